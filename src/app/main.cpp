@@ -1,0 +1,47 @@
+// horix: runs a batch action without a display, or starts the interface.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/batch.h"
+#include "app/kommandozeile.h"
+#include "base/happ.h"
+#include "base/texttabelle.h"
+#include "document/linguatabelle.h"
+#include "model/modelldienste.h"
+
+#ifdef HORIX_WITH_UI
+#include "app/ui/guistart.h"
+#endif
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> argumente(argv + 1, argv + argc);
+    const CKommandozeile kommandozeile = ParseKommandozeile(argumente);
+    if (kommandozeile.hilfe) {
+        std::cout << KommandozeilenHilfe();
+        return 0;
+    }
+    if (!kommandozeile.fehler.empty()) {
+        for (const std::string& arg : kommandozeile.fehler) std::cerr << "horix: cannot read the argument '" << arg << "'\n";
+        std::cerr << "Try 'horix --help'.\n";
+        return 2;
+    }
+
+    CHApp app;
+    CLinguaTabelle texte;
+    SetTextTabelle(&texte);
+    ModellDiensteAnmelden();
+
+    if (kommandozeile.optionen.m_nAktion != CStartOptionen::keine) {
+        app.m_bBatch = 1;
+        return RunBatch(kommandozeile, std::cerr);
+    }
+#ifdef HORIX_WITH_UI
+    return RunGui(argc, argv, app, kommandozeile);
+#else
+    std::cerr << "horix: this build has no interface; use a batch option\n";
+    return 2;
+#endif
+}

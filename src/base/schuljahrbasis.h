@@ -1,0 +1,64 @@
+#pragma once
+// What dates and day information read of the school year: its start and
+// end, the school weeks, the calendar table with one record per day, the
+// state byte and the carry-over values of the last change. The school-year
+// record of the model builds on this and adds the operations that maintain
+// it; the program-wide instance registers itself here.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "base/datum.h"
+
+// One day of the school-year calendar.
+struct CSjTag {
+    // bit 0: weekday beyond the school days of the week; bit 1: holiday;
+    // bit 2: not a school day (set with bit 0 or 1); bit 3: holiday with
+    // flag letter F.
+    std::uint8_t m_nFlags = 0;
+    std::array<std::uint8_t, 7> m_aFrei{};  // zero when the table is built
+    std::uint8_t m_nWochenTyp = 0;
+    std::uint8_t m_nSchulwoche = 0;
+    std::uint8_t m_nKW = 0;
+    std::uint8_t m_nWortIndex = 0;
+    std::uint8_t m_nPeriode = 0;
+    std::uint16_t m_nJahr = 0;
+    std::uint16_t m_nWochenTypBit = 0;
+    std::uint32_t m_nSchultagBit = 0;
+
+    static constexpr std::uint8_t kFreiBits = 0x07;
+};
+
+class CSchuljahrBasis {
+public:
+    virtual ~CSchuljahrBasis() = default;
+
+    // State byte bits.
+    static constexpr std::uint8_t kKalenderGebaut = 0x01;
+    static constexpr std::uint8_t kFeldLeer = 0x02;  // the last date field read was blank
+
+    CDatum m_Beginn;
+    CDatum m_Ende;
+    CDatum m_ErsteWoche;   // weekday 1 of the week of the start
+    CDatum m_LetzteWoche;  // weekday 1 of the week of the end
+    CDatum m_Heute;
+    std::vector<CSjTag> m_aKalender;  // one record per day from the start, plus one
+    std::uint8_t m_nStatus = 0;
+    std::uint16_t m_nSchulwochen = 0;
+    std::uint16_t m_nWochenTypen = 0;  // 0 and 1 both mean no week types
+    std::array<char, 8> m_szBeginn{'2', '0', '0', '5', '0', '8', '0', '1'};  // yyyymmdd
+    std::array<char, 8> m_szEnde{'2', '0', '0', '6', '0', '6', '3', '0'};
+    CDatum m_VorBeginn;
+    CDatum m_VorEnde;
+    std::int32_t m_nSchultagWorte = 0;
+    std::int32_t m_nJahresVerschiebung = 0;
+
+    // The calendar record of day n, or null outside the table.
+    [[nodiscard]] const CSjTag* GetTagRecord(int n) const;
+};
+
+// The school year in use. Never null: a blank record serves until the
+// model registers its own.
+CSchuljahrBasis& AktuellesSchuljahr();
+void SetAktuellesSchuljahr(CSchuljahrBasis* schuljahr);

@@ -1,0 +1,29 @@
+#pragma once
+// The numbered user-interface texts as the base services see them.
+// The table itself lives with the document (it reads the language file);
+// it registers itself here so that messages, dates and names can reach it
+// without the base folder depending on the document folder.
+
+#include <string>
+
+class ITextTabelle {
+public:
+    virtual ~ITextTabelle() = default;
+
+    // Line `zeile` (1-9; 0 counts as 1) of text `nr`. A negative `nr`
+    // carries number and line itself as -(number * 100 + line). A missing
+    // key gives the number in decimal.
+    virtual std::string GetText(int nr, int zeile = 1) = 0;
+
+    // True when the last GetText found its key and the text was neither
+    // "." nor " " (such texts count as empty).
+    [[nodiscard]] virtual bool IsGefunden() const = 0;
+};
+
+// The table in use, or null before one is registered.
+ITextTabelle* GetTextTabelle();
+void SetTextTabelle(ITextTabelle* tabelle);
+
+// GetText through the registered table. Without a table the number is
+// returned as text and `gefunden` is set to false.
+std::string LinguaText(int nr, int zeile = 1, bool* gefunden = nullptr);

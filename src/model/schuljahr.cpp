@@ -1,0 +1,7 @@
+#include "model/schuljahr.h"
+
+CSchuljahr& TheSchuljahr()
+{
+    static CSchuljahr schuljahr;
+    return schuljahr;
+}

@@ -1,0 +1,44 @@
+// The main() of every test executable.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "base/meldung.h"
+#include "base/texttabelle.h"
+#include "document/linguatabelle.h"
+#include "model/modelldienste.h"
+#include "support/testenv.h"
+
+namespace testenv {
+void SetRunDir(const std::filesystem::path& dir);
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+
+    // A private folder for everything the tests write, settings included.
+    std::string vorlage = (std::filesystem::temp_directory_path() / "horix-test-XXXXXX").string();
+    if (mkdtemp(vorlage.data()) == nullptr) return 1;
+    const std::filesystem::path runDir = vorlage;
+    testenv::SetRunDir(runDir);
+    std::filesystem::create_directories(runDir / "config");
+    setenv("HORIX_CONFIG_DIR", (runDir / "config").c_str(), 1);
+
+    CLinguaTabelle texte;
+    SetTextTabelle(&texte);
+    ModellDiensteAnmelden();
+    SetMeldungSink(&testenv::Meldungen());
+
+    const int result = RUN_ALL_TESTS();
+
+    SetMeldungSink(nullptr);
+    SetTextTabelle(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(runDir, ignored);
+    return result;
+}
