@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "app/ui/mainframe.h"
+#include "base/happ.h"
+#include "base/meldung.h"
+#include "base/ui/meldungbox.h"
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "horix_app_ui_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// Presses the button with the given role on the next modal box and keeps
+// what the box showed.
+struct BoxAnswer {
+    QMessageBox::StandardButton button;
+    QString text;
+    QString caption;
+    bool ownerIsFrame = false;
+    QWidget* frame = nullptr;
+
+    void Arm()
+    {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            caption = box->windowTitle();
+            ownerIsFrame = box->parentWidget() == frame;
+            box->button(button)->click();
+        });
+    }
+};
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App();
+        vorher = GetMeldungSink();
+        SetMeldungSink(&sink);
+    }
+    void TearDown() override { SetMeldungSink(vorher); }
+
+    CMeldungBox sink;
+    IMeldungSink* vorher = nullptr;
+};
+
+TEST_F(MainFrameTest, FrameIsAnMdiWindowRegisteredForItsLifetime)
+{
+    CHApp app;
+    {
+        CMainFrame frame(app);
+        EXPECT_EQ(app.m_pMainFrame, &frame);
+        ASSERT_NE(frame.MdiArea(), nullptr);
+        EXPECT_EQ(frame.centralWidget(), frame.MdiArea());
+        EXPECT_EQ(frame.windowTitle(), QString::fromUtf8(CHApp::ProgramTitle()));
+    }
+    EXPECT_EQ(app.m_pMainFrame, nullptr);
+}
+
+TEST_F(MainFrameTest, MessageBoxReturnsThePressedButton)
+{
+    CHApp app;
+    CMainFrame frame(app);
+    sink.SetOwner(&frame);
+    frame.show();
+
+    BoxAnswer antwort{QMessageBox::No, {}, {}, false, &frame};
+    antwort.Arm();
+    EXPECT_EQ(ShowMeldung(10515, "", 6505, "", 0, MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(antwort.text, QString::fromUtf8("Auch in Folgeperioden ändern ?\nUnterricht löschen ?"));
+    EXPECT_TRUE(antwort.ownerIsFrame);
+    EXPECT_EQ(antwort.caption, QString());
+
+    BoxAnswer ja{QMessageBox::Yes, {}, {}, false, &frame};
+    ja.Arm();
+    EXPECT_EQ(ShowMeldungKurz(16, MB_YESNOCANCEL), IDYES);
+}
+
+TEST_F(MainFrameTest, BoxBeforeTheMainFrameCarriesTheTitle)
+{
+    CHApp app;
+    BoxAnswer antwort{QMessageBox::Ok, {}, {}, false, nullptr};
+    antwort.Arm();
+    EXPECT_EQ(ShowMeldungKurz(17), IDOK);
+    EXPECT_EQ(antwort.caption, QString::fromUtf8(CHApp::ProgramTitle()));
+    EXPECT_EQ(antwort.text, QString::fromUtf8("Nach Schulende"));
+}
+
+}  // namespace
