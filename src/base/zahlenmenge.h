@@ -1,0 +1,29 @@
+#pragma once
+// Arrays of 16-bit numbers (slot numbers, lesson numbers) and of 32-bit
+// values used as sets.
+
+#include <cstdint>
+#include <vector>
+
+using WordArray = std::vector<std::uint16_t>;
+using IntArray = std::vector<std::int32_t>;
+
+bool WordArrayContains(const WordArray& array, std::uint16_t v);
+
+// WordArrayAddIfNew flags.
+inline constexpr int kWortNullErlaubt = 0x01;  // 0 may be added
+inline constexpr int kWortSortiert = 0x02;     // sort ascending after adding
+
+// Appends v unless it is contained or it is 0 without flag 1; with flag 2 the
+// array is then sorted ascending. Returns 1 when v was added, else 0.
+int WordArrayAddIfNew(WordArray& array, std::uint16_t v, int flags);
+
+// True when an element of a equals an element of b. The first common value
+// found (in the order of a, then b) becomes the last common value, 0 when
+// there is none.
+bool IntArraysShare(const IntArray& a, const IntArray& b);
+// The value the last IntArraysShare found.
+std::int32_t IntArraysLastCommon();
+
+// Ascending order of the values taken as unsigned 32-bit numbers.
+void SortIntArray(IntArray& array);
