@@ -9,6 +9,39 @@ CSchuljahrBasis& LeeresSchuljahr()
 CSchuljahrBasis* g_pSchuljahr = nullptr;
 }  // namespace
 
+CZeitbereichListe::CZeitbereichListe(const CZeitbereichListe& other) : std::vector<std::unique_ptr<CZeitbereich>>()
+{
+    reserve(other.size());
+    for (const auto& bereich : other) {
+        push_back(bereich != nullptr ? std::make_unique<CZeitbereich>(*bereich) : nullptr);
+    }
+}
+
+CZeitbereichListe& CZeitbereichListe::operator=(const CZeitbereichListe& other)
+{
+    if (this != &other) {
+        CZeitbereichListe kopie(other);
+        swap(kopie);
+    }
+    return *this;
+}
+
+CSchuljahrBasis::~CSchuljahrBasis()
+{
+    if (g_pSchuljahr == this) g_pSchuljahr = nullptr;
+    m_pAktuellerBereich = nullptr;
+    m_apZeitbereiche.clear();
+}
+
+CDatum CSchuljahrBasis::GetEnde()
+{
+    if (m_Ende.GetTag() <= m_Beginn.GetTag()) {
+        m_Ende = m_Beginn;
+        m_Ende.AddTage(300);
+    }
+    return m_Ende;
+}
+
 const CSjTag* CSchuljahrBasis::GetTagRecord(int n) const
 {
     const int beginn = m_Beginn.GetTag();
@@ -17,9 +50,47 @@ const CSjTag* CSchuljahrBasis::GetTagRecord(int n) const
     return index < m_aKalender.size() ? &m_aKalender[index] : nullptr;
 }
 
+int CSchuljahrBasis::UpdateZeitraeume()
+{
+    constexpr std::uint16_t kVergleich = CZeitbereich::kSelbst | CZeitbereich::kGemeinsam | CZeitbereich::kMehr;
+    constexpr std::uint16_t kAktVergleich =
+        CZeitbereich::kAktSelbst | CZeitbereich::kAktGemeinsam | CZeitbereich::kAktMehr;
+    for (const auto& bereich : m_apZeitbereiche) {
+        bereich->m_wFlags &= static_cast<std::uint16_t>(~(CZeitbereich::kVerlassen | CZeitbereich::kBetreten));
+        bereich->CompareDays(m_pAktuellerBereich);
+        std::uint16_t flags = bereich->m_wFlags;
+        flags = static_cast<std::uint16_t>((flags & ~kAktVergleich) | ((flags & kVergleich) << 3));
+        if ((flags & CZeitbereich::kGemeinsam) != 0) {
+            if ((flags & CZeitbereich::kImAktuellen) == 0) flags |= CZeitbereich::kBetreten;
+            flags |= CZeitbereich::kImAktuellen;
+        } else {
+            if ((flags & CZeitbereich::kImAktuellen) != 0) flags |= CZeitbereich::kVerlassen;
+            flags &= static_cast<std::uint16_t>(~CZeitbereich::kImAktuellen);
+        }
+        bereich->m_wFlags = flags;
+    }
+    return static_cast<int>(m_apZeitbereiche.size());
+}
+
+void CSchuljahrBasis::CompareZeitraeume(const CZeitbereich* bereich)
+{
+    for (const auto& eintrag : m_apZeitbereiche) eintrag->CompareDays(bereich);
+}
+
+void CSchuljahrBasis::DeleteZeitraeume()
+{
+    for (auto& bereich : m_apZeitbereiche) {
+        bereich->ClearTeilbereiche();
+        bereich.reset();
+    }
+    m_apZeitbereiche.clear();
+}
+
 CSchuljahrBasis& AktuellesSchuljahr()
 {
     return g_pSchuljahr != nullptr ? *g_pSchuljahr : LeeresSchuljahr();
 }
+
+CSchuljahrBasis* RegistriertesSchuljahr() { return g_pSchuljahr; }
 
 void SetAktuellesSchuljahr(CSchuljahrBasis* schuljahr) { g_pSchuljahr = schuljahr; }

@@ -1,15 +1,18 @@
 #pragma once
-// What dates and day information read of the school year: its start and
-// end, the school weeks, the calendar table with one record per day, the
-// state byte and the carry-over values of the last change. The school-year
+// What the base services read of the school year: its start and end, the
+// school weeks, the calendar table with one record per day, the state byte,
+// the carry-over values of the last change, the list of validity ranges that
+// follow the calendar and the program's current range. The school-year
 // record of the model builds on this and adds the operations that maintain
 // it; the program-wide instance registers itself here.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/datum.h"
+#include "base/zeitbereich.h"
 
 // One day of the school-year calendar.
 struct CSjTag {
@@ -30,9 +33,27 @@ struct CSjTag {
     static constexpr std::uint8_t kFreiBits = 0x07;
 };
 
+// The school year's list of validity ranges. It owns its ranges; a copy of
+// the list holds copies of them.
+class CZeitbereichListe : public std::vector<std::unique_ptr<CZeitbereich>> {
+public:
+    CZeitbereichListe() = default;
+    ~CZeitbereichListe() = default;
+    CZeitbereichListe(const CZeitbereichListe& other);
+    CZeitbereichListe& operator=(const CZeitbereichListe& other);
+    CZeitbereichListe(CZeitbereichListe&&) noexcept = default;
+    CZeitbereichListe& operator=(CZeitbereichListe&&) noexcept = default;
+};
+
 class CSchuljahrBasis {
 public:
-    virtual ~CSchuljahrBasis() = default;
+    CSchuljahrBasis() = default;
+    // Unregisters the record and frees its ranges while it is still whole.
+    virtual ~CSchuljahrBasis();
+    CSchuljahrBasis(const CSchuljahrBasis&) = default;
+    CSchuljahrBasis& operator=(const CSchuljahrBasis&) = default;
+    CSchuljahrBasis(CSchuljahrBasis&&) = default;
+    CSchuljahrBasis& operator=(CSchuljahrBasis&&) = default;
 
     // State byte bits.
     static constexpr std::uint8_t kKalenderGebaut = 0x01;
@@ -53,12 +74,34 @@ public:
     CDatum m_VorEnde;
     std::int32_t m_nSchultagWorte = 0;
     std::int32_t m_nJahresVerschiebung = 0;
+    // Every validity range that follows the calendar; the list owns them.
+    CZeitbereichListe m_apZeitbereiche;
+    // The range that is current in the program (CZeitbereich::MakeCurrent);
+    // not owned.
+    CZeitbereich* m_pAktuellerBereich = nullptr;
+
+    // The first day of the school year.
+    [[nodiscard]] CDatum GetBeginn() const { return m_Beginn; }
+    // The last day; an end not after the start is first set to start + 300
+    // days.
+    CDatum GetEnde();
 
     // The calendar record of day n, or null outside the table.
     [[nodiscard]] const CSjTag* GetTagRecord(int n) const;
+
+    // Compares every range of the list with the current range and keeps
+    // its bookkeeping bits (CZeitbereich::kVerlassen ... kAktMehr); returns
+    // the number of ranges.
+    int UpdateZeitraeume();
+    // Compares every range of the list with `bereich` (CZeitbereich::CompareDays).
+    void CompareZeitraeume(const CZeitbereich* bereich);
+    // Deletes every range of the list and empties it.
+    void DeleteZeitraeume();
 };
 
 // The school year in use. Never null: a blank record serves until the
 // model registers its own.
 CSchuljahrBasis& AktuellesSchuljahr();
+// The registered school-year record, or null while none is registered.
+CSchuljahrBasis* RegistriertesSchuljahr();
 void SetAktuellesSchuljahr(CSchuljahrBasis* schuljahr);

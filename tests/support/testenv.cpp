@@ -1,10 +1,15 @@
 #include "support/testenv.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "base/datum.h"
 #include "base/schuljahrbasis.h"
+#include "base/taginfo.h"
+#include "base/zeitrasterbasis.h"
 
 namespace testenv {
 
@@ -32,7 +37,106 @@ std::filesystem::path FreshDir(const std::string& name)
     return dir;
 }
 
-void SetSchuljahr(int beginnYmd, int endeYmd)
+namespace {
+
+// Numbers the days of the calendar as the school year does when it builds
+// its table: school week, calendar week, week type, holidays, and the word
+// and bit of each school day.
+void BaueKalender(CSchuljahrBasis& sj, const std::vector<Ferien>& ferien)
+{
+    std::vector<std::pair<int, int>> ferienTage;
+    for (const Ferien& f : ferien) {
+        ferienTage.emplace_back(DatumFromText(std::to_string(f.vonYmd), 4).GetTag(),
+                                DatumFromText(std::to_string(f.bisYmd), 4).GetTag());
+    }
+    const int schultageProWoche = AktivesZeitraster().GetTage() > 0 ? AktivesZeitraster().GetTage() : 5;
+    const int typen = std::max<int>(sj.m_nWochenTypen, 1);
+    const int beginn = sj.m_Beginn.GetTag();
+    const int tage = sj.m_Ende.GetTag() - beginn + 2;
+    sj.m_aKalender.assign(static_cast<std::size_t>(tage), CSjTag{});
+
+    int wochentag = sj.m_Beginn.GetWochentag();
+    int schulwoche = 1;
+    int typ = 1;
+    std::uint32_t bit = 0x80000000U;
+    int wort = 0;
+    sj.m_nSchultagWorte = 1;
+    for (int i = 0; i + 1 < tage; ++i) {
+        const int n = beginn + i;
+        CSjTag& tag = sj.m_aKalender[static_cast<std::size_t>(i)];
+        const CTagInfo info(n);
+        tag.m_nJahr = info.m_nJahr;
+        if (wochentag > 7) {
+            ++schulwoche;
+            typ = typ + 1 > typen ? 1 : typ + 1;
+            wochentag = 1;
+        }
+        tag.m_nSchulwoche = static_cast<std::uint8_t>(schulwoche);
+        tag.m_nKW = static_cast<std::uint8_t>(info.m_nKW);
+        for (std::size_t f = 0; f < ferien.size(); ++f) {
+            if (ferienTage[f].first <= n && n <= ferienTage[f].second) {
+                tag.m_nFlags |= 0x02;
+                if (ferien[f].f) tag.m_nFlags |= 0x08;
+            }
+        }
+        tag.m_nWochenTyp = static_cast<std::uint8_t>(typ);
+        tag.m_nWochenTypBit = static_cast<std::uint16_t>(0x8000U >> (typ - 1));
+        if (wochentag > schultageProWoche) tag.m_nFlags |= 0x01;
+        if ((tag.m_nFlags & 0x03) != 0) {
+            tag.m_nFlags |= 0x04;
+        } else {
+            tag.m_nSchultagBit = bit;
+            tag.m_nWortIndex = static_cast<std::uint8_t>(wort);
+            if (bit == 1) {
+                ++wort;
+                bit = 0x80000000U;
+                ++sj.m_nSchultagWorte;
+            } else {
+                bit >>= 1;
+            }
+        }
+        ++wochentag;
+    }
+    sj.m_nStatus = CSchuljahrBasis::kKalenderGebaut;
+}
+
+class CTestZeitraster final : public CZeitrasterBasis {
+public:
+    void Set(int tage, int proTag, int nachmittag)
+    {
+        m_nTage = tage;
+        m_nProTag = proTag;
+        m_nNachmittag = nachmittag;
+    }
+    int GetTage() const override { return m_nTage; }
+    int GetStunden() const override { return m_nTage * m_nProTag; }
+    int GetStundeTag(int stunde) const override { return Gueltig(stunde) ? (stunde - 1) / m_nProTag + 1 : 0; }
+    std::uint8_t GetStundeFlags(int stunde) const override
+    {
+        if (!Gueltig(stunde)) return 0;
+        const int periode = (stunde - 1) % m_nProTag + 1;
+        const int vormittage = m_nProTag - m_nNachmittag;
+        std::uint8_t flags = periode <= vormittage ? kVormittag : kNachmittag;
+        if (periode == 1) flags |= kErsteTag | kErsteHalbtag;
+        if (periode == vormittage + 1) flags |= kErsteHalbtag;
+        return flags;
+    }
+    int FindStunde(int tag, int periode) const override
+    {
+        if (tag < 1 || tag > m_nTage || periode < 1 || periode > m_nProTag) return 0;
+        return (tag - 1) * m_nProTag + periode;
+    }
+
+private:
+    bool Gueltig(int stunde) const { return stunde >= 1 && stunde <= GetStunden(); }
+    int m_nTage = 0;
+    int m_nProTag = 0;
+    int m_nNachmittag = 0;
+};
+
+}  // namespace
+
+void SetSchuljahr(int beginnYmd, int endeYmd, int wochenTypen, const std::vector<Ferien>& ferien)
 {
     CSchuljahrBasis& sj = AktuellesSchuljahr();
     sj = CSchuljahrBasis();
@@ -47,6 +151,7 @@ void SetSchuljahr(int beginnYmd, int endeYmd)
     std::copy(ende.begin(), ende.end(), sj.m_szEnde.begin());
     sj.m_Beginn.FromString(beginn, 4);
     sj.m_Ende.FromString(ende, 4);
+    sj.m_nWochenTypen = static_cast<std::uint16_t>(wochenTypen);
 
     CDatum erste = sj.m_Beginn;
     erste.ToWochenAnfang();
@@ -56,15 +161,14 @@ void SetSchuljahr(int beginnYmd, int endeYmd)
     sj.m_LetzteWoche = CDatum::FromTag(letzte.GetTag());
     sj.m_nSchulwochen = static_cast<std::uint16_t>((letzte.GetTag() - erste.GetTag()) / 7 + 1);
 
-    const int tage = sj.m_Ende.GetTag() - sj.m_Beginn.GetTag() + 2;
-    sj.m_aKalender.assign(static_cast<std::size_t>(tage), CSjTag{});
-    for (int i = 0; i + 1 < tage; ++i) {
-        CSjTag& tag = sj.m_aKalender[static_cast<std::size_t>(i)];
-        const int wochentag = CDatum::FromTag(sj.m_Beginn.GetTag() + i).GetWochentag();
-        tag.m_nWochenTyp = 1;
-        if (wochentag > 5) tag.m_nFlags = 0x01 | 0x04;
-    }
-    sj.m_nStatus = CSchuljahrBasis::kKalenderGebaut;
+    BaueKalender(sj, ferien);
+}
+
+void SetZeitraster(int tage, int stundenProTag, int nachmittag)
+{
+    static CTestZeitraster raster;
+    raster.Set(tage, stundenProTag, nachmittag);
+    SetAktivesZeitraster(tage > 0 ? &raster : nullptr);
 }
 
 }  // namespace testenv

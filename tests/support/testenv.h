@@ -30,9 +30,26 @@ CRecordingSink& Meldungen();
 // A fresh empty folder below the run's private temporary folder.
 std::filesystem::path FreshDir(const std::string& name);
 
+// A holiday of the test calendar, from `vonYmd` to `bisYmd`; `f` marks it
+// with the flag letter F (a special free day).
+struct Ferien {
+    int vonYmd = 0;
+    int bisYmd = 0;
+    bool f = false;
+};
+
 // Gives the program-wide school year the range from `beginn` to `ende`
-// (yyyymmdd numbers), with week starts by the weekday offset and a calendar
-// of ordinary school days Monday to Friday. 0 and 0 make it blank.
-void SetSchuljahr(int beginnYmd, int endeYmd);
+// (yyyymmdd numbers), with week starts by the weekday offset, `wochenTypen`
+// week types and a calendar built as the school year builds it: school
+// weeks, week types, holidays, and the word and bit of every school day.
+// The school days of the week are those of the test time grid, Monday to
+// Friday while none is set. The range list and the current range are
+// emptied. 0 and 0 make the school year blank.
+void SetSchuljahr(int beginnYmd, int endeYmd, int wochenTypen = 0, const std::vector<Ferien>& ferien = {});
+
+// Registers a time grid of `tage` days with `stundenProTag` periods each,
+// the last `nachmittag` of them afternoon periods, slots numbered day by
+// day. 0 days removes it.
+void SetZeitraster(int tage, int stundenProTag, int nachmittag = 0);
 
 }  // namespace testenv
