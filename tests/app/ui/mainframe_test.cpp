@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMdiArea>
@@ -13,14 +16,22 @@
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "horix_app_ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+// The QApplication of this test program: made before the first test and
+// destroyed after the last one, before static destruction begins.
+class QtEnvironment final : public ::testing::Environment {
+public:
+    void SetUp() override { m_App = std::make_unique<QApplication>(m_nArgc, m_Argv.data()); }
+    void TearDown() override { m_App.reset(); }
+
+private:
+    int m_nArgc = 1;
+    char m_szName[24] = "horix_app_ui_tests";
+    std::array<char*, 2> m_Argv{m_szName, nullptr};
+    std::unique_ptr<QApplication> m_App;
+};
+
+[[maybe_unused]] ::testing::Environment* const g_pQtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);  // gtest takes ownership
 
 // Presses the button with the given role on the next modal box and keeps
 // what the box showed.
@@ -48,7 +59,6 @@ class MainFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        App();
         vorher = GetMeldungSink();
         SetMeldungSink(&sink);
     }
