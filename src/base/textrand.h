@@ -1,0 +1,21 @@
+#pragma once
+// White space at the ends of a text: blanks, tabs and line ends.
+
+#include <string_view>
+
+inline constexpr std::string_view kLeerraum = " \t\r\n";
+
+// The text without leading and trailing white space (a view into it).
+constexpr std::string_view Getrimmt(std::string_view text)
+{
+    const std::size_t anfang = text.find_first_not_of(kLeerraum);
+    if (anfang == std::string_view::npos) return {};
+    return text.substr(anfang, text.find_last_not_of(kLeerraum) - anfang + 1);
+}
+
+// The text without trailing white space.
+constexpr std::string_view OhneLeerraumAmEnde(std::string_view text)
+{
+    const std::size_t ende = text.find_last_not_of(kLeerraum);
+    return ende == std::string_view::npos ? std::string_view() : text.substr(0, ende + 1);
+}
