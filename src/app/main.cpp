@@ -30,9 +30,11 @@ int main(int argc, char** argv)
     }
 
     CHApp app;
+    app.SetupSettingsStores(kommandozeile.ini);
     CLinguaTabelle texte;
     SetTextTabelle(&texte);
     ModellDiensteAnmelden();
+    if (!kommandozeile.optionen.IstBatchOderVergleich() && kommandozeile.infoModus == 0) app.TestSettingsWritable();
 
     if (kommandozeile.optionen.m_nAktion != CStartOptionen::keine) {
         app.m_bBatch = 1;

@@ -1,0 +1,18 @@
+#pragma once
+// The Windows code pages of the program's files. Texts are UTF-8 in memory;
+// the data file, the settings files and most interface files hold Windows
+// code-page bytes on disk and are converted at the file boundary.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+enum class Codepage : std::uint8_t { Cp1252, Cp1250 };
+
+// Code-page bytes as UTF-8. The few bytes a code page leaves undefined
+// become the control characters of the same number, as Windows reads them.
+std::string CodepageToUtf8(std::string_view bytes, Codepage cp);
+
+// UTF-8 as code-page bytes. A character without a byte in the code page and
+// every byte of invalid UTF-8 becomes '?'.
+std::string Utf8ToCodepage(std::string_view utf8, Codepage cp);

@@ -1,0 +1,64 @@
+#include "base/codepage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Fall {
+    Codepage cp;
+    std::string utf8;
+    std::string bytes;
+};
+
+// Letters of both code pages, each way.
+const Fall kFaelle[] = {
+    {Codepage::Cp1252, "Größe", "Gr\xF6\xDF" "e"},
+    {Codepage::Cp1252, "ÄÖÜäöüß", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF"},
+    {Codepage::Cp1252, "€ Œ š Ÿ é", "\x80 \x8C \x9A \x9F \xE9"},
+    {Codepage::Cp1250, "Łódź", "\xA3\xF3" "d\x9F"},
+    {Codepage::Cp1250, "Šťastný čáp řeže", "\x8A\x9D" "astn\xFD \xE8\xE1p \xF8" "e\x9E" "e"},
+    {Codepage::Cp1250, "€ Ő ű", "\x80 \xD5 \xFB"},
+    {Codepage::Cp1252, "plain ASCII = 1;", "plain ASCII = 1;"},
+};
+
+}  // namespace
+
+TEST(Codepage, LettersBothWays)
+{
+    for (const Fall& fall : kFaelle) {
+        EXPECT_EQ(Utf8ToCodepage(fall.utf8, fall.cp), fall.bytes) << fall.utf8;
+        EXPECT_EQ(CodepageToUtf8(fall.bytes, fall.cp), fall.utf8) << fall.utf8;
+    }
+}
+
+TEST(Codepage, CharactersWithoutByteBecomeQuestionMarks)
+{
+    EXPECT_EQ(Utf8ToCodepage("Łx", Codepage::Cp1252), "?x");
+    EXPECT_EQ(Utf8ToCodepage("ßä", Codepage::Cp1250), "\xDF\xE4");
+    EXPECT_EQ(Utf8ToCodepage("ñ", Codepage::Cp1250), "?");
+    EXPECT_EQ(Utf8ToCodepage("日本語!", Codepage::Cp1252), std::string(3, '?') + "!");
+    EXPECT_EQ(Utf8ToCodepage("a😀b", Codepage::Cp1252), "a?b");
+}
+
+TEST(Codepage, InvalidUtf8GivesQuestionMarks)
+{
+    EXPECT_EQ(Utf8ToCodepage("a\xFF" "b", Codepage::Cp1252), "a?b");
+    EXPECT_EQ(Utf8ToCodepage("a\xE2\x82", Codepage::Cp1252), "a??");      // cut off at the end
+    EXPECT_EQ(Utf8ToCodepage("\xC0\xAF" "x", Codepage::Cp1252), "??x");   // overlong
+    EXPECT_EQ(Utf8ToCodepage("\xED\xA0\x80", Codepage::Cp1250), "???");  // surrogate
+    EXPECT_EQ(Utf8ToCodepage("", Codepage::Cp1252), "");
+    EXPECT_EQ(CodepageToUtf8("", Codepage::Cp1250), "");
+}
+
+TEST(Codepage, UndefinedBytesSurviveTheRoundTrip)
+{
+    // 0x81 is undefined in both code pages, 0x8D only in 1252, 0x98 only in 1250.
+    EXPECT_EQ(CodepageToUtf8("\x81", Codepage::Cp1252), "\xC2\x81");
+    EXPECT_EQ(Utf8ToCodepage("\xC2\x81", Codepage::Cp1252), "\x81");
+    EXPECT_EQ(Utf8ToCodepage(CodepageToUtf8("a\x8D" "b", Codepage::Cp1252), Codepage::Cp1252), "a\x8D" "b");
+    EXPECT_EQ(Utf8ToCodepage(CodepageToUtf8("\x98", Codepage::Cp1250), Codepage::Cp1250), "\x98");
+    // U+0080 is no undefined byte of 1252 (0x80 is the euro sign there).
+    EXPECT_EQ(Utf8ToCodepage("\xC2\x80", Codepage::Cp1252), "?");
+}
