@@ -34,10 +34,11 @@ int main(int argc, char** argv)
     CLinguaTabelle texte;
     SetTextTabelle(&texte);
     ModellDiensteAnmelden();
-    if (!kommandozeile.optionen.IstBatchOderVergleich() && kommandozeile.infoModus == 0) app.TestSettingsWritable();
 
+    // Batch actions and the comparison start silently; the comparison
+    // clears the flag again once start-up is over.
+    if (kommandozeile.optionen.IstBatchOderVergleich()) app.m_bBatch = 1;
     if (kommandozeile.optionen.m_nAktion != CStartOptionen::keine) {
-        app.m_bBatch = 1;
         return RunBatch(kommandozeile, std::cerr);
     }
 #ifdef HORIX_WITH_UI
