@@ -1,0 +1,243 @@
+#include "base/datenfeld.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "base/datum.h"
+#include "base/fixfeld.h"
+#include "base/meldung.h"
+#include "base/schuljahrbasis.h"
+
+namespace {
+
+constexpr int kMaxFeldLeerzeichen = 350;
+constexpr std::size_t kSkipMaxZeichen = 100;
+constexpr int kSkipMaxLeerzeichen = 50;
+
+bool IstWeissraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+void OhneWeissraumAmEnde(std::string& text)
+{
+    while (!text.empty() && IstWeissraum(text.back())) text.pop_back();
+}
+
+// Backslash-n becomes CR LF, two backslashes one; any other backslash stays.
+std::string EscapesAufloesen(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            if (text[i + 1] == 'n') {
+                result += "\r\n";
+                ++i;
+                continue;
+            }
+            if (text[i + 1] == '\\') {
+                result += '\\';
+                ++i;
+                continue;
+            }
+        }
+        result += text[i];
+    }
+    return result;
+}
+
+// Backslashes doubled and line breaks written as backslash-n. CR LF is the
+// program's line break; a lone CR or LF is written the same way, since a
+// raw line-end byte would split the record line in the file.
+std::string EscapesSchreiben(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\') {
+            result += "\\\\";
+        } else if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            result += "\\n";
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+// The yyyymmdd text of day n; empty for 0.
+std::string DatumText(int tag)
+{
+    if (tag == 0) return {};
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%.8d", TagToYmd(tag));
+    return puffer;
+}
+
+// Reads the first 8 characters of the text as a date.
+void DatumLesen(CDatum& datum, const std::string& text) { datum.FromField(text.data(), 8, 0); }
+
+// Moves the year of the 8-character date text by `schritt`.
+void JahrVerschieben(std::string& text, int schritt)
+{
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%.4d", ParseFixedInt(text.data(), 4) + schritt);
+    text.replace(0, 4, std::string_view(puffer).substr(0, 4));
+}
+
+}  // namespace
+
+std::string GetFeld(std::string_view line, int n, int flags)
+{
+    if (n < 1) return {};
+    const std::size_t laenge = std::min(line.size(), static_cast<std::size_t>(kMaxSatzLaenge));
+    int kommas = 0;
+    bool inQuotes = false;
+    char vorher = ' ';
+    std::size_t anfang = 0;
+    std::size_t ende = laenge;
+    int leerzeichen = 0;
+    for (std::size_t i = 0; i < laenge; ++i) {
+        const char c = line[i];
+        if (inQuotes) {
+            if (c == '"') inQuotes = false;
+        } else if (c == '"' && vorher == ',') {
+            inQuotes = true;
+        } else if (c == ',') {
+            ++kommas;
+            if (kommas == n) {
+                anfang = i + 1;
+            } else if (kommas > n) {
+                ende = i;
+                break;
+            }
+        }
+        if (kommas == n && c == ' ' && ++leerzeichen > kMaxFeldLeerzeichen) {
+            ende = i;
+            break;
+        }
+        vorher = c;
+    }
+    if (kommas < n) return {};
+
+    std::string text(line.substr(anfang, ende - anfang));
+    if (!((flags & kFeldQuotesBehalten) != 0 && text == "\"\"")) {
+        std::erase(text, '"');
+    }
+    OhneWeissraumAmEnde(text);
+    if ((flags & kFeldEscapes) != 0) text = EscapesAufloesen(text);
+    if ((flags & kFeldTrenner) != 0) {
+        std::replace_if(text.begin(), text.end(), [](char c) { return c == ',' || c == ';' || c == '~'; }, ':');
+    }
+    return text;
+}
+
+int GetIntFeld(std::string_view line, int n, int standard)
+{
+    const std::string feld = GetFeld(line, n, 0);
+    return feld.empty() ? standard : TextToInt(feld);
+}
+
+int GetDatumFeld(std::string_view line, int n, CDatum& datum, int flags)
+{
+    const CSchuljahrBasis& sj = AktuellesSchuljahr();
+    const std::string feld = GetFeld(line, n, 0);
+    if (feld.empty()) {
+        if ((flags & kDatumLeerBeginn) != 0) {
+            datum = sj.m_Beginn;
+        } else if ((flags & kDatumLeerEnde) != 0) {
+            datum = sj.m_Ende;
+        }
+        return 1;
+    }
+    std::string text = (feld + "        ").substr(0, 8);
+    DatumLesen(datum, text);
+    if ((flags & (kDatumLeerBeginn | kDatumLeerEnde)) == 0) return 0;
+
+    const int erster = sj.m_Beginn.GetTag();
+    const int letzter = sj.m_Ende.GetTag();
+    if (erster == 0 || letzter < erster) return 0;  // no school year to move into
+    const CDatum ersatz = (flags & kDatumLeerBeginn) != 0 ? sj.m_Beginn : sj.m_Ende;
+    while (!datum.IsEmpty()) {
+        const int tag = datum.GetTag();
+        const int schritt = tag < erster ? 1 : (tag > letzter ? -1 : 0);
+        if (schritt == 0) break;
+        JahrVerschieben(text, schritt);
+        DatumLesen(datum, text);
+        if (datum.IsEmpty()) break;
+        // A school year shorter than a year can be jumped over; either way
+        // the date then takes the school year's start or end (and the loop
+        // cannot swing back and forth).
+        if ((schritt > 0 && datum.GetTag() > letzter) || (schritt < 0 && datum.GetTag() < erster)) {
+            datum = ersatz;
+            break;
+        }
+    }
+    return 0;
+}
+
+std::size_t SkipFeld(std::string_view text)
+{
+    int leerzeichen = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && i < kSkipMaxZeichen; ++i) {
+        const char c = text[i];
+        if (c == ',') break;
+        if (c == ' ') {
+            if (++leerzeichen > kSkipMaxLeerzeichen) break;
+        } else {
+            leerzeichen = 0;
+        }
+    }
+    return i;
+}
+
+std::string SplitPart(std::string_view text, int n, char separator)
+{
+    for (int teil = 1; teil < n; ++teil) {
+        const std::size_t pos = text.find(separator);
+        if (pos == std::string_view::npos) return {};
+        text.remove_prefix(pos + 1);
+    }
+    return std::string(text.substr(0, text.find(separator)));
+}
+
+int SplitPartInt(std::string_view text, int n, char separator) { return TextToInt(SplitPart(text, n, separator)); }
+
+int PutText(std::string& line, std::string_view text, int column)
+{
+    static bool gewarnt = false;
+    const int ende = column + static_cast<int>(text.size());
+    if (ende > kMaxSatzLaenge && !gewarnt) {
+        gewarnt = true;
+        ShowMeldungText("Satz zu Lang (> 1200)");
+    }
+    while (line.size() < static_cast<std::size_t>(ende)) line.append(30, ' ');
+    line.replace(static_cast<std::size_t>(column), text.size(), text);
+    return ende;
+}
+
+int PutFeld(std::string& line, int column, int flags, std::string_view text, int number)
+{
+    std::string feld;
+    if ((flags & kPutText) != 0) {
+        feld = text;
+    } else if ((flags & kPutEscapes) != 0) {
+        feld = EscapesSchreiben(text);
+    } else if ((flags & (kPutZahl | kPutDatum)) != 0) {
+        if (!text.empty()) ShowMeldungText("String nicht leer");  // a writer's mistake
+        feld = (flags & kPutZahl) != 0 ? (number != 0 ? std::to_string(number) : std::string()) : DatumText(number);
+    }
+
+    if ((flags & kPutQuotes) != 0) {
+        if (!feld.empty()) {
+            std::erase(feld, '"');
+            feld = '"' + feld + '"';
+        }
+    } else {
+        std::replace(feld.begin(), feld.end(), ',', ';');
+    }
+    OhneWeissraumAmEnde(feld);
+    feld += ',';
+    return PutText(line, feld, column);
+}
