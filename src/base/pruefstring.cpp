@@ -80,4 +80,9 @@ std::string UnmixText(std::string_view pruefstring, std::string_view key)
     return text;
 }
 
-std::string PruefSalt() { return std::string(kPruefSalt); }
+std::string PruefSalt()
+{
+    const CHApp* app = CHApp::Get();
+    if (app == nullptr) return std::string(kPruefSalt);
+    return app->GetSettingString(kPruefSaltSection, kPruefSaltKey, kPruefSalt, kPruefSaltStore);
+}

@@ -16,6 +16,7 @@ inline constexpr std::string_view kPruefSalt = "k3vr8!";
 // Where the program profile (settings store 1) keeps the salt.
 inline constexpr std::string_view kPruefSaltSection = "Settings";
 inline constexpr std::string_view kPruefSaltKey = "CheckSalt";
+inline constexpr int kPruefSaltStore = 1;
 
 // Every text position that is a multiple of this modulus also adds the key
 // byte to the mixed byte.

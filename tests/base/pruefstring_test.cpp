@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/happ.h"
 #include "base/md5.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -32,6 +36,27 @@ TEST(Pruefstring, KeyIsDigestOfSaltedText)
     EXPECT_EQ(MixKey("", "salt"), Md5Hex("saltsalt"));
     // Without an application object the built-in salt is used.
     EXPECT_EQ(MixKey("20240131 1530"), MixKey("20240131 1530", kPruefSalt));
+}
+
+// With an application object the salt comes from [Settings] CheckSalt of the
+// program profile; the built-in salt is only the default.
+TEST(Pruefstring, SaltFromProgramProfile)
+{
+    const std::filesystem::path ordner = testenv::FreshDir("pruefsalt");
+    CPlattformAngaben plattform;
+    plattform.konfigOrdner = ordner / "config";
+    plattform.arbeitsOrdner = ordner;
+    plattform.tempOrdner = ordner;
+    std::filesystem::create_directories(plattform.konfigOrdner);
+    CHApp app(plattform);
+    app.SetupSettingsStores(std::nullopt);
+
+    EXPECT_EQ(PruefSalt(), kPruefSalt);
+    EXPECT_EQ(MixKey("20240131 1530"), MixKey("20240131 1530", kPruefSalt));
+
+    ASSERT_TRUE(app.WriteSettingString("Settings", "CheckSalt", "x9y8z!", 1));
+    EXPECT_EQ(PruefSalt(), "x9y8z!");
+    EXPECT_EQ(MixKey("20240131 1530"), MixKey("20240131 1530", "x9y8z!"));
 }
 
 // Fixed values pin the byte order, the cyclic key and the positions that add
