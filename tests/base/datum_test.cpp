@@ -413,3 +413,26 @@ TEST_F(DatumTest, ToCTimeIsLocalMidnight)
 }
 
 }  // namespace
+
+namespace {
+
+// Date fields of six characters take 1950-2049; the school-year header
+// texts of six characters use their own rule (80-99 are 19xx), which the
+// school year keeps. Both rules stay where they are.
+TEST(Datumsfeld, SixCharacterFieldsSwitchCenturyAtFiftyNotAtEightyAsSchoolYearTextsDo)
+{
+    testenv::SetSchuljahr(20050801, 20060731);
+    struct Fall {
+        const char* feld;
+        int ymd;
+    };
+    const Fall faelle[] = {{"490101", 20490101}, {"500101", 19500101}, {"790101", 19790101}, {"850101", 19850101}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.feld);
+        CDatum datum;
+        datum.FromDigits(f.feld, 6);
+        EXPECT_EQ(datum.GetYmd(), f.ymd);
+    }
+}
+
+}  // namespace
