@@ -1,33 +1,39 @@
 #include "model/ferien.h"
 
-#include <algorithm>
-
 #include "base/textrand.h"
+#include "model/daten.h"
 
-CFerienListe& TheFerienListe()
+CFerien::CFerien() { CFerien::Reset(); }
+
+void CFerien::Reset()
 {
-    static CFerienListe liste;
-    return liste;
+    ClearFlagsBisFaktorText();
+    m_Von.Reset();
+    m_Bis.Reset();
+    m_nWocheNach = 0;
+    m_nFlagF = 0;
 }
+
+CElListe& TheFerienListe() { return *TheDaten().GetListe('I'); }
 
 CFerien* FindOrCreateFerien(std::string_view name, int flags)
 {
     name = Getrimmt(name);
     if (name.empty()) return nullptr;
-    CFerienListe& liste = TheFerienListe();
-    const auto heisst = [&](const std::unique_ptr<CFerien>& ferien) { return ferien->m_strName == name; };
+    CElListe& liste = TheFerienListe();
+    const auto heisst = [&](const CElement& ferien) { return ferien.m_strName == name; };
     if ((flags & kFerienWiederbeleben) != 0) {
-        const auto geloescht = std::find_if(liste.begin(), liste.end(), [&](const std::unique_ptr<CFerien>& ferien) {
-            return heisst(ferien) && ferien->IsGeloescht();
-        });
-        if (geloescht != liste.end()) (*geloescht)->m_nFlags2 &= static_cast<std::uint8_t>(~CElement::kGeloescht);
+        for (const auto& ferien : liste.Elemente()) {
+            if (heisst(*ferien) && ferien->IsGeloescht()) {
+                ferien->SetGeloescht(false);
+                break;
+            }
+        }
     }
-    const auto gefunden = std::find_if(liste.begin(), liste.end(), [&](const std::unique_ptr<CFerien>& ferien) {
-        return heisst(ferien) && !ferien->IsGeloescht();
-    });
-    if (gefunden != liste.end()) return gefunden->get();
+    for (const auto& ferien : liste.Elemente()) {
+        if (heisst(*ferien) && !ferien->IsGeloescht()) return dynamic_cast<CFerien*>(ferien.get());
+    }
     auto neu = std::make_unique<CFerien>();
     neu->m_strName = std::string(name);
-    liste.push_back(std::move(neu));
-    return liste.back().get();
+    return static_cast<CFerien*>(liste.Add(std::move(neu)));
 }

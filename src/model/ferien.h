@@ -1,19 +1,37 @@
 #pragma once
-// CFerien: a holiday, a named date range of the school year kept in the
-// holiday list. So far it holds what finding a holiday by name reads: the
-// short name and the deleted flag of the element.
+// CFerien: a holiday, a named date range of the school year (holidays,
+// bridging days), kept in the holiday list (the element list of kind 'I').
+// A holiday has no kind letter of its own (it stays 0); of the common element
+// fields it uses the names, the flag bytes and the element number. Reading
+// the "FE" record and the holiday flag letters follow.
 
-#include <memory>
+#include <cstdint>
 #include <string_view>
-#include <vector>
 
+#include "base/datum.h"
 #include "model/element.h"
 
-class CFerien : public CElement {};
+class CElListe;
 
-// The holiday list of the program; it owns its holidays.
-using CFerienListe = std::vector<std::unique_ptr<CFerien>>;
-CFerienListe& TheFerienListe();
+class CFerien : public CElement {
+public:
+    // Both dates empty, every field from flag byte 1 on cleared.
+    CFerien();
+
+    // Clears every field from flag byte 1 on: flags, links, factor, number,
+    // colours, kind letter, factor text and the holiday's own fields.
+    void Reset() override;
+    // A holiday keeps nothing that ClearData would clear.
+    void ClearData() override {}
+
+    CDatum m_Von;                // first day; empty when not given
+    CDatum m_Bis;                // last day
+    std::uint8_t m_nWocheNach = 0;  // the week type in which teaching resumes (1 = A ...)
+    std::int32_t m_nFlagF = 0;   // 1 with the flag letter F
+};
+
+// The holiday list of the program.
+CElListe& TheFerienListe();
 
 // FindOrCreateFerien flag: a deleted holiday of the name comes back.
 inline constexpr int kFerienWiederbeleben = 0x04;

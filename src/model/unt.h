@@ -1,27 +1,12 @@
 #pragma once
-// CUnt: a lesson. So far it holds what the placement queries read: its
-// weekly placement entries and its coupling lines' room rows.
+// CUnt: a lesson. So far it holds its number, its weekly placement entries
+// and its coupling lines; the rest follows with the lessons.
 
 #include <cstdint>
 #include <vector>
 
-class CRaum;
-
-// One weekly placement entry of a lesson.
-struct CUntStd {
-    std::vector<CRaum*> m_apRaeume;  // one per room row of the lesson; null = no room yet
-    std::uint8_t m_nFlags = 0;
-    std::uint8_t m_nTag = 0;     // minute-timetable day; 0 = not placed
-    std::uint16_t m_nBeginn = 0;  // minute of the day
-    std::uint16_t m_nLaenge = 0;  // minutes
-    std::uint16_t m_nStunde = 0;  // slot of the week from 1; 0 = not placed
-};
-
-// One coupling line of a lesson (teacher, subject, classes); so far its room
-// row.
-struct CKoppZeile {
-    std::uint8_t m_nRaumIndex = 0;  // room row of the lesson from 1; 0 = none
-};
+#include "model/koppzeile.h"
+#include "model/untstd.h"
 
 class CUnt {
 public:
@@ -30,6 +15,7 @@ public:
     // with the day and the period of the day of its slot.
     int GetTagStunde(int n, int& tag, int& periode) const;
 
+    std::int32_t m_nNummer = 0;  // lesson number
     std::vector<CUntStd> m_aStd;
     std::vector<CKoppZeile> m_aKoppZeilen;
 };

@@ -1,0 +1,5 @@
+#include "model/absenzgrund.h"
+
+CAbsenzGrund::CAbsenzGrund() { CAbsenzGrund::Reset(); }
+
+void CAbsenzGrund::Reset() { m_cArt = 'W'; }

@@ -1,0 +1,5 @@
+#include "model/anrechnung.h"
+
+CAnrechnung::CAnrechnung() { CAnrechnung::Reset(); }
+
+void CAnrechnung::Reset() { m_cArt = 'C'; }

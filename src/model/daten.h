@@ -1,0 +1,42 @@
+#pragma once
+// CDaten: the program-wide settings object that ties the model together. So
+// far it holds the element lists, which it owns and finds by kind letter,
+// and the data version of the file read; the rest of the object (current
+// elements, working mode, school identification, profile options, the
+// further collections) is added with the settings object itself.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/elliste.h"
+
+class CDaten {
+public:
+    // The data version from which the data file has its current layout.
+    static constexpr std::int32_t kAktuellesFormat = 99;
+
+    // Creates the element lists in their fixed order: M, F, H, G, K, L, R,
+    // S, =, T, W, I, E, C. (The lesson list 'U' joins them with the lesson
+    // list between S and =.)
+    CDaten();
+    ~CDaten();
+    CDaten(const CDaten&) = delete;
+    CDaten& operator=(const CDaten&) = delete;
+
+    // The list of the kind letter, or null.
+    [[nodiscard]] CElListe* GetListe(char art) const;
+    // Every list in its order: the order of every walk over all lists.
+    [[nodiscard]] const std::vector<std::unique_ptr<CElListe>>& GetListen() const { return m_apListen; }
+    // Lets every list resolve the names its elements read (CElListe::ResolveRefs).
+    void ResolveAllRefs();
+
+    // The data version of the file read (99 and above: the current format).
+    std::int32_t m_nDatenVersion = 0;
+
+private:
+    std::vector<std::unique_ptr<CElListe>> m_apListen;
+};
+
+// The one settings object of the program.
+CDaten& TheDaten();

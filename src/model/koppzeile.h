@@ -1,0 +1,11 @@
+#pragma once
+// CKoppZeile: one coupling line of a lesson: its teacher, its subject, its
+// classes and its room row, each as a position (from 1) in the lesson's
+// arrays. So far it holds the room row; the other fields follow with the
+// lessons.
+
+#include <cstdint>
+
+struct CKoppZeile {
+    std::uint8_t m_nRaumIndex = 0;  // room row of the lesson from 1; 0 = none
+};

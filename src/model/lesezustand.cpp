@@ -1,0 +1,7 @@
+#include "model/lesezustand.h"
+
+CLeseZustand& TheLeseZustand()
+{
+    static CLeseZustand zustand;
+    return zustand;
+}

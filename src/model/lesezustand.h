@@ -1,0 +1,62 @@
+#pragma once
+// CLeseZustand: what the data-file reader keeps while a file is read: the
+// list being read and the kind letter of its records, the element being
+// read, the current element of each kind (the sub-records that follow a main
+// record apply to it), the lesson being read, the detail text of the name
+// resolver and the renumbering of the lessons read. The element readers set
+// it; one program-wide instance.
+
+#include <string>
+#include <vector>
+
+class CBeschreibung;
+class CElListe;
+class CElement;
+class CFa;
+class CFerien;
+class CGang;
+class CGru;
+class CKla;
+class CKlaLe;
+class CLe;
+class CRaum;
+class CStTafel;
+class CStpEl;
+class CStudent;
+class CUnt;
+
+struct CLeseZustand {
+    // Forgets everything (a new read starts).
+    void Clear() { *this = CLeseZustand(); }
+
+    CElListe* m_pListe = nullptr;  // the list being read
+    char m_cArt = 0;               // kind letter of the records being read
+    CElement* m_pElement = nullptr;  // the element being read
+
+    // The current element of each kind and the records that apply to it.
+    CStpEl* m_pStpEl = nullptr;        // "SP"
+    CKlaLe* m_pKlaLe = nullptr;        // "LK", "Ad"
+    CKla* m_pKla = nullptr;            // "KL", "Kl", "ZV"
+    CLe* m_pLe = nullptr;              // "LE", "Le", "BA", "BR", "FK", "VG", "Lp"
+    CRaum* m_pRaum = nullptr;          // "RA", "Ra"
+    CStudent* m_pStudent = nullptr;    // "Su", "Sw"
+    CFa* m_pFa = nullptr;              // "FA", "Fa"
+    CGang* m_pGang = nullptr;          // "GA", "GZ"
+    CGru* m_pGru = nullptr;            // "GR"
+    CStTafel* m_pStTafel = nullptr;    // "TT"
+    CBeschreibung* m_pBeschreibung = nullptr;
+    CFerien* m_pFerien = nullptr;
+
+    CUnt* m_pUnt = nullptr;  // the lesson being read; null when none
+
+    // Filled by the name resolver before it reports an unknown name.
+    std::string m_strDetail;
+
+    // Lesson renumbering: old lesson numbers and the numbers the read
+    // lessons got, of equal length.
+    bool m_bUmnummerieren = false;
+    std::vector<int> m_aAlteNummern;
+    std::vector<int> m_aNeueNummern;
+};
+
+CLeseZustand& TheLeseZustand();

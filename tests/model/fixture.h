@@ -1,0 +1,62 @@
+#pragma once
+// A small school for the model tests, built as the program builds its data:
+// every element by its list's factory, appended to the list of its kind.
+// SchulTest builds it before each test (on a time grid of 5 days with 6
+// periods, the data version of the current layout) and empties every list
+// and the read state afterwards.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/fa.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/raum.h"
+
+namespace fixture {
+
+// The data version of the data files the tests read.
+inline constexpr int kDatenVersion = 2024;
+
+struct Schule {
+    CKla* k1a = nullptr;
+    CKla* k1b = nullptr;
+    CKla* k2a = nullptr;
+    CLe* hugo = nullptr;
+    CLe* maier = nullptr;
+    CLe* schmidt = nullptr;
+    CRaum* r101 = nullptr;
+    CRaum* r102 = nullptr;
+    CRaum* turnhalle = nullptr;
+    CFa* de = nullptr;
+    CFa* ma = nullptr;
+    CFa* sp = nullptr;
+};
+
+// A new element of the kind appended to its list.
+CElement* NeuesElement(char art, const std::string& name, const std::string& langname = {});
+
+// Classes 1a, 1b, 2a; teachers Hugo, Maier, Schmidt; rooms R101, R102,
+// Turnhalle (R102 the alternative room of R101); subjects DE, MA, SP (SP's
+// room Turnhalle); class 1a's home room R101 and teacher Hugo's home room
+// R102. The links are set as the data file's names are resolved.
+Schule BaueSchule();
+
+// Empties every element list, the period groups and the read state.
+void Leeren();
+
+}  // namespace fixture
+
+class SchulTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The list of a kind (never null for the kinds of the settings object).
+    static CElListe& Liste(char art) { return *TheDaten().GetListe(art); }
+
+    fixture::Schule m_Schule;
+};
