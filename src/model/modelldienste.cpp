@@ -2,11 +2,14 @@
 
 #include "base/schuljahrbasis.h"
 #include "base/wochentag.h"
+#include "base/zeitrasterbasis.h"
 #include "model/schuljahr.h"
 #include "model/wochentagtext.h"
+#include "model/zeitrasterdienst.h"
 
 void ModellDiensteAnmelden()
 {
     SetAktuellesSchuljahr(&TheSchuljahr());
     SetWochentagTextQuelle(&WochentagText);
+    SetAktivesZeitraster(&AktivesZeitrasterDienst());
 }

@@ -1,45 +1,55 @@
 #include "model/zeitraster.h"
 
-int CZeitraster::GetStundeTag(int stunde) const
+#include "base/wochentag.h"
+#include "model/zeitrasterschalter.h"
+
+void CZeitraster::Copy(const CZeitraster& quelle)
 {
-    const CZrStunde* record = GetStunde(stunde);
-    return record != nullptr ? record->m_nTag : 0;
+    if (this == &quelle) return;
+    static_cast<CZeitrasterDaten&>(*this) = quelle;
+    SetErsterWochentag(quelle.GetErsterWochentag());
 }
 
-std::uint8_t CZeitraster::GetStundeFlags(int stunde) const
+void CZeitraster::ClearTables()
 {
-    const CZrStunde* record = GetStunde(stunde);
-    return record != nullptr ? record->m_nFlags : 0;
+    m_aTage.clear();
+    m_aStunden.clear();
+    m_aStundenDefs.clear();
 }
 
-int CZeitraster::FindStunde(int tag, int periode) const
-{
-    const CZrStunde* record = FindStundeRecord(tag, periode);
-    return record != nullptr ? record->m_nStunde : 0;
-}
+namespace {
 
-const CZrStunde* CZeitraster::GetStunde(int stunde) const
-{
-    if (stunde < 1 || stunde > GetStunden()) return nullptr;
-    return &m_aStunden[static_cast<std::size_t>(stunde - 1)];
-}
+// The active grid: its first weekday is the school's configured first
+// weekday, the one dates count their weekdays from.
+class CSchulZeitraster final : public CZeitraster {
+public:
+    using CZeitraster::operator=;
+    [[nodiscard]] int GetErsterWochentag() const override { return GetWochentagOffset(); }
+    void SetErsterWochentag(int wochentag) override { SetWochentagOffset(wochentag); }
+};
 
-const CZrStunde* CZeitraster::FindStundeRecord(int tag, int periode) const
-{
-    for (const CZrStunde& record : m_aStunden) {
-        if (record.m_nTag == tag && record.m_nPeriode == periode) return &record;
-    }
-    return nullptr;
-}
-
-const CZrStundenDef* CZeitraster::GetStundenDef(int periode) const
-{
-    if (periode < 1 || static_cast<std::size_t>(periode) >= m_aStundenDefs.size()) return nullptr;
-    return &m_aStundenDefs[static_cast<std::size_t>(periode)];
-}
+}  // namespace
 
 CZeitraster& TheZeitraster()
 {
+    static CSchulZeitraster raster;
+    return raster;
+}
+
+CZeitraster& GespeichertesZeitraster()
+{
     static CZeitraster raster;
     return raster;
+}
+
+CZeitraster& ArbeitsZeitraster()
+{
+    static CZeitraster raster;
+    return raster;
+}
+
+ZeitrasterSchalter& GetZeitrasterSchalter()
+{
+    static ZeitrasterSchalter schalter;
+    return schalter;
 }

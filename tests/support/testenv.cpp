@@ -10,6 +10,7 @@
 #include "base/schuljahrbasis.h"
 #include "base/taginfo.h"
 #include "base/zeitrasterbasis.h"
+#include "model/zeitraster.h"
 
 namespace testenv {
 
@@ -100,40 +101,6 @@ void BaueKalender(CSchuljahrBasis& sj, const std::vector<Ferien>& ferien)
     sj.m_nStatus = CSchuljahrBasis::kKalenderGebaut;
 }
 
-class CTestZeitraster final : public CZeitrasterBasis {
-public:
-    void Set(int tage, int proTag, int nachmittag)
-    {
-        m_nTage = tage;
-        m_nProTag = proTag;
-        m_nNachmittag = nachmittag;
-    }
-    int GetTage() const override { return m_nTage; }
-    int GetStunden() const override { return m_nTage * m_nProTag; }
-    int GetStundeTag(int stunde) const override { return Gueltig(stunde) ? (stunde - 1) / m_nProTag + 1 : 0; }
-    std::uint8_t GetStundeFlags(int stunde) const override
-    {
-        if (!Gueltig(stunde)) return 0;
-        const int periode = (stunde - 1) % m_nProTag + 1;
-        const int vormittage = m_nProTag - m_nNachmittag;
-        std::uint8_t flags = periode <= vormittage ? kVormittag : kNachmittag;
-        if (periode == 1) flags |= kErsteTag | kErsteHalbtag;
-        if (periode == vormittage + 1) flags |= kErsteHalbtag;
-        return flags;
-    }
-    int FindStunde(int tag, int periode) const override
-    {
-        if (tag < 1 || tag > m_nTage || periode < 1 || periode > m_nProTag) return 0;
-        return (tag - 1) * m_nProTag + periode;
-    }
-
-private:
-    bool Gueltig(int stunde) const { return stunde >= 1 && stunde <= GetStunden(); }
-    int m_nTage = 0;
-    int m_nProTag = 0;
-    int m_nNachmittag = 0;
-};
-
 }  // namespace
 
 void SetSchuljahr(int beginnYmd, int endeYmd, int wochenTypen, const std::vector<Ferien>& ferien)
@@ -166,9 +133,21 @@ void SetSchuljahr(int beginnYmd, int endeYmd, int wochenTypen, const std::vector
 
 void SetZeitraster(int tage, int stundenProTag, int nachmittag)
 {
-    static CTestZeitraster raster;
-    raster.Set(tage, stundenProTag, nachmittag);
-    SetAktivesZeitraster(tage > 0 ? &raster : nullptr);
+    CZeitraster& raster = TheZeitraster();
+    raster.SetGrunddaten(tage, stundenProTag, nachmittag, 0, 1, 0, 0);
+    if (tage <= 0) {
+        raster.ClearTables();
+        return;
+    }
+    raster.CreateTage();
+    const int vormittag = stundenProTag - nachmittag;
+    for (int tag = 1; tag <= tage; ++tag) {
+        raster.SetTagesbereich(tag, vormittag > 0 ? 1 : 0, vormittag, nachmittag > 0 ? vormittag + 1 : 0,
+                               nachmittag > 0 ? stundenProTag : 0, 0, 0);
+        raster.BuildTag(tag);
+    }
+    raster.Rebuild();
+    raster.ComputeStundenFlags();
 }
 
 }  // namespace testenv

@@ -47,9 +47,9 @@ struct Ferien {
 // emptied. 0 and 0 make the school year blank.
 void SetSchuljahr(int beginnYmd, int endeYmd, int wochenTypen = 0, const std::vector<Ferien>& ferien = {});
 
-// Registers a time grid of `tage` days with `stundenProTag` periods each,
-// the last `nachmittag` of them afternoon periods, slots numbered day by
-// day. 0 days removes it.
+// Builds the active time grid with `tage` days (up to 8) of `stundenProTag`
+// periods each, the last `nachmittag` of them afternoon periods, slots
+// numbered day by day. 0 days leaves it empty.
 void SetZeitraster(int tage, int stundenProTag, int nachmittag = 0);
 
 }  // namespace testenv
