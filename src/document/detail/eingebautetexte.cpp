@@ -122,6 +122,8 @@ constexpr std::array kTexte{
     TextEintrag{10005, 3, "Im Modus Vertretungsplanung kann dieses Feld nicht geändert werden."},
     TextEintrag{10005, 4, "Im Modus Vertretungsplanung ist diese Verarbeitung nicht möglich."},
     TextEintrag{10005, 8, "Das Feld kann nicht geändert werden"},
+    TextEintrag{10076, 1, "Wenn Minut-Daten vorhanden sind,"},
+    TextEintrag{10076, 2, "muss der Zeitraster mindestens 6 Stunden pro Tag enthalten."},
     TextEintrag{10101, 1, "Schulbeginn muss ein Schultag sein (Montag 1. Schulwoche)."},
     TextEintrag{10515, 1, "Auch in Folgeperioden ändern ?"},
     TextEintrag{16001, 1, "Stundentafel"},
