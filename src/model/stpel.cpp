@@ -1,25 +1,97 @@
+// The timetable element's own fields: defaults, copy, comparison, the main
+// record and the "SP" record.
+
 #include "model/stpel.h"
 
-#include "base/datum.h"
-#include "base/periodenzahl.h"
-#include "base/schuljahrbasis.h"
+#include "base/datenfeld.h"
+#include "base/fixfeld.h"
 #include "base/zeitrasterbasis.h"
-#include "model/elperioden.h"
+#include "model/abt.h"
+#include "model/daten.h"
 #include "model/lesezustand.h"
+
+namespace {
+
+// The "SP" record: the minimum break as a fixed time in columns 3-5, read
+// from lines of at least 6 characters; the department name in field 1.
+constexpr std::size_t kPauseSpalte = 3;
+constexpr int kPauseBreite = 3;
+constexpr std::size_t kPauseMinLaenge = 6;
+constexpr int kFeldAbteilung = 1;
+
+}  // namespace
 
 CStpEl::CStpEl() { CStpEl::Reset(); }
 
-void CStpEl::Reset()
+CStpEl::~CStpEl() = default;
+
+void CStpEl::ClearStpFelder()
 {
-    m_nStpFlags = kPauseLeer;
+    m_nStpFlags = 0;
     m_nPeriode = 0;
-    m_nMinPause = kStandardPause;
+    m_nMinPause = 0;
     m_nWochenStunden = 0;
     m_nVerplant = 0;
     m_nFehlendVormittag = 0;
     m_pPerioden = nullptr;
-    m_aSlots.assign(static_cast<std::size_t>(AktivesZeitraster().GetStunden()) + 1, CStpElSlot{});
+}
+
+void CStpEl::Reset()
+{
+    ClearStpFelder();
+    m_nStpFlags = kPauseLeer;
+    // One record for every slot of the grid in force, never fewer.
+    m_aSlots.Dimensionieren(AktivesZeitraster().GetStunden());
     m_apUnterrichte.clear();
+    m_nMinPause = kStandardPause;
+}
+
+bool CStpEl::IsEqual(const CElement& other) const
+{
+    if (!CElement::IsEqual(other)) return false;
+    if (IsGeloescht() && other.IsGeloescht()) return true;
+    const auto* stpEl = dynamic_cast<const CStpEl*>(&other);
+    return stpEl != nullptr && m_nMinPause == stpEl->m_nMinPause;
+}
+
+void CStpEl::CopyStpTeil(const CStpEl& quelle)
+{
+    m_aSlots = quelle.m_aSlots;
+    m_apUnterrichte = quelle.m_apUnterrichte;
+    m_apUntPerioden = quelle.m_apUntPerioden;
+    m_nStpFlags = quelle.m_nStpFlags;
+    m_nPeriode = quelle.m_nPeriode;
+    m_nMinPause = quelle.m_nMinPause;
+    m_nWochenStunden = quelle.m_nWochenStunden;
+    m_nVerplant = quelle.m_nVerplant;
+    m_nFehlendVormittag = quelle.m_nFehlendVormittag;
+    // A copy never shares the source's period group.
+    m_pPerioden = nullptr;
+}
+
+void CStpEl::CopyFrom(const CElement& source, int flags)
+{
+    if (&source == this) return;
+    if ((flags & 1) == 0) ClearData();
+    CElement::CopyFrom(source, flags | 1);
+    if (const auto* quelle = dynamic_cast<const CStpEl*>(&source)) CopyStpTeil(*quelle);
+}
+
+void CStpEl::ClearData()
+{
+    m_aSlots.clear();
+    m_aSlots.shrink_to_fit();
+    m_apUnterrichte.clear();
+    CElement::ClearData();
+}
+
+int CStpEl::GetPeriodNr() const { return GetPeriodenZahl() > 1 ? m_nPeriode + 1 : 0; }
+
+int CStpEl::CheckAktAbt(int /*flags*/)
+{
+    // Gap: the settings object does not carry the current department yet;
+    // without one every element may be edited.
+    return 1;
 }
 
 void CStpEl::ReadRecord(std::string_view line)
@@ -28,19 +100,39 @@ void CStpEl::ReadRecord(std::string_view line)
     CElement::ReadRecord(line);
 }
 
-CElement* CStpEl::GetPeriodElAtDate(const CDatum& datum)
+void CStpEl::ClearMarks()
 {
-    if (GetPeriodenZahl() < 2 || m_pPerioden == nullptr || (m_nStpFlags & kOhnePeriodenKopien) != 0) return this;
-    const CSchuljahrBasis& sj = AktuellesSchuljahr();
-    const int tag = datum.GetTag();
-    if (tag < sj.m_Beginn.GetTag() || tag > sj.m_Ende.GetTag()) return nullptr;
-    const CSjTag* kalenderTag = sj.GetTagRecord(tag);
-    if (kalenderTag == nullptr) return nullptr;
-    const int periode = kalenderTag->m_nPeriode;
-    const CElPerioden& gruppe = *m_pPerioden;
-    if (periode == gruppe.m_nGeladen) return gruppe.m_pListenElement;
-    if (periode < 0 || static_cast<std::size_t>(periode) >= gruppe.m_aEintraege.size()) return nullptr;
-    return gruppe.m_aEintraege[static_cast<std::size_t>(periode)].m_pKopie;
+    CElement::ClearMarks();
+    m_apUnterrichte.clear();
+}
+
+std::string CStpEl::GetText() const { return ElementText(this, false, 0); }
+
+void CStpEl::SetSPAbteilung(std::string_view /*name*/, CAbt* /*abt*/) {}
+
+void CStpEl::ReadSP(std::string_view line, bool difImport)
+{
+    if (line.size() >= kPauseMinLaenge) {
+        std::uint16_t pause = 0;
+        if (ParseFixedTime(pause, line.data() + kPauseSpalte, kPauseBreite, kStandardPause) != 0) {
+            m_nStpFlags |= kPauseLeer;
+        } else {
+            m_nStpFlags &= static_cast<std::uint8_t>(~kPauseLeer);
+        }
+        m_nMinPause = static_cast<std::int16_t>(pause);
+    }
+    const std::string name = GetFeld(line, kFeldAbteilung, kFeldTrenner);
+    CAbt* abt = nullptr;
+    if (difImport && !name.empty()) {
+        if (CElListe* abteilungen = TheDaten().GetListe('M')) abt = dynamic_cast<CAbt*>(abteilungen->FindByName(name, 0));
+    }
+    SetSPAbteilung(name, abt);
+}
+
+std::unique_ptr<CElement> NewStpEl(char art)
+{
+    if (art != 'K' && art != 'L' && art != 'R') return nullptr;
+    return CElListe::NewElement(art);
 }
 
 CElPerioden* PeriodenGruppe(const CElement* element)

@@ -1,0 +1,115 @@
+// The sub-records of a class or teacher: "LK" (the day limits and the
+// unspecified blocking) and "Ad" (the address).
+
+#include <charconv>
+#include <string>
+
+#include "base/datenfeld.h"
+#include "base/fixfeld.h"
+#include "model/detail/satzspalten.h"
+#include "model/klale.h"
+
+namespace {
+
+// "LK": fixed columns from the start of the line.
+constexpr std::size_t kLKLaenge = 48;
+constexpr int kSpalteMittagMin = 2;
+constexpr int kSpalteMittagMax = 4;
+constexpr int kSpalteStdMin = 6;
+constexpr int kSpalteStdMax = 8;
+constexpr int kSpalteSperreVon = 10;
+constexpr int kSpalteSperreBis = 12;
+constexpr int kSpalteSperreTage = 14;
+constexpr int kZahlBreite = 2;
+constexpr int kSpalteMinutenMin = 32;
+constexpr int kSpalteMinutenMax = 36;
+constexpr int kSpalteMittagMinutenMin = 40;
+constexpr int kSpalteMittagMinutenMax = 44;
+constexpr int kZeitBreite = 4;
+constexpr int kMaxSperrTage = 6;
+
+// "Ad": taken only when the trimmed line is longer than this.
+constexpr std::size_t kAdMinLaenge = 5;
+enum AdFeld : int { kFeldNummer = 1, kFeldPlz, kFeldOrt, kFeldStrasse, kFeldHausnummer, kFeldLand };
+
+using satzspalten::SetzeBits;
+
+// A time field into a 16-bit value; the not-given bit follows the field.
+void LeseZeit(const char* feld, std::int16_t& wert, int standard, std::uint8_t& flags, std::uint8_t bit)
+{
+    std::uint16_t minuten = 0;
+    SetzeBits(flags, bit, ParseFixedTime(minuten, feld, kZeitBreite, standard) != 0);
+    wert = static_cast<std::int16_t>(minuten);
+}
+
+std::string_view Getrimmt(std::string_view text)
+{
+    const auto anfang = text.find_first_not_of(" \t\r\n");
+    if (anfang == std::string_view::npos) return {};
+    const auto ende = text.find_last_not_of(" \t\r\n");
+    return text.substr(anfang, ende - anfang + 1);
+}
+
+// A 64-bit decimal number; 0 for an empty or unreadable text.
+std::int64_t Zahl64(std::string_view text)
+{
+    text = Getrimmt(text);
+    std::int64_t wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    (void)ende;
+    return fehler == std::errc() ? wert : 0;
+}
+
+}  // namespace
+
+void CKlaLe::ReadLK(std::string_view line)
+{
+    // The writer drops trailing blanks: the missing columns read as blank.
+    const std::string satz = satzspalten::Aufgefuellt(line, kLKLaenge);
+    const char* text = satz.data();
+
+    SetzeBits(m_nGrenzFlags, kMittagMinLeer,
+              ParseFixedByte(text + kSpalteMittagMin, kZahlBreite, m_nMittagMin, 0, kKeineGrenze, 0) != 0);
+    SetzeBits(m_nGrenzFlags, kMittagMaxLeer,
+              ParseFixedByte(text + kSpalteMittagMax, kZahlBreite, m_nMittagMax, m_nMittagMin, kKeineGrenze,
+                             kKeineGrenze) != 0);
+    SetzeBits(m_nGrenzFlags, kStdMinLeer,
+              ParseFixedByte(text + kSpalteStdMin, kZahlBreite, m_nStdProTagMin, 0, kKeineGrenze, 0) != 0);
+    SetzeBits(m_nGrenzFlags, kStdMaxLeer,
+              ParseFixedByte(text + kSpalteStdMax, kZahlBreite, m_nStdProTagMax, m_nStdProTagMin, kKeineGrenze,
+                             kKeineGrenze) != 0);
+
+    std::uint8_t von = 0;
+    std::uint8_t bis = 0;
+    std::uint8_t tage = 0;
+    ParseFixedByte(text + kSpalteSperreVon, kZahlBreite, von, 0, kKeineGrenze, 0);
+    ParseFixedByte(text + kSpalteSperreBis, kZahlBreite, bis, von, kKeineGrenze, 0);
+    ParseFixedByte(text + kSpalteSperreTage, kZahlBreite, tage, 0, kMaxSperrTage, 0);
+    if (tage != 0 && von == 0) {
+        // Older files counted the blocked periods from 0.
+        von = 1;
+        ++bis;
+    }
+    m_TagesWerte.m_nGrenzen[kSperreVon] = von;
+    m_TagesWerte.m_nGrenzen[kSperreBis] = bis;
+    m_TagesWerte.m_nGrenzen[kSperreTage] = tage;
+
+    LeseZeit(text + kSpalteMinutenMin, m_nMinutenProTagMin, 0, m_nGrenzFlags, kMinutenMinLeer);
+    LeseZeit(text + kSpalteMinutenMax, m_nMinutenProTagMax, kGanzerTag, m_nGrenzFlags2, kMinutenMaxLeer);
+    LeseZeit(text + kSpalteMittagMinutenMin, m_nMittagMinutenMin, 0, m_nGrenzFlags2, kMittagMinutenMinLeer);
+    LeseZeit(text + kSpalteMittagMinutenMax, m_nMittagMinutenMax, kMittagMinutenStandard, m_nGrenzFlags2,
+             kMittagMinutenMaxLeer);
+}
+
+void CKlaLe::ReadAd(std::string_view line)
+{
+    if (Getrimmt(line).size() <= kAdMinLaenge) return;
+    if (m_pAdresse == nullptr) m_pAdresse = std::make_unique<CAdresse>();
+    CAdresse& adresse = *m_pAdresse;
+    adresse.m_nNummer = Zahl64(GetFeld(line, kFeldNummer));
+    adresse.m_strPlz = GetFeld(line, kFeldPlz);
+    adresse.m_strOrt = GetFeld(line, kFeldOrt);
+    adresse.m_strStrasse = GetFeld(line, kFeldStrasse);
+    adresse.m_strHausnummer = GetFeld(line, kFeldHausnummer);
+    adresse.m_strLand = GetFeld(line, kFeldLand);
+}
