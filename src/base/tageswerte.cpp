@@ -1,7 +1,11 @@
 #include "base/tageswerte.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
+#include "base/ascizeilen.h"
+#include "base/datenfeld.h"
 #include "base/zeitrasterbasis.h"
 
 namespace {
@@ -81,8 +85,23 @@ std::optional<int> CTagesWerte::FindDayForValue(int wochentag, int flags) const
     return std::nullopt;
 }
 
-void CTagesWerte::WriteRecord(CAsciDoc& /*doc*/) const
+void CTagesWerte::WriteRecord(CAsciZeilen& zeilen) const
 {
-    // The data-file writer fills this in: the "ZT" line of the free-day
-    // counts and the stored codes of the weekdays 1 .. D.
+    constexpr std::array<int, 4> kFreiArten{kFreieVormittage, kFreieNachmittage, kFreieTage, kFreieHalbtage};
+    constexpr std::array<int, 3> kTagesArten{kVormittag, kNachmittag, kGanzerTag};
+    const int zeile = zeilen.AddLine("ZT", 395);
+    int spalte = 2;
+    for (const std::uint32_t wort : m_Frei) {
+        for (const int art : kFreiArten) zeilen.PutDatum(zeile, TagesCode(wort, art), spalte++, 1);
+    }
+    spalte = zeilen.PutFeld(zeile, 15, kPutLeer);
+    const int tage = WochentageMitWerten();
+    for (int tag = 1; tag <= tage; ++tag) {
+        std::string feld;
+        for (const int art : kTagesArten) {
+            const std::uint8_t code = TagesCode(m_Tag[static_cast<std::size_t>(tag)], art + kGespeichert);
+            feld += code != 0 ? static_cast<char>('0' + code) : ' ';
+        }
+        spalte = zeilen.PutFeld(zeile, spalte, kPutText, feld);
+    }
 }

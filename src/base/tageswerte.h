@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-class CAsciDoc;
+class CAsciZeilen;
 
 class CTagesWerte {
 public:
@@ -54,8 +54,11 @@ public:
     // no such day.
     [[nodiscard]] std::optional<int> FindDayForValue(int wochentag, int flags) const;
 
-    // The "ZT" record of the data file.
-    virtual void WriteRecord(CAsciDoc& doc) const;
+    // The "ZT" record of the data file: columns 2-13 the four counts of
+    // each free-day word (a blank for 0), the first comma at column 15, then
+    // one field per weekday 1 .. D of its three stored codes (morning,
+    // afternoon, whole day; a blank for 0).
+    virtual void WriteRecord(CAsciZeilen& zeilen) const;
 
     std::uint8_t m_nOptionen = 0;
     std::array<std::uint8_t, 3> m_nGrenzen{};

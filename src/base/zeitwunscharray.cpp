@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <string>
 
+#include "base/ascizeilen.h"
+#include "base/datenfeld.h"
 #include "base/zeitrasterbasis.h"
 
 namespace {
@@ -112,8 +115,17 @@ void CZeitwunschArray::BlockHalfDays(int flags)
     }
 }
 
-void CZeitwunschArray::WriteRecord(CAsciDoc& /*doc*/, std::string_view /*tag*/) const
+void CZeitwunschArray::WriteRecord(CAsciZeilen& zeilen, std::string_view tag) const
 {
-    // The data-file writer fills this in: one line with the tag and a
-    // character per slot of the week when the array holds any slot.
+    constexpr int kBreite = 383;
+    if (m_aWerte.empty()) return;
+    const int stunden = std::min(AktivesZeitraster().GetStunden(), GetSize() - 1);
+    std::string text(static_cast<std::size_t>(std::max(kBreite, stunden)), ' ');
+    for (int i = 1; i <= stunden; ++i) {
+        const std::uint8_t wert = m_aWerte[static_cast<std::size_t>(i)];
+        if (wert != 0) text[static_cast<std::size_t>(i - 1)] = static_cast<char>('0' + wert);
+    }
+    const int zeile = zeilen.AddLine(tag, kBreite);
+    const int spalte = zeilen.PutFeld(zeile, 3, kPutLeer);
+    zeilen.PutFeld(zeile, spalte, kPutText, text);
 }

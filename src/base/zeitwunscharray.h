@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-class CAsciDoc;
+class CAsciZeilen;
 class CTagesWerte;
 
 class CZeitwunschArray {
@@ -51,8 +51,11 @@ public:
     // Value 1 at every morning slot (flag 2) and every afternoon slot (flag 1).
     void BlockHalfDays(int flags);
 
-    // The time-request record with the given tag in the data file.
-    virtual void WriteRecord(CAsciDoc& doc, std::string_view tag) const;
+    // The time-request record with the given tag ("ZA") of the data file,
+    // when the array has any entry: the tag, a blank, the first comma at
+    // column 3, then field 1 with one character per slot 1 .. P ('0' plus the
+    // value, a blank for 0).
+    virtual void WriteRecord(CAsciZeilen& zeilen, std::string_view tag) const;
 
     std::vector<std::uint8_t> m_aWerte;
 };

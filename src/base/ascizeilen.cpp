@@ -1,0 +1,132 @@
+#include "base/ascizeilen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <span>
+#include <stdexcept>
+
+#include "base/datenfeld.h"
+#include "base/datum.h"
+#include "base/oemzeichensatz.h"
+
+namespace {
+
+constexpr int kMaxAuffuellen = 1200;
+
+bool IstWeissraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+void OhneWeissraumAmEnde(std::string& zeile)
+{
+    while (!zeile.empty() && IstWeissraum(zeile.back())) zeile.pop_back();
+}
+
+bool NurAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The text of a PutDatum number.
+std::string DatumsText(int number, int flags)
+{
+    if ((flags & CAsciZeilen::kDatumTag) == 0) return std::to_string(number);
+    if (number == 0) return std::string(8, ' ');
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%.8d", TagToYmd(number));
+    return puffer;
+}
+
+}  // namespace
+
+std::string PadRightText(std::string_view text, int width)
+{
+    std::string result(text);
+    const int fehlt = std::min(width - static_cast<int>(text.size()), kMaxAuffuellen);
+    if (fehlt > 0) result.append(static_cast<std::size_t>(fehlt), ' ');
+    return result;
+}
+
+std::string CAsciZeilen::Kodieren(std::string_view utf8) const
+{
+    return NurAscii(utf8) ? std::string(utf8) : Utf8ToCodepage(utf8, m_Codepage);
+}
+
+std::string CAsciZeilen::Dekodieren(std::string_view bytes) const
+{
+    return NurAscii(bytes) ? std::string(bytes) : CodepageToUtf8(bytes, m_Codepage);
+}
+
+std::string& CAsciZeilen::Zeile(int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_aZeilen.size()) {
+        throw std::invalid_argument("output line index " + std::to_string(index) + " out of range");
+    }
+    return m_aZeilen[static_cast<std::size_t>(index)];
+}
+
+int CAsciZeilen::AddLine(std::string_view text, int width)
+{
+    m_aZeilen.push_back(PadRightText(Kodieren(text), width));
+    return static_cast<int>(m_aZeilen.size()) - 1;
+}
+
+int CAsciZeilen::PutText(int index, std::string_view text, int column)
+{
+    return ::PutText(Zeile(index), Kodieren(text), column);
+}
+
+int CAsciZeilen::PutFeld(int index, int column, int flags, std::string_view text, int number)
+{
+    return ::PutFeld(Zeile(index), column, flags, Kodieren(text), number);
+}
+
+int CAsciZeilen::PutDatum(int index, int number, int column, int width, int zweite, int flags)
+{
+    std::string& zeile = Zeile(index);
+    if ((flags & kDatumNichts) != 0 || (number == 0 && zweite == 0)) return column + width;
+    std::string text = DatumsText(number, flags);
+    if (static_cast<int>(text.size()) > width) text.resize(static_cast<std::size_t>(std::max(width, 0)));
+    return ::PutText(zeile, text, column);
+}
+
+void CAsciZeilen::InsertLineChar(int index, char zeichen, int position)
+{
+    std::string& zeile = Zeile(index);
+    if (static_cast<unsigned char>(zeichen) <= ' ' || position < 0) return;
+    const auto pos = static_cast<std::size_t>(position);
+    if (zeile.size() <= pos) zeile.resize(pos + 1, ' ');
+    zeile[pos] = zeichen;
+}
+
+void CAsciZeilen::FinishLines()
+{
+    if (m_bFestSatz) {
+        for (std::string& zeile : m_aZeilen) {
+            zeile.append(kFestSatzBreite, ' ');
+            zeile.resize(kFestSatzBreite);
+            if (zeile.back() == ' ') zeile.back() = ';';
+            ToOldCharset(std::span<char>(zeile));
+        }
+        return;
+    }
+    for (std::string& zeile : m_aZeilen) {
+        OhneWeissraumAmEnde(zeile);
+        while (zeile.size() > 2 && zeile.back() == ',') zeile.pop_back();
+        OhneWeissraumAmEnde(zeile);
+    }
+    std::erase_if(m_aZeilen, [](const std::string& zeile) { return zeile.size() <= 2; });
+}
+
+// Sums wrap around in 32 bits, as the trailer stores them.
+int CAsciZeilen::ZeichenSumme(std::string_view bytes)
+{
+    unsigned summe = 0;
+    for (const char c : bytes) summe += static_cast<unsigned>(static_cast<int>(static_cast<signed char>(c)));
+    return static_cast<int>(summe);
+}
+
+std::string CAsciZeilen::AusgabeZeile(std::string zeile)
+{
+    OhneWeissraumAmEnde(zeile);
+    m_nSumme = static_cast<int>(static_cast<unsigned>(m_nSumme) + static_cast<unsigned>(ZeichenSumme(zeile)));
+    return zeile;
+}

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/ascizeilen.h"
+#include "base/datenfeld.h"
+#include "base/datum.h"
+#include "base/land.h"
+#include "support/testenv.h"
+
+namespace {
+
+int T(int ymd) { return DatumFromText(std::to_string(ymd), 4).GetTag(); }
+
+// Gives the tests the line writer the document uses when it stores a line.
+class CTestZeilen : public CAsciZeilen {
+public:
+    using CAsciZeilen::AusgabeZeile;
+    using CAsciZeilen::CAsciZeilen;
+};
+
+// ---- Writers --------------------------------------------------------------------
+
+TEST(AsciZeilen, HolidayRecordIsBuiltAndFinishedAsStored)
+{
+    CAsciZeilen zeilen(Codepage::Cp1252);
+    const int z = zeilen.AddLine("FE", 355);
+    EXPECT_EQ(zeilen.Zeilen()[0].size(), 355u);
+    EXPECT_EQ(zeilen.PutDatum(z, 7, 2, 2), 3);
+    int spalte = zeilen.PutFeld(z, 5, kPutLeer);
+    spalte = zeilen.PutFeld(z, spalte, kPutText, "Weih");
+    spalte = zeilen.PutFeld(z, spalte, kPutText, "Weihnachtsferien, lang");
+    spalte = zeilen.PutFeld(z, spalte, kPutDatum, "", T(20231223));
+    spalte = zeilen.PutFeld(z, spalte, kPutDatum, "", T(20240106));
+    spalte = zeilen.PutFeld(z, spalte, kPutText, "");
+    EXPECT_EQ(spalte, 53);
+    zeilen.FinishLines();
+    ASSERT_EQ(zeilen.Zeilen().size(), 1u);
+    EXPECT_EQ(zeilen.Zeilen()[0], "FE7  ,Weih,Weihnachtsferien; lang,20231223,20240106");
+}
+
+TEST(AsciZeilen, TextsAreEncodedSoColumnsCountFileBytes)
+{
+    struct Fall {
+        Codepage cp;
+        const char* text;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {Codepage::Cp1252, "Mü", "XXM\xFCz"},
+        {Codepage::Cp1250, "Mř", "XXM\xF8z"},
+        {Codepage::Cp1250, "Šk", "XX\x8Akz"},
+        // A character the code page lacks becomes '?'.
+        {Codepage::Cp1252, "M\xC5\x99", "XXM?z"},
+    };
+    for (const Fall& f : faelle) {
+        CAsciZeilen zeilen(f.cp);
+        const int z = zeilen.AddLine("XX", 0);
+        EXPECT_EQ(zeilen.PutText(z, f.text, 2), 4) << f.text;
+        zeilen.PutText(z, "z", 4);
+        zeilen.FinishLines();  // cuts the blanks the line grew by
+        EXPECT_EQ(zeilen.Zeilen()[0], f.zeile) << f.text;
+    }
+    // AddLine pads the encoded head and PutFeld measures the encoded field.
+    CAsciZeilen zeilen(Codepage::Cp1252);
+    const int z = zeilen.AddLine("Ä", 3);
+    EXPECT_EQ(zeilen.Zeilen()[0], "\xC4  ");
+    EXPECT_EQ(zeilen.PutFeld(z, 3, kPutText, "äö,"), 7);
+    EXPECT_EQ(zeilen.Zeilen()[0].substr(0, 7), "\xC4  \xE4\xF6;,");
+}
+
+TEST(AsciZeilen, PutDatumWritesNumbersAndDaysAtFixedColumns)
+{
+    struct Fall {
+        int number, column, width, zweite, flags;
+        const char* zeile;  // the line of 12 characters afterwards
+        int ergebnis;
+    };
+    const Fall faelle[] = {
+        {0, 2, 3, 0, 0, "XX          ", 5},
+        {0, 2, 3, 1, 0, "XX0         ", 3},
+        {42, 2, 3, 0, 0, "XX42        ", 4},
+        {12345, 2, 3, 0, 0, "XX123       ", 5},
+        {-7, 2, 3, 0, 0, "XX-7        ", 4},
+        {42, 2, 3, 0, CAsciZeilen::kDatumNichts, "XX          ", 5},
+        {T(20240105), 2, 8, 0, CAsciZeilen::kDatumTag, "XX20240105  ", 10},
+        {T(20240105), 2, 6, 0, CAsciZeilen::kDatumTag, "XX202401    ", 8},
+        {0, 2, 8, 1, CAsciZeilen::kDatumTag, "XX          ", 10},
+    };
+    for (const Fall& f : faelle) {
+        CAsciZeilen zeilen(Codepage::Cp1252);
+        const int z = zeilen.AddLine("XX", 12);
+        EXPECT_EQ(zeilen.PutDatum(z, f.number, f.column, f.width, f.zweite, f.flags), f.ergebnis) << f.number;
+        EXPECT_EQ(zeilen.Zeilen()[0], f.zeile) << f.number;
+    }
+}
+
+TEST(AsciZeilen, InsertLineCharSkipsBlanksAndControlsAndGrowsTheLine)
+{
+    CAsciZeilen zeilen(Codepage::Cp1252);
+    const int z = zeilen.AddLine("GA", 3);
+    zeilen.InsertLineChar(z, 'X', 2);
+    zeilen.InsertLineChar(z, ' ', 0);
+    zeilen.InsertLineChar(z, '\t', 1);
+    zeilen.InsertLineChar(z, 'Y', 5);
+    EXPECT_EQ(zeilen.Zeilen()[0], "GAX  Y");
+}
+
+TEST(AsciZeilen, AnInvalidLineIndexIsAProgrammingError)
+{
+    CAsciZeilen zeilen(Codepage::Cp1252);
+    zeilen.AddLine("XX", 4);
+    EXPECT_THROW(zeilen.PutText(1, "a", 0), std::invalid_argument);
+    EXPECT_THROW(zeilen.PutFeld(-1, 0, kPutLeer), std::invalid_argument);
+    EXPECT_THROW(zeilen.PutDatum(2, 0, 0, 1), std::invalid_argument);
+    EXPECT_THROW(zeilen.InsertLineChar(5, 'a', 0), std::invalid_argument);
+}
+
+TEST(AsciZeilen, PadRightTextAddsAtMost1200Blanks)
+{
+    EXPECT_EQ(PadRightText("ab", 5), "ab   ");
+    EXPECT_EQ(PadRightText("abcdef", 5), "abcdef");
+    EXPECT_EQ(PadRightText("", 5000).size(), 1200u);
+}
+
+// ---- Finishing a batch ------------------------------------------------------------
+
+TEST(AsciZeilen, FinishLinesDropsEmptyTrailingFieldsAndBareTags)
+{
+    CAsciZeilen zeilen(Codepage::Cp1252);
+    zeilen.Zeilen() = {
+        "00K   ,A,,,,   ",   // trailing empty fields go
+        "ZT             ,,,,,",  // nothing after the tag: dropped
+        "ZA ,",               // dropped
+        "0p.",                // three characters stay
+        "XY,a,,b,\t ",        // inner empty field stays
+        "X,,,",               // commas go while longer than 2: then dropped
+        "ZZ ,  ,",            // one pass: the comma before the blanks stays
+    };
+    zeilen.FinishLines();
+    const std::vector<std::string> erwartet{"00K   ,A", "0p.", "XY,a,,b", "ZZ ,"};
+    EXPECT_EQ(zeilen.Zeilen(), erwartet);
+}
+
+TEST(AsciZeilen, FixedRecordModeStoresThirtyCharactersInTheDosCharset)
+{
+    const std::string land = GetLandKz();
+    SetLandKz("DE");
+    CAsciZeilen zeilen(Codepage::Cp1252);
+    zeilen.SetFestSatz(true);
+    zeilen.AddLine("AB", 0);
+    const int z = zeilen.AddLine("K1", 0);
+    zeilen.PutText(z, "Müller", 2);
+    zeilen.PutText(z, std::string(40, 'x'), 10);
+    zeilen.FinishLines();
+    SetLandKz(land);
+    ASSERT_EQ(zeilen.Zeilen().size(), 2u);
+    EXPECT_EQ(zeilen.Zeilen()[0], "AB" + std::string(27, ' ') + ";");
+    EXPECT_EQ(zeilen.Zeilen()[1], "K1M\x81ller  " + std::string(20, 'x'));  // ü is 0x81 in code page 850
+}
+
+TEST(AsciZeilen, AnOverlongLineIsKeptWhole)
+{
+    CAsciZeilen zeilen(Codepage::Cp1252);
+    const int z = zeilen.AddLine("XX", 0);
+    const int spalte = zeilen.PutFeld(z, 2, kPutText, std::string(1250, 'a'));
+    EXPECT_EQ(spalte, 1253);
+    zeilen.FinishLines();
+    EXPECT_EQ(zeilen.Zeilen()[0].size(), 1252u);
+}
+
+// ---- Running sum ----------------------------------------------------------------------
+
+TEST(AsciZeilen, RunningSumAddsSignedFileBytesOfStoredLines)
+{
+    EXPECT_EQ(CAsciZeilen::ZeichenSumme("AB"), 65 + 66);
+    EXPECT_EQ(CAsciZeilen::ZeichenSumme("\xE4"), -28);
+
+    CTestZeilen w1252(Codepage::Cp1252);
+    EXPECT_EQ(w1252.AusgabeZeile(w1252.Kodieren("Aä  \t")), "A\xE4");
+    EXPECT_EQ(w1252.AusgabeZeile(w1252.Kodieren("ö")), "\xF6");
+    EXPECT_EQ(w1252.GetSumme(), 65 - 28 - 10);
+
+    CTestZeilen w1250(Codepage::Cp1250);
+    w1250.AusgabeZeile(w1250.Kodieren("Ař"));  // ř is 0xF8 in 1250
+    EXPECT_EQ(w1250.GetSumme(), 65 - 8);
+}
+
+TEST(AsciZeilen, CodepageFollowsTheCountry)
+{
+    for (const char* land : {"CZ", "HR", "PL", "SL", "SI"}) EXPECT_EQ(CodepageFuerLand(land), Codepage::Cp1250) << land;
+    for (const char* land : {"DE", "AT", "  ", "SK"}) EXPECT_EQ(CodepageFuerLand(land), Codepage::Cp1252) << land;
+}
+
+}  // namespace
