@@ -1,0 +1,52 @@
+#pragma once
+// Small helpers of the element sub-record readers: a line padded to its
+// record length (the writer drops trailing blanks, so missing columns read
+// as blank), the comma-separated fields from a column on, and setting or
+// clearing the not-given bits of a field.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/fixfeld.h"
+
+namespace satzspalten {
+
+// The line, padded with blanks to at least `laenge` characters.
+inline std::string Aufgefuellt(std::string_view line, std::size_t laenge)
+{
+    std::string satz(line);
+    if (satz.size() < laenge) satz.resize(laenge, ' ');
+    return satz;
+}
+
+// The part of the line from column `spalte` on (where the fields start);
+// empty for a shorter line.
+inline std::string_view FelderAb(std::string_view line, std::size_t spalte)
+{
+    return line.size() > spalte ? line.substr(spalte) : std::string_view();
+}
+
+// The "hhmm" field of four columns at `spalte` into a signed 16-bit number
+// of minutes (the default when blank); true when blank.
+inline bool LeseZeit(const std::string& zeile, int spalte, std::int16_t& wert, int standard)
+{
+    std::uint16_t minuten = 0;
+    const bool leer = ParseFixedTime(minuten, zeile.data() + spalte, 4, standard) != 0;
+    wert = static_cast<std::int16_t>(minuten);
+    return leer;
+}
+
+// Sets the bits when `an`, else clears them.
+template <class T>
+void SetzeBits(T& flags, std::uint32_t bits, bool an)
+{
+    if (an) {
+        flags = static_cast<T>(flags | bits);
+    } else {
+        flags = static_cast<T>(flags & ~bits);
+    }
+}
+
+}  // namespace satzspalten

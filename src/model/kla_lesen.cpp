@@ -1,0 +1,131 @@
+// Reading a class: its main record, its flag letters, the records "KL",
+// "Kl" and "ZV", and the class's own morning flags of the time slots.
+
+#include <cstdint>
+#include <string>
+
+#include "base/datenfeld.h"
+#include "base/fixfeld.h"
+#include "base/kennbuchstaben.h"
+#include "base/zeitrasterbasis.h"
+#include "model/daten.h"
+#include "model/detail/satzspalten.h"
+#include "model/kla.h"
+#include "model/lesezustand.h"
+
+using satzspalten::SetzeBits;
+
+namespace {
+
+// "KL" columns.
+constexpr std::size_t kKLLaenge = 39;
+constexpr int kKLMaennlich = 2;
+constexpr int kKLWeiblich = 5;
+constexpr int kKLHfFolge = 8;
+constexpr int kKLHfTag = 10;
+constexpr int kKLGruppe = 12;
+constexpr int kKLJahrgang = 13;
+constexpr int kKLHfZeit = 31;
+constexpr int kKLPausen = 35;
+
+constexpr int kMaxSchueler = 999;
+constexpr int kMaxJahrgang = 99;
+
+// "Kl" fields, counted from column 2.
+enum KlFeld : int {
+    kKlStTafel = 1,
+    kKlVorjahr,
+    kKlVon,
+    kKlBis,
+    kKlKlassenlehrer,
+    kKlHauptklasse,
+    kKlStammschule,
+};
+constexpr std::size_t kFelderAb = 2;
+
+}  // namespace
+
+CKla::CKla(std::string_view satz) : CKla()
+{
+    TheLeseZustand().m_pListe = TheDaten().GetListe('K');
+    CKla::ReadRecord(satz);
+}
+
+void CKla::ReadRecord(std::string_view line)
+{
+    TheLeseZustand().m_pKla = this;
+    CKlaLe::ReadRecord(line);
+}
+
+void CKla::ReadFlagLetters(std::string_view text)
+{
+    CKlaLe::ReadFlagLetters(text);
+    SetzeBits(m_nKlaFlagsA, kHohlstunden, HasFlagLetter(text, 'P'));
+    SetzeBits(m_nKlaFlagsA, kTeilzeit, HasFlagLetter(text, 'F'));
+    SetzeBits(m_nKlaFlagsC, kFlagK, HasFlagLetter(text, 'K'));
+}
+
+void CKla::ReadKL(std::string_view satz)
+{
+    const std::string zeile = satzspalten::Aufgefuellt(satz, kKLLaenge);
+    const char* text = zeile.data();
+    SetzeBits(m_nKlaFlagsA, kMaennlichLeer,
+              ParseFixedShort(text + kKLMaennlich, 3, m_nMaennlich, 0, kMaxSchueler, 0) != 0);
+    SetzeBits(m_nKlaFlagsA, kWeiblichLeer, ParseFixedShort(text + kKLWeiblich, 3, m_nWeiblich, 0, kMaxSchueler, 0) != 0);
+    SetzeBits(m_nKlaFlagsA, kHfFolgeLeer,
+              ParseFixedByte(text + kKLHfFolge, 2, m_nHfFolgeMax, 0, kKeineGrenze, kKeineGrenze) != 0);
+    SetzeBits(m_nKlaFlagsA, kHfTagLeer, ParseFixedByte(text + kKLHfTag, 2, m_nHfTagMax, 0, kKeineGrenze, kKeineGrenze) != 0);
+    m_cKlGruppe = zeile[kKLGruppe];
+    SetzeBits(m_nKlaFlagsB, kJahrgangLeer, ParseFixedByte(text + kKLJahrgang, 2, m_nJahrgang, 0, kMaxJahrgang, 0) != 0);
+    SetzeBits(m_nKlaFlagsB, kHfZeitLeer, satzspalten::LeseZeit(zeile, kKLHfZeit, m_nHfZeitMax, kGanzerTag));
+    // A blank break time reads as no limit (a reset class holds 0).
+    SetzeBits(m_nKlaFlagsB, kPausenLeer, satzspalten::LeseZeit(zeile, kKLPausen, m_nPausenMax, kGanzerTag));
+}
+
+void CKla::ReadKl(std::string_view satz)
+{
+    const std::string_view felder = satzspalten::FelderAb(satz, kFelderAb);
+    m_strStTafelName = GetFeld(felder, kKlStTafel);
+    m_strVorjahrName = GetFeld(felder, kKlVorjahr);
+    SetzeBits(m_nKlaFlagsA, kVonLeer, GetDatumFeld(felder, kKlVon, m_DatumVon, kDatumLeerBeginn) != 0);
+    SetzeBits(m_nKlaFlagsA, kBisLeer, GetDatumFeld(felder, kKlBis, m_DatumBis, kDatumLeerEnde) != 0);
+    m_strKlassenlehrer = GetFeld(felder, kKlKlassenlehrer);
+    m_strHauptklasse = GetFeld(felder, kKlHauptklasse);
+    m_strStammschule = GetFeld(felder, kKlStammschule);
+}
+
+void CKla::ReadZV(std::string_view satz)
+{
+    // Every slot is set, the '0's too: a slot whose time-grid flag is set
+    // but whose character is '0' must come back clear.
+    const std::string flags = GetFeld(satzspalten::FelderAb(satz, kFelderAb), 1);
+    const int stunden = AktivesZeitraster().GetStunden();
+    for (int stunde = 1; stunde <= stunden; ++stunde) {
+        const std::size_t position = static_cast<std::size_t>(stunde) - 1;
+        SetZeitrasterFlag(this, stunde, position < flags.size() && flags[position] == '1' ? 1 : 0);
+    }
+}
+
+int CKla::GetZeitrasterFlag(const CKla* kla, int stunde)
+{
+    if (kla == nullptr) return 1;
+    if (stunde < 0 || static_cast<std::size_t>(stunde) >= kla->m_aZeitrasterFlags.size()) {
+        return (AktivesZeitraster().GetStundeFlags(stunde) & CZeitrasterBasis::kVormittag) != 0 ? 1 : 0;
+    }
+    return kla->m_aZeitrasterFlags[static_cast<std::size_t>(stunde)] & 1;
+}
+
+void CKla::SetZeitrasterFlag(CKla* kla, int stunde, int wert)
+{
+    const CZeitrasterBasis& raster = AktivesZeitraster();
+    const int stunden = raster.GetStunden();
+    if (kla == nullptr || stunde < 1 || stunde > stunden) return;
+    std::vector<std::uint8_t>& flags = kla->m_aZeitrasterFlags;
+    if (flags.size() <= static_cast<std::size_t>(stunde)) {
+        flags.assign(static_cast<std::size_t>(stunden) + 1, 0);
+        for (int s = 1; s <= stunden; ++s) {
+            flags[static_cast<std::size_t>(s)] = (raster.GetStundeFlags(s) & CZeitrasterBasis::kVormittag) != 0 ? 1 : 0;
+        }
+    }
+    SetzeBits(flags[static_cast<std::size_t>(stunde)], 1, wert != 0);
+}
