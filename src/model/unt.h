@@ -40,6 +40,7 @@ public:
     std::vector<CKoppZeile> m_aKoppZeilen;
     std::vector<CFa*> m_apFa;                 // subjects; not owned
     std::vector<CKla*> m_apKla;               // classes; not owned
+    std::vector<std::uint8_t> m_aKlaZeichen;  // one character per class position (blank: none)
     std::vector<CLe*> m_apLe;                 // teachers; not owned
     std::vector<CUntRaumZeile> m_aRaumZeilen;  // room rows
     std::unique_ptr<CUntSchueler> m_pSchueler;  // the student list of a course; may be null
@@ -47,8 +48,8 @@ public:
     std::uint8_t m_nFlags2 = 0;      // second flag byte
     std::uint8_t m_nVormittag = 0;   // morning periods: weekly periods that cannot lie in the afternoon
     char m_cKollision = 0;           // class-collision code
+    std::uint8_t m_nRaumStunden = 1;  // weekly periods to be held in the lesson's rooms
     std::uint8_t m_nStunden = 1;     // weekly periods
-    std::uint8_t m_nStdImRaum = 1;   // weekly periods to be held in the lesson's rooms
     std::uint8_t m_nOffen = 0;       // weekly periods not yet placed
     std::uint8_t m_nPeriode = 0;     // period of the school year of a per-period copy
     CGru* m_pGru = nullptr;                   // lesson group; not owned

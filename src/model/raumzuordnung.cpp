@@ -1,0 +1,351 @@
+#include "model/raumzuordnung.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "base/schuljahrbasis.h"
+#include "base/zeitbereich.h"
+#include "model/ausweichiter.h"
+#include "model/raum.h"
+#include "model/unt.h"
+#include "model/zeitrasterschalter.h"
+
+namespace {
+
+// Slot state bits the room assignment sets and clears.
+constexpr std::uint32_t kKollision = CStpElSlot::kKollision;
+constexpr std::uint32_t kFixiert = CStpElSlot::kFixiert;
+constexpr std::uint32_t kMarkiert = CStpElSlot::kMarkiert;
+// Cleared when a lesson enters a room slot: fixed, and three marks of the
+// optimiser.
+constexpr std::uint32_t kEintragBits = kFixiert | (1U << 22) | (1U << 25) | (1U << 26);
+// Placement flag bit 1: marked (set while the lesson is fixed).
+constexpr std::uint8_t kStdMarkiert = 0x02;
+
+// Score of a room whose capacity is too small for the row's students, and
+// of a room without a capacity test.
+constexpr int kZuKlein = 20000;
+constexpr int kOhneKapazitaet = 10;
+constexpr int kGeplantBonus = -2;
+constexpr int kGewuenschtBonus = -5;
+
+// The room weight above which a room is compulsory for its lessons.
+constexpr int kZwangAb = 3;
+
+bool IstMinutenPlan() { return GetZeitrasterSchalter().bMinutenDaten; }
+
+int KettenLaenge(const CUnt& unt) { return (unt.m_nFlags & CUnt::kKeinAusweichraum) != 0 ? 1 : CRaum::kMaxKette; }
+
+// State bits 3 and 4 of a slot take the placement's fixed and marked flags.
+void UebernimmStdFlags(CStpElSlot& slot, const CUntStd& std)
+{
+    slot.m_nZustand &= ~(kFixiert | kMarkiert);
+    if ((std.m_nFlags & CUntStd::kFixiert) != 0) slot.m_nZustand |= kFixiert;
+    if ((std.m_nFlags & kStdMarkiert) != 0) slot.m_nZustand |= kMarkiert;
+}
+
+// The slot record no longer names a lesson.
+void LeereSlot(CStpElSlot& slot)
+{
+    slot.m_pUnt = nullptr;
+    slot.m_nZustand &= ~(kFixiert | kMarkiert);
+}
+
+// The lesson joins the room's lesson list (once).
+void AddToRaum(CUnt& unt, CRaum& raum)
+{
+    if (std::find(raum.m_apUnterrichte.begin(), raum.m_apUnterrichte.end(), &unt) == raum.m_apUnterrichte.end()) {
+        raum.m_apUnterrichte.push_back(&unt);
+    }
+}
+
+// One placement holds only the second half of the slot, the other only the
+// first half: the two may share the slot.
+bool TeilenHaelften(const CUntStd& a, const CUntStd& b)
+{
+    const auto haelfte = [](const CUntStd& std, std::uint8_t bit) { return (std.m_nFlags & bit) != 0; };
+    return (haelfte(a, CUntStd::kZweiteHaelfte) && haelfte(b, CUntStd::kErsteHaelfte)) ||
+           (haelfte(a, CUntStd::kErsteHaelfte) && haelfte(b, CUntStd::kZweiteHaelfte));
+}
+
+// Both lessons run in parts of the current range only, and their school
+// days together fit into it.
+bool TeilbereicheImAktuellen(const CUnt& a, const CUnt& b)
+{
+    const CZeitbereich* aktuell = AktuellesSchuljahr().m_pAktuellerBereich;
+    if (aktuell == nullptr || a.m_pZeitbereich == nullptr || b.m_pZeitbereich == nullptr) return false;
+    const int tage = aktuell->m_nSchultage;
+    const int tageA = a.m_pZeitbereich->m_nSchultage;
+    const int tageB = b.m_pZeitbereich->m_nSchultage;
+    return tageA < tage && tageB < tage && tageA + tageB <= tage;
+}
+
+// Sets the slot's collision bit exactly when two or more lessons of the
+// room stand at the slot.
+void KollisionNeu(CRaum& raum, CStpElSlot& slot, int stunde)
+{
+    CUntAnStunde lessons;
+    raum.GetUntAnStunde(lessons, stunde);
+    if (lessons.GetAnzahl() >= 2) {
+        slot.m_nZustand |= kKollision;
+    } else {
+        slot.m_nZustand &= ~kKollision;
+    }
+}
+
+// True when the lesson cannot have the room at the slot.
+bool IstBesetzt(const CUnt& unt, CRaum& raum, CStpElSlot& slot, int stunde)
+{
+    const CUnt* anderer = slot.m_pUnt;
+    if (anderer == nullptr || anderer == &unt) return (slot.m_nZustand & kMarkiert) != 0;
+    if (TeilbereicheImAktuellen(unt, *anderer)) {
+        KollisionNeu(raum, slot, stunde);
+        if (!unt.m_pZeitbereich->Overlaps(anderer->m_pZeitbereich)) return false;
+    }
+    if ((unt.m_nFlags & CUnt::kHalbeStunde) != 0) {
+        const CUntStd* eigene = GetStdAnStunde(unt, stunde);
+        const CUntStd* fremde = GetStdAnStunde(*anderer, stunde);
+        if (eigene != nullptr && fremde != nullptr && TeilenHaelften(*eigene, *fremde)) return false;
+    }
+    return true;
+}
+
+void EnsureRaumEintraege(CUntStd& std, std::size_t zeilen)
+{
+    if (std.m_apRaeume.size() < zeilen) std.m_apRaeume.resize(zeilen, nullptr);
+}
+
+}  // namespace
+
+CRaumVergabe& TheRaumVergabe()
+{
+    static CRaumVergabe vergabe;
+    return vergabe;
+}
+
+const CUntStd* GetStdAnStunde(const CUnt& unt, int stunde)
+{
+    if (stunde <= 0) return nullptr;
+    const std::size_t anzahl = std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size());
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if (unt.m_aStd[i].m_nStunde == stunde) return &unt.m_aStd[i];
+    }
+    return nullptr;
+}
+
+CUntStd* GetStdAnStunde(CUnt& unt, int stunde)
+{
+    return const_cast<CUntStd*>(GetStdAnStunde(std::as_const(unt), stunde));
+}
+
+CRaum* BestRaumInKette(const CUnt& unt, const CUntRaumZeile& zeile, int stunde)
+{
+    const bool kapazitaet = TheRaumVergabe().m_bKapazitaet;
+    CRaum* bester = nullptr;
+    int besterWert = std::numeric_limits<int>::max();
+    CAusweichIter kette(zeile.m_pRaum, KettenLaenge(unt));
+    while (CRaum* raum = kette.Next(0)) {
+        CStpElSlot* slot = raum->m_aSlots.GetSlot(stunde);
+        if (slot == nullptr || IstBesetzt(unt, *raum, *slot, stunde)) continue;
+        int wert = 0;
+        if (raum == zeile.m_pRaum) wert += kGeplantBonus;
+        if (raum == zeile.m_pWunschRaum) wert += kGewuenschtBonus;
+        if (raum->m_nKapazitaet > 0 && zeile.m_nSchueler > 0 && kapazitaet) {
+            wert += raum->m_nKapazitaet < zeile.m_nSchueler ? kZuKlein : raum->m_nKapazitaet - zeile.m_nSchueler;
+        } else {
+            wert += kOhneKapazitaet;
+        }
+        if (wert < besterWert) {
+            besterWert = wert;
+            bester = raum;
+        }
+    }
+    return bester;
+}
+
+CRaum* RaumZwangSuche(CUnt& unt, CUnt*& gemerkt, int zeile, int stunde)
+{
+    if (!TheRaumVergabe().m_bRaumZwang || zeile < 0 || static_cast<std::size_t>(zeile) >= unt.m_aRaumZeilen.size()) {
+        return nullptr;
+    }
+    CRaum* geplant = unt.m_aRaumZeilen[static_cast<std::size_t>(zeile)].m_pRaum;
+    if (geplant == nullptr || geplant->m_nGewicht <= kZwangAb) return nullptr;
+    CAusweichIter kette(geplant, KettenLaenge(unt));
+    while (CRaum* raum = kette.Next(0)) {
+        const CStpElSlot* slot = raum->m_aSlots.GetSlot(stunde);
+        if (slot == nullptr || (slot->m_nZustand & (kKollision | kFixiert | kMarkiert)) != 0) continue;
+        if (gemerkt != nullptr && slot->m_pUnt != gemerkt) continue;
+        gemerkt = slot->m_pUnt;
+        // (While the room assignment dialog is open the slot is freed
+        // through it; the dialog belongs to the planning.)
+        raum->GibStundeFrei(stunde);
+        return raum;
+    }
+    return nullptr;
+}
+
+int SetRaeume(CUntStd& std, CUnt& unt, int flags)
+{
+    if (unt.m_nRaumStunden == 0 || unt.m_aRaumZeilen.empty()) return 0;
+    const int stunde = std.m_nStunde;
+    EnsureRaumEintraege(std, unt.m_aRaumZeilen.size());
+    CUnt* gemerkt = nullptr;
+    for (std::size_t i = 0; i < unt.m_aRaumZeilen.size(); ++i) {
+        CUntRaumZeile& zeile = unt.m_aRaumZeilen[i];
+        if ((flags & kRaeumeFreigeben) != 0 && std.m_apRaeume[i] != nullptr) {
+            CStpElSlot* slot = std.m_apRaeume[i]->m_aSlots.GetSlot(stunde);
+            if (slot != nullptr && slot->m_pUnt == &unt) {
+                LeereSlot(*slot);
+                if (zeile.m_nImRaum > 0) --zeile.m_nImRaum;
+                std.m_apRaeume[i] = nullptr;
+            }
+        }
+        if (zeile.m_nImRaum >= unt.m_nRaumStunden) continue;
+        CRaum* raum = std.m_apRaeume[i];
+        if ((flags & kRaeumeErneut) != 0) {
+            if (raum == nullptr) continue;
+        } else {
+            if (raum != nullptr) continue;
+            if ((flags & kRaeumeGeplant) != 0) {
+                raum = zeile.m_pRaum;
+            } else {
+                raum = BestRaumInKette(unt, zeile, stunde);
+                if (raum == nullptr) raum = RaumZwangSuche(unt, gemerkt, static_cast<int>(i), stunde);
+            }
+        }
+        if (raum == nullptr) continue;
+        CStpElSlot* slot = raum->m_aSlots.GetSlot(stunde);
+        if (slot == nullptr) continue;
+        std.m_apRaeume[i] = raum;
+        ++zeile.m_nImRaum;
+        const bool besetzt = slot->m_pUnt != nullptr && slot->m_pUnt != &unt;
+        if ((flags & kRaeumeGeplant) != 0 && besetzt) {
+            slot->m_nZustand |= kKollision;
+        } else {
+            slot->m_nZustand &= ~kKollision;
+            if (besetzt) slot->m_nZustand |= kKollision;
+            slot->m_pUnt = &unt;
+        }
+        UebernimmStdFlags(*slot, std);
+        ++raum->m_nVerplant;
+        AddToRaum(unt, *raum);
+    }
+    return static_cast<int>(unt.m_aRaumZeilen.size());
+}
+
+void SetzeAlleRaeume(CUnt& unt)
+{
+    // Nothing is placed while every weekly period is still open.
+    if (unt.m_nStunden == unt.m_nOffen) return;
+    const std::size_t anzahl = std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size());
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if (unt.m_aStd[i].m_nStunde > 0) SetRaeume(unt.m_aStd[i], unt, 0);
+    }
+}
+
+int GibRaumFrei(CUnt& unt, CRaum* raum, int stunde)
+{
+    CUntStd* std = GetStdAnStunde(unt, stunde);
+    if (std == nullptr || raum == nullptr) return 0;
+    const auto gefunden = std::find(std->m_apRaeume.begin(), std->m_apRaeume.end(), raum);
+    if (gefunden == std->m_apRaeume.end()) return 0;
+    const auto index = static_cast<std::size_t>(gefunden - std->m_apRaeume.begin());
+    CStpElSlot* slot = raum->m_aSlots.GetSlot(stunde);
+    if (slot != nullptr && slot->m_pUnt == &unt) LeereSlot(*slot);
+    *gefunden = nullptr;
+    if (index >= unt.m_aRaumZeilen.size()) return 0;
+    CUntRaumZeile& zeile = unt.m_aRaumZeilen[index];
+    if (CRaum::IsInAusweichKette(raum, zeile.m_pRaum) && zeile.m_nImRaum > 0) --zeile.m_nImRaum;
+    return zeile.m_nImRaum;
+}
+
+void GibRaeumeFrei(CUnt& unt, CRaum* raum, int erste, int anzahl)
+{
+    for (int stunde = erste; stunde < erste + anzahl; ++stunde) GibRaumFrei(unt, raum, stunde);
+}
+
+int SetzeRaum(CUnt& unt, CRaum* raum, CUntStd& std, int zeile)
+{
+    if (raum == nullptr || zeile < 0 || static_cast<std::size_t>(zeile) >= unt.m_aRaumZeilen.size()) return zeile;
+    if (unt.m_pZeitbereich != nullptr) unt.m_pZeitbereich->MakeCurrent(0);
+    AddToRaum(unt, *raum);
+    // (In the minute timetable the planning's minute check decides whether
+    // the placement takes the room; the slot records are not used.)
+    if (IstMinutenPlan()) return zeile;
+    const int stunde = std.m_nStunde;
+    if (CStpElSlot* slot = raum->m_aSlots.GetSlot(stunde)) {
+        bool nimmt = true;
+        if (slot->m_pUnt != nullptr && slot->m_pUnt != &unt) {
+            const CUntStd* fremde = GetStdAnStunde(*slot->m_pUnt, stunde);
+            nimmt = fremde != nullptr && TeilenHaelften(*fremde, std);
+            if (nimmt) slot->m_nZustand |= kKollision;
+        }
+        if (nimmt) {
+            slot->m_pUnt = &unt;
+            slot->m_nZustand &= ~kEintragBits;
+            UebernimmStdFlags(*slot, std);
+        }
+    }
+    CUntRaumZeile& reihe = unt.m_aRaumZeilen[static_cast<std::size_t>(zeile)];
+    if (CRaum::IsInAusweichKette(raum, reihe.m_pRaum) && reihe.m_nImRaum < unt.m_nRaumStunden) ++reihe.m_nImRaum;
+    EnsureRaumEintraege(std, unt.m_aRaumZeilen.size());
+    std.m_apRaeume[static_cast<std::size_t>(zeile)] = raum;
+    return zeile;
+}
+
+void LoescheRaumZeile(CUnt& unt, int zeile, int ziel)
+{
+    if (zeile < 0 || static_cast<std::size_t>(zeile) >= unt.m_aRaumZeilen.size()) return;
+    unt.m_aRaumZeilen.erase(unt.m_aRaumZeilen.begin() + zeile);
+    for (CUntStd& std : unt.m_aStd) {
+        if (static_cast<std::size_t>(zeile) < std.m_apRaeume.size()) std.m_apRaeume.erase(std.m_apRaeume.begin() + zeile);
+    }
+    // Coupling lines count rows from 1.
+    const int nummer = zeile + 1;
+    const int neu = ziel < 0 ? 0 : ziel + 1;
+    for (CKoppZeile& kopp : unt.m_aKoppZeilen) {
+        int index = kopp.m_nRaumIndex;
+        if (index == nummer) index = neu;
+        if (index > nummer) --index;
+        kopp.m_nRaumIndex = static_cast<std::uint8_t>(index);
+    }
+}
+
+int BereinigeRaumZeilen(CUnt& unt)
+{
+    auto& zeilen = unt.m_aRaumZeilen;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (zeilen[i].m_pRaum == nullptr) zeilen[i].m_pRaum = zeilen[i].m_pWunschRaum;
+        if (zeilen[i].m_pRaum == nullptr) {
+            LoescheRaumZeile(unt, static_cast<int>(i), -1);
+            return 0;
+        }
+    }
+    for (std::size_t spaeter = 1; spaeter < zeilen.size(); ++spaeter) {
+        for (std::size_t frueher = 0; frueher < spaeter; ++frueher) {
+            if (zeilen[spaeter].m_pWunschRaum != nullptr && zeilen[spaeter].m_pWunschRaum == zeilen[frueher].m_pWunschRaum) {
+                zeilen[spaeter].m_pWunschRaum = nullptr;
+            }
+            if (zeilen[spaeter].m_pRaum == zeilen[frueher].m_pRaum) {
+                LoescheRaumZeile(unt, static_cast<int>(spaeter), static_cast<int>(frueher));
+                return 0;
+            }
+        }
+    }
+    return 1;
+}
+
+void BereinigeRaumZeilenAlle(CUnt& unt)
+{
+    while (BereinigeRaumZeilen(unt) == 0) {
+    }
+}
+
+void CRaum::GibStundeFrei(int stunde)
+{
+    CStpElSlot* slot = m_aSlots.GetSlot(stunde);
+    if (slot == nullptr) return;
+    if (slot->m_pUnt != nullptr) GibRaumFrei(*slot->m_pUnt, this, stunde);
+    LeereSlot(*slot);
+}
