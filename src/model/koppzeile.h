@@ -7,5 +7,6 @@
 #include <cstdint>
 
 struct CKoppZeile {
+    std::uint8_t m_nLeIndex = 0;    // teacher of the lesson from 1; 0 = none
     std::uint8_t m_nRaumIndex = 0;  // room row of the lesson from 1; 0 = none
 };

@@ -1,18 +1,189 @@
 #pragma once
-// CLe: a teacher (kind letter 'L'). Its own fields (personal data,
-// departments, limits, targets, qualifications) follow.
+// CLe: a teacher (kind letter 'L'). Besides the class-and-teacher base it
+// keeps the teacher's personal data, the departments the teacher belongs
+// to, the planning limits only teachers have (gaps, consecutive periods,
+// day-edge break), the targets of the workload accounting and of the
+// automatic teacher assignment, the teaching qualifications, the additional
+// activities of the annual working time, the substitution settings and three
+// optional lists of the statistics exchange. A teacher whose short name
+// begins with "?" stands for a position no person has been chosen for yet.
+//
+// The data file's teacher records "LE", "Le", "BA", "BR", "FK", "VG" and "Lp"
+// follow the main record and are read for the file reader's current teacher.
 
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/datum.h"
 #include "model/klale.h"
+#include "model/lbef.h"
+#include "model/leliste.h"
+#include "model/zusatztaetigkeit.h"
+
+class CAbt;
+class CRaum;
 
 class CLe : public CKlaLe {
 public:
-    CLe();
+    // m_nLeFlagsA bits.
+    static constexpr std::uint8_t kPlatzhalter = 0x01;     // no person chosen yet
+    static constexpr std::uint8_t kFlagA = 0x02;           // A: optimise the teacher's gaps
+    static constexpr std::uint8_t kFlagB = 0x04;           // B: keep the lunch break
+    static constexpr std::uint8_t kFlagC = 0x08;           // C: keep the periods per day
+    static constexpr std::uint8_t kFlagD = 0x10;           // D: keep the consecutive periods per day
+    static constexpr std::uint8_t kMaennlich = 0x20;       // n
+    static constexpr std::uint8_t kWeiblich = 0x40;        // W
+    static constexpr std::uint8_t kAufsichtLeer = 0x80;    // break-supervision maximum not given
+    // m_nLeFlagsB bits (not given).
+    static constexpr std::uint8_t kFolgeLeer = 0x01;
+    static constexpr std::uint8_t kHohlMinLeer = 0x02;
+    static constexpr std::uint8_t kHohlMaxLeer = 0x04;
+    static constexpr std::uint8_t kJahresSollLeer = 0x08;
+    static constexpr std::uint8_t kWochenSollLeer = 0x10;
+    static constexpr std::uint8_t kWochenSollMaxLeer = 0x20;
+    static constexpr std::uint8_t kJahresSollMaxLeer = 0x40;
+    static constexpr std::uint8_t kTagesrandLeer = 0x80;
+    // m_nLeFlagsC bits (not given).
+    static constexpr std::uint8_t kGeburtLeer = 0x01;
+    static constexpr std::uint8_t kEintrittLeer = 0x02;
+    static constexpr std::uint8_t kAustrittLeer = 0x04;
+    static constexpr std::uint8_t kFolgeZeitLeer = 0x08;
+    static constexpr std::uint8_t kHohlZeitLeer = 0x10;
+    static constexpr std::uint8_t kPausenZeitLeer = 0x20;
+    static constexpr std::uint8_t kStundensatzLeer = 0x40;
 
-    // The element becomes the file reader's current teacher, then the
-    // CKlaLe reader reads the line.
+    static constexpr std::uint8_t kKeineGrenze = 99;
+    static constexpr std::int16_t kGanzerTag = 1440;
+    static constexpr std::int32_t kStandardWochenSoll = 20000;     // thousandths of an hour
+    static constexpr std::int32_t kStandardWochenSollMax = 22000;
+
+    // The class-and-teacher constructor, empty arrays and texts, Reset.
+    CLe();
+    // A copy of the teacher (CopyFrom with flags 0).
+    CLe(const CLe& quelle);
+    // A teacher read from its main record (it becomes the file reader's
+    // current teacher).
+    explicit CLe(std::string_view satz);
+    CLe& operator=(const CLe&) = delete;
+
+    // ---- Virtual operations ---------------------------------------------
+
+    // The class-and-teacher comparison, then the teacher's own fields (the
+    // foreign key, the mobile phone and the optional lists are not compared).
+    [[nodiscard]] bool IsEqual(const CElement& other) const override;
+    // Nothing for the teacher itself. Unless flag 1, ClearData first. The
+    // foreign key and mobile phone stay; the copy has no optional lists.
+    void CopyFrom(const CElement& source, int flags) override;
+    // The class-and-teacher ClearData; qualifications, period list,
+    // departments, additional activities and the optional lists go.
+    void ClearData() override;
+    // True without a department or when it is one of the teacher's.
+    [[nodiscard]] bool IsInAbt(const CAbt* abt) const override;
+    // The base links; then the department links are rebuilt from the names,
+    // and names that are empty or name no department are dropped.
+    void ResolveRefs() override;
+    // The element becomes the file reader's current teacher; a short name
+    // beginning with "?" makes it a placeholder.
     void ReadRecord(std::string_view line) override;
-    // The own fields' defaults and the kind letter.
+    // The teacher's own fields' defaults and the kind letter.
     void Reset() override;
+    // The class-and-teacher letters, then A, B, C, D, n and W.
+    void ReadFlagLetters(std::string_view text) override;
+    // "SP": the department list becomes the one department of the name
+    // (with `abt` when it was looked up, otherwise linked by ResolveRefs).
+    void SetSPAbteilung(std::string_view name, CAbt* abt) override;
+
+    // ---- Record readers (for the file reader's current teacher) ---------
+
+    // "LE": targets, limits, break supervision and minute limits at fixed
+    // columns.
+    void ReadLE(std::string_view zeile);
+    // "Le": further departments, personal data, dates and substitution
+    // settings as comma-separated fields. While a DIF/ASCII import runs the
+    // departments are looked up at once, otherwise by ResolveRefs.
+    void ReadLe(std::string_view zeile, bool difImport = false);
+    // "BA": one additional activity.
+    void ReadBA(std::string_view zeile);
+    // "BR", "FK", "VG": one entry of the reductions, functions or procedures.
+    void ReadBR(std::string_view zeile);
+    void ReadFK(std::string_view zeile);
+    void ReadVG(std::string_view zeile);
+    // "Lp": numbers appended to the period list up to the first 0.
+    void ReadLp(std::string_view zeile);
+
+    // ---- Other operations -----------------------------------------------
+
+    // CopyFrom the source, then the teacher itself.
+    CLe& AssignCopy(const CElement& quelle);
+    // The room that the teacher's lesson at slot s holds for the teacher's
+    // coupling line; null for a free slot, slot 0 or a slot beyond the week.
+    [[nodiscard]] CRaum* GetRaumAnStunde(int stunde) const;
+    // Removes the first qualification for the element's short name.
+    void RemoveLbef(const CElement* element);
+    // Sorts the period list ascending.
+    void SortLpListe();
+
+    // ---- Fields, in their stored order ----------------------------------
+
+    std::string m_strPersonalNr;
+    std::string m_strStatus;
+    std::string m_strVorname;
+    std::string m_strTitel;
+    std::string m_strStammschule;   // home school of a teacher from elsewhere
+    std::string m_strEntfallGrund;  // reason for cancelled or taken-over lessons
+    std::vector<std::string> m_aAbtNamen;  // the departments' short names, in order
+    std::vector<CAbt*> m_apAbt;            // the departments found for them; not owned
+    std::string m_strEmail;
+    std::string m_strTelefon;
+    std::string m_strExternId;  // the teacher's own alphanumeric foreign key
+    std::string m_strHandy;
+    std::vector<CZusatzTaetigkeit> m_aZusatz;
+    std::vector<CLbef> m_aLbef;           // teaching qualifications
+    std::vector<std::uint16_t> m_aLpListe;
+
+    // From here to the hourly rate: cleared by Reset and copied by CopyFrom
+    // as one block.
+    std::uint8_t m_nPlanZaehler1 = 0;                 // working value of the planning
+    std::uint8_t m_nFolgeMax = kKeineGrenze;          // periods in a row per half-day
+    std::uint8_t m_nHohlMin = 0;                      // gaps
+    std::uint8_t m_nHohlMax = kKeineGrenze;
+    std::uint8_t m_nBereitschaftMax = 0;              // stand-by periods
+    std::uint8_t m_nVertretungsSperre = 0;            // 0 substitutes freely, 1..9 never
+    std::uint8_t m_nTagesrandPause = 0;               // 0..99
+    std::uint8_t m_nPlanZaehler2 = 0;                 // working value of the planning
+    std::int16_t m_nHohlZeitMin = 0;                  // gap minutes per week
+    std::int16_t m_nPausenZeitMax = kGanzerTag;       // break and gap minutes
+    std::int16_t m_nFolgeZeitMax = 0;                 // minutes of consecutive lessons
+    std::uint8_t m_nLeFlagsA = kAufsichtLeer;
+    std::uint8_t m_nLeFlagsB = 0xFF;
+    std::uint8_t m_nLeFlagsC = 0x7F;
+    std::uint32_t m_nAufsichtMax = 0;                 // break-supervision minutes (16-bit value)
+    CDatum m_Geburtsdatum;
+    CDatum m_Eintritt;
+    CDatum m_Austritt;
+    std::int32_t m_nWochenSoll = kStandardWochenSoll;  // thousandths of an hour
+    std::int32_t m_nWochenSollMax = kStandardWochenSollMax;
+    std::int32_t m_nJahresSollMax = 0;
+    std::int32_t m_nJahresSoll = 0;
+    std::unique_ptr<CLeListe> m_pReduktionen;  // "BR"; may be null
+    std::unique_ptr<CLeListe> m_pFunktionen;   // "FK"; may be null
+    std::unique_ptr<CLeListe> m_pVorgaenge;    // "VG"; may be null
+    char m_cOptKennzeichen = 0;                // optimisation mark
+    std::int32_t m_nStundensatz = 0;           // hourly rate in hundredths
+
+private:
+    // The block from the first planning counter to the hourly rate (the
+    // optional lists are freed).
+    void ClearBlock();
+    // Copies the block; the optional lists are not copied.
+    void CopyBlock(const CLe& quelle);
+    // Reads one entry of an optional list ("BR", "FK", "VG").
+    static void ReadListenEintrag(std::unique_ptr<CLeListe>& liste, std::string_view zeile, bool mitText4);
 };
+
+// A placeholder teacher: flag set, or the short name "?" or beginning with
+// "?-". False for no teacher.
+[[nodiscard]] bool IsLePlatzhalter(const CLe* lehrer);

@@ -1,0 +1,242 @@
+// Reading a teacher: its main record, its flag letters and the records
+// "LE", "Le", "BA", "BR", "FK", "VG" and "Lp".
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "base/datenfeld.h"
+#include "base/fixfeld.h"
+#include "base/kennbuchstaben.h"
+#include "base/textrand.h"
+#include "model/abt.h"
+#include "model/daten.h"
+#include "model/detail/satzspalten.h"
+#include "model/le.h"
+#include "model/lesezustand.h"
+
+using satzspalten::FelderAb;
+using satzspalten::SetzeBits;
+
+namespace {
+
+// "LE" columns.
+constexpr std::size_t kLELaenge = 51;
+constexpr int kLEJahresSoll = 2;
+constexpr int kLEWochenSoll = 8;
+constexpr int kLEFolge = 13;
+constexpr int kLEHohlMin = 15;
+constexpr int kLEHohlMax = 17;
+constexpr int kLEAufsichtAlt = 19;
+constexpr int kLETagesrand = 21;
+constexpr int kLEWochenSollHundert = 23;
+constexpr int kLEAufsicht = 24;
+constexpr int kLEWochenSollMax = 27;
+constexpr int kLEJahresSollMax = 33;
+constexpr int kLEHohlZeit = 39;
+constexpr int kLEPausenZeit = 43;
+constexpr int kLEFolgeZeit = 47;
+
+constexpr int kMaxJahresSoll = 9999999;
+constexpr int kMaxWochenSoll = 99999;
+constexpr int kStandardJahresSollMax = 999999;
+constexpr int kWochenSollZuschlag = 2000;  // the default maximum lies this much above the target
+constexpr int kHunderttausend = 100000;
+constexpr int kMaxAufsicht = 999;
+// Files before data version 1 stored the week target in hundredths.
+constexpr int kAlteWochenSoll = 2000;
+constexpr int kAlterFaktor = 10;
+
+// "Le" fields, counted from column 2.
+enum LeFeld : int {
+    kLeAbt2 = 1,
+    kLeAbt3,
+    kLePersonalNr,
+    kLeStatus,
+    kLeVorname,
+    kLeTitel,
+    kLeGeburt,
+    kLeStammschule,
+    kLeEntfallGrund,
+    kLeBereitschaft,
+    kLeSperre,
+    kLeEintritt,
+    kLeAustritt,
+    kLeEmail,
+    kLeTelefon,
+    kLeStundensatz,
+    kLeExternId,
+    kLeHandy,
+    kLeAbtListe = 20,
+};
+constexpr std::size_t kLeFelderAb = 2;
+
+// "BA", "BR", "FK", "VG" fields are counted from column 8.
+constexpr std::size_t kListeFelderAb = 8;
+constexpr int kBAArtSpalte = 2;
+
+// "Lp": numbers in fields 6 to 149, counted from column 2.
+constexpr int kLpErstesFeld = 6;
+constexpr int kLpLetztesFeld = 149;
+
+// A field as a 64-bit decimal number; 0 when empty or not a number.
+std::int64_t GetInt64Feld(std::string_view felder, int n)
+{
+    const std::string feld = GetFeld(felder, n);
+    const std::string_view text = Getrimmt(feld);
+    std::int64_t wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    return fehler == std::errc() ? wert : 0;
+}
+
+}  // namespace
+
+CLe::CLe(std::string_view satz) : CLe() { CLe::ReadRecord(satz); }
+
+void CLe::ReadRecord(std::string_view line)
+{
+    TheLeseZustand().m_pLe = this;
+    CKlaLe::ReadRecord(line);
+    if (m_strName.starts_with('?')) m_nLeFlagsA |= kPlatzhalter;
+}
+
+void CLe::ReadFlagLetters(std::string_view text)
+{
+    CKlaLe::ReadFlagLetters(text);
+    SetzeBits(m_nLeFlagsA, kFlagA, HasFlagLetter(text, 'A'));
+    SetzeBits(m_nLeFlagsA, kFlagB, HasFlagLetter(text, 'B'));
+    SetzeBits(m_nLeFlagsA, kFlagC, HasFlagLetter(text, 'C'));
+    SetzeBits(m_nLeFlagsA, kFlagD, HasFlagLetter(text, 'D'));
+    SetzeBits(m_nLeFlagsA, kMaennlich, HasFlagLetter(text, 'n'));
+    SetzeBits(m_nLeFlagsA, kWeiblich, HasFlagLetter(text, 'W'));
+}
+
+void CLe::ReadLE(std::string_view satz)
+{
+    const std::string zeile = satzspalten::Aufgefuellt(satz, kLELaenge);
+    const char* text = zeile.data();
+
+    SetzeBits(m_nLeFlagsB, kJahresSollLeer,
+              ParseFixedIntRange(text + kLEJahresSoll, 6, m_nJahresSoll, 0, kMaxJahresSoll, 0) != 0);
+    const bool altesFormat = TheDaten().m_nDatenVersion < 1;
+    int wochenSoll = 0;
+    SetzeBits(m_nLeFlagsB, kWochenSollLeer,
+              ParseFixedIntRange(text + kLEWochenSoll, 5, wochenSoll, 0, kMaxWochenSoll,
+                                 altesFormat ? kAlteWochenSoll : kStandardWochenSoll) != 0);
+    if (altesFormat) wochenSoll *= kAlterFaktor;
+    const char hundert = zeile[kLEWochenSollHundert];
+    if (hundert > '0' && hundert <= '9') wochenSoll += (hundert - '0') * kHunderttausend;
+    m_nWochenSoll = wochenSoll;
+
+    SetzeBits(m_nLeFlagsB, kFolgeLeer, ParseFixedByte(text + kLEFolge, 2, m_nFolgeMax, 0, kKeineGrenze, kKeineGrenze) != 0);
+    SetzeBits(m_nLeFlagsB, kHohlMinLeer, ParseFixedByte(text + kLEHohlMin, 2, m_nHohlMin, 0, kKeineGrenze, 0) != 0);
+    SetzeBits(m_nLeFlagsB, kHohlMaxLeer,
+              ParseFixedByte(text + kLEHohlMax, 2, m_nHohlMax, m_nHohlMin, kKeineGrenze, kKeineGrenze) != 0);
+    // The break-supervision maximum stands in two places (older readers
+    // knew only the two-column one); the larger value counts.
+    int aufsichtAlt = 0;
+    int aufsicht = 0;
+    ParseFixedIntRange(text + kLEAufsichtAlt, 2, aufsichtAlt, 0, kMaxAufsicht, kMaxAufsicht);
+    SetzeBits(m_nLeFlagsA, kAufsichtLeer,
+              ParseFixedIntRange(text + kLEAufsicht, 3, aufsicht, 0, kMaxAufsicht, kMaxAufsicht) != 0);
+    m_nAufsichtMax = static_cast<std::uint32_t>(std::max(aufsichtAlt, aufsicht));
+    SetzeBits(m_nLeFlagsB, kTagesrandLeer,
+              ParseFixedByte(text + kLETagesrand, 2, m_nTagesrandPause, 0, kKeineGrenze, 0) != 0);
+    SetzeBits(m_nLeFlagsB, kWochenSollMaxLeer,
+              ParseFixedIntRange(text + kLEWochenSollMax, 6, m_nWochenSollMax, 0, kMaxWochenSoll,
+                                 m_nWochenSoll + kWochenSollZuschlag) != 0);
+    SetzeBits(m_nLeFlagsB, kJahresSollMaxLeer,
+              ParseFixedIntRange(text + kLEJahresSollMax, 6, m_nJahresSollMax, 0, kMaxJahresSoll,
+                                 kStandardJahresSollMax) != 0);
+    SetzeBits(m_nLeFlagsC, kHohlZeitLeer, satzspalten::LeseZeit(zeile, kLEHohlZeit, m_nHohlZeitMin, 0));
+    SetzeBits(m_nLeFlagsC, kPausenZeitLeer, satzspalten::LeseZeit(zeile, kLEPausenZeit, m_nPausenZeitMax, kGanzerTag));
+    SetzeBits(m_nLeFlagsC, kFolgeZeitLeer, satzspalten::LeseZeit(zeile, kLEFolgeZeit, m_nFolgeZeitMax, kGanzerTag));
+}
+
+void CLe::ReadLe(std::string_view satz, bool difImport)
+{
+    const std::string_view felder = FelderAb(satz, kLeFelderAb);
+    // A department of the file; while an import runs also the department
+    // found by its name (otherwise ResolveRefs links it).
+    const auto abteilungDazu = [&](std::string name) {
+        if (difImport) {
+            CElListe* abteilungen = TheDaten().GetListe('M');
+            auto* abt = abteilungen != nullptr ? dynamic_cast<CAbt*>(abteilungen->FindByName(name, 0)) : nullptr;
+            if (abt != nullptr) m_apAbt.push_back(abt);
+        }
+        m_aAbtNamen.push_back(std::move(name));
+    };
+    // The second and third department (the first came with "SP").
+    for (const int feld : {kLeAbt2, kLeAbt3}) {
+        std::string name = GetFeld(felder, feld, kFeldTrenner);
+        if (!name.empty()) abteilungDazu(std::move(name));
+    }
+    m_strPersonalNr = GetFeld(felder, kLePersonalNr);
+    m_strStatus = GetFeld(felder, kLeStatus);
+    m_strVorname = GetFeld(felder, kLeVorname);
+    m_strTitel = GetFeld(felder, kLeTitel);
+    SetzeBits(m_nLeFlagsC, kGeburtLeer, GetDatumFeld(felder, kLeGeburt, m_Geburtsdatum) != 0);
+    m_strStammschule = GetFeld(felder, kLeStammschule);
+    m_strEntfallGrund = GetFeld(felder, kLeEntfallGrund);
+    m_nBereitschaftMax = static_cast<std::uint8_t>(GetIntFeld(felder, kLeBereitschaft));
+    m_nVertretungsSperre = static_cast<std::uint8_t>(GetIntFeld(felder, kLeSperre));
+    SetzeBits(m_nLeFlagsC, kEintrittLeer, GetDatumFeld(felder, kLeEintritt, m_Eintritt) != 0);
+    SetzeBits(m_nLeFlagsC, kAustrittLeer, GetDatumFeld(felder, kLeAustritt, m_Austritt) != 0);
+    m_strEmail = GetFeld(felder, kLeEmail);
+    m_strTelefon = GetFeld(felder, kLeTelefon);
+    SetzeBits(m_nLeFlagsC, kStundensatzLeer, GetFeld(felder, kLeStundensatz).empty());
+    m_nStundensatz = GetIntFeld(felder, kLeStundensatz);
+    m_strExternId = GetFeld(felder, kLeExternId);
+    m_strHandy = GetFeld(felder, kLeHandy);
+
+    // The whole department list, when the file gives it, replaces the
+    // departments read so far.
+    std::string name = GetFeld(felder, kLeAbtListe, kFeldTrenner);
+    if (name.empty()) return;
+    m_aAbtNamen.clear();
+    m_apAbt.clear();
+    for (int feld = kLeAbtListe; !name.empty(); name = GetFeld(felder, ++feld, kFeldTrenner)) {
+        abteilungDazu(std::move(name));
+    }
+}
+
+void CLe::ReadBA(std::string_view satz)
+{
+    const std::string_view felder = FelderAb(satz, kListeFelderAb);
+    CZusatzTaetigkeit taetigkeit;
+    taetigkeit.m_nArt = satz.size() > kBAArtSpalte ? static_cast<unsigned char>(satz[kBAArtSpalte]) : ' ';
+    taetigkeit.m_nWert = GetIntFeld(felder, 1);
+    taetigkeit.m_nProzent = GetIntFeld(felder, 2);
+    taetigkeit.m_strText = GetFeld(felder, 3);
+    m_aZusatz.push_back(std::move(taetigkeit));
+}
+
+void CLe::ReadListenEintrag(std::unique_ptr<CLeListe>& liste, std::string_view satz, bool mitText4)
+{
+    const std::string_view felder = FelderAb(satz, kListeFelderAb);
+    if (liste == nullptr) liste = std::make_unique<CLeListe>();
+    CLeListenEintrag eintrag;
+    eintrag.m_nNummer = GetInt64Feld(felder, 1);
+    eintrag.m_strText1 = GetFeld(felder, 2);
+    eintrag.m_strText2 = GetFeld(felder, 3);
+    eintrag.m_nWert = GetIntFeld(felder, 4);
+    GetDatumFeld(felder, 5, eintrag.m_Von);
+    GetDatumFeld(felder, 6, eintrag.m_Bis);
+    eintrag.m_strText3 = GetFeld(felder, 7);
+    if (mitText4) eintrag.m_strText4 = GetFeld(felder, 8);
+    liste->m_aEintraege.push_back(std::move(eintrag));
+}
+
+void CLe::ReadBR(std::string_view zeile) { ReadListenEintrag(m_pReduktionen, zeile, true); }
+void CLe::ReadFK(std::string_view zeile) { ReadListenEintrag(m_pFunktionen, zeile, true); }
+void CLe::ReadVG(std::string_view zeile) { ReadListenEintrag(m_pVorgaenge, zeile, false); }
+
+void CLe::ReadLp(std::string_view satz)
+{
+    const std::string_view felder = FelderAb(satz, kLeFelderAb);
+    for (int feld = kLpErstesFeld; feld <= kLpLetztesFeld; ++feld) {
+        const int nummer = GetIntFeld(felder, feld, 0);
+        if (nummer == 0) break;
+        m_aLpListe.push_back(static_cast<std::uint16_t>(nummer));
+    }
+}
