@@ -1,32 +1,275 @@
 #pragma once
-// CStudent: a student of the course planning (kind letter 'T'). It derives
-// from the class so that it has a timetable, limits and a department; its own
-// data are personal fields and its course choices, which it owns. The
-// personal fields follow.
+// CStudent: a student of the course planning (kind letter 'T'): a person who
+// belongs to one class, may belong to further classes, and chooses courses.
+// It derives from the class so that it has a timetable, the planning limits
+// and a department; most of those values are taken over from its class. Its
+// own data are personal fields and the course choices (CWal), each of which
+// may be linked to a course, a lesson with a student list. The operations
+// keep three sides consistent: the student's choices, the course's student
+// list, and the student's lesson list.
+//
+// The choices are shared with copies of the student (a copy holds the same
+// choices, not copies of them); they live while a student holds them.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/datum.h"
 #include "model/kla.h"
 #include "model/wal.h"
 
+class CElListe;
+class CFa;
+class CGru;
+class CUnt;
+
+// Switches the students read from other parts of the program.
+struct CStudentSchalter {
+    // The settings object's "SulzUpdaten": the classes count their male and
+    // female students from the students.
+    bool m_bSulzUpdaten = false;
+    // The course planning's collision check: two courses placed at the same
+    // time slot collide.
+    bool m_bKollision = false;
+};
+CStudentSchalter& TheStudentSchalter();
+
+// A walk over a student's choices and the entries of the current choice.
+struct CWahlIter {
+    const std::vector<std::shared_ptr<CWal>>* m_pListe = nullptr;
+    std::size_t m_nPosition = 0;  // the next choice
+    CWal* m_pWal = nullptr;       // the current choice
+    int m_nEintraege = 0;         // its entry count
+    std::size_t m_nEintrag = 0;   // its next entry
+};
+
 class CStudent : public CKla {
 public:
+    // m_nStudentFlags bits.
+    static constexpr std::uint8_t kMaennlich = 0x01;    // M
+    static constexpr std::uint8_t kWeiblich = 0x02;     // W
+    static constexpr std::uint8_t kGeburtLeer = 0x08;   // date of birth not given
+    static constexpr std::uint8_t kExtern = 0x20;       // external student
+
+    // NextWahl flags.
+    static constexpr int kWahlStart = 0x01;
+    static constexpr int kWahlPerioden = 0x02;  // with 1: the all-periods list when it is not empty
+
+    // ClearWahlen flags.
+    static constexpr int kWahlenAlle = 0x01;        // delete every choice, empty both lists
+    static constexpr int kWahlenKurseLassen = 0x04;  // with 1: the courses' student lists stay
+    static constexpr int kWahlenGruppe = 0x08;       // only choices of the given lesson group
+
+    // PruefeKursKonflikt flags.
+    static constexpr int kKonfliktGleicherKurs = 0x02;  // 10044: the same course again
+    static constexpr int kKonfliktTeilung = 0x04;       // 10043: the same division mark
+    static constexpr int kKonfliktBand = 0x08;          // 10079: two courses in one band
+    static constexpr int kKonfliktZeigen = 0x10;        // show the conflict in a box
+    static constexpr int kKonfliktFragen = 0x20;        // ask whether to assign anyway
+    static constexpr int kKonfliktKollision = 0x100;    // 22116: placed at the same slot
+
+    // The class constructor, empty arrays and texts, date of birth not
+    // given, kind letter 'T'.
     CStudent();
+    // A copy of the student (CopyFrom with flags 0): it shares the choices.
+    CStudent(const CStudent& quelle);
+    // A student read from its main record: it becomes the file reader's
+    // current student, and the student list the list being read.
+    explicit CStudent(std::string_view satz);
+    CStudent& operator=(const CStudent&) = delete;
+    // Releases the choices (ClearWahlen 5).
     ~CStudent() override;
 
-    // The element becomes the file reader's current student, then the CKla
-    // reader reads the line.
+    // ---- Virtual operations ---------------------------------------------
+
+    // Nothing for the student itself. Unless flag 1 ClearData first; the
+    // class copy, the choice lists (the same choices), further classes,
+    // texts and the student's own fields.
+    void CopyFrom(const CElement& source, int flags) override;
+    // The class ClearData, then the choice lists and further classes are
+    // emptied.
+    void ClearData() override;
+    // True without a department; otherwise the student's class or one of
+    // its further classes must belong to it.
+    [[nodiscard]] bool IsInAbt(const CAbt* abt) const override;
+    // The student becomes the file reader's current student (for "Su" and
+    // "Sw"), then the class reader reads the line.
     void ReadRecord(std::string_view line) override;
-    // The own fields' defaults and the kind letter.
+    // The student's own fields cleared, date of birth not given, kind 'T'.
     void Reset() override;
+    // The element letters (not the class letters), then M and W.
+    void ReadFlagLetters(std::string_view text) override;
 
-    // Deletes the course choices and empties both choice lists. (Detaching
-    // them from the courses' student lists, and flag 8, follow with the
-    // courses.)
-    void ClearWahlen(int flags);
+    // ---- Data-file sub-records (student_lesen.cpp) ----------------------
 
-    std::vector<std::unique_ptr<CWal>> m_apWahlen;  // the choices, owned
-    std::vector<CWal*> m_apWahlenPerioden;          // with several periods: the choices of all periods
+    // "Su": sex, optimisation mark, first name, identification number,
+    // class, date of birth, further classes, e-mail.
+    void ReadSu(std::string_view line);
+    // "Sw": one course choice of the period `periode` (the period of the
+    // block being read); appended to the lists its period belongs to.
+    CWal* ReadSw(std::string_view line, int periode);
+
+    // ---- Class (student.cpp) --------------------------------------------
+
+    // Makes `kla` the student's class. Choices that do not fit the new
+    // class are listed first; the user must confirm their loss (message
+    // 10154). False when cancelled.
+    bool SetKlasse(CKla* kla);
+    // Removes every further class without a class-group digit; the first
+    // removal shows message 10143. True when nothing was removed.
+    bool PruefeWeitereKlassen();
+    // Takes over the planning values of the class (and, with "SulzUpdaten",
+    // counts the student in the class).
+    void UebernimmKlassenDaten();
+
+    // ---- The choice lists (student_wahlen.cpp) --------------------------
+
+    // A new choice at the position (appended for a position outside the
+    // list); with several periods also in the all-periods list, with the
+    // current period.
+    CWal* AddWahl(int position);
+    // Flag 1 starts (flag 2 on the all-periods list when it is not empty)
+    // and gives the first choice; otherwise the next one; null at the end.
+    CWal* NextWahl(CWahlIter& iter, int flags) const;
+    // The next entry of the iterator's choice; null at the end.
+    static CWalEintrag* NextWahlEintrag(CWahlIter& iter);
+    // The choice with the key (and with several periods the period).
+    [[nodiscard]] CWal* FindWahlNr(int schluessel, int periode) const;
+    // The choice of the key and period of a stored record (with several
+    // periods the record counts periods from 1); else a new appended one.
+    CWal* GetOrAddWahl(int schluessel, int satzPeriode);
+    // Removes the choice from both lists and the student from its course's
+    // student list; the choice is released.
+    void DeleteWahl(CWal* wal);
+    // Flag 1: every choice goes (the courses lose the student unless flag
+    // 4) and both lists are emptied. Otherwise every choice of the list is
+    // deleted (DeleteWahl), with flag 8 only those whose course (or first
+    // entry's lesson) belongs to `gruppe`.
+    void ClearWahlen(int flags, const CGru* gruppe = nullptr);
+    // Clears the mark (bit 2) of every choice of both lists.
+    void LoescheMarkierung();
+
+    // ---- Courses (student_kurse.cpp) ------------------------------------
+
+    // The choice linked to the course whose subject (for a choice without
+    // one, the course's first subject) is `fach` (any for null); else the
+    // first choice with an entry of the course and subject; null when none.
+    [[nodiscard]] CWal* GetWahlFuerKurs(const CUnt* kurs, const CFa* fach) const;
+    // Does the student take the lesson: a lesson without student list when
+    // it has the student's class, a course when the student is in its list.
+    [[nodiscard]] bool HasUnt(const CUnt* unt, const CFa* fach) const;
+    // Choices with a course; without `nurVerknuepfte` also those whose
+    // first entry names a lesson.
+    [[nodiscard]] int AnzahlKursWahlen(bool nurVerknuepfte) const;
+    // Weekly periods of the linked courses (and, unless `nurVerknuepfte`,
+    // of the choices' first entries), plus, unless `ohneKlasse`, the class's
+    // lessons without student list (of lessons sharing a division mark only
+    // the largest).
+    [[nodiscard]] int SummeWochenstunden(bool nurVerknuepfte, bool ohneKlasse) const;
+    using CStpEl::SummeWochenstunden;
+    // The index (from 0) of the lesson's coupling line with the subject and
+    // the student's class; -1 when none.
+    [[nodiscard]] int FindKoppZeile(const CUnt* unt, const CFa* fach) const;
+    // True when a choice of the period has the subject, or no lesson of the
+    // class in that period has it (see student_kurse.cpp).
+    [[nodiscard]] bool HatKursWahl(const CFa* fach, const CDatum* datum);
+
+    // Removes the student from the course's student list and the course
+    // from the student's lessons; the number of entries removed from the
+    // list.
+    int EntferneAusKurs(CUnt* kurs);
+    // Removes the student from the course's student list only; the number
+    // of entries removed.
+    int AusKursListe(CUnt* kurs) const;
+    // Detaches every choice from its course.
+    void LoeseAlleKurse();
+    // Flag 4 links, flag 2 detaches, flag 8 drops entries without course
+    // (see student_kurse.cpp). The number of entries touched.
+    int ChangeKursEintraege(CUnt* kurs, const CFa* fach, int flags);
+    // Choices and entries of the old course take the new one. The number of
+    // entries changed.
+    int ErsetzeKurs(CUnt* alt, CUnt* neu);
+    // The choice of the course: flag 1 deletes it when it has fewer than two
+    // entries, otherwise it is detached. False when there is none.
+    bool RemoveKurs(CUnt* kurs, const CFa* fach, int flags);
+    // Moves the choice to the target course, or releases it without one;
+    // the conflicts are checked first. Null when a conflict cancels.
+    CWal* ChangeWahl(CWal* wal, CUnt* ziel, int flags, int* code);
+    // Links the choice to the target course (unless flag 1 after the
+    // conflict check). False when a conflict cancels.
+    bool AssignKurs(CWal* wal, CUnt* ziel, int flags);
+    // The choice for the course (a new one when there is none), linked;
+    // unless flag 0x40 PruefeKurswahl must accept first.
+    CWal* AddKursWahl(CUnt* kurs, CFa* fach, int flags);
+
+    // ---- Checks (student_pruefen.cpp) -----------------------------------
+
+    // The choice whose course conflicts with `kurs` (flags above); null
+    // when none. The message number goes to `code`.
+    CWal* PruefeKursKonflikt(CUnt* kurs, int* code, int flags);
+    // No conflict of the same course, and the course has a coupling line
+    // with the subject and the student's class (else message 10042).
+    bool PruefeKurswahl(CUnt* kurs, const CFa* fach, int flags);
+    // The choices that do not fit another class: flag 1 lists them, flag 2
+    // also removes what does not fit. The subjects of the choices that lose
+    // everything, one choice per line.
+    std::string EntferneUngueltigeWahlen(const CKla* kla, int flags);
+
+    // ---- Texts and order (student_wahlen.cpp) ---------------------------
+
+    // "%s (%d)" of the subject's name and the course's number, or the name
+    // alone with flag 1; flag 2 appends "," and the digit `ziffer`.
+    static std::string WahlText(const CUnt* kurs, const CFa* fach, int flags, int ziffer = 0);
+    // Orders every choice's entries by the short names of their subjects.
+    static void SortiereWahlEintraege(const std::vector<std::shared_ptr<CWal>>& wahlen);
+    // Numbers the choices 1, 2, 3 ... in their order; returns the count.
+    static int NummeriereWahlen(const std::vector<std::shared_ptr<CWal>>& wahlen);
+    // Orders the choices by that number.
+    static void SortiereNachNummer(std::vector<std::shared_ptr<CWal>>& wahlen);
+
+    // ---- Fields, in their stored order ----------------------------------
+
+    std::vector<std::shared_ptr<CWal>> m_apWahlen;           // the choices (current period)
+    std::vector<std::shared_ptr<CWal>> m_apWahlenPerioden;  // with several periods: all periods'
+    std::vector<CKla*> m_apKlassen;  // further classes (with a class-group digit)
+    std::string m_strVorname;
+    std::string m_strIdNummer;  // identification number
+    std::string m_strEmail;
+    // From here to the end: cleared by Reset and copied as one block.
+    std::uint8_t m_nStudentFlags = kGeburtLeer;
+    CKla* m_pKlasse = nullptr;  // the student's class; not owned
+    CDatum m_Geburtsdatum;
+    char m_cOptimierung = 0;  // optimisation mark
+
+private:
+    void ClearStudentBlock();
+    // The choice's position in a list, or the end.
+    static std::vector<std::shared_ptr<CWal>>::iterator Finde(std::vector<std::shared_ptr<CWal>>& liste,
+                                                              const CWal* wal);
+    // Takes the choice out of both lists; the list's reference is returned.
+    std::shared_ptr<CWal> Herausnehmen(const CWal* wal);
 };
+
+// The choice's course operations (they belong to CWal).
+// Detaches the choice, then links it to the course and subject: the student
+// joins the course's student list and the course the student's lessons
+// (each once). False for a course without student list.
+bool LinkKurs(CWal& wal, CUnt* kurs, CFa* fach, CStudent& student);
+// The student leaves the course's list and the course the student's
+// lessons; the choice loses course, subject and lesson number. False when
+// the choice had no course.
+bool DetachKurs(CWal& wal, CStudent& student);
+// The number of entries of the course with the subject (any for null);
+// with `treffer` these entries are collected (emptied first).
+int KursEintraege(const CWal& wal, const CUnt* kurs, const CFa* fach,
+                  std::vector<const CWalEintrag*>* treffer = nullptr);
+// Removes `anzahl` entries from `index` on (CWalEintragArray::RemoveAt).
+void RemoveEintraege(std::vector<CWalEintrag>& eintraege, int index, int anzahl);
+
+// CStudentListe::SulzUpdaten: reads the switch from the program profile
+// ([EditSettings] SulzUpdaten); when on, the students' classes count their
+// students anew. Then every student takes over its class's data.
+void SulzUpdaten(CElListe& studenten);

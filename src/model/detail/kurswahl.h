@@ -1,0 +1,35 @@
+#pragma once
+// Small lesson queries of the course choices: does a lesson have a class,
+// and which division mark it gives the class.
+
+#include <algorithm>
+#include <cstddef>
+#include <type_traits>
+#include <vector>
+
+#include "model/unt.h"
+
+namespace kurswahl {
+
+template <class T>
+bool Enthaelt(const std::vector<T*>& liste, const std::type_identity_t<T>* element)
+{
+    return element != nullptr && std::find(liste.begin(), liste.end(), element) != liste.end();
+}
+
+// The lesson has the class among its classes.
+inline bool HatKlasse(const CUnt& unt, const CKla* kla) { return Enthaelt(unt.m_apKla, kla); }
+
+// The division mark (a digit) the lesson gives the class; 0 when the class
+// has none in the lesson or is not in it.
+inline char Teilungszeichen(const CUnt& unt, const CKla* kla)
+{
+    const auto stelle = std::find(unt.m_apKla.begin(), unt.m_apKla.end(), kla);
+    if (kla == nullptr || stelle == unt.m_apKla.end()) return 0;
+    const auto index = static_cast<std::size_t>(stelle - unt.m_apKla.begin());
+    if (index >= unt.m_aKlaZeichen.size()) return 0;
+    const char zeichen = static_cast<char>(unt.m_aKlaZeichen[index]);
+    return zeichen >= '0' && zeichen <= '9' ? zeichen : 0;
+}
+
+}  // namespace kurswahl
