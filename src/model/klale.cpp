@@ -4,6 +4,7 @@
 #include "model/klale.h"
 
 #include "base/kennbuchstaben.h"
+#include "model/detail/satzspalten.h"
 #include "model/lesezustand.h"
 
 namespace {
@@ -103,11 +104,7 @@ void CKlaLe::ReadFlagLetters(std::string_view text)
 {
     CStpEl::ReadFlagLetters(text);
     for (const GrenzBuchstabe& flag : kGrenzBuchstaben) {
-        if (HasFlagLetter(text, flag.buchstabe)) {
-            m_nGrenzFlags |= flag.bit;
-        } else {
-            m_nGrenzFlags &= static_cast<std::uint8_t>(~flag.bit);
-        }
+        satzspalten::SetzeBits(m_nGrenzFlags, flag.bit, HasFlagLetter(text, flag.buchstabe));
     }
 }
 

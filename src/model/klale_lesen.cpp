@@ -6,6 +6,7 @@
 
 #include "base/datenfeld.h"
 #include "base/fixfeld.h"
+#include "base/textrand.h"
 #include "model/detail/satzspalten.h"
 #include "model/klale.h"
 
@@ -40,14 +41,6 @@ void LeseZeit(const char* feld, std::int16_t& wert, int standard, std::uint8_t& 
     std::uint16_t minuten = 0;
     SetzeBits(flags, bit, ParseFixedTime(minuten, feld, kZeitBreite, standard) != 0);
     wert = static_cast<std::int16_t>(minuten);
-}
-
-std::string_view Getrimmt(std::string_view text)
-{
-    const auto anfang = text.find_first_not_of(" \t\r\n");
-    if (anfang == std::string_view::npos) return {};
-    const auto ende = text.find_last_not_of(" \t\r\n");
-    return text.substr(anfang, ende - anfang + 1);
 }
 
 // A 64-bit decimal number; 0 for an empty or unreadable text.

@@ -165,6 +165,12 @@ public:
     // prefers it.
     const CUntStd* GetStdZustand(const CUnt* unt, CUntAnStunde& result, CStpElSlot& zustand, int stunde,
                                  int flags) const;
+    // Flag 1 remembers the element's short name and its combined time
+    // requests (with a class's or teacher's per-day rules); flag 2, for the
+    // element of that name, clears the slot mark where a remembered block
+    // (value 1) is gone, and a class or teacher has its per-day rules placed
+    // again. One remembered element in the program.
+    void MerkeMarkierung(int flags);
     // May the lesson use the slot: null lesson, free slot, the same lesson;
     // classes also take lessons of the same collision digit or with student
     // lists that share no student.

@@ -1,0 +1,212 @@
+// The lessons of a timetable element: the lesson walk over the per-period
+// tables and the element's own list, and the collectors built on it.
+
+#include <algorithm>
+
+#include "base/datum.h"
+#include "base/meldung.h"
+#include "base/periodenzahl.h"
+#include "base/schuljahrbasis.h"
+#include "base/zeitbereich.h"
+#include "model/detail/stpelunt.h"
+#include "model/kla.h"
+#include "model/stpel.h"
+#include "model/untperioden.h"
+#include "model/zeitraster.h"
+
+namespace {
+
+// The position of the one lesson walk of the program.
+struct UntWalk {
+    std::size_t m_nTabelle = 0;  // lesson-period table
+    std::size_t m_nPeriode = 0;  // copy within the table
+    std::size_t m_nListe = 0;    // the element's own lesson list
+};
+UntWalk g_Walk;
+
+// The lessons collected for one element and date by GetUntAmDatum.
+struct UntAmDatum {
+    const CStpEl* m_pElement = nullptr;
+    int m_nTag = 0;
+    std::vector<CUnt*> m_apUnt;
+};
+UntAmDatum g_AmDatum;
+
+// Classes, teachers and students count only lessons that contain them;
+// rooms take every lesson of their list.
+bool ZaehltFuer(const CStpEl& element, const CUnt& unt)
+{
+    return element.m_cArt == 'R' || stpelunt::HatElement(unt, element);
+}
+
+// The element's lesson filter: deleted lessons and lessons outside the range
+// are refused; subjects, classes, teachers and students need the lesson to
+// contain them. (Dates, week types and the removal mark join the filter
+// with the lessons.)
+bool PasstUnt(const CStpEl& element, const CUnt* unt, const CZeitbereich* bereich)
+{
+    if (unt == nullptr || unt->IsGeloescht()) return false;
+    if (bereich != nullptr && unt->m_pZeitbereich != nullptr && !unt->m_pZeitbereich->Overlaps(bereich)) return false;
+    return element.m_cArt == 'R' || stpelunt::HatElement(*unt, element);
+}
+
+void AddEinmal(std::vector<CUnt*>& result, CUnt* unt)
+{
+    if (std::find(result.begin(), result.end(), unt) == result.end()) result.push_back(unt);
+}
+
+}  // namespace
+
+CUnt* CStpEl::AlleUnterrichte(int option, int* periode)
+{
+    if (option == kUntStart) {
+        g_Walk = UntWalk();
+        return nullptr;
+    }
+    if ((option & ~(kUntNurPeriode | kUntOhneIgnorierte)) != kUntNaechster) {
+        ShowMeldungText("AlleUnterrichte falsche Option");
+        return nullptr;
+    }
+    const bool nurPeriode = (option & kUntNurPeriode) != 0;
+    const bool ohneIgnorierte = (option & kUntOhneIgnorierte) != 0;
+    const int gewuenscht = periode != nullptr ? *periode : 0;
+    const bool mehrerePerioden = GetPeriodenZahl() > 1;
+    const auto nimmt = [&](const CUnt& unt) { return ZaehltFuer(*this, unt) && !(ohneIgnorierte && stpelunt::IstIgnoriert(unt)); };
+
+    if (mehrerePerioden) {
+        for (; g_Walk.m_nTabelle < m_apUntPerioden.size(); ++g_Walk.m_nTabelle, g_Walk.m_nPeriode = 0) {
+            const CUntPerioden* tabelle = m_apUntPerioden[g_Walk.m_nTabelle];
+            if (tabelle == nullptr) continue;
+            while (g_Walk.m_nPeriode < tabelle->m_apKopien.size()) {
+                const std::size_t p = g_Walk.m_nPeriode++;
+                if (nurPeriode && static_cast<int>(p) != gewuenscht) continue;
+                CUnt* kopie = tabelle->m_apKopien[p];
+                if (kopie == nullptr || kopie->IsGeloescht()) continue;
+                kopie->m_nPeriode = static_cast<std::uint8_t>(p);
+                if (!nimmt(*kopie)) continue;
+                if (periode != nullptr) *periode = static_cast<int>(p);
+                return kopie;
+            }
+        }
+    }
+    while (g_Walk.m_nListe < m_apUnterrichte.size()) {
+        CUnt* unt = m_apUnterrichte[g_Walk.m_nListe++];
+        if (unt == nullptr || unt->IsGeloescht() || !nimmt(*unt)) continue;
+        // With several periods the lessons with a table came with it.
+        if (mehrerePerioden && unt->m_pPerioden != nullptr) continue;
+        if (periode != nullptr) *periode = unt->m_nPeriode;
+        return unt;
+    }
+    return nullptr;
+}
+
+void CStpEl::GetUnterrichte(std::vector<CUnt*>& result, const CZeitbereich* bereich, int flags)
+{
+    result.clear();
+    if ((flags & 1) != 0 && GetPeriodenZahl() > 1) {
+        int periode = 0;
+        AlleUnterrichte(kUntStart, &periode);
+        while (CUnt* unt = AlleUnterrichte(kUntNaechster, &periode)) {
+            if ((flags & 0x10) != 0 && unt->m_pSchueler != nullptr) continue;
+            if (PasstUnt(*this, unt, bereich)) result.push_back(unt);
+        }
+        return;
+    }
+    for (CUnt* unt : m_apUnterrichte) {
+        if (!PasstUnt(*this, unt, bereich)) continue;
+        if ((flags & 4) != 0) {
+            AddEinmal(result, unt);
+        } else if ((flags & 0x20) != 0) {
+            result.push_back(unt);
+        } else {
+            AddUntInZeitbereich(result, bereich, unt);
+        }
+    }
+}
+
+void CStpEl::GetUnterrichteDerPeriode(std::vector<CUnt*>& result, int periode, int flags)
+{
+    result.clear();
+    const bool enthalten = m_cArt == 'K' || m_cArt == 'L';
+    const auto nimmt = [&](const CUnt& unt) {
+        if ((flags & 2) != 0 && stpelunt::IstIgnoriert(unt)) return false;
+        return !enthalten || stpelunt::HatElement(unt, *this);
+    };
+    if (GetPeriodenZahl() > 1) {
+        int p = periode;
+        AlleUnterrichte(kUntStart, &p);
+        while (CUnt* unt = AlleUnterrichte(kUntNaechster | kUntNurPeriode, &p)) {
+            if (nimmt(*unt)) result.push_back(unt);
+            p = periode;
+        }
+        return;
+    }
+    for (CUnt* unt : m_apUnterrichte) {
+        if (unt != nullptr && !unt->IsGeloescht() && nimmt(*unt)) result.push_back(unt);
+    }
+}
+
+void CStpEl::GetUnterrichteMitKlasse(std::vector<CUnt*>& result, const CZeitbereich* bereich, int flags)
+{
+    GetUnterrichte(result, bereich, flags);
+    if (m_cArt != 'T' || (flags & 8) == 0) return;
+    const CKla* klasse = stpelunt::KlasseVon(*this);
+    if (klasse == nullptr) return;
+    for (CUnt* unt : klasse->m_apUnterrichte) {
+        if (unt != nullptr && !unt->IsGeloescht() && unt->m_pSchueler == nullptr) AddEinmal(result, unt);
+    }
+}
+
+bool CStpEl::GetUntAmDatum(std::vector<CUnt*>& result, const CDatum& datum, int stunde, int flags)
+{
+    result.clear();
+    const CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
+    const int tag = datum.GetTag();
+    if (tag < schuljahr.m_Beginn.GetTag() || tag > schuljahr.m_Ende.GetTag()) return false;
+    const CSjTag* kalenderTag = schuljahr.GetTagRecord(tag);
+    if (kalenderTag == nullptr) return false;
+    constexpr std::uint8_t kKeinSchultag = 0x04;
+    if ((kalenderTag->m_nFlags & kKeinSchultag) != 0 && (flags & 0x0C) == 0) return false;
+
+    if ((flags & 1) != 0 || g_AmDatum.m_pElement != this || g_AmDatum.m_nTag != tag) {
+        g_AmDatum = UntAmDatum{this, tag, {}};
+        // A student's lessons are found through its class.
+        CKla* klasse = stpelunt::KlasseVon(*this);
+        CStpEl& sammler = klasse != nullptr ? *klasse : *this;
+        const bool einePeriode = GetPeriodenZahl() < 2;
+        int periode = 0;
+        sammler.AlleUnterrichte(kUntStart, &periode);
+        while (CUnt* unt = sammler.AlleUnterrichte(kUntNaechster, &periode)) {
+            if (!einePeriode && periode != kalenderTag->m_nPeriode) continue;
+            if (unt->m_pZeitbereich != nullptr && !unt->m_pZeitbereich->ContainsDay(tag)) continue;
+            if (m_cArt == 'T' && unt->m_pSchueler != nullptr && !stpelunt::HatStudent(*unt, *this)) continue;
+            g_AmDatum.m_apUnt.push_back(unt);
+        }
+    }
+
+    const int wochentag = datum.GetWochentag();
+    const int slot = TheZeitraster().GetStundenNrZuDatum(tag, stunde);
+    const bool minuten = IsMinutenStundenplan();
+    for (CUnt* unt : g_AmDatum.m_apUnt) {
+        if (stpelunt::IstIgnoriert(*unt) && (flags & 2) == 0) continue;
+        const CUntStd* std = nullptr;
+        if (minuten) {
+            const std::size_t anzahl = std::min<std::size_t>(unt->m_nStunden, unt->m_aStd.size());
+            for (std::size_t i = 0; i < anzahl && std == nullptr; ++i) {
+                if (unt->m_aStd[i].m_nTag == wochentag) std = &unt->m_aStd[i];
+            }
+        } else {
+            std = stpelunt::StdAn(*unt, slot);
+        }
+        if (std != nullptr && stpelunt::IstBeteiligt(*unt, *this, std, 0)) result.push_back(unt);
+    }
+    return !result.empty();
+}
+
+void AddUntInZeitbereich(std::vector<CUnt*>& result, const CZeitbereich* bereich, CUnt* unt)
+{
+    if (unt == nullptr) return;
+    if (bereich == nullptr || unt->m_pZeitbereich == nullptr || unt->m_pZeitbereich->Overlaps(bereich)) {
+        result.push_back(unt);
+    }
+}
