@@ -110,6 +110,13 @@ public:
     // The element number of the class's curriculum; 0 without class or
     // curriculum.
     [[nodiscard]] static int GetStTafelNr(const CKla* kla);
+    // The students the class has: as entered (male + female) and as counted
+    // (students whose class is this one or whose further classes hold it).
+    struct SchuelerZahl {
+        int m_nEingetragen = 0;
+        int m_nGezaehlt = 0;
+    };
+    [[nodiscard]] SchuelerZahl GetSchuelerZahl() const;
     // The teacher whose short name is the class teacher name; null for an
     // empty or unknown name (no message).
     [[nodiscard]] CLe* GetKlassenlehrer() const;

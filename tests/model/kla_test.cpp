@@ -8,6 +8,7 @@
 #include "model/klgruppentabelle.h"
 #include "model/lesezustand.h"
 #include "model/sttafel.h"
+#include "model/student.h"
 #include "model/unt.h"
 #include "satzzeile.h"
 #include "support/testenv.h"
@@ -323,6 +324,23 @@ TEST_F(KlaTest, DepartmentMembershipAndLookups)
     k.m_strKlassenlehrer = "Niemand";
     EXPECT_EQ(k.GetKlassenlehrer(), nullptr);
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
+
+TEST_F(KlaTest, GetSchuelerZahlCountsTheClassesStudents)
+{
+    CKla& k = *m_Schule.k1a;
+    k.m_nMaennlich = 10;
+    k.m_nWeiblich = 12;
+    const auto student = [&](const char* name) { return static_cast<CStudent*>(fixture::NeuesElement('T', name)); };
+    student("Anna")->m_pKlasse = &k;
+    student("Ben")->m_apKlassen = {m_Schule.k1b, &k};
+    student("Cem")->m_pKlasse = m_Schule.k1b;
+    CStudent* weg = student("Dora");
+    weg->m_pKlasse = &k;
+    weg->SetGeloescht(true);
+    const CKla::SchuelerZahl zahl = k.GetSchuelerZahl();
+    EXPECT_EQ(zahl.m_nEingetragen, 22);
+    EXPECT_EQ(zahl.m_nGezaehlt, 2);
 }
 
 TEST_F(KlaTest, GetHauptklasseEintrag)
