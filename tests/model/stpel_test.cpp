@@ -334,6 +334,18 @@ TEST_F(StpElTest, StudentSlotFollowsTheClassLessonWithoutStudentList)
     EXPECT_EQ(student.GetBelegung(Slot(1, 1)), m_Schule.k1a->m_aSlots.GetSlot(Slot(1, 1)));
     EXPECT_TRUE(student.IsStundeFrei(Slot(1, 2)));
     EXPECT_EQ(student.GetBelegung(Slot(1, 2)), student.m_aSlots.GetSlot(Slot(1, 2)));
+
+    // The student's lessons: the courses listing it, with flag 8 also its
+    // class's lessons without a student list.
+    CUnt& fremderKurs = m_Unt.Neu(1, {m_Schule.k1a});
+    fremderKurs.m_pSchueler = std::make_unique<CUntSchueler>();
+    kurs.m_pSchueler->m_apStudenten = {&student};
+    student.m_apUnterrichte = {&kurs, &fremderKurs};
+    std::vector<CUnt*> result;
+    student.GetUnterrichteMitKlasse(result, nullptr, 0);
+    EXPECT_EQ(result, (std::vector<CUnt*>{&kurs}));
+    student.GetUnterrichteMitKlasse(result, nullptr, 8);
+    EXPECT_EQ(result, (std::vector<CUnt*>{&kurs, &klassenUnt}));
 }
 
 TEST_F(StpElTest, ClassGroupTableBlocksTheSlotsOfTheOtherParts)
