@@ -1,8 +1,8 @@
 // The alternative chain of a room and the temporary slot marks of the rooms.
 
 #include "model/elliste.h"
+#include "model/minutenstundenplan.h"
 #include "model/raum.h"
-#include "model/zeitrasterschalter.h"
 
 bool CRaum::IsInAusweichKette(const CRaum* raum, const CRaum* kette)
 {
@@ -26,7 +26,7 @@ void CRaum::ClearSlotMarks(const CElListe& raeume)
         raum->m_nRaumFlags &= static_cast<std::uint8_t>(~kSlotMarke);
         // In the minute timetable the upper half of the state word is the
         // start minute, not marks.
-        if (GetZeitrasterSchalter().bMinutenDaten) continue;
+        if (IsMinutenStundenplan()) continue;
         for (std::size_t stunde = 1; stunde < raum->m_aSlots.size(); ++stunde) {
             raum->m_aSlots[stunde].m_nZustand &= ~CStpElSlot::kRaumMarke;
         }

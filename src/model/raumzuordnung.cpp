@@ -7,9 +7,10 @@
 #include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
 #include "model/ausweichiter.h"
+#include "model/detail/stpelunt.h"
+#include "model/minutenstundenplan.h"
 #include "model/raum.h"
 #include "model/unt.h"
-#include "model/zeitrasterschalter.h"
 
 namespace {
 
@@ -32,8 +33,6 @@ constexpr int kGewuenschtBonus = -5;
 
 // The room weight above which a room is compulsory for its lessons.
 constexpr int kZwangAb = 3;
-
-bool IstMinutenPlan() { return GetZeitrasterSchalter().bMinutenDaten; }
 
 int KettenLaenge(const CUnt& unt) { return (unt.m_nFlags & CUnt::kKeinAusweichraum) != 0 ? 1 : CRaum::kMaxKette; }
 
@@ -124,15 +123,7 @@ CRaumVergabe& TheRaumVergabe()
     return vergabe;
 }
 
-const CUntStd* GetStdAnStunde(const CUnt& unt, int stunde)
-{
-    if (stunde <= 0) return nullptr;
-    const std::size_t anzahl = std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size());
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        if (unt.m_aStd[i].m_nStunde == stunde) return &unt.m_aStd[i];
-    }
-    return nullptr;
-}
+const CUntStd* GetStdAnStunde(const CUnt& unt, int stunde) { return stpelunt::StdAn(unt, stunde); }
 
 CUntStd* GetStdAnStunde(CUnt& unt, int stunde)
 {
@@ -272,7 +263,7 @@ int SetzeRaum(CUnt& unt, CRaum* raum, CUntStd& std, int zeile)
     AddToRaum(unt, *raum);
     // (In the minute timetable the planning's minute check decides whether
     // the placement takes the room; the slot records are not used.)
-    if (IstMinutenPlan()) return zeile;
+    if (IsMinutenStundenplan()) return zeile;
     const int stunde = std.m_nStunde;
     if (CStpElSlot* slot = raum->m_aSlots.GetSlot(stunde)) {
         bool nimmt = true;

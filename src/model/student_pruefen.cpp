@@ -10,6 +10,7 @@
 #include "base/zeitbereich.h"
 #include "model/automeldungen.h"
 #include "model/detail/kurswahl.h"
+#include "model/detail/stpelunt.h"
 #include "model/fa.h"
 #include "model/student.h"
 #include "model/unt.h"
@@ -37,15 +38,9 @@ bool UeberlappenZeitlich(const CUnt& a, const CUnt& b)
 // The two courses are placed at a common time slot.
 bool GleicheStunde(const CUnt& a, const CUnt& b)
 {
-    const auto plaziert = [](const CUnt& unt) {
-        return std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size());
-    };
-    for (std::size_t i = 0; i < plaziert(a); ++i) {
-        const int stunde = a.m_aStd[i].m_nStunde;
-        if (stunde <= 0) continue;
-        for (std::size_t j = 0; j < plaziert(b); ++j) {
-            if (b.m_aStd[j].m_nStunde == stunde) return true;
-        }
+    const std::size_t plaziert = std::min<std::size_t>(a.m_nStunden, a.m_aStd.size());
+    for (std::size_t i = 0; i < plaziert; ++i) {
+        if (stpelunt::StdAn(b, a.m_aStd[i].m_nStunde) != nullptr) return true;
     }
     return false;
 }
