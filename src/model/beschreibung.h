@@ -1,7 +1,11 @@
 #pragma once
-// CBeschreibung: a description that lessons and elements refer to (kind
-// letter '='). Its own fields follow.
+// CBeschreibung: a description (kind letter '=') that lessons and elements
+// refer to; its text is the long name. It carries two values of its own.
+//
+// In the old data-file format a description record opens a block: the
+// records that follow belong to it (GetBeschreibungAlt).
 
+#include <cstdint>
 #include <string_view>
 
 #include "model/element.h"
@@ -9,9 +13,33 @@
 class CBeschreibung : public CElement {
 public:
     CBeschreibung();
+    // A description read from its main record: the description list
+    // becomes the list being read, the description the file reader's
+    // current description.
+    explicit CBeschreibung(std::string_view satz);
 
+    // The element copy and the two values.
+    void CopyFrom(const CElement& source, int flags) override;
     // The element becomes the file reader's current description.
     void ReadRecord(std::string_view line) override;
-    // The own fields' defaults and the kind letter.
+    // The kind letter; both values cleared.
     void Reset() override;
+
+    // Two values kept as stored; not owned.
+    std::int32_t m_nWert = 0;
+    std::intptr_t m_nZeiger = 0;
+
+private:
+    void ResetBeschreibung();
 };
+
+// The reader of an old-format description record that opens a block. The
+// block's current description and its count belong to the list being read
+// (or, for lesson records, to the lesson list): the caller passes them.
+// Trailing blanks of the name are cut. An empty name ends the block: the
+// current description becomes null. Otherwise the description of that name
+// is looked up in the description list, or made from the text (its long
+// name, at most 18 characters) and appended; it becomes the current
+// description and the count goes up by one. Returns the current description.
+CBeschreibung* GetBeschreibungAlt(std::string_view name, std::string_view text, CBeschreibung*& aktuelle,
+                                  std::int32_t& anzahl);

@@ -1,9 +1,48 @@
 #include "model/ferien.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "base/datenfeld.h"
+#include "base/fixfeld.h"
+#include "base/kennbuchstaben.h"
+#include "base/schuljahrbasis.h"
 #include "base/textrand.h"
 #include "model/daten.h"
+#include "model/detail/satzspalten.h"
+#include "model/lesezustand.h"
+
+namespace {
+
+enum Feld : int {
+    kFeldName = 1,
+    kFeldLangname,
+    kFeldVon,
+    kFeldBis,
+    kFeldFlags,
+};
+
+// The "FE" record: the week after in columns 2-3, the fields from column 4.
+constexpr std::size_t kWocheSpalte = 2;
+constexpr int kWocheBreite = 2;
+constexpr std::size_t kFelderAb = 4;
+
+// The old layout.
+constexpr int kAltNameSpalte = 2;
+constexpr int kAltNameBreite = 5;
+constexpr int kAltLangnameSpalte = 7;
+constexpr int kAltLangnameBreite = 18;
+
+}  // namespace
 
 CFerien::CFerien() { CFerien::Reset(); }
+
+CFerien::CFerien(std::string_view satz)
+{
+    CFerien::Reset();
+    CFerien::ReadRecord(satz);
+}
 
 void CFerien::Reset()
 {
@@ -14,7 +53,68 @@ void CFerien::Reset()
     m_nFlagF = 0;
 }
 
+void CFerien::ReadRecord(std::string_view line)
+{
+    Reset();
+    if (line.starts_with("FE")) {
+        const std::string kopf = satzspalten::Aufgefuellt(line.substr(0, kFelderAb), kFelderAb);
+        m_nWocheNach = static_cast<std::uint8_t>(ParseFixedInt(kopf.data() + kWocheSpalte, kWocheBreite));
+        const std::string_view felder = satzspalten::FelderAb(line, kFelderAb);
+        m_strName = GetFeld(felder, kFeldName);
+        m_strLangname = GetFeld(felder, kFeldLangname);
+        GetDatumFeld(felder, kFeldVon, m_Von, kDatumLeerBeginn);
+        GetDatumFeld(felder, kFeldBis, m_Bis, kDatumLeerEnde);
+        ReadFlagLetters(GetFeld(felder, kFeldFlags));
+        CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
+        if (m_Von.GetTag() <= schuljahr.GetBeginn().GetTag() && m_Bis.GetTag() >= schuljahr.GetEnde().GetTag()) {
+            m_Von.Reset();
+            m_Bis.Reset();
+        }
+    } else {
+        const std::string alt = satzspalten::Aufgefuellt(line, kAltLangnameSpalte + kAltLangnameBreite);
+        m_strName = FixedFieldText(alt.data() + kAltNameSpalte, kAltNameBreite);
+        m_strLangname = FixedFieldText(alt.data() + kAltLangnameSpalte, kAltLangnameBreite);
+    }
+    TheLeseZustand().m_pFerien = this;
+    m_strName = std::string(OhneLeerraumAmEnde(m_strName));
+    m_strLangname = std::string(OhneLeerraumAmEnde(m_strLangname));
+}
+
+void CFerien::ReadFlagLetters(std::string_view text) { m_nFlagF = HasFlagLetter(text, 'F') ? 1 : 0; }
+
+void CFerien::CopyFerien(const CFerien& quelle)
+{
+    m_strName = quelle.m_strName;
+    m_strLangname = quelle.m_strLangname;
+    m_Von = quelle.m_Von;
+    m_Bis = quelle.m_Bis;
+    m_nFlags1 = quelle.m_nFlags1;
+    m_nFlags2 = quelle.m_nFlags2;
+    m_nWocheNach = quelle.m_nWocheNach;
+    m_nNummer = quelle.m_nNummer;
+    m_nFlagF = quelle.m_nFlagF;
+}
+
 CElListe& TheFerienListe() { return *TheDaten().GetListe('I'); }
+
+CFerien* ReadFerienSatz(std::string_view line)
+{
+    auto ferien = std::make_unique<CFerien>(line);
+    CElListe& liste = TheFerienListe();
+    const auto gleicheTage = [&](const std::unique_ptr<CElement>& element) {
+        const auto* andere = dynamic_cast<const CFerien*>(element.get());
+        return andere != nullptr && andere->m_Von.GetTag() == ferien->m_Von.GetTag() && andere->m_Bis.GetTag() == ferien->m_Bis.GetTag();
+    };
+    const bool behalten = !ferien->m_Von.IsEmpty() && ferien->m_Von.GetTag() > AktuellesSchuljahr().GetBeginn().GetTag() &&
+                          std::none_of(liste.Elemente().begin(), liste.Elemente().end(), gleicheTage);
+    if (!behalten) {
+        // The reader must not keep pointing at a holiday that is gone.
+        CLeseZustand& zustand = TheLeseZustand();
+        if (zustand.m_pFerien == ferien.get()) zustand.m_pFerien = nullptr;
+        return nullptr;
+    }
+    return static_cast<CFerien*>(liste.Add(std::move(ferien)));
+}
 
 CFerien* FindOrCreateFerien(std::string_view name, int flags)
 {

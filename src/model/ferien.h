@@ -1,9 +1,11 @@
 #pragma once
 // CFerien: a holiday, a named date range of the school year (holidays,
 // bridging days), kept in the holiday list (the element list of kind 'I').
-// A holiday has no kind letter of its own (it stays 0); of the common element
-// fields it uses the names, the flag bytes and the element number. Reading
-// the "FE" record and the holiday flag letters follow.
+// The school-year calendar flags its days as free of lessons and restarts
+// the week-type cycle after it. A holiday has no kind letter of its own (it
+// stays 0); of the common element fields it uses the names, the flag bytes
+// and the element number. The data file keeps each holiday in an "FE"
+// record; the flag letter F marks a holiday of its own kind.
 
 #include <cstdint>
 #include <string_view>
@@ -17,12 +19,28 @@ class CFerien : public CElement {
 public:
     // Both dates empty, every field from flag byte 1 on cleared.
     CFerien();
+    // A holiday read from its record (ReadRecord).
+    explicit CFerien(std::string_view satz);
 
     // Clears every field from flag byte 1 on: flags, links, factor, number,
     // colours, kind letter, factor text and the holiday's own fields.
     void Reset() override;
     // A holiday keeps nothing that ClearData would clear.
     void ClearData() override {}
+    // Reads an "FE" record (or an old-format holiday record); the holiday
+    // becomes the file reader's current holiday.
+    // The current layout: columns 2-3 the week after, then the fields short
+    // name, long name, from date, to date (empty: the school year's start and
+    // end) and flag letters. A range covering the whole school year leaves
+    // both dates empty. The old layout: the short name in 5 characters from
+    // column 2, the long name in 18 from column 7.
+    void ReadRecord(std::string_view line) override;
+    // Flag F exactly when the text holds the letter F.
+    void ReadFlagLetters(std::string_view text) override;
+
+    // Takes the names, the dates, the flag bytes (the deleted bit with
+    // them), the week after, the element number and flag F of the source.
+    void CopyFerien(const CFerien& quelle);
 
     CDatum m_Von;                // first day; empty when not given
     CDatum m_Bis;                // last day
@@ -32,6 +50,12 @@ public:
 
 // The holiday list of the program.
 CElListe& TheFerienListe();
+
+// The data file's "FE" record: a holiday read from the line joins the
+// holiday list only when it has a from date, that date lies after the first
+// day of the school year, and no holiday of the list has the same from and
+// to day; otherwise it is dropped. Returns the holiday kept, or null.
+CFerien* ReadFerienSatz(std::string_view line);
 
 // FindOrCreateFerien flag: a deleted holiday of the name comes back.
 inline constexpr int kFerienWiederbeleben = 0x04;

@@ -1,13 +1,48 @@
 #include "model/sttafel.h"
 
+#include "model/daten.h"
 #include "model/lesezustand.h"
 
-CStTafel::CStTafel() { CStTafel::Reset(); }
+CStTafel::CStTafel() { ResetStTafel(); }
 
-void CStTafel::Reset() { m_cArt = 'S'; }
+CStTafel::CStTafel(std::string_view satz)
+{
+    TheLeseZustand().m_pListe = TheDaten().GetListe('S');
+    ResetStTafel();
+    CStTafel::ReadRecord(satz);
+}
+
+void CStTafel::Reset() { ResetStTafel(); }
+
+void CStTafel::ResetStTafel()
+{
+    m_cArt = 'S';
+    m_nWert1 = 0;
+    m_nWert2 = 0;
+    m_aFaecher.clear();
+}
+
+void CStTafel::CopyFrom(const CElement& source, int flags)
+{
+    if (&source == this) return;
+    CElement::CopyFrom(source, flags);
+    const auto* tafel = dynamic_cast<const CStTafel*>(&source);
+    if (tafel == nullptr) return;
+    m_aFaecher = tafel->m_aFaecher;
+    m_nWert1 = tafel->m_nWert1;
+    m_nWert2 = tafel->m_nWert2;
+}
+
+void CStTafel::ClearData()
+{
+    CElement::ClearData();
+    m_aFaecher.clear();
+}
 
 void CStTafel::ReadRecord(std::string_view line)
 {
     TheLeseZustand().m_pStTafel = this;
     CElement::ReadRecord(line);
 }
+
+void CStTafel::ReadTT(std::string_view line) { m_aFaecher.push_back(CSttFach::FromRecord(line)); }

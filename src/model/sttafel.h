@@ -1,17 +1,45 @@
 #pragma once
-// CStTafel: a curriculum: the subject lines a type of class is taught (kind
-// letter 'S'). Its own fields follow.
+// CStTafel: a curriculum (kind letter 'S'): the table of subjects a type of
+// class is taught, one subject line (CSttFach) per "TT" record in file
+// order. Classes name their curriculum.
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "model/element.h"
+#include "model/sttfach.h"
 
 class CStTafel : public CElement {
 public:
     CStTafel();
+    // A curriculum read from its main record: the curriculum list becomes
+    // the list being read, the curriculum the file reader's current one.
+    explicit CStTafel(std::string_view satz);
 
-    // The element becomes the file reader's current curriculum.
+    // ---- Virtual operations ---------------------------------------------
+
+    // Nothing for the curriculum itself. The element copy (unless flag 1,
+    // ClearData first), then copies of the source's subject lines in place
+    // of the own, and the two values.
+    void CopyFrom(const CElement& source, int flags) override;
+    // The element's ClearData, then the subject lines are emptied.
+    void ClearData() override;
+    // The element becomes the file reader's current curriculum (for the
+    // "TT" records that follow).
     void ReadRecord(std::string_view line) override;
-    // The own fields' defaults and the kind letter.
+    // The kind letter; no subject lines, both values 0.
     void Reset() override;
+
+    // ---- Reading ----------------------------------------------------------
+
+    // A "TT" record: appends the subject line it holds.
+    void ReadTT(std::string_view line);
+
+    std::vector<CSttFach> m_aFaecher;  // the subject lines in file order
+    std::int32_t m_nWert1 = 0;         // two values; not in the data file
+    std::int32_t m_nWert2 = 0;
+
+private:
+    void ResetStTafel();
 };

@@ -29,6 +29,10 @@ Schule BaueSchule()
     s.de = static_cast<CFa*>(NeuesElement('F', "DE", "Deutsch"));
     s.ma = static_cast<CFa*>(NeuesElement('F', "MA", "Mathematik"));
     s.sp = static_cast<CFa*>(NeuesElement('F', "SP", "Sport"));
+    s.aula = static_cast<CGang*>(NeuesElement('H', "Aula"));
+    s.wpf = static_cast<CGru*>(NeuesElement('G', "WPF", "Wahlpflicht"));
+    s.text1 = static_cast<CBeschreibung*>(NeuesElement('=', "Text1", "Beschreibung 1"));
+    s.ahs = static_cast<CStTafel*>(NeuesElement('S', "AHS"));
     s.r101->m_strRaumName = "R102";
     s.sp->m_strRaumName = "Turnhalle";
     s.k1a->m_strRaumName = "R101";

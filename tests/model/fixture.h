@@ -9,12 +9,16 @@
 
 #include <string>
 
+#include "model/beschreibung.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/fa.h"
+#include "model/gang.h"
+#include "model/gru.h"
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/raum.h"
+#include "model/sttafel.h"
 
 namespace fixture {
 
@@ -34,6 +38,10 @@ struct Schule {
     CFa* de = nullptr;
     CFa* ma = nullptr;
     CFa* sp = nullptr;
+    CGang* aula = nullptr;
+    CGru* wpf = nullptr;
+    CBeschreibung* text1 = nullptr;
+    CStTafel* ahs = nullptr;
 };
 
 // A new element of the kind appended to its list.
@@ -42,7 +50,8 @@ CElement* NeuesElement(char art, const std::string& name, const std::string& lan
 // Classes 1a, 1b, 2a; teachers Hugo, Maier, Schmidt; rooms R101, R102,
 // Turnhalle (R102 the alternative room of R101); subjects DE, MA, SP (SP's
 // room Turnhalle); class 1a's home room R101 and teacher Hugo's home room
-// R102. The links are set as the data file's names are resolved.
+// R102; corridor Aula, lesson group WPF, description Text1 and curriculum
+// AHS, all empty. The links are set as the data file's names are resolved.
 Schule BaueSchule();
 
 // Empties every element list, the period groups and the read state.

@@ -1,0 +1,151 @@
+#include "model/sttfach.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "base/datenfeld.h"
+#include "base/fixfeld.h"
+#include "base/kennbuchstaben.h"
+#include "model/detail/satzspalten.h"
+#include "model/fa.h"
+
+namespace {
+
+// The "TT" record: fixed columns, then the fields from column 16.
+constexpr int kWochenMinSpalte = 2;
+constexpr int kWochenMaxSpalte = 5;
+constexpr int kDoppelMinSpalte = 8;
+constexpr int kDoppelMaxSpalte = 11;
+constexpr int kZahlBreite = 3;
+constexpr std::size_t kFlagISpalte = 14;
+constexpr std::size_t kFlagASpalte = 15;
+constexpr std::size_t kFelderAb = 16;
+
+enum Feld : int {
+    kFeldName = 1,
+    kFeldArt,
+    kFeldBloecke,
+    kFeldWerte,
+    kFeldStatistik,
+};
+
+constexpr char kKlammer = '{';
+constexpr int kStatistikZahlen = 4;
+
+// Field n (from 0) of a text whose fields each end with '{'; empty when the
+// text has fewer fields.
+std::string_view GetKlammerFeld(std::string_view text, int n)
+{
+    for (; n > 0; --n) {
+        const std::size_t ende = text.find(kKlammer);
+        if (ende == std::string_view::npos) return {};
+        text.remove_prefix(ende + 1);
+    }
+    return text.substr(0, text.find(kKlammer));
+}
+
+// Appends the value as a field ending with '{' (',' and '{' in it become ';').
+void AddKlammerFeld(std::string& text, std::string_view wert)
+{
+    for (const char c : wert) text += (c == ',' || c == kKlammer) ? ';' : c;
+    text += kKlammer;
+}
+
+// Reads a fixed 3-column number into `wert` (the default when blank) and
+// keeps the not-given bit in `flags`.
+void LiesZahl(const std::string& kopf, int spalte, std::uint8_t& wert, int minimum, int standard,
+              std::uint8_t& flags, std::uint8_t bit)
+{
+    const bool leer = ParseFixedByte(kopf.data() + spalte, kZahlBreite, wert, minimum, CSttFach::kKeineGrenze, standard) != 0;
+    satzspalten::SetzeBits(flags, bit, leer);
+}
+
+}  // namespace
+
+CSttFach CSttFach::FromRecord(std::string_view line)
+{
+    CSttFach zeile;
+    const std::string kopf = satzspalten::Aufgefuellt(line.substr(0, std::min(line.size(), kFelderAb)), kFelderAb);
+    LiesZahl(kopf, kWochenMinSpalte, zeile.m_nWochenMin, 0, 0, zeile.m_nFlags, kWochenMinLeer);
+    LiesZahl(kopf, kWochenMaxSpalte, zeile.m_nWochenMax, zeile.m_nWochenMin, kKeineGrenze, zeile.m_nFlags,
+             kWochenMaxLeer);
+    LiesZahl(kopf, kDoppelMinSpalte, zeile.m_nDoppelMin, 0, 0, zeile.m_nFlags, kDoppelMinLeer);
+    LiesZahl(kopf, kDoppelMaxSpalte, zeile.m_nDoppelMax, zeile.m_nDoppelMin, kKeineGrenze, zeile.m_nFlags,
+             kDoppelMaxLeer);
+    zeile.m_nFlagI = kopf[kFlagISpalte] == '1' ? 1 : 0;
+    zeile.m_nFlagA = kopf[kFlagASpalte] == '1' ? 1 : 0;
+
+    const std::string_view felder = satzspalten::FelderAb(line, kFelderAb);
+    zeile.m_strFach = GetFeld(felder, kFeldName);
+    if (const std::string art = GetFeld(felder, kFeldArt); !art.empty()) zeile.m_cArt = art[0];
+
+    // The block sizes up to the first 0 (a missing part counts as 0).
+    const std::string bloecke = GetFeld(felder, kFeldBloecke);
+    for (int teil = 1;; ++teil) {
+        const int groesse = SplitPartInt(bloecke, teil, '~');
+        if (groesse == 0) break;
+        zeile.m_aBloecke.push_back(static_cast<std::uint8_t>(groesse));
+    }
+
+    const std::string werte = GetFeld(felder, kFeldWerte);
+    if (werte.empty()) {
+        zeile.m_nFlags |= kSchalterBits;
+    } else {
+        zeile.m_nWert1 = static_cast<std::uint8_t>(SplitPartInt(werte, 1, '~'));
+        zeile.m_nWert2 = static_cast<std::uint8_t>(SplitPartInt(werte, 2, '~'));
+        constexpr std::uint8_t kSchalter[] = {kSchalter1, kSchalter2, kSchalter3};
+        for (int i = 0; i < 3; ++i) {
+            satzspalten::SetzeBits(zeile.m_nFlags, kSchalter[i], (SplitPartInt(werte, 3 + i, '~') & 1) != 0);
+        }
+    }
+
+    zeile.SetStatistik(GetFeld(felder, kFeldStatistik));
+    return zeile;
+}
+
+bool CSttFach::PasstFach(const CFa& fach) const
+{
+    if (m_cArt == kGruppenZeile) {
+        return !fach.m_strFachgruppe.empty() && MatchWildcard(fach.m_strFachgruppe, m_strFach);
+    }
+    return MatchWildcard(fach.m_strName, m_strFach);
+}
+
+std::string CSttFach::GetStatistik() const
+{
+    const bool zahlen = std::any_of(m_aStatistik.begin(), m_aStatistik.end(), [](std::int32_t z) { return z != 0; });
+    if (m_cStatistik == 0 && !zahlen) return {};
+    std::string text;
+    AddKlammerFeld(text, std::string(1, m_cStatistik != 0 ? m_cStatistik : ' '));
+    for (const std::int32_t zahl : m_aStatistik) AddKlammerFeld(text, std::to_string(zahl));
+    return text;
+}
+
+void CSttFach::SetStatistik(std::string_view text)
+{
+    m_cStatistik = (text.empty() || text[0] == ' ') ? 0 : text[0];
+    for (int i = 0; i < kStatistikZahlen; ++i) {
+        m_aStatistik[static_cast<std::size_t>(i)] = AtoiText(GetKlammerFeld(text, i + 1));
+    }
+}
+
+void CSttFach::ReadFlagLetters(std::string_view text)
+{
+    m_nFlagA = HasFlagLetter(text, 'A') ? 1 : 0;
+    m_nFlagI = HasFlagLetter(text, 'I') ? 1 : 0;
+}
+
+int AtoiText(std::string_view text)
+{
+    std::size_t i = text.find_first_not_of(" \t\r\n\f\v");
+    if (i == std::string_view::npos) return 0;
+    bool negativ = false;
+    if (text[i] == '+' || text[i] == '-') negativ = text[i++] == '-';
+    std::int64_t wert = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        wert = std::min<std::int64_t>(wert * 10 + (text[i] - '0'), static_cast<std::int64_t>(INT_MAX) + 1);
+    }
+    if (negativ) wert = -wert;
+    return static_cast<int>(std::clamp<std::int64_t>(wert, INT_MIN, INT_MAX));
+}
