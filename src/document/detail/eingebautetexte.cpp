@@ -125,6 +125,7 @@ constexpr std::array kTexte{
     TextEintrag{10076, 1, "Wenn Minut-Daten vorhanden sind,"},
     TextEintrag{10076, 2, "muss der Zeitraster mindestens 6 Stunden pro Tag enthalten."},
     TextEintrag{10101, 1, "Schulbeginn muss ein Schultag sein (Montag 1. Schulwoche)."},
+    TextEintrag{10275, 1, "Sie können nur Elemente der aktuellen Abteilung bearbeiten"},
     TextEintrag{10515, 1, "Auch in Folgeperioden ändern ?"},
     TextEintrag{16001, 1, "Stundentafel"},
     TextEintrag{16002, 1, "Gruppe"},
