@@ -113,7 +113,7 @@ void CElement::ReadDifExtra(CDifFile& /*datei*/) {}
 void CElement::ReadImEx(CImExSatz& /*satz*/) {}
 void CElement::WriteImEx(CImExSatz& /*satz*/) const {}
 // The data-file writer fills this.
-void CElement::WriteRecords(CAsciDoc& /*doc*/) const {}
+void CElement::WriteRecords(CAsciZeilen& /*zeilen*/) const {}
 // The time-grid change fills this.
 void CElement::RemapZeitraster() {}
 

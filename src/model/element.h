@@ -27,7 +27,7 @@
 #include "model/zeitspannen.h"
 
 class CAbt;
-class CAsciDoc;
+class CAsciZeilen;
 class CBeschreibung;
 class CDifFile;
 class CElListe;
@@ -100,7 +100,7 @@ public:
     // Kind-specific DIF import fields; filled by the interface framework.
     virtual void ReadDifExtra(CDifFile& datei);
     // The element's data-file records; filled with the data-file writer.
-    virtual void WriteRecords(CAsciDoc& doc) const;
+    virtual void WriteRecords(CAsciZeilen& zeilen) const;
     // Moves the time requests to the slots of a changed time grid; filled
     // with the time-grid change.
     virtual void RemapZeitraster();
