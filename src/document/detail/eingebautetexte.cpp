@@ -129,6 +129,8 @@ constexpr std::array kTexte{
     TextEintrag{10076, 2, "muss der Zeitraster mindestens 6 Stunden pro Tag enthalten."},
     TextEintrag{10079, 1, "2 Kurse eines Schülers liegen im selben Band"},
     TextEintrag{10101, 1, "Schulbeginn muss ein Schultag sein (Montag 1. Schulwoche)."},
+    TextEintrag{10105, 1, "Zu viele Kurse"},
+    TextEintrag{10107, 1, "Kurse in beiden Kopplungsbedingungen"},
     TextEintrag{10108, 1, "Ausweichraum hat andere Dislozierung als Raum"},
     TextEintrag{10143, 1, "In dieses Feld dürfen nur Klassen mit Klassengruppe eingetragen werden"},
     TextEintrag{10148, 1, "Achtung dadurch können Fehler in der Optimierung oder Diagnose auftreten !!!"},
@@ -136,6 +138,9 @@ constexpr std::array kTexte{
     TextEintrag{10275, 1, "Sie können nur Elemente der aktuellen Abteilung bearbeiten"},
     TextEintrag{10514, 1, "Unterricht trotzdem zuordnen ?"},
     TextEintrag{10515, 1, "Auch in Folgeperioden ändern ?"},
+    TextEintrag{11528, 1, "Bandbedingungen"},
+    TextEintrag{11528, 2, "Modul Kursplanung: Bedingungen für die Bildung von Bändern (Kurskopplungen)"},
+    TextEintrag{11528, 3, "Bedingung"},
     TextEintrag{16001, 1, "Stundentafel"},
     TextEintrag{16002, 1, "Gruppe"},
     TextEintrag{20010, 1, "Veranstaltungs-Absenz ist nicht änderbar"},
@@ -145,6 +150,7 @@ constexpr std::array kTexte{
     TextEintrag{40087, 1, "In die Einstellungsdatei horix.ini kann nicht geschrieben werden !"},
     TextEintrag{40091, 1,
                 "Das aktuelle Datum kann nicht festgestellt werden. Bitte überprüfen Sie Ihre Systemdatum."},
+    TextEintrag{40211, 1, "Band"},
 };
 
 }  // namespace
