@@ -204,12 +204,17 @@ std::string SplitPart(std::string_view text, int n, char separator)
 
 int SplitPartInt(std::string_view text, int n, char separator) { return TextToInt(SplitPart(text, n, separator)); }
 
+namespace {
+bool g_bSatzZuLangGewarnt = false;
+}  // namespace
+
+void ResetSatzZuLangWarnung() { g_bSatzZuLangGewarnt = false; }
+
 int PutText(std::string& line, std::string_view text, int column)
 {
-    static bool gewarnt = false;
     const int ende = column + static_cast<int>(text.size());
-    if (ende > kMaxSatzLaenge && !gewarnt) {
-        gewarnt = true;
+    if (ende > kMaxSatzLaenge && !g_bSatzZuLangGewarnt) {
+        g_bSatzZuLangGewarnt = true;
         ShowMeldungText("Satz zu Lang (> 1200)");
     }
     while (line.size() < static_cast<std::size_t>(ende)) line.append(30, ' ');

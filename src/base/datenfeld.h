@@ -75,6 +75,8 @@ inline constexpr int kPutEscapes = 0x200000;   // the text with "\n" for line br
 // characters shows the box "Satz zu Lang (> 1200)" once per program run and
 // is written whole.
 int PutText(std::string& line, std::string_view text, int column);
+// Lets the next overlong line warn again (a new run, or a test).
+void ResetSatzZuLangWarnung();
 
 // Writes one field and its comma at the column and returns the column behind
 // the comma, where the next field goes. Trailing white space of the field is

@@ -231,6 +231,7 @@ TEST(DatenFeldSchreiben, EveryWriterMatchesItsReader)
 TEST(DatenFeldSchreiben, WriterChecksAndTheLongLineWarningOnce)
 {
     testenv::Meldungen().Clear();
+    ResetSatzZuLangWarnung();
     std::string line = "XX";
     PutFeld(line, 2, kPutZahl, "text", 5);
     EXPECT_EQ(line.substr(0, 4), "XX5,");
