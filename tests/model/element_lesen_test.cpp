@@ -200,3 +200,20 @@ TEST_F(SchulTest, ReadingErrorNamesTheElementAndTheLesson)
 }
 
 }  // namespace
+
+namespace {
+
+// A corridor made from its record by the factory drops the letters I and N,
+// as the corridor's own record constructor does.
+TEST_F(SchulTest, FactoryMakesRecordsThroughTheKindsRecordConstructors)
+{
+    const std::unique_ptr<CElement> gang = CElListe::NewElementFromRecord('H', "00H   ,Aula,,,,,,,,,,IN");
+    ASSERT_NE(gang, nullptr);
+    const std::unique_ptr<CElement> fach = CElListe::NewElementFromRecord('F', "00F   ,Ma,,,,,,,,,,IN");
+    ASSERT_NE(fach, nullptr);
+    EXPECT_EQ(gang->m_nFlags1 & (CElement::kIgnoriert | CElement::kNichtDrucken), 0);
+    EXPECT_EQ(fach->m_nFlags1 & (CElement::kIgnoriert | CElement::kNichtDrucken),
+              CElement::kIgnoriert | CElement::kNichtDrucken);
+}
+
+}  // namespace
