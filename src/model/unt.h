@@ -35,6 +35,18 @@ public:
     // with the day and the period of the day of its slot.
     int GetTagStunde(int n, int& tag, int& periode) const;
 
+    // ---- placements: entries, slot occupancy, placement test ----
+    // ---- end placements ----
+
+    // ---- element access, texts, membership, element and coupling queries ----
+    // ---- end element access ----
+
+    // ---- list, iterators, planning list, period copies ----
+    // ---- end list ----
+
+    // ---- sequences, time line, student lists, course choices, small helpers ----
+    // ---- end sequences ----
+
     std::int32_t m_nNummer = 0;  // lesson number
     std::vector<CUntStd> m_aStd;
     std::vector<CKoppZeile> m_aKoppZeilen;
