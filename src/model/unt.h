@@ -1,34 +1,202 @@
 #pragma once
-// CUnt: a lesson. So far it holds its number, its weekly placement entries,
-// its coupling lines and the fields the timetable elements read; the rest
-// follows with the lessons.
+// CUnt: a lesson, one teaching assignment of the school: weekly periods that
+// one or more teachers give in one or more subjects to one or more classes,
+// in rooms. It refers to its elements through its subject, class and
+// teacher arrays and its room rows; its coupling lines combine them. It
+// carries the conditions of the automatic planning, its placements in the
+// time grid, its validity and, for a course, its students. The lesson list
+// owns every lesson; a lesson is never removed while the document lives
+// but marked deleted. Lessons are identified by their number.
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/datum.h"
+#include "base/zeitwunscharray.h"
 #include "model/koppzeile.h"
+#include "model/untgenerierung.h"
+#include "model/untoptdaten.h"
 #include "model/untraumzeile.h"
 #include "model/untschueler.h"
 #include "model/untstd.h"
+#include "model/untstdliste.h"
+#include "model/untupis.h"
+#include "model/wertcode.h"
 
+class CBeschreibung;
 class CFa;
+class CFachTagZaehler;
 class CGru;
 class CKla;
 class CLe;
+class CUntFolg;
 class CZeitbereich;
 struct CUntPerioden;
 
 class CUnt {
 public:
-    // Flag word bits (flag letters).
-    static constexpr std::uint32_t kHalbeStunde = 1U << 7;  // h: the last weekly period is a half period
-    static constexpr std::uint32_t kIgnoriert = 1U << 8;    // I: ignored in the timetable
+    // Flag word bits (flag letters). Bits 23 to 31 are no letters; they
+    // travel with the flag word.
+    static constexpr std::uint32_t kFlagA = 1U << 0;             // a: set by the data
+    static constexpr std::uint32_t kBedingtFix = 1U << 1;        // B: conditionally fixed
+    static constexpr std::uint32_t kBloecke = 1U << 2;           // C: in blocks if possible, no single periods
+    static constexpr std::uint32_t kDoppelStrikt = 1U << 3;      // D: double-period conditions strictly
+    static constexpr std::uint32_t kPausenUeber = 1U << 4;       // E: double periods may pass *-breaks
+    static constexpr std::uint32_t kFreifach = 1U << 5;          // F: optional subject at the day's edges
+    static constexpr std::uint32_t kNichtRand = 1U << 6;         // G: not at the day's edges
+    static constexpr std::uint32_t kHalbeStunde = 1U << 7;       // h: the last weekly period is a half period
+    static constexpr std::uint32_t kIgnoriert = 1U << 8;         // I: ignored in the timetable
     static constexpr std::uint32_t kKeinAusweichraum = 1U << 9;  // K: never moved to an alternative room
+    static constexpr std::uint32_t kKeineAnalyse = 1U << 10;     // k: left out of the data analysis
+    static constexpr std::uint32_t kNichtLegende = 1U << 11;     // L: not in the coupling legend
+    static constexpr std::uint32_t kManuell = 1U << 12;          // M: placed by hand
+    static constexpr std::uint32_t kMarkiert = 1U << 13;         // m: marked for printing
+    static constexpr std::uint32_t kFlagO = 1U << 14;            // o: set by the data
+    static constexpr std::uint32_t kRandstunden = 1U << 15;      // R: at the day's edges
+    static constexpr std::uint32_t kSelberRaum = 1U << 16;       // r: all periods in the same room
+    static constexpr std::uint32_t kSpaeter = 1U << 17;          // S: the class group is planned later
+    static constexpr std::uint32_t kFlagT = 1U << 18;            // t: set by the data
+    static constexpr std::uint32_t kNachmittagDoppel = 1U << 19;  // U: only double periods in the afternoon
+    static constexpr std::uint32_t kFlagU = 1U << 20;            // u: set by the data
+    static constexpr std::uint32_t kLeErsetzbar = 1U << 21;      // V: teacher may be replaced by the optimisation
+    static constexpr std::uint32_t kFixiert = 1U << 22;          // X: fixed in the timetable
     // Second flag byte.
-    static constexpr std::uint8_t kGeloescht = 0x40;
+    static constexpr std::uint8_t kFlag1 = 0x01;           // 1: set by the data
+    static constexpr std::uint8_t kMehrmalsAmTag = 0x02;   // 2: the subject may stand several times a day
+    static constexpr std::uint8_t kFlag5 = 0x04;           // 5: set by the data
+    static constexpr std::uint8_t kFlag9 = 0x08;           // 9: set by the data
+    static constexpr std::uint8_t kFlagAusruf = 0x10;      // !: set by the data
+    static constexpr std::uint8_t kEigeneFarben = 0x20;    // f: the lesson has its own colour pair
+    static constexpr std::uint8_t kGeloescht = 0x40;       // deleted
+    // Blank flags: the field was not given and its default is in force.
+    static constexpr std::uint8_t kLeerBis = 0x01;
+    static constexpr std::uint8_t kLeerVon = 0x02;
+    static constexpr std::uint8_t kLeerDoppelMin = 0x04;
+    static constexpr std::uint8_t kLeerDoppelMax = 0x08;
+    static constexpr std::uint8_t kLeerBlock = 0x10;
+    static constexpr std::uint8_t kLeerRaumStunden = 0x20;
+    static constexpr std::uint8_t kLeerPrioritaet = 0x40;
+    static constexpr std::uint8_t kLeerNummernFeld = 0x80;
+    // State byte 1.
+    static constexpr std::uint8_t kZ1FolgeKlaLeer = 0x01;  // subject-sequence code for classes not given
+    static constexpr std::uint8_t kZ1FolgeLeLeer = 0x02;   // subject-sequence code for teachers not given
+    static constexpr std::uint8_t kZ1KeineHalbe = 0x0C;    // set by planning: no half period is split off
+    // State byte 2.
+    static constexpr std::uint8_t kZ2Inaktiv = 0x04;
+    static constexpr std::uint8_t kZ2AlleFix = 0x10;  // every placement counts as fixed
+    // State byte 3.
+    static constexpr std::uint8_t kZ3HalbeJahresStunde = 0x02;  // pending half period of the yearly count
+    // State byte 4.
+    static constexpr std::uint8_t kZ4Farben = 0x01;       // the own colour pair is in force
+    static constexpr std::uint8_t kZ4Zeitbereich = 0x10;  // the recalculation computes the validity range
+    static constexpr std::uint8_t kZ4FolgeErster = 0x80;  // first lesson of an old-format sequence of kind 3
+    // State byte 5.
+    static constexpr std::uint8_t kZ5FolgeMitglied = 0x01;  // member of an old-format sequence of kind 3
+    // State byte 6.
+    static constexpr std::uint8_t kZ6KlasseBereich = 0x08;  // a class restricted the validity range
+    static constexpr std::uint8_t kZ6Filter = 0x20;         // tested by the lesson filters
+
+    // The default value factor (1.0) and priority.
+    static constexpr std::int32_t kFaktorEins = 100000;
+    static constexpr std::uint8_t kPrioritaetStandard = 5;
+
+    // An empty lesson (CUnt::Reset); tells the lesson list that a lesson
+    // was created.
+    CUnt();
+    virtual ~CUnt();
+    CUnt(const CUnt&) = delete;
+    CUnt& operator=(const CUnt&) = delete;
+
+    // Every scalar to its default, every array empty; the dates from the
+    // school year.
+    void Reset();
+    // Frees the owned objects and empties the arrays, except the element
+    // arrays.
+    virtual void ClearData();
+    // Destroys every coupling line.
+    void DeleteKoppZeilen() { m_aKoppZeilen.clear(); }
+    // True when the time requests hold a value other than 0.
+    [[nodiscard]] virtual bool SumZeitwuensche() const;
+
+    // CUnt::Clone flags.
+    static constexpr int kCloneOhneKurswahlen = 0x01;  // students' course choices are not duplicated
+    static constexpr int kCloneMitNummern = 0x02;      // the coupling lines keep their carried numbers
+
+    // This lesson becomes a copy of the source without its placements (all
+    // entries unplaced); students' course choices of the source lesson are
+    // duplicated for this lesson unless the lesson list's copy word says no.
+    CUnt& CopyFrom(const CUnt& source);
+    // A new lesson, a complete copy of the source including its placements.
+    static std::unique_ptr<CUnt> Clone(const CUnt& source, int flags);
+    // A new lesson with this lesson's scalar part, placements (each with one
+    // empty room), codes, blocks, dates, time requests, texts, UPIS codes and
+    // generation record, without elements, lines and room rows.
+    [[nodiscard]] std::unique_ptr<CUnt> CloneBasis() const;
+
+    // CUnt::IsEqual flags.
+    static constexpr int kGleichOhneAB = 0x01;       // letters a and B are not compared
+    static constexpr int kGleichOhneStd = 0x02;      // placements are not compared
+    static constexpr int kGleichOhneDatum = 0x04;    // dates are not compared
+    [[nodiscard]] bool IsEqual(const CUnt& other, int flags) const;
+    // Subjects, classes and teachers equal as sets, lines line by line,
+    // room rows field by field.
+    [[nodiscard]] bool IsEqualElemente(const CUnt& other) const;
+
+    // A new lesson number: the highest + 1, in database mode the next
+    // reserved number; flag 1 queues the new lesson for the database.
+    void AssignNr(int flags);
+    // A lesson added as a copy of another gets a number of its own.
+    void EnsureUniqueNr();
+
+    [[nodiscard]] bool HasSchueler() const { return m_pSchueler != nullptr; }
+    // Flag 1: an empty student list when there is none; flag 0: none.
+    void SetSchuelerListe(int flag);
+
+    // The flag letters of the data file.
+    void WriteFlagLetters(std::string& text) const;
+    void ReadFlagLetters(std::string_view text);
 
     [[nodiscard]] bool IsGeloescht() const { return (m_nFlags2 & kGeloescht) != 0; }
+
+    // Coupling lines.
+    [[nodiscard]] bool IsEqualZeilen(const CUnt& other) const;
+    // FindKoppZeileIdx modes.
+    static constexpr int kZeileLe = 1;
+    static constexpr int kZeileFa = 2;
+    static constexpr int kZeileKla = 4;
+    // The first line whose teacher (mode 1), subject (2) or classes (4)
+    // hold the position (from 0); null for none.
+    [[nodiscard]] CKoppZeile* FindKoppZeileIdx(int position, int modus);
+    // The first line of the teacher (through its main element when the
+    // teacher is not in the lesson).
+    [[nodiscard]] CKoppZeile* GetKoppZeileLe(const CLe* le);
+    // The planned room of the room row of the teacher's line.
+    [[nodiscard]] CRaum* GetRaumLe(const CLe* le);
+    // The room the placement at the slot holds for the teacher's line.
+    [[nodiscard]] CRaum* GetRaumLeAnStd(int stunde, const CLe* le);
+    // Students of the first line (at `zeile` when 0 or more) of the subject.
+    void ZaehleZeilenSchueler(int zeile, const CFa* fa, int& anzahl, int& fix) const;
+    // Over all lines: ZaehleZeilenSchueler of the line's subject added up.
+    void SummeZeilenSchueler(int& summe1, int& summe2) const;
+    // Expands class ranges, adds the classes no line holds to the first
+    // line and cleans and sorts the class positions of every line.
+    void NormalizeKoppZeilen();
+    // Gives line `zeile` (below 0: the old teacher's position) the new
+    // teacher and moves the slot occupation and the lesson lists along.
+    void ReplaceLeInZeile(int zeile, CLe* alt, CLe* neu);
+    // Mode 1 the previous teachers, mode 2 the target teachers back into
+    // the lines; returns 0.
+    int RestoreLe(int modus);
+    // Reorders the room rows after the planned rooms of `neu`; `map`
+    // receives each old row's new index (-1 gone). Returns the new count.
+    int ReorderRaumZeilen(const std::vector<CUntRaumZeile>& neu, std::vector<int>& map);
+    // "Unt.: <number>" and a line per coupling line (three at most).
+    [[nodiscard]] std::string GetKoppText() const;
 
     // Placement entry n (from 0): -1 when the lesson has no entry n, 1 when
     // the entry is not placed (or its slot is not in the time grid), else 0
@@ -47,24 +215,74 @@ public:
     // ---- sequences, time line, student lists, course choices, small helpers ----
     // ---- end sequences ----
 
-    std::int32_t m_nNummer = 0;  // lesson number
-    std::vector<CUntStd> m_aStd;
-    std::vector<CKoppZeile> m_aKoppZeilen;
+    // ---- fields ----
     std::vector<CFa*> m_apFa;                 // subjects; not owned
     std::vector<CKla*> m_apKla;               // classes; not owned
-    std::vector<std::uint8_t> m_aKlaZeichen;  // one character per class position (blank: none)
+    std::vector<CKoppZeile> m_aKoppZeilen;    // coupling lines; owned
     std::vector<CLe*> m_apLe;                 // teachers; not owned
+    std::vector<CFachTagZaehler*> m_apFachTagZaehler;  // subject-day counters; not owned
+    std::vector<CUntStd> m_aStd;              // placements: three entries per weekly period
+    CUntOptDaten m_OptDaten;                  // the optimisation's working record
     std::vector<CUntRaumZeile> m_aRaumZeilen;  // room rows
+    std::vector<std::uint8_t> m_aKlaZeichen;  // one character per class position (blank: none)
+    std::vector<std::uint8_t> m_aBloecke;     // block lengths asked for
+    std::vector<std::int32_t> m_aHilfs;       // auxiliary array of other subsystems; not copied, not compared
+    std::string m_strCodes;                   // code characters (each above blank)
+    CDatum m_VonDatum;                        // start; default the first school day
+    CDatum m_BisDatum;                        // end; default the last school day
+    CZeitwunschArray m_Zeitwunsch;            // time requests, one per slot of the week
+    std::string m_strText1;
+    std::string m_strText2;
+    std::string m_strText3;
+    std::unique_ptr<CUntStdListe> m_pMinStd;    // minute placements; may be null
     std::unique_ptr<CUntSchueler> m_pSchueler;  // the student list of a course; may be null
+    std::unique_ptr<CUntUpis> m_pUpis;          // UPIS codes; may be null
+    std::unique_ptr<CUntGenerierung> m_pGenerierung;  // the lesson generation's record; may be null
+
+    // The scalar part, copied as a whole by CopyFrom and CloneBasis.
     std::uint32_t m_nFlags = 0;      // flag word
-    std::uint8_t m_nFlags2 = 0;      // second flag byte
+    std::uint8_t m_nFlags2 = 0;      // second flag byte; bit 7 belongs to other subsystems
+    std::uint8_t m_nLeer = 0xFF;     // blank flags
+    std::uint8_t m_nZustand1 = 0;
+    std::uint8_t m_nZustand2 = 0;
+    std::uint8_t m_nZustand3 = 0;
+    std::uint8_t m_nZustand4 = kZ4Zeitbereich;
+    std::uint8_t m_nZustand5 = 0;
+    std::uint8_t m_nZustand6 = 0;
+    std::array<std::uint8_t, 2> m_aZustandPlanung{};  // further state bytes of planning
     std::uint8_t m_nVormittag = 0;   // morning periods: weekly periods that cannot lie in the afternoon
+    char m_cFolgeKla = 0;            // subject-sequence code for classes: 1-9, A-E; 0 = not given
+    char m_cFolgeLe = 0;             // subject-sequence code for teachers
     char m_cKollision = 0;           // class-collision code
-    std::uint8_t m_nRaumStunden = 1;  // weekly periods to be held in the lesson's rooms
-    std::uint8_t m_nStunden = 1;     // weekly periods
+    char m_cCode4 = 0;               // fourth code character
+    WertCode m_szWert = kWertCodeLeer;  // value code
+    std::uint8_t m_nZustandWeiter = 0;  // further state byte of planning
+    std::uint8_t m_nDoppelMin = 0;   // minimum double periods
+    std::uint8_t m_nDoppelMax = 0;   // maximum double periods
+    std::uint8_t m_nRaumStunden = 0;  // weekly periods to be held in the lesson's rooms
+    std::uint8_t m_nPrioritaet = kPrioritaetStandard;  // 1 (highest) to 9
+    std::uint8_t m_nStunden = 1;     // weekly periods, 0 to 250
+    std::array<std::uint8_t, 3> m_aZaehlerPlanung{};  // further counters of planning
     std::uint8_t m_nOffen = 0;       // weekly periods not yet placed
+    std::uint8_t m_nInPlatzierung = 0;  // periods counted as placed while a block is placed
     std::uint8_t m_nPeriode = 0;     // period of the school year of a per-period copy
-    CGru* m_pGru = nullptr;                   // lesson group; not owned
-    CZeitbereich* m_pZeitbereich = nullptr;   // validity range; shared, not owned
-    CUntPerioden* m_pPerioden = nullptr;      // the per-period copies; not owned; may be null
+    std::uint8_t m_nFeld15Nr = 0;    // head record field 15, part 1
+    std::int16_t m_nFeld15Wert = 0;  // head record field 15, part 2
+    std::int16_t m_nNummernFeld = 0;  // 0 to 9999
+    std::uint16_t m_nReserve = 0;
+    std::uint32_t m_nVordergrund = 0;  // own colour pair (RGB)
+    std::uint32_t m_nHintergrund = 0;
+    std::int32_t m_nNummer = 0;        // lesson number; unique among the lessons not deleted
+    std::int32_t m_nWertFaktor = kFaktorEins;  // value factor in 1/100000
+    std::int32_t m_nDbNummer = 0;      // row number in database mode
+    std::int32_t m_nDbZaehler = 0;     // change counter reserved with the database number
+    std::int32_t m_nJahresStunden = 0;  // periods held over the whole school year
+    CBeschreibung* m_pBeschreibung = nullptr;  // description; not owned
+    CGru* m_pGru = nullptr;                    // lesson group; not owned
+    CZeitbereich* m_pZeitbereich = nullptr;    // validity range; shared, not owned
+    // One validity range per lesson group when the lesson keeps several;
+    // the map is owned, the ranges are not.
+    std::unique_ptr<std::map<CGru*, CZeitbereich*>> m_pGruBereiche;
+    CUntFolg* m_pFolge = nullptr;              // old-format sequence; not owned
+    CUntPerioden* m_pPerioden = nullptr;       // the per-period copies; not owned; may be null
 };
