@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/elliste.h"
@@ -33,6 +34,15 @@ public:
 
     // The data version of the file read (99 and above: the current format).
     std::int32_t m_nDatenVersion = 0;
+
+    // Values the data-file header keeps for the settings object.
+    // The header's layout number ("AA01" columns 30-31, the header
+    // sub-version); m_nKopfVersionGelesen keeps the number the file had.
+    std::int32_t m_nKopfVersion = 0;
+    std::int32_t m_nKopfVersionGelesen = 0;
+    std::string m_strAbteilung;      // the department whose file was read; empty for the whole school
+    std::string m_strElementBezug;   // short name of an element the settings refer to ("AA01" field 4)
+    bool m_bKopfSchalter = false;    // a switch kept in "AA02" column 51
 
 private:
     std::vector<std::unique_ptr<CElListe>> m_apListen;

@@ -1,13 +1,58 @@
 #pragma once
 // CSchuljahr: the program-wide school-year record. It holds the fields that
 // the base services read (CSchuljahrBasis: dates, calendar table, the range
-// list and the current range); the calendar building, the week computation
-// and the change of the school year belong here too and are added with the
-// rest of the model.
+// list and the current range) and the school year's own range; it sets the
+// start and the end from the yyyymmdd texts of the data file and computes
+// the school weeks. The calendar building and the change of the school year
+// are added with the rest of the model.
+
+#include <string_view>
 
 #include "base/schuljahrbasis.h"
+#include "base/zeitbereich.h"
 
-class CSchuljahr : public CSchuljahrBasis {};
+class CSchuljahr : public CSchuljahrBasis {
+public:
+    // The start and the end of a school year whose dates are broken.
+    static constexpr std::string_view kStandardBeginn = "20050901";
+    static constexpr std::string_view kStandardEnde = "20060630";
+
+    // Store the start (end) text and the date read from it. A text of 6
+    // characters (yymmdd) gets the century 19, or 20 when its year is below
+    // 80; a blank first digit of month or day becomes '0'. A text that is no
+    // date shows message 1 and the whole school year falls back to
+    // kStandardBeginn .. kStandardEnde. An end more than 365 days after the
+    // start does the same. The school-year range takes the start and end.
+    void SetBeginnText(std::string_view text);
+    void SetEndeText(std::string_view text);
+
+    // True when the yyyymmdd text has a month of 1 to 12, a year of at
+    // least 1901 and not both of its characters 3-4 blank. Otherwise message
+    // 1 with the text, and start and end become the defaults.
+    bool CheckDatumText(std::string_view text);
+
+    // The number of week types from a fixed-width digit field, limited to
+    // 0..16.
+    void SetWochenTypen(std::string_view text);
+
+    // The first and last week start and the number of school weeks, and
+    // today. A start after the school days of its week (the time grid's
+    // days) moves to weekday 1 of the next week with message 10101.
+    void BerechneWochen();
+    // Checks that the school year starts on a school day of its first week
+    // and recomputes the week values (BerechneWochen).
+    void CheckBeginn() { BerechneWochen(); }
+
+    // The school year as a range: from the start to the end, all week types.
+    CZeitbereich m_Bereich;
+
+private:
+    // Sets the date (start or end) and its text from the 8 characters.
+    void SetDatumText(std::string_view text, std::array<char, 8>& ziel, CDatum& datum);
+    // Falls back to the default start and end.
+    void SetStandard();
+    void BereichSetzen();
+};
 
 // The one school-year record of the program.
 CSchuljahr& TheSchuljahr();

@@ -1,0 +1,78 @@
+#pragma once
+// The first header records of the data file: the file and the program
+// ("AA01"), the school year and the base data of the time grid ("AA02"),
+// the print footer and header texts ("AA03" to "AA07"), the optimisation
+// settings ("AA08"), the days of the time grid ("AA11" to "AA17"), the
+// header lines kept from an old-format file ("AA20") and the days' minute
+// ranges and own period times ("AA21" to "AA27"). The settings records
+// from "AA30" on follow them in the header block and have their own
+// readers and writers.
+//
+// The values go to their owners: the school year (TheSchuljahr), the time
+// grid (TheZeitraster), the weekday offset, the settings object (TheDaten),
+// the print header (TheDruckKopfFuss), the optimisation settings
+// (TheOptEinstellungen), the further header values (TheKopfWerte) and the
+// document's own header values (CKopfDokumentWerte).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/codepage.h"
+
+class CAsciZeilen;
+
+// What the header holds for the document itself, and the reader's progress
+// through the day records. The document keeps one and hands it to every
+// header record it reads and writes.
+struct CKopfDokumentWerte {
+    // The header lines of the old-format file the document came from, kept
+    // across saves as "AA20" records.
+    std::vector<std::string> m_aAltKopf;
+    // A '*' in column 13 (49) of "AA02": the post-load processing leaves out
+    // its first (second) school-year step. Only ever set by the reader; the
+    // document clears both when it opens a file.
+    bool m_bOhneSchuljahrSchritt1 = false;
+    bool m_bOhneSchuljahrSchritt2 = false;
+    // Set while one department's file is written by the department export:
+    // its short name goes into "AA01". Empty for the whole school's file.
+    std::string m_strExportAbteilung;
+    // The last day record built since "AA02" (0 when none yet); -1 from
+    // "AA01" until "AA02", so that day records never extend a grid that the
+    // file did not set up.
+    int m_nLetzterTag = -1;
+};
+
+// The largest number of days the day records can carry (AA11 .. AA17).
+inline constexpr int kKopfMaxTage = 7;
+
+// Reads the header record numbered `nr` (columns 2-3 of the line) when it
+// is one of 1 to 8, 11 to 17, 20 or 21 to 27, and returns true; any other
+// number is left alone (false). Out-of-range values are clamped or take
+// their defaults. A day-time record for a day the time grid has no record
+// of throws std::invalid_argument, which ends the read.
+bool ReadKopfSatz(int nr, std::string_view line, CKopfDokumentWerte& werte);
+
+// What precedes the writing of the header (the database layer runs it too):
+// the time grid finds out whether its slots have their own times, and the
+// weekday offset is limited to 1..9.
+void KopfVorbereiten();
+
+// False, after message 10961, when the data cannot be written into these
+// records without losing a part: more than 7 days, a day with more than 50
+// break marks, a print header text longer than 150 characters.
+bool KopfPasstInDatei();
+
+// Appends "AA01" to "AA08", the day records, the "AA20" lines and the
+// day-time records, in this order, after KopfVorbereiten. Writes nothing
+// and returns false when KopfPasstInDatei refuses; the caller then ends the
+// save as failed.
+bool WriteKopfSaetze(CAsciZeilen& zeilen, const CKopfDokumentWerte& werte);
+
+// The texts of these records come before the country code of the file
+// ("AA53") and so are decoded with the code page in force when the read
+// began. When the country code brings another code page, this decodes
+// them again from their bytes: the department and element names of
+// "AA01", the footer and the print header texts, and the kept old-format
+// lines.
+void KopfTexteUmkodieren(CKopfDokumentWerte& werte, Codepage gelesen, Codepage richtig);

@@ -1,0 +1,7 @@
+#include "model/kopfwerte.h"
+
+CKopfWerte& TheKopfWerte()
+{
+    static CKopfWerte werte;
+    return werte;
+}

@@ -1,0 +1,7 @@
+#include "model/opteinstellungen.h"
+
+COptEinstellungen& TheOptEinstellungen()
+{
+    static COptEinstellungen einstellungen;
+    return einstellungen;
+}
