@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/elliste.h"
+#include "model/untfolg.h"
 
 class CDaten {
 public:
@@ -31,6 +32,16 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<CElListe>>& GetListen() const { return m_apListen; }
     // Lets every list resolve the names its elements read (CElListe::ResolveRefs).
     void ResolveAllRefs();
+
+    // Lesson sequences (untfolgliste.cpp). Recomputes every sequence after
+    // lesson changes: its lessons and marks, the slots where a band stands
+    // as a whole, and, while the optimisation runs, the fixing of bands.
+    void UpdateGleichzeitig();
+    // Flag 1: a sequence whose lessons carry letter B only partly loses it
+    // on all its lessons.
+    void NormalizeBandFlags(int flags);
+    // The lesson sequences; owned.
+    std::vector<std::unique_ptr<CUntFolg>> m_apUntFolgen;
 
     // The data version of the file read (99 and above: the current format).
     std::int32_t m_nDatenVersion = 0;

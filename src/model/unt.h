@@ -213,6 +213,43 @@ public:
     // ---- end list ----
 
     // ---- sequences, time line, student lists, course choices, small helpers ----
+    // State byte 4: the first lesson of a band (CUntFolg::CheckGleichzeitig).
+    static constexpr std::uint8_t kZ4BandErster = 0x40;
+
+    // Course choices (unt_kurswahlen.cpp).
+
+    // Duplicates for this lesson, a copy of `quelle` that has its student
+    // list, every course choice of those students that names `quelle`: the
+    // copy names this lesson wherever the choice named the source (its
+    // course and its entries) and joins the student's choices, linked to
+    // this lesson. CopyFrom calls it unless duplication is switched off.
+    void DuplicateKurswahlen(const CUnt& quelle);
+
+    // Statistics text (unt_stattext.cpp): text 3 holds the lesson's
+    // statistics records in text form.
+
+    // Austrian record: five code characters and further fields.
+    struct CStatistikAT {
+        std::array<char, 5> m_acCodes{' ', ' ', ' ', ' ', ' '};
+        std::vector<std::string> m_astrFelder;
+    };
+    // General record: the key of country (2) and region (4 characters) and
+    // six fields; `m_bDaten` marks that it holds data.
+    struct CStatistik {
+        std::string m_strSchluessel;
+        std::array<std::string, 6> m_astrFelder;
+        bool m_bDaten = false;
+    };
+    // Text 3 from the records before the lesson is written (schools outside
+    // "FR").
+    void BuildStatText();
+    // The records from text 3 after the lesson was read; an invalid
+    // Austrian text shows message 40018.
+    void ParseStatText();
+
+    // Fields: the statistics records, created on demand; may be null.
+    std::unique_ptr<CStatistikAT> m_pStatistikAT;
+    std::unique_ptr<CStatistik> m_pStatistik;
     // ---- end sequences ----
 
     // ---- fields ----
