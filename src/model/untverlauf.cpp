@@ -159,6 +159,8 @@ int CUntVerlauf::Run(CUntVerlaufDaten& daten)
                 m_nWeiter = 0;
             } else if ((m_nFlags & kGleicheWeiter) != 0 && !m_bEnde && Gleich(*unt, *m_pUnt)) {
                 m_pUnt = unt;
+                m_nErster = ErsterTag(*unt);
+                m_nLetzter = LetzterTag(*unt);
             } else {
                 BeendeVersion(daten);
                 StarteVersion(daten, unt);
