@@ -1,0 +1,132 @@
+// CHDoc: opening a file or a new school, closing the second document, the
+// load progress, and the steps that follow a successful read.
+
+#include <string>
+#include <system_error>
+
+#include "base/happ.h"
+#include "base/logdatei.h"
+#include "base/texttabelle.h"
+#include "document/detail/hdocdienste.h"
+#include "document/hdoc.h"
+#include "document/hdocumgebung.h"
+
+namespace {
+
+// The load progress fills 60 % while the file is read; the post-load steps
+// fill the rest.
+constexpr std::uint64_t kLeseAnteil = 60;
+
+void Spur(int schritt) { WriteLogLine("CHDoc::OnOpenDocument() " + std::to_string(schritt)); }
+
+}  // namespace
+
+bool CHDoc::CloseZweitDoc()
+{
+    if (CHDoc* zweit = s_pZweit) {
+        CHDoc* aktuell = s_pAktuell;
+        s_pAktuell = zweit;  // the second document is current while it closes
+        m_bSchliesseZweit = true;
+        if (zweit->IsModified() && !zweit->SaveModified()) {
+            // Cancelled: the second document stays open and current.
+            s_pZweit = nullptr;
+            return false;
+        }
+        zweit->OnCloseDocument();
+        s_pAktuell = aktuell;
+        s_pZweit = nullptr;
+    }
+    ResetState();
+    return true;
+}
+
+bool CHDoc::OnNewDocument()
+{
+    if (!CloseZweitDoc()) return false;
+    // The framework's new document: empty, without a path, not modified.
+    DeleteContents();
+    m_PfadName.clear();
+    SetModifiedFlag(false);
+    m_strTitel = CHApp::ProgramTitle();
+    m_bSchliesseZweit = false;
+    s_bBereit = true;
+    return true;
+}
+
+bool CHDoc::OnOpenDocument(const std::filesystem::path& pfad)
+{
+    Spur(10);
+    m_bOeffnen = true;
+    bool ergebnis = false;
+    if (CloseZweitDoc()) {
+        Spur(20);
+        if (PrepareOpenDocument(pfad) == 0) {
+            m_bLeseFehler = true;
+        } else {
+            Spur(30);
+            s_LetzteDatei = pfad;
+            OpenProgress(pfad);
+            const bool gelesen = CAsciDoc::OnOpenDocument(pfad);
+            CloseProgress();
+            if (gelesen) {
+                Spur(40);
+                m_bSchliesseZweit = false;
+                if (!m_bLeseFehler) {
+                    Spur(45);
+                    ergebnis = true;
+                    // The framework's part of a successful open; the title
+                    // built next may still turn a ".kvu" name into ".kvn".
+                    m_PfadName = pfad;
+                    SetModifiedFlag(false);
+                    StartAutoInfo();
+                }
+            }
+        }
+    }
+    Spur(50);
+    m_bOeffnen = false;
+    return ergebnis;
+}
+
+void CHDoc::OpenProgress(const std::filesystem::path& pfad)
+{
+    m_bFortschritt = false;
+    m_bFortschrittGeliehen = false;
+    IHDocUmgebung& umgebung = HDocUmgebung();
+    const bool feld = umgebung.HatFortschrittsFeld();
+    if (!feld && hdoc_detail::IstBatch()) return;
+
+    std::error_code ec;
+    const std::uintmax_t laenge = std::filesystem::file_size(pfad, ec);
+    const std::uint64_t bereich = ec ? 0 : laenge * 100 / kLeseAnteil;
+    std::string text = LinguaText(40093);
+    if (const std::size_t stelle = text.find("%s"); stelle != std::string::npos) {
+        text.replace(stelle, 2, pfad.filename().string());
+    }
+    m_bFortschritt = umgebung.FortschrittOeffnen(feld, bereich, text);
+    m_bFortschrittGeliehen = m_bFortschritt && feld;
+}
+
+void CHDoc::CloseProgress()
+{
+    if (m_bFortschritt) HDocUmgebung().FortschrittSchliessen(m_bFortschrittGeliehen);
+    m_bFortschritt = false;
+    m_bFortschrittGeliehen = false;
+}
+
+void StartAutoInfo()
+{
+    const CHDoc* doc = CHDoc::GetAktuell();
+    if (doc == nullptr || doc->IsLeseFehler()) return;
+    AfterFileOpened();
+    HDocUmgebung().MaskenEingabeZuruecksetzen();
+}
+
+void AfterFileOpened()
+{
+    FileOpenTestAccess();
+    if (CHDoc* doc = CHDoc::GetAktuell()) {
+        doc->SetTitelGesetzt(false);
+        doc->UpdateTitel();
+    }
+}

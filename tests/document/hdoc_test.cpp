@@ -1,0 +1,718 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/happ.h"
+#include "base/periodenzahl.h"
+#include "base/texttabelle.h"
+#include "document/detail/zugriffstest.h"
+#include "document/hdoc.h"
+#include "document/hdocansicht.h"
+#include "document/hdocumgebung.h"
+#include "document/linguatabelle.h"
+#include "model/daten.h"
+#include "model/dokumentaenderung.h"
+#include "model/lesezustand.h"
+#include "support/testenv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Inhalt(const fs::path& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+void Schreibe(const fs::path& pfad, const std::string& bytes) { std::ofstream(pfad, std::ios::binary) << bytes; }
+
+const std::string kGuteDatei = "AA01 kv-Horix    2006\r\nRM1   x\r\n";
+
+// An old-format first line: '0' as second character, the version "14.x" in
+// columns 15-18.
+std::string AlteKopfzeile() { return "K0 Schule      14.x"; }
+
+// The texts of the messages these tests look at, as the program shows them.
+void TexteEintragen()
+{
+    auto* tabelle = dynamic_cast<CLinguaTabelle*>(GetTextTabelle());
+    ASSERT_NE(tabelle, nullptr);
+    tabelle->SetText(39, 1, "Diese Datei wird von einem anderen Benutzer bearbeitet.");
+    tabelle->SetText(40, 1, "Keine Schreibberechtigung - diese Datei wird nicht gespeichert!");
+    tabelle->SetText(802, 1, "Die Datei wurde nicht gefunden.");
+    tabelle->SetText(10004, 1, "Datei falsch - keine kv-Horix-Datei");
+    tabelle->SetText(10005, 6, "Datei wird nicht geschrieben (nur Lesen-Datei): Feld wird nicht geändert.");
+    tabelle->SetText(10005, 7, "Datei wird nicht geschrieben (nur Lesen-Datei): Verarbeitung nicht möglich.");
+    tabelle->SetText(10031, 1, "Die Datei wird im neuen Format (.KVN) gespeichert.");
+    tabelle->SetText(10031, 2, "Eine Datei dieses Namens gibt es schon. Soll sie überschrieben werden?");
+    tabelle->SetText(10034, 1, "Bitte Entfernen Sie aus der Datei im alten Format (.KVU) das Passwort");
+    tabelle->SetText(11507, 1, "Periode fixiert. Keine Änderung zulässig");
+}
+
+// The program around the document, recording what the document tells it.
+class CTestUmgebung : public IHDocUmgebung {
+public:
+    bool IsInfoModus() const override { return info; }
+    bool IsOptimierungAktiv() const override { return optimierung; }
+    bool IsVertretungsModus() const override { return vertretung; }
+    bool IsPeriodeFixiert() const override { return fixiert; }
+    bool IsNurLesenOption() const override { return ro; }
+    std::string GetAbteilung() const override { return abteilung; }
+    std::string GetDruckKopfText(int nr) const override { return nr == 1 ? "Gymnasium" : "Wien"; }
+    int FrageSpeichern(const CHDoc& /*doc*/) override
+    {
+        ablauf.push_back("frage");
+        return frageAntwort;
+    }
+    void SetTitel(std::string_view text) override { titel = text; }
+    void SetTimer(int id, int ms) override { ablauf.push_back("timer " + std::to_string(id) + " " + std::to_string(ms)); }
+    void KillTimer(int id) override { ablauf.push_back("kill " + std::to_string(id)); }
+    void PartnerMelden(int meldung) override { ablauf.push_back("partner " + std::to_string(meldung)); }
+    void RahmenSchliessen(CHDoc& doc) override
+    {
+        ablauf.push_back("rahmen");
+        geschlossen.push_back(&doc);
+    }
+    void MaskenZustandZuruecksetzen() override { ablauf.push_back("masken"); }
+    void PeriodeVerlassen() override { ablauf.push_back("periode"); }
+    void DatenLeeren() override { ablauf.push_back("leeren"); }
+    void DatenGeleert() override { ablauf.push_back("geleert"); }
+
+    bool info = false;
+    bool optimierung = false;
+    bool vertretung = false;
+    bool fixiert = false;
+    bool ro = false;
+    std::string abteilung;
+    int frageAntwort = IDNO;
+    std::string titel;
+    std::vector<std::string> ablauf;
+    std::vector<CHDoc*> geschlossen;
+};
+
+// A document whose writer produces one known line, or fails on request.
+class CSchreibDoc : public CHDoc {
+public:
+    void ProduceLines() override
+    {
+        if (fehler) throw std::runtime_error("Datentraeger voll");
+        if (GetZeilenGespeichert() == 0 && Zeilen().empty()) AddLine("AA01 kv-Horix    2007", 0);
+    }
+    bool fehler = false;
+};
+
+// Runs the access test in a child process: true when the file is in use
+// there. A lock of this process must be seen by another one.
+bool ImAnderenProzessBelegt(const fs::path& pfad)
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(PruefeZugriff(pfad) == ZugriffsTest::Belegt ? 1 : 0);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+// Another program instance holding the file: a child process with the
+// exclusive lock, for as long as the object lives.
+class CFremderHalter {
+public:
+    explicit CFremderHalter(const fs::path& pfad)
+    {
+        int bereit[2];
+        int ende[2];
+        if (::pipe(bereit) != 0 || ::pipe(ende) != 0) throw std::runtime_error("pipe");
+        m_Kind = ::fork();
+        if (m_Kind == 0) {
+            ::close(bereit[0]);
+            ::close(ende[1]);
+            const int fd = ::open(pfad.c_str(), O_RDONLY);
+            const char ok = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? '1' : '0';
+            (void)!::write(bereit[1], &ok, 1);
+            char c = 0;
+            while (::read(ende[0], &c, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(bereit[1]);
+        ::close(ende[0]);
+        m_Ende = ende[1];
+        char ok = 0;
+        m_bGesperrt = ::read(bereit[0], &ok, 1) == 1 && ok == '1';
+        ::close(bereit[0]);
+    }
+    ~CFremderHalter()
+    {
+        ::close(m_Ende);
+        ::waitpid(m_Kind, nullptr, 0);
+    }
+    CFremderHalter(const CFremderHalter&) = delete;
+    CFremderHalter& operator=(const CFremderHalter&) = delete;
+    [[nodiscard]] bool IsGesperrt() const { return m_bGesperrt; }
+
+private:
+    pid_t m_Kind = -1;
+    int m_Ende = -1;
+    bool m_bGesperrt = false;
+};
+
+class HDocTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TexteEintragen();
+        m_Ordner = testenv::FreshDir("hdoc");
+        CPlattformAngaben plattform;
+        plattform.konfigOrdner = m_Ordner / "config";
+        fs::create_directories(plattform.konfigOrdner);
+        m_pApp = std::make_unique<CHApp>(plattform);
+        m_pVorher = SetHDocUmgebung(&m_Umgebung);
+        testenv::Meldungen().Clear();
+        testenv::Meldungen().antwort = IDOK;
+    }
+    void TearDown() override
+    {
+        m_Docs.clear();
+        CloseAccessFile();
+        SetAccessPath({});
+        SetHDocUmgebung(m_pVorher);
+        m_pApp.reset();
+        testenv::Meldungen().antwort = IDOK;
+        SetPeriodenZahl(1);
+    }
+
+    template <class T = CHDoc>
+    T& NeuesDoc()
+    {
+        auto doc = std::make_unique<T>();
+        T& ref = *doc;
+        m_Docs.push_back(std::move(doc));
+        return ref;
+    }
+
+    fs::path Datei(const std::string& name, const std::string& inhalt = kGuteDatei)
+    {
+        const fs::path pfad = m_Ordner / name;
+        Schreibe(pfad, inhalt);
+        return pfad;
+    }
+
+    void Einstellung(const char* key, int wert) { m_pApp->WriteSettingInt("Settings", key, wert, 1); }
+
+    std::vector<std::string> Texte() const
+    {
+        std::vector<std::string> texte;
+        for (const MeldungBox& box : testenv::Meldungen().boxes) texte.push_back(box.text);
+        return texte;
+    }
+
+    fs::path m_Ordner;
+    std::unique_ptr<CHApp> m_pApp;
+    CTestUmgebung m_Umgebung;
+    IHDocUmgebung* m_pVorher = nullptr;
+    std::vector<std::unique_ptr<CHDoc>> m_Docs;
+};
+
+// ---- Header check ---------------------------------------------------------------
+
+TEST_F(HDocTest, HeaderCheckDecidesFormatAndVersion)
+{
+    struct Fall {
+        std::string zeile;
+        int ergebnis;
+        int version;
+        bool alt;
+    };
+    const std::vector<Fall> faelle = {
+        {"AA01 kv-Horix    2006", 0, 2006, false},
+        {"AA01 kv-Horix    12", 0, 99, false},       // clamped up
+        {"AA01 kv-Horix    9999", 0, 2100, false},   // clamped down
+        {"AA01 kv-Horix", 0, 99, false},             // no year at all
+        {AlteKopfzeile(), 0, 14, true},              // "14.x": the '.' ends the number
+        {"K0 Schule      1 3 ", 0, 13, true},        // other characters are passed over
+    };
+    for (const Fall& fall : faelle) {
+        CHDoc& doc = NeuesDoc();
+        EXPECT_EQ(doc.CheckFileHeader(fall.zeile), fall.ergebnis) << fall.zeile;
+        EXPECT_EQ(TheDaten().m_nDatenVersion, fall.version) << fall.zeile;
+        EXPECT_EQ(doc.IsAltFormat(), fall.alt) << fall.zeile;
+        EXPECT_EQ(doc.IsRohLesen(), fall.alt) << fall.zeile;  // only the old format reads bytes
+    }
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
+
+TEST_F(HDocTest, HeaderCheckForgetsTheReaderStateOfTheFileBefore)
+{
+    CHDoc& doc = NeuesDoc();
+    TheLeseZustand().m_strDetail = "from the file before";
+    TheLeseZustand().m_cGruppe = 'U';
+    doc.CheckFileHeader("AA01 kv-Horix    2006");
+    EXPECT_TRUE(TheLeseZustand().m_strDetail.empty());
+    EXPECT_EQ(TheLeseZustand().m_cGruppe, 0);
+}
+
+TEST_F(HDocTest, OpenGoodFile)
+{
+    const fs::path pfad = Datei("schule.kvn");
+    CHDoc& doc = NeuesDoc();
+    doc.SetModifiedFlag(true);
+    ASSERT_TRUE(doc.OnOpenDocument(pfad));
+    EXPECT_EQ(TheDaten().m_nDatenVersion, 2006);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), pfad);
+    EXPECT_EQ(CHDoc::GetLetzteDatei(), pfad);
+    EXPECT_TRUE(CHDoc::IsDokumentBereit());
+    EXPECT_FALSE(doc.IsNurLesen());
+    EXPECT_FALSE(doc.IsOeffnend());
+    EXPECT_FALSE(doc.IsRohLesen());
+    EXPECT_EQ(m_Umgebung.titel, "schule  -  Gymnasium  -  Wien");
+    EXPECT_TRUE(IsAccessFileHeld());
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
+
+TEST_F(HDocTest, OpenBadHeaderStopsAtTheFirstLine)
+{
+    const fs::path pfad = Datei("brief.txt", "Sehr geehrte Damen und Herren\r\nAA01 kv-Horix    2006\r\n");
+    CHDoc& doc = NeuesDoc();
+    EXPECT_FALSE(doc.OnOpenDocument(pfad));
+    EXPECT_EQ(Texte(), std::vector<std::string>{"Datei falsch - keine kv-Horix-Datei"});
+    EXPECT_TRUE(doc.IsLeseFehler());
+    EXPECT_EQ(doc.GetZeilenGelesen(), 1);
+    EXPECT_TRUE(doc.GetPathName().empty());
+    EXPECT_FALSE(CHDoc::IsDokumentBereit());
+    EXPECT_FALSE(IsAccessFileHeld());
+}
+
+TEST_F(HDocTest, OldFormatPasswordIsReportedOnceAndLeavesTheDocumentNotReady)
+{
+    const fs::path pfad = Datei("alt.kvu", AlteKopfzeile() + "\r\nK0 5a\r\nB818 geheim\r\nB819 geheim\r\nB828\r\n");
+    CHDoc& doc = NeuesDoc();
+    EXPECT_TRUE(doc.OnOpenDocument(pfad));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text.rfind("Bitte Entfernen Sie", 0), 0U);
+    EXPECT_TRUE(doc.IsAltFormat());
+    EXPECT_EQ(TheDaten().m_nDatenVersion, 14);
+    EXPECT_FALSE(CHDoc::IsDokumentBereit());
+}
+
+TEST_F(HDocTest, MissingFileGives802)
+{
+    CHDoc& doc = NeuesDoc();
+    EXPECT_FALSE(doc.OnOpenDocument(m_Ordner / "fehlt.kvn"));
+    EXPECT_EQ(Texte(), std::vector<std::string>{"Die Datei wurde nicht gefunden."});
+    EXPECT_TRUE(doc.IsLeseFehler());
+}
+
+// ---- Saving -----------------------------------------------------------------------
+
+TEST_F(HDocTest, SaveReplacesTheFileAndHoldsTheNewOne)
+{
+    const fs::path pfad = Datei("schule.kvn");
+    auto& doc = NeuesDoc<CSchreibDoc>();
+    ASSERT_TRUE(doc.OnOpenDocument(pfad));
+    doc.SetModifiedFlag(true);
+    ASSERT_TRUE(doc.OnSaveDocument(pfad));
+    EXPECT_EQ(Inhalt(pfad).rfind("AA01 kv-Horix    2007\r\n", 0), 0U);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.IsOeffnend());
+    // The replaced file is a new file; another instance finds it in use.
+    EXPECT_TRUE(IsAccessFileHeld());
+    EXPECT_TRUE(ImAnderenProzessBelegt(pfad));
+}
+
+TEST_F(HDocTest, FailedSaveKeepsTheOldFileAndIsReportedAsFailed)
+{
+    const fs::path pfad = Datei("schule.kvn");
+    auto& doc = NeuesDoc<CSchreibDoc>();
+    ASSERT_TRUE(doc.OnOpenDocument(pfad));
+    doc.SetModifiedFlag(true);
+    doc.fehler = true;
+    EXPECT_FALSE(doc.OnSaveDocument(pfad));
+    EXPECT_EQ(Inhalt(pfad), kGuteDatei);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(ImAnderenProzessBelegt(pfad));  // still held
+
+    // A failed save under another name: the document still stands for its file.
+    EXPECT_FALSE(doc.OnSaveDocument(m_Ordner / "neu.kvn"));
+    EXPECT_FALSE(fs::exists(m_Ordner / "neu.kvn"));
+    EXPECT_EQ(GetAccessPath(), pfad);
+    EXPECT_EQ(CHDoc::GetLetzteDatei(), pfad);
+    EXPECT_TRUE(ImAnderenProzessBelegt(pfad));
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
+
+TEST_F(HDocTest, SavingWorkFilesLeavesTheLastFile)
+{
+    const fs::path pfad = Datei("schule.kvn");
+    auto& doc = NeuesDoc<CSchreibDoc>();
+    ASSERT_TRUE(doc.OnOpenDocument(pfad));
+    const fs::path alt = fs::current_path();
+    fs::current_path(m_Ordner);
+    EXPECT_TRUE(doc.OnSaveDocument("Work0.kvn"));
+    EXPECT_EQ(CHDoc::GetLetzteDatei(), pfad);
+    EXPECT_TRUE(doc.OnSaveDocument("WORK0.kvn"));  // compared with case
+    EXPECT_EQ(CHDoc::GetLetzteDatei(), "WORK0.kvn");
+    fs::current_path(alt);
+}
+
+TEST_F(HDocTest, OldFormatExportKeepsTheDocumentsFile)
+{
+    const fs::path pfad = Datei("schule.kvn");
+    const fs::path export_ = m_Ordner / "KVSUL.KVU";
+    auto& doc = NeuesDoc<CSchreibDoc>();
+    ASSERT_TRUE(doc.OnOpenDocument(pfad));
+    doc.SetModifiedFlag(true);
+    ASSERT_TRUE(doc.ExportAltFormat(export_));
+    // Fixed records of 30 characters.
+    EXPECT_EQ(Inhalt(export_).substr(0, 32), "AA01 kv-Horix    2007" + std::string(8, ' ') + ";\r\n");
+    EXPECT_FALSE(doc.IsFestSatz());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(GetAccessPath(), pfad);
+    EXPECT_EQ(CHDoc::GetLetzteDatei(), pfad);
+    EXPECT_TRUE(ImAnderenProzessBelegt(pfad));
+    EXPECT_FALSE(ImAnderenProzessBelegt(export_));
+}
+
+// ---- ".kvu" files ---------------------------------------------------------------------
+
+TEST_F(HDocTest, OldFormatFileIsSavedAsKvnAfterAQuestionWhenThatExists)
+{
+    const fs::path kvu = Datei("plan.kvu", AlteKopfzeile() + "\r\nK0 5a\r\n");
+    const fs::path kvn = Datei("plan.kvn", "the other school\r\n");
+    auto& doc = NeuesDoc<CSchreibDoc>();
+    ASSERT_TRUE(doc.OnOpenDocument(kvu));
+    EXPECT_EQ(doc.GetPathName(), kvn);
+
+    testenv::Meldungen().antwort = IDNO;
+    EXPECT_FALSE(doc.DoFileSave());
+    EXPECT_EQ(Inhalt(kvn), "the other school\r\n");
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    const MeldungBox& frage = testenv::Meldungen().boxes[0];
+    EXPECT_EQ(frage.style & MB_TYPEMASK, MB_YESNO);
+    EXPECT_EQ(frage.text, "Die Datei wird im neuen Format (.KVN) gespeichert.\n"
+                          "Eine Datei dieses Namens gibt es schon. Soll sie überschrieben werden?\n" +
+                              kvn.string());
+
+    testenv::Meldungen().antwort = IDYES;
+    EXPECT_TRUE(doc.DoFileSave());
+    EXPECT_EQ(Inhalt(kvn).rfind("AA01 kv-Horix", 0), 0U);
+    EXPECT_EQ(Inhalt(kvu).rfind(AlteKopfzeile(), 0), 0U);
+
+    // Once written, the file is the document's own: no further question.
+    testenv::Meldungen().Clear();
+    EXPECT_TRUE(doc.DoFileSave());
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
+
+TEST_F(HDocTest, OldFormatFileWithoutKvnIsSavedWithoutAQuestion)
+{
+    const fs::path kvu = Datei("PLAN.KVU", AlteKopfzeile() + "\r\nK0 5a\r\n");
+    auto& doc = NeuesDoc<CSchreibDoc>();
+    ASSERT_TRUE(doc.OnOpenDocument(kvu));
+    EXPECT_EQ(doc.GetPathName(), m_Ordner / "PLAN.KVN");
+    EXPECT_TRUE(doc.DoFileSave());
+    EXPECT_TRUE(fs::exists(m_Ordner / "PLAN.KVN"));
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
+
+// ---- Access test ------------------------------------------------------------------------
+
+TEST_F(HDocTest, HeldFileSurvivesOtherDescriptorsOfTheFileBeingClosed)
+{
+    const fs::path pfad = Datei("schule.kvn");
+    CHDoc& doc = NeuesDoc();
+    ASSERT_TRUE(doc.OnOpenDocument(pfad));
+    // Another descriptor of the file, opened and closed in this process.
+    EXPECT_EQ(Inhalt(pfad), kGuteDatei);
+    const int fd = ::open(pfad.c_str(), O_RDONLY);
+    ::close(fd);
+    EXPECT_EQ(PruefeZugriff(pfad), ZugriffsTest::Belegt);
+    EXPECT_TRUE(ImAnderenProzessBelegt(pfad));
+}
+
+TEST_F(HDocTest, FileInUseOffersReadOnlyUse)
+{
+    const fs::path pfad = Datei("schule.kvn");
+    const CFremderHalter halter(pfad);
+    ASSERT_TRUE(halter.IsGesperrt());
+
+    CHDoc& doc = NeuesDoc();
+    ASSERT_TRUE(doc.OnOpenDocument(pfad));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    const MeldungBox& box = testenv::Meldungen().boxes[0];
+    EXPECT_EQ(box.style & MB_TYPEMASK, MB_OKCANCEL);
+    EXPECT_EQ(box.text, "Diese Datei wird von einem anderen Benutzer bearbeitet.\n" + pfad.string());
+    EXPECT_TRUE(doc.IsNurLesen());
+    EXPECT_TRUE(doc.IsNurLesenGewaehlt());
+    EXPECT_FALSE(IsAccessFileHeld());
+
+    // Edits are refused, the own file is not written.
+    testenv::Meldungen().Clear();
+    EXPECT_FALSE(doc.CanModify(CHDoc::kMitMeldung));
+    EXPECT_FALSE(doc.CanModify(CHDoc::kMitMeldung | CHDoc::kVerarbeitung));
+    doc.SetModifiedFlag(true);
+    EXPECT_TRUE(doc.OnSaveDocument(pfad));
+    EXPECT_EQ(Inhalt(pfad), kGuteDatei);
+    EXPECT_EQ(Texte(), (std::vector<std::string>{
+                           "Datei wird nicht geschrieben (nur Lesen-Datei): Feld wird nicht geändert.",
+                           "Datei wird nicht geschrieben (nur Lesen-Datei): Verarbeitung nicht möglich.",
+                           "Keine Schreibberechtigung - diese Datei wird nicht gespeichert!"}));
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(HDocTest, ReadOnlyDocumentSavedUnderAnotherNameHoldsThatFile)
+{
+    const fs::path pfad = Datei("schule.kvn");
+    const fs::path kopie = m_Ordner / "kopie.kvn";
+    auto halter = std::make_unique<CFremderHalter>(pfad);
+    auto& doc = NeuesDoc<CSchreibDoc>();
+    ASSERT_TRUE(doc.OnOpenDocument(pfad));
+    ASSERT_TRUE(doc.IsNurLesen());
+    EXPECT_TRUE(doc.OnSaveDocument(kopie));
+    EXPECT_TRUE(fs::exists(kopie));
+    EXPECT_FALSE(doc.IsNurLesen());
+    EXPECT_EQ(GetAccessPath(), kopie);
+    halter.reset();
+    EXPECT_TRUE(ImAnderenProzessBelegt(kopie));
+    EXPECT_FALSE(ImAnderenProzessBelegt(pfad));
+}
+
+TEST_F(HDocTest, CancelAtFileInUseStopsTheOpen)
+{
+    const fs::path pfad = Datei("schule.kvn");
+    // A second open file description of this process holds the lock.
+    const int fd = ::open(pfad.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    testenv::Meldungen().antwort = IDCANCEL;
+    CHDoc& doc = NeuesDoc();
+    EXPECT_FALSE(doc.OnOpenDocument(pfad));
+    EXPECT_TRUE(doc.IsLeseFehler());
+    EXPECT_EQ(doc.GetZeilenGelesen(), 0);
+    ::close(fd);
+}
+
+TEST_F(HDocTest, FileInUseOpensReadOnlyWithoutMessageWhereNoneMayBeShown)
+{
+    const fs::path pfad = Datei("schule.kvn");
+    const CFremderHalter halter(pfad);
+    enum class Wie { TestAccess, Batch, Info };
+    for (const Wie wie : {Wie::TestAccess, Wie::Batch, Wie::Info}) {
+        Einstellung("TestAccess", wie == Wie::TestAccess ? 1 : 0);
+        m_pApp->m_bBatch = wie == Wie::Batch ? 1 : 0;
+        m_Umgebung.info = wie == Wie::Info;
+        CHDoc& doc = NeuesDoc();
+        EXPECT_TRUE(doc.OnOpenDocument(pfad));
+        EXPECT_TRUE(doc.IsNurLesen());
+        EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    }
+}
+
+TEST_F(HDocTest, ReadOnlyUseWithoutAnotherHolder)
+{
+    enum class Wie { Option, Einstellung, Attribut };
+    for (const Wie wie : {Wie::Option, Wie::Einstellung, Wie::Attribut}) {
+        const fs::path pfad = Datei("schule.kvn");
+        m_Umgebung.ro = wie == Wie::Option;
+        Einstellung("ReadOnly", wie == Wie::Einstellung ? 1 : 0);
+        if (wie == Wie::Attribut) fs::permissions(pfad, fs::perms::owner_read | fs::perms::group_read);
+        CHDoc& doc = NeuesDoc();
+        ASSERT_TRUE(doc.OnOpenDocument(pfad));
+        EXPECT_TRUE(doc.IsNurLesen());
+        EXPECT_FALSE(doc.IsNurLesenGewaehlt());
+        EXPECT_FALSE(IsAccessFileHeld());
+        EXPECT_FALSE(ImAnderenProzessBelegt(pfad));
+        EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+        fs::permissions(pfad, fs::perms::owner_all);
+    }
+}
+
+TEST_F(HDocTest, TestAccessOneHoldsNoFile)
+{
+    Einstellung("TestAccess", 1);
+    const fs::path pfad = Datei("schule.kvn");
+    CHDoc& doc = NeuesDoc();
+    ASSERT_TRUE(doc.OnOpenDocument(pfad));
+    EXPECT_FALSE(doc.IsNurLesen());
+    EXPECT_FALSE(IsAccessFileHeld());
+    EXPECT_FALSE(ImAnderenProzessBelegt(pfad));
+}
+
+// ---- Second document and close --------------------------------------------------------------
+
+TEST_F(HDocTest, NewDocumentClosesTheSecondAndTakesItsFile)
+{
+    const fs::path pfad = Datei("schule.kvn");
+    CHDoc& erstes = NeuesDoc();
+    ASSERT_TRUE(erstes.OnOpenDocument(pfad));
+    CHDoc& zweites = NeuesDoc();
+    EXPECT_EQ(CHDoc::GetZweit(), &erstes);
+    EXPECT_EQ(CHDoc::GetAktuell(), &zweites);
+    ASSERT_TRUE(zweites.OnOpenDocument(pfad));
+    EXPECT_EQ(m_Umgebung.geschlossen, std::vector<CHDoc*>{&erstes});
+    EXPECT_EQ(CHDoc::GetZweit(), nullptr);
+    EXPECT_EQ(CHDoc::GetAktuell(), &zweites);
+    EXPECT_FALSE(zweites.IsNurLesen());  // no message 39 against itself
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    EXPECT_TRUE(IsAccessFileHeld());
+}
+
+TEST_F(HDocTest, CancelOnTheSecondDocumentKeepsIt)
+{
+    const fs::path pfad = Datei("schule.kvn");
+    CHDoc& erstes = NeuesDoc();
+    ASSERT_TRUE(erstes.OnOpenDocument(pfad));
+    erstes.SetModifiedFlag(true);
+    m_Umgebung.frageAntwort = IDCANCEL;
+    CHDoc& zweites = NeuesDoc();
+    EXPECT_FALSE(zweites.OnOpenDocument(Datei("andere.kvn")));
+    EXPECT_EQ(CHDoc::GetAktuell(), &erstes);
+    EXPECT_TRUE(m_Umgebung.geschlossen.empty());
+    EXPECT_TRUE(IsAccessFileHeld());
+}
+
+TEST_F(HDocTest, CloseRunsItsStepsInOrderAndLetsTheFileGo)
+{
+    const fs::path pfad = Datei("schule.kvn");
+    CHDoc& doc = NeuesDoc();
+    ASSERT_TRUE(doc.OnOpenDocument(pfad));
+    doc.SetAutoSaveTimer();
+    m_Umgebung.ablauf.clear();
+    doc.OnCloseDocument();
+    EXPECT_EQ(m_Umgebung.ablauf, (std::vector<std::string>{"partner 2", "rahmen", "kill 1", "masken", "periode",
+                                                            "leeren", "geleert"}));
+    EXPECT_EQ(CHDoc::GetAktuell(), nullptr);
+    EXPECT_FALSE(CHDoc::IsDokumentBereit());
+    EXPECT_FALSE(IsAccessFileHeld());
+    EXPECT_FALSE(ImAnderenProzessBelegt(pfad));
+}
+
+TEST_F(HDocTest, SaveModifiedAsksAndSaves)
+{
+    const fs::path pfad = Datei("schule.kvn");
+    auto& doc = NeuesDoc<CSchreibDoc>();
+    ASSERT_TRUE(doc.OnOpenDocument(pfad));
+    EXPECT_TRUE(doc.SaveModified());  // not modified: nothing asked
+    doc.SetModifiedFlag(true);
+    m_Umgebung.frageAntwort = IDCANCEL;
+    EXPECT_FALSE(doc.SaveAndClose());
+    EXPECT_TRUE(m_Umgebung.geschlossen.empty());
+    m_Umgebung.frageAntwort = IDYES;
+    EXPECT_TRUE(doc.SaveAndClose());
+    EXPECT_EQ(Inhalt(pfad).rfind("AA01 kv-Horix    2007", 0), 0U);
+    EXPECT_EQ(m_Umgebung.geschlossen, std::vector<CHDoc*>{&doc});
+}
+
+// ---- Guard, modified flag, views, title, timer ----------------------------------------------------
+
+TEST_F(HDocTest, CanModifyChoosesTheLastMatchingRule)
+{
+    struct Fall {
+        bool optimierung, vertretung, nurLesen, fixiert;
+        int flags;
+        std::string text;  // empty: allowed
+    };
+    const std::string nurLesenFeld = "Datei wird nicht geschrieben (nur Lesen-Datei): Feld wird nicht geändert.";
+    const std::vector<Fall> faelle = {
+        {false, false, false, false, CHDoc::kMitMeldung, ""},
+        {true, false, true, false, CHDoc::kMitMeldung, nurLesenFeld},
+        {false, true, false, false, CHDoc::kMitMeldung, ""},  // substitution planning only with flag 8
+        {false, false, true, true, CHDoc::kMitMeldung, "Periode fixiert. Keine Änderung zulässig"},
+        {false, false, true, false, 0, "-"},  // refused without a message
+    };
+    SetPeriodenZahl(2);
+    for (const Fall& fall : faelle) {
+        m_Umgebung.optimierung = fall.optimierung;
+        m_Umgebung.vertretung = fall.vertretung;
+        m_Umgebung.fixiert = fall.fixiert;
+        CHDoc& doc = NeuesDoc();
+        doc.SetNurLesen(fall.nurLesen);
+        testenv::Meldungen().Clear();
+        EXPECT_EQ(doc.CanModify(fall.flags), fall.text.empty());
+        const std::vector<std::string> erwartet =
+            fall.text.empty() || fall.text == "-" ? std::vector<std::string>{} : std::vector<std::string>{fall.text};
+        EXPECT_EQ(Texte(), erwartet);
+    }
+}
+
+TEST_F(HDocTest, ModelMarksTheCurrentDocumentModified)
+{
+    CHDoc& doc = NeuesDoc();
+    MarkDokumentGeaendert();
+    EXPECT_TRUE(doc.IsModified());
+}
+
+class CZaehlAnsicht : public IHDocAnsicht {
+public:
+    void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*objekt*/) override
+    {
+        hints.push_back(hint);
+        if (entfernen != nullptr) doc->RemoveView(entfernen);
+        (void)sender;
+    }
+    std::vector<std::uint32_t> hints;
+    CHDoc* doc = nullptr;
+    IHDocAnsicht* entfernen = nullptr;
+};
+
+TEST_F(HDocTest, UpdateAllViewsPassesTheSenderOver)
+{
+    CHDoc& doc = NeuesDoc();
+    CZaehlAnsicht a;
+    CZaehlAnsicht b;
+    CZaehlAnsicht c;
+    for (CZaehlAnsicht* v : {&a, &b, &c}) {
+        v->doc = &doc;
+        doc.AddView(v);
+    }
+    doc.UpdateAllViews(&a, 0x2000);
+    EXPECT_TRUE(a.hints.empty());
+    EXPECT_EQ(b.hints, std::vector<std::uint32_t>{0x2000});
+    // A view that closes another while it updates: the closed one hears nothing.
+    b.entfernen = &c;
+    doc.UpdateAllViews(nullptr, 0x80000002U);
+    EXPECT_EQ(a.hints, std::vector<std::uint32_t>{0x80000002U});
+    EXPECT_EQ(c.hints, std::vector<std::uint32_t>{0x2000});
+}
+
+TEST_F(HDocTest, TitleWithDepartment)
+{
+    m_Umgebung.abteilung = "Oberstufe";
+    CHDoc& doc = NeuesDoc();
+    ASSERT_TRUE(doc.OnOpenDocument(Datei("schule.2007.kvn")));
+    EXPECT_EQ(m_Umgebung.titel, "schule  -  Gymnasium  -  Wien - Abteilung: Oberstufe");
+    // Built once per file title.
+    m_Umgebung.titel.clear();
+    doc.UpdateTitel();
+    EXPECT_TRUE(m_Umgebung.titel.empty());
+}
+
+TEST_F(HDocTest, AutoSaveTimerFollowsGenerationsAndInterval)
+{
+    CHDoc& doc = NeuesDoc();
+    doc.SetAutoSaveTimer();
+    doc.SetAutoSaveTimer();  // the same values: nothing changes
+    doc.SetSicherung(4, 10);
+    doc.SetAutoSaveTimer();
+    doc.SetSicherung(0, 10);
+    doc.SetAutoSaveTimer();
+    EXPECT_EQ(m_Umgebung.ablauf, (std::vector<std::string>{"timer 1 1800000", "timer 1 600000", "kill 1"}));
+    EXPECT_EQ(doc.GetSicherungsTimer(), 0);
+    m_Umgebung.ablauf.clear();
+    doc.SetNurLesen(true);
+    doc.SetSicherung(4, 30);
+    doc.SetAutoSaveTimer();
+    EXPECT_TRUE(m_Umgebung.ablauf.empty());
+}
+
+}  // namespace
