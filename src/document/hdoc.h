@@ -168,7 +168,6 @@ private:
     // The framework's close: the frames close, the contents go, the
     // document is no longer current.
     void RahmenSchliessen();
-    void FortschrittTextSetzen(int prozent, int textNr);
     // The old format: the reader of the old format, then the password test.
     void AltFormatZeile(const std::string& zeile);
     // Whether a save may replace the file `pfad` that the path name of a
