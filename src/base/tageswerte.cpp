@@ -105,3 +105,37 @@ void CTagesWerte::WriteRecord(CAsciZeilen& zeilen) const
         spalte = zeilen.PutFeld(zeile, spalte, kPutText, feld);
     }
 }
+
+namespace {
+
+// The 3-bit code of a digit character; 0 for anything else.
+std::uint32_t Code(char c) { return c >= '0' && c <= '7' ? static_cast<std::uint32_t>(c - '0') : 0U; }
+
+}  // namespace
+
+void CTagesWerte::ReadZT(std::string_view line)
+{
+    constexpr std::array<int, 4> kFreiArten{kFreieVormittage, kFreieNachmittage, kFreieTage, kFreieHalbtage};
+    constexpr std::array<int, 3> kTagesArten{kVormittag, kNachmittag, kGanzerTag};
+    constexpr std::size_t kFelderAb = 14;  // the first comma stands at column 15
+    std::size_t spalte = 2;
+    for (std::uint32_t& wort : m_Frei) {
+        wort &= ~kFreiAnzahlBits;
+        for (const int art : kFreiArten) {
+            const char c = spalte < line.size() ? line[spalte] : ' ';
+            wort |= Code(c) << art;
+            ++spalte;
+        }
+    }
+    const std::string_view felder = line.size() > kFelderAb ? line.substr(kFelderAb) : std::string_view();
+    const int tage = WochentageMitWerten();
+    for (int tag = 1; tag <= tage; ++tag) {
+        const std::string feld = GetFeld(felder, tag);
+        std::uint32_t& wort = m_Tag[static_cast<std::size_t>(tag)];
+        wort &= ~(kInKraftBits | kGespeichertBits);
+        for (std::size_t j = 0; j < kTagesArten.size(); ++j) {
+            const std::uint32_t code = j < feld.size() ? Code(feld[j]) : 0U;
+            wort |= (code << kTagesArten[j]) | (code << (kTagesArten[j] + kGespeichert));
+        }
+    }
+}

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 class CAsciZeilen;
 
@@ -59,6 +60,11 @@ public:
     // one field per weekday 1 .. D of its three stored codes (morning,
     // afternoon, whole day; a blank for 0).
     virtual void WriteRecord(CAsciZeilen& zeilen) const;
+    // Applies a "ZT" record: columns 2-13 back into the free-day words (a
+    // blank gives 0), then field d (weekdays 1 .. D) into the day's word,
+    // each code both in force and as stored. Characters other than the
+    // digits 0-7 give 0.
+    void ReadZT(std::string_view line);
 
     std::uint8_t m_nOptionen = 0;
     std::array<std::uint8_t, 3> m_nGrenzen{};

@@ -129,3 +129,16 @@ void CZeitwunschArray::WriteRecord(CAsciZeilen& zeilen, std::string_view tag) co
     const int spalte = zeilen.PutFeld(zeile, 3, kPutLeer);
     zeilen.PutFeld(zeile, spalte, kPutText, text);
 }
+
+void CZeitwunschArray::ReadZA(std::string_view line, int hoechsterWert)
+{
+    // Field 1 runs from the first comma to the next one (or the end).
+    const std::size_t komma = line.find(',');
+    if (komma == std::string_view::npos) return;
+    std::string_view feld = line.substr(komma + 1);
+    feld = feld.substr(0, feld.find(','));
+    for (std::size_t i = 0; i < feld.size(); ++i) {
+        const int wert = static_cast<unsigned char>(feld[i]) - '0';
+        if (wert >= 1 && wert <= hoechsterWert) Set(static_cast<int>(i) + 1, static_cast<std::uint8_t>(wert));
+    }
+}

@@ -56,6 +56,12 @@ public:
     // column 3, then field 1 with one character per slot 1 .. P ('0' plus the
     // value, a blank for 0).
     virtual void WriteRecord(CAsciZeilen& zeilen, std::string_view tag) const;
+    // Applies a time-request record ("ZA"): the character at position i - 1
+    // of field 1 gives slot i the value of the digit, when it lies from 1 to
+    // `hoechsterWert` (6 for elements, 5 for lessons; a corridor takes every
+    // character above '0' as its code minus 48). Other characters leave the
+    // slot as it is. Field 1 is taken whole, however many blanks it holds.
+    void ReadZA(std::string_view line, int hoechsterWert);
 
     std::vector<std::uint8_t> m_aWerte;
 };

@@ -1,25 +1,210 @@
+// The data file's reader: the dispatch of every line by its tag, the grid
+// completion after the header records of the time grid, the end of the
+// header and the rebuild of the model before the view and window records.
+
 #include "document/datendatei.h"
 
-// The record dispatch and the section writer are filled in with the record
-// families; until then a file reads nothing beyond its header and writes no
-// section.
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
 
-void ResetDataReader() {}
+#include "base/fixfeld.h"
+#include "base/land.h"
+#include "base/landcodepage.h"
+#include "base/periodenzahl.h"
+#include "base/textrand.h"
+#include "document/elementsaetze.h"
+#include "document/hdoc.h"
+#include "document/kopfsaetze.h"
+#include "model/ferien.h"
+#include "model/lesezustand.h"
+#include "model/periodendatei.h"
+#include "model/zeitraster.h"
 
-int ReadDataLine(CHDoc& /*doc*/, std::string_view /*line*/) { return 0; }
+namespace {
 
-void ReadHeaderRecord(CHDoc& /*doc*/, std::string_view /*line*/) {}
+// The header records up to this number describe the school year and the
+// time grid; the grid is completed after the last of them.
+constexpr std::string_view kLetzterRasterKopf = "30";
 
-void ReadGroupRecord(CHDoc& /*doc*/, std::string_view /*line*/) {}
+std::string_view Tag(std::string_view line) { return line.substr(0, 2); }
 
-void ReadElementRecord(CHDoc& /*doc*/, std::string_view /*line*/) {}
+char Zeichen(std::string_view line, std::size_t spalte) { return spalte < line.size() ? line[spalte] : '\0'; }
 
-void RebuildAfterRead(CHDoc& /*doc*/) {}
+// Counts the grid completion counter up and completes the grid when it has
+// become 1 (once per read). The counter stops below the overflow.
+void RasterZaehlen()
+{
+    CLeseZustand& zustand = TheLeseZustand();
+    if (zustand.m_nRasterZaehler == INT_MAX) return;
+    if (++zustand.m_nRasterZaehler != 1) return;
+    // The header records have set the grid's base data and built its days.
+    // A grid without slots (no day records) has nothing to complete; one
+    // whose slots lie outside its periods cannot be completed, and the read
+    // ends as for the header's other records that do not fit the grid.
+    CZeitraster& raster = TheZeitraster();
+    if (raster.GetStunden() > 0) {
+        try {
+            raster.Rebuild();
+        } catch (const std::out_of_range&) {
+            throw std::invalid_argument("the header records describe no complete time grid");
+        }
+        raster.ComputeStundenFlags();
+    }
+    // The school year's start check joins here with the school year's
+    // calendar operations.
+    zustand.m_bNeuAufgebaut = false;
+}
 
-void BeginDataWrite() {}
+// The period manager, while the school year has two or more periods.
+IPeriodenDatei* Perioden() { return GetPeriodenZahl() > 1 ? GetPeriodenDatei() : nullptr; }
 
-bool ProduceDataLines(CHDoc& /*doc*/, CAsciZeilen& /*zeilen*/) { return false; }
+// "AA53" carries the school's country code in columns 19-20, and the code
+// page of the file's texts follows it. The lines before it were decoded
+// with the code page in force when the read began: their texts are decoded
+// again when the country brings another one. (The record's further
+// settings are read with the settings records.)
+constexpr int kLandSatz = 53;
+constexpr std::size_t kLandSpalte = 19;
+constexpr std::size_t kLandBreite = 2;
 
-std::string DataTrailer(int /*laufendeSumme*/) { return {}; }
+void LiesLand(CHDoc& doc, std::string_view line)
+{
+    const std::string_view land = line.size() > kLandSpalte ? line.substr(kLandSpalte, kLandBreite) : std::string_view();
+    const Codepage gelesen = doc.GetCodepage();
+    SetLandKz(OhneLeerraumAmEnde(land));
+    KopfTexteUmkodieren(TheKopfDokumentWerte(), gelesen, LandCodepage());
+}
 
-void SetDatenDateiUhr(DatenDateiUhr /*uhr*/) {}
+// The header record by its number (columns 2-3). Numbers that no reader
+// takes are passed over.
+void ReadHeaderByNr(CHDoc& doc, std::string_view line)
+{
+    const std::string kopf = PadRightText(line.substr(0, 4), 4);
+    const int nr = ParseFixedInt(kopf.data() + 2, 2);
+    if (ReadKopfSatz(nr, line, TheKopfDokumentWerte())) return;
+    if (nr == kLandSatz) LiesLand(doc, line);
+}
+
+}  // namespace
+
+CKopfDokumentWerte& TheKopfDokumentWerte()
+{
+    static CKopfDokumentWerte werte;
+    return werte;
+}
+
+void ResetDataReader()
+{
+    TheLeseZustand().Clear();
+    TheKopfDokumentWerte() = CKopfDokumentWerte();
+}
+
+int ReadDataLine(CHDoc& doc, std::string_view line)
+{
+    CLeseZustand& zustand = TheLeseZustand();
+    if (Tag(line) == "AA") {
+        ReadHeaderRecord(doc, line);
+        zustand.m_cGruppe = 0;
+        zustand.m_bKopfOffen = true;
+        return 0;
+    }
+    RasterZaehlen();
+    if (zustand.m_bKopfOffen) {
+        zustand.m_bKopfOffen = false;
+        EndOfHeaderRead();
+    }
+    // An import that merges another file into the open school reads no
+    // period blocks; that comes with the department module.
+    if (IPeriodenDatei* perioden = Perioden(); perioden != nullptr && perioden->ReadLine(line) == 1) return 0;
+    if (Zeichen(line, 0) == '0') {
+        zustand.m_cGruppe = Zeichen(line, 1);
+        ReadGroupRecord(doc, line);
+    } else {
+        ReadElementRecord(doc, line);
+    }
+    return 0;
+}
+
+void ReadHeaderRecord(CHDoc& doc, std::string_view line)
+{
+    CLeseZustand& zustand = TheLeseZustand();
+    zustand.m_bNeuAufgebaut = false;
+    if (line.substr(std::min<std::size_t>(2, line.size()), 2).compare(kLetzterRasterKopf) > 0) {
+        RasterZaehlen();
+    } else {
+        zustand.m_nRasterZaehler = 0;
+    }
+    ReadHeaderByNr(doc, line);
+}
+
+void ReadGroupRecord(CHDoc& doc, std::string_view line)
+{
+    // The current timetable format is cleared by every group record; the
+    // timetable formats come with their records.
+    const std::string_view tag = Tag(line);
+    if (tag == "00") {
+        ReadElementMain(Zeichen(line, 2), line);
+        return;
+    }
+    if (tag == "0P") {
+        if (IPeriodenDatei* perioden = GetPeriodenDatei(); perioden != nullptr) perioden->ReadPeriode(line);
+        return;
+    }
+    // "0U" lessons, "0A" absences, "0B" course band conditions, "0F" lesson
+    // sequences, "0K" calendar days, "0k" exams, "0N" aliases and "0G"
+    // teacher smoothing come with the readers of their records.
+    if (tag == "0U" || tag == "0A" || tag == "0B" || tag == "0F" || tag == "0K" || tag == "0k" || tag == "0N" ||
+        tag == "0G") {
+        return;
+    }
+
+    if (tag == "0p") {
+        const IPeriodenDatei* perioden = GetPeriodenDatei();
+        if (perioden == nullptr || !perioden->HatPerioden()) return;
+    } else if (!TheLeseZustand().m_bNeuAufgebaut) {
+        // The first group record after the model sections: the data read so
+        // far are rebuilt once.
+        RebuildAfterRead(doc);
+    }
+    // "0S" timetable formats, "0T" masks, "0D" window records, "0H" views,
+    // "0s" screen sets, "0V", "0v", "0W", "0X" substitution records come
+    // with the readers of their records; every other tag ("0p" included) is
+    // passed over.
+}
+
+void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
+{
+    const CLeseZustand& zustand = TheLeseZustand();
+    const std::string_view tag = Tag(line);
+    // After a mask, view, substitution record or selection list, and for the
+    // calendar days' records, the line belongs to the view-record dispatcher;
+    // after a window record to the window record reader. Both come with
+    // their records.
+    const char gruppe = zustand.m_cGruppe;
+    if (gruppe == 'T' || gruppe == 'V' || gruppe == 'H' || gruppe == 'W' || tag == "Ks" || tag == "Kt" || tag == "Kn") {
+        return;
+    }
+    if (gruppe == 'D') return;
+
+    if (ReadElementSubRecord(line)) return;
+    if (tag == "FE") {
+        // An import of another file into the open school ignores holidays;
+        // that comes with the department module.
+        ReadFerienSatz(line);
+        TheLeseZustand().m_pElement = nullptr;
+        return;
+    }
+    // "Ca" reductions, "Fe" screen-set windows, "ST", "SU", "St", "DR",
+    // "Ft", "Fr" timetable formats, the lesson records "U..", "kk" exams and
+    // every other tag (the trailer "RM1" to "RM3" among them) are passed
+    // over here; the records of the later kinds join with their readers.
+}
+
+void RebuildAfterRead(CHDoc& /*doc*/)
+{
+    // Renumbering the period lessons, the rebuild of the element lists,
+    // lesson indexes and derived tables and the students' lesson links join
+    // here with the lessons.
+    TheLeseZustand().m_bNeuAufgebaut = true;
+}

@@ -21,16 +21,26 @@
 
 class CAsciZeilen;
 class CHDoc;
+struct CKopfDokumentWerte;
+
+// The header values of the open data file that belong to no model object
+// (the kept old-format header lines, the department export's name, the
+// reader's progress through the day records). The header records read
+// and write them; ResetDataReader sets them back.
+CKopfDokumentWerte& TheKopfDokumentWerte();
 
 // ---- Reading ------------------------------------------------------------------
 
-// Starts a new read: every current object of the reader is forgotten and
-// the reader's state is as at program start. The document's header check
-// calls it before the first line of every file.
+// Starts a new read: every current object of the reader is forgotten, the
+// reader's state is as at program start and the header values are empty.
+// The document's header check calls it before the first line of every file.
 void ResetDataReader();
 
 // Reads one line of a data file of the current layout (version above 98),
-// the first line included. Returns 0 (the read goes on).
+// the first line included. Returns 0 (the read goes on). A header block
+// that builds no complete time grid (day records beyond the grid's
+// periods, a day-time record for a day without a record) throws
+// std::invalid_argument, which ends the read.
 int ReadDataLine(CHDoc& doc, std::string_view line);
 
 // The three dispatch steps of ReadDataLine.

@@ -112,8 +112,6 @@ void CElement::ReadDif(CDifFile& /*datei*/, int /*flagSpalte*/, int /*faktorSpal
 void CElement::ReadDifExtra(CDifFile& /*datei*/) {}
 void CElement::ReadImEx(CImExSatz& /*satz*/) {}
 void CElement::WriteImEx(CImExSatz& /*satz*/) const {}
-// The data-file writer fills this.
-void CElement::WriteRecords(CAsciZeilen& /*zeilen*/) const {}
 // The time-grid change fills this.
 void CElement::RemapZeitraster() {}
 

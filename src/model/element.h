@@ -99,7 +99,11 @@ public:
     virtual void ReadDif(CDifFile& datei, int flagSpalte, int faktorSpalte);
     // Kind-specific DIF import fields; filled by the interface framework.
     virtual void ReadDifExtra(CDifFile& datei);
-    // The element's data-file records; filled with the data-file writer.
+    // The element's data-file records: the main record "00", "ZA" when it
+    // has time requests and "ZM" when it has blocked minute spans; the kinds
+    // add their own records. A deleted element, one whose short name is
+    // empty as a name field, and every element while the old format is
+    // written (fixed-record mode) write nothing here.
     virtual void WriteRecords(CAsciZeilen& zeilen) const;
     // Moves the time requests to the slots of a changed time grid; filled
     // with the time-grid change.
@@ -125,6 +129,10 @@ public:
     // Sets or clears the deleted mark (bit 0 of flag byte 2) and nothing
     // else.
     void SetGeloescht(bool geloescht);
+
+    // Appends the spans of a "ZM" record to the element's blocked minute
+    // spans (the list is created when the element has none).
+    void ReadZM(std::string_view line);
 
     // The element number; an element of a period group without a number of
     // its own takes (and keeps) the group's.

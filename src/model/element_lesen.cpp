@@ -156,3 +156,9 @@ void CElement::ResolveRefs()
     ResolveRaumLink();
     ResolveBeschreibungLink();
 }
+
+void CElement::ReadZM(std::string_view line)
+{
+    if (m_pZeitSpannen == nullptr) m_pZeitSpannen = std::make_unique<CZeitSpannen>();
+    m_pZeitSpannen->ReadZM(line);
+}

@@ -25,6 +25,12 @@ constexpr CodeBuchstabe kCodes2[] = {
 };
 
 template <std::size_t N>
+void SchreibeCodes(std::string& text, const CodeBuchstabe (&codes)[N], std::uint8_t bits)
+{
+    for (const CodeBuchstabe& code : codes) AppendFlagLetter(text, code.buchstabe, (bits & code.bit) != 0);
+}
+
+template <std::size_t N>
 void LiesCodes(std::string_view text, const CodeBuchstabe (&codes)[N], std::uint8_t& bits)
 {
     for (const CodeBuchstabe& code : codes) satzspalten::SetzeBits(bits, code.bit, HasFlagLetter(text, code.buchstabe));
@@ -101,6 +107,13 @@ void CFa::ReadRecord(std::string_view line)
 {
     TheLeseZustand().m_pFa = this;
     CElement::ReadRecord(line);
+}
+
+void CFa::WriteFlagLetters(std::string& text) const
+{
+    CElement::WriteFlagLetters(text);
+    SchreibeCodes(text, kCodes1, m_nCodes1);
+    SchreibeCodes(text, kCodes2, m_nCodes2);
 }
 
 void CFa::ReadFlagLetters(std::string_view text)

@@ -81,6 +81,7 @@ public:
     // The subject's own limits and codes and the kind letter.
     void Reset() override;
     // The common letters, then the subject codes.
+    void WriteFlagLetters(std::string& text) const override;
     void ReadFlagLetters(std::string_view text) override;
 
     // ---- Fields ---------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/ascizeilen.h"
 #include "base/datenfeld.h"
 #include "base/fixfeld.h"
 #include "base/kennbuchstaben.h"
@@ -79,6 +80,25 @@ void CFerien::ReadRecord(std::string_view line)
     m_strName = std::string(OhneLeerraumAmEnde(m_strName));
     m_strLangname = std::string(OhneLeerraumAmEnde(m_strLangname));
 }
+
+void CFerien::WriteRecords(CAsciZeilen& zeilen) const
+{
+    constexpr int kZeilenBreite = 355;
+    constexpr int kErstesKomma = 5;
+    if (IsGeloescht() || zeilen.IsFestSatz()) return;
+    const int zeile = zeilen.AddLine("FE", kZeilenBreite);
+    zeilen.PutDatum(zeile, m_nWocheNach, static_cast<int>(kWocheSpalte), kWocheBreite);
+    int spalte = zeilen.PutFeld(zeile, kErstesKomma, kPutLeer);
+    spalte = zeilen.PutFeld(zeile, spalte, kPutText, m_strName);
+    spalte = zeilen.PutFeld(zeile, spalte, kPutText, m_strLangname);
+    spalte = zeilen.PutFeld(zeile, spalte, kPutDatum, {}, m_Von.GetTag());
+    spalte = zeilen.PutFeld(zeile, spalte, kPutDatum, {}, m_Bis.GetTag());
+    std::string flags;
+    WriteFlagLetters(flags);
+    zeilen.PutFeld(zeile, spalte, kPutText, flags);
+}
+
+void CFerien::WriteFlagLetters(std::string& text) const { AppendFlagLetter(text, 'F', m_nFlagF != 0); }
 
 void CFerien::ReadFlagLetters(std::string_view text) { m_nFlagF = HasFlagLetter(text, 'F') ? 1 : 0; }
 

@@ -35,7 +35,12 @@ public:
     // both dates empty. The old layout: the short name in 5 characters from
     // column 2, the long name in 18 from column 7.
     void ReadRecord(std::string_view line) override;
+    // The "FE" record (nothing for a deleted holiday): the week after at
+    // columns 2-3, the first comma at column 5, then short name, long name,
+    // from and to date (empty when not given) and the flag letters.
+    void WriteRecords(CAsciZeilen& zeilen) const override;
     // Flag F exactly when the text holds the letter F.
+    void WriteFlagLetters(std::string& text) const override;
     void ReadFlagLetters(std::string_view text) override;
 
     // Takes the names, the dates, the flag bytes (the deleted bit with

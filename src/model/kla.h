@@ -78,6 +78,7 @@ public:
     // The class's own fields' defaults and the kind letter.
     void Reset() override;
     // The class-and-teacher letters, then P, F and K.
+    void WriteFlagLetters(std::string& text) const override;
     void ReadFlagLetters(std::string_view text) override;
     // "SP": the department's name, and the department when it was looked up.
     void SetSPAbteilung(std::string_view name, CAbt* abt) override;

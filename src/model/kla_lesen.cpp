@@ -57,6 +57,14 @@ void CKla::ReadRecord(std::string_view line)
     CKlaLe::ReadRecord(line);
 }
 
+void CKla::WriteFlagLetters(std::string& text) const
+{
+    CKlaLe::WriteFlagLetters(text);
+    AppendFlagLetter(text, 'P', (m_nKlaFlagsA & kHohlstunden) != 0);
+    AppendFlagLetter(text, 'F', (m_nKlaFlagsA & kTeilzeit) != 0);
+    AppendFlagLetter(text, 'K', (m_nKlaFlagsC & kFlagK) != 0);
+}
+
 void CKla::ReadFlagLetters(std::string_view text)
 {
     CKlaLe::ReadFlagLetters(text);

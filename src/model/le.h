@@ -91,6 +91,7 @@ public:
     // The teacher's own fields' defaults and the kind letter.
     void Reset() override;
     // The class-and-teacher letters, then A, B, C, D, n and W.
+    void WriteFlagLetters(std::string& text) const override;
     void ReadFlagLetters(std::string_view text) override;
     // "SP": the department list becomes the one department of the name
     // (with `abt` when it was looked up, otherwise linked by ResolveRefs).

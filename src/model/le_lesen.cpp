@@ -100,6 +100,17 @@ void CLe::ReadRecord(std::string_view line)
     if (m_strName.starts_with('?')) m_nLeFlagsA |= kPlatzhalter;
 }
 
+void CLe::WriteFlagLetters(std::string& text) const
+{
+    CKlaLe::WriteFlagLetters(text);
+    AppendFlagLetter(text, 'A', (m_nLeFlagsA & kFlagA) != 0);
+    AppendFlagLetter(text, 'B', (m_nLeFlagsA & kFlagB) != 0);
+    AppendFlagLetter(text, 'C', (m_nLeFlagsA & kFlagC) != 0);
+    AppendFlagLetter(text, 'D', (m_nLeFlagsA & kFlagD) != 0);
+    AppendFlagLetter(text, 'n', (m_nLeFlagsA & kMaennlich) != 0);
+    AppendFlagLetter(text, 'W', (m_nLeFlagsA & kWeiblich) != 0);
+}
+
 void CLe::ReadFlagLetters(std::string_view text)
 {
     CKlaLe::ReadFlagLetters(text);

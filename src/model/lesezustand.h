@@ -2,9 +2,12 @@
 // CLeseZustand: what the data-file reader keeps while a file is read: the
 // list being read and the kind letter of its records, the element being
 // read, the current element of each kind (the sub-records that follow a main
-// record apply to it), the lesson being read, the detail text of the name
-// resolver and the renumbering of the lessons read. The element readers set
-// it; one program-wide instance.
+// record apply to it), the lesson being read, the letter of the last group
+// record, the state of the grid completion and of the rebuild, the detail
+// text of the name resolver and the renumbering of the lessons read. The
+// element readers set it; one program-wide instance, set back to its start
+// values (Clear) before every file, so that nothing of one file's objects
+// survives into the next read.
 
 #include <string>
 #include <vector>
@@ -48,6 +51,19 @@ struct CLeseZustand {
     CFerien* m_pFerien = nullptr;
 
     CUnt* m_pUnt = nullptr;  // the lesson being read; null when none
+
+    // Forgets every current object that points to the element (it is about
+    // to be destroyed).
+    void Vergessen(const CElement* element);
+
+    // The data file's dispatch.
+    char m_cGruppe = 0;  // second character of the last group record; 0 after a header record
+    // Counted up by every line from the last header record numbered up to
+    // 30 on; the time grid is completed when it becomes 1. A file without
+    // header records never gets there.
+    int m_nRasterZaehler = 999;
+    bool m_bKopfOffen = true;      // the end of the header block is still to be handled
+    bool m_bNeuAufgebaut = false;  // the model was rebuilt after its records were read
 
     // Filled by the name resolver before it reports an unknown name.
     std::string m_strDetail;

@@ -130,6 +130,12 @@ void CSttFach::SetStatistik(std::string_view text)
     }
 }
 
+void CSttFach::WriteFlagLetters(std::string& text) const
+{
+    AppendFlagLetter(text, 'A', m_nFlagA != 0);
+    AppendFlagLetter(text, 'I', m_nFlagI != 0);
+}
+
 void CSttFach::ReadFlagLetters(std::string_view text)
 {
     m_nFlagA = HasFlagLetter(text, 'A') ? 1 : 0;

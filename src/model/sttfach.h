@@ -51,6 +51,9 @@ public:
     // gives 0), the next four '{' fields the numbers.
     void SetStatistik(std::string_view text);
 
+    // "A" for flag A, then "I" for flag I (the letters the database layer
+    // stores).
+    void WriteFlagLetters(std::string& text) const;
     // Flag I and flag A exactly when their letters are in the text.
     void ReadFlagLetters(std::string_view text);
 

@@ -87,6 +87,13 @@ bool CStudent::IsInAbt(const CAbt* abt) const
                        [abt](const CKla* kla) { return kla != nullptr && kla->m_pAbt == abt; });
 }
 
+void CStudent::WriteFlagLetters(std::string& text) const
+{
+    CElement::WriteFlagLetters(text);
+    AppendFlagLetter(text, 'M', (m_nStudentFlags & kMaennlich) != 0);
+    AppendFlagLetter(text, 'W', (m_nStudentFlags & kWeiblich) != 0);
+}
+
 void CStudent::ReadFlagLetters(std::string_view text)
 {
     // A student has the element's letters, not those of a class.

@@ -101,6 +101,7 @@ public:
     // The student's own fields cleared, date of birth not given, kind 'T'.
     void Reset() override;
     // The element letters (not the class letters), then M and W.
+    void WriteFlagLetters(std::string& text) const override;
     void ReadFlagLetters(std::string_view text) override;
 
     // ---- Data-file sub-records (student_lesen.cpp) ----------------------

@@ -4,7 +4,10 @@
 // element owns its list; the minute planner reads and edits it.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
+
+class CAsciZeilen;
 
 struct CZeitSpanne {
     std::uint16_t m_nTag = 0;
@@ -17,6 +20,15 @@ struct CZeitSpanne {
 class CZeitSpannen {
 public:
     [[nodiscard]] bool IsEqual(const CZeitSpannen& other) const { return m_aSpannen == other.m_aSpannen; }
+
+    // The data file's "ZM" record, when the list has spans: from the comma
+    // at column 8 one field of 11 characters per span whose day lies in the
+    // week, "d-hhmm-hhmm" (day digit, start, length; hours and minutes
+    // right-aligned, blank for 0), as many as fit in 708 columns.
+    void WriteRecord(CAsciZeilen& zeilen) const;
+    // Appends the spans of a "ZM" record (fields counted from column 7, at
+    // most 49); the first field whose second character is not '-' ends it.
+    void ReadZM(std::string_view line);
 
     std::vector<CZeitSpanne> m_aSpannen;
 };

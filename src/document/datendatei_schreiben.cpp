@@ -1,0 +1,192 @@
+// The data file's writer: the header block as the first batch, then the
+// sections in the file's fixed order, one object's records per batch, and
+// the three trailer lines.
+//
+// The sections, in their order:
+//   1 the periods "0P" (two or more periods)      11 timetable formats, masks, views
+//   2 the elements "00" and their sub-records     12 the window records
+//   3 the teachers' smoothing "0G"                13 substitution "0X"
+//   4 the holidays "FE"                           14 absences "0A"
+//   5 the lessons "0U" (single period)            15 substitution "0V"
+//   -   (the old format ends here)                16 the calendar "0K"
+//   7 the per-period lessons                      17 exams "0k"
+//   8 the lesson sequences "0F"                   18 screen sets "0s"
+//   9 aliases "0N"                                19 substitution "0W"
+//  10 course band conditions "0B"
+// Sections whose records are not part of the program yet write nothing;
+// their writers join here in this order.
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+
+#include "base/ascizeilen.h"
+#include "base/periodenzahl.h"
+#include "base/pruefstring.h"
+#include "document/datendatei.h"
+#include "document/elementsaetze.h"
+#include "document/hdoc.h"
+#include "document/kopfsaetze.h"
+#include "model/elliste.h"
+#include "model/ferien.h"
+#include "model/periodendatei.h"
+#include "model/satzzaehler.h"
+
+namespace {
+
+// Where a store stands: the position and the limit of each section that
+// writes records. Taken afresh by the first call of every store.
+struct CSchreibStand {
+    IPeriodenDatei* m_pPerioden = nullptr;  // with two or more periods
+    int m_nPeriode = 0;
+    int m_nPeriodenGrenze = 0;
+    CElementAbschnitt m_Elemente;
+    int m_nFerien = 0;
+    int m_nFerienGrenze = 0;
+    // Limits the trailer carries of sections that write nothing yet.
+    int m_nFormatGrenze = 0;
+    int m_nAnsichtenGrenze = 0;
+    int m_nFolgenGrenze = 0;
+};
+
+// Only one file is written at a time.
+CSchreibStand& Stand()
+{
+    static CSchreibStand stand;
+    return stand;
+}
+
+DatenDateiUhr& Uhr()
+{
+    static DatenDateiUhr uhr = nullptr;
+    return uhr;
+}
+
+// ---- Sections ----------------------------------------------------------------------
+
+// True when the section wrote the records of an object.
+using Abschnitt = bool (*)(CSchreibStand& stand, CAsciZeilen& zeilen);
+
+bool Perioden(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    while (stand.m_nPeriode < stand.m_nPeriodenGrenze) {
+        stand.m_pPerioden->WritePeriode(stand.m_nPeriode++, zeilen);
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
+bool Elemente(CSchreibStand& stand, CAsciZeilen& zeilen) { return stand.m_Elemente.Next(zeilen); }
+
+bool Ferien(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    const CElListe& liste = TheFerienListe();
+    while (stand.m_nFerien < stand.m_nFerienGrenze && stand.m_nFerien < liste.GetSize()) {
+        liste.GetAt(stand.m_nFerien++)->WriteRecords(zeilen);
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
+// Sections 1 to 5; the old format ends after them.
+constexpr std::array<Abschnitt, 3> kModellAbschnitte{Perioden, Elemente, Ferien};
+
+// ---- The store -----------------------------------------------------------------------
+
+// The header block. A header the records cannot hold (message 10961 was
+// shown) ends the store as failed: the file on disk stays as it was.
+void WriteHeader(CAsciZeilen& zeilen)
+{
+    // The old format writes a header of its own with its export.
+    if (zeilen.IsFestSatz()) return;
+    if (!WriteKopfSaetze(zeilen, TheKopfDokumentWerte())) throw std::runtime_error("header does not fit the data file");
+    // The settings records from "AA30" on join here.
+}
+
+// The first call of a store: the header block, then every position and
+// limit afresh.
+void InitWriteState(CAsciZeilen& zeilen)
+{
+    WriteHeader(zeilen);
+
+    CSchreibStand& stand = Stand();
+    stand = CSchreibStand();
+    const int periodenZahl = GetPeriodenZahl();
+    // A department export writes a single period's data; that comes with
+    // the department module.
+    if (periodenZahl > 1 && !zeilen.IsFestSatz()) stand.m_pPerioden = GetPeriodenDatei();
+    if (stand.m_pPerioden != nullptr) stand.m_nPeriodenGrenze = periodenZahl;
+    stand.m_Elemente.Start(stand.m_pPerioden);
+    stand.m_nFerienGrenze = TheFerienListe().GetSize();
+
+    CSatzZaehler& zaehler = TheSatzZaehler();
+    zaehler.m_nUntSaetze = 0;
+    zaehler.m_nFolgeSaetze = 0;
+}
+
+// Six values as the 48 hexadecimal digits a trailer line mixes.
+std::string HexText(const std::array<std::uint32_t, 6>& werte)
+{
+    char puffer[6 * 8 + 1];
+    std::snprintf(puffer, sizeof puffer, "%08X%08X%08X%08X%08X%08X", werte[0], werte[1], werte[2], werte[3], werte[4],
+                  werte[5]);
+    return puffer;
+}
+
+// The key text of the check strings: the time of the store.
+std::string ZeitText()
+{
+    const std::time_t zeit = Uhr() != nullptr ? Uhr()() : std::time(nullptr);
+    std::tm teile{};
+    gmtime_r(&zeit, &teile);
+    char puffer[32];
+    std::strftime(puffer, sizeof puffer, "%Y%m%d%H%M%S", &teile);
+    return puffer;
+}
+
+}  // namespace
+
+void BeginDataWrite() { TheSatzZaehler().Clear(); }
+
+bool ProduceDataLines(CHDoc& doc, CAsciZeilen& zeilen)
+{
+    if (doc.GetZeilenGespeichert() == 0) {
+        InitWriteState(zeilen);
+        return !zeilen.Zeilen().empty();
+    }
+    CSchreibStand& stand = Stand();
+    for (const Abschnitt abschnitt : kModellAbschnitte) {
+        if (abschnitt(stand, zeilen)) return true;
+    }
+    // The lessons (single period) follow the holidays; the old format ends
+    // with them. The per-period lessons, the lesson sequences, the aliases,
+    // the course band conditions, the timetable formats, masks and views,
+    // the window records, the substitution records, the calendar, the exams
+    // and the screen sets join here in the order listed at the top.
+    return false;
+}
+
+std::string DataTrailer(int laufendeSumme)
+{
+    const CSatzZaehler& zaehler = TheSatzZaehler();
+    const CSchreibStand& stand = Stand();
+    const auto& block = zaehler.m_aBlock;
+    const auto wert = [](int zahl) { return static_cast<std::uint32_t>(zahl); };
+    const std::array<std::array<std::uint32_t, 6>, 3> zeilen{{
+        {wert(laufendeSumme), zaehler.m_nUntSaetze, zaehler.m_nFolgeSaetze, block[0], block[1], block[2]},
+        {block[3], block[4], block[5], block[6], block[7], block[8]},
+        {block[9], wert(stand.m_nFormatGrenze), wert(stand.m_nFormatGrenze), wert(stand.m_nAnsichtenGrenze),
+         wert(stand.m_nFerienGrenze), wert(stand.m_nFolgenGrenze)},
+    }};
+    const std::string schluessel = MixKey(ZeitText());
+    std::string text;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        text += "RM" + std::to_string(i + 1) + "   " + MixText(HexText(zeilen[i]), schluessel) + "\r\n";
+    }
+    return text;
+}
+
+void SetDatenDateiUhr(DatenDateiUhr uhr) { Uhr() = uhr; }

@@ -1,0 +1,218 @@
+#include "document/elementsaetze.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/ascizeilen.h"
+#include "base/meldung.h"
+#include "base/periodenzahl.h"
+#include "model/aktuelleperiode.h"
+#include "model/daten.h"
+#include "model/elementfeld.h"
+#include "model/elliste.h"
+#include "model/elperioden.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/lesezustand.h"
+#include "model/periodendatei.h"
+#include "model/raum.h"
+#include "model/student.h"
+#include "model/sttafel.h"
+
+namespace {
+
+// The placeholder element of a list (the post-load processing adds it).
+constexpr std::string_view kPlatzhalter = ".";
+
+// The box of a student record without a student; an English text of its
+// own, not one of the numbered texts.
+constexpr std::string_view kOhneStudent = "Internal Error 0007 please contact our Support";
+constexpr std::string_view kSupportKontakt = "support@kv-horix.invalid";
+
+// The highest time-request value a "ZA" record gives an element; a corridor
+// counts supervisors and takes every character above '0'.
+constexpr int kHoechsterZeitwunsch = 6;
+constexpr int kHoechsteGangZahl = 255;
+
+// The record tags a period manager may find in the lines of an element's
+// period copies.
+constexpr std::string_view kPeriodenSatzArten = "00,SP,RA,Ra,LK,ZT,LE,Le,Ad,KL,Kl,LK,SP,BF,ZA,ZT,ZP,ZM,ZV";
+
+// True when the list holds an element of the name that is not deleted.
+bool HatNamen(const CElListe& liste, const std::string& name)
+{
+    return std::any_of(liste.Elemente().begin(), liste.Elemente().end(), [&](const std::unique_ptr<CElement>& element) {
+        return !element->IsGeloescht() && element->m_strName == name;
+    });
+}
+
+// ---- Sub-records ---------------------------------------------------------------
+
+using SatzLeser = void (*)(CLeseZustand& zustand, std::string_view line);
+
+struct Unterbefehl {
+    std::string_view tag;
+    SatzLeser lesen;
+};
+
+void LiesSu(CLeseZustand& zustand, std::string_view line)
+{
+    if (zustand.m_pStudent == nullptr) {
+        ShowMeldungText(std::string(kOhneStudent) + " (" + std::string(kSupportKontakt) + ")");
+        return;
+    }
+    zustand.m_pStudent->ReadSu(line);
+}
+
+void LiesZA(CLeseZustand& zustand, std::string_view line)
+{
+    // The time requests of a lesson come with the lesson records; while a
+    // lesson is current the line is not an element's.
+    if (zustand.m_pUnt != nullptr || zustand.m_pElement == nullptr) return;
+    CElement& element = *zustand.m_pElement;
+    element.m_Zeitwunsch.ReadZA(line, element.m_cArt == 'H' ? kHoechsteGangZahl : kHoechsterZeitwunsch);
+}
+
+// The element sub-records whose readers the model has. "FA", "Fa" (subject),
+// "GA", "GZ" (corridor), "GR" (lesson group) and "BF" (teacher) join this
+// table with their readers.
+constexpr Unterbefehl kUnterSaetze[] = {
+    {"BA", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadBA(l); }},
+    {"BR", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadBR(l); }},
+    {"FK", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadFK(l); }},
+    {"VG", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadVG(l); }},
+    {"LE", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadLE(l); }},
+    {"Le", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadLe(l); }},
+    {"Lp", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadLp(l); }},
+    {"KL", [](CLeseZustand& z, std::string_view l) { if (auto* kla = z.m_pKla) kla->ReadKL(l); }},
+    {"Kl", [](CLeseZustand& z, std::string_view l) { if (auto* kla = z.m_pKla) kla->ReadKl(l); }},
+    {"ZV", [](CLeseZustand& z, std::string_view l) { if (auto* kla = z.m_pKla) kla->ReadZV(l); }},
+    {"LK", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pKlaLe) el->ReadLK(l); }},
+    {"Ad", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pKlaLe) el->ReadAd(l); }},
+    {"RA", [](CLeseZustand& z, std::string_view l) { if (auto* raum = z.m_pRaum) raum->ReadRA(l); }},
+    {"Ra", [](CLeseZustand& z, std::string_view l) { if (auto* raum = z.m_pRaum) raum->ReadRa(l); }},
+    {"SP", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pStpEl) el->ReadSP(l); }},
+    {"Su", LiesSu},
+    {"Sw", [](CLeseZustand& z, std::string_view l) { if (auto* st = z.m_pStudent) st->ReadSw(l, AktuellePeriode()); }},
+    {"TT", [](CLeseZustand& z, std::string_view l) { if (auto* tafel = z.m_pStTafel) tafel->ReadTT(l); }},
+    {"ZA", LiesZA},
+    {"ZM", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pElement) el->ReadZM(l); }},
+    {"ZT", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pKlaLe) el->m_TagesWerte.ReadZT(l); }},
+};
+
+}  // namespace
+
+// ---- Reading ---------------------------------------------------------------------
+
+void ReadElementMain(char art, std::string_view line)
+{
+    CLeseZustand& zustand = TheLeseZustand();
+    zustand.m_cArt = art;
+    zustand.m_pElement = nullptr;
+    // The lesson being read ends with it (its records come before the next
+    // main record).
+    zustand.m_pUnt = nullptr;
+
+    std::unique_ptr<CElement> element = CElListe::NewElementFromRecord(art, line);
+    if (element == nullptr) return;
+    CElListe* liste = TheDaten().GetListe(art);
+    if (liste == nullptr) {
+        zustand.Vergessen(element.get());
+        return;
+    }
+    if (art == 'I') {
+        liste->Add(std::move(element));
+        return;
+    }
+    // An import of one department's file into the open school takes over
+    // deleted classes, teachers and rooms of the same name; that comes with
+    // the department module.
+    if ((GetPeriodenZahl() <= 1 || art == 'W') && HatNamen(*liste, element->m_strName)) element->SetGeloescht(true);
+    if (liste->GetSize() > 0 && element->m_strName == kPlatzhalter) {
+        zustand.Vergessen(element.get());
+        return;
+    }
+    zustand.m_pElement = liste->Add(std::move(element));
+}
+
+bool ReadElementSubRecord(std::string_view line)
+{
+    const std::string_view tag = line.substr(0, 2);
+    for (const Unterbefehl& satz : kUnterSaetze) {
+        if (satz.tag == tag) {
+            satz.lesen(TheLeseZustand(), line);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Writing ---------------------------------------------------------------------
+
+void WriteElPerioden(CElPerioden& eintrag, char art, CAsciZeilen& zeilen, IPeriodenDatei& perioden)
+{
+    const int periodenZahl = std::max(GetPeriodenZahl(), 0);
+    std::vector<std::vector<std::string>> tabelle(static_cast<std::size_t>(periodenZahl));
+    const std::size_t kopien = std::min(eintrag.m_apKopien.size(), tabelle.size());
+    bool geschrieben = false;
+    for (std::size_t i = 0; i < kopien; ++i) {
+        CElement* kopie = eintrag.m_apKopien[i].get();
+        if (kopie == nullptr || !NormalizeKurzname(*kopie)) continue;
+        kopie->WriteRecords(zeilen);
+        zeilen.FinishLines();
+        tabelle[i] = std::move(zeilen.Zeilen());
+        zeilen.Zeilen().clear();
+        geschrieben = geschrieben || !tabelle[i].empty();
+    }
+    if (!geschrieben) return;
+
+    for (std::size_t i = 0; i < kopien; ++i) {
+        if (tabelle[i].empty()) continue;
+        std::string zeile{'0', 'p', art, ' ', ','};
+        const std::size_t eintraege = std::min(eintrag.m_aEintraege.size(), tabelle.size());
+        for (std::size_t p = 0; p < eintraege; ++p) {
+            if (eintrag.m_aEintraege[p].m_pKopie == eintrag.m_apKopien[i].get()) zeile += std::to_string(p + 1) + "-";
+        }
+        zeilen.AddLine(zeile, 0);
+    }
+    perioden.WriteGrouped(tabelle, kPeriodenSatzArten, zeilen);
+}
+
+void CElementAbschnitt::Start(IPeriodenDatei* perioden)
+{
+    m_pPerioden = perioden;
+    m_nListe = 0;
+    m_nElement = 0;
+}
+
+bool CElementAbschnitt::Next(CAsciZeilen& zeilen)
+{
+    const auto& listen = TheDaten().GetListen();
+    for (; m_nListe < static_cast<int>(listen.size()); ++m_nListe, m_nElement = 0) {
+        CElListe& liste = *listen[static_cast<std::size_t>(m_nListe)];
+        // Holidays have a section of their own.
+        if (liste.m_cArt == 'I') continue;
+
+        if (m_pPerioden != nullptr && liste.HatPeriodenGruppen() && liste.m_pPeriodenGruppen != nullptr) {
+            CElPeriodenGruppen& gruppen = *liste.m_pPeriodenGruppen;
+            while (m_nElement < static_cast<int>(gruppen.size())) {
+                CElPerioden* eintrag = gruppen[static_cast<std::size_t>(m_nElement++)].get();
+                if (eintrag != nullptr) WriteElPerioden(*eintrag, liste.m_cArt, zeilen, *m_pPerioden);
+                if (!zeilen.Zeilen().empty()) return true;
+            }
+            continue;
+        }
+
+        while (m_nElement < liste.GetSize()) {
+            const int index = m_nElement++;
+            CElement* element = liste.GetAt(index);
+            if (element->m_cArt == 'I') break;
+            if (index > 0 && element->m_strName == kPlatzhalter) continue;
+            if (NormalizeKurzname(*element)) element->WriteRecords(zeilen);
+            if (!zeilen.Zeilen().empty()) return true;
+        }
+    }
+    return false;
+}

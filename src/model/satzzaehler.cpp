@@ -1,0 +1,7 @@
+#include "model/satzzaehler.h"
+
+CSatzZaehler& TheSatzZaehler()
+{
+    static CSatzZaehler zaehler;
+    return zaehler;
+}
