@@ -216,6 +216,13 @@ public:
     // State byte 4: the first lesson of a band (CUntFolg::CheckGleichzeitig).
     static constexpr std::uint8_t kZ4BandErster = 0x40;
 
+    // OverlapsDates flag: only days of the program's current range count.
+    static constexpr int kUeberlappAktuell = 0x01;
+    // The validity ranges of the two lessons share a school day (always for
+    // a null lesson, a lesson without range and one range object); false
+    // for ranges of disjoint week types or dates (unt_ueberlappung.cpp).
+    [[nodiscard]] bool OverlapsDates(const CUnt* other, int flags) const;
+
     // Course choices (unt_kurswahlen.cpp).
 
     // Duplicates for this lesson, a copy of `quelle` that has its student

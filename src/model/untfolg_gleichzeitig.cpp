@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "base/periodenzahl.h"
-#include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "base/zeigermenge.h"
-#include "base/zeitbereich.h"
 #include "model/automeldungen.h"
 #include "model/detail/folgfragen.h"
 #include "model/kla.h"
@@ -30,23 +28,6 @@ constexpr int kTextKlasse = 6020;       // "Klasse"
 constexpr int kTextLehrer = 6021;       // "Lehrer"
 constexpr int kTextUnterricht = 6024;   // "Unterricht"
 constexpr int kTextGleichzeitig = 11508;  // "Unterricht gleichzeitig"
-
-// Two lessons are in force on a common school day of the current range (a
-// lesson without range runs the whole year). This is CUnt::OverlapsDates
-// with flag 1, which the lessons' validity queries are to carry.
-bool UeberlappenZeitlich(const CUnt& a, const CUnt& b)
-{
-    const CZeitbereich* x = a.m_pZeitbereich;
-    const CZeitbereich* y = b.m_pZeitbereich;
-    if (x == nullptr || y == nullptr || x == y) return true;
-    if (!x->Overlaps(y)) return false;
-    const CZeitbereich* aktuell = AktuellesSchuljahr().m_pAktuellerBereich;
-    if (aktuell == nullptr) return true;
-    CTageBits gemeinsam = x->m_Schultage;
-    AndTageBits(gemeinsam, y->m_Schultage);
-    AndTageBits(gemeinsam, aktuell->m_Schultage);
-    return AnyTageBit(gemeinsam);
-}
 
 std::string Label(int nr) { return LinguaText(nr, 1) + ": "; }
 
@@ -111,7 +92,7 @@ int CUntFolg::CheckGleichzeitig(int flags, CFolgKonflikte* konflikte)
         bool entfernt = false;
         for (std::size_t e = 0; e < i; ++e) {
             CUnt* anderer = m_apUnterrichte[e];
-            if (anderer == nullptr || !UeberlappenZeitlich(*unt, *anderer)) continue;
+            if (anderer == nullptr || !unt->OverlapsDates(anderer, CUnt::kUeberlappAktuell)) continue;
 
             if (const CKla* kla = GemeinsameKlasse(*unt, *anderer)) {
                 ergebnis |= kGleichesElement;

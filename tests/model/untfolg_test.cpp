@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "automeldungenrecorder.h"
+#include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "base/winstil.h"
+#include "base/zeitbereich.h"
 #include "fixture.h"
 #include "folgschule.h"
 #include "model/optsteuerung.h"
@@ -102,6 +104,37 @@ TEST_F(UntFolgTest, ClassesMayBeSharedWithTheSameCollisionCodeOrByCourses)
         CUntFolg& band = NeueFolge("B", CUntFolg::kKursband, {&a, &b});
         EXPECT_EQ(band.CheckGleichzeitig(CUntFolg::kNurPruefen), fall.ergebnis) << fall.codeA << fall.codeB << fall.kurse;
     }
+}
+
+TEST_F(UntFolgTest, OnlyLessonsInForceOnACommonDayConflict)
+{
+    testenv::SetSchuljahr(20240902, 20240913);
+    const auto bereich = [](int von, int bis) {
+        CZeitbereich b;
+        b.m_Von.Set(von, 1);
+        b.m_Bis.Set(bis, 1);
+        b.Recount();
+        return b;
+    };
+    CZeitbereich woche1 = bereich(20240902, 20240906);
+    CZeitbereich woche2 = bereich(20240909, 20240913);
+    CZeitbereich beide = bereich(20240902, 20240913);
+    CUnt& u1 = NeuerUnt(1, 1, {m_Schule.k1a});
+    CUnt& u2 = NeuerUnt(2, 1, {m_Schule.k1a});
+    u1.m_pZeitbereich = &woche1;
+    u2.m_pZeitbereich = &woche2;
+    CUntFolg& band = NeueFolge("Band", CUntFolg::kKursband, {&u1, &u2});
+    EXPECT_EQ(band.CheckGleichzeitig(CUntFolg::kNurPruefen), 0);
+    u2.m_pZeitbereich = &beide;
+    EXPECT_EQ(band.CheckGleichzeitig(CUntFolg::kNurPruefen), CUntFolg::kGleichesElement);
+    // Only days of the current range count.
+    AktuellesSchuljahr().m_pAktuellerBereich = &woche2;
+    EXPECT_EQ(band.CheckGleichzeitig(CUntFolg::kNurPruefen), 0);
+    EXPECT_TRUE(u1.OverlapsDates(&u2, 0));
+
+    u1.m_pZeitbereich = nullptr;
+    u2.m_pZeitbereich = nullptr;
+    testenv::SetSchuljahr(0, 0);
 }
 
 TEST_F(UntFolgTest, ATeacherFreeOfTheCheckMayTeachTwoLessonsOfABand)
