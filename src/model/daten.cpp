@@ -1,5 +1,7 @@
 #include "model/daten.h"
 
+#include "model/untliste.h"
+
 namespace {
 
 struct ListenArt {
@@ -8,8 +10,8 @@ struct ListenArt {
 };
 
 constexpr ListenArt kListen[] = {
-    {'M', 6028}, {'F', 6023}, {'H', 6025}, {'G', 16002}, {'K', 6020},  {'L', 6021},  {'R', 6022},
-    {'S', 16001}, {'=', 6027}, {'T', 6019}, {'W', 6017}, {'I', 6026}, {'E', 23401}, {'C', 23400},
+    {'M', 6028}, {'F', 6023}, {'H', 6025}, {'G', 16002}, {'K', 6020},  {'L', 6021},  {'R', 6022},  {'S', 16001},
+    {'U', 6024}, {'=', 6027}, {'T', 6019}, {'W', 6017}, {'I', 6026}, {'E', 23401}, {'C', 23400},
 };
 
 }  // namespace
@@ -17,7 +19,13 @@ constexpr ListenArt kListen[] = {
 CDaten::CDaten()
 {
     m_apListen.reserve(std::size(kListen));
-    for (const ListenArt& liste : kListen) m_apListen.push_back(std::make_unique<CElListe>(liste.art, liste.textNr));
+    for (const ListenArt& liste : kListen) {
+        if (liste.art == 'U') {
+            m_apListen.push_back(std::make_unique<CUntListe>(liste.art, liste.textNr));
+        } else {
+            m_apListen.push_back(std::make_unique<CElListe>(liste.art, liste.textNr));
+        }
+    }
 }
 
 CDaten::~CDaten() = default;

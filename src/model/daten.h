@@ -19,8 +19,7 @@ public:
     static constexpr std::int32_t kAktuellesFormat = 99;
 
     // Creates the element lists in their fixed order: M, F, H, G, K, L, R,
-    // S, =, T, W, I, E, C. (The lesson list 'U' joins them with the lesson
-    // list between S and =.)
+    // S, U (the lesson list, CUntListe), =, T, W, I, E, C.
     CDaten();
     ~CDaten();
     CDaten(const CDaten&) = delete;
@@ -32,6 +31,10 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<CElListe>>& GetListen() const { return m_apListen; }
     // Lets every list resolve the names its elements read (CElListe::ResolveRefs).
     void ResolveAllRefs();
+
+    // The department the planning is restricted to; null for none. The
+    // planning list keeps the lessons of other departments as they are.
+    CElement* m_pEinschraenkung = nullptr;
 
     // Lesson sequences (untfolgliste.cpp). Recomputes every sequence after
     // lesson changes: its lessons and marks, the slots where a band stands

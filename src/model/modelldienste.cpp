@@ -2,8 +2,10 @@
 
 #include "base/schuljahrbasis.h"
 #include "base/wochentag.h"
+#include "base/zeitbereich.h"
 #include "base/zeitrasterbasis.h"
 #include "model/schuljahr.h"
+#include "model/untliste.h"
 #include "model/wochentagtext.h"
 #include "model/zeitrasterdienst.h"
 
@@ -12,4 +14,5 @@ void ModellDiensteAnmelden()
     SetAktuellesSchuljahr(&TheSchuljahr());
     SetWochentagTextQuelle(&WochentagText);
     SetAktivesZeitraster(&AktivesZeitrasterDienst());
+    SetZeitbereichGewechseltFn(&CUntListe::ZeitbereichGewechselt);
 }

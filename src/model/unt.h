@@ -210,6 +210,26 @@ public:
     // ---- end element access ----
 
     // ---- list, iterators, planning list, period copies ----
+    // The planning list's marks, in the planning state bytes.
+    // m_aZustandPlanung[0]:
+    static constexpr std::uint8_t kPlanBehalten = 0x01;      // keep as is: the planner leaves the placements
+    static constexpr std::uint8_t kPlanMarke = 0x02;         // the planner's mark
+    static constexpr std::uint8_t kPlanGruppenStart = 0x04;  // first lesson of a group of the planning list
+    static constexpr std::uint8_t kPlanNieStatt = 0x08;      // never takes place
+    // m_aZustandPlanung[1]:
+    static constexpr std::uint8_t kPlanMarke2 = 0x20;        // the planner's second mark
+
+    // With several periods and a period table, every copy that is not
+    // deleted; otherwise the lesson itself unless deleted. `kopien` is
+    // emptied first; returns the count.
+    int GetKopien(std::vector<CUnt*>& kopien);
+    // The classes' indexes in the class list, ascending (the planning list
+    // rebuilds them).
+    [[nodiscard]] const std::vector<std::uint16_t>& GetKlaIndexes() const { return m_aKlaIndexe; }
+    void UpdateKlaIndexe();
+
+    // Field: the class-index words (GetKlaIndexes).
+    std::vector<std::uint16_t> m_aKlaIndexe;
     // ---- end list ----
 
     // ---- sequences, time line, student lists, course choices, small helpers ----

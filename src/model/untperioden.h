@@ -1,14 +1,77 @@
 #pragma once
-// CUntPerioden: the copies of one lesson for the periods of the school year,
-// shared by all copies and carrying the database number they share.
-// Timetable elements keep pointers to these tables.
+// CUntPerioden: the period table of one lesson while the school year has
+// two or more periods: the lesson's copy for each period (null where the
+// lesson does not exist), shared by all copies. Its key is the lesson
+// number, taken from the first copy stored; its second key is a number no
+// other table may share. The period manager keeps the tables; the lesson
+// list owns the copies. Timetable elements keep pointers to these tables.
 
 #include <cstdint>
 #include <vector>
 
+class CElement;
 class CUnt;
 
 struct CUntPerioden {
-    std::vector<CUnt*> m_apKopien;  // the copy of each period; null = none
-    std::int32_t m_nNummer = 0;     // database number of all copies
+    // m_nFlags bits.
+    static constexpr std::uint8_t kGeaendert = 0x01;
+
+    // Collect flags.
+    static constexpr int kAnhaengen = 0x01;     // the array is not emptied first
+    static constexpr int kGeloeschte = 0x02;    // deleted copies too
+
+    // Clear flags.
+    static constexpr int kKopienLoeschen = 0x01;
+
+    CUntPerioden() = default;
+    // A table of one empty entry per period.
+    explicit CUntPerioden(int perioden) : m_apKopien(static_cast<std::size_t>(perioden > 0 ? perioden : 0)) {}
+
+    // The copy of the period (null when none, also outside the table); the
+    // copy gets the period as its period index.
+    CUnt* GetUnt(int periode);
+    // Stores the copy for the period, which must lie in the table. A table
+    // without key takes the copy's number as key, first made unique among
+    // the keys of the other tables. The copy gets the period index and the
+    // table. False for an index outside the table.
+    bool SetUnt(CUnt* unt, int periode);
+    // Inserts `anzahl` entries of the lesson (null: empty entries) in front
+    // of entry `index` (at the end for the size).
+    void InsertAt(int index, CUnt* unt, int anzahl);
+    // With flag 1 every distinct copy is destroyed first (through the lesson
+    // list); then the table is emptied.
+    void Clear(int flags);
+    // A copy stored at the index gets the table and the index; a table
+    // without key takes the copy's number.
+    void Relink(int index);
+    // Appends the copies of periods 0 .. P - 1 in order, missing ones
+    // skipped, deleted ones only with flag 2; without flag 1 the array is
+    // emptied first.
+    void Collect(std::vector<CUnt*>& result, int flags) const;
+    // True when no entry holds a lesson with a number.
+    [[nodiscard]] bool OhneNummer() const;
+
+    std::vector<CUnt*> m_apKopien;  // the copy of each period; null = none; not owned
+    std::int32_t m_nNummer = 0;     // key: the lesson number
+    std::int32_t m_nZweitNr = 0;    // second key
+    std::int32_t m_nDbNummer = 0;   // database number of all copies
+    std::uint8_t m_nFlags = 0;
 };
+
+// FindUntPerioden flags.
+inline constexpr int kUntPerZweitNr = 0x02;  // compare the second key
+
+// The period table of the number (flag 2: of the second key); null when the
+// school year has one period or no table has it.
+CUntPerioden* FindUntPerioden(int nummer, int flags);
+// The lesson of the number for the period: with one period the lesson of
+// the list, otherwise the table's copy (its period index set); null when
+// none.
+CUnt* GetUntPer(int nummer, int periode);
+// The copy for the period of the table with that second key.
+CUnt* GetUntByZweitNr(int zweitNr, int periode);
+// The key (lesson number) of the table with that second key; 0 when none.
+int GetNrByZweitNr(int zweitNr);
+// With two or more periods and an element that has a period group, the
+// element's copy for the current period; otherwise the element itself.
+CElement* GetPeriodEl(CElement* element);

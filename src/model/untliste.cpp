@@ -1,0 +1,203 @@
+// The lesson list: the program-wide instance, ownership of the lessons and
+// their period copies, and the list-wide counts.
+
+#include "model/untliste.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/periodenzahl.h"
+#include "model/daten.h"
+#include "model/detail/stpelwalk.h"
+#include "model/lesezustand.h"
+#include "model/periodenverw.h"
+#include "model/schuljahr.h"
+#include "model/stpel.h"
+#include "model/untperioden.h"
+
+namespace {
+
+CUntListe* g_pUntListe = nullptr;
+
+constexpr int kStdProWochenstunde = 3;
+
+// Takes the lesson out of the array that owns it; the owner pointer when
+// found, else null.
+std::unique_ptr<CUnt> Herausnehmen(std::vector<std::unique_ptr<CUnt>>& liste, const CUnt* unt)
+{
+    const auto it = std::find_if(liste.begin(), liste.end(), [unt](const auto& p) { return p.get() == unt; });
+    if (it == liste.end()) return nullptr;
+    std::unique_ptr<CUnt> besitz = std::move(*it);
+    liste.erase(it);
+    return besitz;
+}
+
+// Every timetable element forgets the lesson: its lesson list and its slot
+// records no longer name it.
+void AusElementenLoesen(const CUnt* unt)
+{
+    FuerAlleStpEl([unt](CStpEl& element) {
+        std::erase(element.m_apUnterrichte, unt);
+        for (CStpElSlot& slot : element.m_aSlots) {
+            if (slot.m_pUnt == unt) slot = CStpElSlot{};
+        }
+    });
+}
+
+// The school-year record forgets its ranges and its calendar.
+void SchuljahrLeeren()
+{
+    CSchuljahr& sj = TheSchuljahr();
+    sj.DeleteZeitraeume();
+    sj.m_pAktuellerBereich = nullptr;
+    sj.m_aKalender.clear();
+    sj.m_nStatus &= static_cast<std::uint8_t>(~CSchuljahrBasis::kKalenderGebaut);
+}
+
+}  // namespace
+
+CUntListe* GetUntListe() { return g_pUntListe; }
+
+CUntListe& TheUntListe()
+{
+    if (g_pUntListe == nullptr) TheDaten();
+    return *g_pUntListe;
+}
+
+CUntListe::CUntListe(char art, int textNr) : CElListe(art, textNr)
+{
+    m_apUnterrichte.reserve(700);
+    m_apPlanListe.reserve(700);
+    m_pVorher = std::exchange(g_pUntListe, this);
+}
+
+CUntListe::~CUntListe()
+{
+    if (g_pUntListe == this) g_pUntListe = m_pVorher;
+    // The lessons go while the list still answers their questions.
+    m_apPlanListe.clear();
+    m_apKopien.clear();
+    m_apUnterrichte.clear();
+}
+
+void CUntListe::DeleteAll()
+{
+    CElListe::DeleteAll();
+    m_apPlanListe.clear();
+    m_nPlanKlassenStunden = 0;
+    // The tables point to the copies that go now.
+    ThePeriodenVerw().m_apUntPerioden.clear();
+    CLeseZustand& zustand = TheLeseZustand();
+    for (auto* liste : {&m_apKopien, &m_apUnterrichte}) {
+        for (auto& unt : *liste) {
+            zustand.m_pUnt = unt.get();
+            unt.reset();
+        }
+        liste->clear();
+    }
+    zustand.m_pUnt = nullptr;
+    SchuljahrLeeren();
+    ClearAenderung(kStdVorbereitet);
+}
+
+CUnt* CUntListe::GetUnt(int i) const
+{
+    if (i < 0 || i >= GetCount()) return nullptr;
+    return m_apUnterrichte[static_cast<std::size_t>(i)].get();
+}
+
+CUnt* CUntListe::Add(std::unique_ptr<CUnt> unt)
+{
+    if (unt == nullptr) return nullptr;
+    m_apUnterrichte.push_back(std::move(unt));
+    return m_apUnterrichte.back().get();
+}
+
+CUnt* CUntListe::AddKopie(std::unique_ptr<CUnt> kopie)
+{
+    if (kopie == nullptr) return nullptr;
+    m_apKopien.push_back(std::move(kopie));
+    return m_apKopien.back().get();
+}
+
+bool CUntListe::Destroy(const CUnt* unt)
+{
+    if (unt == nullptr) return false;
+    std::unique_ptr<CUnt> besitz = Herausnehmen(m_apUnterrichte, unt);
+    if (besitz == nullptr) besitz = Herausnehmen(m_apKopien, unt);
+    if (besitz == nullptr) return false;
+    std::erase(m_apPlanListe, unt);
+    AusElementenLoesen(unt);
+    if (CUntPerioden* tabelle = besitz->m_pPerioden) std::replace(tabelle->m_apKopien.begin(), tabelle->m_apKopien.end(), besitz.get(), static_cast<CUnt*>(nullptr));
+    CLeseZustand& zustand = TheLeseZustand();
+    if (zustand.m_pUnt == unt) zustand.m_pUnt = nullptr;
+    return true;
+}
+
+bool CUntListe::TauscheKopie(CUnt* geladen, CUnt* kopie)
+{
+    const int index = IndexOf(geladen);
+    const auto it = std::find_if(m_apKopien.begin(), m_apKopien.end(), [kopie](const auto& p) { return p.get() == kopie; });
+    if (it == m_apKopien.end() || (geladen != nullptr && index < 0)) return false;
+    if (geladen == nullptr) {
+        m_apUnterrichte.push_back(std::move(*it));
+        m_apKopien.erase(it);
+        return true;
+    }
+    std::swap(m_apUnterrichte[static_cast<std::size_t>(index)], *it);
+    std::replace(m_apPlanListe.begin(), m_apPlanListe.end(), geladen, kopie);
+    return true;
+}
+
+CUnt* CUntListe::NewUnt()
+{
+    auto unt = std::make_unique<CUnt>();
+    unt->m_nStunden = 1;
+    unt->m_nNummer = 0;
+    unt->m_aStd.resize(kStdProWochenstunde);
+    CUnt* neu = Add(std::move(unt));
+    SetAenderung(kStdVorbereitet);
+    // Gap: the rebuild after reading lives with the document, the lesson's
+    // validity range (CUnt::UpdateZeitbereich) with the validity ranges;
+    // both follow the new lesson once they are there.
+    return neu;
+}
+
+int CUntListe::IndexOf(const CUnt* unt) const
+{
+    for (std::size_t i = 0; i < m_apUnterrichte.size(); ++i) {
+        if (m_apUnterrichte[i].get() == unt) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int CUntListe::GetMaxNr() const
+{
+    int maxNr = 0;
+    for (const auto& unt : m_apUnterrichte) {
+        if (!unt->IsGeloescht()) maxNr = std::max(maxNr, unt->m_nNummer);
+    }
+    if (GetPeriodenZahl() > 1) {
+        for (const auto& tabelle : ThePeriodenVerw().m_apUntPerioden) maxNr = std::max(maxNr, tabelle->m_nNummer);
+    }
+    return maxNr;
+}
+
+int CUntListe::Collect(std::vector<CUnt*>& result, int flags) const
+{
+    result.clear();
+    if (GetPeriodenZahl() > 1 && (flags & kNurAktive) != 0) {
+        for (const auto& tabelle : ThePeriodenVerw().m_apUntPerioden) tabelle->Collect(result, CUntPerioden::kAnhaengen);
+        return static_cast<int>(result.size());
+    }
+    result.reserve(m_apUnterrichte.size());
+    for (const auto& unt : m_apUnterrichte) {
+        if (!unt->IsGeloescht() || (flags & kMeldung) != 0) result.push_back(unt.get());
+    }
+    return static_cast<int>(result.size());
+}
+
+void CUntListe::ZeitbereichGewechselt()
+{
+    if (CUntListe* liste = GetUntListe()) liste->RebuildOccupancy(0);
+}

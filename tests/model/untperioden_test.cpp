@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "base/periodenzahl.h"
+#include "base/schuljahrbasis.h"
+#include "fixture.h"
+#include "model/periodenverw.h"
+#include "model/untliste.h"
+#include "model/untperioden.h"
+#include "support/testenv.h"
+#include "untlisteschule.h"
+
+namespace {
+
+using untlisteschule::Loeschen;
+using untlisteschule::Neu;
+
+class UntPeriodenTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        SetPeriodenZahl(3);
+    }
+
+    CUntPerioden& Tabelle(int nummer, int zweitNr = 0)
+    {
+        auto& tabellen = ThePeriodenVerw().m_apUntPerioden;
+        tabellen.push_back(std::make_unique<CUntPerioden>(3));
+        tabellen.back()->m_nNummer = nummer;
+        tabellen.back()->m_nZweitNr = zweitNr;
+        return *tabellen.back();
+    }
+
+    CUntListe& m_Liste = TheUntListe();
+    CPeriodenVerw& m_Verw = ThePeriodenVerw();
+};
+
+TEST_F(UntPeriodenTest, SetUntMakesTheNumberOfANewTableUnique)
+{
+    Tabelle(7);
+    Tabelle(8);
+    CUntPerioden& neu = Tabelle(0);
+    CUnt& unt = Neu(7);
+    ASSERT_TRUE(neu.SetUnt(&unt, 1));
+    EXPECT_EQ(neu.m_nNummer, 9);
+    EXPECT_EQ(unt.m_nNummer, 9);
+    EXPECT_EQ(unt.m_pPerioden, &neu);
+    EXPECT_EQ(unt.m_nPeriode, 1);
+    // A table with a key keeps it; an index outside the table is refused.
+    CUnt& zweite = Neu(20);
+    EXPECT_TRUE(neu.SetUnt(&zweite, 2));
+    EXPECT_EQ(neu.m_nNummer, 9);
+    EXPECT_FALSE(neu.SetUnt(&zweite, 3));
+    EXPECT_EQ(neu.GetUnt(3), nullptr);
+}
+
+TEST_F(UntPeriodenTest, NextFreeZweitNrSkipsNumbersTwoTablesShare)
+{
+    Tabelle(1, -1);
+    Tabelle(2, -1);
+    Tabelle(3, 1);
+    Tabelle(4, 1);
+    Tabelle(5, 3);
+    EXPECT_EQ(m_Verw.NextFreeZweitNr(-1), 2);
+    EXPECT_EQ(m_Verw.NextFreeZweitNr(3), 3);
+    EXPECT_EQ(GetNrByZweitNr(3), 5);
+    EXPECT_EQ(GetNrByZweitNr(9), 0);
+}
+
+TEST_F(UntPeriodenTest, CreateTablesGivesEveryLessonACopyPerPeriodOnTheCurrentElementCopies)
+{
+    CUnt& unt = Neu(4, {m_Schule.k1a}, {m_Schule.hugo});
+    unt.m_nStunden = 2;
+    m_Verw.CreateTables();
+    ASSERT_EQ(m_Verw.m_apUntPerioden.size(), 1U);
+    CUntPerioden& tabelle = *unt.m_pPerioden;
+    EXPECT_EQ(tabelle.m_nNummer, 4);
+    ASSERT_EQ(tabelle.m_apKopien.size(), 3U);
+    EXPECT_EQ(tabelle.GetUnt(0), &unt);
+    for (int p = 1; p < 3; ++p) {
+        CUnt* kopie = tabelle.GetUnt(p);
+        ASSERT_NE(kopie, nullptr);
+        EXPECT_NE(kopie, &unt);
+        EXPECT_EQ(kopie->m_nNummer, 4);
+        EXPECT_EQ(kopie->m_nStunden, 2);
+        EXPECT_EQ(kopie->m_nPeriode, p);
+        EXPECT_EQ(kopie->m_pPerioden, &tabelle);
+        EXPECT_EQ(kopie->m_apKla, unt.m_apKla);
+    }
+    // The copies are kept by the list, outside its walk.
+    EXPECT_EQ(m_Liste.GetCount(), 1);
+    EXPECT_EQ(m_Liste.Kopien().size(), 2U);
+    // A second call leaves lessons with a table alone.
+    m_Verw.CreateTables();
+    EXPECT_EQ(m_Verw.m_apUntPerioden.size(), 1U);
+
+    std::vector<CUnt*> kopien;
+    EXPECT_EQ(unt.GetKopien(kopien), 3);
+    Loeschen(*tabelle.GetUnt(2));
+    EXPECT_EQ(unt.GetKopien(kopien), 2);
+    EXPECT_EQ(GetUntPer(4, 1), tabelle.GetUnt(1));
+    EXPECT_EQ(GetUntPer(5, 1), nullptr);
+}
+
+TEST_F(UntPeriodenTest, EditPeriodDeletesAndInsertsAPeriodInEveryTable)
+{
+    CUnt& unt = Neu(1);
+    m_Verw.CreateTables();
+    CUntPerioden& tabelle = *unt.m_pPerioden;
+    CUnt* p1 = tabelle.GetUnt(1);
+    CUnt* p2 = tabelle.GetUnt(2);
+    p2->m_nStunden = 5;
+
+    m_Verw.EditPeriod(1, CPeriodenVerw::kPeriodeLoeschen, 0);
+    EXPECT_EQ(tabelle.m_apKopien, (std::vector<CUnt*>{&unt, p2}));
+    EXPECT_EQ(p2->m_nPeriode, 1);
+    EXPECT_EQ(m_Liste.Kopien().size(), 1U);  // p1 was destroyed
+    (void)p1;
+
+    // The new period 1 takes its data from period 1 (the old period 2).
+    m_Verw.EditPeriod(1, CPeriodenVerw::kPeriodeEinfuegen, 1);
+    ASSERT_EQ(tabelle.m_apKopien.size(), 3U);
+    CUnt* neu = tabelle.GetUnt(1);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_NE(neu, p2);
+    EXPECT_EQ(neu->m_nStunden, 5);
+    EXPECT_EQ(tabelle.GetUnt(2), p2);
+    EXPECT_EQ(p2->m_nPeriode, 2);
+    EXPECT_EQ(m_Verw.m_nPeriodenMarke, -1);
+}
+
+TEST_F(UntPeriodenTest, SwapAndDissolvePutPeriodZeroBackIntoTheList)
+{
+    CUnt& unt = Neu(1);
+    m_Verw.CreateTables();
+    CUntPerioden& tabelle = *unt.m_pPerioden;
+    CUnt* p1 = tabelle.GetUnt(1);
+    m_Verw.SwapPeriods(0, 1);
+    EXPECT_EQ(tabelle.GetUnt(0), p1);
+    EXPECT_EQ(unt.m_nPeriode, 1);
+    EXPECT_EQ(p1->m_nPeriode, 0);
+
+    // The lesson of the list is period 1's now; dissolving brings period 0's.
+    m_Verw.DissolveTables();
+    EXPECT_TRUE(m_Verw.m_apUntPerioden.empty());
+    EXPECT_EQ(m_Liste.GetCount(), 1);
+    EXPECT_EQ(m_Liste.GetUnt(0), p1);
+    EXPECT_EQ(p1->m_pPerioden, nullptr);
+    EXPECT_TRUE(m_Liste.Kopien().empty());
+}
+
+TEST_F(UntPeriodenTest, FindByNrPerTakesTheCopyOfTheDaysPeriod)
+{
+    testenv::SetSchuljahr(20240902, 20250630);
+    CSchuljahrBasis& sj = AktuellesSchuljahr();
+    const int tag = sj.m_Beginn.GetTag() + 40;
+    const_cast<CSjTag*>(sj.GetTagRecord(tag))->m_nPeriode = 2;
+    CUnt& unt = Neu(6);
+    m_Verw.CreateTables();
+    CUnt* p2 = unt.m_pPerioden->GetUnt(2);
+    unt.m_pPerioden->m_nZweitNr = 60;
+    EXPECT_EQ(m_Liste.FindByNrPer(6, tag, 0), p2);
+    EXPECT_EQ(m_Liste.FindByNrPer(60, tag, 0), p2);  // by the second key
+    EXPECT_EQ(m_Liste.FindByNrPer(6, sj.m_Beginn.GetTag(), 0), &unt);
+    p2->m_nZustand2 |= CUnt::kZ2Inaktiv;
+    EXPECT_EQ(m_Liste.FindByNrPer(6, tag, CUntListe::kNurAktivePeriode), nullptr);
+    EXPECT_EQ(m_Liste.FindByNrPer(7, tag, 0), nullptr);
+    testenv::SetSchuljahr(0, 0);
+}
+
+TEST_F(UntPeriodenTest, ClearWithFlagOneDestroysEachCopyOnce)
+{
+    CUnt& unt = Neu(2);
+    m_Verw.CreateTables();
+    CUntPerioden& tabelle = *unt.m_pPerioden;
+    tabelle.m_apKopien[2] = tabelle.m_apKopien[1];  // two periods share a copy
+    tabelle.Clear(CUntPerioden::kKopienLoeschen);
+    EXPECT_TRUE(tabelle.m_apKopien.empty());
+    EXPECT_EQ(m_Liste.GetCount(), 0);
+    EXPECT_EQ(m_Liste.Kopien().size(), 1U);  // the copy no period names any more
+}
+
+}  // namespace
