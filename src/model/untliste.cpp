@@ -85,8 +85,14 @@ void CUntListe::DeleteAll()
     CElListe::DeleteAll();
     m_apPlanListe.clear();
     m_nPlanKlassenStunden = 0;
-    // The tables point to the copies that go now.
+    // The tables and the timetable elements point to the lessons that go
+    // now.
     ThePeriodenVerw().m_apUntPerioden.clear();
+    FuerAlleStpEl([](CStpEl& element) {
+        element.m_apUnterrichte.clear();
+        element.m_apUntPerioden.clear();
+        for (CStpElSlot& slot : element.m_aSlots) slot = CStpElSlot{};
+    });
     CLeseZustand& zustand = TheLeseZustand();
     for (auto* liste : {&m_apKopien, &m_apUnterrichte}) {
         for (auto& unt : *liste) {

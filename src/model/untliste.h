@@ -65,9 +65,10 @@ public:
 
     // Lessons resolve their references through their own records.
     void ResolveRefs() override {}
-    // Destroys every lesson and period copy, empties the planning list and
-    // the lessons' period tables, clears the school year's ranges and
-    // calendar, and clears change flag 0.
+    // Destroys every lesson and period copy, empties the planning list, the
+    // lessons' period tables and the timetable elements' lesson lists and
+    // slot records, clears the school year's ranges and calendar, and
+    // clears change flag 0.
     void DeleteAll() override;
 
     // ---- The lessons ----------------------------------------------------

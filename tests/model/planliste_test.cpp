@@ -200,6 +200,47 @@ TEST_F(PlanListeTest, LessonsOutsideTheRestrictionAreKeptAsTheyAre)
     EXPECT_EQ(PlanListe(), std::vector<CUnt*>{&innen});
 }
 
+TEST_F(PlanListeTest, HandPlacedLessonsKeepOnlyTheirFixedPlacementsInARunThatPlacesAnew)
+{
+    // Weekly periods placed at the slots, the first `fix` of them fixed.
+    const auto platziert = [](CUnt& unt, std::vector<int> stunden, std::size_t fix) {
+        unt.m_nFlags |= CUnt::kManuell;
+        unt.m_nStunden = static_cast<std::uint8_t>(stunden.size());
+        unt.m_aStd.resize(3 * stunden.size());
+        for (std::size_t i = 0; i < stunden.size(); ++i) {
+            unt.m_aStd[i].m_nStunde = static_cast<std::int16_t>(stunden[i]);
+            if (i < fix) unt.m_aStd[i].m_nFlags |= CUntStd::kFixiert;
+        }
+    };
+    const auto plaetze = [](const CUnt& unt) {
+        std::vector<int> result;
+        for (std::size_t i = 0; i < unt.m_nStunden; ++i) result.push_back(unt.m_aStd[i].m_nStunde);
+        return result;
+    };
+    CUnt& teilweiseFix = Neu(1, {m_Schule.k1a});
+    platziert(teilweiseFix, {5, 3, 7}, 1);
+    CUnt& ohneFix = Neu(2, {m_Schule.k1b});
+    platziert(ohneFix, {4}, 0);
+    CUnt& ganzFixiert = Neu(3, {m_Schule.k2a});
+    platziert(ganzFixiert, {9, 10}, 0);
+    ganzFixiert.m_nFlags |= CUnt::kFixiert;
+
+    // Outside a run nothing moves and nothing is kept as it is.
+    m_Liste.ResetPlanMarks();
+    EXPECT_TRUE(m_Liste.HatAenderung(CUntListe::kNurFixierteBleiben));
+    EXPECT_EQ(plaetze(teilweiseFix), (std::vector<int>{5, 3, 7}));
+    EXPECT_EQ(teilweiseFix.m_aZustandPlanung[0] & CUnt::kPlanBehalten, 0);
+
+    m_Planer.laufZustand = 1;
+    m_Liste.ResetPlanMarks();
+    EXPECT_EQ(plaetze(teilweiseFix), (std::vector<int>{5, 0, 0}));
+    EXPECT_EQ(plaetze(ohneFix), std::vector<int>{0});
+    EXPECT_EQ(plaetze(ganzFixiert), (std::vector<int>{9, 10}));
+    EXPECT_NE(teilweiseFix.m_aZustandPlanung[0] & CUnt::kPlanBehalten, 0);
+    // A lesson left without a fixed placement is left out.
+    EXPECT_EQ(PlanListe(), (std::vector<CUnt*>{&teilweiseFix, &ganzFixiert}));
+}
+
 TEST_F(PlanListeTest, RenumberNumbersTheLessonsThatAreNotDeletedInListOrder)
 {
     CUnt& a = Neu(17);

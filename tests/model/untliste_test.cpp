@@ -6,6 +6,7 @@
 
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
+#include "base/zeitbereich.h"
 #include "fixture.h"
 #include "model/daten.h"
 #include "model/periodenverw.h"
@@ -38,6 +39,14 @@ TEST_F(UntListeTest, IsTheSettingsObjectsListOfKindUBetweenCurriculaAndDescripti
     const CElListe& alsElementListe = m_Liste;
     EXPECT_EQ(alsElementListe.FindByNr(5, 0), nullptr);
     EXPECT_EQ(alsElementListe.GetSize(), 0);
+}
+
+TEST_F(UntListeTest, FollowsAChangeOfTheCurrentRange)
+{
+    // The model's services registered the list's refresh with the ranges.
+    const ZeitbereichGewechseltFn registriert = SetZeitbereichGewechseltFn(nullptr);
+    SetZeitbereichGewechseltFn(registriert);
+    EXPECT_EQ(registriert, &CUntListe::ZeitbereichGewechselt);
 }
 
 TEST_F(UntListeTest, MaxNrIgnoresDeletedLessons)
