@@ -3,43 +3,30 @@
 #include <numeric>
 
 #include "model/minutenstundenplan.h"
+#include "model/schuljahr.h"
+#include "model/untliste.h"
 #include "model/zeitraster.h"
 
-CUnt::CUnt() { Reset(); }
+CUnt::CUnt()
+{
+    Reset();
+    if (CUntListe* liste = GetUntListe()) liste->SetAenderung(CUntListe::kUntNeu);
+}
 
 CUnt::~CUnt() { CUnt::ClearData(); }
 
 void CUnt::Reset()
 {
-    // The scalar part from the flag word to the period copies; the owned
-    // objects are expected freed (ClearData).
-    m_nFlags = 0;
-    m_nFlags2 = 0;
-    m_nZustand1 = m_nZustand2 = m_nZustand3 = m_nZustand5 = m_nZustand6 = 0;
-    m_aZustandPlanung = {};
-    m_nVormittag = 0;
-    m_cFolgeKla = m_cFolgeLe = m_cKollision = m_cCode4 = 0;
-    m_nZustandWeiter = 0;
-    m_nDoppelMin = m_nDoppelMax = m_nRaumStunden = 0;
-    m_aZaehlerPlanung = {};
-    m_nOffen = m_nInPlatzierung = m_nPeriode = m_nFeld15Nr = 0;
-    m_nFeld15Wert = m_nNummernFeld = 0;
-    m_nVordergrund = m_nHintergrund = 0;
-    m_nNummer = m_nDbNummer = m_nDbZaehler = m_nJahresStunden = 0;
-    m_pBeschreibung = nullptr;
-    m_pGru = nullptr;
-    m_pZeitbereich = nullptr;
-    m_pGruBereiche.reset();
-    m_pFolge = nullptr;
-    m_pPerioden = nullptr;
+    // The scalar part takes the values of a new lesson: all 0 but the blank
+    // flags (0xFF), state byte 4 (computes its range), the value code
+    // (blanks), the value factor (1.0), one weekly period and priority 5.
+    // Callers free the owned objects first (ClearData); a student list
+    // left over still lets its students go.
+    SetSchuelerListe(0);
+    static_cast<CUntSkalar&>(*this) = CUntSkalar();
     m_pMinStd.reset();
-    m_pSchueler.reset();
     m_pUpis.reset();
-
     m_Zeitwunsch.Empty();
-    m_szWert = kWertCodeLeer;
-    m_nReserve = 0;
-    m_nWertFaktor = kFaktorEins;
 
     m_apFa.clear();
     m_apKla.clear();
@@ -54,11 +41,11 @@ void CUnt::Reset()
 
     m_VonDatum.Reset();
     m_BisDatum.Reset();
-
-    m_nZustand4 = kZ4Zeitbereich;
-    m_nLeer = 0xFF;
-    m_nStunden = 1;
-    m_nPrioritaet = kPrioritaetStandard;
+    if (CUntListe* liste = GetUntListe()) {
+        liste->ClearAenderung(CUntListe::kStdVorbereitet);
+        m_VonDatum = TheSchuljahr().GetBeginn();
+        m_BisDatum = TheSchuljahr().GetEnde();
+    }
 
     if (IsMinutenStundenplan() && m_pMinStd == nullptr) m_pMinStd = std::make_unique<CUntStdListe>();
 }
@@ -66,11 +53,11 @@ void CUnt::Reset()
 void CUnt::ClearData()
 {
     m_pMinStd.reset();
-    m_pSchueler.reset();
+    SetSchuelerListe(0);
     m_pUpis.reset();
     m_pGenerierung.reset();
     m_OptDaten.Clear();
-    m_pGruBereiche.reset();
+    m_GruBereiche.reset();
     m_Zeitwunsch.Empty();
     DeleteKoppZeilen();
     m_aStd.clear();
@@ -95,4 +82,14 @@ int CUnt::GetTagStunde(int n, int& tag, int& periode) const
     tag = stunde->m_nTag;
     periode = stunde->m_nPeriode;
     return 0;
+}
+
+void CUnt::SetSchuelerListe(int flag)
+{
+    if (flag == 1) {
+        if (m_pSchueler == nullptr) m_pSchueler = std::make_unique<CUntSchueler>();
+    } else if (flag == 0 && m_pSchueler != nullptr) {
+        m_pSchueler->Detach(*this);
+        m_pSchueler.reset();
+    }
 }

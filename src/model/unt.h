@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,22 +22,27 @@
 #include "model/untoptdaten.h"
 #include "model/untraumzeile.h"
 #include "model/untschueler.h"
+#include "model/untskalar.h"
 #include "model/untstd.h"
 #include "model/untstdliste.h"
 #include "model/untupis.h"
 #include "model/wertcode.h"
 
+class CAbt;
 class CBeschreibung;
+class CElement;
 class CFa;
 class CFachTagZaehler;
 class CGru;
 class CKla;
 class CLe;
+class CRaum;
+class CUntElemente;
 class CUntFolg;
 class CZeitbereich;
 struct CUntPerioden;
 
-class CUnt {
+class CUnt : public CUntSkalar {
 public:
     // Flag word bits (flag letters). Bits 23 to 31 are no letters; they
     // travel with the flag word.
@@ -174,11 +178,11 @@ public:
     [[nodiscard]] CKoppZeile* FindKoppZeileIdx(int position, int modus);
     // The first line of the teacher (through its main element when the
     // teacher is not in the lesson).
-    [[nodiscard]] CKoppZeile* GetKoppZeileLe(const CLe* le);
+    [[nodiscard]] CKoppZeile* GetKoppZeileLe(CLe* le);
     // The planned room of the room row of the teacher's line.
-    [[nodiscard]] CRaum* GetRaumLe(const CLe* le);
+    [[nodiscard]] CRaum* GetRaumLe(CLe* le);
     // The room the placement at the slot holds for the teacher's line.
-    [[nodiscard]] CRaum* GetRaumLeAnStd(int stunde, const CLe* le);
+    [[nodiscard]] CRaum* GetRaumLeAnStd(int stunde, CLe* le);
     // Students of the first line (at `zeile` when 0 or more) of the subject.
     void ZaehleZeilenSchueler(int zeile, const CFa* fa, int& anzahl, int& fix) const;
     // Over all lines: ZaehleZeilenSchueler of the line's subject added up.
@@ -189,12 +193,17 @@ public:
     // Gives line `zeile` (below 0: the old teacher's position) the new
     // teacher and moves the slot occupation and the lesson lists along.
     void ReplaceLeInZeile(int zeile, CLe* alt, CLe* neu);
-    // Mode 1 the previous teachers, mode 2 the target teachers back into
-    // the lines; returns 0.
+    // Mode 1 the previous teachers (letter f: the default teacher), mode 2
+    // the target teachers back into the lines; with mode bit 4 nothing
+    // changes. Returns 0.
     int RestoreLe(int modus);
     // Reorders the room rows after the planned rooms of `neu`; `map`
     // receives each old row's new index (-1 gone). Returns the new count.
     int ReorderRaumZeilen(const std::vector<CUntRaumZeile>& neu, std::vector<int>& map);
+    // The students of every room row, as the room assignment's capacity
+    // test reads them: the last line of the row with students, else the
+    // student list, else (one row, one class) the class's students.
+    void SetRaumZeilenSchueler();
     // "Unt.: <number>" and a line per coupling line (three at most).
     [[nodiscard]] std::string GetKoppText() const;
 
@@ -303,50 +312,7 @@ public:
     std::unique_ptr<CUntUpis> m_pUpis;          // UPIS codes; may be null
     std::unique_ptr<CUntGenerierung> m_pGenerierung;  // the lesson generation's record; may be null
 
-    // The scalar part, copied as a whole by CopyFrom and CloneBasis.
-    std::uint32_t m_nFlags = 0;      // flag word
-    std::uint8_t m_nFlags2 = 0;      // second flag byte; bit 7 belongs to other subsystems
-    std::uint8_t m_nLeer = 0xFF;     // blank flags
-    std::uint8_t m_nZustand1 = 0;
-    std::uint8_t m_nZustand2 = 0;
-    std::uint8_t m_nZustand3 = 0;
-    std::uint8_t m_nZustand4 = kZ4Zeitbereich;
-    std::uint8_t m_nZustand5 = 0;
-    std::uint8_t m_nZustand6 = 0;
-    std::array<std::uint8_t, 2> m_aZustandPlanung{};  // further state bytes of planning
-    std::uint8_t m_nVormittag = 0;   // morning periods: weekly periods that cannot lie in the afternoon
-    char m_cFolgeKla = 0;            // subject-sequence code for classes: 1-9, A-E; 0 = not given
-    char m_cFolgeLe = 0;             // subject-sequence code for teachers
-    char m_cKollision = 0;           // class-collision code
-    char m_cCode4 = 0;               // fourth code character
-    WertCode m_szWert = kWertCodeLeer;  // value code
-    std::uint8_t m_nZustandWeiter = 0;  // further state byte of planning
-    std::uint8_t m_nDoppelMin = 0;   // minimum double periods
-    std::uint8_t m_nDoppelMax = 0;   // maximum double periods
-    std::uint8_t m_nRaumStunden = 0;  // weekly periods to be held in the lesson's rooms
-    std::uint8_t m_nPrioritaet = kPrioritaetStandard;  // 1 (highest) to 9
-    std::uint8_t m_nStunden = 1;     // weekly periods, 0 to 250
-    std::array<std::uint8_t, 3> m_aZaehlerPlanung{};  // further counters of planning
-    std::uint8_t m_nOffen = 0;       // weekly periods not yet placed
-    std::uint8_t m_nInPlatzierung = 0;  // periods counted as placed while a block is placed
-    std::uint8_t m_nPeriode = 0;     // period of the school year of a per-period copy
-    std::uint8_t m_nFeld15Nr = 0;    // head record field 15, part 1
-    std::int16_t m_nFeld15Wert = 0;  // head record field 15, part 2
-    std::int16_t m_nNummernFeld = 0;  // 0 to 9999
-    std::uint16_t m_nReserve = 0;
-    std::uint32_t m_nVordergrund = 0;  // own colour pair (RGB)
-    std::uint32_t m_nHintergrund = 0;
-    std::int32_t m_nNummer = 0;        // lesson number; unique among the lessons not deleted
-    std::int32_t m_nWertFaktor = kFaktorEins;  // value factor in 1/100000
-    std::int32_t m_nDbNummer = 0;      // row number in database mode
-    std::int32_t m_nDbZaehler = 0;     // change counter reserved with the database number
-    std::int32_t m_nJahresStunden = 0;  // periods held over the whole school year
-    CBeschreibung* m_pBeschreibung = nullptr;  // description; not owned
-    CGru* m_pGru = nullptr;                    // lesson group; not owned
-    CZeitbereich* m_pZeitbereich = nullptr;    // validity range; shared, not owned
-    // One validity range per lesson group when the lesson keeps several;
-    // the map is owned, the ranges are not.
-    std::unique_ptr<std::map<CGru*, CZeitbereich*>> m_pGruBereiche;
-    CUntFolg* m_pFolge = nullptr;              // old-format sequence; not owned
-    CUntPerioden* m_pPerioden = nullptr;       // the per-period copies; not owned; may be null
+private:
+    // CopyFrom with the Clone flags.
+    void Kopiere(const CUnt& quelle, int cloneFlags);
 };
