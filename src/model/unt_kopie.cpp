@@ -18,6 +18,13 @@ void AlsKopieMarkieren(CUntSkalar& kopie)
     kopie.m_nZustand5 &= static_cast<std::uint8_t>(~CUnt::kZ5FolgeMitglied);
 }
 
+// A new lesson stands in no element's slots yet, so none of its copied
+// placements counts as registered there.
+void NichtEingetragen(std::vector<CUntStd>& stunden)
+{
+    for (CUntStd& std : stunden) std.m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kEingetragen);
+}
+
 template <class T>
 std::unique_ptr<T> KopieVon(const std::unique_ptr<T>& quelle)
 {
@@ -98,6 +105,7 @@ std::unique_ptr<CUnt> CUnt::Clone(const CUnt& source, int flags)
     auto kopie = std::make_unique<CUnt>();
     kopie->Kopiere(source, flags);
     kopie->CopyStd(source);
+    NichtEingetragen(kopie->m_aStd);
     if (kopie->m_pMinStd != nullptr && source.m_pMinStd != nullptr) {
         auto& ziel = kopie->m_pMinStd->m_apStd;
         const auto& eintraege = source.m_pMinStd->m_apStd;
@@ -114,6 +122,7 @@ std::unique_ptr<CUnt> CUnt::CloneBasis() const
     auto kopie = std::make_unique<CUnt>();
     static_cast<CUntSkalar&>(*kopie) = *this;
     kopie->m_aStd = m_aStd;
+    NichtEingetragen(kopie->m_aStd);
     for (CUntStd& std : kopie->m_aStd) std.m_apRaeume.assign(1, nullptr);
     kopie->m_strCodes = m_strCodes;
     kopie->m_aBloecke = m_aBloecke;

@@ -120,8 +120,11 @@ TEST_F(UntTest, CopyFromTakesEverythingButThePlacements)
 TEST_F(UntTest, CloneKeepsThePlacementsAndWithFlag2TheLineNumbers)
 {
     CUnt& quelle = Beispiel(12);
+    quelle.m_aStd[0].m_nFlags |= CUntStd::kFixiert | CUntStd::kEingetragen;
     const std::unique_ptr<CUnt> klon = CUnt::Clone(quelle, 0);
     EXPECT_EQ(klon->m_aStd[0].m_nStunde, 3);
+    // The clone stands in no slot yet: its placement is not registered.
+    EXPECT_EQ(klon->m_aStd[0].m_nFlags, CUntStd::kFixiert);
     EXPECT_EQ(klon->m_aStd[0].m_apRaeume[0], m_Schule.r101);
     EXPECT_EQ(klon->m_aKoppZeilen[0].m_nNummer, 0);
     EXPECT_FALSE(klon->IsEqual(quelle, 0));  // the lines' carried numbers differ
