@@ -105,6 +105,7 @@ constexpr std::array kTexte{
     TextEintrag{6022, 1, "Raum"},
     TextEintrag{6023, 1, "Fach"},
     TextEintrag{6024, 1, "Unterricht"},
+    TextEintrag{6024, 2, "Unt."},
     TextEintrag{6025, 1, "Gang"},
     TextEintrag{6026, 1, "Ferien"},
     TextEintrag{6027, 1, "Beschreibung"},
