@@ -1,9 +1,10 @@
 // The room a teacher teaches in at a time slot.
 
+#include <utility>
+
 #include "base/zeitrasterbasis.h"
 #include "model/le.h"
 #include "model/raum.h"
-#include "model/raumzuordnung.h"
 #include "model/unt.h"
 
 CRaum* CLe::GetRaumAnStunde(int stunde) const
@@ -20,7 +21,7 @@ CRaum* CLe::GetRaumAnStunde(int stunde) const
     for (const CKoppZeile& zeile : unt->m_aKoppZeilen) {
         if (zeile.m_nLeIndex == position + 1 && zeile.m_nRaumIndex != 0) raumZeile = zeile.m_nRaumIndex;
     }
-    const CUntStd* std = GetStdAnStunde(*unt, stunde);
+    const CUntStd* std = std::as_const(*unt).GetStd(stunde);
     if (raumZeile == 0 || std == nullptr || static_cast<std::size_t>(raumZeile) > std->m_apRaeume.size()) return nullptr;
     return std->m_apRaeume[static_cast<std::size_t>(raumZeile) - 1];
 }

@@ -7,25 +7,21 @@
 #include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
 #include "model/ausweichiter.h"
-#include "model/detail/stpelunt.h"
+#include "model/detail/untinelement.h"
+#include "model/minutendienste.h"
 #include "model/minutenstundenplan.h"
 #include "model/raum.h"
 #include "model/unt.h"
 
 namespace {
 
-// Slot state bits the room assignment sets and clears.
-constexpr std::uint32_t kKollision = CStpElSlot::kKollision;
-constexpr std::uint32_t kFixiert = CStpElSlot::kFixiert;
-constexpr std::uint32_t kMarkiert = CStpElSlot::kMarkiert;
 // Cleared when a lesson enters a room slot: fixed, and three marks of the
 // optimiser.
-constexpr std::uint32_t kEintragBits = kFixiert | (1U << 22) | (1U << 25) | (1U << 26);
-// Placement flag bit 1: marked (set while the lesson is fixed).
-constexpr std::uint8_t kStdMarkiert = 0x02;
-
-// Score of a room whose capacity is too small for the row's students, and
-// of a room without a capacity test.
+constexpr std::uint32_t kEintragBits = CStpElSlot::kFixiert | (1U << 22) | (1U << 25) | (1U << 26);
+// Scores of the room choice (the lowest wins): a taken room, a room whose
+// capacity is too small for the row's students, a room without a capacity
+// test, and the bonuses of the planned and the wanted room.
+constexpr int kBesetzt = 40000;
 constexpr int kZuKlein = 20000;
 constexpr int kOhneKapazitaet = 10;
 constexpr int kGeplantBonus = -2;
@@ -36,27 +32,11 @@ constexpr int kZwangAb = 3;
 
 int KettenLaenge(const CUnt& unt) { return (unt.m_nFlags & CUnt::kKeinAusweichraum) != 0 ? 1 : CRaum::kMaxKette; }
 
-// State bits 3 and 4 of a slot take the placement's fixed and marked flags.
-void UebernimmStdFlags(CStpElSlot& slot, const CUntStd& std)
-{
-    slot.m_nZustand &= ~(kFixiert | kMarkiert);
-    if ((std.m_nFlags & CUntStd::kFixiert) != 0) slot.m_nZustand |= kFixiert;
-    if ((std.m_nFlags & kStdMarkiert) != 0) slot.m_nZustand |= kMarkiert;
-}
-
 // The slot record no longer names a lesson.
 void LeereSlot(CStpElSlot& slot)
 {
     slot.m_pUnt = nullptr;
-    slot.m_nZustand &= ~(kFixiert | kMarkiert);
-}
-
-// The lesson joins the room's lesson list (once).
-void AddToRaum(CUnt& unt, CRaum& raum)
-{
-    if (std::find(raum.m_apUnterrichte.begin(), raum.m_apUnterrichte.end(), &unt) == raum.m_apUnterrichte.end()) {
-        raum.m_apUnterrichte.push_back(&unt);
-    }
+    slot.m_nZustand &= ~(CStpElSlot::kFixiert | CStpElSlot::kMarkiert);
 }
 
 // One placement holds only the second half of the slot, the other only the
@@ -87,9 +67,9 @@ void KollisionNeu(CRaum& raum, CStpElSlot& slot, int stunde)
     CUntAnStunde lessons;
     raum.GetUntAnStunde(lessons, stunde);
     if (lessons.GetAnzahl() >= 2) {
-        slot.m_nZustand |= kKollision;
+        slot.m_nZustand |= CStpElSlot::kKollision;
     } else {
-        slot.m_nZustand &= ~kKollision;
+        slot.m_nZustand &= ~CStpElSlot::kKollision;
     }
 }
 
@@ -97,14 +77,14 @@ void KollisionNeu(CRaum& raum, CStpElSlot& slot, int stunde)
 bool IstBesetzt(const CUnt& unt, CRaum& raum, CStpElSlot& slot, int stunde)
 {
     const CUnt* anderer = slot.m_pUnt;
-    if (anderer == nullptr || anderer == &unt) return (slot.m_nZustand & kMarkiert) != 0;
+    if (anderer == nullptr || anderer == &unt) return (slot.m_nZustand & CStpElSlot::kMarkiert) != 0;
     if (TeilbereicheImAktuellen(unt, *anderer)) {
         KollisionNeu(raum, slot, stunde);
         if (!unt.m_pZeitbereich->Overlaps(anderer->m_pZeitbereich)) return false;
     }
     if ((unt.m_nFlags & CUnt::kHalbeStunde) != 0) {
-        const CUntStd* eigene = GetStdAnStunde(unt, stunde);
-        const CUntStd* fremde = GetStdAnStunde(*anderer, stunde);
+        const CUntStd* eigene = unt.GetStd(stunde);
+        const CUntStd* fremde = std::as_const(*anderer).GetStd(stunde);
         if (eigene != nullptr && fremde != nullptr && TeilenHaelften(*eigene, *fremde)) return false;
     }
     return true;
@@ -123,25 +103,21 @@ CRaumVergabe& TheRaumVergabe()
     return vergabe;
 }
 
-const CUntStd* GetStdAnStunde(const CUnt& unt, int stunde) { return stpelunt::StdAn(unt, stunde); }
-
-CUntStd* GetStdAnStunde(CUnt& unt, int stunde)
-{
-    return const_cast<CUntStd*>(GetStdAnStunde(std::as_const(unt), stunde));
-}
-
-CRaum* BestRaumInKette(const CUnt& unt, const CUntRaumZeile& zeile, int stunde)
+CRaum* CUnt::BestRaumInKette(const CUntRaumZeile& zeile, int stunde) const
 {
     const bool kapazitaet = TheRaumVergabe().m_bKapazitaet;
     CRaum* bester = nullptr;
+    bool besterBesetzt = false;
     int besterWert = std::numeric_limits<int>::max();
-    CAusweichIter kette(zeile.m_pRaum, KettenLaenge(unt));
+    CAusweichIter kette(zeile.m_pRaum, KettenLaenge(*this));
     while (CRaum* raum = kette.Next(0)) {
         CStpElSlot* slot = raum->m_aSlots.GetSlot(stunde);
-        if (slot == nullptr || IstBesetzt(unt, *raum, *slot, stunde)) continue;
+        if (slot == nullptr) continue;
         int wert = 0;
         if (raum == zeile.m_pRaum) wert += kGeplantBonus;
         if (raum == zeile.m_pWunschRaum) wert += kGewuenschtBonus;
+        const bool besetzt = IstBesetzt(*this, *raum, *slot, stunde);
+        if (besetzt) wert += kBesetzt;
         if (raum->m_nKapazitaet > 0 && zeile.m_nSchueler > 0 && kapazitaet) {
             wert += raum->m_nKapazitaet < zeile.m_nSchueler ? kZuKlein : raum->m_nKapazitaet - zeile.m_nSchueler;
         } else {
@@ -149,23 +125,27 @@ CRaum* BestRaumInKette(const CUnt& unt, const CUntRaumZeile& zeile, int stunde)
         }
         if (wert < besterWert) {
             besterWert = wert;
+            besterBesetzt = besetzt;
             bester = raum;
         }
     }
-    return bester;
+    // A taken room is never given: when the whole chain is taken the row
+    // stays without a room (and the room compulsion may free one).
+    return besterBesetzt ? nullptr : bester;
 }
 
-CRaum* RaumZwangSuche(CUnt& unt, CUnt*& gemerkt, int zeile, int stunde)
+CRaum* CUnt::RaumZwangSuche(CUnt*& gemerkt, int zeile, int stunde)
 {
-    if (!TheRaumVergabe().m_bRaumZwang || zeile < 0 || static_cast<std::size_t>(zeile) >= unt.m_aRaumZeilen.size()) {
+    if (!TheRaumVergabe().m_bRaumZwang || zeile < 0 || static_cast<std::size_t>(zeile) >= m_aRaumZeilen.size()) {
         return nullptr;
     }
-    CRaum* geplant = unt.m_aRaumZeilen[static_cast<std::size_t>(zeile)].m_pRaum;
+    CRaum* geplant = m_aRaumZeilen[static_cast<std::size_t>(zeile)].m_pRaum;
     if (geplant == nullptr || geplant->m_nGewicht <= kZwangAb) return nullptr;
-    CAusweichIter kette(geplant, KettenLaenge(unt));
+    CAusweichIter kette(geplant, KettenLaenge(*this));
     while (CRaum* raum = kette.Next(0)) {
         const CStpElSlot* slot = raum->m_aSlots.GetSlot(stunde);
-        if (slot == nullptr || (slot->m_nZustand & (kKollision | kFixiert | kMarkiert)) != 0) continue;
+        constexpr std::uint32_t kGesperrt = CStpElSlot::kKollision | CStpElSlot::kFixiert | CStpElSlot::kMarkiert;
+        if (slot == nullptr || (slot->m_nZustand & kGesperrt) != 0) continue;
         if (gemerkt != nullptr && slot->m_pUnt != gemerkt) continue;
         gemerkt = slot->m_pUnt;
         // (While the room assignment dialog is open the slot is freed
@@ -176,24 +156,24 @@ CRaum* RaumZwangSuche(CUnt& unt, CUnt*& gemerkt, int zeile, int stunde)
     return nullptr;
 }
 
-int SetRaeume(CUntStd& std, CUnt& unt, int flags)
+int CUntStd::SetRaeume(CUnt& unt, int flags)
 {
     if (unt.m_nRaumStunden == 0 || unt.m_aRaumZeilen.empty()) return 0;
-    const int stunde = std.m_nStunde;
-    EnsureRaumEintraege(std, unt.m_aRaumZeilen.size());
+    const int stunde = m_nStunde;
+    EnsureRaumEintraege(*this, unt.m_aRaumZeilen.size());
     CUnt* gemerkt = nullptr;
     for (std::size_t i = 0; i < unt.m_aRaumZeilen.size(); ++i) {
         CUntRaumZeile& zeile = unt.m_aRaumZeilen[i];
-        if ((flags & kRaeumeFreigeben) != 0 && std.m_apRaeume[i] != nullptr) {
-            CStpElSlot* slot = std.m_apRaeume[i]->m_aSlots.GetSlot(stunde);
+        if ((flags & kRaeumeFreigeben) != 0 && m_apRaeume[i] != nullptr) {
+            CStpElSlot* slot = m_apRaeume[i]->m_aSlots.GetSlot(stunde);
             if (slot != nullptr && slot->m_pUnt == &unt) {
                 LeereSlot(*slot);
                 if (zeile.m_nImRaum > 0) --zeile.m_nImRaum;
-                std.m_apRaeume[i] = nullptr;
+                m_apRaeume[i] = nullptr;
             }
         }
         if (zeile.m_nImRaum >= unt.m_nRaumStunden) continue;
-        CRaum* raum = std.m_apRaeume[i];
+        CRaum* raum = m_apRaeume[i];
         if ((flags & kRaeumeErneut) != 0) {
             if (raum == nullptr) continue;
         } else {
@@ -201,101 +181,101 @@ int SetRaeume(CUntStd& std, CUnt& unt, int flags)
             if ((flags & kRaeumeGeplant) != 0) {
                 raum = zeile.m_pRaum;
             } else {
-                raum = BestRaumInKette(unt, zeile, stunde);
-                if (raum == nullptr) raum = RaumZwangSuche(unt, gemerkt, static_cast<int>(i), stunde);
+                raum = unt.BestRaumInKette(zeile, stunde);
+                if (raum == nullptr) raum = unt.RaumZwangSuche(gemerkt, static_cast<int>(i), stunde);
             }
         }
         if (raum == nullptr) continue;
         CStpElSlot* slot = raum->m_aSlots.GetSlot(stunde);
         if (slot == nullptr) continue;
-        std.m_apRaeume[i] = raum;
+        m_apRaeume[i] = raum;
         ++zeile.m_nImRaum;
         const bool besetzt = slot->m_pUnt != nullptr && slot->m_pUnt != &unt;
         if ((flags & kRaeumeGeplant) != 0 && besetzt) {
-            slot->m_nZustand |= kKollision;
+            slot->m_nZustand |= CStpElSlot::kKollision;
         } else {
-            slot->m_nZustand &= ~kKollision;
-            if (besetzt) slot->m_nZustand |= kKollision;
+            slot->m_nZustand &= ~CStpElSlot::kKollision;
+            if (besetzt) slot->m_nZustand |= CStpElSlot::kKollision;
             slot->m_pUnt = &unt;
         }
-        UebernimmStdFlags(*slot, std);
+        UebernimmFlags(*slot);
         ++raum->m_nVerplant;
-        AddToRaum(unt, *raum);
+        untinelement::Aufnehmen(unt, *raum);
     }
     return static_cast<int>(unt.m_aRaumZeilen.size());
 }
 
-void SetzeAlleRaeume(CUnt& unt)
+void CUnt::SetzeAlleRaeume()
 {
     // Nothing is placed while every weekly period is still open.
-    if (unt.m_nStunden == unt.m_nOffen) return;
-    const std::size_t anzahl = std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size());
+    if (m_nStunden == m_nOffen) return;
+    const std::size_t anzahl = std::min<std::size_t>(m_nStunden, m_aStd.size());
     for (std::size_t i = 0; i < anzahl; ++i) {
-        if (unt.m_aStd[i].m_nStunde > 0) SetRaeume(unt.m_aStd[i], unt, 0);
+        if (m_aStd[i].IstPlatziert()) m_aStd[i].SetRaeume(*this, 0);
     }
 }
 
-int GibRaumFrei(CUnt& unt, CRaum* raum, int stunde)
+int CUnt::GibRaumFrei(CRaum* raum, int stunde)
 {
-    CUntStd* std = GetStdAnStunde(unt, stunde);
+    CUntStd* std = stunde > 0 ? GetStd(stunde) : nullptr;
     if (std == nullptr || raum == nullptr) return 0;
     const auto gefunden = std::find(std->m_apRaeume.begin(), std->m_apRaeume.end(), raum);
     if (gefunden == std->m_apRaeume.end()) return 0;
     const auto index = static_cast<std::size_t>(gefunden - std->m_apRaeume.begin());
     CStpElSlot* slot = raum->m_aSlots.GetSlot(stunde);
-    if (slot != nullptr && slot->m_pUnt == &unt) LeereSlot(*slot);
+    if (slot != nullptr && slot->m_pUnt == this) LeereSlot(*slot);
     *gefunden = nullptr;
-    if (index >= unt.m_aRaumZeilen.size()) return 0;
-    CUntRaumZeile& zeile = unt.m_aRaumZeilen[index];
+    if (index >= m_aRaumZeilen.size()) return 0;
+    CUntRaumZeile& zeile = m_aRaumZeilen[index];
     if (CRaum::IsInAusweichKette(raum, zeile.m_pRaum) && zeile.m_nImRaum > 0) --zeile.m_nImRaum;
     return zeile.m_nImRaum;
 }
 
-void GibRaeumeFrei(CUnt& unt, CRaum* raum, int erste, int anzahl)
+void CUnt::GibRaeumeFrei(CRaum* raum, int erste, int anzahl)
 {
-    for (int stunde = erste; stunde < erste + anzahl; ++stunde) GibRaumFrei(unt, raum, stunde);
+    for (int stunde = erste; stunde < erste + anzahl; ++stunde) GibRaumFrei(raum, stunde);
 }
 
-int SetzeRaum(CUnt& unt, CRaum* raum, CUntStd& std, int zeile)
+int CUnt::SetzeRaum(CRaum* raum, CUntStd& std, int zeile)
 {
-    if (raum == nullptr || zeile < 0 || static_cast<std::size_t>(zeile) >= unt.m_aRaumZeilen.size()) return zeile;
-    if (unt.m_pZeitbereich != nullptr) unt.m_pZeitbereich->MakeCurrent(0);
-    AddToRaum(unt, *raum);
-    // (In the minute timetable the planning's minute check decides whether
-    // the placement takes the room; the slot records are not used.)
-    if (IsMinutenStundenplan()) return zeile;
-    const int stunde = std.m_nStunde;
-    if (CStpElSlot* slot = raum->m_aSlots.GetSlot(stunde)) {
+    if (raum == nullptr || zeile < 0 || static_cast<std::size_t>(zeile) >= m_aRaumZeilen.size()) return zeile;
+    if (m_pZeitbereich != nullptr) m_pZeitbereich->MakeCurrent(0);
+    untinelement::Aufnehmen(*this, *raum);
+    CUntRaumZeile& reihe = m_aRaumZeilen[static_cast<std::size_t>(zeile)];
+    if (IsMinutenStundenplan()) {
+        // The minute planner decides whether the placement takes the room.
+        const IMinutenDienste* dienste = GetMinutenDienste();
+        if (dienste == nullptr || !dienste->RaumPruefen(*this, *raum, std)) return zeile;
+    } else if (CStpElSlot* slot = raum->m_aSlots.GetSlot(std.m_nStunde)) {
         bool nimmt = true;
-        if (slot->m_pUnt != nullptr && slot->m_pUnt != &unt) {
-            const CUntStd* fremde = GetStdAnStunde(*slot->m_pUnt, stunde);
+        if (slot->m_pUnt != nullptr && slot->m_pUnt != this) {
+            const CUntStd* fremde = std::as_const(*slot->m_pUnt).GetStd(std.m_nStunde);
             nimmt = fremde != nullptr && TeilenHaelften(*fremde, std);
-            if (nimmt) slot->m_nZustand |= kKollision;
+            if (nimmt) slot->m_nZustand |= CStpElSlot::kKollision;
         }
         if (nimmt) {
-            slot->m_pUnt = &unt;
+            slot->m_pUnt = this;
             slot->m_nZustand &= ~kEintragBits;
-            UebernimmStdFlags(*slot, std);
+            std.UebernimmFlags(*slot);
         }
     }
-    CUntRaumZeile& reihe = unt.m_aRaumZeilen[static_cast<std::size_t>(zeile)];
-    if (CRaum::IsInAusweichKette(raum, reihe.m_pRaum) && reihe.m_nImRaum < unt.m_nRaumStunden) ++reihe.m_nImRaum;
-    EnsureRaumEintraege(std, unt.m_aRaumZeilen.size());
+    if (CRaum::IsInAusweichKette(raum, reihe.m_pRaum) && reihe.m_nImRaum < m_nRaumStunden) ++reihe.m_nImRaum;
+    EnsureRaumEintraege(std, m_aRaumZeilen.size());
     std.m_apRaeume[static_cast<std::size_t>(zeile)] = raum;
     return zeile;
 }
 
-void LoescheRaumZeile(CUnt& unt, int zeile, int ziel)
+void CUnt::LoescheRaumZeile(int zeile, int ziel)
 {
-    if (zeile < 0 || static_cast<std::size_t>(zeile) >= unt.m_aRaumZeilen.size()) return;
-    unt.m_aRaumZeilen.erase(unt.m_aRaumZeilen.begin() + zeile);
-    for (CUntStd& std : unt.m_aStd) {
+    if (zeile < 0 || static_cast<std::size_t>(zeile) >= m_aRaumZeilen.size()) return;
+    m_aRaumZeilen.erase(m_aRaumZeilen.begin() + zeile);
+    for (CUntStd& std : m_aStd) {
         if (static_cast<std::size_t>(zeile) < std.m_apRaeume.size()) std.m_apRaeume.erase(std.m_apRaeume.begin() + zeile);
     }
     // Coupling lines count rows from 1.
     const int nummer = zeile + 1;
     const int neu = ziel < 0 ? 0 : ziel + 1;
-    for (CKoppZeile& kopp : unt.m_aKoppZeilen) {
+    for (CKoppZeile& kopp : m_aKoppZeilen) {
         int index = kopp.m_nRaumIndex;
         if (index == nummer) index = neu;
         if (index > nummer) --index;
@@ -303,13 +283,13 @@ void LoescheRaumZeile(CUnt& unt, int zeile, int ziel)
     }
 }
 
-int BereinigeRaumZeilen(CUnt& unt)
+int CUnt::BereinigeRaumZeilen()
 {
-    auto& zeilen = unt.m_aRaumZeilen;
+    auto& zeilen = m_aRaumZeilen;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         if (zeilen[i].m_pRaum == nullptr) zeilen[i].m_pRaum = zeilen[i].m_pWunschRaum;
         if (zeilen[i].m_pRaum == nullptr) {
-            LoescheRaumZeile(unt, static_cast<int>(i), -1);
+            LoescheRaumZeile(static_cast<int>(i), -1);
             return 0;
         }
     }
@@ -319,7 +299,7 @@ int BereinigeRaumZeilen(CUnt& unt)
                 zeilen[spaeter].m_pWunschRaum = nullptr;
             }
             if (zeilen[spaeter].m_pRaum == zeilen[frueher].m_pRaum) {
-                LoescheRaumZeile(unt, static_cast<int>(spaeter), static_cast<int>(frueher));
+                LoescheRaumZeile(static_cast<int>(spaeter), static_cast<int>(frueher));
                 return 0;
             }
         }
@@ -327,9 +307,9 @@ int BereinigeRaumZeilen(CUnt& unt)
     return 1;
 }
 
-void BereinigeRaumZeilenAlle(CUnt& unt)
+void CUnt::BereinigeRaumZeilenAlle()
 {
-    while (BereinigeRaumZeilen(unt) == 0) {
+    while (BereinigeRaumZeilen() == 0) {
     }
 }
 
@@ -337,6 +317,6 @@ void CRaum::GibStundeFrei(int stunde)
 {
     CStpElSlot* slot = m_aSlots.GetSlot(stunde);
     if (slot == nullptr) return;
-    if (slot->m_pUnt != nullptr) GibRaumFrei(*slot->m_pUnt, this, stunde);
+    if (slot->m_pUnt != nullptr) slot->m_pUnt->GibRaumFrei(this, stunde);
     LeereSlot(*slot);
 }

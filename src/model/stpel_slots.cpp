@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/datum.h"
 #include "base/schuljahrbasis.h"
@@ -46,19 +47,6 @@ bool EnthaeltEinenTag(const CZeitbereich* bereich, const std::vector<int>& tage)
     return std::any_of(tage.begin(), tage.end(), [bereich](int tag) { return bereich->ContainsDay(tag); });
 }
 
-// Minute timetable: the lesson's placement on the weekday that overlaps the
-// minutes beginn .. beginn + laenge; null when none.
-const CUntStd* MinutenStdAn(const CUnt& unt, int wochentag, int beginn, int laenge)
-{
-    const std::size_t anzahl = std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size());
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        const CUntStd& std = unt.m_aStd[i];
-        if (std.m_nTag != wochentag) continue;
-        if (std.m_nBeginn < beginn + laenge && beginn < std.m_nBeginn + std.m_nLaenge) return &std;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void CStpEl::GetUntAnStunde(CUntAnStunde& result, int stunde) const
@@ -77,8 +65,8 @@ void CStpEl::GetUntAnStunde(CUntAnStunde& result, int stunde) const
             !EnthaeltEinenTag(bereich, *teilTage)) {
             continue;
         }
-        const CUntStd* std = minuten ? MinutenStdAn(*unt, wochentag, slot->GetBeginn(), slot->m_nLaenge)
-                                     : stpelunt::StdAn(*unt, stunde);
+        const CUntStd* std = minuten ? unt->FindStdOverlap(wochentag, slot->GetBeginn(), slot->m_nLaenge)
+                                     : std::as_const(*unt).GetStd(stunde);
         if (std == nullptr || !stpelunt::IstBeteiligt(*unt, *this, std, 0)) continue;
         if (unt == slot->m_pUnt) {
             result.m_apUnt.insert(result.m_apUnt.begin(), unt);

@@ -49,9 +49,9 @@ void CStpEl::BerechneStunden()
     int fehlend = 0;
     for (const CUnt* unt : m_apUnterrichte) {
         if (!ZaehltFuerWoche(*this, unt)) continue;
-        stunden += stpelunt::SkaliereAufBereich(*unt, raum ? stpelunt::OffeneStd(*unt) : unt->m_nStunden);
+        stunden += stpelunt::SkaliereAufBereich(*unt, raum ? unt->CountOffeneStd() : unt->m_nStunden);
         const int vormittag = stpelunt::SkaliereAufBereich(*unt, unt->m_nVormittag) -
-                              stpelunt::SkaliereAufBereich(*unt, stpelunt::PlaziertAnzahl(*unt, 1));
+                              stpelunt::SkaliereAufBereich(*unt, unt->GetPlaziertAnzahl(1));
         fehlend += std::max(0, vormittag);
     }
     m_nWochenStunden = Gerundet(stunden);
@@ -126,15 +126,22 @@ int CStpEl::ZaehleBelegteStunden(CBelegteStunden& zaehler)
     std::map<std::pair<int, int>, int> belegt;
     constexpr int kGanz = 4;
     for (const CUnt* unt : unterrichte) {
-        const std::size_t anzahl = std::min<std::size_t>(unt->m_nStunden, unt->m_aStd.size());
-        for (std::size_t i = 0; i < anzahl; ++i) {
-            const CUntStd& std = unt->m_aStd[i];
-            if (minuten ? std.m_nTag == 0 || std.m_nTag == CUntStd::kKeinTag : std.m_nStunde <= 0) continue;
+        // The placements (minute timetable: the minute placements).
+        std::vector<const CUntStd*> eintraege;
+        if (!minuten) {
+            const std::size_t anzahl = std::min<std::size_t>(unt->m_nStunden, unt->m_aStd.size());
+            for (std::size_t i = 0; i < anzahl; ++i) eintraege.push_back(&unt->m_aStd[i]);
+        } else if (unt->m_pMinStd != nullptr) {
+            for (const auto& eintrag : unt->m_pMinStd->m_apStd) eintraege.push_back(eintrag.get());
+        }
+        for (const CUntStd* eintrag : eintraege) {
+            const CUntStd& std = *eintrag;
+            if (minuten ? !std.HatTag() : !std.IstPlatziert()) continue;
             if (m_cArt == 'R' && !IsInListe('R', std.m_apRaeume)) continue;
             const std::pair<int, int> schluessel = minuten ? std::pair{int{std.m_nTag}, int{std.m_nBeginn}}
                                                            : std::pair{int{std.m_nStunde}, 0};
             if (minuten) {
-                if (belegt.emplace(schluessel, kGanz).second) zaehler.m_nGanze += std.m_nLaenge;
+                if (belegt.emplace(schluessel, kGanz).second) zaehler.m_nGanze += std.m_nLaenge * 5;
                 continue;
             }
             int& art = belegt[schluessel];
@@ -146,7 +153,10 @@ int CStpEl::ZaehleBelegteStunden(CBelegteStunden& zaehler)
                 art |= kGanz;
             }
         }
-        AddHalves(stpelunt::OffeneStd(*unt), 0, zaehler.m_nOffenGanze, zaehler.m_nOffenHalbe);
+        int offenGanze = 0;
+        int offenHalbe = 0;
+        unt->GetOffeneStd(offenGanze, offenHalbe);
+        AddHalves(offenGanze, offenHalbe, zaehler.m_nOffenGanze, zaehler.m_nOffenHalbe);
     }
     if (!minuten) {
         for (const auto& [schluessel, art] : belegt) {

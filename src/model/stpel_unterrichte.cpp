@@ -2,6 +2,7 @@
 // tables and the element's own list, and the collectors built on it.
 
 #include <algorithm>
+#include <utility>
 
 #include "base/datum.h"
 #include "base/meldung.h"
@@ -191,12 +192,9 @@ bool CStpEl::GetUntAmDatum(std::vector<CUnt*>& result, const CDatum& datum, int 
         if (stpelunt::IstIgnoriert(*unt) && (flags & 2) == 0) continue;
         const CUntStd* std = nullptr;
         if (minuten) {
-            const std::size_t anzahl = std::min<std::size_t>(unt->m_nStunden, unt->m_aStd.size());
-            for (std::size_t i = 0; i < anzahl && std == nullptr; ++i) {
-                if (unt->m_aStd[i].m_nTag == wochentag) std = &unt->m_aStd[i];
-            }
-        } else {
-            std = stpelunt::StdAn(*unt, slot);
+            std = unt->FindStdBySlot(wochentag, 0);
+        } else if (slot > 0) {
+            std = std::as_const(*unt).GetStd(slot);
         }
         if (std != nullptr && stpelunt::IstBeteiligt(*unt, *this, std, 0)) result.push_back(unt);
     }

@@ -3,11 +3,9 @@
 #include "model/detail/stpelunt.h"
 
 #include <algorithm>
-#include <span>
 
 #include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
-#include "base/zeitrasterbasis.h"
 #include "model/fa.h"
 #include "model/kla.h"
 #include "model/le.h"
@@ -17,13 +15,6 @@
 namespace stpelunt {
 
 namespace {
-
-// The placements that count: one per weekly period.
-std::span<const CUntStd> Wochenstunden(const CUnt& unt)
-{
-    const std::size_t anzahl = std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size());
-    return std::span<const CUntStd>(unt.m_aStd.data(), anzahl);
-}
 
 // An entry equal to the element or of its short name; the scan stops at
 // the first null entry.
@@ -45,15 +36,6 @@ bool GleicherRaum(const CRaum* raum, const CElement& element)
 }  // namespace
 
 bool IstIgnoriert(const CUnt& unt) { return (unt.m_nFlags & CUnt::kIgnoriert) != 0; }
-
-const CUntStd* StdAn(const CUnt& unt, int stunde)
-{
-    if (stunde <= 0) return nullptr;
-    for (const CUntStd& std : Wochenstunden(unt)) {
-        if (std.m_nStunde == stunde) return &std;
-    }
-    return nullptr;
-}
 
 bool HatElement(const CUnt& unt, const CElement& element)
 {
@@ -119,26 +101,14 @@ bool IstBeteiligt(const CUnt& unt, const CElement& element, const CUntStd* std, 
     }
 }
 
-int OffeneStd(const CUnt& unt) { return unt.m_nOffen; }
-
-int PlaziertAnzahl(const CUnt& unt, int option)
-{
-    if (option == 0) return unt.m_nStunden - OffeneStd(unt);
-    int anzahl = 0;
-    for (const CUntStd& std : Wochenstunden(unt)) {
-        if (std.m_nStunde <= 0) break;
-        if ((option & 1) != 0 && (AktivesZeitraster().GetStundeFlags(std.m_nStunde) & CZeitrasterBasis::kVormittag) == 0) {
-            continue;
-        }
-        ++anzahl;
-    }
-    return anzahl;
-}
-
 int PlatzierteMinuten(const CUnt& unt)
 {
+    // Minute entries count five-minute steps.
     int minuten = 0;
-    for (const CUntStd& std : Wochenstunden(unt)) minuten += std.m_nLaenge;
+    if (unt.m_pMinStd == nullptr) return minuten;
+    for (const auto& std : unt.m_pMinStd->m_apStd) {
+        if (std->HatTag()) minuten += std->m_nLaenge * 5;
+    }
     return minuten;
 }
 

@@ -10,7 +10,6 @@
 #include "base/zeitbereich.h"
 #include "model/automeldungen.h"
 #include "model/detail/kurswahl.h"
-#include "model/detail/stpelunt.h"
 #include "model/fa.h"
 #include "model/student.h"
 #include "model/unt.h"
@@ -40,7 +39,7 @@ bool GleicheStunde(const CUnt& a, const CUnt& b)
 {
     const std::size_t plaziert = std::min<std::size_t>(a.m_nStunden, a.m_aStd.size());
     for (std::size_t i = 0; i < plaziert; ++i) {
-        if (stpelunt::StdAn(b, a.m_aStd[i].m_nStunde) != nullptr) return true;
+        if (a.m_aStd[i].IstPlatziert() && b.GetStd(a.m_aStd[i].m_nStunde) != nullptr) return true;
     }
     return false;
 }

@@ -213,6 +213,160 @@ public:
     int GetTagStunde(int n, int& tag, int& periode) const;
 
     // ---- placements: entries, slot occupancy, placement test ----
+    // Counting and preparing the placements (unt_std.cpp). Only the first
+    // entries, as many as the weekly periods, are placements.
+
+    // Open periods as whole periods and the open half period (a lesson
+    // with letter h while its half is not placed); returns their sum. In
+    // the minute timetable `ganze` are the planned minutes not yet placed.
+    int GetOffeneStd(int& ganze, int& halbe) const;
+    [[nodiscard]] int CountOffeneStd() const;
+    // CountOffeneStd; a lesson with subject-day counters: the days its
+    // first counter still needs.
+    [[nodiscard]] int GetOffeneTage() const;
+    // Option 0: weekly periods minus the open ones; otherwise the placed
+    // entries up to the first unplaced one, with option bit 0 only those at
+    // morning slots.
+    [[nodiscard]] int GetPlaziertAnzahl(int option) const;
+    // Three entries per weekly period at least; open periods = weekly
+    // periods minus the placed entries.
+    void RecountOffen();
+    // Three entries per weekly period at least, at least one.
+    void EnsureStdAnzahl();
+    // Three entries per weekly period; every entry one room per room row;
+    // the rows' counts of placements in their room chains recounted; entries
+    // beyond the weekly periods (or new ones) unplaced.
+    void ResetStd();
+    // Prepares the placements of the lesson being read, once per lesson
+    // (the lesson list's flag): empty entries, rows repaired, lines
+    // normalised, counts limited.
+    void ClearStunden();
+    // `zeilen` room rows; every entry one room per row; unless flag 1 the
+    // course choices are cleaned.
+    void SetZeilenAnzahl(int zeilen, int flag);
+    // The placement at the slot (slot 0: a free entry with one empty room
+    // per row); in the minute timetable the first minute entry on the
+    // slot's day. Null when none.
+    CUntStd* GetStd(int stunde);
+    [[nodiscard]] const CUntStd* GetStd(int stunde) const;
+    // Places `anzahl` consecutive slots from (day, period): 0 done, 1 no
+    // free entry left, 2 no such slot or past the week, 3 minute timetable.
+    int SetStunden(int tag, int periode, int anzahl);
+    // NextStd options.
+    static constexpr int kStdStart = 0x01;
+    static constexpr int kStdWoche = 0x02;           // the weekly entries also in the minute timetable
+    static constexpr int kStdNurPlatzierte = 0x04;
+    // Walks the placements (minute timetable: the minute entries); option 1
+    // starts the walk and gives null.
+    CUntStd* NextStd(CUntStdPos& pos, int optionen);
+    // Minute timetable: the first entry on the day whose span holds the
+    // start (start 0: any entry of the day).
+    [[nodiscard]] CUntStd* FindStdBySlot(int tag, int beginn) const;
+    // Minute timetable: the first entry on the day overlapping the span
+    // (start 0: any entry of the day); remembered as the last entry
+    // examined.
+    CUntStd* FindStdOverlap(int tag, int beginn, int laenge) const;
+    // The entry FindStdOverlap found last, program-wide.
+    static CUntStd* GetLetzteMinutStd();
+    // The placements ordered by slot, unplaced ones last.
+    void SortStd();
+    // The source's entries, one by one.
+    void CopyStd(const CUnt& quelle);
+    // Equal weekly periods and equal placements.
+    [[nodiscard]] bool IsEqualStd(const CUnt& other) const;
+    // The slots of the fixed placements (of every placement when the
+    // lesson counts as fixed); returns their count.
+    int GetFixSlots(std::vector<int>& slots) const;
+    // Sets the placement's fixed flag and copies it into the cells of the
+    // lesson's classes, teachers and the placement's rooms.
+    void SetFix(CUntStd& std, bool fixiert);
+    void SetFixInElementen(std::span<CStpEl* const> elemente, const CUntStd& std) const;
+    // The element's cell at the slot no longer holds this lesson; a cell in
+    // collision goes to the next lesson there.
+    void ReleaseSlot(CStpEl& element, int stunde);
+    void ReleaseSlots(std::span<CStpEl* const> elemente, int stunde);
+    // Placed in the slot before or after within the day.
+    [[nodiscard]] bool IsNachbarPlaziert(int stunde) const;
+    // Two of the placements stand side by side within a day.
+    [[nodiscard]] bool HasDoppelStd() const;
+    // Minute timetable: every room row finds a room free for the entry's
+    // span along its chain (no row finds the same room twice).
+    bool FindFreieRaeumeMinuten(const CUntStd& std) const;
+
+    // Blocks (unt_bloecke.cpp).
+
+    // The length of the blocks to place next and how many of them; returns
+    // the length.
+    int GetBloecke(int& laenge, int& anzahl);
+    // The length of the next block: a block of the list, a double period
+    // while the minimum is not met, else 1; 0 when nothing is open.
+    [[nodiscard]] int GetNaechsteBlockLaenge() const;
+    // Keeps the block lengths of 3 and more and moves lengths of 2 into the
+    // double periods; 1 when the lesson cannot be used (messages shown).
+    int CheckBloecke(int flag);
+
+    // Slot occupancy (unt_belegung.cpp). PlaceAt and DeleteStd are the
+    // ways into and out of a slot.
+
+    // PlaceAt kinds of a half-period lesson's placement.
+    static constexpr int kErsteHaelfte = 1;
+    static constexpr int kZweiteHaelfte = 2;
+    // The entry for the slot of (day, period): the one that has it, or the
+    // first free one (`neu` set); null when none is left or there is no
+    // such slot.
+    CUntStd* PlaceAt(int tag, int periode, int art, bool& neu);
+    // DeleteStd flags.
+    static constexpr int kNurRaeume = 0x01;           // only release the rooms' cells
+    static constexpr int kRaeumeLeeren = 0x02;        // release the rooms' cells and the entry's rooms
+    static constexpr int kBereichBleibt = 0x04;       // the current range is not switched
+    // Takes the lesson out of the slot: 1 when removed, 0 when not placed
+    // there.
+    int DeleteStd(int stunde, int flags);
+    // Releases the lesson's room cells at the slot (flag 2: also the
+    // entry's rooms); a shared room cell goes to the next lesson there.
+    void ReleaseRooms(int stunde, int flags);
+    // Writes every placement into the cells of the classes, teachers,
+    // students and the placements' rooms.
+    void RegisterCells();
+    // Registers every placement not yet registered, then recounts the room
+    // rows' placements in their room chains.
+    void RegisterAll(int flags);
+    // Takes every registered placement out of the cells.
+    void UnregisterAll(int flags);
+    // RegisterStd flag: the rooms' cells are left alone.
+    static constexpr int kOhneRaeume = 0x02;
+    void RegisterStd(CUntStd& std, int flags);
+    void UnregisterStd(CUntStd& std);
+    // The elements whose cells the placements occupy besides the rooms:
+    // classes, teachers and students.
+    [[nodiscard]] std::vector<CStpEl*> GetZellElemente() const;
+
+    // Room assignment (raumzuordnung.cpp). Row indexes count from 0.
+
+    // The best free room for the row at the slot along the planned room's
+    // chain (the planned room alone with letter K); null when every room
+    // there is taken.
+    [[nodiscard]] CRaum* BestRaumInKette(const CUntRaumZeile& zeile, int stunde) const;
+    // The second mode's room compulsion: frees a room of the row's chain
+    // held by the remembered lesson (or any, when none is remembered yet).
+    CRaum* RaumZwangSuche(CUnt*& gemerkt, int zeile, int stunde);
+    // Rooms for every placed entry, once a weekly period is placed.
+    void SetzeAlleRaeume();
+    // The room leaves the placement at the slot; returns the row's count.
+    int GibRaumFrei(CRaum* raum, int stunde);
+    void GibRaeumeFrei(CRaum* raum, int erste, int anzahl);
+    // Enters the room for row `zeile` of the placement; returns the row.
+    int SetzeRaum(CRaum* raum, CUntStd& std, int zeile);
+    // Removes room row `zeile`; lines naming it name row `ziel` (none when
+    // negative).
+    void LoescheRaumZeile(int zeile, int ziel);
+    // Completes and merges the room rows; 1 when no row was removed.
+    int BereinigeRaumZeilen();
+    void BereinigeRaumZeilenAlle();
+
+    // Field: the planning's count of the lesson's elements left out of the
+    // day loads (UpdateLoad).
+    std::uint8_t m_nAusgeschlossen = 0;
     // ---- end placements ----
 
     // ---- element access, texts, membership, element and coupling queries ----

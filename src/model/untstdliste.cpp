@@ -1,14 +1,19 @@
 #include "model/untstdliste.h"
 
-void CUntStdListe::CopyFrom(const CUntStdListe& quelle)
+void CUntStdListe::CopyKopf(const CUntStdListe& quelle)
 {
-    Reset();
     m_nKopf1 = quelle.m_nKopf1;
     m_nSpanne = quelle.m_nSpanne;
     m_nKopf2 = quelle.m_nKopf2;
     m_nKopf3 = quelle.m_nKopf3;
     m_nMinuten = quelle.m_nMinuten;
     m_nMinutenGesamt = quelle.m_nMinutenGesamt;
+}
+
+void CUntStdListe::CopyFrom(const CUntStdListe& quelle)
+{
+    Reset();
+    CopyKopf(quelle);
     m_apStd.reserve(quelle.m_apStd.size());
     for (const auto& std : quelle.m_apStd) Add(*std);
 }

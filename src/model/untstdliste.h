@@ -31,6 +31,8 @@ public:
     }
     // Reset, then the source's header values and a copy of each entry.
     void CopyFrom(const CUntStdListe& quelle);
+    // The source's header values; the entries stay.
+    void CopyKopf(const CUntStdListe& quelle);
     // Equal header values (the entries are not compared).
     [[nodiscard]] bool IsEqual(const CUntStdListe& other) const;
     // Both absent, or both there with equal header values.

@@ -69,9 +69,9 @@ protected:
     }
 
     // The other lesson holds room A at the slot.
-    void AnderenEintragen() { ASSERT_EQ(SetRaeume(m_Anderer.m_aStd[0], m_Anderer, kRaeumeGeplant), 1); }
+    void AnderenEintragen() { ASSERT_EQ(m_Anderer.m_aStd[0].SetRaeume(m_Anderer, CUntStd::kRaeumeGeplant), 1); }
 
-    CRaum* Best() { return BestRaumInKette(m_Unt, m_Unt.m_aRaumZeilen[0], kStunde); }
+    CRaum* Best() { return m_Unt.BestRaumInKette(m_Unt.m_aRaumZeilen[0], kStunde); }
 
     CRaum* m_pA = nullptr;  // capacity 40, alternative B
     CRaum* m_pB = nullptr;  // capacity 25
@@ -115,6 +115,11 @@ TEST_F(RaumZuordnungTest, BestRaumPassesOverTakenRooms)
 {
     AnderenEintragen();
     EXPECT_EQ(Best(), m_pB);
+    // A free room too small for the row still beats a taken one.
+    TheRaumVergabe().m_bKapazitaet = true;
+    m_pB->m_nKapazitaet = 15;
+    EXPECT_EQ(Best(), m_pB);
+    TheRaumVergabe().m_bKapazitaet = false;
     // A free slot with the mark counts as taken too.
     m_pB->m_aSlots[kStunde].m_nZustand |= CStpElSlot::kMarkiert;
     EXPECT_EQ(Best(), nullptr);
@@ -140,7 +145,7 @@ TEST_F(RaumZuordnungTest, HalfPeriodsShareASlot)
 
     // SetzeRaum enters a sharing lesson with the collision bit.
     m_Unt.m_aStd[0].m_nFlags = CUntStd::kErsteHaelfte | CUntStd::kFixiert;
-    EXPECT_EQ(SetzeRaum(m_Unt, m_pA, m_Unt.m_aStd[0], 0), 0);
+    EXPECT_EQ(m_Unt.SetzeRaum(m_pA, m_Unt.m_aStd[0], 0), 0);
     const CStpElSlot& slot = m_pA->m_aSlots[kStunde];
     EXPECT_EQ(slot.m_pUnt, &m_Unt);
     EXPECT_EQ(slot.m_nZustand, CStpElSlot::kKollision | CStpElSlot::kFixiert);
@@ -151,14 +156,14 @@ TEST_F(RaumZuordnungTest, HalfPeriodsShareASlot)
 TEST_F(RaumZuordnungTest, SetzeRaumLeavesAnOccupiedSlotAlone)
 {
     AnderenEintragen();
-    SetzeRaum(m_Unt, m_pA, m_Unt.m_aStd[0], 0);
+    m_Unt.SetzeRaum(m_pA, m_Unt.m_aStd[0], 0);
     EXPECT_EQ(m_pA->m_aSlots[kStunde].m_pUnt, &m_Anderer);
     EXPECT_EQ(m_pA->m_aSlots[kStunde].m_nZustand & CStpElSlot::kKollision, 0U);
     // The placement still names the room, and the room lists the lesson.
     EXPECT_EQ(m_Unt.m_aStd[0].m_apRaeume[0], m_pA);
     EXPECT_EQ(m_pA->m_apUnterrichte, (std::vector<CUnt*>{&m_Anderer, &m_Unt}));
     // A room off the planned room's chain does not count for the row.
-    SetzeRaum(m_Unt, m_Schule.turnhalle, m_Unt.m_aStd[0], 0);
+    m_Unt.SetzeRaum(m_Schule.turnhalle, m_Unt.m_aStd[0], 0);
     EXPECT_EQ(m_Unt.m_aRaumZeilen[0].m_nImRaum, 1);
 }
 
@@ -168,7 +173,7 @@ TEST_F(RaumZuordnungTest, SetRaeumeEntersTheBestRoom)
 {
     TheRaumVergabe().m_bKapazitaet = true;
     m_Unt.m_aStd[0].m_nFlags = CUntStd::kFixiert;
-    EXPECT_EQ(SetRaeume(m_Unt.m_aStd[0], m_Unt, 0), 1);
+    EXPECT_EQ(m_Unt.m_aStd[0].SetRaeume(m_Unt, 0), 1);
     EXPECT_EQ(m_Unt.m_aStd[0].m_apRaeume[0], m_pB);
     EXPECT_EQ(m_Unt.m_aRaumZeilen[0].m_nImRaum, 1);
     const CStpElSlot& slot = m_pB->m_aSlots[kStunde];
@@ -178,12 +183,12 @@ TEST_F(RaumZuordnungTest, SetRaeumeEntersTheBestRoom)
     EXPECT_EQ(m_pB->m_apUnterrichte, std::vector<CUnt*>{&m_Unt});
 
     // A row that has its periods in the room is left alone.
-    EXPECT_EQ(SetRaeume(m_Unt.m_aStd[0], m_Unt, 0), 1);
+    EXPECT_EQ(m_Unt.m_aStd[0].SetRaeume(m_Unt, 0), 1);
     EXPECT_EQ(m_pB->m_nVerplant, 1);
 
     // Flag 1 releases the room first and chooses again.
     TheRaumVergabe().m_bKapazitaet = false;
-    SetRaeume(m_Unt.m_aStd[0], m_Unt, kRaeumeFreigeben);
+    m_Unt.m_aStd[0].SetRaeume(m_Unt, CUntStd::kRaeumeFreigeben);
     EXPECT_EQ(m_Unt.m_aStd[0].m_apRaeume[0], m_pA);
     EXPECT_EQ(m_pB->m_aSlots[kStunde].m_pUnt, nullptr);
     EXPECT_EQ(m_pA->m_aSlots[kStunde].m_pUnt, &m_Unt);
@@ -191,13 +196,13 @@ TEST_F(RaumZuordnungTest, SetRaeumeEntersTheBestRoom)
 
     // Nothing without periods in rooms or without rows.
     m_Unt.m_nRaumStunden = 0;
-    EXPECT_EQ(SetRaeume(m_Unt.m_aStd[0], m_Unt, kRaeumeFreigeben), 0);
+    EXPECT_EQ(m_Unt.m_aStd[0].SetRaeume(m_Unt, CUntStd::kRaeumeFreigeben), 0);
 }
 
 TEST_F(RaumZuordnungTest, SetRaeumeWithThePlannedRoomMarksTheCollision)
 {
     AnderenEintragen();
-    EXPECT_EQ(SetRaeume(m_Unt.m_aStd[0], m_Unt, kRaeumeGeplant), 1);
+    EXPECT_EQ(m_Unt.m_aStd[0].SetRaeume(m_Unt, CUntStd::kRaeumeGeplant), 1);
     const CStpElSlot& slot = m_pA->m_aSlots[kStunde];
     EXPECT_EQ(slot.m_pUnt, &m_Anderer);
     EXPECT_NE(slot.m_nZustand & CStpElSlot::kKollision, 0U);
@@ -216,8 +221,8 @@ TEST_F(RaumZuordnungTest, GibStundeFreiTakesTheRoomFromTheLesson)
     EXPECT_EQ(m_Anderer.m_aRaumZeilen[0].m_nImRaum, 0);
 
     // GibRaumFrei of a room the placement does not hold: 0, nothing changes.
-    EXPECT_EQ(GibRaumFrei(m_Unt, m_pB, kStunde), 0);
-    EXPECT_EQ(GibRaumFrei(m_Unt, m_pA, kStunde + 1), 0);
+    EXPECT_EQ(m_Unt.GibRaumFrei(m_pB, kStunde), 0);
+    EXPECT_EQ(m_Unt.GibRaumFrei(m_pA, kStunde + 1), 0);
 }
 
 TEST_F(RaumZuordnungTest, RoomCompulsionFreesTheRoom)
@@ -226,11 +231,11 @@ TEST_F(RaumZuordnungTest, RoomCompulsionFreesTheRoom)
     m_Unt.m_nFlags |= CUnt::kKeinAusweichraum;
     m_pA->m_nGewicht = CRaum::kRaumZwang;
     // Outside the second mode the row stays without a room.
-    EXPECT_EQ(SetRaeume(m_Unt.m_aStd[0], m_Unt, 0), 1);
+    EXPECT_EQ(m_Unt.m_aStd[0].SetRaeume(m_Unt, 0), 1);
     EXPECT_EQ(m_Unt.m_aStd[0].m_apRaeume[0], nullptr);
 
     TheRaumVergabe().m_bRaumZwang = true;
-    SetRaeume(m_Unt.m_aStd[0], m_Unt, 0);
+    m_Unt.m_aStd[0].SetRaeume(m_Unt, 0);
     EXPECT_EQ(m_Unt.m_aStd[0].m_apRaeume[0], m_pA);
     EXPECT_EQ(m_pA->m_aSlots[kStunde].m_pUnt, &m_Unt);
     EXPECT_EQ(m_pA->m_aSlots[kStunde].m_nZustand & CStpElSlot::kKollision, 0U);
@@ -243,20 +248,20 @@ TEST_F(RaumZuordnungTest, RoomCompulsionFreesTheRoom)
     dritter.m_nFlags |= CUnt::kKeinAusweichraum;
     CUnt* gemerkt = nullptr;
     m_pA->m_aSlots[kStunde].m_nZustand |= CStpElSlot::kFixiert;
-    EXPECT_EQ(RaumZwangSuche(dritter, gemerkt, 0, kStunde), nullptr);
+    EXPECT_EQ(dritter.RaumZwangSuche(gemerkt, 0, kStunde), nullptr);
     // Nor is a room below compulsion.
     m_pA->m_aSlots[kStunde].m_nZustand = 0;
     m_pA->m_nGewicht = 3;
-    EXPECT_EQ(RaumZwangSuche(dritter, gemerkt, 0, kStunde), nullptr);
+    EXPECT_EQ(dritter.RaumZwangSuche(gemerkt, 0, kStunde), nullptr);
 }
 
 TEST_F(RaumZuordnungTest, SetzeAlleRaeumeOnlyForPlacedLessons)
 {
     m_Unt.m_nOffen = 1;
-    SetzeAlleRaeume(m_Unt);
+    m_Unt.SetzeAlleRaeume();
     EXPECT_TRUE(m_Unt.m_aStd[0].m_apRaeume.empty());
     m_Unt.m_nOffen = 0;
-    SetzeAlleRaeume(m_Unt);
+    m_Unt.SetzeAlleRaeume();
     EXPECT_EQ(m_Unt.m_aStd[0].m_apRaeume[0], m_pA);
 }
 
@@ -277,7 +282,7 @@ TEST_F(RaumZuordnungTest, BereinigeRaumZeilenCompletesAndMerges)
     unt.m_aStd.resize(1);
     unt.m_aStd[0].m_apRaeume = {r1, r2, r1, nullptr};
 
-    BereinigeRaumZeilenAlle(unt);
+    unt.BereinigeRaumZeilenAlle();
 
     ASSERT_EQ(unt.m_aRaumZeilen.size(), 2U);
     EXPECT_EQ(unt.m_aRaumZeilen[0].m_pRaum, r1);
@@ -286,7 +291,7 @@ TEST_F(RaumZuordnungTest, BereinigeRaumZeilenCompletesAndMerges)
     EXPECT_EQ(unt.m_aRaumZeilen[1].m_pWunschRaum, nullptr);
     EXPECT_EQ(RaumIndizes(unt), (std::vector<int>{1, 2, 1, 0, 0}));
     EXPECT_EQ(unt.m_aStd[0].m_apRaeume, (std::vector<CRaum*>{r1, r2}));
-    EXPECT_EQ(BereinigeRaumZeilen(unt), 1);
+    EXPECT_EQ(unt.BereinigeRaumZeilen(), 1);
 }
 
 TEST_F(RaumZuordnungTest, LoescheRaumZeileToALaterTarget)
@@ -295,7 +300,7 @@ TEST_F(RaumZuordnungTest, LoescheRaumZeileToALaterTarget)
     unt.m_aRaumZeilen.resize(3);
     KoppZeilen(unt, {1, 2, 3});
     // Row 0 goes, its lines move to row 2, which becomes row 1.
-    LoescheRaumZeile(unt, 0, 2);
+    unt.LoescheRaumZeile(0, 2);
     EXPECT_EQ(RaumIndizes(unt), (std::vector<int>{2, 1, 2}));
     EXPECT_EQ(unt.m_aRaumZeilen.size(), 2U);
 }

@@ -57,6 +57,10 @@ public:
         std.m_apRaeume.clear();
         for (const CUntRaumZeile& zeile : unt.m_aRaumZeilen) std.m_apRaeume.push_back(zeile.m_pRaum);
         if (unt.m_nOffen > 0) --unt.m_nOffen;
+        // A half placement marks the lesson's half period as placed, as
+        // the registration does.
+        if ((flags & CUntStd::kZweiteHaelfte) != 0) unt.m_nZustand1 = static_cast<std::uint8_t>((unt.m_nZustand1 | 0x04) & ~0x08);
+        if ((flags & CUntStd::kErsteHaelfte) != 0) unt.m_nZustand1 = static_cast<std::uint8_t>((unt.m_nZustand1 | 0x08) & ~0x04);
         for (CStpEl* element : elemente) {
             CStpElSlot& slot = element->m_aSlots[static_cast<std::size_t>(stunde)];
             if (slot.m_pUnt == nullptr) {

@@ -1,9 +1,9 @@
 #pragma once
 // What the timetable elements ask of a lesson: whether it is ignored,
-// contains an element or has it take part, where it is placed, its open
-// and placed periods and its values scaled to the current range. These
-// stand in for the lesson's own queries until the lessons carry them; they
-// read only the lesson fields.
+// contains an element or has it take part, its placement minutes and its
+// values scaled to the current range. These stand in for the
+// lesson's own queries until the lessons carry them; they read only the
+// lesson fields.
 
 #include "model/unt.h"
 
@@ -15,8 +15,6 @@ namespace stpelunt {
 
 // The lesson carries its letter I (ignored in the timetable).
 bool IstIgnoriert(const CUnt& unt);
-// The lesson's placement at the slot among its weekly periods; null when none.
-const CUntStd* StdAn(const CUnt& unt, int stunde);
 // The lesson contains the element: subjects, classes and teachers by
 // identity or short name (the scan stops at the first null entry), rooms
 // among the planned and then the wanted rooms, a student as it takes part.
@@ -29,12 +27,7 @@ bool IstBeteiligt(const CUnt& unt, const CElement& element, const CUntStd* std, 
 CKla* KlasseVon(const CStpEl& element);
 // The student stands in the lesson's student list.
 bool HatStudent(const CUnt& unt, const CStpEl& student);
-// Open weekly periods (whole; the lessons count no open halves).
-int OffeneStd(const CUnt& unt);
-// Placed entries among the weekly periods up to the first unplaced one;
-// option 1 only those at morning slots.
-int PlaziertAnzahl(const CUnt& unt, int option);
-// The lesson's placement minutes (minute timetable).
+// The minutes of the lesson's minute placements (minute timetable).
 int PlatzierteMinuten(const CUnt& unt);
 // A value in hundredths scaled to the share of the current range in which
 // the lesson is taught.

@@ -1,0 +1,165 @@
+// Placing and removing lessons: every placement goes through the slot cells
+// of its classes, teachers and rooms, so this is the hot path of planning
+// and optimisation. A generated school of 40 classes, 80 teachers, 50 rooms
+// and 1,200 lessons on a week of 5 days of 8 periods; its lessons are placed
+// (with their rooms) and removed again.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "model/daten.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/modelldienste.h"
+#include "model/raum.h"
+#include "model/unt.h"
+#include "model/zeitraster.h"
+
+namespace {
+
+constexpr int kTage = 5;
+constexpr int kPerioden = 8;
+constexpr int kKlassen = 40;
+constexpr int kLehrer = 80;
+constexpr int kRaeume = 50;
+constexpr int kUnterrichte = 1200;
+
+// The generated school: the elements live in the settings object's lists,
+// the lessons here.
+class Schule {
+public:
+    Schule()
+    {
+        ModellDiensteAnmelden();
+        BaueZeitraster();
+        for (int i = 0; i < kKlassen; ++i) m_apKla.push_back(static_cast<CKla*>(Neu('K', "K", i)));
+        for (int i = 0; i < kLehrer; ++i) m_apLe.push_back(static_cast<CLe*>(Neu('L', "L", i)));
+        for (int i = 0; i < kRaeume; ++i) m_apRaum.push_back(static_cast<CRaum*>(Neu('R', "R", i)));
+        // Rooms in pairs: the second is the first's alternative room.
+        for (std::size_t i = 0; i + 1 < m_apRaum.size(); i += 2) m_apRaum[i]->m_pRaum = m_apRaum[i + 1];
+        for (int i = 0; i < kUnterrichte; ++i) BaueUnterricht(i);
+    }
+    ~Schule()
+    {
+        m_apUnt.clear();
+        for (const auto& liste : TheDaten().GetListen()) liste->DeleteAll();
+        TheZeitraster().SetGrunddaten(0, 0, 0, 0, 1, 0, 0);
+        TheZeitraster().ClearTables();
+    }
+    Schule(const Schule&) = delete;
+    Schule& operator=(const Schule&) = delete;
+
+    // Places every weekly period of every lesson at its slot, with rooms.
+    void Platziere()
+    {
+        for (std::size_t i = 0; i < m_apUnt.size(); ++i) {
+            CUnt& unt = *m_apUnt[i];
+            for (int k = 0; k < unt.m_nStunden; ++k) {
+                const int slot = Slot(static_cast<int>(i), k);
+                bool neu = false;
+                CUntStd* std = unt.PlaceAt((slot - 1) / kPerioden + 1, (slot - 1) % kPerioden + 1, 0, neu);
+                if (std == nullptr) continue;
+                std->SetRaeume(unt, 0);
+                unt.RegisterStd(*std, 0);
+            }
+        }
+    }
+
+    // Takes every placement out again.
+    void Entferne()
+    {
+        for (const auto& unt : m_apUnt) {
+            while (unt->m_aStd[0].IstPlatziert()) unt->DeleteStd(unt->m_aStd[0].m_nStunde, CUnt::kBereichBleibt);
+        }
+    }
+
+    [[nodiscard]] int Stunden() const
+    {
+        int stunden = 0;
+        for (const auto& unt : m_apUnt) stunden += unt->m_nStunden;
+        return stunden;
+    }
+    [[nodiscard]] int Offen() const
+    {
+        int offen = 0;
+        for (const auto& unt : m_apUnt) offen += unt->m_nOffen;
+        return offen;
+    }
+
+private:
+    static void BaueZeitraster()
+    {
+        CZeitraster& raster = TheZeitraster();
+        raster.SetGrunddaten(kTage, kPerioden, 2, 0, 1, 0, 0);
+        raster.CreateTage();
+        for (int tag = 1; tag <= kTage; ++tag) {
+            raster.SetTagesbereich(tag, 1, kPerioden - 2, kPerioden - 1, kPerioden, 0, 0);
+            raster.BuildTag(tag);
+        }
+        raster.Rebuild();
+        raster.ComputeStundenFlags();
+    }
+
+    static CElement* Neu(char art, const char* vorsilbe, int nummer)
+    {
+        std::unique_ptr<CElement> element = CElListe::NewElement(art);
+        element->m_strName = vorsilbe + std::to_string(nummer);
+        return TheDaten().GetListe(art)->Add(std::move(element));
+    }
+
+    // Lesson i: one class, one or two teachers, one room row; every third
+    // lesson has two weekly periods. The elements list the lesson.
+    void BaueUnterricht(int i)
+    {
+        auto unt = std::make_unique<CUnt>();
+        unt->m_nNummer = i + 1;
+        unt->m_nStunden = static_cast<std::uint8_t>(i % 3 == 0 ? 2 : 1);
+        unt->m_nOffen = unt->m_nStunden;
+        unt->m_nRaumStunden = unt->m_nStunden;
+        CKla* kla = m_apKla[static_cast<std::size_t>(i % kKlassen)];
+        unt->m_apKla.push_back(kla);
+        unt->m_apLe.push_back(m_apLe[static_cast<std::size_t>(i % kLehrer)]);
+        if (i % 5 == 0) unt->m_apLe.push_back(m_apLe[static_cast<std::size_t>((i + 41) % kLehrer)]);
+        CUntRaumZeile zeile;
+        zeile.m_pRaum = m_apRaum[static_cast<std::size_t>((i * 2) % kRaeume)];
+        unt->m_aRaumZeilen.push_back(zeile);
+        unt->EnsureStdAnzahl();
+        kla->m_apUnterrichte.push_back(unt.get());
+        for (CLe* le : unt->m_apLe) le->m_apUnterrichte.push_back(unt.get());
+        zeile.m_pRaum->m_apUnterrichte.push_back(unt.get());
+        m_apUnt.push_back(std::move(unt));
+    }
+
+    // The slot of weekly period k of lesson i: the lessons of a class
+    // spread over the week, a few of them colliding.
+    static int Slot(int i, int k)
+    {
+        const int proKlasse = i / kKlassen;
+        return (proKlasse * 3 + k * 17 + i % kKlassen) % (kTage * kPerioden) + 1;
+    }
+
+    std::vector<CKla*> m_apKla;
+    std::vector<CLe*> m_apLe;
+    std::vector<CRaum*> m_apRaum;
+    std::vector<std::unique_ptr<CUnt>> m_apUnt;
+};
+
+void BM_PlatziereUndEntferne(benchmark::State& state)
+{
+    Schule schule;
+    // Every period finds its slot, and every one is open again afterwards.
+    schule.Platziere();
+    const int offen = schule.Offen();
+    schule.Entferne();
+    if (offen != 0 || schule.Offen() != schule.Stunden()) state.SkipWithError("placements do not add up");
+    for (auto _ : state) {
+        schule.Platziere();
+        schule.Entferne();
+    }
+    state.SetItemsProcessed(state.iterations() * schule.Stunden());
+}
+BENCHMARK(BM_PlatziereUndEntferne)->Unit(benchmark::kMillisecond);
+
+}  // namespace

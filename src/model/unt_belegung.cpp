@@ -1,0 +1,262 @@
+// Placing a lesson at a slot and taking it out again, and the lesson's
+// registration in the occupancy cells of its elements: the cell at a slot
+// names the lesson held there; a second lesson claiming it marks the
+// collision, and when the holder leaves, the next lesson there takes over.
+
+#include <algorithm>
+
+#include "base/periodenzahl.h"
+#include "base/zeitbereich.h"
+#include "model/aktuelleperiode.h"
+#include "model/detail/untinelement.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/minutendienste.h"
+#include "model/minutenstundenplan.h"
+#include "model/optimiererdienste.h"
+#include "model/raum.h"
+#include "model/student.h"
+#include "model/unt.h"
+#include "model/zeitraster.h"
+
+namespace {
+
+// Cell marks a lesson takes along when it leaves a room cell.
+constexpr std::uint32_t kRaumZellBits = CStpElSlot::kFixiert | CStpElSlot::kMarkiert | CStpElSlot::kRaumMarke;
+
+std::size_t Wochenstunden(const CUnt& unt) { return std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size()); }
+
+// The lesson's half-slot bits in state byte 1: bit 2 for a second-half
+// placement, bit 3 for a first-half one.
+constexpr std::uint8_t kHalbZweite = 0x04;
+constexpr std::uint8_t kHalbErste = 0x08;
+
+void PlanungsZaehler(CUnt& unt, int stunde, int delta)
+{
+    if (IOptimiererDienste* dienste = GetOptimiererDienste()) dienste->PlanungsZaehler(unt, stunde, delta);
+}
+
+// The row's count of placements in its planned room's chain falls.
+void ZeileZaehltAb(CUntRaumZeile& zeile, const CRaum* raum)
+{
+    if (zeile.m_nImRaum > 0 && CRaum::IsInAusweichKette(raum, zeile.m_pRaum)) --zeile.m_nImRaum;
+}
+
+std::vector<CStpEl*> Raeume(const CUntStd& std)
+{
+    std::vector<CStpEl*> raeume;
+    for (CRaum* raum : std.m_apRaeume) {
+        if (raum != nullptr) raeume.push_back(raum);
+    }
+    return raeume;
+}
+
+}  // namespace
+
+std::vector<CStpEl*> CUnt::GetZellElemente() const
+{
+    std::vector<CStpEl*> elemente(m_apKla.begin(), m_apKla.end());
+    elemente.insert(elemente.end(), m_apLe.begin(), m_apLe.end());
+    if (m_pSchueler != nullptr) {
+        elemente.insert(elemente.end(), m_pSchueler->m_apStudenten.begin(), m_pSchueler->m_apStudenten.end());
+    }
+    std::erase(elemente, nullptr);
+    return elemente;
+}
+
+// ---- Into and out of a slot ----------------------------------------------------
+
+CUntStd* CUnt::PlaceAt(int tag, int periode, int art, bool& neu)
+{
+    neu = false;
+    const CZeitraster& raster = TheZeitraster();
+    if (tag < 1 || tag > raster.GetTage() || m_nStunden == 0 || periode < 1 || periode > raster.m_nStundenProTag) {
+        return nullptr;
+    }
+    const int stunde = raster.GetStundenNr(tag, periode);
+    if (stunde <= 0) return nullptr;
+    EnsureStdAnzahl();
+    const auto ende = m_aStd.begin() + static_cast<std::ptrdiff_t>(Wochenstunden(*this));
+    auto eintrag = std::find_if(m_aStd.begin(), ende, [stunde](const CUntStd& std) { return std.m_nStunde == stunde; });
+    if (eintrag == ende) {
+        eintrag = std::find_if(m_aStd.begin(), ende, [](const CUntStd& std) { return std.m_nStunde == 0; });
+        if (eintrag == ende) return nullptr;
+        neu = true;
+    }
+    CUntStd& std = *eintrag;
+    std.m_nStunde = static_cast<std::int16_t>(stunde);
+    if (std.m_apRaeume.size() < m_aRaumZeilen.size()) std.m_apRaeume.resize(m_aRaumZeilen.size(), nullptr);
+    if (neu && m_nOffen > 0) --m_nOffen;
+    std.m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kHaelften);
+    if ((m_nFlags & kHalbeStunde) != 0 && art == kErsteHaelfte) std.m_nFlags |= CUntStd::kErsteHaelfte;
+    if ((m_nFlags & kHalbeStunde) != 0 && art == kZweiteHaelfte) std.m_nFlags |= CUntStd::kZweiteHaelfte;
+    return &std;
+}
+
+int CUnt::DeleteStd(int stunde, int flags)
+{
+    if ((flags & (kNurRaeume | kRaeumeLeeren)) != 0) {
+        ReleaseRooms(stunde, flags);
+        return 1;
+    }
+    if (stunde <= 0) return 0;
+    const auto ende = m_aStd.begin() + static_cast<std::ptrdiff_t>(Wochenstunden(*this));
+    const auto eintrag =
+        std::find_if(m_aStd.begin(), ende, [stunde](const CUntStd& std) { return std.m_nStunde == stunde; });
+    if (eintrag == ende) return 0;
+    CUntStd& std = *eintrag;
+    // Only the copy of the active period holds cells.
+    if (GetPeriodenZahl() <= 1 || m_nPeriode == AktuellePeriode()) {
+        if ((flags & kBereichBleibt) == 0 && m_pZeitbereich != nullptr) m_pZeitbereich->MakeCurrent(0);
+        ReleaseRooms(stunde, kRaeumeLeeren);
+        UnregisterStd(std);
+    }
+    if (m_nOffen < m_nStunden) ++m_nOffen;
+    std.m_nStunde = 0;
+    if ((std.m_nFlags & CUntStd::kZweiteHaelfte) != 0) m_nZustand1 &= static_cast<std::uint8_t>(~kHalbZweite);
+    if ((std.m_nFlags & CUntStd::kErsteHaelfte) != 0) m_nZustand1 &= static_cast<std::uint8_t>(~kHalbErste);
+    std.m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kHaelften);
+    // The placed entries close up in their order.
+    std::stable_partition(m_aStd.begin(), ende, [](const CUntStd& e) { return e.IstPlatziert(); });
+    return 1;
+}
+
+void CUnt::ReleaseRooms(int stunde, int flags)
+{
+    CUntStd* std = stunde > 0 ? GetStd(stunde) : nullptr;
+    if (std == nullptr || IsMinutenStundenplan()) return;
+    for (std::size_t i = 0; i < m_aRaumZeilen.size() && i < std->m_apRaeume.size(); ++i) {
+        CRaum* raum = std->m_apRaeume[i];
+        if (raum == nullptr) continue;
+        CUntRaumZeile& zeile = m_aRaumZeilen[i];
+        CStpElSlot* zelle = raum->m_aSlots.GetSlot(stunde);
+        if (zelle == nullptr) continue;
+        CUntAnStunde anStunde;
+        if (zelle->m_pUnt != nullptr && zelle->m_pUnt != this && (zelle->m_nZustand & CStpElSlot::kKollision) != 0) {
+            // A shared room: the lesson takes the cell back when it is among
+            // the lessons placed in the room there.
+            raum->GetUntAnStunde(anStunde, stunde);
+            const auto& unterrichte = anStunde.m_apUnt;
+            if (std::find(unterrichte.begin(), unterrichte.end(), this) != unterrichte.end()) zelle->m_pUnt = this;
+        }
+        if (zelle->m_pUnt != nullptr && zelle->m_pUnt != this) {
+            // Another lesson holds the room: this placement gives it up.
+            std->m_apRaeume[i] = nullptr;
+            ZeileZaehltAb(zeile, raum);
+            continue;
+        }
+        if ((flags & kRaeumeLeeren) != 0) std->m_apRaeume[i] = nullptr;
+        ZeileZaehltAb(zeile, raum);
+        if (zelle->m_pUnt == nullptr) continue;
+        zelle->m_nZustand &= ~kRaumZellBits;
+        if ((zelle->m_nZustand & CStpElSlot::kKollision) == 0) {
+            zelle->m_pUnt = nullptr;
+            continue;
+        }
+        // Hand-over: the first other lesson in the room takes the cell.
+        raum->GetUntAnStunde(anStunde, stunde);
+        std::vector<std::pair<CUnt*, const CUntStd*>> andere;
+        for (int k = 0; k < anStunde.GetAnzahl(); ++k) {
+            const auto n = static_cast<std::size_t>(k);
+            if (anStunde.m_apUnt[n] != this) andere.emplace_back(anStunde.m_apUnt[n], anStunde.m_apStd[n]);
+        }
+        if (andere.empty()) {
+            zelle->m_pUnt = nullptr;
+            zelle->m_nZustand &= ~CStpElSlot::kKollision;
+            continue;
+        }
+        zelle->m_pUnt = andere.front().first;
+        andere.front().second->UebernimmFlags(*zelle);
+        if (andere.size() == 1) zelle->m_nZustand &= ~CStpElSlot::kKollision;
+    }
+}
+
+// ---- Registration --------------------------------------------------------------
+
+void CUnt::RegisterStd(CUntStd& std, int flags)
+{
+    std.m_nFlags |= CUntStd::kEingetragen;
+    if (std.IstPlatziert() && ((m_nFlags & kHalbeStunde) != 0 || (m_nZustand3 & kZ3HalbeJahresStunde) != 0)) {
+        std.m_nFlags |= CUntStd::kHalbePlatzierung;
+    }
+    if ((std.m_nFlags & CUntStd::kZweiteHaelfte) != 0) {
+        m_nZustand1 = static_cast<std::uint8_t>((m_nZustand1 | kHalbZweite) & ~kHalbErste);
+    } else if ((std.m_nFlags & CUntStd::kErsteHaelfte) != 0) {
+        m_nZustand1 = static_cast<std::uint8_t>((m_nZustand1 | kHalbErste) & ~kHalbZweite);
+    }
+    std.TrackAll(GetZellElemente(), *this, flags);
+    std.m_apRaeume.resize(m_aRaumZeilen.size(), nullptr);
+    if ((flags & kOhneRaeume) == 0) std.TrackAll(Raeume(std), *this, flags);
+    PlanungsZaehler(*this, std.m_nStunde, 1);
+}
+
+void CUnt::UnregisterStd(CUntStd& std)
+{
+    std.m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kEingetragen);
+    std::vector<CStpEl*> elemente = GetZellElemente();
+    const std::vector<CStpEl*> raeume = Raeume(std);
+    elemente.insert(elemente.end(), raeume.begin(), raeume.end());
+    std.TrackCheck(*this, elemente);
+    PlanungsZaehler(*this, std.m_nStunde, -1);
+}
+
+void CUnt::RegisterCells()
+{
+    if (IsMinutenStundenplan()) return;
+    const std::vector<CStpEl*> elemente = GetZellElemente();
+    for (std::size_t i = 0; i < Wochenstunden(*this); ++i) {
+        const CUntStd& std = m_aStd[i];
+        if (!std.IstPlatziert()) continue;
+        std.Register(elemente, *this);
+        std.Register(Raeume(std), *this);
+    }
+}
+
+void CUnt::RegisterAll(int flags)
+{
+    if (IsMinutenStundenplan()) {
+        if (IMinutenDienste* dienste = GetMinutenDienste()) dienste->Eintragen(*this);
+        return;
+    }
+    // The elements list the lesson.
+    for (CStpEl* element : GetZellElemente()) untinelement::Aufnehmen(*this, *element);
+    for (const CUntRaumZeile& zeile : m_aRaumZeilen) {
+        for (CRaum* raum : {zeile.m_pRaum, zeile.m_pWunschRaum}) {
+            if (raum != nullptr) untinelement::Aufnehmen(*this, *raum);
+        }
+    }
+    const std::size_t stunden = Wochenstunden(*this);
+    for (std::size_t i = 0; i < stunden; ++i) {
+        CUntStd& std = m_aStd[i];
+        for (CRaum* raum : std.m_apRaeume) {
+            if (raum != nullptr) untinelement::Aufnehmen(*this, *raum);
+        }
+        if (std.IstPlatziert() && (std.m_nFlags & CUntStd::kEingetragen) == 0) RegisterStd(std, flags);
+    }
+    for (std::size_t zeile = 0; zeile < m_aRaumZeilen.size(); ++zeile) {
+        CUntRaumZeile& raumZeile = m_aRaumZeilen[zeile];
+        int imRaum = 0;
+        for (std::size_t i = 0; i < stunden; ++i) {
+            CUntStd& std = m_aStd[i];
+            if (std.m_apRaeume.size() <= zeile) std.m_apRaeume.resize(m_aRaumZeilen.size(), nullptr);
+            if (!std.IstPlatziert()) {
+                std.m_apRaeume[zeile] = nullptr;
+            } else if (CRaum::IsInAusweichKette(std.m_apRaeume[zeile], raumZeile.m_pRaum)) {
+                ++imRaum;
+            }
+        }
+        raumZeile.m_nImRaum = static_cast<std::uint8_t>(imRaum);
+    }
+}
+
+void CUnt::UnregisterAll(int /*flags*/)
+{
+    if (IsMinutenStundenplan()) {
+        if (IMinutenDienste* dienste = GetMinutenDienste()) dienste->Austragen(*this);
+        return;
+    }
+    for (std::size_t i = 0; i < Wochenstunden(*this); ++i) {
+        CUntStd& std = m_aStd[i];
+        if (std.IstPlatziert() && (std.m_nFlags & CUntStd::kEingetragen) != 0) UnregisterStd(std);
+    }
+}

@@ -1,0 +1,46 @@
+// The occupancy cells follow a new current validity range: lessons that
+// left the range leave the cells, lessons that came into it enter them.
+
+#include "base/zeitbereich.h"
+#include "model/minutendienste.h"
+#include "model/minutenstundenplan.h"
+#include "model/optimiererdienste.h"
+#include "model/untliste.h"
+
+namespace {
+
+std::uint16_t BereichFlags(const CUnt& unt)
+{
+    // A lesson without a range runs the whole year: always active.
+    return unt.m_pZeitbereich != nullptr ? unt.m_pZeitbereich->m_wFlags : CZeitbereich::kAktGemeinsam;
+}
+
+}  // namespace
+
+void CUntListe::RebuildOccupancy(int flags)
+{
+    if (m_apPlanListe.empty()) return;
+    const IOptimiererDienste* optimierer = GetOptimiererDienste();
+    CUnt* inArbeit = optimierer != nullptr ? optimierer->AktuellerUnt() : nullptr;
+    constexpr std::uint16_t kWechsel = CZeitbereich::kVerlassen | CZeitbereich::kBetreten;
+    for (const int durchgang : {1, 2}) {
+        for (CUnt* unt : m_apPlanListe) {
+            if (unt == nullptr || unt->m_nNummer == 0) continue;
+            if (unt == inArbeit) {
+                unt->RegisterCells();
+                continue;
+            }
+            const std::uint16_t bereich = BereichFlags(*unt);
+            if (durchgang == 1) {
+                if ((bereich & CZeitbereich::kVerlassen) != 0) unt->UnregisterAll(0);
+            } else if ((bereich & CZeitbereich::kBetreten) != 0) {
+                unt->RegisterAll(flags);
+            } else if ((bereich & CZeitbereich::kAktGemeinsam) != 0 && (bereich & kWechsel) == 0) {
+                unt->RegisterCells();
+            }
+        }
+    }
+    if (IsMinutenStundenplan()) {
+        if (IMinutenDienste* dienste = GetMinutenDienste()) dienste->WerteWiederherstellen();
+    }
+}
