@@ -19,6 +19,7 @@
 #include "model/ferien.h"
 #include "model/lesezustand.h"
 #include "model/periodendatei.h"
+#include "model/schuljahr.h"
 #include "model/zeitraster.h"
 
 namespace {
@@ -51,8 +52,7 @@ void RasterZaehlen()
         }
         raster.ComputeStundenFlags();
     }
-    // The school year's start check joins here with the school year's
-    // calendar operations.
+    TheSchuljahr().CheckBeginn();
     zustand.m_bNeuAufgebaut = false;
 }
 
@@ -147,14 +147,23 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         ReadElementMain(Zeichen(line, 2), line);
         return;
     }
+    if (tag == "0U") {
+        // A lesson: its records come with the lesson reader. Until then no
+        // element stays current, so that the lesson's sub-records ("ZA"
+        // among them) reach no element.
+        CLeseZustand& zustand = TheLeseZustand();
+        zustand.m_cArt = 'U';
+        zustand.m_pElement = nullptr;
+        return;
+    }
     if (tag == "0P") {
         if (IPeriodenDatei* perioden = GetPeriodenDatei(); perioden != nullptr) perioden->ReadPeriode(line);
         return;
     }
-    // "0U" lessons, "0A" absences, "0B" course band conditions, "0F" lesson
-    // sequences, "0K" calendar days, "0k" exams, "0N" aliases and "0G"
-    // teacher smoothing come with the readers of their records.
-    if (tag == "0U" || tag == "0A" || tag == "0B" || tag == "0F" || tag == "0K" || tag == "0k" || tag == "0N" ||
+    // "0A" absences, "0B" course band conditions, "0F" lesson sequences,
+    // "0K" calendar days, "0k" exams, "0N" aliases and "0G" teacher
+    // smoothing come with the readers of their records.
+    if (tag == "0A" || tag == "0B" || tag == "0F" || tag == "0K" || tag == "0k" || tag == "0N" ||
         tag == "0G") {
         return;
     }

@@ -283,6 +283,13 @@ TEST_F(DatenDateiLeserTest, ViewAndWindowGroupsTakeTheirSubRecords)
     EXPECT_EQ(Liste('K').GetAt(1)->m_Zeitwunsch.Get(1), 3);
 }
 
+TEST_F(DatenDateiLeserTest, LessonRecordsReachNoElement)
+{
+    LeseZeilen({"00T   ,Max", "0U   1,1", "ZA ,1", "ZM      ,1- 8 0- 130"});
+    EXPECT_FALSE(Liste('T').GetAt(0)->m_Zeitwunsch.HasValues());
+    EXPECT_EQ(Liste('T').GetAt(0)->m_pZeitSpannen, nullptr);
+}
+
 TEST_F(DatenDateiLeserTest, StudentRecordWithoutStudentReportsOnceAndReadingGoesOn)
 {
     LeseZeilen({"Su 1,Max", "00T   ,Max", "Su 1,Max"});
