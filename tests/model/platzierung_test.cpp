@@ -3,11 +3,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "base/zeitbereich.h"
 #include "fixture.h"
 #include "model/knappheit.h"
 #include "model/setzversuch.h"
 #include "model/stpelschule.h"
 #include "model/unt.h"
+#include "model/untliste.h"
 #include "model/zeitraster.h"
 #include "model/zeitrasterschalter.h"
 #include "support/testenv.h"
@@ -341,6 +343,63 @@ TEST_F(PlatzierungTest, ResetStdRecountsTheRoomRows)
     EXPECT_EQ(unt.m_aRaumZeilen[0].m_nImRaum, 1);
     EXPECT_EQ(unt.m_aStd[2].m_nStunde, 0);
     EXPECT_EQ(unt.m_aStd[3].m_nStunde, 0);
+}
+
+TEST_F(PlatzierungTest, ClearStundenPreparesTheLessonBeingReadOnce)
+{
+    CUnt& unt = Neu(2, {m_Schule.k1a}, {}, {m_Schule.r101, m_Schule.r101});
+    unt.m_aStd[0].m_nStunde = 4;
+    unt.m_nOffen = 0;
+    unt.m_cFolgeKla = ' ';
+    unt.m_cFolgeLe = '3';
+    unt.ClearStunden();
+    EXPECT_EQ(unt.m_aStd.size(), 6U);
+    EXPECT_EQ(Slots(unt), (std::vector<int>{0, 0}));
+    EXPECT_EQ(unt.m_nOffen, 2);
+    // The two rows of one planned room merge; each entry has a room per row.
+    EXPECT_EQ(unt.m_aRaumZeilen.size(), 1U);
+    EXPECT_EQ(unt.m_aStd[0].m_apRaeume.size(), 1U);
+    EXPECT_EQ(unt.m_cFolgeKla, 0);
+    EXPECT_EQ(unt.m_nZustand1 & (CUnt::kZ1FolgeKlaLeer | CUnt::kZ1FolgeLeLeer), CUnt::kZ1FolgeKlaLeer);
+
+    // A second placement record of the same lesson keeps what the first set.
+    bool neu = false;
+    unt.PlaceAt(1, 1, 0, neu);
+    unt.ClearStunden();
+    EXPECT_EQ(Slots(unt), (std::vector<int>{Slot(1, 1), 0}));
+}
+
+TEST_F(PlatzierungTest, RebuildOccupancyFollowsTheCurrentRange)
+{
+    CZeitbereich vorher;
+    CZeitbereich nachher;
+    CUnt& geht = Neu(1, {m_Schule.k1a});
+    CUnt& kommt = Neu(1, {m_Schule.k1a});
+    CUnt& bleibt = Neu(1, {m_Schule.k1b});
+    geht.m_pZeitbereich = &vorher;
+    kommt.m_pZeitbereich = &nachher;
+    geht.m_nNummer = 1;
+    kommt.m_nNummer = 2;
+    bleibt.m_nNummer = 3;
+    const int slot = Slot(2, 2);
+    Setze(geht, 2, 2);
+    bool neu = false;
+    kommt.PlaceAt(2, 2, 0, neu);
+    bleibt.PlaceAt(2, 3, 0, neu);
+    EXPECT_EQ(Zelle(m_Schule.k1a, slot).m_pUnt, &geht);
+
+    // The range changes: one lesson leaves it, the other comes into it.
+    vorher.m_wFlags = CZeitbereich::kVerlassen;
+    nachher.m_wFlags = CZeitbereich::kBetreten | CZeitbereich::kAktGemeinsam;
+    CUntListe& liste = TheUntListe();
+    liste.m_apPlanListe = {&geht, &kommt, &bleibt};
+    liste.RebuildOccupancy(0);
+    EXPECT_EQ(Zelle(m_Schule.k1a, slot).m_pUnt, &kommt);
+    EXPECT_FALSE(Kollision(m_Schule.k1a, slot));
+    EXPECT_NE(kommt.m_aStd[0].m_nFlags & CUntStd::kEingetragen, 0);
+    // A lesson without a range stays active: its cells are written.
+    EXPECT_EQ(Zelle(m_Schule.k1b, Slot(2, 3)).m_pUnt, &bleibt);
+    liste.m_apPlanListe.clear();
 }
 
 // ---- Blocks --------------------------------------------------------------------------
