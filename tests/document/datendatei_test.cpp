@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "base/datenfeld.h"
 #include "base/datum.h"
 #include "base/land.h"
+#include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/pruefstring.h"
 #include "datenschule.h"
@@ -201,6 +203,17 @@ TEST_F(DatenDateiRundTest, EmptySchoolWritesHeaderAndTrailerOnly)
     const std::string bytes = Schreiben();
     EXPECT_EQ(Abschnitte(bytes), (std::vector<std::string>{"AA", "RM"}));
     EXPECT_EQ(ZeilenMit(bytes, "RM").size(), 3U);
+}
+
+TEST_F(DatenDateiRundTest, GridBeyondSevenDaysEndsTheStoreAsFailed)
+{
+    // The header's day records hold seven days; the store refuses the grid
+    // (message 10961) instead of writing a file that reads back shorter.
+    testenv::SetZeitraster(8, 6);
+    Neu('K', "1a");
+    EXPECT_THROW(Schreiben(), std::runtime_error);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find(MeldungText(-1096101)), std::string::npos);
 }
 
 TEST_F(DatenDateiRundTest, PlaceholderIsStoredOnlyAsTheFirstElementOfItsList)
