@@ -98,7 +98,10 @@ int CUntStd::TrackCheck(CUnt& unt, std::span<CStpEl* const> elemente) const
             // The lesson leaves a collision another lesson holds: the mark
             // stays only while two others remain.
             CUntAnStunde anStunde;
-            element->GetStdZustand(&unt, anStunde, *zelle, m_nStunde, 1);
+            element->GetUntAnStunde(anStunde, m_nStunde);
+            const auto& unterrichte = anStunde.m_apUnt;
+            const auto eigene = std::count(unterrichte.begin(), unterrichte.end(), &unt);
+            if (std::ssize(unterrichte) - eigene < 2) zelle->m_nZustand &= ~CStpElSlot::kKollision;
         }
         if (tracker != nullptr) tracker->Pruefen(*element, unt, m_nStunde, *this);
     }
