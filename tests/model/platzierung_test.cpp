@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
 #include "fixture.h"
 #include "model/knappheit.h"
@@ -136,6 +137,20 @@ TEST_F(PlatzierungTest, RemovingTheHolderHandsTheCellToTheNextLesson)
     b.DeleteStd(slot, CUnt::kBereichBleibt);
     EXPECT_EQ(Zelle(m_Schule.k1a, slot).m_pUnt, nullptr);
     EXPECT_EQ(Zelle(m_Schule.k1a, slot).m_nZustand, 0U);
+}
+
+TEST_F(PlatzierungTest, DeleteStdMakesTheLessonsRangeCurrentUnlessFlag4)
+{
+    CZeitbereich bereich;
+    CUnt& unt = Neu(1, {m_Schule.k2a});
+    unt.m_pZeitbereich = &bereich;
+    Setze(unt, 4, 4);
+    EXPECT_EQ(unt.DeleteStd(Slot(4, 4), CUnt::kBereichBleibt), 1);
+    EXPECT_NE(AktuellesSchuljahr().m_pAktuellerBereich, &bereich);
+    Setze(unt, 4, 4);
+    EXPECT_EQ(unt.DeleteStd(Slot(4, 4), 0), 1);
+    EXPECT_EQ(AktuellesSchuljahr().m_pAktuellerBereich, &bereich);
+    EXPECT_EQ(Zelle(m_Schule.k2a, Slot(4, 4)).m_pUnt, nullptr);
 }
 
 TEST_F(PlatzierungTest, ASharedRoomGoesToTheOtherLessonWithItsMarks)
