@@ -452,7 +452,8 @@ TEST_F(HDocTest, FileInUseOffersReadOnlyUse)
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     const MeldungBox& box = testenv::Meldungen().boxes[0];
     EXPECT_EQ(box.style & MB_TYPEMASK, MB_OKCANCEL);
-    EXPECT_EQ(box.text, "Diese Datei wird von einem anderen Benutzer bearbeitet.\n" + pfad.string());
+    EXPECT_EQ(box.text, MeldungText(39) + "\n" + pfad.string());
+    EXPECT_EQ(box.text.rfind("Diese Datei wird von einem anderen Benutzer bearbeitet.\n", 0), 0U);
     EXPECT_TRUE(doc.IsNurLesen());
     EXPECT_TRUE(doc.IsNurLesenGewaehlt());
     EXPECT_FALSE(IsAccessFileHeld());
