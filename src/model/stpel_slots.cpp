@@ -67,7 +67,7 @@ void CStpEl::GetUntAnStunde(CUntAnStunde& result, int stunde) const
         }
         const CUntStd* std = minuten ? unt->FindStdOverlap(wochentag, slot->GetBeginn(), slot->m_nLaenge)
                                      : std::as_const(*unt).GetStd(stunde);
-        if (std == nullptr || !stpelunt::IstBeteiligt(*unt, *this, std, 0)) continue;
+        if (std == nullptr || !unt->IsBeteiligt(this, std, 0)) continue;
         if (unt == slot->m_pUnt) {
             result.m_apUnt.insert(result.m_apUnt.begin(), unt);
             result.m_apStd.insert(result.m_apStd.begin(), std);

@@ -22,7 +22,7 @@ bool ZaehltFuerWoche(const CStpEl& element, const CUnt* unt)
     if (unt == nullptr || unt->IsGeloescht() || !stpelunt::ImAktuellenBereich(*unt) || stpelunt::IstIgnoriert(*unt)) {
         return false;
     }
-    return element.m_cArt != 'R' || stpelunt::IstBeteiligt(*unt, element, nullptr, 2);
+    return element.m_cArt != 'R' || unt->IsBeteiligt(&element, nullptr, CUnt::kBetRaeume);
 }
 
 // Rounds hundredths to whole periods.
@@ -74,7 +74,7 @@ int CStpEl::StundenMit(const CElement* anderes) const
             continue;
         }
         const bool geprueft = anderes != nullptr && (anderes->m_cArt == 'F' || anderes->m_cArt == 'K' || anderes->m_cArt == 'L');
-        if (geprueft && !stpelunt::HatElement(*unt, *anderes)) continue;
+        if (geprueft && !unt->HasElement(anderes, 0)) continue;
         summe += unt->m_nStunden;
     }
     return summe;
@@ -95,7 +95,7 @@ int CStpEl::SummeWochenstunden(int flags)
             summe += stunden;
             continue;
         }
-        if ((flags & 1) != 0 && !stpelunt::HatElement(*unt, *this)) continue;
+        if ((flags & 1) != 0 && !unt->HasElement(this, 0)) continue;
         const int imRaum = minuten ? stunden : std::min<int>(unt->m_nRaumStunden, stunden);
         if (IstPlanRaum(*unt, *this)) summe += imRaum;
         if (!minuten && IstWunschRaum(*unt, *this)) summe += stunden - imRaum;

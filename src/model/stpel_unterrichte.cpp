@@ -37,7 +37,7 @@ UntAmDatum g_AmDatum;
 // rooms take every lesson of their list.
 bool ZaehltFuer(const CStpEl& element, const CUnt& unt)
 {
-    return element.m_cArt == 'R' || stpelunt::HatElement(unt, element);
+    return element.m_cArt == 'R' || unt.HasElement(&element, 0);
 }
 
 // The element's lesson filter: deleted lessons and lessons outside the range
@@ -48,7 +48,7 @@ bool PasstUnt(const CStpEl& element, const CUnt* unt, const CZeitbereich* bereic
 {
     if (unt == nullptr || unt->IsGeloescht()) return false;
     if (bereich != nullptr && unt->m_pZeitbereich != nullptr && !unt->m_pZeitbereich->Overlaps(bereich)) return false;
-    return element.m_cArt == 'R' || stpelunt::HatElement(*unt, element);
+    return element.m_cArt == 'R' || unt->HasElement(&element, 0);
 }
 
 void AddEinmal(std::vector<CUnt*>& result, CUnt* unt)
@@ -131,7 +131,7 @@ void CStpEl::GetUnterrichteDerPeriode(std::vector<CUnt*>& result, int periode, i
     const bool enthalten = m_cArt == 'K' || m_cArt == 'L';
     const auto nimmt = [&](const CUnt& unt) {
         if ((flags & 2) != 0 && stpelunt::IstIgnoriert(unt)) return false;
-        return !enthalten || stpelunt::HatElement(unt, *this);
+        return !enthalten || unt.HasElement(this, 0);
     };
     if (GetPeriodenZahl() > 1) {
         int p = periode;
@@ -180,7 +180,7 @@ bool CStpEl::GetUntAmDatum(std::vector<CUnt*>& result, const CDatum& datum, int 
         while (CUnt* unt = sammler.AlleUnterrichte(kUntNaechster, &periode)) {
             if (!einePeriode && periode != kalenderTag->m_nPeriode) continue;
             if (unt->m_pZeitbereich != nullptr && !unt->m_pZeitbereich->ContainsDay(tag)) continue;
-            if (m_cArt == 'T' && unt->m_pSchueler != nullptr && !stpelunt::HatStudent(*unt, *this)) continue;
+            if (m_cArt == 'T' && unt->m_pSchueler != nullptr && !unt->IsBeteiligt(this, nullptr, 0)) continue;
             g_AmDatum.m_apUnt.push_back(unt);
         }
     }
@@ -196,7 +196,7 @@ bool CStpEl::GetUntAmDatum(std::vector<CUnt*>& result, const CDatum& datum, int 
         } else if (slot > 0) {
             std = std::as_const(*unt).GetStd(slot);
         }
-        if (std != nullptr && stpelunt::IstBeteiligt(*unt, *this, std, 0)) result.push_back(unt);
+        if (std != nullptr && unt->IsBeteiligt(this, std, 0)) result.push_back(unt);
     }
     return !result.empty();
 }

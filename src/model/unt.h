@@ -370,6 +370,185 @@ public:
     // ---- end placements ----
 
     // ---- element access, texts, membership, element and coupling queries ----
+    // Positions count from 1; 0 means none.
+
+    // The class, teacher or subject at the position; null for 0, a negative
+    // position or one beyond the array.
+    [[nodiscard]] CKla* GetKla(int position) const;
+    [[nodiscard]] CLe* GetLe(int position) const;
+    [[nodiscard]] CFa* GetFa(int position) const;
+    // The department of the first class; null without classes.
+    [[nodiscard]] CAbt* GetAbt() const;
+    // The department equals that of the first class (a lesson without
+    // classes has none).
+    [[nodiscard]] bool IsAbt(const CAbt* abt) const;
+    // The class character stored for the class's position; 0 for no class,
+    // a class not in the lesson or a position beyond the characters.
+    [[nodiscard]] char FindKlaZeichen(const CElement* element) const;
+    // The grades of the classes (not 0, each once) in class order.
+    void GetKlaIndexes(std::vector<std::uint8_t>& jahrgaenge) const;
+    // The subject the element has in the lesson (the first subject of the
+    // element's lines); null when none.
+    [[nodiscard]] CFa* GetFirstElementOf(CElement* element);
+
+    // Short names joined by the separator: subjects, classes, teachers, the
+    // planned rooms of the room rows.
+    [[nodiscard]] std::string GetFaText(std::string_view trenner) const;
+    [[nodiscard]] std::string GetKlaText(std::string_view trenner) const;
+    [[nodiscard]] std::string GetLeText(std::string_view trenner) const;
+    [[nodiscard]] std::string GetRaumText(std::string_view trenner) const;
+    // The short name of the first subject or class; empty without.
+    [[nodiscard]] std::string GetFa1Kurz() const;
+    [[nodiscard]] std::string GetKla1Kurz() const;
+    // GetNrText and GetJahrgangText flags.
+    static constexpr int kTextMitTitel = 0x01;   // "Unterricht: ", "Jahrgangsstufe: " in front
+    static constexpr int kTextZeilenvorschub = 0x02;  // a line feed in front of everything
+    // The lesson number.
+    [[nodiscard]] std::string GetNrText(int flags) const;
+    // The grades of GetKlaIndexes joined by ", ".
+    [[nodiscard]] std::string GetJahrgangText(int flags) const;
+    // "%d (%d)", "%d" without a second count; empty when both are 0.
+    [[nodiscard]] static std::string GetAnzahlText(int anzahl, int zweite);
+    // A copy of the first class's foreign key; empty without classes.
+    [[nodiscard]] std::string GetKla1Text() const;
+
+    // The current lesson of the program, or one of its classes or teachers
+    // is a current element.
+    [[nodiscard]] bool IsAktuell() const;
+    // IsBeteiligt flags for rooms.
+    static constexpr int kBetRaeumeUndWunsch = 0x01;  // the planned and the wanted rooms of the rows
+    static constexpr int kBetRaeume = 0x02;           // the planned rooms of the rows
+    // The element takes part in the lesson (see unt_elemente.cpp).
+    [[nodiscard]] bool IsBeteiligt(const CElement* element, const CUntStd* std, int flags) const;
+    // One entry per room row in each array: the planned room (null with
+    // flag 1 when it is the wanted room) and the wanted room.
+    void GetRaeume(std::vector<CRaum*>& geplant, std::vector<CRaum*>& wunsch, int flags) const;
+    // The position of the first room row that plans the room; -1 when none.
+    [[nodiscard]] int IndexOfRaum(const CRaum* raum) const;
+    // The first room row that plans the room; null when none.
+    [[nodiscard]] CUntRaumZeile* FindRaumZeile(const CRaum* raum);
+    // The planned or wanted room of the row at the position; null outside.
+    [[nodiscard]] CRaum* GetGeplRaum(int position) const;
+    [[nodiscard]] CRaum* GetWunschRaum(int position) const;
+    // The same number of room rows, each equal to the other's in its count,
+    // planned and wanted room and spare byte.
+    [[nodiscard]] bool IsEqualRaumZeilen(const CUnt& other) const;
+    // A character of the text is one of the lesson's code characters; with
+    // flag 1 also a coupling line's code character.
+    [[nodiscard]] bool HasCodeChar(std::string_view text, int flags) const;
+    // A character of the text equals one of the bytes (blanks included).
+    [[nodiscard]] static bool HasCodeCharArray(std::string_view text, std::string_view zeichen);
+    // A character of the text is a coupling line's code character.
+    [[nodiscard]] bool HasZeilenCodeChar(std::string_view text) const;
+    // The sequence of the type that holds the lesson (at the slot, when one
+    // is given); null in the minute timetable and when none.
+    [[nodiscard]] CUntFolg* FindFolgeAnStd(int stunde, char art) const;
+    // Adds the lesson and its placement to the two arrays of a planning
+    // grid cell, unless the lesson is there already: at the front with the
+    // flag (cancelled by a placement of the cell that starts at another
+    // minute), else at the end.
+    void AddToZellenListe(std::vector<CUnt*>& unterrichte, std::vector<const CUntStd*>& stunden,
+                          const CUntStd* std, bool vorne);
+    // Fills the collection with the lesson seen from its element (see
+    // untelemente.cpp). Option 1 takes every line, option 2 keeps a class
+    // from matching lines through its print main class.
+    void FillElemente(CUntElemente& elemente, int optionen);
+
+    // Over the coupling lines (unt_abfragen.cpp). A continuation or
+    // start index, when given, is read and advanced.
+    // The teacher of the first line of the subject (and the class, when one
+    // is given); null when that line has none.
+    [[nodiscard]] CLe* GetLeFuerFaKla(const CFa* fa, const CKla* kla, int* weiter = nullptr) const;
+    // The first class of the first line with classes, the subject and the
+    // teacher.
+    [[nodiscard]] CKla* GetKlaFuerFaLe(const CFa* fa, const CLe* le, int* weiter = nullptr) const;
+    // From the start index on, the first subject that a line holds with
+    // both elements.
+    [[nodiscard]] CFa* GetFaFuerPaar(const CElement* a, const CElement* b, int* start = nullptr) const;
+    // The teachers of the class's lines, each once; returns the count.
+    int GetLeOfKla(const CKla* kla, std::vector<CLe*>& lehrer) const;
+    // The classes of the teacher's lines and of lines without teacher.
+    int GetKlaOfLe(const CLe* le, std::vector<CKla*>& klassen) const;
+    // FindElementPos and HasPaarInKoppZeile flag: an entry whose short name
+    // begins with "?" matches a teacher too.
+    static constexpr int kFragezeichen = 0x01;
+    // The element's position among the subjects, classes or teachers (the
+    // element must be of that kind letter).
+    [[nodiscard]] int FindElementPos(const CElement* element, char art, int flags) const;
+    // From the start line on (index from 0), the first line that holds the
+    // element: classes and subjects by identity, teachers by short name.
+    [[nodiscard]] CKoppZeile* FindKoppZeile(const CElement* element, int* start = nullptr);
+    [[nodiscard]] const CKoppZeile* FindKoppZeile(const CElement* element, int* start = nullptr) const;
+    // One line holds both elements; true when one of them is null.
+    [[nodiscard]] bool HasPaarInKoppZeile(const CElement* a, const CElement* b, int flags) const;
+    // The teacher "?..." of the first such line of the subject.
+    [[nodiscard]] CLe* GetFragezeichenLe(const CFa* fa) const;
+    // The planned room of the room row of the line (index from 0).
+    [[nodiscard]] CRaum* GetRaumOfZeile(int zeile) const;
+    // School type "BS": the subject of the line is an "ERZ" subject.
+    [[nodiscard]] bool IsErzZeile(int zeile) const;
+    // A line refers to the subject's or teacher's position.
+    [[nodiscard]] bool HatKoppZeileFuer(const CElement* element) const;
+
+    // Membership (unt_abfragen.cpp).
+    // HasElement and HasElementName flags.
+    static constexpr int kElNullUeberspringen = 0x01;  // HasElementName: null entries are passed over
+    static constexpr int kElWunschRaum = 0x02;         // rooms: the wanted rooms
+    // The lesson holds the element (description, lesson group, subjects,
+    // classes, teachers, rooms of the rows, a student taking it).
+    [[nodiscard]] bool HasElement(const CElement* element, int flags) const;
+    // The same by a wildcard pattern against the short names.
+    [[nodiscard]] bool HasElementName(std::string_view muster, char art, int flags) const;
+    // The class character of the class's position (the characters are first
+    // cut to the classes); blank when none.
+    [[nodiscard]] char GetKlaZeichen(const CElement* element);
+    // The first subject, class, teacher or planned room.
+    [[nodiscard]] CElement* GetErstesElement(char art) const;
+    // Every teacher is free at the day and period for substitution planning.
+    [[nodiscard]] bool AlleLeFrei(int tag, int periode) const;
+    // The first element the element's view of the lesson at the day and
+    // period collects.
+    [[nodiscard]] CElement* GetElementBei(int tag, int periode, CElement* element);
+
+    // Edits (unt_elementaendern.cpp).
+    // A first subject, class or teacher for a lesson without one.
+    void SetErstesElement(CElement* element);
+    // Replaces the old element by the new one of the same kind.
+    void ReplaceElement(CElement* alt, CElement* neu, int flag);
+    // A new lesson's first line takes the element (and the element's room).
+    void AddToErsteZeile(CElement* element);
+    // The room for the first line holding the element; returns its room row.
+    CUntRaumZeile* SetRaumFuerElement(CRaum* raum, const CElement* element);
+    // Marks the elements of the array changed.
+    template <class T>
+    static void MarkListChanged(const std::vector<T*>& elemente, int flags)
+    {
+        for (T* element : elemente) {
+            if (element != nullptr) element->MarkChanged(flags);
+        }
+    }
+    // Marks the subjects, classes and teachers changed.
+    void MarkElementsChanged(int flags);
+    // The attribute letters of the element's subject in the lesson.
+    void SetMerkmaleFuer(std::string_view text, CElement* element);
+    // The other lesson's time requests; null clears them.
+    void CopyZeitwuensche(const CUnt* other);
+    // The new teacher in the lines of the subject that have the old one.
+    void SetLeInZeilen(CLe* alt, CLe* neu, const CFa* fa);
+
+    // Weekly periods and validity (unt_stunden10.cpp).
+    // The first and last day of validity.
+    [[nodiscard]] int GetVonTag() const;
+    [[nodiscard]] int GetBisTag() const;
+    // Teaching weeks of the validity range.
+    [[nodiscard]] int GetWochenAnzahl() const;
+    // Days of the month within the validity that belong to the lesson's
+    // period.
+    [[nodiscard]] int TageImMonat(int monat) const;
+    // Weekly periods x 10, a last half period counting 5.
+    [[nodiscard]] int GetStunden10() const;
+    // The weekly periods and the half-period letter from a text ("4,5").
+    void SetStundenText(std::string_view text);
     // ---- end element access ----
 
     // ---- list, iterators, planning list, period copies ----

@@ -1,0 +1,53 @@
+#pragma once
+// What the lesson views ask of substitution planning: whether it is
+// active, whether an element is unavailable at a day and period, the
+// substitutions of a day and period, and what it gives to a lesson's
+// coupling line in an element's substitution state (CVtrZustand, which
+// substitution planning owns). Substitution planning lives in a higher
+// layer and registers itself here; while none is registered it counts as
+// not active and changes nothing.
+
+#include <cstdint>
+#include <vector>
+
+class CElement;
+class CUnt;
+class CVtrZustand;
+
+// One substitution of a day and period as the lesson views see it.
+struct CVertretungSicht {
+    std::int32_t m_nUntNummer = 0;             // the lesson it belongs to
+    CElement* m_pVertreter = nullptr;          // the substituting teacher
+    CElement* m_pVertreterRaum = nullptr;      // the substitution room
+    std::vector<CElement*> m_apNeueKlassen;    // classes it adds
+    CElement* m_pVertretenerLe = nullptr;      // the teacher substituted
+    CElement* m_pErsetzterRaum = nullptr;      // the lesson's room it replaces
+    std::vector<CElement*> m_apEntfallKlassen;  // classes it takes away
+};
+
+class IVertretungsDienste {
+public:
+    virtual ~IVertretungsDienste() = default;
+    // Substitution planning is active.
+    [[nodiscard]] virtual bool IstAktiv() const = 0;
+    // The element's substitution state at the day and period shows one of
+    // the marks that make it unavailable.
+    [[nodiscard]] virtual bool IstBlockiert(const CElement& element, int tag, int periode) const = 0;
+    // The substitutions of the day and period: of the lesson, or of all
+    // lessons for null.
+    [[nodiscard]] virtual std::vector<CVertretungSicht> GetVertretungen(int tag, int periode,
+                                                                        const CUnt* unt) const = 0;
+    // The elements of kind `art` (any kind for 0) that substitution planning
+    // gives to the lesson's coupling line (index from 0) in the state.
+    [[nodiscard]] virtual std::vector<CElement*> GetZeilenElemente(const CVtrZustand& zustand, const CUnt& unt,
+                                                                   int zeile, char art) const = 0;
+    // Substitution planning cancels the lesson's coupling line in the state.
+    [[nodiscard]] virtual bool IstZeileEntfallen(const CVtrZustand& zustand, const CUnt& unt, int zeile) const = 0;
+};
+
+// Registers the services (null: none); returns the ones registered before.
+IVertretungsDienste* SetVertretungsDienste(IVertretungsDienste* dienste);
+// The registered services, or null.
+IVertretungsDienste* GetVertretungsDienste();
+// Substitution planning is registered and active.
+bool IstVertretungAktiv();
