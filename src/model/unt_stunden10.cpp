@@ -1,10 +1,13 @@
 // The lesson's weekly periods in tenths and its days and weeks of validity.
 
+#include <algorithm>
+
 #include "base/datum.h"
 #include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
 #include "model/stundentext.h"
 #include "model/unt.h"
+#include "model/untliste.h"
 
 namespace {
 
@@ -77,4 +80,11 @@ void CUnt::SetStundenText(std::string_view text)
     } else {
         m_nFlags &= ~kHalbeStunde;
     }
+}
+
+bool CUntListe::HasHalbeStunden() const
+{
+    const auto unterrichte = Unterrichte();
+    return std::any_of(unterrichte.begin(), unterrichte.end(),
+                       [](const auto& unt) { return (unt->m_nFlags & CUnt::kHalbeStunde) != 0; });
 }

@@ -107,6 +107,9 @@ public:
     // copies of every period table that are not deleted, otherwise every
     // lesson, deleted ones only with flag 1. Returns the count.
     int Collect(std::vector<CUnt*>& result, int flags) const;
+    // Some lesson has letter h: its last weekly period is a half period
+    // (unt_stunden10.cpp).
+    [[nodiscard]] bool HasHalbeStunden() const;
 
     // ---- Lookups (untliste_suche.cpp) ------------------------------------
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/datum.h"
 #include "base/land.h"
+#include "base/zeitbereich.h"
 #include "fixture.h"
 #include "koppschule.h"
 #include "model/beschreibung.h"
@@ -14,7 +16,9 @@
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/unthilfen.h"
+#include "model/untliste.h"
 #include "studentschule.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -244,6 +248,37 @@ TEST_F(UntAbfragenTest, WeeklyPeriodTexts)
     unt.SetStundenText("3");
     EXPECT_EQ(unt.GetStunden10(), 30);
     EXPECT_EQ(unt.m_nFlags & CUnt::kHalbeStunde, 0U);
+}
+
+TEST_F(UntAbfragenTest, HalfPeriodsOfTheLessonList)
+{
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}}});
+    EXPECT_FALSE(TheUntListe().HasHalbeStunden());
+    unt.SetStundenText("2,5");
+    EXPECT_TRUE(TheUntListe().HasHalbeStunden());
+}
+
+TEST_F(UntAbfragenTest, DaysOfValidityInAMonth)
+{
+    testenv::SetSchuljahr(20240902, 20250630);
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}}});
+    unt.m_VonDatum.Set(20240910, 1);
+    unt.m_BisDatum.Set(20250630, 1);
+    // Dates not given follow the validity range.
+    CZeitbereich bereich;
+    bereich.m_Von.Set(20240916, 1);
+    bereich.m_nSchulwochen = 5;
+    unt.m_pZeitbereich = &bereich;
+    EXPECT_EQ(unt.GetVonTag(), TagFromParts(16, 9, 2024, 0));
+    EXPECT_EQ(unt.TageImMonat(9), 15);
+    EXPECT_EQ(unt.GetWochenAnzahl(), 5);
+    unt.m_nLeer = static_cast<std::uint8_t>(unt.m_nLeer & ~CUnt::kLeerVon);
+    EXPECT_EQ(unt.GetVonTag(), TagFromParts(10, 9, 2024, 0));
+    EXPECT_EQ(unt.TageImMonat(9), 21);
+    unt.m_nPeriode = 1;  // no calendar day belongs to period 1
+    EXPECT_EQ(unt.TageImMonat(9), 0);
+    unt.m_pZeitbereich = nullptr;
+    testenv::SetSchuljahr(0, 0);
 }
 
 }  // namespace
