@@ -26,7 +26,7 @@ void CUnt::AssignNr(int flags)
         m_nNummer = NaechsteFreieNr();
         return;
     }
-    UntNummer reserviert;
+    ReservierteUntNummer reserviert;
     if (!NaechsteUntNummer(reserviert, true)) return;
     m_nDbNummer = reserviert.nummer;
     m_nNummer = reserviert.nummer;
@@ -43,7 +43,7 @@ void CUnt::EnsureUniqueNr()
     const int alt = m_nNummer;
     int kandidat = 0;
     if (IsUntDbModus()) {
-        UntNummer reserviert;
+        ReservierteUntNummer reserviert;
         if (NaechsteUntNummer(reserviert, false)) kandidat = reserviert.nummer;
     } else {
         kandidat = NaechsteFreieNr();

@@ -9,7 +9,7 @@ constexpr int kBlock = 5;
 
 struct Dienst {
     CUntDbDienst* dienst = nullptr;
-    std::deque<UntNummer> reserve;
+    std::deque<ReservierteUntNummer> reserve;
 };
 
 Dienst& TheDienst()
@@ -30,12 +30,12 @@ void SetUntDbDienst(CUntDbDienst* dienst)
 
 bool IsUntDbModus() { return GetUntDbDienst() != nullptr && GetUntDbDienst()->IsDbModus(); }
 
-bool NaechsteUntNummer(UntNummer& nummer, bool nehmen)
+bool NaechsteUntNummer(ReservierteUntNummer& nummer, bool nehmen)
 {
     if (!IsUntDbModus()) return false;
     auto& reserve = TheDienst().reserve;
     if (reserve.empty()) {
-        std::array<UntNummer, kBlock> block{};
+        std::array<ReservierteUntNummer, kBlock> block{};
         if (!GetUntDbDienst()->ReserviereNummern(block)) return false;
         reserve.assign(block.begin(), block.end());
     }

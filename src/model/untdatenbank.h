@@ -15,7 +15,7 @@
 class CUnt;
 
 // One reserved lesson number with its change counter.
-struct UntNummer {
+struct ReservierteUntNummer {
     std::int32_t nummer = 0;
     std::int32_t zaehler = 0;
 };
@@ -35,7 +35,7 @@ public:
     [[nodiscard]] virtual bool IsSynchron() const = 0;
     // Fills every entry with a new lesson number and its change counter,
     // reserved in the lesson table; false when the database refused.
-    virtual bool ReserviereNummern(std::span<UntNummer> nummern) = 0;
+    virtual bool ReserviereNummern(std::span<ReservierteUntNummer> nummern) = 0;
     // Queues one lesson change for the database.
     virtual int UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen) = 0;
 };
@@ -50,4 +50,4 @@ bool IsUntDbModus();
 // The next reserved number, reserving a block of five first when none is
 // left; `nehmen` takes it out of the reserve. False without database mode
 // or when the database refused.
-bool NaechsteUntNummer(UntNummer& nummer, bool nehmen);
+bool NaechsteUntNummer(ReservierteUntNummer& nummer, bool nehmen);

@@ -25,7 +25,7 @@ class DbZaehler : public CUntDbDienst {
 public:
     [[nodiscard]] bool IsDbModus() const override { return true; }
     [[nodiscard]] bool IsSynchron() const override { return true; }
-    bool ReserviereNummern(std::span<UntNummer>) override { return false; }
+    bool ReserviereNummern(std::span<ReservierteUntNummer>) override { return false; }
     int UpdateDb(CUnt&, int aktion, int, int modus, int) override
     {
         if (aktion == kAktionUnt && modus == kModusAendern) ++aenderungen;

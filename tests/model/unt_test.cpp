@@ -275,10 +275,10 @@ class FakeDatenbank final : public CUntDbDienst {
 public:
     [[nodiscard]] bool IsDbModus() const override { return true; }
     [[nodiscard]] bool IsSynchron() const override { return synchron; }
-    bool ReserviereNummern(std::span<UntNummer> nummern) override
+    bool ReserviereNummern(std::span<ReservierteUntNummer> nummern) override
     {
         ++bloecke;
-        for (UntNummer& n : nummern) {
+        for (ReservierteUntNummer& n : nummern) {
             n.nummer = ++letzte;
             n.zaehler = 500 + letzte;
         }
