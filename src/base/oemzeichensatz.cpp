@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/land.h"
+#include "base/landcodepage.h"
 
 namespace {
 
@@ -105,8 +106,8 @@ static_assert(kTabellen.gueltig, "a letter table maps one byte twice or changes 
 
 const Richtungen& AktuelleTabelle()
 {
-    const std::string_view land = GetLandKz();
-    const bool mitteleuropa = land == "CZ" || land == "HR" || land == "PL" || land == "SL" || land == "SI";
+    // The central European countries are those whose Windows side is 1250.
+    const bool mitteleuropa = LandCodepage() == Codepage::Cp1250;
     return mitteleuropa ? kTabellen.mitteleuropa : kTabellen.westlich;
 }
 

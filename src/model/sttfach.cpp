@@ -9,6 +9,7 @@
 #include "base/kennbuchstaben.h"
 #include "model/detail/satzspalten.h"
 #include "model/fa.h"
+#include "model/klammerfeld.h"
 
 namespace {
 
@@ -30,27 +31,7 @@ enum Feld : int {
     kFeldStatistik,
 };
 
-constexpr char kKlammer = '{';
 constexpr int kStatistikZahlen = 4;
-
-// Field n (from 0) of a text whose fields each end with '{'; empty when the
-// text has fewer fields.
-std::string_view GetKlammerFeld(std::string_view text, int n)
-{
-    for (; n > 0; --n) {
-        const std::size_t ende = text.find(kKlammer);
-        if (ende == std::string_view::npos) return {};
-        text.remove_prefix(ende + 1);
-    }
-    return text.substr(0, text.find(kKlammer));
-}
-
-// Appends the value as a field ending with '{' (',' and '{' in it become ';').
-void AddKlammerFeld(std::string& text, std::string_view wert)
-{
-    for (const char c : wert) text += (c == ',' || c == kKlammer) ? ';' : c;
-    text += kKlammer;
-}
 
 // Reads a fixed 3-column number into `wert` (the default when blank) and
 // keeps the not-given bit in `flags`.
