@@ -2,6 +2,8 @@
 // Letters of flag codes and names: national upper case, flag letters in a
 // text, one-character texts and the wildcard comparison of names.
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,17 @@ std::string MakeUpperNational(std::string_view text);
 bool HasFlagLetter(std::string_view text, char a, char b = ' ');
 // Appends the letter when the flag is set.
 void AppendFlagLetter(std::string& text, char buchstabe, bool flag);
+
+// One flag letter and the bit it stands for in a flag byte.
+struct FlagBuchstabe {
+    char buchstabe;
+    std::uint8_t bit;
+};
+// Appends the letter of every set bit, in table order.
+void AppendFlagLetters(std::string& text, std::uint8_t flags, std::span<const FlagBuchstabe> tabelle);
+// Sets every bit of the table whose letter is in the text and clears the
+// others; bits outside the table stay.
+void ReadFlagLetterBits(std::string_view text, std::uint8_t& flags, std::span<const FlagBuchstabe> tabelle);
 
 // CharText flag: the blank gives an empty text too.
 inline constexpr int kOhneLeerzeichen = 0x01;

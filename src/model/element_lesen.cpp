@@ -48,10 +48,6 @@ bool UeberLeerzeichen(char c) { return static_cast<unsigned char>(c) > ' '; }
 bool HatRaumName(char art) { return art == 'F' || art == 'K' || art == 'L' || art == 'R'; }
 
 // Marks with the letters X, I, N, m, in writing order.
-struct FlagBuchstabe {
-    char buchstabe;
-    std::uint8_t bit;
-};
 constexpr FlagBuchstabe kFlagBuchstaben[] = {
     {'X', CElement::kFixiert},
     {'I', CElement::kIgnoriert},
@@ -128,20 +124,14 @@ void CElement::ReadRecord(std::string_view line)
 
 void CElement::WriteFlagLetters(std::string& text) const
 {
-    for (const FlagBuchstabe& flag : kFlagBuchstaben) AppendFlagLetter(text, flag.buchstabe, (m_nFlags1 & flag.bit) != 0);
+    AppendFlagLetters(text, m_nFlags1, kFlagBuchstaben);
 }
 
 void CElement::ReadFlagLetters(std::string_view text)
 {
-    for (const FlagBuchstabe& flag : kFlagBuchstaben) {
-        // A room is never ignored.
-        const bool gesetzt = HasFlagLetter(text, flag.buchstabe) && !(flag.bit == kIgnoriert && m_cArt == 'R');
-        if (gesetzt) {
-            m_nFlags1 |= flag.bit;
-        } else {
-            m_nFlags1 &= static_cast<std::uint8_t>(~flag.bit);
-        }
-    }
+    ReadFlagLetterBits(text, m_nFlags1, kFlagBuchstaben);
+    // A room is never ignored.
+    if (m_cArt == 'R') m_nFlags1 &= static_cast<std::uint8_t>(~kIgnoriert);
 }
 
 bool CElement::ResolveRaumLink() { return LinkAufloesen(m_pRaum, m_strRaumName, 'R'); }

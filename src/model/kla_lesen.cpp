@@ -57,20 +57,23 @@ void CKla::ReadRecord(std::string_view line)
     CKlaLe::ReadRecord(line);
 }
 
+namespace {
+constexpr FlagBuchstabe kKlaBuchstabenA[] = {{'P', CKla::kHohlstunden}, {'F', CKla::kTeilzeit}};
+constexpr FlagBuchstabe kKlaBuchstabenC[] = {{'K', CKla::kFlagK}};
+}  // namespace
+
 void CKla::WriteFlagLetters(std::string& text) const
 {
     CKlaLe::WriteFlagLetters(text);
-    AppendFlagLetter(text, 'P', (m_nKlaFlagsA & kHohlstunden) != 0);
-    AppendFlagLetter(text, 'F', (m_nKlaFlagsA & kTeilzeit) != 0);
-    AppendFlagLetter(text, 'K', (m_nKlaFlagsC & kFlagK) != 0);
+    AppendFlagLetters(text, m_nKlaFlagsA, kKlaBuchstabenA);
+    AppendFlagLetters(text, m_nKlaFlagsC, kKlaBuchstabenC);
 }
 
 void CKla::ReadFlagLetters(std::string_view text)
 {
     CKlaLe::ReadFlagLetters(text);
-    SetzeBits(m_nKlaFlagsA, kHohlstunden, HasFlagLetter(text, 'P'));
-    SetzeBits(m_nKlaFlagsA, kTeilzeit, HasFlagLetter(text, 'F'));
-    SetzeBits(m_nKlaFlagsC, kFlagK, HasFlagLetter(text, 'K'));
+    ReadFlagLetterBits(text, m_nKlaFlagsA, kKlaBuchstabenA);
+    ReadFlagLetterBits(text, m_nKlaFlagsC, kKlaBuchstabenC);
 }
 
 void CKla::ReadKL(std::string_view satz)

@@ -100,26 +100,23 @@ void CLe::ReadRecord(std::string_view line)
     if (m_strName.starts_with('?')) m_nLeFlagsA |= kPlatzhalter;
 }
 
+namespace {
+constexpr FlagBuchstabe kLeBuchstaben[] = {
+    {'A', CLe::kFlagA},     {'B', CLe::kFlagB},        {'C', CLe::kFlagC},
+    {'D', CLe::kFlagD},     {'n', CLe::kMaennlich},    {'W', CLe::kWeiblich},
+};
+}  // namespace
+
 void CLe::WriteFlagLetters(std::string& text) const
 {
     CKlaLe::WriteFlagLetters(text);
-    AppendFlagLetter(text, 'A', (m_nLeFlagsA & kFlagA) != 0);
-    AppendFlagLetter(text, 'B', (m_nLeFlagsA & kFlagB) != 0);
-    AppendFlagLetter(text, 'C', (m_nLeFlagsA & kFlagC) != 0);
-    AppendFlagLetter(text, 'D', (m_nLeFlagsA & kFlagD) != 0);
-    AppendFlagLetter(text, 'n', (m_nLeFlagsA & kMaennlich) != 0);
-    AppendFlagLetter(text, 'W', (m_nLeFlagsA & kWeiblich) != 0);
+    AppendFlagLetters(text, m_nLeFlagsA, kLeBuchstaben);
 }
 
 void CLe::ReadFlagLetters(std::string_view text)
 {
     CKlaLe::ReadFlagLetters(text);
-    SetzeBits(m_nLeFlagsA, kFlagA, HasFlagLetter(text, 'A'));
-    SetzeBits(m_nLeFlagsA, kFlagB, HasFlagLetter(text, 'B'));
-    SetzeBits(m_nLeFlagsA, kFlagC, HasFlagLetter(text, 'C'));
-    SetzeBits(m_nLeFlagsA, kFlagD, HasFlagLetter(text, 'D'));
-    SetzeBits(m_nLeFlagsA, kMaennlich, HasFlagLetter(text, 'n'));
-    SetzeBits(m_nLeFlagsA, kWeiblich, HasFlagLetter(text, 'W'));
+    ReadFlagLetterBits(text, m_nLeFlagsA, kLeBuchstaben);
 }
 
 void CLe::ReadLE(std::string_view satz)
