@@ -13,7 +13,29 @@ IAutoMeldungen* SetAutoMeldungen(IAutoMeldungen* meldungen)
     return vorher;
 }
 
+IAutoMeldungen* GetAutoMeldungen() { return g_pAutoMeldungen; }
+
+void AutoMeldungById(int nr, int flags)
+{
+    if (g_pAutoMeldungen != nullptr) g_pAutoMeldungen->AddById(nr, flags);
+}
+
 void AutoMeldungIdText(int nr, std::string_view text, int flags)
 {
     if (g_pAutoMeldungen != nullptr) g_pAutoMeldungen->AddIdText(nr, text, flags);
+}
+
+void AutoMeldungIdTexte(int nr, std::string_view text1, std::string_view text2, int flags)
+{
+    if (g_pAutoMeldungen != nullptr) g_pAutoMeldungen->AddIdTexte(nr, text1, text2, flags);
+}
+
+void AutoMeldungUnt(int nr, CUnt& unt, std::span<CElement* const> elemente, int flags)
+{
+    if (g_pAutoMeldungen != nullptr) g_pAutoMeldungen->AddUnt(nr, unt, elemente, flags);
+}
+
+void AutoMeldungPlanung(int nr, CUnt& unt, CFa* fach)
+{
+    if (g_pAutoMeldungen != nullptr) g_pAutoMeldungen->AddPlanung(nr, unt, fach);
 }

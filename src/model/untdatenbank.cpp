@@ -1,7 +1,11 @@
 #include "model/untdatenbank.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
+
+#include "base/meldung.h"
+#include "model/element.h"
 
 namespace {
 
@@ -42,4 +46,44 @@ bool NaechsteUntNummer(ReservierteUntNummer& nummer, bool nehmen)
     nummer = reserve.front();
     if (nehmen) reserve.pop_front();
     return true;
+}
+
+namespace {
+
+constexpr std::array kBekannteAktionen{CDb::kAktionAlias,      CDb::kAktionUntGruppe, CDb::kAktionAbsenz,
+                                       CDb::kAktionAbsenzZeit, CDb::kAktionLehrplan,  CDb::kAktionVertretung,
+                                       CDb::kAktionStudent,    CDb::kAktionElement,   CDb::kAktionUnt};
+
+bool IstBekannteAktion(int aktion)
+{
+    return std::find(kBekannteAktionen.begin(), kBekannteAktionen.end(), aktion) != kBekannteAktionen.end();
+}
+
+}  // namespace
+
+int CDb::UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen)
+{
+    if (!IsUntDbModus()) return 0;
+    return GetUntDbDienst()->UpdateDb(unt, aktion, unterCode, modus, optionen);
+}
+
+int CDb::UpdateDb(CElement0& objekt, int aktion, int unterCode, int modus, int optionen)
+{
+    if (!IsUntDbModus()) return 0;
+    if (!IstBekannteAktion(aktion)) {
+        ShowMeldungText("UpdateDb Falscher Parameter WasTun");
+        return 0;
+    }
+    if (aktion == kAktionElement && modus == kModusAendern) {
+        if (auto* element = dynamic_cast<CElement*>(&objekt); element != nullptr && element->GetNummer() == 0) {
+            modus = kModusNeu;
+        }
+    }
+    return GetUntDbDienst()->UpdateDbObjekt(objekt, aktion, unterCode, modus, optionen);
+}
+
+int CDbTabUser::CheckEdit(const CElement0* objekt, int art, int unterArt, int modus, int /*reserve*/)
+{
+    if (!IsUntDbModus()) return 1;
+    return GetUntDbDienst()->CheckEdit(objekt, art, unterArt, modus);
 }

@@ -1,10 +1,12 @@
 #pragma once
-// What the lessons ask of the database layer: whether the program works in
+// What the model asks of the database layer: whether the program works in
 // database mode and synchronises, a block of new lesson numbers with their
-// change counters from the lesson table, and the queueing of a lesson
-// change (CDb::UpdateDb). The database layer derives from CUntDbDienst and
-// registers its object with SetUntDbDienst while it is connected; without
-// one the program works on the data file.
+// change counters from the lesson table, the queueing of changed lessons,
+// elements, aliases, students and the other stored objects (CDb::UpdateDb),
+// and the user's right to create or edit (CDbTabUser::CheckEdit). The
+// database layer derives from CUntDbDienst and registers its object with
+// SetUntDbDienst while it is connected; without one the program works on the
+// data file and every call here has no effect.
 //
 // The reserve of numbers lives here: CUnt::AssignNr takes the reserved
 // numbers one by one and asks for a new block of five when none is left.
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <span>
 
+class CElement0;
 class CUnt;
 
 // One reserved lesson number with its change counter.
@@ -38,6 +41,20 @@ public:
     virtual bool ReserviereNummern(std::span<ReservierteUntNummer> nummern) = 0;
     // Queues one lesson change for the database.
     virtual int UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen) = 0;
+    // Queues one change of any other stored object (element, alias, student,
+    // lesson group, ...) for the database.
+    virtual int UpdateDbObjekt(CElement0& objekt, int aktion, int unterCode, int modus, int optionen)
+    {
+        (void)objekt, (void)aktion, (void)unterCode, (void)modus, (void)optionen;
+        return 0;
+    }
+    // 0 when the current user may not create or edit the object (or objects
+    // of the kind or action code `art` when `objekt` is null).
+    virtual int CheckEdit(const CElement0* objekt, int art, int unterArt, int modus)
+    {
+        (void)objekt, (void)art, (void)unterArt, (void)modus;
+        return 1;
+    }
 };
 
 // The registered service, or null.
@@ -51,3 +68,69 @@ bool IsUntDbModus();
 // left; `nehmen` takes it out of the reserve. False without database mode
 // or when the database refused.
 bool NaechsteUntNummer(ReservierteUntNummer& nummer, bool nehmen);
+
+// The model's entry to the database queue. Every call is forwarded to the
+// registered service in database mode and has no effect (result 0) otherwise.
+class CDb {
+public:
+    // Action codes.
+    static constexpr int kAktionAlias = 7;
+    static constexpr int kAktionUntGruppe = 8;
+    static constexpr int kAktionAbsenz = 14;
+    static constexpr int kAktionAbsenzZeit = 15;
+    static constexpr int kAktionLehrplan = 16;
+    static constexpr int kAktionVertretung = 17;
+    static constexpr int kAktionStudent = 103;
+    static constexpr int kAktionElement = 150;
+    static constexpr int kAktionUnt = CUntDbDienst::kAktionUnt;
+    // Sub-codes.
+    static constexpr int kUnterLehrplanWert = 57;
+    static constexpr int kUnterStudentKurse = 170;
+    static constexpr int kUnterUntElemente = 201;
+    // Modes.
+    static constexpr int kModusAendern = CUntDbDienst::kModusAendern;
+    static constexpr int kModusNeu = CUntDbDienst::kModusNeu;
+    static constexpr int kModusLoeschen = CUntDbDienst::kModusLoeschen;
+    // Option: the lesson is a period copy.
+    static constexpr int kOptionPeriodenKopie = 0x8000;
+
+    // Queues a lesson change.
+    static int UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen);
+    // Queues a change of an element, alias, student or other object. A change
+    // (mode 1) of an element without element number is queued as a new
+    // entry. An action code the queue does not know shows a message.
+    static int UpdateDb(CElement0& objekt, int aktion, int unterCode, int modus, int optionen);
+    // The numeric action code of an element kind letter; 0 for other letters.
+    [[nodiscard]] static constexpr int GetArtNr(char art);
+};
+
+constexpr int CDb::GetArtNr(char art)
+{
+    switch (art) {
+        case 'F': return 1;
+        case 'G': return 2;
+        case 'I': return 3;
+        case '=': return 4;
+        case 'H': return 5;
+        case 'M': return 6;
+        case 'W': return 13;
+        case 'S': return 16;
+        case 'E': return 22;
+        case 'C': return 23;
+        case 'K': return 100;
+        case 'L': return 101;
+        case 'R': return 102;
+        case 'T': return 103;
+        case 'U': return 200;
+        default: return 0;
+    }
+}
+
+// The user rights of the database mode.
+class CDbTabUser {
+public:
+    // 0 when the current user may not create or edit `objekt` (or, with a
+    // null object, objects of the kind or action code `art`); 1 outside
+    // database mode.
+    static int CheckEdit(const CElement0* objekt, int art, int unterArt, int modus, int reserve = 0);
+};

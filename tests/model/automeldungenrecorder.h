@@ -11,9 +11,13 @@
 class AutoMeldungenRecorder final : public IAutoMeldungen {
 public:
     struct Eintrag {
-        int nr;
+        int nr = 0;
         std::string text;
-        int flags;
+        int flags = 0;
+        std::string text2;
+        CUnt* unt = nullptr;
+        std::vector<CElement*> elemente;
+        CFa* fach = nullptr;
     };
 
     AutoMeldungenRecorder() : m_pVorher(SetAutoMeldungen(this)) {}
@@ -21,13 +25,36 @@ public:
     AutoMeldungenRecorder(const AutoMeldungenRecorder&) = delete;
     AutoMeldungenRecorder& operator=(const AutoMeldungenRecorder&) = delete;
 
-    void AddIdText(int nr, std::string_view text, int flags) override
+    void AddById(int nr, int flags) override { Add(nr, {}, flags); }
+    void AddIdText(int nr, std::string_view text, int flags) override { Add(nr, text, flags); }
+    void AddIdTexte(int nr, std::string_view text1, std::string_view text2, int flags) override
     {
-        eintraege.push_back({nr, std::string(text), flags});
+        Add(nr, text1, flags).text2 = text2;
+    }
+    void AddUnt(int nr, CUnt& unt, std::span<CElement* const> elemente, int flags) override
+    {
+        Eintrag& eintrag = Add(nr, {}, flags);
+        eintrag.unt = &unt;
+        eintrag.elemente.assign(elemente.begin(), elemente.end());
+    }
+    void AddPlanung(int nr, CUnt& unt, CFa* fach) override
+    {
+        Eintrag& eintrag = Add(nr, {}, kPlanungFlags);
+        eintrag.unt = &unt;
+        eintrag.fach = fach;
     }
 
     std::vector<Eintrag> eintraege;
 
 private:
+    Eintrag& Add(int nr, std::string_view text, int flags)
+    {
+        Eintrag& eintrag = eintraege.emplace_back();
+        eintrag.nr = nr;
+        eintrag.text = text;
+        eintrag.flags = flags;
+        return eintrag;
+    }
+
     IAutoMeldungen* m_pVorher;
 };
