@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/alias.h"
 #include "model/elliste.h"
 #include "model/untfolg.h"
 
@@ -60,6 +61,13 @@ public:
 
 private:
     std::vector<std::unique_ptr<CElListe>> m_apListen;
+
+public:
+    // ---- aliases ----
+    // The aliases; owned. Removed from the array only by AliasesBereinigen,
+    // CAliasIter::Remove and the period maintenance.
+    std::vector<std::unique_ptr<CAlias>> m_apAliases;
+    // ---- end aliases ----
 };
 
 // The one settings object of the program.

@@ -191,6 +191,33 @@ protected:
     // (true when a room was looked up and found) and the description link.
     bool ResolveRaumLink();
     void ResolveBeschreibungLink();
+
+public:
+    // ---- create and delete ----
+    // Delete, LoeseUnterrichte, RaumInUnterrichte and FrageIgnorieren flags.
+    static constexpr int kLoeschenStill = 0x01;   // no questions, no refusal of the last element or "?" (the import)
+    static constexpr int kFrageIgnorieren = 0x01;  // FrageIgnorieren: ask message 43
+    static constexpr int kRaumZuordnung = 0x04;   // RaumInUnterrichte: through the lesson input's room assignment
+
+    // Marks the element deleted after its lessons and the links to it were
+    // dealt with. -1: refused with a message or cancelled by the user; 0:
+    // deleted, or refused by the rights check or by substitution planning
+    // (the element then stays).
+    int Delete(int flags);
+    // Removes the element from every lesson that contains it (with the
+    // questions of deletion); 1 done, 0 refused or cancelled.
+    int LoeseUnterrichte(int flags);
+    // Every element of every list forgets its link to this element.
+    void LoeseVerweise();
+    // This element forgets its own link to the removed element.
+    void LoeseVerweisAuf(const CElement& entfernt);
+    // Subjects, classes, teachers and rooms: every lesson holding the
+    // element takes the element's room.
+    void RaumInUnterrichte(int flags);
+    // The confirmation a mask asks before setting the ignored flag: true
+    // without kFrageIgnorieren, else only when the user answers Yes.
+    [[nodiscard]] bool FrageIgnorieren(int flags) const;
+    // ---- end create and delete ----
 };
 
 // ---- Helpers that take a null element as no element ----------------------

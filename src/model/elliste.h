@@ -147,6 +147,18 @@ public:
 
 private:
     std::vector<std::unique_ptr<CElement>> m_apElemente;
+
+public:
+    // ---- create and delete ----
+    // GetOrCreate flag: ask the user before an element is created.
+    static constexpr int kAnlegenFragen = 0x01;
+    // The element of the short name, created (and inserted in front of
+    // `vor` when that is in the list, else appended) when the list has none;
+    // with kAnlegenFragen only after the user said yes. Null when the rights
+    // check refuses, for an empty name, one beginning with a blank or with
+    // "?" (other than "?"), for "+" and for a kind without element class.
+    CElement* GetOrCreate(std::string_view name, int flags, const CElement* vor);
+    // ---- end create and delete ----
 };
 
 // The list of the element's kind, or null (no element, or no list).

@@ -183,6 +183,14 @@ private:
     void CopyBlock(const CLe& quelle);
     // Reads one entry of an optional list ("BR", "FK", "VG").
     static void ReadListenEintrag(std::unique_ptr<CLeListe>& liste, std::string_view zeile, bool mitText4);
+
+public:
+    // ---- create and delete ----
+    // The weekly periods in tenths of the teacher's lessons whose line of
+    // this teacher names a subject matching the pattern (short name or
+    // subject group; "?" one character, "*" the rest).
+    [[nodiscard]] int SummeStundenFach(std::string_view muster) const;
+    // ---- end create and delete ----
 };
 
 // A placeholder teacher: flag set, or the short name "?" or beginning with

@@ -648,4 +648,31 @@ public:
 private:
     // CopyFrom with the Clone flags.
     void Kopiere(const CUnt& quelle, int cloneFlags);
+
+public:
+    // ---- create and delete ----
+    // Delete flag: no refusal during substitution planning or for the last
+    // lesson.
+    static constexpr int kLoeschenStill = 0x01;
+    // State byte 3: set together with the deleted flag by Delete.
+    static constexpr std::uint8_t kZ3Entfernt = 0x80;
+
+    // Marks the lesson deleted; 1 deleted, 0 refused.
+    int Delete(int flags);
+    // Removes a description, lesson group, subject, class or teacher from
+    // the lesson; other kinds change nothing.
+    void RemoveElement(CElement* element);
+    // Removes the subject, class or teacher from the array of its kind
+    // (`art`) and repairs the coupling lines; the lesson is deleted when it
+    // would keep no element of that kind or no line.
+    void RemoveElementAus(CElement* element, char art);
+    // Removes (true: the line is to be destroyed) or renumbers the line's
+    // reference to position `position` (from 1) of kind F, K, L or R.
+    bool EntferneKoppZeilenIndex(CKoppZeile& zeile, char art, int position);
+    // Removes room row `zeile` (from 0) when no line refers to it any more.
+    void EntferneRaumZeile(int zeile);
+    // Removes the subjects, classes or teachers no line refers to (only
+    // when there are two or more); returns the number left.
+    int BereinigeListe(char art);
+    // ---- end create and delete ----
 };

@@ -1,0 +1,9 @@
+#pragma once
+// CProgModus: the program's Light mode (the reduced menus and windows). The
+// application shell sets it at start-up; the model reads it.
+
+class CProgModus {
+public:
+    [[nodiscard]] static bool IsLightModus();
+    static void SetLightModus(bool light);
+};
