@@ -11,3 +11,5 @@ WertEinstellungen& Einstellungen()
 const WertEinstellungen& GetWertEinstellungen() { return Einstellungen(); }
 
 void SetWertEinstellungen(const WertEinstellungen& einstellungen) { Einstellungen() = einstellungen; }
+
+void ResetWertEinstellungen() { Einstellungen() = WertEinstellungen(); }

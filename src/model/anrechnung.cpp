@@ -2,4 +2,10 @@
 
 CAnrechnung::CAnrechnung() { CAnrechnung::Reset(); }
 
-void CAnrechnung::Reset() { m_cArt = 'C'; }
+void CAnrechnung::Reset()
+{
+    m_cArt = 'C';
+    m_pLe = nullptr;
+    m_nWert = 0;
+    m_nGrenze = 0;
+}

@@ -218,6 +218,15 @@ public:
     // without kFrageIgnorieren, else only when the user answers Yes.
     [[nodiscard]] bool FrageIgnorieren(int flags) const;
     // ---- end create and delete ----
+
+public:
+    // ---- values ----
+    // CalcFaktor flag: the factor text is first brought to its stored form
+    // and every lesson holding the element recomputes its factor.
+    static constexpr int kFaktorAusEingabe = 0x01;
+    // The value factor from the factor text.
+    void CalcFaktor(int flags);
+    // ---- end values ----
 };
 
 // ---- Helpers that take a null element as no element ----------------------

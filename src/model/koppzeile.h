@@ -86,4 +86,19 @@ struct CKoppZeile {
     CLe* m_pZielLe = nullptr;  // the teacher CUnt::RestoreLe mode 2 puts into the line
     std::int32_t m_nWeiter1 = 0;
     std::int32_t m_nWeiter2 = 0;
+
+    // ---- values ----
+    // The line's value code fixes the value (IsFixedWertCode).
+    [[nodiscard]] bool IsWertFix() const;
+    // The line's factor from its value code, scaled by the factors of its
+    // teacher, subject and classes unless the value settings leave them
+    // out or the code fixes the value.
+    void CalcWertFaktor(const CUnt& unt);
+    // One of the line's class positions is `index` (from 1).
+    [[nodiscard]] bool HatKlasse(int index) const;
+    // The line holds the element: a subject by its subject position, a
+    // class by one of its class positions, a teacher by its teacher's short
+    // name; false for other kinds and for none.
+    [[nodiscard]] bool HatElement(const CUnt& unt, const CElement* element) const;
+    // ---- end values ----
 };

@@ -191,6 +191,29 @@ public:
     // subject group; "?" one character, "*" the rest).
     [[nodiscard]] int SummeStundenFach(std::string_view muster) const;
     // ---- end create and delete ----
+
+public:
+    // ---- values ----
+    // A teaching qualification matches the line's subject (short name or
+    // subject group) and the grade of its first class.
+    [[nodiscard]] bool IstLehrbefaehigt(const CUnt& unt, int zeile) const;
+    // Country AT only: the employment code (the status) begins with 'K',
+    // 'k' or '2'; with a code given, that code begins with "2LL2" or "2LL3".
+    [[nodiscard]] bool TestAtDienstKz(std::string_view code = {}) const;
+    // SummeAnrechnungen flag: reductions with a limit above 0 are left out.
+    static constexpr int kOhneBegrenzte = 0x01;
+    // The values of all reductions (kind 'C') of the teacher.
+    [[nodiscard]] int SummeAnrechnungen(int flags) const;
+    // JahresZuschlaege selectors.
+    static constexpr int kZuschlagAlle = 0;
+    static constexpr int kZuschlagAndere = 1;
+    static constexpr int kZuschlagU = 2;
+    static constexpr int kZuschlagS = 3;
+    // Computes each additional activity's value ('U': basis / 100 x
+    // percentage, 'S': basis2 x percentage / 100, others as stored), stores
+    // it in the entry and returns the sum the selector names.
+    int JahresZuschlaege(int basis, int basis2, int auswahl);
+    // ---- end values ----
 };
 
 // A placeholder teacher: flag set, or the short name "?" or beginning with

@@ -39,6 +39,7 @@ class CLe;
 class CRaum;
 class CUntElemente;
 class CUntFolg;
+class CWertSummeBasis;
 class CZeitbereich;
 struct CUntPerioden;
 
@@ -675,4 +676,38 @@ public:
     // when there are two or more); returns the number left.
     int BereinigeListe(char art);
     // ---- end create and delete ----
+
+public:
+    // ---- values ----
+    // State byte 2: a stand-by lesson; its lines count only for subjects
+    // whose stand-by counts as workload.
+    static constexpr std::uint8_t kZ2Bereitschaft = 0x40;
+    // KoppZeileWert flags.
+    static constexpr int kWertJeKlasse = 0x01;      // divided among the classes
+    static constexpr int kWertJeStunde = 0x02;      // per weekly period
+    static constexpr int kWertWoche = 0x04;         // weekly value with the week-type share, no range scaling
+    static constexpr int kWertOhneBereich = 0x08;   // no range scaling
+    static constexpr int kWertMitATX = 0x10;        // Austrian lessons of kind X count
+
+    // The lesson's factor from its value code and the lesson group; the
+    // lines recompute their own factors.
+    void CalcWertFaktor();
+    // The lesson's fixed bit: its value code fixes the value.
+    [[nodiscard]] bool IsWertFix() const;
+    // The value of line `zeile` (from 0) for the element; beyond the lines
+    // the lesson's own value. 0 for no lesson.
+    static int KoppZeileWert(CUnt* unt, const CElement* element, int zeile, int flags);
+    // The value of the lesson for the element over the lines that hold it,
+    // added to the totals when given.
+    static int WertFuerElement(CUnt* unt, const CElement* element, CWertSummeBasis* summe, int flags);
+    // KoppZeileWert with flag 2 summed over the lines that hold the element.
+    static int WertZeilenSumme(CUnt* unt, const CElement* element);
+    // The lesson's (zeile < 0) or one line's factor times the weekly
+    // periods, reduced to its share of the school year.
+    static int WertAnteil(CUnt* unt, int zeile);
+    // The values of the class's lines (through their teachers).
+    static int KlassenWerte(CUnt* unt, CElement* kla, CWertSummeBasis* summe);
+    // The values of the teachers of the lines that teach the subject.
+    static int LehrerWerteFuerFach(CUnt* unt, const CElement* fa, CWertSummeBasis* summe);
+    // ---- end values ----
 };

@@ -9,5 +9,6 @@ using WertCode = std::array<char, 9>;
 
 inline constexpr WertCode kWertCodeLeer{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
-// The code as text (all nine characters, blanks included).
-inline std::string_view WertCodeText(const WertCode& code) { return {code.data(), code.size()}; }
+// The code's nine characters as stored, blanks included (the display form
+// is WertCodeText of base/wertcodes.h).
+inline std::string_view WertCodeZeichen(const WertCode& code) { return {code.data(), code.size()}; }

@@ -71,7 +71,7 @@ TEST_F(UntTest, NewLessonHasTheDefaultsAndTheSchoolYearAsItsDates)
     EXPECT_EQ(unt.m_nWertFaktor, 100000);
     EXPECT_EQ(unt.m_nLeer, 0xFF);
     EXPECT_EQ(unt.m_nZustand4, CUnt::kZ4Zeitbereich);
-    EXPECT_EQ(WertCodeText(unt.m_szWert), "         ");
+    EXPECT_EQ(WertCodeZeichen(unt.m_szWert), "         ");
     EXPECT_EQ(unt.m_VonDatum.GetYmd(), 20240902);
     EXPECT_EQ(unt.m_BisDatum.GetYmd(), 20250630);
     EXPECT_TRUE(unt.m_apFa.empty() && unt.m_apKla.empty() && unt.m_apLe.empty() && unt.m_aKoppZeilen.empty());

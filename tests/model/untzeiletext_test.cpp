@@ -35,7 +35,7 @@ TEST_F(UntZeileTextTest, NewRecordHasModeNAndABlankValueCode)
 {
     const CUntZeileText neu;
     EXPECT_EQ(neu.m_cModus, 'n');
-    EXPECT_EQ(std::string(WertCodeText(neu.m_szWert)), "         ");
+    EXPECT_EQ(std::string(WertCodeZeichen(neu.m_szWert)), "         ");
     EXPECT_EQ(neu.GetElement('F'), nullptr);
 }
 

@@ -1,0 +1,92 @@
+// The teacher's part in the values: teaching qualifications, the Austrian
+// employment code, reductions and the annual extras.
+
+#include <cmath>
+
+#include "base/land.h"
+#include "model/anrechnung.h"
+#include "model/daten.h"
+#include "model/fa.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/unt.h"
+
+namespace {
+
+bool PasstJahrgang(const CLbef& lbef, const CKla* kla)
+{
+    // Without a class, or with neither grade given, every grade passes.
+    if (kla == nullptr) return true;
+    if ((lbef.m_nFlags & (CLbef::kVonLeer | CLbef::kBisLeer)) == (CLbef::kVonLeer | CLbef::kBisLeer)) return true;
+    return kla->m_nJahrgang >= lbef.m_nVon && kla->m_nJahrgang <= lbef.m_nBis;
+}
+
+}  // namespace
+
+bool CLe::IstLehrbefaehigt(const CUnt& unt, int zeile) const
+{
+    if (zeile < 0 || zeile >= static_cast<int>(unt.m_aKoppZeilen.size())) return false;
+    const CKoppZeile& linie = unt.m_aKoppZeilen[static_cast<std::size_t>(zeile)];
+    const CFa* fa = unt.GetFa(linie.m_nFaIndex);
+    if (fa == nullptr) return false;
+    const CKla* kla = linie.m_aKlaIndex.empty() ? nullptr : unt.GetKla(linie.m_aKlaIndex.front());
+    for (const CLbef& lbef : m_aLbef) {
+        const bool fach = lbef.m_strFach == fa->m_strName ||
+                          (!fa->m_strFachgruppe.empty() && lbef.m_strFach == fa->m_strFachgruppe);
+        if (fach && PasstJahrgang(lbef, kla)) return true;
+    }
+    return false;
+}
+
+bool CLe::TestAtDienstKz(std::string_view code) const
+{
+    if (GetLandKz() != "AT") return false;
+    if (!code.empty()) return code.starts_with("2LL2") || code.starts_with("2LL3");
+    if (m_strStatus.empty()) return false;
+    const char erstes = m_strStatus.front();
+    return erstes == 'K' || erstes == 'k' || erstes == '2';
+}
+
+int CLe::SummeAnrechnungen(int flags) const
+{
+    const CElListe* liste = TheDaten().GetListe('C');
+    if (liste == nullptr) return 0;
+    int summe = 0;
+    for (const auto& element : liste->Elemente()) {
+        const auto* anrechnung = dynamic_cast<const CAnrechnung*>(element.get());
+        if (anrechnung == nullptr || anrechnung->IsGeloescht() || anrechnung->m_pLe != this) continue;
+        if ((flags & kOhneBegrenzte) != 0 && anrechnung->m_nGrenze > 0) continue;
+        summe += anrechnung->m_nWert;
+    }
+    return summe;
+}
+
+int CLe::JahresZuschlaege(int basis, int basis2, int auswahl)
+{
+    int alle = 0;
+    int andere = 0;
+    int u = 0;
+    int s = 0;
+    for (CZusatzTaetigkeit& zusatz : m_aZusatz) {
+        if (zusatz.m_nArt == 'U') {
+            zusatz.m_nWert = static_cast<std::int32_t>(std::trunc(basis / 100.0 * zusatz.m_nProzent));
+            u += zusatz.m_nWert;
+        } else if (zusatz.m_nArt == 'S') {
+            zusatz.m_nWert = static_cast<std::int32_t>(std::trunc(static_cast<double>(basis2) * zusatz.m_nProzent / 100.0));
+            s += zusatz.m_nWert;
+        } else {
+            andere += zusatz.m_nWert;
+        }
+        alle += zusatz.m_nWert;
+    }
+    switch (auswahl) {
+    case kZuschlagAndere:
+        return andere;
+    case kZuschlagU:
+        return u;
+    case kZuschlagS:
+        return s;
+    default:
+        return alle;
+    }
+}
