@@ -12,6 +12,7 @@
 
 #include "model/alias.h"
 #include "model/elliste.h"
+#include "model/fachtagzaehler.h"
 #include "model/untfolg.h"
 
 class CDaten {
@@ -68,6 +69,14 @@ public:
     // CAliasIter::Remove and the period maintenance.
     std::vector<std::unique_ptr<CAlias>> m_apAliases;
     // ---- end aliases ----
+
+public:
+    // ---- checks ----
+    // Every subject-day counter; owned. Classes and lessons point to theirs.
+    std::vector<std::unique_ptr<CFachTagZaehler>> m_apFachTagZaehler;
+    // Takes the counter over and returns it.
+    CFachTagZaehler* AddFachTagZaehler(std::unique_ptr<CFachTagZaehler> zaehler);
+    // ---- end checks ----
 };
 
 // The one settings object of the program.

@@ -227,6 +227,15 @@ public:
     // The value factor from the factor text.
     void CalcFaktor(int flags);
     // ---- end values ----
+
+public:
+    // ---- checks ----
+    // For each of the `anzahl` slots from `stunde` whose time request
+    // (GetZeitwunschBasis) is 1, the placement question (UntZeitwunschFrage)
+    // with the element's display text and the first slot; 1 as soon as one
+    // answers 1, else 0.
+    int CheckZeitwunsch(int stunde, int meldungNr, class IPlanFenster* fenster, int anzahl) const;
+    // ---- end checks ----
 };
 
 // ---- Helpers that take a null element as no element ----------------------

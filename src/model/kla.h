@@ -176,4 +176,11 @@ private:
     // The block from class flags A to the department link.
     void ClearBlock();
     void CopyBlock(const CKla& quelle);
+
+public:
+    // ---- checks ----
+    // The class's subject-day counter for the subject; when it has none, a
+    // new one is made, kept by the settings object and listed with the class.
+    CFachTagZaehler* GetFachTagZaehler(class CFa* fa);
+    // ---- end checks ----
 };

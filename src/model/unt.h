@@ -41,6 +41,7 @@ class CUntElemente;
 class CUntFolg;
 class CWertSummeBasis;
 class CZeitbereich;
+class IPlanFenster;
 struct CUntPerioden;
 
 class CUnt : public CUntSkalar {
@@ -710,4 +711,54 @@ public:
     // The values of the teachers of the lines that teach the subject.
     static int LehrerWerteFuerFach(CUnt* unt, const CElement* fa, CWertSummeBasis* summe);
     // ---- end values ----
+
+public:
+    // ---- checks ----
+    // Before a placement by hand at `anzahl` slots from `stunde`: a slot
+    // the lesson (time request 1), then one of its classes, teachers or
+    // subjects must not use asks the placement question (UntZeitwunschFrage
+    // with the first slot); true when the placement is refused. Message 0
+    // refuses without asking.
+    bool CheckZeitwuensche(int stunde, int meldungNr, IPlanFenster* fenster, int anzahl) const;
+    // CElement::CheckZeitwunsch for each element in order; 1 at the first
+    // that answers 1, else 0.
+    template <class T>
+    static int CheckElementZeitwuensche(int stunde, int meldungNr, IPlanFenster* fenster,
+                                        const std::vector<T*>& elemente, int anzahl)
+    {
+        for (T* element : elemente) {
+            if (element != nullptr && element->CheckZeitwunsch(stunde, meldungNr, fenster, anzahl) == 1) return 1;
+        }
+        return 0;
+    }
+    // CheckAktAbt flag: show message 10274 before refusing.
+    static constexpr int kAbtMeldung = 0x01;
+    // 1 when the lesson may be edited under the current department (none,
+    // or that of the first class), else 0.
+    int CheckAktAbt(int flags) const;
+    // The morning periods: the weekly periods that cannot lie in the
+    // afternoon by the subjects' afternoon maxima.
+    void BerechneVormittagsStunden();
+    // Some subject-day counter has counted as many afternoon periods as its
+    // subject's afternoon maximum.
+    [[nodiscard]] bool IsNachmittagsMaxErreicht() const;
+    // One of the lesson's counters is exactly for the subject and the class
+    // (null: over all classes).
+    [[nodiscard]] bool HasFachTagZaehler(const CFa* fa, const CKla* kla) const;
+    // Adds the missing subject-day counters: per subject without classes,
+    // else per class and subject that a coupling line joins.
+    void BuildFachTagZaehler();
+
+    // Course choices after the course's subjects changed or it was split
+    // (unt_kurswahlen_pflege.cpp); only for a lesson with a student list.
+    // Deletes the students' choices of this course whose subject the lesson
+    // no longer has.
+    void BereinigeKurswahlen();
+    // The split-off lesson `ziel` gets a new student list and, per subject
+    // of it, a copy of each matching student's choice naming it.
+    void CopyKurswahlen(CUnt& ziel);
+    // Choices and entries of this course with the first removed subject
+    // take the first added one, or go when none was added.
+    void ReplaceFaInKurswahlen(const std::vector<CFa*>& alt, const std::vector<CFa*>& neu);
+    // ---- end checks ----
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/zeigermenge.h"
+#include "model/detail/kurswahl.h"
 #include "model/student.h"
 #include "model/unt.h"
 
@@ -34,6 +35,24 @@ void ErsetzeKurs(std::vector<CWalEintrag>& eintraege, const CUnt& alt, CUnt& neu
 
 }  // namespace
 
+std::shared_ptr<CWal> kurswahl::Zwilling(CStudent& student, const CWal& wal, const CUnt& quelle, CUnt& ziel)
+{
+    auto kopie = std::make_shared<CWal>();
+    kopie->CopyFrom(wal);
+    if (kopie->m_pKurs == &quelle) {
+        kopie->m_pKurs = &ziel;
+        kopie->m_nUntNummer = ziel.m_nNummer;
+    }
+    ErsetzeKurs(kopie->m_aEintraege, quelle, ziel);
+    ErsetzeKurs(kopie->m_aUnterEintraege, quelle, ziel);
+    for (auto* liste : {&student.m_apWahlen, &student.m_apWahlenPerioden}) {
+        if (std::any_of(liste->begin(), liste->end(), [&](const auto& w) { return w.get() == &wal; })) {
+            liste->push_back(kopie);
+        }
+    }
+    return kopie;
+}
+
 void CUnt::DuplicateKurswahlen(const CUnt& quelle)
 {
     if (m_pSchueler == nullptr || &quelle == this) return;
@@ -49,18 +68,8 @@ void CUnt::DuplicateKurswahlen(const CUnt& quelle)
             }
         }
         for (const auto& wal : wahlen) {
-            auto kopie = std::make_shared<CWal>();
-            kopie->CopyFrom(*wal);
-            if (kopie->m_pKurs == &quelle) {
-                kopie->m_pKurs = this;
-                kopie->m_nUntNummer = m_nNummer;
+            if (kurswahl::Zwilling(*student, *wal, quelle, *this)->m_pKurs == this) {
                 PtrArrayAddUnique(student->m_apUnterrichte, this);
-            }
-            ErsetzeKurs(kopie->m_aEintraege, quelle, *this);
-            ErsetzeKurs(kopie->m_aUnterEintraege, quelle, *this);
-            // The twin stands in the lists the choice stands in.
-            for (auto* liste : {&student->m_apWahlen, &student->m_apWahlenPerioden}) {
-                if (std::find(liste->begin(), liste->end(), wal) != liste->end()) liste->push_back(kopie);
             }
         }
     }

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
 #include "model/unt.h"
+
+class CStudent;
+class CWal;
 
 namespace kurswahl {
 
@@ -31,5 +35,10 @@ inline char Teilungszeichen(const CUnt& unt, const CKla* kla)
     const char zeichen = static_cast<char>(unt.m_aKlaZeichen[index]);
     return zeichen >= '0' && zeichen <= '9' ? zeichen : 0;
 }
+
+// A twin of the student's choice that names `ziel` wherever the choice
+// names `quelle` (its course and the lessons of both entry arrays), placed
+// in each of the student's choice lists the choice stands in.
+std::shared_ptr<CWal> Zwilling(CStudent& student, const CWal& wal, const CUnt& quelle, CUnt& ziel);
 
 }  // namespace kurswahl
