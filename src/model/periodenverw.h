@@ -1,17 +1,27 @@
 #pragma once
-// CPeriodenVerw: the period manager, one program-wide object. So far it
-// holds the lessons' side of the periods of the school year: the period
-// tables of the lessons and the operations that create, dissolve, edit
-// and swap them. The period list, the active period and the dialogs join
-// it with the calendar work; the element groups are reached through
-// PeriodenGruppen (elperioden.h) and the number of periods through the
-// base services (GetPeriodenZahl).
+// CPeriodenVerw: the period manager, one program-wide object. It owns the
+// list of timetable periods (terms) of the school year, knows the active
+// period, and keeps the period-dependent data while there are two or more
+// periods: the lessons' period tables and the period groups of classes,
+// teachers and rooms. It takes an edited period list over into the model
+// (numbering, mother links, deleting, ordering, dividing the school year
+// and giving the division up). The storing and loading of a period's data
+// on a switch (periodenwechsel.h) and the dialogs come with the calendar
+// work. The number of periods is handed to the base services
+// (GetPeriodenZahl) whenever it changes.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include <string>
+
+#include "model/elperioden.h"
+#include "model/periode.h"
 #include "model/untperioden.h"
+
+class CElListe;
+class CStpEl;
 
 class CPeriodenVerw {
 public:
@@ -54,19 +64,114 @@ public:
     // dissolved).
     int m_nPeriodenModus = 0;
 
-public:
-    // ---- aliases ----
-    // Every alias of the period gets its elements replaced by their copies
-    // for the period; an element without copy leaves the set, and an alias
-    // whose set becomes empty is marked deleted.
-    void AliasInPeriode(int periode);
-    // A period was inserted (option 2: the aliases of its mother period are
-    // copied for it) or deleted (option 1: its aliases go, later ones move
-    // down by one).
-    void AliasPeriodeNeuLoeschen(int index, int optionen);
-    // Every alias of period a gets b and vice versa.
-    void AliasPeriodenTauschen(int a, int b);
-    // ---- end aliases ----
+    // ---- Period list, active period (periodenverw_aktiv.cpp) -------------
+    // NotifyAenderung options.
+    static constexpr int kNeuSync = 0x01;       // set the re-synchronise flag
+    static constexpr int kAktivGeaendert = 0x02;  // mark the active period changed
+
+    // Position of the period in the list, -1 when absent; refreshes the
+    // number of periods.
+    int IndexOf(const CPeriode* periode);
+    // The period at the index; null outside the list.
+    [[nodiscard]] CPeriode* GetPeriode(int index) const;
+    // Empty with fewer than two periods or an index outside the list; else
+    // the short name, after "Periode: " with flag 1.
+    [[nodiscard]] std::string GetPeriodenName(int index, int flags) const;
+    // The group array of kind 'K', 'L' or 'R'; null for other kinds.
+    CElPeriodenGruppen* GetGruppen(char art);
+    // Records that period data changed: option 2 marks the active period
+    // changed and returns it while there are two or more periods; option 1,
+    // or option 2 with fewer periods, sets the re-synchronise flag. Null
+    // when no period was marked.
+    CPeriode* NotifyAenderung(int option);
+    // Stores the data of period `alt` and loads those of `neu` (either may
+    // be null); with two or more periods and lessons without period tables
+    // the tables are created first. `neu` becomes the active period. Returns
+    // the busy flag as it was before.
+    int Wechseln(CPeriode* alt, CPeriode* neu, int flags);
+    // Makes the period at the index active (nothing with fewer than two
+    // periods, an index outside the list or the active index): the change
+    // list is emptied and the period list taken over.
+    void SetAktivePeriode(int index);
+    // Every day of the school-year calendar gets the index of its period
+    // (the first period takes every day, each later one its own date range)
+    // and every period its school-day set.
+    void UpdateTage(int option);
+    // Carries the periods' dates over a change of the school year.
+    void DatenAnpassen();
+    // Deletes every period, the lesson tables and the element groups; no
+    // active period, one period for the base services.
+    void DeleteAll();
+
+    // ---- Taking the period list over (periodenverw_liste.cpp) ------------
+    // BearbeitePeriode flags (the same bits as EditPeriod).
+    static constexpr int kPeriodeEntfernen = kPeriodeLoeschen;
+    static constexpr int kPeriodeNeu = kPeriodeEinfuegen;
+
+    // Numbers the periods and finds their mother indexes; a period without
+    // from date is reported (message 10062) unless flag 1.
+    void CheckPerioden(int flags);
+    // Flag 1 removes, flag 2 sets up the per-period data of the index in
+    // the lessons, the element groups and the aliases; flag 1 then deletes
+    // the period (its daughters take its mother).
+    void BearbeitePeriode(int index, int flags);
+    // Orders the periods by from day, their per-period data exchanged along.
+    void SortPerioden();
+    // Sets up the periods added since the last take-over, deletes the
+    // marked ones, sorts.
+    void LoescheMarkierte();
+    // Sorts and numbers the periods and remembers the list as taken over;
+    // with several periods the active period's data are stored.
+    void Abschliessen();
+    // Takes the edited period list over into the model (flag 1: only
+    // Abschliessen).
+    void Uebernehmen(int flags);
+
+    // ---- Element period groups (periodenverw_gruppen.cpp) ----------------
+    // A new group for the element, appended to the array: the element stays
+    // in its list as the group's list element, a copy of it becomes the
+    // copy for the current period (for every period with the all-periods
+    // setting or the element's changed-in-periods flag).
+    CElPerioden* ErzeugeGruppe(CStpEl& element, CElPeriodenGruppen& gruppen);
+    // Empties the array and makes a group for every element of the list.
+    void ErzeugeGruppen(CElPeriodenGruppen& gruppen, CElListe& liste);
+    // The groups of the class, teacher and room lists.
+    void GruppenAnlegen();
+    // Dissolves every group; the list elements stay in their lists.
+    void GruppenAufloesen();
+    // Periods a and b exchange places in the groups, the course choices and
+    // the supervision entries.
+    void PeriodenTauschen(int a, int b);
+    // Option 1 deletes, option 2 inserts period `index` in the groups, the
+    // students' course choices and the corridors' supervision entries (a new
+    // period takes the data of its mother period).
+    void PeriodeNeuLoeschen(int index, int options);
+    // Every student's course choices are doubled for the second period.
+    void WahlenVerdoppeln();
+    // Forgets which period's choices and sequences are loaded.
+    void ResetZustand();
+
+    // The periods in order; owned.
+    std::vector<std::unique_ptr<CPeriode>> m_apPerioden;
+    int m_nPerioden = 0;                    // size of the period list
+    int m_nAktivIndex = 0;
+    CPeriode* m_pAktivePeriode = nullptr;   // null with fewer than two periods
+    int m_nBeschaeftigt = 0;                // set while per-period data are created
+    int m_nDatensaetze = 0;                 // period data sets the model holds (at the last take-over)
+    int m_nAllePerioden = 0;                // new groups use their element for every period
+    int m_nNeuSync = 0;                     // re-synchronise flag
+    int m_nWahlPeriode = -1;                // the period whose course choices are loaded
+    int m_nFolgenPeriode = -1;              // the period whose lesson sequences are loaded
+    // The period list at the last take-over and its active period.
+    std::vector<CPeriode> m_aAbschluss;
+    int m_nAbschlussAktiv = -1;
+    // The period groups of classes, teachers and rooms; owned.
+    CElPeriodenGruppen m_apKlaGruppen;
+    CElPeriodenGruppen m_apLeGruppen;
+    CElPeriodenGruppen m_apRaumGruppen;
+
+    // The number of periods from the list, handed to the base services.
+    void ZahlAktualisieren();
 };
 
 CPeriodenVerw& ThePeriodenVerw();

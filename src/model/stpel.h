@@ -250,6 +250,15 @@ protected:
     void ClearStpFelder();
     // Copies the timetable part of another timetable element (no ClearData).
     void CopyStpTeil(const CStpEl& quelle);
+
+public:
+    // ---- periods and validity ----
+    // Before the element is edited in the active period: the active period
+    // and its descendants get copies of their own. `result` receives the
+    // list element and the copies in force for those periods (the element
+    // itself with one period or without a group).
+    void TrennePeriodenKopien(std::vector<CElement*>& result);
+    // ---- end periods and validity ----
 };
 
 // A new empty class, teacher or room for K, L, R; null for other letters.

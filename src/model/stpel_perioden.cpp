@@ -188,3 +188,5 @@ std::string CStpEl::GetPeriodText(int flags) const
     // period list, which is not there yet.
     return text;
 }
+
+void CStpEl::TrennePeriodenKopien(std::vector<CElement*>& result) { result.clear(); }

@@ -252,6 +252,20 @@ private:
                                                               const CWal* wal);
     // Takes the choice out of both lists; the list's reference is returned.
     std::shared_ptr<CWal> Herausnehmen(const CWal* wal);
+
+public:
+    // ---- periods and validity ----
+    // The second period is introduced: every choice gets period 0 and a
+    // copy with period 1 whose courses are their copies for period 1; the
+    // all-periods list holds both halves.
+    void WahlenVerdoppeln();
+    // Period `index` is deleted (option 1: its choices go, later periods
+    // move down) or inserted (option 2: each choice of `mutter` is copied
+    // for the new period).
+    void WahlenPeriodeNeuLoeschen(int index, int options, int mutter);
+    // Periods a and b exchange their choices; the working list is emptied.
+    void WahlenPeriodenTauschen(int a, int b);
+    // ---- end periods and validity ----
 };
 
 // The choice's course operations (they belong to CWal).

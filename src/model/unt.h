@@ -761,4 +761,64 @@ public:
     // take the first added one, or go when none was added.
     void ReplaceFaInKurswahlen(const std::vector<CFa*>& alt, const std::vector<CFa*>& neu);
     // ---- end checks ----
+
+public:
+    // ---- recalculation ----
+    // Derived state bits that Recalc sets from the flag letters, the
+    // subjects' codes and the elements.
+    // State byte 1.
+    static constexpr std::uint8_t kZ1Meldung = 0x10;        // the message collection reported about the lesson
+    static constexpr std::uint8_t kZ1DoppelStrikt = 0x20;   // D
+    static constexpr std::uint8_t kZ1PausenUeber = 0x40;    // E
+    static constexpr std::uint8_t kZ1Freifach = 0x80;       // F
+    // State byte 2 (kZ2Inaktiv, kZ2AlleFix and kZ2Bereitschaft above).
+    static constexpr std::uint8_t kZ2NichtRand = 0x01;      // G
+    static constexpr std::uint8_t kZ2Hauptfach = 0x02;      // H (main subject)
+    static constexpr std::uint8_t kZ2Randstunden = 0x08;    // R
+    static constexpr std::uint8_t kZ2MehrmalsAmTag = 0x20;  // 2
+    static constexpr std::uint8_t kZ2NichtVertreten = 0x80;  // subject codes n and z
+    // State byte 3.
+    static constexpr std::uint8_t kZ3EntfallNichtZaehlen = 0x01;  // subject code z
+    // State byte 4: the planning bits ClearPlanBits clears (bit 4 is also
+    // the request to compute the validity range).
+    static constexpr std::uint8_t kZ4PlanBits = 0x1C;
+    // RemoveFromElement flag: the element's slot records let go of the
+    // lesson, and a teacher still in the teacher array is detached too.
+    static constexpr int kAusSlots = 0x01;
+
+    // Recalculates the derived state, repairs what is inconsistent (with
+    // automatic messages) and enters the lesson in its elements' lesson
+    // lists.
+    void Recalc();
+    // Merges one subject's codes into the derived state and counts the
+    // lesson for the statistics of CUntListe.
+    void MergeSubject(CFa* fa);
+    // The element's ignored, fixed and colour marks.
+    void TakeElementMarks(const CElement* element);
+    // Enters the lesson (and its period table) in the element's lesson
+    // list (and lesson-period tables, those of its period copies too).
+    void AddToElement(CStpEl* element);
+    // Takes the lesson out of the element (kAusSlots: also out of its slot
+    // records).
+    void RemoveFromElement(CStpEl* element, int flags);
+    // RemoveFromElement with kAusSlots for each element and its period
+    // copies.
+    template <class T>
+    void RemoveFromElements(const std::vector<T*>& elemente)
+    {
+        for (T* element : elemente) RemoveFromElementUndKopien(element);
+    }
+    // RemoveFromElements on the classes, the teachers and the rooms of the
+    // room rows.
+    void RemoveFromAllElements();
+    // Clears the planning bits 2 to 4 of state byte 4.
+    void ClearPlanBits() { m_nZustand4 &= static_cast<std::uint8_t>(~kZ4PlanBits); }
+
+private:
+    void RemoveFromElementUndKopien(CStpEl* element);
+    void RecalcKlassen();
+    void RecalcRaumZeilen();
+    void RecalcStunden();
+    void RecalcKoppZeilen();
+    // ---- end recalculation ----
 };

@@ -171,6 +171,28 @@ public:
     // ---- end validity ranges ----
 
     // ---- recalculation, change propagation ----
+    // The statistics of one recalculation run, program-wide, valid from
+    // ResetStatistik to ReportStatistik.
+    struct Statistik {
+        int gezaehlt = 0;       // lessons that reached the subject step
+        int mitD = 0;           // counted lessons of the counted period with D
+        int mitPrioritaet = 0;  // counted lessons of the counted period with a priority other than 5
+        int periode = -1;       // period of the first counted lesson; -1 none yet
+        const CUnt* letzte = nullptr;  // the last counted lesson
+    };
+    [[nodiscard]] static Statistik& GetStatistik();
+    static void ResetStatistik();
+    // The warnings about flag D and priorities (messages 10099, 10100).
+    static void ReportStatistik();
+
+    // UpdateIfChanged flag: the views are not updated.
+    static constexpr int kOhneAnsichten = 0x01;
+    // Recalculates every lesson after the element lists' reset; the list
+    // is never empty afterwards.
+    void Recalc();
+    // Processes the change flags: period data, document modified,
+    // recalculation, planning reset, views.
+    void UpdateIfChanged(int flags);
     // ---- end recalculation ----
 
     // ---- Change flags ---------------------------------------------------
