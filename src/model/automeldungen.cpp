@@ -25,12 +25,12 @@ void AutoMeldungIdText(int nr, std::string_view text, int flags)
     if (g_pAutoMeldungen != nullptr) g_pAutoMeldungen->AddIdText(nr, text, flags);
 }
 
-void AutoMeldungIdTexte(int nr, std::string_view text1, std::string_view text2, int flags)
+void AutoMeldungIdTexts(int nr, std::string_view text1, std::string_view text2, int flags)
 {
-    if (g_pAutoMeldungen != nullptr) g_pAutoMeldungen->AddIdTexte(nr, text1, text2, flags);
+    if (g_pAutoMeldungen != nullptr) g_pAutoMeldungen->AddIdTexts(nr, text1, text2, flags);
 }
 
-void AutoMeldungUnt(int nr, CUnt& unt, std::span<CElement* const> elemente, int flags)
+void AutoMeldungUnt(int nr, CUnt* unt, std::span<CElement* const> elemente, int flags)
 {
     if (g_pAutoMeldungen != nullptr) g_pAutoMeldungen->AddUnt(nr, unt, elemente, flags);
 }

@@ -33,11 +33,11 @@ public:
     // Adds the message of text `nr` followed by `text`.
     virtual void AddIdText(int nr, std::string_view text, int flags) = 0;
     // Adds the message of text `nr` with two texts.
-    virtual void AddIdTexte(int nr, std::string_view text1, std::string_view text2, int flags) = 0;
-    // Adds the message of text `nr` about a lesson with up to four elements
-    // and sets the lesson's message bit; nothing for a lesson that has the
-    // bit already or has flag letter 'k'.
-    virtual void AddUnt(int nr, CUnt& unt, std::span<CElement* const> elemente, int flags) = 0;
+    virtual void AddIdTexts(int nr, std::string_view text1, std::string_view text2, int flags) = 0;
+    // Adds the message of text `nr` about a lesson (may be null) with up to
+    // four elements and sets the lesson's message bit; nothing for a lesson
+    // that has the bit already or has flag letter 'k'.
+    virtual void AddUnt(int nr, CUnt* unt, std::span<CElement* const> elemente, int flags) = 0;
     // Adds the planning message of text `nr` about a lesson and a subject
     // (flags 0x2b); nothing for fixed lessons and lessons with the message bit.
     virtual void AddPlanung(int nr, CUnt& unt, CFa* fach) = 0;
@@ -51,6 +51,6 @@ IAutoMeldungen* GetAutoMeldungen();
 // The forms of the registered collection; nothing without one.
 void AutoMeldungById(int nr, int flags);
 void AutoMeldungIdText(int nr, std::string_view text, int flags);
-void AutoMeldungIdTexte(int nr, std::string_view text1, std::string_view text2, int flags);
-void AutoMeldungUnt(int nr, CUnt& unt, std::span<CElement* const> elemente, int flags);
+void AutoMeldungIdTexts(int nr, std::string_view text1, std::string_view text2, int flags);
+void AutoMeldungUnt(int nr, CUnt* unt, std::span<CElement* const> elemente, int flags);
 void AutoMeldungPlanung(int nr, CUnt& unt, CFa* fach);

@@ -77,6 +77,17 @@ public:
     // Takes the counter over and returns it.
     CFachTagZaehler* AddFachTagZaehler(std::unique_ptr<CFachTagZaehler> zaehler);
     // ---- end checks ----
+
+public:
+    // ---- recalculation ----
+    // At the end of an edit: the lesson list's, then every element list's
+    // UpdateIfChanged, in the order of the lists.
+    void UpdateChangedLists();
+    // After lessons changed from outside the lists' change bits: document
+    // modified, validity ranges, planning reset, views (hint 0x2000), and
+    // the lesson-group list's bit 3 cleared.
+    void AfterLessonChange();
+    // ---- end recalculation ----
 };
 
 // The one settings object of the program.

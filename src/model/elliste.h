@@ -159,6 +159,23 @@ public:
     // "?" (other than "?"), for "+" and for a kind without element class.
     CElement* GetOrCreate(std::string_view name, int flags, const CElement* vor);
     // ---- end create and delete ----
+
+public:
+    // ---- recalculation ----
+    // Change bits of m_nFlags.
+    static constexpr std::uint8_t kAenderung = 0x01;        // cleared with bits 1 and 2
+    static constexpr std::uint8_t kAenderungAnsicht = 0x02;  // elements changed: the views must be updated
+    static constexpr std::uint8_t kAenderungWerte = 0x04;   // changed so that the lessons must be recalculated
+    static constexpr std::uint8_t kAenderungGruppen = 0x08;  // lesson-group list: cleared by AfterLessonChange
+    static constexpr std::uint8_t kAenderungVerarbeitet = kAenderung | kAenderungAnsicht | kAenderungWerte;
+
+    // Processes the list's change bits: document modified, recalculation
+    // or views.
+    void UpdateIfChanged();
+    // Every element clears its marks (ClearMarks); change bits 0 to 2 are
+    // cleared.
+    void ResetForRecalc();
+    // ---- end recalculation ----
 };
 
 // The list of the element's kind, or null (no element, or no list).

@@ -27,14 +27,14 @@ public:
 
     void AddById(int nr, int flags) override { Add(nr, {}, flags); }
     void AddIdText(int nr, std::string_view text, int flags) override { Add(nr, text, flags); }
-    void AddIdTexte(int nr, std::string_view text1, std::string_view text2, int flags) override
+    void AddIdTexts(int nr, std::string_view text1, std::string_view text2, int flags) override
     {
         Add(nr, text1, flags).text2 = text2;
     }
-    void AddUnt(int nr, CUnt& unt, std::span<CElement* const> elemente, int flags) override
+    void AddUnt(int nr, CUnt* unt, std::span<CElement* const> elemente, int flags) override
     {
         Eintrag& eintrag = Add(nr, {}, flags);
-        eintrag.unt = &unt;
+        eintrag.unt = unt;
         eintrag.elemente.assign(elemente.begin(), elemente.end());
     }
     void AddPlanung(int nr, CUnt& unt, CFa* fach) override
