@@ -63,6 +63,15 @@ public:
     // slot as it is. Field 1 is taken whole, however many blanks it holds.
     void ReadZA(std::string_view line, int hoechsterWert);
 
+    // ---- school year and time grid ----
+    // Moves every value to the new number of its slot after a time-grid
+    // change (TheStundenUmnummerung): the array gets n + 1 entries, the
+    // value of old slot i stands at the new slot of i, values of slots that
+    // are gone are dropped; entry 0 keeps its value. An empty array stays
+    // empty.
+    void RemapPerioden();
+    // ---- end school year and time grid ----
+
     std::vector<std::uint8_t> m_aWerte;
 };
 

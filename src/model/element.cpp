@@ -112,9 +112,6 @@ void CElement::ReadDif(CDifFile& /*datei*/, int /*flagSpalte*/, int /*faktorSpal
 void CElement::ReadDifExtra(CDifFile& /*datei*/) {}
 void CElement::ReadImEx(CImExSatz& /*satz*/) {}
 void CElement::WriteImEx(CImExSatz& /*satz*/) const {}
-// The time-grid change fills this.
-void CElement::RemapZeitraster() {}
-
 void CElement::ClearMarks() { m_nFlags1 &= static_cast<std::uint8_t>(~kMarkenBits); }
 
 bool CElement::HasZeitwuensche() const { return m_Zeitwunsch.HasValues(); }

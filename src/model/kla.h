@@ -183,4 +183,13 @@ public:
     // new one is made, kept by the settings object and listed with the class.
     CFachTagZaehler* GetFachTagZaehler(class CFa* fa);
     // ---- end checks ----
+
+public:
+    // ---- school year and time grid ----
+    // The teaching dates follow a new school year; a date not given takes
+    // the new start or end.
+    void AdjustDates() override;
+    // As every timetable element, then the class's own morning flags.
+    void RemapZeitraster() override;
+    // ---- end school year and time grid ----
 };

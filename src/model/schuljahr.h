@@ -3,13 +3,35 @@
 // the base services read (CSchuljahrBasis: dates, calendar table, the range
 // list and the current range) and the school year's own range; it sets the
 // start and the end from the yyyymmdd texts of the data file and computes
-// the school weeks. The calendar building and the change of the school year
-// are added with the rest of the model.
+// the school weeks, builds the calendar table with one record per day and
+// keeps the ranges that follow it. CDaten::SetSchuljahr moves the whole
+// model to a new school year.
 
+#include <span>
 #include <string_view>
 
 #include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
+
+class CFerien;
+
+// What the calendar needs of a holiday: its first and last day, whether it
+// carries the flag letter F and the week type teaching resumes with (0:
+// the cycle goes on).
+struct CKalenderFerien {
+    int m_nVon = 0;
+    int m_nBis = 0;
+    bool m_bF = false;
+    int m_nWocheNach = 0;
+};
+
+// A date-picker control as the school year limits it; the interface code
+// implements it over its widget.
+class IDatumsAuswahl {
+public:
+    virtual ~IDatumsAuswahl() = default;
+    virtual void SetBereich(const CDatum& von, const CDatum& bis) = 0;
+};
 
 class CSchuljahr : public CSchuljahrBasis {
 public:
@@ -42,6 +64,34 @@ public:
     // Checks that the school year starts on a school day of its first week
     // and recomputes the week values (BerechneWochen).
     void CheckBeginn() { BerechneWochen(); }
+
+    // ---- Calendar (schuljahr_kalender.cpp) -----------------------------
+    // Builds the calendar table from the holidays of the holiday list and
+    // the school days per week of the time grid: school week, calendar
+    // week, week type (restarted after a holiday by its week after), the
+    // holiday and free-day flags and the word and bit of every school day.
+    // An end not after the start becomes start + 300 days. The school-year
+    // range is recounted.
+    void BuildKalender();
+    // The same with the holidays and school days per week given.
+    void BuildKalender(std::span<const CKalenderFerien> ferien, int schultageProWoche);
+    // BuildKalender, then every range of the range list is recounted.
+    void Rebuild();
+    // BerechneWochen, then the dates of every holiday are carried over the
+    // change of the school year (CDatum::Normalize).
+    void WochenUndFerien();
+    // The first holiday of the list (not deleted, not named ".") that
+    // covers a day whose record has the holiday bit; null otherwise.
+    [[nodiscard]] CFerien* GetFerien(int tag) const;
+    // The calendar week and year of school week `schulwoche`, found among
+    // the days 0, 7, 14 ... of the table; both 0 when there is none.
+    void GetKWVonSchulwoche(int schulwoche, int& kw, int& jahr) const;
+    // Empties the range list, frees the calendar table and clears the
+    // built bit.
+    void Clear();
+    // Limits a date picker to start .. end (flag 1); flag 2 lets it start
+    // at the first week start.
+    void SetCtrlBereich(IDatumsAuswahl& auswahl, int flags);
 
     // The school year as a range: from the start to the end, all week types.
     CZeitbereich m_Bereich;

@@ -259,6 +259,13 @@ public:
     // itself with one period or without a group).
     void TrennePeriodenKopien(std::vector<CElement*>& result);
     // ---- end periods and validity ----
+
+public:
+    // ---- school year and time grid ----
+    // The time requests, then the slot table move to the new slot numbers
+    // of a time-grid change.
+    void RemapZeitraster() override;
+    // ---- end school year and time grid ----
 };
 
 // A new empty class, teacher or room for K, L, R; null for other letters.

@@ -821,4 +821,15 @@ private:
     void RecalcStunden();
     void RecalcKoppZeilen();
     // ---- end recalculation ----
+
+public:
+    // ---- school year and time grid ----
+    // Carries the from and to date over a change of the school year; a
+    // date not given (blank flags) takes the new start or end.
+    void AdjustDates();
+    // Moves the time requests, the slot word and the slot of each of the
+    // first w placements (w weekly periods) to the new slot numbers of a
+    // time-grid change (TheStundenUmnummerung).
+    void RemapZeitraster();
+    // ---- end school year and time grid ----
 };
