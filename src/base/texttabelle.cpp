@@ -19,3 +19,5 @@ std::string LinguaText(int nr, int zeile, bool* gefunden)
     if (gefunden != nullptr) *gefunden = g_pTextTabelle->IsGefunden();
     return text;
 }
+
+std::string GetTextSprache() { return g_pTextTabelle != nullptr ? g_pTextTabelle->GetSprache() : "DE"; }

@@ -18,6 +18,10 @@ public:
     // True when the last GetText found its key and the text was neither
     // "." nor " " (such texts count as empty).
     [[nodiscard]] virtual bool IsGefunden() const = 0;
+
+    // The two-letter language code of the texts: "DE" for the built-in
+    // texts unless a language file changes it.
+    [[nodiscard]] virtual std::string GetSprache() const { return "DE"; }
 };
 
 // The table in use, or null before one is registered.
@@ -27,3 +31,6 @@ void SetTextTabelle(ITextTabelle* tabelle);
 // GetText through the registered table. Without a table the number is
 // returned as text and `gefunden` is set to false.
 std::string LinguaText(int nr, int zeile = 1, bool* gefunden = nullptr);
+// The language code of the registered table; "DE" (the built-in texts)
+// without one.
+std::string GetTextSprache();

@@ -1,5 +1,11 @@
 #include "model/daten.h"
 
+#include <string>
+#include <utility>
+
+#include "base/kennbuchstaben.h"
+#include "base/meldung.h"
+#include "base/texttabelle.h"
 #include "model/untliste.h"
 
 namespace {
@@ -13,6 +19,56 @@ constexpr ListenArt kListen[] = {
     {'M', 6028}, {'F', 6023}, {'H', 6025}, {'G', 16002}, {'K', 6020},  {'L', 6021},  {'R', 6022},  {'S', 16001},
     {'U', 6024}, {'=', 6027}, {'T', 6019}, {'W', 6017}, {'I', 6026}, {'E', 23401}, {'C', 23400},
 };
+
+constexpr int kTextNameMehrfach = 7;   // "Name wurde mehrmals definiert"
+constexpr int kTextNameWaehlen = 9;    // "Geben Sie im folgenden an welchen Namen Sie meinen"
+constexpr int kMeldungKurzname = 2;    // "Kurzname nicht definiert"
+
+struct Kandidat {
+    CElement* element;
+    const CElListe* liste;
+};
+
+// One pass of FindElement: the first element of each list whose short name
+// (converted by `form`) equals the name.
+template <class Form>
+std::vector<Kandidat> SucheKandidaten(const CDaten& daten, std::string_view name, std::string_view arten,
+                                      bool geloeschte, Form form)
+{
+    std::vector<Kandidat> kandidaten;
+    for (std::size_t i = 0; i < arten.size(); ++i) {
+        if (i > 0 && arten[i] == arten[0]) continue;
+        const CElListe* liste = daten.GetListe(arten[i]);
+        if (liste == nullptr) continue;
+        for (const auto& element : liste->Elemente()) {
+            if (!geloeschte && element->IsGeloescht()) continue;
+            if (form(element->m_strName) == name) {
+                kandidaten.push_back({element.get(), liste});
+                break;
+            }
+        }
+    }
+    return kandidaten;
+}
+
+// The user chooses among several elements of the same name: the first
+// kind answered with Yes.
+CElement* Waehlen(std::string_view name, const std::vector<Kandidat>& kandidaten)
+{
+    std::string text(name);
+    text += '\n';
+    text += LinguaText(kTextNameMehrfach);
+    text += ". ";
+    text += LinguaText(kTextNameWaehlen);
+    text += '.';
+    ShowMeldungText(text, MB_ICONINFORMATION);
+    for (const Kandidat& kandidat : kandidaten) {
+        if (ShowMeldungText(LinguaText(kandidat.liste->m_nTextNr), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            return kandidat.element;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -30,17 +86,54 @@ CDaten::CDaten()
 
 CDaten::~CDaten() = default;
 
-CElListe* CDaten::GetListe(char art) const
+CElListe* CDaten::GetListe(char art, int* index) const
 {
-    for (const auto& liste : m_apListen) {
-        if (liste->m_cArt == art) return liste.get();
+    for (std::size_t i = 0; i < m_apListen.size(); ++i) {
+        if (m_apListen[i]->m_cArt == art) {
+            if (index != nullptr) *index = static_cast<int>(i);
+            return m_apListen[i].get();
+        }
     }
+    if (index != nullptr) *index = static_cast<int>(m_apListen.size());
     return nullptr;
 }
 
 void CDaten::ResolveAllRefs()
 {
     for (const auto& liste : m_apListen) liste->ResolveRefs();
+}
+
+CElement* CDaten::FindElement(std::string_view name, std::string_view arten, int flags)
+{
+    if (name.empty()) return nullptr;
+    const bool geloeschte = (flags & kFindGeloeschte) != 0;
+    std::vector<Kandidat> kandidaten =
+        SucheKandidaten(*this, name, arten, geloeschte, [](const std::string& s) -> std::string_view { return s; });
+    if (kandidaten.empty() && (flags & kFindExakt) == 0) {
+        const std::string gross = MakeUpperNational(name);
+        kandidaten = SucheKandidaten(*this, gross, arten, geloeschte,
+                                     [](const std::string& s) { return MakeUpperNational(s); });
+    }
+    CElement* gefunden = nullptr;
+    if (kandidaten.size() == 1) {
+        gefunden = kandidaten.front().element;
+    } else if (kandidaten.size() > 1) {
+        gefunden = Waehlen(name, kandidaten);
+    }
+    if (gefunden == nullptr && (flags & kFindMeldung) != 0) ShowMeldung(kMeldungKurzname, name);
+    return gefunden;
+}
+
+void CDaten::UpdateStpElWerte()
+{
+    for (const char art : {'K', 'L', 'R'}) {
+        if (CElListe* liste = GetListe(art)) liste->BerechneStunden();
+    }
+}
+
+void CDaten::StripLeAttribute()
+{
+    if (CElListe* lehrer = GetListe('L')) lehrer->EntferneMerkmaleQ6();
 }
 
 CDaten& TheDaten()

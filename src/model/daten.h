@@ -1,39 +1,197 @@
 #pragma once
-// CDaten: the program-wide settings object that ties the model together. So
-// far it holds the element lists, which it owns and finds by kind letter,
-// and the data version of the file read; the rest of the object (current
-// elements, working mode, school identification, profile options, the
-// further collections) is added with the settings object itself.
+// CDaten: the program-wide settings object that ties the model together. It
+// owns the element lists, which it finds by kind letter, the lesson
+// sequences, the lesson planning records and the working objects other
+// subsystems keep here; it keeps the six current elements, the working mode,
+// the school's identification, the editing options of the program profile,
+// the help context and the per-document working values. ClearData empties
+// it when a document is closed. The window side (refreshing, closing and
+// reopening the document's windows) goes through the shell's services
+// (model/fensterdienste.h).
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "base/datum.h"
 #include "model/alias.h"
 #include "model/elliste.h"
 #include "model/fachtagzaehler.h"
 #include "model/untfolg.h"
+#include "model/untplansatz.h"
+
+class CUnt;
+
+// A working object that another subsystem keeps in one of the settings
+// object's lists (timetable windows, overview lists, planning dialog
+// records ...). The settings object owns and clears them; their content
+// belongs to the subsystem that fills them.
+class CDatenObjekt {
+public:
+    virtual ~CDatenObjekt() = default;
+};
 
 class CDaten {
 public:
     // The data version from which the data file has its current layout.
     static constexpr std::int32_t kAktuellesFormat = 99;
 
+    // The number of current elements.
+    static constexpr std::size_t kAktElemente = 6;
+
+    // FindElement flags.
+    static constexpr int kFindMeldung = 0x01;     // report when nothing is found (message 2)
+    static constexpr int kFindExakt = 0x02;       // exact comparison only
+    static constexpr int kFindGeloeschte = 0x04;  // deleted elements count too
+
+    // Working mode bits (GetModus).
+    static constexpr std::uint8_t kModusDatei = 0x01;
+    static constexpr std::uint8_t kModusDatenbank = 0x02;
+    static constexpr std::uint8_t kModusVertretung = 0x10;
+
+    // Hints of the update of all views.
+    static constexpr int kHintUnterricht = 0x2000;         // lessons changed
+    static constexpr int kHintUndo = 0x2020;               // after an undo of the change list
+    static constexpr int kHintFensterSchliessen = 0x8000;  // before all windows are closed
+    // lParam values of the private update message 0x8006.
+    static constexpr std::uint32_t kUpdateFensterZu = 0x40;
+    static constexpr std::uint32_t kUpdateAlleGeschlossen = 0x2000000;
+
+    // RefreshViews flags.
+    static constexpr int kRefreshHint = 0x01;       // the views get hint 0x8000 first
+    static constexpr int kRefreshMeldung = 0x02;    // message 0x8006 with lParam 0x40
+    // CloseAllWindows flags.
+    static constexpr int kSchliessenMeldung = 0x04;  // message 0x8006 with lParam 0x40 first
+    static constexpr int kSchliessenPlanung = 0x08;  // the planning structures must be prepared again
+
+    // The help context of no window.
+    static constexpr std::int32_t kHilfeStart = 0x1000A;
+
     // Creates the element lists in their fixed order: M, F, H, G, K, L, R,
-    // S, U (the lesson list, CUntListe), =, T, W, I, E, C.
+    // S, U (the lesson list, CUntListe), =, T, W, I, E, C, and sets the
+    // initial values of the options.
     CDaten();
     ~CDaten();
     CDaten(const CDaten&) = delete;
     CDaten& operator=(const CDaten&) = delete;
 
-    // The list of the kind letter, or null.
-    [[nodiscard]] CElListe* GetListe(char art) const;
+    // ---- Lists and elements (daten.cpp) ----------------------------------
+
+    // The list of the kind letter, or null. `index` receives the list's
+    // position, or the number of lists when there is none.
+    [[nodiscard]] CElListe* GetListe(char art, int* index = nullptr) const;
     // Every list in its order: the order of every walk over all lists.
     [[nodiscard]] const std::vector<std::unique_ptr<CElListe>>& GetListen() const { return m_apListen; }
     // Lets every list resolve the names its elements read (CElListe::ResolveRefs).
     void ResolveAllRefs();
+    // The element of the short name among the lists of the kind letters
+    // (the first letter is not searched twice; letters without a list are
+    // ignored): first compared byte for byte, then (unless kFindExakt) in
+    // national upper case. Several candidates of one pass: the user is told
+    // and asked for each in turn. Null for none (message 2 with
+    // kFindMeldung).
+    CElement* FindElement(std::string_view name, std::string_view arten, int flags);
+    // The timetable counters of the class, teacher and room elements.
+    void UpdateStpElWerte();
+    // The teachers lose the attribute letters 'Q' and '6' when the school
+    // type (GetSchulart) is 1.
+    void StripLeAttribute();
+
+    // ---- Current elements (daten_aktelemente.cpp) ------------------------
+
+    // Makes the element the current one of its kind, first in the list:
+    // the first entry is replaced when it is empty or of the same kind; a
+    // later entry of the kind swaps places with the first; otherwise the
+    // entries move down (the sixth is dropped). Null does nothing.
+    void SetAktElement(CElement* element);
+    // The current element of the kind, searched from the first entry up to
+    // the first empty one; null when none.
+    [[nodiscard]] CElement* GetAktElement(char art) const;
+    // Stores the element in the entry of its kind or the first empty entry,
+    // without changing the order; a full list without the kind stays.
+    // Returns 0.
+    int PutAktElement(CElement* element);
+    // True when one of the six entries (an empty one as null) is in the array.
+    template <class T>
+    [[nodiscard]] bool HatAktElementIn(std::span<T* const> elemente) const;
+    // Repairs the list after the timetable display changed it: an entry of a
+    // kind met before becomes the first class, teacher or room of a kind not
+    // met yet ("Internal Error 0005" when that list is empty).
+    void PruefeAktElemente();
+    // The six entries, most recent first; empty entries are null.
+    [[nodiscard]] const std::array<CElement*, kAktElemente>& GetAktElemente() const { return m_apAktElemente; }
+    // Every entry becomes empty.
+    void ClearAktElemente() { m_apAktElemente.fill(nullptr); }
+
+    // ---- Working mode (daten_modus.cpp) ----------------------------------
+
+    // The mode byte anew: 2 with a database connection, 0x11 in
+    // substitution planning, else 1. When the database or substitution bit
+    // differs from a previous mode other than 0, the shell switches its mode
+    // bars and screen sets (its result is returned); otherwise 0.
+    int SetModus(int argument);
+    [[nodiscard]] std::uint8_t GetModus() const { return m_nModus; }
+    // 'M' in database mode, 'V' in substitution planning, else 'U'.
+    [[nodiscard]] char GetModusZeichen() const;
+    // True when the letter belongs to the current mode ('U' and blank for
+    // the plain mode).
+    [[nodiscard]] bool IstModusZeichen(char zeichen) const;
+
+    // ---- School identification (daten_schule.cpp) ------------------------
+
+    // 0 unless the country code is "AT"; then the school type, trimmed and
+    // in upper case: "HS" 2, "BS" 3, "FHS" 0, any other 1.
+    [[nodiscard]] int GetSchulart() const;
+    // The country code (base/land.h); an empty one becomes "DE" first when
+    // the language of the texts is German.
+    const std::string& GetLandCode();
+    // Sets the country code (handed to the base services).
+    void SetLandCode(std::string_view land);
+
+    // ---- Profile options and windows (daten_fenster.cpp) -----------------
+
+    // Reads the editing options from the program profile. Returns 0.
+    int ReadProfileSettings();
+    // Sets the main window's title when the document has none, reopens the
+    // timetable windows active at the save, and shows the element window
+    // when the view store's "ElementWin"/"Visible" is above 0.
+    void OpenStartWindows();
+    // Closes every document window after a bulk change (kRefreshHint,
+    // kRefreshMeldung); the windows-closing flag is held meanwhile.
+    void RefreshViews(int flags);
+    // Closes every MDI child window (kSchliessenMeldung, kSchliessenPlanung);
+    // a child that does not close ends the loop.
+    void CloseAllWindows(int flags);
+    // The private message 0x8006 with the lParam to every window.
+    void BroadcastUpdateMsg(std::uint32_t lParam);
+    // Every view of the document gets the hint (kHintUnterricht ...).
+    void UpdateAllViews(int hint);
+    // Clears the open flag of every window descriptor.
+    void AlleFensterZu();
+    // Reopens the timetable windows active when the data file was saved.
+    void AktiveStpOeffnen();
+
+    // ---- Clearing (daten_leeren.cpp) -------------------------------------
+
+    // Empties all data of the document: working values, working objects,
+    // periods, lessons, elements, sequences, current objects, planning
+    // records; the lesson list is then marked for recalculation.
+    void ClearData();
+    // Deletes the lesson planning records and empties the classes' and
+    // lessons' lists of them.
+    void DeletePlanRecords();
+    // Clears every planning record's counters and zeroes its two tables
+    // (sized by the grid's slots + 1 and days + 1). Returns the number of
+    // records.
+    int ResetPlanRecords();
+    // Delete the planning dialog's working records A (B).
+    void DeletePDlgListe1();
+    void DeletePDlgListe2();
+
+    // ---- Fields ----------------------------------------------------------
 
     // The department the planning is restricted to; null for none. The
     // planning list keeps the lessons of other departments as they are.
@@ -61,8 +219,59 @@ public:
     std::string m_strElementBezug;   // short name of an element the settings refer to ("AA01" field 4)
     bool m_bKopfSchalter = false;    // a switch kept in "AA02" column 51
 
+    // The school type ("HS", "BS", "FHS" ...) and the school number.
+    std::string m_strSchulart;
+    std::string m_strSchulNummer;
+
+    // The program's current lesson; may be null.
+    CUnt* m_pAktUnt = nullptr;
+
+    // Working objects of other subsystems; owned (ClearData deletes them).
+    std::vector<std::unique_ptr<CDatenObjekt>> m_apStpFenster;     // timetable windows and formats (window list 1)
+    std::vector<std::unique_ptr<CDatenObjekt>> m_apFolgenHilfen;   // auxiliary records of the lesson sequences
+    std::vector<std::unique_ptr<CDatenObjekt>> m_apPDlgListe1;     // planning dialog records A
+    std::vector<std::unique_ptr<CDatenObjekt>> m_apPDlgListe2;     // planning dialog records B
+    std::vector<std::unique_ptr<CDatenObjekt>> m_apUebersicht1;    // overview timetable forms
+    std::vector<std::unique_ptr<CDatenObjekt>> m_apUebersicht2;
+    std::vector<std::unique_ptr<CDatenObjekt>> m_apPeriodenDaten;  // calendar and period objects
+    std::vector<std::unique_ptr<CDatenObjekt>> m_apMaskGitter;     // mask grid objects
+    std::vector<std::unique_ptr<CDatenObjekt>> m_apWerte;          // substitution and value objects
+    // The lesson planning records, one per lesson unit; owned.
+    std::vector<std::unique_ptr<CUntPlanSatz>> m_apPlanSaetze;
+
+    // Profile options (ReadProfileSettings).
+    std::int32_t m_nAutoComplete = 1;       // "EditSettings"/"AutoComplete"
+    std::int32_t m_nUpdateDatum = 0;        // "STP"/"UpdateDatum"
+    std::int32_t m_nPeriodenStart = 0;      // "STP"/"PeriodenStart"
+    std::int32_t m_bEditCell = 0;           // "EditSettings"/"EditCell"
+    std::int32_t m_bDoppelklick = 0;        // "EditSettings"/"Doppelklick"
+    std::int32_t m_bElroUpdate = 0;         // "EditSettings"/"elro_update"
+    std::int32_t m_nToolTips = 1;           // "EditSettings"/"ToolTips"
+    std::int32_t m_bShowForeignCols = 0;    // "EditSettings"/"ShowForeignCols"
+    std::int32_t m_bSortIgnoreCase = 0;     // "EditSettings"/"SortIgnoreCase"
+    std::int32_t m_bStammdatComboBoxes = 0;  // "EditSettings"/"StammdatComboBoxes"
+    std::int32_t m_bCloseFlagFile = 0;      // "Settings"/"CloseFlagFile"
+    std::int32_t m_bWebQuery = 0;           // "database"/"webquery"
+    std::int32_t m_nSulzUpdaten = 0;        // "EditSettings"/"SulzUpdaten" (read where it is used)
+
+    // Per-document working values (ClearData zeroes them).
+    std::int32_t m_nHtmlFooter = 3;         // "HTML"/"Footer"
+    std::int32_t m_nHtmlSimpleNav = 1;      // "HTML"/"SimpleNav"
+    std::int32_t m_bDynamicLoupe = 1;       // "EditSettings"/"DynamicLoupe"
+    std::int32_t m_bAutosizeLoupe = 0;      // "EditSettings"/"AutosizeLoupe"
+    std::int32_t m_nHilfeKontext = kHilfeStart;  // help id of the active window or dialog
+    std::int32_t m_bKontextHilfe = 0;       // the context-help command is active
+    std::int32_t m_bHilfeUnterdruecken = 0;  // the next help request is not answered
+    std::int32_t m_bFensterSchliessen = 0;  // RefreshViews is closing the windows
+    std::int32_t m_bNeuesDokument = 1;      // set by the new-document defaults and the set-up wizard
+
 private:
+    // Zeroes the per-document working values.
+    void ArbeitsWerteLeeren();
+
     std::vector<std::unique_ptr<CElListe>> m_apListen;
+    std::array<CElement*, kAktElemente> m_apAktElemente{};
+    std::uint8_t m_nModus = 0;
 
 public:
     // ---- aliases ----
@@ -89,28 +298,18 @@ public:
     // the lesson-group list's bit 3 cleared.
     void AfterLessonChange();
     // ---- end recalculation ----
-
-public:
-    // ---- school year and time grid ----
-    // Moves the whole model to the school year from `beginn` to `ende`:
-    // nothing when both days are unchanged; otherwise the calendar is
-    // rebuilt, every stored date is carried over (elements, lessons,
-    // periods, holidays) with the year shift, and the ranges are recounted.
-    // Flag 1: no closing and reopening of windows.
-    void SetSchuljahr(const CDatum& beginn, const CDatum& ende, int flags);
-    // After holidays or calendar settings changed: the calendar and every
-    // range are rebuilt and the windows reopened.
-    void KalenderGeaendert();
-    // Flag 1 saves the active time grid as the saved grid (before editing
-    // starts). Without flag 1 the edited grid, which then stands in the
-    // active grid's place, is taken over: the active grid is rebuilt from it
-    // and every per-slot value of the model moves to the slot of the same
-    // label (TheStundenUmnummerung).
-    void ApplyZeitraster(int flags);
-    // 1 while a time-grid change is being taken over.
-    bool m_bZeitrasterWechsel = false;
-    // ---- end school year and time grid ----
 };
+
+template <class T>
+bool CDaten::HatAktElementIn(std::span<T* const> elemente) const
+{
+    for (const CElement* akt : m_apAktElemente) {
+        for (const T* element : elemente) {
+            if (static_cast<const CElement*>(element) == akt) return true;
+        }
+    }
+    return false;
+}
 
 // The one settings object of the program.
 CDaten& TheDaten();

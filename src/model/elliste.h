@@ -176,6 +176,20 @@ public:
     // cleared.
     void ResetForRecalc();
     // ---- end recalculation ----
+
+    // ---- settings object ----
+    // Recomputes the timetable counters of every element
+    // (CStpEl::BerechneStunden; elements without a timetable are passed over).
+    void BerechneStunden();
+    // The teacher list: every teacher loses the attribute letters 'Q' and
+    // '6' when the school type of the settings object is 1.
+    void EntferneMerkmaleQ6();
+    // After reading: the lesson numbers stored in the elements' course
+    // choices and their entries become lessons, renumbered while the
+    // reader's lesson renumbering is active. Nothing while the school year
+    // has several periods and no renumbering is active.
+    void ResolveLessons();
+    // ---- end settings object ----
 };
 
 // The list of the element's kind, or null (no element, or no list).

@@ -25,6 +25,7 @@ class CKlGruppenTabelle;
 class CLe;
 class CStTafel;
 
+struct CUntPlanSatz;
 class CKla : public CKlaLe {
 public:
     // m_nKlaFlagsA bits.
@@ -185,11 +186,9 @@ public:
     // ---- end checks ----
 
 public:
-    // ---- school year and time grid ----
-    // The teaching dates follow a new school year; a date not given takes
-    // the new start or end.
-    void AdjustDates() override;
-    // As every timetable element, then the class's own morning flags.
-    void RemapZeitraster() override;
-    // ---- end school year and time grid ----
+    // ---- settings object ----
+    // The lesson planning records that concern this object; the settings
+    // object owns them (CDaten::DeletePlanRecords empties this list).
+    std::vector<CUntPlanSatz*> m_apPlanSaetze;
+    // ---- end settings object ----
 };

@@ -26,6 +26,11 @@ public:
     // After the occupancy of a new current range was rebuilt: the planner
     // restores the two values it saved.
     virtual void WerteWiederherstellen() = 0;
+    // After the data were read: the minute timetable recomputes its defaults
+    // (step values, the days' first start and last end, the earliest start
+    // and latest end of the school day from the slot times when unset) and
+    // the elements' minute data.
+    virtual void InitMinutStp() {}
 };
 
 // Registers the services (null: none); returns the ones registered before.

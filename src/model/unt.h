@@ -44,6 +44,7 @@ class CZeitbereich;
 class IPlanFenster;
 struct CUntPerioden;
 
+struct CUntPlanSatz;
 class CUnt : public CUntSkalar {
 public:
     // Flag word bits (flag letters). Bits 23 to 31 are no letters; they
@@ -823,13 +824,9 @@ private:
     // ---- end recalculation ----
 
 public:
-    // ---- school year and time grid ----
-    // Carries the from and to date over a change of the school year; a
-    // date not given (blank flags) takes the new start or end.
-    void AdjustDates();
-    // Moves the time requests, the slot word and the slot of each of the
-    // first w placements (w weekly periods) to the new slot numbers of a
-    // time-grid change (TheStundenUmnummerung).
-    void RemapZeitraster();
-    // ---- end school year and time grid ----
+    // ---- settings object ----
+    // The lesson planning records that concern this object; the settings
+    // object owns them (CDaten::DeletePlanRecords empties this list).
+    std::vector<CUntPlanSatz*> m_apPlanSaetze;
+    // ---- end settings object ----
 };

@@ -6,7 +6,7 @@
 
 #include "base/kennbuchstaben.h"
 #include "model/beschreibung.h"
-#include "model/detail/einstellungswerte.h"
+#include "model/daten.h"
 #include "model/fa.h"
 #include "model/gru.h"
 #include "model/kla.h"
@@ -225,7 +225,7 @@ CRaum* CUnt::GetRaumOfZeile(int zeile) const
 
 bool CUnt::IsErzZeile(int zeile) const
 {
-    if (einstellungswerte::GetSchulart() != 3) return false;
+    if (TheDaten().GetSchulart() != 3) return false;
     zeile = std::max(zeile, 0);
     if (static_cast<std::size_t>(zeile) >= m_aKoppZeilen.size()) zeile = 0;
     int fa = 1;

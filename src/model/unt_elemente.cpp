@@ -7,7 +7,6 @@
 #include "base/bytemenge.h"
 #include "model/daten.h"
 #include "model/detail/anposition.h"
-#include "model/detail/einstellungswerte.h"
 #include "model/fa.h"
 #include "model/kla.h"
 #include "model/le.h"
@@ -74,9 +73,10 @@ CFa* CUnt::GetFirstElementOf(CElement* element)
 
 bool CUnt::IsAktuell() const
 {
-    if (einstellungswerte::AktUnt() == this) return true;
-    return einstellungswerte::HatAktElementIn(std::span<CKla* const>(m_apKla)) ||
-           einstellungswerte::HatAktElementIn(std::span<CLe* const>(m_apLe));
+    const CDaten& daten = TheDaten();
+    if (daten.m_pAktUnt == this) return true;
+    return daten.HatAktElementIn(std::span<CKla* const>(m_apKla)) ||
+           daten.HatAktElementIn(std::span<CLe* const>(m_apLe));
 }
 
 bool CUnt::IsBeteiligt(const CElement* element, const CUntStd* std, int flags) const

@@ -10,7 +10,7 @@
 #include "fixture.h"
 #include "koppschule.h"
 #include "model/beschreibung.h"
-#include "model/detail/einstellungswerte.h"
+#include "model/daten.h"
 #include "model/eluntiter.h"
 #include "model/stundentext.h"
 #include "model/student.h"
@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         SetLandKz("DE");
-        einstellungswerte::SchulartText().clear();
+        TheDaten().m_strSchulart.clear();
         SchulTest::TearDown();
     }
 
@@ -135,12 +135,12 @@ TEST_F(UntAbfragenTest, ErzLineOnlyForTheSchoolTypeBS)
     CUnt& unt = NeuerUnt(1, {{erz, {m_Schule.k1a}}, {m_Schule.de, {m_Schule.k1b}}});
     EXPECT_FALSE(unt.IsErzZeile(0));
     SetLandKz("AT");
-    einstellungswerte::SchulartText() = " bs ";
+    TheDaten().m_strSchulart = " bs ";
     EXPECT_TRUE(unt.IsErzZeile(0));
     EXPECT_FALSE(unt.IsErzZeile(1));
     EXPECT_TRUE(unt.IsErzZeile(-3));  // counts as line 0
     EXPECT_TRUE(unt.IsErzZeile(9));   // beyond the lines: the first
-    einstellungswerte::SchulartText() = "HS";
+    TheDaten().m_strSchulart = "HS";
     EXPECT_FALSE(unt.IsErzZeile(0));
 }
 

@@ -7,7 +7,6 @@
 #include "koppschule.h"
 #include "model/abt.h"
 #include "model/daten.h"
-#include "model/detail/einstellungswerte.h"
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/unteliter.h"
@@ -25,8 +24,8 @@ protected:
     void TearDown() override
     {
         TheDaten().m_apUntFolgen.clear();
-        einstellungswerte::AktUnt() = nullptr;
-        einstellungswerte::AktElemente().fill(nullptr);
+        TheDaten().m_pAktUnt = nullptr;
+        TheDaten().ClearAktElemente();
         SchulTest::TearDown();
     }
 };
@@ -164,11 +163,12 @@ TEST_F(UntElementeTest, CurrentLessonOrCurrentElement)
 {
     CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}});
     EXPECT_FALSE(unt.IsAktuell());
-    einstellungswerte::AktElemente()[3] = m_Schule.hugo;
+    TheDaten().PutAktElement(m_Schule.hugo);
     EXPECT_TRUE(unt.IsAktuell());
-    einstellungswerte::AktElemente()[3] = m_Schule.r101;
+    TheDaten().ClearAktElemente();
+    TheDaten().PutAktElement(m_Schule.r101);
     EXPECT_FALSE(unt.IsAktuell());
-    einstellungswerte::AktUnt() = &unt;
+    TheDaten().m_pAktUnt = &unt;
     EXPECT_TRUE(unt.IsAktuell());
 }
 
