@@ -12,8 +12,7 @@ std::string LinguaText(int nr, int zeile, bool* gefunden)
 {
     if (g_pTextTabelle == nullptr) {
         if (gefunden != nullptr) *gefunden = false;
-        if (nr < 0) return std::to_string(-nr / 100);
-        return std::to_string(nr);
+        return {};
     }
     std::string text = g_pTextTabelle->GetText(nr, zeile);
     if (gefunden != nullptr) *gefunden = g_pTextTabelle->IsGefunden();

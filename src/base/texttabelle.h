@@ -19,6 +19,10 @@ public:
     // "." nor " " (such texts count as empty).
     [[nodiscard]] virtual bool IsGefunden() const = 0;
 
+    // The program's own text of the key, whatever a language file made of
+    // it (a table without such a file answers GetText).
+    virtual std::string GetEingebautenText(int nr, int zeile = 1) { return GetText(nr, zeile); }
+
     // The two-letter language code of the texts: "DE" for the built-in
     // texts unless a language file changes it.
     [[nodiscard]] virtual std::string GetSprache() const { return "DE"; }
@@ -28,8 +32,8 @@ public:
 ITextTabelle* GetTextTabelle();
 void SetTextTabelle(ITextTabelle* tabelle);
 
-// GetText through the registered table. Without a table the number is
-// returned as text and `gefunden` is set to false.
+// GetText through the registered table. Without a table the text is empty
+// and `gefunden` is set to false.
 std::string LinguaText(int nr, int zeile = 1, bool* gefunden = nullptr);
 // The language code of the registered table; "DE" (the built-in texts)
 // without one.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/happ.h"
+#include "base/linguaformat.h"
 #include "base/logdatei.h"
 #include "base/texttabelle.h"
 #include "document/detail/hdocdienste.h"
@@ -99,10 +100,7 @@ void CHDoc::OpenProgress(const std::filesystem::path& pfad)
     std::error_code ec;
     const std::uintmax_t laenge = std::filesystem::file_size(pfad, ec);
     const std::uint64_t bereich = ec ? 0 : laenge * 100 / kLeseAnteil;
-    std::string text = LinguaText(40093);
-    if (const std::size_t stelle = text.find("%s"); stelle != std::string::npos) {
-        text.replace(stelle, 2, pfad.filename().string());
-    }
+    const std::string text = FormatLinguaText(40093, 1, pfad.filename().string().c_str());
     m_bFortschritt = umgebung.FortschrittOeffnen(feld, bereich, text);
     m_bFortschrittGeliehen = m_bFortschritt && feld;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/land.h"
+#include "base/linguaformat.h"
 #include "base/meldung.h"
 #include "model/bundesland.h"
 #include "model/dokumentaenderung.h"
@@ -42,11 +43,7 @@ std::vector<std::string> WeitereFelder(std::string_view text)
 
 void MeldeUngueltig(const CUnt& unt)
 {
-    std::string text = MeldungText(kMeldungUngueltig);
-    if (const std::size_t stelle = text.find("%d"); stelle != std::string::npos) {
-        text.replace(stelle, 2, std::to_string(unt.m_nNummer));
-    }
-    ShowMeldungText(text);
+    ShowMeldungText(FormatLinguaText(kMeldungUngueltig, 1, unt.m_nNummer));
 }
 
 }  // namespace

@@ -22,12 +22,11 @@ TEST_F(MeldungTest, MeldungTextJoinsLinesAndNamesSingleLines)
     EXPECT_EQ(MeldungText(0), "");
     EXPECT_EQ(MeldungText(-1000508), "Das Feld kann nicht geändert werden");
     EXPECT_EQ(MeldungText(-1000502), "Optimierung läuft; Verarbeitung nicht möglich.");
-    // Lines 1-4 exist, line 5 is missing: the join stops there although line 8 exists.
-    EXPECT_EQ(MeldungText(10005),
-              "Optimierung läuft; Feld wird nicht geändert.\n"
-              "Optimierung läuft; Verarbeitung nicht möglich.\n"
-              "Im Modus Vertretungsplanung kann dieses Feld nicht geändert werden.\n"
-              "Im Modus Vertretungsplanung ist diese Verarbeitung nicht möglich.");
+    EXPECT_EQ(MeldungText(10034),
+              "Bitte Entfernen Sie aus der Datei im alten Format (.KVU) das Passwort\n"
+              "(mit Horix 14.x), und lesen Sie diese Datei dann wieder ein.");
+    // Lines 1 and 2 exist, line 3 is missing: the join stops there although line 4 exists.
+    EXPECT_EQ(MeldungText(6615), "vorher\nvor Optimierung");
     EXPECT_EQ(MeldungText(987654), "");  // no such text: the table's number is not taken
 }
 

@@ -1,203 +1,50 @@
 #include "document/detail/eingebautetexte.h"
 
-#include <array>
+#include <charconv>
+#include <vector>
 
 namespace detail {
 
 namespace {
 
-constexpr std::array kTexte{
-    TextEintrag{1, 1, "Schuldaten: Datum Schulbeginn / Schulende falsch"},
-    TextEintrag{2, 1, "Kurzname nicht definiert"},
-    TextEintrag{3, 1, "Datumfehler: Jahr"},
-    TextEintrag{4, 1, "Datumfehler: Monat"},
-    TextEintrag{5, 1, "Datumfehler: Tag"},
-    TextEintrag{10, 1, "Kein Element vorhanden"},
-    TextEintrag{16, 1, "Vor Schulbeginn"},
-    TextEintrag{17, 1, "Nach Schulende"},
-    TextEintrag{39, 1, "Diese Datei wird von einem anderen Benutzer bearbeitet."},
-    TextEintrag{39, 2, "Sie haben derzeit keine Schreibberechtigung - Ihre Änderungen werden"},
-    TextEintrag{39, 3, "nicht gespeichert!"},
-    TextEintrag{40, 1, "Keine Schreibberechtigung - diese Datei wird nicht gespeichert!"},
-    TextEintrag{500, 1, "Andere"},
-    TextEintrag{501, 1, "Deutschland"},
-    TextEintrag{501, 2, "Baden-Württemberg"},
-    TextEintrag{501, 3, "Bayern"},
-    TextEintrag{501, 4, "Berlin"},
-    TextEintrag{501, 5, "Brandenburg"},
-    TextEintrag{501, 6, "Bremen"},
-    TextEintrag{501, 7, "Hamburg"},
-    TextEintrag{501, 8, "Hessen"},
-    TextEintrag{501, 9, "Mecklenburg-Vorp."},
-    TextEintrag{502, 2, "Niedersachsen"},
-    TextEintrag{502, 3, "Nordrhein-Westfalen"},
-    TextEintrag{502, 4, "Rheinland-Pfalz"},
-    TextEintrag{502, 5, "Saarland"},
-    TextEintrag{502, 6, "Sachsen"},
-    TextEintrag{502, 7, "Sachsen-Anhalt"},
-    TextEintrag{502, 8, "Schleswig-Holstein"},
-    TextEintrag{502, 9, "Thüringen"},
-    TextEintrag{503, 1, "Frankreich"},
-    TextEintrag{504, 1, "Österreich"},
-    TextEintrag{504, 2, "Burgenland"},
-    TextEintrag{504, 3, "Kärnten"},
-    TextEintrag{504, 4, "Niederösterreich"},
-    TextEintrag{504, 5, "Oberösterreich"},
-    TextEintrag{504, 6, "Salzburg"},
-    TextEintrag{504, 7, "Steiermark"},
-    TextEintrag{504, 8, "Tirol"},
-    TextEintrag{504, 9, "Vorarlberg"},
-    TextEintrag{505, 2, "Wien"},
-    TextEintrag{506, 1, "Schweden"},
-    TextEintrag{507, 1, "Norwegen"},
-    TextEintrag{508, 1, "Belgien"},
-    TextEintrag{509, 1, "Niederlande"},
-    TextEintrag{510, 1, "Italien"},
-    TextEintrag{511, 1, "Schweiz"},
-    TextEintrag{512, 1, "Finnland"},
-    TextEintrag{513, 1, "Irland"},
-    TextEintrag{514, 1, "Großbritannien"},
-    TextEintrag{515, 1, "Luxemburg"},
-    TextEintrag{516, 1, "Dänemark"},
-    TextEintrag{517, 1, "Portugal"},
-    TextEintrag{518, 1, "Spanien"},
-    TextEintrag{519, 1, "Slowenien"},
-    TextEintrag{520, 1, "Ungarn"},
-    TextEintrag{521, 1, "Brasilien"},
-    TextEintrag{522, 1, "Argentinien"},
-    TextEintrag{523, 1, "Kolumbien"},
-    TextEintrag{524, 1, "Südafrika"},
-    TextEintrag{525, 1, "Australien"},
-    TextEintrag{526, 1, "Mexiko"},
-    TextEintrag{527, 1, "Polen"},
-    TextEintrag{550, 1, "Andalusien"},
-    TextEintrag{550, 2, "Aragón"},
-    TextEintrag{550, 3, "Asturien"},
-    TextEintrag{550, 4, "Balearen"},
-    TextEintrag{550, 5, "Kanarische Inseln"},
-    TextEintrag{550, 6, "Kantabrien"},
-    TextEintrag{550, 7, "Castilla y León"},
-    TextEintrag{550, 8, "Castilla-La Mancha"},
-    TextEintrag{550, 9, "Katalonien"},
-    TextEintrag{551, 1, "València"},
-    TextEintrag{551, 2, "Extremadura"},
-    TextEintrag{551, 3, "Galizien"},
-    TextEintrag{551, 4, "Madrid"},
-    TextEintrag{551, 5, "Murcia"},
-    TextEintrag{551, 6, "Navarra"},
-    TextEintrag{551, 7, "Baskenland"},
-    TextEintrag{551, 8, "La Rioja"},
-    TextEintrag{551, 9, "Ceuta und Melilla"},
-    TextEintrag{802, 1, "Die Datei wurde nicht gefunden."},
-    TextEintrag{810, 1, "Hardware Fehler"},
-    TextEintrag{6001, 1, "Mo=Montag"},
-    TextEintrag{6002, 1, "Di=Dienstag"},
-    TextEintrag{6003, 1, "Mi=Mittwoch"},
-    TextEintrag{6004, 1, "Do=Donnerstag"},
-    TextEintrag{6005, 1, "Fr=Freitag"},
-    TextEintrag{6006, 1, "Sa=Samstag"},
-    TextEintrag{6007, 1, "So=Sonntag"},
-    TextEintrag{6017, 1, "Absenzgrund"},
-    TextEintrag{6018, 1, "Periode"},
-    TextEintrag{6019, 1, "Student"},
-    TextEintrag{6020, 1, "Klasse"},
-    TextEintrag{6021, 1, "Lehrer"},
-    TextEintrag{6022, 1, "Raum"},
-    TextEintrag{6023, 1, "Fach"},
-    TextEintrag{6024, 1, "Unterricht"},
-    TextEintrag{6024, 2, "Unt."},
-    TextEintrag{6025, 1, "Gang"},
-    TextEintrag{6026, 1, "Ferien"},
-    TextEintrag{6027, 1, "Beschreibung"},
-    TextEintrag{6028, 1, "Abteilung"},
-    TextEintrag{6505, 1, "Unterricht löschen ?"},
-    TextEintrag{8006, 3, "Daten speichern"},
-    TextEintrag{8039, 2, "Datei (einer Schule) einlesen"},
-    TextEintrag{8096, 1, "Schuldaten"},
-    TextEintrag{9050, 1, "Januar"},
-    TextEintrag{9051, 1, "Februar"},
-    TextEintrag{9052, 1, "März"},
-    TextEintrag{9053, 1, "April"},
-    TextEintrag{9054, 1, "Mai"},
-    TextEintrag{9055, 1, "Juni"},
-    TextEintrag{9056, 1, "Juli"},
-    TextEintrag{9057, 1, "August"},
-    TextEintrag{9058, 1, "September"},
-    TextEintrag{9059, 1, "Oktober"},
-    TextEintrag{9060, 1, "November"},
-    TextEintrag{9061, 1, "Dezember"},
-    TextEintrag{10004, 1, "Datei falsch - keine kv-Horix-Datei"},
-    TextEintrag{10005, 1, "Optimierung läuft; Feld wird nicht geändert."},
-    TextEintrag{10005, 2, "Optimierung läuft; Verarbeitung nicht möglich."},
-    TextEintrag{10005, 3, "Im Modus Vertretungsplanung kann dieses Feld nicht geändert werden."},
-    TextEintrag{10005, 4, "Im Modus Vertretungsplanung ist diese Verarbeitung nicht möglich."},
-    TextEintrag{10005, 6, "Datei wird nicht geschrieben (nur Lesen-Datei): Feld wird nicht geändert."},
-    TextEintrag{10005, 7, "Datei wird nicht geschrieben (nur Lesen-Datei): Verarbeitung nicht möglich."},
-    TextEintrag{10005, 8, "Das Feld kann nicht geändert werden"},
-    TextEintrag{10018, 1, "Unterricht ist nicht vorhanden"},
-    TextEintrag{10023, 1, "Unterricht findet nie statt (Es wurde kein Tag ausgewählt)."},
-    TextEintrag{10023, 2, "Bitte in der Ansicht UNTERRICHT ALLE löschen"},
-    TextEintrag{10031, 1, "Die Datei wird im neuen Format (.KVN) gespeichert."},
-    TextEintrag{10031, 2, "Eine Datei dieses Namens gibt es schon. Soll sie überschrieben werden?"},
-    TextEintrag{10034, 1, "Bitte Entfernen Sie aus der Datei im alten Format (.KVU) das Passwort"},
-    TextEintrag{10034, 2, "(mit Horix 14.x), und lesen Sie diese Datei dann wieder ein."},
-    TextEintrag{10042, 1, "Unterricht hat nicht die Klasse des Studenten"},
-    TextEintrag{10043, 1, "Student kann nicht 2 Unterrichte mit selber Teilungsnummer haben"},
-    TextEintrag{10044, 1, "Student hat diesen Unterricht bereits gewählt"},
-    TextEintrag{10046, 1, "Unterricht gleichzeitig: 2 Unterrichte haben den selben Lehrer"},
-    TextEintrag{10076, 1, "Wenn Minut-Daten vorhanden sind,"},
-    TextEintrag{10076, 2, "muss der Zeitraster mindestens 6 Stunden pro Tag enthalten."},
-    TextEintrag{10079, 1, "2 Kurse eines Schülers liegen im selben Band"},
-    TextEintrag{10083, 1, "Raum nicht gespeichert"},
-    TextEintrag{10093, 1, "Mehr als 50 Unterrichtsstunden"},
-    TextEintrag{10094, 1, "Die Summe der Stundenblöcke ist größer als die Stundenzahl des Unterrichtes."},
-    TextEintrag{10094, 2, "Die Stundenzahl wird korrigiert."},
-    TextEintrag{10095, 1, "Blockung = 2 wird in das Feld Doppelstunde-min-max übertragen"},
-    TextEintrag{10101, 1, "Schulbeginn muss ein Schultag sein (Montag 1. Schulwoche)."},
-    TextEintrag{10105, 1, "Zu viele Kurse"},
-    TextEintrag{10107, 1, "Kurse in beiden Kopplungsbedingungen"},
-    TextEintrag{10108, 1, "Ausweichraum hat andere Dislozierung als Raum"},
-    TextEintrag{10111, 1, "Unterricht ist ignoriert (Kennzeichen I) oder er findet nie statt"},
-    TextEintrag{10143, 1, "In dieses Feld dürfen nur Klassen mit Klassengruppe eingetragen werden"},
-    TextEintrag{10148, 1, "Achtung dadurch können Fehler in der Optimierung oder Diagnose auftreten !!!"},
-    TextEintrag{10154, 1, "Die Klasse wurde geändert, Kurswahlen gehen daher verloren:"},
-    TextEintrag{10156, 1, "Unterrichte einer Unterrichtsfolge sind nur teilweise fixiert"},
-    TextEintrag{10156, 2, "Fixierungen werden aufgehoben"},
-    TextEintrag{10247, 1, "Unterricht gleichzeitig: 2 Unterrichte haben die selben Klasse"},
-    TextEintrag{10275, 1, "Sie können nur Elemente der aktuellen Abteilung bearbeiten"},
-    TextEintrag{10514, 1, "Unterricht trotzdem zuordnen ?"},
-    TextEintrag{10515, 1, "Auch in Folgeperioden ändern ?"},
-    TextEintrag{10522, 1, "Unterrichtsfolgen (Bänder) wurden teilweise fixiert."},
-    TextEintrag{10522, 2, "Soll der so fixierte Unterricht entplant werden ?"},
-    TextEintrag{10961, 1, "Die Daten können so nicht gespeichert werden:"},
-    TextEintrag{10961, 2, "Die Datei nimmt höchstens 7 Tage des Zeitrasters auf."},
-    TextEintrag{10961, 3, "Die Datei nimmt höchstens 50 Pausenmarken je Tag auf."},
-    TextEintrag{10961, 4, "Die Datei nimmt Kopfzeilen des Drucks mit höchstens 150 Zeichen auf."},
-    TextEintrag{11207, 3, "Jahrgangsstufe"},
-    TextEintrag{11503, 1, "Unterrichtsfolge"},
-    TextEintrag{11507, 1, "Periode fixiert. Keine Änderung zulässig"},
-    TextEintrag{11508, 1, "Unterricht gleichzeitig"},
-    TextEintrag{11528, 1, "Bandbedingungen"},
-    TextEintrag{11528, 2, "Modul Kursplanung: Bedingungen für die Bildung von Bändern (Kurskopplungen)"},
-    TextEintrag{11528, 3, "Bedingung"},
-    TextEintrag{16001, 1, "Stundentafel"},
-    TextEintrag{16002, 1, "Gruppe"},
-    TextEintrag{20010, 1, "Veranstaltungs-Absenz ist nicht änderbar"},
-    TextEintrag{22116, 1, "Kollision."},
-    TextEintrag{23400, 1, "Anrechnung"},
-    TextEintrag{23401, 1, "Anrechnungsgrund"},
-    TextEintrag{40018, 1, "Der Unterricht %d enthält ungültige AT-Daten !"},
-    TextEintrag{40075, 3, "Es wurden Bänder mit dem selben Namen gefunden. Die Bänder wurden umbenannt."},
-    TextEintrag{40087, 1, "In die Einstellungsdatei horix.ini kann nicht geschrieben werden !"},
-    TextEintrag{40091, 1,
-                "Das aktuelle Datum kann nicht festgestellt werden. Bitte überprüfen Sie Ihre Systemdatum."},
-    TextEintrag{40093, 1, "Die Datei %s wird geladen..."},
-    TextEintrag{40094, 1, "Die Datenstrukturen werden aufgebaut..."},
-    TextEintrag{40211, 1, "Band"},
-};
+// One line "number<TAB>line<TAB>text"; false for a line of another shape.
+bool LeseEintrag(std::string_view zeile, TextEintrag& eintrag)
+{
+    const std::size_t tab1 = zeile.find('\t');
+    const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : zeile.find('\t', tab1 + 1);
+    if (tab2 == std::string_view::npos) return false;
+    const char* anfang = zeile.data();
+    if (std::from_chars(anfang, anfang + tab1, eintrag.nr).ptr != anfang + tab1) return false;
+    if (std::from_chars(anfang + tab1 + 1, anfang + tab2, eintrag.zeile).ptr != anfang + tab2) return false;
+    eintrag.text = zeile.substr(tab2 + 1);
+    return eintrag.nr > 0 && eintrag.zeile >= 1 && eintrag.zeile <= 9;
+}
+
+std::vector<TextEintrag> LeseTexte(std::string_view daten)
+{
+    std::vector<TextEintrag> texte;
+    while (!daten.empty()) {
+        TextEintrag eintrag{};
+        if (LeseEintrag(NaechsteZeile(daten), eintrag)) texte.push_back(eintrag);
+    }
+    return texte;
+}
 
 }  // namespace
 
-std::span<const TextEintrag> EingebauteTexte() { return kTexte; }
+std::string_view NaechsteZeile(std::string_view& rest)
+{
+    const std::size_t ende = rest.find('\n');
+    std::string_view zeile = rest.substr(0, ende);
+    rest.remove_prefix(ende == std::string_view::npos ? rest.size() : ende + 1);
+    if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+    return zeile;
+}
+
+std::span<const TextEintrag> EingebauteTexte()
+{
+    static const std::vector<TextEintrag> texte = LeseTexte(EingebauteTexteDaten());
+    return texte;
+}
 
 }  // namespace detail
