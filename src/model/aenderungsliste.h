@@ -1,0 +1,146 @@
+#pragma once
+// The change list: every value the user changes in a data mask or a
+// substitution view, and every deletion or creation of certain objects, is
+// one entry (CAenderung), oldest first. The newest changes can be taken
+// back (Undo); substitution changes are also written to the log file. Each
+// recording first queues the database update of the changed object,
+// whether or not the list records. The list has no stored form; it is
+// emptied when the substitution data are re-initialised and when the active
+// period changes.
+//
+// Taking back an entry stores a field value into an element, a lesson or a
+// substitution object through the masks and the substitution planning,
+// which live in higher layers and register IAenderungsDienste.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/feld.h"
+
+class CElement;
+class CUnt;
+
+// What the change list needs of the masks, the substitution planning and
+// the shell. Every operation has the answer of a program without them.
+class IAenderungsDienste {
+public:
+    virtual ~IAenderungsDienste() = default;
+    // Validates the edited text and stores it into the element (the mask
+    // field's StoreEdit).
+    virtual void StoreElementFeld(CElement& element, const CFeld& feld) { (void)element, (void)feld; }
+    // Stores the edited field into the lesson (SetUntFeldWert).
+    virtual void StoreUntFeld(CUnt& unt, const CFeld& feld) { (void)unt, (void)feld; }
+    // The absence, substitution or event of the number takes the edited
+    // field; false when there is none of that number.
+    virtual bool StoreAbsenzFeld(int nummer, char art, const CFeld& feld)
+    {
+        return (void)nummer, (void)art, (void)feld, false;
+    }
+    virtual bool StoreVtrFeld(int nummer, const CFeld& feld) { return (void)nummer, (void)feld, false; }
+    virtual bool StoreVeranstaltungFeld(int nummer, const CFeld& feld) { return (void)nummer, (void)feld, false; }
+    // Resets the assignment of the substitution; false when there is none.
+    virtual bool ResetVtrZuordnung(int nummer) { return (void)nummer, false; }
+    // The absence time range of the number is inserted again (`einfuegen`)
+    // or deleted; false when there is none.
+    virtual bool ZeitraumZuruecknehmen(int nummer, bool einfuegen) { return (void)nummer, (void)einfuegen, false; }
+    // Queues the change of a substitution object (absence, substitution,
+    // time range) of the number for the database.
+    virtual void UpdateDbVtr(int nummer, int aktion, int unterCode, int modus)
+    {
+        (void)nummer, (void)aktion, (void)unterCode, (void)modus;
+    }
+    // The display name of a mask field id (the field-definition table).
+    [[nodiscard]] virtual std::string FeldName(int feldId) const { return (void)feldId, std::string(); }
+    // The views manager's refresh state after an undo (two counters 0, two
+    // flags 1).
+    virtual void AnsichtenNachUndo() {}
+    // Shows the change-list dialog modally. Gap: the dialog (its grid of
+    // the entries, newest first, and its undo button) comes with the
+    // interface, which registers it here.
+    virtual void ShowDialog() {}
+    // The data file is being read.
+    [[nodiscard]] virtual bool DokumentWirdGelesen() const { return false; }
+};
+
+// Registers the services (null: none); returns the ones registered before.
+IAenderungsDienste* SetAenderungsDienste(IAenderungsDienste* dienste);
+// The registered services, or those of a program without masks and
+// substitution planning.
+IAenderungsDienste& GetAenderungsDienste();
+
+// One recorded change.
+class CAenderung {
+public:
+    // The field id of a flag change (created or deleted).
+    static constexpr std::int32_t kFlagFeld = -1;
+
+    virtual ~CAenderung() = default;
+
+    // Takes the change back by storing the old value again; false when the
+    // changed object no longer exists or, for a lower-case kind, when the
+    // key is 0.
+    [[nodiscard]] bool Rueckgaengig() const;
+    // "Vtr-Aen", the two kind characters, then " / " name (or key) " / "
+    // field name " : " old value " = " new value.
+    [[nodiscard]] std::string LogText() const;
+
+    // Upper case: the element kind letter; 'a' absence, 'u' lesson, 'v'
+    // substitution, 'w' event, 'x' absence time range; blank when new.
+    char m_cArt = ' ';
+    char m_cArt2 = ' ';        // for 'a' the kind letter of the absent element
+    std::string m_strName;     // short name of an element
+    std::int32_t m_nKey = 0;   // number of the changed object; 0 for elements
+    std::int32_t m_nFeldId = 0;  // mask field id; kFlagFeld for a flag change
+    std::string m_strAlt;
+    std::string m_strNeu;
+};
+
+class CAenderungsListe {
+public:
+    // Field id of a substitution whose assignment an undo resets instead.
+    static constexpr std::int32_t kFeldVtrZuordnung = 12457;
+
+    // Recording. Each queues the database update first; then, unless an
+    // undo is running, appends an entry.
+    // A mask field of an element (document modified).
+    void AddElementFeld(CElement& element, const CFeld& feld);
+    // A mask field of a lesson (document modified).
+    void AddUntFeld(CUnt& unt, const CFeld& feld);
+    // A field of absence `nummer` of an element of kind `art` (logged,
+    // document modified).
+    void AddAbsenzFeld(int nummer, char art, const CFeld& feld);
+    // A field of substitution `nummer` (queued only while the data file is
+    // not read; logged, document modified).
+    void AddVtrAenderung(int nummer, const CFeld& feld);
+    // The same from the field id and the two texts (always queued).
+    void AddVtrAenderungText(int nummer, std::int32_t feldId, std::string_view alt, std::string_view neu);
+    // An element deleted (flag set) or restored.
+    void AddElementFlag(bool flag, CElement& element);
+    // A lesson deleted (flag set) or restored.
+    void AddUntFlag(bool flag, CUnt& unt);
+    // An absence time range deleted (flag set) or restored.
+    void AddZeitraum(bool flag, int nummer);
+
+    // Deletes every entry (not while an undo runs).
+    void Clear();
+    // Takes back the n newest entries; false for an empty list.
+    bool Undo(int anzahl);
+    // Shows the change-list dialog; false for an empty list.
+    bool ShowDialog();
+
+    [[nodiscard]] const std::vector<std::unique_ptr<CAenderung>>& GetEintraege() const { return m_apEintraege; }
+    [[nodiscard]] bool IsReplay() const { return m_bReplay; }
+
+private:
+    void Append(std::unique_ptr<CAenderung> eintrag);
+    void AddFlag(char art, std::string_view name, std::int32_t key, bool flag);
+
+    std::vector<std::unique_ptr<CAenderung>> m_apEintraege;  // oldest first
+    bool m_bReplay = false;  // on while an undo takes entries back
+};
+
+// The program's change list.
+CAenderungsListe& TheAenderungsListe();

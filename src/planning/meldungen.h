@@ -1,0 +1,86 @@
+#pragma once
+// CMeldungen: the collection of automatic messages, the findings about the
+// school data that the program gathers while a data file is read, while the
+// planning structures are prepared and while lessons are recalculated.
+// Producers report by text number; the collection drops repeated and
+// irrelevant reports, counts errors and warnings and keeps the entries for
+// the message list. The program's one collection (TheMeldungen) is
+// registered with the model's automatic messages.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/automeldungen.h"
+
+class CElement;
+class CFa;
+class CUnt;
+
+// One message line and the elements whose names follow it.
+struct CMeldEintrag {
+    std::string m_strText;
+    std::vector<CElement*> m_apElemente;  // each at most once; not owned
+};
+
+class CMeldungen final : public IAutoMeldungen {
+public:
+    // Report flags; only the low byte is kept with an entry.
+    static constexpr int kGezaehlt = 0x01;     // numbered; an error, or a warning with 0x02
+    static constexpr int kHinweis = 0x02;      // a warning instead of an error
+    static constexpr int kEinmal = 0x04;       // a key is reported at most once per run
+    static constexpr int kSofort = 0x08;       // outside loading and checking: a message box instead
+    static constexpr int kNurBeimLaden = 0x10;  // dropped outside loading and checking
+    static constexpr int kZweimal = 0x20;      // a key at most twice per run
+    static constexpr int kDreimal = 0x40;      // a key at most three times per run
+    static constexpr int kNichtAT = 0x80;      // dropped for a school in Austria
+    static constexpr int kOhneTest = 0x200;    // the caller made the suppression test already
+
+    // 1 when the report must be dropped, else 0 (the key is counted
+    // against its repetition limit).
+    int IsSuppressed(int key, int flags);
+    // 1 when the pair was reported in this run; otherwise records it and
+    // returns 0.
+    int IsReported(int key, std::string_view text);
+    // Empties the collection, sets the heading text number and clears the
+    // message mark of every lesson of the lesson list.
+    void Clear(int ueberschrift);
+    // Appends an entry; 1 when one was appended (not after a drop, not for
+    // an empty text).
+    int Add(std::string_view text, int flags);
+
+    void AddById(int key, int flags) override;
+    void AddIdText(int key, std::string_view text, int flags) override;
+    void AddIdTexts(int key, std::string_view text1, std::string_view text2, int flags) override;
+    void AddUnt(int key, CUnt* unt, std::span<CElement* const> elemente, int flags) override;
+    void AddPlanung(int key, CUnt& unt, CFa* fach) override;
+
+    [[nodiscard]] const std::vector<CMeldEintrag>& GetEintraege() const { return m_aEintraege; }
+    [[nodiscard]] const std::vector<std::uint16_t>& GetFlags() const { return m_aFlags; }
+    [[nodiscard]] int GetFehler() const { return m_nFehler; }
+    [[nodiscard]] int GetWarnungen() const { return m_nWarnungen; }
+    [[nodiscard]] int GetUeberschrift() const { return m_nUeberschrift; }
+
+    // 1 while a data file is read and until its messages were shown.
+    int m_bLaden = 0;
+    // 1 while the automatic diagnosis examines the data.
+    int m_bPruefen = 0;
+
+private:
+    [[nodiscard]] bool Gesammelt() const { return m_bLaden != 0 || m_bPruefen != 0; }
+
+    std::vector<CMeldEintrag> m_aEintraege;
+    std::vector<std::uint16_t> m_aFlags;       // the low byte of each entry's flags
+    std::vector<std::uint16_t> m_aSchluessel;  // keys that passed a repetition limit
+    std::vector<int> m_aGemeldetNr;            // reported (number, text) pairs
+    std::vector<std::string> m_astrGemeldet;
+    int m_nFehler = 0;
+    int m_nWarnungen = 0;
+    int m_nUeberschrift = 0;
+    int m_bUnterdrueckt = 0;  // the last IsSuppressed test dropped its report
+};
+
+// The program's collection.
+CMeldungen& TheMeldungen();
