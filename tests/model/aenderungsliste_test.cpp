@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/aenderungsliste.h"
-#include "model/untdatenbank.h"
 #include "model/untliste.h"
+#include "datenbankrecorder.h"
 #include "fixture.h"
 #include "untlisteschule.h"
 
@@ -57,28 +57,6 @@ public:
 
 private:
     IAenderungsDienste* m_pVorher;
-};
-
-class Datenbank final : public CUntDbDienst {
-public:
-    Datenbank() { SetUntDbDienst(this); }
-    ~Datenbank() override { SetUntDbDienst(nullptr); }
-    Datenbank(const Datenbank&) = delete;
-    Datenbank& operator=(const Datenbank&) = delete;
-    [[nodiscard]] bool IsDbModus() const override { return true; }
-    [[nodiscard]] bool IsSynchron() const override { return true; }
-    bool ReserviereNummern(std::span<ReservierteUntNummer>) override { return false; }
-    int UpdateDb(CUnt& unt, int aktion, int, int modus, int) override
-    {
-        auftraege.emplace_back("U" + std::to_string(unt.m_nNummer), aktion, modus);
-        return 1;
-    }
-    int UpdateDbObjekt(CElement0& objekt, int aktion, int, int modus, int) override
-    {
-        auftraege.emplace_back(objekt.m_strName, aktion, modus);
-        return 1;
-    }
-    std::vector<std::tuple<std::string, int, int>> auftraege;
 };
 
 class AenderungsListeTest : public SchulTest {
@@ -143,7 +121,7 @@ TEST_F(AenderungsListeTest, SubstitutionEntriesTakeTheirOwnWayBack)
 
 TEST_F(AenderungsListeTest, RecordingDuringUndoQueuesButAddsNoEntry)
 {
-    Datenbank db;
+    DatenbankRecorder db;
     // Undoing the lesson's field records it again through the masks.
     class Nachtrag final : public IAenderungsDienste {
     public:
@@ -164,13 +142,13 @@ TEST_F(AenderungsListeTest, RecordingDuringUndoQueuesButAddsNoEntry)
     EXPECT_EQ(liste.GetEintraege()[1]->m_strAlt, "0");
     EXPECT_EQ(liste.GetEintraege()[1]->m_strNeu, "1");
     EXPECT_EQ(liste.GetEintraege()[2]->m_strAlt, "1");
-    EXPECT_EQ(db.auftraege, (std::vector<std::tuple<std::string, int, int>>{
+    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{
                                 {"AHS", 150, 2}, {"AHS", 16, 1}, {"Hugo", 150, 4}}));
 
     liste.Undo(3);
     EXPECT_TRUE(liste.GetEintraege().empty());
     EXPECT_EQ(db.auftraege.size(), 7U);
-    EXPECT_EQ(db.auftraege.back(), (std::tuple<std::string, int, int>{"AHS", 16, 1}));
+    EXPECT_EQ(db.auftraege.back(), (DatenbankRecorder::Auftrag{"AHS", 16, 1}));
 }
 
 TEST_F(AenderungsListeTest, SubstitutionChangesWhileReadingAreNotQueuedAndAreLogged)

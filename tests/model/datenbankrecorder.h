@@ -1,0 +1,43 @@
+#pragma once
+// A database layer in database mode for the tests: registered while it
+// lives, it records every queued change as (object, action code, mode); a
+// lesson is named "U" and its number, any other object by its short name.
+// It reserves no lesson numbers.
+
+#include <span>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "model/element0.h"
+#include "model/unt.h"
+#include "model/untdatenbank.h"
+
+class DatenbankRecorder final : public CUntDbDienst {
+public:
+    using Auftrag = std::tuple<std::string, int, int>;
+
+    DatenbankRecorder() { SetUntDbDienst(this); }
+    ~DatenbankRecorder() override { SetUntDbDienst(nullptr); }
+    DatenbankRecorder(const DatenbankRecorder&) = delete;
+    DatenbankRecorder& operator=(const DatenbankRecorder&) = delete;
+
+    [[nodiscard]] bool IsDbModus() const override { return true; }
+    [[nodiscard]] bool IsSynchron() const override { return synchron; }
+    bool ReserviereNummern(std::span<ReservierteUntNummer> /*nummern*/) override { return false; }
+    int UpdateDb(CUnt& unt, int aktion, int /*unterCode*/, int modus, int /*optionen*/) override
+    {
+        auftraege.emplace_back("U" + std::to_string(unt.m_nNummer), aktion, modus);
+        return 1;
+    }
+    int UpdateDbObjekt(CElement0& objekt, int aktion, int /*unterCode*/, int modus, int /*optionen*/) override
+    {
+        auftraege.emplace_back(objekt.m_strName, aktion, modus);
+        return 1;
+    }
+    int CheckEdit(const CElement0* /*objekt*/, int /*art*/, int /*unterArt*/, int /*modus*/) override { return darf; }
+
+    std::vector<Auftrag> auftraege;
+    bool synchron = false;
+    int darf = 1;
+};
