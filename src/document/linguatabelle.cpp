@@ -15,7 +15,7 @@ constexpr std::size_t kNummerSpalte = 1;   // columns 2-6 hold the number
 constexpr std::size_t kNummerBreite = 5;
 constexpr std::size_t kTextSpalte = 7;     // the text starts in column 8
 
-// The number of a key; the key of number and line.
+// The key of a number and a line.
 constexpr int Schluessel(int nr, int zeile) { return nr * 10 + zeile; }
 
 // A negative number carries number and line as -(number * 100 + line); a
