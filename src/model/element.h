@@ -247,9 +247,12 @@ std::string ElementLangname(const CElement* element);
 // ElementText flags.
 inline constexpr int kTextMitArt = 0x01;        // kind text and ": " in front
 inline constexpr int kTextKurzUndLang = 0x08;   // short name, " - ", long name
+inline constexpr int kTextAliasStundenplan = 0x02;  // the name of an alias that replaces it in the timetable
+inline constexpr int kTextAliasBehoerde = 0x04;     // the name of an alias for evaluations for the authorities
 // The display text: the short name, or with `langname` the long name (the
-// short name when it is empty); flag 8 short and long name, flag 1 the
-// kind's text in front. Flags 2 and 4 (alias names) are the aliases' to add.
+// short name when it is empty); flag 8 short and long name, flags 2 and 4
+// the name of the element's alias of that use when it has one, flag 1 the
+// kind's text in front.
 std::string ElementText(const CElement* element, bool langname, int flags);
 // Replaces the attribute letters by the bytes of the text above the blank.
 void SetElementMerkmale(CElement* element, std::string_view text);

@@ -7,6 +7,7 @@
 #include "base/textrand.h"
 #include "base/texttabelle.h"
 #include "base/werttext.h"
+#include "model/alias.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elperioden.h"
@@ -24,6 +25,13 @@ std::string ElementText(const CElement* element, bool langname, int flags)
     if (element == nullptr) return {};
     std::string text = langname && !element->m_strLangname.empty() ? element->m_strLangname : element->m_strName;
     if ((flags & kTextKurzUndLang) != 0) text = element->m_strName + " - " + element->m_strLangname;
+    int aliasOptionen = 0;
+    if ((flags & kTextAliasStundenplan) != 0) aliasOptionen |= CAliasIter::kNurStundenplan;
+    if ((flags & kTextAliasBehoerde) != 0) aliasOptionen |= CAliasIter::kNurBehoerde;
+    if (aliasOptionen != 0) {
+        std::string alias = GetAliasName(element, CAliasIter::kAktuellePeriode, aliasOptionen);
+        if (!alias.empty()) text = std::move(alias);
+    }
     if ((flags & kTextMitArt) != 0) {
         if (const CElListe* liste = TheDaten().GetListe(element->m_cArt)) text = LinguaText(liste->m_nTextNr, 1) + ": " + text;
     }

@@ -172,6 +172,20 @@ public:
 
     // The number of periods from the list, handed to the base services.
     void ZahlAktualisieren();
+
+public:
+    // ---- aliases ----
+    // Every alias of the period gets its elements replaced by their copies
+    // for the period; an element without copy leaves the set, and an alias
+    // whose set becomes empty is marked deleted.
+    void AliasInPeriode(int periode);
+    // A period was inserted (option 2: the aliases of its mother period are
+    // copied for it) or deleted (option 1: its aliases go, later ones move
+    // down by one).
+    void AliasPeriodeNeuLoeschen(int index, int optionen);
+    // Every alias of period a gets b and vice versa.
+    void AliasPeriodenTauschen(int a, int b);
+    // ---- end aliases ----
 };
 
 CPeriodenVerw& ThePeriodenVerw();

@@ -7,7 +7,8 @@
 #include <algorithm>
 
 #include "base/zeigermenge.h"
-#include "model/detail/elementetext.h"
+#include "model/alias.h"
+#include "model/elementetext.h"
 #include "model/fa.h"
 #include "model/gru.h"
 #include "model/kla.h"
@@ -24,7 +25,7 @@
 namespace {
 
 // The ElementeText options of the classes' texts.
-constexpr int kTextNurZeitplan = 0x40000;  // aliases that replace the short name in the timetable
+constexpr int kTextNurZeitplan = CAliasIter::kNurStundenplan;  // aliases that replace the short name in the timetable
 
 // The position of the subject of the student's first course entry of the
 // lesson that names one; 0 when none.
@@ -149,8 +150,8 @@ void CUnt::FillElemente(CUntElemente& elemente, int optionen)
     }
     const std::vector<CElement*> klassen = AlsElemente(elemente.m_apKla);
     elemente.m_strKlassenSortiert =
-        elementetext::Text('K', klassen, kTextNurZeitplan | elementetext::kNurAlias);
-    elemente.m_strKlassen = elementetext::Text('K', klassen, kTextNurZeitplan);
+        ElementeText('K', klassen, CAliasIter::kAktuellePeriode, kTextNurZeitplan | kElTextNurAlias);
+    elemente.m_strKlassen = ElementeText('K', klassen, CAliasIter::kAktuellePeriode, kTextNurZeitplan);
 }
 
 // ---- The collection -------------------------------------------------------
@@ -246,8 +247,8 @@ int CUntElemente::GetVertretungsElemente(const CVtrZustand& zustand, std::vector
 void CUntElementeEintrag::BuildKlassenText(int optionen)
 {
     int flags = kTextNurZeitplan;
-    if ((optionen & kKlOhneAlias) != 0) flags |= elementetext::kOhneAlias;
-    if ((optionen & kKlGruppiert) != 0) flags |= elementetext::kGruppiert;
+    if ((optionen & kKlOhneAlias) != 0) flags |= kElTextOhneAlias;
+    if ((optionen & kKlGruppiert) != 0) flags |= kElTextGruppiert;
     std::vector<CElement*> a = AlsElemente(m_apKla);
     std::vector<CElement*> b;
     const CUntElemente* elemente = m_pElemente;
@@ -256,8 +257,8 @@ void CUntElementeEintrag::BuildKlassenText(int optionen)
         b = AlsElemente(m_apKla);
         PtrArrayRemoveEach(b, a);
     }
-    m_strKlassen = elementetext::Text('K', a, flags);
-    if (!b.empty()) m_strKlassen += " (" + elementetext::Text('K', b, flags) + ")";
+    m_strKlassen = ElementeText('K', a, CAliasIter::kAktuellePeriode, flags);
+    if (!b.empty()) m_strKlassen += " (" + ElementeText('K', b, CAliasIter::kAktuellePeriode, flags) + ")";
 }
 
 std::string CUntElementeEintrag::GetText(int optionen) const

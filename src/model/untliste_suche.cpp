@@ -7,6 +7,7 @@
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
+#include "model/alias.h"
 #include "model/daten.h"
 #include "model/fa.h"
 #include "model/kla.h"
@@ -153,8 +154,10 @@ CUnt* CUntListe::FindByText(std::string_view text, const CUnt* nach, int flags)
         }
         return FindByNr(nummer, flags);
     }
-    // Gap: a lesson alias of the name (FindUntByAlias) is tried here first
-    // once the aliases are there.
+    if ((flags & kNurElemente) == 0) {
+        CUnt* unt = FindUntByAlias(text, CAliasIter::kAktuellePeriode);
+        if (PasstUnt(unt, nach, flags)) return unt;
+    }
 
     std::vector<CElement*> elemente;
     bool gefunden = true;

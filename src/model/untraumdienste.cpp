@@ -1,0 +1,57 @@
+#include "model/untraumdienste.h"
+
+#include "base/zeigermenge.h"
+#include "model/minutenstundenplan.h"
+#include "model/raum.h"
+#include "model/unt.h"
+
+namespace {
+
+IUntRaumDienste* g_pUntRaumDienste = nullptr;
+
+}  // namespace
+
+IUntRaumDienste* SetUntRaumDienste(IUntRaumDienste* dienste)
+{
+    IUntRaumDienste* vorher = g_pUntRaumDienste;
+    g_pUntRaumDienste = dienste;
+    return vorher;
+}
+
+void UntRaumEntfernen(CUnt& unt, CRaum* raum)
+{
+    if (g_pUntRaumDienste != nullptr) {
+        g_pUntRaumDienste->UntRaumEntfernen(unt, raum);
+        return;
+    }
+    if (raum == nullptr) return;
+    for (CUntRaumZeile& zeile : unt.m_aRaumZeilen) {
+        if (zeile.m_pRaum == raum) zeile.m_pRaum = nullptr;
+        if (zeile.m_pWunschRaum == raum) zeile.m_pWunschRaum = nullptr;
+    }
+    const bool minuten = IsMinutenStundenplan();
+    for (CUntStd& std : unt.m_aStd) {
+        for (CRaum*& eintrag : std.m_apRaeume) {
+            if (eintrag != raum) continue;
+            eintrag = nullptr;
+            if (std.IstPlatziert() && !minuten) unt.ReleaseSlot(*raum, std.m_nStunde);
+        }
+    }
+    if (unt.m_pMinStd != nullptr) {
+        for (const auto& std : unt.m_pMinStd->m_apStd) {
+            for (CRaum*& eintrag : std->m_apRaeume) {
+                if (eintrag == raum) eintrag = nullptr;
+            }
+        }
+    }
+    PtrArrayRemove(raum->m_apUnterrichte, &unt);
+}
+
+void UntRaumZuordnen(CUnt& unt, CRaum* raum, const CElement* element, int flags)
+{
+    if (g_pUntRaumDienste != nullptr) {
+        g_pUntRaumDienste->UntRaumZuordnen(unt, raum, element, flags);
+        return;
+    }
+    unt.SetRaumFuerElement(raum, element);
+}
