@@ -88,7 +88,8 @@ struct CKoppZeile {
     std::int32_t m_nWeiter2 = 0;
 
     // ---- values ----
-    // The line's value code fixes the value (IsFixedWertCode).
+    // The line's value code fixes the line's value: it begins with '=' and
+    // IsFixedWertCode holds.
     [[nodiscard]] bool IsWertFix() const;
     // The line's factor from its value code, scaled by the factors of its
     // teacher, subject and classes unless the value settings leave them

@@ -11,7 +11,9 @@
 #include "model/le.h"
 #include "model/unt.h"
 
-bool CKoppZeile::IsWertFix() const { return IsFixedWertCode(WertCodeZeichen(m_szWert), 9); }
+// A line's code is a factor of the lesson's value unless it is marked
+// with '=': only then does it fix the line's value.
+bool CKoppZeile::IsWertFix() const { return m_szWert[0] == '=' && IsFixedWertCode(WertCodeZeichen(m_szWert), 9); }
 
 void CKoppZeile::CalcWertFaktor(const CUnt& unt)
 {
