@@ -145,8 +145,10 @@ void CUntListe::ResetPlanMarks()
     ClearAenderung(kNurFixierteBleiben);
     const CElement* einschraenkung = TheDaten().m_pEinschraenkung;
 
+    ResetStatistik();
     for (std::size_t i = 0; i < m_apUnterrichte.size(); ++i) {
         CUnt& unt = *m_apUnterrichte[i];
+        unt.Recalc();
         if (unt.IsGeloescht() || unt.m_nNummer == 0) continue;
         std::uint8_t& marken = unt.m_aZustandPlanung[0];
 
@@ -190,6 +192,7 @@ void CUntListe::ResetPlanMarks()
         }
         unt.UpdateKlaIndexe();
     }
+    ReportStatistik();
     SortPlanListe();
     if (planer != nullptr) planer->UeberlastPruefen();
 }
@@ -217,7 +220,7 @@ void CUntListe::Renumber()
     }
     if (CElListe* klassen = TheDaten().GetListe('K')) klassen->m_nFlags |= kListeGeaendert;
     SetAenderung(kGeaendert);
-    // Gap: the recalculation of the changed lists and the refresh of all
-    // views (hint 0x2020) follow the change flags once they are there.
+    TheDaten().UpdateChangedLists();
+    TheDaten().UpdateAllViews(CDaten::kHintUndo);
     MarkDokumentGeaendert();
 }

@@ -181,7 +181,7 @@ TEST_F(PlanListeTest, LessonsOutsideTheRestrictionAreKeptAsTheyAre)
     m_Schule.k1a->m_pAbt = abt;
     CUnt& innen = Neu(1, {m_Schule.k1a});
     CUnt& aussen = Neu(2, {m_Schule.k1b});
-    CUnt& ohneKlasse = Neu(3);
+    CUnt& ohneKlasse = Neu(3, {}, {}, {m_Schule.de});
     TheDaten().m_pEinschraenkung = abt;
     m_Liste.ResetPlanMarks();
     TheDaten().m_pEinschraenkung = nullptr;
@@ -251,7 +251,8 @@ TEST_F(PlanListeTest, RenumberNumbersTheLessonsThatAreNotDeletedInListOrder)
     EXPECT_EQ(a.m_nNummer, 1);
     EXPECT_EQ(geloescht.m_nNummer, 3);
     EXPECT_EQ(b.m_nNummer, 2);
-    EXPECT_TRUE(m_Liste.HatAenderung(CUntListe::kGeaendert));
+    // The change is processed at once.
+    EXPECT_FALSE(m_Liste.HatAenderung(CUntListe::kGeaendert));
 }
 
 }  // namespace

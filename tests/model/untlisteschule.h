@@ -20,10 +20,17 @@ inline CUnt& Neu(int nummer, std::initializer_list<CKla*> klassen = {}, std::ini
     unt->m_apKla = klassen;
     unt->m_apLe = lehrer;
     unt->m_apFa = faecher;
+    // As after reading: the validity range is given, not computed.
+    unt->m_nZustand4 &= static_cast<std::uint8_t>(~CUnt::kZ4Zeitbereich);
     return *unt;
 }
 
 inline void Loeschen(CUnt& unt) { unt.m_nFlags2 |= CUnt::kGeloescht; }
-inline void Inaktiv(CUnt& unt) { unt.m_nZustand2 |= CUnt::kZ2Inaktiv; }
+// Ignored by its letter I, so that a recalculation keeps it inactive.
+inline void Inaktiv(CUnt& unt)
+{
+    unt.m_nFlags |= CUnt::kIgnoriert;
+    unt.m_nZustand2 |= CUnt::kZ2Inaktiv;
+}
 
 }  // namespace untlisteschule

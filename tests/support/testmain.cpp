@@ -10,12 +10,23 @@
 #include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "document/linguatabelle.h"
+#include "model/automeldungen.h"
 #include "model/modelldienste.h"
+#include "planning/meldungen.h"
 #include "support/testenv.h"
 
 namespace testenv {
 void SetRunDir(const std::filesystem::path& dir);
 }
+
+namespace {
+
+// Every test starts with an empty message collection.
+class MeldungenLeeren final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo& /*info*/) override { TheMeldungen().Clear(0); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -33,9 +44,12 @@ int main(int argc, char** argv)
     SetTextTabelle(&texte);
     ModellDiensteAnmelden();
     SetMeldungSink(&testenv::Meldungen());
+    SetAutoMeldungen(&TheMeldungen());
+    ::testing::UnitTest::GetInstance()->listeners().Append(new MeldungenLeeren);
 
     const int result = RUN_ALL_TESTS();
 
+    SetAutoMeldungen(nullptr);
     SetMeldungSink(nullptr);
     SetTextTabelle(nullptr);
     std::error_code ignored;
