@@ -323,6 +323,20 @@ TEST_F(RecalcTest, LessonListChangesRecalculateAndRefreshUnlessAsked)
     EXPECT_EQ(fenster.hints, std::vector<int>{0x2000});
 }
 
+TEST_F(RecalcTest, AfterLessonChangeRefreshesAndClearsTheGroupListsBit)
+{
+    FensterZaehler fenster;
+    Neu(18, {m_Schule.k1a}, {}, {m_Schule.de});
+    CElListe& gruppen = Liste('G');
+    gruppen.m_nFlags |= CElListe::kAenderungGruppen | CElListe::kAenderungAnsicht;
+    SetPlanVorbereitung(1);
+    TheDaten().AfterLessonChange();
+    EXPECT_EQ(fenster.hints, std::vector<int>{0x2000});
+    EXPECT_EQ(gruppen.m_nFlags & CElListe::kAenderungGruppen, 0);
+    EXPECT_NE(gruppen.m_nFlags & CElListe::kAenderungAnsicht, 0);
+    EXPECT_EQ(GetPlanVorbereitung(), 0);
+}
+
 TEST_F(RecalcTest, FixedOldFormatSequencesFixTheirLessons)
 {
     CUnt& a = Neu(17, {m_Schule.k1a}, {}, {m_Schule.de});
