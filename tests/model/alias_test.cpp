@@ -98,6 +98,11 @@ TEST_F(AliasTest, ReadingLessonNumbersAndLessonAliases)
     EXPECT_EQ(ParseUnterrichteText(unterrichte, "1,77", -1, 0), "");
     EXPECT_EQ(unterrichte, std::vector<CUnt*>{&u2});  // an unknown number empties the result first
     EXPECT_EQ(UnterrichteText(std::vector<CUnt*>{&u2}, -1, 0), "77");
+
+    // The lesson lookup by text tries a lesson alias first.
+    SetAliasNameUnt(&u1, "Kurs");
+    EXPECT_EQ(TheUntListe().FindByText("Kurs", nullptr, 0), &u1);
+    EXPECT_EQ(TheUntListe().FindByText("Kurs", &u1, 0), nullptr);
 }
 
 TEST_F(AliasTest, NamingAnElement)
