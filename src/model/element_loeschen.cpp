@@ -138,6 +138,7 @@ int CElement::LoeseUnterrichte(int flags)
 {
     const bool still = (flags & kLoeschenStill) != 0;
     CUntListe& untListe = TheUntListe();
+    untListe.Recalc();
     untListe.SetAenderung(CUntListe::kWerteNeu);
     bool gefragt = false;
 
