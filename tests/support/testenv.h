@@ -39,9 +39,9 @@ struct Ferien {
 };
 
 // Gives the program-wide school year the range from `beginn` to `ende`
-// (yyyymmdd numbers), with week starts by the weekday offset, `wochenTypen`
-// week types and a calendar built as the school year builds it: school
-// weeks, week types, holidays, and the word and bit of every school day.
+// (yyyymmdd numbers), with week starts by the weekday offset (the start is
+// not moved to a school day), `wochenTypen` week types and the calendar the
+// school year builds (CSchuljahr::BuildKalender) with the given holidays.
 // The school days of the week are those of the test time grid, Monday to
 // Friday while none is set. The range list and the current range are
 // emptied. 0 and 0 make the school year blank.
