@@ -5,6 +5,7 @@
 
 #include "base/datenfeld.h"
 #include "base/fixfeld.h"
+#include "base/meldung.h"
 #include "base/zeitrasterbasis.h"
 #include "model/abt.h"
 #include "model/daten.h"
@@ -87,11 +88,16 @@ void CStpEl::ClearData()
 
 int CStpEl::GetPeriodNr() const { return GetPeriodenZahl() > 1 ? m_nPeriode + 1 : 0; }
 
-int CStpEl::CheckAktAbt(int /*flags*/)
+int CStpEl::CheckAktAbt(int flags)
 {
-    // Gap: the settings object does not carry the current department yet;
-    // without one every element may be edited.
-    return 1;
+    // The current department is the program's current element of kind 'M'.
+    const auto* abt = static_cast<const CAbt*>(TheDaten().GetAktElement('M'));
+    if (abt == nullptr || IsInAbt(abt)) return 1;
+    if ((flags & 1) != 0) {
+        // "Sie können nur Elemente der aktuellen Abteilung bearbeiten"
+        ShowMeldung(10275, ElementText(abt, false, kTextMitArt) + "\n" + ElementText(this, false, kTextMitArt));
+    }
+    return 0;
 }
 
 void CStpEl::ReadRecord(std::string_view line)

@@ -160,10 +160,7 @@ void CUnt::SetZeilenAnzahl(int zeilen, int flag)
     if (m_pMinStd != nullptr) {
         for (const auto& std : m_pMinStd->m_apStd) std->m_apRaeume.resize(anzahl, nullptr);
     }
-    // Gap: unless flag 1, the students' course choices whose subject is no
-    // longer the lesson's are cleaned once the lessons' course-choice code
-    // exists.
-    (void)flag;
+    if ((flag & 1) == 0) BereinigeKurswahlen();
 }
 
 // ---- Finding -------------------------------------------------------------------
