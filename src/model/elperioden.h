@@ -52,9 +52,9 @@ public:
     // The copy list in period order from the entries, each copy once,
     // deleted copies behind the others; a copy no entry uses leaves it.
     void Aufraeumen();
-    // Lets go of the list element (a list element the group made itself is
-    // destroyed) and empties entries and copies; the copies the group owns
-    // are destroyed.
+    // Lets go of the list element without touching it (a list element the
+    // group made itself is destroyed) and empties entries and copies; the
+    // copies the group owns are destroyed.
     void Leeren(int flags);
     // The copy of the period; null when none or outside the entries.
     [[nodiscard]] CElement* GetEintrag(int periode) const;

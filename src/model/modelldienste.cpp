@@ -4,6 +4,7 @@
 #include "base/wochentag.h"
 #include "base/zeitbereich.h"
 #include "base/zeitrasterbasis.h"
+#include "model/periodenverw.h"
 #include "model/schuljahr.h"
 #include "model/untliste.h"
 #include "model/wochentagtext.h"
@@ -15,4 +16,5 @@ void ModellDiensteAnmelden()
     SetWochentagTextQuelle(&WochentagText);
     SetAktivesZeitraster(&AktivesZeitrasterDienst());
     SetZeitbereichGewechseltFn(&CUntListe::ZeitbereichGewechselt);
+    PeriodenVerwAnmelden();
 }

@@ -146,6 +146,10 @@ public:
     // students' course choices and the corridors' supervision entries (a new
     // period takes the data of its mother period).
     void PeriodeNeuLoeschen(int index, int options);
+    // The period whose data a new period inserted at the index takes,
+    // counted as before the insertion: its mother index (the first period
+    // when it has no mother).
+    [[nodiscard]] int QuellPeriode(int index) const;
     // Every student's course choices are doubled for the second period.
     void WahlenVerdoppeln();
     // Forgets which period's choices and sequences are loaded.
@@ -189,3 +193,6 @@ public:
 };
 
 CPeriodenVerw& ThePeriodenVerw();
+// Hands the base services the active period's dates and the period names
+// (called with the model's other services at start-up).
+void PeriodenVerwAnmelden();

@@ -1,15 +1,256 @@
-// The period manager's period list and active period.
+// The period manager's period list, the active period, the switch between
+// periods and the assignment of the school-year days to the periods.
 
+#include <algorithm>
+
+#include "base/periodenzahl.h"
+#include "base/schuljahrbasis.h"
+#include "base/texttabelle.h"
+#include "base/zeitbereich.h"
+#include "model/aenderungsliste.h"
+#include "model/aktuelleperiode.h"
+#include "model/automeldungen.h"
+#include "model/periodenname.h"
 #include "model/periodenverw.h"
+#include "model/stpel.h"
+#include "model/untliste.h"
 
-int CPeriodenVerw::IndexOf(const CPeriode*) { return -1; }
-CPeriode* CPeriodenVerw::GetPeriode(int) const { return nullptr; }
-std::string CPeriodenVerw::GetPeriodenName(int, int) const { return {}; }
-CElPeriodenGruppen* CPeriodenVerw::GetGruppen(char) { return nullptr; }
-CPeriode* CPeriodenVerw::NotifyAenderung(int) { return nullptr; }
-int CPeriodenVerw::Wechseln(CPeriode*, CPeriode*, int) { return 0; }
-void CPeriodenVerw::SetAktivePeriode(int) {}
-void CPeriodenVerw::UpdateTage(int) {}
-void CPeriodenVerw::DatenAnpassen() {}
-void CPeriodenVerw::DeleteAll() {}
-void CPeriodenVerw::ZahlAktualisieren() {}
+namespace {
+
+constexpr int kTextPeriode = 6018;              // "Periode"
+constexpr int kPeriodeOhneSchultage = 10141;    // "Periode hat 0 Schultage ..."
+constexpr int kFlagsOhneSchultage = 9;
+
+// The list element of every group shows the period's data. Before, the
+// data of the list elements that show period `alt` go into its copies.
+void GruppenWechseln(CPeriodenVerw& verw, int alt, int neu)
+{
+    for (const char art : {'K', 'L', 'R'}) {
+        for (const auto& gruppe : *verw.GetGruppen(art)) {
+            auto* listenElement = dynamic_cast<CStpEl*>(gruppe->m_pListenElement);
+            if (alt >= 0 && listenElement != nullptr && gruppe->m_nGeladen == alt && !listenElement->IsGeloescht()) {
+                listenElement->MakePeriodEl(alt);
+            }
+            if (neu >= 0) gruppe->GetKopie(neu);
+        }
+    }
+}
+
+// A lesson of the list without period table (made while the period was
+// loaded) gets a table of its own holding it for that period.
+void UnterrichteZuordnen(CPeriodenVerw& verw, int periode)
+{
+    CUntListe* liste = GetUntListe();
+    if (liste == nullptr) return;
+    for (int i = 0; i < liste->GetCount(); ++i) {
+        CUnt* unt = liste->GetUnt(i);
+        if (unt->m_pPerioden != nullptr || unt->IsGeloescht()) continue;
+        auto tabelle = std::make_unique<CUntPerioden>(GetPeriodenZahl());
+        tabelle->SetUnt(unt, periode);
+        verw.m_apUntPerioden.push_back(std::move(tabelle));
+    }
+}
+
+// The lesson list holds the copies of period `neu` in place of the copies
+// it holds now.
+void UnterrichteLaden(CPeriodenVerw& verw, int neu)
+{
+    CUntListe* liste = GetUntListe();
+    if (liste == nullptr || neu < 0) return;
+    for (const auto& tabelle : verw.m_apUntPerioden) {
+        CUnt* ziel = tabelle->GetUnt(neu);
+        CUnt* geladen = nullptr;
+        for (CUnt* kopie : tabelle->m_apKopien) {
+            if (kopie != nullptr && liste->IndexOf(kopie) >= 0) geladen = kopie;
+        }
+        if (ziel == nullptr || ziel == geladen) continue;
+        liste->TauscheKopie(geladen, ziel);
+    }
+    verw.m_nPeriodenMarke = neu;
+}
+
+std::optional<CPeriodenSpanne> AktivePeriodenSpanne()
+{
+    const CPeriodenVerw& verw = ThePeriodenVerw();
+    if (GetPeriodenZahl() < 2 || verw.m_pAktivePeriode == nullptr) return std::nullopt;
+    return CPeriodenSpanne{verw.m_pAktivePeriode->m_Von, verw.m_pAktivePeriode->m_Bis};
+}
+
+std::string NameDerPeriode(int periode) { return ThePeriodenVerw().GetPeriodenName(periode, 0); }
+
+}  // namespace
+
+void PeriodenVerwAnmelden()
+{
+    SetAktuellePeriodenSpanneFn(&AktivePeriodenSpanne);
+    SetPeriodenNameFn(&NameDerPeriode);
+}
+
+void CPeriodenVerw::ZahlAktualisieren()
+{
+    m_nPerioden = static_cast<int>(m_apPerioden.size());
+    if (m_nPerioden > 0) SetPeriodenZahl(m_nPerioden);
+}
+
+int CPeriodenVerw::IndexOf(const CPeriode* periode)
+{
+    ZahlAktualisieren();
+    if (periode == nullptr) return -1;
+    const auto stelle = std::find_if(m_apPerioden.begin(), m_apPerioden.end(), [periode](const auto& p) { return p.get() == periode; });
+    return stelle == m_apPerioden.end() ? -1 : static_cast<int>(stelle - m_apPerioden.begin());
+}
+
+CPeriode* CPeriodenVerw::GetPeriode(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_apPerioden.size()) return nullptr;
+    return m_apPerioden[static_cast<std::size_t>(index)].get();
+}
+
+std::string CPeriodenVerw::GetPeriodenName(int index, int flags) const
+{
+    const CPeriode* periode = m_apPerioden.size() < 2 ? nullptr : GetPeriode(index);
+    if (periode == nullptr) return {};
+    std::string text;
+    if ((flags & 1) != 0) text = LinguaText(kTextPeriode, 1) + ": ";
+    return text + periode->m_strName;
+}
+
+CElPeriodenGruppen* CPeriodenVerw::GetGruppen(char art)
+{
+    switch (art) {
+    case 'K':
+        return &m_apKlaGruppen;
+    case 'L':
+        return &m_apLeGruppen;
+    case 'R':
+        return &m_apRaumGruppen;
+    default:
+        return nullptr;
+    }
+}
+
+CPeriode* CPeriodenVerw::NotifyAenderung(int option)
+{
+    if ((option & kNeuSync) != 0) m_nNeuSync = 1;
+    if ((option & kAktivGeaendert) == 0) return nullptr;
+    if (GetPeriodenZahl() < 2 || m_pAktivePeriode == nullptr) {
+        m_nNeuSync = 1;
+        return nullptr;
+    }
+    m_pAktivePeriode->m_nFlags |= CPeriode::kGeaendert;
+    return m_pAktivePeriode;
+}
+
+int CPeriodenVerw::Wechseln(CPeriode* alt, CPeriode* neu, int flags)
+{
+    const int vorher = m_nBeschaeftigt;
+    m_nBeschaeftigt = 1;
+    const int b = IndexOf(alt);
+    const int c = IndexOf(neu);
+    if (GetPeriodenZahl() > 1 && (b >= 0 || c >= 0)) {
+        // The lessons keep their copies in the period tables from the first
+        // switch on.
+        const CUntListe* liste = GetUntListe();
+        if (m_apUntPerioden.empty() && liste != nullptr && liste->GetCount() > 0) {
+            CreateTables();
+        } else if (b >= 0) {
+            UnterrichteZuordnen(*this, b);
+        }
+        GruppenWechseln(*this, b, c);
+        UnterrichteLaden(*this, c);
+        // Gap: the lesson sequences, the students' course choices, the
+        // aliases and the refresh of the element lesson lists follow the
+        // switch once the calendar and periods subsystem stores and loads
+        // them.
+        static_cast<void>(flags);
+    }
+    if (c >= 0) {
+        m_nAktivIndex = c;
+        m_pAktivePeriode = neu;
+        SetAktuellePeriode(static_cast<std::uint8_t>(c));
+    }
+    m_nBeschaeftigt = vorher;
+    return vorher;
+}
+
+void CPeriodenVerw::SetAktivePeriode(int index)
+{
+    CPeriode* ziel = GetPeriode(index);
+    if (m_apPerioden.size() < 2 || ziel == nullptr || (ziel == m_pAktivePeriode && index == m_nAktivIndex)) return;
+    Abschliessen();
+    m_pAktivePeriode = ziel;
+    m_nAktivIndex = IndexOf(ziel);
+    TheAenderungsListe().Clear();
+    Uebernehmen(0);
+}
+
+void CPeriodenVerw::UpdateTage(int option)
+{
+    ZahlAktualisieren();
+    CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
+    const int beginn = schuljahr.m_Beginn.GetTag();
+    const auto kalenderTag = [&](int tag) -> CSjTag* {
+        const int i = tag - beginn;
+        if (beginn == 0 || i < 0 || static_cast<std::size_t>(i) >= schuljahr.m_aKalender.size()) return nullptr;
+        return &schuljahr.m_aKalender[static_cast<std::size_t>(i)];
+    };
+    const int ende = beginn + static_cast<int>(schuljahr.m_aKalender.size()) - 1;
+
+    for (std::size_t i = 0; i < m_apPerioden.size(); ++i) {
+        CPeriode& periode = *m_apPerioden[i];
+        periode.m_nIndex = static_cast<std::uint8_t>(i);
+        if ((option & 1) != 0 && (!(periode.m_Von == periode.m_VorVon) || !(periode.m_Bis == periode.m_VorBis))) {
+            if (m_apPerioden.size() < 2) {
+                m_nNeuSync = 1;
+            } else if (m_pAktivePeriode != nullptr) {
+                m_pAktivePeriode->m_nFlags |= CPeriode::kGeaendert;
+            }
+        }
+        periode.m_VorVon = periode.m_Von;
+        periode.m_VorBis = periode.m_Bis;
+        // The first period takes every day; a later one its own days.
+        const int von = i == 0 ? beginn : std::max(beginn, periode.m_Von.GetTag());
+        const int bis = i == 0 ? ende : std::min(ende, periode.m_Bis.GetTag());
+        for (int tag = von; tag <= bis; ++tag) {
+            if (CSjTag* eintrag = kalenderTag(tag)) eintrag->m_nPeriode = static_cast<std::uint8_t>(i);
+        }
+    }
+
+    for (std::size_t i = 0; i < m_apPerioden.size(); ++i) {
+        CPeriode& periode = *m_apPerioden[i];
+        ClearTageBits(periode.m_Schultage);
+        for (const CSjTag& eintrag : schuljahr.m_aKalender) {
+            if (eintrag.m_nPeriode != i || eintrag.m_nSchultagBit == 0 || eintrag.m_nWortIndex >= kTageBitWorte) continue;
+            periode.m_Schultage[eintrag.m_nWortIndex] |= eintrag.m_nSchultagBit;
+        }
+        if (CountTageBits(periode.m_Schultage) == 0) {
+            AutoMeldungIdText(kPeriodeOhneSchultage, LinguaText(kTextPeriode, 1) + ": " + periode.m_strName, kFlagsOhneSchultage);
+        }
+    }
+}
+
+void CPeriodenVerw::DatenAnpassen()
+{
+    for (const auto& periode : m_apPerioden) {
+        periode->m_Von.Normalize(false, 1);
+        periode->m_Bis.Normalize(false, 2);
+    }
+}
+
+void CPeriodenVerw::DeleteAll()
+{
+    for (CElPeriodenGruppen* gruppen : {&m_apKlaGruppen, &m_apLeGruppen, &m_apRaumGruppen}) gruppen->clear();
+    m_apUntPerioden.clear();
+    m_apPerioden.clear();
+    m_aAbschluss.clear();
+    m_nPerioden = 0;
+    m_nAktivIndex = 0;
+    m_pAktivePeriode = nullptr;
+    m_nDatensaetze = 0;
+    m_nAbschlussAktiv = -1;
+    m_nBeschaeftigt = 0;
+    m_nPeriodenMarke = -1;
+    ResetZustand();
+    SetPeriodenZahl(1);
+    SetAktuellePeriode(0);
+}

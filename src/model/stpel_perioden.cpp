@@ -1,13 +1,18 @@
 // The timetable element and its copies for the periods of the school year:
 // finding the copy of a period or a date, making and refreshing copies.
 
+#include <algorithm>
+
 #include "base/datum.h"
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
+#include "model/aktuelleperiode.h"
 #include "model/elliste.h"
 #include "model/elperioden.h"
+#include "model/periodenverw.h"
 #include "model/stpel.h"
+#include "model/untdatenbank.h"
 
 namespace {
 
@@ -41,8 +46,9 @@ bool NeueKopie(CStpEl& element, CElPerioden& gruppe, int periode, std::unique_pt
     Verknuepfe(kopie.get(), &gruppe, periode);
     kopie->m_nNummer = element.m_nNummer;
     Eintrag(gruppe, periode)->m_pKopie = kopie.get();
+    CElement* neu = kopie.get();
     gruppe.m_apKopien.push_back(std::move(kopie));
-    // Gap: the database queue (a new element, mode 2) comes with the database layer.
+    CDb::UpdateDb(*neu, CDb::kAktionElement, 0, CDb::kModusNeu, 0);
     return true;
 }
 
@@ -102,8 +108,15 @@ int CStpEl::MarkPeriodChanged()
 
 void CStpEl::RebuildPeriodLinks()
 {
-    // Gap: the period manager's period table rebuilds the groups of the
-    // element's kind; it comes with the period manager.
+    // Every element of the kind's list without a group gets one.
+    CElListe* liste = GetPeriodenZahl() > 1 ? GetElListe(this) : nullptr;
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    CElPeriodenGruppen* gruppen = verw.GetGruppen(m_cArt);
+    if (liste == nullptr || gruppen == nullptr) return;
+    for (const auto& element : liste->Elemente()) {
+        auto* stpEl = dynamic_cast<CStpEl*>(element.get());
+        if (stpEl != nullptr && stpEl->m_pPerioden == nullptr) verw.ErzeugeGruppe(*stpEl, *gruppen);
+    }
 }
 
 bool CStpEl::HasPeriodCopies() const
@@ -184,9 +197,52 @@ std::string CStpEl::GetPeriodText(int flags) const
     std::string text;
     if ((flags & 1) != 0) text += '\n';
     if ((flags & 2) != 0) text += LinguaText(kTextPeriode, 1) + ": ";
-    // Gap: the short name of the period comes from the period manager's
-    // period list, which is not there yet.
-    return text;
+    return text + ThePeriodenVerw().GetPeriodenName(m_nPeriode, 0);
 }
 
-void CStpEl::TrennePeriodenKopien(std::vector<CElement*>& result) { result.clear(); }
+void CStpEl::TrennePeriodenKopien(std::vector<CElement*>& result)
+{
+    result.clear();
+    CElPerioden* gruppe = m_pPerioden;
+    if (GetPeriodenZahl() < 2 || gruppe == nullptr) {
+        result.push_back(this);
+        return;
+    }
+    if (gruppe->m_pListenElement != nullptr) result.push_back(gruppe->m_pListenElement);
+
+    // The family: the active period and the periods descending from it.
+    const CPeriodenVerw& verw = ThePeriodenVerw();
+    const CPeriode* aktiv = verw.m_pAktivePeriode;
+    const auto inFamilie = [&](std::size_t p) {
+        if (aktiv == nullptr) return static_cast<int>(p) == AktuellePeriode();
+        return PeriodeStammtVon(verw.GetPeriode(static_cast<int>(p)), aktiv);
+    };
+    auto& eintraege = gruppe->m_aEintraege;
+    std::vector<CElement*> gesehen;
+    for (std::size_t p = 0; p < eintraege.size(); ++p) {
+        CElement* kopie = eintraege[p].m_pKopie;
+        if (kopie == nullptr || !inFamilie(p) || std::find(gesehen.begin(), gesehen.end(), kopie) != gesehen.end()) continue;
+        gesehen.push_back(kopie);
+        bool draussen = false;
+        for (std::size_t q = 0; q < eintraege.size(); ++q) {
+            if (eintraege[q].m_pKopie == kopie && !inFamilie(q)) draussen = true;
+        }
+        if (!draussen) {
+            result.push_back(kopie);
+            continue;
+        }
+        // Shared with periods outside the family: the family periods get one
+        // new copy of their own.
+        std::unique_ptr<CElement> neu = CElListe::NewElement(kopie->m_cArt);
+        if (neu == nullptr) continue;
+        neu->CopyFrom(*kopie, 0);
+        Verknuepfe(neu.get(), gruppe, static_cast<int>(p));
+        for (std::size_t q = p; q < eintraege.size(); ++q) {
+            if (eintraege[q].m_pKopie == kopie && inFamilie(q)) eintraege[q].m_pKopie = neu.get();
+        }
+        result.push_back(neu.get());
+        gesehen.push_back(neu.get());
+        gruppe->m_apKopien.push_back(std::move(neu));
+    }
+    gruppe->Aufraeumen();
+}

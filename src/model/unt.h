@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/datum.h"
+#include "base/zeitbereichbits.h"
 #include "base/zeitwunscharray.h"
 #include "model/koppzeile.h"
 #include "model/untgenerierung.h"
@@ -829,4 +830,74 @@ public:
     // object owns them (CDaten::DeletePlanRecords empties this list).
     std::vector<CUntPlanSatz*> m_apPlanSaetze;
     // ---- end settings object ----
+
+public:
+    // ---- periods and validity ----
+    // GetDatumsBereich, GetSpaetesterBeginn, GetFruehestesEnde flag: with
+    // several periods also limited to the period.
+    static constexpr int kImPeriode = 0x01;
+
+    // Validity (unt_gueltigkeit.cpp).
+    // The range from the school year, the lesson group, the classes (their
+    // copies for the lesson's period) and the lesson's own dates; recounted.
+    void FillZeitbereich(CZeitbereich& bereich);
+    // Builds the lesson's range and installs the equal one of the school
+    // year's range list (message 10023 when it holds no school day while
+    // the lesson has weekly periods). Nothing for a deleted lesson.
+    void BuildZeitbereich();
+    // BuildZeitbereich, or one range per lesson group of the map of ranges
+    // by lesson group.
+    void UpdateZeitbereich();
+    // The school days of the lesson's range (ANDed with the range when
+    // given and, with several periods, with the lesson's period) into
+    // `tage`; true when one remains.
+    bool IsValidIn(const CZeitbereich* bereich, CTageBits& tage) const;
+    // The latest start (earliest end) from the school year, the lesson
+    // group, the classes and the lesson's own date; flag 1 also the
+    // lesson's period. Day numbers.
+    [[nodiscard]] int GetSpaetesterBeginn(int flags) const;
+    [[nodiscard]] int GetFruehestesEnde(int flags) const;
+    // The from and to date of the lesson's range; flag 1 limits them to the
+    // active period.
+    void GetDatumsBereich(CDatum& von, CDatum& bis, int flags) const;
+    // The value in hundredths scaled to the share of the current range in
+    // which the lesson is taught.
+    [[nodiscard]] int SkaliereAufBereich(int wert) const;
+
+    // Yearly periods (unt_jahresstunden.cpp).
+    // The placements taught inside the range (null: the lesson's whole
+    // validity).
+    void CollectStunden(const CZeitbereich* bereich, std::vector<CUntStd*>& result);
+    // Recounts the yearly periods week by week (placements holding the room
+    // only, when given) and adds them and the pending half to the counts.
+    void CountJahresStunden(const CRaum* raum, int& ganze, int& halbe);
+    // The yearly periods over every period's copy; whole + half.
+    int GetJahresStunden(const CRaum* raum, int& ganze, int& halbe);
+    // Adds the placements taught inside the range to the yearly periods.
+    void AddJahresStunden(const CZeitbereich& bereich);
+
+    // Period copies (unt_periodenkopien.cpp).
+    // The lesson itself without period table; null for a negative period or
+    // no copy; else the copy (its period index set).
+    CUnt* GetPeriodenKopie(int periode);
+    // The database number, taken over from the period table when 0.
+    int GetDbNr();
+    // The copies of the periods descending from the active period that are
+    // not deleted; the count.
+    int CollectTochterKopien(std::vector<CUnt*>& result);
+    // Marks those copies deleted (queued for the database); the count.
+    int LoescheTochterKopien();
+    // Carries the lesson over to the periods descending from the active
+    // period; each copy keeps its own placements. The number written.
+    int CopyToPerioden();
+    // RepariereElementKopien for the classes, then the teachers.
+    void RepariereKopien(int periode);
+    // Every deleted element of the array, or one of another period, whose
+    // group has no live list element: the group's first live copy is
+    // entered for the period and loaded into the list element.
+    // (Instantiated for classes and teachers.)
+    template <class T>
+    static void RepariereElementKopien(const std::vector<T*>& elemente, int periode);
+    static void RepariereElementKopie(CElement* element, int periode);
+    // ---- end periods and validity ----
 };

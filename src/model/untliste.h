@@ -168,6 +168,15 @@ public:
     // ---- end placements ----
 
     // ---- validity ranges, yearly periods ----
+    // Builds the calendar when needed, gives the range list the range of
+    // the whole school year when it is empty, then every lesson the walk
+    // NaeUnt visits its validity range (untliste_daten.cpp).
+    void UpdateDates();
+    // Deletes every range of the school year and builds them anew.
+    void RebuildZeitbereiche();
+    // Recounts every lesson's yearly periods between the two days, week
+    // chunk by week chunk.
+    void CalcJahresStunden(int vonTag, int bisTag);
     // ---- end validity ranges ----
 
     // ---- recalculation, change propagation ----

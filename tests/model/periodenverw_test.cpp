@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/periodenzahl.h"
+#include "base/schuljahrbasis.h"
+#include "fixture.h"
+#include "model/aktuelleperiode.h"
+#include "model/periodenverw.h"
+#include "model/stpel.h"
+#include "model/untliste.h"
+#include "support/testenv.h"
+#include "untlisteschule.h"
+
+namespace {
+
+CDatum Ymd(int ymd)
+{
+    CDatum datum;
+    datum.Set(ymd, 1);
+    return datum;
+}
+
+class PeriodenVerwTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        testenv::SetSchuljahr(20240902, 20250630);
+        m_Verw.DeleteAll();
+    }
+    void TearDown() override
+    {
+        m_Verw.DeleteAll();
+        SchulTest::TearDown();
+        testenv::SetSchuljahr(0, 0);
+    }
+
+    CPeriode& Periode(const std::string& name, int von, int bis, CPeriode* mutter = nullptr)
+    {
+        auto periode = std::make_unique<CPeriode>();
+        periode->m_strName = name;
+        periode->m_Von = Ymd(von);
+        periode->m_Bis = Ymd(bis);
+        periode->m_pMutter = mutter;
+        m_Verw.m_apPerioden.push_back(std::move(periode));
+        return *m_Verw.m_apPerioden.back();
+    }
+
+    // The whole school year as one period, taken over; then a second term.
+    void Teilen()
+    {
+        Periode("S1", 20240902, 20250131);
+        m_Verw.Uebernehmen(0);
+        Periode("S2", 20250201, 20250630, m_Verw.GetPeriode(0));
+        m_Verw.Uebernehmen(0);
+    }
+
+    std::vector<std::string> Namen() const
+    {
+        std::vector<std::string> namen;
+        for (const auto& periode : m_Verw.m_apPerioden) namen.push_back(periode->m_strName);
+        return namen;
+    }
+
+    CPeriodenVerw& m_Verw = ThePeriodenVerw();
+};
+
+TEST_F(PeriodenVerwTest, CheckPeriodenNumbersFindsMothersAndReportsAMissingStart)
+{
+    CPeriode& a = Periode("A", 20240902, 20241231);
+    CPeriode& b = Periode("B", 0, 20250630, &a);
+    m_Verw.m_pAktivePeriode = &b;
+    m_Verw.CheckPerioden(1);
+    EXPECT_EQ(b.m_nIndex, 1);
+    EXPECT_EQ(b.m_nMutterIndex, 0);
+    EXPECT_EQ(m_Verw.m_nAktivIndex, 1);
+    EXPECT_EQ(GetPeriodenZahl(), 2);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+
+    m_Verw.CheckPerioden(0);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Stundenplanperiode ohne Beginndatum\nPeriode: B");
+}
+
+TEST_F(PeriodenVerwTest, DividingTheSchoolYearCreatesThePeriodDataAndGivingItUpRemovesThem)
+{
+    CUnt& unt = untlisteschule::Neu(1, {m_Schule.k1a}, {m_Schule.hugo});
+    Teilen();
+    EXPECT_EQ(GetPeriodenZahl(), 2);
+    EXPECT_EQ(m_Verw.m_nDatensaetze, 2);
+    EXPECT_EQ(m_Verw.m_pAktivePeriode, m_Verw.GetPeriode(0));
+    ASSERT_NE(unt.m_pPerioden, nullptr);
+    EXPECT_NE(unt.m_pPerioden->GetUnt(1), nullptr);
+    ASSERT_EQ(m_Verw.m_apKlaGruppen.size(), 3U);
+    const CElPerioden& gruppe = *m_Schule.k1a->m_pPerioden;
+    EXPECT_EQ(gruppe.m_pListenElement, m_Schule.k1a);
+    // Every element is in every period from the division on.
+    EXPECT_NE(gruppe.GetEintrag(0), nullptr);
+    EXPECT_NE(gruppe.GetEintrag(1), nullptr);
+    EXPECT_FALSE(m_Schule.k1a->IsGeloescht());
+
+    m_Verw.GetPeriode(1)->m_nFlags |= CPeriode::kGeloescht;
+    m_Verw.Uebernehmen(0);
+    EXPECT_EQ(Namen(), std::vector<std::string>{"S1"});
+    EXPECT_EQ(GetPeriodenZahl(), 1);
+    EXPECT_EQ(m_Verw.m_pAktivePeriode, nullptr);
+    EXPECT_TRUE(m_Verw.m_apKlaGruppen.empty());
+    EXPECT_TRUE(m_Verw.m_apUntPerioden.empty());
+    EXPECT_EQ(m_Schule.k1a->m_pPerioden, nullptr);
+    EXPECT_EQ(unt.m_pPerioden, nullptr);
+    EXPECT_FALSE(unt.IsGeloescht());
+    EXPECT_EQ(TheUntListe().GetCount(), 1);
+}
+
+TEST_F(PeriodenVerwTest, DeletingTheActivePeriodMakesTheFirstActiveAndDaughtersTakeTheGrandmother)
+{
+    Teilen();
+    CPeriode* s1 = m_Verw.GetPeriode(0);
+    CPeriode* s2 = m_Verw.GetPeriode(1);
+    Periode("S3", 20250401, 20250630, s2);
+    m_Verw.Uebernehmen(0);
+    ASSERT_EQ(Namen(), (std::vector<std::string>{"S1", "S2", "S3"}));
+    m_Verw.SetAktivePeriode(1);
+    ASSERT_EQ(m_Verw.m_pAktivePeriode, s2);
+    EXPECT_EQ(AktuellePeriode(), 1);
+
+    s2->m_nFlags |= CPeriode::kGeloescht;
+    m_Verw.Uebernehmen(0);
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"S1", "S3"}));
+    EXPECT_EQ(m_Verw.m_pAktivePeriode, s1);
+    EXPECT_EQ(m_Verw.GetPeriode(1)->m_pMutter, s1);
+    EXPECT_EQ(m_Verw.GetPeriode(1)->m_nMutterIndex, 0);
+    EXPECT_EQ(m_Schule.k1a->m_pPerioden->m_aEintraege.size(), 2U);
+}
+
+TEST_F(PeriodenVerwTest, TwoAdjacentMarkedPeriodsAreBothDeleted)
+{
+    untlisteschule::Neu(1, {m_Schule.k1a});
+    Teilen();
+    Periode("S3", 20250301, 20250630, m_Verw.GetPeriode(0));
+    Periode("S4", 20250501, 20250630, m_Verw.GetPeriode(0));
+    m_Verw.Uebernehmen(0);
+    ASSERT_EQ(GetPeriodenZahl(), 4);
+    m_Verw.GetPeriode(1)->m_nFlags |= CPeriode::kGeloescht;
+    m_Verw.GetPeriode(2)->m_nFlags |= CPeriode::kGeloescht;
+    m_Verw.Uebernehmen(0);
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"S1", "S4"}));
+    EXPECT_EQ(m_Schule.hugo->m_pPerioden->m_aEintraege.size(), 2U);
+    // The lesson keeps its copy of the remaining second period.
+    EXPECT_EQ(TheUntListe().Kopien().size(), 1U);
+}
+
+TEST_F(PeriodenVerwTest, PeriodsAreOrderedByStartWithTheirDataExchangedAlong)
+{
+    Periode("T3", 20250401, 20250630);
+    Periode("T1", 20240902, 20241231);
+    Periode("T2", 20250101, 20250331);
+    m_Verw.Uebernehmen(0);
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"T1", "T2", "T3"}));
+    // Each period's copy of a class carries the period's name.
+    CElPerioden& gruppe = *m_Schule.k1b->m_pPerioden;
+    ASSERT_EQ(gruppe.m_aEintraege.size(), 3U);
+
+    // Entered out of order again, with data that tell the periods apart.
+    std::swap(m_Verw.m_apPerioden[0], m_Verw.m_apPerioden[2]);
+    for (std::size_t p = 0; p < 3; ++p) {
+        auto kopie = CElListe::NewElement('K');
+        kopie->m_strLangname = m_Verw.m_apPerioden[p]->m_strName;
+        gruppe.SetKopie(std::move(kopie), static_cast<int>(p), 0);
+    }
+    m_Verw.SortPerioden();
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"T1", "T2", "T3"}));
+    for (int p = 0; p < 3; ++p) {
+        ASSERT_NE(gruppe.GetEintrag(p), nullptr);
+        EXPECT_EQ(gruppe.GetEintrag(p)->m_strLangname, m_Verw.GetPeriode(p)->m_strName);
+    }
+    // An exchange forgets the active period.
+    EXPECT_EQ(m_Verw.m_pAktivePeriode, nullptr);
+}
+
+TEST_F(PeriodenVerwTest, SwitchingTheActivePeriodLoadsItsCopies)
+{
+    Teilen();
+    // Only period 2 gets another long name.
+    m_Verw.SetAktivePeriode(1);
+    m_Schule.maier->m_strLangname = "Maier im zweiten Halbjahr";
+    m_Verw.SetAktivePeriode(0);
+    EXPECT_EQ(m_Schule.maier->m_strLangname, "Eva Maier");
+    EXPECT_EQ(m_Schule.maier->m_nPeriode, 0);
+    m_Verw.SetAktivePeriode(1);
+    EXPECT_EQ(m_Schule.maier->m_strLangname, "Maier im zweiten Halbjahr");
+
+    // The active index, an index outside the list and a single period
+    // change nothing.
+    m_Verw.SetAktivePeriode(1);
+    m_Verw.SetAktivePeriode(-1);
+    m_Verw.SetAktivePeriode(2);
+    EXPECT_EQ(m_Verw.m_nAktivIndex, 1);
+}
+
+TEST_F(PeriodenVerwTest, NotifyAenderungMarksTheActivePeriodOnlyWithSeveralPeriods)
+{
+    EXPECT_EQ(m_Verw.NotifyAenderung(CPeriodenVerw::kAktivGeaendert), nullptr);
+    EXPECT_EQ(m_Verw.m_nNeuSync, 1);
+    Teilen();
+    m_Verw.m_nNeuSync = 0;
+    CPeriode* aktiv = m_Verw.NotifyAenderung(CPeriodenVerw::kAktivGeaendert);
+    ASSERT_EQ(aktiv, m_Verw.GetPeriode(0));
+    EXPECT_NE(aktiv->m_nFlags & CPeriode::kGeaendert, 0);
+    EXPECT_EQ(m_Verw.m_nNeuSync, 0);
+}
+
+TEST_F(PeriodenVerwTest, PeriodNamesAndTheElementsPeriodText)
+{
+    Periode("S1", 20240902, 20250131);
+    EXPECT_EQ(m_Verw.GetPeriodenName(0, 1), "");
+    m_Verw.m_apPerioden.clear();
+    Teilen();
+    EXPECT_EQ(m_Verw.GetPeriodenName(1, 1), "Periode: S2");
+    EXPECT_EQ(m_Verw.GetPeriodenName(1, 0), "S2");
+    EXPECT_EQ(m_Verw.GetPeriodenName(2, 1), "");
+    EXPECT_EQ(m_Schule.k1a->GetPeriodText(3), "\nPeriode: S1");
+}
+
+TEST_F(PeriodenVerwTest, DescendantsFollowTheMotherLinksAndALoopIsCut)
+{
+    CPeriode& a = Periode("A", 20240902, 20241231);
+    CPeriode& b = Periode("B", 20250101, 20250331, &a);
+    CPeriode& c = Periode("C", 20250401, 20250630, &b);
+    std::vector<CPeriode*> toechter;
+    EXPECT_EQ(a.GetTochterPerioden(toechter), 2);
+    EXPECT_EQ(toechter, (std::vector<CPeriode*>{&b, &c}));
+    EXPECT_EQ(c.GetTochterPerioden(toechter), 0);
+    EXPECT_TRUE(toechter.empty());
+
+    // A loop through the first period: the walk ends and the loop is cut
+    // where it closes.
+    a.m_pMutter = &c;
+    CPeriode fremd;
+    EXPECT_FALSE(PeriodeStammtVon(&b, &fremd));
+    EXPECT_EQ(b.m_pMutter, nullptr);
+    EXPECT_TRUE(PeriodeStammtVon(&a, &b));
+    EXPECT_FALSE(PeriodeStammtVon(&b, &a));
+}
+
+TEST_F(PeriodenVerwTest, DaysBelongToTheLastPeriodThatClaimsThem)
+{
+    Teilen();
+    const CSchuljahrBasis& sj = AktuellesSchuljahr();
+    EXPECT_EQ(sj.GetTagRecord(Ymd(20250131).GetTag())->m_nPeriode, 0);
+    EXPECT_EQ(sj.GetTagRecord(Ymd(20250203).GetTag())->m_nPeriode, 1);
+    const int tage1 = CountTageBits(m_Verw.GetPeriode(0)->m_Schultage);
+    const int tage2 = CountTageBits(m_Verw.GetPeriode(1)->m_Schultage);
+    EXPECT_GT(tage1, 0);
+    EXPECT_GT(tage2, 0);
+    CZeitbereich jahr;
+    jahr.Recount();
+    EXPECT_EQ(tage1 + tage2, jahr.m_nSchultage);
+}
+
+}  // namespace
