@@ -63,18 +63,25 @@ void CPeriodenVerw::AliasPeriodeNeuLoeschen(int index, int optionen)
 {
     auto& aliases = TheDaten().m_apAliases;
     if ((optionen & kPeriodeEinfuegen) != 0) {
-        const CPeriode* periode = GetPeriode(index);
-        const int mutter = periode != nullptr ? periode->m_nMutterIndex : 0;
+        // The mother's aliases as the periods were numbered before the
+        // insertion; the later periods' aliases then move up by one, as
+        // their periods do.
+        const int mutter = QuellPeriode(index);
         std::vector<std::unique_ptr<CAlias>> neue;
         for (const auto& alias : aliases) {
             if (alias->m_nPeriode != mutter) continue;
             auto kopie = std::make_unique<CAlias>(alias->m_cArt);
             kopie->CopyFrom(*alias);
-            kopie->m_nPeriode = static_cast<std::int16_t>(index);
-            SetzeKopien(*kopie, index);
             neue.push_back(std::move(kopie));
         }
-        for (auto& kopie : neue) AddAlias(std::move(kopie));
+        for (const auto& alias : aliases) {
+            if (alias->m_nPeriode >= index) ++alias->m_nPeriode;
+        }
+        for (auto& kopie : neue) {
+            kopie->m_nPeriode = static_cast<std::int16_t>(index);
+            SetzeKopien(*kopie, index);
+            AddAlias(std::move(kopie));
+        }
     }
     if ((optionen & kPeriodeLoeschen) != 0) {
         std::erase_if(aliases, [index](const auto& alias) { return alias->m_nPeriode == index; });

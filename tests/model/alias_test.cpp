@@ -194,6 +194,20 @@ TEST_F(AliasTest, AliasesFollowThePeriods)
     ASSERT_EQ(Aliases().size(), 2U);
     EXPECT_EQ(a->m_nPeriode, 1);
     EXPECT_EQ(c->m_nPeriode, 0);
+
+    // A period inserted at 1 whose mother is period 0 (no period record
+    // names another) gets copies of period 0's aliases; period 1 moves to 2.
+    CAlias* fach = Alias('F', "Sport", {m_Schule.sp}, CAlias::kBehoerde, 0);
+    ThePeriodenVerw().AliasPeriodeNeuLoeschen(1, CPeriodenVerw::kPeriodeEinfuegen);
+    ASSERT_EQ(Aliases().size(), 5U);
+    EXPECT_EQ(a->m_nPeriode, 2);
+    EXPECT_EQ(c->m_nPeriode, 0);
+    EXPECT_EQ(fach->m_nPeriode, 0);
+    const CAlias& kopie = *Aliases().back();
+    EXPECT_EQ(kopie.m_strName, "Sport");
+    EXPECT_EQ(kopie.m_nPeriode, 1);
+    EXPECT_EQ(kopie.m_apElemente, std::vector<CElement*>{m_Schule.sp});
+    EXPECT_EQ(kopie.m_nFlags, CAlias::kBehoerde);
 }
 
 }  // namespace
