@@ -31,7 +31,6 @@ void CUnt::RemapZeitraster()
 void UntDatenAnpassen()
 {
     CUntListe& liste = TheUntListe();
-    for (CUnt* unt = liste.NaeUnt(CUntListe::kNaeStart); unt != nullptr; unt = liste.NaeUnt(CUntListe::kNaeNaechster)) {
-        unt->AdjustDates();
-    }
+    liste.NaeUnt(CUntListe::kNaeStart);
+    while (CUnt* unt = liste.NaeUnt(CUntListe::kNaeNaechster)) unt->AdjustDates();
 }
