@@ -16,15 +16,6 @@
 
 namespace {
 
-// Links a copy or the list element to the group and gives it its period.
-void Verknuepfe(CElement* element, CElPerioden* gruppe, int periode)
-{
-    if (auto* stpEl = dynamic_cast<CStpEl*>(element)) {
-        stpEl->m_pPerioden = gruppe;
-        stpEl->m_nPeriode = static_cast<std::uint8_t>(periode);
-    }
-}
-
 void MarkiereGeloescht(CElement& element) { element.m_nFlags2 |= CElement::kGeloescht; }
 
 bool IstLebendig(const CElement* element) { return element != nullptr && !element->IsGeloescht(); }
@@ -41,6 +32,14 @@ std::unique_ptr<CElement> NeuesElement(char art)
 }  // namespace
 
 CElPeriodenGruppen* PeriodenGruppen(char art) { return ThePeriodenVerw().GetGruppen(art); }
+
+void CElPerioden::Verbinde(CElement* element, int periode)
+{
+    if (auto* stpEl = dynamic_cast<CStpEl*>(element)) {
+        stpEl->m_pPerioden = this;
+        stpEl->m_nPeriode = static_cast<std::uint8_t>(periode);
+    }
+}
 
 CElPerioden::CElPerioden() : m_aEintraege(static_cast<std::size_t>(std::max(GetPeriodenZahl(), 1))) {}
 
@@ -81,7 +80,7 @@ void CElPerioden::SetKopie(CElement* kopie, int periode, int flags)
     if (kopie != nullptr && kopie == m_pListenElement) {
         if (eintrag.m_pKopie != nullptr) {
             // The period keeps its copy; the list element is only linked.
-            Verknuepfe(kopie, this, periode);
+            Verbinde(kopie, periode);
             return;
         }
         // The list element stays in its element list; the period gets a copy
@@ -99,20 +98,20 @@ void CElPerioden::SetKopie(CElement* kopie, int periode, int flags)
                 m_pListenElement = m_pEigenesListenElement.get();
             }
             MarkiereGeloescht(*m_pListenElement);
-            Verknuepfe(m_pListenElement, this, periode);
+            Verbinde(m_pListenElement, periode);
         }
         eintrag.m_pKopie = nullptr;
         return;
     }
 
     eintrag.m_pKopie = kopie;
-    Verknuepfe(kopie, this, periode);
+    Verbinde(kopie, periode);
     if (kopie->m_nNummer != 0 && m_nNummer == 0) m_nNummer = kopie->m_nNummer;
     if (kopie->m_nNummer == 0) kopie->m_nNummer = m_nNummer;
     if (m_pListenElement == nullptr) ErzeugeListenElement(*kopie);
     if ((flags & kListenElementLassen) == 0 && m_pListenElement != nullptr) {
         m_pListenElement->CopyFrom(*kopie, 0);
-        Verknuepfe(m_pListenElement, this, periode);
+        Verbinde(m_pListenElement, periode);
     }
     if (!BesitztKopie(kopie)) {
         // A copy the group let go of comes back.
@@ -139,7 +138,7 @@ CElement* CElPerioden::GetKopie(int periode)
             m_pListenElement->CopyFrom(*kopie, 0);
         }
         m_nGeladen = periode;
-        Verknuepfe(m_pListenElement, this, periode);
+        Verbinde(m_pListenElement, periode);
     }
     return m_pListenElement;
 }

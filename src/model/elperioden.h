@@ -58,6 +58,8 @@ public:
     void Leeren(int flags);
     // The copy of the period; null when none or outside the entries.
     [[nodiscard]] CElement* GetEintrag(int periode) const;
+    // Links a copy or the list element to the group and gives it the period.
+    void Verbinde(CElement* element, int periode);
     // True when the copy is in the copy list.
     [[nodiscard]] bool BesitztKopie(const CElement* kopie) const;
 

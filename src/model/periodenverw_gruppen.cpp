@@ -23,14 +23,6 @@ namespace {
 
 constexpr std::array<char, 3> kGruppenArten{'K', 'L', 'R'};
 
-void Verknuepfe(CElement* element, CElPerioden* gruppe, int periode)
-{
-    if (auto* stpEl = dynamic_cast<CStpEl*>(element)) {
-        stpEl->m_pPerioden = gruppe;
-        stpEl->m_nPeriode = static_cast<std::uint8_t>(periode);
-    }
-}
-
 template <class T, class F>
 void FuerAlle(char art, F&& aktion)
 {
@@ -122,7 +114,7 @@ void GruppePeriodeEinfuegen(CElPerioden& gruppe, int index, int mutter, char art
 void Umnummerieren(CElPerioden& gruppe)
 {
     for (std::size_t p = 0; p < gruppe.m_aEintraege.size(); ++p) {
-        if (CElement* kopie = gruppe.m_aEintraege[p].m_pKopie) Verknuepfe(kopie, &gruppe, static_cast<int>(p));
+        if (CElement* kopie = gruppe.m_aEintraege[p].m_pKopie) gruppe.Verbinde(kopie, static_cast<int>(p));
     }
 }
 
@@ -191,9 +183,9 @@ CElPerioden* CPeriodenVerw::ErzeugeGruppe(CStpEl& element, CElPeriodenGruppen& g
     for (int p = 0; p < perioden; ++p) {
         if (allePerioden || p == aktuell) neu->m_aEintraege[static_cast<std::size_t>(p)].m_pKopie = kopie.get();
     }
-    Verknuepfe(kopie.get(), neu, aktuell);
+    neu->Verbinde(kopie.get(), aktuell);
     neu->m_apKopien.push_back(std::move(kopie));
-    Verknuepfe(&element, neu, aktuell);
+    neu->Verbinde(&element, aktuell);
     neu->m_nGeladen = aktuell;
     return neu;
 }

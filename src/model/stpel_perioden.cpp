@@ -20,16 +20,6 @@ constexpr int kTextPeriode = 6018;  // "Periode"
 
 bool HatPeriodenArt(char art) { return art == 'K' || art == 'L' || art == 'R'; }
 
-// Links an element to its group again after a copy (which never keeps the
-// source's link) and gives it its period.
-void Verknuepfe(CElement* element, CElPerioden* gruppe, int periode)
-{
-    if (auto* stpEl = dynamic_cast<CStpEl*>(element)) {
-        stpEl->m_pPerioden = gruppe;
-        stpEl->m_nPeriode = static_cast<std::uint8_t>(periode);
-    }
-}
-
 // The entry of period p; null outside the entries.
 CElPeriodenEintrag* Eintrag(CElPerioden& gruppe, int periode)
 {
@@ -43,7 +33,7 @@ bool NeueKopie(CStpEl& element, CElPerioden& gruppe, int periode, std::unique_pt
 {
     if (kopie == nullptr) return false;
     kopie->CopyFrom(element, 0);
-    Verknuepfe(kopie.get(), &gruppe, periode);
+    gruppe.Verbinde(kopie.get(), periode);
     kopie->m_nNummer = element.m_nNummer;
     Eintrag(gruppe, periode)->m_pKopie = kopie.get();
     CElement* neu = kopie.get();
@@ -165,7 +155,7 @@ int CStpEl::MakePeriodEl(int periode)
     const auto listenElementFolgt = [&] {
         if (!geladen || listenElement == nullptr || listenElement == this) return;
         listenElement->CopyFrom(*this, 0);
-        Verknuepfe(listenElement, gruppe, periode);
+        gruppe->Verbinde(listenElement, periode);
     };
 
     CElement* kopie = eintrag->m_pKopie;
@@ -186,7 +176,7 @@ int CStpEl::MakePeriodEl(int periode)
     }
     if (kopie != this) {
         kopie->CopyFrom(*this, 0);
-        Verknuepfe(kopie, gruppe, periode);
+        gruppe->Verbinde(kopie, periode);
     }
     return 0;
 }
@@ -236,7 +226,7 @@ void CStpEl::TrennePeriodenKopien(std::vector<CElement*>& result)
         std::unique_ptr<CElement> neu = CElListe::NewElement(kopie->m_cArt);
         if (neu == nullptr) continue;
         neu->CopyFrom(*kopie, 0);
-        Verknuepfe(neu.get(), gruppe, static_cast<int>(p));
+        gruppe->Verbinde(neu.get(), static_cast<int>(p));
         for (std::size_t q = p; q < eintraege.size(); ++q) {
             if (eintraege[q].m_pKopie == kopie && inFamilie(q)) eintraege[q].m_pKopie = neu.get();
         }
