@@ -16,8 +16,10 @@
 #include "document/elementsaetze.h"
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
+#include "model/daten.h"
 #include "model/ferien.h"
 #include "model/lesezustand.h"
+#include "model/neuaufbau.h"
 #include "model/periodendatei.h"
 #include "model/schuljahr.h"
 #include "model/zeitraster.h"
@@ -173,8 +175,12 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         if (perioden == nullptr || !perioden->HatPerioden()) return;
     } else if (!TheLeseZustand().m_bNeuAufgebaut) {
         // The first group record after the model sections: the data read so
-        // far are rebuilt once.
+        // far are rebuilt once, then the students' course choices find their
+        // lessons.
+        // Gap: the period lessons are renumbered first once the substitution
+        // planning's renumbering is there.
         RebuildAfterRead(doc);
+        if (CElListe* studenten = TheDaten().GetListe('T')) studenten->ResolveLessons();
     }
     // "0S" timetable formats, "0T" masks, "0D" window records, "0H" views,
     // "0s" screen sets, "0V", "0v", "0W", "0X" substitution records come
@@ -212,8 +218,6 @@ void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
 
 void RebuildAfterRead(CHDoc& /*doc*/)
 {
-    // Renumbering the period lessons, the rebuild of the element lists,
-    // lesson indexes and derived tables and the students' lesson links join
-    // here with the lessons.
+    RebuildAfterRead();
     TheLeseZustand().m_bNeuAufgebaut = true;
 }

@@ -68,7 +68,7 @@ void CDaten::PruefeAktElemente()
             }
             if (ersatzArt == 0) continue;
             CElListe* liste = GetListe(ersatzArt);
-            CElement* ersatz = liste != nullptr ? liste->FindByName("", CElListe::kNameJedes) : nullptr;
+            CElement* ersatz = liste != nullptr ? liste->FindByName("", CElListe::kNameJedes | CElListe::kNameStill) : nullptr;
             if (ersatz == nullptr) {
                 ShowMeldungText("Internal Error 0005 please contact our Support (" + std::string(kSupport) + ")");
                 continue;
