@@ -76,10 +76,11 @@ void LiesZA(CLeseZustand& zustand, std::string_view line)
 }
 
 // The element sub-records whose readers the model has. "FA", "Fa" (subject),
-// "GA", "GZ" (corridor), "GR" (lesson group) and "BF" (teacher) join this
+// "GA", "GZ" (corridor) and "GR" (lesson group) join this
 // table with their readers.
 constexpr Unterbefehl kUnterSaetze[] = {
     {"BA", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadBA(l); }},
+    {"BF", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadBF(l); }},
     {"BR", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadBR(l); }},
     {"FK", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadFK(l); }},
     {"VG", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadVG(l); }},

@@ -191,4 +191,12 @@ public:
     // object owns them (CDaten::DeletePlanRecords empties this list).
     std::vector<CUntPlanSatz*> m_apPlanSaetze;
     // ---- end settings object ----
+
+public:
+    // ---- class, teacher and student records ----
+    // The class-and-teacher records, then "KL", "Kl" and "ZV" (only when
+    // the class's own morning flags differ from the time grid's).
+    void WriteRecords(CAsciZeilen& zeilen) const override;
+    [[nodiscard]] const CAbt* GetSPAbteilung() const override { return m_pAbt; }
+    // ---- end class, teacher and student records ----
 };

@@ -9,24 +9,16 @@
 #include "base/kennbuchstaben.h"
 #include "base/zeitrasterbasis.h"
 #include "model/daten.h"
+#include "model/detail/klalespalten.h"
 #include "model/detail/satzspalten.h"
 #include "model/kla.h"
 #include "model/lesezustand.h"
 
 using satzspalten::SetzeBits;
 
-namespace {
+using namespace klalespalten;
 
-// "KL" columns.
-constexpr std::size_t kKLLaenge = 39;
-constexpr int kKLMaennlich = 2;
-constexpr int kKLWeiblich = 5;
-constexpr int kKLHfFolge = 8;
-constexpr int kKLHfTag = 10;
-constexpr int kKLGruppe = 12;
-constexpr int kKLJahrgang = 13;
-constexpr int kKLHfZeit = 31;
-constexpr int kKLPausen = 35;
+namespace {
 
 constexpr int kMaxSchueler = 999;
 constexpr int kMaxJahrgang = 99;

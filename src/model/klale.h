@@ -89,4 +89,11 @@ public:
     std::int16_t m_nMinutenProTagMax = kGanzerTag;
     std::int16_t m_nMittagMinutenMin = 0;         // lunch break duration, minutes
     std::int16_t m_nMittagMinutenMax = kMittagMinutenStandard;
+
+public:
+    // ---- class, teacher and student records ----
+    // The timetable element's records, then "LK", "ZT" and "Ad" (only with
+    // an address that holds anything).
+    void WriteRecords(CAsciZeilen& zeilen) const override;
+    // ---- end class, teacher and student records ----
 };

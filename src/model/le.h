@@ -214,6 +214,21 @@ public:
     // it in the entry and returns the sum the selector names.
     int JahresZuschlaege(int basis, int basis2, int auswahl);
     // ---- end values ----
+
+public:
+    // ---- class, teacher and student records ----
+    // The class-and-teacher records, then "LE", "Le", one "BF" per
+    // qualification with a subject, one "BA", "BR", "FK", "VG" per entry and
+    // "Lp" (the period list sorted) when the list is not empty.
+    void WriteRecords(CAsciZeilen& zeilen) const override;
+    // "BF": one teaching qualification, appended.
+    void ReadBF(std::string_view zeile);
+    // The first department.
+    [[nodiscard]] const CAbt* GetSPAbteilung() const override
+    {
+        return m_apAbt.empty() ? nullptr : m_apAbt.front();
+    }
+    // ---- end class, teacher and student records ----
 };
 
 // A placeholder teacher: flag set, or the short name "?" or beginning with

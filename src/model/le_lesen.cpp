@@ -11,6 +11,7 @@
 #include "base/textrand.h"
 #include "model/abt.h"
 #include "model/daten.h"
+#include "model/detail/klalespalten.h"
 #include "model/detail/satzspalten.h"
 #include "model/le.h"
 #include "model/lesezustand.h"
@@ -18,24 +19,9 @@
 using satzspalten::FelderAb;
 using satzspalten::SetzeBits;
 
-namespace {
+using namespace klalespalten;
 
-// "LE" columns.
-constexpr std::size_t kLELaenge = 51;
-constexpr int kLEJahresSoll = 2;
-constexpr int kLEWochenSoll = 8;
-constexpr int kLEFolge = 13;
-constexpr int kLEHohlMin = 15;
-constexpr int kLEHohlMax = 17;
-constexpr int kLEAufsichtAlt = 19;
-constexpr int kLETagesrand = 21;
-constexpr int kLEWochenSollHundert = 23;
-constexpr int kLEAufsicht = 24;
-constexpr int kLEWochenSollMax = 27;
-constexpr int kLEJahresSollMax = 33;
-constexpr int kLEHohlZeit = 39;
-constexpr int kLEPausenZeit = 43;
-constexpr int kLEFolgeZeit = 47;
+namespace {
 
 constexpr int kMaxJahresSoll = 9999999;
 constexpr int kMaxWochenSoll = 99999;
@@ -75,9 +61,15 @@ constexpr std::size_t kLeFelderAb = 2;
 constexpr std::size_t kListeFelderAb = 8;
 constexpr int kBAArtSpalte = 2;
 
-// "Lp": numbers in fields 6 to 149, counted from column 2.
+// "Lp": numbers from field 6 on, counted from column 2.
 constexpr int kLpErstesFeld = 6;
-constexpr int kLpLetztesFeld = 149;
+
+// "BF": grades at columns 2-3 and 4-5, fields counted from column 6.
+constexpr std::size_t kBFLaenge = 6;
+constexpr int kBFVon = 2;
+constexpr int kBFBis = 4;
+constexpr std::size_t kBFFelderAb = 6;
+constexpr int kMaxKlassenstufe = 99;
 
 // A field as a 64-bit decimal number; 0 when empty or not a number.
 std::int64_t GetInt64Feld(std::string_view felder, int n)
@@ -208,6 +200,21 @@ void CLe::ReadLe(std::string_view satz, bool difImport)
     }
 }
 
+void CLe::ReadBF(std::string_view satz)
+{
+    const std::string zeile = satzspalten::Aufgefuellt(satz, kBFLaenge);
+    CLbef lbef;
+    SetzeBits(lbef.m_nFlags, CLbef::kVonLeer,
+              ParseFixedByte(zeile.data() + kBFVon, 2, lbef.m_nVon, 0, kMaxKlassenstufe, 0) != 0);
+    SetzeBits(lbef.m_nFlags, CLbef::kBisLeer,
+              ParseFixedByte(zeile.data() + kBFBis, 2, lbef.m_nBis, lbef.m_nVon, kMaxKlassenstufe, lbef.m_nVon) != 0);
+    const std::string_view felder = FelderAb(satz, kBFFelderAb);
+    lbef.m_strFach = GetFeld(felder, 1);
+    lbef.m_nNummer = GetIntFeld(felder, 2);
+    lbef.m_strText = GetFeld(felder, 3);
+    m_aLbef.push_back(std::move(lbef));
+}
+
 void CLe::ReadBA(std::string_view satz)
 {
     const std::string_view felder = FelderAb(satz, kListeFelderAb);
@@ -242,7 +249,8 @@ void CLe::ReadVG(std::string_view zeile) { ReadListenEintrag(m_pVorgaenge, zeile
 void CLe::ReadLp(std::string_view satz)
 {
     const std::string_view felder = FelderAb(satz, kLeFelderAb);
-    for (int feld = kLpErstesFeld; feld <= kLpLetztesFeld; ++feld) {
+    // Every number the writer stored, up to the first empty field or 0.
+    for (int feld = kLpErstesFeld;; ++feld) {
         const int nummer = GetIntFeld(felder, feld, 0);
         if (nummer == 0) break;
         m_aLpListe.push_back(static_cast<std::uint16_t>(nummer));

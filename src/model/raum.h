@@ -107,4 +107,9 @@ public:
 
 private:
     void ResetRaumFelder();
+
+public:
+    // ---- class, teacher and student records ----
+    [[nodiscard]] const CAbt* GetSPAbteilung() const override { return m_pAbt; }
+    // ---- end class, teacher and student records ----
 };

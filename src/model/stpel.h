@@ -266,6 +266,15 @@ public:
     // of a time-grid change.
     void RemapZeitraster() override;
     // ---- end school year and time grid ----
+
+public:
+    // ---- class, teacher and student records ----
+    // The element's records, then "SP": the minimum break unless it is not
+    // given, and the department (GetSPAbteilung).
+    void WriteRecords(CAsciZeilen& zeilen) const override;
+    // The department the "SP" record names; none here.
+    [[nodiscard]] virtual const CAbt* GetSPAbteilung() const { return nullptr; }
+    // ---- end class, teacher and student records ----
 };
 
 // A new empty class, teacher or room for K, L, R; null for other letters.

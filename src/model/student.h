@@ -266,6 +266,17 @@ public:
     // Periods a and b exchange their choices; the working list is emptied.
     void WahlenPeriodenTauschen(int a, int b);
     // ---- end periods and validity ----
+
+public:
+    // ---- class, teacher and student records ----
+    // The element's own records (none of a class's), then "Su" and the
+    // course choices; an external student writes nothing.
+    void WriteRecords(CAsciZeilen& zeilen) const override;
+    // The "Sw" lines of the choices: with one period (or no period manager)
+    // the current choices in order; with several periods every period's
+    // choices, handed to the period manager grouped by period.
+    void WriteWahlen(CAsciZeilen& zeilen) const;
+    // ---- end class, teacher and student records ----
 };
 
 // The choice's course operations (they belong to CWal).

@@ -24,8 +24,6 @@ constexpr std::size_t kSuGeschlecht = 2;
 constexpr std::size_t kSuOptimierung = 3;
 constexpr std::size_t kSuFelderAb = 13;
 enum SuFeld : int { kVorname = 1, kIdNummer, kKlasse, kGeburtsdatum, kWeitereKlassen, kEmail };
-// At most this many further classes are read.
-constexpr int kMaxWeitereKlassen = 98;
 
 // "Sw": column 2 the item layout, column 3 '1' when only the linked course
 // counts; the fields count from column 8.
@@ -117,7 +115,8 @@ void CStudent::ReadSu(std::string_view line)
     const bool ohneDatum = GetDatumFeld(felder, kGeburtsdatum, m_Geburtsdatum) != 0;
     satzspalten::SetzeBits(m_nStudentFlags, kGeburtLeer, ohneDatum);
     const std::string weitere = GetFeld(felder, kWeitereKlassen);
-    for (int teil = 1; teil <= kMaxWeitereKlassen; ++teil) {
+    // Every further class the writer stored, up to the first empty part.
+    for (int teil = 1;; ++teil) {
         const std::string name = SplitPart(weitere, teil);
         if (name.empty()) break;
         CKla* kla = FindeKlasse(name);

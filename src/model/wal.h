@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+class CAsciZeilen;
 class CFa;
 class CStudent;
 class CUnt;
@@ -106,4 +107,13 @@ public:
     CUnt* m_pKurs = nullptr;         // the linked course; not owned
     std::int32_t m_nSchluessel = 0;  // the key number
     std::int32_t m_nNummer = 0;      // order number (CStudent::NummeriereWahlen)
+
+public:
+    // ---- class, teacher and student records ----
+    // The choice's "Sw" line, finished (trailing blanks and commas cut) in
+    // the code page of `zeilen`, which it is not added to: the linked
+    // course's number, the subject, the text, then one item per entry (with
+    // the second array's entry of the same index), empty items left out.
+    [[nodiscard]] std::string WriteRecord(const CAsciZeilen& zeilen) const;
+    // ---- end class, teacher and student records ----
 };

@@ -79,7 +79,9 @@ TEST_F(ElementSaetzeTest, MainRecordsOfEachKindAsStored)
     auto* schueler = static_cast<CStudent*>(Neu('T', "Max", "Max Muster"));
     schueler->m_nFlags1 |= CElement::kMarkiert;
     schueler->m_nStudentFlags |= CStudent::kMaennlich;
-    EXPECT_EQ(Saetze(*schueler), std::vector<std::string>{R"(00T   ,Max,"Max Muster",,,,,,,,,mM)"});
+    // The student record repeats the sex.
+    const std::vector<std::string> schuelerSaetze{R"(00T   ,Max,"Max Muster",,,,,,,,,mM)", "Su1"};
+    EXPECT_EQ(Saetze(*schueler), schuelerSaetze);
 }
 
 TEST_F(ElementSaetzeTest, EmptyFieldsAndNamesAsTheFileStoresThem)
