@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/datum.h"
 #include "model/alias.h"
 #include "model/elliste.h"
 #include "model/fachtagzaehler.h"
@@ -298,6 +299,27 @@ public:
     // the lesson-group list's bit 3 cleared.
     void AfterLessonChange();
     // ---- end recalculation ----
+
+public:
+    // ---- school year and time grid ----
+    // Moves the whole model to the school year from `beginn` to `ende`:
+    // nothing when both days are unchanged; otherwise the calendar is
+    // rebuilt, every stored date is carried over (elements, lessons,
+    // periods, holidays) with the year shift, and the ranges are recounted.
+    // Flag 1: no closing and reopening of windows.
+    void SetSchuljahr(const CDatum& beginn, const CDatum& ende, int flags);
+    // After holidays or calendar settings changed: the calendar and every
+    // range are rebuilt and the windows reopened.
+    void KalenderGeaendert();
+    // Flag 1 saves the active time grid as the saved grid (before editing
+    // starts). Without flag 1 the edited grid, which then stands in the
+    // active grid's place, is taken over: the active grid is rebuilt from it
+    // and every per-slot value of the model moves to the slot of the same
+    // label (TheStundenUmnummerung).
+    void ApplyZeitraster(int flags);
+    // 1 while a time-grid change is being taken over.
+    bool m_bZeitrasterWechsel = false;
+    // ---- end school year and time grid ----
 };
 
 template <class T>

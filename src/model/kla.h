@@ -24,8 +24,8 @@ class CFachTagZaehler;
 class CKlGruppenTabelle;
 class CLe;
 class CStTafel;
-
 struct CUntPlanSatz;
+
 class CKla : public CKlaLe {
 public:
     // m_nKlaFlagsA bits.
@@ -179,12 +179,20 @@ private:
     void CopyBlock(const CKla& quelle);
 
 public:
+    // ---- school year and time grid ----
+    // The teaching dates follow a new school year; a date not given takes
+    // the new start or end.
+    void AdjustDates() override;
+    // As every timetable element, then the class's own morning flags.
+    void RemapZeitraster() override;
+    // ---- end school year and time grid ----
+
+public:
     // ---- checks ----
     // The class's subject-day counter for the subject; when it has none, a
     // new one is made, kept by the settings object and listed with the class.
     CFachTagZaehler* GetFachTagZaehler(class CFa* fa);
     // ---- end checks ----
-
 public:
     // ---- settings object ----
     // The lesson planning records that concern this object; the settings

@@ -30,6 +30,7 @@
 #include "model/wertcode.h"
 
 class CAbt;
+class CAsciZeilen;
 class CBeschreibung;
 class CElement;
 class CFa;
@@ -44,8 +45,8 @@ class CWertSummeBasis;
 class CZeitbereich;
 class IPlanFenster;
 struct CUntPerioden;
-
 struct CUntPlanSatz;
+
 class CUnt : public CUntSkalar {
 public:
     // Flag word bits (flag letters). Bits 23 to 31 are no letters; they
@@ -654,33 +655,6 @@ private:
     void Kopiere(const CUnt& quelle, int cloneFlags);
 
 public:
-    // ---- create and delete ----
-    // Delete flag: no refusal during substitution planning or for the last
-    // lesson.
-    static constexpr int kLoeschenStill = 0x01;
-    // State byte 3: set together with the deleted flag by Delete.
-    static constexpr std::uint8_t kZ3Entfernt = 0x80;
-
-    // Marks the lesson deleted; 1 deleted, 0 refused.
-    int Delete(int flags);
-    // Removes a description, lesson group, subject, class or teacher from
-    // the lesson; other kinds change nothing.
-    void RemoveElement(CElement* element);
-    // Removes the subject, class or teacher from the array of its kind
-    // (`art`) and repairs the coupling lines; the lesson is deleted when it
-    // would keep no element of that kind or no line.
-    void RemoveElementAus(CElement* element, char art);
-    // Removes (true: the line is to be destroyed) or renumbers the line's
-    // reference to position `position` (from 1) of kind F, K, L or R.
-    bool EntferneKoppZeilenIndex(CKoppZeile& zeile, char art, int position);
-    // Removes room row `zeile` (from 0) when no line refers to it any more.
-    void EntferneRaumZeile(int zeile);
-    // Removes the subjects, classes or teachers no line refers to (only
-    // when there are two or more); returns the number left.
-    int BereinigeListe(char art);
-    // ---- end create and delete ----
-
-public:
     // ---- values ----
     // State byte 2: a stand-by lesson; its lines count only for subjects
     // whose stand-by counts as workload.
@@ -713,6 +687,44 @@ public:
     // The values of the teachers of the lines that teach the subject.
     static int LehrerWerteFuerFach(CUnt* unt, const CElement* fa, CWertSummeBasis* summe);
     // ---- end values ----
+
+public:
+    // ---- school year and time grid ----
+    // Carries the from and to date over a change of the school year; a
+    // date not given (blank flags) takes the new start or end.
+    void AdjustDates();
+    // Moves the time requests, the slot word and the slot of each of the
+    // first w placements (w weekly periods) to the new slot numbers of a
+    // time-grid change (TheStundenUmnummerung).
+    void RemapZeitraster();
+    // ---- end school year and time grid ----
+
+public:
+    // ---- create and delete ----
+    // Delete flag: no refusal during substitution planning or for the last
+    // lesson.
+    static constexpr int kLoeschenStill = 0x01;
+    // State byte 3: set together with the deleted flag by Delete.
+    static constexpr std::uint8_t kZ3Entfernt = 0x80;
+
+    // Marks the lesson deleted; 1 deleted, 0 refused.
+    int Delete(int flags);
+    // Removes a description, lesson group, subject, class or teacher from
+    // the lesson; other kinds change nothing.
+    void RemoveElement(CElement* element);
+    // Removes the subject, class or teacher from the array of its kind
+    // (`art`) and repairs the coupling lines; the lesson is deleted when it
+    // would keep no element of that kind or no line.
+    void RemoveElementAus(CElement* element, char art);
+    // Removes (true: the line is to be destroyed) or renumbers the line's
+    // reference to position `position` (from 1) of kind F, K, L or R.
+    bool EntferneKoppZeilenIndex(CKoppZeile& zeile, char art, int position);
+    // Removes room row `zeile` (from 0) when no line refers to it any more.
+    void EntferneRaumZeile(int zeile);
+    // Removes the subjects, classes or teachers no line refers to (only
+    // when there are two or more); returns the number left.
+    int BereinigeListe(char art);
+    // ---- end create and delete ----
 
 public:
     // ---- checks ----
@@ -763,73 +775,6 @@ public:
     // take the first added one, or go when none was added.
     void ReplaceFaInKurswahlen(const std::vector<CFa*>& alt, const std::vector<CFa*>& neu);
     // ---- end checks ----
-
-public:
-    // ---- recalculation ----
-    // Derived state bits that Recalc sets from the flag letters, the
-    // subjects' codes and the elements.
-    // State byte 1.
-    static constexpr std::uint8_t kZ1Meldung = 0x10;        // the message collection reported about the lesson
-    static constexpr std::uint8_t kZ1DoppelStrikt = 0x20;   // D
-    static constexpr std::uint8_t kZ1PausenUeber = 0x40;    // E
-    static constexpr std::uint8_t kZ1Freifach = 0x80;       // F
-    // State byte 2 (kZ2Inaktiv, kZ2AlleFix and kZ2Bereitschaft above).
-    static constexpr std::uint8_t kZ2NichtRand = 0x01;      // G
-    static constexpr std::uint8_t kZ2Hauptfach = 0x02;      // H (main subject)
-    static constexpr std::uint8_t kZ2Randstunden = 0x08;    // R
-    static constexpr std::uint8_t kZ2MehrmalsAmTag = 0x20;  // 2
-    static constexpr std::uint8_t kZ2NichtVertreten = 0x80;  // subject codes n and z
-    // State byte 3.
-    static constexpr std::uint8_t kZ3EntfallNichtZaehlen = 0x01;  // subject code z
-    // State byte 4: the planning bits ClearPlanBits clears (bit 4 is also
-    // the request to compute the validity range).
-    static constexpr std::uint8_t kZ4PlanBits = 0x1C;
-    // RemoveFromElement flag: the element's slot records let go of the
-    // lesson, and a teacher still in the teacher array is detached too.
-    static constexpr int kAusSlots = 0x01;
-
-    // Recalculates the derived state, repairs what is inconsistent (with
-    // automatic messages) and enters the lesson in its elements' lesson
-    // lists.
-    void Recalc();
-    // Merges one subject's codes into the derived state and counts the
-    // lesson for the statistics of CUntListe.
-    void MergeSubject(CFa* fa);
-    // The element's ignored, fixed and colour marks.
-    void TakeElementMarks(const CElement* element);
-    // Enters the lesson (and its period table) in the element's lesson
-    // list (and lesson-period tables, those of its period copies too).
-    void AddToElement(CStpEl* element);
-    // Takes the lesson out of the element (kAusSlots: also out of its slot
-    // records).
-    void RemoveFromElement(CStpEl* element, int flags);
-    // RemoveFromElement with kAusSlots for each element and its period
-    // copies.
-    template <class T>
-    void RemoveFromElements(const std::vector<T*>& elemente)
-    {
-        for (T* element : elemente) RemoveFromElementUndKopien(element);
-    }
-    // RemoveFromElements on the classes, the teachers and the rooms of the
-    // room rows.
-    void RemoveFromAllElements();
-    // Clears the planning bits 2 to 4 of state byte 4.
-    void ClearPlanBits() { m_nZustand4 &= static_cast<std::uint8_t>(~kZ4PlanBits); }
-
-private:
-    void RemoveFromElementUndKopien(CStpEl* element);
-    void RecalcKlassen();
-    void RecalcRaumZeilen();
-    void RecalcStunden();
-    void RecalcKoppZeilen();
-    // ---- end recalculation ----
-
-public:
-    // ---- settings object ----
-    // The lesson planning records that concern this object; the settings
-    // object owns them (CDaten::DeletePlanRecords empties this list).
-    std::vector<CUntPlanSatz*> m_apPlanSaetze;
-    // ---- end settings object ----
 
 public:
     // ---- periods and validity ----
@@ -900,4 +845,96 @@ public:
     static void RepariereElementKopien(const std::vector<T*>& elemente, int periode);
     static void RepariereElementKopie(CElement* element, int periode);
     // ---- end periods and validity ----
+public:
+    // ---- settings object ----
+    // The lesson planning records that concern this object; the settings
+    // object owns them (CDaten::DeletePlanRecords empties this list).
+    std::vector<CUntPlanSatz*> m_apPlanSaetze;
+    // ---- end settings object ----
+
+public:
+    // ---- recalculation ----
+    // Derived state bits that Recalc sets from the flag letters, the
+    // subjects' codes and the elements.
+    // State byte 1.
+    static constexpr std::uint8_t kZ1Meldung = 0x10;        // the message collection reported about the lesson
+    static constexpr std::uint8_t kZ1DoppelStrikt = 0x20;   // D
+    static constexpr std::uint8_t kZ1PausenUeber = 0x40;    // E
+    static constexpr std::uint8_t kZ1Freifach = 0x80;       // F
+    // State byte 2 (kZ2Inaktiv, kZ2AlleFix and kZ2Bereitschaft above).
+    static constexpr std::uint8_t kZ2NichtRand = 0x01;      // G
+    static constexpr std::uint8_t kZ2Hauptfach = 0x02;      // H (main subject)
+    static constexpr std::uint8_t kZ2Randstunden = 0x08;    // R
+    static constexpr std::uint8_t kZ2MehrmalsAmTag = 0x20;  // 2
+    static constexpr std::uint8_t kZ2NichtVertreten = 0x80;  // subject codes n and z
+    // State byte 3.
+    static constexpr std::uint8_t kZ3EntfallNichtZaehlen = 0x01;  // subject code z
+    // State byte 4: the planning bits ClearPlanBits clears (bit 4 is also
+    // the request to compute the validity range).
+    static constexpr std::uint8_t kZ4PlanBits = 0x1C;
+    // RemoveFromElement flag: the element's slot records let go of the
+    // lesson, and a teacher still in the teacher array is detached too.
+    static constexpr int kAusSlots = 0x01;
+
+    // Recalculates the derived state, repairs what is inconsistent (with
+    // automatic messages) and enters the lesson in its elements' lesson
+    // lists.
+    void Recalc();
+    // Merges one subject's codes into the derived state and counts the
+    // lesson for the statistics of CUntListe.
+    void MergeSubject(CFa* fa);
+    // The element's ignored, fixed and colour marks.
+    void TakeElementMarks(const CElement* element);
+    // Enters the lesson (and its period table) in the element's lesson
+    // list (and lesson-period tables, those of its period copies too).
+    void AddToElement(CStpEl* element);
+    // Takes the lesson out of the element (kAusSlots: also out of its slot
+    // records).
+    void RemoveFromElement(CStpEl* element, int flags);
+    // RemoveFromElement with kAusSlots for each element and its period
+    // copies.
+    template <class T>
+    void RemoveFromElements(const std::vector<T*>& elemente)
+    {
+        for (T* element : elemente) RemoveFromElementUndKopien(element);
+    }
+    // RemoveFromElements on the classes, the teachers and the rooms of the
+    // room rows.
+    void RemoveFromAllElements();
+    // Clears the planning bits 2 to 4 of state byte 4.
+    void ClearPlanBits() { m_nZustand4 &= static_cast<std::uint8_t>(~kZ4PlanBits); }
+
+private:
+    void RemoveFromElementUndKopien(CStpEl* element);
+    void RecalcKlassen();
+    void RecalcRaumZeilen();
+    void RecalcStunden();
+    void RecalcKoppZeilen();
+    // ---- end recalculation ----
+
+public:
+    // ---- data file records ----
+    // A lesson from its "0U" head record: it becomes the lesson being read,
+    // takes the values of a new lesson and reads the record
+    // (ReadKopfSatz). The lesson list's change flags are not touched.
+    explicit CUnt(std::string_view satz);
+    // The readers of the lesson's records (unt_lesen.cpp); each applies one
+    // line to the lesson being read. Names are looked up in the element
+    // lists; a name not found is passed over.
+    void ReadKopfSatz(std::string_view satz);      // "0U"
+    void ReadUN(std::string_view satz);            // "UN"
+    void ReadElementListe(std::string_view satz);  // "Uf", "Uk", "Ul", "Ur", "Us"
+    void ReadUz(std::string_view satz);            // "Uz": one coupling line
+    void ReadUZ(std::string_view satz);            // "UZ": one placement
+    void ReadUT(std::string_view satz);            // "UT": one minute placement
+    void ReadUS(std::string_view satz);            // "US": students
+    // Appends the lesson's records in file order (unt_schreiben.cpp):
+    // "0U", "UN", the element lists, one "Uz" per coupling line, "UT", "US",
+    // one "UZ" per placed period and "ZA". The placement array is first
+    // given its three entries per weekly period and text 3 is rebuilt from
+    // the statistics records.
+    // With a period index the classes, teachers and rooms are written as
+    // their copies for that period.
+    void WriteRecords(CAsciZeilen& zeilen, int periode = -1);
+    // ---- end data file records ----
 };
