@@ -22,6 +22,7 @@
 #include "model/neuaufbau.h"
 #include "model/periodendatei.h"
 #include "model/schuljahr.h"
+#include "model/untsaetze.h"
 #include "model/zeitraster.h"
 
 namespace {
@@ -150,12 +151,8 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         return;
     }
     if (tag == "0U") {
-        // A lesson: its records come with the lesson reader. Until then no
-        // element stays current, so that the lesson's sub-records ("ZA"
-        // among them) reach no element.
-        CLeseZustand& zustand = TheLeseZustand();
-        zustand.m_cArt = 'U';
-        zustand.m_pElement = nullptr;
+        // A lesson; no element stays current while its records follow.
+        ReadUntKopf(line);
         return;
     }
     if (tag == "0P") {
@@ -202,6 +199,7 @@ void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
     }
     if (gruppe == 'D') return;
 
+    if (ReadUntSubRecord(line)) return;
     if (ReadElementSubRecord(line)) return;
     if (tag == "FE") {
         // An import of another file into the open school ignores holidays;
@@ -211,7 +209,7 @@ void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
         return;
     }
     // "Ca" reductions, "Fe" screen-set windows, "ST", "SU", "St", "DR",
-    // "Ft", "Fr" timetable formats, the lesson records "U..", "kk" exams and
+    // "Ft", "Fr" timetable formats, "kk" exams and
     // every other tag (the trailer "RM1" to "RM3" among them) are passed
     // over here; the records of the later kinds join with their readers.
 }

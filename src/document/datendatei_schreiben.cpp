@@ -33,7 +33,10 @@
 #include "model/elliste.h"
 #include "model/ferien.h"
 #include "model/periodendatei.h"
+#include "model/periodenverw.h"
 #include "model/satzzaehler.h"
+#include "model/untliste.h"
+#include "model/untsaetze.h"
 
 namespace {
 
@@ -46,6 +49,11 @@ struct CSchreibStand {
     CElementAbschnitt m_Elemente;
     int m_nFerien = 0;
     int m_nFerienGrenze = 0;
+    // The lessons (single period) or the lessons' period tables.
+    int m_nUnt = 0;
+    int m_nUntGrenze = 0;
+    int m_nUntPerioden = 0;
+    int m_nUntPeriodenGrenze = 0;
     // Limits the trailer carries of sections that write nothing yet.
     int m_nFormatGrenze = 0;
     int m_nAnsichtenGrenze = 0;
@@ -91,8 +99,36 @@ bool Ferien(CSchreibStand& stand, CAsciZeilen& zeilen)
     return false;
 }
 
+bool Unterrichte(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    const CUntListe& liste = TheUntListe();
+    while (stand.m_nUnt < stand.m_nUntGrenze) {
+        const int index = stand.m_nUnt++;
+        if (CUnt* unt = liste.GetUnt(index)) WriteUntRecords(*unt, index, stand.m_nUntGrenze, -1, zeilen);
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
 // Sections 1 to 5; the old format ends after them.
-constexpr std::array<Abschnitt, 3> kModellAbschnitte{Perioden, Elemente, Ferien};
+constexpr std::array<Abschnitt, 4> kModellAbschnitte{Perioden, Elemente, Ferien, Unterrichte};
+
+bool UntPerioden(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    const auto& tabellen = ThePeriodenVerw().m_apUntPerioden;
+    while (stand.m_nUntPerioden < stand.m_nUntPeriodenGrenze &&
+           stand.m_nUntPerioden < static_cast<int>(tabellen.size())) {
+        const int index = stand.m_nUntPerioden++;
+        if (CUntPerioden* tabelle = tabellen[static_cast<std::size_t>(index)].get()) {
+            WriteUntPerioden(*tabelle, index, stand.m_nUntPeriodenGrenze, zeilen, *stand.m_pPerioden);
+        }
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
+// Sections 7 on.
+constexpr std::array<Abschnitt, 1> kWeitereAbschnitte{UntPerioden};
 
 // ---- The store -----------------------------------------------------------------------
 
@@ -121,6 +157,11 @@ void InitWriteState(CAsciZeilen& zeilen)
     if (stand.m_pPerioden != nullptr) stand.m_nPeriodenGrenze = periodenZahl;
     stand.m_Elemente.Start(stand.m_pPerioden);
     stand.m_nFerienGrenze = TheFerienListe().GetSize();
+    if (stand.m_pPerioden != nullptr) {
+        stand.m_nUntPeriodenGrenze = static_cast<int>(ThePeriodenVerw().m_apUntPerioden.size());
+    } else {
+        stand.m_nUntGrenze = TheUntListe().GetCount();
+    }
 
     CSatzZaehler& zaehler = TheSatzZaehler();
     zaehler.m_nUntSaetze = 0;
@@ -161,8 +202,12 @@ bool ProduceDataLines(CHDoc& doc, CAsciZeilen& zeilen)
     for (const Abschnitt abschnitt : kModellAbschnitte) {
         if (abschnitt(stand, zeilen)) return true;
     }
-    // The lessons (single period) follow the holidays; the old format ends
-    // with them. The per-period lessons, the lesson sequences, the aliases,
+    // The old format ends with the lessons.
+    if (zeilen.IsFestSatz()) return false;
+    for (const Abschnitt abschnitt : kWeitereAbschnitte) {
+        if (abschnitt(stand, zeilen)) return true;
+    }
+    // The lesson sequences, the aliases,
     // the course band conditions, the timetable formats, masks and views,
     // the window records, the substitution records, the calendar, the exams
     // and the screen sets join here in the order listed at the top.

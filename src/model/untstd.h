@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CRaum;
@@ -105,6 +106,14 @@ struct CUntStd {
     std::uint16_t m_nBeginn = 0;     // minute timetable: five-minute steps from 3:00
     std::uint16_t m_nLaenge = 0;     // minute timetable: five-minute steps
     std::int16_t m_nStunde = 0;      // slot of the week from 1; 0 = not placed
+
+    // ---- data file letters ----
+    static constexpr std::uint8_t kMarkeK = 0x08;  // K: written into the placement record, not read back
+    // "B" (second half), "E" (first half), "F" (fixed), "K", in this order.
+    void WriteFlagLetters(std::string& text) const;
+    // Sets or clears each of those four bits by its letter; the others stay.
+    void ReadFlagLetters(std::string_view text);
+    // ---- end data file letters ----
 };
 
 // The position of a walk over a lesson's placements (CUnt::NextStd).

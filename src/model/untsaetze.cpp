@@ -1,0 +1,107 @@
+#include "model/untsaetze.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/ascizeilen.h"
+#include "base/periodenzahl.h"
+#include "model/lesezustand.h"
+#include "model/periodendatei.h"
+#include "model/satzzaehler.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "model/untperioden.h"
+
+namespace {
+
+// The highest time-request value a lesson takes.
+constexpr int kHoechsterUntZeitwunsch = 5;
+
+// The record tags of a lesson's group, as the period manager sorts them.
+constexpr std::string_view kUntSatzArten = "0U,UN,Uf,Uk,Ul,Ur,Us,Ut,Uz,US,UT,UZ";
+
+using UntLeser = void (CUnt::*)(std::string_view);
+
+struct UntSatz {
+    std::string_view tag;
+    UntLeser lesen;
+};
+
+constexpr UntSatz kUntSaetze[] = {
+    {"UN", &CUnt::ReadUN},          {"US", &CUnt::ReadUS},          {"UT", &CUnt::ReadUT},
+    {"UZ", &CUnt::ReadUZ},          {"Uz", &CUnt::ReadUz},          {"Uf", &CUnt::ReadElementListe},
+    {"Uk", &CUnt::ReadElementListe}, {"Ul", &CUnt::ReadElementListe}, {"Ur", &CUnt::ReadElementListe},
+    {"Us", &CUnt::ReadElementListe},
+};
+
+}  // namespace
+
+CUnt* ReadUntKopf(std::string_view line)
+{
+    CLeseZustand& zustand = TheLeseZustand();
+    zustand.m_cArt = 'U';
+    zustand.m_pElement = nullptr;
+    auto unt = std::make_unique<CUnt>(line);
+    CUnt* gelesen = TheUntListe().Add(std::move(unt));
+    zustand.m_pUnt = gelesen;
+    return gelesen;
+}
+
+bool ReadUntSubRecord(std::string_view line)
+{
+    const std::string_view tag = line.substr(0, 2);
+    CUnt* unt = TheLeseZustand().m_pUnt;
+    // The time requests belong to the lesson while one is being read, else
+    // to the current element.
+    if (tag == "ZA") {
+        if (unt == nullptr) return false;
+        unt->m_Zeitwunsch.ReadZA(line, kHoechsterUntZeitwunsch);
+        return true;
+    }
+    const auto* satz =
+        std::find_if(std::begin(kUntSaetze), std::end(kUntSaetze), [tag](const UntSatz& s) { return s.tag == tag; });
+    if (satz == std::end(kUntSaetze)) return false;
+    if (unt != nullptr) (unt->*(satz->lesen))(line);
+    return true;
+}
+
+void WriteUntRecords(CUnt& unt, int index, int anzahl, int periode, CAsciZeilen& zeilen)
+{
+    CSatzZaehler& zaehler = TheSatzZaehler();
+    if (index == 0) zaehler.m_nUntSaetze = 0;
+    if (unt.IsGeloescht() || unt.m_nNummer == 0) {
+        // The file always holds a lesson record.
+        const bool letzte = index == anzahl - 1 && zaehler.m_nUntSaetze == 0;
+        if (!letzte) {
+            if (unt.m_pSchueler != nullptr) unt.m_pSchueler->Detach(unt);
+            return;
+        }
+    }
+    ++zaehler.m_nUntSaetze;
+    // The old format writes its lessons with its own export.
+    if (zeilen.IsFestSatz()) return;
+    unt.WriteRecords(zeilen, periode);
+    auto& hoechste = zaehler.m_aBlock[CSatzZaehler::kHoechsteUntNr];
+    if (unt.m_nNummer > 0) hoechste = std::max(hoechste, static_cast<std::uint32_t>(unt.m_nNummer));
+}
+
+void WriteUntPerioden(CUntPerioden& tabelle, int index, int anzahl, CAsciZeilen& zeilen, IPeriodenDatei& perioden)
+{
+    const int periodenZahl = std::max(GetPeriodenZahl(), 0);
+    std::vector<std::vector<std::string>> zeilenJePeriode(static_cast<std::size_t>(periodenZahl));
+    bool geschrieben = false;
+    for (int p = 0; p < periodenZahl; ++p) {
+        CUnt* kopie = tabelle.GetUnt(p);
+        if (kopie == nullptr || kopie->IsGeloescht()) continue;
+        WriteUntRecords(*kopie, index, anzahl, p, zeilen);
+        zeilen.FinishLines();
+        zeilenJePeriode[static_cast<std::size_t>(p)] = std::move(zeilen.Zeilen());
+        zeilen.Zeilen().clear();
+        geschrieben = geschrieben || !zeilenJePeriode[static_cast<std::size_t>(p)].empty();
+    }
+    if (!geschrieben) return;
+    zeilen.AddLine("0pU", 0);
+    perioden.WriteGrouped(zeilenJePeriode, kUntSatzArten, zeilen);
+}

@@ -1,0 +1,400 @@
+// The lesson records: one expected line per record kind (made from the
+// record layouts), the store and re-read of lessons, and what the readers
+// make of blank, out-of-range and unknown fields.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/ascizeilen.h"
+#include "datenschule.h"
+#include "model/beschreibung.h"
+#include "model/daten.h"
+#include "model/fa.h"
+#include "model/gru.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/lesezustand.h"
+#include "model/raum.h"
+#include "model/satzzaehler.h"
+#include "model/student.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "model/untsaetze.h"
+#include "model/zeitraster.h"
+#include "support/testenv.h"
+
+namespace {
+
+using datenschule::Neu;
+
+template <class T>
+T* El(char art, const std::string& name)
+{
+    return static_cast<T*>(Neu(art, name));
+}
+
+int Slot(int tag, int periode) { return TheZeitraster().GetStundenNr(tag, periode); }
+
+// The stored lines of one lesson's records.
+std::vector<std::string> Saetze(CUnt& unt)
+{
+    CAsciZeilen zeilen(Codepage::Cp1252);
+    unt.WriteRecords(zeilen);
+    zeilen.FinishLines();
+    return zeilen.Zeilen();
+}
+
+CUnt& NeuerUnt(int nummer)
+{
+    CUnt* unt = TheUntListe().Add(std::make_unique<CUnt>());
+    unt->m_nNummer = nummer;
+    return *unt;
+}
+
+class UntSaetzeTest : public DatenDateiTest {
+protected:
+    void SetUp() override
+    {
+        DatenDateiTest::SetUp();
+        TheDaten().m_nKopfVersion = 7;
+    }
+    void TearDown() override
+    {
+        TheDaten().m_nKopfVersion = 0;
+        DatenDateiTest::TearDown();
+    }
+
+    // A lesson with every record filled: two subjects, three classes (the
+    // second with a class character), two teachers (the second's line
+    // remembers a previous teacher), two room rows, two coupling lines (a
+    // class run and a class list), two placements, seven students and a
+    // time request.
+    CUnt& VollerUnt()
+    {
+        auto* g1 = El<CGru>('G', "G1");
+        auto* text1 = El<CBeschreibung>('=', "Text1");
+        auto* m = El<CFa>('F', "M");
+        auto* ph = El<CFa>('F', "PH");
+        auto* k1a = El<CKla>('K', "1a");
+        auto* k1b = El<CKla>('K', "1b");
+        auto* k1c = El<CKla>('K', "1c");
+        auto* hugo = El<CLe>('L', "Hugo");
+        auto* emil = El<CLe>('L', "Emil");
+        auto* otto = El<CLe>('L', "Otto");
+        auto* r1 = El<CRaum>('R', "R1");
+        auto* r2 = El<CRaum>('R', "R2");
+        auto* r3 = El<CRaum>('R', "R3");
+        std::vector<CStudent*> studenten;
+        for (int i = 1; i <= 7; ++i) studenten.push_back(El<CStudent>('T', "S" + std::to_string(i)));
+
+        CUnt& unt = NeuerUnt(17);
+        unt.m_pGru = g1;
+        unt.m_pBeschreibung = text1;
+        unt.m_strText1 = "Mathe, Kurs";
+        unt.m_strText2 = "T2";
+        unt.m_szWert = {'=', '2', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+        unt.m_nFlags2 |= CUnt::kEigeneFarben;
+        unt.m_nVordergrund = 255;
+        unt.m_nHintergrund = 65280;
+        unt.m_VonDatum.Set(20241001, 1);
+        unt.m_nLeer = CUnt::kLeerBis | CUnt::kLeerRaumStunden;
+        unt.m_nFlags |= CUnt::kBloecke;
+        unt.m_strCodes = "xy";
+        unt.m_nFeld15Nr = 3;
+        unt.m_nFeld15Wert = -4;
+        unt.m_aBloecke = {3, 3};
+        unt.m_nStunden = 4;
+        unt.m_nDoppelMin = 1;
+        unt.m_nDoppelMax = 2;
+        unt.m_nPrioritaet = 3;
+        unt.m_cFolgeKla = '1';
+        unt.m_nZustand1 |= CUnt::kZ1FolgeLeLeer;
+        unt.m_cKollision = 'K';
+        unt.m_nNummernFeld = 42;
+
+        unt.m_apFa = {m, ph};
+        unt.m_apKla = {k1a, k1b, k1c};
+        unt.m_aKlaZeichen = {' ', 'x', ' '};
+        unt.m_apLe = {hugo, emil};
+        unt.m_aRaumZeilen.resize(2);
+        unt.m_aRaumZeilen[0].m_pRaum = r1;
+        unt.m_aRaumZeilen[0].m_pWunschRaum = r2;
+        unt.m_aRaumZeilen[1].m_pRaum = r3;
+
+        CKoppZeile eins;
+        eins.m_nLeIndex = 1;
+        eins.m_aKlaIndex = {1, 2};
+        eins.m_nFaIndex = 1;
+        eins.m_nRaumIndex = 1;
+        eins.m_cCode = 'c';
+        eins.m_nSchueler1 = 12;
+        eins.m_nFlags = CKoppZeile::kAnzahl2Leer | CKoppZeile::kLeFix;
+        eins.m_strText1 = "Gruppe A";
+        eins.m_szWert = {'1', '.', '5', ' ', ' ', ' ', ' ', ' ', ' '};
+        eins.m_strText2 = "Zwei";
+        eins.m_nNummer = 7;
+        eins.m_strText3 = "a";
+        eins.m_strText4 = "b";
+        CKoppZeile zwei;
+        zwei.m_nLeIndex = 2;
+        zwei.m_aKlaIndex = {1, 3};
+        zwei.m_nFaIndex = 2;
+        zwei.m_nRaumIndex = 2;
+        zwei.m_pVorLe = otto;
+        unt.m_aKoppZeilen = {eins, zwei};
+
+        unt.EnsureStdAnzahl();
+        unt.m_aStd[0].m_nStunde = static_cast<std::int16_t>(Slot(1, 2));
+        unt.m_aStd[0].m_nFlags = CUntStd::kFixiert;
+        unt.m_aStd[0].m_apRaeume = {r1, r3};
+        unt.m_aStd[1].m_nStunde = static_cast<std::int16_t>(Slot(3, 5));
+        unt.m_aStd[1].m_apRaeume = {nullptr, r3};
+
+        unt.SetSchuelerListe(1);
+        unt.m_pSchueler->m_apStudenten = studenten;
+        unt.m_pSchueler->m_nMinimum = 5;
+        unt.m_pSchueler->m_nLeer = CUntSchueler::kMaximumLeer;
+        unt.m_Zeitwunsch.Set(1, 3);
+        return unt;
+    }
+};
+
+// ---- Writing ----------------------------------------------------------------------------
+
+TEST_F(UntSaetzeTest, EveryRecordOfALessonAsStored)
+{
+    CUnt& unt = VollerUnt();
+    const std::string usKopf = "US5" + std::string(18, ' ') + ",,,";
+    const std::vector<std::string> erwartet{
+        R"(0U,17,G1,G1,"Mathe, Kurs",Text1,=2,255,65280,20241001,,T2,,Ccf,xy,3~-4,,,,3,3)",
+        "UN4 1 2 3   31 Kx42  4",
+        "Uf,,M,,PH",
+        "Uk,,1a,,1b,x,1c",
+        "Ul,,Hugo,,Emil,Otto",
+        "Ur,,R1,,R3",
+        "Us,,R2",
+        R"(Uz1 1 2 1 1 c12       n,"Gruppe A",1.5,,"Zwei",7~a~b,l)",
+        "Uz2     2 2           n,,,,,,,,1,3",
+        usKopf + "S1,S2,S3,S4",
+        usKopf + "S5,S6,S7",
+        "UZ1  ,1/2,,R1,R3",
+        "UZ   ,3/5,,,R3",
+        "ZA ,3",
+    };
+    EXPECT_EQ(Saetze(unt), erwartet);
+}
+
+TEST_F(UntSaetzeTest, DefaultsWriteOnlyTheAlwaysWrittenColumns)
+{
+    CUnt& unt = NeuerUnt(3);
+    unt.m_nStunden = 120;
+    unt.m_nZustand1 |= CUnt::kZ1FolgeKlaLeer | CUnt::kZ1FolgeLeLeer;
+    // 120 weekly periods: 99 in columns 2-3, 120 in columns 21-23; the
+    // default priority is written unless it is unset.
+    EXPECT_EQ(Saetze(unt), (std::vector<std::string>{"0U,3,,,,,,,,,,,,n", "UN99" + std::string(17, ' ') + "120"}));
+
+    unt.m_nLeer &= static_cast<std::uint8_t>(~CUnt::kLeerPrioritaet);
+    unt.m_nStunden = 2;
+    TheDaten().m_nKopfVersion = 4;
+    EXPECT_EQ(Saetze(unt)[1], "UN2         5");
+}
+
+TEST_F(UntSaetzeTest, HalfPeriodsAndMinutePlacementsAsStored)
+{
+    CUnt& unt = NeuerUnt(5);
+    unt.m_nStunden = 2;
+    unt.EnsureStdAnzahl();
+    unt.m_aStd[0].m_nStunde = static_cast<std::int16_t>(Slot(2, 1));
+    unt.m_aStd[0].m_nFlags = CUntStd::kZweiteHaelfte | CUntStd::kMarkeK;
+    unt.m_aStd[1].m_nStunde = static_cast<std::int16_t>(Slot(2, 2));
+    unt.m_aStd[1].m_nFlags = CUntStd::kErsteHaelfte;
+    unt.m_pMinStd = std::make_unique<CUntStdListe>();
+    unt.m_pMinStd->m_nMinuten = 95;
+    CUntStd minute;
+    minute.m_nTag = 1;
+    minute.m_nBeginn = (8 * 60 + 5 - 180) / 5;  // 8:05
+    minute.m_nLaenge = 10;                       // 50 minutes
+    minute.m_nFlags = CUntStd::kFixiert;
+    unt.m_pMinStd->Add(minute);
+
+    const std::vector<std::string> saetze = Saetze(unt);
+    const auto mit = [&saetze](std::string_view tag) {
+        std::vector<std::string> result;
+        for (const std::string& s : saetze) {
+            if (s.starts_with(tag)) result.push_back(s);
+        }
+        return result;
+    };
+    EXPECT_EQ(mit("UN")[0].substr(27), "  135");
+    EXPECT_EQ(mit("UT"), std::vector<std::string>{"UT1  ,1- 8 5- 050"});
+    EXPECT_EQ(mit("UZ"), (std::vector<std::string>{"UZ 1 ,2/1/2", "UZ   ,2/2/1"}));
+}
+
+TEST_F(UntSaetzeTest, DeletedLessonsAreLeftOutButTheFileKeepsOne)
+{
+    CUnt& a = NeuerUnt(1);
+    CUnt& b = NeuerUnt(2);
+    a.m_nFlags2 |= CUnt::kGeloescht;
+    b.m_nFlags2 |= CUnt::kGeloescht;
+    std::vector<std::string> koepfe = datenschule::ZeilenMit(Schreiben(), "0U");
+    ASSERT_EQ(koepfe.size(), 1U);
+    EXPECT_TRUE(koepfe[0].starts_with("0U,2,"));
+
+    b.m_nFlags2 &= static_cast<std::uint8_t>(~CUnt::kGeloescht);
+    b.m_nNummer = 9;
+    koepfe = datenschule::ZeilenMit(Schreiben(), "0U");
+    ASSERT_EQ(koepfe.size(), 1U);
+    EXPECT_TRUE(koepfe[0].starts_with("0U,9,"));
+    EXPECT_EQ(TheSatzZaehler().m_aBlock[CSatzZaehler::kHoechsteUntNr], 9U);
+}
+
+// ---- Store and re-read ------------------------------------------------------------------------
+
+TEST_F(UntSaetzeTest, LessonsComeBackAndStoreTheSameBytes)
+{
+    CUnt& unt = VollerUnt();
+    // The same previous teacher for every line of the teacher: the file
+    // keeps one per teacher.
+    unt.m_nFlags |= CUnt::kHalbeStunde;
+    unt.m_aStd[1].m_nFlags = CUntStd::kZweiteHaelfte;
+    CUnt& zweiter = NeuerUnt(18);
+    zweiter.m_apFa = unt.m_apFa;
+    zweiter.m_nStunden = 120;
+
+    const std::string erste = Schreiben();
+    Lesen(erste);
+    ASSERT_EQ(TheUntListe().GetCount(), 2);
+    const CUnt& gelesen = *TheUntListe().GetUnt(0);
+    EXPECT_EQ(gelesen.m_nNummer, 17);
+    EXPECT_EQ(gelesen.m_strText1, "Mathe, Kurs");
+    EXPECT_EQ(gelesen.m_apKla.size(), 3U);
+    EXPECT_EQ(gelesen.m_aKlaZeichen, (std::vector<std::uint8_t>{' ', 'x'}));
+    ASSERT_EQ(gelesen.m_aKoppZeilen.size(), 2U);
+    EXPECT_EQ(gelesen.m_aKoppZeilen[0].m_aKlaIndex, (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(gelesen.m_aKoppZeilen[1].m_aKlaIndex, (std::vector<std::uint8_t>{1, 3}));
+    ASSERT_NE(gelesen.m_aKoppZeilen[1].m_pVorLe, nullptr);
+    EXPECT_EQ(gelesen.m_aKoppZeilen[1].m_pVorLe->m_strName, "Otto");
+    EXPECT_EQ(gelesen.m_aRaumZeilen[0].m_pWunschRaum->m_strName, "R2");
+    EXPECT_EQ(gelesen.m_aStd[1].m_nStunde, Slot(3, 5));
+    EXPECT_EQ(gelesen.m_aStd[1].m_nFlags & CUntStd::kHaelften, CUntStd::kZweiteHaelfte);
+    EXPECT_EQ(gelesen.m_aStd[1].m_apRaeume[0], nullptr);
+    ASSERT_NE(gelesen.m_pSchueler, nullptr);
+    EXPECT_EQ(gelesen.m_pSchueler->m_apStudenten.size(), 7U);
+    EXPECT_EQ(gelesen.m_Zeitwunsch.Get(1), 3);
+    EXPECT_EQ(TheUntListe().GetUnt(1)->m_nStunden, 120);
+
+    EXPECT_EQ(Schreiben(), erste);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
+
+// ---- Reading ------------------------------------------------------------------------------
+
+class UntLesenTest : public UntSaetzeTest {
+protected:
+    // The lesson read from the lines (after the head record "0U,1").
+    static CUnt& Lies(const std::vector<std::string>& saetze)
+    {
+        std::vector<std::string> zeilen{"0U,1"};
+        zeilen.insert(zeilen.end(), saetze.begin(), saetze.end());
+        LeseZeilen(zeilen);
+        return *TheUntListe().GetUnt(TheUntListe().GetCount() - 1);
+    }
+};
+
+TEST_F(UntLesenTest, NumbersRecordBlanksRangesAndVersions)
+{
+    CUnt& blank = Lies({"UN4"});
+    EXPECT_EQ(blank.m_nRaumStunden, 4);
+    EXPECT_NE(blank.m_nLeer & CUnt::kLeerRaumStunden, 0);
+    EXPECT_EQ(blank.m_nPrioritaet, 5);
+
+    EXPECT_EQ(Lies({"UN4  09"}).m_nDoppelMax, 4);
+
+    EXPECT_EQ(Lies({"UN99" + std::string(17, ' ') + "120"}).m_nStunden, 120);
+    EXPECT_EQ(Lies({"UN99"}).m_nStunden, 99);
+    TheDaten().m_nKopfVersion = 4;
+    EXPECT_EQ(Lies({"UN99" + std::string(17, ' ') + "120"}).m_nStunden, 99);
+}
+
+TEST_F(UntLesenTest, HeadRecordColoursDatesCodesAndBlocks)
+{
+    CUnt& unt = Lies({});
+    EXPECT_NE(unt.m_nLeer & CUnt::kLeerVon, 0);
+    EXPECT_EQ(unt.m_VonDatum.GetYmd(), 20240902);
+
+    LeseZeilen({"0U,2,,,,,,5,5,,20250101,,,f,,,,,,2,3,0,4"});
+    const CUnt& zwei = *TheUntListe().GetUnt(1);
+    EXPECT_NE(zwei.m_nFlags2 & CUnt::kEigeneFarben, 0);
+    EXPECT_EQ(zwei.m_nVordergrund, 0U);
+    EXPECT_EQ(zwei.m_nHintergrund, 0xFFFFFFU);
+    EXPECT_EQ(zwei.m_nLeer & CUnt::kLeerBis, 0);
+    EXPECT_EQ(zwei.m_BisDatum.GetYmd(), 20250101);
+    EXPECT_EQ(zwei.m_aBloecke, (std::vector<std::uint8_t>{2, 3}));
+}
+
+TEST_F(UntLesenTest, UnknownNamesAndPositionsArePassedOver)
+{
+    Neu('K', "1a");
+    Neu('K', "1b");
+    Neu('F', "M");
+    Neu('R', "R1");
+    CUnt& unt = Lies({"Uk,,1a,,xx,y,1b,z", "Uf,,M", "Us,,R1", "Ur,,R1", "Uz    1 3 5", "UZ   ,2/1,,R1"});
+    EXPECT_EQ(unt.m_apKla.size(), 2U);
+    EXPECT_EQ(unt.m_aKlaZeichen, (std::vector<std::uint8_t>{' ', 'z'}));
+    // A wanted room before any planned room sets nothing.
+    ASSERT_EQ(unt.m_aRaumZeilen.size(), 1U);
+    EXPECT_EQ(unt.m_aRaumZeilen[0].m_pWunschRaum, nullptr);
+    // The subject position beyond the subjects becomes 0; the class run is
+    // cut to the classes.
+    ASSERT_EQ(unt.m_aKoppZeilen.size(), 1U);
+    EXPECT_EQ(unt.m_aKoppZeilen[0].m_nFaIndex, 0);
+    EXPECT_EQ(unt.m_aKoppZeilen[0].m_aKlaIndex, (std::vector<std::uint8_t>{1, 2}));
+    // A placement before the numbers record: the lesson has its one weekly
+    // period.
+    EXPECT_NE(unt.GetStd(Slot(2, 1)), nullptr);
+}
+
+TEST_F(UntLesenTest, MinutePlacementsInsideTheDayOnly)
+{
+    TheZeitraster().m_aTage[1].m_aBereich = {7 * 60, 17 * 60, 0, 0};
+    CUnt& unt = Lies({"UT1  ,1- 8 5- 050", "UT   ,8- 8 5- 050", "UT   ,1-1650- 100", "UT   ,1- 8 0-   0"});
+    ASSERT_NE(unt.m_pMinStd, nullptr);
+    ASSERT_EQ(unt.m_pMinStd->GetAnzahl(), 1);
+    const CUntStd& std = *unt.m_pMinStd->GetAt(0);
+    EXPECT_EQ(std.m_nTag, 1);
+    EXPECT_EQ(std.m_nBeginn, (8 * 60 + 5 - 180) / 5);
+    EXPECT_EQ(std.m_nLaenge, 10);
+    EXPECT_NE(std.m_nFlags & CUntStd::kFixiert, 0);
+    // The first length read is the default span; a span past the day's
+    // end gives no entry.
+    EXPECT_EQ(unt.m_pMinStd->m_nSpanne, 50);
+}
+
+TEST_F(UntLesenTest, StudentRecordsCreateTheListAndSkipDuplicates)
+{
+    Neu('T', "S1");
+    Neu('T', "S2");
+    CUnt& unt = Lies({"US" + std::string(19, ' ') + ",,,S1,S2", "US  3   9" + std::string(12, ' ') + ",,,S2"});
+    ASSERT_NE(unt.m_pSchueler, nullptr);
+    EXPECT_EQ(unt.m_pSchueler->m_apStudenten.size(), 2U);
+    EXPECT_EQ(unt.m_pSchueler->m_nMinimum, 3);
+    EXPECT_EQ(unt.m_pSchueler->m_nMaximum, 9);
+    EXPECT_EQ(unt.m_pSchueler->m_nLeer, 0);
+}
+
+TEST_F(UntLesenTest, PlacementLetters)
+{
+    CUntStd std;
+    std.ReadFlagLetters("KFx");
+    std::string text;
+    std.WriteFlagLetters(text);
+    EXPECT_EQ(text, "FK");
+    std.m_nFlags |= CUntStd::kErsteHaelfte;
+    std.ReadFlagLetters("B");
+    EXPECT_EQ(std.m_nFlags, CUntStd::kZweiteHaelfte);
+}
+
+}  // namespace
