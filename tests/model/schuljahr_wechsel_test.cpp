@@ -85,6 +85,26 @@ TEST_F(SchuljahrWechselTest, EveryStoredDateFollowsTheNewSchoolYear)
     EXPECT_EQ(sj.m_nSchulwochen, 44);
 }
 
+TEST_F(SchuljahrWechselTest, LessonDatesFollowTheNewSchoolYear)
+{
+    CUnt* gegeben = TheUntListe().NewUnt();
+    gegeben->m_VonDatum = Ymd(20051003);
+    gegeben->m_BisDatum = Ymd(20060331);
+    gegeben->m_nLeer = 0;
+    CUnt* offen = TheUntListe().NewUnt();
+    offen->m_VonDatum = Ymd(20051003);
+    offen->m_BisDatum = Ymd(20060331);
+    offen->m_nLeer = CUnt::kLeerVon | CUnt::kLeerBis;
+
+    TheDaten().SetSchuljahr(Ymd(20060901), Ymd(20070630), 1);
+
+    EXPECT_EQ(gegeben->m_VonDatum.GetYmd(), 20061003);
+    EXPECT_EQ(gegeben->m_BisDatum.GetYmd(), 20070331);
+    // Dates not given take the new start and end.
+    EXPECT_EQ(offen->m_VonDatum.GetYmd(), 20060901);
+    EXPECT_EQ(offen->m_BisDatum.GetYmd(), 20070630);
+}
+
 TEST_F(SchuljahrWechselTest, ANotGivenDateTakesTheNewStartWithoutAYearShift)
 {
     CKla& k1a = *m_Schule.k1a;
