@@ -13,6 +13,9 @@
 #include "model/elementfeld.h"
 #include "model/elliste.h"
 #include "model/elperioden.h"
+#include "model/fa.h"
+#include "model/gang.h"
+#include "model/gru.h"
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/lesezustand.h"
@@ -75,14 +78,17 @@ void LiesZA(CLeseZustand& zustand, std::string_view line)
     element.m_Zeitwunsch.ReadZA(line, element.m_cArt == 'H' ? kHoechsteGangZahl : kHoechsterZeitwunsch);
 }
 
-// The element sub-records whose readers the model has. "FA", "Fa" (subject),
-// "GA", "GZ" (corridor) and "GR" (lesson group) join this
-// table with their readers.
+// The element sub-records and their readers in the model.
 constexpr Unterbefehl kUnterSaetze[] = {
     {"BA", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadBA(l); }},
     {"BF", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadBF(l); }},
     {"BR", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadBR(l); }},
+    {"FA", [](CLeseZustand& z, std::string_view l) { if (auto* fa = z.m_pFa) fa->ReadFA(l); }},
+    {"Fa", [](CLeseZustand& z, std::string_view l) { if (auto* fa = z.m_pFa) fa->ReadFa(l); }},
     {"FK", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadFK(l); }},
+    {"GA", [](CLeseZustand& z, std::string_view l) { if (auto* gang = z.m_pGang) gang->ReadGA(l); }},
+    {"GZ", [](CLeseZustand& z, std::string_view l) { if (auto* gang = z.m_pGang) gang->ReadGZ(l); }},
+    {"GR", [](CLeseZustand& z, std::string_view l) { if (auto* gru = z.m_pGru) gru->ReadGR(l); }},
     {"VG", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadVG(l); }},
     {"LE", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadLE(l); }},
     {"Le", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadLe(l); }},

@@ -123,9 +123,10 @@ void CBandBed::ReadRecord(std::string_view line)
     m_nVerknuepftNr = static_cast<std::int16_t>(GetIntFeld(line, kFeldVerknuepft));
     for (int n = kFeldErsterKurs;; ++n) {
         const std::string feld = GetFeld(line, n);
-        if (feld.empty()) break;
+        // An entry without '-' ends the list.
         const std::size_t strich = feld.find('-');
+        if (feld.empty() || strich == std::string::npos) break;
         m_aNummern.push_back(static_cast<std::uint16_t>(TextToInt(std::string_view(feld).substr(0, strich))));
-        m_aTexte.push_back(strich == std::string::npos ? std::string() : feld.substr(strich + 1));
+        m_aTexte.push_back(feld.substr(strich + 1));
     }
 }

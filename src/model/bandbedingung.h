@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+class CAsciZeilen;
 class CBandBed;
 class CKurs;
 class CUnt;
@@ -96,4 +97,12 @@ public:
 
 private:
     int SummeImBand(const CUntFolg& band, const CUnt* zusaetzlich, std::vector<const CUnt*>& result) const;
+
+public:
+    // ---- room, subject, corridor and group records ----
+    // The "0B" record: number, maximum, the linked condition's number (its
+    // own linked number when it is not linked), then one "number-text" field
+    // per entry, repeated entries left out. Nothing without entries.
+    void WriteRecord(CAsciZeilen& zeilen) const;
+    // ---- end room, subject, corridor and group records ----
 };

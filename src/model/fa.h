@@ -103,4 +103,16 @@ public:
 
 private:
     void ResetFach();
+
+public:
+    // ---- room, subject, corridor and group records ----
+    // The element's records, then "FA" (sequence codes, lesson and minute
+    // limits at fixed columns) and "Fa" (the subject group).
+    void WriteRecords(CAsciZeilen& zeilen) const override;
+    // "FA": the limits, each blank column giving its default and the
+    // not-given bit; then Normalize.
+    void ReadFA(std::string_view line);
+    // "Fa": the subject group as field 1.
+    void ReadFa(std::string_view line);
+    // ---- end room, subject, corridor and group records ----
 };

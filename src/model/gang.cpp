@@ -44,6 +44,7 @@ void CGang::ResetGang()
     m_pLehrerFilter = nullptr;
     m_nAufsichtOptionen = 0;
     m_aAufsichten.clear();
+    m_cDisloz = ' ';
 }
 
 void CGang::CopyFrom(const CElement& source, int flags)
@@ -53,6 +54,7 @@ void CGang::CopyFrom(const CElement& source, int flags)
     const auto* gang = dynamic_cast<const CGang*>(&source);
     if (gang == nullptr) return;
     m_aAufsichten = gang->m_aAufsichten;
+    m_cDisloz = gang->m_cDisloz;
     m_nTagFilter = gang->m_nTagFilter;
     m_nAufsichtIndex = gang->m_nAufsichtIndex;
     m_nPauseFilter = gang->m_nPauseFilter;

@@ -63,4 +63,14 @@ public:
 
 private:
     void ResetGru();
+
+public:
+    // ---- room, subject, corridor and group records ----
+    // The element's records, then "GR": dates, week types, interruptions.
+    void WriteRecords(CAsciZeilen& zeilen) const override;
+    // "GR": the dates (blank: the school year's), the week types and the
+    // interruptions; an interruption over the group's start or end moves
+    // that date and reports message 10097.
+    void ReadGR(std::string_view line);
+    // ---- end room, subject, corridor and group records ----
 };

@@ -112,4 +112,10 @@ public:
     // ---- class, teacher and student records ----
     [[nodiscard]] const CAbt* GetSPAbteilung() const override { return m_pAbt; }
     // ---- end class, teacher and student records ----
+
+public:
+    // ---- room, subject, corridor and group records ----
+    // The timetable element's records, then "RA" and "Ra".
+    void WriteRecords(CAsciZeilen& zeilen) const override;
+    // ---- end room, subject, corridor and group records ----
 };

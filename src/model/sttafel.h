@@ -42,4 +42,10 @@ public:
 
 private:
     void ResetStTafel();
+
+public:
+    // ---- room, subject, corridor and group records ----
+    // The element's records, then one "TT" per subject line in order.
+    void WriteRecords(CAsciZeilen& zeilen) const override;
+    // ---- end room, subject, corridor and group records ----
 };

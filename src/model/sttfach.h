@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+class CAsciZeilen;
 class CFa;
 
 class CSttFach {
@@ -73,6 +74,12 @@ public:
     std::uint8_t m_nWert2 = 0;
     std::array<std::int32_t, 4> m_aStatistik{};
     char m_cStatistik = 0;      // statistics letter
+
+public:
+    // ---- room, subject, corridor and group records ----
+    // The line's "TT" record.
+    void WriteRecord(CAsciZeilen& zeilen) const;
+    // ---- end room, subject, corridor and group records ----
 };
 
 // The integer value of a text as atoi reads it; 0 for an empty text.

@@ -177,8 +177,9 @@ TEST_F(BandBedTest, ReadRecordAndResolve)
     EXPECT_EQ(bed.m_nNummer, 3);
     EXPECT_EQ(bed.m_nMaxKurse, 2);
     EXPECT_EQ(bed.m_nVerknuepftNr, 9);
-    EXPECT_EQ(bed.m_aNummern, (std::vector<std::uint16_t>{100, 103, 105, 104}));
-    EXPECT_EQ(bed.m_aTexte, (std::vector<std::string>{"F0", "F3", "F-5", ""}));
+    // The entry without '-' ends the list.
+    EXPECT_EQ(bed.m_aNummern, (std::vector<std::uint16_t>{100, 103, 105}));
+    EXPECT_EQ(bed.m_aTexte, (std::vector<std::string>{"F0", "F3", "F-5"}));
     EXPECT_TRUE(bed.m_apKurse.empty());
     EXPECT_EQ(bed.m_pVerknuepft, nullptr);
 

@@ -1,0 +1,49 @@
+// Writing a corridor's own records: "GA" (dislocation) and the break
+// supervisions in "GZ" lines, three fields per entry.
+
+#include <string>
+
+#include "base/ascizeilen.h"
+#include "base/datenfeld.h"
+#include "model/gang.h"
+
+namespace {
+
+constexpr int kGaBreite = 3;
+constexpr int kDislozSpalte = 2;
+constexpr int kGzBreite = 203;
+constexpr int kErstesKomma = 3;
+// A new "GZ" line starts when the next entry would begin past this column.
+constexpr int kLetzteStartSpalte = 70;
+
+}  // namespace
+
+void CGang::WriteRecords(CAsciZeilen& zeilen) const
+{
+    const std::size_t vorher = zeilen.Zeilen().size();
+    CElement::WriteRecords(zeilen);
+    if (zeilen.Zeilen().size() == vorher) return;
+
+    // The entries in their sorted order; the corridor itself stays as it is.
+    CGang sortiert;
+    sortiert.m_aAufsichten = m_aAufsichten;
+    sortiert.SortAufsichten();
+
+    const int ga = zeilen.AddLine("GA", kGaBreite);
+    zeilen.InsertLineChar(ga, m_cDisloz, kDislozSpalte);
+
+    int zeile = -1;
+    int spalte = 0;
+    for (const CAufsichtEintrag& eintrag : sortiert.m_aAufsichten) {
+        if (eintrag.m_nWochentag == 0 || eintrag.IsGeloescht()) continue;
+        if (zeile < 0 || spalte > kLetzteStartSpalte) {
+            zeile = zeilen.AddLine("GZ", kGzBreite);
+            spalte = zeilen.PutFeld(zeile, kErstesKomma, kPutLeer);
+        }
+        spalte = zeilen.PutFeld(zeile, spalte, kPutText, eintrag.m_strName);
+        spalte = zeilen.PutFeld(zeile, spalte, kPutText,
+                                std::to_string(eintrag.m_nWochentag) + "/" + std::to_string(eintrag.m_nPause));
+        spalte = zeilen.PutFeld(zeile, spalte, kPutText,
+                                std::to_string(eintrag.m_nPeriode) + "~" + std::to_string(eintrag.m_nArt));
+    }
+}

@@ -1,0 +1,50 @@
+// Writing a lesson group's own record "GR": the from and to dates, the week
+// types and the interruptions.
+
+#include <string>
+
+#include "base/ascizeilen.h"
+#include "base/datenfeld.h"
+#include "model/gru.h"
+
+namespace {
+
+constexpr int kGrBreite = 383;
+constexpr int kErstesKomma = 3;
+constexpr int kWochentypStellen = 16;
+constexpr std::uint16_t kAlleWochen = 0xFFFF;
+
+// Position i is 'X' when bit 15 - i is set; trailing blanks are left out.
+std::string WochentypText(std::uint16_t maske)
+{
+    if (maske == 0 || maske == kAlleWochen) return {};
+    std::string text;
+    for (int i = 0; i < kWochentypStellen; ++i) text += (maske & (0x8000U >> i)) != 0 ? 'X' : ' ';
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+int Datum(CAsciZeilen& zeilen, int zeile, int spalte, const CDatum& datum, bool leer)
+{
+    return zeilen.PutFeld(zeile, spalte, kPutDatum, {}, leer ? 0 : datum.GetTag());
+}
+
+}  // namespace
+
+void CGru::WriteRecords(CAsciZeilen& zeilen) const
+{
+    const std::size_t vorher = zeilen.Zeilen().size();
+    CElement::WriteRecords(zeilen);
+    if (zeilen.Zeilen().size() == vorher) return;
+
+    const int gr = zeilen.AddLine("GR", kGrBreite);
+    int spalte = zeilen.PutFeld(gr, kErstesKomma, kPutLeer);
+    spalte = Datum(zeilen, gr, spalte, m_Von, (m_nDatumFlags & kVonLeer) != 0);
+    spalte = Datum(zeilen, gr, spalte, m_Bis, (m_nDatumFlags & kBisLeer) != 0);
+    spalte = zeilen.PutFeld(gr, spalte, kPutText, WochentypText(m_nWochentypen));
+    spalte = zeilen.PutFeld(gr, spalte, kPutLeer);
+    spalte = zeilen.PutFeld(gr, spalte, kPutLeer);
+    for (const CTeilbereich& pause : m_aUnterbrechungen) {
+        spalte = Datum(zeilen, gr, spalte, pause.m_Von, false);
+        spalte = Datum(zeilen, gr, spalte, pause.m_Bis, false);
+    }
+}

@@ -1,0 +1,37 @@
+// Writing a room's own records after its "SP": "RA" (capacity, dislocation,
+// weight) and "Ra" (the corridors).
+
+#include "base/ascizeilen.h"
+#include "base/datenfeld.h"
+#include "model/raum.h"
+
+namespace {
+
+constexpr int kRaBreite = 8;
+constexpr int kKapazitaetSpalte = 2;
+constexpr int kKapazitaetBreite = 4;
+constexpr int kDislozSpalte = 6;
+constexpr int kGewichtSpalte = 7;
+constexpr int kTextBreite = 383;
+constexpr int kErstesKomma = 3;
+
+}  // namespace
+
+void CRaum::WriteRecords(CAsciZeilen& zeilen) const
+{
+    const std::size_t vorher = zeilen.Zeilen().size();
+    CStpEl::WriteRecords(zeilen);
+    if (zeilen.Zeilen().size() == vorher) return;
+
+    const int ra = zeilen.AddLine("RA", kRaBreite);
+    if ((m_nRaumFlags & kKapazitaetLeer) == 0) zeilen.PutDatum(ra, m_nKapazitaet, kKapazitaetSpalte, kKapazitaetBreite);
+    // A dislocation up to the blank is not written (it reads back as the
+    // blank).
+    zeilen.InsertLineChar(ra, m_cDisloz, kDislozSpalte);
+    if ((m_nRaumFlags & kGewichtLeer) == 0) zeilen.PutDatum(ra, m_nGewicht, kGewichtSpalte, 1, 1);
+
+    const int texte = zeilen.AddLine("Ra", kTextBreite);
+    int spalte = zeilen.PutFeld(texte, kErstesKomma, kPutLeer);
+    spalte = zeilen.PutFeld(texte, spalte, kPutText, m_strGang1);
+    zeilen.PutFeld(texte, spalte, kPutText, m_strGang2);
+}
