@@ -63,6 +63,7 @@ void CDaten::ClearData()
     m_apStpFenster.clear();
     m_apUntFolgen.clear();
     m_apAliases.clear();
+    m_apFachTagZaehler.clear();
 
     DeletePDlgListe1();
     DeletePDlgListe2();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/linguaformat.h"
 #include "base/meldung.h"
 #include "base/progmodus.h"
 #include "model/abt.h"
@@ -33,7 +34,7 @@ constexpr int kFragezeichenBleibt = 10035;      // "Lehrer ? kann nicht gelösch
 constexpr int kNurEinElement = 20001;           // "Nur ein Element - dieses kann nicht gelöscht werden"
 constexpr int kFrageUntLoeschen = -650202;      // "Unterricht zum Element löschen ?"
 constexpr int kFrageAllePerioden = -6140002;    // "Unterricht zum Element in allen Perioden löschen ?"
-constexpr int kRaumVerwendet = -6179001;        // "Der Raum wird im Unterricht (%s) verwendet."
+constexpr int kRaumVerwendetNr = 61790;         // line 1: "Der Raum wird im Unterricht (%s) verwendet."
 constexpr int kFrageRaumLoeschen = -6179002;    // "Wollen Sie den Raum aus dem betreffenden Unterricht löschen?"
 constexpr int kFrageIgnorierenNr = 43;          // lessons with the element leave the timetable
 
@@ -66,17 +67,12 @@ std::string UntNummernText(const std::vector<CUnt*>& unterrichte)
     return text;
 }
 
-// Line 1 of the room question with the list in place of "%s", a line break
-// and line 2.
+// Line 1 of the room question with the list of lessons, a line break and
+// line 2.
 bool FrageRaumAusUnterricht(const std::vector<CUnt*>& unterrichte)
 {
-    std::string zeile = MeldungText(kRaumVerwendet);
     const std::string nummern = UntNummernText(unterrichte);
-    if (const std::size_t stelle = zeile.find("%s"); stelle != std::string::npos) {
-        zeile.replace(stelle, 2, nummern);
-    } else {
-        zeile += " (" + nummern + ")";
-    }
+    const std::string zeile = FormatLinguaText(kRaumVerwendetNr, 1, nummern.c_str());
     return ShowMeldungText(zeile + "\n" + MeldungText(kFrageRaumLoeschen), kJaNein) == IDYES;
 }
 
