@@ -9,7 +9,9 @@
 #include "base/happ.h"
 #include "base/texttabelle.h"
 #include "document/linguatabelle.h"
+#include "model/automeldungen.h"
 #include "model/modelldienste.h"
+#include "planning/meldungen.h"
 
 #ifdef HORIX_WITH_UI
 #include "app/ui/guistart.h"
@@ -34,6 +36,9 @@ int main(int argc, char** argv)
     CLinguaTabelle texte;
     SetTextTabelle(&texte);
     ModellDiensteAnmelden();
+    // What the model finds while reading and recalculating goes to the
+    // planning's message collection.
+    SetAutoMeldungen(&TheMeldungen());
 
     // Batch actions and the comparison start silently; the comparison
     // clears the flag again once start-up is over.
