@@ -54,6 +54,7 @@ int PrepareFileOpen(const std::filesystem::path& pfad)
     CKopfDokumentWerte& kopf = TheKopfDokumentWerte();
     kopf.m_bOhneSchuljahrSchritt1 = false;
     kopf.m_bOhneSchuljahrSchritt2 = false;
+    KopfLeseSchalterLoeschen();
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->SetLeseFehler(false);
     return 1;
 }

@@ -47,7 +47,8 @@ struct CKopfDokumentWerte {
 inline constexpr int kKopfMaxTage = 7;
 
 // Reads the header record numbered `nr` (columns 2-3 of the line) when it
-// is one of 1 to 8, 11 to 17, 20 or 21 to 27, and returns true; any other
+// is one of 1 to 8, 11 to 17, 20 or 21 to 27, 51 or 52, and returns true;
+// "AA53" is read through ReadKopfEinstellungen and gives false; any other
 // number is left alone (false). Out-of-range values are clamped or take
 // their defaults. A day-time record for a day the time grid has no record
 // of throws std::invalid_argument, which ends the read.
@@ -76,3 +77,16 @@ bool WriteKopfSaetze(CAsciZeilen& zeilen, const CKopfDokumentWerte& werte);
 // "AA01", the footer and the print header texts, and the kept old-format
 // lines.
 void KopfTexteUmkodieren(CKopfDokumentWerte& werte, Codepage gelesen, Codepage richtig);
+
+// The settings records: the clock times of the periods ("AA51", and
+// "AA52" for periods 26 to 50) and the backup and the school's region
+// ("AA53"). The reader takes them once the grid is completed; "AA53" then
+// makes the regional rules of the country and region just read. Returns
+// true for "AA51" and "AA52"; false for "AA53", whose country code the
+// dispatcher still takes for the code page, and for any other number.
+bool ReadKopfEinstellungen(int nr, std::string_view line);
+// Appends "AA51", "AA52" (only for more than 25 periods a day) and "AA53".
+void WriteKopfEinstellungen(CAsciZeilen& zeilen);
+// Clears the switches of "AA01" and "AA08" that the reader only ever sets,
+// so that one file's switches never carry into the next file read.
+void KopfLeseSchalterLoeschen();

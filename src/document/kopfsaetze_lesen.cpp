@@ -258,5 +258,5 @@ bool ReadKopfSatz(int nr, std::string_view line, CKopfDokumentWerte& werte)
         LeseTagesZeiten(line);
         return true;
     }
-    return false;
+    return ReadKopfEinstellungen(nr, line);
 }

@@ -242,5 +242,6 @@ bool WriteKopfSaetze(CAsciZeilen& zeilen, const CKopfDokumentWerte& werte)
     WriteTage(zeilen);
     WriteAltKopf(zeilen, werte);
     WriteTagesZeiten(zeilen);
+    WriteKopfEinstellungen(zeilen);
     return true;
 }

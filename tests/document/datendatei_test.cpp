@@ -262,6 +262,7 @@ TEST_F(DatenDateiLeserTest, GridIsCompletedAfterTheLastGridHeaderRecord)
 {
     // The header block of an empty school (its records up to "AA27").
     std::vector<std::string> zeilen = ZeilenMit(Schreiben(), "AA");
+    std::erase_if(zeilen, [](const std::string& zeile) { return zeile.compare(0, 4, "AA30") >= 0; });
     ResetDataReader();
     TheZeitraster().SetGrunddaten(0, 0, 0, 0, 1, 0, 0);
     LeseZeilen(zeilen);

@@ -117,7 +117,10 @@ std::vector<std::string> Schreibe(const CKopfDokumentWerte& werte)
     CAsciZeilen zeilen(Codepage::Cp1252);
     EXPECT_TRUE(WriteKopfSaetze(zeilen, werte));
     zeilen.FinishLines();
-    return zeilen.Zeilen();
+    // The settings records from "AA30" on have their own tests.
+    std::vector<std::string> kopf = zeilen.Zeilen();
+    std::erase_if(kopf, [](const std::string& zeile) { return zeile.compare(0, 4, "AA30") >= 0; });
+    return kopf;
 }
 
 // Reads the lines as the data-file reader does (the lines arrive as UTF-8),

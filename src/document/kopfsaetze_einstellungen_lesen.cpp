@@ -1,0 +1,95 @@
+// Reading the header settings records: the clock times of the periods
+// ("AA51", "AA52") and the backup and the school's region ("AA53").
+
+#include <string>
+#include <string_view>
+
+#include "base/ascizeilen.h"
+#include "base/fixfeld.h"
+#include "base/land.h"
+#include "base/textrand.h"
+#include "document/detail/kopfeinstellungen.h"
+#include "document/hdoc.h"
+#include "document/kopfsaetze.h"
+#include "model/bundesland.h"
+#include "model/kopfwerte.h"
+#include "model/landregeln.h"
+#include "model/opteinstellungen.h"
+#include "model/zeitraster.h"
+#include "model/zeitrasterschalter.h"
+
+namespace {
+
+using namespace kopf;
+
+int Zwei(const std::string& z, std::size_t spalte) { return ParseFixedInt(z.data() + spalte, 2); }
+
+void LeseStundenZeiten(int nr, std::string_view line)
+{
+    const std::string z = PadRightText(line, kBreiteZeiten);
+    CZeitraster& raster = TheZeitraster();
+    const int erste = nr % 10 == 2 ? kZeitenJeSatz + 1 : 1;
+    for (int g = 0; g < kZeitenJeSatz; ++g) {
+        const int periode = erste + g;
+        // Only the periods of the completed grid take times.
+        if (periode > raster.m_nStundenProTag || static_cast<std::size_t>(periode) >= raster.m_aStundenDefs.size()) {
+            break;
+        }
+        const auto spalte = static_cast<std::size_t>(kZeitenAb + kZeitenGruppe * g);
+        CZrStundenDef& def = raster.m_aStundenDefs[static_cast<std::size_t>(periode)];
+        def.m_nVonStunde = static_cast<std::uint16_t>(Zwei(z, spalte));
+        def.m_nVonMinute = static_cast<std::uint16_t>(Zwei(z, spalte + 2));
+        def.m_nBisStunde = static_cast<std::uint16_t>(Zwei(z, spalte + 5));
+        def.m_nBisMinute = static_cast<std::uint16_t>(Zwei(z, spalte + 7));
+        raster.SetStundenZeit(periode);
+    }
+    if (GetZeitrasterSchalter().bTagesZeiten) return;
+    for (int n = 1; n <= raster.GetStunden(); ++n) {
+        const CZrStunde& stunde = *raster.GetStunde(n);
+        if (static_cast<std::size_t>(stunde.m_nPeriode) >= raster.m_aStundenDefs.size()) continue;
+        const CZrStundenDef& def = raster.m_aStundenDefs[stunde.m_nPeriode];
+        raster.SetStundeZeiten(n, def.m_nVonStunde, def.m_nVonMinute, def.m_nBisStunde, def.m_nBisMinute);
+    }
+}
+
+void LeseSchulSatz(std::string_view line)
+{
+    const std::string z = PadRightText(line, kBreiteAA53);
+    int generationen = 0;
+    int intervall = 0;
+    ParseFixedIntRange(z.data() + kSicherungsZahl, 2, generationen, 0, 9, 3);
+    ParseFixedIntRange(z.data() + kSicherungsIntervall, 3, intervall, 0, 999, 30);
+    if (CHDoc* doc = CHDoc::GetAktuell()) doc->SetSicherung(generationen, intervall);
+
+    SetLandKz(OhneLeerraumAmEnde(std::string_view(z).substr(kLandKz, 2)));
+    SetBundeslandKz(OhneLeerraumAmEnde(std::string_view(z).substr(kRegionKz, 5)));
+    // The regional rules follow the school just read.
+    CreateLandRegeln(GetLandKz(), GetBundeslandKz());
+}
+
+}  // namespace
+
+bool ReadKopfEinstellungen(int nr, std::string_view line)
+{
+    switch (nr) {
+    case kZeitenSatz1:
+    case kZeitenSatz2: LeseStundenZeiten(nr, line); return true;
+    // The dispatcher goes on with "AA53": the country brings the code page
+    // of the file's texts.
+    case kSchulSatz: LeseSchulSatz(line); return false;
+    default: return false;
+    }
+}
+
+void KopfLeseSchalterLoeschen()
+{
+    // "AA08" columns 21-25 and "AA01" column 29 are only ever set by the
+    // reader: each file starts without the last file's switches.
+    COptEinstellungen& opt = TheOptEinstellungen();
+    opt.m_bLehrerZuordnung = false;
+    opt.m_bKeinFachfremderTausch = false;
+    opt.m_bTauschGleichstuendig = false;
+    opt.m_bTauschJahrgang = false;
+    opt.m_bDialogSchalter = false;
+    TheKopfWerte().m_bVtrJahresUpdate = false;
+}

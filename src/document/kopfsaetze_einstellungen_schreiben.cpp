@@ -1,0 +1,62 @@
+// Writing the header settings records "AA51" to "AA53".
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "base/ascizeilen.h"
+#include "base/fixfeld.h"
+#include "base/land.h"
+#include "document/detail/kopfeinstellungen.h"
+#include "document/hdoc.h"
+#include "document/kopfsaetze.h"
+#include "model/bundesland.h"
+#include "model/zeitraster.h"
+
+namespace {
+
+using namespace kopf;
+
+// Two digits right-aligned, blank for 0.
+std::string Zwei(int wert)
+{
+    std::array<char, 2> feld{};
+    PutFixedNumber(feld.data(), wert, 2, kFixLeerBeiNull);
+    return {feld.data(), feld.size()};
+}
+
+void WriteStundenZeiten(CAsciZeilen& zeilen, int nr, int erste)
+{
+    const CZeitraster& raster = TheZeitraster();
+    const int letzte = std::min(raster.m_nStundenProTag, erste + kZeitenJeSatz - 1);
+    const int i = zeilen.AddLine(nr == kZeitenSatz1 ? "AA51" : "AA52", kBreiteZeiten);
+    for (int periode = erste; periode <= letzte; ++periode) {
+        const CZrStundenDef* def = raster.GetStundenDef(periode);
+        if (def == nullptr) break;
+        const int spalte = kZeitenAb + kZeitenGruppe * (periode - erste);
+        zeilen.PutText(i, Zwei(def->m_nVonStunde) + Zwei(def->m_nVonMinute) + "-" + Zwei(def->m_nBisStunde) +
+                              Zwei(def->m_nBisMinute),
+                       spalte);
+    }
+}
+
+void WriteSchulSatz(CAsciZeilen& zeilen)
+{
+    const CHDoc* doc = CHDoc::GetAktuell();
+    const int generationen = doc != nullptr ? doc->GetSicherungsGenerationen() : CHDoc::kSicherungsGenerationen;
+    const int intervall = doc != nullptr ? doc->GetSicherungsIntervall() : CHDoc::kSicherungsIntervall;
+    const int i = zeilen.AddLine("AA53", kBreiteAA53);
+    zeilen.PutDatum(i, generationen, kSicherungsZahl, 2, 1);
+    zeilen.PutDatum(i, intervall, kSicherungsIntervall, 3, 1);
+    zeilen.PutText(i, GetLandKz().substr(0, 2), kLandKz);
+    zeilen.PutText(i, GetBundeslandKz().substr(0, 5), kRegionKz);
+}
+
+}  // namespace
+
+void WriteKopfEinstellungen(CAsciZeilen& zeilen)
+{
+    WriteStundenZeiten(zeilen, kZeitenSatz1, 1);
+    if (TheZeitraster().m_nStundenProTag > kZeitenJeSatz) WriteStundenZeiten(zeilen, kZeitenSatz2, kZeitenJeSatz + 1);
+    WriteSchulSatz(zeilen);
+}

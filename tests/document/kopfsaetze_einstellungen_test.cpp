@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/ascizeilen.h"
+#include "base/codepage.h"
+#include "base/land.h"
+#include "document/kopfsaetze.h"
+#include "model/bundesland.h"
+#include "model/kopfwerte.h"
+#include "model/landregeln.h"
+#include "model/opteinstellungen.h"
+#include "model/zeitraster.h"
+#include "model/zeitrasterschalter.h"
+#include "support/testenv.h"
+
+namespace {
+
+// A completed grid of 5 days with `perioden` periods a day, the default
+// clock times (8:00-8:45, then every 55 minutes).
+void BaueRaster(int perioden)
+{
+    CZeitraster& raster = TheZeitraster();
+    raster.SetGrunddaten(5, perioden, 0, 0, 1, 0, 0);
+    raster.CreateTage();
+    for (int tag = 1; tag <= 5; ++tag) {
+        raster.SetTagesbereich(tag, 1, perioden, 0, 0, 0, 0);
+        raster.BuildTag(tag);
+    }
+    raster.Rebuild();
+    raster.ComputeStundenFlags();
+}
+
+std::vector<std::string> Schreibe()
+{
+    CAsciZeilen zeilen(Codepage::Cp1252);
+    WriteKopfEinstellungen(zeilen);
+    zeilen.FinishLines();
+    return zeilen.Zeilen();
+}
+
+class KopfEinstellungenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GetZeitrasterSchalter() = ZeitrasterSchalter{};
+        SetLandKz("DE");
+        SetBundeslandKz("BAY");
+    }
+    void TearDown() override
+    {
+        SetLandKz("");
+        SetBundeslandKz("");
+        CreateLandRegeln("", "");
+        testenv::SetZeitraster(0, 0);
+    }
+};
+
+TEST_F(KopfEinstellungenTest, EveryRecordStandsInTheColumnsOfItsTable)
+{
+    BaueRaster(4);
+    TheZeitraster().SetStundenDefZeiten(1, 7, 50, 8, 35);
+    const std::vector<std::string> erwartet = {
+        "AA51 750- 835  855- 940  950-1035 1045-1130",
+        "AA53          4 30 DEBAY",
+    };
+    EXPECT_EQ(Schreibe(), erwartet);
+}
+
+TEST_F(KopfEinstellungenTest, PeriodTimesGoIntoASecondRecordAfterPeriod25)
+{
+    BaueRaster(30);
+    std::vector<std::string> zeilen = Schreibe();
+    ASSERT_EQ(zeilen.size(), 3U);
+    EXPECT_EQ(zeilen[0].size(), 4U + 10U * 24U + 9U);
+    EXPECT_EQ(zeilen[1].substr(0, 4), "AA52");
+    EXPECT_EQ(zeilen[1].size(), 4U + 10U * 4U + 9U);
+
+    BaueRaster(25);
+    zeilen = Schreibe();
+    ASSERT_EQ(zeilen.size(), 2U);
+    EXPECT_EQ(zeilen[1].substr(0, 4), "AA53");
+}
+
+TEST_F(KopfEinstellungenTest, PeriodTimesReadBackIntoDefinitionsAndSlots)
+{
+    BaueRaster(30);
+    CZeitraster& raster = TheZeitraster();
+    raster.SetStundenDefZeiten(2, 9, 5, 9, 50);
+    raster.SetStundenDefZeiten(27, 16, 0, 16, 45);
+    const std::vector<std::string> zeilen = Schreibe();
+
+    BaueRaster(30);  // the default times again
+    for (const std::string& zeile : zeilen) ReadKopfEinstellungen(std::stoi(zeile.substr(2, 2)), zeile);
+    EXPECT_EQ(raster.GetStundenDef(2)->m_nVon, 9 * 60 + 5);
+    EXPECT_EQ(raster.GetStundenDef(27)->m_nBis, 16 * 60 + 45);
+    // Without day-specific times every slot takes its period's times.
+    for (int n = 1; n <= raster.GetStunden(); ++n) {
+        const CZrStunde& stunde = *raster.GetStunde(n);
+        EXPECT_EQ(stunde.m_nVon, raster.GetStundenDef(stunde.m_nPeriode)->m_nVon) << n;
+    }
+    EXPECT_EQ(Schreibe(), zeilen);
+}
+
+TEST_F(KopfEinstellungenTest, TheSchoolRecordSetsTheRegionAndItsRules)
+{
+    struct Fall {
+        const char* zeile;
+        const char* land;
+        const char* region;
+        bool regeln;
+    };
+    const Fall faelle[] = {
+        {"AA53          3 30 DEBAY", "DE", "BAY", true},
+        {"AA53          3 30 DENRWE", "DE", "NRWE", false},
+        {"AA53          3 30 AT", "AT", "", true},
+        {"AA53", "", "", false},
+    };
+    for (const Fall& fall : faelle) {
+        // "AA53" is passed on to the dispatcher, which takes its code page.
+        EXPECT_FALSE(ReadKopfEinstellungen(53, fall.zeile));
+        EXPECT_EQ(GetLandKz(), fall.land) << fall.zeile;
+        EXPECT_EQ(GetBundeslandKz(), fall.region) << fall.zeile;
+        EXPECT_EQ(GetLandRegeln() != nullptr, fall.regeln) << fall.zeile;
+    }
+}
+
+TEST_F(KopfEinstellungenTest, SwitchesOnlyTheReaderSetsAreClearedBeforeTheNextFile)
+{
+    COptEinstellungen& opt = TheOptEinstellungen();
+    opt.m_bLehrerZuordnung = opt.m_bKeinFachfremderTausch = opt.m_bTauschGleichstuendig = true;
+    opt.m_bTauschJahrgang = opt.m_bDialogSchalter = true;
+    TheKopfWerte().m_bVtrJahresUpdate = true;
+    KopfLeseSchalterLoeschen();
+    EXPECT_FALSE(opt.m_bLehrerZuordnung || opt.m_bKeinFachfremderTausch || opt.m_bTauschGleichstuendig ||
+                 opt.m_bTauschJahrgang || opt.m_bDialogSchalter);
+    EXPECT_FALSE(TheKopfWerte().m_bVtrJahresUpdate);
+    opt = COptEinstellungen();
+}
+
+}  // namespace
