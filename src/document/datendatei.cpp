@@ -16,6 +16,7 @@
 #include "document/elementsaetze.h"
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
+#include "model/alias.h"
 #include "model/daten.h"
 #include "model/ferien.h"
 #include "model/lesezustand.h"
@@ -159,11 +160,14 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         if (IPeriodenDatei* perioden = GetPeriodenDatei(); perioden != nullptr) perioden->ReadPeriode(line);
         return;
     }
+    if (tag == "0N") {
+        ReadAlias(line);
+        return;
+    }
     // "0A" absences, "0B" course band conditions, "0F" lesson sequences,
-    // "0K" calendar days, "0k" exams, "0N" aliases and "0G" teacher
-    // smoothing come with the readers of their records.
-    if (tag == "0A" || tag == "0B" || tag == "0F" || tag == "0K" || tag == "0k" || tag == "0N" ||
-        tag == "0G") {
+    // "0K" calendar days, "0k" exams and "0G" teacher smoothing come with
+    // the readers of their records.
+    if (tag == "0A" || tag == "0B" || tag == "0F" || tag == "0K" || tag == "0k" || tag == "0G") {
         return;
     }
 

@@ -30,6 +30,8 @@
 #include "document/elementsaetze.h"
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
+#include "model/alias.h"
+#include "model/daten.h"
 #include "model/elliste.h"
 #include "model/ferien.h"
 #include "model/periodendatei.h"
@@ -54,6 +56,8 @@ struct CSchreibStand {
     int m_nUntGrenze = 0;
     int m_nUntPerioden = 0;
     int m_nUntPeriodenGrenze = 0;
+    int m_nAlias = 0;
+    int m_nAliasGrenze = 0;
     // Limits the trailer carries of sections that write nothing yet.
     int m_nFormatGrenze = 0;
     int m_nAnsichtenGrenze = 0;
@@ -127,8 +131,18 @@ bool UntPerioden(CSchreibStand& stand, CAsciZeilen& zeilen)
     return false;
 }
 
+bool Aliase(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    const auto& aliase = TheDaten().m_apAliases;
+    while (stand.m_nAlias < stand.m_nAliasGrenze && stand.m_nAlias < static_cast<int>(aliase.size())) {
+        aliase[static_cast<std::size_t>(stand.m_nAlias++)]->WriteRecord(zeilen);
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
 // Sections 7 on.
-constexpr std::array<Abschnitt, 1> kWeitereAbschnitte{UntPerioden};
+constexpr std::array<Abschnitt, 2> kWeitereAbschnitte{UntPerioden, Aliase};
 
 // ---- The store -----------------------------------------------------------------------
 
@@ -162,6 +176,8 @@ void InitWriteState(CAsciZeilen& zeilen)
     } else {
         stand.m_nUntGrenze = TheUntListe().GetCount();
     }
+
+    stand.m_nAliasGrenze = static_cast<int>(TheDaten().m_apAliases.size());
 
     CSatzZaehler& zaehler = TheSatzZaehler();
     zaehler.m_nUntSaetze = 0;
@@ -207,8 +223,8 @@ bool ProduceDataLines(CHDoc& doc, CAsciZeilen& zeilen)
     for (const Abschnitt abschnitt : kWeitereAbschnitte) {
         if (abschnitt(stand, zeilen)) return true;
     }
-    // The lesson sequences, the aliases,
-    // the course band conditions, the timetable formats, masks and views,
+    // The lesson sequences (before the aliases), the course band
+    // conditions, the timetable formats, masks and views,
     // the window records, the substitution records, the calendar, the exams
     // and the screen sets join here in the order listed at the top.
     return false;

@@ -15,6 +15,7 @@
 
 #include "model/element0.h"
 
+class CAsciZeilen;
 class CElement;
 class CUnt;
 
@@ -57,6 +58,14 @@ public:
     std::uint8_t m_nFlags = 0;
     char m_cArt = 0;
     std::int16_t m_nPeriode = 0;
+
+    // ---- group records ----
+    // The "0N" record: the kind and the option bits in the head, the name,
+    // the period (two or more periods), then one field per member (the
+    // lesson number for kind 'U', else the short name). Nothing for an
+    // alias that is deleted or has no members.
+    void WriteRecord(CAsciZeilen& zeilen) const;
+    // ---- end group records ----
 };
 
 class CAliasIter {
@@ -124,3 +133,11 @@ void SetAliasNameUnt(CUnt* unt, std::string_view name);
 CUnt* FindUntByAlias(std::string_view name, int periode);
 // After loading: removes deleted aliases and of two equal ones the first.
 void AliasesBereinigen();
+
+// ---- group records ----
+// Reads an "0N" record: an alias of the kind, name and options with every
+// member the names (numbers) find, in canonical order, appended to the
+// settings object's aliases; nothing without a name or without a member
+// found. Files of data version below 3 get a copy for each further period.
+void ReadAlias(std::string_view line);
+// ---- end group records ----
