@@ -79,13 +79,15 @@ bool WriteKopfSaetze(CAsciZeilen& zeilen, const CKopfDokumentWerte& werte);
 void KopfTexteUmkodieren(CKopfDokumentWerte& werte, Codepage gelesen, Codepage richtig);
 
 // The settings records: the clock times of the periods ("AA51", and
-// "AA52" for periods 26 to 50) and the backup and the school's region
-// ("AA53"). The reader takes them once the grid is completed; "AA53" then
+// "AA52" for periods 26 to 50), the backup and the school's region
+// ("AA53"), and the periods' clock times with their two further texts
+// ("AA58"). The reader takes them once the grid is completed; "AA53" then
 // makes the regional rules of the country and region just read. Returns
 // true for "AA51" and "AA52"; false for "AA53", whose country code the
 // dispatcher still takes for the code page, and for any other number.
 bool ReadKopfEinstellungen(int nr, std::string_view line);
-// Appends "AA51", "AA52" (only for more than 25 periods a day) and "AA53".
+// Appends "AA51", "AA52" (only for more than 25 periods a day), "AA53"
+// and "AA58".
 void WriteKopfEinstellungen(CAsciZeilen& zeilen);
 // Clears the switches of "AA01" and "AA08" that the reader only ever sets,
 // so that one file's switches never carry into the next file read.

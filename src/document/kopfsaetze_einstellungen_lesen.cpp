@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/ascizeilen.h"
+#include "base/datenfeld.h"
 #include "base/fixfeld.h"
 #include "base/land.h"
 #include "base/textrand.h"
@@ -21,6 +22,20 @@
 namespace {
 
 using namespace kopf;
+
+// Without day-specific period times every slot takes the times of its
+// period's definition.
+void SlotsNehmenPeriodenZeiten()
+{
+    CZeitraster& raster = TheZeitraster();
+    if (GetZeitrasterSchalter().bTagesZeiten) return;
+    for (int n = 1; n <= raster.GetStunden(); ++n) {
+        const CZrStunde& stunde = *raster.GetStunde(n);
+        if (static_cast<std::size_t>(stunde.m_nPeriode) >= raster.m_aStundenDefs.size()) continue;
+        const CZrStundenDef& def = raster.m_aStundenDefs[stunde.m_nPeriode];
+        raster.SetStundeZeiten(n, def.m_nVonStunde, def.m_nVonMinute, def.m_nBisStunde, def.m_nBisMinute);
+    }
+}
 
 int Zwei(const std::string& z, std::size_t spalte) { return ParseFixedInt(z.data() + spalte, 2); }
 
@@ -43,13 +58,29 @@ void LeseStundenZeiten(int nr, std::string_view line)
         def.m_nBisMinute = static_cast<std::uint16_t>(Zwei(z, spalte + 7));
         raster.SetStundenZeit(periode);
     }
-    if (GetZeitrasterSchalter().bTagesZeiten) return;
-    for (int n = 1; n <= raster.GetStunden(); ++n) {
-        const CZrStunde& stunde = *raster.GetStunde(n);
-        if (static_cast<std::size_t>(stunde.m_nPeriode) >= raster.m_aStundenDefs.size()) continue;
-        const CZrStundenDef& def = raster.m_aStundenDefs[stunde.m_nPeriode];
-        raster.SetStundeZeiten(n, def.m_nVonStunde, def.m_nVonMinute, def.m_nBisStunde, def.m_nBisMinute);
+    SlotsNehmenPeriodenZeiten();
+}
+
+void LesePeriodenSatz(std::string_view line)
+{
+    CZeitraster& raster = TheZeitraster();
+    for (int periode = 1; periode <= raster.m_nStundenProTag; ++periode) {
+        if (static_cast<std::size_t>(periode) >= raster.m_aStundenDefs.size()) break;
+        const std::string feld = GetFeld(line, periode);
+        const int von = SplitPartInt(feld, 1);
+        const int bis = SplitPartInt(feld, 2);
+        CZrStundenDef& def = raster.m_aStundenDefs[static_cast<std::size_t>(periode)];
+        def.m_nVonStunde = static_cast<std::uint16_t>(von / 100);
+        def.m_nVonMinute = static_cast<std::uint16_t>(von % 100);
+        def.m_nBisStunde = static_cast<std::uint16_t>(bis / 100);
+        def.m_nBisMinute = static_cast<std::uint16_t>(bis % 100);
+        def.m_aTexte[0] = SplitPart(feld, 3);
+        def.m_aTexte[1] = SplitPart(feld, 4);
+        raster.SetStundenZeit(periode);
     }
+    // The grid's own rebuild would set the definitions back to their
+    // default times: the slots take the times just read instead.
+    SlotsNehmenPeriodenZeiten();
 }
 
 void LeseSchulSatz(std::string_view line)
@@ -77,6 +108,7 @@ bool ReadKopfEinstellungen(int nr, std::string_view line)
     // The dispatcher goes on with "AA53": the country brings the code page
     // of the file's texts.
     case kSchulSatz: LeseSchulSatz(line); return false;
+    case kPeriodenSatz: LesePeriodenSatz(line); return true;
     default: return false;
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/ascizeilen.h"
+#include "base/datenfeld.h"
 #include "base/fixfeld.h"
 #include "base/land.h"
 #include "document/detail/kopfeinstellungen.h"
@@ -52,6 +53,28 @@ void WriteSchulSatz(CAsciZeilen& zeilen)
     zeilen.PutText(i, GetBundeslandKz().substr(0, 5), kRegionKz);
 }
 
+// A text inside a tilde list: its separators turned into ':'.
+std::string ListenText(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == ',' || c == ';' || c == '~'; }, ':');
+    return text;
+}
+
+void WritePeriodenSatz(CAsciZeilen& zeilen)
+{
+    const CZeitraster& raster = TheZeitraster();
+    const int i = zeilen.AddLine("AA58", kKommaAA58);
+    int spalte = zeilen.PutFeld(i, kKommaAA58, kPutLeer);
+    for (int periode = 1; periode <= raster.m_nStundenProTag; ++periode) {
+        const CZrStundenDef* def = raster.GetStundenDef(periode);
+        if (def == nullptr) break;
+        const std::string feld = std::to_string(def->m_nVonStunde * 100 + def->m_nVonMinute) + "~" +
+                                 std::to_string(def->m_nBisStunde * 100 + def->m_nBisMinute) + "~" +
+                                 ListenText(def->m_aTexte[0]) + "~" + ListenText(def->m_aTexte[1]);
+        spalte = zeilen.PutFeld(i, spalte, kPutText, feld);
+    }
+}
+
 }  // namespace
 
 void WriteKopfEinstellungen(CAsciZeilen& zeilen)
@@ -59,4 +82,5 @@ void WriteKopfEinstellungen(CAsciZeilen& zeilen)
     WriteStundenZeiten(zeilen, kZeitenSatz1, 1);
     if (TheZeitraster().m_nStundenProTag > kZeitenJeSatz) WriteStundenZeiten(zeilen, kZeitenSatz2, kZeitenJeSatz + 1);
     WriteSchulSatz(zeilen);
+    WritePeriodenSatz(zeilen);
 }

@@ -61,9 +61,11 @@ TEST_F(KopfEinstellungenTest, EveryRecordStandsInTheColumnsOfItsTable)
 {
     BaueRaster(4);
     TheZeitraster().SetStundenDefZeiten(1, 7, 50, 8, 35);
+    TheZeitraster().m_aStundenDefs[2].m_aTexte = {"Pause~lang", "B"};
     const std::vector<std::string> erwartet = {
         "AA51 750- 835  855- 940  950-1035 1045-1130",
         "AA53          4 30 DEBAY",
+        "AA58      ,750~835~~,855~940~Pause:lang~B,950~1035~~,1045~1130~~",
     };
     EXPECT_EQ(Schreibe(), erwartet);
 }
@@ -72,14 +74,14 @@ TEST_F(KopfEinstellungenTest, PeriodTimesGoIntoASecondRecordAfterPeriod25)
 {
     BaueRaster(30);
     std::vector<std::string> zeilen = Schreibe();
-    ASSERT_EQ(zeilen.size(), 3U);
+    ASSERT_EQ(zeilen.size(), 4U);
     EXPECT_EQ(zeilen[0].size(), 4U + 10U * 24U + 9U);
     EXPECT_EQ(zeilen[1].substr(0, 4), "AA52");
     EXPECT_EQ(zeilen[1].size(), 4U + 10U * 4U + 9U);
 
     BaueRaster(25);
     zeilen = Schreibe();
-    ASSERT_EQ(zeilen.size(), 2U);
+    ASSERT_EQ(zeilen.size(), 3U);
     EXPECT_EQ(zeilen[1].substr(0, 4), "AA53");
 }
 
@@ -89,18 +91,36 @@ TEST_F(KopfEinstellungenTest, PeriodTimesReadBackIntoDefinitionsAndSlots)
     CZeitraster& raster = TheZeitraster();
     raster.SetStundenDefZeiten(2, 9, 5, 9, 50);
     raster.SetStundenDefZeiten(27, 16, 0, 16, 45);
+    raster.m_aStundenDefs[30].m_aTexte = {"Ende", "spät"};
     const std::vector<std::string> zeilen = Schreibe();
 
     BaueRaster(30);  // the default times again
-    for (const std::string& zeile : zeilen) ReadKopfEinstellungen(std::stoi(zeile.substr(2, 2)), zeile);
+    // The lines arrive as UTF-8, as the data-file reader hands them on.
+    for (const std::string& zeile : zeilen) {
+        ReadKopfEinstellungen(std::stoi(zeile.substr(2, 2)), CodepageToUtf8(zeile, Codepage::Cp1252));
+    }
     EXPECT_EQ(raster.GetStundenDef(2)->m_nVon, 9 * 60 + 5);
     EXPECT_EQ(raster.GetStundenDef(27)->m_nBis, 16 * 60 + 45);
+    EXPECT_EQ(raster.GetStundenDef(30)->m_aTexte[1], "spät");
     // Without day-specific times every slot takes its period's times.
     for (int n = 1; n <= raster.GetStunden(); ++n) {
         const CZrStunde& stunde = *raster.GetStunde(n);
         EXPECT_EQ(stunde.m_nVon, raster.GetStundenDef(stunde.m_nPeriode)->m_nVon) << n;
     }
     EXPECT_EQ(Schreibe(), zeilen);
+}
+
+TEST_F(KopfEinstellungenTest, FurtherPeriodDataReadIntoTheCompletedGrid)
+{
+    BaueRaster(3);
+    // Period 3 has no field: it reads as 0:00 with no texts.
+    EXPECT_TRUE(ReadKopfEinstellungen(58, "AA58      ,730~815~a~b,820~905"));
+    const CZeitraster& raster = TheZeitraster();
+    EXPECT_EQ(raster.GetStundenDef(1)->m_nVon, 7 * 60 + 30);
+    EXPECT_EQ(raster.GetStundenDef(1)->m_aTexte[0], "a");
+    EXPECT_EQ(raster.GetStundenDef(2)->m_nBis, 9 * 60 + 5);
+    EXPECT_EQ(raster.GetStundenDef(3)->m_nVon, 0);
+    EXPECT_EQ(raster.GetStunde(4)->m_nVon, 7 * 60 + 30);  // day 2, period 1
 }
 
 TEST_F(KopfEinstellungenTest, TheSchoolRecordSetsTheRegionAndItsRules)

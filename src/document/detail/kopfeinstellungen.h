@@ -19,4 +19,9 @@ inline constexpr int kSicherungsIntervall = 16;  // 3
 inline constexpr int kLandKz = 19;               // 2
 inline constexpr int kRegionKz = 21;             // 5
 
+// "AA58": the clock times and the two further texts of every period.
+inline constexpr int kPeriodenSatz = 58;
+inline constexpr int kBreiteAA58 = 1010;
+inline constexpr int kKommaAA58 = 10;
+
 }  // namespace kopf
