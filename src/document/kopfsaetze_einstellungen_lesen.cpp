@@ -13,6 +13,7 @@
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
 #include "model/bundesland.h"
+#include "model/daten.h"
 #include "model/kopfwerte.h"
 #include "model/landregeln.h"
 #include "model/opteinstellungen.h"
@@ -92,8 +93,16 @@ void LeseSchulSatz(std::string_view line)
     ParseFixedIntRange(z.data() + kSicherungsIntervall, 3, intervall, 0, 999, 30);
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->SetSicherung(generationen, intervall);
 
-    SetLandKz(OhneLeerraumAmEnde(std::string_view(z).substr(kLandKz, 2)));
-    SetBundeslandKz(OhneLeerraumAmEnde(std::string_view(z).substr(kRegionKz, 5)));
+    const std::string_view zeile(z);
+    const auto text = [&](int spalte, int breite) {
+        return std::string(OhneLeerraumAmEnde(zeile.substr(static_cast<std::size_t>(spalte), static_cast<std::size_t>(breite))));
+    };
+    SetLandKz(text(kLandKz, 2));
+    SetBundeslandKz(text(kRegionKz, 5));
+    CDaten& daten = TheDaten();
+    const bool alt = daten.m_nKopfVersion < kSchulLayoutNeu;
+    daten.m_strSchulart = text(kSchulart, alt ? kAltSchulartBreite : kSchulKzBreite);
+    daten.m_strSchulNummer = text(alt ? kAltSchulNummer : kSchulNummer, kSchulKzBreite);
     // The regional rules follow the school just read.
     CreateLandRegeln(GetLandKz(), GetBundeslandKz());
 }

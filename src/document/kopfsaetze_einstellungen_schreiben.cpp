@@ -12,6 +12,7 @@
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
 #include "model/bundesland.h"
+#include "model/daten.h"
 #include "model/zeitraster.h"
 
 namespace {
@@ -51,6 +52,8 @@ void WriteSchulSatz(CAsciZeilen& zeilen)
     zeilen.PutDatum(i, intervall, kSicherungsIntervall, 3, 1);
     zeilen.PutText(i, GetLandKz().substr(0, 2), kLandKz);
     zeilen.PutText(i, GetBundeslandKz().substr(0, 5), kRegionKz);
+    zeilen.PutText(i, TheDaten().m_strSchulart.substr(0, kSchulKzBreite), kSchulart);
+    zeilen.PutText(i, TheDaten().m_strSchulNummer.substr(0, kSchulKzBreite), kSchulNummer);
 }
 
 // A text inside a tilde list: its separators turned into ':'.

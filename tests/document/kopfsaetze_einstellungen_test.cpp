@@ -8,6 +8,7 @@
 #include "base/land.h"
 #include "document/kopfsaetze.h"
 #include "model/bundesland.h"
+#include "model/daten.h"
 #include "model/kopfwerte.h"
 #include "model/landregeln.h"
 #include "model/opteinstellungen.h"
@@ -53,6 +54,9 @@ protected:
         SetLandKz("");
         SetBundeslandKz("");
         CreateLandRegeln("", "");
+        TheDaten().m_strSchulart.clear();
+        TheDaten().m_strSchulNummer.clear();
+        TheDaten().m_nKopfVersion = 0;
         testenv::SetZeitraster(0, 0);
     }
 };
@@ -62,9 +66,11 @@ TEST_F(KopfEinstellungenTest, EveryRecordStandsInTheColumnsOfItsTable)
     BaueRaster(4);
     TheZeitraster().SetStundenDefZeiten(1, 7, 50, 8, 35);
     TheZeitraster().m_aStundenDefs[2].m_aTexte = {"Pause~lang", "B"};
+    TheDaten().m_strSchulart = "AHS";
+    TheDaten().m_strSchulNummer = "123456";
     const std::vector<std::string> erwartet = {
         "AA51 750- 835  855- 940  950-1035 1045-1130",
-        "AA53          4 30 DEBAY",
+        "AA53          4 30 DEBAY  AHS       123456",
         "AA58      ,750~835~~,855~940~Pause:lang~B,950~1035~~,1045~1130~~",
     };
     EXPECT_EQ(Schreibe(), erwartet);
@@ -144,6 +150,19 @@ TEST_F(KopfEinstellungenTest, TheSchoolRecordSetsTheRegionAndItsRules)
         EXPECT_EQ(GetBundeslandKz(), fall.region) << fall.zeile;
         EXPECT_EQ(GetLandRegeln() != nullptr, fall.regeln) << fall.zeile;
     }
+}
+
+TEST_F(KopfEinstellungenTest, OlderHeaderLayoutsHoldTheSchoolCodesNarrower)
+{
+    const std::string zeile = "AA53          3 30 ATW    BS   987654321";
+    TheDaten().m_nKopfVersion = 3;
+    ReadKopfEinstellungen(53, zeile);
+    EXPECT_EQ(TheDaten().m_strSchulart, "BS");
+    EXPECT_EQ(TheDaten().m_strSchulNummer, "987654321");
+    TheDaten().m_nKopfVersion = 4;
+    ReadKopfEinstellungen(53, zeile);
+    EXPECT_EQ(TheDaten().m_strSchulart, "BS   98765");
+    EXPECT_EQ(TheDaten().m_strSchulNummer, "4321");
 }
 
 TEST_F(KopfEinstellungenTest, SwitchesOnlyTheReaderSetsAreClearedBeforeTheNextFile)

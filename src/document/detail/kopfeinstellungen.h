@@ -18,6 +18,14 @@ inline constexpr int kSicherungsZahl = 14;      // 2
 inline constexpr int kSicherungsIntervall = 16;  // 3
 inline constexpr int kLandKz = 19;               // 2
 inline constexpr int kRegionKz = 21;             // 5
+inline constexpr int kSchulart = 26;             // 10
+inline constexpr int kSchulNummer = 36;          // 10
+inline constexpr int kSchulKzBreite = 10;
+// Header layouts below 4 hold the school type in 5 characters and the
+// school number from column 31.
+inline constexpr int kSchulLayoutNeu = 4;
+inline constexpr int kAltSchulartBreite = 5;
+inline constexpr int kAltSchulNummer = 31;
 
 // "AA58": the clock times and the two further texts of every period.
 inline constexpr int kPeriodenSatz = 58;
