@@ -17,6 +17,7 @@
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
 #include "model/alias.h"
+#include "model/bandbedingung.h"
 #include "model/daten.h"
 #include "model/ferien.h"
 #include "model/lesezustand.h"
@@ -164,10 +165,14 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         ReadAlias(line);
         return;
     }
-    // "0A" absences, "0B" course band conditions, "0F" lesson sequences,
+    if (tag == "0B") {
+        ReadBandBed(line);
+        return;
+    }
+    // "0A" absences, "0F" lesson sequences,
     // "0K" calendar days, "0k" exams and "0G" teacher smoothing come with
     // the readers of their records.
-    if (tag == "0A" || tag == "0B" || tag == "0F" || tag == "0K" || tag == "0k" || tag == "0G") {
+    if (tag == "0A" || tag == "0F" || tag == "0K" || tag == "0k" || tag == "0G") {
         return;
     }
 

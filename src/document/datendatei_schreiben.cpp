@@ -31,6 +31,7 @@
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
 #include "model/alias.h"
+#include "model/bandbedingung.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/ferien.h"
@@ -58,6 +59,8 @@ struct CSchreibStand {
     int m_nUntPeriodenGrenze = 0;
     int m_nAlias = 0;
     int m_nAliasGrenze = 0;
+    int m_nBandBed = 0;
+    int m_nBandBedGrenze = 0;
     // Limits the trailer carries of sections that write nothing yet.
     int m_nFormatGrenze = 0;
     int m_nAnsichtenGrenze = 0;
@@ -141,8 +144,18 @@ bool Aliase(CSchreibStand& stand, CAsciZeilen& zeilen)
     return false;
 }
 
+bool BandBedingungen(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    const auto& bedingungen = TheBandBedingungen();
+    while (stand.m_nBandBed < stand.m_nBandBedGrenze && stand.m_nBandBed < static_cast<int>(bedingungen.size())) {
+        bedingungen[static_cast<std::size_t>(stand.m_nBandBed++)].WriteRecord(zeilen);
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
 // Sections 7 on.
-constexpr std::array<Abschnitt, 2> kWeitereAbschnitte{UntPerioden, Aliase};
+constexpr std::array<Abschnitt, 3> kWeitereAbschnitte{UntPerioden, Aliase, BandBedingungen};
 
 // ---- The store -----------------------------------------------------------------------
 
@@ -178,6 +191,7 @@ void InitWriteState(CAsciZeilen& zeilen)
     }
 
     stand.m_nAliasGrenze = static_cast<int>(TheDaten().m_apAliases.size());
+    stand.m_nBandBedGrenze = static_cast<int>(TheBandBedingungen().size());
 
     CSatzZaehler& zaehler = TheSatzZaehler();
     zaehler.m_nUntSaetze = 0;
@@ -223,8 +237,8 @@ bool ProduceDataLines(CHDoc& doc, CAsciZeilen& zeilen)
     for (const Abschnitt abschnitt : kWeitereAbschnitte) {
         if (abschnitt(stand, zeilen)) return true;
     }
-    // The lesson sequences (before the aliases), the course band
-    // conditions, the timetable formats, masks and views,
+    // The lesson sequences (before the aliases), the timetable formats,
+    // masks and views,
     // the window records, the substitution records, the calendar, the exams
     // and the screen sets join here in the order listed at the top.
     return false;

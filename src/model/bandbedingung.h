@@ -106,3 +106,12 @@ public:
     void WriteRecord(CAsciZeilen& zeilen) const;
     // ---- end room, subject, corridor and group records ----
 };
+
+// ---- group records ----
+// The band conditions of the document, in file order; emptied with the
+// document's data.
+std::vector<CBandBed>& TheBandBedingungen();
+// Reads a "0B" record and appends the condition to TheBandBedingungen();
+// its link to another condition is left for the course planning.
+void ReadBandBed(std::string_view line);
+// ---- end group records ----

@@ -3,6 +3,7 @@
 
 #include "base/land.h"
 #include "base/werteinstellungen.h"
+#include "model/bandbedingung.h"
 #include "model/bundesland.h"
 #include "model/daten.h"
 #include "model/fensterdienste.h"
@@ -63,6 +64,7 @@ void CDaten::ClearData()
     m_apStpFenster.clear();
     m_apUntFolgen.clear();
     m_apAliases.clear();
+    TheBandBedingungen().clear();
     m_apFachTagZaehler.clear();
 
     DeletePDlgListe1();

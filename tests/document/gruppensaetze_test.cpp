@@ -13,6 +13,7 @@
 #include "base/periodenzahl.h"
 #include "datenschule.h"
 #include "model/alias.h"
+#include "model/bandbedingung.h"
 #include "model/daten.h"
 #include "model/element.h"
 
@@ -26,10 +27,12 @@ protected:
     {
         DatenDateiTest::SetUp();
         TheDaten().m_apAliases.clear();
+        TheBandBedingungen().clear();
     }
     void TearDown() override
     {
         TheDaten().m_apAliases.clear();
+        TheBandBedingungen().clear();
         DatenDateiTest::TearDown();
     }
 
@@ -121,6 +124,35 @@ TEST_F(GruppenSaetzeTest, AliasesRoundTripWithEveryMember)
     ASSERT_EQ(aliase[1]->m_apElemente.size(), 1U);
     EXPECT_EQ(aliase[1]->m_apElemente[0], Liste('R').FindByName("R1", 0));
     EXPECT_EQ(datenschule::ZeilenMit(Schreiben(), "0N")[1], datenschule::ZeilenMit(datei, "0N")[1]);
+}
+
+TEST_F(GruppenSaetzeTest, BandConditionsRoundTripWithoutRepeatedEntries)
+{
+    // A file holding a repeated entry: the reader keeps it, the writer
+    // leaves it out.
+    LeseZeilen({"0B ,7,2,,3,,,,,,,3-Mathe,3-Mathe,4-Physik"});
+    ASSERT_EQ(TheBandBedingungen().size(), 1U);
+    EXPECT_EQ(TheBandBedingungen()[0].m_aNummern.size(), 3U);
+    // Conditions without entries write nothing.
+    TheBandBedingungen().emplace_back();
+
+    const std::string datei = Schreiben();
+    EXPECT_EQ(datenschule::ZeilenMit(datei, "0B"), std::vector<std::string>{"0B ,7,2,,3,,,,,,,3-Mathe,4-Physik"});
+    TheBandBedingungen().clear();
+    Lesen(datei);
+
+    ASSERT_EQ(TheBandBedingungen().size(), 1U);
+    const CBandBed& gelesen = TheBandBedingungen()[0];
+    EXPECT_EQ(gelesen.m_nNummer, 7);
+    EXPECT_EQ(gelesen.m_nMaxKurse, 2);
+    EXPECT_EQ(gelesen.m_nVerknuepftNr, 3);
+    EXPECT_EQ(gelesen.m_aNummern, (std::vector<std::uint16_t>{3, 4}));
+    EXPECT_EQ(gelesen.m_aTexte, (std::vector<std::string>{"Mathe", "Physik"}));
+    EXPECT_EQ(datenschule::ZeilenMit(Schreiben(), "0B"), datenschule::ZeilenMit(datei, "0B"));
+
+    // Emptying the document's data empties the conditions.
+    TheDaten().ClearData();
+    EXPECT_TRUE(TheBandBedingungen().empty());
 }
 
 }  // namespace
