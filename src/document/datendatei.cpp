@@ -24,6 +24,7 @@
 #include "model/neuaufbau.h"
 #include "model/periodendatei.h"
 #include "model/schuljahr.h"
+#include "model/untfolg.h"
 #include "model/untsaetze.h"
 #include "model/zeitraster.h"
 
@@ -165,14 +166,18 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         ReadAlias(line);
         return;
     }
+    if (tag == "0F") {
+        ReadUntFolg(line, 0);
+        return;
+    }
     if (tag == "0B") {
         ReadBandBed(line);
         return;
     }
-    // "0A" absences, "0F" lesson sequences,
+    // "0A" absences,
     // "0K" calendar days, "0k" exams and "0G" teacher smoothing come with
     // the readers of their records.
-    if (tag == "0A" || tag == "0F" || tag == "0K" || tag == "0k" || tag == "0G") {
+    if (tag == "0A" || tag == "0K" || tag == "0k" || tag == "0G") {
         return;
     }
 

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -38,6 +39,7 @@
 #include "model/periodendatei.h"
 #include "model/periodenverw.h"
 #include "model/satzzaehler.h"
+#include "model/untfolg.h"
 #include "model/untliste.h"
 #include "model/untsaetze.h"
 
@@ -57,6 +59,8 @@ struct CSchreibStand {
     int m_nUntGrenze = 0;
     int m_nUntPerioden = 0;
     int m_nUntPeriodenGrenze = 0;
+    int m_nFolge = 0;
+    int m_nFolgeGrenze = 0;
     int m_nAlias = 0;
     int m_nAliasGrenze = 0;
     int m_nBandBed = 0;
@@ -134,28 +138,46 @@ bool UntPerioden(CSchreibStand& stand, CAsciZeilen& zeilen)
     return false;
 }
 
-bool Aliase(CSchreibStand& stand, CAsciZeilen& zeilen)
+template <typename T>
+const T& Objekt(const std::unique_ptr<T>& zeiger)
 {
-    const auto& aliase = TheDaten().m_apAliases;
-    while (stand.m_nAlias < stand.m_nAliasGrenze && stand.m_nAlias < static_cast<int>(aliase.size())) {
-        aliase[static_cast<std::size_t>(stand.m_nAlias++)]->WriteRecord(zeilen);
+    return *zeiger;
+}
+template <typename T>
+const T& Objekt(const T& wert)
+{
+    return wert;
+}
+
+// Writes the records of the list's objects from the position up to the
+// limit until one writes a record.
+template <typename Liste>
+bool ListeSchreiben(const Liste& liste, int& position, int grenze, CAsciZeilen& zeilen)
+{
+    while (position < grenze && position < static_cast<int>(liste.size())) {
+        Objekt(liste[static_cast<std::size_t>(position++)]).WriteRecord(zeilen);
         if (!zeilen.Zeilen().empty()) return true;
     }
     return false;
+}
+
+bool Folgen(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    return ListeSchreiben(TheDaten().m_apUntFolgen, stand.m_nFolge, stand.m_nFolgeGrenze, zeilen);
+}
+
+bool Aliase(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    return ListeSchreiben(TheDaten().m_apAliases, stand.m_nAlias, stand.m_nAliasGrenze, zeilen);
 }
 
 bool BandBedingungen(CSchreibStand& stand, CAsciZeilen& zeilen)
 {
-    const auto& bedingungen = TheBandBedingungen();
-    while (stand.m_nBandBed < stand.m_nBandBedGrenze && stand.m_nBandBed < static_cast<int>(bedingungen.size())) {
-        bedingungen[static_cast<std::size_t>(stand.m_nBandBed++)].WriteRecord(zeilen);
-        if (!zeilen.Zeilen().empty()) return true;
-    }
-    return false;
+    return ListeSchreiben(TheBandBedingungen(), stand.m_nBandBed, stand.m_nBandBedGrenze, zeilen);
 }
 
 // Sections 7 on.
-constexpr std::array<Abschnitt, 3> kWeitereAbschnitte{UntPerioden, Aliase, BandBedingungen};
+constexpr std::array<Abschnitt, 4> kWeitereAbschnitte{UntPerioden, Folgen, Aliase, BandBedingungen};
 
 // ---- The store -----------------------------------------------------------------------
 
@@ -190,6 +212,7 @@ void InitWriteState(CAsciZeilen& zeilen)
         stand.m_nUntGrenze = TheUntListe().GetCount();
     }
 
+    stand.m_nFolgeGrenze = static_cast<int>(TheDaten().m_apUntFolgen.size());
     stand.m_nAliasGrenze = static_cast<int>(TheDaten().m_apAliases.size());
     stand.m_nBandBedGrenze = static_cast<int>(TheBandBedingungen().size());
 
@@ -237,8 +260,7 @@ bool ProduceDataLines(CHDoc& doc, CAsciZeilen& zeilen)
     for (const Abschnitt abschnitt : kWeitereAbschnitte) {
         if (abschnitt(stand, zeilen)) return true;
     }
-    // The lesson sequences (before the aliases), the timetable formats,
-    // masks and views,
+    // The timetable formats, masks and views,
     // the window records, the substitution records, the calendar, the exams
     // and the screen sets join here in the order listed at the top.
     return false;

@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/element0.h"
 
+class CAsciZeilen;
 class CKla;
 class CStudent;
 class CUnt;
@@ -117,7 +119,24 @@ public:
     std::uint16_t m_nKlassenSchueler = 0;  // students of the sequence's classes
     std::uint16_t m_nListenSchueler = 0;   // students of the lessons' student lists
     std::array<std::uint8_t, 10> m_aWeitere{};  // further settings
+
+    // ---- group records ----
+    // The "0F" record: the kind, the name, for kind '2' the simultaneous
+    // periods and the fix bit, then the numbers of the lessons not deleted.
+    // Counts the record and adds its character sum to the counter block.
+    // Nothing for a sequence that is deleted or has no lessons.
+    void WriteRecord(CAsciZeilen& zeilen) const;
+    // ---- end group records ----
 };
+
+// ---- group records ----
+// Appends the sequence; while another one of the list has its name and
+// period, "A" is appended to the new one's name.
+CUntFolg* AddUniqueFolg(std::vector<std::unique_ptr<CUntFolg>>& liste, std::unique_ptr<CUntFolg> folge);
+// Reads an "0F" record into a sequence of the lessons its numbers find
+// (period index: the period of the block being read, 0 outside one).
+void ReadUntFolg(std::string_view line, int periode);
+// ---- end group records ----
 
 // Walks the settings object's sequences of one kind (every kind for a kind
 // up to '0').

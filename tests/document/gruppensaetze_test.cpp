@@ -15,7 +15,12 @@
 #include "model/alias.h"
 #include "model/bandbedingung.h"
 #include "model/daten.h"
+#include "model/automeldungenrecorder.h"
 #include "model/element.h"
+#include "model/satzzaehler.h"
+#include "model/unt.h"
+#include "model/untfolg.h"
+#include "model/untliste.h"
 
 namespace {
 
@@ -28,11 +33,14 @@ protected:
         DatenDateiTest::SetUp();
         TheDaten().m_apAliases.clear();
         TheBandBedingungen().clear();
+        TheDaten().m_apUntFolgen.clear();
     }
     void TearDown() override
     {
         TheDaten().m_apAliases.clear();
         TheBandBedingungen().clear();
+        TheDaten().m_apUntFolgen.clear();
+        TheUntListe().DeleteAll();
         DatenDateiTest::TearDown();
     }
 
@@ -44,6 +52,16 @@ protected:
         schreiber(zeilen);
         zeilen.FinishLines();
         return zeilen.Zeilen();
+    }
+
+    static CUnt& NeuerUnt(int nummer, int stunden = 1, int doppelMin = 0, int doppelMax = 0)
+    {
+        CUnt* unt = TheUntListe().Add(std::make_unique<CUnt>());
+        unt->m_nNummer = nummer;
+        unt->m_nStunden = static_cast<std::uint8_t>(stunden);
+        unt->m_nDoppelMin = static_cast<std::uint8_t>(doppelMin);
+        unt->m_nDoppelMax = static_cast<std::uint8_t>(doppelMax);
+        return *unt;
     }
 
     static CAlias& NeuerAlias(char art, const std::string& name, std::uint8_t flags = 0)
@@ -153,6 +171,59 @@ TEST_F(GruppenSaetzeTest, BandConditionsRoundTripWithoutRepeatedEntries)
     // Emptying the document's data empties the conditions.
     TheDaten().ClearData();
     EXPECT_TRUE(TheBandBedingungen().empty());
+}
+
+TEST_F(GruppenSaetzeTest, SequenceLineCountsAndSumsAndReadsBack)
+{
+    CUntFolg folge(CUntFolg::kKursband);
+    folge.m_strName = "B1";
+    folge.m_nGleichzeitig = 2;
+    folge.m_nFlags1 = CUntFolg::kFixiert;
+    CUnt& geloescht = NeuerUnt(9);
+    geloescht.m_nFlags2 |= CUnt::kGeloescht;
+    folge.m_apUnterrichte = {&NeuerUnt(1), &geloescht, &NeuerUnt(2)};
+
+    TheSatzZaehler().Clear();
+    const std::vector<std::string> saetze = Saetze([&](CAsciZeilen& z) { folge.WriteRecord(z); });
+    EXPECT_EQ(saetze, std::vector<std::string>{"0F2 ,B1,2~1,,1,2"});
+    EXPECT_EQ(TheSatzZaehler().m_nFolgeSaetze, 1U);
+    EXPECT_EQ(TheSatzZaehler().m_aBlock[7], static_cast<std::uint32_t>(CAsciZeilen::ZeichenSumme(saetze[0])));
+
+    LeseZeilen(saetze);
+    ASSERT_EQ(TheDaten().m_apUntFolgen.size(), 1U);
+    const CUntFolg& gelesen = *TheDaten().m_apUntFolgen[0];
+    EXPECT_EQ(gelesen.m_nGleichzeitig, 2);
+    EXPECT_EQ(gelesen.m_nFlags1, CUntFolg::kFixiert);
+    EXPECT_EQ(Saetze([&](CAsciZeilen& z) { gelesen.WriteRecord(z); }), saetze);
+}
+
+TEST_F(GruppenSaetzeTest, SequenceReaderNamesUniquelyAndDropsSequencesWithoutLessons)
+{
+    NeuerUnt(1);
+    CUnt& zweiter = NeuerUnt(2);
+    LeseZeilen({"0F3 ,X,,,1,2", "0F1 ,X,,,1", "0F1 ,X,,,77", "0F1 ,X,,,2"});
+    std::vector<std::string> namen;
+    for (const auto& folge : TheDaten().m_apUntFolgen) namen.push_back(folge->m_strName);
+    EXPECT_EQ(namen, (std::vector<std::string>{"X", "XA", "XAA"}));
+    EXPECT_EQ(zweiter.m_pFolge, TheDaten().m_apUntFolgen[2].get());
+    // The old format's kind 3 marks its first lesson and its members.
+    EXPECT_NE(TheUntListe().FindByNr(1, 0)->m_nZustand4 & CUnt::kZ4FolgeErster, 0);
+    EXPECT_NE(zweiter.m_nZustand5 & CUnt::kZ5FolgeMitglied, 0);
+}
+
+TEST_F(GruppenSaetzeTest, SequenceOfDifferingDoublePeriodsIsReportedAndKept)
+{
+    NeuerUnt(1, 2, 1, 1);
+    NeuerUnt(2, 2, 2, 2);
+    NeuerUnt(3, 2, 0, 2);
+    AutoMeldungenRecorder meldungen;
+    LeseZeilen({"0F2 ,Band,2~0,,3,1,2"});
+    // 3 (0-2) and 1 (1-1) overlap, 1 becomes the reference; 2 (2-2) does not.
+    ASSERT_EQ(meldungen.eintraege.size(), 1U);
+    EXPECT_EQ(meldungen.eintraege[0].nr, 10157);
+    EXPECT_NE(meldungen.eintraege[0].text2.find(": 1, 2"), std::string::npos);
+    ASSERT_EQ(TheDaten().m_apUntFolgen.size(), 1U);
+    EXPECT_EQ(TheDaten().m_apUntFolgen[0]->m_apUnterrichte.size(), 3U);
 }
 
 }  // namespace
