@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "base/ascizeilen.h"
 #include "base/datenfeld.h"
 #include "base/land.h"
 #include "base/periodenzahl.h"
@@ -50,6 +51,36 @@ std::vector<std::string> ZeilenMit(std::string_view bytes, std::string_view tag)
         if (zeile.starts_with(tag)) result.push_back(std::move(zeile));
     }
     return result;
+}
+
+CDatum Datum(int ymd)
+{
+    CDatum datum;
+    datum.Set(ymd, 1);
+    return datum;
+}
+
+std::vector<std::string> Saetze(const CElement& element)
+{
+    CAsciZeilen zeilen(Codepage::Cp1252);
+    element.WriteRecords(zeilen);
+    zeilen.FinishLines();
+    return zeilen.Zeilen();
+}
+
+std::vector<std::string> SaetzeMit(const CElement& element, std::string_view tag)
+{
+    std::vector<std::string> gefunden;
+    for (std::string& zeile : Saetze(element)) {
+        if (zeile.starts_with(tag)) gefunden.push_back(std::move(zeile));
+    }
+    return gefunden;
+}
+
+std::string Satz(const CElement& element, std::string_view tag)
+{
+    std::vector<std::string> zeilen = SaetzeMit(element, tag);
+    return zeilen.empty() ? std::string() : std::move(zeilen.front());
 }
 
 namespace {

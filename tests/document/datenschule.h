@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/datum.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 
@@ -32,6 +33,19 @@ std::vector<std::string> Zeilen(std::string_view bytes);
 
 // The lines of the file that begin with the tag.
 std::vector<std::string> ZeilenMit(std::string_view bytes, std::string_view tag);
+
+// The date of a yyyymmdd number.
+CDatum Datum(int ymd);
+
+// The stored lines of an element's records (code page 1252).
+std::vector<std::string> Saetze(const CElement& element);
+// Those of them that begin with the tag.
+std::vector<std::string> SaetzeMit(const CElement& element, std::string_view tag);
+// The first of them that begins with the tag; empty when there is none.
+std::string Satz(const CElement& element, std::string_view tag);
+
+// n blanks.
+inline std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 }  // namespace datenschule
 

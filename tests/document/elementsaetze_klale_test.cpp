@@ -26,34 +26,12 @@
 
 namespace {
 
+using datenschule::Blanks;
+using datenschule::Datum;
 using datenschule::Neu;
-
-CDatum Datum(int ymd)
-{
-    CDatum datum;
-    datum.Set(ymd, 1);
-    return datum;
-}
-
-// The stored lines of an element's records.
-std::vector<std::string> Saetze(const CElement& element)
-{
-    CAsciZeilen zeilen(Codepage::Cp1252);
-    element.WriteRecords(zeilen);
-    zeilen.FinishLines();
-    return zeilen.Zeilen();
-}
-
-// The stored line of the element with the tag; empty when there is none.
-std::string Satz(const CElement& element, std::string_view tag)
-{
-    for (const std::string& zeile : Saetze(element)) {
-        if (zeile.starts_with(tag)) return zeile;
-    }
-    return {};
-}
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using datenschule::Saetze;
+using datenschule::SaetzeMit;
+using datenschule::Satz;
 
 // A class with every value of its records given.
 CKla* VolleKlasse()

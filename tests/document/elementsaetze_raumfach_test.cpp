@@ -23,40 +23,12 @@
 
 namespace {
 
+using datenschule::Blanks;
+using datenschule::Datum;
 using datenschule::Neu;
-
-CDatum Datum(int ymd)
-{
-    CDatum datum;
-    datum.Set(ymd, 1);
-    return datum;
-}
-
-std::vector<std::string> Saetze(const CElement& element)
-{
-    CAsciZeilen zeilen(Codepage::Cp1252);
-    element.WriteRecords(zeilen);
-    zeilen.FinishLines();
-    return zeilen.Zeilen();
-}
-
-// The stored lines of the element that begin with the tag.
-std::vector<std::string> SaetzeMit(const CElement& element, std::string_view tag)
-{
-    std::vector<std::string> gefunden;
-    for (const std::string& zeile : Saetze(element)) {
-        if (zeile.starts_with(tag)) gefunden.push_back(zeile);
-    }
-    return gefunden;
-}
-
-std::string Satz(const CElement& element, std::string_view tag)
-{
-    const std::vector<std::string> zeilen = SaetzeMit(element, tag);
-    return zeilen.empty() ? std::string() : zeilen.front();
-}
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using datenschule::Saetze;
+using datenschule::SaetzeMit;
+using datenschule::Satz;
 
 using RaumFachSaetzeTest = DatenDateiTest;
 
@@ -325,7 +297,12 @@ TEST(BandBedSatzTest, RepeatedEntryLeftOutAndReadBack)
 
 namespace {
 
+using datenschule::Blanks;
+using datenschule::Datum;
 using datenschule::Neu;
+using datenschule::Saetze;
+using datenschule::SaetzeMit;
+using datenschule::Satz;
 
 // Every record of these kinds through a whole data file: written, read into
 // an empty model, and written again to the same lines.
