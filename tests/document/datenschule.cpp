@@ -53,12 +53,6 @@ std::vector<std::string> ZeilenMit(std::string_view bytes, std::string_view tag)
     return result;
 }
 
-CDatum Datum(int ymd)
-{
-    CDatum datum;
-    datum.Set(ymd, 1);
-    return datum;
-}
 
 std::vector<std::string> Saetze(const CElement& element)
 {

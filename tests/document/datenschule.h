@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/datum.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "support/testenv.h"
 
 namespace datenschule {
 
@@ -34,8 +34,7 @@ std::vector<std::string> Zeilen(std::string_view bytes);
 // The lines of the file that begin with the tag.
 std::vector<std::string> ZeilenMit(std::string_view bytes, std::string_view tag);
 
-// The date of a yyyymmdd number.
-CDatum Datum(int ymd);
+using testenv::Datum;
 
 // The stored lines of an element's records (code page 1252).
 std::vector<std::string> Saetze(const CElement& element);

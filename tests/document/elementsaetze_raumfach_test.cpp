@@ -297,12 +297,6 @@ TEST(BandBedSatzTest, RepeatedEntryLeftOutAndReadBack)
 
 namespace {
 
-using datenschule::Blanks;
-using datenschule::Datum;
-using datenschule::Neu;
-using datenschule::Saetze;
-using datenschule::SaetzeMit;
-using datenschule::Satz;
 
 // Every record of these kinds through a whole data file: written, read into
 // an empty model, and written again to the same lines.

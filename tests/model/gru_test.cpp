@@ -10,14 +10,9 @@
 
 namespace {
 
-CDatum Ymd(int ymd)
-{
-    CDatum datum;
-    datum.Set(ymd, 1);
-    return datum;
-}
+using testenv::Datum;
 
-CTeilbereich Bereich(int vonYmd, int bisYmd) { return CTeilbereich{Ymd(vonYmd), Ymd(bisYmd)}; }
+CTeilbereich Bereich(int vonYmd, int bisYmd) { return CTeilbereich{Datum(vonYmd), Datum(bisYmd)}; }
 
 class GruTest : public SchulTest {
 protected:
@@ -47,7 +42,7 @@ TEST_F(GruTest, NewGroupRunsThroughTheSchoolYear)
 TEST_F(GruTest, SameZeitraum)
 {
     CGru a;
-    a.m_Von = Ymd(20241001);
+    a.m_Von = Datum(20241001);
     a.m_nDatumFlags = CGru::kBisLeer;
     a.m_aUnterbrechungen = {Bereich(20241104, 20241108), Bereich(20250303, 20250307)};
 
@@ -64,10 +59,10 @@ TEST_F(GruTest, SameZeitraum)
              b.m_strName = "X";
              b.m_nWochentypen = 0x8000;
          }, true},
-        {"another from day", [](CGru& b) { b.m_Von = Ymd(20241002); }, false},
-        {"another to day", [](CGru& b) { b.m_Bis = Ymd(20250627); }, false},
+        {"another from day", [](CGru& b) { b.m_Von = Datum(20241002); }, false},
+        {"another to day", [](CGru& b) { b.m_Bis = Datum(20250627); }, false},
         {"another date flag", [](CGru& b) { b.m_nDatumFlags = 0; }, false},
-        {"another range", [](CGru& b) { b.m_aUnterbrechungen[1].m_Bis = Ymd(20250306); }, false},
+        {"another range", [](CGru& b) { b.m_aUnterbrechungen[1].m_Bis = Datum(20250306); }, false},
         {"one range more", [](CGru& b) { b.m_aUnterbrechungen.push_back(Bereich(20250303, 20250307)); }, false},
         {"another kind", [](CGru& b) { b.m_cArt = 'H'; }, false},
     };
@@ -83,13 +78,13 @@ TEST_F(GruTest, SameZeitraum)
 TEST_F(GruTest, SetZeitbereichLimitsTheSchoolYearToTheGroup)
 {
     CGru gru;
-    gru.m_Von = Ymd(20241007);
-    gru.m_Bis = Ymd(20241025);
+    gru.m_Von = Datum(20241007);
+    gru.m_Bis = Datum(20241025);
     gru.m_aUnterbrechungen = {Bereich(20241014, 20241015)};
 
     CZeitbereich bereich;
-    bereich.m_Von = Ymd(20240902);
-    bereich.m_Bis = Ymd(20241011);
+    bereich.m_Von = Datum(20240902);
+    bereich.m_Bis = Datum(20241011);
     bereich.m_nWochentypen = 0x4000;
     gru.SetZeitbereich(bereich);
     EXPECT_EQ(bereich.m_Von.GetYmd(), 20241007);
@@ -107,8 +102,8 @@ TEST_F(GruTest, SetZeitbereichLimitsTheSchoolYearToTheGroup)
     EXPECT_LT(bereich.m_nSchultage, 13);
 
     // A group wider than the school year keeps the school year.
-    gru.m_Von = Ymd(20240801);
-    gru.m_Bis = Ymd(20250731);
+    gru.m_Von = Datum(20240801);
+    gru.m_Bis = Datum(20250731);
     gru.SetZeitbereich(bereich);
     EXPECT_EQ(bereich.m_Von.GetYmd(), 20240902);
     EXPECT_EQ(bereich.m_Bis.GetYmd(), 20250630);
@@ -119,8 +114,8 @@ TEST_F(GruTest, AdjustDatesFollowsTheNewSchoolYear)
     const CSchuljahrBasis alt = AktuellesSchuljahr();
     CGru gru;  // the old school year's start and end, not given
     CGru gegeben;
-    gegeben.m_Von = Ymd(20241007);
-    gegeben.m_Bis = Ymd(20250314);
+    gegeben.m_Von = Datum(20241007);
+    gegeben.m_Bis = Datum(20250314);
     gegeben.m_nDatumFlags = 0;
     gegeben.m_aUnterbrechungen = {Bereich(20241104, 20241108), Bereich(20250101, 20250110),
                                   Bereich(20250303, 20250630)};
@@ -148,7 +143,7 @@ TEST_F(GruTest, AdjustDatesFollowsTheNewSchoolYear)
 TEST_F(GruTest, CopyAndClearData)
 {
     CGru& wpf = *m_Schule.wpf;
-    wpf.m_Von = Ymd(20241007);
+    wpf.m_Von = Datum(20241007);
     wpf.m_nDatumFlags = CGru::kBisLeer;
     wpf.m_nWochentypen = 0x4000;
     wpf.m_aUnterbrechungen = {Bereich(20241104, 20241108)};

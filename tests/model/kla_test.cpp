@@ -36,12 +36,7 @@ protected:
     }
 };
 
-CDatum Datum(int ymd)
-{
-    CDatum datum;
-    datum.Set(ymd, 1);
-    return datum;
-}
+using testenv::Datum;
 
 TEST_F(KlaTest, ResetGivesTheDefaultsWithTheirNotGivenFlags)
 {

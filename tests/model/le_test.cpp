@@ -14,12 +14,7 @@ namespace {
 
 using satzzeile::Spalten;
 
-CDatum Datum(int ymd)
-{
-    CDatum datum;
-    datum.Set(ymd, 1);
-    return datum;
-}
+using testenv::Datum;
 
 // An "Le" line with the given fields from 1 on (empty ones included).
 std::string LeZeile(std::initializer_list<std::string_view> felder)

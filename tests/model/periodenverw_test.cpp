@@ -15,12 +15,7 @@
 
 namespace {
 
-CDatum Ymd(int ymd)
-{
-    CDatum datum;
-    datum.Set(ymd, 1);
-    return datum;
-}
+using testenv::Datum;
 
 class PeriodenVerwTest : public SchulTest {
 protected:
@@ -41,8 +36,8 @@ protected:
     {
         auto periode = std::make_unique<CPeriode>();
         periode->m_strName = name;
-        periode->m_Von = Ymd(von);
-        periode->m_Bis = Ymd(bis);
+        periode->m_Von = Datum(von);
+        periode->m_Bis = Datum(bis);
         periode->m_pMutter = mutter;
         m_Verw.m_apPerioden.push_back(std::move(periode));
         return *m_Verw.m_apPerioden.back();
@@ -249,8 +244,8 @@ TEST_F(PeriodenVerwTest, DaysBelongToTheLastPeriodThatClaimsThem)
 {
     Teilen();
     const CSchuljahrBasis& sj = AktuellesSchuljahr();
-    EXPECT_EQ(sj.GetTagRecord(Ymd(20250131).GetTag())->m_nPeriode, 0);
-    EXPECT_EQ(sj.GetTagRecord(Ymd(20250203).GetTag())->m_nPeriode, 1);
+    EXPECT_EQ(sj.GetTagRecord(Datum(20250131).GetTag())->m_nPeriode, 0);
+    EXPECT_EQ(sj.GetTagRecord(Datum(20250203).GetTag())->m_nPeriode, 1);
     const int tage1 = CountTageBits(m_Verw.GetPeriode(0)->m_Schultage);
     const int tage2 = CountTageBits(m_Verw.GetPeriode(1)->m_Schultage);
     EXPECT_GT(tage1, 0);

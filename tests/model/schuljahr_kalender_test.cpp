@@ -12,14 +12,9 @@
 
 namespace {
 
-CDatum Ymd(int ymd)
-{
-    CDatum datum;
-    datum.Set(ymd, 1);
-    return datum;
-}
+using testenv::Datum;
 
-int Tag(int ymd) { return Ymd(ymd).GetTag(); }
+int Tag(int ymd) { return Datum(ymd).GetTag(); }
 
 class SchuljahrKalenderTest : public ::testing::Test {
 protected:
@@ -41,8 +36,8 @@ protected:
     {
         auto ferien = std::make_unique<CFerien>();
         ferien->m_strName = name;
-        ferien->m_Von = Ymd(vonYmd);
-        ferien->m_Bis = Ymd(bisYmd);
+        ferien->m_Von = Datum(vonYmd);
+        ferien->m_Bis = Datum(bisYmd);
         ferien->m_nWocheNach = static_cast<std::uint8_t>(wocheNach);
         ferien->m_nFlagF = f ? 1 : 0;
         return static_cast<CFerien*>(TheFerienListe().Add(std::move(ferien)));
@@ -166,8 +161,8 @@ TEST_F(SchuljahrKalenderTest, RebuildRecountsTheRangesAndClearFreesThem)
 {
     CSchuljahr& sj = TheSchuljahr();
     auto bereich = std::make_unique<CZeitbereich>();
-    bereich->m_Von = Ymd(20240902);
-    bereich->m_Bis = Ymd(20240913);
+    bereich->m_Von = Datum(20240902);
+    bereich->m_Bis = Datum(20240913);
     CZeitbereich* gezaehlt = bereich.get();
     sj.m_apZeitbereiche.push_back(std::move(bereich));
     NeueFerien("Frei", 20240910, 20240910);

@@ -19,12 +19,7 @@
 
 namespace {
 
-CDatum Ymd(int ymd)
-{
-    CDatum datum;
-    datum.Set(ymd, 1);
-    return datum;
-}
+using testenv::Datum;
 
 class SchuljahrWechselTest : public SchulTest {
 protected:
@@ -45,25 +40,25 @@ protected:
 TEST_F(SchuljahrWechselTest, EveryStoredDateFollowsTheNewSchoolYear)
 {
     CKla& k1a = *m_Schule.k1a;
-    k1a.m_DatumVon = Ymd(20050901);  // the old start: the new start
-    k1a.m_DatumBis = Ymd(20060315);  // moves by the year shift
+    k1a.m_DatumVon = Datum(20050901);  // the old start: the new start
+    k1a.m_DatumBis = Datum(20060315);  // moves by the year shift
     k1a.m_nKlaFlagsA &= static_cast<std::uint8_t>(~(CKla::kVonLeer | CKla::kBisLeer));
     CKla& k1b = *m_Schule.k1b;
-    k1b.m_DatumVon = Ymd(20051010);
-    k1b.m_DatumBis = Ymd(20060630);
+    k1b.m_DatumVon = Datum(20051010);
+    k1b.m_DatumBis = Datum(20060630);
     k1b.m_nKlaFlagsA |= CKla::kVonLeer;  // not given: exactly the new start
     k1b.m_nKlaFlagsA &= static_cast<std::uint8_t>(~CKla::kBisLeer);
     CGru& wpf = *m_Schule.wpf;
-    wpf.m_Von = Ymd(20051003);
-    wpf.m_Bis = Ymd(20060331);
+    wpf.m_Von = Datum(20051003);
+    wpf.m_Bis = Datum(20060331);
     wpf.m_nDatumFlags = 0;
     auto ferien = std::make_unique<CFerien>();
     ferien->m_strName = "Weihnacht";
-    ferien->m_Von = Ymd(20051224);
-    ferien->m_Bis = Ymd(20060106);
+    ferien->m_Von = Datum(20051224);
+    ferien->m_Bis = Datum(20060106);
     CFerien* weihnacht = static_cast<CFerien*>(TheFerienListe().Add(std::move(ferien)));
 
-    TheDaten().SetSchuljahr(Ymd(20060901), Ymd(20070630), 1);
+    TheDaten().SetSchuljahr(Datum(20060901), Datum(20070630), 1);
 
     const CSchuljahr& sj = TheSchuljahr();
     EXPECT_EQ(sj.m_nJahresVerschiebung, 1);
@@ -78,7 +73,7 @@ TEST_F(SchuljahrWechselTest, EveryStoredDateFollowsTheNewSchoolYear)
     EXPECT_EQ(wpf.m_Von.GetYmd(), 20061003);
     EXPECT_EQ(weihnacht->m_Von.GetYmd(), 20061224);
     EXPECT_EQ(weihnacht->m_Bis.GetYmd(), 20070106);
-    EXPECT_NE(sj.GetTagRecord(Ymd(20070629).GetTag()), nullptr);
+    EXPECT_NE(sj.GetTagRecord(Datum(20070629).GetTag()), nullptr);
     EXPECT_EQ(sj.m_Bereich.m_Von.GetYmd(), 20060901);
     EXPECT_EQ(sj.m_Bereich.m_Bis.GetYmd(), 20070630);
     EXPECT_GT(sj.m_Bereich.m_nSchultage, 0);
@@ -88,15 +83,15 @@ TEST_F(SchuljahrWechselTest, EveryStoredDateFollowsTheNewSchoolYear)
 TEST_F(SchuljahrWechselTest, LessonDatesFollowTheNewSchoolYear)
 {
     CUnt* gegeben = TheUntListe().NewUnt();
-    gegeben->m_VonDatum = Ymd(20051003);
-    gegeben->m_BisDatum = Ymd(20060331);
+    gegeben->m_VonDatum = Datum(20051003);
+    gegeben->m_BisDatum = Datum(20060331);
     gegeben->m_nLeer = 0;
     CUnt* offen = TheUntListe().NewUnt();
-    offen->m_VonDatum = Ymd(20051003);
-    offen->m_BisDatum = Ymd(20060331);
+    offen->m_VonDatum = Datum(20051003);
+    offen->m_BisDatum = Datum(20060331);
     offen->m_nLeer = CUnt::kLeerVon | CUnt::kLeerBis;
 
-    TheDaten().SetSchuljahr(Ymd(20060901), Ymd(20070630), 1);
+    TheDaten().SetSchuljahr(Datum(20060901), Datum(20070630), 1);
 
     EXPECT_EQ(gegeben->m_VonDatum.GetYmd(), 20061003);
     EXPECT_EQ(gegeben->m_BisDatum.GetYmd(), 20070331);
@@ -108,9 +103,9 @@ TEST_F(SchuljahrWechselTest, LessonDatesFollowTheNewSchoolYear)
 TEST_F(SchuljahrWechselTest, ANotGivenDateTakesTheNewStartWithoutAYearShift)
 {
     CKla& k1a = *m_Schule.k1a;
-    k1a.m_DatumVon = Ymd(20051010);
+    k1a.m_DatumVon = Datum(20051010);
     k1a.m_nKlaFlagsA |= CKla::kVonLeer;
-    TheDaten().SetSchuljahr(Ymd(20050905), Ymd(20060630), 1);
+    TheDaten().SetSchuljahr(Datum(20050905), Datum(20060630), 1);
     EXPECT_EQ(TheSchuljahr().m_nJahresVerschiebung, 0);
     EXPECT_EQ(k1a.m_DatumVon.GetYmd(), 20050905);
 }
@@ -123,8 +118,8 @@ TEST_F(SchuljahrWechselTest, TheYearShiftRoundsAtHalfAYear)
     };
     for (const Fall& fall : {Fall{365, 1}, Fall{183, 1}, Fall{182, 0}, Fall{-182, 0}, Fall{-183, -1}, Fall{-730, -2}}) {
         testenv::SetSchuljahr(20050901, 20060630);
-        CDatum beginn = Ymd(20050901);
-        CDatum ende = Ymd(20060630);
+        CDatum beginn = Datum(20050901);
+        CDatum ende = Datum(20060630);
         beginn.AddTage(fall.tage);
         ende.AddTage(fall.tage);
         TheDaten().SetSchuljahr(beginn, ende, 1);
@@ -135,9 +130,9 @@ TEST_F(SchuljahrWechselTest, TheYearShiftRoundsAtHalfAYear)
 TEST_F(SchuljahrWechselTest, TheSameDatesChangeNothing)
 {
     CKla& k1a = *m_Schule.k1a;
-    k1a.m_DatumVon = Ymd(20051010);
+    k1a.m_DatumVon = Datum(20051010);
     TheSchuljahr().m_nJahresVerschiebung = 7;
-    TheDaten().SetSchuljahr(Ymd(20050901), Ymd(20060630), 1);
+    TheDaten().SetSchuljahr(Datum(20050901), Datum(20060630), 1);
     EXPECT_EQ(TheSchuljahr().m_nJahresVerschiebung, 7);
     EXPECT_EQ(k1a.m_DatumVon.GetYmd(), 20051010);
     EXPECT_EQ(TheSchuljahr().m_VorBeginn.GetYmd(), 20050901);
@@ -171,31 +166,31 @@ TEST_F(SchuljahrWechselTest, MonthsAndWeeksOfTheSchoolYear)
     EXPECT_EQ(WochenImJahr(2005, 0), 52);
     EXPECT_EQ(WochenImJahr(5, kSchulwochen), 18);
 
-    EXPECT_EQ(TagStundeText(Ymd(20050905).GetTag(), 3), "5.9. / Mo-3");
-    EXPECT_EQ(TagStundeText(Ymd(20050905).GetTag(), 99), "5.9. / 99");
+    EXPECT_EQ(TagStundeText(Datum(20050905).GetTag(), 3), "5.9. / Mo-3");
+    EXPECT_EQ(TagStundeText(Datum(20050905).GetTag(), 99), "5.9. / 99");
     EXPECT_GT(HeuteYmd(), 20200101);
 }
 
 TEST_F(SchuljahrWechselTest, AFromToPairIsMadeValid)
 {
-    CDatum von = Ymd(20050801);
-    CDatum bis = Ymd(20050910);
+    CDatum von = Datum(20050801);
+    CDatum bis = Datum(20050910);
     VonBisAnpassen(von, bis, 0);
     EXPECT_EQ(von.GetYmd(), 20050901);
     EXPECT_EQ(bis.GetYmd(), 20050910);
 
-    von = Ymd(20051020);
-    bis = Ymd(20051010);
+    von = Datum(20051020);
+    bis = Datum(20051010);
     VonBisAnpassen(von, bis, 0);
     EXPECT_EQ(von.GetYmd(), 20051010);
     EXPECT_EQ(bis.GetYmd(), 20051020);
 
-    von = Ymd(20051012);  // a Wednesday
+    von = Datum(20051012);  // a Wednesday
     VonBisAnpassen(von, bis, 2);
     EXPECT_EQ(von.GetYmd(), 20051010);
     EXPECT_EQ(bis.GetYmd(), 20051017);
 
-    von = Ymd(20060720);
+    von = Datum(20060720);
     VonBisAnpassen(von, bis, 1);
     EXPECT_EQ(von.GetYmd(), 20060630);
     EXPECT_EQ(bis.GetYmd(), 20060630);

@@ -17,22 +17,17 @@ namespace {
 
 using untlisteschule::Neu;
 
-CDatum Ymd(int ymd)
-{
-    CDatum datum;
-    datum.Set(ymd, 1);
-    return datum;
-}
+using testenv::Datum;
 
 void Von(CUnt& unt, int ymd)
 {
-    unt.m_VonDatum = Ymd(ymd);
+    unt.m_VonDatum = Datum(ymd);
     unt.m_nLeer &= static_cast<std::uint8_t>(~CUnt::kLeerVon);
 }
 
 void Bis(CUnt& unt, int ymd)
 {
-    unt.m_BisDatum = Ymd(ymd);
+    unt.m_BisDatum = Datum(ymd);
     unt.m_nLeer &= static_cast<std::uint8_t>(~CUnt::kLeerBis);
 }
 
@@ -78,34 +73,34 @@ TEST_F(UntGueltigkeitTest, LessonsWhoseRangesCoverTheSameSchoolDaysShareOneRange
     ASSERT_EQ(Bereiche().size(), 3U);
     EXPECT_EQ(Bereiche()[1].get(), danach.m_pZeitbereich);
     EXPECT_GT(Bereiche()[1]->m_nSchultage, Bereiche()[2]->m_nSchultage);
-    EXPECT_EQ(vorFerien.m_pZeitbereich->m_Bis, Ymd(20241025));
+    EXPECT_EQ(vorFerien.m_pZeitbereich->m_Bis, Datum(20241025));
 }
 
 TEST_F(UntGueltigkeitTest, TheLessonsOwnDateWinsOverItsGroupAndAClassNarrowsTheRange)
 {
-    m_Schule.wpf->m_Von = Ymd(20241001);
-    m_Schule.wpf->m_Bis = Ymd(20250331);
+    m_Schule.wpf->m_Von = Datum(20241001);
+    m_Schule.wpf->m_Bis = Datum(20250331);
     CUnt& gruppe = Neu(1);
     gruppe.m_pGru = m_Schule.wpf;
     CUnt& eigen = Neu(2);
     eigen.m_pGru = m_Schule.wpf;
     Von(eigen, 20240916);
-    m_Schule.k1a->m_DatumVon = Ymd(20241104);
+    m_Schule.k1a->m_DatumVon = Datum(20241104);
     CUnt& klasse = Neu(3, {m_Schule.k1a});
     m_Liste.UpdateDates();
 
-    EXPECT_EQ(gruppe.m_pZeitbereich->m_Von, Ymd(20241001));
-    EXPECT_EQ(gruppe.m_pZeitbereich->m_Bis, Ymd(20250331));
-    EXPECT_EQ(eigen.m_pZeitbereich->m_Von, Ymd(20240916));
-    EXPECT_EQ(eigen.m_pZeitbereich->m_Bis, Ymd(20250331));
-    EXPECT_EQ(klasse.m_pZeitbereich->m_Von, Ymd(20241104));
+    EXPECT_EQ(gruppe.m_pZeitbereich->m_Von, Datum(20241001));
+    EXPECT_EQ(gruppe.m_pZeitbereich->m_Bis, Datum(20250331));
+    EXPECT_EQ(eigen.m_pZeitbereich->m_Von, Datum(20240916));
+    EXPECT_EQ(eigen.m_pZeitbereich->m_Bis, Datum(20250331));
+    EXPECT_EQ(klasse.m_pZeitbereich->m_Von, Datum(20241104));
     EXPECT_NE(klasse.m_nZustand6 & CUnt::kZ6KlasseBereich, 0);
     EXPECT_EQ(gruppe.m_nZustand6 & CUnt::kZ6KlasseBereich, 0);
-    EXPECT_EQ(klasse.GetSpaetesterBeginn(0), Ymd(20241104).GetTag());
-    EXPECT_EQ(eigen.GetSpaetesterBeginn(0), Ymd(20240916).GetTag());
-    EXPECT_EQ(eigen.GetFruehestesEnde(0), Ymd(20250331).GetTag());
+    EXPECT_EQ(klasse.GetSpaetesterBeginn(0), Datum(20241104).GetTag());
+    EXPECT_EQ(eigen.GetSpaetesterBeginn(0), Datum(20240916).GetTag());
+    EXPECT_EQ(eigen.GetFruehestesEnde(0), Datum(20250331).GetTag());
 
-    m_Schule.k1a->m_DatumVon = Ymd(20240902);
+    m_Schule.k1a->m_DatumVon = Datum(20240902);
     klasse.BuildZeitbereich();
     EXPECT_EQ(klasse.m_nZustand6 & CUnt::kZ6KlasseBereich, 0);
     EXPECT_EQ(klasse.m_pZeitbereich, Bereiche().front().get());
@@ -155,8 +150,8 @@ TEST_F(UntGueltigkeitTest, ValuesAreScaledToTheShareOfTheCurrentRange)
     Bis(unt, 20241011);  // six weeks
     m_Liste.UpdateDates();
     CZeitbereich aktuell;
-    aktuell.m_Von = Ymd(20240902);
-    aktuell.m_Bis = Ymd(20241122);  // twelve weeks with a week of holidays
+    aktuell.m_Von = Datum(20240902);
+    aktuell.m_Bis = Datum(20241122);  // twelve weeks with a week of holidays
     aktuell.Recount();
     ASSERT_EQ(aktuell.m_nSchultage, 55);
     AktuellesSchuljahr().m_pAktuellerBereich = &aktuell;
@@ -164,7 +159,7 @@ TEST_F(UntGueltigkeitTest, ValuesAreScaledToTheShareOfTheCurrentRange)
     // 30 of 55 days: 2 * 30 / 55 = 1.0909 -> 109 hundredths.
     EXPECT_EQ(unt.SkaliereAufBereich(2), 109);
 
-    aktuell.m_Bis = Ymd(20241129);
+    aktuell.m_Bis = Datum(20241129);
     aktuell.Recount();
     ASSERT_EQ(aktuell.m_nSchultage, 60);
     EXPECT_EQ(unt.SkaliereAufBereich(2), 100);
@@ -214,10 +209,10 @@ TEST_F(UntGueltigkeitTest, CalcJahresStundenCountsEveryDayOfTheSpanOnce)
     for (int tag = 1; tag <= 5; ++tag) unt.m_aStd[static_cast<std::size_t>(tag - 1)].m_nStunde = Slot(tag, 3);
     m_Liste.UpdateDates();
     // Wednesday to the Tuesday 13 days later: Wed-Fri, Mon-Fri, Mon-Tue.
-    m_Liste.CalcJahresStunden(Ymd(20240904).GetTag(), Ymd(20240917).GetTag());
+    m_Liste.CalcJahresStunden(Datum(20240904).GetTag(), Datum(20240917).GetTag());
     EXPECT_EQ(unt.m_nJahresStunden, 10);
     // Over the holidays only the school days count.
-    m_Liste.CalcJahresStunden(Ymd(20241021).GetTag(), Ymd(20241110).GetTag());
+    m_Liste.CalcJahresStunden(Datum(20241021).GetTag(), Datum(20241110).GetTag());
     EXPECT_EQ(unt.m_nJahresStunden, 10);
 }
 
@@ -232,15 +227,15 @@ TEST_F(UntGueltigkeitTest, RebuildingTheRangesLeavesNoLessonWithAnOldOne)
     m_Liste.RebuildZeitbereiche();
     EXPECT_EQ(geloescht.m_pZeitbereich, nullptr);
     ASSERT_NE(unt.m_pZeitbereich, nullptr);
-    EXPECT_EQ(unt.m_pZeitbereich->m_Bis, Ymd(20241220));
+    EXPECT_EQ(unt.m_pZeitbereich->m_Bis, Datum(20241220));
     EXPECT_EQ(Bereiche().size(), 2U);
 }
 
 TEST_F(UntGueltigkeitTest, ALessonOfSeveralGroupsKeepsOneRangePerGroup)
 {
     CGru* zweite = static_cast<CGru*>(fixture::NeuesElement('G', "G2"));
-    m_Schule.wpf->m_Bis = Ymd(20241220);
-    zweite->m_Von = Ymd(20250107);
+    m_Schule.wpf->m_Bis = Datum(20241220);
+    zweite->m_Von = Datum(20250107);
     CUnt& unt = Neu(1);
     unt.m_pGru = m_Schule.wpf;
     unt.m_GruBereiche.emplace();
@@ -251,8 +246,8 @@ TEST_F(UntGueltigkeitTest, ALessonOfSeveralGroupsKeepsOneRangePerGroup)
     const CZeitbereich* zweiter = (*unt.m_GruBereiche)[zweite];
     ASSERT_NE(erster, nullptr);
     ASSERT_NE(zweiter, nullptr);
-    EXPECT_EQ(erster->m_Bis, Ymd(20241220));
-    EXPECT_EQ(zweiter->m_Von, Ymd(20250107));
+    EXPECT_EQ(erster->m_Bis, Datum(20241220));
+    EXPECT_EQ(zweiter->m_Von, Datum(20250107));
     EXPECT_EQ(unt.m_pZeitbereich, erster);
     EXPECT_EQ(unt.m_pGru, m_Schule.wpf);
 
@@ -331,11 +326,11 @@ TEST_F(UntPeriodenKopienTest, PeriodCopiesAndDatabaseNumbers)
 TEST_F(UntPeriodenKopienTest, TheDaysOfALessonAreThoseOfItsPeriod)
 {
     CPeriodenVerw& verw = ThePeriodenVerw();
-    verw.GetPeriode(0)->m_Von = Ymd(20240902);
-    verw.GetPeriode(1)->m_Von = Ymd(20250101);
-    verw.GetPeriode(1)->m_Bis = Ymd(20250331);
-    verw.GetPeriode(2)->m_Von = Ymd(20250401);
-    verw.GetPeriode(2)->m_Bis = Ymd(20250630);
+    verw.GetPeriode(0)->m_Von = Datum(20240902);
+    verw.GetPeriode(1)->m_Von = Datum(20250101);
+    verw.GetPeriode(1)->m_Bis = Datum(20250331);
+    verw.GetPeriode(2)->m_Von = Datum(20250401);
+    verw.GetPeriode(2)->m_Bis = Datum(20250630);
     verw.UpdateTage(0);
     CUnt& unt = Neu(4);
     verw.CreateTables();
@@ -345,8 +340,8 @@ TEST_F(UntPeriodenKopienTest, TheDaysOfALessonAreThoseOfItsPeriod)
     ASSERT_TRUE(kopie->IsValidIn(nullptr, tage));
     EXPECT_EQ(CountTageBits(tage), CountTageBits(verw.GetPeriode(1)->m_Schultage));
     CZeitbereich herbst;
-    herbst.m_Von = Ymd(20240902);
-    herbst.m_Bis = Ymd(20241220);
+    herbst.m_Von = Datum(20240902);
+    herbst.m_Bis = Datum(20241220);
     herbst.Recount();
     EXPECT_FALSE(kopie->IsValidIn(&herbst, tage));
 
@@ -354,10 +349,10 @@ TEST_F(UntPeriodenKopienTest, TheDaysOfALessonAreThoseOfItsPeriod)
     CDatum bis;
     verw.m_pAktivePeriode = verw.GetPeriode(1);
     unt.GetDatumsBereich(von, bis, CUnt::kImPeriode);
-    EXPECT_EQ(von, Ymd(20250101));
-    EXPECT_EQ(bis, Ymd(20250331));
-    EXPECT_EQ(kopie->GetSpaetesterBeginn(CUnt::kImPeriode), Ymd(20250101).GetTag());
-    EXPECT_EQ(kopie->GetFruehestesEnde(CUnt::kImPeriode), Ymd(20250331).GetTag());
+    EXPECT_EQ(von, Datum(20250101));
+    EXPECT_EQ(bis, Datum(20250331));
+    EXPECT_EQ(kopie->GetSpaetesterBeginn(CUnt::kImPeriode), Datum(20250101).GetTag());
+    EXPECT_EQ(kopie->GetFruehestesEnde(CUnt::kImPeriode), Datum(20250331).GetTag());
 }
 
 }  // namespace

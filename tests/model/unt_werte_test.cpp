@@ -27,12 +27,7 @@ using koppschule::Zeile;
 constexpr int kBeginn = 20250901;
 constexpr int kEnde = 20251221;
 
-CDatum Datum(int ymd)
-{
-    CDatum datum;
-    datum.Set(ymd, 1);
-    return datum;
-}
+using testenv::Datum;
 
 void SetCode(WertCode& code, std::string_view text)
 {

@@ -115,7 +115,9 @@ TEST_F(ZeitrasterUebernahmeTest, ValuesOfARemovedLastPeriodAreDropped)
     const CKla& k1a = *m_Schule.k1a;
     EXPECT_EQ(k1a.m_Zeitwunsch.Get(Slot(2, 3, 5)), 4);
     for (int s = 1; s <= 25; ++s) {
-        if (s != Slot(2, 3, 5)) EXPECT_EQ(k1a.m_Zeitwunsch.Get(s), 0) << s;
+        if (s != Slot(2, 3, 5)) {
+            EXPECT_EQ(k1a.m_Zeitwunsch.Get(s), 0) << s;
+        }
     }
     ASSERT_EQ(k1a.m_aSlots.size(), 26U);
     EXPECT_EQ(k1a.m_aSlots[Slot(2, 3, 5)].m_pUnt, m_pUnt);

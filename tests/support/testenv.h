@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/datum.h"
 #include "base/meldung.h"
 
 class CRecordingSink final : public IMeldungSink {
@@ -23,6 +24,14 @@ public:
 };
 
 namespace testenv {
+
+// The date of a yyyymmdd number.
+inline CDatum Datum(int ymd)
+{
+    CDatum datum;
+    datum.Set(ymd, 1);
+    return datum;
+}
 
 // The sink installed for the whole run; tests clear it as they need.
 CRecordingSink& Meldungen();
