@@ -156,6 +156,29 @@ public:
     void SetSicherung(int generationen, int intervall);
     [[nodiscard]] int GetSicherungsTimer() const { return m_nTimer; }
 
+    // ---- BEGIN application shell: backup state --------------------------------
+    // The backup procedure (the shell's timer procedure) reads and writes
+    // these: the setting "back up only after changes", the flag "changed
+    // since the last backup" (the shell's document sets it with every
+    // modification), and the flag set while a backup is written. A backup
+    // writes a temporary file through OnSaveDocument and then puts the path
+    // of the data file last read or saved back.
+    [[nodiscard]] bool IsSicherungNurNachAenderung() const { return m_bSicherungNurNachAenderung; }
+    void SetSicherungNurNachAenderung(bool nur) { m_bSicherungNurNachAenderung = nur; }
+    [[nodiscard]] bool IsGeaendertSeitSicherung() const { return m_bGeaendertSeitSicherung; }
+    void SetGeaendertSeitSicherung(bool geaendert) { m_bGeaendertSeitSicherung = geaendert; }
+    [[nodiscard]] bool IsSicherungLaeuft() const { return m_bSicherungLaeuft; }
+    void SetSicherungLaeuft(bool laeuft) { m_bSicherungLaeuft = laeuft; }
+    static void SetLetzteDatei(const std::filesystem::path& pfad) { s_LetzteDatei = pfad; }
+
+private:
+    bool m_bSicherungNurNachAenderung = false;
+    bool m_bGeaendertSeitSicherung = false;
+    bool m_bSicherungLaeuft = false;
+
+public:
+    // ---- END application shell: backup state ----------------------------------
+
 private:
     static inline CHDoc* s_pAktuell = nullptr;
     static inline CHDoc* s_pZweit = nullptr;
