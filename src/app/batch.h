@@ -1,10 +1,36 @@
 #pragma once
-// The command-line batch actions (export, import, HTML, XML). They run
-// without a display and without any message box, then end the program.
+// The command-line batch actions: export, import, HTML output and XML
+// transfer. They run during start-up, after the data file named on the
+// command line was opened, without a display and without a message loop,
+// and end the program. Every message box is silent then (the batch flag of
+// CHApp); the document's own questions are answered as CBatchUmgebung
+// says. Failures go to the error stream as one line each and end the run
+// with a non-zero exit code.
 
+#include <optional>
 #include <ostream>
 
+#include "app/batchaktionen.h"
 #include "app/kommandozeile.h"
 
-// Runs the batch action of the command line; returns the process exit code.
-int RunBatch(const CKommandozeile& kommandozeile, std::ostream& fehlerAusgabe);
+// Exit codes of a batch run.
+inline constexpr int kBatchErledigt = 0;
+inline constexpr int kBatchNichtsZuTun = 2;     // no interface number, no data file to import into
+inline constexpr int kBatchNichtVorhanden = 3;  // the action's subsystem is not in this build
+inline constexpr int kBatchFehler = 4;          // a file could not be read, written or saved
+
+// Runs the batch action of the options on the current document (the one
+// start-up opened; none when no file was named). The "date" option first
+// makes the period that holds the day the active one (also when no action
+// follows); then the action runs; an import that read everything saves
+// the document. After an action the current document is closed; its owner
+// deletes it. Returns none when the options hold no batch action (start-up
+// goes on), else the exit code.
+std::optional<int> RunBatchAction(const CStartOptionen& optionen, IBatchAktionen& aktionen, std::ostream& fehler);
+
+// The whole batch run of a command line that holds a batch action: opens
+// the data file it names as the current document (with CBatchUmgebung
+// installed meanwhile), runs the action with StandardBatchAktionen() and
+// deletes the document. Returns the exit code; kBatchFehler when the named
+// file could not be opened.
+int RunBatch(const CKommandozeile& kommandozeile, std::ostream& fehler);

@@ -21,95 +21,117 @@ bool BeginntMit(std::string_view text, std::string_view prefix)
     return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
 }
 
-// The whole text as a number; nullopt when it is not one.
-std::optional<int> Zahl(std::string_view text)
+// The leading decimal number of the text (blanks and a sign allowed before
+// it); 0 when it does not begin with one.
+int FuehrendeZahl(std::string_view text)
 {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0) text.remove_prefix(1);
+    if (BeginntMit(text, "+")) text.remove_prefix(1);
     int value = 0;
-    const auto* ende = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), ende, value);
-    if (ec != std::errc() || ptr != ende || text.empty()) return std::nullopt;
+    std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
-// "value" or "value,number": the number after the last comma.
-void WertMitNummer(std::string_view wert, CStartOptionen& optionen)
+// The text after the first "="; none when the text holds none.
+std::optional<std::string_view> NachGleich(std::string_view text)
 {
-    const auto komma = wert.rfind(',');
-    if (komma != std::string_view::npos) {
-        if (const auto nummer = Zahl(wert.substr(komma + 1))) {
-            optionen.m_nNummer = *nummer;
-            wert = wert.substr(0, komma);
-        }
-    }
-    optionen.m_strArgument = std::string(wert);
+    const auto gleich = text.find('=');
+    if (gleich == std::string_view::npos) return std::nullopt;
+    return text.substr(gleich + 1);
 }
 
-bool ParseOption(std::string_view arg, CKommandozeile& result)
+// "exp" and "imp": the number between the word and "=", then the path.
+void Schnittstelle(std::string_view text, CStartOptionen& o)
 {
-    const auto gleich = arg.find('=');
-    const std::string name = Klein(arg.substr(0, gleich));
-    const bool hatWert = gleich != std::string_view::npos;
-    const std::string_view wert = hatWert ? arg.substr(gleich + 1) : std::string_view();
-    CStartOptionen& o = result.optionen;
-
-    if (name == "h" || name == "help" || name == "?") {
-        result.hilfe = true;
-    } else if (BeginntMit(name, "cmp")) {
-        o.m_bVergleich = 1;
-    } else if (BeginntMit(name, "ro")) {
-        o.m_bNurLesen = 1;
-    } else if (BeginntMit(name, "ini")) {
-        if (!hatWert) return false;
-        result.ini = std::string(wert);
-    } else if (BeginntMit(name, "exp") || BeginntMit(name, "imp")) {
-        if (!hatWert) return false;
-        const std::string_view nummer = std::string_view(name).substr(3);
-        if (nummer == "*") {
-            o.m_nNummer = -1;
-        } else if (const auto n = Zahl(nummer)) {
-            o.m_nNummer = *n;
-        } else if (!nummer.empty()) {
-            return false;
-        }
-        o.m_nAktion = BeginntMit(name, "exp") ? CStartOptionen::Export : CStartOptionen::Import;
-        o.m_strArgument = std::string(wert);
-    } else if (BeginntMit(name, "html") || BeginntMit(name, "xml")) {
-        if (!hatWert) return false;
-        o.m_nAktion = BeginntMit(name, "html") ? CStartOptionen::Html : CStartOptionen::Xml;
-        WertMitNummer(wert, o);
-    } else if (BeginntMit(name, "date")) {
-        if (!hatWert) return false;
-        const CDatum datum = DatumFromText(wert, 4);
-        if (datum.IsEmpty()) return false;
-        o.m_nDatum = datum.GetYmd();
+    o.m_nAktion = (text.front() == 'E' || text.front() == 'e') ? CStartOptionen::Export : CStartOptionen::Import;
+    const auto gleich = text.find('=');
+    const std::string_view nummer = text.substr(3, gleich == std::string_view::npos ? std::string_view::npos : gleich - 3);
+    if (nummer.empty()) {
+        o.m_nNummer = 0;
+    } else if (nummer.front() == '*') {
+        o.m_nNummer = -1;
     } else {
-        return false;
+        o.m_nNummer = FuehrendeZahl(nummer);
     }
-    return true;
+    if (const auto pfad = NachGleich(text)) o.m_strArgument = std::string(*pfad);
+}
+
+// "html" and "xml": "=" and a path, optionally "," and a number.
+void PfadMitNummer(std::string_view text, CStartOptionen& o)
+{
+    if (const auto komma = text.find(','); komma != std::string_view::npos) {
+        o.m_nNummer = FuehrendeZahl(text.substr(komma + 1));
+    }
+    if (const auto pfad = NachGleich(text)) o.m_strArgument = std::string(pfad->substr(0, pfad->find(',')));
+}
+
+// Where the Info part of a file name begins: the separator before
+// "SESSION=", else a trailing ",INFO" or " INFO" with at most one letter.
+std::optional<std::size_t> InfoBeginn(const std::string& klein, char& modus, const std::string& datei)
+{
+    if (const auto session = klein.find("session="); session != std::string::npos) {
+        const bool trenner = session > 0 && (klein[session - 1] == ',' || klein[session - 1] == ' ');
+        return trenner ? session - 1 : session;
+    }
+    for (const std::string_view suffix : {",info", " info"}) {
+        const auto pos = klein.rfind(suffix);
+        if (pos == std::string::npos || klein.size() - pos - suffix.size() > 1) continue;
+        if (pos + suffix.size() < datei.size()) modus = datei[pos + suffix.size()];
+        return pos;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
+
+void ParseOption(std::string_view text, CKommandozeile& result)
+{
+    CStartOptionen& o = result.optionen;
+    const std::string klein = Klein(text);
+    if (BeginntMit(klein, "cmp")) {
+        o.m_bVergleich = 1;
+    } else if (BeginntMit(klein, "ro")) {
+        o.m_bNurLesen = 1;
+    } else if (BeginntMit(klein, "ini")) {
+        // "ini=" alone leaves the profile where it is.
+        if (const auto pfad = NachGleich(text); pfad && !pfad->empty()) result.ini = std::string(*pfad);
+    } else if (BeginntMit(klein, "exp") || BeginntMit(klein, "imp")) {
+        Schnittstelle(text, o);
+    } else if (BeginntMit(klein, "html")) {
+        o.m_nAktion = CStartOptionen::Html;
+        PfadMitNummer(text, o);
+    } else if (BeginntMit(klein, "date")) {
+        if (const auto datum = NachGleich(text)) o.m_nDatum = DatumFromText(*datum, 0).GetYmd();
+    } else if (BeginntMit(klein, "xml")) {
+        o.m_nAktion = CStartOptionen::Xml;
+        PfadMitNummer(text, o);
+    }
+}
+
+bool InfoSuffixAbschneiden(std::string& datei, char& modus)
+{
+    // The "SESSION=" part goes first; an "INFO" suffix may stand before it.
+    bool gefunden = false;
+    while (const auto beginn = InfoBeginn(Klein(datei), modus, datei)) {
+        datei.resize(*beginn);
+        gefunden = true;
+    }
+    return gefunden;
+}
 
 CKommandozeile ParseKommandozeile(const std::vector<std::string>& argumente)
 {
     CKommandozeile result;
     for (const std::string& arg : argumente) {
-        if (BeginntMit(arg, "-") && arg.size() > 1) {
-            const std::string_view option = std::string_view(arg).substr(BeginntMit(arg, "--") ? 2 : 1);
-            if (!ParseOption(option, result)) result.fehler.push_back(arg);
-            continue;
-        }
-        std::string datei = arg;
-        const std::string klein = Klein(datei);
-        const auto info = klein.rfind(",info");
-        if (info != std::string::npos && info + 5 >= klein.size() - 1) {
-            if (info + 5 < datei.size()) result.infoModus = datei[info + 5];
-            datei.resize(info);
-        }
-        if (!result.datei.empty()) {
-            result.fehler.push_back(arg);
-        } else {
-            result.datei = datei;
+        if (arg == "-h" || arg == "--help" || arg == "-?") {
+            result.hilfe = true;
+        } else if (BeginntMit(arg, "-") && arg.size() > 1) {
+            ParseOption(std::string_view(arg).substr(BeginntMit(arg, "--") ? 2 : 1), result);
+        } else if (result.datei.empty()) {
+            // The first plain argument is the data file; further ones are
+            // ignored.
+            result.datei = arg;
+            result.info = InfoSuffixAbschneiden(result.datei, result.infoModus);
         }
     }
     return result;
@@ -120,17 +142,24 @@ std::string KommandozeilenHilfe()
     return "Usage: horix [options] [data file[,INFO<letter>]]\n"
            "\n"
            "Without a batch option the program window opens (on the data file, if named).\n"
+           "A batch option runs on the data file without a window and ends the program;\n"
+           "options that are not listed here are ignored.\n"
            "\n"
            "Options:\n"
            "  --cmp               start as the comparison partner of a running instance\n"
            "  --ro                open the data file read-only\n"
            "  --ini=FILE          use FILE as the program profile\n"
-           "  --date=YYYYMMDD     work on this date\n"
-           "  --exp<n>=FOLDER     batch: export through interface n (* for all)\n"
-           "  --imp<n>=FOLDER     batch: import through interface n\n"
-           "  --html=FOLDER[,n]   batch: write the HTML pages with profile n\n"
-           "  --xml=FILE[,n]      batch: write the XML transfer file with profile n\n"
+           "  --date=YYYYMMDD     make the period that holds this day the active one\n"
+           "  --exp<n>=PATH       batch: export through interface n (* for 1 to 19 into folder PATH)\n"
+           "  --imp<n>=FILE       batch: import through interface n and save the data file\n"
+           "                      (--imp* imports 1 to 19 from their default files)\n"
+           "  --html[=FOLDER][,n] batch: write the HTML pages of info profile n (1 to 8, else 1)\n"
+           "  --xml=FILE          batch: write the XML transfer file\n"
            "  -h, --help          show this text\n"
+           "\n"
+           "Exit codes of a batch run: 0 done, 2 nothing to do (no interface number, no\n"
+           "data file to import into), 3 the action is not available in this build,\n"
+           "4 the action or the data file failed.\n"
            "\n"
            "Environment:\n"
            "  HORIX_CONFIG_DIR    folder of the settings files (default ~/.config/kv-Horix)\n"

@@ -1,25 +1,45 @@
 #pragma once
-// The command line of horix: an optional data file (with a suffix ",INFO"
-// and a letter for the Info display mode) and the options cmp, ro, ini,
-// exp, imp, html, date and xml. Options start with "-" or "--" and are
-// recognised by a case-insensitive prefix; values follow "=".
+// The command line of horix: an optional data file and the options cmp, ro,
+// ini, exp, imp, html, date and xml. An option starts with "-" or "--"; its
+// text is compared, ignoring case, with those words as prefixes in that
+// order, and the first word that matches decides. What follows the word is
+// read as ParseOption describes; an option that matches no word is ignored.
+//
+// The data file may carry the Info display suffix: a trailing ",INFO" or
+// " INFO" with one letter, or a part beginning with "SESSION=".
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/startoptionen.h"
 
 struct CKommandozeile {
     CStartOptionen optionen;
-    std::string datei;              // the data file, without the ",INFO" suffix
-    char infoModus = 0;             // the letter after ",INFO", 0 without
-    std::optional<std::string> ini; // the profile path given with "ini"
-    bool hilfe = false;             // "-h", "--help"
-    std::vector<std::string> fehler;  // arguments that could not be read
+    std::string datei;               // the data file, without the Info suffix
+    bool info = false;               // the Info display suffix was found
+    char infoModus = 0;              // the letter after "INFO", 0 without
+    std::optional<std::string> ini;  // the profile path given with "ini"
+    bool hilfe = false;              // "-h", "--help", "-?"
+    // The file name that starts the program with no file and no autoload.
+    static constexpr std::string_view kOhneDatei = "kv--";
+    // A data file is to be opened: one was named, and it is not kOhneDatei.
+    [[nodiscard]] bool OeffnetDatei() const { return !datei.empty() && datei != kOhneDatei; }
+
+    // Never filled: the grammar ignores what it does not know. Start-up code
+    // that still reports it finds it empty.
+    std::vector<std::string> fehler;
 };
 
 CKommandozeile ParseKommandozeile(const std::vector<std::string>& argumente);
+
+// One option's text without its "-" or "--" (for example "exp3=/tmp/out").
+void ParseOption(std::string_view option, CKommandozeile& kommandozeile);
+
+// Cuts the Info display suffix and the "SESSION=" part off a data file name;
+// true when one was found. `modus` receives the letter after "INFO".
+bool InfoSuffixAbschneiden(std::string& datei, char& modus);
 
 // The usage text printed by --help.
 std::string KommandozeilenHilfe();

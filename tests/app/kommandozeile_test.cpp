@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "app/batch.h"
 #include "app/kommandozeile.h"
 
 namespace {
 
-TEST(Kommandozeile, OptionsFillTheStartRecord)
+TEST(Kommandozeile, OptionsByPrefixInTheirOrder)
 {
     struct Fall {
         std::vector<std::string> argumente;
@@ -15,25 +12,46 @@ TEST(Kommandozeile, OptionsFillTheStartRecord)
         const char* argument;
     };
     const Fall faelle[] = {
+        // The interface number between the word and "=": empty 0, "*" all,
+        // else its leading digits; the word in any case.
         {{"--exp3=/tmp/out"}, CStartOptionen::Export, 3, 0, 0, 0, "/tmp/out"},
-        {{"-EXP*=/tmp/out"}, CStartOptionen::Export, -1, 0, 0, 0, "/tmp/out"},
-        {{"--imp12=/data/in"}, CStartOptionen::Import, 12, 0, 0, 0, "/data/in"},
-        {{"--html=/srv/www,4"}, CStartOptionen::Html, 4, 0, 0, 0, "/srv/www"},
+        {{"-EXP3=/tmp/out"}, CStartOptionen::Export, 3, 0, 0, 0, "/tmp/out"},
+        {{"--Exp*=/tmp/out"}, CStartOptionen::Export, -1, 0, 0, 0, "/tmp/out"},
+        {{"--exp=/tmp/out"}, CStartOptionen::Export, 0, 0, 0, 0, "/tmp/out"},
+        {{"--expx=/tmp/out"}, CStartOptionen::Export, 0, 0, 0, 0, "/tmp/out"},
+        {{"--exp12abc=/a=b"}, CStartOptionen::Export, 12, 0, 0, 0, "/a=b"},
+        {{"--imp12=/data/in.txt"}, CStartOptionen::Import, 12, 0, 0, 0, "/data/in.txt"},
+        {{"--imp*"}, CStartOptionen::Import, -1, 0, 0, 0, ""},
+        {{"--iMP4"}, CStartOptionen::Import, 4, 0, 0, 0, ""},
+        // html and xml: the path up to the first comma, the number after it.
+        {{"--html=/srv/www,2"}, CStartOptionen::Html, 2, 0, 0, 0, "/srv/www"},
         {{"--html=/srv/www"}, CStartOptionen::Html, 0, 0, 0, 0, "/srv/www"},
-        {{"--xml=/tmp/a,b.xml"}, CStartOptionen::Xml, 0, 0, 0, 0, "/tmp/a,b.xml"},
+        {{"--HTML"}, CStartOptionen::Html, 0, 0, 0, 0, ""},
+        {{"--html,3"}, CStartOptionen::Html, 3, 0, 0, 0, ""},
+        {{"--xml=/tmp/t.xml,5"}, CStartOptionen::Xml, 5, 0, 0, 0, "/tmp/t.xml"},
+        {{"--xml=/tmp/a,b.xml"}, CStartOptionen::Xml, 0, 0, 0, 0, "/tmp/a"},
+        // Flags: anything that begins with the word.
         {{"--cmp"}, CStartOptionen::keine, 0, 1, 0, 0, ""},
+        {{"-CMPX"}, CStartOptionen::keine, 0, 1, 0, 0, ""},
         {{"--ro", "--date=20061024"}, CStartOptionen::keine, 0, 0, 1, 20061024, ""},
+        {{"--roexp3=/x"}, CStartOptionen::keine, 0, 0, 1, 0, ""},
+        {{"--date"}, CStartOptionen::keine, 0, 0, 0, 0, ""},
+        {{"--date="}, CStartOptionen::keine, 0, 0, 0, 0, ""},
+        // Unknown options are ignored; the last action counts.
+        {{"--frobnicate", "-p", "--", "--xml=/a", "--exp2=/b"}, CStartOptionen::Export, 2, 0, 0, 0, "/b"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.argumente.front());
         const CKommandozeile k = ParseKommandozeile(f.argumente);
-        EXPECT_TRUE(k.fehler.empty());
         EXPECT_EQ(k.optionen.m_nAktion, f.aktion);
         EXPECT_EQ(k.optionen.m_nNummer, f.nummer);
         EXPECT_EQ(k.optionen.m_bVergleich, f.vergleich);
         EXPECT_EQ(k.optionen.m_bNurLesen, f.nurLesen);
         EXPECT_EQ(k.optionen.m_nDatum, f.datum);
         EXPECT_EQ(k.optionen.m_strArgument, f.argument);
+        EXPECT_TRUE(k.fehler.empty());
+        EXPECT_FALSE(k.ini.has_value());
+        EXPECT_FALSE(k.hilfe);
     }
 }
 
@@ -44,34 +62,49 @@ TEST(Kommandozeile, BatchOrComparisonSilencesMessages)
     EXPECT_FALSE(ParseKommandozeile({"--ro", "schule.kvn"}).optionen.IstBatchOderVergleich());
 }
 
-TEST(Kommandozeile, DataFileIniAndInfoSuffix)
+TEST(Kommandozeile, IniReplacesTheProfileOnlyWithAName)
 {
-    const CKommandozeile k = ParseKommandozeile({"--ini=/etc/horix/mein.ini", "/home/a/schule.kvn,INFOb"});
-    ASSERT_TRUE(k.ini.has_value());
-    EXPECT_EQ(*k.ini, "/etc/horix/mein.ini");
-    EXPECT_EQ(k.datei, "/home/a/schule.kvn");
-    EXPECT_EQ(k.infoModus, 'b');
-    EXPECT_EQ(ParseKommandozeile({"a,b.kvn"}).datei, "a,b.kvn");
+    EXPECT_EQ(ParseKommandozeile({"--INI=/etc/horix/Mein.ini"}).ini.value_or(""), "/etc/horix/Mein.ini");
+    EXPECT_EQ(ParseKommandozeile({"--ini=a=b.ini"}).ini.value_or(""), "a=b.ini");
+    EXPECT_FALSE(ParseKommandozeile({"--ini="}).ini.has_value());
+    EXPECT_FALSE(ParseKommandozeile({"--ini"}).ini.has_value());
 }
 
-TEST(Kommandozeile, UnreadableArgumentsAreReported)
+TEST(Kommandozeile, DataFileAndInfoSuffix)
 {
-    const std::vector<std::vector<std::string>> faelle = {
-        {"--frobnicate"}, {"--exp3"}, {"--expx=/tmp"}, {"--date=20061301"}, {"--ini"}, {"a.kvn", "b.kvn"},
+    struct Fall {
+        const char* argument;
+        const char* datei;
+        bool info;
+        char modus;
     };
-    for (const auto& argumente : faelle) {
-        SCOPED_TRACE(argumente.back());
-        EXPECT_EQ(ParseKommandozeile(argumente).fehler.size(), 1U);
+    const Fall faelle[] = {
+        {"/home/a/schule.kvn", "/home/a/schule.kvn", false, 0},
+        {"/home/a/schule.kvn,INFOb", "/home/a/schule.kvn", true, 'b'},
+        {"schule.kvn INFOa", "schule.kvn", true, 'a'},
+        {"schule.kvn,info", "schule.kvn", true, 0},
+        {"schule.kvn,SESSION=4711", "schule.kvn", true, 0},
+        {"schule.kvn,INFOc,SESSION=4711", "schule.kvn", true, 'c'},
+        {"a,b.kvn", "a,b.kvn", false, 0},
+        {"info,infos.kvn", "info,infos.kvn", false, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argument);
+        const CKommandozeile k = ParseKommandozeile({f.argument, "zweite.kvn"});
+        EXPECT_EQ(k.datei, f.datei);
+        EXPECT_EQ(k.info, f.info);
+        EXPECT_EQ(k.infoModus, f.modus);
+        EXPECT_TRUE(k.OeffnetDatei());
     }
+    EXPECT_FALSE(ParseKommandozeile({"kv--"}).OeffnetDatei());
+    EXPECT_FALSE(ParseKommandozeile({}).OeffnetDatei());
+}
+
+TEST(Kommandozeile, Help)
+{
     EXPECT_TRUE(ParseKommandozeile({"--help"}).hilfe);
     EXPECT_TRUE(ParseKommandozeile({"-h"}).hilfe);
-}
-
-TEST(Batch, UnbuiltActionFailsInsteadOfPretending)
-{
-    std::ostringstream fehler;
-    EXPECT_NE(RunBatch(ParseKommandozeile({"--html=/tmp/x"}), fehler), 0);
-    EXPECT_NE(fehler.str().find("HTML"), std::string::npos);
+    EXPECT_NE(KommandozeilenHilfe().find("--imp"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "app/batchumgebung.h"
+
+#include "base/winstil.h"
+
+int CBatchUmgebung::FrageSpeichern(const CHDoc& /*doc*/) { return IDNO; }

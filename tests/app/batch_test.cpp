@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/batch.h"
+#include "app/batchumgebung.h"
+#include "base/winstil.h"
+#include "document/hdoc.h"
+#include "support/testenv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Inhalt(const fs::path& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+// Records every call and answers with the results set up for it.
+class CAufzeichnendeAktionen final : public IBatchAktionen {
+public:
+    CBatchErgebnis Export(int nummer, const std::string& pfad) override
+    {
+        return Aufzeichnen("exp " + std::to_string(nummer) + " " + pfad, nummer);
+    }
+    CBatchErgebnis Import(int nummer, const std::string& pfad, char trenner) override
+    {
+        // A successful import changes the school.
+        if (CHDoc* doc = CHDoc::GetAktuell()) doc->SetModifiedFlag();
+        return Aufzeichnen("imp " + std::to_string(nummer) + " " + pfad + " " + trenner, nummer);
+    }
+    CBatchErgebnis Html(const std::string& ordner, int profil) override
+    {
+        return Aufzeichnen("html " + ordner + " " + std::to_string(profil), profil);
+    }
+    CBatchErgebnis Xml(const std::string& pfad) override { return Aufzeichnen("xml " + pfad, 0); }
+
+    std::vector<std::string> aufrufe;
+    // The answer for one number; every other one is done.
+    int nummer = -99;
+    CBatchErgebnis::Status status = CBatchErgebnis::kErledigt;
+    // The answer of every number but `nummer`.
+    CBatchErgebnis::Status sonst = CBatchErgebnis::kErledigt;
+
+private:
+    CBatchErgebnis Aufzeichnen(std::string aufruf, int n)
+    {
+        aufrufe.push_back(std::move(aufruf));
+        return {n == nummer ? status : sonst, "it went wrong"};
+    }
+};
+
+class Batch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Ordner = testenv::FreshDir("batch");
+        m_Datei = m_Ordner / "schule.kvn";
+        std::ofstream(m_Datei, std::ios::binary) << "AA01 kv-Horix    2006\r\nRM1   x\r\n";
+        m_Vorher = Inhalt(m_Datei);
+        m_Import = m_Ordner / "KVU003.TXT";
+        std::ofstream(m_Import) << "1;2;3\n";
+    }
+
+    // Opens the school as start-up does, then runs the options.
+    std::optional<int> Lauf(const std::vector<std::string>& argumente, bool oeffnen = true)
+    {
+        const CKommandozeile k = ParseKommandozeile(argumente);
+        CBatchUmgebung umgebung(k.optionen.m_bNurLesen != 0);
+        const CUmgebungInstallation installation(umgebung);
+        m_pDoc.reset();
+        if (oeffnen) {
+            m_pDoc = std::make_unique<CHDoc>();
+            EXPECT_TRUE(m_pDoc->OnOpenDocument(m_Datei));
+            m_pDoc->SetPathName(m_Datei);
+        }
+        m_Fehler.str({});
+        return RunBatchAction(k.optionen, m_Aktionen, m_Fehler);
+    }
+
+    [[nodiscard]] bool Gespeichert() const { return Inhalt(m_Datei) != m_Vorher; }
+
+    fs::path m_Ordner;
+    fs::path m_Datei;
+    fs::path m_Import;
+    std::string m_Vorher;
+    std::unique_ptr<CHDoc> m_pDoc;
+    CAufzeichnendeAktionen m_Aktionen;
+    std::ostringstream m_Fehler;
+};
+
+using Aufrufe = std::vector<std::string>;
+
+TEST_F(Batch, NoActionLeavesTheDocumentOpen)
+{
+    EXPECT_FALSE(Lauf({"--ro", "--date=20061024"}).has_value());
+    EXPECT_EQ(CHDoc::GetAktuell(), m_pDoc.get());
+    EXPECT_TRUE(m_Aktionen.aufrufe.empty());
+}
+
+TEST_F(Batch, ExportOfOneOrEveryInterface)
+{
+    EXPECT_EQ(Lauf({"--exp3=/out/kvu.txt"}), kBatchErledigt);
+    EXPECT_EQ(m_Aktionen.aufrufe, Aufrufe{"exp 3 /out/kvu.txt"});
+    // The document is closed after the action.
+    EXPECT_EQ(CHDoc::GetAktuell(), nullptr);
+
+    for (const char* option : {"--exp*=/out", "--exp*=/out/"}) {
+        m_Aktionen.aufrufe.clear();
+        EXPECT_EQ(Lauf({option}), kBatchErledigt);
+        ASSERT_EQ(m_Aktionen.aufrufe.size(), 19U);
+        EXPECT_EQ(m_Aktionen.aufrufe.front(), "exp 1 /out/");
+        EXPECT_EQ(m_Aktionen.aufrufe.back(), "exp 19 /out/");
+    }
+    EXPECT_FALSE(Gespeichert());
+}
+
+TEST_F(Batch, ExportFailuresAndMissingNumber)
+{
+    // One failing interface of "*": the others still run, the run fails.
+    m_Aktionen.nummer = 5;
+    m_Aktionen.status = CBatchErgebnis::kFehler;
+    EXPECT_EQ(Lauf({"--exp*=/out"}), kBatchFehler);
+    EXPECT_EQ(m_Aktionen.aufrufe.size(), 19U);
+    EXPECT_NE(m_Fehler.str().find("it went wrong"), std::string::npos);
+
+    // Without a number nothing is exported, and the run says so.
+    m_Aktionen.aufrufe.clear();
+    EXPECT_EQ(Lauf({"--exp=/out"}), kBatchNichtsZuTun);
+    EXPECT_TRUE(m_Aktionen.aufrufe.empty());
+    EXPECT_FALSE(m_Fehler.str().empty());
+}
+
+TEST_F(Batch, HtmlProfileOutsideOneToEightIsTheFirst)
+{
+    const std::vector<std::pair<std::string, std::string>> faelle = {
+        {"--html=/www,2", "html /www 2"}, {"--html=/www,8", "html /www 8"}, {"--html=/www", "html /www 1"},
+        {"--html=/www,9", "html /www 1"}, {"--html=/www,-3", "html /www 1"}, {"--html", "html  1"},
+    };
+    for (const auto& [option, aufruf] : faelle) {
+        m_Aktionen.aufrufe.clear();
+        EXPECT_EQ(Lauf({option}, false), kBatchErledigt);
+        EXPECT_EQ(m_Aktionen.aufrufe, Aufrufe{aufruf});
+    }
+    m_Aktionen.aufrufe.clear();
+    EXPECT_EQ(Lauf({"--xml=/tmp/t.xml,4"}, false), kBatchErledigt);
+    EXPECT_EQ(m_Aktionen.aufrufe, Aufrufe{"xml /tmp/t.xml"});
+}
+
+TEST_F(Batch, UnbuiltSubsystemFailsLoudlyOnce)
+{
+    m_Aktionen.sonst = CBatchErgebnis::kNichtVorhanden;
+    for (const char* option : {"--exp*=/out", "--imp*", "--html=/www", "--xml=/x"}) {
+        SCOPED_TRACE(option);
+        m_Aktionen.aufrufe.clear();
+        EXPECT_EQ(Lauf({option}), kBatchNichtVorhanden);
+        EXPECT_EQ(m_Aktionen.aufrufe.size(), 1U);
+        EXPECT_EQ(m_Fehler.str(), "horix: it went wrong\n");
+        EXPECT_FALSE(Gespeichert());
+    }
+    // The actions of this build: none is there yet.
+    std::ostringstream fehler;
+    EXPECT_EQ(RunBatchAction(ParseKommandozeile({"--html=/www"}).optionen, StandardBatchAktionen(), fehler),
+              kBatchNichtVorhanden);
+    EXPECT_NE(fehler.str().find("HTML output is not available"), std::string::npos);
+}
+
+TEST_F(Batch, ImportSavesTheDataFile)
+{
+    const std::string option = "--imp3=" + m_Import.string();
+    EXPECT_EQ(Lauf({option}), kBatchErledigt);
+    EXPECT_EQ(m_Aktionen.aufrufe, Aufrufe{"imp 3 " + m_Import.string() + " ,"});
+    EXPECT_TRUE(Gespeichert());
+    EXPECT_TRUE(m_Fehler.str().empty());
+}
+
+TEST_F(Batch, ImportOfEveryInterfaceSkipsMissingDefaultFiles)
+{
+    m_Aktionen.nummer = 7;
+    m_Aktionen.status = CBatchErgebnis::kErledigt;
+    m_Aktionen.sonst = CBatchErgebnis::kKeineDatei;
+    EXPECT_EQ(Lauf({"--imp*"}), kBatchErledigt);
+    ASSERT_EQ(m_Aktionen.aufrufe.size(), 19U);
+    EXPECT_EQ(m_Aktionen.aufrufe.front(), "imp 1  ,");
+    EXPECT_TRUE(Gespeichert());
+}
+
+// A file that is there but cannot be read, a missing one, a failing import
+// or a read-only data file: an error line, a failed run, and the data file
+// as it was, with no question asked on the way.
+TEST_F(Batch, FailedImportNeitherSavesNorSucceeds)
+{
+    const fs::path ordnerAlsDatei = m_Ordner / "ordner";
+    fs::create_directory(ordnerAlsDatei);
+    struct Fall {
+        std::vector<std::string> argumente;
+        int nummer;  // the interface that fails
+        std::size_t aufrufe;  // "*" stops at the failing interface
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {{"--imp3=" + ordnerAlsDatei.string()}, 0, 0, "cannot be read"},
+        {{"--imp3=" + (m_Ordner / "fehlt.txt").string()}, 0, 0, "does not exist"},
+        {{"--imp3=" + m_Import.string()}, 3, 1, "it went wrong"},
+        {{"--imp*"}, 4, 4, "it went wrong"},
+        {{"--ro", "--imp3=" + m_Import.string()}, 0, 0, "read-only"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.back());
+        m_Aktionen.aufrufe.clear();
+        m_Aktionen.nummer = f.nummer;
+        m_Aktionen.status = CBatchErgebnis::kFehler;
+        testenv::Meldungen().Clear();
+        EXPECT_EQ(Lauf(f.argumente), kBatchFehler);
+        EXPECT_EQ(m_Aktionen.aufrufe.size(), f.aufrufe);
+        EXPECT_NE(m_Fehler.str().find(f.meldung), std::string::npos) << m_Fehler.str();
+        EXPECT_EQ(Inhalt(m_Datei), m_Vorher);
+        EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+        EXPECT_EQ(CHDoc::GetAktuell(), nullptr);
+    }
+}
+
+TEST_F(Batch, ImportNeedsANumberAndADataFile)
+{
+    EXPECT_EQ(Lauf({"--imp=" + m_Import.string()}), kBatchNichtsZuTun);
+    EXPECT_EQ(Lauf({"--imp3=" + m_Import.string()}, false), kBatchNichtsZuTun);
+    EXPECT_TRUE(m_Aktionen.aufrufe.empty());
+    EXPECT_FALSE(Gespeichert());
+}
+
+TEST(BatchUmgebung, AnswersTheSaveQuestionNo)
+{
+    CBatchUmgebung umgebung(true);
+    const CHDoc doc;
+    EXPECT_EQ(umgebung.FrageSpeichern(doc), IDNO);
+    EXPECT_FALSE(umgebung.FrageSpeicherPfad(doc).has_value());
+    EXPECT_TRUE(umgebung.IsNurLesenOption());
+}
+
+}  // namespace
