@@ -173,7 +173,7 @@ int RunBatch(const CKommandozeile& kommandozeile, std::ostream& fehler)
         doc = std::make_unique<CHDoc>();
         if (!doc->OnOpenDocument(pfad)) {
             fehler << "horix: the data file '" << kommandozeile.datei << "' cannot be opened\n";
-            return kBatchFehler;
+            return kBatchDateiFehlt;
         }
         doc->SetPathName(pfad);
     }

@@ -15,6 +15,7 @@
 
 // Exit codes of a batch run.
 inline constexpr int kBatchErledigt = 0;
+inline constexpr int kBatchDateiFehlt = 1;      // the data file named could not be opened (as start-up ends then)
 inline constexpr int kBatchNichtsZuTun = 2;     // no interface number, no data file to import into
 inline constexpr int kBatchNichtVorhanden = 3;  // the action's subsystem is not in this build
 inline constexpr int kBatchFehler = 4;          // a file could not be read, written or saved
@@ -31,6 +32,6 @@ std::optional<int> RunBatchAction(const CStartOptionen& optionen, IBatchAktionen
 // The whole batch run of a command line that holds a batch action: opens
 // the data file it names as the current document (with CBatchUmgebung
 // installed meanwhile), runs the action with StandardBatchAktionen() and
-// deletes the document. Returns the exit code; kBatchFehler when the named
-// file could not be opened.
+// deletes the document. Returns the exit code; kBatchDateiFehlt when the
+// named file could not be opened.
 int RunBatch(const CKommandozeile& kommandozeile, std::ostream& fehler);

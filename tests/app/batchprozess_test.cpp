@@ -1,0 +1,125 @@
+// Runs the horix program itself with batch options on a copy of the demo
+// school: no display is there, the run ends on its own, every failure has
+// its line on stderr and its exit code, and the data file stays as it was.
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/batch.h"
+#include "support/testenv.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Inhalt(const fs::path& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+// The program beside this test in the build tree (tests/app/ -> src/app/).
+fs::path Programm() { return fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "src/app/horix"; }
+
+fs::path DemoSchule() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data/demo/demo.kvn"; }
+
+struct Ergebnis {
+    int code = -1;
+    std::string fehler;
+};
+
+// Runs the program with the arguments in `ordner`, without any display,
+// with its settings in a folder of its own; stderr is collected.
+Ergebnis Starte(const std::vector<std::string>& argumente, const fs::path& ordner)
+{
+    std::vector<std::string> umgebung;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string eintrag = *e;
+        const bool weg = eintrag.rfind("DISPLAY=", 0) == 0 || eintrag.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+                         eintrag.rfind("QT_QPA_PLATFORM=", 0) == 0 || eintrag.rfind("HORIX_CONFIG_DIR=", 0) == 0;
+        if (!weg) umgebung.push_back(eintrag);
+    }
+    fs::create_directories(ordner / "config");
+    umgebung.push_back("HORIX_CONFIG_DIR=" + (ordner / "config").string());
+
+    std::vector<std::string> args{Programm().string()};
+    args.insert(args.end(), argumente.begin(), argumente.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& e : umgebung) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    const fs::path fehlerDatei = ordner / "stderr.txt";
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const int fd = ::open(fehlerDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0 || ::chdir(ordner.c_str()) != 0) ::_exit(126);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    Ergebnis ergebnis;
+    int status = 0;
+    if (kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFEXITED(status)) ergebnis.code = WEXITSTATUS(status);
+    ergebnis.fehler = Inhalt(fehlerDatei);
+    return ergebnis;
+}
+
+TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
+{
+    ASSERT_TRUE(fs::exists(Programm())) << "build the horix program first: " << Programm();
+    ASSERT_TRUE(fs::exists(DemoSchule())) << DemoSchule();
+    const fs::path ordner = testenv::FreshDir("batchprozess");
+    const fs::path schule = ordner / "demo.kvn";
+    fs::copy_file(DemoSchule(), schule);
+    const std::string vorher = Inhalt(schule);
+    const fs::path aus = ordner / "aus";
+    fs::create_directory(aus);
+    const fs::path lesbar = ordner / "KVU003.TXT";
+    std::ofstream(lesbar) << "1a;Klasse 1a\n";
+    fs::create_directory(ordner / "unlesbar.txt");
+    std::ofstream(ordner / "keine.kvn") << "Dies ist keine Datei des Programms\n";
+
+    struct Fall {
+        std::vector<std::string> argumente;
+        int code;
+        const char* zeile;  // a part of the error line
+    };
+    const std::string s = schule.string();
+    const Fall faelle[] = {
+        {{"--exp3=" + aus.string() + "/", s}, kBatchNichtVorhanden, "interface export is not available"},
+        {{"-EXP*=" + aus.string(), s}, kBatchNichtVorhanden, "interface export is not available"},
+        {{"--imp*", s}, kBatchNichtVorhanden, "interface import is not available"},
+        {{"--frobnicate", "--html=" + aus.string() + ",9", s}, kBatchNichtVorhanden, "HTML output is not available"},
+        {{"--xml=" + (aus / "t.xml").string(), s}, kBatchNichtVorhanden, "XML transfer is not available"},
+        {{"--imp3=" + (ordner / "unlesbar.txt").string(), s}, kBatchFehler, "cannot be read"},
+        {{"--imp3=" + (ordner / "fehlt.txt").string(), s}, kBatchFehler, "does not exist"},
+        {{"--ro", "--imp3=" + lesbar.string(), s}, kBatchFehler, "read-only"},
+        {{"--imp3=" + lesbar.string()}, kBatchNichtsZuTun, "needs a data file"},
+        {{"--exp=" + aus.string(), s}, kBatchNichtsZuTun, "no interface number"},
+        {{"--exp3=" + aus.string(), (ordner / "fehlt.kvn").string()}, kBatchDateiFehlt, "cannot be opened"},
+        {{"--exp3=" + aus.string(), "keine.kvn"}, kBatchDateiFehlt, "cannot be opened"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.front());
+        const Ergebnis e = Starte(f.argumente, ordner);
+        EXPECT_EQ(e.code, f.code);
+        EXPECT_NE(e.fehler.find(f.zeile), std::string::npos) << e.fehler;
+        EXPECT_EQ(Inhalt(schule), vorher);
+        EXPECT_TRUE(fs::is_empty(aus));
+    }
+}
+
+}  // namespace
