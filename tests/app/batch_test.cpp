@@ -12,6 +12,7 @@
 #include "app/batchumgebung.h"
 #include "base/winstil.h"
 #include "document/hdoc.h"
+#include "model/periodenverw.h"
 #include "support/testenv.h"
 
 namespace fs = std::filesystem;
@@ -243,6 +244,46 @@ TEST(BatchUmgebung, AnswersTheSaveQuestionNo)
     EXPECT_EQ(umgebung.FrageSpeichern(doc), IDNO);
     EXPECT_FALSE(umgebung.FrageSpeicherPfad(doc).has_value());
     EXPECT_TRUE(umgebung.IsNurLesenOption());
+}
+
+}  // namespace
+
+namespace {
+
+// The date option makes the period that holds the day the active one before
+// the action runs; a day outside the school year counts as its nearest end.
+TEST(BatchDatum, PeriodOfTheDayBecomesActive)
+{
+    testenv::SetSchuljahr(20240902, 20250630);
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    verw.DeleteAll();
+    auto periode = [&verw](const char* name, int von, int bis, CPeriode* mutter) {
+        auto p = std::make_unique<CPeriode>();
+        p->m_strName = name;
+        p->m_Von = testenv::Datum(von);
+        p->m_Bis = testenv::Datum(bis);
+        p->m_pMutter = mutter;
+        verw.m_apPerioden.push_back(std::move(p));
+        verw.Uebernehmen(0);
+    };
+    CAufzeichnendeAktionen aktionen;
+    std::ostringstream fehler;
+    const auto aktivBei = [&](const std::string& datum) {
+        verw.SetAktivePeriode(0);
+        RunBatchAction(ParseKommandozeile({"--date=" + datum, "--xml=/x"}).optionen, aktionen, fehler);
+        return verw.m_nAktivIndex;
+    };
+
+    periode("S1", 20240902, 20250131, nullptr);
+    EXPECT_EQ(aktivBei("20250315"), 0);  // one period: nothing changes
+    periode("S2", 20250201, 20250630, verw.GetPeriode(0));
+    EXPECT_EQ(aktivBei("20250315"), 1);
+    EXPECT_EQ(aktivBei("20241015"), 0);
+    EXPECT_EQ(aktivBei("20260101"), 1);
+    EXPECT_EQ(aktionen.aufrufe.size(), 4U);
+
+    verw.DeleteAll();
+    testenv::SetSchuljahr(0, 0);
 }
 
 }  // namespace
