@@ -61,6 +61,7 @@ struct CSchreibStand {
     int m_nUntPeriodenGrenze = 0;
     int m_nFolge = 0;
     int m_nFolgeGrenze = 0;
+    bool m_bFolgenPerioden = false;  // the sequences' period block is written
     int m_nAlias = 0;
     int m_nAliasGrenze = 0;
     int m_nBandBed = 0;
@@ -161,9 +162,16 @@ bool ListeSchreiben(const Liste& liste, int& position, int grenze, CAsciZeilen& 
     return false;
 }
 
+// With two or more periods every period's sequences go into one block.
 bool Folgen(CSchreibStand& stand, CAsciZeilen& zeilen)
 {
-    return ListeSchreiben(TheDaten().m_apUntFolgen, stand.m_nFolge, stand.m_nFolgeGrenze, zeilen);
+    if (stand.m_pPerioden == nullptr) {
+        return ListeSchreiben(TheDaten().m_apUntFolgen, stand.m_nFolge, stand.m_nFolgeGrenze, zeilen);
+    }
+    if (stand.m_bFolgenPerioden) return false;
+    stand.m_bFolgenPerioden = true;
+    ThePeriodenVerw().WriteFolgen(zeilen, *stand.m_pPerioden);
+    return !zeilen.Zeilen().empty();
 }
 
 bool Aliase(CSchreibStand& stand, CAsciZeilen& zeilen)

@@ -104,14 +104,13 @@ void CPeriodenVerw::CreateTables()
         for (int p = 1; p < perioden; ++p) tabelle->SetUnt(NeueKopie(*unt), p);
         m_apUntPerioden.push_back(std::move(tabelle));
     }
-    // Gap: every lesson sequence keeps period 0 and gets a copy for
-    // period 1 over the period-1 copies, once the sequences' period copies
-    // are kept here.
+    FolgenVerdoppeln();
 }
 
 void CPeriodenVerw::DissolveTables()
 {
     MarkDokumentGeaendert();
+    FolgenAufloesen();
     CUntListe& liste = TheUntListe();
     const bool verbindungLoesen = m_nPeriodenModus == 0 || m_nPeriodenModus == 1;
     for (const auto& tabelle : m_apUntPerioden) {
@@ -151,9 +150,7 @@ void CPeriodenVerw::EditPeriod(int index, int flags, int quelle)
         }
         PeriodenErneuern(*tabelle);
     }
-    // Gap: the sequences' period copies follow (deleted, or copied from
-    // the source period) and the settings object's sequence list is emptied,
-    // once they are kept here.
+    FolgenPeriodeNeuLoeschen(index, flags, quelle);
     m_nPeriodenMarke = -1;
     MarkDokumentGeaendert();
 }
@@ -167,8 +164,7 @@ void CPeriodenVerw::SwapPeriods(int a, int b)
         tabelle->Relink(a);
         tabelle->Relink(b);
     }
-    // Gap: the sequences' period copies exchange a and b and the settings
-    // object's sequence list is emptied, once they are kept here.
+    FolgenTauschen(a, b);
     m_nPeriodenMarke = -1;
 }
 

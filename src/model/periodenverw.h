@@ -18,10 +18,13 @@
 
 #include "model/elperioden.h"
 #include "model/periode.h"
+#include "model/untfolg.h"
 #include "model/untperioden.h"
 
+class CAsciZeilen;
 class CElListe;
 class CStpEl;
+class IPeriodenDatei;
 
 class CPeriodenVerw {
 public:
@@ -190,6 +193,54 @@ public:
     // Every alias of period a gets b and vice versa.
     void AliasPeriodenTauschen(int a, int b);
     // ---- end aliases ----
+
+public:
+    // ---- lesson sequences (periodenverw_folgen.cpp) ----
+    // With two or more periods every period has its own lesson sequences.
+    // The settings object's list holds (and owns) those of one period,
+    // GetFolgenPeriode(); the sequences of every other period are kept
+    // here, each with its period index.
+    std::vector<std::unique_ptr<CUntFolg>> m_apFolgen;
+
+    // The period of the settings object's sequences: the sequence mark, else
+    // the active index.
+    [[nodiscard]] int GetFolgenPeriode() const;
+    // A sequence the data file read for the period: it takes the period
+    // index and goes, with AddUniqueFolg, into the settings object's list
+    // when the period is the current one (the sequence mark becomes that
+    // period), else into the kept sequences.
+    void FolgeGelesen(std::unique_ptr<CUntFolg> folge, int periode);
+    // Store: the settings object's sequences take period b (deleted ones
+    // are destroyed); kept sequences that are deleted or of period b are
+    // destroyed, since the settings object now holds period b.
+    void StoreUntFolgen(int b);
+    // Load: the settings object's sequences go back to the kept ones under
+    // the period loaded last (deleted ones and those without lessons are
+    // destroyed); the kept sequences of period c that are not deleted and
+    // have lessons move into the settings object's list, a lesson of
+    // another period replaced by the lesson list's lesson of its number.
+    void LoadUntFolgen(int c);
+    // The school year was divided: the settings object's sequences keep
+    // period 0 and each gets a copy for every further period over the
+    // lessons' copies for it.
+    void FolgenVerdoppeln();
+    // Back to one period: the sequences of period 0 become the settings
+    // object's, over the lessons' period-0 copies; the others are
+    // destroyed. Runs while the lessons' tables still exist.
+    void FolgenAufloesen();
+    // Flag 1 deletes the sequences of period `index` (later ones move down),
+    // flag 2 inserts at `index` copies of the sequences of period `quelle`
+    // (counted as before the insertion; later ones move up). The settings
+    // object's list is given back first and the sequence mark reset.
+    void FolgenPeriodeNeuLoeschen(int index, int flags, int quelle);
+    // The sequences of periods a and b exchange their periods (the settings
+    // object's list is given back first and the sequence mark reset).
+    void FolgenTauschen(int a, int b);
+    // The "0F" records of every period's sequences into one block "0p.",
+    // grouped by period through the data file's period writer. Nothing
+    // when no period has a sequence with lessons.
+    void WriteFolgen(CAsciZeilen& zeilen, IPeriodenDatei& perioden) const;
+    // ---- end lesson sequences ----
 };
 
 CPeriodenVerw& ThePeriodenVerw();

@@ -158,10 +158,11 @@ int CPeriodenVerw::Wechseln(CPeriode* alt, CPeriode* neu, int flags)
         }
         GruppenWechseln(*this, b, c);
         UnterrichteLaden(*this, c);
-        // Gap: the lesson sequences, the students' course choices, the
-        // aliases and the refresh of the element lesson lists follow the
-        // switch once the calendar and periods subsystem stores and loads
-        // them.
+        if (b >= 0) StoreUntFolgen(b);
+        if (c >= 0) LoadUntFolgen(c);
+        // Gap: the students' course choices, the aliases and the refresh of
+        // the element lesson lists follow the switch once the calendar and
+        // periods subsystem stores and loads them.
         static_cast<void>(flags);
     }
     if (c >= 0) {
@@ -241,6 +242,7 @@ void CPeriodenVerw::DeleteAll()
 {
     for (CElPeriodenGruppen* gruppen : {&m_apKlaGruppen, &m_apLeGruppen, &m_apRaumGruppen}) gruppen->clear();
     m_apUntPerioden.clear();
+    m_apFolgen.clear();
     m_apPerioden.clear();
     m_aAbschluss.clear();
     m_nPerioden = 0;

@@ -171,8 +171,8 @@ void CPeriodenVerw::Uebernehmen(int flags)
         FuerAlleStudenten([perioden](CStudent& student) {
             for (int p = 2; p < perioden; ++p) student.WahlenPeriodeNeuLoeschen(p, kPeriodeNeu, 0);
         });
-        // Gap: the aliases and lesson sequences get their period marks once
-        // the period switch stores and loads them.
+        // Gap: the aliases get their period marks once the period switch
+        // stores and loads them.
         NotifyAenderung(kNeuSync);
         m_nAllePerioden = 0;
         m_nBeschaeftigt = 0;

@@ -1,5 +1,7 @@
 // A lesson sequence's "0F" record of the data file: writing and reading.
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -9,9 +11,9 @@
 #include "base/fixfeld.h"
 #include "base/periodenzahl.h"
 #include "base/texttabelle.h"
-#include "model/aktuelleperiode.h"
 #include "model/automeldungen.h"
 #include "model/daten.h"
+#include "model/periodenverw.h"
 #include "model/satzzaehler.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
@@ -65,9 +67,17 @@ private:
     const CUnt* m_pReferenz = nullptr;
 };
 
-// The marks of the old format's kind-'3' sequences.
+// The sequence marks of the first three lessons of a kind-'1' sequence.
+constexpr std::array<std::uint8_t, 3> kFolgeMarken{CUnt::kFlag1, CUnt::kFlag5, CUnt::kFlag9};
+
+// A kind-'1' sequence marks its first three lessons by their position; the
+// old format's kind '3' marks its first lesson and every further member.
 void Markiere(CUnt& unt, char art, std::size_t position)
 {
+    if (art == CUntFolg::kFolge) {
+        if (position < kFolgeMarken.size()) unt.m_nFlags2 |= kFolgeMarken[position];
+        return;
+    }
     if (art != CUntFolg::kAltFolge) return;
     if (position == 0) {
         unt.m_nZustand4 |= CUnt::kZ4FolgeErster;
@@ -141,17 +151,14 @@ void ReadUntFolg(std::string_view line, int periode)
         if (art == CUntFolg::kKursband) pruefung.Pruefe(*unt);
         const std::size_t position = folge->m_apUnterrichte.size();
         folge->m_apUnterrichte.push_back(unt);
-        // Gap: the sequence marks of kind '1' come with the lesson's status
-        // byte that holds them.
         Markiere(*unt, art, position);
         unt->m_pFolge = folge.get();
     }
     if (folge->m_apUnterrichte.empty()) return;
 
     if (GetPeriodenZahl() >= 2) {
-        // Gap: the period manager's copies of the sequences per period.
-        folge->m_nPeriode = static_cast<std::uint8_t>(periode);
-        if (periode != AktuellePeriode()) return;
+        ThePeriodenVerw().FolgeGelesen(std::move(folge), periode);
+        return;
     }
     AddUniqueFolg(TheDaten().m_apUntFolgen, std::move(folge));
 }

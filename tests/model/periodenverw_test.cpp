@@ -10,6 +10,7 @@
 #include "model/periodenverw.h"
 #include "model/stpel.h"
 #include "model/untliste.h"
+#include "periodenschule.h"
 #include "support/testenv.h"
 #include "untlisteschule.h"
 
@@ -34,13 +35,7 @@ protected:
 
     CPeriode& Periode(const std::string& name, int von, int bis, CPeriode* mutter = nullptr)
     {
-        auto periode = std::make_unique<CPeriode>();
-        periode->m_strName = name;
-        periode->m_Von = Datum(von);
-        periode->m_Bis = Datum(bis);
-        periode->m_pMutter = mutter;
-        m_Verw.m_apPerioden.push_back(std::move(periode));
-        return *m_Verw.m_apPerioden.back();
+        return periodenschule::Neu(m_Verw, name, von, bis, mutter);
     }
 
     // The whole school year as one period, taken over; then a second term.
