@@ -92,6 +92,35 @@ std::optional<std::string> ImportDateiFehler(const std::string& pfad)
     return std::nullopt;
 }
 
+// The import of one interface from the file named (or its default file).
+// Nothing read counts as a failure here.
+int EineSchnittstelle(const CStartOptionen& o, IBatchAktionen& aktionen, std::ostream& fehler)
+{
+    if (!o.m_strArgument.empty()) {
+        if (const auto text = ImportDateiFehler(o.m_strArgument)) {
+            fehler << "horix: " << *text << "; nothing imported\n";
+            return kBatchFehler;
+        }
+    }
+    const CBatchErgebnis ergebnis = aktionen.Import(o.m_nNummer, o.m_strArgument, kImportTrenner);
+    if (ergebnis.status == CBatchErgebnis::kKeineDatei) {
+        fehler << "horix: interface " << o.m_nNummer << " found no file to import; nothing imported\n";
+        return kBatchFehler;
+    }
+    return Melden(ergebnis, fehler);
+}
+
+// Every interface from its own default file: a missing file is skipped,
+// any other failure stops the run.
+int AlleSchnittstellen(IBatchAktionen& aktionen, std::ostream& fehler)
+{
+    for (int nummer = kErsteSchnittstelle; nummer <= kLetzteSchnittstelle; ++nummer) {
+        if (const int code = Melden(aktionen.Import(nummer, {}, kImportTrenner), fehler)) return code;
+    }
+    return kBatchErledigt;
+}
+
+// An import saves the data file only when everything was read.
 int Importieren(const CStartOptionen& o, IBatchAktionen& aktionen, std::ostream& fehler)
 {
     CHDoc* doc = CHDoc::GetAktuell();
@@ -106,27 +135,8 @@ int Importieren(const CStartOptionen& o, IBatchAktionen& aktionen, std::ostream&
         return kBatchFehler;
     }
 
-    if (o.m_nNummer > 0) {
-        if (!o.m_strArgument.empty()) {
-            if (const auto text = ImportDateiFehler(o.m_strArgument)) {
-                fehler << "horix: " << *text << "; nothing imported\n";
-                return kBatchFehler;
-            }
-        }
-        const CBatchErgebnis ergebnis = aktionen.Import(o.m_nNummer, o.m_strArgument, kImportTrenner);
-        if (ergebnis.status == CBatchErgebnis::kKeineDatei) {
-            fehler << "horix: interface " << o.m_nNummer << " found no file to import; nothing imported\n";
-            return kBatchFehler;
-        }
-        if (const int code = Melden(ergebnis, fehler)) return code;
-    } else {
-        // Every interface from its own default file; a missing file is
-        // skipped, any other failure stops before the save.
-        for (int nummer = kErsteSchnittstelle; nummer <= kLetzteSchnittstelle; ++nummer) {
-            if (const int code = Melden(aktionen.Import(nummer, {}, kImportTrenner), fehler)) return code;
-        }
-    }
-
+    const int code = o.m_nNummer > 0 ? EineSchnittstelle(o, aktionen, fehler) : AlleSchnittstellen(aktionen, fehler);
+    if (code != kBatchErledigt) return code;
     if (!doc->DoFileSave()) {
         fehler << "horix: the data file '" << doc->GetPathName().string() << "' could not be saved\n";
         return kBatchFehler;

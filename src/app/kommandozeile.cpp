@@ -45,7 +45,7 @@ void Schnittstelle(std::string_view text, CStartOptionen& o)
 {
     o.m_nAktion = (text.front() == 'E' || text.front() == 'e') ? CStartOptionen::Export : CStartOptionen::Import;
     const auto gleich = text.find('=');
-    const std::string_view nummer = text.substr(3, gleich == std::string_view::npos ? std::string_view::npos : gleich - 3);
+    const std::string_view nummer = gleich == std::string_view::npos ? text.substr(3) : text.substr(3, gleich - 3);
     if (nummer.empty()) {
         o.m_nNummer = 0;
     } else if (nummer.front() == '*') {

@@ -30,7 +30,10 @@ std::string Inhalt(const fs::path& pfad)
 }
 
 // The program beside this test in the build tree (tests/app/ -> src/app/).
-fs::path Programm() { return fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "src/app/horix"; }
+fs::path Programm()
+{
+    return fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "src/app/horix";
+}
 
 fs::path DemoSchule() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data/demo/demo.kvn"; }
 
