@@ -8,6 +8,7 @@
 #include "app/kommandozeile.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"
+#include "calendar/periodendatei.h"
 #include "document/linguatabelle.h"
 #include "model/automeldungen.h"
 #include "model/modelldienste.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     CLinguaTabelle texte;
     SetTextTabelle(&texte);
     ModellDiensteAnmelden();
+    PeriodenDateiAnmelden();
     // What the model finds while reading and recalculating goes to the
     // planning's message collection.
     SetAutoMeldungen(&TheMeldungen());

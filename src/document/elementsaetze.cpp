@@ -175,6 +175,9 @@ void WriteElPerioden(CElPerioden& eintrag, char art, CAsciZeilen& zeilen, IPerio
     }
     if (!geschrieben) return;
 
+    // The copies are numbered in the order of their copy lines: the line
+    // lists of copies that wrote nothing leave the table.
+    std::vector<std::vector<std::string>> geschriebene;
     for (std::size_t i = 0; i < kopien; ++i) {
         if (tabelle[i].empty()) continue;
         std::string zeile{'0', 'p', art, ' ', ','};
@@ -183,8 +186,9 @@ void WriteElPerioden(CElPerioden& eintrag, char art, CAsciZeilen& zeilen, IPerio
             if (eintrag.m_aEintraege[p].m_pKopie == eintrag.m_apKopien[i].get()) zeile += std::to_string(p + 1) + "-";
         }
         zeilen.AddLine(zeile, 0);
+        geschriebene.push_back(std::move(tabelle[i]));
     }
-    perioden.WriteGrouped(tabelle, kPeriodenSatzArten, zeilen);
+    perioden.WriteGrouped(geschriebene, kPeriodenSatzArten, zeilen);
 }
 
 void CElementAbschnitt::Start(IPeriodenDatei* perioden)

@@ -17,6 +17,7 @@
 #include "document/hdocumgebung.h"
 #include "model/daten.h"
 #include "model/lesezustand.h"
+#include "model/periodendatei.h"
 #include "model/zeitraster.h"
 
 namespace {
@@ -89,6 +90,8 @@ void CHDoc::Serialize(CAsciArchiv& archiv)
         }
         WriteLogLine("CHDoc::Serialize() 20");
         CAsciDoc::Serialize(archiv);
+        // The file may end inside a period block.
+        if (IPeriodenDatei* perioden = GetPeriodenDatei(); laden && perioden != nullptr) perioden->LeseEnde();
         if (!m_bZugriffBehalten) CloseAccessFile();
         WriteLogLine("CHDoc::Serialize() 30");
         if (laden && GetZeilenGelesen() > 1) {

@@ -31,6 +31,22 @@ public:
     // the lines may carry, comma-separated.
     virtual void WriteGrouped(std::vector<std::vector<std::string>>& tabelle, std::string_view arten,
                               CAsciZeilen& zeilen) = 0;
+
+    // ---- period blocks ----
+    // Adds lines that each belong to one period, grouped in runs per tag
+    // (course choices, lesson sequences): `tabelle` holds the lines of each
+    // period in their order. A manager without such runs groups them as
+    // WriteGrouped does.
+    virtual void WriteByPeriod(std::vector<std::vector<std::string>>& tabelle, CAsciZeilen& zeilen)
+    {
+        WriteGrouped(tabelle, {}, zeilen);
+    }
+    // The last line of the file was read: a block still open is built.
+    virtual void LeseEnde() {}
+    // After a file was read (post-load): the periods take their indexes,
+    // equal names are reported, and the active period's data are loaded.
+    virtual void NachLaden() {}
+    // ---- end period blocks ----
 };
 
 // The registered period manager, or null.

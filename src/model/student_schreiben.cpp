@@ -81,5 +81,5 @@ void CStudent::WriteWahlen(CAsciZeilen& zeilen) const
         tabelle[static_cast<std::size_t>(wal->m_nPeriode)].push_back(wal->WriteRecord(zeilen));
         geschrieben = true;
     }
-    if (geschrieben) verw->WriteGrouped(tabelle, "Sw", zeilen);
+    if (geschrieben) verw->WriteByPeriod(tabelle, zeilen);
 }

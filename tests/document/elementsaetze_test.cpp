@@ -286,7 +286,7 @@ TEST_F(ElementSaetzeTest, PeriodCopiesAreWrittenOncePerDistinctCopy)
     CAsciZeilen zeilen(Codepage::Cp1252);
     WriteElPerioden(eintrag, 'K', zeilen, perioden);
     const std::vector<std::string> erwartet{"0pK ,1-", "0pK ,2-3-", "PE1", R"(00K   ,1a,"erste")", "PE2",
-                                            R"(00K   ,1a,"zweite")", "PE3"};
+                                            R"(00K   ,1a,"zweite")"};
     EXPECT_EQ(zeilen.Zeilen(), erwartet);
     EXPECT_EQ(perioden.satzArten, "00,SP,RA,Ra,LK,ZT,LE,Le,Ad,KL,Kl,LK,SP,BF,ZA,ZT,ZP,ZM,ZV");
 

@@ -9,6 +9,7 @@
 
 #include "base/meldung.h"
 #include "base/texttabelle.h"
+#include "calendar/periodendatei.h"
 #include "document/linguatabelle.h"
 #include "model/automeldungen.h"
 #include "model/modelldienste.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     CLinguaTabelle texte;
     SetTextTabelle(&texte);
     ModellDiensteAnmelden();
+    PeriodenDateiAnmelden();
     SetMeldungSink(&testenv::Meldungen());
     SetAutoMeldungen(&TheMeldungen());
     ::testing::UnitTest::GetInstance()->listeners().Append(new MeldungenLeeren);
