@@ -30,8 +30,9 @@ struct CKopfDokumentWerte {
     // across saves as "AA20" records.
     std::vector<std::string> m_aAltKopf;
     // A '*' in column 13 (49) of "AA02": the post-load processing leaves out
-    // its first (second) school-year step. Only ever set by the reader; the
-    // document clears both when it opens a file.
+    // its first (second) school-year step. Set by the reader; the document
+    // clears both when it opens a file. Every file the program saves has
+    // the '*' in column 49, the header flag (CKopfWerte::m_bKopfFlag).
     bool m_bOhneSchuljahrSchritt1 = false;
     bool m_bOhneSchuljahrSchritt2 = false;
     // Set while one department's file is written by the department export:
@@ -47,8 +48,9 @@ struct CKopfDokumentWerte {
 inline constexpr int kKopfMaxTage = 7;
 
 // Reads the header record numbered `nr` (columns 2-3 of the line) when it
-// is one of 1 to 8, 11 to 17, 20 or 21 to 27, 51 or 52, and returns true;
-// "AA53" is read through ReadKopfEinstellungen and gives false; any other
+// is one of 1 to 8, 11 to 17, 20, 21 to 27, or a settings record other than
+// "AA53", and returns true; "AA53" is read through ReadKopfEinstellungen and
+// gives false; any other
 // number is left alone (false). Out-of-range values are clamped or take
 // their defaults. A day-time record for a day the time grid has no record
 // of throws std::invalid_argument, which ends the read.
@@ -78,17 +80,25 @@ bool WriteKopfSaetze(CAsciZeilen& zeilen, const CKopfDokumentWerte& werte);
 // lines.
 void KopfTexteUmkodieren(CKopfDokumentWerte& werte, Codepage gelesen, Codepage richtig);
 
-// The settings records: the clock times of the periods ("AA51", and
-// "AA52" for periods 26 to 50), the backup and the school's region
-// ("AA53"), and the periods' clock times with their two further texts
-// ("AA58"). The reader takes them once the grid is completed; "AA53" then
-// makes the regional rules of the country and region just read. Returns
-// true for "AA51" and "AA52"; false for "AA53", whose country code the
-// dispatcher still takes for the code page, and for any other number.
+// The settings records: the working mode, the minute timetable's and the
+// substitution planning's settings ("AA30"), the clock times of the
+// periods ("AA51", and "AA52" for periods 26 to 50), the backup, the
+// school's region, the value, course and window settings ("AA53"), the
+// substitution digits ("AA54"), the publishing settings, schedules and
+// profiles ("AA55", "AA57", "AA59"), the course planning's selection
+// ("AA56"), the periods' clock times with their two further texts
+// ("AA58"), a database value ("AA60") and a text ("AA61"). The reader takes
+// those from "AA51" on once the grid is completed; "AA53" then makes the
+// regional rules of the country and region just read. Returns true for
+// every settings record but "AA53", whose country code the dispatcher
+// still takes for the code page; false for "AA53" and any other number.
 bool ReadKopfEinstellungen(int nr, std::string_view line);
-// Appends "AA51", "AA52" (only for more than 25 periods a day), "AA53"
-// and "AA58".
+// Appends "AA30", "AA51", "AA52" (only for more than 25 periods a day),
+// "AA53" to "AA56", "AA57" (one per schedule in use), "AA58", "AA59" (one
+// per profile in use), "AA60" and "AA61".
 void WriteKopfEinstellungen(CAsciZeilen& zeilen);
-// Clears the switches of "AA01" and "AA08" that the reader only ever sets,
-// so that one file's switches never carry into the next file read.
+// Clears the switches that the reader only ever sets ("AA01" column 29,
+// "AA08" columns 21-25, the working modes of "AA30", the value-calculation
+// options of "AA53" and the header flag of "AA02" column 49), so that one
+// file's switches never carry into the next file read.
 void KopfLeseSchalterLoeschen();

@@ -1,5 +1,7 @@
-// Reading the header settings records: the clock times of the periods
-// ("AA51", "AA52") and the backup and the school's region ("AA53").
+// Reading the header settings records: the dispatch by number, the clock
+// times of the periods ("AA51", "AA52", "AA58") and the head of "AA53"
+// (the backup and the school's region), and the switches only the reader
+// sets.
 
 #include <string>
 #include <string_view>
@@ -9,14 +11,18 @@
 #include "base/fixfeld.h"
 #include "base/land.h"
 #include "base/textrand.h"
+#include "base/werteinstellungen.h"
 #include "document/detail/kopfeinstellungen.h"
+#include "document/detail/kopfeinstellungen_saetze.h"
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
 #include "model/bundesland.h"
 #include "model/daten.h"
 #include "model/kopfwerte.h"
 #include "model/landregeln.h"
+#include "model/minuteneinstellungen.h"
 #include "model/opteinstellungen.h"
+#include "model/vtreinstellungen.h"
 #include "model/zeitraster.h"
 #include "model/zeitrasterschalter.h"
 
@@ -103,6 +109,7 @@ void LeseSchulSatz(std::string_view line)
     const bool alt = daten.m_nKopfVersion < kSchulLayoutNeu;
     daten.m_strSchulart = text(kSchulart, alt ? kAltSchulartBreite : kSchulKzBreite);
     daten.m_strSchulNummer = text(alt ? kAltSchulNummer : kSchulNummer, kSchulKzBreite);
+    LeseSchulFelder(line);
     // The regional rules follow the school just read.
     CreateLandRegeln(GetLandKz(), GetBundeslandKz());
 }
@@ -112,25 +119,43 @@ void LeseSchulSatz(std::string_view line)
 bool ReadKopfEinstellungen(int nr, std::string_view line)
 {
     switch (nr) {
+    case kModusSatz: LeseModusSatz(line); return true;
     case kZeitenSatz1:
     case kZeitenSatz2: LeseStundenZeiten(nr, line); return true;
     // The dispatcher goes on with "AA53": the country brings the code page
     // of the file's texts.
     case kSchulSatz: LeseSchulSatz(line); return false;
+    case kZiffernSatz: LeseZiffernSatz(line); return true;
+    case kInfoSatz: LeseInfoSatz(line); return true;
+    case kKursSatz: LeseKursSatz(line); return true;
+    case kZeitplanSatz: LeseZeitplanSatz(line); return true;
     case kPeriodenSatz: LesePeriodenSatz(line); return true;
+    case kProfilSatz: LeseProfilSatz(line); return true;
+    case kDbSatz: LeseDbSatz(line); return true;
+    case kTextSatz: LeseTextSatz(line); return true;
     default: return false;
     }
 }
 
 void KopfLeseSchalterLoeschen()
 {
-    // "AA08" columns 21-25 and "AA01" column 29 are only ever set by the
-    // reader: each file starts without the last file's switches.
+    // "AA08" columns 21-25, "AA01" column 29, the working modes of "AA30"
+    // column 5, the value-calculation options of "AA53" columns 4-12 and
+    // the header flag of "AA02" column 49 are only ever set by the reader:
+    // each file starts without the last file's switches.
     COptEinstellungen& opt = TheOptEinstellungen();
     opt.m_bLehrerZuordnung = false;
     opt.m_bKeinFachfremderTausch = false;
     opt.m_bTauschGleichstuendig = false;
     opt.m_bTauschJahrgang = false;
     opt.m_bDialogSchalter = false;
-    TheKopfWerte().m_bVtrJahresUpdate = false;
+    CKopfWerte& kopfWerte = TheKopfWerte();
+    kopfWerte.m_bVtrJahresUpdate = false;
+    kopfWerte.m_bKopfFlag = false;
+    TheMinutenEinstellungen().m_bMinutenModus = false;
+    TheVtrEinstellungen().m_bVertretungsModus = false;
+    WertEinstellungen werte = GetWertEinstellungen();
+    werte.m_nFlags = 0;
+    werte.m_nFlags2 = static_cast<std::uint8_t>(werte.m_nFlags2 & ~0x01U);
+    SetWertEinstellungen(werte);
 }

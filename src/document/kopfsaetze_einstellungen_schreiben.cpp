@@ -1,4 +1,5 @@
-// Writing the header settings records "AA51" to "AA53".
+// Writing the header settings records "AA30" and "AA51" to "AA61", and the
+// head of "AA53".
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,7 @@
 #include "base/fixfeld.h"
 #include "base/land.h"
 #include "document/detail/kopfeinstellungen.h"
+#include "document/detail/kopfeinstellungen_saetze.h"
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
 #include "model/bundesland.h"
@@ -54,6 +56,7 @@ void WriteSchulSatz(CAsciZeilen& zeilen)
     zeilen.PutText(i, GetBundeslandKz().substr(0, 5), kRegionKz);
     zeilen.PutText(i, TheDaten().m_strSchulart.substr(0, kSchulKzBreite), kSchulart);
     zeilen.PutText(i, TheDaten().m_strSchulNummer.substr(0, kSchulKzBreite), kSchulNummer);
+    WriteSchulFelder(zeilen, i);
 }
 
 // A text inside a tilde list: its separators turned into ':'.
@@ -82,8 +85,16 @@ void WritePeriodenSatz(CAsciZeilen& zeilen)
 
 void WriteKopfEinstellungen(CAsciZeilen& zeilen)
 {
+    WriteModusSatz(zeilen);
     WriteStundenZeiten(zeilen, kZeitenSatz1, 1);
     if (TheZeitraster().m_nStundenProTag > kZeitenJeSatz) WriteStundenZeiten(zeilen, kZeitenSatz2, kZeitenJeSatz + 1);
     WriteSchulSatz(zeilen);
+    WriteZiffernSatz(zeilen);
+    WriteInfoSatz(zeilen);
+    WriteKursSatz(zeilen);
+    WriteZeitplanSaetze(zeilen);
     WritePeriodenSatz(zeilen);
+    WriteProfilSaetze(zeilen);
+    WriteDbSatz(zeilen);
+    WriteTextSatz(zeilen);
 }

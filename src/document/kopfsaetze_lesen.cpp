@@ -110,7 +110,10 @@ void LeseAA02(std::string_view line, CKopfDokumentWerte& werte)
     TheKopfWerte().m_nPausenEinstellung = ZahlIn(z, kPausenEinstellung, 3, 0, 999);
 
     if (Zeichen(z, kStern1) == '*') werte.m_bOhneSchuljahrSchritt1 = true;
-    if (Zeichen(z, kStern2) == '*') werte.m_bOhneSchuljahrSchritt2 = true;
+    if (Zeichen(z, kStern2) == '*') {
+        werte.m_bOhneSchuljahrSchritt2 = true;
+        TheKopfWerte().m_bKopfFlag = true;
+    }
     schalter.bTagesZeiten = Flag(z, kTagesZeiten);
     raster.m_bTagesZeiten = schalter.bTagesZeiten;
     TheDaten().m_bKopfSchalter = Flag(z, kKopfSchalter);

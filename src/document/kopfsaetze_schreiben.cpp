@@ -86,6 +86,9 @@ void WriteAA02(CAsciZeilen& zeilen)
     zeilen.PutDatum(i, raster.m_nMittagVon, kMittagVon, 3);
     zeilen.PutDatum(i, raster.m_nMittagBis, kMittagBis, 3);
     zeilen.PutDatum(i, TheKopfWerte().m_nPausenEinstellung, kPausenEinstellung, 3);
+    // Every file the program saves carries the header flag: the rewrite of
+    // the shipped test school never touches a school's own data.
+    zeilen.PutText(i, "*", kStern2);
     PutFlag(zeilen, i, raster.m_bTagesZeiten, kTagesZeiten);
     PutFlag(zeilen, i, TheDaten().m_bKopfSchalter, kKopfSchalter);
     const int wochentag = GetWochentagOffset();

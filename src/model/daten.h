@@ -320,6 +320,42 @@ public:
     // 1 while a time-grid change is being taken over.
     bool m_bZeitrasterWechsel = false;
     // ---- end school year and time grid ----
+
+public:
+    // ---- header settings ----
+    // Numbers, a switch and a text the data-file header keeps for the
+    // settings object ("AA53" fields 5 to 9, "AA61").
+    std::int32_t m_nKopfZahl5 = 0;
+    std::int32_t m_nKopfZahl6 = 10;
+    std::int32_t m_nKopfZahl7 = 1;
+    std::int32_t m_nKopfZahl8 = 13;
+    bool m_bKopfSchalter9 = false;
+    std::string m_strKopfText;
+    // ---- end header settings ----
+
+public:
+    // ---- new document ----
+    // Fills the empty model of a new document (daten_neu.cpp): the print
+    // header's page flag, the calendar, the default elements, substitution
+    // planning off, the default morning marks, the school year from the
+    // first day of the week of 1 August of this year to the fifth day of
+    // the week of 30 June of the next, the default time grid; sets
+    // m_bNeuesDokument. The document adds its own steps around it.
+    void NewDocDefaults();
+    // Removes the placeholders "." of the lists of classes, teachers, rooms,
+    // subjects, corridors, curricula, departments and lesson groups, then
+    // gives each of these lists that is empty one placeholder (short name
+    // ".", default flag set), and the lesson list its default lesson.
+    void CreateDefaultElements();
+    // The default grid: 6 days of 10 periods, 4 of them in the afternoon,
+    // the lunch break between periods 6 and 7.
+    void SetDefaultZeitraster();
+    // Rewrites the shipped test school into the language of the texts
+    // (standardnamen.h): flag 1 the references between elements, 0 the
+    // elements' names and texts, the lessons' texts and the holidays.
+    // Nothing for a file that carries the header flag.
+    void TranslateTestSchool(int flags);
+    // ---- end new document ----
 };
 
 template <class T>

@@ -68,10 +68,18 @@ TEST_F(KopfEinstellungenTest, EveryRecordStandsInTheColumnsOfItsTable)
     TheZeitraster().m_aStundenDefs[2].m_aTexte = {"Pause~lang", "B"};
     TheDaten().m_strSchulart = "AHS";
     TheDaten().m_strSchulNummer = "123456";
+    // Every record of the block, in its order, with the settings of a
+    // program that has not changed any of them.
     const std::vector<std::string> erwartet = {
+        "AA30 0          0 1 0 4 0 1          1   1111010     ,,0~0~0~0~0~0~0~0~0~0~0,,100,100,-1,-1",
         "AA51 750- 835  855- 940  950-1035 1045-1130",
-        "AA53          4 30 DEBAY  AHS       123456",
+        "AA53         b4 30 DEBAY  AHS       123456     ,0~0~0~0~0~0~0~0,0~0~0~0~0~0~0~0~0~0,,100000~3,0,10,1,13,0,2",
+        "AA54",
+        "AA55     ,,,,,,,,0,,,130,,0,,1,5,3",
+        "AA56     ,0",
         "AA58      ,750~835~~,855~940~Pause:lang~B,950~1035~~,1045~1130~~",
+        "AA60",
+        "AA61",
     };
     EXPECT_EQ(Schreibe(), erwartet);
 }
@@ -80,15 +88,16 @@ TEST_F(KopfEinstellungenTest, PeriodTimesGoIntoASecondRecordAfterPeriod25)
 {
     BaueRaster(30);
     std::vector<std::string> zeilen = Schreibe();
-    ASSERT_EQ(zeilen.size(), 4U);
-    EXPECT_EQ(zeilen[0].size(), 4U + 10U * 24U + 9U);
-    EXPECT_EQ(zeilen[1].substr(0, 4), "AA52");
-    EXPECT_EQ(zeilen[1].size(), 4U + 10U * 4U + 9U);
+    ASSERT_GE(zeilen.size(), 4U);
+    EXPECT_EQ(zeilen[1].substr(0, 4), "AA51");
+    EXPECT_EQ(zeilen[1].size(), 4U + 10U * 24U + 9U);
+    EXPECT_EQ(zeilen[2].substr(0, 4), "AA52");
+    EXPECT_EQ(zeilen[2].size(), 4U + 10U * 4U + 9U);
 
     BaueRaster(25);
     zeilen = Schreibe();
-    ASSERT_EQ(zeilen.size(), 3U);
-    EXPECT_EQ(zeilen[1].substr(0, 4), "AA53");
+    ASSERT_GE(zeilen.size(), 3U);
+    EXPECT_EQ(zeilen[2].substr(0, 4), "AA53");
 }
 
 TEST_F(KopfEinstellungenTest, PeriodTimesReadBackIntoDefinitionsAndSlots)

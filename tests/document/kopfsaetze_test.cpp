@@ -161,6 +161,7 @@ TEST_F(KopfsaetzeTest, EveryRecordStandsInTheColumnsOfItsTable)
               {37, "1"},
               {39, "5"},
               {42, "6"},
+              {49, "*"},
               {51, "1"},
               {52, "1"}}),
         Satz({{0, "AA03"}, {5, ",Fusszeile: mit Komma,DPW"}}),
@@ -216,7 +217,7 @@ TEST_F(KopfsaetzeTest, FlagsAndTheDepartmentOfAnExportStandInTheirColumns)
     const std::vector<std::string> zeilen = Schreibe(werte);
     ASSERT_GE(zeilen.size(), 8U);
     EXPECT_EQ(zeilen[0], Satz({{0, "AA01 kv-Horix"}, {17, "2007"}, {22, "0"}, {28, "11"}, {39, ",Abt; Nord,Mar 22 2006,1280"}}));
-    EXPECT_EQ(zeilen[1].substr(46), "15    7");
+    EXPECT_EQ(zeilen[1].substr(46), "15 *  7");
     EXPECT_EQ(zeilen[7], Satz({{0, "AA08"}, {4, "A"}, {8, "000"}, {22, "111"}, {31, std::string(38, '2')}}));
 }
 
@@ -356,7 +357,7 @@ TEST_F(KopfsaetzeTest, DayRecordsBuildTheDaysOfTheGridOnceInOrder)
     EXPECT_EQ(TheZeitraster().GetStundenNr(2, 1), 1);
 
     EXPECT_FALSE(ReadKopfSatz(18, "AA18 1 4", werte));
-    EXPECT_FALSE(ReadKopfSatz(30, "AA30", werte));
+    EXPECT_FALSE(ReadKopfSatz(31, "AA31", werte));
 }
 
 TEST_F(KopfsaetzeTest, ADayTimeRecordWithoutItsDayEndsTheRead)

@@ -1,0 +1,16 @@
+#include "model/kursplanung.h"
+
+#include "model/daten.h"
+
+CElement* CKursPlanung::GetKlasse() const
+{
+    if (m_strKlasse.empty()) return nullptr;
+    CElListe* klassen = TheDaten().GetListe('K');
+    return klassen != nullptr ? klassen->FindByName(m_strKlasse, CElListe::kNameStill) : nullptr;
+}
+
+CKursPlanung& TheKursPlanung()
+{
+    static CKursPlanung planung;
+    return planung;
+}

@@ -1,0 +1,7 @@
+#include "model/minuteneinstellungen.h"
+
+CMinutenEinstellungen& TheMinutenEinstellungen()
+{
+    static CMinutenEinstellungen einstellungen;
+    return einstellungen;
+}

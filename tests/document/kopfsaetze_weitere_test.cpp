@@ -1,0 +1,313 @@
+// The header settings records that carry the settings of the substitution
+// planning, the minute timetable, the value calculation, the course
+// planning, the publishing and the database layer.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/ascizeilen.h"
+#include "base/codepage.h"
+#include "base/land.h"
+#include "base/werteinstellungen.h"
+#include "document/kopfsaetze.h"
+#include "model/bundesland.h"
+#include "model/daten.h"
+#include "model/infoeinstellungen.h"
+#include "model/kopfwerte.h"
+#include "model/kursplanung.h"
+#include "model/landregeln.h"
+#include "model/minuteneinstellungen.h"
+#include "model/vtreinstellungen.h"
+#include "model/zeitraster.h"
+#include "support/testenv.h"
+
+namespace {
+
+std::vector<std::string> Schreibe()
+{
+    CAsciZeilen zeilen(Codepage::Cp1252);
+    WriteKopfEinstellungen(zeilen);
+    zeilen.FinishLines();
+    return zeilen.Zeilen();
+}
+
+int Nummer(const std::string& zeile) { return std::stoi(zeile.substr(2, 2)); }
+
+void LeseAlle(const std::vector<std::string>& zeilen)
+{
+    for (const std::string& zeile : zeilen) ReadKopfEinstellungen(Nummer(zeile), zeile);
+}
+
+std::string ZeileMit(const std::vector<std::string>& zeilen, const std::string& tag)
+{
+    for (const std::string& zeile : zeilen) {
+        if (zeile.rfind(tag, 0) == 0) return zeile;
+    }
+    return {};
+}
+
+void AllesZuruecksetzen()
+{
+    TheVtrEinstellungen() = CVtrEinstellungen();
+    TheMinutenEinstellungen() = CMinutenEinstellungen();
+    TheKursPlanung() = CKursPlanung();
+    TheInfoEinstellungen() = CInfoEinstellungen();
+    TheKopfWerte() = CKopfWerte();
+    ResetWertEinstellungen();
+    CDaten& daten = TheDaten();
+    daten.m_nKopfZahl5 = 0;
+    daten.m_nKopfZahl6 = 10;
+    daten.m_nKopfZahl7 = 1;
+    daten.m_nKopfZahl8 = 13;
+    daten.m_bKopfSchalter9 = false;
+    daten.m_strKopfText.clear();
+}
+
+// Every setting of the records away from its default.
+void SetzeAlles()
+{
+    CVtrEinstellungen& vtr = TheVtrEinstellungen();
+    vtr.m_bVertretungsModus = true;
+    vtr.m_bPausenaufsichtenZaehlen = vtr.m_bBetreuungenHalb = true;
+    vtr.m_bZaehleVertretungen = false;
+    vtr.m_bZaehleWerte = vtr.m_bZaehleBezahlte = true;
+    vtr.m_nPausenEinstellungen = 4;
+    vtr.m_nOptionen = 0xF8;
+    vtr.m_nOptionen2 = 0xC0;
+    vtr.m_nOptionenWeitere = 17;
+    vtr.m_nOptionen3 = 0x0C;
+    vtr.m_strZustaende = "abc";
+    vtr.m_aWerte = {1, 2, 3, 4, 5, 6, 65535};
+    vtr.m_strText = "Vertretung Text";
+    vtr.m_nProzent1 = 30;
+    vtr.m_nProzent2 = 250;
+    vtr.m_nZaehlerGrenze1 = 12;
+    vtr.m_nZaehlerGrenze2 = 9999;
+    vtr.m_aZiffern = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4};
+
+    CMinutenEinstellungen& minuten = TheMinutenEinstellungen();
+    minuten.m_nUhrzeit = 7 * 60 + 45;
+    minuten.m_aMinuten = {5, 90, 10, 0, 45};
+
+    CKursPlanung& kurse = TheKursPlanung();
+    kurse.m_aPlanung = {2, 3, 4, 5, 6, 7, 8};
+    kurse.m_aOptimierung = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    kurse.SetJahrgang(11);
+
+    CInfoEinstellungen& info = TheInfoEinstellungen();
+    info.m_nArten = 0x1A5;
+    info.m_aTexte = {"a", "b", "c", "d", "e", "f"};
+    info.m_nZahl = 7;
+    info.m_aGlobal = {"web", "ftp"};
+    info.m_nBreite = 150;
+    info.m_strText12 = "t12";
+    info.m_nOptionen = 0xBEEF;
+    info.m_strText14 = "t14";
+    info.m_aZahlen = {2, 6, 4};
+    info.m_strText18 = "t18";
+    info.m_aZeitplaene[2] = {3, 'x', {"Plan", "Ziel"}, {4, 8, 9}, "t", "Mo 8:00"};
+    info.m_aProfile[7].m_nZustand = 1;
+    info.m_aProfile[7].m_strName = "Lehrer";
+    info.m_aProfile[7].m_nArten = 0x0C2;
+    info.m_aProfile[7].m_aTexte = {"1", "2", "3", "4", "5", "6", "7"};
+    info.m_aProfile[7].m_nZahl = 3;
+    info.m_aProfile[7].m_nBreite = 100;
+    info.m_aProfile[7].m_nOptionen = 0x10;
+    info.m_aProfile[7].m_aTexte2 = {"x", "y"};
+    info.m_aProfile[7].m_strObjekt = "Format";
+
+    CKopfWerte& kopf = TheKopfWerte();
+    kopf.m_bSicherung = false;
+    kopf.m_nDbZahl = 42;
+    kopf.m_nStartFensterTyp = 'S' << 8 | 'P';
+    kopf.m_cStartFensterArt = 'K';
+    kopf.m_strStartFensterName = "Klassenplan";
+
+    WertEinstellungen werte;
+    werte.m_nFlags = 0xFF;
+    werte.m_nFlags2 = 0x01;
+    werte.m_nFaktor = 250000;
+    werte.m_nDezimalstellen = 1;
+    werte.m_nJahresWochenModus = 1;
+    SetWertEinstellungen(werte);
+
+    CDaten& daten = TheDaten();
+    daten.m_nKopfZahl5 = 5;
+    daten.m_nKopfZahl6 = 0;
+    daten.m_nKopfZahl7 = 77;
+    daten.m_nKopfZahl8 = 0;
+    daten.m_bKopfSchalter9 = true;
+    daten.m_strKopfText = "Text der Schule";
+}
+
+class KopfWeitereTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AllesZuruecksetzen();
+        SetLandKz("DE");
+        SetBundeslandKz("BAY");
+        testenv::SetZeitraster(5, 4);
+        TheZeitraster().Rebuild();
+        TheDaten().m_nDatenVersion = 2005;
+        TheDaten().m_nKopfVersion = 7;
+    }
+    void TearDown() override
+    {
+        AllesZuruecksetzen();
+        SetLandKz("");
+        SetBundeslandKz("");
+        CreateLandRegeln("", "");
+        TheDaten().m_strSchulart.clear();
+        TheDaten().m_strSchulNummer.clear();
+        TheDaten().m_nKopfVersion = 0;
+        TheDaten().m_nDatenVersion = 0;
+        testenv::SetZeitraster(0, 0);
+    }
+};
+
+TEST_F(KopfWeitereTest, EverySettingComesBackAndStoresTheSameLines)
+{
+    SetzeAlles();
+    const std::vector<std::string> erst = Schreibe();
+    EXPECT_EQ(ZeileMit(erst, "AA30"),
+              "AA30 2  745 0 5 130 010   0 045 1   11 1101111411111 ,abc,1~2~3~4~5~6~65535~1~17~1~1,Vertretung Text,30,"
+              "250,12,9999");
+    EXPECT_EQ(ZeileMit(erst, "AA53"),
+              "AA53111111111a4 30 DEBAY                       ,2~3~4~5~6~7~8~4,1~2~3~4~5~6~7~8~9~10,SPKKlassenplan,"
+              "250000~1,5,0,77,0,1,1");
+    EXPECT_EQ(ZeileMit(erst, "AA54"), "AA54 112234567891234");
+    EXPECT_EQ(ZeileMit(erst, "AA57"), "AA57 3  3x     ,Plan,Ziel,4,8,9,t,Mo 8:00");
+    EXPECT_EQ(ZeileMit(erst, "AA59"), "AA59 8  1      ,Lehrer,Lkl,1,2,3,4,5,6,7,3,100,10,x,y,Format");
+    EXPECT_EQ(ZeileMit(erst, "AA60"), "AA60           ,42");
+    EXPECT_EQ(ZeileMit(erst, "AA61"), "AA61      ,Text der Schule");
+
+    AllesZuruecksetzen();
+    KopfLeseSchalterLoeschen();
+    LeseAlle(erst);
+    EXPECT_EQ(Schreibe(), erst);
+    EXPECT_TRUE(TheInfoEinstellungen().m_aProfile[7].m_bGelesen);
+}
+
+TEST_F(KopfWeitereTest, SubstitutionRecordClampsAndDefaults)
+{
+    struct Fall {
+        const char* felder;
+        int prozent1, prozent2, grenze1, grenze2;
+    };
+    const Fall faelle[] = {
+        {",,,,20,,0,", 30, 100, 0, -1},
+        {",,,,400,100,-5,12000", 300, 100, -1, 9999},
+    };
+    for (const Fall& fall : faelle) {
+        ReadKopfEinstellungen(30, "AA30" + std::string(49, ' ') + fall.felder);
+        const CVtrEinstellungen& vtr = TheVtrEinstellungen();
+        EXPECT_EQ(vtr.m_nProzent1, fall.prozent1) << fall.felder;
+        EXPECT_EQ(vtr.m_nProzent2, fall.prozent2) << fall.felder;
+        EXPECT_EQ(vtr.m_nZaehlerGrenze1, fall.grenze1) << fall.felder;
+        EXPECT_EQ(vtr.m_nZaehlerGrenze2, fall.grenze2) << fall.felder;
+        // Blank counting digits: substitutions, special duties, releases,
+        // cancellations and the break settings count; values and paid ones
+        // do not.
+        EXPECT_TRUE(vtr.m_bZaehleVertretungen && vtr.m_bZaehleSondereinsaetze && vtr.m_bZaehleFreisetzungen &&
+                    vtr.m_bZaehleEntfaelle);
+        EXPECT_FALSE(vtr.m_bZaehleWerte || vtr.m_bZaehleBezahlte);
+        EXPECT_EQ(vtr.m_nPausenEinstellungen, 1);
+        EXPECT_EQ(TheMinutenEinstellungen().m_aMinuten, CMinutenEinstellungen::kMinutenStandard);
+    }
+
+    // A counter limit of 0 is written as an empty field and reads back as
+    // none; an empty list of values leaves them and the text alone.
+    TheVtrEinstellungen().m_nZaehlerGrenze1 = 0;
+    TheVtrEinstellungen().m_aWerte[0] = 9;
+    TheVtrEinstellungen().m_strText = "bleibt";
+    const std::string zeile = ZeileMit(Schreibe(), "AA30");
+    ReadKopfEinstellungen(30, zeile.substr(0, zeile.find(",0~")) + ",,,,");
+    EXPECT_EQ(TheVtrEinstellungen().m_aWerte[0], 9);
+    EXPECT_EQ(TheVtrEinstellungen().m_strText, "bleibt");
+    ReadKopfEinstellungen(30, zeile);
+    EXPECT_EQ(TheVtrEinstellungen().m_nZaehlerGrenze1, -1);
+}
+
+TEST_F(KopfWeitereTest, SchoolRecordBackupValueDisplayAndOptions)
+{
+    // Columns 4 and 6 set, the country at column 19.
+    const std::string kopf = "AA531 1            DENRWE";
+    // A blank backup column sets the backup; "a" clears it.
+    TheKopfWerte().m_bSicherung = false;
+    ReadKopfEinstellungen(53, kopf);
+    EXPECT_TRUE(TheKopfWerte().m_bSicherung);
+    std::string zeile = kopf;
+    zeile[13] = 'a';
+    ReadKopfEinstellungen(53, zeile);
+    EXPECT_FALSE(TheKopfWerte().m_bSicherung);
+
+    // Empty value display: unit 100000 and 3 decimals; North Rhine-Westphalia
+    // counts annual weeks from single days when field 10 is empty.
+    ReadKopfEinstellungen(53, kopf + std::string(20, ' ') + ",,,,0~,,,,,,");
+    const WertEinstellungen& werte = GetWertEinstellungen();
+    EXPECT_EQ(werte.m_nFaktor, WertEinstellungen::kFaktorEins);
+    EXPECT_EQ(werte.m_nDezimalstellen, 3);
+    EXPECT_EQ(werte.m_nJahresWochenModus, WertEinstellungen::kWochenAusEinzeltagen);
+    EXPECT_EQ(TheDaten().m_nKopfZahl6, 10);
+    EXPECT_EQ(TheDaten().m_nKopfZahl8, 13);
+
+    // Columns 4 and 6 set their bits (0x01, 0x04) and keep others; the
+    // next file starts without them.
+    EXPECT_EQ(werte.m_nFlags, 0x05);
+    WertEinstellungen mehr = werte;
+    mehr.m_nFlags |= 0x80;
+    SetWertEinstellungen(mehr);
+    ReadKopfEinstellungen(53, kopf);
+    EXPECT_EQ(GetWertEinstellungen().m_nFlags, 0x85);
+    KopfLeseSchalterLoeschen();
+    EXPECT_EQ(GetWertEinstellungen().m_nFlags, 0);
+}
+
+TEST_F(KopfWeitereTest, PublishingRecordsByVersionAndNumber)
+{
+    const std::string aa55 = "AA55     ,KL,t2,t3,t4,t5,t6,t7,8,t9,t10,50,t12,FF,t14,0,2,0,t18";
+    TheDaten().m_nDatenVersion = 2005;
+    ReadKopfEinstellungen(55, aa55);
+    CInfoEinstellungen& info = TheInfoEinstellungen();
+    EXPECT_EQ(info.m_nArten, 0x03);
+    EXPECT_EQ(info.m_nBreite, 130);
+    EXPECT_EQ(info.m_nOptionen, 0xFFU);
+    EXPECT_EQ(info.m_aZahlen, (std::array<int, 3>{1, 5, 3}));
+
+    // From version 2006 on the profiles carry the kinds, texts and options.
+    info = CInfoEinstellungen();
+    TheDaten().m_nDatenVersion = 2007;
+    ReadKopfEinstellungen(55, aa55);
+    EXPECT_EQ(info.m_nArten, 0);
+    EXPECT_EQ(info.m_aTexte[0], "");
+    EXPECT_EQ(info.m_nOptionen, 0U);
+    EXPECT_EQ(info.m_nZahl, 8);
+    EXPECT_EQ(info.m_aGlobal[1], "t10");
+    EXPECT_EQ(info.m_strText18, "t18");
+
+    // Schedules and profiles numbered outside "1" to "8" are ignored.
+    ReadKopfEinstellungen(57, "AA57 9  1      ,Plan");
+    ReadKopfEinstellungen(59, "AA59 0  1      ,Profil");
+    ReadKopfEinstellungen(59, "AA59 1  2      ,Profil,c,,,,,,,,1,99");
+    EXPECT_EQ(ZeileMit(Schreibe(), "AA57"), "");
+    EXPECT_EQ(info.m_aProfile[0].m_nZustand, 2);
+    EXPECT_EQ(info.m_aProfile[0].m_nArten, 0x100);
+    EXPECT_EQ(info.m_aProfile[0].m_nBreite, 130);
+}
+
+TEST_F(KopfWeitereTest, CourseSelectionNamesItsClass)
+{
+    CElement* klasse = TheDaten().GetListe('K')->FindByName("5a", CElListe::kNameAnlegen | CElListe::kNameStill);
+    ASSERT_NE(klasse, nullptr);
+    ReadKopfEinstellungen(56, "AA56     ,7,5a");
+    EXPECT_EQ(TheKursPlanung().GetJahrgang(), 7);
+    EXPECT_EQ(TheKursPlanung().GetKlasse(), klasse);
+    EXPECT_EQ(ZeileMit(Schreibe(), "AA56"), "AA56     ,7,5a");
+    TheDaten().GetListe('K')->DeleteAll();
+    EXPECT_EQ(ZeileMit(Schreibe(), "AA56"), "AA56     ,7");
+}
+
+}  // namespace
