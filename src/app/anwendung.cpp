@@ -1,0 +1,237 @@
+#include "app/anwendung.h"
+
+#include <utility>
+
+#include "app/registrierung.h"
+#include "base/benutzerfarben.h"
+#include "base/happ.h"
+#include "base/logdatei.h"
+#include "base/rechtecktext.h"
+#include "base/textformat.h"
+#include "base/texttabelle.h"
+#include "document/hdoc.h"
+#include "document/linguatabelle.h"
+#include "model/aenderungsliste.h"
+#include "model/automeldungen.h"
+#include "model/daten.h"
+#include "model/modelldienste.h"
+#include "planning/meldungen.h"
+
+namespace {
+
+CAnwendung* g_pAnwendung = nullptr;
+
+constexpr int kProfil = 1;
+constexpr int kFensterNormal = 1;
+constexpr int kFensterMaximiert = 3;
+// The file name that starts the program with no file and no autoload.
+constexpr std::string_view kOhneDatei = "kv--";
+
+void Spur(int schritt) { WriteLogLine(FormatText("CHApp::InitInstance() %d", schritt)); }
+
+// What the change list asks of the shell: whether the data file is being
+// read. The masks and the substitution planning add theirs when they come.
+class CShellAenderungsDienste final : public IAenderungsDienste {
+public:
+    [[nodiscard]] bool DokumentWirdGelesen() const override
+    {
+        const CHDoc* doc = CHDoc::GetAktuell();
+        return doc != nullptr && doc->IsOeffnend();
+    }
+};
+
+}  // namespace
+
+CAnwendung::CAnwendung(CHApp& app, CKommandozeile kommandozeile, CGehalteneTasten tasten)
+    : m_App(app), m_Kommandozeile(std::move(kommandozeile)), m_Tasten(tasten)
+{
+    g_pAnwendung = this;
+}
+
+CAnwendung::~CAnwendung()
+{
+    if (m_bDiensteAngemeldet) {
+        SetAenderungsDienste(m_pAenderungsDiensteVorher);
+        SetAutoMeldungen(m_pAutoMeldungenVorher);
+    }
+    if (m_pTexte) SetTextTabelle(m_pTexteVorher);
+    if (g_pAnwendung == this) g_pAnwendung = nullptr;
+}
+
+CAnwendung* CAnwendung::Get() { return g_pAnwendung; }
+
+bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
+{
+    const CStartOptionen& optionen = m_Kommandozeile.optionen;
+    const bool bBatchAktion = optionen.m_nAktion != CStartOptionen::keine;
+    const bool bBatchOderVergleich = optionen.IstBatchOderVergleich();
+
+    // The platform needs no library initialisation of its own.
+    Spur(10);
+    Spur(12);
+
+    const bool bDateiGenannt = !m_Kommandozeile.datei.empty();
+    WriteLogLine(FormatText("Cmd: %d, %s", bDateiGenannt ? 1 : 0, m_Kommandozeile.datei.c_str()));
+    WriteLogLine(FormatText("Cmd: %d, %d, %s", optionen.m_nAktion, optionen.m_nNummer,
+                            optionen.m_strArgument.c_str()));
+    Spur(15);
+
+    m_App.SetupSettingsStores(m_Kommandozeile.ini);
+
+    umgebung.VorlagenAnlegen();
+    Spur(20);
+
+    m_pTexte = std::make_unique<CLinguaTabelle>();
+    m_pTexteVorher = GetTextTabelle();
+    SetTextTabelle(m_pTexte.get());
+    Spur(25);
+
+    m_bHauptfenster = umgebung.HauptfensterErzeugen();
+    if (!m_bHauptfenster && !bBatchOderVergleich) return false;
+    if (!bBatchOderVergleich) umgebung.ShellAnmelden();
+    Spur(30);
+
+    m_Mru.Laden(m_App);
+
+    m_App.m_bBatch = bBatchOderVergleich ? 1 : 0;
+    m_bNurLesen = optionen.m_bNurLesen != 0 || m_App.GetSettingInt("Settings", "ReadOnly", 0, kProfil) != 0;
+    Spur(40);
+
+    // No empty document at start; "kv--" starts without a file and without
+    // autoload.
+    bool bAutoloadErlaubt = true;
+    std::string startDatei = m_Kommandozeile.datei;
+    if (startDatei == kOhneDatei) {
+        startDatei.clear();
+        bAutoloadErlaubt = false;
+    }
+
+    Spur(50);
+    WriteLogLine(m_App.ProfilDatei().string());
+    WriteLogLine(std::filesystem::path(m_App.Plattform().programmDatei).replace_extension(".HLP").string());
+    ModellDiensteAnmelden();
+    m_pAutoMeldungenVorher = SetAutoMeldungen(&TheMeldungen());
+    m_pAenderungsDienste = std::make_unique<CShellAenderungsDienste>();
+    m_pAenderungsDiensteVorher = SetAenderungsDienste(m_pAenderungsDienste.get());
+    m_bDiensteAngemeldet = true;
+    Spur(60);
+    Spur(70);
+
+    if (!bBatchOderVergleich && !IsInfoModus()) m_App.TestSettingsWritable();
+
+    GridRegistrierungPruefen(m_App, m_Tasten.r);
+    Spur(80);
+
+    if (!startDatei.empty() && !umgebung.DateiOeffnen(startDatei)) {
+        umgebung.DokumentSchliessen();
+        umgebung.HauptfensterLoeschen();
+        m_bHauptfenster = false;
+        // The program ends because the file could not be opened; that is
+        // no success.
+        m_nExitCode = 1;
+        return false;
+    }
+
+    if (bBatchAktion) {
+        if (const std::optional<int> ergebnis = umgebung.BatchAusfuehren()) {
+            umgebung.DokumentSchliessen();
+            m_nExitCode = *ergebnis;
+            return false;
+        }
+    }
+
+    Spur(90);
+    if (!IsInfoModus()) umgebung.ToolbarZustandLaden();
+    if (m_App.GetSettingInt("Settings", "ShowStatusbar", 1, kProfil) == 0) umgebung.StatusleisteVerbergen();
+    Spur(92);
+
+    umgebung.FensterZustandSetzen(FensterZustandLesen(m_App, umgebung.NormalesRechteck()));
+    Spur(98);
+
+    m_nImExMenuModus = m_App.GetSettingInt("Settings", "ImExMenuModus", 2, kProfil);
+    m_nPeriodChangeMode = m_App.GetSettingInt("Settings", "PeriodChangeMode", 4, kProfil);
+    TheDaten().ReadProfileSettings();
+    UserColorsFromText(m_App.GetSettingString("Settings", "UserColors", "", kProfil), UserColors());
+
+    umgebung.HauptfensterZeigen();
+    Spur(99);
+    Spur(100);
+
+    if (CHDoc::GetAktuell() == nullptr) umgebung.SplashZeigen();
+    Spur(110);
+
+    if (m_Tasten.shift) bAutoloadErlaubt = false;
+    WriteLogLine(FormatText("AutoLoad %d", bAutoloadErlaubt ? 1 : 0));
+    const int nAutoload = m_App.GetSettingInt("Settings", "Autoload", 1, kProfil);
+    Spur(115);
+    if (nAutoload != 0 && bAutoloadErlaubt && CHDoc::GetAktuell() == nullptr) {
+        Spur(117);
+        AutoLoad(umgebung);
+    }
+
+    Spur(120);
+    if (optionen.m_bVergleich != 0) m_App.m_bBatch = 0;
+    return true;
+}
+
+void CAnwendung::AutoLoad(IStartUmgebung& umgebung)
+{
+    const std::string erster = m_Mru.Erster();
+    if (!erster.empty()) {
+        WriteLogLine(erster);
+        if (IstDatenbankEintrag(erster)) {
+            umgebung.DatenbankAnmelden(erster);
+        } else {
+            umgebung.DateiOeffnen(erster);
+        }
+        return;
+    }
+    const std::string aktiv = m_App.GetSettingString("Settings", "ActiveFile", "", kProfil);
+    if (!aktiv.empty()) umgebung.DateiOeffnen(aktiv);
+}
+
+void CAnwendung::OnIdle()
+{
+    CHDoc* doc = CHDoc::GetAktuell();
+    if (doc == nullptr) return;
+    const std::filesystem::path& pfad = doc->GetPathName();
+    if (pfad.empty() || pfad == m_LetzterTitelPfad) return;
+    m_LetzterTitelPfad = pfad;
+    doc->UpdateTitel();
+}
+
+int CAnwendung::ExitInstance(IStartUmgebung& umgebung)
+{
+    m_App.WriteSettingString("Settings", "UserColors", UserColorsToText(UserColors()), kProfil);
+    m_App.WriteSettingString("Settings", "ActiveFile", CHDoc::GetLetzteDatei().string(), kProfil);
+    umgebung.VorlagenLoeschen();
+    m_Mru.Speichern(m_App);
+    const CHDoc* doc = CHDoc::GetAktuell();
+    if (m_nExitCode == 0 && doc != nullptr && doc->IsLeseFehler()) m_nExitCode = 1;
+    return m_nExitCode;
+}
+
+CFensterZustand FensterZustandLesen(const CHApp& app, const CRect& normal)
+{
+    CFensterZustand zustand;
+    if (app.GetSettingInt("Settings", "WinState", kFensterMaximiert, kProfil) != kFensterNormal) return zustand;
+    zustand.maximiert = false;
+    const std::string text = app.GetSettingString("Settings", "WinSize", "", kProfil);
+    if (!text.empty()) {
+        CRect rect = normal;
+        RectFromText(text, rect);
+        zustand.normal = rect;
+    }
+    return zustand;
+}
+
+void FensterZustandSchreiben(const CHApp& app, const CFensterZustand& zustand)
+{
+    app.WriteSettingInt("Settings", "WinState", zustand.maximiert ? kFensterMaximiert : kFensterNormal, kProfil);
+    if (zustand.normal) app.WriteSettingString("Settings", "WinSize", RectText(*zustand.normal), kProfil);
+}
+
+void AddToRecentFileList(const std::filesystem::path& pfad)
+{
+    if (CAnwendung* anwendung = CAnwendung::Get()) anwendung->RecentFiles().Hinzufuegen(pfad.string());
+}
