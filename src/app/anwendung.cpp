@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "app/registrierung.h"
+#include "app/vorlagen.h"
 #include "base/benutzerfarben.h"
 #include "base/happ.h"
 #include "base/logdatei.h"
 #include "base/rechtecktext.h"
 #include "base/textformat.h"
 #include "base/texttabelle.h"
+#include "calendar/periodendatei.h"
 #include "document/hdoc.h"
 #include "document/linguatabelle.h"
 #include "model/aenderungsliste.h"
@@ -50,6 +52,8 @@ CAnwendung::CAnwendung(CHApp& app, CKommandozeile kommandozeile, CGehalteneTaste
 
 CAnwendung::~CAnwendung()
 {
+    // The documents go before the services they used.
+    m_pManager.reset();
     if (m_bDiensteAngemeldet) {
         SetAenderungsDienste(m_pAenderungsDiensteVorher);
         SetAutoMeldungen(m_pAutoMeldungenVorher);
@@ -78,6 +82,8 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
 
     m_App.SetupSettingsStores(m_Kommandozeile.ini);
 
+    if (CHorixDocManager::Get() == nullptr) m_pManager = std::make_unique<CHorixDocManager>();
+    if (CHorixDocManager* manager = CHorixDocManager::Get()) manager->VorlagenAnlegen();
     umgebung.VorlagenAnlegen();
     Spur(20);
 
@@ -110,6 +116,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     WriteLogLine(m_App.ProfilDatei().string());
     WriteLogLine(std::filesystem::path(m_App.Plattform().programmDatei).replace_extension(".HLP").string());
     ModellDiensteAnmelden();
+    PeriodenDateiAnmelden();
     m_pAutoMeldungenVorher = SetAutoMeldungen(&TheMeldungen());
     m_pAenderungsDienste = std::make_unique<CShellAenderungsDienste>();
     m_pAenderungsDiensteVorher = SetAenderungsDienste(m_pAenderungsDienste.get());
@@ -190,6 +197,12 @@ void CAnwendung::AutoLoad(IStartUmgebung& umgebung)
     if (!aktiv.empty()) umgebung.DateiOeffnen(aktiv);
 }
 
+bool CAnwendung::DateiOeffnen(const std::filesystem::path& pfad)
+{
+    CHorixDocManager* manager = CHorixDocManager::Get();
+    return manager != nullptr && manager->OpenDocumentFile(pfad) != nullptr;
+}
+
 void CAnwendung::OnIdle()
 {
     CHDoc* doc = CHDoc::GetAktuell();
@@ -205,6 +218,7 @@ int CAnwendung::ExitInstance(IStartUmgebung& umgebung)
     m_App.WriteSettingString("Settings", "UserColors", UserColorsToText(UserColors()), kProfil);
     m_App.WriteSettingString("Settings", "ActiveFile", CHDoc::GetLetzteDatei().string(), kProfil);
     umgebung.VorlagenLoeschen();
+    if (CHorixDocManager* manager = CHorixDocManager::Get()) manager->VorlagenFreigeben();
     m_Mru.Speichern(m_App);
     const CHDoc* doc = CHDoc::GetAktuell();
     if (m_nExitCode == 0 && doc != nullptr && doc->IsLeseFehler()) m_nExitCode = 1;

@@ -19,6 +19,7 @@
 #include "base/geometrie.h"
 
 class CHApp;
+class CHorixDocManager;
 class IAenderungsDienste;
 class IAutoMeldungen;
 class ITextTabelle;
@@ -38,7 +39,8 @@ class IStartUmgebung {
 public:
     virtual ~IStartUmgebung() = default;
 
-    // The document templates of the program (before the text table).
+    // The document manager and its templates were created (before the text
+    // table): the interface gives the manager its services.
     virtual void VorlagenAnlegen() {}
     // The main window; false when none can be made (a batch run has none).
     virtual bool HauptfensterErzeugen() { return false; }
@@ -65,7 +67,7 @@ public:
     virtual void SplashZeigen() {}
     // The main window goes (start-up failed).
     virtual void HauptfensterLoeschen() {}
-    // The templates other than the main one go (exit).
+    // The templates other than the main one are about to go (exit).
     virtual void VorlagenLoeschen() {}
 };
 
@@ -98,6 +100,10 @@ public:
     [[nodiscard]] const CGehalteneTasten& Tasten() const { return m_Tasten; }
     [[nodiscard]] CMruListe& RecentFiles() { return m_Mru; }
     [[nodiscard]] CHApp& App() { return m_App; }
+    // The document manager, from start-up step 5 to the end of the shell.
+    [[nodiscard]] CHorixDocManager* Manager() const { return m_pManager.get(); }
+    // Opens a file through the main template; false when it was not read.
+    bool DateiOeffnen(const std::filesystem::path& pfad);
 
     // The start-up values the windows read.
     [[nodiscard]] bool IsReadOnly() const { return m_bNurLesen; }
@@ -114,6 +120,7 @@ private:
     CKommandozeile m_Kommandozeile;
     CGehalteneTasten m_Tasten;
     CMruListe m_Mru;
+    std::unique_ptr<CHorixDocManager> m_pManager;
     std::unique_ptr<ITextTabelle> m_pTexte;
     ITextTabelle* m_pTexteVorher = nullptr;
     std::unique_ptr<IAenderungsDienste> m_pAenderungsDienste;
