@@ -1,0 +1,72 @@
+#include "app/ui/about.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/anwendung.h"
+#include "app/ui/weblink.h"
+#include "base/happ.h"
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr int kLinkHoehe = 16;
+
+}  // namespace
+
+CAboutDlg::CAboutDlg(const CAboutInhalt& inhalt, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QString::fromUtf8(kEditionsTitel));
+    auto* layout = new QVBoxLayout(this);  // every widget below belongs to the dialog
+    m_pTitel = new QLabel(Q(inhalt.titelZeile), this);
+    m_pHinweis = new QLabel(Q(inhalt.hinweis), this);
+    m_pDatum = new QLabel(Q(inhalt.datum), this);
+    const QUrl profil = inhalt.profilLink ? QUrl::fromLocalFile(QString::fromStdString(inhalt.profilLink->string()))
+                                          : QUrl();
+    m_pHaendler1 = new CWebLink(Q(inhalt.haendler1), profil, fontInfo().pixelSize(), false, this);
+    if (!inhalt.profilLink) m_pHaendler1->setFont(font());
+    m_pHaendler2 = new QLabel(Q(inhalt.haendler2), this);
+    m_pLink = new CWebLink(Q(inhalt.link), QUrl(Q(WebAdresse())), kLinkHoehe, false, this);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pTitel, m_pHinweis, m_pDatum, m_pHaendler1, m_pHaendler2,
+                                                      m_pLink}) {
+        layout->addWidget(w);
+    }
+    if (inhalt.supportZeile) {
+        m_pSupport = new QLabel(Q(*inhalt.supportZeile), this);
+        layout->addWidget(m_pSupport);
+    }
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(knoepfe);
+}
+
+QLabel* CAboutDlg::Feld(int nummer) const
+{
+    switch (nummer) {
+    case 16743: return m_pHinweis;
+    case 16744: return m_pTitel;
+    case 16745: return m_pDatum;
+    case 16746: return m_pHaendler1;
+    case 16747: return m_pHaendler2;
+    case 16748: return m_pLink;
+    case 16828: return m_pSupport;
+    default: return nullptr;
+    }
+}
+
+void ShowAboutBox(QWidget* parent)
+{
+    const CHApp* app = CHApp::Get();
+    if (app == nullptr) return;
+    const Qt::KeyboardModifiers tasten = QGuiApplication::keyboardModifiers();
+    bool support = (tasten & (Qt::ShiftModifier | Qt::ControlModifier)) != 0;
+    if (const CAnwendung* anwendung = CAnwendung::Get()) {
+        support = support || anwendung->Tasten().strg;
+    }
+    // The data file's header keeps no customer name in this build.
+    CAboutDlg box(AboutInhalt(*app, support, std::string()), parent);
+    box.exec();
+}
