@@ -26,8 +26,6 @@ CAnwendung* g_pAnwendung = nullptr;
 constexpr int kProfil = 1;
 constexpr int kFensterNormal = 1;
 constexpr int kFensterMaximiert = 3;
-// The file name that starts the program with no file and no autoload.
-constexpr std::string_view kOhneDatei = "kv--";
 
 void Spur(int schritt) { WriteLogLine(FormatText("CHApp::InitInstance() %d", schritt)); }
 
@@ -105,12 +103,8 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
 
     // No empty document at start; "kv--" starts without a file and without
     // autoload.
-    bool bAutoloadErlaubt = true;
-    std::string startDatei = m_Kommandozeile.datei;
-    if (startDatei == kOhneDatei) {
-        startDatei.clear();
-        bAutoloadErlaubt = false;
-    }
+    bool bAutoloadErlaubt = m_Kommandozeile.datei != CKommandozeile::kOhneDatei;
+    const bool bStartDatei = m_Kommandozeile.OeffnetDatei();
 
     Spur(50);
     WriteLogLine(m_App.ProfilDatei().string());
@@ -129,7 +123,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     GridRegistrierungPruefen(m_App, m_Tasten.r);
     Spur(80);
 
-    if (!startDatei.empty() && !umgebung.DateiOeffnen(startDatei)) {
+    if (bStartDatei && !umgebung.DateiOeffnen(m_Kommandozeile.datei)) {
         umgebung.DokumentSchliessen();
         umgebung.HauptfensterLoeschen();
         m_bHauptfenster = false;

@@ -107,7 +107,7 @@ public:
 
     // The start-up values the windows read.
     [[nodiscard]] bool IsReadOnly() const { return m_bNurLesen; }
-    [[nodiscard]] bool IsInfoModus() const { return m_Kommandozeile.infoModus != 0; }
+    [[nodiscard]] bool IsInfoModus() const { return m_Kommandozeile.info; }
     [[nodiscard]] int ImExMenuModus() const { return m_nImExMenuModus; }
     [[nodiscard]] int PeriodChangeMode() const { return m_nPeriodChangeMode; }
     [[nodiscard]] bool HatHauptfenster() const { return m_bHauptfenster; }
