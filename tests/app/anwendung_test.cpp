@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/anwendung.h"
+#include "app/anwendung_testplattform.h"
 #include "app/kommandozeile.h"
 #include "base/benutzerfarben.h"
 #include "base/happ.h"
@@ -69,11 +70,7 @@ protected:
     void SetUp() override
     {
         ordner = testenv::FreshDir("anwendung");
-        plattform.programmDatei = ordner / "bin" / "horix";
-        plattform.konfigOrdner = ordner / "konfig";
-        plattform.arbeitsOrdner = ordner;
-        plattform.tempOrdner = ordner;
-        std::filesystem::create_directories(plattform.konfigOrdner);
+        plattform = AnwendungTestPlattform(ordner);
         // Log mode 2: "horix.log" in the config folder.
         Profil().WriteInt("Settings", "LogMode", 2);
     }
