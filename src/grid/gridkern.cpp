@@ -161,14 +161,38 @@ void CGridKern::SetLeftCol(int spalte)
     Melden(Aenderung::Auswahl);
 }
 
+void CGridKern::SetFenster(int breiteTwips, int hoeheTwips)
+{
+    m_nFensterBreite = breiteTwips;
+    m_nFensterHoehe = hoeheTwips;
+}
+
 int CGridKern::GetBottomRow() const
 {
-    return GetRows() - 1;
+    int hoehe = 0;
+    int letzte = -1;
+    for (int z = 0; z < GetRows() && hoehe < m_nFensterHoehe; ++z) {
+        if (z >= m_nFesteZeilen && z < m_nObersteZeile)
+            continue;
+        if (!GetRowHidden(z))
+            hoehe += GetRowHeight(z);
+        letzte = z;
+    }
+    return letzte;
 }
 
 int CGridKern::GetRightCol() const
 {
-    return GetCols() - 1;
+    int breite = 0;
+    int letzte = -1;
+    for (int s = 0; s < GetCols() && breite < m_nFensterBreite; ++s) {
+        if (s >= m_nFesteSpalten && s < m_nLinkeSpalte)
+            continue;
+        if (!GetColHidden(s))
+            breite += GetColWidth(s);
+        letzte = s;
+    }
+    return letzte;
 }
 
 void CGridKern::SetRow(int zeile)

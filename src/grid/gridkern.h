@@ -77,8 +77,11 @@ public:
     void SetTopRow(int zeile);
     [[nodiscard]] int GetLeftCol() const { return m_nLinkeSpalte; }
     void SetLeftCol(int spalte);
+    // The last row and column at least partly in the window. Without a
+    // screen the window is the size SetFenster gave (6 by 4 inches first).
     [[nodiscard]] virtual int GetBottomRow() const;
     [[nodiscard]] virtual int GetRightCol() const;
+    void SetFenster(int breiteTwips, int hoeheTwips);
     [[nodiscard]] int GetRow() const { return m_nZeile; }
     void SetRow(int zeile);
     [[nodiscard]] int GetCol() const { return m_nSpalte; }
@@ -316,7 +319,7 @@ private:
     void SetOption(int nummer, int wert);
     void Melden(Aenderung was, int zeile = -1, int spalte = -1);
     void AuswahlBegrenzen();
-    void Sortieren(int code, int spalte1, int spalte2);
+    void Sortieren(int code, int spalte1, int spalte2, int zeile1 = -1, int zeile2 = -1);
 
     std::vector<CGridZeile> m_Zeilen;
     std::vector<CGridSpalte> m_Spalten;
@@ -331,6 +334,8 @@ private:
     int m_nLinkeSpalte = 1;
     int m_nMausZeile = -1;
     int m_nMausSpalte = -1;
+    int m_nFensterBreite = 8640;  // twips
+    int m_nFensterHoehe = 5760;
     int m_nStandardHoehe = 285;   // twips
     int m_nStandardBreite = 960;  // twips
 

@@ -56,8 +56,8 @@ CGridWert Lesen(const CGridZelle& zelle, grid::Zelle einstellung)
     case Zelle::Bild: return zelle.bild.nId ? CGridWert(zelle.bild) : CGridWert();
     case Zelle::BildAusrichtung: return CGridWert(static_cast<std::int32_t>(zelle.nBildAusrichtung));
     case Zelle::Haken: return CGridWert(static_cast<std::int32_t>(zelle.nHaken));
-    case Zelle::Hintergrund: return Farbe(zelle.hintergrund.value_or(grid::kWeiss));
-    case Zelle::Vordergrund: return Farbe(zelle.vordergrund.value_or(grid::kSchwarz));
+    case Zelle::Hintergrund: return Farbe(zelle.hintergrund.value_or(0));  // 0: no colour of its own
+    case Zelle::Vordergrund: return Farbe(zelle.vordergrund.value_or(0));
     case Zelle::FlutProzent: return CGridWert(static_cast<std::int32_t>(zelle.nFlutProzent));
     case Zelle::FlutFarbe: return Farbe(zelle.nFlutFarbe);
     case Zelle::SchriftName: return CGridWert(zelle.strSchrift);

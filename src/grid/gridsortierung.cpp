@@ -77,17 +77,28 @@ bool Absteigend(int code)
 
 }  // namespace
 
+// Sorts the selected rows, or every data row when the selection is one row.
 void CGridKern::SetSort(int code)
 {
     const CGridBereich b = Auswahl();
-    Sortieren(code, b.nSpalte1, b.nSpalte2);
+    if (b.nZeile1 == b.nZeile2)
+        Sortieren(code, b.nSpalte1, b.nSpalte2);
+    else
+        Sortieren(code, b.nSpalte1, b.nSpalte2, b.nZeile1, b.nZeile2);
 }
 
-// Sorts the data rows, stably, by the texts of columns spalte1 .. spalte2
-// (the first column decides first). Codes outside 1 .. 10 leave the order.
-void CGridKern::Sortieren(int code, int spalte1, int spalte2)
+// Sorts rows zeile1 .. zeile2 (-1: the data rows), stably, by the texts of
+// columns spalte1 .. spalte2 (the first column decides first). Codes
+// outside 1 .. 10 leave the order.
+void CGridKern::Sortieren(int code, int spalte1, int spalte2, int zeile1, int zeile2)
 {
-    if (code < grid::kSortAuf || code > grid::kSortSpalte || m_nFesteZeilen >= GetRows())
+    if (zeile1 < 0)
+        zeile1 = m_nFesteZeilen;
+    if (zeile2 < 0)
+        zeile2 = GetRows() - 1;
+    zeile1 = std::max(zeile1, 0);
+    zeile2 = std::min(zeile2, GetRows() - 1);
+    if (code < grid::kSortAuf || code > grid::kSortSpalte || zeile1 >= zeile2)
         return;
     spalte1 = std::max(spalte1, 0);
     spalte2 = std::min(spalte2, GetCols() - 1);
@@ -101,6 +112,6 @@ void CGridKern::Sortieren(int code, int spalte1, int spalte2)
         }
         return false;
     };
-    std::stable_sort(m_Zeilen.begin() + m_nFesteZeilen, m_Zeilen.end(), vor);
+    std::stable_sort(m_Zeilen.begin() + zeile1, m_Zeilen.begin() + zeile2 + 1, vor);
     Melden(Aenderung::Struktur);
 }
