@@ -1,0 +1,23 @@
+#include "model/elementptrliste.h"
+
+#include <algorithm>
+
+#include "model/element.h"
+
+bool CElementPtrListe::Contains(const CElement* element) const
+{
+    return std::find(m_apElemente.begin(), m_apElemente.end(), element) != m_apElemente.end();
+}
+
+bool CElementPtrListe::ContainsName(std::string_view name) const
+{
+    return std::any_of(m_apElemente.begin(), m_apElemente.end(),
+                       [name](const CElement* element) { return element != nullptr && element->m_strName == name; });
+}
+
+std::string CElementPtrListe::GetNamen() const
+{
+    std::string namen;
+    for (const CElement* element : m_apElemente) namen += ElementName(element);
+    return namen;
+}
