@@ -151,6 +151,12 @@ bool CHApp::WriteSettingString(std::string_view section, std::string_view key, s
     return datei != nullptr && CIniDatei(*datei).WriteString(section, key, text);
 }
 
+bool CHApp::DeleteSetting(std::string_view section, std::string_view key, int store) const
+{
+    const std::filesystem::path* datei = StoreDatei(store);
+    return datei != nullptr && CIniDatei(*datei).DeleteKey(section, key);
+}
+
 bool CHApp::TestSettingsWritable() const
 {
     const std::time_t jetzt = std::time(nullptr);

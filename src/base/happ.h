@@ -56,6 +56,8 @@ public:
                                                std::string_view vorgabe, int store) const;
     bool WriteSettingInt(std::string_view section, std::string_view key, int wert, int store) const;
     bool WriteSettingString(std::string_view section, std::string_view key, std::string_view text, int store) const;
+    // Removes the key, as writing a string setting with no value does.
+    bool DeleteSetting(std::string_view section, std::string_view key, int store) const;
 
     // The start-up test that the program profile can be written: writes the
     // current time as [Settings] Time and reads it back. Warns with text 40091

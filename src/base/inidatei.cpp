@@ -132,6 +132,17 @@ std::optional<std::string> RoherWert(const std::filesystem::path& datei, std::st
     return std::string(wert);
 }
 
+// Puts the lines, each ended by CR LF, in place of the file.
+bool ZeilenSchreiben(const std::filesystem::path& datei, const std::vector<std::string_view>& zeilen)
+{
+    std::string inhalt;
+    for (const std::string_view zeile : zeilen) {
+        inhalt += zeile;
+        inhalt += kZeilenende;
+    }
+    return DateiErsetzen(datei, inhalt);
+}
+
 // The first `anzahl` characters of a UTF-8 text.
 std::string Gekuerzt(std::string text, std::size_t anzahl)
 {
@@ -216,16 +227,26 @@ bool CIniDatei::WriteString(std::string_view abschnitt, std::string_view schlues
         }
     }
 
-    std::string inhalt;
-    inhalt.reserve(alt.size() + neueZeile.size() + neuerKopf.size() + 8);
-    for (const std::string_view zeile : zeilen) {
-        inhalt += zeile;
-        inhalt += kZeilenende;
-    }
-    return DateiErsetzen(m_Datei, inhalt);
+    return ZeilenSchreiben(m_Datei, zeilen);
 }
 
 bool CIniDatei::WriteInt(std::string_view abschnitt, std::string_view schluessel, int wert) const
 {
     return WriteString(abschnitt, schluessel, std::to_string(wert));
+}
+
+bool CIniDatei::DeleteKey(std::string_view abschnitt, std::string_view schluessel) const
+{
+    if (m_Datei.empty()) return false;
+    const COrdnerSperre sperre(m_Datei.parent_path());
+    std::error_code ec;
+    if (!std::filesystem::exists(m_Datei, ec)) return true;
+    const std::optional<std::string> alt = Lesen(m_Datei);
+    if (!alt) return false;
+    std::vector<std::string_view> zeilen = Zeilen(*alt);
+    const Fundort fund = Suchen(zeilen, Utf8ToCodepage(abschnitt, Codepage::Cp1252),
+                                Utf8ToCodepage(schluessel, Codepage::Cp1252));
+    if (!fund.eintrag) return true;
+    zeilen.erase(zeilen.begin() + static_cast<std::ptrdiff_t>(*fund.eintrag));
+    return ZeilenSchreiben(m_Datei, zeilen);
 }

@@ -39,6 +39,9 @@ public:
     bool WriteString(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) const;
     // Writes the value as decimal text.
     bool WriteInt(std::string_view abschnitt, std::string_view schluessel, int wert) const;
+    // Removes the key's line (what writing no value does to a profile); true
+    // when the key is gone afterwards, also when it was never there.
+    bool DeleteKey(std::string_view abschnitt, std::string_view schluessel) const;
 
 private:
     std::filesystem::path m_Datei;
