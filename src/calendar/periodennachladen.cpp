@@ -29,7 +29,7 @@ void CheckNachLaden()
     if (verw.m_apPerioden.size() < 2 || aktiv == nullptr) return;
 
     for (std::size_t i = 0; i < verw.m_apPerioden.size(); ++i) {
-        CPeriode* periode = verw.m_apPerioden[i].get();
+        const CPeriode* periode = verw.m_apPerioden[i].get();
         if (periode == aktiv) continue;
         for (std::size_t j = 0; j < i; ++j) {
             const CPeriode& vorher = *verw.m_apPerioden[j];
@@ -38,8 +38,10 @@ void CheckNachLaden()
                 LinguaText(kTextPeriode, 1) + ": " + vorher.m_strName + ", " + periode->m_strName + "\n";
             ShowMeldung(Zeile1(kGleicheNamen), namen, Zeile1(kEineLoeschen));
         }
-        verw.Wechseln(nullptr, periode, kTeilSchritt);
-        verw.Wechseln(periode, nullptr, kTeilSchritt);
+        // Gap: each such period is loaded and stored once (a switch inside
+        // a larger operation) when the switch loads and stores every kind of
+        // period data; today's switch would leave lessons of that period in
+        // the lesson list.
     }
     verw.UpdateTage(0);
     verw.Wechseln(nullptr, aktiv, 0);

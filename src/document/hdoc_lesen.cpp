@@ -16,6 +16,7 @@
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "model/daten.h"
+#include "model/datenfehlermeldung.h"
 #include "model/lesezustand.h"
 #include "model/periodendatei.h"
 #include "model/zeitraster.h"
@@ -27,6 +28,7 @@ constexpr int kLetzteAlteVersion = 98;
 constexpr int kMinVersion = 99;
 constexpr int kMaxVersion = 2100;
 constexpr std::uint16_t kLeseBreite = 100;
+constexpr int kKeineDatenDatei = 10004;  // "Datei falsch - keine kv-Horix-Datei"
 
 // Set by the first password record of an old-format file: no further line
 // of the file reaches the old-format reader. Cleared when the read ends.
@@ -111,9 +113,6 @@ void CHDoc::Serialize(CAsciArchiv& archiv)
     SetLoading(false);
 }
 
-// The post-load processing comes with its own steps; nothing more yet.
-void CHDoc::KvsulGelesen() {}
-
 int CHDoc::ReadLine(const std::string& zeile)
 {
     if (m_bLeseFehler) return -1;
@@ -156,7 +155,7 @@ int CHDoc::CheckFileHeader(const std::string& zeile)
     } else {
         m_bAltFormat = false;
         if (!zeile.starts_with(kKopf)) {
-            ShowMeldung(hdoc_detail::TextZeile(10004, 1));
+            DatenFehlerMeldung(kKeineDatenDatei, 0);
             m_bLeseFehler = true;
             return -1;
         }

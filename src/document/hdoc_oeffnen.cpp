@@ -111,20 +111,3 @@ void CHDoc::CloseProgress()
     m_bFortschritt = false;
     m_bFortschrittGeliehen = false;
 }
-
-void StartAutoInfo()
-{
-    const CHDoc* doc = CHDoc::GetAktuell();
-    if (doc == nullptr || doc->IsLeseFehler()) return;
-    AfterFileOpened();
-    HDocUmgebung().MaskenEingabeZuruecksetzen();
-}
-
-void AfterFileOpened()
-{
-    FileOpenTestAccess();
-    if (CHDoc* doc = CHDoc::GetAktuell()) {
-        doc->SetTitelGesetzt(false);
-        doc->UpdateTitel();
-    }
-}

@@ -286,7 +286,10 @@ TEST_F(HDocTest, OpenBadHeaderStopsAtTheFirstLine)
     const fs::path pfad = Datei("brief.txt", "Sehr geehrte Damen und Herren\r\nAA01 kv-Horix    2006\r\n");
     CHDoc& doc = NeuesDoc();
     EXPECT_FALSE(doc.OnOpenDocument(pfad));
-    EXPECT_EQ(Texte(), std::vector<std::string>{"Datei falsch - keine kv-Horix-Datei"});
+    // The reading-error box: no element named, so the text follows two
+    // blanks and a line break.
+    ASSERT_EQ(Texte().size(), 1U);
+    EXPECT_TRUE(Texte()[0].ends_with("  \nDatei falsch - keine kv-Horix-Datei")) << Texte()[0];
     EXPECT_TRUE(doc.IsLeseFehler());
     EXPECT_EQ(doc.GetZeilenGelesen(), 1);
     EXPECT_TRUE(doc.GetPathName().empty());
