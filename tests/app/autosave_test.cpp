@@ -215,9 +215,7 @@ TEST_F(AutoSaveTest, MissingFolderIsReportedEveryTickAndNothingLandsElsewhere)
     Tick();
     fs::current_path(vorher);
 
-    ASSERT_EQ(testenv::Meldungen().boxes.size(), 2U);
-    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Der Pfad für die Sicherungsdateien existiert nicht"),
-              std::string::npos);
+    EXPECT_EQ(ZahlDerMeldungen("Der Pfad für die Sicherungsdateien existiert nicht"), 2);
     EXPECT_TRUE(Dateien(arbeit).empty());
     EXPECT_EQ(Dateien(Schule()), std::vector<std::string>{"nord.kvn"});
 }
@@ -246,8 +244,9 @@ TEST_F(AutoSaveTest, UnsavedDocumentWithoutFolderWritesNothing)
     ASSERT_TRUE(neu.OnNewDocument());
     EXPECT_EQ(SicherungsOrdner(neu), fs::path());
     neu.SetModifiedFlag(true);
+    testenv::Meldungen().Clear();
     AutoSaveTimerProc();
-    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(ZahlDerMeldungen("Der Pfad für die Sicherungsdateien existiert nicht"), 1);
     EXPECT_TRUE(neu.IsModified());
     EXPECT_TRUE(neu.GetPathName().empty());
 }

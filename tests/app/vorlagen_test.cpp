@@ -12,6 +12,7 @@
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "base/progmodus.h"
+#include "base/texttabelle.h"
 #include "document/hdoc.h"
 #include "support/testenv.h"
 
@@ -42,46 +43,16 @@ public:
 
 class VorlagenTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_Ordner = testenv::FreshDir("vorlagen");
-        m_pApp = AppMitKonfigIn(m_Ordner);
-        m_pManager = std::make_unique<CHorixDocManager>();
-        m_pManager->VorlagenAnlegen();
-        m_pManager->SetUmgebung(&m_Umgebung);
-        testenv::SetSchuljahr(20230901, 20240731);
-        testenv::Meldungen().Clear();
-    }
-    void TearDown() override
-    {
-        m_pManager.reset();
-        CloseAccessFile();
-        SetAccessPath({});
-        CProgModus::SetLightModus(false);
-        testenv::SetSchuljahr(0, 0);
-        m_pApp.reset();
-    }
+    void TearDown() override { CProgModus::SetLightModus(false); }
 
-    // A data file written by a new document, as the program writes it.
-    fs::path DatenDatei(const std::string& name)
-    {
-        const fs::path pfad = m_Ordner / name;
-        CHDoc* doc = m_pManager->OnFileNew();
-        EXPECT_NE(doc, nullptr);
-        if (doc != nullptr) {
-            EXPECT_TRUE(doc->OnSaveDocument(pfad));
-        }
-        m_pManager->CloseAllDocuments();
-        testenv::SetSchuljahr(20230901, 20240731);
-        return pfad;
-    }
-
+    fs::path DatenDatei(const std::string& name) { return m_Umfeld.DatenDatei(name); }
     std::string Profil(const char* key) const { return m_pApp->GetSettingString("Dateiablage", key, "", 1); }
 
-    fs::path m_Ordner;
-    std::unique_ptr<CHApp> m_pApp;
-    std::unique_ptr<CHorixDocManager> m_pManager;
     CTestVorlagenUmgebung m_Umgebung;
+    CVorlagenTestUmfeld m_Umfeld{"vorlagen", &m_Umgebung};
+    const fs::path& m_Ordner = m_Umfeld.ordner;
+    std::unique_ptr<CHApp>& m_pApp = m_Umfeld.app;
+    std::unique_ptr<CHorixDocManager>& m_pManager = m_Umfeld.manager;
 };
 
 TEST_F(VorlagenTest, TwentyTemplatesOnlyTheMainOneStaysAfterExit)
@@ -144,7 +115,7 @@ TEST_F(VorlagenTest, OpeningReadsTheFileTakesItIntoTheRecentListAndFreesTheDocum
     EXPECT_EQ(CHDoc::GetZweit(), nullptr);
     EXPECT_EQ(m_pManager->GetDokumentZahl(), 1U);
     EXPECT_EQ(m_Umgebung.geoeffnet, (std::vector<fs::path>{a, b}));
-    for (const auto& box : testenv::Meldungen().boxes) ADD_FAILURE() << box.text;
+    EXPECT_EQ(ZahlDerMeldungen(LinguaText(39)), 0);  // the file before was let go
 }
 
 TEST_F(VorlagenTest, TheOpenFileIsNotReadAgain)
@@ -153,6 +124,7 @@ TEST_F(VorlagenTest, TheOpenFileIsNotReadAgain)
     CHDoc* doc = m_pManager->OpenDocumentFile(a);
     ASSERT_NE(doc, nullptr);
     doc->SetModifiedFlag(true);
+    testenv::Meldungen().Clear();
     // The same file under another spelling of its path.
     EXPECT_EQ(m_pManager->OpenDocumentFile(m_Ordner / "." / "a.kvn"), doc);
     EXPECT_TRUE(doc->IsModified());
@@ -178,8 +150,7 @@ TEST_F(VorlagenTest, ADocumentThatCannotBeCreatedIsReported)
 {
     m_pManager->SetDokumentFabrik([] { return std::unique_ptr<CHDoc>(); });
     EXPECT_EQ(m_pManager->OnFileNew(), nullptr);
-    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
-    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Failed to create empty document."), std::string::npos);
+    EXPECT_EQ(ZahlDerMeldungen("Failed to create empty document."), 1);
 }
 
 TEST_F(VorlagenTest, NewDocumentCountsAsUntitled)

@@ -1,0 +1,67 @@
+#include "app/ui/vorlagendialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QStringList>
+
+namespace {
+
+QString QText(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+QString QtNamensFilter(const CDateiFilter& filter)
+{
+    std::string text = filter.text;
+    // The text may show the pattern already; it is shown once, as the
+    // dialog reads it.
+    if (const std::string klammer = " (" + filter.muster + ")"; text.ends_with(klammer)) {
+        text.erase(text.size() - klammer.size());
+    }
+    const std::string muster = filter.muster == "*.*" ? "*" : filter.muster;
+    return QText(text + " (" + muster + ")");
+}
+
+bool CVorlagenDialog::IsShiftGehalten() const
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+bool CVorlagenDialog::IsStrgGehalten() const
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+std::optional<std::filesystem::path> CVorlagenDialog::DateiDialog(const CDateiAuswahl& auswahl)
+{
+    QFileDialog dialog(m_pOwner, QText(auswahl.titel));
+    dialog.setAcceptMode(auswahl.oeffnen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode((auswahl.flags & kOfnDateiMussExistieren) != 0 ? QFileDialog::ExistingFile
+                                                                     : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, (auswahl.flags & kOfnUeberschreibenFragen) == 0);
+    QStringList filter;
+    for (const CDateiFilter& f : auswahl.filter) filter << QtNamensFilter(f);
+    dialog.setNameFilters(filter);
+    dialog.setDefaultSuffix(QText(auswahl.standardEndung));
+    if (!auswahl.startOrdner.empty()) dialog.setDirectory(QText(auswahl.startOrdner.string()));
+    if (!auswahl.dateiName.empty()) dialog.selectFile(QText(auswahl.dateiName));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList gewaehlt = dialog.selectedFiles();
+    if (gewaehlt.isEmpty()) return std::nullopt;
+    return std::filesystem::path(gewaehlt.first().toStdString());
+}
+
+void CVorlagenDialog::Sanduhr(bool an)
+{
+    if (an) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void CVorlagenDialog::DateiGeoeffnet(const std::filesystem::path& pfad)
+{
+    if (m_DateiGeoeffnet) m_DateiGeoeffnet(pfad);
+}

@@ -1,0 +1,71 @@
+#include "app/ui/vorlagenrahmen.h"
+
+#include <map>
+#include <string>
+
+#include <QMdiArea>
+
+#include "app/ui/mdichild.h"
+#include "app/vorlagen.h"
+
+namespace {
+
+template <class Fabrik>
+std::map<std::string, Fabrik, std::less<>>& Fabriken()
+{
+    static std::map<std::string, Fabrik, std::less<>> fabriken;
+    return fabriken;
+}
+
+template <class Fabrik>
+void Registrieren(std::string_view klasse, Fabrik fabrik)
+{
+    auto& fabriken = Fabriken<Fabrik>();
+    if (fabrik) {
+        fabriken.insert_or_assign(std::string(klasse), std::move(fabrik));
+    } else if (const auto it = fabriken.find(klasse); it != fabriken.end()) {
+        fabriken.erase(it);
+    }
+}
+
+template <class Fabrik>
+const Fabrik* Finden(std::string_view klasse)
+{
+    const auto& fabriken = Fabriken<Fabrik>();
+    const auto it = fabriken.find(klasse);
+    return it != fabriken.end() ? &it->second : nullptr;
+}
+
+}  // namespace
+
+void RegisterRahmenKlasse(std::string_view klasse, RahmenFabrik fabrik) { Registrieren(klasse, std::move(fabrik)); }
+
+void RegisterAnsichtKlasse(std::string_view klasse, AnsichtFabrik fabrik) { Registrieren(klasse, std::move(fabrik)); }
+
+CHorixMDIChildWnd* CreateNewFrame(const CHorixDocTemplate& vorlage, CHDoc& doc, QMdiArea& bereich)
+{
+    const RahmenFabrik* rahmenFabrik = Finden<RahmenFabrik>(vorlage.GetRahmenKlasse());
+    CHorixMDIChildWnd* rahmen = rahmenFabrik != nullptr ? (*rahmenFabrik)(doc, vorlage) : nullptr;
+    if (rahmen == nullptr) rahmen = new CHorixMDIChildWnd(doc, vorlage);  // the area takes it over below
+    if (!vorlage.GetAnsichtKlasse().empty() && rahmen->widget() == nullptr) {
+        const AnsichtFabrik* ansichtFabrik = Finden<AnsichtFabrik>(vorlage.GetAnsichtKlasse());
+        QWidget* ansicht = ansichtFabrik != nullptr ? (*ansichtFabrik)(doc, *rahmen) : nullptr;
+        if (ansicht == nullptr) ansicht = new CHView(doc, rahmen);
+        rahmen->setWidget(ansicht);  // the frame owns its view
+    }
+    bereich.addSubWindow(rahmen);
+    rahmen->show();
+    return rahmen;
+}
+
+void DokumentRahmenSchliessen(const CHDoc& doc, QMdiArea& bereich)
+{
+    for (QMdiSubWindow* fenster : bereich.subWindowList()) {
+        auto* rahmen = qobject_cast<CHorixMDIChildWnd*>(fenster);
+        if (rahmen == nullptr || &rahmen->GetDocument() != &doc) continue;
+        for (CHView* ansicht : rahmen->findChildren<CHView*>()) ansicht->Abmelden();
+        bereich.removeSubWindow(rahmen);
+        rahmen->hide();
+        rahmen->deleteLater();
+    }
+}
