@@ -353,11 +353,17 @@ bool CVSFlexGrid::TasteImEditor(QKeyEvent& ereignis)
         }
         return true;
     }
-    // A handler completed the text: a typed character that continues the
-    // completed tail moves over it instead of replacing it.
+    // After a handler completed the text, a typed character that continues
+    // the selected completed tail moves over it instead of replacing it.
     auto* editor = qobject_cast<QLineEdit*>(m_pDelegat->Editor());
-    if (editor && GetEditText() != vorher && editor->hasSelectedText() && !ereignis.text().isEmpty() &&
-        editor->selectedText().startsWith(ereignis.text(), Qt::CaseInsensitive)) {
+    if (GetEditText() != vorher)
+        m_bErgaenzt = true;
+    const bool weiter = m_bErgaenzt && editor && editor->hasSelectedText() && !ereignis.text().isEmpty() &&
+                        editor->selectionEnd() == editor->text().size() &&
+                        editor->selectedText().startsWith(ereignis.text(), Qt::CaseInsensitive);
+    if (!weiter)
+        m_bErgaenzt = false;
+    if (weiter) {
         const int start = editor->selectionStart() + static_cast<int>(ereignis.text().size());
         const int rest = static_cast<int>(editor->text().size()) - start;
         if (rest > 0)

@@ -116,6 +116,7 @@ private:
     int m_nEditZeile = -1;
     int m_nEditSpalte = -1;
     bool m_bAbgleich = false;      // the widget is following the store: no reports back
+    bool m_bErgaenzt = false;      // the editor's selected tail was completed by a handler
     int m_nKopfDruckZeile = -1;    // a heading cell pressed, for sorting and moves
     int m_nKopfDruckSpalte = -1;
 };
