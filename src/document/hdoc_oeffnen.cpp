@@ -11,6 +11,7 @@
 #include "document/detail/hdocdienste.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
+#include "document/neuesdokument.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ bool CHDoc::OnNewDocument()
     m_strTitel = CHApp::ProgramTitle();
     m_bSchliesseZweit = false;
     s_bBereit = true;
+    NeuesDokumentVorgaben(*this);
     return true;
 }
 

@@ -113,6 +113,12 @@ public:
     // 0x800A (the element window empties itself); pending events are
     // processed.
     virtual void DatenGeleert() {}
+
+    // ---- new document ----
+    // Runs a command of the main window (30204, the set-up wizard, for a
+    // new document).
+    virtual void Kommando(int /*id*/) {}
+    // ---- end new document ----
 };
 
 // The interface in use; the defaults when none is installed.

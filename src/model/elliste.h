@@ -190,6 +190,12 @@ public:
     // has several periods and no renumbering is active.
     void ResolveLessons();
     // ---- end settings object ----
+
+    // ---- placeholders ----
+    // Takes the element out of the list and hands it over; null when it is
+    // not in the list.
+    std::unique_ptr<CElement> Remove(const CElement* element);
+    // ---- end placeholders ----
 };
 
 // The list of the element's kind, or null (no element, or no list).

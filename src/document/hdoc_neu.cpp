@@ -1,0 +1,46 @@
+// A new school: the model's defaults, the set-up wizard and the Light-mode
+// question.
+
+#include <string>
+
+#include "base/meldung.h"
+#include "base/progmodus.h"
+#include "base/texttabelle.h"
+#include "document/hdoc.h"
+#include "document/hdocumgebung.h"
+#include "document/neuesdokument.h"
+#include "model/daten.h"
+
+namespace {
+
+// The question and the lines of its extra text.
+constexpr int kLightFrage = 10244;
+constexpr int kLightMenue = 10245;
+
+std::string LightMenueText()
+{
+    return LinguaText(kLightMenue, 1) + "\n\t" + LinguaText(kLightMenue, 2) + "\n\t" + LinguaText(kLightMenue, 3) +
+           "\n\n" + LinguaText(kLightMenue, 4);
+}
+
+// Asks whether to work in Light mode; a changed mode installs the main
+// menu again.
+void LightModusFragen()
+{
+    const int antwort = ShowMeldung(kLightFrage, LightMenueText(), 0, {}, 0, MB_YESNO | MB_ICONEXCLAMATION);
+    const bool light = antwort == IDYES;
+    if (light == CProgModus::IsLightModus()) return;
+    CProgModus::SetLightModus(light);
+    HDocUmgebung().ProgrammModusErneuern();
+}
+
+}  // namespace
+
+void NeuesDokumentVorgaben(CHDoc& doc)
+{
+    doc.ResetLoadState();
+    TheDaten().NewDocDefaults();
+    HDocUmgebung().Kommando(kKommandoEingabeassistent);
+    LightModusFragen();
+    doc.KvsulGelesen();
+}

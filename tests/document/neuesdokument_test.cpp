@@ -1,0 +1,87 @@
+// A new document: the model's defaults, the set-up wizard, the Light-mode
+// question and the post-load processing, in this order.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/progmodus.h"
+#include "document/hdoc.h"
+#include "document/hdocumgebung.h"
+#include "document/neuesdokument.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/kopfwerte.h"
+#include "model/zeitraster.h"
+#include "support/testenv.h"
+
+namespace {
+
+class CNeuUmgebung : public IHDocUmgebung {
+public:
+    void Kommando(int id) override { ablauf.push_back("kommando " + std::to_string(id)); }
+    void ProgrammModusErneuern() override { ablauf.push_back("menue"); }
+    std::vector<std::string> ablauf;
+};
+
+class CNeuDoc : public CHDoc {
+public:
+    void KvsulGelesen() override { nachLaden = TheZeitraster().GetStunden(); }
+    int nachLaden = -1;
+};
+
+class NeuesDokumentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_pVorher = SetHDocUmgebung(&m_Umgebung);
+        testenv::Meldungen().Clear();
+        CProgModus::SetLightModus(false);
+    }
+    void TearDown() override
+    {
+        SetHDocUmgebung(m_pVorher);
+        testenv::Meldungen().antwort = IDOK;
+        testenv::Meldungen().Clear();
+        CProgModus::SetLightModus(false);
+        TheDaten().ClearData();
+        testenv::SetZeitraster(0, 0);
+        testenv::SetSchuljahr(0, 0);
+    }
+
+    CNeuUmgebung m_Umgebung;
+    IHDocUmgebung* m_pVorher = nullptr;
+};
+
+TEST_F(NeuesDokumentTest, TheWizardRunsThenTheQuestionAndYesSwitchesToLight)
+{
+    TheKopfWerte().m_bKopfFlag = true;
+    testenv::Meldungen().antwort = IDYES;
+    CNeuDoc doc;
+    NeuesDokumentVorgaben(doc);
+
+    EXPECT_EQ(m_Umgebung.ablauf, (std::vector<std::string>{"kommando 30204", "menue"}));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U) << testenv::Meldungen().boxes[0].text;
+    const MeldungBox& box = testenv::Meldungen().boxes[0];
+    EXPECT_EQ(box.style, MB_YESNO | MB_ICONEXCLAMATION);
+    EXPECT_NE(box.text.find("Im LIGHT-MODUS"), std::string::npos);
+    EXPECT_NE(box.text.find("Menü:\n\tEinstellungen\n\tLight-Modus\n\nWollen Sie jetzt"), std::string::npos);
+    EXPECT_TRUE(CProgModus::IsLightModus());
+    // The post-load processing sees the default grid; the header flag of
+    // the last file is gone.
+    EXPECT_EQ(doc.nachLaden, 60);
+    EXPECT_FALSE(TheKopfWerte().m_bKopfFlag);
+    EXPECT_EQ(TheDaten().GetListe('K')->GetSize(), 1);
+}
+
+TEST_F(NeuesDokumentTest, NoLeavesTheModeAndTheMenu)
+{
+    testenv::Meldungen().antwort = IDNO;
+    CNeuDoc doc;
+    NeuesDokumentVorgaben(doc);
+    EXPECT_EQ(m_Umgebung.ablauf, (std::vector<std::string>{"kommando 30204"}));
+    EXPECT_FALSE(CProgModus::IsLightModus());
+}
+
+}  // namespace
