@@ -236,6 +236,17 @@ public:
     // answers 1, else 0.
     int CheckZeitwunsch(int stunde, int meldungNr, class IPlanFenster* fenster, int anzahl) const;
     // ---- end checks ----
+public:
+    // ---- test school ----
+    // Rewrites the element into the language of the texts from its
+    // test-school entry (standardnamen.h). Flag 1: only the names of other
+    // elements its record holds (TranslateTestRefs); otherwise the short
+    // name, the long name and the kind's further fields.
+    void TranslateTestData(int flags);
+    // Rooms: both corridor names; teachers: the subject of each
+    // qualification; curricula: the subject of each line.
+    void TranslateTestRefs();
+    // ---- end test school ----
 };
 
 // ---- Helpers that take a null element as no element ----------------------
