@@ -311,3 +311,27 @@ TEST_F(KopfWeitereTest, CourseSelectionNamesItsClass)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KopfWeitereTest, OnlyAFileWithoutTheMarkOfSavedFilesGetsTheTestSchoolRewrite)
+{
+    CKopfDokumentWerte werte;
+    const std::string probe = "AA02 20240902 20250711   5 4  0      1";
+    TheKopfWerte().m_bKopfFlag = true;
+    KopfLeseSchalterLoeschen();
+    ReadKopfSatz(2, probe, werte);
+    EXPECT_FALSE(TheKopfWerte().m_bKopfFlag);
+    ReadKopfSatz(2, probe + std::string(11, ' ') + "*", werte);
+    EXPECT_TRUE(TheKopfWerte().m_bKopfFlag);
+    // The school's own data keep their names.
+    CElement* raum = TheDaten().GetListe('R')->FindByName("R12", CElListe::kNameAnlegen | CElListe::kNameStill);
+    TheDaten().TranslateTestSchool(0);
+    EXPECT_EQ(raum->m_strName, "R12");
+    KopfLeseSchalterLoeschen();
+    TheDaten().TranslateTestSchool(0);
+    EXPECT_EQ(raum->m_strName, "Ra12");
+    TheDaten().GetListe('R')->DeleteAll();
+}
+
+}  // namespace
