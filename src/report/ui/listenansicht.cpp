@@ -1,0 +1,3 @@
+#include "report/ui/listenansicht.h"
+
+CListeView::CListeView(QWidget* parent) : QWidget(parent) {}
