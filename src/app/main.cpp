@@ -4,15 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/batch.h"
+#include "app/anwendung.h"
 #include "app/kommandozeile.h"
+#include "app/startablauf.h"
+#include "app/tasten.h"
 #include "base/happ.h"
-#include "base/texttabelle.h"
-#include "calendar/periodendatei.h"
-#include "document/linguatabelle.h"
-#include "model/automeldungen.h"
-#include "model/modelldienste.h"
-#include "planning/meldungen.h"
 
 #ifdef HORIX_WITH_UI
 #include "app/ui/guistart.h"
@@ -21,35 +17,23 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> argumente(argv + 1, argv + argc);
-    const CKommandozeile kommandozeile = ParseKommandozeile(argumente);
+    CKommandozeile kommandozeile = ParseKommandozeile(argumente);
     if (kommandozeile.hilfe) {
         std::cout << KommandozeilenHilfe();
         return 0;
     }
-    if (!kommandozeile.fehler.empty()) {
-        for (const std::string& arg : kommandozeile.fehler) std::cerr << "horix: cannot read the argument '" << arg << "'\n";
-        std::cerr << "Try 'horix --help'.\n";
-        return 2;
-    }
 
-    CHApp app;
-    app.SetupSettingsStores(kommandozeile.ini);
-    CLinguaTabelle texte;
-    SetTextTabelle(&texte);
-    ModellDiensteAnmelden();
-    PeriodenDateiAnmelden();
-    // What the model finds while reading and recalculating goes to the
-    // planning's message collection.
-    SetAutoMeldungen(&TheMeldungen());
+    // Holding D at start means fresh settings.
+    const CGehalteneTasten tasten = GehalteneTastenBeimStart();
+    CPlattformAngaben plattform = CPlattformAngaben::Aktuell();
+    if (tasten.d) plattform.frischeEinstellungen = true;
+    CHApp app(std::move(plattform));
 
-    // Batch actions and the comparison start silently; the comparison
-    // clears the flag again once start-up is over.
-    if (kommandozeile.optionen.IstBatchOderVergleich()) app.m_bBatch = 1;
-    if (kommandozeile.optionen.m_nAktion != CStartOptionen::keine) {
-        return RunBatch(kommandozeile, std::cerr);
-    }
+    const bool batch = kommandozeile.optionen.m_nAktion != CStartOptionen::keine;
+    CAnwendung anwendung(app, std::move(kommandozeile), tasten);
+    if (batch) return BatchStarten(anwendung, std::cerr);
 #ifdef HORIX_WITH_UI
-    return RunGui(argc, argv, app, kommandozeile);
+    return RunGui(argc, argv, anwendung);
 #else
     std::cerr << "horix: this build has no interface; use a batch option\n";
     return 2;

@@ -1,8 +1,8 @@
 #pragma once
-// Starts the Qt interface: the application, the message box, the main window.
+// Starts the Qt interface: the application, the message box, the main
+// window, the message loop, and the shell's exit.
 
-#include "app/kommandozeile.h"
+class CAnwendung;
 
-class CHApp;
-
-int RunGui(int argc, char** argv, CHApp& app, const CKommandozeile& kommandozeile);
+// Returns the process exit code.
+int RunGui(int argc, char** argv, CAnwendung& anwendung);

@@ -1,0 +1,260 @@
+#include "app/ui/anwendung.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "app/ui/mainframe.h"
+#include "app/ui/mdichild.h"
+#include "app/ui/splash.h"
+#include "app/vorlagen.h"
+#include "base/happ.h"
+#include "base/winstil.h"
+#include "document/hdoc.h"
+
+namespace {
+
+// The idle hook runs when the window has been quiet this long.
+constexpr int kIdleMs = 300;
+constexpr int kFortschrittSchritte = 1000;
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+CAnwendungUi::CAnwendungUi(CAnwendung& anwendung) : m_Anwendung(anwendung)
+{
+    m_pMeldungVorher = GetMeldungSink();
+    SetMeldungSink(&m_MeldungBox);
+    m_pUmgebungVorher = SetHDocUmgebung(this);
+    m_pFensterVorher = SetFensterDienste(this);
+    m_Vorlagen.SetDateiGeoeffnet([](const std::filesystem::path& pfad) { AddToRecentFileList(pfad); });
+}
+
+CAnwendungUi::~CAnwendungUi()
+{
+    if (CHorixDocManager* manager = CHorixDocManager::Get(); manager != nullptr && &manager->Umgebung() == &m_Vorlagen) {
+        manager->SetUmgebung(nullptr);
+    }
+    m_pIdle.reset();
+    m_pFrame.reset();
+    SetFensterDienste(m_pFensterVorher);
+    SetHDocUmgebung(m_pUmgebungVorher);
+    SetMeldungSink(m_pMeldungVorher);
+}
+
+int CAnwendungUi::Run()
+{
+    if (m_Anwendung.InitInstance(*this)) {
+        m_pIdle = std::make_unique<QTimer>();
+        QObject::connect(m_pIdle.get(), &QTimer::timeout, [this] { m_Anwendung.OnIdle(); });
+        m_pIdle->start(kIdleMs);
+        QApplication::exec();
+        m_pIdle.reset();
+    }
+    return m_Anwendung.ExitInstance(*this);
+}
+
+// ---- IStartUmgebung -------------------------------------------------------------
+
+void CAnwendungUi::VorlagenAnlegen()
+{
+    if (CHorixDocManager* manager = CHorixDocManager::Get()) manager->SetUmgebung(&m_Vorlagen);
+}
+
+bool CAnwendungUi::HauptfensterErzeugen()
+{
+    m_pFrame = std::make_unique<CMainFrame>(m_Anwendung.App());
+    m_MeldungBox.SetOwner(m_pFrame.get());
+    m_Vorlagen.SetOwner(m_pFrame.get());
+    return true;
+}
+
+void CAnwendungUi::ShellAnmelden()
+{
+    if (m_pFrame) m_pFrame->setAcceptDrops(true);
+}
+
+bool CAnwendungUi::DateiOeffnen(const std::filesystem::path& pfad) { return m_Anwendung.DateiOeffnen(pfad); }
+
+void CAnwendungUi::DokumentSchliessen()
+{
+    if (CHorixDocManager* manager = CHorixDocManager::Get()) manager->CloseAllDocuments();
+}
+
+void CAnwendungUi::StatusleisteVerbergen()
+{
+    if (m_pFrame) m_pFrame->statusBar()->hide();
+}
+
+CRect CAnwendungUi::NormalesRechteck() const
+{
+    if (!m_pFrame) return {};
+    const QRect r = m_pFrame->normalGeometry().isValid() ? m_pFrame->normalGeometry() : m_pFrame->geometry();
+    return CRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
+void CAnwendungUi::FensterZustandSetzen(const CFensterZustand& zustand)
+{
+    m_bMaximiert = zustand.maximiert;
+    if (m_pFrame && zustand.normal) {
+        const CRect& r = *zustand.normal;
+        m_pFrame->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
+}
+
+void CAnwendungUi::HauptfensterZeigen()
+{
+    if (!m_pFrame) return;
+    if (m_bMaximiert) {
+        m_pFrame->showMaximized();
+    } else {
+        m_pFrame->showNormal();
+    }
+    m_pFrame->update();
+}
+
+void CAnwendungUi::SplashZeigen()
+{
+    if (!m_pFrame) return;
+    QRect ueber = m_pFrame->normalGeometry().isValid() ? m_pFrame->normalGeometry() : m_pFrame->geometry();
+    if (m_pFrame->isMaximized()) {
+        const QScreen* bildschirm = m_pFrame->screen();
+        ueber = bildschirm != nullptr ? QRect(QPoint(0, 0), bildschirm->size()) : ueber;
+    }
+    m_pFrame->SplashZeigen(ueber);
+}
+
+void CAnwendungUi::HauptfensterLoeschen()
+{
+    m_MeldungBox.SetOwner(nullptr);
+    m_Vorlagen.SetOwner(nullptr);
+    m_pFrame.reset();
+}
+
+// ---- IHDocUmgebung ----------------------------------------------------------------
+
+bool CAnwendungUi::IsNurLesenOption() const { return m_Anwendung.Kommandozeile().optionen.m_bNurLesen != 0; }
+
+int CAnwendungUi::FrageSpeichern(const CHDoc& doc)
+{
+    // The framework's own question; it names the document by its title.
+    const QString name = doc.GetPathName().empty() ? Q(doc.GetTitle()) : Q(doc.GetPathName().filename().string());
+    const auto antwort = QMessageBox::question(m_pFrame.get(), QString::fromUtf8(CHApp::ProgramTitle()),
+                                               QStringLiteral("Änderungen in %1 speichern?").arg(name),
+                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    switch (antwort) {
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    default: return IDCANCEL;
+    }
+}
+
+std::optional<std::filesystem::path> CAnwendungUi::FrageSpeicherPfad(const CHDoc& doc)
+{
+    CHorixDocManager* manager = CHorixDocManager::Get();
+    return manager != nullptr ? manager->FrageSpeicherPfad(doc) : std::nullopt;
+}
+
+void CAnwendungUi::SetTitel(std::string_view titel)
+{
+    if (m_pFrame) m_pFrame->setWindowTitle(Q(titel));
+}
+
+void CAnwendungUi::SetTimer(int id, int millisekunden)
+{
+    // The information display's reload timer comes with that display.
+    if (id == CHDoc::kSicherungsTimer) m_SicherungsTimer.Starten(millisekunden);
+}
+
+void CAnwendungUi::KillTimer(int id)
+{
+    if (id == CHDoc::kSicherungsTimer) m_SicherungsTimer.Stoppen();
+}
+
+bool CAnwendungUi::FortschrittOeffnen(bool /*feld*/, std::uint64_t bereich, std::string_view text)
+{
+    m_nFortschrittBereich = bereich;
+    if (CSplashDlg* splash = m_pFrame ? m_pFrame->Splash() : nullptr; splash != nullptr && splash->isVisible()) {
+        // A file loaded under the splash shows its progress there; the
+        // splash stays until the load is over.
+        m_bFortschrittImSplash = true;
+        CSplashDlg::SetSchliessenErlaubt(false);
+        splash->SetFortschritt(0, static_cast<qint64>(bereich), Q(text));
+        return true;
+    }
+    if (!m_pFrame) return false;
+    m_pFortschritt = std::make_unique<QProgressDialog>(Q(text), QString(), 0, kFortschrittSchritte, m_pFrame.get());
+    m_pFortschritt->setMinimumDuration(0);
+    m_pFortschritt->setWindowModality(Qt::WindowModal);
+    m_pFortschritt->show();
+    return true;
+}
+
+void CAnwendungUi::FortschrittSetzen(std::int64_t position, std::string_view text)
+{
+    if (m_bFortschrittImSplash) {
+        if (CSplashDlg* splash = m_pFrame ? m_pFrame->Splash() : nullptr) {
+            splash->SetFortschritt(position, static_cast<qint64>(m_nFortschrittBereich), Q(text));
+        }
+    } else if (m_pFortschritt) {
+        if (!text.empty()) m_pFortschritt->setLabelText(Q(text));
+        if (position >= 0 && m_nFortschrittBereich > 0) {
+            const auto stand = std::min<std::uint64_t>(static_cast<std::uint64_t>(position), m_nFortschrittBereich);
+            m_pFortschritt->setValue(static_cast<int>(stand * kFortschrittSchritte / m_nFortschrittBereich));
+        }
+    }
+    QApplication::processEvents();
+}
+
+void CAnwendungUi::FortschrittSchliessen(bool /*feld*/)
+{
+    if (m_bFortschrittImSplash) CSplashDlg::SetSchliessenErlaubt(true);
+    m_bFortschrittImSplash = false;
+    m_pFortschritt.reset();
+}
+
+void CAnwendungUi::RahmenSchliessen(CHDoc& doc)
+{
+    if (!m_pFrame) return;
+    for (QMdiSubWindow* fenster : m_pFrame->MdiArea()->subWindowList()) {
+        auto* rahmen = qobject_cast<CHorixMDIChildWnd*>(fenster);
+        if (rahmen != nullptr && &rahmen->GetDocument() == &doc) rahmen->close();
+    }
+}
+
+// ---- IFensterDienste --------------------------------------------------------------
+
+void CAnwendungUi::UpdateAllViews(int hint)
+{
+    if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, static_cast<std::uint32_t>(hint));
+}
+
+CHorixMDIChildWnd* CAnwendungUi::GetAktivesKind()
+{
+    return m_pFrame ? qobject_cast<CHorixMDIChildWnd*>(m_pFrame->MdiArea()->currentSubWindow()) : nullptr;
+}
+
+void CAnwendungUi::KindSchliessen(CHorixMDIChildWnd& kind) { kind.close(); }
+
+void CAnwendungUi::MdiNext()
+{
+    if (m_pFrame) m_pFrame->MdiArea()->activateNextSubWindow();
+}
+
+void CAnwendungUi::PumpMessages() { QApplication::processEvents(); }
+
+bool CAnwendungUi::HatDokumentTitel() const
+{
+    const CHDoc* doc = CHDoc::GetAktuell();
+    return doc != nullptr && !doc->GetTitle().empty();
+}
+
+void CAnwendungUi::UpdateTitel()
+{
+    if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateTitel();
+}

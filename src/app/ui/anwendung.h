@@ -1,0 +1,88 @@
+#pragma once
+// CAnwendungUi: the Qt side of the application shell. It answers what
+// start-up asks (the main window, its placement, the splash, opening files
+// through the templates), what the document asks of the program around it
+// (the title, the backup timer, the load progress, the save question and
+// path, closing its frames) and what the settings object asks of the
+// windows. It installs itself for all three while it lives, and the file
+// dialog services for the templates.
+
+#include <QPointer>
+#include <memory>
+
+#include "app/anwendung.h"
+#include "app/ui/autosavetimer.h"
+#include "app/ui/vorlagendialog.h"
+#include "base/ui/meldungbox.h"
+#include "document/hdocumgebung.h"
+#include "model/fensterdienste.h"
+
+class CMainFrame;
+class QProgressDialog;
+class QTimer;
+
+class CAnwendungUi final : public IStartUmgebung, public IHDocUmgebung, public IFensterDienste {
+public:
+    // The Qt application must exist. Installs the message box sink.
+    explicit CAnwendungUi(CAnwendung& anwendung);
+    ~CAnwendungUi() override;
+    CAnwendungUi(const CAnwendungUi&) = delete;
+    CAnwendungUi& operator=(const CAnwendungUi&) = delete;
+
+    // Start-up, the message loop while start-up asks for it, exit; the
+    // process exit code.
+    int Run();
+
+    [[nodiscard]] CMainFrame* Hauptfenster() const { return m_pFrame.get(); }
+    [[nodiscard]] CAutoSaveTimer& SicherungsTimer() { return m_SicherungsTimer; }
+
+    // ---- IStartUmgebung ---------------------------------------------------------
+    void VorlagenAnlegen() override;
+    bool HauptfensterErzeugen() override;
+    void ShellAnmelden() override;
+    bool DateiOeffnen(const std::filesystem::path& pfad) override;
+    void DokumentSchliessen() override;
+    void StatusleisteVerbergen() override;
+    [[nodiscard]] CRect NormalesRechteck() const override;
+    void FensterZustandSetzen(const CFensterZustand& zustand) override;
+    void HauptfensterZeigen() override;
+    void SplashZeigen() override;
+    void HauptfensterLoeschen() override;
+
+    // ---- IHDocUmgebung --------------------------------------------------------------
+    [[nodiscard]] bool IsInfoModus() const override { return m_Anwendung.IsInfoModus(); }
+    [[nodiscard]] bool IsNurLesenOption() const override;
+    int FrageSpeichern(const CHDoc& doc) override;
+    std::optional<std::filesystem::path> FrageSpeicherPfad(const CHDoc& doc) override;
+    void SetTitel(std::string_view titel) override;
+    void SetTimer(int id, int millisekunden) override;
+    void KillTimer(int id) override;
+    bool FortschrittOeffnen(bool feld, std::uint64_t bereich, std::string_view text) override;
+    void FortschrittSetzen(std::int64_t position, std::string_view text) override;
+    void FortschrittSchliessen(bool feld) override;
+    void RahmenSchliessen(CHDoc& doc) override;
+
+    // ---- IFensterDienste ------------------------------------------------------------
+    void UpdateAllViews(int hint) override;
+    CHorixMDIChildWnd* GetAktivesKind() override;
+    void KindSchliessen(CHorixMDIChildWnd& kind) override;
+    void MdiNext() override;
+    void PumpMessages() override;
+    [[nodiscard]] bool HatDokumentTitel() const override;
+    void UpdateTitel() override;
+
+private:
+    CAnwendung& m_Anwendung;
+    CMeldungBox m_MeldungBox;
+    IMeldungSink* m_pMeldungVorher = nullptr;
+    IHDocUmgebung* m_pUmgebungVorher = nullptr;
+    IFensterDienste* m_pFensterVorher = nullptr;
+    CVorlagenDialog m_Vorlagen;
+    CAutoSaveTimer m_SicherungsTimer;
+    std::unique_ptr<QTimer> m_pIdle;
+    std::unique_ptr<CMainFrame> m_pFrame;
+    bool m_bMaximiert = true;
+    std::unique_ptr<QProgressDialog> m_pFortschritt;
+    std::uint64_t m_nFortschrittBereich = 0;
+    bool m_bFortschrittImSplash = false;
+};

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QUrl>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/about.h"
+#include "app/anwendung.h"
+#include "app/anwendung_testplattform.h"
+#include "app/kommandozeile.h"
+#include "app/ui/about.h"
+#include "app/ui/anwendung.h"
+#include "app/ui/mainframe.h"
+#include "app/ui/splash.h"
+#include "app/ui/weblink.h"
+#include "app/vorlagen.h"
+#include "base/happ.h"
+#include "base/inidatei.h"
+#include "document/hdoc.h"
+#include "support/testenv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One start of the program on a private config folder and a copy of the
+// demo school; message boxes go to the recording sink.
+class AnwendungUiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ordner = testenv::FreshDir("anwendung_ui");
+        plattform = AnwendungTestPlattform(ordner);
+        schule = ordner / "demo.kvn";
+        fs::copy_file(fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data/demo/demo.kvn",
+                      schule);
+        testenv::Meldungen().Clear();
+    }
+
+    CIniDatei Profil() const { return CIniDatei(plattform.konfigOrdner / "horix.ini"); }
+
+    fs::path ordner;
+    fs::path schule;
+    CPlattformAngaben plattform;
+};
+
+// The shell with its interface; the recording sink replaces the box.
+struct Start {
+    Start(const CPlattformAngaben& plattform, std::vector<std::string> argumente, CGehalteneTasten tasten = {})
+        : app(plattform), anwendung(app, ParseKommandozeile(argumente), tasten), ui(anwendung)
+    {
+        SetMeldungSink(&testenv::Meldungen());
+    }
+
+    CHApp app;
+    CAnwendung anwendung;
+    CAnwendungUi ui;
+};
+
+TEST_F(AnwendungUiTest, OpenSaveAndExitKeepRecentFilesAndWindowSettings)
+{
+    Profil().WriteInt("Settings", "WinState", 1);
+    Profil().WriteString("Settings", "WinSize", "40,30,840,630");
+    {
+        Start start(plattform, {schule.string()});
+        ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
+        CMainFrame* frame = start.ui.Hauptfenster();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_FALSE(frame->isMaximized());
+        EXPECT_EQ(frame->Splash(), nullptr);  // a file came from the command line
+
+        CHDoc* doc = CHDoc::GetAktuell();
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->GetPathName(), schule);
+        EXPECT_FALSE(doc->IsLeseFehler());
+        // The document's backup timer runs on the interface's timer.
+        doc->SetSicherung(2, 5);
+        doc->SetAutoSaveTimer();
+        EXPECT_TRUE(start.ui.SicherungsTimer().IsAktiv());
+        EXPECT_EQ(start.ui.SicherungsTimer().GetIntervall(), 5 * 60000);
+        ASSERT_FALSE(start.anwendung.RecentFiles().Eintraege().empty());
+        EXPECT_EQ(start.anwendung.RecentFiles().Erster(), schule.string());
+
+        // Saving writes the school back; it reads again.
+        fs::remove(schule);
+        doc->SetModifiedFlag(true);
+        ASSERT_TRUE(frame->OnFileSave());
+        EXPECT_TRUE(fs::exists(schule));
+        EXPECT_FALSE(doc->IsModified());
+
+        // The File menu lists the file.
+        frame->RecentFileMenuAktualisieren();
+        bool gelistet = false;
+        for (const QAction* aktion : frame->DateiMenu()->actions()) {
+            if (aktion->data().toInt() == CMainFrame::kErsteLetzteDatei) {
+                gelistet = aktion->text().endsWith(QString::fromStdString(schule.string()));
+            }
+        }
+        EXPECT_TRUE(gelistet);
+
+        frame->close();
+        EXPECT_EQ(start.anwendung.ExitInstance(start.ui), 0);
+    }
+    EXPECT_EQ(Profil().GetString("Recent File List", "File1"), schule.string());
+    EXPECT_EQ(Profil().GetString("Settings", "ActiveFile"), schule.string());
+    EXPECT_EQ(Profil().GetInt("Settings", "WinState", 0), 1);
+    EXPECT_FALSE(Profil().GetString("Settings", "WinSize").empty());
+    EXPECT_EQ(Profil().GetInt("Settings", "ShowStatusbar", -1), 1);
+    EXPECT_EQ(Profil().GetString("Settings", "UserColors").size(), 16u * 7 - 1);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+
+    // The next start loads the newest recent file under the splash, which
+    // may close once the load is over.
+    Start wieder(plattform, {});
+    ASSERT_TRUE(wieder.anwendung.InitInstance(wieder.ui));
+    ASSERT_NE(CHDoc::GetAktuell(), nullptr);
+    EXPECT_EQ(CHDoc::GetAktuell()->GetPathName(), schule);
+    CSplashDlg* splash = wieder.ui.Hauptfenster()->Splash();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(CSplashDlg::IsSchliessenErlaubt());
+    wieder.ui.Hauptfenster()->close();
+    EXPECT_EQ(wieder.anwendung.ExitInstance(wieder.ui), 0);
+}
+
+TEST_F(AnwendungUiTest, FileThatIsNoDataFileEndsWithExitCode1)
+{
+    const fs::path fremd = ordner / "fremd.kvn";
+    std::ofstream(fremd) << "keine Stundenplandatei\r\n";
+    Start start(plattform, {"kv--"});
+    ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
+    EXPECT_FALSE(start.anwendung.DateiOeffnen(fremd));
+    EXPECT_FALSE(testenv::Meldungen().boxes.empty());  // the document said why
+    start.ui.Hauptfenster()->close();
+    EXPECT_EQ(start.anwendung.ExitInstance(start.ui), 1);
+}
+
+TEST_F(AnwendungUiTest, RecentFileThatCannotBeOpenedLeavesTheList)
+{
+    Profil().WriteString("Recent File List", "File1", (ordner / "fehlt.kvn").string());
+    Profil().WriteString("Recent File List", "File2", schule.string());
+    Start start(plattform, {"kv--"});
+    ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
+    start.ui.Hauptfenster()->OnOpenRecentFile(0);
+    EXPECT_EQ(start.anwendung.RecentFiles().Eintraege(), std::vector<std::string>{schule.string()});
+    start.ui.Hauptfenster()->OnOpenRecentFile(0);
+    ASSERT_NE(CHDoc::GetAktuell(), nullptr);
+    EXPECT_EQ(CHDoc::GetAktuell()->GetPathName(), schule);
+    start.ui.Hauptfenster()->close();
+    EXPECT_EQ(start.anwendung.ExitInstance(start.ui), 0);
+}
+
+TEST_F(AnwendungUiTest, SplashClosesOnClickOrTickOnlyWhileAllowed)
+{
+    Start start(plattform, {"kv--"});
+    ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
+    CMainFrame* frame = start.ui.Hauptfenster();
+    CSplashDlg* splash = frame->Splash();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_TRUE(splash->IsTimerAktiv());
+
+    // A load under the splash forbids closing until it is over.
+    ASSERT_TRUE(start.ui.FortschrittOeffnen(false, 100, "Lade"));
+    splash->TimerTick();
+    QMouseEvent klick(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(splash, &klick);
+    EXPECT_TRUE(splash->isVisible());
+    start.ui.FortschrittSchliessen(false);
+
+    QApplication::sendEvent(splash, &klick);
+    EXPECT_FALSE(splash->isVisible());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frame->Splash(), nullptr);
+    frame->close();
+    start.anwendung.ExitInstance(start.ui);
+}
+
+TEST_F(AnwendungUiTest, AboutBoxShowsResellerLinesOrTheSupportView)
+{
+    CHApp app(plattform);
+    app.SetupSettingsStores(std::nullopt);
+
+    CAboutDlg normal(AboutInhalt(app, false, ""));
+    EXPECT_EQ(normal.windowTitle(), QStringLiteral("kv-Horix MultiUser"));
+    EXPECT_EQ(normal.Feld(16744)->text(), QStringLiteral("kv-Horix 2007 Stundenplan"));
+    EXPECT_EQ(normal.Feld(16745)->text(), QStringLiteral("Mar 22 2006"));
+    // The built-in texts hold no reseller lines.
+    EXPECT_TRUE(normal.Feld(16746)->text().isEmpty());
+    EXPECT_TRUE(normal.Feld(16747)->text().isEmpty());
+    EXPECT_EQ(normal.Feld(16828), nullptr);
+    EXPECT_EQ(normal.WebLink()->Adresse(), QUrl(QStringLiteral("http://www.horix.example.org")));
+    EXPECT_FALSE(normal.ProfilLink()->Adresse().isValid());
+
+    CAboutDlg support(AboutInhalt(app, true, "Schule"));
+    EXPECT_EQ(support.Feld(16743)->text(), QStringLiteral("Schule Customer Version"));
+    EXPECT_EQ(support.Feld(16746)->text(), QString::fromStdString(app.ProfilDatei().string()));
+    EXPECT_EQ(support.ProfilLink()->Adresse(), QUrl::fromLocalFile(QString::fromStdString(app.ProfilDatei().string())));
+    EXPECT_EQ(support.Feld(16747)->text(), QString::fromStdString(ordner.string()));
+    ASSERT_NE(support.Feld(16828), nullptr);
+    EXPECT_EQ(support.Feld(16828)->text(), QString::fromStdString(app.DatenOrdner().string()));
+}
+
+}  // namespace
