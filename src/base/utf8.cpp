@@ -60,3 +60,17 @@ void AppendUtf8(std::string& text, char32_t c)
         put(0x80 | (c & 0x3F));
     }
 }
+
+std::size_t Utf8Zeichenzahl(std::string_view text)
+{
+    std::size_t anzahl = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++anzahl) NextUtf8Zeichen(text, pos);
+    return anzahl;
+}
+
+std::string_view Utf8Anfang(std::string_view text, std::size_t anzahl)
+{
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < anzahl && pos < text.size(); ++i) NextUtf8Zeichen(text, pos);
+    return text.substr(0, pos);
+}

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/ascizeilen.h"
+#include "base/land.h"
+#include "base/schrift.h"
+#include "base/skalierung.h"
+#include "base/zeichenmittel.h"
+#include "schrift_testkontext.h"
+
+namespace {
+
+CSchrift Beispiel()
+{
+    CSchrift s;
+    s.m_sFaceName = "Times New Roman";
+    s.m_nGroesse = 125;
+    s.m_nGewicht = 700;
+    s.m_nCharset = 238;
+    s.m_TextFarbe = 0x0000ff;
+    s.m_HintergrundFarbe = 0xe0ffe0;
+    s.m_nFlags = CSchrift::kKursiv | CSchrift::kUnterstrichen | CSchrift::kVertikal;
+    s.m_nAusrichtung = CSchrift::kRechts;
+    s.m_nDrehung = 450;
+    return s;
+}
+
+std::string Zeile(const CAsciZeilen& zeilen)
+{
+    std::string z = zeilen.Zeilen().at(0);
+    while (!z.empty() && z.back() == ' ') z.pop_back();
+    return z;
+}
+
+TEST(Schrift, SettingsTextRoundTripsAndResets)
+{
+    const CSchrift s = Beispiel();
+    const std::string text = s.ToString();
+    EXPECT_EQ(text, "Times New Roman,0,0,238,125,700,0,0,255,14745568,0,1,0,1,0,1,7,450,");
+    CSchrift gelesen;
+    gelesen.FromString(text);
+    EXPECT_EQ(gelesen.ToString(), text);
+    EXPECT_TRUE(gelesen.IsEqual(&s));
+
+    CSchrift leer;
+    leer.FromString("?,0,0,0,90,400,0,0,0,0,0,0,0,0,0,0,1,");
+    EXPECT_EQ(leer.m_sFaceName, "");
+    EXPECT_EQ(leer.m_nGroesse, 90);
+    EXPECT_EQ(leer.m_nDrehung, 0);
+
+    gelesen.FromString("");
+    EXPECT_EQ(gelesen.m_nGroesse, 80);
+    EXPECT_EQ(gelesen.m_nGewicht, 400);
+    EXPECT_EQ(gelesen.m_nAusrichtung, 1);
+    EXPECT_EQ(gelesen.m_sFaceName, "Times New Roman");  // the face stays
+}
+
+TEST(Schrift, EqualityIgnoresColoursAndAlignment)
+{
+    CSchrift a = Beispiel();
+    CSchrift b = a;
+    b.m_TextFarbe = 1;
+    b.m_nAusrichtung = CSchrift::kLinks;
+    b.SetFlag(CSchrift::kFarbe, true);
+    EXPECT_TRUE(a.IsEqual(&b));
+    EXPECT_FALSE(a.IsEqual(nullptr));
+    b.m_sFaceName = "times new roman";
+    EXPECT_FALSE(a.IsEqual(&b));
+    b = a;
+    b.SetFlag(CSchrift::kGeraet, true);
+    EXPECT_FALSE(a.IsEqual(&b));
+}
+
+TEST(Schrift, CopyScaledKeepsOwnStyleAndLimitsSansSerif)
+{
+    CSchrift quelle;
+    quelle.m_sFaceName = "MS Sans Serif";
+    quelle.m_nGroesse = 400;
+    quelle.m_nGewicht = 700;
+    quelle.SetFlag(CSchrift::kKursiv, true);
+    CSchrift ziel;
+    ziel.SetFlag(CSchrift::kUnterstrichen, true);
+    ziel.CopyScaled(quelle, 200);
+    EXPECT_EQ(ziel.m_nGroesse, 650);
+    EXPECT_EQ(ziel.m_nGewicht, 400);
+    EXPECT_FALSE(ziel.HasFlag(CSchrift::kKursiv));
+    EXPECT_TRUE(ziel.HasFlag(CSchrift::kUnterstrichen));
+    ziel.CopyScaled(quelle, 0);
+    EXPECT_EQ(ziel.m_nGroesse, 400);
+    quelle.m_sFaceName = "Arial";
+    quelle.m_nGroesse = 95;
+    ziel.CopyScaled(quelle, 33);
+    EXPECT_EQ(ziel.m_nGroesse, 31);  // (95 * 33 + 50) / 100
+}
+
+TEST(Schrift, DescriptionAndStyleLetters)
+{
+    CZeichenMittel mittel;
+    mittel.DefaultFont().m_sFaceName = "Arial";
+    CSchrift s;
+    s.m_nGroesse = 90;
+    EXPECT_EQ(s.GetDescription(), "Arial 9.0");
+    s.m_sFaceName = "Courier";
+    s.m_nGroesse = 105;
+    EXPECT_EQ(s.GetDescription(), "Courier 10.5");
+
+    std::string buchstaben = "B";
+    Beispiel().WriteStyleLetters(buchstaben);
+    EXPECT_EQ(buchstaben, "BIU");
+    s.ReadStyleLetters("x S U");
+    EXPECT_FALSE(s.HasFlag(CSchrift::kKursiv));
+    EXPECT_TRUE(s.HasFlag(CSchrift::kDurchgestrichen));
+    EXPECT_TRUE(s.HasFlag(CSchrift::kUnterstrichen));
+}
+
+TEST(Schrift, FtRecordRoundTripAndReaderRules)
+{
+    CAsciZeilen zeilen(Codepage::Cp1252);
+    CSchrift s = Beispiel();
+    s.m_sFaceName = "Font, komma";
+    s.WriteRecord(zeilen);
+    EXPECT_EQ(Zeile(zeilen), "Ft125 700  238,Font; komma,,,,IU,");
+    CSchrift gelesen;
+    gelesen.ReadRecord(Zeile(zeilen));
+    EXPECT_EQ(gelesen.m_nGroesse, 125);
+    EXPECT_EQ(gelesen.m_nGewicht, 700);
+    EXPECT_EQ(gelesen.m_nCharset, 238);
+    EXPECT_EQ(gelesen.m_sFaceName, "Font; komma");
+    EXPECT_TRUE(gelesen.HasFlag(CSchrift::kKursiv));
+    EXPECT_TRUE(gelesen.HasFlag(CSchrift::kUnterstrichen));
+    EXPECT_FALSE(gelesen.HasFlag(CSchrift::kDurchgestrichen));
+
+    CSchrift leer;
+    leer.ReadRecord("Ft              ,Arial,,,,S,");
+    EXPECT_EQ(leer.m_nGroesse, 90);
+    EXPECT_EQ(leer.m_nGewicht, 400);
+    EXPECT_EQ(leer.m_sFaceName, "Arial");
+    leer.ReadRecord("Ft5000 ,Arial,");
+    EXPECT_EQ(leer.m_nGroesse, 1000);
+
+    // An older record without a charset has its first comma before column 14.
+    CSchrift alt;
+    alt.m_nCharset = 7;
+    alt.ReadRecord("Ft90  400 ,Arial,,,,,");
+    EXPECT_EQ(alt.m_nCharset, 7);
+    EXPECT_EQ(alt.m_sFaceName, "Arial");
+
+    SetLandKz("RU");
+    alt.ReadRecord("Ft90  400    ,Arial,");
+    EXPECT_EQ(alt.m_sFaceName, "MS Sans Serif");
+    SetLandKz("DE");
+}
+
+TEST(Schrift, FrRecordRoundTrip)
+{
+    CAsciZeilen zeilen(Codepage::Cp1252);
+    CSchrift s;
+    s.m_nGewicht = 700;
+    s.SetFlag(CSchrift::kDurchgestrichen, true);
+    const CRect r{10, -20, 300, -400};
+    s.WriteFormatRecord(zeilen, 'K', 0, 12, &r, "Kopf", "", "drei");
+    EXPECT_EQ(Zeile(zeilen), "FrK   0700 12  ,10/-20/300/-400,Kopf,,,S,drei,");
+    CSchrift gelesen;
+    std::string text1;
+    int prozent = -1;
+    int nummer = 0;
+    CRect rechteck;
+    gelesen.ReadFormatRecord(Zeile(zeilen), text1, prozent, &nummer, &rechteck);
+    EXPECT_EQ(prozent, 20);  // 0 is below the range
+    EXPECT_EQ(gelesen.m_nGewicht, 700);
+    EXPECT_EQ(nummer, 12);
+    EXPECT_EQ(rechteck, r);
+    EXPECT_EQ(text1, "Kopf");
+    EXPECT_TRUE(gelesen.HasFlag(CSchrift::kDurchgestrichen));
+
+    CAsciZeilen ohne(Codepage::Cp1252);
+    const CRect null{};
+    s.WriteFormatRecord(ohne, ' ', 150, 0, &null, "", "", "");
+    EXPECT_EQ(Zeile(ohne), "Fr  150700     ,,,,,S,,");
+    gelesen.ReadFormatRecord(Zeile(ohne), text1, prozent, &nummer, nullptr);
+    EXPECT_EQ(prozent, 150);
+    EXPECT_EQ(nummer, 1);
+}
+
+TEST(Schrift, CharSizeGlobalsScaleByFontRatio)
+{
+    CSchrift alt;
+    alt.m_nZeichenBreite = 10;
+    alt.m_nZeilenHoehe = 20;
+    alt.m_nGroesse = 80;
+    CSchrift neu;
+    neu.m_nZeichenBreite = 15;
+    neu.m_nZeilenHoehe = 30;
+    neu.m_nGroesse = 160;
+    neu.SetCharSizeGlobals(alt, 0);
+    EXPECT_EQ(ScaleValue(100, kSkalHorizontal), 150);
+    neu.SetCharSizeGlobals(alt, 1);
+    EXPECT_EQ(ScaleValue(100, 0), 200);
+    SetSkalierung({});
+}
+
+}  // namespace
