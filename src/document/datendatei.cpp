@@ -191,7 +191,6 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         // Gap: the period lessons are renumbered first once the substitution
         // planning's renumbering is there.
         RebuildAfterRead(doc);
-        if (CElListe* studenten = TheDaten().GetListe('T')) studenten->ResolveLessons();
     }
     // "0S" timetable formats, "0T" masks, "0D" window records, "0H" views,
     // "0s" screen sets, "0V", "0v", "0W", "0X" substitution records come
@@ -230,6 +229,13 @@ void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
 
 void RebuildAfterRead(CHDoc& /*doc*/)
 {
+    CLeseZustand& zustand = TheLeseZustand();
+    const bool erstesMal = !zustand.m_bNeuAufgebaut;
     RebuildAfterRead();
-    TheLeseZustand().m_bNeuAufgebaut = true;
+    zustand.m_bNeuAufgebaut = true;
+    // The students' course choices find their lessons once per file, also
+    // in a file whose last group records are sequences, aliases or band
+    // conditions (the document rebuilds such a file after its last line).
+    if (!erstesMal) return;
+    if (CElListe* studenten = TheDaten().GetListe('T')) studenten->ResolveLessons();
 }

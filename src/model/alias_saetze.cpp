@@ -1,7 +1,9 @@
 // An alias's "0N" record of the data file: writing and reading.
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
@@ -50,10 +52,20 @@ void CAlias::WriteRecord(CAsciZeilen& zeilen) const
     spalte = GetPeriodenZahl() >= 2 ? zeilen.PutFeld(zeile, spalte, kPutZahl, {}, m_nPeriode)
                                     : zeilen.PutFeld(zeile, spalte, kPutLeer);
     for (int i = 0; i < kLeereFelder; ++i) spalte = zeilen.PutFeld(zeile, spalte, kPutLeer);
+    // In memory the members stand in address order, which differs from run
+    // to run; the file takes them in an order of their own (lessons by
+    // number, elements by their place in the list), so that the same
+    // school is always stored as the same bytes.
     if (m_cArt == 'U') {
-        for (const CUnt* unt : m_apUnt) spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, unt->m_nNummer);
+        std::vector<const CUnt*> unterrichte(m_apUnt.begin(), m_apUnt.end());
+        std::stable_sort(unterrichte.begin(), unterrichte.end(),
+                         [](const CUnt* a, const CUnt* b) { return a->m_nNummer < b->m_nNummer; });
+        for (const CUnt* unt : unterrichte) spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, unt->m_nNummer);
     } else {
-        for (const CElement* element : m_apElemente) spalte = zeilen.PutFeld(zeile, spalte, kPutText, element->m_strName);
+        std::vector<const CElement*> elemente(m_apElemente.begin(), m_apElemente.end());
+        std::stable_sort(elemente.begin(), elemente.end(),
+                         [](const CElement* a, const CElement* b) { return ElementIndex(a) < ElementIndex(b); });
+        for (const CElement* element : elemente) spalte = zeilen.PutFeld(zeile, spalte, kPutText, element->m_strName);
     }
 }
 

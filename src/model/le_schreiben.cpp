@@ -157,8 +157,11 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     SchreibeListe(zeilen, "VG", m_pVorgaenge.get(), false);
 
     // ---- "Lp" ----
-    if (m_aLpListe.empty()) return;
+    // A 0 would end the list on reading and, sorted first, take every
+    // number with it: it is not stored.
     std::vector<std::uint16_t> liste = m_aLpListe;
+    std::erase(liste, std::uint16_t{0});
+    if (liste.empty()) return;
     std::sort(liste.begin(), liste.end());
     const int lp = zeilen.AddLine("Lp", kTextSatzBreite);
     int feld = zeilen.PutFeld(lp, kErstesKomma, kPutLeer);
