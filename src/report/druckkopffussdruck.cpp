@@ -308,6 +308,20 @@ void CDruckKopfFussDruck::DrawSeitenText(int seite, const CSchrift& schrift, con
     kontext.Text(schrift, {rechteck.left, rechteck.top}, false, rechteck, schrift.m_TextFarbe, text);
 }
 
+CRect CDruckKopfFussDruck::DrawPageNumber(int seite, int seitenBreite, int seitenHoehe,
+                                          CSchriftKontext& kontext) const
+{
+    const std::string text = GetSeitenText(seite);
+    if (text.empty() || !Option(kOptSeite)) return {};
+    const CKopfMasse kopf = KopfMasse(m_UeberschriftSchrift, kontext);
+    const int listenZeile = kontext.Messen(m_ListenSchrift).zeilenHoehe;
+    const int rechts = seitenBreite - kopf.zeichenBreite;
+    const int oben = seitenHoehe + (listenZeile + 2 * kopf.zeilenHoehe) / 2;
+    const CRect rechteck{rechts - kopf.textBreite(text), oben, rechts, oben - kopf.zeilenHoehe};
+    DrawSeitenText(seite, m_UeberschriftSchrift, rechteck, kontext);
+    return rechteck;
+}
+
 CDruckKopfFussDruck& TheDruckKopfFussDruck()
 {
     static CDruckKopfFussDruck druck;

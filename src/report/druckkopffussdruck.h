@@ -19,6 +19,7 @@
 
 class CDruckKopfFuss;
 class CSchriftKontext;
+class CSeitenLayout;
 
 // A range of days (day numbers of CDatum), both ends included.
 struct CTageSpanne {
@@ -117,6 +118,11 @@ public:
     void DrawHeader(CSchriftKontext& kontext, int breite, int seite) const;
     void DrawFooter(CSchriftKontext& kontext, int y, int breite) const;
     void DrawSeitenText(int seite, const CSchrift& schrift, const CRect& rechteck, CSchriftKontext& kontext) const;
+    // The page number at the lower right corner of the printable area
+    // (origin at its top left): its right edge one character inside, its
+    // top (list line + 2 heading lines) / 2 above the bottom; option S.
+    // Returns the rectangle drawn into (empty when nothing was drawn).
+    CRect DrawPageNumber(int seite, int seitenBreite, int seitenHoehe, CSchriftKontext& kontext) const;
 
 private:
     [[nodiscard]] std::string TagText(int tag) const;

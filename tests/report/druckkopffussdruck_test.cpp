@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/schriftkontext.h"
 #include "base/utf8.h"
 #include "model/aktuelleperiode.h"
 #include "model/druckkopffuss.h"
@@ -23,6 +24,24 @@ CKopfMasse FesteMasse()
                 return zeichen * 10;
             }};
 }
+
+// A context that measures like FesteMasse and records what it draws.
+class CFesterKontext : public CSchriftKontext {
+public:
+    [[nodiscard]] bool HatSchriftart(std::string_view) const override { return true; }
+    [[nodiscard]] SchriftMetrik Messen(const CSchrift&) const override { return {10, 20, 4, 0, 10, 20}; }
+    [[nodiscard]] int TextBreite(const CSchrift&, std::string_view text) const override
+    {
+        return FesteMasse().textBreite(text);
+    }
+    void Text(const CSchrift&, CPoint, bool, const CRect& clip, std::uint32_t, std::string_view text) override
+    {
+        texte.push_back({std::string(text), clip});
+    }
+    void Fuellen(const CRect&, std::uint32_t) override {}
+    void Rahmen(const CRect&, int) override {}
+    std::vector<CKopfText> texte;
+};
 
 class DruckKopfFussTest : public ::testing::Test {
 protected:
@@ -195,6 +214,27 @@ TEST_F(DruckKopfFussTest, HeaderWithPrintTitleAndCharacterCut)
     ASSERT_NE(titel, texte.end());
     EXPECT_EQ((titel - 1)->text.size(), 15U);
     EXPECT_EQ((titel - 1)->text.substr(8, 2), "  ");
+}
+
+TEST_F(DruckKopfFussTest, PageNumberAtTheCornerAndFooterCentred)
+{
+    m_Druck.Begin(CSchrift(), CDruckKopfFussDruck::kSeitenNummerInEcke | CDruckKopfFussDruck::kOhneFusszeile, 0);
+    CFesterKontext kontext;
+    // "Seite 2" is 70 wide; right edge 10 inside 700; top (20 + 40) / 2 above -1000.
+    EXPECT_EQ(m_Druck.DrawPageNumber(2, 700, -1000, kontext), (CRect{620, -970, 690, -990}));
+    ASSERT_EQ(kontext.texte.size(), 1U);
+    EXPECT_EQ(kontext.texte[0].text, "Seite 2");
+
+    TheDruckKopfFuss().SetFusszeile("Fuss");
+    m_Druck.DrawFooter(kontext, -900, 700);  // mode flag 2: no footer
+    EXPECT_EQ(kontext.texte.size(), 1U);
+    m_Druck.Begin(CSchrift(), 0, 0);
+    m_Druck.DrawFooter(kontext, -900, 700);
+    ASSERT_EQ(kontext.texte.size(), 2U);
+    EXPECT_EQ(kontext.texte[1], (CKopfText{"Fuss", {0, -900, 700, -920}}));
+
+    TheDruckKopfFuss().SetOptionsText("");
+    EXPECT_EQ(m_Druck.DrawPageNumber(2, 700, -1000, kontext), CRect{});
 }
 
 }  // namespace
