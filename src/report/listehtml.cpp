@@ -1,0 +1,149 @@
+#include "report/listehtml.h"
+
+#include <cctype>
+#include <cstdio>
+#include <system_error>
+
+#include "base/pfade.h"
+#include "base/texttabelle.h"
+#include "report/liste.h"
+
+namespace {
+
+IListeHtmlDienste* g_pDienste = nullptr;
+
+// Path and file name parts with "\" or "/" as separators.
+std::size_t LetzterTrenner(std::string_view pfad) { return pfad.find_last_of("\\/"); }
+
+std::string OhneEndung(std::string_view text)
+{
+    return std::string(text.substr(0, text.size() >= 4 ? text.size() - 4 : 0));
+}
+
+// The navigation images go beside the page; existing ones are kept and a
+// missing source is skipped.
+void BilderKopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel)
+{
+    for (const char* name : {"KvPrev.gif", "KvIndex.gif", "KvNext.gif"}) {
+        std::error_code fehler;
+        std::filesystem::copy_file(quelle / name, ziel / name, std::filesystem::copy_options::skip_existing, fehler);
+    }
+}
+
+}  // namespace
+
+IListeHtmlDienste& ListeHtmlDienste()
+{
+    static IListeHtmlDienste neutral;
+    return g_pDienste != nullptr ? *g_pDienste : neutral;
+}
+
+void SetListeHtmlDienste(IListeHtmlDienste* dienste) { g_pDienste = dienste; }
+
+void CListeHtml::StyleSchreiben()
+{
+    if (!bZiel || !ListeHtmlDienste().MitStylesheet())
+        return;
+    Schreiben("<link rel=\"stylesheet\" href=\"../../horixinfo.css\" type=\"text/css\">\n");
+    bStyleGeschrieben = true;
+}
+
+std::string HtmlMaskiert(std::string_view text)
+{
+    std::string aus;
+    aus.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': aus += "&amp;"; break;
+        case '<': aus += "&lt;"; break;
+        case '>': aus += "&gt;"; break;
+        case '"': aus += "&quot;"; break;
+        case '\'': aus += "&#39;"; break;
+        default: aus += c;
+        }
+    }
+    return aus;
+}
+
+std::string SicherDateiName(std::string_view text)
+{
+    std::string aus;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            aus += std::isalnum(b) ? c : '_';
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%02X", b);
+            aus += hex;
+        }
+    }
+    return aus;
+}
+
+std::string HtmlFarbe(std::uint32_t farbe)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X%02X%02X", farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF);
+    return text;
+}
+
+int CListe::BeginHtml(std::string_view vorschlag, const CSchrift* schrift)
+{
+    IListeHtmlDienste& dienste = ListeHtmlDienste();
+    const std::optional<CHtmlZiel> ziel = dienste.GetZiel();
+    auto html = std::make_unique<CListeHtml>();
+    html->start = std::chrono::system_clock::now();
+    if (schrift != nullptr)
+        html->schrift = *schrift;
+    html->bImSpeicher = dienste.ImSpeicher();
+
+    if (ziel) {
+        html->bZiel = true;
+        html->strDatei = ziel->strDatei;
+        html->strOrdner = ziel->strOrdner;
+        html->strPfad = ziel->strOrdner + "\\" + ziel->strDatei;
+        html->strBasis = OhneEndung(html->strDatei);
+    } else if (!html->bImSpeicher) {
+        std::string ordner = dienste.DateiablagePfad();
+        if (!ordner.empty() && ordner.back() != '\\' && ordner.back() != '/')
+            ordner += '\\';
+        const std::string titel = LinguaText(8087, 3);
+        const std::optional<std::string> gewaehlt =
+            dienste.DateiWaehlen(titel, titel + " (*.htm)", ordner + SicherDateiName(vorschlag));
+        if (!gewaehlt) {
+            m_pHtml = std::move(html);
+            EndListeHtml(*this);
+            return 0;
+        }
+        html->strPfad = *gewaehlt;
+        const std::size_t trenner = LetzterTrenner(html->strPfad);
+        html->strDatei = trenner == std::string::npos ? html->strPfad : html->strPfad.substr(trenner + 1);
+        html->strOrdner = trenner == std::string::npos ? std::string() : html->strPfad.substr(0, trenner);
+        html->strBasis = OhneEndung(html->strDatei);
+        BilderKopieren(dienste.ProgrammOrdner(), GespeicherterPfad(html->strOrdner, KonfigOrdner()));
+    }
+
+    m_strText2 = OhneEndung(html->strPfad);
+    m_pHtml = std::move(html);
+    m_nHtmlModus = 1;
+    m_bKeinDruck = false;
+    return 1;
+}
+
+bool EndListeHtml(CListe& liste)
+{
+    std::unique_ptr<CListeHtml> html = std::move(liste.m_pHtml);
+    if (liste.m_nHtmlModus == 0 || !html)
+        return true;
+    liste.m_nHtmlModus = 0;
+    liste.m_bKeinDruck = true;
+    liste.m_nStatus &= static_cast<std::uint8_t>(~liste::kListeDruckLaeuft);
+    if (html->strAusgabe.empty())
+        return true;
+    if (html->bImSpeicher) {
+        ListeHtmlDienste().SpeicherAusgabe(html->strDatei, std::move(html->strAusgabe));
+        return true;
+    }
+    return DateiErsetzen(GespeicherterPfad(html->strPfad, KonfigOrdner()), html->strAusgabe);
+}

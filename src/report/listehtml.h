@@ -1,0 +1,96 @@
+#pragma once
+// HTML output of lists: CListe::BeginHtml chooses the target and switches
+// the list into HTML mode, WriteListeHtml writes its lines as HTML tables
+// and texts, EndListeHtml stores the page and ends HTML mode.
+//
+// Every text that comes from the data (names, lesson texts, headings, the
+// footer line) is escaped exactly once where it enters the page; the
+// program's own markup is written as it is.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/schrift.h"
+
+class CListe;
+
+// The current target of a publication: folder and file name.
+struct CHtmlZiel {
+    std::string strOrdner;
+    std::string strDatei;
+};
+
+// What the HTML output of lists asks of the publishing side and of the
+// interface. Without a registered service there is no publication target,
+// no stylesheet, no footer and no file dialog (a start is cancelled).
+class IListeHtmlDienste {
+public:
+    virtual ~IListeHtmlDienste() = default;
+    // The target of the running publication, if any.
+    virtual std::optional<CHtmlZiel> GetZiel() { return std::nullopt; }
+    // The publication collects its output in memory instead of files.
+    virtual bool ImSpeicher() { return false; }
+    // The publication asks for the stylesheet link.
+    virtual bool MitStylesheet() { return false; }
+    // Output collected in memory, handed over when a list's output ends.
+    virtual void SpeicherAusgabe(const std::string& /*datei*/, std::string /*inhalt*/) {}
+    // The storage folder of HTML files.
+    virtual std::string DateiablagePfad() { return {}; }
+    // The save dialog (title, filter description, proposed path): the chosen
+    // path, or nothing when cancelled.
+    virtual std::optional<std::string> DateiWaehlen(const std::string& /*titel*/, const std::string& /*filter*/,
+                                                    const std::string& /*vorschlag*/)
+    {
+        return std::nullopt;
+    }
+    // The folder of the program (the navigation images lie there).
+    virtual std::filesystem::path ProgrammOrdner() { return {}; }
+    // The footer line: with a mode of 2 or 3 the pages end with it.
+    virtual int FussModus() { return 0; }
+    virtual std::string FussZeile() { return {}; }
+};
+
+IListeHtmlDienste& ListeHtmlDienste();
+// Registers the service (null: the neutral default).
+void SetListeHtmlDienste(IListeHtmlDienste* dienste);
+
+// The HTML output state of one list while it is written.
+class CListeHtml {
+public:
+    std::string strPfad;     // target path
+    std::string strDatei;    // target file name
+    std::string strOrdner;   // target folder
+    std::string strBasis;    // file name without its last four characters
+    std::chrono::system_clock::time_point start;
+    CSchrift schrift;
+    std::vector<std::string> indexNamen, indexLangnamen, indexSeiten;
+    std::string strIndexTitel;
+    std::string strAusgabe;  // the page as written so far
+    bool bImSpeicher = false;
+    bool bZiel = false;      // written as part of a publication
+    bool bStyleGeschrieben = false;
+
+    void Schreiben(std::string_view text) { strAusgabe += text; }
+    // The stylesheet link, when a publication asks for it.
+    void StyleSchreiben();
+};
+
+// The text with &, <, >, " and ' as character references.
+[[nodiscard]] std::string HtmlMaskiert(std::string_view text);
+// Letters and digits kept, other ASCII characters "_", other bytes their
+// two hexadecimal digits.
+[[nodiscard]] std::string SicherDateiName(std::string_view text);
+// Six upper-case hexadecimal digits, red, green, blue, of a 0x00BBGGRR colour.
+[[nodiscard]] std::string HtmlFarbe(std::uint32_t farbe);
+
+// Writes the list's lines as one HTML page into its output.
+void WriteListeHtml(CListe& liste);
+// Ends the list's HTML output: stores the page (file or memory), switches
+// HTML mode off and marks the list as written as HTML. False when the file
+// could not be written.
+bool EndListeHtml(CListe& liste);

@@ -1,0 +1,199 @@
+// Writing a list's lines as an HTML page: part headings as text lines, each
+// block of lines of a part as a table whose first row holds the row-group
+// lines. No pagination runs and no rules or frames are drawn.
+
+#include <map>
+
+#include "base/schrift.h"
+#include "report/liste.h"
+#include "report/listehtml.h"
+
+using namespace liste;
+
+namespace {
+
+std::string FontTag(const CListeZelle* zelle, const CListeZellText& text)
+{
+    std::string tag = "<font";
+    if (zelle != nullptr && zelle->pSchrift && !zelle->pSchrift->m_sFaceName.empty())
+        tag += " face=\"" + HtmlMaskiert(text.strFace.empty() ? zelle->pSchrift->m_sFaceName : text.strFace) + "\"";
+    else if (!text.strFace.empty())
+        tag += " face=\"" + HtmlMaskiert(text.strFace) + "\"";
+    if (text.nFlags2 & kText2Farbe)
+        tag += " color=\"#" + HtmlFarbe(text.nTextFarbe) + "\"";
+    return tag + ">";
+}
+
+// The text of a cell as shown: "~" is a blank, an empty carry-forward text
+// shows the carried one on the first line of a block.
+std::string Anzeige(const CListeZellText& text, bool ersteZeile)
+{
+    if (text.strText == "~")
+        return " ";
+    if (text.strText.empty() && ersteZeile)
+        return text.strUebertrag;
+    return text.strText;
+}
+
+// The styled, escaped content of one cell text.
+std::string Inhalt(const CListeZelle* zelle, const CListeZellText& text, bool ersteZeile)
+{
+    const bool fett = (text.nFlags & kTextFett) || (zelle && (zelle->nExtra & kExtraFettSpalte));
+    const bool kursiv = (text.nFlags & kTextKursiv) || (zelle && (zelle->nStil & kStilKursivSpalte));
+    const bool unter = (text.nFlags & kTextUnterstrichen) || (zelle && (zelle->nExtra & kExtraUnterstrichenSpalte));
+    const bool durch = (text.nFlags & kTextDurchgestrichen) != 0;
+    std::string aus = FontTag(zelle, text);
+    aus += fett ? "<B>" : "";
+    aus += kursiv ? "<I>" : "";
+    aus += unter ? "<U>" : "";
+    aus += durch ? "<S>" : "";
+    aus += HtmlMaskiert(Anzeige(text, ersteZeile));
+    aus += durch ? "</S>" : "";
+    aus += unter ? "</U>" : "";
+    aus += kursiv ? "</I>" : "";
+    aus += fett ? "</B>" : "";
+    return aus + "</font>";
+}
+
+const CListeZelle* ZelleVon(const CListeGruppe* gruppe, int index)
+{
+    if (gruppe == nullptr || index < 0 || index >= static_cast<int>(gruppe->zellen.size()))
+        return nullptr;
+    return gruppe->zellen[static_cast<std::size_t>(index)].get();
+}
+
+class CHtmlSeite {
+public:
+    CHtmlSeite(CListe& liste, CListeHtml& html) : m_liste(liste), m_html(html) {}
+
+    void Schreiben()
+    {
+        m_html.Schreiben("<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n");
+        m_html.Schreiben("<title>" + HtmlMaskiert(m_liste.m_strTitel) + "</title>\n");
+        m_liste.WriteHtmlStyle();
+        m_html.Schreiben("</head>\n<body>\n<CENTER>\n");
+        Zeilen();
+        IListeHtmlDienste& dienste = ListeHtmlDienste();
+        if (const int modus = dienste.FussModus(); modus == 2 || modus == 3)
+            m_html.Schreiben("<p>" + HtmlMaskiert(dienste.FussZeile()) + "</p>\n");
+        m_html.Schreiben("</CENTER>\n</body>\n</html>\n");
+    }
+
+private:
+    void Zeilen()
+    {
+        const auto& zeilen = m_liste.m_zeilen;
+        std::size_t anfang = 0;
+        int vorigerTeil = -1;
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            const CListeZeile& zeile = *zeilen[i];
+            if (zeile.nFlags & kZeileKopfWechsel)
+                KopfWaehlen(zeile.nNummer);
+            const bool neuerTeil = zeile.nTeil != vorigerTeil;
+            if (i == 0 || neuerTeil || (zeile.nFlags & (kZeileUmbruchVor | kZeileTeilKopfVerlangt))) {
+                if (i > anfang)
+                    Block(anfang, i);
+                anfang = i;
+                if (i == 0 && zeile.nTeil != 0 && m_liste.AnzahlTeile() > 0)
+                    TeilKopf(m_liste.TeilAt(0));
+                TeilKopf(m_liste.TeilAt(zeile.nTeil));
+                vorigerTeil = zeile.nTeil;
+            }
+        }
+        if (zeilen.size() > anfang)
+            Block(anfang, zeilen.size());
+    }
+
+    // The heading lines made for the line with this number come into force.
+    void KopfWaehlen(int nummer)
+    {
+        for (const auto& teil : m_liste.m_teile)
+            for (const auto& kopf : teil->kopfZeilen)
+                if (kopf->nNummer == nummer)
+                    m_kopf[kopf->pGruppe] = kopf.get();
+    }
+
+    [[nodiscard]] const CListeZeile* KopfVon(const CListeGruppe* gruppe) const
+    {
+        const auto it = m_kopf.find(gruppe);
+        return it == m_kopf.end() ? nullptr : it->second;
+    }
+
+    void TeilKopf(const CListeTeil& teil)
+    {
+        for (const auto& gruppe : teil.spaltenGruppen)
+            TextZeile(KopfVon(gruppe.get()));
+        TextZeile(KopfVon(teil.pTitel.get()));
+    }
+
+    // A heading line outside a table: each text after as many blanks as its
+    // cell's column offset, in the cell's font.
+    void TextZeile(const CListeZeile* zeile)
+    {
+        if (zeile == nullptr || zeile->texte.empty())
+            return;
+        for (const CListeZellText& text : zeile->texte) {
+            const CListeZelle* zelle = ZelleVon(zeile->pGruppe, text.nZelle);
+            const int einzug = zelle != nullptr ? zelle->nX1 : 0;
+            std::string inhalt = Inhalt(zelle, text, true);
+            m_html.Schreiben(std::string(static_cast<std::size_t>(std::max(einzug, 0)), ' ') + inhalt + "\n");
+        }
+        m_html.Schreiben("<BR>\n");
+    }
+
+    void Zeile(const CListeZeile& zeile, const CListeGruppe* gruppe, int spalten, bool erste)
+    {
+        std::vector<std::string> zellen(static_cast<std::size_t>(spalten));
+        std::vector<std::string> attribute(static_cast<std::size_t>(spalten));
+        for (const CListeZellText& text : zeile.texte) {
+            if (text.nZelle < 0 || text.nZelle >= spalten)
+                continue;
+            const auto k = static_cast<std::size_t>(text.nZelle);
+            const CListeZelle* zelle = ZelleVon(gruppe, text.nZelle);
+            zellen[k] = Inhalt(zelle, text, erste);
+            if (text.nFlags2 & kText2Farbe)
+                attribute[k] += " bgcolor=\"#" + HtmlFarbe(text.nHinterFarbe) + "\"";
+            if ((text.nFlags & kTextRechts) || (zelle && (zelle->nStil & kStilRechtsSpalte)))
+                attribute[k] += " align=\"right\"";
+            else if ((text.nFlags & kTextZentriert) || (zelle && (zelle->nStil & kStilZentriertSpalte)))
+                attribute[k] += " align=\"center\"";
+        }
+        m_html.Schreiben("<TR>");
+        for (std::size_t k = 0; k < zellen.size(); ++k)
+            m_html.Schreiben("<TD" + attribute[k] + ">" + (zellen[k].empty() ? "&nbsp;" : zellen[k]) + "</TD>");
+        m_html.Schreiben("</TR>\n");
+    }
+
+    void Block(std::size_t anfang, std::size_t ende)
+    {
+        const CListeTeil& teil = m_liste.TeilAt(m_liste.m_zeilen[anfang]->nTeil);
+        int spalten = static_cast<int>(teil.pRumpf->zellen.size());
+        for (std::size_t i = anfang; i < ende; ++i)
+            for (const CListeZellText& text : m_liste.m_zeilen[i]->texte)
+                spalten = std::max(spalten, text.nZelle + 1);
+        if (spalten == 0)
+            return;
+        m_html.Schreiben("<TABLE border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n");
+        for (const auto& gruppe : teil.zeilenGruppen)
+            if (const CListeZeile* kopf = KopfVon(gruppe.get()))
+                Zeile(*kopf, gruppe.get(), spalten, true);
+        for (std::size_t i = anfang; i < ende; ++i) {
+            const CListeZeile& zeile = *m_liste.m_zeilen[i];
+            Zeile(zeile, zeile.pGruppe, spalten, i == anfang);
+        }
+        m_html.Schreiben("</TABLE>\n");
+    }
+
+    CListe& m_liste;
+    CListeHtml& m_html;
+    std::map<const CListeGruppe*, const CListeZeile*> m_kopf;
+};
+
+}  // namespace
+
+void WriteListeHtml(CListe& liste)
+{
+    if (!liste.m_pHtml)
+        return;
+    CHtmlSeite(liste, *liste.m_pHtml).Schreiben();
+}
