@@ -210,5 +210,5 @@ void CPeriodenVerw::WriteFolgen(CAsciZeilen& zeilen, IPeriodenDatei& perioden) c
     for (const auto& folge : m_apFolgen) schreiben(*folge, folge->m_nPeriode);
     if (!geschrieben) return;
     zeilen.AddLine("0p.", 0);
-    perioden.WriteGrouped(tabelle, "0F", zeilen);
+    perioden.WriteByPeriod(tabelle, zeilen);
 }

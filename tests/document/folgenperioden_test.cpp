@@ -22,16 +22,19 @@
 
 namespace {
 
-// Records the per-period lines handed over and writes each period's lines
-// after a line "PE<period>".
+// Writes the lines handed over by period, each period's after a line
+// "PE<period>".
 class CFolgenPerioden : public IPeriodenDatei {
 public:
     void WritePeriode(int /*periode*/, CAsciZeilen& /*zeilen*/) override {}
     void ReadPeriode(std::string_view /*line*/) override {}
     [[nodiscard]] bool HatPerioden() const override { return true; }
     int ReadLine(std::string_view /*line*/) override { return 0; }
-    void WriteGrouped(std::vector<std::vector<std::string>>& tabelle, std::string_view /*arten*/,
-                      CAsciZeilen& zeilen) override
+    void WriteGrouped(std::vector<std::vector<std::string>>& /*tabelle*/, std::string_view /*arten*/,
+                      CAsciZeilen& /*zeilen*/) override
+    {
+    }
+    void WriteByPeriod(std::vector<std::vector<std::string>>& tabelle, CAsciZeilen& zeilen) override
     {
         for (std::size_t i = 0; i < tabelle.size(); ++i) {
             zeilen.Zeilen().push_back("PE" + std::to_string(i + 1));
