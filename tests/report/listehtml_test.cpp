@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+#include <libxml/HTMLparser.h>
+#include <libxml/tree.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/schrift.h"
+#include "report/liste.h"
+#include "report/listehtml.h"
+#include "support/testenv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The publishing side and the file dialog as the test sets them.
+class TestDienste : public IListeHtmlDienste {
+public:
+    std::optional<CHtmlZiel> GetZiel() override { return ziel; }
+    bool ImSpeicher() override { return speicher; }
+    bool MitStylesheet() override { return stylesheet; }
+    void SpeicherAusgabe(const std::string& datei, std::string inhalt) override
+    {
+        gespeichert = datei;
+        speicherInhalt = std::move(inhalt);
+    }
+    std::string DateiablagePfad() override { return ablage; }
+    std::optional<std::string> DateiWaehlen(const std::string& t, const std::string& f,
+                                            const std::string& v) override
+    {
+        titel = t;
+        filter = f;
+        vorschlag = v;
+        return antwort;
+    }
+    fs::path ProgrammOrdner() override { return programm; }
+    int FussModus() override { return fussModus; }
+    std::string FussZeile() override { return fuss; }
+
+    std::optional<CHtmlZiel> ziel;
+    bool speicher = false;
+    bool stylesheet = false;
+    std::string ablage;
+    std::optional<std::string> antwort;
+    fs::path programm;
+    int fussModus = 0;
+    std::string fuss;
+    std::string titel, filter, vorschlag, gespeichert, speicherInhalt;
+};
+
+std::string Lesen(const fs::path& pfad)
+{
+    std::ifstream in(pfad, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A page read by libxml2's HTML parser: the parse errors and the texts of
+// the table cells and of the whole body.
+struct GeleseneSeite {
+    std::vector<std::string> fehler;
+    std::vector<std::string> zellen;
+    std::vector<std::string> elemente;
+    std::string text;
+};
+
+void FehlerSammeln(void* ziel, xmlErrorPtr fehler)
+{
+    static_cast<GeleseneSeite*>(ziel)->fehler.emplace_back(fehler->message ? fehler->message : "?");
+}
+
+std::string Inhalt(xmlNode* knoten)
+{
+    xmlChar* text = xmlNodeGetContent(knoten);
+    std::string aus = text ? reinterpret_cast<const char*>(text) : "";
+    xmlFree(text);
+    return aus;
+}
+
+void Sammeln(xmlNode* knoten, GeleseneSeite& seite)
+{
+    for (xmlNode* k = knoten; k != nullptr; k = k->next) {
+        if (k->type == XML_ELEMENT_NODE) {
+            const std::string name = reinterpret_cast<const char*>(k->name);
+            seite.elemente.push_back(name);
+            if (name == "td")
+                seite.zellen.push_back(Inhalt(k));
+        }
+        Sammeln(k->children, seite);
+    }
+}
+
+GeleseneSeite Parsen(const std::string& html)
+{
+    GeleseneSeite seite;
+    htmlParserCtxtPtr ctxt = htmlNewParserCtxt();
+    xmlSetStructuredErrorFunc(&seite, FehlerSammeln);
+    htmlDocPtr doc = htmlCtxtReadMemory(ctxt, html.data(), static_cast<int>(html.size()), "seite.htm", "UTF-8",
+                                        HTML_PARSE_NONET);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    if (doc != nullptr) {
+        Sammeln(xmlDocGetRootElement(doc), seite);
+        seite.text = Inhalt(xmlDocGetRootElement(doc));
+        xmlFreeDoc(doc);
+    } else {
+        seite.fehler.emplace_back("no document");
+    }
+    htmlFreeParserCtxt(ctxt);
+    return seite;
+}
+
+class ListeHtmlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ordner = testenv::FreshDir("listehtml");
+        dienste.programm = ordner / "programm";
+        fs::create_directories(dienste.programm);
+        for (const char* name : {"KvPrev.gif", "KvIndex.gif", "KvNext.gif"})
+            std::ofstream(dienste.programm / name) << "GIF89a";
+        SetListeHtmlDienste(&dienste);
+        schrift.m_sFaceName = "Arial";
+        liste.m_pSchrift = &schrift;
+    }
+    void TearDown() override { SetListeHtmlDienste(nullptr); }
+
+    // A list whose texts carry markup characters in every place data goes.
+    void Fuellen()
+    {
+        liste.Beginn(0);
+        liste.m_strTitel = "Klasse <1a> & \"Freunde\"";
+        const int ueb = liste.Teil(0, 4);
+        const int titel = liste.NeueZelle(ueb);
+        const int zeilenGruppe = liste.Teil(1, 8);
+        const int rumpf = liste.Teil(1, 1);
+        const int kopf1 = liste.NeueZelle(zeilenGruppe);
+        const int kopf2 = liste.NeueZelle(zeilenGruppe);
+        const int name = liste.NeueZelle(rumpf);
+        const int text = liste.NeueZelle(rumpf);
+        liste.SetText(titel, "Tagesmeldung: <b>frei</b> & 'heute'");
+        liste.SetText(kopf1, "Name<");
+        liste.SetText(kopf2, "Text&amp;");
+        liste.SetText(name, "Müller & Söhne");
+        liste.SetText(text, "<script>alert(1)</script>");
+        liste.SetZellWerte(text, 0x0000FF, 0x00FF00);
+        liste.NeueZeile(rumpf, 1);
+        liste.SetText(name, "O'Brien \"Jr.\"");
+        liste.SetText(text, "~");
+        liste.NeueZeile(rumpf, 1);
+    }
+
+    fs::path ordner;
+    TestDienste dienste;
+    CSchrift schrift;
+    CListe liste;
+};
+
+}  // namespace
+
+TEST_F(ListeHtmlTest, SeiteParstUndZeigtDatenUnveraendert)
+{
+    dienste.antwort = (ordner / "liste.htm").string();
+    dienste.fussModus = 2;
+    dienste.fuss = "Horix & Co <Schule>";
+    Fuellen();
+    ASSERT_EQ(liste.BeginHtml("liste", &schrift), 1);
+    EXPECT_EQ(liste.m_nHtmlModus, 1);
+    WriteListeHtml(liste);
+    ASSERT_TRUE(EndListeHtml(liste));
+    EXPECT_EQ(liste.m_nHtmlModus, 0);
+    EXPECT_TRUE(liste.m_bKeinDruck);
+
+    const std::string html = Lesen(ordner / "liste.htm");
+    const GeleseneSeite seite = Parsen(html);
+    EXPECT_TRUE(seite.fehler.empty()) << seite.fehler.front() << "\n" << html;
+    // The data texts come back exactly as they were put.
+    EXPECT_EQ(seite.zellen, (std::vector<std::string>{"Name<", "Text&amp;", "Müller & Söhne",
+                                                      "<script>alert(1)</script>", "O'Brien \"Jr.\"", " "}));
+    EXPECT_NE(seite.text.find("Tagesmeldung: <b>frei</b> & 'heute'"), std::string::npos);
+    EXPECT_NE(seite.text.find("Klasse <1a> & \"Freunde\""), std::string::npos);
+    // The footer is escaped once: its text reads back unchanged.
+    EXPECT_NE(seite.text.find("Horix & Co <Schule>"), std::string::npos);
+    // No markup of the data became an element; the program's own is there.
+    for (const std::string& element : seite.elemente) {
+        EXPECT_NE(element, "script");
+        EXPECT_NE(element, "b");
+    }
+    EXPECT_NE(html.find("bgcolor=\"#00FF00\""), std::string::npos);
+    EXPECT_NE(html.find("<TABLE"), std::string::npos);
+    EXPECT_NE(html.find("</font>\n<BR>"), std::string::npos);
+}
+
+TEST_F(ListeHtmlTest, DateiwahlSchlaegtSichereNamenVorUndKopiertBilder)
+{
+    dienste.ablage = (ordner / "ablage").string();
+    fs::create_directories(ordner / "ziel");
+    std::ofstream(ordner / "ziel" / "KvNext.gif") << "eigen";
+    dienste.antwort = (ordner / "ziel" / "Klasse 5a.htm").string();
+    ASSERT_EQ(liste.BeginHtml("Klasse 5/a", nullptr), 1);
+    EXPECT_EQ(dienste.vorschlag, dienste.ablage + "\\Klasse_5_a");
+    EXPECT_EQ(dienste.titel, "Druck auf HTML-Datei");
+    EXPECT_EQ(dienste.filter, "Druck auf HTML-Datei (*.htm)");
+    EXPECT_EQ(liste.m_pHtml->strBasis, "Klasse 5a");
+    EXPECT_EQ(liste.m_strText2, (ordner / "ziel" / "Klasse 5a").string());
+    EXPECT_TRUE(fs::exists(ordner / "ziel" / "KvPrev.gif"));
+    EXPECT_TRUE(fs::exists(ordner / "ziel" / "KvIndex.gif"));
+    EXPECT_EQ(Lesen(ordner / "ziel" / "KvNext.gif"), "eigen");
+    EXPECT_EQ(SicherDateiName("Ä b/c"), "C384_b_c");
+}
+
+TEST_F(ListeHtmlTest, AbbruchBeendetDieAusgabe)
+{
+    Fuellen();
+    EXPECT_EQ(liste.BeginHtml("x", nullptr), 0);
+    EXPECT_EQ(liste.m_nHtmlModus, 0);
+    EXPECT_EQ(liste.m_pHtml, nullptr);
+    EXPECT_FALSE(liste.m_bKeinDruck);
+}
+
+TEST_F(ListeHtmlTest, VeroeffentlichungMitStylesheetImSpeicher)
+{
+    dienste.ziel = CHtmlZiel{"c:\\info", "k00001.htm"};
+    dienste.stylesheet = true;
+    dienste.speicher = true;
+    Fuellen();
+    ASSERT_EQ(liste.BeginHtml("egal", nullptr), 1);
+    EXPECT_EQ(liste.m_strText2, "c:\\info\\k00001");
+    WriteListeHtml(liste);
+    EXPECT_TRUE(liste.m_pHtml->bStyleGeschrieben);
+    ASSERT_TRUE(EndListeHtml(liste));
+    EXPECT_EQ(dienste.gespeichert, "k00001.htm");
+    EXPECT_NE(dienste.speicherInhalt.find(
+                  "<link rel=\"stylesheet\" href=\"../../horixinfo.css\" type=\"text/css\">\n"),
+              std::string::npos);
+    EXPECT_TRUE(Parsen(dienste.speicherInhalt).fehler.empty());
+}
+
+TEST_F(ListeHtmlTest, Testliste1001AlsHtml)
+{
+    dienste.antwort = (ordner / "test.htm").string();
+    ASSERT_TRUE(liste.TestListe(1001));
+    ASSERT_EQ(liste.BeginHtml("test", nullptr), 1);
+    WriteListeHtml(liste);
+    ASSERT_TRUE(EndListeHtml(liste));
+    const GeleseneSeite seite = Parsen(Lesen(ordner / "test.htm"));
+    EXPECT_TRUE(seite.fehler.empty());
+    EXPECT_NE(seite.text.find("Testliste 1001"), std::string::npos);
+    EXPECT_NE(seite.text.find("0036"), std::string::npos);
+}
