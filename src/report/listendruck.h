@@ -1,0 +1,66 @@
+#pragma once
+// CListenDruck: turns a filled CListe into pages - it measures every text,
+// lays the cells of each band out in columns, distributes the lines over
+// vertical pages (with newspaper columns, entry limits and kept lines) and
+// splits wide lists over horizontal pages. Measuring goes through a
+// CSchriftKontext, so pagination runs headless against any measurer.
+//
+// All values are page units of 0.01 inch with y growing upwards: the
+// drawing position starts at 0 at the top of the printable area and goes
+// negative down the page.
+
+#include <utility>
+
+class CListe;
+class CListeGruppe;
+class CListeTeil;
+class CListeZeile;
+class CSchriftKontext;
+
+class CListenDruck {
+public:
+    // Seitenumbruch option: pages without the header block.
+    static constexpr int kOhneKopfBlock = 4;
+
+    CListenDruck(CListe& liste, CSchriftKontext& kontext) : m_Liste(liste), m_Kontext(kontext) {}
+
+    // Pagination: every line gets its page, newspaper column and the
+    // page-start and part-heading flags; returns the vertical page count.
+    int Seitenumbruch(int optionen = 0);
+    // The horizontal pages after pagination: each cell gets its page and its
+    // x on that page; returns the list's horizontal page count.
+    int HorizontaleSeiten();
+
+    // Page n (from 1) of a job of vertical pages V as vertical and
+    // horizontal page (both from 1): all vertical pages of the left part first.
+    [[nodiscard]] static std::pair<int, int> SeiteAufteilen(int seite, int vertikaleSeiten);
+
+    // The metrics of the heading font (the list font without one), the gaps
+    // and the lower limit; the body widths are reset and heading heights
+    // computed. The first step of every pagination.
+    void LayoutVorbereiten();
+    // Measures the line's texts against the band (widths only grow).
+    void ZeileMessen(CListeZeile& zeile, CListeGruppe& gruppe);
+    // The line's height as pagination and drawing use it.
+    [[nodiscard]] int ZeilenHoehe(const CListeZeile& zeile) const;
+    // Lays the band's cells out from the list's horizontal offset.
+    void BandAnordnen(CListeGruppe& gruppe, bool ohneSeiten);
+
+    // Balances the newspaper columns of the part's lines a..b; returns the
+    // largest row count of a column.
+    int SpaltenAusgleichen(int a, int b);
+
+    [[nodiscard]] int StiftBreite() const { return m_nStift; }
+    [[nodiscard]] int KopfBlock() const { return m_nKopfBlock; }
+
+private:
+    void KopfZeilenWaehlen(int nummer);
+    void KopfHoeheBerechnen(CListeTeil& teil);
+    void BreitenZuruecksetzen(CListeGruppe& gruppe);
+
+    CListe& m_Liste;
+    CSchriftKontext& m_Kontext;
+    int m_nStift = 1;
+    int m_nKopfBlock = 0;
+    int m_nBerechneteGrenze = 0;
+};
