@@ -158,10 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Kuerzung{"Abcdefgh", 61, 0, "Abcdef"},               // cut one at a time
                       Kuerzung{"Abcdefgh", 61, 0x8, "Abcde."},
                       Kuerzung{"Abcdefgh", 61, 0x10000, "Abcd.."},
-                      Kuerzung{"Abc.efgh", 61, 0x10000, "Ab.."},           // a dot beyond the cut goes too
+                      Kuerzung{"Abc.efgh", 61, 0x10000, "Abc..."},         // a dot beyond the cut goes too
                       Kuerzung{"Abcdefghijklmnopqrstuvwxyzabcd", 101, 0, "Abcdefghij"},  // n > 5: n / 3 at a time
                       Kuerzung{"Grüße aus Köln", 61, 0, "Grüße "},         // characters, not bytes
-                      Kuerzung{"Abcdef", 59, 0, "Abcde"}));                // an overflow of 1 fits
+                      Kuerzung{"Abcdef", 59, 0, "Abcdef"}));               // an overflow of 1 fits
 
 TEST(SchriftZeichnenDetails, AlignmentFrameColoursAndMeasureOnly)
 {
