@@ -19,6 +19,7 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/fensterdienste.h"
+#include "model/kopfwerte.h"
 #include "model/periodendatei.h"
 
 namespace {
@@ -64,9 +65,16 @@ void CHDoc::KvsulGelesen()
         dienste.PausenaufsichtAltdatei();
         daten.m_nKopfVersion = kKopfVersion;
     }
-    // Gap: the default elements that are missing are added here
-    // (CDaten::CreateDefaultElements) once the new-document defaults that
-    // define it are in.
+    // Links between elements were read as short names; they are resolved
+    // before the shipped test school (a file without the mark of saved
+    // files) takes the names of the current language, so that a renamed
+    // element keeps every link to it.
+    daten.ResolveAllRefs();
+    if (!TheKopfWerte().m_bKopfFlag) {
+        daten.TranslateTestSchool(1);
+        daten.TranslateTestSchool(0);
+    }
+    daten.CreateDefaultElements();
     if (const CElListe* klassen = daten.GetListe('K'); klassen != nullptr && klassen->GetSize() > 0) {
         daten.SetAktElement(klassen->GetAt(0));
     }

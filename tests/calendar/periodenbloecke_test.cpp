@@ -256,6 +256,7 @@ TEST_F(PeriodenDateiTest, PeriodRecordsCarryNamesDatesMotherAndLetters)
 TEST_F(PeriodenDateiTest, ThreePeriodsComeBackAndStoreTheSameBytes)
 {
     DreiPerioden();
+    WieGeladen();
     const std::string erste = Schreiben();
     EXPECT_EQ(ZeilenMit(erste, "0pL"), (std::vector<std::string>{"0pL ,1-2-", "0pL ,3-"}));
     EXPECT_EQ(ZeilenMit(erste, "0pK"), (std::vector<std::string>{"0pK ,1-2-3-", "0pK ,1-2-"}));

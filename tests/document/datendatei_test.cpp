@@ -114,6 +114,7 @@ TEST_F(DatenDateiRundTest, WrittenReadAndWrittenAgainGivesTheSameBytes)
     BaueSchule();
     // The post-load processing brings an older header sub-version to 7.
     TheDaten().m_nKopfVersion = 7;
+    WieGeladen();
     const std::string erste = Schreiben();
     Lesen(erste);
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
@@ -355,6 +356,7 @@ TEST_F(DatenDateiLeserTest, TextsAreStoredInTheCountrysCodePage)
     EXPECT_EQ(Liste('K').GetAt(0)->m_strLangname, "Čeština");
 
     SetLandKz("DE");
+    datenschule::Leeren();
     Neu('F', "Ä", "Übung");
     EXPECT_EQ(ZeilenMit(Schreiben(), "00F")[0], "00F   ,\xC4,\"\xDC" "bung\"");
 }

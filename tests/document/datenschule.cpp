@@ -125,7 +125,6 @@ void DatenDateiTest::Lesen(const std::string& bytes)
     std::istringstream quelle(bytes);
     CAsciArchiv archiv = CAsciArchiv::ZumLesen(quelle, bytes.size());
     doc.Serialize(archiv);
-    TheDaten().ResolveAllRefs();
 }
 
 void DatenDateiTest::LeseZeilen(const std::vector<std::string>& zeilen)

@@ -61,6 +61,10 @@ protected:
     // Reads the lines after the file header of the current layout, without
     // emptying the model.
     static void LeseZeilen(const std::vector<std::string>& zeilen);
+    // Completes a school built by hand as a load completes every school:
+    // each list that is still empty gets its placeholder "." and an empty
+    // lesson list its default lesson. A round trip starts from there.
+    static void WieGeladen() { TheDaten().CreateDefaultElements(); }
 
     static CElListe& Liste(char art) { return *TheDaten().GetListe(art); }
 };

@@ -84,8 +84,6 @@ TEST_F(DemoSchuleTest, StoredDemoLoadsWithoutMessageAndIsWrittenAgainByteForByte
         CHDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(kopie));
     }
-    // The names read become links, as in the other data-file tests.
-    TheDaten().ResolveAllRefs();
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
     EXPECT_EQ(Aktive('K'), 12);
     EXPECT_EQ(Aktive('L'), 25);

@@ -292,6 +292,7 @@ TEST_F(KlaLeSaetzeTest, EveryValueComesBackAndTheBytesRepeat)
     const std::vector<std::string> abteilungen = le->m_aAbtNamen;
     const std::vector<CZusatzTaetigkeit> zusatz = le->m_aZusatz;
 
+    WieGeladen();
     const std::string bytes = Schreiben();
     Lesen(bytes);
 

@@ -26,6 +26,8 @@
 #include "model/lesezustand.h"
 #include "support/testenv.h"
 
+#include "datenschule.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -184,6 +186,9 @@ protected:
     void TearDown() override
     {
         m_Docs.clear();
+        // What a file brought (and the defaults the load added) never
+        // reaches the next test.
+        datenschule::Leeren();
         CloseAccessFile();
         SetAccessPath({});
         SetHDocUmgebung(m_pVorher);

@@ -264,6 +264,7 @@ TEST_F(UntSaetzeTest, LessonsComeBackAndStoreTheSameBytes)
     zweiter.m_apFa = unt.m_apFa;
     zweiter.m_nStunden = 120;
 
+    WieGeladen();
     const std::string erste = Schreiben();
     Lesen(erste);
     ASSERT_EQ(TheUntListe().GetCount(), 2);

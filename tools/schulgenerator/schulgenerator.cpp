@@ -90,6 +90,11 @@ void CSchulGenerator::Erzeuge()
     m_aBelegtLe.assign(m_apLe.size(), std::vector<bool>(static_cast<std::size_t>(slots)));
     m_aBelegtRaum.assign(m_apRaum.size(), std::vector<bool>(static_cast<std::size_t>(slots)));
     for (int i = 0; i < m_Groesse.unterrichte; ++i) BaueUnterricht(i);
+    // The lists the school leaves empty get their placeholders, as every
+    // loaded or new school has them.
+    TheDaten().CreateDefaultElements();
+    // Written in the header layout a load brings every file to.
+    TheDaten().m_nKopfVersion = 7;
 }
 
 void CSchulGenerator::BaueZeitraster()

@@ -11,6 +11,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/splash.h"
+#include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
 #include "base/winstil.h"
@@ -220,11 +221,9 @@ void CAnwendungUi::FortschrittSchliessen(bool /*feld*/)
 
 void CAnwendungUi::RahmenSchliessen(CHDoc& doc)
 {
-    if (!m_pFrame) return;
-    for (QMdiSubWindow* fenster : m_pFrame->MdiArea()->subWindowList()) {
-        auto* rahmen = qobject_cast<CHorixMDIChildWnd*>(fenster);
-        if (rahmen != nullptr && &rahmen->GetDocument() == &doc) rahmen->close();
-    }
+    // Frames that ignore a close request while they are busy are taken down
+    // too: none may outlive the document it shows.
+    if (m_pFrame) DokumentRahmenSchliessen(doc, *m_pFrame->MdiArea());
 }
 
 // ---- IFensterDienste --------------------------------------------------------------
