@@ -112,14 +112,11 @@ class DatenDateiRundTest : public DatenDateiTest {};
 TEST_F(DatenDateiRundTest, WrittenReadAndWrittenAgainGivesTheSameBytes)
 {
     BaueSchule();
-    // The post-load processing brings an older header sub-version to 7.
-    TheDaten().m_nKopfVersion = 7;
     WieGeladen();
     const std::string erste = Schreiben();
     Lesen(erste);
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
     const std::string zweite = Schreiben();
-    TheDaten().m_nKopfVersion = 0;
     EXPECT_EQ(erste, zweite);
 
     // What came back, through the names.

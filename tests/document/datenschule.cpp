@@ -105,6 +105,7 @@ void DatenDateiTest::TearDown()
     SetPeriodenZahl(1);
     SetLandKz("DE");
     TheDaten().m_nDatenVersion = 0;
+    TheDaten().m_nKopfVersion = 0;
     testenv::SetZeitraster(0, 0);
     testenv::SetSchuljahr(0, 0);
     testenv::Meldungen().Clear();
@@ -125,6 +126,12 @@ void DatenDateiTest::Lesen(const std::string& bytes)
     std::istringstream quelle(bytes);
     CAsciArchiv archiv = CAsciArchiv::ZumLesen(quelle, bytes.size());
     doc.Serialize(archiv);
+}
+
+void DatenDateiTest::WieGeladen()
+{
+    TheDaten().CreateDefaultElements();
+    TheDaten().m_nKopfVersion = 7;
 }
 
 void DatenDateiTest::LeseZeilen(const std::vector<std::string>& zeilen)

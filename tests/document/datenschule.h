@@ -63,8 +63,9 @@ protected:
     static void LeseZeilen(const std::vector<std::string>& zeilen);
     // Completes a school built by hand as a load completes every school:
     // each list that is still empty gets its placeholder "." and an empty
-    // lesson list its default lesson. A round trip starts from there.
-    static void WieGeladen() { TheDaten().CreateDefaultElements(); }
+    // lesson list its default lesson, and the header takes the layout a load
+    // brings every file to. A round trip starts from there.
+    static void WieGeladen();
 
     static CElListe& Liste(char art) { return *TheDaten().GetListe(art); }
 };
