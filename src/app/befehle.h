@@ -1,0 +1,85 @@
+#pragma once
+// The command table of the main menus and toolbars. For every command number
+// it holds the text the item is labelled with, the conditions that enable it,
+// the menu-text group its access key is unique in, the access right it needs,
+// and the guards its handler passes before it runs.
+
+#include <cstdint>
+#include <span>
+
+namespace befehl {
+
+// Conditions of the enabling; each one that is set can only disable.
+inline constexpr std::uint32_t kData = 0x2;         // data loaded, document sound
+inline constexpr std::uint32_t kNoMin = 0x4;        // not in minute-timetable mode
+inline constexpr std::uint32_t kChild = 0x20;       // a child window is active
+inline constexpr std::uint32_t kNoSubst = 0x40;     // not in substitution mode
+inline constexpr std::uint32_t kNoRo = 0x80;        // document not read-only
+inline constexpr std::uint32_t kStud = 0x100;       // students exist
+inline constexpr std::uint32_t kIdle = 0x4000;      // no optimisation running
+inline constexpr std::uint32_t kLineById = 0x10000; // text line chosen per command
+inline constexpr std::uint32_t kUndo = 0x80000;     // the change list is not empty
+inline constexpr std::uint32_t kDb = 0x2000000;     // database mode
+inline constexpr std::uint32_t kNoEnable = 0x80000000u;  // compute only
+
+// Guards of the handler, tested in this order: G, H n, R n, M, X.
+inline constexpr std::uint8_t kG = 0x1;  // CheckCommandAllowed (1)
+inline constexpr std::uint8_t kH = 0x2;  // HatRecht (n, 0, 2) before R n
+inline constexpr std::uint8_t kR = 0x4;  // CheckRecht (n, 0, 1)
+inline constexpr std::uint8_t kM = 0x8;  // the document may be changed
+inline constexpr std::uint8_t kX = 0x10; // the user is alone on the school
+
+// Command numbers the shell itself names.
+inline constexpr int kNeu = 57600;
+inline constexpr int kOeffnen = 57601;
+inline constexpr int kDrucken = 57607;
+inline constexpr int kSeitenansicht = 57609;
+inline constexpr int kDruckereinrichtung = 57606;
+inline constexpr int kLetzteDatei = 57616;
+inline constexpr int kBeenden = 57665;
+inline constexpr int kInfoUeber = 57664;
+inline constexpr int kAusschneiden = 57635;
+inline constexpr int kErweitertesEinfuegen = 30174;
+inline constexpr int kSpeichern = 30036;
+inline constexpr int kSpeichernUnter = 30037;
+inline constexpr int kSchliessen = 30038;
+inline constexpr int kMailen = 30231;
+inline constexpr int kFormate = 30077;
+inline constexpr int kExportAltFormat = 30040;
+inline constexpr int kZeitraster = 30020;
+inline constexpr int kBerichteEinstellungen = 30151;
+inline constexpr int kLightModus = 30155;
+inline constexpr int kFensterGruppen = 30112;
+inline constexpr int kAlleFensterSchliessen = 30084;
+inline constexpr int kSymbolleiste = 59392;
+inline constexpr int kStatusleiste = 59393;
+inline constexpr int kHauptsymbolleiste = 59472;
+inline constexpr int kModulleisteLetzte = 59487;
+inline constexpr int kFensterSatzErster = 35265;  // buttons 1..9 of the screen sets
+inline constexpr int kFensterSatzLetzter = 35273;
+
+}  // namespace befehl
+
+// One row of the command table; a row may stand for a range of numbers.
+struct SBefehl {
+    int id = 0;
+    int idBis = 0;            // last number of the range (== id for one command)
+    int textRef = 0;          // 0: text left alone; n: line 1 of n; -(n*100+line)
+    std::uint32_t flags = 0;  // befehl::kData ...
+    int gruppe = 0;           // menu-text group (0: text without access key)
+    int recht = 0;            // access right that enables the item (0: none)
+    std::uint8_t waechter = 0;  // befehl::kG ...
+    int waechterRecht = 0;      // the right n of the guards H and R
+    int aliasVon = 0;           // toolbar alias: the command it stands for
+};
+
+// Every row, ordered by number.
+[[nodiscard]] std::span<const SBefehl> Befehlstabelle();
+// The row of a command number (toolbar aliases give their own row, whose
+// aliasVon names the command they run); null when the number is unknown.
+[[nodiscard]] const SBefehl* FindeBefehl(int id);
+
+// True for a command whose handler belongs to a subsystem not built yet:
+// the item stays disabled and choosing it does nothing. The list lives in
+// befehle_offen.cpp and shrinks as the subsystems arrive.
+[[nodiscard]] bool IstBefehlOffen(int id);

@@ -1,0 +1,69 @@
+#pragma once
+// CBefehlsWeg: how a chosen command runs. It goes to the active view, the
+// document, the active child frame and then the main frame, the first that
+// handles it ending the walk. At the main frame a command of a subsystem not
+// built yet does nothing; any other passes the guards its row names (busy
+// guard, rights, document may change, user alone) and then its handler runs.
+
+#include <functional>
+#include <map>
+#include <span>
+
+struct SBefehl;
+struct SBefehlsLage;
+
+// A station of the walk (view, document, child frame); true = handled.
+class IBefehlsZiel {
+public:
+    virtual ~IBefehlsZiel() = default;
+    virtual bool BefehlAusfuehren(int id) = 0;
+};
+
+// What the guards ask of the rights and the document.
+class IBefehlsPruefung {
+public:
+    virtual ~IBefehlsPruefung() = default;
+    // CDbTabUser::HatRecht (n, 0, 2): tested quietly.
+    virtual bool HatRecht(int recht) = 0;
+    // CDbTabUser::CheckRecht (n, 0, 1): shows its own message on refusal.
+    virtual bool CheckRecht(int recht) = 0;
+    // CHDoc::CanModify (3): shows its own message on refusal.
+    virtual bool CanModify() = 0;
+    // CDbTabUser::CheckAlleinBenutzer.
+    virtual bool CheckAlleinBenutzer() = 0;
+};
+
+// Flags of CheckCommandAllowed.
+namespace befehl {
+inline constexpr int kMeldungZeigen = 1;  // show the refusal
+inline constexpr int kFeldWortlaut = 2;   // a field is about to change
+}  // namespace befehl
+
+// The refusal message of the busy guard as -(number*100+line), 0 when the
+// command may run now.
+[[nodiscard]] int CheckCommandAllowedMeldung(const SBefehlsLage& lage, int flags);
+// CMainFrame::CheckCommandAllowed: 0 = may run, 1 = refused (message shown
+// with flag 1).
+int CheckCommandAllowed(const SBefehlsLage& lage, int flags);
+
+// Runs the guards of the row in their order; false ends the command.
+bool WaechterBestehen(const SBefehl& befehl, const SBefehlsLage& lage, IBefehlsPruefung& pruefung);
+
+class CBefehlsWeg {
+public:
+    using Handler = std::function<void(int id)>;
+
+    // The main frame's handler of a command (or of each id of a range).
+    void Registrieren(int id, Handler handler);
+    void Registrieren(int von, int bis, const Handler& handler);
+    [[nodiscard]] bool HatHandler(int id) const;
+
+    // Routes the command: the stations in order, then the main frame. True
+    // when some station or the main frame took it (a refused guard counts as
+    // taken: the command ended there).
+    bool Ausfuehren(int id, std::span<IBefehlsZiel* const> stationen, const SBefehlsLage& lage,
+                    IBefehlsPruefung& pruefung) const;
+
+private:
+    std::map<int, Handler> m_Handler;
+};

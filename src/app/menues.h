@@ -1,0 +1,51 @@
+#pragma once
+// The two main menus as data: the full menu 129 and the Light menu 137. The
+// interface builds its menus from them; the texts come from the command
+// table and the text table, never from the titles here (those are the
+// resource's placeholders, used only for popups without a text number).
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace menue {
+inline constexpr int kVoll = 129;
+inline constexpr int kLight = 137;
+}  // namespace menue
+
+enum class MenuArt : unsigned char {
+    Befehl,         // one command item
+    Popup,          // a sub-menu
+    Trenner,        // a separator
+    LetzteDateien,  // the recent-file entries (command 57616 upwards)
+    Dynamisch,      // entries rebuilt on opening (ids id..idBis)
+};
+
+struct SMenuEintrag {
+    MenuArt art = MenuArt::Befehl;
+    int id = 0;      // command number; Dynamisch: the first id of its range
+    int idBis = 0;   // Dynamisch: the last id of its range
+    int textNr = 0;  // Popup: text number of the title (0: titel is shown)
+    std::string_view titel;  // Popup: placeholder title with its "&"
+    int gruppe = 0;          // Popup: the menu-text group of its items
+    std::span<const SMenuEintrag> kinder;  // Popup: its entries
+};
+
+// The top-level popups of menu 129 or 137; empty for any other number.
+[[nodiscard]] std::span<const SMenuEintrag> Hauptmenue(int menueId);
+
+// A command a popup gets when it opens, at a position (-1: at the end).
+struct SEinfuegung {
+    int befehl = 0;
+    int position = -1;
+};
+// The insertion the popup whose command items are `ids` (in order, sub-popups
+// and separators counted as 0) needs now, if any: "Mailen..." at position 13
+// of the File popup outside Light mode, "Light-Modus" at the end of the
+// Settings popup.
+[[nodiscard]] std::optional<SEinfuegung> PopupEinfuegung(std::span<const int> ids, bool light);
+
+// The popup at `index` of its parent whose first command is `erster` is the
+// Import/Export popup of the menu of that mode (index 9 / 30040 full, index
+// 6 / 30077 Light), which the Import/Export composition rebuilds.
+[[nodiscard]] bool IstImExPopup(int index, int erster, bool light);
