@@ -1,0 +1,37 @@
+#include "app/toolbarressourcen.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array kHaupt{57600, 57601, 30036, 0,     57607, 57609, 0,     30127, 0,     30188, 30179, 30204, 0,
+                            30021, 30025, 30027, 30028, 0,     30106, 30112, 30113, 30284, 0,     57664};
+constexpr std::array kKursplanung{30103, 30104, 30108, 0, 30166, 30186, 30092, 30144};
+constexpr std::array kVertretung{30075, 30076, 30078, 30079, 30080, 0, 30170, 30153, 30168, 30096};
+constexpr std::array kInfomodul{30131, 30231};
+constexpr std::array kBenutzer{57600, 57601, 30036, 57607, 57609, 30188, 30179, 30204, 30021,
+                               30025, 30027, 30028, 30106, 30112, 30113, 30131, 57664};
+constexpr std::array kInfoAnzeige{30000, 30003, 30002, 30001, 0, 57607, 57609, 0, 57664};
+constexpr std::array kAbteilungen{30282};
+constexpr std::array kStundenplan{31000, 31001, 31002, 0, 31003, 31004, 31005, 0, 31068, 32090};
+constexpr std::array kFenstergruppen{31093, 31094, 31095, 31096, 0,     35265, 35266,
+                                     35267, 35268, 35269, 35270, 35271, 35272, 35273};
+
+}  // namespace
+
+std::optional<std::span<const int>> ToolbarRessource(int id)
+{
+    namespace r = toolbarressource;
+    switch (id) {
+    case r::kHaupt: return kHaupt;
+    case r::kKursplanung: return kKursplanung;
+    case r::kVertretung: return kVertretung;
+    case r::kInfomodul: return kInfomodul;
+    case r::kBenutzer: return kBenutzer;
+    case r::kInfoAnzeige: return kInfoAnzeige;
+    case r::kAbteilungen: return kAbteilungen;
+    case r::kStundenplan: return kStundenplan;
+    case r::kFenstergruppen: return kFenstergruppen;
+    default: return std::nullopt;
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The toolbar layouts by resource number: the commands of a toolbar's
+// buttons in their order, 0 for a separator.
+
+#include <optional>
+#include <span>
+
+// Numbers of the layouts the frames load.
+namespace toolbarressource {
+constexpr int kHaupt = 128;
+constexpr int kKursplanung = 272;
+constexpr int kVertretung = 273;
+constexpr int kInfomodul = 274;
+constexpr int kBenutzer = 275;
+constexpr int kInfoAnzeige = 276;
+constexpr int kAbteilungen = 277;
+constexpr int kStundenplan = 1017;
+constexpr int kFenstergruppen = 5105;
+}  // namespace toolbarressource
+
+// The layout of a resource; none for an unknown number.
+[[nodiscard]] std::optional<std::span<const int>> ToolbarRessource(int id);

@@ -1,0 +1,152 @@
+#include "app/toolbarbase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/toolbarressourcen.h"
+#include "base/inidatei.h"
+#include "base/texttabelle.h"
+#include "support/testenv.h"
+
+namespace {
+
+class ToolbarTest : public ::testing::Test {
+protected:
+    ToolbarTest() : datei(testenv::FreshDir("toolbar") / "toolbars.ini")
+    {
+        bar.SetIdentity(59473, "TB_TEST", "Test");
+        bar.LoadToolBar(toolbarressource::kKursplanung);
+    }
+
+    CIniDatei datei;
+    CToolBarBase bar;
+};
+
+TEST(ToolbarIds, OnlyNumbersFollowedByACommaCountAndFiftyAtMost)
+{
+    EXPECT_EQ(GespeicherteIds("30007,0,30021", 50), (std::vector<int>{30007, 0}));
+    EXPECT_EQ(GespeicherteIds("", 50), std::vector<int>{});
+    std::string lang;
+    for (int i = 1; i <= 60; ++i) lang += std::to_string(i) + ",";
+    const std::vector<int> ids = GespeicherteIds(lang, 50);
+    ASSERT_EQ(ids.size(), 50U);
+    EXPECT_EQ(ids.back(), 50);
+    EXPECT_EQ(IdsText({30007, 0, 30021}), "30007,0,30021,");
+}
+
+TEST_F(ToolbarTest, SavedOrderComesFirstAndTheOtherButtonsKeepTheirOrderBehind)
+{
+    // Layout: 30103, 30104, 30108, 0, 30166, 30186, 30092, 30144.
+    datei.WriteString("TB_TEST", "ButtonIds", "30166,0,30103,30144");
+    bar.RestoreState(datei);
+    EXPECT_EQ(bar.Buttons(), (std::vector<int>{30166, 0, 30103, 30104, 30108, 0, 30186, 30092, 30144}));
+    EXPECT_EQ(bar.StoredOrder()[2], 30103);
+    EXPECT_EQ(bar.StoredOrder()[3], -1);
+}
+
+TEST_F(ToolbarTest, DeletedButtonsStayDeletedAndCanBeAddedBack)
+{
+    bar.DeleteButton(-0);  // the first button, by index
+    ASSERT_EQ(bar.Buttons().front(), 30104);
+    // The user removes 30166; the change makes it a deleted command.
+    CToolBarBase nutzer;
+    nutzer.SetIdentity(59473, "TB_TEST", "Test");
+    nutzer.LoadToolBar(toolbarressource::kKursplanung);
+    std::vector<int> ohne = nutzer.Buttons();
+    nutzer.MoveButton(4, 7);  // 30166 to the end
+    EXPECT_EQ(nutzer.Buttons().back(), 30166);
+    EXPECT_TRUE(nutzer.RemoveByUser(7));
+    nutzer.ToolbarChanged();
+    EXPECT_EQ(nutzer.DeletedIds(), std::vector<int>{30166});
+    ASSERT_TRUE(nutzer.SaveState(datei));
+    EXPECT_EQ(datei.GetString("TB_TEST", "DeletedIds"), "30166,");
+
+    CToolBarBase wieder;
+    wieder.SetIdentity(59473, "TB_TEST", "Test");
+    wieder.LoadToolBar(toolbarressource::kKursplanung);
+    wieder.RestoreState(datei);
+    std::erase(ohne, 30166);
+    EXPECT_EQ(wieder.Buttons(), ohne);
+    // Still offered to the customisation, and a reset brings it back.
+    EXPECT_NE(std::ranges::find(wieder.ButtonList(), 30166), wieder.ButtonList().end());
+    wieder.InsertByUser(0, 30166);
+    EXPECT_EQ(wieder.Buttons().front(), 30166);
+    wieder.Reset();
+    EXPECT_EQ(wieder.CommandToIndex(30166), 4);
+    EXPECT_TRUE(wieder.DeletedIds().empty());
+    wieder.SaveState(datei);
+    EXPECT_EQ(datei.GetString("TB_TEST", "DeletedIds"), "");
+}
+
+TEST_F(ToolbarTest, ProgramRemovalsLeaveTheListAndInsertsAreUnique)
+{
+    EXPECT_TRUE(bar.DeleteButton(30092));
+    EXPECT_FALSE(bar.DeleteButton(30092));
+    EXPECT_EQ(std::ranges::find(bar.ButtonList(), 30092), bar.ButtonList().end());
+    bar.ToolbarChanged();
+    EXPECT_TRUE(bar.DeletedIds().empty());
+
+    EXPECT_TRUE(bar.InsertButton(30186, 30169));
+    EXPECT_EQ(bar.CommandToIndex(30169) + 1, bar.CommandToIndex(30186));
+    EXPECT_FALSE(bar.InsertButton(-1, 30169));
+    EXPECT_TRUE(bar.InsertButton(30186, 0, 1));
+    EXPECT_EQ(bar.Buttons()[static_cast<std::size_t>(bar.CommandToIndex(30186) + 1)], 0);
+    EXPECT_TRUE(bar.InsertButton(-1, 30021));
+    EXPECT_EQ(bar.Buttons().back(), 30021);
+}
+
+TEST_F(ToolbarTest, MakeEmptyKeepsTheFirstButton)
+{
+    bar.MakeEmpty(datei);
+    EXPECT_EQ(bar.Buttons(), (std::vector<int>{30103, 0, 0}));
+    EXPECT_EQ(datei.GetString("TB_TEST", "ButtonIds"), IdsText(bar.ButtonList()));
+}
+
+TEST(Toolbar, TheCustomiseButtonCannotBeDeleted)
+{
+    const CToolBarBase bar;
+    EXPECT_FALSE(bar.QueryDelete(CToolBarBase::kAnpassenBefehl));
+    EXPECT_TRUE(bar.QueryDelete(30021));
+    CToolBarBase raster;
+    raster.LoadToolBar(toolbarressource::kInfomodul);
+    raster.InsertButton(-1, CToolBarBase::kAnpassenBefehl);
+    EXPECT_FALSE(raster.RemoveByUser(raster.CommandToIndex(CToolBarBase::kAnpassenBefehl)));
+    EXPECT_FALSE(raster.InsertByUser(0, 4711));
+}
+
+TEST(Toolbar, VisibilityFlagsRequireEachCondition)
+{
+    struct Fall {
+        std::uint32_t flags;
+        CToolbarModi modi;
+        bool erlaubt;
+    };
+    const Fall faelle[] = {
+        {0, {true, true, true}, true},
+        {CToolBarBase::kNichtLight, {true, false, false}, false},
+        {CToolBarBase::kNichtLight, {false, false, false}, true},
+        {CToolBarBase::kNurVertretung, {false, false, false}, false},
+        {CToolBarBase::kNurVertretung, {false, true, false}, true},
+        {CToolBarBase::kOhneVertretung, {false, true, false}, false},
+        {CToolBarBase::kNurInfo, {false, false, true}, true},
+        {CToolBarBase::kOhneInfo, {false, false, true}, false},
+        {CToolBarBase::kNichtLight | CToolBarBase::kOhneInfo, {false, false, true}, false},
+    };
+    for (const Fall& fall : faelle) {
+        CToolBarBase bar;
+        bar.SetVisibilityFlags(fall.flags);
+        EXPECT_EQ(bar.IsAllowed(fall.modi), fall.erlaubt) << fall.flags;
+    }
+}
+
+TEST(Toolbar, ButtonTextsComeFromTheTextTable)
+{
+    EXPECT_EQ(CToolBarBase::GetButtonText(30000), LinguaText(6040, 1));
+    EXPECT_EQ(CToolBarBase::GetButtonText(57669), LinguaText(8083, 1));
+    EXPECT_EQ(CToolBarBase::GetButtonText(12345), "");
+    CToolBarBase bar;
+    EXPECT_FALSE(bar.LoadToolBar(4711));
+}
+
+}  // namespace
