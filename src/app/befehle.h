@@ -22,7 +22,7 @@ inline constexpr std::uint32_t kUndo = 0x80000;     // the change list is not em
 inline constexpr std::uint32_t kDb = 0x2000000;     // database mode
 inline constexpr std::uint32_t kNoEnable = 0x80000000u;  // compute only
 
-// Guards of the handler, tested in this order: G, H n, R n, M, X.
+// Guards of the handler, tested in this order: G, M, X, H n, R n.
 inline constexpr std::uint8_t kG = 0x1;  // CheckCommandAllowed (1)
 inline constexpr std::uint8_t kH = 0x2;  // HatRecht (n, 0, 2) before R n
 inline constexpr std::uint8_t kR = 0x4;  // CheckRecht (n, 0, 1)

@@ -1,0 +1,87 @@
+// The commands whose handlers belong to subsystems not built yet. Their
+// items stay disabled and choosing them does nothing; a subsystem that
+// arrives takes its commands out of this list.
+#include "app/befehle.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct SBereich {
+    int von;
+    int bis;
+};
+
+// clang-format off
+constexpr std::array kOffen{
+    SBereich{61, 89},
+    SBereich{91, 99},
+    SBereich{18205, 18205},
+    SBereich{30007, 30028},
+    SBereich{30030, 30035},
+    SBereich{30041, 30060},
+    SBereich{30063, 30072},
+    SBereich{30075, 30080},
+    SBereich{30082, 30082},
+    SBereich{30085, 30085},
+    SBereich{30087, 30088},
+    SBereich{30090, 30099},
+    SBereich{30101, 30104},
+    SBereich{30106, 30108},
+    SBereich{30110, 30118},
+    SBereich{30120, 30126},
+    SBereich{30128, 30132},
+    SBereich{30134, 30135},
+    SBereich{30138, 30153},
+    SBereich{30156, 30162},
+    SBereich{30164, 30166},
+    SBereich{30168, 30170},
+    SBereich{30172, 30173},
+    SBereich{30176, 30176},
+    SBereich{30178, 30179},
+    SBereich{30181, 30186},
+    SBereich{30188, 30189},
+    SBereich{30192, 30194},
+    SBereich{30197, 30197},
+    SBereich{30199, 30206},
+    SBereich{30209, 30219},
+    SBereich{30221, 30223},
+    SBereich{30225, 30226},
+    SBereich{30228, 30233},
+    SBereich{30236, 30237},
+    SBereich{30239, 30239},
+    SBereich{30241, 30241},
+    SBereich{30243, 30243},
+    SBereich{30245, 30245},
+    SBereich{30247, 30248},
+    SBereich{30250, 30250},
+    SBereich{30253, 30253},
+    SBereich{30256, 30256},
+    SBereich{30258, 30258},
+    SBereich{30260, 30260},
+    SBereich{30266, 30277},
+    SBereich{30279, 30280},
+    SBereich{30283, 30287},
+    SBereich{30290, 30291},
+    SBereich{30294, 30294},
+    SBereich{30301, 30301},
+    SBereich{35186, 35198},
+    SBereich{35203, 35203},
+    SBereich{35256, 35257},
+    SBereich{35265, 35273},
+    SBereich{35302, 35302},
+    SBereich{35308, 35310},
+    SBereich{57606, 57606},
+    SBereich{57643, 57643},
+    SBereich{57667, 57667},
+    SBereich{57669, 57671},
+};
+// clang-format on
+
+}  // namespace
+
+bool IstBefehlOffen(int id) {
+    return std::any_of(kOffen.begin(), kOffen.end(),
+                       [id](const SBereich& b) { return id >= b.von && id <= b.bis; });
+}
