@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "app/befehle.h"
+#include "app/menues.h"
+
+namespace {
+
+// Every command item of a menu, depth first, with the group of its popup.
+void Sammeln(std::span<const SMenuEintrag> eintraege, int gruppe,
+             std::vector<std::pair<int, int>>& punkte) {
+    for (const SMenuEintrag& e : eintraege) {
+        if (e.art == MenuArt::Befehl) punkte.emplace_back(e.id, gruppe);
+        if (e.art == MenuArt::Popup) Sammeln(e.kinder, e.gruppe, punkte);
+    }
+}
+
+std::vector<std::pair<int, int>> Punkte(int menueId) {
+    std::vector<std::pair<int, int>> punkte;
+    Sammeln(Hauptmenue(menueId), 0, punkte);
+    return punkte;
+}
+
+std::vector<int> Ids(std::span<const SMenuEintrag> popup) {
+    std::vector<int> ids;
+    for (const SMenuEintrag& e : popup) ids.push_back(e.art == MenuArt::Befehl ? e.id : 0);
+    return ids;
+}
+
+}  // namespace
+
+TEST(Befehlstabelle, RowsAreOrderedWithoutOverlapAndFoundByAnyNumberOfTheirRange) {
+    const auto tabelle = Befehlstabelle();
+    for (std::size_t i = 1; i < tabelle.size(); ++i) EXPECT_GT(tabelle[i].id, tabelle[i - 1].idBis);
+    ASSERT_NE(FindeBefehl(70), nullptr);
+    EXPECT_EQ(FindeBefehl(70)->id, 61);
+    EXPECT_EQ(FindeBefehl(35270)->id, 35265);
+    EXPECT_EQ(FindeBefehl(90), nullptr);
+    EXPECT_EQ(FindeBefehl(30081), nullptr);  // the Light-only item without handler
+    ASSERT_NE(FindeBefehl(35191), nullptr);
+    EXPECT_EQ(FindeBefehl(35191)->aliasVon, 30014);
+    EXPECT_EQ(FindeBefehl(35309)->aliasVon, 35256);
+}
+
+TEST(Befehlstabelle, RowsCarryTheirTextFlagsGroupRightAndGuards) {
+    using namespace befehl;
+    struct Fall {
+        int id, ref;
+        std::uint32_t flags;
+        int gruppe, recht;
+        std::uint8_t waechter;
+        int waechterRecht;
+    };
+    const Fall faelle[] = {
+        {30036, 8006, kData | kNoRo | kIdle, 2, 222, 0, 0},
+        {57665, 8013, 0, 2, 0, 0, 0},
+        {30025, -1602008, kData | kNoSubst, 15, 235, kR, 235},
+        {30021, 16016, kData | kNoRo | kNoSubst | kNoMin | kIdle, 15, 234, kM | kR, 234},
+        {30287, 11633, kData | kNoRo | kNoSubst | kNoMin | kIdle, 15, 234, kR, 14},
+        {30072, 16302, kData | kNoSubst, 20, 245, kG | kX | kR, 245},
+        {30120, 11546, kData | kNoRo | kNoSubst | kNoMin | kIdle | kStud, 22, 251, kH | kR, 251},
+        {30223, 49618, kData, 11, 225, 0, 0},
+        {30160, 16126, kData | kNoRo, 15, 244, 0, 0},
+        {30172, 40627, kData | kLineById, 5, 225, 0, 0},
+        {30301, 11628, kData | kDb, 2, 0, 0, 0},
+        {30084, 8115, kData | kChild | kIdle, 24, 0, 0, 0},
+        {57643, 8011, kData | kUndo, 0, 0, 0, 0},
+        {30155, -1900003, kData, 17, 0, 0, 0},
+        {57607, 0, 0, 2, 239, 0, 0},
+        {30047, 16150, kData, 11, 225, kG, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.id);
+        const SBefehl* b = FindeBefehl(f.id);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->textRef, f.ref);
+        EXPECT_EQ(b->flags, f.flags);
+        EXPECT_EQ(b->gruppe, f.gruppe);
+        EXPECT_EQ(b->recht, f.recht);
+        EXPECT_EQ(b->waechter, f.waechter);
+        EXPECT_EQ(b->waechterRecht, f.waechterRecht);
+    }
+}
+
+TEST(Hauptmenue, EveryItemHasARowWhoseGroupIsItsPopupsUnlessNamedOtherwise) {
+    const std::set<int> eigeneGruppe{30223, 30226, 30228, 30181, 30230, 30193, 30253, 30206, 30160,
+                                     30258, 30260, 30301, 30309, 30310, 30311, 30290,
+                                     30151, 30093};  // the last two stand in two popups
+    for (const auto& [id, gruppe] : Punkte(menue::kVoll)) {
+        SCOPED_TRACE(id);
+        const SBefehl* b = FindeBefehl(id);
+        ASSERT_NE(b, nullptr);
+        if (!eigeneGruppe.contains(id)) {
+            EXPECT_EQ(b->gruppe, gruppe);
+        }
+    }
+}
+
+TEST(Hauptmenue, LightMenuHoldsOnlyItemsOfTheFullMenuBesidesItsOwnTwo) {
+    std::set<int> voll;
+    for (const auto& p : Punkte(menue::kVoll)) voll.insert(p.first);
+    for (const auto& [id, gruppe] : Punkte(menue::kLight)) {
+        if (id != 30081 && id != befehl::kLightModus) {
+            EXPECT_TRUE(voll.contains(id)) << id;
+        }
+    }
+    EXPECT_FALSE(voll.contains(30081));
+    EXPECT_TRUE(Hauptmenue(1).empty());
+}
+
+TEST(Hauptmenue, ImportExportPopupStandsWhereTheRebuildLooksForIt) {
+    const auto datei = Hauptmenue(menue::kVoll)[0].kinder;
+    EXPECT_EQ(datei[9].art, MenuArt::Popup);
+    EXPECT_TRUE(IstImExPopup(9, datei[9].kinder[0].id, false));
+    const auto dateiLight = Hauptmenue(menue::kLight)[0].kinder;
+    EXPECT_TRUE(IstImExPopup(6, dateiLight[6].kinder[0].id, true));
+    EXPECT_FALSE(IstImExPopup(6, dateiLight[6].kinder[0].id, false));
+}
+
+TEST(Hauptmenue, OpeningPopupsInsertsMailAndLightModeOnce) {
+    std::vector<int> datei = Ids(Hauptmenue(menue::kVoll)[0].kinder);
+    const auto mail = PopupEinfuegung(datei, false);
+    ASSERT_TRUE(mail);
+    EXPECT_EQ(mail->befehl, befehl::kMailen);
+    EXPECT_EQ(mail->position, 13);
+    EXPECT_EQ(datei[12], befehl::kSeitenansicht);
+    datei.insert(datei.begin() + 13, befehl::kMailen);
+    EXPECT_FALSE(PopupEinfuegung(datei, false));
+    EXPECT_FALSE(PopupEinfuegung(Ids(Hauptmenue(menue::kLight)[0].kinder), true));
+
+    std::vector<int> einst = Ids(Hauptmenue(menue::kVoll)[7].kinder);
+    ASSERT_EQ(einst.front(), befehl::kZeitraster);
+    const auto light = PopupEinfuegung(einst, false);
+    ASSERT_TRUE(light);
+    EXPECT_EQ(light->befehl, befehl::kLightModus);
+    EXPECT_EQ(light->position, -1);
+    EXPECT_FALSE(PopupEinfuegung(Ids(Hauptmenue(menue::kLight)[6].kinder), true));
+}
+
+TEST(Befehlstabelle, CommandsOfMissingSubsystemsAreListedButTheShellsOwnAreNot) {
+    for (const int id : {30021, 30025, 30112, 35265, 30258, 30106, 61}) EXPECT_TRUE(IstBefehlOffen(id)) << id;
+    for (const int id : {57600, 57601, 30036, 30037, 30038, 57665, 30155, 30084, 57651, 59472, 30309})
+        EXPECT_FALSE(IstBefehlOffen(id)) << id;
+    EXPECT_EQ(IstBefehlOffen(35191), IstBefehlOffen(30014));
+}
