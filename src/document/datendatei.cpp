@@ -13,7 +13,9 @@
 #include "base/landcodepage.h"
 #include "base/periodenzahl.h"
 #include "base/textrand.h"
+#include "document/bildschirmsatz.h"
 #include "document/elementsaetze.h"
+#include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
 #include "model/alias.h"
@@ -104,6 +106,7 @@ void ResetDataReader()
 {
     TheLeseZustand().Clear();
     TheKopfDokumentWerte() = CKopfDokumentWerte();
+    ResetFensterRecords();
 }
 
 int ReadDataLine(CHDoc& doc, std::string_view line)
@@ -192,8 +195,16 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         // planning's renumbering is there.
         RebuildAfterRead(doc);
     }
-    // "0S" timetable formats, "0T" masks, "0D" window records, "0H" views,
-    // "0s" screen sets, "0V", "0v", "0W", "0X" substitution records come
+    if (tag == "0D") {
+        ReadFensterRecord(line);
+        return;
+    }
+    if (tag == "0s") {
+        ReadScreenSetRecord(line);
+        return;
+    }
+    // "0S" timetable formats, "0T" masks, "0H" views,
+    // "0V", "0v", "0W", "0X" substitution records come
     // with the readers of their records; every other tag ("0p" included) is
     // passed over.
 }
@@ -210,7 +221,10 @@ void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
     if (gruppe == 'T' || gruppe == 'V' || gruppe == 'H' || gruppe == 'W' || tag == "Ks" || tag == "Kt" || tag == "Kn") {
         return;
     }
-    if (gruppe == 'D') return;
+    if (gruppe == 'D') {
+        ReadFensterRecord(line);
+        return;
+    }
 
     if (ReadUntSubRecord(line)) return;
     if (ReadElementSubRecord(line)) return;
@@ -221,7 +235,11 @@ void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
         TheLeseZustand().m_pElement = nullptr;
         return;
     }
-    // "Ca" reductions, "Fe" screen-set windows, "ST", "SU", "St", "DR",
+    if (tag == "Fe") {
+        ReadFeRecord(line);
+        return;
+    }
+    // "Ca" reductions, "ST", "SU", "St", "DR",
     // "Ft", "Fr" timetable formats, "kk" exams and
     // every other tag (the trailer "RM1" to "RM3" among them) are passed
     // over here; the records of the later kinds join with their readers.

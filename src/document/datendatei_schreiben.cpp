@@ -28,7 +28,9 @@
 #include "base/periodenzahl.h"
 #include "base/pruefstring.h"
 #include "document/datendatei.h"
+#include "document/bildschirmsatz.h"
 #include "document/elementsaetze.h"
+#include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
 #include "model/alias.h"
@@ -66,6 +68,8 @@ struct CSchreibStand {
     int m_nAliasGrenze = 0;
     int m_nBandBed = 0;
     int m_nBandBedGrenze = 0;
+    int m_nFenster = 0;
+    int m_nScreenSet = 0;
     // Limits the trailer carries of sections that write nothing yet.
     int m_nFormatGrenze = 0;
     int m_nAnsichtenGrenze = 0;
@@ -184,8 +188,12 @@ bool BandBedingungen(CSchreibStand& stand, CAsciZeilen& zeilen)
     return ListeSchreiben(TheBandBedingungen(), stand.m_nBandBed, stand.m_nBandBedGrenze, zeilen);
 }
 
+bool Fenster(CSchreibStand& stand, CAsciZeilen& zeilen) { return WriteFensterRecords(stand.m_nFenster, zeilen); }
+
+bool ScreenSets(CSchreibStand& stand, CAsciZeilen& zeilen) { return WriteScreenSetRecords(stand.m_nScreenSet, zeilen); }
+
 // Sections 7 on.
-constexpr std::array<Abschnitt, 4> kWeitereAbschnitte{UntPerioden, Folgen, Aliase, BandBedingungen};
+constexpr std::array<Abschnitt, 6> kWeitereAbschnitte{UntPerioden, Folgen, Aliase, BandBedingungen, Fenster, ScreenSets};
 
 // ---- The store -----------------------------------------------------------------------
 
@@ -268,9 +276,10 @@ bool ProduceDataLines(CHDoc& doc, CAsciZeilen& zeilen)
     for (const Abschnitt abschnitt : kWeitereAbschnitte) {
         if (abschnitt(stand, zeilen)) return true;
     }
-    // The timetable formats, masks and views,
-    // the window records, the substitution records, the calendar, the exams
-    // and the screen sets join here in the order listed at the top.
+    // The timetable formats, masks and views (before the window records),
+    // the substitution records, the calendar and the exams (between the
+    // window records and the screen sets) join in the order listed at the
+    // top.
     return false;
 }
 

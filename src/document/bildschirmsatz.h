@@ -1,0 +1,120 @@
+#pragma once
+// CScreenSet: a saved arrangement of windows (a named list of descriptor
+// copies with their placement), kept as a window group or as the automatic
+// set of a working mode, stored as "0s" and "Fe" records. CFensterFenGru,
+// the window-groups descriptor, owns the sets.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/fenster.h"
+#include "document/fenster_statisch.h"
+
+class CScreenSet : public CElement0 {
+public:
+    // Flag bits.
+    static constexpr std::uint8_t kAutomatisch = 0x01;     // letter 'S'
+    static constexpr std::uint8_t kNichtSpeichern = 0x02;  // not written to the data file
+    static constexpr std::uint8_t kMarkeD = 0x04;          // letter 'D'
+
+    // Pass flags of ApplyFenster and ApplyAll.
+    static constexpr int kSammeln = 1;
+    static constexpr int kWiederherstellen = 2;
+    static constexpr int kOffenLoeschen = 4;
+    static constexpr int kNurAktive = 8;     // the active entry and the pending start window
+    static constexpr int kOhneAktive = 16;   // every entry but the active one
+
+    CScreenSet() = default;
+    CScreenSet(const CScreenSet& andere);
+    CScreenSet& operator=(const CScreenSet& andere);
+    void Copy(const CScreenSet& andere);
+
+    // The name; with option 1 text 1613.1, ": " and the name.
+    [[nodiscard]] std::string GetTitel(int option = 0) const;
+
+    // "0s" and its "Fe" records; nothing for a set that is not stored.
+    void WriteRecords(CAsciZeilen& zeilen);
+
+    // The entry of the type and name (for type "Sd" also of the kind);
+    // appended when there is none and `anlegen` is set, else null.
+    CFenster* FindEntry(std::uint16_t typ, char art, std::string_view name, bool anlegen);
+
+    // One pass of collecting or restoring over one live descriptor, and
+    // over every live descriptor.
+    void ApplyFenster(CFenster* fenster, int flags);
+    void ApplyAll(int flags);
+
+    [[nodiscard]] std::string WriteFlagLetters() const;
+    void ReadFlagLetters(std::string_view letters);
+
+    std::string m_strBeschreibung;
+    std::vector<CFenster> m_aEintraege;
+    std::uint8_t m_nFlags = 0;
+    char m_cModus = ' ';
+    std::int32_t m_nKnopf = 0;  // window-group button 1 to 9, 0 none
+    std::int32_t m_nId = 0;
+};
+
+class CFensterFenGru : public CStatischesFenster {
+public:
+    // FindSet options.
+    static constexpr int kNurModus = 1;
+    static constexpr int kNichtAnlegen = 2;
+
+    CFensterFenGru();
+
+    void ReadMainRecord(std::string_view line) override;
+
+    CScreenSet* FindSet(std::string_view name, std::string_view beschreibung, int optionen);
+    CScreenSet* FindSetByButton(int nummer, int optionen);
+    // The automatic set of the mode (the settings object's mode bits).
+    CScreenSet* GetModusSet(int modus);
+    // The working mode changed from `alterModus`; returns 1 when windows of
+    // the new mode were reopened.
+    int SwitchModus(int alterModus, int optionen);
+    // Empties the sets, the pending start window and the flags.
+    void Reset();
+    void Grundstellung() override;
+
+    std::vector<CScreenSet> m_aSets;
+    // The pending start window the header records name.
+    std::uint16_t m_nStartTyp = FensterTyp("  ");
+    char m_cStartArt = ' ';
+    std::string m_strStartName;
+    bool m_bSelbstAufnehmen = false;  // the window-groups window joins arrangements
+    bool m_bRestoring = false;
+    bool m_bKnoepfe = false;  // window-group buttons in use
+    bool m_bModusWechsel = false;
+
+protected:
+    void FillFields(Worte& worte, Texte& texte) const override;
+    [[nodiscard]] bool IstGrundstellung() const override;
+};
+
+// The window-groups descriptor (one of the static descriptors).
+CFensterFenGru& TheFensterFenGru();
+
+// "0s": a new set appended to the window groups (its name made unique);
+// "Fe": an entry of the last set (ignored while there is none).
+void ReadScreenSetRecord(std::string_view line);
+void ReadFeRecord(std::string_view line);
+
+// The set with the database id; null when none.
+CScreenSet* FindScreenSetById(std::int32_t id);
+
+// Whether a window of the descriptor's type may be reopened in the current
+// mode; the shell registers its window-type table. Without one every window
+// may.
+using FensterErlaubtFn = bool (*)(const CFenster& fenster);
+void SetFensterErlaubtFn(FensterErlaubtFn fn);
+
+// Reopens the windows whose open flag came set from the data file: a
+// temporary set collects them, then the two restore passes run over it (the
+// active window and the pending start window last).
+void AktiveFensterOeffnen();
+
+// Writes the records of the next window group from `position` on; false
+// when every set is written.
+bool WriteScreenSetRecords(int& position, CAsciZeilen& zeilen);

@@ -1,0 +1,224 @@
+// The static window descriptors and the window section of the data file.
+
+#include "document/fensterliste.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "base/ascizeilen.h"
+#include "document/bildschirmsatz.h"
+#include "model/fensterdienste.h"
+
+namespace {
+
+using Saetze = CStatischesFenster::Saetze;
+
+struct FensterArt {
+    const char* typ;
+    char buchstabe;
+    Saetze saetze;
+    std::array<std::uint8_t, 2> zahlFelder;
+};
+
+// The static descriptors in their fixed order. The planning windows, the
+// period planning, the exam planning, the lesson input grid, all master data
+// and the values per period keep their whole group of records: their main
+// records carry settings of their own subsystems.
+constexpr std::array<FensterArt, 31> kFensterArten{{
+    {"Di", 'D', Saetze::Haupt, {2, 3}}, {"Ks", 'K', Saetze::Haupt, {}},  {"Op", 'O', Saetze::Haupt, {}},
+    {"Ps", 'S', Saetze::Gruppe, {}},    {"Pd", 'P', Saetze::Gruppe, {}}, {"Pm", 'Q', Saetze::Gruppe, {}},
+    {"Kb", 'B', Saetze::Haupt, {}},     {"Sk", 'W', Saetze::Haupt, {}},  {"Cj", 'C', Saetze::Haupt, {}},
+    {"Pf", 'F', Saetze::Gruppe, {}},    {"Ex", 'x', Saetze::Gruppe, {}}, {"Fg", 'g', Saetze::Haupt, {}},
+    {"To", 'T', Saetze::Haupt, {}},     {"Cc", 'A', Saetze::Haupt, {}},  {"Fp", 'f', Saetze::Haupt, {1, 2}},
+    {"TD", 't', Saetze::Haupt, {}},     {"Uf", 'V', Saetze::Haupt, {}},  {"UM", 'U', Saetze::Haupt, {}},
+    {"Fe", 'R', Saetze::Haupt, {}},     {"Gw", 'G', Saetze::Haupt, {}},  {"Kk", 'b', Saetze::Haupt, {}},
+    {"Sm", 'c', Saetze::Haupt, {}},     {"KP", 'k', Saetze::Gruppe, {}}, {"UE", 'u', Saetze::Gruppe, {}},
+    {"Kw", 'w', Saetze::Keine, {}},     {"KM", 'l', Saetze::Haupt, {}},  {"ME", 'M', Saetze::Gruppe, {}},
+    {"WP", 'N', Saetze::Gruppe, {}},    {"Su", 's', Saetze::Haupt, {}},  {"Zr", 'Z', Saetze::Haupt, {}},
+    {"Se", 'E', Saetze::Haupt, {}},
+}};
+
+// The window section's writing order (the course-choice form writes none).
+constexpr std::array<const char*, 30> kSchreibFolge{
+    "Pd", "Ps", "Di", "Ks", "Op", "Gw", "Su", "Zr", "Sk", "Pf", "Kb", "Kk", "To", "Se", "Cj",
+    "UM", "Uf", "Fe", "Sm", "KP", "Cc", "Fp", "Fg", "UE", "TD", "Pm", "ME", "WP", "KM", "Ex",
+};
+
+struct Statische {
+    std::vector<std::unique_ptr<CStatischesFenster>> objekte;
+    std::vector<CStatischesFenster*> liste;
+    std::vector<CFenster*> fensterListe;
+    CFensterFenGru* fenGru = nullptr;
+};
+
+Statische Bauen()
+{
+    Statische s;
+    for (const FensterArt& art : kFensterArten) {
+        if (art.buchstabe == 'g') {
+            auto fenGru = std::make_unique<CFensterFenGru>();
+            s.fenGru = fenGru.get();
+            s.objekte.push_back(std::move(fenGru));
+        } else {
+            s.objekte.push_back(std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder));
+        }
+        s.liste.push_back(s.objekte.back().get());
+        s.fensterListe.push_back(s.objekte.back().get());
+    }
+    return s;
+}
+
+Statische& Alle()
+{
+    static Statische statische = Bauen();
+    return statische;
+}
+
+CStatischesFenster* NachBuchstabe(char buchstabe)
+{
+    for (CStatischesFenster* fenster : Alle().liste) {
+        if (fenster->GetBuchstabe() == buchstabe) return fenster;
+    }
+    return nullptr;
+}
+
+// The reader's state: the letter of the last "0D" record and the planning
+// descriptor read last (they live for the whole run).
+struct LeseStand {
+    char buchstabe = 0;
+    CStatischesFenster* planung = nullptr;
+};
+
+LeseStand& Stand()
+{
+    static LeseStand stand;
+    return stand;
+}
+
+char Zeichen(std::string_view line, std::size_t spalte) { return spalte < line.size() ? line[spalte] : '\0'; }
+
+bool IstHauptsatz(std::string_view line) { return line.starts_with("0D") && Zeichen(line, 3) == ' '; }
+
+// The reader of a window that takes every line of its group: the main
+// record as the descriptor's, the others as its subsystem's.
+void EigenerLeser(CStatischesFenster& fenster, std::string_view line)
+{
+    if (IstHauptsatz(line)) {
+        fenster.ReadMainRecord(line);
+    } else {
+        fenster.KeepRecord(line);
+    }
+}
+
+constexpr std::string_view kEigeneGruppe = "MNRUVu";      // every line goes to the window
+constexpr std::string_view kPlanung = "PQS";
+constexpr std::string_view kHauptOderEigen = "KWbcw";      // blank column 3: main record
+constexpr std::string_view kAllgemein = "ABCEGOTZstDg";    // the main record only
+
+}  // namespace
+
+const std::vector<CStatischesFenster*>& GetAlleFenster() { return Alle().liste; }
+
+CStatischesFenster* FindStatischesFenster(std::uint16_t typ)
+{
+    for (CStatischesFenster* fenster : Alle().liste) {
+        if (fenster->m_nTyp == typ) return fenster;
+    }
+    return nullptr;
+}
+
+CFensterFenGru& TheFensterFenGru() { return *Alle().fenGru; }
+
+const std::vector<CFenster*>* GetFensterListe(int liste)
+{
+    static const std::vector<CFenster*> leer;
+    switch (liste) {
+    case 1:
+    case 2:
+    case 3:
+        return &leer;
+    case 4:
+        return &Alle().fensterListe;
+    default:
+        return nullptr;
+    }
+}
+
+CFenster* FindFensterById(int liste, std::int32_t id)
+{
+    const std::vector<CFenster*>* fenster = GetFensterListe(liste);
+    if (id == 0 || fenster == nullptr) return nullptr;
+    for (CFenster* f : *fenster) {
+        if (f->m_nId == id) return f;
+    }
+    return nullptr;
+}
+
+void AlleFensterZu()
+{
+    IFensterDienste* dienste = GetFensterDienste();
+    for (const int liste : {4, 1, 2, 3}) {
+        for (CFenster* fenster : *GetFensterListe(liste)) fenster->ClearOpen();
+        if (dienste != nullptr) dienste->PumpMessages();
+    }
+}
+
+void ReadFensterRecord(std::string_view line)
+{
+    LeseStand& stand = Stand();
+    const std::string_view tag = line.substr(0, std::min<std::size_t>(2, line.size()));
+    if (tag == "0D") stand.buchstabe = Zeichen(line, 2);
+    if (kEigeneGruppe.find(stand.buchstabe) != std::string_view::npos) {
+        if (CStatischesFenster* fenster = NachBuchstabe(stand.buchstabe)) EigenerLeser(*fenster, line);
+        return;
+    }
+    // The data sets of the period planning ("Fp", type "Pf") and of the
+    // focus periods ("Ex", type "Ex").
+    if (tag == "Fp" || tag == "Ex") {
+        FindStatischesFenster(FensterTyp(tag == "Fp" ? "Pf" : "Ex"))->KeepRecord(line);
+        return;
+    }
+    if (tag == "Ft") {
+        if (stand.planung != nullptr) stand.planung->KeepRecord(line);
+        return;
+    }
+    const char buchstabe = Zeichen(line, 2);
+    CStatischesFenster* fenster = buchstabe > ' ' ? NachBuchstabe(buchstabe) : nullptr;
+    if (fenster == nullptr) return;
+    const char art = Zeichen(line, 3);
+    if (kPlanung.find(buchstabe) != std::string_view::npos) {
+        stand.planung = fenster;
+        fenster->ReadMainRecord(line);
+    } else if (kAllgemein.find(buchstabe) != std::string_view::npos) {
+        fenster->ReadMainRecord(line);
+    } else if (buchstabe == 'f') {
+        art == '1' ? fenster->KeepRecord(line) : fenster->ReadMainRecord(line);
+    } else if (buchstabe == 'F' || buchstabe == 'x') {
+        if (art == buchstabe) {
+            fenster->KeepRecord(line);
+        } else if (art == ' ') {
+            fenster->ReadMainRecord(line);
+        }
+    } else if (kHauptOderEigen.find(buchstabe) != std::string_view::npos) {
+        art == ' ' ? fenster->ReadMainRecord(line) : fenster->KeepRecord(line);
+    } else if (buchstabe == 'l') {
+        if (art == ' ') fenster->ReadMainRecord(line);
+    } else if (buchstabe == 'k') {
+        EigenerLeser(*fenster, line);
+    }
+}
+
+bool WriteFensterRecords(int& position, CAsciZeilen& zeilen)
+{
+    while (position < static_cast<int>(kSchreibFolge.size())) {
+        FindStatischesFenster(FensterTyp(kSchreibFolge[static_cast<std::size_t>(position++)]))->WriteRecords(zeilen);
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
+void ResetFensterRecords()
+{
+    for (CStatischesFenster* fenster : Alle().liste) fenster->Grundstellung();
+}

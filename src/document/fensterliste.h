@@ -1,0 +1,36 @@
+#pragma once
+// The program's window descriptors: the static descriptors of the
+// single-instance windows, the lookups over the descriptor lists, and the
+// window section of the data file (the "0D" records and the lines that
+// follow them).
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "document/fenster_statisch.h"
+
+class CAsciZeilen;
+
+// The 31 static descriptors in their fixed order.
+const std::vector<CStatischesFenster*>& GetAlleFenster();
+// The static descriptor of the type code; null when none.
+CStatischesFenster* FindStatischesFenster(std::uint16_t typ);
+
+// List 1 the timetable windows, 2 the masks, 3 the views, 4 the static
+// descriptors; null for any other number. (The timetable windows, masks and
+// views join with their subsystems; until then their lists are empty.)
+const std::vector<CFenster*>* GetFensterListe(int liste);
+// The first descriptor of the list with the id; null for id 0.
+CFenster* FindFensterById(int liste, std::int32_t id);
+// Clears the open flag of every descriptor.
+void AlleFensterZu();
+
+// One line of the window section: a "0D" record or a line after one.
+void ReadFensterRecord(std::string_view line);
+// Writes the records of the next descriptor in the section's order from
+// `position` on; false when the section is done.
+bool WriteFensterRecords(int& position, CAsciZeilen& zeilen);
+// The window records and screen sets of a former file are forgotten: every
+// static descriptor returns to its starting settings.
+void ResetFensterRecords();

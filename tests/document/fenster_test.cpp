@@ -1,0 +1,353 @@
+// Window descriptors in the data file: the generic "0D" record with the
+// reader's clamping, the routing of the window section's lines (records of
+// windows whose code is elsewhere come back unchanged), the screen-set
+// records and the passes that collect and reopen windows.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/ascizeilen.h"
+#include "datenschule.h"
+#include "document/bildschirmsatz.h"
+#include "document/fensterliste.h"
+
+namespace {
+
+using datenschule::Blanks;
+using datenschule::ZeilenMit;
+
+std::vector<std::string> Gespeichert(CAsciZeilen& zeilen)
+{
+    zeilen.FinishLines();
+    return zeilen.Zeilen();
+}
+
+std::string Hauptsatz(const CFenster& fenster, char buchstabe)
+{
+    CAsciZeilen zeilen;
+    CFenster::Worte worte{};
+    CFenster::Texte texte{};
+    fenster.GetRecordFields(worte, texte);
+    fenster.WriteRecord(buchstabe, worte, texte, zeilen);
+    return Gespeichert(zeilen).at(0);
+}
+
+class FensterTest : public DatenDateiTest {
+protected:
+    void TearDown() override
+    {
+        ResetFensterRecords();
+        DatenDateiTest::TearDown();
+    }
+};
+
+TEST_F(FensterTest, FreshDescriptorWritesZeroPlacementAndReadsBackWithoutIcon)
+{
+    const CFenster frisch;
+    const std::string satz = Hauptsatz(frisch, 'O');
+    EXPECT_EQ(satz, "0DO" + Blanks(21) + ",,,,0/0,,0/0");
+
+    CFenster gelesen;
+    gelesen.m_nMinX = 7;
+    gelesen.ReadRecord(satz);
+    EXPECT_EQ(gelesen.m_nX, 0);
+    EXPECT_EQ(gelesen.m_nBreite, 0);
+    EXPECT_EQ(gelesen.m_nFlags & CFenster::kMinimiert, 0);
+    EXPECT_EQ(gelesen.m_nMinX, 7);
+}
+
+TEST_F(FensterTest, OpenMinimisedWindowRoundTripsWithPanesAndFlags)
+{
+    CFenster fenster;
+    fenster.m_nFlags = CFenster::kOffen | CFenster::kMinimiert;
+    fenster.m_nX = 12;
+    fenster.m_nY = 34;
+    fenster.m_nMinX = 5;
+    fenster.m_nMinY = 600;
+    fenster.m_nBreite = 640;
+    fenster.m_nHoehe = 480;
+    fenster.m_aPane = {100, 0, 30, 9};
+    const std::string satz = Hauptsatz(fenster, 'Z');
+    EXPECT_EQ(satz, "0DZ" + Blanks(16) + "1 1  ,,,,12/34,5/600,640/480,,,,100,,30");
+
+    CFenster gelesen;
+    gelesen.m_aPane = {1, 2, 3, 4};
+    gelesen.ReadRecord(satz);
+    EXPECT_EQ(gelesen.m_nFlags, CFenster::kOffen | CFenster::kMinimiert);
+    EXPECT_EQ(gelesen.m_nMinY, 600);
+    EXPECT_EQ(gelesen.m_nHoehe, 480);
+    // A pane of 0 leaves the pane as it was; the fourth is not stored.
+    EXPECT_EQ(gelesen.m_aPane, (std::array<std::int32_t, 4>{100, 2, 30, 0}));
+}
+
+TEST_F(FensterTest, ReaderClampsPlacementAndIgnoresIconWithoutFlag)
+{
+    struct Fall {
+        std::string felder;
+        int x, y, breite, hoehe, minX;
+    };
+    const std::vector<Fall> faelle = {
+        {",,,,20000/30,,100/100", 10, 30, 100, 100, -1},
+        {",,,,5/10001,,-5/300", 5, 10, 500, 300, -1},
+        {",,,,1/2,9/9,3/4", 1, 2, 3, 4, -1},  // no '1' in column 19
+    };
+    for (const Fall& fall : faelle) {
+        CFenster fenster;
+        fenster.m_nFlags = CFenster::kOffen | CFenster::kAktiv;
+        fenster.ReadRecord("0Ds" + Blanks(21) + fall.felder);
+        EXPECT_EQ(fenster.m_nX, fall.x) << fall.felder;
+        EXPECT_EQ(fenster.m_nY, fall.y) << fall.felder;
+        EXPECT_EQ(fenster.m_nBreite, fall.breite) << fall.felder;
+        EXPECT_EQ(fenster.m_nHoehe, fall.hoehe) << fall.felder;
+        EXPECT_EQ(fenster.m_nMinX, fall.minX) << fall.felder;
+        // Closed when column 21 is blank; the other flags stay.
+        EXPECT_EQ(fenster.m_nFlags, CFenster::kAktiv) << fall.felder;
+    }
+}
+
+TEST_F(FensterTest, TextFieldWritesCommaAsSemicolon)
+{
+    CFenster fenster;
+    CFenster::Worte worte{};
+    CFenster::Texte texte{};
+    fenster.GetRecordFields(worte, texte);
+    texte[2] = "a,b";
+    worte[3] = 65535;
+    CAsciZeilen zeilen;
+    EXPECT_EQ(fenster.WriteRecord('D', worte, texte, zeilen), 0);
+    EXPECT_EQ(Gespeichert(zeilen).at(0), "0DD" + Blanks(21) + ",,a;b,65535,0/0,,0/0");
+}
+
+TEST_F(FensterTest, FlagLettersAndLookups)
+{
+    CFenster fenster;
+    fenster.m_nFlags = CFenster::kOffen | CFenster::kVariante | CFenster::kMinimiert;
+    EXPECT_EQ(fenster.WriteFlagLetters(), "AnM");
+    CFenster gelesen;
+    gelesen.ReadFlagLetters("NF");
+    EXPECT_EQ(gelesen.m_nFlags, CFenster::kAusgeschlossen | CFenster::kAktiv);
+
+    ASSERT_EQ(GetAlleFenster().size(), 31u);
+    EXPECT_EQ(GetAlleFenster().front()->m_nTyp, FensterTyp("Di"));
+    EXPECT_EQ(GetAlleFenster().back()->m_nTyp, FensterTyp("Se"));
+    EXPECT_EQ(FindStatischesFenster(FensterTyp("ZM")), nullptr);
+    EXPECT_EQ(GetFensterListe(5), nullptr);
+    EXPECT_EQ(GetFensterListe(4)->size(), 31u);
+    FindStatischesFenster(FensterTyp("Zr"))->m_nId = 0;
+    EXPECT_EQ(FindFensterById(4, 0), nullptr);
+    FindStatischesFenster(FensterTyp("Zr"))->m_nId = 42;
+    EXPECT_EQ(FindFensterById(4, 42), FindStatischesFenster(FensterTyp("Zr")));
+}
+
+TEST_F(FensterTest, SetCreateStructTakesRectangleAndClearsOpen)
+{
+    CFenster fenster;
+    fenster.m_nFlags = CFenster::kOffen;
+    fenster.m_nX = 3;
+    fenster.m_nBreite = 200;
+    CFensterErzeugung ohneParent;
+    CFenster::SetCreateStruct(&fenster, ohneParent);
+    EXPECT_TRUE(fenster.IsOpen());
+    CFensterErzeugung erzeugung{true};
+    CFenster::SetCreateStruct(&fenster, erzeugung);
+    EXPECT_EQ(erzeugung.x, 3);
+    EXPECT_EQ(erzeugung.cx, 200);
+    EXPECT_FALSE(fenster.IsOpen());
+    CFenster::SetCreateStruct(nullptr, erzeugung);
+}
+
+// A window section as the writer orders it: planning windows with their
+// settings and fonts, the diagnosis with its two numbers, the course views
+// with their own records, the lesson matrix with fonts and page layout, the
+// period planning with its data records, the window groups.
+const std::vector<std::string> kAbschnitt = {
+    "0DP   5   3  120 150 1  ,12,,,10/20,,300/200,,,,,,,,ABC11D",
+    "Ft,Arial,10",
+    "0DS" + Blanks(18) + "1  ,,,,1/1,,2/2",
+    "Ft,Courier,8",
+    "0DD" + Blanks(18) + "1  ,,4,7,5/5,,6/6",
+    "0DK" + Blanks(21) + ",,,,0/0,,0/0",
+    "0DK1   x,irgendwas",
+    "0DK5 ,mehr",
+    "0DF" + Blanks(21) + ",6,1~2~3,,0/0,,0/0",
+    "0DFF ,\"L1,L2\"",
+    "Fp,3,Text,1,2~3,5~1,5~~1",
+    "0DU" + Blanks(18) + "1  ,,,,40/50,,400/300",
+    "0DU1 ,matrix",
+    "Ft,Arial,9",
+    "Ft,Arial,11",
+    "DR,1,2,3",
+    "0Dg" + Blanks(18) + "1  ,1,,,100/100,,250/350",
+};
+
+TEST_F(FensterTest, WindowSectionComesBackUnchanged)
+{
+    LeseZeilen(kAbschnitt);
+    const CFenster& diagnose = *FindStatischesFenster(FensterTyp("Di"));
+    EXPECT_TRUE(diagnose.IsOpen());
+    EXPECT_EQ(FindStatischesFenster(FensterTyp("Di"))->m_aZahlen, (std::array<std::int32_t, 2>{4, 7}));
+    EXPECT_EQ(FindStatischesFenster(FensterTyp("UM"))->m_nBreite, 400);
+    EXPECT_TRUE(TheFensterFenGru().m_bSelbstAufnehmen);
+    // Each font goes to the planning window read last.
+    EXPECT_EQ(FindStatischesFenster(FensterTyp("Pd"))->Kept().back(), "Ft,Arial,10");
+    EXPECT_EQ(FindStatischesFenster(FensterTyp("Ps"))->Kept().back(), "Ft,Courier,8");
+
+    const std::string datei = Schreiben();
+    std::vector<std::string> abschnitt;
+    for (const std::string& zeile : datenschule::Zeilen(datei)) {
+        if (zeile.starts_with("0D") || zeile.starts_with("Ft") || zeile.starts_with("Fp") || zeile.starts_with("DR")) {
+            abschnitt.push_back(zeile);
+        }
+    }
+    // Written in the section's order; descriptors without records in the
+    // file write none.
+    EXPECT_EQ(abschnitt, kAbschnitt);
+    // Read again, the same bytes are written.
+    Lesen(datei);
+    EXPECT_EQ(ZeilenMit(Schreiben(), "0D"), ZeilenMit(datei, "0D"));
+    EXPECT_EQ(ZeilenMit(Schreiben(), "Ft"), ZeilenMit(datei, "Ft"));
+}
+
+TEST_F(FensterTest, ClosedWindowIsWrittenClosedAndOtherLettersAreIgnored)
+{
+    LeseZeilen({"0DO" + Blanks(18) + "1  ,,,,7/8,,9/9", "0DX" + Blanks(18) + "1  ,,,,1/1,,1/1",
+                "0Dl" + Blanks(21) + ",,,,3/3,,3/3", "0Dl1 ,ignoriert"});
+    EXPECT_TRUE(FindStatischesFenster(FensterTyp("Op"))->IsOpen());
+    EXPECT_EQ(FindStatischesFenster(FensterTyp("KM"))->m_nX, 3);
+    EXPECT_TRUE(FindStatischesFenster(FensterTyp("KM"))->Kept().empty());
+    AlleFensterZu();
+    const std::vector<std::string> saetze = ZeilenMit(Schreiben(), "0DO");
+    ASSERT_EQ(saetze.size(), 1u);
+    EXPECT_EQ(saetze[0], "0DO" + Blanks(21) + ",,,,7/8,,9/9");
+}
+
+// ---- Screen sets ---------------------------------------------------------------------
+
+TEST_F(FensterTest, SetNamesAreMadeUniqueAndEntriesFollowTheirSet)
+{
+    LeseZeilen({"Fe" + std::string("Zr") + "    ,ohne Satz", "0s   ,Plan,Erster,,", "0sV  ,Plan,,S,3",
+                "FeSdL11   ,Kla1,1a,5,20240901,20241231,0,10/20,30/40,500/400,,1/2/3/4", "0s   ,Plan"});
+    const auto& sets = TheFensterFenGru().m_aSets;
+    ASSERT_EQ(sets.size(), 3u);
+    EXPECT_EQ(sets[0].m_strName, "Plan");
+    EXPECT_EQ(sets[0].m_cModus, 'U');
+    EXPECT_EQ(sets[0].m_aEintraege.size(), 0u);
+    EXPECT_EQ(sets[1].m_strName, "Planx");
+    EXPECT_EQ(sets[2].m_strName, "Planxx");
+    EXPECT_EQ(sets[1].m_nFlags, CScreenSet::kAutomatisch);
+    EXPECT_EQ(sets[1].m_nKnopf, 3);
+    EXPECT_TRUE(TheFensterFenGru().m_bKnoepfe);
+    ASSERT_EQ(sets[1].m_aEintraege.size(), 1u);
+    const CFenster& eintrag = sets[1].m_aEintraege[0];
+    EXPECT_EQ(eintrag.m_nTyp, FensterTyp("Sd"));
+    EXPECT_EQ(eintrag.m_cArt, 'L');
+    EXPECT_EQ(eintrag.m_nFlags, CFenster::kAktiv | CFenster::kMinimiert | CFenster::kVariante);
+    EXPECT_EQ(eintrag.m_strName, "Kla1");
+    EXPECT_EQ(eintrag.m_nNummer, 5);
+    EXPECT_EQ(eintrag.m_DatumVon, testenv::Datum(20240901));
+    EXPECT_EQ(eintrag.m_nMinY, 40);
+    EXPECT_EQ(eintrag.m_nHoehe, 400);
+    EXPECT_EQ(eintrag.m_aPane, (std::array<std::int32_t, 4>{1, 2, 3, 4}));
+}
+
+TEST_F(FensterTest, SetsRoundTripAndUnstoredSetIsDropped)
+{
+    CFensterFenGru& gru = TheFensterFenGru();
+    CScreenSet& set = gru.m_aSets.emplace_back();
+    set.m_strName = "Morgen";
+    set.m_strBeschreibung = "Vormittag, alle";
+    set.m_cModus = 'U';
+    set.m_nFlags = CScreenSet::kMarkeD | CScreenSet::kAutomatisch;
+    set.m_nKnopf = 2;
+    CFenster* eintrag = set.FindEntry(FensterTyp("Zr"), ' ', "", true);
+    eintrag->m_nX = 5;
+    eintrag->m_nBreite = 50;
+    eintrag->m_nHoehe = 60;
+    // The element no longer exists: its name is written empty.
+    CFenster* verloren = set.FindEntry(FensterTyp("Sd"), 'L', "Weg", true);
+    verloren->m_cArt = 'L';
+    verloren->m_strElement = "Niemand";
+    CScreenSet& fluechtig = gru.m_aSets.emplace_back();
+    fluechtig.m_strName = "Temp";
+    fluechtig.m_nFlags = CScreenSet::kNichtSpeichern;
+
+    const std::string datei = Schreiben();
+    EXPECT_EQ(ZeilenMit(datei, "0s"), std::vector<std::string>{"0sU  ,Morgen,Vormittag; alle,DS,2"});
+    EXPECT_EQ(ZeilenMit(datei, "Fe"), (std::vector<std::string>{"FeZr      ,,,,,,,5/0,,50/60,,0/0/0/0",
+                                                                 "FeSdL     ,Weg,,,,,,0/0,,0/0,,0/0/0/0"}));
+    Lesen(datei);
+    ASSERT_EQ(gru.m_aSets.size(), 1u);
+    EXPECT_EQ(ZeilenMit(Schreiben(), "Fe"), ZeilenMit(datei, "Fe"));
+}
+
+// A descriptor that records when it is opened.
+class Protokollfenster : public CFenster {
+public:
+    Protokollfenster(std::vector<std::string>& protokoll, std::string name) : m_Protokoll(protokoll)
+    {
+        m_nTyp = FensterTyp("Zr");
+        m_strName = std::move(name);
+    }
+    void Open(int argument) override
+    {
+        m_Protokoll.push_back(m_strName + ":" + std::to_string(argument));
+        m_nFlags |= kOffen;
+    }
+    std::vector<std::string>& m_Protokoll;
+};
+
+TEST_F(FensterTest, RestorePassesOpenTheActiveWindowLastAndSkipExcluded)
+{
+    std::vector<std::string> protokoll;
+    Protokollfenster a(protokoll, "a");
+    Protokollfenster b(protokoll, "b");
+    Protokollfenster c(protokoll, "c");
+    Protokollfenster d(protokoll, "d");
+    for (CFenster* f : {static_cast<CFenster*>(&a), static_cast<CFenster*>(&b), static_cast<CFenster*>(&c)}) {
+        f->m_nFlags = CFenster::kOffen;
+    }
+    b.m_nFlags |= CFenster::kAktiv;
+    a.m_nX = 77;
+    a.m_nOpenArgument = 3;
+    CScreenSet set;
+    for (CFenster* f : {static_cast<CFenster*>(&a), static_cast<CFenster*>(&b), static_cast<CFenster*>(&c),
+                        static_cast<CFenster*>(&d)}) {
+        set.ApplyFenster(f, CScreenSet::kSammeln);
+    }
+    ASSERT_EQ(set.m_aEintraege.size(), 3u);  // d was not open
+    set.FindEntry(FensterTyp("Zr"), ' ', "c", false)->m_nFlags |= CFenster::kAusgeschlossen;
+
+    a.m_nX = 0;
+    a.m_nOpenArgument = 9;
+    const auto pass = [&](int flags) {
+        for (CFenster* f : {static_cast<CFenster*>(&b), static_cast<CFenster*>(&a), static_cast<CFenster*>(&c)}) {
+            set.ApplyFenster(f, flags);
+        }
+    };
+    pass(CScreenSet::kWiederherstellen | CScreenSet::kOffenLoeschen | CScreenSet::kOhneAktive);
+    pass(CScreenSet::kWiederherstellen | CScreenSet::kOffenLoeschen | CScreenSet::kNurAktive);
+    // The open argument stays the live one; the placement comes from the set.
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"a:9", "b:0"}));
+    EXPECT_EQ(a.m_nX, 77);
+    EXPECT_FALSE(a.IsOpen());
+    EXPECT_EQ(b.m_nFlags & CFenster::kAktiv, 0);
+}
+
+TEST_F(FensterTest, ModeSetsAreAutomaticAndFoundAgain)
+{
+    CFensterFenGru& gru = TheFensterFenGru();
+    CScreenSet* horix = gru.GetModusSet(0);
+    EXPECT_EQ(horix->m_strName, "Horix");
+    EXPECT_EQ(horix->m_nFlags & CScreenSet::kAutomatisch, CScreenSet::kAutomatisch);
+    gru.GetModusSet(CDaten::kModusVertretung)->m_nKnopf = 4;
+    EXPECT_EQ(gru.m_aSets.size(), 2u);
+    EXPECT_EQ(gru.GetModusSet(0), &gru.m_aSets[0]);
+    EXPECT_EQ(gru.m_aSets[1].m_cModus, 'V');
+    EXPECT_EQ(gru.FindSetByButton(4, 0), &gru.m_aSets[1]);
+    EXPECT_EQ(gru.FindSetByButton(4, CFensterFenGru::kNurModus), nullptr);
+    EXPECT_EQ(gru.FindSet("Neu", "", CFensterFenGru::kNichtAnlegen), nullptr);
+}
+
+}  // namespace
