@@ -1,0 +1,141 @@
+#include "report/ui/druckgeraet.h"
+
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cmath>
+
+#include "base/zeichenmittel.h"
+#include "report/bericht.h"
+#include "report/listehtml.h"
+#include "report/ui/qtzeichenflaeche.h"
+
+namespace {
+
+// The resolution of the measuring context, as the printers' usual one.
+constexpr int kMessDpi = 600;
+constexpr double kZollProMeter = 39.3700787;
+
+QImage Messbild()
+{
+    QImage bild(16, 16, QImage::Format_RGB32);
+    const int punkteProMeter = static_cast<int>(std::lround(kMessDpi * kZollProMeter));
+    bild.setDotsPerMeterX(punkteProMeter);
+    bild.setDotsPerMeterY(punkteProMeter);
+    return bild;
+}
+
+}  // namespace
+
+std::unique_ptr<QPrinter> NeuerDrucker(const QString& pdfDatei)
+{
+    auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        drucker->setOutputFormat(QPrinter::PdfFormat);
+        drucker->setOutputFileName(pdfDatei);
+    }
+    return drucker;
+}
+
+CGeraetMasse GeraetMasse(const QPrinter& drucker)
+{
+    const QPageLayout layout = drucker.pageLayout();
+    const QRectF mm = layout.paintRect(QPageLayout::Millimeter);
+    const QRect pixel = layout.paintRectPixels(drucker.resolution());
+    CGeraetMasse masse;
+    masse.breiteMm = static_cast<int>(std::lround(mm.width()));
+    masse.hoeheMm = static_cast<int>(std::lround(mm.height()));
+    masse.breitePx = pixel.width();
+    masse.hoehePx = pixel.height();
+    masse.orientierung = layout.orientation() == QPageLayout::Landscape ? CSeitenLayout::kQuerformat
+                                                                         : CSeitenLayout::kHochformat;
+    return masse;
+}
+
+CDruckGeraet::CDruckGeraet(QPrinter& drucker, const BerichtZeichnerFabrik& fabrik, QWidget* dialogEltern)
+    : m_Drucker(drucker),
+      m_pDialogEltern(dialogEltern),
+      m_Messbild(Messbild()),
+      m_MessMaler(&m_Messbild),
+      m_pMessFlaeche(std::make_unique<CQtZeichenflaeche>(m_MessMaler)),
+      m_Flaeche(*m_pMessFlaeche),
+      m_Masse(GeraetMasse(drucker))
+{
+    // Fonts without a face of their own take the default face; a print
+    // before the display resources were set up sets them up here, since a
+    // font without any face cannot be recorded by the preview.
+    CZeichenMittel& mittel = CZeichenMittel::Get();
+    if (mittel.DefaultFace().empty()) mittel.Init(*m_pMessFlaeche);
+    if (fabrik) m_pZeichner = fabrik(m_Flaeche, m_Masse);
+}
+
+CDruckGeraet::~CDruckGeraet()
+{
+    if (m_Maler.isActive()) m_Maler.end();
+}
+
+void CDruckGeraet::Ausrichten(CBericht& bericht)
+{
+    const QPageLayout::Orientation soll = bericht.Layout().IsQuerformat() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (m_Drucker.pageLayout().orientation() != soll && !m_Maler.isActive()) m_Drucker.setPageOrientation(soll);
+    m_Masse = GeraetMasse(m_Drucker);
+}
+
+void CDruckGeraet::HtmlSchreiben(CBericht& bericht)
+{
+    if (m_pZeichner) {
+        m_pZeichner->HtmlSchreiben(bericht);
+        return;
+    }
+    WriteListeHtml(bericht);
+    EndListeHtml(bericht);
+}
+
+void CDruckGeraet::Vorbereiten(CBericht& bericht)
+{
+    Ausrichten(bericht);
+    m_Flaeche.SetZiel(*m_pMessFlaeche);
+    if (m_pZeichner) m_pZeichner->Vorbereiten(bericht);
+}
+
+bool CDruckGeraet::Dialog(CBericht& bericht, bool direkt)
+{
+    if (!direkt) {
+        QPrintDialog dialog(&m_Drucker, m_pDialogEltern);
+        if (dialog.exec() != QDialog::Accepted) return false;
+    }
+    if (m_pZeichner) return m_pZeichner->Dialog(bericht, true);
+    return true;
+}
+
+void CDruckGeraet::Beginnen(CBericht& bericht)
+{
+    Ausrichten(bericht);
+    if (!m_Maler.begin(&m_Drucker)) return;
+    m_pDruckFlaeche = std::make_unique<CQtZeichenflaeche>(m_Maler);
+    m_Flaeche.SetZiel(*m_pDruckFlaeche);
+    if (m_pZeichner) m_pZeichner->Beginnen(bericht);
+}
+
+int CDruckGeraet::SeitenZahl(const CBericht& bericht) const
+{
+    if (!m_Maler.isActive() || !m_pZeichner) return 0;
+    return m_pZeichner->SeitenZahl(bericht);
+}
+
+void CDruckGeraet::Seite(CBericht& bericht, int seite)
+{
+    if (!m_Maler.isActive()) return;
+    if (seite > 1) m_Drucker.newPage();
+    if (m_pZeichner) m_pZeichner->Seite(bericht, seite);
+}
+
+void CDruckGeraet::Beenden(CBericht& bericht)
+{
+    if (m_pZeichner) m_pZeichner->Beenden(bericht);
+    m_Flaeche.SetZiel(*m_pMessFlaeche);
+    if (m_Maler.isActive()) m_Maler.end();
+    m_pDruckFlaeche.reset();
+}

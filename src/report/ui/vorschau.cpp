@@ -1,0 +1,27 @@
+#include "report/ui/vorschau.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+CPreviewReport::CPreviewReport(QPrinter* drucker, QWidget* parent) : QPrintPreviewDialog(drucker, parent)
+{
+    // The toolkit names its print action with its own translated text.
+    const QString druckText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* aktion : findChildren<QAction*>()) {
+        if (aktion->text() != druckText) continue;
+        m_pDruckAktion = aktion;
+        break;
+    }
+    if (m_pDruckAktion == nullptr) return;
+    m_pDruckAktion->disconnect(this);
+    m_pDruckAktion->setEnabled(true);
+    connect(m_pDruckAktion, &QAction::triggered, this, &CPreviewReport::OnPreviewPrint);
+}
+
+void CPreviewReport::OnPreviewPrint()
+{
+    m_bDruckGewaehlt = true;
+    OnPreviewClose();
+}
+
+void CPreviewReport::OnPreviewClose() { done(QDialog::Rejected); }

@@ -1,0 +1,31 @@
+#pragma once
+// CPreviewReport: the print preview of a report view. It is the preview
+// dialog of the toolkit (page turning, zoom, page set-up) whose Print
+// button does not print the preview's pages itself: it ends the preview
+// and asks the report view to print, so that the report is built again
+// for the printer. Closing the window ends the preview.
+
+#include <QPrintPreviewDialog>
+
+class QAction;
+class QPrinter;
+
+class CPreviewReport : public QPrintPreviewDialog {
+    Q_OBJECT
+public:
+    // Previews on the printer (not owned).
+    explicit CPreviewReport(QPrinter* drucker, QWidget* parent = nullptr);
+
+    // The Print button: notes the print and ends the preview.
+    void OnPreviewPrint();
+    // Ends the preview.
+    void OnPreviewClose();
+    // True when the preview was ended through its Print button.
+    [[nodiscard]] bool IsDruckGewaehlt() const { return m_bDruckGewaehlt; }
+    // The Print button's action.
+    [[nodiscard]] QAction* DruckAktion() const { return m_pDruckAktion; }
+
+private:
+    QAction* m_pDruckAktion = nullptr;
+    bool m_bDruckGewaehlt = false;
+};
