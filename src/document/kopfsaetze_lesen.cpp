@@ -10,6 +10,7 @@
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
 #include "base/fixfeld.h"
+#include "base/progmodus.h"
 #include "base/utf8.h"
 #include "base/wochentag.h"
 #include "document/detail/kopfspalten.h"
@@ -76,6 +77,7 @@ void LeseAA01(std::string_view line, CKopfDokumentWerte& werte)
     TheDruckKopfFuss().m_nNummer = ZahlIn(z, kDruckNummer, 3, 0, 999);
     if (Flag(z, kMinutenDaten)) GetZeitrasterSchalter().bMinutenDaten = true;
     if (Flag(z, kVtrUpdate)) kopfWerte.m_bVtrJahresUpdate = true;
+    CProgModus::SetLightModus(Flag(z, kLightModus));
     daten.m_nKopfVersion = ZahlIn(z, kKopfVersion, 2, 0, 99);
     daten.m_nKopfVersionGelesen = daten.m_nKopfVersion;
 

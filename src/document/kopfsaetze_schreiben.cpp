@@ -12,6 +12,7 @@
 #include "base/fixfeld.h"
 #include "base/happ.h"
 #include "base/meldung.h"
+#include "base/progmodus.h"
 #include "base/wochentag.h"
 #include "document/detail/kopfspalten.h"
 #include "document/kopfsaetze.h"
@@ -62,6 +63,7 @@ void WriteAA01(CAsciZeilen& zeilen, const CKopfDokumentWerte& werte)
     zeilen.PutDatum(i, TheDruckKopfFuss().m_nNummer, kDruckNummer, 3);
     PutFlag(zeilen, i, IsMinutenStundenplan(), kMinutenDaten);
     PutFlag(zeilen, i, kopfWerte.m_bVtrJahresUpdate, kVtrUpdate);
+    PutFlag(zeilen, i, CProgModus::IsLightModus(), kLightModus);
     zeilen.PutDatum(i, daten.m_nKopfVersion, kKopfVersion, 2);
     int spalte = zeilen.PutFeld(i, kKommaAA01, kPutLeer);
     spalte = zeilen.PutFeld(i, spalte, kPutText, werte.m_strExportAbteilung);

@@ -14,6 +14,7 @@ inline constexpr int kProgrammJahr = 17;         // 4: the program's year
 inline constexpr std::string_view kProgrammJahrText = "2007";
 inline constexpr int kProgrammVersion = 22;      // 1: the minor version, not read
 inline constexpr std::string_view kProgrammVersionText = "0";
+inline constexpr int kLightModus = 23;           // flag: the program's Light mode
 inline constexpr int kDruckNummer = 25;          // 3
 inline constexpr int kMinutenDaten = 28;         // flag
 inline constexpr int kVtrUpdate = 29;            // flag
