@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/hauptleisten.h"
 #include "app/toolbarressourcen.h"
 #include "base/inidatei.h"
 #include "base/texttabelle.h"
@@ -147,6 +148,62 @@ TEST(Toolbar, ButtonTextsComeFromTheTextTable)
     EXPECT_EQ(CToolBarBase::GetButtonText(12345), "");
     CToolBarBase bar;
     EXPECT_FALSE(bar.LoadToolBar(4711));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Hauptleisten, ModuleBarsFollowTheModes)
+{
+    struct Fall {
+        int bar;
+        CToolbarModi modi;
+        bool abteilungen;
+        bool erlaubt;
+    };
+    const Fall faelle[] = {
+        {leiste::kKursplanung, {}, false, true},
+        {leiste::kKursplanung, {true, false, false}, false, false},
+        {leiste::kKursplanung, {false, true, false}, false, false},
+        {leiste::kVertretung, {}, false, false},
+        {leiste::kVertretung, {false, true, false}, false, true},
+        {leiste::kInfomodul, {true, false, false}, false, true},
+        {leiste::kInfomodul, {false, false, true}, false, false},
+        {leiste::kAbteilungen, {}, false, false},
+        {leiste::kAbteilungen, {}, true, true},
+        {leiste::kFenstergruppen, {true, false, false}, false, false},
+    };
+    for (const Fall& fall : faelle) {
+        SLeistenLage lage;
+        lage.modi = fall.modi;
+        lage.abteilungenDa = fall.abteilungen;
+        EXPECT_EQ(ModulleisteErlaubt(fall.bar, lage), fall.erlaubt) << fall.bar;
+    }
+}
+
+TEST(Hauptleisten, MainBarLosesButtonsByState)
+{
+    SLeistenLage lage;
+    lage.landKz = "DE";
+    EXPECT_EQ(HauptleisteOhne(lage), (std::vector<int>{30284, 30179, leiste::kPeriodenCombo}));
+    lage.modi.light = true;
+    lage.landKz = "NL";
+    lage.perioden = 2;
+    EXPECT_EQ(HauptleisteOhne(lage), (std::vector<int>{30284, 30106, 30112, 30113}));
+    lage.modi.vertretung = true;
+    EXPECT_FALSE(PeriodenComboDa(lage));
+}
+
+TEST(Hauptleisten, KeysAndCustomiseCommands)
+{
+    EXPECT_EQ(RahmenleisteKey("Sd", 'K'), "TB_Sd_K");
+    EXPECT_EQ(RahmenleisteKey("St", ' '), "TB_St");
+    EXPECT_EQ(RahmenleisteKey("", '\0'), "TB_xx_x");
+    EXPECT_EQ(BenutzerleisteKey(1), "TB_USER1");
+    EXPECT_EQ(AnpassenBefehl(leiste::kErsteBenutzer + 3), 30212);
+    EXPECT_EQ(AnpassenBefehl(leiste::kAbteilungen), 30291);
+    EXPECT_EQ(AnpassenBefehl(leiste::kHauptBar), 30199);
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "app/hauptleisten.h"
+
+#include <algorithm>
+
+namespace {
+
+using T = CToolBarBase;
+
+constexpr std::array<SModulleiste, 5> kModulleisten{{
+    {leiste::kKursplanung, "TB_KURSPLANUNG", 272, 40276, T::kNichtLight | T::kOhneVertretung | T::kOhneInfo},
+    {leiste::kVertretung, "TB_VERTPLANUNG", 273, 40277, T::kNichtLight | T::kOhneInfo | T::kNurVertretung},
+    {leiste::kInfomodul, "TB_INFOMODUL", 274, 40278, T::kNichtLight | T::kOhneInfo},
+    {leiste::kAbteilungen, "TB_ABTEILUNGEN", 277, 16190, T::kNichtLight},
+    {leiste::kFenstergruppen, "TB_WINGROUPS", 5105, 40289, T::kNichtLight},
+}};
+
+}  // namespace
+
+const std::array<SModulleiste, 5>& Modulleisten() { return kModulleisten; }
+
+bool ModulleisteErlaubt(int barId, const SLeistenLage& lage)
+{
+    const CToolbarModi& m = lage.modi;
+    switch (barId) {
+    case leiste::kKursplanung: return !m.light && !m.vertretung && !m.info;
+    case leiste::kVertretung: return !m.light && m.vertretung && !m.info;
+    case leiste::kInfomodul: return !m.info;
+    case leiste::kAbteilungen: return lage.abteilungenDa && !m.info;
+    case leiste::kFenstergruppen: return !m.light && !m.info;
+    default: return true;
+    }
+}
+
+std::vector<int> HauptleisteOhne(const SLeistenLage& lage)
+{
+    std::vector<int> ohne{30284};
+    if (lage.modi.light) ohne.insert(ohne.end(), {30106, 30112, 30113});
+    if (lage.landKz != "NL") ohne.push_back(30179);
+    if (!PeriodenComboDa(lage)) ohne.push_back(leiste::kPeriodenCombo);
+    return ohne;
+}
+
+bool PeriodenComboDa(const SLeistenLage& lage) { return lage.perioden >= 2 && !lage.modi.vertretung; }
+
+std::string BenutzerleisteKey(int n) { return "TB_USER" + std::to_string(n); }
+
+int AnpassenBefehl(int barId)
+{
+    switch (barId) {
+    case leiste::kKursplanung: return 30202;
+    case leiste::kVertretung: return 30201;
+    case leiste::kInfomodul: return 30200;
+    case leiste::kFenstergruppen: return 30197;
+    case leiste::kAbteilungen: return 30291;
+    default: break;
+    }
+    if (barId >= leiste::kErsteBenutzer && barId < leiste::kErsteBenutzer + leiste::kMaxBenutzer) {
+        return 30209 + (barId - leiste::kErsteBenutzer);
+    }
+    return 30199;
+}
+
+std::string RahmenleisteKey(std::string_view typcode, char art)
+{
+    std::string key = "TB_";
+    for (std::size_t i = 0; i < 2; ++i) key += i < typcode.size() && typcode[i] != '\0' ? typcode[i] : 'x';
+    if (art != ' ') {
+        key += '_';
+        key += art == '\0' ? 'x' : art;
+    }
+    return key;
+}
