@@ -64,6 +64,9 @@ T* Finde(char art, std::string_view name)
     return dynamic_cast<T*>(liste->FindByName(name, CElListe::kNameMeldung | CElListe::kNameMeldung2));
 }
 
+// A code character of the "UN" record; 0 for one up to blank.
+char Kennzeichen(char zeichen) { return static_cast<unsigned char>(zeichen) > ' ' ? zeichen : 0; }
+
 // The weekly periods a count may reach for double periods.
 int DoppelGrenze(const CUnt& unt) { return unt.m_nStunden / 2 + 2; }
 
@@ -177,9 +180,15 @@ void CUnt::ReadUN(std::string_view satz)
               ParseFixedByte(text + kUNRaumStunden, 2, m_nRaumStunden, 0, m_nStunden, m_nStunden) != 0);
     SetzeBits(m_nLeer, kLeerPrioritaet,
               ParseFixedByte(text + kUNPrioritaet, 1, m_nPrioritaet, 0, 9, kPrioritaetStandard) != 0);
-    m_cFolgeKla = zeile[kUNFolgeKla];
-    m_cFolgeLe = zeile[kUNFolgeLe];
-    m_cKollision = zeile[kUNKollision];
+    // The writer leaves a code character up to blank out, so blank columns
+    // mean "not given": 0, and for the subject-sequence codes their
+    // not-given bits, as for a lesson whose placements are prepared. Every
+    // lesson, placed or not, then takes its subject's sequence codes.
+    m_cFolgeKla = Kennzeichen(zeile[kUNFolgeKla]);
+    m_cFolgeLe = Kennzeichen(zeile[kUNFolgeLe]);
+    SetzeBits(m_nZustand1, kZ1FolgeKlaLeer, m_cFolgeKla == 0);
+    SetzeBits(m_nZustand1, kZ1FolgeLeLeer, m_cFolgeLe == 0);
+    m_cKollision = Kennzeichen(zeile[kUNKollision]);
     if (const char code = zeile[kUNCode]; static_cast<unsigned char>(code) > ' ') {
         if (m_strCodes.empty()) m_strCodes += code;
         m_strCodes[0] = code;

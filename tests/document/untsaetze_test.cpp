@@ -320,6 +320,50 @@ TEST_F(UntLesenTest, NumbersRecordBlanksRangesAndVersions)
     EXPECT_EQ(Lies({"UN99" + std::string(17, ' ') + "120"}).m_nStunden, 99);
 }
 
+// Blank code columns are not given: 0, and for the two subject-sequence
+// codes the not-given bits, also for a lesson without placements.
+TEST_F(UntLesenTest, BlankCodeCharactersAreNotGiven)
+{
+    constexpr std::uint8_t kNichtGegeben = CUnt::kZ1FolgeKlaLeer | CUnt::kZ1FolgeLeLeer;
+    for (const std::string& satz : {std::string("UN4"), "UN4" + std::string(16, ' ') + "2"}) {
+        SCOPED_TRACE(satz);
+        const CUnt& leer = Lies({satz});
+        EXPECT_EQ(leer.m_cFolgeKla, 0);
+        EXPECT_EQ(leer.m_cFolgeLe, 0);
+        EXPECT_EQ(leer.m_cKollision, 0);
+        EXPECT_EQ(leer.m_nZustand1 & kNichtGegeben, kNichtGegeben);
+    }
+    const CUnt& gegeben = Lies({"UN4" + std::string(10, ' ') + "3B7"});
+    EXPECT_EQ(gegeben.m_cFolgeKla, '3');
+    EXPECT_EQ(gegeben.m_cFolgeLe, 'B');
+    EXPECT_EQ(gegeben.m_cKollision, '7');
+    EXPECT_EQ(gegeben.m_nZustand1 & kNichtGegeben, 0);
+}
+
+// A lesson without placements takes its subject's sequence codes after a
+// load as a placed one does, and stores them as not its own.
+TEST_F(UntSaetzeTest, UnplacedLessonsTakeTheSubjectsSequenceCodes)
+{
+    auto* fa = El<CFa>('F', "M");
+    fa->m_cFolgeKla = '3';
+    fa->m_cFolgeLe = 'B';
+    for (const int nummer : {1, 2}) {
+        CUnt& unt = NeuerUnt(nummer);
+        unt.m_nStunden = 2;
+        unt.m_apFa = {fa};
+        unt.m_nZustand1 |= CUnt::kZ1FolgeKlaLeer | CUnt::kZ1FolgeLeLeer;
+    }
+    WieGeladen();
+    const std::string erste = Schreiben();
+    Lesen(erste);
+    ASSERT_EQ(TheUntListe().GetCount(), 2);
+    // The first lesson is neither placed nor the last one read.
+    const CUnt& unt = *TheUntListe().GetUnt(0);
+    EXPECT_EQ(unt.m_cFolgeKla, '3');
+    EXPECT_EQ(unt.m_cFolgeLe, 'B');
+    EXPECT_EQ(Schreiben(), erste);
+}
+
 TEST_F(UntLesenTest, HeadRecordColoursDatesCodesAndBlocks)
 {
     CUnt& unt = Lies({});
