@@ -137,6 +137,12 @@ void Klassen()
     kla.m_nKlaFlagsA &= static_cast<std::uint8_t>(~(CKla::kMaennlichLeer | CKla::kWeiblichLeer));
     kla.m_cKlGruppe = 'a';
     kla.m_nJahrgang = 5;
+    kla.m_nHfFolgeMax = 2;
+    kla.m_nHfTagMax = 3;
+    kla.m_nKlaFlagsA &= static_cast<std::uint8_t>(~(CKla::kHfFolgeLeer | CKla::kHfTagLeer));
+    kla.m_nHfZeitMax = 150;
+    kla.m_nPausenMax = 90;
+    kla.m_nKlaFlagsB &= static_cast<std::uint8_t>(~(CKla::kJahrgangLeer | CKla::kHfZeitLeer | CKla::kPausenLeer));
     kla.m_strVorjahrName = "0a";
     kla.m_strKlassenlehrer = "Hugo";
     kla.m_Zeitwunsch.Set(1, 1);
@@ -153,13 +159,26 @@ void Lehrer()
     le.m_nGrenzFlags |= CKlaLe::kMittagHohl;
     le.m_nLeFlagsA |= CLe::kWeiblich;
     le.m_nWochenSoll = 123456;
+    le.m_nWochenSollMax = 99000;
+    le.m_nJahresSoll = 800000;
+    le.m_nJahresSollMax = 900000;
+    le.m_nFolgeMax = 5;
     le.m_nHohlMin = 1;
     le.m_nHohlMax = 3;
+    le.m_nTagesrandPause = 2;
     le.m_nLeFlagsB = 0;
+    le.m_nAufsichtMax = 120;
+    le.m_nLeFlagsA &= static_cast<std::uint8_t>(~CLe::kAufsichtLeer);
+    le.m_nHohlZeitMin = 45;
+    le.m_nPausenZeitMax = 300;
+    le.m_nFolgeZeitMax = 240;
+    le.m_Eintritt = Datum(20100901);
     le.m_strPersonalNr = "P7";
     le.m_strVorname = "Victor";
     le.m_strTitel = "Dr";
     le.m_Geburtsdatum = Datum(19800115);
+    le.m_nLeFlagsC &= static_cast<std::uint8_t>(~(CLe::kGeburtLeer | CLe::kEintrittLeer | CLe::kHohlZeitLeer |
+                                                  CLe::kPausenZeitLeer | CLe::kFolgeZeitLeer));
     le.m_strEmail = "vh@x.at";
     le.m_aLbef.push_back({"M", "Mathe", 5, 5, CLbef::kBisLeer, 2});
     le.m_aZusatz.push_back({'U', 10, 50, "Kustos"});
@@ -254,7 +273,10 @@ void Unterrichte()
     zwei.m_pVorLe = Ref<CLe>('L', "Otto");
     unt.m_aKoppZeilen = {eins, zwei};
 
-    unt.EnsureStdAnzahl();
+    // The placements go into entries prepared as a load prepares them
+    // (cleared entries, whose day is 0 where a new entry's is 255).
+    TheUntListe().ClearAenderung(CUntListe::kStdVorbereitet);
+    unt.ClearStunden();
     unt.m_aStd[0].m_nStunde = Slot(1, 2);
     unt.m_aStd[0].m_nFlags = CUntStd::kFixiert;
     unt.m_aStd[0].m_apRaeume = {Ref<CRaum>('R', "R1"), Ref<CRaum>('R', "Halle")};
@@ -262,6 +284,7 @@ void Unterrichte()
     unt.m_aStd[1].m_apRaeume = {nullptr, Ref<CRaum>('R', "Halle")};
     unt.m_pMinStd = std::make_unique<CUntStdListe>();
     unt.m_pMinStd->m_nMinuten = 95;
+    unt.m_pMinStd->m_nSpanne = 50;  // a load takes the first length read
     CUntStd minute;
     minute.m_nTag = 1;
     minute.m_nBeginn = (8 * 60 + 5 - 180) / 5;  // 8:05

@@ -20,6 +20,7 @@
 #include "model/element.h"
 #include "model/gru.h"
 #include "model/le.h"
+#include "model/lesezustand.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
@@ -83,8 +84,12 @@ TEST_F(RundlaufTest, EveryObjectComesBackEqualAndTheBytesRepeat)
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
     EXPECT_EQ(Schreiben(), erste);
 
-    // The objects built again are rebuilt as every model read is.
+    // The objects built again are rebuilt as every model read is: a load
+    // ends with its last lesson as the lesson being read, whose placements
+    // the rebuild prepares.
     reicheschule::Baue();
+    TheLeseZustand().m_pUnt = TheUntListe().GetUnt(TheUntListe().GetCount() - 1);
+    TheUntListe().ClearAenderung(CUntListe::kStdVorbereitet);
     RebuildAfterRead();
     for (const auto& liste : TheDaten().GetListen()) {
         if (liste.get() == &TheUntListe()) continue;
@@ -93,9 +98,9 @@ TEST_F(RundlaufTest, EveryObjectComesBackEqualAndTheBytesRepeat)
         for (int i = 0; i < n; ++i) {
             const CElement& gelesen = *liste->GetAt(i);
             const CElement& gebaut = *liste->GetAt(n + i);
-            // The fields every kind shares; the fields of each kind through
+            // The kind's own comparison; the fields it leaves out through
             // the records that hold them.
-            EXPECT_TRUE(gelesen.CElement::IsEqual(gebaut)) << Name(gebaut);
+            EXPECT_TRUE(gelesen.IsEqual(gebaut)) << Name(gebaut);
             EXPECT_EQ(datenschule::Saetze(gelesen), datenschule::Saetze(gebaut)) << Name(gebaut);
         }
     }
@@ -106,21 +111,8 @@ TEST_F(RundlaufTest, EveryObjectComesBackEqualAndTheBytesRepeat)
         CUnt& gelesen = *unterrichte.GetUnt(i);
         CUnt& gebaut = *unterrichte.GetUnt(4 + i);
         EXPECT_EQ(gelesen.m_nNummer, gebaut.m_nNummer);
-        // CUnt::IsEqual also compares the code characters, which the reader
-        // keeps as blanks or as 0 depending on the record's length; the
-        // comparison takes the parts it is made of and the records.
-        EXPECT_TRUE(gelesen.IsEqualElemente(gebaut)) << gebaut.m_nNummer;
+        EXPECT_TRUE(gelesen.IsEqual(gebaut, 0)) << gebaut.m_nNummer;
         EXPECT_EQ(Saetze(gelesen), Saetze(gebaut)) << gebaut.m_nNummer;
-        EXPECT_TRUE(gelesen.m_Zeitwunsch.IsEqual(gebaut.m_Zeitwunsch)) << gebaut.m_nNummer;
-        EXPECT_EQ(gelesen.m_VonDatum.GetTag(), gebaut.m_VonDatum.GetTag());
-        EXPECT_EQ(gelesen.m_BisDatum.GetTag(), gebaut.m_BisDatum.GetTag());
-        EXPECT_EQ(gelesen.m_strText1, gebaut.m_strText1);
-        EXPECT_EQ(gelesen.m_nRaumStunden, gebaut.m_nRaumStunden);
-        EXPECT_EQ(gelesen.m_nZustandWeiter, gebaut.m_nZustandWeiter);
-        EXPECT_EQ(gelesen.m_aKoppZeilen.size(), gebaut.m_aKoppZeilen.size());
-        for (std::size_t z = 0; z < gelesen.m_aKoppZeilen.size() && z < gebaut.m_aKoppZeilen.size(); ++z) {
-            EXPECT_TRUE(gelesen.m_aKoppZeilen[z].IsEqual(gebaut.m_aKoppZeilen[z], 0)) << gebaut.m_nNummer << " line " << z;
-        }
     }
 
     const auto& folgen = TheDaten().m_apUntFolgen;
