@@ -5,7 +5,9 @@
 
 #include "app/befehle.h"
 #include "app/befehlsfreigabe.h"
+#include "app/befehlsfreigabe_lage.h"
 #include "app/menuetextgruppe.h"
+#include "document/hdoc.h"
 
 namespace {
 
@@ -232,4 +234,25 @@ TEST_F(Freigabe, CommandsOfMissingSubsystemsStayDisabled) {
     EXPECT_FALSE(freigabe.Aktualisieren(30021, lage).enabled);
     EXPECT_TRUE(freigabe.Aktualisieren(30021, lage).text);
     EXPECT_FALSE(freigabe.Aktualisieren(30081, lage).enabled);
+}
+
+TEST(BefehlsLage, FollowsTheCurrentDocument) {
+    ASSERT_EQ(CHDoc::GetAktuell(), nullptr);
+    CMenuTextCache cache;
+    const CBefehlsFreigabe freigabe(cache);
+    EXPECT_FALSE(freigabe.Aktualisieren(30036, BefehlsLageVomDokument()).enabled);
+    EXPECT_TRUE(freigabe.Aktualisieren(befehl::kOeffnen, BefehlsLageVomDokument()).enabled);
+    {
+        CHDoc doc;
+        EXPECT_TRUE(freigabe.Aktualisieren(30036, BefehlsLageVomDokument()).enabled);
+        doc.SetNurLesen(true);
+        EXPECT_FALSE(freigabe.Aktualisieren(30036, BefehlsLageVomDokument()).enabled);
+        doc.SetNurLesen(false);
+        doc.SetLoading(true);
+        EXPECT_FALSE(freigabe.Aktualisieren(befehl::kBeenden, BefehlsLageVomDokument()).enabled);
+        doc.SetLoading(false);
+        doc.SetLeseFehler(true);
+        EXPECT_FALSE(freigabe.Aktualisieren(30036, BefehlsLageVomDokument()).enabled);
+    }
+    EXPECT_EQ(CHDoc::GetAktuell(), nullptr);
 }

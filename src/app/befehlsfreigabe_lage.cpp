@@ -1,0 +1,28 @@
+#include "app/befehlsfreigabe_lage.h"
+
+#include "base/progmodus.h"
+#include "base/texttabelle.h"
+#include "document/hdoc.h"
+#include "document/hdocumgebung.h"
+#include "model/daten.h"
+#include "model/minuteneinstellungen.h"
+
+SBefehlsLage BefehlsLageVomDokument() {
+    SBefehlsLage lage;
+    const IHDocUmgebung& umgebung = HDocUmgebung();
+    lage.sprachtabelle = GetTextTabelle() != nullptr;
+    if (const CHDoc* doc = CHDoc::GetAktuell()) {
+        // A current document always holds a school: a new one or one read.
+        lage.dokumentDa = true;
+        lage.datenGeladen = true;
+        lage.leseFehler = doc->IsLeseFehler();
+        lage.liestOderSchreibt = doc->IsLoading() || doc->IsSicherungLaeuft();
+        lage.nurLesen = doc->IsNurLesen();
+        lage.schulart = TheDaten().GetSchulart();
+    }
+    lage.minutenModus = TheMinutenEinstellungen().m_bMinutenModus;
+    lage.vertretungsModus = umgebung.IsVertretungsModus();
+    lage.optimierung = umgebung.IsOptimierungAktiv();
+    lage.lightModus = CProgModus::IsLightModus();
+    return lage;
+}
