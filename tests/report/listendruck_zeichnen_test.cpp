@@ -148,6 +148,57 @@ TEST_F(ListenZeichnen, EachPageDrawsItsOwnLinesBelowTheHeaderBlock)
 
 }
 
+TEST_F(ListenZeichnen, HeadingsStartEveryPageAndTheFooterFollowsTheLastLine)
+{
+    const int titel = m_Liste.NeueZelle(m_Liste.Teil(0, liste::kTagFormat | 2));
+    m_Liste.SetText(titel, "Titel");
+    Zeilen(50);
+    Seite(40);
+    TheDruckKopfFussDruck().SetFusszeile("Fuss");
+    EXPECT_EQ(Vorbereiten(), 2);  // the heading takes one line of each page
+    Drucken(1);
+    Drucken(2);
+    TheDruckKopfFussDruck().SetFusszeile("");
+
+    const auto koepfe = m_Flaeche.Mit("Titel");
+    ASSERT_EQ(koepfe.size(), 2u);
+    EXPECT_EQ(koepfe[0].seite, 1);
+    EXPECT_EQ(koepfe[1].seite, 2);
+    EXPECT_EQ(koepfe[1].bezug.y, -kKopfBlock - kZeile);
+    const auto zeilen = m_Flaeche.Mit("Zeile ");
+    ASSERT_EQ(zeilen.size(), 50u);
+    EXPECT_EQ(zeilen[39].text, "Zeile 40");
+    EXPECT_EQ(zeilen[39].seite, 2);
+    EXPECT_EQ(zeilen[39].bezug.y, -kKopfBlock - 2 * kZeile);
+    // Half a line below the last line of each page.
+    const auto fuss = m_Flaeche.Mit("Fuss");
+    ASSERT_EQ(fuss.size(), 2u);
+    EXPECT_EQ(fuss[0].bezug.y, zeilen[38].bezug.y - kZeile / 2);
+    EXPECT_EQ(fuss[1].bezug.y, zeilen[49].bezug.y - kZeile / 2);
+}
+
+TEST_F(ListenZeichnen, TestListDrawsEveryBodyTextOnce)
+{
+    ASSERT_TRUE(m_Liste.TestListe(1001));
+    m_Liste.m_pSchrift = &m_Schrift;
+    Seite(40, 1500);
+    std::vector<std::string> erwartet;
+    for (const auto& zeile : m_Liste.m_zeilen) {
+        for (const auto& text : zeile->texte) {
+            if (!text.strText.empty() && text.strText != "~") erwartet.push_back(text.strText);
+        }
+    }
+    const int seiten = Vorbereiten();
+    ASSERT_GT(seiten, 0);
+    for (int seite = 1; seite <= seiten; ++seite) Drucken(seite);
+    for (const std::string& text : erwartet) {
+        EXPECT_GE(std::count_if(m_Flaeche.texte.begin(), m_Flaeche.texte.end(),
+                                [&](const CTestFlaeche::Schrieb& t) { return t.text == text; }),
+                  1)
+            << text;
+    }
+}
+
 TEST_F(ListenZeichnen, RuleIntervalDrawsSingleRulesAcrossButNotWhereAnEntryContinues)
 {
     m_Liste.TeilAt(0).pRumpf->nTrennIntervall = 5;
