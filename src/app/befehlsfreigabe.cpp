@@ -137,7 +137,8 @@ SBefehlsAnzeige CBefehlsFreigabe::Aktualisieren(int id, const SBefehlsLage& lage
         if (name) a.text = *name + "\n" + *name;
     } else if (InBereich(id, 61, 99)) {
         a.enabled = UpdateMenuItem(lage, 0, flags, {}, zeile->gruppe, zeile->recht, 0, id, nullptr);
-        if (lage.sprachtabelle) a.text = m_Cache.ApplyMenuMnemonic(ort.aktuellerText, zeile->gruppe);
+        if (lage.sprachtabelle && !ort.aktuellerText.empty())
+            a.text = m_Cache.ApplyMenuMnemonic(ort.aktuellerText, zeile->gruppe);
     } else {
         if (id == befehl::kFormate) ref = lage.lightModus ? 13028 : 13023;
         if (id == befehl::kBerichteEinstellungen)

@@ -191,6 +191,10 @@ TEST_F(Freigabe, DynamicEntriesKeepTheirNameAndGetAKey) {
     const SBefehlsAnzeige a = freigabe.Aktualisieren(61, lage, {{}, "Klassenplan"});
     EXPECT_EQ(a.text.value_or(""), "&Klassenplan");
     EXPECT_EQ(freigabe.Aktualisieren(62, lage, {{}, "Klassenplan 2"}).text.value_or(""), "K&lassenplan 2");
+    // Reopening the popup empties its group: the keys come out the same.
+    EXPECT_TRUE(freigabe.Aktualisieren(30014, lage).text);
+    EXPECT_EQ(freigabe.Aktualisieren(61, lage, {{}, "&Klassenplan"}).text.value_or(""), "&Klassenplan");
+    EXPECT_FALSE(freigabe.Aktualisieren(63, lage).text);
 }
 
 TEST_F(Freigabe, AustrianReportsOnlyForTheirSchoolType) {
