@@ -1,0 +1,91 @@
+#pragma once
+// CReportView: the view that owns one report and prints or previews it.
+// Every print and every preview page set-up runs the whole job (the report
+// is built from an empty list, prepared, printed page by page and ended,
+// which empties the list again). A print from the preview's Print button
+// ends the preview and prints the same report object.
+//
+// A stand-alone report window (CReportChildFrame, opened by
+// OpenBerichtFenster) is minimised and shows only the preview; it closes
+// when the preview ends, but never while a print started from that preview
+// is still running.
+
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <QString>
+
+#include <memory>
+
+#include "report/berichtablauf.h"
+#include "report/ui/druckgeraet.h"
+#include "report/ui/listenansicht.h"
+
+class CBericht;
+class CPreviewReport;
+
+class CReportView : public CListeView {
+    Q_OBJECT
+public:
+    explicit CReportView(QWidget* parent = nullptr);
+    ~CReportView() override;
+
+    // Replaces (and deletes) the report; returns the new one.
+    CBericht* SetBericht(std::unique_ptr<CBericht> bericht);
+    [[nodiscard]] CBericht* GetBericht() const { return m_Ablauf.GetBericht(); }
+    // 1: the parent window is closed when a preview of this view ends.
+    void SetAutoClose(int autoClose) { m_Ablauf.SetAutoClose(autoClose); }
+    // 1 while a print started from the preview's Print button runs.
+    [[nodiscard]] int IsDruckAusVorschau() const { return m_Ablauf.IsDruckAusVorschau(); }
+
+    // Mode 1 previews, any other mode prints.
+    void Drucken(int modus);
+    // The print command; subclasses make their report here and call this.
+    virtual void FilePrint();
+    // The preview command; subclasses make their report here and call this.
+    virtual void FilePrintPreview();
+    // A preview of this view ended (the auto close happens here).
+    virtual void EndPreview();
+
+    // The drawing device every job of this view draws its pages with.
+    void SetZeichnerFabrik(BerichtZeichnerFabrik fabrik) { m_Fabrik = std::move(fabrik); }
+    // The PDF file a print goes to when no printer is set up.
+    void SetPdfDatei(const QString& datei) { m_strPdfDatei = datei; }
+    [[nodiscard]] const QString& GetPdfDatei() const { return m_strPdfDatei; }
+
+signals:
+    // The preview is open (emitted before it is shown).
+    void VorschauGeoeffnet(CPreviewReport* vorschau);
+
+private:
+    CBerichtAblauf m_Ablauf;
+    BerichtZeichnerFabrik m_Fabrik;
+    QString m_strPdfDatei;
+};
+
+// The stand-alone window of a report: a minimised child window of the
+// main window's MDI area that holds a report view. The close message of
+// report windows closes it.
+class CReportChildFrame : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    // The event that stands for message 0x8002, the close message of
+    // report windows.
+    static constexpr QEvent::Type kSchliessenMeldung = static_cast<QEvent::Type>(QEvent::User + 0x8002);
+
+    explicit CReportChildFrame(QWidget* parent = nullptr);
+
+    [[nodiscard]] CReportView* GetReportView() const { return m_pView; }
+
+protected:
+    bool event(QEvent* ereignis) override;
+
+private:
+    CReportView* m_pView;  // owned by the Qt parent chain
+};
+
+// Closes every open stand-alone report window under the main window (the
+// close message to each of its descendants), then opens a new one in the
+// main window's MDI area and returns it; null when the main window has no
+// MDI area. The caller hands the report to the frame's view, sets auto
+// close and starts the preview.
+CReportChildFrame* OpenBerichtFenster(QWidget* hauptfenster);

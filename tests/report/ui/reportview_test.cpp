@@ -1,0 +1,225 @@
+#include "report/ui/reportview.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "report/bericht.h"
+#include "report/ui/vorschau.h"
+
+namespace {
+
+// A report of numbered lines in one column; it counts its builds and, when
+// asked, lets waiting events run in the middle of a build and notes whether
+// the watched window survived them.
+class CZeilenBericht : public CBericht {
+public:
+    explicit CZeilenBericht(int zeilen) : m_nZeilen(zeilen) { SetSeitenText("Seite %3d"); }
+
+    void Aufbauen() override
+    {
+        ++m_nAufbauten;
+        m_nRumpf = Teil(1, 0xF7000001);
+        m_nZelle = NeueZelle(m_nRumpf);
+        SetZellFormat(m_nZelle, 30, 0x8);
+        if (m_pBeobachtet != nullptr) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            m_bFensterBlieb = !m_pBeobachtet->isNull();
+        }
+    }
+    void Abschliessen() override
+    {
+        for (int i = 1; i <= m_nZeilen; ++i) {
+            char text[32];
+            std::snprintf(text, sizeof text, "Zeile %03d", i);
+            SetText(m_nZelle, text);
+            NeueZeile(m_nRumpf);
+        }
+    }
+
+    int m_nAufbauten = 0;
+    QPointer<QWidget>* m_pBeobachtet = nullptr;
+    bool m_bFensterBlieb = false;
+
+private:
+    int m_nZeilen;
+    int m_nRumpf = 0;
+    int m_nZelle = 0;
+};
+
+// Runs a program and returns its standard output.
+std::string Ausgabe(const std::string& befehl)
+{
+    std::string text;
+    std::unique_ptr<FILE, int (*)(FILE*)> rohr(popen(befehl.c_str(), "r"), pclose);
+    if (!rohr) return text;
+    std::array<char, 4096> puffer{};
+    size_t n = 0;
+    while ((n = fread(puffer.data(), 1, puffer.size(), rohr.get())) > 0) text.append(puffer.data(), n);
+    return text;
+}
+
+int PdfSeiten(const QString& datei)
+{
+    const std::string info = Ausgabe("pdfinfo '" + datei.toStdString() + "' 2>/dev/null");
+    const auto pos = info.find("Pages:");
+    return pos == std::string::npos ? -1 : std::stoi(info.substr(pos + 6));
+}
+
+std::string PdfText(const QString& datei)
+{
+    return Ausgabe("pdftotext -layout '" + datei.toStdString() + "' - 2>/dev/null");
+}
+
+void GeloeschteAbraeumen()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class ReportView : public ::testing::Test {
+protected:
+    QTemporaryDir m_Ordner;
+    QString Pdf(const char* name) const { return m_Ordner.filePath(QString::fromLatin1(name)); }
+};
+
+TEST_F(ReportView, HiddenViewPrintsEveryPageToPdfAndBuildsAgainForEachPrint)
+{
+    CReportView ansicht;  // never shown
+    ansicht.SetPdfDatei(Pdf("liste.pdf"));
+    auto* bericht = static_cast<CZeilenBericht*>(ansicht.SetBericht(std::make_unique<CZeilenBericht>(150)));
+    bericht->SetDirekt(1);
+
+    ansicht.Drucken(2);
+    EXPECT_EQ(bericht->IsAbgebrochen(), 0);
+    const int seiten = PdfSeiten(Pdf("liste.pdf"));
+    EXPECT_GE(seiten, 2);
+    const std::string text = PdfText(Pdf("liste.pdf"));
+    EXPECT_NE(text.find("Zeile 001"), std::string::npos);
+    EXPECT_NE(text.find("Zeile 150"), std::string::npos);
+
+    // The end of the print emptied the list: the next print builds it again
+    // from an empty list and gives the same pages.
+    ansicht.SetPdfDatei(Pdf("wieder.pdf"));
+    ansicht.Drucken(2);
+    EXPECT_EQ(bericht->m_nAufbauten, 2);
+    EXPECT_EQ(PdfSeiten(Pdf("wieder.pdf")), seiten);
+    EXPECT_NE(PdfText(Pdf("wieder.pdf")).find("Zeile 150"), std::string::npos);
+}
+
+TEST_F(ReportView, LandscapeLayoutPrintsLandscapeSheets)
+{
+    CReportView ansicht;
+    ansicht.SetPdfDatei(Pdf("quer.pdf"));
+    CBericht* bericht = ansicht.SetBericht(std::make_unique<CZeilenBericht>(5));
+    bericht->SetDirekt(1);
+    bericht->Layout().SetOrientierung(CSeitenLayout::kQuerformat);
+    ansicht.Drucken(2);
+    const std::string info = Ausgabe("pdfinfo '" + Pdf("quer.pdf").toStdString() + "'");
+    double breite = 0.0;
+    double hoehe = 0.0;
+    const auto pos = info.find("Page size:");
+    ASSERT_NE(pos, std::string::npos);
+    ASSERT_EQ(std::sscanf(info.c_str() + pos, "Page size: %lf x %lf", &breite, &hoehe), 2);
+    EXPECT_GT(breite, hoehe);
+    EXPECT_NE(PdfText(Pdf("quer.pdf")).find("Zeile 005"), std::string::npos);
+}
+
+TEST_F(ReportView, HtmlReportWritesNoPrintAndIsCancelled)
+{
+    CReportView ansicht;
+    ansicht.SetPdfDatei(Pdf("html.pdf"));
+    auto* bericht = static_cast<CZeilenBericht*>(ansicht.SetBericht(std::make_unique<CZeilenBericht>(3)));
+    bericht->SetDirekt(1);
+    bericht->m_nHtmlModus = 1;
+    ansicht.Drucken(1);
+    EXPECT_EQ(bericht->IsAbgebrochen(), 1);
+    ansicht.Drucken(2);
+    EXPECT_EQ(bericht->IsAbgebrochen(), 1);
+    EXPECT_FALSE(QFile::exists(Pdf("html.pdf")));
+}
+
+class BerichtFenster : public ReportView {
+protected:
+    BerichtFenster() { m_Haupt.setCentralWidget(m_pBereich); }
+    QMainWindow m_Haupt;
+    QMdiArea* m_pBereich = new QMdiArea;  // owned by the main window
+};
+
+TEST_F(BerichtFenster, OpeningASecondWindowClosesTheFirst)
+{
+    QPointer<CReportChildFrame> erstes = OpenBerichtFenster(&m_Haupt);
+    ASSERT_FALSE(erstes.isNull());
+    EXPECT_TRUE(erstes->isMinimized());
+    ASSERT_NE(erstes->GetReportView(), nullptr);
+    QPointer<CReportChildFrame> zweites = OpenBerichtFenster(&m_Haupt);
+    GeloeschteAbraeumen();
+    EXPECT_TRUE(erstes.isNull());
+    EXPECT_FALSE(zweites.isNull());
+
+    QWidget ohneBereich;
+    EXPECT_EQ(OpenBerichtFenster(&ohneBereich), nullptr);
+}
+
+TEST_F(BerichtFenster, WindowClosesWhenItsPreviewEnds)
+{
+    QPointer<CReportChildFrame> rahmen = OpenBerichtFenster(&m_Haupt);
+    ASSERT_FALSE(rahmen.isNull());
+    CReportView* ansicht = rahmen->GetReportView();
+    auto* bericht = static_cast<CZeilenBericht*>(ansicht->SetBericht(std::make_unique<CZeilenBericht>(80)));
+    QObject::connect(ansicht, &CReportView::VorschauGeoeffnet, [](CPreviewReport* vorschau) {
+        QTimer::singleShot(0, vorschau, [vorschau] { vorschau->OnPreviewClose(); });
+    });
+    ansicht->SetAutoClose(1);
+    ansicht->Drucken(1);
+    EXPECT_GE(bericht->m_nAufbauten, 1);  // every preview render builds the whole report
+    GeloeschteAbraeumen();
+    EXPECT_TRUE(rahmen.isNull());
+}
+
+TEST_F(BerichtFenster, PrintFromPreviewPrintsTheSameReportAndTheWindowWaitsForIt)
+{
+    QPointer<CReportChildFrame> rahmen = OpenBerichtFenster(&m_Haupt);
+    ASSERT_FALSE(rahmen.isNull());
+    CReportView* ansicht = rahmen->GetReportView();
+    ansicht->SetPdfDatei(Pdf("vorschau.pdf"));
+    auto* bericht = static_cast<CZeilenBericht*>(ansicht->SetBericht(std::make_unique<CZeilenBericht>(150)));
+    bericht->SetDirekt(1);
+    QPointer<QWidget> beobachtet = rahmen.data();
+    int aufbautenVorschau = 0;
+    QObject::connect(ansicht, &CReportView::VorschauGeoeffnet, [&](CPreviewReport* vorschau) {
+        ASSERT_NE(vorschau->DruckAktion(), nullptr);
+        QTimer::singleShot(0, vorschau, [&, vorschau] {
+            // The builds from here on are the print's; they let waiting
+            // events run while the window is watched.
+            aufbautenVorschau = bericht->m_nAufbauten;
+            bericht->m_pBeobachtet = &beobachtet;
+            vorschau->DruckAktion()->trigger();
+        });
+    });
+    ansicht->SetAutoClose(1);
+    ansicht->Drucken(1);
+
+    EXPECT_GT(bericht->m_nAufbauten, aufbautenVorschau);
+    EXPECT_TRUE(bericht->m_bFensterBlieb);  // the close waited while the print was built
+    EXPECT_EQ(ansicht->IsDruckAusVorschau(), 0);
+    EXPECT_EQ(bericht->IsAbgebrochen(), 0);
+    EXPECT_GE(PdfSeiten(Pdf("vorschau.pdf")), 2);
+    EXPECT_NE(PdfText(Pdf("vorschau.pdf")).find("Zeile 150"), std::string::npos);
+    GeloeschteAbraeumen();
+    EXPECT_TRUE(rahmen.isNull());
+}
+
+}  // namespace
