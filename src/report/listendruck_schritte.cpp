@@ -1,5 +1,8 @@
 #include "report/listendruck_schritte.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "base/schrift.h"
 #include "base/schriftkontext.h"
 #include "base/texttabelle.h"
@@ -28,6 +31,27 @@ bool KeinDruck(const CListe& liste) { return liste.m_nHtmlModus != 0 || liste.m_
 
 }  // namespace
 
+void SchraegGeometrie(CListeTeil& teil, int zeichenBreite, int zeilenHoehe)
+{
+    if ((teil.nFlags & liste::kTeilSchraeg) == 0) return;
+    const int breite = teil.nSchraegBreiteZeichen;
+    const int hoehe = teil.nSchraegHoeheZeichen;
+    teil.nSchraegBreite = breite * zeichenBreite;
+    teil.nSchraegHoehe = hoehe * zeichenBreite;
+    if (breite == 0) {
+        teil.nSchraegWinkel = 900;
+        teil.nSchraegOffset = 0;
+        teil.nSchraegZellHoehe = zeilenHoehe + zeichenBreite;
+        return;
+    }
+    const double verhaeltnis = static_cast<double>(hoehe) / breite;
+    const double winkel = std::atan(verhaeltnis);
+    teil.nSchraegWinkel = static_cast<int>(winkel * 3600 / (2 * std::numbers::pi));
+    teil.nSchraegZellHoehe = static_cast<int>((zeilenHoehe + zeichenBreite) / std::sin(winkel)) + 1;
+    teil.nSchraegOffset =
+        static_cast<int>(std::cos(winkel) * (zeichenBreite / 2 + zeilenHoehe) / verhaeltnis) + 1;
+}
+
 int PreparePrinting(CListe& liste, CSchriftKontext& kontext, const CGeraetMasse& geraet,
                     IDruckFortschritt* fortschritt)
 {
@@ -50,6 +74,13 @@ int PreparePrinting(CListe& liste, CSchriftKontext& kontext, const CGeraetMasse&
         liste.m_pLayout->CalcPage(geraet);
     }
     CListenDruck druck(liste, kontext);
+    {
+        // The slanted row groups measure in the heading font, as pagination does.
+        const CSchrift* kopf = liste.m_pKopfSchrift != nullptr ? liste.m_pKopfSchrift : liste.m_pSchrift;
+        CSchrift auswahl = kopf != nullptr ? *kopf : CSchrift();
+        auswahl.Select(kontext, 0);
+        for (auto& teil : liste.m_teile) SchraegGeometrie(*teil, auswahl.m_nZeichenBreite, auswahl.m_nZeilenHoehe);
+    }
     if (!liste.m_zeilen.empty()) {
         const int zeilen = static_cast<int>(liste.m_zeilen.size());
         if (fortschritt != nullptr) fortschritt->Oeffnen(zeilen, LinguaText(6063, 1));

@@ -11,6 +11,7 @@
 #include <string_view>
 
 class CListe;
+class CListeTeil;
 class CSchriftKontext;
 class CSeitenLayout;
 class CZeichenflaeche;
@@ -24,6 +25,11 @@ public:
     virtual void Setzen(int position) = 0;
     virtual void Schliessen() = 0;
 };
+
+// The geometry of a part's slanted row group from the heading font's
+// character width and line height: slanted width and height, text angle
+// (tenths of a degree), slanted cell height and offset.
+void SchraegGeometrie(CListeTeil& teil, int zeichenBreite, int zeilenHoehe);
 
 // Paginates the list on the measuring context against the device's page and
 // returns the job's page count (horizontal x vertical pages); 0 for a list

@@ -367,6 +367,25 @@ void CListenZeichnen::ZeileZeichnen(CListeZeile& zeile, int flags, CListeGruppe&
     m.nY -= band.nLeerNach * m.nZeilenHoehe;
 }
 
+int CListenZeichnen::ZeilenGruppenSpanne(const CListeZeile& zeile, int index, const CListeGruppe& rumpf) const
+{
+    const CListeGruppe& gruppe = *zeile.pGruppe;
+    int summe = 0;
+    for (int i = index; i < static_cast<int>(rumpf.zellen.size()); ++i) {
+        const CListeZelle& spalte = *rumpf.zellen[static_cast<std::size_t>(i)];
+        if (!ZelleAufSeite(i, spalte.nHSeite)) continue;
+        const CListeZelle* eigene = Zelle(gruppe, i);
+        if (i > index) {
+            const CListeZellText* text = zeile.Text(i);
+            const bool eigenerText = text != nullptr && !text->strText.empty();
+            if (eigenerText || (eigene != nullptr && (eigene->nFormat & liste::kFormatUeberlauf) != 0)) break;
+        }
+        summe += spalte.nBreite;
+        if (eigene != nullptr && (eigene->nRegel & (liste::kRegelSenkrecht | liste::kRegelSenkrechtDoppelt)) != 0) break;
+    }
+    return summe;
+}
+
 void CListenZeichnen::ZellTextZeichnen(const CListeZeile& zeile, const CListeZellText& text, int flags,
                                        CListeGruppe& band)
 {
@@ -425,7 +444,8 @@ void CListenZeichnen::ZellTextZeichnen(const CListeZeile& zeile, const CListeZel
     const bool ueberlauf = (text.nFlags & liste::kTextUeberlauf) != 0;
     CRect rechteck{x, y, x + zelle->nTextBreite, y - zeilenHoehe};
     if (ueberlauf) {
-        rechteck.right = x + zelle->nUeberBreite;
+        const bool zeilenGruppe = eigenes != nullptr && eigenes != &band;
+        rechteck.right = x + (zeilenGruppe ? ZeilenGruppenSpanne(zeile, text.nZelle, band) : zelle->nUeberBreite);
         if (m.nRechteGrenze != 0) rechteck.right = std::min(rechteck.right, m.nRechteGrenze);
         rechteck.right = std::min<int>(rechteck.right, band.nRechts);
         schrift.m_nAusrichtung = CSchrift::kLinks;

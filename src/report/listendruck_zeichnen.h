@@ -57,6 +57,9 @@ public:
 
 private:
     void ZellTextZeichnen(const CListeZeile& zeile, const CListeZellText& text, int flags, CListeGruppe& band);
+    // The width of the body columns a row-group line's overflowing text
+    // spans from its own column.
+    [[nodiscard]] int ZeilenGruppenSpanne(const CListeZeile& zeile, int index, const CListeGruppe& rumpf) const;
     void SenkrechteRegeln(CListeTeil& teil, int oben);
     void BandRegeln(const CListeTeil& teil, const CListeGruppe& band, int oben, bool ersteGruppe,
                     std::vector<bool>& gezogen);

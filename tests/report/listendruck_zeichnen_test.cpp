@@ -332,6 +332,60 @@ TEST_F(ListenZeichnen, EndPrintingEmptiesTheListAndTheHeaderState)
     EXPECT_EQ(TheDruckKopfFussDruck().m_bDruckAktiv, 0);
 }
 
+TEST_F(ListenZeichnen, RowGroupOverflowSpansBodyColumnsUpToTheFirstRule)
+{
+    const int gruppe = m_Liste.Teil(0, liste::kTagFormat | 8);
+    const int g0 = m_Liste.NeueZelle(gruppe);
+    m_Liste.NeueZelle(gruppe);
+    m_Liste.NeueZelle(gruppe);
+    m_Liste.NeueZelle(m_nRumpf);
+    m_Liste.NeueZelle(m_nRumpf);
+    m_Liste.SetText(g0, "Gruppe mit langem Text");
+    Zeilen(3);
+    CListeTeil& teil = m_Liste.TeilAt(0);
+    ASSERT_EQ(teil.zeilenGruppen.size(), 1u);
+    CListeGruppe& band = *teil.zeilenGruppen[0];
+    ASSERT_NE(band.pZeile, nullptr);
+    band.pZeile->texte[0].nFlags |= liste::kTextUeberlauf;
+    band.zellen[1]->nRegel |= liste::kRegelSenkrecht;
+    for (auto& zeile : m_Liste.m_zeilen) {
+        for (int i = 1; i < 3; ++i) {
+            CListeZellText text;
+            text.strText = "x";
+            text.nZelle = static_cast<std::int16_t>(i);
+            zeile->texte.push_back(text);
+        }
+    }
+    Seite(40);
+    Vorbereiten();
+    Drucken(1);
+    const auto texte = m_Flaeche.Mit("Gruppe");
+    ASSERT_EQ(texte.size(), 1u);
+    const auto& rumpf = teil.pRumpf->zellen;
+    // Columns 0 and 1; the row group's rule after column 1 ends the span.
+    EXPECT_EQ(texte[0].clip.right, rumpf[0]->nX + rumpf[0]->nBreite + rumpf[1]->nBreite);
+}
+
+TEST(ListenDruckSchraeg, SlantedGeometryFromCharacterWidthAndLineHeight)
+{
+    CListeTeil teil(0);
+    teil.nFlags = liste::kTeilSchraeg;
+    teil.nSchraegBreiteZeichen = 2;
+    teil.nSchraegHoeheZeichen = 2;
+    SchraegGeometrie(teil, 10, 30);
+    EXPECT_EQ(teil.nSchraegBreite, 20);
+    EXPECT_EQ(teil.nSchraegHoehe, 20);
+    EXPECT_EQ(teil.nSchraegWinkel, 450);
+    EXPECT_EQ(teil.nSchraegZellHoehe, 57);  // 40 / sin 45 = 56.6
+    EXPECT_EQ(teil.nSchraegOffset, 25);     // cos 45 * 35 = 24.7
+
+    teil.nSchraegBreiteZeichen = 0;
+    SchraegGeometrie(teil, 10, 30);
+    EXPECT_EQ(teil.nSchraegWinkel, 900);
+    EXPECT_EQ(teil.nSchraegOffset, 0);
+    EXPECT_EQ(teil.nSchraegZellHoehe, 40);
+}
+
 TEST(ListenDruckAusrichtung, OnlyADifferentOrientationIsSet)
 {
     CSeitenLayout hoch;
