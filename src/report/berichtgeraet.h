@@ -4,7 +4,9 @@
 // page, begin starts the print header and footer, every page is drawn on
 // the painter, and end empties the report's list. The interface supplies
 // the painter, the device's measures, the print dialog and what starts a
-// new sheet.
+// new sheet. Painter and measures are the caller's and outlive the device;
+// the measures are read at each preparation, so a caller may change them
+// between preparing on a measuring context and beginning on the printer.
 
 #include <functional>
 #include <utility>
@@ -35,7 +37,7 @@ public:
 
 private:
     CZeichenflaeche& m_Flaeche;
-    CGeraetMasse m_Masse;
+    const CGeraetMasse& m_Masse;  // the device's measures as they are now
     std::function<bool(CBericht&, bool)> m_Dialog;
     std::function<void(int)> m_NeueSeite;
     IDruckFortschritt* m_pFortschritt = nullptr;

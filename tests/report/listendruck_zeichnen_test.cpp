@@ -433,7 +433,8 @@ TEST(BerichtGeraet, EveryRunBuildsPaginatesAndDrawsTheSamePages)
     schrift.m_nGroesse = 90;
     CTestFlaeche flaeche;
     // A 10 x 10 inch sheet at 100 dots per inch: 1000 page units square.
-    CBerichtGeraet geraet(flaeche, CGeraetMasse{254, 254, 1000, 1000, -1});
+    const CGeraetMasse masse{254, 254, 1000, 1000, -1};
+    CBerichtGeraet geraet(flaeche, masse);
     std::vector<int> neueSeiten;
     geraet.SetNeueSeite([&](int seite) {
         neueSeiten.push_back(seite);
