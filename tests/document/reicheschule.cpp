@@ -369,6 +369,8 @@ void Gruppen()
 
 void Baue()
 {
+    // Every day runs from 8:00 to 17:00 for the minute placements.
+    for (CZrTagDef& tag : TheZeitraster().m_aTage) tag.m_aBereich = {8 * 60, 17 * 60, 0, 0};
     Stammdaten();
     Klassen();
     Lehrer();
@@ -376,6 +378,15 @@ void Baue()
     Unterrichte();
     Kurswahlen(student);
     Gruppen();
+}
+
+void Leeren()
+{
+    TheDaten().m_apUntFolgen.clear();
+    TheDaten().m_apAliases.clear();
+    TheBandBedingungen().clear();
+    TheUntListe().DeleteAll();
+    datenschule::Leeren();
 }
 
 }  // namespace reicheschule

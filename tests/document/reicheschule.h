@@ -14,7 +14,12 @@
 
 namespace reicheschule {
 
-// Builds the school (the time grid of DatenDateiTest: 5 days, 6 periods).
+// Builds the school (the time grid of DatenDateiTest: 5 days, 6 periods,
+// each day from 8:00 to 17:00).
 void Baue();
+
+// Empties the whole model: the sequences, aliases and band conditions, the
+// lessons, then what datenschule::Leeren empties.
+void Leeren();
 
 }  // namespace reicheschule

@@ -24,7 +24,6 @@
 #include "model/unt.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
-#include "model/zeitraster.h"
 #include "reicheschule.h"
 
 namespace {
@@ -35,8 +34,6 @@ protected:
     {
         DatenDateiTest::SetUp();
         TheDaten().m_nKopfVersion = 7;
-        // Every day runs from 8:00 to 17:00 for the minute placements.
-        for (CZrTagDef& tag : TheZeitraster().m_aTage) tag.m_aBereich = {8 * 60, 17 * 60, 0, 0};
         Leeren();
     }
     void TearDown() override
@@ -45,14 +42,7 @@ protected:
         TheDaten().m_nKopfVersion = 0;
         DatenDateiTest::TearDown();
     }
-    static void Leeren()
-    {
-        TheDaten().m_apUntFolgen.clear();
-        TheDaten().m_apAliases.clear();
-        TheBandBedingungen().clear();
-        TheUntListe().DeleteAll();
-        datenschule::Leeren();
-    }
+    static void Leeren() { reicheschule::Leeren(); }
     // Empties the whole model and reads the file.
     static void Einlesen(const std::string& bytes)
     {

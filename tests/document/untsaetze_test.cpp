@@ -10,16 +10,13 @@
 
 #include "base/ascizeilen.h"
 #include "datenschule.h"
-#include "model/beschreibung.h"
+#include "reicheschule.h"
 #include "model/daten.h"
 #include "model/fa.h"
-#include "model/gru.h"
-#include "model/kla.h"
 #include "model/le.h"
 #include "model/lesezustand.h"
 #include "model/raum.h"
 #include "model/satzzaehler.h"
-#include "model/student.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/untsaetze.h"
@@ -63,102 +60,20 @@ protected:
     }
     void TearDown() override
     {
+        reicheschule::Leeren();
         TheDaten().m_nKopfVersion = 0;
         DatenDateiTest::TearDown();
     }
 
-    // A lesson with every record filled: two subjects, three classes (the
-    // second with a class character), two teachers (the second's line
-    // remembers a previous teacher), two room rows, two coupling lines (a
-    // class run and a class list), two placements, seven students and a
-    // time request.
-    CUnt& VollerUnt()
+    // The lesson of the rich school that fills every record: two subjects,
+    // three classes (the second with a class character), two teachers (the
+    // second's line remembers a previous teacher), two room rows, two
+    // coupling lines (a class run and a class list), two placements, a minute
+    // placement, five students and a time request.
+    static CUnt& VollerUnt()
     {
-        auto* g1 = El<CGru>('G', "G1");
-        auto* text1 = El<CBeschreibung>('=', "Text1");
-        auto* m = El<CFa>('F', "M");
-        auto* ph = El<CFa>('F', "PH");
-        auto* k1a = El<CKla>('K', "1a");
-        auto* k1b = El<CKla>('K', "1b");
-        auto* k1c = El<CKla>('K', "1c");
-        auto* hugo = El<CLe>('L', "Hugo");
-        auto* emil = El<CLe>('L', "Emil");
-        auto* otto = El<CLe>('L', "Otto");
-        auto* r1 = El<CRaum>('R', "R1");
-        auto* r2 = El<CRaum>('R', "R2");
-        auto* r3 = El<CRaum>('R', "R3");
-        std::vector<CStudent*> studenten;
-        for (int i = 1; i <= 7; ++i) studenten.push_back(El<CStudent>('T', "S" + std::to_string(i)));
-
-        CUnt& unt = NeuerUnt(17);
-        unt.m_pGru = g1;
-        unt.m_pBeschreibung = text1;
-        unt.m_strText1 = "Mathe, Kurs";
-        unt.m_strText2 = "T2";
-        unt.m_szWert = {'=', '2', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-        unt.m_nFlags2 |= CUnt::kEigeneFarben;
-        unt.m_nVordergrund = 255;
-        unt.m_nHintergrund = 65280;
-        unt.m_VonDatum.Set(20241001, 1);
-        unt.m_nLeer = CUnt::kLeerBis | CUnt::kLeerRaumStunden;
-        unt.m_nFlags |= CUnt::kBloecke;
-        unt.m_strCodes = "xy";
-        unt.m_nFeld15Nr = 3;
-        unt.m_nFeld15Wert = -4;
-        unt.m_aBloecke = {3, 3};
-        unt.m_nStunden = 4;
-        unt.m_nDoppelMin = 1;
-        unt.m_nDoppelMax = 2;
-        unt.m_nPrioritaet = 3;
-        unt.m_cFolgeKla = '1';
-        unt.m_nZustand1 |= CUnt::kZ1FolgeLeLeer;
-        unt.m_cKollision = 'K';
-        unt.m_nNummernFeld = 42;
-
-        unt.m_apFa = {m, ph};
-        unt.m_apKla = {k1a, k1b, k1c};
-        unt.m_aKlaZeichen = {' ', 'x', ' '};
-        unt.m_apLe = {hugo, emil};
-        unt.m_aRaumZeilen.resize(2);
-        unt.m_aRaumZeilen[0].m_pRaum = r1;
-        unt.m_aRaumZeilen[0].m_pWunschRaum = r2;
-        unt.m_aRaumZeilen[1].m_pRaum = r3;
-
-        CKoppZeile eins;
-        eins.m_nLeIndex = 1;
-        eins.m_aKlaIndex = {1, 2};
-        eins.m_nFaIndex = 1;
-        eins.m_nRaumIndex = 1;
-        eins.m_cCode = 'c';
-        eins.m_nSchueler1 = 12;
-        eins.m_nFlags = CKoppZeile::kAnzahl2Leer | CKoppZeile::kLeFix;
-        eins.m_strText1 = "Gruppe A";
-        eins.m_szWert = {'1', '.', '5', ' ', ' ', ' ', ' ', ' ', ' '};
-        eins.m_strText2 = "Zwei";
-        eins.m_nNummer = 7;
-        eins.m_strText3 = "a";
-        eins.m_strText4 = "b";
-        CKoppZeile zwei;
-        zwei.m_nLeIndex = 2;
-        zwei.m_aKlaIndex = {1, 3};
-        zwei.m_nFaIndex = 2;
-        zwei.m_nRaumIndex = 2;
-        zwei.m_pVorLe = otto;
-        unt.m_aKoppZeilen = {eins, zwei};
-
-        unt.EnsureStdAnzahl();
-        unt.m_aStd[0].m_nStunde = static_cast<std::int16_t>(Slot(1, 2));
-        unt.m_aStd[0].m_nFlags = CUntStd::kFixiert;
-        unt.m_aStd[0].m_apRaeume = {r1, r3};
-        unt.m_aStd[1].m_nStunde = static_cast<std::int16_t>(Slot(3, 5));
-        unt.m_aStd[1].m_apRaeume = {nullptr, r3};
-
-        unt.SetSchuelerListe(1);
-        unt.m_pSchueler->m_apStudenten = studenten;
-        unt.m_pSchueler->m_nMinimum = 5;
-        unt.m_pSchueler->m_nLeer = CUntSchueler::kMaximumLeer;
-        unt.m_Zeitwunsch.Set(1, 3);
-        return unt;
+        reicheschule::Baue();
+        return *TheUntListe().FindByNr(17, 0);
     }
 };
 
@@ -169,19 +84,20 @@ TEST_F(UntSaetzeTest, EveryRecordOfALessonAsStored)
     CUnt& unt = VollerUnt();
     const std::string usKopf = "US5" + std::string(18, ' ') + ",,,";
     const std::vector<std::string> erwartet{
-        R"(0U,17,G1,G1,"Mathe, Kurs",Text1,=2,255,65280,20241001,,T2,,Ccf,xy,3~-4,,,,3,3)",
-        "UN4 1 2 3   31 Kx42  4",
+        R"(0U,17,G1,G1,"Mathe, Kurs",Text1,=2,255,65280,20241001,,T2,,CcfR,xy,3~-4,,,,2,2)",
+        "UN4 1 2 2   31 Kx42  4       135",
         "Uf,,M,,PH",
         "Uk,,1a,,1b,x,1c",
         "Ul,,Hugo,,Emil,Otto",
-        "Ur,,R1,,R3",
+        "Ur,,R1,,Halle",
         "Us,,R2",
         R"(Uz1 1 2 1 1 c12       n,"Gruppe A",1.5,,"Zwei",7~a~b,l)",
         "Uz2     2 2           n,,,,,,,,1,3",
+        "UT1  ,1- 8 5- 050",
         usKopf + "S1,S2,S3,S4",
-        usKopf + "S5,S6,S7",
-        "UZ1  ,1/2,,R1,R3",
-        "UZ   ,3/5,,,R3",
+        usKopf + "S5",
+        "UZ1  ,1/2,,R1,Halle",
+        "UZ   ,3/5,,,Halle",
         "ZA ,3",
     };
     EXPECT_EQ(Saetze(unt), erwartet);
@@ -260,14 +176,15 @@ TEST_F(UntSaetzeTest, LessonsComeBackAndStoreTheSameBytes)
     // keeps one per teacher.
     unt.m_nFlags |= CUnt::kHalbeStunde;
     unt.m_aStd[1].m_nFlags = CUntStd::kZweiteHaelfte;
-    CUnt& zweiter = NeuerUnt(18);
+    CUnt& zweiter = NeuerUnt(21);
     zweiter.m_apFa = unt.m_apFa;
     zweiter.m_nStunden = 120;
 
     WieGeladen();
     const std::string erste = Schreiben();
+    reicheschule::Leeren();
     Lesen(erste);
-    ASSERT_EQ(TheUntListe().GetCount(), 2);
+    ASSERT_EQ(TheUntListe().GetCount(), 5);
     const CUnt& gelesen = *TheUntListe().GetUnt(0);
     EXPECT_EQ(gelesen.m_nNummer, 17);
     EXPECT_EQ(gelesen.m_strText1, "Mathe, Kurs");
@@ -283,9 +200,9 @@ TEST_F(UntSaetzeTest, LessonsComeBackAndStoreTheSameBytes)
     EXPECT_EQ(gelesen.m_aStd[1].m_nFlags & CUntStd::kHaelften, CUntStd::kZweiteHaelfte);
     EXPECT_EQ(gelesen.m_aStd[1].m_apRaeume[0], nullptr);
     ASSERT_NE(gelesen.m_pSchueler, nullptr);
-    EXPECT_EQ(gelesen.m_pSchueler->m_apStudenten.size(), 7U);
+    EXPECT_EQ(gelesen.m_pSchueler->m_apStudenten.size(), 5U);
     EXPECT_EQ(gelesen.m_Zeitwunsch.Get(1), 3);
-    EXPECT_EQ(TheUntListe().GetUnt(1)->m_nStunden, 120);
+    EXPECT_EQ(TheUntListe().GetUnt(4)->m_nStunden, 120);
 
     EXPECT_EQ(Schreiben(), erste);
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
