@@ -199,6 +199,23 @@ TEST_F(ListenZeichnen, TestListDrawsEveryBodyTextOnce)
     }
 }
 
+TEST_F(ListenZeichnen, PagesInAnyOrderShowTheHeadingsInForceOnThem)
+{
+    const int titel = m_Liste.NeueZelle(m_Liste.Teil(0, liste::kTagFormat | 2));
+    m_Liste.SetText(titel, "Kopf A");
+    Zeilen(60);
+    m_Liste.SetText(titel, "Kopf B");
+    Zeilen(60);
+    Seite(40);
+    EXPECT_EQ(Vorbereiten(), 4);
+    for (int seite : {4, 1, 4}) Drucken(seite);
+    const auto koepfe = m_Flaeche.Mit("Kopf");
+    ASSERT_EQ(koepfe.size(), 3u);
+    EXPECT_EQ(koepfe[0].text, "Kopf B");
+    EXPECT_EQ(koepfe[1].text, "Kopf A");
+    EXPECT_EQ(koepfe[2].text, "Kopf B");
+}
+
 TEST_F(ListenZeichnen, RuleIntervalDrawsSingleRulesAcrossButNotWhereAnEntryContinues)
 {
     m_Liste.TeilAt(0).pRumpf->nTrennIntervall = 5;
