@@ -28,6 +28,7 @@ constexpr int kZeitBreite = 4;
 // hundred-thousands digit at kLEWochenSollHundert.
 constexpr int kHunderttausend = 100000;
 constexpr int kMaxWochenSoll = 999999;
+constexpr int kMaxJahresSoll = 999999;
 
 // "Le", "Lp": the first comma at column 3.
 constexpr int kTextSatzBreite = 383;
@@ -74,7 +75,9 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     const int le = zeilen.AddLine("LE", static_cast<int>(kLELaenge));
     const auto leerB = [this](std::uint8_t bit) { return (m_nLeFlagsB & bit) != 0; };
     const auto leerC = [this](std::uint8_t bit) { return (m_nLeFlagsC & bit) != 0; };
-    FesteZahl(zeilen, le, m_nJahresSoll, kLEJahresSoll, 6, leerB(kJahresSollLeer));
+    // The year targets have six columns: a larger value is stored as the
+    // largest that fits, never with its last digit cut off.
+    FesteZahl(zeilen, le, std::min(m_nJahresSoll, kMaxJahresSoll), kLEJahresSoll, 6, leerB(kJahresSollLeer));
     if (!leerB(kWochenSollLeer)) {
         // A target of 0 is written as 0: blank columns would read as the
         // default target.
@@ -95,7 +98,7 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     FesteZahl(zeilen, le, m_nTagesrandPause, kLETagesrand, 2, leerB(kTagesrandLeer));
     FesteZahl(zeilen, le, aufsicht, kLEAufsicht, 3, aufsichtLeer, true);
     FesteZahl(zeilen, le, m_nWochenSollMax, kLEWochenSollMax, 6, leerB(kWochenSollMaxLeer), true);
-    FesteZahl(zeilen, le, m_nJahresSollMax, kLEJahresSollMax, 6, leerB(kJahresSollMaxLeer), true);
+    FesteZahl(zeilen, le, std::min(m_nJahresSollMax, kMaxJahresSoll), kLEJahresSollMax, 6, leerB(kJahresSollMaxLeer), true);
     FesteZeit(zeilen, le, m_nHohlZeitMin, kLEHohlZeit, kZeitBreite, leerC(kHohlZeitLeer));
     FesteZeit(zeilen, le, m_nPausenZeitMax, kLEPausenZeit, kZeitBreite, leerC(kPausenZeitLeer));
     FesteZeit(zeilen, le, m_nFolgeZeitMax, kLEFolgeZeit, kZeitBreite, leerC(kFolgeZeitLeer));

@@ -252,6 +252,27 @@ TEST_F(KlaLeSaetzeTest, WeekTargetAboveFiveDigits)
     }
 }
 
+TEST_F(KlaLeSaetzeTest, YearTargetsAboveSixDigitsStoreTheLargestThatFits)
+{
+    // Six columns each: a seven-digit target must not come back a tenth as
+    // large.
+    for (const int wert : {999999, 4000000}) {
+        SCOPED_TRACE(wert);
+        datenschule::Leeren();
+        auto* le = static_cast<CLe*>(Neu('L', "Hugo"));
+        le->m_nJahresSoll = wert;
+        le->m_nJahresSollMax = wert;
+        le->m_nLeFlagsB = 0;
+        const std::string satz = Satz(*le, "LE");
+
+        datenschule::Leeren();
+        LeseZeilen({"00L   ,Hugo", satz});
+        const auto* gelesen = static_cast<const CLe*>(Liste('L').GetAt(0));
+        EXPECT_EQ(gelesen->m_nJahresSoll, 999999);
+        EXPECT_EQ(gelesen->m_nJahresSollMax, 999999);
+    }
+}
+
 TEST_F(KlaLeSaetzeTest, MorningFlagsRecordOnlyWhenTheyDiffer)
 {
     auto* kla = static_cast<CKla*>(Neu('K', "1a"));
