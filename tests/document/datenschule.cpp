@@ -9,9 +9,13 @@
 #include "document/asciarchiv.h"
 #include "document/datendatei.h"
 #include "document/hdoc.h"
+#include "model/alias.h"
+#include "model/bandbedingung.h"
 #include "model/daten.h"
 #include "model/lesezustand.h"
 #include "model/periodendatei.h"
+#include "model/untfolg.h"
+#include "model/untliste.h"
 #include "support/testenv.h"
 
 namespace datenschule {
@@ -26,6 +30,11 @@ CElement* Neu(char art, const std::string& name, const std::string& langname)
 
 void Leeren()
 {
+    // What refers to lessons goes before the lessons.
+    TheDaten().m_apUntFolgen.clear();
+    TheDaten().m_apAliases.clear();
+    TheBandBedingungen().clear();
+    TheUntListe().DeleteAll();
     for (const auto& liste : TheDaten().GetListen()) liste->DeleteAll();
     for (const char art : {'K', 'L', 'R'}) PeriodenGruppen(art)->clear();
     ResetDataReader();

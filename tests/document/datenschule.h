@@ -24,8 +24,8 @@ inline constexpr int kDatenVersion = 2024;
 // A new element of the kind appended to its list.
 CElement* Neu(char art, const std::string& name, const std::string& langname = {});
 
-// Empties every element list, the period groups, the reader state and the
-// header values.
+// Empties the sequences, aliases and band conditions, the lessons, every
+// element list, the period groups and the reader state.
 void Leeren();
 
 // The lines of a file's bytes (CR LF removed).

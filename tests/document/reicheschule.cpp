@@ -380,13 +380,4 @@ void Baue()
     Gruppen();
 }
 
-void Leeren()
-{
-    TheDaten().m_apUntFolgen.clear();
-    TheDaten().m_apAliases.clear();
-    TheBandBedingungen().clear();
-    TheUntListe().DeleteAll();
-    datenschule::Leeren();
-}
-
 }  // namespace reicheschule

@@ -18,8 +18,5 @@ namespace reicheschule {
 // each day from 8:00 to 17:00).
 void Baue();
 
-// Empties the whole model: the sequences, aliases and band conditions, the
-// lessons, then what datenschule::Leeren empties.
-void Leeren();
 
 }  // namespace reicheschule

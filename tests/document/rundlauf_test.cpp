@@ -42,7 +42,7 @@ protected:
         TheDaten().m_nKopfVersion = 0;
         DatenDateiTest::TearDown();
     }
-    static void Leeren() { reicheschule::Leeren(); }
+    static void Leeren() { datenschule::Leeren(); }
     // Empties the whole model and reads the file.
     static void Einlesen(const std::string& bytes)
     {

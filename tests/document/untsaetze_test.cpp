@@ -60,7 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        reicheschule::Leeren();
+        datenschule::Leeren();
         TheDaten().m_nKopfVersion = 0;
         DatenDateiTest::TearDown();
     }
@@ -182,7 +182,7 @@ TEST_F(UntSaetzeTest, LessonsComeBackAndStoreTheSameBytes)
 
     WieGeladen();
     const std::string erste = Schreiben();
-    reicheschule::Leeren();
+    datenschule::Leeren();
     Lesen(erste);
     ASSERT_EQ(TheUntListe().GetCount(), 5);
     const CUnt& gelesen = *TheUntListe().GetUnt(0);
