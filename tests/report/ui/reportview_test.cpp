@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -135,6 +137,24 @@ TEST_F(ReportView, LandscapeLayoutPrintsLandscapeSheets)
     ASSERT_EQ(std::sscanf(info.c_str() + pos, "Page size: %lf x %lf", &breite, &hoehe), 2);
     EXPECT_GT(breite, hoehe);
     EXPECT_NE(PdfText(Pdf("quer.pdf")).find("Zeile 005"), std::string::npos);
+}
+
+TEST_F(ReportView, CancelledPrintDialogPrintsNothingAndMarksTheReport)
+{
+    CReportView ansicht;
+    ansicht.SetPdfDatei(Pdf("abbruch.pdf"));
+    CBericht* bericht = ansicht.SetBericht(std::make_unique<CZeilenBericht>(5));
+    bool dialogGesehen = false;
+    QTimer::singleShot(0, [&dialogGesehen] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogGesehen = true;
+            dialog->reject();
+        }
+    });
+    ansicht.Drucken(2);
+    EXPECT_TRUE(dialogGesehen);
+    EXPECT_EQ(bericht->IsAbgebrochen(), 1);
+    EXPECT_FALSE(QFile::exists(Pdf("abbruch.pdf")));
 }
 
 TEST_F(ReportView, HtmlReportWritesNoPrintAndIsCancelled)
