@@ -1,99 +1,390 @@
 #include "app/ui/mainframe.h"
 
-#include <QCloseEvent>
-
 #include <algorithm>
+
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
 
 #include "app/anwendung.h"
+#include "app/befehle.h"
+#include "app/hauptleisten.h"
+#include "app/menues.h"
+#include "app/toolbarressourcen.h"
 #include "app/ui/about.h"
+#include "app/ui/hauptmenue.h"
+#include "app/ui/mdichild.h"
 #include "app/ui/splash.h"
+#include "app/ui/toolbarex.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
+#include "base/inidatei.h"
+#include "base/land.h"
 #include "base/logdatei.h"
 #include "base/meldung.h"
+#include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
 
 namespace {
 
 constexpr int kProfil = 1;
+constexpr int kToolbars = 2;
+constexpr int kNachOptimierung = 10009;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+bool InfoModus()
+{
+    const CAnwendung* anwendung = CAnwendung::Get();
+    return anwendung != nullptr && anwendung->IsInfoModus();
+}
+
+// The guards' questions; there is no user database in this build, so every
+// right is granted and the user is alone.
+class CRahmenPruefung final : public IBefehlsPruefung {
+public:
+    bool HatRecht(int /*recht*/) override { return true; }
+    bool CheckRecht(int /*recht*/) override { return true; }
+    bool CanModify() override
+    {
+        const CHDoc* doc = CHDoc::GetAktuell();
+        return doc != nullptr && doc->CanModify(CHDoc::kMitMeldung);
+    }
+    bool CheckAlleinBenutzer() override { return true; }
+};
 
 }  // namespace
 
 CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App(app)
 {
+    WriteLogLine("CMainFrame::OnCreate() 10");
     setWindowTitle(QString::fromUtf8(CHApp::ProgramTitle()));
     m_pMdiArea = new QMdiArea(this);  // owned by the window
     setCentralWidget(m_pMdiArea);
-    statusBar();
     resize(1024, 720);
-    MenusAnlegen();
+    m_pMenue = new CHauptmenue(*menuBar(), [this] { return BefehlsLage(); }, [this](int id) { OnBefehl(id); });
+    m_pMenue->Aufbauen(CProgModus::IsLightModus() ? menue::kLight : menue::kVoll);
+    if (QMenu* datei = DateiMenu()) {
+        connect(datei, &QMenu::aboutToShow, this, &CMainFrame::RecentFileMenuAktualisieren);
+    }
+    BefehleRegistrieren();
+    LeistenAnlegen();
+    StatusleisteAnlegen();
+    RecentFileMenuAktualisieren();
     m_App.m_pMainFrame = this;
+    CHorixMDIChildWnd::SetToolbarAktualisieren([this] { UpdateToolbars(); });
+    UpdateToolbars();
+    LoadMainBarState("Toolbar");
+    WriteLogLine("CMainFrame::OnCreate() 20");
 }
 
 CMainFrame::~CMainFrame()
 {
+    CHorixMDIChildWnd::SetToolbarAktualisieren({});
     delete m_pSplash.data();
     if (m_App.m_pMainFrame == this) m_App.m_pMainFrame = nullptr;
 }
 
-void CMainFrame::MenusAnlegen()
-{
-    m_pDateiMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
-    auto befehl = [this](QMenu* menu, const QString& text, int nummer, auto handler) {
-        QAction* aktion = menu->addAction(text);
-        aktion->setData(nummer);
-        connect(aktion, &QAction::triggered, this, handler);
-        return aktion;
-    };
-    befehl(m_pDateiMenu, QStringLiteral("&Neu"), kDateiNeu, [this] { OnFileNew(); });
-    befehl(m_pDateiMenu, QStringLiteral("Ö&ffnen..."), kDateiOeffnen, [this] { OnFileOpen(); });
-    befehl(m_pDateiMenu, QStringLiteral("&Speichern"), kDateiSpeichern, [this] { OnFileSave(); });
-    befehl(m_pDateiMenu, QStringLiteral("Speichern &unter..."), kDateiSpeichernUnter, [this] { OnFileSaveAs(); });
-    m_pMruAnfang = m_pDateiMenu->addSeparator();
-    m_pDateiMenu->addSeparator();
-    befehl(m_pDateiMenu, QStringLiteral("&Beenden"), kBeenden, [this] { close(); });
-    connect(m_pDateiMenu, &QMenu::aboutToShow, this, &CMainFrame::RecentFileMenuAktualisieren);
+// ---- Toolbars ---------------------------------------------------------------------
 
-    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&?"));
-    befehl(hilfe, QStringLiteral("&Info über kv-Horix..."), kInfo, [this] { OnAppAbout(); });
+CToolBarEx* CMainFrame::LeisteAnlegen(int barId, const std::string& key, const std::string& name, int ressource)
+{
+    auto* leiste = new CToolBarEx(this);  // owned by the window
+    leiste->SetIdentity(barId, key, name);
+    if (!leiste->LoadToolBar(ressource)) {
+        delete leiste;
+        return nullptr;
+    }
+    connect(leiste, &CToolBarEx::BefehlGewaehlt, this, [this](int id) { OnBefehl(id); });
+    addToolBar(Qt::TopToolBarArea, leiste);
+    return leiste;
+}
+
+void CMainFrame::LeistenAnlegen()
+{
+    m_Leisten[0] = LeisteAnlegen(leiste::kHaupt, "TB_MAINFRAME", LinguaText(40280, 1), toolbarressource::kHaupt);
+    m_Leisten[0]->DeleteButton(leiste::kPeriodenCombo);
+    if (InfoModus()) return;
+    const CIniDatei datei = ToolbarDatei();
+    const auto& module = Modulleisten();
+    // The frame's list keeps the order main, course planning, substitution,
+    // info module, window groups, departments.
+    constexpr std::array<int, 5> kListe{leiste::kKursplanung, leiste::kVertretung, leiste::kInfomodul,
+                                        leiste::kFenstergruppen, leiste::kAbteilungen};
+    for (const SModulleiste& modul : module) {
+        CToolBarEx* bar = LeisteAnlegen(modul.barId, std::string(modul.key), LinguaText(modul.nameNr, 1), modul.ressource);
+        if (bar == nullptr) continue;
+        bar->Basis().SetVisibilityFlags(modul.sichtbarkeit);
+        bar->RestoreState(datei);
+        const auto stelle = std::ranges::find(kListe, modul.barId) - kListe.begin();
+        m_Leisten[static_cast<std::size_t>(stelle) + 1] = bar;
+    }
+    const int anzahl = std::clamp(m_App.GetSettingInt("Toolbars", "AnzUserBars", 0, kToolbars), 0, leiste::kMaxBenutzer);
+    for (int n = 0; n < anzahl; ++n) {
+        const std::string key = BenutzerleisteKey(n);
+        const std::string name = m_App.GetSettingString(key, "Name", key, kToolbars);
+        CToolBarEx* bar = LeisteAnlegen(leiste::kErsteBenutzer + n, key, name, toolbarressource::kBenutzer);
+        if (bar == nullptr) continue;
+        bar->RestoreState(datei);
+        m_Benutzerleisten.push_back(bar);
+    }
+}
+
+CToolBarEx* CMainFrame::Leiste(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_Leisten.size()) ? m_Leisten[static_cast<std::size_t>(index)] : nullptr;
+}
+
+CToolBarEx* CMainFrame::LeisteVonBefehl(int befehl) const
+{
+    const int barId = befehl == leiste::kHauptBar ? leiste::kHaupt : befehl;
+    for (CToolBarEx* bar : m_Leisten) {
+        if (bar != nullptr && bar->Basis().GetBarId() == barId) return bar;
+    }
+    for (CToolBarEx* bar : m_Benutzerleisten) {
+        if (bar->Basis().GetBarId() == barId) return bar;
+    }
+    return nullptr;
+}
+
+void CMainFrame::UpdateToolbars()
+{
+    SLeistenLage lage;
+    lage.modi = CToolbarModi{CProgModus::IsLightModus(), false, InfoModus()};
+    lage.landKz = GetLandKz();
+    CToolBarEx* haupt = m_Leisten[0];
+    if (lage.modi.info) {
+        haupt->SetIdentity(leiste::kHaupt, "TB_HorixInfo", "i");
+        haupt->LoadToolBar(toolbarressource::kInfoAnzeige);
+    } else {
+        haupt->LoadToolBar(toolbarressource::kHaupt);
+        for (const int befehl : HauptleisteOhne(lage)) haupt->DeleteButton(befehl);
+        if (!PeriodenComboDa(lage)) haupt->RemoveControl(leiste::kPeriodenCombo);
+    }
+    for (std::size_t i = 1; i < m_Leisten.size(); ++i) {
+        CToolBarEx* bar = m_Leisten[i];
+        if (bar == nullptr) continue;
+        const CToolBarBase& basis = bar->Basis();
+        const bool zeigen = ModulleisteErlaubt(basis.GetBarId(), lage) &&
+                            m_App.GetSettingInt("Toolbars", basis.GetStateKey(), 1, kToolbars) == 1;
+        if (zeigen && basis.GetBarId() == leiste::kVertretung && basis.CommandToIndex(leiste::kPruefungen) < 0) {
+            bar->InsertButton(leiste::kTageslisten, leiste::kPruefungen, leiste::kPruefungenBild);
+            bar->InsertButton(leiste::kTageslisten, 0, 0);
+        }
+        bar->setVisible(zeigen);
+    }
+    if (!lage.abteilungenDa && m_Leisten[5] != nullptr) {
+        m_Leisten[5]->RemoveControl(leiste::kAbteilungsCombo);
+        m_Leisten[5]->DeleteButton(leiste::kAbteilungsCombo);
+    }
+    for (CToolBarEx* bar : m_Benutzerleisten) {
+        bar->setVisible(m_App.GetSettingInt("Toolbars", bar->Basis().GetStateKey(), 1, kToolbars) == 1);
+    }
+    StatusleisteAktualisieren();
+}
+
+void CMainFrame::OnToolbarCommand(int befehl)
+{
+    CToolBarEx* bar = LeisteVonBefehl(befehl);
+    if (bar == nullptr) return;
+    const bool zeigen = bar->isHidden();
+    bar->setVisible(zeigen);
+    m_App.WriteSettingInt("Toolbars", bar->Basis().GetStateKey(), zeigen ? 1 : 0, kToolbars);
+}
+
+int CMainFrame::GetToolbarHoehe() const
+{
+    int oben = 0;
+    int unten = 0;
+    bool gefunden = false;
+    const auto messen = [&](const CToolBarEx* bar) {
+        if (bar == nullptr || !bar->isVisible()) return;
+        const QRect r(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        oben = gefunden ? std::min(oben, r.top()) : r.top();
+        unten = gefunden ? std::max(unten, r.bottom() + 1) : r.bottom() + 1;
+        gefunden = true;
+    };
+    for (const CToolBarEx* bar : m_Leisten) messen(bar);
+    for (const CToolBarEx* bar : m_Benutzerleisten) messen(bar);
+    return gefunden ? unten - oben : 0;
+}
+
+int CMainFrame::GetStatusbarHoehe() const { return statusBar()->isVisible() ? statusBar()->height() : 0; }
+
+void CMainFrame::SaveMainBarState(const std::string& name) const
+{
+    ToolbarDatei().WriteString(name, "State", saveState().toBase64().toStdString());
+}
+
+void CMainFrame::LoadMainBarState(const std::string& name)
+{
+    const std::string zustand = ToolbarDatei().GetString(name, "State");
+    if (!zustand.empty()) restoreState(QByteArray::fromBase64(QByteArray::fromStdString(zustand)));
+    UpdateToolbars();
+}
+
+QMenu* CMainFrame::createPopupMenu()
+{
+    if (CProgModus::IsLightModus() || InfoModus()) return nullptr;
+    auto* menu = new QMenu(this);
+    const auto eintrag = [this, menu](int befehl, const QString& text, bool grau) {
+        CToolBarEx* bar = LeisteVonBefehl(befehl);
+        QAction* aktion = menu->addAction(text);
+        aktion->setCheckable(true);
+        aktion->setChecked(bar != nullptr && bar->isVisible());
+        aktion->setEnabled(bar != nullptr && !grau);
+        connect(aktion, &QAction::triggered, this, [this, befehl] { OnToolbarCommand(befehl); });
+    };
+    eintrag(leiste::kHaupt, Q(LinguaText(40280, 1)), false);
+    for (const int befehl : {leiste::kKursplanung, leiste::kVertretung, leiste::kInfomodul, leiste::kFenstergruppen,
+                             leiste::kAbteilungen}) {
+        const CToolBarEx* bar = LeisteVonBefehl(befehl);
+        const bool grau = befehl == leiste::kVertretung;  // substitution planning is not on
+        eintrag(befehl, bar != nullptr ? Q(bar->Basis().GetDisplayName()) : QString::number(befehl), grau);
+    }
+    for (const CToolBarEx* bar : m_Benutzerleisten) {
+        eintrag(bar->Basis().GetBarId(), Q(bar->Basis().GetDisplayName()), false);
+    }
+    menu->addSeparator();
+    menu->addAction(Q(LinguaText(41112, 1)))->setEnabled(false);  // the customisation is not built
+    return menu;
+}
+
+// ---- Status bar --------------------------------------------------------------------
+
+void CMainFrame::StatusleisteAnlegen()
+{
+    for (std::size_t i = 0; i < kStatusPanes.size(); ++i) {
+        auto* pane = new QLabel(statusBar());  // owned by the status bar
+        pane->setObjectName(QString::number(kStatusPanes[i]));
+        statusBar()->addPermanentWidget(pane);
+        m_Panes[i] = pane;
+    }
+    StatusleisteAktualisieren();
+}
+
+QLabel* CMainFrame::StatusPane(int indicator) const
+{
+    const auto* it = std::ranges::find(kStatusPanes, indicator);
+    return it == kStatusPanes.end() ? nullptr : m_Panes[static_cast<std::size_t>(it - kStatusPanes.begin())];
+}
+
+void CMainFrame::StatusleisteAktualisieren()
+{
+    const auto setzen = [this](int indicator, const std::string& text) {
+        if (QLabel* pane = StatusPane(indicator)) {
+            pane->setText(Q(text));
+            pane->setEnabled(!text.empty());
+        }
+    };
+    const CHDoc* doc = CHDoc::GetAktuell();
+    setzen(30207, "");
+    setzen(30105, "");
+    setzen(30083, "");
+    setzen(30089, doc != nullptr ? GetLandKz() : std::string());
+    setzen(30136, "");
+    setzen(30086, doc != nullptr && doc->IsNurLesen() ? LinguaText(1652, 1) : std::string());
+    setzen(59137, "UF");
+    setzen(59138, "NUM");
+    setzen(59139, "RF");
+}
+
+// ---- Commands ------------------------------------------------------------------------
+
+SBefehlsLage CMainFrame::BefehlsLage() const
+{
+    SBefehlsLage lage;
+    const CHDoc* doc = CHDoc::GetAktuell();
+    lage.dokumentDa = doc != nullptr;
+    lage.datenGeladen = doc != nullptr && !doc->IsLeseFehler();
+    lage.leseFehler = doc != nullptr && doc->IsLeseFehler();
+    lage.liestOderSchreibt = doc != nullptr && doc->IsLoading();
+    lage.nurLesen = doc != nullptr && doc->IsNurLesen();
+    lage.kindAktiv = m_pMdiArea->activeSubWindow() != nullptr;
+    lage.lightModus = CProgModus::IsLightModus();
+    lage.leisteSichtbar = [this](int id) {
+        if (id == befehl::kStatusleiste) return statusBar()->isVisible();
+        if (id == befehl::kSymbolleiste) return m_Leisten[0] != nullptr && m_Leisten[0]->isVisible();
+        const CToolBarEx* bar = LeisteVonBefehl(id);
+        return bar != nullptr && bar->isVisible();
+    };
+    return lage;
+}
+
+bool CMainFrame::OnBefehl(int befehl)
+{
+    std::vector<IBefehlsZiel*> stationen;
+    if (QMdiSubWindow* aktiv = m_pMdiArea->activeSubWindow()) {
+        if (auto* ziel = dynamic_cast<IBefehlsZiel*>(aktiv->widget())) stationen.push_back(ziel);
+        if (auto* ziel = dynamic_cast<IBefehlsZiel*>(aktiv)) stationen.push_back(ziel);
+    }
+    CRahmenPruefung pruefung;
+    return m_Weg.Ausfuehren(befehl, stationen, BefehlsLage(), pruefung);
+}
+
+void CMainFrame::BefehleRegistrieren()
+{
+    m_Weg.Registrieren(kDateiNeu, [this](int) { OnFileNew(); });
+    m_Weg.Registrieren(kDateiOeffnen, [this](int) { OnFileOpen(); });
+    m_Weg.Registrieren(kDateiSpeichern, [this](int) { OnFileSave(); });
+    m_Weg.Registrieren(kDateiSpeichernUnter, [this](int) { OnFileSaveAs(); });
+    m_Weg.Registrieren(kBeenden, [this](int) { close(); });
+    m_Weg.Registrieren(kInfo, [this](int) { OnAppAbout(); });
+    m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [this](int) { m_pMdiArea->closeAllSubWindows(); });
+    m_Weg.Registrieren(leiste::kHaupt, leiste::kAbteilungen, [this](int id) { OnToolbarCommand(id); });
+    m_Weg.Registrieren(befehl::kSymbolleiste, [this](int) { OnToolbarCommand(leiste::kHaupt); });
+    m_Weg.Registrieren(befehl::kStatusleiste, [this](int) { statusBar()->setVisible(statusBar()->isHidden()); });
+}
+
+void CMainFrame::MenueSetzen(int menueId)
+{
+    m_pMenue->Aufbauen(menueId);
+    if (QMenu* datei = DateiMenu()) {
+        connect(datei, &QMenu::aboutToShow, this, &CMainFrame::RecentFileMenuAktualisieren);
+    }
+    m_MruAktionen.clear();
     RecentFileMenuAktualisieren();
 }
 
+QMenu* CMainFrame::DateiMenu() const { return m_pMenue->DateiMenu(); }
+
 void CMainFrame::RecentFileMenuAktualisieren()
 {
+    QMenu* datei = DateiMenu();
+    QAction* anker = m_pMenue->LetzteDateienAnker();
+    if (datei == nullptr || anker == nullptr) return;
     for (QAction* aktion : m_MruAktionen) {
-        m_pDateiMenu->removeAction(aktion);
+        datei->removeAction(aktion);
         aktion->deleteLater();
     }
     m_MruAktionen.clear();
-    const QList<QAction*> alle = m_pDateiMenu->actions();
-    QAction* vor = alle.value(alle.indexOf(m_pMruAnfang) + 1);
+    const QList<QAction*> alle = datei->actions();
+    QAction* vor = alle.value(alle.indexOf(anker) + 1);
     CAnwendung* anwendung = CAnwendung::Get();
     const std::vector<std::string> eintraege =
         anwendung != nullptr ? anwendung->RecentFiles().Eintraege() : std::vector<std::string>();
     if (eintraege.empty()) {
-        auto* leer = new QAction(Q(LinguaText(1660, 1)), m_pDateiMenu);
+        auto* leer = new QAction(Q(LinguaText(1660, 1)), datei);
         leer->setEnabled(false);
         leer->setData(kErsteLetzteDatei);
-        m_pDateiMenu->insertAction(vor, leer);
+        datei->insertAction(vor, leer);
         m_MruAktionen.append(leer);
         return;
     }
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
         const int index = static_cast<int>(i);
-        auto* aktion = new QAction(QStringLiteral("&%1 %2").arg(index + 1).arg(Q(eintraege[i])), m_pDateiMenu);
+        auto* aktion = new QAction(QStringLiteral("&%1 %2").arg(index + 1).arg(Q(eintraege[i])), datei);
         aktion->setData(kErsteLetzteDatei + index);
         connect(aktion, &QAction::triggered, this, [this, index] { OnOpenRecentFile(index); });
-        m_pDateiMenu->insertAction(vor, aktion);
+        datei->insertAction(vor, aktion);
         m_MruAktionen.append(aktion);
     }
 }
@@ -165,6 +456,18 @@ void CMainFrame::OnAppAbout() { ShowAboutBox(this); }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (!InfoModus()) SaveMainBarState("Toolbar");
+    m_App.WriteSettingInt("Settings", "ShowStatusbar", statusBar()->isHidden() ? 0 : 1, kProfil);
+    const SBefehlsLage lage = BefehlsLage();
+    if (CheckCommandAllowed(lage, befehl::kMeldungZeigen) != 0) {
+        ShowMeldung(kNachOptimierung);
+        event->ignore();
+        return;
+    }
+    if (lage.liestOderSchreibt) {
+        event->ignore();
+        return;
+    }
     if (CHorixDocManager* manager = CHorixDocManager::Get(); manager != nullptr && !manager->SaveAllModified()) {
         event->ignore();
         return;
@@ -172,7 +475,6 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
     FensterZustandSchreiben(m_App, CFensterZustand{isMaximized(), CRect{r.left(), r.top(), r.right() + 1,
                                                                         r.bottom() + 1}});
-    m_App.WriteSettingInt("Settings", "ShowStatusbar", statusBar()->isHidden() ? 0 : 1, kProfil);
     if (m_pSplash) m_pSplash->close();
     event->accept();
 }

@@ -1,15 +1,29 @@
 #pragma once
 // CMainFrame: the main window, an MDI frame that holds the child windows of
 // the document. It registers itself with the application object for its
-// lifetime, so that message boxes are owned by it. Its File menu opens,
-// saves and lists the recent files; closing it asks to save the document
-// and stores the window placement and the status-bar flag.
+// lifetime, so that message boxes are owned by it. It carries the main menu
+// (full or Light, built from the menu data), the main toolbar, the module
+// and user toolbars, and the status bar with its ten panes. Every command
+// of the menus and toolbars runs through the command routing. Closing it
+// stores the toolbar layout and the status-bar flag, refuses while a file
+// is read or an optimisation runs, asks to save the document and stores the
+// window placement.
+
+#include <array>
+#include <memory>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include "app/befehlsfreigabe.h"
+#include "app/befehlsweg.h"
+
 class CHApp;
+class CHauptmenue;
 class CSplashDlg;
+class CToolBarEx;
+class QLabel;
 class QMdiArea;
 class QMenu;
 
@@ -19,11 +33,13 @@ public:
     // Command numbers of the menu.
     static constexpr int kDateiNeu = 57600;
     static constexpr int kDateiOeffnen = 57601;
-    static constexpr int kDateiSpeichern = 57603;
-    static constexpr int kDateiSpeichernUnter = 57604;
+    static constexpr int kDateiSpeichern = 30036;
+    static constexpr int kDateiSpeichernUnter = 30037;
     static constexpr int kErsteLetzteDatei = 57616;
     static constexpr int kBeenden = 57665;
     static constexpr int kInfo = 57664;
+    // The indicators of the status-bar panes 1 to 9 (pane 0 shows messages).
+    static constexpr std::array<int, 9> kStatusPanes{30207, 30105, 30083, 30089, 30136, 30086, 59137, 59138, 59139};
 
     explicit CMainFrame(CHApp& app, QWidget* parent = nullptr);
     ~CMainFrame() override;
@@ -31,10 +47,43 @@ public:
     [[nodiscard]] QMdiArea* MdiArea() const { return m_pMdiArea; }
     // The splash box while it is up, else null.
     [[nodiscard]] CSplashDlg* Splash() const;
-    [[nodiscard]] QMenu* DateiMenu() const { return m_pDateiMenu; }
+    // The popup that lists the recent files.
+    [[nodiscard]] QMenu* DateiMenu() const;
+    [[nodiscard]] CHauptmenue& Menue() const { return *m_pMenue; }
 
     // Shows the splash box centred over the rectangle.
     void SplashZeigen(const QRect& ueber);
+
+    // The toolbars: 0 the main toolbar, 1..5 the module toolbars in the
+    // order course planning, substitution, info module, window groups,
+    // departments; null for a bar not created (Info display mode).
+    [[nodiscard]] CToolBarEx* Leiste(int index) const;
+    [[nodiscard]] const std::vector<CToolBarEx*>& Benutzerleisten() const { return m_Benutzerleisten; }
+    // The bar of a command 59472..59487; null when there is none.
+    [[nodiscard]] CToolBarEx* LeisteVonBefehl(int befehl) const;
+    // Rebuilds the toolbars for the current state.
+    void UpdateToolbars();
+    // Commands 59472..59487: toggles the bar and stores its state.
+    void OnToolbarCommand(int befehl);
+    // The vertical extent of the visible toolbars, and the status bar's
+    // height when it shows.
+    [[nodiscard]] int GetToolbarHoehe() const;
+    [[nodiscard]] int GetStatusbarHoehe() const;
+    // Refreshes the texts of the status-bar panes.
+    void StatusleisteAktualisieren();
+    [[nodiscard]] QLabel* StatusPane(int indicator) const;
+
+    // The state the command enabling looks at.
+    [[nodiscard]] SBefehlsLage BefehlsLage() const;
+    // Routes a command of the menu or a toolbar; true when it was taken.
+    bool OnBefehl(int befehl);
+    // Installs the full or the Light menu (129, 137).
+    void MenueSetzen(int menueId);
+
+    // The toolbar layout in the toolbar file ("_S" appended in substitution
+    // planning).
+    void SaveMainBarState(const std::string& name) const;
+    void LoadMainBarState(const std::string& name);
 
     // The commands.
     void OnFileNew();
@@ -53,14 +102,22 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The context menu of the dock bars.
+    QMenu* createPopupMenu() override;
 
 private:
-    void MenusAnlegen();
+    void LeistenAnlegen();
+    void StatusleisteAnlegen();
+    void BefehleRegistrieren();
+    CToolBarEx* LeisteAnlegen(int barId, const std::string& key, const std::string& name, int ressource);
 
     CHApp& m_App;
     QMdiArea* m_pMdiArea = nullptr;
-    QMenu* m_pDateiMenu = nullptr;
-    QAction* m_pMruAnfang = nullptr;  // the separator before the recent files
+    CHauptmenue* m_pMenue = nullptr;  // owned by the menu bar
+    std::array<CToolBarEx*, 6> m_Leisten{};  // owned by the window
+    std::vector<CToolBarEx*> m_Benutzerleisten;
+    std::array<QLabel*, 9> m_Panes{};
     QList<QAction*> m_MruAktionen;
     QPointer<CSplashDlg> m_pSplash;
+    CBefehlsWeg m_Weg;
 };

@@ -1,0 +1,120 @@
+#include "app/ui/hauptmenue.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/befehle.h"
+#include "app/menues.h"
+#include "app/menuetextgruppe.h"
+#include "base/texttabelle.h"
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The label an item has before its popup first opens.
+std::string Grundtext(int id)
+{
+    const SBefehl* zeile = FindeBefehl(id);
+    if (zeile == nullptr || zeile->textRef == 0) return std::to_string(id);
+    const int ref = zeile->textRef;
+    return ref > 0 ? LinguaText(ref, 1) : LinguaText(-ref / 100, -ref % 100);
+}
+
+}  // namespace
+
+CHauptmenue::CHauptmenue(QMenuBar& leiste, LageFn lage, BefehlFn befehl)
+    : QObject(&leiste), m_Leiste(leiste), m_Lage(std::move(lage)), m_Befehl(std::move(befehl)),
+      m_Freigabe(MenuTextCache())
+{
+}
+
+void CHauptmenue::Aufbauen(int menueId)
+{
+    const std::span<const SMenuEintrag> popups = Hauptmenue(menueId);
+    if (popups.empty()) return;
+    m_Leiste.clear();
+    m_Aktionen.clear();
+    m_pDateiMenu = nullptr;
+    m_pMruAnker = nullptr;
+    m_nMenue = menueId;
+    for (const SMenuEintrag& eintrag : popups) {
+        QMenu* popup = m_Leiste.addMenu(QString());
+        Fuellen(*popup, eintrag);
+    }
+}
+
+void CHauptmenue::Fuellen(QMenu& popup, const SMenuEintrag& eintrag)
+{
+    const std::string titel = eintrag.textNr != 0 ? LinguaText(eintrag.textNr, 1) : std::string(eintrag.titel);
+    popup.setTitle(Q(titel.find('&') == std::string::npos ? "&" + titel : titel));
+    for (const SMenuEintrag& kind : eintrag.kinder) {
+        switch (kind.art) {
+        case MenuArt::Befehl: BefehlAnlegen(popup, kind.id); break;
+        case MenuArt::Trenner: popup.addSeparator(); break;
+        case MenuArt::Popup: Fuellen(*popup.addMenu(QString()), kind); break;
+        case MenuArt::LetzteDateien:
+            m_pDateiMenu = &popup;
+            m_pMruAnker = popup.addAction(QString());
+            m_pMruAnker->setVisible(false);
+            break;
+        case MenuArt::Dynamisch: break;  // filled by the lists they show
+        }
+    }
+    connect(&popup, &QMenu::aboutToShow, this, [this, &popup] { PopupAktualisieren(popup); });
+}
+
+QAction* CHauptmenue::BefehlAnlegen(QMenu& popup, int id)
+{
+    QAction* aktion = popup.addAction(Q(Grundtext(id)));
+    aktion->setData(id);
+    connect(aktion, &QAction::triggered, this, [this, id] { m_Befehl(id); });
+    m_Aktionen.emplace(id, aktion);
+    return aktion;
+}
+
+QAction* CHauptmenue::Aktion(int befehl) const
+{
+    const auto it = m_Aktionen.find(befehl);
+    return it != m_Aktionen.end() ? it->second : nullptr;
+}
+
+std::vector<int> CHauptmenue::PopupIds(const QMenu& popup) const
+{
+    std::vector<int> ids;
+    for (const QAction* aktion : popup.actions()) {
+        if (aktion == m_pMruAnker) continue;
+        ids.push_back(aktion->isSeparator() || aktion->menu() != nullptr ? 0 : aktion->data().toInt());
+    }
+    return ids;
+}
+
+void CHauptmenue::PopupAktualisieren(QMenu& popup)
+{
+    const SBefehlsLage lage = m_Lage();
+    std::vector<int> ids = PopupIds(popup);
+    if (const auto einfuegung = PopupEinfuegung(ids, lage.lightModus); einfuegung && !Aktion(einfuegung->befehl)) {
+        QAction* neu = BefehlAnlegen(popup, einfuegung->befehl);
+        const QList<QAction*> alle = popup.actions();
+        if (einfuegung->position >= 0 && einfuegung->position < alle.size() - 1) {
+            popup.removeAction(neu);
+            popup.insertAction(alle.at(einfuegung->position), neu);
+        }
+        ids = PopupIds(popup);
+    }
+    for (const auto& [id, text] : m_Freigabe.PopupTexte(ids, lage)) {
+        if (QAction* aktion = Aktion(id)) aktion->setText(Q(text));
+    }
+    for (QAction* aktion : popup.actions()) {
+        if (aktion->isSeparator() || aktion->menu() != nullptr || aktion == m_pMruAnker) continue;
+        const int id = aktion->data().toInt();
+        if (id >= befehl::kLetzteDatei && id < befehl::kLetzteDatei + 16) continue;  // the recent files
+        const std::string aktuell = aktion->text().toStdString();
+        const SBefehlsAnzeige anzeige = m_Freigabe.Aktualisieren(id, lage, SMenuOrt{ids, aktuell});
+        const bool offen = IstBefehlOffen(id);
+        aktion->setEnabled(anzeige.enabled && !offen);
+        aktion->setCheckable(anzeige.checked);
+        aktion->setChecked(anzeige.checked);
+        if (anzeige.text) aktion->setText(Q(*anzeige.text));
+    }
+}

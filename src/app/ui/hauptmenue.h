@@ -1,0 +1,54 @@
+#pragma once
+// CHauptmenue: the main frame's menu bar built from the menu data (the full
+// menu 129 or the Light menu 137). Items carry their command number; before
+// a popup shows, each item is enabled, checked and labelled by the command
+// enabling, and the popup gets the commands it inserts on opening.
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <QObject>
+
+#include "app/befehlsfreigabe.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+struct SMenuEintrag;
+
+class CHauptmenue : public QObject {
+    Q_OBJECT
+public:
+    using LageFn = std::function<SBefehlsLage()>;
+    using BefehlFn = std::function<void(int)>;
+
+    CHauptmenue(QMenuBar& leiste, LageFn lage, BefehlFn befehl);
+
+    // Empties the bar and builds the menu; nothing for an unknown number.
+    void Aufbauen(int menueId);
+    [[nodiscard]] int MenueId() const { return m_nMenue; }
+
+    // The popup that holds the recent files, and the hidden item they
+    // follow; null while the menu has none.
+    [[nodiscard]] QMenu* DateiMenu() const { return m_pDateiMenu; }
+    [[nodiscard]] QAction* LetzteDateienAnker() const { return m_pMruAnker; }
+    // The action of a command item; null when the menu has none.
+    [[nodiscard]] QAction* Aktion(int befehl) const;
+    // Enables, checks and labels the items of the popup.
+    void PopupAktualisieren(QMenu& popup);
+
+private:
+    void Fuellen(QMenu& popup, const SMenuEintrag& eintrag);
+    QAction* BefehlAnlegen(QMenu& popup, int id);
+    [[nodiscard]] std::vector<int> PopupIds(const QMenu& popup) const;
+
+    QMenuBar& m_Leiste;
+    LageFn m_Lage;
+    BefehlFn m_Befehl;
+    CBefehlsFreigabe m_Freigabe;
+    int m_nMenue = 0;
+    QMenu* m_pDateiMenu = nullptr;
+    QAction* m_pMruAnker = nullptr;
+    std::map<int, QAction*> m_Aktionen;
+};
