@@ -15,9 +15,11 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "report/bericht.h"
+#include "report/listehtml.h"
 #include "report/ui/vorschau.h"
 
 namespace {
@@ -157,18 +159,38 @@ TEST_F(ReportView, CancelledPrintDialogPrintsNothingAndMarksTheReport)
     EXPECT_FALSE(QFile::exists(Pdf("abbruch.pdf")));
 }
 
-TEST_F(ReportView, HtmlReportWritesNoPrintAndIsCancelled)
+// The file choice of HTML output: always the test's file.
+class CDateiWahl : public IListeHtmlDienste {
+public:
+    explicit CDateiWahl(std::string pfad) : m_strPfad(std::move(pfad)) {}
+    std::optional<std::string> DateiWaehlen(const std::string&, const std::string&, const std::string&) override
+    {
+        return m_strPfad;
+    }
+
+private:
+    std::string m_strPfad;
+};
+
+TEST_F(ReportView, HtmlReportStoresItsPageAndPrintsNothing)
 {
+    const QString seite = Pdf("bericht.htm");
+    CDateiWahl wahl(seite.toStdString());
+    SetListeHtmlDienste(&wahl);
     CReportView ansicht;
     ansicht.SetPdfDatei(Pdf("html.pdf"));
-    auto* bericht = static_cast<CZeilenBericht*>(ansicht.SetBericht(std::make_unique<CZeilenBericht>(3)));
+    CBericht* bericht = ansicht.SetBericht(std::make_unique<CZeilenBericht>(3));
     bericht->SetDirekt(1);
-    bericht->m_nHtmlModus = 1;
-    ansicht.Drucken(1);
-    EXPECT_EQ(bericht->IsAbgebrochen(), 1);
+    ASSERT_EQ(bericht->StartHtml("Zeilen"), 1);
     ansicht.Drucken(2);
+    SetListeHtmlDienste(nullptr);
+
     EXPECT_EQ(bericht->IsAbgebrochen(), 1);
+    EXPECT_EQ(bericht->m_nHtmlModus, 0);
     EXPECT_FALSE(QFile::exists(Pdf("html.pdf")));
+    QFile datei(seite);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.readAll().contains("Zeile 003"));
 }
 
 class BerichtFenster : public ReportView {
