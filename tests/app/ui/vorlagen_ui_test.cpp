@@ -1,6 +1,5 @@
 // The templates' frames, the file prompt on a real QFileDialog and the
-// backup timer. The QApplication of this test program is made by the
-// test environment of the main-window tests.
+// backup timer.
 
 #include <gtest/gtest.h>
 

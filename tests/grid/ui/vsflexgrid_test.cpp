@@ -17,23 +17,6 @@
 
 namespace {
 
-// The QApplication of this test program, made before the first test and
-// destroyed after the last one.
-class QtEnvironment final : public ::testing::Environment {
-public:
-    void SetUp() override { m_App = std::make_unique<QApplication>(m_nArgc, m_Argv.data()); }
-    void TearDown() override { m_App.reset(); }
-
-private:
-    int m_nArgc = 1;
-    char m_szName[24] = "horix_grid_ui_tests";
-    std::array<char*, 2> m_Argv{m_szName, nullptr};
-    std::unique_ptr<QApplication> m_App;
-};
-
-[[maybe_unused]] ::testing::Environment* const g_pQtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);  // gtest takes ownership
-
 class VSFlexGridTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -1,6 +1,6 @@
-// The one QApplication of the report interface tests, made before the first
-// test and destroyed after the last one. Tests in this folder use it and
-// make none of their own.
+// The one QApplication of an interface test program, made before the first
+// test and destroyed after the last one, before static destruction begins.
+// Interface tests link this and make none of their own.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ public:
 
 private:
     int m_nArgc = 1;
-    char m_szName[24] = "horix_report_ui_tests";
+    char m_szName[16] = "horix_ui_tests";
     std::array<char*, 2> m_Argv{m_szName, nullptr};
     std::unique_ptr<QApplication> m_App;
 };
