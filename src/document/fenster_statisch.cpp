@@ -1,12 +1,37 @@
-// The single-instance window descriptor's records.
+// The single-instance window descriptor: its records and its opener.
 
 #include "document/fenster_statisch.h"
+
+#include <map>
 
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
 
 namespace {
+
 constexpr std::size_t kLeseFelder = 22;  // the record's fields are counted from here
+
+std::map<std::uint16_t, FensterOeffner>& Oeffner()
+{
+    static std::map<std::uint16_t, FensterOeffner> oeffner;
+    return oeffner;
+}
+
+}  // namespace
+
+void SetFensterOeffner(std::uint16_t typ, FensterOeffner oeffner)
+{
+    if (oeffner) {
+        Oeffner().insert_or_assign(typ, std::move(oeffner));
+    } else {
+        Oeffner().erase(typ);
+    }
+}
+
+void CStatischesFenster::Open(int argument)
+{
+    const auto it = Oeffner().find(m_nTyp);
+    if (it != Oeffner().end()) it->second(*this, argument);
 }
 
 CStatischesFenster::CStatischesFenster(std::string_view typ, char buchstabe, Saetze saetze,

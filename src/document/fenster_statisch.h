@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ public:
     // two fields of the main record that hold numbers of the window (0:
     // none).
     CStatischesFenster(std::string_view typ, char buchstabe, Saetze saetze, std::array<std::uint8_t, 2> zahlFelder = {});
+
+    // Opens or activates the window through the opener its subsystem
+    // registered for the type; nothing without one.
+    void Open(int argument) override;
 
     [[nodiscard]] char GetBuchstabe() const { return m_cBuchstabe; }
     [[nodiscard]] Saetze GetSaetze() const { return m_eSaetze; }
@@ -62,3 +67,9 @@ private:
     std::vector<std::string> m_aGehalten;
     CFenster m_Grundstellung;
 };
+
+// Opens the window of a static descriptor with the open argument. The
+// subsystem of each window registers its opener by type code (an empty one
+// removes it).
+using FensterOeffner = std::function<void(CStatischesFenster& fenster, int argument)>;
+void SetFensterOeffner(std::uint16_t typ, FensterOeffner oeffner);

@@ -12,9 +12,12 @@
 #include "app/ui/mdichild.h"
 #include "app/ui/splash.h"
 #include "app/ui/vorlagenrahmen.h"
+#include "app/fenstertypen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
 #include "base/winstil.h"
+#include "document/bildschirmsatz.h"
+#include "document/fensterliste.h"
 #include "document/hdoc.h"
 
 namespace {
@@ -77,6 +80,7 @@ bool CAnwendungUi::HauptfensterErzeugen()
 
 void CAnwendungUi::ShellAnmelden()
 {
+    FensterTypenAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
 
@@ -257,3 +261,9 @@ void CAnwendungUi::UpdateTitel()
 {
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateTitel();
 }
+
+void CAnwendungUi::AlleFensterZu() { ::AlleFensterZu(); }
+
+void CAnwendungUi::AktiveStpOeffnen() { AktiveFensterOeffnen(); }
+
+void CAnwendungUi::ScreenSetsZuruecksetzen() { TheFensterFenGru().Reset(); }

@@ -70,6 +70,10 @@ public:
     void PumpMessages() override;
     [[nodiscard]] bool HatDokumentTitel() const override;
     void UpdateTitel() override;
+    // The window descriptors and screen sets of the document.
+    void AlleFensterZu() override;
+    void AktiveStpOeffnen() override;
+    void ScreenSetsZuruecksetzen() override;
 
 private:
     CAnwendung& m_Anwendung;
