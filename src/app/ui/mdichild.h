@@ -3,28 +3,46 @@
 // area. A frame is made through a document template for the one document
 // (CreateNewFrame); it knows both, counts the open frames for the main
 // toolbar, and closes without touching the document, which outlives its
-// last window.
+// last window. A frame may build its client as a splitter of up to four
+// panes sized from its descriptor's pane sizes, and may carry its own
+// customisable toolbar whose buttons and docking it keeps in the toolbar
+// file under the toolbar's state key.
 //
 // CHView: the placeholder view of the templates whose frame does not build
 // its own client. It is a view of the document: drawing it refreshes the
 // document's title.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <QMdiSubWindow>
 #include <QWidget>
 
+#include "app/befehlsweg.h"
 #include "document/hdocansicht.h"
 
+class CFenster;
 class CHDoc;
+class CToolBarEx;
+class QMainWindow;
+class QSplitter;
 class CHorixDocTemplate;
 class QCloseEvent;
 class QPaintEvent;
 
-class CHorixMDIChildWnd : public QMdiSubWindow {
+class CHorixMDIChildWnd : public QMdiSubWindow, public IBefehlsZiel {
     Q_OBJECT
 public:
+    // Commands of every frame.
+    static constexpr int kNaechsterPane = 401;
+    static constexpr int kVorherigerPane = 402;
+    static constexpr int kMaxPanes = 4;
+
     // Flag bits.
     static constexpr std::uint8_t kPanesInZeilen = 0x01;   // panes are rows, else columns
     static constexpr std::uint8_t kCloseIgnorieren = 0x02; // the frame ignores closing
@@ -37,6 +55,31 @@ public:
     [[nodiscard]] const CHorixDocTemplate& GetVorlage() const { return m_Vorlage; }
     [[nodiscard]] std::uint8_t GetFlags() const { return m_nFlags; }
     void SetFlags(std::uint8_t flags) { m_nFlags = flags; }
+
+    // The descriptor the frame was opened for; null when none.
+    [[nodiscard]] CFenster* GetFenster() const { return m_pFenster; }
+    void SetFenster(CFenster* fenster) { m_pFenster = fenster; }
+
+    // Creates the frame's own toolbar from the layout and restores its
+    // state; the state key is `stateName` or, without one, the descriptor's
+    // key ("TB_" type code ["_" kind letter]). 1, or -1 for an unknown layout
+    // (the frame then stays without an own toolbar).
+    int CreateToolBar(int ressource, const std::optional<std::string>& stateName = std::nullopt);
+    [[nodiscard]] CToolBarEx* GetToolBar() const { return m_pToolBar; }
+
+    // Builds the client as a splitter of the panes (rows when `zeilen`),
+    // each starting at the descriptor's stored size in hundredths of an
+    // inch (a size of 0 gives the smallest pane). False without panes.
+    bool CreateSplitter(std::vector<std::unique_ptr<QWidget>> panes, bool zeilen);
+    [[nodiscard]] QSplitter* GetSplitter() const { return m_pSplitter; }
+    // The current pane sizes in hundredths of an inch, 0 for each pane
+    // the frame does not have.
+    [[nodiscard]] std::array<std::int32_t, kMaxPanes> PaneGroessen() const;
+    // Gives the focus to the next (+1) or previous (-1) pane, wrapping.
+    void PaneWechseln(int schritt);
+
+    // Commands 401 and 402.
+    bool BefehlAusfuehren(int id) override;
 
     // The number of open child frames.
     [[nodiscard]] static int GetRahmenZahl();
@@ -51,9 +94,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The inner window that carries the toolbar around the client.
+    QMainWindow& Innenfenster();
+    void ToolbarZustandSpeichern() const;
+
     CHDoc& m_Doc;
     const CHorixDocTemplate& m_Vorlage;
     std::uint8_t m_nFlags = kOhneToolbar;
+    CFenster* m_pFenster = nullptr;       // not owned; outlives the frame
+    QMainWindow* m_pInnen = nullptr;      // owned by the frame
+    CToolBarEx* m_pToolBar = nullptr;     // owned by the inner window
+    QSplitter* m_pSplitter = nullptr;     // owned by the frame's client
 };
 
 class CHView : public QWidget, public IHDocAnsicht {

@@ -1,0 +1,107 @@
+// The child frame base: its splitter, pane switching and its own toolbar kept in the toolbar file.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QSplitter>
+
+#include "app/toolbarressourcen.h"
+#include "app/ui/mdichild.h"
+#include "app/ui/toolbarex.h"
+#include "app/ui/vorlagendialog.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "app/vorlagen.h"
+#include "app/vorlagen_testapp.h"
+#include "base/happ.h"
+#include "base/inidatei.h"
+#include "document/fenster.h"
+#include "document/hdoc.h"
+
+namespace {
+
+class KindRahmenTest : public ::testing::Test {
+protected:
+    KindRahmenTest()
+    {
+        m_Umfeld.app->SetupSettingsStores(std::nullopt);
+        m_pDoc = m_Umfeld.manager->OnFileNew();
+        m_Fenster.m_nTyp = FensterTyp("St");
+    }
+
+    CHorixMDIChildWnd* Rahmen()
+    {
+        CHorixMDIChildWnd* rahmen = CreateNewFrame(*m_Umfeld.manager->GetVorlage(EVorlage::Kbd), *m_pDoc, m_Bereich);
+        rahmen->SetFenster(&m_Fenster);
+        return rahmen;
+    }
+
+    static std::vector<std::unique_ptr<QWidget>> Panes(int anzahl)
+    {
+        std::vector<std::unique_ptr<QWidget>> panes;
+        for (int i = 0; i < anzahl; ++i) panes.push_back(std::make_unique<QLineEdit>());
+        return panes;
+    }
+
+    CVorlagenDialog m_Dialog;
+    CVorlagenTestUmfeld m_Umfeld{"kindrahmen", &m_Dialog};
+    CHDoc* m_pDoc = nullptr;
+    CFenster m_Fenster;
+    QMdiArea m_Bereich;
+};
+
+TEST_F(KindRahmenTest, SplitterPanesTakeTheFocusInTurn)
+{
+    ASSERT_NE(m_pDoc, nullptr);
+    m_Fenster.m_aPane = {200, 0, 100, 0};
+    CHorixMDIChildWnd* rahmen = Rahmen();
+    ASSERT_FALSE(rahmen->CreateSplitter({}, true));
+    ASSERT_TRUE(rahmen->CreateSplitter(Panes(3), true));
+    EXPECT_NE(rahmen->GetFlags() & CHorixMDIChildWnd::kPanesInZeilen, 0);
+    m_Bereich.resize(800, 1000);
+    m_Bereich.show();
+    rahmen->show();
+    QApplication::processEvents();
+    ASSERT_EQ(rahmen->GetSplitter()->count(), 3);
+    EXPECT_EQ(rahmen->GetSplitter()->orientation(), Qt::Vertical);
+    EXPECT_EQ(rahmen->PaneGroessen()[3], 0);  // no fourth pane
+
+    QSplitter* splitter = rahmen->GetSplitter();
+    rahmen->activateWindow();
+    splitter->widget(2)->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(CHorixMDIChildWnd::kNaechsterPane));
+    EXPECT_TRUE(splitter->widget(0)->hasFocus());
+    rahmen->BefehlAusfuehren(CHorixMDIChildWnd::kVorherigerPane);
+    EXPECT_TRUE(splitter->widget(2)->hasFocus());
+    EXPECT_FALSE(rahmen->BefehlAusfuehren(30000));
+}
+
+TEST_F(KindRahmenTest, TheOwnToolbarKeepsItsStateUnderTheDescriptorsKey)
+{
+    ASSERT_NE(m_pDoc, nullptr);
+    CHorixMDIChildWnd* rahmen = Rahmen();
+    EXPECT_EQ(rahmen->CreateToolBar(4711), -1);
+    EXPECT_NE(rahmen->GetFlags() & CHorixMDIChildWnd::kOhneToolbar, 0);
+    ASSERT_EQ(rahmen->CreateToolBar(toolbarressource::kStundenplan), 1);
+    EXPECT_EQ(rahmen->GetFlags() & CHorixMDIChildWnd::kOhneToolbar, 0);
+    CToolBarEx* leiste = rahmen->GetToolBar();
+    ASSERT_NE(leiste, nullptr);
+    EXPECT_EQ(leiste->Basis().GetStateKey(), "TB_St");
+    leiste->Basis().RemoveByUser(0);
+    leiste->Basis().ToolbarChanged();
+    delete rahmen;
+
+    const CIniDatei datei = ToolbarDatei();
+    EXPECT_EQ(datei.GetString("TB_St", "DeletedIds"), "31000,");
+    m_Fenster.m_cArt = 'K';
+    CHorixMDIChildWnd* zweiter = Rahmen();
+    ASSERT_EQ(zweiter->CreateToolBar(toolbarressource::kStundenplan, std::string("TB_St")), 1);
+    EXPECT_EQ(zweiter->GetToolBar()->ButtonAktion(31000), nullptr);
+    EXPECT_NE(zweiter->GetToolBar()->ButtonAktion(31001), nullptr);
+    CHorixMDIChildWnd* dritter = Rahmen();
+    dritter->CreateToolBar(toolbarressource::kStundenplan);
+    EXPECT_EQ(dritter->GetToolBar()->Basis().GetStateKey(), "TB_St_K");
+}
+
+}  // namespace
