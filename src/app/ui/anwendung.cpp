@@ -8,11 +8,12 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "app/fenstertypen.h"
+#include "app/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/splash.h"
 #include "app/ui/vorlagenrahmen.h"
-#include "app/fenstertypen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
 #include "base/winstil.h"
@@ -262,8 +263,25 @@ void CAnwendungUi::UpdateTitel()
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateTitel();
 }
 
-void CAnwendungUi::AlleFensterZu() { ::AlleFensterZu(); }
+void CAnwendungUi::AktivesFensterMerken()
+{
+    if (CFenster* fenster = GetRahmenFenster(GetAktivesKind())) fenster->m_nFlags |= CFenster::kAktiv;
+}
+
+void CAnwendungUi::AlleFensterZu()
+{
+    ::AlleFensterZu();
+    // The refresh closes every window next; those windows count as open for
+    // the arrangement taken after it, until the event loop runs again.
+    SetRahmenBleibenOffen(true);
+    QTimer::singleShot(0, [] { SetRahmenBleibenOffen(false); });
+}
 
 void CAnwendungUi::AktiveStpOeffnen() { AktiveFensterOeffnen(); }
 
 void CAnwendungUi::ScreenSetsZuruecksetzen() { TheFensterFenGru().Reset(); }
+
+int CAnwendungUi::ModusWechseln(int /*balken*/, int alteBits, int /*neueBits*/, int argument)
+{
+    return TheFensterFenGru().SwitchModus(alteBits, argument);
+}

@@ -71,9 +71,13 @@ public:
     [[nodiscard]] bool HatDokumentTitel() const override;
     void UpdateTitel() override;
     // The window descriptors and screen sets of the document.
+    void AktivesFensterMerken() override;
     void AlleFensterZu() override;
     void AktiveStpOeffnen() override;
     void ScreenSetsZuruecksetzen() override;
+    // The windows of the mode that is left go into its screen set, those of
+    // the new mode come back. (The mode bars are the main frame's.)
+    int ModusWechseln(int balken, int alteBits, int neueBits, int argument) override;
 
 private:
     CAnwendung& m_Anwendung;

@@ -9,14 +9,30 @@
 #include "app/ui/vorlagenrahmen.h"
 #include "document/fenster.h"
 
+namespace {
+
+bool& BleibenOffen()
+{
+    static bool an = false;
+    return an;
+}
+
+}  // namespace
+
+void SetRahmenBleibenOffen(bool an) { BleibenOffen() = an; }
+
+CFenster* GetRahmenFenster(const QObject* rahmen)
+{
+    if (rahmen == nullptr) return nullptr;
+    const auto* bindung = rahmen->findChild<CFensterBindung*>(QString(), Qt::FindDirectChildrenOnly);
+    return bindung != nullptr ? &bindung->GetFenster() : nullptr;
+}
+
 CHorixMDIChildWnd* FindFensterRahmen(const CFenster& fenster, const QMdiArea& bereich)
 {
     for (QMdiSubWindow* unter : bereich.subWindowList()) {
         auto* rahmen = qobject_cast<CHorixMDIChildWnd*>(unter);
-        if (rahmen == nullptr) continue;
-        for (const CFensterBindung* bindung : rahmen->findChildren<CFensterBindung*>(Qt::FindDirectChildrenOnly)) {
-            if (&bindung->GetFenster() == &fenster) return rahmen;
-        }
+        if (rahmen != nullptr && GetRahmenFenster(rahmen) == &fenster) return rahmen;
     }
     return nullptr;
 }
@@ -64,9 +80,12 @@ bool CFensterBindung::eventFilter(QObject* objekt, QEvent* ereignis)
             m_Fenster.m_nFlags |= CFenster::kOffen;
             break;
         case QEvent::Hide:
-            // A closed frame keeps its placement; the window is no longer
-            // open.
-            if (!m_Rahmen.isMinimized()) m_Fenster.ClearOpen();
+            if (m_Rahmen.isMinimized()) break;
+            if (BleibenOffen()) {
+                m_Fenster.m_nFlags |= CFenster::kOffen;
+            } else {
+                m_Fenster.ClearOpen();
+            }
             break;
         default:
             break;

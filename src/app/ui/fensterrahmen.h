@@ -2,7 +2,10 @@
 // The binding of a child frame to its window descriptor: the frame is
 // created at the descriptor's stored placement, and the descriptor follows
 // the frame: its placement whenever the frame is moved, resized or
-// minimised, its open flag while the frame is shown.
+// minimised, its open flag while the frame is shown. A frame closed by the
+// user leaves its descriptor closed; one that the program closes to refresh
+// all windows (or to change the working mode) leaves it open, so that the
+// arrangement taken afterwards reopens it.
 
 #include <QObject>
 
@@ -17,6 +20,13 @@ class QMdiArea;
 // through the template at the descriptor's placement and binds it.
 CHorixMDIChildWnd* FensterRahmenOeffnen(CFenster& fenster, const CHorixDocTemplate& vorlage, CHDoc& doc,
                                         QMdiArea& bereich);
+// While set, frames that close leave their descriptors open: the program
+// closes every window to refresh them (and to change the working mode), and
+// the arrangement taken afterwards reopens them.
+void SetRahmenBleibenOffen(bool an);
+
+// The descriptor a frame is bound to; null when none.
+CFenster* GetRahmenFenster(const QObject* rahmen);
 // The frame in the area bound to the descriptor; null when none.
 CHorixMDIChildWnd* FindFensterRahmen(const CFenster& fenster, const QMdiArea& bereich);
 
@@ -26,7 +36,7 @@ class CFensterBindung : public QObject {
     Q_OBJECT
 public:
     CFensterBindung(CFenster& fenster, CHorixMDIChildWnd& rahmen);
-    [[nodiscard]] const CFenster& GetFenster() const { return m_Fenster; }
+    [[nodiscard]] CFenster& GetFenster() const { return m_Fenster; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

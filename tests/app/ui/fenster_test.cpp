@@ -126,6 +126,22 @@ TEST_F(FensterRahmenTest, ArrangementReopensClosedFramesActiveOneLast)
     EXPECT_EQ(Rahmen("Su")->geometry(), schule);
 }
 
+TEST_F(FensterRahmenTest, FramesClosedByTheProgramStayOpenForTheArrangement)
+{
+    Fenster("Zr").Open(0);
+    Fenster("Su").Open(0);
+    SetRahmenBleibenOffen(true);
+    m_Bereich.closeAllSubWindows();
+    QApplication::processEvents();
+    SetRahmenBleibenOffen(false);
+    EXPECT_TRUE(m_Bereich.subWindowList().isEmpty());
+    EXPECT_TRUE(Fenster("Zr").IsOpen());
+    EXPECT_TRUE(Fenster("Su").IsOpen());
+    CScreenSet set;
+    set.ApplyAll(CScreenSet::kSammeln);
+    EXPECT_EQ(set.m_aEintraege.size(), 2u);
+}
+
 TEST_F(FensterRahmenTest, SavedFileReopensItsOpenFramesInPlace)
 {
     Fenster("Zr").m_nX = 40;
