@@ -32,6 +32,7 @@
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
+#include "model/daten.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ constexpr int kNachOptimierung = 10009;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-bool InfoModus()
+bool IstInfoModus()
 {
     const CAnwendung* anwendung = CAnwendung::Get();
     return anwendung != nullptr && anwendung->IsInfoModus();
@@ -112,7 +113,7 @@ void CMainFrame::LeistenAnlegen()
 {
     m_Leisten[0] = LeisteAnlegen(leiste::kHaupt, "TB_MAINFRAME", LinguaText(40280, 1), toolbarressource::kHaupt);
     m_Leisten[0]->DeleteButton(leiste::kPeriodenCombo);
-    if (InfoModus()) return;
+    if (IstInfoModus()) return;
     const CIniDatei datei = ToolbarDatei();
     const auto& module = Modulleisten();
     // The frame's list keeps the order main, course planning, substitution,
@@ -158,7 +159,7 @@ CToolBarEx* CMainFrame::LeisteVonBefehl(int befehl) const
 void CMainFrame::UpdateToolbars()
 {
     SLeistenLage lage;
-    lage.modi = CToolbarModi{CProgModus::IsLightModus(), false, InfoModus()};
+    lage.modi = CToolbarModi{CProgModus::IsLightModus(), false, IstInfoModus()};
     lage.landKz = GetLandKz();
     CToolBarEx* haupt = m_Leisten[0];
     if (lage.modi.info) {
@@ -233,7 +234,7 @@ void CMainFrame::LoadMainBarState(const std::string& name)
 
 QMenu* CMainFrame::createPopupMenu()
 {
-    if (CProgModus::IsLightModus() || InfoModus()) return nullptr;
+    if (CProgModus::IsLightModus() || IstInfoModus()) return nullptr;
     auto* menu = new QMenu(this);
     const auto eintrag = [this, menu](int befehl, const QString& text, bool grau) {
         CToolBarEx* bar = LeisteVonBefehl(befehl);
@@ -341,8 +342,17 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [this](int) { m_pMdiArea->closeAllSubWindows(); });
     m_Weg.Registrieren(leiste::kHaupt, leiste::kAbteilungen, [this](int id) { OnToolbarCommand(id); });
     m_Weg.Registrieren(befehl::kSymbolleiste, [this](int) { OnToolbarCommand(leiste::kHaupt); });
+    m_Weg.Registrieren(befehl::kLightModus, [this](int) { progmodus::OnLightModus(*this); });
     m_Weg.Registrieren(befehl::kStatusleiste, [this](int) { statusBar()->setVisible(statusBar()->isHidden()); });
 }
+
+bool CMainFrame::InfoModus() const { return IstInfoModus(); }
+
+int CMainFrame::AktivesMenue() const { return m_pMenue->MenueId(); }
+
+void CMainFrame::FensterSchliessen() { TheDaten().RefreshViews(0); }
+
+void CMainFrame::StartFensterOeffnen() { TheDaten().OpenStartWindows(); }
 
 void CMainFrame::MenueSetzen(int menueId)
 {
@@ -456,7 +466,7 @@ void CMainFrame::OnAppAbout() { ShowAboutBox(this); }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (!InfoModus()) SaveMainBarState("Toolbar");
+    if (!IstInfoModus()) SaveMainBarState("Toolbar");
     m_App.WriteSettingInt("Settings", "ShowStatusbar", statusBar()->isHidden() ? 0 : 1, kProfil);
     const SBefehlsLage lage = BefehlsLage();
     if (CheckCommandAllowed(lage, befehl::kMeldungZeigen) != 0) {

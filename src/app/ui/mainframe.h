@@ -18,6 +18,7 @@
 
 #include "app/befehlsfreigabe.h"
 #include "app/befehlsweg.h"
+#include "app/programmmodus.h"
 
 class CHApp;
 class CHauptmenue;
@@ -27,7 +28,7 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public IProgModusRahmen {
     Q_OBJECT
 public:
     // Command numbers of the menu.
@@ -61,8 +62,6 @@ public:
     [[nodiscard]] const std::vector<CToolBarEx*>& Benutzerleisten() const { return m_Benutzerleisten; }
     // The bar of a command 59472..59487; null when there is none.
     [[nodiscard]] CToolBarEx* LeisteVonBefehl(int befehl) const;
-    // Rebuilds the toolbars for the current state.
-    void UpdateToolbars();
     // Commands 59472..59487: toggles the bar and stores its state.
     void OnToolbarCommand(int befehl);
     // The vertical extent of the visible toolbars, and the status bar's
@@ -77,8 +76,16 @@ public:
     [[nodiscard]] SBefehlsLage BefehlsLage() const;
     // Routes a command of the menu or a toolbar; true when it was taken.
     bool OnBefehl(int befehl);
+    // ---- IProgModusRahmen: the switch between the full and the Light menu
+    [[nodiscard]] bool InfoModus() const override;
+    void UpdateToolbars() override;
+    [[nodiscard]] int AktivesMenue() const override;
     // Installs the full or the Light menu (129, 137).
-    void MenueSetzen(int menueId);
+    void MenueSetzen(int menueId) override;
+    void FensterSchliessen() override;
+    void StartFensterOeffnen() override;
+    [[nodiscard]] std::string Hilfedatei() const override { return m_strHilfedatei; }
+    void SetHilfedatei(const std::string& name) override { m_strHilfedatei = name; }
 
     // The toolbar layout in the toolbar file ("_S" appended in substitution
     // planning).
@@ -120,4 +127,5 @@ private:
     QList<QAction*> m_MruAktionen;
     QPointer<CSplashDlg> m_pSplash;
     CBefehlsWeg m_Weg;
+    std::string m_strHilfedatei;
 };

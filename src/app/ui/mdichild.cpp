@@ -85,10 +85,13 @@ void CHorixMDIChildWnd::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The flag is set while the frame closes; a close the program runs
+    // with the flag already set (closing all windows) keeps it set.
     CDaten& daten = TheDaten();
+    const std::int32_t vorher = daten.m_bFensterSchliessen;
     daten.m_bFensterSchliessen = 1;
     QMdiSubWindow::closeEvent(event);
-    daten.m_bFensterSchliessen = 0;
+    daten.m_bFensterSchliessen = vorher;
     if (event->isAccepted()) {
         for (CHView* ansicht : findChildren<CHView*>()) ansicht->Abmelden();
     }

@@ -131,6 +131,22 @@ TEST_F(MainFrameMenueTest, ToolbarsFollowTheModeAndKeepTheirState)
     EXPECT_EQ(static_cast<QMainWindow&>(frame).createPopupMenu(), nullptr);  // no bar menu in Light mode
 }
 
+TEST_F(MainFrameMenueTest, TheLightCommandSwitchesMenuAndToolbars)
+{
+    CMainFrame frame(app);
+    ASSERT_TRUE(frame.OnBefehl(befehl::kLightModus));
+    EXPECT_TRUE(CProgModus::IsLightModus());
+    EXPECT_EQ(frame.Menue().MenueId(), menue::kLight);
+    EXPECT_EQ(frame.Leiste(0)->ButtonAktion(30106), nullptr);
+    EXPECT_TRUE(frame.LeisteVonBefehl(leiste::kKursplanung)->isHidden());
+    EXPECT_NE(frame.DateiMenu(), nullptr);
+    frame.OnBefehl(befehl::kLightModus);
+    EXPECT_FALSE(CProgModus::IsLightModus());
+    EXPECT_EQ(frame.Menue().MenueId(), menue::kVoll);
+    EXPECT_NE(frame.Leiste(0)->ButtonAktion(30106), nullptr);
+    EXPECT_FALSE(frame.LeisteVonBefehl(leiste::kKursplanung)->isHidden());
+}
+
 TEST_F(MainFrameMenueTest, StatusBarAndClosingStoreTheirSettings)
 {
     CMainFrame frame(app);
