@@ -112,7 +112,7 @@ void SetFensterErlaubtFn(FensterErlaubtFn fn);
 
 // Reopens the windows whose open flag came set from the data file: a
 // temporary set collects them, then the two restore passes run over it (the
-// active window and the pending start window last).
+// active window and the start window the header records name last).
 void AktiveFensterOeffnen();
 
 // Writes the records of the next window group from `position` on; false

@@ -7,6 +7,7 @@
 #include "document/bildschirmsatz.h"
 #include "model/daten.h"
 #include "model/fensterdienste.h"
+#include "model/kopfwerte.h"
 
 namespace {
 
@@ -130,6 +131,15 @@ void CFensterFenGru::Reset()
 
 void AktiveFensterOeffnen()
 {
+    // The header records of the file name the window that was active; it
+    // is reopened last.
+    CFensterFenGru& gru = TheFensterFenGru();
+    const CKopfWerte& kopf = TheKopfWerte();
+    if (kopf.m_nStartFensterTyp != 0) {
+        gru.m_nStartTyp = kopf.m_nStartFensterTyp;
+        gru.m_cStartArt = kopf.m_cStartFensterArt;
+        gru.m_strStartName = kopf.m_strStartFensterName;
+    }
     CScreenSet set;
     set.ApplyAll(CScreenSet::kSammeln);
     set.ApplyAll(kErsterPass);

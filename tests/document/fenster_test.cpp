@@ -12,6 +12,7 @@
 #include "datenschule.h"
 #include "document/bildschirmsatz.h"
 #include "document/fensterliste.h"
+#include "model/kopfwerte.h"
 
 namespace {
 
@@ -348,6 +349,25 @@ TEST_F(FensterTest, ModeSetsAreAutomaticAndFoundAgain)
     EXPECT_EQ(gru.FindSetByButton(4, 0), &gru.m_aSets[1]);
     EXPECT_EQ(gru.FindSetByButton(4, CFensterFenGru::kNurModus), nullptr);
     EXPECT_EQ(gru.FindSet("Neu", "", CFensterFenGru::kNichtAnlegen), nullptr);
+}
+
+TEST_F(FensterTest, WindowsOfTheFileReopenWithTheStartWindowLast)
+{
+    std::vector<std::string> protokoll;
+    for (const char* typ : {"Su", "Zr", "Op"}) {
+        SetFensterOeffner(FensterTyp(typ), [&protokoll](CStatischesFenster& fenster, int /*argument*/) {
+            protokoll.push_back(FensterTypText(fenster.m_nTyp));
+        });
+    }
+    LeseZeilen({"0Ds" + Blanks(18) + "1  ,,,,1/1,,9/9", "0DZ" + Blanks(18) + "1  ,,,,2/2,,9/9",
+                "0DO" + Blanks(21) + ",,,,3/3,,9/9"});
+    SetStartFensterText(TheKopfWerte(), "Su ");
+    AktiveFensterOeffnen();
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"Zr", "Su"}));
+    EXPECT_EQ(TheFensterFenGru().m_nStartTyp, FensterTyp("  "));
+    EXPECT_FALSE(FindStatischesFenster(FensterTyp("Su"))->IsOpen());
+    for (const char* typ : {"Su", "Zr", "Op"}) SetFensterOeffner(FensterTyp(typ), {});
+    TheKopfWerte().m_nStartFensterTyp = 0;
 }
 
 }  // namespace
