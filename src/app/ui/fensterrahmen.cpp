@@ -41,7 +41,11 @@ CHorixMDIChildWnd* FensterRahmenOeffnen(CFenster& fenster, const CHorixDocTempla
                                         QMdiArea& bereich)
 {
     if (CHorixMDIChildWnd* offen = FindFensterRahmen(fenster, bereich)) {
+        // An open window takes the placement an arrangement gave its
+        // descriptor.
+        const QRect platz(fenster.m_nX, fenster.m_nY, fenster.m_nBreite, fenster.m_nHoehe);
         if (offen->isMinimized()) offen->showNormal();
+        if (platz.isValid() && !offen->isMaximized()) offen->setGeometry(platz);
         bereich.setActiveSubWindow(offen);
         fenster.m_nFlags |= CFenster::kOffen;
         return offen;

@@ -16,8 +16,9 @@ class CHorixMDIChildWnd;
 class QEvent;
 class QMdiArea;
 
-// Activates the frame already bound to the descriptor, or creates one
-// through the template at the descriptor's placement and binds it.
+// Activates the frame already bound to the descriptor (moved to the
+// descriptor's placement), or creates one through the template at that
+// placement and binds it.
 CHorixMDIChildWnd* FensterRahmenOeffnen(CFenster& fenster, const CHorixDocTemplate& vorlage, CHDoc& doc,
                                         QMdiArea& bereich);
 // While set, frames that close leave their descriptors open: the program

@@ -124,6 +124,12 @@ TEST_F(FensterRahmenTest, ArrangementReopensClosedFramesActiveOneLast)
     EXPECT_EQ(m_Bereich.activeSubWindow(), Rahmen("Zr"));
     EXPECT_EQ(Rahmen("Zr")->geometry(), raster);
     EXPECT_EQ(Rahmen("Su")->geometry(), schule);
+
+    // Applied to a window that is open, the entry moves it back.
+    Rahmen("Su")->setGeometry(5, 5, 200, 150);
+    set.ApplyAll(CScreenSet::kWiederherstellen | CScreenSet::kOffenLoeschen | CScreenSet::kOhneAktive);
+    EXPECT_EQ(m_Bereich.subWindowList().size(), 2);
+    EXPECT_EQ(Rahmen("Su")->geometry(), schule);
 }
 
 TEST_F(FensterRahmenTest, FramesClosedByTheProgramStayOpenForTheArrangement)
