@@ -25,7 +25,9 @@ constexpr std::string_view kKopf = "AA01 kv-Horix    2024\r\n";
 
 void ModellLeeren()
 {
-    for (const auto& liste : TheDaten().GetListen()) liste->DeleteAll();
+    // What closing a document empties, so that no input reaches the
+    // objects of the one before.
+    TheDaten().ClearData();
     for (const char art : {'K', 'L', 'R'}) PeriodenGruppen(art)->clear();
 }
 

@@ -46,7 +46,10 @@ void CloseDocData()
     }
     umgebung.PeriodeVerlassen();
     CloseAccessFile();
-    for (const auto& liste : TheDaten().GetListen()) liste->DeleteAll();
+    // The settings object's own clear empties the lists with everything
+    // that points into them (current elements, lessons, sequences, aliases,
+    // the period manager): a pointer left behind would reach the next file.
+    TheDaten().ClearData();
     // No current object of the reader may outlive the elements.
     ResetDataReader();
     umgebung.DatenLeeren();

@@ -576,6 +576,23 @@ TEST_F(HDocTest, NewDocumentClosesTheSecondAndTakesItsFile)
     EXPECT_TRUE(IsAccessFileHeld());
 }
 
+TEST_F(HDocTest, TheNextFileStartsWithoutTheCurrentElementsOfTheFormer)
+{
+    const std::string mitKlasse = "AA01 kv-Horix    2006\r\n00K   ,1a\r\nRM1   x\r\n";
+    CHDoc& erstes = NeuesDoc();
+    ASSERT_TRUE(erstes.OnOpenDocument(Datei("a.kvn", mitKlasse)));
+    ASSERT_NE(TheDaten().GetAktElement('K'), nullptr);
+
+    // Closing empties the lists: no current element may point into them
+    // when the next file is read.
+    erstes.OnCloseDocument();
+    EXPECT_EQ(TheDaten().GetAktElement('K'), nullptr);
+
+    CHDoc& zweites = NeuesDoc();
+    ASSERT_TRUE(zweites.OnOpenDocument(Datei("b.kvn", kGuteDatei)));
+    EXPECT_EQ(TheDaten().GetAktElement('K'), TheDaten().GetListe('K')->GetAt(0));
+}
+
 TEST_F(HDocTest, CancelOnTheSecondDocumentKeepsIt)
 {
     const fs::path pfad = Datei("schule.kvn");
