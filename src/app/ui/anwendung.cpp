@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/fenstertypen.h"
+#include "app/programmmodus.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/mdichild.h"
@@ -229,6 +230,12 @@ void CAnwendungUi::RahmenSchliessen(CHDoc& doc)
     // Frames that ignore a close request while they are busy are taken down
     // too: none may outlive the document it shows.
     if (m_pFrame) DokumentRahmenSchliessen(doc, *m_pFrame->MdiArea());
+}
+
+void CAnwendungUi::ProgrammModusErneuern()
+{
+    // The mode a file or a new document brought: the menu of that mode.
+    if (m_pFrame) progmodus::ApplyMenu(*m_pFrame, 0);
 }
 
 // ---- IFensterDienste --------------------------------------------------------------

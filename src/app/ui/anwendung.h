@@ -61,6 +61,7 @@ public:
     void FortschrittSetzen(std::int64_t position, std::string_view text) override;
     void FortschrittSchliessen(bool feld) override;
     void RahmenSchliessen(CHDoc& doc) override;
+    void ProgrammModusErneuern() override;
 
     // ---- IFensterDienste ------------------------------------------------------------
     void UpdateAllViews(int hint) override;

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "app/about.h"
 #include "app/anwendung.h"
@@ -14,12 +16,15 @@
 #include "app/kommandozeile.h"
 #include "app/ui/about.h"
 #include "app/ui/anwendung.h"
+#include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/splash.h"
 #include "app/ui/weblink.h"
+#include "app/menues.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
+#include "base/progmodus.h"
 #include "document/hdoc.h"
 #include "support/testenv.h"
 
@@ -125,6 +130,27 @@ TEST_F(AnwendungUiTest, OpenSaveAndExitKeepRecentFilesAndWindowSettings)
     EXPECT_TRUE(CSplashDlg::IsSchliessenErlaubt());
     wieder.ui.Hauptfenster()->close();
     EXPECT_EQ(wieder.anwendung.ExitInstance(wieder.ui), 0);
+}
+
+TEST_F(AnwendungUiTest, AFileSavedInLightModeBringsTheLightMenu)
+{
+    // The header's Light flag: column 23 of the first line.
+    std::string inhalt;
+    {
+        std::ifstream ein(schule, std::ios::binary);
+        inhalt.assign(std::istreambuf_iterator<char>(ein), {});
+    }
+    ASSERT_GT(inhalt.size(), 24u);
+    inhalt[23] = '1';
+    std::ofstream(schule, std::ios::binary | std::ios::trunc) << inhalt;
+
+    Start start(plattform, {schule.string()});
+    ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
+    EXPECT_TRUE(CProgModus::IsLightModus());
+    EXPECT_EQ(start.ui.Hauptfenster()->Menue().MenueId(), menue::kLight);
+    start.ui.Hauptfenster()->close();
+    start.anwendung.ExitInstance(start.ui);
+    CProgModus::SetLightModus(false);
 }
 
 TEST_F(AnwendungUiTest, FileThatIsNoDataFileEndsWithExitCode1)
