@@ -47,9 +47,9 @@ void CListenDruck::BreitenZuruecksetzen(CListeGruppe& gruppe)
     }
 }
 
-void CListenDruck::KopfZeilenWaehlen(int nummer)
+void CListenDruck::KopfZeilenWaehlen(CListe& liste, int nummer)
 {
-    for (auto& teil : m_Liste.m_teile) {
+    for (auto& teil : liste.m_teile) {
         for (auto& kopf : teil->kopfZeilen) {
             if (kopf->nNummer == nummer && kopf->pGruppe != nullptr) kopf->pGruppe->pZeile = kopf.get();
         }
@@ -101,7 +101,7 @@ void CListenDruck::LayoutVorbereiten()
         m.nZeichenProSeite = static_cast<std::uint16_t>(std::max(m.nSeitenBreite / m.nZeichenBreite - 1, 0));
     }
 
-    KopfZeilenWaehlen(1);
+    KopfZeilenWaehlen(m_Liste, 1);
     for (auto& teil : m_Liste.m_teile) {
         FuerJedesBand(*teil, [this](CListeGruppe& gruppe) {
             for (auto& zelle : gruppe.zellen) {
@@ -298,7 +298,7 @@ int CListenDruck::Seitenumbruch(int optionen)
         if ((z.nFlags & liste::kZeileUmbruchVor) != 0) z.nFlags |= liste::kZeileSeitenAnfang;
         if ((z.nFlags & liste::kZeileTeilKopfVerlangt) != 0) z.nFlags |= liste::kZeileTeilKopfVor;
         m_Liste.m_nZeilenZaehler = static_cast<std::uint16_t>(z.nNummer);
-        if ((z.nFlags & liste::kZeileKopfWechsel) != 0) KopfZeilenWaehlen(z.nNummer);
+        if ((z.nFlags & liste::kZeileKopfWechsel) != 0) KopfZeilenWaehlen(m_Liste, z.nNummer);
 
         // 2. Measure against the part's body band.
         CListeTeil& teil = m_Liste.TeilAt(z.nTeil);

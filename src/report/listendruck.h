@@ -50,13 +50,17 @@ public:
     // largest row count of a column.
     int SpaltenAusgleichen(int a, int b);
 
+    // Makes the heading lines of the number the current ones of their bands
+    // (a heading change while the lines are walked).
+    static void KopfZeilenWaehlen(CListe& liste, int nummer);
+    // Forgets the measured widths of the band's cells.
+    static void BreitenZuruecksetzen(CListeGruppe& gruppe);
+
     [[nodiscard]] int StiftBreite() const { return m_nStift; }
     [[nodiscard]] int KopfBlock() const { return m_nKopfBlock; }
 
 private:
-    void KopfZeilenWaehlen(int nummer);
     void KopfHoeheBerechnen(CListeTeil& teil);
-    void BreitenZuruecksetzen(CListeGruppe& gruppe);
 
     CListe& m_Liste;
     CSchriftKontext& m_Kontext;

@@ -65,29 +65,16 @@ CListenZeichnen::CListenZeichnen(CListe& liste, CZeichenflaeche& flaeche)
 
 bool CListenZeichnen::AufSeitenbreite() const { return m_Liste.m_nAufSeitenbreite != 0; }
 
+void CListenZeichnen::BreitenZuruecksetzen(CListeGruppe& gruppe) const
+{
+    // Only a list fitted to the page width measures its cells again.
+    if (AufSeitenbreite()) CListenDruck::BreitenZuruecksetzen(gruppe);
+}
+
 bool CListenZeichnen::ZelleAufSeite(int index, int hSeite) const
 {
     if (m_Liste.m_masse.nHSeiten <= 1 || index < m_Liste.m_nFixSpalten) return true;
     return hSeite < 0 || hSeite == m_Liste.m_masse.nHSeite;
-}
-
-void CListenZeichnen::BreitenZuruecksetzen(CListeGruppe& gruppe) const
-{
-    if (!AufSeitenbreite()) return;
-    for (auto& zelle : gruppe.zellen) {
-        zelle->nBreite = 0;
-        zelle->nTextBreite = 0;
-        zelle->nUeberBreite = 0;
-    }
-}
-
-void CListenZeichnen::KopfZeilenWaehlen(int nummer)
-{
-    for (auto& teil : m_Liste.m_teile) {
-        for (auto& kopf : teil->kopfZeilen) {
-            if (kopf->nNummer == nummer && kopf->pGruppe != nullptr) kopf->pGruppe->pZeile = kopf.get();
-        }
-    }
 }
 
 void CListenZeichnen::DrawPage(int seite, int optionen)
@@ -107,7 +94,7 @@ void CListenZeichnen::DrawPage(int seite, int optionen)
     for (int i = 0; i < anzahl; ++i) {
         CListeZeile& z = *m_Liste.m_zeilen[static_cast<std::size_t>(i)];
         m_Liste.m_nZeilenZaehler = static_cast<std::uint16_t>(z.nNummer);
-        if ((z.nFlags & liste::kZeileKopfWechsel) != 0) KopfZeilenWaehlen(z.nNummer);
+        if ((z.nFlags & liste::kZeileKopfWechsel) != 0) CListenDruck::KopfZeilenWaehlen(m_Liste, z.nNummer);
         if (z.nSeite < vertikal) continue;
         if (z.nSeite > vertikal) break;
         const bool seitenAnfang = (z.nFlags & liste::kZeileSeitenAnfang) != 0;

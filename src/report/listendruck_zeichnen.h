@@ -63,9 +63,8 @@ private:
     void SenkrechteRegeln(CListeTeil& teil, int oben);
     void BandRegeln(const CListeTeil& teil, const CListeGruppe& band, int oben, bool ersteGruppe,
                     std::vector<bool>& gezogen);
-    void KopfZeilenWaehlen(int nummer);
-    void BreitenZuruecksetzen(CListeGruppe& gruppe) const;
     [[nodiscard]] bool AufSeitenbreite() const;
+    void BreitenZuruecksetzen(CListeGruppe& gruppe) const;
     [[nodiscard]] bool ZelleAufSeite(int index, int hSeite) const;
 
     CListe& m_Liste;
