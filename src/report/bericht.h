@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "base/schrift.h"
+#include "base/seitenlayout.h"
 #include "report/liste.h"
-#include "report/seitenlayout.h"
 
 class CBericht : public CListe {
 public:

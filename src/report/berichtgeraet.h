@@ -11,8 +11,8 @@
 #include <functional>
 #include <utility>
 
+#include "base/seitenlayout.h"
 #include "report/berichtablauf.h"
-#include "report/seitenlayout.h"
 
 class CZeichenflaeche;
 class IDruckFortschritt;

@@ -5,10 +5,10 @@
 
 #include "base/schrift.h"
 #include "base/schriftkontext.h"
+#include "base/seitenlayout.h"
 #include "base/utf8.h"
 #include "base/zeichenmittel.h"
 #include "report/liste.h"
-#include "report/seitenlayout.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include "base/schrift.h"
 #include "base/schriftkontext.h"
+#include "base/seitenlayout.h"
 #include "base/texttabelle.h"
 #include "report/druckkopffussdruck.h"
 #include "report/liste.h"
 #include "report/listehtml.h"
 #include "report/listendruck.h"
 #include "report/listendruck_zeichnen.h"
-#include "report/seitenlayout.h"
 #include "report/zeichenflaeche.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/seitenlayout.h"
 #include "base/zeichenmittel.h"
 #include "report/druckkopffussdruck.h"
 #include "report/liste.h"
-#include "report/seitenlayout.h"
 #include "report/zeichenflaeche.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/schrift.h"
+#include "base/seitenlayout.h"
 #include "base/utf8.h"
 #include "base/zeichenmittel.h"
 #include "report/bericht.h"
@@ -15,7 +16,6 @@
 #include "report/liste.h"
 #include "report/listendruck_schritte.h"
 #include "report/listendruck_zeichnen.h"
-#include "report/seitenlayout.h"
 #include "report/zeichenflaeche.h"
 
 namespace {

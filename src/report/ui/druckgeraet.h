@@ -16,8 +16,8 @@
 #include <functional>
 #include <memory>
 
+#include "base/seitenlayout.h"
 #include "report/berichtablauf.h"
-#include "report/seitenlayout.h"
 #include "report/zeichenflaeche.h"
 
 class QPrinter;

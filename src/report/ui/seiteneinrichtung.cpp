@@ -17,9 +17,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/seitenlayout.h"
 #include "base/texttabelle.h"
 #include "base/ui/schriftqt.h"
-#include "report/seitenlayout.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "report/seitenlayout.h"
+#include "base/seitenlayout.h"
 
 namespace {
 

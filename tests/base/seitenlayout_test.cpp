@@ -1,4 +1,4 @@
-#include "report/seitenlayout.h"
+#include "base/seitenlayout.h"
 
 #include <gtest/gtest.h>
 
