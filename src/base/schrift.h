@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,13 @@
 
 class CAsciZeilen;
 class CSchriftKontext;
+
+// What the font dialog gives back: face, charset and size (tenths of a point).
+struct SchriftWahl {
+    std::string face;
+    std::uint8_t charset = 0;
+    int groesse = 0;
+};
 
 class CSchrift {
 public:
@@ -108,6 +117,33 @@ public:
     // rectangle; returns the measured width, 0 for an empty text.
     int DrawText(CSchriftKontext& kontext, CRect rechteck, std::string_view text, int optionen);
 
+    // A measuring context (NeuerMessKontext) with this font selected on it
+    // as the registered drawing context. The caller owns it.
+    [[nodiscard]] std::unique_ptr<CSchriftKontext> CreateInfoDC();
+
+    // The font dialog (screen fonts). On OK the face, the charset and the
+    // size rounded to whole points are taken, the font is selected on the
+    // context and the document is marked modified; weight and style stay.
+    // False when cancelled or when no dialog is registered.
+    bool ChooseFont(CSchriftKontext& kontext);
+
+    // Selects the font on the context and gives the grid its size in
+    // points, bold (weight 700 and above) and face. The grid offers
+    // SetFontSize, SetFontBold and SetFontName.
+    template <class Grid>
+    void ApplyToGrid(Grid& grid, CSchriftKontext& kontext)
+    {
+        Select(kontext, 0);
+        grid.SetFontSize(static_cast<float>(m_nGroesse / 10.0));
+        grid.SetFontBold(IsBold());
+        grid.SetFontName(m_sFaceName);
+    }
+    template <class Grid>
+    void ApplyToGrid2(Grid& grid, CSchriftKontext& kontext)
+    {
+        ApplyToGrid(grid, kontext);
+    }
+
     [[nodiscard]] bool IsBold() const { return m_nGewicht >= 700; }
     [[nodiscard]] bool HasFlag(std::uint8_t flag) const { return (m_nFlags & flag) != 0; }
     void SetFlag(std::uint8_t flag, bool an);
@@ -128,3 +164,10 @@ public:
     int m_nAusrichtung = kLinks;
     int m_nDrehung = 0;             // tenths of a degree
 };
+
+// The interface's font dialog: shows the font and gives the choice, nothing
+// when the user cancels.
+using SchriftDialog = std::function<std::optional<SchriftWahl>(const CSchrift&)>;
+void SetSchriftDialog(SchriftDialog dialog);
+// What a confirmed font dialog calls: the document marks itself modified.
+void SetSchriftGewaehltFn(void (*fn)());

@@ -6,6 +6,8 @@
 // it and adds rules, frames and pictures.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 #include "base/geometrie.h"
@@ -24,7 +26,9 @@ struct SchriftMetrik {
 
 class CSchriftKontext {
 public:
-    virtual ~CSchriftKontext() = default;
+    // A context that ends while it is the registered drawing context is
+    // forgotten there, with the fonts measured on it.
+    virtual ~CSchriftKontext();
 
     // Whether the system delivers the face under its own name.
     [[nodiscard]] virtual bool HatSchriftart(std::string_view face) const = 0;
@@ -44,3 +48,11 @@ public:
     // A black frame of the pen width around the rectangle.
     virtual void Rahmen(const CRect& rechteck, int stiftBreite) = 0;
 };
+
+// The measuring context of the process (the stand-in of a context on the
+// default printer or the display). The interface registers one that
+// measures with the system's fonts; without one, or when it gives none, a
+// CSchaetzKontext measures, so texts can be measured without any display.
+using MessKontextFabrik = std::function<std::unique_ptr<CSchriftKontext>()>;
+void SetMessKontextFabrik(MessKontextFabrik fabrik);
+[[nodiscard]] std::unique_ptr<CSchriftKontext> NeuerMessKontext();

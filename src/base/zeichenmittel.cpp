@@ -50,6 +50,15 @@ CZeichenMittel& CZeichenMittel::Get()
     return ohneHauptfenster;
 }
 
+CZeichenMittel* CZeichenMittel::Vorhanden() { return g_pZeichenMittel; }
+
+void CZeichenMittel::KontextEntfernt(const CSchriftKontext& kontext)
+{
+    if (m_pZeichenKontext != &kontext) return;
+    m_pZeichenKontext = nullptr;
+    ClearDeviceCache();
+}
+
 void CZeichenMittel::Init(CSchriftKontext& kontext)
 {
     const std::size_t erste = IsComplexScriptCountry() != 0 ? 2 : 0;

@@ -34,6 +34,8 @@ public:
 
     // The registered instance, or one made on first use when none exists.
     static CZeichenMittel& Get();
+    // The registered instance, or null (nothing is made).
+    static CZeichenMittel* Vorhanden();
 
     // Chooses the default face on the context and derives the pens from its
     // line height; called once for the main window's first display.
@@ -67,6 +69,10 @@ public:
     // after its owner has unregistered it).
     [[nodiscard]] const CSchriftKontext* ZeichenKontext() const { return m_pZeichenKontext; }
     void SetZeichenKontext(const CSchriftKontext* kontext) { m_pZeichenKontext = kontext; }
+    // A context ends: when it is the registered one it is forgotten and the
+    // fonts measured on it are dropped, so that a later context at the same
+    // address is never taken for it.
+    void KontextEntfernt(const CSchriftKontext& kontext);
 
     [[nodiscard]] const CStift& Stift1() const { return m_Stift1; }
     [[nodiscard]] const CStift& Stift2() const { return m_Stift2; }

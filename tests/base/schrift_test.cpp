@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "base/ascizeilen.h"
 #include "base/land.h"
 #include "base/schrift.h"
+#include "base/schriftkontext.h"
 #include "base/skalierung.h"
 #include "base/zeichenmittel.h"
 #include "schrift_testkontext.h"
@@ -181,6 +183,133 @@ TEST(Schrift, FrRecordRoundTrip)
     gelesen.ReadFormatRecord(Zeile(ohne), text1, prozent, &nummer, nullptr);
     EXPECT_EQ(prozent, 150);
     EXPECT_EQ(nummer, 1);
+}
+
+TEST(Schrift, FrStyleLettersAreReadBeforeTheCellLineLetters)
+{
+    // Field 5 holds the style letters followed by a cell line's letters
+    // (L, A, H, R), which never stand for a style.
+    struct Fall {
+        std::uint8_t stil;
+        const char* zeilenBuchstaben;
+    };
+    for (const Fall f : {Fall{0, "LAHR"}, Fall{CSchrift::kKursiv | CSchrift::kUnterstrichen, "LR"},
+                         Fall{CSchrift::kDurchgestrichen, ""}}) {
+        CAsciZeilen zeilen(Codepage::Cp1252);
+        CSchrift s;
+        s.m_nFlags = f.stil;
+        s.WriteFormatRecord(zeilen, 'K', 100, 1, nullptr, "T1 ", f.zeilenBuchstaben, "Text");
+        CSchrift gelesen;
+        gelesen.m_nFlags = CSchrift::kKursiv | CSchrift::kDurchgestrichen | CSchrift::kUnterstrichen;
+        std::string text1;
+        int prozent = 0;
+        gelesen.ReadFormatRecord(Zeile(zeilen), text1, prozent, nullptr, nullptr);
+        EXPECT_EQ(gelesen.m_nFlags, f.stil) << Zeile(zeilen);
+        EXPECT_EQ(text1, "T1");
+    }
+}
+
+struct TestGrid {
+    float groesse = 0;
+    bool fett = false;
+    std::string name;
+    void SetFontSize(float punkte) { groesse = punkte; }
+    void SetFontBold(bool b) { fett = b; }
+    void SetFontName(std::string_view n) { name = n; }
+};
+
+TEST(Schrift, ApplyToGridBoldFromWeight700)
+{
+    CZeichenMittel mittel;
+    CTestSchriftKontext kontext;
+    mittel.Init(kontext);
+    for (const auto& [gewicht, fett] : {std::pair{700, true}, std::pair{699, false}}) {
+        CSchrift s;
+        s.m_nGroesse = 105;
+        s.m_nGewicht = static_cast<std::int16_t>(gewicht);
+        TestGrid grid;
+        s.ApplyToGrid(grid, kontext);
+        EXPECT_EQ(grid.fett, fett);
+        EXPECT_FLOAT_EQ(grid.groesse, 10.5f);
+        EXPECT_EQ(grid.name, "Arial");  // the default face filled in
+    }
+}
+
+TEST(Schrift, ChooseFontTakesFaceCharsetAndWholePointsOnly)
+{
+    CZeichenMittel mittel;
+    CTestSchriftKontext kontext;
+    kontext.faces.insert("Courier New");
+    mittel.Init(kontext);
+    static int geaendert = 0;
+    geaendert = 0;
+    SetSchriftGewaehltFn([] { ++geaendert; });
+    std::optional<SchriftWahl> antwort;
+    CSchrift gezeigt;
+    SetSchriftDialog([&](const CSchrift& s) {
+        gezeigt = s;
+        return antwort;
+    });
+
+    CSchrift s;
+    s.m_nGroesse = 100;
+    s.m_nGewicht = 700;
+    s.SetFlag(CSchrift::kKursiv, true);
+    EXPECT_FALSE(s.ChooseFont(kontext));  // cancelled
+    EXPECT_EQ(gezeigt.m_sFaceName, "Arial");
+    EXPECT_EQ(s.m_nGroesse, 100);
+    EXPECT_EQ(geaendert, 0);
+
+    struct Fall {
+        int gewaehlt, gespeichert;
+    };
+    for (const Fall f : {Fall{125, 130}, Fall{124, 120}, Fall{90, 90}}) {
+        antwort = SchriftWahl{"Courier New", 238, f.gewaehlt};
+        ASSERT_TRUE(s.ChooseFont(kontext));
+        EXPECT_EQ(s.m_nGroesse, f.gespeichert);
+    }
+    EXPECT_EQ(s.m_sFaceName, "Courier New");
+    EXPECT_EQ(s.m_nCharset, 238);
+    EXPECT_EQ(s.m_nGewicht, 700);
+    EXPECT_TRUE(s.HasFlag(CSchrift::kKursiv));
+    EXPECT_EQ(s.m_nZeilenHoehe, 30);  // selected: measured at 9 points
+    EXPECT_EQ(geaendert, 3);
+    SetSchriftDialog({});
+    SetSchriftGewaehltFn(nullptr);
+}
+
+TEST(Schrift, MeasuringWorksWithoutAnyDisplay)
+{
+    // No measuring context is registered: the estimate measures.
+    SetMessKontextFabrik({});
+    CZeichenMittel mittel;
+    CSchrift s;
+    s.m_nGroesse = 100;
+    std::unique_ptr<CSchriftKontext> kontext = s.CreateInfoDC();
+    ASSERT_NE(kontext, nullptr);
+    EXPECT_EQ(mittel.ZeichenKontext(), kontext.get());
+    EXPECT_TRUE(s.HasFlag(CSchrift::kGeraet));
+    EXPECT_GT(s.m_nZeilenHoehe, s.m_nZeichenBreite);
+    EXPECT_GT(s.m_nZeichenBreite, 0);
+    // Widths count characters, not bytes; measuring draws nothing.
+    EXPECT_EQ(s.DrawText(*kontext, {0, 0, 5000, -50}, "Grüße", CSchrift::kDtNurMessen),
+              s.DrawText(*kontext, {0, 0, 5000, -50}, "Grade", CSchrift::kDtNurMessen));
+    CSchrift fett = s;
+    fett.m_nGewicht = 700;
+    EXPECT_GT(fett.DrawText(*kontext, {0, 0, 5000, -50}, "Grade", CSchrift::kDtNurMessen),
+              s.DrawText(*kontext, {0, 0, 5000, -50}, "Grade", CSchrift::kDtNurMessen));
+
+    // A registered context is used; one that gives none falls back.
+    int gefragt = 0;
+    SetMessKontextFabrik([&gefragt] {
+        ++gefragt;
+        return std::unique_ptr<CSchriftKontext>(std::make_unique<CTestSchriftKontext>());
+    });
+    EXPECT_NE(dynamic_cast<CTestSchriftKontext*>(NeuerMessKontext().get()), nullptr);
+    SetMessKontextFabrik([] { return std::unique_ptr<CSchriftKontext>(); });
+    EXPECT_NE(NeuerMessKontext(), nullptr);
+    EXPECT_EQ(gefragt, 1);
+    SetMessKontextFabrik({});
 }
 
 TEST(Schrift, CharSizeGlobalsScaleByFontRatio)

@@ -199,3 +199,26 @@ TEST(SchriftZeichnenDetails, AlignmentFrameColoursAndMeasureOnly)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZeichenMittel, RegisteredContextThatEndsIsForgottenWithItsFonts)
+{
+    CZeichenMittel mittel;
+    CTestSchriftKontext bildschirm;
+    mittel.Init(bildschirm);
+    CSchrift s;
+    {
+        CTestSchriftKontext drucker;
+        s.Select(drucker, CSchrift::kSelectAnmelden);
+        ASSERT_NE(mittel.FindCachedFont(s), nullptr);
+    }
+    EXPECT_EQ(mittel.ZeichenKontext(), nullptr);
+    EXPECT_EQ(mittel.FindCachedFont(s), nullptr);
+    // A context that was not registered leaves the cache alone.
+    s.Select(bildschirm, 0);
+    { CTestSchriftKontext anderer; }
+    EXPECT_NE(mittel.FindCachedFont(s), nullptr);
+}
+
+}  // namespace

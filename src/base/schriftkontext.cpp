@@ -1,0 +1,31 @@
+#include "base/schriftkontext.h"
+
+#include <utility>
+
+#include "base/schriftschaetzkontext.h"
+#include "base/zeichenmittel.h"
+
+namespace {
+
+MessKontextFabrik& Fabrik()
+{
+    static MessKontextFabrik fabrik;
+    return fabrik;
+}
+
+}  // namespace
+
+CSchriftKontext::~CSchriftKontext()
+{
+    if (CZeichenMittel* mittel = CZeichenMittel::Vorhanden()) mittel->KontextEntfernt(*this);
+}
+
+void SetMessKontextFabrik(MessKontextFabrik fabrik) { Fabrik() = std::move(fabrik); }
+
+std::unique_ptr<CSchriftKontext> NeuerMessKontext()
+{
+    if (Fabrik()) {
+        if (std::unique_ptr<CSchriftKontext> kontext = Fabrik()()) return kontext;
+    }
+    return std::make_unique<CSchaetzKontext>();
+}
