@@ -17,10 +17,12 @@
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
+#include "base/ui/schriftdialog.h"
 #include "base/winstil.h"
 #include "document/bildschirmsatz.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
+#include "model/dokumentaenderung.h"
 
 namespace {
 
@@ -75,6 +77,8 @@ void CAnwendungUi::VorlagenAnlegen()
 bool CAnwendungUi::HauptfensterErzeugen()
 {
     m_pFrame = std::make_unique<CMainFrame>(m_Anwendung.App());
+    // The display resources take their default font and pens from the main window.
+    SchriftDiensteAnmelden(*m_pFrame, &MarkDokumentGeaendert);
     m_MeldungBox.SetOwner(m_pFrame.get());
     m_Vorlagen.SetOwner(m_pFrame.get());
     return true;

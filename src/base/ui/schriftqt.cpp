@@ -1,6 +1,7 @@
 #include "base/ui/schriftqt.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -27,10 +28,23 @@ QColor FarbeZuQColor(std::uint32_t farbe)
                   static_cast<int>((farbe >> 16) & 0xffU));
 }
 
+QImage Messbild()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    constexpr int kPunkteProMeter = 23622;  // 600 dots per inch
+    image.setDotsPerMeterX(kPunkteProMeter);
+    image.setDotsPerMeterY(kPunkteProMeter);
+    return image;
+}
+
+CQtMessKontext::CQtMessKontext() : QImage(Messbild()), CQtSchriftKontext(static_cast<QImage&>(*this)) {}
+
 QFont SchriftZuQFont(const CSchrift& schrift)
 {
     const std::string& face = schrift.m_sFaceName.empty() ? CZeichenMittel::Get().DefaultFace() : schrift.m_sFaceName;
-    QFont font(ZuQString(face));
+    // Without any face (the display resources were never set up) the
+    // application's font stands in: a font without a family is not drawn.
+    QFont font(face.empty() ? QGuiApplication::font().family() : ZuQString(face));
     font.setPointSizeF(schrift.m_nGroesse / 10.0);
     font.setWeight(static_cast<QFont::Weight>(std::clamp(static_cast<int>(schrift.m_nGewicht), 100, 900)));
     font.setItalic(schrift.HasFlag(CSchrift::kKursiv));
@@ -43,14 +57,7 @@ CQtSchriftKontext::CQtSchriftKontext(QPaintDevice& geraet, QPainter* maler) : m_
 
 CQtSchriftKontext& CQtSchriftKontext::Messkontext()
 {
-    static QImage bild = [] {
-        QImage image(8, 8, QImage::Format_RGB32);
-        constexpr int kPunkteProMeter = 23622;  // 600 dots per inch
-        image.setDotsPerMeterX(kPunkteProMeter);
-        image.setDotsPerMeterY(kPunkteProMeter);
-        return image;
-    }();
-    static CQtSchriftKontext kontext(bild);
+    static CQtMessKontext kontext;
     return kontext;
 }
 

@@ -15,6 +15,9 @@
 class QPaintDevice;
 class QPainter;
 
+// An image at 600 dots per inch, the usual printer resolution, to measure on.
+QImage Messbild();
+
 // The QFont of a description: the face (the default face when empty), the
 // size in points on the device, weight, style and rotation are the
 // description's; the QFont carries no colour.
@@ -57,3 +60,9 @@ private:
 
 // A colour value 0x00BBGGRR as a QColor.
 QColor FarbeZuQColor(std::uint32_t farbe);
+
+// A measuring context that owns its 600-dpi image.
+class CQtMessKontext final : private QImage, public CQtSchriftKontext {
+public:
+    CQtMessKontext();
+};
