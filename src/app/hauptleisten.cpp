@@ -60,6 +60,21 @@ int AnpassenBefehl(int barId)
     return 30199;
 }
 
+int AnpassenLeiste(int befehl)
+{
+    switch (befehl) {
+    case 30199: return leiste::kHaupt;
+    case 30202: return leiste::kKursplanung;
+    case 30201: return leiste::kVertretung;
+    case 30200: return leiste::kInfomodul;
+    case 30197: return leiste::kFenstergruppen;
+    case 30291: return leiste::kAbteilungen;
+    default: break;
+    }
+    if (befehl >= 30209 && befehl < 30209 + leiste::kMaxBenutzer) return leiste::kErsteBenutzer + (befehl - 30209);
+    return 0;
+}
+
 std::string RahmenleisteKey(std::string_view typcode, char art)
 {
     std::string key = "TB_";

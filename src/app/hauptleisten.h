@@ -60,6 +60,14 @@ struct SLeistenLage {
 [[nodiscard]] std::string BenutzerleisteKey(int n);
 // The customisation command of a main-frame bar's context menu.
 [[nodiscard]] int AnpassenBefehl(int barId);
+// The bar a customisation command opens on (the inverse of
+// AnpassenBefehl): 30199 the main toolbar, 30209..30218 the user toolbars;
+// 0 for a command that customises no main-frame bar.
+[[nodiscard]] int AnpassenLeiste(int befehl);
+// The command of a child frame's bar menu that customises the frame's own
+// toolbar (the grid windows' button CToolBarBase::kAnpassenBefehl does the
+// same).
+inline constexpr int kRahmenleisteAnpassen = 30208;
 // The state key of a child frame's own toolbar: "TB_", the type code and,
 // for a kind letter that is not blank, "_" and the letter.
 [[nodiscard]] std::string RahmenleisteKey(std::string_view typcode, char art);

@@ -92,8 +92,10 @@ bool CToolBarBase::LoadState(const CIniDatei& datei)
     if (ids.empty()) return false;
     const std::vector<int> reihe = GespeicherteIds(ids, kMaxGespeichert);
     std::ranges::copy(reihe, m_Gespeichert.begin());
+    // A state restored again (after the layout was loaded anew) names the
+    // same commands; each stays in the list once.
     for (const int id : GespeicherteIds(datei.GetString(m_StateKey, kDeletedIds), kMaxGespeichert)) {
-        if (m_Geloescht.size() < kMaxGespeichert) m_Geloescht.push_back(id);
+        if (m_Geloescht.size() < kMaxGespeichert && !Enthaelt(m_Geloescht, id)) m_Geloescht.push_back(id);
     }
     return true;
 }
@@ -195,13 +197,16 @@ bool CToolBarBase::InsertByUser(int index, int befehl)
     return true;
 }
 
-void CToolBarBase::ToolbarChanged()
+std::vector<int> CToolBarBase::AvailableButtons() const
 {
-    m_Geloescht.clear();
+    std::vector<int> frei;
     for (const int befehl : m_ButtonListe) {
-        if (befehl != 0 && !Enthaelt(m_Buttons, befehl) && !Enthaelt(m_Geloescht, befehl)) m_Geloescht.push_back(befehl);
+        if (befehl != 0 && !Enthaelt(m_Buttons, befehl) && !Enthaelt(frei, befehl)) frei.push_back(befehl);
     }
+    return frei;
 }
+
+void CToolBarBase::ToolbarChanged() { m_Geloescht = AvailableButtons(); }
 
 void CToolBarBase::Reset()
 {

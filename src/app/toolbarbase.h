@@ -95,6 +95,9 @@ public:
     [[nodiscard]] bool QueryDelete(int befehl) const;
     bool RemoveByUser(int index);
     bool InsertByUser(int index, int befehl);
+    // The commands of the button list that are not on the toolbar, in the
+    // list's order: what the customisation offers to add.
+    [[nodiscard]] std::vector<int> AvailableButtons() const;
     // After the user changed the toolbar: the deleted commands become the
     // commands of the button list that are not on it.
     void ToolbarChanged();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -16,12 +18,16 @@
 #include "app/anwendung.h"
 #include "app/befehle.h"
 #include "app/hauptleisten.h"
+#include "app/leistencombos.h"
 #include "app/menues.h"
 #include "app/toolbarressourcen.h"
+#include "app/ui/abteilungcombo.h"
 #include "app/ui/about.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mdichild.h"
+#include "app/ui/periodencombo.h"
 #include "app/ui/splash.h"
+#include "app/ui/toolbaranpassen.h"
 #include "app/ui/toolbarex.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
@@ -29,6 +35,7 @@
 #include "base/land.h"
 #include "base/logdatei.h"
 #include "base/meldung.h"
+#include "base/periodenzahl.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
@@ -161,7 +168,10 @@ void CMainFrame::UpdateToolbars()
     SLeistenLage lage;
     lage.modi = CToolbarModi{CProgModus::IsLightModus(), false, IstInfoModus()};
     lage.landKz = GetLandKz();
+    lage.perioden = GetPeriodenZahl();
+    lage.abteilungenDa = AbteilungenDa(TheDaten());
     CToolBarEx* haupt = m_Leisten[0];
+    const CIniDatei datei = ToolbarDatei();
     if (lage.modi.info) {
         haupt->SetIdentity(leiste::kHaupt, "TB_HorixInfo", "i");
         haupt->LoadToolBar(toolbarressource::kInfoAnzeige);
@@ -169,7 +179,9 @@ void CMainFrame::UpdateToolbars()
         haupt->LoadToolBar(toolbarressource::kHaupt);
         for (const int befehl : HauptleisteOhne(lage)) haupt->DeleteButton(befehl);
         if (!PeriodenComboDa(lage)) haupt->RemoveControl(leiste::kPeriodenCombo);
+        else PeriodenComboAnlegen(*haupt);
     }
+    haupt->RestoreState(datei);  // the user's buttons of the freshly loaded layout
     for (std::size_t i = 1; i < m_Leisten.size(); ++i) {
         CToolBarEx* bar = m_Leisten[i];
         if (bar == nullptr) continue;
@@ -185,11 +197,56 @@ void CMainFrame::UpdateToolbars()
     if (!lage.abteilungenDa && m_Leisten[5] != nullptr) {
         m_Leisten[5]->RemoveControl(leiste::kAbteilungsCombo);
         m_Leisten[5]->DeleteButton(leiste::kAbteilungsCombo);
+    } else if (m_Leisten[5] != nullptr) {
+        AbteilungsComboAnlegen(*m_Leisten[5], datei);
     }
     for (CToolBarEx* bar : m_Benutzerleisten) {
         bar->setVisible(m_App.GetSettingInt("Toolbars", bar->Basis().GetStateKey(), 1, kToolbars) == 1);
     }
     StatusleisteAktualisieren();
+}
+
+void CMainFrame::PeriodenComboAnlegen(CToolBarEx& haupt)
+{
+    auto* combo = qobject_cast<CPeriodenCombo*>(haupt.FindControl(leiste::kPeriodenCombo));
+    if (combo == nullptr) {
+        auto neu = std::make_unique<CPeriodenCombo>(true);
+        combo = neu.get();
+        connect(combo, &CPeriodenCombo::PeriodeGewechselt, this, &CMainFrame::UpdateToolbars, Qt::QueuedConnection);
+        const int breite = m_App.GetSettingInt("Settings", "PeriodComboWidth", 120, kProfil);
+        if (!haupt.SetControl(leiste::kPeriodenCombo, std::move(neu), breite)) return;
+    }
+    combo->Fill();
+}
+
+void CMainFrame::AbteilungsComboAnlegen(CToolBarEx& bar, const CIniDatei& datei)
+{
+    auto* combo = qobject_cast<CAbteilungCombo*>(bar.FindControl(leiste::kAbteilungsCombo));
+    if (combo == nullptr) {
+        bar.LoadToolBar(toolbarressource::kAbteilungen);
+        bar.RestoreState(datei);
+        auto neu = std::make_unique<CAbteilungCombo>();
+        combo = neu.get();
+        connect(combo, &CAbteilungCombo::AbteilungGewechselt, this, &CMainFrame::UpdateToolbars, Qt::QueuedConnection);
+        if (!bar.SetControl(leiste::kAbteilungsCombo, std::move(neu), 120)) return;
+    }
+    combo->Fill();
+}
+
+void CMainFrame::LeisteAnpassen(int befehl)
+{
+    CToolBarEx* bar = LeisteVonBefehl(AnpassenLeiste(befehl));
+    if (bar == nullptr) return;
+    ToolbarAnpassen(*bar, ToolbarDatei(), this);
+    UpdateToolbars();
+}
+
+void CMainFrame::RahmenleisteAnpassen()
+{
+    QMdiSubWindow* aktiv = m_pMdiArea->activeSubWindow();
+    auto* rahmen = dynamic_cast<CHorixMDIChildWnd*>(aktiv);
+    if (rahmen == nullptr || rahmen->GetToolBar() == nullptr) return;
+    ToolbarAnpassen(*rahmen->GetToolBar(), ToolbarDatei(), rahmen);
 }
 
 void CMainFrame::OnToolbarCommand(int befehl)
@@ -255,7 +312,15 @@ QMenu* CMainFrame::createPopupMenu()
         eintrag(bar->Basis().GetBarId(), Q(bar->Basis().GetDisplayName()), false);
     }
     menu->addSeparator();
-    menu->addAction(Q(LinguaText(41112, 1)))->setEnabled(false);  // the customisation is not built
+    // The customisation of the bar under the pointer.
+    int unter = 0;
+    for (QWidget* w = QApplication::widgetAt(QCursor::pos()); w != nullptr && unter == 0; w = w->parentWidget()) {
+        if (const auto* bar = qobject_cast<const CToolBarEx*>(w)) unter = bar->Basis().GetBarId();
+    }
+    const int anpassen = AnpassenBefehl(unter);
+    QAction* aktion = menu->addAction(Q(LinguaText(41112, 1)));
+    aktion->setData(anpassen);
+    connect(aktion, &QAction::triggered, this, [this, anpassen] { OnBefehl(anpassen); });
     return menu;
 }
 
@@ -342,6 +407,12 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [this](int) { m_pMdiArea->closeAllSubWindows(); });
     m_Weg.Registrieren(leiste::kHaupt, leiste::kAbteilungen, [this](int id) { OnToolbarCommand(id); });
     m_Weg.Registrieren(befehl::kSymbolleiste, [this](int) { OnToolbarCommand(leiste::kHaupt); });
+    for (const int id : {30197, 30199, 30200, 30201, 30202, 30291}) {
+        m_Weg.Registrieren(id, [this](int befehl) { LeisteAnpassen(befehl); });
+    }
+    m_Weg.Registrieren(30209, 30209 + leiste::kMaxBenutzer - 1, [this](int befehl) { LeisteAnpassen(befehl); });
+    m_Weg.Registrieren(kRahmenleisteAnpassen, [this](int) { RahmenleisteAnpassen(); });
+    m_Weg.Registrieren(CToolBarBase::kAnpassenBefehl, [this](int) { RahmenleisteAnpassen(); });
     m_Weg.Registrieren(befehl::kLightModus, [this](int) { progmodus::OnLightModus(*this); });
     m_Weg.Registrieren(befehl::kStatusleiste, [this](int) { statusBar()->setVisible(statusBar()->isHidden()); });
 }

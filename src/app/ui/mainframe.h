@@ -22,6 +22,7 @@
 
 class CHApp;
 class CHauptmenue;
+class CIniDatei;
 class CSplashDlg;
 class CToolBarEx;
 class QLabel;
@@ -117,6 +118,14 @@ private:
     void StatusleisteAnlegen();
     void BefehleRegistrieren();
     CToolBarEx* LeisteAnlegen(int barId, const std::string& key, const std::string& name, int ressource);
+    // The combo boxes of the period and department toolbars, created when
+    // missing and filled.
+    void PeriodenComboAnlegen(CToolBarEx& haupt);
+    void AbteilungsComboAnlegen(CToolBarEx& bar, const CIniDatei& datei);
+    // The customisation of a main-frame bar (commands 30197..30218, 30291)
+    // and of the active child frame's own toolbar (30208, 35166).
+    void LeisteAnpassen(int befehl);
+    void RahmenleisteAnpassen();
 
     CHApp& m_App;
     QMdiArea* m_pMdiArea = nullptr;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QWidgetAction>
 
+#include "app/ui/toolbarbilder.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
 
@@ -43,6 +44,7 @@ QAction* CToolBarEx::Aktion(int befehl)
     const std::string text = CToolBarBase::GetButtonText(befehl);
     auto* aktion = new QAction(text.empty() ? QString::number(befehl) : QString::fromStdString(text), this);
     aktion->setData(befehl);
+    aktion->setIcon(ButtonBild(befehl));
     connect(aktion, &QAction::triggered, this, [this, befehl] { emit BefehlGewaehlt(befehl); });
     m_Aktionen.emplace(befehl, aktion);
     return aktion;

@@ -1,0 +1,99 @@
+#include "app/leistencombos.h"
+
+#include <cstdio>
+
+#include "base/datum.h"
+#include "base/texttabelle.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/periodenverw.h"
+
+namespace {
+
+constexpr char kAbteilung = 'M';
+
+CElListe* Abteilungen(const CDaten& daten) { return daten.GetListe(kAbteilung); }
+
+}  // namespace
+
+std::string PeriodenTagText(const CDatum& datum)
+{
+    if (datum.IsEmpty()) return "**.**.";
+    const int ymd = datum.GetYmd();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d.", ymd % 100, ymd / 100 % 100);
+    return text;
+}
+
+SComboInhalt PeriodenComboInhalt(const CPeriodenVerw& verw)
+{
+    SComboInhalt inhalt;
+    for (std::size_t i = 0; i < verw.m_apPerioden.size(); ++i) {
+        const CPeriode& periode = *verw.m_apPerioden[i];
+        inhalt.eintraege.push_back({periode.m_strLangName + " (" + PeriodenTagText(periode.m_Von) + "-" +
+                                        PeriodenTagText(periode.m_Bis) + ")",
+                                    static_cast<int>(i)});
+    }
+    if (verw.m_nAktivIndex >= 0 && verw.m_nAktivIndex < static_cast<int>(inhalt.eintraege.size())) {
+        inhalt.auswahl = verw.m_nAktivIndex;
+    }
+    return inhalt;
+}
+
+bool PeriodeAusComboWaehlen(int index)
+{
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    if (index < 0 || index >= static_cast<int>(verw.m_apPerioden.size())) return false;
+    if (index == verw.m_nAktivIndex && verw.m_pAktivePeriode != nullptr) return true;
+    CDaten& daten = TheDaten();
+    daten.RefreshViews(0);
+    verw.SetAktivePeriode(index);
+    daten.OpenStartWindows();
+    return verw.m_nAktivIndex == index;
+}
+
+bool AbteilungenDa(const CDaten& daten)
+{
+    const CElListe* liste = Abteilungen(daten);
+    if (liste == nullptr) return false;
+    for (int i = 0; i < liste->GetSize(); ++i) {
+        if (const CElement* abt = liste->GetAt(i); abt != nullptr && !abt->IsGeloescht()) return true;
+    }
+    return false;
+}
+
+SComboInhalt AbteilungsComboInhalt(const CDaten& daten)
+{
+    SComboInhalt inhalt;
+    inhalt.eintraege.push_back({LinguaText(6029, 2), -1});
+    inhalt.auswahl = 0;
+    const CElement* aktuell = daten.GetAktElement(kAbteilung);
+    const CElListe* liste = Abteilungen(daten);
+    if (liste == nullptr) return inhalt;
+    for (int i = 0; i < liste->GetSize(); ++i) {
+        const CElement* abt = liste->GetAt(i);
+        if (abt == nullptr || abt->IsGeloescht()) continue;
+        if (aktuell != nullptr && aktuell->m_strName == abt->m_strName) {
+            inhalt.auswahl = static_cast<int>(inhalt.eintraege.size());
+        }
+        inhalt.eintraege.push_back({abt->m_strName + " " + abt->m_strLangname, i});
+    }
+    return inhalt;
+}
+
+void AbteilungWaehlen(CDaten& daten, int index)
+{
+    const CElListe* liste = Abteilungen(daten);
+    CElement* abt = liste != nullptr && index >= 0 && index < liste->GetSize() ? liste->GetAt(index) : nullptr;
+    if (abt != nullptr) {
+        daten.SetAktElement(abt);
+        return;
+    }
+    // No current department: the entry of the kind leaves the list, the
+    // others keep their order.
+    const auto vorher = daten.GetAktElemente();
+    daten.ClearAktElemente();
+    for (CElement* element : vorher) {
+        if (element != nullptr && element->m_cArt != kAbteilung) daten.PutAktElement(element);
+    }
+}

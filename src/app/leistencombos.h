@@ -1,0 +1,41 @@
+#pragma once
+// The contents of the combo boxes the main frame's toolbars host: the
+// periods of the school year in the main toolbar, the departments in the
+// departments toolbar, and what choosing an entry does.
+
+#include <string>
+#include <vector>
+
+class CDatum;
+class CDaten;
+class CPeriodenVerw;
+
+struct SComboEintrag {
+    std::string text;
+    int daten = 0;  // the item data
+};
+
+struct SComboInhalt {
+    std::vector<SComboEintrag> eintraege;
+    int auswahl = -1;  // the entry selected, -1 for none
+};
+
+// A day of a period entry, "dd.mm.", or "**.**." for no day.
+[[nodiscard]] std::string PeriodenTagText(const CDatum& datum);
+// One entry per period in list order, "long name (from-to)", item data the
+// index; the active period selected.
+[[nodiscard]] SComboInhalt PeriodenComboInhalt(const CPeriodenVerw& verw);
+// Makes the period at the index the active one: the windows close, the
+// period's data are loaded and the start windows open again. True when the
+// period is active afterwards (false for an index outside the list).
+bool PeriodeAusComboWaehlen(int index);
+
+// Whether the school has a department not marked deleted.
+[[nodiscard]] bool AbteilungenDa(const CDaten& daten);
+// "- Alle -" (item data -1) first, then each department not marked deleted
+// as short name, blank, long name, with its index in the department list;
+// the current department (by short name) is selected, else "- Alle -".
+[[nodiscard]] SComboInhalt AbteilungsComboInhalt(const CDaten& daten);
+// The department at the index of the department list becomes the current
+// one; -1 (or an index outside the list) leaves no current department.
+void AbteilungWaehlen(CDaten& daten, int index);

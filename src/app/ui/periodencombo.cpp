@@ -1,0 +1,25 @@
+#include "app/ui/periodencombo.h"
+
+#include "app/leistencombos.h"
+#include "app/ui/comboinhalt.h"
+#include "document/hdoc.h"
+#include "model/periodenverw.h"
+
+CPeriodenCombo::CPeriodenCombo(bool umschalten, QWidget* parent) : QComboBox(parent), m_bUmschalten(umschalten)
+{
+    connect(this, &QComboBox::activated, this, &CPeriodenCombo::OnSelChange);
+}
+
+void CPeriodenCombo::Fill()
+{
+    const SComboInhalt inhalt = PeriodenComboInhalt(ThePeriodenVerw());
+    ComboFuellen(*this, inhalt);
+    m_nAuswahl = inhalt.auswahl;
+}
+
+void CPeriodenCombo::OnSelChange(int zeile)
+{
+    if (CHDoc::GetAktuell() == nullptr || zeile < 0) return;
+    m_nAuswahl = itemData(zeile).toInt();
+    if (m_bUmschalten && PeriodeAusComboWaehlen(m_nAuswahl)) emit PeriodeGewechselt();
+}
