@@ -85,6 +85,7 @@ constexpr std::array kBefehle{
     SBefehl{30078, 30078, 16314, befehl::kData|befehl::kIdle, 19, 242, 0, 0, 0},
     SBefehl{30079, 30079, 16316, befehl::kData|befehl::kIdle, 19, 244, 0, 0, 0},
     SBefehl{30080, 30080, 16315, befehl::kData|befehl::kIdle, 9, 244, 0, 0, 0},
+    SBefehl{30081, 30081, 0, 0, 0, 0, 0, 0, 0, true},
     SBefehl{30082, 30082, 13018, befehl::kData|befehl::kLineById, 5, 225, 0, 0, 0},
     SBefehl{30084, 30084, 8115, befehl::kData|befehl::kIdle|befehl::kChild, 24, 0, 0, 0, 0},
     SBefehl{30085, 30085, 16317, befehl::kData, 19, 0, 0, 0, 0},

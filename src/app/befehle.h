@@ -71,6 +71,9 @@ struct SBefehl {
     std::uint8_t waechter = 0;  // befehl::kG ...
     int waechterRecht = 0;      // the right n of the guards H and R
     int aliasVon = 0;           // toolbar alias: the command it stands for
+    // A menu item without any handler: it stays disabled, keeps the text
+    // its menu gives it, and choosing it does nothing.
+    bool ohneHandler = false;
 };
 
 // Every row, ordered by number.

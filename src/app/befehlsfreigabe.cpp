@@ -105,7 +105,7 @@ SBefehlsAnzeige CBefehlsFreigabe::Aktualisieren(int id, const SBefehlsLage& lage
                                                 const SMenuOrt& ort) const {
     SBefehlsAnzeige a;
     const SBefehl* zeile = FindeBefehl(id);
-    if (zeile == nullptr) return a;
+    if (zeile == nullptr || zeile->ohneHandler) return a;
     if (zeile->aliasVon != 0) {
         id = zeile->aliasVon;
         if (const SBefehl* ziel = FindeBefehl(id)) zeile = ziel;

@@ -26,7 +26,9 @@ struct SMenuEintrag {
     int id = 0;      // command number; Dynamisch: the first id of its range
     int idBis = 0;   // Dynamisch: the last id of its range
     int textNr = 0;  // Popup: text number of the title (0: titel is shown)
-    std::string_view titel;  // Popup: placeholder title with its "&"
+    // Popup: placeholder title with its "&"; Befehl: the item's own text
+    // where no text number labels it.
+    std::string_view titel;
     int gruppe = 0;          // Popup: the menu-text group of its items
     std::span<const SMenuEintrag> kinder;  // Popup: its entries
 };

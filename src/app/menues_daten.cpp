@@ -10,6 +10,11 @@ constexpr SMenuEintrag Punkt(int id) {
     e.id = id;
     return e;
 }
+constexpr SMenuEintrag Punkt(int id, std::string_view text) {
+    SMenuEintrag e = Punkt(id);
+    e.titel = text;
+    return e;
+}
 constexpr SMenuEintrag Trenner() {
     SMenuEintrag e;
     e.art = MenuArt::Trenner;
@@ -371,7 +376,7 @@ constexpr SMenuEintrag kLight_3[] = {
     Popup(16145, "&Export DIF-Datei", 11, kLight_4),
     Popup(16146, "&Import DIF-Datei", 12, kLight_5),
     Trenner(),
-    Punkt(30081),
+    Punkt(30081, "A-Österreich UPIS-RAP"),
     Punkt(30110),
     Punkt(30139),
     Punkt(30067),

@@ -39,7 +39,8 @@ TEST(Befehlstabelle, RowsAreOrderedWithoutOverlapAndFoundByAnyNumberOfTheirRange
     EXPECT_EQ(FindeBefehl(70)->id, 61);
     EXPECT_EQ(FindeBefehl(35270)->id, 35265);
     EXPECT_EQ(FindeBefehl(90), nullptr);
-    EXPECT_EQ(FindeBefehl(30081), nullptr);  // the Light-only item without handler
+    ASSERT_NE(FindeBefehl(30081), nullptr);  // the Light-only item without handler
+    EXPECT_TRUE(FindeBefehl(30081)->ohneHandler);
     ASSERT_NE(FindeBefehl(35191), nullptr);
     EXPECT_EQ(FindeBefehl(35191)->aliasVon, 30014);
     EXPECT_EQ(FindeBefehl(35309)->aliasVon, 35256);

@@ -113,6 +113,12 @@ TEST_F(Freigabe, EveryItemIsDisabledWhileAFileIsRead) {
     EXPECT_TRUE(freigabe.Aktualisieren(befehl::kBeenden, lage).enabled);
 }
 
+TEST_F(Freigabe, AnItemWithoutHandlerStaysDisabledWithItsOwnText) {
+    const SBefehlsAnzeige a = freigabe.Aktualisieren(30081, Geladen());
+    EXPECT_FALSE(a.enabled);
+    EXPECT_FALSE(a.text.has_value());
+}
+
 TEST_F(Freigabe, RightsCountOnlyInDatabaseMode) {
     SBefehlsLage lage = Geladen();
     std::vector<std::pair<int, int>> gefragt;
@@ -188,12 +194,14 @@ TEST_F(Freigabe, ToolbarTogglesAreCheckedWhileTheBarShows) {
 
 TEST_F(Freigabe, DynamicEntriesKeepTheirNameAndGetAKey) {
     SBefehlsLage lage = Geladen();
+    // The popup's first item empties the group and takes "K" for "&Klassen".
+    EXPECT_EQ(freigabe.Aktualisieren(30014, lage).text.value_or(""), "&Klassen");
     const SBefehlsAnzeige a = freigabe.Aktualisieren(61, lage, {{}, "Klassenplan"});
-    EXPECT_EQ(a.text.value_or(""), "&Klassenplan");
-    EXPECT_EQ(freigabe.Aktualisieren(62, lage, {{}, "Klassenplan 2"}).text.value_or(""), "K&lassenplan 2");
+    EXPECT_EQ(a.text.value_or(""), "K&lassenplan");
+    EXPECT_EQ(freigabe.Aktualisieren(62, lage, {{}, "Klassenplan 2"}).text.value_or(""), "Kl&assenplan 2");
     // Reopening the popup empties its group: the keys come out the same.
-    EXPECT_TRUE(freigabe.Aktualisieren(30014, lage).text);
-    EXPECT_EQ(freigabe.Aktualisieren(61, lage, {{}, "&Klassenplan"}).text.value_or(""), "&Klassenplan");
+    EXPECT_EQ(freigabe.Aktualisieren(30014, lage).text.value_or(""), "&Klassen");
+    EXPECT_EQ(freigabe.Aktualisieren(61, lage, {{}, "K&lassenplan"}).text.value_or(""), "K&lassenplan");
     EXPECT_FALSE(freigabe.Aktualisieren(63, lage).text);
 }
 

@@ -12,11 +12,12 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// The label an item has before its popup first opens.
-std::string Grundtext(int id)
+// The label an item has before its popup first opens: its own text from the
+// menu where no text number labels it.
+std::string Grundtext(int id, std::string_view eigen)
 {
     const SBefehl* zeile = FindeBefehl(id);
-    if (zeile == nullptr || zeile->textRef == 0) return std::to_string(id);
+    if (zeile == nullptr || zeile->textRef == 0) return eigen.empty() ? std::to_string(id) : std::string(eigen);
     const int ref = zeile->textRef;
     return ref > 0 ? LinguaText(ref, 1) : LinguaText(-ref / 100, -ref % 100);
 }
@@ -33,8 +34,13 @@ void CHauptmenue::Aufbauen(int menueId)
 {
     const std::span<const SMenuEintrag> popups = Hauptmenue(menueId);
     if (popups.empty()) return;
+    // The bar owns the popups of the menu before; they go with it.
+    for (QAction* oben : m_Leiste.actions()) {
+        if (QMenu* popup = oben->menu()) popup->deleteLater();
+    }
     m_Leiste.clear();
     m_Aktionen.clear();
+    m_Titel.clear();
     m_pDateiMenu = nullptr;
     m_pMruAnker = nullptr;
     m_nMenue = menueId;
@@ -50,9 +56,15 @@ void CHauptmenue::Fuellen(QMenu& popup, const SMenuEintrag& eintrag)
     popup.setTitle(Q(titel.find('&') == std::string::npos ? "&" + titel : titel));
     for (const SMenuEintrag& kind : eintrag.kinder) {
         switch (kind.art) {
-        case MenuArt::Befehl: BefehlAnlegen(popup, kind.id); break;
+        case MenuArt::Befehl: BefehlAnlegen(popup, kind.id, kind.titel); break;
         case MenuArt::Trenner: popup.addSeparator(); break;
-        case MenuArt::Popup: Fuellen(*popup.addMenu(QString()), kind); break;
+        case MenuArt::Popup: {
+            QMenu* unter = popup.addMenu(QString());
+            // A sub-menu's title takes its access key in its parent's group.
+            if (kind.textNr != 0) m_Titel.emplace(unter, STitel{eintrag.gruppe, kind.textNr});
+            Fuellen(*unter, kind);
+            break;
+        }
         case MenuArt::LetzteDateien:
             m_pDateiMenu = &popup;
             m_pMruAnker = popup.addAction(QString());
@@ -64,9 +76,9 @@ void CHauptmenue::Fuellen(QMenu& popup, const SMenuEintrag& eintrag)
     connect(&popup, &QMenu::aboutToShow, this, [this, &popup] { PopupAktualisieren(popup); });
 }
 
-QAction* CHauptmenue::BefehlAnlegen(QMenu& popup, int id)
+QAction* CHauptmenue::BefehlAnlegen(QMenu& popup, int id, std::string_view text)
 {
-    QAction* aktion = popup.addAction(Q(Grundtext(id)));
+    QAction* aktion = popup.addAction(Q(Grundtext(id, text)));
     aktion->setData(id);
     connect(aktion, &QAction::triggered, this, [this, id] { m_Befehl(id); });
     m_Aktionen.emplace(id, aktion);
@@ -116,5 +128,11 @@ void CHauptmenue::PopupAktualisieren(QMenu& popup)
         aktion->setCheckable(anzeige.checked);
         aktion->setChecked(anzeige.checked);
         if (anzeige.text) aktion->setText(Q(*anzeige.text));
+    }
+    if (!lage.sprachtabelle) return;
+    for (QAction* aktion : popup.actions()) {
+        const auto titel = aktion->menu() != nullptr ? m_Titel.find(aktion->menu()) : m_Titel.end();
+        if (titel != m_Titel.end())
+            aktion->menu()->setTitle(Q(MenuTextCache().GetMenuText(titel->second.gruppe, titel->second.textNr)));
     }
 }

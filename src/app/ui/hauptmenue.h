@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include <QObject>
@@ -40,7 +41,7 @@ public:
 
 private:
     void Fuellen(QMenu& popup, const SMenuEintrag& eintrag);
-    QAction* BefehlAnlegen(QMenu& popup, int id);
+    QAction* BefehlAnlegen(QMenu& popup, int id, std::string_view text = {});
     [[nodiscard]] std::vector<int> PopupIds(const QMenu& popup) const;
 
     QMenuBar& m_Leiste;
@@ -51,4 +52,11 @@ private:
     QMenu* m_pDateiMenu = nullptr;
     QAction* m_pMruAnker = nullptr;
     std::map<int, QAction*> m_Aktionen;
+    // The sub-menus titled from the text table: the group of the popup they
+    // stand in and their text number.
+    struct STitel {
+        int gruppe = 0;
+        int textNr = 0;
+    };
+    std::map<const QMenu*, STitel> m_Titel;
 };
