@@ -218,6 +218,23 @@ bool WriteFensterRecords(int& position, CAsciZeilen& zeilen)
     return false;
 }
 
+namespace {
+
+FensterAbgleichFn& Abgleich()
+{
+    static FensterAbgleichFn fn = nullptr;
+    return fn;
+}
+
+}  // namespace
+
+void SetFensterAbgleich(FensterAbgleichFn fn) { Abgleich() = fn; }
+
+void FensterAbgleichen()
+{
+    if (Abgleich() != nullptr) Abgleich()();
+}
+
 void ResetFensterRecords()
 {
     for (CStatischesFenster* fenster : Alle().liste) fenster->Grundstellung();

@@ -31,6 +31,13 @@ void ReadFensterRecord(std::string_view line);
 // Writes the records of the next descriptor in the section's order from
 // `position` on; false when the section is done.
 bool WriteFensterRecords(int& position, CAsciZeilen& zeilen);
+// Right before a save writes the file, the shell brings the descriptors up
+// to date with their open frames (placement, pane sizes) and names the
+// active window in the header values; it registers that step here (null:
+// none, as in a batch run).
+using FensterAbgleichFn = void (*)();
+void SetFensterAbgleich(FensterAbgleichFn fn);
+void FensterAbgleichen();
 // The window records and screen sets of a former file are forgotten: every
 // static descriptor returns to its starting settings.
 void ResetFensterRecords();

@@ -8,6 +8,7 @@
 #include "base/meldung.h"
 #include "base/winstil.h"
 #include "document/datendatei.h"
+#include "document/fensterliste.h"
 #include "document/detail/hdocdienste.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
@@ -44,6 +45,7 @@ bool CHDoc::OnSaveDocument(const std::filesystem::path& pfad)
         return true;
     }
 
+    FensterAbgleichen();
     const bool geschrieben = CAsciDoc::OnSaveDocument(pfad);
     m_bTitelGesetzt = false;
     // A failed save wrote nothing: the file the document stands for is

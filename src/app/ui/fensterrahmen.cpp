@@ -23,9 +23,8 @@ void SetRahmenBleibenOffen(bool an) { BleibenOffen() = an; }
 
 CFenster* GetRahmenFenster(const QObject* rahmen)
 {
-    if (rahmen == nullptr) return nullptr;
-    const auto* bindung = rahmen->findChild<CFensterBindung*>(QString(), Qt::FindDirectChildrenOnly);
-    return bindung != nullptr ? &bindung->GetFenster() : nullptr;
+    const auto* kind = qobject_cast<const CHorixMDIChildWnd*>(rahmen);
+    return kind != nullptr ? kind->GetFenster() : nullptr;
 }
 
 CHorixMDIChildWnd* FindFensterRahmen(const CFenster& fenster, const QMdiArea& bereich)
@@ -50,14 +49,9 @@ CHorixMDIChildWnd* FensterRahmenOeffnen(CFenster& fenster, const CHorixDocTempla
         fenster.m_nFlags |= CFenster::kOffen;
         return offen;
     }
-    // A descriptor that never had a size leaves the frame to the area's
-    // choice.
-    CFensterErzeugung erzeugung{true};
-    const bool hatGroesse = fenster.m_nBreite > 0 && fenster.m_nHoehe > 0;
-    CFenster::SetCreateStruct(&fenster, erzeugung);
     CHorixMDIChildWnd* rahmen = CreateNewFrame(vorlage, doc, bereich);
-    if (hatGroesse) rahmen->setGeometry(erzeugung.x, erzeugung.y, erzeugung.cx, erzeugung.cy);
-    if ((fenster.m_nFlags & CFenster::kMinimiert) != 0) rahmen->showMinimized();
+    rahmen->PreCreateWindow(&fenster);
+    rahmen->RestoreMinimized();
     new CFensterBindung(fenster, *rahmen);  // owned by the frame
     fenster.m_nFlags |= CFenster::kOffen;
     bereich.setActiveSubWindow(rahmen);
@@ -68,18 +62,13 @@ CFensterBindung::CFensterBindung(CFenster& fenster, CHorixMDIChildWnd& rahmen)
     : QObject(&rahmen), m_Fenster(fenster), m_Rahmen(rahmen)
 {
     rahmen.installEventFilter(this);
-    Speichern();
+    rahmen.SaveFensterPos();
 }
 
 bool CFensterBindung::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == &m_Rahmen) {
         switch (ereignis->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::WindowStateChange:
-            Speichern();
-            break;
         case QEvent::Show:
             m_Fenster.m_nFlags |= CFenster::kOffen;
             break;
@@ -96,21 +85,4 @@ bool CFensterBindung::eventFilter(QObject* objekt, QEvent* ereignis)
         }
     }
     return QObject::eventFilter(objekt, ereignis);
-}
-
-void CFensterBindung::Speichern()
-{
-    if (m_Rahmen.isMinimized()) {
-        m_Fenster.m_nFlags |= CFenster::kMinimiert;
-        m_Fenster.m_nMinX = m_Rahmen.x();
-        m_Fenster.m_nMinY = m_Rahmen.y();
-        return;
-    }
-    m_Fenster.m_nFlags = static_cast<std::uint8_t>(m_Fenster.m_nFlags & ~CFenster::kMinimiert);
-    if (m_Rahmen.isMaximized()) return;
-    const QRect normal = m_Rahmen.geometry();
-    m_Fenster.m_nX = normal.x();
-    m_Fenster.m_nY = normal.y();
-    m_Fenster.m_nBreite = normal.width();
-    m_Fenster.m_nHoehe = normal.height();
 }

@@ -31,8 +31,8 @@ CFenster* GetRahmenFenster(const QObject* rahmen);
 // The frame in the area bound to the descriptor; null when none.
 CHorixMDIChildWnd* FindFensterRahmen(const CFenster& fenster, const QMdiArea& bereich);
 
-// Lives as a child of the frame and writes the frame's placement into the
-// descriptor (which outlives the frame).
+// Lives as a child of the frame and keeps the descriptor's open flag with
+// the frame being shown or closed (the frame itself writes its placement).
 class CFensterBindung : public QObject {
     Q_OBJECT
 public:
@@ -43,8 +43,6 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    void Speichern();
-
     CFenster& m_Fenster;
     CHorixMDIChildWnd& m_Rahmen;
 };

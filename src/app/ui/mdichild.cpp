@@ -4,16 +4,26 @@
 #include <QCloseEvent>
 #include <QMainWindow>
 #include <QPaintEvent>
+#include <QPrintPreviewDialog>
 #include <QSplitter>
 #include <QLayout>
 #include <QResizeEvent>
+#include <QMdiArea>
+#include <QMoveEvent>
+
+#include <algorithm>
 
 #include "app/hauptleisten.h"
 #include "app/ui/toolbarex.h"
 #include "base/inidatei.h"
+#include "document/bildschirmsatz.h"
 #include "document/fenster.h"
+#include "document/fensterliste.h"
 #include "document/hdoc.h"
+#include "document/hdocumgebung.h"
 #include "model/daten.h"
+#include "model/kopfwerte.h"
+#include "model/untdatenbank.h"
 
 namespace {
 
@@ -57,12 +67,75 @@ private:
     QList<int> m_Groessen;
 };
 
+// True while a report preview is shown (the report previews are print
+// previews of the toolkit).
+bool VorschauAktiv()
+{
+    for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        if (fenster->isVisible() && qobject_cast<QPrintPreviewDialog*>(fenster) != nullptr) return true;
+    }
+    return false;
+}
+
+// Keeps key presses away from every child frame while a report preview is
+// shown. One filter on the application serves all frames.
+class CVorschauTasten final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        const QEvent::Type typ = ereignis->type();
+        if (typ != QEvent::KeyPress && typ != QEvent::KeyRelease && typ != QEvent::ShortcutOverride) return false;
+        if (!objekt->isWidgetType()) return false;
+        for (const QWidget* w = static_cast<QWidget*>(objekt); w != nullptr; w = w->parentWidget()) {
+            if (qobject_cast<const CHorixMDIChildWnd*>(w) != nullptr) return VorschauAktiv();
+        }
+        return false;
+    }
+};
+
+void VorschauTastenFiltern()
+{
+    static QObject* filter = nullptr;
+    if (filter != nullptr || QApplication::instance() == nullptr) return;
+    filter = new CVorschauTasten(QApplication::instance());  // owned by the application
+    QApplication::instance()->installEventFilter(filter);
+}
+
+// The placement of every frame into its descriptor and the active frame's
+// descriptor as the header's start window, right before a save writes.
+void FensterAbgleich()
+{
+    CKopfWerte& kopf = TheKopfWerte();
+    kopf.m_nStartFensterTyp = 0;
+    kopf.m_cStartFensterArt = ' ';
+    kopf.m_strStartFensterName.clear();
+    for (QWidget* oben : QApplication::topLevelWidgets()) {
+        QList<QMdiArea*> bereiche = oben->findChildren<QMdiArea*>();
+        if (auto* selbst = qobject_cast<QMdiArea*>(oben)) bereiche.prepend(selbst);
+        for (QMdiArea* bereich : bereiche) {
+            for (QMdiSubWindow* unter : bereich->subWindowList()) {
+                if (auto* rahmen = qobject_cast<CHorixMDIChildWnd*>(unter)) rahmen->SaveFensterPos();
+            }
+            const auto* aktiv = qobject_cast<CHorixMDIChildWnd*>(bereich->currentSubWindow());
+            if (aktiv == nullptr || aktiv->GetFenster() == nullptr || kopf.m_nStartFensterTyp != 0) continue;
+            const CFenster& fenster = *aktiv->GetFenster();
+            kopf.m_nStartFensterTyp = fenster.m_nTyp;
+            kopf.m_cStartFensterArt = fenster.m_cArt;
+            if (fenster.m_cArt != ' ') kopf.m_strStartFensterName = fenster.m_strName;
+        }
+    }
+}
+
 }  // namespace
 
 CHorixMDIChildWnd::CHorixMDIChildWnd(CHDoc& doc, const CHorixDocTemplate& vorlage, QWidget* parent)
     : QMdiSubWindow(parent), m_Doc(doc), m_Vorlage(vorlage)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    VorschauTastenFiltern();
+    SetFensterAbgleich(FensterAbgleich);
     if (++g_nRahmen == 1) ToolbarMelden();
 }
 
@@ -90,11 +163,126 @@ void CHorixMDIChildWnd::closeEvent(QCloseEvent* event)
     CDaten& daten = TheDaten();
     const std::int32_t vorher = daten.m_bFensterSchliessen;
     daten.m_bFensterSchliessen = 1;
+    // The descriptor outlives the frame; it keeps the placement the frame
+    // had last.
+    SaveFensterPos();
     QMdiSubWindow::closeEvent(event);
     daten.m_bFensterSchliessen = vorher;
     if (event->isAccepted()) {
         for (CHView* ansicht : findChildren<CHView*>()) ansicht->Abmelden();
     }
+}
+
+void CHorixMDIChildWnd::PreCreateWindow(CFenster* fenster)
+{
+    m_pFenster = nullptr;  // bound once the frame stands at its place
+    if (fenster == nullptr) return;
+    CFensterErzeugung erzeugung{parentWidget() != nullptr};
+    const bool hatGroesse = fenster->m_nBreite > 0 && fenster->m_nHoehe > 0;
+    CFenster::SetCreateStruct(fenster, erzeugung);
+    // A descriptor that never had a size leaves the frame to the area's
+    // choice.
+    if (erzeugung.m_bHatParent && hatGroesse) setGeometry(erzeugung.x, erzeugung.y, erzeugung.cx, erzeugung.cy);
+    m_pFenster = fenster;
+    fenster->m_nFlags = static_cast<std::uint8_t>(fenster->m_nFlags & ~CFenster::kAktiv);
+    if (!m_Doc.IsOeffnend() && !TheFensterFenGru().m_bRestoring) {
+        fenster->m_nFlags = static_cast<std::uint8_t>(fenster->m_nFlags & ~CFenster::kMinimiert);
+        fenster->m_nMinX = -1;
+        fenster->m_nMinY = -1;
+    }
+}
+
+void CHorixMDIChildWnd::RestoreMinimized()
+{
+    if (m_pFenster == nullptr || (m_pFenster->m_nFlags & CFenster::kMinimiert) == 0) return;
+    const QPoint platz(m_pFenster->m_nMinX, m_pFenster->m_nMinY);
+    showMinimized();
+    if (platz != QPoint(-1, -1)) {
+        move(platz);
+        lower();
+    }
+}
+
+void CHorixMDIChildWnd::SaveFensterPos()
+{
+    if (m_pFenster == nullptr || HDocUmgebung().IsInfoModus()) return;
+    CFenster& fenster = *m_pFenster;
+    if (isMinimized()) {
+        fenster.m_nFlags |= CFenster::kMinimiert;
+        fenster.m_nMinX = x();
+        fenster.m_nMinY = y();
+    } else {
+        fenster.m_nFlags = static_cast<std::uint8_t>(fenster.m_nFlags & ~CFenster::kMinimiert);
+        // A maximised frame keeps the normal rectangle it had before.
+        if (!isMaximized()) {
+            fenster.m_nX = x();
+            fenster.m_nY = y();
+            fenster.m_nBreite = width();
+            fenster.m_nHoehe = height();
+        }
+    }
+    if (m_pSplitter != nullptr && m_pSplitter->count() > 0) fenster.m_aPane = PaneGroessen();
+    if (IsUntDbModus()) {
+        const std::vector<CStatischesFenster*>& statische = GetAlleFenster();
+        // The static descriptors go to the database's view table.
+        constexpr int kAnsichtTabelle = 12;
+        if (std::find(statische.begin(), statische.end(), m_pFenster) != statische.end()) {
+            CDb::UpdateDb(fenster, kAnsichtTabelle, 0, CDb::kModusAendern, CDb::kOptionPeriodenKopie);
+        }
+    }
+}
+
+int CHorixMDIChildWnd::OnLayoutHint(std::uint32_t hint)
+{
+    if ((hint & kHintFensterZu) != 0) {
+        if (m_pFenster != nullptr && (m_nFlags & kCloseIgnorieren) == 0) m_pFenster->m_nFlags |= CFenster::kOffen;
+        SaveFensterPos();
+    }
+    return 0;
+}
+
+void CHorixMDIChildWnd::OnWindowPosChanged(bool nurBewegt)
+{
+    if (m_pFenster == nullptr || m_Doc.IsOeffnend()) return;
+    CFenster& fenster = *m_pFenster;
+    if (!isMinimized()) {
+        SaveFensterPos();
+        return;
+    }
+    // A minimised frame moved by the user keeps its new place; one that
+    // was just minimised goes to the place it had before.
+    if (nurBewegt && (fenster.m_nFlags & CFenster::kMinimiert) != 0) {
+        fenster.m_nMinX = x();
+        fenster.m_nMinY = y();
+        return;
+    }
+    fenster.m_nFlags |= CFenster::kMinimiert;
+    const QPoint platz(fenster.m_nMinX, fenster.m_nMinY);
+    if (platz == QPoint(-1, -1)) {
+        fenster.m_nMinX = x();
+        fenster.m_nMinY = y();
+    } else if (platz != pos()) {
+        move(platz);
+        lower();
+    }
+}
+
+void CHorixMDIChildWnd::moveEvent(QMoveEvent* event)
+{
+    QMdiSubWindow::moveEvent(event);
+    OnWindowPosChanged(true);
+}
+
+void CHorixMDIChildWnd::resizeEvent(QResizeEvent* event)
+{
+    QMdiSubWindow::resizeEvent(event);
+    OnWindowPosChanged(false);
+}
+
+void CHorixMDIChildWnd::changeEvent(QEvent* event)
+{
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) OnWindowPosChanged(false);
 }
 
 QMainWindow& CHorixMDIChildWnd::Innenfenster()

@@ -8,6 +8,13 @@
 // customisable toolbar whose buttons and docking it keeps in the toolbar
 // file under the toolbar's state key.
 //
+// The frame and its window descriptor know each other: the frame takes its
+// placement from the descriptor when it is created and writes placement,
+// minimised position and pane sizes back (SaveFensterPos) when it is moved
+// or sized, on a layout hint 0x40, before the file is saved and when it is
+// destroyed. While a report preview is the active window, key presses do
+// not reach any child frame.
+//
 // CHView: the placeholder view of the templates whose frame does not build
 // its own client. It is a view of the document: drawing it refreshes the
 // document's title.
@@ -33,6 +40,9 @@ class QMainWindow;
 class QSplitter;
 class CHorixDocTemplate;
 class QCloseEvent;
+class QEvent;
+class QMoveEvent;
+class QResizeEvent;
 class QPaintEvent;
 
 class CHorixMDIChildWnd : public QMdiSubWindow, public IBefehlsZiel {
@@ -42,6 +52,9 @@ public:
     static constexpr int kNaechsterPane = 401;
     static constexpr int kVorherigerPane = 402;
     static constexpr int kMaxPanes = 4;
+    // The layout hint on which the frame marks its descriptor open and
+    // stores its placement.
+    static constexpr std::uint32_t kHintFensterZu = 0x40;
 
     // Flag bits.
     static constexpr std::uint8_t kPanesInZeilen = 0x01;   // panes are rows, else columns
@@ -59,6 +72,24 @@ public:
     // The descriptor the frame was opened for; null when none.
     [[nodiscard]] CFenster* GetFenster() const { return m_pFenster; }
     void SetFenster(CFenster* fenster) { m_pFenster = fenster; }
+
+    // Takes the descriptor before the frame is shown: its stored rectangle
+    // becomes the frame's (when it has a size; the descriptor's open flag is
+    // cleared), its active flag is cleared, and unless the document is
+    // reading or writing its file or stored windows are being reopened, its
+    // minimised state is forgotten.
+    void PreCreateWindow(CFenster* fenster);
+    // Shows the frame minimised at the descriptor's minimised position when
+    // the descriptor says it was minimised; at (-1, -1) the area places it.
+    void RestoreMinimized();
+    // Writes placement, minimised state and the first four pane sizes (in
+    // hundredths of an inch) into the descriptor; nothing in the
+    // information display. In database mode the descriptor is queued.
+    void SaveFensterPos();
+    // Views call it from their update handling: hint 0x40 marks the
+    // descriptor open (unless the frame ignores closing) and stores the
+    // placement. Returns 0.
+    int OnLayoutHint(std::uint32_t hint);
 
     // Creates the frame's own toolbar from the layout and restores its
     // state; the state key is `stateName` or, without one, the descriptor's
@@ -92,11 +123,19 @@ protected:
     // object's frame-closing flag is set while the frame closes, and once it
     // is closed its views are taken off the document.
     void closeEvent(QCloseEvent* event) override;
+    // The placement follows into the descriptor; a minimised frame keeps its
+    // place at the descriptor's minimised position.
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The inner window that carries the toolbar around the client.
     QMainWindow& Innenfenster();
     void ToolbarZustandSpeichern() const;
+    // After the frame moved or changed its state (not while the document
+    // reads or writes its file).
+    void OnWindowPosChanged(bool nurBewegt);
 
     CHDoc& m_Doc;
     const CHorixDocTemplate& m_Vorlage;

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QSplitter>
 
 #include "app/fenstertypen.h"
 #include "app/ui/fensterrahmen.h"
@@ -16,6 +18,7 @@
 #include "document/bildschirmsatz.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
+#include "model/kopfwerte.h"
 
 namespace {
 
@@ -32,7 +35,16 @@ protected:
         ASSERT_NE(m_pDoc, nullptr);
         for (const char* typ : {"Zr", "Su"}) {
             SetFensterOeffner(FensterTyp(typ), [this](CStatischesFenster& fenster, int /*argument*/) {
-                FensterRahmenOeffnen(fenster, *m_Umfeld.manager->GetVorlage(EVorlage::Haupt), *m_pDoc, m_Bereich);
+                CHorixMDIChildWnd* rahmen =
+                    FensterRahmenOeffnen(fenster, *m_Umfeld.manager->GetVorlage(EVorlage::Haupt), *m_pDoc, m_Bereich);
+                // The time grid's window shows two panes, one above the
+                // other.
+                if (fenster.m_nTyp == FensterTyp("Zr") && rahmen->GetSplitter() == nullptr) {
+                    std::vector<std::unique_ptr<QWidget>> panes;
+                    panes.push_back(std::make_unique<QLineEdit>());
+                    panes.push_back(std::make_unique<QLineEdit>());
+                    rahmen->CreateSplitter(std::move(panes), true);
+                }
             });
         }
     }
@@ -43,6 +55,19 @@ protected:
         for (const char* typ : {"Zr", "Su"}) SetFensterOeffner(FensterTyp(typ), {});
         SetFensterErlaubtFn(nullptr);
         ResetFensterRecords();
+    }
+
+    // Saves the document, closes it with its frames and opens the file
+    // again; the windows stay closed.
+    void SpeichernUndWiederOeffnen()
+    {
+        const std::filesystem::path pfad = m_Umfeld.ordner / "fenster.kvn";
+        ASSERT_TRUE(m_pDoc->OnSaveDocument(pfad));
+        m_Bereich.closeAllSubWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_Umfeld.manager->CloseAllDocuments();
+        m_pDoc = m_Umfeld.manager->OpenDocumentFile(pfad);
+        ASSERT_NE(m_pDoc, nullptr);
     }
 
     static CStatischesFenster& Fenster(const char* typ) { return *FindStatischesFenster(FensterTyp(typ)); }
@@ -158,19 +183,77 @@ TEST_F(FensterRahmenTest, SavedFileReopensItsOpenFramesInPlace)
     Fenster("Su").Open(0);
     Rahmen("Su")->close();
     QApplication::processEvents();
-    const std::filesystem::path pfad = m_Umfeld.ordner / "fenster.kvn";
-    ASSERT_TRUE(m_pDoc->OnSaveDocument(pfad));
-    m_Bereich.closeAllSubWindows();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_Umfeld.manager->CloseAllDocuments();
-
-    m_pDoc = m_Umfeld.manager->OpenDocumentFile(pfad);
-    ASSERT_NE(m_pDoc, nullptr);
+    SpeichernUndWiederOeffnen();
     EXPECT_TRUE(Fenster("Zr").IsOpen());
     EXPECT_FALSE(Fenster("Su").IsOpen());
     AktiveFensterOeffnen();
     ASSERT_EQ(m_Bereich.subWindowList().size(), 1);
     EXPECT_EQ(Rahmen("Zr")->geometry(), QRect(40, 30, 350, 250));
+}
+
+TEST_F(FensterRahmenTest, PaneSizesAndTheActiveWindowSurviveTheFile)
+{
+    m_Bereich.resize(900, 900);
+    Fenster("Zr").m_nBreite = 400;
+    Fenster("Zr").m_nHoehe = 700;
+    Fenster("Su").Open(0);
+    Fenster("Zr").Open(0);
+    QApplication::processEvents();
+    QSplitter* splitter = Rahmen("Zr")->GetSplitter();
+    ASSERT_NE(splitter, nullptr);
+    const int gesamt = splitter->sizes()[0] + splitter->sizes()[1];
+    splitter->setSizes({gesamt / 3, gesamt - gesamt / 3});
+    const std::int32_t oben = Rahmen("Zr")->PaneGroessen()[0];
+    ASSERT_GT(oben, 0);
+    m_Bereich.setActiveSubWindow(Rahmen("Zr"));
+
+    // The save takes the pane sizes the user left and names the active
+    // window as the start window.
+    SpeichernUndWiederOeffnen();
+    EXPECT_EQ(FensterTypText(TheKopfWerte().m_nStartFensterTyp), "Zr");
+    EXPECT_EQ(Fenster("Zr").m_aPane[0], oben);
+    AktiveFensterOeffnen();
+    ASSERT_EQ(m_Bereich.subWindowList().size(), 2);
+    EXPECT_EQ(m_Bereich.activeSubWindow(), Rahmen("Zr"));
+    QApplication::processEvents();
+    EXPECT_NEAR(Rahmen("Zr")->PaneGroessen()[0], oben, 1);
+
+    // With no window active the start window is empty.
+    m_Bereich.closeAllSubWindows();
+    QApplication::processEvents();
+    SpeichernUndWiederOeffnen();
+    EXPECT_EQ(FensterTypText(TheKopfWerte().m_nStartFensterTyp), "  ");
+}
+
+TEST_F(FensterRahmenTest, MinimisedFrameComesBackAtItsIconPosition)
+{
+    Fenster("Zr").m_nBreite = 300;
+    Fenster("Zr").m_nHoehe = 200;
+    Fenster("Zr").Open(0);
+    CHorixMDIChildWnd* rahmen = Rahmen("Zr");
+    rahmen->showMinimized();
+    QApplication::processEvents();
+    rahmen->move(120, 400);  // the user moves the icon
+    QApplication::processEvents();
+    EXPECT_NE(Fenster("Zr").m_nFlags & CFenster::kMinimiert, 0);
+    EXPECT_EQ(Fenster("Zr").m_nMinX, 120);
+    EXPECT_EQ(Fenster("Zr").m_nMinY, 400);
+
+    SpeichernUndWiederOeffnen();
+    ASSERT_NE(Fenster("Zr").m_nFlags & CFenster::kMinimiert, 0);
+    AktiveFensterOeffnen();
+    ASSERT_NE(Rahmen("Zr"), nullptr);
+    EXPECT_TRUE(Rahmen("Zr")->isMinimized());
+    EXPECT_EQ(Rahmen("Zr")->pos(), QPoint(120, 400));
+
+    // Opened by the user rather than from the file, the window forgets it
+    // was minimised.
+    Rahmen("Zr")->close();
+    QApplication::processEvents();
+    Fenster("Zr").m_nFlags |= CFenster::kMinimiert;
+    Fenster("Zr").Open(0);
+    EXPECT_FALSE(Rahmen("Zr")->isMinimized());
+    EXPECT_EQ(Fenster("Zr").m_nMinX, -1);
 }
 
 }  // namespace

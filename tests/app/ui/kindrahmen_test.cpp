@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPrintPreviewDialog>
 #include <QSplitter>
 
 #include "app/toolbarressourcen.h"
@@ -102,6 +104,49 @@ TEST_F(KindRahmenTest, TheOwnToolbarKeepsItsStateUnderTheDescriptorsKey)
     CHorixMDIChildWnd* dritter = Rahmen();
     dritter->CreateToolBar(toolbarressource::kStundenplan);
     EXPECT_EQ(dritter->GetToolBar()->Basis().GetStateKey(), "TB_St_K");
+}
+
+TEST_F(KindRahmenTest, LayoutHintMarksTheDescriptorOpenWithItsPlacement)
+{
+    ASSERT_NE(m_pDoc, nullptr);
+    CHorixMDIChildWnd* rahmen = Rahmen();
+    rahmen->setGeometry(30, 40, 250, 180);
+    m_Fenster.m_nFlags = 0;
+    m_Fenster.m_nX = 0;
+    rahmen->SetFlags(rahmen->GetFlags() | CHorixMDIChildWnd::kCloseIgnorieren);
+    EXPECT_EQ(rahmen->OnLayoutHint(CHorixMDIChildWnd::kHintFensterZu), 0);
+    EXPECT_FALSE(m_Fenster.IsOpen());
+    EXPECT_EQ(m_Fenster.m_nX, 30);
+    rahmen->SetFlags(rahmen->GetFlags() & ~CHorixMDIChildWnd::kCloseIgnorieren);
+    rahmen->OnLayoutHint(0x2000);
+    EXPECT_FALSE(m_Fenster.IsOpen());
+    rahmen->OnLayoutHint(CHorixMDIChildWnd::kHintFensterZu);
+    EXPECT_TRUE(m_Fenster.IsOpen());
+    EXPECT_EQ(m_Fenster.m_nBreite, 250);
+    EXPECT_EQ(m_Fenster.m_nHoehe, 180);
+}
+
+TEST_F(KindRahmenTest, KeysDoNotReachFramesWhileAPreviewIsShown)
+{
+    ASSERT_NE(m_pDoc, nullptr);
+    CHorixMDIChildWnd* rahmen = Rahmen();
+    ASSERT_TRUE(rahmen->CreateSplitter(Panes(1), true));
+    auto* eingabe = static_cast<QLineEdit*>(rahmen->GetSplitter()->widget(0));
+    QLineEdit draussen;
+    const auto tippen = [](QWidget& ziel) {
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+        QApplication::sendEvent(&ziel, &druck);
+    };
+
+    QPrintPreviewDialog vorschau;
+    vorschau.show();
+    tippen(*eingabe);
+    tippen(draussen);
+    EXPECT_EQ(eingabe->text(), "");
+    EXPECT_EQ(draussen.text(), "a");  // only child frames are kept from keys
+    vorschau.hide();
+    tippen(*eingabe);
+    EXPECT_EQ(eingabe->text(), "a");
 }
 
 }  // namespace
