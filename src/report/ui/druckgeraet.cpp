@@ -7,27 +7,26 @@
 
 #include <cmath>
 
-#include "base/zeichenmittel.h"
+#include "base/ui/schriftqt.h"
 #include "report/bericht.h"
 #include "report/listehtml.h"
+#include "report/listendruck_schritte.h"
 #include "report/ui/qtzeichenflaeche.h"
 
 namespace {
 
-// The resolution of the measuring context, as the printers' usual one.
-constexpr int kMessDpi = 600;
-constexpr double kZollProMeter = 39.3700787;
-
-QImage Messbild()
+QPageLayout::Orientation QtOrientierung(const CSeitenLayout& layout)
 {
-    QImage bild(16, 16, QImage::Format_RGB32);
-    const int punkteProMeter = static_cast<int>(std::lround(kMessDpi * kZollProMeter));
-    bild.setDotsPerMeterX(punkteProMeter);
-    bild.setDotsPerMeterY(punkteProMeter);
-    return bild;
+    return layout.IsQuerformat() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 }  // namespace
+
+int DruckerOrientierung(const QPrinter& drucker)
+{
+    return drucker.pageLayout().orientation() == QPageLayout::Landscape ? CSeitenLayout::kQuerformat
+                                                                         : CSeitenLayout::kHochformat;
+}
 
 std::unique_ptr<QPrinter> NeuerDrucker(const QString& pdfDatei)
 {
@@ -49,8 +48,7 @@ CGeraetMasse GeraetMasse(const QPrinter& drucker)
     masse.hoeheMm = static_cast<int>(std::lround(mm.height()));
     masse.breitePx = pixel.width();
     masse.hoehePx = pixel.height();
-    masse.orientierung = layout.orientation() == QPageLayout::Landscape ? CSeitenLayout::kQuerformat
-                                                                         : CSeitenLayout::kHochformat;
+    masse.orientierung = DruckerOrientierung(drucker);
     return masse;
 }
 
@@ -63,11 +61,6 @@ CDruckGeraet::CDruckGeraet(QPrinter& drucker, const BerichtZeichnerFabrik& fabri
       m_Flaeche(*m_pMessFlaeche),
       m_Masse(GeraetMasse(drucker))
 {
-    // Fonts without a face of their own take the default face; a print
-    // before the display resources were set up sets them up here, since a
-    // font without any face cannot be recorded by the preview.
-    CZeichenMittel& mittel = CZeichenMittel::Get();
-    if (mittel.DefaultFace().empty()) mittel.Init(*m_pMessFlaeche);
     if (fabrik) m_pZeichner = fabrik(m_Flaeche, m_Masse);
 }
 
@@ -78,9 +71,11 @@ CDruckGeraet::~CDruckGeraet()
 
 void CDruckGeraet::Ausrichten(CBericht& bericht)
 {
-    const QPageLayout::Orientation soll = bericht.Layout().IsQuerformat() ? QPageLayout::Landscape : QPageLayout::Portrait;
-    if (m_Drucker.pageLayout().orientation() != soll && !m_Maler.isActive()) m_Drucker.setPageOrientation(soll);
-    m_Masse = GeraetMasse(m_Drucker);
+    // The printer takes the layout's orientation; while a painter is active
+    // the change holds from the next sheet on.
+    if (SetOrientation(bericht.Layout(), DruckerOrientierung(m_Drucker)))
+        m_Drucker.setPageOrientation(QtOrientierung(bericht.Layout()));
+    if (!m_Maler.isActive()) m_Masse = GeraetMasse(m_Drucker);
 }
 
 void CDruckGeraet::HtmlSchreiben(CBericht& bericht)
@@ -105,6 +100,11 @@ bool CDruckGeraet::Dialog(CBericht& bericht, bool direkt)
     if (!direkt) {
         QPrintDialog dialog(&m_Drucker, m_pDialogEltern);
         if (dialog.exec() != QDialog::Accepted) return false;
+        // The dialog started from the layout's orientation: one chosen there
+        // becomes the layout's, and the paper chosen gives the measures the
+        // print paginates against.
+        bericht.Layout().SetOrientierung(DruckerOrientierung(m_Drucker));
+        m_Masse = GeraetMasse(m_Drucker);
     }
     if (m_pZeichner) return m_pZeichner->Dialog(bericht, true);
     return true;
@@ -128,6 +128,8 @@ int CDruckGeraet::SeitenZahl(const CBericht& bericht) const
 void CDruckGeraet::Seite(CBericht& bericht, int seite)
 {
     if (!m_Maler.isActive()) return;
+    // Every page is printed in the layout's orientation.
+    Ausrichten(bericht);
     if (seite > 1) m_Drucker.newPage();
     if (m_pZeichner) m_pZeichner->Seite(bericht, seite);
 }

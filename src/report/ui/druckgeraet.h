@@ -30,6 +30,8 @@ std::unique_ptr<QPrinter> NeuerDrucker(const QString& pdfDatei);
 // The printable area of the printer in millimetres and in device pixels,
 // and its orientation.
 CGeraetMasse GeraetMasse(const QPrinter& drucker);
+// The printer's orientation as a layout's (CSeitenLayout::kHochformat or kQuerformat).
+int DruckerOrientierung(const QPrinter& drucker);
 
 // A surface that passes every call on to the surface set as its target.
 class CUmleitFlaeche final : public CZeichenflaeche {

@@ -5,9 +5,19 @@
 #include <QPointer>
 #include <QPrinter>
 
+#include <optional>
+
+#include "base/meldung.h"
+#include "base/winstil.h"
 #include "report/bericht.h"
 #include "report/berichtgeraet.h"
 #include "report/ui/vorschau.h"
+
+namespace {
+// The framework's own message when a preview cannot start (its text 61705,
+// not a line of the program's text table, where 61705 is another text).
+constexpr std::string_view kBefehlFehlgeschlagen = "Command failed.";
+}  // namespace
 
 CReportView::CReportView(QWidget* parent)
     : CListeView(parent),
@@ -57,6 +67,10 @@ void CReportView::FilePrintPreview()
     CBericht* bericht = GetBericht();
     if (bericht == nullptr) return;
     const std::unique_ptr<QPrinter> drucker = NeuerDrucker(m_strPdfDatei);
+    if (!drucker->isValid()) {
+        ShowMeldungText(kBefehlFehlgeschlagen, MB_OK);
+        return;
+    }
     if (bericht->m_nHtmlModus != 0) {
         // The preparation writes the pages and starts no preview.
         CDruckGeraet geraet(*drucker, m_Fabrik, window());
@@ -67,9 +81,17 @@ void CReportView::FilePrintPreview()
     bool drucken = false;
     {
         CPreviewReport vorschau(drucker.get(), window());
-        connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* vorschauDrucker) {
+        // The orientation buttons of the preview change the layout's
+        // orientation; every render sets the printer to the layout's.
+        std::optional<int> gerendert;
+        connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [this, &gerendert](QPrinter* vorschauDrucker) {
+            CBericht* aktuell = GetBericht();
+            if (aktuell == nullptr) return;
+            if (gerendert && *gerendert != DruckerOrientierung(*vorschauDrucker))
+                aktuell->Layout().SetOrientierung(DruckerOrientierung(*vorschauDrucker));
             CDruckGeraet geraet(*vorschauDrucker, m_Fabrik, window());
             m_Ablauf.Ausfuehren(geraet, true);
+            gerendert = DruckerOrientierung(*vorschauDrucker);
         });
         emit VorschauGeoeffnet(&vorschau);
         vorschau.exec();
@@ -84,11 +106,27 @@ void CReportView::FilePrintPreview()
 
 void CReportView::EndPreview() { m_Ablauf.PreviewBeendet(); }
 
+bool CReportView::BefehlAusfuehren(int id)
+{
+    switch (id) {
+    case kIdFilePrint:
+        FilePrint();
+        return true;
+    case kIdFilePrintPreview:
+        FilePrintPreview();
+        return true;
+    default:
+        return false;
+    }
+}
+
 CReportChildFrame::CReportChildFrame(QWidget* parent) : QMdiSubWindow(parent), m_pView(new CReportView)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_pView);
 }
+
+bool CReportChildFrame::BefehlAusfuehren(int id) { return id == CReportView::kIdFilePrint; }
 
 bool CReportChildFrame::event(QEvent* ereignis)
 {

@@ -26,6 +26,10 @@ class CPreviewReport;
 class CReportView : public CListeView {
     Q_OBJECT
 public:
+    // The framework's print and preview commands.
+    static constexpr int kIdFilePrint = 57607;
+    static constexpr int kIdFilePrintPreview = 57609;
+
     explicit CReportView(QWidget* parent = nullptr);
     ~CReportView() override;
 
@@ -45,6 +49,11 @@ public:
     virtual void FilePrintPreview();
     // A preview of this view ended (the auto close happens here).
     virtual void EndPreview();
+
+    // The view as the first station of the command routing: the print and
+    // preview commands reach FilePrint and FilePrintPreview (and so the
+    // subclass's overrides). True when the command was taken.
+    bool BefehlAusfuehren(int id);
 
     // The drawing device every job of this view draws its pages with.
     void SetZeichnerFabrik(BerichtZeichnerFabrik fabrik) { m_Fabrik = std::move(fabrik); }
@@ -75,6 +84,9 @@ public:
     explicit CReportChildFrame(QWidget* parent = nullptr);
 
     [[nodiscard]] CReportView* GetReportView() const { return m_pView; }
+    // The frame's station of the command routing: it takes the print
+    // command and does nothing with it.
+    bool BefehlAusfuehren(int id);
 
 protected:
     bool event(QEvent* ereignis) override;

@@ -25,3 +25,18 @@ void CPreviewReport::OnPreviewPrint()
 }
 
 void CPreviewReport::OnPreviewClose() { done(QDialog::Rejected); }
+
+bool CPreviewReport::BefehlAusfuehren(int id)
+{
+    switch (id) {
+    case kIdPreviewPrint:
+        OnPreviewPrint();
+        return true;
+    case kIdPreviewClose:
+    case kIdAlleFensterSchliessen:
+        OnPreviewClose();
+        return true;
+    default:
+        return false;
+    }
+}

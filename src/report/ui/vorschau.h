@@ -13,8 +13,17 @@ class QPrinter;
 class CPreviewReport : public QPrintPreviewDialog {
     Q_OBJECT
 public:
+    // The preview's commands: its Print and Close buttons, and "close all
+    // windows", which ends the preview.
+    static constexpr int kIdPreviewPrint = 58116;
+    static constexpr int kIdPreviewClose = 58112;
+    static constexpr int kIdAlleFensterSchliessen = 30084;
+
     // Previews on the printer (not owned).
     explicit CPreviewReport(QPrinter* drucker, QWidget* parent = nullptr);
+
+    // The preview's station of the command routing; true when taken.
+    bool BefehlAusfuehren(int id);
 
     // The Print button: notes the print and ends the preview.
     void OnPreviewPrint();

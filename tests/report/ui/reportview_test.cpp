@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -191,6 +193,101 @@ TEST_F(ReportView, HtmlReportStoresItsPageAndPrintsNothing)
     QFile datei(seite);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_TRUE(datei.readAll().contains("Zeile 003"));
+}
+
+// The page size of the first page of a PDF file in points (width, height).
+std::pair<double, double> PdfSeitenGroesse(const QString& datei)
+{
+    const std::string info = Ausgabe("pdfinfo '" + datei.toStdString() + "' 2>/dev/null");
+    double breite = 0.0;
+    double hoehe = 0.0;
+    const auto pos = info.find("Page size:");
+    if (pos != std::string::npos) std::sscanf(info.c_str() + pos, "Page size: %lf x %lf", &breite, &hoehe);
+    return {breite, hoehe};
+}
+
+TEST_F(ReportView, LandscapeChosenInThePrintDialogReachesTheLayout)
+{
+    CReportView ansicht;
+    CBericht* bericht = ansicht.SetBericht(std::make_unique<CZeilenBericht>(150));
+    ansicht.SetPdfDatei(Pdf("hoch.pdf"));
+    bericht->SetDirekt(1);
+    ansicht.Drucken(2);
+    const int hochSeiten = PdfSeiten(Pdf("hoch.pdf"));
+
+    // The print dialog's printer properties: landscape, then print.
+    bericht->SetDirekt(0);
+    ansicht.SetPdfDatei(Pdf("dialog.pdf"));
+    bool gewaehlt = false;
+    QTimer::singleShot(0, [&gewaehlt] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTimer::singleShot(0, [dialog, &gewaehlt] {
+            auto* eigenschaften = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(eigenschaften, nullptr);
+            if (auto* quer = eigenschaften->findChild<QRadioButton*>(QStringLiteral("landscape"))) {
+                quer->click();
+                gewaehlt = true;
+            }
+            eigenschaften->accept();
+            QTimer::singleShot(0, dialog, &QDialog::accept);
+        });
+        dialog->findChild<QPushButton*>(QStringLiteral("properties"))->click();
+    });
+    ansicht.Drucken(2);
+    ASSERT_TRUE(gewaehlt);
+    EXPECT_TRUE(bericht->Layout().IsQuerformat());
+    const auto [breite, hoehe] = PdfSeitenGroesse(Pdf("dialog.pdf"));
+    EXPECT_GT(breite, hoehe);
+    // Paginated against the landscape page: fewer lines per page.
+    EXPECT_GT(PdfSeiten(Pdf("dialog.pdf")), hochSeiten);
+    EXPECT_NE(PdfText(Pdf("dialog.pdf")).find("Zeile 150"), std::string::npos);
+}
+
+TEST_F(ReportView, PrintAndPreviewCommandsReachTheView)
+{
+    // A view whose commands make their report first, as subclasses do.
+    class CEigeneAnsicht : public CReportView {
+    public:
+        void FilePrint() override
+        {
+            ++drucke;
+            if (IsDruckAusVorschau() == 0) SetBericht(std::make_unique<CZeilenBericht>(3))->SetDirekt(1);
+            CReportView::FilePrint();
+        }
+        void FilePrintPreview() override
+        {
+            ++vorschauen;
+            SetBericht(std::make_unique<CZeilenBericht>(3))->SetDirekt(1);
+            CReportView::FilePrintPreview();
+        }
+        int drucke = 0;
+        int vorschauen = 0;
+    } ansicht;
+    ansicht.SetPdfDatei(Pdf("befehl.pdf"));
+    EXPECT_TRUE(ansicht.BefehlAusfuehren(CReportView::kIdFilePrint));
+    EXPECT_EQ(ansicht.drucke, 1);
+    EXPECT_TRUE(QFile::exists(Pdf("befehl.pdf")));
+    EXPECT_FALSE(ansicht.BefehlAusfuehren(30084));
+
+    // The preview ends through "close all windows"; through its Print
+    // command it ends and prints.
+    for (const int befehl : {CPreviewReport::kIdAlleFensterSchliessen, CPreviewReport::kIdPreviewPrint}) {
+        QMetaObject::Connection verbindung =
+            QObject::connect(&ansicht, &CReportView::VorschauGeoeffnet, [befehl](CPreviewReport* vorschau) {
+                QTimer::singleShot(0, vorschau, [vorschau, befehl] { EXPECT_TRUE(vorschau->BefehlAusfuehren(befehl)); });
+            });
+        EXPECT_TRUE(ansicht.BefehlAusfuehren(CReportView::kIdFilePrintPreview));
+        QObject::disconnect(verbindung);
+    }
+    EXPECT_EQ(ansicht.vorschauen, 2);
+    EXPECT_EQ(ansicht.drucke, 2);  // the print from the preview
+    EXPECT_EQ(ansicht.GetBericht()->IsAbgebrochen(), 0);
+
+    // The report window's frame takes the print command and does nothing.
+    CReportChildFrame rahmen;
+    EXPECT_TRUE(rahmen.BefehlAusfuehren(CReportView::kIdFilePrint));
+    EXPECT_FALSE(rahmen.BefehlAusfuehren(CReportView::kIdFilePrintPreview));
 }
 
 class BerichtFenster : public ReportView {
