@@ -1,13 +1,12 @@
 #include "report/ui/seiteneinrichtung.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPageSize>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -46,15 +45,19 @@ CSeiteEinrichtenDlg::CSeiteEinrichtenDlg(const CSeitenLayout& layout, const CSei
     setWindowTitle(Text(kTextTitel));
     if (optionen != nullptr && optionen->schrift != nullptr) m_Schrift = *optionen->schrift;
 
-    // Paper: the default printer's, not to be changed here.
+    // Paper: the default printer's sizes with its own chosen; its sources
+    // are not offered by Qt. Neither is chosen here.
     auto* papier = new QGroupBox(Text(kTextDrucker, 5));
     auto* papierForm = new QFormLayout(papier);
     const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
     const QPageSize groesse = standard.isNull() ? QPageSize(QPageSize::A4) : standard.defaultPageSize();
-    auto* groesseText = new QLabel(groesse.name());
-    auto* quelleText = new QLabel;
-    papierForm->addRow(Beschriftung(kTextDrucker, 6), groesseText);
-    papierForm->addRow(Beschriftung(kTextDrucker, 7), quelleText);
+    m_pGroesse = new QComboBox;
+    for (const QPageSize& moeglich : standard.supportedPageSizes()) m_pGroesse->addItem(moeglich.name());
+    if (m_pGroesse->findText(groesse.name()) < 0) m_pGroesse->addItem(groesse.name());
+    m_pGroesse->setCurrentIndex(m_pGroesse->findText(groesse.name()));
+    m_pQuelle = new QComboBox;
+    papierForm->addRow(Beschriftung(kTextDrucker, 6), m_pGroesse);
+    papierForm->addRow(Beschriftung(kTextDrucker, 7), m_pQuelle);
     papier->setEnabled(false);
 
     auto* ausrichtung = new QGroupBox(Text(kTextDrucker, 4));
@@ -89,8 +92,8 @@ CSeiteEinrichtenDlg::CSeiteEinrichtenDlg(const CSeitenLayout& layout, const CSei
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     knoepfe->button(QDialogButtonBox::Ok)->setText(Text(kTextOk));
     knoepfe->button(QDialogButtonBox::Cancel)->setText(Text(kTextAbbrechen));
-    auto* drucker = knoepfe->addButton(Text(kTextDrucker, 8) + "...", QDialogButtonBox::ActionRole);
-    drucker->setEnabled(false);
+    m_pDrucker = knoepfe->addButton(Text(kTextDrucker, 8) + "...", QDialogButtonBox::ActionRole);
+    m_pDrucker->setEnabled(false);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -110,18 +113,9 @@ CSeiteEinrichtenDlg::CSeiteEinrichtenDlg(const CSeitenLayout& layout, const CSei
 
 void CSeiteEinrichtenDlg::SchriftWaehlen()
 {
-    bool ok = false;
-    const QFont gewaehlt = QFontDialog::getFont(&ok, SchriftZuQFont(m_Schrift), this, Text(kTextSchrift));
-    if (!ok) return;
-    m_Schrift.m_sFaceName = gewaehlt.family().toStdString();
-    m_Schrift.m_nGroesse = static_cast<std::int16_t>(std::lround(gewaehlt.pointSizeF() * 10.0));
-    m_Schrift.m_nGewicht = static_cast<std::int16_t>(gewaehlt.weight());
-    m_Schrift.m_nFlags = static_cast<std::uint8_t>(m_Schrift.m_nFlags & ~(CSchrift::kKursiv | CSchrift::kUnterstrichen |
-                                                                           CSchrift::kDurchgestrichen));
-    if (gewaehlt.italic()) m_Schrift.m_nFlags |= CSchrift::kKursiv;
-    if (gewaehlt.underline()) m_Schrift.m_nFlags |= CSchrift::kUnterstrichen;
-    if (gewaehlt.strikeOut()) m_Schrift.m_nFlags |= CSchrift::kDurchgestrichen;
-    m_bSchriftGewaehlt = true;
+    // The font dialog on a context of this dialog.
+    CQtSchriftKontext kontext(*this);
+    if (m_Schrift.ChooseFont(kontext)) m_bSchriftGewaehlt = true;
 }
 
 void CSeiteEinrichtenDlg::Speichern(CSeitenLayout& layout, CSeitenOptionen* optionen) const

@@ -14,6 +14,7 @@
 
 class CSeitenLayout;
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QPushButton;
 class QRadioButton;
@@ -43,6 +44,9 @@ public:
     [[nodiscard]] QRadioButton* Querformat() const { return m_pQuer; }
     [[nodiscard]] QCheckBox* Seitenbreite() const { return m_pSeitenbreite; }
     [[nodiscard]] QPushButton* SchriftKnopf() const { return m_pSchrift; }
+    [[nodiscard]] QComboBox* Papiergroesse() const { return m_pGroesse; }
+    [[nodiscard]] QComboBox* Papierquelle() const { return m_pQuelle; }
+    [[nodiscard]] QPushButton* DruckerKnopf() const { return m_pDrucker; }
 
 private:
     void SchriftWaehlen();
@@ -52,6 +56,9 @@ private:
     QRadioButton* m_pQuer = nullptr;
     QCheckBox* m_pSeitenbreite = nullptr;
     QPushButton* m_pSchrift = nullptr;
+    QComboBox* m_pGroesse = nullptr;
+    QComboBox* m_pQuelle = nullptr;
+    QPushButton* m_pDrucker = nullptr;
     CSchrift m_Schrift;
     bool m_bSchriftGewaehlt = false;
 };

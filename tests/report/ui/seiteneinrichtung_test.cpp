@@ -4,14 +4,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 #include "base/seitenlayout.h"
+#include "base/zeichenmittel.h"
 
 namespace {
 
@@ -64,6 +67,37 @@ TEST(SeiteEinrichten, OkStoresWholeMillimetresOrientationAndThePageWidthBox)
     EXPECT_EQ(layout.GetRandUnten(), 30);
     EXPECT_TRUE(layout.IsQuerformat());
     EXPECT_EQ(optionen.seitenbreite, 1U);
+}
+
+TEST(SeiteEinrichten, FontButtonTakesFaceAndWholePointsOnOkAndPaperAndPrinterStayFixed)
+{
+    CSeitenLayout layout = Layout(20, 10, 10, 10, false);
+    CSchrift schrift;
+    schrift.m_sFaceName = "DejaVu Sans";
+    schrift.m_nGroesse = 100;
+    schrift.m_nGewicht = 700;
+    CSeitenOptionen optionen{0, 0, &schrift};
+    int gezeigt = 0;
+    SetSchriftDialog([&gezeigt](const CSchrift& s) -> std::optional<SchriftWahl> {
+        ++gezeigt;
+        EXPECT_EQ(s.m_nGroesse, 100);
+        return SchriftWahl{"DejaVu Serif", 0, 115};
+    });
+    Beantworten(
+        [](CSeiteEinrichtenDlg& dialog) {
+            EXPECT_FALSE(dialog.Papiergroesse()->isEnabled());
+            EXPECT_FALSE(dialog.Papiergroesse()->currentText().isEmpty());
+            EXPECT_FALSE(dialog.Papierquelle()->isEnabled());
+            EXPECT_FALSE(dialog.DruckerKnopf()->isEnabled());
+            dialog.SchriftKnopf()->click();
+        },
+        true);
+    EXPECT_TRUE(SeiteEinrichten(&layout, &optionen));
+    SetSchriftDialog({});
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(schrift.m_sFaceName, "DejaVu Serif");
+    EXPECT_EQ(schrift.m_nGroesse, 120);  // 11.5 points round to 12
+    EXPECT_EQ(schrift.m_nGewicht, 700);  // weight is not taken from the dialog
 }
 
 TEST(SeiteEinrichten, CancelLeavesLayoutAndOptionsUnchanged)
