@@ -3,6 +3,7 @@
 // of their own.
 #include "app/befehlsfreigabe.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/befehle.h"
@@ -65,6 +66,10 @@ bool InBereich(int id, int von, int bis) { return id >= von && id <= bis; }
 }  // namespace
 
 CBefehlsFreigabe::CBefehlsFreigabe(CMenuTextCache& cache) : m_Cache(cache) {}
+
+bool CBefehlsFreigabe::IstPopupStart(int id) {
+    return std::ranges::any_of(kPopupStarts, [id](const SPopupStart& s) { return s.id == id; });
+}
 
 bool CBefehlsFreigabe::Beschaeftigt(const SBefehlsLage& lage) {
     return lage.optimierung || lage.konfliktAnalyse || lage.teilOptimierung || lage.kursOptimierung;

@@ -77,6 +77,8 @@ public:
     // (print, preview, extended paste, close all), as (command, text).
     [[nodiscard]] std::vector<std::pair<int, std::string>> PopupTexte(std::span<const int> ids,
                                                                       const SBefehlsLage& lage) const;
+    // Whether the command's update empties its popup's menu-text group first.
+    [[nodiscard]] static bool IstPopupStart(int id);
     // The four states that refuse a command while they last.
     [[nodiscard]] static bool Beschaeftigt(const SBefehlsLage& lage);
 

@@ -1,5 +1,7 @@
 #include "app/ui/hauptmenue.h"
 
+#include <algorithm>
+
 #include <QMenu>
 #include <QMenuBar>
 
@@ -114,10 +116,15 @@ void CHauptmenue::PopupAktualisieren(QMenu& popup)
         }
         ids = PopupIds(popup);
     }
-    for (const auto& [id, text] : m_Freigabe.PopupTexte(ids, lage)) {
-        if (QAction* aktion = Aktion(id)) aktion->setText(Q(text));
-    }
-    for (QAction* aktion : popup.actions()) {
+    // The item that empties the popup's group goes first, also where it does
+    // not stand first (the Light menu's master-data popup), so that the items
+    // before it get the same keys at every opening.
+    QList<QAction*> reihe = popup.actions();
+    const auto start = std::ranges::find_if(reihe, [](const QAction* a) {
+        return !a->isSeparator() && a->menu() == nullptr && CBefehlsFreigabe::IstPopupStart(a->data().toInt());
+    });
+    if (start != reihe.end()) std::rotate(reihe.begin(), start, start + 1);
+    for (QAction* aktion : reihe) {
         if (aktion->isSeparator() || aktion->menu() != nullptr || aktion == m_pMruAnker) continue;
         const int id = aktion->data().toInt();
         if (id >= befehl::kLetzteDatei && id < befehl::kLetzteDatei + 16) continue;  // the recent files
@@ -128,6 +135,12 @@ void CHauptmenue::PopupAktualisieren(QMenu& popup)
         aktion->setCheckable(anzeige.checked);
         aktion->setChecked(anzeige.checked);
         if (anzeige.text) aktion->setText(Q(*anzeige.text));
+    }
+    // The items the opening labels itself take their keys after the first
+    // item's update emptied the popup's group, so that every opening gives
+    // them the same keys.
+    for (const auto& [id, text] : m_Freigabe.PopupTexte(ids, lage)) {
+        if (QAction* aktion = Aktion(id)) aktion->setText(Q(text));
     }
     if (!lage.sprachtabelle) return;
     for (QAction* aktion : popup.actions()) {

@@ -2,6 +2,10 @@
 // status bar, offscreen.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,6 +48,72 @@ protected:
         return befehle;
     }
 
+    // Opens every popup below `menu` twice in a row: the labels stay.
+    static void ZweimalGleich(CMainFrame& frame, QMenu& menu)
+    {
+        frame.Menue().PopupAktualisieren(menu);
+        QStringList vorher;
+        for (const QAction* aktion : menu.actions()) vorher << (aktion->menu() ? aktion->menu()->title() : aktion->text());
+        frame.Menue().PopupAktualisieren(menu);
+        for (qsizetype i = 0; i < menu.actions().size(); ++i) {
+            const QAction* aktion = menu.actions().at(i);
+            EXPECT_EQ((aktion->menu() ? aktion->menu()->title() : aktion->text()).toStdString(), vorher.value(i).toStdString());
+            if (aktion->menu() != nullptr) ZweimalGleich(frame, *aktion->menu());
+        }
+    }
+
+    // The access letter of a label (upper case), 0 when it has none.
+    static QChar Taste(const QString& text)
+    {
+        const qsizetype und = text.indexOf('&');
+        return und >= 0 && und + 1 < text.size() ? text.at(und + 1).toUpper() : QChar();
+    }
+
+    // The group an entry of a popup labels its text in: its row's group, or
+    // for a sub-menu the group of the popup it stands in.
+    static int Gruppe(const QAction& aktion, int popupGruppe)
+    {
+        if (aktion.menu() != nullptr) return popupGruppe;
+        const SBefehl* zeile = FindeBefehl(aktion.data().toInt());
+        return zeile != nullptr ? zeile->gruppe : 0;
+    }
+
+    // Entries of one popup that share an access letter. The labelling keeps
+    // keys unique within a group; it gives a text whose first letters are all
+    // taken its first character, and a few items label in another group than
+    // their popup's, so only a shared key that neither explains is reported.
+    // Sub-menus that show a bare number are reported too.
+    static void DoppelteTasten(const QMenu& menu, int gruppe, std::vector<std::string>& fehler)
+    {
+        std::map<QChar, const QAction*> vergeben;
+        const auto text = [](const QAction& a) { return a.menu() != nullptr ? a.menu()->title() : a.text(); };
+        for (const QAction* aktion : menu.actions()) {
+            if (aktion->isSeparator() || !aktion->isVisible()) continue;
+            const QChar taste = Taste(text(*aktion));
+            if (!taste.isNull()) {
+                const auto [it, neu] = vergeben.emplace(taste, aktion);
+                const bool ersterBuchstabe = text(*aktion).startsWith('&');
+                const bool andereGruppe = Gruppe(*it->second, gruppe) != Gruppe(*aktion, gruppe);
+                if (!neu && !ersterBuchstabe && !andereGruppe)
+                    fehler.push_back((menu.title() + ": " + text(*it->second) + " / " + text(*aktion)).toStdString());
+            }
+            if (aktion->menu() != nullptr) {
+                if (NurZahl(aktion->menu()->title())) fehler.push_back("untitled " + aktion->menu()->title().toStdString());
+                const int unter = aktion->menu()->actions().isEmpty() ? 0 : Gruppe(*aktion->menu()->actions().front(), 0);
+                DoppelteTasten(*aktion->menu(), unter, fehler);
+            }
+        }
+    }
+
+    // A label that is nothing but a number: a text missing from the table.
+    static bool NurZahl(QString text)
+    {
+        text = text.section('\t', 0, 0).remove('&');
+        bool zahl = false;
+        text.toInt(&zahl);
+        return zahl;
+    }
+
     CHApp app;
 };
 
@@ -62,15 +132,23 @@ TEST_F(MainFrameMenueTest, BothMenusAreLabelledFromTheTextTable)
         ASSERT_FALSE(befehle.empty());
         for (const QAction* aktion : befehle) {
             const int nr = aktion->data().toInt();
-            // A command outside the command table (the Light menu's 30081,
-            // whose popup the Import/Export composition labels) keeps its number.
-            if (FindeBefehl(nr) != nullptr) {
-                EXPECT_NE(aktion->text(), QString::number(nr)) << "item " << nr << " has no text";
-            }
+            EXPECT_FALSE(NurZahl(aktion->text())) << "item " << nr << " shows " << aktion->text().toStdString();
             if (IstBefehlOffen(nr)) {
                 EXPECT_FALSE(aktion->isEnabled()) << nr;
             }
         }
+        // Every popup title comes from the text table or its placeholder, and
+        // no two entries of a popup (sub-menus included) share an access key.
+        std::vector<std::string> doppelt;
+        std::map<QChar, QString> oben;
+        for (const QAction* popup : frame.menuBar()->actions()) {
+            ASSERT_NE(popup->menu(), nullptr);
+            EXPECT_TRUE(oben.emplace(Taste(popup->text()), popup->text()).second) << popup->text().toStdString();
+            DoppelteTasten(*popup->menu(), 0, doppelt);
+        }
+        EXPECT_TRUE(doppelt.empty()) << ::testing::PrintToString(doppelt);
+        // Opening a popup again gives every entry the same label.
+        for (const QAction* oben : frame.menuBar()->actions()) ZweimalGleich(frame, *oben->menu());
         // The File popup gets "Mailen..." outside Light mode only.
         EXPECT_EQ(frame.Menue().Aktion(befehl::kMailen) != nullptr, !light);
         // No document: saving is not offered, opening is.
