@@ -12,9 +12,9 @@ namespace {
 
 TEST(SchriftDienste, StartUpSetsTheDefaultFontPensAndQtMeasuring)
 {
-    CZeichenMittel mittel;
     QWidget hauptfenster;
     SchriftDiensteAnmelden(hauptfenster, nullptr);
+    const CZeichenMittel& mittel = CZeichenMittel::Get();
     EXPECT_FALSE(mittel.DefaultFace().empty());
     EXPECT_EQ(mittel.DefaultFont().m_nGroesse, 90);
     EXPECT_GT(mittel.W1(), 0);
@@ -35,7 +35,7 @@ TEST(SchriftDienste, StartUpSetsTheDefaultFontPensAndQtMeasuring)
 
 TEST(SchriftDienste, FontWithoutAnyFaceStillGetsAFamily)
 {
-    CZeichenMittel ohneInit;  // the default face was never chosen
+    CZeichenMittel ohneInit;  // the default face was never chosen (when it is the one in use)
     EXPECT_FALSE(SchriftZuQFont(CSchrift()).family().isEmpty());
 }
 
