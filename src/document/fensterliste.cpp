@@ -8,6 +8,8 @@
 
 #include "base/ascizeilen.h"
 #include "document/bildschirmsatz.h"
+#include "document/fenster_planung.h"
+#include "document/fenster_untmatrix.h"
 #include "model/fensterdienste.h"
 
 namespace {
@@ -21,13 +23,14 @@ struct FensterArt {
     std::array<std::uint8_t, 2> zahlFelder;
 };
 
-// The static descriptors in their fixed order. The planning windows, the
-// period planning, the exam planning, the lesson input grid, all master data
-// and the values per period keep their whole group of records: their main
-// records carry settings of their own subsystems.
+// The static descriptors in their fixed order. The period planning, the
+// exam planning, the lesson input grid, all master data and the values per
+// period keep their whole group of records: their main records carry
+// settings of their own subsystems. The planning windows and the lesson
+// matrix have descriptors of their own classes.
 constexpr std::array<FensterArt, 31> kFensterArten{{
     {"Di", 'D', Saetze::Haupt, {2, 3}}, {"Ks", 'K', Saetze::Haupt, {}},  {"Op", 'O', Saetze::Haupt, {}},
-    {"Ps", 'S', Saetze::Gruppe, {}},    {"Pd", 'P', Saetze::Gruppe, {}}, {"Pm", 'Q', Saetze::Gruppe, {}},
+    {"Ps", 'S', Saetze::Haupt, {}},     {"Pd", 'P', Saetze::Haupt, {}},  {"Pm", 'Q', Saetze::Haupt, {}},
     {"Kb", 'B', Saetze::Haupt, {}},     {"Sk", 'W', Saetze::Haupt, {}},  {"Cj", 'C', Saetze::Haupt, {}},
     {"Pf", 'F', Saetze::Gruppe, {}},    {"Ex", 'x', Saetze::Gruppe, {}}, {"Fg", 'g', Saetze::Haupt, {}},
     {"To", 'T', Saetze::Haupt, {}},     {"Cc", 'A', Saetze::Haupt, {}},  {"Fp", 'f', Saetze::Haupt, {1, 2}},
@@ -50,7 +53,16 @@ struct Statische {
     std::vector<CStatischesFenster*> liste;
     std::vector<CFenster*> fensterListe;
     CFensterFenGru* fenGru = nullptr;
+    CFensterUntMatrix* untMatrix = nullptr;
 };
+
+std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
+{
+    const std::string_view typ = art.typ;
+    if (typ == "Pd") return std::make_unique<CFensterPlanung>(typ, art.buchstabe, CFensterPlanung::kOptionDialog);
+    if (typ == "Ps" || typ == "Pm") return std::make_unique<CFensterPlanung>(typ, art.buchstabe, 0);
+    return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);
+}
 
 Statische Bauen()
 {
@@ -60,8 +72,12 @@ Statische Bauen()
             auto fenGru = std::make_unique<CFensterFenGru>();
             s.fenGru = fenGru.get();
             s.objekte.push_back(std::move(fenGru));
+        } else if (art.buchstabe == 'U') {
+            auto matrix = std::make_unique<CFensterUntMatrix>();
+            s.untMatrix = matrix.get();
+            s.objekte.push_back(std::move(matrix));
         } else {
-            s.objekte.push_back(std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder));
+            s.objekte.push_back(Anlegen(art));
         }
         s.liste.push_back(s.objekte.back().get());
         s.fensterListe.push_back(s.objekte.back().get());
@@ -87,7 +103,7 @@ CStatischesFenster* NachBuchstabe(char buchstabe)
 // descriptor read last (they live for the whole run).
 struct LeseStand {
     char buchstabe = 0;
-    CStatischesFenster* planung = nullptr;
+    CFensterPlanung* planung = nullptr;
 };
 
 LeseStand& Stand()
@@ -169,6 +185,10 @@ void ReadFensterRecord(std::string_view line)
     LeseStand& stand = Stand();
     const std::string_view tag = line.substr(0, std::min<std::size_t>(2, line.size()));
     if (tag == "0D") stand.buchstabe = Zeichen(line, 2);
+    if (stand.buchstabe == 'U') {
+        Alle().untMatrix->ReadGruppenSatz(line);
+        return;
+    }
     if (kEigeneGruppe.find(stand.buchstabe) != std::string_view::npos) {
         if (CStatischesFenster* fenster = NachBuchstabe(stand.buchstabe)) EigenerLeser(*fenster, line);
         return;
@@ -180,7 +200,7 @@ void ReadFensterRecord(std::string_view line)
         return;
     }
     if (tag == "Ft") {
-        if (stand.planung != nullptr) stand.planung->KeepRecord(line);
+        if (stand.planung != nullptr) stand.planung->ReadSchrift(line);
         return;
     }
     const char buchstabe = Zeichen(line, 2);
@@ -188,7 +208,7 @@ void ReadFensterRecord(std::string_view line)
     if (fenster == nullptr) return;
     const char art = Zeichen(line, 3);
     if (kPlanung.find(buchstabe) != std::string_view::npos) {
-        stand.planung = fenster;
+        stand.planung = static_cast<CFensterPlanung*>(fenster);
         fenster->ReadMainRecord(line);
     } else if (kAllgemein.find(buchstabe) != std::string_view::npos) {
         fenster->ReadMainRecord(line);

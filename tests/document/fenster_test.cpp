@@ -9,10 +9,17 @@
 #include <vector>
 
 #include "base/ascizeilen.h"
+#include "base/datenfeld.h"
+#include "base/schrift.h"
+#include "base/seitenlayout.h"
 #include "datenschule.h"
 #include "document/bildschirmsatz.h"
+#include "document/fenster_planung.h"
+#include "document/fenster_untmatrix.h"
 #include "document/fensterliste.h"
 #include "model/kopfwerte.h"
+#include "model/unt.h"
+#include "model/untliste.h"
 
 namespace {
 
@@ -37,6 +44,11 @@ std::string Hauptsatz(const CFenster& fenster, char buchstabe)
 
 class FensterTest : public DatenDateiTest {
 protected:
+    static CFensterPlanung& Planung(const char* typ)
+    {
+        return static_cast<CFensterPlanung&>(*FindStatischesFenster(FensterTyp(typ)));
+    }
+
     void TearDown() override
     {
         ResetFensterRecords();
@@ -159,41 +171,83 @@ TEST_F(FensterTest, SetCreateStructTakesRectangleAndClearsOpen)
     CFenster::SetCreateStruct(nullptr, erzeugung);
 }
 
+// One "Ft" record as the font writes it.
+std::string SchriftSatz(const char* face, int groesse)
+{
+    CSchrift schrift;
+    schrift.m_sFaceName = face;
+    schrift.m_nGroesse = static_cast<std::int16_t>(groesse);
+    CAsciZeilen zeilen;
+    schrift.WriteRecord(zeilen);
+    return Gespeichert(zeilen).at(0);
+}
+
+// A planning window's main record: the four values and switch 1 in their
+// columns (as given, blank-padded), the open flag, switch 2 and the fields.
+std::string PlanungSatz(char buchstabe, const char* werte, char schalter1, char schalter2, const std::string& felder)
+{
+    std::string satz = std::string("0D") + buchstabe + ' ';
+    for (int i = 0; i < 4; ++i) satz += std::string(werte + 3 * i, 3) + ' ';
+    satz.back() = ' ';  // column 19: not minimised
+    satz += schalter1;
+    satz += "1 ";  // open
+    satz += schalter2;
+    return satz + felder;
+}
+
+std::string LayoutSatz()
+{
+    CSeitenLayout layout;
+    layout.FromString("1,15,12,25,14,");
+    CAsciZeilen zeilen;
+    layout.WriteRecord(zeilen);
+    return Gespeichert(zeilen).at(0);
+}
+
 // A window section as the writer orders it: planning windows with their
 // settings and fonts, the diagnosis with its two numbers, the course views
 // with their own records, the lesson matrix with fonts and page layout, the
 // period planning with its data records, the window groups.
-const std::vector<std::string> kAbschnitt = {
-    "0DP   5   3  120 150 1  ,12,,,10/20,,300/200,,,,,,,,ABC11D",
-    "Ft,Arial,10",
-    "0DS" + Blanks(18) + "1  ,,,,1/1,,2/2",
-    "Ft,Courier,8",
-    "0DD" + Blanks(18) + "1  ,,4,7,5/5,,6/6",
-    "0DK" + Blanks(21) + ",,,,0/0,,0/0",
-    "0DK1   x,irgendwas",
-    "0DK5 ,mehr",
-    "0DF" + Blanks(21) + ",6,1~2~3,,0/0,,0/0",
-    "0DFF ,\"L1,L2\"",
-    "Fp,3,Text,1,2~3,5~1,5~~1",
-    "0DU" + Blanks(18) + "1  ,,,,40/50,,400/300",
-    "0DU1 ,matrix",
-    "Ft,Arial,9",
-    "Ft,Arial,11",
-    "DR,1,2,3",
-    "0Dg" + Blanks(18) + "1  ,1,,,100/100,,250/350",
-};
+std::vector<std::string> Abschnitt()
+{
+    return {
+        PlanungSatz('P', "  5  3120150", '1', ' ', ",12,,,10/20,,300/200,,,,,,,ABC11D"),
+        SchriftSatz("Arial", 100),
+        PlanungSatz('S', " 30 99 20200", '0', '1', ",U12,1~2~3~4~1~0,,1/1,,2/2"),
+        SchriftSatz("Courier", 80),
+        "0DD" + Blanks(18) + "1  ,,4,7,5/5,,6/6",
+        "0DK" + Blanks(21) + ",,,,0/0,,0/0",
+        "0DK1   x,irgendwas",
+        "0DK5 ,mehr",
+        "0DF" + Blanks(21) + ",6,1~2~3,,0/0,,0/0",
+        "0DFF ,\"L1,L2\"",
+        "Fp,3,Text,1,2~3,5~1,5~~1",
+        "0DU" + Blanks(18) + "1  ,,,,40/50,,400/300",
+        "0DU1 ,matrix",
+        SchriftSatz("Arial", 90),
+        SchriftSatz("Arial", 110),
+        LayoutSatz(),
+        "0Dg" + Blanks(18) + "1  ,1,,,100/100,,250/350",
+    };
+}
 
 TEST_F(FensterTest, WindowSectionComesBackUnchanged)
 {
-    LeseZeilen(kAbschnitt);
+    TheUntListe().Add(std::make_unique<CUnt>())->m_nNummer = 12;
+    const std::vector<std::string> abschnittGelesen = Abschnitt();
+    LeseZeilen(abschnittGelesen);
     const CFenster& diagnose = *FindStatischesFenster(FensterTyp("Di"));
     EXPECT_TRUE(diagnose.IsOpen());
     EXPECT_EQ(FindStatischesFenster(FensterTyp("Di"))->m_aZahlen, (std::array<std::int32_t, 2>{4, 7}));
     EXPECT_EQ(FindStatischesFenster(FensterTyp("UM"))->m_nBreite, 400);
     EXPECT_TRUE(TheFensterFenGru().m_bSelbstAufnehmen);
     // Each font goes to the planning window read last.
-    EXPECT_EQ(FindStatischesFenster(FensterTyp("Pd"))->Kept().back(), "Ft,Arial,10");
-    EXPECT_EQ(FindStatischesFenster(FensterTyp("Ps"))->Kept().back(), "Ft,Courier,8");
+    EXPECT_EQ(Planung("Pd").m_Schrift.m_sFaceName, "Arial");
+    EXPECT_EQ(Planung("Ps").m_Schrift.m_sFaceName, "Courier");
+    const auto& matrix = static_cast<const CFensterUntMatrix&>(*FindStatischesFenster(FensterTyp("UM")));
+    EXPECT_EQ(matrix.m_Schrift1.m_nGroesse, 90);
+    EXPECT_EQ(matrix.m_Schrift2.m_nGroesse, 110);
+    EXPECT_EQ(matrix.Kept(), std::vector<std::string>{"0DU1 ,matrix"});
 
     const std::string datei = Schreiben();
     std::vector<std::string> abschnitt;
@@ -204,11 +258,101 @@ TEST_F(FensterTest, WindowSectionComesBackUnchanged)
     }
     // Written in the section's order; descriptors without records in the
     // file write none.
-    EXPECT_EQ(abschnitt, kAbschnitt);
+    EXPECT_EQ(abschnitt, abschnittGelesen);
     // Read again, the same bytes are written.
     Lesen(datei);
     EXPECT_EQ(ZeilenMit(Schreiben(), "0D"), ZeilenMit(datei, "0D"));
     EXPECT_EQ(ZeilenMit(Schreiben(), "Ft"), ZeilenMit(datei, "Ft"));
+    EXPECT_EQ(ZeilenMit(Schreiben(), "DR"), ZeilenMit(datei, "DR"));
+}
+
+TEST_F(FensterTest, PlanningSettingsAreClampedToTheirRanges)
+{
+    TheUntListe().Add(std::make_unique<CUnt>())->m_nNummer = 4;
+    // The time grid has 30 slots. Blank columns give the defaults; column 23
+    // counts only in a line of at least 24 characters.
+    struct Fall {
+        std::string satz;
+        std::array<int, 4> werte;
+        bool schalter1;
+        bool schalter2;
+    };
+    const Fall faelle[] = {
+        {"0DS" + Blanks(21) + ",,,,0/0,,0/0", {2, 2, 100, 100}, true, false},
+        {PlanungSatz('S', " 99  1900  5", '7', '1', ",,,,0/0,,0/0"), {30, 2, 200, 20}, true, true},
+        {PlanungSatz('S', "  1150 19201", '0', '1', "").substr(0, 23), {2, 99, 20, 200}, false, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.satz);
+        LeseZeilen({fall.satz});
+        const CFensterPlanung::Einstellungen& e = Planung("Ps").m_Einstellungen;
+        EXPECT_EQ(e.werte, fall.werte);
+        EXPECT_EQ(e.schalter1, fall.schalter1);
+        EXPECT_EQ(e.schalter2, fall.schalter2);
+    }
+
+    // A lesson text is kept; the letter follows the option and the type.
+    CFensterPlanung& zweite = Planung("Pm");
+    LeseZeilen({"0DQ" + Blanks(21) + ",U7x,5~0~5~5~1~1,,3/3,,3/3,,,,,,, b"});
+    EXPECT_EQ(zweite.m_Einstellungen.untText, "U7x");
+    EXPECT_EQ(zweite.m_nNummer, 7);
+    EXPECT_EQ(zweite.m_Einstellungen.code, (std::array<char, 6>{' ', 'b', ' ', ' ', ' ', ' '}));
+    EXPECT_EQ(zweite.SatzBuchstabe(), 'Q');
+    EXPECT_EQ(Planung("Pd").SatzBuchstabe(), 'P');
+    EXPECT_EQ(Planung("Ps").SatzBuchstabe(), 'S');
+    CAsciZeilen zeilen;
+    zweite.WriteRecords(zeilen);
+    // Lesson 7 does not exist: the first lesson becomes current and the
+    // text goes.
+    std::vector<std::string> saetze = Gespeichert(zeilen);
+    ASSERT_EQ(saetze.size(), 2u);
+    EXPECT_EQ(saetze[0], "0DQ   2   2 100 100 1   ,4,5~0~5~5~1~1,,3/3,,3/3,,,,,,, b");
+    EXPECT_EQ(zweite.m_nNummer, 4);
+    EXPECT_TRUE(saetze[1].starts_with("Ft"));
+
+    // Field 2 is written when its first two numbers are not 0 or the other
+    // two differ from the first.
+    struct Zahlen {
+        std::array<int, 4> zahlen;
+        bool geschrieben;
+    };
+    for (const Zahlen& fall : {Zahlen{{0, 0, 0, 0}, false}, Zahlen{{0, 0, 0, 1}, true}, Zahlen{{0, 3, 0, 0}, true},
+                               Zahlen{{70000, 0, 4464, 4464}, true}}) {
+        zweite.m_Einstellungen.zahlen = fall.zahlen;
+        CAsciZeilen z;
+        zweite.WriteRecords(z);
+        EXPECT_EQ(!GetFeld(Gespeichert(z).at(0).substr(22), 2).empty(), fall.geschrieben) << fall.zahlen[3];
+    }
+}
+
+TEST_F(FensterTest, PlanningWindowKeepsAnActiveLessonCurrent)
+{
+    auto& liste = TheUntListe();
+    CUnt& geloescht = *liste.Add(std::make_unique<CUnt>());
+    CUnt& inaktiv = *liste.Add(std::make_unique<CUnt>());
+    CUnt& aktiv = *liste.Add(std::make_unique<CUnt>());
+    geloescht.m_nNummer = 1;
+    geloescht.m_nFlags2 |= CUnt::kGeloescht;
+    inaktiv.m_nNummer = 2;
+    inaktiv.m_nZustand2 |= CUnt::kZ2Inaktiv;
+    aktiv.m_nNummer = 3;
+    CFensterPlanung& planung = Planung("Pd");
+    struct Fall {
+        std::int32_t vorher;
+        std::int32_t nachher;
+    };
+    // No lesson, a deleted one and an inactive one give the first active
+    // lesson; an active lesson stays.
+    for (const Fall fall : {Fall{0, 3}, Fall{1, 3}, Fall{2, 3}, Fall{3, 3}, Fall{99, 3}}) {
+        planung.m_nNummer = fall.vorher;
+        planung.AfterRead();
+        EXPECT_EQ(planung.m_nNummer, fall.nachher) << fall.vorher;
+    }
+    // Only inactive lessons: the walk ends on the last one not deleted.
+    aktiv.m_nZustand2 |= CUnt::kZ2Inaktiv;
+    planung.m_nNummer = 1;
+    planung.AfterRead();
+    EXPECT_EQ(planung.m_nNummer, 3);
 }
 
 TEST_F(FensterTest, ClosedWindowIsWrittenClosedAndOtherLettersAreIgnored)
