@@ -244,6 +244,28 @@ TEST_F(ReportView, LandscapeChosenInThePrintDialogReachesTheLayout)
     EXPECT_NE(PdfText(Pdf("dialog.pdf")).find("Zeile 150"), std::string::npos);
 }
 
+TEST_F(ReportView, LandscapeChosenInThePreviewReachesTheLayout)
+{
+    CReportView ansicht;
+    auto* bericht = static_cast<CZeilenBericht*>(ansicht.SetBericht(std::make_unique<CZeilenBericht>(20)));
+    bool gewaehlt = false;
+    QObject::connect(&ansicht, &CReportView::VorschauGeoeffnet, [&gewaehlt](CPreviewReport* vorschau) {
+        QTimer::singleShot(0, vorschau, [vorschau, &gewaehlt] {
+            const QString quer = QCoreApplication::translate("QPrintPreviewDialog", "Landscape");
+            for (QAction* aktion : vorschau->findChildren<QAction*>()) {
+                if (aktion->text() != quer) continue;
+                aktion->trigger();
+                gewaehlt = true;
+            }
+            vorschau->OnPreviewClose();
+        });
+    });
+    ansicht.Drucken(1);
+    ASSERT_TRUE(gewaehlt);
+    EXPECT_TRUE(bericht->Layout().IsQuerformat());
+    EXPECT_GE(bericht->m_nAufbauten, 2);  // rendered again for the new orientation
+}
+
 TEST_F(ReportView, PrintAndPreviewCommandsReachTheView)
 {
     // A view whose commands make their report first, as subclasses do.
