@@ -66,6 +66,7 @@ public:
     // All description fields to their start values; the face name stays.
     void Reset();
     CSchrift& Assign(const CSchrift& other) { return *this = other; }
+    void Copy(const CSchrift& other) { *this = other; }
 
     // Same face, size, weight, charset, device, italic, underline,
     // strikeout, vertical flag and rotation. Colours, alignment and the
