@@ -17,6 +17,8 @@
 
 #include "app/anwendung.h"
 #include "app/befehle.h"
+#include "app/befehle_datei.h"
+#include "app/befehlsfreigabe_lage.h"
 #include "app/hauptleisten.h"
 #include "app/leistencombos.h"
 #include "app/menues.h"
@@ -39,13 +41,18 @@
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
+#include "model/aktuelleperiode.h"
 #include "model/daten.h"
+#include "model/elliste.h"
+#include "model/minutenstundenplan.h"
+#include "model/periodenverw.h"
 
 namespace {
 
 constexpr int kProfil = 1;
 constexpr int kToolbars = 2;
 constexpr int kNachOptimierung = 10009;
+constexpr int kFensterMinimiert = 2;  // the show command stored as "WinState"
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -79,7 +86,12 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     setCentralWidget(m_pMdiArea);
     resize(1024, 720);
     m_pMenue = new CHauptmenue(*menuBar(), [this] { return BefehlsLage(); }, [this](int id) { OnBefehl(id); });
-    m_pMenue->Aufbauen(CProgModus::IsLightModus() ? menue::kLight : menue::kVoll);
+    const int menueId = CProgModus::IsLightModus() ? menue::kLight : menue::kVoll;
+    m_pMenue->Aufbauen(menueId);
+    // The help file is the program file's name with ".HLP", in its Light
+    // variant while the Light menu shows.
+    m_strHilfedatei = progmodus::HilfedateiFuerMenue(
+        std::filesystem::path(app.Plattform().programmDatei).replace_extension(".HLP").string(), menueId);
     if (QMenu* datei = DateiMenu()) {
         connect(datei, &QMenu::aboutToShow, this, &CMainFrame::RecentFileMenuAktualisieren);
     }
@@ -96,9 +108,13 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
 
 CMainFrame::~CMainFrame()
 {
-    CHorixMDIChildWnd::SetToolbarAktualisieren({});
-    delete m_pSplash.data();
+    // The program stops reaching the frame first; the bars, the status bar
+    // and the child frames go with the window afterwards.
     if (m_App.m_pMainFrame == this) m_App.m_pMainFrame = nullptr;
+    CHorixMDIChildWnd::SetToolbarAktualisieren({});
+    m_Benutzerleisten.clear();
+    m_Leisten.fill(nullptr);
+    delete m_pSplash.data();
 }
 
 // ---- Toolbars ---------------------------------------------------------------------
@@ -352,9 +368,15 @@ void CMainFrame::StatusleisteAktualisieren()
         }
     };
     const CHDoc* doc = CHDoc::GetAktuell();
+    const SBefehlsLage lage = BefehlsLageVomDokument();
+    // The course planning's chosen year and class, the Info display's
+    // caption and the window groups come with their subsystems; until then
+    // their panes stay empty and disabled.
     setzen(30207, "");
-    setzen(30105, "");
-    setzen(30083, "");
+    setzen(30105, lage.vertretungsModus ? LinguaText(22103, 3)
+                  : lage.minutenModus   ? LinguaText(16131, 5)
+                                        : std::string());
+    setzen(30083, IstInfoModus() ? std::string() : ThePeriodenVerw().GetPeriodenName(AktuellePeriode(), 1));
     setzen(30089, doc != nullptr ? GetLandKz() : std::string());
     setzen(30136, "");
     setzen(30086, doc != nullptr && doc->IsNurLesen() ? LinguaText(1652, 1) : std::string());
@@ -367,15 +389,10 @@ void CMainFrame::StatusleisteAktualisieren()
 
 SBefehlsLage CMainFrame::BefehlsLage() const
 {
-    SBefehlsLage lage;
-    const CHDoc* doc = CHDoc::GetAktuell();
-    lage.dokumentDa = doc != nullptr;
-    lage.datenGeladen = doc != nullptr && !doc->IsLeseFehler();
-    lage.leseFehler = doc != nullptr && doc->IsLeseFehler();
-    lage.liestOderSchreibt = doc != nullptr && doc->IsLoading();
-    lage.nurLesen = doc != nullptr && doc->IsNurLesen();
+    SBefehlsLage lage = BefehlsLageVomDokument();
+    const CElListe* studenten = TheDaten().GetListe('T');
+    lage.studentenDa = studenten != nullptr && studenten->GetSize() > 0;
     lage.kindAktiv = m_pMdiArea->activeSubWindow() != nullptr;
-    lage.lightModus = CProgModus::IsLightModus();
     lage.leisteSichtbar = [this](int id) {
         if (id == befehl::kStatusleiste) return statusBar()->isVisible();
         if (id == befehl::kSymbolleiste) return m_Leisten[0] != nullptr && m_Leisten[0]->isVisible();
@@ -404,7 +421,15 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(kDateiSpeichernUnter, [this](int) { OnFileSaveAs(); });
     m_Weg.Registrieren(kBeenden, [this](int) { close(); });
     m_Weg.Registrieren(kInfo, [this](int) { OnAppAbout(); });
-    m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [this](int) { m_pMdiArea->closeAllSubWindows(); });
+    m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
+    m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
+        if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);
+    });
+    m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });
+    m_Weg.Registrieren(befehl::kFensterAnordnen, befehl::kFensterNebeneinander, [this](int id) { FensterAnordnen(id); });
+    // The user administration of the database has no handler of its own:
+    // choosing it does nothing.
+    m_Weg.Registrieren(befehl::kAngemeldeteBenutzer, befehl::kBenutzer, [](int) {});
     m_Weg.Registrieren(leiste::kHaupt, leiste::kAbteilungen, [this](int id) { OnToolbarCommand(id); });
     m_Weg.Registrieren(befehl::kSymbolleiste, [this](int) { OnToolbarCommand(leiste::kHaupt); });
     for (const int id : {30197, 30199, 30200, 30201, 30202, 30291}) {
@@ -502,6 +527,60 @@ bool CMainFrame::OnFileSave()
     return true;
 }
 
+void CMainFrame::OnFileClose()
+{
+    CHorixDocManager* manager = CHorixDocManager::Get();
+    if (manager != nullptr && DokumentSchliessen(*manager)) UpdateFrameTitel({});
+    StatusleisteAktualisieren();
+}
+
+void CMainFrame::UpdateFrameTitel(std::string_view dokument)
+{
+    // The Info display's title prefix comes with that display.
+    std::string titel = CHApp::ProgramTitle();
+    if (!dokument.empty()) titel += " - " + std::string(dokument);
+    setWindowTitle(Q(titel));
+}
+
+int CMainFrame::KindZahl() const { return static_cast<int>(m_pMdiArea->subWindowList().size()); }
+
+void CMainFrame::FensterAnordnen(int befehl)
+{
+    const QRect flaeche = m_pMdiArea->viewport()->rect();
+    if (befehl == befehl::kFensterUeberlappend) {
+        m_pMdiArea->cascadeSubWindows();
+        return;
+    }
+    QList<QMdiSubWindow*> fenster;
+    QList<QMdiSubWindow*> symbole;
+    for (QMdiSubWindow* f : m_pMdiArea->subWindowList()) {
+        if (f->isMinimized()) symbole << f;
+        else if (f->isVisible()) fenster << f;
+    }
+    if (befehl == befehl::kFensterAnordnen) {
+        // The minimised windows in a row along the bottom, from the left.
+        int x = flaeche.left();
+        for (QMdiSubWindow* f : symbole) {
+            f->move(x, flaeche.bottom() + 1 - f->height());
+            x += f->width();
+        }
+        return;
+    }
+    // Tiling: the open windows share the area, one above the other
+    // (57651) or side by side (57652); minimised ones stay as they are.
+    const auto n = static_cast<int>(fenster.size());
+    const bool untereinander = befehl == befehl::kFensterUntereinander;
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* f = fenster.at(i);
+        if (f->isMaximized()) f->showNormal();
+        const int laenge = untereinander ? flaeche.height() : flaeche.width();
+        const int von = laenge * i / n;
+        const int bis = laenge * (i + 1) / n;
+        f->setGeometry(untereinander ? QRect(flaeche.left(), flaeche.top() + von, flaeche.width(), bis - von)
+                                     : QRect(flaeche.left() + von, flaeche.top(), bis - von, flaeche.height()));
+    }
+}
+
 bool CMainFrame::OnFileSaveAs()
 {
     CHDoc* doc = CHDoc::GetAktuell();
@@ -553,9 +632,14 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
-    FensterZustandSchreiben(m_App, CFensterZustand{isMaximized(), CRect{r.left(), r.top(), r.right() + 1,
-                                                                        r.bottom() + 1}});
+    if (isMinimized()) {
+        // A minimised window keeps the normal rectangle stored before.
+        m_App.WriteSettingInt("Settings", "WinState", kFensterMinimiert, kProfil);
+    } else {
+        const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+        FensterZustandSchreiben(m_App, CFensterZustand{isMaximized(), CRect{r.left(), r.top(), r.right() + 1,
+                                                                            r.bottom() + 1}});
+    }
     if (m_pSplash) m_pSplash->close();
     event->accept();
 }

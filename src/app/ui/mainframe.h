@@ -11,6 +11,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <QMainWindow>
@@ -77,6 +79,8 @@ public:
     [[nodiscard]] SBefehlsLage BefehlsLage() const;
     // Routes a command of the menu or a toolbar; true when it was taken.
     bool OnBefehl(int befehl);
+    // The main frame's own handlers.
+    [[nodiscard]] const CBefehlsWeg& Befehlsweg() const { return m_Weg; }
     // ---- IProgModusRahmen: the switch between the full and the Light menu
     [[nodiscard]] bool InfoModus() const override;
     void UpdateToolbars() override;
@@ -93,11 +97,23 @@ public:
     void SaveMainBarState(const std::string& name) const;
     void LoadMainBarState(const std::string& name);
 
+    // The frame title: the program's title, then " - " and the document's
+    // part when there is one.
+    void UpdateFrameTitel(std::string_view dokument);
+    // The number of open child frames.
+    [[nodiscard]] int KindZahl() const;
+
     // The commands.
     void OnFileNew();
     void OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
+    // Closes the school (asking to save it); without a document left the
+    // title loses its document part.
+    void OnFileClose();
+    // 57649..57652: minimised windows along the bottom, cascade, tile one
+    // above the other, tile side by side.
+    void FensterAnordnen(int befehl);
     // Opens entry `index` of the recent-file list; an entry that cannot be
     // opened leaves the list.
     void OnOpenRecentFile(int index);

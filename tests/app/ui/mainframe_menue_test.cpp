@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <QLabel>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -20,6 +23,7 @@
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "base/progmodus.h"
+#include "model/minuteneinstellungen.h"
 
 namespace {
 
@@ -166,6 +170,27 @@ TEST_F(MainFrameMenueTest, BothMenusAreLabelledFromTheTextTable)
     }
 }
 
+TEST_F(MainFrameMenueTest, EveryCommandIsHandledListedAsNotBuiltOrLeftToTheView)
+{
+    CMainFrame frame(app);
+    // The active view or child frame handles these; the main frame has no
+    // handler of its own. The recent files run their own entries.
+    const std::set<int> ansicht{30000, 30001, 30002, 30003, 30174, 57634, 57635, 57637, 57607, 57609,
+                                befehl::kLetzteDatei};
+    for (const SBefehl& zeile : Befehlstabelle()) {
+        for (int id = zeile.id; id <= zeile.idBis; ++id) {
+            const int ziel = zeile.aliasVon != 0 ? zeile.aliasVon : id;
+            const bool erklaert = frame.Befehlsweg().HatHandler(ziel) || IstBefehlOffen(ziel) ||
+                                  zeile.ohneHandler || ansicht.contains(ziel);
+            EXPECT_TRUE(erklaert) << "command " << id << " has no handler and is not listed";
+            EXPECT_FALSE(frame.Befehlsweg().HatHandler(ziel) && IstBefehlOffen(ziel)) << id << " is built and listed";
+        }
+    }
+    // The user administration does nothing, but is taken.
+    EXPECT_TRUE(frame.OnBefehl(befehl::kAngemeldeteBenutzer));
+    EXPECT_FALSE(frame.OnBefehl(30081));
+}
+
 TEST_F(MainFrameMenueTest, ToolbarsFollowTheModeAndKeepTheirState)
 {
     {
@@ -223,6 +248,47 @@ TEST_F(MainFrameMenueTest, TheLightCommandSwitchesMenuAndToolbars)
     EXPECT_EQ(frame.Menue().MenueId(), menue::kVoll);
     EXPECT_NE(frame.Leiste(0)->ButtonAktion(30106), nullptr);
     EXPECT_FALSE(frame.LeisteVonBefehl(leiste::kKursplanung)->isHidden());
+    // The help file follows the menu.
+    frame.SetHilfedatei("/programm/HORIXS.HLP");
+    frame.OnBefehl(befehl::kLightModus);
+    EXPECT_EQ(frame.Hilfedatei(), "/programm/HORIXSL.HLP");
+    frame.OnBefehl(befehl::kLightModus);
+    EXPECT_EQ(frame.Hilfedatei(), "/programm/HORIXS.HLP");
+}
+
+TEST_F(MainFrameMenueTest, WindowCommandsTileCascadeAndLineUpTheMinimised)
+{
+    CMainFrame frame(app);
+    frame.show();
+    QMdiArea& bereich = *frame.MdiArea();
+    std::vector<QMdiSubWindow*> fenster;
+    for (int i = 0; i < 3; ++i) {
+        fenster.push_back(bereich.addSubWindow(new QWidget));
+        fenster.back()->show();
+    }
+    const QRect flaeche = bereich.viewport()->rect();
+    ASSERT_TRUE(frame.OnBefehl(befehl::kFensterUntereinander));
+    for (std::size_t i = 0; i < fenster.size(); ++i) {
+        EXPECT_EQ(fenster[i]->width(), flaeche.width()) << i;
+        if (i > 0) {
+            EXPECT_EQ(fenster[i]->y(), fenster[i - 1]->geometry().bottom() + 1) << i;
+        }
+    }
+    EXPECT_EQ(fenster.back()->geometry().bottom(), flaeche.bottom());
+
+    fenster[2]->showMinimized();
+    frame.OnBefehl(befehl::kFensterNebeneinander);
+    EXPECT_EQ(fenster[0]->height(), flaeche.height());
+    EXPECT_EQ(fenster[0]->width() + fenster[1]->width(), flaeche.width());
+    EXPECT_EQ(fenster[1]->x(), fenster[0]->geometry().right() + 1);
+
+    frame.OnBefehl(befehl::kFensterAnordnen);
+    EXPECT_EQ(fenster[2]->geometry().bottom(), flaeche.bottom());
+    EXPECT_EQ(fenster[2]->x(), flaeche.left());
+
+    frame.OnBefehl(befehl::kFensterUeberlappend);
+    EXPECT_NE(fenster[0]->pos(), fenster[1]->pos());
+    EXPECT_EQ(frame.KindZahl(), 3);
 }
 
 TEST_F(MainFrameMenueTest, StatusBarAndClosingStoreTheirSettings)
@@ -236,6 +302,29 @@ TEST_F(MainFrameMenueTest, StatusBarAndClosingStoreTheirSettings)
     EXPECT_TRUE(frame.close());
     EXPECT_EQ(app.GetSettingInt("Settings", "ShowStatusbar", 1, 1), 0);
     EXPECT_FALSE(ToolbarDatei().GetString("Toolbar", "State").empty());
+}
+
+TEST_F(MainFrameMenueTest, AMinimisedWindowKeepsItsStoredSizeAtExit)
+{
+    app.WriteSettingString("Settings", "WinSize", "10,20,810,620", 1);
+    CMainFrame frame(app);
+    frame.showMinimized();
+    ASSERT_TRUE(frame.isMinimized());
+    EXPECT_TRUE(frame.close());
+    EXPECT_EQ(app.GetSettingInt("Settings", "WinState", 0, 1), 2);
+    EXPECT_EQ(app.GetSettingString("Settings", "WinSize", "", 1), "10,20,810,620");
+}
+
+TEST_F(MainFrameMenueTest, TheModePaneShowsTheMinuteTimetable)
+{
+    CMainFrame frame(app);
+    EXPECT_FALSE(frame.StatusPane(30105)->isEnabled());
+    TheMinutenEinstellungen().m_bMinutenModus = true;
+    frame.StatusleisteAktualisieren();
+    TheMinutenEinstellungen().m_bMinutenModus = false;
+    EXPECT_TRUE(frame.StatusPane(30105)->isEnabled());
+    EXPECT_EQ(frame.StatusPane(30105)->text(), "Minut");
+    EXPECT_FALSE(frame.StatusPane(30083)->isEnabled());  // one period: no period name
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "app/befehle_datei.h"
+
+#include "app/vorlagen_dateiablage.h"
+#include "document/hdoc.h"
+
+CDateiAuswahl AltFormatAuswahl()
+{
+    CDateiAuswahl auswahl;
+    auswahl.oeffnen = false;
+    auswahl.flags = kOfnUeberschreibenFragen | kOfnPfadMussExistieren;
+    auswahl.titel = "kv-Horix 14.x";
+    auswahl.filter = {CDateiFilter{"Horix 14.x (*.KVU)", "*.KVU"}};
+    auswahl.standardEndung = "KVU";
+    auswahl.dateiName = "KVSUL.KVU";
+    if (const std::string ordner = GetDateiablagePfad(kAblageDaten); !ordner.empty())
+        auswahl.startOrdner = AblageOrdner(ordner);
+    return auswahl;
+}
+
+bool AltFormatExportieren(CHorixDocManager& manager)
+{
+    CHDoc* doc = CHDoc::GetAktuell();
+    if (doc == nullptr || !CHDoc::IsDokumentBereit()) return false;
+    const std::optional<std::filesystem::path> pfad = manager.Umgebung().DateiDialog(AltFormatAuswahl());
+    return pfad && doc->ExportAltFormat(*pfad);
+}
+
+bool DokumentSchliessen(CHorixDocManager& manager)
+{
+    if (CHDoc* doc = CHDoc::GetAktuell(); doc != nullptr && !doc->IsLeseFehler()) {
+        if (!doc->SaveAndClose()) return false;
+        manager.DokumenteAufraeumen();
+    }
+    return CHDoc::GetAktuell() == nullptr;
+}
