@@ -207,3 +207,32 @@ TEST(Hauptleisten, KeysAndCustomiseCommands)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ToolbarTest, RestoringAgainAfterAReloadKeepsEachDeletedCommandOnce)
+{
+    datei.WriteString("TB_TEST", "ButtonIds", "30103,30104,");
+    datei.WriteString("TB_TEST", "DeletedIds", "30166,30092,");
+    bar.RestoreState(datei);
+    bar.LoadToolBar(toolbarressource::kKursplanung);
+    bar.RestoreState(datei);
+    EXPECT_EQ(bar.DeletedIds(), (std::vector<int>{30166, 30092}));
+    EXPECT_EQ(bar.CommandToIndex(30166), -1);
+    // What the customisation offers to add: the deleted commands, in the
+    // layout's order.
+    EXPECT_EQ(bar.AvailableButtons(), (std::vector<int>{30166, 30092}));
+}
+
+TEST(Hauptleisten, EachCustomiseCommandOpensOnItsBar)
+{
+    for (const int bar : {leiste::kHaupt, leiste::kKursplanung, leiste::kVertretung, leiste::kInfomodul,
+                          leiste::kFenstergruppen, leiste::kAbteilungen, leiste::kErsteBenutzer,
+                          leiste::kErsteBenutzer + leiste::kMaxBenutzer - 1}) {
+        EXPECT_EQ(AnpassenLeiste(AnpassenBefehl(bar)), bar) << bar;
+    }
+    EXPECT_EQ(AnpassenLeiste(30208), 0);
+    EXPECT_EQ(AnpassenLeiste(30219), 0);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// The contents of the toolbars' period and department combo boxes and the
+// department choice.
+#include "app/leistencombos.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "base/texttabelle.h"
+#include "model/abt.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/le.h"
+#include "model/periodenverw.h"
+#include "support/testenv.h"
+
+namespace {
+
+class LeistenCombosTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        ThePeriodenVerw().DeleteAll();
+        TheDaten().ClearData();
+    }
+
+    static CElement* Abteilung(const std::string& name, const std::string& lang, bool geloescht = false)
+    {
+        CElement* abt = TheDaten().GetListe('M')->Add(std::make_unique<CAbt>());
+        abt->m_strName = name;
+        abt->m_strLangname = lang;
+        abt->SetGeloescht(geloescht);
+        return abt;
+    }
+};
+
+TEST_F(LeistenCombosTest, PeriodEntriesShowLongNameAndDaysAndSelectTheActivePeriod)
+{
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    const struct {
+        const char* lang;
+        int von, bis;
+    } perioden[] = {{"Herbst", 20240902, 20250131}, {"Frühjahr", 20250203, 0}};
+    for (const auto& p : perioden) {
+        auto periode = std::make_unique<CPeriode>();
+        periode->m_strLangName = p.lang;
+        periode->m_Von = testenv::Datum(p.von);
+        if (p.bis != 0) periode->m_Bis = testenv::Datum(p.bis);
+        verw.m_apPerioden.push_back(std::move(periode));
+    }
+    verw.m_nAktivIndex = 1;
+    const SComboInhalt inhalt = PeriodenComboInhalt(verw);
+    ASSERT_EQ(inhalt.eintraege.size(), 2U);
+    EXPECT_EQ(inhalt.eintraege[0].text, "Herbst (02.09.-31.01.)");
+    EXPECT_EQ(inhalt.eintraege[1].text, "Frühjahr (03.02.-**.**.)");
+    EXPECT_EQ(inhalt.eintraege[1].daten, 1);
+    EXPECT_EQ(inhalt.auswahl, 1);
+    EXPECT_FALSE(PeriodeAusComboWaehlen(2));  // outside the list
+}
+
+TEST_F(LeistenCombosTest, DepartmentEntriesLeaveOutDeletedOnesAndSelectTheCurrent)
+{
+    EXPECT_FALSE(AbteilungenDa(TheDaten()));
+    Abteilung("GY", "Gymnasium");
+    Abteilung("alt", "", true);
+    EXPECT_TRUE(AbteilungenDa(TheDaten()));
+    CElement* rs = Abteilung("RS", "Realschule");
+
+    SComboInhalt inhalt = AbteilungsComboInhalt(TheDaten());
+    ASSERT_EQ(inhalt.eintraege.size(), 3U);
+    EXPECT_EQ(inhalt.eintraege[0].text, LinguaText(6029, 2));
+    EXPECT_EQ(inhalt.eintraege[0].daten, -1);
+    EXPECT_EQ(inhalt.eintraege[2].text, "RS Realschule");
+    EXPECT_EQ(inhalt.eintraege[2].daten, 2);  // its index in the department list
+    EXPECT_EQ(inhalt.auswahl, 0);
+
+    TheDaten().SetAktElement(rs);
+    EXPECT_EQ(AbteilungsComboInhalt(TheDaten()).auswahl, 2);
+}
+
+TEST_F(LeistenCombosTest, ChoosingAllLeavesNoCurrentDepartmentAndKeepsTheOtherCurrentElements)
+{
+    CElement* gy = Abteilung("GY", "Gymnasium");
+    CElement* le = TheDaten().GetListe('L')->Add(std::make_unique<CLe>());
+    TheDaten().SetAktElement(le);
+
+    AbteilungWaehlen(TheDaten(), 0);
+    EXPECT_EQ(TheDaten().GetAktElement('M'), gy);
+    AbteilungWaehlen(TheDaten(), -1);
+    EXPECT_EQ(TheDaten().GetAktElement('M'), nullptr);
+    EXPECT_EQ(TheDaten().GetAktElemente()[0], le);
+}
+
+}  // namespace

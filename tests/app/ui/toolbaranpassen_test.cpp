@@ -1,0 +1,207 @@
+// The customisation of toolbars, driven through its dialog offscreen, and
+// the combo boxes of the main frame's toolbars.
+#include "app/ui/toolbaranpassen.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/hauptleisten.h"
+#include "app/toolbarressourcen.h"
+#include "app/ui/mainframe.h"
+#include "app/ui/toolbarex.h"
+#include "base/happ.h"
+#include "base/inidatei.h"
+#include "model/abt.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/periodenverw.h"
+#include "support/testenv.h"
+
+namespace {
+
+using Dlg = CToolbarAnpassenDlg;
+
+// Runs the steps on the customisation dialog once it is up, then closes it.
+void AmDialog(std::function<void(Dlg&)> schritte)
+{
+    QTimer::singleShot(0, [schritte = std::move(schritte)] {
+        auto* dlg = qobject_cast<Dlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        schritte(*dlg);
+        dlg->Knopf(Dlg::kSchliessen).click();
+    });
+}
+
+// The row of the command in a list of the dialog; -1 when absent.
+int Zeile(const QListWidget& liste, int befehl)
+{
+    for (int i = 0; i < liste.count(); ++i) {
+        if (liste.item(i)->data(Qt::UserRole).toInt() == befehl) return i;
+    }
+    return -1;
+}
+
+void Klicken(Dlg& dlg, int knopf, int aktuell, int verfuegbar = 0)
+{
+    dlg.Aktuell().setCurrentRow(aktuell);
+    dlg.Verfuegbar().setCurrentRow(verfuegbar);
+    dlg.Knopf(knopf).click();
+}
+
+// The commands the toolbar widget shows, 0 for a separator.
+std::vector<int> Gezeigt(const CToolBarEx& bar)
+{
+    std::vector<int> befehle;
+    for (const QAction* aktion : bar.actions()) befehle.push_back(aktion->isSeparator() ? 0 : aktion->data().toInt());
+    return befehle;
+}
+
+TEST(ToolbarAnpassen, AddRemoveMoveAreShownAtOnceAndStoredOnClosing)
+{
+    const CIniDatei datei(testenv::FreshDir("anpassen") / "toolbars.ini");
+    CToolBarEx bar;
+    bar.SetIdentity(leiste::kKursplanung, "TB_KURSPLANUNG", "Kursplanung");
+    // 30103, 30104, 30108, 0, 30166, 30186, 30092, 30144 and the grid
+    // windows' customise button.
+    ASSERT_TRUE(bar.LoadToolBar(toolbarressource::kKursplanung));
+    bar.InsertButton(-1, CToolBarBase::kAnpassenBefehl);
+
+    AmDialog([&bar](Dlg& dlg) {
+        // Only the separator is offered while every button is on the bar.
+        EXPECT_EQ(dlg.Verfuegbar().count(), 1);
+        Klicken(dlg, Dlg::kEntfernen, 0);
+        EXPECT_EQ(bar.ButtonAktion(30103), nullptr);
+        EXPECT_EQ(Zeile(dlg.Verfuegbar(), 30103), 1);
+        Klicken(dlg, Dlg::kRunter, 0);  // 30104 behind 30108
+        Klicken(dlg, Dlg::kHinzufuegen, 2, 1);  // 30103 back before 0
+        Klicken(dlg, Dlg::kEntfernen, Zeile(dlg.Aktuell(), 30092));
+        // The empty last row takes a separator behind the last button.
+        Klicken(dlg, Dlg::kHinzufuegen, dlg.Aktuell().count() - 1, 0);
+        // The customise button stays: removing it is not offered.
+        dlg.Aktuell().setCurrentRow(Zeile(dlg.Aktuell(), CToolBarBase::kAnpassenBefehl));
+        EXPECT_FALSE(dlg.Knopf(Dlg::kEntfernen).isEnabled());
+        dlg.Entfernen();
+        EXPECT_NE(bar.ButtonAktion(CToolBarBase::kAnpassenBefehl), nullptr);
+        EXPECT_FALSE(dlg.Knopf(Dlg::kHilfe).isEnabled());
+    });
+    EXPECT_TRUE(ToolbarAnpassen(bar, datei, nullptr));
+
+    const std::vector<int> erwartet{30108, 30104, 30103, 0, 30166, 30186, 30144, CToolBarBase::kAnpassenBefehl, 0};
+    EXPECT_EQ(bar.Basis().Buttons(), erwartet);
+    EXPECT_EQ(Gezeigt(bar), erwartet);
+    EXPECT_EQ(datei.GetString("TB_KURSPLANUNG", "ButtonIds"), IdsText(erwartet));
+    EXPECT_EQ(datei.GetString("TB_KURSPLANUNG", "DeletedIds"), "30092,");
+
+    // A fresh bar of the same layout comes back the same.
+    CToolBarEx wieder;
+    wieder.SetIdentity(leiste::kKursplanung, "TB_KURSPLANUNG", "Kursplanung");
+    wieder.LoadToolBar(toolbarressource::kKursplanung);
+    wieder.InsertButton(-1, CToolBarBase::kAnpassenBefehl);
+    wieder.RestoreState(datei);
+    EXPECT_EQ(Gezeigt(wieder), erwartet);
+
+    // Reset brings back the whole layout and forgets the deleted buttons.
+    AmDialog([](Dlg& dlg) {
+        dlg.Zuruecksetzen();
+        EXPECT_EQ(Zeile(dlg.Aktuell(), 30092), 6);
+        EXPECT_EQ(Zeile(dlg.Verfuegbar(), 30092), -1);
+    });
+    EXPECT_TRUE(ToolbarAnpassen(wieder, datei, nullptr));
+    EXPECT_EQ(datei.GetString("TB_KURSPLANUNG", "DeletedIds"), "");
+    EXPECT_EQ(datei.GetString("TB_KURSPLANUNG", "ButtonIds"), "30103,30104,30108,0,30166,30186,30092,30144,");
+}
+
+class ToolbarRahmenTest : public ::testing::Test {
+protected:
+    ToolbarRahmenTest() { app.SetupSettingsStores(std::nullopt); }
+    ~ToolbarRahmenTest() override
+    {
+        ThePeriodenVerw().DeleteAll();
+        TheDaten().ClearData();
+    }
+
+    CHApp app;
+};
+
+TEST_F(ToolbarRahmenTest, CustomisedBarsOfTheMainFrameComeBackInTheNextWindow)
+{
+    std::vector<int> haupt;
+    std::vector<int> kurs;
+    {
+        CMainFrame frame(app);
+        // The bar menu's customise entry: no bar under the pointer means
+        // the main toolbar.
+        std::unique_ptr<QMenu> menu(static_cast<QMainWindow&>(frame).createPopupMenu());
+        ASSERT_NE(menu, nullptr);
+        const QAction* anpassen = menu->actions().back();
+        EXPECT_EQ(anpassen->data().toInt(), 30199);
+        EXPECT_TRUE(anpassen->isEnabled());
+
+        AmDialog([](Dlg& dlg) { Klicken(dlg, Dlg::kEntfernen, Zeile(dlg.Aktuell(), 57600)); });
+        EXPECT_TRUE(frame.OnBefehl(30199));
+        AmDialog([](Dlg& dlg) { Klicken(dlg, Dlg::kHoch, Zeile(dlg.Aktuell(), 30144)); });
+        EXPECT_TRUE(frame.OnBefehl(AnpassenBefehl(leiste::kKursplanung)));
+        // The frame rebuilds its toolbars; the main toolbar keeps the change.
+        frame.UpdateToolbars();
+        EXPECT_EQ(frame.Leiste(0)->ButtonAktion(57600), nullptr);
+        haupt = Gezeigt(*frame.Leiste(0));
+        kurs = Gezeigt(*frame.LeisteVonBefehl(leiste::kKursplanung));
+        EXPECT_EQ(kurs.back(), 30092);
+    }
+    const CIniDatei datei = ToolbarDatei();
+    EXPECT_EQ(datei.GetString("TB_MAINFRAME", "DeletedIds"), "57600,");
+    CMainFrame frame(app);
+    EXPECT_EQ(Gezeigt(*frame.Leiste(0)), haupt);
+    EXPECT_EQ(Gezeigt(*frame.LeisteVonBefehl(leiste::kKursplanung)), kurs);
+}
+
+TEST_F(ToolbarRahmenTest, PeriodAndDepartmentCombosFollowTheSchool)
+{
+    CMainFrame frame(app);
+    EXPECT_EQ(frame.Leiste(0)->FindControl(leiste::kPeriodenCombo), nullptr);
+    CToolBarEx* abt = frame.LeisteVonBefehl(leiste::kAbteilungen);
+    EXPECT_TRUE(abt->isHidden());
+
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    for (const char* name : {"Herbst", "Frühjahr"}) {
+        auto periode = std::make_unique<CPeriode>();
+        periode->m_strLangName = name;
+        verw.m_apPerioden.push_back(std::move(periode));
+    }
+    verw.ZahlAktualisieren();
+    CElement* gy = TheDaten().GetListe('M')->Add(std::make_unique<CAbt>());
+    gy->m_strName = "GY";
+    gy->m_strLangname = "Gymnasium";
+    frame.UpdateToolbars();
+
+    auto* perioden = qobject_cast<QComboBox*>(frame.Leiste(0)->FindControl(leiste::kPeriodenCombo));
+    ASSERT_NE(perioden, nullptr);
+    EXPECT_EQ(perioden->width(), 120);  // PeriodComboWidth unset
+    ASSERT_EQ(perioden->count(), 2);
+    EXPECT_EQ(perioden->itemText(1), QString::fromUtf8("Frühjahr (**.**.-**.**.)"));
+    EXPECT_FALSE(abt->isHidden());
+    auto* abteilungen = qobject_cast<QComboBox*>(abt->FindControl(leiste::kAbteilungsCombo));
+    ASSERT_NE(abteilungen, nullptr);
+    ASSERT_EQ(abteilungen->count(), 2);
+    EXPECT_EQ(abteilungen->itemText(1), QStringLiteral("GY Gymnasium"));
+    EXPECT_EQ(abt->sizeHint().height(), 33);
+
+    // Back to one period and no department: both combos go.
+    verw.DeleteAll();
+    TheDaten().ClearData();
+    frame.UpdateToolbars();
+    EXPECT_EQ(frame.Leiste(0)->FindControl(leiste::kPeriodenCombo), nullptr);
+    EXPECT_EQ(frame.Leiste(0)->ButtonAktion(leiste::kPeriodenCombo), nullptr);
+    EXPECT_EQ(abt->FindControl(leiste::kAbteilungsCombo), nullptr);
+    EXPECT_TRUE(abt->isHidden());
+}
+
+}  // namespace
