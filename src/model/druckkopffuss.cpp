@@ -1,5 +1,7 @@
 #include "model/druckkopffuss.h"
 
+#include <algorithm>
+
 std::string CDruckKopfFuss::GetOptionsText() const
 {
     std::string text;
@@ -21,6 +23,8 @@ void CDruckKopfFuss::SetOption(int i, bool an)
     const auto bit = static_cast<std::uint16_t>(1U << i);
     m_nOptionen = static_cast<std::uint16_t>(an ? (m_nOptionen | bit) : (m_nOptionen & ~bit));
 }
+
+void CDruckKopfFuss::SetNummer(int nummer) { m_nNummer = std::clamp(nummer, 0, kMaxNummer); }
 
 CDruckKopfFuss& TheDruckKopfFuss()
 {

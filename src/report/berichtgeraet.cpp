@@ -17,7 +17,7 @@ bool CBerichtGeraet::Dialog(CBericht& bericht, bool direkt) { return !m_Dialog |
 void CBerichtGeraet::Beginnen(CBericht& bericht)
 {
     m_nSeiten = PreparePrinting(bericht, m_Flaeche, m_Masse, m_pFortschritt);
-    BeginPrinting(bericht, m_Flaeche);
+    BeginPrinting(bericht, m_Flaeche, bericht.m_pBild);
     m_bSeiteGezeichnet = false;
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "base/schrift.h"
+#include "report/druckbild.h"
 #include "report/listehtml.h"
 #include "report/listentext.h"
 
@@ -85,6 +86,10 @@ void CListe::Reset()
         akt.pZellText = nullptr;
     }
     m_teile.clear();
+    if (m_pBild != nullptr) {
+        m_pBild->Freigeben();
+        m_pBild = nullptr;
+    }
     m_zeilen.clear();
     m_pLetzteZeile = nullptr;
     m_nZeilenZaehler = 0;

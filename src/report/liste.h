@@ -20,6 +20,7 @@ class CSeitenLayout;
 class CListeGruppe;
 class CListeTeil;
 class CListeHtml;
+class IDruckBild;
 
 namespace liste {
 
@@ -281,6 +282,9 @@ struct CListenMasse {
     std::int32_t nSeiten = 0;       // vertical pages
     std::int32_t nHSeiten = 0;      // horizontal pages
     std::int32_t nHSeite = 0;       // horizontal page being drawn
+    // Page width and height were stored by a preparation (the printable
+    // rectangle), not by a caller printing into a region of its page.
+    bool bSeiteVonVorbereitung = false;
 };
 
 class CListe {
@@ -290,7 +294,8 @@ public:
     CListe(const CListe&) = delete;
     CListe& operator=(const CListe&) = delete;
 
-    // Deletes every part and line and resets the horizontal limits.
+    // Deletes every part and line, resets the horizontal limits and frees
+    // the picture's prepared print data.
     virtual void Reset();
     // Writes the stylesheet link into the HTML output when appropriate.
     virtual void WriteHtmlStyle();
@@ -335,6 +340,7 @@ public:
     const CSchrift* m_pSchrift = nullptr;    // list font, not owned
     const CSchrift* m_pKopfSchrift = nullptr;  // heading font, not owned; null = list font
     CListeZeile* m_pLetzteZeile = nullptr;   // last line that may get a rule above it
+    IDruckBild* m_pBild = nullptr;           // picture on every page, not owned; forgotten by Reset
     std::uint32_t m_nFlags = 0;              // liste::kSeitenNrUntenRechts, kOhneFusszeile
     std::uint16_t m_nZeilenZaehler = 0;
     CListenMasse m_masse;

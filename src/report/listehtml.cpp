@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "base/meldung.h"
 #include "base/pfade.h"
 #include "base/texttabelle.h"
 #include "report/liste.h"
@@ -11,6 +12,9 @@
 namespace {
 
 IListeHtmlDienste* g_pDienste = nullptr;
+
+// "The file could not be accessed."
+constexpr int kMeldungKeinZugriff = 805;
 
 // Path and file name parts with "\" or "/" as separators.
 std::size_t LetzterTrenner(std::string_view pfad) { return pfad.find_last_of("\\/"); }
@@ -145,5 +149,10 @@ bool EndListeHtml(CListe& liste)
         ListeHtmlDienste().SpeicherAusgabe(html->strDatei, std::move(html->strAusgabe));
         return true;
     }
-    return DateiErsetzen(GespeicherterPfad(html->strPfad, KonfigOrdner()), html->strAusgabe);
+    const std::filesystem::path ziel = GespeicherterPfad(html->strPfad, KonfigOrdner());
+    if (DateiErsetzen(ziel, html->strAusgabe))
+        return true;
+    // The page could not be stored: the user learns it, the caller too.
+    ShowMeldung(kMeldungKeinZugriff, ziel.string());
+    return false;
 }

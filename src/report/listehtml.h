@@ -92,5 +92,5 @@ public:
 void WriteListeHtml(CListe& liste);
 // Ends the list's HTML output: stores the page (file or memory), switches
 // HTML mode off and marks the list as written as HTML. False when the file
-// could not be written.
+// could not be written (message 805 names it).
 bool EndListeHtml(CListe& liste);

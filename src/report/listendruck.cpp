@@ -1,13 +1,17 @@
 #include "report/listendruck.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "base/schrift.h"
 #include "base/schriftkontext.h"
 #include "base/seitenlayout.h"
+#include "base/texttabelle.h"
 #include "base/utf8.h"
 #include "base/zeichenmittel.h"
+#include "report/druckfortschritt.h"
 #include "report/liste.h"
 
 namespace {
@@ -31,6 +35,27 @@ void FuerJedesBand(CListeTeil& teil, F&& f)
 }
 
 }  // namespace
+
+void SchraegGeometrie(CListeTeil& teil, int zeichenBreite, int zeilenHoehe)
+{
+    if ((teil.nFlags & liste::kTeilSchraeg) == 0) return;
+    const int breite = teil.nSchraegBreiteZeichen;
+    const int hoehe = teil.nSchraegHoeheZeichen;
+    teil.nSchraegBreite = breite * zeichenBreite;
+    teil.nSchraegHoehe = hoehe * zeichenBreite;
+    if (breite == 0) {
+        teil.nSchraegWinkel = 900;
+        teil.nSchraegOffset = 0;
+        teil.nSchraegZellHoehe = zeilenHoehe + zeichenBreite;
+        return;
+    }
+    const double verhaeltnis = static_cast<double>(hoehe) / breite;
+    const double winkel = std::atan(verhaeltnis);
+    teil.nSchraegWinkel = static_cast<int>(winkel * 3600 / (2 * std::numbers::pi));
+    teil.nSchraegZellHoehe = static_cast<int>((zeilenHoehe + zeichenBreite) / std::sin(winkel)) + 1;
+    teil.nSchraegOffset =
+        static_cast<int>(std::cos(winkel) * (zeichenBreite / 2 + zeilenHoehe) / verhaeltnis) + 1;
+}
 
 std::pair<int, int> CListenDruck::SeiteAufteilen(int seite, int vertikaleSeiten)
 {
@@ -70,8 +95,13 @@ void CListenDruck::KopfHoeheBerechnen(CListeTeil& teil)
         gruppe->nHoehe = static_cast<std::uint16_t>(h);
         hoehe += h;
     }
+    const bool gerahmt = (teil.nFlags & liste::kTeilGerahmt) != 0;
+    // An unframed part draws its last row group's line with a single rule below.
+    if (!gerahmt && !teil.zeilenGruppen.empty() && teil.zeilenGruppen.back()->pZeile != nullptr) {
+        hoehe += m.nKleinAbstand;
+    }
     if (teil.pTitel && teil.pTitel->pZeile != nullptr) hoehe += ZeilenHoehe(*teil.pTitel->pZeile);
-    if ((teil.nFlags & liste::kTeilGerahmt) != 0) hoehe += m.nKleinAbstand + 3 * m.nGrossAbstand - m_nStift;
+    if (gerahmt) hoehe += m.nKleinAbstand + 3 * m.nGrossAbstand - m_nStift;
     if (teil.pTitel) BreitenZuruecksetzen(*teil.pTitel);
     teil.nKopfHoehe = static_cast<std::uint16_t>(std::max(hoehe, 0));
     teil.nEintraegeSeiteNr = -1;
@@ -92,17 +122,23 @@ void CListenDruck::LayoutVorbereiten()
     m_nKopfBlock = 7 * m.nZeilenHoehe / 3;
     m.nSeiten = 0;
     m_Liste.m_nZeilenZaehler = 1;
+    // One and a half lines above the bottom of the printable rectangle (the
+    // bottom margin excluded): the room below is the footer's.
     int unten = m.nSeitenHoehe;
-    if (m_Liste.m_pLayout != nullptr) unten = m_Liste.m_pLayout->GetDruckGroesse().cy;
+    if (m_Liste.m_pLayout != nullptr) unten = m_Liste.m_pLayout->GetSeitenHoehe();
     m_nBerechneteGrenze = unten + 3 * m.nZeilenHoehe / 2;
-    // A page height stored on the list (a region of a page) replaces it.
-    m.nUntereGrenze = m.nSeitenHoehe < 0 ? m.nSeitenHoehe : m_nBerechneteGrenze;
+    // A page height a caller stored on the list (a region of its page)
+    // replaces it; the printable rectangle an earlier preparation stored
+    // does not, so that every pagination leaves the footer its room.
+    const bool region = m.nSeitenHoehe < 0 && !m.bSeiteVonVorbereitung;
+    m.nUntereGrenze = region ? m.nSeitenHoehe : m_nBerechneteGrenze;
     if (m.nZeichenBreite > 0) {
         m.nZeichenProSeite = static_cast<std::uint16_t>(std::max(m.nSeitenBreite / m.nZeichenBreite - 1, 0));
     }
 
     KopfZeilenWaehlen(m_Liste, 1);
     for (auto& teil : m_Liste.m_teile) {
+        SchraegGeometrie(*teil, m.nZeichenBreite, m.nZeilenHoehe);
         FuerJedesBand(*teil, [this](CListeGruppe& gruppe) {
             for (auto& zelle : gruppe.zellen) {
                 if (zelle->pSchrift) zelle->pSchrift->Select(m_Kontext, 0);
@@ -134,9 +170,19 @@ int CListenDruck::ZeilenHoehe(const CListeZeile& zeile) const
         }
     }
     if (hoehe == 0) hoehe = m.nZeilenHoehe;
-    if ((zeile.nFlags & liste::kZeileEinfachUnten) != 0) hoehe += m.nKleinAbstand;
-    if ((zeile.nFlags & liste::kZeileDoppelUnten) != 0) hoehe += m.nGrossAbstand;
-    return hoehe + (zeile.nLeerVor + zeile.nLeerNach) * m.nZeilenHoehe;
+    return hoehe + RegelRaum(zeile) + (zeile.nLeerVor + zeile.nLeerNach) * m.nZeilenHoehe;
+}
+
+int CListenDruck::RegelRaum(const CListeZeile& zeile) const
+{
+    const CListenMasse& m = m_Liste.m_masse;
+    if ((zeile.nFlags & liste::kZeileDoppelUnten) != 0) {
+        const CListeTeil* teil = zeile.pGruppe != nullptr ? zeile.pGruppe->pTeil : nullptr;
+        const bool gerahmt = teil != nullptr && (teil->nFlags & liste::kTeilGerahmt) != 0;
+        return m.nGrossAbstand + (gerahmt ? 0 : 2 * m_nStift);
+    }
+    if ((zeile.nFlags & liste::kZeileEinfachUnten) != 0) return m.nKleinAbstand;
+    return 0;
 }
 
 void CListenDruck::ZeileMessen(CListeZeile& zeile, CListeGruppe& gruppe)
@@ -272,13 +318,14 @@ int CListenDruck::SpaltenAusgleichen(int a, int b)
     return reihen;
 }
 
-int CListenDruck::Seitenumbruch(int optionen)
+int CListenDruck::Seitenumbruch(int optionen, IDruckFortschritt* fortschritt)
 {
     LayoutVorbereiten();
     CListenMasse& m = m_Liste.m_masse;
     auto& zeilen = m_Liste.m_zeilen;
     const int anzahl = static_cast<int>(zeilen.size());
     if (anzahl == 0 || m_Liste.m_teile.empty()) return 0;
+    if (fortschritt != nullptr) fortschritt->Oeffnen(anzahl, LinguaText(6063, 1));
     const int kopfBlock = (optionen & kOhneKopfBlock) != 0 ? 0 : m_nKopfBlock;
     const int grenze = m.nUntereGrenze;
 
@@ -358,10 +405,14 @@ int CListenDruck::Seitenumbruch(int optionen)
             blockStart = i;
         }
 
-        // 4. Place the line.
+        // 4. Place the line. A line with a rule below has its room in its
+        // height and starts the separator count again, as in the drawing;
+        // other lines count towards the separator rule.
         y -= h;
-        if (teil.pRumpf && teil.pRumpf->nTrennIntervall > 0 && ++trenner >= teil.pRumpf->nTrennIntervall &&
-            (z.nFlags2 & liste::kZeileWeiter) == 0) {
+        if ((z.nFlags & (liste::kZeileEinfachUnten | liste::kZeileDoppelUnten)) != 0) {
+            trenner = 0;
+        } else if (teil.pRumpf && teil.pRumpf->nTrennIntervall > 0 && ++trenner >= teil.pRumpf->nTrennIntervall &&
+                   (z.nFlags2 & liste::kZeileWeiter) == 0) {
             y -= m.nKleinAbstand;
             trenner = 0;
         }
@@ -389,10 +440,12 @@ int CListenDruck::Seitenumbruch(int optionen)
         z.nSpalte = static_cast<std::int16_t>(teil.nSpalten > 1 ? spalte : 0);
         vorigerTeil = z.nTeil;
         ++i;
+        if (fortschritt != nullptr) fortschritt->Setzen(i);
     }
     SpaltenAusgleichen(blockStart, anzahl - 1);
     m.nUntereGrenze = m_nBerechneteGrenze;
     m.nSeiten = seiten;
+    if (fortschritt != nullptr) fortschritt->Schliessen();
     return seiten;
 }
 
@@ -400,10 +453,7 @@ int CListenDruck::HorizontaleSeiten()
 {
     CListenMasse& m = m_Liste.m_masse;
     m.nHSeiten = 1;
-    if (m_Liste.m_nAufSeitenbreite != 0) {
-        for (auto& teil : m_Liste.m_teile) teil->nHSeiten = 1;
-        return 1;
-    }
+    const bool aufSeitenbreite = m_Liste.m_nAufSeitenbreite != 0;
     const int fix = std::max(m_Liste.m_nFixSpalten, 0);
     for (auto& teilZeiger : m_Liste.m_teile) {
         CListeTeil& teil = *teilZeiger;
@@ -415,28 +465,58 @@ int CListenDruck::HorizontaleSeiten()
         }
         BandAnordnen(rumpf, true);
         auto& zellen = rumpf.zellen;
-        if (zellen.empty()) continue;
-        const int a = static_cast<std::size_t>(fix) < zellen.size() ? zellen[static_cast<std::size_t>(fix)]->nX : 0;
-        const bool schraeg = (teil.nFlags & liste::kTeilSchraeg) != 0;
-        int verschiebung = 0;
-        for (std::size_t i = 0; i < zellen.size(); ++i) {
-            CListeZelle& zelle = *zellen[i];
-            zelle.bLetzteAufHSeite = false;
-            if (static_cast<int>(i) >= fix) {
-                int bedarf = zelle.nBreite;
-                if (schraeg) bedarf = std::max(bedarf, teil.nSchraegOffset + teil.nSchraegBreite);
-                if (zelle.nX - verschiebung + bedarf + m.nGrossAbstand > m.nSeitenBreite && static_cast<int>(i) > fix &&
-                    zelle.nX - verschiebung > a) {
-                    zellen[i - 1]->bLetzteAufHSeite = true;
-                    ++teil.nHSeiten;
-                    verschiebung = zelle.nX - a;
+        if (!aufSeitenbreite && !zellen.empty()) {
+            const int a = static_cast<std::size_t>(fix) < zellen.size() ? zellen[static_cast<std::size_t>(fix)]->nX : 0;
+            const bool schraeg = (teil.nFlags & liste::kTeilSchraeg) != 0;
+            int verschiebung = 0;
+            for (std::size_t i = 0; i < zellen.size(); ++i) {
+                CListeZelle& zelle = *zellen[i];
+                zelle.bLetzteAufHSeite = false;
+                if (static_cast<int>(i) >= fix) {
+                    int bedarf = zelle.nBreite;
+                    if (schraeg) bedarf = std::max(bedarf, teil.nSchraegOffset + teil.nSchraegBreite);
+                    if (zelle.nX - verschiebung + bedarf + m.nGrossAbstand > m.nSeitenBreite &&
+                        static_cast<int>(i) > fix && zelle.nX - verschiebung > a) {
+                        zellen[i - 1]->bLetzteAufHSeite = true;
+                        ++teil.nHSeiten;
+                        verschiebung = zelle.nX - a;
+                    }
                 }
+                zelle.nHSeite = static_cast<int>(i) >= fix ? teil.nHSeiten - 1 : 0;
+                zelle.nHSeiteX = zelle.nX - (static_cast<int>(i) >= fix ? verschiebung : 0);
             }
-            zelle.nHSeite = static_cast<int>(i) >= fix ? teil.nHSeiten - 1 : 0;
-            zelle.nHSeiteX = zelle.nX - (static_cast<int>(i) >= fix ? verschiebung : 0);
+            zellen.back()->bLetzteAufHSeite = true;
         }
-        zellen.back()->bLetzteAufHSeite = true;
+        // The overflow widths of the row groups' cells.
+        for (auto& gruppe : teil.zeilenGruppen) {
+            if (gruppe->pZeile == nullptr) continue;
+            for (std::size_t i = 0; i < gruppe->zellen.size(); ++i) {
+                CListeZelle& zelle = *gruppe->zellen[i];
+                if ((zelle.nFormat & liste::kFormatUeberlauf) == 0) continue;
+                zelle.nUeberBreite = static_cast<std::uint16_t>(ZeilenGruppenSpanne(*gruppe, static_cast<int>(i)));
+            }
+        }
         m.nHSeiten = std::max(m.nHSeiten, teil.nHSeiten);
     }
     return m.nHSeiten;
+}
+
+int CListenDruck::ZeilenGruppenSpanne(const CListeGruppe& gruppe, int index) const
+{
+    const CListeZeile& zeile = *gruppe.pZeile;
+    const auto& rumpf = gruppe.pTeil->pRumpf->zellen;
+    int summe = 0;
+    for (int i = index; i < static_cast<int>(rumpf.size()); ++i) {
+        const CListeZelle* eigene = Zelle(gruppe, i);
+        if (i > index) {
+            const CListeZellText* text = zeile.Text(i);
+            const bool eigenerText = text != nullptr && !text->strText.empty();
+            if (eigenerText || (eigene != nullptr && (eigene->nFormat & liste::kFormatUeberlauf) != 0)) break;
+        }
+        summe += rumpf[static_cast<std::size_t>(i)]->nBreite;
+        if (eigene != nullptr && (eigene->nRegel & (liste::kRegelSenkrecht | liste::kRegelSenkrechtDoppelt)) != 0) {
+            break;
+        }
+    }
+    return summe;
 }

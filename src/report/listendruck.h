@@ -16,6 +16,12 @@ class CListeGruppe;
 class CListeTeil;
 class CListeZeile;
 class CSchriftKontext;
+class IDruckFortschritt;
+
+// The geometry of a part's slanted row group from the heading font's
+// character width and line height: slanted width and height, text angle
+// (tenths of a degree), slanted cell height and offset.
+void SchraegGeometrie(CListeTeil& teil, int zeichenBreite, int zeilenHoehe);
 
 class CListenDruck {
 public:
@@ -26,9 +32,12 @@ public:
 
     // Pagination: every line gets its page, newspaper column and the
     // page-start and part-heading flags; returns the vertical page count.
-    int Seitenumbruch(int optionen = 0);
+    // The progress display, when given, shows the text 6063.1 and is
+    // stepped for each line.
+    int Seitenumbruch(int optionen = 0, IDruckFortschritt* fortschritt = nullptr);
     // The horizontal pages after pagination: each cell gets its page and its
-    // x on that page; returns the list's horizontal page count.
+    // x on that page, and each overflowing row-group cell the width of the
+    // body columns its text spans; returns the list's horizontal page count.
     int HorizontaleSeiten();
 
     // Page n (from 1) of a job of vertical pages V as vertical and
@@ -41,8 +50,13 @@ public:
     void LayoutVorbereiten();
     // Measures the line's texts against the band (widths only grow).
     void ZeileMessen(CListeZeile& zeile, CListeGruppe& gruppe);
-    // The line's height as pagination and drawing use it.
+    // The line's height as pagination and drawing use it, with the room of
+    // its rule below as the drawing takes it.
     [[nodiscard]] int ZeilenHoehe(const CListeZeile& zeile) const;
+    // The room a rule below the line takes in the drawing: a single rule the
+    // small gap; a double rule the large gap, and in an unframed part, which
+    // draws it as two lines of its own, two pen widths more.
+    [[nodiscard]] int RegelRaum(const CListeZeile& zeile) const;
     // Lays the band's cells out from the list's horizontal offset.
     void BandAnordnen(CListeGruppe& gruppe, bool ohneSeiten);
 
@@ -61,6 +75,9 @@ public:
 
 private:
     void KopfHoeheBerechnen(CListeTeil& teil);
+    // The width of the body columns an overflowing row-group text spans
+    // from column `index`.
+    [[nodiscard]] int ZeilenGruppenSpanne(const CListeGruppe& gruppe, int index) const;
 
     CListe& m_Liste;
     CSchriftKontext& m_Kontext;

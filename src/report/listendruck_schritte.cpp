@@ -1,12 +1,9 @@
 #include "report/listendruck_schritte.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "base/schrift.h"
 #include "base/schriftkontext.h"
 #include "base/seitenlayout.h"
-#include "base/texttabelle.h"
+#include "report/druckbild.h"
 #include "report/druckkopffussdruck.h"
 #include "report/liste.h"
 #include "report/listehtml.h"
@@ -31,27 +28,6 @@ bool KeinDruck(const CListe& liste) { return liste.m_nHtmlModus != 0 || liste.m_
 
 }  // namespace
 
-void SchraegGeometrie(CListeTeil& teil, int zeichenBreite, int zeilenHoehe)
-{
-    if ((teil.nFlags & liste::kTeilSchraeg) == 0) return;
-    const int breite = teil.nSchraegBreiteZeichen;
-    const int hoehe = teil.nSchraegHoeheZeichen;
-    teil.nSchraegBreite = breite * zeichenBreite;
-    teil.nSchraegHoehe = hoehe * zeichenBreite;
-    if (breite == 0) {
-        teil.nSchraegWinkel = 900;
-        teil.nSchraegOffset = 0;
-        teil.nSchraegZellHoehe = zeilenHoehe + zeichenBreite;
-        return;
-    }
-    const double verhaeltnis = static_cast<double>(hoehe) / breite;
-    const double winkel = std::atan(verhaeltnis);
-    teil.nSchraegWinkel = static_cast<int>(winkel * 3600 / (2 * std::numbers::pi));
-    teil.nSchraegZellHoehe = static_cast<int>((zeilenHoehe + zeichenBreite) / std::sin(winkel)) + 1;
-    teil.nSchraegOffset =
-        static_cast<int>(std::cos(winkel) * (zeichenBreite / 2 + zeilenHoehe) / verhaeltnis) + 1;
-}
-
 int PreparePrinting(CListe& liste, CSchriftKontext& kontext, const CGeraetMasse& geraet,
                     IDruckFortschritt* fortschritt)
 {
@@ -63,36 +39,20 @@ int PreparePrinting(CListe& liste, CSchriftKontext& kontext, const CGeraetMasse&
     CListenMasse& m = liste.m_masse;
     if (liste.m_pLayout != nullptr) {
         // A page size an earlier preparation stored is the printable
-        // rectangle, not a region of the caller's: it must not replace the
-        // lower limit that leaves room for the footer, and it is taken
-        // afresh from the device of this print.
-        const CSeitenLayout& alt = *liste.m_pLayout;
-        if (m.nSeitenBreite == alt.GetSeitenBreite() && m.nSeitenHoehe == alt.GetSeitenHoehe()) {
+        // rectangle of that device: it is taken afresh from this one.
+        if (m.bSeiteVonVorbereitung) {
             m.nSeitenBreite = 0;
             m.nSeitenHoehe = 0;
+            m.bSeiteVonVorbereitung = false;
         }
         liste.m_pLayout->CalcPage(geraet);
     }
     CListenDruck druck(liste, kontext);
-    {
-        // The slanted row groups measure in the heading font, as pagination does.
-        const CSchrift* kopf = liste.m_pKopfSchrift != nullptr ? liste.m_pKopfSchrift : liste.m_pSchrift;
-        CSchrift auswahl = kopf != nullptr ? *kopf : CSchrift();
-        auswahl.Select(kontext, 0);
-        for (auto& teil : liste.m_teile) SchraegGeometrie(*teil, auswahl.m_nZeichenBreite, auswahl.m_nZeilenHoehe);
-    }
-    if (!liste.m_zeilen.empty()) {
-        const int zeilen = static_cast<int>(liste.m_zeilen.size());
-        if (fortschritt != nullptr) fortschritt->Oeffnen(zeilen, LinguaText(6063, 1));
-        druck.Seitenumbruch();
-        if (fortschritt != nullptr) {
-            fortschritt->Setzen(zeilen);
-            fortschritt->Schliessen();
-        }
-    }
-    if (liste.m_pLayout != nullptr) {
-        if (m.nSeitenBreite == 0) m.nSeitenBreite = liste.m_pLayout->GetSeitenBreite();
-        if (m.nSeitenHoehe == 0) m.nSeitenHoehe = liste.m_pLayout->GetSeitenHoehe();
+    if (!liste.m_zeilen.empty()) druck.Seitenumbruch(0, fortschritt);
+    if (liste.m_pLayout != nullptr && m.nSeitenBreite == 0 && m.nSeitenHoehe == 0) {
+        m.nSeitenBreite = liste.m_pLayout->GetSeitenBreite();
+        m.nSeitenHoehe = liste.m_pLayout->GetSeitenHoehe();
+        m.bSeiteVonVorbereitung = true;
     }
     m.nRechteGrenze = 0;
     m.nClipGrenze = 0;
@@ -100,13 +60,19 @@ int PreparePrinting(CListe& liste, CSchriftKontext& kontext, const CGeraetMasse&
     return horizontal * m.nSeiten;
 }
 
-void BeginPrinting(CListe& liste, CSchriftKontext& kontext)
+void BeginPrinting(CListe& liste, CSchriftKontext& kontext, IDruckBild* bild)
 {
     CDruckKopfFussDruck& kopfFuss = TheDruckKopfFussDruck();
     kopfFuss.m_bDruckAktiv = 1;
+    liste.m_pBild = bild;
+    if (bild != nullptr) bild->Vorbereiten();
     const CSchrift listenSchrift = liste.m_pSchrift != nullptr ? *liste.m_pSchrift : CSchrift();
-    kopfFuss.Begin(listenSchrift, static_cast<int>(liste.m_nFlags & (liste::kSeitenNrUntenRechts |
-                                                                      liste::kOhneFusszeile)));
+    // The header of a list never carries the page number: the pages pass
+    // page number 0 to it, so a list's number goes to the corner (list
+    // flag 1) or nowhere.
+    const int modus = static_cast<int>(liste.m_nFlags & liste::kOhneFusszeile) |
+                      CDruckKopfFussDruck::kSeitenNummerInEcke;
+    kopfFuss.Begin(listenSchrift, modus);
     if (liste.m_pKopfSchrift == nullptr) liste.m_pKopfSchrift = liste.m_pSchrift;
     CSchrift kopf = liste.m_pKopfSchrift != nullptr ? *liste.m_pKopfSchrift : listenSchrift;
     kopf.Select(kontext, CSchrift::kSelectAnmelden);
@@ -120,20 +86,29 @@ void PrintPage(CListe& liste, CZeichenflaeche& flaeche, int seite)
 {
     MetrikNehmen(liste, liste.m_pSchrift, flaeche);
     MetrikNehmen(liste, liste.m_pKopfSchrift, flaeche);
-    if (!liste.m_teile.empty()) CListenZeichnen(liste, flaeche).DrawPage(seite);
+    CListenZeichnen zeichnen(liste, flaeche);
+    if (!liste.m_teile.empty()) zeichnen.DrawPage(seite);
     if ((liste.m_nFlags & liste::kSeitenNrUntenRechts) != 0) {
-        TheDruckKopfFussDruck().DrawPageNumber(seite, liste.m_masse.nSeitenBreite, liste.m_masse.nSeitenHoehe,
-                                               flaeche);
+        // At the corner of the printable rectangle, whatever the page moved.
+        zeichnen.UrsprungSetzen();
+        int breite = liste.m_masse.nSeitenBreite;
+        int hoehe = liste.m_masse.nSeitenHoehe;
+        if (liste.m_pLayout != nullptr) {
+            breite = liste.m_pLayout->GetSeitenBreite();
+            hoehe = liste.m_pLayout->GetSeitenHoehe();
+        }
+        TheDruckKopfFussDruck().DrawPageNumber(seite, breite, hoehe, flaeche);
     }
 }
 
-void EndPrinting(CListe& liste, CSchriftKontext* kontext)
+bool EndPrinting(CListe& liste, CSchriftKontext* kontext)
 {
     const bool druckLief = (liste.m_nStatus & liste::kListeDruckLaeuft) != 0;
     liste.Reset();
     CDruckKopfFussDruck& kopfFuss = TheDruckKopfFussDruck();
+    bool gespeichert = true;
     if (KeinDruck(liste)) {
-        if (liste.m_pHtml) EndListeHtml(liste);
+        if (liste.m_pHtml) gespeichert = EndListeHtml(liste);
     } else if (druckLief && kopfFuss.m_bDruckAktiv != 0 && kontext != nullptr && liste.m_pSchrift != nullptr) {
         CSchrift schrift = *liste.m_pSchrift;
         schrift.Select(*kontext, CSchrift::kSelectAbmelden);
@@ -141,6 +116,7 @@ void EndPrinting(CListe& liste, CSchriftKontext* kontext)
     liste.m_bKeinDruck = false;
     liste.m_nStatus = static_cast<std::uint8_t>(liste.m_nStatus & ~liste::kListeDruckLaeuft);
     kopfFuss.EndeDruck();
+    return gespeichert;
 }
 
 std::optional<int> SetOrientation(const CSeitenLayout& layout, int geraetOrientierung)

@@ -8,43 +8,32 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
+
+#include "report/druckfortschritt.h"
 
 class CListe;
-class CListeTeil;
 class CSchriftKontext;
+class IDruckBild;
 class CSeitenLayout;
 class CZeichenflaeche;
 struct CGeraetMasse;
-
-// The status bar's progress display of a preparation.
-class IDruckFortschritt {
-public:
-    virtual ~IDruckFortschritt() = default;
-    virtual void Oeffnen(int bereich, std::string_view text) = 0;
-    virtual void Setzen(int position) = 0;
-    virtual void Schliessen() = 0;
-};
-
-// The geometry of a part's slanted row group from the heading font's
-// character width and line height: slanted width and height, text angle
-// (tenths of a degree), slanted cell height and offset.
-void SchraegGeometrie(CListeTeil& teil, int zeichenBreite, int zeilenHoehe);
 
 // Paginates the list on the measuring context against the device's page and
 // returns the job's page count (horizontal x vertical pages); 0 for a list
 // in HTML mode or written as HTML (it is not printed).
 int PreparePrinting(CListe& liste, CSchriftKontext& kontext, const CGeraetMasse& geraet,
                     IDruckFortschritt* fortschritt = nullptr);
-// Starts the print header and footer with the list font, the list flags as
-// their mode and the list title; the heading font defaults to the list font.
-void BeginPrinting(CListe& liste, CSchriftKontext& kontext);
+// Starts the print header and footer with the list font, the list's
+// no-footer flag as their mode (the header never carries the page number)
+// and the list title; the heading font defaults to the list font. The
+// picture, when given, is printed on every page.
+void BeginPrinting(CListe& liste, CSchriftKontext& kontext, IDruckBild* bild = nullptr);
 // Draws page `seite` (1-based) and, with the list flag for it, the page
 // number in the lower right corner.
 void PrintPage(CListe& liste, CZeichenflaeche& flaeche, int seite);
 // Empties the list; finishes its HTML output in HTML mode; ends the print
-// header and footer.
-void EndPrinting(CListe& liste, CSchriftKontext* kontext);
+// header and footer. False when the HTML output could not be stored.
+bool EndPrinting(CListe& liste, CSchriftKontext* kontext);
 // The device orientation to set (2 landscape, 1 portrait) when the layout's
 // orientation differs from the device's (0 portrait, 1 landscape);
 // nothing when they agree.

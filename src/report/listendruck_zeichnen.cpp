@@ -4,6 +4,7 @@
 
 #include "base/seitenlayout.h"
 #include "base/zeichenmittel.h"
+#include "report/druckbild.h"
 #include "report/druckkopffussdruck.h"
 #include "report/liste.h"
 #include "report/zeichenflaeche.h"
@@ -87,6 +88,7 @@ void CListenZeichnen::DrawPage(int seite, int optionen)
     const auto [vertikal, horizontal] = CListenDruck::SeiteAufteilen(seite, m.nSeiten);
     m.nHSeite = horizontal - 1;
     m.nY = 0;
+    if (m_Liste.m_pBild != nullptr && (optionen & kOhneBild) == 0) m_Liste.m_pBild->Zeichnen(m_Flaeche);
 
     int blockStart = -1;
     int letzte = -1;
@@ -117,13 +119,22 @@ void CListenZeichnen::DrawPage(int seite, int optionen)
     }
 }
 
+void CListenZeichnen::UrsprungSetzen()
+{
+    // The top left corner of the printable rectangle: the margins' offsets
+    // within the device's printable area.
+    CPoint ursprung{0, 0};
+    if (m_Liste.m_pLayout != nullptr) {
+        m_Liste.m_pLayout->SetOrigin(0, 0);
+        ursprung = m_Liste.m_pLayout->GetUrsprung();
+    }
+    m_Flaeche.SetUrsprung(ursprung);
+}
+
 void CListenZeichnen::SeiteBeginnen(CListeTeil& teil, int optionen)
 {
     CListenMasse& m = m_Liste.m_masse;
-    if ((optionen & kUrsprungBehalten) == 0) {
-        if (m_Liste.m_pLayout != nullptr) m_Liste.m_pLayout->SetOrigin(0, 0);
-        m_Flaeche.SetUrsprung({0, 0});
-    }
+    if ((optionen & kUrsprungBehalten) == 0) UrsprungSetzen();
     m.nY = 0;
     if (m_Liste.m_nHtmlModus == 0 && (optionen & kOhneKopf) == 0) {
         TheDruckKopfFussDruck().DrawHeader(m_Flaeche, m.nSeitenBreite, 0);
@@ -229,7 +240,7 @@ void CListenZeichnen::SpalteZeichnen(int a, int b, int spalte)
         ZeileZeichnen(z, kImBlock | (n == 0 ? kErsteZeile : 0), *z.pGruppe);
         if (n + 1 == spalteZeilen.size()) break;
         if ((z.nFlags & liste::kZeileDoppelUnten) != 0) {
-            RegelQuer(teil, true);
+            if (gerahmt) RegelQuer(teil, true);
             zaehler = 0;
             continue;
         }
@@ -237,7 +248,12 @@ void CListenZeichnen::SpalteZeichnen(int a, int b, int spalte)
         if (!einfach) ++zaehler;
         const bool intervall = rumpf.nTrennIntervall > 0 && zaehler >= rumpf.nTrennIntervall &&
                                (z.nFlags2 & liste::kZeileWeiter) == 0;
-        if (intervall || einfach) {
+        // An unframed part drew the line's own rule below with the line: a
+        // second rule across would double it and take room the pagination
+        // did not leave.
+        if (einfach && !gerahmt) {
+            zaehler = 0;
+        } else if (intervall || einfach) {
             RegelQuer(teil, false);
             zaehler = 0;
         }
@@ -354,25 +370,6 @@ void CListenZeichnen::ZeileZeichnen(CListeZeile& zeile, int flags, CListeGruppe&
     m.nY -= band.nLeerNach * m.nZeilenHoehe;
 }
 
-int CListenZeichnen::ZeilenGruppenSpanne(const CListeZeile& zeile, int index, const CListeGruppe& rumpf) const
-{
-    const CListeGruppe& gruppe = *zeile.pGruppe;
-    int summe = 0;
-    for (int i = index; i < static_cast<int>(rumpf.zellen.size()); ++i) {
-        const CListeZelle& spalte = *rumpf.zellen[static_cast<std::size_t>(i)];
-        if (!ZelleAufSeite(i, spalte.nHSeite)) continue;
-        const CListeZelle* eigene = Zelle(gruppe, i);
-        if (i > index) {
-            const CListeZellText* text = zeile.Text(i);
-            const bool eigenerText = text != nullptr && !text->strText.empty();
-            if (eigenerText || (eigene != nullptr && (eigene->nFormat & liste::kFormatUeberlauf) != 0)) break;
-        }
-        summe += spalte.nBreite;
-        if (eigene != nullptr && (eigene->nRegel & (liste::kRegelSenkrecht | liste::kRegelSenkrechtDoppelt)) != 0) break;
-    }
-    return summe;
-}
-
 void CListenZeichnen::ZellTextZeichnen(const CListeZeile& zeile, const CListeZellText& text, int flags,
                                        CListeGruppe& band)
 {
@@ -431,8 +428,9 @@ void CListenZeichnen::ZellTextZeichnen(const CListeZeile& zeile, const CListeZel
     const bool ueberlauf = (text.nFlags & liste::kTextUeberlauf) != 0;
     CRect rechteck{x, y, x + zelle->nTextBreite, y - zeilenHoehe};
     if (ueberlauf) {
-        const bool zeilenGruppe = eigenes != nullptr && eigenes != &band;
-        rechteck.right = x + (zeilenGruppe ? ZeilenGruppenSpanne(zeile, text.nZelle, band) : zelle->nUeberBreite);
+        // A row-group text spans the body columns the preparation gave its cell.
+        const CListeZelle* eigeneZelle = eigenes != nullptr && eigenes != &band ? Zelle(*eigenes, text.nZelle) : nullptr;
+        rechteck.right = x + (eigeneZelle != nullptr ? eigeneZelle->nUeberBreite : zelle->nUeberBreite);
         if (m.nRechteGrenze != 0) rechteck.right = std::min(rechteck.right, m.nRechteGrenze);
         rechteck.right = std::min<int>(rechteck.right, band.nRechts);
         schrift.m_nAusrichtung = CSchrift::kLinks;

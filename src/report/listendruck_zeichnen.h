@@ -46,6 +46,9 @@ public:
     void DrawPage(int seite, int optionen = 0);
 
     // The steps of the walk (public for the print steps and the tests).
+    // Sets the page layout's origin and the painter's to the top left
+    // corner of the printable rectangle.
+    void UrsprungSetzen();
     void SeiteBeginnen(CListeTeil& teil, int optionen);
     void TeilKoepfe(CListeTeil& teil);
     void BlockZeichnen(int a, int b);
@@ -57,9 +60,6 @@ public:
 
 private:
     void ZellTextZeichnen(const CListeZeile& zeile, const CListeZellText& text, int flags, CListeGruppe& band);
-    // The width of the body columns a row-group line's overflowing text
-    // spans from its own column.
-    [[nodiscard]] int ZeilenGruppenSpanne(const CListeZeile& zeile, int index, const CListeGruppe& rumpf) const;
     void SenkrechteRegeln(CListeTeil& teil, int oben);
     void BandRegeln(const CListeTeil& teil, const CListeGruppe& band, int oben, bool ersteGruppe,
                     std::vector<bool>& gezogen);

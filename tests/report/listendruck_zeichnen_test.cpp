@@ -16,66 +16,10 @@
 #include "report/liste.h"
 #include "report/listendruck_schritte.h"
 #include "report/listendruck_zeichnen.h"
+#include "report/testflaeche.h"
 #include "report/zeichenflaeche.h"
 
 namespace {
-
-// A painter that records what is drawn: every character is 10 units wide,
-// a font's line height is a third of its size in tenths of a point.
-class CTestFlaeche : public CZeichenflaeche {
-public:
-    struct Schrieb {
-        std::string text;
-        CPoint bezug;
-        CRect clip;
-        int seite = 0;
-    };
-    struct Strich {
-        CPoint von;
-        CPoint bis;
-        int seite = 0;
-    };
-
-    std::vector<Schrieb> texte;
-    std::vector<Strich> linien;
-    std::vector<CRect> rechtecke;
-    std::vector<CRect> fuellungen;
-    int seite = 0;
-
-    bool HatSchriftart(std::string_view) const override { return true; }
-    SchriftMetrik Messen(const CSchrift& schrift) const override
-    {
-        const int hoehe = schrift.m_nGroesse / 3;
-        return {10, hoehe, 0, 0, 20, hoehe * 2};
-    }
-    int TextBreite(const CSchrift&, std::string_view text) const override
-    {
-        return static_cast<int>(Utf8Zeichenzahl(text)) * 10;
-    }
-    void Text(const CSchrift&, CPoint bezug, bool, const CRect& clip, std::uint32_t, std::string_view text) override
-    {
-        texte.push_back({std::string(text), bezug, clip, seite});
-    }
-    void Fuellen(const CRect& rechteck, std::uint32_t) override { fuellungen.push_back(rechteck); }
-    void Rahmen(const CRect&, int) override {}
-    void Linie(CPoint von, CPoint bis, const CStift&) override { linien.push_back({von, bis, seite}); }
-    void Rechteck(const CRect& rechteck, const CStift&) override { rechtecke.push_back(rechteck); }
-    void SetUrsprung(CPoint ursprung) override { m_Ursprung = ursprung; }
-    CPoint GetUrsprung() const override { return m_Ursprung; }
-
-    // The texts starting with `anfang`, in drawing order.
-    std::vector<Schrieb> Mit(std::string_view anfang) const
-    {
-        std::vector<Schrieb> gefunden;
-        for (const Schrieb& t : texte) {
-            if (t.text.starts_with(anfang)) gefunden.push_back(t);
-        }
-        return gefunden;
-    }
-
-private:
-    CPoint m_Ursprung;
-};
 
 constexpr int kZeile = 30;     // line height of the 9-point font
 constexpr int kKopfBlock = 70;  // 7/3 of it
@@ -357,13 +301,12 @@ TEST_F(ListenZeichnen, RowGroupOverflowSpansBodyColumnsUpToTheFirstRule)
     m_Liste.NeueZelle(gruppe);
     m_Liste.NeueZelle(m_nRumpf);
     m_Liste.NeueZelle(m_nRumpf);
-    m_Liste.SetText(g0, "Gruppe mit langem Text");
+    m_Liste.SetText(g0, "Gruppe mit langem Text", 0x001);  // may overflow
     Zeilen(3);
     CListeTeil& teil = m_Liste.TeilAt(0);
     ASSERT_EQ(teil.zeilenGruppen.size(), 1u);
     CListeGruppe& band = *teil.zeilenGruppen[0];
     ASSERT_NE(band.pZeile, nullptr);
-    band.pZeile->texte[0].nFlags |= liste::kTextUeberlauf;
     band.zellen[1]->nRegel |= liste::kRegelSenkrecht;
     for (auto& zeile : m_Liste.m_zeilen) {
         for (int i = 1; i < 3; ++i) {
