@@ -191,8 +191,16 @@ TEST_F(ToolbarRahmenTest, PeriodAndDepartmentCombosFollowTheSchool)
     auto* abteilungen = qobject_cast<QComboBox*>(abt->FindControl(leiste::kAbteilungsCombo));
     ASSERT_NE(abteilungen, nullptr);
     ASSERT_EQ(abteilungen->count(), 2);
-    EXPECT_EQ(abteilungen->itemText(1), QStringLiteral("GY Gymnasium"));
+    EXPECT_EQ(abteilungen->itemText(1).toStdString(), "GY Gymnasium");
     EXPECT_EQ(abt->sizeHint().height(), 33);
+    // Rebuilding the toolbars keeps the combos in their bars.
+    frame.show();
+    frame.UpdateToolbars();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.Leiste(0)->FindControl(leiste::kPeriodenCombo), perioden);
+    EXPECT_TRUE(perioden->isVisible());
+    EXPECT_EQ(perioden->parentWidget(), frame.Leiste(0));
+    EXPECT_TRUE(abt->FindControl(leiste::kAbteilungsCombo)->isVisible());
 
     // Back to one period and no department: both combos go.
     verw.DeleteAll();
