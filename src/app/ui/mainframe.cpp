@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QStatusBar>
 
 #include "app/anwendung.h"
@@ -291,7 +292,11 @@ int CMainFrame::GetToolbarHoehe() const
     return gefunden ? unten - oben : 0;
 }
 
-int CMainFrame::GetStatusbarHoehe() const { return statusBar()->isVisible() ? statusBar()->height() : 0; }
+int CMainFrame::GetStatusbarHoehe() const
+{
+    const QScrollBar* leiste = m_pMdiArea->horizontalScrollBar();
+    return (statusBar()->isVisible() ? statusBar()->height() : 0) + (leiste->isVisible() ? leiste->height() : 0);
+}
 
 void CMainFrame::SaveMainBarState(const std::string& name) const
 {
@@ -344,13 +349,28 @@ QMenu* CMainFrame::createPopupMenu()
 
 void CMainFrame::StatusleisteAnlegen()
 {
+    // Each pane is as wide as the text that sized it in the resources.
+    constexpr std::array<const char*, kStatusPanes.size()> kBreite{
+        "$12 - 12a   ", "$Vert.Pdlg", "Periode: AAAAAAAAAA", "$AT", "Fen-Gruppe", "$Nur Lesen", "UF", "NUM", "RF"};
     for (std::size_t i = 0; i < kStatusPanes.size(); ++i) {
         auto* pane = new QLabel(statusBar());  // owned by the status bar
         pane->setObjectName(QString::number(kStatusPanes[i]));
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString::fromUtf8(kBreite[i])));
         statusBar()->addPermanentWidget(pane);
         m_Panes[i] = pane;
     }
+    // A double click on the course-planning pane chooses year and class.
+    m_Panes[0]->installEventFilter(this);
     StatusleisteAktualisieren();
+}
+
+bool CMainFrame::eventFilter(QObject* objekt, QEvent* event)
+{
+    if (objekt == m_Panes[0] && event->type() == QEvent::MouseButtonDblClick) {
+        OnBefehl(kKlassenstufeWaehlen);
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, event);
 }
 
 QLabel* CMainFrame::StatusPane(int indicator) const
