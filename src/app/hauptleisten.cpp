@@ -42,6 +42,11 @@ std::vector<int> HauptleisteOhne(const SLeistenLage& lage)
 
 bool PeriodenComboDa(const SLeistenLage& lage) { return lage.perioden >= 2 && !lage.modi.vertretung; }
 
+std::string HauptLayoutName(std::string_view name, bool vertretung)
+{
+    return std::string(name) + (vertretung ? "_S" : "");
+}
+
 std::string BenutzerleisteKey(int n) { return "TB_USER" + std::to_string(n); }
 
 int AnpassenBefehl(int barId)

@@ -56,6 +56,10 @@ struct SLeistenLage {
 // Whether the main toolbar hosts the period combo.
 [[nodiscard]] bool PeriodenComboDa(const SLeistenLage& lage);
 
+// The section of the main frame's dock layout: substitution planning keeps
+// a layout of its own under the name with "_S" appended.
+[[nodiscard]] std::string HauptLayoutName(std::string_view name, bool vertretung);
+
 // The state key of user toolbar n ("TB_USER" and n).
 [[nodiscard]] std::string BenutzerleisteKey(int n);
 // The customisation command of a main-frame bar's context menu.

@@ -224,7 +224,7 @@ TEST_F(ToolbarTest, RestoringAgainAfterAReloadKeepsEachDeletedCommandOnce)
     EXPECT_EQ(bar.AvailableButtons(), (std::vector<int>{30166, 30092}));
 }
 
-TEST(Hauptleisten, EachCustomiseCommandOpensOnItsBar)
+TEST(Hauptleisten, CustomiseCommandsOpenOnTheirBarAndSubstitutionKeepsItsOwnLayout)
 {
     for (const int bar : {leiste::kHaupt, leiste::kKursplanung, leiste::kVertretung, leiste::kInfomodul,
                           leiste::kFenstergruppen, leiste::kAbteilungen, leiste::kErsteBenutzer,
@@ -232,6 +232,8 @@ TEST(Hauptleisten, EachCustomiseCommandOpensOnItsBar)
         EXPECT_EQ(AnpassenLeiste(AnpassenBefehl(bar)), bar) << bar;
     }
     EXPECT_EQ(AnpassenLeiste(30208), 0);
+    EXPECT_EQ(HauptLayoutName("Toolbar", false), "Toolbar");
+    EXPECT_EQ(HauptLayoutName("Toolbar", true), "Toolbar_S");
     EXPECT_EQ(AnpassenLeiste(30219), 0);
 }
 
