@@ -42,6 +42,7 @@
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
+#include "document/hdocumgebung.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -183,7 +184,7 @@ CToolBarEx* CMainFrame::LeisteVonBefehl(int befehl) const
 void CMainFrame::UpdateToolbars()
 {
     SLeistenLage lage;
-    lage.modi = CToolbarModi{CProgModus::IsLightModus(), false, IstInfoModus()};
+    lage.modi = CToolbarModi{CProgModus::IsLightModus(), HDocUmgebung().IsVertretungsModus(), IstInfoModus()};
     lage.landKz = GetLandKz();
     lage.perioden = GetPeriodenZahl();
     lage.abteilungenDa = AbteilungenDa(TheDaten());
@@ -300,12 +301,14 @@ int CMainFrame::GetStatusbarHoehe() const
 
 void CMainFrame::SaveMainBarState(const std::string& name) const
 {
-    ToolbarDatei().WriteString(name, "State", saveState().toBase64().toStdString());
+    ToolbarDatei().WriteString(HauptLayoutName(name, HDocUmgebung().IsVertretungsModus()), "State",
+                               saveState().toBase64().toStdString());
 }
 
 void CMainFrame::LoadMainBarState(const std::string& name)
 {
-    const std::string zustand = ToolbarDatei().GetString(name, "State");
+    const std::string zustand =
+        ToolbarDatei().GetString(HauptLayoutName(name, HDocUmgebung().IsVertretungsModus()), "State");
     if (!zustand.empty()) restoreState(QByteArray::fromBase64(QByteArray::fromStdString(zustand)));
     UpdateToolbars();
 }
@@ -326,7 +329,8 @@ QMenu* CMainFrame::createPopupMenu()
     for (const int befehl : {leiste::kKursplanung, leiste::kVertretung, leiste::kInfomodul, leiste::kFenstergruppen,
                              leiste::kAbteilungen}) {
         const CToolBarEx* bar = LeisteVonBefehl(befehl);
-        const bool grau = befehl == leiste::kVertretung;  // substitution planning is not on
+        const bool vertretung = HDocUmgebung().IsVertretungsModus();
+        const bool grau = (befehl == leiste::kVertretung && !vertretung) || (befehl == leiste::kKursplanung && vertretung);
         eintrag(befehl, bar != nullptr ? Q(bar->Basis().GetDisplayName()) : QString::number(befehl), grau);
     }
     for (const CToolBarEx* bar : m_Benutzerleisten) {

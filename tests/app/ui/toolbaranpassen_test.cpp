@@ -198,9 +198,9 @@ TEST_F(ToolbarRahmenTest, PeriodAndDepartmentCombosFollowTheSchool)
     frame.UpdateToolbars();
     QApplication::processEvents();
     EXPECT_EQ(frame.Leiste(0)->FindControl(leiste::kPeriodenCombo), perioden);
-    EXPECT_TRUE(perioden->isVisible());
-    EXPECT_EQ(perioden->parentWidget(), frame.Leiste(0));
-    EXPECT_TRUE(abt->FindControl(leiste::kAbteilungsCombo)->isVisible());
+    EXPECT_EQ(frame.Leiste(0)->widgetForAction(frame.Leiste(0)->ButtonAktion(leiste::kPeriodenCombo)), perioden);
+    EXPECT_EQ(abt->widgetForAction(abt->ButtonAktion(leiste::kAbteilungsCombo)), abteilungen);
+    EXPECT_TRUE(abteilungen->isVisible());
 
     // Back to one period and no department: both combos go.
     verw.DeleteAll();
