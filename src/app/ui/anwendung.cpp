@@ -10,6 +10,7 @@
 
 #include "app/fenstertypen.h"
 #include "app/programmmodus.h"
+#include "app/ui/childframe.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/mdichild.h"
@@ -87,6 +88,7 @@ bool CAnwendungUi::HauptfensterErzeugen()
 void CAnwendungUi::ShellAnmelden()
 {
     FensterTypenAnmelden();
+    ChildFrameAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
 
