@@ -9,8 +9,10 @@ constexpr std::array kHaupt{57600, 57601, 30036, 0,     57607, 57609, 0,     301
 constexpr std::array kKursplanung{30103, 30104, 30108, 0, 30166, 30186, 30092, 30144};
 constexpr std::array kVertretung{30075, 30076, 30078, 30079, 30080, 0, 30170, 30153, 30168, 30096};
 constexpr std::array kInfomodul{30131, 30231};
-constexpr std::array kBenutzer{57600, 57601, 30036, 57607, 57609, 30188, 30179, 30204, 30021,
-                               30025, 30027, 30028, 30106, 30112, 30113, 30131, 57664};
+// The template of the user toolbars: 29 buttons, the first 35186.
+constexpr std::array kBenutzer{35186, 35187, 35188, 35189, 35190, 35191, 35192, 35193, 35194, 35195,
+                               35196, 35197, 35198, 35203, 35185, 30021, 30022, 30024, 30025, 30027,
+                               30028, 30032, 30033, 30035, 30065, 30075, 30076, 30078, 30079};
 constexpr std::array kInfoAnzeige{30000, 30003, 30002, 30001, 0, 57607, 57609, 0, 57664};
 constexpr std::array kAbteilungen{30282};
 constexpr std::array kStundenplan{31000, 31001, 31002, 0, 31003, 31004, 31005, 0, 31068, 32090};

@@ -99,6 +99,14 @@ TEST_F(ToolbarTest, ProgramRemovalsLeaveTheListAndInsertsAreUnique)
 
 TEST_F(ToolbarTest, MakeEmptyKeepsTheFirstButton)
 {
+    // A new user toolbar shows only the template's first button.
+    CToolBarBase benutzer;
+    benutzer.SetIdentity(leiste::kErsteBenutzer, "TB_USER0", "TB_USER0");
+    ASSERT_TRUE(benutzer.LoadToolBar(toolbarressource::kBenutzer));
+    EXPECT_EQ(benutzer.Buttons().size(), 29U);
+    benutzer.MakeEmpty(datei);
+    EXPECT_EQ(benutzer.Buttons(), std::vector<int>{35186});
+
     bar.MakeEmpty(datei);
     EXPECT_EQ(bar.Buttons(), (std::vector<int>{30103, 0, 0}));
     EXPECT_EQ(datei.GetString("TB_TEST", "ButtonIds"), IdsText(bar.ButtonList()));
