@@ -285,7 +285,10 @@ std::optional<bool> CChildFrame::BefehlFrei(int id) const
         return true;
     case kDrucken:
         if (m_nFrameWord == kMaske && zwOderVr) return false;
-        return IstMaskenWort() || m_nFrameWord == kStundenplan || m_nFrameWord == kOptimierung || m_nFrameWord == kDiagnose;
+        // Masks follow the print rule of every frame too; in the
+        // information display a timetable window still prints.
+        if (IstMaskenWort()) return CHorixMDIChildWnd::BefehlFrei(id).value_or(true);
+        return m_nFrameWord == kStundenplan || m_nFrameWord == kOptimierung || m_nFrameWord == kDiagnose;
     case kVorschau:
         return (m_nFrameWord == kMaske && !zwOderVr) || m_nFrameWord == kStundenplan;
     default:

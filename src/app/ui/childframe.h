@@ -145,7 +145,7 @@ public:
     bool BefehlAusfuehren(int id) override;
     // Whether the frame's command is enabled now; no value for commands the
     // frame has no rule for.
-    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const;
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
 
     // The current element of its kind is the first (last) of its list; true
     // without a current element or with an empty list.

@@ -387,6 +387,13 @@ bool CHorixMDIChildWnd::BefehlAusfuehren(int id)
     return false;
 }
 
+std::optional<bool> CHorixMDIChildWnd::BefehlFrei(int id) const
+{
+    constexpr int kDrucken = 57607;
+    if (id == kDrucken && HDocUmgebung().IsInfoModus()) return false;
+    return std::nullopt;
+}
+
 // ---- CHView -----------------------------------------------------------------------
 
 CHView::CHView(CHDoc& doc, CHorixMDIChildWnd* rahmen, QWidget* parent) : QWidget(parent), m_pDoc(&doc), m_pRahmen(rahmen)
@@ -402,7 +409,11 @@ void CHView::Abmelden()
     m_pDoc = nullptr;
 }
 
-void CHView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t /*hint*/, void* /*objekt*/) { update(); }
+void CHView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/)
+{
+    if (m_pRahmen != nullptr) m_pRahmen->OnLayoutHint(hint);
+    update();
+}
 
 void CHView::paintEvent(QPaintEvent* event)
 {
