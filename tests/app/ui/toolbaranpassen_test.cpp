@@ -9,12 +9,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
 #include "app/hauptleisten.h"
 #include "app/toolbarressourcen.h"
+#include "app/ui/mdichild.h"
+#include "app/ui/vorlagendialog.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "app/vorlagen_testapp.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "base/happ.h"
@@ -210,6 +215,42 @@ TEST_F(ToolbarRahmenTest, PeriodAndDepartmentCombosFollowTheSchool)
     EXPECT_EQ(frame.Leiste(0)->ButtonAktion(leiste::kPeriodenCombo), nullptr);
     EXPECT_EQ(abt->FindControl(leiste::kAbteilungsCombo), nullptr);
     EXPECT_TRUE(abt->isHidden());
+}
+
+TEST(ToolbarMitDokument, TheActiveFramesOwnToolbarAndTheChosenDepartment)
+{
+    CVorlagenDialog dialog;
+    CVorlagenTestUmfeld umfeld{"anpassen_dokument", &dialog};
+    umfeld.app->SetupSettingsStores(std::nullopt);
+    CMainFrame frame(*umfeld.app);
+    frame.show();
+    CHDoc* doc = umfeld.manager->OnFileNew();
+    ASSERT_NE(doc, nullptr);
+
+    // 30208 customises the own toolbar of the active child frame.
+    CHorixMDIChildWnd* rahmen = CreateNewFrame(*umfeld.manager->GetVorlage(EVorlage::Kbd), *doc, *frame.MdiArea());
+    ASSERT_EQ(rahmen->CreateToolBar(toolbarressource::kStundenplan, std::string("TB_St")), 1);
+    rahmen->show();
+    frame.MdiArea()->setActiveSubWindow(rahmen);
+    ASSERT_EQ(frame.MdiArea()->activeSubWindow(), rahmen);
+    AmDialog([](Dlg& dlg) { Klicken(dlg, Dlg::kEntfernen, 0); });
+    EXPECT_TRUE(frame.OnBefehl(kRahmenleisteAnpassen));
+    EXPECT_EQ(rahmen->GetToolBar()->ButtonAktion(31000), nullptr);
+    EXPECT_EQ(ToolbarDatei().GetString("TB_St", "DeletedIds"), "31000,");
+
+    // Choosing a department makes it current; "- Alle -" leaves none.
+    CElement* gy = TheDaten().GetListe('M')->Add(std::make_unique<CAbt>());
+    gy->m_strName = "GY";
+    frame.UpdateToolbars();
+    auto* combo = qobject_cast<QComboBox*>(frame.LeisteVonBefehl(leiste::kAbteilungen)->FindControl(leiste::kAbteilungsCombo));
+    ASSERT_NE(combo, nullptr);
+    const int zeile = combo->findText(QStringLiteral("GY"), Qt::MatchStartsWith);
+    ASSERT_GT(zeile, 0);
+    emit combo->activated(zeile);
+    EXPECT_EQ(TheDaten().GetAktElement('M'), gy);
+    emit combo->activated(0);
+    EXPECT_EQ(TheDaten().GetAktElement('M'), nullptr);
+    umfeld.manager->CloseAllDocuments();
 }
 
 }  // namespace
