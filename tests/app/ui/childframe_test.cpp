@@ -45,6 +45,11 @@ public:
     [[nodiscard]] bool IsOptimierungAktiv() const override { return true; }
 };
 
+class CInfoAnzeige : public IHDocUmgebung {
+public:
+    [[nodiscard]] bool IsInfoModus() const override { return true; }
+};
+
 class ChildFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -172,6 +177,13 @@ TEST_F(ChildFrameTest, CommandsGoToTheContentByFrameWord)
     // The undo of master data of a mask window is the main frame's.
     EXPECT_FALSE(maske->BefehlAusfuehren(CChildFrame::kRueckgaengig));
     EXPECT_EQ(maske->BefehlFrei(4711), std::nullopt);
+
+    // The information display prints only from timetable windows.
+    CInfoAnzeige info;
+    IHDocUmgebung* vorher = SetHDocUmgebung(&info);
+    EXPECT_EQ(maske->BefehlFrei(CChildFrame::kDrucken), false);
+    EXPECT_EQ(Rahmen(0x1)->BefehlFrei(CChildFrame::kDrucken), true);
+    SetHDocUmgebung(vorher);
 }
 
 TEST_F(ChildFrameTest, OptimisationWindowStaysOpenWhileTheOptimisationRuns)
