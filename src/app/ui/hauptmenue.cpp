@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "app/befehle.h"
 #include "app/menues.h"
 #include "app/menuetextgruppe.h"
+#include "app/ui/mdichild.h"
 #include "base/texttabelle.h"
 
 namespace {
@@ -124,6 +126,8 @@ void CHauptmenue::PopupAktualisieren(QMenu& popup)
         return !a->isSeparator() && a->menu() == nullptr && CBefehlsFreigabe::IstPopupStart(a->data().toInt());
     });
     if (start != reihe.end()) std::rotate(reihe.begin(), start, start + 1);
+    const QMdiArea* bereich = m_Leiste.window() != nullptr ? m_Leiste.window()->findChild<QMdiArea*>() : nullptr;
+    const auto* kind = bereich != nullptr ? qobject_cast<const CHorixMDIChildWnd*>(bereich->currentSubWindow()) : nullptr;
     for (QAction* aktion : reihe) {
         if (aktion->isSeparator() || aktion->menu() != nullptr || aktion == m_pMruAnker) continue;
         const int id = aktion->data().toInt();
@@ -131,7 +135,9 @@ void CHauptmenue::PopupAktualisieren(QMenu& popup)
         const std::string aktuell = aktion->text().toStdString();
         const SBefehlsAnzeige anzeige = m_Freigabe.Aktualisieren(id, lage, SMenuOrt{ids, aktuell});
         const bool offen = IstBefehlOffen(id);
-        aktion->setEnabled(anzeige.enabled && !offen);
+        // The active child frame's own rule for its commands.
+        const std::optional<bool> rahmen = kind != nullptr ? kind->BefehlFrei(id) : std::nullopt;
+        aktion->setEnabled(anzeige.enabled && !offen && rahmen.value_or(true));
         aktion->setCheckable(anzeige.checked);
         aktion->setChecked(anzeige.checked);
         if (anzeige.text) aktion->setText(Q(*anzeige.text));

@@ -8,8 +8,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "app/ui/childframe.h"
+#include "app/ui/hauptmenue.h"
+#include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
@@ -156,6 +160,43 @@ TEST_F(ChildFrameTest, NavigationStepsTheCurrentElementWithoutWrapping)
     anderer->BefehlAusfuehren(CChildFrame::kLetztesElement);
     EXPECT_EQ(daten.GetAktElement('K'), m_Klassen[3]);
     EXPECT_EQ(m_Protokoll.size(), 2u);
+}
+
+// The popup of the menu bar that holds the action.
+QMenu* PopupMit(const QMenuBar& leiste, const QAction* aktion)
+{
+    std::vector<QMenu*> offen;
+    for (QAction* oben : leiste.actions()) {
+        if (oben->menu() != nullptr) offen.push_back(oben->menu());
+    }
+    while (!offen.empty()) {
+        QMenu* menu = offen.back();
+        offen.pop_back();
+        if (menu->actions().contains(aktion)) return menu;
+        for (QAction* unter : menu->actions()) {
+            if (unter->menu() != nullptr) offen.push_back(unter->menu());
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(ChildFrameTest, MenuFollowsTheActiveFramesRule)
+{
+    CMainFrame frame(*m_Umfeld.app);
+    frame.show();
+    CChildFrame::SetFensterBit(0x8);
+    CHorixMDIChildWnd* maske = CreateNewFrame(*m_Umfeld.manager->GetVorlage(EVorlage::Haupt), *m_pDoc, *frame.MdiArea());
+    frame.MdiArea()->setActiveSubWindow(maske);
+    QAction* naechstes = frame.Menue().Aktion(CChildFrame::kNaechstesElement);
+    ASSERT_NE(naechstes, nullptr);
+    QMenu* popup = PopupMit(*frame.menuBar(), naechstes);
+    ASSERT_NE(popup, nullptr);
+    TheDaten().SetAktElement(m_Klassen[3]);  // the last class not deleted
+    frame.Menue().PopupAktualisieren(*popup);
+    EXPECT_FALSE(naechstes->isEnabled());
+    TheDaten().SetAktElement(m_Klassen[2]);
+    frame.Menue().PopupAktualisieren(*popup);
+    EXPECT_TRUE(naechstes->isEnabled());
 }
 
 TEST_F(ChildFrameTest, CommandsGoToTheContentByFrameWord)
