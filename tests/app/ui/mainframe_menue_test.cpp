@@ -23,6 +23,8 @@
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "base/progmodus.h"
+#include "document/hdocumgebung.h"
+#include "support/testenv.h"
 #include "model/minuteneinstellungen.h"
 
 namespace {
@@ -302,6 +304,25 @@ TEST_F(MainFrameMenueTest, StatusBarAndClosingStoreTheirSettings)
     EXPECT_TRUE(frame.close());
     EXPECT_EQ(app.GetSettingInt("Settings", "ShowStatusbar", 1, 1), 0);
     EXPECT_FALSE(ToolbarDatei().GetString("Toolbar", "State").empty());
+}
+
+TEST_F(MainFrameMenueTest, ClosingDuringAnOptimisationIsRefusedAfterTheSettingsAreWritten)
+{
+    struct COptimierungLaeuft final : IHDocUmgebung {
+        [[nodiscard]] bool IsOptimierungAktiv() const override { return true; }
+    } laeuft;
+    IHDocUmgebung* vorher = SetHDocUmgebung(&laeuft);
+    testenv::Meldungen().Clear();
+    CMainFrame frame(app);
+    frame.OnBefehl(befehl::kStatusleiste);
+    EXPECT_FALSE(frame.close());
+    SetHDocUmgebung(vorher);
+    const auto& boxen = testenv::Meldungen().boxes;
+    ASSERT_EQ(boxen.size(), 2U);
+    EXPECT_EQ(boxen[0].text, "Optimierung läuft; Verarbeitung nicht möglich.");
+    EXPECT_EQ(boxen[1].text, "Während der Optimierung darf das Fenster nicht geschlossen werden");
+    EXPECT_EQ(app.GetSettingInt("Settings", "ShowStatusbar", 1, 1), 0);
+    EXPECT_FALSE(frame.OnBefehl(30021));  // a command of a subsystem not built does nothing
 }
 
 TEST_F(MainFrameMenueTest, AMinimisedWindowKeepsItsStoredSizeAtExit)
