@@ -51,6 +51,7 @@ constexpr std::uint8_t kListeDruckLaeuft = 2;
 // List flags of CListe::Beginn (CListe::m_nFlags).
 constexpr std::uint32_t kSeitenNrUntenRechts = 1;
 constexpr std::uint32_t kOhneFusszeile = 2;
+constexpr std::uint32_t kIndexMitTiteln = 4;  // the HTML index shows titles, not names
 
 // Part flags (CListeTeil::nFlags).
 constexpr std::uint8_t kTeilGerahmt = 1;
@@ -324,6 +325,11 @@ public:
 
     // Starts HTML output (listehtml.h): 1 when started, 0 when the user cancelled.
     int BeginHtml(std::string_view vorschlag, const CSchrift* schrift);
+    // Records a page in the HTML index while the list is written as HTML
+    // (nothing otherwise): the name as a safe file name and, with the list
+    // flag kIndexMitTiteln, the long name as its title (else the name);
+    // flag 2 leaves both out, flag 1 the current page number.
+    void AddHtmlIndex(std::string_view name, std::string_view langName, int flags = 0);
 
     // The fixed test list of the given number (1001); false for an unknown number.
     bool TestListe(int nummer);

@@ -135,6 +135,20 @@ int CListe::BeginHtml(std::string_view vorschlag, const CSchrift* schrift)
     return 1;
 }
 
+void CListe::AddHtmlIndex(std::string_view name, std::string_view langName, int flags)
+{
+    if (m_nHtmlModus == 0 || !m_pHtml)
+        return;
+    constexpr int kOhneNamen = 2;
+    constexpr int kOhneSeite = 1;
+    if ((flags & kOhneNamen) == 0) {
+        m_pHtml->indexNamen.push_back(SicherDateiName(name));
+        m_pHtml->indexLangnamen.emplace_back((m_nFlags & liste::kIndexMitTiteln) != 0 ? langName : name);
+    }
+    if ((flags & kOhneSeite) == 0)
+        m_pHtml->indexSeiten.push_back(m_pHtml->nSeite);
+}
+
 bool EndListeHtml(CListe& liste)
 {
     std::unique_ptr<CListeHtml> html = std::move(liste.m_pHtml);

@@ -68,8 +68,11 @@ public:
     std::string strBasis;    // file name without its last four characters
     std::chrono::system_clock::time_point start;
     CSchrift schrift;
-    std::vector<std::string> indexNamen, indexLangnamen, indexSeiten;
+    // The index lists: page names (safe file names), titles, page numbers.
+    std::vector<std::string> indexNamen, indexLangnamen;
+    std::vector<int> indexSeiten;
     std::string strIndexTitel;
+    int nSeite = 1;          // the number of the page being written
     std::string strAusgabe;  // the page as written so far
     bool bImSpeicher = false;
     bool bZiel = false;      // written as part of a publication

@@ -2,11 +2,13 @@
 // block of lines of a part as a table whose first row holds the row-group
 // lines. No pagination runs and no rules or frames are drawn.
 
+#include <algorithm>
 #include <map>
 
 #include "base/schrift.h"
 #include "report/liste.h"
 #include "report/listehtml.h"
+#include "report/listendruck.h"
 
 using namespace liste;
 
@@ -141,29 +143,36 @@ private:
         m_html.Schreiben("<BR>\n");
     }
 
-    void Zeile(const CListeZeile& zeile, const CListeGruppe* gruppe, int spalten, bool erste)
+    // One table cell: its attributes and its content.
+    struct CTabellenZelle {
+        std::string attribute;
+        std::string inhalt;
+    };
+    using CTabellenZeile = std::vector<CTabellenZelle>;
+
+    // The line's texts into the row from column `versatz` on (`spalten`
+    // body cells).
+    static void Zeile(const CListeZeile& zeile, const CListeGruppe* gruppe, int spalten, int versatz, bool erste,
+                      CTabellenZeile& reihe)
     {
-        std::vector<std::string> zellen(static_cast<std::size_t>(spalten));
-        std::vector<std::string> attribute(static_cast<std::size_t>(spalten));
         for (const CListeZellText& text : zeile.texte) {
             if (text.nZelle < 0 || text.nZelle >= spalten)
                 continue;
-            const auto k = static_cast<std::size_t>(text.nZelle);
+            CTabellenZelle& ziel = reihe[static_cast<std::size_t>(versatz + text.nZelle)];
             const CListeZelle* zelle = ZelleVon(gruppe, text.nZelle);
-            zellen[k] = Inhalt(zelle, text, erste);
+            ziel.inhalt = Inhalt(zelle, text, erste);
             if (text.nFlags2 & kText2Farbe)
-                attribute[k] += " bgcolor=\"#" + HtmlFarbe(text.nHinterFarbe) + "\"";
+                ziel.attribute += " bgcolor=\"#" + HtmlFarbe(text.nHinterFarbe) + "\"";
             if ((text.nFlags & kTextRechts) || (zelle && (zelle->nStil & kStilRechtsSpalte)))
-                attribute[k] += " align=\"right\"";
+                ziel.attribute += " align=\"right\"";
             else if ((text.nFlags & kTextZentriert) || (zelle && (zelle->nStil & kStilZentriertSpalte)))
-                attribute[k] += " align=\"center\"";
+                ziel.attribute += " align=\"center\"";
         }
-        m_html.Schreiben("<TR>");
-        for (std::size_t k = 0; k < zellen.size(); ++k)
-            m_html.Schreiben("<TD" + attribute[k] + ">" + (zellen[k].empty() ? "&nbsp;" : zellen[k]) + "</TD>");
-        m_html.Schreiben("</TR>\n");
     }
 
+    // The lines anfang..ende-1 of one part as one table: the row-group lines
+    // first, then the lines; a newspaper part is balanced into its columns,
+    // side by side, each line's cells at its column's offset.
     void Block(std::size_t anfang, std::size_t ende)
     {
         const CListeTeil& teil = m_liste.TeilAt(m_liste.m_zeilen[anfang]->nTeil);
@@ -173,13 +182,44 @@ private:
                 spalten = std::max(spalten, text.nZelle + 1);
         if (spalten == 0)
             return;
-        m_html.Schreiben("<TABLE border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n");
-        for (const auto& gruppe : teil.zeilenGruppen)
-            if (const CListeZeile* kopf = KopfVon(gruppe.get()))
-                Zeile(*kopf, gruppe.get(), spalten, true);
+        const int zeitungsSpalten = std::max<int>(teil.nSpalten, 1);
+        if (zeitungsSpalten > 1) {
+            CListenDruck::SpaltenAusgleichen(m_liste, static_cast<int>(anfang), static_cast<int>(ende) - 1);
+        } else {
+            for (std::size_t i = anfang; i < ende; ++i)
+                m_liste.m_zeilen[i]->nSpalte = 0;
+        }
+        const auto breite = static_cast<std::size_t>(spalten * zeitungsSpalten);
+
+        std::vector<CTabellenZeile> kopf;
+        for (const auto& gruppe : teil.zeilenGruppen) {
+            const CListeZeile* zeile = KopfVon(gruppe.get());
+            if (zeile == nullptr)
+                continue;
+            CTabellenZeile& reihe = kopf.emplace_back(breite);
+            for (int k = 0; k < zeitungsSpalten; ++k)
+                Zeile(*zeile, gruppe.get(), spalten, k * spalten, true, reihe);
+        }
+        std::vector<CTabellenZeile> reihen;
+        std::vector<std::size_t> belegt(static_cast<std::size_t>(zeitungsSpalten), 0);
         for (std::size_t i = anfang; i < ende; ++i) {
             const CListeZeile& zeile = *m_liste.m_zeilen[i];
-            Zeile(zeile, zeile.pGruppe, spalten, i == anfang);
+            const auto k = static_cast<std::size_t>(std::clamp<int>(zeile.nSpalte, 0, zeitungsSpalten - 1));
+            const std::size_t reihe = belegt[k]++;
+            if (reihen.size() <= reihe)
+                reihen.resize(reihe + 1, CTabellenZeile(breite));
+            Zeile(zeile, zeile.pGruppe, spalten, static_cast<int>(k) * spalten, reihe == 0, reihen[reihe]);
+        }
+
+        m_html.Schreiben("<TABLE border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n");
+        for (const auto* teilReihen : {&kopf, &reihen}) {
+            for (const CTabellenZeile& reihe : *teilReihen) {
+                m_html.Schreiben("<TR>");
+                for (const CTabellenZelle& zelle : reihe)
+                    m_html.Schreiben("<TD" + zelle.attribute + ">" + (zelle.inhalt.empty() ? "&nbsp;" : zelle.inhalt) +
+                                     "</TD>");
+                m_html.Schreiben("</TR>\n");
+            }
         }
         m_html.Schreiben("</TABLE>\n");
     }

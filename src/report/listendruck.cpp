@@ -279,12 +279,12 @@ void CListenDruck::BandAnordnen(CListeGruppe& gruppe, bool ohneSeiten)
     if (gruppe.nUnterEnde == gruppe.nUnterStart) gruppe.nUnterEnde = gruppe.nRechts;
 }
 
-int CListenDruck::SpaltenAusgleichen(int a, int b)
+int CListenDruck::SpaltenAusgleichen(CListe& liste, int a, int b)
 {
-    auto& zeilen = m_Liste.m_zeilen;
+    auto& zeilen = liste.m_zeilen;
     if (a < 0 || b < a || static_cast<std::size_t>(b) >= zeilen.size()) return 0;
     const int teilNr = zeilen[static_cast<std::size_t>(a)]->nTeil;
-    const CListeTeil& teil = m_Liste.TeilAt(teilNr);
+    const CListeTeil& teil = liste.TeilAt(teilNr);
     const int spalten = teil.nSpalten;
     if ((teil.nFlags & liste::kTeilSpaltenOhneAusgleich) != 0 || spalten < 2 || b - a < 2) return b - a + 1;
 
@@ -353,7 +353,7 @@ int CListenDruck::Seitenumbruch(int optionen, IDruckFortschritt* fortschritt)
         const int h = ZeilenHoehe(z);
         z.nHoehe = static_cast<std::uint16_t>(h);
         if (vorigerTeil >= 0 && vorigerTeil != z.nTeil && m_Liste.TeilAt(vorigerTeil).nSpalten > 1) {
-            SpaltenAusgleichen(blockStart, i - 1);
+            SpaltenAusgleichen(m_Liste, blockStart, i - 1);
             blockStart = i;
         }
 
@@ -401,7 +401,7 @@ int CListenDruck::Seitenumbruch(int optionen, IDruckFortschritt* fortschritt)
             platziert = 0;
             teil.nEintraegeSeite = 1;
             teil.nEintraegeSeiteNr = static_cast<std::int16_t>(seiten);
-            if (i > blockStart) SpaltenAusgleichen(blockStart, i - 1);
+            if (i > blockStart) SpaltenAusgleichen(m_Liste, blockStart, i - 1);
             blockStart = i;
         }
 
@@ -442,7 +442,7 @@ int CListenDruck::Seitenumbruch(int optionen, IDruckFortschritt* fortschritt)
         ++i;
         if (fortschritt != nullptr) fortschritt->Setzen(i);
     }
-    SpaltenAusgleichen(blockStart, anzahl - 1);
+    SpaltenAusgleichen(m_Liste, blockStart, anzahl - 1);
     m.nUntereGrenze = m_nBerechneteGrenze;
     m.nSeiten = seiten;
     if (fortschritt != nullptr) fortschritt->Schliessen();

@@ -61,8 +61,9 @@ public:
     void BandAnordnen(CListeGruppe& gruppe, bool ohneSeiten);
 
     // Balances the newspaper columns of the part's lines a..b; returns the
-    // largest row count of a column.
-    int SpaltenAusgleichen(int a, int b);
+    // largest row count of a column. Needs no measuring: the HTML output
+    // balances its newspaper tables with it as well.
+    static int SpaltenAusgleichen(CListe& liste, int a, int b);
 
     // Makes the heading lines of the number the current ones of their bands
     // (a heading change while the lines are walked).

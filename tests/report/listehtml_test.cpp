@@ -253,3 +253,45 @@ TEST_F(ListeHtmlTest, Testliste1001AlsHtml)
     EXPECT_NE(seite.text.find("Testliste 1001"), std::string::npos);
     EXPECT_NE(seite.text.find("0036"), std::string::npos);
 }
+
+TEST_F(ListeHtmlTest, ZeitungsspaltenStehenAusgeglichenNebeneinander)
+{
+    dienste.antwort = (ordner / "spalten.htm").string();
+    liste.Beginn(0);
+    const int rumpf = liste.Teil(0, 1);
+    liste.SetTeilFormat(rumpf, 3, 0, 0xF7000080);  // three newspaper columns
+    const int a = liste.NeueZelle(rumpf);
+    const int b = liste.NeueZelle(rumpf);
+    for (int i = 1; i <= 7; ++i) {
+        liste.SetText(a, "a" + std::to_string(i));
+        liste.SetText(b, "b" + std::to_string(i));
+        liste.NeueZeile(rumpf, 1);
+    }
+    ASSERT_EQ(liste.BeginHtml("spalten", nullptr), 1);
+    WriteListeHtml(liste);
+    ASSERT_TRUE(EndListeHtml(liste));
+    const GeleseneSeite seite = Parsen(Lesen(ordner / "spalten.htm"));
+    EXPECT_TRUE(seite.fehler.empty());
+    // Balanced to 2, 3 and 2 lines; each column's cells beside the last.
+    const std::string leer = "\u00a0";
+    EXPECT_EQ(seite.zellen, (std::vector<std::string>{"a1", "b1", "a3", "b3", "a6", "b6",  //
+                                                      "a2", "b2", "a4", "b4", "a7", "b7",  //
+                                                      leer, leer, "a5", "b5", leer, leer}));
+}
+
+TEST_F(ListeHtmlTest, IndexNimmtSeitenNurBeiHtmlAusgabeAuf)
+{
+    Fuellen();
+    liste.AddHtmlIndex("5a Klasse", "Klasse 5a", 0);  // not written as HTML: nothing
+    dienste.antwort = (ordner / "index.htm").string();
+    ASSERT_EQ(liste.BeginHtml("index", nullptr), 1);
+    liste.AddHtmlIndex("5a Klasse", "Klasse 5a", 0);
+    liste.AddHtmlIndex("6b", "Klasse 6b", 1);  // no page number
+    liste.AddHtmlIndex("7c", "Klasse 7c", 2);  // only the page number
+    liste.m_nFlags |= liste::kIndexMitTiteln;
+    liste.AddHtmlIndex("8d", "Klasse 8d", 0);
+    const CListeHtml& html = *liste.m_pHtml;
+    EXPECT_EQ(html.indexNamen, (std::vector<std::string>{"5a_Klasse", "6b", "8d"}));
+    EXPECT_EQ(html.indexLangnamen, (std::vector<std::string>{"5a Klasse", "6b", "Klasse 8d"}));
+    EXPECT_EQ(html.indexSeiten, (std::vector<int>{1, 1, 1}));
+}
