@@ -42,6 +42,8 @@ RahmenStand& Stand()
 
 // Buttons the timetable windows do without in Light mode.
 constexpr int kLightOhne[] = {31002, 31000};
+// Buttons the timetable windows of a subject format do without.
+constexpr int kFachOhne[] = {31000, 31004};
 
 }  // namespace
 
@@ -93,6 +95,10 @@ int CChildFrame::OnCreateClient()
     }
     const auto fabrik = stand.fabriken.find(m_nFrameWord);
     if (fabrik != stand.fabriken.end() && !fabrik->second(*this)) return -1;
+    // A subject timetable does without two more buttons.
+    if (m_nFrameWord == kStundenplan && GetToolBar() != nullptr && m_pInhalt && m_pInhalt->ElementArt() == 'F') {
+        for (const int befehl : kFachOhne) GetToolBar()->DeleteButton(befehl);
+    }
     return 0;
 }
 

@@ -29,7 +29,7 @@ public:
     virtual ~IRahmenInhalt() = default;
 
     // The mask's type code (two characters, 0 when none) and the kind letter
-    // of the elements it shows.
+    // of the elements it shows (of a timetable window: its format's).
     [[nodiscard]] virtual std::uint16_t MaskenTyp() const { return 0; }
     [[nodiscard]] virtual char ElementArt() const { return ' '; }
     // The element the window shows (the timetable layout's element); null

@@ -28,7 +28,8 @@ namespace {
 // A content that notes the commands it receives.
 class CProtokollInhalt : public IRahmenInhalt {
 public:
-    explicit CProtokollInhalt(std::vector<std::string>& protokoll) : m_Protokoll(protokoll) {}
+    explicit CProtokollInhalt(std::vector<std::string>& protokoll, char art = ' ') : m_Protokoll(protokoll), m_cArt(art) {}
+    [[nodiscard]] char ElementArt() const override { return m_cArt; }
     bool Kopieren() override { return Notiz("kopieren"); }
     bool Ausschneiden() override { return Notiz("ausschneiden"); }
     bool Drucken() override { return Notiz("drucken"); }
@@ -42,6 +43,7 @@ private:
         return true;
     }
     std::vector<std::string>& m_Protokoll;
+    char m_cArt;
 };
 
 class COptimierungLaeuft : public IHDocUmgebung {
@@ -128,6 +130,15 @@ TEST_F(ChildFrameTest, FrameWordFollowsThePendingWindowBit)
     EXPECT_NE(stundenplan->GetToolBar()->ButtonAktion(31000), nullptr);
     EXPECT_NE(stundenplan->GetInhalt(), nullptr);
     EXPECT_EQ(CChildFrame::GetDatenRahmen(), stundenplan);
+    // A subject timetable does without buttons 31000 and 31004.
+    CChildFrame::SetClientFabrik(CChildFrame::kStundenplan, [this](CChildFrame& rahmen) {
+        rahmen.SetInhalt(std::make_unique<CProtokollInhalt>(m_Protokoll, 'F'));
+        return true;
+    });
+    CToolBarEx* fach = Rahmen(0x1)->GetToolBar();
+    EXPECT_EQ(fach->ButtonAktion(31000), nullptr);
+    EXPECT_EQ(fach->ButtonAktion(31004), nullptr);
+    EXPECT_NE(fach->ButtonAktion(31001), nullptr);
 }
 
 TEST_F(ChildFrameTest, NavigationStepsTheCurrentElementWithoutWrapping)
