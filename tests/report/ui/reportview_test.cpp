@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -206,42 +208,71 @@ std::pair<double, double> PdfSeitenGroesse(const QString& datei)
     return {breite, hoehe};
 }
 
-TEST_F(ReportView, LandscapeChosenInThePrintDialogReachesTheLayout)
+// Answers the print dialog that opens next: its printer properties get the
+// choice, then both are confirmed. `gewaehlt` tells whether the choice was made.
+void DruckEigenschaftenWaehlen(std::function<bool(QDialog&)> wahl, bool& gewaehlt)
+{
+    QTimer::singleShot(0, [wahl = std::move(wahl), &gewaehlt] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTimer::singleShot(0, [dialog, wahl, &gewaehlt] {
+            auto* eigenschaften = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(eigenschaften, nullptr);
+            gewaehlt = wahl(*eigenschaften);
+            eigenschaften->accept();
+            QTimer::singleShot(0, dialog, &QDialog::accept);
+        });
+        dialog->findChild<QPushButton*>(QStringLiteral("properties"))->click();
+    });
+}
+
+TEST_F(ReportView, OrientationAndPaperChosenInThePrintDialogReachTheLayout)
 {
     CReportView ansicht;
     CBericht* bericht = ansicht.SetBericht(std::make_unique<CZeilenBericht>(150));
     ansicht.SetPdfDatei(Pdf("hoch.pdf"));
     bericht->SetDirekt(1);
     ansicht.Drucken(2);
-    const int hochSeiten = PdfSeiten(Pdf("hoch.pdf"));
-
-    // The print dialog's printer properties: landscape, then print.
+    const int a4Seiten = PdfSeiten(Pdf("hoch.pdf"));
+    const auto [a4Breite, a4Hoehe] = PdfSeitenGroesse(Pdf("hoch.pdf"));
     bericht->SetDirekt(0);
-    ansicht.SetPdfDatei(Pdf("dialog.pdf"));
+
     bool gewaehlt = false;
-    QTimer::singleShot(0, [&gewaehlt] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        QTimer::singleShot(0, [dialog, &gewaehlt] {
-            auto* eigenschaften = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(eigenschaften, nullptr);
-            if (auto* quer = eigenschaften->findChild<QRadioButton*>(QStringLiteral("landscape"))) {
-                quer->click();
-                gewaehlt = true;
-            }
-            eigenschaften->accept();
-            QTimer::singleShot(0, dialog, &QDialog::accept);
-        });
-        dialog->findChild<QPushButton*>(QStringLiteral("properties"))->click();
-    });
+    ansicht.SetPdfDatei(Pdf("quer.pdf"));
+    DruckEigenschaftenWaehlen(
+        [](QDialog& eigenschaften) {
+            auto* quer = eigenschaften.findChild<QRadioButton*>(QStringLiteral("landscape"));
+            if (quer != nullptr) quer->click();
+            return quer != nullptr;
+        },
+        gewaehlt);
     ansicht.Drucken(2);
     ASSERT_TRUE(gewaehlt);
     EXPECT_TRUE(bericht->Layout().IsQuerformat());
-    const auto [breite, hoehe] = PdfSeitenGroesse(Pdf("dialog.pdf"));
+    const auto [breite, hoehe] = PdfSeitenGroesse(Pdf("quer.pdf"));
     EXPECT_GT(breite, hoehe);
     // Paginated against the landscape page: fewer lines per page.
-    EXPECT_GT(PdfSeiten(Pdf("dialog.pdf")), hochSeiten);
-    EXPECT_NE(PdfText(Pdf("dialog.pdf")).find("Zeile 150"), std::string::npos);
+    EXPECT_GT(PdfSeiten(Pdf("quer.pdf")), a4Seiten);
+    EXPECT_NE(PdfText(Pdf("quer.pdf")).find("Zeile 150"), std::string::npos);
+
+    // A smaller paper: smaller sheets, paginated against them.
+    bericht->Layout().SetOrientierung(CSeitenLayout::kHochformat);
+    ansicht.SetPdfDatei(Pdf("a5.pdf"));
+    DruckEigenschaftenWaehlen(
+        [](QDialog& eigenschaften) {
+            auto* papier = eigenschaften.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+            const int a5 = papier != nullptr ? papier->findText(QStringLiteral("A5"), Qt::MatchStartsWith) : -1;
+            if (a5 >= 0) papier->setCurrentIndex(a5);
+            return a5 >= 0;
+        },
+        gewaehlt);
+    ansicht.Drucken(2);
+    ASSERT_TRUE(gewaehlt);
+    const auto [a5Breite, a5Hoehe] = PdfSeitenGroesse(Pdf("a5.pdf"));
+    EXPECT_LT(a5Breite, a4Breite);
+    EXPECT_LT(a5Hoehe, a4Hoehe);
+    EXPECT_GT(PdfSeiten(Pdf("a5.pdf")), a4Seiten);
+    EXPECT_NE(PdfText(Pdf("a5.pdf")).find("Zeile 150"), std::string::npos);
 }
 
 TEST_F(ReportView, LandscapeChosenInThePreviewReachesTheLayout)
