@@ -107,6 +107,7 @@ void VorschauTastenFiltern()
 // descriptor as the header's start window, right before a save writes.
 void FensterAbgleich()
 {
+    if (QApplication::instance() == nullptr) return;  // no windows: the file's values stay
     CKopfWerte& kopf = TheKopfWerte();
     kopf.m_nStartFensterTyp = 0;
     kopf.m_cStartFensterArt = ' ';
