@@ -1,8 +1,10 @@
 #include "app/leistencombos.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/datum.h"
+#include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -25,14 +27,29 @@ std::string PeriodenTagText(const CDatum& datum)
     return text;
 }
 
-SComboInhalt PeriodenComboInhalt(const CPeriodenVerw& verw)
+CDatum EchterPeriodenTag(const CPeriode& periode, bool letzter)
+{
+    const CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
+    const int ende = std::min(periode.m_Bis.GetTag(), schuljahr.m_Ende.GetTag());
+    CDatum gefunden;
+    for (int tag = std::max(periode.m_Von.GetTag(), schuljahr.m_Beginn.GetTag()); tag <= ende; ++tag) {
+        const CDatum datum = CDatum::FromTag(tag);
+        if (datum.GetPeriode() != periode.m_nIndex) continue;
+        gefunden = datum;
+        if (!letzter) break;
+    }
+    return gefunden.IsEmpty() ? periode.m_Von : gefunden;
+}
+
+SComboInhalt PeriodenComboInhalt(const CPeriodenVerw& verw, bool echteTage)
 {
     SComboInhalt inhalt;
     for (std::size_t i = 0; i < verw.m_apPerioden.size(); ++i) {
         const CPeriode& periode = *verw.m_apPerioden[i];
-        inhalt.eintraege.push_back({periode.m_strLangName + " (" + PeriodenTagText(periode.m_Von) + "-" +
-                                        PeriodenTagText(periode.m_Bis) + ")",
-                                    static_cast<int>(i)});
+        const CDatum von = echteTage ? EchterPeriodenTag(periode, false) : periode.m_Von;
+        const CDatum bis = echteTage ? EchterPeriodenTag(periode, true) : periode.m_Bis;
+        inhalt.eintraege.push_back(
+            {periode.m_strLangName + " (" + PeriodenTagText(von) + "-" + PeriodenTagText(bis) + ")", static_cast<int>(i)});
     }
     if (verw.m_nAktivIndex >= 0 && verw.m_nAktivIndex < static_cast<int>(inhalt.eintraege.size())) {
         inhalt.auswahl = verw.m_nAktivIndex;

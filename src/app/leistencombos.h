@@ -8,6 +8,7 @@
 
 class CDatum;
 class CDaten;
+class CPeriode;
 class CPeriodenVerw;
 
 struct SComboEintrag {
@@ -22,9 +23,13 @@ struct SComboInhalt {
 
 // A day of a period entry, "dd.mm.", or "**.**." for no day.
 [[nodiscard]] std::string PeriodenTagText(const CDatum& datum);
+// The first (or the last) day between the period's from and to dates that
+// the school-year calendar gives to the period; the from date when none.
+[[nodiscard]] CDatum EchterPeriodenTag(const CPeriode& periode, bool letzter);
 // One entry per period in list order, "long name (from-to)", item data the
-// index; the active period selected.
-[[nodiscard]] SComboInhalt PeriodenComboInhalt(const CPeriodenVerw& verw);
+// index; the active period selected. With `echteTage` the days are the
+// first and last true days instead of the stored dates.
+[[nodiscard]] SComboInhalt PeriodenComboInhalt(const CPeriodenVerw& verw, bool echteTage);
 // Makes the period at the index the active one: the windows close, the
 // period's data are loaded and the start windows open again. True when the
 // period is active afterwards (false for an index outside the list).

@@ -22,6 +22,7 @@ protected:
     {
         ThePeriodenVerw().DeleteAll();
         TheDaten().ClearData();
+        testenv::SetSchuljahr(0, 0);
     }
 
     static CElement* Abteilung(const std::string& name, const std::string& lang, bool geloescht = false)
@@ -49,13 +50,37 @@ TEST_F(LeistenCombosTest, PeriodEntriesShowLongNameAndDaysAndSelectTheActivePeri
         verw.m_apPerioden.push_back(std::move(periode));
     }
     verw.m_nAktivIndex = 1;
-    const SComboInhalt inhalt = PeriodenComboInhalt(verw);
+    const SComboInhalt inhalt = PeriodenComboInhalt(verw, false);
     ASSERT_EQ(inhalt.eintraege.size(), 2U);
     EXPECT_EQ(inhalt.eintraege[0].text, "Herbst (02.09.-31.01.)");
     EXPECT_EQ(inhalt.eintraege[1].text, "Frühjahr (03.02.-**.**.)");
     EXPECT_EQ(inhalt.eintraege[1].daten, 1);
     EXPECT_EQ(inhalt.auswahl, 1);
     EXPECT_FALSE(PeriodeAusComboWaehlen(2));  // outside the list
+}
+
+TEST_F(LeistenCombosTest, TrueDaysAreTheFirstAndLastDaysTheCalendarGivesThePeriod)
+{
+    testenv::SetSchuljahr(20240902, 20250630);
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    // The first period's stored range runs into the second one's; the third
+    // gets no day at all.
+    const struct {
+        int von, bis;
+    } perioden[] = {{20240802, 20250630}, {20250203, 20250630}, {20250701, 20250801}};
+    for (const auto& p : perioden) {
+        auto periode = std::make_unique<CPeriode>();
+        periode->m_strLangName = "P";
+        periode->m_Von = testenv::Datum(p.von);
+        periode->m_Bis = testenv::Datum(p.bis);
+        verw.m_apPerioden.push_back(std::move(periode));
+    }
+    verw.UpdateTage(0);
+    const SComboInhalt inhalt = PeriodenComboInhalt(verw, true);
+    ASSERT_EQ(inhalt.eintraege.size(), 3U);
+    EXPECT_EQ(inhalt.eintraege[0].text, "P (02.09.-02.02.)");
+    EXPECT_EQ(inhalt.eintraege[1].text, "P (03.02.-30.06.)");
+    EXPECT_EQ(inhalt.eintraege[2].text, "P (01.07.-01.07.)");
 }
 
 TEST_F(LeistenCombosTest, DepartmentEntriesLeaveOutDeletedOnesAndSelectTheCurrent)

@@ -2,6 +2,7 @@
 
 #include "app/leistencombos.h"
 #include "app/ui/comboinhalt.h"
+#include "base/happ.h"
 #include "document/hdoc.h"
 #include "model/periodenverw.h"
 
@@ -12,7 +13,9 @@ CPeriodenCombo::CPeriodenCombo(bool umschalten, QWidget* parent) : QComboBox(par
 
 void CPeriodenCombo::Fill()
 {
-    const SComboInhalt inhalt = PeriodenComboInhalt(ThePeriodenVerw());
+    const CHApp* app = CHApp::Get();
+    const bool echteTage = app != nullptr && app->GetSettingInt("Settings", "PeriodTrueDate", 0, 1) != 0;
+    const SComboInhalt inhalt = PeriodenComboInhalt(ThePeriodenVerw(), echteTage);
     ComboFuellen(*this, inhalt);
     m_nAuswahl = inhalt.auswahl;
 }
