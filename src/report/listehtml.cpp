@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <system_error>
+#include <utility>
 
 #include "base/meldung.h"
 #include "base/pfade.h"
@@ -42,7 +43,7 @@ IListeHtmlDienste& ListeHtmlDienste()
     return g_pDienste != nullptr ? *g_pDienste : neutral;
 }
 
-void SetListeHtmlDienste(IListeHtmlDienste* dienste) { g_pDienste = dienste; }
+IListeHtmlDienste* SetListeHtmlDienste(IListeHtmlDienste* dienste) { return std::exchange(g_pDienste, dienste); }
 
 void CListeHtml::StyleSchreiben()
 {

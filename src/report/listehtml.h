@@ -56,8 +56,9 @@ public:
 };
 
 IListeHtmlDienste& ListeHtmlDienste();
-// Registers the service (null: the neutral default).
-void SetListeHtmlDienste(IListeHtmlDienste* dienste);
+// Registers the service (null: the neutral default); returns the one
+// registered before, so that the registrar can put it back.
+IListeHtmlDienste* SetListeHtmlDienste(IListeHtmlDienste* dienste);
 
 // The HTML output state of one list while it is written.
 class CListeHtml {
