@@ -222,7 +222,11 @@ void CHorixMDIChildWnd::SaveFensterPos()
             fenster.m_nHoehe = height();
         }
     }
-    if (m_pSplitter != nullptr && m_pSplitter->count() > 0) fenster.m_aPane = PaneGroessen();
+    // A minimised or hidden frame's panes have no size of their own: the
+    // descriptor keeps the sizes they had.
+    if (m_pSplitter != nullptr && m_pSplitter->count() > 0 && !isMinimized() && m_pSplitter->isVisible()) {
+        fenster.m_aPane = PaneGroessen();
+    }
     if (IsUntDbModus()) {
         const std::vector<CStatischesFenster*>& statische = GetAlleFenster();
         // The static descriptors go to the database's view table.

@@ -231,6 +231,9 @@ TEST_F(FensterRahmenTest, MinimisedFrameComesBackAtItsIconPosition)
     Fenster("Zr").m_nHoehe = 200;
     Fenster("Zr").Open(0);
     CHorixMDIChildWnd* rahmen = Rahmen("Zr");
+    QApplication::processEvents();
+    const std::array<std::int32_t, 4> panes = rahmen->PaneGroessen();
+    EXPECT_GT(panes[0], 0);
     rahmen->showMinimized();
     QApplication::processEvents();
     rahmen->move(120, 400);  // the user moves the icon
@@ -239,7 +242,9 @@ TEST_F(FensterRahmenTest, MinimisedFrameComesBackAtItsIconPosition)
     EXPECT_EQ(Fenster("Zr").m_nMinX, 120);
     EXPECT_EQ(Fenster("Zr").m_nMinY, 400);
 
+    // Saved and closed while minimised, the window keeps its pane sizes.
     SpeichernUndWiederOeffnen();
+    EXPECT_EQ(Fenster("Zr").m_aPane, panes);
     ASSERT_NE(Fenster("Zr").m_nFlags & CFenster::kMinimiert, 0);
     AktiveFensterOeffnen();
     ASSERT_NE(Rahmen("Zr"), nullptr);
