@@ -191,6 +191,9 @@ bool CToolBarBase::RemoveByUser(int index)
 
 bool CToolBarBase::InsertByUser(int index, int befehl)
 {
+    // The file keeps the order of 50 buttons; a longer toolbar would not
+    // come back as the user left it.
+    if (!CanInsertByUser()) return false;
     if (befehl != 0 && (!Enthaelt(m_ButtonListe, befehl) || Enthaelt(m_Buttons, befehl))) return false;
     const int stelle = std::clamp(index, 0, static_cast<int>(m_Buttons.size()));
     m_Buttons.insert(m_Buttons.begin() + stelle, befehl);

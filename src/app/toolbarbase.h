@@ -95,6 +95,9 @@ public:
     [[nodiscard]] bool QueryDelete(int befehl) const;
     bool RemoveByUser(int index);
     bool InsertByUser(int index, int befehl);
+    // Whether the user may add a button: the toolbar holds fewer than the
+    // 50 buttons whose order the file keeps.
+    [[nodiscard]] bool CanInsertByUser() const { return m_Buttons.size() < kMaxGespeichert; }
     // The commands of the button list that are not on the toolbar, in the
     // list's order: what the customisation offers to add.
     [[nodiscard]] std::vector<int> AvailableButtons() const;

@@ -97,6 +97,20 @@ TEST_F(ToolbarTest, ProgramRemovalsLeaveTheListAndInsertsAreUnique)
     EXPECT_EQ(bar.Buttons().back(), 30021);
 }
 
+TEST_F(ToolbarTest, TheUserAddsNoButtonBeyondTheFiftyTheFileKeeps)
+{
+    // Layout of 8 buttons; separators up to 50.
+    for (int i = 8; i < CToolBarBase::kMaxGespeichert; ++i) ASSERT_TRUE(bar.InsertByUser(0, 0)) << i;
+    EXPECT_FALSE(bar.CanInsertByUser());
+    EXPECT_FALSE(bar.InsertByUser(0, 0));
+    bar.SaveState(datei);
+    CToolBarBase wieder;
+    wieder.SetIdentity(59473, "TB_TEST", "Test");
+    wieder.LoadToolBar(toolbarressource::kKursplanung);
+    wieder.RestoreState(datei);
+    EXPECT_EQ(wieder.Buttons(), bar.Buttons());
+}
+
 TEST_F(ToolbarTest, MakeEmptyKeepsTheFirstButton)
 {
     // A new user toolbar shows only the template's first button.

@@ -111,7 +111,7 @@ void CToolbarAnpassenDlg::KnoepfeFreigeben()
     const int befehl = Befehl(m_pAktuell->currentItem());
     const int letzte = static_cast<int>(basis.Buttons().size()) - 1;  // the last button's row
     const bool knopf = befehl != kEndeZeile;
-    m_Knoepfe[kHinzufuegen]->setEnabled(m_pVerfuegbar->currentItem() != nullptr);
+    m_Knoepfe[kHinzufuegen]->setEnabled(m_pVerfuegbar->currentItem() != nullptr && basis.CanInsertByUser());
     m_Knoepfe[kEntfernen]->setEnabled(knopf && basis.QueryDelete(befehl));
     m_Knoepfe[kHoch]->setEnabled(knopf && zeile > 0);
     m_Knoepfe[kRunter]->setEnabled(knopf && zeile < letzte);
