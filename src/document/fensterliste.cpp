@@ -127,7 +127,7 @@ void EigenerLeser(CStatischesFenster& fenster, std::string_view line)
     }
 }
 
-constexpr std::string_view kEigeneGruppe = "MNRUVu";      // every line goes to the window
+constexpr std::string_view kEigeneGruppe = "MNRVu";  // every line goes to the window (the lesson matrix has its own reader)
 constexpr std::string_view kPlanung = "PQS";
 constexpr std::string_view kHauptOderEigen = "KWbcw";      // blank column 3: main record
 constexpr std::string_view kAllgemein = "ABCEGOTZstDg";    // the main record only
