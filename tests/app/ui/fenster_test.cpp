@@ -54,6 +54,7 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const char* typ : {"Zr", "Su"}) SetFensterOeffner(FensterTyp(typ), {});
         SetFensterErlaubtFn(nullptr);
+        m_Umfeld.manager->CloseAllDocuments();
         ResetFensterRecords();
     }
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
 #include <QSplitter>
 
@@ -29,6 +30,11 @@ protected:
         m_Umfeld.app->SetupSettingsStores(std::nullopt);
         m_pDoc = m_Umfeld.manager->OnFileNew();
         m_Fenster.m_nTyp = FensterTyp("St");
+    }
+    ~KindRahmenTest() override
+    {
+        for (QMdiSubWindow* rahmen : m_Bereich.subWindowList()) delete rahmen;
+        m_Umfeld.manager->CloseAllDocuments();
     }
 
     CHorixMDIChildWnd* Rahmen()
