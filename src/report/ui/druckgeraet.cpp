@@ -97,9 +97,17 @@ void CDruckGeraet::Vorbereiten(CBericht& bericht)
 
 bool CDruckGeraet::Dialog(CBericht& bericht, bool direkt)
 {
+    m_nVon = 1;
+    m_nBis = 0;
     if (!direkt) {
         QPrintDialog dialog(&m_Drucker, m_pDialogEltern);
+        const int seiten = m_pZeichner ? m_pZeichner->SeitenZahl(bericht) : 0;
+        if (seiten > 0) dialog.setMinMax(1, seiten);
         if (dialog.exec() != QDialog::Accepted) return false;
+        if (m_Drucker.printRange() == QPrinter::PageRange) {
+            m_nVon = m_Drucker.fromPage();
+            m_nBis = m_Drucker.toPage();
+        }
         // The dialog started from the layout's orientation: one chosen there
         // becomes the layout's, and the paper chosen gives the measures the
         // print paginates against.
@@ -114,6 +122,7 @@ void CDruckGeraet::Beginnen(CBericht& bericht)
 {
     Ausrichten(bericht);
     if (!m_Maler.begin(&m_Drucker)) return;
+    m_bBlattBegonnen = false;
     m_pDruckFlaeche = std::make_unique<CQtZeichenflaeche>(m_Maler);
     m_Flaeche.SetZiel(*m_pDruckFlaeche);
     if (m_pZeichner) m_pZeichner->Beginnen(bericht);
@@ -127,10 +136,11 @@ int CDruckGeraet::SeitenZahl(const CBericht& bericht) const
 
 void CDruckGeraet::Seite(CBericht& bericht, int seite)
 {
-    if (!m_Maler.isActive()) return;
+    if (!m_Maler.isActive() || seite < m_nVon || (m_nBis > 0 && seite > m_nBis)) return;
     // Every page is printed in the layout's orientation.
     Ausrichten(bericht);
-    if (seite > 1) m_Drucker.newPage();
+    if (m_bBlattBegonnen) m_Drucker.newPage();
+    m_bBlattBegonnen = true;
     if (m_pZeichner) m_pZeichner->Seite(bericht, seite);
 }
 

@@ -3,8 +3,9 @@
 // default printer, or a PDF file when no printer is set up. CDruckGeraet
 // runs the print steps on it: the preparation measures on a measuring
 // context with the printer's measures, the print dialog unless the print
-// is direct, a painter on the printer from the beginning to the end and a
-// new sheet before every page after the first. What a page shows is drawn
+// is direct (the pages it asks for are the ones printed), a painter on the
+// printer from the beginning to the end and a new sheet before every
+// printed page after the first. What a page shows is drawn
 // by a drawing device over the painter layer, made by a factory on the
 // surface and the measures this device owns (the surface is the measuring
 // context while the print is prepared and the printer while it runs).
@@ -99,4 +100,8 @@ private:
     CUmleitFlaeche m_Flaeche;
     CGeraetMasse m_Masse;
     std::unique_ptr<IBerichtGeraet> m_pZeichner;
+    // The pages the print dialog asked for (0: up to the last).
+    int m_nVon = 1;
+    int m_nBis = 0;
+    bool m_bBlattBegonnen = false;
 };

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -273,6 +274,33 @@ TEST_F(ReportView, OrientationAndPaperChosenInThePrintDialogReachTheLayout)
     EXPECT_LT(a5Hoehe, a4Hoehe);
     EXPECT_GT(PdfSeiten(Pdf("a5.pdf")), a4Seiten);
     EXPECT_NE(PdfText(Pdf("a5.pdf")).find("Zeile 150"), std::string::npos);
+}
+
+TEST_F(ReportView, PrintsOnlyThePagesChosenInThePrintDialog)
+{
+    CReportView ansicht;
+    ansicht.SetPdfDatei(Pdf("seite2.pdf"));
+    ansicht.SetBericht(std::make_unique<CZeilenBericht>(150));
+    int hoechste = 0;
+    QTimer::singleShot(0, [&hoechste] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* von = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* bis = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+        ASSERT_TRUE(von != nullptr && bis != nullptr);
+        hoechste = bis->maximum();  // the report's page count
+        dialog->findChild<QRadioButton*>(QStringLiteral("printRange"))->click();
+        von->setValue(2);
+        bis->setValue(2);
+        dialog->accept();
+    });
+    ansicht.Drucken(2);
+    EXPECT_GE(hoechste, 3);
+    EXPECT_EQ(PdfSeiten(Pdf("seite2.pdf")), 1);
+    const std::string text = PdfText(Pdf("seite2.pdf"));
+    EXPECT_NE(text.find("Zeile"), std::string::npos);
+    EXPECT_EQ(text.find("Zeile 001"), std::string::npos);
+    EXPECT_EQ(text.find("Zeile 150"), std::string::npos);
 }
 
 TEST_F(ReportView, LandscapeChosenInThePreviewReachesTheLayout)
