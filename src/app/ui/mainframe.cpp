@@ -566,6 +566,16 @@ void CMainFrame::UpdateFrameTitel(std::string_view dokument)
     setWindowTitle(Q(titel));
 }
 
+int CMainFrame::OnUpdateViews(int wParam, std::uint32_t lParam)
+{
+    CHDoc* doc = CHDoc::GetAktuell();
+    if (doc == nullptr) return 0;
+    // wParam 1 asks the course planning to recompute its data; that
+    // subsystem is not built yet.
+    if (wParam != 1) doc->UpdateAllViews(nullptr, lParam);
+    return 0;
+}
+
 int CMainFrame::KindZahl() const { return static_cast<int>(m_pMdiArea->subWindowList().size()); }
 
 void CMainFrame::FensterAnordnen(int befehl)

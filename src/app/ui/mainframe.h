@@ -10,6 +10,7 @@
 // window placement.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,6 +102,11 @@ public:
     // The frame title: the program's title, then " - " and the document's
     // part when there is one.
     void UpdateFrameTitel(std::string_view dokument);
+    // The private update message 0x8006 (posted by the course optimisation,
+    // sent by the settings object's broadcast): nothing without a document;
+    // `wParam` 1 recomputes the course data, any other value hands every
+    // view of the document the hint `lParam`. Returns 0.
+    int OnUpdateViews(int wParam, std::uint32_t lParam);
     // The number of open child frames.
     [[nodiscard]] int KindZahl() const;
 

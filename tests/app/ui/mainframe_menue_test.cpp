@@ -23,6 +23,8 @@
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "base/progmodus.h"
+#include "document/hdoc.h"
+#include "document/hdocansicht.h"
 #include "document/hdocumgebung.h"
 #include "support/testenv.h"
 #include "model/minuteneinstellungen.h"
@@ -323,6 +325,24 @@ TEST_F(MainFrameMenueTest, ClosingDuringAnOptimisationIsRefusedAfterTheSettingsA
     EXPECT_EQ(boxen[1].text, "Während der Optimierung darf das Fenster nicht geschlossen werden");
     EXPECT_EQ(app.GetSettingInt("Settings", "ShowStatusbar", 1, 1), 0);
     EXPECT_FALSE(frame.OnBefehl(30021));  // a command of a subsystem not built does nothing
+}
+
+TEST_F(MainFrameMenueTest, TheUpdateMessageReachesTheViewsOnlyWithADocument)
+{
+    struct CAnsicht final : IHDocAnsicht {
+        void OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/) override { hints.push_back(hint); }
+        std::vector<std::uint32_t> hints;
+    } ansicht;
+    CMainFrame frame(app);
+    EXPECT_EQ(frame.OnUpdateViews(0, 0x2000), 0);  // no document: nothing
+    {
+        CHDoc doc;
+        doc.AddView(&ansicht);
+        frame.OnUpdateViews(0, 0x2000);
+        frame.OnUpdateViews(1, 0x40);  // the course data, not a view hint
+        doc.RemoveView(&ansicht);
+    }
+    EXPECT_EQ(ansicht.hints, std::vector<std::uint32_t>{0x2000});
 }
 
 TEST_F(MainFrameMenueTest, AMinimisedWindowKeepsItsStoredSizeAtExit)
