@@ -135,9 +135,12 @@ void CHauptmenue::PopupAktualisieren(QMenu& popup)
         const std::string aktuell = aktion->text().toStdString();
         const SBefehlsAnzeige anzeige = m_Freigabe.Aktualisieren(id, lage, SMenuOrt{ids, aktuell});
         const bool offen = IstBefehlOffen(id);
-        // The active child frame's own rule for its commands.
+        // The active child frame's own rule for its commands; the frame runs
+        // them before the main frame, so a command it takes counts as built.
+        // While a file is read every item stays disabled.
         const std::optional<bool> rahmen = kind != nullptr ? kind->BefehlFrei(id) : std::nullopt;
-        aktion->setEnabled(anzeige.enabled && !offen && rahmen.value_or(true));
+        aktion->setEnabled(rahmen ? *rahmen && !lage.liestOderSchreibt && !lage.periodenWechsel
+                                  : anzeige.enabled && !offen);
         aktion->setCheckable(anzeige.checked);
         aktion->setChecked(anzeige.checked);
         if (anzeige.text) aktion->setText(Q(*anzeige.text));
