@@ -35,7 +35,7 @@ public:
     std::string m_strSchule2;  // a second school line
     std::string m_strTitel;    // the title line
     std::string m_strGueltig;  // the validity line
-    int m_nNummer = 0;         // the timetable version (SetNummer clamps it)
+    int m_nNummer = 1;         // the timetable version (SetNummer clamps it)
 
 private:
     std::string m_strFusszeile;

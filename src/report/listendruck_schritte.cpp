@@ -1,5 +1,7 @@
 #include "report/listendruck_schritte.h"
 
+#include <memory>
+
 #include "base/schrift.h"
 #include "base/schriftkontext.h"
 #include "base/seitenlayout.h"
@@ -58,6 +60,13 @@ int PreparePrinting(CListe& liste, CSchriftKontext& kontext, const CGeraetMasse&
     m.nClipGrenze = 0;
     const int horizontal = druck.HorizontaleSeiten();
     return horizontal * m.nSeiten;
+}
+
+int PreparePrinting(CListe& liste, const CGeraetMasse& geraet, IDruckFortschritt* fortschritt)
+{
+    CSchrift schrift = liste.m_pSchrift != nullptr ? *liste.m_pSchrift : CSchrift();
+    const std::unique_ptr<CSchriftKontext> kontext = schrift.CreateInfoDC();
+    return PreparePrinting(liste, *kontext, geraet, fortschritt);
 }
 
 void BeginPrinting(CListe& liste, CSchriftKontext& kontext, IDruckBild* bild)

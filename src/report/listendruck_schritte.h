@@ -23,6 +23,10 @@ struct CGeraetMasse;
 // in HTML mode or written as HTML (it is not printed).
 int PreparePrinting(CListe& liste, CSchriftKontext& kontext, const CGeraetMasse& geraet,
                     IDruckFortschritt* fortschritt = nullptr);
+// The same without a device (the html output of a batch run): the list is
+// measured on a measuring context of its own made from the list font, which
+// is dropped at the end.
+int PreparePrinting(CListe& liste, const CGeraetMasse& geraet, IDruckFortschritt* fortschritt = nullptr);
 // Starts the print header and footer with the list font, the list's
 // no-footer flag as their mode (the header never carries the page number)
 // and the list title; the heading font defaults to the list font. The

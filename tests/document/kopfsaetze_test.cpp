@@ -216,7 +216,7 @@ TEST_F(KopfsaetzeTest, FlagsAndTheDepartmentOfAnExportStandInTheirColumns)
 
     const std::vector<std::string> zeilen = Schreibe(werte);
     ASSERT_GE(zeilen.size(), 8U);
-    EXPECT_EQ(zeilen[0], Satz({{0, "AA01 kv-Horix"}, {17, "2007"}, {22, "0"}, {28, "11"}, {39, ",Abt; Nord,Mar 22 2006,1280"}}));
+    EXPECT_EQ(zeilen[0], Satz({{0, "AA01 kv-Horix"}, {17, "2007"}, {22, "0"}, {25, "1"}, {28, "11"}, {39, ",Abt; Nord,Mar 22 2006,1280"}}));
     EXPECT_EQ(zeilen[1].substr(46), "15 *  7");
     EXPECT_EQ(zeilen[7], Satz({{0, "AA08"}, {4, "A"}, {8, "000"}, {22, "111"}, {31, std::string(38, '2')}}));
 }

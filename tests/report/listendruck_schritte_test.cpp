@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/schrift.h"
+#include "base/schriftschaetzkontext.h"
 #include "base/seitenlayout.h"
 #include "base/zeichenmittel.h"
 #include "model/druckkopffuss.h"
@@ -193,6 +194,22 @@ TEST_F(DruckSchritte, ProgressIsSteppedForEveryLine)
     EXPECT_TRUE(std::is_sorted(fortschritt.m_Positionen.begin(), fortschritt.m_Positionen.end()));
     EXPECT_EQ(fortschritt.m_Positionen.back(), 50);
     EXPECT_EQ(fortschritt.m_nGeschlossen, 1);
+}
+
+TEST_F(DruckSchritte, WithoutADeviceTheListMeasuresOnAContextOfItsOwn)
+{
+    // Without a registered measuring context the estimating one stands in,
+    // so the result must equal a preparation on that context.
+    Fuellen(0, 200);
+    const int ohneGeraet = PreparePrinting(m_Liste, kBlatt);
+    const std::vector<int> seitenOhneGeraet = Seiten();
+    EXPECT_GT(ohneGeraet, 1);
+
+    m_Liste.Reset();
+    Fuellen(0, 200);
+    CSchaetzKontext schaetzer;
+    EXPECT_EQ(PreparePrinting(m_Liste, schaetzer, kBlatt), ohneGeraet);
+    EXPECT_EQ(Seiten(), seitenOhneGeraet);
 }
 
 // A picture that counts what the list asks of it.
