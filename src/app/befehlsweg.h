@@ -9,15 +9,10 @@
 #include <map>
 #include <span>
 
+#include "base/befehlsziel.h"
+
 struct SBefehl;
 struct SBefehlsLage;
-
-// A station of the walk (view, document, child frame); true = handled.
-class IBefehlsZiel {
-public:
-    virtual ~IBefehlsZiel() = default;
-    virtual bool BefehlAusfuehren(int id) = 0;
-};
 
 // What the guards ask of the rights and the document.
 class IBefehlsPruefung {

@@ -82,6 +82,7 @@ bool CAnwendungUi::HauptfensterErzeugen()
     SchriftDiensteAnmelden(*m_pFrame, &MarkDokumentGeaendert);
     m_MeldungBox.SetOwner(m_pFrame.get());
     m_Vorlagen.SetOwner(m_pFrame.get());
+    m_HtmlDienste.SetOwner(m_pFrame.get());
     return true;
 }
 
@@ -146,6 +147,7 @@ void CAnwendungUi::HauptfensterLoeschen()
 {
     m_MeldungBox.SetOwner(nullptr);
     m_Vorlagen.SetOwner(nullptr);
+    m_HtmlDienste.SetOwner(nullptr);
     m_pFrame.reset();
 }
 
@@ -175,7 +177,7 @@ std::optional<std::filesystem::path> CAnwendungUi::FrageSpeicherPfad(const CHDoc
 
 void CAnwendungUi::SetTitel(std::string_view titel)
 {
-    if (m_pFrame) m_pFrame->setWindowTitle(Q(titel));
+    if (m_pFrame) m_pFrame->UpdateFrameTitel(titel);
 }
 
 void CAnwendungUi::SetTimer(int id, int millisekunden)
@@ -249,6 +251,11 @@ void CAnwendungUi::ProgrammModusErneuern()
 void CAnwendungUi::UpdateAllViews(int hint)
 {
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, static_cast<std::uint32_t>(hint));
+}
+
+void CAnwendungUi::BroadcastMsg(std::uint32_t lParam)
+{
+    if (m_pFrame) m_pFrame->OnUpdateViews(0, lParam);
 }
 
 CHorixMDIChildWnd* CAnwendungUi::GetAktivesKind()

@@ -12,6 +12,7 @@
 
 #include "app/anwendung.h"
 #include "app/ui/autosavetimer.h"
+#include "app/ui/listehtmldienste.h"
 #include "app/ui/vorlagendialog.h"
 #include "base/ui/meldungbox.h"
 #include "document/hdocumgebung.h"
@@ -65,6 +66,7 @@ public:
 
     // ---- IFensterDienste ------------------------------------------------------------
     void UpdateAllViews(int hint) override;
+    void BroadcastMsg(std::uint32_t lParam) override;
     CHorixMDIChildWnd* GetAktivesKind() override;
     void KindSchliessen(CHorixMDIChildWnd& kind) override;
     void MdiNext() override;
@@ -87,6 +89,7 @@ private:
     IHDocUmgebung* m_pUmgebungVorher = nullptr;
     IFensterDienste* m_pFensterVorher = nullptr;
     CVorlagenDialog m_Vorlagen;
+    CListeHtmlDiensteUi m_HtmlDienste;
     CAutoSaveTimer m_SicherungsTimer;
     std::unique_ptr<QTimer> m_pIdle;
     std::unique_ptr<CMainFrame> m_pFrame;

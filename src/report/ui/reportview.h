@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "base/befehlsziel.h"
 #include "report/berichtablauf.h"
 #include "report/ui/druckgeraet.h"
 #include "report/ui/listenansicht.h"
@@ -23,7 +24,7 @@
 class CBericht;
 class CPreviewReport;
 
-class CReportView : public CListeView {
+class CReportView : public CListeView, public IBefehlsZiel {
     Q_OBJECT
 public:
     // The framework's print and preview commands.
@@ -53,7 +54,7 @@ public:
     // The view as the first station of the command routing: the print and
     // preview commands reach FilePrint and FilePrintPreview (and so the
     // subclass's overrides). True when the command was taken.
-    bool BefehlAusfuehren(int id);
+    bool BefehlAusfuehren(int id) override;
 
     // The drawing device every job of this view draws its pages with.
     void SetZeichnerFabrik(BerichtZeichnerFabrik fabrik) { m_Fabrik = std::move(fabrik); }
@@ -74,7 +75,7 @@ private:
 // The stand-alone window of a report: a minimised child window of the
 // main window's MDI area that holds a report view. The close message of
 // report windows closes it.
-class CReportChildFrame : public QMdiSubWindow {
+class CReportChildFrame : public QMdiSubWindow, public IBefehlsZiel {
     Q_OBJECT
 public:
     // The event that stands for message 0x8002, the close message of
@@ -86,7 +87,7 @@ public:
     [[nodiscard]] CReportView* GetReportView() const { return m_pView; }
     // The frame's station of the command routing: it takes the print
     // command and does nothing with it.
-    bool BefehlAusfuehren(int id);
+    bool BefehlAusfuehren(int id) override;
 
 protected:
     bool event(QEvent* ereignis) override;

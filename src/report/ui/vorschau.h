@@ -7,10 +7,12 @@
 
 #include <QPrintPreviewDialog>
 
+#include "base/befehlsziel.h"
+
 class QAction;
 class QPrinter;
 
-class CPreviewReport : public QPrintPreviewDialog {
+class CPreviewReport : public QPrintPreviewDialog, public IBefehlsZiel {
     Q_OBJECT
 public:
     // The preview's commands: its Print and Close buttons, and "close all
@@ -23,7 +25,7 @@ public:
     explicit CPreviewReport(QPrinter* drucker, QWidget* parent = nullptr);
 
     // The preview's station of the command routing; true when taken.
-    bool BefehlAusfuehren(int id);
+    bool BefehlAusfuehren(int id) override;
 
     // The Print button: notes the print and ends the preview.
     void OnPreviewPrint();

@@ -22,10 +22,12 @@
 #include "app/ui/weblink.h"
 #include "app/menues.h"
 #include "app/vorlagen.h"
+#include "app/vorlagen_dateiablage.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "base/progmodus.h"
 #include "document/hdoc.h"
+#include "report/listehtml.h"
 #include "support/testenv.h"
 
 namespace fs = std::filesystem;
@@ -230,6 +232,17 @@ TEST_F(AnwendungUiTest, AboutBoxShowsResellerLinesOrTheSupportView)
     EXPECT_EQ(support.Feld(16747)->text(), QString::fromStdString(ordner.string()));
     ASSERT_NE(support.Feld(16828), nullptr);
     EXPECT_EQ(support.Feld(16828)->text(), QString::fromStdString(app.DatenOrdner().string()));
+}
+
+TEST_F(AnwendungUiTest, ListsWrittenAsHtmlAskTheRunningProgramWhileItLives)
+{
+    {
+        Start start(plattform, {"kv--"});
+        EXPECT_EQ(ListeHtmlDienste().DateiablagePfad(), GetDateiablagePfad(kAblageHtml));
+        EXPECT_EQ(ListeHtmlDienste().ProgrammOrdner(), fs::path(QCoreApplication::applicationDirPath().toStdString()));
+    }
+    // Afterwards the neutral services answer again.
+    EXPECT_TRUE(ListeHtmlDienste().DateiablagePfad().empty());
 }
 
 }  // namespace

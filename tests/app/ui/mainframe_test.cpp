@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -13,6 +14,7 @@
 #include "base/happ.h"
 #include "base/meldung.h"
 #include "base/ui/meldungbox.h"
+#include "report/ui/reportview.h"
 
 namespace {
 
@@ -91,6 +93,30 @@ TEST_F(MainFrameTest, BoxBeforeTheMainFrameCarriesTheTitle)
     EXPECT_EQ(ShowMeldungKurz(17), IDOK);
     EXPECT_EQ(antwort.caption, QString::fromUtf8(CHApp::ProgramTitle()));
     EXPECT_EQ(antwort.text, QString::fromUtf8("Nach Schulende"));
+}
+
+// A report view that counts the print commands it receives.
+class ZaehlendeAnsicht : public CReportView {
+public:
+    void FilePrint() override { ++drucke; }
+    void FilePrintPreview() override { ++vorschauen; }
+    int drucke = 0;
+    int vorschauen = 0;
+};
+
+TEST_F(MainFrameTest, PrintCommandsReachTheActiveReportView)
+{
+    CHApp app;
+    CMainFrame frame(app);
+    auto* ansicht = new ZaehlendeAnsicht;
+    QMdiSubWindow* fenster = frame.MdiArea()->addSubWindow(ansicht);
+    fenster->show();
+    frame.MdiArea()->setActiveSubWindow(fenster);
+
+    EXPECT_TRUE(frame.OnBefehl(CReportView::kIdFilePrint));
+    EXPECT_TRUE(frame.OnBefehl(CReportView::kIdFilePrintPreview));
+    EXPECT_EQ(ansicht->drucke, 1);
+    EXPECT_EQ(ansicht->vorschauen, 1);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "app/ui/listehtmldienste.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QString>
+#include <QStringList>
+
+#include "app/vorlagen_dateiablage.h"
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+CListeHtmlDiensteUi::CListeHtmlDiensteUi(QWidget* owner) : m_pOwner(owner), m_pVorher(SetListeHtmlDienste(this)) {}
+
+CListeHtmlDiensteUi::~CListeHtmlDiensteUi() { SetListeHtmlDienste(m_pVorher); }
+
+std::string CListeHtmlDiensteUi::DateiablagePfad() { return GetDateiablagePfad(kAblageHtml); }
+
+std::optional<std::string> CListeHtmlDiensteUi::DateiWaehlen(const std::string& titel, const std::string& filter,
+                                                             const std::string& vorschlag)
+{
+    QFileDialog dialog(m_pOwner, Q(titel));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(Q(filter));
+    dialog.setDefaultSuffix(QStringLiteral("htm"));
+    dialog.selectFile(Q(vorschlag));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList gewaehlt = dialog.selectedFiles();
+    if (gewaehlt.isEmpty()) return std::nullopt;
+    return gewaehlt.front().toStdString();
+}
+
+std::filesystem::path CListeHtmlDiensteUi::ProgrammOrdner()
+{
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+}
