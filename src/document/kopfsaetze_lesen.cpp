@@ -74,7 +74,7 @@ void LeseAA01(std::string_view line, CKopfDokumentWerte& werte)
     werte.m_nLetzterTag = -1;
 
     daten.m_nDatenVersion = std::clamp(Zahl(z, kProgrammJahr, 4), kDateiVersionMin, kDateiVersionMax);
-    TheDruckKopfFuss().m_nNummer = ZahlIn(z, kDruckNummer, 3, 0, 999);
+    TheDruckKopfFuss().m_nNummer = ZahlIn(z, kDruckNummer, 3, 0, kDruckNummerMax);
     if (Flag(z, kMinutenDaten)) GetZeitrasterSchalter().bMinutenDaten = true;
     if (Flag(z, kVtrUpdate)) kopfWerte.m_bVtrJahresUpdate = true;
     CProgModus::SetLightModus(Flag(z, kLightModus));

@@ -60,7 +60,9 @@ void WriteAA01(CAsciZeilen& zeilen, const CKopfDokumentWerte& werte)
     const int i = zeilen.AddLine(kKennungAA01, kBreiteAA01);
     zeilen.PutText(i, kProgrammJahrText, kProgrammJahr);
     zeilen.PutText(i, kProgrammVersionText, kProgrammVersion);
-    zeilen.PutDatum(i, TheDruckKopfFuss().m_nNummer, kDruckNummer, 3);
+    // The timetable version has three columns: a larger version is stored
+    // as the largest that fits, never with a digit cut off.
+    zeilen.PutDatum(i, std::min(TheDruckKopfFuss().m_nNummer, kDruckNummerMax), kDruckNummer, 3);
     PutFlag(zeilen, i, IsMinutenStundenplan(), kMinutenDaten);
     PutFlag(zeilen, i, kopfWerte.m_bVtrJahresUpdate, kVtrUpdate);
     PutFlag(zeilen, i, CProgModus::IsLightModus(), kLightModus);

@@ -242,6 +242,20 @@ TEST_F(KopfsaetzeTest, WhatIsWrittenReadsBackToTheSameLines)
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
+TEST_F(KopfsaetzeTest, TimetableVersionBeyondItsColumnsIsStoredAsTheLargestThatFits)
+{
+    // The version may reach 9999 but the record has three columns for it.
+    for (const auto& [version, gelesen] : {std::pair{42, 42}, std::pair{999, 999}, std::pair{1234, 999}}) {
+        testenv::SetZeitraster(2, 3);
+        TheDruckKopfFuss().SetNummer(version);
+        CKopfDokumentWerte werte;
+        const std::vector<std::string> zeilen = Schreibe(werte);
+        ZustandLeeren();
+        Lese(zeilen, werte);
+        EXPECT_EQ(TheDruckKopfFuss().m_nNummer, gelesen) << version;
+    }
+}
+
 TEST_F(KopfsaetzeTest, DaysWithTheirOwnPeriodTimesKeepThemThroughTheFile)
 {
     testenv::SetZeitraster(2, 3);

@@ -16,6 +16,7 @@ inline constexpr int kProgrammVersion = 22;      // 1: the minor version, not re
 inline constexpr std::string_view kProgrammVersionText = "0";
 inline constexpr int kLightModus = 23;           // flag: the program's Light mode
 inline constexpr int kDruckNummer = 25;          // 3
+inline constexpr int kDruckNummerMax = 999;     // the largest version the columns hold
 inline constexpr int kMinutenDaten = 28;         // flag
 inline constexpr int kVtrUpdate = 29;            // flag
 inline constexpr int kKopfVersion = 30;          // 2
