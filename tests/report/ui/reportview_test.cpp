@@ -24,6 +24,7 @@
 #include <string>
 
 #include "report/bericht.h"
+#include "report/dateiwahl.h"
 #include "report/listehtml.h"
 #include "report/ui/vorschau.h"
 
@@ -163,19 +164,6 @@ TEST_F(ReportView, CancelledPrintDialogPrintsNothingAndMarksTheReport)
     EXPECT_EQ(bericht->IsAbgebrochen(), 1);
     EXPECT_FALSE(QFile::exists(Pdf("abbruch.pdf")));
 }
-
-// The file choice of HTML output: always the test's file.
-class CDateiWahl : public IListeHtmlDienste {
-public:
-    explicit CDateiWahl(std::string pfad) : m_strPfad(std::move(pfad)) {}
-    std::optional<std::string> DateiWaehlen(const std::string&, const std::string&, const std::string&) override
-    {
-        return m_strPfad;
-    }
-
-private:
-    std::string m_strPfad;
-};
 
 TEST_F(ReportView, HtmlReportStoresItsPageAndPrintsNothing)
 {
