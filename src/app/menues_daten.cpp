@@ -336,7 +336,8 @@ constexpr SMenuEintrag kVoll_22[] = {
     Punkt(57649),
     Punkt(30084),
 };
-constexpr SMenuEintrag kVoll_23[] = {
+// The help popup is the same in both menus.
+constexpr SMenuEintrag kHilfe[] = {
     Punkt(57667),
     Punkt(30204),
     Punkt(30236),
@@ -354,7 +355,7 @@ constexpr SMenuEintrag kVoll_1[] = {
     Popup(0, "&Einstellungen", 17, kVoll_14),
     Popup(0, "&Module", 18, kVoll_15),
     Popup(0, "&Fenster", 24, kVoll_22),
-    Popup(0, "&?", 25, kVoll_23),
+    Popup(0, "&?", 25, kHilfe),
 };
 constexpr SMenuEintrag kLight_4[] = {
     Punkt(30041),
@@ -468,13 +469,6 @@ constexpr SMenuEintrag kLight_13[] = {
     Punkt(57649),
     Punkt(30084),
 };
-constexpr SMenuEintrag kLight_14[] = {
-    Punkt(57667),
-    Punkt(30204),
-    Punkt(30236),
-    Trenner(),
-    Punkt(57664),
-};
 constexpr SMenuEintrag kLight_1[] = {
     Popup(0, "&Datei", 2, kLight_2),
     Popup(0, "&Bearbeiten", 7, kLight_6),
@@ -485,7 +479,7 @@ constexpr SMenuEintrag kLight_1[] = {
     Popup(0, "&Einstellungen", 17, kLight_11),
     Popup(16312, "&Vertretungsplanung", 19, kLight_12),
     Popup(0, "&Fenster", 24, kLight_13),
-    Popup(0, "&?", 25, kLight_14),
+    Popup(0, "&?", 25, kHilfe),
 };
 // clang-format on
 
