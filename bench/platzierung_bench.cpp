@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kTage = 5;
+constexpr int kPlatzTage = 5;
 constexpr int kPerioden = 8;
 constexpr int kKlassen = 40;
 constexpr int kLehrer = 80;
@@ -92,9 +92,9 @@ private:
     static void BaueZeitraster()
     {
         CZeitraster& raster = TheZeitraster();
-        raster.SetGrunddaten(kTage, kPerioden, 2, 0, 1, 0, 0);
+        raster.SetGrunddaten(kPlatzTage, kPerioden, 2, 0, 1, 0, 0);
         raster.CreateTage();
-        for (int tag = 1; tag <= kTage; ++tag) {
+        for (int tag = 1; tag <= kPlatzTage; ++tag) {
             raster.SetTagesbereich(tag, 1, kPerioden - 2, kPerioden - 1, kPerioden, 0, 0);
             raster.BuildTag(tag);
         }
@@ -137,7 +137,7 @@ private:
     static int Slot(int i, int k)
     {
         const int proKlasse = i / kKlassen;
-        return (proKlasse * 3 + k * 17 + i % kKlassen) % (kTage * kPerioden) + 1;
+        return (proKlasse * 3 + k * 17 + i % kKlassen) % (kPlatzTage * kPerioden) + 1;
     }
 
     std::vector<CKla*> m_apKla;

@@ -4,14 +4,14 @@
 
 namespace {
 
-using T = CToolBarBase;
+using THauptleisten = CToolBarBase;
 
 constexpr std::array<SModulleiste, 5> kModulleisten{{
-    {leiste::kKursplanung, "TB_KURSPLANUNG", 272, 40276, T::kNichtLight | T::kOhneVertretung | T::kOhneInfo},
-    {leiste::kVertretung, "TB_VERTPLANUNG", 273, 40277, T::kNichtLight | T::kOhneInfo | T::kNurVertretung},
-    {leiste::kInfomodul, "TB_INFOMODUL", 274, 40278, T::kNichtLight | T::kOhneInfo},
-    {leiste::kAbteilungen, "TB_ABTEILUNGEN", 277, 16190, T::kNichtLight},
-    {leiste::kFenstergruppen, "TB_WINGROUPS", 5105, 40289, T::kNichtLight},
+    {leiste::kKursplanung, "TB_KURSPLANUNG", 272, 40276, THauptleisten::kNichtLight | THauptleisten::kOhneVertretung | THauptleisten::kOhneInfo},
+    {leiste::kVertretung, "TB_VERTPLANUNG", 273, 40277, THauptleisten::kNichtLight | THauptleisten::kOhneInfo | THauptleisten::kNurVertretung},
+    {leiste::kInfomodul, "TB_INFOMODUL", 274, 40278, THauptleisten::kNichtLight | THauptleisten::kOhneInfo},
+    {leiste::kAbteilungen, "TB_ABTEILUNGEN", 277, 16190, THauptleisten::kNichtLight},
+    {leiste::kFenstergruppen, "TB_WINGROUPS", 5105, 40289, THauptleisten::kNichtLight},
 }};
 
 }  // namespace

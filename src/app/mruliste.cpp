@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kProfil = 1;
+constexpr int kMrulisteProfil = 1;
 
 std::string Schluessel(std::size_t index) { return "File" + std::to_string(index + 1); }
 
@@ -23,7 +23,7 @@ void CMruListe::Laden(const CHApp& app)
 {
     m_Eintraege.clear();
     for (std::size_t i = 0; i < kGroesse; ++i) {
-        std::string eintrag = app.GetSettingString(kSection, Schluessel(i), "", kProfil);
+        std::string eintrag = app.GetSettingString(kSection, Schluessel(i), "", kMrulisteProfil);
         if (!eintrag.empty()) m_Eintraege.push_back(std::move(eintrag));
     }
 }
@@ -34,8 +34,8 @@ void CMruListe::Speichern(const CHApp& app) const
         const std::string text = i < m_Eintraege.size() ? m_Eintraege[i] : std::string();
         // A place that was never used needs no key; a place that emptied
         // must not keep its old entry.
-        if (text.empty() && app.GetSettingString(kSection, Schluessel(i), "", kProfil).empty()) continue;
-        app.WriteSettingString(kSection, Schluessel(i), text, kProfil);
+        if (text.empty() && app.GetSettingString(kSection, Schluessel(i), "", kMrulisteProfil).empty()) continue;
+        app.WriteSettingString(kSection, Schluessel(i), text, kMrulisteProfil);
     }
 }
 

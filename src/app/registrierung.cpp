@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kProfil = 1;
+constexpr int kRegistrierungProfil = 1;
 constexpr int kErzwingen = 2;
 
 }  // namespace
@@ -28,6 +28,6 @@ int RegisterControls(bool /*erzwingen*/)
 void GridRegistrierungPruefen(const CHApp& app, bool rGehalten)
 {
     const std::string section = "OLE" + std::string(kVersionsJahr);
-    const bool erzwingen = app.GetSettingInt(section, "registered", 0, kProfil) == kErzwingen || rGehalten;
-    if (RegisterControls(erzwingen) == 0) app.WriteSettingInt(section, "registered", 1, kProfil);
+    const bool erzwingen = app.GetSettingInt(section, "registered", 0, kRegistrierungProfil) == kErzwingen || rGehalten;
+    if (RegisterControls(erzwingen) == 0) app.WriteSettingInt(section, "registered", 1, kRegistrierungProfil);
 }

@@ -13,11 +13,11 @@ namespace {
 
 constexpr int kMaxAuffuellen = 1200;
 
-bool IstWeissraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IstZeilenWeissraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-void OhneWeissraumAmEnde(std::string& zeile)
+void ZeileOhneWeissraumAmEnde(std::string& zeile)
 {
-    while (!zeile.empty() && IstWeissraum(zeile.back())) zeile.pop_back();
+    while (!zeile.empty() && IstZeilenWeissraum(zeile.back())) zeile.pop_back();
 }
 
 bool NurAscii(std::string_view text)
@@ -109,9 +109,9 @@ void CAsciZeilen::FinishLines()
         return;
     }
     for (std::string& zeile : m_aZeilen) {
-        OhneWeissraumAmEnde(zeile);
+        ZeileOhneWeissraumAmEnde(zeile);
         while (zeile.size() > 2 && zeile.back() == ',') zeile.pop_back();
-        OhneWeissraumAmEnde(zeile);
+        ZeileOhneWeissraumAmEnde(zeile);
     }
     std::erase_if(m_aZeilen, [](const std::string& zeile) { return zeile.size() <= 2; });
 }
@@ -126,7 +126,7 @@ int CAsciZeilen::ZeichenSumme(std::string_view bytes)
 
 std::string CAsciZeilen::AusgabeZeile(std::string zeile)
 {
-    OhneWeissraumAmEnde(zeile);
+    ZeileOhneWeissraumAmEnde(zeile);
     m_nSumme = static_cast<int>(static_cast<unsigned>(m_nSumme) + static_cast<unsigned>(ZeichenSumme(zeile)));
     return zeile;
 }

@@ -14,11 +14,11 @@ constexpr int kMaxFeldLeerzeichen = 350;
 constexpr std::size_t kSkipMaxZeichen = 100;
 constexpr int kSkipMaxLeerzeichen = 50;
 
-bool IstWeissraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IstFeldWeissraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-void OhneWeissraumAmEnde(std::string& text)
+void FeldOhneWeissraumAmEnde(std::string& text)
 {
-    while (!text.empty() && IstWeissraum(text.back())) text.pop_back();
+    while (!text.empty() && IstFeldWeissraum(text.back())) text.pop_back();
 }
 
 // Backslash-n becomes CR LF, two backslashes one; any other backslash stays.
@@ -124,7 +124,7 @@ std::string GetFeld(std::string_view line, int n, int flags)
     if (!((flags & kFeldQuotesBehalten) != 0 && text == "\"\"")) {
         std::erase(text, '"');
     }
-    OhneWeissraumAmEnde(text);
+    FeldOhneWeissraumAmEnde(text);
     if ((flags & kFeldEscapes) != 0) text = EscapesAufloesen(text);
     if ((flags & kFeldTrenner) != 0) {
         std::replace_if(text.begin(), text.end(), [](char c) { return c == ',' || c == ';' || c == '~'; }, ':');
@@ -242,7 +242,7 @@ int PutFeld(std::string& line, int column, int flags, std::string_view text, int
     } else {
         std::replace(feld.begin(), feld.end(), ',', ';');
     }
-    OhneWeissraumAmEnde(feld);
+    FeldOhneWeissraumAmEnde(feld);
     feld += ',';
     return PutText(line, feld, column);
 }

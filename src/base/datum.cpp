@@ -1,4 +1,5 @@
 #include "base/datum.h"
+#include "base/zahlen.h"
 
 #include <array>
 #include <cstdio>
@@ -19,7 +20,6 @@ constexpr int kFehlerTag = 5;
 constexpr int kVorSchulbeginn = 16;
 constexpr int kNachSchulende = 17;
 
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 // "%4d%2d%2d" of the parts, as the readers take it.
 std::string TeileText(int jahr, int monat, int tag)

@@ -1,4 +1,5 @@
 #include "base/eingabetext.h"
+#include "base/zahlen.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,9 +14,8 @@ namespace {
 constexpr std::string_view kDatumsTrennzeichen = ".,-/";
 constexpr int kMaxListenTeile = 98;
 // Digits read of one group at most, so that the value fits an int.
-constexpr int kMaxZiffern = 9;
+constexpr int kMaxEingabeZiffern = 9;
 
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 std::uint8_t AlsByte(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
 
@@ -66,7 +66,7 @@ int DigitGroup(std::string_view text, int n, int breite)
     }
     if (gruppe < n) return -1;
 
-    const int grenze = breite > 0 ? std::min(breite, kMaxZiffern) : kMaxZiffern;
+    const int grenze = breite > 0 ? std::min(breite, kMaxEingabeZiffern) : kMaxEingabeZiffern;
     int wert = 0;
     int ziffern = 0;
     for (; i < text.size() && IstZiffer(text[i]) && ziffern < grenze; ++i, ++ziffern) {
@@ -99,7 +99,7 @@ int ParseFixedDecimals(std::string_view text, int& out, int k)
         if (c != ' ') zahl.push_back(c);
     }
     if (zahl.empty()) return 1;
-    k = std::clamp(k, 0, kMaxZiffern);
+    k = std::clamp(k, 0, kMaxEingabeZiffern);
     std::int64_t vorzeichen = 1;
     std::string_view rest = zahl;
     if (rest.front() == '-' || rest.front() == '+') {

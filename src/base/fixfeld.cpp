@@ -14,15 +14,15 @@ bool IstLeerzeichen(char c) { return c == ' '; }
 // -v without overflow for the lowest int.
 int Negiert(int v) { return static_cast<int>(0U - static_cast<unsigned>(v)); }
 
-bool IstWeissraum(char c)
+bool IstFixWeissraum(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-std::string_view Getrimmt(std::string_view text)
+std::string_view GetrimmtFix(std::string_view text)
 {
-    while (!text.empty() && IstWeissraum(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IstWeissraum(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IstFixWeissraum(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IstFixWeissraum(text.back())) text.remove_suffix(1);
     return text;
 }
 
@@ -158,7 +158,7 @@ std::string_view FixedFieldText(const char* text, int width)
             ende = i + 1;
         }
     }
-    return Getrimmt(std::string_view(text, static_cast<std::size_t>(ende)));
+    return GetrimmtFix(std::string_view(text, static_cast<std::size_t>(ende)));
 }
 
 void ParseSlashInts(std::string_view text, std::array<int, 4>& out)
@@ -260,7 +260,7 @@ void PutFixedString(std::string_view text, char* dest, int width, int flags)
 
 void CleanFieldText(std::string& text)
 {
-    text = std::string(Getrimmt(text));
+    text = std::string(GetrimmtFix(text));
     std::replace_if(
         text.begin(), text.end(), [](char c) { return c == ',' || c == ';' || c == '~'; }, ':');
 }

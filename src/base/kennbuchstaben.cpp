@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<char32_t> Zeichen(std::string_view text)
+std::vector<char32_t> Codepunkte(std::string_view text)
 {
     std::vector<char32_t> zeichen;
     for (std::size_t pos = 0; pos < text.size();) zeichen.push_back(NextUtf8Zeichen(text, pos));
@@ -55,8 +55,8 @@ std::string CharText(char32_t c, int flag)
 
 bool MatchWildcard(std::string_view a, std::string_view b)
 {
-    const std::vector<char32_t> x = Zeichen(a);
-    const std::vector<char32_t> y = Zeichen(b);
+    const std::vector<char32_t> x = Codepunkte(a);
+    const std::vector<char32_t> y = Codepunkte(b);
     const std::size_t laenge = std::max(x.size(), y.size());
     for (std::size_t i = 0; i < laenge; ++i) {
         const char32_t cx = i < x.size() ? x[i] : 0;

@@ -53,7 +53,7 @@ struct Formatstueck {
     char umwandlung = 0;  // the conversion letter; 0 for literal text
 };
 
-std::vector<Formatstueck> Zerlege(std::string_view format)
+std::vector<Formatstueck> ZerlegeFormat(std::string_view format)
 {
     std::vector<Formatstueck> stuecke;
     std::size_t i = 0;
@@ -108,7 +108,7 @@ void Entferne(std::vector<Formatstueck>& stuecke, char umwandlung)
 std::vector<Formatstueck> ZeitFormat(const CZeitLocale& locale)
 {
     std::vector<Formatstueck> stuecke;
-    for (const Formatstueck& stueck : Zerlege(locale.Langinfo(T_FMT))) {
+    for (const Formatstueck& stueck : ZerlegeFormat(locale.Langinfo(T_FMT))) {
         std::string ersatz;
         if (stueck.umwandlung == 'T') {
             ersatz = "%H:%M:%S";
@@ -120,7 +120,7 @@ std::vector<Formatstueck> ZeitFormat(const CZeitLocale& locale)
         if (ersatz.empty()) {
             stuecke.push_back(stueck);
         } else {
-            for (Formatstueck& teil : Zerlege(ersatz)) stuecke.push_back(std::move(teil));
+            for (Formatstueck& teil : ZerlegeFormat(ersatz)) stuecke.push_back(std::move(teil));
         }
     }
     return stuecke;

@@ -17,7 +17,7 @@ struct Betrag {
     long long minuten;
 };
 
-Betrag Zerlege(int minuten)
+Betrag ZerlegeMinuten(int minuten)
 {
     const std::int64_t b = minuten < 0 ? -std::int64_t{minuten} : minuten;
     return {minuten < 0 ? "-" : "", static_cast<long long>(b / 60), static_cast<long long>(b % 60)};
@@ -28,7 +28,7 @@ Betrag Zerlege(int minuten)
 std::string MinutesToText(int minuten)
 {
     if (minuten == 0) return {};
-    const Betrag b = Zerlege(minuten);
+    const Betrag b = ZerlegeMinuten(minuten);
     return FormatText("%s%lld.%.2lld", b.vorzeichen, b.stunden, b.minuten);
 }
 
@@ -36,7 +36,7 @@ std::string MinutesToText16(std::int16_t minuten) { return MinutesToText(minuten
 
 std::string MinutesColonText(int minuten)
 {
-    const Betrag b = Zerlege(minuten);
+    const Betrag b = ZerlegeMinuten(minuten);
     return FormatText("%s%lld:%lld", b.vorzeichen, b.stunden, b.minuten);
 }
 

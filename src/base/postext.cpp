@@ -4,7 +4,7 @@
 #include "base/zeichenmittel.h"
 
 namespace {
-constexpr int kWeiss = 19;  // palette entry of the background
+constexpr int kPaletteWeiss = 19;  // palette entry of the background
 }  // namespace
 
 void CPosText::Draw(CSchriftKontext& kontext, int option)
@@ -16,7 +16,7 @@ void CPosText::Draw(CSchriftKontext& kontext, int option)
         CRect hintergrund = m_Rechteck;
         hintergrund.top += m_Schrift.m_nUnterlaenge + mittel.W2();
         hintergrund.bottom += m_Schrift.m_nUnterlaenge;
-        kontext.Fuellen(hintergrund, CZeichenMittel::Farbe(kWeiss));
+        kontext.Fuellen(hintergrund, CZeichenMittel::Farbe(kPaletteWeiss));
     }
     m_Schrift.DrawText(kontext, m_Rechteck, m_strText, m_nOptionen);
 }

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr std::uint32_t kSchwarz = 0x000000;
-constexpr std::uint32_t kWeiss = 0xffffff;
+constexpr std::uint32_t kRgbWeiss = 0xffffff;
 
 // The text without its last character.
 void LetztesZeichenWeg(std::string& text)
@@ -59,7 +59,7 @@ int CSchrift::DrawText(CSchriftKontext& kontext, CRect rechteck, std::string_vie
             kontext.Fuellen(fuellung, m_HintergrundFarbe);
         }
     } else if ((optionen & kDtWeiss) != 0 && (optionen & kDtSchwarz) == 0) {
-        farbe = kWeiss;
+        farbe = kRgbWeiss;
     }
 
     std::string text(eingabe);

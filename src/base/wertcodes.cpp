@@ -1,4 +1,5 @@
 #include "base/wertcodes.h"
+#include "base/zahlen.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +12,7 @@
 namespace {
 
 // Digits beyond this many are ignored, so that no code overflows.
-constexpr int kMaxZiffern = 15;
+constexpr int kMaxCodeZiffern = 15;
 constexpr std::int64_t kEins = 100000;
 
 bool g_bWertFix = false;
@@ -27,10 +28,9 @@ constexpr std::array<LCode, 21> kLCodes{{
     {"W2", 105000}, {"W3", 95500}, {"W4", 91300},  {"W5", 87500}, {"W6", 82500}, {"W7", 94800},  {"W10", 10000},
 }};
 
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 bool IstLeer(char c) { return c == ' ' || c == '\0'; }
 
-int AufInt(std::int64_t v)
+int CodeAufInt(std::int64_t v)
 {
     return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -41,7 +41,7 @@ struct Zahl {
     int ziffern = 0;
     void Ziffer(char c)
     {
-        if (ziffern >= kMaxZiffern) return;
+        if (ziffern >= kMaxCodeZiffern) return;
         ++ziffern;
         wert = wert * 10 + (c - '0');
     }
@@ -85,9 +85,9 @@ int ParseWertCode(std::string_view code, int laenge, int flag)
     }
     if (mitNenner) {
         const std::int64_t teiler = nenner.wert == 0 ? 1 : nenner.wert;
-        return AufInt(vorzeichen * zaehler.wert * kEins / teiler);
+        return CodeAufInt(vorzeichen * zaehler.wert * kEins / teiler);
     }
-    if (zaehler.wert != 0) return AufInt(zaehler.wert * vorzeichen * (flag == kWertCodeTausendstel ? 100 : kEins));
+    if (zaehler.wert != 0) return CodeAufInt(zaehler.wert * vorzeichen * (flag == kWertCodeTausendstel ? 100 : kEins));
     return IstLeer(erstes) ? static_cast<int>(kEins) : 0;
 }
 
@@ -170,13 +170,13 @@ std::string WertCodeText(std::string_view code)
     for (const char c : code.substr(ziffernAb)) {
         if (IstZiffer(c)) zahl.Ziffer(c);
     }
-    return std::string(code.substr(0, ziffernAb)) + FormatFixed5(AufInt(zahl.wert * 100), 3);
+    return std::string(code.substr(0, ziffernAb)) + FormatFixed5(CodeAufInt(zahl.wert * 100), 3);
 }
 
 int RoundToTens(double x)
 {
     const auto n = static_cast<std::int64_t>(x);
-    return AufInt((n + 5) / 10 * 10);
+    return CodeAufInt((n + 5) / 10 * 10);
 }
 
 bool IsWertFix() { return g_bWertFix; }

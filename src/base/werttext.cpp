@@ -16,7 +16,7 @@ using Gross = __int128;
 
 // Digits beyond this many in one part of a number are ignored, so that no
 // typed text can overflow the arithmetic below.
-constexpr int kMaxZiffern = 15;
+constexpr int kMaxWertZiffern = 15;
 
 Gross Zehnhoch(int n)
 {
@@ -25,7 +25,7 @@ Gross Zehnhoch(int n)
     return p;
 }
 
-int AufInt(Gross v)
+int WertAufInt(Gross v)
 {
     constexpr Gross lo = std::numeric_limits<int>::min();
     constexpr Gross hi = std::numeric_limits<int>::max();
@@ -42,7 +42,7 @@ struct Zahlteil {
 
     void Ziffer(int d)
     {
-        if (ziffern >= kMaxZiffern) return;
+        if (ziffern >= kMaxWertZiffern) return;
         ++ziffern;
         wert = wert * 10 + d;
         if (imDezimalteil) ++dezimalen;
@@ -85,7 +85,7 @@ int ParseFixed5(std::string_view text)
             n *= Zehnhoch(zaehler.dezimalen - nenner.dezimalen);
         }
         if (n == 0) n = 1;
-        return AufInt(z * vorzeichen * 100000 / n);
+        return WertAufInt(z * vorzeichen * 100000 / n);
     }
 
     if (zaehler.wert == 0) return text.front() == ' ' ? vorzeichen * 100000 : 0;
@@ -95,7 +95,7 @@ int ParseFixed5(std::string_view text)
     } else {
         v /= Zehnhoch(zaehler.dezimalen - 5);
     }
-    return AufInt(v * vorzeichen);
+    return WertAufInt(v * vorzeichen);
 }
 
 std::string FormatFixed5(int value, int k)
@@ -136,7 +136,7 @@ int DezimalWertZu5(int n)
 {
     int d = Dezimalstellen();
     if (d < 0 || d > 3) d = 3;
-    return AufInt(Gross{n} * Zehnhoch(3 - d) * 100);
+    return WertAufInt(Gross{n} * Zehnhoch(3 - d) * 100);
 }
 
 void DecimalText(CZellWert& zelle, int n, bool leer, int k)

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <utility>
 
+// True for the ASCII digits 0-9 (independent of the locale).
+constexpr bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
 // v limited to [low, high]; v unchanged when high < low.
 constexpr int Clamp(int low, int v, int high)
 {

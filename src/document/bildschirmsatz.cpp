@@ -14,6 +14,7 @@
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/fensterdienste.h"
+#include "document/detail/zeilenzeichen.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ FensterErlaubtFn& ErlaubtFn()
     return fn;
 }
 
-char Zeichen(std::string_view line, std::size_t spalte) { return spalte < line.size() ? line[spalte] : '\0'; }
 
 std::string Felder(std::string_view line, std::size_t ab) { return std::string(line.size() > ab ? line.substr(ab) : ""); }
 
@@ -211,7 +211,7 @@ void CScreenSet::ReadFlagLetters(std::string_view letters)
 void ReadScreenSetRecord(std::string_view line)
 {
     CScreenSet set;
-    set.m_cModus = Zeichen(line, 2) > ' ' ? Zeichen(line, 2) : 'U';
+    set.m_cModus = ZeichenAn(line, 2) > ' ' ? ZeichenAn(line, 2) : 'U';
     const std::string felder = Felder(line, kSetLeseFelder);
     set.m_strName = GetFeld(felder, 1);
     set.m_strBeschreibung = GetFeld(felder, 2);
@@ -230,10 +230,10 @@ void ReadFeRecord(std::string_view line)
     CFensterFenGru& gru = TheFensterFenGru();
     if (gru.m_aSets.empty()) return;
     CFenster& eintrag = gru.m_aSets.back().m_aEintraege.emplace_back();
-    eintrag.m_nTyp = FensterTyp(Zeichen(line, 2), Zeichen(line, 3));
-    eintrag.m_cArt = Zeichen(line, 4) != '\0' ? Zeichen(line, 4) : ' ';
-    SetzeFlag(eintrag.m_nFlags, CFenster::kAktiv, Zeichen(line, 5) == '1');
-    SetzeFlag(eintrag.m_nFlags, CFenster::kMinimiert, Zeichen(line, 6) == '1');
+    eintrag.m_nTyp = FensterTyp(ZeichenAn(line, 2), ZeichenAn(line, 3));
+    eintrag.m_cArt = ZeichenAn(line, 4) != '\0' ? ZeichenAn(line, 4) : ' ';
+    SetzeFlag(eintrag.m_nFlags, CFenster::kAktiv, ZeichenAn(line, 5) == '1');
+    SetzeFlag(eintrag.m_nFlags, CFenster::kMinimiert, ZeichenAn(line, 6) == '1');
     const std::string felder = Felder(line, kFeLeseFelder);
     eintrag.m_strName = GetFeld(felder, 1);
     eintrag.m_strElement = GetFeld(felder, 2);

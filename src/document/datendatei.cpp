@@ -29,6 +29,7 @@
 #include "model/untfolg.h"
 #include "model/untsaetze.h"
 #include "model/zeitraster.h"
+#include "document/detail/zeilenzeichen.h"
 
 namespace {
 
@@ -38,7 +39,6 @@ constexpr std::string_view kLetzterRasterKopf = "30";
 
 std::string_view Tag(std::string_view line) { return line.substr(0, 2); }
 
-char Zeichen(std::string_view line, std::size_t spalte) { return spalte < line.size() ? line[spalte] : '\0'; }
 
 // Counts the grid completion counter up and completes the grid when it has
 // become 1 (once per read). The counter stops below the overflow.
@@ -126,8 +126,8 @@ int ReadDataLine(CHDoc& doc, std::string_view line)
     // An import that merges another file into the open school reads no
     // period blocks; that comes with the department module.
     if (IPeriodenDatei* perioden = Perioden(); perioden != nullptr && perioden->ReadLine(line) == 1) return 0;
-    if (Zeichen(line, 0) == '0') {
-        zustand.m_cGruppe = Zeichen(line, 1);
+    if (ZeichenAn(line, 0) == '0') {
+        zustand.m_cGruppe = ZeichenAn(line, 1);
         ReadGroupRecord(doc, line);
     } else {
         ReadElementRecord(doc, line);
@@ -153,7 +153,7 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
     // timetable formats come with their records.
     const std::string_view tag = Tag(line);
     if (tag == "00") {
-        ReadElementMain(Zeichen(line, 2), line);
+        ReadElementMain(ZeichenAn(line, 2), line);
         return;
     }
     if (tag == "0U") {

@@ -94,7 +94,7 @@ DatenDateiUhr& Uhr()
 // True when the section wrote the records of an object.
 using Abschnitt = bool (*)(CSchreibStand& stand, CAsciZeilen& zeilen);
 
-bool Perioden(CSchreibStand& stand, CAsciZeilen& zeilen)
+bool PeriodenSchreiben(CSchreibStand& stand, CAsciZeilen& zeilen)
 {
     while (stand.m_nPeriode < stand.m_nPeriodenGrenze) {
         stand.m_pPerioden->WritePeriode(stand.m_nPeriode++, zeilen);
@@ -127,7 +127,7 @@ bool Unterrichte(CSchreibStand& stand, CAsciZeilen& zeilen)
 }
 
 // Sections 1 to 5; the old format ends after them.
-constexpr std::array<Abschnitt, 4> kModellAbschnitte{Perioden, Elemente, Ferien, Unterrichte};
+constexpr std::array<Abschnitt, 4> kModellAbschnitte{PeriodenSchreiben, Elemente, Ferien, Unterrichte};
 
 bool UntPerioden(CSchreibStand& stand, CAsciZeilen& zeilen)
 {

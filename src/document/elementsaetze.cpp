@@ -63,7 +63,9 @@ struct Unterbefehl {
 void LiesSu(CLeseZustand& zustand, std::string_view line)
 {
     if (zustand.m_pStudent == nullptr) {
-        ShowMeldungText(std::string(kOhneStudent) + " (" + std::string(kSupportKontakt) + ")");
+        std::string text(kOhneStudent);
+        text.append(" (").append(kSupportKontakt).append(")");
+        ShowMeldungText(text);
         return;
     }
     zustand.m_pStudent->ReadSu(line);

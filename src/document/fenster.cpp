@@ -15,7 +15,7 @@ namespace {
 constexpr int kSpalteMinimiert = 19;
 constexpr int kSpalteOffen = 21;
 constexpr int kSpalteFelder = 24;    // the writer's field 0
-constexpr std::size_t kLeseFelder = 22;  // the reader counts fields from here
+constexpr std::size_t kFensterLeseFelder = 22;  // the reader counts fields from here
 
 // Record fields.
 constexpr std::size_t kFeldPosition = 4;
@@ -95,7 +95,7 @@ void CFenster::CopyFromPtr(const CFenster* andere)
 void CFenster::ReadRecord(std::string_view line)
 {
     const auto spalte = [&line](std::size_t i) { return i < line.size() ? line[i] : '\0'; };
-    const std::string_view felder = line.size() > kLeseFelder ? line.substr(kLeseFelder) : std::string_view();
+    const std::string_view felder = line.size() > kFensterLeseFelder ? line.substr(kFensterLeseFelder) : std::string_view();
     SetzeFlag(m_nFlags, kOffen, spalte(kSpalteOffen) == '1');
     SetzeFlag(m_nFlags, kMinimiert, spalte(kSpalteMinimiert) == '1');
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::size_t kLeseFelder = 22;  // the record's fields are counted from here
+constexpr std::size_t kPlanungLeseFelder = 22;  // the record's fields are counted from here
 
 // The fixed columns of the four values: column, width, range, default.
 struct WertSpalte {
@@ -96,7 +96,7 @@ void CFensterPlanung::ReadMainRecord(std::string_view line)
     e.schalter1 = schalter != 0;
     e.schalter2 = line.size() >= kSpalteSchalter2 + 1 && line[kSpalteSchalter2] == '1';
 
-    const std::string_view felder = line.size() > kLeseFelder ? line.substr(kLeseFelder) : std::string_view();
+    const std::string_view felder = line.size() > kPlanungLeseFelder ? line.substr(kPlanungLeseFelder) : std::string_view();
     const std::string unt = GetFeld(felder, kFeldUnt);
     m_nNummer = TextToInt(unt);
     // A plain number is the lesson's number; any other text is kept.

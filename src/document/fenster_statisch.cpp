@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t kLeseFelder = 22;  // the record's fields are counted from here
+constexpr std::size_t kStatischLeseFelder = 22;  // the record's fields are counted from here
 
 std::map<std::uint16_t, FensterOeffner>& Oeffner()
 {
@@ -63,7 +63,7 @@ void CStatischesFenster::ReadMainRecord(std::string_view line)
 {
     ReadRecord(line);
     if (m_eSaetze == Saetze::Gruppe) KeepRecord(line);
-    const std::string_view felder = line.size() > kLeseFelder ? line.substr(kLeseFelder) : std::string_view();
+    const std::string_view felder = line.size() > kStatischLeseFelder ? line.substr(kStatischLeseFelder) : std::string_view();
     for (std::size_t i = 0; i < m_aZahlFelder.size(); ++i) {
         if (m_aZahlFelder[i] != 0) m_aZahlen[i] = GetIntFeld(felder, m_aZahlFelder[i]);
     }

@@ -11,6 +11,7 @@
 #include "document/fenster_planung.h"
 #include "document/fenster_untmatrix.h"
 #include "model/fensterdienste.h"
+#include "document/detail/zeilenzeichen.h"
 
 namespace {
 
@@ -106,15 +107,14 @@ struct LeseStand {
     CFensterPlanung* planung = nullptr;
 };
 
-LeseStand& Stand()
+LeseStand& StandFensterliste()
 {
     static LeseStand stand;
     return stand;
 }
 
-char Zeichen(std::string_view line, std::size_t spalte) { return spalte < line.size() ? line[spalte] : '\0'; }
 
-bool IstHauptsatz(std::string_view line) { return line.starts_with("0D") && Zeichen(line, 3) == ' '; }
+bool IstHauptsatz(std::string_view line) { return line.starts_with("0D") && ZeichenAn(line, 3) == ' '; }
 
 // The reader of a window that takes every line of its group: the main
 // record as the descriptor's, the others as its subsystem's.
@@ -182,9 +182,9 @@ void AlleFensterZu()
 
 void ReadFensterRecord(std::string_view line)
 {
-    LeseStand& stand = Stand();
+    LeseStand& stand = StandFensterliste();
     const std::string_view tag = line.substr(0, std::min<std::size_t>(2, line.size()));
-    if (tag == "0D") stand.buchstabe = Zeichen(line, 2);
+    if (tag == "0D") stand.buchstabe = ZeichenAn(line, 2);
     if (stand.buchstabe == 'U') {
         Alle().untMatrix->ReadGruppenSatz(line);
         return;
@@ -203,10 +203,10 @@ void ReadFensterRecord(std::string_view line)
         if (stand.planung != nullptr) stand.planung->ReadSchrift(line);
         return;
     }
-    const char buchstabe = Zeichen(line, 2);
+    const char buchstabe = ZeichenAn(line, 2);
     CStatischesFenster* fenster = buchstabe > ' ' ? NachBuchstabe(buchstabe) : nullptr;
     if (fenster == nullptr) return;
-    const char art = Zeichen(line, 3);
+    const char art = ZeichenAn(line, 3);
     if (kPlanung.find(buchstabe) != std::string_view::npos) {
         stand.planung = static_cast<CFensterPlanung*>(fenster);
         fenster->ReadMainRecord(line);

@@ -19,7 +19,7 @@ namespace {
 // fill the rest.
 constexpr std::uint64_t kLeseAnteil = 60;
 
-void Spur(int schritt) { WriteLogLine("CHDoc::OnOpenDocument() " + std::to_string(schritt)); }
+void SpurOeffnen(int schritt) { WriteLogLine("CHDoc::OnOpenDocument() " + std::to_string(schritt)); }
 
 }  // namespace
 
@@ -58,24 +58,24 @@ bool CHDoc::OnNewDocument()
 
 bool CHDoc::OnOpenDocument(const std::filesystem::path& pfad)
 {
-    Spur(10);
+    SpurOeffnen(10);
     m_bOeffnen = true;
     bool ergebnis = false;
     if (CloseZweitDoc()) {
-        Spur(20);
+        SpurOeffnen(20);
         if (PrepareOpenDocument(pfad) == 0) {
             m_bLeseFehler = true;
         } else {
-            Spur(30);
+            SpurOeffnen(30);
             s_LetzteDatei = pfad;
             OpenProgress(pfad);
             const bool gelesen = CAsciDoc::OnOpenDocument(pfad);
             CloseProgress();
             if (gelesen) {
-                Spur(40);
+                SpurOeffnen(40);
                 m_bSchliesseZweit = false;
                 if (!m_bLeseFehler) {
-                    Spur(45);
+                    SpurOeffnen(45);
                     ergebnis = true;
                     // The framework's part of a successful open; the title
                     // built next may still turn a ".kvu" name into ".kvn".
@@ -86,7 +86,7 @@ bool CHDoc::OnOpenDocument(const std::filesystem::path& pfad)
             }
         }
     }
-    Spur(50);
+    SpurOeffnen(50);
     m_bOeffnen = false;
     return ergebnis;
 }

@@ -22,7 +22,7 @@ namespace {
 using namespace kopf;
 
 // Two digits right-aligned, blank for 0.
-std::string Zwei(int wert)
+std::string ZweiEinstellungen(int wert)
 {
     std::array<char, 2> feld{};
     PutFixedNumber(feld.data(), wert, 2, kFixLeerBeiNull);
@@ -38,8 +38,8 @@ void WriteStundenZeiten(CAsciZeilen& zeilen, int nr, int erste)
         const CZrStundenDef* def = raster.GetStundenDef(periode);
         if (def == nullptr) break;
         const int spalte = kZeitenAb + kZeitenGruppe * (periode - erste);
-        zeilen.PutText(i, Zwei(def->m_nVonStunde) + Zwei(def->m_nVonMinute) + "-" + Zwei(def->m_nBisStunde) +
-                              Zwei(def->m_nBisMinute),
+        zeilen.PutText(i, ZweiEinstellungen(def->m_nVonStunde) + ZweiEinstellungen(def->m_nVonMinute) + "-" + ZweiEinstellungen(def->m_nBisStunde) +
+                              ZweiEinstellungen(def->m_nBisMinute),
                        spalte);
     }
 }

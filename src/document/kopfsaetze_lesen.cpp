@@ -30,7 +30,7 @@ using namespace kopf;
 // The line padded with blanks to `breite` bytes.
 std::string Aufgefuellt(std::string_view line, int breite) { return PadRightText(line, breite); }
 
-int Zahl(const std::string& z, int spalte, int breite) { return ParseFixedInt(z.data() + spalte, breite); }
+int ZahlLesen(const std::string& z, int spalte, int breite) { return ParseFixedInt(z.data() + spalte, breite); }
 
 int ZahlIn(const std::string& z, int spalte, int breite, int minimum, int maximum)
 {
@@ -41,7 +41,7 @@ int ZahlIn(const std::string& z, int spalte, int breite, int minimum, int maximu
 
 bool Flag(const std::string& z, int spalte) { return z[static_cast<std::size_t>(spalte)] == '1'; }
 
-char Zeichen(const std::string& z, int spalte) { return z[static_cast<std::size_t>(spalte)]; }
+char ZeichenLesen(const std::string& z, int spalte) { return z[static_cast<std::size_t>(spalte)]; }
 
 // A digit 0-9 as its value; anything else (a blank) as 0.
 int Ziffer(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
@@ -73,7 +73,7 @@ void LeseAA01(std::string_view line, CKopfDokumentWerte& werte)
     // A new header begins: the day records wait for "AA02".
     werte.m_nLetzterTag = -1;
 
-    daten.m_nDatenVersion = std::clamp(Zahl(z, kProgrammJahr, 4), kDateiVersionMin, kDateiVersionMax);
+    daten.m_nDatenVersion = std::clamp(ZahlLesen(z, kProgrammJahr, 4), kDateiVersionMin, kDateiVersionMax);
     TheDruckKopfFuss().m_nNummer = ZahlIn(z, kDruckNummer, 3, 0, kDruckNummerMax);
     if (Flag(z, kMinutenDaten)) GetZeitrasterSchalter().bMinutenDaten = true;
     if (Flag(z, kVtrUpdate)) kopfWerte.m_bVtrJahresUpdate = true;
@@ -105,21 +105,21 @@ void LeseAA02(std::string_view line, CKopfDokumentWerte& werte)
     const int perioden = ZahlIn(z, kPerioden, 3, 0, CZeitraster::kMaxPerioden);
     const int nachmittag = ZahlIn(z, kNachmittag, 3, 0, perioden);
     const int mittagKlassen = ZahlIn(z, kMittagKlassen, 3, 0, 999);
-    const char ersteNummerZeichen = Zeichen(z, kErsteNummer);
+    const char ersteNummerZeichen = ZeichenLesen(z, kErsteNummer);
     const int ersteNummer = ersteNummerZeichen >= '0' && ersteNummerZeichen <= '9' ? ersteNummerZeichen - '0' : 1;
     const int mittagVon = nachmittag != 0 ? ZahlIn(z, kMittagVon, 3, 0, CZeitraster::kMaxPerioden) : 0;
     const int mittagBis = nachmittag != 0 ? ZahlIn(z, kMittagBis, 3, 0, CZeitraster::kMaxPerioden) : 0;
     TheKopfWerte().m_nPausenEinstellung = ZahlIn(z, kPausenEinstellung, 3, 0, 999);
 
-    if (Zeichen(z, kStern1) == '*') werte.m_bOhneSchuljahrSchritt1 = true;
-    if (Zeichen(z, kStern2) == '*') {
+    if (ZeichenLesen(z, kStern1) == '*') werte.m_bOhneSchuljahrSchritt1 = true;
+    if (ZeichenLesen(z, kStern2) == '*') {
         werte.m_bOhneSchuljahrSchritt2 = true;
         TheKopfWerte().m_bKopfFlag = true;
     }
     schalter.bTagesZeiten = Flag(z, kTagesZeiten);
     raster.m_bTagesZeiten = schalter.bTagesZeiten;
     TheDaten().m_bKopfSchalter = Flag(z, kKopfSchalter);
-    const char wochentag = Zeichen(z, kWochentag);
+    const char wochentag = ZeichenLesen(z, kWochentag);
     if (wochentag >= '1' && wochentag <= '9') SetWochentagOffset(wochentag - '0');
 
     raster.SetGrunddaten(tage, perioden, nachmittag, mittagKlassen, ersteNummer, mittagVon, mittagBis);
@@ -136,7 +136,7 @@ void LeseAA03(std::string_view line)
     CDruckKopfFuss& druckKopf = TheDruckKopfFuss();
     const std::string z = Aufgefuellt(line, kKommaAA03 + 1);
     const std::string_view ab4 = AbSpalte(line, kTextSpalte);
-    if (Zeichen(z, kTextSpalte) == ' ' && Zeichen(z, kKommaAA03) == ',') {
+    if (ZeichenLesen(z, kTextSpalte) == ' ' && ZeichenLesen(z, kKommaAA03) == ',') {
         druckKopf.SetFusszeile(GetFeld(line, 1));
     } else {
         druckKopf.SetFusszeile(FeldText(ab4, kTextZeichen));
@@ -159,12 +159,12 @@ void LeseAA08(std::string_view line)
     COptEinstellungen& opt = TheOptEinstellungen();
 
     // A strategy other than "A" to "D" is none the optimiser knows.
-    const char strategie = Zeichen(z, kStrategie);
+    const char strategie = ZeichenLesen(z, kStrategie);
     opt.m_cStrategie = strategie >= 'A' && strategie <= 'D' ? strategie : 'A';
     opt.m_nProzentKlassenstunden = ZahlIn(z, kProzent, 3, 0, 999);
-    opt.m_nBedingtFixieren = Ziffer(Zeichen(z, kBedingtFixieren));
-    opt.m_nNurFreieTage = Ziffer(Zeichen(z, kNurFreieTage));
-    opt.m_nRaumKapazitaet = Ziffer(Zeichen(z, kRaumKapazitaet));
+    opt.m_nBedingtFixieren = Ziffer(ZeichenLesen(z, kBedingtFixieren));
+    opt.m_nNurFreieTage = Ziffer(ZeichenLesen(z, kNurFreieTage));
+    opt.m_nRaumKapazitaet = Ziffer(ZeichenLesen(z, kRaumKapazitaet));
     opt.m_nSchritteJePlan = ZahlIn(z, kSchritte, 2, 0, 99);
     opt.m_nPlaeneJeSerie = ZahlIn(z, kPlaene, 2, 0, 99);
     opt.m_nGewichtLehrer = ZahlIn(z, kGewichtLehrer, 2, 0, 99);
@@ -189,15 +189,15 @@ void LeseTag(std::string_view line, CKopfDokumentWerte& werte)
 {
     const std::string z = Aufgefuellt(line, kPausenText);
     CZeitraster& raster = TheZeitraster();
-    const int tag = Zeichen(z, kTagZiffer) - '0';
+    const int tag = ZeichenLesen(z, kTagZiffer) - '0';
     // Days are built in ascending order into the grid "AA02" set up, once
     // each and within its days.
     if (werte.m_nLetzterTag < 0 || tag <= werte.m_nLetzterTag || tag > raster.GetTage() ||
         raster.GetTagDef(tag) == nullptr) {
         return;
     }
-    raster.SetTagesbereich(tag, Zahl(z, kVmErste, 2), Zahl(z, kVmLetzte, 2), Zahl(z, kNmErste, 2),
-                           Zahl(z, kNmLetzte, 2), Zahl(z, kEingErste, 2), Zahl(z, kEingLetzte, 2));
+    raster.SetTagesbereich(tag, ZahlLesen(z, kVmErste, 2), ZahlLesen(z, kVmLetzte, 2), ZahlLesen(z, kNmErste, 2),
+                           ZahlLesen(z, kNmLetzte, 2), ZahlLesen(z, kEingErste, 2), ZahlLesen(z, kEingLetzte, 2));
     raster.SetPausenText(tag, AbSpalte(line, kPausenText).substr(0, kPausenTextLesen));
     raster.BuildTag(tag);
     werte.m_nLetzterTag = tag;
@@ -215,7 +215,7 @@ void LeseTagesZeiten(std::string_view line)
 {
     const std::string z = Aufgefuellt(line, kFelderZeit + 1);
     CZeitraster& raster = TheZeitraster();
-    const int tag = Zeichen(z, kTagZiffer) - '0';
+    const int tag = ZeichenLesen(z, kTagZiffer) - '0';
     if (tag < 0 || tag >= static_cast<int>(raster.m_aTage.size())) {
         throw std::invalid_argument("day-time record for a day the time grid has no record of");
     }

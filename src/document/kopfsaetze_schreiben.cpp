@@ -43,7 +43,7 @@ void PutFlag(CAsciZeilen& zeilen, int index, bool gesetzt, int spalte)
     if (gesetzt) zeilen.PutText(index, "1", spalte);
 }
 
-std::string Ziffer(int wert) { return std::string(1, static_cast<char>('0' + std::clamp(wert, 0, 9))); }
+std::string ZifferSchreiben(int wert) { return std::string(1, static_cast<char>('0' + std::clamp(wert, 0, 9))); }
 
 // The number of characters of a UTF-8 text: the bytes it takes in the
 // file's single-byte code page.
@@ -96,7 +96,7 @@ void WriteAA02(CAsciZeilen& zeilen)
     PutFlag(zeilen, i, raster.m_bTagesZeiten, kTagesZeiten);
     PutFlag(zeilen, i, TheDaten().m_bKopfSchalter, kKopfSchalter);
     const int wochentag = GetWochentagOffset();
-    if (wochentag >= 1 && wochentag <= 9) zeilen.PutText(i, Ziffer(wochentag), kWochentag);
+    if (wochentag >= 1 && wochentag <= 9) zeilen.PutText(i, ZifferSchreiben(wochentag), kWochentag);
 }
 
 void WriteAA03(CAsciZeilen& zeilen)
@@ -131,9 +131,9 @@ void WriteAA08(CAsciZeilen& zeilen)
     const int i = zeilen.AddLine("AA08", kBreiteAA08);
     if (opt.m_cStrategie != 0) zeilen.PutText(i, std::string(1, opt.m_cStrategie), kStrategie);
     zeilen.PutDatum(i, opt.m_nProzentKlassenstunden, kProzent, 3);
-    zeilen.PutText(i, Ziffer(opt.m_nBedingtFixieren), kBedingtFixieren);
-    zeilen.PutText(i, Ziffer(opt.m_nNurFreieTage), kNurFreieTage);
-    zeilen.PutText(i, Ziffer(opt.m_nRaumKapazitaet), kRaumKapazitaet);
+    zeilen.PutText(i, ZifferSchreiben(opt.m_nBedingtFixieren), kBedingtFixieren);
+    zeilen.PutText(i, ZifferSchreiben(opt.m_nNurFreieTage), kNurFreieTage);
+    zeilen.PutText(i, ZifferSchreiben(opt.m_nRaumKapazitaet), kRaumKapazitaet);
     zeilen.PutDatum(i, opt.m_nSchritteJePlan, kSchritte, 2);
     zeilen.PutDatum(i, opt.m_nPlaeneJeSerie, kPlaene, 2);
     zeilen.PutDatum(i, opt.m_nGewichtLehrer, kGewichtLehrer, 2);

@@ -13,7 +13,7 @@ namespace {
 constexpr int kMaxZeile = 9;
 constexpr std::size_t kNummerSpalte = 1;   // columns 2-6 hold the number
 constexpr std::size_t kNummerBreite = 5;
-constexpr std::size_t kTextSpalte = 7;     // the text starts in column 8
+constexpr std::size_t kLinguaTextSpalte = 7;     // the text starts in column 8
 
 // The key of a number and a line.
 constexpr int Schluessel(int nr, int zeile) { return nr * 10 + zeile; }
@@ -132,8 +132,8 @@ void CLinguaTabelle::ReadLinguaLine(std::string_view zeile)
     if (textZeile > kMaxZeile) return;
     m_nLetzterSchluessel = Schluessel(nr, textZeile);
     // A line too short for the text column still counts as a line of its text.
-    if (zeile.size() <= kTextSpalte) return;
-    const std::string_view bytes = zeile.substr(kTextSpalte);
+    if (zeile.size() <= kLinguaTextSpalte) return;
+    const std::string_view bytes = zeile.substr(kLinguaTextSpalte);
     if (Suche(m_nLetzterSchluessel) < 0) return;  // only texts the program has are replaced
     Ersetze(m_nLetzterSchluessel, CodepageToUtf8(bytes, LandCodepage()));
 }

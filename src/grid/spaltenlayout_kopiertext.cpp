@@ -8,7 +8,7 @@
 namespace {
 
 // Widths and heights below this many twips count as hidden.
-constexpr int kSichtbarAb = 16;
+constexpr int kSpaltenlayoutSichtbarAb = 16;
 
 }  // namespace
 
@@ -17,12 +17,12 @@ std::string GridCopyText(const CGridKern& grid, char trenner, bool alleZeilen)
     const int spalten = grid.GetCols();
     std::vector<int> kopiert;
     for (int s = 0; s < spalten; ++s) {
-        if (grid.GetColWidth(s) >= kSichtbarAb && !grid.GetColHidden(s)) kopiert.push_back(s);
+        if (grid.GetColWidth(s) >= kSpaltenlayoutSichtbarAb && !grid.GetColHidden(s)) kopiert.push_back(s);
     }
 
     std::vector<int> zeilen;
     for (int z = 0; z < grid.GetFixedRows(); ++z) {
-        if (grid.GetRowHeight(z) >= kSichtbarAb && !grid.GetRowHidden(z)) zeilen.push_back(z);
+        if (grid.GetRowHeight(z) >= kSpaltenlayoutSichtbarAb && !grid.GetRowHidden(z)) zeilen.push_back(z);
     }
     int erste = grid.GetFixedRows();
     int letzte = grid.GetRows() - 1;

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kBreite = 403;
-constexpr int kErstesKomma = 3;
+constexpr int kBandbedingungBreite = 403;
+constexpr int kBandbedingungErstesKomma = 3;
 constexpr int kLeereFelderVorEintraegen = 6;  // fields 5 to 10
 
 }  // namespace
@@ -20,8 +20,8 @@ void CBandBed::WriteRecord(CAsciZeilen& zeilen) const
     const std::size_t eintraege = std::min(m_aNummern.size(), m_aTexte.size());
     if (eintraege == 0) return;
 
-    const int zeile = zeilen.AddLine("0B", kBreite);
-    int spalte = zeilen.PutFeld(zeile, kErstesKomma, kPutLeer);
+    const int zeile = zeilen.AddLine("0B", kBandbedingungBreite);
+    int spalte = zeilen.PutFeld(zeile, kBandbedingungErstesKomma, kPutLeer);
     spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, m_nNummer);
     spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, m_nMaxKurse);
     spalte = zeilen.PutFeld(zeile, spalte, kPutLeer);

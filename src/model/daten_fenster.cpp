@@ -30,7 +30,7 @@ struct ProfilOption {
     Uebernahme uebernahme;
 };
 
-constexpr ProfilOption kOptionen[] = {
+constexpr ProfilOption kDatenOptionen[] = {
     {"EditSettings", "AutoComplete", 1, &CDaten::m_nAutoComplete, Uebernahme::WieGelesen},
     {"STP", "UpdateDatum", 0, &CDaten::m_nUpdateDatum, Uebernahme::WieGelesen},
     {"STP", "PeriodenStart", 0, &CDaten::m_nPeriodenStart, Uebernahme::WieGelesen},
@@ -74,7 +74,7 @@ std::int32_t Uebernehmen(int wert, Uebernahme uebernahme)
 
 int CDaten::ReadProfileSettings()
 {
-    for (const ProfilOption& option : kOptionen) {
+    for (const ProfilOption& option : kDatenOptionen) {
         std::int32_t& ziel = this->*option.option;
         const int vorgabe = option.vorgabe < 0 ? ziel : option.vorgabe;
         ziel = Uebernehmen(LiesProfil(option.section, option.key, vorgabe, kProfil), option.uebernahme);

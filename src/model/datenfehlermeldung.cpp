@@ -8,12 +8,12 @@
 #include "model/element.h"
 #include "model/lesezustand.h"
 #include "model/unt.h"
+#include "model/detail/textnummern.h"
 
 namespace {
 
 constexpr int kMaxBoxen = 20;
 constexpr int kTextSchuldaten = 8096;
-constexpr int kTextUnterricht = 6024;
 
 // The lists a reading error can name: the kind letters of the records that
 // open an element.

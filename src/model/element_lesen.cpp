@@ -15,7 +15,7 @@
 namespace {
 
 // Main record fields.
-enum Feld : int {
+enum FeldElement : int {
     kFeldName = 1,
     kFeldLangname,
     kFeldRaum,
@@ -36,8 +36,8 @@ constexpr std::size_t kFelderAb = 5;
 constexpr std::uint32_t kWeiss = 0xFFFFFF;
 
 // The old layout's columns.
-constexpr int kAltNameSpalte = 2;
-constexpr int kAltNameBreite = 5;
+constexpr int kElementAltNameSpalte = 2;
+constexpr int kElementAltNameBreite = 5;
 constexpr int kAltLangnameSpalte = 7;
 constexpr int kAltLangnameBreite = 18;
 constexpr int kAltRaumSpalte = 25;
@@ -112,7 +112,7 @@ void CElement::ReadRecord(std::string_view line)
         alt.resize(static_cast<std::size_t>(kAltRaumSpalte + kAltRaumBreite), ' ');
     }
     m_cArt = alt[0];
-    m_strName = FixedFieldText(alt.data() + kAltNameSpalte, kAltNameBreite);
+    m_strName = FixedFieldText(alt.data() + kElementAltNameSpalte, kElementAltNameBreite);
     m_strLangname = FixedFieldText(alt.data() + kAltLangnameSpalte, kAltLangnameBreite);
     if (HatRaumName(m_cArt)) m_strRaumName = FixedFieldText(alt.data() + kAltRaumSpalte, kAltRaumBreite);
     // A description record opens a block: the elements that follow get it.

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kZeilenBreite = 400;
-constexpr int kErstesKomma = 6;  // column 5 stays blank
+constexpr int kElementErstesKomma = 6;  // column 5 stays blank
 
 // The attribute letter n (from 0) of the head; a blank when there is none.
 char KopfMerkmal(const std::vector<std::uint8_t>& merkmale, std::size_t n)
@@ -31,7 +31,7 @@ void CElement::WriteRecords(CAsciZeilen& zeilen) const
 
     const std::string kopf{'0', '0', m_cArt, KopfMerkmal(m_aMerkmale, 0), KopfMerkmal(m_aMerkmale, 1)};
     const int zeile = zeilen.AddLine(kopf, kZeilenBreite);
-    int spalte = PutElementFeld(zeilen, nullptr, zeile, kErstesKomma, kPutLeer);
+    int spalte = PutElementFeld(zeilen, nullptr, zeile, kElementErstesKomma, kPutLeer);
     spalte = PutElementFeld(zeilen, this, zeile, spalte, kElFeldName);
     spalte = PutElementFeld(zeilen, this, zeile, spalte, kElFeldLangname);
     spalte = PutElementFeld(zeilen, m_pRaum, zeile, spalte, kElFeldName);

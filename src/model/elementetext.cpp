@@ -15,13 +15,14 @@
 #include "model/element.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "base/zahlen.h"
 
 namespace {
 
 constexpr int kNichtVorhanden = 10060;  // "Element oder Unterricht ist nicht vorhanden"
 
-std::vector<CElement*>& Menge(CAlias& alias, const CElement*) { return alias.m_apElemente; }
-std::vector<CUnt*>& Menge(CAlias& alias, const CUnt*) { return alias.m_apUnt; }
+std::vector<CElement*>& MengeElementetext(CAlias& alias, const CElement*) { return alias.m_apElemente; }
+std::vector<CUnt*>& MengeElementetext(CAlias& alias, const CUnt*) { return alias.m_apUnt; }
 
 // The name of an alias of the kind and period passing the options whose set
 // has as many elements as the given one and holds each of them.
@@ -30,7 +31,7 @@ const CAlias* AliasDerMenge(char art, std::span<T* const> elemente, int periode,
 {
     CAliasIter iter(art, periode, optionen);
     for (CAlias* alias = iter.Next(); alias != nullptr; alias = iter.Next()) {
-        const auto& menge = Menge(*alias, static_cast<const T*>(nullptr));
+        const auto& menge = MengeElementetext(*alias, static_cast<const T*>(nullptr));
         if (menge.size() != elemente.size()) continue;
         const bool alle = std::all_of(elemente.begin(), elemente.end(), [&menge](T* element) {
             return std::find(menge.begin(), menge.end(), element) != menge.end();
@@ -40,7 +41,6 @@ const CAlias* AliasDerMenge(char art, std::span<T* const> elemente, int periode,
     return nullptr;
 }
 
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 // Sorted short names joined in groups: a name that shares the group's
 // beginning up to a character that is not a digit adds only its characters
@@ -98,7 +98,7 @@ bool AliasElemente(char art, std::string_view name, int periode, std::vector<T*>
     CAliasIter iter(art, periode, 0);
     for (CAlias* alias = iter.Next(); alias != nullptr; alias = iter.Next()) {
         if (alias->m_strName != name) continue;
-        for (T* element : Menge(*alias, static_cast<const T*>(nullptr))) {
+        for (T* element : MengeElementetext(*alias, static_cast<const T*>(nullptr))) {
             if (std::find(result.begin(), result.end(), element) == result.end()) result.push_back(element);
         }
         return true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/kennbuchstaben.h"
+#include "base/textrand.h"
 #include "base/periodenzahl.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -15,14 +16,6 @@ namespace {
 bool HatPeriodenKopien(char art)
 {
     return art == 'K' || art == 'L' || art == 'R';
-}
-
-std::string_view Getrimmt(std::string_view text)
-{
-    constexpr std::string_view kLeer = " \t\r\n";
-    const std::size_t anfang = text.find_first_not_of(kLeer);
-    if (anfang == std::string_view::npos) return {};
-    return text.substr(anfang, text.find_last_not_of(kLeer) - anfang + 1);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ using namespace fasatzspalten;
 namespace {
 
 constexpr int kFaBreite = 203;
-constexpr int kErstesKomma = 3;
+constexpr int kFaErstesKomma = 3;
 
 // A fixed number unless it is not given; 0 stays blank unless `nullSchreiben`.
 void Zahl(CAsciZeilen& zeilen, int zeile, int wert, int spalte, int breite, bool leer, bool nullSchreiben)
@@ -58,5 +58,5 @@ void CFa::WriteRecords(CAsciZeilen& zeilen) const
     }
 
     const int gruppe = zeilen.AddLine("Fa", kFaBreite);
-    zeilen.PutFeld(gruppe, zeilen.PutFeld(gruppe, kErstesKomma, kPutLeer), kPutText, m_strFachgruppe);
+    zeilen.PutFeld(gruppe, zeilen.PutFeld(gruppe, kFaErstesKomma, kPutLeer), kPutText, m_strFachgruppe);
 }

@@ -15,13 +15,12 @@
 #include "model/periodenname.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
+#include "model/detail/textnummern.h"
 
 namespace {
 
 constexpr int kMeldungTage = 10006;  // "Fach 1 mal pro Tag nicht möglich (zu viele Einzel- bzw. Doppel-Stunden)"
 constexpr int kMeldungFlags = 0x13;
-constexpr int kTextUnterricht = 6024;
-constexpr int kTextPeriode = 6018;
 // The range flag a lesson's validity range must carry for the day check.
 constexpr std::uint16_t kBereichFlag = 0x40;
 

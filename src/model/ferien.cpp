@@ -16,7 +16,7 @@
 
 namespace {
 
-enum Feld : int {
+enum FeldFerien : int {
     kFeldName = 1,
     kFeldLangname,
     kFeldVon,
@@ -27,13 +27,13 @@ enum Feld : int {
 // The "FE" record: the week after in columns 2-3, the fields from column 4.
 constexpr std::size_t kWocheSpalte = 2;
 constexpr int kWocheBreite = 2;
-constexpr std::size_t kFelderAb = 4;
+constexpr std::size_t kFerienFelderAb = 4;
 
 // The old layout.
-constexpr int kAltNameSpalte = 2;
-constexpr int kAltNameBreite = 5;
-constexpr int kAltLangnameSpalte = 7;
-constexpr int kAltLangnameBreite = 18;
+constexpr int kFerienAltNameSpalte = 2;
+constexpr int kFerienAltNameBreite = 5;
+constexpr int kFerienAltLangnameSpalte = 7;
+constexpr int kFerienAltLangnameBreite = 18;
 
 }  // namespace
 
@@ -58,9 +58,9 @@ void CFerien::ReadRecord(std::string_view line)
 {
     Reset();
     if (line.starts_with("FE")) {
-        const std::string kopf = satzspalten::Aufgefuellt(line.substr(0, kFelderAb), kFelderAb);
+        const std::string kopf = satzspalten::Aufgefuellt(line.substr(0, kFerienFelderAb), kFerienFelderAb);
         m_nWocheNach = static_cast<std::uint8_t>(ParseFixedInt(kopf.data() + kWocheSpalte, kWocheBreite));
-        const std::string_view felder = satzspalten::FelderAb(line, kFelderAb);
+        const std::string_view felder = satzspalten::FelderAb(line, kFerienFelderAb);
         m_strName = GetFeld(felder, kFeldName);
         m_strLangname = GetFeld(felder, kFeldLangname);
         GetDatumFeld(felder, kFeldVon, m_Von, kDatumLeerBeginn);
@@ -72,9 +72,9 @@ void CFerien::ReadRecord(std::string_view line)
             m_Bis.Reset();
         }
     } else {
-        const std::string alt = satzspalten::Aufgefuellt(line, kAltLangnameSpalte + kAltLangnameBreite);
-        m_strName = FixedFieldText(alt.data() + kAltNameSpalte, kAltNameBreite);
-        m_strLangname = FixedFieldText(alt.data() + kAltLangnameSpalte, kAltLangnameBreite);
+        const std::string alt = satzspalten::Aufgefuellt(line, kFerienAltLangnameSpalte + kFerienAltLangnameBreite);
+        m_strName = FixedFieldText(alt.data() + kFerienAltNameSpalte, kFerienAltNameBreite);
+        m_strLangname = FixedFieldText(alt.data() + kFerienAltLangnameSpalte, kFerienAltLangnameBreite);
     }
     TheLeseZustand().m_pFerien = this;
     m_strName = std::string(OhneLeerraumAmEnde(m_strName));

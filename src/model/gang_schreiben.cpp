@@ -10,9 +10,9 @@
 namespace {
 
 constexpr int kGaBreite = 3;
-constexpr int kDislozSpalte = 2;
+constexpr int kGangDislozSpalte = 2;
 constexpr int kGzBreite = 203;
-constexpr int kErstesKomma = 3;
+constexpr int kGangErstesKomma = 3;
 // A new "GZ" line starts when the next entry would begin past this column.
 constexpr int kLetzteStartSpalte = 70;
 
@@ -30,7 +30,7 @@ void CGang::WriteRecords(CAsciZeilen& zeilen) const
     sortiert.SortAufsichten();
 
     const int ga = zeilen.AddLine("GA", kGaBreite);
-    zeilen.InsertLineChar(ga, m_cDisloz, kDislozSpalte);
+    zeilen.InsertLineChar(ga, m_cDisloz, kGangDislozSpalte);
 
     int zeile = -1;
     int spalte = 0;
@@ -38,7 +38,7 @@ void CGang::WriteRecords(CAsciZeilen& zeilen) const
         if (eintrag.m_nWochentag == 0 || eintrag.IsGeloescht()) continue;
         if (zeile < 0 || spalte > kLetzteStartSpalte) {
             zeile = zeilen.AddLine("GZ", kGzBreite);
-            spalte = zeilen.PutFeld(zeile, kErstesKomma, kPutLeer);
+            spalte = zeilen.PutFeld(zeile, kGangErstesKomma, kPutLeer);
         }
         spalte = zeilen.PutFeld(zeile, spalte, kPutText, eintrag.m_strName);
         spalte = zeilen.PutFeld(zeile, spalte, kPutText,

@@ -19,7 +19,7 @@ constexpr int kFeldWochen = 3;
 constexpr int kFeldUnterbrechungen = 6;
 constexpr std::uint16_t kAlleWochen = 0xFFFF;
 constexpr int kDatumKorrigiert = 10097;
-constexpr int kMeldungFlags = 11;
+constexpr int kGruMeldungFlags = 11;
 constexpr int kTextGruppe = 11062;
 
 // The week mask of field 3: an 'X' at position i (below the number of week
@@ -53,7 +53,7 @@ void CGru::ReadGR(std::string_view line)
     const int beginn = schuljahr.m_Beginn.GetTag();
     const int ende = schuljahr.m_Ende.GetTag();
     const auto melden = [this] {
-        AutoMeldungIdText(kDatumKorrigiert, LinguaText(kTextGruppe, 3) + ": " + m_strName, kMeldungFlags);
+        AutoMeldungIdText(kDatumKorrigiert, LinguaText(kTextGruppe, 3) + ": " + m_strName, kGruMeldungFlags);
     };
     for (int n = kFeldUnterbrechungen;; n += 2) {
         if (GetFeld(felder, n).empty() && GetFeld(felder, n + 1).empty()) break;

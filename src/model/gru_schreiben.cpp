@@ -10,14 +10,14 @@
 namespace {
 
 constexpr int kGrBreite = 383;
-constexpr int kErstesKomma = 3;
+constexpr int kGruErstesKomma = 3;
 constexpr int kWochentypStellen = 16;
-constexpr std::uint16_t kAlleWochen = 0xFFFF;
+constexpr std::uint16_t kGruAlleWochen = 0xFFFF;
 
 // Position i is 'X' when bit 15 - i is set; trailing blanks are left out.
 std::string WochentypText(std::uint16_t maske)
 {
-    if (maske == 0 || maske == kAlleWochen) return {};
+    if (maske == 0 || maske == kGruAlleWochen) return {};
     std::string text;
     for (int i = 0; i < kWochentypStellen; ++i) text += (maske & (0x8000U >> i)) != 0 ? 'X' : ' ';
     return text.substr(0, text.find_last_not_of(' ') + 1);
@@ -37,7 +37,7 @@ void CGru::WriteRecords(CAsciZeilen& zeilen) const
     if (zeilen.Zeilen().size() == vorher) return;
 
     const int gr = zeilen.AddLine("GR", kGrBreite);
-    int spalte = zeilen.PutFeld(gr, kErstesKomma, kPutLeer);
+    int spalte = zeilen.PutFeld(gr, kGruErstesKomma, kPutLeer);
     spalte = Datum(zeilen, gr, spalte, m_Von, (m_nDatumFlags & kVonLeer) != 0);
     spalte = Datum(zeilen, gr, spalte, m_Bis, (m_nDatumFlags & kBisLeer) != 0);
     spalte = zeilen.PutFeld(gr, spalte, kPutText, WochentypText(m_nWochentypen));

@@ -33,7 +33,7 @@ enum KlFeld : int {
     kKlHauptklasse,
     kKlStammschule,
 };
-constexpr std::size_t kFelderAb = 2;
+constexpr std::size_t kKlaFelderAb = 2;
 
 }  // namespace
 
@@ -87,7 +87,7 @@ void CKla::ReadKL(std::string_view satz)
 
 void CKla::ReadKl(std::string_view satz)
 {
-    const std::string_view felder = satzspalten::FelderAb(satz, kFelderAb);
+    const std::string_view felder = satzspalten::FelderAb(satz, kKlaFelderAb);
     m_strStTafelName = GetFeld(felder, kKlStTafel);
     m_strVorjahrName = GetFeld(felder, kKlVorjahr);
     SetzeBits(m_nKlaFlagsA, kVonLeer, GetDatumFeld(felder, kKlVon, m_DatumVon, kDatumLeerBeginn) != 0);
@@ -101,7 +101,7 @@ void CKla::ReadZV(std::string_view satz)
 {
     // Every slot is set, the '0's too: a slot whose time-grid flag is set
     // but whose character is '0' must come back clear.
-    const std::string flags = GetFeld(satzspalten::FelderAb(satz, kFelderAb), 1);
+    const std::string flags = GetFeld(satzspalten::FelderAb(satz, kKlaFelderAb), 1);
     const int stunden = AktivesZeitraster().GetStunden();
     for (int stunde = 1; stunde <= stunden; ++stunde) {
         const std::size_t position = static_cast<std::size_t>(stunde) - 1;

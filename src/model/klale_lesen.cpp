@@ -21,12 +21,12 @@ constexpr int kSpalteStdMax = 8;
 constexpr int kSpalteSperreVon = 10;
 constexpr int kSpalteSperreBis = 12;
 constexpr int kSpalteSperreTage = 14;
-constexpr int kZahlBreite = 2;
+constexpr int kKlaleZahlBreite = 2;
 constexpr int kSpalteMinutenMin = 32;
 constexpr int kSpalteMinutenMax = 36;
 constexpr int kSpalteMittagMinutenMin = 40;
 constexpr int kSpalteMittagMinutenMax = 44;
-constexpr int kZeitBreite = 4;
+constexpr int kKlaleZeitBreite = 4;
 constexpr int kMaxSperrTage = 6;
 
 // "Ad": taken only when the trimmed line is longer than this.
@@ -39,7 +39,7 @@ using satzspalten::SetzeBits;
 void LeseZeit(const char* feld, std::int16_t& wert, int standard, std::uint8_t& flags, std::uint8_t bit)
 {
     std::uint16_t minuten = 0;
-    SetzeBits(flags, bit, ParseFixedTime(minuten, feld, kZeitBreite, standard) != 0);
+    SetzeBits(flags, bit, ParseFixedTime(minuten, feld, kKlaleZeitBreite, standard) != 0);
     wert = static_cast<std::int16_t>(minuten);
 }
 
@@ -62,22 +62,22 @@ void CKlaLe::ReadLK(std::string_view line)
     const char* text = satz.data();
 
     SetzeBits(m_nGrenzFlags, kMittagMinLeer,
-              ParseFixedByte(text + kSpalteMittagMin, kZahlBreite, m_nMittagMin, 0, kKeineGrenze, 0) != 0);
+              ParseFixedByte(text + kSpalteMittagMin, kKlaleZahlBreite, m_nMittagMin, 0, kKeineGrenze, 0) != 0);
     SetzeBits(m_nGrenzFlags, kMittagMaxLeer,
-              ParseFixedByte(text + kSpalteMittagMax, kZahlBreite, m_nMittagMax, m_nMittagMin, kKeineGrenze,
+              ParseFixedByte(text + kSpalteMittagMax, kKlaleZahlBreite, m_nMittagMax, m_nMittagMin, kKeineGrenze,
                              kKeineGrenze) != 0);
     SetzeBits(m_nGrenzFlags, kStdMinLeer,
-              ParseFixedByte(text + kSpalteStdMin, kZahlBreite, m_nStdProTagMin, 0, kKeineGrenze, 0) != 0);
+              ParseFixedByte(text + kSpalteStdMin, kKlaleZahlBreite, m_nStdProTagMin, 0, kKeineGrenze, 0) != 0);
     SetzeBits(m_nGrenzFlags, kStdMaxLeer,
-              ParseFixedByte(text + kSpalteStdMax, kZahlBreite, m_nStdProTagMax, m_nStdProTagMin, kKeineGrenze,
+              ParseFixedByte(text + kSpalteStdMax, kKlaleZahlBreite, m_nStdProTagMax, m_nStdProTagMin, kKeineGrenze,
                              kKeineGrenze) != 0);
 
     std::uint8_t von = 0;
     std::uint8_t bis = 0;
     std::uint8_t tage = 0;
-    ParseFixedByte(text + kSpalteSperreVon, kZahlBreite, von, 0, kKeineGrenze, 0);
-    ParseFixedByte(text + kSpalteSperreBis, kZahlBreite, bis, von, kKeineGrenze, 0);
-    ParseFixedByte(text + kSpalteSperreTage, kZahlBreite, tage, 0, kMaxSperrTage, 0);
+    ParseFixedByte(text + kSpalteSperreVon, kKlaleZahlBreite, von, 0, kKeineGrenze, 0);
+    ParseFixedByte(text + kSpalteSperreBis, kKlaleZahlBreite, bis, von, kKeineGrenze, 0);
+    ParseFixedByte(text + kSpalteSperreTage, kKlaleZahlBreite, tage, 0, kMaxSperrTage, 0);
     if (tage != 0 && von == 0) {
         // Older files counted the blocked periods from 0.
         von = 1;

@@ -11,17 +11,17 @@ namespace {
 
 // "LK" columns.
 constexpr int kLKBreite = 48;
-constexpr int kSpalteMittagMin = 2;
-constexpr int kSpalteMittagMax = 4;
-constexpr int kSpalteStdMin = 6;
-constexpr int kSpalteStdMax = 8;
+constexpr int kKlaleSpalteMittagMin = 2;
+constexpr int kKlaleSpalteMittagMax = 4;
+constexpr int kKlaleSpalteStdMin = 6;
+constexpr int kKlaleSpalteStdMax = 8;
 constexpr int kSpalteSperre = 10;  // from, to, days: two columns each
-constexpr int kZahlBreite = 2;
-constexpr int kSpalteMinutenMin = 32;
-constexpr int kSpalteMinutenMax = 36;
-constexpr int kSpalteMittagMinutenMin = 40;
-constexpr int kSpalteMittagMinutenMax = 44;
-constexpr int kZeitBreite = 4;
+constexpr int kKlaleSchreibZahlBreite = 2;
+constexpr int kKlaleSpalteMinutenMin = 32;
+constexpr int kKlaleSpalteMinutenMax = 36;
+constexpr int kKlaleSpalteMittagMinutenMin = 40;
+constexpr int kKlaleSpalteMittagMinutenMax = 44;
+constexpr int kKlaleSchreibZeitBreite = 4;
 
 // "Ad".
 constexpr int kAdBreite = 383;
@@ -39,20 +39,20 @@ void CKlaLe::WriteRecords(CAsciZeilen& zeilen) const
 
     const int lk = zeilen.AddLine("LK", kLKBreite);
     const auto leer = [](std::uint8_t flags, std::uint8_t bit) { return (flags & bit) != 0; };
-    FesteZahl(zeilen, lk, m_nMittagMin, kSpalteMittagMin, kZahlBreite, leer(m_nGrenzFlags, kMittagMinLeer));
-    FesteZahl(zeilen, lk, m_nMittagMax, kSpalteMittagMax, kZahlBreite, leer(m_nGrenzFlags, kMittagMaxLeer), true);
-    FesteZahl(zeilen, lk, m_nStdProTagMin, kSpalteStdMin, kZahlBreite, leer(m_nGrenzFlags, kStdMinLeer));
-    FesteZahl(zeilen, lk, m_nStdProTagMax, kSpalteStdMax, kZahlBreite, leer(m_nGrenzFlags, kStdMaxLeer), true);
+    FesteZahl(zeilen, lk, m_nMittagMin, kKlaleSpalteMittagMin, kKlaleSchreibZahlBreite, leer(m_nGrenzFlags, kMittagMinLeer));
+    FesteZahl(zeilen, lk, m_nMittagMax, kKlaleSpalteMittagMax, kKlaleSchreibZahlBreite, leer(m_nGrenzFlags, kMittagMaxLeer), true);
+    FesteZahl(zeilen, lk, m_nStdProTagMin, kKlaleSpalteStdMin, kKlaleSchreibZahlBreite, leer(m_nGrenzFlags, kStdMinLeer));
+    FesteZahl(zeilen, lk, m_nStdProTagMax, kKlaleSpalteStdMax, kKlaleSchreibZahlBreite, leer(m_nGrenzFlags, kStdMaxLeer), true);
     // The blocking has no not-given bits: a 0 stays blank.
     for (std::size_t i = 0; i < m_TagesWerte.m_nGrenzen.size(); ++i) {
-        FesteZahl(zeilen, lk, m_TagesWerte.m_nGrenzen[i], kSpalteSperre + kZahlBreite * static_cast<int>(i),
-                  kZahlBreite, false);
+        FesteZahl(zeilen, lk, m_TagesWerte.m_nGrenzen[i], kSpalteSperre + kKlaleSchreibZahlBreite * static_cast<int>(i),
+                  kKlaleSchreibZahlBreite, false);
     }
-    FesteZeit(zeilen, lk, m_nMinutenProTagMin, kSpalteMinutenMin, kZeitBreite, leer(m_nGrenzFlags, kMinutenMinLeer));
-    FesteZeit(zeilen, lk, m_nMinutenProTagMax, kSpalteMinutenMax, kZeitBreite, leer(m_nGrenzFlags2, kMinutenMaxLeer));
-    FesteZeit(zeilen, lk, m_nMittagMinutenMin, kSpalteMittagMinutenMin, kZeitBreite,
+    FesteZeit(zeilen, lk, m_nMinutenProTagMin, kKlaleSpalteMinutenMin, kKlaleSchreibZeitBreite, leer(m_nGrenzFlags, kMinutenMinLeer));
+    FesteZeit(zeilen, lk, m_nMinutenProTagMax, kKlaleSpalteMinutenMax, kKlaleSchreibZeitBreite, leer(m_nGrenzFlags2, kMinutenMaxLeer));
+    FesteZeit(zeilen, lk, m_nMittagMinutenMin, kKlaleSpalteMittagMinutenMin, kKlaleSchreibZeitBreite,
               leer(m_nGrenzFlags2, kMittagMinutenMinLeer));
-    FesteZeit(zeilen, lk, m_nMittagMinutenMax, kSpalteMittagMinutenMax, kZeitBreite,
+    FesteZeit(zeilen, lk, m_nMittagMinutenMax, kKlaleSpalteMittagMinutenMax, kKlaleSchreibZeitBreite,
               leer(m_nGrenzFlags2, kMittagMinutenMaxLeer));
 
     m_TagesWerte.WriteRecord(zeilen);

@@ -12,10 +12,10 @@
 namespace {
 
 constexpr int kFeldJahrgang = 12036;
-constexpr int kFeldPersonalNr = 12042;
+constexpr int kBranFeldPersonalNr = 12042;
 constexpr int kFeldZeilenText = 12636;
 constexpr int kFeldZeilenText2 = 12690;
-constexpr int kFeldSchulNr = 16175;
+constexpr int kBranFeldSchulNr = 16175;
 constexpr int kFeldBildungsgang = 18379;
 constexpr int kFeldZeitform = 18381;
 
@@ -85,13 +85,13 @@ int CLandRegelnBRAN::CheckFeld(int feldId, std::string_view text, CRegelObjekt /
         const std::string jahrgang = text.size() == 1 ? "0" + std::string(text) : std::string(text);
         return CheckListe(jahrgang, '1', 1);
     }
-    case kFeldPersonalNr:
+    case kBranFeldPersonalNr:
         return text.size() == 8 ? 1 : landregeln::Ablehnen(40117, 5);
     case kFeldZeilenText:
         return CheckZeilenTextBRAN(text);
     case kFeldZeilenText2:
         return CheckZeilenText2BRAN(text);
-    case kFeldSchulNr:
+    case kBranFeldSchulNr:
         return IsSchulNrUngueltig(text) ? landregeln::Ablehnen(40025, 1) : 1;
     case kFeldBildungsgang:
         return CheckListe(text, '2', 2);

@@ -11,13 +11,13 @@
 namespace {
 
 constexpr int kFeldPps = 12009;
-constexpr int kFeldPersonalNr = 12042;
+constexpr int kIeregelnFeldPersonalNr = 12042;
 constexpr int kFeldStatus = 12043;
 constexpr int kFeldPost = 12102;
 constexpr int kFeldReferenzNr = 12265;
 constexpr int kFeldSchulNrn = 12494;
 constexpr int kFeldKontaktZeit = 12886;
-constexpr int kFeldSchulNr = 16175;
+constexpr int kIeregelnFeldSchulNr = 16175;
 
 // More hours than this ask the user first.
 constexpr int kKontaktStundenFrage = 10;
@@ -54,7 +54,7 @@ int CLandRegelnIE::CheckFeld(int feldId, std::string_view text, CRegelObjekt obj
         const CLe* le = landregeln::AlsLe(objekt);
         return le != nullptr ? CheckPps(text, *le) : 1;
     }
-    case kFeldPersonalNr:
+    case kIeregelnFeldPersonalNr:
         if (text.empty() || !IrischeSchulNr(TheDaten().m_strSchulNummer)) return 1;
         return CheckPersNrIE(text) ? 1 : landregeln::Ablehnen(40117, 5);
     case kFeldStatus: {
@@ -79,7 +79,7 @@ int CLandRegelnIE::CheckFeld(int feldId, std::string_view text, CRegelObjekt obj
         if (text.empty() || unt == nullptr || !IsNonClassContact(*unt)) return 1;
         return CheckKontaktZeit(text);
     }
-    case kFeldSchulNr:
+    case kIeregelnFeldSchulNr:
         return !text.empty() && IsSchulNrUngueltig(text) ? landregeln::Ablehnen(40025, 1) : 1;
     default:
         return 1;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kFeldZeilenText2 = 12690;
+constexpr int kMevoFeldZeilenText2 = 12690;
 constexpr int kFeldUntArt = 18437;
 
 bool IstKennzeichenMEVO(std::string_view klein) { return klein[0] == 'p' || klein[0] == 'e' || klein[0] == 'f'; }
@@ -16,7 +16,7 @@ bool IstKennzeichenMEVO(std::string_view klein) { return klein[0] == 'p' || klei
 int CLandRegelnMEVO::CheckFeld(int feldId, std::string_view text, CRegelObjekt /*objekt*/)
 {
     switch (feldId) {
-    case kFeldZeilenText2:
+    case kMevoFeldZeilenText2:
         return landregeln::ZeilenText2Erlaubt(text, IstKennzeichenMEVO)
                    ? 1
                    : landregeln::AblehnenText("Ungültiger Zeilentext2 (mögliche Einträge: P, E, F) !");

@@ -1,4 +1,5 @@
 #include "model/landregeln_pruefziffern.h"
+#include "base/zahlen.h"
 
 #include <array>
 #include <cctype>
@@ -9,7 +10,6 @@ namespace {
 
 int Ziffer(char c) { return c - '0'; }
 
-bool IstZiffer(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 bool AlleZiffern(std::string_view text)
 {
@@ -30,7 +30,7 @@ int GewichteteSumme(std::string_view ziffern, const std::array<int, N>& gewichte
 
 constexpr std::array<int, 6> kGewichte765432{7, 6, 5, 4, 3, 2};
 
-std::string_view Feld(std::string_view text, int n, char trenner)
+std::string_view FeldPruefziffern(std::string_view text, int n, char trenner)
 {
     for (int i = 1; i < n; ++i) {
         const auto pos = text.find(trenner);
@@ -122,7 +122,7 @@ int CheckRollNrListe(std::string_view text)
 {
     std::array<std::string_view, 4> felder{};
     for (int i = 0; i < 4; ++i) {
-        felder[static_cast<std::size_t>(i)] = Feld(text, i + 1, ';');
+        felder[static_cast<std::size_t>(i)] = FeldPruefziffern(text, i + 1, ';');
         if (!felder[static_cast<std::size_t>(i)].empty() && IsRollNrUngueltig(felder[static_cast<std::size_t>(i)]))
             return i + 1;
     }

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kFeldZeilenText2 = 12690;
-constexpr int kFeldUntArt = 18437;
+constexpr int kUntcodesFeldZeilenText2 = 12690;
+constexpr int kUntcodesFeldUntArt = 18437;
 constexpr int kFeldUntTyp = 18438;
 constexpr int kFeldUntGrund = 18439;
 
@@ -35,7 +35,7 @@ bool IstKennzeichenBAY(std::string_view klein) { return klein == "knz" || klein 
 int CLandRegelnUntCodes::CheckFeld(int feldId, std::string_view text, CRegelObjekt objekt)
 {
     switch (feldId) {
-    case kFeldUntArt:
+    case kUntcodesFeldUntArt:
         return FindUntArt(text) == -1 ? landregeln::AblehnenText("Ungültige Unterrichtsart!") : 1;
     case kFeldUntTyp:
         return FindUntTyp(text) == -1 ? landregeln::AblehnenText("Ungültiger Unterrichtstyp!") : 1;
@@ -86,7 +86,7 @@ int CLandRegelnUntCodes::FindUntTyp(std::string_view text) { return FindCodeZeil
 
 int CLandRegelnBAY::CheckFeld(int feldId, std::string_view text, CRegelObjekt objekt)
 {
-    if (feldId == kFeldZeilenText2) {
+    if (feldId == kUntcodesFeldZeilenText2) {
         return landregeln::ZeilenText2Erlaubt(text, IstKennzeichenBAY) ? 1
                                                                        : landregeln::AblehnenText(
                                                                              "Ungültiger Zeilentext2 (mögliche "

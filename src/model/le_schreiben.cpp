@@ -22,29 +22,29 @@ using namespace klalespalten;
 
 namespace {
 
-constexpr int kZeitBreite = 4;
+constexpr int kLeZeitBreite = 4;
 
 // The week target: the lower five digits at kLEWochenSoll, the
 // hundred-thousands digit at kLEWochenSollHundert.
-constexpr int kHunderttausend = 100000;
-constexpr int kMaxWochenSoll = 999999;
-constexpr int kMaxJahresSoll = 999999;
+constexpr int kLeHunderttausend = 100000;
+constexpr int kLeMaxWochenSoll = 999999;
+constexpr int kLeMaxJahresSoll = 999999;
 
 // "Le", "Lp": the first comma at column 3.
-constexpr int kTextSatzBreite = 383;
+constexpr int kLeTextSatzBreite = 383;
 constexpr int kErstesKomma = 3;
 constexpr int kLpLeereFelder = 5;
 
 // "BF": grades at columns 2-3 and 4-5, the first comma at column 7.
 constexpr int kBFBreite = 207;
-constexpr int kBFVon = 2;
-constexpr int kBFBis = 4;
+constexpr int kLeBFVon = 2;
+constexpr int kLeBFBis = 4;
 constexpr int kBFErstesKomma = 7;
 
 // "BA", "BR", "FK", "VG": the first comma at column 9.
 constexpr int kListeBreite = 209;
 constexpr int kListeErstesKomma = 9;
-constexpr int kBAArtSpalte = 2;
+constexpr int kLeBAArtSpalte = 2;
 
 void SchreibeListe(CAsciZeilen& zeilen, std::string_view tag, const CLeListe* liste, bool mitText4)
 {
@@ -77,14 +77,14 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     const auto leerC = [this](std::uint8_t bit) { return (m_nLeFlagsC & bit) != 0; };
     // The year targets have six columns: a larger value is stored as the
     // largest that fits, never with its last digit cut off.
-    FesteZahl(zeilen, le, std::min(m_nJahresSoll, kMaxJahresSoll), kLEJahresSoll, 6, leerB(kJahresSollLeer));
+    FesteZahl(zeilen, le, std::min(m_nJahresSoll, kLeMaxJahresSoll), kLEJahresSoll, 6, leerB(kJahresSollLeer));
     if (!leerB(kWochenSollLeer)) {
         // A target of 0 is written as 0: blank columns would read as the
         // default target.
-        const int wochenSoll = std::clamp(m_nWochenSoll, 0, kMaxWochenSoll);
-        FesteZahl(zeilen, le, wochenSoll % kHunderttausend, kLEWochenSoll, 5, false, true);
-        if (wochenSoll >= kHunderttausend) {
-            zeilen.InsertLineChar(le, static_cast<char>('0' + wochenSoll / kHunderttausend), kLEWochenSollHundert);
+        const int wochenSoll = std::clamp(m_nWochenSoll, 0, kLeMaxWochenSoll);
+        FesteZahl(zeilen, le, wochenSoll % kLeHunderttausend, kLEWochenSoll, 5, false, true);
+        if (wochenSoll >= kLeHunderttausend) {
+            zeilen.InsertLineChar(le, static_cast<char>('0' + wochenSoll / kLeHunderttausend), kLEWochenSollHundert);
         }
     }
     FesteZahl(zeilen, le, m_nFolgeMax, kLEFolge, 2, leerB(kFolgeLeer), true);
@@ -98,13 +98,13 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     FesteZahl(zeilen, le, m_nTagesrandPause, kLETagesrand, 2, leerB(kTagesrandLeer));
     FesteZahl(zeilen, le, aufsicht, kLEAufsicht, 3, aufsichtLeer, true);
     FesteZahl(zeilen, le, m_nWochenSollMax, kLEWochenSollMax, 6, leerB(kWochenSollMaxLeer), true);
-    FesteZahl(zeilen, le, std::min(m_nJahresSollMax, kMaxJahresSoll), kLEJahresSollMax, 6, leerB(kJahresSollMaxLeer), true);
-    FesteZeit(zeilen, le, m_nHohlZeitMin, kLEHohlZeit, kZeitBreite, leerC(kHohlZeitLeer));
-    FesteZeit(zeilen, le, m_nPausenZeitMax, kLEPausenZeit, kZeitBreite, leerC(kPausenZeitLeer));
-    FesteZeit(zeilen, le, m_nFolgeZeitMax, kLEFolgeZeit, kZeitBreite, leerC(kFolgeZeitLeer));
+    FesteZahl(zeilen, le, std::min(m_nJahresSollMax, kLeMaxJahresSoll), kLEJahresSollMax, 6, leerB(kJahresSollMaxLeer), true);
+    FesteZeit(zeilen, le, m_nHohlZeitMin, kLEHohlZeit, kLeZeitBreite, leerC(kHohlZeitLeer));
+    FesteZeit(zeilen, le, m_nPausenZeitMax, kLEPausenZeit, kLeZeitBreite, leerC(kPausenZeitLeer));
+    FesteZeit(zeilen, le, m_nFolgeZeitMax, kLEFolgeZeit, kLeZeitBreite, leerC(kFolgeZeitLeer));
 
     // ---- "Le" ----
-    const int texte = zeilen.AddLine("Le", kTextSatzBreite);
+    const int texte = zeilen.AddLine("Le", kLeTextSatzBreite);
     const auto abteilung = [this](std::size_t i) -> const CElement* { return i < m_apAbt.size() ? m_apAbt[i] : nullptr; };
     int spalte = zeilen.PutFeld(texte, kErstesKomma, kPutLeer);
     spalte = PutElementFeld(zeilen, abteilung(1), texte, spalte, kElFeldName);
@@ -136,8 +136,8 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     for (const CLbef& lbef : m_aLbef) {
         if (lbef.m_strFach.empty()) continue;
         const int bf = zeilen.AddLine("BF", kBFBreite);
-        FesteZahl(zeilen, bf, lbef.m_nVon, kBFVon, 2, (lbef.m_nFlags & CLbef::kVonLeer) != 0);
-        FesteZahl(zeilen, bf, lbef.m_nBis, kBFBis, 2, (lbef.m_nFlags & CLbef::kBisLeer) != 0);
+        FesteZahl(zeilen, bf, lbef.m_nVon, kLeBFVon, 2, (lbef.m_nFlags & CLbef::kVonLeer) != 0);
+        FesteZahl(zeilen, bf, lbef.m_nBis, kLeBFBis, 2, (lbef.m_nFlags & CLbef::kBisLeer) != 0);
         int feld = zeilen.PutFeld(bf, kBFErstesKomma, kPutLeer);
         feld = zeilen.PutFeld(bf, feld, kPutText, lbef.m_strFach);
         feld = zeilen.PutFeld(bf, feld, kPutZahl, {}, lbef.m_nNummer);
@@ -147,7 +147,7 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     // ---- "BA" ----
     for (const CZusatzTaetigkeit& taetigkeit : m_aZusatz) {
         const int ba = zeilen.AddLine("BA", kListeBreite);
-        zeilen.InsertLineChar(ba, static_cast<char>(taetigkeit.m_nArt), kBAArtSpalte);
+        zeilen.InsertLineChar(ba, static_cast<char>(taetigkeit.m_nArt), kLeBAArtSpalte);
         int feld = zeilen.PutFeld(ba, kListeErstesKomma, kPutLeer);
         feld = zeilen.PutFeld(ba, feld, kPutZahl, {}, taetigkeit.m_nWert);
         feld = zeilen.PutFeld(ba, feld, kPutZahl, {}, taetigkeit.m_nProzent);
@@ -166,7 +166,7 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     std::erase(liste, std::uint16_t{0});
     if (liste.empty()) return;
     std::sort(liste.begin(), liste.end());
-    const int lp = zeilen.AddLine("Lp", kTextSatzBreite);
+    const int lp = zeilen.AddLine("Lp", kLeTextSatzBreite);
     int feld = zeilen.PutFeld(lp, kErstesKomma, kPutLeer);
     for (int leer = 0; leer < kLpLeereFelder; ++leer) feld = zeilen.PutFeld(lp, feld, kPutLeer);
     for (const std::uint16_t nummer : liste) feld = zeilen.PutFeld(lp, feld, kPutZahl, {}, nummer);

@@ -14,10 +14,10 @@
 #include "model/periodenverw.h"
 #include "model/stpel.h"
 #include "model/untliste.h"
+#include "model/detail/textnummern.h"
 
 namespace {
 
-constexpr int kTextPeriode = 6018;              // "Periode"
 constexpr int kPeriodeOhneSchultage = 10141;    // "Periode hat 0 Schultage ..."
 constexpr int kFlagsOhneSchultage = 9;
 

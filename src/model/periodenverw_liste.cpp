@@ -12,10 +12,10 @@
 #include "model/planungszustand.h"
 #include "model/student.h"
 #include "model/untliste.h"
+#include "model/detail/textnummern.h"
 
 namespace {
 
-constexpr int kTextPeriode = 6018;          // "Periode"
 constexpr int kOhneBeginndatum = 10062;     // "Stundenplanperiode ohne Beginndatum"
 
 std::string PeriodenText(const CPeriode& periode) { return LinguaText(kTextPeriode, 1) + ": " + periode.m_strName; }

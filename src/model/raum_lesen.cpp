@@ -13,7 +13,7 @@ namespace {
 // "RA" columns.
 constexpr int kKapazitaetSpalte = 2;
 constexpr int kKapazitaetBreite = 4;
-constexpr int kDislozSpalte = 6;
+constexpr int kRaumDislozSpalte = 6;
 constexpr int kGewichtSpalte = 7;
 constexpr std::size_t kRaSatzLaenge = 8;
 
@@ -29,7 +29,7 @@ void CRaum::ReadRA(std::string_view line)
     const bool kapazitaetLeer =
         ParseFixedShort(satz.data() + kKapazitaetSpalte, kKapazitaetBreite, m_nKapazitaet, 0, kMaxKapazitaet, 0) != 0;
     satzspalten::SetzeBits(m_nRaumFlags, kKapazitaetLeer, kapazitaetLeer);
-    m_cDisloz = satz[kDislozSpalte];
+    m_cDisloz = satz[kRaumDislozSpalte];
     const bool gewichtLeer =
         ParseFixedByte(satz.data() + kGewichtSpalte, 1, m_nGewicht, 0, kRaumZwang, kStandardGewicht) != 0;
     satzspalten::SetzeBits(m_nRaumFlags, kGewichtLeer, gewichtLeer);

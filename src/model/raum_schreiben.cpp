@@ -8,10 +8,10 @@
 namespace {
 
 constexpr int kRaBreite = 8;
-constexpr int kKapazitaetSpalte = 2;
-constexpr int kKapazitaetBreite = 4;
-constexpr int kDislozSpalte = 6;
-constexpr int kGewichtSpalte = 7;
+constexpr int kRaumSchreibKapazitaetSpalte = 2;
+constexpr int kRaumSchreibKapazitaetBreite = 4;
+constexpr int kRaumSchreibDislozSpalte = 6;
+constexpr int kRaumSchreibGewichtSpalte = 7;
 constexpr int kTextBreite = 383;
 constexpr int kErstesKomma = 3;
 
@@ -24,11 +24,11 @@ void CRaum::WriteRecords(CAsciZeilen& zeilen) const
     if (zeilen.Zeilen().size() == vorher) return;
 
     const int ra = zeilen.AddLine("RA", kRaBreite);
-    if ((m_nRaumFlags & kKapazitaetLeer) == 0) zeilen.PutDatum(ra, m_nKapazitaet, kKapazitaetSpalte, kKapazitaetBreite);
+    if ((m_nRaumFlags & kKapazitaetLeer) == 0) zeilen.PutDatum(ra, m_nKapazitaet, kRaumSchreibKapazitaetSpalte, kRaumSchreibKapazitaetBreite);
     // A dislocation up to the blank is not written (it reads back as the
     // blank).
-    zeilen.InsertLineChar(ra, m_cDisloz, kDislozSpalte);
-    if ((m_nRaumFlags & kGewichtLeer) == 0) zeilen.PutDatum(ra, m_nGewicht, kGewichtSpalte, 1, 1);
+    zeilen.InsertLineChar(ra, m_cDisloz, kRaumSchreibDislozSpalte);
+    if ((m_nRaumFlags & kGewichtLeer) == 0) zeilen.PutDatum(ra, m_nGewicht, kRaumSchreibGewichtSpalte, 1, 1);
 
     const int texte = zeilen.AddLine("Ra", kTextBreite);
     int spalte = zeilen.PutFeld(texte, kErstesKomma, kPutLeer);

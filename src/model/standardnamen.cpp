@@ -36,7 +36,7 @@ constexpr std::array<StandardName, 39> kStandardNamen{{
     {"Abs", 16314, 3},
 }};
 
-std::string Text(int ref, int laenge)
+std::string TextStandardnamen(int ref, int laenge)
 {
     const std::string text = ref < 0 ? LinguaText(ref) : LinguaText(ref, 1);
     return laenge == kGanz ? text : ErsteZeichen(text, laenge);
@@ -59,7 +59,7 @@ std::string TranslateDefaultName(std::string_view name)
             ab = 4;
         }
         if (name.substr(ab).substr(0, l) != zeile.deutsch) continue;
-        return vorne + Text(zeile.text, zeile.laenge) + std::string(name.substr(ab + l));
+        return vorne + TextStandardnamen(zeile.text, zeile.laenge) + std::string(name.substr(ab + l));
     }
     return std::string(name);
 }

@@ -13,10 +13,10 @@
 #include "model/periodenverw.h"
 #include "model/stpel.h"
 #include "model/untdatenbank.h"
+#include "model/detail/textnummern.h"
 
 namespace {
 
-constexpr int kTextPeriode = 6018;  // "Periode"
 
 bool HatPeriodenArt(char art) { return art == 'K' || art == 'L' || art == 'R'; }
 
@@ -29,7 +29,7 @@ CElPeriodenEintrag* Eintrag(CElPerioden& gruppe, int periode)
 
 // A new copy of the element for period p, entered for it and owned by the
 // group; false when no element could be made.
-bool NeueKopie(CStpEl& element, CElPerioden& gruppe, int periode, std::unique_ptr<CElement> kopie)
+bool NeueKopiePerioden(CStpEl& element, CElPerioden& gruppe, int periode, std::unique_ptr<CElement> kopie)
 {
     if (kopie == nullptr) return false;
     kopie->CopyFrom(element, 0);
@@ -160,7 +160,7 @@ int CStpEl::MakePeriodEl(int periode)
 
     CElement* kopie = eintrag->m_pKopie;
     if (kopie == nullptr) {
-        if (!NeueKopie(*this, *gruppe, periode, CElListe::NewElement(m_cArt))) return 0;
+        if (!NeueKopiePerioden(*this, *gruppe, periode, CElListe::NewElement(m_cArt))) return 0;
         listenElementFolgt();
         return 1;
     }
@@ -172,7 +172,7 @@ int CStpEl::MakePeriodEl(int periode)
     }
     if (geteilt) {
         // The period gets a copy of its own; the others keep the shared one.
-        return NeueKopie(*this, *gruppe, periode, NewStpEl(m_cArt)) ? 1 : 0;
+        return NeueKopiePerioden(*this, *gruppe, periode, NewStpEl(m_cArt)) ? 1 : 0;
     }
     if (kopie != this) {
         kopie->CopyFrom(*this, 0);

@@ -11,8 +11,8 @@
 namespace {
 
 constexpr int kSPBreite = 206;
-constexpr int kPauseSpalte = 3;
-constexpr int kPauseBreite = 3;
+constexpr int kSchreibenPauseSpalte = 3;
+constexpr int kSchreibenPauseBreite = 3;
 constexpr int kErstesKomma = 6;
 
 }  // namespace
@@ -24,7 +24,7 @@ void CStpEl::WriteRecords(CAsciZeilen& zeilen) const
     if (!satzschreiben::Geschrieben(zeilen, vorher)) return;
 
     const int zeile = zeilen.AddLine("SP", kSPBreite);
-    satzschreiben::FesteZeit(zeilen, zeile, m_nMinPause, kPauseSpalte, kPauseBreite, (m_nStpFlags & kPauseLeer) != 0);
+    satzschreiben::FesteZeit(zeilen, zeile, m_nMinPause, kSchreibenPauseSpalte, kSchreibenPauseBreite, (m_nStpFlags & kPauseLeer) != 0);
     const int spalte = zeilen.PutFeld(zeile, kErstesKomma, kPutLeer);
     PutElementFeld(zeilen, GetSPAbteilung(), zeile, spalte, kElFeldName);
 }

@@ -21,7 +21,7 @@ namespace {
 constexpr std::uint8_t kGruppenMarke = 0x0F;  // low four bits of a class-group slot mark
 
 // The digit 1-9 of a class-collision or class-group character; 0 for any other.
-int Ziffer(char c) { return c >= '1' && c <= '9' ? c - '0' : 0; }
+int ZifferSlots(char c) { return c >= '1' && c <= '9' ? c - '0' : 0; }
 
 // The days of the current timetable period that fall on the weekday, when
 // the period does not cover the whole school year; none otherwise.
@@ -102,7 +102,7 @@ bool CStpEl::IsStundeFrei(int stunde) const
 {
     if (m_aSlots.GetUnt(stunde) != nullptr) return false;
     if (const auto* kla = dynamic_cast<const CKla*>(this)) {
-        const int ziffer = Ziffer(kla->m_cKlGruppe);
+        const int ziffer = ZifferSlots(kla->m_cKlGruppe);
         const CKlGruppenTabelle* tabelle = kla->m_pGruppenTabelle;
         if (ziffer != 0 && tabelle != nullptr && stunde >= 0 &&
             static_cast<std::size_t>(stunde) < tabelle->m_aStunden.size()) {
@@ -194,8 +194,8 @@ bool CStpEl::KannStundeBelegen(int stunde, const CUnt* unt) const
     const CUnt* belegt = m_aSlots.GetUnt(stunde);
     if (unt == nullptr || belegt == nullptr || belegt == unt) return true;
     if (m_cArt != 'K') return false;
-    const int ziffer = Ziffer(unt->m_cKollision);
-    if (ziffer != 0 && ziffer == Ziffer(belegt->m_cKollision)) return true;
+    const int ziffer = ZifferSlots(unt->m_cKollision);
+    if (ziffer != 0 && ziffer == ZifferSlots(belegt->m_cKollision)) return true;
     if (unt->m_pSchueler == nullptr || belegt->m_pSchueler == nullptr) return false;
     // Two courses whose student lists share no student may be held at once.
     const std::vector<CStudent*>& studenten = unt->m_pSchueler->m_apStudenten;

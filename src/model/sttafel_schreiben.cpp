@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kTTBreite = 217;
-constexpr int kZahlBreite = 3;
+constexpr int kSttafelZahlBreite = 3;
 constexpr int kFlagISpalte = 14;
 constexpr int kFlagASpalte = 15;
 constexpr int kErstesKomma = 17;
@@ -40,7 +40,7 @@ void CSttFach::WriteRecord(CAsciZeilen& zeilen) const
         {m_nDoppelMax, 11, kDoppelMaxLeer, true},
     };
     for (const Zahl& zahl : zahlen) {
-        if ((m_nFlags & zahl.leerBit) == 0) zeilen.PutDatum(tt, zahl.wert, zahl.spalte, kZahlBreite, zahl.nullSchreiben ? 1 : 0);
+        if ((m_nFlags & zahl.leerBit) == 0) zeilen.PutDatum(tt, zahl.wert, zahl.spalte, kSttafelZahlBreite, zahl.nullSchreiben ? 1 : 0);
     }
     if (m_nFlagI != 0) zeilen.InsertLineChar(tt, '1', kFlagISpalte);
     if (m_nFlagA != 0) zeilen.InsertLineChar(tt, '1', kFlagASpalte);

@@ -18,12 +18,12 @@ constexpr int kWochenMinSpalte = 2;
 constexpr int kWochenMaxSpalte = 5;
 constexpr int kDoppelMinSpalte = 8;
 constexpr int kDoppelMaxSpalte = 11;
-constexpr int kZahlBreite = 3;
-constexpr std::size_t kFlagISpalte = 14;
-constexpr std::size_t kFlagASpalte = 15;
-constexpr std::size_t kFelderAb = 16;
+constexpr int kSttfachZahlBreite = 3;
+constexpr std::size_t kSttfachFlagISpalte = 14;
+constexpr std::size_t kSttfachFlagASpalte = 15;
+constexpr std::size_t kSttfachFelderAb = 16;
 
-enum Feld : int {
+enum FeldSttfach : int {
     kFeldName = 1,
     kFeldArt,
     kFeldBloecke,
@@ -38,7 +38,7 @@ constexpr int kStatistikZahlen = 4;
 void LiesZahl(const std::string& kopf, int spalte, std::uint8_t& wert, int minimum, int standard,
               std::uint8_t& flags, std::uint8_t bit)
 {
-    const bool leer = ParseFixedByte(kopf.data() + spalte, kZahlBreite, wert, minimum, CSttFach::kKeineGrenze, standard) != 0;
+    const bool leer = ParseFixedByte(kopf.data() + spalte, kSttfachZahlBreite, wert, minimum, CSttFach::kKeineGrenze, standard) != 0;
     satzspalten::SetzeBits(flags, bit, leer);
 }
 
@@ -47,17 +47,17 @@ void LiesZahl(const std::string& kopf, int spalte, std::uint8_t& wert, int minim
 CSttFach CSttFach::FromRecord(std::string_view line)
 {
     CSttFach zeile;
-    const std::string kopf = satzspalten::Aufgefuellt(line.substr(0, std::min(line.size(), kFelderAb)), kFelderAb);
+    const std::string kopf = satzspalten::Aufgefuellt(line.substr(0, std::min(line.size(), kSttfachFelderAb)), kSttfachFelderAb);
     LiesZahl(kopf, kWochenMinSpalte, zeile.m_nWochenMin, 0, 0, zeile.m_nFlags, kWochenMinLeer);
     LiesZahl(kopf, kWochenMaxSpalte, zeile.m_nWochenMax, zeile.m_nWochenMin, kKeineGrenze, zeile.m_nFlags,
              kWochenMaxLeer);
     LiesZahl(kopf, kDoppelMinSpalte, zeile.m_nDoppelMin, 0, 0, zeile.m_nFlags, kDoppelMinLeer);
     LiesZahl(kopf, kDoppelMaxSpalte, zeile.m_nDoppelMax, zeile.m_nDoppelMin, kKeineGrenze, zeile.m_nFlags,
              kDoppelMaxLeer);
-    zeile.m_nFlagI = kopf[kFlagISpalte] == '1' ? 1 : 0;
-    zeile.m_nFlagA = kopf[kFlagASpalte] == '1' ? 1 : 0;
+    zeile.m_nFlagI = kopf[kSttfachFlagISpalte] == '1' ? 1 : 0;
+    zeile.m_nFlagA = kopf[kSttfachFlagASpalte] == '1' ? 1 : 0;
 
-    const std::string_view felder = satzspalten::FelderAb(line, kFelderAb);
+    const std::string_view felder = satzspalten::FelderAb(line, kSttfachFelderAb);
     zeile.m_strFach = GetFeld(felder, kFeldName);
     if (const std::string art = GetFeld(felder, kFeldArt); !art.empty()) zeile.m_cArt = art[0];
 

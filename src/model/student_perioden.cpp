@@ -17,7 +17,7 @@ constexpr int kLoeschen = CPeriodenVerw::kPeriodeLoeschen;
 constexpr int kEinfuegen = CPeriodenVerw::kPeriodeEinfuegen;
 
 // A copy of the choice for the period.
-std::shared_ptr<CWal> KopieFuer(const CWal& wal, int periode)
+std::shared_ptr<CWal> KopieFuerStudent(const CWal& wal, int periode)
 {
     auto kopie = std::make_shared<CWal>();
     kopie->CopyFrom(wal);
@@ -37,7 +37,7 @@ void CStudent::WahlenVerdoppeln()
         m_apWahlenPerioden.push_back(wal);
     }
     for (const auto& wal : wahlen) {
-        std::shared_ptr<CWal> kopie = KopieFuer(*wal, 1);
+        std::shared_ptr<CWal> kopie = KopieFuerStudent(*wal, 1);
         // The course of period 1 is the course's copy for that period.
         if (CUnt* kurs = kopie->m_pKurs; kurs != nullptr && kurs->m_pPerioden != nullptr) {
             if (CUnt* kursKopie = kurs->m_pPerioden->GetUnt(1)) kopie->m_pKurs = kursKopie;
@@ -74,7 +74,7 @@ void CStudent::WahlenPeriodeNeuLoeschen(int index, int options, int mutter)
         const std::size_t anzahl = m_apWahlenPerioden.size();
         for (std::size_t i = 0; i < anzahl; ++i) {
             const CWal& wal = *m_apWahlenPerioden[i];
-            if (wal.m_nPeriode == quelle) m_apWahlenPerioden.push_back(KopieFuer(wal, index));
+            if (wal.m_nPeriode == quelle) m_apWahlenPerioden.push_back(KopieFuerStudent(wal, index));
         }
     }
 }

@@ -15,8 +15,8 @@
 namespace {
 
 constexpr int kSuBreite = 214;
-constexpr int kSuGeschlecht = 2;
-constexpr int kSuOptimierung = 3;
+constexpr int kStudentSuGeschlecht = 2;
+constexpr int kStudentSuOptimierung = 3;
 constexpr int kSuErstesKomma = 14;
 
 // The short names of the further classes joined by "~"; a class without a
@@ -47,11 +47,11 @@ void CStudent::WriteRecords(CAsciZeilen& zeilen) const
 
     const int su = zeilen.AddLine("Su", kSuBreite);
     if ((m_nStudentFlags & kWeiblich) != 0) {
-        zeilen.InsertLineChar(su, '2', kSuGeschlecht);
+        zeilen.InsertLineChar(su, '2', kStudentSuGeschlecht);
     } else if ((m_nStudentFlags & kMaennlich) != 0) {
-        zeilen.InsertLineChar(su, '1', kSuGeschlecht);
+        zeilen.InsertLineChar(su, '1', kStudentSuGeschlecht);
     }
-    zeilen.InsertLineChar(su, m_cOptimierung, kSuOptimierung);
+    zeilen.InsertLineChar(su, m_cOptimierung, kStudentSuOptimierung);
     int spalte = zeilen.PutFeld(su, kSuErstesKomma, kPutLeer);
     spalte = zeilen.PutFeld(su, spalte, kPutText, m_strVorname);
     spalte = zeilen.PutFeld(su, spalte, kPutText, m_strIdNummer);

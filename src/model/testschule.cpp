@@ -39,7 +39,7 @@ constexpr int kWorteJeArt = 20;
 // empty, the test school keeps its names.
 bool Uebersetzt() { return GetTextSprache() != "DE"; }
 
-std::vector<char32_t> Zeichen(std::string_view text)
+std::vector<char32_t> ZeichenTestschule(std::string_view text)
 {
     std::vector<char32_t> zeichen;
     for (std::size_t pos = 0; pos < text.size();) zeichen.push_back(NextUtf8Zeichen(text, pos));
@@ -128,8 +128,8 @@ bool WildcardMatch(std::string_view a, std::string_view b)
 
 void WildcardOverlay(std::string_view muster, std::string& text)
 {
-    const std::vector<char32_t> m = Zeichen(muster);
-    std::vector<char32_t> t = Zeichen(text);
+    const std::vector<char32_t> m = ZeichenTestschule(muster);
+    std::vector<char32_t> t = ZeichenTestschule(text);
     for (std::size_t i = 0; i < m.size() && i < t.size(); ++i) {
         const char32_t c = m[m.size() - 1 - i];
         if (c == U'*' || c == U'?') t[t.size() - 1 - i] = c;

@@ -23,7 +23,7 @@ void Verbinden(CElement* element, CUnt& unt)
 }
 
 // The lesson leaves the lesson list of a class or teacher.
-void Loesen(CElement* element, CUnt& unt)
+void LoesenElementaendern(CElement* element, CUnt& unt)
 {
     if (auto* stpEl = dynamic_cast<CStpEl*>(element)) PtrArrayRemove(stpEl->m_apUnterrichte, &unt);
 }
@@ -139,7 +139,7 @@ void CUnt::ReplaceElement(CElement* alt, CElement* neu, int /*flag*/)
         break;
     }
     if (!ersetzt) return;
-    Loesen(alt, *this);
+    LoesenElementaendern(alt, *this);
     Verbinden(neu, *this);
     UpdateDb(*this);
 }
@@ -254,5 +254,5 @@ void CUnt::SetLeInZeilen(CLe* alt, CLe* neu, const CFa* fa)
     for (CKoppZeile& zeile : m_aKoppZeilen) {
         if (zeile.m_nLeIndex > altPos) --zeile.m_nLeIndex;
     }
-    Loesen(alt, *this);
+    LoesenElementaendern(alt, *this);
 }

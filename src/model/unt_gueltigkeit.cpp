@@ -17,12 +17,12 @@
 #include "model/kla.h"
 #include "model/periodenverw.h"
 #include "model/unt.h"
+#include "model/detail/textnummern.h"
 
 namespace {
 
 constexpr int kNieStatt = 10023;     // "Unterricht findet nie statt ..."
 constexpr int kNieStattFlags = 43;
-constexpr int kTextUnterricht = 6024;  // "Unterricht"
 
 // The class as it is in the lesson's period: its copy for that period when
 // the class holds another period's data; null when it has none there.
@@ -33,7 +33,7 @@ const CKla* KlasseInPeriode(CKla* kla, int periode)
 }
 
 // Both sets hold the same school days (the words in use compared).
-bool GleicheTage(const CTageBits& a, const CTageBits& b)
+bool GleicheTageGueltigkeit(const CTageBits& a, const CTageBits& b)
 {
     const int worte = TageBitWorte();
     return std::equal(a.begin(), a.begin() + worte, b.begin());
@@ -98,7 +98,7 @@ void CUnt::BuildZeitbereich()
     CZeitbereichListe& liste = AktuellesSchuljahr().m_apZeitbereiche;
     auto stelle = liste.begin();
     for (; stelle != liste.end(); ++stelle) {
-        if (GleicheTage((*stelle)->m_Schultage, bereich->m_Schultage)) {
+        if (GleicheTageGueltigkeit((*stelle)->m_Schultage, bereich->m_Schultage)) {
             m_pZeitbereich = stelle->get();
             return;
         }

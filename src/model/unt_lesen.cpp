@@ -71,7 +71,7 @@ char Kennzeichen(char zeichen) { return static_cast<unsigned char>(zeichen) > ' 
 int DoppelGrenze(const CUnt& unt) { return unt.m_nStunden / 2 + 2; }
 
 // Field `n` of the text from column 2 on.
-std::string Feld(std::string_view felder, int n) { return GetFeld(felder, n); }
+std::string FeldLesen(std::string_view felder, int n) { return GetFeld(felder, n); }
 
 // The lesson's rooms of a placement: fields `erstes` on, one per room row.
 void LiesRaeume(const CUnt& unt, std::string_view felder, int erstes, CUntStd& std)
@@ -79,7 +79,7 @@ void LiesRaeume(const CUnt& unt, std::string_view felder, int erstes, CUntStd& s
     std::vector<CRaum*> raeume;
     raeume.reserve(unt.m_aRaumZeilen.size());
     for (std::size_t i = 0; i < unt.m_aRaumZeilen.size(); ++i) {
-        raeume.push_back(Finde<CRaum>('R', Feld(felder, erstes + static_cast<int>(i))));
+        raeume.push_back(Finde<CRaum>('R', FeldLesen(felder, erstes + static_cast<int>(i))));
     }
     std.m_apRaeume = std::move(raeume);
 }
@@ -100,11 +100,11 @@ void CUnt::ReadKopfSatz(std::string_view satz)
     Serie() = CUntLeseSerie();
     const std::string_view felder = FelderAb(satz, kKopfFelderAb);
 
-    m_nNummer = TextToInt(Feld(felder, kKopfNummer));
-    m_pGru = Finde<CGru>('G', Feld(felder, kKopfGruppe));
+    m_nNummer = TextToInt(FeldLesen(felder, kKopfNummer));
+    m_pGru = Finde<CGru>('G', FeldLesen(felder, kKopfGruppe));
     // Several lesson groups: the lesson keeps one validity range per group.
     m_GruBereiche.reset();
-    const std::string gruppen = Feld(felder, kKopfGruppen);
+    const std::string gruppen = FeldLesen(felder, kKopfGruppen);
     if (gruppen.find(kGruppenTrenner) != std::string::npos) {
         std::map<CGru*, CZeitbereich*> bereiche;
         std::size_t anfang = 0;
@@ -117,12 +117,12 @@ void CUnt::ReadKopfSatz(std::string_view satz)
         }
         if (!bereiche.empty()) m_GruBereiche = std::move(bereiche);
     }
-    m_strText1 = Feld(felder, kKopfText1);
-    m_pBeschreibung = Finde<CBeschreibung>('=', Feld(felder, kKopfBeschreibung));
-    PutFixedString(Feld(felder, kKopfWert), m_szWert.data(), static_cast<int>(m_szWert.size()), 1);
+    m_strText1 = FeldLesen(felder, kKopfText1);
+    m_pBeschreibung = Finde<CBeschreibung>('=', FeldLesen(felder, kKopfBeschreibung));
+    PutFixedString(FeldLesen(felder, kKopfWert), m_szWert.data(), static_cast<int>(m_szWert.size()), 1);
 
-    const std::string vordergrund = Feld(felder, kKopfVordergrund);
-    const std::string hintergrund = Feld(felder, kKopfHintergrund);
+    const std::string vordergrund = FeldLesen(felder, kKopfVordergrund);
+    const std::string hintergrund = FeldLesen(felder, kKopfHintergrund);
     if (!vordergrund.empty() || !hintergrund.empty()) {
         m_nFlags2 |= kEigeneFarben;
         m_nVordergrund = static_cast<std::uint32_t>(TextToInt(vordergrund));
@@ -134,23 +134,23 @@ void CUnt::ReadKopfSatz(std::string_view satz)
     }
     SetzeBits(m_nLeer, kLeerVon, GetDatumFeld(felder, kKopfVon, m_VonDatum, kDatumLeerBeginn) != 0);
     SetzeBits(m_nLeer, kLeerBis, GetDatumFeld(felder, kKopfBis, m_BisDatum, kDatumLeerEnde) != 0);
-    m_strText2 = Feld(felder, kKopfText2);
-    m_strText3 = Feld(felder, kKopfText3);
+    m_strText2 = FeldLesen(felder, kKopfText2);
+    m_strText3 = FeldLesen(felder, kKopfText3);
     ParseStatText();
-    ReadFlagLetters(Feld(felder, kKopfFlags));
+    ReadFlagLetters(FeldLesen(felder, kKopfFlags));
 
     m_strCodes.clear();
-    for (const char c : Feld(felder, kKopfCodes)) {
+    for (const char c : FeldLesen(felder, kKopfCodes)) {
         if (static_cast<unsigned char>(c) > ' ') m_strCodes += c;
     }
-    const std::string feld15 = Feld(felder, kKopfFeld15);
+    const std::string feld15 = FeldLesen(felder, kKopfFeld15);
     m_nFeld15Nr = static_cast<std::uint8_t>(SplitPartInt(feld15, 1));
     if (m_nFeld15Nr != 0) m_nFeld15Wert = static_cast<std::int16_t>(SplitPartInt(feld15, 2));
 
-    if (TextToInt(Feld(felder, kKopfBloecke)) != 0) {
+    if (TextToInt(FeldLesen(felder, kKopfBloecke)) != 0) {
         m_aBloecke.clear();
         for (int n = kKopfBloecke;; ++n) {
-            const int laenge = TextToInt(Feld(felder, n));
+            const int laenge = TextToInt(FeldLesen(felder, n));
             if (laenge == 0) break;
             m_aBloecke.push_back(static_cast<std::uint8_t>(laenge));
         }
@@ -225,7 +225,7 @@ void CUnt::ReadElementListe(std::string_view satz)
 
     for (int paar = 0; paar < kMaxPaare; ++paar) {
         const int feld = kErstesPaarFeld + 2 * paar;
-        const std::string name = Feld(felder, feld);
+        const std::string name = FeldLesen(felder, feld);
         if (name.empty()) {
             // The wanted rooms of the rows before the last stay open.
             if (wunsch && static_cast<std::size_t>(paar) < m_aRaumZeilen.size()) continue;
@@ -233,7 +233,7 @@ void CUnt::ReadElementListe(std::string_view satz)
         }
         CElement* element = Finde<CElement>(art, name);
         if (element == nullptr) continue;
-        const std::string zweiter = Feld(felder, feld + 1);
+        const std::string zweiter = FeldLesen(felder, feld + 1);
         switch (buchstabe) {
         case 'f':
             if (auto* fa = dynamic_cast<CFa*>(element)) m_apFa.push_back(fa);
@@ -313,17 +313,17 @@ void CUnt::ReadUz(std::string_view satz)
     kz.m_cZeile = zeile[kUzZeile];
 
     const std::string_view felder = FelderAb(satz, kUzFelderAb);
-    kz.m_strText1 = Feld(felder, kUzText1);
+    kz.m_strText1 = FeldLesen(felder, kUzText1);
     if (kz.m_strText1 == m_strText1) kz.m_strText1.clear();
-    PutFixedString(Feld(felder, kUzWert), kz.m_szWert.data(), static_cast<int>(kz.m_szWert.size()), 1);
-    kz.m_strText2 = Feld(felder, kUzText2);
-    const std::string teile = Feld(felder, kUzTeile);
+    PutFixedString(FeldLesen(felder, kUzWert), kz.m_szWert.data(), static_cast<int>(kz.m_szWert.size()), 1);
+    kz.m_strText2 = FeldLesen(felder, kUzText2);
+    const std::string teile = FeldLesen(felder, kUzTeile);
     kz.m_nNummer = SplitPartInt(teile, 1);
     kz.m_strText3 = SplitPart(teile, 2);
     kz.m_strText4 = SplitPart(teile, 3);
-    kz.ReadFlagLetters(Feld(felder, kUzFlags));
+    kz.ReadFlagLetters(FeldLesen(felder, kUzFlags));
     for (int n = kUzKlassen;; ++n) {
-        const int k = TextToInt(Feld(felder, n));
+        const int k = TextToInt(FeldLesen(felder, n));
         if (k == 0) break;
         kz.m_aKlaIndex.push_back(static_cast<std::uint8_t>(k));
     }
@@ -338,7 +338,7 @@ void CUnt::ReadUZ(std::string_view satz)
     const std::string zeile = Aufgefuellt(satz, kUZLaenge);
     const std::string_view felder = FelderAb(satz, kUZFelderAb);
     std::array<int, 4> zahlen{};
-    ParseSlashInts(Feld(felder, kUZZeit), zahlen);
+    ParseSlashInts(FeldLesen(felder, kUZZeit), zahlen);
     bool neu = false;
     CUntStd* std = PlaceAt(zahlen[0], zahlen[1], zahlen[2], neu);
     if (std == nullptr) return;
@@ -354,7 +354,7 @@ void CUnt::ReadUT(std::string_view satz)
     if (m_pMinStd == nullptr) m_pMinStd = std::make_unique<CUntStdListe>();
     const std::string zeile = Aufgefuellt(satz, kUZLaenge);
     const std::string_view felder = FelderAb(satz, kUZFelderAb);
-    const std::string zeit = PadRightText(Feld(felder, kUZZeit), kUTZeitLaenge);
+    const std::string zeit = PadRightText(FeldLesen(felder, kUZZeit), kUTZeitLaenge);
 
     const int tag = zeit[0] - '0';
     const CZeitraster& raster = TheZeitraster();
@@ -393,7 +393,7 @@ void CUnt::ReadUS(std::string_view satz)
               ParseFixedShort(zeile.data() + kUSMaximum, 4, liste.m_nMaximum, 0, kMaxSchueler, kMaxSchueler) != 0);
     const std::string_view felder = FelderAb(satz, kUSFelderAb);
     for (int n = kUSErsterStudent; n <= kUSLetzterStudent; ++n) {
-        const std::string name = Feld(felder, n);
+        const std::string name = FeldLesen(felder, n);
         if (name.empty()) break;
         CStudent* student = Finde<CStudent>('T', name);
         if (student == nullptr) continue;

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kVertretungKeinLoeschen = 21008;  // "bei Vertretungsplanung ist Löschen nicht möglich."
+constexpr int kLoeschenVertretungKeinLoeschen = 21008;  // "bei Vertretungsplanung ist Löschen nicht möglich."
 constexpr int kNurEinUnterricht = 20002;        // "Nur ein Unterricht - dieser kann nicht gelöscht werden"
 
 // The lesson's array of the kind as base pointers; empty for another kind.
@@ -96,7 +96,7 @@ bool ZeileVerweistAuf(const std::vector<CKoppZeile>& zeilen, char art, int posit
 
 // A single position of a line: the reference is gone (true) or lowered
 // when above the removed one.
-bool Entferne(std::uint8_t& index, int position)
+bool EntferneLoeschen(std::uint8_t& index, int position)
 {
     if (index == position) return true;
     if (index > position) --index;
@@ -109,7 +109,7 @@ int CUnt::Delete(int flags)
 {
     const bool still = (flags & kLoeschenStill) != 0;
     if (IstVertretungAktiv() && !still) {
-        ShowMeldungKurz(kVertretungKeinLoeschen);
+        ShowMeldungKurz(kLoeschenVertretungKeinLoeschen);
         return 0;
     }
     ThePeriodenVerw().NotifyAenderung(CPeriodenVerw::kAktivGeaendert);
@@ -190,16 +190,16 @@ bool CUnt::EntferneKoppZeilenIndex(CKoppZeile& zeile, char art, int position)
 {
     switch (art) {
     case 'F':
-        return Entferne(zeile.m_nFaIndex, position);
+        return EntferneLoeschen(zeile.m_nFaIndex, position);
     case 'L':
-        return Entferne(zeile.m_nLeIndex, position);
+        return EntferneLoeschen(zeile.m_nLeIndex, position);
     case 'R':
-        return Entferne(zeile.m_nRaumIndex, position);
+        return EntferneLoeschen(zeile.m_nRaumIndex, position);
     case 'K': {
         if (zeile.m_aKlaIndex.empty()) return false;
         std::vector<std::uint8_t> neu;
         for (std::uint8_t index : zeile.m_aKlaIndex) {
-            if (!Entferne(index, position)) neu.push_back(index);
+            if (!EntferneLoeschen(index, position)) neu.push_back(index);
         }
         zeile.m_aKlaIndex = std::move(neu);
         return zeile.m_aKlaIndex.empty();

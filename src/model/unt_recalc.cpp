@@ -22,11 +22,12 @@
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "base/zahlen.h"
 
 namespace {
 
 constexpr int kMeldungGeloescht = 10149;      // "Unterricht ohne Lehrer, Klasse und Fach wurde gelöscht"
-constexpr int kMeldungDatum = 10144;          // "Datum falsch - Datum wurde korrigiert"
+constexpr int kRecalcMeldungDatum = 10144;          // "Datum falsch - Datum wurde korrigiert"
 constexpr int kMeldungKlGruppen = 10096;      // "Achtung: Widersprüchliche Eingabe" ...
 constexpr int kMeldungMehrmals = 10098;       // "Kennzeichen (2) ..." with double periods or blocks
 constexpr int kMeldungStammRaum = 10109;      // "Raum hat andere Dislozierung als Stamm-Raum"
@@ -46,7 +47,6 @@ constexpr std::uint8_t Bit(bool an, std::uint8_t bit) { return an ? bit : 0; }
 
 std::uint8_t Ohne(std::uint8_t wert, std::uint8_t bits) { return static_cast<std::uint8_t>(wert & ~bits); }
 
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 // The dislocation marks of two existing, different rooms differ.
 bool AndereDislozierung(const CRaum* a, const CRaum* b)
@@ -60,7 +60,7 @@ void AddOhneDoppelte(std::vector<CUntPerioden*>& tabellen, CUntPerioden* tabelle
 }
 
 template <class T>
-void Entferne(std::vector<T*>& liste, const T* wert)
+void EntferneRecalc(std::vector<T*>& liste, const T* wert)
 {
     liste.erase(std::remove(liste.begin(), liste.end(), wert), liste.end());
 }
@@ -111,8 +111,8 @@ void CUnt::RemoveFromElement(CStpEl* element, int flags)
             slot->m_nZustand &= ~(CStpElSlot::kFixiert | CStpElSlot::kMarkiert);
         }
     }
-    Entferne(element->m_apUnterrichte, static_cast<CUnt*>(this));
-    if (m_pPerioden != nullptr) Entferne(element->m_apUntPerioden, m_pPerioden);
+    EntferneRecalc(element->m_apUnterrichte, static_cast<CUnt*>(this));
+    if (m_pPerioden != nullptr) EntferneRecalc(element->m_apUntPerioden, m_pPerioden);
 }
 
 void CUnt::RemoveFromElementUndKopien(CStpEl* element)
@@ -186,7 +186,7 @@ void CUnt::Recalc()
     }
     if (m_VonDatum.GetTag() > m_BisDatum.GetTag()) {
         m_VonDatum.Swap(m_BisDatum);
-        AutoMeldungIdText(kMeldungDatum, GetNrText(kTextMitTitel), 9);
+        AutoMeldungIdText(kRecalcMeldungDatum, GetNrText(kTextMitTitel), 9);
     }
     if (m_aStd.size() < 3U * m_nStunden) m_aStd.resize(3U * m_nStunden);
     if ((m_nZustand4 & kZ4Zeitbereich) != 0) UpdateZeitbereich();

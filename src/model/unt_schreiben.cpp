@@ -48,7 +48,7 @@ void Immer(CAsciZeilen& zeilen, int zeile, int wert, int spalte, int breite)
 }
 
 // A character at its column; nothing for a character up to blank.
-void Zeichen(CAsciZeilen& zeilen, int zeile, char zeichen, int spalte) { zeilen.InsertLineChar(zeile, zeichen, spalte); }
+void ZeichenSchreiben(CAsciZeilen& zeilen, int zeile, char zeichen, int spalte) { zeilen.InsertLineChar(zeile, zeichen, spalte); }
 
 // A value code as nine characters: characters outside blank to 'z' become
 // blanks (control characters always).
@@ -179,10 +179,10 @@ void CUnt::WriteRecords(CAsciZeilen& zeilen, int periode)
         if (gesetzt(kLeerBlock) && !m_aBloecke.empty()) zeilen.PutDatum(zeile, m_aBloecke.front(), kUNBlock, 2);
         if (gesetzt(kLeerRaumStunden)) zeilen.PutDatum(zeile, m_nRaumStunden, kUNRaumStunden, 2, m_nStunden);
         if (gesetzt(kLeerPrioritaet)) Immer(zeilen, zeile, m_nPrioritaet, kUNPrioritaet, 1);
-        if ((m_nZustand1 & kZ1FolgeKlaLeer) == 0) Zeichen(zeilen, zeile, m_cFolgeKla, kUNFolgeKla);
-        if ((m_nZustand1 & kZ1FolgeLeLeer) == 0) Zeichen(zeilen, zeile, m_cFolgeLe, kUNFolgeLe);
-        Zeichen(zeilen, zeile, m_cKollision, kUNKollision);
-        if (m_strCodes.size() >= 2) Zeichen(zeilen, zeile, m_strCodes.front(), kUNCode);
+        if ((m_nZustand1 & kZ1FolgeKlaLeer) == 0) ZeichenSchreiben(zeilen, zeile, m_cFolgeKla, kUNFolgeKla);
+        if ((m_nZustand1 & kZ1FolgeLeLeer) == 0) ZeichenSchreiben(zeilen, zeile, m_cFolgeLe, kUNFolgeLe);
+        ZeichenSchreiben(zeilen, zeile, m_cKollision, kUNKollision);
+        if (m_strCodes.size() >= 2) ZeichenSchreiben(zeilen, zeile, m_strCodes.front(), kUNCode);
         if (gesetzt(kLeerNummernFeld)) zeilen.PutDatum(zeile, m_nNummernFeld, kUNNummernFeld, 4);
         if (daten.m_nKopfVersion >= kVersionStunden250) {
             Immer(zeilen, zeile, std::min<int>(m_nStunden, kStundenNeu), kUNStunden250, 3);
@@ -254,10 +254,10 @@ void CUnt::WriteRecords(CAsciZeilen& zeilen, int periode)
         }
         zeilen.PutDatum(zeile, kz.m_nFaIndex, kUzFa, 2);
         zeilen.PutDatum(zeile, kz.m_nRaumIndex, kUzRaum, 2);
-        Zeichen(zeilen, zeile, kz.m_cCode, kUzCode);
+        ZeichenSchreiben(zeilen, zeile, kz.m_cCode, kUzCode);
         if ((kz.m_nFlags & CKoppZeile::kAnzahl1Leer) == 0) zeilen.PutDatum(zeile, kz.m_nSchueler1, kUzSchueler1, 4);
         if ((kz.m_nFlags & CKoppZeile::kAnzahl2Leer) == 0) zeilen.PutDatum(zeile, kz.m_nSchueler2, kUzSchueler2, 4);
-        if (kz.m_cZeile != ',') Zeichen(zeilen, zeile, kz.m_cZeile, kUzZeile);
+        if (kz.m_cZeile != ',') ZeichenSchreiben(zeilen, zeile, kz.m_cZeile, kUzZeile);
         int spalte = ErstesKomma(zeilen, zeile, kUzKomma);
         spalte = zeilen.PutFeld(zeile, spalte, kPutText | kPutQuotes, kz.m_strText1);
         spalte = zeilen.PutFeld(zeile, spalte, kPutText, WertText(kz.m_szWert, true));
@@ -285,8 +285,8 @@ void CUnt::WriteRecords(CAsciZeilen& zeilen, int periode)
             const CUntStd& std = *eintrag;
             if (!std.HatTag()) continue;
             const int zeile = zeilen.AddLine("UT", static_cast<int>(kUZLaenge));
-            if ((std.m_nFlags & CUntStd::kFixiert) != 0) Zeichen(zeilen, zeile, '1', kUZFix);
-            if ((std.m_nFlags & CUntStd::kMarkeK) != 0) Zeichen(zeilen, zeile, '1', kUZMarke);
+            if ((std.m_nFlags & CUntStd::kFixiert) != 0) ZeichenSchreiben(zeilen, zeile, '1', kUZFix);
+            if ((std.m_nFlags & CUntStd::kMarkeK) != 0) ZeichenSchreiben(zeilen, zeile, '1', kUZMarke);
             int spalte = ErstesKomma(zeilen, zeile, kUZKomma);
             std::string zeit = "1- 800-0050";
             zeit[0] = static_cast<char>('0' + std.m_nTag % 10);
@@ -327,8 +327,8 @@ void CUnt::WriteRecords(CAsciZeilen& zeilen, int periode)
         int periodeImTag = 0;
         GetTagStunde(n, tag, periodeImTag);
         const int zeile = zeilen.AddLine("UZ", static_cast<int>(kUZLaenge));
-        if ((std.m_nFlags & CUntStd::kFixiert) != 0) Zeichen(zeilen, zeile, '1', kUZFix);
-        if ((std.m_nFlags & CUntStd::kMarkeK) != 0) Zeichen(zeilen, zeile, '1', kUZMarke);
+        if ((std.m_nFlags & CUntStd::kFixiert) != 0) ZeichenSchreiben(zeilen, zeile, '1', kUZFix);
+        if ((std.m_nFlags & CUntStd::kMarkeK) != 0) ZeichenSchreiben(zeilen, zeile, '1', kUZMarke);
         int spalte = ErstesKomma(zeilen, zeile, kUZKomma);
         std::string zeit = std::to_string(tag) + "/" + std::to_string(periodeImTag);
         if ((std.m_nFlags & CUntStd::kZweiteHaelfte) != 0) {

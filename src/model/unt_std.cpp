@@ -24,7 +24,7 @@ constexpr int kUnplatziertZuletzt = 999;  // the sort key of an unplaced entry
 constexpr int kMinutenJeSchritt = 5;
 
 // The number of entries that are placements.
-std::size_t Wochenstunden(const CUnt& unt) { return std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size()); }
+std::size_t WochenstundenStd(const CUnt& unt) { return std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size()); }
 
 std::size_t SollAnzahl(const CUnt& unt) { return std::max<std::size_t>(1, std::size_t{3} * unt.m_nStunden); }
 
@@ -67,7 +67,7 @@ int CUnt::GetPlaziertAnzahl(int option) const
 {
     if (option == 0) return m_nStunden - CountOffeneStd();
     int anzahl = 0;
-    for (std::size_t i = 0; i < Wochenstunden(*this); ++i) {
+    for (std::size_t i = 0; i < WochenstundenStd(*this); ++i) {
         const CUntStd& std = m_aStd[i];
         if (!std.IstPlatziert()) break;
         if ((option & 1) != 0) {
@@ -91,7 +91,7 @@ void CUnt::RecountOffen()
     if (IsMinutenStundenplan()) return;
     EnsureStdAnzahl();
     int platziert = 0;
-    for (std::size_t i = 0; i < Wochenstunden(*this); ++i) {
+    for (std::size_t i = 0; i < WochenstundenStd(*this); ++i) {
         if (m_aStd[i].IstPlatziert()) ++platziert;
     }
     m_nOffen = static_cast<std::uint8_t>(std::max(0, m_nStunden - platziert));
@@ -103,7 +103,7 @@ void CUnt::ResetStd()
     m_aStd.resize(SollAnzahl(*this));
     if (!m_aRaumZeilen.empty() && (m_nLeer & kLeerRaumStunden) != 0) m_nRaumStunden = m_nStunden;
     const std::size_t zeilen = m_aRaumZeilen.size();
-    const std::size_t stunden = Wochenstunden(*this);
+    const std::size_t stunden = WochenstundenStd(*this);
     for (std::size_t i = 0; i < m_aStd.size(); ++i) {
         CUntStd& std = m_aStd[i];
         if (std.m_apRaeume.size() < zeilen) std.m_apRaeume.resize(zeilen, nullptr);
@@ -134,7 +134,7 @@ void CUnt::ClearStunden()
     m_nOffen = m_nStunden;
     m_nInPlatzierung = 0;
     const std::size_t raeume = std::max<std::size_t>(1, m_aRaumZeilen.size());
-    for (std::size_t i = 0; i < Wochenstunden(*this); ++i) {
+    for (std::size_t i = 0; i < WochenstundenStd(*this); ++i) {
         m_aStd[i].Reset();
         m_aStd[i].m_apRaeume.assign(raeume, nullptr);
     }
@@ -173,7 +173,7 @@ const CUntStd* CUnt::GetStd(int stunde) const
         const CZrStunde* zeit = raster.GetStunde(stunde);
         return zeit != nullptr ? FindStdBySlot(zeit->m_nTag, 0) : nullptr;
     }
-    for (std::size_t i = 0; i < Wochenstunden(*this); ++i) {
+    for (std::size_t i = 0; i < WochenstundenStd(*this); ++i) {
         if (m_aStd[i].m_nStunde == stunde) return &m_aStd[i];
     }
     return nullptr;
@@ -268,7 +268,7 @@ CUntStd* CUnt::GetLetzteMinutStd() { return LetzteMinutStd; }
 
 void CUnt::SortStd()
 {
-    const auto ende = m_aStd.begin() + static_cast<std::ptrdiff_t>(Wochenstunden(*this));
+    const auto ende = m_aStd.begin() + static_cast<std::ptrdiff_t>(WochenstundenStd(*this));
     const auto schluessel = [](const CUntStd& std) {
         return std.IstPlatziert() ? int{std.m_nStunde} : kUnplatziertZuletzt;
     };
@@ -281,8 +281,8 @@ void CUnt::CopyStd(const CUnt& quelle) { m_aStd = quelle.m_aStd; }
 bool CUnt::IsEqualStd(const CUnt& other) const
 {
     if (m_nStunden != other.m_nStunden) return false;
-    const std::size_t anzahl = Wochenstunden(*this);
-    if (Wochenstunden(other) != anzahl) return false;
+    const std::size_t anzahl = WochenstundenStd(*this);
+    if (WochenstundenStd(other) != anzahl) return false;
     for (std::size_t i = 0; i < anzahl; ++i) {
         if (!m_aStd[i].IsGleich(other.m_aStd[i])) return false;
     }
@@ -295,7 +295,7 @@ int CUnt::GetFixSlots(std::vector<int>& slots) const
 {
     slots.clear();
     const bool alle = (m_nZustand2 & kZ2AlleFix) != 0;
-    for (std::size_t i = 0; i < Wochenstunden(*this); ++i) {
+    for (std::size_t i = 0; i < WochenstundenStd(*this); ++i) {
         const CUntStd& std = m_aStd[i];
         if (std.IstPlatziert() && (alle || (std.m_nFlags & CUntStd::kFixiert) != 0)) slots.push_back(std.m_nStunde);
     }
@@ -373,7 +373,7 @@ bool CUnt::IsNachbarPlaziert(int stunde) const
 
 bool CUnt::HasDoppelStd() const
 {
-    for (std::size_t i = 0; i < Wochenstunden(*this); ++i) {
+    for (std::size_t i = 0; i < WochenstundenStd(*this); ++i) {
         if (m_aStd[i].IstPlatziert() && IsNachbarPlaziert(m_aStd[i].m_nStunde)) return true;
     }
     return false;

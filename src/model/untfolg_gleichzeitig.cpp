@@ -16,6 +16,7 @@
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
+#include "model/detail/textnummern.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ constexpr int kStudentCode = 67;        // the automatic message's code
 constexpr int kTextStudent = 6019;      // "Student"
 constexpr int kTextKlasse = 6020;       // "Klasse"
 constexpr int kTextLehrer = 6021;       // "Lehrer"
-constexpr int kTextUnterricht = 6024;   // "Unterricht"
 constexpr int kTextGleichzeitig = 11508;  // "Unterricht gleichzeitig"
 
 std::string Label(int nr) { return LinguaText(nr, 1) + ": "; }

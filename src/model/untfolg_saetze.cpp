@@ -18,10 +18,11 @@
 #include "model/unt.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
+#include "model/detail/textnummern.h"
 
 namespace {
 
-constexpr int kBreite = 204;
+constexpr int kUntfolgBreite = 204;
 constexpr int kErstesKomma = 4;
 constexpr int kErsteUnt = 4;
 // The counter of the block that sums the records' characters.
@@ -31,7 +32,6 @@ constexpr std::size_t kSummenZaehler = 7;
 // abweichende Doppelstunden") and its key.
 constexpr int kDoppelAbweichend = 10157;
 constexpr int kDoppelAbweichendSchluessel = 67;
-constexpr int kTextUnterricht = 6024;
 
 // The kind-'2' check that the lessons' double-period ranges overlap: the
 // reference is the lesson with the narrowest range seen since the last
@@ -91,7 +91,7 @@ void Markiere(CUnt& unt, char art, std::size_t position)
 void CUntFolg::WriteRecord(CAsciZeilen& zeilen) const
 {
     if (IsGeloescht() || m_apUnterrichte.empty()) return;
-    const int zeile = zeilen.AddLine("0F", kBreite);
+    const int zeile = zeilen.AddLine("0F", kUntfolgBreite);
     ++TheSatzZaehler().m_nFolgeSaetze;
     zeilen.InsertLineChar(zeile, m_cArt, 2);
     int spalte = zeilen.PutFeld(zeile, kErstesKomma, kPutLeer);

@@ -10,10 +10,10 @@
 #include "model/le.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
+#include "base/zahlen.h"
 
 namespace {
 
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 // The position where the trailing digits of the name begin (the end when
 // there are none).

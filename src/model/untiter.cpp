@@ -7,10 +7,10 @@
 #include "model/periodenverw.h"
 #include "model/untliste.h"
 #include "model/untperioden.h"
+#include "model/detail/untinaktiv.h"
 
 namespace {
 
-bool IstInaktiv(const CUnt& unt) { return (unt.m_nZustand2 & CUnt::kZ2Inaktiv) != 0; }
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void CUntIter::Init(CUntListe& liste, int flags)
 bool CUntIter::Passt(CUnt& unt) const
 {
     if (unt.IsGeloescht()) return false;
-    if ((m_nFlags & kOhneInaktive) != 0 && IstInaktiv(unt)) return false;
+    if ((m_nFlags & kOhneInaktive) != 0 && IstUntInaktiv(unt)) return false;
     if ((m_nFlags & kBereichAktuell) != 0 && unt.m_pZeitbereich != nullptr) unt.m_pZeitbereich->MakeCurrent(0);
     return (m_nFlags & kMitRaumZeilen) == 0 || !unt.m_aRaumZeilen.empty();
 }
@@ -35,7 +35,7 @@ CUnt* CUntIter::Next()
     while (++m_nIndex < ende) {
         CUnt* unt = m_pListe->GetUnt(m_nIndex);
         if (unt == nullptr || unt->IsGeloescht()) continue;
-        if ((m_nFlags & kNurInaktive) != 0 && !IstInaktiv(*unt)) continue;
+        if ((m_nFlags & kNurInaktive) != 0 && !IstUntInaktiv(*unt)) continue;
         if (Passt(*unt)) return unt;
     }
     return nullptr;
@@ -59,7 +59,7 @@ CUntNrIter::CUntNrIter(int flags)
 
 bool CUntNrIter::Passt(const CUnt* unt) const
 {
-    return unt != nullptr && !unt->IsGeloescht() && !(m_bOhneInaktive && IstInaktiv(*unt));
+    return unt != nullptr && !unt->IsGeloescht() && !(m_bOhneInaktive && IstUntInaktiv(*unt));
 }
 
 bool CUntNrIter::Weiter()

@@ -13,6 +13,7 @@
 #include "model/untiter.h"
 #include "model/untliste.h"
 #include "model/untperioden.h"
+#include "model/detail/untinaktiv.h"
 
 namespace {
 
@@ -28,16 +29,15 @@ struct NaeUntZustand {
 };
 NaeUntZustand g_NaeUnt;
 
-bool IstInaktiv(const CUnt& unt) { return (unt.m_nZustand2 & CUnt::kZ2Inaktiv) != 0; }
 
 bool KopieNimmt(const CUnt* kopie, bool ohneInaktive)
 {
-    return kopie != nullptr && !kopie->IsGeloescht() && !(ohneInaktive && IstInaktiv(*kopie));
+    return kopie != nullptr && !kopie->IsGeloescht() && !(ohneInaktive && IstUntInaktiv(*kopie));
 }
 
 bool PasstFilter(const CUnt& unt, int filter)
 {
-    if ((filter & CUntListe::kNachbarAktiv) != 0 && IstInaktiv(unt)) return false;
+    if ((filter & CUntListe::kNachbarAktiv) != 0 && IstUntInaktiv(unt)) return false;
     if ((filter & CUntListe::kNachbarNichtGeloescht) != 0 && unt.IsGeloescht()) return false;
     if ((filter & CUntListe::kNachbarMitSchuelern) != 0 && (unt.m_pSchueler == nullptr || unt.m_pSchueler->m_apStudenten.empty())) {
         return false;

@@ -19,15 +19,15 @@
 #include "model/kla.h"
 #include "model/planerdienste.h"
 #include "model/untliste.h"
+#include "model/detail/untinaktiv.h"
+#include "model/detail/textnummern.h"
 
 namespace {
 
 constexpr int kFindetNieStatt = 10023;  // "Unterricht findet nie statt (Es wurde kein Tag ausgewählt)."
 constexpr int kFindetNieStattCode = 35;
-constexpr int kTextUnterricht = 6024;   // "Unterricht"
 constexpr std::uint8_t kListeGeaendert = 0x01;  // change bit of an element list
 
-bool IstInaktiv(const CUnt& unt) { return (unt.m_nZustand2 & CUnt::kZ2Inaktiv) != 0; }
 
 [[nodiscard]] std::span<const CUntStd> Wochenstunden(const CUnt& unt)
 {
@@ -186,7 +186,7 @@ void CUntListe::ResetPlanMarks()
                 nimmt = i + 1 == m_apUnterrichte.size() && m_apPlanListe.empty();
             }
         }
-        if (nimmt && !unt.IsGeloescht() && !IstInaktiv(unt)) {
+        if (nimmt && !unt.IsGeloescht() && !IstUntInaktiv(unt)) {
             m_apPlanListe.push_back(&unt);
             m_nPlanKlassenStunden += unt.m_nStunden * static_cast<int>(unt.m_apKla.size());
         }

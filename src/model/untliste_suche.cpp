@@ -14,23 +14,23 @@
 #include "model/le.h"
 #include "model/untliste.h"
 #include "model/untperioden.h"
+#include "model/detail/untinaktiv.h"
 
 namespace {
 
 constexpr int kUntNichtVorhanden = 10018;  // "Unterricht ist nicht vorhanden"
 constexpr int kUntIgnoriert = 10111;       // "Unterricht ist ignoriert (Kennzeichen I) oder er findet nie statt"
 
-bool IstInaktiv(const CUnt& unt) { return (unt.m_nZustand2 & CUnt::kZ2Inaktiv) != 0; }
 
 // Inactive, or refused by the lesson filters' mark.
-bool IstAusgeschlossen(const CUnt& unt) { return IstInaktiv(unt) || (unt.m_nZustand6 & CUnt::kZ6Filter) != 0; }
+bool IstAusgeschlossen(const CUnt& unt) { return IstUntInaktiv(unt) || (unt.m_nZustand6 & CUnt::kZ6Filter) != 0; }
 
 bool NurZiffern(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-int Zahl(std::string_view text)
+int ZahlSuche(std::string_view text)
 {
     int wert = 0;
     for (const char c : text) {
@@ -55,7 +55,7 @@ CElement* FindeElement(std::string_view name, std::string_view arten)
 }
 
 template <class T>
-bool Enthaelt(const std::vector<T*>& eintraege, const CElement* element)
+bool EnthaeltSuche(const std::vector<T*>& eintraege, const CElement* element)
 {
     return std::any_of(eintraege.begin(), eintraege.end(), [element](const T* e) { return static_cast<const CElement*>(e) == element; });
 }
@@ -68,13 +68,13 @@ bool HatAlle(const CUnt& unt, const std::vector<CElement*>& elemente)
         bool gefunden = false;
         switch (element->m_cArt) {
         case 'K':
-            gefunden = Enthaelt(unt.m_apKla, element);
+            gefunden = EnthaeltSuche(unt.m_apKla, element);
             break;
         case 'L':
-            gefunden = Enthaelt(unt.m_apLe, element);
+            gefunden = EnthaeltSuche(unt.m_apLe, element);
             break;
         case 'F':
-            gefunden = Enthaelt(unt.m_apFa, element);
+            gefunden = EnthaeltSuche(unt.m_apFa, element);
             break;
         default:
             break;
@@ -120,7 +120,7 @@ CUnt* CUntListe::FindByNrPer(int nummer, int tag, int flags)
     CUntPerioden* tabelle = TabelleZurNummer(nummer);
     if (tabelle == nullptr) return nullptr;
     CUnt* kopie = tabelle->GetUnt(PeriodeDesTages(tag));
-    if (kopie != nullptr && (flags & kNurAktivePeriode) != 0 && IstInaktiv(*kopie)) return nullptr;
+    if (kopie != nullptr && (flags & kNurAktivePeriode) != 0 && IstUntInaktiv(*kopie)) return nullptr;
     return kopie;
 }
 
@@ -146,7 +146,7 @@ bool CUntListe::PasstUnt(const CUnt* unt, const CUnt* nach, int flags) const
 CUnt* CUntListe::FindByText(std::string_view text, const CUnt* nach, int flags)
 {
     if ((flags & kNurElemente) == 0 && NurZiffern(text)) {
-        const int nummer = Zahl(text);
+        const int nummer = ZahlSuche(text);
         if (nummer == 0 || m_apUnterrichte.empty()) {
             // FindByNr answers these silently; the text lookup reports them.
             if ((flags & kMeldung) != 0) ShowMeldung(kUntNichtVorhanden);

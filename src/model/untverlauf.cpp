@@ -16,7 +16,7 @@ namespace {
 
 // Calendar day bits (CSjTag::m_nFlags).
 constexpr std::uint8_t kKeinSchultagDerWoche = 0x01;
-constexpr std::uint8_t kKeinSchultag = 0x04;
+constexpr std::uint8_t kUntverlaufKeinSchultag = 0x04;
 
 // Minute entries count 5-minute steps from 3:00.
 constexpr int kSchritteProStunde = 12;
@@ -29,9 +29,9 @@ int MinutenZeit(int schritte)
     return (schritte / kSchritteProStunde + kErsteStunde) * 100 + (schritte % kSchritteProStunde) * kMinutenProSchritt;
 }
 
-bool Ausgesetzt(const CUnt& unt) { return (unt.m_nZustand2 & CUnt::kZ2Inaktiv) != 0; }
+bool AusgesetztUntverlauf(const CUnt& unt) { return (unt.m_nZustand2 & CUnt::kZ2Inaktiv) != 0; }
 
-void Zaehle(CUntVerlaufDaten& daten, int wert)
+void ZaehleUntverlauf(CUntVerlaufDaten& daten, int wert)
 {
     auto& zaehler = daten.m_aZaehler;
     const auto stelle = std::find_if(zaehler.begin(), zaehler.end(), [wert](const CStdZaehler& z) { return z.m_nWert == wert; });
@@ -111,7 +111,7 @@ CUntVerlauf::CUntVerlauf(int flags)
 
 bool CUntVerlauf::IsGleichVoll(const CUnt& a, const CUnt& b)
 {
-    return a.m_nStunden == b.m_nStunden && Ausgesetzt(a) == Ausgesetzt(b) && GleicheZeilen(a, b) &&
+    return a.m_nStunden == b.m_nStunden && AusgesetztUntverlauf(a) == AusgesetztUntverlauf(b) && GleicheZeilen(a, b) &&
            a.m_szWert == b.m_szWert && a.m_nWertFaktor == b.m_nWertFaktor && a.m_strText3 == b.m_strText3 &&
            a.m_nFeld15Nr == b.m_nFeld15Nr && a.m_nFeld15Wert == b.m_nFeld15Wert;
 }
@@ -128,7 +128,7 @@ CUnt* CUntVerlauf::KopieFuer(const std::vector<CUnt*>& kopien, int periode) cons
     CUnt* erste = kopien.front();
     CUnt* unt = erste->m_pPerioden != nullptr ? erste->m_pPerioden->GetUnt(periode) : erste;
     if (unt == nullptr || unt->IsGeloescht()) return nullptr;
-    if ((m_nFlags & kOhneInaktive) != 0 && Ausgesetzt(*unt)) return nullptr;
+    if ((m_nFlags & kOhneInaktive) != 0 && AusgesetztUntverlauf(*unt)) return nullptr;
     return unt;
 }
 
@@ -147,7 +147,7 @@ int CUntVerlauf::Run(CUntVerlaufDaten& daten)
     for (m_nTag = schuljahr.m_Beginn.GetTag(); m_nTag > 0 && m_nTag <= letzter; ++m_nTag) {
         const CSjTag* tag = schuljahr.GetTagRecord(m_nTag);
         if (tag == nullptr) continue;
-        if ((tag->m_nFlags & kKeinSchultag) != 0) {
+        if ((tag->m_nFlags & kUntverlaufKeinSchultag) != 0) {
             if ((m_nFlags & kAlleTage) == 0 || (tag->m_nFlags & kKeinSchultagDerWoche) != 0) continue;
         }
         CUnt* unt = KopieFuer(kopien, tag->m_nPeriode);
@@ -237,7 +237,7 @@ void CUntVerlauf::MinutenTermine(CUntVerlaufDaten& daten, CUntVersion& version, 
         termin.m_nBis = MinutenZeit(std->m_nBeginn + std->m_nLaenge);
         daten.m_aTermine.push_back(termin);
         version.m_nStunden += std->m_nLaenge;
-        Zaehle(daten, 1);
+        ZaehleUntverlauf(daten, 1);
     }
 }
 
@@ -263,7 +263,7 @@ void CUntVerlauf::StundenTermine(CUntVerlaufDaten& daten, CUntVersion& version, 
         termin.m_nArt = gruppenArt;
         daten.m_aTermine.push_back(termin);
         version.m_nStunden += letzte->m_nStunde - erste->m_nStunde + 1;
-        Zaehle(daten, erste->m_nStunde);
+        ZaehleUntverlauf(daten, erste->m_nStunde);
         gruppe = nullptr;
     };
 

@@ -14,7 +14,7 @@ namespace {
 
 // The element of the short name in the list of the kind: the exact name
 // first, then in national upper case.
-CElement* FindeElement(char art, std::string_view name)
+CElement* FindeElementUntzeiletext(char art, std::string_view name)
 {
     CElListe* liste = TheDaten().GetListe(art);
     if (liste == nullptr || name.empty()) return nullptr;
@@ -142,7 +142,7 @@ void CUntZeileText::SetRaumVonElement(char art, std::string_view name)
 {
     if (art != 'F' && art != 'K') return;
     if (art == 'K') name = name.substr(0, name.find(','));
-    const CElement* element = FindeElement(art, name);
+    const CElement* element = FindeElementUntzeiletext(art, name);
     if (element == nullptr || element->m_pRaum == nullptr) return;
     const CElement* raum = element->m_pRaum;
     if (m_pPuffer != nullptr) {

@@ -17,7 +17,7 @@ constexpr int kMaxEintraege = 998;  // items ParseEntries reads at most
 constexpr char kEintragTrenner = ',';
 constexpr char kTeilTrenner = '/';
 
-bool Ausgesetzt(const CUnt& unt) { return (unt.m_nZustand2 & CUnt::kZ2Inaktiv) != 0; }
+bool AusgesetztWal(const CUnt& unt) { return (unt.m_nZustand2 & CUnt::kZ2Inaktiv) != 0; }
 
 // The entry's lesson takes its current number, then the lesson of that
 // number becomes the entry's lesson.
@@ -91,7 +91,7 @@ bool CWal::HasFreeKurs(const CStudent& student) const
     constexpr int kPruefModus = 4;
     for (const CWalEintrag& eintrag : m_aEintraege) {
         const CUnt* kurs = eintrag.m_pKurs;
-        if (kurs == nullptr || kurs->IsGeloescht() || (kurs->m_nFlags & kKeinFreierKurs) != 0 || Ausgesetzt(*kurs)) {
+        if (kurs == nullptr || kurs->IsGeloescht() || (kurs->m_nFlags & kKeinFreierKurs) != 0 || AusgesetztWal(*kurs)) {
             continue;
         }
         if (PruefeKurs(student, *kurs, eintrag.m_pFa, kPruefModus) != 0) continue;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kWochentagTexte = 5999;  // + first weekday + day: "Mo=Montag" (6001) ... "So=Sonntag" (6007)
+constexpr int kZeitrastertexteWochentagTexte = 5999;  // + first weekday + day: "Mo=Montag" (6001) ... "So=Sonntag" (6007)
 constexpr int kLetzterWochentag = 6007;
 
 // The byte position after the first n characters of the text.
@@ -43,7 +43,7 @@ void CZeitraster::SetzeTagesnamen(CZrTagDef& tagDef, int textNr)
 std::string CZeitraster::GetWochentagText(int tag, int flags) const
 {
     if (tag < 0 || tag > 7) return {};
-    int nr = kWochentagTexte + NormierterWochentag(GetErsterWochentag()) + tag;
+    int nr = kZeitrastertexteWochentagTexte + NormierterWochentag(GetErsterWochentag()) + tag;
     if (nr > kLetzterWochentag) nr -= 7;
     const std::string text = LinguaText(nr, 1);
     return (flags & 2) != 0 ? LangName(text) : KurzName(text);

@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr int kZeilenBreite = 708;
+constexpr int kZeitspannenZeilenBreite = 708;
 constexpr int kErstesKomma = 8;
 constexpr int kFeldBreite = 11;
-constexpr std::size_t kFelderAb = 7;
+constexpr std::size_t kZeitspannenFelderAb = 7;
 constexpr int kMaxFelder = 49;
 
 // Start and length as "hhmm": hours and minutes right-aligned in two
 // places each, all blank for 0.
-constexpr int kZeitBreite = 4;
+constexpr int kZeitspannenZeitBreite = 4;
 constexpr std::size_t kBeginnSpalte = 2;
 constexpr std::size_t kLaengeSpalte = 7;
 
@@ -27,24 +27,24 @@ void CZeitSpannen::WriteRecord(CAsciZeilen& zeilen) const
 {
     if (m_aSpannen.empty()) return;
     const int tage = AktivesZeitraster().GetTage();
-    const int zeile = zeilen.AddLine("ZM", kZeilenBreite);
+    const int zeile = zeilen.AddLine("ZM", kZeitspannenZeilenBreite);
     int spalte = zeilen.PutFeld(zeile, kErstesKomma, kPutLeer);
     for (const CZeitSpanne& spanne : m_aSpannen) {
-        if (spalte + kFeldBreite + 1 > kZeilenBreite) break;
+        if (spalte + kFeldBreite + 1 > kZeitspannenZeilenBreite) break;
         if (spanne.m_nTag < 1 || spanne.m_nTag > tage) continue;
         std::string feld(kFeldBreite, ' ');
         feld[0] = static_cast<char>('0' + spanne.m_nTag);
         feld[1] = '-';
-        PutFixedTime16(spanne.m_nBeginn, feld.data() + kBeginnSpalte, kZeitBreite);
-        feld[kBeginnSpalte + kZeitBreite] = '-';
-        PutFixedTime16(spanne.m_nLaenge, feld.data() + kLaengeSpalte, kZeitBreite);
+        PutFixedTime16(spanne.m_nBeginn, feld.data() + kBeginnSpalte, kZeitspannenZeitBreite);
+        feld[kBeginnSpalte + kZeitspannenZeitBreite] = '-';
+        PutFixedTime16(spanne.m_nLaenge, feld.data() + kLaengeSpalte, kZeitspannenZeitBreite);
         spalte = zeilen.PutFeld(zeile, spalte, kPutText, feld);
     }
 }
 
 void CZeitSpannen::ReadZM(std::string_view line)
 {
-    const std::string_view felder = line.size() > kFelderAb ? line.substr(kFelderAb) : std::string_view();
+    const std::string_view felder = line.size() > kZeitspannenFelderAb ? line.substr(kZeitspannenFelderAb) : std::string_view();
     for (int n = 1; n <= kMaxFelder; ++n) {
         std::string feld = GetFeld(felder, n);
         feld.resize(std::max(feld.size(), static_cast<std::size_t>(kFeldBreite)), ' ');

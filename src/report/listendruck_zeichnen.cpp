@@ -14,7 +14,7 @@ namespace {
 // The background of printed pages, filled under texts drawn over rules.
 constexpr std::uint32_t kHintergrund = 0xffffff;
 
-CListeZelle* Zelle(const CListeGruppe& gruppe, int index)
+CListeZelle* ZelleZeichnen(const CListeGruppe& gruppe, int index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= gruppe.zellen.size()) return nullptr;
     return gruppe.zellen[static_cast<std::size_t>(index)].get();
@@ -321,7 +321,7 @@ void CListenZeichnen::BandRegeln(const CListeTeil& teil, const CListeGruppe& ban
     for (int i = 0; i < anzahl; ++i) {
         if (gezogen[static_cast<std::size_t>(i)]) continue;
         const CListeZelle& zelle = *band.zellen[static_cast<std::size_t>(i)];
-        const CListeZelle* spalte = Zelle(rumpf, i);
+        const CListeZelle* spalte = ZelleZeichnen(rumpf, i);
         if (spalte == nullptr || spalte->nBreite == 0 || !ZelleAufSeite(i, spalte->nHSeite)) continue;
         const bool doppelt = (zelle.nRegel & liste::kRegelSenkrechtDoppelt) != 0;
         if (!doppelt && (zelle.nRegel & liste::kRegelSenkrecht) == 0) continue;
@@ -374,7 +374,7 @@ void CListenZeichnen::ZellTextZeichnen(const CListeZeile& zeile, const CListeZel
                                        CListeGruppe& band)
 {
     CListenMasse& m = m_Liste.m_masse;
-    CListeZelle* zelle = Zelle(band, text.nZelle);
+    CListeZelle* zelle = ZelleZeichnen(band, text.nZelle);
     if (zelle == nullptr) return;
     if (zelle->nBreite == 0 && m_Liste.m_nHtmlModus == 0) return;
     if (!ZelleAufSeite(text.nZelle, zelle->nHSeite)) return;
@@ -429,7 +429,7 @@ void CListenZeichnen::ZellTextZeichnen(const CListeZeile& zeile, const CListeZel
     CRect rechteck{x, y, x + zelle->nTextBreite, y - zeilenHoehe};
     if (ueberlauf) {
         // A row-group text spans the body columns the preparation gave its cell.
-        const CListeZelle* eigeneZelle = eigenes != nullptr && eigenes != &band ? Zelle(*eigenes, text.nZelle) : nullptr;
+        const CListeZelle* eigeneZelle = eigenes != nullptr && eigenes != &band ? ZelleZeichnen(*eigenes, text.nZelle) : nullptr;
         rechteck.right = x + (eigeneZelle != nullptr ? eigeneZelle->nUeberBreite : zelle->nUeberBreite);
         if (m.nRechteGrenze != 0) rechteck.right = std::min(rechteck.right, m.nRechteGrenze);
         rechteck.right = std::min<int>(rechteck.right, band.nRechts);

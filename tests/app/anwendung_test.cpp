@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/anwendung.h"
-#include "app/anwendung_testplattform.h"
+#include "support/anwendung_testplattform.h"
 #include "app/kommandozeile.h"
 #include "base/benutzerfarben.h"
 #include "base/happ.h"

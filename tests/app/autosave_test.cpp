@@ -12,7 +12,7 @@
 #include "app/autosave.h"
 #include "app/autosavedoc.h"
 #include "app/vorlagen.h"
-#include "app/vorlagen_testapp.h"
+#include "support/vorlagen_testapp.h"
 #include "base/happ.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Inhalt(const fs::path& pfad)
+std::string InhaltBatch(const fs::path& pfad)
 {
     std::ifstream datei(pfad, std::ios::binary);
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
@@ -66,7 +66,7 @@ protected:
         m_Ordner = testenv::FreshDir("batch");
         m_Datei = m_Ordner / "schule.kvn";
         std::ofstream(m_Datei, std::ios::binary) << "AA01 kv-Horix    2006\r\nRM1   x\r\n";
-        m_Vorher = Inhalt(m_Datei);
+        m_Vorher = InhaltBatch(m_Datei);
         m_Import = m_Ordner / "KVU003.TXT";
         std::ofstream(m_Import) << "1;2;3\n";
     }
@@ -87,7 +87,7 @@ protected:
         return RunBatchAction(k.optionen, m_Aktionen, m_Fehler);
     }
 
-    [[nodiscard]] bool Gespeichert() const { return Inhalt(m_Datei) != m_Vorher; }
+    [[nodiscard]] bool Gespeichert() const { return InhaltBatch(m_Datei) != m_Vorher; }
 
     fs::path m_Ordner;
     fs::path m_Datei;
@@ -223,7 +223,7 @@ TEST_F(Batch, FailedImportNeitherSavesNorSucceeds)
         EXPECT_EQ(Lauf(f.argumente), kBatchFehler);
         EXPECT_EQ(m_Aktionen.aufrufe.size(), f.aufrufe);
         EXPECT_NE(m_Fehler.str().find(f.meldung), std::string::npos) << m_Fehler.str();
-        EXPECT_EQ(Inhalt(m_Datei), m_Vorher);
+        EXPECT_EQ(InhaltBatch(m_Datei), m_Vorher);
         EXPECT_TRUE(testenv::Meldungen().boxes.empty());
         EXPECT_EQ(CHDoc::GetAktuell(), nullptr);
     }

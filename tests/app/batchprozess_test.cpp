@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Inhalt(const fs::path& pfad)
+std::string InhaltBatchprozess(const fs::path& pfad)
 {
     std::ifstream datei(pfad, std::ios::binary);
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
@@ -35,7 +35,7 @@ fs::path Programm()
     return fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "src/app/horix";
 }
 
-fs::path DemoSchule() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data/demo/demo.kvn"; }
+fs::path DemoSchule() { return testenv::DemoDatei(); }
 
 struct Ergebnis {
     int code = -1;
@@ -76,7 +76,7 @@ Ergebnis Starte(const std::vector<std::string>& argumente, const fs::path& ordne
     Ergebnis ergebnis;
     int status = 0;
     if (kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFEXITED(status)) ergebnis.code = WEXITSTATUS(status);
-    ergebnis.fehler = Inhalt(fehlerDatei);
+    ergebnis.fehler = InhaltBatchprozess(fehlerDatei);
     return ergebnis;
 }
 
@@ -87,7 +87,7 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
     const fs::path ordner = testenv::FreshDir("batchprozess");
     const fs::path schule = ordner / "demo.kvn";
     fs::copy_file(DemoSchule(), schule);
-    const std::string vorher = Inhalt(schule);
+    const std::string vorher = InhaltBatchprozess(schule);
     const fs::path aus = ordner / "aus";
     fs::create_directory(aus);
     const fs::path lesbar = ordner / "KVU003.TXT";
@@ -120,7 +120,7 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
         const Ergebnis e = Starte(f.argumente, ordner);
         EXPECT_EQ(e.code, f.code);
         EXPECT_NE(e.fehler.find(f.zeile), std::string::npos) << e.fehler;
-        EXPECT_EQ(Inhalt(schule), vorher);
+        EXPECT_EQ(InhaltBatchprozess(schule), vorher);
         EXPECT_TRUE(fs::is_empty(aus));
     }
 }

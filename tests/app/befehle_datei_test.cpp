@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/befehle_datei.h"
-#include "app/vorlagen_testapp.h"
+#include "support/vorlagen_testapp.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 

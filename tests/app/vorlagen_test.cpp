@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/vorlagen.h"
-#include "app/vorlagen_testapp.h"
+#include "support/vorlagen_testapp.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "base/progmodus.h"

@@ -8,7 +8,7 @@
 
 namespace {
 
-int T(int ymd) { return DatumFromText(std::to_string(ymd), 4).GetTag(); }
+int TDatenfeld(int ymd) { return DatumFromText(std::to_string(ymd), 4).GetTag(); }
 
 int AnzahlBoxen(const std::string& text)
 {
@@ -135,13 +135,13 @@ protected:
 
 TEST_F(DatenFeldDatum, EmptyFieldGivesTheSchoolYearOrLeavesTheDate)
 {
-    CDatum datum = CDatum::FromTag(T(20231010));
+    CDatum datum = CDatum::FromTag(TDatenfeld(20231010));
     EXPECT_EQ(GetDatumFeld("XX,,x", 1, datum, 0), 1);
-    EXPECT_EQ(datum.GetTag(), T(20231010));
+    EXPECT_EQ(datum.GetTag(), TDatenfeld(20231010));
     EXPECT_EQ(GetDatumFeld("XX,,x", 1, datum, kDatumLeerBeginn), 1);
-    EXPECT_EQ(datum.GetTag(), T(20230904));
+    EXPECT_EQ(datum.GetTag(), TDatenfeld(20230904));
     EXPECT_EQ(GetDatumFeld("XX", 1, datum, kDatumLeerEnde), 1);
-    EXPECT_EQ(datum.GetTag(), T(20240628));
+    EXPECT_EQ(datum.GetTag(), TDatenfeld(20240628));
 }
 
 TEST_F(DatenFeldDatum, DatesAreMovedIntoTheSchoolYearByWholeYears)
@@ -185,7 +185,7 @@ TEST(DatenFeldSchreiben, PutFeldBuildsFieldsEndToEnd)
     spalte = PutFeld(line, spalte, kPutZahl, "", -42);
     spalte = PutFeld(line, spalte, kPutText | kPutQuotes, "  x\"y,z");
     spalte = PutFeld(line, spalte, kPutText | kPutQuotes, "");
-    spalte = PutFeld(line, spalte, kPutDatum, "", T(20240105));
+    spalte = PutFeld(line, spalte, kPutDatum, "", TDatenfeld(20240105));
     spalte = PutFeld(line, spalte, kPutDatum, "", 0);
     spalte = PutFeld(line, spalte, 0, "ignored");
     // The line is a blank-filled buffer: what stands behind the last field
@@ -221,7 +221,7 @@ TEST(DatenFeldSchreiben, EveryWriterMatchesItsReader)
         EXPECT_EQ(GetFeld(line, 2, 0), "next");
     }
     std::string line = "XX,";
-    PutFeld(line, PutFeld(line, 3, kPutZahl, "", 17), kPutDatum, "", T(20231231));
+    PutFeld(line, PutFeld(line, 3, kPutZahl, "", 17), kPutDatum, "", TDatenfeld(20231231));
     EXPECT_EQ(GetIntFeld(line, 1), 17);
     CDatum datum;
     EXPECT_EQ(GetDatumFeld(line, 2, datum), 0);

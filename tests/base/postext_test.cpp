@@ -2,7 +2,7 @@
 
 #include "base/postext.h"
 #include "base/zeichenmittel.h"
-#include "schrift_testkontext.h"
+#include "support/schrift_testkontext.h"
 
 namespace {
 

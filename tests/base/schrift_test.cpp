@@ -9,7 +9,7 @@
 #include "base/schriftkontext.h"
 #include "base/skalierung.h"
 #include "base/zeichenmittel.h"
-#include "schrift_testkontext.h"
+#include "support/schrift_testkontext.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "base/schrift.h"
 #include "base/skalierung.h"
 #include "base/zeichenmittel.h"
-#include "schrift_testkontext.h"
+#include "support/schrift_testkontext.h"
 
 namespace {
 

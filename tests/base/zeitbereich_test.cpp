@@ -12,13 +12,13 @@
 namespace {
 
 // Day number of a yyyymmdd date.
-int T(int ymd) { return DatumFromText(std::to_string(ymd), 4).GetTag(); }
+int TZeitbereich(int ymd) { return DatumFromText(std::to_string(ymd), 4).GetTag(); }
 
 CZeitbereich Bereich(int vonYmd, int bisYmd, std::uint16_t wochentypen = CZeitbereich::kAlleWochentypen)
 {
     CZeitbereich bereich;
-    bereich.m_Von = CDatum::FromTag(T(vonYmd));
-    bereich.m_Bis = CDatum::FromTag(T(bisYmd));
+    bereich.m_Von = CDatum::FromTag(TZeitbereich(vonYmd));
+    bereich.m_Bis = CDatum::FromTag(TZeitbereich(bisYmd));
     bereich.m_nWochentypen = wochentypen;
     bereich.Recount();
     return bereich;
@@ -63,8 +63,8 @@ TEST_F(ZeitbereichTest, CalendarNumbersSchoolDaysIntoWords)
 {
     const CSchuljahrBasis& sj = AktuellesSchuljahr();
     // 32 school days fill word 0 (3 October is free); the 33rd opens word 1.
-    const CSjTag* zweiundDreissig = sj.GetTagRecord(T(20231018));
-    const CSjTag* dreiundDreissig = sj.GetTagRecord(T(20231019));
+    const CSjTag* zweiundDreissig = sj.GetTagRecord(TZeitbereich(20231018));
+    const CSjTag* dreiundDreissig = sj.GetTagRecord(TZeitbereich(20231019));
     ASSERT_NE(zweiundDreissig, nullptr);
     ASSERT_NE(dreiundDreissig, nullptr);
     EXPECT_EQ(zweiundDreissig->m_nWortIndex, 0);
@@ -73,14 +73,14 @@ TEST_F(ZeitbereichTest, CalendarNumbersSchoolDaysIntoWords)
     EXPECT_EQ(dreiundDreissig->m_nSchultagBit, 0x80000000U);
     // 209 school days (215 less the five autumn days and 3 October).
     EXPECT_EQ(sj.m_nSchultagWorte, 7);
-    EXPECT_EQ(sj.GetTagRecord(T(20231003))->m_nFlags, 0x02 | 0x04 | 0x08);
+    EXPECT_EQ(sj.GetTagRecord(TZeitbereich(20231003))->m_nFlags, 0x02 | 0x04 | 0x08);
 
     const CZeitbereich bereich = Bereich(20231018, 20231019);
     EXPECT_EQ(bereich.m_Schultage[0], 1U);
     EXPECT_EQ(bereich.m_Schultage[1], 0x80000000U);
     EXPECT_EQ(CountTageBits(bereich.m_Schultage), 2);
-    EXPECT_TRUE(bereich.ContainsDay(T(20231019)));
-    EXPECT_FALSE(bereich.ContainsDay(T(20231020)));
+    EXPECT_TRUE(bereich.ContainsDay(TZeitbereich(20231019)));
+    EXPECT_FALSE(bereich.ContainsDay(TZeitbereich(20231020)));
 }
 
 TEST_F(ZeitbereichTest, RecountCountsDaysAndWeeks)
@@ -116,14 +116,14 @@ TEST_F(ZeitbereichTest, RecountCountsDaysAndWeeks)
 TEST_F(ZeitbereichTest, InterruptionsRemoveTheirDays)
 {
     CZeitbereich bereich = Bereich(20231002, 20231015);
-    bereich.m_Teilbereiche.push_back({CDatum::FromTag(T(20231009)), CDatum::FromTag(T(20231010))});
+    bereich.m_Teilbereiche.push_back({CDatum::FromTag(TZeitbereich(20231009)), CDatum::FromTag(TZeitbereich(20231010))});
     bereich.Recount();
     EXPECT_EQ(bereich.m_nSchultage, 7);  // 4 in the first week, 3 in the second
     EXPECT_EQ(bereich.m_nTage, 12);
-    EXPECT_FALSE(bereich.ContainsDay(T(20231009)));
-    EXPECT_TRUE(bereich.ContainsDay(T(20231011)));
+    EXPECT_FALSE(bereich.ContainsDay(TZeitbereich(20231009)));
+    EXPECT_TRUE(bereich.ContainsDay(TZeitbereich(20231011)));
 
-    bereich.m_Teilbereiche.push_back({CDatum::FromTag(T(20231001)), CDatum::FromTag(T(20231031))});
+    bereich.m_Teilbereiche.push_back({CDatum::FromTag(TZeitbereich(20231001)), CDatum::FromTag(TZeitbereich(20231031))});
     bereich.Recount();
     EXPECT_EQ(bereich.m_nSchultage, 0);
     EXPECT_EQ(bereich.m_nTageMitSonder, 0);
@@ -138,7 +138,7 @@ TEST_F(ZeitbereichTest, InterruptionsRemoveTheirDays)
 TEST_F(ZeitbereichTest, WeekTypesSelectTheirWeeks)
 {
     SetSchuljahr(20230904, 2);
-    EXPECT_EQ(AktuellesSchuljahr().GetTagRecord(T(20230911))->m_nWochenTypBit, 0x4000);
+    EXPECT_EQ(AktuellesSchuljahr().GetTagRecord(TZeitbereich(20230911))->m_nWochenTypBit, 0x4000);
 
     const CZeitbereich nurB = Bereich(20230904, 20240628, 0x4000);
     EXPECT_EQ(nurB.WeekTypesText(), "B");
@@ -148,8 +148,8 @@ TEST_F(ZeitbereichTest, WeekTypesSelectTheirWeeks)
     EXPECT_EQ(nurB.m_nSchulwochen, 21);
     EXPECT_EQ(nurB.m_nSchultage, 105);
     EXPECT_EQ(nurB.m_nWochen, 43);
-    EXPECT_FALSE(nurB.ContainsDay(T(20230904)));
-    EXPECT_TRUE(nurB.ContainsDay(T(20230911)));
+    EXPECT_FALSE(nurB.ContainsDay(TZeitbereich(20230904)));
+    EXPECT_TRUE(nurB.ContainsDay(TZeitbereich(20230911)));
 
     struct Fall {
         std::uint16_t maske;
@@ -230,13 +230,13 @@ TEST_F(ZeitbereichTest, CompareDaysSetsItsThreeBits)
 TEST_F(ZeitbereichTest, FirstAndLastDaySkipFreeDays)
 {
     const CZeitbereich bereich = Bereich(20230930, 20231105);
-    EXPECT_EQ(bereich.FirstDay(), T(20231002));
-    EXPECT_EQ(bereich.LastDay(), T(20231027));
+    EXPECT_EQ(bereich.FirstDay(), TZeitbereich(20231002));
+    EXPECT_EQ(bereich.LastDay(), TZeitbereich(20231027));
     const CZeitbereich jahr = Bereich(20230101, 20241231);
-    EXPECT_EQ(jahr.FirstDay(), T(20230904));
-    EXPECT_EQ(jahr.LastDay(), T(20240628));
-    EXPECT_FALSE(jahr.ContainsDay(T(20230901)));
-    EXPECT_FALSE(jahr.ContainsDay(T(20240701)));
+    EXPECT_EQ(jahr.FirstDay(), TZeitbereich(20230904));
+    EXPECT_EQ(jahr.LastDay(), TZeitbereich(20240628));
+    EXPECT_FALSE(jahr.ContainsDay(TZeitbereich(20230901)));
+    EXPECT_FALSE(jahr.ContainsDay(TZeitbereich(20240701)));
 }
 
 TEST_F(ZeitbereichTest, HasTagAmWochentagLooksThroughTheWeeks)
@@ -283,8 +283,8 @@ TEST_F(ZeitbereichTest, BitSetOperationsUseTheWordsInUse)
 TEST_F(ZeitbereichTest, NewRangeCoversTheSchoolYearAndCopiesWhole)
 {
     CZeitbereich bereich;
-    EXPECT_EQ(bereich.m_Von.GetTag(), T(20230904));
-    EXPECT_EQ(bereich.m_Bis.GetTag(), T(20240628));
+    EXPECT_EQ(bereich.m_Von.GetTag(), TZeitbereich(20230904));
+    EXPECT_EQ(bereich.m_Bis.GetTag(), TZeitbereich(20240628));
     EXPECT_EQ(bereich.m_nWochentypen, 0xFFFF);
     EXPECT_EQ(bereich.m_nSchultage, 0);
     EXPECT_EQ(bereich.VonText(), "4.9.");
@@ -293,13 +293,13 @@ TEST_F(ZeitbereichTest, NewRangeCoversTheSchoolYearAndCopiesWhole)
     EXPECT_EQ(bereich.BisTextLang(), "28.6.2024");
 
     CZeitbereich quelle = Bereich(20231002, 20231015, 0x8000);
-    quelle.m_Teilbereiche.push_back({CDatum::FromTag(T(20231009)), CDatum::FromTag(T(20231010))});
+    quelle.m_Teilbereiche.push_back({CDatum::FromTag(TZeitbereich(20231009)), CDatum::FromTag(TZeitbereich(20231010))});
     quelle.m_wFlags = 0x0014;
     CZeitbereich ziel = Bereich(20240101, 20240131);
     ziel.m_Teilbereiche.resize(3);
     EXPECT_EQ(&ziel.Assign(quelle), &ziel);
     EXPECT_EQ(ziel.m_Teilbereiche.size(), 1U);
-    EXPECT_EQ(ziel.m_Teilbereiche[0].m_Bis.GetTag(), T(20231010));
+    EXPECT_EQ(ziel.m_Teilbereiche[0].m_Bis.GetTag(), TZeitbereich(20231010));
     EXPECT_EQ(ziel.m_Von.GetTag(), quelle.m_Von.GetTag());
     EXPECT_EQ(ziel.m_nWochentypen, 0x8000);
     EXPECT_EQ(ziel.m_wFlags, 0x0014);
@@ -310,15 +310,15 @@ TEST_F(ZeitbereichTest, NewRangeCoversTheSchoolYearAndCopiesWhole)
 TEST_F(ZeitbereichTest, SetWeekMakesSchoolWeekN)
 {
     CZeitbereich bereich = Bereich(20231002, 20231015, 0x8000);
-    bereich.m_Teilbereiche.push_back({CDatum::FromTag(T(20231009)), CDatum::FromTag(T(20231010))});
+    bereich.m_Teilbereiche.push_back({CDatum::FromTag(TZeitbereich(20231009)), CDatum::FromTag(TZeitbereich(20231010))});
     bereich.SetWeek(1);
-    EXPECT_EQ(bereich.m_Von.GetTag(), T(20230904));
-    EXPECT_EQ(bereich.m_Bis.GetTag(), T(20230908));
+    EXPECT_EQ(bereich.m_Von.GetTag(), TZeitbereich(20230904));
+    EXPECT_EQ(bereich.m_Bis.GetTag(), TZeitbereich(20230908));
     EXPECT_TRUE(bereich.m_Teilbereiche.empty());
     EXPECT_EQ(bereich.m_nWochentypen, 0xFFFF);
     EXPECT_EQ(bereich.m_nSchultage, 5);
     bereich.SetWeek(5);
-    EXPECT_EQ(bereich.m_Von.GetTag(), T(20231002));
+    EXPECT_EQ(bereich.m_Von.GetTag(), TZeitbereich(20231002));
     EXPECT_EQ(bereich.m_nSchultage, 4);
 }
 
@@ -329,46 +329,46 @@ TEST_F(ZeitbereichTest, SetFirstFullWeekFindsAWeekOfAllSchoolDays)
     CZeitbereich bereich;
     bereich.m_Von.Clear();
     bereich.SetFirstFullWeek(0);
-    EXPECT_EQ(bereich.m_Von.GetTag(), T(20230911));  // week 1 starts before the year: week 2
+    EXPECT_EQ(bereich.m_Von.GetTag(), TZeitbereich(20230911));  // week 1 starts before the year: week 2
     EXPECT_EQ(bereich.m_nSchultage, 4);
     bereich.SetFirstFullWeek(1);
-    EXPECT_EQ(bereich.m_Von.GetTag(), T(20230918));
-    EXPECT_EQ(bereich.m_Bis.GetTag(), T(20230922));
+    EXPECT_EQ(bereich.m_Von.GetTag(), TZeitbereich(20230918));
+    EXPECT_EQ(bereich.m_Bis.GetTag(), TZeitbereich(20230922));
     EXPECT_EQ(bereich.m_nSchultage, 5);
 
     // A range before the span is moved to its first day, for seven days.
-    bereich.m_Von = CDatum::FromTag(T(20230901));
-    bereich.m_Bis = CDatum::FromTag(T(20230930));
+    bereich.m_Von = CDatum::FromTag(TZeitbereich(20230901));
+    bereich.m_Bis = CDatum::FromTag(TZeitbereich(20230930));
     bereich.SetFirstFullWeek(0);
-    EXPECT_EQ(bereich.m_Von.GetTag(), T(20230904));
-    EXPECT_EQ(bereich.m_Bis.GetTag(), T(20230910));
+    EXPECT_EQ(bereich.m_Von.GetTag(), TZeitbereich(20230904));
+    EXPECT_EQ(bereich.m_Bis.GetTag(), TZeitbereich(20230910));
     EXPECT_EQ(bereich.m_nSchultage, 3);
 
     // With several timetable periods the current period gives the span; a
     // period starting on a Wednesday starts its span the next Monday.
-    g_Periode = CPeriodenSpanne{CDatum::FromTag(T(20231108)), CDatum::FromTag(T(20240202))};
+    g_Periode = CPeriodenSpanne{CDatum::FromTag(TZeitbereich(20231108)), CDatum::FromTag(TZeitbereich(20240202))};
     SetAktuellePeriodenSpanneFn(&Periode);
     bereich.SetFirstFullWeek(1);
-    EXPECT_EQ(bereich.m_Von.GetTag(), T(20231113));
-    EXPECT_EQ(bereich.m_Bis.GetTag(), T(20231119));
+    EXPECT_EQ(bereich.m_Von.GetTag(), TZeitbereich(20231113));
+    EXPECT_EQ(bereich.m_Bis.GetTag(), TZeitbereich(20231119));
     EXPECT_EQ(bereich.m_nSchultage, 5);
 }
 
 TEST_F(ZeitbereichTest, SetDefaultDatesCarriesDatesIntoTheNewYear)
 {
     CSchuljahrBasis& sj = AktuellesSchuljahr();
-    sj.m_VorBeginn = CDatum::FromTag(T(20220905));
-    sj.m_VorEnde = CDatum::FromTag(T(20230630));
+    sj.m_VorBeginn = CDatum::FromTag(TZeitbereich(20220905));
+    sj.m_VorEnde = CDatum::FromTag(TZeitbereich(20230630));
     sj.m_nJahresVerschiebung = 1;
     CZeitbereich bereich;
     bereich.m_Von = sj.m_VorBeginn;
     bereich.m_Bis = sj.m_VorEnde;
-    bereich.m_Teilbereiche.push_back({CDatum::FromTag(T(20221031)), CDatum::FromTag(T(20221104))});
+    bereich.m_Teilbereiche.push_back({CDatum::FromTag(TZeitbereich(20221031)), CDatum::FromTag(TZeitbereich(20221104))});
     bereich.SetDefaultDates();
-    EXPECT_EQ(bereich.m_Von.GetTag(), T(20230904));
-    EXPECT_EQ(bereich.m_Bis.GetTag(), T(20240628));
-    EXPECT_EQ(bereich.m_Teilbereiche[0].m_Von.GetTag(), T(20231031));
-    EXPECT_EQ(bereich.m_Teilbereiche[0].m_Bis.GetTag(), T(20231104));
+    EXPECT_EQ(bereich.m_Von.GetTag(), TZeitbereich(20230904));
+    EXPECT_EQ(bereich.m_Bis.GetTag(), TZeitbereich(20240628));
+    EXPECT_EQ(bereich.m_Teilbereiche[0].m_Von.GetTag(), TZeitbereich(20231031));
+    EXPECT_EQ(bereich.m_Teilbereiche[0].m_Bis.GetTag(), TZeitbereich(20231104));
 }
 
 TEST_F(ZeitbereichTest, MakeCurrentRecountsOnlyWhenTheRangeChanged)
@@ -391,7 +391,7 @@ TEST_F(ZeitbereichTest, MakeCurrentRecountsOnlyWhenTheRangeChanged)
     bereich.m_nWochentypen = 0x8000;
     bereich.MakeCurrent(0);
     EXPECT_EQ(g_nGewechselt, 3);
-    bereich.m_Bis = CDatum::FromTag(T(20230908));
+    bereich.m_Bis = CDatum::FromTag(TZeitbereich(20230908));
     bereich.MakeCurrent(0);
     EXPECT_EQ(g_nGewechselt, 4);
     EXPECT_EQ(bereich.m_nSchultage, 5);

@@ -17,7 +17,7 @@
 #include "calendar/periodenleser.h"
 #include "calendar/periodennummern.h"
 #include "calendar/periodensatz.h"
-#include "document/datenschule.h"
+#include "support/datenschule.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/elliste.h"

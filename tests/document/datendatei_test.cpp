@@ -18,7 +18,7 @@
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/pruefstring.h"
-#include "datenschule.h"
+#include "support/datenschule.h"
 #include "document/asciarchiv.h"
 #include "document/datendatei.h"
 #include "document/hdoc.h"
@@ -379,7 +379,7 @@ TEST_F(DatenDateiLeserTest, CountryCodeBringsTheCodePageOfTheFollowingLinesAndOf
 
 // ---- Several periods -------------------------------------------------------------------
 
-class CPeriodenVerw : public IPeriodenDatei {
+class CTestPeriodenVerw : public IPeriodenDatei {
 public:
     void WritePeriode(int periode, CAsciZeilen& zeilen) override { zeilen.AddLine("0P ,P" + std::to_string(periode + 1), 0); }
     void ReadPeriode(std::string_view line) override { perioden.emplace_back(line); }
@@ -405,7 +405,7 @@ public:
 
 TEST_F(DatenDateiLeserTest, SeveralPeriodsWritePeriodRecordsAndCopies)
 {
-    CPeriodenVerw verw;
+    CTestPeriodenVerw verw;
     SetPeriodenDatei(&verw);
     SetPeriodenZahl(3);
     Neu('F', "DE");
@@ -434,7 +434,7 @@ TEST_F(DatenDateiLeserTest, SeveralPeriodsWritePeriodRecordsAndCopies)
 
 TEST_F(DatenDateiLeserTest, SinglePeriodWritesNoPeriodData)
 {
-    CPeriodenVerw verw;
+    CTestPeriodenVerw verw;
     SetPeriodenDatei(&verw);
     Neu('K', "1a");
     const std::string bytes = Schreiben();

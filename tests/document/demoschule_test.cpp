@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "datenschule.h"
+#include "support/datenschule.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
 #include "model/kla.h"
@@ -31,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Inhalt(const fs::path& pfad)
+std::string InhaltDemoschule(const fs::path& pfad)
 {
     std::ifstream datei(pfad, std::ios::binary);
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
@@ -42,7 +42,7 @@ std::string Geschrieben(const fs::path& ordner)
 {
     const fs::path pfad = ordner / "neu.kvn";
     EXPECT_TRUE(demoschule::Speichere(pfad));
-    return Inhalt(pfad);
+    return InhaltDemoschule(pfad);
 }
 
 // Empty when the texts are equal, else the first line in which they
@@ -75,10 +75,10 @@ protected:
 
 TEST_F(DemoSchuleTest, StoredDemoLoadsWithoutMessageAndIsWrittenAgainByteForByte)
 {
-    const std::string gespeichert = Inhalt(HORIX_DEMO_DATEI);
+    const std::string gespeichert = InhaltDemoschule(testenv::DemoDatei());
     ASSERT_FALSE(gespeichert.empty());
     const fs::path kopie = m_Ordner / "demo.kvn";
-    fs::copy_file(HORIX_DEMO_DATEI, kopie);
+    fs::copy_file(testenv::DemoDatei(), kopie);
     datenschule::Leeren();
     {
         CHDoc doc;
@@ -98,7 +98,7 @@ TEST_F(DemoSchuleTest, StoredDemoIsWhatTheGeneratorWrites)
     datenschule::Leeren();
     demoschule::Erzeuge();
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
-    const std::string abweichung = ErsteAbweichung(Geschrieben(m_Ordner), Inhalt(HORIX_DEMO_DATEI));
+    const std::string abweichung = ErsteAbweichung(Geschrieben(m_Ordner), InhaltDemoschule(testenv::DemoDatei()));
     EXPECT_EQ(abweichung, "") << kNeuSchreiben;
 }
 

@@ -13,7 +13,7 @@
 #include "base/ascizeilen.h"
 #include "base/datum.h"
 #include "base/periodenzahl.h"
-#include "datenschule.h"
+#include "support/datenschule.h"
 #include "model/abt.h"
 #include "model/fa.h"
 #include "model/kla.h"

@@ -11,7 +11,7 @@
 #include "base/ascizeilen.h"
 #include "base/datum.h"
 #include "base/periodenzahl.h"
-#include "datenschule.h"
+#include "support/datenschule.h"
 #include "document/datendatei.h"
 #include "document/elementsaetze.h"
 #include "model/beschreibung.h"
@@ -31,7 +31,7 @@ namespace {
 using datenschule::Neu;
 
 // The stored lines of an element's records.
-std::vector<std::string> Saetze(const CElement& element)
+std::vector<std::string> ElementSaetze(const CElement& element)
 {
     CAsciZeilen zeilen(Codepage::Cp1252);
     element.WriteRecords(zeilen);
@@ -56,7 +56,7 @@ TEST_F(ElementSaetzeTest, MainRecordsOfEachKindAsStored)
     kla->m_nGrenzFlags |= CKlaLe::kEinHalbtag;
     kla->m_nKlaFlagsA |= CKla::kTeilzeit;
     SetElementMerkmale(kla, "ab");
-    EXPECT_EQ(Saetze(*kla), std::vector<std::string>{R"(00Kab ,1a,"Klasse 1a",R101,,Text1,,,,,,XHF,ab)"});
+    EXPECT_EQ(ElementSaetze(*kla), std::vector<std::string>{R"(00Kab ,1a,"Klasse 1a",R101,,Text1,,,,,,XHF,ab)"});
 
     auto* fach = static_cast<CFa*>(Neu('F', "DE", "Deutsch"));
     fach->m_pRaum = halle;
@@ -69,35 +69,35 @@ TEST_F(ElementSaetzeTest, MainRecordsOfEachKindAsStored)
     fach->m_strFremddaten = "S2";
     fach->m_nCodes1 = CFa::kHauptfach | CFa::kNichtRand;
     fach->m_nCodes2 |= CFa::kBereitschaft;
-    EXPECT_EQ(Saetze(*fach), std::vector<std::string>{R"(00F   ,DE,"Deutsch",Turnhalle,"Haupt",,1.5,255,65280,S1,S2,NHGb)"});
+    EXPECT_EQ(ElementSaetze(*fach), std::vector<std::string>{R"(00F   ,DE,"Deutsch",Turnhalle,"Haupt",,1.5,255,65280,S1,S2,NHGb)"});
 
     auto* le = static_cast<CLe*>(Neu('L', "Hugo", "Victor Hugo"));
     le->m_nGrenzFlags |= CKlaLe::kMittagHohl | CKlaLe::kRandSperren;
     le->m_nLeFlagsA |= CLe::kFlagA | CLe::kFlagD | CLe::kWeiblich;
-    EXPECT_EQ(Saetze(*le), std::vector<std::string>{R"(00L   ,Hugo,"Victor Hugo",,,,,,,,,MYADW)"});
+    EXPECT_EQ(ElementSaetze(*le), std::vector<std::string>{R"(00L   ,Hugo,"Victor Hugo",,,,,,,,,MYADW)"});
 
     auto* schueler = static_cast<CStudent*>(Neu('T', "Max", "Max Muster"));
     schueler->m_nFlags1 |= CElement::kMarkiert;
     schueler->m_nStudentFlags |= CStudent::kMaennlich;
     // The student record repeats the sex.
     const std::vector<std::string> schuelerSaetze{R"(00T   ,Max,"Max Muster",,,,,,,,,mM)", "Su1"};
-    EXPECT_EQ(Saetze(*schueler), schuelerSaetze);
+    EXPECT_EQ(ElementSaetze(*schueler), schuelerSaetze);
 }
 
 TEST_F(ElementSaetzeTest, EmptyFieldsAndNamesAsTheFileStoresThem)
 {
     // Nothing after the short name: the head, a blank, the comma and the name.
-    EXPECT_EQ(Saetze(*Neu('K', "1b")), std::vector<std::string>{"00K   ,1b"});
+    EXPECT_EQ(ElementSaetze(*Neu('K', "1b")), std::vector<std::string>{"00K   ,1b"});
     // Separators in a short name become colons; a quote in the long name is
     // dropped and its comma kept inside the quotes.
-    EXPECT_EQ(Saetze(*Neu('R', " A,B;C~D ", "Saal \"Nord\", oben")),
+    EXPECT_EQ(ElementSaetze(*Neu('R', " A,B;C~D ", "Saal \"Nord\", oben")),
               std::vector<std::string>{R"(00R   ,A:B:C:D,"Saal Nord, oben")"});
     // A name that is empty as a name field is not stored; nor is a deleted
     // element.
-    EXPECT_TRUE(Saetze(*Neu('F', "   ")).empty());
+    EXPECT_TRUE(ElementSaetze(*Neu('F', "   ")).empty());
     CElement* weg = Neu('F', "MA");
     weg->SetGeloescht(true);
-    EXPECT_TRUE(Saetze(*weg).empty());
+    EXPECT_TRUE(ElementSaetze(*weg).empty());
     // The old format writes records of its own.
     CAsciZeilen alt(Codepage::Cp1252);
     alt.SetFestSatz(true);
@@ -113,7 +113,7 @@ TEST_F(ElementSaetzeTest, TimeRequestSpanAndDayRuleRecords)
     kla->m_Zeitwunsch.Set(4, 6);
     kla->m_pZeitSpannen = std::make_unique<CZeitSpannen>();
     kla->m_pZeitSpannen->m_aSpannen = {{1, 480, 90}, {0, 60, 30}, {9, 60, 30}, {3, 0, 45}};
-    const std::vector<std::string> saetze = Saetze(*kla);
+    const std::vector<std::string> saetze = ElementSaetze(*kla);
     ASSERT_EQ(saetze.size(), 3U);
     EXPECT_EQ(saetze[1], "ZA ,12 6");
     // Days 0 and 9 lie outside the week of 5 days.
@@ -133,7 +133,7 @@ TEST_F(ElementSaetzeTest, TimeRequestSpanAndDayRuleRecords)
     // A corridor counts supervisors and takes values above 6.
     auto* gang = static_cast<CGang*>(Neu('H', "Aula"));
     gang->m_Zeitwunsch.Set(3, 7);
-    EXPECT_EQ(Saetze(*gang).back(), "ZA ,  7");
+    EXPECT_EQ(ElementSaetze(*gang).back(), "ZA ,  7");
 }
 
 TEST_F(ElementSaetzeTest, SpansBeyondTheRecordWidthAreDropped)
@@ -141,7 +141,7 @@ TEST_F(ElementSaetzeTest, SpansBeyondTheRecordWidthAreDropped)
     CElement* raum = Neu('R', "R1");
     raum->m_pZeitSpannen = std::make_unique<CZeitSpannen>();
     raum->m_pZeitSpannen->m_aSpannen.assign(70, CZeitSpanne{2, 600, 50});
-    const std::string zm = Saetze(*raum).back();
+    const std::string zm = ElementSaetze(*raum).back();
     EXPECT_LE(zm.size(), 708U);
     // 58 fields of 12 columns fit behind the first comma (column 8); the
     // comma of the last one is not stored.
@@ -157,7 +157,7 @@ TEST_F(ElementSaetzeTest, HolidayRecord)
     ferien.m_Bis = DatumFromText("20241101", 8);
     ferien.m_nWocheNach = 2;
     ferien.m_nFlagF = 1;
-    EXPECT_EQ(Saetze(ferien), std::vector<std::string>{"FE2  ,Herbst,Herbstferien,20241028,20241101,F"});
+    EXPECT_EQ(ElementSaetze(ferien), std::vector<std::string>{"FE2  ,Herbst,Herbstferien,20241028,20241101,F"});
 }
 
 // ---- Reading -------------------------------------------------------------------------

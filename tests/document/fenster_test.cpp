@@ -12,7 +12,7 @@
 #include "base/datenfeld.h"
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
-#include "datenschule.h"
+#include "support/datenschule.h"
 #include "document/bildschirmsatz.h"
 #include "document/fenster_planung.h"
 #include "document/fenster_untmatrix.h"

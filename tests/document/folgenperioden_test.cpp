@@ -11,7 +11,7 @@
 
 #include "base/ascizeilen.h"
 #include "base/periodenzahl.h"
-#include "datenschule.h"
+#include "support/datenschule.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/periodendatei.h"

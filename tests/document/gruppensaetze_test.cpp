@@ -11,11 +11,11 @@
 
 #include "base/ascizeilen.h"
 #include "base/periodenzahl.h"
-#include "datenschule.h"
+#include "support/datenschule.h"
 #include "model/alias.h"
 #include "model/bandbedingung.h"
 #include "model/daten.h"
-#include "model/automeldungenrecorder.h"
+#include "support/automeldungenrecorder.h"
 #include "model/element.h"
 #include "model/satzzaehler.h"
 #include "model/unt.h"

@@ -26,19 +26,19 @@
 #include "model/lesezustand.h"
 #include "support/testenv.h"
 
-#include "datenschule.h"
+#include "support/datenschule.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Inhalt(const fs::path& pfad)
+std::string InhaltHdoc(const fs::path& pfad)
 {
     std::ifstream datei(pfad, std::ios::binary);
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
 
-void Schreibe(const fs::path& pfad, const std::string& bytes) { std::ofstream(pfad, std::ios::binary) << bytes; }
+void SchreibeHdoc(const fs::path& pfad, const std::string& bytes) { std::ofstream(pfad, std::ios::binary) << bytes; }
 
 const std::string kGuteDatei = "AA01 kv-Horix    2006\r\nRM1   x\r\n";
 
@@ -209,7 +209,7 @@ protected:
     fs::path Datei(const std::string& name, const std::string& inhalt = kGuteDatei)
     {
         const fs::path pfad = m_Ordner / name;
-        Schreibe(pfad, inhalt);
+        SchreibeHdoc(pfad, inhalt);
         return pfad;
     }
 
@@ -331,7 +331,7 @@ TEST_F(HDocTest, SaveReplacesTheFileAndHoldsTheNewOne)
     ASSERT_TRUE(doc.OnOpenDocument(pfad));
     doc.SetModifiedFlag(true);
     ASSERT_TRUE(doc.OnSaveDocument(pfad));
-    EXPECT_EQ(Inhalt(pfad).rfind("AA01 kv-Horix    2007\r\n", 0), 0U);
+    EXPECT_EQ(InhaltHdoc(pfad).rfind("AA01 kv-Horix    2007\r\n", 0), 0U);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_FALSE(doc.IsOeffnend());
     // The replaced file is a new file; another instance finds it in use.
@@ -347,7 +347,7 @@ TEST_F(HDocTest, FailedSaveKeepsTheOldFileAndIsReportedAsFailed)
     doc.SetModifiedFlag(true);
     doc.fehler = true;
     EXPECT_FALSE(doc.OnSaveDocument(pfad));
-    EXPECT_EQ(Inhalt(pfad), kGuteDatei);
+    EXPECT_EQ(InhaltHdoc(pfad), kGuteDatei);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(ImAnderenProzessBelegt(pfad));  // still held
 
@@ -383,7 +383,7 @@ TEST_F(HDocTest, OldFormatExportKeepsTheDocumentsFile)
     doc.SetModifiedFlag(true);
     ASSERT_TRUE(doc.ExportAltFormat(export_));
     // Fixed records of 30 characters.
-    EXPECT_EQ(Inhalt(export_).substr(0, 32), "AA01 kv-Horix    2007" + std::string(8, ' ') + ";\r\n");
+    EXPECT_EQ(InhaltHdoc(export_).substr(0, 32), "AA01 kv-Horix    2007" + std::string(8, ' ') + ";\r\n");
     EXPECT_FALSE(doc.IsFestSatz());
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(GetAccessPath(), pfad);
@@ -404,7 +404,7 @@ TEST_F(HDocTest, OldFormatFileIsSavedAsKvnAfterAQuestionWhenThatExists)
 
     testenv::Meldungen().antwort = IDNO;
     EXPECT_FALSE(doc.DoFileSave());
-    EXPECT_EQ(Inhalt(kvn), "the other school\r\n");
+    EXPECT_EQ(InhaltHdoc(kvn), "the other school\r\n");
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     const MeldungBox& frage = testenv::Meldungen().boxes[0];
     EXPECT_EQ(frage.style & MB_TYPEMASK, MB_YESNO);
@@ -414,8 +414,8 @@ TEST_F(HDocTest, OldFormatFileIsSavedAsKvnAfterAQuestionWhenThatExists)
 
     testenv::Meldungen().antwort = IDYES;
     EXPECT_TRUE(doc.DoFileSave());
-    EXPECT_EQ(Inhalt(kvn).rfind("AA01 kv-Horix", 0), 0U);
-    EXPECT_EQ(Inhalt(kvu).rfind(AlteKopfzeile(), 0), 0U);
+    EXPECT_EQ(InhaltHdoc(kvn).rfind("AA01 kv-Horix", 0), 0U);
+    EXPECT_EQ(InhaltHdoc(kvu).rfind(AlteKopfzeile(), 0), 0U);
 
     // Once written, the file is the document's own: no further question.
     testenv::Meldungen().Clear();
@@ -442,7 +442,7 @@ TEST_F(HDocTest, HeldFileSurvivesOtherDescriptorsOfTheFileBeingClosed)
     CHDoc& doc = NeuesDoc();
     ASSERT_TRUE(doc.OnOpenDocument(pfad));
     // Another descriptor of the file, opened and closed in this process.
-    EXPECT_EQ(Inhalt(pfad), kGuteDatei);
+    EXPECT_EQ(InhaltHdoc(pfad), kGuteDatei);
     const int fd = ::open(pfad.c_str(), O_RDONLY);
     ::close(fd);
     EXPECT_EQ(PruefeZugriff(pfad), ZugriffsTest::Belegt);
@@ -472,7 +472,7 @@ TEST_F(HDocTest, FileInUseOffersReadOnlyUse)
     EXPECT_FALSE(doc.CanModify(CHDoc::kMitMeldung | CHDoc::kVerarbeitung));
     doc.SetModifiedFlag(true);
     EXPECT_TRUE(doc.OnSaveDocument(pfad));
-    EXPECT_EQ(Inhalt(pfad), kGuteDatei);
+    EXPECT_EQ(InhaltHdoc(pfad), kGuteDatei);
     EXPECT_EQ(Texte(), (std::vector<std::string>{
                            "Datei wird nicht geschrieben (nur Lesen-Datei): Feld wird nicht geändert.",
                            "Datei wird nicht geschrieben (nur Lesen-Datei): Verarbeitung nicht möglich.",
@@ -635,7 +635,7 @@ TEST_F(HDocTest, SaveModifiedAsksAndSaves)
     EXPECT_TRUE(m_Umgebung.geschlossen.empty());
     m_Umgebung.frageAntwort = IDYES;
     EXPECT_TRUE(doc.SaveAndClose());
-    EXPECT_EQ(Inhalt(pfad).rfind("AA01 kv-Horix    2007", 0), 0U);
+    EXPECT_EQ(InhaltHdoc(pfad).rfind("AA01 kv-Horix    2007", 0), 0U);
     EXPECT_EQ(m_Umgebung.geschlossen, std::vector<CHDoc*>{&doc});
 }
 

@@ -33,7 +33,7 @@ void BaueRaster(int perioden)
     raster.ComputeStundenFlags();
 }
 
-std::vector<std::string> Schreibe()
+std::vector<std::string> SchreibeEinstellungen()
 {
     CAsciZeilen zeilen(Codepage::Cp1252);
     WriteKopfEinstellungen(zeilen);
@@ -81,13 +81,13 @@ TEST_F(KopfEinstellungenTest, EveryRecordStandsInTheColumnsOfItsTable)
         "AA60",
         "AA61",
     };
-    EXPECT_EQ(Schreibe(), erwartet);
+    EXPECT_EQ(SchreibeEinstellungen(), erwartet);
 }
 
 TEST_F(KopfEinstellungenTest, PeriodTimesGoIntoASecondRecordAfterPeriod25)
 {
     BaueRaster(30);
-    std::vector<std::string> zeilen = Schreibe();
+    std::vector<std::string> zeilen = SchreibeEinstellungen();
     ASSERT_GE(zeilen.size(), 4U);
     EXPECT_EQ(zeilen[1].substr(0, 4), "AA51");
     EXPECT_EQ(zeilen[1].size(), 4U + 10U * 24U + 9U);
@@ -95,7 +95,7 @@ TEST_F(KopfEinstellungenTest, PeriodTimesGoIntoASecondRecordAfterPeriod25)
     EXPECT_EQ(zeilen[2].size(), 4U + 10U * 4U + 9U);
 
     BaueRaster(25);
-    zeilen = Schreibe();
+    zeilen = SchreibeEinstellungen();
     ASSERT_GE(zeilen.size(), 3U);
     EXPECT_EQ(zeilen[2].substr(0, 4), "AA53");
 }
@@ -107,7 +107,7 @@ TEST_F(KopfEinstellungenTest, PeriodTimesReadBackIntoDefinitionsAndSlots)
     raster.SetStundenDefZeiten(2, 9, 5, 9, 50);
     raster.SetStundenDefZeiten(27, 16, 0, 16, 45);
     raster.m_aStundenDefs[30].m_aTexte = {"Ende", "spät"};
-    const std::vector<std::string> zeilen = Schreibe();
+    const std::vector<std::string> zeilen = SchreibeEinstellungen();
 
     BaueRaster(30);  // the default times again
     // The lines arrive as UTF-8, as the data-file reader hands them on.
@@ -122,7 +122,7 @@ TEST_F(KopfEinstellungenTest, PeriodTimesReadBackIntoDefinitionsAndSlots)
         const CZrStunde& stunde = *raster.GetStunde(n);
         EXPECT_EQ(stunde.m_nVon, raster.GetStundenDef(stunde.m_nPeriode)->m_nVon) << n;
     }
-    EXPECT_EQ(Schreibe(), zeilen);
+    EXPECT_EQ(SchreibeEinstellungen(), zeilen);
 }
 
 TEST_F(KopfEinstellungenTest, FurtherPeriodDataReadIntoTheCompletedGrid)

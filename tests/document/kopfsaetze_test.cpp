@@ -59,7 +59,7 @@ void ZustandLeeren()
 // 5 days of 8 periods (periods 6 to 8 in the afternoon, lunch break window
 // 5 to 6, a "*" before period 3), the print header and the optimisation
 // settings below.
-void BaueSchule()
+void BaueSchuleKopfsaetze()
 {
     CSchuljahr& schuljahr = TheSchuljahr();
     schuljahr.SetBeginnText("20240902");
@@ -112,7 +112,7 @@ CKopfDokumentWerte WerteMitAltKopf()
     return werte;
 }
 
-std::vector<std::string> Schreibe(const CKopfDokumentWerte& werte)
+std::vector<std::string> SchreibeKopfsaetze(const CKopfDokumentWerte& werte)
 {
     CAsciZeilen zeilen(Codepage::Cp1252);
     EXPECT_TRUE(WriteKopfSaetze(zeilen, werte));
@@ -148,7 +148,7 @@ protected:
 
 TEST_F(KopfsaetzeTest, EveryRecordStandsInTheColumnsOfItsTable)
 {
-    BaueSchule();
+    BaueSchuleKopfsaetze();
     const std::vector<std::string> erwartet = {
         Satz({{0, "AA01 kv-Horix"}, {17, "2007"}, {22, "0"}, {25, "12"}, {30, "7"}, {39, ",,Mar 22 2006,0,KL1"}}),
         Satz({{0, "AA02"},
@@ -195,7 +195,7 @@ TEST_F(KopfsaetzeTest, EveryRecordStandsInTheColumnsOfItsTable)
         "AA24",
         "AA25",
     };
-    EXPECT_EQ(Schreibe(WerteMitAltKopf()), erwartet);
+    EXPECT_EQ(SchreibeKopfsaetze(WerteMitAltKopf()), erwartet);
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
@@ -214,7 +214,7 @@ TEST_F(KopfsaetzeTest, FlagsAndTheDepartmentOfAnExportStandInTheirColumns)
     CKopfDokumentWerte werte;
     werte.m_strExportAbteilung = "Abt, Nord";
 
-    const std::vector<std::string> zeilen = Schreibe(werte);
+    const std::vector<std::string> zeilen = SchreibeKopfsaetze(werte);
     ASSERT_GE(zeilen.size(), 8U);
     EXPECT_EQ(zeilen[0], Satz({{0, "AA01 kv-Horix"}, {17, "2007"}, {22, "0"}, {25, "1"}, {28, "11"}, {39, ",Abt; Nord,Mar 22 2006,1280"}}));
     EXPECT_EQ(zeilen[1].substr(46), "15 *  7");
@@ -223,9 +223,9 @@ TEST_F(KopfsaetzeTest, FlagsAndTheDepartmentOfAnExportStandInTheirColumns)
 
 TEST_F(KopfsaetzeTest, WhatIsWrittenReadsBackToTheSameLines)
 {
-    BaueSchule();
+    BaueSchuleKopfsaetze();
     const CKopfDokumentWerte geschrieben = WerteMitAltKopf();
-    const std::vector<std::string> erste = Schreibe(geschrieben);
+    const std::vector<std::string> erste = SchreibeKopfsaetze(geschrieben);
 
     ZustandLeeren();
     CKopfDokumentWerte gelesen;
@@ -238,7 +238,7 @@ TEST_F(KopfsaetzeTest, WhatIsWrittenReadsBackToTheSameLines)
     EXPECT_EQ(TheZeitraster().m_nTagBeginn, 0);  // the days without minute values count too
     EXPECT_EQ(TheZeitraster().m_nTagEnde, 1020);
 
-    EXPECT_EQ(Schreibe(gelesen), erste);
+    EXPECT_EQ(SchreibeKopfsaetze(gelesen), erste);
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
@@ -249,7 +249,7 @@ TEST_F(KopfsaetzeTest, TimetableVersionBeyondItsColumnsIsStoredAsTheLargestThatF
         testenv::SetZeitraster(2, 3);
         TheDruckKopfFuss().SetNummer(version);
         CKopfDokumentWerte werte;
-        const std::vector<std::string> zeilen = Schreibe(werte);
+        const std::vector<std::string> zeilen = SchreibeKopfsaetze(werte);
         ZustandLeeren();
         Lese(zeilen, werte);
         EXPECT_EQ(TheDruckKopfFuss().m_nNummer, gelesen) << version;
@@ -262,7 +262,7 @@ TEST_F(KopfsaetzeTest, DaysWithTheirOwnPeriodTimesKeepThemThroughTheFile)
     CZeitraster& raster = TheZeitraster();
     raster.SetStundeZeiten(2, 9, 5, 9, 50);  // day 1, period 2 from 9:05 to 9:50
     CKopfDokumentWerte werte;
-    const std::vector<std::string> erste = Schreibe(werte);
+    const std::vector<std::string> erste = SchreibeKopfsaetze(werte);
     ASSERT_EQ(erste.size(), 12U);
     EXPECT_EQ(erste[1][50], '1');
     EXPECT_EQ(erste[10], Satz({{0, "AA21"}, {36, ", 8 0 845, 9 5 950, 9501035"}}));
@@ -271,7 +271,7 @@ TEST_F(KopfsaetzeTest, DaysWithTheirOwnPeriodTimesKeepThemThroughTheFile)
     ZustandLeeren();
     Lese(erste, werte);
     EXPECT_EQ(TheZeitraster().GetStunde(2)->m_nVonMinute, 5);
-    EXPECT_EQ(Schreibe(werte), erste);
+    EXPECT_EQ(SchreibeKopfsaetze(werte), erste);
 }
 
 TEST_F(KopfsaetzeTest, ReadingClampsAndDefaultsWhatTheColumnsHold)

@@ -25,7 +25,7 @@
 
 namespace {
 
-std::vector<std::string> Schreibe()
+std::vector<std::string> SchreibeWeitere()
 {
     CAsciZeilen zeilen(Codepage::Cp1252);
     WriteKopfEinstellungen(zeilen);
@@ -171,7 +171,7 @@ protected:
 TEST_F(KopfWeitereTest, EverySettingComesBackAndStoresTheSameLines)
 {
     SetzeAlles();
-    const std::vector<std::string> erst = Schreibe();
+    const std::vector<std::string> erst = SchreibeWeitere();
     EXPECT_EQ(ZeileMit(erst, "AA30"),
               "AA30 2  745 0 5 130 010   0 045 1   11 1101111411111 ,abc,1~2~3~4~5~6~65535~1~17~1~1,Vertretung Text,30,"
               "250,12,9999");
@@ -187,7 +187,7 @@ TEST_F(KopfWeitereTest, EverySettingComesBackAndStoresTheSameLines)
     AllesZuruecksetzen();
     KopfLeseSchalterLoeschen();
     LeseAlle(erst);
-    EXPECT_EQ(Schreibe(), erst);
+    EXPECT_EQ(SchreibeWeitere(), erst);
     EXPECT_TRUE(TheInfoEinstellungen().m_aProfile[7].m_bGelesen);
 }
 
@@ -223,7 +223,7 @@ TEST_F(KopfWeitereTest, SubstitutionRecordClampsAndDefaults)
     TheVtrEinstellungen().m_nZaehlerGrenze1 = 0;
     TheVtrEinstellungen().m_aWerte[0] = 9;
     TheVtrEinstellungen().m_strText = "bleibt";
-    const std::string zeile = ZeileMit(Schreibe(), "AA30");
+    const std::string zeile = ZeileMit(SchreibeWeitere(), "AA30");
     ReadKopfEinstellungen(30, zeile.substr(0, zeile.find(",0~")) + ",,,,");
     EXPECT_EQ(TheVtrEinstellungen().m_aWerte[0], 9);
     EXPECT_EQ(TheVtrEinstellungen().m_strText, "bleibt");
@@ -292,7 +292,7 @@ TEST_F(KopfWeitereTest, PublishingRecordsByVersionAndNumber)
     ReadKopfEinstellungen(57, "AA57 9  1      ,Plan");
     ReadKopfEinstellungen(59, "AA59 0  1      ,Profil");
     ReadKopfEinstellungen(59, "AA59 1  2      ,Profil,c,,,,,,,,1,99");
-    EXPECT_EQ(ZeileMit(Schreibe(), "AA57"), "");
+    EXPECT_EQ(ZeileMit(SchreibeWeitere(), "AA57"), "");
     EXPECT_EQ(info.m_aProfile[0].m_nZustand, 2);
     EXPECT_EQ(info.m_aProfile[0].m_nArten, 0x100);
     EXPECT_EQ(info.m_aProfile[0].m_nBreite, 130);
@@ -305,9 +305,9 @@ TEST_F(KopfWeitereTest, CourseSelectionNamesItsClass)
     ReadKopfEinstellungen(56, "AA56     ,7,5a");
     EXPECT_EQ(TheKursPlanung().GetJahrgang(), 7);
     EXPECT_EQ(TheKursPlanung().GetKlasse(), klasse);
-    EXPECT_EQ(ZeileMit(Schreibe(), "AA56"), "AA56     ,7,5a");
+    EXPECT_EQ(ZeileMit(SchreibeWeitere(), "AA56"), "AA56     ,7,5a");
     TheDaten().GetListe('K')->DeleteAll();
-    EXPECT_EQ(ZeileMit(Schreibe(), "AA56"), "AA56     ,7");
+    EXPECT_EQ(ZeileMit(SchreibeWeitere(), "AA56"), "AA56     ,7");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "datenschule.h"
+#include "support/datenschule.h"
 #include "model/abt.h"
 #include "model/alias.h"
 #include "model/bandbedingung.h"

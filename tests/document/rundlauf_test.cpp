@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "base/ascizeilen.h"
-#include "datenschule.h"
-#include "model/automeldungenrecorder.h"
+#include "support/datenschule.h"
+#include "support/automeldungenrecorder.h"
 #include "model/alias.h"
 #include "model/bandbedingung.h"
 #include "model/daten.h"
@@ -53,7 +53,7 @@ protected:
 
 // The stored lines of a lesson's records (writing completes the lesson's
 // placement entries first).
-std::vector<std::string> Saetze(CUnt& unt)
+std::vector<std::string> SaetzeRundlauf(CUnt& unt)
 {
     CAsciZeilen zeilen(Codepage::Cp1252);
     unt.WriteRecords(zeilen);
@@ -102,7 +102,7 @@ TEST_F(RundlaufTest, EveryObjectComesBackEqualAndTheBytesRepeat)
         CUnt& gebaut = *unterrichte.GetUnt(4 + i);
         EXPECT_EQ(gelesen.m_nNummer, gebaut.m_nNummer);
         EXPECT_TRUE(gelesen.IsEqual(gebaut, 0)) << gebaut.m_nNummer;
-        EXPECT_EQ(Saetze(gelesen), Saetze(gebaut)) << gebaut.m_nNummer;
+        EXPECT_EQ(SaetzeRundlauf(gelesen), SaetzeRundlauf(gebaut)) << gebaut.m_nNummer;
     }
 
     const auto& folgen = TheDaten().m_apUntFolgen;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/ascizeilen.h"
-#include "datenschule.h"
+#include "support/datenschule.h"
 #include "reicheschule.h"
 #include "model/daten.h"
 #include "model/fa.h"
@@ -36,7 +36,7 @@ T* El(char art, const std::string& name)
 int Slot(int tag, int periode) { return TheZeitraster().GetStundenNr(tag, periode); }
 
 // The stored lines of one lesson's records.
-std::vector<std::string> Saetze(CUnt& unt)
+std::vector<std::string> SaetzeUntsaetze(CUnt& unt)
 {
     CAsciZeilen zeilen(Codepage::Cp1252);
     unt.WriteRecords(zeilen);
@@ -100,7 +100,7 @@ TEST_F(UntSaetzeTest, EveryRecordOfALessonAsStored)
         "UZ   ,3/5,,,Halle",
         "ZA ,3",
     };
-    EXPECT_EQ(Saetze(unt), erwartet);
+    EXPECT_EQ(SaetzeUntsaetze(unt), erwartet);
 }
 
 TEST_F(UntSaetzeTest, DefaultsWriteOnlyTheAlwaysWrittenColumns)
@@ -110,12 +110,12 @@ TEST_F(UntSaetzeTest, DefaultsWriteOnlyTheAlwaysWrittenColumns)
     unt.m_nZustand1 |= CUnt::kZ1FolgeKlaLeer | CUnt::kZ1FolgeLeLeer;
     // 120 weekly periods: 99 in columns 2-3, 120 in columns 21-23; the
     // default priority is written unless it is unset.
-    EXPECT_EQ(Saetze(unt), (std::vector<std::string>{"0U,3,,,,,,,,,,,,n", "UN99" + std::string(17, ' ') + "120"}));
+    EXPECT_EQ(SaetzeUntsaetze(unt), (std::vector<std::string>{"0U,3,,,,,,,,,,,,n", "UN99" + std::string(17, ' ') + "120"}));
 
     unt.m_nLeer &= static_cast<std::uint8_t>(~CUnt::kLeerPrioritaet);
     unt.m_nStunden = 2;
     TheDaten().m_nKopfVersion = 4;
-    EXPECT_EQ(Saetze(unt)[1], "UN2         5");
+    EXPECT_EQ(SaetzeUntsaetze(unt)[1], "UN2         5");
 }
 
 TEST_F(UntSaetzeTest, HalfPeriodsAndMinutePlacementsAsStored)
@@ -136,7 +136,7 @@ TEST_F(UntSaetzeTest, HalfPeriodsAndMinutePlacementsAsStored)
     minute.m_nFlags = CUntStd::kFixiert;
     unt.m_pMinStd->Add(minute);
 
-    const std::vector<std::string> saetze = Saetze(unt);
+    const std::vector<std::string> saetze = SaetzeUntsaetze(unt);
     const auto mit = [&saetze](std::string_view tag) {
         std::vector<std::string> result;
         for (const std::string& s : saetze) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ansichtseinstellungen_umgebung.h"
+#include "support/ansichtseinstellungen_umgebung.h"
 #include "grid/ansichtseinstellungen.h"
 
 namespace {

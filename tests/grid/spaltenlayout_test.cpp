@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ansichtseinstellungen_umgebung.h"
+#include "support/ansichtseinstellungen_umgebung.h"
 #include "grid/gridkern.h"
 #include "grid/spaltenlayout.h"
 

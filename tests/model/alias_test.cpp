@@ -9,7 +9,7 @@
 #include "model/elementetext.h"
 #include "model/periodenverw.h"
 #include "support/testenv.h"
-#include "koppschule.h"
+#include "support/koppschule.h"
 
 namespace {
 

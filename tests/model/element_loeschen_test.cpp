@@ -9,7 +9,7 @@
 #include "model/ansichtenmarke.h"
 #include "model/elementloeschtest.h"
 #include "support/testenv.h"
-#include "koppschule.h"
+#include "support/koppschule.h"
 #include "vertretungaktiv.h"
 
 namespace {

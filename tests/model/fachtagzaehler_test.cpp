@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "automeldungenrecorder.h"
+#include "support/automeldungenrecorder.h"
 #include "base/periodenzahl.h"
 #include "base/zeitbereich.h"
 #include "fixture.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "automeldungenrecorder.h"
+#include "support/automeldungenrecorder.h"
 #include "base/zeitbereich.h"
 #include "fixture.h"
 #include "model/abt.h"

@@ -8,7 +8,7 @@
 #include "fixture.h"
 #include "model/knappheit.h"
 #include "model/setzversuch.h"
-#include "model/stpelschule.h"
+#include "stpelschule.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
@@ -18,7 +18,7 @@
 namespace {
 
 // The test grid has 6 periods a day: slot = (day - 1) * 6 + period.
-constexpr int Slot(int tag, int periode) { return (tag - 1) * 6 + periode; }
+constexpr int SlotPlatzierung(int tag, int periode) { return (tag - 1) * 6 + periode; }
 
 class PlatzierungTest : public SchulTest {
 protected:
@@ -67,7 +67,7 @@ TEST_F(PlatzierungTest, PlaceAtUsesTheEntryOfTheSlotOrTheFirstFreeOne)
     CUntStd* erste = unt.PlaceAt(1, 2, 0, neu);
     ASSERT_NE(erste, nullptr);
     EXPECT_TRUE(neu);
-    EXPECT_EQ(erste->m_nStunde, Slot(1, 2));
+    EXPECT_EQ(erste->m_nStunde, SlotPlatzierung(1, 2));
     EXPECT_EQ(unt.m_nOffen, 1);
     EXPECT_EQ(unt.m_aStd.size(), 6U);  // three entries per weekly period
 
@@ -81,7 +81,7 @@ TEST_F(PlatzierungTest, PlaceAtUsesTheEntryOfTheSlotOrTheFirstFreeOne)
     // Every weekly period placed elsewhere: null, nothing changes.
     EXPECT_EQ(unt.PlaceAt(3, 1, 0, neu), nullptr);
     EXPECT_FALSE(neu);
-    EXPECT_EQ(Slots(unt), (std::vector<int>{Slot(1, 2), Slot(2, 1)}));
+    EXPECT_EQ(Slots(unt), (std::vector<int>{SlotPlatzierung(1, 2), SlotPlatzierung(2, 1)}));
 
     // No such day or period.
     for (const auto& [tag, periode] : {std::pair{0, 1}, {6, 1}, {1, 0}, {1, 7}}) {
@@ -108,7 +108,7 @@ TEST_F(PlatzierungTest, RemovingTheHolderHandsTheCellToTheNextLesson)
     CUnt& a = Neu(2, {m_Schule.k1a}, {m_Schule.hugo});
     CUnt& b = Neu(1, {m_Schule.k1a}, {m_Schule.maier});
     CUnt& c = Neu(1, {m_Schule.k1a});
-    const int slot = Slot(1, 2);
+    const int slot = SlotPlatzierung(1, 2);
     Setze(a, 1, 2);
     Setze(a, 1, 3);
     Setze(b, 1, 2);
@@ -124,7 +124,7 @@ TEST_F(PlatzierungTest, RemovingTheHolderHandsTheCellToTheNextLesson)
     EXPECT_TRUE(Kollision(m_Schule.k1a, slot));
     EXPECT_EQ(Zelle(m_Schule.hugo, slot).m_pUnt, nullptr);
     // a's remaining placement closes up; one period is open again.
-    EXPECT_EQ(Slots(a), (std::vector<int>{Slot(1, 3), 0}));
+    EXPECT_EQ(Slots(a), (std::vector<int>{SlotPlatzierung(1, 3), 0}));
     EXPECT_EQ(a.m_nOffen, 1);
     EXPECT_EQ(a.DeleteStd(slot, 0), 0);
 
@@ -145,12 +145,12 @@ TEST_F(PlatzierungTest, DeleteStdMakesTheLessonsRangeCurrentUnlessFlag4)
     CUnt& unt = Neu(1, {m_Schule.k2a});
     unt.m_pZeitbereich = &bereich;
     Setze(unt, 4, 4);
-    EXPECT_EQ(unt.DeleteStd(Slot(4, 4), CUnt::kBereichBleibt), 1);
+    EXPECT_EQ(unt.DeleteStd(SlotPlatzierung(4, 4), CUnt::kBereichBleibt), 1);
     EXPECT_NE(AktuellesSchuljahr().m_pAktuellerBereich, &bereich);
     Setze(unt, 4, 4);
-    EXPECT_EQ(unt.DeleteStd(Slot(4, 4), 0), 1);
+    EXPECT_EQ(unt.DeleteStd(SlotPlatzierung(4, 4), 0), 1);
     EXPECT_EQ(AktuellesSchuljahr().m_pAktuellerBereich, &bereich);
-    EXPECT_EQ(Zelle(m_Schule.k2a, Slot(4, 4)).m_pUnt, nullptr);
+    EXPECT_EQ(Zelle(m_Schule.k2a, SlotPlatzierung(4, 4)).m_pUnt, nullptr);
 }
 
 TEST_F(PlatzierungTest, ASharedRoomGoesToTheOtherLessonWithItsMarks)
@@ -158,7 +158,7 @@ TEST_F(PlatzierungTest, ASharedRoomGoesToTheOtherLessonWithItsMarks)
     CRaum* raum = m_Schule.r101;
     CUnt& a = Neu(1, {m_Schule.k1a}, {}, {raum});
     CUnt& b = Neu(1, {m_Schule.k1b}, {}, {raum});
-    const int slot = Slot(2, 4);
+    const int slot = SlotPlatzierung(2, 4);
     CUntStd* stdA = Setze(a, 2, 4);
     ASSERT_EQ(stdA->SetRaeume(a, 0), 1);
     EXPECT_EQ(stdA->m_apRaeume[0], raum);
@@ -195,16 +195,16 @@ TEST_F(PlatzierungTest, RegisterAllRecountsTheRoomRowsAndUnregisterAllFreesTheCe
     unt.RegisterAll(0);
     EXPECT_EQ(unt.m_aRaumZeilen[0].m_nImRaum, 1);
     EXPECT_EQ(unt.m_aStd[2].m_apRaeume[0], nullptr);
-    EXPECT_EQ(Zelle(m_Schule.r102, Slot(1, 1)).m_pUnt, &unt);
-    EXPECT_EQ(Zelle(m_Schule.schmidt, Slot(1, 2)).m_pUnt, &unt);
+    EXPECT_EQ(Zelle(m_Schule.r102, SlotPlatzierung(1, 1)).m_pUnt, &unt);
+    EXPECT_EQ(Zelle(m_Schule.schmidt, SlotPlatzierung(1, 2)).m_pUnt, &unt);
     for (int i = 0; i < 2; ++i) EXPECT_NE(unt.m_aStd[static_cast<std::size_t>(i)].m_nFlags & CUntStd::kEingetragen, 0);
 
     unt.UnregisterAll(0);
-    EXPECT_EQ(Zelle(m_Schule.r102, Slot(1, 1)).m_pUnt, nullptr);
-    EXPECT_EQ(Zelle(m_Schule.k2a, Slot(1, 2)).m_pUnt, nullptr);
+    EXPECT_EQ(Zelle(m_Schule.r102, SlotPlatzierung(1, 1)).m_pUnt, nullptr);
+    EXPECT_EQ(Zelle(m_Schule.k2a, SlotPlatzierung(1, 2)).m_pUnt, nullptr);
     EXPECT_EQ(unt.m_aStd[0].m_nFlags & CUntStd::kEingetragen, 0);
     // The placements stay.
-    EXPECT_EQ(Slots(unt), (std::vector<int>{Slot(1, 1), Slot(1, 2), 0}));
+    EXPECT_EQ(Slots(unt), (std::vector<int>{SlotPlatzierung(1, 1), SlotPlatzierung(1, 2), 0}));
 }
 
 // ---- Half periods ------------------------------------------------------------------
@@ -215,7 +215,7 @@ TEST_F(PlatzierungTest, TwoHalfPeriodLessonsShareASlot)
     CUnt& b = Neu(1, {m_Schule.k1a});
     a.m_nFlags |= CUnt::kHalbeStunde;
     b.m_nFlags |= CUnt::kHalbeStunde;
-    const int slot = Slot(3, 1);
+    const int slot = SlotPlatzierung(3, 1);
     int ganze = 0;
     int halbe = 0;
     EXPECT_EQ(a.GetOffeneStd(ganze, halbe), 1);
@@ -381,7 +381,7 @@ TEST_F(PlatzierungTest, ClearStundenPreparesTheLessonBeingReadOnce)
     bool neu = false;
     unt.PlaceAt(1, 1, 0, neu);
     unt.ClearStunden();
-    EXPECT_EQ(Slots(unt), (std::vector<int>{Slot(1, 1), 0}));
+    EXPECT_EQ(Slots(unt), (std::vector<int>{SlotPlatzierung(1, 1), 0}));
 }
 
 TEST_F(PlatzierungTest, RebuildOccupancyFollowsTheCurrentRange)
@@ -396,7 +396,7 @@ TEST_F(PlatzierungTest, RebuildOccupancyFollowsTheCurrentRange)
     geht.m_nNummer = 1;
     kommt.m_nNummer = 2;
     bleibt.m_nNummer = 3;
-    const int slot = Slot(2, 2);
+    const int slot = SlotPlatzierung(2, 2);
     Setze(geht, 2, 2);
     bool neu = false;
     kommt.PlaceAt(2, 2, 0, neu);
@@ -413,7 +413,7 @@ TEST_F(PlatzierungTest, RebuildOccupancyFollowsTheCurrentRange)
     EXPECT_FALSE(Kollision(m_Schule.k1a, slot));
     EXPECT_NE(kommt.m_aStd[0].m_nFlags & CUntStd::kEingetragen, 0);
     // A lesson without a range stays active: its cells are written.
-    EXPECT_EQ(Zelle(m_Schule.k1b, Slot(2, 3)).m_pUnt, &bleibt);
+    EXPECT_EQ(Zelle(m_Schule.k1b, SlotPlatzierung(2, 3)).m_pUnt, &bleibt);
     liste.m_apPlanListe.clear();
 }
 
@@ -515,7 +515,7 @@ TEST_F(PlatzierungTest, RankDaysAndUpdateLoad)
     bool neu = false;
     unt.PlaceAt(5, 1, 0, neu)->UpdateLoad(unt);
     EXPECT_EQ(unt.m_nOffen, 0);  // PlaceAt and UpdateLoad both count
-    EXPECT_EQ(raster.GetStunde(Slot(5, 1))->m_nLast, 1);
+    EXPECT_EQ(raster.GetStunde(SlotPlatzierung(5, 1))->m_nLast, 1);
     EXPECT_EQ(raster.m_aTage[5].m_nLast, 3);
     // Loads 5, -2, 3, 8, 3: 3 -> 0, 5 -> 0, 8 -> 1.
     schritte.clear();
@@ -536,10 +536,10 @@ TEST_F(PlatzierungTest, ABlockDoesNotFitOverAFixedSlot)
 {
     CUnt& unt = Neu(2, {m_Schule.k1a});
     CUntStd std;
-    std.m_nStunde = Slot(1, 3);
+    std.m_nStunde = SlotPlatzierung(1, 3);
     CSetzVersuch versuch{&unt, &std, m_Schule.k1a, 2, 0};
     EXPECT_TRUE(versuch.IstFrei());
-    m_Schule.k1a->m_aSlots[static_cast<std::size_t>(Slot(1, 4))].m_nZustand |= CStpElSlot::kFixiert;
+    m_Schule.k1a->m_aSlots[static_cast<std::size_t>(SlotPlatzierung(1, 4))].m_nZustand |= CStpElSlot::kFixiert;
     EXPECT_FALSE(versuch.IstFrei());
     versuch.m_nAnzahl = 1;
     EXPECT_TRUE(versuch.IstFrei());

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "automeldungenrecorder.h"
+#include "support/automeldungenrecorder.h"
 #include "fixture.h"
 #include "model/abt.h"
 #include "model/ausweichiter.h"

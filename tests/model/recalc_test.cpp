@@ -12,7 +12,7 @@
 #include "model/untfolg.h"
 #include "model/untliste.h"
 #include "support/testenv.h"
-#include "automeldungenrecorder.h"
+#include "support/automeldungenrecorder.h"
 #include "fixture.h"
 #include "untlisteschule.h"
 

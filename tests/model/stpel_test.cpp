@@ -21,9 +21,9 @@ namespace {
 
 using stpelschule::Unterrichte;
 
-// Slot of weekday `tag` and period `periode` on the fixture's grid of 6
+// SlotStpel of weekday `tag` and period `periode` on the fixture's grid of 6
 // periods a day.
-int Slot(int tag, int periode) { return (tag - 1) * 6 + periode; }
+int SlotStpel(int tag, int periode) { return (tag - 1) * 6 + periode; }
 
 class StpElTest : public SchulTest {
 protected:
@@ -103,7 +103,7 @@ TEST_F(StpElTest, ReadRecordMakesTheElementTheCurrentTimetableElement)
 TEST_F(StpElTest, CopyTakesSlotsAndLessonsButNeverThePeriodGroup)
 {
     CUnt& unt = m_Unt.Neu(2, {m_Schule.k1a});
-    Unterrichte::Platziere(unt, 0, Slot(1, 2), {m_Schule.k1a});
+    Unterrichte::Platziere(unt, 0, SlotStpel(1, 2), {m_Schule.k1a});
     CElPerioden gruppe;
     m_Schule.k1a->m_pPerioden = &gruppe;
     m_Schule.k1a->m_nMinPause = 20;
@@ -111,7 +111,7 @@ TEST_F(StpElTest, CopyTakesSlotsAndLessonsButNeverThePeriodGroup)
     CKla kopie;
     kopie.CopyFrom(*m_Schule.k1a, 0);
     EXPECT_EQ(kopie.m_aSlots.size(), m_Schule.k1a->m_aSlots.size());
-    EXPECT_EQ(kopie.m_aSlots.GetUnt(Slot(1, 2)), &unt);
+    EXPECT_EQ(kopie.m_aSlots.GetUnt(SlotStpel(1, 2)), &unt);
     EXPECT_EQ(kopie.m_apUnterrichte, m_Schule.k1a->m_apUnterrichte);
     EXPECT_EQ(kopie.m_nMinPause, 20);
     EXPECT_EQ(kopie.m_pPerioden, nullptr);
@@ -126,7 +126,7 @@ TEST_F(StpElTest, CopyTakesSlotsAndLessonsButNeverThePeriodGroup)
     kopie.ClearData();
     EXPECT_TRUE(kopie.m_aSlots.empty());
     EXPECT_TRUE(kopie.m_apUnterrichte.empty());
-    EXPECT_EQ(kopie.GetBelegung(Slot(1, 2)), nullptr);
+    EXPECT_EQ(kopie.GetBelegung(SlotStpel(1, 2)), nullptr);
     m_Schule.k1a->m_pPerioden = nullptr;
 }
 
@@ -327,13 +327,13 @@ TEST_F(StpElTest, StudentSlotFollowsTheClassLessonWithoutStudentList)
     CUnt& klassenUnt = m_Unt.Neu(1, {m_Schule.k1a});
     CUnt& kurs = m_Unt.Neu(1, {m_Schule.k1a});
     kurs.m_pSchueler = std::make_unique<CUntSchueler>();
-    Unterrichte::Platziere(klassenUnt, 0, Slot(1, 1), {m_Schule.k1a});
-    Unterrichte::Platziere(kurs, 0, Slot(1, 2), {m_Schule.k1a});
+    Unterrichte::Platziere(klassenUnt, 0, SlotStpel(1, 1), {m_Schule.k1a});
+    Unterrichte::Platziere(kurs, 0, SlotStpel(1, 2), {m_Schule.k1a});
 
-    EXPECT_FALSE(student.IsStundeFrei(Slot(1, 1)));
-    EXPECT_EQ(student.GetBelegung(Slot(1, 1)), m_Schule.k1a->m_aSlots.GetSlot(Slot(1, 1)));
-    EXPECT_TRUE(student.IsStundeFrei(Slot(1, 2)));
-    EXPECT_EQ(student.GetBelegung(Slot(1, 2)), student.m_aSlots.GetSlot(Slot(1, 2)));
+    EXPECT_FALSE(student.IsStundeFrei(SlotStpel(1, 1)));
+    EXPECT_EQ(student.GetBelegung(SlotStpel(1, 1)), m_Schule.k1a->m_aSlots.GetSlot(SlotStpel(1, 1)));
+    EXPECT_TRUE(student.IsStundeFrei(SlotStpel(1, 2)));
+    EXPECT_EQ(student.GetBelegung(SlotStpel(1, 2)), student.m_aSlots.GetSlot(SlotStpel(1, 2)));
 
     // The student's lessons: the courses listing it, with flag 8 also its
     // class's lessons without a student list.
@@ -351,15 +351,15 @@ TEST_F(StpElTest, StudentSlotFollowsTheClassLessonWithoutStudentList)
 TEST_F(StpElTest, ClassGroupTableBlocksTheSlotsOfTheOtherParts)
 {
     CKlGruppenTabelle tabelle;
-    tabelle.m_aStunden[static_cast<std::size_t>(Slot(2, 1))] = 2;
-    tabelle.m_aStunden[static_cast<std::size_t>(Slot(2, 2))] = 1;
+    tabelle.m_aStunden[static_cast<std::size_t>(SlotStpel(2, 1))] = 2;
+    tabelle.m_aStunden[static_cast<std::size_t>(SlotStpel(2, 2))] = 1;
     m_Schule.k1a->m_cKlGruppe = '1';
     m_Schule.k1a->m_pGruppenTabelle = &tabelle;
-    EXPECT_FALSE(m_Schule.k1a->IsStundeFrei(Slot(2, 1)));
-    EXPECT_TRUE(m_Schule.k1a->IsStundeFrei(Slot(2, 2)));
-    EXPECT_TRUE(m_Schule.k1a->IsStundeFrei(Slot(2, 3)));
+    EXPECT_FALSE(m_Schule.k1a->IsStundeFrei(SlotStpel(2, 1)));
+    EXPECT_TRUE(m_Schule.k1a->IsStundeFrei(SlotStpel(2, 2)));
+    EXPECT_TRUE(m_Schule.k1a->IsStundeFrei(SlotStpel(2, 3)));
     m_Schule.k1a->m_cKlGruppe = 'A';  // a group of classes: no part digit
-    EXPECT_TRUE(m_Schule.k1a->IsStundeFrei(Slot(2, 1)));
+    EXPECT_TRUE(m_Schule.k1a->IsStundeFrei(SlotStpel(2, 1)));
     m_Schule.k1a->m_pGruppenTabelle = nullptr;
 }
 
@@ -367,7 +367,7 @@ TEST_F(StpElTest, KannStundeBelegenLetsClassesShareSlotsOnlyByCollisionDigitOrDi
 {
     CStudent anna;
     CStudent bert;
-    const int slot = Slot(3, 1);
+    const int slot = SlotStpel(3, 1);
     CUnt& belegt = m_Unt.Neu(1, {m_Schule.k1a}, {m_Schule.hugo});
     Unterrichte::Platziere(belegt, 0, slot, {m_Schule.k1a, m_Schule.hugo});
     CUnt& neu = m_Unt.Neu(1, {m_Schule.k1a}, {m_Schule.hugo});
@@ -413,7 +413,7 @@ TEST_F(StpElTest, KannStundeBelegenLetsClassesShareSlotsOnlyByCollisionDigitOrDi
 
 TEST_F(StpElTest, LessonsAtASlotAndTheirState)
 {
-    const int slot = Slot(1, 3);
+    const int slot = SlotStpel(1, 3);
     CKla* k1a = m_Schule.k1a;
     CUnt& erster = m_Unt.Neu(1, {k1a});
     CUnt& zweiter = m_Unt.Neu(1, {k1a});
@@ -453,11 +453,11 @@ TEST_F(StpElTest, FindMinutStundePrefersTheLessonsSlot)
 {
     CRaum& raum = *m_Schule.r102;
     CUnt unt;
-    raum.m_aSlots[Slot(2, 1)].m_nZustand = 480U << 16;
-    raum.m_aSlots[Slot(2, 4)].m_nZustand = 480U << 16;
-    raum.m_aSlots[Slot(2, 4)].m_pUnt = &unt;
-    EXPECT_EQ(raum.FindMinutStunde(&unt, 2, 480), Slot(2, 4));
-    EXPECT_EQ(raum.FindMinutStunde(nullptr, 2, 480), Slot(2, 1));
+    raum.m_aSlots[SlotStpel(2, 1)].m_nZustand = 480U << 16;
+    raum.m_aSlots[SlotStpel(2, 4)].m_nZustand = 480U << 16;
+    raum.m_aSlots[SlotStpel(2, 4)].m_pUnt = &unt;
+    EXPECT_EQ(raum.FindMinutStunde(&unt, 2, 480), SlotStpel(2, 4));
+    EXPECT_EQ(raum.FindMinutStunde(nullptr, 2, 480), SlotStpel(2, 1));
     EXPECT_EQ(raum.FindMinutStunde(&unt, 3, 480), 0);
 }
 
@@ -548,8 +548,8 @@ TEST_F(StpElJahrTest, WeekTotalsCountPlacedAndMissingMorningHours)
     CRaum* raum = m_Schule.r101;
     CUnt& unt = m_Unt.Neu(4, {k1a}, {}, {raum});
     unt.m_nVormittag = 3;
-    Unterrichte::Platziere(unt, 0, Slot(1, 1), {k1a, raum});
-    Unterrichte::Platziere(unt, 1, Slot(1, 5), {k1a, raum});  // an afternoon slot
+    Unterrichte::Platziere(unt, 0, SlotStpel(1, 1), {k1a, raum});
+    Unterrichte::Platziere(unt, 1, SlotStpel(1, 5), {k1a, raum});  // an afternoon slot
     k1a->BerechneStunden();
     EXPECT_EQ(k1a->m_nWochenStunden, 4);
     EXPECT_EQ(k1a->m_nVerplant, 2);
@@ -565,11 +565,11 @@ TEST_F(StpElTest, PlacedPeriodsCountHalvesAndDistinctSlots)
     CLe* le = m_Schule.hugo;
     CUnt& a = m_Unt.Neu(3, {}, {le});
     a.m_nFlags |= CUnt::kHalbeStunde;
-    Unterrichte::Platziere(a, 0, Slot(1, 1), {le});
-    Unterrichte::Platziere(a, 1, Slot(1, 2), {le}, CUntStd::kErsteHaelfte);
+    Unterrichte::Platziere(a, 0, SlotStpel(1, 1), {le});
+    Unterrichte::Platziere(a, 1, SlotStpel(1, 2), {le}, CUntStd::kErsteHaelfte);
     CUnt& b = m_Unt.Neu(2, {}, {le});
-    Unterrichte::Platziere(b, 0, Slot(1, 1), {le});  // the same slot again
-    Unterrichte::Platziere(b, 1, Slot(1, 3), {le}, CUntStd::kZweiteHaelfte);
+    Unterrichte::Platziere(b, 0, SlotStpel(1, 1), {le});  // the same slot again
+    Unterrichte::Platziere(b, 1, SlotStpel(1, 3), {le}, CUntStd::kZweiteHaelfte);
 
     CBelegteStunden zaehler;
     EXPECT_EQ(le->ZaehleBelegteStunden(zaehler), 2);
@@ -577,8 +577,8 @@ TEST_F(StpElTest, PlacedPeriodsCountHalvesAndDistinctSlots)
     EXPECT_EQ(zaehler.m_nHalbe, 0);
     EXPECT_EQ(zaehler.m_nOffenGanze, 1);
 
-    Unterrichte::Platziere(b, 1, Slot(1, 4), {le}, CUntStd::kZweiteHaelfte);
-    Unterrichte::Platziere(a, 2, Slot(1, 3), {le}, CUntStd::kZweiteHaelfte);
+    Unterrichte::Platziere(b, 1, SlotStpel(1, 4), {le}, CUntStd::kZweiteHaelfte);
+    Unterrichte::Platziere(a, 2, SlotStpel(1, 3), {le}, CUntStd::kZweiteHaelfte);
     EXPECT_EQ(le->ZaehleBelegteStunden(zaehler), 3);
     EXPECT_EQ(zaehler.m_nGanze, 2);
     EXPECT_EQ(zaehler.m_nHalbe, 1);
@@ -606,7 +606,7 @@ TEST_F(StpElJahrTest, LessonsOnADateAtAPeriod)
     CUnt& unt = m_Unt.Neu(1, {k1a});
     const auto herbst = Bereich(20240902, 20241031);
     unt.m_pZeitbereich = herbst.get();
-    Unterrichte::Platziere(unt, 0, Slot(1, 2), {k1a});  // Monday, period 2
+    Unterrichte::Platziere(unt, 0, SlotStpel(1, 2), {k1a});  // Monday, period 2
 
     CDatum montag;
     montag.Set(20240909, 1);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "automeldungenrecorder.h"
+#include "support/automeldungenrecorder.h"
 #include "base/periodenzahl.h"
 #include "base/texttabelle.h"
 #include "base/winstil.h"

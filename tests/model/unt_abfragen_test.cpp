@@ -8,7 +8,7 @@
 #include "base/land.h"
 #include "base/zeitbereich.h"
 #include "fixture.h"
-#include "koppschule.h"
+#include "support/koppschule.h"
 #include "model/beschreibung.h"
 #include "model/daten.h"
 #include "model/eluntiter.h"

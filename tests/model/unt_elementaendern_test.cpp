@@ -6,7 +6,7 @@
 
 #include "base/zeigermenge.h"
 #include "fixture.h"
-#include "koppschule.h"
+#include "support/koppschule.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fixture.h"
-#include "koppschule.h"
+#include "support/koppschule.h"
 #include "model/abt.h"
 #include "model/daten.h"
 #include "model/student.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "automeldungenrecorder.h"
+#include "support/automeldungenrecorder.h"
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
@@ -33,7 +33,7 @@ void Bis(CUnt& unt, int ymd)
 
 // The slot of the week of day `tag` (from 1) and period `periode` on the
 // test grid of six periods a day.
-std::int16_t Slot(int tag, int periode) { return static_cast<std::int16_t>((tag - 1) * 6 + periode); }
+std::int16_t SlotGueltigkeit(int tag, int periode) { return static_cast<std::int16_t>((tag - 1) * 6 + periode); }
 
 class UntGueltigkeitTest : public SchulTest {
 protected:
@@ -177,13 +177,13 @@ TEST_F(UntGueltigkeitTest, AHalfPlacementCountsEverySecondWeek)
     CUnt& halb = Neu(1);
     halb.m_nStunden = 1;
     halb.m_aStd.resize(3);
-    halb.m_aStd[0].m_nStunde = Slot(1, 2);
+    halb.m_aStd[0].m_nStunde = SlotGueltigkeit(1, 2);
     halb.m_aStd[0].m_nFlags = CUntStd::kZweiteHaelfte;
     CUnt& ganz = Neu(2);
     ganz.m_nStunden = 2;
     ganz.m_aStd.resize(6);
-    ganz.m_aStd[0].m_nStunde = Slot(2, 1);
-    ganz.m_aStd[1].m_nStunde = Slot(3, 1);
+    ganz.m_aStd[0].m_nStunde = SlotGueltigkeit(2, 1);
+    ganz.m_aStd[1].m_nStunde = SlotGueltigkeit(3, 1);
     m_Liste.UpdateDates();
 
     int ganze = 0;
@@ -206,7 +206,7 @@ TEST_F(UntGueltigkeitTest, CalcJahresStundenCountsEveryDayOfTheSpanOnce)
     CUnt& unt = Neu(1);
     unt.m_nStunden = 5;
     unt.m_aStd.resize(15);
-    for (int tag = 1; tag <= 5; ++tag) unt.m_aStd[static_cast<std::size_t>(tag - 1)].m_nStunde = Slot(tag, 3);
+    for (int tag = 1; tag <= 5; ++tag) unt.m_aStd[static_cast<std::size_t>(tag - 1)].m_nStunde = SlotGueltigkeit(tag, 3);
     m_Liste.UpdateDates();
     // Wednesday to the Tuesday 13 days later: Wed-Fri, Mon-Fri, Mon-Tue.
     m_Liste.CalcJahresStunden(Datum(20240904).GetTag(), Datum(20240917).GetTag());
@@ -286,7 +286,7 @@ TEST_F(UntPeriodenKopienTest, CopyToPeriodenKeepsTheDaughtersPlacementsAndTakesT
     ASSERT_NE(unt.m_pPerioden, nullptr);
     CUnt* tochter = unt.m_pPerioden->GetUnt(2);
     ASSERT_EQ(kopien, std::vector<CUnt*>{tochter});
-    tochter->m_aStd[0].m_nStunde = Slot(4, 5);
+    tochter->m_aStd[0].m_nStunde = SlotGueltigkeit(4, 5);
 
     unt.m_apLe = {m_Schule.maier};
     unt.m_nWertFaktor = 50000;
@@ -294,7 +294,7 @@ TEST_F(UntPeriodenKopienTest, CopyToPeriodenKeepsTheDaughtersPlacementsAndTakesT
     EXPECT_EQ(unt.m_pPerioden->GetUnt(2), tochter);
     EXPECT_EQ(tochter->m_apLe, std::vector<CLe*>{m_Schule.maier});
     EXPECT_EQ(tochter->m_nWertFaktor, 50000);
-    EXPECT_EQ(tochter->m_aStd[0].m_nStunde, Slot(4, 5));
+    EXPECT_EQ(tochter->m_aStd[0].m_nStunde, SlotGueltigkeit(4, 5));
     EXPECT_EQ(tochter->m_nPeriode, 2);
     // Period 1 does not descend from the active period.
     EXPECT_NE(unt.m_pPerioden->GetUnt(1)->m_apLe, std::vector<CLe*>{m_Schule.maier});

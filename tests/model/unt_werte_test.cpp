@@ -9,7 +9,7 @@
 #include "base/wertcodes.h"
 #include "base/zeitbereich.h"
 #include "fixture.h"
-#include "koppschule.h"
+#include "support/koppschule.h"
 #include "model/anrechnung.h"
 #include "model/daten.h"
 #include "model/luxwerte.h"
@@ -24,8 +24,8 @@ using koppschule::NeuerUnt;
 using koppschule::Zeile;
 
 // A school year of 16 weeks from Monday 1 September 2025.
-constexpr int kBeginn = 20250901;
-constexpr int kEnde = 20251221;
+constexpr int kWerteBeginn = 20250901;
+constexpr int kWerteEnde = 20251221;
 
 using testenv::Datum;
 
@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        testenv::SetSchuljahr(kBeginn, kEnde);
+        testenv::SetSchuljahr(kWerteBeginn, kWerteEnde);
         m_Jahr = CZeitbereich();  // the school year set above
         m_Jahr.Recount();
         ASSERT_EQ(m_Jahr.m_nWochen, 16);
@@ -158,7 +158,7 @@ TEST_F(UntWerteTest, HalfTheSchoolWeeksHalfTheValue)
     CUnt& ganz = Einfach();
     const int jahr = CUnt::KoppZeileWert(&ganz, m_Schule.hugo, 0, 0);
     CZeitbereich haelfte;
-    haelfte.m_Von = Datum(kBeginn);
+    haelfte.m_Von = Datum(kWerteBeginn);
     haelfte.m_Bis = Datum(20251026);
     haelfte.Recount();
     ASSERT_EQ(haelfte.m_nWochen * 2, m_Jahr.m_nWochen);
@@ -282,7 +282,7 @@ TEST_F(UntWerteTest, ShareOfTheSchoolYear)
     EXPECT_EQ(CUnt::WertAnteil(&unt, 0), 200000);
     EXPECT_EQ(GetWertEinstellungen().m_nFlags, 0);
     CZeitbereich haelfte;
-    haelfte.m_Von = Datum(kBeginn);
+    haelfte.m_Von = Datum(kWerteBeginn);
     haelfte.m_Bis = Datum(20251026);
     unt.m_pZeitbereich = &haelfte;
     EXPECT_NEAR(CUnt::WertAnteil(&unt, -1), 600000.0 * 56 / 112, 1);

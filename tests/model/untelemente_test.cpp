@@ -8,7 +8,7 @@
 
 #include "base/datum.h"
 #include "fixture.h"
-#include "koppschule.h"
+#include "support/koppschule.h"
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/untelemente.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fixture.h"
-#include "koppschule.h"
+#include "support/koppschule.h"
 #include "model/daten.h"
 #include "model/student.h"
 #include "model/untfolg.h"

@@ -22,7 +22,7 @@ using folgschule::Platziere;
 constexpr int kMontag = 20240902;
 constexpr int kFreitag2 = 20240913;
 
-int Tag(int ymd)
+int TagUntverlauf(int ymd)
 {
     CDatum datum;
     datum.Set(ymd, 1);
@@ -30,7 +30,7 @@ int Tag(int ymd)
 }
 
 // The calendar marks period 2 of Tuesday 3 September.
-bool DienstagStunde2(int tag, int periode) { return tag == Tag(20240903) && periode == 2; }
+bool DienstagStunde2(int tag, int periode) { return tag == TagUntverlauf(20240903) && periode == 2; }
 
 class UntVerlaufTest : public SchulTest {
 protected:

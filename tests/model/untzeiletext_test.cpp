@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "koppschule.h"
+#include "support/koppschule.h"
 #include "model/unt.h"
 #include "model/untzeiletext.h"
 

@@ -15,7 +15,7 @@
 namespace {
 
 // One day of a test grid: morning and afternoon range and the break marks.
-struct Tag {
+struct TagZeitraster {
     int vmErste = 0;
     int vmLetzte = 0;
     int nmErste = 0;
@@ -24,14 +24,14 @@ struct Tag {
 };
 
 // Builds a grid in the order the data-file reader does.
-void Baue(CZeitraster& raster, int stundenProTag, int nachmittag, const std::vector<Tag>& tage, int ersteNummer = 1,
+void Baue(CZeitraster& raster, int stundenProTag, int nachmittag, const std::vector<TagZeitraster>& tage, int ersteNummer = 1,
           int mittagVon = 0, int mittagBis = 0)
 {
     raster.SetGrunddaten(static_cast<int>(tage.size()), stundenProTag, nachmittag, 0, ersteNummer, mittagVon,
                          mittagBis);
     raster.CreateTage();
     for (int d = 1; d <= static_cast<int>(tage.size()); ++d) {
-        const Tag& tag = tage[static_cast<std::size_t>(d - 1)];
+        const TagZeitraster& tag = tage[static_cast<std::size_t>(d - 1)];
         raster.SetTagesbereich(d, tag.vmErste, tag.vmLetzte, tag.nmErste, tag.nmLetzte, 0, 0);
         raster.SetPausenText(d, tag.pausen);
         raster.BuildTag(d);
@@ -41,11 +41,11 @@ void Baue(CZeitraster& raster, int stundenProTag, int nachmittag, const std::vec
 }
 
 // `tage` equal days of `proTag` periods, the last `nachmittag` in the afternoon.
-std::vector<Tag> Gleich(int tage, int proTag, int nachmittag)
+std::vector<TagZeitraster> Gleich(int tage, int proTag, int nachmittag)
 {
     const int vm = proTag - nachmittag;
-    return std::vector<Tag>(static_cast<std::size_t>(tage),
-                            Tag{vm > 0 ? 1 : 0, vm, nachmittag > 0 ? vm + 1 : 0, nachmittag > 0 ? proTag : 0, ""});
+    return std::vector<TagZeitraster>(static_cast<std::size_t>(tage),
+                            TagZeitraster{vm > 0 ? 1 : 0, vm, nachmittag > 0 ? vm + 1 : 0, nachmittag > 0 ? proTag : 0, ""});
 }
 
 // The default grid of a new document: 6 days of 10 periods, 4 of them in
@@ -319,7 +319,7 @@ TEST_F(ZeitrasterTest, DayRangesAreClampedAndCompleted)
 TEST_F(ZeitrasterTest, AGapInThePeriodsIsABreak)
 {
     CZeitraster raster;
-    Baue(raster, 10, 3, {Tag{1, 6, 8, 10, ""}, Tag{1, 6, 8, 10, ""}});
+    Baue(raster, 10, 3, {TagZeitraster{1, 6, 8, 10, ""}, TagZeitraster{1, 6, 8, 10, ""}});
     EXPECT_EQ(raster.GetStunden(), 18);
     EXPECT_EQ(raster.FindStunde(1, 7), nullptr);
     EXPECT_EQ(raster.GetStundenNr(1, 7), 0);
@@ -335,7 +335,7 @@ TEST_F(ZeitrasterTest, AGapInThePeriodsIsABreak)
 TEST_F(ZeitrasterTest, BreakMarks)
 {
     CZeitraster raster;
-    Baue(raster, 8, 0, {Tag{1, 8, 0, 0, "* 4"}, Tag{1, 8, 0, 0, "*03+05"}});
+    Baue(raster, 8, 0, {TagZeitraster{1, 8, 0, 0, "* 4"}, TagZeitraster{1, 8, 0, 0, "*03+05"}});
     const CZrStunde& p3 = Stunde(raster, 1, 3);
     EXPECT_NE(p3.m_nMarken & 0x80, 0);
     EXPECT_EQ(p3.m_nFlags & 0x40, 0);
@@ -369,7 +369,7 @@ TEST_F(ZeitrasterTest, MorningMarks)
         SCOPED_TRACE(f.pausen);
         CZeitraster raster;
         raster.m_bKeinVormittag = f.keinVormittag;
-        Baue(raster, 6, 0, {Tag{1, 6, 0, 0, f.pausen}, Tag{1, 6, 0, 0, ""}});
+        Baue(raster, 6, 0, {TagZeitraster{1, 6, 0, 0, f.pausen}, TagZeitraster{1, 6, 0, 0, ""}});
         EXPECT_EQ(raster.GetPausenText(1), f.text);
         EXPECT_EQ(raster.m_bVormittagGefunden, !f.text.empty());
     }
@@ -475,7 +475,7 @@ TEST_F(ZeitrasterTest, NeighbourDayBitsOfShortWeeks)
 TEST_F(ZeitrasterTest, CopyTakesEverything)
 {
     CZeitraster quelle;
-    Baue(quelle, 8, 3, {Tag{1, 5, 6, 8, "* 3"}, Tag{1, 5, 6, 8, ""}});
+    Baue(quelle, 8, 3, {TagZeitraster{1, 5, 6, 8, "* 3"}, TagZeitraster{1, 5, 6, 8, ""}});
     quelle.SetErsterWochentag(2);
     CZeitraster kopie;
     kopie.Copy(quelle);

@@ -10,7 +10,7 @@
 #include "base/seitenlayout.h"
 #include "base/zeichenmittel.h"
 #include "model/druckkopffuss.h"
-#include "report/dateiwahl.h"
+#include "support/dateiwahl.h"
 #include "report/druckbild.h"
 #include "report/druckfortschritt.h"
 #include "report/druckkopffussdruck.h"
@@ -18,7 +18,7 @@
 #include "report/listehtml.h"
 #include "report/listendruck_schritte.h"
 #include "report/listendruck_zeichnen.h"
-#include "report/testflaeche.h"
+#include "testflaeche.h"
 #include "support/testenv.h"
 
 namespace {

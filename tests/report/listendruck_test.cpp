@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/schrift.h"
-#include "base/schrift_testkontext.h"
+#include "support/schrift_testkontext.h"
 #include "base/zeichenmittel.h"
 #include "report/liste.h"
 #include "report/listendruck.h"

@@ -16,13 +16,13 @@
 #include "report/liste.h"
 #include "report/listendruck_schritte.h"
 #include "report/listendruck_zeichnen.h"
-#include "report/testflaeche.h"
+#include "testflaeche.h"
 #include "report/zeichenflaeche.h"
 
 namespace {
 
-constexpr int kZeile = 30;     // line height of the 9-point font
-constexpr int kKopfBlock = 70;  // 7/3 of it
+constexpr int kZeichnenZeile = 30;     // line height of the 9-point font
+constexpr int kZeichnenKopfBlock = 70;  // 7/3 of it
 
 // A list of one part on a page of the given width that holds exactly
 // `proSeite` body lines below the header block.
@@ -41,7 +41,7 @@ protected:
 
     void Seite(int proSeite, int breite = 800)
     {
-        m_Liste.m_masse.nSeitenHoehe = -(kKopfBlock + proSeite * kZeile);
+        m_Liste.m_masse.nSeitenHoehe = -(kZeichnenKopfBlock + proSeite * kZeichnenZeile);
         m_Liste.m_masse.nSeitenBreite = breite;
     }
 
@@ -86,8 +86,8 @@ TEST_F(ListenZeichnen, EachPageDrawsItsOwnLinesBelowTheHeaderBlock)
     EXPECT_EQ(texte.front().text, "Zeile 41");
     EXPECT_EQ(texte.back().text, "Zeile 80");
     // Baselines at the bottom of each line, one line height apart.
-    EXPECT_EQ(texte[0].bezug.y, -kKopfBlock - kZeile);
-    EXPECT_EQ(texte[1].bezug.y, -kKopfBlock - 2 * kZeile);
+    EXPECT_EQ(texte[0].bezug.y, -kZeichnenKopfBlock - kZeichnenZeile);
+    EXPECT_EQ(texte[1].bezug.y, -kZeichnenKopfBlock - 2 * kZeichnenZeile);
     EXPECT_EQ(texte[0].bezug.x, 0);
 
 }
@@ -108,17 +108,17 @@ TEST_F(ListenZeichnen, HeadingsStartEveryPageAndTheFooterFollowsTheLastLine)
     ASSERT_EQ(koepfe.size(), 2u);
     EXPECT_EQ(koepfe[0].seite, 1);
     EXPECT_EQ(koepfe[1].seite, 2);
-    EXPECT_EQ(koepfe[1].bezug.y, -kKopfBlock - kZeile);
+    EXPECT_EQ(koepfe[1].bezug.y, -kZeichnenKopfBlock - kZeichnenZeile);
     const auto zeilen = m_Flaeche.Mit("Zeile ");
     ASSERT_EQ(zeilen.size(), 50u);
     EXPECT_EQ(zeilen[39].text, "Zeile 40");
     EXPECT_EQ(zeilen[39].seite, 2);
-    EXPECT_EQ(zeilen[39].bezug.y, -kKopfBlock - 2 * kZeile);
+    EXPECT_EQ(zeilen[39].bezug.y, -kZeichnenKopfBlock - 2 * kZeichnenZeile);
     // Half a line below the last line of each page.
     const auto fuss = m_Flaeche.Mit("Fuss");
     ASSERT_EQ(fuss.size(), 2u);
-    EXPECT_EQ(fuss[0].bezug.y, zeilen[38].bezug.y - kZeile / 2);
-    EXPECT_EQ(fuss[1].bezug.y, zeilen[49].bezug.y - kZeile / 2);
+    EXPECT_EQ(fuss[0].bezug.y, zeilen[38].bezug.y - kZeichnenZeile / 2);
+    EXPECT_EQ(fuss[1].bezug.y, zeilen[49].bezug.y - kZeichnenZeile / 2);
 }
 
 TEST_F(ListenZeichnen, TestListDrawsEveryBodyTextOnce)
@@ -175,7 +175,7 @@ TEST_F(ListenZeichnen, RuleIntervalDrawsSingleRulesAcrossButNotWhereAnEntryConti
     EXPECT_EQ(m_Flaeche.linien[0].von.y, m_Flaeche.linien[0].bis.y);
     EXPECT_EQ(m_Flaeche.linien[0].von.x, 2);  // small gap
     // The line after the rule moved down by the small gap as well.
-    EXPECT_EQ(texte[5].bezug.y, texte[4].bezug.y - kZeile - 2);
+    EXPECT_EQ(texte[5].bezug.y, texte[4].bezug.y - kZeichnenZeile - 2);
 }
 
 TEST_F(ListenZeichnen, NewspaperColumnsStartFromTheSameTopSideBySide)
@@ -276,7 +276,7 @@ TEST_F(ListenZeichnen, TildeIsABlankAndBoxCellsDrawInsteadOfText)
     ASSERT_EQ(m_Flaeche.rechtecke.size(), 1u);
     const CRect box = m_Flaeche.rechtecke[0];
     EXPECT_EQ(box.right - box.left, 30);
-    EXPECT_EQ(box.top - box.bottom, 2 * kZeile);
+    EXPECT_EQ(box.top - box.bottom, 2 * kZeichnenZeile);
 }
 
 TEST_F(ListenZeichnen, EndPrintingEmptiesTheListAndTheHeaderState)

@@ -36,6 +36,9 @@ inline CDatum Datum(int ymd)
 // The sink installed for the whole run; tests clear it as they need.
 CRecordingSink& Meldungen();
 
+// The demo school as stored in the repository (data/demo/demo.kvn).
+std::filesystem::path DemoDatei();
+
 // A fresh empty folder below the run's private temporary folder.
 std::filesystem::path FreshDir(const std::string& name);
 

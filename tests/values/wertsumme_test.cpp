@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/koppschule.h"
+#include "support/koppschule.h"
 #include "base/datum.h"
 #include "base/land.h"
 #include "base/periodenzahl.h"

@@ -8,10 +8,10 @@
 #include "app/anwendung.h"
 #include "app/ui/weblink.h"
 #include "base/happ.h"
+#include "base/ui/qttext.h"
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int kLinkHoehe = 16;
 
@@ -21,21 +21,21 @@ CAboutDlg::CAboutDlg(const CAboutInhalt& inhalt, QWidget* parent) : QDialog(pare
 {
     setWindowTitle(QString::fromUtf8(kEditionsTitel));
     auto* layout = new QVBoxLayout(this);  // every widget below belongs to the dialog
-    m_pTitel = new QLabel(Q(inhalt.titelZeile), this);
-    m_pHinweis = new QLabel(Q(inhalt.hinweis), this);
-    m_pDatum = new QLabel(Q(inhalt.datum), this);
+    m_pTitel = new QLabel(QtText(inhalt.titelZeile), this);
+    m_pHinweis = new QLabel(QtText(inhalt.hinweis), this);
+    m_pDatum = new QLabel(QtText(inhalt.datum), this);
     const QUrl profil = inhalt.profilLink ? QUrl::fromLocalFile(QString::fromStdString(inhalt.profilLink->string()))
                                           : QUrl();
-    m_pHaendler1 = new CWebLink(Q(inhalt.haendler1), profil, fontInfo().pixelSize(), false, this);
+    m_pHaendler1 = new CWebLink(QtText(inhalt.haendler1), profil, fontInfo().pixelSize(), false, this);
     if (!inhalt.profilLink) m_pHaendler1->setFont(font());
-    m_pHaendler2 = new QLabel(Q(inhalt.haendler2), this);
-    m_pLink = new CWebLink(Q(inhalt.link), QUrl(Q(WebAdresse())), kLinkHoehe, false, this);
+    m_pHaendler2 = new QLabel(QtText(inhalt.haendler2), this);
+    m_pLink = new CWebLink(QtText(inhalt.link), QUrl(QtText(WebAdresse())), kLinkHoehe, false, this);
     for (QWidget* w : std::initializer_list<QWidget*>{m_pTitel, m_pHinweis, m_pDatum, m_pHaendler1, m_pHaendler2,
                                                       m_pLink}) {
         layout->addWidget(w);
     }
     if (inhalt.supportZeile) {
-        m_pSupport = new QLabel(Q(*inhalt.supportZeile), this);
+        m_pSupport = new QLabel(QtText(*inhalt.supportZeile), this);
         layout->addWidget(m_pSupport);
     }
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, this);

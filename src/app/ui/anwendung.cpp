@@ -24,6 +24,7 @@
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "model/dokumentaenderung.h"
+#include "base/ui/qttext.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ namespace {
 constexpr int kIdleMs = 300;
 constexpr int kFortschrittSchritte = 1000;
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -158,7 +158,7 @@ bool CAnwendungUi::IsNurLesenOption() const { return m_Anwendung.Kommandozeile()
 int CAnwendungUi::FrageSpeichern(const CHDoc& doc)
 {
     // The framework's own question; it names the document by its title.
-    const QString name = doc.GetPathName().empty() ? Q(doc.GetTitle()) : Q(doc.GetPathName().filename().string());
+    const QString name = doc.GetPathName().empty() ? QtText(doc.GetTitle()) : QtText(doc.GetPathName().filename().string());
     const auto antwort = QMessageBox::question(m_pFrame.get(), QString::fromUtf8(CHApp::ProgramTitle()),
                                                QStringLiteral("Änderungen in %1 speichern?").arg(name),
                                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -199,11 +199,11 @@ bool CAnwendungUi::FortschrittOeffnen(bool /*feld*/, std::uint64_t bereich, std:
         // splash stays until the load is over.
         m_bFortschrittImSplash = true;
         CSplashDlg::SetSchliessenErlaubt(false);
-        splash->SetFortschritt(0, static_cast<qint64>(bereich), Q(text));
+        splash->SetFortschritt(0, static_cast<qint64>(bereich), QtText(text));
         return true;
     }
     if (!m_pFrame) return false;
-    m_pFortschritt = std::make_unique<QProgressDialog>(Q(text), QString(), 0, kFortschrittSchritte, m_pFrame.get());
+    m_pFortschritt = std::make_unique<QProgressDialog>(QtText(text), QString(), 0, kFortschrittSchritte, m_pFrame.get());
     m_pFortschritt->setMinimumDuration(0);
     m_pFortschritt->setWindowModality(Qt::WindowModal);
     m_pFortschritt->show();
@@ -214,10 +214,10 @@ void CAnwendungUi::FortschrittSetzen(std::int64_t position, std::string_view tex
 {
     if (m_bFortschrittImSplash) {
         if (CSplashDlg* splash = m_pFrame ? m_pFrame->Splash() : nullptr) {
-            splash->SetFortschritt(position, static_cast<qint64>(m_nFortschrittBereich), Q(text));
+            splash->SetFortschritt(position, static_cast<qint64>(m_nFortschrittBereich), QtText(text));
         }
     } else if (m_pFortschritt) {
-        if (!text.empty()) m_pFortschritt->setLabelText(Q(text));
+        if (!text.empty()) m_pFortschritt->setLabelText(QtText(text));
         if (position >= 0 && m_nFortschrittBereich > 0) {
             const auto stand = std::min<std::uint64_t>(static_cast<std::uint64_t>(position), m_nFortschrittBereich);
             m_pFortschritt->setValue(static_cast<int>(stand * kFortschrittSchritte / m_nFortschrittBereich));

@@ -11,10 +11,10 @@
 #include "app/menuetextgruppe.h"
 #include "app/ui/mdichild.h"
 #include "base/texttabelle.h"
+#include "base/ui/qttext.h"
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The label an item has before its popup first opens: its own text from the
 // menu where no text number labels it.
@@ -57,7 +57,7 @@ void CHauptmenue::Aufbauen(int menueId)
 void CHauptmenue::Fuellen(QMenu& popup, const SMenuEintrag& eintrag)
 {
     const std::string titel = eintrag.textNr != 0 ? LinguaText(eintrag.textNr, 1) : std::string(eintrag.titel);
-    popup.setTitle(Q(titel.find('&') == std::string::npos ? "&" + titel : titel));
+    popup.setTitle(QtText(titel.find('&') == std::string::npos ? "&" + titel : titel));
     for (const SMenuEintrag& kind : eintrag.kinder) {
         switch (kind.art) {
         case MenuArt::Befehl: BefehlAnlegen(popup, kind.id, kind.titel); break;
@@ -82,7 +82,7 @@ void CHauptmenue::Fuellen(QMenu& popup, const SMenuEintrag& eintrag)
 
 QAction* CHauptmenue::BefehlAnlegen(QMenu& popup, int id, std::string_view text)
 {
-    QAction* aktion = popup.addAction(Q(Grundtext(id, text)));
+    QAction* aktion = popup.addAction(QtText(Grundtext(id, text)));
     aktion->setData(id);
     connect(aktion, &QAction::triggered, this, [this, id] { m_Befehl(id); });
     m_Aktionen.emplace(id, aktion);
@@ -143,18 +143,18 @@ void CHauptmenue::PopupAktualisieren(QMenu& popup)
                                   : anzeige.enabled && !offen);
         aktion->setCheckable(anzeige.checked);
         aktion->setChecked(anzeige.checked);
-        if (anzeige.text) aktion->setText(Q(*anzeige.text));
+        if (anzeige.text) aktion->setText(QtText(*anzeige.text));
     }
     // The items the opening labels itself take their keys after the first
     // item's update emptied the popup's group, so that every opening gives
     // them the same keys.
     for (const auto& [id, text] : m_Freigabe.PopupTexte(ids, lage)) {
-        if (QAction* aktion = Aktion(id)) aktion->setText(Q(text));
+        if (QAction* aktion = Aktion(id)) aktion->setText(QtText(text));
     }
     if (!lage.sprachtabelle) return;
     for (QAction* aktion : popup.actions()) {
         const auto titel = aktion->menu() != nullptr ? m_Titel.find(aktion->menu()) : m_Titel.end();
         if (titel != m_Titel.end())
-            aktion->menu()->setTitle(Q(MenuTextCache().GetMenuText(titel->second.gruppe, titel->second.textNr)));
+            aktion->menu()->setTitle(QtText(MenuTextCache().GetMenuText(titel->second.gruppe, titel->second.textNr)));
     }
 }

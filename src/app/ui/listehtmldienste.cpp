@@ -6,10 +6,10 @@
 #include <QStringList>
 
 #include "app/vorlagen_dateiablage.h"
+#include "base/ui/qttext.h"
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -22,12 +22,12 @@ std::string CListeHtmlDiensteUi::DateiablagePfad() { return GetDateiablagePfad(k
 std::optional<std::string> CListeHtmlDiensteUi::DateiWaehlen(const std::string& titel, const std::string& filter,
                                                              const std::string& vorschlag)
 {
-    QFileDialog dialog(m_pOwner, Q(titel));
+    QFileDialog dialog(m_pOwner, QtText(titel));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(Q(filter));
+    dialog.setNameFilter(QtText(filter));
     dialog.setDefaultSuffix(QStringLiteral("htm"));
-    dialog.selectFile(Q(vorschlag));
+    dialog.selectFile(QtText(vorschlag));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList gewaehlt = dialog.selectedFiles();
     if (gewaehlt.isEmpty()) return std::nullopt;

@@ -48,6 +48,7 @@
 #include "model/elliste.h"
 #include "model/minutenstundenplan.h"
 #include "model/periodenverw.h"
+#include "base/ui/qttext.h"
 
 namespace {
 
@@ -56,7 +57,6 @@ constexpr int kToolbars = 2;
 constexpr int kNachOptimierung = 10009;
 constexpr int kFensterMinimiert = 2;  // the show command stored as "WinState"
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 bool IstInfoModus()
 {
@@ -325,16 +325,16 @@ QMenu* CMainFrame::createPopupMenu()
         aktion->setEnabled(bar != nullptr && !grau);
         connect(aktion, &QAction::triggered, this, [this, befehl] { OnToolbarCommand(befehl); });
     };
-    eintrag(leiste::kHaupt, Q(LinguaText(40280, 1)), false);
+    eintrag(leiste::kHaupt, QtText(LinguaText(40280, 1)), false);
     for (const int befehl : {leiste::kKursplanung, leiste::kVertretung, leiste::kInfomodul, leiste::kFenstergruppen,
                              leiste::kAbteilungen}) {
         const CToolBarEx* bar = LeisteVonBefehl(befehl);
         const bool vertretung = HDocUmgebung().IsVertretungsModus();
         const bool grau = (befehl == leiste::kVertretung && !vertretung) || (befehl == leiste::kKursplanung && vertretung);
-        eintrag(befehl, bar != nullptr ? Q(bar->Basis().GetDisplayName()) : QString::number(befehl), grau);
+        eintrag(befehl, bar != nullptr ? QtText(bar->Basis().GetDisplayName()) : QString::number(befehl), grau);
     }
     for (const CToolBarEx* bar : m_Benutzerleisten) {
-        eintrag(bar->Basis().GetBarId(), Q(bar->Basis().GetDisplayName()), false);
+        eintrag(bar->Basis().GetBarId(), QtText(bar->Basis().GetDisplayName()), false);
     }
     menu->addSeparator();
     // The customisation of the bar under the pointer.
@@ -343,7 +343,7 @@ QMenu* CMainFrame::createPopupMenu()
         if (const auto* bar = qobject_cast<const CToolBarEx*>(w)) unter = bar->Basis().GetBarId();
     }
     const int anpassen = AnpassenBefehl(unter);
-    QAction* aktion = menu->addAction(Q(LinguaText(41112, 1)));
+    QAction* aktion = menu->addAction(QtText(LinguaText(41112, 1)));
     aktion->setData(anpassen);
     connect(aktion, &QAction::triggered, this, [this, anpassen] { OnBefehl(anpassen); });
     return menu;
@@ -387,7 +387,7 @@ void CMainFrame::StatusleisteAktualisieren()
 {
     const auto setzen = [this](int indicator, const std::string& text) {
         if (QLabel* pane = StatusPane(indicator)) {
-            pane->setText(Q(text));
+            pane->setText(QtText(text));
             pane->setEnabled(!text.empty());
         }
     };
@@ -502,7 +502,7 @@ void CMainFrame::RecentFileMenuAktualisieren()
     const std::vector<std::string> eintraege =
         anwendung != nullptr ? anwendung->RecentFiles().Eintraege() : std::vector<std::string>();
     if (eintraege.empty()) {
-        auto* leer = new QAction(Q(LinguaText(1660, 1)), datei);
+        auto* leer = new QAction(QtText(LinguaText(1660, 1)), datei);
         leer->setEnabled(false);
         leer->setData(kErsteLetzteDatei);
         datei->insertAction(vor, leer);
@@ -511,7 +511,7 @@ void CMainFrame::RecentFileMenuAktualisieren()
     }
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
         const int index = static_cast<int>(i);
-        auto* aktion = new QAction(QStringLiteral("&%1 %2").arg(index + 1).arg(Q(eintraege[i])), datei);
+        auto* aktion = new QAction(QStringLiteral("&%1 %2").arg(index + 1).arg(QtText(eintraege[i])), datei);
         aktion->setData(kErsteLetzteDatei + index);
         connect(aktion, &QAction::triggered, this, [this, index] { OnOpenRecentFile(index); });
         datei->insertAction(vor, aktion);
@@ -563,7 +563,7 @@ void CMainFrame::UpdateFrameTitel(std::string_view dokument)
     // The Info display's title prefix comes with that display.
     std::string titel = CHApp::ProgramTitle();
     if (!dokument.empty()) titel += " - " + std::string(dokument);
-    setWindowTitle(Q(titel));
+    setWindowTitle(QtText(titel));
 }
 
 int CMainFrame::OnUpdateViews(int wParam, std::uint32_t lParam)

@@ -16,7 +16,7 @@ namespace {
 
 bool g_bSchliessenErlaubt = false;
 
-constexpr int kLinkHoehe = 20;
+constexpr int kSplashLinkHoehe = 20;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ CSplashDlg::CSplashDlg(QWidget* owner) : QDialog(owner, Qt::SplashScreen | Qt::F
     m_pFortschritt->setTextVisible(false);
     m_pFortschritt->hide();
     m_pLink = new CWebLink(QString::fromStdString(LinguaText(1670, 1)), QUrl(QString::fromStdString(WebAdresse())),
-                           kLinkHoehe, true, this);
+                           kSplashLinkHoehe, true, this);
     layout->addWidget(bild);
     layout->addWidget(m_pText);
     layout->addWidget(m_pFortschritt);

@@ -1,4 +1,5 @@
 #include "app/ui/vorlagendialog.h"
+#include "base/ui/qttext.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -7,7 +8,6 @@
 
 namespace {
 
-QString QText(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -20,7 +20,7 @@ QString QtNamensFilter(const CDateiFilter& filter)
         text.erase(text.size() - klammer.size());
     }
     const std::string muster = filter.muster == "*.*" ? "*" : filter.muster;
-    return QText(text + " (" + muster + ")");
+    return QtText(text + " (" + muster + ")");
 }
 
 bool CVorlagenDialog::IsShiftGehalten() const
@@ -35,7 +35,7 @@ bool CVorlagenDialog::IsStrgGehalten() const
 
 std::optional<std::filesystem::path> CVorlagenDialog::DateiDialog(const CDateiAuswahl& auswahl)
 {
-    QFileDialog dialog(m_pOwner, QText(auswahl.titel));
+    QFileDialog dialog(m_pOwner, QtText(auswahl.titel));
     dialog.setAcceptMode(auswahl.oeffnen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode((auswahl.flags & kOfnDateiMussExistieren) != 0 ? QFileDialog::ExistingFile
                                                                      : QFileDialog::AnyFile);
@@ -43,9 +43,9 @@ std::optional<std::filesystem::path> CVorlagenDialog::DateiDialog(const CDateiAu
     QStringList filter;
     for (const CDateiFilter& f : auswahl.filter) filter << QtNamensFilter(f);
     dialog.setNameFilters(filter);
-    dialog.setDefaultSuffix(QText(auswahl.standardEndung));
-    if (!auswahl.startOrdner.empty()) dialog.setDirectory(QText(auswahl.startOrdner.string()));
-    if (!auswahl.dateiName.empty()) dialog.selectFile(QText(auswahl.dateiName));
+    dialog.setDefaultSuffix(QtText(auswahl.standardEndung));
+    if (!auswahl.startOrdner.empty()) dialog.setDirectory(QtText(auswahl.startOrdner.string()));
+    if (!auswahl.dateiName.empty()) dialog.selectFile(QtText(auswahl.dateiName));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList gewaehlt = dialog.selectedFiles();
     if (gewaehlt.isEmpty()) return std::nullopt;

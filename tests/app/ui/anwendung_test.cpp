@@ -12,7 +12,7 @@
 
 #include "app/about.h"
 #include "app/anwendung.h"
-#include "app/anwendung_testplattform.h"
+#include "support/anwendung_testplattform.h"
 #include "app/kommandozeile.h"
 #include "app/ui/about.h"
 #include "app/ui/anwendung.h"
@@ -43,8 +43,7 @@ protected:
         ordner = testenv::FreshDir("anwendung_ui");
         plattform = AnwendungTestPlattform(ordner);
         schule = ordner / "demo.kvn";
-        fs::copy_file(fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data/demo/demo.kvn",
-                      schule);
+        fs::copy_file(testenv::DemoDatei(), schule);
         testenv::Meldungen().Clear();
     }
 

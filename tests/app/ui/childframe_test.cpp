@@ -17,7 +17,7 @@
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
-#include "app/vorlagen_testapp.h"
+#include "support/vorlagen_testapp.h"
 #include "document/hdocumgebung.h"
 #include "model/daten.h"
 #include "model/element.h"

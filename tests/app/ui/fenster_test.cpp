@@ -14,7 +14,7 @@
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mdichild.h"
 #include "app/vorlagen.h"
-#include "app/vorlagen_testapp.h"
+#include "support/vorlagen_testapp.h"
 #include "document/bildschirmsatz.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"

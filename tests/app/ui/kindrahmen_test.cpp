@@ -15,7 +15,7 @@
 #include "app/ui/vorlagendialog.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
-#include "app/vorlagen_testapp.h"
+#include "support/vorlagen_testapp.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "document/fenster.h"

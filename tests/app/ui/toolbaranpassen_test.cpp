@@ -19,7 +19,7 @@
 #include "app/ui/mdichild.h"
 #include "app/ui/vorlagendialog.h"
 #include "app/ui/vorlagenrahmen.h"
-#include "app/vorlagen_testapp.h"
+#include "support/vorlagen_testapp.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "base/happ.h"

@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "grid/ansichtseinstellungen_umgebung.h"
+#include "support/ansichtseinstellungen_umgebung.h"
 #include "grid/ui/groessendialog.h"
 #include "grid/ui/vsflexgrid.h"
 

@@ -24,7 +24,7 @@
 #include <string>
 
 #include "report/bericht.h"
-#include "report/dateiwahl.h"
+#include "support/dateiwahl.h"
 #include "report/listehtml.h"
 #include "report/ui/vorschau.h"
 

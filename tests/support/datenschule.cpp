@@ -1,4 +1,4 @@
-#include "datenschule.h"
+#include "support/datenschule.h"
 
 #include <sstream>
 
