@@ -67,19 +67,3 @@ bool MatchWildcard(std::string_view a, std::string_view b)
     }
     return true;
 }
-
-void AppendFlagLetters(std::string& text, std::uint8_t flags, std::span<const FlagBuchstabe> tabelle)
-{
-    for (const FlagBuchstabe& flag : tabelle) AppendFlagLetter(text, flag.buchstabe, (flags & flag.bit) != 0);
-}
-
-void ReadFlagLetterBits(std::string_view text, std::uint8_t& flags, std::span<const FlagBuchstabe> tabelle)
-{
-    for (const FlagBuchstabe& flag : tabelle) {
-        if (HasFlagLetter(text, flag.buchstabe)) {
-            flags |= flag.bit;
-        } else {
-            flags &= static_cast<std::uint8_t>(~flag.bit);
-        }
-    }
-}

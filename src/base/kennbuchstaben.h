@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/flagbits.h"
+
 // Blank, digits and A-Z unchanged; a-z and the small letters of the Latin-1
 // pairs À/à .. Ý/ý (without Ð and Þ) become capitals; all others unchanged.
 char32_t UpperCharNational(char32_t c);
@@ -18,16 +20,24 @@ bool HasFlagLetter(std::string_view text, char a, char b = ' ');
 // Appends the letter when the flag is set.
 void AppendFlagLetter(std::string& text, char buchstabe, bool flag);
 
-// One flag letter and the bit it stands for in a flag byte.
+// One flag letter and the bit (or bits) it stands for in a flag word.
 struct FlagBuchstabe {
     char buchstabe;
-    std::uint8_t bit;
+    std::uint32_t bit;
 };
 // Appends the letter of every set bit, in table order.
-void AppendFlagLetters(std::string& text, std::uint8_t flags, std::span<const FlagBuchstabe> tabelle);
+template <class T>
+void AppendFlagLetters(std::string& text, T flags, std::span<const FlagBuchstabe> tabelle)
+{
+    for (const FlagBuchstabe& flag : tabelle) AppendFlagLetter(text, flag.buchstabe, (flags & flag.bit) != 0);
+}
 // Sets every bit of the table whose letter is in the text and clears the
 // others; bits outside the table stay.
-void ReadFlagLetterBits(std::string_view text, std::uint8_t& flags, std::span<const FlagBuchstabe> tabelle);
+template <class T>
+void ReadFlagLetterBits(std::string_view text, T& flags, std::span<const FlagBuchstabe> tabelle)
+{
+    for (const FlagBuchstabe& flag : tabelle) SetzeBits(flags, flag.bit, HasFlagLetter(text, flag.buchstabe));
+}
 
 // CharText flag: the blank gives an empty text too.
 inline constexpr int kOhneLeerzeichen = 0x01;

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "base/flagbits.h"
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
 #include "base/fixfeld.h"
@@ -164,7 +165,7 @@ void CScreenSet::ApplyFenster(CFenster* fenster, int flags)
                     }
                     fenster->Open(fenster->m_nOpenArgument);
                 }
-                SetzeFlag(fenster->m_nFlags, CFenster::kAktiv, false);
+                SetzeBits(fenster->m_nFlags, CFenster::kAktiv, false);
             }
         }
     }
@@ -202,8 +203,8 @@ std::string CScreenSet::WriteFlagLetters() const
 
 void CScreenSet::ReadFlagLetters(std::string_view letters)
 {
-    SetzeFlag(m_nFlags, kAutomatisch, letters.find('S') != std::string_view::npos);
-    SetzeFlag(m_nFlags, kMarkeD, letters.find('D') != std::string_view::npos);
+    SetzeBits(m_nFlags, kAutomatisch, letters.find('S') != std::string_view::npos);
+    SetzeBits(m_nFlags, kMarkeD, letters.find('D') != std::string_view::npos);
 }
 
 // ---- Records ---------------------------------------------------------------
@@ -232,15 +233,15 @@ void ReadFeRecord(std::string_view line)
     CFenster& eintrag = gru.m_aSets.back().m_aEintraege.emplace_back();
     eintrag.m_nTyp = FensterTyp(ZeichenAn(line, 2), ZeichenAn(line, 3));
     eintrag.m_cArt = ZeichenAn(line, 4) != '\0' ? ZeichenAn(line, 4) : ' ';
-    SetzeFlag(eintrag.m_nFlags, CFenster::kAktiv, ZeichenAn(line, 5) == '1');
-    SetzeFlag(eintrag.m_nFlags, CFenster::kMinimiert, ZeichenAn(line, 6) == '1');
+    SetzeBits(eintrag.m_nFlags, CFenster::kAktiv, ZeichenAn(line, 5) == '1');
+    SetzeBits(eintrag.m_nFlags, CFenster::kMinimiert, ZeichenAn(line, 6) == '1');
     const std::string felder = Felder(line, kFeLeseFelder);
     eintrag.m_strName = GetFeld(felder, 1);
     eintrag.m_strElement = GetFeld(felder, 2);
     eintrag.m_nNummer = GetIntFeld(felder, 3);
     GetDatumFeld(felder, 4, eintrag.m_DatumVon);
     GetDatumFeld(felder, 5, eintrag.m_DatumBis);
-    SetzeFlag(eintrag.m_nFlags, CFenster::kVariante, GetFeld(felder, 6).find('0') != std::string::npos);
+    SetzeBits(eintrag.m_nFlags, CFenster::kVariante, GetFeld(felder, 6).find('0') != std::string::npos);
     std::array<int, 4> werte{};
     ParseSlashInts(GetFeld(felder, 7), werte);
     eintrag.m_nX = werte[0];

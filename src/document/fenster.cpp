@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "base/kennbuchstaben.h"
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
 #include "base/fixfeld.h"
@@ -27,10 +28,6 @@ constexpr int kGroesstePosition = 10000;
 constexpr int kErsatzPosition = 10;
 constexpr int kErsatzGroesse = 500;
 
-struct FlagBuchstabe {
-    char buchstabe;
-    std::uint8_t bit;
-};
 constexpr FlagBuchstabe kFlagBuchstaben[] = {
     {'A', CFenster::kOffen},  {'N', CFenster::kAusgeschlossen}, {'n', CFenster::kVariante},
     {'F', CFenster::kAktiv},  {'M', CFenster::kMinimiert},
@@ -43,11 +40,6 @@ std::string PaarText(int erstes, int zweites)
     char puffer[32];
     std::snprintf(puffer, sizeof puffer, "%d/%d", erstes, zweites);
     return puffer;
-}
-
-void SetzeFlag(std::uint8_t& flags, std::uint8_t bits, bool an)
-{
-    flags = static_cast<std::uint8_t>(an ? (flags | bits) : (flags & ~bits));
 }
 
 std::string FensterTypText(std::uint16_t typ)
@@ -96,8 +88,8 @@ void CFenster::ReadRecord(std::string_view line)
 {
     const auto spalte = [&line](std::size_t i) { return i < line.size() ? line[i] : '\0'; };
     const std::string_view felder = line.size() > kFensterLeseFelder ? line.substr(kFensterLeseFelder) : std::string_view();
-    SetzeFlag(m_nFlags, kOffen, spalte(kSpalteOffen) == '1');
-    SetzeFlag(m_nFlags, kMinimiert, spalte(kSpalteMinimiert) == '1');
+    SetzeBits(m_nFlags, kOffen, spalte(kSpalteOffen) == '1');
+    SetzeBits(m_nFlags, kMinimiert, spalte(kSpalteMinimiert) == '1');
 
     std::array<int, 4> werte{};
     ParseSlashInts(GetFeld(felder, kFeldPosition), werte);
@@ -180,15 +172,11 @@ void CFenster::GiveSettings(CFenster& live) const
 std::string CFenster::WriteFlagLetters() const
 {
     std::string letters;
-    for (const FlagBuchstabe& flag : kFlagBuchstaben) {
-        if ((m_nFlags & flag.bit) != 0) letters += flag.buchstabe;
-    }
+    AppendFlagLetters(letters, m_nFlags, kFlagBuchstaben);
     return letters;
 }
 
 void CFenster::ReadFlagLetters(std::string_view letters)
 {
-    for (const FlagBuchstabe& flag : kFlagBuchstaben) {
-        SetzeFlag(m_nFlags, flag.bit, letters.find(flag.buchstabe) != std::string_view::npos);
-    }
+    ReadFlagLetterBits(letters, m_nFlags, kFlagBuchstaben);
 }

@@ -28,8 +28,6 @@ std::string FensterTypText(std::uint16_t typ);
 
 // Two numbers as the records store a position or size: "%d/%d".
 std::string PaarText(int erstes, int zweites);
-// Sets or clears the bits in the flags.
-void SetzeFlag(std::uint8_t& flags, std::uint8_t bits, bool an);
 
 // The creation parameters a frame takes from its descriptor.
 struct CFensterErzeugung {

@@ -25,7 +25,7 @@
 namespace {
 
 // The header sub-version a file carries after the post-load processing.
-constexpr int kKopfVersion = 7;
+constexpr int kAktuelleKopfVersion = 7;
 // Department look-up flags: report a missing name, then create it.
 constexpr int kAbteilungSuche = 7;
 constexpr int kTextPerioden = 11609;   // "Perioden bilden"
@@ -61,9 +61,9 @@ void CHDoc::KvsulGelesen()
 
     dienste.UnterrichtsEingabeVergessen();
     CDaten& daten = TheDaten();
-    if (daten.m_nKopfVersion < kKopfVersion) {
+    if (daten.m_nKopfVersion < kAktuelleKopfVersion) {
         dienste.PausenaufsichtAltdatei();
-        daten.m_nKopfVersion = kKopfVersion;
+        daten.m_nKopfVersion = kAktuelleKopfVersion;
     }
     // Links between elements were read as short names; they are resolved
     // before the shipped test school (a file without the mark of saved

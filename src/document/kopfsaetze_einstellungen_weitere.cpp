@@ -21,7 +21,7 @@ namespace kopf {
 namespace {
 
 // The column of each digit of "AA54"; the first two values stand twice.
-constexpr std::array<int, 13> kZiffernSpalten{5, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+constexpr std::array<int, 13> kWeitereZiffernSpalten{5, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 constexpr std::array<int, 2> kDoppelteSpalten{6, 8};
 
 }  // namespace
@@ -30,8 +30,8 @@ void LeseZiffernSatz(std::string_view line)
 {
     const std::string z = PadRightText(line, kBreiteAA54);
     CVtrEinstellungen& vtr = TheVtrEinstellungen();
-    for (std::size_t i = 0; i < kZiffernSpalten.size(); ++i) {
-        const char c = z[static_cast<std::size_t>(kZiffernSpalten[i])];
+    for (std::size_t i = 0; i < kWeitereZiffernSpalten.size(); ++i) {
+        const char c = z[static_cast<std::size_t>(kWeitereZiffernSpalten[i])];
         vtr.m_aZiffern[i] = static_cast<std::uint8_t>(c >= '1' && c <= '9' ? c - '0' : 0);
     }
 }
@@ -44,7 +44,7 @@ void WriteZiffernSatz(CAsciZeilen& zeilen)
         const int wert = vtr.m_aZiffern[n];
         if (wert >= 1 && wert <= 9) zeilen.PutText(i, std::string(1, static_cast<char>('0' + wert)), spalte);
     };
-    for (std::size_t n = 0; n < kZiffernSpalten.size(); ++n) ziffer(n, kZiffernSpalten[n]);
+    for (std::size_t n = 0; n < kWeitereZiffernSpalten.size(); ++n) ziffer(n, kWeitereZiffernSpalten[n]);
     for (std::size_t n = 0; n < kDoppelteSpalten.size(); ++n) ziffer(n, kDoppelteSpalten[n]);
 }
 

@@ -32,7 +32,7 @@ std::string Aufgefuellt(std::string_view line, int breite) { return PadRightText
 
 int ZahlLesen(const std::string& z, int spalte, int breite) { return ParseFixedInt(z.data() + spalte, breite); }
 
-int ZahlIn(const std::string& z, int spalte, int breite, int minimum, int maximum)
+int ZahlAnSpalte(const std::string& z, int spalte, int breite, int minimum, int maximum)
 {
     int wert = 0;
     ParseFixedIntRange(z.data() + spalte, breite, wert, minimum, maximum, 0);
@@ -74,11 +74,11 @@ void LeseAA01(std::string_view line, CKopfDokumentWerte& werte)
     werte.m_nLetzterTag = -1;
 
     daten.m_nDatenVersion = std::clamp(ZahlLesen(z, kProgrammJahr, 4), kDateiVersionMin, kDateiVersionMax);
-    TheDruckKopfFuss().m_nNummer = ZahlIn(z, kDruckNummer, 3, 0, kDruckNummerMax);
+    TheDruckKopfFuss().m_nNummer = ZahlAnSpalte(z, kDruckNummer, 3, 0, kDruckNummerMax);
     if (Flag(z, kMinutenDaten)) GetZeitrasterSchalter().bMinutenDaten = true;
     if (Flag(z, kVtrUpdate)) kopfWerte.m_bVtrJahresUpdate = true;
     CProgModus::SetLightModus(Flag(z, kLightModus));
-    daten.m_nKopfVersion = ZahlIn(z, kKopfVersion, 2, 0, 99);
+    daten.m_nKopfVersion = ZahlAnSpalte(z, kKopfVersion, 2, 0, 99);
     daten.m_nKopfVersionGelesen = daten.m_nKopfVersion;
 
     const std::string_view felder = AbSpalte(line, kFelderAA01);
@@ -101,15 +101,15 @@ void LeseAA02(std::string_view line, CKopfDokumentWerte& werte)
 
     // The file holds the records of seven days at most; a grid said to have
     // more is read as one of seven days.
-    const int tage = ZahlIn(z, kTage, 2, 0, kKopfMaxTage);
-    const int perioden = ZahlIn(z, kPerioden, 3, 0, CZeitraster::kMaxPerioden);
-    const int nachmittag = ZahlIn(z, kNachmittag, 3, 0, perioden);
-    const int mittagKlassen = ZahlIn(z, kMittagKlassen, 3, 0, 999);
+    const int tage = ZahlAnSpalte(z, kTage, 2, 0, kKopfMaxTage);
+    const int perioden = ZahlAnSpalte(z, kPerioden, 3, 0, CZeitraster::kMaxPerioden);
+    const int nachmittag = ZahlAnSpalte(z, kNachmittag, 3, 0, perioden);
+    const int mittagKlassen = ZahlAnSpalte(z, kMittagKlassen, 3, 0, 999);
     const char ersteNummerZeichen = ZeichenLesen(z, kErsteNummer);
     const int ersteNummer = ersteNummerZeichen >= '0' && ersteNummerZeichen <= '9' ? ersteNummerZeichen - '0' : 1;
-    const int mittagVon = nachmittag != 0 ? ZahlIn(z, kMittagVon, 3, 0, CZeitraster::kMaxPerioden) : 0;
-    const int mittagBis = nachmittag != 0 ? ZahlIn(z, kMittagBis, 3, 0, CZeitraster::kMaxPerioden) : 0;
-    TheKopfWerte().m_nPausenEinstellung = ZahlIn(z, kPausenEinstellung, 3, 0, 999);
+    const int mittagVon = nachmittag != 0 ? ZahlAnSpalte(z, kMittagVon, 3, 0, CZeitraster::kMaxPerioden) : 0;
+    const int mittagBis = nachmittag != 0 ? ZahlAnSpalte(z, kMittagBis, 3, 0, CZeitraster::kMaxPerioden) : 0;
+    TheKopfWerte().m_nPausenEinstellung = ZahlAnSpalte(z, kPausenEinstellung, 3, 0, 999);
 
     if (ZeichenLesen(z, kStern1) == '*') werte.m_bOhneSchuljahrSchritt1 = true;
     if (ZeichenLesen(z, kStern2) == '*') {
@@ -161,15 +161,15 @@ void LeseAA08(std::string_view line)
     // A strategy other than "A" to "D" is none the optimiser knows.
     const char strategie = ZeichenLesen(z, kStrategie);
     opt.m_cStrategie = strategie >= 'A' && strategie <= 'D' ? strategie : 'A';
-    opt.m_nProzentKlassenstunden = ZahlIn(z, kProzent, 3, 0, 999);
+    opt.m_nProzentKlassenstunden = ZahlAnSpalte(z, kProzent, 3, 0, 999);
     opt.m_nBedingtFixieren = Ziffer(ZeichenLesen(z, kBedingtFixieren));
     opt.m_nNurFreieTage = Ziffer(ZeichenLesen(z, kNurFreieTage));
     opt.m_nRaumKapazitaet = Ziffer(ZeichenLesen(z, kRaumKapazitaet));
-    opt.m_nSchritteJePlan = ZahlIn(z, kSchritte, 2, 0, 99);
-    opt.m_nPlaeneJeSerie = ZahlIn(z, kPlaene, 2, 0, 99);
-    opt.m_nGewichtLehrer = ZahlIn(z, kGewichtLehrer, 2, 0, 99);
-    opt.m_nGewichtHauptfach = ZahlIn(z, kGewichtHauptfach, 2, 0, 99);
-    opt.m_nErhoehung = ZahlIn(z, kErhoehung, 2, 0, 99);
+    opt.m_nSchritteJePlan = ZahlAnSpalte(z, kSchritte, 2, 0, 99);
+    opt.m_nPlaeneJeSerie = ZahlAnSpalte(z, kPlaene, 2, 0, 99);
+    opt.m_nGewichtLehrer = ZahlAnSpalte(z, kGewichtLehrer, 2, 0, 99);
+    opt.m_nGewichtHauptfach = ZahlAnSpalte(z, kGewichtHauptfach, 2, 0, 99);
+    opt.m_nErhoehung = ZahlAnSpalte(z, kErhoehung, 2, 0, 99);
     // These switches are only ever set by the file.
     if (Flag(z, kLehrerZuordnung)) opt.m_bLehrerZuordnung = true;
     if (Flag(z, kKeinFachfremderTausch)) opt.m_bKeinFachfremderTausch = true;

@@ -33,7 +33,7 @@ enum FeldElement : int {
 // The fields of the current layout count from column 5 (the first comma
 // stands at column 6).
 constexpr std::size_t kFelderAb = 5;
-constexpr std::uint32_t kWeiss = 0xFFFFFF;
+constexpr std::uint32_t kElementWeiss = 0xFFFFFF;
 
 // The old layout's columns.
 constexpr int kElementAltNameSpalte = 2;
@@ -94,7 +94,7 @@ void CElement::ReadRecord(std::string_view line)
             if (m_nVordergrund == m_nHintergrund) {
                 // Text and background of one colour are unreadable: black on white.
                 m_nVordergrund = 0;
-                m_nHintergrund = kWeiss;
+                m_nHintergrund = kElementWeiss;
             }
         }
         m_strFremdschluessel = GetFeld(felder, kFeldFremdschluessel);

@@ -7,34 +7,17 @@
 
 namespace {
 
-struct CodeBuchstabe {
-    char buchstabe;
-    std::uint8_t bit;
-};
-
 // The subject codes' letters, in writing order.
-constexpr CodeBuchstabe kCodes1[] = {
+constexpr FlagBuchstabe kCodes1[] = {
     {'D', CFa::kDoppelStreng}, {'E', CFa::kDoppelUeberPause}, {'F', CFa::kWahlfach},  {'H', CFa::kHauptfach},
     {'a', CFa::kAlleKlassen},  {'G', CFa::kNichtRand},        {'R', CFa::kRandfach}, {'2', CFa::kMehrmalsAmTag},
 };
-constexpr CodeBuchstabe kCodes2[] = {
+constexpr FlagBuchstabe kCodes2[] = {
     {'b', CFa::kBereitschaft},
     {'d', CFa::kBereitschaftWert},
     {'n', CFa::kNichtVertreten},
     {'z', CFa::kEntfallNichtZaehlen},
 };
-
-template <std::size_t N>
-void SchreibeCodes(std::string& text, const CodeBuchstabe (&codes)[N], std::uint8_t bits)
-{
-    for (const CodeBuchstabe& code : codes) AppendFlagLetter(text, code.buchstabe, (bits & code.bit) != 0);
-}
-
-template <std::size_t N>
-void LiesCodes(std::string_view text, const CodeBuchstabe (&codes)[N], std::uint8_t& bits)
-{
-    for (const CodeBuchstabe& code : codes) satzspalten::SetzeBits(bits, code.bit, HasFlagLetter(text, code.buchstabe));
-}
 
 }  // namespace
 
@@ -112,13 +95,13 @@ void CFa::ReadRecord(std::string_view line)
 void CFa::WriteFlagLetters(std::string& text) const
 {
     CElement::WriteFlagLetters(text);
-    SchreibeCodes(text, kCodes1, m_nCodes1);
-    SchreibeCodes(text, kCodes2, m_nCodes2);
+    AppendFlagLetters(text, m_nCodes1, kCodes1);
+    AppendFlagLetters(text, m_nCodes2, kCodes2);
 }
 
 void CFa::ReadFlagLetters(std::string_view text)
 {
     CElement::ReadFlagLetters(text);
-    LiesCodes(text, kCodes1, m_nCodes1);
-    LiesCodes(text, kCodes2, m_nCodes2);
+    ReadFlagLetterBits(text, m_nCodes1, kCodes1);
+    ReadFlagLetterBits(text, m_nCodes2, kCodes2);
 }

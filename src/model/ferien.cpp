@@ -17,11 +17,11 @@
 namespace {
 
 enum FeldFerien : int {
-    kFeldName = 1,
-    kFeldLangname,
-    kFeldVon,
-    kFeldBis,
-    kFeldFlags,
+    kFerienFeldName = 1,
+    kFerienFeldLangname,
+    kFerienFeldVon,
+    kFerienFeldBis,
+    kFerienFeldFlags,
 };
 
 // The "FE" record: the week after in columns 2-3, the fields from column 4.
@@ -61,11 +61,11 @@ void CFerien::ReadRecord(std::string_view line)
         const std::string kopf = satzspalten::Aufgefuellt(line.substr(0, kFerienFelderAb), kFerienFelderAb);
         m_nWocheNach = static_cast<std::uint8_t>(ParseFixedInt(kopf.data() + kWocheSpalte, kWocheBreite));
         const std::string_view felder = satzspalten::FelderAb(line, kFerienFelderAb);
-        m_strName = GetFeld(felder, kFeldName);
-        m_strLangname = GetFeld(felder, kFeldLangname);
-        GetDatumFeld(felder, kFeldVon, m_Von, kDatumLeerBeginn);
-        GetDatumFeld(felder, kFeldBis, m_Bis, kDatumLeerEnde);
-        ReadFlagLetters(GetFeld(felder, kFeldFlags));
+        m_strName = GetFeld(felder, kFerienFeldName);
+        m_strLangname = GetFeld(felder, kFerienFeldLangname);
+        GetDatumFeld(felder, kFerienFeldVon, m_Von, kDatumLeerBeginn);
+        GetDatumFeld(felder, kFerienFeldBis, m_Bis, kDatumLeerEnde);
+        ReadFlagLetters(GetFeld(felder, kFerienFeldFlags));
         CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
         if (m_Von.GetTag() <= schuljahr.GetBeginn().GetTag() && m_Bis.GetTag() >= schuljahr.GetEnde().GetTag()) {
             m_Von.Reset();

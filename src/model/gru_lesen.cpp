@@ -13,8 +13,8 @@
 namespace {
 
 constexpr std::size_t kGrFelderAb = 2;
-constexpr int kFeldVon = 1;
-constexpr int kFeldBis = 2;
+constexpr int kGruFeldVon = 1;
+constexpr int kGruFeldBis = 2;
 constexpr int kFeldWochen = 3;
 constexpr int kFeldUnterbrechungen = 6;
 constexpr std::uint16_t kAlleWochen = 0xFFFF;
@@ -42,10 +42,10 @@ std::uint16_t WochenMaske(const std::string& text, int wochentypen)
 void CGru::ReadGR(std::string_view line)
 {
     const std::string_view felder = satzspalten::FelderAb(line, kGrFelderAb);
-    const bool vonLeer = GetDatumFeld(felder, kFeldVon, m_Von, kDatumLeerBeginn) != 0;
-    satzspalten::SetzeBits(m_nDatumFlags, kVonLeer, vonLeer);
-    const bool bisLeer = GetDatumFeld(felder, kFeldBis, m_Bis, kDatumLeerEnde) != 0;
-    satzspalten::SetzeBits(m_nDatumFlags, kBisLeer, bisLeer);
+    const bool vonLeer = GetDatumFeld(felder, kGruFeldVon, m_Von, kDatumLeerBeginn) != 0;
+    SetzeBits(m_nDatumFlags, kVonLeer, vonLeer);
+    const bool bisLeer = GetDatumFeld(felder, kGruFeldBis, m_Bis, kDatumLeerEnde) != 0;
+    SetzeBits(m_nDatumFlags, kBisLeer, bisLeer);
 
     const CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
     m_nWochentypen = WochenMaske(GetFeld(felder, kFeldWochen), std::max<int>(schuljahr.m_nWochenTypen, 1));

@@ -14,13 +14,12 @@
 #include "model/kla.h"
 #include "model/lesezustand.h"
 
-using satzspalten::SetzeBits;
 
 using namespace klalespalten;
 
 namespace {
 
-constexpr int kMaxSchueler = 999;
+constexpr int kKlaMaxSchueler = 999;
 constexpr int kMaxJahrgang = 99;
 
 // "Kl" fields, counted from column 2.
@@ -73,8 +72,8 @@ void CKla::ReadKL(std::string_view satz)
     const std::string zeile = satzspalten::Aufgefuellt(satz, kKLLaenge);
     const char* text = zeile.data();
     SetzeBits(m_nKlaFlagsA, kMaennlichLeer,
-              ParseFixedShort(text + kKLMaennlich, 3, m_nMaennlich, 0, kMaxSchueler, 0) != 0);
-    SetzeBits(m_nKlaFlagsA, kWeiblichLeer, ParseFixedShort(text + kKLWeiblich, 3, m_nWeiblich, 0, kMaxSchueler, 0) != 0);
+              ParseFixedShort(text + kKLMaennlich, 3, m_nMaennlich, 0, kKlaMaxSchueler, 0) != 0);
+    SetzeBits(m_nKlaFlagsA, kWeiblichLeer, ParseFixedShort(text + kKLWeiblich, 3, m_nWeiblich, 0, kKlaMaxSchueler, 0) != 0);
     SetzeBits(m_nKlaFlagsA, kHfFolgeLeer,
               ParseFixedByte(text + kKLHfFolge, 2, m_nHfFolgeMax, 0, kKeineGrenze, kKeineGrenze) != 0);
     SetzeBits(m_nKlaFlagsA, kHfTagLeer, ParseFixedByte(text + kKLHfTag, 2, m_nHfTagMax, 0, kKeineGrenze, kKeineGrenze) != 0);

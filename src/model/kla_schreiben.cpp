@@ -24,7 +24,7 @@ constexpr int kZeitBreite = 4;
 
 // "Kl" and "ZV".
 constexpr int kTextSatzBreite = 383;
-constexpr int kErstesKomma = 3;
+constexpr int kKlaErstesKomma = 3;
 
 // The class keeps morning flags of its own that differ from the time
 // grid's in some slot.
@@ -60,7 +60,7 @@ void CKla::WriteRecords(CAsciZeilen& zeilen) const
     FesteZeit(zeilen, kl, m_nPausenMax, kKLPausen, kZeitBreite, (m_nKlaFlagsB & kPausenLeer) != 0);
 
     const int texte = zeilen.AddLine("Kl", kTextSatzBreite);
-    int spalte = zeilen.PutFeld(texte, kErstesKomma, kPutLeer);
+    int spalte = zeilen.PutFeld(texte, kKlaErstesKomma, kPutLeer);
     spalte = PutElementFeld(zeilen, m_pStTafel, texte, spalte, kElFeldName);
     spalte = zeilen.PutFeld(texte, spalte, kPutText, m_strVorjahrName);
     spalte = satzschreiben::DatumFeld(zeilen, texte, spalte, m_DatumVon, (m_nKlaFlagsA & kVonLeer) != 0);
@@ -81,5 +81,5 @@ void CKla::WriteRecords(CAsciZeilen& zeilen) const
     }
     // The record states explicitly that no slot is flagged.
     if (!gesetzt) flags[0] = '0';
-    zeilen.PutFeld(zv, zeilen.PutFeld(zv, kErstesKomma, kPutLeer), kPutText, flags);
+    zeilen.PutFeld(zv, zeilen.PutFeld(zv, kKlaErstesKomma, kPutLeer), kPutText, flags);
 }

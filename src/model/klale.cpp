@@ -104,7 +104,7 @@ void CKlaLe::ReadFlagLetters(std::string_view text)
 {
     CStpEl::ReadFlagLetters(text);
     for (const GrenzBuchstabe& flag : kGrenzBuchstaben) {
-        satzspalten::SetzeBits(m_nGrenzFlags, flag.bit, HasFlagLetter(text, flag.buchstabe));
+        SetzeBits(m_nGrenzFlags, flag.bit, HasFlagLetter(text, flag.buchstabe));
     }
 }
 

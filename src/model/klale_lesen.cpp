@@ -31,9 +31,8 @@ constexpr int kMaxSperrTage = 6;
 
 // "Ad": taken only when the trimmed line is longer than this.
 constexpr std::size_t kAdMinLaenge = 5;
-enum AdFeld : int { kFeldNummer = 1, kFeldPlz, kFeldOrt, kFeldStrasse, kFeldHausnummer, kFeldLand };
+enum AdFeld : int { kAdFeldNummer = 1, kAdFeldPlz, kAdFeldOrt, kAdFeldStrasse, kAdFeldHausnummer, kAdFeldLand };
 
-using satzspalten::SetzeBits;
 
 // A time field into a 16-bit value; the not-given bit follows the field.
 void LeseZeit(const char* feld, std::int16_t& wert, int standard, std::uint8_t& flags, std::uint8_t bit)
@@ -99,10 +98,10 @@ void CKlaLe::ReadAd(std::string_view line)
     if (Getrimmt(line).size() <= kAdMinLaenge) return;
     if (m_pAdresse == nullptr) m_pAdresse = std::make_unique<CAdresse>();
     CAdresse& adresse = *m_pAdresse;
-    adresse.m_nNummer = Zahl64(GetFeld(line, kFeldNummer));
-    adresse.m_strPlz = GetFeld(line, kFeldPlz);
-    adresse.m_strOrt = GetFeld(line, kFeldOrt);
-    adresse.m_strStrasse = GetFeld(line, kFeldStrasse);
-    adresse.m_strHausnummer = GetFeld(line, kFeldHausnummer);
-    adresse.m_strLand = GetFeld(line, kFeldLand);
+    adresse.m_nNummer = Zahl64(GetFeld(line, kAdFeldNummer));
+    adresse.m_strPlz = GetFeld(line, kAdFeldPlz);
+    adresse.m_strOrt = GetFeld(line, kAdFeldOrt);
+    adresse.m_strStrasse = GetFeld(line, kAdFeldStrasse);
+    adresse.m_strHausnummer = GetFeld(line, kAdFeldHausnummer);
+    adresse.m_strLand = GetFeld(line, kAdFeldLand);
 }

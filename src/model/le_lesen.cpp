@@ -17,7 +17,6 @@
 #include "model/lesezustand.h"
 
 using satzspalten::FelderAb;
-using satzspalten::SetzeBits;
 
 using namespace klalespalten;
 

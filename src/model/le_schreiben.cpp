@@ -32,7 +32,7 @@ constexpr int kLeMaxJahresSoll = 999999;
 
 // "Le", "Lp": the first comma at column 3.
 constexpr int kLeTextSatzBreite = 383;
-constexpr int kErstesKomma = 3;
+constexpr int kLeErstesKomma = 3;
 constexpr int kLpLeereFelder = 5;
 
 // "BF": grades at columns 2-3 and 4-5, the first comma at column 7.
@@ -106,7 +106,7 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     // ---- "Le" ----
     const int texte = zeilen.AddLine("Le", kLeTextSatzBreite);
     const auto abteilung = [this](std::size_t i) -> const CElement* { return i < m_apAbt.size() ? m_apAbt[i] : nullptr; };
-    int spalte = zeilen.PutFeld(texte, kErstesKomma, kPutLeer);
+    int spalte = zeilen.PutFeld(texte, kLeErstesKomma, kPutLeer);
     spalte = PutElementFeld(zeilen, abteilung(1), texte, spalte, kElFeldName);
     spalte = PutElementFeld(zeilen, abteilung(2), texte, spalte, kElFeldName);
     for (const std::string* text : {&m_strPersonalNr, &m_strStatus, &m_strVorname, &m_strTitel}) {
@@ -167,7 +167,7 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     if (liste.empty()) return;
     std::sort(liste.begin(), liste.end());
     const int lp = zeilen.AddLine("Lp", kLeTextSatzBreite);
-    int feld = zeilen.PutFeld(lp, kErstesKomma, kPutLeer);
+    int feld = zeilen.PutFeld(lp, kLeErstesKomma, kPutLeer);
     for (int leer = 0; leer < kLpLeereFelder; ++leer) feld = zeilen.PutFeld(lp, feld, kPutLeer);
     for (const std::uint16_t nummer : liste) feld = zeilen.PutFeld(lp, feld, kPutZahl, {}, nummer);
 }

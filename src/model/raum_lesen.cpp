@@ -28,11 +28,11 @@ void CRaum::ReadRA(std::string_view line)
     const std::string satz = satzspalten::Aufgefuellt(line, kRaSatzLaenge);
     const bool kapazitaetLeer =
         ParseFixedShort(satz.data() + kKapazitaetSpalte, kKapazitaetBreite, m_nKapazitaet, 0, kMaxKapazitaet, 0) != 0;
-    satzspalten::SetzeBits(m_nRaumFlags, kKapazitaetLeer, kapazitaetLeer);
+    SetzeBits(m_nRaumFlags, kKapazitaetLeer, kapazitaetLeer);
     m_cDisloz = satz[kRaumDislozSpalte];
     const bool gewichtLeer =
         ParseFixedByte(satz.data() + kGewichtSpalte, 1, m_nGewicht, 0, kRaumZwang, kStandardGewicht) != 0;
-    satzspalten::SetzeBits(m_nRaumFlags, kGewichtLeer, gewichtLeer);
+    SetzeBits(m_nRaumFlags, kGewichtLeer, gewichtLeer);
     Normalize();
 }
 

@@ -13,7 +13,7 @@ constexpr int kRaumSchreibKapazitaetBreite = 4;
 constexpr int kRaumSchreibDislozSpalte = 6;
 constexpr int kRaumSchreibGewichtSpalte = 7;
 constexpr int kTextBreite = 383;
-constexpr int kErstesKomma = 3;
+constexpr int kRaumErstesKomma = 3;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void CRaum::WriteRecords(CAsciZeilen& zeilen) const
     if ((m_nRaumFlags & kGewichtLeer) == 0) zeilen.PutDatum(ra, m_nGewicht, kRaumSchreibGewichtSpalte, 1, 1);
 
     const int texte = zeilen.AddLine("Ra", kTextBreite);
-    int spalte = zeilen.PutFeld(texte, kErstesKomma, kPutLeer);
+    int spalte = zeilen.PutFeld(texte, kRaumErstesKomma, kPutLeer);
     spalte = zeilen.PutFeld(texte, spalte, kPutText, m_strGang1);
     zeilen.PutFeld(texte, spalte, kPutText, m_strGang2);
 }

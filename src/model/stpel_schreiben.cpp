@@ -13,7 +13,7 @@ namespace {
 constexpr int kSPBreite = 206;
 constexpr int kSchreibenPauseSpalte = 3;
 constexpr int kSchreibenPauseBreite = 3;
-constexpr int kErstesKomma = 6;
+constexpr int kStpelErstesKomma = 6;
 
 }  // namespace
 
@@ -25,6 +25,6 @@ void CStpEl::WriteRecords(CAsciZeilen& zeilen) const
 
     const int zeile = zeilen.AddLine("SP", kSPBreite);
     satzschreiben::FesteZeit(zeilen, zeile, m_nMinPause, kSchreibenPauseSpalte, kSchreibenPauseBreite, (m_nStpFlags & kPauseLeer) != 0);
-    const int spalte = zeilen.PutFeld(zeile, kErstesKomma, kPutLeer);
+    const int spalte = zeilen.PutFeld(zeile, kStpelErstesKomma, kPutLeer);
     PutElementFeld(zeilen, GetSPAbteilung(), zeile, spalte, kElFeldName);
 }

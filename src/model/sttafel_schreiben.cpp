@@ -12,7 +12,7 @@ constexpr int kTTBreite = 217;
 constexpr int kSttafelZahlBreite = 3;
 constexpr int kFlagISpalte = 14;
 constexpr int kFlagASpalte = 15;
-constexpr int kErstesKomma = 17;
+constexpr int kSttafelErstesKomma = 17;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void CSttFach::WriteRecord(CAsciZeilen& zeilen) const
     if (m_nFlagI != 0) zeilen.InsertLineChar(tt, '1', kFlagISpalte);
     if (m_nFlagA != 0) zeilen.InsertLineChar(tt, '1', kFlagASpalte);
 
-    int spalte = zeilen.PutFeld(tt, kErstesKomma, kPutLeer);
+    int spalte = zeilen.PutFeld(tt, kSttafelErstesKomma, kPutLeer);
     spalte = zeilen.PutFeld(tt, spalte, kPutText, m_strFach);
     spalte = zeilen.PutFeld(tt, spalte, kPutText, m_cArt != 0 ? std::string(1, m_cArt) : std::string());
     std::string bloecke;

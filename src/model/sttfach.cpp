@@ -14,21 +14,21 @@
 namespace {
 
 // The "TT" record: fixed columns, then the fields from column 16.
-constexpr int kWochenMinSpalte = 2;
-constexpr int kWochenMaxSpalte = 5;
-constexpr int kDoppelMinSpalte = 8;
-constexpr int kDoppelMaxSpalte = 11;
+constexpr int kTtWochenMinSpalte = 2;
+constexpr int kTtWochenMaxSpalte = 5;
+constexpr int kTtDoppelMinSpalte = 8;
+constexpr int kTtDoppelMaxSpalte = 11;
 constexpr int kSttfachZahlBreite = 3;
 constexpr std::size_t kSttfachFlagISpalte = 14;
 constexpr std::size_t kSttfachFlagASpalte = 15;
 constexpr std::size_t kSttfachFelderAb = 16;
 
 enum FeldSttfach : int {
-    kFeldName = 1,
-    kFeldArt,
-    kFeldBloecke,
-    kFeldWerte,
-    kFeldStatistik,
+    kTtFeldName = 1,
+    kTtFeldArt,
+    kTtFeldBloecke,
+    kTtFeldWerte,
+    kTtFeldStatistik,
 };
 
 constexpr int kStatistikZahlen = 4;
@@ -39,7 +39,7 @@ void LiesZahl(const std::string& kopf, int spalte, std::uint8_t& wert, int minim
               std::uint8_t& flags, std::uint8_t bit)
 {
     const bool leer = ParseFixedByte(kopf.data() + spalte, kSttfachZahlBreite, wert, minimum, CSttFach::kKeineGrenze, standard) != 0;
-    satzspalten::SetzeBits(flags, bit, leer);
+    SetzeBits(flags, bit, leer);
 }
 
 }  // namespace
@@ -48,28 +48,28 @@ CSttFach CSttFach::FromRecord(std::string_view line)
 {
     CSttFach zeile;
     const std::string kopf = satzspalten::Aufgefuellt(line.substr(0, std::min(line.size(), kSttfachFelderAb)), kSttfachFelderAb);
-    LiesZahl(kopf, kWochenMinSpalte, zeile.m_nWochenMin, 0, 0, zeile.m_nFlags, kWochenMinLeer);
-    LiesZahl(kopf, kWochenMaxSpalte, zeile.m_nWochenMax, zeile.m_nWochenMin, kKeineGrenze, zeile.m_nFlags,
+    LiesZahl(kopf, kTtWochenMinSpalte, zeile.m_nWochenMin, 0, 0, zeile.m_nFlags, kWochenMinLeer);
+    LiesZahl(kopf, kTtWochenMaxSpalte, zeile.m_nWochenMax, zeile.m_nWochenMin, kKeineGrenze, zeile.m_nFlags,
              kWochenMaxLeer);
-    LiesZahl(kopf, kDoppelMinSpalte, zeile.m_nDoppelMin, 0, 0, zeile.m_nFlags, kDoppelMinLeer);
-    LiesZahl(kopf, kDoppelMaxSpalte, zeile.m_nDoppelMax, zeile.m_nDoppelMin, kKeineGrenze, zeile.m_nFlags,
+    LiesZahl(kopf, kTtDoppelMinSpalte, zeile.m_nDoppelMin, 0, 0, zeile.m_nFlags, kDoppelMinLeer);
+    LiesZahl(kopf, kTtDoppelMaxSpalte, zeile.m_nDoppelMax, zeile.m_nDoppelMin, kKeineGrenze, zeile.m_nFlags,
              kDoppelMaxLeer);
     zeile.m_nFlagI = kopf[kSttfachFlagISpalte] == '1' ? 1 : 0;
     zeile.m_nFlagA = kopf[kSttfachFlagASpalte] == '1' ? 1 : 0;
 
     const std::string_view felder = satzspalten::FelderAb(line, kSttfachFelderAb);
-    zeile.m_strFach = GetFeld(felder, kFeldName);
-    if (const std::string art = GetFeld(felder, kFeldArt); !art.empty()) zeile.m_cArt = art[0];
+    zeile.m_strFach = GetFeld(felder, kTtFeldName);
+    if (const std::string art = GetFeld(felder, kTtFeldArt); !art.empty()) zeile.m_cArt = art[0];
 
     // The block sizes up to the first 0 (a missing part counts as 0).
-    const std::string bloecke = GetFeld(felder, kFeldBloecke);
+    const std::string bloecke = GetFeld(felder, kTtFeldBloecke);
     for (int teil = 1;; ++teil) {
         const int groesse = SplitPartInt(bloecke, teil, '~');
         if (groesse == 0) break;
         zeile.m_aBloecke.push_back(static_cast<std::uint8_t>(groesse));
     }
 
-    const std::string werte = GetFeld(felder, kFeldWerte);
+    const std::string werte = GetFeld(felder, kTtFeldWerte);
     if (werte.empty()) {
         zeile.m_nFlags |= kSchalterBits;
     } else {
@@ -77,11 +77,11 @@ CSttFach CSttFach::FromRecord(std::string_view line)
         zeile.m_nWert2 = static_cast<std::uint8_t>(SplitPartInt(werte, 2, '~'));
         constexpr std::uint8_t kSchalter[] = {kSchalter1, kSchalter2, kSchalter3};
         for (int i = 0; i < 3; ++i) {
-            satzspalten::SetzeBits(zeile.m_nFlags, kSchalter[i], (SplitPartInt(werte, 3 + i, '~') & 1) != 0);
+            SetzeBits(zeile.m_nFlags, kSchalter[i], (SplitPartInt(werte, 3 + i, '~') & 1) != 0);
         }
     }
 
-    zeile.SetStatistik(GetFeld(felder, kFeldStatistik));
+    zeile.SetStatistik(GetFeld(felder, kTtFeldStatistik));
     return zeile;
 }
 

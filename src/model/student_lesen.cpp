@@ -113,7 +113,7 @@ void CStudent::ReadSu(std::string_view line)
     m_strIdNummer = GetFeld(felder, kIdNummer);
     m_pKlasse = FindeKlasse(GetFeld(felder, kKlasse, kFeldTrenner));
     const bool ohneDatum = GetDatumFeld(felder, kGeburtsdatum, m_Geburtsdatum) != 0;
-    satzspalten::SetzeBits(m_nStudentFlags, kGeburtLeer, ohneDatum);
+    SetzeBits(m_nStudentFlags, kGeburtLeer, ohneDatum);
     const std::string weitere = GetFeld(felder, kWeitereKlassen);
     // Every further class the writer stored, up to the first empty part.
     for (int teil = 1;; ++teil) {

@@ -8,7 +8,7 @@
 namespace {
 
 // A letter with its bit in the flag word or (zweites) the second flag byte.
-struct FlagBuchstabe {
+struct UntFlagBuchstabe {
     char buchstabe;
     std::uint32_t bit;
     bool zweites;
@@ -16,7 +16,7 @@ struct FlagBuchstabe {
 
 // In the order in which they are written; 'c' and 'n' stand for having and
 // not having a student list.
-constexpr std::array<FlagBuchstabe, 31> kBuchstaben{{
+constexpr std::array<UntFlagBuchstabe, 31> kBuchstaben{{
     {'a', CUnt::kFlagA, false},
     {'B', CUnt::kBedingtFix, false},
     {'C', CUnt::kBloecke, false},
@@ -54,7 +54,7 @@ constexpr std::array<FlagBuchstabe, 31> kBuchstaben{{
 
 void CUnt::WriteFlagLetters(std::string& text) const
 {
-    for (const FlagBuchstabe& f : kBuchstaben) {
+    for (const UntFlagBuchstabe& f : kBuchstaben) {
         if (f.buchstabe == 'c') {
             if (HasSchueler()) text += 'c';
         } else if (f.buchstabe == 'n') {
@@ -68,7 +68,7 @@ void CUnt::WriteFlagLetters(std::string& text) const
 void CUnt::ReadFlagLetters(std::string_view text)
 {
     const auto steht = [text](char c) { return text.find(c) != std::string_view::npos; };
-    for (const FlagBuchstabe& f : kBuchstaben) {
+    for (const UntFlagBuchstabe& f : kBuchstaben) {
         if (f.bit == 0) continue;
         const bool an = f.buchstabe == 'a' ? steht('a') || steht('A') : steht(f.buchstabe);
         if (f.zweites) {

@@ -32,7 +32,6 @@
 
 using satzspalten::Aufgefuellt;
 using satzspalten::FelderAb;
-using satzspalten::SetzeBits;
 using namespace untsatz;
 
 namespace {

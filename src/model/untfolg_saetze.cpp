@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kUntfolgBreite = 204;
-constexpr int kErstesKomma = 4;
+constexpr int kUntfolgErstesKomma = 4;
 constexpr int kErsteUnt = 4;
 // The counter of the block that sums the records' characters.
 constexpr std::size_t kSummenZaehler = 7;
@@ -94,7 +94,7 @@ void CUntFolg::WriteRecord(CAsciZeilen& zeilen) const
     const int zeile = zeilen.AddLine("0F", kUntfolgBreite);
     ++TheSatzZaehler().m_nFolgeSaetze;
     zeilen.InsertLineChar(zeile, m_cArt, 2);
-    int spalte = zeilen.PutFeld(zeile, kErstesKomma, kPutLeer);
+    int spalte = zeilen.PutFeld(zeile, kUntfolgErstesKomma, kPutLeer);
     spalte = zeilen.PutFeld(zeile, spalte, kPutText, m_strName);
     if (m_cArt == kKursband) {
         const std::string text = std::to_string(m_nGleichzeitig) + "~" + ((m_nFlags1 & kFixiert) != 0 ? "1" : "0");

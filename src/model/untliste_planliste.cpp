@@ -29,14 +29,14 @@ constexpr int kFindetNieStattCode = 35;
 constexpr std::uint8_t kListeGeaendert = 0x01;  // change bit of an element list
 
 
-[[nodiscard]] std::span<const CUntStd> Wochenstunden(const CUnt& unt)
+[[nodiscard]] std::span<const CUntStd> GeplanteWochenstunden(const CUnt& unt)
 {
     return {unt.m_aStd.data(), std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size())};
 }
 
 bool HatFixierte(const CUnt& unt)
 {
-    const auto wochenstunden = Wochenstunden(unt);
+    const auto wochenstunden = GeplanteWochenstunden(unt);
     return std::any_of(wochenstunden.begin(), wochenstunden.end(),
                        [](const CUntStd& eintrag) { return (eintrag.m_nFlags & CUntStd::kFixiert) != 0; });
 }
@@ -44,7 +44,7 @@ bool HatFixierte(const CUnt& unt)
 // Removes every placement that is not fixed; the later entries move up.
 void NurFixierteBehalten(CUnt& unt)
 {
-    for (std::size_t i = 0; i < Wochenstunden(unt).size();) {
+    for (std::size_t i = 0; i < GeplanteWochenstunden(unt).size();) {
         const CUntStd& eintrag = unt.m_aStd[i];
         if (eintrag.m_nStunde > 0 && (eintrag.m_nFlags & CUntStd::kFixiert) == 0 &&
             unt.DeleteStd(eintrag.m_nStunde, CUnt::kBereichBleibt) != 0) {

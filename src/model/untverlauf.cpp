@@ -20,13 +20,13 @@ constexpr std::uint8_t kUntverlaufKeinSchultag = 0x04;
 
 // Minute entries count 5-minute steps from 3:00.
 constexpr int kSchritteProStunde = 12;
-constexpr int kMinutenProSchritt = 5;
+constexpr int kVerlaufMinutenProSchritt = 5;
 constexpr int kErsteStunde = 3;
 constexpr int kMittag = 12;
 
 int MinutenZeit(int schritte)
 {
-    return (schritte / kSchritteProStunde + kErsteStunde) * 100 + (schritte % kSchritteProStunde) * kMinutenProSchritt;
+    return (schritte / kSchritteProStunde + kErsteStunde) * 100 + (schritte % kSchritteProStunde) * kVerlaufMinutenProSchritt;
 }
 
 bool AusgesetztUntverlauf(const CUnt& unt) { return (unt.m_nZustand2 & CUnt::kZ2Inaktiv) != 0; }

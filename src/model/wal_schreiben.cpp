@@ -15,7 +15,7 @@ namespace {
 constexpr int kSwBreite = 209;
 constexpr int kLayoutSpalte = 2;  // always '2': the item layout of data version 2
 constexpr int kNurKursSpalte = 3;
-constexpr int kErstesKomma = 9;
+constexpr int kWalErstesKomma = 9;
 // The item of an entry without a usable lesson that has a second entry.
 constexpr std::string_view kLeererTeil = "~~~";
 
@@ -27,7 +27,7 @@ std::string CWal::WriteRecord(const CAsciZeilen& zeilen) const
     const int zeile = satz.AddLine("Sw", kSwBreite);
     satz.InsertLineChar(zeile, '2', kLayoutSpalte);
     if ((m_nFlags & kNurKurs) != 0) satz.InsertLineChar(zeile, '1', kNurKursSpalte);
-    int spalte = satz.PutFeld(zeile, kErstesKomma, kPutLeer);
+    int spalte = satz.PutFeld(zeile, kWalErstesKomma, kPutLeer);
     spalte = satz.PutFeld(zeile, spalte, kPutZahl, {}, m_pKurs != nullptr ? m_pKurs->m_nNummer : 0);
     spalte = PutElementFeld(satz, m_pFa, zeile, spalte, kElFeldName);
     spalte = satz.PutFeld(zeile, spalte, kPutText, m_strText);

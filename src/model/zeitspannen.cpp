@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kZeitspannenZeilenBreite = 708;
-constexpr int kErstesKomma = 8;
+constexpr int kZeitspannenErstesKomma = 8;
 constexpr int kFeldBreite = 11;
 constexpr std::size_t kZeitspannenFelderAb = 7;
 constexpr int kMaxFelder = 49;
@@ -28,7 +28,7 @@ void CZeitSpannen::WriteRecord(CAsciZeilen& zeilen) const
     if (m_aSpannen.empty()) return;
     const int tage = AktivesZeitraster().GetTage();
     const int zeile = zeilen.AddLine("ZM", kZeitspannenZeilenBreite);
-    int spalte = zeilen.PutFeld(zeile, kErstesKomma, kPutLeer);
+    int spalte = zeilen.PutFeld(zeile, kZeitspannenErstesKomma, kPutLeer);
     for (const CZeitSpanne& spanne : m_aSpannen) {
         if (spalte + kFeldBreite + 1 > kZeitspannenZeilenBreite) break;
         if (spanne.m_nTag < 1 || spanne.m_nTag > tage) continue;

@@ -23,7 +23,7 @@ using Positionen = std::vector<std::uint8_t>;
 // Slot of weekday `tag` and period `periode` on the fixture's grid.
 int Slot(int tag, int periode) { return (tag - 1) * 6 + periode; }
 
-CKoppZeile Zeile(int le, int fa, int raum, Positionen klassen)
+CKoppZeile KoppZeileAus(int le, int fa, int raum, Positionen klassen)
 {
     CKoppZeile zeile;
     zeile.m_nLeIndex = static_cast<std::uint8_t>(le);
@@ -48,7 +48,7 @@ protected:
     {
         CUnt& unt = m_Unt.Neu(2, {m_Schule.k1a}, {m_Schule.hugo, m_Schule.maier}, {m_Schule.r101, m_Schule.r102});
         unt.m_apFa = {m_Schule.de, m_Schule.ma};
-        unt.m_aKoppZeilen = {Zeile(1, 1, 1, {1}), Zeile(2, 2, 2, {1})};
+        unt.m_aKoppZeilen = {KoppZeileAus(1, 1, 1, {1}), KoppZeileAus(2, 2, 2, {1})};
         for (int n = 0; n < 2; ++n) {
             Unterrichte::Platziere(unt, n, Slot(1, 2 + n),
                                    {m_Schule.k1a, m_Schule.hugo, m_Schule.maier, m_Schule.r101, m_Schule.r102});
@@ -69,18 +69,18 @@ TEST_F(KoppZeileTest, GetElementNamesTheElementsAtTheLinesPositions)
     EXPECT_EQ(zweite.GetElement(unt, 'R'), m_Schule.r102);
     EXPECT_EQ(zweite.GetElement(unt, 'S'), m_Schule.turnhalle);
     EXPECT_EQ(zweite.GetElement(unt, 'K'), nullptr);
-    const CKoppZeile jenseits = Zeile(3, 0, 3, {});
+    const CKoppZeile jenseits = KoppZeileAus(3, 0, 3, {});
     for (const char art : {'F', 'L', 'R', 'S'}) EXPECT_EQ(jenseits.GetElement(unt, art), nullptr) << art;
     EXPECT_EQ(zweite.GetElementPer(unt, 'L'), m_Schule.maier->GetNummer());
     EXPECT_EQ(jenseits.GetElementPer(unt, 'L'), 0);
     std::vector<CKla*> klassen;
-    EXPECT_EQ(Zeile(0, 0, 0, {1, 0, 4}).GetKlassen(unt, klassen), 2);
+    EXPECT_EQ(KoppZeileAus(0, 0, 0, {1, 0, 4}).GetKlassen(unt, klassen), 2);
     EXPECT_EQ(klassen, (std::vector<CKla*>{m_Schule.k1a, nullptr}));
 }
 
 TEST_F(KoppZeileTest, CopyAndCompareOfLines)
 {
-    CKoppZeile a = Zeile(1, 1, 1, {1, 2});
+    CKoppZeile a = KoppZeileAus(1, 1, 1, {1, 2});
     a.m_nNummer = 12;
     CKoppZeile b;
     b.CopyFrom(a);
@@ -107,9 +107,9 @@ TEST_F(KoppZeileTest, NormalizeExpandsRangesAndCompletesTheClasses)
 {
     CUnt unt;
     unt.m_apKla = {m_Schule.k1a, m_Schule.k1b, m_Schule.k2a, m_Schule.k1a};
-    CKoppZeile bereich = Zeile(0, 0, 0, {2, 99});
+    CKoppZeile bereich = KoppZeileAus(0, 0, 0, {2, 99});
     bereich.m_nFlags |= CKoppZeile::kKlaBereich;
-    unt.m_aKoppZeilen = {Zeile(0, 0, 0, {1}), bereich};
+    unt.m_aKoppZeilen = {KoppZeileAus(0, 0, 0, {1}), bereich};
     unt.NormalizeKoppZeilen();
     EXPECT_EQ(unt.m_aKoppZeilen[0].m_aKlaIndex, Positionen{1});
     EXPECT_EQ(unt.m_aKoppZeilen[1].m_aKlaIndex, (Positionen{2, 3, 4}));
@@ -117,9 +117,9 @@ TEST_F(KoppZeileTest, NormalizeExpandsRangesAndCompletesTheClasses)
 
     // Positions 0, beyond the classes and repeated ones go; the rest is
     // sorted; a range from 0 is empty.
-    CKoppZeile leer = Zeile(0, 0, 0, {0, 3});
+    CKoppZeile leer = KoppZeileAus(0, 0, 0, {0, 3});
     leer.m_nFlags |= CKoppZeile::kKlaBereich;
-    unt.m_aKoppZeilen = {Zeile(0, 0, 0, {4, 0, 9, 2, 2, 1}), leer};
+    unt.m_aKoppZeilen = {KoppZeileAus(0, 0, 0, {4, 0, 9, 2, 2, 1}), leer};
     unt.NormalizeKoppZeilen();
     EXPECT_EQ(unt.m_aKoppZeilen[0].m_aKlaIndex, (Positionen{1, 2, 3, 4}));
     EXPECT_TRUE(unt.m_aKoppZeilen[1].m_aKlaIndex.empty());
@@ -135,13 +135,13 @@ TEST_F(KoppZeileTest, NormalizeKeepsTheEnteredOrderInBrandenburg)
 {
     CUnt unt;
     unt.m_apKla = {m_Schule.k1a, m_Schule.k1b};
-    unt.m_aKoppZeilen = {Zeile(0, 0, 0, {2})};
+    unt.m_aKoppZeilen = {KoppZeileAus(0, 0, 0, {2})};
     unt.NormalizeKoppZeilen();
     EXPECT_EQ(unt.m_aKoppZeilen[0].m_aKlaIndex, (Positionen{1, 2}));
 
     SetLandKz("DE");
     SetBundeslandKz("BRAN");
-    unt.m_aKoppZeilen = {Zeile(0, 0, 0, {2})};
+    unt.m_aKoppZeilen = {KoppZeileAus(0, 0, 0, {2})};
     unt.NormalizeKoppZeilen();
     EXPECT_EQ(unt.m_aKoppZeilen[0].m_aKlaIndex, (Positionen{2, 1}));
 }
@@ -202,7 +202,7 @@ TEST_F(KoppZeileTest, SetRaumAnStdPutsTheRoomIntoConsecutivePlacements)
     EXPECT_EQ(zweite.GetRaumAnStd(unt, Slot(1, 3)), m_Schule.turnhalle);
     EXPECT_EQ(unt.GetRaumLeAnStd(Slot(1, 3), m_Schule.maier), m_Schule.turnhalle);
     EXPECT_EQ(unt.GetRaumLe(m_Schule.maier), m_Schule.r102);
-    EXPECT_EQ(Zeile(1, 1, 0, {1}).SetRaumAnStd(unt, 1, 2, m_Schule.turnhalle, 1), 3);
+    EXPECT_EQ(KoppZeileAus(1, 1, 0, {1}).SetRaumAnStd(unt, 1, 2, m_Schule.turnhalle, 1), 3);
 }
 
 TEST_F(KoppZeileTest, ReorderRaumZeilenReleasesTheRoomsOfRowsThatAreGone)
@@ -242,7 +242,7 @@ TEST_F(KoppZeileTest, FindingLinesAndCountingTheirStudents)
 TEST_F(KoppZeileTest, RoomRowsTakeTheirStudentsFromLinesListOrClass)
 {
     CUnt& unt = Kopplung();
-    unt.m_aKoppZeilen.push_back(Zeile(1, 1, 1, {1}));
+    unt.m_aKoppZeilen.push_back(KoppZeileAus(1, 1, 1, {1}));
     unt.m_aKoppZeilen[0].m_nSchueler1 = 12;
     unt.m_aKoppZeilen[2].m_nSchueler1 = 9;  // the last line of the row counts
     unt.SetRaumZeilenSchueler();
@@ -265,8 +265,8 @@ TEST_F(KoppZeileTest, KoppTextShowsThreeLinesAtMost)
     unt.m_nNummer = 17;
     const std::string kopf = LinguaText(6024, 2) + ": 17";  // "Unt.: 17"
     EXPECT_EQ(unt.GetKoppText(), kopf + "\nHugo/DE  1a\nMaier/MA  1a");
-    unt.m_aKoppZeilen.push_back(Zeile(0, 1, 0, {}));
-    unt.m_aKoppZeilen.push_back(Zeile(1, 0, 0, {1}));
+    unt.m_aKoppZeilen.push_back(KoppZeileAus(0, 1, 0, {}));
+    unt.m_aKoppZeilen.push_back(KoppZeileAus(1, 0, 0, {1}));
     EXPECT_EQ(unt.GetKoppText(), kopf + "\nHugo/DE  1a\nMaier/MA  1a\n/DE  \n...");
 }
 

@@ -53,7 +53,12 @@ protected:
     }
     static std::string Text(int nr, int zeile) { return MeldungText(-(nr * 100 + zeile)); }
     // A text shown as it stands (after the empty line of the unnumbered box).
-    static std::string Schlicht(const char* text) { return std::string("\n") + text; }
+    static std::string Schlicht(const char* text)
+    {
+        std::string schlicht(1, '\n');
+        schlicht += text;
+        return schlicht;
+    }
     static void Alias(CElement* element, const char* name)
     {
         auto alias = std::make_unique<CAlias>(element->m_cArt);

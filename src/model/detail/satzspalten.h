@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/fixfeld.h"
+#include "base/flagbits.h"
 
 namespace satzspalten {
 
@@ -36,17 +37,6 @@ inline bool LeseZeit(const std::string& zeile, int spalte, std::int16_t& wert, i
     const bool leer = ParseFixedTime(minuten, zeile.data() + spalte, 4, standard) != 0;
     wert = static_cast<std::int16_t>(minuten);
     return leer;
-}
-
-// Sets the bits when `an`, else clears them.
-template <class T>
-void SetzeBits(T& flags, std::uint32_t bits, bool an)
-{
-    if (an) {
-        flags = static_cast<T>(flags | bits);
-    } else {
-        flags = static_cast<T>(flags & ~bits);
-    }
 }
 
 }  // namespace satzspalten
