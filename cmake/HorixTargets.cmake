@@ -1,6 +1,7 @@
 # Helpers that give every folder the same shape: one target per folder,
 # sources picked up from the folder itself, the same warnings everywhere,
-# and the same measures that keep a clean build cheap (see docs/BUILD.md).
+# and the same measures that keep a clean build cheap (docs/ARCHITECTURE.md,
+# "Build cost").
 
 set(HORIX_WARNINGS -Wall -Wextra)
 
@@ -8,7 +9,7 @@ set(HORIX_WARNINGS -Wall -Wextra)
 # headers they share are parsed once per batch. File-local helpers must
 # therefore have names that are unique within their folder.
 option(HORIX_UNITY_BUILD "Compile the sources of each target in batches" ON)
-set(HORIX_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+set(HORIX_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
 
 # Precompiled headers: the standard library, GoogleTest and Qt are parsed
 # once per target instead of once per source file.
