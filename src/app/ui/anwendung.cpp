@@ -1,12 +1,14 @@
 #include "app/ui/anwendung.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTranslator>
 
 #include "app/fenstertypen.h"
 #include "app/programmmodus.h"
@@ -18,12 +20,14 @@
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
+#include "base/texttabelle.h"
 #include "base/ui/schriftdialog.h"
 #include "base/winstil.h"
 #include "document/bildschirmsatz.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "model/dokumentaenderung.h"
+#include "model/druckkopffuss.h"
 
 namespace {
 
@@ -38,7 +42,7 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 CAnwendungUi::CAnwendungUi(CAnwendung& anwendung) : m_Anwendung(anwendung)
 {
     m_pMeldungVorher = GetMeldungSink();
-    SetMeldungSink(&m_MeldungBox);
+    SetMeldungSink(&m_Meldungen);
     m_pUmgebungVorher = SetHDocUmgebung(this);
     m_pFensterVorher = SetFensterDienste(this);
     m_Vorlagen.SetDateiGeoeffnet([](const std::filesystem::path& pfad) { AddToRecentFileList(pfad); });
@@ -51,6 +55,7 @@ CAnwendungUi::~CAnwendungUi()
     }
     m_pIdle.reset();
     m_pFrame.reset();
+    if (m_pQtTexte) QCoreApplication::removeTranslator(m_pQtTexte.get());
     SetFensterDienste(m_pFensterVorher);
     SetHDocUmgebung(m_pUmgebungVorher);
     SetMeldungSink(m_pMeldungVorher);
@@ -75,8 +80,37 @@ void CAnwendungUi::VorlagenAnlegen()
     if (CHorixDocManager* manager = CHorixDocManager::Get()) manager->SetUmgebung(&m_Vorlagen);
 }
 
+int CAnwendungUi::CMeldungNachFortschritt::Show(const MeldungBox& box)
+{
+    m_Ui.FortschrittFensterSchliessen();
+    return m_Ui.m_MeldungBox.Show(box);
+}
+
+void CAnwendungUi::FortschrittFensterSchliessen()
+{
+    m_pFortschritt.reset();
+    if (m_bFortschrittImSplash) {
+        // The splash goes at its next tick.
+        CSplashDlg::SetSchliessenErlaubt(true);
+        if (CSplashDlg* splash = m_pFrame ? m_pFrame->Splash() : nullptr) splash->hide();
+    }
+    m_bFortschrittImSplash = false;
+}
+
+void CAnwendungUi::QtUebersetzungLaden()
+{
+    // The texts are German unless a language file says otherwise.
+    const QString sprache = QString::fromStdString(GetTextSprache()).toLower();
+    auto texte = std::make_unique<QTranslator>();
+    if (!texte->load(QStringLiteral("qtbase_") + sprache, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+    if (m_pQtTexte) QCoreApplication::removeTranslator(m_pQtTexte.get());
+    m_pQtTexte = std::move(texte);
+    QCoreApplication::installTranslator(m_pQtTexte.get());
+}
+
 bool CAnwendungUi::HauptfensterErzeugen()
 {
+    QtUebersetzungLaden();
     m_pFrame = std::make_unique<CMainFrame>(m_Anwendung.App());
     // The display resources take their default font and pens from the main window.
     SchriftDiensteAnmelden(*m_pFrame, &MarkDokumentGeaendert);
@@ -231,6 +265,12 @@ void CAnwendungUi::FortschrittSchliessen(bool /*feld*/)
     if (m_bFortschrittImSplash) CSplashDlg::SetSchliessenErlaubt(true);
     m_bFortschrittImSplash = false;
     m_pFortschritt.reset();
+}
+
+std::string CAnwendungUi::GetDruckKopfText(int nr) const
+{
+    const CDruckKopfFuss& kopf = TheDruckKopfFuss();
+    return nr == 1 ? kopf.m_strSchule : nr == 2 ? kopf.m_strSchule2 : std::string();
 }
 
 void CAnwendungUi::RahmenSchliessen(CHDoc& doc)

@@ -15,6 +15,8 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
+#include <QWidgetAction>
 
 #include "app/anwendung.h"
 #include "app/befehle.h"
@@ -30,6 +32,7 @@
 #include "app/ui/mdichild.h"
 #include "app/ui/periodencombo.h"
 #include "app/ui/splash.h"
+#include "app/ui/tastenkuerzel.h"
 #include "app/ui/toolbaranpassen.h"
 #include "app/ui/toolbarex.h"
 #include "app/vorlagen.h"
@@ -55,6 +58,7 @@ constexpr int kProfil = 1;
 constexpr int kToolbars = 2;
 constexpr int kNachOptimierung = 10009;
 constexpr int kFensterMinimiert = 2;  // the show command stored as "WinState"
+constexpr int kLeistenTaktMs = 250;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -87,7 +91,9 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     m_pMdiArea = new QMdiArea(this);  // owned by the window
     setCentralWidget(m_pMdiArea);
     resize(1024, 720);
-    m_pMenue = new CHauptmenue(*menuBar(), [this] { return BefehlsLage(); }, [this](int id) { OnBefehl(id); });
+    m_pMenue = new CHauptmenue(
+        *menuBar(), [this] { return BefehlsLage(); }, [this](int id) { OnBefehl(id); },
+        [this](int id) { return m_Weg.HatHandler(id); });
     const int menueId = CProgModus::IsLightModus() ? menue::kLight : menue::kVoll;
     m_pMenue->Aufbauen(menueId);
     // The help file is the program file's name with ".HLP", in its Light
@@ -105,6 +111,12 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     CHorixMDIChildWnd::SetToolbarAktualisieren([this] { UpdateToolbars(); });
     UpdateToolbars();
     LoadMainBarState("Toolbar");
+    TastenKuerzelAnlegen(*this, [this](const STastenKuerzel& kuerzel) { KuerzelGewaehlt(kuerzel); });
+    // The buttons follow their commands' state while the program is idle.
+    m_pLeistenTakt = new QTimer(this);  // owned by the window
+    connect(m_pLeistenTakt, &QTimer::timeout, this, &CMainFrame::LeistenAktualisieren);
+    m_pLeistenTakt->start(kLeistenTaktMs);
+    LeistenAktualisieren();
     WriteLogLine("CMainFrame::OnCreate() 20");
 }
 
@@ -204,7 +216,8 @@ void CMainFrame::UpdateToolbars()
         CToolBarEx* bar = m_Leisten[i];
         if (bar == nullptr) continue;
         const CToolBarBase& basis = bar->Basis();
-        const bool zeigen = ModulleisteErlaubt(basis.GetBarId(), lage) &&
+        // The bar's own visibility flags hold as well as the state's rule.
+        const bool zeigen = ModulleisteErlaubt(basis.GetBarId(), lage) && basis.IsAllowed(lage.modi) &&
                             m_App.GetSettingInt("Toolbars", basis.GetStateKey(), 1, kToolbars) == 1;
         if (zeigen && basis.GetBarId() == leiste::kVertretung && basis.CommandToIndex(leiste::kPruefungen) < 0) {
             bar->InsertButton(leiste::kTageslisten, leiste::kPruefungen, leiste::kPruefungenBild);
@@ -424,6 +437,34 @@ SBefehlsLage CMainFrame::BefehlsLage() const
         return bar != nullptr && bar->isVisible();
     };
     return lage;
+}
+
+void CMainFrame::LeistenAktualisieren()
+{
+    const SBefehlsLage lage = BefehlsLage();
+    const auto aktualisieren = [this, &lage](CToolBarEx* bar) {
+        if (bar == nullptr) return;
+        for (QAction* aktion : bar->actions()) {
+            const int id = aktion->data().toInt();
+            if (id <= 0 || aktion->isSeparator() || qobject_cast<QWidgetAction*>(aktion) != nullptr) continue;
+            aktion->setEnabled(m_pMenue->Anzeige(id, lage).enabled);
+            if (id >= CToolBarBase::kFensterSatzKnopf1 &&
+                id < CToolBarBase::kFensterSatzKnopf1 + CToolBarBase::kFensterSatzKnoepfe) {
+                const QString text = Q(CToolBarBase::GetButtonText(id));
+                aktion->setToolTip(text);
+                aktion->setStatusTip(text);
+            }
+        }
+    };
+    for (CToolBarEx* bar : m_Leisten) aktualisieren(bar);
+    for (CToolBarEx* bar : m_Benutzerleisten) aktualisieren(bar);
+}
+
+void CMainFrame::KuerzelGewaehlt(const STastenKuerzel& kuerzel)
+{
+    // A key runs its command only while the menu would offer it.
+    if (!kuerzel.ohneFreigabe && !m_pMenue->Anzeige(kuerzel.befehl, BefehlsLage()).enabled) return;
+    OnBefehl(kuerzel.befehl);
 }
 
 bool CMainFrame::OnBefehl(int befehl)
