@@ -37,6 +37,8 @@ public:
 
     [[nodiscard]] CMainFrame* Hauptfenster() const { return m_pFrame.get(); }
     [[nodiscard]] CAutoSaveTimer& SicherungsTimer() { return m_SicherungsTimer; }
+    // The message sink the interface installs.
+    [[nodiscard]] IMeldungSink& MeldungSink() { return m_Meldungen; }
 
     // ---- IStartUmgebung ---------------------------------------------------------
     void VorlagenAnlegen() override;

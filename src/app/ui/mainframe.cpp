@@ -112,6 +112,9 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     UpdateToolbars();
     LoadMainBarState("Toolbar");
     TastenKuerzelAnlegen(*this, [this](const STastenKuerzel& kuerzel) { KuerzelGewaehlt(kuerzel); });
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* fenster) {
+        if (fenster != nullptr) TastenKuerzelVorrang(*fenster);
+    });
     // The buttons follow their commands' state while the program is idle.
     m_pLeistenTakt = new QTimer(this);  // owned by the window
     connect(m_pLeistenTakt, &QTimer::timeout, this, &CMainFrame::LeistenAktualisieren);
@@ -571,7 +574,11 @@ void CMainFrame::SplashZeigen(const QRect& ueber)
 
 void CMainFrame::OnFileNew()
 {
-    if (CHorixDocManager* manager = CHorixDocManager::Get()) manager->OnFileNew();
+    CHorixDocManager* manager = CHorixDocManager::Get();
+    if (manager == nullptr) return;
+    // The title names the new school, not the file shown before.
+    if (const CHDoc* doc = manager->OnFileNew()) UpdateFrameTitel(doc->GetTitle());
+    StatusleisteAktualisieren();
 }
 
 void CMainFrame::OnFileOpen()

@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include <QAction>
 #include <QKeySequence>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QShortcut>
 #include <QWidget>
 
@@ -38,5 +41,21 @@ void TastenKuerzelAnlegen(QWidget& fenster, const std::function<void(const STast
         auto* taste = new QShortcut(QKeySequence(QString::fromLatin1(kuerzel.taste)), &fenster);  // owned by the window
         taste->setContext(Qt::WindowShortcut);
         QObject::connect(taste, &QShortcut::activated, &fenster, [gewaehlt, &kuerzel] { gewaehlt(kuerzel); });
+    }
+}
+
+void TastenKuerzelVorrang(QMdiSubWindow& fenster)
+{
+    QMenu* menue = fenster.systemMenu();
+    if (menue == nullptr) return;
+    for (QAction* aktion : menue->actions()) {
+        QList<QKeySequence> tasten = aktion->shortcuts();
+        const auto belegt = [](const QKeySequence& taste) {
+            for (const STastenKuerzel& kuerzel : kTastenKuerzel) {
+                if (taste == QKeySequence(QString::fromLatin1(kuerzel.taste))) return true;
+            }
+            return false;
+        };
+        if (tasten.removeIf(belegt) > 0) aktion->setShortcuts(tasten);
     }
 }

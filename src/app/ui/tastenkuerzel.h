@@ -8,6 +8,7 @@
 #include <functional>
 #include <span>
 
+class QMdiSubWindow;
 class QWidget;
 
 struct STastenKuerzel {
@@ -24,3 +25,8 @@ struct STastenKuerzel {
 // Binds each shortcut to the window; `gewaehlt` receives the shortcut's row
 // when its key is pressed.
 void TastenKuerzelAnlegen(QWidget& fenster, const std::function<void(const STastenKuerzel&)>& gewaehlt);
+
+// A child window's system menu binds keys of its own (Ctrl+W closes it);
+// those the main window binds are taken off it, so that they run the
+// program's commands.
+void TastenKuerzelVorrang(QMdiSubWindow& fenster);
