@@ -36,7 +36,7 @@ fs::path Programm()
     return fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "src/app/horix";
 }
 
-fs::path DemoSchule() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data/demo/demo.kvn"; }
+fs::path DemoSchule() { return HORIX_DEMO_DATEI; }
 
 struct Ergebnis {
     int code = -1;

@@ -57,8 +57,7 @@ protected:
         ordner = testenv::FreshDir("anwendung_ui");
         plattform = AnwendungTestPlattform(ordner);
         schule = ordner / "demo.kvn";
-        fs::copy_file(fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data/demo/demo.kvn",
-                      schule);
+        fs::copy_file(HORIX_DEMO_DATEI, schule);
         testenv::Meldungen().Clear();
     }
     void TearDown() override
