@@ -178,6 +178,6 @@ std::string KommandozeilenHilfe()
            "  HORIX_FRESH_SETTINGS=1  run with fresh, empty settings in a private temporary folder\n"
            "                      (the real settings folder is left untouched)\n"
            "  HORIX_KEYS          keys held down at start, separated by commas: shift (no autoload),\n"
-           "                      ctrl, d (fresh settings, as HORIX_FRESH_SETTINGS=1),\n"
-           "                      r (register the grid again)\n";
+           "                      ctrl (the About box in its support view), d (fresh settings,\n"
+           "                      as HORIX_FRESH_SETTINGS=1), r (register the grid again)\n";
 }

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "app/anwendung.h"
@@ -57,10 +58,10 @@ void CAboutDlg::Auslegen()
         zeile->setContentsMargins(0, 0, zeile->fontMetrics().averageCharWidth(), 0);
     }
     // The box is as large as its lines need, and wide enough that the
-    // title bar shows its whole title.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // title bar shows its whole title beside its buttons.
     const int titel = fontMetrics().horizontalAdvance(windowTitle());
-    setMinimumWidth(std::max(titel * 2, kMindestBreite));
+    layout()->addItem(new QSpacerItem(std::max(titel * 2, kMindestBreite), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QLabel* CAboutDlg::Feld(int nummer) const
