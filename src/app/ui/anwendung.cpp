@@ -89,10 +89,11 @@ int CAnwendungUi::CMeldungNachFortschritt::Show(const MeldungBox& box)
 void CAnwendungUi::FortschrittFensterSchliessen()
 {
     m_pFortschritt.reset();
-    if (m_bFortschrittImSplash) {
-        // The splash goes at its next tick.
+    // The splash, which shows the load of the start-up file, goes too, at
+    // once from the screen and for good at its next tick.
+    if (CSplashDlg* splash = m_pFrame ? m_pFrame->Splash() : nullptr; splash != nullptr && splash->isVisible()) {
         CSplashDlg::SetSchliessenErlaubt(true);
-        if (CSplashDlg* splash = m_pFrame ? m_pFrame->Splash() : nullptr) splash->hide();
+        splash->hide();
     }
     m_bFortschrittImSplash = false;
 }

@@ -99,7 +99,7 @@ private:
         CAnwendungUi& m_Ui;
     };
 
-    // Closes the load progress window (the splash while it shows it).
+    // Closes the load progress window and the splash.
     void FortschrittFensterSchliessen();
     // Qt's own dialogs and buttons in the language of the text table.
     void QtUebersetzungLaden();

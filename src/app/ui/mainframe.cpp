@@ -238,6 +238,7 @@ void CMainFrame::UpdateToolbars()
         bar->setVisible(m_App.GetSettingInt("Toolbars", bar->Basis().GetStateKey(), 1, kToolbars) == 1);
     }
     StatusleisteAktualisieren();
+    LeistenAktualisieren();
 }
 
 void CMainFrame::PeriodenComboAnlegen(CToolBarEx& haupt)

@@ -376,27 +376,34 @@ TEST_F(AnwendungUiTest, AMessageClosesTheLoadProgressFirst)
     Start start(plattform, {"kv--"});
     ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
     CMainFrame& frame = *start.ui.Hauptfenster();
-    if (frame.Splash() != nullptr) frame.Splash()->hide();  // the progress gets a window of its own
-    ASSERT_TRUE(start.ui.FortschrittOeffnen(false, 100, "Lade"));
-    const auto fortschrittSichtbar = [&frame] {
-        for (const QProgressDialog* dialog : frame.findChildren<QProgressDialog*>()) {
-            if (dialog->isVisible()) return true;
-        }
-        return false;
+    // Whether a progress window (the splash while it shows the load, or a
+    // progress dialog of its own) stood over the box while it showed.
+    const auto fortschrittUnterBox = [&] {
+        bool sichtbar = true;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            sichtbar = frame.Splash() != nullptr && frame.Splash()->isVisible();
+            for (const QProgressDialog* dialog : frame.findChildren<QProgressDialog*>()) {
+                sichtbar = sichtbar || dialog->isVisible();
+            }
+            box->button(QMessageBox::Ok)->click();
+        });
+        SetMeldungSink(&start.ui.MeldungSink());
+        ShowMeldungKurz(17);
+        SetMeldungSink(&testenv::Meldungen());
+        return sichtbar;
     };
-    ASSERT_TRUE(fortschrittSichtbar());
 
-    bool waehrendBox = true;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        waehrendBox = fortschrittSichtbar();
-        box->button(QMessageBox::Ok)->click();
-    });
-    SetMeldungSink(&start.ui.MeldungSink());
-    ShowMeldungKurz(17);
-    SetMeldungSink(&testenv::Meldungen());
-    EXPECT_FALSE(waehrendBox);
+    ASSERT_NE(frame.Splash(), nullptr);
+    ASSERT_TRUE(start.ui.FortschrittOeffnen(false, 100, "Lade"));  // in the splash
+    EXPECT_FALSE(fortschrittUnterBox());
+    EXPECT_TRUE(CSplashDlg::IsSchliessenErlaubt());
+    start.ui.FortschrittSchliessen(false);
+
+    ASSERT_TRUE(start.ui.FortschrittOeffnen(false, 100, "Lade"));  // a dialog of its own
+    ASSERT_FALSE(frame.findChildren<QProgressDialog*>().isEmpty());
+    EXPECT_FALSE(fortschrittUnterBox());
     start.ui.FortschrittSchliessen(false);
     start.ui.Hauptfenster()->close();
     start.anwendung.ExitInstance(start.ui);
