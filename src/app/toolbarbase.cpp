@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/befehle.h"
 #include "app/toolbarressourcen.h"
 #include "app/toolbartexte.h"
 #include "base/inidatei.h"
@@ -71,8 +72,8 @@ std::string FensterSatzName(int knopf)
 
 std::string CToolBarBase::GetButtonText(int befehl)
 {
-    if (befehl >= kFensterSatzKnopf1 && befehl < kFensterSatzKnopf1 + kFensterSatzKnoepfe) {
-        const std::string name = FensterSatzName(befehl - kFensterSatzKnopf1 + 1);
+    if (befehl >= befehl::kFensterSatzErster && befehl <= befehl::kFensterSatzLetzter) {
+        const std::string name = FensterSatzName(befehl - befehl::kFensterSatzErster + 1);
         return name.empty() ? LinguaText(61775, 1) : name;
     }
     const auto nummer = ButtonTextNummer(befehl);

@@ -50,10 +50,6 @@ public:
     // The button list becomes the current buttons.
     void BuildButtonList();
 
-    // The window-group buttons 1..9 (commands 35265..35273).
-    static constexpr int kFensterSatzKnopf1 = 35265;
-    static constexpr int kFensterSatzKnoepfe = 9;
-
     // The button's text from the text table; empty for a command without one.
     // A window-group button is named after the screen set it applies, or
     // "Schaltfläche nicht zugeordnet" while no set has it.

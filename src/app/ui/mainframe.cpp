@@ -44,6 +44,7 @@
 #include "base/periodenzahl.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
+#include "document/bildschirmsatz.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "model/aktuelleperiode.h"
@@ -61,6 +62,15 @@ constexpr int kFensterMinimiert = 2;  // the show command stored as "WinState"
 constexpr int kLeistenTaktMs = 250;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The name of the window group applied last, for its status-bar pane; empty
+// when there is none or it is not stored (a deleted group).
+std::string AktuelleFensterGruppe()
+{
+    const CScreenSet* set = TheFensterFenGru().GetAktuelleGruppe();
+    if (set == nullptr || (set->m_nFlags & CScreenSet::kNichtSpeichern) != 0) return {};
+    return set->m_strName;
+}
 
 bool IstInfoModus()
 {
@@ -410,16 +420,16 @@ void CMainFrame::StatusleisteAktualisieren()
     };
     const CHDoc* doc = CHDoc::GetAktuell();
     const SBefehlsLage lage = BefehlsLageVomDokument();
-    // The course planning's chosen year and class, the Info display's
-    // caption and the window groups come with their subsystems; until then
-    // their panes stay empty and disabled.
+    // The course planning's chosen year and class and the Info display's
+    // caption come with their subsystems; until then their panes stay empty
+    // and disabled.
     setzen(30207, "");
     setzen(30105, lage.vertretungsModus ? LinguaText(22103, 3)
                   : lage.minutenModus   ? LinguaText(16131, 5)
                                         : std::string());
     setzen(30083, IstInfoModus() ? std::string() : ThePeriodenVerw().GetPeriodenName(AktuellePeriode(), 1));
     setzen(30089, doc != nullptr ? GetLandKz() : std::string());
-    setzen(30136, "");
+    setzen(30136, AktuelleFensterGruppe());
     setzen(30086, doc != nullptr && doc->IsNurLesen() ? LinguaText(1652, 1) : std::string());
     setzen(59137, "UF");
     setzen(59138, "NUM");
@@ -452,8 +462,7 @@ void CMainFrame::LeistenAktualisieren()
             const int id = aktion->data().toInt();
             if (id <= 0 || aktion->isSeparator() || qobject_cast<QWidgetAction*>(aktion) != nullptr) continue;
             aktion->setEnabled(m_pMenue->Anzeige(id, lage).enabled);
-            if (id >= CToolBarBase::kFensterSatzKnopf1 &&
-                id < CToolBarBase::kFensterSatzKnopf1 + CToolBarBase::kFensterSatzKnoepfe) {
+            if (id >= befehl::kFensterSatzErster && id <= befehl::kFensterSatzLetzter) {
                 const QString text = Q(CToolBarBase::GetButtonText(id));
                 aktion->setToolTip(text);
                 aktion->setStatusTip(text);
@@ -509,6 +518,15 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(CToolBarBase::kAnpassenBefehl, [this](int) { RahmenleisteAnpassen(); });
     m_Weg.Registrieren(befehl::kLightModus, [this](int) { progmodus::OnLightModus(*this); });
     m_Weg.Registrieren(befehl::kStatusleiste, [this](int) { statusBar()->setVisible(statusBar()->isHidden()); });
+    // The window-group buttons apply the screen set that has their number.
+    m_Weg.Registrieren(befehl::kFensterSatzErster, befehl::kFensterSatzLetzter, [this](int id) {
+        CFensterFenGru& gruppen = TheFensterFenGru();
+        const CScreenSet* set = gruppen.FindSetByButton(id - befehl::kFensterSatzErster + 1, CFensterFenGru::kNurModus);
+        if (set == nullptr) return;
+        const std::string name = set->m_strName;
+        gruppen.Anzeigen(name);
+        StatusleisteAktualisieren();
+    });
 }
 
 bool CMainFrame::InfoModus() const { return IstInfoModus(); }

@@ -273,12 +273,12 @@ std::set<std::string> SichtbareLeisten(const CMainFrame& frame)
     return namen;
 }
 
-TEST_F(AnwendungUiTest, WindowGroupButtonsAreNamedAfterTheirSets)
+TEST_F(AnwendungUiTest, WindowGroupButtonsAreNamedAfterTheirSetsAndApplyThem)
 {
     Start start(plattform, {schule.string()});
     ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
     CMainFrame& frame = *start.ui.Hauptfenster();
-    QAction* knopf = frame.LeisteVonBefehl(leiste::kFenstergruppen)->ButtonAktion(CToolBarBase::kFensterSatzKnopf1);
+    QAction* knopf = frame.LeisteVonBefehl(leiste::kFenstergruppen)->ButtonAktion(befehl::kFensterSatzErster);
     ASSERT_NE(knopf, nullptr);
     frame.LeistenAktualisieren();
     EXPECT_EQ(knopf->toolTip(), QStringLiteral("Schaltfläche nicht zugeordnet"));
@@ -291,9 +291,13 @@ TEST_F(AnwendungUiTest, WindowGroupButtonsAreNamedAfterTheirSets)
     frame.LeistenAktualisieren();
     EXPECT_EQ(knopf->toolTip(), QStringLiteral("Planung"));
     EXPECT_EQ(knopf->statusTip(), QStringLiteral("Planung"));
+    ASSERT_TRUE(knopf->isEnabled());
+    // The button applies the group, which becomes the current one.
+    knopf->trigger();
+    EXPECT_EQ(frame.StatusPane(30136)->text(), QStringLiteral("Planung"));
     // The customisation lists the button by the same text.
-    EXPECT_EQ(CToolBarBase::GetButtonText(CToolBarBase::kFensterSatzKnopf1), "Planung");
-    EXPECT_EQ(CToolBarBase::GetButtonText(CToolBarBase::kFensterSatzKnopf1 + 1), "Schaltfläche nicht zugeordnet");
+    EXPECT_EQ(CToolBarBase::GetButtonText(befehl::kFensterSatzErster), "Planung");
+    EXPECT_EQ(CToolBarBase::GetButtonText(befehl::kFensterSatzErster + 1), "Schaltfläche nicht zugeordnet");
     TheFensterFenGru().Reset();
     start.ui.Hauptfenster()->close();
     start.anwendung.ExitInstance(start.ui);
