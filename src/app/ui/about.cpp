@@ -18,7 +18,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int kLinkHoehe = 16;
 // The least width of the box: room for the title bar's buttons beside the title.
-constexpr int kMindestBreite = 320;
+constexpr int kAboutMindestBreite = 320;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void CAboutDlg::Auslegen()
     // The box is as large as its lines need, and wide enough that the
     // title bar shows its whole title beside its buttons.
     const int titel = fontMetrics().horizontalAdvance(windowTitle());
-    layout()->addItem(new QSpacerItem(std::max(titel * 2, kMindestBreite), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    layout()->addItem(new QSpacerItem(std::max(titel * 2, kAboutMindestBreite), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -33,8 +33,6 @@ constexpr std::array kTastenKuerzel{
 
 }  // namespace
 
-std::span<const STastenKuerzel> TastenKuerzel() { return kTastenKuerzel; }
-
 void TastenKuerzelAnlegen(QWidget& fenster, const std::function<void(const STastenKuerzel&)>& gewaehlt)
 {
     for (const STastenKuerzel& kuerzel : kTastenKuerzel) {

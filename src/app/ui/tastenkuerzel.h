@@ -6,7 +6,6 @@
 // key themselves (copy and paste in a text field) keep it.
 
 #include <functional>
-#include <span>
 
 class QMdiSubWindow;
 class QWidget;
@@ -18,9 +17,6 @@ struct STastenKuerzel {
     // the window that takes it decides.
     bool ohneFreigabe = false;
 };
-
-// Every shortcut of the main window.
-[[nodiscard]] std::span<const STastenKuerzel> TastenKuerzel();
 
 // Binds each shortcut to the window; `gewaehlt` receives the shortcut's row
 // when its key is pressed.
