@@ -347,6 +347,7 @@ TEST_F(AnwendungUiTest, ANewSchoolIsUnchangedAfterNoToLightAndClosesWithoutAQues
     ASSERT_TRUE(frame.OnBefehl(befehl::kNeu));
     CHDoc* doc = CHDoc::GetAktuell();
     ASSERT_NE(doc, nullptr);
+    doc->UpdateTitel();  // as a view does when it draws
     EXPECT_TRUE(doc->GetPathName().empty());
     EXPECT_FALSE(doc->IsModified());
     EXPECT_FALSE(CProgModus::IsLightModus());
