@@ -9,9 +9,10 @@ CDateiAuswahl AltFormatAuswahl()
     auswahl.oeffnen = false;
     auswahl.flags = kOfnUeberschreibenFragen | kOfnPfadMussExistieren;
     auswahl.titel = "kv-Horix 14.x";
-    auswahl.filter = {CDateiFilter{"Horix 14.x (*.KVU)", "*.KVU"}};
-    auswahl.standardEndung = "KVU";
-    auswahl.dateiName = "KVSUL.KVU";
+    // File names on Linux take the extension in lower case.
+    auswahl.filter = {CDateiFilter{"Horix 14.x (*.kvu)", "*.kvu"}};
+    auswahl.standardEndung = "kvu";
+    auswahl.dateiName = "KVSUL.kvu";
     if (const std::string ordner = GetDateiablagePfad(kAblageDaten); !ordner.empty())
         auswahl.startOrdner = AblageOrdner(ordner);
     return auswahl;

@@ -68,7 +68,6 @@ constexpr std::array kOffen{
     SBereich{35186, 35198},
     SBereich{35203, 35203},
     SBereich{35256, 35257},
-    SBereich{35265, 35273},
     SBereich{35302, 35302},
     SBereich{35308, 35310},
     SBereich{57606, 57606},

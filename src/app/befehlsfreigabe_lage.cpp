@@ -1,5 +1,6 @@
 #include "app/befehlsfreigabe_lage.h"
 
+#include "app/toolbarbase.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
@@ -24,5 +25,10 @@ SBefehlsLage BefehlsLageVomDokument() {
     lage.vertretungsModus = umgebung.IsVertretungsModus();
     lage.optimierung = umgebung.IsOptimierungAktiv();
     lage.lightModus = CProgModus::IsLightModus();
+    lage.fensterSatz = [](int knopf) -> std::optional<std::string> {
+        std::string name = FensterSatzName(knopf);
+        if (name.empty()) return std::nullopt;
+        return name;
+    };
     return lage;
 }

@@ -84,7 +84,7 @@ std::optional<std::size_t> InfoBeginn(const std::string& klein, char& modus, con
 
 }  // namespace
 
-void ParseOption(std::string_view text, CKommandozeile& result)
+bool ParseOption(std::string_view text, CKommandozeile& result)
 {
     CStartOptionen& o = result.optionen;
     const std::string klein = Klein(text);
@@ -101,11 +101,18 @@ void ParseOption(std::string_view text, CKommandozeile& result)
         o.m_nAktion = CStartOptionen::Html;
         PfadMitNummer(text, o);
     } else if (BeginntMit(klein, "date")) {
-        if (const auto datum = NachGleich(text)) o.m_nDatum = DatumFromText(*datum, 0).GetYmd();
+        if (const auto datum = NachGleich(text); datum && !datum->empty()) {
+            const CDatum tag = DatumFromText(*datum, 0);
+            if (tag.IsEmpty()) result.fehler.push_back("cannot read the date '" + std::string(*datum) + "'");
+            else o.m_nDatum = tag.GetYmd();
+        }
     } else if (BeginntMit(klein, "xml")) {
         o.m_nAktion = CStartOptionen::Xml;
         PfadMitNummer(text, o);
+    } else {
+        return false;
     }
+    return true;
 }
 
 bool InfoSuffixAbschneiden(std::string& datei, char& modus)
@@ -126,7 +133,9 @@ CKommandozeile ParseKommandozeile(const std::vector<std::string>& argumente)
         if (arg == "-h" || arg == "--help" || arg == "-?") {
             result.hilfe = true;
         } else if (BeginntMit(arg, "-") && arg.size() > 1) {
-            ParseOption(std::string_view(arg).substr(BeginntMit(arg, "--") ? 2 : 1), result);
+            if (!ParseOption(std::string_view(arg).substr(BeginntMit(arg, "--") ? 2 : 1), result)) {
+                result.fehler.push_back("unknown option " + arg);
+            }
         } else if (result.datei.empty()) {
             // The first plain argument is the data file; further ones are
             // ignored.
@@ -141,9 +150,12 @@ std::string KommandozeilenHilfe()
 {
     return "Usage: horix [options] [data file[,INFO<letter>]]\n"
            "\n"
-           "Without a batch option the program window opens (on the data file, if named).\n"
-           "A batch option runs on the data file without a window and ends the program;\n"
-           "options that are not listed here are ignored.\n"
+           "Without a batch option the program window opens (on the data file, if named);\n"
+           "it needs a display (DISPLAY or WAYLAND_DISPLAY). The interface is German.\n"
+           "A batch option runs on the data file without a window and ends the program.\n"
+           "An option is recognised by its first letters (--roxyz is --ro); an option\n"
+           "that is not listed here, or a date that cannot be read, ends the program\n"
+           "with exit code 2.\n"
            "\n"
            "Options:\n"
            "  --cmp               start as the comparison partner of a running instance\n"
@@ -163,5 +175,9 @@ std::string KommandozeilenHilfe()
            "\n"
            "Environment:\n"
            "  HORIX_CONFIG_DIR    folder of the settings files (default ~/.config/kv-Horix)\n"
-           "  HORIX_FRESH_SETTINGS=1  run with fresh, empty settings in a private temporary folder\n";
+           "  HORIX_FRESH_SETTINGS=1  run with fresh, empty settings in a private temporary folder\n"
+           "                      (the real settings folder is left untouched)\n"
+           "  HORIX_KEYS          keys held down at start, separated by commas: shift (no autoload),\n"
+           "                      ctrl (the About box in its support view), d (fresh settings,\n"
+           "                      as HORIX_FRESH_SETTINGS=1), r (register the grid again)\n";
 }

@@ -3,7 +3,8 @@
 // ini, exp, imp, html, date and xml. An option starts with "-" or "--"; its
 // text is compared, ignoring case, with those words as prefixes in that
 // order, and the first word that matches decides. What follows the word is
-// read as ParseOption describes; an option that matches no word is ignored.
+// read as ParseOption describes. An option that matches no word, and a date
+// that cannot be read, are errors: the program names them and ends.
 //
 // The data file may carry the Info display suffix: a trailing ",INFO" or
 // " INFO" with one letter, or a part beginning with "SESSION=".
@@ -27,15 +28,19 @@ struct CKommandozeile {
     // A data file is to be opened: one was named, and it is not kOhneDatei.
     [[nodiscard]] bool OeffnetDatei() const { return !datei.empty() && datei != kOhneDatei; }
 
-    // Never filled: the grammar ignores what it does not know. Start-up code
-    // that still reports it finds it empty.
+    // One line per option that matches no word or carries a value that
+    // cannot be read; main() prints them and ends with exit code 2.
     std::vector<std::string> fehler;
 };
 
 CKommandozeile ParseKommandozeile(const std::vector<std::string>& argumente);
 
-// One option's text without its "-" or "--" (for example "exp3=/tmp/out").
-void ParseOption(std::string_view option, CKommandozeile& kommandozeile);
+// One option's text without its "-" or "--" (for example "exp3=/tmp/out");
+// false when it matches no word.
+bool ParseOption(std::string_view option, CKommandozeile& kommandozeile);
+
+// The exit code of a command line with errors.
+inline constexpr int kKommandozeilenFehler = 2;
 
 // Cuts the Info display suffix and the "SESSION=" part off a data file name;
 // true when one was found. `modus` receives the letter after "INFO".

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/anwendung.h"
+#include "app/anzeige.h"
 #include "app/kommandozeile.h"
 #include "app/startablauf.h"
 #include "app/tasten.h"
@@ -22,6 +23,18 @@ int main(int argc, char** argv)
         std::cout << KommandozeilenHilfe();
         return 0;
     }
+    if (!kommandozeile.fehler.empty()) {
+        for (const std::string& fehler : kommandozeile.fehler) std::cerr << "horix: " << fehler << "\n";
+        std::cerr << "horix: see horix --help for the options\n";
+        return kKommandozeilenFehler;
+    }
+    const bool batch = kommandozeile.optionen.m_nAktion != CStartOptionen::keine;
+#ifdef HORIX_WITH_UI
+    if (!batch && !AnzeigeVorhanden()) {
+        std::cerr << AnzeigeFehltText();
+        return 1;
+    }
+#endif
 
     // Holding D at start means fresh settings.
     const CGehalteneTasten tasten = GehalteneTastenBeimStart();
@@ -29,7 +42,6 @@ int main(int argc, char** argv)
     if (tasten.d) plattform.frischeEinstellungen = true;
     CHApp app(std::move(plattform));
 
-    const bool batch = kommandozeile.optionen.m_nAktion != CStartOptionen::keine;
     CAnwendung anwendung(app, std::move(kommandozeile), tasten);
     if (batch) return BatchStarten(anwendung, std::cerr);
 #ifdef HORIX_WITH_UI

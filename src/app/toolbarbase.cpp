@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/befehle.h"
 #include "app/toolbarressourcen.h"
 #include "app/toolbartexte.h"
 #include "base/inidatei.h"
 #include "base/texttabelle.h"
+#include "document/bildschirmsatz.h"
 
 namespace {
 
@@ -61,8 +63,19 @@ bool CToolBarBase::ReloadToolBar() { return LoadToolBar(m_nRessource, false); }
 
 void CToolBarBase::BuildButtonList() { m_ButtonListe = m_Buttons; }
 
+std::string FensterSatzName(int knopf)
+{
+    const CScreenSet* set = TheFensterFenGru().FindSetByButton(knopf, CFensterFenGru::kNurModus);
+    if (set == nullptr || (set->m_nFlags & CScreenSet::kNichtSpeichern) != 0) return {};
+    return set->m_strName;
+}
+
 std::string CToolBarBase::GetButtonText(int befehl)
 {
+    if (befehl >= befehl::kFensterSatzErster && befehl <= befehl::kFensterSatzLetzter) {
+        const std::string name = FensterSatzName(befehl - befehl::kFensterSatzErster + 1);
+        return name.empty() ? LinguaText(61775, 1) : name;
+    }
     const auto nummer = ButtonTextNummer(befehl);
     return nummer ? LinguaText(nummer->nr, nummer->zeile) : std::string();
 }

@@ -14,6 +14,11 @@
 
 class CIniDatei;
 
+// The name of the stored screen set of the current mode that window-group
+// button `knopf` (1..9) applies; empty when no set has it or the set is
+// not stored.
+[[nodiscard]] std::string FensterSatzName(int knopf);
+
 // The modes that decide whether a toolbar may be shown.
 struct CToolbarModi {
     bool light = false;
@@ -46,6 +51,8 @@ public:
     void BuildButtonList();
 
     // The button's text from the text table; empty for a command without one.
+    // A window-group button is named after the screen set it applies, or
+    // "Schaltfläche nicht zugeordnet" while no set has it.
     [[nodiscard]] static std::string GetButtonText(int befehl);
 
     void SetIdentity(int barId, std::string_view key, std::string_view name);

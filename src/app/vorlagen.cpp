@@ -178,7 +178,11 @@ bool CHorixDocManager::SaveAllModified()
         for (const auto& doc : m_Dokumente) liste.push_back(doc.get());
         return liste;
     }();
-    return std::all_of(dokumente.begin(), dokumente.end(), [](CHDoc* doc) { return doc->SaveModified(); });
+    // A read-only file that was not changed has nothing to save and nothing
+    // to say about it.
+    return std::all_of(dokumente.begin(), dokumente.end(), [](CHDoc* doc) {
+        return (doc->IsNurLesen() && !doc->IsModified()) || doc->SaveModified();
+    });
 }
 
 void CHorixDocManager::CloseAllDocuments()

@@ -90,10 +90,11 @@ CHDoc* CHorixDocManager::OnFileOpen()
 std::optional<fs::path> CHorixDocManager::FrageSpeicherPfad(const CHDoc& doc)
 {
     // A document without a path proposes its title, cut before anything
-    // that cannot stand in a file name, with the data files' extension.
+    // that cannot stand in a file name, with the data files' extension (in
+    // lower case, as file names on Linux take it).
     std::string name = doc.GetTitle();
     name = name.substr(0, name.find_first_of(":/\\"));
-    name += ".KVN";
+    name += ".kvn";
     fs::path pfad = name;
     if (!DoPromptFileName(pfad, kTitelSpeichern, kOfnNurLesenVerbergen | kOfnPfadMussExistieren, false)) {
         return std::nullopt;

@@ -82,7 +82,11 @@ void CHApp::SetupSettingsStores(const std::optional<std::string>& iniOption)
         if (!vorlage.empty()) m_Profil = GespeicherteDatei(BenutzerProfil(vorlage, p.benutzer), windowsOrdner, windowsOrdner);
     }
 
-    m_DatenOrdner = GetDatenOrdner(p);
+    // Fresh settings leave the real settings folder as it is: nothing is
+    // created there, and the private folder stands in for the data folder.
+    if (bFrisch) m_FrischOrdner.emplace(p.tempOrdner);
+    m_DatenOrdner = bFrisch ? m_FrischOrdner->Pfad() : GetDatenOrdner(p);
+    if (m_DatenOrdner.empty()) m_DatenOrdner = p.ProgrammOrdner();
     std::filesystem::path ordner = m_DatenOrdner;
 
     // A debug folder holds all three files.
@@ -100,7 +104,6 @@ void CHApp::SetupSettingsStores(const std::optional<std::string>& iniOption)
     // Fresh settings: three empty files in a folder of our own, so that this
     // run neither reads nor changes the real ones.
     if (bFrisch) {
-        m_FrischOrdner.emplace(p.tempOrdner);
         const std::filesystem::path& frisch = m_FrischOrdner->Pfad();
         m_Profil = m_Toolbars = m_Ansichten = std::filesystem::path();
         if (!frisch.empty()) {

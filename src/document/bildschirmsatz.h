@@ -74,6 +74,12 @@ public:
     // The working mode changed from `alterModus`; returns 1 when windows of
     // the new mode were reopened.
     int SwitchModus(int alterModus, int optionen);
+    // Applies the group of that name (created when there is none): the
+    // windows are closed and the group's windows open, its active one last.
+    // The group becomes the current one.
+    void Anzeigen(std::string_view name);
+    // The group applied last; null when there is none.
+    [[nodiscard]] const CScreenSet* GetAktuelleGruppe() const;
     // Empties the sets, the pending start window and the flags.
     void Reset();
     void Grundstellung() override;
@@ -87,6 +93,7 @@ public:
     bool m_bRestoring = false;
     bool m_bKnoepfe = false;  // window-group buttons in use
     bool m_bModusWechsel = false;
+    std::string m_strAktuelleGruppe;  // the name of the group applied last
 
 protected:
     void FillFields(Worte& worte, Texte& texte) const override;

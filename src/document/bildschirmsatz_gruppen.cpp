@@ -117,9 +117,34 @@ int CFensterFenGru::SwitchModus(int alterModus, int optionen)
     return 1;
 }
 
+void CFensterFenGru::Anzeigen(std::string_view name)
+{
+    // Gap: with no group at all the default groups are made first; they
+    // come with the window-groups window.
+    const CScreenSet* set = FindSet(name, {}, 0);
+    TheDaten().RefreshViews(0);
+    m_bRestoring = true;
+    // The passes may add sets; they work on a copy.
+    CScreenSet kopie(*set);
+    kopie.ApplyAll(CScreenSet::kWiederherstellen | CScreenSet::kOhneAktive);
+    kopie.ApplyAll(CScreenSet::kWiederherstellen | CScreenSet::kNurAktive);
+    m_bRestoring = false;
+    m_strAktuelleGruppe = name;
+}
+
+const CScreenSet* CFensterFenGru::GetAktuelleGruppe() const
+{
+    if (m_strAktuelleGruppe.empty()) return nullptr;
+    for (const CScreenSet& set : m_aSets) {
+        if (set.m_strName == m_strAktuelleGruppe) return &set;
+    }
+    return nullptr;
+}
+
 void CFensterFenGru::Reset()
 {
     m_aSets.clear();
+    m_strAktuelleGruppe.clear();
     m_nStartTyp = FensterTyp("  ");
     m_cStartArt = ' ';
     m_strStartName.clear();

@@ -40,6 +40,9 @@ void NeuesDokumentVorgaben(CHDoc& doc)
 {
     doc.ResetLoadState();
     TheDaten().NewDocDefaults();
+    // The defaults are no change of the user's: a new school that nobody
+    // entered anything into closes without the save question.
+    doc.SetModifiedFlag(false);
     HDocUmgebung().Kommando(kKommandoEingabeassistent);
     LightModusFragen();
     doc.KvsulGelesen();

@@ -48,7 +48,8 @@ void RechtsTrimmen(std::string& text)
 void CHDoc::UpdateTitel()
 {
     IHDocUmgebung& umgebung = HDocUmgebung();
-    if (umgebung.IsOptimierungAktiv() || s_LetzteDatei.empty()) return;
+    // A new school keeps its own title: the file read before is not its file.
+    if (umgebung.IsOptimierungAktiv() || s_LetzteDatei.empty() || m_PfadName.empty()) return;
     const std::string pfad = s_LetzteDatei.string();
     const std::string dateiTitel = DateiTitel(pfad);
     if (m_bTitelGesetzt && dateiTitel == m_strDateiTitel) return;

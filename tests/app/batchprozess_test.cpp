@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/batch.h"
+#include "app/kommandozeile.h"
 #include "support/testenv.h"
 
 extern char** environ;
@@ -105,7 +106,12 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
         {{"--exp3=" + aus.string() + "/", s}, kBatchNichtVorhanden, "interface export is not available"},
         {{"-EXP*=" + aus.string(), s}, kBatchNichtVorhanden, "interface export is not available"},
         {{"--imp*", s}, kBatchNichtVorhanden, "interface import is not available"},
-        {{"--frobnicate", "--html=" + aus.string() + ",9", s}, kBatchNichtVorhanden, "HTML output is not available"},
+        {{"--html=" + aus.string() + ",9", s}, kBatchNichtVorhanden, "HTML output is not available"},
+        // A command line the program cannot read runs nothing.
+        {{"--frobnicate", "--html=" + aus.string(), s}, kKommandozeilenFehler, "unknown option --frobnicate"},
+        {{"--date=garbage", "--html=" + aus.string(), s}, kKommandozeilenFehler, "cannot read the date 'garbage'"},
+        // Without a batch option the window needs a display.
+        {{s}, 1, "no display"},
         {{"--xml=" + (aus / "t.xml").string(), s}, kBatchNichtVorhanden, "XML transfer is not available"},
         {{"--imp3=" + (ordner / "unlesbar.txt").string(), s}, kBatchFehler, "cannot be read"},
         {{"--imp3=" + (ordner / "fehlt.txt").string(), s}, kBatchFehler, "does not exist"},

@@ -61,13 +61,13 @@ TEST_F(BefehleDateiTest, OldFormatExportAsksForTheFileInTheDataFolderAndKeepsThe
     const CDateiAuswahl& a = dialog.gezeigt[0];
     EXPECT_FALSE(a.oeffnen);
     EXPECT_EQ(a.titel, "kv-Horix 14.x");
-    EXPECT_EQ(a.dateiName, "KVSUL.KVU");
-    EXPECT_EQ(a.standardEndung, "KVU");
-    EXPECT_EQ(a.filter, (std::vector<CDateiFilter>{{"Horix 14.x (*.KVU)", "*.KVU"}}));
+    EXPECT_EQ(a.dateiName, "KVSUL.kvu");
+    EXPECT_EQ(a.standardEndung, "kvu");
+    EXPECT_EQ(a.filter, (std::vector<CDateiFilter>{{"Horix 14.x (*.kvu)", "*.kvu"}}));
     EXPECT_EQ(a.flags, kOfnUeberschreibenFragen | kOfnPfadMussExistieren);
     EXPECT_EQ(a.startOrdner, fs::path("/schule/daten"));
 
-    dialog.antwort = umfeld.ordner / "KVSUL.KVU";
+    dialog.antwort = umfeld.ordner / "KVSUL.kvu";
     EXPECT_TRUE(AltFormatExportieren(*umfeld.manager));
     EXPECT_GT(fs::file_size(*dialog.antwort), 0U);
     EXPECT_TRUE(doc->IsModified());

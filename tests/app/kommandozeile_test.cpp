@@ -37,8 +37,8 @@ TEST(Kommandozeile, OptionsByPrefixInTheirOrder)
         {{"--roexp3=/x"}, CStartOptionen::keine, 0, 0, 1, 0, ""},
         {{"--date"}, CStartOptionen::keine, 0, 0, 0, 0, ""},
         {{"--date="}, CStartOptionen::keine, 0, 0, 0, 0, ""},
-        // Unknown options are ignored; the last action counts.
-        {{"--frobnicate", "-p", "--", "--xml=/a", "--exp2=/b"}, CStartOptionen::Export, 2, 0, 0, 0, "/b"},
+        // The last action counts.
+        {{"--xml=/a", "--exp2=/b"}, CStartOptionen::Export, 2, 0, 0, 0, "/b"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.argumente.front());
@@ -53,6 +53,27 @@ TEST(Kommandozeile, OptionsByPrefixInTheirOrder)
         EXPECT_FALSE(k.ini.has_value());
         EXPECT_FALSE(k.hilfe);
     }
+}
+
+TEST(Kommandozeile, UnknownOptionsAndUnreadableDatesAreErrors)
+{
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::vector<std::string> fehler;
+    };
+    const Fall faelle[] = {
+        {{"--frobnicate", "-p", "--", "--exp2=/b"},
+         {"unknown option --frobnicate", "unknown option -p", "unknown option --"}},
+        {{"--date=garbage"}, {"cannot read the date 'garbage'"}},
+        {{"-DATE=20070231"}, {"cannot read the date '20070231'"}},
+        // A date that reads is no error, nor is the option without a value.
+        {{"--date=20061024", "--date", "--date="}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.front());
+        EXPECT_EQ(ParseKommandozeile(f.argumente).fehler, f.fehler);
+    }
+    EXPECT_EQ(ParseKommandozeile({"-Date=20061024"}).optionen.m_nDatum, 20061024);
 }
 
 TEST(Kommandozeile, BatchOrComparisonSilencesMessages)

@@ -233,7 +233,7 @@ TEST_F(VorlagenTest, SaveQuestionProposesTheTitleAsFileName)
     ASSERT_EQ(m_Umgebung.auswahl.size(), 1U);
     EXPECT_FALSE(m_Umgebung.auswahl[0].oeffnen);
     EXPECT_EQ(m_Umgebung.auswahl[0].titel, "Save As");
-    EXPECT_EQ(m_Umgebung.auswahl[0].dateiName, "Schule.KVN");
+    EXPECT_EQ(m_Umgebung.auswahl[0].dateiName, "Schule.kvn");
     EXPECT_EQ(m_Umgebung.auswahl[0].filter.size(), 1U);
 
     m_Umgebung.antwort.reset();

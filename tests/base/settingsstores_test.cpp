@@ -179,6 +179,7 @@ TEST_F(SettingsStoresTest, FreshSettingsUseAPrivateFolderAndLeaveTheRealFilesAlo
         EXPECT_EQ(app.ProfilDatei().filename(), "horix_tmp.ini");
         EXPECT_EQ(app.ToolbarDatei(), frisch / "toolbars_tmp.ini");
         EXPECT_EQ(app.AnsichtDatei(), frisch / "views_tmp.ini");
+        EXPECT_EQ(app.DatenOrdner(), frisch);
         for (const fs::path& datei : {app.ProfilDatei(), app.ToolbarDatei(), app.AnsichtDatei()}) {
             EXPECT_TRUE(fs::is_regular_file(datei));
             EXPECT_EQ(fs::file_size(datei), 0u);
@@ -197,7 +198,7 @@ TEST_F(SettingsStoresTest, FreshSettingsUseAPrivateFolderAndLeaveTheRealFilesAlo
     EXPECT_FALSE(fs::exists(frisch));  // removed with the application object
     EXPECT_EQ(Lesen(plattform.konfigOrdner / "horix.ini"), profil);
     EXPECT_EQ(Lesen(plattform.konfigOrdner / "views.ini"), "[DIALOG_EX]\r\nPos=1\r\n");
-    EXPECT_FALSE(fs::exists(plattform.konfigOrdner / "2007" / "toolbars.ini"));
+    EXPECT_FALSE(fs::exists(plattform.konfigOrdner / "2007"));  // nothing made in the real folder
 }
 
 TEST_F(SettingsStoresTest, WriteTestWarnsWithTheProfilePath)

@@ -40,6 +40,13 @@ int main(int argc, char** argv)
     testenv::SetRunDir(runDir);
     std::filesystem::create_directories(runDir / "config");
     setenv("HORIX_CONFIG_DIR", (runDir / "config").c_str(), 1);
+    // Whatever else writes below the home folder (Qt's own dialog settings,
+    // caches) writes into the run's folder too.
+    std::filesystem::create_directories(runDir / "home");
+    setenv("HOME", (runDir / "home").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (runDir / "home" / ".config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (runDir / "home" / ".local" / "share").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (runDir / "home" / ".cache").c_str(), 1);
 
     CLinguaTabelle texte;
     SetTextTabelle(&texte);

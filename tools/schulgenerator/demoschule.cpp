@@ -2,6 +2,7 @@
 
 #include "document/datendatei.h"
 #include "document/hdoc.h"
+#include "model/druckkopffuss.h"
 
 namespace demoschule {
 
@@ -16,7 +17,14 @@ SchulGroesse Groesse()
     return {.klassen = 12, .lehrer = 25, .faecher = 20, .raeume = 15, .unterrichte = 250, .platzierteUnterrichte = 25};
 }
 
-void Erzeuge() { CSchulGenerator(kSeed, Groesse()).Erzeuge(); }
+void Erzeuge()
+{
+    CSchulGenerator(kSeed, Groesse()).Erzeuge();
+    // The school's name and place head the window title and every printout.
+    CDruckKopfFuss& kopf = TheDruckKopfFuss();
+    kopf.m_strSchule = kSchulname;
+    kopf.m_strSchule2 = kSchulort;
+}
 
 bool Speichere(const std::filesystem::path& pfad)
 {

@@ -17,6 +17,9 @@ inline constexpr std::uint32_t kSeed = 20240902;
 // The store time the demo file carries (2024-09-02 08:00 UTC), so that
 // every run writes the same bytes.
 inline constexpr std::time_t kSpeicherZeit = 1'725'264'000;
+// The school's name and place in the print header.
+inline constexpr const char* kSchulname = "Demo-Gymnasium";
+inline constexpr const char* kSchulort = "Musterstadt";
 
 SchulGroesse Groesse();
 

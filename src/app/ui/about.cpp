@@ -1,8 +1,11 @@
 #include "app/ui/about.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "app/anwendung.h"
@@ -14,6 +17,8 @@ namespace {
 
 
 constexpr int kLinkHoehe = 16;
+// The least width of the box: room for the title bar's buttons beside the title.
+constexpr int kAboutMindestBreite = 320;
 
 }  // namespace
 
@@ -41,6 +46,22 @@ CAboutDlg::CAboutDlg(const CAboutInhalt& inhalt, QWidget* parent) : QDialog(pare
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(knoepfe);
+    Auslegen();
+}
+
+void CAboutDlg::Auslegen()
+{
+    // Empty lines take no room; italic text keeps its last letter's slant
+    // inside the label.
+    for (QLabel* zeile : findChildren<QLabel*>()) {
+        zeile->setVisible(!zeile->text().isEmpty());
+        zeile->setContentsMargins(0, 0, zeile->fontMetrics().averageCharWidth(), 0);
+    }
+    // The box is as large as its lines need, and wide enough that the
+    // title bar shows its whole title beside its buttons.
+    const int titel = fontMetrics().horizontalAdvance(windowTitle());
+    layout()->addItem(new QSpacerItem(std::max(titel * 2, kAboutMindestBreite), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QLabel* CAboutDlg::Feld(int nummer) const

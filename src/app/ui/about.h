@@ -23,6 +23,9 @@ public:
     [[nodiscard]] CWebLink* ProfilLink() const { return m_pHaendler1; }
 
 private:
+    // Sizes the box to its lines.
+    void Auslegen();
+
     QLabel* m_pHinweis = nullptr;
     QLabel* m_pTitel = nullptr;
     QLabel* m_pDatum = nullptr;

@@ -1,12 +1,14 @@
 #include "app/ui/anwendung.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTranslator>
 
 #include "app/fenstertypen.h"
 #include "app/programmmodus.h"
@@ -18,6 +20,7 @@
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
+#include "base/texttabelle.h"
 #include "base/ui/schriftdialog.h"
 #include "base/winstil.h"
 #include "document/bildschirmsatz.h"
@@ -25,6 +28,7 @@
 #include "document/hdoc.h"
 #include "model/dokumentaenderung.h"
 #include "base/ui/qttext.h"
+#include "model/druckkopffuss.h"
 
 namespace {
 
@@ -38,7 +42,7 @@ constexpr int kFortschrittSchritte = 1000;
 CAnwendungUi::CAnwendungUi(CAnwendung& anwendung) : m_Anwendung(anwendung)
 {
     m_pMeldungVorher = GetMeldungSink();
-    SetMeldungSink(&m_MeldungBox);
+    SetMeldungSink(&m_Meldungen);
     m_pUmgebungVorher = SetHDocUmgebung(this);
     m_pFensterVorher = SetFensterDienste(this);
     m_Vorlagen.SetDateiGeoeffnet([](const std::filesystem::path& pfad) { AddToRecentFileList(pfad); });
@@ -51,6 +55,7 @@ CAnwendungUi::~CAnwendungUi()
     }
     m_pIdle.reset();
     m_pFrame.reset();
+    if (m_pQtTexte) QCoreApplication::removeTranslator(m_pQtTexte.get());
     SetFensterDienste(m_pFensterVorher);
     SetHDocUmgebung(m_pUmgebungVorher);
     SetMeldungSink(m_pMeldungVorher);
@@ -75,8 +80,38 @@ void CAnwendungUi::VorlagenAnlegen()
     if (CHorixDocManager* manager = CHorixDocManager::Get()) manager->SetUmgebung(&m_Vorlagen);
 }
 
+int CAnwendungUi::CMeldungNachFortschritt::Show(const MeldungBox& box)
+{
+    m_Ui.FortschrittFensterSchliessen();
+    return m_Ui.m_MeldungBox.Show(box);
+}
+
+void CAnwendungUi::FortschrittFensterSchliessen()
+{
+    m_pFortschritt.reset();
+    // The splash, which shows the load of the start-up file, goes too, at
+    // once from the screen and for good at its next tick.
+    if (CSplashDlg* splash = m_pFrame ? m_pFrame->Splash() : nullptr; splash != nullptr && splash->isVisible()) {
+        CSplashDlg::SetSchliessenErlaubt(true);
+        splash->hide();
+    }
+    m_bFortschrittImSplash = false;
+}
+
+void CAnwendungUi::QtUebersetzungLaden()
+{
+    // The texts are German unless a language file says otherwise.
+    const QString sprache = QString::fromStdString(GetTextSprache()).toLower();
+    auto texte = std::make_unique<QTranslator>();
+    if (!texte->load(QStringLiteral("qtbase_") + sprache, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+    if (m_pQtTexte) QCoreApplication::removeTranslator(m_pQtTexte.get());
+    m_pQtTexte = std::move(texte);
+    QCoreApplication::installTranslator(m_pQtTexte.get());
+}
+
 bool CAnwendungUi::HauptfensterErzeugen()
 {
+    QtUebersetzungLaden();
     m_pFrame = std::make_unique<CMainFrame>(m_Anwendung.App());
     // The display resources take their default font and pens from the main window.
     SchriftDiensteAnmelden(*m_pFrame, &MarkDokumentGeaendert);
@@ -231,6 +266,12 @@ void CAnwendungUi::FortschrittSchliessen(bool /*feld*/)
     if (m_bFortschrittImSplash) CSplashDlg::SetSchliessenErlaubt(true);
     m_bFortschrittImSplash = false;
     m_pFortschritt.reset();
+}
+
+std::string CAnwendungUi::GetDruckKopfText(int nr) const
+{
+    const CDruckKopfFuss& kopf = TheDruckKopfFuss();
+    return nr == 1 ? kopf.m_strSchule : nr == 2 ? kopf.m_strSchule2 : std::string();
 }
 
 void CAnwendungUi::RahmenSchliessen(CHDoc& doc)

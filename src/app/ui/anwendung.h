@@ -21,6 +21,7 @@
 class CMainFrame;
 class QProgressDialog;
 class QTimer;
+class QTranslator;
 
 class CAnwendungUi final : public IStartUmgebung, public IHDocUmgebung, public IFensterDienste {
 public:
@@ -36,6 +37,8 @@ public:
 
     [[nodiscard]] CMainFrame* Hauptfenster() const { return m_pFrame.get(); }
     [[nodiscard]] CAutoSaveTimer& SicherungsTimer() { return m_SicherungsTimer; }
+    // The message sink the interface installs.
+    [[nodiscard]] IMeldungSink& MeldungSink() { return m_Meldungen; }
 
     // ---- IStartUmgebung ---------------------------------------------------------
     void VorlagenAnlegen() override;
@@ -62,6 +65,8 @@ public:
     void FortschrittSetzen(std::int64_t position, std::string_view text) override;
     void FortschrittSchliessen(bool feld) override;
     void RahmenSchliessen(CHDoc& doc) override;
+    // The school's name (1) and its second line (2) from the print header.
+    [[nodiscard]] std::string GetDruckKopfText(int nr) const override;
     void ProgrammModusErneuern() override;
 
     // ---- IFensterDienste ------------------------------------------------------------
@@ -83,8 +88,26 @@ public:
     int ModusWechseln(int balken, int alteBits, int neueBits, int argument) override;
 
 private:
+    // Boxes go to the message box; a load progress that is up closes first,
+    // so that the box does not stand behind it.
+    class CMeldungNachFortschritt final : public IMeldungSink {
+    public:
+        explicit CMeldungNachFortschritt(CAnwendungUi& ui) : m_Ui(ui) {}
+        int Show(const MeldungBox& box) override;
+
+    private:
+        CAnwendungUi& m_Ui;
+    };
+
+    // Closes the load progress window and the splash.
+    void FortschrittFensterSchliessen();
+    // Qt's own dialogs and buttons in the language of the text table.
+    void QtUebersetzungLaden();
+
     CAnwendung& m_Anwendung;
     CMeldungBox m_MeldungBox;
+    CMeldungNachFortschritt m_Meldungen{*this};
+    std::unique_ptr<QTranslator> m_pQtTexte;
     IMeldungSink* m_pMeldungVorher = nullptr;
     IHDocUmgebung* m_pUmgebungVorher = nullptr;
     IFensterDienste* m_pFensterVorher = nullptr;

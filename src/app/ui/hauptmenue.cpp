@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "app/befehle.h"
 #include "app/menues.h"
 #include "app/menuetextgruppe.h"
-#include "app/ui/mdichild.h"
+#include "base/befehlsziel.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 
@@ -28,9 +29,9 @@ std::string Grundtext(int id, std::string_view eigen)
 
 }  // namespace
 
-CHauptmenue::CHauptmenue(QMenuBar& leiste, LageFn lage, BefehlFn befehl)
+CHauptmenue::CHauptmenue(QMenuBar& leiste, LageFn lage, BefehlFn befehl, HandlerFn hatHandler)
     : QObject(&leiste), m_Leiste(leiste), m_Lage(std::move(lage)), m_Befehl(std::move(befehl)),
-      m_Freigabe(MenuTextCache())
+      m_HatHandler(std::move(hatHandler)), m_Freigabe(MenuTextCache())
 {
 }
 
@@ -105,6 +106,32 @@ std::vector<int> CHauptmenue::PopupIds(const QMenu& popup) const
     return ids;
 }
 
+SBefehlsAnzeige CHauptmenue::Anzeige(int id, const SBefehlsLage& lage, const SMenuOrt& ort)
+{
+    SBefehlsAnzeige anzeige = m_Freigabe.Aktualisieren(id, lage, ort);
+    const SBefehl* zeile = FindeBefehl(id);
+    const int ziel = zeile != nullptr && zeile->aliasVon != 0 ? zeile->aliasVon : id;
+    // The stations of the command walk: the active window's content, then
+    // the window. Their rule decides for the commands they take; they run
+    // before the main frame, so such a command counts as built. While a file
+    // is read every item stays disabled.
+    const QMdiArea* bereich = m_Leiste.window() != nullptr ? m_Leiste.window()->findChild<QMdiArea*>() : nullptr;
+    QMdiSubWindow* aktiv = bereich != nullptr ? bereich->currentSubWindow() : nullptr;
+    std::optional<bool> station;
+    for (QObject* objekt : {aktiv != nullptr ? static_cast<QObject*>(aktiv->widget()) : nullptr,
+                            static_cast<QObject*>(aktiv)}) {
+        const auto* kandidat = dynamic_cast<const IBefehlsZiel*>(objekt);
+        if (kandidat != nullptr && !station) station = kandidat->BefehlFrei(ziel);
+    }
+    if (station) {
+        anzeige.enabled = *station && !lage.liestOderSchreibt && !lage.periodenWechsel;
+    } else {
+        anzeige.enabled = anzeige.enabled && !IstBefehlOffen(id) && !IstBefehlOffen(ziel) &&
+                          (!m_HatHandler || m_HatHandler(ziel));
+    }
+    return anzeige;
+}
+
 void CHauptmenue::PopupAktualisieren(QMenu& popup)
 {
     const SBefehlsLage lage = m_Lage();
@@ -126,24 +153,23 @@ void CHauptmenue::PopupAktualisieren(QMenu& popup)
         return !a->isSeparator() && a->menu() == nullptr && CBefehlsFreigabe::IstPopupStart(a->data().toInt());
     });
     if (start != reihe.end()) std::rotate(reihe.begin(), start, start + 1);
-    const QMdiArea* bereich = m_Leiste.window() != nullptr ? m_Leiste.window()->findChild<QMdiArea*>() : nullptr;
-    const auto* kind = bereich != nullptr ? qobject_cast<const CHorixMDIChildWnd*>(bereich->currentSubWindow()) : nullptr;
     for (QAction* aktion : reihe) {
         if (aktion->isSeparator() || aktion->menu() != nullptr || aktion == m_pMruAnker) continue;
         const int id = aktion->data().toInt();
         if (id >= befehl::kLetzteDatei && id < befehl::kLetzteDatei + 16) continue;  // the recent files
         const std::string aktuell = aktion->text().toStdString();
-        const SBefehlsAnzeige anzeige = m_Freigabe.Aktualisieren(id, lage, SMenuOrt{ids, aktuell});
-        const bool offen = IstBefehlOffen(id);
-        // The active child frame's own rule for its commands; the frame runs
-        // them before the main frame, so a command it takes counts as built.
-        // While a file is read every item stays disabled.
-        const std::optional<bool> rahmen = kind != nullptr ? kind->BefehlFrei(id) : std::nullopt;
-        aktion->setEnabled(rahmen ? *rahmen && !lage.liestOderSchreibt && !lage.periodenWechsel
-                                  : anzeige.enabled && !offen);
+        const SBefehlsAnzeige anzeige = Anzeige(id, lage, SMenuOrt{ids, aktuell});
+        aktion->setEnabled(anzeige.enabled);
         aktion->setCheckable(anzeige.checked);
         aktion->setChecked(anzeige.checked);
-        if (anzeige.text) aktion->setText(QtText(*anzeige.text));
+        if (anzeige.text) {
+            // "status text\ntool tip": the item shows the first part and
+            // hands it to the status bar while the pointer rests on it.
+            const QString text = QtText(*anzeige.text);
+            const qsizetype umbruch = text.indexOf(QLatin1Char('\n'));
+            aktion->setText(umbruch < 0 ? text : text.left(umbruch));
+            if (umbruch >= 0) aktion->setStatusTip(text.left(umbruch));
+        }
     }
     // The items the opening labels itself take their keys after the first
     // item's update emptied the popup's group, so that every opening gives

@@ -2,7 +2,8 @@
 // CHauptmenue: the main frame's menu bar built from the menu data (the full
 // menu 129 or the Light menu 137). Items carry their command number; before
 // a popup shows, each item is enabled, checked and labelled by the command
-// enabling, and the popup gets the commands it inserts on opening.
+// enabling, and the popup gets the commands it inserts on opening. The same
+// rule (Anzeige) enables the toolbar buttons and the keyboard shortcuts.
 
 #include <functional>
 #include <map>
@@ -23,8 +24,10 @@ class CHauptmenue : public QObject {
 public:
     using LageFn = std::function<SBefehlsLage()>;
     using BefehlFn = std::function<void(int)>;
+    using HandlerFn = std::function<bool(int)>;
 
-    CHauptmenue(QMenuBar& leiste, LageFn lage, BefehlFn befehl);
+    // `hatHandler` tells whether the main frame itself runs a command.
+    CHauptmenue(QMenuBar& leiste, LageFn lage, BefehlFn befehl, HandlerFn hatHandler);
 
     // Empties the bar and builds the menu; nothing for an unknown number.
     void Aufbauen(int menueId);
@@ -38,6 +41,11 @@ public:
     [[nodiscard]] QAction* Aktion(int befehl) const;
     // Enables, checks and labels the items of the popup.
     void PopupAktualisieren(QMenu& popup);
+    // The state, check mark and text of a command now: the rule of the
+    // active window for a command it takes, else the main frame's rule; a
+    // command that no window takes and the main frame does not run is
+    // disabled.
+    [[nodiscard]] SBefehlsAnzeige Anzeige(int id, const SBefehlsLage& lage, const SMenuOrt& ort = {});
 
 private:
     void Fuellen(QMenu& popup, const SMenuEintrag& eintrag);
@@ -47,6 +55,7 @@ private:
     QMenuBar& m_Leiste;
     LageFn m_Lage;
     BefehlFn m_Befehl;
+    HandlerFn m_HatHandler;
     CBefehlsFreigabe m_Freigabe;
     int m_nMenue = 0;
     QMenu* m_pDateiMenu = nullptr;

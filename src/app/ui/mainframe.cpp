@@ -15,6 +15,8 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
+#include <QWidgetAction>
 
 #include "app/anwendung.h"
 #include "app/befehle.h"
@@ -30,6 +32,7 @@
 #include "app/ui/mdichild.h"
 #include "app/ui/periodencombo.h"
 #include "app/ui/splash.h"
+#include "app/ui/tastenkuerzel.h"
 #include "app/ui/toolbaranpassen.h"
 #include "app/ui/toolbarex.h"
 #include "app/vorlagen.h"
@@ -41,6 +44,7 @@
 #include "base/periodenzahl.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
+#include "document/bildschirmsatz.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "model/aktuelleperiode.h"
@@ -56,7 +60,17 @@ constexpr int kProfil = 1;
 constexpr int kToolbars = 2;
 constexpr int kNachOptimierung = 10009;
 constexpr int kFensterMinimiert = 2;  // the show command stored as "WinState"
+constexpr int kLeistenTaktMs = 250;
 
+
+// The name of the window group applied last, for its status-bar pane; empty
+// when there is none or it is not stored (a deleted group).
+std::string AktuelleFensterGruppe()
+{
+    const CScreenSet* set = TheFensterFenGru().GetAktuelleGruppe();
+    if (set == nullptr || (set->m_nFlags & CScreenSet::kNichtSpeichern) != 0) return {};
+    return set->m_strName;
+}
 
 bool IstInfoModus()
 {
@@ -87,7 +101,9 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     m_pMdiArea = new QMdiArea(this);  // owned by the window
     setCentralWidget(m_pMdiArea);
     resize(1024, 720);
-    m_pMenue = new CHauptmenue(*menuBar(), [this] { return BefehlsLage(); }, [this](int id) { OnBefehl(id); });
+    m_pMenue = new CHauptmenue(
+        *menuBar(), [this] { return BefehlsLage(); }, [this](int id) { OnBefehl(id); },
+        [this](int id) { return m_Weg.HatHandler(id); });
     const int menueId = CProgModus::IsLightModus() ? menue::kLight : menue::kVoll;
     m_pMenue->Aufbauen(menueId);
     // The help file is the program file's name with ".HLP", in its Light
@@ -105,6 +121,15 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     CHorixMDIChildWnd::SetToolbarAktualisieren([this] { UpdateToolbars(); });
     UpdateToolbars();
     LoadMainBarState("Toolbar");
+    TastenKuerzelAnlegen(*this, [this](const STastenKuerzel& kuerzel) { KuerzelGewaehlt(kuerzel); });
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* fenster) {
+        if (fenster != nullptr) TastenKuerzelVorrang(*fenster);
+    });
+    // The buttons follow their commands' state while the program is idle.
+    m_pLeistenTakt = new QTimer(this);  // owned by the window
+    connect(m_pLeistenTakt, &QTimer::timeout, this, &CMainFrame::LeistenAktualisieren);
+    m_pLeistenTakt->start(kLeistenTaktMs);
+    LeistenAktualisieren();
     WriteLogLine("CMainFrame::OnCreate() 20");
 }
 
@@ -204,7 +229,8 @@ void CMainFrame::UpdateToolbars()
         CToolBarEx* bar = m_Leisten[i];
         if (bar == nullptr) continue;
         const CToolBarBase& basis = bar->Basis();
-        const bool zeigen = ModulleisteErlaubt(basis.GetBarId(), lage) &&
+        // The bar's own visibility flags hold as well as the state's rule.
+        const bool zeigen = ModulleisteErlaubt(basis.GetBarId(), lage) && basis.IsAllowed(lage.modi) &&
                             m_App.GetSettingInt("Toolbars", basis.GetStateKey(), 1, kToolbars) == 1;
         if (zeigen && basis.GetBarId() == leiste::kVertretung && basis.CommandToIndex(leiste::kPruefungen) < 0) {
             bar->InsertButton(leiste::kTageslisten, leiste::kPruefungen, leiste::kPruefungenBild);
@@ -222,6 +248,7 @@ void CMainFrame::UpdateToolbars()
         bar->setVisible(m_App.GetSettingInt("Toolbars", bar->Basis().GetStateKey(), 1, kToolbars) == 1);
     }
     StatusleisteAktualisieren();
+    LeistenAktualisieren();
 }
 
 void CMainFrame::PeriodenComboAnlegen(CToolBarEx& haupt)
@@ -393,16 +420,16 @@ void CMainFrame::StatusleisteAktualisieren()
     };
     const CHDoc* doc = CHDoc::GetAktuell();
     const SBefehlsLage lage = BefehlsLageVomDokument();
-    // The course planning's chosen year and class, the Info display's
-    // caption and the window groups come with their subsystems; until then
-    // their panes stay empty and disabled.
+    // The course planning's chosen year and class and the Info display's
+    // caption come with their subsystems; until then their panes stay empty
+    // and disabled.
     setzen(30207, "");
     setzen(30105, lage.vertretungsModus ? LinguaText(22103, 3)
                   : lage.minutenModus   ? LinguaText(16131, 5)
                                         : std::string());
     setzen(30083, IstInfoModus() ? std::string() : ThePeriodenVerw().GetPeriodenName(AktuellePeriode(), 1));
     setzen(30089, doc != nullptr ? GetLandKz() : std::string());
-    setzen(30136, "");
+    setzen(30136, AktuelleFensterGruppe());
     setzen(30086, doc != nullptr && doc->IsNurLesen() ? LinguaText(1652, 1) : std::string());
     setzen(59137, "UF");
     setzen(59138, "NUM");
@@ -424,6 +451,33 @@ SBefehlsLage CMainFrame::BefehlsLage() const
         return bar != nullptr && bar->isVisible();
     };
     return lage;
+}
+
+void CMainFrame::LeistenAktualisieren()
+{
+    const SBefehlsLage lage = BefehlsLage();
+    const auto aktualisieren = [this, &lage](CToolBarEx* bar) {
+        if (bar == nullptr) return;
+        for (QAction* aktion : bar->actions()) {
+            const int id = aktion->data().toInt();
+            if (id <= 0 || aktion->isSeparator() || qobject_cast<QWidgetAction*>(aktion) != nullptr) continue;
+            aktion->setEnabled(m_pMenue->Anzeige(id, lage).enabled);
+            if (id >= befehl::kFensterSatzErster && id <= befehl::kFensterSatzLetzter) {
+                const QString text = QtText(CToolBarBase::GetButtonText(id));
+                aktion->setToolTip(text);
+                aktion->setStatusTip(text);
+            }
+        }
+    };
+    for (CToolBarEx* bar : m_Leisten) aktualisieren(bar);
+    for (CToolBarEx* bar : m_Benutzerleisten) aktualisieren(bar);
+}
+
+void CMainFrame::KuerzelGewaehlt(const STastenKuerzel& kuerzel)
+{
+    // A key runs its command only while the menu would offer it.
+    if (!kuerzel.ohneFreigabe && !m_pMenue->Anzeige(kuerzel.befehl, BefehlsLage()).enabled) return;
+    OnBefehl(kuerzel.befehl);
 }
 
 bool CMainFrame::OnBefehl(int befehl)
@@ -464,6 +518,15 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(CToolBarBase::kAnpassenBefehl, [this](int) { RahmenleisteAnpassen(); });
     m_Weg.Registrieren(befehl::kLightModus, [this](int) { progmodus::OnLightModus(*this); });
     m_Weg.Registrieren(befehl::kStatusleiste, [this](int) { statusBar()->setVisible(statusBar()->isHidden()); });
+    // The window-group buttons apply the screen set that has their number.
+    m_Weg.Registrieren(befehl::kFensterSatzErster, befehl::kFensterSatzLetzter, [this](int id) {
+        CFensterFenGru& gruppen = TheFensterFenGru();
+        const CScreenSet* set = gruppen.FindSetByButton(id - befehl::kFensterSatzErster + 1, CFensterFenGru::kNurModus);
+        if (set == nullptr) return;
+        const std::string name = set->m_strName;
+        gruppen.Anzeigen(name);
+        StatusleisteAktualisieren();
+    });
 }
 
 bool CMainFrame::InfoModus() const { return IstInfoModus(); }
@@ -530,7 +593,11 @@ void CMainFrame::SplashZeigen(const QRect& ueber)
 
 void CMainFrame::OnFileNew()
 {
-    if (CHorixDocManager* manager = CHorixDocManager::Get()) manager->OnFileNew();
+    CHorixDocManager* manager = CHorixDocManager::Get();
+    if (manager == nullptr) return;
+    // The title names the new school, not the file shown before.
+    if (const CHDoc* doc = manager->OnFileNew()) UpdateFrameTitel(doc->GetTitle());
+    StatusleisteAktualisieren();
 }
 
 void CMainFrame::OnFileOpen()

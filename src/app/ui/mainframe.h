@@ -31,6 +31,8 @@ class CToolBarEx;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QTimer;
+struct STastenKuerzel;
 
 class CMainFrame : public QMainWindow, public IProgModusRahmen {
     Q_OBJECT
@@ -81,6 +83,10 @@ public:
     [[nodiscard]] SBefehlsLage BefehlsLage() const;
     // Routes a command of the menu or a toolbar; true when it was taken.
     bool OnBefehl(int befehl);
+    // Enables each toolbar button as its menu item would be, and names the
+    // window-group buttons after their screen sets (tool tip and status
+    // text). Runs while the program is idle.
+    void LeistenAktualisieren();
     // The main frame's own handlers.
     [[nodiscard]] const CBefehlsWeg& Befehlsweg() const { return m_Weg; }
     // ---- IProgModusRahmen: the switch between the full and the Light menu
@@ -139,6 +145,8 @@ protected:
 
 private:
     void LeistenAnlegen();
+    // A keyboard shortcut was pressed.
+    void KuerzelGewaehlt(const STastenKuerzel& kuerzel);
     void StatusleisteAnlegen();
     void BefehleRegistrieren();
     CToolBarEx* LeisteAnlegen(int barId, const std::string& key, const std::string& name, int ressource);
@@ -159,6 +167,7 @@ private:
     std::array<QLabel*, 9> m_Panes{};
     QList<QAction*> m_MruAktionen;
     QPointer<CSplashDlg> m_pSplash;
+    QTimer* m_pLeistenTakt = nullptr;  // owned by the window
     CBefehlsWeg m_Weg;
     std::string m_strHilfedatei;
 };

@@ -113,7 +113,7 @@ public:
     bool BefehlAusfuehren(int id) override;
     // Whether the frame's command is enabled now; no value for commands the
     // frame has no rule for. Printing is off in the information display.
-    [[nodiscard]] virtual std::optional<bool> BefehlFrei(int id) const;
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
 
     // The number of open child frames.
     [[nodiscard]] static int GetRahmenZahl();

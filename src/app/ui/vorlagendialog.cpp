@@ -19,8 +19,12 @@ QString QtNamensFilter(const CDateiFilter& filter)
     if (const std::string klammer = " (" + filter.muster + ")"; text.ends_with(klammer)) {
         text.erase(text.size() - klammer.size());
     }
-    const std::string muster = filter.muster == "*.*" ? "*" : filter.muster;
-    return QtText(text + " (" + muster + ")");
+    // Names on Linux keep their case: a pattern with letters takes both
+    // spellings of them ("*.kvn *.KVN"), as the Windows dialog matched them.
+    const QString muster = filter.muster == "*.*" ? QStringLiteral("*") : QtText(filter.muster);
+    QString muster2 = muster;
+    if (muster.toLower() != muster.toUpper()) muster2 = muster.toLower() + QLatin1Char(' ') + muster.toUpper();
+    return QtText(text) + QStringLiteral(" (") + muster2 + QLatin1Char(')');
 }
 
 bool CVorlagenDialog::IsShiftGehalten() const

@@ -120,6 +120,12 @@ bool CReportView::BefehlAusfuehren(int id)
     }
 }
 
+std::optional<bool> CReportView::BefehlFrei(int id) const
+{
+    if (id == kIdFilePrint || id == kIdFilePrintPreview) return true;
+    return std::nullopt;
+}
+
 CReportChildFrame::CReportChildFrame(QWidget* parent) : QMdiSubWindow(parent), m_pView(new CReportView)
 {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -55,6 +55,8 @@ public:
     // preview commands reach FilePrint and FilePrintPreview (and so the
     // subclass's overrides). True when the command was taken.
     bool BefehlAusfuehren(int id) override;
+    // Print and preview may always be chosen while the view is active.
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
 
     // The drawing device every job of this view draws its pages with.
     void SetZeichnerFabrik(BerichtZeichnerFabrik fabrik) { m_Fabrik = std::move(fabrik); }

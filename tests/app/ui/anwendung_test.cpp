@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QUrl>
@@ -8,25 +13,34 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "app/about.h"
 #include "app/anwendung.h"
 #include "support/anwendung_testplattform.h"
+#include "app/befehle.h"
+#include "app/hauptleisten.h"
 #include "app/kommandozeile.h"
 #include "app/ui/about.h"
 #include "app/ui/anwendung.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/splash.h"
+#include "app/ui/toolbarex.h"
 #include "app/ui/weblink.h"
 #include "app/menues.h"
 #include "app/vorlagen.h"
+#include "app/toolbarbase.h"
 #include "app/vorlagen_dateiablage.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "base/progmodus.h"
+#include "document/bildschirmsatz.h"
 #include "document/hdoc.h"
+#include "model/abt.h"
+#include "model/daten.h"
+#include "model/elliste.h"
 #include "report/listehtml.h"
 #include "support/testenv.h"
 
@@ -45,6 +59,11 @@ protected:
         schule = ordner / "demo.kvn";
         fs::copy_file(testenv::DemoDatei(), schule);
         testenv::Meldungen().Clear();
+    }
+    void TearDown() override
+    {
+        testenv::Meldungen().antwort = IDOK;
+        CProgModus::SetLightModus(false);
     }
 
     CIniDatei Profil() const { return CIniDatei(plattform.konfigOrdner / "horix.ini"); }
@@ -242,6 +261,172 @@ TEST_F(AnwendungUiTest, ListsWrittenAsHtmlAskTheRunningProgramWhileItLives)
     }
     // Afterwards the neutral services answer again.
     EXPECT_TRUE(ListeHtmlDienste().DateiablagePfad().empty());
+}
+
+// The names of the toolbars that show.
+std::set<std::string> SichtbareLeisten(const CMainFrame& frame)
+{
+    std::set<std::string> namen;
+    for (const CToolBarEx* bar : frame.findChildren<CToolBarEx*>()) {
+        if (bar->isVisible()) namen.insert(bar->Basis().GetStateKey());
+    }
+    return namen;
+}
+
+TEST_F(AnwendungUiTest, WindowGroupButtonsAreNamedAfterTheirSetsAndApplyThem)
+{
+    Start start(plattform, {schule.string()});
+    ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
+    CMainFrame& frame = *start.ui.Hauptfenster();
+    QAction* knopf = frame.LeisteVonBefehl(leiste::kFenstergruppen)->ButtonAktion(befehl::kFensterSatzErster);
+    ASSERT_NE(knopf, nullptr);
+    frame.LeistenAktualisieren();
+    EXPECT_EQ(knopf->toolTip(), QStringLiteral("Schaltfläche nicht zugeordnet"));
+    EXPECT_FALSE(knopf->isEnabled());
+
+    CScreenSet& set = TheFensterFenGru().m_aSets.emplace_back();
+    set.m_strName = "Planung";
+    set.m_nKnopf = 1;
+    set.m_cModus = TheDaten().GetModusZeichen();
+    frame.LeistenAktualisieren();
+    EXPECT_EQ(knopf->toolTip(), QStringLiteral("Planung"));
+    EXPECT_EQ(knopf->statusTip(), QStringLiteral("Planung"));
+    ASSERT_TRUE(knopf->isEnabled());
+    // The button applies the group, which becomes the current one.
+    knopf->trigger();
+    EXPECT_EQ(frame.StatusPane(30136)->text(), QStringLiteral("Planung"));
+    // The customisation lists the button by the same text.
+    EXPECT_EQ(CToolBarBase::GetButtonText(befehl::kFensterSatzErster), "Planung");
+    EXPECT_EQ(CToolBarBase::GetButtonText(befehl::kFensterSatzErster + 1), "Schaltfläche nicht zugeordnet");
+    TheFensterFenGru().Reset();
+    start.ui.Hauptfenster()->close();
+    start.anwendung.ExitInstance(start.ui);
+}
+
+TEST_F(AnwendungUiTest, LightModeShowsOnlyItsBarsAndSwitchingBackRestoresThem)
+{
+    Start start(plattform, {schule.string()});
+    ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
+    CMainFrame& frame = *start.ui.Hauptfenster();
+    CElement* gy = TheDaten().GetListe('M')->Add(std::make_unique<CAbt>());
+    gy->m_strName = "GY";
+    frame.UpdateToolbars();
+    const std::set<std::string> voll = SichtbareLeisten(frame);
+    EXPECT_TRUE(voll.contains("TB_INFOMODUL"));
+    EXPECT_TRUE(voll.contains("TB_KURSPLANUNG"));
+    EXPECT_TRUE(voll.contains("TB_ABTEILUNGEN"));
+
+    ASSERT_TRUE(frame.OnBefehl(befehl::kLightModus));
+    EXPECT_EQ(SichtbareLeisten(frame), std::set<std::string>{"TB_MAINFRAME"});
+    EXPECT_EQ(frame.Leiste(0)->ButtonAktion(30112), nullptr);
+
+    frame.OnBefehl(befehl::kLightModus);
+    EXPECT_EQ(SichtbareLeisten(frame), voll);
+    start.ui.Hauptfenster()->close();
+    start.anwendung.ExitInstance(start.ui);
+}
+
+TEST_F(AnwendungUiTest, QtsOwnButtonsSpeakTheProgramsLanguage)
+{
+    Start start(plattform, {"kv--"});
+    ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    start.ui.Hauptfenster()->close();
+    start.anwendung.ExitInstance(start.ui);
+}
+
+TEST_F(AnwendungUiTest, ANewSchoolIsUnchangedAfterNoToLightAndClosesWithoutAQuestion)
+{
+    Start start(plattform, {schule.string()});
+    ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
+    CMainFrame& frame = *start.ui.Hauptfenster();
+    EXPECT_TRUE(frame.windowTitle().contains(QStringLiteral("Demo-Gymnasium")));
+
+    testenv::Meldungen().antwort = IDNO;  // no Light mode
+    ASSERT_TRUE(frame.OnBefehl(befehl::kNeu));
+    CHDoc* doc = CHDoc::GetAktuell();
+    ASSERT_NE(doc, nullptr);
+    doc->UpdateTitel();  // as a view does when it draws
+    EXPECT_TRUE(doc->GetPathName().empty());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(CProgModus::IsLightModus());
+    EXPECT_EQ(frame.windowTitle(), QString::fromUtf8(CHApp::ProgramTitle()) + " - " +
+                                       QString::fromStdString(doc->GetTitle()));
+    EXPECT_FALSE(frame.windowTitle().contains(QStringLiteral("demo")));
+
+    testenv::Meldungen().Clear();
+    EXPECT_TRUE(frame.close());
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    start.anwendung.ExitInstance(start.ui);
+}
+
+TEST_F(AnwendungUiTest, AnUnchangedReadOnlyFileClosesWithoutSaving)
+{
+    const auto vorher = fs::last_write_time(schule);
+    Start start(plattform, {"--ro", schule.string()});
+    ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
+    ASSERT_NE(CHDoc::GetAktuell(), nullptr);
+    EXPECT_TRUE(CHDoc::GetAktuell()->IsNurLesen());
+    testenv::Meldungen().Clear();
+    EXPECT_FALSE(CHDoc::GetAktuell()->IsModified());
+    EXPECT_TRUE(start.ui.Hauptfenster()->close());
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    EXPECT_EQ(fs::last_write_time(schule), vorher);
+    start.anwendung.ExitInstance(start.ui);
+}
+
+TEST_F(AnwendungUiTest, AMessageClosesTheLoadProgressFirst)
+{
+    Start start(plattform, {"kv--"});
+    ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
+    CMainFrame& frame = *start.ui.Hauptfenster();
+    // Whether a progress window (the splash while it shows the load, or a
+    // progress dialog of its own) stood over the box while it showed.
+    const auto fortschrittUnterBox = [&] {
+        bool sichtbar = true;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            sichtbar = frame.Splash() != nullptr && frame.Splash()->isVisible();
+            for (const QProgressDialog* dialog : frame.findChildren<QProgressDialog*>()) {
+                sichtbar = sichtbar || dialog->isVisible();
+            }
+            box->button(QMessageBox::Ok)->click();
+        });
+        SetMeldungSink(&start.ui.MeldungSink());
+        ShowMeldungKurz(17);
+        SetMeldungSink(&testenv::Meldungen());
+        return sichtbar;
+    };
+
+    ASSERT_NE(frame.Splash(), nullptr);
+    ASSERT_TRUE(start.ui.FortschrittOeffnen(false, 100, "Lade"));  // in the splash
+    EXPECT_FALSE(fortschrittUnterBox());
+    EXPECT_TRUE(CSplashDlg::IsSchliessenErlaubt());
+    start.ui.FortschrittSchliessen(false);
+
+    ASSERT_TRUE(start.ui.FortschrittOeffnen(false, 100, "Lade"));  // a dialog of its own
+    ASSERT_FALSE(frame.findChildren<QProgressDialog*>().isEmpty());
+    EXPECT_FALSE(fortschrittUnterBox());
+    start.ui.FortschrittSchliessen(false);
+    start.ui.Hauptfenster()->close();
+    start.anwendung.ExitInstance(start.ui);
+}
+
+TEST_F(AnwendungUiTest, TheAboutBoxShowsItsTitleAndLinesWhole)
+{
+    CHApp app(plattform);
+    app.SetupSettingsStores(std::nullopt);
+    CAboutDlg box(AboutInhalt(app, true, "Schule"));
+    box.show();
+    EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance(box.windowTitle()));
+    for (const QLabel* zeile : box.findChildren<QLabel*>()) {
+        if (!zeile->isVisible()) continue;
+        SCOPED_TRACE(zeile->text().toStdString());
+        EXPECT_GE(zeile->width(), zeile->fontMetrics().horizontalAdvance(zeile->text()));
+        EXPECT_GE(zeile->height(), zeile->fontMetrics().height());
+    }
 }
 
 }  // namespace

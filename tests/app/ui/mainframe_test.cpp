@@ -8,9 +8,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
+#include "app/befehle.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/toolbarex.h"
 #include "base/happ.h"
 #include "base/meldung.h"
 #include "base/ui/meldungbox.h"
@@ -120,3 +123,36 @@ TEST_F(MainFrameTest, PrintCommandsReachTheActiveReportView)
 }
 
 }  // namespace
+
+TEST_F(MainFrameTest, ShortcutsRunTheCommandsOfTheActiveWindowAndButtonsGreyWithoutOne)
+{
+    CHApp app;
+    CMainFrame frame(app);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    CToolBarEx& haupt = *frame.Leiste(0);
+
+    // No window takes print or preview: the buttons are grey, the keys do
+    // nothing; commands not built yet are grey too.
+    frame.LeistenAktualisieren();
+    EXPECT_FALSE(haupt.ButtonAktion(befehl::kDrucken)->isEnabled());
+    EXPECT_FALSE(haupt.ButtonAktion(befehl::kSeitenansicht)->isEnabled());
+    EXPECT_FALSE(haupt.ButtonAktion(30021)->isEnabled());
+    EXPECT_TRUE(haupt.ButtonAktion(befehl::kNeu)->isEnabled());
+    EXPECT_TRUE(haupt.ButtonAktion(befehl::kInfoUeber)->isEnabled());
+
+    // The active window takes them; Ctrl+W is no longer the child window's
+    // own close key.
+    auto* ansicht = new ZaehlendeAnsicht;
+    QMdiSubWindow* fenster = frame.MdiArea()->addSubWindow(ansicht);
+    fenster->show();
+    frame.MdiArea()->setActiveSubWindow(fenster);
+    frame.LeistenAktualisieren();
+    EXPECT_TRUE(haupt.ButtonAktion(befehl::kDrucken)->isEnabled());
+    QTest::keyClick(&frame, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(&frame, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(ansicht->drucke, 1);
+    EXPECT_EQ(ansicht->vorschauen, 1);
+    EXPECT_TRUE(fenster->isVisible());
+}

@@ -98,7 +98,9 @@ TEST_F(VorlagenUiTest, FileOpenShowsThePromptAndOpensNoWindow)
     EXPECT_EQ(liste, std::vector<fs::path>{datei});
     EXPECT_EQ(antwort.titel, "Open");
     EXPECT_FALSE(antwort.speichern);
-    EXPECT_EQ(antwort.filter, (QStringList{"kv-Horix (*.kvn)", "kv-Horix 14.x (*.kvu)", "Alle Dateien (*)"}));
+    // File names keep their case here: both spellings of the extension are offered.
+    EXPECT_EQ(antwort.filter,
+              (QStringList{"kv-Horix (*.kvn *.KVN)", "kv-Horix 14.x (*.kvu *.KVU)", "Alle Dateien (*)"}));
     EXPECT_EQ(antwort.ordner.toStdString(), m_Ordner.string());
     EXPECT_TRUE(m_Bereich.subWindowList().isEmpty());
     EXPECT_EQ(m_pApp->GetSettingString("Dateiablage", "LST", "", 1), m_Ordner.string());
@@ -114,7 +116,7 @@ TEST_F(VorlagenUiTest, SavePromptListsOnlyDataFilesAndCancelGivesNone)
     EXPECT_EQ(m_pManager->FrageSpeicherPfad(*doc), std::nullopt);
     EXPECT_TRUE(abbruch.speichern);
     EXPECT_EQ(abbruch.titel, "Save As");
-    EXPECT_EQ(abbruch.filter, QStringList{"kv-Horix (*.kvn)"});
+    EXPECT_EQ(abbruch.filter, QStringList{"kv-Horix (*.kvn *.KVN)"});
 
     DialogAntwort ja{m_Ordner / "sued", {}, {}, {}, false};
     ja.Arm();
