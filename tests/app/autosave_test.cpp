@@ -120,7 +120,7 @@ TEST_F(AutoSaveTest, GenerationsMoveOnAndTheOldestIsDropped)
         m_pDoc->stand = stand;
         Tick();
     }
-    EXPECT_EQ(Dateien(Schule()), (std::vector<std::string>{"nord.kvn", "save1.kvn", "save2.kvn", "save3.kvn"}));
+    EXPECT_EQ(Dateien(Schule()), (std::vector<std::string>{".nord.kvn.lock", "nord.kvn", "save1.kvn", "save2.kvn", "save3.kvn"}));
     EXPECT_EQ(Inhalt(Schule() / "save1.kvn").rfind("AA01 kv-Horix 4\r\n", 0), 0U);
     EXPECT_EQ(Inhalt(Schule() / "save3.kvn").rfind("AA01 kv-Horix 2\r\n", 0), 0U);
     EXPECT_EQ(Inhalt(m_Datei), "AA01 kv-Horix    2007\r\n");  // the data file itself is untouched
@@ -202,7 +202,7 @@ TEST_F(AutoSaveTest, TheConfiguredFolderTakesTheBackups)
     EXPECT_EQ(SicherungsOrdner(*m_pDoc), ablage);
     Tick();
     EXPECT_EQ(Dateien(ablage), std::vector<std::string>{"save1.kvn"});
-    EXPECT_EQ(Dateien(Schule()), std::vector<std::string>{"nord.kvn"});
+    EXPECT_EQ(Dateien(Schule()), (std::vector<std::string>{".nord.kvn.lock", "nord.kvn"}));
 }
 
 TEST_F(AutoSaveTest, MissingFolderIsReportedEveryTickAndNothingLandsElsewhere)
@@ -217,7 +217,7 @@ TEST_F(AutoSaveTest, MissingFolderIsReportedEveryTickAndNothingLandsElsewhere)
 
     EXPECT_EQ(ZahlDerMeldungen("Der Pfad für die Sicherungsdateien existiert nicht"), 2);
     EXPECT_TRUE(Dateien(arbeit).empty());
-    EXPECT_EQ(Dateien(Schule()), std::vector<std::string>{"nord.kvn"});
+    EXPECT_EQ(Dateien(Schule()), (std::vector<std::string>{".nord.kvn.lock", "nord.kvn"}));
 }
 
 TEST_F(AutoSaveTest, FailedWriteKeepsTheGenerationsAndRemovesItsFile)
@@ -229,7 +229,7 @@ TEST_F(AutoSaveTest, FailedWriteKeepsTheGenerationsAndRemovesItsFile)
     m_pDoc->stand = 2;
     m_pDoc->fehler = true;
     Tick();
-    EXPECT_EQ(Dateien(Schule()), (std::vector<std::string>{"nord.kvn", "save1.kvn"}));
+    EXPECT_EQ(Dateien(Schule()), (std::vector<std::string>{".nord.kvn.lock", "nord.kvn", "save1.kvn"}));
     EXPECT_EQ(Inhalt(Schule() / "save1.kvn").rfind("AA01 kv-Horix 1\r\n", 0), 0U);
     // Not backed up: the next tick tries again.
     EXPECT_TRUE(m_pDoc->IsGeaendertSeitSicherung());
