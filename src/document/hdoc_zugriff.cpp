@@ -147,7 +147,7 @@ int AcceptSavePath(const std::filesystem::path& pfad)
     // that no other instance's file is replaced under it.
     if (!doc->IsZugriffBehalten() && !Zugriffsdatei().GehoertZu(pfad) && !OhneZugriffstest()) {
         if (SpeicherZielSperre().Nehmen(pfad) == CSchreibSperre::Ergebnis::Belegt) {
-            ShowMeldung(hdoc_detail::TextZeile(39, 1), pfad.string(), 40, {}, 0, MB_ICONEXCLAMATION);
+            ShowMeldung(hdoc_detail::TextZeile(39, 1), pfad.string(), 0, {}, 40, MB_ICONEXCLAMATION);
             return -1;
         }
     }

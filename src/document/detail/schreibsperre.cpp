@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Another holder's lock is tried again this often, this long apart.
-constexpr int kSperrVersuche = 25;
-constexpr std::chrono::milliseconds kSperrPause{4};
+constexpr int kSperrVersuche = 10;
+constexpr std::chrono::milliseconds kSperrPause{3};
 
 int FlockOhneWarten(int fd, int art)
 {
@@ -86,8 +86,11 @@ CSchreibSperre::Ergebnis CSchreibSperre::Nehmen(const fs::path& datei)
     for (int versuch = 0; versuch < kSperrVersuche; ++versuch) {
         const int fd = ::open(sperre.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
         if (fd < 0) {
-            // Another user's companion that this one may not open: in use.
-            return errno == EACCES || errno == EPERM ? Ergebnis::Belegt : Ergebnis::OhneSperre;
+            // A companion this user may not open is another user's, in use;
+            // one that cannot be made (a folder without write right) nobody
+            // can hold.
+            const bool verweigert = errno == EACCES || errno == EPERM;
+            return verweigert && ::access(sperre.c_str(), F_OK) == 0 ? Ergebnis::Belegt : Ergebnis::OhneSperre;
         }
         if (FlockOhneWarten(fd, LOCK_EX) != 0) {
             const int fehler = errno;
