@@ -85,9 +85,11 @@ public:
     bool OnOpenDocument(const std::filesystem::path& pfad) override;
     // Writes the file through a temporary file that replaces it only when it
     // is complete. False when nothing was written: the old file is then
-    // whole, the document stays modified and the caller reports the
-    // failure. A read-only document's own file is refused with message 40
-    // and counts as done (true).
+    // whole, the document stays modified and the user was told which file
+    // failed and why (SpeicherFehlerMelden; not during a backup, which tells
+    // its own failures). A read-only document's own file is refused with
+    // message 40 and counts as done (true); another name whose file another
+    // program instance writes is refused with message 39.1 and 40 (false).
     bool OnSaveDocument(const std::filesystem::path& pfad) override;
     virtual void OnCloseDocument();
     [[nodiscard]] virtual bool CanCloseFrame() const { return true; }
