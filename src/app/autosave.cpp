@@ -174,7 +174,8 @@ bool SicherungenRotieren(const fs::path& ordner, int generationen, const fs::pat
     };
     if (generationen > 1) fs::remove(ordner / SicherungsName(generationen), ignoriert);
     for (int k = generationen - 1; k >= 2; --k) {
-        if (!GenerationVerschieben(ordner / SicherungsName(k), ordner / SicherungsName(k + 1), fehler)) return aufgeben();
+        const fs::path von = ordner / SicherungsName(k);
+        if (!GenerationVerschieben(von, ordner / SicherungsName(k + 1), fehler)) return aufgeben();
     }
     if (generationen > 1) {
         // Generation 1 gets a second name first, so that it stays in place

@@ -264,7 +264,8 @@ void VerwaisteErsatzDateienEntfernen(const fs::path& zielAngabe)
     constexpr std::string_view hinten = ".tmp";
     for (fs::directory_iterator it(ziel.parent_path(), ec), ende; !ec && it != ende; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() <= vorne.size() + hinten.size() || !name.starts_with(vorne) || !name.ends_with(hinten)) continue;
+        if (name.size() <= vorne.size() + hinten.size()) continue;
+        if (!name.starts_with(vorne) || !name.ends_with(hinten)) continue;
         const std::optional<long> pid = TempNamePid(
             std::string_view(name).substr(vorne.size(), name.size() - vorne.size() - hinten.size()));
         if (pid && !ProzessLaeuft(*pid)) {

@@ -124,7 +124,8 @@ TEST_F(AutoSaveTest, GenerationsMoveOnAndTheOldestIsDropped)
         m_pDoc->stand = stand;
         Tick();
     }
-    EXPECT_EQ(Dateien(Schule()), (std::vector<std::string>{".nord.kvn.lock", "nord.kvn", "save1.kvn", "save2.kvn", "save3.kvn"}));
+    EXPECT_EQ(Dateien(Schule()),
+              (std::vector<std::string>{".nord.kvn.lock", "nord.kvn", "save1.kvn", "save2.kvn", "save3.kvn"}));
     EXPECT_EQ(Inhalt(Schule() / "save1.kvn").rfind("AA01 kv-Horix 4\r\n", 0), 0U);
     EXPECT_EQ(Inhalt(Schule() / "save3.kvn").rfind("AA01 kv-Horix 2\r\n", 0), 0U);
     EXPECT_EQ(Inhalt(m_Datei), "AA01 kv-Horix    2007\r\n");  // the data file itself is untouched
@@ -245,8 +246,8 @@ TEST_F(AutoSaveTest, FailedWriteKeepsTheGenerationsAndRemovesItsFile)
 
 TEST_F(AutoSaveTest, AFailureIsToldOnceUntilABackupSucceeds)
 {
-    const std::string voll =
-        "Auf die Datei kann nicht zugegriffen werden\n" + (Schule() / "save1.kvn").string() + "\nDer Datenträger ist voll.";
+    const std::string voll = "Auf die Datei kann nicht zugegriffen werden\n" + (Schule() / "save1.kvn").string() +
+                             "\nDer Datenträger ist voll.";
     m_pDoc->stand = 1;
     Tick();
     SetFreierPlatzFuerTests(100);
@@ -300,8 +301,9 @@ TEST_F(AutoSaveTest, AFolderThisUserMayNotWriteIsToldOnce)
     const pid_t kind = ::fork();
     if (kind == 0) {
         constexpr uid_t kNiemand = 65534;
-        const bool anders = ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setresgid(kNiemand, kNiemand, kNiemand) == 0 &&
-                                                 ::setresuid(kNiemand, kNiemand, kNiemand) == 0);
+        const bool anders = ::geteuid() != 0 ||
+                            (::setgroups(0, nullptr) == 0 && ::setresgid(kNiemand, kNiemand, kNiemand) == 0 &&
+                             ::setresuid(kNiemand, kNiemand, kNiemand) == 0);
         if (!anders) ::_exit(77);
         testenv::Meldungen().Clear();
         AutoSaveTimerProc();
@@ -319,7 +321,8 @@ TEST_F(AutoSaveTest, AFolderThisUserMayNotWriteIsToldOnce)
     int status = 0;
     ::waitpid(kind, &status, 0);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no other user to back up as";
-    EXPECT_EQ(texte, "Keine Schreibberechtigung - diese Datei wird nicht gespeichert!\n" + (ablage / "save1.kvn").string() + "|");
+    EXPECT_EQ(texte, "Keine Schreibberechtigung - diese Datei wird nicht gespeichert!\n" +
+                         (ablage / "save1.kvn").string() + "|");
     EXPECT_TRUE(Dateien(ablage).empty());
 }
 

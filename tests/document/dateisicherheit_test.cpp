@@ -54,10 +54,11 @@ std::vector<std::string> SicherheitOrdnerInhalt(const fs::path& ordner)
 }
 
 // The temporary files of saves in the folder.
-int TempDateienIn(const fs::path& ordner)
+int ErsatzTempDateienIn(const fs::path& ordner)
 {
     const auto namen = SicherheitOrdnerInhalt(ordner);
-    return static_cast<int>(std::count_if(namen.begin(), namen.end(), [](const std::string& n) { return n.ends_with(".tmp"); }));
+    const auto temp = [](const std::string& n) { return n.ends_with(".tmp"); };
+    return static_cast<int>(std::count_if(namen.begin(), namen.end(), temp));
 }
 
 // The id of a process that has ended.
@@ -80,9 +81,9 @@ public:
 
 // Another program instance (the test helper) on a data file; stdin and stdout
 // are pipes. Ends with the object: stdin is closed, the process waited for.
-class CInstanz {
+class CHelferInstanz {
 public:
-    CInstanz(const fs::path& datei, const char* modus)
+    CHelferInstanz(const fs::path& datei, const char* modus)
     {
         int ein[2];
         int aus[2];
@@ -100,14 +101,14 @@ public:
         m_Ein = ein[1];
         m_Aus = aus[0];
     }
-    ~CInstanz()
+    ~CHelferInstanz()
     {
         ::close(m_Ein);
         ::close(m_Aus);
         if (m_Pid > 0) ::waitpid(m_Pid, nullptr, 0);
     }
-    CInstanz(const CInstanz&) = delete;
-    CInstanz& operator=(const CInstanz&) = delete;
+    CHelferInstanz(const CHelferInstanz&) = delete;
+    CHelferInstanz& operator=(const CHelferInstanz&) = delete;
 
     // Lets a waiting instance open its file.
     void Los() { (void)!::write(m_Ein, "g", 1); }
@@ -132,12 +133,13 @@ private:
 
 // Runs `koerper` in a child process and returns what it wrote to its pipe;
 // the child's exit code 77 means "cannot be tested here".
-struct CKindErgebnis {
+struct CKindProzessErgebnis {
     bool uebersprungen = false;
     std::string text;
 };
 
-CKindErgebnis ImKind(const std::function<bool()>& vorbereiten, const std::function<std::string()>& koerper)
+CKindProzessErgebnis ImKindProzess(const std::function<bool()>& vorbereiten,
+                                   const std::function<std::string()>& koerper)
 {
     int rohr[2];
     if (::pipe(rohr) != 0) throw std::runtime_error("pipe");
@@ -150,7 +152,7 @@ CKindErgebnis ImKind(const std::function<bool()>& vorbereiten, const std::functi
         ::_exit(0);
     }
     ::close(rohr[1]);
-    CKindErgebnis ergebnis;
+    CKindProzessErgebnis ergebnis;
     char puffer[4096];
     for (ssize_t n = 0; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;) ergebnis.text.append(puffer, n);
     ::close(rohr[0]);
@@ -179,8 +181,8 @@ bool NurLesenEingehaengt(const fs::path& ordner)
 
 bool InAnderemProzessBelegt(const fs::path& pfad)
 {
-    return ImKind([] { return true; }, [&] { return PruefeZugriff(pfad) == ZugriffsTest::Belegt ? "1" : "0"; }).text ==
-           "1";
+    const auto test = [&] { return PruefeZugriff(pfad) == ZugriffsTest::Belegt ? "1" : "0"; };
+    return ImKindProzess([] { return true; }, test).text == "1";
 }
 
 // The program around the document: the question at close says "save".
@@ -264,8 +266,8 @@ TEST_F(DateiSicherheitTest, TheLockIsTakenBeforeReadingAndKeptAcrossSavesUntilCl
 TEST_F(DateiSicherheitTest, TwoInstancesOpeningAtOnceNeverBothWrite)
 {
     for (int runde = 0; runde < 50; ++runde) {
-        CInstanz a(m_Datei, "halten");
-        CInstanz b(m_Datei, "halten");
+        CHelferInstanz a(m_Datei, "halten");
+        CHelferInstanz b(m_Datei, "halten");
         a.Los();
         b.Los();
         const std::string antworten = {a.Antwort(), b.Antwort()};
@@ -276,10 +278,10 @@ TEST_F(DateiSicherheitTest, TwoInstancesOpeningAtOnceNeverBothWrite)
 
 TEST_F(DateiSicherheitTest, AnInstanceThatSavesAllTheTimeKeepsItsFile)
 {
-    CInstanz schreiber(m_Datei, "speichern");
+    CHelferInstanz schreiber(m_Datei, "speichern");
     ASSERT_EQ(schreiber.Antwort(), 'W');
     for (int i = 0; i < 50; ++i) {
-        CInstanz leser(m_Datei, "halten");
+        CHelferInstanz leser(m_Datei, "halten");
         leser.Los();
         ASSERT_EQ(leser.Antwort(), 'R') << i;
     }
@@ -296,7 +298,7 @@ TEST_F(DateiSicherheitTest, KilledWritersLeaveAWholeFileAndBlockNobody)
     std::string neu;
     for (int runde = 0; runde < 20; ++runde) {
         {
-            CInstanz schreiber(m_Datei, "speichern");
+            CHelferInstanz schreiber(m_Datei, "speichern");
             ASSERT_EQ(schreiber.Antwort(), 'W');
             std::this_thread::sleep_for(std::chrono::microseconds(zufall() % 20000));
             schreiber.Toeten();
@@ -312,7 +314,7 @@ TEST_F(DateiSicherheitTest, KilledWritersLeaveAWholeFileAndBlockNobody)
         ASSERT_TRUE(fs::exists(m_Ordner / ".schule.kvn.lock"));
         CSicherheitsDoc& doc = Oeffnen(m_Datei);
         EXPECT_FALSE(doc.IsNurLesen()) << "round " << runde;
-        EXPECT_EQ(TempDateienIn(m_Ordner), 0) << "round " << runde;
+        EXPECT_EQ(ErsatzTempDateienIn(m_Ordner), 0) << "round " << runde;
         doc.OnCloseDocument();
     }
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
@@ -375,7 +377,7 @@ TEST_F(DateiSicherheitTest, AFullDiskIsToldInSaveSaveAsCloseAndExit)
         // still modified, open and holding its own file.
         EXPECT_EQ(SicherheitInhalt(m_Datei), kSicherheitsDatei);
         EXPECT_FALSE(fs::exists(m_Ordner / "kopie.kvn"));
-        EXPECT_EQ(TempDateienIn(m_Ordner), 0);
+        EXPECT_EQ(ErsatzTempDateienIn(m_Ordner), 0);
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(CHDoc::GetAktuell(), &doc);
         EXPECT_EQ(GetAccessPath(), m_Datei);
@@ -394,7 +396,7 @@ TEST_F(DateiSicherheitTest, SaveAsIntoAMissingFolderOrOntoAFileInUse)
     // Another instance writes the target: its file is not replaced.
     const fs::path andere = m_Ordner / "andere.kvn";
     std::ofstream(andere, std::ios::binary) << kSicherheitsDatei;
-    CInstanz instanz(andere, "halten");
+    CHelferInstanz instanz(andere, "halten");
     instanz.Los();
     ASSERT_EQ(instanz.Antwort(), 'W');
     EXPECT_FALSE(doc.OnSaveDocument(andere));
@@ -430,11 +432,12 @@ void NurLesenOrdnerPruefen(const fs::path& basis, const std::function<bool(const
     }
     fs::permissions(basis, fs::perms::all);
     fs::permissions(frei, fs::perms::all);
-    fs::permissions(frei / "eigene.kvn", fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+    const fs::perms ohneAusfuehren = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(frei / "eigene.kvn", fs::perms::all & ~ohneAusfuehren);
     fs::permissions(gesperrt, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                   fs::perms::others_read | fs::perms::others_exec);
 
-    const CKindErgebnis ergebnis = ImKind([&] { return sperren(gesperrt); }, [&] {
+    const CKindProzessErgebnis ergebnis = ImKindProzess([&] { return sperren(gesperrt); }, [&] {
         std::string bericht;
         const auto texte = [&] {
             for (const MeldungBox& box : testenv::Meldungen().boxes) bericht += box.text + "|";

@@ -359,10 +359,10 @@ TEST_F(HDocTest, FailedSaveKeepsTheOldFileAndIsReportedAsFailed)
     EXPECT_EQ(CHDoc::GetLetzteDatei(), pfad);
     EXPECT_TRUE(ImAnderenProzessBelegt(pfad));
     // Each failure is told, with the file and the cause.
-    EXPECT_EQ(Texte(), (std::vector<std::string>{
-                           "Auf die Datei kann nicht zugegriffen werden\n" + pfad.string() + "\nNicht spezifizierter Fehler",
-                           "Auf die Datei kann nicht zugegriffen werden\n" + (m_Ordner / "neu.kvn").string() +
-                               "\nNicht spezifizierter Fehler"}));
+    const auto fehler = [](const fs::path& datei) {
+        return "Auf die Datei kann nicht zugegriffen werden\n" + datei.string() + "\nNicht spezifizierter Fehler";
+    };
+    EXPECT_EQ(Texte(), (std::vector<std::string>{fehler(pfad), fehler(m_Ordner / "neu.kvn")}));
 }
 
 TEST_F(HDocTest, SavingWorkFilesLeavesTheLastFile)
