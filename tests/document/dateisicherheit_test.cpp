@@ -294,8 +294,17 @@ TEST_F(DateiSicherheitTest, AnInstanceThatSavesAllTheTimeKeepsItsFile)
 
 TEST_F(DateiSicherheitTest, KilledWritersLeaveAWholeFileAndBlockNobody)
 {
+    // What the helper's save writes before its three trailer lines.
+    std::string koerper = "AA01 kv-Horix    2007\r\n";
+    for (int i = 0; i < 4000; ++i) koerper += "RM1   zeile " + std::to_string(i) + std::string(40, '.') + "\r\n";
+    const auto ganz = [&](const std::string& inhalt) {
+        if (inhalt == kSicherheitsDatei) return true;
+        if (!inhalt.starts_with(koerper) || !inhalt.ends_with("\r\n")) return false;
+        const std::string schluss = inhalt.substr(koerper.size());
+        return schluss.starts_with("RM1   ") && schluss.find("\r\nRM2   ") != std::string::npos &&
+               schluss.find("\r\nRM3   ") != std::string::npos;
+    };
     std::mt19937 zufall(21);
-    std::string neu;
     for (int runde = 0; runde < 20; ++runde) {
         {
             CHelferInstanz schreiber(m_Datei, "speichern");
@@ -303,12 +312,7 @@ TEST_F(DateiSicherheitTest, KilledWritersLeaveAWholeFileAndBlockNobody)
             std::this_thread::sleep_for(std::chrono::microseconds(zufall() % 20000));
             schreiber.Toeten();
         }
-        const std::string inhalt = SicherheitInhalt(m_Datei);
-        if (inhalt != kSicherheitsDatei) {
-            if (neu.empty()) neu = inhalt;
-            ASSERT_EQ(inhalt, neu) << "round " << runde;  // every save writes the same
-            ASSERT_TRUE(inhalt.ends_with("\r\n")) << "round " << runde;
-        }
+        ASSERT_TRUE(ganz(SicherheitInhalt(m_Datei))) << "round " << runde;
         // The lock file the killed writer left takes nobody's file; the
         // temporary file of its interrupted save goes with the next open.
         ASSERT_TRUE(fs::exists(m_Ordner / ".schule.kvn.lock"));

@@ -84,13 +84,16 @@ CSchreibSperre::Ergebnis CSchreibSperre::Nehmen(const fs::path& datei)
     const fs::path sperre = SperrDatei(datei);
     bool belegt = false;
     for (int versuch = 0; versuch < kSperrVersuche; ++versuch) {
-        const int fd = ::open(sperre.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
+        // Opened for writing where it can be: a network file system locks
+        // only such files exclusively.
+        constexpr int kArt = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
+        int fd = ::open(sperre.c_str(), O_RDWR | O_CREAT | kArt, 0666);
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) fd = ::open(sperre.c_str(), O_RDONLY | kArt);
         if (fd < 0) {
             // A companion this user may not open is another user's, in use;
             // one that cannot be made (a folder without write right) nobody
             // can hold.
-            const bool verweigert = errno == EACCES || errno == EPERM;
-            return verweigert && ::access(sperre.c_str(), F_OK) == 0 ? Ergebnis::Belegt : Ergebnis::OhneSperre;
+            return errno == EACCES || errno == EPERM ? Ergebnis::Belegt : Ergebnis::OhneSperre;
         }
         if (FlockOhneWarten(fd, LOCK_EX) != 0) {
             const int fehler = errno;
