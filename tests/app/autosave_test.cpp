@@ -289,8 +289,8 @@ TEST_F(AutoSaveTest, AFolderThisUserMayNotWriteIsToldOnce)
     // (a child process that gives up root).
     const fs::path ablage = m_Ordner / "ablage";
     fs::create_directories(ablage);
-    fs::permissions(ablage, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(ablage, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     for (fs::path oben = m_Ordner; oben != oben.root_path(); oben = oben.parent_path()) {
         fs::permissions(oben, fs::perms::others_exec, fs::perm_options::add);
     }
@@ -320,6 +320,7 @@ TEST_F(AutoSaveTest, AFolderThisUserMayNotWriteIsToldOnce)
     ::close(rohr[0]);
     int status = 0;
     ::waitpid(kind, &status, 0);
+    fs::permissions(ablage, fs::perms::owner_all);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no other user to back up as";
     EXPECT_EQ(texte, "Keine Schreibberechtigung - diese Datei wird nicht gespeichert!\n" +
                          (ablage / "save1.kvn").string() + "|");

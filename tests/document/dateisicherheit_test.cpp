@@ -438,8 +438,9 @@ void NurLesenOrdnerPruefen(const fs::path& basis, const std::function<bool(const
     fs::permissions(frei, fs::perms::all);
     const fs::perms ohneAusfuehren = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
     fs::permissions(frei / "eigene.kvn", fs::perms::all & ~ohneAusfuehren);
-    fs::permissions(gesperrt, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                  fs::perms::others_read | fs::perms::others_exec);
+    const fs::perms lesen = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(gesperrt, lesen);
 
     const CKindProzessErgebnis ergebnis = ImKindProzess([&] { return sperren(gesperrt); }, [&] {
         std::string bericht;
@@ -472,6 +473,7 @@ void NurLesenOrdnerPruefen(const fs::path& basis, const std::function<bool(const
         }
         return bericht;
     });
+    fs::permissions(gesperrt, fs::perms::owner_all);
     if (ergebnis.uebersprungen) GTEST_SKIP() << "the fault cannot be made here";
     EXPECT_EQ(ergebnis.text, "nur lesen;frei;erledigt;Keine Schreibberechtigung - diese Datei wird nicht gespeichert!|"
                              "nicht gespeichert;geaendert, gehalten;"
