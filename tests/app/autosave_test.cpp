@@ -292,7 +292,9 @@ TEST_F(AutoSaveTest, AFolderThisUserMayNotWriteIsToldOnce)
     fs::permissions(ablage, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     for (fs::path oben = m_Ordner; oben != oben.root_path(); oben = oben.parent_path()) {
-        fs::permissions(oben, fs::perms::others_exec, fs::perm_options::add);
+        if ((fs::status(oben).permissions() & fs::perms::others_exec) == fs::perms::none) {
+            fs::permissions(oben, fs::perms::others_exec, fs::perm_options::add);
+        }
     }
     m_pApp->WriteSettingString("Dateiablage", "sav", ablage.string(), 1);
 
