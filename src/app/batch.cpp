@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/batchumgebung.h"
+#include "base/dateifehler.h"
 #include "base/datum.h"
 #include "base/periodenzahl.h"
 #include "document/hdoc.h"
@@ -138,7 +139,8 @@ int Importieren(const CStartOptionen& o, IBatchAktionen& aktionen, std::ostream&
     const int code = o.m_nNummer > 0 ? EineSchnittstelle(o, aktionen, fehler) : AlleSchnittstellen(aktionen, fehler);
     if (code != kBatchErledigt) return code;
     if (!doc->DoFileSave()) {
-        fehler << "horix: the data file '" << doc->GetPathName().string() << "' could not be saved\n";
+        fehler << "horix: the data file '" << doc->GetPathName().string()
+               << "' could not be saved: " << FileErrorText(DateiFehlerUrsache(doc->GetSchreibFehler())) << "\n";
         return kBatchFehler;
     }
     return kBatchErledigt;

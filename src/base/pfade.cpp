@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <pwd.h>
 #include <stdlib.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -54,10 +56,30 @@ private:
     int m_fd;
 };
 
+// The bytes a full disk of the tests still takes; negative: no such disk.
+std::atomic<std::int64_t> g_nFreierPlatzFuerTests{-1};
+
+// write(2), or the tests' full disk.
+ssize_t ErsatzSchreiben(int fd, const char* daten, std::size_t laenge)
+{
+    std::int64_t frei = g_nFreierPlatzFuerTests.load();
+    if (frei >= 0) {
+        if (frei == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        laenge = std::min<std::size_t>(laenge, static_cast<std::size_t>(frei));
+        const ssize_t n = ::write(fd, daten, laenge);
+        if (n > 0) g_nFreierPlatzFuerTests -= n;
+        return n;
+    }
+    return ::write(fd, daten, laenge);
+}
+
 bool AllesSchreiben(int fd, std::string_view inhalt)
 {
     while (!inhalt.empty()) {
-        const ssize_t n = ::write(fd, inhalt.data(), inhalt.size());
+        const ssize_t n = ErsatzSchreiben(fd, inhalt.data(), inhalt.size());
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -75,6 +97,34 @@ fs::path TempName(const fs::path& ziel)
     const std::string name = "." + ziel.filename().string() + "." + std::to_string(::getpid()) + "-" +
                              std::to_string(zaehler++) + "-" + std::to_string(zufall() % 1000000u) + ".tmp";
     return ziel.parent_path() / name;
+}
+
+// The file DateiErsetzen replaces for `angabe`: a symbolic link is followed,
+// a bare name lies in the working folder. Empty (with `ec`) when there is none.
+fs::path ErsatzZiel(const fs::path& angabe, std::error_code& ec)
+{
+    fs::path ziel = angabe;
+    if (ziel.empty()) return {};
+    if (fs::is_symlink(ziel, ec)) {
+        ziel = fs::weakly_canonical(ziel, ec);
+        if (ec) return {};
+    }
+    if (!ziel.has_parent_path()) ziel = fs::path(".") / ziel;
+    return ziel;
+}
+
+// The process id of a temporary name's ending "<pid>-<n>-<r>" (TempName).
+std::optional<long> TempNamePid(std::string_view ende)
+{
+    const std::size_t strich = ende.find('-');
+    if (strich == 0 || strich == std::string_view::npos) return std::nullopt;
+    if (ende.find_first_not_of("0123456789-") != std::string_view::npos) return std::nullopt;
+    long pid = 0;
+    for (const char c : ende.substr(0, strich)) {
+        if (pid > 100000000) return std::nullopt;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
 }
 
 }  // namespace
@@ -153,41 +203,87 @@ CPrivaterOrdner::~CPrivaterOrdner()
     fs::remove_all(m_Pfad, ignoriert);
 }
 
-bool DateiErsetzen(const fs::path& zielAngabe, std::string_view inhalt)
+bool DateiErsetzen(const fs::path& ziel, std::string_view inhalt)
 {
+    std::error_code ignoriert;
+    return DateiErsetzen(ziel, inhalt, ignoriert);
+}
+
+bool DateiErsetzen(const fs::path& zielAngabe, std::string_view inhalt, std::error_code& fehler)
+{
+    fehler.clear();
+    const auto scheitern = [&fehler](int nummer) {
+        fehler = std::error_code(nummer != 0 ? nummer : EIO, std::generic_category());
+        return false;
+    };
     std::error_code ec;
-    fs::path ziel = zielAngabe;
-    if (ziel.empty()) return false;
-    if (fs::is_symlink(ziel, ec)) {
-        ziel = fs::weakly_canonical(ziel, ec);
-        if (ec) return false;
-    }
-    if (!ziel.has_parent_path()) ziel = fs::path(".") / ziel;
+    fs::path ziel = ErsatzZiel(zielAngabe, ec);
+    if (ziel.empty()) return scheitern(ec ? ec.value() : ENOENT);
 
     fs::path temp;
     int fd = -1;
     for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
         temp = TempName(ziel);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
+        if (fd < 0 && errno != EEXIST) return scheitern(errno);
     }
-    if (fd < 0) return false;
+    if (fd < 0) return scheitern(EEXIST);
     CFd datei(fd);
 
+    // Each step keeps the first error.
+    int nummer = 0;
+    const auto schritt = [&nummer](bool ok) {
+        if (!ok && nummer == 0) nummer = errno != 0 ? errno : EIO;
+        return ok;
+    };
     struct stat alt {};
     bool ok = true;
-    if (::stat(ziel.c_str(), &alt) == 0) ok = ::fchmod(datei.Get(), alt.st_mode & 07777) == 0;
-    ok = ok && AllesSchreiben(datei.Get(), inhalt) && ::fsync(datei.Get()) == 0;
-    ok = datei.Schliessen() && ok;
-    ok = ok && ::rename(temp.c_str(), ziel.c_str()) == 0;
+    if (::stat(ziel.c_str(), &alt) == 0) ok = schritt(::fchmod(datei.Get(), alt.st_mode & 07777) == 0);
+    ok = ok && schritt(AllesSchreiben(datei.Get(), inhalt)) && schritt(::fsync(datei.Get()) == 0);
+    ok = schritt(datei.Schliessen()) && ok;
+    ok = ok && schritt(::rename(temp.c_str(), ziel.c_str()) == 0);
     if (!ok) {
         ::unlink(temp.c_str());
-        return false;
+        return scheitern(nummer);
     }
-    // The new directory entry goes to disk too.
+    // The new directory entry goes to disk too. A folder that cannot be
+    // opened for it, or whose file system syncs no folders, is no failure.
     const CFd ordner(::open(ziel.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (ordner.Offen()) ::fsync(ordner.Get());
+    if (ordner.Offen() && ::fsync(ordner.Get()) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) {
+        return scheitern(errno);
+    }
     return true;
+}
+
+void VerwaisteErsatzDateienEntfernen(const fs::path& zielAngabe)
+{
+    std::error_code ec;
+    const fs::path ziel = ErsatzZiel(zielAngabe, ec);
+    if (ziel.empty()) return;
+    const std::string vorne = "." + ziel.filename().string() + ".";
+    constexpr std::string_view hinten = ".tmp";
+    for (fs::directory_iterator it(ziel.parent_path(), ec), ende; !ec && it != ende; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= vorne.size() + hinten.size()) continue;
+        if (!name.starts_with(vorne) || !name.ends_with(hinten)) continue;
+        const std::optional<long> pid = TempNamePid(
+            std::string_view(name).substr(vorne.size(), name.size() - vorne.size() - hinten.size()));
+        if (pid && !ProzessLaeuft(*pid)) {
+            std::error_code ignoriert;
+            fs::remove(it->path(), ignoriert);
+        }
+    }
+}
+
+bool ProzessLaeuft(long pid)
+{
+    if (pid <= 0) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+void SetFreierPlatzFuerTests(std::optional<std::uint64_t> frei)
+{
+    g_nFreierPlatzFuerTests = frei ? static_cast<std::int64_t>(*frei) : -1;
 }
 
 COrdnerSperre::COrdnerSperre(const fs::path& ordner)

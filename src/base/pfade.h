@@ -4,9 +4,12 @@
 // a drive root such as "c:\" stands for it too. Stored paths may use
 // backslashes; they are read as separators.
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // What the start-up reads from the platform. main() fills it from the running
 // process; tests fill it by hand.
@@ -52,6 +55,22 @@ std::filesystem::path GetDatenOrdner(const CPlattformAngaben& plattform);
 // names is replaced; an existing file keeps its permissions. False on any
 // error; the target is then unchanged.
 bool DateiErsetzen(const std::filesystem::path& ziel, std::string_view inhalt);
+// As above; `fehler` tells why it failed (cleared on success). The new
+// directory entry is synced too, and a failure of that sync is a failure of
+// the replace: the new content is in place then, but not known to be on disk.
+bool DateiErsetzen(const std::filesystem::path& ziel, std::string_view inhalt, std::error_code& fehler);
+
+// Removes the temporary files that DateiErsetzen left beside `ziel` in a
+// process that no longer runs (a crash or a kill during the write). Files of
+// running processes stay.
+void VerwaisteErsatzDateienEntfernen(const std::filesystem::path& ziel);
+
+// True while the process runs (under any user).
+[[nodiscard]] bool ProzessLaeuft(long pid);
+
+// A full disk for tests: while set, the writes of DateiErsetzen take only
+// `frei` more bytes in all and then fail with ENOSPC. std::nullopt ends it.
+void SetFreierPlatzFuerTests(std::optional<std::uint64_t> frei);
 
 // An exclusive lock on a folder for as long as the object lives, so that
 // processes that change a file in it by reading, changing and replacing it

@@ -181,6 +181,7 @@ bool CAsciDoc::DokumentLesen(const std::filesystem::path& pfad)
 
 bool CAsciDoc::DokumentSchreiben(const std::filesystem::path& pfad)
 {
+    m_SchreibFehler.clear();
     CAsciArchiv archiv = CAsciArchiv::ZumSchreiben();
     try {
         Serialize(archiv);
@@ -189,7 +190,7 @@ bool CAsciDoc::DokumentSchreiben(const std::filesystem::path& pfad)
         m_Datei.Schliessen();
         return false;
     }
-    return DateiErsetzen(pfad, archiv.GetBytes());
+    return DateiErsetzen(pfad, archiv.GetBytes(), m_SchreibFehler);
 }
 
 // LoadFile(path, flags):

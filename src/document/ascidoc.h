@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "base/ascizeilen.h"
 #include "base/codepage.h"
@@ -98,6 +99,9 @@ public:
     void SetLoading(bool laden) { m_bLaden = laden; }
     // True while the document holds its file open (after LoadFile).
     [[nodiscard]] bool HaeltDatei() const { return m_Datei.IsOffen(); }
+    // Why the last save failed: the system's error of the file, or none
+    // when the lines could not be produced.
+    [[nodiscard]] std::error_code GetSchreibFehler() const { return m_SchreibFehler; }
 
 protected:
     // The framework's document open: DeleteContents, then Serialize reading
@@ -125,4 +129,5 @@ private:
     bool m_bRohLesen = false;
     std::uint64_t m_nBytesGelesen = 0;
     std::uint64_t m_nDateiLaenge = 0;
+    std::error_code m_SchreibFehler;
 };

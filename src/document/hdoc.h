@@ -85,9 +85,11 @@ public:
     bool OnOpenDocument(const std::filesystem::path& pfad) override;
     // Writes the file through a temporary file that replaces it only when it
     // is complete. False when nothing was written: the old file is then
-    // whole, the document stays modified and the caller reports the
-    // failure. A read-only document's own file is refused with message 40
-    // and counts as done (true).
+    // whole, the document stays modified and the user was told which file
+    // failed and why (SpeicherFehlerMelden; not during a backup, which tells
+    // its own failures). A read-only document's own file is refused with
+    // message 40 and counts as done (true); another name whose file another
+    // program instance writes is refused with message 39.1 and 40 (false).
     bool OnSaveDocument(const std::filesystem::path& pfad) override;
     virtual void OnCloseDocument();
     [[nodiscard]] virtual bool CanCloseFrame() const { return true; }
@@ -170,8 +172,12 @@ public:
     [[nodiscard]] bool IsSicherungLaeuft() const { return m_bSicherungLaeuft; }
     void SetSicherungLaeuft(bool laeuft) { m_bSicherungLaeuft = laeuft; }
     static void SetLetzteDatei(const std::filesystem::path& pfad) { s_LetzteDatei = pfad; }
+    // A failed backup was told; cleared by the next backup that succeeds.
+    [[nodiscard]] bool IsSicherungsFehlerGemeldet() const { return m_bSicherungsFehlerGemeldet; }
+    void SetSicherungsFehlerGemeldet(bool gemeldet) { m_bSicherungsFehlerGemeldet = gemeldet; }
 
 private:
+    bool m_bSicherungsFehlerGemeldet = false;
     bool m_bSicherungNurNachAenderung = false;
     bool m_bGeaendertSeitSicherung = false;
     bool m_bSicherungLaeuft = false;
@@ -240,18 +246,28 @@ int PrepareFileOpen(const std::filesystem::path& pfad);
 // (810) stop with 0; a file another program instance holds gives message
 // 39, whose Cancel stops with 0 and whose OK opens it read-only (without
 // the message when "Settings"/"TestAccess" is 1, in batch operation and in
-// information display). A file without write permission, the option "ro"
-// and "Settings"/"ReadOnly" make the document read-only.
+// information display). A file without write permission, a folder in which
+// this user may not create files, the option "ro" and "Settings"/"ReadOnly"
+// make the document read-only. A document that may write its file takes
+// the file's writer lock here, before the file is read, and keeps it until
+// it closes; leftover temporary files of crashed saves of the file go then.
 int TestFileAccess(const std::filesystem::path& pfad);
-// Holds the access path with the exclusive lock while the document may write
-// it (not in information display, not with read-only use asked for, not
-// with "Settings"/"TestAccess" = 1, not for a read-only document).
+// Holds the access path's writer lock while the document may write it (not
+// in information display, not with read-only use asked for, not with
+// "Settings"/"TestAccess" = 1, not for a read-only document), unless it is
+// held already.
 void FileOpenTestAccess();
-// 1 when a save may write to the path; a read-only document's own file is
-// refused with message 40. The path becomes the access path.
+// 1 when a save may write to the path; the path becomes the access path.
+// 0: a read-only document's own file, refused with message 40 (the save
+// counts as done). -1: another name whose file another program instance
+// writes, refused with message 39.1, the path and message 40 (the save
+// failed). Unless the access file is kept, the writer lock of another name
+// is taken before the save writes.
 int AcceptSavePath(const std::filesystem::path& pfad);
-// After a save: unless the access file is kept, the access test runs again
-// on the access path and the file (a new one after the replace) is held.
+// After a save, unless the access file is kept: the lock of a file written
+// under another name becomes the access file when the access path is that
+// file (the save succeeded) and is let go otherwise; the access test runs
+// again on the access path, whose lock the document keeps.
 void AfterFileSaved();
 void CloseAccessFile();
 void SetAccessPath(const std::filesystem::path& pfad);

@@ -94,7 +94,6 @@ void CHDoc::Serialize(CAsciArchiv& archiv)
         CAsciDoc::Serialize(archiv);
         // The file may end inside a period block.
         if (IPeriodenDatei* perioden = GetPeriodenDatei(); laden && perioden != nullptr) perioden->LeseEnde();
-        if (!m_bZugriffBehalten) CloseAccessFile();
         WriteLogLine("CHDoc::Serialize() 30");
         if (laden && GetZeilenGelesen() > 1) {
             SetLoading(true);  // for the post-load processing

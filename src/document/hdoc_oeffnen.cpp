@@ -84,6 +84,8 @@ bool CHDoc::OnOpenDocument(const std::filesystem::path& pfad)
                     StartAutoInfo();
                 }
             }
+            // A file that was not read is no file of the document: its lock goes.
+            if (!ergebnis) CloseAccessFile();
         }
     }
     SpurOeffnen(50);

@@ -1,17 +1,20 @@
 // CHDoc: saving. The file is produced in batches by the data-file writer
 // and replaces the old file in one step only when it is complete; a failed
-// save leaves the old file whole and the document modified.
+// save leaves the old file whole and the document modified, and tells the
+// user which file failed and why.
 
 #include <string>
 #include <system_error>
 
 #include "base/meldung.h"
+#include "base/pfade.h"
 #include "base/winstil.h"
 #include "document/datendatei.h"
 #include "document/fensterliste.h"
 #include "document/detail/hdocdienste.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
+#include "document/speicherfehler.h"
 
 void CHDoc::BeginWrite(CAsciArchiv& /*archiv*/) { BeginDataWrite(); }
 
@@ -38,21 +41,24 @@ bool CHDoc::OnSaveDocument(const std::filesystem::path& pfad)
     m_bOeffnen = true;
     m_bGeaendertSpiegel = false;
     const std::filesystem::path zugriffVorher = GetAccessPath();
-    if (AcceptSavePath(pfad) == 0) {
-        // Nothing is written (message 40 told why); the save counts as done.
+    const int annahme = AcceptSavePath(pfad);
+    if (annahme <= 0) {
+        // Nothing is written; the message told why. A read-only document's
+        // own file counts as done, a file in use elsewhere as failed.
         m_bGeaendertSpiegel = m_bGeaendert;
         m_bOeffnen = oeffnenVorher;
-        return true;
+        return annahme == 0;
     }
 
+    // Temporary files a crashed save of this file left behind go first.
+    if (!m_bZugriffBehalten) VerwaisteErsatzDateienEntfernen(pfad);
     FensterAbgleichen();
     const bool geschrieben = CAsciDoc::OnSaveDocument(pfad);
     m_bTitelGesetzt = false;
     // A failed save wrote nothing: the file the document stands for is
-    // still the one before, and it is held again (a document never saved
-    // has none).
+    // still the one before, whose lock it kept.
     if (!geschrieben) SetAccessPath(zugriffVorher);
-    if (geschrieben || !zugriffVorher.empty()) AfterFileSaved();
+    AfterFileSaved();
 
     if (geschrieben) {
         SetModifiedFlag(false);
@@ -61,6 +67,8 @@ bool CHDoc::OnSaveDocument(const std::filesystem::path& pfad)
         if (pfad.string().compare(0, 4, "Work") != 0) s_LetzteDatei = pfad;
     } else {
         m_bGeaendertSpiegel = m_bGeaendert;
+        // A backup reports its failures itself.
+        if (!IsSicherungLaeuft()) SpeicherFehlerMelden(pfad, GetSchreibFehler());
     }
     m_bOeffnen = oeffnenVorher;
     return geschrieben;

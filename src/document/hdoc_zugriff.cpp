@@ -1,14 +1,16 @@
 // The access test of the data file and the steps of the open and save
 // sequence around it. While a document may write its file the program holds
-// the file with an exclusive lock (the access-test file); another program
-// instance that opens the file finds it in use and offers read-only use
-// (message 39).
+// the file's writer lock (the access-test file, CSchreibSperre): from the
+// access test before the file is read, across every save, until the
+// document closes. Another program instance that opens the file finds it in
+// use and offers read-only use (message 39).
 
 #include "base/meldung.h"
+#include "base/pfade.h"
 #include "base/winstil.h"
 #include "document/detail/hdocdienste.h"
 #include "document/datendatei.h"
-#include "document/detail/gehaltenedatei.h"
+#include "document/detail/schreibsperre.h"
 #include "document/detail/zugriffstest.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
@@ -16,11 +18,19 @@
 
 namespace {
 
-// The access-test file and the path of the file the document stands for.
-CGehalteneDatei& Zugriffsdatei()
+// The access-test file: the writer lock of the file the document stands for.
+CSchreibSperre& Zugriffsdatei()
 {
-    static CGehalteneDatei datei;
-    return datei;
+    static CSchreibSperre sperre;
+    return sperre;
+}
+
+// The writer lock of a file the current save writes under another name; it
+// becomes the access-test file when the save succeeds.
+CSchreibSperre& SpeicherZielSperre()
+{
+    static CSchreibSperre sperre;
+    return sperre;
 }
 
 std::filesystem::path& Zugriffspfad()
@@ -37,6 +47,19 @@ bool NurLesenVerlangt()
 
 // [Settings] TestAccess = 1: no access file is held and nobody is warned.
 bool OhneZugriffstest() { return hdoc_detail::Einstellung("TestAccess", 0) == 1; }
+
+// The document may hold the writer lock of its file.
+bool DarfSperreHalten() { return !HDocUmgebung().IsInfoModus() && !NurLesenVerlangt() && !OhneZugriffstest(); }
+
+// Takes the writer lock of the access path for the document; false when
+// another holder keeps it. A file system without locks lets everybody write.
+bool ZugriffsdateiNehmen(const std::filesystem::path& pfad)
+{
+    if (Zugriffsdatei().Nehmen(pfad) == CSchreibSperre::Ergebnis::Belegt) return false;
+    // Temporary files of a save that a crash interrupted go now.
+    VerwaisteErsatzDateienEntfernen(pfad);
+    return true;
+}
 
 }  // namespace
 
@@ -62,17 +85,32 @@ int PrepareFileOpen(const std::filesystem::path& pfad)
 int TestFileAccess(const std::filesystem::path& pfad)
 {
     Zugriffspfad() = pfad;
-    CloseAccessFile();
+    // The document's own lock stays: a save tests its file again.
+    const bool eigene = Zugriffsdatei().GehoertZu(pfad);
+    if (!eigene) CloseAccessFile();
     CHDoc* doc = CHDoc::GetAktuell();
     if (doc != nullptr) doc->SetNurLesenGewaehlt(false);
 
-    switch (PruefeZugriff(pfad)) {
-    case ZugriffsTest::Frei:
-        if (doc != nullptr) doc->SetNurLesen(IstSchreibgeschuetzt(pfad) || NurLesenVerlangt());
-        return 1;
+    ZugriffsTest test = PruefeZugriff(pfad);
+    if (eigene && test == ZugriffsTest::Belegt) test = ZugriffsTest::Frei;
+    switch (test) {
     case ZugriffsTest::NichtGefunden: ShowMeldung(802); return 0;
     case ZugriffsTest::Hardware: ShowMeldung(810); return 0;
+    case ZugriffsTest::Frei:
     case ZugriffsTest::Belegt: break;
+    }
+
+    // A file this user cannot replace is read-only: its save could never
+    // succeed. Otherwise the lock is taken now, before the file is read.
+    const bool nurLesen = IstSchreibgeschuetzt(pfad) || !OrdnerErlaubtAnlegen(pfad) || NurLesenVerlangt();
+    const bool halten = !nurLesen && DarfSperreHalten();
+    if (eigene && !halten) CloseAccessFile();
+    if (test == ZugriffsTest::Frei && !eigene && halten && !ZugriffsdateiNehmen(pfad)) {
+        test = ZugriffsTest::Belegt;  // another instance took it just now
+    }
+    if (test == ZugriffsTest::Frei) {
+        if (doc != nullptr) doc->SetNurLesen(nurLesen);
+        return 1;
     }
 
     // In use by another program instance.
@@ -91,10 +129,10 @@ int TestFileAccess(const std::filesystem::path& pfad)
 
 void FileOpenTestAccess()
 {
-    if (HDocUmgebung().IsInfoModus() || NurLesenVerlangt() || OhneZugriffstest()) return;
+    if (!DarfSperreHalten()) return;
     const CHDoc* doc = CHDoc::GetAktuell();
-    if (doc == nullptr || doc->IsNurLesen()) return;
-    Zugriffsdatei().Oeffnen(Zugriffspfad(), true);
+    if (doc == nullptr || doc->IsNurLesen() || Zugriffsdatei().GehoertZu(Zugriffspfad())) return;
+    ZugriffsdateiNehmen(Zugriffspfad());
 }
 
 int AcceptSavePath(const std::filesystem::path& pfad)
@@ -105,6 +143,14 @@ int AcceptSavePath(const std::filesystem::path& pfad)
         ShowMeldung(40);
         return 0;
     }
+    // Another name: its writer lock is taken before anything is written, so
+    // that no other instance's file is replaced under it.
+    if (!doc->IsZugriffBehalten() && !Zugriffsdatei().GehoertZu(pfad) && !OhneZugriffstest()) {
+        if (SpeicherZielSperre().Nehmen(pfad) == CSchreibSperre::Ergebnis::Belegt) {
+            ShowMeldung(hdoc_detail::TextZeile(39, 1), pfad.string(), 0, {}, 40, MB_ICONEXCLAMATION);
+            return -1;
+        }
+    }
     Zugriffspfad() = pfad;
     HDocUmgebung().VorDemSpeichern();
     return 1;
@@ -114,20 +160,27 @@ void AfterFileSaved()
 {
     const CHDoc* doc = CHDoc::GetAktuell();
     if (doc != nullptr && doc->IsZugriffBehalten()) return;
-    CloseAccessFile();
-    // The save replaced the file: the lock on the former one is gone with it.
+    // The lock of a file saved under another name becomes the document's.
+    CSchreibSperre& ziel = SpeicherZielSperre();
+    if (ziel.IsGehalten() && ziel.GehoertZu(Zugriffspfad())) Zugriffsdatei() = std::move(ziel);
+    ziel.Freigeben();
+    if (Zugriffspfad().empty()) return;
     const std::filesystem::path pfad = Zugriffspfad();
     TestFileAccess(pfad);
     FileOpenTestAccess();
 }
 
-void CloseAccessFile() { Zugriffsdatei().Schliessen(); }
+void CloseAccessFile()
+{
+    Zugriffsdatei().Freigeben();
+    SpeicherZielSperre().Freigeben();
+}
 
 void SetAccessPath(const std::filesystem::path& pfad) { Zugriffspfad() = pfad; }
 
 const std::filesystem::path& GetAccessPath() { return Zugriffspfad(); }
 
-bool IsAccessFileHeld() { return Zugriffsdatei().IsOffen(); }
+bool IsAccessFileHeld() { return Zugriffsdatei().IsGehalten(); }
 
 void EndOfHeaderRead()
 {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "app/vorlagen.h"
 #include "support/vorlagen_testapp.h"
 #include "base/happ.h"
+#include "base/pfade.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "model/periodenverw.h"
@@ -81,6 +84,7 @@ protected:
     }
     void TearDown() override
     {
+        SetFreierPlatzFuerTests(std::nullopt);
         m_pDoc.reset();
         CloseAccessFile();
         SetAccessPath({});
@@ -120,7 +124,8 @@ TEST_F(AutoSaveTest, GenerationsMoveOnAndTheOldestIsDropped)
         m_pDoc->stand = stand;
         Tick();
     }
-    EXPECT_EQ(Dateien(Schule()), (std::vector<std::string>{"nord.kvn", "save1.kvn", "save2.kvn", "save3.kvn"}));
+    EXPECT_EQ(Dateien(Schule()),
+              (std::vector<std::string>{".nord.kvn.lock", "nord.kvn", "save1.kvn", "save2.kvn", "save3.kvn"}));
     EXPECT_EQ(Inhalt(Schule() / "save1.kvn").rfind("AA01 kv-Horix 4\r\n", 0), 0U);
     EXPECT_EQ(Inhalt(Schule() / "save3.kvn").rfind("AA01 kv-Horix 2\r\n", 0), 0U);
     EXPECT_EQ(Inhalt(m_Datei), "AA01 kv-Horix    2007\r\n");  // the data file itself is untouched
@@ -202,7 +207,7 @@ TEST_F(AutoSaveTest, TheConfiguredFolderTakesTheBackups)
     EXPECT_EQ(SicherungsOrdner(*m_pDoc), ablage);
     Tick();
     EXPECT_EQ(Dateien(ablage), std::vector<std::string>{"save1.kvn"});
-    EXPECT_EQ(Dateien(Schule()), std::vector<std::string>{"nord.kvn"});
+    EXPECT_EQ(Dateien(Schule()), (std::vector<std::string>{".nord.kvn.lock", "nord.kvn"}));
 }
 
 TEST_F(AutoSaveTest, MissingFolderIsReportedEveryTickAndNothingLandsElsewhere)
@@ -217,7 +222,7 @@ TEST_F(AutoSaveTest, MissingFolderIsReportedEveryTickAndNothingLandsElsewhere)
 
     EXPECT_EQ(ZahlDerMeldungen("Der Pfad für die Sicherungsdateien existiert nicht"), 2);
     EXPECT_TRUE(Dateien(arbeit).empty());
-    EXPECT_EQ(Dateien(Schule()), std::vector<std::string>{"nord.kvn"});
+    EXPECT_EQ(Dateien(Schule()), (std::vector<std::string>{".nord.kvn.lock", "nord.kvn"}));
 }
 
 TEST_F(AutoSaveTest, FailedWriteKeepsTheGenerationsAndRemovesItsFile)
@@ -229,13 +234,113 @@ TEST_F(AutoSaveTest, FailedWriteKeepsTheGenerationsAndRemovesItsFile)
     m_pDoc->stand = 2;
     m_pDoc->fehler = true;
     Tick();
-    EXPECT_EQ(Dateien(Schule()), (std::vector<std::string>{"nord.kvn", "save1.kvn"}));
+    EXPECT_EQ(Dateien(Schule()), (std::vector<std::string>{".nord.kvn.lock", "nord.kvn", "save1.kvn"}));
     EXPECT_EQ(Inhalt(Schule() / "save1.kvn").rfind("AA01 kv-Horix 1\r\n", 0), 0U);
     // Not backed up: the next tick tries again.
     EXPECT_TRUE(m_pDoc->IsGeaendertSeitSicherung());
     m_pDoc->fehler = false;
     Tick();
     EXPECT_EQ(Inhalt(Schule() / "save2.kvn").rfind("AA01 kv-Horix 1\r\n", 0), 0U);
+    EXPECT_EQ(ZahlDerMeldungen("Auf die Datei kann nicht zugegriffen werden"), 1);
+}
+
+TEST_F(AutoSaveTest, AFailureIsToldOnceUntilABackupSucceeds)
+{
+    const std::string voll = "Auf die Datei kann nicht zugegriffen werden\n" + (Schule() / "save1.kvn").string() +
+                             "\nDer Datenträger ist voll.";
+    m_pDoc->stand = 1;
+    Tick();
+    SetFreierPlatzFuerTests(100);
+    m_pDoc->stand = 2;
+    Tick();
+    Tick();
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text, voll);
+    SetFreierPlatzFuerTests(std::nullopt);
+    Tick();
+    SetFreierPlatzFuerTests(0);
+    Tick();
+    SetFreierPlatzFuerTests(std::nullopt);
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 2U);
+    // The full disk cost no generation and left no temporary file.
+    EXPECT_EQ(Dateien(Schule()), (std::vector<std::string>{".nord.kvn.lock", "nord.kvn", "save1.kvn", "save2.kvn"}));
+    EXPECT_EQ(Inhalt(Schule() / "save1.kvn").rfind("AA01 kv-Horix 2\r\n", 0), 0U);
+    EXPECT_EQ(Inhalt(Schule() / "save2.kvn").rfind("AA01 kv-Horix 1\r\n", 0), 0U);
+}
+
+TEST_F(AutoSaveTest, ARotationStoppedHalfwayKeepsTheNewestBackup)
+{
+    const fs::path ordner = testenv::FreshDir("rotation_halb");
+    for (int k = 1; k <= 2; ++k) Schreibe(ordner / SicherungsName(k), std::to_string(k));
+    // Generation 3 cannot be replaced: a folder that is not empty.
+    fs::create_directories(ordner / SicherungsName(3) / "inhalt");
+    Schreibe(ordner / "saveTMP", "neu");
+    std::error_code fehler;
+    EXPECT_FALSE(SicherungenRotieren(ordner, 3, ordner / "saveTMP", fehler));
+    EXPECT_TRUE(fehler);
+    EXPECT_EQ(Inhalt(ordner / SicherungsName(1)), "1");
+    EXPECT_EQ(Inhalt(ordner / SicherungsName(2)), "2");
+    EXPECT_FALSE(fs::exists(ordner / "saveTMP"));
+}
+
+TEST_F(AutoSaveTest, AFolderThisUserMayNotWriteIsToldOnce)
+{
+    // A backup folder only its owner may write, backed up by another user
+    // (a child process that gives up root).
+    const fs::path ablage = m_Ordner / "ablage";
+    fs::create_directories(ablage);
+    fs::permissions(ablage, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    for (fs::path oben = m_Ordner; oben != oben.root_path(); oben = oben.parent_path()) {
+        if ((fs::status(oben).permissions() & fs::perms::others_exec) == fs::perms::none) {
+            fs::permissions(oben, fs::perms::others_exec, fs::perm_options::add);
+        }
+    }
+    m_pApp->WriteSettingString("Dateiablage", "sav", ablage.string(), 1);
+
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        constexpr uid_t kNiemand = 65534;
+        const bool anders = ::geteuid() != 0 ||
+                            (::setgroups(0, nullptr) == 0 && ::setresgid(kNiemand, kNiemand, kNiemand) == 0 &&
+                             ::setresuid(kNiemand, kNiemand, kNiemand) == 0);
+        if (!anders) ::_exit(77);
+        testenv::Meldungen().Clear();
+        AutoSaveTimerProc();
+        AutoSaveTimerProc();
+        std::string texte;
+        for (const MeldungBox& box : testenv::Meldungen().boxes) texte += box.text + "|";
+        (void)!::write(rohr[1], texte.data(), texte.size());
+        ::_exit(0);
+    }
+    ::close(rohr[1]);
+    std::string texte;
+    char puffer[1024];
+    for (ssize_t n = 0; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;) texte.append(puffer, n);
+    ::close(rohr[0]);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    fs::permissions(ablage, fs::perms::owner_all);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no other user to back up as";
+    EXPECT_EQ(texte, "Keine Schreibberechtigung - diese Datei wird nicht gespeichert!\n" +
+                         (ablage / "save1.kvn").string() + "|");
+    EXPECT_TRUE(Dateien(ablage).empty());
+}
+
+TEST_F(AutoSaveTest, LeftoversOfEndedBackupsGoWithTheNextBackup)
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(0);
+    ::waitpid(kind, nullptr, 0);
+    const std::string tot = "save-" + std::to_string(kind) + "-AbCdEf";
+    const std::string eigen = "save-" + std::to_string(::getpid()) + "-GhIjKl";
+    for (const std::string& name : {tot, "." + tot + "." + std::to_string(kind) + "-0-1.tmp", eigen}) {
+        Schreibe(Schule() / name, "left over");
+    }
+    Tick();
+    EXPECT_EQ(Dateien(Schule()), (std::vector<std::string>{".nord.kvn.lock", "nord.kvn", eigen, "save1.kvn"}));
 }
 
 TEST_F(AutoSaveTest, UnsavedDocumentWithoutFolderWritesNothing)

@@ -16,6 +16,7 @@
 #include "base/happ.h"
 #include "base/periodenzahl.h"
 #include "base/texttabelle.h"
+#include "document/detail/schreibsperre.h"
 #include "document/detail/zugriffstest.h"
 #include "document/hdoc.h"
 #include "document/hdocansicht.h"
@@ -127,7 +128,7 @@ bool ImAnderenProzessBelegt(const fs::path& pfad)
 }
 
 // Another program instance holding the file: a child process with the
-// exclusive lock, for as long as the object lives.
+// file's writer lock, for as long as the object lives.
 class CFremderHalter {
 public:
     explicit CFremderHalter(const fs::path& pfad)
@@ -139,8 +140,8 @@ public:
         if (m_Kind == 0) {
             ::close(bereit[0]);
             ::close(ende[1]);
-            const int fd = ::open(pfad.c_str(), O_RDONLY);
-            const char ok = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? '1' : '0';
+            CSchreibSperre sperre;
+            const char ok = sperre.Nehmen(pfad) == CSchreibSperre::Ergebnis::Gehalten ? '1' : '0';
             (void)!::write(bereit[1], &ok, 1);
             char c = 0;
             while (::read(ende[0], &c, 1) > 0) {
@@ -357,7 +358,11 @@ TEST_F(HDocTest, FailedSaveKeepsTheOldFileAndIsReportedAsFailed)
     EXPECT_EQ(GetAccessPath(), pfad);
     EXPECT_EQ(CHDoc::GetLetzteDatei(), pfad);
     EXPECT_TRUE(ImAnderenProzessBelegt(pfad));
-    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    // Each failure is told, with the file and the cause.
+    const auto fehler = [](const fs::path& datei) {
+        return "Auf die Datei kann nicht zugegriffen werden\n" + datei.string() + "\nNicht spezifizierter Fehler";
+    };
+    EXPECT_EQ(Texte(), (std::vector<std::string>{fehler(pfad), fehler(m_Ordner / "neu.kvn")}));
 }
 
 TEST_F(HDocTest, SavingWorkFilesLeavesTheLastFile)
@@ -500,15 +505,14 @@ TEST_F(HDocTest, ReadOnlyDocumentSavedUnderAnotherNameHoldsThatFile)
 TEST_F(HDocTest, CancelAtFileInUseStopsTheOpen)
 {
     const fs::path pfad = Datei("schule.kvn");
-    // A second open file description of this process holds the lock.
-    const int fd = ::open(pfad.c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    // Another holder in this process keeps the lock.
+    CSchreibSperre andere;
+    ASSERT_EQ(andere.Nehmen(pfad), CSchreibSperre::Ergebnis::Gehalten);
     testenv::Meldungen().antwort = IDCANCEL;
     CHDoc& doc = NeuesDoc();
     EXPECT_FALSE(doc.OnOpenDocument(pfad));
     EXPECT_TRUE(doc.IsLeseFehler());
     EXPECT_EQ(doc.GetZeilenGelesen(), 0);
-    ::close(fd);
 }
 
 TEST_F(HDocTest, FileInUseOpensReadOnlyWithoutMessageWhereNoneMayBeShown)

@@ -1,11 +1,13 @@
 #include "document/detail/zugriffstest.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
+
+#include "document/detail/schreibsperre.h"
 
 ZugriffsTest PruefeZugriff(const std::filesystem::path& pfad)
 {
@@ -24,15 +26,9 @@ ZugriffsTest PruefeZugriff(const std::filesystem::path& pfad)
         result = ZugriffsTest::Hardware;
     } else if (!S_ISREG(info.st_mode)) {
         result = ZugriffsTest::NichtGefunden;  // a folder or a device is no data file
-    } else {
-        int r = 0;
-        do {
-            r = ::flock(fd, LOCK_SH | LOCK_NB);
-        } while (r != 0 && errno == EINTR);
-        // Other lock errors: the file system keeps no locks, so nobody holds one.
-        if (r != 0 && errno == EWOULDBLOCK) result = ZugriffsTest::Belegt;
     }
-    ::close(fd);  // releases the shared lock
+    ::close(fd);
+    if (result == ZugriffsTest::Frei && IstSchreibGesperrt(pfad)) result = ZugriffsTest::Belegt;
     return result;
 }
 
@@ -42,4 +38,16 @@ bool IstSchreibgeschuetzt(const std::filesystem::path& pfad)
     if (::stat(pfad.c_str(), &info) != 0) return false;
     if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
     return ::access(pfad.c_str(), W_OK) != 0;
+}
+
+bool OrdnerErlaubtAnlegen(const std::filesystem::path& pfad)
+{
+    std::error_code ec;
+    std::filesystem::path datei = std::filesystem::absolute(pfad, ec);
+    if (ec) datei = pfad;
+    // A link is followed: the save replaces the file it names.
+    const std::filesystem::path ziel = std::filesystem::canonical(datei, ec);
+    if (!ec) datei = ziel;
+    const std::filesystem::path ordner = datei.parent_path();
+    return ::faccessat(AT_FDCWD, ordner.empty() ? "." : ordner.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
