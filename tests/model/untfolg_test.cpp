@@ -12,6 +12,7 @@
 #include "folgschule.h"
 #include "model/optsteuerung.h"
 #include "model/student.h"
+#include "model/untfolgkopie.h"
 #include "model/untfolgliste.h"
 #include "studentschule.h"
 #include "support/nachfragefake.h"
@@ -352,6 +353,22 @@ TEST_F(UntFolgTest, NamesIteratorAndText)
     EXPECT_EQ(band.NextUnt(), &u1);
     EXPECT_EQ(band.NextUnt(), &u2);
     EXPECT_EQ(band.NextUnt(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UntFolgTest, CopyTextOfTheSequencesOfAKind)
+{
+    CUnt& u1 = folgschule::NeuerUnt(11, 2, {m_Schule.k1a});
+    CUnt& u2 = folgschule::NeuerUnt(12, 2, {m_Schule.k2a});
+    CUntFolg& band = folgschule::NeueFolge("B1", CUntFolg::kKursband, {&u1, &u2});
+    band.m_nGleichzeitig = 2;
+    folgschule::NeueFolge("Weg", CUntFolg::kKursband, {&u1}).m_nFlags1 |= CUntFolg::kGeloescht;
+    folgschule::NeueFolge("Andere", '1', {&u2});
+    EXPECT_EQ(UntFolgListText(CUntFolg::kKursband), "Name\tWst\tU-Nr\nB1\t2\t11\t12\n");
+    EXPECT_EQ(UntFolgListText('1'), "Name\tU-Nr\nAndere\t12\n");
 }
 
 }  // namespace
