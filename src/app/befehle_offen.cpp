@@ -28,7 +28,7 @@ constexpr std::array kOffen{
     SBereich{30087, 30088},
     SBereich{30090, 30099},
     SBereich{30101, 30104},
-    SBereich{30106, 30108},
+    SBereich{30107, 30108},
     SBereich{30110, 30118},
     SBereich{30120, 30126},
     SBereich{30128, 30132},

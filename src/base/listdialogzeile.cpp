@@ -27,7 +27,7 @@ CListDialogTakt::CListDialogTakt(Uhr uhr) : m_Uhr(uhr ? std::move(uhr) : Uhr(Lis
 
 void CListDialogTakt::Dispatch()
 {
-    if (m_Pumpe) (void)m_Pumpe();
+    if (m_Pumpe) (void)m_Pumpe(false);
 }
 
 void CListDialogTakt::AddLine(IListDialog* fenster, std::string_view text, int key, int flags)
@@ -58,7 +58,7 @@ void CListDialogTakt::AddLine(IListDialog* fenster, std::string_view text, int k
     // the pause; without one, or once the application quits, it goes on.
     while (m_pOpt != nullptr && m_pOpt->Pausiert()) {
         m_nLetztesPumpen = 0;
-        if (!m_Pumpe || !m_Pumpe()) break;
+        if (!m_Pumpe || !m_Pumpe(true)) break;
     }
 
     if ((flags & (kListeNurTakt | kListeOhneZeile8 | kListeOhneZeile16)) != 0) return;

@@ -54,8 +54,9 @@ class CListDialogTakt {
 public:
     // Milliseconds on a 32-bit clock that wraps.
     using Uhr = std::function<std::uint32_t()>;
-    // Dispatches waiting messages; false when the application is quitting.
-    using Pumpe = std::function<bool()>;
+    // Dispatches waiting messages; with `warten` (in a pause) it may wait a
+    // moment for one. False when the application is quitting.
+    using Pumpe = std::function<bool(bool warten)>;
 
     explicit CListDialogTakt(Uhr uhr = {});
 

@@ -38,7 +38,7 @@ protected:
     ListDialogTest() : takt([this] { return uhr; })
     {
         takt.SetOptTakt(&opt);
-        takt.SetPumpe([this] {
+        takt.SetPumpe([this](bool /*warten*/) {
             ++pumpen;
             if (pumpen >= 3) opt.pause = false;  // a command handled in the dispatching resumes
             return true;
@@ -132,7 +132,7 @@ TEST_F(ListDialogTest, APauseWithoutAPumpOrWhileQuittingDoesNotHang)
     takt.SetPumpe({});
     takt.AddLine(&liste, "ohne Pumpe", 0, 0);
     int aufrufe = 0;
-    takt.SetPumpe([&aufrufe] { return ++aufrufe, false; });
+    takt.SetPumpe([&aufrufe](bool /*warten*/) { return ++aufrufe, false; });
     takt.AddLine(&liste, "beim Beenden", 0, 0);
     EXPECT_EQ(aufrufe, 2);  // the 200 ms dispatch, then one in the pause
     EXPECT_EQ(liste.zeilen.size(), 2U);

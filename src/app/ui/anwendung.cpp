@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -18,12 +17,18 @@
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
+#include "base/ui/fortschrittdlg.h"
+#include "base/ui/listdialog.h"
+#include "base/ui/nachfragedlg.h"
 #include "base/ui/schriftdialog.h"
+#include "base/ui/statusbarex.h"
 #include "base/winstil.h"
 #include "document/bildschirmsatz.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
+#include "grid/ui/aenderungsdlg.h"
 #include "model/dokumentaenderung.h"
+#include "model/modellglobale.h"
 
 namespace {
 
@@ -32,6 +37,15 @@ constexpr int kIdleMs = 300;
 constexpr int kFortschrittSchritte = 1000;
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The services the main window gave the lower folders end with it.
+void AnwendungDialogeAbmelden()
+{
+    ModellStatusLeisteVergessen();
+    CNachfrageDlg::Anmelden(nullptr);
+    CAenderungsDlg::Anmelden(nullptr);
+    ListDialogPumpeAbmelden();
+}
 
 }  // namespace
 
@@ -50,6 +64,7 @@ CAnwendungUi::~CAnwendungUi()
         manager->SetUmgebung(nullptr);
     }
     m_pIdle.reset();
+    AnwendungDialogeAbmelden();
     m_pFrame.reset();
     SetFensterDienste(m_pFensterVorher);
     SetHDocUmgebung(m_pUmgebungVorher);
@@ -83,6 +98,12 @@ bool CAnwendungUi::HauptfensterErzeugen()
     m_MeldungBox.SetOwner(m_pFrame.get());
     m_Vorlagen.SetOwner(m_pFrame.get());
     m_HtmlDienste.SetOwner(m_pFrame.get());
+    // The questions, the change list's dialog, the optimisation's tick and
+    // the status bar of the lower folders.
+    CNachfrageDlg::Anmelden(m_pFrame.get());
+    CAenderungsDlg::Anmelden(m_pFrame.get());
+    ListDialogPumpeAnmelden();
+    ModellGlobaleAnlegen(dynamic_cast<CStatusBarEx*>(m_pFrame->statusBar()), m_Anwendung.App().Plattform().programmDatei.string());
     return true;
 }
 
@@ -148,6 +169,7 @@ void CAnwendungUi::HauptfensterLoeschen()
     m_MeldungBox.SetOwner(nullptr);
     m_Vorlagen.SetOwner(nullptr);
     m_HtmlDienste.SetOwner(nullptr);
+    AnwendungDialogeAbmelden();
     m_pFrame.reset();
 }
 
@@ -203,10 +225,10 @@ bool CAnwendungUi::FortschrittOeffnen(bool /*feld*/, std::uint64_t bereich, std:
         return true;
     }
     if (!m_pFrame) return false;
-    m_pFortschritt = std::make_unique<QProgressDialog>(Q(text), QString(), 0, kFortschrittSchritte, m_pFrame.get());
-    m_pFortschritt->setMinimumDuration(0);
-    m_pFortschritt->setWindowModality(Qt::WindowModal);
+    m_pFortschritt = new CFortschrittDlg(m_pFrame.get(), CFortschrittDlg::kOhneAbbrechen);  // ends itself
     m_pFortschritt->show();
+    m_pFortschritt->SetRange(0, kFortschrittSchritte, 1);
+    m_pFortschritt->SetPos(-1, Q(text));
     return true;
 }
 
@@ -217,11 +239,12 @@ void CAnwendungUi::FortschrittSetzen(std::int64_t position, std::string_view tex
             splash->SetFortschritt(position, static_cast<qint64>(m_nFortschrittBereich), Q(text));
         }
     } else if (m_pFortschritt) {
-        if (!text.empty()) m_pFortschritt->setLabelText(Q(text));
+        int stand = -1;
         if (position >= 0 && m_nFortschrittBereich > 0) {
-            const auto stand = std::min<std::uint64_t>(static_cast<std::uint64_t>(position), m_nFortschrittBereich);
-            m_pFortschritt->setValue(static_cast<int>(stand * kFortschrittSchritte / m_nFortschrittBereich));
+            const auto p = std::min<std::uint64_t>(static_cast<std::uint64_t>(position), m_nFortschrittBereich);
+            stand = static_cast<int>(p * kFortschrittSchritte / m_nFortschrittBereich);
         }
+        m_pFortschritt->SetPos(stand, Q(text));
     }
     QApplication::processEvents();
 }
@@ -230,7 +253,7 @@ void CAnwendungUi::FortschrittSchliessen(bool /*feld*/)
 {
     if (m_bFortschrittImSplash) CSplashDlg::SetSchliessenErlaubt(true);
     m_bFortschrittImSplash = false;
-    m_pFortschritt.reset();
+    if (m_pFortschritt) m_pFortschritt->Zerstoeren();
 }
 
 void CAnwendungUi::RahmenSchliessen(CHDoc& doc)

@@ -41,8 +41,10 @@
 #include "base/periodenzahl.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
+#include "base/ui/statusbarex.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
+#include "model/aenderungsliste.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -353,6 +355,7 @@ QMenu* CMainFrame::createPopupMenu()
 
 void CMainFrame::StatusleisteAnlegen()
 {
+    setStatusBar(new CStatusBarEx(this));  // owned by the window
     // Each pane is as wide as the text that sized it in the resources.
     constexpr std::array<const char*, kStatusPanes.size()> kBreite{
         "$12 - 12a   ", "$Vert.Pdlg", "Periode: AAAAAAAAAA", "$AT", "Fen-Gruppe", "$Nur Lesen", "UF", "NUM", "RF"};
@@ -464,6 +467,7 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(CToolBarBase::kAnpassenBefehl, [this](int) { RahmenleisteAnpassen(); });
     m_Weg.Registrieren(befehl::kLightModus, [this](int) { progmodus::OnLightModus(*this); });
     m_Weg.Registrieren(befehl::kStatusleiste, [this](int) { statusBar()->setVisible(statusBar()->isHidden()); });
+    m_Weg.Registrieren(befehl::kAenderungsListe, [](int) { TheAenderungsListe().ShowDialog(); });
 }
 
 bool CMainFrame::InfoModus() const { return IstInfoModus(); }
