@@ -109,3 +109,13 @@ char GetLocaleLangLetter()
     }
     return 'A';
 }
+
+std::string OrdnerStartNormal(std::string_view ordner)
+{
+    std::string text(ordner);
+    if (text.size() <= 1) return {};
+    const char letztes = text.back();
+    if ((letztes == '\\' || letztes == '/') && text.size() > 3) text.pop_back();
+    if (text.size() == 2 && text[1] == ':') text += '\\';
+    return text;
+}

@@ -41,3 +41,8 @@ char GetLocaleLangLetter();
 // The same decisions on given locale values (testable).
 char DecimalSeparatorOf(std::string_view separator);
 char LangLetterOf(std::string_view sprache);
+
+// The start folder of the folder chooser: a text of at most one character
+// becomes empty; a trailing separator goes unless the text is a drive root
+// of three characters; "C:" gets its backslash.
+std::string OrdnerStartNormal(std::string_view ordner);

@@ -52,6 +52,15 @@ TEST(HelferTexte, FieldsDigitsAndNumbers)
     EXPECT_EQ(LangLetterOf("de_DE"), 'A');
 }
 
+TEST(HelferTexte, StartFolderOfTheFolderChooser)
+{
+    EXPECT_EQ(OrdnerStartNormal("C:\\daten\\"), "C:\\daten");
+    EXPECT_EQ(OrdnerStartNormal("/home/x/"), "/home/x");
+    EXPECT_EQ(OrdnerStartNormal("C:\\"), "C:\\");  // a drive root keeps it
+    EXPECT_EQ(OrdnerStartNormal("C:"), "C:\\");
+    EXPECT_EQ(OrdnerStartNormal("x"), "");
+}
+
 TEST(HelferTexte, NumberListsRoundTrip)
 {
     EXPECT_EQ(NumberListText({4, 1, 3, 2, 7}), "1-4,7");
