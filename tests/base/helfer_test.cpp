@@ -8,6 +8,7 @@
 
 #include "base/bytemenge.h"
 #include "base/helfertexte.h"
+#include "base/logfont.h"
 #include "base/ordnerloeschen.h"
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
@@ -183,6 +184,23 @@ TEST(HelferProzess, StartsWithoutAShell)
     EXPECT_TRUE(StartProcess({"true"}, true));
     EXPECT_FALSE(StartProcess({"/nicht/vorhanden/programm"}, false));
     EXPECT_FALSE(StartProcess({}, false));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HelferSchrift, StandardFacesByCountry)
+{
+    EXPECT_EQ(FaceMitLand("Arial", "RU"), "Arial Cyr");
+    EXPECT_EQ(FaceMitLand("Arial", "PL"), "Arial CE");
+    EXPECT_EQ(FaceMitLand("Arial", "DE"), "Arial");
+    SLogFont lf;
+    lf.gewicht = 700;
+    InitLogFontSansSerif(lf);
+    EXPECT_EQ(lf.hoehe, 8);
+    EXPECT_EQ(lf.gewicht, 400);
+    EXPECT_EQ(lf.charset, 1);
 }
 
 }  // namespace
