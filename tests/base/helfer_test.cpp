@@ -15,6 +15,7 @@
 #include "base/textformen.h"
 #include "base/zahlenmenge.h"
 #include "base/zeigermenge.h"
+#include "base/ziehinfo.h"
 #include "support/testenv.h"
 
 namespace fs = std::filesystem;
@@ -201,6 +202,34 @@ TEST(HelferSchrift, StandardFacesByCountry)
     EXPECT_EQ(lf.hoehe, 8);
     EXPECT_EQ(lf.gewicht, 400);
     EXPECT_EQ(lf.charset, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HelferZiehen, CurrentDragNamesAndDecisions)
+{
+    int a = 0;
+    CDragInfo* erster = StartDrag(3, &a);
+    erster->AddObject(&a, "5a");
+    erster->AddObject(&a, "5b");
+    erster->AddObject(&a, "6a");
+    EXPECT_EQ(erster->ObjectNames(), "5a,5b,6a");
+    EXPECT_EQ(erster->GetFlag(), 1);
+    CDragInfo* zweiter = StartDrag(4, nullptr);  // the old one goes
+    EXPECT_EQ(GetCurrentDrag(), zweiter);
+    EXPECT_EQ(zweiter->ObjectNames(), "");
+    EndDrag();
+    EXPECT_EQ(GetCurrentDrag(), nullptr);
+
+    EXPECT_EQ(QueryContinueDrag(true, false, false, true), EZiehSchritt::Abbrechen);
+    EXPECT_EQ(QueryContinueDrag(false, false, true, false), EZiehSchritt::Abbrechen);  // released before it began
+    EXPECT_EQ(QueryContinueDrag(false, false, true, true), EZiehSchritt::Ablegen);
+    EXPECT_EQ(QueryContinueDrag(false, false, false, true), EZiehSchritt::Weiter);
+    EXPECT_EQ(ZiehZeiger(true, false), 1);
+    EXPECT_EQ(ZiehZeiger(false, false), 2);
+    EXPECT_EQ(ZiehZeiger(false, true), 0);
 }
 
 }  // namespace
