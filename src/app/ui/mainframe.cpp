@@ -20,12 +20,14 @@
 #include "app/befehle.h"
 #include "app/befehle_datei.h"
 #include "app/befehlsfreigabe_lage.h"
+#include "app/fenstergruppen.h"
 #include "app/hauptleisten.h"
 #include "app/leistencombos.h"
 #include "app/menues.h"
 #include "app/toolbarressourcen.h"
 #include "app/ui/abteilungcombo.h"
 #include "app/ui/about.h"
+#include "app/ui/fensterrahmen.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/periodencombo.h"
@@ -468,6 +470,9 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(befehl::kLightModus, [this](int) { progmodus::OnLightModus(*this); });
     m_Weg.Registrieren(befehl::kStatusleiste, [this](int) { statusBar()->setVisible(statusBar()->isHidden()); });
     m_Weg.Registrieren(befehl::kAenderungsListe, [](int) { TheAenderungsListe().ShowDialog(); });
+    m_Weg.Registrieren(befehl::kFensterGruppen, [this](int) {
+        FensterGruppenOeffnen(GetRahmenFenster(m_pMdiArea->activeSubWindow()));
+    });
 }
 
 bool CMainFrame::InfoModus() const { return IstInfoModus(); }
