@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "model/fa.h"
+#include "base/statusleiste.h"
+#include "report/druckfortschritt.h"
 #include "report/fachstatistik.h"
 #include "report/liste.h"
 
@@ -50,6 +52,46 @@ TEST(FachStatistik, RowsTotalsAndPercentages)
     EXPECT_EQ(FachStatistikZeile(*liste.m_zeilen.back())[6], "---");  // all planned 0
     EXPECT_EQ(statistik.GetGesamt().gehalten, 5);
     EXPECT_EQ(statistik.GetGesamt().geplant, 4);
+}
+
+}  // namespace
+
+namespace {
+
+class CTestLeiste final : public CStatusLeiste {
+public:
+    void StartProgress(int maximum, int /*textNr*/) override { max = maximum; }
+    void StartProgressText(int maximum, std::string_view t) override
+    {
+        max = maximum;
+        titel = t;
+    }
+    void StepProgress(int position, std::string_view /*detail*/) override { pos = position; }
+    void HideProgress() override { versteckt = true; }
+    void SetProgressText(std::string_view /*text*/) override {}
+    void ShowAlert(std::string_view /*text*/, int /*flags*/) override {}
+    void SetPaneTextId(int /*textNr*/, int /*zeile*/, int /*flags*/) override {}
+    int max = 0;
+    int pos = 0;
+    std::string titel;
+    bool versteckt = false;
+};
+
+TEST(DruckFortschritt, GoesToTheStatusBar)
+{
+    CTestLeiste leiste;
+    CStatusDruckFortschritt fortschritt(&leiste);
+    fortschritt.Oeffnen(50, "Seiten");
+    fortschritt.Setzen(7);
+    fortschritt.Schliessen();
+    EXPECT_EQ(leiste.max, 50);
+    EXPECT_EQ(leiste.titel, "Seiten");
+    EXPECT_EQ(leiste.pos, 7);
+    EXPECT_TRUE(leiste.versteckt);
+    CStatusDruckFortschritt ohne(nullptr);
+    ohne.Oeffnen(1, "x");  // nothing without a bar
+    ohne.Setzen(1);
+    ohne.Schliessen();
 }
 
 }  // namespace
