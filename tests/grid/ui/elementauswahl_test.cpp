@@ -7,7 +7,10 @@
 #include <memory>
 
 #include "base/progmodus.h"
+#include <QRadioButton>
+
 #include "grid/ui/elementauswahldlg.h"
+#include "grid/ui/lehrbefdlg.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -118,6 +121,22 @@ TEST_F(ElementAuswahlTest, TeacherByMonthShowsTheHomeSchool)
     EXPECT_EQ(g.GetTextMatrix(0, 3), "Stammschule");
     EXPECT_FALSE(g.GetColHidden(3));
     EXPECT_EQ(g.GetTextMatrix(1, 3), "999");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LehrbefaehigungDlg, ChoiceGivesTheFlags)
+{
+    CLehrbefaehigungDlg dlg;
+    EXPECT_TRUE(dlg.Faecher());
+    EXPECT_FALSE(dlg.Gruppen());
+    dlg.Beide()->setChecked(true);
+    EXPECT_TRUE(dlg.Faecher());
+    EXPECT_TRUE(dlg.Gruppen());
+    dlg.NurGruppen()->setChecked(true);
+    EXPECT_FALSE(dlg.Faecher());
 }
 
 }  // namespace
