@@ -226,6 +226,8 @@ bool CAnwendungUi::FortschrittOeffnen(bool /*feld*/, std::uint64_t bereich, std:
     }
     if (!m_pFrame) return false;
     m_pFortschritt = new CFortschrittDlg(m_pFrame.get(), CFortschrittDlg::kOhneAbbrechen);  // ends itself
+    // No input reaches the main window while a file loads.
+    m_pFortschritt->setWindowModality(Qt::WindowModal);
     m_pFortschritt->show();
     m_pFortschritt->SetRange(0, kFortschrittSchritte, 1);
     m_pFortschritt->SetPos(-1, Q(text));
