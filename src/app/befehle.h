@@ -49,6 +49,7 @@ inline constexpr int kExportAltFormat = 30040;
 inline constexpr int kZeitraster = 30020;
 inline constexpr int kBerichteEinstellungen = 30151;
 inline constexpr int kLightModus = 30155;
+inline constexpr int kAenderungsListe = 30106;
 inline constexpr int kFensterGruppen = 30112;
 inline constexpr int kAlleFensterSchliessen = 30084;
 inline constexpr int kFensterAnordnen = 57649;       // the minimised windows along the bottom

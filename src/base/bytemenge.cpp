@@ -77,3 +77,31 @@ std::string ByteArrayToNumberList(const ByteArray& array, int flag)
     }
     return text;
 }
+
+bool ByteArrayAddNew(ByteArray& array, std::uint8_t c) { return menge::AddUnique(array, c); }
+
+bool ByteArrayAddAllNew(ByteArray& array, const ByteArray& other)
+{
+    const std::size_t vorher = array.size();
+    ByteArrayAddMissing(other, array);
+    return array.size() != vorher;
+}
+
+bool ByteArraySubtract(ByteArray& array, const ByteArray& other)
+{
+    bool entfernt = false;
+    for (const std::uint8_t c : other) {
+        const auto it = std::find(array.begin(), array.end(), c);
+        if (it == array.end()) continue;
+        array.erase(it);
+        entfernt = true;
+    }
+    return entfernt;
+}
+
+std::uint8_t ByteArrayMax(const ByteArray& array)
+{
+    return array.empty() ? std::uint8_t{0} : *std::max_element(array.begin(), array.end());
+}
+
+int ByteArraySameSet(const ByteArray& a, const ByteArray& b) { return ByteArraysEqual(a, b, 0) ? 0 : -1; }

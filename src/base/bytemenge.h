@@ -45,3 +45,15 @@ std::string CharListToText(const ByteArray& array);
 int ByteArrayFromNumberList(ByteArray& array, std::string_view text);
 // The numbers joined by ","; with the flag set an empty text.
 std::string ByteArrayToNumberList(const ByteArray& array, int flag);
+
+// Appends c unless it is 0 or contained; true when appended.
+bool ByteArrayAddNew(ByteArray& array, std::uint8_t c);
+// Appends, in order, every byte of other that array lacks; true when any.
+bool ByteArrayAddAllNew(ByteArray& array, const ByteArray& other);
+// For each byte of other removes its first place in array (one place per
+// byte of other); true when any was removed.
+bool ByteArraySubtract(ByteArray& array, const ByteArray& other);
+// The largest byte, 0 for an empty array.
+std::uint8_t ByteArrayMax(const ByteArray& array);
+// 0 when both have the same count and every byte of a is in b, else -1.
+int ByteArraySameSet(const ByteArray& a, const ByteArray& b);

@@ -41,3 +41,33 @@ void SortIntArray(IntArray& array)
         return static_cast<std::uint32_t>(x) < static_cast<std::uint32_t>(y);
     });
 }
+
+int WordArrayIndexOf(const WordArray& array, std::uint16_t v) { return menge::IndexOf(array, v); }
+
+int WordArrayAddUnique(WordArray& array, std::uint16_t v)
+{
+    const int index = WordArrayIndexOf(array, v);
+    if (index >= 0) return index;
+    array.push_back(v);
+    return static_cast<int>(array.size()) - 1;
+}
+
+bool WordArrayRemove(WordArray& array, std::uint16_t v)
+{
+    const auto it = std::find(array.begin(), array.end(), v);
+    if (it == array.end()) return false;
+    array.erase(it);
+    return true;
+}
+
+void WordArraySort(WordArray& array) { std::stable_sort(array.begin(), array.end()); }
+
+void WordArrayUnique(WordArray& array) { array.erase(std::unique(array.begin(), array.end()), array.end()); }
+
+void WordArrayCopy(const WordArray& source, WordArray& target) { target = source; }
+
+bool WordArraySameSet(const WordArray& a, const WordArray& b)
+{
+    if (a.size() != b.size()) return false;
+    return std::all_of(a.begin(), a.end(), [&b](std::uint16_t v) { return menge::Contains(b, v); });
+}

@@ -27,3 +27,17 @@ std::int32_t IntArraysLastCommon();
 
 // Ascending order of the values taken as unsigned 32-bit numbers.
 void SortIntArray(IntArray& array);
+
+// Index of v, -1 when absent.
+int WordArrayIndexOf(const WordArray& array, std::uint16_t v);
+// Index of v, appending it first when absent.
+int WordArrayAddUnique(WordArray& array, std::uint16_t v);
+// Removes the first place of v; true when one was removed.
+bool WordArrayRemove(WordArray& array, std::uint16_t v);
+// Ascending, equal values keeping their order.
+void WordArraySort(WordArray& array);
+// Removes neighbours equal to their predecessor (after sorting).
+void WordArrayUnique(WordArray& array);
+void WordArrayCopy(const WordArray& source, WordArray& target);
+// True when both have the same count and every value of a is in b.
+bool WordArraySameSet(const WordArray& a, const WordArray& b);

@@ -101,3 +101,22 @@ T* PtrArrayFirstCommon(const PtrArray<T>& a, const PtrArray<T>& b)
     const auto it = std::find_if(a.begin(), a.end(), [&b](T* p) { return menge::Contains(b, p); });
     return it == a.end() ? nullptr : *it;
 }
+
+// Index of p, appending it first when absent.
+template <class T>
+int PtrArrayIndexAdd(PtrArray<T>& array, PtrArg<T> p)
+{
+    const int index = menge::IndexOf(array, p);
+    if (index >= 0) return index;
+    array.push_back(p);
+    return static_cast<int>(array.size()) - 1;
+}
+
+// Index of p when it is in the array; otherwise appends it and gives -1.
+template <class T>
+int PtrArrayIndexOrAppend(PtrArray<T>& array, PtrArg<T> p)
+{
+    const int index = menge::IndexOf(array, p);
+    if (index < 0) array.push_back(p);
+    return index;
+}

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "base/meldung.h"
+#include "base/nachfrage.h"
+#include "base/winstil.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
@@ -27,8 +28,8 @@ std::string LightMenueText()
 // menu again.
 void LightModusFragen()
 {
-    const int antwort = ShowMeldung(kLightFrage, LightMenueText(), 0, {}, 0, MB_YESNO | MB_ICONEXCLAMATION);
-    const bool light = antwort == IDYES;
+    CNachfrage frage(MB_YESNO, MB_ICONEXCLAMATION);
+    const bool light = frage.Ask(kLightFrage, LightMenueText()) == kNachfrageOk;
     if (light == CProgModus::IsLightModus()) return;
     CProgModus::SetLightModus(light);
     HDocUmgebung().ProgrammModusErneuern();

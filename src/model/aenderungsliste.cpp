@@ -12,6 +12,7 @@
 namespace {
 
 IAenderungsDienste* g_pDienste = nullptr;
+AenderungsDialogFn g_pAenderungsDialog = nullptr;
 
 constexpr char kArtAbsenz = 'a';
 constexpr char kArtUnt = 'u';
@@ -34,6 +35,18 @@ std::unique_ptr<CAenderung> FeldEintrag(char art, std::int32_t key, const CFeld&
 }
 
 }  // namespace
+
+void IAenderungsDienste::ShowDialog()
+{
+    if (g_pAenderungsDialog != nullptr) g_pAenderungsDialog();
+}
+
+AenderungsDialogFn SetAenderungsDialog(AenderungsDialogFn fn)
+{
+    const AenderungsDialogFn vorher = g_pAenderungsDialog;
+    g_pAenderungsDialog = fn;
+    return vorher;
+}
 
 IAenderungsDienste* SetAenderungsDienste(IAenderungsDienste* dienste)
 {

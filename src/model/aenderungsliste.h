@@ -57,13 +57,16 @@ public:
     // The views manager's refresh state after an undo (two counters 0, two
     // flags 1).
     virtual void AnsichtenNachUndo() {}
-    // Shows the change-list dialog modally. Gap: the dialog (its grid of
-    // the entries, newest first, and its undo button) comes with the
-    // interface, which registers it here.
-    virtual void ShowDialog() {}
+    // Shows the change-list dialog modally: the one the interface
+    // registered with SetAenderungsDialog, nothing without one.
+    virtual void ShowDialog();
     // The data file is being read.
     [[nodiscard]] virtual bool DokumentWirdGelesen() const { return false; }
 };
+
+// The interface's change-list dialog (null: none); returns the one before.
+using AenderungsDialogFn = void (*)();
+AenderungsDialogFn SetAenderungsDialog(AenderungsDialogFn fn);
 
 // Registers the services (null: none); returns the ones registered before.
 IAenderungsDienste* SetAenderungsDienste(IAenderungsDienste* dienste);

@@ -41,6 +41,8 @@ void ModellGlobaleFreigeben()
     Globale().statusLeiste = nullptr;
 }
 
+void ModellStatusLeisteVergessen() { Globale().statusLeiste = nullptr; }
+
 CStatusLeiste* GetModellStatusLeiste() { return Globale().statusLeiste; }
 
 const std::string& GetModellProgrammOrdner() { return Globale().programmOrdner; }

@@ -16,6 +16,8 @@ void ModellGlobaleAnlegen(CStatusLeiste* statusLeiste, std::string_view programm
 // are released; the status bar is forgotten.
 void ModellGlobaleFreigeben();
 
+// Forgets the status bar when its window goes before the exit.
+void ModellStatusLeisteVergessen();
 // The status bar kept at start-up; null before and after.
 CStatusLeiste* GetModellStatusLeiste();
 // The program folder kept at start-up.

@@ -87,3 +87,13 @@ int CDbTabUser::CheckEdit(const CElement0* objekt, int art, int unterArt, int mo
     if (!IsUntDbModus()) return 1;
     return GetUntDbDienst()->CheckEdit(objekt, art, unterArt, modus);
 }
+
+void CDb::BeginAktion(int aktion, int a, int b)
+{
+    if (IsUntDbModus()) GetUntDbDienst()->BeginAktion(aktion, a, b);
+}
+
+void CDb::EndAktion(int aktion, int a, int b)
+{
+    if (IsUntDbModus()) GetUntDbDienst()->EndAktion(aktion, a, b);
+}

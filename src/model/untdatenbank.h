@@ -43,6 +43,10 @@ public:
     virtual int UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen) = 0;
     // Queues one change of any other stored object (element, alias, student,
     // lesson group, ...) for the database.
+    // Brackets one user action (a code such as 36, entering the teaching
+    // qualifications) whose changes the database keeps together.
+    virtual void BeginAktion(int aktion, int a, int b) { (void)aktion, (void)a, (void)b; }
+    virtual void EndAktion(int aktion, int a, int b) { (void)aktion, (void)a, (void)b; }
     virtual int UpdateDbObjekt(CElement0& objekt, int aktion, int unterCode, int modus, int optionen)
     {
         (void)objekt, (void)aktion, (void)unterCode, (void)modus, (void)optionen;
@@ -100,6 +104,9 @@ public:
     // (mode 1) of an element without element number is queued as a new
     // entry. An action code the queue does not know shows a message.
     static int UpdateDb(CElement0& objekt, int aktion, int unterCode, int modus, int optionen);
+    // The bracket of a user action; nothing outside database mode.
+    static void BeginAktion(int aktion, int a, int b);
+    static void EndAktion(int aktion, int a, int b);
     // The numeric action code of an element kind letter; 0 for other letters.
     [[nodiscard]] static constexpr int GetArtNr(char art);
 };

@@ -100,7 +100,7 @@ int CUntFolg::CheckGleichzeitig(int flags, CFolgKonflikte* konflikte)
                     std::string text = NummernText(*unt, *anderer) + '\n' + Label(kTextKlasse) + kla->m_strName + '\n' +
                                        folgeText + '\n';
                     if (GetPeriodenZahl() >= 2) text += PeriodenName(m_nPeriode);
-                    folgfragen::AskFor(kMeldungKlasse, text);
+                    GleichzeitigFragen(kMeldungKlasse, text);
                     entfernt = true;
                     break;
                 }
@@ -108,7 +108,7 @@ int CUntFolg::CheckGleichzeitig(int flags, CFolgKonflikte* konflikte)
             if (const CLe* le = GemeinsamerLehrer(*unt, *anderer)) {
                 ergebnis |= kGleichesElement;
                 if (!nurPruefen) {
-                    folgfragen::AskFor(kMeldungLehrer, NummernText(*unt, *anderer) + '\n' + Label(kTextLehrer) +
+                    GleichzeitigFragen(kMeldungLehrer, NummernText(*unt, *anderer) + '\n' + Label(kTextLehrer) +
                                                           le->m_strName + '\n' + folgeText + '\n');
                     entfernt = true;
                     break;
@@ -132,7 +132,7 @@ int CUntFolg::CheckGleichzeitig(int flags, CFolgKonflikte* konflikte)
             const std::string text = NummernText(*anderer, *unt) + '\n' + student->m_strName + '\n' + folgeText;
             AutoMeldungIdText(kMeldungStudent, text, kStudentCode);
             if ((flags & kStudentenFragen) != 0) {
-                folgfragen::AskFor(kMeldungStudent, text + '\n' + Label(kTextStudent) + student->m_strName);
+                GleichzeitigFragen(kMeldungStudent, text + '\n' + Label(kTextStudent) + student->m_strName);
             }
             break;
         }

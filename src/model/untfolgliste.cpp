@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/daten.h"
+#include "base/nachfrage.h"
 #include "model/detail/folgfragen.h"
 #include "model/optsteuerung.h"
 #include "model/unt.h"
@@ -157,7 +158,7 @@ std::string MakeUniqueFolgName(const CUntFolgListe& liste, CUntFolg& folge)
 
 void CDaten::UpdateGleichzeitig()
 {
-    folgfragen::Leeren();
+    GleichzeitigFrage().ClearAsked();
     std::vector<SlotEintrag> eintraege;
     for (std::size_t position = 0; position < m_apUntFolgen.size(); ++position) {
         CUntFolg* folge = m_apUntFolgen[position].get();

@@ -8,7 +8,10 @@
 // not active and changes nothing.
 
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "base/datum.h"
 
 class CElement;
 class CUnt;
@@ -23,6 +26,15 @@ struct CVertretungSicht {
     CElement* m_pVertretenerLe = nullptr;      // the teacher substituted
     CElement* m_pErsetzterRaum = nullptr;      // the lesson's room it replaces
     std::vector<CElement*> m_apEntfallKlassen;  // classes it takes away
+};
+
+// An absence as the choice boxes list it.
+struct CAbsenzSicht {
+    int nummer = 0;
+    bool geloescht = false;
+    CDatum von;
+    CDatum bis;
+    std::string elementName;  // the short name of the absent element
 };
 
 class IVertretungsDienste {
@@ -43,6 +55,13 @@ public:
                                                                    int zeile, char art) const = 0;
     // Substitution planning cancels the lesson's coupling line in the state.
     [[nodiscard]] virtual bool IstZeileEntfallen(const CVtrZustand& zustand, const CUnt& unt, int zeile) const = 0;
+    // The open substitutions of the class in the days from the given day on.
+    [[nodiscard]] virtual int OffeneVertretungen(const CElement& kla, const CDatum& von, int tage) const
+    {
+        return (void)kla, (void)von, (void)tage, 0;
+    }
+    // The absences of the absence list, in order.
+    [[nodiscard]] virtual std::vector<CAbsenzSicht> GetAbsenzen() const { return {}; }
 };
 
 // Registers the services (null: none); returns the ones registered before.

@@ -14,6 +14,7 @@
 #include "model/elliste.h"
 #include "model/kopfwerte.h"
 #include "model/zeitraster.h"
+#include "support/nachfragefake.h"
 #include "support/testenv.h"
 
 namespace {
@@ -57,16 +58,22 @@ protected:
 TEST_F(NeuesDokumentTest, TheWizardRunsThenTheQuestionAndYesSwitchesToLight)
 {
     TheKopfWerte().m_bKopfFlag = true;
-    testenv::Meldungen().antwort = IDYES;
+    CNachfrageFake fragen;
+    fragen.antwort = kNachfrageOk;  // "Ja"
     CNeuDoc doc;
     NeuesDokumentVorgaben(doc);
 
     EXPECT_EQ(m_Umgebung.ablauf, (std::vector<std::string>{"kommando 30204", "menue"}));
-    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U) << testenv::Meldungen().boxes[0].text;
-    const MeldungBox& box = testenv::Meldungen().boxes[0];
-    EXPECT_EQ(box.style, MB_YESNO | MB_ICONEXCLAMATION);
-    EXPECT_NE(box.text.find("Im LIGHT-MODUS"), std::string::npos);
-    EXPECT_NE(box.text.find("Menü:\n\tEinstellungen\n\tLight-Modus\n\nWollen Sie jetzt"), std::string::npos);
+    // A switchable question (Yes/No, exclamation) whose lines are joined by
+    // blanks, followed by the menu path.
+    ASSERT_EQ(fragen.fragen.size(), 1U);
+    const SGestellteFrage& frage = fragen.fragen[0];
+    EXPECT_EQ(frage.buttons, 4);
+    EXPECT_EQ(frage.icon, 0x30);
+    EXPECT_TRUE(frage.dauerhaft);
+    EXPECT_EQ(frage.text.rfind(" Im LIGHT-MODUS", 0), 0U) << frage.text;
+    EXPECT_NE(frage.text.find("Menü:\n\tEinstellungen\n\tLight-Modus\n\nWollen Sie jetzt"), std::string::npos);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
     EXPECT_TRUE(CProgModus::IsLightModus());
     // The post-load processing sees the default grid; the header flag of
     // the last file is gone.
@@ -77,7 +84,8 @@ TEST_F(NeuesDokumentTest, TheWizardRunsThenTheQuestionAndYesSwitchesToLight)
 
 TEST_F(NeuesDokumentTest, NoLeavesTheModeAndTheMenu)
 {
-    testenv::Meldungen().antwort = IDNO;
+    CNachfrageFake fragen;
+    fragen.antwort = kNachfrageNein;
     CNeuDoc doc;
     NeuesDokumentVorgaben(doc);
     EXPECT_EQ(m_Umgebung.ablauf, (std::vector<std::string>{"kommando 30204"}));

@@ -12,8 +12,10 @@
 #include "folgschule.h"
 #include "model/optsteuerung.h"
 #include "model/student.h"
+#include "model/untfolgkopie.h"
 #include "model/untfolgliste.h"
 #include "studentschule.h"
+#include "support/nachfragefake.h"
 #include "support/testenv.h"
 
 namespace {
@@ -59,15 +61,18 @@ TEST_F(UntFolgTest, ClassConflictIsAskedAndTheLaterLessonLeavesTheBand)
     CUntFolg& band = NeueFolge("Band", CUntFolg::kKursband, {&u1, &u2, &u3});
 
     // Only computing: the bit, nothing shown, every lesson stays.
+    CNachfrageFake fragen;
     EXPECT_EQ(band.CheckGleichzeitig(CUntFolg::kNurPruefen), CUntFolg::kGleichesElement);
     EXPECT_EQ(Unterrichte(band), (std::vector<CUnt*>{&u1, &u2, &u3}));
-    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    EXPECT_TRUE(fragen.fragen.empty());
     EXPECT_NE(u1.m_nZustand4 & CUnt::kZ4BandErster, 0);
 
     EXPECT_EQ(band.CheckGleichzeitig(0), CUntFolg::kGleichesElement);
     EXPECT_EQ(Unterrichte(band), (std::vector<CUnt*>{&u1, &u3}));
-    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
-    const std::string& text = testenv::Meldungen().boxes[0].text;
+    // A switchable question: the message, then the lessons after a line break.
+    ASSERT_EQ(fragen.fragen.size(), 1U);
+    const std::string& text = fragen.fragen[0].text;
+    EXPECT_EQ(text.rfind("Unterricht gleichzeitig: 2 Unterrichte haben die selben Klasse\n", 0), 0U) << text;
     EXPECT_NE(text.find("Unterricht: 2, 1\nKlasse: 1a\n"), std::string::npos) << text;
     EXPECT_NE(text.find(": Band"), std::string::npos) << text;
     // The class totals of the remaining lessons.
@@ -165,12 +170,13 @@ TEST_F(UntFolgTest, ASharedStudentOfTwoCourses)
     // stays in the band.
     {
         AutoMeldungenRecorder meldungen;
+        CNachfrageFake fragen;
         EXPECT_EQ(band.CheckGleichzeitig(CUntFolg::kStudentenFragen), CUntFolg::kGleicherStudent);
         ASSERT_EQ(meldungen.eintraege.size(), 1U);
         EXPECT_EQ(meldungen.eintraege[0].nr, 10045);
         EXPECT_EQ(meldungen.eintraege[0].flags, 67);
         EXPECT_EQ(meldungen.eintraege[0].text.rfind("Unterricht: 1, 2\nUdo\n", 0), 0U) << meldungen.eintraege[0].text;
-        EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+        EXPECT_EQ(fragen.fragen.size(), 1U);
         EXPECT_EQ(band.GetCount(), 2);
     }
 
@@ -347,6 +353,22 @@ TEST_F(UntFolgTest, NamesIteratorAndText)
     EXPECT_EQ(band.NextUnt(), &u1);
     EXPECT_EQ(band.NextUnt(), &u2);
     EXPECT_EQ(band.NextUnt(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UntFolgTest, CopyTextOfTheSequencesOfAKind)
+{
+    CUnt& u1 = folgschule::NeuerUnt(11, 2, {m_Schule.k1a});
+    CUnt& u2 = folgschule::NeuerUnt(12, 2, {m_Schule.k2a});
+    CUntFolg& band = folgschule::NeueFolge("B1", CUntFolg::kKursband, {&u1, &u2});
+    band.m_nGleichzeitig = 2;
+    folgschule::NeueFolge("Weg", CUntFolg::kKursband, {&u1}).m_nFlags1 |= CUntFolg::kGeloescht;
+    folgschule::NeueFolge("Andere", '1', {&u2});
+    EXPECT_EQ(UntFolgListText(CUntFolg::kKursband), "Name\tWst\tU-Nr\nB1\t2\t11\t12\n");
+    EXPECT_EQ(UntFolgListText('1'), "Name\tU-Nr\nAndere\t12\n");
 }
 
 }  // namespace

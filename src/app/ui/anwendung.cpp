@@ -4,7 +4,6 @@
 #include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -21,14 +20,20 @@
 #include "app/vorlagen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"
+#include "base/ui/fortschrittdlg.h"
+#include "base/ui/listdialog.h"
+#include "base/ui/nachfragedlg.h"
 #include "base/ui/schriftdialog.h"
+#include "base/ui/statusbarex.h"
 #include "base/winstil.h"
 #include "document/bildschirmsatz.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
+#include "grid/ui/aenderungsdlg.h"
 #include "model/dokumentaenderung.h"
 #include "base/ui/qttext.h"
 #include "model/druckkopffuss.h"
+#include "model/modellglobale.h"
 
 namespace {
 
@@ -36,6 +41,15 @@ namespace {
 constexpr int kIdleMs = 300;
 constexpr int kFortschrittSchritte = 1000;
 
+
+// The services the main window gave the lower folders end with it.
+void AnwendungDialogeAbmelden()
+{
+    ModellStatusLeisteVergessen();
+    CNachfrageDlg::Anmelden(nullptr);
+    CAenderungsDlg::Anmelden(nullptr);
+    ListDialogPumpeAbmelden();
+}
 
 }  // namespace
 
@@ -54,6 +68,7 @@ CAnwendungUi::~CAnwendungUi()
         manager->SetUmgebung(nullptr);
     }
     m_pIdle.reset();
+    AnwendungDialogeAbmelden();
     m_pFrame.reset();
     if (m_pQtTexte) QCoreApplication::removeTranslator(m_pQtTexte.get());
     SetFensterDienste(m_pFensterVorher);
@@ -88,7 +103,7 @@ int CAnwendungUi::CMeldungNachFortschritt::Show(const MeldungBox& box)
 
 void CAnwendungUi::FortschrittFensterSchliessen()
 {
-    m_pFortschritt.reset();
+    if (m_pFortschritt) m_pFortschritt->Zerstoeren();
     // The splash, which shows the load of the start-up file, goes too, at
     // once from the screen and for good at its next tick.
     if (CSplashDlg* splash = m_pFrame ? m_pFrame->Splash() : nullptr; splash != nullptr && splash->isVisible()) {
@@ -118,6 +133,12 @@ bool CAnwendungUi::HauptfensterErzeugen()
     m_MeldungBox.SetOwner(m_pFrame.get());
     m_Vorlagen.SetOwner(m_pFrame.get());
     m_HtmlDienste.SetOwner(m_pFrame.get());
+    // The questions, the change list's dialog, the optimisation's tick and
+    // the status bar of the lower folders.
+    CNachfrageDlg::Anmelden(m_pFrame.get());
+    CAenderungsDlg::Anmelden(m_pFrame.get());
+    ListDialogPumpeAnmelden();
+    ModellGlobaleAnlegen(dynamic_cast<CStatusBarEx*>(m_pFrame->statusBar()), m_Anwendung.App().Plattform().programmDatei.string());
     return true;
 }
 
@@ -183,6 +204,7 @@ void CAnwendungUi::HauptfensterLoeschen()
     m_MeldungBox.SetOwner(nullptr);
     m_Vorlagen.SetOwner(nullptr);
     m_HtmlDienste.SetOwner(nullptr);
+    AnwendungDialogeAbmelden();
     m_pFrame.reset();
 }
 
@@ -238,10 +260,12 @@ bool CAnwendungUi::FortschrittOeffnen(bool /*feld*/, std::uint64_t bereich, std:
         return true;
     }
     if (!m_pFrame) return false;
-    m_pFortschritt = std::make_unique<QProgressDialog>(QtText(text), QString(), 0, kFortschrittSchritte, m_pFrame.get());
-    m_pFortschritt->setMinimumDuration(0);
+    m_pFortschritt = new CFortschrittDlg(m_pFrame.get(), CFortschrittDlg::kOhneAbbrechen);  // ends itself
+    // No input reaches the main window while a file loads.
     m_pFortschritt->setWindowModality(Qt::WindowModal);
     m_pFortschritt->show();
+    m_pFortschritt->SetRange(0, kFortschrittSchritte, 1);
+    m_pFortschritt->SetPos(-1, QtText(text));
     return true;
 }
 
@@ -252,11 +276,12 @@ void CAnwendungUi::FortschrittSetzen(std::int64_t position, std::string_view tex
             splash->SetFortschritt(position, static_cast<qint64>(m_nFortschrittBereich), QtText(text));
         }
     } else if (m_pFortschritt) {
-        if (!text.empty()) m_pFortschritt->setLabelText(QtText(text));
+        int stand = -1;
         if (position >= 0 && m_nFortschrittBereich > 0) {
-            const auto stand = std::min<std::uint64_t>(static_cast<std::uint64_t>(position), m_nFortschrittBereich);
-            m_pFortschritt->setValue(static_cast<int>(stand * kFortschrittSchritte / m_nFortschrittBereich));
+            const auto p = std::min<std::uint64_t>(static_cast<std::uint64_t>(position), m_nFortschrittBereich);
+            stand = static_cast<int>(p * kFortschrittSchritte / m_nFortschrittBereich);
         }
+        m_pFortschritt->SetPos(stand, QtText(text));
     }
     QApplication::processEvents();
 }
@@ -265,7 +290,7 @@ void CAnwendungUi::FortschrittSchliessen(bool /*feld*/)
 {
     if (m_bFortschrittImSplash) CSplashDlg::SetSchliessenErlaubt(true);
     m_bFortschrittImSplash = false;
-    m_pFortschritt.reset();
+    if (m_pFortschritt) m_pFortschritt->Zerstoeren();
 }
 
 std::string CAnwendungUi::GetDruckKopfText(int nr) const

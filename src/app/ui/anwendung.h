@@ -19,7 +19,7 @@
 #include "model/fensterdienste.h"
 
 class CMainFrame;
-class QProgressDialog;
+class CFortschrittDlg;
 class QTimer;
 class QTranslator;
 
@@ -117,7 +117,7 @@ private:
     std::unique_ptr<QTimer> m_pIdle;
     std::unique_ptr<CMainFrame> m_pFrame;
     bool m_bMaximiert = true;
-    std::unique_ptr<QProgressDialog> m_pFortschritt;
+    QPointer<CFortschrittDlg> m_pFortschritt;
     std::uint64_t m_nFortschrittBereich = 0;
     bool m_bFortschrittImSplash = false;
 };

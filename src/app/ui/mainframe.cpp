@@ -22,12 +22,14 @@
 #include "app/befehle.h"
 #include "app/befehle_datei.h"
 #include "app/befehlsfreigabe_lage.h"
+#include "app/fenstergruppen.h"
 #include "app/hauptleisten.h"
 #include "app/leistencombos.h"
 #include "app/menues.h"
 #include "app/toolbarressourcen.h"
 #include "app/ui/abteilungcombo.h"
 #include "app/ui/about.h"
+#include "app/ui/fensterrahmen.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/periodencombo.h"
@@ -45,8 +47,10 @@
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "document/bildschirmsatz.h"
+#include "base/ui/statusbarex.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
+#include "model/aenderungsliste.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -380,6 +384,7 @@ QMenu* CMainFrame::createPopupMenu()
 
 void CMainFrame::StatusleisteAnlegen()
 {
+    setStatusBar(new CStatusBarEx(this));  // owned by the window
     // Each pane is as wide as the text that sized it in the resources.
     constexpr std::array<const char*, kStatusPanes.size()> kBreite{
         "$12 - 12a   ", "$Vert.Pdlg", "Periode: AAAAAAAAAA", "$AT", "Fen-Gruppe", "$Nur Lesen", "UF", "NUM", "RF"};
@@ -526,6 +531,10 @@ void CMainFrame::BefehleRegistrieren()
         const std::string name = set->m_strName;
         gruppen.Anzeigen(name);
         StatusleisteAktualisieren();
+    });
+    m_Weg.Registrieren(befehl::kAenderungsListe, [](int) { TheAenderungsListe().ShowDialog(); });
+    m_Weg.Registrieren(befehl::kFensterGruppen, [this](int) {
+        FensterGruppenOeffnen(GetRahmenFenster(m_pMdiArea->activeSubWindow()));
     });
 }
 

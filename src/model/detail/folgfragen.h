@@ -1,15 +1,14 @@
 #pragma once
-// The questions the check of simultaneous lessons asks: each distinct
-// question is asked once until the list is emptied (at the start of every
-// pass over the sequences); a batch run asks nothing.
+// The switchable question the check of simultaneous lessons asks: one
+// question object for the whole program, keyed by message number, whose
+// list of ticked-off numbers is emptied at the start of every pass over the
+// sequences.
 
 #include <string>
 
-namespace folgfragen {
+class CNachfrageObj;
 
-// Shows message `nr` with the text unless the same question was asked since
-// the list was last emptied; the answer, 1 when nothing was shown.
-int AskFor(int nr, const std::string& text);
-void Leeren();
-
-}  // namespace folgfragen
+CNachfrageObj& GleichzeitigFrage();
+// Asks message `nr` with the text after a line break, once per number
+// until the user ticks it off.
+int GleichzeitigFragen(int nr, const std::string& text);

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QTimer>
 #include <QMenu>
 #include <QMouseEvent>
@@ -18,10 +17,11 @@
 
 #include "app/about.h"
 #include "app/anwendung.h"
-#include "support/anwendung_testplattform.h"
 #include "app/befehle.h"
 #include "app/hauptleisten.h"
 #include "app/kommandozeile.h"
+#include "app/menues.h"
+#include "app/toolbarbase.h"
 #include "app/ui/about.h"
 #include "app/ui/anwendung.h"
 #include "app/ui/hauptmenue.h"
@@ -29,19 +29,20 @@
 #include "app/ui/splash.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/weblink.h"
-#include "app/menues.h"
 #include "app/vorlagen.h"
-#include "app/toolbarbase.h"
 #include "app/vorlagen_dateiablage.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "base/progmodus.h"
+#include "base/ui/fortschrittdlg.h"
 #include "document/bildschirmsatz.h"
 #include "document/hdoc.h"
 #include "model/abt.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "report/listehtml.h"
+#include "support/anwendung_testplattform.h"
+#include "support/nachfragefake.h"
 #include "support/testenv.h"
 
 namespace fs = std::filesystem;
@@ -343,8 +344,10 @@ TEST_F(AnwendungUiTest, ANewSchoolIsUnchangedAfterNoToLightAndClosesWithoutAQues
     CMainFrame& frame = *start.ui.Hauptfenster();
     EXPECT_TRUE(frame.windowTitle().contains(QStringLiteral("Demo-Gymnasium")));
 
-    testenv::Meldungen().antwort = IDNO;  // no Light mode
+    CNachfrageFake fragen;
+    fragen.antwort = kNachfrageNein;  // no Light mode
     ASSERT_TRUE(frame.OnBefehl(befehl::kNeu));
+    EXPECT_EQ(fragen.fragen.size(), 1u);
     CHDoc* doc = CHDoc::GetAktuell();
     ASSERT_NE(doc, nullptr);
     doc->UpdateTitel();  // as a view does when it draws
@@ -389,7 +392,7 @@ TEST_F(AnwendungUiTest, AMessageClosesTheLoadProgressFirst)
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             sichtbar = frame.Splash() != nullptr && frame.Splash()->isVisible();
-            for (const QProgressDialog* dialog : frame.findChildren<QProgressDialog*>()) {
+            for (const CFortschrittDlg* dialog : frame.findChildren<CFortschrittDlg*>()) {
                 sichtbar = sichtbar || dialog->isVisible();
             }
             box->button(QMessageBox::Ok)->click();
@@ -407,7 +410,7 @@ TEST_F(AnwendungUiTest, AMessageClosesTheLoadProgressFirst)
     start.ui.FortschrittSchliessen(false);
 
     ASSERT_TRUE(start.ui.FortschrittOeffnen(false, 100, "Lade"));  // a dialog of its own
-    ASSERT_FALSE(frame.findChildren<QProgressDialog*>().isEmpty());
+    ASSERT_FALSE(frame.findChildren<CFortschrittDlg*>().isEmpty());
     EXPECT_FALSE(fortschrittUnterBox());
     start.ui.FortschrittSchliessen(false);
     start.ui.Hauptfenster()->close();
