@@ -14,7 +14,7 @@ public:
     virtual ~IOptimiererDienste() = default;
     // The collision tracker registers the element's cell of the placement
     // (room row `zeile`, -1 for none) and evaluates it.
-    virtual void Verfolgen(CStpEl& element, CUnt& unt, int stunde, const CUntStd& std, int zeile, int flags) = 0;
+    virtual void Verfolgen(CStpEl& element, CUnt& unt, int stunde, CUntStd& std, int zeile, int flags) = 0;
     // The tracker's check after the placement left the element's cell.
     virtual int Pruefen(CStpEl& element, CUnt& unt, int stunde, const CUntStd& std) = 0;
     // The lesson's planning counters at the slot grow (+1) or shrink (-1).
@@ -23,6 +23,9 @@ public:
     [[nodiscard]] virtual CUnt* AktuellerUnt() const = 0;
     // The collision-marking mode of the placing attempts.
     [[nodiscard]] virtual bool KollisionsMarkierung() const = 0;
+    // The tracker writes the lesson into the cells and takes it out again
+    // itself (the plain cell bookkeeping is skipped).
+    [[nodiscard]] virtual bool TraegtEin() const { return false; }
 };
 
 // Registers the services (null: none); returns the ones registered before.

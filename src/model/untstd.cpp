@@ -66,10 +66,10 @@ void CUntStd::Register(std::span<CStpEl* const> elemente, CUnt& unt) const
     }
 }
 
-void CUntStd::TrackAll(std::span<CStpEl* const> elemente, CUnt& unt, int flags) const
+void CUntStd::TrackAll(std::span<CStpEl* const> elemente, CUnt& unt, int flags)
 {
-    Register(elemente, unt);
     IOptimiererDienste* tracker = GetOptimiererDienste();
+    if (tracker == nullptr || !tracker->TraegtEin()) Register(elemente, unt);
     if (tracker == nullptr) return;
     for (CStpEl* element : elemente) {
         if (element == nullptr) continue;
@@ -87,6 +87,12 @@ int CUntStd::TrackCheck(CUnt& unt, std::span<CStpEl* const> elemente) const
 {
     IOptimiererDienste* tracker = GetOptimiererDienste();
     int gehalten = 0;
+    if (tracker != nullptr && tracker->TraegtEin()) {
+        for (CStpEl* element : elemente) {
+            if (element != nullptr && m_nStunde > 0) gehalten += tracker->Pruefen(*element, unt, m_nStunde, *this);
+        }
+        return gehalten;
+    }
     for (CStpEl* element : elemente) {
         if (element == nullptr) continue;
         CStpElSlot* zelle = element->m_aSlots.GetSlot(m_nStunde);

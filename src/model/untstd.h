@@ -81,7 +81,7 @@ struct CUntStd {
     void Register(std::span<CStpEl* const> elemente, CUnt& unt) const;
     // Register, then each element's cell goes to the optimisation's
     // collision tracker.
-    void TrackAll(std::span<CStpEl* const> elemente, CUnt& unt, int flags) const;
+    void TrackAll(std::span<CStpEl* const> elemente, CUnt& unt, int flags);
     // Takes the lesson out of each element's cell at the entry's slot (the
     // next lesson there takes over a cell in collision) and lets the
     // tracker check the cell. Returns the elements whose cell the lesson

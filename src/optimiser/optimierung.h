@@ -1,0 +1,47 @@
+#pragma once
+// COptimierung: the optimisation controller's state that the planning
+// structures, the placement checker and the day scans read. The run phase
+// is the planning state (COptSteuerung::m_nLaufZustand: 0 none, 1 a run is
+// under way, 2 placing, 4 rating or moving placed lessons); the preparation
+// state is the model's Get/SetPlanVorbereitung (0 invalid, 1 rebuild keeping
+// the start placement, 2 prepared).
+
+#include <cstdint>
+#include <string>
+
+class CLe;
+class CUnt;
+
+class COptimierung {
+public:
+    static constexpr std::uint8_t kPlanungLauf = 1;
+    static constexpr std::uint8_t kPlanungSetzen = 2;
+    static constexpr std::uint8_t kPlanungTauschen = 4;
+
+    // Run flags: bit 0 stops the run.
+    static constexpr std::uint8_t kStop = 0x01;
+
+    // The large cost of a slot that must not be used, when the school
+    // settings give none.
+    static constexpr int kSperrKostenStandard = 20000;
+
+    // The planning state (the run phase).
+    [[nodiscard]] static std::uint8_t GetPlanung();
+    static void SetPlanung(std::uint8_t zustand);
+
+    std::uint8_t m_nLaufFlags = 0;     // kStop
+    std::uint8_t m_bSlotBewertung = 0;  // the planning dialog rates the slots of a lesson
+    std::uint8_t m_nSchlechtModus = 0;  // worst-hour mode 0, 1 or 2
+    std::uint8_t m_nUmbau = 0;          // rebuild flags
+    bool m_bKollision = false;          // a placement found a collision
+    bool m_bUnterdrueckt = false;       // collisions leave no shared-slot mark
+    CUnt* m_pGemerkt = nullptr;         // the lesson the swap store moves away later
+    CUnt* m_pAktuell = nullptr;         // the lesson being placed
+    CLe* m_pPlatzhalter = nullptr;      // the placeholder teacher "?"
+    int m_nSperrKosten = kSperrKostenStandard;  // the evaluation's blocked-slot cost
+    std::uint32_t m_nRecalc = 0;        // recalculation requests; bit 0 the lunch load
+    std::string m_strParameter;         // the parameter row; letter 2 'V' ranks by slack A alone
+};
+
+// The program's controller.
+COptimierung& TheOptimierung();
