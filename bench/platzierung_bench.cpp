@@ -16,6 +16,7 @@
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
+#include "optimiser/uzeitpruefer.h"
 
 namespace {
 
@@ -161,5 +162,24 @@ void BM_PlatziereUndEntferne(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * schule.Stunden());
 }
 BENCHMARK(BM_PlatziereUndEntferne)->Unit(benchmark::kMillisecond);
+
+// The same with the optimiser's placement checker registered, as during
+// planning: every cell change goes through it.
+void BM_PlatziereUndEntferneMitPruefer(benchmark::State& state)
+{
+    Schule schule;
+    IOptimiererDienste* vorher = OptimiererAnmelden();
+    schule.Platziere();
+    const int offen = schule.Offen();
+    schule.Entferne();
+    if (offen != 0 || schule.Offen() != schule.Stunden()) state.SkipWithError("placements do not add up");
+    for (auto _ : state) {
+        schule.Platziere();
+        schule.Entferne();
+    }
+    state.SetItemsProcessed(state.iterations() * schule.Stunden());
+    SetOptimiererDienste(vorher);
+}
+BENCHMARK(BM_PlatziereUndEntferneMitPruefer)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/detail/stpelunt.h"
 #include "model/kla.h"
 #include "model/klgruppentabelle.h"
+#include "model/optimiererdienste.h"
 #include "model/stpel.h"
 
 namespace {
@@ -101,7 +102,8 @@ int CStpEl::GetStundenArt(int stunde) const
 bool CStpEl::IsStundeFrei(int stunde) const
 {
     if (m_aSlots.GetUnt(stunde) != nullptr) return false;
-    if (const auto* kla = dynamic_cast<const CKla*>(this)) {
+    if (m_cArt == 'K' || m_cArt == 'T') {
+        const auto* kla = static_cast<const CKla*>(this);
         const int ziffer = Ziffer(kla->m_cKlGruppe);
         const CKlGruppenTabelle* tabelle = kla->m_pGruppenTabelle;
         if (ziffer != 0 && tabelle != nullptr && stunde >= 0 &&
@@ -244,7 +246,7 @@ void CStpEl::MerkeMarkierung(int flags)
     }
     if (m_cArt == 'K' || m_cArt == 'L') {
         if (CTagesWerte* regeln = GetTagesWerteZumAendern()) regeln->m_nOptionen &= static_cast<std::uint8_t>(~CTagesWerte::kFreiNichtSetzen);
-        // Gap: the optimisation recomputes the element's day values once it exists.
+        if (IOptimiererDienste* optimierer = GetOptimiererDienste()) optimierer->ElementNeuBerechnen(*this);
     }
 }
 

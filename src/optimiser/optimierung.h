@@ -25,6 +25,31 @@ public:
     // settings give none.
     static constexpr int kSperrKostenStandard = 20000;
 
+    // Rebuild flags.
+    static constexpr std::uint8_t kUmbauStart = 0x01;      // the variant takes the current placement as its start
+    static constexpr std::uint8_t kUmbauTagesWunsch = 0x04;  // the day-request adjustment runs
+    static constexpr std::uint8_t kUmbauAlles = 0x06;
+
+    // Prepares the planning structures unless they are prepared; cheap when
+    // they are.
+    void Vorbereiten();
+    // Rebuilds the structures: the elements' slot tables, the plannable
+    // lessons and their kept placements, the sequence repairs.
+    void BuildStructures();
+    // Once at the start of every plan variant: the structures are rebuilt,
+    // the validity-range alternatives balanced (first plan of a series) or
+    // their loads restored, and the placement checker reset.
+    void PrepareVariant();
+    // Forgets the start placement's helpers before a rebuild from scratch.
+    void PrepareSwapStructures();
+    // The school year's date ranges are recomputed with the first current.
+    void ResetZeitbereich();
+    // The element preparation of the planning structures: every timetable
+    // element's slot table and day words are reset, every plannable lesson
+    // keeps the placements that must survive (all of them while the plan is
+    // conditionally fixed) and enters them again.
+    void PrepareForPlanning(bool bedingtFixiert);
+
     // The planning state (the run phase).
     [[nodiscard]] static std::uint8_t GetPlanung();
     static void SetPlanung(std::uint8_t zustand);
@@ -33,6 +58,9 @@ public:
     std::uint8_t m_bSlotBewertung = 0;  // the planning dialog rates the slots of a lesson
     std::uint8_t m_nSchlechtModus = 0;  // worst-hour mode 0, 1 or 2
     std::uint8_t m_nUmbau = 0;          // rebuild flags
+    std::uint8_t m_nBeschaeftigt = 0;   // busy while the structures are rebuilt
+    bool m_bRecalcAus = false;          // the recomputation is suspended (while a plan is copied)
+    int m_nZeitbereiche = 0;            // date ranges of the school year
     bool m_bKollision = false;          // a placement found a collision
     bool m_bUnterdrueckt = false;       // collisions leave no shared-slot mark
     CUnt* m_pGemerkt = nullptr;         // the lesson the swap store moves away later
@@ -41,6 +69,8 @@ public:
     int m_nSperrKosten = kSperrKostenStandard;  // the evaluation's blocked-slot cost
     std::uint32_t m_nRecalc = 0;        // recalculation requests; bit 0 the lunch load
     std::string m_strParameter;         // the parameter row; letter 2 'V' ranks by slack A alone
+    std::string m_strSpur;              // the trace row; letter 2 'S' skips the balancing
+    int m_nPlanInSerie = 1;             // the plan's number within its series
 };
 
 // The program's controller.

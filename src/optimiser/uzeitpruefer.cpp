@@ -5,6 +5,7 @@
 #include "base/tageswerte.h"
 #include "model/kla.h"
 #include "model/le.h"
+#include "model/planungszustand.h"
 #include "model/raum.h"
 #include "model/stpel.h"
 #include "model/unt.h"
@@ -14,6 +15,8 @@
 #include "model/zeitraster.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/stpliste.h"
+#include "optimiser/stprechner.h"
 
 namespace {
 
@@ -37,6 +40,15 @@ bool PrueferHaelften(const CUntStd* a, const CUntStd* b)
     const auto haelfte = [](const CUntStd* std) { return std->m_nFlags & CUntStd::kHaelften; };
     return haelfte(a) != 0 && haelfte(b) != 0 && haelfte(a) != haelfte(b) && haelfte(a) != CUntStd::kHaelften &&
            haelfte(b) != CUntStd::kHaelften;
+}
+
+// A record without lesson is free for the element: a class of a divided
+// class also in its group, a student also at its class.
+bool PrueferFrei(const CStpEl& element, int stunde)
+{
+    if (element.m_cArt == 'T') return element.IsStundeFrei(stunde);
+    if (element.m_cArt == 'K' && static_cast<const CKla&>(element).m_pGruppenTabelle != nullptr) return element.IsStundeFrei(stunde);
+    return true;
 }
 
 COptimiererDienste g_PrueferDienste;
@@ -182,7 +194,7 @@ bool CUzeitPruefer::Remove()
     }
     if (slot.m_pUnt == nullptr) {
         slot.m_nZustand &= ~elstunde::kMehrere;
-        if (m_cArt == 'R' || m_pElement->IsStundeFrei(m_nStunde)) slot.m_nZustand |= elstunde::kFrei;
+        if (PrueferFrei(*m_pElement, m_nStunde)) slot.m_nZustand |= elstunde::kFrei;
     }
     if (m_cArt == 'K') static_cast<CKla*>(m_pElement)->GibGruppenStundeFrei(m_nStunde);
     return true;
@@ -246,15 +258,32 @@ void COptimiererDienste::Verfolgen(CStpEl& element, CUnt& unt, int stunde, CUntS
     pruefer.Enter();
 }
 
-int COptimiererDienste::Pruefen(CStpEl& element, CUnt& unt, int stunde, const CUntStd& /*std*/)
+int COptimiererDienste::Pruefen(CStpEl& element, CUnt& unt, int stunde, CUntStd& std)
 {
     CUzeitPruefer& pruefer = TheUzeitPruefer();
-    pruefer.Init(&element, unt, stunde, nullptr, nullptr, 0);
+    pruefer.Init(&element, unt, stunde, &std, nullptr, 0);
     return pruefer.Remove() ? 1 : 0;
 }
 
 void COptimiererDienste::PlanungsZaehler(CUnt& /*unt*/, int /*stunde*/, int /*delta*/) { TheOptimierung().m_nRecalc |= 1; }
 
 CUnt* COptimiererDienste::AktuellerUnt() const { return TheOptimierung().m_pAktuell; }
+
+int COptimiererDienste::RecalcStp(int flags) { return RecalcStpLists(flags); }
+
+void COptimiererDienste::StrukturenVorbereiten() { TheOptimierung().Vorbereiten(); }
+
+void COptimiererDienste::StrukturenZuruecksetzen()
+{
+    SetPlanVorbereitung(0);
+    TheOptimierung().m_nUmbau = COptimierung::kUmbauAlles;
+}
+
+void COptimiererDienste::ElementNeuBerechnen(CStpEl& element)
+{
+    if (element.m_cArt != 'K' && element.m_cArt != 'L' && element.m_cArt != 'T') return;
+    TheStpRechner().RecalcElement(element, CStpRechner::kAlleTage);
+    element.m_Planung.m_nMarke &= static_cast<std::uint8_t>(~CStpElPlanung::kNeuBerechnen);
+}
 
 IOptimiererDienste* OptimiererAnmelden() { return SetOptimiererDienste(&g_PrueferDienste); }

@@ -61,11 +61,15 @@ CUzeitPruefer& TheUzeitPruefer();
 class COptimiererDienste final : public IOptimiererDienste {
 public:
     void Verfolgen(CStpEl& element, CUnt& unt, int stunde, CUntStd& std, int zeile, int flags) override;
-    int Pruefen(CStpEl& element, CUnt& unt, int stunde, const CUntStd& std) override;
+    int Pruefen(CStpEl& element, CUnt& unt, int stunde, CUntStd& std) override;
     void PlanungsZaehler(CUnt& unt, int stunde, int delta) override;
     [[nodiscard]] CUnt* AktuellerUnt() const override;
     [[nodiscard]] bool KollisionsMarkierung() const override { return false; }
     [[nodiscard]] bool TraegtEin() const override { return true; }
+    int RecalcStp(int flags) override;
+    void StrukturenVorbereiten() override;
+    void StrukturenZuruecksetzen() override;
+    void ElementNeuBerechnen(CStpEl& element) override;
 };
 
 // Registers the checker with the model; returns the services registered

@@ -1,0 +1,135 @@
+// The element preparation of the planning structures: every class, teacher,
+// room and student starts from an empty slot table whose closed slots come
+// from its time requests; every plannable lesson keeps the placements that
+// must survive and enters them again.
+
+#include <algorithm>
+
+#include "base/tageswerte.h"
+#include "model/automeldungen.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/kla.h"
+#include "model/stpel.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "model/zeitraster.h"
+#include "optimiser/elstunde.h"
+#include "optimiser/optimierung.h"
+
+namespace {
+
+constexpr int kCundD = 10067;
+constexpr int kCWenigeStunden = 10068;
+constexpr int kDOhneKlasse = 10086;
+constexpr std::uint32_t kGespeicherteCodes = 0x1FFU << CTagesWerte::kGespeichert;
+
+// The day words take their request codes back from the stored ones; the
+// counts are cleared, the day is marked and dirty.
+void VorbereitungTagesWerte(CStpEl& element)
+{
+    CTagesWerte* werte = element.GetTagesWerteZumAendern();
+    if (werte == nullptr || element.m_cArt == 'T') return;
+    const int tage = std::min(TheZeitraster().GetTage(), CTagesWerte::kWochentage - 1);
+    for (int tag = 1; tag <= tage; ++tag) {
+        std::uint32_t& wort = werte->m_Tag[static_cast<std::size_t>(tag)];
+        const std::uint32_t gespeichert = wort & kGespeicherteCodes;
+        wort = gespeichert | (gespeichert >> CTagesWerte::kGespeichert) | elstunde::kTagMarke | elstunde::kTagGeaendert;
+    }
+}
+
+void VorbereitungElement(CStpEl& element)
+{
+    CStpElPlanung& plan = element.m_Planung;
+    plan.m_nGesetzt = plan.m_nReserviert = plan.m_nBloecke = 0;
+    plan.m_nVormittag = plan.m_nNachmittag = plan.m_nNachmittagErlaubt = 0;
+    plan.m_nOptFlags &= static_cast<std::uint8_t>(~0x70);
+    const bool raum = element.m_cArt == 'R';
+    if (!raum) VorbereitungTagesWerte(element);
+    const int stunden = std::min(TheZeitraster().GetStunden(), static_cast<int>(element.m_aSlots.size()) - 1);
+    for (int s = 1; s <= stunden; ++s) {
+        CStpElSlot& slot = element.m_aSlots[static_cast<std::size_t>(s)];
+        std::uint32_t wort = slot.m_nZustand;
+        // Gap: a closed slot inside the element's break window stays closed
+        // once the break windows of the day values exist.
+        if (slot.m_pUnt != nullptr || !raum) wort &= ~elstunde::kGeschlossen;
+        if (slot.m_pUnt != nullptr && (wort & elstunde::kFixiert) != 0) {
+            const CUntStd* std = slot.m_pUnt->GetStd(s);
+            if (std != nullptr && (std->m_nFlags & (CUntStd::kFixiert | CUntStd::kHalbePlatzierung)) != 0) {
+                wort &= ~(elstunde::kFixiert | elstunde::kGeschlossen);
+            }
+        }
+        wort &= elstunde::kFixiert | elstunde::kGeschlossen;
+        if (element.m_cArt == 'L') wort |= 1U << elstunde::kHohlShift;
+        // The time request -3 closes the slot (with the day rules in force).
+        if (!raum && element.GetZeitwunsch(s) == 1) wort |= elstunde::kGeschlossen;
+        slot.m_pUnt = nullptr;
+        slot.m_nLaenge = 0;
+        slot.m_nZustand = wort | elstunde::kFrei;
+    }
+}
+
+// Keeps the lesson's placements that must survive, drops the rest and a
+// second entry of the same slot, and enters the kept ones again.
+void VorbereitungUnt(CUnt& unt, bool bedingtFixiert)
+{
+    const bool allesBleibt = bedingtFixiert || (unt.m_nFlags & (CUnt::kFixiert | CUnt::kManuell)) != 0;
+    const std::size_t eintraege = std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size());
+    const auto anfang = unt.m_aStd.begin();
+    const auto ende = anfang + static_cast<std::ptrdiff_t>(eintraege);
+    // A second entry of the same slot is dropped.
+    for (auto it = anfang; it != ende; ++it) {
+        it->m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kEingetragen);
+        const std::int16_t stunde = it->m_nStunde;
+        if (stunde <= 0) continue;
+        if (std::any_of(anfang, it, [stunde](const CUntStd& frueher) { return frueher.m_nStunde == stunde; })) {
+            it->m_nStunde = 0;
+            if (unt.m_nOffen < unt.m_nStunden) ++unt.m_nOffen;
+        }
+    }
+    std::stable_partition(anfang, ende, [](const CUntStd& e) { return e.IstPlatziert(); });
+    // The others leave their slots; each entry is looked at once, and a
+    // refused removal ends the walk.
+    const auto entfernen = [allesBleibt](const CUntStd& e) {
+        return e.IstPlatziert() && !allesBleibt && (e.m_nFlags & CUntStd::kFixiert) == 0;
+    };
+    for (std::size_t n = 0; n < eintraege; ++n) {
+        const auto it = std::find_if(anfang, ende, entfernen);
+        if (it == ende || unt.DeleteStd(it->m_nStunde, CUnt::kBereichBleibt) == 0) break;
+    }
+    unt.RegisterAll(0);
+
+    // Contradictory codes are repaired and reported.
+    if ((unt.m_nFlags & CUnt::kBloecke) != 0 && (unt.m_nFlags & CUnt::kDoppelStrikt) != 0) {
+        AutoMeldungPlanung(kCundD, unt, nullptr);
+        unt.m_nFlags &= ~CUnt::kBloecke;
+    }
+    if ((unt.m_nFlags & CUnt::kDoppelStrikt) != 0 && unt.m_apKla.empty()) {
+        AutoMeldungPlanung(kDOhneKlasse, unt, nullptr);
+        unt.m_nFlags &= ~CUnt::kDoppelStrikt;
+    }
+    if ((unt.m_nFlags & CUnt::kBloecke) != 0 && unt.m_nStunden < 7) AutoMeldungPlanung(kCWenigeStunden, unt, nullptr);
+}
+
+}  // namespace
+
+void COptimierung::PrepareForPlanning(bool bedingtFixiert)
+{
+    CUntListe& unterrichte = TheUntListe();
+    if (unterrichte.m_apPlanListe.empty()) return;
+    CZeitraster& raster = TheZeitraster();
+    for (CZrTagDef& tag : raster.m_aTage) tag.m_nKlassenTage = 0;
+    // Gap: the class level groups are built here once the optimiser's class
+    // groups exist.
+    for (const char art : {'K', 'L', 'R', 'T'}) {
+        CElListe* liste = TheDaten().GetListe(art);
+        if (liste == nullptr) continue;
+        for (const auto& element : liste->Elemente()) {
+            const char elArt = element != nullptr ? element->m_cArt : 0;
+            if (elArt == 'K' || elArt == 'L' || elArt == 'R' || elArt == 'T') VorbereitungElement(static_cast<CStpEl&>(*element));
+        }
+    }
+    for (CUnt* unt : unterrichte.m_apPlanListe) {
+        if (unt != nullptr) VorbereitungUnt(*unt, bedingtFixiert);
+    }
+}
