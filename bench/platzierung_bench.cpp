@@ -147,28 +147,13 @@ private:
     std::vector<std::unique_ptr<CUnt>> m_apUnt;
 };
 
-void BM_PlatziereUndEntferne(benchmark::State& state)
+// Every period finds its slot, and every one is open again afterwards; then
+// the placements are made and taken out again, with the optimiser's
+// placement checker registered or not.
+void PlatziereUndEntferne(benchmark::State& state, bool mitPruefer)
 {
     Schule schule;
-    // Every period finds its slot, and every one is open again afterwards.
-    schule.Platziere();
-    const int offen = schule.Offen();
-    schule.Entferne();
-    if (offen != 0 || schule.Offen() != schule.Stunden()) state.SkipWithError("placements do not add up");
-    for (auto _ : state) {
-        schule.Platziere();
-        schule.Entferne();
-    }
-    state.SetItemsProcessed(state.iterations() * schule.Stunden());
-}
-BENCHMARK(BM_PlatziereUndEntferne)->Unit(benchmark::kMillisecond);
-
-// The same with the optimiser's placement checker registered, as during
-// planning: every cell change goes through it.
-void BM_PlatziereUndEntferneMitPruefer(benchmark::State& state)
-{
-    Schule schule;
-    IOptimiererDienste* vorher = OptimiererAnmelden();
+    IOptimiererDienste* vorher = mitPruefer ? OptimiererAnmelden() : GetOptimiererDienste();
     schule.Platziere();
     const int offen = schule.Offen();
     schule.Entferne();
@@ -180,6 +165,12 @@ void BM_PlatziereUndEntferneMitPruefer(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * schule.Stunden());
     SetOptimiererDienste(vorher);
 }
+
+void BM_PlatziereUndEntferne(benchmark::State& state) { PlatziereUndEntferne(state, false); }
+BENCHMARK(BM_PlatziereUndEntferne)->Unit(benchmark::kMillisecond);
+
+// As during planning: every cell change goes through the placement checker.
+void BM_PlatziereUndEntferneMitPruefer(benchmark::State& state) { PlatziereUndEntferne(state, true); }
 BENCHMARK(BM_PlatziereUndEntferneMitPruefer)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -48,6 +48,17 @@ bool EnthaeltEinenTag(const CZeitbereich* bereich, const std::vector<int>& tage)
     return std::any_of(tage.begin(), tage.end(), [bereich](int tag) { return bereich->ContainsDay(tag); });
 }
 
+// The lesson's entry at the slot among its weekly periods (the slot lies in
+// the grid); null when none.
+const CUntStd* EintragAnStunde(const CUnt& unt, int stunde)
+{
+    const std::size_t ende = std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size());
+    for (std::size_t i = 0; i < ende; ++i) {
+        if (unt.m_aStd[i].m_nStunde == stunde) return &unt.m_aStd[i];
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void CStpEl::GetUntAnStunde(CUntAnStunde& result, int stunde) const
@@ -67,7 +78,7 @@ void CStpEl::GetUntAnStunde(CUntAnStunde& result, int stunde) const
             continue;
         }
         const CUntStd* std = minuten ? unt->FindStdOverlap(wochentag, slot->GetBeginn(), slot->m_nLaenge)
-                                     : std::as_const(*unt).GetStd(stunde);
+                                     : EintragAnStunde(*unt, stunde);
         if (std == nullptr || !unt->IsBeteiligt(this, std, 0)) continue;
         if (unt == slot->m_pUnt) {
             result.m_apUnt.insert(result.m_apUnt.begin(), unt);
