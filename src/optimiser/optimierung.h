@@ -49,6 +49,11 @@ public:
     // keeps the placements that must survive (all of them while the plan is
     // conditionally fixed) and enters them again.
     void PrepareForPlanning(bool bedingtFixiert);
+    // The class-group tables: the classes in list order form groups of the
+    // same level (a new group at a different letter level or a lower level);
+    // a digit level raises its part's target to the class's weekly periods,
+    // a letter level counts the class in its group.
+    static void BuildStufenGruppen();
 
     // The planning state (the run phase).
     [[nodiscard]] static std::uint8_t GetPlanung();

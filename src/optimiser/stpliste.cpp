@@ -3,6 +3,7 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/stpel.h"
+#include "optimiser/elstunde.h"
 #include "optimiser/mittagslast.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/stprechner.h"
@@ -43,4 +44,19 @@ int RecalcStp(CElListe& liste, int flags)
         opt.m_nRecalc &= ~1U;
     }
     return 1;
+}
+
+int CountGapSlots(CStpEl* element, std::vector<int>* stunden)
+{
+    if (stunden != nullptr) stunden->clear();
+    if (element == nullptr) return 0;
+    TheStpRechner().RecalcElement(*element, kStpAlle);
+    int anzahl = 0;
+    constexpr std::uint32_t kLuecke = elstunde::kFrei | elstunde::kInnen;
+    for (std::size_t s = 1; s < element->m_aSlots.size(); ++s) {
+        if ((element->m_aSlots[s].m_nZustand & kLuecke) != kLuecke) continue;
+        ++anzahl;
+        if (stunden != nullptr) stunden->push_back(static_cast<int>(s));
+    }
+    return anzahl;
 }

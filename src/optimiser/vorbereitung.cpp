@@ -4,12 +4,14 @@
 // must survive and enters them again.
 
 #include <algorithm>
+#include <memory>
 
 #include "base/tageswerte.h"
 #include "model/automeldungen.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/kla.h"
+#include "model/klgruppentabelle.h"
 #include "model/stpel.h"
 #include "model/unt.h"
 #include "model/untliste.h"
@@ -113,14 +115,50 @@ void VorbereitungUnt(CUnt& unt, bool bedingtFixiert)
 
 }  // namespace
 
+void COptimierung::BuildStufenGruppen()
+{
+    CKlGruppenListe& gruppen = TheKlGruppenListe();
+    CElListe* klassen = TheDaten().GetListe('K');
+    if (klassen != nullptr) {
+        for (const auto& element : klassen->Elemente()) {
+            if (element != nullptr && element->m_cArt == 'K') static_cast<CKla&>(*element).m_pGruppenTabelle = nullptr;
+        }
+    }
+    gruppen.DeleteAll();
+    if (klassen == nullptr) return;
+    char vorher = '{';
+    CKlGruppenTabelle* gruppe = nullptr;
+    for (const auto& element : klassen->Elemente()) {
+        if (element == nullptr || element->m_cArt != 'K') continue;
+        auto& kla = static_cast<CKla&>(*element);
+        char stufe = kla.m_cKlGruppe == '0' ? ' ' : kla.m_cKlGruppe;
+        if (stufe <= '0') continue;
+        const bool buchstabe = stufe >= 'A';
+        if (gruppe == nullptr || (buchstabe && stufe != vorher) || stufe < vorher) {
+            gruppe = gruppen.Add(std::make_unique<CKlGruppenTabelle>());
+        }
+        vorher = stufe;
+        kla.m_pGruppenTabelle = gruppe;
+        if (buchstabe) {
+            ++gruppe->m_nGruppenGroesse;
+            continue;
+        }
+        if (stufe > '9') stufe = '9';
+        const auto index = static_cast<std::size_t>(stufe - '0');
+        if (gruppe->m_aTeile.size() < index + 1) gruppe->m_aTeile.resize(index + 1);
+        kla.BerechneStunden();
+        const auto groesse = static_cast<std::uint16_t>(std::max<int>(kla.m_nWochenStunden, 0));
+        gruppe->m_aTeile[index].m_nZiel = std::max(gruppe->m_aTeile[index].m_nZiel, groesse);
+    }
+}
+
 void COptimierung::PrepareForPlanning(bool bedingtFixiert)
 {
     CUntListe& unterrichte = TheUntListe();
     if (unterrichte.m_apPlanListe.empty()) return;
     CZeitraster& raster = TheZeitraster();
     for (CZrTagDef& tag : raster.m_aTage) tag.m_nKlassenTage = 0;
-    // Gap: the class level groups are built here once the optimiser's class
-    // groups exist.
+    BuildStufenGruppen();
     for (const char art : {'K', 'L', 'R', 'T'}) {
         CElListe* liste = TheDaten().GetListe(art);
         if (liste == nullptr) continue;

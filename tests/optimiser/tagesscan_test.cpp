@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "model/fixture.h"
+#include "model/klgruppentabelle.h"
 #include "model/optimiererdienste.h"
 #include "model/stpelschule.h"
 #include "model/unt.h"
@@ -10,6 +14,7 @@
 #include "optimiser/elstunde.h"
 #include "optimiser/mittagsfenster.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/stpliste.h"
 #include "optimiser/stprechner.h"
 #include "optimiser/uzeitpruefer.h"
 #include "support/testenv.h"
@@ -190,6 +195,60 @@ TEST_F(TagesScanTest, NoLunchWindowWithoutAfternoonOrOutsideTheDay)
     EXPECT_EQ(f.NachmittagAnfang, 0);
     EXPECT_EQ(f.Von, 0);
     EXPECT_EQ(f.Bis, 0);
+}
+
+TEST_F(TagesScanTest, GapSlotsAreTheFreeSlotsInsideTheDayBlocks)
+{
+    EXPECT_EQ(CountGapSlots(nullptr), 0);
+    std::vector<int> stunden{99};
+    EXPECT_EQ(CountGapSlots(m_Schule.k2a, &stunden), 0);
+    EXPECT_TRUE(stunden.empty());
+    Belege(m_Schule.k2a, 2, {1, 4});
+    EXPECT_EQ(CountGapSlots(m_Schule.k2a, &stunden), 2);
+    EXPECT_EQ(stunden, (std::vector<int>{Slot(2, 2), Slot(2, 3)}));
+}
+
+// ---- Class level groups ------------------------------------------------------------
+
+TEST_F(TagesScanTest, ClassesFormLevelGroupsInListOrder)
+{
+    struct Fall {
+        const char* stufen;
+        std::vector<int> gruppe;  // group number of each class, 0 = none
+    };
+    for (const Fall& fall : {Fall{"1221", {1, 1, 1, 2}}, Fall{"AAB", {1, 1, 2}}, Fall{"0A1", {0, 1, 2}}}) {
+        SCOPED_TRACE(fall.stufen);
+        fixture::Leeren();
+        std::vector<CKla*> klassen;
+        for (const char* c = fall.stufen; *c != 0; ++c) {
+            klassen.push_back(static_cast<CKla*>(fixture::NeuesElement('K', std::string("K") + std::to_string(klassen.size()))));
+            klassen.back()->m_cKlGruppe = *c;
+        }
+        COptimierung::BuildStufenGruppen();
+        std::vector<const CKlGruppenTabelle*> tabellen;
+        std::vector<int> gruppe;
+        for (const CKla* kla : klassen) {
+            const CKlGruppenTabelle* tabelle = kla->m_pGruppenTabelle;
+            if (tabelle == nullptr) {
+                gruppe.push_back(0);
+                continue;
+            }
+            if (std::find(tabellen.begin(), tabellen.end(), tabelle) == tabellen.end()) tabellen.push_back(tabelle);
+            gruppe.push_back(static_cast<int>(std::find(tabellen.begin(), tabellen.end(), tabelle) - tabellen.begin()) + 1);
+        }
+        EXPECT_EQ(gruppe, fall.gruppe);
+        EXPECT_EQ(TheKlGruppenListe().GetSize(), static_cast<int>(tabellen.size()));
+    }
+    fixture::Leeren();
+    auto* a1 = static_cast<CKla*>(fixture::NeuesElement('K', "A1"));
+    auto* a2 = static_cast<CKla*>(fixture::NeuesElement('K', "A2"));
+    auto* b1 = static_cast<CKla*>(fixture::NeuesElement('K', "B1"));
+    a1->m_cKlGruppe = a2->m_cKlGruppe = 'A';
+    b1->m_cKlGruppe = 'B';
+    COptimierung::BuildStufenGruppen();
+    EXPECT_EQ(a1->m_pGruppenTabelle->m_nGruppenGroesse, 2);
+    EXPECT_EQ(b1->m_pGruppenTabelle->m_nGruppenGroesse, 1);
+    TheKlGruppenListe().DeleteAll();
 }
 
 }  // namespace
