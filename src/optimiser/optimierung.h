@@ -68,6 +68,7 @@ public:
     int m_nZeitbereiche = 0;            // date ranges of the school year
     bool m_bKollision = false;          // a placement found a collision
     bool m_bUnterdrueckt = false;       // collisions leave no shared-slot mark
+    bool m_bGrenzeHalten = false;       // the evaluation's limit stays open after a best-slot placement
     CUnt* m_pGemerkt = nullptr;         // the lesson the swap store moves away later
     CUnt* m_pAktuell = nullptr;         // the lesson being placed
     CLe* m_pPlatzhalter = nullptr;      // the placeholder teacher "?"

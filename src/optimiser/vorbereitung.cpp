@@ -11,6 +11,7 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/kla.h"
+#include "model/minutenstundenplan.h"
 #include "model/klgruppentabelle.h"
 #include "model/stpel.h"
 #include "model/unt.h"
@@ -159,7 +160,11 @@ void COptimierung::PrepareForPlanning(bool bedingtFixiert)
     CZeitraster& raster = TheZeitraster();
     for (CZrTagDef& tag : raster.m_aTage) tag.m_nKlassenTage = 0;
     BuildStufenGruppen();
+    // The minute timetable keeps its placements in the minute planner, and
+    // the upper half of a slot's state word is a start minute there.
+    const bool minuten = IsMinutenStundenplan();
     for (const char art : {'K', 'L', 'R', 'T'}) {
+        if (minuten) break;
         CElListe* liste = TheDaten().GetListe(art);
         if (liste == nullptr) continue;
         for (const auto& element : liste->Elemente()) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "model/fixture.h"
 #include "model/optimiererdienste.h"
 #include "model/stpelschule.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
+#include "optimiser/besterslot.h"
+#include "optimiser/bewertung.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/uzeitpruefer.h"
@@ -140,6 +144,45 @@ TEST_F(PrueferTest, AClosedRecordTakesTheLessonOnlyOutsidePlanning)
     COptimierung::SetPlanung(0);
     Setze(unt, 5, 1);
     EXPECT_EQ(k1b->m_aSlots.GetUnt(Slot(5, 1)), &unt);
+}
+
+// An evaluation that rates every slot from a table.
+class TabellenBewertung final : public IBewertung {
+public:
+    void SetUnt(CUnt& unt, int /*flags*/) override { m_pUnt = &unt; }
+    [[nodiscard]] int Wert(int stunde) const override
+    {
+        return stunde < static_cast<int>(m_aWerte.size()) ? m_aWerte[static_cast<std::size_t>(stunde)] : 5000;
+    }
+
+    CUnt* m_pUnt = nullptr;
+    std::vector<int> m_aWerte;
+};
+
+TEST_F(PrueferTest, ALessonGoesToTheFirstBestRatedSlot)
+{
+    TabellenBewertung bewertung;
+    IBewertung* vorher = SetBewertung(&bewertung);
+    CUnt& unt = m_Unterrichte.Neu(2, {m_Schule.k1a}, {m_Schule.hugo});
+    unt.m_nNummer = 12;
+    // Everything impossible: nothing is placed, the report stays.
+    bewertung.m_aWerte.assign(31, 2000);
+    const std::string meldung = LetzteSetzMeldung();
+    EXPECT_EQ(PlaceAtBestSlot(unt, 0), 0);
+    EXPECT_EQ(unt.m_nOffen, 2);
+    EXPECT_EQ(LetzteSetzMeldung(), meldung);
+
+    bewertung.m_aWerte[Slot(2, 3)] = 40;
+    bewertung.m_aWerte[Slot(3, 1)] = -5;
+    bewertung.m_aWerte[Slot(4, 2)] = -5;
+    COptimierung::SetPlanung(COptimierung::kPlanungTauschen);
+    EXPECT_EQ(PlaceAtBestSlot(unt, 0), Slot(3, 1));
+    EXPECT_EQ(bewertung.m_pUnt, &unt);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(3, 1)), &unt);
+    EXPECT_EQ(unt.m_nOffen, 1);
+    EXPECT_EQ(LetzteSetzMeldung(), "Unterricht: 12 - " + TheZeitraster().GetStunde(Slot(3, 1))->m_strName + " - verplant");
+    EXPECT_EQ(COptimierung::GetPlanung(), COptimierung::kPlanungTauschen);
+    SetBewertung(vorher);
 }
 
 }  // namespace
