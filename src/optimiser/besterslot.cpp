@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kUnmoeglich = 2000;
+constexpr int kBesterSlotUnmoeglich = 2000;
 
 std::string& SetzMeldung()
 {
@@ -54,7 +54,7 @@ int PlaceAtBestSlot(CUnt& unt, int flags)
         if (doppel) bewertung->DoppelVorbereiten(unt);
     }
     int beste = 0;
-    int besterWert = kUnmoeglich;
+    int besterWert = kBesterSlotUnmoeglich;
     const CZeitraster& raster = TheZeitraster();
     for (int stunde = 1; bewertung != nullptr && stunde <= raster.GetStunden(); ++stunde) {
         const int wert = bewertung->Wert(stunde);

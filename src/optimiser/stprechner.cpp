@@ -33,15 +33,13 @@ bool RechnerRandUnt(const CUnt& unt)
     return (unt.m_nFlags & CUnt::kRandstunden) != 0 || (unt.m_nZustand2 & CUnt::kZ2Randstunden) != 0;
 }
 
-std::uint32_t& RechnerTagWort(CStpEl& element, int tag)
+// The element's day word of the day; null for a room or a day beyond the
+// week.
+std::uint32_t* RechnerTagWort(CStpEl& element, int tag)
 {
-    static std::uint32_t leer = 0;
     CTagesWerte* werte = element.GetTagesWerteZumAendern();
-    if (werte == nullptr || tag < 0 || tag >= CTagesWerte::kWochentage) {
-        leer = 0;
-        return leer;
-    }
-    return werte->m_Tag[static_cast<std::size_t>(tag)];
+    if (werte == nullptr || tag < 0 || tag >= CTagesWerte::kWochentage) return nullptr;
+    return &werte->m_Tag[static_cast<std::size_t>(tag)];
 }
 
 }  // namespace
@@ -75,10 +73,10 @@ void CStpRechner::RecalcElement(CStpEl& element, int flags)
         const CZrTagDef& tagDef = raster.m_aTage[static_cast<std::size_t>(tag)];
         const int s = tagDef.m_nErsteStunde;
         if (s <= 0) continue;
-        std::uint32_t& wort = RechnerTagWort(element, tag);
-        if ((wort & elstunde::kTagGeaendert) == 0 && (flags & kAlleTage) == 0 && element.GetTagesWerte() != nullptr) {
-            continue;
-        }
+        std::uint32_t leer = 0;
+        std::uint32_t* tagWort = RechnerTagWort(element, tag);
+        std::uint32_t& wort = tagWort != nullptr ? *tagWort : leer;
+        if ((wort & elstunde::kTagGeaendert) == 0 && (flags & kAlleTage) == 0 && tagWort != nullptr) continue;
         m_nTagErste = s;
         m_nTagLetzte = tagDef.m_nLetzteStunde;
         ClearSegment(s, 0);
@@ -313,7 +311,9 @@ void CStpRechner::RandFlags(int i, std::uint32_t& wort) const
 
 void CStpRechner::TagesWerte(int s, int tag)
 {
-    std::uint32_t& wort = RechnerTagWort(*m_pElement, tag);
+    std::uint32_t leer = 0;
+    std::uint32_t* tagWort = RechnerTagWort(*m_pElement, tag);
+    std::uint32_t& wort = tagWort != nullptr ? *tagWort : leer;
     wort &= ~((elstunde::kZahlMaske << elstunde::kVmShift) | (elstunde::kZahlMaske << elstunde::kNmShift));
     const CMittagsFenster& f = TheMittagsFenster();
     bool vmGenutzt = false;

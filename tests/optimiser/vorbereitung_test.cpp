@@ -191,6 +191,23 @@ TEST_F(VorbereitungTest, ChangedOccupancyMarksTheElementAndItsDayAfterTheSnapsho
     EXPECT_EQ(m_Schule.k1a->m_Planung.m_nMarke & CStpElPlanung::kNeuBerechnen, 0);
 }
 
+TEST_F(VorbereitungTest, RegisteringALessonSetsTheElementCountersAndRemovingAnHourTheChangeBit)
+{
+    CUnt& unt = Geplant(4, 7, {Slot(1, 1)}, m_Schule.k2a, m_Schule.maier);
+    unt.m_nDoppelMin = 1;
+    unt.m_aBloecke = {3};
+    m_Schule.k2a->m_Planung.m_nEinzelOffen = 1;
+    unt.ZaehleElemente();
+    EXPECT_EQ(m_Schule.k2a->m_Planung.m_nDoppel, 2);
+    EXPECT_EQ(m_Schule.k2a->m_Planung.m_nBlock, 3);
+    EXPECT_EQ(m_Schule.k2a->m_Planung.m_nEinzelOffen, 3);  // 1 + (7 - 3 - 2)
+    EXPECT_EQ(m_Schule.maier->m_Planung.m_nBlock, 3);
+    TheOptSteuerung().m_nAenderung = 0;
+    EXPECT_EQ(unt.DeleteStd(Slot(1, 1), CUnt::kBereichBleibt), 1);
+    EXPECT_EQ(TheOptSteuerung().m_nAenderung & 0x01, 0x01);
+    TheOptSteuerung().m_nAenderung = 0;
+}
+
 }  // namespace
 
 namespace {
