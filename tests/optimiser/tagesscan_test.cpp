@@ -175,6 +175,33 @@ TEST_F(TagesScanTest, SchoolWideLunchWindowOverBothHalfDays)
     EXPECT_EQ(Wort(k1a, Slot(2, 3)) & elstunde::kFrei, 0U);
 }
 
+TEST_F(TagesScanTest, LunchBreakMarksOfAClassWithALunchLength)
+{
+    CKla* k1b = m_Schule.k1b;
+    k1b->m_Planung.m_nMittagLaenge = 1;
+    Belege(k1b, 3, {1, 2, 3, 6});
+    TheStpRechner().RecalcElement(*k1b, CStpRechner::kAlleTage);
+    for (int periode = 1; periode <= 6; ++periode) {
+        SCOPED_TRACE(periode);
+        const std::uint32_t wort = Wort(k1b, Slot(3, periode));
+        const bool pause = periode == 4 || periode == 5;
+        EXPECT_EQ((wort & elstunde::kMittagPause) != 0, pause);
+        EXPECT_EQ(wort & elstunde::kNachMittag, 0U);
+        // The break slots are no gaps of the day.
+        if (pause) EXPECT_EQ(wort & elstunde::kInnen, 0U);
+    }
+    CMittagsFenster& f = TheMittagsFenster();
+    f.Compute(*k1b, 3);
+    EXPECT_EQ(f.Von, Slot(3, 4));
+    EXPECT_EQ(f.Bis, Slot(3, 5));
+    EXPECT_EQ(f.FreiVon, Slot(3, 4));
+    EXPECT_EQ(f.FreiBis, Slot(3, 5));
+    EXPECT_EQ(f.HatEinstellung, 1);
+    EXPECT_EQ(f.LetzteVormittag, Slot(3, 3));
+    EXPECT_EQ(f.ErsteNachmittag, Slot(3, 6));
+    EXPECT_NE(Wort(k1b, Slot(3, 4)) & elstunde::kFrei, 0U);
+}
+
 TEST_F(TagesScanTest, NoLunchWindowWithoutAfternoonOrOutsideTheDay)
 {
     CKla* k1a = m_Schule.k1a;
