@@ -112,6 +112,17 @@ void VorbereitungUnt(CUnt& unt, bool bedingtFixiert)
         unt.m_nFlags &= ~CUnt::kDoppelStrikt;
     }
     if ((unt.m_nFlags & CUnt::kBloecke) != 0 && unt.m_nStunden < 7) AutoMeldungPlanung(kCWenigeStunden, unt, nullptr);
+
+    // A lesson of half periods is planned as one block: placed only in part,
+    // it loses every placement, the last first.
+    if ((unt.m_nFlags & CUnt::kHalbeStunde) != 0 && !IsMinutenStundenplan() && unt.m_nOffen != 0 &&
+        unt.m_nOffen != unt.m_nStunden) {
+        for (std::size_t n = eintraege; n > 0; --n) {
+            CUntStd& std = unt.m_aStd[n - 1];
+            if (std.IstPlatziert()) unt.DeleteStd(std.m_nStunde, CUnt::kBereichBleibt);
+        }
+        unt.m_nOffen = unt.m_nStunden;
+    }
 }
 
 }  // namespace

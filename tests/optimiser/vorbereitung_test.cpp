@@ -135,6 +135,20 @@ TEST_F(VorbereitungTest, ContradictoryCodesAreRepairedAndReported)
     EXPECT_TRUE(hat("Kennzeichen C nur sinnvoll bei Unterricht mit mehr als 6 Wochenstunden"));
 }
 
+TEST_F(VorbereitungTest, AHalfPeriodLessonPlacedInPartLosesItsPlacements)
+{
+    CUnt& teil = Geplant(5, 4, {Slot(1, 1), Slot(1, 2)}, m_Schule.k1a);
+    teil.m_nFlags |= CUnt::kHalbeStunde;
+    CUnt& ganz = Geplant(6, 2, {Slot(2, 1), Slot(2, 2)}, m_Schule.k1b);
+    ganz.m_nFlags |= CUnt::kHalbeStunde;
+    TheOptimierung().Vorbereiten();
+    EXPECT_EQ(teil.m_nOffen, 4);
+    EXPECT_FALSE(teil.m_aStd[0].IstPlatziert());
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(1, 1)), nullptr);
+    EXPECT_EQ(ganz.m_nOffen, 0);
+    EXPECT_EQ(m_Schule.k1b->m_aSlots.GetUnt(Slot(2, 2)), &ganz);
+}
+
 TEST_F(VorbereitungTest, ALessonInAnOldSequenceLeavesEveryOtherSequence)
 {
     CUnt& unt = Geplant(7, 1, {}, m_Schule.k1a);
