@@ -187,6 +187,8 @@ int MeldungenErsatzDialog(CMeldungen& meldungen, int modus)
 
 MeldungenDialogFn SetMeldungenDialog(MeldungenDialogFn dialog) { return std::exchange(g_MeldungenDialog, dialog); }
 
+int ShowMeldungNr(int nr, int nr2, unsigned style) { return ShowMeldung(nr, {}, nr2, {}, 0, style); }
+
 int CMeldungen::Show(int modus)
 {
     const CHApp* app = CHApp::Get();

@@ -116,5 +116,10 @@ using MeldungenDialogFn = int (*)(CMeldungen& meldungen, int modus);
 // Registers the dialog (null: the stand-in); returns the one before.
 MeldungenDialogFn SetMeldungenDialog(MeldungenDialogFn dialog);
 
+// The short form of the message box for one-line notices and questions
+// outside the collection: the text of `nr` with the text of `nr2` as its one
+// extra part, in a box of the style; returns the button (0 in batch runs).
+int ShowMeldungNr(int nr, int nr2, unsigned style);
+
 // Heading of the data analysis ("Daten - Analyse").
 inline constexpr int kMeldungenAnalyse = 11557;

@@ -169,4 +169,17 @@ TEST(MeldungenCheck, ShowsOnlyWhatThereIsAndErrorsOnlyLetTheUserCancel)
     m.Clear(0);
 }
 
+TEST(MeldungenCheck, ShortMessageBoxShowsTheSecondTextAsItsExtraPart)
+{
+    testenv::Meldungen().Clear();
+    testenv::Meldungen().antwort = IDYES;
+    EXPECT_EQ(ShowMeldungNr(10155, 10156, MB_YESNO), IDYES);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    const MeldungBox& box = testenv::Meldungen().boxes[0];
+    EXPECT_EQ(box.text, MeldungText(10155) + "\n" + MeldungText(10156));
+    EXPECT_EQ(box.style, static_cast<unsigned>(MB_YESNO));
+    testenv::Meldungen().antwort = IDOK;
+    testenv::Meldungen().Clear();
+}
+
 }  // namespace
