@@ -81,3 +81,8 @@ public:
 
 // The program's controller.
 COptimierung& TheOptimierung();
+
+// The students of each room row of the lesson: those of the coupling lines
+// in the row (the last such line wins), else the lesson's student list,
+// else, for one room row and one class, the class's students.
+void CalcRaumSchueler(CUnt& unt);

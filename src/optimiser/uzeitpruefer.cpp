@@ -9,6 +9,7 @@
 #include "model/raum.h"
 #include "model/stpel.h"
 #include "model/unt.h"
+#include "model/untplansatz.h"
 #include "model/untraumzeile.h"
 #include "model/untschueler.h"
 #include "model/untstd.h"
@@ -265,7 +266,16 @@ int COptimiererDienste::Pruefen(CStpEl& element, CUnt& unt, int stunde, CUntStd&
     return pruefer.Remove() ? 1 : 0;
 }
 
-void COptimiererDienste::PlanungsZaehler(CUnt& /*unt*/, int /*stunde*/, int /*delta*/) { TheOptimierung().m_nRecalc |= 1; }
+void COptimiererDienste::PlanungsZaehler(CUnt& unt, int stunde, int delta)
+{
+    // The occupancy counters of the lesson follow the placement.
+    for (CUntPlanSatz* satz : unt.m_apPlanSaetze) {
+        if (satz != nullptr && stunde >= 0 && static_cast<std::size_t>(stunde) < satz->m_aProStunde.size()) {
+            satz->m_aProStunde[static_cast<std::size_t>(stunde)] += delta;
+        }
+    }
+    TheOptimierung().m_nRecalc |= 1;
+}
 
 CUnt* COptimiererDienste::AktuellerUnt() const { return TheOptimierung().m_pAktuell; }
 

@@ -11,11 +11,13 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/kla.h"
+#include "model/koppzeile.h"
 #include "model/minutenstundenplan.h"
 #include "model/klgruppentabelle.h"
 #include "model/stpel.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "model/untschueler.h"
 #include "model/zeitraster.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
@@ -100,6 +102,7 @@ void VorbereitungUnt(CUnt& unt, bool bedingtFixiert)
         const auto it = std::find_if(anfang, ende, entfernen);
         if (it == ende || unt.DeleteStd(it->m_nStunde, CUnt::kBereichBleibt) == 0) break;
     }
+    CalcRaumSchueler(unt);
     unt.RegisterAll(0);
 
     // Contradictory codes are repaired and reported.
@@ -126,6 +129,21 @@ void VorbereitungUnt(CUnt& unt, bool bedingtFixiert)
 }
 
 }  // namespace
+
+void CalcRaumSchueler(CUnt& unt)
+{
+    for (std::size_t i = 0; i < unt.m_aRaumZeilen.size(); ++i) {
+        int schueler = 0;
+        for (const CKoppZeile& zeile : unt.m_aKoppZeilen) {
+            if (zeile.m_nRaumIndex == i + 1 && zeile.GetSchueler() != 0) schueler = zeile.GetSchueler();
+        }
+        if (schueler == 0 && unt.m_pSchueler != nullptr) schueler = static_cast<int>(unt.m_pSchueler->m_apStudenten.size());
+        if (schueler == 0 && unt.m_aRaumZeilen.size() == 1 && unt.m_apKla.size() == 1 && unt.m_apKla.front() != nullptr) {
+            schueler = unt.m_apKla.front()->m_nMaennlich + unt.m_apKla.front()->m_nWeiblich;
+        }
+        unt.m_aRaumZeilen[i].m_nSchueler = static_cast<std::int16_t>(schueler);
+    }
+}
 
 void COptimierung::BuildStufenGruppen()
 {

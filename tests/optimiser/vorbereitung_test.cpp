@@ -135,6 +135,27 @@ TEST_F(VorbereitungTest, ContradictoryCodesAreRepairedAndReported)
     EXPECT_TRUE(hat("Kennzeichen C nur sinnvoll bei Unterricht mit mehr als 6 Wochenstunden"));
 }
 
+TEST_F(VorbereitungTest, RoomRowsCountTheStudentsOfTheirLinesOrOfTheClass)
+{
+    CUnt& unt = folgschule::NeuerUnt(9, 1, {m_Schule.k1a});
+    unt.m_aRaumZeilen.resize(2);
+    unt.m_aKoppZeilen.resize(3);
+    unt.m_aKoppZeilen[0].m_nRaumIndex = 2;
+    unt.m_aKoppZeilen[0].m_nSchueler1 = 5;
+    unt.m_aKoppZeilen[1].m_nRaumIndex = 2;
+    unt.m_aKoppZeilen[1].m_nSchueler1 = 3;
+    unt.m_aKoppZeilen[1].m_nSchueler2 = 4;
+    CalcRaumSchueler(unt);
+    EXPECT_EQ(unt.m_aRaumZeilen[0].m_nSchueler, 0);
+    EXPECT_EQ(unt.m_aRaumZeilen[1].m_nSchueler, 7);  // the last line wins
+    // One room row and one class: the class's students.
+    m_Schule.k1a->m_nMaennlich = 11;
+    m_Schule.k1a->m_nWeiblich = 12;
+    unt.m_aRaumZeilen.resize(1);
+    CalcRaumSchueler(unt);
+    EXPECT_EQ(unt.m_aRaumZeilen[0].m_nSchueler, 23);
+}
+
 TEST_F(VorbereitungTest, AHalfPeriodLessonPlacedInPartLosesItsPlacements)
 {
     CUnt& teil = Geplant(5, 4, {Slot(1, 1), Slot(1, 2)}, m_Schule.k1a);
