@@ -129,7 +129,11 @@ void COptimierung::BuildStructures()
     RecalcStpLists(kStpAlle | kStpLast);
     // Gap: the evaluation's element preparation, the day-request
     // adjustment and the weight values follow here once they exist.
+    // Gap: the placeholder teacher "?" is created and appended to the
+    // teacher list once the data file leaves it out when it is saved.
     m_nUmbau = 0;
+    // Gap: while planning, the occupancy counters' limits are clamped here
+    // once the counters carry them.
 
     // A lesson of an old-format sequence stands in no other sequence.
     CUntFolgIter alte(CUntFolg::kAltFolge);
