@@ -1,6 +1,7 @@
 #include "optimiser/uzeitpruefer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/tageswerte.h"
 #include "model/kla.h"
@@ -213,7 +214,7 @@ void CUzeitPruefer::CheckCollision()
         return;
     }
     if (anderer == m_pUnt) return;
-    const CUntStd* andereStd = anderer->GetStd(m_nStunde);
+    const CUntStd* andereStd = std::as_const(*anderer).GetStd(m_nStunde);
     if (!m_pUnt->OverlapsDates(anderer, 0) || (m_cArt == 'L' && (m_nFlags & kLehrerIgnorieren) != 0) ||
         (m_cArt == 'R' && (m_nFlags & kRaumIgnorieren) != 0) || PrueferHaelften(m_pStd, andereStd)) {
         slot.m_nZustand |= elstunde::kMehrere;
