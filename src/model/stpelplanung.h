@@ -41,6 +41,9 @@ struct CStpElPlanung {
     std::int16_t m_nSpielC = 0;   // the same over the element's own period values
     std::uint16_t m_nSchwierigkeit1 = 0;
     std::uint16_t m_nSchwierigkeit2 = 0;
+    // Placement weights worked out when the candidate list is built.
+    std::int16_t m_nGewichtBasis = 0;
+    std::int16_t m_nGewichtAlt = 0;
     // Occupancy code: double periods, block periods, open single periods.
     std::int16_t m_nDoppel = 0;
     std::int16_t m_nBlock = 0;

@@ -5,6 +5,8 @@
 // two counters. The evaluation registers itself; until it does, every slot
 // counts as impossible.
 
+#include <vector>
+
 class CUnt;
 
 class IBewertung {
@@ -26,6 +28,9 @@ struct CBewertungsZustand {
     char m_cModus = ' ';          // mode letter: 'M' one hour, 'D' a double period
     int m_nZaehler1 = 0;
     int m_nZaehler2 = 0;
+    // The current value of each slot (index = slot) for the lesson being
+    // weighed; a slot beyond it counts 0.
+    std::vector<int> m_aSlotWerte;
 };
 
 CBewertungsZustand& TheBewertungsZustand();

@@ -188,7 +188,9 @@ TEST_F(TagesScanTest, LunchBreakMarksOfAClassWithALunchLength)
         EXPECT_EQ((wort & elstunde::kMittagPause) != 0, pause);
         EXPECT_EQ(wort & elstunde::kNachMittag, 0U);
         // The break slots are no gaps of the day.
-        if (pause) EXPECT_EQ(wort & elstunde::kInnen, 0U);
+        if (pause) {
+            EXPECT_EQ(wort & elstunde::kInnen, 0U);
+        }
     }
     CMittagsFenster& f = TheMittagsFenster();
     f.Compute(*k1b, 3);
