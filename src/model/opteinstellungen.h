@@ -30,6 +30,9 @@ struct COptEinstellungen {
     // The evaluation's cost of a blocked slot: a slot that must not be used.
     // The default is the evaluation's "impossible" score.
     int m_nSperrKosten = 20000;
+    // Room settings of the optimisation; the low four bits are the room
+    // exponent (how often a room's base weight is doubled).
+    int m_nRaumEinstellung = 0;
 };
 
 // The optimisation settings of the program.

@@ -41,6 +41,8 @@ struct CStpElPlanung {
     std::int16_t m_nSpielC = 0;   // the same over the element's own period values
     std::uint16_t m_nSchwierigkeit1 = 0;
     std::uint16_t m_nSchwierigkeit2 = 0;
+    // Rooms: the weight of the room in the evaluation.
+    std::int32_t m_nRaumGewicht = 0;
     // Placement weights worked out when the candidate list is built.
     std::int16_t m_nGewichtBasis = 0;
     std::int16_t m_nGewichtAlt = 0;

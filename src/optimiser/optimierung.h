@@ -82,6 +82,13 @@ public:
 // The program's controller.
 COptimierung& TheOptimierung();
 
+class CRaum;
+
+// The weight of a room in the evaluation: from its importance code (0, 2,
+// 2, 4, 50 for codes up to 4; 20000 for code 4 with a room exponent of 4 or
+// more), doubled once per step of the room exponent, at most 20000.
+[[nodiscard]] int RaumGewicht(const CRaum& raum);
+
 // The students of each room row of the lesson: those of the coupling lines
 // in the row (the last such line wins), else the lesson's student list,
 // else, for one room row and one class, the class's students.

@@ -13,6 +13,8 @@
 #include "model/kla.h"
 #include "model/koppzeile.h"
 #include "model/minutenstundenplan.h"
+#include "model/opteinstellungen.h"
+#include "model/raum.h"
 #include "model/klgruppentabelle.h"
 #include "model/stpel.h"
 #include "model/unt.h"
@@ -45,6 +47,7 @@ void VorbereitungTagesWerte(CStpEl& element)
 
 void VorbereitungElement(CStpEl& element)
 {
+    if (element.m_cArt == 'R') element.m_Planung.m_nRaumGewicht = RaumGewicht(static_cast<const CRaum&>(element));
     CStpElPlanung& plan = element.m_Planung;
     plan.m_nGesetzt = plan.m_nReserviert = plan.m_nBloecke = 0;
     plan.m_nVormittag = plan.m_nNachmittag = plan.m_nNachmittagErlaubt = 0;
@@ -129,6 +132,23 @@ void VorbereitungUnt(CUnt& unt, bool bedingtFixiert)
 }
 
 }  // namespace
+
+int RaumGewicht(const CRaum& raum)
+{
+    constexpr int kRaumGewichtMax = 20000;
+    const int exponent = TheOptEinstellungen().m_nRaumEinstellung & 0x0F;
+    const int k = raum.m_nGewicht;
+    int gewicht = 0;
+    if (k >= 4) {
+        gewicht = exponent >= 4 ? kRaumGewichtMax : 50;
+    } else if (k == 3) {
+        gewicht = 4;
+    } else if (k >= 1) {
+        gewicht = 2;
+    }
+    for (int i = 0; i < exponent && gewicht < kRaumGewichtMax; ++i) gewicht *= 2;
+    return std::min(gewicht, kRaumGewichtMax);
+}
 
 void CalcRaumSchueler(CUnt& unt)
 {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/fixture.h"
+#include "model/opteinstellungen.h"
 #include "model/folgschule.h"
 #include "model/untlisteschule.h"
 #include "model/optimiererdienste.h"
@@ -154,6 +155,22 @@ TEST_F(VorbereitungTest, RoomRowsCountTheStudentsOfTheirLinesOrOfTheClass)
     unt.m_aRaumZeilen.resize(1);
     CalcRaumSchueler(unt);
     EXPECT_EQ(unt.m_aRaumZeilen[0].m_nSchueler, 23);
+}
+
+TEST_F(VorbereitungTest, RoomWeightFromItsImportanceAndTheRoomExponent)
+{
+    struct Fall {
+        int code;
+        int exponent;
+        int gewicht;
+    };
+    for (const Fall fall : {Fall{0, 3, 0}, Fall{1, 0, 2}, Fall{3, 2, 16}, Fall{4, 0, 50}, Fall{4, 3, 400}, Fall{4, 4, 20000},
+                            Fall{3, 15, 20000}}) {
+        m_Schule.r101->m_nGewicht = static_cast<std::uint8_t>(fall.code);
+        TheOptEinstellungen().m_nRaumEinstellung = 0x30 | fall.exponent;
+        EXPECT_EQ(RaumGewicht(*m_Schule.r101), fall.gewicht) << fall.code << " " << fall.exponent;
+    }
+    TheOptEinstellungen().m_nRaumEinstellung = 0;
 }
 
 TEST_F(VorbereitungTest, AHalfPeriodLessonPlacedInPartLosesItsPlacements)
