@@ -96,9 +96,10 @@ void COptimierung::PrepareVariant()
 void COptimierung::PrepareSwapStructures()
 {
     m_pPlatzhalter = nullptr;
+    TheDaten().DeletePlanRecords();
     TheUntListe().ResetPlanMarks();
-    // Gap: the occupancy counters are deleted and the current placement is
-    // copied into the start placement once the plan store exists.
+    // Gap: the current placement is copied into the start placement once
+    // the plan store exists.
 }
 
 void COptimierung::ResetZeitbereich()
