@@ -207,7 +207,9 @@ void COptimierung::PrepareForPlanning(bool bedingtFixiert)
     CUntListe& unterrichte = TheUntListe();
     if (unterrichte.m_apPlanListe.empty()) return;
     CZeitraster& raster = TheZeitraster();
-    for (CZrTagDef& tag : raster.m_aTage) tag.m_nKlassenTage = 0;
+    // The day and slot counters of the time grid start again.
+    for (CZrTagDef& tag : raster.m_aTage) tag.m_nLast = tag.m_nLastSchritt = tag.m_nKlassenTage = 0;
+    for (CZrStunde& stunde : raster.m_aStunden) stunde.m_nLast = 0;
     BuildStufenGruppen();
     // The minute timetable keeps its placements in the minute planner, and
     // the upper half of a slot's state word is a start minute there.
