@@ -226,4 +226,6 @@ void COptimierung::PrepareForPlanning(bool bedingtFixiert)
     for (CUnt* unt : unterrichte.m_apPlanListe) {
         if (unt != nullptr) VorbereitungUnt(*unt, bedingtFixiert);
     }
+    // The simultaneous-lesson sequences are recomputed.
+    TheDaten().UpdateGleichzeitig();
 }
