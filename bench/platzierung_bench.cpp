@@ -16,6 +16,7 @@
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
+#include "optimiser/stpliste.h"
 #include "optimiser/uzeitpruefer.h"
 
 namespace {
@@ -172,5 +173,19 @@ BENCHMARK(BM_PlatziereUndEntferne)->Unit(benchmark::kMillisecond);
 // As during planning: every cell change goes through the placement checker.
 void BM_PlatziereUndEntferneMitPruefer(benchmark::State& state) { PlatziereUndEntferne(state, true); }
 BENCHMARK(BM_PlatziereUndEntferneMitPruefer)->Unit(benchmark::kMillisecond);
+
+// The day scans over every class and teacher of the placed school: the
+// slot flags and day words of every day recomputed.
+void BM_TagesScans(benchmark::State& state)
+{
+    Schule schule;
+    IOptimiererDienste* vorher = OptimiererAnmelden();
+    schule.Platziere();
+    for (auto _ : state) benchmark::DoNotOptimize(RecalcStpLists(kStpAlle));
+    state.SetItemsProcessed(state.iterations() * (kKlassen + kLehrer));
+    schule.Entferne();
+    SetOptimiererDienste(vorher);
+}
+BENCHMARK(BM_TagesScans)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/tageswerte.h"
+#include "base/zeitwunscharray.h"
 #include "model/klale.h"
 #include "model/stpel.h"
 #include "model/zeitraster.h"
@@ -34,9 +35,15 @@ CMittagsFenster& TheMittagsFenster()
 
 bool MittagIstFrei(const CStpEl& element, int stunde) { return element.IsStundeFrei(stunde); }
 
-void CMittagsFenster::Compute(CStpEl& element, int tag)
+int CMittagsFenster::Wunsch(const CStpEl& element, int stunde) const
+{
+    return m_pWuensche != nullptr ? m_pWuensche->Get(stunde) : element.GetZeitwunsch(stunde);
+}
+
+void CMittagsFenster::Compute(CStpEl& element, int tag, const CZeitwunschArray* wuensche)
 {
     *this = CMittagsFenster();
+    m_pWuensche = wuensche;
     const CZeitraster& raster = TheZeitraster();
     const CZrTagDef* tagDef = MittagTag(raster, tag);
     if (tagDef == nullptr || tagDef->m_nErsteStunde == 0) return;
@@ -54,7 +61,7 @@ void CMittagsFenster::Compute(CStpEl& element, int tag)
         if (slot == nullptr || zr == nullptr) break;
         if (MittagIstFrei(element, s)) {
             slot->m_nZustand |= elstunde::kFrei;
-            if (element.GetZeitwunsch(s) == kWunschPlusDrei) {
+            if (Wunsch(element, s) == kWunschPlusDrei) {
                 if (ErsteBelegt == 0) ErsteBelegt = s;
                 LetzteBelegt = s;
             }
@@ -137,7 +144,7 @@ void CMittagsFenster::Compute(CStpEl& element, int tag)
 
     for (int s = erste; s <= letzte; ++s) {
         const bool unt = MittagHatUnt(element, s);
-        const bool belegt = unt || element.GetZeitwunsch(s) == kWunschPlusDrei;
+        const bool belegt = unt || Wunsch(element, s) == kWunschPlusDrei;
         if (s <= MorgenEnde) {
             if (unt) {
                 ++Vormittage;
@@ -187,7 +194,7 @@ void CMittagsFenster::FindFreeRun(const CStpEl& element)
     for (int s = Von; s <= Bis; ++s) {
         const CStpElSlot* slot = element.m_aSlots.GetSlot(s);
         if (slot == nullptr) break;
-        if ((slot->m_nZustand & elstunde::kFrei) != 0 && element.GetZeitwunsch(s) < 4) {
+        if ((slot->m_nZustand & elstunde::kFrei) != 0 && Wunsch(element, s) < 4) {
             if (offen) {
                 FreiBis = s;
             } else {

@@ -5,12 +5,15 @@
 // the week, 0 meaning none.
 
 class CStpEl;
+class CZeitwunschArray;
 
 class CMittagsFenster {
 public:
     // Computes every member for the element and the day. Rewrites the free
     // bit of every slot record of the day from the occupancy on the way.
-    void Compute(CStpEl& element, int tag);
+    // `wuensche`: the element's time requests with its day rules, when the
+    // caller has them at hand.
+    void Compute(CStpEl& element, int tag, const CZeitwunschArray* wuensche = nullptr);
 
     int MorgenEnde = 0;        // last slot of the morning half day
     int NachmittagAnfang = 0;  // first slot of the afternoon; 0 without afternoon
@@ -39,6 +42,9 @@ private:
     // Moves the school-wide split towards the lessons; 1 when it moved.
     int ShiftSplit(const CStpEl& element, int tag, int erste, int letzte);
     void FindFreeRun(const CStpEl& element);
+    [[nodiscard]] int Wunsch(const CStpEl& element, int stunde) const;
+
+    const CZeitwunschArray* m_pWuensche = nullptr;
 };
 
 // The program's lunch-break window.

@@ -67,6 +67,11 @@ void CStpRechner::RecalcElement(CStpEl& element, int flags)
     m_aLauf.fill(CLaufStunde{});
     m_nStart = m_nAnzahl = 0;
     if (m_cArt == 'L' && (element.m_Planung.m_nOptFlags & CStpElPlanung::kUeberspringen) != 0) return;
+    // The requests once per element, as GetZeitwunsch gives them per slot.
+    m_Wuensche = element.m_Zeitwunsch;
+    if (const CTagesWerte* regeln = element.GetTagesWerte(); regeln != nullptr && (m_cArt == 'K' || m_cArt == 'L' || m_cArt == 'T')) {
+        m_Wuensche.MergeDayRules(*regeln, 2);
+    }
     const CZeitraster& raster = *m_pRaster;
     CMittagsFenster& fenster = TheMittagsFenster();
     for (int tag = 1; tag <= raster.GetTage() && static_cast<std::size_t>(tag) < raster.m_aTage.size(); ++tag) {
@@ -80,7 +85,7 @@ void CStpRechner::RecalcElement(CStpEl& element, int flags)
         m_nTagErste = s;
         m_nTagLetzte = tagDef.m_nLetzteStunde;
         ClearSegment(s, 0);
-        fenster.Compute(element, tag);
+        fenster.Compute(element, tag, &m_Wuensche);
         wort &= ~elstunde::kTagGeaendert;
         m_nMorgenEnde = fenster.MorgenEnde;
         m_nNachmittag = fenster.MorgenEnde != 0 ? fenster.NachmittagAnfang : 0;
@@ -326,7 +331,7 @@ void CStpRechner::TagesWerte(int s, int tag)
         const CZrStunde* zr = m_pRaster->GetStunde(stunde);
         if (slot == nullptr || zr == nullptr) break;
         const bool unt = (slot->m_nZustand & elstunde::kFrei) == 0;
-        const bool genutzt = unt || m_pElement->GetZeitwunsch(stunde) > 3;
+        const bool genutzt = unt || Wunsch(stunde) > 3;
         if (m_nMorgenEnde != 0 && stunde <= m_nMorgenEnde && genutzt) vmGenutzt = true;
         if (m_nNachmittag != 0 && stunde >= m_nNachmittag && genutzt) nmGenutzt = true;
         if (unt && (zr->m_nFlags & CZrStunde::kVormittag) != 0) ++vm;
@@ -371,7 +376,7 @@ void CStpRechner::TagesWerte(int s, int tag)
         } else if (lambda != 0) {
             for (int stunde = f.Von; stunde != 0 && stunde <= f.Bis; ++stunde) {
                 CStpElSlot* slot = Slot(stunde);
-                if (slot == nullptr || m_pElement->GetZeitwunsch(stunde) > 4) continue;
+                if (slot == nullptr || Wunsch(stunde) > 4) continue;
                 slot->m_nZustand |= elstunde::kMittagPause;
                 if (m_cArt == 'K') slot->m_nZustand &= ~elstunde::kInnen;
             }
@@ -395,8 +400,8 @@ void CStpRechner::TagesWerte(int s, int tag)
         }
         von = std::max(von, m_nTagErste);
         bis = std::min(bis, m_nTagLetzte);
-        while (von <= bis && m_pElement->GetZeitwunsch(von) > 3) ++von;
-        while (bis >= von && m_pElement->GetZeitwunsch(bis) > 3) --bis;
+        while (von <= bis && Wunsch(von) > 3) ++von;
+        while (bis >= von && Wunsch(bis) > 3) --bis;
         if (von > bis) return;
         MittagLauf(von, bis - von + 1, f.Halbtag, 1);
         MittagLauf(bis, bis - von + 1, f.Halbtag, -1);
@@ -413,7 +418,7 @@ void CStpRechner::MittagLauf(int start, int anzahl, int status, int schritt)
         CStpElSlot* slot = Slot(stunde);
         if (slot == nullptr) break;
         const bool frei = (slot->m_nZustand & elstunde::kFrei) != 0;
-        const int wunsch = m_pElement->GetZeitwunsch(stunde);
+        const int wunsch = Wunsch(stunde);
         if (i < strecke) {
             if (!frei) {
                 if (schritt < 0 && wunsch < 4) slot->m_nZustand |= elstunde::kMittagPause;

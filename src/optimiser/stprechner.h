@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "base/zeitwunscharray.h"
+
 class CStpEl;
 class CZeitraster;
 struct CStpElSlot;
@@ -57,7 +59,10 @@ private:
     [[nodiscard]] CLaufStunde& R(int i) { return m_aLauf[static_cast<std::size_t>(i)]; }
     [[nodiscard]] const CLaufStunde& R(int i) const { return m_aLauf[static_cast<std::size_t>(i)]; }
 
+    [[nodiscard]] int Wunsch(int stunde) const { return m_Wuensche.Get(stunde); }
+
     CStpEl* m_pElement = nullptr;
+    CZeitwunschArray m_Wuensche;  // the element's time requests with its day rules
     const CZeitraster* m_pRaster = nullptr;
     char m_cArt = 0;
     std::array<CLaufStunde, kMaxSegment + 4> m_aLauf{};
