@@ -16,6 +16,8 @@
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
+#include "optimiser/stpliste.h"
+#include "optimiser/uzeitpruefer.h"
 
 namespace {
 
@@ -146,10 +148,13 @@ private:
     std::vector<std::unique_ptr<CUnt>> m_apUnt;
 };
 
-void BM_PlatziereUndEntferne(benchmark::State& state)
+// Every period finds its slot, and every one is open again afterwards; then
+// the placements are made and taken out again, with the optimiser's
+// placement checker registered or not.
+void PlatziereUndEntferne(benchmark::State& state, bool mitPruefer)
 {
     Schule schule;
-    // Every period finds its slot, and every one is open again afterwards.
+    IOptimiererDienste* vorher = mitPruefer ? OptimiererAnmelden() : GetOptimiererDienste();
     schule.Platziere();
     const int offen = schule.Offen();
     schule.Entferne();
@@ -159,7 +164,28 @@ void BM_PlatziereUndEntferne(benchmark::State& state)
         schule.Entferne();
     }
     state.SetItemsProcessed(state.iterations() * schule.Stunden());
+    SetOptimiererDienste(vorher);
 }
+
+void BM_PlatziereUndEntferne(benchmark::State& state) { PlatziereUndEntferne(state, false); }
 BENCHMARK(BM_PlatziereUndEntferne)->Unit(benchmark::kMillisecond);
+
+// As during planning: every cell change goes through the placement checker.
+void BM_PlatziereUndEntferneMitPruefer(benchmark::State& state) { PlatziereUndEntferne(state, true); }
+BENCHMARK(BM_PlatziereUndEntferneMitPruefer)->Unit(benchmark::kMillisecond);
+
+// The day scans over every class and teacher of the placed school: the
+// slot flags and day words of every day recomputed.
+void BM_TagesScans(benchmark::State& state)
+{
+    Schule schule;
+    IOptimiererDienste* vorher = OptimiererAnmelden();
+    schule.Platziere();
+    for (auto _ : state) benchmark::DoNotOptimize(RecalcStpLists(kStpAlle));
+    state.SetItemsProcessed(state.iterations() * (kKlassen + kLehrer));
+    schule.Entferne();
+    SetOptimiererDienste(vorher);
+}
+BENCHMARK(BM_TagesScans)->Unit(benchmark::kMillisecond);
 
 }  // namespace

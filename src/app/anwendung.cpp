@@ -18,6 +18,7 @@
 #include "model/daten.h"
 #include "model/modelldienste.h"
 #include "planning/meldungen.h"
+#include "planning/planungsdienste.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ CAnwendung::~CAnwendung()
     if (m_bDiensteAngemeldet) {
         SetAenderungsDienste(m_pAenderungsDiensteVorher);
         SetAutoMeldungen(m_pAutoMeldungenVorher);
+        PlanungDiensteAbmelden();
     }
     if (m_pTexte) SetTextTabelle(m_pTexteVorher);
     if (g_pAnwendung == this) g_pAnwendung = nullptr;
@@ -112,6 +114,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
     m_pAutoMeldungenVorher = SetAutoMeldungen(&TheMeldungen());
+    PlanungDiensteAnmelden();
     m_pAenderungsDienste = std::make_unique<CShellAenderungsDienste>();
     m_pAenderungsDiensteVorher = SetAenderungsDienste(m_pAenderungsDienste.get());
     m_bDiensteAngemeldet = true;

@@ -10,6 +10,7 @@
 #include "base/texttabelle.h"
 #include "document/detail/hdocdienste.h"
 #include "document/hdoc.h"
+#include "document/nachladendienste.h"
 #include "document/hdocumgebung.h"
 #include "document/neuesdokument.h"
 
@@ -69,6 +70,7 @@ bool CHDoc::OnOpenDocument(const std::filesystem::path& pfad)
             SpurOeffnen(30);
             s_LetzteDatei = pfad;
             OpenProgress(pfad);
+            NachLadenDienste().MeldungenStarten();
             const bool gelesen = CAsciDoc::OnOpenDocument(pfad);
             CloseProgress();
             if (gelesen) {

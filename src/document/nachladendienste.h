@@ -11,6 +11,10 @@ class INachLadenDienste {
 public:
     virtual ~INachLadenDienste() = default;
 
+    // ---- Before reading ---------------------------------------------------------
+    // The messages collection is cleared and collects while the file is read.
+    virtual void MeldungenStarten() {}
+
     // ---- Post-load steps ------------------------------------------------------
     // The lesson input forgets its current lesson.
     virtual void UnterrichtsEingabeVergessen() {}

@@ -175,6 +175,12 @@ public:
     // Reopens the timetable windows active when the data file was saved.
     void AktiveStpOeffnen();
 
+    // ---- Planning structures (elliste_belegung.cpp) ----------------------
+    // The optimisation recomputes the slot flags of the classes, teachers
+    // and students it marked (flag bit 1: all of them); 0 while none is
+    // registered.
+    int RecalcStpLists(int flags);
+
     // ---- Clearing (daten_leeren.cpp) -------------------------------------
 
     // Empties all data of the document: working values, working objects,

@@ -7,6 +7,7 @@
 #include "base/stundenumnummerung.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
+#include "model/optimiererdienste.h"
 #include "model/planungszustand.h"
 #include "model/unt.h"
 #include "model/untliste.h"
@@ -160,6 +161,6 @@ void CDaten::ApplyZeitraster(int flags)
 
     m_bZeitrasterWechsel = false;
     SetPlanVorbereitung(0);
-    // Gap: the optimisation prepares its structures again once it exists.
+    if (IOptimiererDienste* optimierer = GetOptimiererDienste()) optimierer->StrukturenVorbereiten();
     OpenStartWindows();
 }

@@ -172,6 +172,14 @@ public:
     // Processes the list's change bits: document modified, recalculation
     // or views.
     void UpdateIfChanged();
+    // MarkOccupancy flags.
+    static constexpr int kBelegungMerken = 0x01;   // take a snapshot of the occupancy
+    static constexpr int kBelegungNeu = 0x02;      // recount the derived timetable data first
+    // Every element except rooms: with flag 1 each slot remembers whether it
+    // is occupied (and the classes' and teachers' element counters restart
+    // at 0); without it a slot whose occupancy differs from the snapshot
+    // marks the element for recomputation and its day as changed.
+    void MarkOccupancy(int flags);
     // Every element clears its marks (ClearMarks); change bits 0 to 2 are
     // cleared.
     void ResetForRecalc();

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class CUnt;
+
 class CKlGruppenTabelle {
 public:
     // The count and target of one part of a divided class.
@@ -25,6 +27,11 @@ public:
     std::vector<Teil> m_aTeile;            // index = part digit
     std::uint16_t m_nGruppenGroesse = 0;   // classes of a letter group
     std::uint16_t m_nTeilweise = 0;        // slots used by some but not all of them
+    // The placement difficulty's share of a letter group: the lesson it was
+    // last worked out for, the classes of that lesson visited, the share.
+    const CUnt* m_pGemerkt = nullptr;
+    std::int16_t m_nBesuche = 0;
+    std::int16_t m_nAnteil = 0;
 };
 
 // The settings object's list of every class-group slot table.

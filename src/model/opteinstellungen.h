@@ -27,6 +27,12 @@ struct COptEinstellungen {
     bool m_bDialogSchalter = false;     // a switch of the optimisation control dialog
     // One digit per criterion; the last is the similarity to the previous plan.
     std::string m_strGewichte = std::string(kKriterien, '2');
+    // The evaluation's cost of a blocked slot: a slot that must not be used.
+    // The default is the evaluation's "impossible" score.
+    int m_nSperrKosten = 20000;
+    // Room settings of the optimisation; the low four bits are the room
+    // exponent (how often a room's base weight is doubled).
+    int m_nRaumEinstellung = 0;
 };
 
 // The optimisation settings of the program.

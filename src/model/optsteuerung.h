@@ -18,6 +18,9 @@ struct COptSteuerung {
     std::uint8_t m_nLaufZustand = 0;
     std::array<COptStufe, 3> m_aStufen{};
     std::int32_t m_nWert = 0;  // a further controller value, cleared by the reset
+    // Change word: 0x01 an hour of a lesson was entered into or taken out
+    // of the timetable.
+    std::uint8_t m_nAenderung = 0;
 };
 
 // The controller's state.

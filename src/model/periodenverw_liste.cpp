@@ -8,6 +8,7 @@
 #include "base/periodenzahl.h"
 #include "base/texttabelle.h"
 #include "model/daten.h"
+#include "model/optimiererdienste.h"
 #include "model/periodenverw.h"
 #include "model/planungszustand.h"
 #include "model/student.h"
@@ -204,8 +205,7 @@ void CPeriodenVerw::Uebernehmen(int flags)
         TheDaten().UpdateGleichzeitig();
         KursDatenAktualisieren();
         SetPlanVorbereitung(0);
-        // Gap: the optimiser's prepared structures are reset once the
-        // optimisation registers that service.
+        if (IOptimiererDienste* optimierer = GetOptimiererDienste()) optimierer->StrukturenZuruecksetzen();
     }
 
     Uebernehmen(1);

@@ -23,6 +23,12 @@ public:
     static constexpr std::uint8_t kKapazitaetLeer = 0x01;  // capacity not given
     static constexpr std::uint8_t kGewichtLeer = 0x02;     // room weight not given
     static constexpr std::uint8_t kSlotMarke = 0x04;       // temporary slot mark of the optimiser
+    static constexpr std::uint8_t kKettenglied = 0x08;     // optimiser: an intermediate link passing its load on
+
+    // GleicheKetteAus options.
+    static constexpr int kKetteSpiel = 0x01;         // move free capacity from the end room
+    static constexpr int kKetteGewicht = 0x02;       // move difficulty to the end room
+    static constexpr int kKetteKopie = 0x04;         // an intermediate link takes the end room's difficulty
 
     static constexpr std::uint8_t kStandardGewicht = 2;
     static constexpr std::uint8_t kRaumZwang = 4;  // the highest room weight: room compulsory
@@ -84,6 +90,12 @@ public:
     // `kette`; at most 40 links are followed, and the walk stops when it
     // comes back to `kette` or to its first alternative.
     static bool IsInAusweichKette(const CRaum* raum, const CRaum* kette);
+    // Balances the room with the end of its chain of alternative rooms (the
+    // chain follows rooms that are intermediate links with an alternative
+    // room of their own; options above). Returns the difficulty moved with
+    // option 2, else the number of links walked (40 when the walk gave up);
+    // nothing is balanced when the chain leads back to the room or gives up.
+    int GleicheKetteAus(int optionen);
     // For every room of the list with the temporary slot mark: clears the
     // mark and the room mark (state bit 20) of every slot.
     static void ClearSlotMarks(const CElListe& raeume);

@@ -32,3 +32,35 @@ void CRaum::ClearSlotMarks(const CElListe& raeume)
         }
     }
 }
+
+int CRaum::GleicheKetteAus(int optionen)
+{
+    CRaum* ende = GetAusweichraum();
+    if (ende == nullptr || ende == this) return 0;
+    int schritte = 1;
+    while ((ende->m_nRaumFlags & kKettenglied) != 0 && ende->GetAusweichraum() != nullptr) {
+        if (schritte >= kMaxKette) return kMaxKette;
+        ende = ende->GetAusweichraum();
+        ++schritte;
+        if (ende == this) return schritte;
+    }
+    const bool glied = (m_nRaumFlags & kKettenglied) != 0;
+    CStpElPlanung& eigen = m_Planung;
+    CStpElPlanung& ziel = ende->m_Planung;
+    if ((optionen & kKetteSpiel) != 0) {
+        while (eigen.m_nSpielA < ziel.m_nSpielA) {
+            if (glied && eigen.m_nSpielA == 0) break;
+            --ziel.m_nSpielA;
+            ++eigen.m_nSpielA;
+        }
+    }
+    int verschoben = 0;
+    if ((optionen & kKetteGewicht) != 0 && ziel.m_nSchwierigkeit1 < eigen.m_nSchwierigkeit1) {
+        verschoben = (eigen.m_nSchwierigkeit1 - ziel.m_nSchwierigkeit1 + 1) / 2;
+        eigen.m_nSchwierigkeit1 = static_cast<std::uint16_t>(eigen.m_nSchwierigkeit1 - verschoben);
+        ziel.m_nSchwierigkeit1 = static_cast<std::uint16_t>(ziel.m_nSchwierigkeit1 + verschoben);
+    }
+    if ((optionen & kKetteKopie) != 0 && glied) eigen.m_nSchwierigkeit1 = ziel.m_nSchwierigkeit1;
+    if ((optionen & kKetteGewicht) != 0) return verschoben;
+    return schritte;
+}

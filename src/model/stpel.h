@@ -19,6 +19,7 @@
 #include "base/periodenzahl.h"
 #include "model/element.h"
 #include "model/minutenstundenplan.h"
+#include "model/stpelplanung.h"
 #include "model/stpelslotarray.h"
 
 class CAbt;
@@ -244,6 +245,7 @@ public:
     std::int16_t m_nVerplant = 0;          // occupied slots
     std::int16_t m_nFehlendVormittag = 0;  // missing morning hours
     CElPerioden* m_pPerioden = nullptr;  // shared by the element and its copies; not owned
+    CStpElPlanung m_Planung;             // working values of the planning
 
 protected:
     // Resets the timetable fields from the flags to the period link.

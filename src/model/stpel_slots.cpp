@@ -14,6 +14,7 @@
 #include "model/detail/stpelunt.h"
 #include "model/kla.h"
 #include "model/klgruppentabelle.h"
+#include "model/optimiererdienste.h"
 #include "model/stpel.h"
 
 namespace {
@@ -47,6 +48,17 @@ bool EnthaeltEinenTag(const CZeitbereich* bereich, const std::vector<int>& tage)
     return std::any_of(tage.begin(), tage.end(), [bereich](int tag) { return bereich->ContainsDay(tag); });
 }
 
+// The lesson's entry at the slot among its weekly periods (the slot lies in
+// the grid); null when none.
+const CUntStd* EintragAnStunde(const CUnt& unt, int stunde)
+{
+    const std::size_t ende = std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size());
+    for (std::size_t i = 0; i < ende; ++i) {
+        if (unt.m_aStd[i].m_nStunde == stunde) return &unt.m_aStd[i];
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void CStpEl::GetUntAnStunde(CUntAnStunde& result, int stunde) const
@@ -66,7 +78,7 @@ void CStpEl::GetUntAnStunde(CUntAnStunde& result, int stunde) const
             continue;
         }
         const CUntStd* std = minuten ? unt->FindStdOverlap(wochentag, slot->GetBeginn(), slot->m_nLaenge)
-                                     : std::as_const(*unt).GetStd(stunde);
+                                     : EintragAnStunde(*unt, stunde);
         if (std == nullptr || !unt->IsBeteiligt(this, std, 0)) continue;
         if (unt == slot->m_pUnt) {
             result.m_apUnt.insert(result.m_apUnt.begin(), unt);
@@ -101,7 +113,8 @@ int CStpEl::GetStundenArt(int stunde) const
 bool CStpEl::IsStundeFrei(int stunde) const
 {
     if (m_aSlots.GetUnt(stunde) != nullptr) return false;
-    if (const auto* kla = dynamic_cast<const CKla*>(this)) {
+    if (m_cArt == 'K' || m_cArt == 'T') {
+        const auto* kla = static_cast<const CKla*>(this);
         const int ziffer = ZifferSlots(kla->m_cKlGruppe);
         const CKlGruppenTabelle* tabelle = kla->m_pGruppenTabelle;
         if (ziffer != 0 && tabelle != nullptr && stunde >= 0 &&
@@ -244,7 +257,7 @@ void CStpEl::MerkeMarkierung(int flags)
     }
     if (m_cArt == 'K' || m_cArt == 'L') {
         if (CTagesWerte* regeln = GetTagesWerteZumAendern()) regeln->m_nOptionen &= static_cast<std::uint8_t>(~CTagesWerte::kFreiNichtSetzen);
-        // Gap: the optimisation recomputes the element's day values once it exists.
+        if (IOptimiererDienste* optimierer = GetOptimiererDienste()) optimierer->ElementNeuBerechnen(*this);
     }
 }
 

@@ -15,6 +15,9 @@ struct CStpElSlot {
     static constexpr std::uint32_t kFixiert = 0x08;    // copy of the placement's fixed flag
     static constexpr std::uint32_t kMarkiert = 0x10;   // copy of the placement's mark, or SetMarkBereich
     static constexpr std::uint32_t kRaumMarke = 0x100000;  // temporary room mark
+    // Occupied at the last snapshot of the occupancy (MarkOccupancy); kept
+    // apart from the planning's bits of the word.
+    static constexpr std::uint32_t kBelegtVorher = 0x40000000;
 
     // In the minute timetable the upper half of the state word is the start minute.
     [[nodiscard]] int GetBeginn() const { return static_cast<int>(m_nZustand >> 16); }

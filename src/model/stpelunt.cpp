@@ -14,8 +14,7 @@ bool IstIgnoriert(const CUnt& unt) { return (unt.m_nFlags & CUnt::kIgnoriert) !=
 
 CKla* KlasseVon(const CStpEl& element)
 {
-    const auto* student = dynamic_cast<const CStudent*>(&element);
-    return student != nullptr ? student->m_pKlasse : nullptr;
+    return element.m_cArt == 'T' ? static_cast<const CStudent&>(element).m_pKlasse : nullptr;
 }
 
 int PlatzierteMinuten(const CUnt& unt)

@@ -336,6 +336,10 @@ public:
     // Registers every placement not yet registered, then recounts the room
     // rows' placements in their room chains.
     void RegisterAll(int flags);
+    // The element counters of the lesson's classes and teachers: double
+    // periods 2 x the lesson's, block periods the sum of its blocks, and the
+    // remaining periods added to the open single periods.
+    void ZaehleElemente() const;
     // Takes every registered placement out of the cells.
     void UnregisterAll(int flags);
     // RegisterStd flag: the rooms' cells are left alone.

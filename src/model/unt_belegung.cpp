@@ -14,6 +14,7 @@
 #include "model/minutendienste.h"
 #include "model/minutenstundenplan.h"
 #include "model/optimiererdienste.h"
+#include "model/optsteuerung.h"
 #include "model/raum.h"
 #include "model/student.h"
 #include "model/unt.h"
@@ -42,13 +43,29 @@ void ZeileZaehltAb(CUntRaumZeile& zeile, const CRaum* raum)
     if (zeile.m_nImRaum > 0 && CRaum::IsInAusweichKette(raum, zeile.m_pRaum)) --zeile.m_nImRaum;
 }
 
-std::vector<CStpEl*> Raeume(const CUntStd& std)
+// Calls `fn` for each class, teacher and student of the lesson.
+template <class Fn>
+void FuerZellElemente(const CUnt& unt, Fn&& fn)
 {
-    std::vector<CStpEl*> raeume;
-    for (CRaum* raum : std.m_apRaeume) {
-        if (raum != nullptr) raeume.push_back(raum);
+    for (CKla* kla : unt.m_apKla) {
+        if (kla != nullptr) fn(*kla);
     }
-    return raeume;
+    for (CLe* le : unt.m_apLe) {
+        if (le != nullptr) fn(*le);
+    }
+    if (unt.m_pSchueler == nullptr) return;
+    for (CStudent* student : unt.m_pSchueler->m_apStudenten) {
+        if (student != nullptr) fn(*student);
+    }
+}
+
+// Calls `fn` for each room of the entry.
+template <class Fn>
+void FuerRaeume(const CUntStd& std, Fn&& fn)
+{
+    for (CRaum* raum : std.m_apRaeume) {
+        if (raum != nullptr) fn(*raum);
+    }
 }
 
 }  // namespace
@@ -107,6 +124,7 @@ int CUnt::DeleteStd(int stunde, int flags)
     CUntStd& std = *eintrag;
     // Only the copy of the active period holds cells.
     if (GetPeriodenZahl() <= 1 || m_nPeriode == AktuellePeriode()) {
+        TheOptSteuerung().m_nAenderung |= 0x01;
         if ((flags & kBereichBleibt) == 0 && m_pZeitbereich != nullptr) m_pZeitbereich->MakeCurrent(0);
         ReleaseRooms(stunde, kRaeumeLeeren);
         UnregisterStd(std);
@@ -116,8 +134,15 @@ int CUnt::DeleteStd(int stunde, int flags)
     if ((std.m_nFlags & CUntStd::kZweiteHaelfte) != 0) m_nZustand1 &= static_cast<std::uint8_t>(~kHalbZweite);
     if ((std.m_nFlags & CUntStd::kErsteHaelfte) != 0) m_nZustand1 &= static_cast<std::uint8_t>(~kHalbErste);
     std.m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kHaelften);
-    // The placed entries close up in their order.
-    std::stable_partition(m_aStd.begin(), ende, [](const CUntStd& e) { return e.IstPlatziert(); });
+    // The placed entries close up in their order. They stood together
+    // before, so the freed entry only moves behind the last placed one.
+    const auto platziert = [](const CUntStd& e) { return e.IstPlatziert(); };
+    const auto frei = std::find_if_not(eintrag + 1, ende, platziert);
+    if (std::none_of(frei, ende, platziert)) {
+        std::rotate(eintrag, eintrag + 1, frei);
+    } else {
+        std::stable_partition(m_aStd.begin(), ende, platziert);
+    }
     return 1;
 }
 
@@ -155,19 +180,20 @@ void CUnt::ReleaseRooms(int stunde, int flags)
         }
         // Hand-over: the first other lesson in the room takes the cell.
         raum->GetUntAnStunde(anStunde, stunde);
-        std::vector<std::pair<CUnt*, const CUntStd*>> andere;
-        for (int k = 0; k < anStunde.GetAnzahl(); ++k) {
-            const auto n = static_cast<std::size_t>(k);
-            if (anStunde.m_apUnt[n] != this) andere.emplace_back(anStunde.m_apUnt[n], anStunde.m_apStd[n]);
+        int andere = 0;
+        std::size_t erste = 0;
+        for (std::size_t k = 0; k < anStunde.m_apUnt.size(); ++k) {
+            if (anStunde.m_apUnt[k] == this) continue;
+            if (andere++ == 0) erste = k;
         }
-        if (andere.empty()) {
+        if (andere == 0) {
             zelle->m_pUnt = nullptr;
             zelle->m_nZustand &= ~CStpElSlot::kKollision;
             continue;
         }
-        zelle->m_pUnt = andere.front().first;
-        andere.front().second->UebernimmFlags(*zelle);
-        if (andere.size() == 1) zelle->m_nZustand &= ~CStpElSlot::kKollision;
+        zelle->m_pUnt = anStunde.m_apUnt[erste];
+        anStunde.m_apStd[erste]->UebernimmFlags(*zelle);
+        if (andere == 1) zelle->m_nZustand &= ~CStpElSlot::kKollision;
     }
 }
 
@@ -184,31 +210,32 @@ void CUnt::RegisterStd(CUntStd& std, int flags)
     } else if ((std.m_nFlags & CUntStd::kErsteHaelfte) != 0) {
         m_nZustand1 = static_cast<std::uint8_t>((m_nZustand1 | kHalbErste) & ~kHalbZweite);
     }
-    std.TrackAll(GetZellElemente(), *this, flags);
+    FuerZellElemente(*this, [&](CStpEl& element) { std.TrackEins(element, *this, flags); });
     std.m_apRaeume.resize(m_aRaumZeilen.size(), nullptr);
-    if ((flags & kOhneRaeume) == 0) std.TrackAll(Raeume(std), *this, flags);
+    if ((flags & kOhneRaeume) == 0) FuerRaeume(std, [&](CStpEl& raum) { std.TrackEins(raum, *this, flags); });
     PlanungsZaehler(*this, std.m_nStunde, 1);
 }
 
 void CUnt::UnregisterStd(CUntStd& std)
 {
     std.m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kEingetragen);
-    std::vector<CStpEl*> elemente = GetZellElemente();
-    const std::vector<CStpEl*> raeume = Raeume(std);
-    elemente.insert(elemente.end(), raeume.begin(), raeume.end());
-    std.TrackCheck(*this, elemente);
+    FuerZellElemente(*this, [&](CStpEl& element) { std.TrackCheckEins(*this, element); });
+    FuerRaeume(std, [&](CStpEl& raum) { std.TrackCheckEins(*this, raum); });
     PlanungsZaehler(*this, std.m_nStunde, -1);
 }
 
 void CUnt::RegisterCells()
 {
     if (IsMinutenStundenplan()) return;
-    const std::vector<CStpEl*> elemente = GetZellElemente();
     for (std::size_t i = 0; i < Wochenstunden(*this); ++i) {
         const CUntStd& std = m_aStd[i];
         if (!std.IstPlatziert()) continue;
-        std.Register(elemente, *this);
-        std.Register(Raeume(std), *this);
+        const auto eintragen = [&](CStpEl& element) {
+            CStpEl* const eines[] = {&element};
+            std.Register(eines, *this);
+        };
+        FuerZellElemente(*this, eintragen);
+        FuerRaeume(std, eintragen);
     }
 }
 
@@ -233,6 +260,7 @@ void CUnt::RegisterAll(int flags)
         }
         if (std.IstPlatziert() && (std.m_nFlags & CUntStd::kEingetragen) == 0) RegisterStd(std, flags);
     }
+    ZaehleElemente();
     for (std::size_t zeile = 0; zeile < m_aRaumZeilen.size(); ++zeile) {
         CUntRaumZeile& raumZeile = m_aRaumZeilen[zeile];
         int imRaum = 0;
@@ -246,6 +274,26 @@ void CUnt::RegisterAll(int flags)
             }
         }
         raumZeile.m_nImRaum = static_cast<std::uint8_t>(imRaum);
+    }
+}
+
+void CUnt::ZaehleElemente() const
+{
+    const int doppel = 2 * m_nDoppelMin;
+    int block = 0;
+    for (const std::uint8_t laenge : m_aBloecke) block += laenge;
+    const int einzeln = m_nStunden - block - doppel;
+    const auto zaehle = [&](CStpEl& element) {
+        CStpElPlanung& plan = element.m_Planung;
+        plan.m_nDoppel = static_cast<std::int16_t>(doppel);
+        plan.m_nBlock = static_cast<std::int16_t>(block);
+        if (einzeln > 0) plan.m_nEinzelOffen = static_cast<std::int16_t>(plan.m_nEinzelOffen + einzeln);
+    };
+    for (CKla* kla : m_apKla) {
+        if (kla != nullptr) zaehle(*kla);
+    }
+    for (CLe* le : m_apLe) {
+        if (le != nullptr) zaehle(*le);
     }
 }
 

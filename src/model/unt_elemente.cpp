@@ -82,12 +82,13 @@ bool CUnt::IsAktuell() const
 bool CUnt::IsBeteiligt(const CElement* element, const CUntStd* std, int flags) const
 {
     if (element == nullptr) return false;
-    const auto* stpEl = dynamic_cast<const CStpEl*>(element);
+    // Classes, teachers, rooms and students are the timetable elements.
+    const char art = element->m_cArt;
+    const auto* stpEl = art == 'K' || art == 'L' || art == 'R' || art == 'T' ? static_cast<const CStpEl*>(element) : nullptr;
     if (stpEl != nullptr && (stpEl->IsInListe('K', m_apKla) || stpEl->IsInListe('L', m_apLe))) return true;
     switch (element->m_cArt) {
     case 'T': {
-        const auto* student = dynamic_cast<const CStudent*>(element);
-        if (student == nullptr) return false;
+        const auto* student = static_cast<const CStudent*>(element);
         if (m_pSchueler != nullptr) return student->IsInListe('T', m_pSchueler->m_apStudenten);
         return student->m_pKlasse != nullptr && student->m_pKlasse->IsInListe('K', m_apKla);
     }

@@ -2,6 +2,8 @@
 // left the range leave the cells, lessons that came into it enter them.
 
 #include "base/zeitbereich.h"
+#include "model/daten.h"
+#include "model/elliste.h"
 #include "model/minutendienste.h"
 #include "model/minutenstundenplan.h"
 #include "model/optimiererdienste.h"
@@ -17,8 +19,20 @@ std::uint16_t BereichFlags(const CUnt& unt)
 
 }  // namespace
 
+namespace {
+
+void BelegungAllerListen(int flags)
+{
+    for (const char art : {'K', 'L', 'R', 'T'}) {
+        if (CElListe* liste = TheDaten().GetListe(art)) liste->MarkOccupancy(flags);
+    }
+}
+
+}  // namespace
+
 void CUntListe::RebuildOccupancy(int flags)
 {
+    BelegungAllerListen(CElListe::kBelegungMerken);
     if (m_apPlanListe.empty()) return;
     const IOptimiererDienste* optimierer = GetOptimiererDienste();
     CUnt* inArbeit = optimierer != nullptr ? optimierer->AktuellerUnt() : nullptr;
@@ -27,6 +41,7 @@ void CUntListe::RebuildOccupancy(int flags)
         for (CUnt* unt : m_apPlanListe) {
             if (unt == nullptr || unt->m_nNummer == 0) continue;
             if (unt == inArbeit) {
+                unt->ZaehleElemente();
                 unt->RegisterCells();
                 continue;
             }
@@ -36,11 +51,16 @@ void CUntListe::RebuildOccupancy(int flags)
             } else if ((bereich & CZeitbereich::kBetreten) != 0) {
                 unt->RegisterAll(flags);
             } else if ((bereich & CZeitbereich::kAktGemeinsam) != 0 && (bereich & kWechsel) == 0) {
+                unt->ZaehleElemente();
                 unt->RegisterCells();
             }
         }
     }
     if (IsMinutenStundenplan()) {
         if (IMinutenDienste* dienste = GetMinutenDienste()) dienste->WerteWiederherstellen();
+        return;
     }
+    // Elements whose occupancy changed are recomputed.
+    BelegungAllerListen(CElListe::kBelegungNeu);
+    TheDaten().RecalcStpLists(0);
 }

@@ -4,9 +4,30 @@
 // optimisation decides what its two arrays point to.
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
+class CFa;
+class CKla;
+class CZeitbereich;
+
 struct CUntOptDaten {
+    // A link of one subject of the lesson with one of its classes: how many
+    // periods of the week it holds and its running total.
+    struct FaKla {
+        CFa* m_pFa = nullptr;
+        CKla* m_pKla = nullptr;
+        std::uint8_t m_nPerioden = 0;
+        std::int16_t m_nSumme = 0;
+    };
+
+    // Marks of the placement difficulty.
+    static constexpr std::uint8_t kPlanerGruppe = 0x02;    // planner marks: weighed with a letter group
+    static constexpr std::uint8_t kPlanerSchwer1 = 0x04;   // planner marks: 800 more
+    static constexpr std::uint8_t kPlanerSchwer2 = 0x08;   // planner marks: 800 more
+    static constexpr std::uint8_t kMarkeAusgesetzt = 0x04;  // marks: suspended
+    static constexpr std::uint8_t kMarkeOhneTage = 0x20;    // marks: no day parts
+
     // Empties both arrays and zeroes the counters.
     void Clear() { *this = CUntOptDaten(); }
 
@@ -14,4 +35,18 @@ struct CUntOptDaten {
     std::vector<void*> m_apZweite;
     std::int32_t m_nZaehler1 = 0;
     std::int32_t m_nZaehler2 = 0;
+    // The alternative validity ranges of the lesson by key (more than one
+    // entry: the lesson has alternatives) and the key and range in force;
+    // the ranges are not owned.
+    std::map<int, CZeitbereich*> m_Alternativen;
+    int m_nAlternative = 0;
+    CZeitbereich* m_pAlternative = nullptr;
+    // Placement difficulty: the byte worked out once (0 = not yet), the
+    // planner's marks, the lesson's marks, its digit (0 = none) and its
+    // subject-class links.
+    std::uint8_t m_nSchwierigkeit = 0;
+    std::uint8_t m_nPlanerMarken = 0;
+    std::uint8_t m_nMarken = 0;
+    std::uint8_t m_nZiffer = 0;
+    std::vector<FaKla> m_aFaKla;
 };

@@ -1,9 +1,10 @@
 #include "model/untstd.h"
 
 #include <algorithm>
-#include <set>
+#include <array>
 
 #include "base/datumformat.h"
+#include "base/tageswerte.h"
 #include "model/minutenstundenplan.h"
 #include "model/optimiererdienste.h"
 #include "model/raum.h"
@@ -66,45 +67,58 @@ void CUntStd::Register(std::span<CStpEl* const> elemente, CUnt& unt) const
     }
 }
 
-void CUntStd::TrackAll(std::span<CStpEl* const> elemente, CUnt& unt, int flags) const
+void CUntStd::TrackAll(std::span<CStpEl* const> elemente, CUnt& unt, int flags)
 {
-    Register(elemente, unt);
-    IOptimiererDienste* tracker = GetOptimiererDienste();
-    if (tracker == nullptr) return;
     for (CStpEl* element : elemente) {
-        if (element == nullptr) continue;
-        // A room passes the row it stands in.
-        const auto zeile = std::find_if(m_apRaeume.begin(), m_apRaeume.end(),
-                                        [element](const CRaum* raum) { return raum == element; });
-        const int index = element->m_cArt == 'R' && zeile != m_apRaeume.end()
-                              ? static_cast<int>(zeile - m_apRaeume.begin())
-                              : -1;
-        tracker->Verfolgen(*element, unt, m_nStunde, *this, index, flags);
+        if (element != nullptr) TrackEins(*element, unt, flags);
     }
 }
 
-int CUntStd::TrackCheck(CUnt& unt, std::span<CStpEl* const> elemente) const
+void CUntStd::TrackEins(CStpEl& element, CUnt& unt, int flags)
 {
     IOptimiererDienste* tracker = GetOptimiererDienste();
+    CStpEl* const eines[] = {&element};
+    if (tracker == nullptr || !tracker->TraegtEin()) Register(eines, unt);
+    if (tracker == nullptr) return;
+    // A room passes the row it stands in.
+    int index = -1;
+    if (element.m_cArt == 'R') {
+        const auto zeile = std::find(m_apRaeume.begin(), m_apRaeume.end(), &element);
+        if (zeile != m_apRaeume.end()) index = static_cast<int>(zeile - m_apRaeume.begin());
+    }
+    tracker->Verfolgen(element, unt, m_nStunde, *this, index, flags);
+}
+
+int CUntStd::TrackCheck(CUnt& unt, std::span<CStpEl* const> elemente)
+{
     int gehalten = 0;
     for (CStpEl* element : elemente) {
-        if (element == nullptr) continue;
-        CStpElSlot* zelle = element->m_aSlots.GetSlot(m_nStunde);
-        if (zelle == nullptr || m_nStunde <= 0) continue;
-        if (zelle->m_pUnt == &unt) {
-            ++gehalten;
-            unt.ReleaseSlot(*element, m_nStunde);
-        } else if (zelle->m_pUnt != nullptr && (zelle->m_nZustand & CStpElSlot::kKollision) != 0) {
-            // The lesson leaves a collision another lesson holds: the mark
-            // stays only while two others remain.
-            CUntAnStunde anStunde;
-            element->GetUntAnStunde(anStunde, m_nStunde);
-            const auto& unterrichte = anStunde.m_apUnt;
-            const auto eigene = std::count(unterrichte.begin(), unterrichte.end(), &unt);
-            if (std::ssize(unterrichte) - eigene < 2) zelle->m_nZustand &= ~CStpElSlot::kKollision;
-        }
-        if (tracker != nullptr) tracker->Pruefen(*element, unt, m_nStunde, *this);
+        if (element != nullptr) gehalten += TrackCheckEins(unt, *element);
     }
+    return gehalten;
+}
+
+int CUntStd::TrackCheckEins(CUnt& unt, CStpEl& element)
+{
+    IOptimiererDienste* tracker = GetOptimiererDienste();
+    if (m_nStunde <= 0) return 0;
+    if (tracker != nullptr && tracker->TraegtEin()) return tracker->Pruefen(element, unt, m_nStunde, *this);
+    CStpElSlot* zelle = element.m_aSlots.GetSlot(m_nStunde);
+    if (zelle == nullptr) return 0;
+    int gehalten = 0;
+    if (zelle->m_pUnt == &unt) {
+        gehalten = 1;
+        unt.ReleaseSlot(element, m_nStunde);
+    } else if (zelle->m_pUnt != nullptr && (zelle->m_nZustand & CStpElSlot::kKollision) != 0) {
+        // The lesson leaves a collision another lesson holds: the mark
+        // stays only while two others remain.
+        CUntAnStunde anStunde;
+        element.GetUntAnStunde(anStunde, m_nStunde);
+        const auto& unterrichte = anStunde.m_apUnt;
+        const auto eigene = std::count(unterrichte.begin(), unterrichte.end(), &unt);
+        if (std::ssize(unterrichte) - eigene < 2) zelle->m_nZustand &= ~CStpElSlot::kKollision;
+    }
+    if (tracker != nullptr) tracker->Pruefen(element, unt, m_nStunde, *this);
     return gehalten;
 }
 
@@ -134,14 +148,18 @@ void RankDays()
                                                    raster.m_aTage.size());
     // A load is a signed value; days below 0 keep their step.
     const auto last = [&raster](std::size_t tag) { return static_cast<std::int16_t>(raster.m_aTage[tag].m_nLast); };
-    std::set<std::int16_t> werte;
-    for (std::size_t tag = 1; tag < tage; ++tag) {
-        if (last(tag) >= 0) werte.insert(last(tag));
+    // The distinct loads not below 0, smallest first.
+    std::array<std::int16_t, CTagesWerte::kWochentage> werte{};
+    std::size_t anzahl = 0;
+    for (std::size_t tag = 1; tag < tage && anzahl < werte.size(); ++tag) {
+        if (last(tag) >= 0) werte[anzahl++] = last(tag);
     }
+    std::sort(werte.begin(), werte.begin() + static_cast<std::ptrdiff_t>(anzahl));
+    const auto verschieden = std::unique(werte.begin(), werte.begin() + static_cast<std::ptrdiff_t>(anzahl));
     int k = 0;
-    for (const std::int16_t wert : werte) {
+    for (auto wert = werte.begin(); wert != verschieden; ++wert) {
         for (std::size_t tag = 1; tag < tage; ++tag) {
-            if (last(tag) == wert) raster.m_aTage[tag].m_nLastSchritt = static_cast<std::uint16_t>(k / 2);
+            if (last(tag) == *wert) raster.m_aTage[tag].m_nLastSchritt = static_cast<std::uint16_t>(k / 2);
         }
         ++k;
     }

@@ -81,12 +81,16 @@ struct CUntStd {
     void Register(std::span<CStpEl* const> elemente, CUnt& unt) const;
     // Register, then each element's cell goes to the optimisation's
     // collision tracker.
-    void TrackAll(std::span<CStpEl* const> elemente, CUnt& unt, int flags) const;
+    void TrackAll(std::span<CStpEl* const> elemente, CUnt& unt, int flags);
+    // TrackAll for one element.
+    void TrackEins(CStpEl& element, CUnt& unt, int flags);
     // Takes the lesson out of each element's cell at the entry's slot (the
     // next lesson there takes over a cell in collision) and lets the
     // tracker check the cell. Returns the elements whose cell the lesson
     // held.
-    int TrackCheck(CUnt& unt, std::span<CStpEl* const> elemente) const;
+    int TrackCheck(CUnt& unt, std::span<CStpEl* const> elemente);
+    // TrackCheck for one element; 1 when the lesson held its cell.
+    int TrackCheckEins(CUnt& unt, CStpEl& element);
 
     // The optimisation's day-load bookkeeping for the newly placed entry:
     // the lesson has one open period less, the slot and its day carry the

@@ -26,6 +26,7 @@ struct CZrTagDef {
     std::uint16_t m_nLetzteStunde = 0;    // slot of the day's last period
     std::uint16_t m_nLast = 0;            // day load and its step (occupancy code)
     std::uint16_t m_nLastSchritt = 0;
+    std::uint16_t m_nKlassenTage = 0;     // classes whose marked day holds lessons (planning)
     std::uint8_t m_nTag = 0;
     std::uint8_t m_nStunden = 0;          // periods built for the day
     std::uint8_t m_nErste = 0;            // first and last period of the whole day

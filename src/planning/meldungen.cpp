@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "base/happ.h"
 #include "base/land.h"
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/texttabelle.h"
+#include "model/daten.h"
+#include "model/elliste.h"
 #include "model/fa.h"
 #include "model/periodenverw.h"
+#include "model/planungszustand.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "optimiser/optimierung.h"
 
 namespace {
 
@@ -163,4 +169,88 @@ void CMeldungen::AddPlanung(int key, CUnt& unt, CFa* fach)
     if ((unt.m_nZustand2 & CUnt::kZ2AlleFix) != 0) return;
     const std::array<CElement*, 1> elemente{fach};
     AddUnt(key, &unt, elemente, kPlanungFlags);
+}
+
+// ---- Showing and checking ------------------------------------------------------
+
+namespace {
+
+MeldungenDialogFn g_MeldungenDialog = nullptr;
+
+int MeldungenErsatzDialog(CMeldungen& meldungen, int modus)
+{
+    // OK stays disabled while errors exist.
+    return modus == 1 && meldungen.GetFehler() > 0 ? 2 : 1;
+}
+
+}  // namespace
+
+MeldungenDialogFn SetMeldungenDialog(MeldungenDialogFn dialog) { return std::exchange(g_MeldungenDialog, dialog); }
+
+int ShowMeldungNr(int nr, int nr2, unsigned style) { return ShowMeldung(nr, {}, nr2, {}, 0, style); }
+
+int CMeldungen::Show(int modus)
+{
+    const CHApp* app = CHApp::Get();
+    if (app != nullptr && app->m_bBatch != 0) return 1;
+    const int anzeigen = app != nullptr ? app->GetSettingInt("Settings", "ShowAutoDiagnose", 0, 1) : 0;
+    if (anzeigen == 0 && m_bLaden == 1) return 1;
+    if (m_aEintraege.empty() && m_bPruefen == 0) return 1;
+    const int ergebnis = (g_MeldungenDialog != nullptr ? g_MeldungenDialog : MeldungenErsatzDialog)(*this, modus);
+    Clear(m_nUeberschrift);
+    return ergebnis;
+}
+
+bool CMeldungen::Check(int optionen, std::span<const std::uint16_t> perioden)
+{
+    m_bPruefen = 1;
+    Clear(kMeldungenAnalyse);
+    m_aSchluessel.clear();
+    CPeriodenVerw& verwaltung = ThePeriodenVerw();
+    const int vorher = verwaltung.m_nAktivIndex;
+    if (!perioden.empty()) {
+        for (std::size_t i = 0; i < perioden.size(); ++i) {
+            if (perioden[i] == 0) continue;
+            verwaltung.SetAktivePeriode(static_cast<int>(i));
+            Recalc();
+        }
+    } else {
+        Recalc();
+    }
+    if ((optionen & 1) != 0) m_bPruefen = 0;
+    m_bBoxAktiv = 1;
+    const int ergebnis = Show(1);
+    m_bBoxAktiv = 0;
+    m_bPruefen = 0;
+    if (!perioden.empty()) verwaltung.SetAktivePeriode(vorher);
+    return ergebnis != 2;
+}
+
+void CMeldungen::Recalc()
+{
+    CDaten& daten = TheDaten();
+    if (CElListe* klassen = daten.GetListe('K')) {
+        klassen->m_nFlags |= CElListe::kAenderungWerte | CElListe::kAenderungAnsicht;
+        klassen->UpdateIfChanged();
+    }
+    CUntListe& unterrichte = TheUntListe();
+    unterrichte.SetAenderung(0x08 | 0x04);
+    unterrichte.UpdateIfChanged(0);
+    unterrichte.UpdateDates();
+    SetPlanVorbereitung(0);
+    TheOptimierung().m_nUmbau = COptimierung::kUmbauAlles;
+    TheOptimierung().Vorbereiten();
+}
+
+void CMeldungen::LadenBeginnen()
+{
+    m_bLaden = 1;
+    Clear(kMeldungenAnalyse);
+}
+
+bool CMeldungen::LadenBeenden()
+{
+    const bool gelesen = !m_aEintraege.empty();
+    m_bLaden = 0;
+    return gelesen;
 }

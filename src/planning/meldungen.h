@@ -57,6 +57,27 @@ public:
     void AddUnt(int key, CUnt* unt, std::span<CElement* const> elemente, int flags) override;
     void AddPlanung(int key, CUnt& unt, CFa* fach) override;
 
+    // The modal message list (mode 1 OK and "Abbrechen", 0 OK alone);
+    // afterwards the collection is cleared. Returns 1 for OK, 2 for
+    // "Abbrechen", 1 when nothing was shown (batch runs, file messages the
+    // user did not ask for, nothing to show outside a check).
+    int Show(int modus);
+    // The automatic diagnosis before an optimisation: prepares the
+    // planning structures again (for each period whose word is not 0, or
+    // for the active period) and shows what they reported; false when the
+    // user chose "Abbrechen". Options bit 0: show only when there is
+    // something to show.
+    bool Check(int optionen, std::span<const std::uint16_t> perioden = {});
+    // Recalculates the classes and lessons and prepares the planning
+    // structures again; what the examinations find is reported here.
+    void Recalc();
+    // Before a data file is read: the collection is cleared under heading
+    // 11557 and collects while the file loads.
+    void LadenBeginnen();
+    // After the load: the collection stops collecting; true when the load
+    // reported entries.
+    bool LadenBeenden();
+
     [[nodiscard]] const std::vector<CMeldEintrag>& GetEintraege() const { return m_aEintraege; }
     [[nodiscard]] const std::vector<std::uint16_t>& GetFlags() const { return m_aFlags; }
     [[nodiscard]] int GetFehler() const { return m_nFehler; }
@@ -67,6 +88,8 @@ public:
     int m_bLaden = 0;
     // 1 while the automatic diagnosis examines the data.
     int m_bPruefen = 0;
+    // 1 while the list is shown by Check or after a file load.
+    int m_bBoxAktiv = 0;
 
 private:
     [[nodiscard]] bool Gesammelt() const { return m_bLaden != 0 || m_bPruefen != 0; }
@@ -84,3 +107,19 @@ private:
 
 // The program's collection.
 CMeldungen& TheMeldungen();
+
+// The message list dialog: shows the collection modally and returns 1 (OK)
+// or 2 ("Abbrechen"). The interface registers it; until then a stand-in
+// answers: while errors exist OK is disabled, so a list with OK and
+// "Abbrechen" can only be cancelled.
+using MeldungenDialogFn = int (*)(CMeldungen& meldungen, int modus);
+// Registers the dialog (null: the stand-in); returns the one before.
+MeldungenDialogFn SetMeldungenDialog(MeldungenDialogFn dialog);
+
+// The short form of the message box for one-line notices and questions
+// outside the collection: the text of `nr` with the text of `nr2` as its one
+// extra part, in a box of the style; returns the button (0 in batch runs).
+int ShowMeldungNr(int nr, int nr2, unsigned style);
+
+// Heading of the data analysis ("Daten - Analyse").
+inline constexpr int kMeldungenAnalyse = 11557;

@@ -10,8 +10,8 @@
 #include "model/aenderungsliste.h"
 #include "model/untliste.h"
 #include "datenbankrecorder.h"
-#include "fixture.h"
-#include "untlisteschule.h"
+#include "support/fixture.h"
+#include "support/untlisteschule.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/periodenzahl.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/alias.h"
 #include "model/elementetext.h"
 #include "model/periodenverw.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/alias.h"
 #include "model/aliassuche.h"
 #include "support/testenv.h"

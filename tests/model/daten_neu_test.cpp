@@ -9,7 +9,7 @@
 #include "model/untliste.h"
 #include "model/zeitraster.h"
 #include "support/testenv.h"
-#include "fixture.h"
+#include "support/fixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "base/texttabelle.h"
 #include "base/werteinstellungen.h"
 #include "datenbankrecorder.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/daten.h"
 #include "model/fensterdienste.h"
 #include "model/lesezustand.h"

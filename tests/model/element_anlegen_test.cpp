@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/untdatenbank.h"
 #include "support/testenv.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/beschreibung.h"
 #include "model/datenfehlermeldung.h"
 #include "model/lesezustand.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/progmodus.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/absenzgrund.h"
 #include "model/ansichtenmarke.h"
 #include "model/elementloeschtest.h"

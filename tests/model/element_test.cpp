@@ -4,7 +4,7 @@
 
 #include "base/datum.h"
 #include "base/wochentag.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/element.h"
 #include "model/beschreibung.h"
 #include "model/zeitspannen.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/elementiter.h"
 #include "model/periodenverw.h"
 #include "periodenschule.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/elementptrliste.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/periodenzahl.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/abt.h"
 #include "model/absenzgrund.h"
 #include "model/anrechnung.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/periodenzahl.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/aktuelleperiode.h"
 #include "model/elperioden.h"
 #include "model/periodenverw.h"
@@ -14,7 +14,7 @@
 #include "model/untliste.h"
 #include "model/wal.h"
 #include "support/testenv.h"
-#include "untlisteschule.h"
+#include "support/untlisteschule.h"
 
 namespace {
 

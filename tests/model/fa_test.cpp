@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/fa.h"
 #include "model/lesezustand.h"
 

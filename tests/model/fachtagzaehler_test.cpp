@@ -7,7 +7,7 @@
 #include "support/automeldungenrecorder.h"
 #include "base/periodenzahl.h"
 #include "base/zeitbereich.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/daten.h"
 #include "model/fachtagzaehler.h"
 #include "model/kla.h"

@@ -5,7 +5,7 @@
 
 #include "base/datum.h"
 #include "base/schuljahrbasis.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/aktuelleperiode.h"
 #include "model/gang.h"
 #include "model/lesezustand.h"

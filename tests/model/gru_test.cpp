@@ -4,7 +4,7 @@
 
 #include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/gru.h"
 #include "support/testenv.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/lesezustand.h"
 #include "model/zeitrasterschalter.h"
 #include "satzzeile.h"

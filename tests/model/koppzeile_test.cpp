@@ -10,10 +10,10 @@
 
 #include "base/land.h"
 #include "base/texttabelle.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/bundesland.h"
 #include "model/unt.h"
-#include "stpelschule.h"
+#include "support/stpelschule.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "base/happ.h"
 #include "base/meldung.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/alias.h"
 #include "model/bundesland.h"
 #include "model/landregeln.h"

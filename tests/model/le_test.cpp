@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/abt.h"
 #include "model/lesezustand.h"
 #include "model/unt.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/schuljahrbasis.h"
-#include "fixture.h"
-#include "folgschule.h"
+#include "support/fixture.h"
+#include "support/folgschule.h"
 #include "model/dokumentaenderung.h"
 #include "model/fa.h"
 #include "model/lbef.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/periodenzahl.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/daten.h"
 #include "model/lesezustand.h"
 #include "model/neuaufbau.h"

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "base/periodenzahl.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/daten.h"
 #include "model/periodenverw.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
 #include "periodenschule.h"
 #include "support/testenv.h"
-#include "untlisteschule.h"
+#include "support/untlisteschule.h"
 
 namespace {
 

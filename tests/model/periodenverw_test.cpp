@@ -5,14 +5,14 @@
 
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/aktuelleperiode.h"
 #include "model/periodenverw.h"
 #include "model/stpel.h"
 #include "model/untliste.h"
 #include "periodenschule.h"
 #include "support/testenv.h"
-#include "untlisteschule.h"
+#include "support/untlisteschule.h"
 
 namespace {
 

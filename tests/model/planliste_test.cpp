@@ -5,12 +5,12 @@
 
 #include "support/automeldungenrecorder.h"
 #include "base/zeitbereich.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/abt.h"
 #include "model/planerdienste.h"
 #include "model/untliste.h"
 #include "support/testenv.h"
-#include "untlisteschule.h"
+#include "support/untlisteschule.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/knappheit.h"
 #include "model/setzversuch.h"
-#include "stpelschule.h"
+#include "support/stpelschule.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/automeldungenrecorder.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/abt.h"
 #include "model/ausweichiter.h"
 #include "model/lesezustand.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/raum.h"
 #include "model/raumzuordnung.h"
 #include "model/unt.h"

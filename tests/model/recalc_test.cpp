@@ -13,8 +13,8 @@
 #include "model/untliste.h"
 #include "support/testenv.h"
 #include "support/automeldungenrecorder.h"
-#include "fixture.h"
-#include "untlisteschule.h"
+#include "support/fixture.h"
+#include "support/untlisteschule.h"
 
 namespace {
 

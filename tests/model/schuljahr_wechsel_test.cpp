@@ -15,7 +15,7 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "support/testenv.h"
-#include "fixture.h"
+#include "support/fixture.h"
 
 namespace {
 

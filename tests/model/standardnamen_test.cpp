@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "base/texttabelle.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/kopfwerte.h"
 #include "model/standardnamen.h"
 

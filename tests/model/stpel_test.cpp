@@ -7,14 +7,14 @@
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/abt.h"
 #include "model/elperioden.h"
 #include "model/klgruppentabelle.h"
 #include "model/lesezustand.h"
 #include "model/student.h"
 #include "model/untperioden.h"
-#include "stpelschule.h"
+#include "support/stpelschule.h"
 #include "support/testenv.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "base/periodenzahl.h"
 #include "base/texttabelle.h"
 #include "base/winstil.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/abt.h"
 #include "model/aktuelleperiode.h"
 #include "model/lesezustand.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "fixture.h"
-#include "folgschule.h"
+#include "support/fixture.h"
+#include "support/folgschule.h"
 #include "model/student.h"
 #include "model/undostapel.h"
 #include "model/untfolg.h"

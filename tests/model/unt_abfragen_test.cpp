@@ -7,7 +7,7 @@
 #include "base/datum.h"
 #include "base/land.h"
 #include "base/zeitbereich.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "support/koppschule.h"
 #include "model/beschreibung.h"
 #include "model/daten.h"

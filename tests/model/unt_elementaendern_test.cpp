@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/zeigermenge.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "support/koppschule.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"

@@ -7,11 +7,11 @@
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/periodenverw.h"
 #include "model/untliste.h"
 #include "support/testenv.h"
-#include "untlisteschule.h"
+#include "support/untlisteschule.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "fixture.h"
-#include "folgschule.h"
+#include "support/fixture.h"
+#include "support/folgschule.h"
 #include "model/student.h"
 #include "model/untliste.h"
 #include "model/untschueler.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/winstil.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/abt.h"
 #include "model/daten.h"
 #include "model/fachtagzaehler.h"

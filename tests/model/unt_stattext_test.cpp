@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/land.h"
-#include "fixture.h"
-#include "folgschule.h"
+#include "support/fixture.h"
+#include "support/folgschule.h"
 #include "model/bundesland.h"
 #include "model/klazeitrasterflag.h"
 #include "model/optsteuerung.h"

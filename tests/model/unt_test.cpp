@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/datum.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/schuljahr.h"
 #include "model/student.h"
 #include "model/unt.h"

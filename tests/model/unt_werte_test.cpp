@@ -8,7 +8,7 @@
 #include "base/werteinstellungen.h"
 #include "base/wertcodes.h"
 #include "base/zeitbereich.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "support/koppschule.h"
 #include "model/anrechnung.h"
 #include "model/daten.h"

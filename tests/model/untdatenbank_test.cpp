@@ -7,7 +7,7 @@
 #include "model/untdatenbank.h"
 #include "support/testenv.h"
 #include "datenbankrecorder.h"
-#include "fixture.h"
+#include "support/fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/datum.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "support/koppschule.h"
 #include "model/student.h"
 #include "model/unt.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "fixture.h"
+#include "support/fixture.h"
 #include "support/koppschule.h"
 #include "model/daten.h"
 #include "model/student.h"

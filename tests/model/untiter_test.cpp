@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "base/periodenzahl.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/periodenverw.h"
 #include "model/planlisteiter.h"
 #include "model/untiter.h"
 #include "model/untliste.h"
 #include "model/untperioden.h"
-#include "untlisteschule.h"
+#include "support/untlisteschule.h"
 
 namespace {
 

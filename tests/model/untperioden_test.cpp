@@ -5,12 +5,12 @@
 
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
-#include "fixture.h"
+#include "support/fixture.h"
 #include "model/periodenverw.h"
 #include "model/untliste.h"
 #include "model/untperioden.h"
 #include "support/testenv.h"
-#include "untlisteschule.h"
+#include "support/untlisteschule.h"
 
 namespace {
 

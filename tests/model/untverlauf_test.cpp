@@ -4,8 +4,8 @@
 
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
-#include "fixture.h"
-#include "folgschule.h"
+#include "support/fixture.h"
+#include "support/folgschule.h"
 #include "model/kalendermarken.h"
 #include "model/periodenverw.h"
 #include "model/untverlauf.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "support/fixture.h"
 #include "support/koppschule.h"
 #include "model/unt.h"
 #include "model/untzeiletext.h"

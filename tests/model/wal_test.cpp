@@ -7,8 +7,8 @@
 
 #include "base/inttext.h"
 #include "base/zeigermenge.h"
-#include "fixture.h"
-#include "folgschule.h"
+#include "support/fixture.h"
+#include "support/folgschule.h"
 #include "model/kursdienste.h"
 #include "model/student.h"
 #include "model/untschueler.h"

@@ -11,7 +11,7 @@
 #include "model/untliste.h"
 #include "model/zeitraster.h"
 #include "support/testenv.h"
-#include "fixture.h"
+#include "support/fixture.h"
 
 namespace {
 

@@ -124,3 +124,62 @@ TEST_F(MeldungenTest, LessonMessageOncePerLessonWithElementsAndNotForExcludedLes
 }
 
 }  // namespace
+
+// ---- The automatic diagnosis -------------------------------------------------------
+
+namespace {
+
+int g_nDialogModus = -1;
+int AntwortOk(CMeldungen& /*meldungen*/, int modus)
+{
+    g_nDialogModus = modus;
+    return 1;
+}
+
+TEST(MeldungenCheck, ShowsOnlyWhatThereIsAndErrorsOnlyLetTheUserCancel)
+{
+    CMeldungen& m = TheMeldungen();
+    m.Clear(0);
+    // With option 0 the list is shown even when empty, with OK and
+    // "Abbrechen", under the heading of the analysis; OK lets the caller go on.
+    const MeldungenDialogFn vorher = SetMeldungenDialog(&AntwortOk);
+    g_nDialogModus = -1;
+    EXPECT_TRUE(m.Check(0));
+    EXPECT_EQ(g_nDialogModus, 1);
+    EXPECT_EQ(m.GetUeberschrift(), kMeldungenAnalyse);
+    EXPECT_EQ(m.m_bPruefen, 0);
+    SetMeldungenDialog(vorher);
+    // Outside a check an empty collection shows nothing.
+    m.Clear(0);
+    EXPECT_EQ(m.Show(1), 1);
+
+    // The stand-in: OK is disabled while errors exist.
+    m.Clear(0);
+    m.Add("Fehler", CMeldungen::kGezaehlt);
+    EXPECT_EQ(m.Show(1), 2);
+    EXPECT_TRUE(m.GetEintraege().empty());
+    m.Add("Hinweis", CMeldungen::kGezaehlt | CMeldungen::kHinweis);
+    EXPECT_EQ(m.Show(1), 1);
+    // Messages of a file load stay hidden unless the user asked for them.
+    m.LadenBeginnen();
+    m.Add("Fehler", CMeldungen::kGezaehlt);
+    EXPECT_EQ(m.Show(0), 1);
+    EXPECT_EQ(m.GetEintraege().size(), 1U);
+    EXPECT_TRUE(m.LadenBeenden());
+    m.Clear(0);
+}
+
+TEST(MeldungenCheck, ShortMessageBoxShowsTheSecondTextAsItsExtraPart)
+{
+    testenv::Meldungen().Clear();
+    testenv::Meldungen().antwort = IDYES;
+    EXPECT_EQ(ShowMeldungNr(10155, 10156, MB_YESNO), IDYES);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    const MeldungBox& box = testenv::Meldungen().boxes[0];
+    EXPECT_EQ(box.text, MeldungText(10155) + "\n" + MeldungText(10156));
+    EXPECT_EQ(box.style, static_cast<unsigned>(MB_YESNO));
+    testenv::Meldungen().antwort = IDOK;
+    testenv::Meldungen().Clear();
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// CStpElPlanung: what the planning keeps per timetable element while it
+// works: the recompute mark of the slot flags, the element's planning
+// switches, its lunch-break values, the counters the placement checker
+// raises and lowers, the difficulty values of the placing passes and the
+// element counters of the occupancy code.
+
+#include <cstdint>
+
+struct CStpElPlanung {
+    // m_nMarke bits.
+    static constexpr std::uint8_t kNeuBerechnen = 0x08;  // the slot flags need recomputation
+    static constexpr std::uint8_t kGeaendert = 0x04;     // the occupancy differs from the snapshot
+
+    // m_nOptFlags bits.
+    static constexpr std::uint8_t kVorbereiten = 0x01;    // run the element preparation of the evaluation
+    static constexpr std::uint8_t kGanzerTagLauf = 0x02;  // a second, whole-day pass of the day scans
+    static constexpr std::uint8_t kOhneMittag = 0x04;     // no lunch-break marks
+    static constexpr std::uint8_t kUeberspringen = 0x80;  // teachers: the placeholder, left alone
+
+    static constexpr std::uint8_t kKeineMittagsLaenge = 99;
+
+    std::uint8_t m_nMarke = 0;
+    std::uint8_t m_nOptFlags = 0;
+    std::uint8_t m_nMittagModus = 0;                         // lunch mode
+    std::uint8_t m_nMittagLaenge = kKeineMittagsLaenge;      // lunch-break length in slots; 99 = not set
+    std::uint8_t m_nRuhe = 0;                                // teachers: rest slots between days
+    std::int16_t m_nGesetzt = 0;             // placed periods
+    std::int16_t m_nReserviert = 0;          // teachers: closed slots taken while placing
+    std::int16_t m_nBloecke = 0;             // classes: entries of half placements entered
+    std::int16_t m_nVormittag = 0;           // classes: placed morning periods
+    std::int16_t m_nNachmittag = 0;          // classes: placed afternoon periods
+    std::int16_t m_nNachmittagErlaubt = 0;   // afternoon allowance
+    std::int16_t m_nFreiOhneHohl = 0;        // teachers: free slots without gap measure
+    std::int16_t m_nLetzteVormittag = 0;     // teachers: lessons in the last morning slot
+    // Difficulty of the placing passes.
+    std::int16_t m_nSoll = 0;     // periods to hold
+    std::int16_t m_nIst = 0;      // periods placed
+    std::int16_t m_nSpielA = 0;   // free usable periods minus open periods
+    std::int16_t m_nSpielB = 0;   // the same over the periods the time grid marks
+    std::int16_t m_nSpielC = 0;   // the same over the element's own period values
+    std::uint16_t m_nSchwierigkeit1 = 0;
+    std::uint16_t m_nSchwierigkeit2 = 0;
+    // Rooms: the weight of the room in the evaluation.
+    std::int32_t m_nRaumGewicht = 0;
+    // Placement weights worked out when the candidate list is built.
+    std::int16_t m_nGewichtBasis = 0;
+    std::int16_t m_nGewichtAlt = 0;
+    // Occupancy code: double periods, block periods, open single periods.
+    std::int16_t m_nDoppel = 0;
+    std::int16_t m_nBlock = 0;
+    std::int16_t m_nEinzelOffen = 0;
+};

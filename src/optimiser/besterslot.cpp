@@ -1,0 +1,79 @@
+#include "optimiser/besterslot.h"
+
+#include "base/texttabelle.h"
+#include "model/unt.h"
+#include "model/untstd.h"
+#include "model/zeitraster.h"
+#include "optimiser/bewertung.h"
+#include "optimiser/optimierung.h"
+
+namespace {
+
+constexpr int kBesterSlotUnmoeglich = 2000;
+
+std::string& SetzMeldung()
+{
+    static std::string meldung;
+    return meldung;
+}
+
+}  // namespace
+
+const std::string& LetzteSetzMeldung() { return SetzMeldung(); }
+
+bool SetStunde(CUnt& unt, int stunde)
+{
+    const CZrStunde* zr = TheZeitraster().GetStunde(stunde);
+    if (zr == nullptr) return false;
+    bool neu = false;
+    CUntStd* std = unt.PlaceAt(zr->m_nTag, zr->m_nPeriode, 0, neu);
+    if (std == nullptr) return false;
+    std->SetRaeume(unt, 0);
+    if ((std->m_nFlags & CUntStd::kEingetragen) == 0) unt.RegisterStd(*std, 0);
+    return true;
+}
+
+int PlaceAtBestSlot(CUnt& unt, int flags)
+{
+    CBewertungsZustand& zustand = TheBewertungsZustand();
+    const CBewertungsZustand vorher = zustand;
+    const std::uint8_t planung = COptimierung::GetPlanung();
+    COptimierung::SetPlanung(COptimierung::kPlanungSetzen);
+    zustand.m_nGrenze = CBewertungsZustand::kOhneGrenze;
+    zustand.m_cModus = 'M';
+    zustand.m_nZaehler1 = 0;
+    zustand.m_nZaehler2 = 1;
+    IBewertung* bewertung = GetBewertung();
+    const bool doppel = (flags & kBesterSlotDoppel) != 0;
+    if (bewertung != nullptr) {
+        if (doppel) {
+            zustand.m_cModus = 'D';
+            zustand.m_nZaehler2 = 2;
+        }
+        bewertung->SetUnt(unt, 1);
+        if (doppel) bewertung->DoppelVorbereiten(unt);
+    }
+    int beste = 0;
+    int besterWert = kBesterSlotUnmoeglich;
+    const CZeitraster& raster = TheZeitraster();
+    for (int stunde = 1; bewertung != nullptr && stunde <= raster.GetStunden(); ++stunde) {
+        const int wert = bewertung->Wert(stunde);
+        if (wert < besterWert) {
+            besterWert = wert;
+            beste = stunde;
+        }
+    }
+    if (beste != 0) {
+        SetStunde(unt, beste);
+        const CZrStunde* zr = raster.GetStunde(beste);
+        SetzMeldung() = LinguaText(6024, 1) + ": " + std::to_string(unt.m_nNummer) + " - " +
+                        (zr != nullptr ? zr->m_strName : std::string()) + " - " + LinguaText(16014, 4);
+        if (doppel) SetStunde(unt, beste + 1);
+    }
+    zustand.m_nGrenze = vorher.m_nGrenze;
+    // The caller's planning state comes back (the swap phase calls this).
+    COptimierung::SetPlanung(planung);
+    if (TheOptimierung().m_bGrenzeHalten) zustand.m_nGrenze = CBewertungsZustand::kOhneGrenze;
+    zustand.m_cModus = vorher.m_cModus;
+    return beste;
+}

@@ -1,0 +1,182 @@
+#include "optimiser/optimierung.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/periodenzahl.h"
+#include "base/schuljahrbasis.h"
+#include "base/texttabelle.h"
+#include "base/zeitbereich.h"
+#include "model/automeldungen.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/le.h"
+#include "model/opteinstellungen.h"
+#include "model/optsteuerung.h"
+#include "model/periodenverw.h"
+#include "model/planungszustand.h"
+#include "model/untfolg.h"
+#include "model/untliste.h"
+#include "optimiser/stpliste.h"
+#include "optimiser/uzeitpruefer.h"
+#include "optimiser/zeitbereichlast.h"
+
+namespace {
+
+constexpr int kKeinUnterricht = 10025;
+constexpr int kMehrereFolgen = 10155;
+constexpr int kTeilweiseFixiert = 10156;
+constexpr int kFlagsStruktur = 0x09;
+
+int OptAnzahl(char art)
+{
+    const CElListe* liste = TheDaten().GetListe(art);
+    return liste != nullptr ? liste->GetSize() : 0;
+}
+
+std::string OptUntText(const CUnt& unt) { return unt.GetNrText(1); }
+
+}  // namespace
+
+COptimierung& TheOptimierung()
+{
+    static COptimierung optimierung;
+    return optimierung;
+}
+
+std::uint8_t COptimierung::GetPlanung() { return TheOptSteuerung().m_nLaufZustand; }
+
+void COptimierung::SetPlanung(std::uint8_t zustand) { TheOptSteuerung().m_nLaufZustand = zustand; }
+
+void COptimierung::Vorbereiten()
+{
+    m_nSperrKosten = TheOptEinstellungen().m_nSperrKosten;
+    CUntListe& unterrichte = TheUntListe();
+    if (unterrichte.GetCount() == 0) return;
+    if (GetPlanVorbereitung() == 0) KursDatenAktualisieren();
+    // Gap: the focus records of the period system resolve their lesson
+    // references here once the period planning keeps them.
+    if (GetPlanVorbereitung() == 2) return;
+    const std::uint8_t beschaeftigt = m_nBeschaeftigt;
+    m_nBeschaeftigt = 1;
+    ResetZeitbereich();
+    if (GetPlanVorbereitung() == 0) PrepareSwapStructures();
+    BuildStructures();
+    m_nBeschaeftigt = beschaeftigt;
+    SetPlanVorbereitung(2);
+}
+
+void COptimierung::PrepareVariant()
+{
+    // Gap: the log window's empty line and header line are written here
+    // once the status view exists.
+    KursDatenAktualisieren();
+    ResetZeitbereich();
+    if ((m_nUmbau & kUmbauStart) != 0) {
+        PrepareSwapStructures();
+    }
+    // Gap: otherwise every variant starts from the start placement (plan
+    // store slot 1 copied to slot 0) once the plan store exists.
+    BuildStructures();
+    // Gap: the teacher-team data (first plan of a series) and the failure
+    // log are reset here once they exist.
+    if (m_strSpur.size() < 2 || m_strSpur[1] != 'S') {
+        CZeitbereichLast& last = TheZeitbereichLast();
+        if (m_nPlanInSerie == 1) {
+            last.Reset(CZeitbereichLast::kAufbauen);
+            last.Balance();
+            last.Save();
+        } else {
+            last.Restore();
+        }
+    }
+    TheUzeitPruefer().Reset();
+}
+
+void COptimierung::PrepareSwapStructures()
+{
+    m_pPlatzhalter = nullptr;
+    TheDaten().DeletePlanRecords();
+    TheUntListe().ResetPlanMarks();
+    // Gap: the current placement is copied into the start placement once
+    // the plan store exists.
+}
+
+void COptimierung::ResetZeitbereich()
+{
+    CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
+    schuljahr.m_pAktuellerBereich = nullptr;
+    schuljahr.UpdateZeitraeume();
+    if (!schuljahr.m_apZeitbereiche.empty()) schuljahr.m_apZeitbereiche.front()->MakeCurrent(1);
+    m_nZeitbereiche = schuljahr.UpdateZeitraeume();
+}
+
+void COptimierung::BuildStructures()
+{
+    CUntListe& unterrichte = TheUntListe();
+    if (unterrichte.m_apPlanListe.empty()) {
+        if (OptAnzahl('K') >= 2 || OptAnzahl('L') >= 2) {
+            std::string text;
+            if (GetPeriodenZahl() > 1) {
+                const CPeriodenVerw& verwaltung = ThePeriodenVerw();
+                text = LinguaText(6018, 1) + ": " + verwaltung.GetPeriodenName(verwaltung.m_nAktivIndex, 0);
+            }
+            AutoMeldungIdText(kKeinUnterricht, text, kFlagsStruktur);
+        }
+        m_nLaufFlags |= kStop;
+        return;
+    }
+    PrepareForPlanning(true);
+    RecalcStpLists(kStpAlle | kStpLast);
+    // Gap: the evaluation's element preparation, the day-request
+    // adjustment and the weight values follow here once they exist.
+    // Gap: the placeholder teacher "?" is created and appended to the
+    // teacher list once the data file leaves it out when it is saved.
+    m_nUmbau = 0;
+    // Gap: while planning, the occupancy counters' limits are clamped here
+    // once the counters carry them.
+
+    // A lesson of an old-format sequence stands in no other sequence.
+    CUntFolgIter alte(CUntFolg::kAltFolge);
+    while (CUntFolg* folge = alte.Next(0)) {
+        for (CUnt* unt : folge->m_apUnterrichte) {
+            if (unt == nullptr) continue;
+            CUntFolgIter alle('0');
+            while (CUntFolg* andere = alle.Next(0)) {
+                if (andere == folge || std::find(andere->m_apUnterrichte.begin(), andere->m_apUnterrichte.end(), unt) ==
+                                           andere->m_apUnterrichte.end()) {
+                    continue;
+                }
+                std::erase(andere->m_apUnterrichte, unt);
+                AutoMeldungIdText(kMehrereFolgen,
+                                  OptUntText(*unt) + " - " + folge->GetText(0) + ", " + andere->GetText(0),
+                                  kFlagsStruktur);
+            }
+            unt->m_pFolge = folge;
+        }
+    }
+
+    if (GetPlanung() == 0) return;
+    // A sequence fixed only in part loses every placement and fixing.
+    CUntFolgIter teilweise(CUntFolg::kAltFolge);
+    while (CUntFolg* folge = teilweise.Next(CUntFolgIter::kOhneEinzelne)) {
+        const auto offen = [](const CUnt* unt) {
+            return unt != nullptr && (unt->m_nFlags & CUnt::kIgnoriert) == 0 && unt->m_nStunden > 0 &&
+                   unt->m_nOffen > 0;
+        };
+        if (std::none_of(folge->m_apUnterrichte.begin(), folge->m_apUnterrichte.end(), offen)) continue;
+        for (CUnt* unt : folge->m_apUnterrichte) {
+            if (unt == nullptr || unt->m_nStunden == 0 || unt->m_aStd.empty()) continue;
+            // Each placed entry is removed once; a refused removal ends the walk.
+            const std::size_t eintraege = std::min<std::size_t>(unt->m_nStunden, unt->m_aStd.size());
+            for (std::size_t n = 0; n < eintraege && unt->m_aStd[0].IstPlatziert(); ++n) {
+                CUntStd& erste = unt->m_aStd[0];
+                erste.m_nFlags &= static_cast<std::uint8_t>(~(CUntStd::kFixiert | CUntStd::kHalbePlatzierung));
+                if (unt->DeleteStd(erste.m_nStunde, CUnt::kBereichBleibt) == 0) break;
+                // One message per removed hour: the pair of number and text
+                // may repeat, so it is not reported as a pair.
+                AutoMeldungIdTexts(kTeilweiseFixiert, OptUntText(*unt) + " - " + folge->GetText(0), {}, kFlagsStruktur);
+            }
+        }
+    }
+}

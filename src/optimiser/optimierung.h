@@ -1,0 +1,95 @@
+#pragma once
+// COptimierung: the optimisation controller's state that the planning
+// structures, the placement checker and the day scans read. The run phase
+// is the planning state (COptSteuerung::m_nLaufZustand: 0 none, 1 a run is
+// under way, 2 placing, 4 rating or moving placed lessons); the preparation
+// state is the model's Get/SetPlanVorbereitung (0 invalid, 1 rebuild keeping
+// the start placement, 2 prepared).
+
+#include <cstdint>
+#include <string>
+
+class CLe;
+class CUnt;
+
+class COptimierung {
+public:
+    static constexpr std::uint8_t kPlanungLauf = 1;
+    static constexpr std::uint8_t kPlanungSetzen = 2;
+    static constexpr std::uint8_t kPlanungTauschen = 4;
+
+    // Run flags: bit 0 stops the run.
+    static constexpr std::uint8_t kStop = 0x01;
+
+    // The large cost of a slot that must not be used, when the school
+    // settings give none.
+    static constexpr int kSperrKostenStandard = 20000;
+
+    // Rebuild flags.
+    static constexpr std::uint8_t kUmbauStart = 0x01;      // the variant takes the current placement as its start
+    static constexpr std::uint8_t kUmbauTagesWunsch = 0x04;  // the day-request adjustment runs
+    static constexpr std::uint8_t kUmbauAlles = 0x06;
+
+    // Prepares the planning structures unless they are prepared; cheap when
+    // they are.
+    void Vorbereiten();
+    // Rebuilds the structures: the elements' slot tables, the plannable
+    // lessons and their kept placements, the sequence repairs.
+    void BuildStructures();
+    // Once at the start of every plan variant: the structures are rebuilt,
+    // the validity-range alternatives balanced (first plan of a series) or
+    // their loads restored, and the placement checker reset.
+    void PrepareVariant();
+    // Forgets the start placement's helpers before a rebuild from scratch.
+    void PrepareSwapStructures();
+    // The school year's date ranges are recomputed with the first current.
+    void ResetZeitbereich();
+    // The element preparation of the planning structures: every timetable
+    // element's slot table and day words are reset, every plannable lesson
+    // keeps the placements that must survive (all of them while the plan is
+    // conditionally fixed) and enters them again.
+    void PrepareForPlanning(bool bedingtFixiert);
+    // The class-group tables: the classes in list order form groups of the
+    // same level (a new group at a different letter level or a lower level);
+    // a digit level raises its part's target to the class's weekly periods,
+    // a letter level counts the class in its group.
+    static void BuildStufenGruppen();
+
+    // The planning state (the run phase).
+    [[nodiscard]] static std::uint8_t GetPlanung();
+    static void SetPlanung(std::uint8_t zustand);
+
+    std::uint8_t m_nLaufFlags = 0;     // kStop
+    std::uint8_t m_bSlotBewertung = 0;  // the planning dialog rates the slots of a lesson
+    std::uint8_t m_nSchlechtModus = 0;  // worst-hour mode 0, 1 or 2
+    std::uint8_t m_nUmbau = 0;          // rebuild flags
+    std::uint8_t m_nBeschaeftigt = 0;   // busy while the structures are rebuilt
+    bool m_bRecalcAus = false;          // the recomputation is suspended (while a plan is copied)
+    int m_nZeitbereiche = 0;            // date ranges of the school year
+    bool m_bKollision = false;          // a placement found a collision
+    bool m_bUnterdrueckt = false;       // collisions leave no shared-slot mark
+    bool m_bGrenzeHalten = false;       // the evaluation's limit stays open after a best-slot placement
+    CUnt* m_pGemerkt = nullptr;         // the lesson the swap store moves away later
+    CUnt* m_pAktuell = nullptr;         // the lesson being placed
+    CLe* m_pPlatzhalter = nullptr;      // the placeholder teacher "?"
+    int m_nSperrKosten = kSperrKostenStandard;  // the evaluation's blocked-slot cost
+    std::uint32_t m_nRecalc = 0;        // recalculation requests; bit 0 the lunch load
+    std::string m_strParameter;         // the parameter row; letter 2 'V' ranks by slack A alone
+    std::string m_strSpur;              // the trace row; letter 2 'S' skips the balancing
+    int m_nPlanInSerie = 1;             // the plan's number within its series
+};
+
+// The program's controller.
+COptimierung& TheOptimierung();
+
+class CRaum;
+
+// The weight of a room in the evaluation: from its importance code (0, 2,
+// 2, 4, 50 for codes up to 4; 20000 for code 4 with a room exponent of 4 or
+// more), doubled once per step of the room exponent, at most 20000.
+[[nodiscard]] int RaumGewicht(const CRaum& raum);
+
+// The students of each room row of the lesson: those of the coupling lines
+// in the row (the last such line wins), else the lesson's student list,
+// else, for one room row and one class, the class's students.
+void CalcRaumSchueler(CUnt& unt);

@@ -1,0 +1,56 @@
+#include "planning/planungsdienste.h"
+
+#include "base/happ.h"
+#include "model/optimiererdienste.h"
+#include "optimiser/optimierung.h"
+#include "optimiser/uzeitpruefer.h"
+#include "planning/meldungen.h"
+
+namespace {
+
+CPlanungNachLaden g_PlanungNachLaden;
+INachLadenDienste* g_pNachLadenVorher = nullptr;
+IOptimiererDienste* g_pOptimiererVorher = nullptr;
+bool g_bPlanungAngemeldet = false;
+
+}  // namespace
+
+void CPlanungNachLaden::MeldungenStarten() { TheMeldungen().LadenBeginnen(); }
+
+void CPlanungNachLaden::OptimierungVorbereiten() { TheOptimierung().Vorbereiten(); }
+
+bool CPlanungNachLaden::MeldungenBeenden()
+{
+    CMeldungen& meldungen = TheMeldungen();
+    const bool fehler = meldungen.GetFehler() > 0;
+    const CHApp* app = CHApp::Get();
+    const bool immer = app != nullptr && app->GetSettingInt("Settings", "ShowAutoDiagnose", 0, 1) == 1;
+    // Nothing will be shown: the load's collecting ends here.
+    if (!fehler && !immer) meldungen.LadenBeenden();
+    return fehler;
+}
+
+void CPlanungNachLaden::MeldungsFensterZeigen()
+{
+    CMeldungen& meldungen = TheMeldungen();
+    meldungen.m_bBoxAktiv = 1;
+    meldungen.Show(0);
+    meldungen.m_bBoxAktiv = 0;
+    meldungen.LadenBeenden();
+}
+
+void PlanungDiensteAnmelden()
+{
+    if (g_bPlanungAngemeldet) return;
+    g_pNachLadenVorher = SetNachLadenDienste(&g_PlanungNachLaden);
+    g_pOptimiererVorher = OptimiererAnmelden();
+    g_bPlanungAngemeldet = true;
+}
+
+void PlanungDiensteAbmelden()
+{
+    if (!g_bPlanungAngemeldet) return;
+    SetNachLadenDienste(g_pNachLadenVorher);
+    SetOptimiererDienste(g_pOptimiererVorher);
+    g_bPlanungAngemeldet = false;
+}

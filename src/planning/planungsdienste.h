@@ -1,0 +1,22 @@
+#pragma once
+// The planning's share of loading a data file: the messages collection
+// collects while the file is read and stops afterwards, and the
+// optimisation prepares its structures once the file is loaded. Installing
+// the services also registers the optimiser's placement checker.
+
+#include "document/nachladendienste.h"
+
+class CPlanungNachLaden : public INachLadenDienste {
+public:
+    void MeldungenStarten() override;
+    void OptimierungVorbereiten() override;
+    // True when reading reported errors (the list is then shown).
+    bool MeldungenBeenden() override;
+    // Shows the messages of the load.
+    void MeldungsFensterZeigen() override;
+};
+
+// Installs the planning's load services and the placement checker; undone by
+// PlanungDiensteAbmelden.
+void PlanungDiensteAnmelden();
+void PlanungDiensteAbmelden();

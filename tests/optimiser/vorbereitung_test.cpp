@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/fixture.h"
+#include "model/opteinstellungen.h"
+#include "support/folgschule.h"
+#include "support/untlisteschule.h"
+#include "model/optimiererdienste.h"
+#include "model/optsteuerung.h"
+#include "model/planungszustand.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "optimiser/elstunde.h"
+#include "optimiser/optimierung.h"
+#include "optimiser/uzeitpruefer.h"
+#include "optimiser/zeitwunschtext.h"
+#include "planning/meldungen.h"
+#include "support/testenv.h"
+#include "sechsperioden.h"
+
+namespace {
+
+
+class VorbereitungTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        m_pVorher = OptimiererAnmelden();
+        TheOptimierung() = COptimierung();
+        SetPlanVorbereitung(0);
+        TheMeldungen().Clear(0);
+        TheMeldungen().m_bPruefen = 1;
+    }
+    void TearDown() override
+    {
+        TheMeldungen().m_bPruefen = 0;
+        TheMeldungen().Clear(0);
+        COptimierung::SetPlanung(0);
+        TheOptimierung() = COptimierung();
+        SetPlanVorbereitung(0);
+        SetOptimiererDienste(m_pVorher);
+        TheDaten().m_apUntFolgen.clear();
+        TheUntListe().m_apPlanListe.clear();
+        TheUntListe().DeleteAll();
+        SchulTest::TearDown();
+    }
+
+    // A lesson of the planning list placed at the slots and entered into
+    // its elements.
+    CUnt& Geplant(int nummer, int stunden, std::initializer_list<int> slots, CKla* kla, CLe* le = nullptr)
+    {
+        CUnt& unt = le != nullptr ? folgschule::NeuerUnt(nummer, stunden, {kla}, {le}) : folgschule::NeuerUnt(nummer, stunden, {kla});
+        // As after reading: the lesson runs the whole year.
+        unt.m_nZustand4 &= static_cast<std::uint8_t>(~CUnt::kZ4Zeitbereich);
+        folgschule::Platziere(unt, slots);
+        unt.RegisterAll(0);
+        TheUntListe().m_apPlanListe.push_back(&unt);
+        return unt;
+    }
+
+    static std::vector<std::string> Texte()
+    {
+        std::vector<std::string> texte;
+        for (const CMeldEintrag& e : TheMeldungen().GetEintraege()) texte.push_back(e.m_strText);
+        return texte;
+    }
+
+    IOptimiererDienste* m_pVorher = nullptr;
+};
+
+TEST_F(VorbereitungTest, WithoutPlannableLessonsTheRunStopsWithAMessageWhenTheSchoolHasSeveralClasses)
+{
+    CUnt& ignoriert = Geplant(1, 2, {}, m_Schule.k1a);
+    untlisteschule::Inaktiv(ignoriert);
+    TheOptimierung().Vorbereiten();
+    EXPECT_NE(TheOptimierung().m_nLaufFlags & COptimierung::kStop, 0);
+    ASSERT_FALSE(Texte().empty());
+    EXPECT_EQ(Texte().front(), "Kein nicht ignorierter Unterricht vorhanden (Kennzeichen I - Ignore)");
+    EXPECT_EQ(TheMeldungen().GetFehler(), 1);
+
+    // One class and one teacher: the run stops silently.
+    TheMeldungen().Clear(0);
+    TheOptimierung().m_nLaufFlags = 0;
+    TheUntListe().DeleteAll();
+    fixture::Leeren();
+    auto* kla = static_cast<CKla*>(fixture::NeuesElement('K', "1a"));
+    fixture::NeuesElement('L', "Hugo");
+    untlisteschule::Inaktiv(Geplant(2, 1, {}, kla));
+    SetPlanVorbereitung(0);
+    TheOptimierung().Vorbereiten();
+    EXPECT_NE(TheOptimierung().m_nLaufFlags & COptimierung::kStop, 0);
+    EXPECT_TRUE(Texte().empty());
+}
+
+TEST_F(VorbereitungTest, PreparationRebuildsOnceAndKeepsEveryPlacementOfTheLazyPreparation)
+{
+    CUnt& unt = Geplant(1, 2, {Slot(1, 2), Slot(2, 5)}, m_Schule.k1a, m_Schule.hugo);
+    TheOptimierung().Vorbereiten();
+    EXPECT_EQ(GetPlanVorbereitung(), 2);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(1, 2)), &unt);
+    EXPECT_EQ(m_Schule.hugo->m_aSlots.GetUnt(Slot(2, 5)), &unt);
+    EXPECT_EQ(elstunde::VmZahl(m_Schule.k1a->m_TagesWerte.m_Tag[1]), 1);
+    EXPECT_EQ(elstunde::NmZahl(m_Schule.k1a->m_TagesWerte.m_Tag[2]), 1);
+    EXPECT_NE(m_Schule.k1a->m_aSlots[Slot(3, 1)].m_nZustand & elstunde::kFrei, 0U);
+
+    // Prepared: a second call does not rebuild.
+    m_Schule.k1a->m_aSlots[Slot(3, 1)].m_nZustand |= elstunde::kGeschlossen;
+    TheOptimierung().Vorbereiten();
+    EXPECT_NE(m_Schule.k1a->m_aSlots[Slot(3, 1)].m_nZustand & elstunde::kGeschlossen, 0U);
+    // After an invalidating change it rebuilds once: the stray mark is gone,
+    // the time request -3 closes its slot.
+    m_Schule.k1a->m_Zeitwunsch.Set(Slot(4, 4), 1);
+    SetPlanVorbereitung(0);
+    TheOptimierung().Vorbereiten();
+    EXPECT_EQ(GetPlanVorbereitung(), 2);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots[Slot(3, 1)].m_nZustand & elstunde::kGeschlossen, 0U);
+    EXPECT_NE(m_Schule.k1a->m_aSlots[Slot(4, 4)].m_nZustand & elstunde::kGeschlossen, 0U);
+    EXPECT_EQ(unt.m_nOffen, 0);
+}
+
+TEST_F(VorbereitungTest, ContradictoryCodesAreRepairedAndReported)
+{
+    CUnt& cd = Geplant(1, 2, {}, m_Schule.k1a);
+    cd.m_nFlags |= CUnt::kBloecke | CUnt::kDoppelStrikt;
+    CUnt& c = Geplant(2, 6, {}, m_Schule.k1b);
+    c.m_nFlags |= CUnt::kBloecke;
+    TheOptimierung().Vorbereiten();
+    EXPECT_EQ(cd.m_nFlags & CUnt::kBloecke, 0U);
+    EXPECT_NE(c.m_nFlags & CUnt::kBloecke, 0U);
+    const std::vector<std::string> texte = Texte();
+    const auto hat = [&texte](const std::string& text) { return std::find(texte.begin(), texte.end(), text) != texte.end(); };
+    EXPECT_TRUE(hat("Widersprüchliche Kennzeichen C und D. Kennzeichen C gelöscht"));
+    EXPECT_TRUE(hat("Kennzeichen C nur sinnvoll bei Unterricht mit mehr als 6 Wochenstunden"));
+}
+
+TEST_F(VorbereitungTest, RoomRowsCountTheStudentsOfTheirLinesOrOfTheClass)
+{
+    CUnt& unt = folgschule::NeuerUnt(9, 1, {m_Schule.k1a});
+    unt.m_aRaumZeilen.resize(2);
+    unt.m_aKoppZeilen.resize(3);
+    unt.m_aKoppZeilen[0].m_nRaumIndex = 2;
+    unt.m_aKoppZeilen[0].m_nSchueler1 = 5;
+    unt.m_aKoppZeilen[1].m_nRaumIndex = 2;
+    unt.m_aKoppZeilen[1].m_nSchueler1 = 3;
+    unt.m_aKoppZeilen[1].m_nSchueler2 = 4;
+    CalcRaumSchueler(unt);
+    EXPECT_EQ(unt.m_aRaumZeilen[0].m_nSchueler, 0);
+    EXPECT_EQ(unt.m_aRaumZeilen[1].m_nSchueler, 7);  // the last line wins
+    // One room row and one class: the class's students.
+    m_Schule.k1a->m_nMaennlich = 11;
+    m_Schule.k1a->m_nWeiblich = 12;
+    unt.m_aRaumZeilen.resize(1);
+    CalcRaumSchueler(unt);
+    EXPECT_EQ(unt.m_aRaumZeilen[0].m_nSchueler, 23);
+}
+
+TEST_F(VorbereitungTest, RoomWeightFromItsImportanceAndTheRoomExponent)
+{
+    struct Fall {
+        int code;
+        int exponent;
+        int gewicht;
+    };
+    for (const Fall fall : {Fall{0, 3, 0}, Fall{1, 0, 2}, Fall{3, 2, 16}, Fall{4, 0, 50}, Fall{4, 3, 400}, Fall{4, 4, 20000},
+                            Fall{3, 15, 20000}}) {
+        m_Schule.r101->m_nGewicht = static_cast<std::uint8_t>(fall.code);
+        TheOptEinstellungen().m_nRaumEinstellung = 0x30 | fall.exponent;
+        EXPECT_EQ(RaumGewicht(*m_Schule.r101), fall.gewicht) << fall.code << " " << fall.exponent;
+    }
+    TheOptEinstellungen().m_nRaumEinstellung = 0;
+}
+
+TEST_F(VorbereitungTest, AHalfPeriodLessonPlacedInPartLosesItsPlacements)
+{
+    CUnt& teil = Geplant(5, 4, {Slot(1, 1), Slot(1, 2)}, m_Schule.k1a);
+    teil.m_nFlags |= CUnt::kHalbeStunde;
+    CUnt& ganz = Geplant(6, 2, {Slot(2, 1), Slot(2, 2)}, m_Schule.k1b);
+    ganz.m_nFlags |= CUnt::kHalbeStunde;
+    TheOptimierung().Vorbereiten();
+    EXPECT_EQ(teil.m_nOffen, 4);
+    EXPECT_FALSE(teil.m_aStd[0].IstPlatziert());
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(1, 1)), nullptr);
+    EXPECT_EQ(ganz.m_nOffen, 0);
+    EXPECT_EQ(m_Schule.k1b->m_aSlots.GetUnt(Slot(2, 2)), &ganz);
+}
+
+TEST_F(VorbereitungTest, ALessonInAnOldSequenceLeavesEveryOtherSequence)
+{
+    CUnt& unt = Geplant(7, 1, {}, m_Schule.k1a);
+    CUnt& anderer = Geplant(8, 1, {}, m_Schule.k1b);
+    CUntFolg& alt = folgschule::NeueFolge("Alt", CUntFolg::kAltFolge, {&unt});
+    CUntFolg& eins = folgschule::NeueFolge("Eins", CUntFolg::kFolge, {&unt});
+    CUntFolg& band = folgschule::NeueFolge("Band", CUntFolg::kKursband, {&unt, &anderer});
+    TheOptimierung().Vorbereiten();
+    EXPECT_TRUE(eins.m_apUnterrichte.empty());
+    EXPECT_EQ(band.m_apUnterrichte, std::vector<CUnt*>{&anderer});
+    EXPECT_EQ(unt.m_pFolge, &alt);
+    const std::vector<std::string> texte = Texte();
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "Ein Unterricht kommt in mehreren Unterrichtsfolgen vor"), 2);
+}
+
+TEST_F(VorbereitungTest, APartlyFixedSequenceLosesEveryPlacementWithOneMessagePerHour)
+{
+    CUnt& fest = Geplant(1, 2, {Slot(1, 1), Slot(1, 2)}, m_Schule.k1a);
+    CUnt& offen = Geplant(2, 2, {Slot(2, 1)}, m_Schule.k1b);
+    folgschule::NeueFolge("Alt", CUntFolg::kAltFolge, {&fest, &offen});
+    COptimierung::SetPlanung(COptimierung::kPlanungLauf);
+    TheOptimierung().Vorbereiten();
+    EXPECT_FALSE(fest.m_aStd[0].IstPlatziert());
+    EXPECT_FALSE(offen.m_aStd[0].IstPlatziert());
+    EXPECT_EQ(fest.m_nOffen, 2);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(1, 1)), nullptr);
+    const std::vector<std::string> texte = Texte();
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "Unterrichte einer Unterrichtsfolge sind nur teilweise fixiert"), 3);
+
+    // A sequence with nothing left to place is left alone.
+    TheMeldungen().Clear(0);
+    folgschule::Platziere(fest, {Slot(1, 1), Slot(1, 2)});
+    folgschule::Platziere(offen, {Slot(2, 1), Slot(2, 2)});
+    SetPlanVorbereitung(0);
+    TheOptimierung().Vorbereiten();
+    EXPECT_TRUE(fest.m_aStd[1].IstPlatziert());
+    EXPECT_TRUE(Texte().empty());
+}
+
+TEST_F(VorbereitungTest, ChangedOccupancyMarksTheElementAndItsDayAfterTheSnapshot)
+{
+    CElListe& klassen = Liste('K');
+    klassen.MarkOccupancy(CElListe::kBelegungMerken);
+    m_Schule.k2a->m_Planung.m_nMarke = 0;
+    m_Schule.k2a->m_TagesWerte.m_Tag[3] = 0;
+    CUnt& unt = folgschule::NeuerUnt(3, 1, {m_Schule.k2a});
+    unt.m_aStd[0].m_nStunde = Slot(3, 2);
+    unt.RegisterCells();
+    m_Schule.k2a->m_Planung.m_nMarke = 0;
+    m_Schule.k2a->m_TagesWerte.m_Tag[3] = 0;
+    klassen.MarkOccupancy(0);
+    EXPECT_NE(m_Schule.k2a->m_Planung.m_nMarke & CStpElPlanung::kNeuBerechnen, 0);
+    EXPECT_NE(m_Schule.k2a->m_TagesWerte.m_Tag[3] & elstunde::kTagGeaendert, 0U);
+    EXPECT_EQ(m_Schule.k1a->m_Planung.m_nMarke & CStpElPlanung::kNeuBerechnen, 0);
+}
+
+TEST_F(VorbereitungTest, RegisteringALessonSetsTheElementCountersAndRemovingAnHourTheChangeBit)
+{
+    CUnt& unt = Geplant(4, 7, {Slot(1, 1)}, m_Schule.k2a, m_Schule.maier);
+    unt.m_nDoppelMin = 1;
+    unt.m_aBloecke = {3};
+    m_Schule.k2a->m_Planung.m_nEinzelOffen = 1;
+    unt.ZaehleElemente();
+    EXPECT_EQ(m_Schule.k2a->m_Planung.m_nDoppel, 2);
+    EXPECT_EQ(m_Schule.k2a->m_Planung.m_nBlock, 3);
+    EXPECT_EQ(m_Schule.k2a->m_Planung.m_nEinzelOffen, 3);  // 1 + (7 - 3 - 2)
+    EXPECT_EQ(m_Schule.maier->m_Planung.m_nBlock, 3);
+    TheOptSteuerung().m_nAenderung = 0;
+    EXPECT_EQ(unt.DeleteStd(Slot(1, 1), CUnt::kBereichBleibt), 1);
+    EXPECT_EQ(TheOptSteuerung().m_nAenderung & 0x01, 0x01);
+    TheOptSteuerung().m_nAenderung = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZeitwunschText, CodesGiveTheirSignedLevels)
+{
+    EXPECT_EQ(ZeitwunschText(5), "+2");
+    EXPECT_EQ(ZeitwunschText(1), "-3");
+    EXPECT_EQ(ZeitwunschText(3), "-1");
+    EXPECT_EQ(ZeitwunschText(6), "+3");
+    EXPECT_EQ(ZeitwunschText(0), "");
+    EXPECT_EQ(ZeitwunschText(7), "");
+}
+
+}  // namespace
