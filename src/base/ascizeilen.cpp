@@ -37,6 +37,13 @@ std::string DatumsText(int number, int flags)
 
 }  // namespace
 
+CSpaltenUeberlauf::CSpaltenUeberlauf(std::string_view satz, int zahl)
+    : std::runtime_error("number " + std::to_string(zahl) + " too wide for its columns in record " + std::string(satz)),
+      m_strSatz(satz),
+      m_nZahl(zahl)
+{
+}
+
 std::string PadRightText(std::string_view text, int width)
 {
     std::string result(text);
@@ -84,8 +91,25 @@ int CAsciZeilen::PutDatum(int index, int number, int column, int width, int zwei
     std::string& zeile = Zeile(index);
     if ((flags & kDatumNichts) != 0 || (number == 0 && zweite == 0)) return column + width;
     std::string text = DatumsText(number, flags);
-    if (static_cast<int>(text.size()) > width) text.resize(static_cast<std::size_t>(std::max(width, 0)));
+    if (static_cast<int>(text.size()) > width) {
+        if ((flags & kDatumGekuerzt) == 0) throw CSpaltenUeberlauf(std::string_view(zeile).substr(0, 2), number);
+        text.resize(static_cast<std::size_t>(std::max(width, 0)));
+    }
     return ::PutText(zeile, text, column);
+}
+
+void CAsciZeilen::PruefeZahl(int index, int number, int width)
+{
+    if (static_cast<int>(std::to_string(number).size()) > width) {
+        throw CSpaltenUeberlauf(std::string_view(Zeile(index)).substr(0, 2), number);
+    }
+}
+
+void CAsciZeilen::PruefeZeit(int index, int minutes, int width)
+{
+    if (minutes < 0 || (width > 2 && static_cast<int>(std::to_string(minutes / 60).size()) > width - 2)) {
+        throw CSpaltenUeberlauf(std::string_view(Zeile(index)).substr(0, 2), minutes);
+    }
 }
 
 void CAsciZeilen::InsertLineChar(int index, char zeichen, int position)

@@ -92,6 +92,12 @@ void CHDoc::Serialize(CAsciArchiv& archiv)
         }
         WriteLogLine("CHDoc::Serialize() 20");
         CAsciDoc::Serialize(archiv);
+        // A file without a line (empty, or nothing but line ends) has no
+        // header either: it is no data file, and nothing is opened.
+        if (laden && GetZeilenGelesen() == 0 && !m_bLeseFehler) {
+            DatenFehlerMeldung(kKeineDatenDatei, 0);
+            m_bLeseFehler = true;
+        }
         // The file may end inside a period block.
         if (IPeriodenDatei* perioden = GetPeriodenDatei(); laden && perioden != nullptr) perioden->LeseEnde();
         if (!m_bZugriffBehalten) CloseAccessFile();

@@ -37,21 +37,7 @@ using namespace untsatz;
 
 namespace {
 
-// What the records of one lesson hand on to the later ones: the previous
-// teacher that "Ul" names for each teacher position ("Uz" refers to it by
-// position) and the room row that "Ur" made for each pair position ("Us"
-// sets its wanted room). Emptied by every head record.
-struct CUntLeseSerie {
-    std::vector<CLe*> m_apVorLe;
-    std::vector<int> m_aRaumZeile;  // row index per pair position; -1 none
-    bool m_bUrGelesen = false;
-};
-
-CUntLeseSerie& Serie()
-{
-    static CUntLeseSerie serie;
-    return serie;
-}
+CLeseZustand::CUntSerie& UntLeseSerie() { return TheLeseZustand().m_UntSerie; }
 
 // The element of the name in the list of its kind; an unknown name is
 // reported (the reading-error box) and gives null, an empty name or the
@@ -97,7 +83,7 @@ CUnt::CUnt(std::string_view satz)
 
 void CUnt::ReadKopfSatz(std::string_view satz)
 {
-    Serie() = CUntLeseSerie();
+    UntLeseSerie() = CLeseZustand::CUntSerie();
     const std::string_view felder = FelderAb(satz, kKopfFelderAb);
 
     m_nNummer = TextToInt(Feld(felder, kKopfNummer));
@@ -217,7 +203,7 @@ void CUnt::ReadElementListe(std::string_view satz)
     const bool wunsch = buchstabe == 's';
     const char art = wunsch ? 'R' : static_cast<char>(std::toupper(static_cast<unsigned char>(buchstabe)));
     const std::string_view felder = FelderAb(satz, kKopfFelderAb);
-    CUntLeseSerie& serie = Serie();
+    CLeseZustand::CUntSerie& serie = UntLeseSerie();
     if (buchstabe == 'r' && !serie.m_bUrGelesen) {
         serie.m_aRaumZeile.clear();
         serie.m_bUrGelesen = true;
@@ -290,7 +276,7 @@ void CUnt::ReadUz(std::string_view satz)
     int le = ParseFixedInt(text + kUzLe, 2);
     if (le < 0 || static_cast<std::size_t>(le) > m_apLe.size()) le = 0;
     kz.m_nLeIndex = static_cast<std::uint8_t>(le);
-    const std::vector<CLe*>& vorLe = Serie().m_apVorLe;
+    const std::vector<CLe*>& vorLe = UntLeseSerie().m_apVorLe;
     if (le != 0 && static_cast<std::size_t>(le) <= vorLe.size()) kz.m_pVorLe = vorLe[static_cast<std::size_t>(le) - 1];
 
     const int klassen = static_cast<int>(m_apKla.size());

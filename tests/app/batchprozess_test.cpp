@@ -94,6 +94,7 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
     std::ofstream(lesbar) << "1a;Klasse 1a\n";
     fs::create_directory(ordner / "unlesbar.txt");
     std::ofstream(ordner / "keine.kvn") << "Dies ist keine Datei des Programms\n";
+    std::ofstream(ordner / "leer.kvn").flush();
 
     struct Fall {
         std::vector<std::string> argumente;
@@ -114,6 +115,7 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
         {{"--exp=" + aus.string(), s}, kBatchNichtsZuTun, "no interface number"},
         {{"--exp3=" + aus.string(), (ordner / "fehlt.kvn").string()}, kBatchDateiFehlt, "cannot be opened"},
         {{"--exp3=" + aus.string(), "keine.kvn"}, kBatchDateiFehlt, "cannot be opened"},
+        {{"--exp3=" + aus.string(), "leer.kvn"}, kBatchDateiFehlt, "cannot be opened"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.argumente.front());
