@@ -17,7 +17,10 @@ bool IstWeissraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\
 
 void OhneWeissraumAmEnde(std::string& zeile)
 {
-    while (!zeile.empty() && IstWeissraum(zeile.back())) zeile.pop_back();
+    // Lines are blank-filled buffers: the run of blanks goes in one step.
+    std::size_t laenge = zeile.size();
+    while (laenge > 0 && IstWeissraum(zeile[laenge - 1])) --laenge;
+    zeile.resize(laenge);
 }
 
 bool NurAscii(std::string_view text)
@@ -56,6 +59,8 @@ std::string CAsciZeilen::Kodieren(std::string_view utf8) const
 {
     return NurAscii(utf8) ? std::string(utf8) : Utf8ToCodepage(utf8, m_Codepage);
 }
+
+bool CAsciZeilen::IstAscii(std::string_view bytes) { return NurAscii(bytes); }
 
 std::string CAsciZeilen::Dekodieren(std::string_view bytes) const
 {

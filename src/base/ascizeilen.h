@@ -58,6 +58,9 @@ public:
     // A UTF-8 text as the bytes of the code page, and back.
     [[nodiscard]] std::string Kodieren(std::string_view utf8) const;
     [[nodiscard]] std::string Dekodieren(std::string_view bytes) const;
+    // True when the bytes are ASCII, the same in every code page and in
+    // UTF-8: they need no decoding.
+    [[nodiscard]] static bool IstAscii(std::string_view bytes);
 
     // ---- Writers. An invalid line index throws std::invalid_argument. -----
 

@@ -119,7 +119,8 @@ bool CAsciDoc::ZeileAbgeben(std::string& zeile)
     if (zeile.size() >= 2 && zeile[1] == '0') ++m_nGruppenZeilen;
     if (zeile.size() < m_nMinBreite) zeile.append(std::min<std::size_t>(m_nMinBreite - zeile.size(), kMaxAuffuellen), ' ');
     SetCodepage(DateiCodepage());
-    const int ergebnis = ReadLine(m_bRohLesen ? zeile : Dekodieren(zeile));
+    // An ASCII line is handed on as it is, without a decoded copy.
+    const int ergebnis = ReadLine(m_bRohLesen || IstAscii(zeile) ? zeile : Dekodieren(zeile));
     zeile.clear();
     return ergebnis != 0;
 }

@@ -98,7 +98,7 @@ CElement* CElListe::FindByName(std::string_view name, int flags)
     const bool jedes = (flags & kNameJedes) != 0;
     if (!jedes && (name.empty() || name == ".")) return nullptr;
     const bool gross = (flags & kNameGrossKlein) != 0;
-    const std::string gesucht = gross ? MakeUpperNational(name) : std::string(name);
+    const std::string gesuchtGross = gross ? MakeUpperNational(name) : std::string();
 
     for (const auto& element : m_apElemente) {
         bool treffer = false;
@@ -107,7 +107,7 @@ CElement* CElListe::FindByName(std::string_view name, int flags)
         } else if (jedes) {
             treffer = true;
         } else {
-            treffer = gross ? MakeUpperNational(element->m_strName) == gesucht : element->m_strName == gesucht;
+            treffer = gross ? MakeUpperNational(element->m_strName) == gesuchtGross : element->m_strName == name;
         }
         if (!treffer) continue;
         if ((flags & kNameAnlegen) != 0 && element->IsGeloescht()) {
