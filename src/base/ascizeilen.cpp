@@ -8,6 +8,7 @@
 #include "base/datenfeld.h"
 #include "base/datum.h"
 #include "base/oemzeichensatz.h"
+#include "base/textrand.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ bool IstWeissraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\
 void OhneWeissraumAmEnde(std::string& zeile)
 {
     // Lines are blank-filled buffers: the run of blanks goes in one step.
-    std::size_t laenge = zeile.size();
-    while (laenge > 0 && IstWeissraum(zeile[laenge - 1])) --laenge;
+    std::size_t laenge = LaengeOhneBlanksAmEnde(zeile);
+    while (laenge > 0 && IstWeissraum(zeile[laenge - 1])) laenge = LaengeOhneBlanksAmEnde(std::string_view(zeile).substr(0, laenge - 1));
     zeile.resize(laenge);
 }
 

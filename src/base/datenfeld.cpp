@@ -7,6 +7,7 @@
 #include "base/fixfeld.h"
 #include "base/meldung.h"
 #include "base/schuljahrbasis.h"
+#include "base/textrand.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ bool IstWeissraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\
 void OhneWeissraumAmEnde(std::string& text)
 {
     // Lines are blank-filled buffers: the run of blanks goes in one step.
-    std::size_t laenge = text.size();
-    while (laenge > 0 && IstWeissraum(text[laenge - 1])) --laenge;
+    std::size_t laenge = LaengeOhneBlanksAmEnde(text);
+    while (laenge > 0 && IstWeissraum(text[laenge - 1])) laenge = LaengeOhneBlanksAmEnde(std::string_view(text).substr(0, laenge - 1));
     text.resize(laenge);
 }
 
@@ -95,8 +96,8 @@ void JahrVerschieben(std::string& text, int schritt)
 std::string FeldText(std::string_view roh, int flags)
 {
     if ((flags & kFeldQuotesBehalten) != 0 && roh == "\"\"") return std::string(roh);
-    std::string_view kurz = roh;
-    while (!kurz.empty() && IstWeissraum(kurz.back())) kurz.remove_suffix(1);
+    std::string_view kurz = roh.substr(0, LaengeOhneBlanksAmEnde(roh));
+    while (!kurz.empty() && IstWeissraum(kurz.back())) kurz = kurz.substr(0, LaengeOhneBlanksAmEnde(kurz.substr(0, kurz.size() - 1)));
     std::string text(kurz);
     if (text.find('"') != std::string::npos) {
         std::erase(text, '"');

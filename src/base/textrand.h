@@ -19,3 +19,16 @@ constexpr std::string_view OhneLeerraumAmEnde(std::string_view text)
     const std::size_t ende = text.find_last_not_of(kLeerraum);
     return ende == std::string_view::npos ? std::string_view() : text.substr(0, ende + 1);
 }
+
+// The length of the text without the blanks at its end, found eight at a
+// time: record lines are blank-filled buffers.
+constexpr std::size_t LaengeOhneBlanksAmEnde(std::string_view text)
+{
+    constexpr std::string_view kAchtBlanks = "        ";
+    std::size_t laenge = text.size();
+    while (laenge >= kAchtBlanks.size() && text.substr(laenge - kAchtBlanks.size()) == kAchtBlanks) {
+        laenge -= kAchtBlanks.size();
+    }
+    while (laenge > 0 && text[laenge - 1] == ' ') --laenge;
+    return laenge;
+}
