@@ -1,6 +1,8 @@
 #include "base/ascizeilen.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <span>
 #include <stdexcept>
@@ -26,7 +28,15 @@ void OhneWeissraumAmEnde(std::string& zeile)
 
 bool NurAscii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Eight bytes at a time: none has its high bit set.
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t acht = 0;
+        std::memcpy(&acht, text.data() + i, sizeof acht);
+        if ((acht & 0x8080808080808080ULL) != 0) return false;
+    }
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The text of a PutDatum number.
@@ -82,13 +92,16 @@ int CAsciZeilen::AddLine(std::string_view text, int width)
     return static_cast<int>(m_aZeilen.size()) - 1;
 }
 
+// An ASCII text goes in as it is, without an encoded copy.
 int CAsciZeilen::PutText(int index, std::string_view text, int column)
 {
+    if (NurAscii(text)) return ::PutText(Zeile(index), text, column);
     return ::PutText(Zeile(index), Kodieren(text), column);
 }
 
 int CAsciZeilen::PutFeld(int index, int column, int flags, std::string_view text, int number)
 {
+    if (NurAscii(text)) return ::PutFeld(Zeile(index), column, flags, text, number);
     return ::PutFeld(Zeile(index), column, flags, Kodieren(text), number);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 #include "base/datum.h"
 #include "base/fixfeld.h"
@@ -258,8 +259,9 @@ int PutText(std::string& line, std::string_view text, int column)
         g_bSatzZuLangGewarnt = true;
         ShowMeldungText("Satz zu Lang (> 1200)");
     }
+    if (column < 0) throw std::out_of_range("PutText: column " + std::to_string(column));
     while (line.size() < static_cast<std::size_t>(ende)) line.append(30, ' ');
-    line.replace(static_cast<std::size_t>(column), text.size(), text);
+    std::copy(text.begin(), text.end(), line.begin() + column);
     return ende;
 }
 
