@@ -1,6 +1,8 @@
 #pragma once
 // White space at the ends of a text: blanks, tabs and line ends.
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 inline constexpr std::string_view kLeerraum = " \t\r\n";
@@ -22,12 +24,15 @@ constexpr std::string_view OhneLeerraumAmEnde(std::string_view text)
 
 // The length of the text without the blanks at its end, found eight at a
 // time: record lines are blank-filled buffers.
-constexpr std::size_t LaengeOhneBlanksAmEnde(std::string_view text)
+inline std::size_t LaengeOhneBlanksAmEnde(std::string_view text)
 {
-    constexpr std::string_view kAchtBlanks = "        ";
+    constexpr std::uint64_t kAchtBlanks = 0x2020202020202020ULL;
     std::size_t laenge = text.size();
-    while (laenge >= kAchtBlanks.size() && text.substr(laenge - kAchtBlanks.size()) == kAchtBlanks) {
-        laenge -= kAchtBlanks.size();
+    while (laenge >= sizeof(std::uint64_t)) {
+        std::uint64_t acht = 0;
+        std::memcpy(&acht, text.data() + laenge - sizeof acht, sizeof acht);
+        if (acht != kAchtBlanks) break;
+        laenge -= sizeof acht;
     }
     while (laenge > 0 && text[laenge - 1] == ' ') --laenge;
     return laenge;
