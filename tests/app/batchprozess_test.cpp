@@ -35,7 +35,14 @@ fs::path Programm()
     return fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "src/app/horix";
 }
 
-fs::path DemoSchule() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data/demo/demo.kvn"; }
+// The demo school of the source tree. A compiler cache may hand the
+// compiler this file's path relative to the build folder.
+fs::path DemoSchule()
+{
+    fs::path quelle(__FILE__);
+    if (quelle.is_relative()) quelle = fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / quelle;
+    return quelle.parent_path().parent_path().parent_path() / "data/demo/demo.kvn";
+}
 
 struct Ergebnis {
     int code = -1;
