@@ -29,18 +29,18 @@ std::string Inhalt(const fs::path& pfad)
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
 
+// The build folder of this test program (tests/app/ below it).
+fs::path BauOrdner() { return fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path(); }
+
 // The program beside this test in the build tree (tests/app/ -> src/app/).
-fs::path Programm()
-{
-    return fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "src/app/horix";
-}
+fs::path Programm() { return BauOrdner() / "src/app/horix"; }
 
 // The demo school of the source tree. A compiler cache may hand the
 // compiler this file's path relative to the build folder.
 fs::path DemoSchule()
 {
     fs::path quelle(__FILE__);
-    if (quelle.is_relative()) quelle = fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / quelle;
+    if (quelle.is_relative()) quelle = BauOrdner() / quelle;
     return quelle.parent_path().parent_path().parent_path() / "data/demo/demo.kvn";
 }
 
