@@ -1,6 +1,8 @@
 #include "base/ascizeilen.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <span>
 #include <stdexcept>
@@ -8,6 +10,7 @@
 #include "base/datenfeld.h"
 #include "base/datum.h"
 #include "base/oemzeichensatz.h"
+#include "base/textrand.h"
 
 namespace {
 
@@ -17,12 +20,23 @@ bool IstZeilenWeissraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c
 
 void ZeileOhneWeissraumAmEnde(std::string& zeile)
 {
-    while (!zeile.empty() && IstZeilenWeissraum(zeile.back())) zeile.pop_back();
+    // Lines are blank-filled buffers: the run of blanks goes in one step.
+    std::size_t laenge = LaengeOhneBlanksAmEnde(zeile);
+    while (laenge > 0 && IstZeilenWeissraum(zeile[laenge - 1])) laenge = LaengeOhneBlanksAmEnde(std::string_view(zeile).substr(0, laenge - 1));
+    zeile.resize(laenge);
 }
 
 bool NurAscii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Eight bytes at a time: none has its high bit set.
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t acht = 0;
+        std::memcpy(&acht, text.data() + i, sizeof acht);
+        if ((acht & 0x8080808080808080ULL) != 0) return false;
+    }
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The text of a PutDatum number.
@@ -37,6 +51,13 @@ std::string DatumsText(int number, int flags)
 
 }  // namespace
 
+CSpaltenUeberlauf::CSpaltenUeberlauf(std::string_view satz, int zahl)
+    : std::runtime_error("number " + std::to_string(zahl) + " too wide for its columns in record " + std::string(satz)),
+      m_strSatz(satz),
+      m_nZahl(zahl)
+{
+}
+
 std::string PadRightText(std::string_view text, int width)
 {
     std::string result(text);
@@ -49,6 +70,8 @@ std::string CAsciZeilen::Kodieren(std::string_view utf8) const
 {
     return NurAscii(utf8) ? std::string(utf8) : Utf8ToCodepage(utf8, m_Codepage);
 }
+
+bool CAsciZeilen::IstAscii(std::string_view bytes) { return NurAscii(bytes); }
 
 std::string CAsciZeilen::Dekodieren(std::string_view bytes) const
 {
@@ -69,13 +92,16 @@ int CAsciZeilen::AddLine(std::string_view text, int width)
     return static_cast<int>(m_aZeilen.size()) - 1;
 }
 
+// An ASCII text goes in as it is, without an encoded copy.
 int CAsciZeilen::PutText(int index, std::string_view text, int column)
 {
+    if (NurAscii(text)) return ::PutText(Zeile(index), text, column);
     return ::PutText(Zeile(index), Kodieren(text), column);
 }
 
 int CAsciZeilen::PutFeld(int index, int column, int flags, std::string_view text, int number)
 {
+    if (NurAscii(text)) return ::PutFeld(Zeile(index), column, flags, text, number);
     return ::PutFeld(Zeile(index), column, flags, Kodieren(text), number);
 }
 
@@ -84,8 +110,25 @@ int CAsciZeilen::PutDatum(int index, int number, int column, int width, int zwei
     std::string& zeile = Zeile(index);
     if ((flags & kDatumNichts) != 0 || (number == 0 && zweite == 0)) return column + width;
     std::string text = DatumsText(number, flags);
-    if (static_cast<int>(text.size()) > width) text.resize(static_cast<std::size_t>(std::max(width, 0)));
+    if (static_cast<int>(text.size()) > width) {
+        if ((flags & kDatumGekuerzt) == 0) throw CSpaltenUeberlauf(std::string_view(zeile).substr(0, 2), number);
+        text.resize(static_cast<std::size_t>(std::max(width, 0)));
+    }
     return ::PutText(zeile, text, column);
+}
+
+void CAsciZeilen::PruefeZahl(int index, int number, int width)
+{
+    if (static_cast<int>(std::to_string(number).size()) > width) {
+        throw CSpaltenUeberlauf(std::string_view(Zeile(index)).substr(0, 2), number);
+    }
+}
+
+void CAsciZeilen::PruefeZeit(int index, int minutes, int width)
+{
+    if (minutes < 0 || (width > 2 && static_cast<int>(std::to_string(minutes / 60).size()) > width - 2)) {
+        throw CSpaltenUeberlauf(std::string_view(Zeile(index)).substr(0, 2), minutes);
+    }
 }
 
 void CAsciZeilen::InsertLineChar(int index, char zeichen, int position)

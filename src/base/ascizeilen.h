@@ -12,6 +12,7 @@
 // stores them. Columns are 0-based.
 
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +24,25 @@
 // is already as long, and never more than 1200 blanks.
 std::string PadRightText(std::string_view text, int width);
 
+// A number too wide for the columns of its record: the writer stops
+// instead of cutting it. Names the record's tag and the number.
+class CSpaltenUeberlauf : public std::runtime_error {
+public:
+    CSpaltenUeberlauf(std::string_view satz, int zahl);
+    [[nodiscard]] const std::string& GetSatz() const { return m_strSatz; }
+    [[nodiscard]] int GetZahl() const { return m_nZahl; }
+
+private:
+    std::string m_strSatz;
+    int m_nZahl;
+};
+
 class CAsciZeilen {
 public:
     // PutDatum flags.
     static constexpr int kDatumNichts = 0x01;  // write nothing
     static constexpr int kDatumTag = 0x02;     // the number is a day number, written yyyymmdd
+    static constexpr int kDatumGekuerzt = 0x04;  // cut to the width: a field of its own holds it whole
 
     // Width of every stored line in fixed-record mode.
     static constexpr int kFestSatzBreite = 30;
@@ -43,6 +58,9 @@ public:
     // A UTF-8 text as the bytes of the code page, and back.
     [[nodiscard]] std::string Kodieren(std::string_view utf8) const;
     [[nodiscard]] std::string Dekodieren(std::string_view bytes) const;
+    // True when the bytes are ASCII, the same in every code page and in
+    // UTF-8: they need no decoding.
+    [[nodiscard]] static bool IstAscii(std::string_view bytes);
 
     // ---- Writers. An invalid line index throws std::invalid_argument. -----
 
@@ -58,9 +76,15 @@ public:
     // A number at a fixed column: nothing with kDatumNichts or when number
     // and `zweite` are both 0 (the result is then column + width); otherwise
     // the decimal number, or with kDatumTag the day number as yyyymmdd (8
-    // blanks for no date), cut to `width` characters. Returns the column
-    // behind the text written.
+    // blanks for no date). Returns the column behind the text written. A
+    // number wider than `width` is never cut (CSpaltenUeberlauf is thrown)
+    // unless kDatumGekuerzt says that the record holds it whole elsewhere.
     int PutDatum(int index, int number, int column, int width, int zweite = 0, int flags = 0);
+    // Throws CSpaltenUeberlauf (naming the record of line `index`) when the
+    // decimal number needs more than `width` characters; PruefeZeit the
+    // same for minutes written as hours and two minute digits.
+    void PruefeZahl(int index, int number, int width);
+    void PruefeZeit(int index, int minutes, int width);
     // Puts one code-page byte at the position; a blank or any byte below it
     // is not written. The line grows with blanks when it is shorter.
     void InsertLineChar(int index, char zeichen, int position);

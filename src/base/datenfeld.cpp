@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 #include "base/datum.h"
 #include "base/fixfeld.h"
 #include "base/meldung.h"
 #include "base/schuljahrbasis.h"
+#include "base/textrand.h"
 
 namespace {
 
@@ -18,7 +20,10 @@ bool IstFeldWeissraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c =
 
 void FeldOhneWeissraumAmEnde(std::string& text)
 {
-    while (!text.empty() && IstFeldWeissraum(text.back())) text.pop_back();
+    // Lines are blank-filled buffers: the run of blanks goes in one step.
+    std::size_t laenge = LaengeOhneBlanksAmEnde(text);
+    while (laenge > 0 && IstFeldWeissraum(text[laenge - 1])) laenge = LaengeOhneBlanksAmEnde(std::string_view(text).substr(0, laenge - 1));
+    text.resize(laenge);
 }
 
 // Backslash-n becomes CR LF, two backslashes one; any other backslash stays.
@@ -85,51 +90,88 @@ void JahrVerschieben(std::string& text, int schritt)
     text.replace(0, 4, std::string_view(puffer).substr(0, 4));
 }
 
-}  // namespace
-
-std::string GetFeld(std::string_view line, int n, int flags)
+// A field's raw text as GetFeld returns it: quote characters removed
+// (unless kFeldQuotesBehalten keeps a field of just two), trailing white
+// space cut, then the flags' decoding. The blanks a short line was padded
+// with are cut before anything is copied.
+std::string FeldText(std::string_view roh, int flags)
 {
-    if (n < 1) return {};
-    const std::size_t laenge = std::min(line.size(), static_cast<std::size_t>(kMaxSatzLaenge));
-    int kommas = 0;
-    bool inQuotes = false;
-    char vorher = ' ';
-    std::size_t anfang = 0;
-    std::size_t ende = laenge;
-    int leerzeichen = 0;
-    for (std::size_t i = 0; i < laenge; ++i) {
-        const char c = line[i];
-        if (inQuotes) {
-            if (c == '"') inQuotes = false;
-        } else if (c == '"' && vorher == ',') {
-            inQuotes = true;
-        } else if (c == ',') {
-            ++kommas;
-            if (kommas == n) {
-                anfang = i + 1;
-            } else if (kommas > n) {
-                ende = i;
-                break;
-            }
-        }
-        if (kommas == n && c == ' ' && ++leerzeichen > kMaxFeldLeerzeichen) {
-            ende = i;
-            break;
-        }
-        vorher = c;
-    }
-    if (kommas < n) return {};
-
-    std::string text(line.substr(anfang, ende - anfang));
-    if (!((flags & kFeldQuotesBehalten) != 0 && text == "\"\"")) {
+    if ((flags & kFeldQuotesBehalten) != 0 && roh == "\"\"") return std::string(roh);
+    std::string_view kurz = roh.substr(0, LaengeOhneBlanksAmEnde(roh));
+    while (!kurz.empty() && IstFeldWeissraum(kurz.back())) kurz = kurz.substr(0, LaengeOhneBlanksAmEnde(kurz.substr(0, kurz.size() - 1)));
+    std::string text(kurz);
+    if (text.find('"') != std::string::npos) {
         std::erase(text, '"');
+        FeldOhneWeissraumAmEnde(text);
     }
-    FeldOhneWeissraumAmEnde(text);
     if ((flags & kFeldEscapes) != 0) text = EscapesAufloesen(text);
     if ((flags & kFeldTrenner) != 0) {
         std::replace_if(text.begin(), text.end(), [](char c) { return c == ',' || c == ';' || c == '~'; }, ':');
     }
     return text;
+}
+
+// Walks the fields of the line as GetFeld finds them, field 1 first: a
+// '"' right after a comma opens a quoted section up to the next '"'; a
+// field ends at the next comma outside it, or after its 350th blank; the
+// scan ends after 1200 characters. `feld` gets the start and end of each
+// field and returns false to stop.
+template <class F>
+void DatenFelderGehen(std::string_view line, F&& feld)
+{
+    const std::string_view zeile = line.substr(0, std::min(line.size(), static_cast<std::size_t>(kMaxSatzLaenge)));
+    std::size_t komma = zeile.find(',');
+    while (komma != std::string_view::npos) {
+        const std::size_t anfang = komma + 1;
+        std::size_t weiter = anfang;
+        if (anfang < zeile.size() && zeile[anfang] == '"') {
+            const std::size_t schluss = zeile.find('"', anfang + 1);
+            weiter = schluss == std::string_view::npos ? zeile.size() : schluss + 1;
+        }
+        komma = weiter < zeile.size() ? zeile.find(',', weiter) : std::string_view::npos;
+        std::size_t ende = komma == std::string_view::npos ? zeile.size() : komma;
+        if (ende - anfang > static_cast<std::size_t>(kMaxFeldLeerzeichen)) {
+            int leerzeichen = 0;
+            for (std::size_t i = anfang; i < ende; ++i) {
+                if (zeile[i] == ' ' && ++leerzeichen > kMaxFeldLeerzeichen) {
+                    ende = i;
+                    break;
+                }
+            }
+        }
+        if (!feld(anfang, ende)) return;
+    }
+}
+
+}  // namespace
+
+std::string GetFeld(std::string_view line, int n, int flags)
+{
+    if (n < 1) return {};
+    int nummer = 0;
+    std::string text;
+    DatenFelderGehen(line, [&](std::size_t anfang, std::size_t ende) {
+        if (++nummer < n) return true;
+        text = FeldText(line.substr(anfang, ende - anfang), flags);
+        return false;
+    });
+    return text;
+}
+
+CFeldZeile::CFeldZeile(std::string_view line) : m_Zeile(line)
+{
+    m_Felder.reserve(16);
+    DatenFelderGehen(line, [this](std::size_t anfang, std::size_t ende) {
+        m_Felder.push_back({anfang, ende});
+        return true;
+    });
+}
+
+std::string CFeldZeile::Feld(int n, int flags) const
+{
+    if (n < 1 || static_cast<std::size_t>(n) > m_Felder.size()) return {};
+    const Spanne& spanne = m_Felder[static_cast<std::size_t>(n) - 1];
+    return FeldText(m_Zeile.substr(spanne.anfang, spanne.ende - spanne.anfang), flags);
 }
 
 int GetIntFeld(std::string_view line, int n, int standard)
@@ -217,8 +259,9 @@ int PutText(std::string& line, std::string_view text, int column)
         g_bSatzZuLangGewarnt = true;
         ShowMeldungText("Satz zu Lang (> 1200)");
     }
+    if (column < 0) throw std::out_of_range("PutText: column " + std::to_string(column));
     while (line.size() < static_cast<std::size_t>(ende)) line.append(30, ' ');
-    line.replace(static_cast<std::size_t>(column), text.size(), text);
+    std::copy(text.begin(), text.end(), line.begin() + column);
     return ende;
 }
 

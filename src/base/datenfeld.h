@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CDatum;
 
@@ -34,6 +35,24 @@ inline constexpr int kFeldQuotesBehalten = 0x10;  // a field of exactly two quot
 // Every quote character is removed and trailing white space is cut (leading
 // blanks stay). A line with fewer than n commas gives an empty text.
 std::string GetFeld(std::string_view line, int n, int flags = 0);
+
+// The fields of one line, found in one pass: Feld(n, flags) is what
+// GetFeld(line, n, flags) gives, without scanning the line again for every
+// field. The line must outlive the object.
+class CFeldZeile {
+public:
+    explicit CFeldZeile(std::string_view line);
+    [[nodiscard]] std::string Feld(int n, int flags = 0) const;
+    [[nodiscard]] std::string_view Zeile() const { return m_Zeile; }
+
+private:
+    struct Spanne {
+        std::size_t anfang;
+        std::size_t ende;
+    };
+    std::string_view m_Zeile;
+    std::vector<Spanne> m_Felder;  // field n at index n - 1
+};
 
 // The number in field n (TextToInt: blanks skipped, a '-' anywhere makes it
 // negative); an empty field gives `standard`.

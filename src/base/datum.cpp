@@ -89,14 +89,18 @@ std::string CDatum::YmdText() const { return std::to_string(GetYmd()); }
 
 int CDatum::GetWochentag() const { return WochentagVon(m_nTag, GetWochentagOffset()); }
 
+// An empty date stays empty.
 int CDatum::ToWochenAnfang()
 {
     const int wochentag = GetWochentag();
-    m_nTag = m_nTag - wochentag + 1;
+    if (m_nTag != 0) m_nTag = m_nTag - wochentag + 1;
     return wochentag;
 }
 
-void CDatum::ToWochenEnde() { m_nTag = m_nTag - GetWochentag() + 7; }
+void CDatum::ToWochenEnde()
+{
+    if (m_nTag != 0) m_nTag = m_nTag - GetWochentag() + 7;
+}
 
 int CDatum::GetSchulwoche() const
 {

@@ -38,6 +38,7 @@ std::string FeldAb(std::string_view line, int ab, int n)
 
 void PutZahl(CAsciZeilen& zeilen, int zeile, int spalte, int breite, int wert, int flags)
 {
+    zeilen.PruefeZahl(zeile, wert, breite);
     std::string feld(static_cast<std::size_t>(breite), ' ');
     PutFixedNumber(feld.data(), wert, breite, flags);
     zeilen.PutText(zeile, feld, spalte);
@@ -80,6 +81,7 @@ void CSchrift::WriteFormatRecord(CAsciZeilen& zeilen, char buchstabe, int prozen
 {
     const int zeile = zeilen.AddLine("Fr", kFrBreite);
     if (static_cast<unsigned char>(buchstabe) > ' ') zeilen.PutText(zeile, std::string(1, buchstabe), 2);
+    zeilen.PruefeZahl(zeile, prozent, 4);
     std::string prozentFeld(4, ' ');
     PutFixedDigits(prozentFeld.data(), prozent, 4);  // written also when 0
     zeilen.PutText(zeile, prozentFeld, 3);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 #include "base/schuljahrbasis.h"
 #include "base/taginfo.h"
@@ -53,7 +54,60 @@ bool CZeitbereich::InTeilbereich(int n) const
     });
 }
 
+namespace {
+
+CZeitbereichZaehlung*& AktuelleZaehlung()
+{
+    static CZeitbereichZaehlung* zaehlung = nullptr;
+    return zaehlung;
+}
+
+// Copies what Recount computes.
+void ZaehlungUebernehmen(CZeitbereich& ziel, const CZeitbereich& quelle)
+{
+    ziel.m_Schultage = quelle.m_Schultage;
+    ziel.m_nSchultage = quelle.m_nSchultage;
+    ziel.m_nTageMitSonder = quelle.m_nTageMitSonder;
+    ziel.m_nSchulwochen = quelle.m_nSchulwochen;
+    ziel.m_nWochen = quelle.m_nWochen;
+    ziel.m_nTage = quelle.m_nTage;
+}
+
+}  // namespace
+
+CZeitbereichZaehlung::CZeitbereichZaehlung() : m_pVorher(AktuelleZaehlung()) { AktuelleZaehlung() = this; }
+
+CZeitbereichZaehlung::~CZeitbereichZaehlung() { AktuelleZaehlung() = m_pVorher; }
+
+CZeitbereichZaehlung* CZeitbereichZaehlung::Aktuelle() { return AktuelleZaehlung(); }
+
+const CZeitbereich* CZeitbereichZaehlung::Finde(const CZeitbereich& bereich) const
+{
+    for (const CZeitbereich& gezaehlt : m_aGezaehlt) {
+        if (gezaehlt.m_Von.GetTag() == bereich.m_Von.GetTag() && gezaehlt.m_Bis.GetTag() == bereich.m_Bis.GetTag() &&
+            gezaehlt.m_nWochentypen == bereich.m_nWochentypen) {
+            return &gezaehlt;
+        }
+    }
+    return nullptr;
+}
+
+void CZeitbereichZaehlung::Merke(const CZeitbereich& bereich) { m_aGezaehlt.push_back(bereich); }
+
 void CZeitbereich::Recount()
+{
+    CZeitbereichZaehlung* zaehlung = m_Teilbereiche.empty() ? CZeitbereichZaehlung::Aktuelle() : nullptr;
+    if (zaehlung != nullptr) {
+        if (const CZeitbereich* gezaehlt = zaehlung->Finde(*this)) {
+            ZaehlungUebernehmen(*this, *gezaehlt);
+            return;
+        }
+    }
+    Zaehlen();
+    if (zaehlung != nullptr) zaehlung->Merke(*this);
+}
+
+void CZeitbereich::Zaehlen()
 {
     CSchuljahrBasis& sj = AktuellesSchuljahr();
     const int beginn = sj.GetBeginn().GetTag();
@@ -65,11 +119,16 @@ void CZeitbereich::Recount()
     int letzteWoche = -1;
     int letzteSchulwoche = -1;
     const int bis = std::min(m_Bis.GetTag(), ende);
+    // Every lesson's range is counted while a file loads: the calendar is
+    // walked directly, and the interruptions only when there are some.
+    const std::vector<CSjTag>& kalender = sj.m_aKalender;
+    const bool unterbrochen = !m_Teilbereiche.empty();
     for (int n = std::max(m_Von.GetTag(), beginn); n <= bis; ++n) {
-        if (InTeilbereich(n)) continue;
+        if (unterbrochen && InTeilbereich(n)) continue;
         m_nTage = Plus1(m_nTage);
-        const CSjTag* tag = sj.GetTagRecord(n);
-        if (tag == nullptr) continue;
+        const auto index = static_cast<std::size_t>(n - beginn);
+        if (index >= kalender.size()) continue;
+        const CSjTag* tag = &kalender[index];
         const std::uint8_t flags = tag->m_nFlags;
         if ((flags & 0x01) == 0 && (flags & 0x08) != 0) m_nTageMitSonder = Plus1(m_nTageMitSonder);
         if ((flags & (0x01 | 0x08)) != 0) continue;

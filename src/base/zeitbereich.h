@@ -106,10 +106,35 @@ public:
     CTageBits m_Schultage{};
 
 private:
+    // What Recount does: the calendar walked day by day.
+    void Zaehlen();
     [[nodiscard]] bool InTeilbereich(int n) const;
     // The first day from `von` towards `bis` (step +1 or -1) that is a school
     // day of the range.
     [[nodiscard]] int SucheTag(int von, int bis, int schritt) const;
+};
+
+// While one lives, Recount of a range without interruptions takes its bit
+// set and counters from the first range counted with the same first and
+// last day and week types. Whoever makes one promises that the school-year
+// calendar does not change while it lives: a pass that gives every lesson
+// its range counts the same few ranges again and again.
+class CZeitbereichZaehlung {
+public:
+    CZeitbereichZaehlung();
+    ~CZeitbereichZaehlung();
+    CZeitbereichZaehlung(const CZeitbereichZaehlung&) = delete;
+    CZeitbereichZaehlung& operator=(const CZeitbereichZaehlung&) = delete;
+
+    // The counted range of these dates, or null.
+    [[nodiscard]] const CZeitbereich* Finde(const CZeitbereich& bereich) const;
+    void Merke(const CZeitbereich& bereich);
+    // The one that lives now, or null.
+    [[nodiscard]] static CZeitbereichZaehlung* Aktuelle();
+
+private:
+    std::vector<CZeitbereich> m_aGezaehlt;
+    CZeitbereichZaehlung* m_pVorher;
 };
 
 // The model's lesson list brings the lessons and the timetables built from

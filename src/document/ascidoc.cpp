@@ -100,14 +100,16 @@ void CAsciDoc::Lesen(CAsciArchiv& archiv)
     std::string zeile;
     std::array<char, kLesePuffer> puffer{};
     for (std::size_t n = archiv.Read(puffer); n > 0; n = archiv.Read(puffer)) {
-        for (std::size_t i = 0; i < n; ++i) {
+        // The bytes up to the next line end are taken in one piece.
+        for (std::size_t i = 0; i < n;) {
+            std::size_t ende = i;
+            while (ende < n && !IstZeilenEnde(puffer[ende])) ++ende;
+            zeile.append(puffer.data() + i, ende - i);
+            m_nBytesGelesen += ende - i;
+            if (ende == n) break;
             ++m_nBytesGelesen;
-            const char c = puffer[i];
-            if (!IstZeilenEnde(c)) {
-                zeile += c;
-            } else if (!zeile.empty() && ZeileAbgeben(zeile)) {
-                return;
-            }
+            if (!zeile.empty() && ZeileAbgeben(zeile)) return;
+            i = ende + 1;
         }
     }
     if (!archiv.IsFehler() && !zeile.empty()) ZeileAbgeben(zeile);
@@ -119,7 +121,8 @@ bool CAsciDoc::ZeileAbgeben(std::string& zeile)
     if (zeile.size() >= 2 && zeile[1] == '0') ++m_nGruppenZeilen;
     if (zeile.size() < m_nMinBreite) zeile.append(std::min<std::size_t>(m_nMinBreite - zeile.size(), kMaxAuffuellen), ' ');
     SetCodepage(DateiCodepage());
-    const int ergebnis = ReadLine(m_bRohLesen ? zeile : Dekodieren(zeile));
+    // An ASCII line is handed on as it is, without a decoded copy.
+    const int ergebnis = ReadLine(m_bRohLesen || IstAscii(zeile) ? zeile : Dekodieren(zeile));
     zeile.clear();
     return ergebnis != 0;
 }

@@ -16,6 +16,7 @@
 // Sections whose records are not part of the program yet write nothing;
 // their writers join here in this order.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +26,8 @@
 #include <string>
 
 #include "base/ascizeilen.h"
+#include "base/datenfeld.h"
+#include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/pruefstring.h"
 #include "document/datendatei.h"
@@ -237,6 +240,11 @@ void InitWriteState(CAsciZeilen& zeilen)
     zaehler.m_nFolgeSaetze = 0;
 }
 
+// The message of a store that cannot be written, and its line for a
+// number too wide for its columns.
+constexpr int kMeldungSpeichern = 10961;
+constexpr int kZeileSpalten = 5;
+
 // Six values as the 48 hexadecimal digits a trailer line mixes.
 std::string HexText(const std::array<std::uint32_t, 6>& werte)
 {
@@ -257,11 +265,8 @@ std::string ZeitText()
     return puffer;
 }
 
-}  // namespace
-
-void BeginDataWrite() { TheSatzZaehler().Clear(); }
-
-bool ProduceDataLines(CHDoc& doc, CAsciZeilen& zeilen)
+// One batch of the store: the header block first, then the next object.
+bool ProduceDataBatch(CHDoc& doc, CAsciZeilen& zeilen)
 {
     if (doc.GetZeilenGespeichert() == 0) {
         InitWriteState(zeilen);
@@ -281,6 +286,32 @@ bool ProduceDataLines(CHDoc& doc, CAsciZeilen& zeilen)
     // window records and the screen sets) join in the order listed at the
     // top.
     return false;
+}
+
+}  // namespace
+
+void BeginDataWrite() { TheSatzZaehler().Clear(); }
+
+// The store is refused when a number does not fit its columns: message
+// 10961 names the object whose records were being written (its group
+// record's tag and first field, as "0U 17" or "00K 5a") and the record.
+bool ProduceDataLines(CHDoc& doc, CAsciZeilen& zeilen)
+{
+    try {
+        return ProduceDataBatch(doc, zeilen);
+    } catch (const CSpaltenUeberlauf& ueberlauf) {
+        std::string objekt;
+        if (!zeilen.Zeilen().empty()) {
+            const std::string& gruppe = zeilen.Zeilen().front();
+            const std::string dekodiert = zeilen.Dekodieren(gruppe);
+            objekt = dekodiert.substr(0, std::min(dekodiert.find_first_of(" ,"), dekodiert.size()));
+            if (const std::string name = GetFeld(dekodiert, 1); !name.empty()) objekt += " " + name;
+            objekt += ", ";
+        }
+        objekt += ueberlauf.GetSatz() + ": " + std::to_string(ueberlauf.GetZahl());
+        ShowMeldung(-(kMeldungSpeichern * 100 + 1), {}, -(kMeldungSpeichern * 100 + kZeileSpalten), objekt);
+        throw;
+    }
 }
 
 std::string DataTrailer(int laufendeSumme)

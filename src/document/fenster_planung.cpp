@@ -33,10 +33,12 @@ constexpr std::size_t kFeldUnt = 1;
 constexpr std::size_t kFeldZahlen = 2;
 constexpr std::size_t kFeldCode = 13;
 
-// A number right-aligned in its columns, cut to their width; nothing for 0.
+// A number right-aligned in its columns; nothing for 0. A number wider
+// than its columns ends the store.
 void Zahl(CAsciZeilen& zeilen, int index, int spalte, int breite, int wert)
 {
     if (wert == 0) return;
+    zeilen.PruefeZahl(index, wert, breite);
     std::string feld(static_cast<std::size_t>(breite), ' ');
     PutFixedNumber(feld.data(), wert, breite, kFixLeerBeiNull);
     zeilen.PutText(index, feld, spalte);

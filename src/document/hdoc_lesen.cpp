@@ -4,6 +4,7 @@
 // every line, the first included, goes to the data-file reader as UTF-8.
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "base/fixfeld.h"
@@ -18,6 +19,7 @@
 #include "model/daten.h"
 #include "model/datenfehlermeldung.h"
 #include "model/lesezustand.h"
+#include "model/namensindex.h"
 #include "model/periodendatei.h"
 #include "model/zeitraster.h"
 
@@ -91,7 +93,19 @@ void CHDoc::Serialize(CAsciArchiv& archiv)
             SetRohLesen(true);
         }
         WriteLogLine("CHDoc::Serialize() 20");
-        CAsciDoc::Serialize(archiv);
+        {
+            // The lines name their elements by short name; the lists only
+            // grow while they are read.
+            std::optional<CNamensIndexZeit> namensIndex;
+            if (laden) namensIndex.emplace();
+            CAsciDoc::Serialize(archiv);
+        }
+        // A file without a line (empty, or nothing but line ends) has no
+        // header either: it is no data file, and nothing is opened.
+        if (laden && GetZeilenGelesen() == 0 && !m_bLeseFehler) {
+            DatenFehlerMeldung(kKeineDatenDatei, 0);
+            m_bLeseFehler = true;
+        }
         // The file may end inside a period block.
         if (IPeriodenDatei* perioden = GetPeriodenDatei(); laden && perioden != nullptr) perioden->LeseEnde();
         WriteLogLine("CHDoc::Serialize() 30");

@@ -145,8 +145,10 @@ void WriteModusSatz(CAsciZeilen& zeilen)
 
     const bool vertretung = IstVertretungAktiv() || vtr.m_bVertretungsModus;
     setze(kModus, vertretung ? '2' : minuten.m_bMinutenModus ? '1' : '0');
+    zeilen.PruefeZeit(i, minuten.m_nUhrzeit, kUhrzeitBreite);
     zeilen.PutText(i, Minuten(minuten.m_nUhrzeit, kUhrzeitBreite, 0), kUhrzeit);
     for (std::size_t k = 0; k < kMinutenSpalten.size(); ++k) {
+        zeilen.PruefeZeit(i, minuten.m_aMinuten[k], kMinutenBreite);
         zeilen.PutText(i, Minuten(minuten.m_aMinuten[k], kMinutenBreite, CMinutenEinstellungen::kMinutenStandard[k]),
                        kMinutenSpalten[k]);
     }

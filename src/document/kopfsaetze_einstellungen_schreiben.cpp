@@ -38,6 +38,9 @@ void WriteStundenZeiten(CAsciZeilen& zeilen, int nr, int erste)
         const CZrStundenDef* def = raster.GetStundenDef(periode);
         if (def == nullptr) break;
         const int spalte = kZeitenAb + kZeitenGruppe * (periode - erste);
+        for (const int wert : {def->m_nVonStunde, def->m_nVonMinute, def->m_nBisStunde, def->m_nBisMinute}) {
+            zeilen.PruefeZahl(i, wert, 2);
+        }
         zeilen.PutText(i, ZweiEinstellungen(def->m_nVonStunde) + ZweiEinstellungen(def->m_nVonMinute) + "-" + ZweiEinstellungen(def->m_nBisStunde) +
                               ZweiEinstellungen(def->m_nBisMinute),
                        spalte);

@@ -79,6 +79,7 @@ int CLinguaTabelle::Suche(int key) const { return FindKey(key, 0, static_cast<in
 std::string CLinguaTabelle::GetText(int nr, int zeile)
 {
     Zerlege(nr, zeile);
+    if (!m_SprachBytes.empty()) SprachTexteFuerCodepage();
     const int index = Suche(Schluessel(nr, zeile));
     if (index < 0) {
         m_bGefunden = false;
@@ -109,6 +110,8 @@ bool CLinguaTabelle::LoadFile(const std::filesystem::path& pfad)
 
     LoadBuiltinTexts();
     m_SprachTexte.clear();
+    m_SprachBytes.clear();
+    m_SprachCodepage = LandCodepage();
     m_bAbschnittGilt = false;
     m_nLetzterSchluessel = -1;
     for (std::string_view rest = inhalt; !rest.empty();) ReadLinguaLine(detail::NaechsteZeile(rest));
@@ -135,7 +138,16 @@ void CLinguaTabelle::ReadLinguaLine(std::string_view zeile)
     if (zeile.size() <= kLinguaTextSpalte) return;
     const std::string_view bytes = zeile.substr(kLinguaTextSpalte);
     if (Suche(m_nLetzterSchluessel) < 0) return;  // only texts the program has are replaced
-    Ersetze(m_nLetzterSchluessel, CodepageToUtf8(bytes, LandCodepage()));
+    m_SprachBytes.emplace_back(m_nLetzterSchluessel, std::string(bytes));
+    Ersetze(m_nLetzterSchluessel, CodepageToUtf8(bytes, m_SprachCodepage));
+}
+
+void CLinguaTabelle::SprachTexteFuerCodepage()
+{
+    const Codepage codepage = LandCodepage();
+    if (codepage == m_SprachCodepage) return;
+    m_SprachCodepage = codepage;
+    for (const auto& [key, bytes] : m_SprachBytes) Ersetze(key, CodepageToUtf8(bytes, codepage));
 }
 
 void CLinguaTabelle::Ersetze(int key, std::string text)

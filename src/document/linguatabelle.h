@@ -10,8 +10,10 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "base/codepage.h"
 #include "base/texttabelle.h"
 
 class CLinguaTabelle final : public ITextTabelle {
@@ -68,9 +70,16 @@ private:
     // The index of `key` over the whole table, or -1.
     [[nodiscard]] int Suche(int key) const;
     void Ersetze(int key, std::string text);
+    // The language file's texts decoded again when the school's code page
+    // is no longer the one they were decoded in.
+    void SprachTexteFuerCodepage();
 
     std::vector<Eintrag> m_Schluessel;
     std::deque<std::string> m_SprachTexte;  // stable: entries point into it
+    // The language file's texts as the file's bytes, by key: the file is
+    // read at start-up, before the school that tells its code page.
+    std::vector<std::pair<int, std::string>> m_SprachBytes;
+    Codepage m_SprachCodepage = Codepage::Cp1252;
     bool m_bGefunden = false;
     bool m_bNummernAnzeige = false;
     bool m_bAbschnittGilt = false;

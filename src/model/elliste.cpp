@@ -11,6 +11,7 @@
 #include "model/daten.h"
 #include "model/datenfehlermeldung.h"
 #include "model/lesezustand.h"
+#include "model/namensindex.h"
 #include "model/stpel.h"
 #include "model/student.h"
 
@@ -98,16 +99,30 @@ CElement* CElListe::FindByName(std::string_view name, int flags)
     const bool jedes = (flags & kNameJedes) != 0;
     if (!jedes && (name.empty() || name == ".")) return nullptr;
     const bool gross = (flags & kNameGrossKlein) != 0;
-    const std::string gesucht = gross ? MakeUpperNational(name) : std::string(name);
+    const std::string gesuchtGross = gross ? MakeUpperNational(name) : std::string();
 
-    for (const auto& element : m_apElemente) {
+    // While a file is read, an exact short name is found through the index:
+    // the elements before its first one do not have it.
+    std::size_t ab = 0;
+    CNamensIndexZeit* index = CNamensIndexZeit::Aktuelle();
+    if (index != nullptr && !gross && !jedes && (flags & kNameLangname) == 0) {
+        const int erstes = index->Finde(*this, name);
+        if (erstes >= 0 && static_cast<std::size_t>(erstes) < m_apElemente.size() &&
+            m_apElemente[static_cast<std::size_t>(erstes)]->m_strName == name) {
+            ab = static_cast<std::size_t>(erstes);
+        } else if (erstes >= 0) {
+            index->Vergessen(*this);
+        }
+    }
+    for (std::size_t i = ab; i < m_apElemente.size(); ++i) {
+        const auto& element = m_apElemente[i];
         bool treffer = false;
         if ((flags & kNameLangname) != 0) {
             treffer = element->m_strLangname == name;
         } else if (jedes) {
             treffer = true;
         } else {
-            treffer = gross ? MakeUpperNational(element->m_strName) == gesucht : element->m_strName == gesucht;
+            treffer = gross ? MakeUpperNational(element->m_strName) == gesuchtGross : element->m_strName == name;
         }
         if (!treffer) continue;
         if ((flags & kNameAnlegen) != 0 && element->IsGeloescht()) {

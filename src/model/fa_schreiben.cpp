@@ -31,6 +31,7 @@ void Zeit(CAsciZeilen& zeilen, int zeile, int minuten, MinutenSpalte feld, bool 
     if (minuten == 0) {
         text.back() = '0';
     } else {
+        zeilen.PruefeZeit(zeile, minuten, feld.breite);
         PutFixedTime(minuten, text.data(), feld.breite);
     }
     zeilen.PutText(zeile, text, feld.spalte);

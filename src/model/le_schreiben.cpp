@@ -94,7 +94,7 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     // readers, then whole.
     const bool aufsichtLeer = (m_nLeFlagsA & kAufsichtLeer) != 0;
     const int aufsicht = static_cast<int>(m_nAufsichtMax);
-    FesteZahl(zeilen, le, aufsicht, kLEAufsichtAlt, 2, aufsichtLeer, true);
+    if (!aufsichtLeer) zeilen.PutDatum(le, aufsicht, kLEAufsichtAlt, 2, 1, CAsciZeilen::kDatumGekuerzt);
     FesteZahl(zeilen, le, m_nTagesrandPause, kLETagesrand, 2, leerB(kTagesrandLeer));
     FesteZahl(zeilen, le, aufsicht, kLEAufsicht, 3, aufsichtLeer, true);
     FesteZahl(zeilen, le, m_nWochenSollMax, kLEWochenSollMax, 6, leerB(kWochenSollMaxLeer), true);

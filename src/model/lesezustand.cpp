@@ -37,6 +37,7 @@ void CLeseZustand::Vergessen(const CElement* element)
     Loesen(m_pStTafel, element);
     Loesen(m_pBeschreibung, element);
     Loesen(m_pFerien, element);
+    for (CLe*& vorLe : m_UntSerie.m_apVorLe) Loesen(vorLe, element);
 }
 
 CLeseZustand& TheLeseZustand()

@@ -51,6 +51,16 @@ struct CLeseZustand {
     CFerien* m_pFerien = nullptr;
 
     CUnt* m_pUnt = nullptr;  // the lesson being read; null when none
+    // What the records of one lesson hand on to the later ones: the previous
+    // teacher that "Ul" names for each teacher position ("Uz" refers to it
+    // by position) and the room row that "Ur" made for each pair position
+    // ("Us" sets its wanted room). Emptied by every head record.
+    struct CUntSerie {
+        std::vector<CLe*> m_apVorLe;
+        std::vector<int> m_aRaumZeile;  // row index per pair position; -1 none
+        bool m_bUrGelesen = false;
+    };
+    CUntSerie m_UntSerie;
 
     // Forgets every current object that points to the element (it is about
     // to be destroyed).

@@ -133,6 +133,10 @@ void CPeriodenVerw::DissolveTables()
 void CPeriodenVerw::EditPeriod(int index, int flags, int quelle)
 {
     if (index < 0) return;
+    // The sequences of a period given up go before its lesson copies: they
+    // still refer to them. A new period's sequences are copied once its
+    // lesson copies exist.
+    if ((flags & kPeriodeLoeschen) != 0) FolgenPeriodeNeuLoeschen(index, kPeriodeLoeschen, quelle);
     CUntListe& liste = TheUntListe();
     for (const auto& tabelle : m_apUntPerioden) {
         auto& kopien = tabelle->m_apKopien;
@@ -150,7 +154,7 @@ void CPeriodenVerw::EditPeriod(int index, int flags, int quelle)
         }
         PeriodenErneuern(*tabelle);
     }
-    FolgenPeriodeNeuLoeschen(index, flags, quelle);
+    if ((flags & kPeriodeEinfuegen) != 0) FolgenPeriodeNeuLoeschen(index, kPeriodeEinfuegen, quelle);
     m_nPeriodenMarke = -1;
     MarkDokumentGeaendert();
 }

@@ -36,21 +36,7 @@ using namespace untsatz;
 
 namespace {
 
-// What the records of one lesson hand on to the later ones: the previous
-// teacher that "Ul" names for each teacher position ("Uz" refers to it by
-// position) and the room row that "Ur" made for each pair position ("Us"
-// sets its wanted room). Emptied by every head record.
-struct CUntLeseSerie {
-    std::vector<CLe*> m_apVorLe;
-    std::vector<int> m_aRaumZeile;  // row index per pair position; -1 none
-    bool m_bUrGelesen = false;
-};
-
-CUntLeseSerie& Serie()
-{
-    static CUntLeseSerie serie;
-    return serie;
-}
+CLeseZustand::CUntSerie& UntLeseSerie() { return TheLeseZustand().m_UntSerie; }
 
 // The element of the name in the list of its kind; an unknown name is
 // reported (the reading-error box) and gives null, an empty name or the
@@ -69,16 +55,16 @@ char Kennzeichen(char zeichen) { return static_cast<unsigned char>(zeichen) > ' 
 // The weekly periods a count may reach for double periods.
 int DoppelGrenze(const CUnt& unt) { return unt.m_nStunden / 2 + 2; }
 
-// Field `n` of the text from column 2 on.
-std::string FeldLesen(std::string_view felder, int n) { return GetFeld(felder, n); }
+// Field `n` of a record's fields.
+std::string UntFeld(const CFeldZeile& felder, int n) { return felder.Feld(n); }
 
 // The lesson's rooms of a placement: fields `erstes` on, one per room row.
-void LiesRaeume(const CUnt& unt, std::string_view felder, int erstes, CUntStd& std)
+void LiesRaeume(const CUnt& unt, const CFeldZeile& felder, int erstes, CUntStd& std)
 {
     std::vector<CRaum*> raeume;
     raeume.reserve(unt.m_aRaumZeilen.size());
     for (std::size_t i = 0; i < unt.m_aRaumZeilen.size(); ++i) {
-        raeume.push_back(Finde<CRaum>('R', FeldLesen(felder, erstes + static_cast<int>(i))));
+        raeume.push_back(Finde<CRaum>('R', UntFeld(felder, erstes + static_cast<int>(i))));
     }
     std.m_apRaeume = std::move(raeume);
 }
@@ -96,14 +82,14 @@ CUnt::CUnt(std::string_view satz)
 
 void CUnt::ReadKopfSatz(std::string_view satz)
 {
-    Serie() = CUntLeseSerie();
-    const std::string_view felder = FelderAb(satz, kKopfFelderAb);
+    UntLeseSerie() = CLeseZustand::CUntSerie();
+    const CFeldZeile felder(FelderAb(satz, kKopfFelderAb));
 
-    m_nNummer = TextToInt(FeldLesen(felder, kKopfNummer));
-    m_pGru = Finde<CGru>('G', FeldLesen(felder, kKopfGruppe));
+    m_nNummer = TextToInt(UntFeld(felder, kKopfNummer));
+    m_pGru = Finde<CGru>('G', UntFeld(felder, kKopfGruppe));
     // Several lesson groups: the lesson keeps one validity range per group.
     m_GruBereiche.reset();
-    const std::string gruppen = FeldLesen(felder, kKopfGruppen);
+    const std::string gruppen = UntFeld(felder, kKopfGruppen);
     if (gruppen.find(kGruppenTrenner) != std::string::npos) {
         std::map<CGru*, CZeitbereich*> bereiche;
         std::size_t anfang = 0;
@@ -116,12 +102,12 @@ void CUnt::ReadKopfSatz(std::string_view satz)
         }
         if (!bereiche.empty()) m_GruBereiche = std::move(bereiche);
     }
-    m_strText1 = FeldLesen(felder, kKopfText1);
-    m_pBeschreibung = Finde<CBeschreibung>('=', FeldLesen(felder, kKopfBeschreibung));
-    PutFixedString(FeldLesen(felder, kKopfWert), m_szWert.data(), static_cast<int>(m_szWert.size()), 1);
+    m_strText1 = UntFeld(felder, kKopfText1);
+    m_pBeschreibung = Finde<CBeschreibung>('=', UntFeld(felder, kKopfBeschreibung));
+    PutFixedString(UntFeld(felder, kKopfWert), m_szWert.data(), static_cast<int>(m_szWert.size()), 1);
 
-    const std::string vordergrund = FeldLesen(felder, kKopfVordergrund);
-    const std::string hintergrund = FeldLesen(felder, kKopfHintergrund);
+    const std::string vordergrund = UntFeld(felder, kKopfVordergrund);
+    const std::string hintergrund = UntFeld(felder, kKopfHintergrund);
     if (!vordergrund.empty() || !hintergrund.empty()) {
         m_nFlags2 |= kEigeneFarben;
         m_nVordergrund = static_cast<std::uint32_t>(TextToInt(vordergrund));
@@ -131,25 +117,25 @@ void CUnt::ReadKopfSatz(std::string_view satz)
             m_nHintergrund = kWeiss;
         }
     }
-    SetzeBits(m_nLeer, kLeerVon, GetDatumFeld(felder, kKopfVon, m_VonDatum, kDatumLeerBeginn) != 0);
-    SetzeBits(m_nLeer, kLeerBis, GetDatumFeld(felder, kKopfBis, m_BisDatum, kDatumLeerEnde) != 0);
-    m_strText2 = FeldLesen(felder, kKopfText2);
-    m_strText3 = FeldLesen(felder, kKopfText3);
+    SetzeBits(m_nLeer, kLeerVon, GetDatumFeld(felder.Zeile(), kKopfVon, m_VonDatum, kDatumLeerBeginn) != 0);
+    SetzeBits(m_nLeer, kLeerBis, GetDatumFeld(felder.Zeile(), kKopfBis, m_BisDatum, kDatumLeerEnde) != 0);
+    m_strText2 = UntFeld(felder, kKopfText2);
+    m_strText3 = UntFeld(felder, kKopfText3);
     ParseStatText();
-    ReadFlagLetters(FeldLesen(felder, kKopfFlags));
+    ReadFlagLetters(UntFeld(felder, kKopfFlags));
 
     m_strCodes.clear();
-    for (const char c : FeldLesen(felder, kKopfCodes)) {
+    for (const char c : UntFeld(felder, kKopfCodes)) {
         if (static_cast<unsigned char>(c) > ' ') m_strCodes += c;
     }
-    const std::string feld15 = FeldLesen(felder, kKopfFeld15);
+    const std::string feld15 = UntFeld(felder, kKopfFeld15);
     m_nFeld15Nr = static_cast<std::uint8_t>(SplitPartInt(feld15, 1));
     if (m_nFeld15Nr != 0) m_nFeld15Wert = static_cast<std::int16_t>(SplitPartInt(feld15, 2));
 
-    if (TextToInt(FeldLesen(felder, kKopfBloecke)) != 0) {
+    if (TextToInt(UntFeld(felder, kKopfBloecke)) != 0) {
         m_aBloecke.clear();
         for (int n = kKopfBloecke;; ++n) {
-            const int laenge = TextToInt(FeldLesen(felder, n));
+            const int laenge = TextToInt(UntFeld(felder, n));
             if (laenge == 0) break;
             m_aBloecke.push_back(static_cast<std::uint8_t>(laenge));
         }
@@ -215,8 +201,8 @@ void CUnt::ReadElementListe(std::string_view satz)
     const char buchstabe = satz[1];
     const bool wunsch = buchstabe == 's';
     const char art = wunsch ? 'R' : static_cast<char>(std::toupper(static_cast<unsigned char>(buchstabe)));
-    const std::string_view felder = FelderAb(satz, kKopfFelderAb);
-    CUntLeseSerie& serie = Serie();
+    const CFeldZeile felder(FelderAb(satz, kKopfFelderAb));
+    CLeseZustand::CUntSerie& serie = UntLeseSerie();
     if (buchstabe == 'r' && !serie.m_bUrGelesen) {
         serie.m_aRaumZeile.clear();
         serie.m_bUrGelesen = true;
@@ -224,7 +210,7 @@ void CUnt::ReadElementListe(std::string_view satz)
 
     for (int paar = 0; paar < kMaxPaare; ++paar) {
         const int feld = kErstesPaarFeld + 2 * paar;
-        const std::string name = FeldLesen(felder, feld);
+        const std::string name = UntFeld(felder, feld);
         if (name.empty()) {
             // The wanted rooms of the rows before the last stay open.
             if (wunsch && static_cast<std::size_t>(paar) < m_aRaumZeilen.size()) continue;
@@ -232,7 +218,7 @@ void CUnt::ReadElementListe(std::string_view satz)
         }
         CElement* element = Finde<CElement>(art, name);
         if (element == nullptr) continue;
-        const std::string zweiter = FeldLesen(felder, feld + 1);
+        const std::string zweiter = UntFeld(felder, feld + 1);
         switch (buchstabe) {
         case 'f':
             if (auto* fa = dynamic_cast<CFa*>(element)) m_apFa.push_back(fa);
@@ -289,7 +275,7 @@ void CUnt::ReadUz(std::string_view satz)
     int le = ParseFixedInt(text + kUzLe, 2);
     if (le < 0 || static_cast<std::size_t>(le) > m_apLe.size()) le = 0;
     kz.m_nLeIndex = static_cast<std::uint8_t>(le);
-    const std::vector<CLe*>& vorLe = Serie().m_apVorLe;
+    const std::vector<CLe*>& vorLe = UntLeseSerie().m_apVorLe;
     if (le != 0 && static_cast<std::size_t>(le) <= vorLe.size()) kz.m_pVorLe = vorLe[static_cast<std::size_t>(le) - 1];
 
     const int klassen = static_cast<int>(m_apKla.size());
@@ -311,18 +297,18 @@ void CUnt::ReadUz(std::string_view satz)
               ParseFixedShort(text + kUzSchueler2, 4, kz.m_nSchueler2, 0, kMaxSchueler, 0) != 0);
     kz.m_cZeile = zeile[kUzZeile];
 
-    const std::string_view felder = FelderAb(satz, kUzFelderAb);
-    kz.m_strText1 = FeldLesen(felder, kUzText1);
+    const CFeldZeile felder(FelderAb(satz, kUzFelderAb));
+    kz.m_strText1 = UntFeld(felder, kUzText1);
     if (kz.m_strText1 == m_strText1) kz.m_strText1.clear();
-    PutFixedString(FeldLesen(felder, kUzWert), kz.m_szWert.data(), static_cast<int>(kz.m_szWert.size()), 1);
-    kz.m_strText2 = FeldLesen(felder, kUzText2);
-    const std::string teile = FeldLesen(felder, kUzTeile);
+    PutFixedString(UntFeld(felder, kUzWert), kz.m_szWert.data(), static_cast<int>(kz.m_szWert.size()), 1);
+    kz.m_strText2 = UntFeld(felder, kUzText2);
+    const std::string teile = UntFeld(felder, kUzTeile);
     kz.m_nNummer = SplitPartInt(teile, 1);
     kz.m_strText3 = SplitPart(teile, 2);
     kz.m_strText4 = SplitPart(teile, 3);
-    kz.ReadFlagLetters(FeldLesen(felder, kUzFlags));
+    kz.ReadFlagLetters(UntFeld(felder, kUzFlags));
     for (int n = kUzKlassen;; ++n) {
-        const int k = TextToInt(FeldLesen(felder, n));
+        const int k = TextToInt(UntFeld(felder, n));
         if (k == 0) break;
         kz.m_aKlaIndex.push_back(static_cast<std::uint8_t>(k));
     }
@@ -335,9 +321,9 @@ void CUnt::ReadUZ(std::string_view satz)
 {
     ClearStunden();
     const std::string zeile = Aufgefuellt(satz, kUZLaenge);
-    const std::string_view felder = FelderAb(satz, kUZFelderAb);
+    const CFeldZeile felder(FelderAb(satz, kUZFelderAb));
     std::array<int, 4> zahlen{};
-    ParseSlashInts(FeldLesen(felder, kUZZeit), zahlen);
+    ParseSlashInts(UntFeld(felder, kUZZeit), zahlen);
     bool neu = false;
     CUntStd* std = PlaceAt(zahlen[0], zahlen[1], zahlen[2], neu);
     if (std == nullptr) return;
@@ -352,8 +338,8 @@ void CUnt::ReadUT(std::string_view satz)
     ClearStunden();
     if (m_pMinStd == nullptr) m_pMinStd = std::make_unique<CUntStdListe>();
     const std::string zeile = Aufgefuellt(satz, kUZLaenge);
-    const std::string_view felder = FelderAb(satz, kUZFelderAb);
-    const std::string zeit = PadRightText(FeldLesen(felder, kUZZeit), kUTZeitLaenge);
+    const CFeldZeile felder(FelderAb(satz, kUZFelderAb));
+    const std::string zeit = PadRightText(UntFeld(felder, kUZZeit), kUTZeitLaenge);
 
     const int tag = zeit[0] - '0';
     const CZeitraster& raster = TheZeitraster();
@@ -390,9 +376,9 @@ void CUnt::ReadUS(std::string_view satz)
               ParseFixedShort(zeile.data() + kUSMinimum, 4, liste.m_nMinimum, 0, kMaxSchueler, 0) != 0);
     SetzeBits(liste.m_nLeer, CUntSchueler::kMaximumLeer,
               ParseFixedShort(zeile.data() + kUSMaximum, 4, liste.m_nMaximum, 0, kMaxSchueler, kMaxSchueler) != 0);
-    const std::string_view felder = FelderAb(satz, kUSFelderAb);
+    const CFeldZeile felder(FelderAb(satz, kUSFelderAb));
     for (int n = kUSErsterStudent; n <= kUSLetzterStudent; ++n) {
-        const std::string name = FeldLesen(felder, n);
+        const std::string name = UntFeld(felder, n);
         if (name.empty()) break;
         CStudent* student = Finde<CStudent>('T', name);
         if (student == nullptr) continue;

@@ -173,11 +173,21 @@ void CUnt::WriteRecords(CAsciZeilen& zeilen, int periode)
     {
         const int zeile = zeilen.AddLine("UN", static_cast<int>(kUNLaenge));
         const auto gesetzt = [this](std::uint8_t bit) { return (m_nLeer & bit) == 0; };
+        // Weekly periods above 99 need columns 21-23, which files of an
+        // older header layout do not read.
+        if (m_nStunden > kStundenAlt && daten.m_nKopfVersion < kVersionStunden250) {
+            throw CSpaltenUeberlauf("UN", m_nStunden);
+        }
         Immer(zeilen, zeile, std::min<int>(m_nStunden, kStundenAlt), kUNStunden, 2);
         if (gesetzt(kLeerDoppelMin)) zeilen.PutDatum(zeile, m_nDoppelMin, kUNDoppelMin, 2);
         if (gesetzt(kLeerDoppelMax)) zeilen.PutDatum(zeile, m_nDoppelMax, kUNDoppelMax, 2);
         if (gesetzt(kLeerBlock) && !m_aBloecke.empty()) zeilen.PutDatum(zeile, m_aBloecke.front(), kUNBlock, 2);
-        if (gesetzt(kLeerRaumStunden)) zeilen.PutDatum(zeile, m_nRaumStunden, kUNRaumStunden, 2, m_nStunden);
+        // Periods in the room equal to the weekly periods are what blank
+        // columns read as; so they come back also above 99.
+        const bool raumWieStunden = m_nRaumStunden == m_nStunden && m_nStunden > kStundenAlt;
+        if (gesetzt(kLeerRaumStunden) && !raumWieStunden) {
+            zeilen.PutDatum(zeile, m_nRaumStunden, kUNRaumStunden, 2, m_nStunden);
+        }
         if (gesetzt(kLeerPrioritaet)) Immer(zeilen, zeile, m_nPrioritaet, kUNPrioritaet, 1);
         if ((m_nZustand1 & kZ1FolgeKlaLeer) == 0) ZeichenSchreiben(zeilen, zeile, m_cFolgeKla, kUNFolgeKla);
         if ((m_nZustand1 & kZ1FolgeLeLeer) == 0) ZeichenSchreiben(zeilen, zeile, m_cFolgeLe, kUNFolgeLe);
@@ -188,6 +198,8 @@ void CUnt::WriteRecords(CAsciZeilen& zeilen, int periode)
             Immer(zeilen, zeile, std::min<int>(m_nStunden, kStundenNeu), kUNStunden250, 3);
         }
         if (m_pMinStd != nullptr) {
+            zeilen.PruefeZeit(zeile, m_pMinStd->m_nMinuten, kUNMinutenBreite);
+            zeilen.PruefeZeit(zeile, m_pMinStd->m_nMinutenGesamt, kUNMinutenGesamtBreite);
             std::string minuten(static_cast<std::size_t>(kUNMinutenBreite + kUNMinutenGesamtBreite), ' ');
             PutFixedTime(m_pMinStd->m_nMinuten, minuten.data(), kUNMinutenBreite);
             PutFixedTime(m_pMinStd->m_nMinutenGesamt, minuten.data() + kUNMinutenBreite, kUNMinutenGesamtBreite);
@@ -246,11 +258,17 @@ void CUnt::WriteRecords(CAsciZeilen& zeilen, int periode)
         if (kz.m_nLeIndex >= kUzGrenze || kz.m_nFaIndex >= kUzGrenze || kz.m_nRaumIndex >= kUzGrenze) continue;
         const int zeile = zeilen.AddLine("Uz", static_cast<int>(kUzLaenge));
         zeilen.PutDatum(zeile, kz.m_nLeIndex, kUzLe, 2);
+        // A run of consecutive classes stands in columns 4-7 as far as its
+        // positions have two digits; the positions from 100 on, and every
+        // line that is no run, follow as class fields from field 8 on
+        // (the reader takes both).
         const std::vector<int> positionen = KlassenPositionen(kz);
-        const bool lauf = IstLauf(positionen);
-        if (lauf) {
+        std::vector<int> klassenFelder = positionen;
+        if (IstLauf(positionen) && positionen.front() <= kUzZweistellig) {
+            const int bis = std::min(positionen.back(), kUzZweistellig);
             zeilen.PutDatum(zeile, positionen.front(), kUzKlaVon, 2);
-            zeilen.PutDatum(zeile, positionen.back(), kUzKlaBis, 2);
+            zeilen.PutDatum(zeile, bis, kUzKlaBis, 2);
+            std::erase_if(klassenFelder, [bis](int k) { return k <= bis; });
         }
         zeilen.PutDatum(zeile, kz.m_nFaIndex, kUzFa, 2);
         zeilen.PutDatum(zeile, kz.m_nRaumIndex, kUzRaum, 2);
@@ -270,11 +288,9 @@ void CUnt::WriteRecords(CAsciZeilen& zeilen, int periode)
         kz.WriteFlagLetters(flags);
         spalte = zeilen.PutFeld(zeile, spalte, kPutText, flags);
         spalte = zeilen.PutFeld(zeile, spalte, kPutLeer);
-        if (!lauf) {
-            for (const int k : positionen) {
-                if (k >= 1 && static_cast<std::size_t>(k) <= m_apKla.size()) {
-                    spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, k);
-                }
+        for (const int k : klassenFelder) {
+            if (k >= 1 && static_cast<std::size_t>(k) <= m_apKla.size()) {
+                spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, k);
             }
         }
     }

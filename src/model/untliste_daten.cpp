@@ -34,6 +34,8 @@ void CUntListe::UpdateDates()
         jahr->Recount();
         schuljahr.m_apZeitbereiche.push_back(std::move(jahr));
     }
+    // The calendar stays as it is while every lesson gets its range.
+    const CZeitbereichZaehlung zaehlung;
     FuerAlleUnterrichte(*this, [](CUnt& unt) { unt.UpdateZeitbereich(); });
 }
 

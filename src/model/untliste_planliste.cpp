@@ -146,6 +146,8 @@ void CUntListe::ResetPlanMarks()
     const CElement* einschraenkung = TheDaten().m_pEinschraenkung;
 
     ResetStatistik();
+    // The calendar stays as it is while the lessons are recalculated.
+    const CZeitbereichZaehlung zaehlung;
     for (std::size_t i = 0; i < m_apUnterrichte.size(); ++i) {
         CUnt& unt = *m_apUnterrichte[i];
         unt.Recalc();

@@ -2,6 +2,7 @@
 // processing of the lesson list's change flags at the end of an edit.
 
 #include "base/periodenzahl.h"
+#include "base/zeitbereich.h"
 #include "model/automeldungen.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
@@ -51,7 +52,11 @@ void CUntListe::Recalc()
         if (CElListe* liste = TheDaten().GetListe(art)) liste->ResetForRecalc();
     }
     if (m_apUnterrichte.empty()) NewUnt();
-    for (const auto& unt : m_apUnterrichte) unt->Recalc();
+    {
+        // The calendar stays as it is while the lessons are recalculated.
+        const CZeitbereichZaehlung zaehlung;
+        for (const auto& unt : m_apUnterrichte) unt->Recalc();
+    }
     for (const auto& folge : TheDaten().m_apUntFolgen) {
         if ((folge->m_nFlags1 & CUntFolg::kFixiert) == 0 || folge->m_cArt != CUntFolg::kAltFolge) continue;
         for (CUnt* unt : folge->m_apUnterrichte) {

@@ -30,11 +30,11 @@ std::string InhaltBatchprozess(const fs::path& pfad)
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
 
+// The build folder of this test program (tests/app/ below it).
+fs::path BauOrdner() { return fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path(); }
+
 // The program beside this test in the build tree (tests/app/ -> src/app/).
-fs::path Programm()
-{
-    return fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "src/app/horix";
-}
+fs::path Programm() { return BauOrdner() / "src/app/horix"; }
 
 fs::path DemoSchule() { return testenv::DemoDatei(); }
 
@@ -95,6 +95,7 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
     std::ofstream(lesbar) << "1a;Klasse 1a\n";
     fs::create_directory(ordner / "unlesbar.txt");
     std::ofstream(ordner / "keine.kvn") << "Dies ist keine Datei des Programms\n";
+    std::ofstream(ordner / "leer.kvn").flush();
 
     struct Fall {
         std::vector<std::string> argumente;
@@ -120,6 +121,7 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
         {{"--exp=" + aus.string(), s}, kBatchNichtsZuTun, "no interface number"},
         {{"--exp3=" + aus.string(), (ordner / "fehlt.kvn").string()}, kBatchDateiFehlt, "cannot be opened"},
         {{"--exp3=" + aus.string(), "keine.kvn"}, kBatchDateiFehlt, "cannot be opened"},
+        {{"--exp3=" + aus.string(), "leer.kvn"}, kBatchDateiFehlt, "cannot be opened"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.argumente.front());

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ascizeilen.h"
@@ -82,11 +83,11 @@ TEST(AsciZeilen, PutDatumWritesNumbersAndDaysAtFixedColumns)
         {0, 2, 3, 0, 0, "XX          ", 5},
         {0, 2, 3, 1, 0, "XX0         ", 3},
         {42, 2, 3, 0, 0, "XX42        ", 4},
-        {12345, 2, 3, 0, 0, "XX123       ", 5},
+        {999, 2, 3, 0, 0, "XX999       ", 5},
+        {-99, 2, 3, 0, 0, "XX-99       ", 5},
         {-7, 2, 3, 0, 0, "XX-7        ", 4},
         {42, 2, 3, 0, CAsciZeilen::kDatumNichts, "XX          ", 5},
         {T(20240105), 2, 8, 0, CAsciZeilen::kDatumTag, "XX20240105  ", 10},
-        {T(20240105), 2, 6, 0, CAsciZeilen::kDatumTag, "XX202401    ", 8},
         {0, 2, 8, 1, CAsciZeilen::kDatumTag, "XX          ", 10},
     };
     for (const Fall& f : faelle) {
@@ -94,6 +95,19 @@ TEST(AsciZeilen, PutDatumWritesNumbersAndDaysAtFixedColumns)
         const int z = zeilen.AddLine("XX", 12);
         EXPECT_EQ(zeilen.PutDatum(z, f.number, f.column, f.width, f.zweite, f.flags), f.ergebnis) << f.number;
         EXPECT_EQ(zeilen.Zeilen()[0], f.zeile) << f.number;
+    }
+    // A number one digit too wide is never cut.
+    for (const auto& [number, flags] : {std::pair{1000, 0}, std::pair{-100, 0}, std::pair{T(20240105), 2}}) {
+        CAsciZeilen zeilen(Codepage::Cp1252);
+        const int z = zeilen.AddLine("UN", 12);
+        try {
+            zeilen.PutDatum(z, number, 2, flags == 0 ? 3 : 6, 0, flags);
+            ADD_FAILURE() << number << " was written";
+        } catch (const CSpaltenUeberlauf& f) {
+            EXPECT_EQ(f.GetSatz(), "UN");
+            EXPECT_EQ(f.GetZahl(), number);
+        }
+        EXPECT_EQ(zeilen.Zeilen()[0], "UN          ");
     }
 }
 

@@ -64,6 +64,8 @@ TEST(DatenFeldLesen, GetFeldSplitsAtCommasAndHonoursQuotes)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.line) + " #" + std::to_string(f.n));
         EXPECT_EQ(GetFeld(f.line, f.n, f.flags), f.feld);
+        // The one-pass split gives the same field.
+        EXPECT_EQ(CFeldZeile(f.line).Feld(f.n, f.flags), f.feld);
     }
 }
 
@@ -82,6 +84,12 @@ TEST(DatenFeldLesen, GetFeldStopsAfter1200CharactersAndAfter350Blanks)
     const std::string genug = "XX,a" + std::string(350, ' ') + "z,b";
     EXPECT_EQ(GetFeld(genug, 1), "a" + std::string(350, ' ') + "z");
     EXPECT_EQ(GetFeld(genug, 2), "b");
+
+    // The one-pass split of the same lines.
+    for (const std::string& zeile : {lang, leer, genug}) {
+        const CFeldZeile felder(zeile);
+        for (int n = 1; n <= 3; ++n) EXPECT_EQ(felder.Feld(n), GetFeld(zeile, n)) << n;
+    }
 }
 
 TEST(DatenFeldLesen, GetIntFeldAndSplitParts)

@@ -220,6 +220,12 @@ TEST_F(DatumTest, WeekMovesAndWeekdays)
     EXPECT_EQ(montag.ToWochenAnfang(), 1);
     EXPECT_EQ(montag.GetTag(), 38719);
 
+    CDatum leer;
+    leer.ToWochenAnfang();
+    EXPECT_TRUE(leer.IsEmpty());
+    leer.ToWochenEnde();
+    EXPECT_TRUE(leer.IsEmpty());
+
     SetWochentagOffset(7);
     EXPECT_EQ(CDatum::FromTag(38718).GetWochentag(), 1);
     EXPECT_EQ(CDatum::FromTag(38717).GetWochentag(), 7);

@@ -303,6 +303,37 @@ TEST_F(HDocTest, OpenBadHeaderStopsAtTheFirstLine)
     EXPECT_FALSE(IsAccessFileHeld());
 }
 
+TEST_F(HDocTest, ASecondLoadStartsWithoutTheLessonSeriesOfTheFirst)
+{
+    // The first file ends inside a lesson whose teacher list named a
+    // previous teacher; the reader state still holds it.
+    const std::string erste =
+        "AA01 kv-Horix    2006\r\n00L   ,Hans\r\n00L   ,Otto\r\n0U,1\r\nUl,,Hans,Otto\r\n";
+    ASSERT_TRUE(NeuesDoc().OnOpenDocument(Datei("serie.kvn", erste)));
+    const CLeseZustand::CUntSerie& serie = TheLeseZustand().m_UntSerie;
+    ASSERT_EQ(serie.m_apVorLe.size(), 1U);
+    ASSERT_TRUE(NeuesDoc().OnOpenDocument(Datei("schule.kvn")));
+    EXPECT_TRUE(serie.m_apVorLe.empty());
+    EXPECT_TRUE(serie.m_aRaumZeile.empty());
+    EXPECT_FALSE(serie.m_bUrGelesen);
+}
+
+TEST_F(HDocTest, FileWithoutALineIsNoDataFile)
+{
+    for (const std::string inhalt : {"", "\r\n\r\n"}) {
+        SCOPED_TRACE(inhalt.size());
+        testenv::Meldungen().boxes.clear();
+        CHDoc& doc = NeuesDoc();
+        EXPECT_FALSE(doc.OnOpenDocument(Datei("leer.kvn", inhalt)));
+        ASSERT_EQ(Texte().size(), 1U);
+        EXPECT_TRUE(Texte()[0].ends_with("Datei falsch - keine kv-Horix-Datei")) << Texte()[0];
+        EXPECT_TRUE(doc.IsLeseFehler());
+        EXPECT_TRUE(doc.GetPathName().empty());
+        EXPECT_FALSE(CHDoc::IsDokumentBereit());
+        EXPECT_FALSE(IsAccessFileHeld());
+    }
+}
+
 TEST_F(HDocTest, OldFormatPasswordIsReportedOnceAndLeavesTheDocumentNotReady)
 {
     const fs::path pfad = Datei("alt.kvu", AlteKopfzeile() + "\r\nK0 5a\r\nB818 geheim\r\nB819 geheim\r\nB828\r\n");

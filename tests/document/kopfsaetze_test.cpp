@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -413,6 +414,20 @@ TEST_F(KopfsaetzeTest, WhatTheRecordsCannotHoldIsNotWritten)
     testenv::SetZeitraster(7, 2);
     TheDruckKopfFuss().m_strTitel = std::string(150, 'x');
     EXPECT_TRUE(KopfPasstInDatei());
+
+    // The limit counts characters as the file stores them: 150 umlauts fit.
+    std::string umlaute;
+    for (int i = 0; i < 150; ++i) umlaute += "ä";
+    TheDruckKopfFuss().m_strTitel = umlaute;
+    testenv::Meldungen().Clear();
+    CAsciZeilen zeilen(Codepage::Cp1252);
+    ASSERT_TRUE(WriteKopfSaetze(zeilen, CKopfDokumentWerte{}));
+    zeilen.FinishLines();
+    EXPECT_TRUE(std::any_of(zeilen.Zeilen().begin(), zeilen.Zeilen().end(),
+                            [](const std::string& z) { return z.ends_with(std::string(150, '\xE4')); }));
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    TheDruckKopfFuss().m_strTitel = umlaute + "ä";
+    EXPECT_FALSE(KopfPasstInDatei());
 }
 
 TEST_F(KopfsaetzeTest, TextsReadBeforeTheCountryCodeAreDecodedAgain)

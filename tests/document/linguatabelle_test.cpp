@@ -187,6 +187,12 @@ TEST(LinguaTabelle, LanguageFileIsDecodedByTheSchoolsCodePage)
     EXPECT_EQ(CLinguaTabelle(pfad).GetText(16), "Vor Schulèbeginn ä");
     SetLandKz("CZ");
     EXPECT_EQ(CLinguaTabelle(pfad).GetText(16), "Vor Schulčbeginn ä");
+    // The table is made at start-up, before the school that tells the code
+    // page is read; its texts follow the school.
+    SetLandKz("DE");
+    CLinguaTabelle tabelle(pfad);
+    SetLandKz("CZ");
+    EXPECT_EQ(tabelle.GetText(16), "Vor Schulčbeginn ä");
     SetLandKz(vorher);
 }
 

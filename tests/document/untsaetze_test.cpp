@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "base/ascizeilen.h"
+#include "base/meldung.h"
 #include "support/datenschule.h"
 #include "reicheschule.h"
 #include "model/daten.h"
 #include "model/fa.h"
+#include "model/kla.h"
 #include "model/le.h"
 #include "model/lesezustand.h"
 #include "model/raum.h"
@@ -206,6 +208,91 @@ TEST_F(UntSaetzeTest, LessonsComeBackAndStoreTheSameBytes)
 
     EXPECT_EQ(Schreiben(), erste);
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
+
+TEST_F(UntSaetzeTest, LongClassRunsComeBackLineByLine)
+{
+    // Runs whose positions reach 100 and more do not fit columns 4-7: they
+    // keep there what has two digits and go on in the class fields.
+    // Two-letter names keep the class list inside the 1200 characters of a line.
+    std::vector<CKla*> klassen;
+    for (int k = 0; k < 200; ++k) klassen.push_back(El<CKla>('K', {static_cast<char>('a' + k / 26), static_cast<char>('a' + k % 26)}));
+    const auto lauf = [](int von, int bis) {
+        std::vector<std::uint8_t> positionen;
+        for (int k = von; k <= bis; ++k) positionen.push_back(static_cast<std::uint8_t>(k));
+        return positionen;
+    };
+    struct Fall {
+        int nummer;
+        std::vector<std::vector<std::uint8_t>> zeilen;
+    };
+    const std::vector<Fall> faelle{
+        {1, {lauf(1, 150), lauf(151, 200), lauf(1, 150)}},
+        {2, {lauf(101, 200), lauf(40, 140), lauf(1, 99), lauf(100, 100)}},
+    };
+    for (const Fall& fall : faelle) {
+        CUnt& unt = NeuerUnt(fall.nummer);
+        unt.m_nStunden = 1;
+        unt.m_apKla = klassen;
+        for (std::size_t i = 0; i < fall.zeilen.size(); ++i) {
+            unt.m_apLe.push_back(El<CLe>('L', "L" + std::to_string(fall.nummer) + "_" + std::to_string(i)));
+            CKoppZeile kz;
+            kz.m_nLeIndex = static_cast<std::uint8_t>(i + 1);
+            kz.m_aKlaIndex = fall.zeilen[i];
+            unt.m_aKoppZeilen.push_back(kz);
+        }
+    }
+
+    WieGeladen();
+    const std::string erste = Schreiben();
+    datenschule::Leeren();
+    Lesen(erste);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.nummer);
+        const CUnt* gelesen = TheUntListe().FindByNr(fall.nummer, 0);
+        ASSERT_NE(gelesen, nullptr);
+        EXPECT_EQ(gelesen->m_apKla.size(), 200U);
+        ASSERT_EQ(gelesen->m_aKoppZeilen.size(), fall.zeilen.size());
+        for (std::size_t i = 0; i < fall.zeilen.size(); ++i) {
+            EXPECT_EQ(gelesen->m_aKoppZeilen[i].m_aKlaIndex, fall.zeilen[i]) << "line " << i;
+        }
+    }
+    EXPECT_EQ(Schreiben(), erste);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
+
+TEST_F(UntSaetzeTest, NumbersBeyondTheirColumnsComeBackOrRefuseTheStore)
+{
+    // Periods in the room equal to 120 weekly periods are what blank
+    // columns 10-11 read as.
+    CUnt& viele = NeuerUnt(4);
+    viele.m_apKla.push_back(El<CKla>('K', "4a"));
+    viele.m_nStunden = 120;
+    viele.m_nRaumStunden = 120;
+    viele.m_nLeer &= static_cast<std::uint8_t>(~CUnt::kLeerRaumStunden);
+    WieGeladen();
+    const std::string erste = Schreiben();
+    datenschule::Leeren();
+    Lesen(erste);
+    ASSERT_NE(TheUntListe().FindByNr(4, 0), nullptr);
+    EXPECT_EQ(TheUntListe().FindByNr(4, 0)->m_nRaumStunden, 120);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+
+    // A coupling line of the 100th teacher has no two columns for it: the
+    // store ends and names the lesson, the record and the number.
+    CUnt& unt = NeuerUnt(5);
+    unt.m_nStunden = 1;
+    for (int t = 0; t < 100; ++t) unt.m_apLe.push_back(El<CLe>('L', "T" + std::to_string(t)));
+    CKoppZeile kz;
+    kz.m_nLeIndex = 99;
+    unt.m_aKoppZeilen.push_back(kz);
+    EXPECT_NO_THROW(Schreiben());
+    unt.m_aKoppZeilen.front().m_nLeIndex = 100;
+    EXPECT_THROW(Schreiben(), CSpaltenUeberlauf);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    const std::string& text = testenv::Meldungen().boxes[0].text;
+    EXPECT_NE(text.find(MeldungText(-1096105)), std::string::npos) << text;
+    EXPECT_NE(text.find("0U 5, Uz: 100"), std::string::npos) << text;
 }
 
 // ---- Reading ------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "model/ferien.h"
 #include "model/gang.h"
 #include "model/gru.h"
+#include "model/namensindex.h"
 #include "model/student.h"
 #include "model/stundeniter.h"
 #include "model/sttafel.h"
@@ -115,6 +116,28 @@ TEST_F(SchulTest, FindByNameMatchesTheTrimmedShortName)
     CElement* zweite = fixture::NeuesElement('K', "1b");
     EXPECT_EQ(klassen.FindByName("1b", 0), m_Schule.k1b);
     EXPECT_NE(zweite, m_Schule.k1b);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
+
+TEST_F(SchulTest, FindByNameThroughTheIndexOfAReadFindsWhatTheWalkFinds)
+{
+    CElListe& klassen = Liste('K');
+    const CNamensIndexZeit index;
+    EXPECT_EQ(klassen.FindByName(" 1b\t", 0), m_Schule.k1b);
+    EXPECT_EQ(klassen.FindByName("1B", CElListe::kNameGrossKlein), m_Schule.k1b);
+    // Elements appended later; the first of two equal names; a deleted first
+    // one passes the lookup on to the next of the name.
+    CElement* zweite = fixture::NeuesElement('K', "1b");
+    CElement* spaet = fixture::NeuesElement('K', "9z");
+    EXPECT_EQ(klassen.FindByName("9z", 0), spaet);
+    EXPECT_EQ(klassen.FindByName("1b", 0), m_Schule.k1b);
+    m_Schule.k1b->SetGeloescht(true);
+    EXPECT_EQ(klassen.FindByName("1b", 0), zweite);
+    EXPECT_EQ(klassen.FindByName("1b", CElListe::kNameGeloeschte), m_Schule.k1b);
+    // A renamed element is found under its new name, not its old one.
+    m_Schule.k2a->m_strName = "2x";
+    EXPECT_EQ(klassen.FindByName("2x", 0), m_Schule.k2a);
+    EXPECT_EQ(klassen.FindByName("2a", 0), nullptr);
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 

@@ -89,6 +89,17 @@ TEST_F(PlatzierungTest, PlaceAtUsesTheEntryOfTheSlotOrTheFirstFreeOne)
     }
 }
 
+TEST_F(PlatzierungTest, TheLastPeriodOfADayTakesALesson)
+{
+    CUnt& unt = Neu(2, {m_Schule.k1a});
+    ASSERT_NE(Setze(unt, 1, 6), nullptr);
+    ASSERT_NE(Setze(unt, 5, 6), nullptr);
+    EXPECT_EQ(Slots(unt), (std::vector<int>{SlotPlatzierung(1, 6), SlotPlatzierung(5, 6)}));
+    EXPECT_EQ(unt.m_nOffen, 0);
+    EXPECT_EQ(Zelle(m_Schule.k1a, SlotPlatzierung(1, 6)).m_pUnt, &unt);
+    EXPECT_EQ(Zelle(m_Schule.k1a, SlotPlatzierung(5, 6)).m_pUnt, &unt);
+}
+
 TEST_F(PlatzierungTest, PlaceAtGivesHalfPeriodLessonsTheirHalf)
 {
     CUnt& unt = Neu(2, {m_Schule.k1a});
@@ -137,6 +148,20 @@ TEST_F(PlatzierungTest, RemovingTheHolderHandsTheCellToTheNextLesson)
     b.DeleteStd(slot, CUnt::kBereichBleibt);
     EXPECT_EQ(Zelle(m_Schule.k1a, slot).m_pUnt, nullptr);
     EXPECT_EQ(Zelle(m_Schule.k1a, slot).m_nZustand, 0U);
+}
+
+TEST_F(PlatzierungTest, AThreeWayCollisionLessOneLessonStaysMarked)
+{
+    CUnt& a = Neu(1, {m_Schule.k1a});
+    CUnt& b = Neu(1, {m_Schule.k1a});
+    CUnt& c = Neu(1, {m_Schule.k1a});
+    const int slot = SlotPlatzierung(2, 4);
+    for (CUnt* unt : {&a, &b, &c}) Setze(*unt, 2, 4);
+    ASSERT_TRUE(Kollision(m_Schule.k1a, slot));
+    // A lesson that does not hold the cell leaves; two still meet there.
+    EXPECT_EQ(b.DeleteStd(slot, CUnt::kBereichBleibt), 1);
+    EXPECT_EQ(Zelle(m_Schule.k1a, slot).m_pUnt, &a);
+    EXPECT_TRUE(Kollision(m_Schule.k1a, slot));
 }
 
 TEST_F(PlatzierungTest, DeleteStdMakesTheLessonsRangeCurrentUnlessFlag4)

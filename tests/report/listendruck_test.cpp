@@ -83,19 +83,31 @@ TEST_F(ListenDruck, KeptLinesMoveTogetherButStayOnAnEmptyPage)
     EXPECT_EQ(m_Liste.m_zeilen[35]->nSeite, 1);
     EXPECT_EQ(m_Liste.m_zeilen[36]->nSeite, 2);  // 37 + 5 lines do not fit in 40
 
-    // The same line at the top of a page stays even when it does not fit.
-    CListe zweite;
-    zweite.m_pSchrift = &m_Schrift;
-    zweite.Beginn();
-    const int rumpf = zweite.Teil(0, 1);
-    const int z = zweite.NeueZelle(rumpf);
-    zweite.SetText(z, "halten");
-    zweite.NeueZeile(rumpf, liste::kNzHalten, 50);
-    zweite.SetText(z, "danach");
-    zweite.NeueZeile(rumpf);
-    zweite.m_masse.nSeitenHoehe = -(kKopfBlock + 40 * kZeile);
-    CListenDruck druck2(zweite, m_Kontext);
-    EXPECT_EQ(druck2.Seitenumbruch(), 1);
+    // A block longer than a page stays at the top of a page, also at the
+    // top of page 2, instead of moving on for ever.
+    for (const int vorher : {0, 36}) {
+        CListe kopf;
+        kopf.m_pSchrift = &m_Schrift;
+        kopf.Beginn();
+        const int rumpf = kopf.Teil(0, 1);
+        const int z = kopf.NeueZelle(rumpf);
+        for (int i = 0; i < vorher; ++i) {
+            kopf.SetText(z, "vorher");
+            kopf.NeueZeile(rumpf);
+        }
+        kopf.SetText(z, "halten");
+        kopf.NeueZeile(rumpf, liste::kNzHalten, 50);
+        kopf.SetText(z, "danach");
+        kopf.NeueZeile(rumpf);
+        kopf.m_masse.nSeitenHoehe = -(kKopfBlock + 40 * kZeile);
+        CListenDruck kopfDruck(kopf, m_Kontext);
+        const int seite = vorher == 0 ? 1 : 2;
+        EXPECT_EQ(kopfDruck.Seitenumbruch(), seite) << vorher;
+        const auto& gehalten = *kopf.m_zeilen[static_cast<std::size_t>(vorher)];
+        EXPECT_EQ(gehalten.nSeite, seite) << vorher;
+        EXPECT_TRUE(gehalten.nFlags & liste::kZeileSeitenAnfang) << vorher;
+        EXPECT_EQ(kopf.m_zeilen.back()->nSeite, seite) << vorher;
+    }
 }
 
 TEST_F(ListenDruck, EntryLimitStartsANewPage)
@@ -130,6 +142,7 @@ TEST_F(ListenDruck, NewspaperColumnsAreBalanced)
     m_Liste.SetTeilFormat(m_nRumpf, 3, 0, 0x080);
     for (const int anzahl : {30, 31}) {
         m_Liste.m_zeilen.clear();
+        m_Liste.m_pLetzteZeile = nullptr;  // it pointed into the lines cleared
         Zeilen(anzahl, zelle);
         SeiteFuer(40);
         CListenDruck druck(m_Liste, m_Kontext);

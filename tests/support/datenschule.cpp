@@ -35,6 +35,7 @@ void Leeren()
     TheDaten().m_apAliases.clear();
     TheBandBedingungen().clear();
     TheUntListe().DeleteAll();
+    TheDaten().ClearAktElemente();  // they point into the lists emptied next
     for (const auto& liste : TheDaten().GetListen()) liste->DeleteAll();
     for (const char art : {'K', 'L', 'R'}) PeriodenGruppen(art)->clear();
     ResetDataReader();

@@ -333,6 +333,19 @@ void CHorixMDIChildWnd::ToolbarZustandSpeichern() const
 bool CHorixMDIChildWnd::CreateSplitter(std::vector<std::unique_ptr<QWidget>> panes, bool zeilen)
 {
     if (panes.empty()) return false;
+    // The client the splitter replaces (the template's view) is taken off
+    // the frame first and goes unless it is one of the panes; a view that
+    // goes takes itself off its document.
+    std::unique_ptr<QWidget> ersetzt;
+    if (QWidget* client = m_pInnen != nullptr ? m_pInnen->centralWidget() : widget()) {
+        if (m_pInnen != nullptr) {
+            m_pInnen->takeCentralWidget();
+        } else {
+            setWidget(nullptr);
+        }
+        const bool istPane = std::any_of(panes.begin(), panes.end(), [client](const auto& p) { return p.get() == client; });
+        if (!istPane) ersetzt.reset(client);
+    }
     auto splitter = std::make_unique<QSplitter>(zeilen ? Qt::Vertical : Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
     QList<int> groessen;

@@ -19,8 +19,9 @@ namespace satzschreiben {
 // base class wrote the main record, so the kind's records follow.
 inline bool Geschrieben(const CAsciZeilen& zeilen, std::size_t vorher) { return zeilen.Zeilen().size() > vorher; }
 
-// A fixed number at the column, cut to the width: nothing when the value is
-// not given; a 0 is written only with `nullSchreiben`.
+// A fixed number at the column: nothing when the value is not given; a 0
+// is written only with `nullSchreiben`. A number wider than its columns
+// ends the store (CSpaltenUeberlauf).
 inline void FesteZahl(CAsciZeilen& zeilen, int zeile, int wert, int spalte, int breite, bool leer,
                       bool nullSchreiben = false)
 {
@@ -32,6 +33,7 @@ inline void FesteZahl(CAsciZeilen& zeilen, int zeile, int wert, int spalte, int 
 inline void FesteZeit(CAsciZeilen& zeilen, int zeile, int minuten, int spalte, int breite, bool leer)
 {
     if (leer || minuten == 0) return;
+    zeilen.PruefeZeit(zeile, minuten, breite);
     std::string text(static_cast<std::size_t>(breite), ' ');
     PutFixedTime(minuten, text.data(), breite);
     zeilen.PutText(zeile, text, spalte);

@@ -75,6 +75,7 @@ inline constexpr int kUzZeile = 22;
 inline constexpr int kUzKomma = 23;
 inline constexpr std::size_t kUzFelderAb = 17;
 enum UzFeld : int { kUzText1 = 1, kUzWert, kUzLeer3, kUzText2, kUzTeile, kUzFlags, kUzLeer7, kUzKlassen };
+inline constexpr int kUzZweistellig = 99;  // the last class position columns 4-7 hold
 inline constexpr int kUzGrenze = 250;  // a line with a position from here on is not written
 inline constexpr int kMaxSchueler = 999;
 

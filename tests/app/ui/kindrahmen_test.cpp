@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QSplitter>
 
@@ -63,8 +64,15 @@ TEST_F(KindRahmenTest, SplitterPanesTakeTheFocusInTurn)
     ASSERT_NE(m_pDoc, nullptr);
     m_Fenster.m_aPane = {200, 0, 100, 0};
     CHorixMDIChildWnd* rahmen = Rahmen();
+    // The frame's view gives way to the splitter and leaves the document.
+    rahmen->setWidget(new CHView(*m_pDoc, rahmen));  // the frame owns it
+    const QPointer<CHView> ansicht = qobject_cast<CHView*>(rahmen->widget());
+    ASSERT_FALSE(ansicht.isNull());
     ASSERT_FALSE(rahmen->CreateSplitter({}, true));
     ASSERT_TRUE(rahmen->CreateSplitter(Panes(3), true));
+    EXPECT_TRUE(ansicht.isNull());
+    EXPECT_EQ(rahmen->widget(), rahmen->GetSplitter());
+    m_pDoc->UpdateAllViews(nullptr, 0x2000);
     EXPECT_NE(rahmen->GetFlags() & CHorixMDIChildWnd::kPanesInZeilen, 0);
     m_Bereich.resize(800, 1000);
     m_Bereich.show();

@@ -1,0 +1,33 @@
+#include "model/namensindex.h"
+
+#include "model/element.h"
+#include "model/elliste.h"
+
+namespace {
+
+CNamensIndexZeit*& AktuellerNamensIndex()
+{
+    static CNamensIndexZeit* index = nullptr;
+    return index;
+}
+
+}  // namespace
+
+CNamensIndexZeit::CNamensIndexZeit() : m_pVorher(AktuellerNamensIndex()) { AktuellerNamensIndex() = this; }
+
+CNamensIndexZeit::~CNamensIndexZeit() { AktuellerNamensIndex() = m_pVorher; }
+
+CNamensIndexZeit* CNamensIndexZeit::Aktuelle() { return AktuellerNamensIndex(); }
+
+int CNamensIndexZeit::Finde(const CElListe& liste, std::string_view name)
+{
+    ListenIndex& index = m_Listen[&liste];
+    const auto elemente = liste.Elemente();
+    if (elemente.size() < index.m_nGebaut) index = ListenIndex();
+    for (; index.m_nGebaut < elemente.size(); ++index.m_nGebaut) {
+        // The first element of a name stays the one found.
+        index.m_Erste.emplace(elemente[index.m_nGebaut]->m_strName, static_cast<int>(index.m_nGebaut));
+    }
+    const auto treffer = index.m_Erste.find(std::string(name));
+    return treffer == index.m_Erste.end() ? -1 : treffer->second;
+}
