@@ -34,6 +34,12 @@ int main(int argc, char** argv)
         std::cerr << AnzeigeFehltText();
         return 1;
     }
+#else
+    // Without an interface there is never a display to open the window on.
+    if (!batch) {
+        std::cerr << "horix: no display for the program window: this build has no interface; use a batch option\n";
+        return 1;
+    }
 #endif
 
     // Holding D at start means fresh settings.
@@ -47,7 +53,6 @@ int main(int argc, char** argv)
 #ifdef HORIX_WITH_UI
     return RunGui(argc, argv, anwendung);
 #else
-    std::cerr << "horix: this build has no interface; use a batch option\n";
-    return 2;
+    return 1;
 #endif
 }
