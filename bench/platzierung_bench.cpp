@@ -2,7 +2,9 @@
 // of its classes, teachers and rooms, so this is the hot path of planning
 // and optimisation. A generated school of 40 classes, 80 teachers, 50 rooms
 // and 1,200 lessons on a week of 5 days of 8 periods; its lessons are placed
-// (with their rooms) and removed again.
+// (with their rooms) and removed again. In the grouped school three lessons
+// of a class always share a slot (as parallel groups do), so most cells hold
+// several lessons and every removal hands a cell over.
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +34,7 @@ constexpr int kUnterrichte = 1200;
 // the lessons here.
 class Schule {
 public:
-    Schule()
+    explicit Schule(bool gruppen = false) : m_bGruppen(gruppen)
     {
         ModellDiensteAnmelden();
         BaueZeitraster();
@@ -59,7 +61,7 @@ public:
         for (std::size_t i = 0; i < m_apUnt.size(); ++i) {
             CUnt& unt = *m_apUnt[i];
             for (int k = 0; k < unt.m_nStunden; ++k) {
-                const int slot = Slot(static_cast<int>(i), k);
+                const int slot = Slot(static_cast<int>(i), k, m_bGruppen);
                 bool neu = false;
                 CUntStd* std = unt.PlaceAt((slot - 1) / kPerioden + 1, (slot - 1) % kPerioden + 1, 0, neu);
                 if (std == nullptr) continue;
@@ -135,10 +137,11 @@ private:
     }
 
     // The slot of weekly period k of lesson i: the lessons of a class
-    // spread over the week, a few of them colliding.
-    static int Slot(int i, int k)
+    // spread over the week, a few of them colliding; grouped, three lessons
+    // of the class in a row take the same slot.
+    static int Slot(int i, int k, bool gruppen)
     {
-        const int proKlasse = i / kKlassen;
+        const int proKlasse = gruppen ? i / kKlassen / 3 : i / kKlassen;
         return (proKlasse * 3 + k * 17 + i % kKlassen) % (kPlatzTage * kPerioden) + 1;
     }
 
@@ -146,14 +149,15 @@ private:
     std::vector<CLe*> m_apLe;
     std::vector<CRaum*> m_apRaum;
     std::vector<std::unique_ptr<CUnt>> m_apUnt;
+    bool m_bGruppen;
 };
 
 // Every period finds its slot, and every one is open again afterwards; then
 // the placements are made and taken out again, with the optimiser's
 // placement checker registered or not.
-void PlatziereUndEntferne(benchmark::State& state, bool mitPruefer)
+void PlatziereUndEntferne(benchmark::State& state, bool mitPruefer, bool gruppen = false)
 {
-    Schule schule;
+    Schule schule(gruppen);
     IOptimiererDienste* vorher = mitPruefer ? OptimiererAnmelden() : GetOptimiererDienste();
     schule.Platziere();
     const int offen = schule.Offen();
@@ -173,6 +177,13 @@ BENCHMARK(BM_PlatziereUndEntferne)->Unit(benchmark::kMillisecond);
 // As during planning: every cell change goes through the placement checker.
 void BM_PlatziereUndEntferneMitPruefer(benchmark::State& state) { PlatziereUndEntferne(state, true); }
 BENCHMARK(BM_PlatziereUndEntferneMitPruefer)->Unit(benchmark::kMillisecond);
+
+// The grouped school: the cells' further lessons at work.
+void BM_PlatziereUndEntferneGruppen(benchmark::State& state) { PlatziereUndEntferne(state, false, true); }
+BENCHMARK(BM_PlatziereUndEntferneGruppen)->Unit(benchmark::kMillisecond);
+
+void BM_PlatziereUndEntferneGruppenMitPruefer(benchmark::State& state) { PlatziereUndEntferne(state, true, true); }
+BENCHMARK(BM_PlatziereUndEntferneGruppenMitPruefer)->Unit(benchmark::kMillisecond);
 
 // The day scans over every class and teacher of the placed school: the
 // slot flags and day words of every day recomputed.

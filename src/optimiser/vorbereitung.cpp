@@ -55,6 +55,7 @@ void VorbereitungElement(CStpEl& element)
     const bool raum = element.m_cArt == 'R';
     if (!raum) VorbereitungTagesWerte(element);
     const int stunden = std::min(TheZeitraster().GetStunden(), static_cast<int>(element.m_aSlots.size()) - 1);
+    element.m_aSlots.LeereWeitere();
     for (int s = 1; s <= stunden; ++s) {
         CStpElSlot& slot = element.m_aSlots[static_cast<std::size_t>(s)];
         std::uint32_t wort = slot.m_nZustand;
