@@ -417,6 +417,44 @@ TEST_F(PlatzierungTest, RebuildOccupancyFollowsTheCurrentRange)
     liste.m_apPlanListe.clear();
 }
 
+TEST_F(PlatzierungTest, CellsCountTheirLessonsThroughRebuildsAndHandOvers)
+{
+    CUnt& a = Neu(1, {m_Schule.k1a});
+    CUnt& b = Neu(1, {m_Schule.k1a});
+    CUnt& c = Neu(1, {m_Schule.k1a});
+    const int slot = SlotPlatzierung(3, 2);
+    for (CUnt* unt : {&a, &b, &c}) {
+        unt->m_nNummer = static_cast<int>(unt == &a ? 1 : unt == &b ? 2 : 3);
+        Setze(*unt, 3, 2);
+    }
+    const CStpElSlotArray& zellen = m_Schule.k1a->m_aSlots;
+    EXPECT_EQ(zellen.GetAnzahl(slot), 3);
+
+    // Every lesson stays active: the rebuilds write the cells again and
+    // count nobody twice.
+    CUntListe& liste = TheUntListe();
+    liste.m_apPlanListe = {&a, &b, &c};
+    liste.RebuildOccupancy(0);
+    liste.RebuildOccupancy(0);
+    EXPECT_EQ(zellen.GetAnzahl(slot), 3);
+    EXPECT_EQ(Zelle(m_Schule.k1a, slot).m_pUnt, &a);
+
+    // The holder leaves: the next lesson takes the cell, the mark stays
+    // while two are left.
+    a.DeleteStd(slot, CUnt::kBereichBleibt);
+    EXPECT_EQ(Zelle(m_Schule.k1a, slot).m_pUnt, &b);
+    EXPECT_TRUE(Kollision(m_Schule.k1a, slot));
+    EXPECT_EQ(zellen.GetAnzahl(slot), 2);
+    c.DeleteStd(slot, CUnt::kBereichBleibt);
+    EXPECT_EQ(Zelle(m_Schule.k1a, slot).m_pUnt, &b);
+    EXPECT_FALSE(Kollision(m_Schule.k1a, slot));
+    EXPECT_EQ(zellen.GetAnzahl(slot), 1);
+    b.DeleteStd(slot, CUnt::kBereichBleibt);
+    EXPECT_EQ(zellen.GetAnzahl(slot), 0);
+    EXPECT_TRUE(zellen.GetWeitere().empty());
+    liste.m_apPlanListe.clear();
+}
+
 // ---- Blocks --------------------------------------------------------------------------
 
 TEST_F(PlatzierungTest, NextBlockLength)
