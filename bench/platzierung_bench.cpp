@@ -8,7 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "model/daten.h"
@@ -20,6 +23,24 @@
 #include "model/zeitraster.h"
 #include "optimiser/stpliste.h"
 #include "optimiser/uzeitpruefer.h"
+
+// Every heap allocation of the bench program is counted, so that the
+// placement runs can report how many they make.
+std::atomic<long long> g_nPlatzAllokationen{0};
+
+void* operator new(std::size_t groesse)
+{
+    g_nPlatzAllokationen.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(groesse != 0 ? groesse : 1)) return p;
+    throw std::bad_alloc();
+}
+// The replaced operator new allocates with malloc, which the compiler does
+// not see through when it inlines the pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t /*groesse*/) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -163,11 +184,15 @@ void PlatziereUndEntferne(benchmark::State& state, bool mitPruefer, bool gruppen
     const int offen = schule.Offen();
     schule.Entferne();
     if (offen != 0 || schule.Offen() != schule.Stunden()) state.SkipWithError("placements do not add up");
+    const long long vorherAllokationen = g_nPlatzAllokationen.load();
     for (auto _ : state) {
         schule.Platziere();
         schule.Entferne();
     }
     state.SetItemsProcessed(state.iterations() * schule.Stunden());
+    // Allocations per placement and removal (0 on an allocation-free path).
+    state.counters["allocs"] = static_cast<double>(g_nPlatzAllokationen.load() - vorherAllokationen) /
+                               static_cast<double>(state.iterations() * schule.Stunden());
     SetOptimiererDienste(vorher);
 }
 

@@ -251,11 +251,7 @@ int CStpEl::ZaehleWeitere(int stunde)
         }
     });
     if (veraltet) {
-        std::vector<const CUnt*> weg;
-        m_aSlots.FuerWeitere(stunde, [&](const CUnt* unt) {
-            if (WeitererPlatziert(*this, *unt, stunde) == nullptr) weg.push_back(unt);
-        });
-        for (const CUnt* unt : weg) m_aSlots.GibWeiterenFrei(stunde, unt);
+        m_aSlots.GibWeitereFreiWenn(stunde, [&](const CUnt* unt) { return WeitererPlatziert(*this, *unt, stunde) == nullptr; });
     }
     return anzahl;
 }

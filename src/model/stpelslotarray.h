@@ -109,6 +109,13 @@ public:
             if (eintrag.m_nStunde == stunde) fn(eintrag.m_pUnt);
         }
     }
+    // The further lessons at the slot for which pred(CUnt*) holds leave the
+    // list.
+    template <class Pred>
+    void GibWeitereFreiWenn(int stunde, Pred&& pred)
+    {
+        std::erase_if(m_aWeitere, [&](const CStpElWeiterer& e) { return e.m_nStunde == stunde && pred(e.m_pUnt); });
+    }
     // The first further lesson at the slot leaves the list and is returned;
     // null when there is none.
     CUnt* NimmErstenWeiteren(int stunde);
