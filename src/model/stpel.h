@@ -175,6 +175,21 @@ public:
     // The further lessons still placed at the slot besides the record's
     // lesson; lessons no longer placed there leave the list.
     int ZaehleWeitere(int stunde);
+    // True when pred(const CUnt&) holds for the record's lesson or a further
+    // lesson still placed at the slot; nothing is allocated.
+    template <class Pred>
+    [[nodiscard]] bool EinerAnStunde(int stunde, Pred&& pred) const
+    {
+        const CUnt* halter = m_aSlots.GetUnt(stunde);
+        if (halter != nullptr && pred(*halter)) return true;
+        bool gefunden = false;
+        m_aSlots.FuerWeitere(stunde, [&](const CUnt* unt) {
+            if (!gefunden && IstWeitererPlatziert(*unt, stunde)) gefunden = pred(*unt);
+        });
+        return gefunden;
+    }
+    // The lesson is placed at the slot with the element taking part.
+    [[nodiscard]] bool IstWeitererPlatziert(const CUnt& unt, int stunde) const;
     // Flag 1 remembers the element's short name and its combined time
     // requests (with a class's or teacher's per-day rules); flag 2, for the
     // element of that name, clears the slot mark where a remembered block

@@ -239,6 +239,8 @@ const CUntStd* CStpEl::ZelleUebergeben(CStpElSlot& zelle, int stunde, const CUnt
     return nullptr;
 }
 
+bool CStpEl::IstWeitererPlatziert(const CUnt& unt, int stunde) const { return WeitererPlatziert(*this, unt, stunde) != nullptr; }
+
 int CStpEl::ZaehleWeitere(int stunde)
 {
     int anzahl = 0;
