@@ -2,11 +2,16 @@
 // of its classes, teachers and rooms, so this is the hot path of planning
 // and optimisation. A generated school of 40 classes, 80 teachers, 50 rooms
 // and 1,200 lessons on a week of 5 days of 8 periods; its lessons are placed
-// (with their rooms) and removed again.
+// (with their rooms) and removed again. In the grouped school three lessons
+// of a class always share a slot (as parallel groups do), so most cells hold
+// several lessons and every removal hands a cell over.
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "model/daten.h"
@@ -18,6 +23,24 @@
 #include "model/zeitraster.h"
 #include "optimiser/stpliste.h"
 #include "optimiser/uzeitpruefer.h"
+
+// Every heap allocation of the bench program is counted, so that the
+// placement runs can report how many they make.
+std::atomic<long long> g_nPlatzAllokationen{0};
+
+void* operator new(std::size_t groesse)
+{
+    g_nPlatzAllokationen.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(groesse != 0 ? groesse : 1)) return p;
+    throw std::bad_alloc();
+}
+// The replaced operator new allocates with malloc, which the compiler does
+// not see through when it inlines the pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t /*groesse*/) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -32,7 +55,7 @@ constexpr int kUnterrichte = 1200;
 // the lessons here.
 class Schule {
 public:
-    Schule()
+    explicit Schule(bool gruppen = false) : m_bGruppen(gruppen)
     {
         ModellDiensteAnmelden();
         BaueZeitraster();
@@ -59,7 +82,7 @@ public:
         for (std::size_t i = 0; i < m_apUnt.size(); ++i) {
             CUnt& unt = *m_apUnt[i];
             for (int k = 0; k < unt.m_nStunden; ++k) {
-                const int slot = Slot(static_cast<int>(i), k);
+                const int slot = Slot(static_cast<int>(i), k, m_bGruppen);
                 bool neu = false;
                 CUntStd* std = unt.PlaceAt((slot - 1) / kPerioden + 1, (slot - 1) % kPerioden + 1, 0, neu);
                 if (std == nullptr) continue;
@@ -135,10 +158,11 @@ private:
     }
 
     // The slot of weekly period k of lesson i: the lessons of a class
-    // spread over the week, a few of them colliding.
-    static int Slot(int i, int k)
+    // spread over the week, a few of them colliding; grouped, three lessons
+    // of the class in a row take the same slot.
+    static int Slot(int i, int k, bool gruppen)
     {
-        const int proKlasse = i / kKlassen;
+        const int proKlasse = gruppen ? i / kKlassen / 3 : i / kKlassen;
         return (proKlasse * 3 + k * 17 + i % kKlassen) % (kPlatzTage * kPerioden) + 1;
     }
 
@@ -146,24 +170,29 @@ private:
     std::vector<CLe*> m_apLe;
     std::vector<CRaum*> m_apRaum;
     std::vector<std::unique_ptr<CUnt>> m_apUnt;
+    bool m_bGruppen;
 };
 
 // Every period finds its slot, and every one is open again afterwards; then
 // the placements are made and taken out again, with the optimiser's
 // placement checker registered or not.
-void PlatziereUndEntferne(benchmark::State& state, bool mitPruefer)
+void PlatziereUndEntferne(benchmark::State& state, bool mitPruefer, bool gruppen = false)
 {
-    Schule schule;
+    Schule schule(gruppen);
     IOptimiererDienste* vorher = mitPruefer ? OptimiererAnmelden() : GetOptimiererDienste();
     schule.Platziere();
     const int offen = schule.Offen();
     schule.Entferne();
     if (offen != 0 || schule.Offen() != schule.Stunden()) state.SkipWithError("placements do not add up");
+    const long long vorherAllokationen = g_nPlatzAllokationen.load();
     for (auto _ : state) {
         schule.Platziere();
         schule.Entferne();
     }
     state.SetItemsProcessed(state.iterations() * schule.Stunden());
+    // Allocations per placement and removal (0 on an allocation-free path).
+    state.counters["allocs"] = static_cast<double>(g_nPlatzAllokationen.load() - vorherAllokationen) /
+                               static_cast<double>(state.iterations() * schule.Stunden());
     SetOptimiererDienste(vorher);
 }
 
@@ -173,6 +202,13 @@ BENCHMARK(BM_PlatziereUndEntferne)->Unit(benchmark::kMillisecond);
 // As during planning: every cell change goes through the placement checker.
 void BM_PlatziereUndEntferneMitPruefer(benchmark::State& state) { PlatziereUndEntferne(state, true); }
 BENCHMARK(BM_PlatziereUndEntferneMitPruefer)->Unit(benchmark::kMillisecond);
+
+// The grouped school: the cells' further lessons at work.
+void BM_PlatziereUndEntferneGruppen(benchmark::State& state) { PlatziereUndEntferne(state, false, true); }
+BENCHMARK(BM_PlatziereUndEntferneGruppen)->Unit(benchmark::kMillisecond);
+
+void BM_PlatziereUndEntferneGruppenMitPruefer(benchmark::State& state) { PlatziereUndEntferne(state, true, true); }
+BENCHMARK(BM_PlatziereUndEntferneGruppenMitPruefer)->Unit(benchmark::kMillisecond);
 
 // The day scans over every class and teacher of the placed school: the
 // slot flags and day words of every day recomputed.

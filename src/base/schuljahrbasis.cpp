@@ -50,24 +50,36 @@ const CSjTag* CSchuljahrBasis::GetTagRecord(int n) const
     return index < m_aKalender.size() ? &m_aKalender[index] : nullptr;
 }
 
-int CSchuljahrBasis::UpdateZeitraeume()
+void CSchuljahrBasis::VergleicheMitAktuellem(CZeitbereich& bereich) const
 {
     constexpr std::uint16_t kVergleich = CZeitbereich::kSelbst | CZeitbereich::kGemeinsam | CZeitbereich::kMehr;
     constexpr std::uint16_t kAktVergleich =
         CZeitbereich::kAktSelbst | CZeitbereich::kAktGemeinsam | CZeitbereich::kAktMehr;
+    if (m_pAktuellerBereich == nullptr) {
+        // No current range: every range is in force.
+        bereich.m_wFlags |= CZeitbereich::kImAktuellen | CZeitbereich::kAktGemeinsam;
+        return;
+    }
+    bereich.CompareDays(m_pAktuellerBereich);
+    std::uint16_t flags = bereich.m_wFlags;
+    flags = static_cast<std::uint16_t>((flags & ~kAktVergleich) | ((flags & kVergleich) << 3));
+    if ((flags & CZeitbereich::kGemeinsam) != 0) {
+        flags |= CZeitbereich::kImAktuellen;
+    } else {
+        flags &= static_cast<std::uint16_t>(~CZeitbereich::kImAktuellen);
+    }
+    bereich.m_wFlags = flags;
+}
+
+int CSchuljahrBasis::UpdateZeitraeume()
+{
     for (const auto& bereich : m_apZeitbereiche) {
+        const bool vorher = (bereich->m_wFlags & CZeitbereich::kImAktuellen) != 0;
         bereich->m_wFlags &= static_cast<std::uint16_t>(~(CZeitbereich::kVerlassen | CZeitbereich::kBetreten));
-        bereich->CompareDays(m_pAktuellerBereich);
-        std::uint16_t flags = bereich->m_wFlags;
-        flags = static_cast<std::uint16_t>((flags & ~kAktVergleich) | ((flags & kVergleich) << 3));
-        if ((flags & CZeitbereich::kGemeinsam) != 0) {
-            if ((flags & CZeitbereich::kImAktuellen) == 0) flags |= CZeitbereich::kBetreten;
-            flags |= CZeitbereich::kImAktuellen;
-        } else {
-            if ((flags & CZeitbereich::kImAktuellen) != 0) flags |= CZeitbereich::kVerlassen;
-            flags &= static_cast<std::uint16_t>(~CZeitbereich::kImAktuellen);
-        }
-        bereich->m_wFlags = flags;
+        VergleicheMitAktuellem(*bereich);
+        const bool jetzt = (bereich->m_wFlags & CZeitbereich::kImAktuellen) != 0;
+        if (jetzt && !vorher) bereich->m_wFlags |= CZeitbereich::kBetreten;
+        if (!jetzt && vorher) bereich->m_wFlags |= CZeitbereich::kVerlassen;
     }
     return static_cast<int>(m_apZeitbereiche.size());
 }

@@ -93,6 +93,11 @@ public:
     // its bookkeeping bits (CZeitbereich::kVerlassen ... kAktMehr); returns
     // the number of ranges.
     int UpdateZeitraeume();
+    // The comparison of one range with the current range (bits 2 to 5 and
+    // the kAkt bits); whether it just came or left (bits 0 and 1) is left
+    // alone. For a range made after the current range was set; without a
+    // current range the range counts as in force.
+    void VergleicheMitAktuellem(CZeitbereich& bereich) const;
     // Compares every range of the list with `bereich` (CZeitbereich::CompareDays).
     void CompareZeitraeume(const CZeitbereich* bereich);
     // Deletes every range of the list and empties it.

@@ -18,15 +18,9 @@ void CStpEl::RemapZeitraster()
     const CStundenUmnummerung& tabelle = TheStundenUmnummerung();
     const int alt = tabelle.GetAlteStunden();
     const int neu = tabelle.GetNeueStunden();
-    if (m_aSlots.size() < static_cast<std::size_t>(alt) + 1) m_aSlots.resize(static_cast<std::size_t>(alt) + 1);
-    std::vector<CStpElSlot> puffer(static_cast<std::size_t>(neu) + 1);
-    for (int i = 1; i <= alt; ++i) {
-        const int ziel = tabelle.Neu(i);
-        if (ziel > 0) puffer[static_cast<std::size_t>(ziel)] = m_aSlots[static_cast<std::size_t>(i)];
-    }
-    const CStpElSlot null = m_aSlots.empty() ? CStpElSlot{} : m_aSlots[0];
-    puffer[0] = null;
-    m_aSlots.assign(puffer.begin(), puffer.end());
+    std::vector<int> ziel(static_cast<std::size_t>(std::max(alt, 0)) + 1, 0);
+    for (int i = 1; i <= alt; ++i) ziel[static_cast<std::size_t>(i)] = tabelle.Neu(i);
+    m_aSlots.Umnummerieren(ziel, neu);
 }
 
 void CKla::RemapZeitraster()

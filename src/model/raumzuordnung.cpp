@@ -193,10 +193,11 @@ int CUntStd::SetRaeume(CUnt& unt, int flags)
         const bool besetzt = slot->m_pUnt != nullptr && slot->m_pUnt != &unt;
         if ((flags & kRaeumeGeplant) != 0 && besetzt) {
             slot->m_nZustand |= CStpElSlot::kKollision;
+            raum->m_aSlots.NimmWeiteren(stunde, &unt);
         } else {
             slot->m_nZustand &= ~CStpElSlot::kKollision;
             if (besetzt) slot->m_nZustand |= CStpElSlot::kKollision;
-            slot->m_pUnt = &unt;
+            raum->m_aSlots.Uebernimm(stunde, &unt);
         }
         UebernimmFlags(*slot);
         ++raum->m_nVerplant;
@@ -224,6 +225,7 @@ int CUnt::GibRaumFrei(CRaum* raum, int stunde)
     const auto index = static_cast<std::size_t>(gefunden - std->m_apRaeume.begin());
     CStpElSlot* slot = raum->m_aSlots.GetSlot(stunde);
     if (slot != nullptr && slot->m_pUnt == this) LeereSlot(*slot);
+    raum->m_aSlots.GibWeiterenFrei(stunde, this);
     *gefunden = nullptr;
     if (index >= m_aRaumZeilen.size()) return 0;
     CUntRaumZeile& zeile = m_aRaumZeilen[index];
@@ -254,7 +256,7 @@ int CUnt::SetzeRaum(CRaum* raum, CUntStd& std, int zeile)
             if (nimmt) slot->m_nZustand |= CStpElSlot::kKollision;
         }
         if (nimmt) {
-            slot->m_pUnt = this;
+            raum->m_aSlots.Uebernimm(std.m_nStunde, this);
             slot->m_nZustand &= ~kEintragBits;
             std.UebernimmFlags(*slot);
         }

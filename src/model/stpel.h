@@ -166,6 +166,30 @@ public:
     // prefers it.
     const CUntStd* GetStdZustand(const CUnt* unt, CUntAnStunde& result, CStpElSlot& zustand, int stunde,
                                  int flags) const;
+    // The lesson leaves the slot record it holds: the first further lesson
+    // still placed at the slot takes it with its placement's fixed and
+    // half-slot marks; the collision mark stays while further lessons remain.
+    // Null and a free record when none is left. The minute timetable looks
+    // the lessons up as GetStdZustand does.
+    const CUntStd* ZelleUebergeben(CStpElSlot& zelle, int stunde, const CUnt* unt);
+    // The further lessons still placed at the slot besides the record's
+    // lesson; lessons no longer placed there leave the list.
+    int ZaehleWeitere(int stunde);
+    // True when pred(const CUnt&) holds for the record's lesson or a further
+    // lesson still placed at the slot; nothing is allocated.
+    template <class Pred>
+    [[nodiscard]] bool EinerAnStunde(int stunde, Pred&& pred) const
+    {
+        const CUnt* halter = m_aSlots.GetUnt(stunde);
+        if (halter != nullptr && pred(*halter)) return true;
+        bool gefunden = false;
+        m_aSlots.FuerWeitere(stunde, [&](const CUnt* unt) {
+            if (!gefunden && IstWeitererPlatziert(*unt, stunde)) gefunden = pred(*unt);
+        });
+        return gefunden;
+    }
+    // The lesson is placed at the slot with the element taking part.
+    [[nodiscard]] bool IstWeitererPlatziert(const CUnt& unt, int stunde) const;
     // Flag 1 remembers the element's short name and its combined time
     // requests (with a class's or teacher's per-day rules); flag 2, for the
     // element of that name, clears the slot mark where a remembered block

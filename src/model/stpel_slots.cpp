@@ -202,6 +202,62 @@ const CUntStd* CStpEl::GetStdZustand(const CUnt* unt, CUntAnStunde& result, CStp
     return std;
 }
 
+namespace {
+
+// The lesson is still placed at the slot with the element taking part.
+const CUntStd* WeitererPlatziert(const CStpEl& element, const CUnt& unt, int stunde)
+{
+    const CUntStd* std = EintragAnStunde(unt, stunde);
+    return std != nullptr && unt.IsBeteiligt(&element, std, 0) ? std : nullptr;
+}
+
+}  // namespace
+
+const CUntStd* CStpEl::ZelleUebergeben(CStpElSlot& zelle, int stunde, const CUnt* unt)
+{
+    if (IsMinutenStundenplan()) {
+        CUntAnStunde anStunde;
+        return GetStdZustand(unt, anStunde, zelle, stunde, 1);
+    }
+    m_aSlots.GibWeiterenFrei(stunde, unt);
+    zelle.m_pUnt = nullptr;
+    constexpr std::uint32_t kUebernahmeBits = CStpElSlot::kKollision | CStpElSlot::kFixiert | CStpElSlot::kMarkiert;
+    while (CUnt* naechster = m_aSlots.NimmErstenWeiteren(stunde)) {
+        const CUntStd* std = WeitererPlatziert(*this, *naechster, stunde);
+        if (std == nullptr) continue;
+        zelle.m_pUnt = naechster;
+        if (ZaehleWeitere(stunde) > 0) {
+            zelle.m_nZustand |= CStpElSlot::kKollision;
+        } else {
+            zelle.m_nZustand &= ~kUebernahmeBits;
+        }
+        if ((std->m_nFlags & CUntStd::kFixiert) != 0) zelle.m_nZustand |= CStpElSlot::kFixiert;
+        if ((std->m_nFlags & CUntStd::kHalbePlatzierung) != 0) zelle.m_nZustand |= CStpElSlot::kMarkiert;
+        return std;
+    }
+    zelle.m_nZustand &= ~kUebernahmeBits;
+    return nullptr;
+}
+
+bool CStpEl::IstWeitererPlatziert(const CUnt& unt, int stunde) const { return WeitererPlatziert(*this, unt, stunde) != nullptr; }
+
+int CStpEl::ZaehleWeitere(int stunde)
+{
+    int anzahl = 0;
+    bool veraltet = false;
+    m_aSlots.FuerWeitere(stunde, [&](const CUnt* unt) {
+        if (WeitererPlatziert(*this, *unt, stunde) != nullptr) {
+            ++anzahl;
+        } else {
+            veraltet = true;
+        }
+    });
+    if (veraltet) {
+        m_aSlots.GibWeitereFreiWenn(stunde, [&](const CUnt* unt) { return WeitererPlatziert(*this, *unt, stunde) == nullptr; });
+    }
+    return anzahl;
+}
+
 bool CStpEl::KannStundeBelegen(int stunde, const CUnt* unt) const
 {
     const CUnt* belegt = m_aSlots.GetUnt(stunde);

@@ -4,6 +4,7 @@
 // collision, and when the holder leaves, the next lesson there takes over.
 
 #include <algorithm>
+#include <utility>
 
 #include "base/periodenzahl.h"
 #include "base/zeitbereich.h"
@@ -156,44 +157,33 @@ void CUnt::ReleaseRooms(int stunde, int flags)
         CUntRaumZeile& zeile = m_aRaumZeilen[i];
         CStpElSlot* zelle = raum->m_aSlots.GetSlot(stunde);
         if (zelle == nullptr) continue;
-        CUntAnStunde anStunde;
-        if (zelle->m_pUnt != nullptr && zelle->m_pUnt != this && (zelle->m_nZustand & CStpElSlot::kKollision) != 0) {
-            // A shared room: the lesson takes the cell back when it is among
-            // the lessons placed in the room there.
-            raum->GetUntAnStunde(anStunde, stunde);
-            const auto& unterrichte = anStunde.m_apUnt;
-            if (std::find(unterrichte.begin(), unterrichte.end(), this) != unterrichte.end()) zelle->m_pUnt = this;
-        }
+        CStpElSlotArray& zellen = raum->m_aSlots;
         if (zelle->m_pUnt != nullptr && zelle->m_pUnt != this) {
-            // Another lesson holds the room: this placement gives it up.
-            std->m_apRaeume[i] = nullptr;
+            const bool geteilt = zellen.GibWeiterenFrei(stunde, this) &&
+                                 (zelle->m_nZustand & CStpElSlot::kKollision) != 0;
+            if (!geteilt || (flags & kRaeumeLeeren) != 0) std->m_apRaeume[i] = nullptr;
             ZeileZaehltAb(zeile, raum);
+            if (!geteilt) continue;
+            // A shared room: the lesson leaves it, the lesson holding the
+            // cell keeps it with its own marks.
+            zelle->m_nZustand &= ~kRaumZellBits;
+            if (const CUntStd* eigene = std::as_const(*zelle->m_pUnt).GetStd(stunde)) eigene->UebernimmFlags(*zelle);
+            if (raum->ZaehleWeitere(stunde) == 0) zelle->m_nZustand &= ~CStpElSlot::kKollision;
             continue;
         }
         if ((flags & kRaeumeLeeren) != 0) std->m_apRaeume[i] = nullptr;
         ZeileZaehltAb(zeile, raum);
-        if (zelle->m_pUnt == nullptr) continue;
+        if (zelle->m_pUnt == nullptr) {
+            zellen.GibWeiterenFrei(stunde, this);
+            continue;
+        }
         zelle->m_nZustand &= ~kRaumZellBits;
         if ((zelle->m_nZustand & CStpElSlot::kKollision) == 0) {
             zelle->m_pUnt = nullptr;
             continue;
         }
         // Hand-over: the first other lesson in the room takes the cell.
-        raum->GetUntAnStunde(anStunde, stunde);
-        int andere = 0;
-        std::size_t erste = 0;
-        for (std::size_t k = 0; k < anStunde.m_apUnt.size(); ++k) {
-            if (anStunde.m_apUnt[k] == this) continue;
-            if (andere++ == 0) erste = k;
-        }
-        if (andere == 0) {
-            zelle->m_pUnt = nullptr;
-            zelle->m_nZustand &= ~CStpElSlot::kKollision;
-            continue;
-        }
-        zelle->m_pUnt = anStunde.m_apUnt[erste];
-        anStunde.m_apStd[erste]->UebernimmFlags(*zelle);
-        if (andere == 1) zelle->m_nZustand &= ~CStpElSlot::kKollision;
+        raum->ZelleUebergeben(*zelle, stunde, this);
     }
 }
 

@@ -110,6 +110,7 @@ void CUnt::RemoveFromElement(CStpEl* element, int flags)
             slot->m_pUnt = nullptr;
             slot->m_nZustand &= ~(CStpElSlot::kFixiert | CStpElSlot::kMarkiert);
         }
+        element->m_aSlots.Vergiss(this);
     }
     EntferneRecalc(element->m_apUnterrichte, static_cast<CUnt*>(this));
     if (m_pPerioden != nullptr) EntferneRecalc(element->m_apUntPerioden, m_pPerioden);

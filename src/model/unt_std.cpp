@@ -342,15 +342,16 @@ void CUnt::ReleaseSlot(CStpEl& element, int stunde)
 {
     if (stunde <= 0 || stunde > TheZeitraster().GetStunden()) return;
     CStpElSlot* zelle = element.m_aSlots.GetSlot(stunde);
-    if (zelle == nullptr || zelle->m_pUnt != this) return;
+    if (zelle == nullptr) return;
+    if (zelle->m_pUnt != this) {
+        element.m_aSlots.GibWeiterenFrei(stunde, this);
+        return;
+    }
     const bool kollision = (zelle->m_nZustand & CStpElSlot::kKollision) != 0;
     zelle->m_pUnt = nullptr;
     zelle->m_nZustand &= ~(CStpElSlot::kFixiert | CStpElSlot::kMarkiert);
-    if (kollision) {
-        // The next lesson at the slot takes the cell.
-        CUntAnStunde anStunde;
-        element.GetStdZustand(this, anStunde, *zelle, stunde, 1);
-    }
+    // The next lesson at the slot takes the cell.
+    if (kollision) element.ZelleUebergeben(*zelle, stunde, this);
 }
 
 void CUnt::ReleaseSlots(std::span<CStpEl* const> elemente, int stunde)

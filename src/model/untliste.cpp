@@ -41,6 +41,7 @@ void AusElementenLoesen(const CUnt* unt)
         for (CStpElSlot& slot : element.m_aSlots) {
             if (slot.m_pUnt == unt) slot = CStpElSlot{};
         }
+        element.m_aSlots.Vergiss(unt);
     });
 }
 
@@ -92,6 +93,7 @@ void CUntListe::DeleteAll()
         element.m_apUnterrichte.clear();
         element.m_apUntPerioden.clear();
         for (CStpElSlot& slot : element.m_aSlots) slot = CStpElSlot{};
+        element.m_aSlots.LeereWeitere();
     });
     CLeseZustand& zustand = TheLeseZustand();
     for (auto* liste : {&m_apKopien, &m_apUnterrichte}) {

@@ -59,10 +59,12 @@ void CUntStd::Register(std::span<CStpEl* const> elemente, CUnt& unt) const
         CStpElSlot* zelle = element->m_aSlots.GetSlot(m_nStunde);
         if (zelle == nullptr || m_nStunde <= 0) continue;
         if (zelle->m_pUnt == nullptr || zelle->m_pUnt == &unt) {
-            zelle->m_pUnt = &unt;
+            element->m_aSlots.Uebernimm(m_nStunde, &unt);
             UebernimmFlags(*zelle);
         } else {
+            // A second registration of the same lesson changes nothing.
             zelle->m_nZustand |= CStpElSlot::kKollision;
+            element->m_aSlots.NimmWeiteren(m_nStunde, &unt);
         }
     }
 }
@@ -109,14 +111,14 @@ int CUntStd::TrackCheckEins(CUnt& unt, CStpEl& element)
     if (zelle->m_pUnt == &unt) {
         gehalten = 1;
         unt.ReleaseSlot(element, m_nStunde);
-    } else if (zelle->m_pUnt != nullptr && (zelle->m_nZustand & CStpElSlot::kKollision) != 0) {
+    } else {
+        element.m_aSlots.GibWeiterenFrei(m_nStunde, &unt);
         // The lesson leaves a collision another lesson holds: the mark
         // stays only while two others remain.
-        CUntAnStunde anStunde;
-        element.GetUntAnStunde(anStunde, m_nStunde);
-        const auto& unterrichte = anStunde.m_apUnt;
-        const auto eigene = std::count(unterrichte.begin(), unterrichte.end(), &unt);
-        if (std::ssize(unterrichte) - eigene < 2) zelle->m_nZustand &= ~CStpElSlot::kKollision;
+        if (zelle->m_pUnt != nullptr && (zelle->m_nZustand & CStpElSlot::kKollision) != 0 &&
+            element.ZaehleWeitere(m_nStunde) == 0) {
+            zelle->m_nZustand &= ~CStpElSlot::kKollision;
+        }
     }
     if (tracker != nullptr) tracker->Pruefen(element, unt, m_nStunde, *this);
     return gehalten;

@@ -131,7 +131,10 @@ void COptimierung::BuildStructures()
     // Gap: the evaluation's element preparation, the day-request
     // adjustment and the weight values follow here once they exist.
     // Gap: the placeholder teacher "?" is created and appended to the
-    // teacher list once the data file leaves it out when it is saved.
+    // teacher list, and placeholder teachers move to the end of that list,
+    // once the data file leaves them out (and keeps the stored order) when
+    // it is saved: the preparation runs after every load, and a file that
+    // is only loaded and saved again must stay as it was.
     m_nUmbau = 0;
     // Gap: while planning, the occupancy counters' limits are clamped here
     // once the counters carry them.

@@ -204,10 +204,7 @@ bool CStpRechner::IsHauptfachStunde(int stunde) const
     const CStpElSlot* slot = Slot(stunde);
     if (slot == nullptr || slot->m_pUnt == nullptr) return false;
     if ((slot->m_nZustand & elstunde::kMehrere) == 0) return (slot->m_pUnt->m_nZustand2 & CUnt::kZ2Hauptfach) != 0;
-    CUntAnStunde anStunde;
-    m_pElement->GetUntAnStunde(anStunde, stunde);
-    return std::any_of(anStunde.m_apUnt.begin(), anStunde.m_apUnt.end(),
-                       [](const CUnt* unt) { return (unt->m_nZustand2 & CUnt::kZ2Hauptfach) != 0; });
+    return m_pElement->EinerAnStunde(stunde, [](const CUnt& unt) { return (unt.m_nZustand2 & CUnt::kZ2Hauptfach) != 0; });
 }
 
 bool CStpRechner::StufeFrei(int stunde) const

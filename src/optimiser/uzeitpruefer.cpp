@@ -101,7 +101,7 @@ void CUzeitPruefer::Geaendert(bool zaehlen, int delta)
 void CUzeitPruefer::Nimmt()
 {
     CStpElSlot& slot = *m_pSlot;
-    slot.m_pUnt = m_pUnt;
+    m_pElement->m_aSlots.Uebernimm(m_nStunde, m_pUnt);
     slot.m_nZustand &= ~(elstunde::kMehrere | elstunde::kFixiert | elstunde::kGeschlossen | elstunde::kFrei);
     if (m_pStd != nullptr) m_pStd->UebernimmFlags(slot);
     if (m_cArt == 'R') {
@@ -137,15 +137,15 @@ void CUzeitPruefer::Enter()
     } else {
         if (slot.m_pUnt != m_pUnt) {
             // Every other lesson of the element at the slot whose dates overlap.
-            CUntAnStunde anStunde;
-            m_pElement->GetUntAnStunde(anStunde, m_nStunde);
-            for (int i = 0; i < anStunde.GetAnzahl(); ++i) {
-                CUnt* anderer = anStunde.m_apUnt[static_cast<std::size_t>(i)];
-                if (anderer == m_pUnt || !m_pUnt->OverlapsDates(anderer, 0)) continue;
+            const auto teilt = [this, &slot](CUnt* anderer) {
+                if (anderer == m_pUnt || !m_pUnt->OverlapsDates(anderer, 0)) return;
                 if (m_pStd != nullptr) m_pStd->m_nFlags |= CUntStd::kMarkeK;
                 if (CUntStd* andere = anderer->GetStd(m_nStunde)) andere->m_nFlags |= CUntStd::kMarkeK;
                 slot.m_nZustand |= elstunde::kMehrere;
-            }
+            };
+            teilt(slot.m_pUnt);
+            m_pElement->m_aSlots.FuerWeitere(m_nStunde, teilt);
+            m_pElement->m_aSlots.NimmWeiteren(m_nStunde, m_pUnt);
         }
         if (m_pStd != nullptr && (m_pStd->m_nFlags & CUntStd::kFixiert) != 0) {
             slot.m_nZustand |= elstunde::kFixiert;
@@ -174,13 +174,11 @@ bool CUzeitPruefer::Remove()
     if (m_cArt == 'L' && IsLePlatzhalter(static_cast<const CLe*>(m_pElement))) return false;
     CStpElSlot& slot = *m_pSlot;
     if (slot.m_pUnt != m_pUnt) {
-        if ((slot.m_nZustand & elstunde::kMehrere) != 0 && slot.m_pUnt != nullptr) {
-            // The shared mark stays only while two others remain.
-            CUntAnStunde anStunde;
-            m_pElement->GetUntAnStunde(anStunde, m_nStunde);
-            const auto& unterrichte = anStunde.m_apUnt;
-            const auto eigene = std::count(unterrichte.begin(), unterrichte.end(), m_pUnt);
-            if (std::ssize(unterrichte) - eigene < 2) slot.m_nZustand &= ~elstunde::kMehrere;
+        m_pElement->m_aSlots.GibWeiterenFrei(m_nStunde, m_pUnt);
+        // The shared mark stays only while two others remain.
+        if ((slot.m_nZustand & elstunde::kMehrere) != 0 && slot.m_pUnt != nullptr &&
+            m_pElement->ZaehleWeitere(m_nStunde) == 0) {
+            slot.m_nZustand &= ~elstunde::kMehrere;
         }
         return false;
     }
@@ -189,8 +187,7 @@ bool CUzeitPruefer::Remove()
     if ((slot.m_nZustand & elstunde::kMehrere) != 0) {
         if (PrueferIstKlasse(m_cArt)) Geaendert(false, 0);
         // Another lesson of the element at the slot takes the record.
-        CUntAnStunde anStunde;
-        m_pElement->GetStdZustand(m_pUnt, anStunde, slot, m_nStunde, 1);
+        m_pElement->ZelleUebergeben(slot, m_nStunde, m_pUnt);
     } else if (m_cArt != 'R') {
         Geaendert(true, -1);
     }
@@ -233,7 +230,7 @@ void CUzeitPruefer::CheckCollision()
         // The first teacher collision of a worst-hour swap is tolerated: the
         // other lesson is moved away later.
         opt.m_pGemerkt = anderer;
-        slot.m_pUnt = m_pUnt;
+        m_pElement->m_aSlots.Uebernimm(m_nStunde, m_pUnt);
         return;
     }
     opt.m_bKollision = true;

@@ -11,6 +11,7 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/kla.h"
+#include "model/le.h"
 #include "model/koppzeile.h"
 #include "model/minutenstundenplan.h"
 #include "model/opteinstellungen.h"
@@ -52,9 +53,17 @@ void VorbereitungElement(CStpEl& element)
     plan.m_nGesetzt = plan.m_nReserviert = plan.m_nBloecke = 0;
     plan.m_nVormittag = plan.m_nNachmittag = plan.m_nNachmittagErlaubt = 0;
     plan.m_nOptFlags &= static_cast<std::uint8_t>(~0x70);
+    // The first teacher flagged as a placeholder becomes the optimiser's
+    // placeholder teacher while it has none.
+    COptimierung& opt = TheOptimierung();
+    if (element.m_cArt == 'L' && opt.m_pPlatzhalter == nullptr &&
+        (static_cast<CLe&>(element).m_nLeFlagsA & CLe::kPlatzhalter) != 0) {
+        opt.m_pPlatzhalter = &static_cast<CLe&>(element);
+    }
     const bool raum = element.m_cArt == 'R';
     if (!raum) VorbereitungTagesWerte(element);
     const int stunden = std::min(TheZeitraster().GetStunden(), static_cast<int>(element.m_aSlots.size()) - 1);
+    element.m_aSlots.LeereWeitere();
     for (int s = 1; s <= stunden; ++s) {
         CStpElSlot& slot = element.m_aSlots[static_cast<std::size_t>(s)];
         std::uint32_t wort = slot.m_nZustand;

@@ -442,6 +442,83 @@ TEST_F(PlatzierungTest, RebuildOccupancyFollowsTheCurrentRange)
     liste.m_apPlanListe.clear();
 }
 
+TEST_F(PlatzierungTest, ALessonWithoutRangeGetsOneAndStaysOnlyWhileItSharesTheCurrentRange)
+{
+    testenv::SetSchuljahr(20230901, 20240731);
+    const auto datum = [](const char* text) { return DatumFromText(text, 4); };
+    CZeitbereich herbst;
+    herbst.m_Von = datum("20230901");
+    herbst.m_Bis = datum("20231222");
+    herbst.MakeCurrent(1);
+    CUnt& ganzesJahr = Neu(1, {m_Schule.k1a});
+    CUnt& fruehling = Neu(1, {m_Schule.k1b});
+    ganzesJahr.m_nNummer = 1;
+    fruehling.m_nNummer = 2;
+    fruehling.m_VonDatum = datum("20240301");
+    fruehling.m_BisDatum = datum("20240531");
+    fruehling.m_nLeer &= static_cast<std::uint8_t>(~(CUnt::kLeerVon | CUnt::kLeerBis));
+    Setze(ganzesJahr, 1, 1);
+    Setze(fruehling, 1, 1);
+    const int slot = SlotPlatzierung(1, 1);
+
+    CUntListe& liste = TheUntListe();
+    liste.m_apPlanListe = {&ganzesJahr, &fruehling};
+    liste.RebuildOccupancy(0);
+    ASSERT_NE(ganzesJahr.m_pZeitbereich, nullptr);
+    ASSERT_NE(fruehling.m_pZeitbereich, nullptr);
+    // The range made now is compared with the current one at once, so the
+    // lesson that shares it keeps its cell and counts at the slot.
+    EXPECT_NE(ganzesJahr.m_pZeitbereich->m_wFlags & CZeitbereich::kAktGemeinsam, 0);
+    EXPECT_EQ(Zelle(m_Schule.k1a, slot).m_pUnt, &ganzesJahr);
+    CUntAnStunde anStunde;
+    m_Schule.k1a->GetUntAnStunde(anStunde, slot);
+    EXPECT_EQ(anStunde.GetAnzahl(), 1);
+    // The spring lesson is not held in autumn.
+    EXPECT_EQ(fruehling.m_pZeitbereich->m_wFlags & CZeitbereich::kAktGemeinsam, 0);
+    EXPECT_EQ(Zelle(m_Schule.k1b, slot).m_pUnt, nullptr);
+    liste.m_apPlanListe.clear();
+    ganzesJahr.m_pZeitbereich = fruehling.m_pZeitbereich = nullptr;  // the school year's list owns them
+    testenv::SetSchuljahr(0, 0);
+}
+
+TEST_F(PlatzierungTest, CellsCountTheirLessonsThroughRebuildsAndHandOvers)
+{
+    CUnt& a = Neu(1, {m_Schule.k1a});
+    CUnt& b = Neu(1, {m_Schule.k1a});
+    CUnt& c = Neu(1, {m_Schule.k1a});
+    const int slot = SlotPlatzierung(3, 2);
+    for (CUnt* unt : {&a, &b, &c}) {
+        unt->m_nNummer = static_cast<int>(unt == &a ? 1 : unt == &b ? 2 : 3);
+        Setze(*unt, 3, 2);
+    }
+    const CStpElSlotArray& zellen = m_Schule.k1a->m_aSlots;
+    EXPECT_EQ(zellen.GetAnzahl(slot), 3);
+
+    // Every lesson stays active: the rebuilds write the cells again and
+    // count nobody twice.
+    CUntListe& liste = TheUntListe();
+    liste.m_apPlanListe = {&a, &b, &c};
+    liste.RebuildOccupancy(0);
+    liste.RebuildOccupancy(0);
+    EXPECT_EQ(zellen.GetAnzahl(slot), 3);
+    EXPECT_EQ(Zelle(m_Schule.k1a, slot).m_pUnt, &a);
+
+    // The holder leaves: the next lesson takes the cell, the mark stays
+    // while two are left.
+    a.DeleteStd(slot, CUnt::kBereichBleibt);
+    EXPECT_EQ(Zelle(m_Schule.k1a, slot).m_pUnt, &b);
+    EXPECT_TRUE(Kollision(m_Schule.k1a, slot));
+    EXPECT_EQ(zellen.GetAnzahl(slot), 2);
+    c.DeleteStd(slot, CUnt::kBereichBleibt);
+    EXPECT_EQ(Zelle(m_Schule.k1a, slot).m_pUnt, &b);
+    EXPECT_FALSE(Kollision(m_Schule.k1a, slot));
+    EXPECT_EQ(zellen.GetAnzahl(slot), 1);
+    b.DeleteStd(slot, CUnt::kBereichBleibt);
+    EXPECT_EQ(zellen.GetAnzahl(slot), 0);
+    EXPECT_TRUE(zellen.GetWeitere().empty());
+    liste.m_apPlanListe.clear();
+}
+
 // ---- Blocks --------------------------------------------------------------------------
 
 TEST_F(PlatzierungTest, NextBlockLength)

@@ -13,6 +13,7 @@
 #include "model/klgruppentabelle.h"
 #include "model/lesezustand.h"
 #include "model/student.h"
+#include "model/unt.h"
 #include "model/untperioden.h"
 #include "support/stpelschule.h"
 #include "support/testenv.h"
@@ -48,6 +49,40 @@ TEST_F(StpElTest, SlotTableHoldsEverySlotOfTheGridInForce)
     m_Schule.k1a->m_aSlots.clear();  // a reset follows the grid again
     m_Schule.k1a->CStpEl::Reset();
     EXPECT_EQ(m_Schule.k1a->m_aSlots.size(), 321U);
+}
+
+TEST(StpElSlotArrayTest, FurtherLessonsMoveWithTheirSlotsAndTakeOverTheRecord)
+{
+    CUnt a;
+    CUnt b;
+    CUnt c;
+    CStpElSlotArray zellen;
+    zellen.Dimensionieren(4);
+    zellen.Uebernimm(2, &a);
+    zellen.NimmWeiteren(2, &b);
+    zellen.NimmWeiteren(2, &b);  // counted once
+    zellen.NimmWeiteren(2, &a);  // the holder is not a further lesson
+    zellen.NimmWeiteren(4, &c);
+    EXPECT_EQ(zellen.GetAnzahl(2), 2);
+    EXPECT_EQ(zellen.GetAnzahl(4), 1);
+
+    // A new grid: slot 2 becomes 3, slot 4 is gone.
+    zellen.Umnummerieren({0, 1, 3, 2, 0}, 3);
+    ASSERT_EQ(zellen.size(), 4U);
+    EXPECT_EQ(zellen.GetUnt(3), &a);
+    EXPECT_EQ(zellen.GetAnzahl(3), 2);
+    EXPECT_EQ(zellen.GetWeitere().size(), 1U);
+
+    // Taking the record over leaves the former holder besides it.
+    zellen.Uebernimm(3, &b);
+    EXPECT_EQ(zellen.GetUnt(3), &b);
+    EXPECT_TRUE(zellen.IstWeiterer(3, &a));
+    EXPECT_FALSE(zellen.IstWeiterer(3, &b));
+    EXPECT_EQ(zellen.NimmErstenWeiteren(3), &a);
+    EXPECT_EQ(zellen.GetAnzahl(3), 1);
+    zellen.NimmWeiteren(3, &c);
+    zellen.resize(3);
+    EXPECT_TRUE(zellen.GetWeitere().empty());
 }
 
 TEST_F(StpElTest, ResetGivesTheDefaultBreakAsNotGiven)

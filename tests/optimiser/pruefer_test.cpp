@@ -95,12 +95,14 @@ TEST_F(PrueferTest, ClassGroupCharactersDecideWhetherTwoLessonsCollide)
         EXPECT_EQ(TheOptimierung().m_bKollision, fall.kollision);
         EXPECT_EQ(m_Schule.k2a->m_aSlots.GetUnt(Slot(3, 1)), &erste);
         EXPECT_NE(Wort(m_Schule.k2a, Slot(3, 1)) & elstunde::kMehrere, 0U);
+        EXPECT_EQ(m_Schule.k2a->m_aSlots.GetAnzahl(Slot(3, 1)), 2);
         // Removing the holder hands the record to the other lesson.
         erste.DeleteStd(Slot(3, 1), CUnt::kBereichBleibt);
         EXPECT_EQ(m_Schule.k2a->m_aSlots.GetUnt(Slot(3, 1)), &zweite);
         EXPECT_EQ(Wort(m_Schule.k2a, Slot(3, 1)) & elstunde::kMehrere, 0U);
         zweite.DeleteStd(Slot(3, 1), CUnt::kBereichBleibt);
         EXPECT_NE(Wort(m_Schule.k2a, Slot(3, 1)) & elstunde::kFrei, 0U);
+        EXPECT_EQ(m_Schule.k2a->m_aSlots.GetAnzahl(Slot(3, 1)), 0);
     }
 }
 

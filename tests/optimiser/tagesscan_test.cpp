@@ -97,6 +97,16 @@ TEST_F(TagesScanTest, ClassEdgeNearEdgeAndInnerSlotsOfAMorning)
     EXPECT_EQ(elstunde::VmZahl(k1a->m_TagesWerte.m_Tag[1]), 2);
 }
 
+TEST_F(TagesScanTest, AMainSubjectBesidesTheRecordsLessonMarksItsSlot)
+{
+    CKla* k1b = m_Schule.k1b;
+    Belege(k1b, 3, {1});
+    Belege(k1b, 3, {1}, true);  // a second lesson at the slot, a main subject
+    ASSERT_NE(Wort(k1b, Slot(3, 1)) & elstunde::kMehrere, 0U);
+    TheStpRechner().RecalcElement(*k1b, CStpRechner::kAlleTage);
+    EXPECT_NE(Wort(k1b, Slot(3, 1)) & elstunde::kHauptfach, 0U);
+}
+
 TEST_F(TagesScanTest, MainSubjectsAtTheDailyMaximumCloseTheOtherSlots)
 {
     CKla* k1b = m_Schule.k1b;

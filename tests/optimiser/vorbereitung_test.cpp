@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "support/fixture.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/le.h"
 #include "model/opteinstellungen.h"
 #include "support/folgschule.h"
 #include "support/untlisteschule.h"
@@ -119,6 +122,24 @@ TEST_F(VorbereitungTest, PreparationRebuildsOnceAndKeepsEveryPlacementOfTheLazyP
     EXPECT_EQ(m_Schule.k1a->m_aSlots[Slot(3, 1)].m_nZustand & elstunde::kGeschlossen, 0U);
     EXPECT_NE(m_Schule.k1a->m_aSlots[Slot(4, 4)].m_nZustand & elstunde::kGeschlossen, 0U);
     EXPECT_EQ(unt.m_nOffen, 0);
+}
+
+TEST_F(VorbereitungTest, TheFirstPlaceholderTeacherBecomesTheOptimisersWithoutAnyNewTeacher)
+{
+    Geplant(1, 1, {Slot(1, 1)}, m_Schule.k1a, m_Schule.hugo);
+    CElListe& lehrer = *TheDaten().GetListe('L');
+    const int anzahl = lehrer.GetSize();
+    TheOptimierung().Vorbereiten();
+    EXPECT_EQ(TheOptimierung().m_pPlatzhalter, nullptr);
+
+    m_Schule.maier->m_nLeFlagsA |= CLe::kPlatzhalter;
+    SetPlanVorbereitung(0);
+    TheOptimierung().Vorbereiten();
+    EXPECT_EQ(TheOptimierung().m_pPlatzhalter, m_Schule.maier);
+    // What a saved file holds stays: the teacher list is neither longer nor
+    // in another order.
+    EXPECT_EQ(lehrer.GetSize(), anzahl);
+    m_Schule.maier->m_nLeFlagsA &= static_cast<std::uint8_t>(~CLe::kPlatzhalter);
 }
 
 TEST_F(VorbereitungTest, ContradictoryCodesAreRepairedAndReported)

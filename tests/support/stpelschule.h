@@ -47,7 +47,8 @@ public:
     }
 
     // Places weekly period `n` (from 0) at the slot, in the lesson's rooms,
-    // and writes the lesson into the free slot records of the elements.
+    // and writes the lesson into the free slot records of the elements (an
+    // occupied one lists it as a further lesson).
     static CUntStd& Platziere(CUnt& unt, int n, int stunde, std::initializer_list<CStpEl*> elemente,
                               std::uint8_t flags = 0)
     {
@@ -67,6 +68,7 @@ public:
                 slot.m_pUnt = &unt;
             } else {
                 slot.m_nZustand |= CStpElSlot::kKollision;
+                element->m_aSlots.NimmWeiteren(stunde, &unt);
             }
         }
         return std;
