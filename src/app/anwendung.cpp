@@ -11,12 +11,15 @@
 #include "base/textformat.h"
 #include "base/texttabelle.h"
 #include "calendar/periodendatei.h"
+#include "document/fenster_planung.h"
+#include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "document/linguatabelle.h"
 #include "model/aenderungsliste.h"
 #include "model/automeldungen.h"
 #include "model/daten.h"
 #include "model/modelldienste.h"
+#include "model/modellglobale.h"
 #include "planning/meldungen.h"
 #include "planning/planungsdienste.h"
 
@@ -40,6 +43,17 @@ public:
         return doc != nullptr && doc->IsOeffnend();
     }
 };
+
+// The planning dialog, the planning timetable and the second planning
+// dialog take their default layouts.
+void PlanungsFensterVorgaben()
+{
+    for (const char* typ : {"Pd", "Ps", "Pm"}) {
+        if (auto* planung = dynamic_cast<CFensterPlanung*>(FindStatischesFenster(FensterTyp(typ)))) {
+            planung->Grundstellung();
+        }
+    }
+}
 
 }  // namespace
 
@@ -110,7 +124,13 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
 
     Spur(50);
     WriteLogLine(m_App.ProfilDatei().string());
-    WriteLogLine(std::filesystem::path(m_App.Plattform().programmDatei).replace_extension(".HLP").string());
+    const std::string hilfe = std::filesystem::path(m_App.Plattform().programmDatei).replace_extension(".HLP").string();
+    WriteLogLine(hilfe);
+    ModellGlobaleAnlegen(umgebung.StatusLeiste(), hilfe);
+    PlanungsFensterVorgaben();
+    // Gap: the warning settings ([Messages] ErrorAnz, ErrorNrs, OnOff) are
+    // loaded here and saved at exit by the registry of the settings page
+    // "Warnungen" once it exists.
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
     m_pAutoMeldungenVorher = SetAutoMeldungen(&TheMeldungen());
@@ -219,6 +239,7 @@ int CAnwendung::ExitInstance(IStartUmgebung& umgebung)
     m_Mru.Speichern(m_App);
     const CHDoc* doc = CHDoc::GetAktuell();
     if (m_nExitCode == 0 && doc != nullptr && doc->IsLeseFehler()) m_nExitCode = 1;
+    ModellGlobaleFreigeben();
     return m_nExitCode;
 }
 

@@ -20,6 +20,7 @@
 
 class CHApp;
 class CHorixDocManager;
+class CStatusLeiste;
 class IAenderungsDienste;
 class IAutoMeldungen;
 class ITextTabelle;
@@ -44,6 +45,8 @@ public:
     virtual void VorlagenAnlegen() {}
     // The main window; false when none can be made (a batch run has none).
     virtual bool HauptfensterErzeugen() { return false; }
+    // The main window's status bar the model reports to; none without one.
+    [[nodiscard]] virtual CStatusLeiste* StatusLeiste() { return nullptr; }
     // The main window takes dropped files (not for batch and comparison).
     virtual void ShellAnmelden() {}
     // Opens a data file as the document (no window is opened by it); false

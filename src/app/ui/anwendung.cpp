@@ -138,8 +138,12 @@ bool CAnwendungUi::HauptfensterErzeugen()
     CNachfrageDlg::Anmelden(m_pFrame.get());
     CAenderungsDlg::Anmelden(m_pFrame.get());
     ListDialogPumpeAnmelden();
-    ModellGlobaleAnlegen(dynamic_cast<CStatusBarEx*>(m_pFrame->statusBar()), m_Anwendung.App().Plattform().programmDatei.string());
     return true;
+}
+
+CStatusLeiste* CAnwendungUi::StatusLeiste()
+{
+    return m_pFrame ? dynamic_cast<CStatusBarEx*>(m_pFrame->statusBar()) : nullptr;
 }
 
 void CAnwendungUi::ShellAnmelden()

@@ -43,6 +43,7 @@ public:
     // ---- IStartUmgebung ---------------------------------------------------------
     void VorlagenAnlegen() override;
     bool HauptfensterErzeugen() override;
+    CStatusLeiste* StatusLeiste() override;
     void ShellAnmelden() override;
     bool DateiOeffnen(const std::filesystem::path& pfad) override;
     void DokumentSchliessen() override;
