@@ -16,7 +16,9 @@
 #include "base/happ.h"
 #include "base/land.h"
 #include "base/logdatei.h"
+#include "base/meldung.h"
 #include "base/textformat.h"
+#include "base/texttabelle.h"
 #include "document/hdoc.h"
 #include "model/bundesland.h"
 
@@ -319,4 +321,19 @@ CSupportAngaben SupportAngabenSammeln()
     }
     a.systemName = SystemName();
     return a;
+}
+
+std::string SupportFrage()
+{
+    std::string text;
+    for (int zeile = 1; zeile <= 5; ++zeile) text += LinguaText(49800, zeile);
+    return text + "\n\n" + LinguaText(49801, 1);
+}
+
+int SupportDatenBefehl(const std::function<std::filesystem::path()>& dateiWaehlen)
+{
+    if (ShowMeldungText(SupportFrage(), MB_OKCANCEL) != IDOK) return 0;
+    const std::filesystem::path ziel = dateiWaehlen();
+    if (ziel.empty()) return 0;
+    return CreateSupportArchive(ziel, SupportAngabenSammeln());
 }

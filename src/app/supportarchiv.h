@@ -6,6 +6,7 @@
 // file name alone and deflated at the default level.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,3 +64,11 @@ int CreateSupportArchive(const std::filesystem::path& zipPfad, const CSupportAng
 int AddFileToZip(void* zip, const std::filesystem::path& pfad, bool maskieren = false);
 // A text as one entry; -1 on an error.
 int AddTextToZip(void* zip, std::string_view name, std::string_view text);
+
+// Command "?/Supportdaten": asks with OK/Cancel what the archive is for,
+// lets `dateiWaehlen` choose the zip file (empty: cancelled; proposed
+// "support.zip") and writes it. The result of CreateSupportArchive, or 0
+// when nothing was written.
+int SupportDatenBefehl(const std::function<std::filesystem::path()>& dateiWaehlen);
+// The question's text.
+std::string SupportFrage();

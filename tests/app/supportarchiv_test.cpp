@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "base/meldung.h"
 #include "support/testenv.h"
 
 namespace {
@@ -136,6 +137,35 @@ TEST(SupportArchivTest, InfoTextLines)
     const std::string ohne = SupportText(u.angaben);
     EXPECT_EQ(ohne.find("User:"), std::string::npos);
     EXPECT_NE(ohne.find("Grid:\tVsflex8L.ocx, {0F026C11-5A66-4C2B-87B5-88DDEBAE72A1} not found!\r\n"), std::string::npos);
+}
+
+TEST(SupportArchivTest, CommandAsksFirstAndWritesOnlyAfterOkAndAChosenFile)
+{
+    const fs::path ordner = testenv::FreshDir("supportbefehl");
+    int gewaehlt = 0;
+    const auto waehlen = [&](const fs::path& pfad) {
+        return [&gewaehlt, pfad] {
+            ++gewaehlt;
+            return pfad;
+        };
+    };
+    testenv::Meldungen().Clear();
+    testenv::Meldungen().antwort = IDCANCEL;
+    EXPECT_EQ(SupportDatenBefehl(waehlen(ordner / "a.zip")), 0);
+    EXPECT_EQ(gewaehlt, 0);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].style, static_cast<unsigned>(MB_OKCANCEL));
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Diese Funktion dient zur Unterstützung bei Supportanfragen. "
+                                                      "Es wird eine zip-Datei"),
+              std::string::npos);
+    EXPECT_TRUE(testenv::Meldungen().boxes[0].text.ends_with("Support übermitteln.\n\nBitte wählen Sie im folgenden Dialog "
+                                                    "einen Namen und das Ausgabeverzeichnis für die zip-Datei."));
+    testenv::Meldungen().antwort = IDOK;
+    EXPECT_EQ(SupportDatenBefehl(waehlen({})), 0);
+    EXPECT_EQ(SupportDatenBefehl(waehlen(ordner / "b.zip")) >= 0, true);
+    EXPECT_TRUE(fs::exists(ordner / "b.zip"));
+    EXPECT_FALSE(fs::exists(ordner / "a.zip"));
+    EXPECT_EQ(Ausfuehren("unzip -t '" + (ordner / "b.zip").string() + "'").first, 0);
 }
 
 TEST(SupportArchivTest, MaskingKeepsCommentsEmptyValuesAndOtherKeys)
