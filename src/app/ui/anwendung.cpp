@@ -34,6 +34,7 @@
 #include "base/ui/qttext.h"
 #include "model/druckkopffuss.h"
 #include "model/modellglobale.h"
+#include "app/ui/fenstergruppendlg.h"
 
 namespace {
 
@@ -149,6 +150,7 @@ CStatusLeiste* CAnwendungUi::StatusLeiste()
 void CAnwendungUi::ShellAnmelden()
 {
     FensterTypenAnmelden();
+    FensterGruppenFensterAnmelden();
     ChildFrameAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
