@@ -1,5 +1,7 @@
 #include "app/ui/anwendung.h"
 
+#include <QGuiApplication>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMdiArea>
@@ -34,6 +36,7 @@
 #include "base/ui/qttext.h"
 #include "model/druckkopffuss.h"
 #include "model/modellglobale.h"
+#include "app/ui/elementfenster.h"
 #include "app/ui/fenstergruppendlg.h"
 
 namespace {
@@ -348,6 +351,11 @@ bool CAnwendungUi::HatDokumentTitel() const
 {
     const CHDoc* doc = CHDoc::GetAktuell();
     return doc != nullptr && !doc->GetTitle().empty();
+}
+
+void CAnwendungUi::ShowElementWin()
+{
+    if (m_pFrame) ::ShowElementWin(1, (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
 }
 
 void CAnwendungUi::UpdateTitel()

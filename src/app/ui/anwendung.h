@@ -84,6 +84,8 @@ public:
     void AlleFensterZu() override;
     void AktiveStpOeffnen() override;
     void ScreenSetsZuruecksetzen() override;
+    // The element window opens (or comes to the top).
+    void ShowElementWin() override;
     // The windows of the mode that is left go into its screen set, those of
     // the new mode come back. (The mode bars are the main frame's.)
     int ModusWechseln(int balken, int alteBits, int neueBits, int argument) override;

@@ -6,12 +6,14 @@
 #include "app/befehlsweg.h"
 #include "app/datenpflege.h"
 #include "app/supportarchiv.h"
+#include "app/ui/elementfenster.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 
 namespace {
 
 constexpr int kSupportDaten = 30236;
+constexpr int kElementFenster = 30162;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -32,6 +34,10 @@ std::filesystem::path SupportZielWaehlen(QWidget* owner)
 void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
 {
     weg.Registrieren(kSupportDaten, [owner](int) { SupportDatenBefehl([owner] { return SupportZielWaehlen(owner); }); });
+    weg.Registrieren(kElementFenster, [](int) {
+        ShowElementWin(GetElementWin() == nullptr ? 1 : 0,
+                       (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+    });
     weg.Registrieren(datenpflege::kFachgruppeZuAlias, datenpflege::kLehrerNumerieren, [](int id) {
         DatenpflegeBefehl(id, (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
     });
