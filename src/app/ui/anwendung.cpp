@@ -38,6 +38,7 @@
 #include "model/modellglobale.h"
 #include "app/ui/elementfenster.h"
 #include "app/ui/fenstergruppendlg.h"
+#include "app/ui/spezialrahmen.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ void CAnwendungUi::ShellAnmelden()
 {
     FensterTypenAnmelden();
     FensterGruppenFensterAnmelden();
+    SpezialRahmenAnmelden();
     ChildFrameAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
