@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/registrierung.h"
+#include "app/shellnachladen.h"
 #include "app/vorlagen.h"
 #include "base/benutzerfarben.h"
 #include "base/happ.h"
@@ -70,6 +71,7 @@ CAnwendung::~CAnwendung()
     if (m_bDiensteAngemeldet) {
         SetAenderungsDienste(m_pAenderungsDiensteVorher);
         SetAutoMeldungen(m_pAutoMeldungenVorher);
+        if (m_pNachLaden) SetNachLadenDienste(m_pNachLadenVorher);
         PlanungDiensteAbmelden();
     }
     if (m_pTexte) SetTextTabelle(m_pTexteVorher);
@@ -135,6 +137,11 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     PeriodenDateiAnmelden();
     m_pAutoMeldungenVorher = SetAutoMeldungen(&TheMeldungen());
     PlanungDiensteAnmelden();
+    m_pUmgebung = &umgebung;
+    m_pNachLaden = std::make_unique<CShellNachLaden>(NachLadenDienste(), [this] {
+        if (m_pUmgebung != nullptr) m_pUmgebung->FensterNachLaden();
+    });
+    m_pNachLadenVorher = SetNachLadenDienste(m_pNachLaden.get());
     m_pAenderungsDienste = std::make_unique<CShellAenderungsDienste>();
     m_pAenderungsDiensteVorher = SetAenderungsDienste(m_pAenderungsDienste.get());
     m_bDiensteAngemeldet = true;
@@ -240,6 +247,7 @@ int CAnwendung::ExitInstance(IStartUmgebung& umgebung)
     const CHDoc* doc = CHDoc::GetAktuell();
     if (m_nExitCode == 0 && doc != nullptr && doc->IsLeseFehler()) m_nExitCode = 1;
     ModellGlobaleFreigeben();
+    m_pUmgebung = nullptr;
     return m_nExitCode;
 }
 

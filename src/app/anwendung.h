@@ -24,6 +24,7 @@ class CStatusLeiste;
 class IAenderungsDienste;
 class IAutoMeldungen;
 class ITextTabelle;
+class INachLadenDienste;
 
 // How the main window shows at start: [Settings] WinState 1 is the normal
 // window with the rectangle of WinSize, any other value maximised.
@@ -72,6 +73,8 @@ public:
     virtual void HauptfensterLoeschen() {}
     // The templates other than the main one are about to go (exit).
     virtual void VorlagenLoeschen() {}
+    // A file was loaded: the windows take its state (post-load step).
+    virtual void FensterNachLaden() {}
 };
 
 class CAnwendung {
@@ -129,6 +132,9 @@ private:
     std::unique_ptr<IAenderungsDienste> m_pAenderungsDienste;
     IAenderungsDienste* m_pAenderungsDiensteVorher = nullptr;
     IAutoMeldungen* m_pAutoMeldungenVorher = nullptr;
+    std::unique_ptr<INachLadenDienste> m_pNachLaden;
+    INachLadenDienste* m_pNachLadenVorher = nullptr;
+    IStartUmgebung* m_pUmgebung = nullptr;  // from start-up to exit
     bool m_bDiensteAngemeldet = false;
     bool m_bHauptfenster = false;
     bool m_bNurLesen = false;

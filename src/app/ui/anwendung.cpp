@@ -355,6 +355,14 @@ bool CAnwendungUi::HatDokumentTitel() const
     return doc != nullptr && !doc->GetTitle().empty();
 }
 
+void CAnwendungUi::FensterNachLaden()
+{
+    if (CChildFrameFenGru* gruppen = CChildFrameFenGru::Get(); gruppen != nullptr && gruppen->Form() != nullptr) {
+        gruppen->Form()->Refresh();
+    }
+    if (m_pFrame) m_pFrame->StatusleisteAktualisieren();
+}
+
 void CAnwendungUi::ShowElementWin()
 {
     if (m_pFrame) ::ShowElementWin(1, (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0);

@@ -44,6 +44,9 @@ public:
     void VorlagenAnlegen() override;
     bool HauptfensterErzeugen() override;
     CStatusLeiste* StatusLeiste() override;
+    // The window-groups window lists the loaded file's groups; the status
+    // bar names the current group.
+    void FensterNachLaden() override;
     void ShellAnmelden() override;
     bool DateiOeffnen(const std::filesystem::path& pfad) override;
     void DokumentSchliessen() override;

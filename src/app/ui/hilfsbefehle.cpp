@@ -6,6 +6,7 @@
 #include "app/befehlsweg.h"
 #include "app/datenpflege.h"
 #include "app/supportarchiv.h"
+#include "app/ui/diverseeinst.h"
 #include "app/ui/elementfenster.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kSupportDaten = 30236;
 constexpr int kElementFenster = 30162;
+constexpr int kDiverseEinstellungen = 30091;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -34,6 +36,7 @@ std::filesystem::path SupportZielWaehlen(QWidget* owner)
 void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
 {
     weg.Registrieren(kSupportDaten, [owner](int) { SupportDatenBefehl([owner] { return SupportZielWaehlen(owner); }); });
+    weg.Registrieren(kDiverseEinstellungen, [owner](int) { CDiverseEinst::Run(owner); });
     weg.Registrieren(kElementFenster, [](int) {
         ShowElementWin(GetElementWin() == nullptr ? 1 : 0,
                        (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0);

@@ -1,6 +1,7 @@
 #pragma once
-// The main frame's handlers of the support archive (with its save dialog)
-// and of the data-maintenance commands.
+// The main frame's handlers of the support archive (with its save dialog),
+// the data-maintenance commands, the sheet of miscellaneous settings and
+// the element window.
 
 class CBefehlsWeg;
 class QWidget;
