@@ -113,7 +113,9 @@ TEST_F(ElementFensterTest, DragTextNamesTenElementsAndHandOverFollowsDoubleClick
     CTabCtrlView& ansicht = fenster->Ansicht();
     CVSFlexGrid& g = ansicht.Grid();
     ASSERT_EQ(g.GetRows(), 13);
-    for (int r = 1; r < 13; ++r) g.SetIsSelected(r, true);
+    short taste = 'A';
+    emit g.tasteRunter(taste, 2);
+    EXPECT_EQ(g.GetSelectedRows(), 12);
     const std::string text = ansicht.ZiehText();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10);
     EXPECT_TRUE(text.ends_with("\n...")) << text;
