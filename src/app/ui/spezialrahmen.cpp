@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QSplitter>
 
+#include "app/bereitschaftstag.h"
 #include "app/toolbarressourcen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
@@ -127,6 +128,18 @@ CSpezialRahmen::~CSpezialRahmen()
 }
 
 std::string_view CSpezialRahmen::Klasse() const { return m_Art.klasse; }
+
+bool CSpezialRahmen::BefehlAusfuehren(int id)
+{
+    if (m_Art.klasse == "CChildFrameBer" && BereitschaftNavigieren(id)) return true;
+    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+}
+
+std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
+{
+    if (m_Art.klasse == "CChildFrameBer" && id >= bereitschaft::kErster && id <= bereitschaft::kVoriger) return true;
+    return CHorixMDIChildWnd::BefehlFrei(id);
+}
 
 CSpezialRahmen* CSpezialRahmen::Offen(std::string_view klasse)
 {

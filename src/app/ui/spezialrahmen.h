@@ -27,6 +27,11 @@ public:
     int OnCreateClient();
 
     [[nodiscard]] std::string_view Klasse() const;
+
+    // The stand-by window's day navigation; the other frames leave the
+    // commands to the base.
+    bool BefehlAusfuehren(int id) override;
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
     // The open frame of the class, or null.
     static CSpezialRahmen* Offen(std::string_view klasse);
 

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QSplitter>
 
+#include "app/bereitschaftstag.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"
 #include "app/ui/vorlagendialog.h"
@@ -111,6 +112,13 @@ TEST_F(SpezialRahmenTest, PeriodPlanningPanesSideBySideAndFocusTitle)
     ASSERT_NE(kbd, nullptr);
     EXPECT_EQ(Panes(*kbd).size(), 3U);
     EXPECT_EQ(SpezialFensterOeffnen("CChildFramePA")->windowTitle(), QStringLiteral("Pausenaufsichten"));
+    // Only the stand-by window takes the day navigation.
+    EXPECT_FALSE(kbd->BefehlAusfuehren(30002));
+    CSpezialRahmen* ber = SpezialFensterOeffnen("CChildFrameBer");
+    ASSERT_NE(ber, nullptr);
+    EXPECT_TRUE(ber->BefehlAusfuehren(30000));
+    EXPECT_TRUE(ber->BefehlAusfuehren(30002));
+    EXPECT_EQ(GetBereitschaftTagIndex(), 2);
 }
 
 }  // namespace
