@@ -66,6 +66,13 @@ std::optional<CFenGruDlg::SNamen> FenGruNamenFragen(const CFenGruDlg::SNamen& vo
     return CFenGruDlg::SNamen{dialog.m_strKurzname, dialog.m_strLangname};
 }
 
+// The status bar names the current group.
+void FenGruStatusAktualisieren()
+{
+    const CHApp* app = CHApp::Get();
+    if (app != nullptr && app->m_pMainFrame != nullptr) app->m_pMainFrame->StatusleisteAktualisieren();
+}
+
 }  // namespace
 
 // ---- CFenGruDlg ----------------------------------------------------------------
@@ -192,6 +199,7 @@ void CFenGruDlg::OnAnzeigen()
     CChildFrameFenGru* rahmen = CChildFrameFenGru::Get();
     if (rahmen != nullptr) rahmen->SetFlags(rahmen->GetFlags() | CHorixMDIChildWnd::kCloseIgnorieren);
     TheFensterFenGru().Anzeigen(name);
+    FenGruStatusAktualisieren();
     rahmen = CChildFrameFenGru::Get();
     if (rahmen == nullptr) return;
     rahmen->SetFlags(rahmen->GetFlags() & static_cast<std::uint8_t>(~CHorixMDIChildWnd::kCloseIgnorieren));
@@ -215,7 +223,9 @@ int CFenGruDlg::SpeichernUnter(const std::string& name, const std::string& besch
     CFensterFenGru& gru = TheFensterFenGru();
     CScreenSet* set = gru.FindSet(namen->name, {}, CFensterFenGru::kNurModus);
     set->m_strBeschreibung = namen->beschreibung;
-    return gru.SpeichernIn(*set);
+    const int ergebnis = gru.SpeichernIn(*set);
+    FenGruStatusAktualisieren();
+    return ergebnis;
 }
 
 void CFenGruDlg::OnSpeichernUnter()
