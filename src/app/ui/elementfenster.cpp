@@ -20,7 +20,7 @@
 #include "base/ui/qttext.h"
 #include "base/ziehinfo.h"
 #include "grid/gridcodes.h"
-#include "grid/ui/vsflexgrid.h"
+#include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elementiter.h"
@@ -110,7 +110,7 @@ CTabCtrlView::CTabCtrlView(QWidget* parent) : QWidget(parent)
         m_pTabs->setTabText(index, QString(QChar(tab.art)));
         m_pTabs->setTabToolTip(index, QtText(LinguaText(tab.text, tab.zeile)));
     }
-    m_pGrid = new CVSFlexGrid(this);
+    m_pGrid = new CVSFlexGridEx(this);
     m_pGrid->setObjectName(QStringLiteral("16523"));
     layout->addWidget(m_pTabs);
     layout->addWidget(m_pGrid, 1);
@@ -135,6 +135,23 @@ CTabCtrlView::CTabCtrlView(QWidget* parent) : QWidget(parent)
     connect(m_pGrid, &CVSFlexGrid::vorSortieren, this, [this](int, short& ordnung) {
         SortierenWeiter();
         ordnung = grid::kSortKeine;
+    });
+    // Dragging out: a press on a selected row keeps the selection; the drag
+    // starts after a real movement and carries the selected elements.
+    connect(m_pGrid, &CVSFlexGrid::vorMausDruck, this, [this](short taste, short shift, float x, float y, bool& abbrechen) {
+        const int zeile = m_pGrid->GetMouseRow();
+        if (zeile >= 1 && m_pGrid->GetIsSelected(zeile) && m_pGrid->OnMouseDownDrag(taste, shift, x, y)) abbrechen = true;
+    });
+    connect(m_pGrid, &CVSFlexGrid::mausBewegt, this, [this](short taste, short shift, float x, float y) {
+        if (!m_pGrid->Erweiterung().IsDragPending()) return;
+        CDragInfo* drag = StartDrag(m_cArt, this);
+        for (const void* element : Ausgewaehlte()) drag->AddObject(element, static_cast<const CElement*>(element)->m_strName);
+        m_pGrid->OnMouseMoveDrag(taste, shift, x, y);
+        // The drag ended (or never began): the operation ends with it.
+        if (!m_pGrid->Erweiterung().IsDragPending() && GetCurrentDrag() == drag) EndDrag();
+    });
+    connect(m_pGrid, &CVSFlexGrid::mausHoch, this, [this](short taste, short shift, float x, float y) {
+        m_pGrid->OnMouseUpDrag(taste, shift, x, y);
     });
     connect(m_pGrid, &CVSFlexGrid::klick, this, [this] { Klick(); });
     connect(m_pGrid, &CVSFlexGrid::doppelklick, this, [this] { Uebergeben(false); });

@@ -18,7 +18,7 @@
 #include "base/geometrie.h"
 
 class CDragInfo;
-class CVSFlexGrid;
+class CVSFlexGridEx;
 class QTabBar;
 class QToolButton;
 
@@ -63,7 +63,7 @@ public:
     [[nodiscard]] std::string ZiehText() const;
     [[nodiscard]] std::vector<const void*> Ausgewaehlte() const;
 
-    [[nodiscard]] CVSFlexGrid& Grid() const { return *m_pGrid; }
+    [[nodiscard]] CVSFlexGridEx& Grid() const { return *m_pGrid; }
     [[nodiscard]] QTabBar& Tabs() const { return *m_pTabs; }
 
     // The tab of a kind letter.
@@ -72,7 +72,7 @@ public:
 
 private:
     QTabBar* m_pTabs = nullptr;
-    CVSFlexGrid* m_pGrid = nullptr;
+    CVSFlexGridEx* m_pGrid = nullptr;
     std::array<int, 6> m_aSort{kSortListe, kSortListe, kSortListe, kSortListe, kSortListe, kSortListe};
     char m_cArt = 'L';
 };

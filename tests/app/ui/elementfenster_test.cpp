@@ -9,7 +9,7 @@
 #include "app/ui/elementfenster.h"
 #include "base/happ.h"
 #include "base/ziehinfo.h"
-#include "grid/ui/vsflexgrid.h"
+#include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "support/datenschule.h"
 #include "support/vorlagen_testapp.h"
@@ -120,12 +120,27 @@ TEST_F(ElementFensterTest, DragTextNamesTenElementsAndHandOverFollowsDoubleClick
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10);
     EXPECT_TRUE(text.ends_with("\n...")) << text;
 
+    // A press on a selected row keeps the selection for dragging out; on
+    // an unselected row the grid handles it.
+    CVSFlexGridEx& gx = ansicht.Grid();
+    bool abbrechen = false;
+    gx.SetMausZelle(2, 1);
+    emit gx.vorMausDruck(1, 0, 5.0F, 5.0F, abbrechen);
+    EXPECT_TRUE(abbrechen);
+    EXPECT_TRUE(gx.Erweiterung().IsDragPending());
+    emit gx.mausHoch(1, 0, 5.0F, 5.0F);
+    EXPECT_FALSE(gx.Erweiterung().IsDragPending());
+    g.SetIsSelected(2, false);
+    abbrechen = false;
+    emit gx.vorMausDruck(1, 0, 5.0F, 5.0F, abbrechen);
+    EXPECT_FALSE(abbrechen);
+
     // Without an active frame the hand-over only starts the drag.
     TheDaten().m_bDoppelklick = 0;
     ansicht.Uebergeben(false);
     ASSERT_NE(GetCurrentDrag(), nullptr);
     EXPECT_EQ(GetCurrentDrag()->GetKind(), 'L');
-    EXPECT_EQ(GetCurrentDrag()->GetObjects().size(), 12U);
+    EXPECT_EQ(GetCurrentDrag()->GetObjects().size(), 11U);
     EndDrag();
 }
 
