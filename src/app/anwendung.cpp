@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/registrierung.h"
+#include "app/shellnachladen.h"
 #include "app/vorlagen.h"
 #include "base/benutzerfarben.h"
 #include "base/happ.h"
@@ -11,12 +12,15 @@
 #include "base/textformat.h"
 #include "base/texttabelle.h"
 #include "calendar/periodendatei.h"
+#include "document/fenster_planung.h"
+#include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "document/linguatabelle.h"
 #include "model/aenderungsliste.h"
 #include "model/automeldungen.h"
 #include "model/daten.h"
 #include "model/modelldienste.h"
+#include "model/modellglobale.h"
 #include "planning/meldungen.h"
 #include "planning/planungsdienste.h"
 
@@ -41,6 +45,17 @@ public:
     }
 };
 
+// The planning dialog, the planning timetable and the second planning
+// dialog take their default layouts.
+void PlanungsFensterVorgaben()
+{
+    for (const char* typ : {"Pd", "Ps", "Pm"}) {
+        if (auto* planung = dynamic_cast<CFensterPlanung*>(FindStatischesFenster(FensterTyp(typ)))) {
+            planung->Grundstellung();
+        }
+    }
+}
+
 }  // namespace
 
 CAnwendung::CAnwendung(CHApp& app, CKommandozeile kommandozeile, CGehalteneTasten tasten)
@@ -56,6 +71,7 @@ CAnwendung::~CAnwendung()
     if (m_bDiensteAngemeldet) {
         SetAenderungsDienste(m_pAenderungsDiensteVorher);
         SetAutoMeldungen(m_pAutoMeldungenVorher);
+        if (m_pNachLaden) SetNachLadenDienste(m_pNachLadenVorher);
         PlanungDiensteAbmelden();
     }
     if (m_pTexte) SetTextTabelle(m_pTexteVorher);
@@ -110,11 +126,22 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
 
     Spur(50);
     WriteLogLine(m_App.ProfilDatei().string());
-    WriteLogLine(std::filesystem::path(m_App.Plattform().programmDatei).replace_extension(".HLP").string());
+    const std::string hilfe = std::filesystem::path(m_App.Plattform().programmDatei).replace_extension(".HLP").string();
+    WriteLogLine(hilfe);
+    ModellGlobaleAnlegen(umgebung.StatusLeiste(), hilfe);
+    PlanungsFensterVorgaben();
+    // Gap: the warning settings ([Messages] ErrorAnz, ErrorNrs, OnOff) are
+    // loaded here and saved at exit by the registry of the settings page
+    // "Warnungen" once it exists.
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
     m_pAutoMeldungenVorher = SetAutoMeldungen(&TheMeldungen());
     PlanungDiensteAnmelden();
+    m_pUmgebung = &umgebung;
+    m_pNachLaden = std::make_unique<CShellNachLaden>(NachLadenDienste(), [this] {
+        if (m_pUmgebung != nullptr) m_pUmgebung->FensterNachLaden();
+    });
+    m_pNachLadenVorher = SetNachLadenDienste(m_pNachLaden.get());
     m_pAenderungsDienste = std::make_unique<CShellAenderungsDienste>();
     m_pAenderungsDiensteVorher = SetAenderungsDienste(m_pAenderungsDienste.get());
     m_bDiensteAngemeldet = true;
@@ -219,6 +246,8 @@ int CAnwendung::ExitInstance(IStartUmgebung& umgebung)
     m_Mru.Speichern(m_App);
     const CHDoc* doc = CHDoc::GetAktuell();
     if (m_nExitCode == 0 && doc != nullptr && doc->IsLeseFehler()) m_nExitCode = 1;
+    ModellGlobaleFreigeben();
+    m_pUmgebung = nullptr;
     return m_nExitCode;
 }
 

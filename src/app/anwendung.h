@@ -20,9 +20,11 @@
 
 class CHApp;
 class CHorixDocManager;
+class CStatusLeiste;
 class IAenderungsDienste;
 class IAutoMeldungen;
 class ITextTabelle;
+class INachLadenDienste;
 
 // How the main window shows at start: [Settings] WinState 1 is the normal
 // window with the rectangle of WinSize, any other value maximised.
@@ -44,6 +46,8 @@ public:
     virtual void VorlagenAnlegen() {}
     // The main window; false when none can be made (a batch run has none).
     virtual bool HauptfensterErzeugen() { return false; }
+    // The main window's status bar the model reports to; none without one.
+    [[nodiscard]] virtual CStatusLeiste* StatusLeiste() { return nullptr; }
     // The main window takes dropped files (not for batch and comparison).
     virtual void ShellAnmelden() {}
     // Opens a data file as the document (no window is opened by it); false
@@ -69,6 +73,8 @@ public:
     virtual void HauptfensterLoeschen() {}
     // The templates other than the main one are about to go (exit).
     virtual void VorlagenLoeschen() {}
+    // A file was loaded: the windows take its state (post-load step).
+    virtual void FensterNachLaden() {}
 };
 
 class CAnwendung {
@@ -126,6 +132,9 @@ private:
     std::unique_ptr<IAenderungsDienste> m_pAenderungsDienste;
     IAenderungsDienste* m_pAenderungsDiensteVorher = nullptr;
     IAutoMeldungen* m_pAutoMeldungenVorher = nullptr;
+    std::unique_ptr<INachLadenDienste> m_pNachLaden;
+    INachLadenDienste* m_pNachLadenVorher = nullptr;
+    IStartUmgebung* m_pUmgebung = nullptr;  // from start-up to exit
     bool m_bDiensteAngemeldet = false;
     bool m_bHauptfenster = false;
     bool m_bNurLesen = false;

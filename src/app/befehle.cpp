@@ -197,7 +197,7 @@ constexpr std::array kBefehle{
     SBefehl{30231, 30231, 49551, befehl::kData, 2, 225, 0, 0, 0},
     SBefehl{30232, 30232, 13039, befehl::kData|befehl::kLineById, 5, 225, 0, 0, 0},
     SBefehl{30233, 30233, 49629, befehl::kData|befehl::kLineById, 5, 225, 0, 0, 0},
-    SBefehl{30236, 30236, 40709, befehl::kData, 25, 222, 0, 0, 0},
+    SBefehl{30236, 30236, 40709, befehl::kData, 25, 222, befehl::kR, 222, 0},
     SBefehl{30237, 30237, 49526, befehl::kData|befehl::kLineById, 5, 225, 0, 0, 0},
     SBefehl{30239, 30239, 13022, befehl::kData|befehl::kLineById, 5, 225, 0, 0, 0},
     SBefehl{30241, 30241, 49639, befehl::kData|befehl::kLineById, 5, 225, 0, 0, 0},

@@ -23,3 +23,9 @@ void FensterGruppenOeffnen(CFenster* aktiv)
 }
 
 CFenster* GetFensterVorGruppen() { return g_pFensterVorGruppen; }
+
+void FensterGruppenGeschlossen(bool nurVergessen)
+{
+    if (g_pFensterVorGruppen != nullptr && !nurVergessen) g_pFensterVorGruppen->m_nFlags &= static_cast<std::uint8_t>(~CFenster::kAktiv);
+    g_pFensterVorGruppen = nullptr;
+}

@@ -10,3 +10,7 @@ class CFenster;
 void FensterGruppenOeffnen(CFenster* aktiv);
 // The window active before the window groups opened, or null.
 CFenster* GetFensterVorGruppen();
+// The window-groups window closed: the window active before loses its
+// active bit (unless `nurVergessen`: its document may be gone) and is
+// forgotten.
+void FensterGruppenGeschlossen(bool nurVergessen = false);

@@ -18,6 +18,8 @@ constexpr std::array kAbteilungen{30282};
 constexpr std::array kStundenplan{31000, 31001, 31002, 0, 31003, 31004, 31005, 0, 31068, 32090};
 constexpr std::array kFenstergruppen{31093, 31094, 31095, 31096, 0,     35265, 35266,
                                      35267, 35268, 35269, 35270, 35271, 35272, 35273};
+// The window-groups window's own bar.
+constexpr std::array kFenstergruppenFenster{31095, 31093, 31094, 31096, 0, 31089};
 
 }  // namespace
 
@@ -34,6 +36,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kAbteilungen: return kAbteilungen;
     case r::kStundenplan: return kStundenplan;
     case r::kFenstergruppen: return kFenstergruppen;
+    case r::kFenstergruppenFenster: return kFenstergruppenFenster;
     default: return std::nullopt;
     }
 }

@@ -41,7 +41,15 @@ CHorixDocTemplate::CHorixDocTemplate(CHorixDocManager& manager, EVorlage nummer)
 {
 }
 
-const CVorlagenArt& CHorixDocTemplate::GetArt() const { return kVorlagenArten[Index(m_Nummer)]; }
+CHorixDocTemplate::CHorixDocTemplate(CHorixDocManager& manager, const CVorlagenArt& art)
+    : m_Manager(manager), m_Nummer(EVorlage::Haupt), m_EigeneArt(art)
+{
+}
+
+const CVorlagenArt& CHorixDocTemplate::GetArt() const
+{
+    return m_EigeneArt ? *m_EigeneArt : kVorlagenArten[Index(m_Nummer)];
+}
 
 CHDoc* CHorixDocTemplate::OpenDocumentFile(const fs::path& pfad, bool /*sichtbar*/)
 {

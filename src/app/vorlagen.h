@@ -143,6 +143,9 @@ public:
 class CHorixDocTemplate {
 public:
     CHorixDocTemplate(CHorixDocManager& manager, EVorlage nummer);
+    // A template a window makes for itself alone, with its own frame and
+    // view classes (it is not one of the twenty).
+    CHorixDocTemplate(CHorixDocManager& manager, const CVorlagenArt& art);
     CHorixDocTemplate(const CHorixDocTemplate&) = delete;
     CHorixDocTemplate& operator=(const CHorixDocTemplate&) = delete;
 
@@ -166,6 +169,7 @@ public:
 private:
     CHorixDocManager& m_Manager;
     EVorlage m_Nummer;
+    std::optional<CVorlagenArt> m_EigeneArt;
     int m_nUnbenannt = 0;
 };
 

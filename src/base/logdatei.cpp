@@ -82,3 +82,5 @@ void SetupLogFile(int nModus, const CPlattformAngaben& plattform)
     const char* drucker = std::getenv("PRINTER");
     WriteLogLine(drucker != nullptr ? drucker : "");
 }
+
+const std::string& GetLogDatei() { return g_strLogDatei; }

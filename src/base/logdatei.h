@@ -12,6 +12,7 @@
 //   DelLogFile 1 (default): the old log is deleted when logging starts.
 // No file error ever reaches the user; a line that cannot be written is lost.
 
+#include <string>
 #include <string_view>
 
 #include "base/pfade.h"
@@ -25,3 +26,6 @@ void WriteLogLine(std::string_view text);
 // printer ($PRINTER, an empty line without it). Does nothing while the
 // application object's logging flag is off.
 void SetupLogFile(int nModus, const CPlattformAngaben& plattform);
+
+// The log file in use; empty while none is written.
+const std::string& GetLogDatei();

@@ -80,6 +80,42 @@ public:
     void Anzeigen(std::string_view name);
     // The group applied last; null when there is none.
     [[nodiscard]] const CScreenSet* GetAktuelleGruppe() const;
+    // Creates the default groups ("Diagnose", "Stundenplan", "Info1" to
+    // "Info4") where they are missing, numbers them while no stored group
+    // uses buttons and fills those without entries.
+    void AnlegenStandard();
+    // AddFenster option bits.
+    static constexpr int kKaskadeNeu = 0x01;
+    static constexpr int kEintrag = 0x02;
+    static constexpr int kFormat = 0x08;
+    static constexpr int kVarianteSetzen = 0x10;
+    static constexpr int kStammMaske = 0x20;
+    // Adds a copy of the descriptor (kEintrag) at the cascade position, or
+    // names the set from the suffix and description (without kEintrag).
+    // With kFormat or kStammMaske the descriptor is the timetable format or
+    // master-data mask named by the kind's first three letters and the
+    // suffix; nothing is added when there is none.
+    void AddFenster(CScreenSet& set, const CFenster* fenster, int optionen, std::string_view suffix,
+                    std::string_view beschreibung, char art);
+    // The group of that name (created when missing) is not stored any more:
+    // it leaves the list and the data file.
+    void Loeschen(std::string_view name);
+    // Saves the open windows into the group: 0 for a group that is not
+    // stored; a blank mode letter takes the current mode's. 1 when saved,
+    // 0 also when the window-groups window joins arrangements (it stays
+    // open then).
+    int SpeichernIn(CScreenSet& set);
+    // Gives the group the button number (0 to 9); every other listed group
+    // with that number loses it. False when nothing changed but the group
+    // (the list need not be filled again); a number above 9 is refused
+    // (true: the list shows the old number again).
+    bool SetzeKnopf(CScreenSet& set, int nummer);
+    // The groups the window lists: not automatic, stored, of the current
+    // working mode, in array order (indexes into m_aSets).
+    [[nodiscard]] std::vector<std::size_t> GelisteteSets() const;
+    // Moves the listed group at list position `von` so that it follows
+    // the group at list position `nach - 1` (to the front for `nach` 0).
+    void VerschiebeGelistet(std::size_t von, std::size_t nach);
     // Empties the sets, the pending start window and the flags.
     void Reset();
     void Grundstellung() override;
@@ -121,6 +157,12 @@ void SetFensterErlaubtFn(FensterErlaubtFn fn);
 // temporary set collects them, then the two restore passes run over it (the
 // active window and the start window the header records name last).
 void AktiveFensterOeffnen();
+
+// Finds the timetable format (`maske` false) or master-data mask of the
+// kind by name for the default groups; the timetable display and the masks
+// register it. Without one nothing is found.
+using FensterGruppenSucheFn = CFenster* (*)(char art, std::string_view name, bool maske);
+void SetFensterGruppenSuche(FensterGruppenSucheFn fn);
 
 // Writes the records of the next window group from `position` on; false
 // when every set is written.

@@ -119,8 +119,7 @@ int CFensterFenGru::SwitchModus(int alterModus, int optionen)
 
 void CFensterFenGru::Anzeigen(std::string_view name)
 {
-    // Gap: with no group at all the default groups are made first; they
-    // come with the window-groups window.
+    if (m_aSets.empty()) AnlegenStandard();
     const CScreenSet* set = FindSet(name, {}, 0);
     TheDaten().RefreshViews(0);
     m_bRestoring = true;

@@ -12,12 +12,17 @@ namespace {
 
 struct ListenArt {
     char art;
-    int textNr;  // the text that names the kind
+    int textNr;     // the text that names the kind
+    int position;   // the list's place in CDaten's list
 };
 
+// The lists in the order they are made at start-up; `position` puts them in
+// the order CDaten keeps them (M F H G K L R S U = T W I E C), which the
+// data file, the views and every walk over the kinds rely on.
 constexpr ListenArt kListen[] = {
-    {'M', 6028}, {'F', 6023}, {'H', 6025}, {'G', 16002}, {'K', 6020},  {'L', 6021},  {'R', 6022},  {'S', 16001},
-    {'U', 6024}, {'=', 6027}, {'T', 6019}, {'W', 6017}, {'I', 6026}, {'E', 23401}, {'C', 23400},
+    {'M', 6028, 0},   {'=', 6027, 9},   {'F', 6023, 1},   {'H', 6025, 2},  {'G', 16002, 3},
+    {'K', 6020, 4},   {'L', 6021, 5},   {'T', 6019, 10},  {'W', 6017, 11}, {'I', 6026, 12},
+    {'E', 23401, 13}, {'C', 23400, 14}, {'R', 6022, 6},   {'U', 6024, 8},  {'S', 16001, 7},
 };
 
 constexpr int kTextNameMehrfach = 7;   // "Name wurde mehrmals definiert"
@@ -74,12 +79,13 @@ CElement* Waehlen(std::string_view name, const std::vector<Kandidat>& kandidaten
 
 CDaten::CDaten()
 {
-    m_apListen.reserve(std::size(kListen));
+    m_apListen.resize(std::size(kListen));
     for (const ListenArt& liste : kListen) {
+        auto& platz = m_apListen[static_cast<std::size_t>(liste.position)];
         if (liste.art == 'U') {
-            m_apListen.push_back(std::make_unique<CUntListe>(liste.art, liste.textNr));
+            platz = std::make_unique<CUntListe>(liste.art, liste.textNr);
         } else {
-            m_apListen.push_back(std::make_unique<CElListe>(liste.art, liste.textNr));
+            platz = std::make_unique<CElListe>(liste.art, liste.textNr);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "model/modellglobale.h"
 
+#include "model/daten.h"
 #include "model/druckkopffuss.h"
 #include "model/zeitraster.h"
 
@@ -29,6 +30,8 @@ void ModellGlobaleAnlegen(CStatusLeiste* statusLeiste, std::string_view programm
     const std::size_t ende = programmPfad.find_last_of("\\/");
     const std::string_view ordner = ende == std::string_view::npos ? std::string_view() : programmPfad.substr(0, ende);
     if (globale.programmOrdner != ordner) globale.programmOrdner = ordner;
+    // The settings object makes its element lists and the lesson list.
+    (void)TheDaten();
 }
 
 void ModellGlobaleFreigeben()
@@ -36,6 +39,7 @@ void ModellGlobaleFreigeben()
     // Gap: the language text table empties itself with the document layer
     // and the drawing object goes with the application shell; both release
     // their objects themselves at exit.
+    TheDaten().ClearData();
     TheDruckKopfFuss() = CDruckKopfFuss();
     TheZeitraster().ClearTables();
     Globale().statusLeiste = nullptr;

@@ -13,6 +13,7 @@
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "document/hdoc.h"
+#include "document/nachladendienste.h"
 #include "support/testenv.h"
 
 namespace {
@@ -37,6 +38,7 @@ public:
         return true;
     }
     void DatenbankAnmelden(const std::string& eintrag) override { schritte.push_back("Datenbank " + eintrag); }
+    void FensterNachLaden() override { schritte.push_back("NachLaden"); }
     std::optional<int> BatchAusfuehren() override
     {
         schritte.push_back("Batch");
@@ -251,6 +253,21 @@ TEST_F(AnwendungTest, GridRegistrationForcedBy2IsRecordedAs1)
     CAnwendung anwendung(app, Zeile({"kv--"}), {});
     ASSERT_TRUE(anwendung.InitInstance(umgebung));
     EXPECT_EQ(Profil().GetInt("OLE2007", "registered", 0), 1);
+}
+
+TEST_F(AnwendungTest, PostLoadReachesTheWindowsUntilExit)
+{
+    CHApp app(plattform);
+    CProtokollUmgebung umgebung;
+    CAnwendung anwendung(app, Zeile({"kv--"}), {});
+    ASSERT_TRUE(anwendung.InitInstance(umgebung));
+    umgebung.schritte.clear();
+    NachLadenDienste().FensterNachLaden();
+    EXPECT_EQ(umgebung.schritte, std::vector<std::string>{"NachLaden"});
+    anwendung.ExitInstance(umgebung);
+    umgebung.schritte.clear();
+    NachLadenDienste().FensterNachLaden();
+    EXPECT_TRUE(umgebung.schritte.empty());
 }
 
 TEST_F(AnwendungTest, WindowStateReadsNormalRectangleOrMaximised)

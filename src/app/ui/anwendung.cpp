@@ -1,5 +1,7 @@
 #include "app/ui/anwendung.h"
 
+#include <QGuiApplication>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMdiArea>
@@ -34,6 +36,9 @@
 #include "base/ui/qttext.h"
 #include "model/druckkopffuss.h"
 #include "model/modellglobale.h"
+#include "app/ui/elementfenster.h"
+#include "app/ui/fenstergruppendlg.h"
+#include "app/ui/spezialrahmen.h"
 
 namespace {
 
@@ -138,13 +143,19 @@ bool CAnwendungUi::HauptfensterErzeugen()
     CNachfrageDlg::Anmelden(m_pFrame.get());
     CAenderungsDlg::Anmelden(m_pFrame.get());
     ListDialogPumpeAnmelden();
-    ModellGlobaleAnlegen(dynamic_cast<CStatusBarEx*>(m_pFrame->statusBar()), m_Anwendung.App().Plattform().programmDatei.string());
     return true;
+}
+
+CStatusLeiste* CAnwendungUi::StatusLeiste()
+{
+    return m_pFrame ? dynamic_cast<CStatusBarEx*>(m_pFrame->statusBar()) : nullptr;
 }
 
 void CAnwendungUi::ShellAnmelden()
 {
     FensterTypenAnmelden();
+    FensterGruppenFensterAnmelden();
+    SpezialRahmenAnmelden();
     ChildFrameAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
@@ -342,6 +353,19 @@ bool CAnwendungUi::HatDokumentTitel() const
 {
     const CHDoc* doc = CHDoc::GetAktuell();
     return doc != nullptr && !doc->GetTitle().empty();
+}
+
+void CAnwendungUi::FensterNachLaden()
+{
+    if (CChildFrameFenGru* gruppen = CChildFrameFenGru::Get(); gruppen != nullptr && gruppen->Form() != nullptr) {
+        gruppen->Form()->Refresh();
+    }
+    if (m_pFrame) m_pFrame->StatusleisteAktualisieren();
+}
+
+void CAnwendungUi::ShowElementWin()
+{
+    if (m_pFrame) ::ShowElementWin(1, (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
 }
 
 void CAnwendungUi::UpdateTitel()

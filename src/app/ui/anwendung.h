@@ -43,6 +43,10 @@ public:
     // ---- IStartUmgebung ---------------------------------------------------------
     void VorlagenAnlegen() override;
     bool HauptfensterErzeugen() override;
+    CStatusLeiste* StatusLeiste() override;
+    // The window-groups window lists the loaded file's groups; the status
+    // bar names the current group.
+    void FensterNachLaden() override;
     void ShellAnmelden() override;
     bool DateiOeffnen(const std::filesystem::path& pfad) override;
     void DokumentSchliessen() override;
@@ -83,6 +87,8 @@ public:
     void AlleFensterZu() override;
     void AktiveStpOeffnen() override;
     void ScreenSetsZuruecksetzen() override;
+    // The element window opens (or comes to the top).
+    void ShowElementWin() override;
     // The windows of the mode that is left go into its screen set, those of
     // the new mode come back. (The mode bars are the main frame's.)
     int ModusWechseln(int balken, int alteBits, int neueBits, int argument) override;

@@ -30,6 +30,7 @@
 #include "app/ui/abteilungcombo.h"
 #include "app/ui/about.h"
 #include "app/ui/fensterrahmen.h"
+#include "app/ui/hilfsbefehle.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/periodencombo.h"
@@ -536,6 +537,7 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(befehl::kFensterGruppen, [this](int) {
         FensterGruppenOeffnen(GetRahmenFenster(m_pMdiArea->activeSubWindow()));
     });
+    HilfsBefehleRegistrieren(m_Weg, this);
 }
 
 bool CMainFrame::InfoModus() const { return IstInfoModus(); }

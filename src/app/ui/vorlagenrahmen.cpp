@@ -45,8 +45,15 @@ void RegisterAnsichtKlasse(std::string_view klasse, AnsichtFabrik fabrik) { Regi
 CHorixMDIChildWnd* CreateNewFrame(const CHorixDocTemplate& vorlage, CHDoc& doc, QMdiArea& bereich)
 {
     const RahmenFabrik* rahmenFabrik = Finden<RahmenFabrik>(vorlage.GetRahmenKlasse());
-    CHorixMDIChildWnd* rahmen = rahmenFabrik != nullptr ? (*rahmenFabrik)(doc, vorlage) : nullptr;
-    if (rahmen == nullptr) rahmen = new CHorixMDIChildWnd(doc, vorlage);  // the area takes it over below
+    CHorixMDIChildWnd* rahmen = nullptr;
+    if (rahmenFabrik != nullptr) {
+        // A frame class may refuse the window (it exists already, or its
+        // client could not be built).
+        rahmen = (*rahmenFabrik)(doc, vorlage);
+        if (rahmen == nullptr) return nullptr;
+    } else {
+        rahmen = new CHorixMDIChildWnd(doc, vorlage);  // the area takes it over below
+    }
     if (!vorlage.GetAnsichtKlasse().empty() && rahmen->widget() == nullptr) {
         const AnsichtFabrik* ansichtFabrik = Finden<AnsichtFabrik>(vorlage.GetAnsichtKlasse());
         QWidget* ansicht = ansichtFabrik != nullptr ? (*ansichtFabrik)(doc, *rahmen) : nullptr;

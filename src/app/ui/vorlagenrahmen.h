@@ -25,6 +25,7 @@ void RegisterAnsichtKlasse(std::string_view klasse, AnsichtFabrik fabrik);
 
 // Creates the frame of the template for the document in the MDI area and
 // shows it; the frame belongs to the area and is deleted when it closes.
+// Null when the frame class refused the window.
 CHorixMDIChildWnd* CreateNewFrame(const CHorixDocTemplate& vorlage, CHDoc& doc, QMdiArea& bereich);
 
 // The close of a document's frames (IHDocUmgebung::RahmenSchliessen): every

@@ -1,0 +1,47 @@
+#include "app/ui/hilfsbefehle.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+
+#include "app/befehlsweg.h"
+#include "app/datenpflege.h"
+#include "app/supportarchiv.h"
+#include "app/ui/diverseeinst.h"
+#include "app/ui/elementfenster.h"
+#include "base/texttabelle.h"
+#include "base/ui/qttext.h"
+
+namespace {
+
+constexpr int kSupportDaten = 30236;
+constexpr int kElementFenster = 30162;
+constexpr int kDiverseEinstellungen = 30091;
+
+// The save dialog of the support archive: "support.zip" proposed, zip files
+// or all files, the extension "zip" added, an existing file asked about.
+std::filesystem::path SupportZielWaehlen(QWidget* owner)
+{
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QtText(LinguaText(9077, 9)), QtText(LinguaText(8048, 2)).replace("*.*", "*")});
+    dialog.setDefaultSuffix(QStringLiteral("zip"));
+    dialog.selectFile(QStringLiteral("support.zip"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+}  // namespace
+
+void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
+{
+    weg.Registrieren(kSupportDaten, [owner](int) { SupportDatenBefehl([owner] { return SupportZielWaehlen(owner); }); });
+    weg.Registrieren(kDiverseEinstellungen, [owner](int) { CDiverseEinst::Run(owner); });
+    weg.Registrieren(kElementFenster, [](int) {
+        ShowElementWin(GetElementWin() == nullptr ? 1 : 0,
+                       (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+    });
+    weg.Registrieren(datenpflege::kFachgruppeZuAlias, datenpflege::kLehrerNumerieren, [](int id) {
+        DatenpflegeBefehl(id, (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+    });
+}

@@ -1,0 +1,247 @@
+#include "app/ui/spezialrahmen.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QMdiArea>
+#include <QSplitter>
+
+#include "app/bereitschaftstag.h"
+#include "app/toolbarressourcen.h"
+#include "app/ui/mainframe.h"
+#include "app/ui/toolbarex.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "app/vorlagen.h"
+#include "base/happ.h"
+#include "base/progmodus.h"
+#include "base/texttabelle.h"
+#include "base/ui/qttext.h"
+#include "document/hdoc.h"
+#include "model/daten.h"
+
+// What makes one of the frames.
+struct SSpezialArt {
+    std::string_view klasse;
+    std::optional<EVorlage> vorlage;       // none: the frame makes its own
+    std::optional<EVorlage> vorlageLight;  // the Light variant
+    int titelNr;                           // 0: no title set
+    int titelZeile;
+    int leiste;                            // 0: none
+    std::vector<int> immerOhne;            // buttons always removed
+    std::vector<int> lightOhne;            // buttons removed in Light mode
+    std::vector<std::string_view> panes;   // stacked unless `spalten`
+    bool spalten = false;
+    bool einzeln = true;                   // a second open brings the first back
+};
+
+namespace {
+
+const std::vector<SSpezialArt>& SpezialArten()
+{
+    static const std::vector<SSpezialArt> arten{
+        {"CChildFrameAbsenz", EVorlage::Absenz, EVorlage::AbsenzLight, 16310, 1, 2049, {}, {32019},
+         {"CVtrWahl", "CGrid"}},
+        {"CChildFrameVA", EVorlage::VA, std::nullopt, 16310, 1, 2049, {32021, 32036, 32035}, {},
+         {"CVtrWahl", "CGrid"}},
+        {"CChildFrameVtr", EVorlage::Vtr, std::nullopt, 0, 0, 2051, {}, {32036, 32035, 32052, 32057, 32065, 32123, 32086},
+         {"CVtrWahl", "CGrid"}, false, false},
+        {"CChildFrameAnrechnung", EVorlage::Anrechnung, std::nullopt, 23400, 2, 2049, {}, {},
+         {"CAnrechForm", "CGrid"}},
+        {"CChildFrameBer", EVorlage::Ber, std::nullopt, 26150, 1, 2081, {32042}, {}, {"CBerForm", "CBerGrid"}},
+        {"CChildFramePA", EVorlage::PA, std::nullopt, 23500, 2, 2081, {}, {}, {"CPaForm", "CPaGrid"}},
+        {"CChildFrameKalender", EVorlage::Kalender, EVorlage::KalenderLight, 16310, 1, 0, {}, {},
+         {"CKalenderForm", "CKalenderGrid"}},
+        {"CChildFrameKalTagText", EVorlage::KalTagText, std::nullopt, 22173, 1, 0, {}, {}, {"CKalTagesTexte"}},
+        {"CChildFrameLeVorschlag", std::nullopt, std::nullopt, 6602, 1, 0, {}, {}, {"CLeVorschlagForm", "CLeVorschlagGrid"}},
+        {"CChildFrameVPdlg", EVorlage::VPdlg, EVorlage::VPdlgLight, 16126, 1, 2068, {}, {},
+         {"CVPdlgForm", "CVPdlgGrid", "CVUntlupe"}},
+        {"CChildFrameVtrVorschlag", std::nullopt, std::nullopt, 22105, 1, 2062, {}, {32066, 32083},
+         {"CVtrVorschlagForm", "CVtrVorschlagGrid", "CVtrVorziehungGrid"}},
+        {"CChildFrameKbd", EVorlage::Kbd, std::nullopt, 11514, 1, 0, {}, {}, {"CKbdForm", "CGridKbdBed", "CGridKbdLupe"}},
+        {"CChildFramePerFin", EVorlage::PerFin, std::nullopt, 16304, 1, 1088, {}, {}, {"CPerFinLDlg", "CPerFinRDlg"}, true},
+    };
+    return arten;
+}
+
+const SSpezialArt* SpezialArt(std::string_view klasse)
+{
+    for (const SSpezialArt& art : SpezialArten()) {
+        if (art.klasse == klasse) return &art;
+    }
+    return nullptr;
+}
+
+struct SSpezialZustand {
+    std::map<std::string, CSpezialRahmen*, std::less<>> offen;
+    // The templates the two proposal frames make for themselves, and the
+    // manager they are for.
+    std::map<std::string, std::unique_ptr<CHorixDocTemplate>, std::less<>> eigeneVorlagen;
+    const CHorixDocManager* manager = nullptr;
+    char variante = 0;  // the kind letter of the frame being made
+};
+
+SSpezialZustand& Spezial()
+{
+    static SSpezialZustand zustand;
+    return zustand;
+}
+
+const CHorixDocTemplate* SpezialVorlage(const SSpezialArt& art, CHorixDocManager& manager)
+{
+    if (art.vorlage) {
+        const bool light = CProgModus::IsLightModus() && art.vorlageLight;
+        return manager.GetVorlage(light ? *art.vorlageLight : *art.vorlage);
+    }
+    SSpezialZustand& zustand = Spezial();
+    if (zustand.manager != &manager) {
+        zustand.eigeneVorlagen.clear();
+        zustand.manager = &manager;
+    }
+    auto& vorlage = zustand.eigeneVorlagen[std::string(art.klasse)];
+    if (!vorlage) vorlage = std::make_unique<CHorixDocTemplate>(manager, CVorlagenArt{kMenuVoll, art.klasse, ""});
+    return vorlage.get();
+}
+
+// Brings an open window back: to the top and restored.
+void SpezialNachVorn(CSpezialRahmen& rahmen)
+{
+    if (rahmen.isMinimized()) rahmen.showNormal();
+    if (rahmen.mdiArea() != nullptr) rahmen.mdiArea()->setActiveSubWindow(&rahmen);
+    rahmen.raise();
+}
+
+}  // namespace
+
+CSpezialRahmen::CSpezialRahmen(CHDoc& doc, const CHorixDocTemplate& vorlage, const SSpezialArt& art, char variante)
+    : CHorixMDIChildWnd(doc, vorlage), m_Art(art), m_cVariante(variante)
+{
+    setObjectName(QtText(art.klasse));
+}
+
+CSpezialRahmen::~CSpezialRahmen()
+{
+    auto& offen = Spezial().offen;
+    if (const auto it = offen.find(m_Art.klasse); it != offen.end() && it->second == this) offen.erase(it);
+}
+
+std::string_view CSpezialRahmen::Klasse() const { return m_Art.klasse; }
+
+bool CSpezialRahmen::BefehlAusfuehren(int id)
+{
+    if (m_Art.klasse == "CChildFrameBer" && BereitschaftNavigieren(id)) return true;
+    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+}
+
+std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
+{
+    if (m_Art.klasse == "CChildFrameBer" && id >= bereitschaft::kErster && id <= bereitschaft::kVoriger) return true;
+    return CHorixMDIChildWnd::BefehlFrei(id);
+}
+
+CSpezialRahmen* CSpezialRahmen::Offen(std::string_view klasse)
+{
+    const auto& offen = Spezial().offen;
+    const auto it = offen.find(klasse);
+    return it != offen.end() ? it->second : nullptr;
+}
+
+int CSpezialRahmen::OnCreateClient()
+{
+    const bool light = CProgModus::IsLightModus();
+    if (m_Art.einzeln) {
+        if (CSpezialRahmen* offen = Offen(m_Art.klasse)) {
+            SpezialNachVorn(*offen);
+            return 0;
+        }
+        // In Light mode the Light template serves the planning dialog.
+        if (light && GetVorlage().GetNummer() == EVorlage::VPdlg) return 0;
+    }
+    // The teacher proposal shows the panes of its kind letter.
+    std::vector<std::string> panes(m_Art.panes.begin(), m_Art.panes.end());
+    if (m_Art.klasse == "CChildFrameLeVorschlag") {
+        const char* endung = m_cVariante == 'U' ? "Unt" : m_cVariante == 'P' ? "PA" : m_cVariante == 'B' ? "Ber" : nullptr;
+        if (endung == nullptr) return 0;
+        for (std::string& pane : panes) pane += endung;
+    }
+    if (m_Art.klasse == "CChildFrameVtrVorschlag" && light) panes.pop_back();
+    if (m_Art.titelNr != 0) {
+        std::string titel = LinguaText(m_Art.titelNr, m_Art.titelZeile);
+        // The break supervision names the substitution planning in its mode.
+        if (m_Art.klasse == "CChildFramePA" && (TheDaten().GetModus() & CDaten::kModusVertretung) != 0) {
+            titel += " / " + LinguaText(16312, 1);
+        }
+        setWindowTitle(QtText(titel));
+    }
+    // A toolbar whose layout its subsystem has not given yet is left out.
+    if (m_Art.leiste != 0 && ToolbarRessource(m_Art.leiste) && CreateToolBar(m_Art.leiste) < 0) return -1;
+    if (CToolBarEx* leiste = GetToolBar()) {
+        for (const int knopf : m_Art.immerOhne) leiste->DeleteButton(knopf);
+        if (light) {
+            for (const int knopf : m_Art.lightOhne) leiste->DeleteButton(knopf);
+        }
+    }
+    if (m_Art.leiste == 0) SetFlags(GetFlags() | kOhneToolbar);
+    std::vector<std::unique_ptr<QWidget>> widgets;
+    for (const std::string& pane : panes) {
+        auto platzhalter = std::make_unique<CHView>(GetDocument(), this);
+        platzhalter->setObjectName(QString::fromStdString(pane));
+        widgets.push_back(std::move(platzhalter));
+    }
+    if (!CreateSplitter(std::move(widgets), !m_Art.spalten)) return 0;
+    // In Light mode the substitutions window shows only its grid.
+    if (m_Art.klasse == "CChildFrameVtr" && light) GetSplitter()->widget(0)->hide();
+    Spezial().offen[std::string(m_Art.klasse)] = this;
+    return 1;
+}
+
+void SpezialRahmenAnmelden()
+{
+    for (const SSpezialArt& art : SpezialArten()) {
+        RegisterRahmenKlasse(art.klasse, [&art](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+            auto rahmen = std::make_unique<CSpezialRahmen>(doc, vorlage, art, Spezial().variante);
+            if (rahmen->OnCreateClient() != 1) return nullptr;
+            return rahmen.release();  // the area takes it over
+        });
+    }
+}
+
+CSpezialRahmen* SpezialFensterOeffnen(std::string_view klasse, char variante)
+{
+    const SSpezialArt* art = SpezialArt(klasse);
+    const CHApp* app = CHApp::Get();
+    CHDoc* doc = CHDoc::GetAktuell();
+    CHorixDocManager* manager = CHorixDocManager::Get();
+    if (art == nullptr || app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr) {
+        return nullptr;
+    }
+    if (art->einzeln) {
+        if (CSpezialRahmen* offen = CSpezialRahmen::Offen(klasse)) {
+            SpezialNachVorn(*offen);
+            return offen;
+        }
+    }
+    const CHorixDocTemplate* vorlage = SpezialVorlage(*art, *manager);
+    if (vorlage == nullptr) return nullptr;
+    Spezial().variante = variante;
+    CHorixMDIChildWnd* rahmen = CreateNewFrame(*vorlage, *doc, *app->m_pMainFrame->MdiArea());
+    Spezial().variante = 0;
+    return qobject_cast<CSpezialRahmen*>(rahmen);
+}
+
+CSpezialRahmen* AbsenzFensterOeffnen() { return SpezialFensterOeffnen("CChildFrameAbsenz"); }
+CSpezialRahmen* VeranstaltungFensterOeffnen() { return SpezialFensterOeffnen("CChildFrameVA"); }
+CSpezialRahmen* VertretungFensterOeffnen() { return SpezialFensterOeffnen("CChildFrameVtr"); }
+CSpezialRahmen* AnrechnungFensterOeffnen() { return SpezialFensterOeffnen("CChildFrameAnrechnung"); }
+CSpezialRahmen* VPdlgFensterOeffnen() { return SpezialFensterOeffnen("CChildFrameVPdlg"); }
+CSpezialRahmen* KbdFensterOeffnen() { return SpezialFensterOeffnen("CChildFrameKbd"); }
+
+CSpezialRahmen* PerFinFensterOeffnen(int argument)
+{
+    CSpezialRahmen* rahmen = SpezialFensterOeffnen("CChildFramePerFin");
+    // Focus-period planning has its own title.
+    if (rahmen != nullptr && argument == 1) rahmen->setWindowTitle(QtText(LinguaText(71170, 1)));
+    return rahmen;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The thirteen child frames with an arrangement of their own: absences,
+// events, substitutions, reductions, stand-by duties, break supervision,
+// calendar, day texts, teacher proposal, substitution planning dialog,
+// substitution proposal, coupling conditions and period planning. Each
+// frame builds its fixed panes (placeholders until the panes' subsystems
+// provide them), keeps its window single (a second open brings the first
+// back) and carries its title and toolbar. Eleven are made through the
+// start-up templates of their class; the teacher-proposal and
+// substitution-proposal frames, which have no template of their own there,
+// through a template each makes for itself on its first open.
+
+#include <string_view>
+
+#include "app/ui/mdichild.h"
+
+struct SSpezialArt;
+
+class CSpezialRahmen : public CHorixMDIChildWnd {
+    Q_OBJECT
+public:
+    CSpezialRahmen(CHDoc& doc, const CHorixDocTemplate& vorlage, const SSpezialArt& art, char variante);
+    ~CSpezialRahmen() override;
+
+    // 1 when the panes were built, 0 when the window must not be created
+    // (the single-instance case, an unknown proposal kind).
+    int OnCreateClient();
+
+    [[nodiscard]] std::string_view Klasse() const;
+
+    // The stand-by window's day navigation; the other frames leave the
+    // commands to the base.
+    bool BefehlAusfuehren(int id) override;
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
+    // The open frame of the class, or null.
+    static CSpezialRahmen* Offen(std::string_view klasse);
+
+private:
+    const SSpezialArt& m_Art;
+    char m_cVariante;  // the teacher proposal's kind letter
+};
+
+// The open functions. Each brings an open window of its kind to the top
+// instead of making a second (the substitutions window always creates);
+// the frame or null.
+CSpezialRahmen* AbsenzFensterOeffnen();
+CSpezialRahmen* VeranstaltungFensterOeffnen();
+CSpezialRahmen* VertretungFensterOeffnen();
+CSpezialRahmen* AnrechnungFensterOeffnen();
+CSpezialRahmen* VPdlgFensterOeffnen();
+CSpezialRahmen* KbdFensterOeffnen();
+// Argument 1: the focus-period planning, else the period planning.
+CSpezialRahmen* PerFinFensterOeffnen(int argument);
+// The other frames by class name ("CChildFrameBer", "CChildFramePA",
+// "CChildFrameKalender", "CChildFrameKalTagText", "CChildFrameVtrVorschlag",
+// "CChildFrameLeVorschlag" with the kind letter 'U', 'P' or 'B').
+CSpezialRahmen* SpezialFensterOeffnen(std::string_view klasse, char variante = 0);
+
+// Registers the frame classes with the templates.
+void SpezialRahmenAnmelden();

@@ -1,0 +1,124 @@
+// The specialised frames: their placeholder panes, the single-instance rule,
+// the Light arrangement and the frames that make their own template.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSplitter>
+
+#include "app/bereitschaftstag.h"
+#include "app/ui/mainframe.h"
+#include "app/ui/spezialrahmen.h"
+#include "app/ui/vorlagendialog.h"
+#include "app/vorlagen.h"
+#include "base/happ.h"
+#include "base/progmodus.h"
+#include "document/hdoc.h"
+#include "support/vorlagen_testapp.h"
+
+namespace {
+
+class SpezialRahmenTest : public ::testing::Test {
+protected:
+    SpezialRahmenTest()
+    {
+        m_Umfeld.app->SetupSettingsStores(std::nullopt);
+        m_pDoc = m_Umfeld.manager->OnFileNew();
+        SpezialRahmenAnmelden();
+        m_Frame.show();
+    }
+    ~SpezialRahmenTest() override
+    {
+        CProgModus::SetLightModus(false);
+        for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) delete rahmen;
+        m_Umfeld.manager->CloseAllDocuments();
+    }
+
+    static std::vector<std::string> Panes(const CSpezialRahmen& rahmen)
+    {
+        std::vector<std::string> namen;
+        const QSplitter* splitter = rahmen.GetSplitter();
+        for (int i = 0; splitter != nullptr && i < splitter->count(); ++i) {
+            namen.push_back(splitter->widget(i)->objectName().toStdString());
+        }
+        return namen;
+    }
+    int Fenster() const { return static_cast<int>(m_Frame.MdiArea()->subWindowList().size()); }
+
+    CVorlagenDialog m_Dialog;
+    CVorlagenTestUmfeld m_Umfeld{"spezialrahmen", &m_Dialog};
+    CMainFrame m_Frame{*m_Umfeld.app};
+    CHDoc* m_pDoc = nullptr;
+};
+
+TEST_F(SpezialRahmenTest, AbsencesWindowOpensOnceWithItsPanes)
+{
+    CSpezialRahmen* erster = AbsenzFensterOeffnen();
+    ASSERT_NE(erster, nullptr);
+    EXPECT_EQ(erster->windowTitle(), QStringLiteral("Kalender"));
+    EXPECT_EQ(Panes(*erster), (std::vector<std::string>{"CVtrWahl", "CGrid"}));
+    EXPECT_EQ(erster->GetSplitter()->orientation(), Qt::Vertical);
+    erster->showMinimized();
+    EXPECT_EQ(AbsenzFensterOeffnen(), erster);
+    EXPECT_EQ(Fenster(), 1);
+    EXPECT_FALSE(erster->isMinimized());
+    // Even through its template directly no second window is made.
+    EXPECT_EQ(CreateNewFrame(*m_Umfeld.manager->GetVorlage(EVorlage::Absenz), *m_pDoc, *m_Frame.MdiArea()), nullptr);
+    EXPECT_EQ(Fenster(), 1);
+    delete erster;
+    EXPECT_EQ(CSpezialRahmen::Offen("CChildFrameAbsenz"), nullptr);
+    EXPECT_NE(AbsenzFensterOeffnen(), nullptr);
+}
+
+TEST_F(SpezialRahmenTest, SubstitutionsWindowShowsOnlyItsGridInLightMode)
+{
+    CProgModus::SetLightModus(true);
+    CSpezialRahmen* vtr = VertretungFensterOeffnen();
+    ASSERT_NE(vtr, nullptr);
+    EXPECT_TRUE(vtr->GetSplitter()->widget(0)->isHidden());
+    EXPECT_FALSE(vtr->GetSplitter()->widget(1)->isHidden());
+    // The substitutions window has no single-instance rule.
+    EXPECT_NE(VertretungFensterOeffnen(), vtr);
+    EXPECT_EQ(Fenster(), 2);
+}
+
+TEST_F(SpezialRahmenTest, ProposalFramesMakeTheirOwnTemplate)
+{
+    EXPECT_EQ(SpezialFensterOeffnen("CChildFrameLeVorschlag", 'K'), nullptr);
+    EXPECT_EQ(Fenster(), 0);
+    CSpezialRahmen* lehrer = SpezialFensterOeffnen("CChildFrameLeVorschlag", 'P');
+    ASSERT_NE(lehrer, nullptr);
+    EXPECT_EQ(Panes(*lehrer), (std::vector<std::string>{"CLeVorschlagFormPA", "CLeVorschlagGridPA"}));
+    EXPECT_EQ(lehrer->GetVorlage().GetRahmenKlasse(), "CChildFrameLeVorschlag");
+
+    CSpezialRahmen* vorschlag = SpezialFensterOeffnen("CChildFrameVtrVorschlag");
+    ASSERT_NE(vorschlag, nullptr);
+    EXPECT_EQ(Panes(*vorschlag).size(), 3U);
+    delete vorschlag;
+    CProgModus::SetLightModus(true);
+    vorschlag = SpezialFensterOeffnen("CChildFrameVtrVorschlag");
+    ASSERT_NE(vorschlag, nullptr);
+    EXPECT_EQ(Panes(*vorschlag), (std::vector<std::string>{"CVtrVorschlagForm", "CVtrVorschlagGrid"}));
+}
+
+TEST_F(SpezialRahmenTest, PeriodPlanningPanesSideBySideAndFocusTitle)
+{
+    CSpezialRahmen* perfin = PerFinFensterOeffnen(1);
+    ASSERT_NE(perfin, nullptr);
+    EXPECT_EQ(perfin->GetSplitter()->orientation(), Qt::Horizontal);
+    EXPECT_EQ(perfin->windowTitle(), QStringLiteral("Schwerpunktbildung"));
+    CSpezialRahmen* kbd = KbdFensterOeffnen();
+    ASSERT_NE(kbd, nullptr);
+    EXPECT_EQ(Panes(*kbd).size(), 3U);
+    EXPECT_EQ(SpezialFensterOeffnen("CChildFramePA")->windowTitle(), QStringLiteral("Pausenaufsichten"));
+    // Only the stand-by window takes the day navigation.
+    EXPECT_FALSE(kbd->BefehlAusfuehren(30002));
+    CSpezialRahmen* ber = SpezialFensterOeffnen("CChildFrameBer");
+    ASSERT_NE(ber, nullptr);
+    EXPECT_TRUE(ber->BefehlAusfuehren(30000));
+    EXPECT_TRUE(ber->BefehlAusfuehren(30002));
+    EXPECT_EQ(GetBereitschaftTagIndex(), 2);
+}
+
+}  // namespace
