@@ -6,6 +6,7 @@
 #include "base/texttabelle.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/bereich.h"
+#include "grid/gridmarke.h"
 #include "grid/spaltenlayout.h"
 #include "model/dokumentaenderung.h"
 #include "model/untdatenbank.h"
@@ -55,21 +56,7 @@ void CSpaltenGridBasis::Aufbauen()
     g.SetFontBold(schrift.IsBold());
     FillSettingsCombo();
 
-    GridStandardSetup(g);
-    g.SetEditable(1);
-    g.SetExplorerBar(15);
-    g.SetCols(m_nFelder);
-    g.SetColAlignment(-1, 1);
-    for (int f = 0; f < m_nFelder; ++f)
-        g.SetColWidth(m_aSpalte[static_cast<std::size_t>(f)], m_aBreite[static_cast<std::size_t>(f)]);
-    if (m_bMarker) {
-        g.SetColWidth(0, kMarkerBreite);
-        g.SetColAlignment(0, kSpgZentriert);
-    }
-    if (g.GetRows() < m_nErsteZeile + 1) g.SetRows(m_nErsteZeile + 1);
-    g.SetFixedRows(m_nErsteZeile);
-    g.SetFixedCols(m_nErsteSpalte);
-    g.SetFrozenCols(m_nGefroren);
+    GridEinrichten(m_nFelder, m_aSpalte, m_aBreite);
     g.SetRow(m_nErsteZeile);
     SetMarkColumn(m_nErsteZeile, true);
     WriteHeadings();
@@ -245,27 +232,7 @@ void CSpaltenGridBasis::ApplyColumnFormats(const std::vector<CSchrift>& formate,
 void CSpaltenGridBasis::SetCellGlyph(int zeile, int spalte, std::string_view schrift, std::string_view text, bool fett,
                                      int stufe)
 {
-    CGridKern& g = Grid();
-    if (fett) g.SetCell(grid::Zelle::Fett, zeile, spalte, zeile, spalte, CGridWert(true));
-    if (stufe != 0)
-        g.SetCell(grid::Zelle::SchriftGroesse, zeile, spalte, zeile, spalte,
-                  CGridWert(g.GetFontSize() + static_cast<float>(stufe)));
-    g.SetCell(grid::Zelle::SchriftName, zeile, spalte, zeile, spalte, CGridWert(std::string(schrift)));
-    g.SetTextMatrix(zeile, spalte, text);
-}
-
-void CSpaltenGridBasis::SetMarkColumn(int zeile, bool zeigen)
-{
-    if (!m_bMarker || zeile < 0 || zeile >= Grid().GetRows() || Grid().GetCols() < 1) return;
-    SetCellGlyph(zeile, 0, "Marlett", "4", true, 4);
-    if (!zeigen) Grid().SetTextMatrix(zeile, 0, "");
-}
-
-void CSpaltenGridBasis::SetNewRowMark(int zeile, bool zeigen)
-{
-    if (!m_bMarker || zeile < 0 || zeile >= Grid().GetRows() || Grid().GetCols() < 1) return;
-    SetCellGlyph(zeile, 0, "Courier New", "*", true, 4);
-    if (!zeigen) Grid().SetTextMatrix(zeile, 0, "");
+    GridZellZeichen(Grid(), zeile, spalte, schrift, text, fett, stufe);
 }
 
 bool CSpaltenGridBasis::IsRecordRowEmpty(int zeile) const
@@ -530,44 +497,6 @@ void CSpaltenGridBasis::HandleCellKey(short taste, short shift)
     }
 }
 
-void CSpaltenGridBasis::CopyCell()
-{
-    m_strAblage = Grid().GetText();
-}
-
-void CSpaltenGridBasis::PasteCell()
-{
-    Grid().SetText(m_strAblage);
-    OnCellChanged(Grid().GetRow(), Grid().GetCol());
-}
-
-void CSpaltenGridBasis::CutCell()
-{
-    m_strAblage = Grid().GetText();
-    Grid().SetText("");
-    OnCellChanged(Grid().GetRow(), Grid().GetCol());
-}
-
-void CSpaltenGridBasis::OnFirstElement()
-{
-    if (Grid().GetRow() > m_nErsteZeile) Grid().SetRow(m_nErsteZeile);
-}
-
-void CSpaltenGridBasis::OnPrevElement()
-{
-    if (Grid().GetRow() > m_nErsteZeile) Grid().SetRow(Grid().GetRow() - 1);
-}
-
-void CSpaltenGridBasis::OnNextElement()
-{
-    if (Grid().GetRow() < Grid().GetRows() - 1) Grid().SetRow(Grid().GetRow() + 1);
-}
-
-void CSpaltenGridBasis::OnLastElement()
-{
-    Grid().SetRow(Grid().GetRows() - 1);
-}
-
 void CSpaltenGridBasis::OnNew()
 {
     Grid().SetRow(Grid().GetRows() - 1);
@@ -621,18 +550,9 @@ void CSpaltenGridBasis::OnAfterSort()
 
 bool CSpaltenGridBasis::OnBeforeMouseDown(int mausZeile, int mausSpalte)
 {
-    CGridKern& g = Grid();
-    if (mausSpalte < 0 || mausSpalte >= g.GetFixedCols() || mausZeile < 0) return false;
-    if (mausZeile >= m_nErsteZeile) {
-        g.SetRow(mausZeile);
-        return true;
-    }
-    if (m_bMarker && mausSpalte == 0) return false;
-    g.SetCol(mausSpalte);
-    m_nSortCode = m_nSortCode == 1 ? 2 : 1;
-    g.SetSort(m_nSortCode);
-    OnAfterSort();
-    return true;
+    const int art = KopfDruck(mausZeile, mausSpalte);
+    if (art == 2) OnAfterSort();
+    return art != 0;
 }
 
 void CSpaltenGridBasis::OnBeforeRowColChange(int alteZeile, int alteSpalte)
@@ -717,20 +637,7 @@ GridDruckLayout CSpaltenGridBasis::DruckLayoutVorbereiten()
     Speicher().LoadPrintLayout();
     GridDruckLayout layout;
     DruckLayoutAusSpeicher(Speicher(), layout);
-    const CGridKern& g = Grid();
-    if (g.GetRow() == g.GetRowSel() && g.GetCol() == g.GetColSel()) {
-        layout.nErsteSpalte = 1;
-        layout.nLetzteSpalte = g.GetCols() - 1;
-        layout.nErsteZeile = 1;
-        layout.nLetzteZeile = g.GetRows() - 2;
-    } else {
-        const CGridBereich b = g.Auswahl();
-        layout.nErsteSpalte = b.nSpalte1;
-        layout.nLetzteSpalte = b.nSpalte2;
-        layout.nErsteZeile = b.nZeile1;
-        layout.nLetzteZeile = b.nZeile2;
-    }
-    layout.bMarker = m_bMarker;
+    DruckBereich(layout, 1, Grid().GetRows() - 2);
     return layout;
 }
 
@@ -742,8 +649,3 @@ void CSpaltenGridBasis::DruckLayoutUebernehmen(GridDruckLayout layout)
     Speicher().SavePrintLayout();
 }
 
-void CSpaltenGridBasis::DatenbankMelden() const
-{
-    const char art = GetListenArt();
-    if (art != ' ') CDb::UpdateDbListe(art, kDbAktion, CDb::kModusAendern, kDbOptionen);
-}

@@ -21,40 +21,27 @@
 #include "grid/ansichtseinstellungen.h"
 #include "grid/griddrucklayout.h"
 #include "grid/gridkern.h"
+#include "grid/gridsichtbasis.h"
 
-class CSpaltenGridBasis {
+class CSpaltenGridBasis : public CGridSichtBasis {
 public:
     static constexpr int kMaxFelder = 80;
-    static constexpr int kMarkerBreite = 250;       // twips
     static constexpr int kStandardBreite = 500;     // twips
-    static constexpr std::uint32_t kGesperrtFarbe = 0xDCDCDC;
     static constexpr std::uint32_t kStandardText = 0x000000;
     static constexpr std::uint32_t kStandardHintergrund = 0xFFFFFF;
-    static constexpr int kOptionFuellen = 0x1000000;  // fill the window, no stored rectangle
     static constexpr std::string_view kAnfaengerName = "DefaultAnfaenger";
-    // The database change of a sort or row move: elements, a change, all of the list.
-    static constexpr int kDbAktion = 150;
-    static constexpr int kDbOptionen = 8;
 
     CSpaltenGridBasis();
     virtual ~CSpaltenGridBasis();
-    CSpaltenGridBasis(const CSpaltenGridBasis&) = delete;
-    CSpaltenGridBasis& operator=(const CSpaltenGridBasis&) = delete;
 
-    void SetGrid(CGridKern& grid) { m_pGrid = &grid; }
-    [[nodiscard]] CGridKern& Grid() const { return *m_pGrid; }
     [[nodiscard]] CGridEinstellungen& Speicher() const { return *m_pSpeicher; }
 
     // ---- the subclass's part ----
     virtual void InitFields() = 0;
-    virtual void OnCellChanged(int zeile, int spalte) = 0;
     [[nodiscard]] virtual char GetColumnKind(int spalte) const = 0;
     virtual bool DeleteRecord(int satz) = 0;
     virtual void AssignElements(int zeile, int spalte) = 0;
     [[nodiscard]] virtual int GetKindColumn(char art) const = 0;
-    // The kind letter of the records' elements, for the database change
-    // after a sort or row move; ' ' when the records are no elements.
-    [[nodiscard]] virtual char GetListenArt() const { return ' '; }
 
     // ---- the opening steps without the window ----
     // Settings section, current setting, column keys and formats loaded,
@@ -75,11 +62,8 @@ public:
     void ApplyColWidths();
     void ReloadFormats();
     void ApplyColumnFormats(const std::vector<CSchrift>& formate, const std::vector<int>& gezeigt);
-    void SetMarkColumn(int zeile, bool zeigen);
-    void SetNewRowMark(int zeile, bool zeigen);
     void SetCellGlyph(int zeile, int spalte, std::string_view schrift, std::string_view text, bool fett, int stufe);
     [[nodiscard]] bool IsRecordRowEmpty(int zeile) const;
-    [[nodiscard]] const std::string& GetTitle() const { return m_strTitel; }
     // Refuses editing in fixed columns (but in the last row), heading rows
     // and locked fields; otherwise remembers the cell's text.
     void CanEditCell(int zeile, int spalte, bool& abbrechen);
@@ -112,13 +96,6 @@ public:
     // ---- commands and events ----
     // Ctrl+C copies; Delete, Ctrl+V and Ctrl+X change unlocked columns only.
     void HandleCellKey(short taste, short shift);
-    void CopyCell();
-    void PasteCell();
-    void CutCell();
-    void OnFirstElement();
-    void OnPrevElement();
-    void OnNextElement();
-    void OnLastElement();
     // The new-record row in the new-entry field's column; the view then edits.
     void OnNew();
     bool OnDelete();
@@ -156,10 +133,6 @@ public:
     // A confirmed layout: cleaned, kept and written.
     void DruckLayoutUebernehmen(GridDruckLayout layout);
 
-    // ---- the database change of a sort or row move ----
-    // The whole list of the records' kind changed; nothing without a kind.
-    void DatenbankMelden() const;
-
     // ---- fields (as the subclasses set them) ----
     std::string m_strAbschnitt;
     int m_nFelder = 0;
@@ -174,24 +147,11 @@ public:
     std::array<int, kMaxFelder> m_aGesperrt{};
     std::array<int, kMaxFelder> m_aGezeigt{};
     std::array<int, kMaxFelder> m_aVerfuegbar{};
-    int m_nErsteZeile = 0;
-    int m_nErsteSpalte = 0;
-    int m_nGefroren = 0;
     int m_nSaetze = 0;
-    int m_nSortCode = 2;
     int m_nNeuFeld = 0;
-    int m_bMarker = 0;
-    int m_bSplit = 0;
-    int m_nPaneZeile1 = 1;
-    int m_nPaneZeile2 = 0;
     int m_bDruckOption = 0;
-    std::string m_strAlterText;
-    std::string m_strAblage;
-    int m_nLetzteZeile = 0;
     int m_nLetzteSpalte = 0;
-    std::string m_strTitel;
     int m_bSortiert = 0;
-    int m_nOptionen = 0;
 
 protected:
     void SpalteBewegen(int von, int nach);
@@ -202,6 +162,5 @@ protected:
     void SpaltenSchluessel(class CSpaltenLayout& layout) const;
 
 private:
-    CGridKern* m_pGrid = nullptr;
     std::unique_ptr<CGridEinstellungen> m_pSpeicher;
 };
