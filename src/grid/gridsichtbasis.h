@@ -9,10 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "grid/gridberichtquelle.h"
 #include "grid/griddrucklayout.h"
 #include "grid/gridkern.h"
 
-class CGridSichtBasis {
+class CGridSichtBasis : public IGridBerichtQuelle {
 public:
     static constexpr int kMarkerBreite = 250;  // twips
     static constexpr std::uint32_t kGesperrtFarbe = 0xDCDCDC;
@@ -34,6 +35,11 @@ public:
     // The kind letter of the rows' elements, for the database change after
     // a sort or row move; ' ' when the rows are no elements.
     [[nodiscard]] virtual char GetListenArt() const { return ' '; }
+
+    // What the grid report reads.
+    [[nodiscard]] const CGridKern& BerichtGrid() const override { return *m_pGrid; }
+    [[nodiscard]] std::string BerichtTitel() const override { return m_strTitel; }
+    [[nodiscard]] int BerichtFesteSpalten() const override { return m_nErsteSpalte; }
 
     void SetMarkColumn(int zeile, bool zeigen);
     void SetNewRowMark(int zeile, bool zeigen);

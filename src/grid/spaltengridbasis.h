@@ -158,6 +158,10 @@ protected:
     void NatuerlicheOrdnung();
     void OrdnungHerstellen(const std::array<int, kMaxFelder>& ziel);
     void SpaltenAnwenden();
+    [[nodiscard]] const CSchrift* BerichtFormat(int spalte) const override
+    {
+        return spalte >= 0 && spalte < m_nFelder ? &m_aFormat[static_cast<std::size_t>(spalte)] : nullptr;
+    }
     [[nodiscard]] int ErstesListenFeld() const { return m_bMarker ? 1 : 0; }
     void SpaltenSchluessel(class CSpaltenLayout& layout) const;
 

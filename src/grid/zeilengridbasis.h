@@ -84,6 +84,12 @@ public:
     GridDruckLayout m_DruckLayout;
     std::string m_strName;
 
+protected:
+    [[nodiscard]] const CSchrift* BerichtFormat(int spalte) const override
+    {
+        return spalte >= 0 && spalte < m_nSpaltenFelder ? &m_aFormat[static_cast<std::size_t>(spalte)] : nullptr;
+    }
+
 private:
     void SpeicherAufName();
 
