@@ -21,9 +21,10 @@
 #include "grid/ansichtseinstellungen.h"
 #include "grid/griddrucklayout.h"
 #include "grid/gridkern.h"
+#include "grid/einstellungsbesitzer.h"
 #include "grid/gridsichtbasis.h"
 
-class CSpaltenGridBasis : public CGridSichtBasis {
+class CSpaltenGridBasis : public CGridSichtBasis, public IEinstellungsBesitzer {
 public:
     static constexpr int kMaxFelder = 80;
     static constexpr int kStandardBreite = 500;     // twips
@@ -81,10 +82,10 @@ public:
     void DeleteFormats();
     void OnSaveSettings();
     void OnLoadSettings();
-    void SaveSetting(std::string_view name, int nummer);
-    void SaveSettingAs(std::string_view name);
-    void SelectSetting(int nummer, std::string_view name);
-    void DeleteSetting(std::string_view name, int nummer, std::string_view naechsterName, int naechsteNr);
+    void SaveSetting(std::string_view name, int nummer) override;
+    void SaveSettingAs(std::string_view name) override;
+    void SelectSetting(int nummer, std::string_view name) override;
+    void DeleteSetting(std::string_view name, int nummer, std::string_view naechsterName, int naechsteNr) override;
     void CreateBeginnerSetting(const std::vector<int>& gezeigt);
     // Everything of the current setting, as when the view closes.
     void AllesSpeichern();
