@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "grid/tastencodes.h"
+#include "grid/ui/griddruck.h"
 #include "grid/twips.h"
 #include "grid/ui/griddelegat.h"
 #include "grid/ui/gridtabellenmodell.h"
@@ -183,6 +184,11 @@ void CVSFlexGrid::ShowCell(int zeile, int spalte)
     const QModelIndex index = m_pModell->index(zeile, spalte);
     if (index.isValid())
         m_pTabelle->scrollTo(index);
+}
+
+void CVSFlexGrid::PrintGrid(std::string_view dokument, bool dialog, int orientierung, int randX, int randY)
+{
+    GridDrucken(*this, dokument, dialog, orientierung, randX, randY);
 }
 
 QWidget* CVSFlexGrid::Editor() const

@@ -35,6 +35,11 @@ public:
     void Refresh();
     // Opens the editor on the current cell (events 21 and 22 may refuse).
     void EditCell();
+    // Prints the grid as shown (GridDrucken): the document name as title,
+    // the printer dialog when asked, orientation 1 portrait or 2 landscape,
+    // the margins in twips.
+    void PrintGrid(std::string_view dokument, bool dialog, int orientierung, int randX, int randY);
+
     // Starts a drag of the selected block as tab-separated text; event 40
     // reports the effect when it ends.
     void OLEDrag();

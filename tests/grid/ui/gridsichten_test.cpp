@@ -21,7 +21,9 @@
 #include "base/ui/zeichenfenster.h"
 #include "grid/ui/einstellungnamedlg.h"
 #include "grid/ui/farbtabdlg.h"
+#include "grid/ui/griddruck.h"
 #include "grid/ui/griddruckdlg.h"
+#include "grid/ui/gridbh.h"
 #include "grid/ui/grideinstellungendlg.h"
 #include "grid/ui/spaltenauswahldlg.h"
 #include "grid/ui/spaltengrid.h"
@@ -342,6 +344,44 @@ TEST_F(GridSichtenTest, TheCaptionDialogOpensOutOfRangeValuesAsZero)
     dialog.accept();
     EXPECT_EQ(dialog.GetAusrichtung(), 2);
     EXPECT_EQ(dialog.GetWiederholen(), 0);
+}
+
+TEST_F(GridSichtenTest, AGridPrintsAsShownUnderItsDocumentName)
+{
+    const QString datei = m_Ordner.filePath(QStringLiteral("grid.pdf"));
+    CVSFlexGridEx grid;
+    grid.SetRows(4);
+    grid.SetCols(3);
+    for (int z = 0; z < 4; ++z)
+        for (int c = 0; c < 3; ++c) grid.SetTextMatrix(z, c, "Z" + std::to_string(z) + "S" + std::to_string(c));
+    grid.SetRowHidden(2, true);
+    GridDrucken(grid, "Kursliste", false, 1, 1440, 1440, datei);
+    const std::string text = ProzessAusgabe("pdftotext '" + datei.toStdString() + "' - 2>/dev/null");
+    EXPECT_NE(text.find("Kursliste"), std::string::npos);
+    EXPECT_NE(text.find("Z0S2"), std::string::npos);
+    EXPECT_NE(text.find("Z3S1"), std::string::npos);
+    EXPECT_EQ(text.find("Z2S1"), std::string::npos);  // hidden rows are not printed
+}
+
+// A pane that counts the cell changes it hears.
+class ZaehlPane final : public CGridBh {
+public:
+    void InitGrid() override { Grid().InitGrid(nullptr, nullptr, 1, 1, 6, 0); }
+    void OnCellChanged() override { ++zellwechsel; }
+    int zellwechsel = 0;
+};
+
+TEST_F(GridSichtenTest, TheGridPaneRoutesTheGridsCellChanges)
+{
+    ZaehlPane pane;
+    pane.resize(300, 200);
+    pane.OnInitialUpdate();
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    EXPECT_EQ(pane.Grid().GetTextMatrix(0, 0), LinguaText(6023, 2));
+    pane.Grid().SetRows(4);
+    pane.Grid().ZelleWaehlen(2, 1);
+    EXPECT_EQ(pane.zellwechsel, 1);
+    EXPECT_EQ(pane.Grid().m_nLetzteZeile, 2);
 }
 
 }  // namespace
