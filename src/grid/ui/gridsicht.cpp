@@ -4,6 +4,7 @@
 #include <QTableView>
 #include <QResizeEvent>
 
+#include "base/happ.h"
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
 #include "grid/gridsichtbasis.h"
@@ -15,7 +16,21 @@ CGridSicht::CGridSicht(QWidget* parent)
     : CReportView(parent), m_pSeite(std::make_unique<CSeitenLayout>()), m_pSchrift(std::make_unique<CSchrift>())
 {
     m_pGrid = new CVSFlexGridEx(this);
+    connect(m_pGrid, &CVSFlexGrid::mausHoch, this, [this](short taste, short, float, float) {
+        if (taste == 1) OnMouseUpEdit();
+    });
     m_pSchrift->m_nGroesse = 100;
+}
+
+void CGridSicht::OnMouseUpEdit()
+{
+    CVSFlexGridEx& g = *m_pGrid;
+    if (g.GetRow() != g.GetRowSel() || g.GetCol() != g.GetColSel()) return;
+    if (g.GetMouseRow() < g.GetFixedRows() || g.GetMouseCol() < g.GetFixedCols()) return;  // a heading was clicked
+    if (g.GetColDataType(g.GetCol()) == grid::kTypBool || g.GetCellCheckedAt(g.GetRow(), g.GetCol()) > 0) return;
+    const CHApp* app = CHApp::Get();
+    if (app != nullptr && app->GetSettingInt("EditSettings", "EditCell", 1, 1) == 0) return;
+    if (g.GetEditable() != 0 && !g.IsBearbeitung()) g.EditCell();
 }
 
 void CGridSicht::FitGridToClient()

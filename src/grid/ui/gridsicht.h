@@ -34,6 +34,9 @@ public:
     explicit CGridSicht(QWidget* parent = nullptr);
 
     [[nodiscard]] CVSFlexGridEx& GetGrid() const { return *m_pGrid; }
+    // A release of the mouse button over one selected cell starts editing
+    // when the program setting "EditCell" allows it (check boxes excepted).
+    void OnMouseUpEdit();
     void FitGridToClient();
     // The frame window that holds the view; the subclass sets it.
     void SetRahmen(QWidget* rahmen) { m_pRahmen = rahmen; }

@@ -6,6 +6,9 @@
 #include <QResizeEvent>
 
 #include "base/happ.h"
+#include "base/statusleiste.h"
+#include "model/daten.h"
+#include "model/modellglobale.h"
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
 #include "grid/ui/grideinstellungendlg.h"
@@ -60,7 +63,15 @@ void CSpaltenGrid::Verbinden()
         OnBeforeRowColChange(alteZeile, alteSpalte);
     });
     connect(&g, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int neueZeile, int neueSpalte) {
-        OnCurrentCellChanged(neueZeile, neueSpalte);
+        if (!OnCurrentCellChanged(neueZeile, neueSpalte)) return;
+        const int feld = FieldOfColumn(neueSpalte);
+        if (feld < 0) return;
+        int nr = 0;
+        int zeile = 0;
+        StatusTextNr(feld, nr, zeile);
+        const bool negativ = m_aKopf[static_cast<std::size_t>(feld)] < 0;
+        if (CStatusLeiste* leiste = GetModellStatusLeiste()) leiste->SetPaneTextId(nr, negativ ? zeile - 1 : 1, 0);
+        TheDaten().m_nHilfeKontext = m_aHilfe[static_cast<std::size_t>(feld)] + 0x20000;
     });
     connect(&g, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short shift) { HandleCellKey(taste, shift); });
     connect(&g, &CVSFlexGrid::abgelegt, this, [this](const QMimeData*, int&, short, short, float, float) {
