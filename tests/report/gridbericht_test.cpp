@@ -9,6 +9,7 @@
 #include "grid/gridberichtquelle.h"
 #include "grid/gridkern.h"
 #include "model/elementptrliste.h"
+#include "model/fa.h"
 
 namespace {
 
@@ -114,6 +115,35 @@ TEST(GridBericht, TheElementListFiltersTheRows)
     EXPECT_EQ(zeilen.AnzahlTeile(), 2);  // the row grid breaks pages inside one part
     EXPECT_EQ(zeilen.m_zeilen.size(), 6u);
     EXPECT_EQ(Texte(*zeilen.m_zeilen[3]), (std::vector<std::string>{"1.3"}));
+}
+
+TEST(GridBericht, RowGridRowsOfListedElementsStandTogetherBetweenDoubleRules)
+{
+    TestQuelle quelle(2);
+    CFa ma;
+    CFa de;
+    ma.m_strName = "Ma";
+    de.m_strName = "De";
+    quelle.grid.SetRowData(1, CGridWert(static_cast<const void*>(&ma)));
+    quelle.grid.SetRowData(2, CGridWert(static_cast<const void*>(&ma)));
+    quelle.grid.SetRowData(3, CGridWert(static_cast<const void*>(&de)));
+    CElementPtrListe liste('F');
+    liste.m_apElemente = {&ma, &de};
+    CZeilenGridBericht bericht(quelle, nullptr, nullptr);
+    bericht.SetDruckLayout(Layout(10, 0, 2));
+    bericht.SetElementListe(&liste);
+    bericht.Erstellen();
+    ASSERT_EQ(bericht.m_zeilen.size(), 3u);
+    // The change from "Ma" to "De" draws the double rule under the second line.
+    EXPECT_EQ(bericht.m_zeilen[0]->nFlags & liste::kZeileDoppelUnten, 0);
+    EXPECT_NE(bericht.m_zeilen[1]->nFlags & liste::kZeileDoppelUnten, 0);
+
+    liste.m_apElemente = {&ma};
+    CZeilenGridBericht nurMa(quelle, nullptr, nullptr);
+    nurMa.SetDruckLayout(Layout(10, 0, 2));
+    nurMa.SetElementListe(&liste);
+    nurMa.Erstellen();
+    EXPECT_EQ(nurMa.m_zeilen.size(), 2u);
 }
 
 }  // namespace
