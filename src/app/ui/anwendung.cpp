@@ -1,4 +1,5 @@
 #include "app/ui/anwendung.h"
+#include "app/ui/einstellungsleiste.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -137,6 +138,7 @@ bool CAnwendungUi::HauptfensterErzeugen()
     // the status bar of the lower folders.
     CNachfrageDlg::Anmelden(m_pFrame.get());
     CAenderungsDlg::Anmelden(m_pFrame.get());
+    EinstellungsLeisteAnmelden();
     ListDialogPumpeAnmelden();
     ModellGlobaleAnlegen(dynamic_cast<CStatusBarEx*>(m_pFrame->statusBar()), m_Anwendung.App().Plattform().programmDatei.string());
     return true;
