@@ -16,6 +16,7 @@ constexpr std::array kBenutzer{35186, 35187, 35188, 35189, 35190, 35191, 35192, 
 constexpr std::array kInfoAnzeige{30000, 30003, 30002, 30001, 0, 57607, 57609, 0, 57664};
 constexpr std::array kAbteilungen{30282};
 constexpr std::array kStundenplan{31000, 31001, 31002, 0, 31003, 31004, 31005, 0, 31068, 32090};
+constexpr std::array kEinstellungen{32068, 35305, 35307, 35304};
 constexpr std::array kFenstergruppen{31093, 31094, 31095, 31096, 0,     35265, 35266,
                                      35267, 35268, 35269, 35270, 35271, 35272, 35273};
 // The window-groups window's own bar.
@@ -37,6 +38,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kStundenplan: return kStundenplan;
     case r::kFenstergruppen: return kFenstergruppen;
     case r::kFenstergruppenFenster: return kFenstergruppenFenster;
+    case r::kEinstellungen: return kEinstellungen;
     default: return std::nullopt;
     }
 }

@@ -17,6 +17,7 @@ constexpr int kAbteilungen = 277;
 constexpr int kStundenplan = 1017;
 constexpr int kFenstergruppen = 5105;
 constexpr int kFenstergruppenFenster = 1110;
+constexpr int kEinstellungen = 5087;  // the grid views' settings dialog
 }  // namespace toolbarressource
 
 // The layout of a resource; none for an unknown number.

@@ -82,6 +82,12 @@ int CDb::UpdateDb(CElement0& objekt, int aktion, int unterCode, int modus, int o
     return GetUntDbDienst()->UpdateDbObjekt(objekt, aktion, unterCode, modus, optionen);
 }
 
+int CDb::UpdateDbListe(char art, int aktion, int modus, int optionen)
+{
+    if (!IsUntDbModus()) return 0;
+    return GetUntDbDienst()->UpdateDbListe(art, aktion, modus, optionen);
+}
+
 int CDbTabUser::CheckEdit(const CElement0* objekt, int art, int unterArt, int modus, int /*reserve*/)
 {
     if (!IsUntDbModus()) return 1;

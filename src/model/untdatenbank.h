@@ -52,6 +52,13 @@ public:
         (void)objekt, (void)aktion, (void)unterCode, (void)modus, (void)optionen;
         return 0;
     }
+    // Queues a change of a whole list (the elements of a kind letter), such as
+    // a new order after a sort.
+    virtual int UpdateDbListe(char art, int aktion, int modus, int optionen)
+    {
+        (void)art, (void)aktion, (void)modus, (void)optionen;
+        return 0;
+    }
     // 0 when the current user may not create or edit the object (or objects
     // of the kind or action code `art` when `objekt` is null).
     virtual int CheckEdit(const CElement0* objekt, int art, int unterArt, int modus)
@@ -104,6 +111,8 @@ public:
     // (mode 1) of an element without element number is queued as a new
     // entry. An action code the queue does not know shows a message.
     static int UpdateDb(CElement0& objekt, int aktion, int unterCode, int modus, int optionen);
+    // Queues a change of the whole list of a kind letter.
+    static int UpdateDbListe(char art, int aktion, int modus, int optionen);
     // The bracket of a user action; nothing outside database mode.
     static void BeginAktion(int aktion, int a, int b);
     static void EndAktion(int aktion, int a, int b);

@@ -1,4 +1,5 @@
 #include "app/ui/anwendung.h"
+#include "app/ui/einstellungsleiste.h"
 
 #include <QGuiApplication>
 
@@ -142,6 +143,7 @@ bool CAnwendungUi::HauptfensterErzeugen()
     // the status bar of the lower folders.
     CNachfrageDlg::Anmelden(m_pFrame.get());
     CAenderungsDlg::Anmelden(m_pFrame.get());
+    EinstellungsLeisteAnmelden();
     ListDialogPumpeAnmelden();
     return true;
 }

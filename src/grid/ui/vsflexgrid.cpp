@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "grid/tastencodes.h"
+#include "grid/ui/griddruck.h"
 #include "grid/twips.h"
 #include "grid/ui/griddelegat.h"
 #include "grid/ui/gridtabellenmodell.h"
@@ -35,6 +36,13 @@ int BildschirmPixelProZoll(bool waagrecht)
     return static_cast<int>(waagrecht ? bildschirm->logicalDotsPerInchX() : bildschirm->logicalDotsPerInchY());
 }
 
+// A table whose scrolled area can leave room at its top for the fixed rows.
+class CGridRandTabelle final : public QTableView {
+public:
+    using QTableView::QTableView;
+    void SetObenFrei(int hoehe) { setViewportMargins(0, hoehe, 0, 0); }
+};
+
 std::uint16_t Taste(const QKeyEvent& taste)
 {
     return WindowsTaste(taste.key(), (taste.modifiers() & Qt::KeypadModifier) != 0);
@@ -53,7 +61,27 @@ CVSFlexGrid::CVSFlexGrid(QWidget* parent)
       m_pDelegat(std::make_unique<CGridDelegat>(*this))
 {
     SetEreignisse(this);
-    m_pTabelle = new QTableView(this);  // a child: the widget owns it
+    auto* tabelle = new CGridRandTabelle(this);  // a child: the widget owns it
+    m_pTabelle = tabelle;
+    m_pKopf = new QTableView(m_pTabelle);
+    m_pKopf->setModel(m_pModell.get());
+    m_pKopf->setItemDelegate(m_pDelegat.get());
+    m_pKopf->horizontalHeader()->hide();
+    m_pKopf->verticalHeader()->hide();
+    m_pKopf->setSelectionMode(QAbstractItemView::NoSelection);
+    m_pKopf->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pKopf->setFocusPolicy(Qt::NoFocus);
+    m_pKopf->setFrameShape(QFrame::NoFrame);
+    m_pKopf->setAutoScroll(false);
+    m_pKopf->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_pKopf->setWordWrap(false);
+    m_pKopf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pKopf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pKopf->viewport()->installEventFilter(this);
+    m_pKopf->viewport()->setMouseTracking(true);
+    m_pKopf->hide();
+    connect(m_pTabelle->horizontalScrollBar(), &QScrollBar::valueChanged, m_pKopf->horizontalScrollBar(),
+            &QScrollBar::setValue);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pTabelle);
@@ -102,6 +130,7 @@ CVSFlexGrid::CVSFlexGrid(QWidget* parent)
 CVSFlexGrid::~CVSFlexGrid()
 {
     SetEreignisse(nullptr);
+    m_pKopf->setModel(nullptr);
     m_pTabelle->setModel(nullptr);
 }
 
@@ -157,6 +186,11 @@ void CVSFlexGrid::ShowCell(int zeile, int spalte)
         m_pTabelle->scrollTo(index);
 }
 
+void CVSFlexGrid::PrintGrid(std::string_view dokument, bool dialog, int orientierung, int randX, int randY)
+{
+    GridDrucken(*this, dokument, dialog, orientierung, randX, randY);
+}
+
 QWidget* CVSFlexGrid::Editor() const
 {
     return IsBearbeitung() ? m_pDelegat->Editor() : nullptr;
@@ -196,6 +230,7 @@ void CVSFlexGrid::Geaendert(Aenderung was, int zeile, int spalte)
         m_pModell->AllesNeu();
         m_pTabelle->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }")
                                       .arg(GridFarbe(GetGridColor()).name()));
+        m_pKopf->setStyleSheet(m_pTabelle->styleSheet());
         m_pTabelle->setVerticalScrollBarPolicy(GetScrollBars() & grid::kBalkenSenkrecht ? Qt::ScrollBarAsNeeded
                                                                                         : Qt::ScrollBarAlwaysOff);
         m_pTabelle->setHorizontalScrollBarPolicy(GetScrollBars() & grid::kBalkenWaagrecht ? Qt::ScrollBarAsNeeded
@@ -221,18 +256,44 @@ void CVSFlexGrid::Refresh()
 void CVSFlexGrid::AnsichtAbgleichen()
 {
     m_bAbgleich = true;
-    for (int s = 0; s < GetCols(); ++s) {
-        m_pTabelle->setColumnHidden(s, GetColHidden(s));
-        m_pTabelle->setColumnWidth(s, TwipsToPixelX(GetColWidth(s)));
+    for (QTableView* sicht : {m_pTabelle, m_pKopf}) {
+        for (int s = 0; s < GetCols(); ++s) {
+            sicht->setColumnHidden(s, GetColHidden(s));
+            sicht->setColumnWidth(s, TwipsToPixelX(GetColWidth(s)));
+        }
     }
+    // The scrolled view shows the data rows, the fixed rows' view the rest.
+    const int fest = std::min(GetFixedRows(), GetRows());
     for (int z = 0; z < GetRows(); ++z) {
-        m_pTabelle->setRowHidden(z, GetRowHidden(z));
-        m_pTabelle->setRowHeight(z, TwipsToPixelY(GetRowHeight(z)));
+        const int hoehe = TwipsToPixelY(GetRowHeight(z));
+        m_pTabelle->setRowHidden(z, GetRowHidden(z) || z < fest);
+        m_pTabelle->setRowHeight(z, hoehe);
+        m_pKopf->setRowHidden(z, GetRowHidden(z) || z >= fest);
+        m_pKopf->setRowHeight(z, hoehe);
     }
     m_pTabelle->clearSpans();
-    for (const CGridBereich& b : VerbundBereiche())
-        m_pTabelle->setSpan(b.nZeile1, b.nSpalte1, b.nZeile2 - b.nZeile1 + 1, b.nSpalte2 - b.nSpalte1 + 1);
+    m_pKopf->clearSpans();
+    for (const CGridBereich& b : VerbundBereiche()) {
+        QTableView* sicht = b.nZeile2 < fest ? m_pKopf : m_pTabelle;
+        if (b.nZeile1 < fest && b.nZeile2 >= fest) continue;  // a span across the edge is not drawn merged
+        sicht->setSpan(b.nZeile1, b.nSpalte1, b.nZeile2 - b.nZeile1 + 1, b.nSpalte2 - b.nSpalte1 + 1);
+    }
+    KopfAnordnen();
     m_bAbgleich = false;
+}
+
+void CVSFlexGrid::KopfAnordnen()
+{
+    int hoehe = 0;
+    for (int z = 0; z < std::min(GetFixedRows(), GetRows()); ++z)
+        if (!m_pKopf->isRowHidden(z)) hoehe += m_pKopf->rowHeight(z);
+    static_cast<CGridRandTabelle*>(m_pTabelle)->SetObenFrei(hoehe);
+    const QRect flaeche = m_pTabelle->viewport()->geometry();
+    m_pKopf->setGeometry(flaeche.left(), flaeche.top() - hoehe, flaeche.width(), hoehe);
+    m_pKopf->setVisible(hoehe > 0);
+    m_pKopf->horizontalScrollBar()->setRange(m_pTabelle->horizontalScrollBar()->minimum(),
+                                             m_pTabelle->horizontalScrollBar()->maximum());
+    m_pKopf->horizontalScrollBar()->setValue(m_pTabelle->horizontalScrollBar()->value());
 }
 
 void CVSFlexGrid::AktuelleZelleZeigen()
@@ -383,6 +444,10 @@ bool CVSFlexGrid::eventFilter(QObject* objekt, QEvent* ereignis)
     QWidget* editor = m_pDelegat->Editor();
     if (editor && objekt == editor && ereignis->type() == QEvent::KeyPress && IsBearbeitung())
         return TasteImEditor(static_cast<QKeyEvent&>(*ereignis));
+    if (objekt == m_pTabelle && ereignis->type() == QEvent::Resize) {
+        KopfAnordnen();
+        return QWidget::eventFilter(objekt, ereignis);
+    }
     if (objekt == m_pTabelle) {
         if (ereignis->type() == QEvent::KeyPress)
             return TasteImGitter(static_cast<QKeyEvent&>(*ereignis));
@@ -393,16 +458,17 @@ bool CVSFlexGrid::eventFilter(QObject* objekt, QEvent* ereignis)
             return vk == 0;
         }
     }
-    if (objekt != m_pTabelle->viewport())
+    if (objekt != m_pTabelle->viewport() && objekt != m_pKopf->viewport())
         return QWidget::eventFilter(objekt, ereignis);
+    QTableView& sicht = objekt == m_pKopf->viewport() ? *m_pKopf : *m_pTabelle;
     switch (ereignis->type()) {
     case QEvent::MouseButtonPress:
-        return MausDruck(static_cast<QMouseEvent&>(*ereignis));
+        return MausDruck(sicht, static_cast<QMouseEvent&>(*ereignis));
     case QEvent::MouseButtonRelease:
-        return MausLos(static_cast<QMouseEvent&>(*ereignis));
+        return MausLos(sicht, static_cast<QMouseEvent&>(*ereignis));
     case QEvent::MouseMove: {
         auto& maus = static_cast<QMouseEvent&>(*ereignis);
-        const QModelIndex index = m_pTabelle->indexAt(maus.position().toPoint());
+        const QModelIndex index = sicht.indexAt(maus.position().toPoint());
         SetMausZelle(index.isValid() ? index.row() : -1, index.isValid() ? index.column() : -1);
         emit mausBewegt(WindowsMausTaste(static_cast<unsigned>(maus.buttons().toInt())), Umschalt(maus.modifiers()),
                         static_cast<float>(maus.position().x()), static_cast<float>(maus.position().y()));
@@ -416,7 +482,7 @@ bool CVSFlexGrid::eventFilter(QObject* objekt, QEvent* ereignis)
     }
     case QEvent::Drop: {
         auto& ablage = static_cast<QDropEvent&>(*ereignis);
-        const QModelIndex index = m_pTabelle->indexAt(ablage.position().toPoint());
+        const QModelIndex index = sicht.indexAt(ablage.position().toPoint());
         SetMausZelle(index.isValid() ? index.row() : -1, index.isValid() ? index.column() : -1);
         int wirkung = ablage.dropAction() == Qt::MoveAction ? 2 : 1;
         emit abgelegt(ablage.mimeData(), wirkung, WindowsMausTaste(static_cast<unsigned>(ablage.buttons().toInt())),
@@ -430,9 +496,9 @@ bool CVSFlexGrid::eventFilter(QObject* objekt, QEvent* ereignis)
     }
 }
 
-bool CVSFlexGrid::MausDruck(QMouseEvent& maus)
+bool CVSFlexGrid::MausDruck(QTableView& sicht, QMouseEvent& maus)
 {
-    const QModelIndex index = m_pTabelle->indexAt(maus.position().toPoint());
+    const QModelIndex index = sicht.indexAt(maus.position().toPoint());
     const int zeile = index.isValid() ? index.row() : -1;
     const int spalte = index.isValid() ? index.column() : -1;
     SetMausZelle(zeile, spalte);
@@ -477,9 +543,9 @@ bool CVSFlexGrid::MausDruck(QMouseEvent& maus)
 // A heading cell released over the one it was pressed on is a heading
 // click (sorting); over another column of the heading row it moves the
 // column, over another row of the fixed columns it moves the row.
-bool CVSFlexGrid::MausLos(QMouseEvent& maus)
+bool CVSFlexGrid::MausLos(QTableView& sicht, QMouseEvent& maus)
 {
-    const QModelIndex index = m_pTabelle->indexAt(maus.position().toPoint());
+    const QModelIndex index = sicht.indexAt(maus.position().toPoint());
     const short taste = WindowsMausTaste(static_cast<unsigned>(maus.button()));
     const short shift = Umschalt(maus.modifiers());
     const int druckZeile = m_nKopfDruckZeile;

@@ -35,6 +35,11 @@ public:
     void Refresh();
     // Opens the editor on the current cell (events 21 and 22 may refuse).
     void EditCell();
+    // Prints the grid as shown (GridDrucken): the document name as title,
+    // the printer dialog when asked, orientation 1 portrait or 2 landscape,
+    // the margins in twips.
+    void PrintGrid(std::string_view dokument, bool dialog, int orientierung, int randX, int randY);
+
     // Starts a drag of the selected block as tab-separated text; event 40
     // reports the effect when it ends.
     void OLEDrag();
@@ -46,6 +51,9 @@ public:
     [[nodiscard]] static int TwipsToPixelY(int twips);
 
     [[nodiscard]] QTableView& Tabelle() const { return *m_pTabelle; }
+    // The view that shows the row: the fixed rows stand in a view of their
+    // own above the scrolled one, so that they stay in place.
+    [[nodiscard]] QTableView& SichtFuer(int zeile) const { return zeile < GetFixedRows() ? *m_pKopf : *m_pTabelle; }
     // The cell editor while one is open, else null.
     [[nodiscard]] QWidget* Editor() const;
 
@@ -105,14 +113,16 @@ private:
     void AktuelleZelleZeigen();      // current index and scroll position
     void EditorAbgleichen();         // opens, closes or updates the editor
     void EditorGeaendert();          // the user typed into the editor
-    bool MausDruck(QMouseEvent& maus);
-    bool MausLos(QMouseEvent& maus);
+    bool MausDruck(QTableView& sicht, QMouseEvent& maus);
+    bool MausLos(QTableView& sicht, QMouseEvent& maus);
+    void KopfAnordnen();  // the fixed rows' view over the top of the scrolled one
     bool TasteImGitter(QKeyEvent& taste);
     bool TasteImEditor(QKeyEvent& taste);
 
     std::unique_ptr<CGridTabellenModell> m_pModell;
     std::unique_ptr<CGridDelegat> m_pDelegat;
     QTableView* m_pTabelle = nullptr;  // owned by this widget as its child
+    QTableView* m_pKopf = nullptr;     // the fixed rows; a child of the table
     int m_nEditZeile = -1;
     int m_nEditSpalte = -1;
     bool m_bAbgleich = false;      // the widget is following the store: no reports back

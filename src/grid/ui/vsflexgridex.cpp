@@ -1,5 +1,7 @@
 #include "grid/ui/vsflexgridex.h"
 
+#include "base/schrift.h"
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
@@ -197,4 +199,14 @@ void CVSFlexGridEx::OnKeyPressEdit(char art, short* taste, int periode)
     SetEditText(ergebnis->strText);
     SetEditSelStart(ergebnis->nSelStart);
     SetEditSelLength(ergebnis->nSelLaenge);
+}
+
+void CVSFlexGridEx::SetFontFromHelper(CSchrift& schrift, CSchriftKontext& kontext)
+{
+    schrift.ApplyToGrid(*this, kontext);
+}
+
+void CVSFlexGridEx::PrintWithTitle(std::string_view titel)
+{
+    PrintGrid(titel, true, 1, 1440, 1440);
 }

@@ -13,6 +13,9 @@
 #include "grid/griderweiterung.h"
 #include "grid/ui/vsflexgrid.h"
 
+class CSchrift;
+class CSchriftKontext;
+
 class CVSFlexGridEx : public CVSFlexGrid {
     Q_OBJECT
 
@@ -21,6 +24,12 @@ public:
 
     // The look most grids start from; callers then set sizes and options.
     void InitStandardStyle();
+    // The font description becomes the grid font: its size in points, bold
+    // from weight 700, its face; it is selected on the context first.
+    void SetFontFromHelper(CSchrift& schrift, CSchriftKontext& kontext);
+    // Prints the grid with the title as document name, the printer dialog
+    // shown, portrait, margins of one inch.
+    void PrintWithTitle(std::string_view titel);
 
     // Row and column data.
     void SetRowDataInt(int zeile, int wert) { CGridErweiterung::SetRowDataInt(*this, zeile, wert); }

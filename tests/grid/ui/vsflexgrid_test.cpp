@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "grid/ui/vsflexgridex.h"
@@ -40,15 +41,17 @@ protected:
 
     QPoint Mitte(int zeile, int spalte) const
     {
-        return grid.Tabelle().visualRect(grid.Tabelle().model()->index(zeile, spalte)).center();
+        const QTableView& sicht = grid.SichtFuer(zeile);
+        return sicht.visualRect(sicht.model()->index(zeile, spalte)).center();
     }
 
     void Maus(QEvent::Type art, int zeile, int spalte, Qt::KeyboardModifiers mod = Qt::NoModifier)
     {
         const QPointF punkt = Mitte(zeile, spalte);
-        QMouseEvent ereignis(art, punkt, grid.Tabelle().viewport()->mapToGlobal(punkt), Qt::LeftButton,
+        QWidget* flaeche = grid.SichtFuer(zeile).viewport();
+        QMouseEvent ereignis(art, punkt, flaeche->mapToGlobal(punkt), Qt::LeftButton,
                              art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, mod);
-        QApplication::sendEvent(grid.Tabelle().viewport(), &ereignis);
+        QApplication::sendEvent(flaeche, &ereignis);
     }
 
     void Klick(int zeile, int spalte)
@@ -91,7 +94,24 @@ TEST_F(VSFlexGridTest, TheViewShowsTheStoreInPixelsOfTheTwips)
     grid.SetMergeCells(grid::kVerbindenFest);
     grid.SetTextMatrix(0, 3, "K2");
     grid.SetMergeRow(0, true);
-    EXPECT_EQ(grid.Tabelle().columnSpan(0, 2), 2);
+    EXPECT_EQ(grid.SichtFuer(0).columnSpan(0, 2), 2);  // the heading row stands in the fixed rows' view
+}
+
+TEST_F(VSFlexGridTest, TheFixedRowsStayInPlaceWhileTheDataScrolls)
+{
+    grid.resize(300, 80);
+    grid.SetRows(60);
+    for (int z = 5; z < 60; ++z) grid.SetTextMatrix(z, 1, "Z" + std::to_string(z));
+    QApplication::processEvents();
+    QTableView& kopf = grid.SichtFuer(0);
+    ASSERT_NE(&kopf, &grid.Tabelle());
+    EXPECT_TRUE(kopf.isVisible());
+    EXPECT_TRUE(grid.Tabelle().isRowHidden(0));
+    grid.Tabelle().verticalScrollBar()->setValue(30);
+    QApplication::processEvents();
+    EXPECT_GT(grid.GetTopRow(), 20);
+    EXPECT_EQ(kopf.rowAt(0), 0);  // the heading still shows at the top
+    EXPECT_EQ(kopf.visualRect(kopf.model()->index(0, 1)).top(), 0);
 }
 
 TEST_F(VSFlexGridTest, HeadingClicksSortAndToggle)

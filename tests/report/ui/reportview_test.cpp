@@ -25,6 +25,7 @@
 
 #include "report/bericht.h"
 #include "support/dateiwahl.h"
+#include "support/prozessausgabe.h"
 #include "report/listehtml.h"
 #include "report/ui/vorschau.h"
 
@@ -69,28 +70,16 @@ private:
     int m_nZelle = 0;
 };
 
-// Runs a program and returns its standard output.
-std::string Ausgabe(const std::string& befehl)
-{
-    std::string text;
-    std::unique_ptr<FILE, int (*)(FILE*)> rohr(popen(befehl.c_str(), "r"), pclose);
-    if (!rohr) return text;
-    std::array<char, 4096> puffer{};
-    size_t n = 0;
-    while ((n = fread(puffer.data(), 1, puffer.size(), rohr.get())) > 0) text.append(puffer.data(), n);
-    return text;
-}
-
 int PdfSeiten(const QString& datei)
 {
-    const std::string info = Ausgabe("pdfinfo '" + datei.toStdString() + "' 2>/dev/null");
+    const std::string info = ProzessAusgabe("pdfinfo '" + datei.toStdString() + "' 2>/dev/null");
     const auto pos = info.find("Pages:");
     return pos == std::string::npos ? -1 : std::stoi(info.substr(pos + 6));
 }
 
 std::string PdfText(const QString& datei)
 {
-    return Ausgabe("pdftotext -layout '" + datei.toStdString() + "' - 2>/dev/null");
+    return ProzessAusgabe("pdftotext -layout '" + datei.toStdString() + "' - 2>/dev/null");
 }
 
 void GeloeschteAbraeumen()
@@ -137,7 +126,7 @@ TEST_F(ReportView, LandscapeLayoutPrintsLandscapeSheets)
     bericht->SetDirekt(1);
     bericht->Layout().SetOrientierung(CSeitenLayout::kQuerformat);
     ansicht.Drucken(2);
-    const std::string info = Ausgabe("pdfinfo '" + Pdf("quer.pdf").toStdString() + "'");
+    const std::string info = ProzessAusgabe("pdfinfo '" + Pdf("quer.pdf").toStdString() + "'");
     double breite = 0.0;
     double hoehe = 0.0;
     const auto pos = info.find("Page size:");
@@ -189,7 +178,7 @@ TEST_F(ReportView, HtmlReportStoresItsPageAndPrintsNothing)
 // The page size of the first page of a PDF file in points (width, height).
 std::pair<double, double> PdfSeitenGroesse(const QString& datei)
 {
-    const std::string info = Ausgabe("pdfinfo '" + datei.toStdString() + "' 2>/dev/null");
+    const std::string info = ProzessAusgabe("pdfinfo '" + datei.toStdString() + "' 2>/dev/null");
     double breite = 0.0;
     double hoehe = 0.0;
     const auto pos = info.find("Page size:");
