@@ -143,6 +143,11 @@ void DatenFelderGehen(std::string_view line, F&& feld)
     }
 }
 
+// The number and the date of a field's text, as GetIntFeld and
+// GetDatumFeld read them.
+int IntFeldWert(const std::string& feld, int standard);
+int DatumFeldLesen(const std::string& feld, CDatum& datum, int flags);
+
 }  // namespace
 
 std::string GetFeld(std::string_view line, int n, int flags)
@@ -174,16 +179,24 @@ std::string CFeldZeile::Feld(int n, int flags) const
     return FeldText(m_Zeile.substr(spanne.anfang, spanne.ende - spanne.anfang), flags);
 }
 
-int GetIntFeld(std::string_view line, int n, int standard)
-{
-    const std::string feld = GetFeld(line, n, 0);
-    return feld.empty() ? standard : TextToInt(feld);
-}
+int CFeldZeile::IntFeld(int n, int standard) const { return IntFeldWert(Feld(n), standard); }
+
+int CFeldZeile::DatumFeld(int n, CDatum& datum, int flags) const { return DatumFeldLesen(Feld(n), datum, flags); }
+
+int GetIntFeld(std::string_view line, int n, int standard) { return IntFeldWert(GetFeld(line, n, 0), standard); }
 
 int GetDatumFeld(std::string_view line, int n, CDatum& datum, int flags)
 {
+    return DatumFeldLesen(GetFeld(line, n, 0), datum, flags);
+}
+
+namespace {
+
+int IntFeldWert(const std::string& feld, int standard) { return feld.empty() ? standard : TextToInt(feld); }
+
+int DatumFeldLesen(const std::string& feld, CDatum& datum, int flags)
+{
     const CSchuljahrBasis& sj = AktuellesSchuljahr();
-    const std::string feld = GetFeld(line, n, 0);
     if (feld.empty()) {
         if ((flags & kDatumLeerBeginn) != 0) {
             datum = sj.m_Beginn;
@@ -217,6 +230,8 @@ int GetDatumFeld(std::string_view line, int n, CDatum& datum, int flags)
     }
     return 0;
 }
+
+}  // namespace
 
 std::size_t SkipFeld(std::string_view text)
 {

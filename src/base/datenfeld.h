@@ -43,6 +43,9 @@ class CFeldZeile {
 public:
     explicit CFeldZeile(std::string_view line);
     [[nodiscard]] std::string Feld(int n, int flags = 0) const;
+    // GetIntFeld and GetDatumFeld of the line.
+    [[nodiscard]] int IntFeld(int n, int standard = 0) const;
+    int DatumFeld(int n, CDatum& datum, int flags = 0) const;
     [[nodiscard]] std::string_view Zeile() const { return m_Zeile; }
 
 private:
