@@ -66,16 +66,22 @@ std::string PadRightText(std::string_view text, int width)
     return result;
 }
 
+CCodepageWandler& CAsciZeilen::Wandler() const
+{
+    if (m_pWandler == nullptr || m_pWandler->GetCodepage() != m_Codepage) m_pWandler = std::make_unique<CCodepageWandler>(m_Codepage);
+    return *m_pWandler;
+}
+
 std::string CAsciZeilen::Kodieren(std::string_view utf8) const
 {
-    return NurAscii(utf8) ? std::string(utf8) : Utf8ToCodepage(utf8, m_Codepage);
+    return NurAscii(utf8) ? std::string(utf8) : Wandler().NachCodepage(utf8);
 }
 
 bool CAsciZeilen::IstAscii(std::string_view bytes) { return NurAscii(bytes); }
 
 std::string CAsciZeilen::Dekodieren(std::string_view bytes) const
 {
-    return NurAscii(bytes) ? std::string(bytes) : CodepageToUtf8(bytes, m_Codepage);
+    return NurAscii(bytes) ? std::string(bytes) : Wandler().NachUtf8(bytes);
 }
 
 std::string& CAsciZeilen::Zeile(int index)
