@@ -1,7 +1,10 @@
 #include "base/datenfeld.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 
 #include "base/datum.h"
@@ -267,21 +270,61 @@ bool g_bSatzZuLangGewarnt = false;
 
 void ResetSatzZuLangWarnung() { g_bSatzZuLangGewarnt = false; }
 
-int PutText(std::string& line, std::string_view text, int column)
+namespace {
+
+// Makes room for `laenge` characters at the column (the line grows with
+// blanks, 30 at a time) and gives the column behind them. A line that grows
+// past 1200 characters warns once per run.
+int FeldPlatz(std::string& line, int column, std::size_t laenge)
 {
-    const int ende = column + static_cast<int>(text.size());
+    const int ende = column + static_cast<int>(laenge);
     if (ende > kMaxSatzLaenge && !g_bSatzZuLangGewarnt) {
         g_bSatzZuLangGewarnt = true;
         ShowMeldungText("Satz zu Lang (> 1200)");
     }
     if (column < 0) throw std::out_of_range("PutText: column " + std::to_string(column));
     while (line.size() < static_cast<std::size_t>(ende)) line.append(30, ' ');
+    return ende;
+}
+
+}  // namespace
+
+int PutText(std::string& line, std::string_view text, int column)
+{
+    const int ende = FeldPlatz(line, column, text.size());
     std::copy(text.begin(), text.end(), line.begin() + column);
     return ende;
 }
 
 int PutFeld(std::string& line, int column, int flags, std::string_view text, int number)
 {
+    // A plain text or number field goes into the line without a copy of its
+    // own: its trailing white space is left out, its commas become ';'. (A
+    // text that lies in the line itself is copied first, below: the line
+    // may grow.)
+    const bool alsText = (flags & kPutText) != 0;
+    const bool alsZahl = !alsText && (flags & kPutEscapes) == 0 && (flags & kPutZahl) != 0;
+    const bool imSatz = !text.empty() && std::less_equal<>()(line.data(), text.data()) &&
+                        std::less<>()(text.data(), line.data() + line.size());
+    if ((flags & kPutQuotes) == 0 && (alsText || alsZahl) && !imSatz) {
+        std::array<char, 16> zahl{};
+        std::string_view feld = text;
+        if (alsZahl) {
+            if (!text.empty()) ShowMeldungText("String nicht leer");  // a writer's mistake
+            feld = {};
+            if (number != 0) {
+                const char* ende = std::to_chars(zahl.data(), zahl.data() + zahl.size(), number).ptr;
+                feld = std::string_view(zahl.data(), static_cast<std::size_t>(ende - zahl.data()));
+            }
+        }
+        feld = feld.substr(0, LaengeOhneBlanksAmEnde(feld));
+        while (!feld.empty() && IstFeldWeissraum(feld.back())) feld = feld.substr(0, LaengeOhneBlanksAmEnde(feld.substr(0, feld.size() - 1)));
+        const int ende = FeldPlatz(line, column, feld.size() + 1);
+        auto ziel = std::replace_copy(feld.begin(), feld.end(), line.begin() + column, ',', ';');
+        *ziel = ',';
+        return ende;
+    }
+
     std::string feld;
     if ((flags & kPutText) != 0) {
         feld = text;

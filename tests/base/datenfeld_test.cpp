@@ -256,4 +256,15 @@ TEST(DatenFeldSchreiben, WriterChecksAndTheLongLineWarningOnce)
     testenv::Meldungen().Clear();
 }
 
+// A field taken from the line it is written into, where the line has to
+// grow for it (and so moves in memory).
+TEST(DatenFeldSchreiben, FieldFromItsOwnLine)
+{
+    std::string line = "AB,cd e";
+    line.shrink_to_fit();
+    const int spalte = PutFeld(line, static_cast<int>(line.size()), kPutText, std::string_view(line).substr(0, 6));
+    EXPECT_EQ(spalte, 13);
+    EXPECT_EQ(line.substr(0, 13), "AB,cd eAB;cd,");
+}
+
 }  // namespace
