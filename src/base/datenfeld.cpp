@@ -168,17 +168,22 @@ std::string GetFeld(std::string_view line, int n, int flags)
 
 CFeldZeile::CFeldZeile(std::string_view line) : m_Zeile(line)
 {
-    m_Felder.reserve(16);
     DatenFelderGehen(line, [this](std::size_t anfang, std::size_t ende) {
-        m_Felder.push_back({anfang, ende});
+        if (m_nFelder < kFelderInnen) {
+            m_Innen[m_nFelder] = {anfang, ende};
+        } else {
+            m_Weitere.push_back({anfang, ende});
+        }
+        ++m_nFelder;
         return true;
     });
 }
 
 std::string CFeldZeile::Feld(int n, int flags) const
 {
-    if (n < 1 || static_cast<std::size_t>(n) > m_Felder.size()) return {};
-    const Spanne& spanne = m_Felder[static_cast<std::size_t>(n) - 1];
+    if (n < 1 || static_cast<std::size_t>(n) > m_nFelder) return {};
+    const auto index = static_cast<std::size_t>(n) - 1;
+    const Spanne& spanne = index < kFelderInnen ? m_Innen[index] : m_Weitere[index - kFelderInnen];
     return FeldText(m_Zeile.substr(spanne.anfang, spanne.ende - spanne.anfang), flags);
 }
 
