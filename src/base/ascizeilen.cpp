@@ -60,9 +60,10 @@ CSpaltenUeberlauf::CSpaltenUeberlauf(std::string_view satz, int zahl)
 
 std::string PadRightText(std::string_view text, int width)
 {
-    std::string result(text);
-    const int fehlt = std::min(width - static_cast<int>(text.size()), kMaxAuffuellen);
-    if (fehlt > 0) result.append(static_cast<std::size_t>(fehlt), ' ');
+    const int fehlt = std::max(std::min(width - static_cast<int>(text.size()), kMaxAuffuellen), 0);
+    std::string result;
+    result.reserve(text.size() + static_cast<std::size_t>(fehlt));
+    result.append(text).append(static_cast<std::size_t>(fehlt), ' ');
     return result;
 }
 
@@ -94,7 +95,7 @@ std::string& CAsciZeilen::Zeile(int index)
 
 int CAsciZeilen::AddLine(std::string_view text, int width)
 {
-    m_aZeilen.push_back(PadRightText(Kodieren(text), width));
+    m_aZeilen.push_back(NurAscii(text) ? PadRightText(text, width) : PadRightText(Kodieren(text), width));
     return static_cast<int>(m_aZeilen.size()) - 1;
 }
 
