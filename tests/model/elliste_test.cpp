@@ -141,6 +141,19 @@ TEST_F(SchulTest, FindByNameThroughTheIndexOfAReadFindsWhatTheWalkFinds)
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
+// The name index follows a list that is changed other than by appending.
+TEST_F(SchulTest, NameIndexFollowsAMovedElement)
+{
+    CElListe& klassen = Liste('K');
+    CNamensIndexZeit index;
+    EXPECT_EQ(index.Finde(klassen, "1b"), klassen.IndexOf(m_Schule.k1b));
+    ASSERT_GT(klassen.IndexOf(m_Schule.k1b), 0);
+    ASSERT_TRUE(klassen.MoveBefore(m_Schule.k1b, klassen.GetAt(0)));
+    EXPECT_EQ(index.Finde(klassen, "1b"), 0);
+    EXPECT_EQ(index.Finde(klassen, "2a"), klassen.IndexOf(m_Schule.k2a));
+    EXPECT_EQ(index.Finde(klassen, "zz"), -1);
+}
+
 TEST_F(SchulTest, FindByNameReportsOrCreatesAnUnknownName)
 {
     CElListe& lehrer = Liste('L');
