@@ -7,6 +7,7 @@
 #include "base/periodenzahl.h"
 #include "support/fixture.h"
 #include "model/abt.h"
+#include "model/elementpositionen.h"
 #include "model/absenzgrund.h"
 #include "model/anrechnung.h"
 #include "model/anrechnungsgrund.h"
@@ -152,6 +153,16 @@ TEST_F(SchulTest, NameIndexFollowsAMovedElement)
     EXPECT_EQ(index.Finde(klassen, "1b"), 0);
     EXPECT_EQ(index.Finde(klassen, "2a"), klassen.IndexOf(m_Schule.k2a));
     EXPECT_EQ(index.Finde(klassen, "zz"), -1);
+}
+
+TEST_F(SchulTest, ElementPositionsAreThoseOfTheListUntilItIsReordered)
+{
+    CElListe& klassen = Liste('K');
+    const CElementPositionen positionen(klassen);
+    EXPECT_EQ(positionen.Position(m_Schule.k2a), ElementIndex(m_Schule.k2a));
+    EXPECT_EQ(positionen.Position(fixture::NeuesElement('K', "9z")), -1);  // appended since
+    ASSERT_TRUE(klassen.MoveBefore(m_Schule.k2a, klassen.GetAt(0)));
+    EXPECT_EQ(positionen.Position(m_Schule.k2a), -1);
 }
 
 TEST_F(SchulTest, FindByNameReportsOrCreatesAnUnknownName)
