@@ -170,6 +170,11 @@ void CAsciDoc::Schreiben(CAsciArchiv& archiv)
         for (std::string extra = NextExtraLine(); !extra.empty(); extra = NextExtraLine()) {
             Speichern(archiv, Kodieren(extra));
         }
+        // The next batch is built in the memory of this one.
+        if (Zeilen().empty()) {
+            stapel.clear();
+            stapel.swap(Zeilen());
+        }
         if (erzeugt == 0) break;
     }
     WriteTrailer(archiv);
