@@ -303,21 +303,28 @@ int PutText(std::string& line, std::string_view text, int column)
 
 int PutFeld(std::string& line, int column, int flags, std::string_view text, int number)
 {
-    // A plain text or number field goes into the line without a copy of its
-    // own: its trailing white space is left out, its commas become ';'. (A
-    // text that lies in the line itself is copied first, below: the line
-    // may grow.)
+    // A plain text, number or date field, and an empty one, goes into the
+    // line without a copy of its own: its trailing white space is left out,
+    // its commas become ';'. (A text that lies in the line itself is copied
+    // first, below: the line may grow.)
     const bool alsText = (flags & kPutText) != 0;
-    const bool alsZahl = !alsText && (flags & kPutEscapes) == 0 && (flags & kPutZahl) != 0;
-    const bool imSatz = !text.empty() && std::less_equal<>()(line.data(), text.data()) &&
+    const bool alsEscapes = !alsText && (flags & kPutEscapes) != 0;
+    const bool alsZahl = !alsText && !alsEscapes && (flags & (kPutZahl | kPutDatum)) != 0;
+    const bool leer = !alsText && !alsEscapes && !alsZahl;
+    const bool imSatz = alsText && !text.empty() && std::less_equal<>()(line.data(), text.data()) &&
                         std::less<>()(text.data(), line.data() + line.size());
-    if ((flags & kPutQuotes) == 0 && (alsText || alsZahl) && !imSatz) {
+    if ((leer || ((flags & kPutQuotes) == 0 && (alsText || alsZahl))) && !imSatz) {
         std::array<char, 16> zahl{};
-        std::string_view feld = text;
-        if (alsZahl) {
+        std::string datum;
+        std::string_view feld;
+        if (alsText) {
+            feld = text;
+        } else if (alsZahl) {
             if (!text.empty()) ShowMeldungText("String nicht leer");  // a writer's mistake
-            feld = {};
-            if (number != 0) {
+            if ((flags & kPutZahl) == 0) {
+                datum = DatumText(number);
+                feld = datum;
+            } else if (number != 0) {
                 const char* ende = std::to_chars(zahl.data(), zahl.data() + zahl.size(), number).ptr;
                 feld = std::string_view(zahl.data(), static_cast<std::size_t>(ende - zahl.data()));
             }
