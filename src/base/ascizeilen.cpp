@@ -60,22 +60,29 @@ CSpaltenUeberlauf::CSpaltenUeberlauf(std::string_view satz, int zahl)
 
 std::string PadRightText(std::string_view text, int width)
 {
-    std::string result(text);
-    const int fehlt = std::min(width - static_cast<int>(text.size()), kMaxAuffuellen);
-    if (fehlt > 0) result.append(static_cast<std::size_t>(fehlt), ' ');
+    const int fehlt = std::max(std::min(width - static_cast<int>(text.size()), kMaxAuffuellen), 0);
+    std::string result;
+    result.reserve(text.size() + static_cast<std::size_t>(fehlt));
+    result.append(text).append(static_cast<std::size_t>(fehlt), ' ');
     return result;
+}
+
+CCodepageWandler& CAsciZeilen::Wandler() const
+{
+    if (m_pWandler == nullptr || m_pWandler->GetCodepage() != m_Codepage) m_pWandler = std::make_unique<CCodepageWandler>(m_Codepage);
+    return *m_pWandler;
 }
 
 std::string CAsciZeilen::Kodieren(std::string_view utf8) const
 {
-    return NurAscii(utf8) ? std::string(utf8) : Utf8ToCodepage(utf8, m_Codepage);
+    return NurAscii(utf8) ? std::string(utf8) : Wandler().NachCodepage(utf8);
 }
 
 bool CAsciZeilen::IstAscii(std::string_view bytes) { return NurAscii(bytes); }
 
 std::string CAsciZeilen::Dekodieren(std::string_view bytes) const
 {
-    return NurAscii(bytes) ? std::string(bytes) : CodepageToUtf8(bytes, m_Codepage);
+    return NurAscii(bytes) ? std::string(bytes) : Wandler().NachUtf8(bytes);
 }
 
 std::string& CAsciZeilen::Zeile(int index)
@@ -88,7 +95,7 @@ std::string& CAsciZeilen::Zeile(int index)
 
 int CAsciZeilen::AddLine(std::string_view text, int width)
 {
-    m_aZeilen.push_back(PadRightText(Kodieren(text), width));
+    m_aZeilen.push_back(NurAscii(text) ? PadRightText(text, width) : PadRightText(Kodieren(text), width));
     return static_cast<int>(m_aZeilen.size()) - 1;
 }
 

@@ -12,6 +12,7 @@
 // stores them. Columns are 0-based.
 
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -118,9 +119,13 @@ protected:
 
 private:
     std::string& Zeile(int index);
+    CCodepageWandler& Wandler() const;
 
     std::vector<std::string> m_aZeilen;
     Codepage m_Codepage;
+    // The converters of m_Codepage, opened on the first text that is not
+    // ASCII; replaced when the code page has changed since.
+    mutable std::unique_ptr<CCodepageWandler> m_pWandler;
     bool m_bFestSatz = false;
     int m_nSumme = 0;
 };

@@ -21,8 +21,10 @@ bool IstLuecke(unsigned char byte, Codepage cp)
     return std::find(luecken.begin(), luecken.end(), byte) != luecken.end();
 }
 
+}  // namespace
+
 // One iconv conversion descriptor, closed on destruction.
-class CIconv {
+class CCodepageWandler::CIconv {
 public:
     CIconv(const char* nach, const char* von) : m_h(iconv_open(nach, von)) {}
     ~CIconv()
@@ -33,6 +35,12 @@ public:
     CIconv& operator=(const CIconv&) = delete;
 
     [[nodiscard]] bool Gueltig() const { return m_h != reinterpret_cast<iconv_t>(-1); }
+
+    // Back to the initial state, as a converter just opened.
+    void Zuruecksetzen() const
+    {
+        if (Gueltig()) iconv(m_h, nullptr, nullptr, nullptr, nullptr);
+    }
 
     // Converts as much as it can; on failure errno tells why and `ein` points
     // at the input that could not be converted.
@@ -48,12 +56,14 @@ private:
     iconv_t m_h;
 };
 
-}  // namespace
+namespace {
 
-std::string CodepageToUtf8(std::string_view bytes, Codepage cp)
+using CodepageIconv = CCodepageWandler::CIconv;
+
+std::string NachUtf8Mit(const CodepageIconv& cd, std::string_view bytes)
 {
     std::string result;
-    const CIconv cd("UTF-8", IconvName(cp));
+    cd.Zuruecksetzen();
     if (!cd.Gueltig()) {
         for (const char c : bytes) result += static_cast<unsigned char>(c) < 0x80 ? c : '?';
         return result;
@@ -76,10 +86,10 @@ std::string CodepageToUtf8(std::string_view bytes, Codepage cp)
     return result;
 }
 
-std::string Utf8ToCodepage(std::string_view utf8, Codepage cp)
+std::string NachCodepageMit(const CodepageIconv& cd, std::string_view utf8, Codepage cp)
 {
     std::string result;
-    const CIconv cd(IconvName(cp), "UTF-8");
+    cd.Zuruecksetzen();
     std::string puffer(utf8.size() + 4, '\0');
     const char* ein = utf8.data();
     std::size_t einRest = utf8.size();
@@ -107,4 +117,32 @@ std::string Utf8ToCodepage(std::string_view utf8, Codepage cp)
         einRest -= schritt;
     }
     return result;
+}
+
+}  // namespace
+
+std::string CodepageToUtf8(std::string_view bytes, Codepage cp)
+{
+    return NachUtf8Mit(CodepageIconv("UTF-8", IconvName(cp)), bytes);
+}
+
+std::string Utf8ToCodepage(std::string_view utf8, Codepage cp)
+{
+    return NachCodepageMit(CodepageIconv(IconvName(cp), "UTF-8"), utf8, cp);
+}
+
+CCodepageWandler::CCodepageWandler(Codepage cp) : m_Codepage(cp) {}
+
+CCodepageWandler::~CCodepageWandler() = default;
+
+std::string CCodepageWandler::NachUtf8(std::string_view bytes)
+{
+    if (m_pNachUtf8 == nullptr) m_pNachUtf8 = std::make_unique<CIconv>("UTF-8", IconvName(m_Codepage));
+    return NachUtf8Mit(*m_pNachUtf8, bytes);
+}
+
+std::string CCodepageWandler::NachCodepage(std::string_view utf8)
+{
+    if (m_pNachCodepage == nullptr) m_pNachCodepage = std::make_unique<CIconv>(IconvName(m_Codepage), "UTF-8");
+    return NachCodepageMit(*m_pNachCodepage, utf8, m_Codepage);
 }

@@ -4,6 +4,7 @@
 // code-page bytes on disk and are converted at the file boundary.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,3 +17,27 @@ std::string CodepageToUtf8(std::string_view bytes, Codepage cp);
 // UTF-8 as code-page bytes. A character without a byte in the code page and
 // every byte of invalid UTF-8 becomes '?'.
 std::string Utf8ToCodepage(std::string_view utf8, Codepage cp);
+
+// The two conversions of one code page for a writer or reader that
+// converts many short texts: the system's converters are opened once, on
+// first use, and kept (opening one costs far more than converting a line).
+// The results are those of the functions above.
+class CCodepageWandler {
+public:
+    explicit CCodepageWandler(Codepage cp);
+    ~CCodepageWandler();
+    CCodepageWandler(const CCodepageWandler&) = delete;
+    CCodepageWandler& operator=(const CCodepageWandler&) = delete;
+
+    [[nodiscard]] Codepage GetCodepage() const { return m_Codepage; }
+    [[nodiscard]] std::string NachUtf8(std::string_view bytes);
+    [[nodiscard]] std::string NachCodepage(std::string_view utf8);
+
+    // One system converter (defined with the conversions).
+    class CIconv;
+
+private:
+    Codepage m_Codepage;
+    std::unique_ptr<CIconv> m_pNachUtf8;
+    std::unique_ptr<CIconv> m_pNachCodepage;
+};

@@ -1,7 +1,10 @@
 #include "base/datenfeld.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 
 #include "base/datum.h"
@@ -143,6 +146,11 @@ void DatenFelderGehen(std::string_view line, F&& feld)
     }
 }
 
+// The number and the date of a field's text, as GetIntFeld and
+// GetDatumFeld read them.
+int IntFeldWert(const std::string& feld, int standard);
+int DatumFeldLesen(const std::string& feld, CDatum& datum, int flags);
+
 }  // namespace
 
 std::string GetFeld(std::string_view line, int n, int flags)
@@ -160,30 +168,43 @@ std::string GetFeld(std::string_view line, int n, int flags)
 
 CFeldZeile::CFeldZeile(std::string_view line) : m_Zeile(line)
 {
-    m_Felder.reserve(16);
     DatenFelderGehen(line, [this](std::size_t anfang, std::size_t ende) {
-        m_Felder.push_back({anfang, ende});
+        if (m_nFelder < kFelderInnen) {
+            m_Innen[m_nFelder] = {anfang, ende};
+        } else {
+            m_Weitere.push_back({anfang, ende});
+        }
+        ++m_nFelder;
         return true;
     });
 }
 
 std::string CFeldZeile::Feld(int n, int flags) const
 {
-    if (n < 1 || static_cast<std::size_t>(n) > m_Felder.size()) return {};
-    const Spanne& spanne = m_Felder[static_cast<std::size_t>(n) - 1];
+    if (n < 1 || static_cast<std::size_t>(n) > m_nFelder) return {};
+    const auto index = static_cast<std::size_t>(n) - 1;
+    const Spanne& spanne = index < kFelderInnen ? m_Innen[index] : m_Weitere[index - kFelderInnen];
     return FeldText(m_Zeile.substr(spanne.anfang, spanne.ende - spanne.anfang), flags);
 }
 
-int GetIntFeld(std::string_view line, int n, int standard)
-{
-    const std::string feld = GetFeld(line, n, 0);
-    return feld.empty() ? standard : TextToInt(feld);
-}
+int CFeldZeile::IntFeld(int n, int standard) const { return IntFeldWert(Feld(n), standard); }
+
+int CFeldZeile::DatumFeld(int n, CDatum& datum, int flags) const { return DatumFeldLesen(Feld(n), datum, flags); }
+
+int GetIntFeld(std::string_view line, int n, int standard) { return IntFeldWert(GetFeld(line, n, 0), standard); }
 
 int GetDatumFeld(std::string_view line, int n, CDatum& datum, int flags)
 {
+    return DatumFeldLesen(GetFeld(line, n, 0), datum, flags);
+}
+
+namespace {
+
+int IntFeldWert(const std::string& feld, int standard) { return feld.empty() ? standard : TextToInt(feld); }
+
+int DatumFeldLesen(const std::string& feld, CDatum& datum, int flags)
+{
     const CSchuljahrBasis& sj = AktuellesSchuljahr();
-    const std::string feld = GetFeld(line, n, 0);
     if (feld.empty()) {
         if ((flags & kDatumLeerBeginn) != 0) {
             datum = sj.m_Beginn;
@@ -217,6 +238,8 @@ int GetDatumFeld(std::string_view line, int n, CDatum& datum, int flags)
     }
     return 0;
 }
+
+}  // namespace
 
 std::size_t SkipFeld(std::string_view text)
 {
@@ -252,21 +275,68 @@ bool g_bSatzZuLangGewarnt = false;
 
 void ResetSatzZuLangWarnung() { g_bSatzZuLangGewarnt = false; }
 
-int PutText(std::string& line, std::string_view text, int column)
+namespace {
+
+// Makes room for `laenge` characters at the column (the line grows with
+// blanks, 30 at a time) and gives the column behind them. A line that grows
+// past 1200 characters warns once per run.
+int FeldPlatz(std::string& line, int column, std::size_t laenge)
 {
-    const int ende = column + static_cast<int>(text.size());
+    const int ende = column + static_cast<int>(laenge);
     if (ende > kMaxSatzLaenge && !g_bSatzZuLangGewarnt) {
         g_bSatzZuLangGewarnt = true;
         ShowMeldungText("Satz zu Lang (> 1200)");
     }
     if (column < 0) throw std::out_of_range("PutText: column " + std::to_string(column));
     while (line.size() < static_cast<std::size_t>(ende)) line.append(30, ' ');
+    return ende;
+}
+
+}  // namespace
+
+int PutText(std::string& line, std::string_view text, int column)
+{
+    const int ende = FeldPlatz(line, column, text.size());
     std::copy(text.begin(), text.end(), line.begin() + column);
     return ende;
 }
 
 int PutFeld(std::string& line, int column, int flags, std::string_view text, int number)
 {
+    // A plain text, number or date field, and an empty one, goes into the
+    // line without a copy of its own: its trailing white space is left out,
+    // its commas become ';'. (A text that lies in the line itself is copied
+    // first, below: the line may grow.)
+    const bool alsText = (flags & kPutText) != 0;
+    const bool alsEscapes = !alsText && (flags & kPutEscapes) != 0;
+    const bool alsZahl = !alsText && !alsEscapes && (flags & (kPutZahl | kPutDatum)) != 0;
+    const bool leer = !alsText && !alsEscapes && !alsZahl;
+    const bool imSatz = alsText && !text.empty() && std::less_equal<>()(line.data(), text.data()) &&
+                        std::less<>()(text.data(), line.data() + line.size());
+    if ((leer || ((flags & kPutQuotes) == 0 && (alsText || alsZahl))) && !imSatz) {
+        std::array<char, 16> zahl{};
+        std::string datum;
+        std::string_view feld;
+        if (alsText) {
+            feld = text;
+        } else if (alsZahl) {
+            if (!text.empty()) ShowMeldungText("String nicht leer");  // a writer's mistake
+            if ((flags & kPutZahl) == 0) {
+                datum = DatumText(number);
+                feld = datum;
+            } else if (number != 0) {
+                const char* ende = std::to_chars(zahl.data(), zahl.data() + zahl.size(), number).ptr;
+                feld = std::string_view(zahl.data(), static_cast<std::size_t>(ende - zahl.data()));
+            }
+        }
+        feld = feld.substr(0, LaengeOhneBlanksAmEnde(feld));
+        while (!feld.empty() && IstFeldWeissraum(feld.back())) feld = feld.substr(0, LaengeOhneBlanksAmEnde(feld.substr(0, feld.size() - 1)));
+        const int ende = FeldPlatz(line, column, feld.size() + 1);
+        auto ziel = std::replace_copy(feld.begin(), feld.end(), line.begin() + column, ',', ';');
+        *ziel = ',';
+        return ende;
+    }
+
     std::string feld;
     if ((flags & kPutText) != 0) {
         feld = text;

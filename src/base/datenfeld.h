@@ -12,6 +12,7 @@
 // (trailing blanks and empty trailing fields are removed when the line is
 // stored).
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ class CFeldZeile {
 public:
     explicit CFeldZeile(std::string_view line);
     [[nodiscard]] std::string Feld(int n, int flags = 0) const;
+    // GetIntFeld and GetDatumFeld of the line.
+    [[nodiscard]] int IntFeld(int n, int standard = 0) const;
+    int DatumFeld(int n, CDatum& datum, int flags = 0) const;
     [[nodiscard]] std::string_view Zeile() const { return m_Zeile; }
 
 private:
@@ -50,8 +54,13 @@ private:
         std::size_t anfang;
         std::size_t ende;
     };
+    // The first fields are kept in the object itself: most lines have no
+    // more, and reading them needs no allocation.
+    static constexpr std::size_t kFelderInnen = 32;
     std::string_view m_Zeile;
-    std::vector<Spanne> m_Felder;  // field n at index n - 1
+    std::size_t m_nFelder = 0;
+    std::array<Spanne, kFelderInnen> m_Innen;  // fields 1 to kFelderInnen (set up to m_nFelder)
+    std::vector<Spanne> m_Weitere;             // the fields behind them
 };
 
 // The number in field n (TextToInt: blanks skipped, a '-' anywhere makes it

@@ -260,7 +260,9 @@ void PutFixedString(std::string_view text, char* dest, int width, int flags)
 
 void CleanFieldText(std::string& text)
 {
-    text = std::string(GetrimmtFix(text));
+    const std::string_view kurz = GetrimmtFix(text);
+    const auto anfang = static_cast<std::size_t>(kurz.data() - text.data());
+    text.erase(anfang + kurz.size()).erase(0, anfang);
     std::replace_if(
         text.begin(), text.end(), [](char c) { return c == ',' || c == ';' || c == '~'; }, ':');
 }

@@ -1,7 +1,7 @@
 #include "base/taginfo.h"
 
 #include <array>
-#include <cstdio>
+#include <charconv>
 
 #include "base/kalender.h"
 #include "base/schuljahrbasis.h"
@@ -12,11 +12,26 @@ namespace {
 
 constexpr int kErsterMonatsText = 9050;
 
-std::string Format(const char* format, int a, int b, int c)
+// Appends the number with at least `stellen` digits (zeros in front), as
+// printf's "%.<stellen>d" writes a number that is not negative.
+void TagZahlAnhaengen(std::string& text, unsigned zahl, std::size_t stellen)
 {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, format, a, b, c);
-    return buffer;
+    std::array<char, 16> puffer{};
+    const char* ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), zahl).ptr;
+    const auto laenge = static_cast<std::size_t>(ende - puffer.data());
+    if (laenge < stellen) text.append(stellen - laenge, '0');
+    text.append(puffer.data(), laenge);
+}
+
+// The date texts: `kurz` "d.m.", `mittel` "d.m.yy", `lang` "d.m.yyyy".
+void TagTextBauen(std::string& text, unsigned tag, unsigned monat, unsigned jahr, std::size_t jahrStellen, bool mitJahr)
+{
+    text.clear();
+    TagZahlAnhaengen(text, tag, 1);
+    text += '.';
+    TagZahlAnhaengen(text, monat, 1);
+    text += '.';
+    if (mitJahr) TagZahlAnhaengen(text, jahr, jahrStellen);
 }
 
 }  // namespace
@@ -111,8 +126,13 @@ void CTagInfo::CalcTexte()
         m_strLang = "**.**.****";
         return;
     }
-    m_strYmd = Format("%.4d%.2d%.2d", m_nJahr, m_nMonat, m_nMonatsTag);
-    m_strKurz = Format("%d.%d.", m_nMonatsTag, m_nMonat, 0);
-    m_strMittel = Format("%d.%d.%.2d", m_nMonatsTag, m_nMonat, m_nJahrKurz);
-    m_strLang = Format("%d.%d.%d", m_nMonatsTag, m_nMonat, m_nJahr);
+    // Written by hand: a calendar builds these texts for every day of the
+    // school year, and printf costs many times more.
+    m_strYmd.clear();
+    TagZahlAnhaengen(m_strYmd, m_nJahr, 4);
+    TagZahlAnhaengen(m_strYmd, m_nMonat, 2);
+    TagZahlAnhaengen(m_strYmd, m_nMonatsTag, 2);
+    TagTextBauen(m_strKurz, m_nMonatsTag, m_nMonat, 0, 0, false);
+    TagTextBauen(m_strMittel, m_nMonatsTag, m_nMonat, m_nJahrKurz, 2, true);
+    TagTextBauen(m_strLang, m_nMonatsTag, m_nMonat, m_nJahr, 1, true);
 }

@@ -7,19 +7,27 @@
 
 inline constexpr std::string_view kLeerraum = " \t\r\n";
 
+// True for a character of kLeerraum. (Compared directly: the library's
+// search for a character of a set costs a call for every character.)
+constexpr bool IstLeerraumZeichen(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 // The text without leading and trailing white space (a view into it).
 constexpr std::string_view Getrimmt(std::string_view text)
 {
-    const std::size_t anfang = text.find_first_not_of(kLeerraum);
-    if (anfang == std::string_view::npos) return {};
-    return text.substr(anfang, text.find_last_not_of(kLeerraum) - anfang + 1);
+    std::size_t anfang = 0;
+    while (anfang < text.size() && IstLeerraumZeichen(text[anfang])) ++anfang;
+    if (anfang == text.size()) return {};
+    std::size_t ende = text.size();
+    while (IstLeerraumZeichen(text[ende - 1])) --ende;
+    return text.substr(anfang, ende - anfang);
 }
 
 // The text without trailing white space.
 constexpr std::string_view OhneLeerraumAmEnde(std::string_view text)
 {
-    const std::size_t ende = text.find_last_not_of(kLeerraum);
-    return ende == std::string_view::npos ? std::string_view() : text.substr(0, ende + 1);
+    std::size_t ende = text.size();
+    while (ende > 0 && IstLeerraumZeichen(text[ende - 1])) --ende;
+    return ende == 0 ? std::string_view() : text.substr(0, ende);
 }
 
 // The length of the text without the blanks at its end, found eight at a

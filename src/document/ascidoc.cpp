@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <system_error>
@@ -21,6 +23,29 @@ bool IstZeilenEnde(char c)
 {
     const auto b = static_cast<unsigned char>(c);
     return b < 32 && b != '\t';
+}
+
+// The position of the first line-end byte in [von, n), or n. Eight bytes
+// are passed over at a time while none of them is below the blank (the
+// test is exact about whether there is one: a TAB makes the bytes be
+// looked at one by one).
+std::size_t ZeilenEndeSuchen(const char* daten, std::size_t von, std::size_t n)
+{
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+    constexpr std::uint64_t kHoheBits = 0x8080808080808080ULL;
+    std::size_t i = von;
+    for (;;) {
+        for (; i + sizeof(std::uint64_t) <= n; i += sizeof(std::uint64_t)) {
+            std::uint64_t acht = 0;
+            std::memcpy(&acht, daten + i, sizeof acht);
+            if (((acht - kBlanks) & ~acht & kHoheBits) != 0) break;
+        }
+        const std::size_t bis = std::min(i + sizeof(std::uint64_t), n);
+        for (; i < bis; ++i) {
+            if (IstZeilenEnde(daten[i])) return i;
+        }
+        if (i == n) return n;
+    }
 }
 
 // Clears the loading flag and closes the held file when the read ends,
@@ -102,8 +127,7 @@ void CAsciDoc::Lesen(CAsciArchiv& archiv)
     for (std::size_t n = archiv.Read(puffer); n > 0; n = archiv.Read(puffer)) {
         // The bytes up to the next line end are taken in one piece.
         for (std::size_t i = 0; i < n;) {
-            std::size_t ende = i;
-            while (ende < n && !IstZeilenEnde(puffer[ende])) ++ende;
+            const std::size_t ende = ZeilenEndeSuchen(puffer.data(), i, n);
             zeile.append(puffer.data() + i, ende - i);
             m_nBytesGelesen += ende - i;
             if (ende == n) break;
@@ -119,10 +143,12 @@ bool CAsciDoc::ZeileAbgeben(std::string& zeile)
 {
     ++m_nZeilenGelesen;
     if (zeile.size() >= 2 && zeile[1] == '0') ++m_nGruppenZeilen;
+    // An ASCII line is handed on as it is, without a decoded copy (the
+    // blanks it is padded with change nothing about that).
+    const bool wieGelesen = m_bRohLesen || IstAscii(zeile);
     if (zeile.size() < m_nMinBreite) zeile.append(std::min<std::size_t>(m_nMinBreite - zeile.size(), kMaxAuffuellen), ' ');
     SetCodepage(DateiCodepage());
-    // An ASCII line is handed on as it is, without a decoded copy.
-    const int ergebnis = ReadLine(m_bRohLesen || IstAscii(zeile) ? zeile : Dekodieren(zeile));
+    const int ergebnis = wieGelesen ? ReadLine(zeile) : ReadLine(Dekodieren(zeile));
     zeile.clear();
     return ergebnis != 0;
 }
@@ -143,6 +169,11 @@ void CAsciDoc::Schreiben(CAsciArchiv& archiv)
         for (std::string& zeile : stapel) Speichern(archiv, std::move(zeile));
         for (std::string extra = NextExtraLine(); !extra.empty(); extra = NextExtraLine()) {
             Speichern(archiv, Kodieren(extra));
+        }
+        // The next batch is built in the memory of this one.
+        if (Zeilen().empty()) {
+            stapel.clear();
+            stapel.swap(Zeilen());
         }
         if (erzeugt == 0) break;
     }

@@ -8,6 +8,7 @@
 #include "base/ascizeilen.h"
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
+#include "base/satzkennung.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/elementfeld.h"
@@ -19,6 +20,7 @@
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/lesezustand.h"
+#include "model/namensindex.h"
 #include "model/periodendatei.h"
 #include "model/raum.h"
 #include "model/student.h"
@@ -44,11 +46,23 @@ constexpr int kHoechsteGangZahl = 255;
 constexpr std::string_view kPeriodenSatzArten = "00,SP,RA,Ra,LK,ZT,LE,Le,Ad,KL,Kl,LK,SP,BF,ZA,ZT,ZP,ZM,ZV";
 
 // True when the list holds an element of the name that is not deleted.
+// While a file is read the name index knows the first element of the name:
+// none before it has the name, and none at all when the index knows none
+// (each new element would otherwise be compared with all the others).
 bool HatNamen(const CElListe& liste, const std::string& name)
 {
-    return std::any_of(liste.Elemente().begin(), liste.Elemente().end(), [&](const std::unique_ptr<CElement>& element) {
-        return !element->IsGeloescht() && element->m_strName == name;
-    });
+    const auto elemente = liste.Elemente();
+    std::size_t ab = 0;
+    if (CNamensIndexZeit* index = CNamensIndexZeit::Aktuelle()) {
+        const int erstes = index->Finde(liste, name);
+        if (erstes < 0) return false;
+        // An element found under another name: the whole list is looked at.
+        if (elemente[static_cast<std::size_t>(erstes)]->m_strName == name) ab = static_cast<std::size_t>(erstes);
+    }
+    return std::any_of(elemente.begin() + static_cast<std::ptrdiff_t>(ab), elemente.end(),
+                       [&](const std::unique_ptr<CElement>& element) {
+                           return !element->IsGeloescht() && element->m_strName == name;
+                       });
 }
 
 // ---- Sub-records ---------------------------------------------------------------
@@ -150,7 +164,7 @@ bool ReadElementSubRecord(std::string_view line)
 {
     const std::string_view tag = line.substr(0, 2);
     for (const Unterbefehl& satz : kUnterSaetze) {
-        if (satz.tag == tag) {
+        if (IstSatzKennung(tag, satz.tag)) {
             satz.lesen(TheLeseZustand(), line);
             return true;
         }

@@ -136,7 +136,11 @@ int CHDoc::ReadLine(const std::string& zeile)
         if (ergebnis != 0) return ergebnis;
     }
     if (TheDaten().m_nDatenVersion > kLetzteAlteVersion) {
-        ReadDataLine(*this, roh ? Dekodieren(zeile) : zeile);
+        if (roh) {
+            ReadDataLine(*this, Dekodieren(zeile));
+        } else {
+            ReadDataLine(*this, zeile);
+        }
         return 0;
     }
     AltFormatZeile(zeile);

@@ -79,30 +79,30 @@ void CElement::ReadRecord(std::string_view line)
         for (std::size_t spalte = 3; spalte <= 4 && spalte < line.size(); ++spalte) {
             if (UeberLeerzeichen(line[spalte])) m_aMerkmale.push_back(static_cast<std::uint8_t>(line[spalte]));
         }
-        const std::string_view felder = line.size() > kFelderAb ? line.substr(kFelderAb) : std::string_view();
-        m_strName = GetFeld(felder, kFeldName, kFeldTrenner);
-        m_strLangname = GetFeld(felder, kFeldLangname);
-        m_strText = GetFeld(felder, kFeldText);
-        m_strBeschreibungName = GetFeld(felder, kFeldBeschreibung, kFeldTrenner);
-        const std::string faktor = GetFeld(felder, kFeldFaktor);
+        const CFeldZeile felder(line.size() > kFelderAb ? line.substr(kFelderAb) : std::string_view());
+        m_strName = felder.Feld(kFeldName, kFeldTrenner);
+        m_strLangname = felder.Feld(kFeldLangname);
+        m_strText = felder.Feld(kFeldText);
+        m_strBeschreibungName = felder.Feld(kFeldBeschreibung, kFeldTrenner);
+        const std::string faktor = felder.Feld(kFeldFaktor);
         m_szFaktor.fill(' ');
         std::copy_n(faktor.begin(), std::min(faktor.size(), m_szFaktor.size()), m_szFaktor.begin());
-        if (!GetFeld(felder, kFeldVordergrund).empty()) {
+        if (!felder.Feld(kFeldVordergrund).empty()) {
             m_nFlags1 |= kEigeneFarben;
-            m_nVordergrund = static_cast<std::uint32_t>(GetIntFeld(felder, kFeldVordergrund));
-            m_nHintergrund = static_cast<std::uint32_t>(GetIntFeld(felder, kFeldHintergrund));
+            m_nVordergrund = static_cast<std::uint32_t>(felder.IntFeld(kFeldVordergrund));
+            m_nHintergrund = static_cast<std::uint32_t>(felder.IntFeld(kFeldHintergrund));
             if (m_nVordergrund == m_nHintergrund) {
                 // Text and background of one colour are unreadable: black on white.
                 m_nVordergrund = 0;
                 m_nHintergrund = kElementWeiss;
             }
         }
-        m_strFremdschluessel = GetFeld(felder, kFeldFremdschluessel);
-        m_strFremddaten = GetFeld(felder, kFeldFremddaten);
-        ReadFlagLetters(GetFeld(felder, kFeldFlags));
-        const std::string merkmale = GetFeld(felder, kFeldMerkmale);
+        m_strFremdschluessel = felder.Feld(kFeldFremdschluessel);
+        m_strFremddaten = felder.Feld(kFeldFremddaten);
+        ReadFlagLetters(felder.Feld(kFeldFlags));
+        const std::string merkmale = felder.Feld(kFeldMerkmale);
         if (!merkmale.empty()) SetElementMerkmale(this, merkmale);
-        if (HatRaumName(m_cArt)) m_strRaumName = GetFeld(felder, kFeldRaum, kFeldTrenner);
+        if (HatRaumName(m_cArt)) m_strRaumName = felder.Feld(kFeldRaum, kFeldTrenner);
         return;
     }
 

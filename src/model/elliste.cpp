@@ -76,6 +76,7 @@ void CElListe::DeleteAll()
     }
     zustand.m_pElement = nullptr;
     m_apElemente.clear();
+    ++m_nUmbauten;
 }
 
 CElement* CElListe::FindByNr(int nummer, int flags) const
@@ -177,6 +178,7 @@ CElement* CElListe::InsertBefore(std::unique_ptr<CElement> element, const CEleme
     if (element == nullptr) return nullptr;
     const int index = IndexOf(vor);
     if (vor == nullptr || index < 0) return Add(std::move(element));
+    ++m_nUmbauten;
     return m_apElemente.insert(m_apElemente.begin() + index, std::move(element))->get();
 }
 
@@ -190,6 +192,7 @@ bool CElListe::MoveBefore(const CElement* element, const CElement* vor)
     m_apElemente.erase(m_apElemente.begin() + von);
     const int nach = vor != nullptr ? IndexOf(vor) : GetSize();
     m_apElemente.insert(m_apElemente.begin() + nach, std::move(eigen));
+    ++m_nUmbauten;
     return true;
 }
 
@@ -201,6 +204,7 @@ void CElListe::SetReihenfolge(std::span<CElement* const> reihenfolge)
     std::vector<std::unique_ptr<CElement>> alt = std::move(m_apElemente);
     m_apElemente.clear();
     m_apElemente.reserve(alt.size());
+    ++m_nUmbauten;
     const auto nimm = [&](const CElement* gesucht) {
         for (auto& element : alt) {
             if (element != nullptr && element.get() == gesucht) {

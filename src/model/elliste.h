@@ -101,6 +101,10 @@ public:
 
     // Index in the list; -1 when absent.
     [[nodiscard]] int IndexOf(const CElement* element) const;
+    // Counts the changes of the list other than appending: an insert before
+    // another element, a move, a new order, emptying it. (A name index
+    // that follows the appended elements is built anew on a change.)
+    [[nodiscard]] std::uint32_t GetUmbauten() const { return m_nUmbauten; }
     // More than one period and the list has period groups.
     [[nodiscard]] bool HatPeriodenGruppen() const;
     // True when the list has elements; otherwise the box "Kein Element
@@ -147,6 +151,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<CElement>> m_apElemente;
+    std::uint32_t m_nUmbauten = 0;
 
 public:
     // ---- create and delete ----

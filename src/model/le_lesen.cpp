@@ -154,7 +154,7 @@ void CLe::ReadLE(std::string_view satz)
 
 void CLe::ReadLe(std::string_view satz, bool difImport)
 {
-    const std::string_view felder = FelderAb(satz, kLeFelderAb);
+    const CFeldZeile felder(FelderAb(satz, kLeFelderAb));
     // A department of the file; while an import runs also the department
     // found by its name (otherwise ResolveRefs links it).
     const auto abteilungDazu = [&](std::string name) {
@@ -167,34 +167,34 @@ void CLe::ReadLe(std::string_view satz, bool difImport)
     };
     // The second and third department (the first came with "SP").
     for (const int feld : {kLeAbt2, kLeAbt3}) {
-        std::string name = GetFeld(felder, feld, kFeldTrenner);
+        std::string name = felder.Feld(feld, kFeldTrenner);
         if (!name.empty()) abteilungDazu(std::move(name));
     }
-    m_strPersonalNr = GetFeld(felder, kLePersonalNr);
-    m_strStatus = GetFeld(felder, kLeStatus);
-    m_strVorname = GetFeld(felder, kLeVorname);
-    m_strTitel = GetFeld(felder, kLeTitel);
-    SetzeBits(m_nLeFlagsC, kGeburtLeer, GetDatumFeld(felder, kLeGeburt, m_Geburtsdatum) != 0);
-    m_strStammschule = GetFeld(felder, kLeStammschule);
-    m_strEntfallGrund = GetFeld(felder, kLeEntfallGrund);
-    m_nBereitschaftMax = static_cast<std::uint8_t>(GetIntFeld(felder, kLeBereitschaft));
-    m_nVertretungsSperre = static_cast<std::uint8_t>(GetIntFeld(felder, kLeSperre));
-    SetzeBits(m_nLeFlagsC, kEintrittLeer, GetDatumFeld(felder, kLeEintritt, m_Eintritt) != 0);
-    SetzeBits(m_nLeFlagsC, kAustrittLeer, GetDatumFeld(felder, kLeAustritt, m_Austritt) != 0);
-    m_strEmail = GetFeld(felder, kLeEmail);
-    m_strTelefon = GetFeld(felder, kLeTelefon);
-    SetzeBits(m_nLeFlagsC, kStundensatzLeer, GetFeld(felder, kLeStundensatz).empty());
-    m_nStundensatz = GetIntFeld(felder, kLeStundensatz);
-    m_strExternId = GetFeld(felder, kLeExternId);
-    m_strHandy = GetFeld(felder, kLeHandy);
+    m_strPersonalNr = felder.Feld(kLePersonalNr);
+    m_strStatus = felder.Feld(kLeStatus);
+    m_strVorname = felder.Feld(kLeVorname);
+    m_strTitel = felder.Feld(kLeTitel);
+    SetzeBits(m_nLeFlagsC, kGeburtLeer, felder.DatumFeld(kLeGeburt, m_Geburtsdatum) != 0);
+    m_strStammschule = felder.Feld(kLeStammschule);
+    m_strEntfallGrund = felder.Feld(kLeEntfallGrund);
+    m_nBereitschaftMax = static_cast<std::uint8_t>(felder.IntFeld(kLeBereitschaft));
+    m_nVertretungsSperre = static_cast<std::uint8_t>(felder.IntFeld(kLeSperre));
+    SetzeBits(m_nLeFlagsC, kEintrittLeer, felder.DatumFeld(kLeEintritt, m_Eintritt) != 0);
+    SetzeBits(m_nLeFlagsC, kAustrittLeer, felder.DatumFeld(kLeAustritt, m_Austritt) != 0);
+    m_strEmail = felder.Feld(kLeEmail);
+    m_strTelefon = felder.Feld(kLeTelefon);
+    SetzeBits(m_nLeFlagsC, kStundensatzLeer, felder.Feld(kLeStundensatz).empty());
+    m_nStundensatz = felder.IntFeld(kLeStundensatz);
+    m_strExternId = felder.Feld(kLeExternId);
+    m_strHandy = felder.Feld(kLeHandy);
 
     // The whole department list, when the file gives it, replaces the
     // departments read so far.
-    std::string name = GetFeld(felder, kLeAbtListe, kFeldTrenner);
+    std::string name = felder.Feld(kLeAbtListe, kFeldTrenner);
     if (name.empty()) return;
     m_aAbtNamen.clear();
     m_apAbt.clear();
-    for (int feld = kLeAbtListe; !name.empty(); name = GetFeld(felder, ++feld, kFeldTrenner)) {
+    for (int feld = kLeAbtListe; !name.empty(); name = felder.Feld(++feld, kFeldTrenner)) {
         abteilungDazu(std::move(name));
     }
 }

@@ -23,7 +23,10 @@ int CNamensIndexZeit::Finde(const CElListe& liste, std::string_view name)
 {
     ListenIndex& index = m_Listen[&liste];
     const auto elemente = liste.Elemente();
-    if (elemente.size() < index.m_nGebaut) index = ListenIndex();
+    if (elemente.size() < index.m_nGebaut || liste.GetUmbauten() != index.m_nUmbauten) {
+        index = ListenIndex();
+        index.m_nUmbauten = liste.GetUmbauten();
+    }
     for (; index.m_nGebaut < elemente.size(); ++index.m_nGebaut) {
         // The first element of a name stays the one found.
         index.m_Erste.emplace(elemente[index.m_nGebaut]->m_strName, static_cast<int>(index.m_nGebaut));

@@ -3,10 +3,14 @@
 // short name through an index per list instead of walking the list. The
 // document makes one while it reads the lines of a data file, where every
 // lesson record names its elements and the lists only grow; the index
-// follows elements appended since it was built and is checked against the
-// element it names, and a name it does not hold is looked for in the list.
+// follows elements appended since it was built, is built anew when the
+// list was changed otherwise (CElListe::GetUmbauten), and is checked
+// against the element it names. The names of listed elements do not change
+// while a file is read, so a name the index does not hold is in no element
+// of the list; FindByName still looks for it in the list.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +36,7 @@ public:
 private:
     struct ListenIndex {
         std::size_t m_nGebaut = 0;  // elements indexed
+        std::uint32_t m_nUmbauten = 0;  // the list's GetUmbauten when it was built
         std::unordered_map<std::string, int> m_Erste;
     };
     std::unordered_map<const CElListe*, ListenIndex> m_Listen;

@@ -29,6 +29,7 @@
 #include "model/untupis.h"
 #include "model/wertcode.h"
 
+class CElementPositionen;
 class CAbt;
 class CAsciZeilen;
 class CBeschreibung;
@@ -575,9 +576,9 @@ public:
     // emptied first; returns the count.
     int GetKopien(std::vector<CUnt*>& kopien);
     // The classes' indexes in the class list, ascending (the planning list
-    // rebuilds them).
+    // rebuilds them, for all lessons with the class positions found once).
     [[nodiscard]] const std::vector<std::uint16_t>& GetKlaIndexes() const { return m_aKlaIndexe; }
-    void UpdateKlaIndexe();
+    void UpdateKlaIndexe(const CElementPositionen* klassen = nullptr);
 
     // Field: the class-index words (GetKlaIndexes).
     std::vector<std::uint16_t> m_aKlaIndexe;

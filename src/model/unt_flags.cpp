@@ -67,7 +67,10 @@ void CUnt::WriteFlagLetters(std::string& text) const
 
 void CUnt::ReadFlagLetters(std::string_view text)
 {
-    const auto steht = [text](char c) { return text.find(c) != std::string_view::npos; };
+    // Which bytes the text holds, found once for all the letters.
+    std::array<bool, 256> enthalten{};
+    for (const char c : text) enthalten[static_cast<unsigned char>(c)] = true;
+    const auto steht = [&enthalten](char c) { return enthalten[static_cast<unsigned char>(c)]; };
     for (const UntFlagBuchstabe& f : kBuchstaben) {
         if (f.bit == 0) continue;
         const bool an = f.buchstabe == 'a' ? steht('a') || steht('A') : steht(f.buchstabe);

@@ -117,8 +117,8 @@ void CUnt::ReadKopfSatz(std::string_view satz)
             m_nHintergrund = kWeiss;
         }
     }
-    SetzeBits(m_nLeer, kLeerVon, GetDatumFeld(felder.Zeile(), kKopfVon, m_VonDatum, kDatumLeerBeginn) != 0);
-    SetzeBits(m_nLeer, kLeerBis, GetDatumFeld(felder.Zeile(), kKopfBis, m_BisDatum, kDatumLeerEnde) != 0);
+    SetzeBits(m_nLeer, kLeerVon, felder.DatumFeld(kKopfVon, m_VonDatum, kDatumLeerBeginn) != 0);
+    SetzeBits(m_nLeer, kLeerBis, felder.DatumFeld(kKopfBis, m_BisDatum, kDatumLeerEnde) != 0);
     m_strText2 = UntFeld(felder, kKopfText2);
     m_strText3 = UntFeld(felder, kKopfText3);
     ParseStatText();

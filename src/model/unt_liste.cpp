@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/periodenzahl.h"
+#include "model/elementpositionen.h"
 #include "model/elliste.h"
 #include "model/kla.h"
 #include "model/unt.h"
@@ -20,11 +21,16 @@ int CUnt::GetKopien(std::vector<CUnt*>& kopien)
     return static_cast<int>(kopien.size());
 }
 
-void CUnt::UpdateKlaIndexe()
+void CUnt::UpdateKlaIndexe(const CElementPositionen* klassen)
 {
     m_aKlaIndexe.clear();
     for (const CKla* kla : m_apKla) {
-        if (kla != nullptr) m_aKlaIndexe.push_back(static_cast<std::uint16_t>(ElementIndex(kla)));
+        if (kla == nullptr) continue;
+        // A class the positions do not know (of another kind, or added
+        // since) is looked for in its list.
+        int index = klassen != nullptr && kla->m_cArt == klassen->GetArt() ? klassen->Position(kla) : -1;
+        if (index < 0) index = ElementIndex(kla);
+        m_aKlaIndexe.push_back(static_cast<std::uint16_t>(index));
     }
     std::sort(m_aKlaIndexe.begin(), m_aKlaIndexe.end());
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -16,6 +17,8 @@
 #include "model/automeldungen.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
+#include "model/elementpositionen.h"
+#include "model/elliste.h"
 #include "model/kla.h"
 #include "model/planerdienste.h"
 #include "model/untliste.h"
@@ -148,6 +151,8 @@ void CUntListe::ResetPlanMarks()
     ResetStatistik();
     // The calendar stays as it is while the lessons are recalculated.
     const CZeitbereichZaehlung zaehlung;
+    std::optional<CElementPositionen> klassen;
+    if (const CElListe* liste = TheDaten().GetListe('K')) klassen.emplace(*liste);
     for (std::size_t i = 0; i < m_apUnterrichte.size(); ++i) {
         CUnt& unt = *m_apUnterrichte[i];
         unt.Recalc();
@@ -192,7 +197,7 @@ void CUntListe::ResetPlanMarks()
             m_apPlanListe.push_back(&unt);
             m_nPlanKlassenStunden += unt.m_nStunden * static_cast<int>(unt.m_apKla.size());
         }
-        unt.UpdateKlaIndexe();
+        unt.UpdateKlaIndexe(klassen ? &*klassen : nullptr);
     }
     ReportStatistik();
     SortPlanListe();

@@ -7,6 +7,7 @@
 
 #include "base/ascizeilen.h"
 #include "base/periodenzahl.h"
+#include "base/satzkennung.h"
 #include "model/lesezustand.h"
 #include "model/periodendatei.h"
 #include "model/satzzaehler.h"
@@ -61,7 +62,7 @@ bool ReadUntSubRecord(std::string_view line)
         return true;
     }
     const auto* satz =
-        std::find_if(std::begin(kUntSaetze), std::end(kUntSaetze), [tag](const UntSatz& s) { return s.tag == tag; });
+        std::find_if(std::begin(kUntSaetze), std::end(kUntSaetze), [tag](const UntSatz& s) { return IstSatzKennung(tag, s.tag); });
     if (satz == std::end(kUntSaetze)) return false;
     if (unt != nullptr) (unt->*(satz->lesen))(line);
     return true;

@@ -85,11 +85,15 @@ TEST(DatenFeldLesen, GetFeldStopsAfter1200CharactersAndAfter350Blanks)
     EXPECT_EQ(GetFeld(genug, 1), "a" + std::string(350, ' ') + "z");
     EXPECT_EQ(GetFeld(genug, 2), "b");
 
-    // The one-pass split of the same lines.
-    for (const std::string& zeile : {lang, leer, genug}) {
+    // The one-pass split of the same lines, and of a line of many fields.
+    std::string viele = "XX";
+    for (int n = 1; n <= 70; ++n) viele += "," + std::to_string(n) + " ";
+    for (const std::string& zeile : {lang, leer, genug, viele}) {
         const CFeldZeile felder(zeile);
-        for (int n = 1; n <= 3; ++n) EXPECT_EQ(felder.Feld(n), GetFeld(zeile, n)) << n;
+        for (int n = 1; n <= 72; ++n) EXPECT_EQ(felder.Feld(n), GetFeld(zeile, n)) << n;
     }
+    EXPECT_EQ(CFeldZeile(viele).IntFeld(70), 70);
+    EXPECT_EQ(CFeldZeile(viele).IntFeld(71, -1), -1);
 }
 
 TEST(DatenFeldLesen, GetIntFeldAndSplitParts)
@@ -254,6 +258,17 @@ TEST(DatenFeldSchreiben, WriterChecksAndTheLongLineWarningOnce)
     EXPECT_EQ(PutText(lang, std::string(10, 'z'), 1300), 1310);
     EXPECT_EQ(AnzahlBoxen("Satz zu Lang (> 1200)"), 1);
     testenv::Meldungen().Clear();
+}
+
+// A field taken from the line it is written into, where the line has to
+// grow for it (and so moves in memory).
+TEST(DatenFeldSchreiben, FieldFromItsOwnLine)
+{
+    std::string line = "AB,cd e";
+    line.shrink_to_fit();
+    const int spalte = PutFeld(line, static_cast<int>(line.size()), kPutText, std::string_view(line).substr(0, 6));
+    EXPECT_EQ(spalte, 13);
+    EXPECT_EQ(line.substr(0, 13), "AB,cd eAB;cd,");
 }
 
 }  // namespace

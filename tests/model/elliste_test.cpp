@@ -7,6 +7,7 @@
 #include "base/periodenzahl.h"
 #include "support/fixture.h"
 #include "model/abt.h"
+#include "model/elementpositionen.h"
 #include "model/absenzgrund.h"
 #include "model/anrechnung.h"
 #include "model/anrechnungsgrund.h"
@@ -139,6 +140,29 @@ TEST_F(SchulTest, FindByNameThroughTheIndexOfAReadFindsWhatTheWalkFinds)
     EXPECT_EQ(klassen.FindByName("2x", 0), m_Schule.k2a);
     EXPECT_EQ(klassen.FindByName("2a", 0), nullptr);
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
+
+// The name index follows a list that is changed other than by appending.
+TEST_F(SchulTest, NameIndexFollowsAMovedElement)
+{
+    CElListe& klassen = Liste('K');
+    CNamensIndexZeit index;
+    EXPECT_EQ(index.Finde(klassen, "1b"), klassen.IndexOf(m_Schule.k1b));
+    ASSERT_GT(klassen.IndexOf(m_Schule.k1b), 0);
+    ASSERT_TRUE(klassen.MoveBefore(m_Schule.k1b, klassen.GetAt(0)));
+    EXPECT_EQ(index.Finde(klassen, "1b"), 0);
+    EXPECT_EQ(index.Finde(klassen, "2a"), klassen.IndexOf(m_Schule.k2a));
+    EXPECT_EQ(index.Finde(klassen, "zz"), -1);
+}
+
+TEST_F(SchulTest, ElementPositionsAreThoseOfTheListUntilItIsReordered)
+{
+    CElListe& klassen = Liste('K');
+    const CElementPositionen positionen(klassen);
+    EXPECT_EQ(positionen.Position(m_Schule.k2a), ElementIndex(m_Schule.k2a));
+    EXPECT_EQ(positionen.Position(fixture::NeuesElement('K', "9z")), -1);  // appended since
+    ASSERT_TRUE(klassen.MoveBefore(m_Schule.k2a, klassen.GetAt(0)));
+    EXPECT_EQ(positionen.Position(m_Schule.k2a), -1);
 }
 
 TEST_F(SchulTest, FindByNameReportsOrCreatesAnUnknownName)
