@@ -10,6 +10,8 @@
 #include "base/zeitbereich.h"
 #include "support/fixture.h"
 #include "support/folgschule.h"
+#include "base/nachfrage.h"
+#include "model/detail/folgfragen.h"
 #include "model/optsteuerung.h"
 #include "model/student.h"
 #include "model/untfolgkopie.h"
@@ -31,6 +33,7 @@ protected:
         TheDaten().m_apUntFolgen.clear();
         TheOptSteuerung() = COptSteuerung();
         ResetBandEntplanenFrage();
+        GleichzeitigFrage().ClearAsked();  // the next test is asked again
         testenv::Meldungen().antwort = IDOK;
         SchulTest::TearDown();
     }

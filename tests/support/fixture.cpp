@@ -43,6 +43,8 @@ Schule BaueSchule()
 
 void Leeren()
 {
+    // The lesson sequences point to lessons: they go first.
+    TheDaten().m_apUntFolgen.clear();
     for (const auto& liste : TheDaten().GetListen()) liste->DeleteAll();
     for (const char art : {'K', 'L', 'R'}) PeriodenGruppen(art)->clear();
     TheLeseZustand().Clear();
