@@ -49,18 +49,9 @@ CNachfrage::CNachfrage(int buttonSet, int iconKind) : m_nButtons(buttonSet), m_n
 
 CNachfrage::~CNachfrage() = default;
 
-void CNachfrage::SetStyle(int iconKind)
-{
-    m_nIcon = iconKind;
-    if (m_pDlg) m_pDlg->SetStyle(iconKind);
-}
+void CNachfrage::SetStyle(int iconKind) { m_nIcon = iconKind; }
 
-void CNachfrage::SetButtons(int buttonSet)
-{
-    const bool anders = buttonSet != m_nButtons;
-    m_nButtons = buttonSet;
-    if (m_pDlg && anders) m_pDlg->SetButtons(buttonSet);
-}
+void CNachfrage::SetButtons(int buttonSet) { m_nButtons = buttonSet; }
 
 bool CNachfrage::IsBatch()
 {
@@ -71,9 +62,13 @@ bool CNachfrage::IsBatch()
 int CNachfrage::Ausfuehren(const std::string& text, bool dauerhaft, bool& haken)
 {
     haken = false;
-    if (!m_pDlg && NachfrageFabrik()) m_pDlg = NachfrageFabrik()(m_nButtons, m_nIcon);
-    if (!m_pDlg) return kNachfrageKeinDialog;
-    return m_pDlg->Ausfuehren(text, dauerhaft, haken);
+    // A dialog for this question only: a question object may outlive the
+    // dialog factory that was registered when it last asked (the window
+    // that owns the dialogs, a test's stand-in).
+    if (!NachfrageFabrik()) return kNachfrageKeinDialog;
+    const std::unique_ptr<INachfrageDialog> dialog = NachfrageFabrik()(m_nButtons, m_nIcon);
+    if (!dialog) return kNachfrageKeinDialog;
+    return dialog->Ausfuehren(text, dauerhaft, haken);
 }
 
 int CNachfrage::Show(std::string_view text)

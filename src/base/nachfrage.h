@@ -85,13 +85,12 @@ public:
     static std::string AskText(int nr, std::string_view extra);
 
 protected:
-    // Runs the dialog (made on first use); -1 without one.
+    // Runs a dialog made for this question; -1 without one.
     int Ausfuehren(const std::string& text, bool dauerhaft, bool& haken);
     static bool IsBatch();
 
 private:
     bool m_bAus = false;
-    std::unique_ptr<INachfrageDialog> m_pDlg;
     int m_nButtons = 0;
     int m_nIcon = 0;
     int m_nLetzteAntwort = 1;

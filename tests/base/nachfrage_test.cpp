@@ -69,7 +69,7 @@ TEST_F(NachfrageTest, ShowIsSilencedForTheObjectOnlyByATickedAnswer)
     fake.antwort = kNachfrageOk;
     EXPECT_EQ(frage.Show("c"), kNachfrageNein);  // no window, the last answer
     ASSERT_EQ(fake.fragen.size(), 2U);
-    EXPECT_EQ(fake.erzeugt, 1);  // the dialog is made once and reused
+    EXPECT_EQ(fake.erzeugt, 2);  // a dialog for each question asked
     EXPECT_EQ(fake.fragen[1].buttons, 4);
     EXPECT_EQ(fake.fragen[1].icon, 32);
 
@@ -168,6 +168,23 @@ TEST(NachfrageLayout, WrapsWordsBelow501AndCountsLineFeeds)
     // Three buttons in a window of 300: gaps of 18.
     EXPECT_EQ(NachfrageKnopfX(300, 3, 0), 18);
     EXPECT_EQ(NachfrageKnopfX(300, 3, 2), 18 + 2 * 93);
+}
+
+// A question object that outlives the dialogs registered when it asked
+// (the window that owned them is gone) asks through the ones registered now.
+TEST_F(NachfrageTest, AQuestionAsksThroughTheDialogRegisteredNow)
+{
+    CNachfrage frage;
+    {
+        CNachfrageFake erste;
+        erste.antwort = kNachfrageNein;
+        EXPECT_EQ(frage.Show("a"), kNachfrageNein);
+        EXPECT_EQ(erste.fragen.size(), 1U);
+    }
+    fake.antwort = kNachfrageOk;
+    EXPECT_EQ(frage.Show("b"), kNachfrageOk);
+    ASSERT_EQ(fake.fragen.size(), 1U);
+    EXPECT_EQ(fake.fragen[0].text, "b");
 }
 
 }  // namespace
