@@ -75,6 +75,9 @@ CAnwendungUi::~CAnwendungUi()
     }
     m_pIdle.reset();
     AnwendungDialogeAbmelden();
+    // The frame classes the shell registered go with it.
+    SpezialRahmenAbmelden();
+    for (const char* klasse : {"CChildFrame", "CChildFrameFenGru"}) RegisterRahmenKlasse(klasse, {});
     m_pFrame.reset();
     if (m_pQtTexte) QCoreApplication::removeTranslator(m_pQtTexte.get());
     SetFensterDienste(m_pFensterVorher);

@@ -208,6 +208,11 @@ void SpezialRahmenAnmelden()
     }
 }
 
+void SpezialRahmenAbmelden()
+{
+    for (const SSpezialArt& art : SpezialArten()) RegisterRahmenKlasse(art.klasse, {});
+}
+
 CSpezialRahmen* SpezialFensterOeffnen(std::string_view klasse, char variante)
 {
     const SSpezialArt* art = SpezialArt(klasse);

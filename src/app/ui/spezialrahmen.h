@@ -58,3 +58,5 @@ CSpezialRahmen* SpezialFensterOeffnen(std::string_view klasse, char variante = 0
 
 // Registers the frame classes with the templates.
 void SpezialRahmenAnmelden();
+// Takes the registrations back (the interface that made them goes).
+void SpezialRahmenAbmelden();

@@ -33,6 +33,7 @@ protected:
         CProgModus::SetLightModus(false);
         for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) delete rahmen;
         m_Umfeld.manager->CloseAllDocuments();
+        SpezialRahmenAbmelden();
     }
 
     static std::vector<std::string> Panes(const CSpezialRahmen& rahmen)
