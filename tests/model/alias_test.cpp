@@ -71,10 +71,14 @@ TEST_F(AliasTest, AnAliasNamesTheSetItHoldsExactly)
 
 TEST_F(AliasTest, ReadingAnElementSetText)
 {
-    Alias('K', "Fuenfer", {m_k5a, m_k5b, m_k5c});
+    // An alias keeps its set in the order of the elements' addresses.
+    const CAlias* fuenfer = Alias('K', "Fuenfer", {m_k5a, m_k5b, m_k5c});
+    std::vector<CElement*> erwartet{m_Schule.k1a};
+    erwartet.insert(erwartet.end(), fuenfer->m_apElemente.begin(), fuenfer->m_apElemente.end());
+    erwartet.push_back(m_k5a);
     std::vector<CElement*> menge;
     EXPECT_EQ(ParseElementeText('K', menge, " 1a ; Fuenfer,5a ", -1, 0), "");
-    EXPECT_EQ(menge, (std::vector<CElement*>{m_Schule.k1a, m_k5a, m_k5b, m_k5c, m_k5a}));
+    EXPECT_EQ(menge, erwartet);
 
     EXPECT_EQ(ParseElementeText('K', menge, "5a, x9", -1, 0), "x9");
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
