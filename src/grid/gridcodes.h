@@ -113,6 +113,14 @@ inline constexpr short kUmschalt = 1;
 inline constexpr short kStrg = 2;
 inline constexpr short kAlt = 4;
 
+// Virtual-key codes the handlers of the grid's key events test.
+inline constexpr short kTasteEnter = 13;
+inline constexpr short kTasteEscape = 27;
+inline constexpr short kTasteEntf = 46;
+inline constexpr short kTasteC = 67;
+inline constexpr short kTasteV = 86;
+inline constexpr short kTasteX = 88;
+
 // The numbers of the grid's events.
 enum class Ereignis : int {
     VorMausDruck = 5,

@@ -6,6 +6,7 @@
 #include "base/texttabelle.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/bereich.h"
+#include "grid/gridcodes.h"
 #include "grid/gridmarke.h"
 #include "grid/spaltenlayout.h"
 #include "model/dokumentaenderung.h"
@@ -13,11 +14,6 @@
 
 namespace {
 
-constexpr short kSpgTasteC = 67;
-constexpr short kSpgTasteV = 86;
-constexpr short kSpgTasteX = 88;
-constexpr short kSpgTasteEntf = 46;
-constexpr short kSpgStrg = 2;
 constexpr int kSpgZentriert = 4;
 
 std::string SpgFormatSchluessel(int feld, std::string_view name)
@@ -481,18 +477,18 @@ void CSpaltenGridBasis::AllesSpeichern()
 
 void CSpaltenGridBasis::HandleCellKey(short taste, short shift)
 {
-    if (taste == kSpgTasteC && shift == kSpgStrg) {
+    if (taste == grid::kTasteC && shift == grid::kStrg) {
         CopyCell();
         return;
     }
     const int feld = FieldOfColumn(Grid().GetCol());
     if (feld >= 0 && m_aGesperrt[static_cast<std::size_t>(feld)]) return;
-    if (taste == kSpgTasteEntf) {
+    if (taste == grid::kTasteEntf) {
         Grid().SetText("");
         OnCellChanged(Grid().GetRow(), Grid().GetCol());
-    } else if (taste == kSpgTasteV && shift == kSpgStrg) {
+    } else if (taste == grid::kTasteV && shift == grid::kStrg) {
         PasteCell();
-    } else if (taste == kSpgTasteX && shift == kSpgStrg) {
+    } else if (taste == grid::kTasteX && shift == grid::kStrg) {
         CutCell();
     }
 }

@@ -5,6 +5,7 @@
 
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/bereich.h"
+#include "grid/gridcodes.h"
 #include "grid/gridmarke.h"
 #include "grid/spaltenlayout.h"
 #include "model/dokumentaenderung.h"
@@ -137,15 +138,14 @@ void CZeilenGridBasis::CanEditCell(int zeile, int spalte, bool& abbrechen)
 
 void CZeilenGridBasis::HandleCellKey(short taste, short shift)
 {
-    constexpr short kZgStrg = 2;
-    if (taste == 46) {
+    if (taste == grid::kTasteEntf) {
         Grid().SetText("");
         OnCellChanged(Grid().GetRow(), Grid().GetCol());
-    } else if (shift == kZgStrg && taste == 67) {
+    } else if (shift == grid::kStrg && taste == grid::kTasteC) {
         CopyCell();
-    } else if (shift == kZgStrg && taste == 86) {
+    } else if (shift == grid::kStrg && taste == grid::kTasteV) {
         PasteCell();
-    } else if (shift == kZgStrg && taste == 88) {
+    } else if (shift == grid::kStrg && taste == grid::kTasteX) {
         CutCell();
     }
 }

@@ -36,8 +36,8 @@ void ModellGlobaleAnlegen(CStatusLeiste* statusLeiste, std::string_view programm
 
 void ModellGlobaleFreigeben()
 {
-    // Gap: the language text table empties itself with the document layer
-    // and the drawing object goes with the application shell; both release
+    // The language text table empties itself with the document layer and
+    // the drawing object goes with the application shell; both release
     // their objects themselves at exit.
     TheDaten().ClearData();
     TheDruckKopfFuss() = CDruckKopfFuss();

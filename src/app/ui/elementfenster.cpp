@@ -36,8 +36,6 @@ constexpr int kElStandardUnten = 600;
 constexpr std::uint32_t kElHilfe = 0x2103a;
 constexpr int kElAktuellHinweis = 4;
 constexpr int kElZiehNamen = 10;
-constexpr short kElEnter = 13;
-constexpr short kElStrg = 2;
 
 struct SElTab {
     char art;
@@ -156,13 +154,13 @@ CTabCtrlView::CTabCtrlView(QWidget* parent) : QWidget(parent)
     connect(m_pGrid, &CVSFlexGrid::klick, this, [this] { Klick(); });
     connect(m_pGrid, &CVSFlexGrid::doppelklick, this, [this] { Uebergeben(false); });
     connect(m_pGrid, &CVSFlexGrid::tasteRunter, this, [this](short& taste, short shift) {
-        if (taste == kElEnter) {
+        if (taste == grid::kTasteEnter) {
             Uebergeben(true);
             return;
         }
         // Ctrl+A (Ctrl+E in a Spanish locale) selects every row.
         const short alle = QLocale::system().language() == QLocale::Spanish ? 'E' : 'A';
-        if ((shift & kElStrg) != 0 && taste == alle) {
+        if ((shift & grid::kStrg) != 0 && taste == alle) {
             for (int zeile = 1; zeile < m_pGrid->GetRows(); ++zeile) m_pGrid->SetIsSelected(zeile, true);
         }
     });

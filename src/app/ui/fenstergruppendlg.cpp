@@ -35,8 +35,6 @@ constexpr int kFenGruSpalteNummer = 4;
 constexpr int kFenGruMeldungKeinName = 10091;
 constexpr std::uint32_t kFenGruHilfe = 0x20438;
 constexpr int kFenGruEditierbar = 2;
-constexpr short kFenGruEnter = 13;
-constexpr short kFenGruEntf = 46;
 
 struct SFenGruZustand {
     CChildFrameFenGru* rahmen = nullptr;
@@ -311,12 +309,12 @@ void CFenGruDlg::OnRowMoved(int zeile, int position)
 
 void CFenGruDlg::OnKeyDown(short taste)
 {
-    if (taste == kFenGruEnter) {
+    if (taste == grid::kTasteEnter) {
         OnAnzeigen();
         return;
     }
     const int zeile = m_pGrid->GetRow();
-    if (taste == kFenGruEntf && m_pGrid->GetCol() == kFenGruSpalteNummer && RowSet(zeile) != nullptr) {
+    if (taste == grid::kTasteEntf && m_pGrid->GetCol() == kFenGruSpalteNummer && RowSet(zeile) != nullptr) {
         m_pGrid->SetTextMatrix(zeile, kFenGruSpalteNummer, "");
         OnCellEdited(zeile, kFenGruSpalteNummer);
         FillGrid();
