@@ -7,6 +7,8 @@
 
 #include <string>
 
+struct CGewichtWerte;
+
 struct COptEinstellungen {
     static constexpr int kKriterien = 38;
 
@@ -33,6 +35,10 @@ struct COptEinstellungen {
     // Room settings of the optimisation; the low four bits are the room
     // exponent (how often a room's base weight is doubled).
     int m_nRaumEinstellung = 0;
+
+    // Turns the weight text into the numeric weights of the record and
+    // derives its further values.
+    void ApplyGewichtung(CGewichtWerte& werte) const;
 };
 
 // The optimisation settings of the program.

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/gewichtwerte.h"
+
 class CLe;
 class CUnt;
 
@@ -77,6 +79,9 @@ public:
     std::string m_strParameter;         // the parameter row; letter 2 'V' ranks by slack A alone
     std::string m_strSpur;              // the trace row; letter 2 'S' skips the balancing
     int m_nPlanInSerie = 1;             // the plan's number within its series
+    // The numeric weights of the goals and their derived values, from the
+    // settings' weight text.
+    CGewichtWerte m_Gewichte;
 };
 
 // The program's controller.
