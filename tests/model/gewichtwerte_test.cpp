@@ -55,7 +55,9 @@ TEST(GewichtWerteTest, ZeroLevelsLeaveOnlyTheConstants) {
         const int x = w.m_aAbgeleitet[static_cast<std::size_t>(n)];
         const bool konstante = n == 19 || n == 31 || n == 40 || n == 43 || n == 23 || n == 26 || n == 28 ||
                                n == 29 || n == 30 || n == 32 || n == 33 || n == 41 || n == 39 || n == 42 || n == 44;
-        if (!konstante) EXPECT_EQ(x, 0) << n;
+        if (!konstante) {
+            EXPECT_EQ(x, 0) << n;
+        }
     }
     EXPECT_EQ(w.m_aAbgeleitet[28], 2000);
 }
