@@ -17,6 +17,7 @@
 #include "model/untdatenbank.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
+#include "model/vertretungsdienste.h"
 
 namespace {
 
@@ -75,9 +76,15 @@ bool IstMarkierteKopplung(const CUnt& unt)
 }
 
 // The lesson's coupling lines become single lessons of a new band that
-// takes the lesson's place.
-void KopplungZuFolge(CUnt& unt)
+// takes the lesson's place. False when the lesson may not be deleted now
+// (substitution planning; its message is shown): it is not split either,
+// so that no lesson is held twice.
+bool KopplungZuFolge(CUnt& unt)
 {
+    if (IstVertretungAktiv()) {
+        unt.Delete(0);  // refuses with its message
+        return false;
+    }
     auto folge = std::make_unique<CUntFolg>(CUntFolg::kKursband);
     folge->m_nGleichzeitig = unt.m_nStunden;
     for (std::size_t zeile = 0; zeile < unt.m_aKoppZeilen.size(); ++zeile) {
@@ -90,6 +97,7 @@ void KopplungZuFolge(CUnt& unt)
     neu.m_strName = FormatText("C%d", static_cast<int>(folgen.size()));
     neu.m_nFlags1 &= static_cast<std::uint8_t>(~CUntFolg::kGeloescht);
     CDb::UpdateDb(neu, CDb::kAktionUntGruppe, 0, CDb::kModusNeu, 0);
+    return true;
 }
 
 }  // namespace
@@ -159,9 +167,7 @@ int KopplungenZuFolgen(const PflegeSanduhr& sanduhr)
         std::vector<CUnt*> unterrichte;
         for (const auto& unt : liste.Unterrichte()) unterrichte.push_back(unt.get());
         for (CUnt* unt : unterrichte) {
-            if (!IstMarkierteKopplung(*unt)) continue;
-            KopplungZuFolge(*unt);
-            ++anzahl;
+            if (IstMarkierteKopplung(*unt) && KopplungZuFolge(*unt)) ++anzahl;
         }
         liste.Recalc();
     }
