@@ -1,5 +1,10 @@
 #include "app/datenpflege.h"
 
+#include <memory>
+#include <vector>
+
+#include "base/happ.h"
+#include "base/linguaformat.h"
 #include "base/meldung.h"
 #include "base/textformat.h"
 #include "model/alias.h"
@@ -8,6 +13,11 @@
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/fa.h"
+#include "model/unt.h"
+#include "model/untdatenbank.h"
+#include "model/untfolg.h"
+#include "model/untliste.h"
+#include "model/vertretungsdienste.h"
 
 namespace {
 
@@ -20,11 +30,12 @@ struct SPflegeBefehl {
 constexpr SPflegeBefehl kPflegeBefehle[] = {
     {datenpflege::kFachgruppeZuAlias, 40190, 95683},
     {datenpflege::kLehrerNumerieren, 40192, 95684},
-    // Gap: "Koppl. in Unterrichtsgruppe" (40196, help 95685) and
-    // "Studentenzahlen in Unterricht" (40198, help 95686) join this table
-    // with the lessons' coupling-line split and the course choices; until
-    // then their commands stay disabled.
+    {datenpflege::kKopplungenZuFolgen, 40196, 95685},
+    {datenpflege::kStudentenzahlenEintragen, 40198, 95686},
 };
+
+constexpr int kMeldungKopplungenUmgewandelt = 40197;
+constexpr int kMeldungStudentenzahlen = 40199;
 
 constexpr int kAktuellePeriode = -1;
 
@@ -37,6 +48,56 @@ bool PflegeFrage(const SPflegeBefehl& befehl)
     const int antwort = ShowMeldung(befehl.frage, {}, 0, {}, 0, MB_YESNO | MB_ICONQUESTION);
     daten.m_nHilfeKontext = vorher;
     return antwort == IDYES;
+}
+
+// The interface's wait cursor for the lifetime of the object.
+class CPflegeSanduhr {
+public:
+    explicit CPflegeSanduhr(const PflegeSanduhr& sanduhr) : m_Sanduhr(sanduhr)
+    {
+        if (m_Sanduhr) m_Sanduhr(true);
+    }
+    ~CPflegeSanduhr()
+    {
+        if (m_Sanduhr) m_Sanduhr(false);
+    }
+    CPflegeSanduhr(const CPflegeSanduhr&) = delete;
+    CPflegeSanduhr& operator=(const CPflegeSanduhr&) = delete;
+
+private:
+    const PflegeSanduhr& m_Sanduhr;
+};
+
+// The lesson is a marked coupling that KopplungenZuFolgen converts.
+bool IstMarkierteKopplung(const CUnt& unt)
+{
+    return unt.m_nNummer != 0 && !unt.IsGeloescht() && (unt.m_nFlags & CUnt::kMarkiert) != 0 &&
+           unt.m_aKoppZeilen.size() > 1;
+}
+
+// The lesson's coupling lines become single lessons of a new band that
+// takes the lesson's place. False when the lesson may not be deleted now
+// (substitution planning; its message is shown): it is not split either,
+// so that no lesson is held twice.
+bool KopplungZuFolge(CUnt& unt)
+{
+    if (IstVertretungAktiv()) {
+        unt.Delete(0);  // refuses with its message
+        return false;
+    }
+    auto folge = std::make_unique<CUntFolg>(CUntFolg::kKursband);
+    folge->m_nGleichzeitig = unt.m_nStunden;
+    for (std::size_t zeile = 0; zeile < unt.m_aKoppZeilen.size(); ++zeile) {
+        unt.EntkoppelnZeile(static_cast<int>(zeile), nullptr, folge.get());
+    }
+    unt.Delete(0);
+    auto& folgen = TheDaten().m_apUntFolgen;
+    folgen.push_back(std::move(folge));
+    CUntFolg& neu = *folgen.back();
+    neu.m_strName = FormatText("C%d", static_cast<int>(folgen.size()));
+    neu.m_nFlags1 &= static_cast<std::uint8_t>(~CUntFolg::kGeloescht);
+    CDb::UpdateDb(neu, CDb::kAktionUntGruppe, 0, CDb::kModusNeu, 0);
+    return true;
 }
 
 }  // namespace
@@ -94,18 +155,67 @@ int LehrerNumerieren()
     return anzahl;
 }
 
-bool DatenpflegeBefehl(int id, bool strg)
+int KopplungenZuFolgen(const PflegeSanduhr& sanduhr)
+{
+    CDaten& daten = TheDaten();
+    daten.RefreshViews(0);
+    int anzahl = 0;
+    {
+        const CPflegeSanduhr warten(sanduhr);
+        CUntListe& liste = TheUntListe();
+        // The lessons split off are appended behind the ones walked.
+        std::vector<CUnt*> unterrichte;
+        for (const auto& unt : liste.Unterrichte()) unterrichte.push_back(unt.get());
+        for (CUnt* unt : unterrichte) {
+            if (IstMarkierteKopplung(*unt) && KopplungZuFolge(*unt)) ++anzahl;
+        }
+        liste.Recalc();
+    }
+    daten.OpenStartWindows();
+    MarkDokumentGeaendert();
+    ShowMeldungText(FormatLinguaText(kMeldungKopplungenUmgewandelt, 1, anzahl));
+    return anzahl;
+}
+
+int StudentenzahlenEintragen(const PflegeSanduhr& sanduhr)
+{
+    int anzahl = 0;
+    {
+        const CPflegeSanduhr warten(sanduhr);
+        const CHApp* app = CHApp::Get();
+        const bool nurKurse = app != nullptr && app->GetSettingInt("Settings", "CalcStudNo", 0, 1) != 0;
+        for (const auto& unt : TheUntListe().Unterrichte()) {
+            if (unt->m_nNummer == 0 || unt->IsGeloescht() || (nurKurse && !unt->HasSchueler())) continue;
+            anzahl += unt->SchuelerzahlenEintragen();
+        }
+    }
+    MarkDokumentGeaendert();
+    ShowMeldung(-(kMeldungStudentenzahlen * 100 + 1));
+    return anzahl;
+}
+
+bool DatenpflegeBefehl(int id, bool strg, const PflegeSanduhr& sanduhr)
 {
     if (id == datenpflege::kFachgruppeZuAlias && strg) return false;
     for (const SPflegeBefehl& befehl : kPflegeBefehle) {
         if (befehl.id != id) continue;
         if (!PflegeFrage(befehl)) return false;
-        if (id == datenpflege::kFachgruppeZuAlias) {
+        switch (id) {
+        case datenpflege::kFachgruppeZuAlias:
             FachgruppeZuAlias();
-        } else {
+            MarkDokumentGeaendert();
+            break;
+        case datenpflege::kLehrerNumerieren:
             LehrerNumerieren();
+            MarkDokumentGeaendert();
+            break;
+        case datenpflege::kKopplungenZuFolgen:
+            KopplungenZuFolgen(sanduhr);
+            break;
+        default:
+            StudentenzahlenEintragen(sanduhr);
+            break;
         }
-        MarkDokumentGeaendert();
         return true;
     }
     return false;

@@ -726,6 +726,24 @@ public:
     bool EntferneKoppZeilenIndex(CKoppZeile& zeile, char art, int position);
     // Removes room row `zeile` (from 0) when no line refers to it any more.
     void EntferneRaumZeile(int zeile);
+    // Gives the new lesson a lesson number and one coupling line holding
+    // the teacher, subject and class (null ones left out, each linked back)
+    // and inserts it into the lesson list at the position (appended when
+    // negative or beyond the end); the document is marked modified and the
+    // lesson queued as new for the database. Returns the lesson.
+    static CUnt* InsertNew(std::unique_ptr<CUnt> unt, int position, CLe* le, CFa* fa, CKla* kla);
+    // The subject ('F'), the first class ('K') or the teacher ('L') of line
+    // `zeile` (from 0); null beyond the lines, when the line has none, or
+    // for another kind.
+    [[nodiscard]] CElement* GetZeilenElement(char art, int zeile) const;
+    // Makes single lessons of line `zeile` (from 0): one per class of the
+    // line (one without class for a line without classes), each a new
+    // lesson with this lesson's settings, placements without rooms, texts
+    // and dates, the line's teacher and subject, its planned room and the
+    // fitting course choices; a line of one class hands on its student
+    // counts. The new lessons join the sequence when one is given. Returns
+    // the last of them that holds the element; null when none does.
+    CUnt* EntkoppelnZeile(int zeile, const CElement* element, CUntFolg* folge);
     // Removes the subjects, classes or teachers no line refers to (only
     // when there are two or more); returns the number left.
     int BereinigeListe(char art);
@@ -776,6 +794,19 @@ public:
     // The split-off lesson `ziel` gets a new student list and, per subject
     // of it, a copy of each matching student's choice naming it.
     void CopyKurswahlen(CUnt& ziel);
+    // Student counts of the coupling lines (unt_schuelerzahlen.cpp).
+    // The students of the list whose course choice for this lesson and the
+    // subject exists: female students (CStudent::kWeiblich) in `zweite`,
+    // the others in `erste`.
+    void ZaehleWahlSchueler(const CFa* fa, int& erste, int& zweite) const;
+    // The classes' two student counts added up; a count the class has not
+    // given is left out.
+    void SummeKlassenSchueler(int& erste, int& zweite) const;
+    // Fills the two student counts of the lines that name a subject: with a
+    // student list from the course choices; without one only in a lesson of
+    // a single line whose counts were not both given, from the classes.
+    // Filled counts count as given. Returns the number of lines filled.
+    int SchuelerzahlenEintragen();
     // Choices and entries of this course with the first removed subject
     // take the first added one, or go when none was added.
     void ReplaceFaInKurswahlen(const std::vector<CFa*>& alt, const std::vector<CFa*>& neu);

@@ -121,6 +121,14 @@ CUnt* CUntListe::Add(std::unique_ptr<CUnt> unt)
     return m_apUnterrichte.back().get();
 }
 
+CUnt* CUntListe::Insert(int position, std::unique_ptr<CUnt> unt)
+{
+    if (unt == nullptr) return nullptr;
+    if (position < 0 || static_cast<std::size_t>(position) >= m_apUnterrichte.size()) return Add(std::move(unt));
+    const auto it = m_apUnterrichte.insert(m_apUnterrichte.begin() + position, std::move(unt));
+    return it->get();
+}
+
 CUnt* CUntListe::AddKopie(std::unique_ptr<CUnt> kopie)
 {
     if (kopie == nullptr) return nullptr;

@@ -79,6 +79,9 @@ public:
     [[nodiscard]] std::span<const std::unique_ptr<CUnt>> Unterrichte() const { return m_apUnterrichte; }
     // Appends a lesson and returns it.
     CUnt* Add(std::unique_ptr<CUnt> unt);
+    // Inserts a lesson before position `position` (appended when negative or
+    // beyond the end) and returns it.
+    CUnt* Insert(int position, std::unique_ptr<CUnt> unt);
     // Keeps a lesson's copy for a period that is not loaded; it joins no
     // walk of the list. Returns it.
     CUnt* AddKopie(std::unique_ptr<CUnt> kopie);

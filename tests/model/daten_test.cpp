@@ -20,7 +20,7 @@
 #include "model/planungszustand.h"
 #include "model/untliste.h"
 #include "support/testenv.h"
-#include "vertretungaktiv.h"
+#include "support/vertretungaktiv.h"
 
 // The shell's window class as the window services hand it out; the tests
 // only compare its addresses.

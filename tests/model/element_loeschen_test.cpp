@@ -10,7 +10,7 @@
 #include "model/elementloeschtest.h"
 #include "support/testenv.h"
 #include "support/koppschule.h"
-#include "vertretungaktiv.h"
+#include "support/vertretungaktiv.h"
 
 namespace {
 

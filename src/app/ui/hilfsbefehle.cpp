@@ -31,6 +31,17 @@ std::filesystem::path SupportZielWaehlen(QWidget* owner)
     return dialog.selectedFiles().constFirst().toStdString();
 }
 
+// The wait cursor of the data-maintenance commands; the previous shape
+// comes back afterwards.
+void PflegeWarteZeiger(bool an)
+{
+    if (an) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
 }  // namespace
 
 void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
@@ -41,7 +52,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
         ShowElementWin(GetElementWin() == nullptr ? 1 : 0,
                        (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
     });
-    weg.Registrieren(datenpflege::kFachgruppeZuAlias, datenpflege::kLehrerNumerieren, [](int id) {
-        DatenpflegeBefehl(id, (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+    weg.Registrieren(datenpflege::kFachgruppeZuAlias, datenpflege::kStudentenzahlenEintragen, [](int id) {
+        DatenpflegeBefehl(id, (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0, PflegeWarteZeiger);
     });
 }
