@@ -1,0 +1,55 @@
+#include "optimiser/ui/gewichtungform.h"
+
+#include <algorithm>
+
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "optimiser/ui/gewichtungsheet.h"
+
+namespace {
+
+constexpr int kGewFormRand = 5;  // the sheet's least distance from the window's edges
+
+}  // namespace
+
+CGewichtungForm::CGewichtungForm(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CGewichtungForm"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kGewFormRand, kGewFormRand, kGewFormRand, kGewFormRand);
+}
+
+QMdiSubWindow* CGewichtungForm::Rahmen() const
+{
+    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (auto* rahmen = qobject_cast<QMdiSubWindow*>(w)) return rahmen;
+    }
+    return nullptr;
+}
+
+void CGewichtungForm::FensterSchliessen()
+{
+    if (QMdiSubWindow* rahmen = Rahmen()) {
+        rahmen->close();
+    } else {
+        close();
+    }
+}
+
+void CGewichtungForm::OnInitialUpdate()
+{
+    if (m_pSheet == nullptr) {
+        m_pSheet = new CGewichtungPropSheet(this);
+        layout()->addWidget(m_pSheet);
+        connect(m_pSheet, &CGewichtungPropSheet::schliessen, this, &CGewichtungForm::FensterSchliessen);
+    }
+    // The window grows by what the form lacks of the sheet's size with its
+    // margin.
+    QMdiSubWindow* rahmen = Rahmen();
+    if (rahmen == nullptr) return;
+    const QSize noetig = sizeHint();
+    const QSize fehlt(std::max(0, noetig.width() - width()), std::max(0, noetig.height() - height()));
+    if (fehlt.width() > 0 || fehlt.height() > 0) rahmen->resize(rahmen->size() + fehlt);
+}
