@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -15,6 +16,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "base/ui/zahlaustausch.h"
+#include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/opteinstellungen.h"
 
@@ -219,6 +221,17 @@ void CGewichtSeite::showEvent(QShowEvent* event)
 {
     if (!m_bAngelegt) Anlegen();
     QWidget::showEvent(event);
+}
+
+void CGewichtSeite::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_F1) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Gap: the help viewer shows the context once the help system exists.
+    TheDaten().m_nHilfeKontext = HilfeKontext(focusWidget());
+    event->accept();
 }
 
 CGewDiagramm::CGewDiagramm(QWidget* parent) : QWidget(parent)

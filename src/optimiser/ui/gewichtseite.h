@@ -16,6 +16,7 @@
 #include "optimiser/gewichtung.h"
 
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QShowEvent;
@@ -52,6 +53,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // F1 on a control makes its help context the program's.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct SReglerZeile {

@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTest>
 
 #include "app/ui/gewichtungrahmen.h"
 #include "app/ui/mainframe.h"
 #include "base/land.h"
 #include "base/progmodus.h"
 #include "document/fenster_gewichtung.h"
+#include "model/daten.h"
 #include "model/opteinstellungen.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/ui/gewichtseite.h"
@@ -215,6 +217,25 @@ TEST_F(GewichtungFensterTest, LimitPeriodRefusesWhatLiesOutsideAndTheMaximumIsHe
             EXPECT_EQ(lehrer2->Edit()->text(), QString::number(fall.wert));
         }
     }
+}
+
+TEST_F(GewichtungFensterTest, HelpNamesTheControlOrThePage)
+{
+    CGewichtungPropSheet* sheet = Oeffnen();
+    ASSERT_NE(sheet, nullptr);
+    QSlider* regler = Zeigen(*sheet, "CGewLehrer")->Regler(21);
+    regler->setFocus();
+    QTest::keyClick(regler, Qt::Key_F1);
+    EXPECT_EQ(TheDaten().m_nHilfeKontext, 0x20000 + 16066);
+    // The time-request page answers with its own context for every control.
+    QSlider* zeit = Zeigen(*sheet, "CGewZeit")->Regler(22);
+    zeit->setFocus();
+    QTest::keyClick(zeit, Qt::Key_F1);
+    EXPECT_EQ(TheDaten().m_nHilfeKontext, 0x20000 + 4053);
+    // Both teacher pages show the help of the first.
+    Zeigen(*sheet, "CGewLehrer2");
+    sheet->Knopf(CGewichtungPropSheet::kHilfe)->click();
+    EXPECT_EQ(TheDaten().m_nHilfeKontext, 0x20000 + 4048);
 }
 
 }  // namespace
