@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,4 +53,14 @@ void CGewichtungForm::OnInitialUpdate()
     const QSize noetig = sizeHint();
     const QSize fehlt(std::max(0, noetig.width() - width()), std::max(0, noetig.height() - height()));
     if (fehlt.width() > 0 || fehlt.height() > 0) rahmen->resize(rahmen->size() + fehlt);
+}
+
+void CGewichtungForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && m_pSheet != nullptr) {
+        m_pSheet->OnHelp();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

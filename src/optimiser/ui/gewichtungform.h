@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class CGewichtungPropSheet;
+class QKeyEvent;
 class QMdiSubWindow;
 
 class CGewichtungForm : public QWidget {
@@ -19,6 +20,10 @@ public:
     void OnInitialUpdate();
     // The sheet; null before the first initial update.
     [[nodiscard]] CGewichtungPropSheet* Sheet() const { return m_pSheet; }
+
+protected:
+    // F1 outside a page's controls: the help of the active page.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     [[nodiscard]] QMdiSubWindow* Rahmen() const;
