@@ -1,7 +1,5 @@
 #include "optimiser/ui/gewichtungform.h"
 
-#include <algorithm>
-
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -44,15 +42,15 @@ void CGewichtungForm::OnInitialUpdate()
     if (m_pSheet == nullptr) {
         m_pSheet = new CGewichtungPropSheet(this);
         layout()->addWidget(m_pSheet);
+        m_pSheet->show();
         connect(m_pSheet, &CGewichtungPropSheet::schliessen, this, &CGewichtungForm::FensterSchliessen);
     }
-    // The window grows by what the form lacks of the sheet's size with its
-    // margin.
+    // The window grows, where it lacks room for the sheet with its margin,
+    // to the size that holds it.
     QMdiSubWindow* rahmen = Rahmen();
     if (rahmen == nullptr) return;
-    const QSize noetig = sizeHint();
-    const QSize fehlt(std::max(0, noetig.width() - width()), std::max(0, noetig.height() - height()));
-    if (fehlt.width() > 0 || fehlt.height() > 0) rahmen->resize(rahmen->size() + fehlt);
+    const QSize noetig = rahmen->size().expandedTo(rahmen->sizeHint());
+    if (noetig != rahmen->size()) rahmen->resize(noetig);
 }
 
 void CGewichtungForm::keyPressEvent(QKeyEvent* event)

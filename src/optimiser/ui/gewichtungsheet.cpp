@@ -39,6 +39,8 @@ CGewichtungPropSheet::CGewichtungPropSheet(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     m_pSeiten = new QTabWidget(this);
+    // Every tab stays in sight: the window grows to show them all.
+    m_pSeiten->setUsesScrollButtons(false);
     layout->addWidget(m_pSeiten);
 
     const bool light = CProgModus::IsLightModus();

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -85,7 +86,11 @@ TEST_F(GewichtungFensterTest, ApplyWritesTheMovedSliderAndCancelLeavesTheText)
     QMdiSubWindow* rahmen = m_Frame.MdiArea()->activeSubWindow();
     EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Gewichtung"));
     EXPECT_EQ(rahmen->pos(), QPoint(100, 100));
-    EXPECT_GE(rahmen->width(), 550);
+    // The window stays in place and grows until every tab is in sight.
+    EXPECT_GT(rahmen->width(), 550);
+    const auto* reiter = sheet->Seiten().findChild<QTabBar*>();
+    ASSERT_NE(reiter, nullptr);
+    EXPECT_LE(reiter->sizeHint().width(), sheet->Seiten().width());
     ASSERT_EQ(sheet->Seiten().count(), 9);
     EXPECT_EQ(sheet->Seiten().tabText(0), QStringLiteral("Lehrer"));
     EXPECT_EQ(sheet->Seiten().tabText(3), QStringLiteral("Fächer"));
