@@ -33,7 +33,7 @@ constexpr std::array kBefehle{
     SBefehl{30020, 30020, 8102, befehl::kData, 17, 240, befehl::kG, 0, 0},
     SBefehl{30021, 30021, 16016, befehl::kData|befehl::kNoRo|befehl::kNoSubst|befehl::kNoMin|befehl::kIdle, 15, 234, befehl::kR|befehl::kM, 234, 0},
     SBefehl{30022, 30022, 18109, befehl::kData|befehl::kNoSubst, 14, 232, 0, 0, 0},
-    SBefehl{30023, 30023, 8104, befehl::kData|befehl::kNoMin, 15, 234, 0, 0, 0},
+    SBefehl{30023, 30023, 8104, befehl::kData|befehl::kNoMin, 15, 234, befehl::kR, 12, 0},
     SBefehl{30024, 30024, 8097, befehl::kData|befehl::kNoSubst, 9, 240, 0, 0, 0},
     SBefehl{30025, 30025, -1602008, befehl::kData|befehl::kNoSubst, 15, 235, befehl::kR, 235, 0},
     SBefehl{30026, 30026, 11503, befehl::kData, 14, 232, 0, 0, 0},

@@ -8,6 +8,7 @@
 
 #include "base/ascizeilen.h"
 #include "document/bildschirmsatz.h"
+#include "document/fenster_gewichtung.h"
 #include "document/fenster_planung.h"
 #include "document/fenster_untmatrix.h"
 #include "model/fensterdienste.h"
@@ -62,6 +63,7 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     const std::string_view typ = art.typ;
     if (typ == "Pd") return std::make_unique<CFensterPlanung>(typ, art.buchstabe, CFensterPlanung::kOptionDialog);
     if (typ == "Ps" || typ == "Pm") return std::make_unique<CFensterPlanung>(typ, art.buchstabe, 0);
+    if (typ == "Gw") return std::make_unique<CGewichtungFenster>();
     return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);
 }
 
@@ -145,6 +147,11 @@ CStatischesFenster* FindStatischesFenster(std::uint16_t typ)
 }
 
 CFensterFenGru& TheFensterFenGru() { return *Alle().fenGru; }
+
+CGewichtungFenster& TheGewichtungFenster()
+{
+    return static_cast<CGewichtungFenster&>(*FindStatischesFenster(FensterTyp("Gw")));
+}
 
 const std::vector<CFenster*>* GetFensterListe(int liste)
 {

@@ -153,22 +153,41 @@ void LeseDruckText(int nr, std::string_view line)
     *texte[nr - 4] = FeldText(AbSpalte(line, kTextSpalte), kTextZeichen);
 }
 
+// The record's columns count characters of the file's code page, where
+// every letter is one byte; a character outside ASCII (two or more bytes of
+// the UTF-8 line) stands in its one column as '?', which is no strategy
+// letter and no level digit.
+std::string AA08Spalten(std::string_view line)
+{
+    std::string spalten;
+    spalten.reserve(line.size());
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t anfang = i;
+        NextUtf8Zeichen(line, i);
+        if (i == anfang) ++i;
+        spalten.push_back(i - anfang == 1 && static_cast<unsigned char>(line[anfang]) < 0x80 ? line[anfang] : '?');
+    }
+    return spalten;
+}
+
 void LeseAA08(std::string_view line)
 {
-    const std::string z = Aufgefuellt(line, kBreiteAA08);
+    const std::string spalten = AA08Spalten(line);
+    const std::string z = Aufgefuellt(spalten, kBreiteAA08);
     COptEinstellungen& opt = TheOptEinstellungen();
 
-    // A strategy other than "A" to "D" is none the optimiser knows.
-    const char strategie = ZeichenLesen(z, kStrategie);
-    opt.m_cStrategie = strategie >= 'A' && strategie <= 'D' ? strategie : 'A';
+    // The strategy letter and the weights are taken as they stand: the
+    // optimiser and the weight conversion judge them (a level outside '0'
+    // to '5' counts as level 1).
+    opt.m_cStrategie = ZeichenLesen(z, kStrategie);
     opt.m_nProzentKlassenstunden = ZahlAnSpalte(z, kProzent, 3, 0, 999);
     opt.m_nBedingtFixieren = Ziffer(ZeichenLesen(z, kBedingtFixieren));
     opt.m_nNurFreieTage = Ziffer(ZeichenLesen(z, kNurFreieTage));
     opt.m_nRaumKapazitaet = Ziffer(ZeichenLesen(z, kRaumKapazitaet));
     opt.m_nSchritteJePlan = ZahlAnSpalte(z, kSchritte, 2, 0, 99);
     opt.m_nPlaeneJeSerie = ZahlAnSpalte(z, kPlaene, 2, 0, 99);
-    opt.m_nGewichtLehrer = ZahlAnSpalte(z, kGewichtLehrer, 2, 0, 99);
-    opt.m_nGewichtHauptfach = ZahlAnSpalte(z, kGewichtHauptfach, 2, 0, 99);
+    opt.m_nMaxLetzteVormittag = ZahlAnSpalte(z, kMaxLetzteVormittag, 2, 0, COptEinstellungen::kMaxLetzteVormittagMax);
+    opt.m_nGrenzstunde = ZahlAnSpalte(z, kGrenzstunde, 2, 0, 99);
     opt.m_nErhoehung = ZahlAnSpalte(z, kErhoehung, 2, 0, 99);
     // These switches are only ever set by the file.
     if (Flag(z, kLehrerZuordnung)) opt.m_bLehrerZuordnung = true;
@@ -177,10 +196,12 @@ void LeseAA08(std::string_view line)
     if (Flag(z, kTauschJahrgang)) opt.m_bTauschJahrgang = true;
     if (Flag(z, kDialogSchalter)) opt.m_bDialogSchalter = true;
 
-    // A weight is a digit; any other character is the default weight.
-    std::string gewichte = z.substr(kGewichte, COptEinstellungen::kKriterien);
-    for (char& c : gewichte) {
-        if (c < '0' || c > '9') c = '2';
+    // A record cut short leaves its missing positions at the stored
+    // default level.
+    std::string gewichte(COptEinstellungen::kKriterien, COptEinstellungen::kStufeFehlend);
+    if (spalten.size() > static_cast<std::size_t>(kGewichte)) {
+        const std::string_view da = std::string_view(spalten).substr(kGewichte, COptEinstellungen::kKriterien);
+        gewichte.replace(0, da.size(), da);
     }
     opt.m_strGewichte = gewichte;
 }

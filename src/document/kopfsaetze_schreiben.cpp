@@ -136,8 +136,8 @@ void WriteAA08(CAsciZeilen& zeilen)
     zeilen.PutText(i, ZifferSchreiben(opt.m_nRaumKapazitaet), kRaumKapazitaet);
     zeilen.PutDatum(i, opt.m_nSchritteJePlan, kSchritte, 2);
     zeilen.PutDatum(i, opt.m_nPlaeneJeSerie, kPlaene, 2);
-    zeilen.PutDatum(i, opt.m_nGewichtLehrer, kGewichtLehrer, 2);
-    zeilen.PutDatum(i, opt.m_nGewichtHauptfach, kGewichtHauptfach, 2);
+    zeilen.PutDatum(i, opt.m_nMaxLetzteVormittag, kMaxLetzteVormittag, 2);
+    zeilen.PutDatum(i, opt.m_nGrenzstunde, kGrenzstunde, 2);
     zeilen.PutDatum(i, opt.m_nErhoehung, kErhoehung, 2);
     PutFlag(zeilen, i, opt.m_bLehrerZuordnung, kLehrerZuordnung);
     PutFlag(zeilen, i, opt.m_bKeinFachfremderTausch, kKeinFachfremderTausch);

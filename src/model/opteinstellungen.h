@@ -11,6 +11,10 @@ struct CGewichtWerte;
 
 struct COptEinstellungen {
     static constexpr int kKriterien = 38;
+    static constexpr char kStufeNeu = '1';       // the level of every goal in new settings
+    static constexpr char kStufeFehlend = '2';   // the level of a position a stored text leaves out
+    static constexpr int kGrenzstundeMax = 24;   // the limit period's largest value
+    static constexpr int kMaxLetzteVormittagMax = 99;  // two digits in the data file
 
     char m_cStrategie = 'A';            // "A" to "D"
     int m_nProzentKlassenstunden = 0;   // share of the class periods to place; 0 = 100 %
@@ -19,16 +23,21 @@ struct COptEinstellungen {
     int m_nRaumKapazitaet = 0;          // "Raumkapazität berücksichtigen", a digit
     int m_nSchritteJePlan = 0;          // optimisation steps per plan
     int m_nPlaeneJeSerie = 0;           // plans per series
-    int m_nGewichtLehrer = 0;           // a value of the teacher weighting page
-    int m_nGewichtHauptfach = 0;        // a value of the main-subject weighting page
+    // The most lessons a teacher should have in the last morning period
+    // (0 = no limit), entered on the second teacher weighting page.
+    int m_nMaxLetzteVormittag = 0;
+    // The limit period of the main-subject rules (0 = off), entered on the
+    // main-subject weighting page.
+    int m_nGrenzstunde = 0;
     int m_nErhoehung = 0;               // "Erhöhungs-Prozentsatz"
     bool m_bLehrerZuordnung = false;    // teacher assignment during optimisation
     bool m_bKeinFachfremderTausch = false;  // no swap with a teacher of another subject
     bool m_bTauschGleichstuendig = false;   // swap only lessons of equal periods
     bool m_bTauschJahrgang = false;     // swap only within the year group
     bool m_bDialogSchalter = false;     // a switch of the optimisation control dialog
-    // One digit per criterion; the last is the similarity to the previous plan.
-    std::string m_strGewichte = std::string(kKriterien, '2');
+    // One level character ('0' to '5') per criterion; the last is the
+    // similarity to the previous plan. New settings weigh every goal 1.
+    std::string m_strGewichte = std::string(kKriterien, kStufeNeu);
     // The evaluation's cost of a blocked slot: a slot that must not be used.
     // The default is the evaluation's "impossible" score.
     int m_nSperrKosten = 20000;

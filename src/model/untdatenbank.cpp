@@ -94,6 +94,11 @@ int CDbTabUser::CheckEdit(const CElement0* objekt, int art, int unterArt, int mo
     return GetUntDbDienst()->CheckEdit(objekt, art, unterArt, modus);
 }
 
+void CDbTabUser::ResetRecht()
+{
+    if (IsUntDbModus()) GetUntDbDienst()->ResetRecht();
+}
+
 void CDb::BeginAktion(int aktion, int a, int b)
 {
     if (IsUntDbModus()) GetUntDbDienst()->BeginAktion(aktion, a, b);

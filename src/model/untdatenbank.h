@@ -66,6 +66,9 @@ public:
         (void)objekt, (void)art, (void)unterArt, (void)modus;
         return 1;
     }
+    // Forgets the access right a window checked when it opened (its window
+    // closes).
+    virtual void ResetRecht() {}
 };
 
 // The registered service, or null.
@@ -149,4 +152,6 @@ public:
     // null object, objects of the kind or action code `art`); 1 outside
     // database mode.
     static int CheckEdit(const CElement0* objekt, int art, int unterArt, int modus, int reserve = 0);
+    // Forgets the current access right; nothing outside database mode.
+    static void ResetRecht();
 };

@@ -38,6 +38,8 @@ std::string OptUntText(const CUnt& unt) { return unt.GetNrText(1); }
 
 }  // namespace
 
+void COptimierung::ApplyWeights() { TheOptEinstellungen().ApplyGewichtung(m_Gewichte); }
+
 COptimierung& TheOptimierung()
 {
     static COptimierung optimierung;
@@ -128,8 +130,9 @@ void COptimierung::BuildStructures()
     }
     PrepareForPlanning(true);
     RecalcStpLists(kStpAlle | kStpLast);
-    // Gap: the evaluation's element preparation, the day-request
-    // adjustment and the weight values follow here once they exist.
+    // Gap: the evaluation's element preparation and the day-request
+    // adjustment follow here once they exist.
+    ApplyWeights();
     // Gap: the placeholder teacher "?" is created and appended to the
     // teacher list, and placeholder teachers move to the end of that list,
     // once the data file leaves them out (and keeps the stored order) when

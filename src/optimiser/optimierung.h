@@ -82,6 +82,10 @@ public:
     // The numeric weights of the goals and their derived values, from the
     // settings' weight text.
     CGewichtWerte m_Gewichte;
+
+    // Turns the settings' weight text into the numeric weights above (when
+    // the structures are built and when the weighting is applied).
+    void ApplyWeights();
 };
 
 // The program's controller.

@@ -61,6 +61,7 @@ TEST(Befehlstabelle, RowsCarryTheirTextFlagsGroupRightAndGuards) {
         {30025, -1602008, kData | kNoSubst, 15, 235, kR, 235},
         {30021, 16016, kData | kNoRo | kNoSubst | kNoMin | kIdle, 15, 234, kM | kR, 234},
         {30287, 11633, kData | kNoRo | kNoSubst | kNoMin | kIdle, 15, 234, kR, 14},
+        {30023, 8104, kData | kNoMin, 15, 234, kR, 12},
         {30072, 16302, kData | kNoSubst, 20, 245, kG | kX | kR, 245},
         {30120, 11546, kData | kNoRo | kNoSubst | kNoMin | kIdle | kStud, 22, 251, kH | kR, 251},
         {30223, 49618, kData, 11, 225, 0, 0},
@@ -143,7 +144,7 @@ TEST(Hauptmenue, OpeningPopupsInsertsMailAndLightModeOnce) {
 
 TEST(Befehlstabelle, CommandsOfMissingSubsystemsAreListedButTheShellsOwnAreNot) {
     for (const int id : {30021, 30025, 30113, 30258, 30107, 61}) EXPECT_TRUE(IstBefehlOffen(id)) << id;
-    for (const int id : {57600, 57601, 30036, 30037, 30038, 57665, 30155, 30084, 57651, 59472, 30309, 30106, 30112})
+    for (const int id : {57600, 57601, 30036, 30037, 30038, 57665, 30155, 30084, 57651, 59472, 30309, 30106, 30112, 30023})
         EXPECT_FALSE(IstBefehlOffen(id)) << id;
     EXPECT_EQ(IstBefehlOffen(35191), IstBefehlOffen(30014));
 }

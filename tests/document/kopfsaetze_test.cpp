@@ -219,7 +219,50 @@ TEST_F(KopfsaetzeTest, FlagsAndTheDepartmentOfAnExportStandInTheirColumns)
     ASSERT_GE(zeilen.size(), 8U);
     EXPECT_EQ(zeilen[0], Satz({{0, "AA01 kv-Horix"}, {17, "2007"}, {22, "0"}, {25, "1"}, {28, "11"}, {39, ",Abt; Nord,Mar 22 2006,1280"}}));
     EXPECT_EQ(zeilen[1].substr(46), "15 *  7");
-    EXPECT_EQ(zeilen[7], Satz({{0, "AA08"}, {4, "A"}, {8, "000"}, {22, "111"}, {31, std::string(38, '2')}}));
+    // New settings weigh every goal 1.
+    EXPECT_EQ(zeilen[7], Satz({{0, "AA08"}, {4, "A"}, {8, "000"}, {22, "111"}, {31, std::string(38, '1')}}));
+}
+
+TEST_F(KopfsaetzeTest, OptimisationRecordKeepsItsCharactersAndBothLimits)
+{
+    CKopfDokumentWerte werte;
+    COptEinstellungen& opt = TheOptEinstellungen();
+    struct Fall {
+        std::string zeile;  // what follows "AA08" from column 4
+        char strategie;
+        std::string gewichte;
+        int maxLetzte;
+        int grenzstunde;
+    };
+    const std::string voll = "012345x9 -01234501234501234501234501";  // 36 of 38
+    const std::vector<Fall> faelle = {
+        // Letters and levels stand as they are; the two limits at their largest.
+        {"E          " + std::string("99") + "24" + std::string(12, ' ') + voll + "45", 'E', voll + "45", 99, 24},
+        // A record cut short: its missing levels are the stored default 2.
+        {"B          " + std::string(" 3") + " 0" + std::string(12, ' ') + "54", 'B', "54" + std::string(36, '2'), 3, 0},
+        // A character outside ASCII stands in its one column as '?'.
+        {"Ä          " + std::string("12") + "11" + std::string(12, ' ') + "1ü3", '?', "1?3" + std::string(35, '2'), 12, 11},
+    };
+    for (const Fall& fall : faelle) {
+        ReadKopfSatz(8, "AA08" + fall.zeile, werte);
+        EXPECT_EQ(opt.m_cStrategie, fall.strategie) << fall.zeile;
+        EXPECT_EQ(opt.m_strGewichte, fall.gewichte) << fall.zeile;
+        EXPECT_EQ(opt.m_nMaxLetzteVormittag, fall.maxLetzte) << fall.zeile;
+        EXPECT_EQ(opt.m_nGrenzstunde, fall.grenzstunde) << fall.zeile;
+
+        // Written and read again, the record is the same.
+        const std::vector<std::string> zeilen = SchreibeKopfsaetze(werte);
+        ASSERT_GE(zeilen.size(), 8U);
+        const std::string geschrieben = zeilen[7];
+        EXPECT_EQ(geschrieben.substr(31), fall.gewichte);
+        const COptEinstellungen vorher = opt;
+        opt = COptEinstellungen();
+        ReadKopfSatz(8, CodepageToUtf8(geschrieben, Codepage::Cp1252), werte);
+        EXPECT_EQ(opt.m_cStrategie, vorher.m_cStrategie);
+        EXPECT_EQ(opt.m_strGewichte, vorher.m_strGewichte);
+        EXPECT_EQ(opt.m_nMaxLetzteVormittag, vorher.m_nMaxLetzteVormittag);
+        EXPECT_EQ(opt.m_nGrenzstunde, vorher.m_nGrenzstunde);
+    }
 }
 
 TEST_F(KopfsaetzeTest, WhatIsWrittenReadsBackToTheSameLines)
@@ -309,10 +352,10 @@ TEST_F(KopfsaetzeTest, ReadingClampsAndDefaultsWhatTheColumnsHold)
         EXPECT_EQ(TheDaten().m_nDatenVersion, version) << text;
     }
 
-    // A strategy letter the optimiser does not know and blank weights take
-    // the defaults; blank digit columns read as 0.
+    // The strategy letter stands as it is, weights the line does not reach
+    // take the stored default; blank digit columns read as 0.
     ReadKopfSatz(8, Satz({{0, "AA08"}, {4, "X"}, {31, "12"}}), werte);
-    EXPECT_EQ(TheOptEinstellungen().m_cStrategie, 'A');
+    EXPECT_EQ(TheOptEinstellungen().m_cStrategie, 'X');
     EXPECT_EQ(TheOptEinstellungen().m_strGewichte, "12" + std::string(36, '2'));
     EXPECT_EQ(TheOptEinstellungen().m_nBedingtFixieren, 0);
 }

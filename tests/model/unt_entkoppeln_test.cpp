@@ -216,7 +216,9 @@ TEST_F(SchuelerzahlenTest, WithoutStudentListASingleLineTakesTheClassesCounts)
         EXPECT_EQ(unt.SchuelerzahlenEintragen(), fall.gefuellt);
         EXPECT_EQ(zeile.m_nSchueler1, fall.erste);
         EXPECT_EQ(zeile.m_nSchueler2, fall.zweite);
-        if (fall.gefuellt != 0) EXPECT_EQ(zeile.m_nFlags, 0);
+        if (fall.gefuellt != 0) {
+            EXPECT_EQ(zeile.m_nFlags, 0);
+        }
     }
     // A coupling without student list keeps its counts.
     CUnt& kopplung = Kopplung();

@@ -16,6 +16,7 @@
 #include "app/programmmodus.h"
 #include "app/ui/childframe.h"
 #include "app/ui/fensterrahmen.h"
+#include "app/ui/gewichtungrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/splash.h"
@@ -160,6 +161,7 @@ void CAnwendungUi::ShellAnmelden()
 {
     FensterTypenAnmelden();
     FensterGruppenFensterAnmelden();
+    GewichtungFensterAnmelden();
     SpezialRahmenAnmelden();
     ChildFrameAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);

@@ -8,6 +8,7 @@
 #include "app/supportarchiv.h"
 #include "app/ui/diverseeinst.h"
 #include "app/ui/elementfenster.h"
+#include "app/ui/gewichtungrahmen.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr int kSupportDaten = 30236;
 constexpr int kElementFenster = 30162;
 constexpr int kDiverseEinstellungen = 30091;
+constexpr int kGewichtung = 30023;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -48,6 +50,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
 {
     weg.Registrieren(kSupportDaten, [owner](int) { SupportDatenBefehl([owner] { return SupportZielWaehlen(owner); }); });
     weg.Registrieren(kDiverseEinstellungen, [owner](int) { CDiverseEinst::Run(owner); });
+    weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kElementFenster, [](int) {
         ShowElementWin(GetElementWin() == nullptr ? 1 : 0,
                        (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0);

@@ -1,0 +1,24 @@
+#pragma once
+// The weighting window of the optimisation goals (command 30023): its frame
+// CChildFrameGewichtung with the view CGewichtungForm, opened through the
+// weighting descriptor ("Gw"). The window exists at most once; opening it
+// again activates it.
+
+#include "app/ui/mdichild.h"
+
+class CChildFrameGewichtung : public CHorixMDIChildWnd {
+    Q_OBJECT
+public:
+    CChildFrameGewichtung(CHDoc& doc, const CHorixDocTemplate& vorlage);
+    // The window's access right of the database mode is given back.
+    ~CChildFrameGewichtung() override;
+
+    // The title, text 8104 line 1.
+    void OnCreateClient();
+};
+
+// Registers the frame and view classes and the opener of the weighting
+// descriptor.
+void GewichtungFensterAnmelden();
+// Command 30023: opens or activates the window.
+void GewichtungOeffnen();

@@ -1,0 +1,27 @@
+#pragma once
+// CGewichtungFenster: the descriptor of the weighting window of the
+// optimisation goals, one for the program (the static descriptor "Gw",
+// record letter 'G'). A fresh descriptor places the window at 100/100 with
+// the size 550 x 390; a stored window record replaces that.
+
+#include "document/fenster_statisch.h"
+
+class CGewichtungFenster : public CStatischesFenster {
+public:
+    static constexpr int kStandardX = 100;
+    static constexpr int kStandardY = 100;
+    static constexpr int kStandardBreite = 550;
+    static constexpr int kStandardHoehe = 390;
+
+    CGewichtungFenster() : CStatischesFenster("Gw", 'G', Saetze::Haupt)
+    {
+        m_nX = kStandardX;
+        m_nY = kStandardY;
+        m_nBreite = kStandardBreite;
+        m_nHoehe = kStandardHoehe;
+        GrundstellungMerken();
+    }
+};
+
+// The program's weighting descriptor, from the static descriptors.
+CGewichtungFenster& TheGewichtungFenster();
