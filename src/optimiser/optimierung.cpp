@@ -17,6 +17,7 @@
 #include "model/planungszustand.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
+#include "optimiser/slotbewertung.h"
 #include "optimiser/stpliste.h"
 #include "optimiser/uzeitpruefer.h"
 #include "optimiser/zeitbereichlast.h"
@@ -128,8 +129,12 @@ void COptimierung::BuildStructures()
     }
     PrepareForPlanning(true);
     RecalcStpLists(kStpAlle | kStpLast);
-    // Gap: the evaluation's element preparation, the day-request
-    // adjustment and the weight values follow here once they exist.
+    TheOptEinstellungen().ApplyGewichtung(m_Gewichte);
+    // The settings name the last-morning maximum of the teachers.
+    m_nLetzteMorgenMax = TheOptEinstellungen().m_nGewichtLehrer;
+    TheBewertung().Anmelden();
+    // Gap: the evaluation's element preparation and the day-request
+    // adjustment follow here once they exist.
     // Gap: the placeholder teacher "?" is created and appended to the
     // teacher list, and placeholder teachers move to the end of that list,
     // once the data file leaves them out (and keeps the stored order) when
