@@ -78,6 +78,9 @@ public:
     // Half-hour rows 1 (first half), 2 (second half), 3 (whole slot).
     [[nodiscard]] const CSlotZeile& HalbZeile(int n) const { return m_aHalb[static_cast<std::size_t>(n - 1)]; }
     [[nodiscard]] int Summe() const { return m_nSumme; }
+    // The running score of the slot the rules are looking at.
+    [[nodiscard]] int Laufwert() const { return m_nWert; }
+    void SetLaufwert(int wert) { m_nWert = wert; }
     // Registers the object as the placing helpers' evaluation and takes the
     // weights of the controller.
     void Anmelden();
