@@ -123,6 +123,9 @@ public:
     void EinzelstundeRegel();
     void StufenRegel();
     void KlassenHohlRegel();
+    // Rates the class's slots as free slots without a current lesson, for
+    // the moves of a column (options kLeeren and kNurEigene as SetUnt).
+    void RateFree(CKla& element, int optionen);
 
     // ---- Teacher pass ---------------------------------------------------
 
