@@ -130,8 +130,10 @@ void COptimierung::BuildStructures()
     PrepareForPlanning(true);
     RecalcStpLists(kStpAlle | kStpLast);
     TheOptEinstellungen().ApplyGewichtung(m_Gewichte);
-    // The settings name the last-morning maximum of the teachers.
+    // The settings name the last-morning maximum of the teachers and the
+    // main subjects' limit period.
     m_nLetzteMorgenMax = TheOptEinstellungen().m_nGewichtLehrer;
+    m_nGrenzStunde = TheOptEinstellungen().m_nGewichtHauptfach;
     TheBewertung().Anmelden();
     // Gap: the evaluation's element preparation and the day-request
     // adjustment follow here once they exist.

@@ -96,6 +96,7 @@ public:
     std::uint32_t m_nOptionen = 0;     // option word
     int m_nBlockLaenge = 1;            // block length of the lesson being placed
     int m_nLetzteMorgenMax = 0;        // teachers' lessons wanted at most in the last morning period
+    int m_nGrenzStunde = 0;            // main subjects: the limit period of the day (0: none)
     // The test text: letters 38, 39 and 40 'B' select the other class,
     // teacher and room rule sets.
     std::string m_strTest;

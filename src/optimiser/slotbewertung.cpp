@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/fachtagzaehler.h"
 #include "model/gewichtwerte.h"
 #include "model/kla.h"
 #include "model/le.h"
@@ -11,6 +12,7 @@
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "optimiser/elstunde.h"
+#include "optimiser/fachverteilung.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/totaldiaghaken.h"
 
@@ -69,11 +71,16 @@ void CBewertung::GewichteUebernehmen(const CGewichtWerte& werte)
     m_nLeTagKosten2 = W(22);
     m_nLeTagKosten3 = W(22) * 3 / 4;
     m_nOrtGewicht = W(15);
-    // The level of position 15 is recovered from its weight.
-    m_nGewichtStufe15 = 0;
+    m_nGewichtStufe15 = GewichtStufe(15);
+}
+
+int CBewertung::GewichtStufe(int p) const
+{
+    int ergebnis = 0;
     for (int stufe = 0; stufe <= 5; ++stufe) {
-        if (CGewichtWerte::StufenWert(15, stufe) == W(15)) m_nGewichtStufe15 = stufe;
+        if (CGewichtWerte::StufenWert(p, stufe) == W(p)) ergebnis = stufe;
     }
+    return ergebnis;
 }
 
 void CBewertung::Dimensionieren()
@@ -168,8 +175,10 @@ void CBewertung::SetUnt(CUnt& unt, int optionen)
         }
     }
     if (alle) {
-        // Gap: the subject-distribution records of the lesson are rated
-        // here once the occupancy counters carry them.
+        for (CFachTagZaehler* zaehler : unt.m_apFachTagZaehler) {
+            if (zaehler != nullptr && (!fokus || zaehler->m_pKla == m_pFokus)) TheFachVerteilung().Rate(*zaehler);
+        }
+        m_pUnt = &unt;
         RaumDurchlauf(unt);
     }
 }

@@ -62,7 +62,9 @@ TEST_F(SpaltenTest, ModeBComputesOnlyTheDiagonal)
     const CBewMatrix& m = spalten.Matrix();
     for (int r = 1; r <= 30; ++r) {
         for (int c = 1; c <= 30; ++c) {
-            if (r != c) ASSERT_EQ(m.Wert(r, c), 20000) << r << " " << c;
+            if (r != c) {
+                ASSERT_EQ(m.Wert(r, c), 20000) << r << " " << c;
+            }
         }
     }
     EXPECT_LT(m.Wert(Slot(1, 2), Slot(1, 2)), 15000);
