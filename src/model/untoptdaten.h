@@ -58,6 +58,8 @@ struct CUntOptDaten {
     char m_cDisloz = 0;
     std::uint8_t m_nFolgePosition = 0;
     std::uint8_t m_nTeilungsKosten = 0;
+    // Teachers of the lesson that do not count as surplus teachers.
+    std::uint8_t m_nLeAusnahmen = 0;
     // Why the lesson could not be placed (a reason code of the diagnosis)
     // and the slot of its last failed placement.
     std::uint8_t m_nGrund = 0;

@@ -84,7 +84,7 @@ void CBewertung::RateFree(CKla& element, int optionen)
             if (m_nCodeKomb == 6) m_nWert += g.m_nTagBonusStark;
         }
         if ((r & elstunde::kNachMittag) != 0) m_nWert += g.m_nMittagBonus;
-        const int mittag = static_cast<std::int16_t>(m_pZr->m_nWert2);
+        const int mittag = static_cast<std::int16_t>(m_pZr->m_nWert3);
         if (mittag != 0 && m_nWunsch <= 3 && m_nH != 0 && m_nH != m_nD) m_nWert -= mittag;
         // Gap: the break rule of the first period of a half-day runs here
         // once the controller's break option exists.

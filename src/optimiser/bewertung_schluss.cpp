@@ -192,7 +192,7 @@ void CBewertung::MittagRegel()
     const std::uint32_t r = m_pRec->m_nZustand;
     if (m_nWunsch < 4) {
         if (m_cArt == 'K') {
-            const int wert = static_cast<std::int16_t>(m_pZr->m_nWert2);
+            const int wert = static_cast<std::int16_t>(m_pZr->m_nWert3);
             if (wert != 0 && m_nH != 0 && m_nH != m_nD) m_nWert += wert;
         }
         if ((r & elstunde::kMittagPause) != 0) {

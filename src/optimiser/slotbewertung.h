@@ -78,6 +78,7 @@ public:
     // Half-hour rows 1 (first half), 2 (second half), 3 (whole slot).
     [[nodiscard]] const CSlotZeile& HalbZeile(int n) const { return m_aHalb[static_cast<std::size_t>(n - 1)]; }
     [[nodiscard]] int Summe() const { return m_nSumme; }
+    void SetSumme(int summe) { m_nSumme = summe; }
     // The numeric weight of a position of the weight text, and its level
     // (0 to 5) as recovered from the weight.
     [[nodiscard]] int Gewicht(int p) const { return W(p); }
