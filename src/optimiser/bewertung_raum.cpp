@@ -6,6 +6,7 @@
 
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/kla.h"
 #include "model/opteinstellungen.h"
 #include "model/raum.h"
 #include "model/unt.h"
@@ -13,6 +14,7 @@
 #include "model/zeitraster.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/raumbewertung.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/totaldiaghaken.h"
 
@@ -35,8 +37,14 @@ CRaum* RaumAlternative(const CRaum* raum)
     return raum != nullptr ? static_cast<CRaum*>(raum->m_pRaum) : nullptr;
 }
 
-// Clears the reservation marks of every room that carries some.
-void RaumReservierungLoeschen()
+// The rooms the lesson needs at once: one per room row.
+int RaumAnzahlZugleich(const CUnt& unt) { return static_cast<int>(unt.m_aRaumZeilen.size()); }
+
+int RaumG(const CRaum* raum) { return raum != nullptr ? raum->m_Planung.m_nRaumGewicht : 0; }
+
+}  // namespace
+
+void RaumReservierungenLoeschen()
 {
     const CElListe* raeume = TheDaten().GetListe('R');
     if (raeume == nullptr) return;
@@ -49,12 +57,13 @@ void RaumReservierungLoeschen()
     }
 }
 
-// The rooms the lesson needs at once: one per room row.
-int RaumAnzahlZugleich(const CUnt& unt) { return static_cast<int>(unt.m_aRaumZeilen.size()); }
+void RaumReservieren(CRaum& raum, int stunde)
+{
+    if (CStpElSlot* slot = raum.m_aSlots.GetSlot(stunde)) slot->m_nZustand |= elstunde::kGrenze;
+    raum.m_Planung.m_nOptFlags |= CStpElPlanung::kRaumReserviert;
+}
 
-// The other lesson moves together with the lesson: every class of it is a
-// class of the lesson.
-bool RaumKlassenGedeckt(const CUnt& andere, const CUnt& unt)
+bool UntKlassenGedeckt(const CUnt& andere, const CUnt& unt)
 {
     if (andere.m_apKla.empty()) return false;
     return std::all_of(andere.m_apKla.begin(), andere.m_apKla.end(), [&unt](const CKla* kla) {
@@ -62,15 +71,13 @@ bool RaumKlassenGedeckt(const CUnt& andere, const CUnt& unt)
     });
 }
 
-int RaumG(const CRaum* raum) { return raum != nullptr ? raum->m_Planung.m_nRaumGewicht : 0; }
-
-}  // namespace
-
 void CBewertung::RaumDurchlauf(CUnt& unt)
 {
     ++m_nAufrufe;
-    // Gap: the room method letter 'B' (test text letter 40) selects the
-    // other room rule set once it is built; until then both use this pass.
+    if (TheOptimierung().TestZeichen(40) == 'B') {
+        TheRaumBewertung().Rate(unt);
+        return;
+    }
     RaumElementDurchlauf(unt);
 }
 
@@ -82,7 +89,7 @@ void CBewertung::RaumElementDurchlauf(CUnt& unt)
     // The lesson's own rooms at the current slot count as free: a room
     // record holding the lesson itself is usable (RaumKandidatVoll).
     m_nRaumGrenze = (!Setzen() || opt.m_bStreng || opt.m_bEntfernen) ? slotwert::kUnmoeglich : kRaumSetzenGrenze;
-    if (!m_bGruppenLauf) RaumReservierungLoeschen();
+    if (!m_bGruppenLauf) RaumReservierungenLoeschen();
     RaumStunden();
 }
 
@@ -191,7 +198,7 @@ void CBewertung::RaumKandidatVoll()
     if ((r & (elstunde::kGrenze | elstunde::kMehrere)) != 0) return;
     const CUnt* dort = m_pKandRec->m_pUnt;
     const bool frei = dort == nullptr || dort == m_pUnt;
-    if (frei || (!Setzen() && RaumKlassenGedeckt(*dort, *m_pUnt))) {
+    if (frei || (!Setzen() && UntKlassenGedeckt(*dort, *m_pUnt))) {
         m_Kand.m_aKosten[kRaumGanz] = std::min(a, m_nRaumGrenze);
         m_Kand.m_nFlags |= kRaumFlagGanz;
         m_Kand.m_apRaum[kRaumGanz] = m_pKandidat;
@@ -266,9 +273,8 @@ void CBewertung::RaumWahl()
     int kosten = m_nZeilenKosten;
     const int beste = m_Beste.m_aKosten[kRaumGanz];
     if (raum != nullptr && beste <= slotwert::kGesperrt) {
+        RaumReservieren(*raum, m_nS);
         CStpElSlot* slot = raum->m_aSlots.GetSlot(m_nS);
-        slot->m_nZustand |= elstunde::kGrenze;
-        raum->m_Planung.m_nOptFlags |= CStpElPlanung::kRaumReserviert;
         if ((m_Beste.m_nFlags & kRaumFlagGanz) != 0) {
             kosten = beste;
         } else if ((m_Beste.m_nFlags & kRaumFlagTausch) != 0 && TheOptimierung().m_nSchlechtModus == 1 &&

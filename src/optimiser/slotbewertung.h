@@ -77,6 +77,10 @@ public:
     [[nodiscard]] const CSlotZeile& Zeile() const { return m_aS; }
     // Half-hour rows 1 (first half), 2 (second half), 3 (whole slot).
     [[nodiscard]] const CSlotZeile& HalbZeile(int n) const { return m_aHalb[static_cast<std::size_t>(n - 1)]; }
+    [[nodiscard]] CSlotWert& HalbZelle(int n, int stunde)
+    {
+        return m_aHalb[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(stunde)];
+    }
     [[nodiscard]] int Summe() const { return m_nSumme; }
     void SetSumme(int summe) { m_nSumme = summe; }
     // The numeric weight of a position of the weight text, and its level
@@ -298,3 +302,11 @@ private:
 
 // The program's evaluation.
 CBewertung& TheBewertung();
+
+// Clears the reservation marks of every room the evaluation reserved.
+void RaumReservierungenLoeschen();
+// Reserves the room at the slot for the rest of the evaluation.
+void RaumReservieren(CRaum& raum, int stunde);
+// The other lesson moves together with the lesson: every class of it is a
+// class of the lesson.
+[[nodiscard]] bool UntKlassenGedeckt(const CUnt& andere, const CUnt& unt);

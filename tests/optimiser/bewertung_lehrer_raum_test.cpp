@@ -153,3 +153,35 @@ TEST_F(RaumDurchlaufTest, RoomRequestsOfTheChosenRoom)
 }
 
 }  // namespace
+
+namespace {
+
+// The other room rule set (test text letter 40 'B') walks room by room.
+TEST_F(RaumDurchlaufTest, OtherRoomRuleSetAlternativesAndLetterK)
+{
+    TheOptimierung().m_strTest.assign(41, ' ');
+    TheOptimierung().m_strTest[40] = 'B';
+    Gewichte({{0, 8}});
+    CRaum* r101 = m_Schule.r101;
+    CRaum* r102 = m_Schule.r102;
+    stpelschule::Unterrichte::Platziere(m_Unterrichte.Neu(1, {}, {}, {r101}), 0, Slot(1, 1), {r101});
+    stpelschule::Unterrichte::Platziere(m_Unterrichte.Neu(1, {}, {}, {r101}), 0, Slot(1, 2), {r101});
+    stpelschule::Unterrichte::Platziere(m_Unterrichte.Neu(1, {}, {}, {r102}), 0, Slot(1, 2), {r102});
+    CUnt& unt = m_Unterrichte.Neu(1, {}, {}, {r101});
+    TheBewertung().SetUnt(unt, CBewertung::kLeeren);
+    EXPECT_EQ(Wert(Slot(1, 3)), 0);
+    EXPECT_EQ(Wert(Slot(1, 1)), 4);
+    EXPECT_EQ(Wert(Slot(1, 2)), 100);
+    // Letter K: only the lesson's own room.
+    unt.m_nFlags |= CUnt::kKeinAusweichraum;
+    TheBewertung().SetUnt(unt, CBewertung::kLeeren);
+    EXPECT_EQ(Wert(Slot(1, 1)), 100);
+    // Two rows never get the same room at one slot.
+    unt.m_nFlags &= ~CUnt::kKeinAusweichraum;
+    unt.m_aRaumZeilen.push_back(unt.m_aRaumZeilen[0]);
+    TheBewertung().SetUnt(unt, CBewertung::kLeeren);
+    EXPECT_EQ(Wert(Slot(1, 3)), 4);
+    EXPECT_EQ(Wert(Slot(1, 1)), 4 + 100);
+}
+
+}  // namespace
