@@ -7,6 +7,7 @@
 #include "base/tageswerte.h"
 #include "base/zeitwunscharray.h"
 #include "model/kla.h"
+#include "model/opteinstellungen.h"
 #include "model/klgruppentabelle.h"
 #include "model/student.h"
 #include "model/unt.h"
@@ -33,17 +34,28 @@ bool KlaZifferStufe(char c) { return c >= '1' && c < 'A'; }
 
 void CBewertung::KlassenDurchlauf(CKla& element)
 {
-    // Gap: the class method letter 'B' (test text letter 38) selects the
-    // other class rule set once it is built; until then both use this pass.
+    if (TheOptimierung().TestZeichen(38) == 'B') {
+        KlassenDurchlaufAlt(element);
+        return;
+    }
     KlassenElementDurchlauf(element);
+}
+
+void CBewertung::KlassenDurchlaufAlt(CKla& element)
+{
+    m_bAlt = true;
+    KlassenElementDurchlauf(element);
+    m_bAlt = false;
 }
 
 void CBewertung::KlassenElementDurchlauf(CKla& element)
 {
     m_pElement = &element;
     DurchlaufInit(element.m_cArt == 'T' ? 'T' : 'K');
-    const std::uint8_t position = m_pUnt->m_OptDaten.m_nFolgePosition & 0x0D;
-    if (position != 0) m_bErsteGesehen = m_bZweiteGesehen = m_bDritteGesehen = false;
+    const char woche = m_pUnt->m_OptDaten.m_cWoche;
+    const bool folge = m_bAlt ? (woche == '1' || woche == '5' || woche == '9')
+                              : (m_pUnt->m_OptDaten.m_nFolgePosition & 0x0D) != 0;
+    if (folge) m_bErsteGesehen = m_bZweiteGesehen = m_bDritteGesehen = false;
     const CKlGruppenTabelle* stufen = element.m_cKlGruppe > '0' ? element.m_pGruppenTabelle : nullptr;
     const COptimierung& opt = TheOptimierung();
     const bool ort = (element.m_Planung.m_nBewOptionen & CStpElPlanung::kOrt) != 0;
@@ -56,8 +68,12 @@ void CBewertung::KlassenElementDurchlauf(CKla& element)
         CSlotWert& zelle = Zelle(s);
         m_nWert = zelle.m_nWert + m_nHalbKosten;
         Melden(0, m_nWert, 1);
-        if (position != 0) {
-            WochenfolgeRegel();
+        if (folge) {
+            if (m_bAlt) {
+                FolgeGruppenRegel();
+            } else {
+                WochenfolgeRegel();
+            }
             Melden(31, m_nWert, 0);
         }
         if ((m_pRec->m_nZustand & elstunde::kDoppel1) != 0) zelle.m_nFlags |= CSlotWert::kErsteStunde;
@@ -164,6 +180,7 @@ void CBewertung::KlassenGewichte(int a)
     }
     g.m_nMittag = W(8);
     g.m_nEinzel = a * 60 / 256;
+    g.m_nEinzelWunsch = g.m_nEinzel + W(1);
     g.m_nTagSperre = slotwert::kUnmoeglich;
     g.m_nTagWeich = W(1);
     g.m_nFolge = W(9);
@@ -256,7 +273,7 @@ void CBewertung::Tageswuensche(char art)
         const int zaehler = tag != nullptr ? tag->m_nKlassenTage : 0;
         m_nHalbKosten += zaehler;
         if (m_pKlaLe != nullptr && TagesCode(m_pKlaLe->m_TagesWerte.m_Frei[0], CTagesWerte::kFreieTage) != 0) {
-            m_nHalbKosten += 2 * zaehler;
+            m_nHalbKosten += (m_bAlt ? 3 : 2) * zaehler;
         }
     } else if (!klasse && m_nLeTagKosten3 == 0) {
         for (int* code : {&m_nCodeTag, &m_nCodeHalb, &m_nCodeKomb}) {
@@ -455,7 +472,11 @@ void CBewertung::SperrRegel()
     }
     const auto* kla = static_cast<const CKla*>(m_pElement);
     if (kla->m_cKlGruppe > '0') {
-        StufenRegel();
+        if (m_bAlt) {
+            GruppenRegelAlt();
+        } else {
+            StufenRegel();
+        }
         Melden(35, m_nWert, 0);
     }
     if (belegt && !m_bOffen && (Setzen() || (m_nS != m_nStunde && m_pSUnt == m_pUnt))) {
@@ -585,4 +606,72 @@ void CBewertung::FachfolgeRegel(char eigen, char nachbar, const CStpElSlot* eint
     } else if (eigen == 0 && nachbar < 'A') {
         m_nWert += m_G.m_nFolgeViertel;
     }
+}
+
+void CBewertung::FolgeGruppenRegel()
+{
+    const CUnt* dort = m_pSUnt;
+    if (dort != m_pLeer && dort->m_pFolge != nullptr && dort->m_pFolge == m_pUnt->m_pFolge) {
+        switch (dort->m_OptDaten.m_cWoche) {
+        case '1': m_bErsteGesehen = true; break;
+        case '5': m_bZweiteGesehen = true; break;
+        case '9': m_bDritteGesehen = true; break;
+        default: break;
+        }
+    }
+    const int w3 = 3 * W(18);
+    switch (m_pUnt->m_OptDaten.m_cWoche) {
+    case '9':
+        if (!m_bErsteGesehen) m_nWert += w3;
+        if (!m_bZweiteGesehen) m_nWert += w3;
+        break;
+    case '5':
+        if (!m_bErsteGesehen) m_nWert += w3;
+        if (m_bDritteGesehen) m_nWert += w3;
+        break;
+    case '1':
+        if (m_bZweiteGesehen) m_nWert += w3;
+        if (m_bDritteGesehen) m_nWert += w3;
+        break;
+    default: break;
+    }
+}
+
+void CBewertung::GruppenRegelAlt()
+{
+    const auto* kla = static_cast<const CKla*>(m_pElement);
+    const char gruppe = kla->m_cKlGruppe;
+    const COptimierung& opt = TheOptimierung();
+    if (gruppe > '@') {
+        if (m_nStufenByte != 0 && (Setzen() || TheOptEinstellungen().m_nProzentKlassenstunden != 0)) m_nWert -= 300;
+        return;
+    }
+    if (m_nStufenByte != 0) {
+        if ((m_nStufenByte & 0x40) != 0) {
+            if (Setzen() || m_nS != m_nStunde) m_nWert = slotwert::kUnmoeglich;
+            return;
+        }
+        const int ziffer = std::min(gruppe - '0', 9);
+        if ((m_nStufenByte & 0x0F) == ziffer) {
+            m_nWert -= 25;
+        } else {
+            m_nWert = slotwert::kUnmoeglich;
+        }
+        return;
+    }
+    if ((m_pUnt->m_nFlags & CUnt::kSpaeter) != 0) m_nWert += 75;
+    if (!Setzen()) return;
+    int betrag = 50;
+    const CKlGruppenTabelle* tabelle = kla->m_pGruppenTabelle;
+    const auto teil = static_cast<std::size_t>(std::min(gruppe - '0', 9));
+    if (tabelle != nullptr && teil < tabelle->m_aTeile.size() &&
+        tabelle->m_aTeile[teil].m_nAnzahl >= tabelle->m_aTeile[teil].m_nZiel) {
+        if (opt.m_nBlockLaenge > 2) {
+            betrag = m_nWert <= 1000 ? 800 : 400;
+        } else {
+            m_nWert += m_nWert > 13000 ? 1000 : 6000;
+        }
+    }
+    if (opt.m_nBlockLaenge > 1) betrag /= opt.m_nBlockLaenge;
+    m_nWert += betrag;
 }

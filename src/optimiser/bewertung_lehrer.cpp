@@ -25,9 +25,18 @@ int LeDoppelt(int wert, std::uint8_t optionen, std::uint8_t bit) { return (optio
 
 void CBewertung::Durchlauf(CLe& element)
 {
-    // Gap: the teacher method letter 'B' (test text letter 39) selects the
-    // other teacher rule set once it is built; until then both use this pass.
+    if (TheOptimierung().TestZeichen(39) == 'B') {
+        LehrerDurchlaufAlt(element);
+        return;
+    }
     ElementDurchlauf(element);
+}
+
+void CBewertung::LehrerDurchlaufAlt(CLe& element)
+{
+    m_bAlt = true;
+    ElementDurchlauf(element);
+    m_bAlt = false;
 }
 
 void CBewertung::ElementDurchlauf(CLe& element)

@@ -48,7 +48,11 @@ int CBewertung::Schlussregeln()
     TageszahlRegel();
     Melden(46, m_nWert, 0);
     if (m_nAh <= 2) {
-        EinzelstundeRegel();
+        if (m_bAlt) {
+            EinzelstundeRegelAlt();
+        } else {
+            EinzelstundeRegel();
+        }
         Melden(47, m_nWert, 0);
     }
     if (!HatUnt(m_pRec) && (m_pRec->m_nZustand & elstunde::kFrei) != 0) m_nWert -= kSchlussFreiBonus;
@@ -158,7 +162,7 @@ void CBewertung::StundenwunschRegel()
         return;
     }
     if (q < 4 || q > 6) return;
-    const bool spurS = !opt.m_strSpur.empty() && opt.m_strSpur[0] == 'S';
+    const bool spurS = m_bAlt ? opt.TestZeichen(44) == 'S' : (!opt.m_strSpur.empty() && opt.m_strSpur[0] == 'S');
     if (spurS && !Setzen()) return;
     int bonus = q == 6 ? m_G.m_nStarkBonus : (q == 5 ? 2 * m_G.m_nBonus : m_G.m_nBonus);
     const CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
@@ -251,6 +255,40 @@ void CBewertung::EinzelstundeRegel()
         return;
     }
     if (m_nAh == 2 && W(22) * 3 / 4 == 0 && m_nBh == 2) m_nWert -= 2 * v;
+}
+
+void CBewertung::EinzelstundeRegelAlt()
+{
+    const COptimierung& opt = TheOptimierung();
+    const int v = m_G.m_nEinzel;
+    if (opt.m_bSetzLaeufe) {
+        if (m_cArt == 'K' || m_cArt == 'T') {
+            if (m_nD == 0) m_nWert -= kSchlussEinzelKlasse;
+            if (m_nH == 0) m_nWert -= kSchlussEinzelKlasse;
+        }
+        return;
+    }
+    if (TheBewertungsZustand().m_cModus == 'D' && m_nStunde > 0 &&
+        (Zelle(m_nStunde).m_nFlags & (CSlotWert::kErsteStunde | CSlotWert::kZweiteStunde)) != 0) {
+        return;
+    }
+    const int a = m_nCodeKomb;
+    const bool weich = a == 2 || a == 3;
+    const bool ungewuenscht = a <= 1 && m_nWunsch < 4;
+    if (W(22) * 3 / 4 != 0) {
+        if (m_nAh > 1) return;
+        if (weich) {
+            m_nWert += m_G.m_nEinzelWunsch;
+        } else if (ungewuenscht && !(m_cArt == 'L' && TheOptEinstellungen().m_nNurFreieTage != 0)) {
+            m_nWert += v;
+        }
+        return;
+    }
+    if (m_nAh < 2 && (weich || ungewuenscht)) {
+        m_nWert += v;
+    } else if (m_nAh >= 2 && m_nBh == 2) {
+        m_nWert -= 2 * v;
+    }
 }
 
 int CBewertung::HalbSeiteFrei(int seite) const

@@ -102,6 +102,14 @@ public:
     // ---- Class and student pass ----------------------------------------
 
     void KlassenDurchlauf(CKla& element);
+    // The other class and teacher rule sets (test text letters 38 and 39
+    // 'B'): the same walks with their own sequence-group, group and
+    // single-hour rules.
+    void KlassenDurchlaufAlt(CKla& element);
+    void LehrerDurchlaufAlt(CLe& element);
+    void FolgeGruppenRegel();
+    void GruppenRegelAlt();
+    void EinzelstundeRegelAlt();
     void KlassenElementDurchlauf(CKla& element);
     void DurchlaufInit(char art);
     void KlassenGewichte(int a);
@@ -283,6 +291,7 @@ private:
     bool m_bEinzelNachbar = false;
     CArbeitsGewichte m_G;
     CUnt* m_pLeer = nullptr;  // the empty lesson: stands for a missing one
+    bool m_bAlt = false;      // the other rule set runs
 
     // Room-pass state.
     int m_nRaumGrenze = slotwert::kUnmoeglich;

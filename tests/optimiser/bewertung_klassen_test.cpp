@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "base/tageswerte.h"
 #include "bewertungstest.h"
+#include "model/klgruppentabelle.h"
 #include "model/student.h"
+#include "model/untfolg.h"
 #include "model/untschueler.h"
 #include "optimiser/elstunde.h"
 
@@ -219,6 +222,66 @@ TEST_F(KlassenDurchlaufTest, StudentWeightsScaledByTheirShare)
         TheBewertung().SetUnt(kurs, CBewertung::kLeeren);
         EXPECT_EQ(Wert(Slot(2, 2)), kEinzel + fall.kosten);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The other class rule set (test text letter 38 'B').
+class KlassenAltTest : public KlassenDurchlaufTest {
+protected:
+    void SetUp() override
+    {
+        KlassenDurchlaufTest::SetUp();
+        TheOptimierung().m_strTest.assign(39, ' ');
+        TheOptimierung().m_strTest[38] = 'B';
+    }
+};
+
+TEST_F(KlassenAltTest, SequenceGroupOrderByWeekLetters)
+{
+    Gewichte({{18, 4}});
+    CKla* k1a = m_Schule.k1a;
+    CUntFolg folge('3');
+    for (const auto& [tag, woche] : {std::pair{2, '1'}, std::pair{4, '9'}}) {
+        CUnt& andere = Belege(k1a, Slot(tag, 1));
+        andere.m_pFolge = &folge;
+        andere.m_OptDaten.m_cWoche = woche;
+    }
+    CUnt& unt = Neu(k1a);
+    unt.m_pFolge = &folge;
+    unt.m_OptDaten.m_cWoche = '5';
+    TheBewertung().SetUnt(unt, CBewertung::kLeeren);
+    // '5' before the '1' costs 3 W(9,1), after the '9' too; the week
+    // position adds 16 on the first and the last day.
+    EXPECT_EQ(Wert(Slot(1, 3)), kEinzel + 12 + 16);
+    EXPECT_EQ(Wert(Slot(3, 3)), kEinzel);
+    EXPECT_EQ(Wert(Slot(5, 3)), kEinzel + 12 + 16);
+    // The first rule set reads the sequence positions instead.
+    TheOptimierung().m_strTest.clear();
+    TheBewertung().SetUnt(unt, CBewertung::kLeeren);
+    EXPECT_EQ(Wert(Slot(1, 3)), kEinzel + 16);
+}
+
+TEST_F(KlassenAltTest, GroupRuleOfADividedClass)
+{
+    CKla* k1a = m_Schule.k1a;
+    CKlGruppenTabelle tabelle;
+    tabelle.m_aStunden.assign(31, 0);
+    tabelle.m_aStunden[Slot(1, 2)] = 0x41;
+    tabelle.m_aStunden[Slot(1, 3)] = 0x01;
+    tabelle.m_aStunden[Slot(1, 4)] = 0x02;
+    k1a->m_cKlGruppe = '1';
+    k1a->m_pGruppenTabelle = &tabelle;
+    CUnt& unt = Neu(k1a);
+    unt.m_nFlags |= CUnt::kSpaeter;
+    TheBewertung().SetUnt(unt, CBewertung::kLeeren);
+    k1a->m_pGruppenTabelle = nullptr;
+    EXPECT_EQ(Wert(Slot(1, 2)), 20000);
+    EXPECT_EQ(Wert(Slot(1, 3)), kEinzel - 25);
+    EXPECT_EQ(Wert(Slot(1, 4)), 20000);
+    EXPECT_EQ(Wert(Slot(1, 5)), kEinzel + 75);  // letter S on a free group byte
 }
 
 }  // namespace
