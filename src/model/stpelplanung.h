@@ -25,6 +25,9 @@ struct CStpElPlanung {
     static constexpr std::uint8_t kOrt = 0x10;            // the site rules apply
     static constexpr std::uint8_t kFachfolge = 0x20;      // the subject-sequence rule applies
     static constexpr std::uint8_t kOrtHalten = 0x40;      // keeping the site is rewarded while placing
+    static constexpr std::uint8_t kTagesCodes = 0x08;     // the day codes follow the placed hours
+    // m_nFreiZustand bits.
+    static constexpr std::uint8_t kFreiErledigt = 0x01;  // the free-time request is satisfied or empty
     // m_nLeOptionen bits: teachers whose weight pair is doubled.
     static constexpr std::uint8_t kLeHohl = 0x02;
     static constexpr std::uint8_t kLeMittag = 0x04;
@@ -74,4 +77,13 @@ struct CStpElPlanung {
     std::int16_t m_nHalbeUnt = 0;         // classes: half-hour lessons
     std::int16_t m_nHalbeGesetzt = 0;     // classes: placed half hours
     std::int16_t m_nSchuelerAnteil = 0;   // students: the share count of the weight scaling
+    // Free-time request of a class or teacher besides its free-day words:
+    // the state, the window of free periods in the day (periods, 0: none)
+    // and how many of them, the free afternoons and mornings found.
+    std::uint8_t m_nFreiZustand = 0;
+    std::uint8_t m_nFensterVon = 0;
+    std::uint8_t m_nFensterBis = 0;
+    std::uint8_t m_nFensterAnzahl = 0;
+    std::uint8_t m_nFreieNachmittage = 0;
+    std::uint8_t m_nFreieVormittage = 0;
 };
