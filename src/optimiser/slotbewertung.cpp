@@ -14,6 +14,7 @@
 #include "optimiser/elstunde.h"
 #include "optimiser/fachverteilung.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optpuffer.h"
 #include "optimiser/totaldiaghaken.h"
 
 namespace {
@@ -88,6 +89,7 @@ void CBewertung::Dimensionieren()
     const int n = TheZeitraster().GetStunden();
     const auto groesse = static_cast<std::size_t>(n) + 1;
     if (n == m_nN && m_aS.size() == groesse) return;
+    TheOptPuffer().Resize(n);
     m_nN = n;
     m_aS.assign(groesse, CSlotWert{});
     for (CSlotZeile& zeile : m_aHalb) zeile.assign(groesse, CSlotWert{});

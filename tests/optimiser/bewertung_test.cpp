@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "bewertungstest.h"
 #include "model/student.h"
 #include "model/untschueler.h"
 #include "optimiser/elstunde.h"
+#include "optimiser/optpuffer.h"
 
 namespace {
 
@@ -158,6 +160,33 @@ TEST_F(SchuelerTest, CoursesShareASlotOnlyWithoutCommonStudents)
     CBewertung& bew = TheBewertung();
     bew.SetUnt(kurs, CBewertung::kLeeren);
     EXPECT_FALSE(bew.SchuelerKollision(Slot(1, 1), *k1a));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OptPufferTest, BuffersFollowTheSlotCountAndPointersAreEnsuredOnce)
+{
+    COptPuffer puffer;
+    puffer.Resize(30);
+    EXPECT_EQ(puffer.Paare().size(), 31U * 31U);
+    puffer.Block(2)[5] = 7;
+    puffer.Resize(30);  // the same count: nothing is reallocated
+    EXPECT_EQ(puffer.Block(2)[5], 7);
+    puffer.m_nGrenze = 3;
+    puffer.Resize(40);
+    EXPECT_EQ(puffer.Block(2).size(), 41U);
+    EXPECT_EQ(puffer.Block(2)[5], 0);
+    EXPECT_EQ(puffer.m_nGrenze, COptPuffer::kGrenzeStandard);
+    std::vector<void*> liste;
+    int a = 0;
+    int b = 0;
+    EXPECT_EQ(PtrArrayEnsure(liste, nullptr), -1);
+    EXPECT_EQ(PtrArrayEnsure(liste, &a), 0);
+    EXPECT_EQ(PtrArrayEnsure(liste, &b), 1);
+    EXPECT_EQ(PtrArrayEnsure(liste, &a), 0);
+    EXPECT_EQ(liste.size(), 2U);
 }
 
 }  // namespace
