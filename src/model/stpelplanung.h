@@ -6,6 +6,7 @@
 // element counters of the occupancy code.
 
 #include <cstdint>
+#include <vector>
 
 struct CStpElPlanung {
     // m_nMarke bits.
@@ -16,6 +17,7 @@ struct CStpElPlanung {
     static constexpr std::uint8_t kVorbereiten = 0x01;    // run the element preparation of the evaluation
     static constexpr std::uint8_t kGanzerTagLauf = 0x02;  // a second, whole-day pass of the day scans
     static constexpr std::uint8_t kOhneMittag = 0x04;     // no lunch-break marks
+    static constexpr std::uint8_t kRaumOhneSlot = 0x20;    // rooms: no slot is allowed
     static constexpr std::uint8_t kRaumReserviert = 0x40;  // rooms: the evaluation reserved slots
     static constexpr std::uint8_t kUeberspringen = 0x80;  // teachers: the placeholder, left alone
 
@@ -86,4 +88,14 @@ struct CStpElPlanung {
     std::uint8_t m_nFensterAnzahl = 0;
     std::uint8_t m_nFreieNachmittage = 0;
     std::uint8_t m_nFreieVormittage = 0;
+    // The slot-load byte per slot that the placement writes (bit 2 a good
+    // slot, bits 5-7 the demand count); empty until it does.
+    std::vector<std::uint8_t> m_aLast;
+    // Capacities: demand slots minus open hours, the same in the morning
+    // against the required morning hours and over the good slots, and the
+    // open hours the morning demand cannot take.
+    std::int16_t m_nFreiKapazitaet = 0;
+    std::int16_t m_nFreiVormittag = 0;
+    std::int16_t m_nFreiGut = 0;
+    std::int16_t m_nNachmittagBedarf = 0;
 };
