@@ -60,6 +60,8 @@ struct CUntOptDaten {
     std::uint8_t m_nTeilungsKosten = 0;
     // Teachers of the lesson that do not count as surplus teachers.
     std::uint8_t m_nLeAusnahmen = 0;
+    // The column evaluation found the lesson's slot impossible for it.
+    bool m_bKannNichtBleiben = false;
     // Why the lesson could not be placed (a reason code of the diagnosis)
     // and the slot of its last failed placement.
     std::uint8_t m_nGrund = 0;

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr std::uint16_t kSpalteBereichGesperrt = 0x100;
+constexpr std::uint8_t kSpalteBelegt = 0x04;
+constexpr std::uint8_t kSpalteUnt = 0x08;
 
 bool SpalteBereichGesperrt(const CUnt& unt)
 {
@@ -53,6 +55,7 @@ int CSpaltenBewertung::RateGroup(CUnt& unt)
     BuildMatrix();
     bew.m_bGruppenLauf = false;
     bew.m_bLehrerAus = false;
+    m_nAusgeschlossen = 0;
     return m_nSumme;
 }
 
@@ -129,8 +132,12 @@ void CSpaltenBewertung::BuildMatrix()
         m_bGefunden = false;
         if (m_aS0[static_cast<std::size_t>(r)].m_nWert < sperre || m_bModusA) {
             RateColumn(r, m_bModusB ? CBewertung::kNurEigene : 0);
-            // Gap: in mode A the time grid's column marks of the slot are
-            // kept once the swap stages read them.
+            if (m_bModusA) {
+                if (CZrStunde* zr = TheZeitraster().GetStunde(r)) {
+                    zr->m_nSpalte &= static_cast<std::uint8_t>(~(kSpalteBelegt | kSpalteUnt));
+                    if (m_bGefunden && r != m_nAusgeschlossen) zr->m_nSpalte |= kSpalteUnt;
+                }
+            }
         }
         for (int c = 0; c <= n; ++c) m_M.At(r, c) = bew.Zeile()[static_cast<std::size_t>(c)];
     }
@@ -143,12 +150,13 @@ void CSpaltenBewertung::RateColumn(int eigen, int optionen)
     // The lessons of the column stand at their slot with their rooms and
     // marks as the placement left them; the room pass counts a room held by
     // the lesson itself as free.
+    RaumReservierungenLoeschen();
     m_apUnt.clear();
     for (CKla* kla : m_apGruppe) RateColumnEntry(*kla, optionen);
     const CSlotWert& eigenWert = bew.Zeile()[static_cast<std::size_t>(eigen)];
-    if (eigenWert.m_nWert >= slotwert::kGesperrt && (eigenWert.m_nFlags & CSlotWert::kGruppeZu) == 0 && !m_bHalten) {
-        // Gap: the lesson of the first class at the slot gets its
-        // can-not-stay mark once the swap stages keep it.
+    if (eigenWert.m_nWert >= slotwert::kGesperrt && (eigenWert.m_nFlags & CSlotWert::kGruppeZu) == 0 && !m_bHalten &&
+        !m_apGruppe.empty()) {
+        if (CUnt* erste = m_apGruppe.front()->m_aSlots.GetUnt(eigen)) erste->m_OptDaten.m_bKannNichtBleiben = true;
     }
 }
 

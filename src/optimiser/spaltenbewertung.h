@@ -59,6 +59,7 @@ public:
     bool m_bModusA = false;  // every column is evaluated, even a closed one
     bool m_bModusB = false;  // each lesson only at its own slot
     bool m_bHalten = false;  // the swap object's hold flag: no can-not-stay marks
+    int m_nAusgeschlossen = 0;  // mode A: the slot whose column gets no lesson mark
     int m_nSumme = 0;        // total of the column evaluations
 
 private:

@@ -70,6 +70,21 @@ TEST_F(SpaltenTest, ModeBComputesOnlyTheDiagonal)
     EXPECT_LT(m.Wert(Slot(1, 2), Slot(1, 2)), 15000);
 }
 
+TEST_F(SpaltenTest, ALessonAtAForbiddenSlotCannotStayAndModeAMarksItsColumn)
+{
+    CKla* k1a = m_Schule.k1a;
+    k1a->m_Zeitwunsch.Set(Slot(2, 2), 1);
+    CUnt& unt = m_Unterrichte.Neu(1, {k1a});
+    stpelschule::Unterrichte::Platziere(unt, 0, Slot(2, 2), {k1a});
+    CSpaltenBewertung& spalten = TheSpaltenBewertung();
+    spalten.m_bModusA = true;
+    spalten.RateGroup(unt);
+    spalten.m_bModusA = false;
+    EXPECT_TRUE(unt.m_OptDaten.m_bKannNichtBleiben);
+    EXPECT_EQ(TheZeitraster().GetStunde(Slot(2, 2))->m_nSpalte, 0x08);
+    EXPECT_EQ(TheZeitraster().GetStunde(Slot(2, 3))->m_nSpalte, 0);
+}
+
 class SuchTest : public ::testing::Test {
 protected:
     void SetUp() override
