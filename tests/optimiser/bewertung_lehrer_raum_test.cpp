@@ -185,3 +185,28 @@ TEST_F(RaumDurchlaufTest, OtherRoomRuleSetAlternativesAndLetterK)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LehrerDurchlaufTest, ToleratedSharingOfATeachersSlot)
+{
+    CLe* hugo = m_Schule.hugo;
+    CUnt& partner = m_Unterrichte.Neu(1, {m_Schule.k1b}, {hugo});
+    partner.m_OptDaten.m_nTeilungsKosten = 7;
+    stpelschule::Unterrichte::Platziere(partner, 0, Slot(1, 2), {m_Schule.k1b, hugo});
+    CUnt& unt = m_Unterrichte.Neu(1, {m_Schule.k1a}, {hugo});
+    COptimierung& opt = TheOptimierung();
+    // Outside placing without worst-hour mode 1 the slot is forbidden.
+    TheBewertung().SetUnt(unt, CBewertung::kLeeren);
+    EXPECT_EQ(Wert(Slot(1, 2)), 20000);
+    // In worst-hour mode 1 with swaps across classes the first sharing is
+    // tolerated at the partner's cost and recorded.
+    opt.m_nSchlechtModus = 1;
+    opt.m_nOptionen = COptimierung::kOptKlassenTausch;
+    TheBewertung().SetUnt(unt, CBewertung::kLeeren);
+    EXPECT_EQ(Wert(Slot(1, 2)), 60 + 7);
+    EXPECT_NE(TheBewertung().Zeile()[Slot(1, 2)].m_nFlags & CSlotWert::kTeilung, 0);
+    EXPECT_EQ(opt.m_apTeilung[Slot(1, 2)], &partner);
+}
+
+}  // namespace
