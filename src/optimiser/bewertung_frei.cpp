@@ -3,13 +3,10 @@
 
 #include <algorithm>
 
-#include "base/tageswerte.h"
-#include "base/zeitwunscharray.h"
 #include "model/kla.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
 #include "optimiser/elstunde.h"
-#include "optimiser/optimierung.h"
 #include "optimiser/slotbewertung.h"
 
 void CBewertung::RateFree(CKla& element, int optionen)
@@ -24,11 +21,7 @@ void CBewertung::RateFree(CKla& element, int optionen)
     }
     m_pElement = &element;
     DurchlaufInit('K');
-    const COptimierung& opt = TheOptimierung();
-    const char modus = TheBewertungsZustand().m_cModus;
-    const bool doppel = modus == 'D';
-    int fs = slotwert::kUnmoeglich;
-    if (opt.m_bSlotBewertung == 0) fs = modus == 'M' ? W(35) : (doppel ? 0 : slotwert::kUnmoeglich);
+    const bool doppel = TheBewertungsZustand().m_cModus == 'D';
     const CStpElSlot* eigen = Eintrag(m_nStunde);
     const bool eigenInnen = eigen != nullptr && (eigen->m_nZustand & elstunde::kInnen) != 0;
     const CArbeitsGewichte& g = m_G;
@@ -56,7 +49,7 @@ void CBewertung::RateFree(CKla& element, int optionen)
                 continue;
             }
             if (doppel && halbtag) m_nWert += g.m_nHohl;
-            if (!HatUnt(m_pRec)) m_nWert += fs;
+            if (!HatUnt(m_pRec)) m_nWert += g.m_nOhneUnt;
             if (!doppel && (flags & CZrZeiten::kNachmittag) != 0 && (r & (elstunde::kDoppel1 | elstunde::kDoppel2)) != 0 &&
                 HatUnt(m_pRec) && (m_pRec->m_pUnt->m_nFlags & CUnt::kNachmittagDoppel) != 0) {
                 m_nWert += W(34);

@@ -169,7 +169,9 @@ void CBewertung::KlassenGewichte(int a)
     g.m_nMittagBonus = a * (W(8) / 4) / 256;
     const char modus = TheBewertungsZustand().m_cModus;
     if (m_pUnt == nullptr) {
-        g.m_nOhneUnt = TheOptimierung().m_bManuell ? slotwert::kUnmoeglich : (modus == 'M' ? W(35) : 0);
+        const COptimierung& opt = TheOptimierung();
+        g.m_nOhneUnt = slotwert::kUnmoeglich;
+        if (!opt.m_bManuell && opt.m_bSlotBewertung == 0 && (modus == 'M' || modus == 'D')) g.m_nOhneUnt = modus == 'M' ? W(35) : 0;
         g.m_bNachbarBelegt = false;
         if (m_nStunde > 0) {
             const CZrStunde* c = Zr(m_nStunde);

@@ -73,7 +73,6 @@ void CBewertung::OrtHalbtag()
 {
     const char l = m_pUnt->m_OptDaten.m_cDisloz;
     Zelle(m_nS).m_nWert = m_nWert;
-    const CZrStunde* erste = m_pZr;
     if (!Setzen() && m_nStunde != m_nS && GleicherHalbtag(m_nS, m_nStunde)) return;
     int letzte = m_nS;
     while (letzte < m_nN && (Zr(letzte)->m_nFlags & CZrZeiten::kLetzteHalbtag) == 0) ++letzte;
@@ -105,7 +104,6 @@ void CBewertung::OrtHalbtag()
             if (belegt && marke == sieger) zelle.m_nWert += m_G.m_nOrt;
         }
     }
-    (void)erste;
     m_nWert = Zelle(m_nS).m_nWert;
 }
 

@@ -71,7 +71,6 @@ void CBewertung::GewichteUebernehmen(const CGewichtWerte& werte)
     m_nKollisionsKosten = werte.m_nGrossKosten;
     m_nLeTagKosten2 = W(22);
     m_nLeTagKosten3 = W(22) * 3 / 4;
-    m_nOrtGewicht = W(15);
     m_nGewichtStufe15 = GewichtStufe(15);
 }
 

@@ -182,7 +182,6 @@ public:
     int m_nLeTagKosten3 = 0;
     std::vector<CTauschKandidat> m_aTausch;  // index = slot
     int m_nTauschLetzte = 0;
-    std::int64_t m_nLetzteSekunde = 0;
     std::int64_t m_nAufrufe = 0;   // room passes run
 
 private:
@@ -216,7 +215,7 @@ private:
         int m_nBlock = 0;
         int m_nRast = 0;
         int m_nKollision = 0;
-        int m_nOhneUnt = 0;  // without a current lesson: the cost Part of the gap rule
+        int m_nOhneUnt = 0;  // without a current lesson: the cost of a free slot elsewhere
         bool m_bNachbarBelegt = false;
     };
     // The best and the candidate rooms of a room row.
@@ -251,7 +250,6 @@ private:
     int m_nWert = 0;  // the running score
     std::array<int, 38> m_aW{};
     int m_nSperrKosten = slotwert::kUnmoeglich;  // the blocked cost X
-    int m_nOrtGewicht = 0;
     int m_nGewichtStufe15 = 0;  // the level character of weight position 15
 
     // Element-pass state.
