@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/raum.h"
 #include "model/unt.h"
+#include "model/untraumzeile.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "optimiser/optimierung.h"
@@ -65,9 +69,8 @@ void CBlockBewertung::Rate(CUnt& unt, int blockLaenge)
     const int n = std::max(blockLaenge, 1);
     const int sperre = TheOptimierung().m_nSperrKosten;
     AddTeamSpread(unt);
-    // Gap: the usage factor of the placement engine's current entry and the
-    // slot-demand points of the lesson's elements are added once the
-    // placement engine keeps them.
+    // Gap: the usage factor comes from the placement engine's current entry
+    // once the placement engine keeps it.
     const int u = 0;
     const int stunden = raster.GetStunden();
     CSlotZeile& zeile = bew.Zeile();
@@ -104,6 +107,7 @@ void CBlockBewertung::Rate(CUnt& unt, int blockLaenge)
             summe += zelle.m_nWert;
             continue;
         }
+        v += Bedarf(unt, d);
         v += u * zr.m_nNutzung;
         zelle.m_nWert = v <= slotwert::kGesperrt ? v : sperre;
         summe += zelle.m_nWert;
@@ -189,6 +193,25 @@ void CBlockBewertung::AddSimilarity(CUnt& unt)
         summe -= w;
     }
     bew.SetSumme(summe);
+}
+
+int CBlockBewertung::Bedarf(const CUnt& unt, int stunde)
+{
+    const auto punkte = [stunde](const CStpEl* element, int grenze) {
+        if (element == nullptr) return 0;
+        const std::vector<std::uint8_t>& last = element->m_Planung.m_aLast;
+        if (static_cast<std::size_t>(stunde) >= last.size()) return 0;
+        return DemandPunkte(last[static_cast<std::size_t>(stunde)], grenze);
+    };
+    int summe = 0;
+    for (const CKla* kla : unt.m_apKla) summe += punkte(kla, -1);
+    for (const CLe* le : unt.m_apLe) {
+        if (le != nullptr && (le->m_Planung.m_nOptFlags & CStpElPlanung::kUeberspringen) == 0) summe += punkte(le, -1);
+    }
+    for (const CUntRaumZeile& zeile : unt.m_aRaumZeilen) {
+        if (zeile.m_pRaum != nullptr) summe += punkte(zeile.m_pRaum, zeile.m_pRaum->m_nKapazitaet / 2);
+    }
+    return summe;
 }
 
 int CBlockBewertung::DemandPunkte(std::uint8_t bedarf, int grenze)

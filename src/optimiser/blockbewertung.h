@@ -26,6 +26,9 @@ public:
     // The demand points of one element's slot-demand byte (rooms: at most
     // half their capacity, given as `grenze`; -1 for none).
     [[nodiscard]] static int DemandPunkte(std::uint8_t bedarf, int grenze);
+    // The demand points of the lesson's classes, teachers (not those left
+    // alone) and planned rooms at the slot, from their slot-load bytes.
+    [[nodiscard]] static int Bedarf(const CUnt& unt, int stunde);
 
     int m_nT5 = 0;
     int m_nT10 = 0;

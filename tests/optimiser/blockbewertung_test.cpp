@@ -56,6 +56,18 @@ TEST_F(BlockTest, DemandPointsOfASlot)
                             Fall{(2 << 3) | 0x03, -1, 140}, Fall{0x01, 25, 25}}) {
         EXPECT_EQ(CBlockBewertung::DemandPunkte(fall.bedarf, fall.grenze), fall.punkte) << int{fall.bedarf};
     }
+    // The lesson's class and room at a slot; the room at most half its
+    // capacity.
+    CKla* k1a = m_Schule.k1a;
+    CRaum* r101 = m_Schule.r101;
+    r101->m_nKapazitaet = 20;
+    k1a->m_Planung.m_aLast.assign(31, 0);
+    r101->m_Planung.m_aLast.assign(31, 0);
+    k1a->m_Planung.m_aLast[Slot(3, 3)] = 1 << 5;
+    r101->m_Planung.m_aLast[Slot(3, 3)] = 0x01;
+    CUnt& unt = m_Unterrichte.Neu(1, {k1a}, {}, {r101});
+    EXPECT_EQ(CBlockBewertung::Bedarf(unt, Slot(3, 3)), -15 + 10);
+    EXPECT_EQ(CBlockBewertung::Bedarf(unt, Slot(3, 4)), 0);
 }
 
 }  // namespace
