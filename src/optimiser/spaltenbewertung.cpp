@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "base/zeitbereich.h"
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/unt.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
-#include "base/zeitbereich.h"
+#include "optimiser/besterslot.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/slotbewertung.h"
+#include "optimiser/totaldiaghaken.h"
 
 namespace {
 
@@ -147,10 +149,16 @@ void CSpaltenBewertung::RateColumn(int eigen, int optionen)
 {
     CBewertung& bew = TheBewertung();
     bew.m_nStunde = eigen;
-    // The lessons of the column stand at their slot with their rooms and
-    // marks as the placement left them; the room pass counts a room held by
-    // the lesson itself as free.
     RaumReservierungenLoeschen();
+    // In normal mode the lessons of the column are taken out of the slot and
+    // put back, so that their rooms and marks are fresh.
+    if (!m_bModusA && !m_bModusB && TotalDiagAufzeichnung() == nullptr && !m_apGruppe.empty()) {
+        for (CKla* kla : m_apGruppe) {
+            CUnt* unt = kla->m_aSlots.GetUnt(eigen);
+            if (unt == nullptr || SpalteFest(*unt, eigen)) continue;
+            if (unt->DeleteStd(eigen, CUnt::kBereichBleibt) != 0) SetStunde(*unt, eigen);
+        }
+    }
     m_apUnt.clear();
     for (CKla* kla : m_apGruppe) RateColumnEntry(*kla, optionen);
     const CSlotWert& eigenWert = bew.Zeile()[static_cast<std::size_t>(eigen)];
