@@ -332,32 +332,36 @@ void CBewertung::HalbstundenRegel()
         k = 5;
         rand = true;
     }
+    // A blocked half keeps the blocked cost.
+    const auto minus = [x](CSlotWert& zeile, int wert) {
+        if (zeile.m_nWert < x) zeile.m_nWert -= wert;
+    };
     if (rand) {
         if ((m_pElement->m_Planung.m_nBewOptionen & CStpElPlanung::kGanzerTag) != 0) {
             if ((flags & CZrZeiten::kErsteTag) != 0) {
-                r1.m_nWert -= k;
+                minus(r1, k);
             } else if (ersteHalb) {
                 r1.m_nWert = x;
             }
             if ((flags & CZrZeiten::kLetzteTag) != 0) {
-                r2.m_nWert -= k;
+                minus(r2, k);
             } else if (letzteHalb) {
                 r2.m_nWert = x;
             }
         } else {
-            if (ersteHalb) r1.m_nWert -= k;
-            if (letzteHalb) r2.m_nWert -= k;
+            if (ersteHalb) minus(r1, k);
+            if (letzteHalb) minus(r2, k);
         }
     }
     if (HatUnt(m_pRec)) {
-        r1.m_nWert -= k + e;
-        r2.m_nWert -= k + e;
+        minus(r1, k + e);
+        minus(r2, k + e);
         return;
     }
     if (ersteHalb || letzteHalb) return;
     const int g = m_cArt == 'K' ? W(35) : (m_cArt == 'L' ? W(23) : 0);
-    if (HatUnt(Eintrag(m_nS - 1))) r1.m_nWert += g;
-    if (HatUnt(Eintrag(m_nS + 1))) r2.m_nWert += g;
+    if (HatUnt(Eintrag(m_nS - 1))) r1.m_nWert = std::min(r1.m_nWert + g, slotwert::kUnmoeglich);
+    if (HatUnt(Eintrag(m_nS + 1))) r2.m_nWert = std::min(r2.m_nWert + g, slotwert::kUnmoeglich);
 }
 
 void CBewertung::HalbstundenPruefung()

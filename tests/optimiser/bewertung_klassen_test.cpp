@@ -285,3 +285,25 @@ TEST_F(KlassenAltTest, GroupRuleOfADividedClass)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KlassenDurchlaufTest, HalfHourLessonBesideAHalfPlacement)
+{
+    CKla* k1a = m_Schule.k1a;
+    CUnt& halb = Neu(k1a);
+    halb.m_nFlags |= CUnt::kHalbeStunde;
+    stpelschule::Unterrichte::Platziere(halb, 0, Slot(1, 3), {k1a}, 0x40);
+    CUnt& unt = Neu(k1a);
+    unt.m_nFlags |= CUnt::kHalbeStunde;
+    CBewertung& bew = TheBewertung();
+    bew.SetUnt(unt, CBewertung::kLeeren);
+    // The placement there leaves the first half free: the second half and
+    // the whole slot are blocked.
+    EXPECT_LT(bew.HalbZeile(1)[Slot(1, 3)].m_nWert, 15000);
+    EXPECT_EQ(bew.HalbZeile(2)[Slot(1, 3)].m_nWert, 20000);
+    EXPECT_EQ(bew.HalbZeile(3)[Slot(1, 3)].m_nWert, 20000);
+    EXPECT_LT(bew.HalbZeile(3)[Slot(2, 3)].m_nWert, 15000);
+}
+
+}  // namespace
