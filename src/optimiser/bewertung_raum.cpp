@@ -279,17 +279,7 @@ void CBewertung::RaumWahl()
             kosten = beste;
         } else if ((m_Beste.m_nFlags & kRaumFlagTausch) != 0 && TheOptimierung().m_nSchlechtModus == 1 &&
                    slot->m_pUnt != nullptr) {
-            CStpEl* element = m_pElement;
-            CStpElSlot* rec = m_pRec;
-            m_pElement = raum;
-            m_pRec = slot;
-            const int vorher = m_nWert;
-            const int ergebnis = PartnerPruefung(*slot->m_pUnt);
-            const int zusatz = m_nWert - vorher;
-            m_nWert = vorher;
-            m_pElement = element;
-            m_pRec = rec;
-            kosten = ergebnis == 2 ? m_nZeilenKosten : (ergebnis == 1 ? beste + zusatz : beste);
+            kosten = RaumTeilungsKosten(*raum, m_nS, beste, m_nZeilenKosten);
         }
     } else {
         raum = nullptr;
@@ -298,6 +288,26 @@ void CBewertung::RaumWahl()
     if (m_nWert <= slotwert::kGesperrt && raum != nullptr) RaumWunsch(*raum);
     zelle.m_nWert = m_nWert > slotwert::kGesperrt ? slotwert::kUnmoeglich : m_nWert;
     ende();
+}
+
+int CBewertung::RaumTeilungsKosten(CRaum& raum, int stunde, int kosten, int zeilenKosten)
+{
+    CStpElSlot* slot = raum.m_aSlots.GetSlot(stunde);
+    if (slot == nullptr || slot->m_pUnt == nullptr) return kosten;
+    CStpEl* element = m_pElement;
+    CStpElSlot* rec = m_pRec;
+    const int s = m_nS;
+    const int vorher = m_nWert;
+    m_pElement = &raum;
+    m_pRec = slot;
+    m_nS = stunde;
+    const int ergebnis = PartnerPruefung(*slot->m_pUnt);
+    const int zusatz = m_nWert - vorher;
+    m_nWert = vorher;
+    m_pElement = element;
+    m_pRec = rec;
+    m_nS = s;
+    return ergebnis == 2 ? zeilenKosten : (ergebnis == 1 ? kosten + zusatz : kosten);
 }
 
 void CBewertung::RaumWunsch(CRaum& raum)

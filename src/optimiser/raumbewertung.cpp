@@ -203,9 +203,12 @@ void CRaumBewertung::Combine()
                 raum = nullptr;
             } else {
                 RaumReservieren(*raum, s);
-                // Gap: without a free room, the swap proposals' pairing check
-                // of the classes decides the cost once it is built.
-                if ((satz.m_nFlags & CRaumSatz::kFrei) == 0) punkte = m_nK;
+                // Without a free room the pairing check of worst-hour mode 1
+                // decides for an occupied room.
+                if ((satz.m_nFlags & CRaumSatz::kFrei) == 0) {
+                    const bool teilen = TheOptimierung().m_nSchlechtModus == 1 && (satz.m_nFlags & CRaumSatz::kBelegt) != 0;
+                    punkte = teilen ? bew.RaumTeilungsKosten(*raum, s, punkte, m_nK) : m_nK;
+                }
             }
             bew.SetLaufwert(zelle.m_nWert);
             bew.AddCost(s, punkte, CBewertung::kGrundRaum);

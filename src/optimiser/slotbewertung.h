@@ -167,6 +167,10 @@ public:
     void RaumKandidatVoll();
     void RaumHalbKandidat();
     void RaumWunsch(CRaum& raum);
+    // The cost of a room held by another lesson at the slot in worst-hour
+    // mode 1: the tolerated-sharing check decides (undecided: the cost;
+    // forbidden: the row cost; allowed: the cost plus the check's change).
+    int RaumTeilungsKosten(CRaum& raum, int stunde, int kosten, int zeilenKosten);
 
     // ---- State the callers set -----------------------------------------
 
