@@ -235,7 +235,7 @@ void CBewertung::NaechsteStunde(char art)
     }
     m_pRec = Eintrag(s);
     m_pSUnt = UntAn(m_pRec);
-    const bool ganzerTag = (m_pElement->m_Planung.m_nBewOptionen & CStpElPlanung::kGanzerTag) != 0;
+    const bool ganzerTag = GanzerTag();
     if ((flags & CZrZeiten::kLetzteHalbtag) != 0 && ((flags & CZrZeiten::kLetzteTag) != 0 || !ganzerTag)) {
         m_pNachRec = nullptr;
         m_pNachUnt = m_pLeer;
@@ -676,4 +676,12 @@ void CBewertung::GruppenRegelAlt()
     }
     if (opt.m_nBlockLaenge > 1) betrag /= opt.m_nBlockLaenge;
     m_nWert += betrag;
+}
+
+bool CBewertung::GanzerTag() const
+{
+    // The other rule set takes the day as one span for elements whose lunch
+    // break counts as a gap.
+    if (m_bAlt) return m_pKlaLe != nullptr && (m_pKlaLe->m_nGrenzFlags & CKlaLe::kMittagHohl) != 0;
+    return (m_pElement->m_Planung.m_nBewOptionen & CStpElPlanung::kGanzerTag) != 0;
 }

@@ -337,7 +337,7 @@ void CBewertung::HalbstundenRegel()
         if (zeile.m_nWert < x) zeile.m_nWert -= wert;
     };
     if (rand) {
-        if ((m_pElement->m_Planung.m_nBewOptionen & CStpElPlanung::kGanzerTag) != 0) {
+        if (GanzerTag()) {
             if ((flags & CZrZeiten::kErsteTag) != 0) {
                 minus(r1, k);
             } else if (ersteHalb) {

@@ -245,6 +245,8 @@ private:
     [[nodiscard]] bool GleicherHalbtag(int a, int b) const;
     [[nodiscard]] bool GleicherTag(int a, int b) const;
     [[nodiscard]] const CZrStunde* Zr(int stunde) const;
+    // The element's day is rated as one span, not by half-days.
+    [[nodiscard]] bool GanzerTag() const;
 
     // Rows and results.
     int m_nN = 0;
