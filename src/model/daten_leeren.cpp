@@ -9,6 +9,7 @@
 #include "model/fensterdienste.h"
 #include "model/kla.h"
 #include "model/lesezustand.h"
+#include "model/optimiererdienste.h"
 #include "model/periodenverw.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
@@ -41,8 +42,9 @@ void CDaten::ClearData()
     m_apUebersicht1.clear();
     m_apUebersicht2.clear();
 
-    // Gap: the optimiser's evaluation value and the reader state word's
-    // bit 0 are reset here once the optimiser and the reader keep them.
+    if (IOptimiererDienste* optimierer = GetOptimiererDienste()) optimierer->BewertungZuruecksetzen();
+    // Gap: the reader state word's bit 0 is set here once the reader keeps
+    // it.
     ResetWertEinstellungen();
     m_nHtmlSimpleNav = 1;
     SetLandKz("");

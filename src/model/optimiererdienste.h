@@ -35,6 +35,8 @@ public:
     // The tracker writes the lesson into the cells and takes it out again
     // itself (the plain cell bookkeeping is skipped).
     [[nodiscard]] virtual bool TraegtEin() const { return false; }
+    // The data are emptied: the evaluation forgets its lesson and values.
+    virtual void BewertungZuruecksetzen() {}
 };
 
 // Registers the services (null: none); returns the ones registered before.

@@ -49,4 +49,21 @@ struct CUntOptDaten {
     std::uint8_t m_nMarken = 0;
     std::uint8_t m_nZiffer = 0;
     std::vector<FaKla> m_aFaKla;
+    // Marks the evaluation reads: the week position ('1' early, '5' in the
+    // middle, '9' late in the week), the dislocation (site) mark (digits
+    // order the sites), the position in a kind-'1' lesson sequence (0x01
+    // first, 0x04 second, 0x08 third) and the cost of sharing a teacher's
+    // slot with the lesson.
+    char m_cWoche = 0;
+    char m_cDisloz = 0;
+    std::uint8_t m_nFolgePosition = 0;
+    std::uint8_t m_nTeilungsKosten = 0;
+    // Teachers of the lesson that do not count as surplus teachers.
+    std::uint8_t m_nLeAusnahmen = 0;
+    // The column evaluation found the lesson's slot impossible for it.
+    bool m_bKannNichtBleiben = false;
+    // Why the lesson could not be placed (a reason code of the diagnosis)
+    // and the slot of its last failed placement.
+    std::uint8_t m_nGrund = 0;
+    std::int16_t m_nGrundStunde = 0;
 };

@@ -54,4 +54,7 @@ struct CZrStunde : CZrZeiten {
     std::uint8_t m_nNachbar2Bits = 0;
     std::uint8_t m_nRandAbstand = 0;  // distance to the nearer edge of the half-day
     std::uint16_t m_nNummer = 0;      // the slot number again; a reduced copy of the grid keeps the school slot here
+    std::int16_t m_nRang = 0;         // ranking value of the slot for team lessons (planning)
+    std::uint8_t m_nNutzung = 0;      // usage weight of the slot while placing (planning)
+    std::uint8_t m_nSpalte = 0;       // column marks of the swap stages: 0x08 the column holds a lesson
 };

@@ -27,6 +27,7 @@ struct CZrTagDef {
     std::uint16_t m_nLast = 0;            // day load and its step (occupancy code)
     std::uint16_t m_nLastSchritt = 0;
     std::uint16_t m_nKlassenTage = 0;     // classes whose marked day holds lessons (planning)
+    std::int16_t m_nTagWert = 0;          // cost of a block starting on the day (planning)
     std::uint8_t m_nTag = 0;
     std::uint8_t m_nStunden = 0;          // periods built for the day
     std::uint8_t m_nErste = 0;            // first and last period of the whole day

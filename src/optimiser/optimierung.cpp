@@ -17,6 +17,7 @@
 #include "model/planungszustand.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
+#include "optimiser/slotbewertung.h"
 #include "optimiser/stpliste.h"
 #include "optimiser/uzeitpruefer.h"
 #include "optimiser/zeitbereichlast.h"
@@ -130,9 +131,14 @@ void COptimierung::BuildStructures()
     }
     PrepareForPlanning(true);
     RecalcStpLists(kStpAlle | kStpLast);
+    ApplyWeights();
+    // The settings name the last-morning maximum of the teachers and the
+    // main subjects' limit period.
+    m_nLetzteMorgenMax = TheOptEinstellungen().m_nMaxLetzteVormittag;
+    m_nGrenzStunde = TheOptEinstellungen().m_nGrenzstunde;
+    TheBewertung().Anmelden();
     // Gap: the evaluation's element preparation and the day-request
     // adjustment follow here once they exist.
-    ApplyWeights();
     // Gap: the placeholder teacher "?" is created and appended to the
     // teacher list, and placeholder teachers move to the end of that list,
     // once the data file leaves them out (and keeps the stored order) when

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/gewichtwerte.h"
 
@@ -86,6 +87,31 @@ public:
     // Turns the settings' weight text into the numeric weights above (when
     // the structures are built and when the weighting is applied).
     void ApplyWeights();
+
+    // Switches the evaluation reads.
+    static constexpr std::uint32_t kOptKlassenTausch = 0x02;  // option word: swaps across classes
+    bool m_bStreng = false;            // strict: a forbidden request is impossible, reasons are recorded
+    bool m_bEntfernen = false;         // the re-placement stage removes lessons
+    bool m_bEinzelBewertung = false;   // one lesson is evaluated by itself
+    bool m_bPruefModus = false;        // check mode of the student test
+    bool m_bManuell = false;           // a manual step
+    bool m_bSetzLaeufe = false;        // the placement passes of a plan variant run
+    bool m_bAussenHalbtag = false;     // "Aussenstellen halbtageweise": sites by half-days
+    std::uint32_t m_nOptionen = 0;     // option word
+    int m_nBlockLaenge = 1;            // block length of the lesson being placed
+    int m_nLetzteMorgenMax = 0;        // teachers' lessons wanted at most in the last morning period
+    int m_nGrenzStunde = 0;            // main subjects: the limit period of the day (0: none)
+    // The test text: letters 38, 39 and 40 'B' select the other class,
+    // teacher and room rule sets.
+    std::string m_strTest;
+    // Per slot the lesson that was allowed to share a teacher's slot.
+    std::vector<CUnt*> m_apTeilung;
+
+    // The rule-set letter of the test text at a position (blank beyond it).
+    [[nodiscard]] char TestZeichen(std::size_t position) const
+    {
+        return position < m_strTest.size() ? m_strTest[position] : ' ';
+    }
 };
 
 // The program's controller.

@@ -2,8 +2,10 @@
 
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/klale.h"
 #include "model/stpel.h"
 #include "optimiser/elstunde.h"
+#include "optimiser/freiezeit.h"
 #include "optimiser/mittagslast.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/stprechner.h"
@@ -34,8 +36,8 @@ int RecalcStp(CElListe& liste, int flags)
         CStpElPlanung& plan = stpEl.m_Planung;
         if ((plan.m_nMarke & CStpElPlanung::kNeuBerechnen) != 0 || (flags & kStpAlle) != 0) {
             rechner.RecalcElement(stpEl, flags);
-            // Gap: the evaluation's follow-up of the element (not for
-            // students) runs here once the evaluation exists.
+            // The free-time requests follow the new day structure.
+            if (art != 'T') TheFreieZeit().RefreshFreieZeit(static_cast<CKlaLe&>(stpEl));
         }
         plan.m_nMarke &= static_cast<std::uint8_t>(~CStpElPlanung::kNeuBerechnen);
     }

@@ -17,6 +17,7 @@
 #include "model/zeitraster.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/slotbewertung.h"
 #include "optimiser/stpliste.h"
 #include "optimiser/stprechner.h"
 
@@ -293,5 +294,7 @@ void COptimiererDienste::ElementNeuBerechnen(CStpEl& element)
     TheStpRechner().RecalcElement(element, CStpRechner::kAlleTage);
     element.m_Planung.m_nMarke &= static_cast<std::uint8_t>(~CStpElPlanung::kNeuBerechnen);
 }
+
+void COptimiererDienste::BewertungZuruecksetzen() { TheBewertung().Zuruecksetzen(); }
 
 IOptimiererDienste* OptimiererAnmelden() { return SetOptimiererDienste(&g_PrueferDienste); }

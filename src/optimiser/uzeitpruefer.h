@@ -70,6 +70,7 @@ public:
     void StrukturenVorbereiten() override;
     void StrukturenZuruecksetzen() override;
     void ElementNeuBerechnen(CStpEl& element) override;
+    void BewertungZuruecksetzen() override;
 };
 
 // Registers the checker with the model; returns the services registered

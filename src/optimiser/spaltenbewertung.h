@@ -1,0 +1,75 @@
+#pragma once
+// CSpaltenBewertung: the lessons that a group of classes (the classes of one
+// lesson) holds at one slot form a column; moving a lesson coupled over
+// several classes means moving its whole column. For every pair of slots
+// (r, c) the score matrix M holds how good it would be to move the column of
+// r to c; the search for swap partners (CSuchMatrix) walks it.
+
+#include <cstdint>
+#include <vector>
+
+#include "optimiser/slotwert.h"
+
+class CKla;
+class CLe;
+class CUnt;
+
+// The square score matrix: (N + 1) x (N + 1) records, row and column 0
+// unused. M[r][c] is the score of the column of slot r moved to slot c.
+class CBewMatrix {
+public:
+    void Dimensionieren(int stunden);
+    [[nodiscard]] int Stunden() const { return m_nN; }
+    [[nodiscard]] CSlotWert& At(int r, int c) { return m_a[Index(r, c)]; }
+    [[nodiscard]] const CSlotWert& At(int r, int c) const { return m_a[Index(r, c)]; }
+    [[nodiscard]] int Wert(int r, int c) const { return At(r, c).m_nWert; }
+
+private:
+    [[nodiscard]] std::size_t Index(int r, int c) const
+    {
+        return static_cast<std::size_t>(r) * static_cast<std::size_t>(m_nN + 1) + static_cast<std::size_t>(c);
+    }
+    int m_nN = 0;
+    std::vector<CSlotWert> m_a;
+};
+
+class CSpaltenBewertung {
+public:
+    // Builds the column base scores and the matrix for the group of the
+    // lesson's classes; returns the total of the column evaluations.
+    int RateGroup(CUnt& unt);
+    // The lesson's classes, in list order, become the group.
+    void CopyGroup(const CUnt& unt);
+    // Every class of the lesson belongs to the group and none of them holds
+    // several lessons at the slot; false for lessons without classes and for
+    // lessons whose validity range carries flag 0x100.
+    [[nodiscard]] bool FitsGroup(const CUnt& unt, int stunde) const;
+
+    void RateBase();
+    void RateColumn(int eigen, int optionen);
+    void BuildMatrix();
+    void RateColumnEntry(CKla& kla, int optionen);
+    bool SeenUnt(CUnt* unt);
+    bool SeenTeachers(const CUnt& unt);
+
+    [[nodiscard]] const CBewMatrix& Matrix() const { return m_M; }
+    [[nodiscard]] CBewMatrix& Matrix() { return m_M; }
+    [[nodiscard]] const CSlotZeile& Basis() const { return m_aS0; }
+
+    bool m_bModusA = false;  // every column is evaluated, even a closed one
+    bool m_bModusB = false;  // each lesson only at its own slot
+    bool m_bHalten = false;  // the swap object's hold flag: no can-not-stay marks
+    int m_nAusgeschlossen = 0;  // mode A: the slot whose column gets no lesson mark
+    int m_nSumme = 0;        // total of the column evaluations
+
+private:
+    std::vector<CKla*> m_apGruppe;
+    CSlotZeile m_aS0;
+    CBewMatrix m_M;
+    std::vector<CUnt*> m_apUnt;  // lessons met in the current column
+    std::vector<CLe*> m_apLe;    // teachers met in the current column
+    bool m_bGefunden = false;    // the column holds a lesson
+};
+
+// The column evaluation of the program's swap optimiser.
+CSpaltenBewertung& TheSpaltenBewertung();

@@ -1,0 +1,161 @@
+// The class-column evaluation with its score matrix, and the search for swap
+// partners in a matrix.
+
+#include <gtest/gtest.h>
+
+#include "bewertungstest.h"
+#include "optimiser/spaltenbewertung.h"
+#include "optimiser/suchmatrix.h"
+
+namespace {
+
+using SpaltenTest = BewertungTest;
+
+TEST_F(SpaltenTest, ClosedColumnsAndTheRowsOfTheMatrix)
+{
+    Gewichte({{35, 16}});
+    TheBewertungsZustand().m_cModus = 'M';
+    CKla* k1a = m_Schule.k1a;
+    CKla* k1b = m_Schule.k1b;
+    CLe* hugo = m_Schule.hugo;
+    CUnt& gruppe = m_Unterrichte.Neu(1, {k1a, k1b});
+    stpelschule::Unterrichte::Platziere(gruppe, 0, Slot(1, 1), {k1a, k1b});
+    // Two lessons of one teacher in a column close it.
+    stpelschule::Unterrichte::Platziere(m_Unterrichte.Neu(1, {k1a}, {hugo}), 0, Slot(2, 1), {k1a, hugo});
+    stpelschule::Unterrichte::Platziere(m_Unterrichte.Neu(1, {k1b}, {hugo}), 0, Slot(2, 1), {k1b, hugo});
+    // A lesson of a class outside the group closes it.
+    CKla* k2a = m_Schule.k2a;
+    stpelschule::Unterrichte::Platziere(m_Unterrichte.Neu(1, {k1a, k2a}), 0, Slot(3, 1), {k1a, k2a});
+    CSpaltenBewertung& spalten = TheSpaltenBewertung();
+    spalten.RateGroup(gruppe);
+    const CSlotZeile& basis = spalten.Basis();
+    EXPECT_EQ(basis[Slot(1, 1)].m_nWert, 0);
+    EXPECT_EQ(basis[Slot(1, 1)].m_nFlags, CSlotWert::kBelegt);
+    for (const int zu : {Slot(2, 1), Slot(3, 1)}) {
+        EXPECT_EQ(basis[static_cast<std::size_t>(zu)].m_nWert, 20000) << zu;
+        EXPECT_NE(basis[static_cast<std::size_t>(zu)].m_nFlags & CSlotWert::kGruppeZu, 0) << zu;
+    }
+    const CBewMatrix& m = spalten.Matrix();
+    // A closed column is not evaluated: its row is the base row.
+    for (int c = 1; c <= 30; ++c) EXPECT_EQ(m.Wert(Slot(2, 1), c), basis[static_cast<std::size_t>(c)].m_nWert) << c;
+    // The lesson's row: its scores with its slot as the current slot.
+    CBewertung& bew = TheBewertung();
+    bew.m_nStunde = Slot(1, 1);
+    bew.SetUnt(gruppe, CBewertung::kLeeren);
+    EXPECT_EQ(m.Wert(Slot(1, 1), Slot(4, 4)), bew.Wert(Slot(4, 4)));
+    EXPECT_EQ(m.Wert(Slot(1, 1), Slot(1, 1)), bew.Wert(Slot(1, 1)));
+    EXPECT_EQ(m.Wert(Slot(1, 1), Slot(2, 1)), 20000);
+    // A free column is rated by the free-slot walk: a free slot elsewhere
+    // costs the gap weight in mode 'M' for each class.
+    EXPECT_EQ(m.Wert(Slot(5, 3), Slot(4, 3)), 2 * 16);
+}
+
+TEST_F(SpaltenTest, ModeBComputesOnlyTheDiagonal)
+{
+    CKla* k1a = m_Schule.k1a;
+    CUnt& unt = m_Unterrichte.Neu(1, {k1a});
+    stpelschule::Unterrichte::Platziere(unt, 0, Slot(1, 2), {k1a});
+    CSpaltenBewertung& spalten = TheSpaltenBewertung();
+    spalten.m_bModusB = true;
+    spalten.RateGroup(unt);
+    spalten.m_bModusB = false;
+    const CBewMatrix& m = spalten.Matrix();
+    for (int r = 1; r <= 30; ++r) {
+        for (int c = 1; c <= 30; ++c) {
+            if (r != c) {
+                ASSERT_EQ(m.Wert(r, c), 20000) << r << " " << c;
+            }
+        }
+    }
+    EXPECT_LT(m.Wert(Slot(1, 2), Slot(1, 2)), 15000);
+}
+
+TEST_F(SpaltenTest, ALessonAtAForbiddenSlotCannotStayAndModeAMarksItsColumn)
+{
+    CKla* k1a = m_Schule.k1a;
+    k1a->m_Zeitwunsch.Set(Slot(2, 2), 1);
+    CUnt& unt = m_Unterrichte.Neu(1, {k1a});
+    stpelschule::Unterrichte::Platziere(unt, 0, Slot(2, 2), {k1a});
+    CSpaltenBewertung& spalten = TheSpaltenBewertung();
+    spalten.m_bModusA = true;
+    spalten.RateGroup(unt);
+    spalten.m_bModusA = false;
+    EXPECT_TRUE(unt.m_OptDaten.m_bKannNichtBleiben);
+    EXPECT_EQ(TheZeitraster().GetStunde(Slot(2, 2))->m_nSpalte, 0x08);
+    EXPECT_EQ(TheZeitraster().GetStunde(Slot(2, 3))->m_nSpalte, 0);
+}
+
+class SuchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_M.Dimensionieren(4);
+        for (int r = 1; r <= 4; ++r) {
+            for (int c = 1; c <= 4; ++c) m_M.At(r, c).m_nWert = 20000;
+        }
+        Setze(1, 1, 500);
+        Setze(2, 2, 100);
+        Setze(3, 3, 0);
+        Setze(4, 4, 0);
+        m_Suche = CSuchMatrix{};
+        m_Suche.m_bReset = true;
+    }
+    void Setze(int r, int c, int wert, std::uint8_t flags = 0)
+    {
+        m_M.At(r, c).m_nWert = wert;
+        m_M.At(r, c).m_nFlags = flags;
+    }
+
+    CBewMatrix m_M;
+    CSuchMatrix m_Suche;
+};
+
+TEST_F(SuchTest, BestTwoWaySwapOfTheWorstStart)
+{
+    Setze(1, 2, 0);
+    Setze(2, 1, 50);
+    Setze(1, 3, 12001);  // never a move
+    Setze(3, 1, 0);
+    EXPECT_EQ(m_Suche.Search(m_M), 2);
+    EXPECT_EQ(m_Suche.Aktuell().Stunde(CSuchKandidat::kStart), 1);
+    EXPECT_EQ(m_Suche.Aktuell().m_nGewinn, 500 + 100 - 50 - 0);
+    EXPECT_EQ(m_Suche.Versucht(1), CSuchMatrix::kAlsStart);
+    EXPECT_EQ(m_Suche.Versucht(2), CSuchMatrix::kAlsPartner);
+    EXPECT_FALSE(m_Suche.Kandidat(1).Belegt());
+}
+
+TEST_F(SuchTest, ARoomChangeRanksLastWhateverItsGain)
+{
+    m_Suche.m_nVorschlag = 1;
+    Setze(1, 2, 0, CSuchMatrix::kRaumNoetig);
+    Setze(2, 1, 0);
+    Setze(1, 3, 400);
+    Setze(3, 1, 0);
+    EXPECT_EQ(m_Suche.Search(m_M), 3);
+    EXPECT_EQ(m_Suche.Kandidat(1).Stunde(CSuchKandidat::kPartner), 2);
+    EXPECT_NE(m_Suche.Kandidat(1).m_nFlags & CSuchKandidat::kRaumWechsel, 0);
+    EXPECT_GT(m_Suche.Kandidat(1).m_nGewinn, m_Suche.Kandidat(0).m_nGewinn);
+}
+
+TEST_F(SuchTest, ThreeWayRingWhenNoSwapHelps)
+{
+    // 1 -> 2 -> 3 -> 1.
+    Setze(1, 2, 0);
+    Setze(2, 3, 0);
+    Setze(3, 1, 0);
+    EXPECT_EQ(m_Suche.Search(m_M), 2);
+    EXPECT_EQ(m_Suche.Aktuell().Stunde(CSuchKandidat::kDritter), 3);
+    EXPECT_EQ(m_Suche.Aktuell().m_nGewinn, 500 + 100 + 0);
+}
+
+TEST_F(SuchTest, AFixedStartIsTriedOnce)
+{
+    m_Suche.m_bFesterStart = true;
+    m_Suche.m_nFesterSlot = 3;
+    EXPECT_EQ(m_Suche.Search(m_M), 0);
+    EXPECT_EQ(m_Suche.Versucht(3), CSuchMatrix::kAlsStart);
+    EXPECT_EQ(m_Suche.Versucht(1), 0);
+    EXPECT_EQ(m_Suche.m_nFesterSlot, 0);
+}
+
+}  // namespace
