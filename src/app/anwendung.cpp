@@ -12,6 +12,7 @@
 #include "base/textformat.h"
 #include "base/texttabelle.h"
 #include "calendar/periodendatei.h"
+#include "views/ansichtenverw.h"
 #include "document/fenster_planung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
@@ -135,6 +136,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     // "Warnungen" once it exists.
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
+    AnsichtenVerwAnmelden();
     m_pAutoMeldungenVorher = SetAutoMeldungen(&TheMeldungen());
     PlanungDiensteAnmelden();
     m_pUmgebung = &umgebung;

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "app/fenstertypen.h"
+#include "document/fenstertypen.h"
 #include "app/programmmodus.h"
 #include "app/ui/childframe.h"
 #include "app/ui/fensterrahmen.h"

@@ -9,7 +9,7 @@
 #include <QMdiArea>
 #include <map>
 
-#include "app/fenstertypen.h"
+#include "document/fenstertypen.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/meldung.h"
