@@ -13,6 +13,7 @@
 #include "base/texttabelle.h"
 #include "calendar/periodendatei.h"
 #include "views/ansichtenverw.h"
+#include "views/maskeneinstellungen.h"
 #include "document/fenster_planung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
@@ -182,7 +183,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     Spur(98);
 
     m_nImExMenuModus = m_App.GetSettingInt("Settings", "ImExMenuModus", 2, kProfil);
-    m_nPeriodChangeMode = m_App.GetSettingInt("Settings", "PeriodChangeMode", 4, kProfil);
+    SetPeriodChangeMode(m_App.GetSettingInt("Settings", "PeriodChangeMode", 4, kProfil));
     TheDaten().ReadProfileSettings();
     UserColorsFromText(m_App.GetSettingString("Settings", "UserColors", "", kProfil), UserColors());
 

@@ -16,7 +16,9 @@
 #include <utility>
 
 class CAsciZeilen;
+class CElement;
 class CMask0;
+class CMaske;
 
 class CFeld {
 public:
@@ -90,6 +92,23 @@ public:
     [[nodiscard]] bool IsAktiv() const { return (m_nAnzeige & kAktiv) != 0; }
     void SetAnzeige(std::uint8_t bits, bool an);
     void SetAenderung(std::uint8_t bits, bool an);
+
+    // ---- Checking and storing an edit --------------------------------------
+    // These belong to the masks and are defined with them (the views
+    // library); the model itself never calls them.
+    // 1 when the edited text differs from the stored one and the edit guard
+    // (flags, 0 means 3) allows it; a refusal restores the stored text.
+    int CheckChange(int flags);
+    // 1 when the edited text may be stored (possibly normalised).
+    int CheckEingabe();
+    // 1 when the text names an element of the kind (found or created) or is
+    // empty; the text takes the element's spelling.
+    int CheckElementName(char art);
+    // Checks the permissions and stores the edited text into the element
+    // (and its copies in the following periods); 1 when stored.
+    int StoreEdit(CElement* element);
+    // Writes the value into the element; 1 when written.
+    int StoreInElement(CElement& element, CMaske* maske);
 
     // ---- The field catalogue ----------------------------------------------
     // The key of the field's id; "+++++" for an id not in the catalogue.

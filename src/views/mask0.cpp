@@ -13,8 +13,10 @@
 #include "base/texttabelle.h"
 #include "base/zeichenmittel.h"
 #include "document/fenstertypen.h"
+#include "document/hdoc.h"
 #include "model/daten.h"
 #include "model/minutenstundenplan.h"
+#include "views/ansichtenverw.h"
 #include "views/maske.h"
 
 using namespace masktyp;
@@ -97,7 +99,9 @@ CMask0::CMask0(char art, std::uint16_t typ)
     SetDefaultGeometrie();
 }
 
-CMask0::~CMask0() { CloseMaske(); }
+// The views manager forgets its current mask itself when it deletes its
+// masks.
+CMask0::~CMask0() = default;
 
 void CMask0::SetDefaultGeometrie()
 {
@@ -404,9 +408,19 @@ int CMask0::SetSortArt(char art)
 
 void CMask0::SetMaske(std::unique_ptr<CMaske> maske) { m_pMaske = std::move(maske); }
 
+CMaske* CMask0::CreateMaske()
+{
+    if (CHDoc::GetAktuell() == nullptr) return nullptr;
+    if (m_pMaske != nullptr) return m_pMaske.get();
+    TheAnsichtenVerw().SetAktMaske(this);
+    // Gap: the lesson, absence, substitution and event masks build their
+    // own runtime masks once they are there.
+    m_pMaske = std::make_unique<CMaske>(*this);
+    return m_pMaske.get();
+}
+
 void CMask0::CloseMaske()
 {
     m_pMaske.reset();
-    DeleteFelder();
-    m_pBild.reset();
+    if (TheAnsichtenVerw().GetAktMaske() == this) TheAnsichtenVerw().SetAktMaske(nullptr);
 }

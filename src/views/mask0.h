@@ -126,6 +126,18 @@ public:
     // The lesson field set (kept by position under the field id).
     int InitUntFelder();
 
+    // ---- Field values -----------------------------------------------------
+    // Fills the fields (the open runtime mask's, else the definition's) from
+    // a master-data element and copies each edited text into the stored
+    // text.
+    void SetFeldWerte(CElement* element, int force);
+    // The fields the values go to.
+    [[nodiscard]] const std::vector<std::unique_ptr<CFeld>>& GetWertFelder() const;
+    // The field at the position of the definition's field with the id in
+    // the fields the values go to; null when the definition has none.
+    [[nodiscard]] CFeld* WertFeld(int feldId) const;
+    CElement* m_pLetztesElement = nullptr;  // the element filled last
+
     // ---- Options -----------------------------------------------------------
     [[nodiscard]] bool HatOption(char buchstabe) const;
     void SetOption(char buchstabe, bool an);
@@ -168,7 +180,11 @@ public:
     // ---- Runtime mask ------------------------------------------------------
     [[nodiscard]] CMaske* GetMaske() const { return m_pMaske.get(); }
     void SetMaske(std::unique_ptr<CMaske> maske);
-    // Drops the runtime mask, the fields and the picture.
+    // The runtime mask of the open window, made on the first call; null
+    // while no document is open.
+    CMaske* CreateMaske();
+    // The window closed: the runtime mask goes; the definition keeps its
+    // fields (their layout is saved with the data).
     void CloseMaske();
 
     std::string m_strLangName;
