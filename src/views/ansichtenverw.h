@@ -60,6 +60,12 @@ public:
     // Light mode over all masks.
     void SetLightFelder();
     void MoveMask(const CMask0* maske, const CMask0* vor);
+    // Opens every mask of the menu command (81 to 89 lesson masks, 91 to 99
+    // master-data masks with the menu option; 35198 the masks "U-Fac");
+    // 1 when one was opened.
+    int OpenByCommand(int id);
+    // The menu commands of the masks with the menu option, in list order.
+    void VergebeMenueBefehle();
     [[nodiscard]] int IndexOfMask(const CMask0* maske) const;
 
     [[nodiscard]] CMask0* GetAktMaske() const { return m_pAktMaske; }

@@ -177,6 +177,9 @@ public:
     // An "Fd" line: the field of its key reads it; unknown keys are dropped.
     void ReadFeldRecord(std::string_view line);
 
+    // Makes the mask current and opens its window.
+    void Open(int argument) override;
+
     // ---- Runtime mask ------------------------------------------------------
     [[nodiscard]] CMaske* GetMaske() const { return m_pMaske.get(); }
     void SetMaske(std::unique_ptr<CMaske> maske);

@@ -17,6 +17,7 @@
 #include "app/ui/childframe.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/maskenrahmen.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/splash.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -162,6 +163,7 @@ void CAnwendungUi::ShellAnmelden()
     FensterGruppenFensterAnmelden();
     SpezialRahmenAnmelden();
     ChildFrameAnmelden();
+    MaskenRahmenAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
 

@@ -1,4 +1,5 @@
 #include "app/ui/mainframe.h"
+#include "app/ui/maskenrahmen.h"
 
 #include <algorithm>
 
@@ -509,6 +510,7 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
         if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);
     });
+    MaskenBefehleRegistrieren(m_Weg);
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });
     m_Weg.Registrieren(befehl::kFensterAnordnen, befehl::kFensterNebeneinander, [this](int id) { FensterAnordnen(id); });
     // The user administration of the database has no handler of its own:

@@ -1,0 +1,121 @@
+#include "app/ui/maskenrahmen.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QMdiArea>
+#include <QPointer>
+
+#include "app/befehlsweg.h"
+#include "app/ui/childframe.h"
+#include "app/ui/mainframe.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "app/vorlagen.h"
+#include "base/happ.h"
+#include "base/texttabelle.h"
+#include "base/ui/qttext.h"
+#include "document/fenstertypen.h"
+#include "document/hdoc.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maske.h"
+#include "views/maskeoeffnen.h"
+#include "views/ui/grid.h"
+
+namespace {
+
+// What a mask frame holds: the mask definition whose runtime mask it shows.
+// When the frame goes, the grid view goes first and then the runtime mask.
+class CMaskenInhalt final : public IRahmenInhalt {
+public:
+    CMaskenInhalt(CMask0& maske, CGrid& sicht) : m_Maske(maske), m_pSicht(&sicht) {}
+    ~CMaskenInhalt() override
+    {
+        delete m_pSicht.data();
+        m_Maske.CloseMaske();
+    }
+    CMaskenInhalt(const CMaskenInhalt&) = delete;
+    CMaskenInhalt& operator=(const CMaskenInhalt&) = delete;
+
+    [[nodiscard]] std::uint16_t MaskenTyp() const override { return m_Maske.GetTyp(); }
+    [[nodiscard]] char ElementArt() const override { return m_Maske.m_cArt; }
+    [[nodiscard]] CElement* GetElement() const override
+    {
+        return m_Maske.GetMaske() != nullptr ? m_Maske.GetMaske()->m_pAktElement : nullptr;
+    }
+    void Navigieren(int befehl) override
+    {
+        if (CMaske* maske = m_Maske.GetMaske()) {
+            maske->Befehl(befehl);
+            if (m_pSicht) m_pSicht->RefillRows(0);
+        }
+    }
+
+private:
+    CMask0& m_Maske;
+    QPointer<CGrid> m_pSicht;
+};
+
+// The client of a mask frame: the grid view of the current mask.
+bool MaskenClientBauen(CChildFrame& rahmen)
+{
+    CMask0* maske = TheAnsichtenVerw().GetAktMaske();
+    if (maske == nullptr) return false;
+    CMaske* laufzeit = maske->CreateMaske();
+    if (laufzeit == nullptr) return false;
+    auto sicht = std::make_unique<CGrid>(*laufzeit);
+    CGrid& grid = *sicht;
+    std::vector<std::unique_ptr<QWidget>> panes;
+    panes.push_back(std::move(sicht));
+    if (!rahmen.CreateSplitter(std::move(panes), true)) {
+        maske->CloseMaske();
+        return false;
+    }
+    rahmen.SetInhalt(std::make_unique<CMaskenInhalt>(*maske, grid));
+    rahmen.setWindowTitle(QtText(maske->GetTitel(0)));
+    return true;
+}
+
+// The template of the mask frames: the child frame that builds its own
+// client.
+const CHorixDocTemplate* MaskenVorlage(CHorixDocManager& manager)
+{
+    static std::unique_ptr<CHorixDocTemplate> vorlage;
+    static const CHorixDocManager* fuer = nullptr;
+    if (!vorlage || fuer != &manager) {
+        vorlage = std::make_unique<CHorixDocTemplate>(manager, CVorlagenArt{kMenuVoll, "CChildFrame", ""});
+        fuer = &manager;
+    }
+    return vorlage.get();
+}
+
+bool MaskenFensterAufmachen(CMask0& maske)
+{
+    const CHApp* app = CHApp::Get();
+    CHDoc* doc = CHDoc::GetAktuell();
+    CHorixDocManager* manager = CHorixDocManager::Get();
+    const CFensterTypZeile* zeile = FindFensterTyp(maske.GetTyp());
+    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr || zeile == nullptr ||
+        zeile->rahmenWort != CChildFrame::kMaske) {
+        return false;
+    }
+    CChildFrame::SetFensterBit(zeile->fensterBit);
+    TheAnsichtenVerw().SetAktMaske(&maske);
+    return CreateNewFrame(*MaskenVorlage(*manager), *doc, *app->m_pMainFrame->MdiArea()) != nullptr;
+}
+
+}  // namespace
+
+void MaskenRahmenAnmelden()
+{
+    CChildFrame::SetClientFabrik(CChildFrame::kMaske, MaskenClientBauen);
+    SetMaskenFensterOeffner(MaskenFensterAufmachen);
+}
+
+void MaskenBefehleRegistrieren(CBefehlsWeg& weg)
+{
+    const auto oeffnen = [](int id) { TheAnsichtenVerw().OpenByCommand(id); };
+    weg.Registrieren(81, 89, oeffnen);
+    weg.Registrieren(91, 99, oeffnen);
+}
