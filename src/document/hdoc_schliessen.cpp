@@ -32,7 +32,7 @@ void CHDoc::OnCloseDocument()
 
 void CloseDocDataAndNotify()
 {
-    HDocUmgebung().MaskenZustandZuruecksetzen();
+    if (IMaskenDatei* masken = GetMaskenDatei()) masken->CloseMaskenData();
     CloseDocData();
     HDocUmgebung().DatenGeleert();
 }

@@ -6,8 +6,10 @@
 // file passes these lines over and writes none.
 
 #include <string_view>
+#include <vector>
 
 class CAsciZeilen;
+class CFenster;
 
 class IMaskenDatei {
 public:
@@ -15,6 +17,12 @@ public:
 
     // The document's data are cleared: every mask and view goes.
     virtual void Leeren() = 0;
+    // Moments of the document: before a file is read (change recording
+    // off), when its reading is done (change recording on again), and when
+    // its data close (before they are cleared).
+    virtual void PrepareMaskenLoad() {}
+    virtual void FinishMaskenLoad() {}
+    virtual void CloseMaskenData() {}
     // A "0T" line or a line of the group of a mask.
     virtual void ReadMaskenRecord(std::string_view line) = 0;
     // A "0H" line: a new view.
@@ -25,6 +33,9 @@ public:
     // Appends the records of definition `index` (nothing for a mask that
     // is not written).
     virtual void WriteDefinition(int index, CAsciZeilen& zeilen) = 0;
+    // The descriptors of the masks (`masken`) or of the views, in list
+    // order; valid until the next call.
+    [[nodiscard]] virtual const std::vector<CFenster*>& FensterListe(bool masken) = 0;
 };
 
 // The registered views manager, or null.

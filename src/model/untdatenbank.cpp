@@ -94,6 +94,12 @@ int CDbTabUser::CheckEdit(const CElement0* objekt, int art, int unterArt, int mo
     return GetUntDbDienst()->CheckEdit(objekt, art, unterArt, modus);
 }
 
+int CDbTabUser::HatRecht(int recht, int unter, int modus)
+{
+    if (!IsUntDbModus()) return 1;
+    return GetUntDbDienst()->HatRecht(recht, unter, modus);
+}
+
 void CDb::BeginAktion(int aktion, int a, int b)
 {
     if (IsUntDbModus()) GetUntDbDienst()->BeginAktion(aktion, a, b);

@@ -66,6 +66,13 @@ public:
         (void)objekt, (void)art, (void)unterArt, (void)modus;
         return 1;
     }
+    // 0 when the current user lacks the right `recht` (sub-right `unter`);
+    // mode 1 shows the refusal, mode 2 tests quietly.
+    virtual int HatRecht(int recht, int unter, int modus)
+    {
+        (void)recht, (void)unter, (void)modus;
+        return 1;
+    }
 };
 
 // The registered service, or null.
@@ -149,4 +156,9 @@ public:
     // null object, objects of the kind or action code `art`); 1 outside
     // database mode.
     static int CheckEdit(const CElement0* objekt, int art, int unterArt, int modus, int reserve = 0);
+    // 0 when the current user lacks the right; HatRecht tests quietly
+    // (mode 2), CheckRecht shows the refusal (mode 1). 1 outside database
+    // mode.
+    static int HatRecht(int recht, int unter = 0, int modus = 2);
+    static int CheckRecht(int recht, int unter = 0) { return HatRecht(recht, unter, 1); }
 };

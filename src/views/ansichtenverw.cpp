@@ -13,6 +13,7 @@
 #include "model/minutenstundenplan.h"
 #include "views/ansicht.h"
 #include "views/mask0.h"
+#include "views/maske.h"
 
 using namespace masktyp;
 
@@ -284,6 +285,16 @@ void CAnsichtenVerw::OnModusWechsel()
     }
 }
 
+void CAnsichtenVerw::CloseZwMasks()
+{
+    // Gap: the time-request masks rebuild their day columns once their
+    // field set is there.
+    for (const auto& maske : m_apMasken) {
+        if (maske->m_nTyp != kZw || maske->GetMaske() == nullptr) continue;
+        if (maske->GetMaske()->m_fnFensterSchliessen) maske->GetMaske()->m_fnFensterSchliessen();
+    }
+}
+
 void CAnsichtenVerw::SetLightFelder()
 {
     for (const auto& maske : m_apMasken) maske->SetLightFelder();
@@ -360,10 +371,29 @@ void CAnsichtenVerw::WriteDefinition(int index, CAsciZeilen& zeilen)
     }
 }
 
+const std::vector<CFenster*>& CAnsichtenVerw::FensterListe(bool masken)
+{
+    // The list is replaced only when it changed, so that a caller walking
+    // it while it asks again keeps a valid list.
+    std::vector<CFenster*> neu;
+    if (masken) {
+        for (const auto& maske : m_apMasken) neu.push_back(maske.get());
+    } else {
+        for (const auto& ansicht : m_apAnsichten) neu.push_back(ansicht.get());
+    }
+    std::vector<CFenster*>& liste = masken ? m_apMaskenFenster : m_apAnsichtenFenster;
+    if (neu != liste) liste = std::move(neu);
+    return liste;
+}
+
 CAnsichtenVerw& TheAnsichtenVerw()
 {
     static CAnsichtenVerw verw;
     return verw;
 }
 
-void AnsichtenVerwAnmelden() { SetMaskenDatei(&TheAnsichtenVerw()); }
+void AnsichtenVerwAnmelden()
+{
+    SetMaskenDatei(&TheAnsichtenVerw());
+    SetMaskenDienste(&TheAnsichtenVerw());
+}

@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "document/maskendatei.h"
+#include "model/maskendienste.h"
 
 class CAnsicht;
 class CMask0;
 
-class CAnsichtenVerw : public IMaskenDatei {
+class CAnsichtenVerw : public IMaskenDatei, public IMaskenDienste {
 public:
     CAnsichtenVerw();
     ~CAnsichtenVerw() override;
@@ -59,6 +60,9 @@ public:
     void OnModusWechsel();
     // Light mode over all masks.
     void SetLightFelder();
+    // After the time grid changed: every time-request mask rebuilds its
+    // columns and its window closes.
+    void CloseZwMasks() override;
     void MoveMask(const CMask0* maske, const CMask0* vor);
     // Opens every mask of the menu command (81 to 89 lesson masks, 91 to 99
     // master-data masks with the menu option; 35198 the masks "U-Fac");
@@ -84,16 +88,25 @@ public:
 
     // ---- The data file ------------------------------------------------------
     void Leeren() override { DeleteAll(); }
+    // Change recording is off while a document is read. Gap: the calendar's
+    // day data, the absence check, the Light-mode mask reset and the default
+    // reductions join the end of a load with their subsystems.
+    void PrepareMaskenLoad() override { m_bAenderungenAus = true; }
+    void FinishMaskenLoad() override { m_bAenderungenAus = false; }
     void ReadMaskenRecord(std::string_view line) override;
     void ReadAnsichtRecord(std::string_view line) override;
     [[nodiscard]] int GetDefinitionen() const override;
     void WriteDefinition(int index, CAsciZeilen& zeilen) override;
+    [[nodiscard]] const std::vector<CFenster*>& FensterListe(bool masken) override;
 
 private:
     std::vector<std::unique_ptr<CAnsicht>> m_apAnsichten;
     std::vector<std::unique_ptr<CMask0>> m_apMasken;
     CAnsicht* m_pAktAnsicht = nullptr;
     CMask0* m_pAktMaske = nullptr;
+    // The answers of FensterListe.
+    std::vector<CFenster*> m_apMaskenFenster;
+    std::vector<CFenster*> m_apAnsichtenFenster;
 };
 
 // The program's views manager.

@@ -8,6 +8,7 @@
 // the operations of its navigation.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,8 @@ public:
     bool m_bKeinSpeichern = false;  // the next cell store is skipped once
     bool m_bBeschaeftigt = false;   // a modal dialog of the mask is open
     int m_nSummenZeilen = 0;        // sum rows of the grid view
+    // Closes the mask's window (set by the frame that shows the mask).
+    std::function<void()> m_fnFensterSchliessen;
 
     // The mask's current element becomes the program's current element.
     virtual void PublishElement();

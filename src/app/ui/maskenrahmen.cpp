@@ -18,6 +18,7 @@
 #include "document/fenstertypen.h"
 #include "document/hdoc.h"
 #include "views/ansichtenverw.h"
+#include "views/editsperre.h"
 #include "views/mask0.h"
 #include "views/maske.h"
 #include "views/maskeoeffnen.h"
@@ -73,6 +74,9 @@ bool MaskenClientBauen(CChildFrame& rahmen)
         return false;
     }
     rahmen.SetInhalt(std::make_unique<CMaskenInhalt>(*maske, grid));
+    laufzeit->m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
+        if (fenster) fenster->close();
+    };
     rahmen.setWindowTitle(QtText(maske->GetTitel(0)));
     return true;
 }
@@ -105,12 +109,25 @@ bool MaskenFensterAufmachen(CMask0& maske)
     return CreateNewFrame(*MaskenVorlage(*manager), *doc, *app->m_pMainFrame->MdiArea()) != nullptr;
 }
 
+// The main frame's command guard for the edit guard of the masks.
+class CMaskenSperreDienste final : public IEditSperreDienste {
+public:
+    [[nodiscard]] bool BefehlErlaubt(int flags) override
+    {
+        const CHApp* app = CHApp::Get();
+        if (app == nullptr || app->m_pMainFrame == nullptr) return true;
+        return CheckCommandAllowed(app->m_pMainFrame->BefehlsLage(), flags) == 0;
+    }
+};
+
 }  // namespace
 
 void MaskenRahmenAnmelden()
 {
     CChildFrame::SetClientFabrik(CChildFrame::kMaske, MaskenClientBauen);
     SetMaskenFensterOeffner(MaskenFensterAufmachen);
+    static CMaskenSperreDienste sperre;
+    SetEditSperreDienste(&sperre);
 }
 
 void MaskenBefehleRegistrieren(CBefehlsWeg& weg)
