@@ -91,6 +91,7 @@ void CHDoc::KvsulGelesen()
     AliasesBereinigen();
     Spur("50");
     if (!batch) dienste.StandardFormateAnlegen();
+    if (IMaskenDatei* masken = GetMaskenDatei()) masken->StandardMaskenAnlegen();
     Spur("60");
     fortschritt(65, kTextPerioden);
     if (IPeriodenDatei* perioden = GetPeriodenDatei()) perioden->NachLaden();

@@ -23,6 +23,8 @@ public:
     virtual void PrepareMaskenLoad() {}
     virtual void FinishMaskenLoad() {}
     virtual void CloseMaskenData() {}
+    // After a file was loaded: the standard masks every school file has.
+    virtual void StandardMaskenAnlegen() {}
     // A "0T" line or a line of the group of a mask.
     virtual void ReadMaskenRecord(std::string_view line) = 0;
     // A "0H" line: a new view.

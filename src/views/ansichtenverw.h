@@ -93,6 +93,7 @@ public:
     // reductions join the end of a load with their subsystems.
     void PrepareMaskenLoad() override { m_bAenderungenAus = true; }
     void FinishMaskenLoad() override { m_bAenderungenAus = false; }
+    void StandardMaskenAnlegen() override { CreateStandardMasks(); }
     void ReadMaskenRecord(std::string_view line) override;
     void ReadAnsichtRecord(std::string_view line) override;
     [[nodiscard]] int GetDefinitionen() const override;

@@ -35,6 +35,18 @@ std::string AnsichtZeile(char typ, std::string_view artZeichen, std::string_view
     return zeile + std::string(felder);
 }
 
+// The lines of the first mask of a file: from its "0T" to the next group.
+std::vector<std::string> ErsteMaske(const std::string& bytes)
+{
+    std::vector<std::string> zeilen;
+    for (const std::string& zeile : datenschule::Zeilen(bytes)) {
+        const bool gruppe = zeile.starts_with('0') || zeile.starts_with("RM");
+        if (gruppe && !zeilen.empty()) break;
+        if (zeile.starts_with("0T") || !zeilen.empty()) zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
 class MaskenSaetzeTest : public DatenDateiTest {
 protected:
     void SetUp() override
@@ -107,8 +119,10 @@ TEST_F(MaskenSaetzeTest, AMaskComesBackWithItsColumnsFontsLayoutAndOptions)
     EXPECT_TRUE(t[1].starts_with("ST") && t[2].starts_with("St") && t[3].starts_with("DR") && t[4].starts_with("Ft") &&
                 t[5].starts_with("Ft") && t[6].starts_with("Fd"));
 
-    ASSERT_EQ(Verw().GetMasken().size(), 1U);
+    // The load adds the standard masks behind the mask read.
+    ASSERT_GT(Verw().GetMasken().size(), 1U);
     const CMask0& gelesen = Maske(0);
+    EXPECT_EQ(Verw().FindMask0("Kla", kSd, 'K')->GetOptionByte(1) & CMask0::kStandard, CMask0::kStandard);
     EXPECT_EQ(gelesen.m_strName, "Kla-1");
     EXPECT_EQ(gelesen.m_strLangName, "Klassen; alle");
     EXPECT_EQ(gelesen.m_strText4, "t4");
@@ -150,8 +164,16 @@ TEST_F(MaskenSaetzeTest, AMaskComesBackWithItsColumnsFontsLayoutAndOptions)
     EXPECT_EQ(Verw().GetAnsichten()[0]->m_nTyp, kKa);
     EXPECT_EQ(Verw().GetAnsichten()[0]->m_Schrift.m_nGroesse, 140);
     EXPECT_EQ(Verw().GetAnsichten()[0]->m_strElement, "1a");
-    // Writing again gives the same lines.
-    EXPECT_EQ(ZeilenMit(Schreiben(), "Fd"), ZeilenMit(bytes, "Fd"));
+    // Writing again gives the same field lines; the header lines carry what
+    // reading added (the dates, the substitution letters, the mask kind).
+    std::vector<std::string> wieder = ErsteMaske(Schreiben());
+    std::vector<std::string> vorher = ErsteMaske(bytes);
+    ASSERT_GT(wieder.size(), 6U);
+    ASSERT_GT(vorher.size(), 6U);
+    ASSERT_EQ(wieder.size(), vorher.size());
+    for (std::size_t i = 6; i < wieder.size(); ++i) EXPECT_EQ(wieder[i], vorher[i]);
+    EXPECT_EQ(wieder[0], "0T ,Kla-1,Klassen; alle,,t4,20240902,20240902,3/120~5/100,,FVmprstuv0");
+    EXPECT_EQ(wieder[1], "STK1F");
 }
 
 TEST_F(MaskenSaetzeTest, ReadingSideEffects)
@@ -220,7 +242,7 @@ TEST_F(MaskenSaetzeTest, ProposalViewKeepsItsFourSwitches)
     vv.m_aVorschlagSchalter = {true, true, true, true};
     vv.m_aVorschlagZahlen = {1, 2, 0, 4};
     Rundlauf();
-    ASSERT_EQ(Verw().GetAnsichten().size(), 1U);
+    ASSERT_GE(Verw().GetAnsichten().size(), 1U);
     const CAnsicht& gelesen = *Verw().GetAnsichten()[0];
     // The third switch wins column 7 over the second.
     EXPECT_EQ(gelesen.m_aVorschlagSchalter, (std::array<bool, 4>{true, false, true, true}));
