@@ -56,6 +56,12 @@ public:
     // Info pages of the planning dialog (403, 404).
     virtual void InfoSeite(int richtung) { (void)richtung; }
 
+    // A command of the window's own (its toolbar and menu entries) that the
+    // frame does not know; true when it ran. Its update rule: no value for
+    // a command the content does not take.
+    virtual bool Befehl(int id) { return (void)id, false; }
+    [[nodiscard]] virtual std::optional<bool> BefehlFrei(int id) const { return (void)id, std::nullopt; }
+
     // The window gains or loses the focus.
     virtual void FokusErhalten() {}
     virtual void FokusVerloren() {}

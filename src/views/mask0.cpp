@@ -419,6 +419,33 @@ CMaske* CMask0::CreateMaske()
     return m_pMaske.get();
 }
 
+void CMask0::UpdateMaske()
+{
+    if (m_pMaske == nullptr || m_nTyp == kPa || m_nTyp == kBe || m_nTyp == kTT) return;
+    CMaske& maske = *m_pMaske;
+    // The first field (substitution masks) or the first two stay in front.
+    const int fest = m_nTyp == kVt ? 1 : 2;
+    for (int i = 0; i < GetFeldZahl(); ++i) {
+        CFeld& feld = *m_apFelder[static_cast<std::size_t>(i)];
+        const bool festFeld = i < fest;
+        if (feld.m_nSpalte == 0 || (feld.IsGezeigt() && festFeld && feld.m_nSpalte > fest) ||
+            (feld.IsGezeigt() && !festFeld && feld.m_nSpalte <= fest)) {
+            feld.m_nSpalte = static_cast<std::int16_t>(i + 1);
+        }
+    }
+    maske.m_aFelder.resize(m_apFelder.size());
+    for (std::size_t i = 0; i < m_apFelder.size(); ++i) {
+        if (!maske.m_aFelder[i]) maske.m_aFelder[i] = std::make_unique<CFeld>();
+        maske.m_aFelder[i]->CopyFrom(*m_apFelder[i]);
+    }
+    // Gap: query masks switch their rows to all elements once the row
+    // filter conditions are there.
+    if (maske.GetGrid() != nullptr) {
+        maske.m_bNeuAufbau = true;
+        maske.FillZeilen(0);
+    }
+}
+
 void CMask0::CloseMaske()
 {
     m_pMaske.reset();

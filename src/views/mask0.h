@@ -186,6 +186,9 @@ public:
     // The runtime mask of the open window, made on the first call; null
     // while no document is open.
     CMaske* CreateMaske();
+    // Copies the definition's fields into the open runtime mask (the fixed
+    // columns kept in front) and refills its grid.
+    void UpdateMaske();
     // The window closed: the runtime mask goes; the definition keeps its
     // fields (their layout is saved with the data).
     void CloseMaske();

@@ -17,14 +17,19 @@
 #include "base/ui/qttext.h"
 #include "document/fenstertypen.h"
 #include "document/hdoc.h"
+#include "grid/ui/vsflexgrid.h"
+#include "model/feld.h"
 #include "views/ansichtenverw.h"
 #include "views/editsperre.h"
 #include "views/mask0.h"
 #include "views/maske.h"
 #include "views/maskeoeffnen.h"
+#include "views/ui/felderdlg.h"
 #include "views/ui/grid.h"
 
 namespace {
+
+constexpr int kFelderBefehl = 32019;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
 // When the frame goes, the grid view goes first and then the runtime mask.
@@ -44,6 +49,24 @@ public:
     [[nodiscard]] CElement* GetElement() const override
     {
         return m_Maske.GetMaske() != nullptr ? m_Maske.GetMaske()->m_pAktElement : nullptr;
+    }
+    // 32019: the field design dialog of the mask, modeless over the window.
+    bool Befehl(int id) override
+    {
+        if (id != kFelderBefehl || !m_pSicht) return false;
+        TheAnsichtenVerw().SetAktMaske(&m_Maske);
+        auto* dialog = new CFelderDlg(m_Maske, m_pSicht->window());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        if (const CFeld* spalte = m_pSicht->GetSpaltenFeld(m_pSicht->Gitter().GetCol())) {
+            dialog->SetFeld(m_Maske.FindFeldById(spalte->m_nId));
+        }
+        dialog->show();
+        return true;
+    }
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override
+    {
+        if (id == kFelderBefehl) return true;
+        return std::nullopt;
     }
     void Navigieren(int befehl) override
     {
