@@ -118,6 +118,10 @@ public:
     [[nodiscard]] int FindZeile(const CElement* element) const;
     // The row neighbour of the element in the direction.
     [[nodiscard]] CElement* FindNachbar(const CElement* element, int richtung) const;
+    // Command 32035: the view fixed (2) or following its kind again (1).
+    void ToggleAnsichtFixiert() { m_nFixiert = m_nFixiert == 2 ? 1 : 2; }
+    // Command 32036: following any kind (0) or its own kind (1).
+    void ToggleArtFixiert() { m_nFixiert = m_nFixiert == 0 ? 1 : 0; }
     // The row object of a grid row; null for a heading, sum or new-entry row.
     [[nodiscard]] CElement* ZeilenElement(int zeile) const;
     // Makes the grid row current: its element is loaded and shown.

@@ -141,4 +141,18 @@ TEST_F(MaskeTest, AReadOnlyDocumentRefusesEvenTheAlwaysAllowedFields)
     EXPECT_EQ(m_Schule.k1a->m_strLangname, "Erste");
 }
 
+TEST_F(MaskeTest, FixingLevelsOfTheTwoCommands)
+{
+    EXPECT_EQ(m_pMaske->m_nFixiert, 1);
+    m_pMaske->ToggleAnsichtFixiert();
+    EXPECT_EQ(m_pMaske->m_nFixiert, 2);
+    m_pMaske->ToggleAnsichtFixiert();
+    EXPECT_EQ(m_pMaske->m_nFixiert, 1);
+    m_pMaske->ToggleAnsichtFixiert();
+    m_pMaske->ToggleArtFixiert();
+    EXPECT_EQ(m_pMaske->m_nFixiert, 0);
+    m_pMaske->ToggleArtFixiert();
+    EXPECT_EQ(m_pMaske->m_nFixiert, 1);
+}
+
 }  // namespace

@@ -30,6 +30,8 @@
 namespace {
 
 constexpr int kFelderBefehl = 32019;
+constexpr int kAnsichtFixiert = 32035;
+constexpr int kArtFixiert = 32036;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
 // When the frame goes, the grid view goes first and then the runtime mask.
@@ -53,6 +55,11 @@ public:
     // 32019: the field design dialog of the mask, modeless over the window.
     bool Befehl(int id) override
     {
+        CMaske* laufzeit = m_Maske.GetMaske();
+        if ((id == kAnsichtFixiert || id == kArtFixiert) && laufzeit != nullptr) {
+            id == kAnsichtFixiert ? laufzeit->ToggleAnsichtFixiert() : laufzeit->ToggleArtFixiert();
+            return true;
+        }
         if (id != kFelderBefehl || !m_pSicht) return false;
         TheAnsichtenVerw().SetAktMaske(&m_Maske);
         auto* dialog = new CFelderDlg(m_Maske, m_pSicht->window());
@@ -65,7 +72,7 @@ public:
     }
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override
     {
-        if (id == kFelderBefehl) return true;
+        if (id == kFelderBefehl || id == kAnsichtFixiert || id == kArtFixiert) return true;
         return std::nullopt;
     }
     void Navigieren(int befehl) override
