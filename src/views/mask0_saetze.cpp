@@ -19,6 +19,7 @@
 #include "model/elliste.h"
 
 #include "views/mask0.h"
+#include "views/maske.h"
 
 using namespace masktyp;
 
@@ -49,8 +50,7 @@ std::array<int, 4> MaskPaar(std::string_view text)
 
 void CMask0::AfterRead()
 {
-    // Gap: an open runtime mask stores its layout into the definition
-    // first, once the runtime mask keeps a layout.
+    if (m_pMaske != nullptr) m_pMaske->SaveLayout();
     m_pElement = nullptr;
     if (CElListe* liste = TheDaten().GetListe(m_cArt); liste != nullptr && !m_strElement.empty()) {
         m_pElement = liste->FindByName(m_strElement, CElListe::kNameStill);

@@ -74,6 +74,32 @@ void CMaske::BuildFelder()
     if (m_pSpalten) m_pSpalten->Build();
 }
 
+int CMaske::SaveLayout()
+{
+    if (m_pMaske0 == nullptr) return 0;
+    if (m_pGrid != nullptr && m_pSpalten != nullptr) {
+        // Only the fields that are columns (shown and offered) are read back.
+        for (const auto& feld : m_aFelder) {
+            if (!feld->IsGezeigt() || !feld->IsAktiv()) continue;
+            const int spalte = m_pGrid->GetColIndex(std::to_string(feld->m_nId));
+            if (spalte < 0) {
+                feld->m_nBreite = 400;
+                continue;
+            }
+            feld->m_nSpalte = static_cast<std::int16_t>(spalte + 1);
+            feld->m_nBreite = static_cast<std::int16_t>(m_pGrid->GetColWidth(spalte));
+        }
+        m_pSpalten->Build();
+    }
+    const auto& ziel = m_pMaske0->GetFelder();
+    for (std::size_t i = 0; i < m_aFelder.size() && i < ziel.size(); ++i) {
+        if (m_aFelder[i]->m_nSpalte == 0) m_aFelder[i]->m_nSpalte = static_cast<std::int16_t>(i + 1);
+        ziel[i]->CopyFrom(*m_aFelder[i]);
+        ziel[i]->m_pOwner = m_pMaske0;
+    }
+    return 1;
+}
+
 void CMaske::SetGrid(CGridKern* grid)
 {
     m_pGrid = grid;

@@ -100,6 +100,10 @@ public:
     // Sets the change marks and records the change of the field.
     virtual void OnFeldGeaendert(CFeld& feld);
 
+    // The grid's column order and widths go into the field copies, and the
+    // copies into the definition's fields; 0 without a definition.
+    int SaveLayout();
+
     // ---- Grid binding ------------------------------------------------------
     // The grid control of the mask's grid view (null: none); the column list
     // is built over it.

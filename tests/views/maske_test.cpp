@@ -141,6 +141,17 @@ TEST_F(MaskeTest, AReadOnlyDocumentRefusesEvenTheAlwaysAllowedFields)
     EXPECT_EQ(m_Schule.k1a->m_strLangname, "Erste");
 }
 
+TEST_F(MaskeTest, TheGridLayoutGoesBackIntoTheDefinition)
+{
+    const int spalte = Spalte(12009);
+    ASSERT_GT(spalte, 0);
+    m_Grid.SetColWidth(spalte, 2222);
+    m_pDef->AfterRead();
+    EXPECT_EQ(m_pDef->FindFeldById(12009)->m_nBreite, 2222);
+    EXPECT_EQ(m_pDef->FindFeldById(12009)->m_nSpalte, spalte + 1);
+    EXPECT_EQ(m_pDef->FindFeldById(12009)->m_pOwner, m_pDef);
+}
+
 TEST_F(MaskeTest, FixingLevelsOfTheTwoCommands)
 {
     EXPECT_EQ(m_pMaske->m_nFixiert, 1);
