@@ -22,6 +22,7 @@
 #include "model/stpel.h"
 #include "model/untdatenbank.h"
 #include "views/ansichtenverw.h"
+#include "views/detail/feldtexte.h"
 #include "views/editsperre.h"
 #include "views/mask0.h"
 #include "views/maske.h"
@@ -245,8 +246,14 @@ int CFeld::StoreInElement(CElement& element, CMaske* maske)
         break;
     }
     default:
-        // Gap: the kinds' own writers (subjects, groups, classes, teachers,
-        // rooms, students, absence reasons) come with their value rows.
+        if (std::string* text = feldtexte::Text(element, m_nId)) {
+            *text = m_strNeu;
+            break;
+        }
+        // Gap: the kinds' other writers (numbers, pairs, dates, flags,
+        // factors and aliases of subjects, groups, classes, teachers, rooms,
+        // students and absence reasons) come with their value rows; their
+        // fields store nothing until then.
         return 0;
     }
     SpeicherQueue(element);

@@ -6,6 +6,7 @@
 #include "model/beschreibung.h"
 #include "model/element.h"
 #include "model/feld.h"
+#include "views/detail/feldtexte.h"
 #include "views/mask0.h"
 #include "views/maske.h"
 
@@ -78,9 +79,14 @@ void CMask0::SetFeldWerte(CElement* element, int /*force*/)
                 setze(12010, WerteCheck((element->m_nFlags1 & CElement::kIgnoriert) != 0));
             }
             setze(12012, WerteCheck((element->m_nFlags1 & CElement::kNichtDrucken) != 0));
-            // Gap: the values of the kinds' own fields (subjects, groups,
-            // classes, teachers, rooms, students, absence reasons) come
-            // with their value rows.
+            // The kinds' own text fields.
+            for (const auto& feld : GetWertFelder()) {
+                if (const std::string* text = feldtexte::Text(*element, feld->m_nId)) feld->m_strNeu = *text;
+            }
+            // Gap: the kinds' other own fields (numbers, pairs, dates, flags
+            // and computed values of subjects, groups, classes, teachers,
+            // rooms, students and absence reasons) come with their value
+            // rows.
         }
     }
     m_pLetztesElement = element;

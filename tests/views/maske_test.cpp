@@ -105,6 +105,19 @@ TEST_F(MaskeTest, AnEditedCellIsStoredIntoTheElementAndRecorded)
     EXPECT_TRUE((m_Schule.k1b->m_nFlags1 & CElement::kMarkiert) != 0);
 }
 
+TEST_F(MaskeTest, AClassTextFieldShowsWhatItStores)
+{
+    Tippe(m_Schule.k2a, 12039, "1a");
+    EXPECT_EQ(m_Schule.k2a->m_strVorjahrName, "1a");
+    m_pMaske->m_bNeuAufbau = true;
+    m_pMaske->FillZeilen(0);
+    EXPECT_EQ(m_Grid.GetTextMatrix(m_pMaske->FindZeile(m_Schule.k2a), Spalte(12039)), "1a");
+    // A previous-year name that names no class is refused (message 61430).
+    Tippe(m_Schule.k2a, 12039, "9z");
+    EXPECT_EQ(m_Schule.k2a->m_strVorjahrName, "1a");
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+}
+
 TEST_F(MaskeTest, RefusedInputsLeaveTheElementUnchanged)
 {
     // A whole number with a letter: message 41, the cell shows the old value.

@@ -1,0 +1,61 @@
+// The plain text attributes of the kinds' own fields.
+
+#include "views/detail/feldtexte.h"
+
+#include "model/element.h"
+#include "model/fa.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/raum.h"
+
+namespace feldtexte {
+
+std::string* Text(CElement& element, int feldId)
+{
+    switch (feldId) {
+    case 18268: return &element.m_strFremdschluessel;
+    case 18367: return &element.m_strFremddaten;
+    default: break;
+    }
+    switch (element.m_cArt) {
+    case 'F':
+        if (feldId == 12017) return &static_cast<CFa&>(element).m_strFachgruppe;
+        return nullptr;
+    case 'K': {
+        auto& kla = static_cast<CKla&>(element);
+        switch (feldId) {
+        case 12039: return &kla.m_strVorjahrName;
+        case 12566: return &kla.m_strHauptklasse;
+        case 12994: return &kla.m_strStammschule;
+        default: return nullptr;
+        }
+    }
+    case 'L': {
+        auto& le = static_cast<CLe&>(element);
+        switch (feldId) {
+        case 12042: return &le.m_strPersonalNr;
+        case 12043: return &le.m_strStatus;
+        case 12041: return &le.m_strVorname;
+        case 12102: return &le.m_strTitel;
+        case 12494: return &le.m_strStammschule;
+        case 12559: return &le.m_strEntfallGrund;
+        case 12987: return &le.m_strEmail;
+        case 12814: return &le.m_strTelefon;
+        case 13212: return &le.m_strExternId;
+        case 13214: return &le.m_strHandy;
+        default: return nullptr;
+        }
+    }
+    case 'R': {
+        auto& raum = static_cast<CRaum&>(element);
+        switch (feldId) {
+        case 12819: return &raum.m_strGang1;
+        case 12820: return &raum.m_strGang2;
+        default: return nullptr;
+        }
+    }
+    default: return nullptr;
+    }
+}
+
+}  // namespace feldtexte
