@@ -9,6 +9,7 @@
 
 #include "app/befehlsweg.h"
 #include "app/ui/childframe.h"
+#include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
@@ -158,6 +159,19 @@ void MaskenRahmenAnmelden()
     SetMaskenFensterOeffner(MaskenFensterAufmachen);
     static CMaskenSperreDienste sperre;
     SetEditSperreDienste(&sperre);
+    // The master-data popup lists the master-data masks with the menu
+    // option as 91 to 99, the lessons popup the lesson masks as 81 to 89.
+    SetDynamischeEintraege([](int von, int bis) {
+        std::vector<std::pair<int, std::string>> eintraege;
+        CAnsichtenVerw& verw = TheAnsichtenVerw();
+        verw.VergebeMenueBefehle();
+        for (const auto& maske : verw.GetMasken()) {
+            if (maske->m_nMenueBefehl >= von && maske->m_nMenueBefehl <= bis && maske->m_nMenueBefehl != 0) {
+                eintraege.emplace_back(maske->m_nMenueBefehl, maske->m_strName);
+            }
+        }
+        return eintraege;
+    });
 }
 
 void MaskenBefehleRegistrieren(CBefehlsWeg& weg)
