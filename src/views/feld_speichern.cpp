@@ -250,6 +250,14 @@ int CFeld::StoreInElement(CElement& element, CMaske* maske)
             *text = m_strNeu;
             break;
         }
+        if (const feldtexte::CFlagFeld flag = feldtexte::Flag(element, m_nId); flag.byte != nullptr) {
+            *flag.byte = static_cast<std::uint8_t>(gesetzt ? *flag.byte | flag.bit : *flag.byte & ~flag.bit);
+            break;
+        }
+        if (char* zeichen = feldtexte::Zeichen(element, m_nId)) {
+            *zeichen = m_strNeu.empty() || m_strNeu.front() == ' ' ? 0 : m_strNeu.front();
+            break;
+        }
         // Gap: the kinds' other writers (numbers, pairs, dates, flags,
         // factors and aliases of subjects, groups, classes, teachers, rooms,
         // students and absence reasons) come with their value rows; their

@@ -58,4 +58,35 @@ std::string* Text(CElement& element, int feldId)
     }
 }
 
+// Gap: the reduction flag 13179 of subjects joins with the reduction
+// reasons, whose namesake it deletes when it changes.
+CFlagFeld Flag(CElement& element, int feldId)
+{
+    if (element.m_cArt != 'F') return {};
+    auto& fa = static_cast<CFa&>(element);
+    switch (feldId) {
+    case 12859: return {&fa.m_nCodes1, CFa::kDoppelStreng};
+    case 12863: return {&fa.m_nCodes1, CFa::kDoppelUeberPause};
+    case 12858: return {&fa.m_nCodes1, CFa::kWahlfach};
+    case 12856: return {&fa.m_nCodes1, CFa::kHauptfach};
+    case 12860: return {&fa.m_nCodes1, CFa::kNichtRand};
+    case 12857: return {&fa.m_nCodes1, CFa::kRandfach};
+    case 12861: return {&fa.m_nCodes1, CFa::kMehrmalsAmTag};
+    case 12478: return {&fa.m_nCodes2, CFa::kBereitschaft};
+    case 13209: return {&fa.m_nCodes2, CFa::kBereitschaftWert};
+    case 12547: return {&fa.m_nCodes2, CFa::kNichtVertreten};
+    case 12479: return {&fa.m_nCodes2, CFa::kEntfallNichtZaehlen};
+    default: return {};
+    }
+}
+
+char* Zeichen(CElement& element, int feldId)
+{
+    if (element.m_cArt != 'F') return nullptr;
+    auto& fa = static_cast<CFa&>(element);
+    if (feldId == 12007) return &fa.m_cFolgeKla;
+    if (feldId == 12006) return &fa.m_cFolgeLe;
+    return nullptr;
+}
+
 }  // namespace feldtexte

@@ -79,9 +79,15 @@ void CMask0::SetFeldWerte(CElement* element, int /*force*/)
                 setze(12010, WerteCheck((element->m_nFlags1 & CElement::kIgnoriert) != 0));
             }
             setze(12012, WerteCheck((element->m_nFlags1 & CElement::kNichtDrucken) != 0));
-            // The kinds' own text fields.
+            // The kinds' own texts, check boxes and one-character codes.
             for (const auto& feld : GetWertFelder()) {
                 if (const std::string* text = feldtexte::Text(*element, feld->m_nId)) feld->m_strNeu = *text;
+                if (const feldtexte::CFlagFeld flag = feldtexte::Flag(*element, feld->m_nId); flag.byte != nullptr) {
+                    feld->m_strNeu = WerteCheck((*flag.byte & flag.bit) != 0);
+                }
+                if (const char* zeichen = feldtexte::Zeichen(*element, feld->m_nId)) {
+                    feld->m_strNeu = *zeichen > ' ' ? std::string(1, *zeichen) : std::string(" ");
+                }
             }
             // Gap: the kinds' other own fields (numbers, pairs, dates, flags
             // and computed values of subjects, groups, classes, teachers,

@@ -12,6 +12,7 @@
 #include "grid/gridkern.h"
 #include "model/aenderungsliste.h"
 #include "model/element.h"
+#include "model/fa.h"
 #include "model/feld.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
@@ -116,6 +117,34 @@ TEST_F(MaskeTest, AClassTextFieldShowsWhatItStores)
     Tippe(m_Schule.k2a, 12039, "9z");
     EXPECT_EQ(m_Schule.k2a->m_strVorjahrName, "1a");
     EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+}
+
+TEST_F(MaskeTest, SubjectFlagsAndCodesShowAndStore)
+{
+    CMask0& faecher = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('F', kSd));
+    CMaske* maske = faecher.CreateMaske();
+    ASSERT_NE(maske, nullptr);
+    CGridKern grid;
+    maske->SetGrid(&grid);
+    maske->m_bNeuAufbau = true;
+    maske->FillZeilen(0);
+    const int zeile = maske->FindZeile(m_Schule.ma);
+    ASSERT_GT(zeile, 0);
+    maske->OnEnterZeile(zeile);
+    grid.SetRow(zeile);
+    const int haupt = grid.GetColIndex("12856");
+    grid.SetCol(haupt);
+    grid.SetCellChecked(1);
+    maske->GetSpalten()->OnAfterEdit(zeile, haupt);
+    EXPECT_TRUE((m_Schule.ma->m_nCodes1 & CFa::kHauptfach) != 0);
+    const int folge = grid.GetColIndex("12007");
+    grid.SetTextMatrix(zeile, folge, "3");
+    maske->GetSpalten()->OnAfterEdit(zeile, folge);
+    EXPECT_EQ(m_Schule.ma->m_cFolgeKla, '3');
+    maske->LoadFeldWerte(m_Schule.ma, 0);
+    EXPECT_EQ(faecher.WertFeld(12856)->m_strNeu, "x");
+    EXPECT_EQ(faecher.WertFeld(12007)->m_strNeu, "3");
+    faecher.CloseMaske();
 }
 
 TEST_F(MaskeTest, RefusedInputsLeaveTheElementUnchanged)

@@ -13,3 +13,19 @@ namespace feldtexte {
 std::string* Text(CElement& element, int feldId);
 
 }  // namespace feldtexte
+
+#include <cstdint>
+
+namespace feldtexte {
+
+// The flag byte and bit of a check-box field of the element's kind; null
+// byte when the field is none of its kind's flags.
+struct CFlagFeld {
+    std::uint8_t* byte = nullptr;
+    std::uint8_t bit = 0;
+};
+CFlagFeld Flag(CElement& element, int feldId);
+// The one-character attribute of the field; null when none.
+char* Zeichen(CElement& element, int feldId);
+
+}  // namespace feldtexte
