@@ -62,6 +62,31 @@ std::string* Text(CElement& element, int feldId)
 // reasons, whose namesake it deletes when it changes.
 CFlagFeld Flag(CElement& element, int feldId)
 {
+    if (element.m_cArt == 'K' || element.m_cArt == 'L') {
+        auto& klale = static_cast<CKlaLe&>(element);
+        switch (feldId) {
+        case 12872: return {&klale.m_nGrenzFlags, CKlaLe::kRandSperren};
+        case 12870: return {&klale.m_nGrenzFlags, CKlaLe::kMittagHohl};
+        case 12871: return {&klale.m_nGrenzFlags, CKlaLe::kEinHalbtag};
+        default: break;
+        }
+    }
+    if (element.m_cArt == 'K') {
+        auto& kla = static_cast<CKla&>(element);
+        if (feldId == 12864) return {&kla.m_nKlaFlagsA, CKla::kHohlstunden};
+        if (feldId == 12865) return {&kla.m_nKlaFlagsA, CKla::kTeilzeit};
+        return {};
+    }
+    if (element.m_cArt == 'L') {
+        auto& le = static_cast<CLe&>(element);
+        switch (feldId) {
+        case 12866: return {&le.m_nLeFlagsA, CLe::kFlagA};
+        case 12867: return {&le.m_nLeFlagsA, CLe::kFlagB};
+        case 12868: return {&le.m_nLeFlagsA, CLe::kFlagC};
+        case 12869: return {&le.m_nLeFlagsA, CLe::kFlagD};
+        default: return {};
+        }
+    }
     if (element.m_cArt != 'F') return {};
     auto& fa = static_cast<CFa&>(element);
     switch (feldId) {

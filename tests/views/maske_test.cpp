@@ -13,6 +13,7 @@
 #include "model/aenderungsliste.h"
 #include "model/element.h"
 #include "model/fa.h"
+#include "model/kla.h"
 #include "model/feld.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
@@ -113,6 +114,12 @@ TEST_F(MaskeTest, AClassTextFieldShowsWhatItStores)
     m_pMaske->m_bNeuAufbau = true;
     m_pMaske->FillZeilen(0);
     EXPECT_EQ(m_Grid.GetTextMatrix(m_pMaske->FindZeile(m_Schule.k2a), Spalte(12039)), "1a");
+    // A class flag: "(P)", gaps allowed.
+    m_Grid.SetRow(m_pMaske->FindZeile(m_Schule.k2a));
+    m_Grid.SetCol(Spalte(12864));
+    m_Grid.SetCellChecked(1);
+    m_pMaske->GetSpalten()->OnAfterEdit(m_pMaske->FindZeile(m_Schule.k2a), Spalte(12864));
+    EXPECT_TRUE((m_Schule.k2a->m_nKlaFlagsA & CKla::kHohlstunden) != 0);
     // A previous-year name that names no class is refused (message 61430).
     Tippe(m_Schule.k2a, 12039, "9z");
     EXPECT_EQ(m_Schule.k2a->m_strVorjahrName, "1a");
