@@ -8,6 +8,7 @@
 
 #include "base/bytemenge.h"
 #include "base/datum.h"
+#include "base/eingabetext.h"
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/textrand.h"
@@ -256,6 +257,19 @@ int CFeld::StoreInElement(CElement& element, CMaske* maske)
         }
         if (char* zeichen = feldtexte::Zeichen(element, m_nId)) {
             *zeichen = m_strNeu.empty() || m_strNeu.front() == ' ' ? 0 : m_strNeu.front();
+            break;
+        }
+        if (const feldtexte::CZahlFeld zahl = feldtexte::Zahl(element, m_nId); zahl.wert != nullptr) {
+            const bool leer = ParseCellByte(m_strNeu, *zahl.wert, zahl.minimum, zahl.maximum, zahl.standard) != 0;
+            *zahl.leer = static_cast<std::uint8_t>(leer ? *zahl.leer | zahl.leerBit : *zahl.leer & ~zahl.leerBit);
+            break;
+        }
+        if (const feldtexte::CPaarFeld paar = feldtexte::Paar(element, m_nId); paar.a != nullptr) {
+            const bool leer = ParseByteRange(m_strNeu, *paar.a, *paar.b, 0, 99) != 0;
+            *paar.a = std::min<std::uint8_t>(*paar.a, 99);
+            *paar.b = std::min<std::uint8_t>(*paar.b, 99);
+            const auto bits = static_cast<std::uint8_t>(paar.leerA | paar.leerB);
+            *paar.leer = static_cast<std::uint8_t>(leer ? *paar.leer | bits : *paar.leer & ~bits);
             break;
         }
         // Gap: the kinds' other writers (numbers, pairs, dates, flags,

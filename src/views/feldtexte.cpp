@@ -114,4 +114,41 @@ char* Zeichen(CElement& element, int feldId)
     return nullptr;
 }
 
+CZahlFeld Zahl(CElement& element, int feldId)
+{
+    if (element.m_cArt == 'K') {
+        auto& kla = static_cast<CKla&>(element);
+        if (feldId == 12033) return {&kla.m_nHfTagMax, &kla.m_nKlaFlagsA, CKla::kHfTagLeer, 0, 99, 99};
+        if (feldId == 12034) return {&kla.m_nHfFolgeMax, &kla.m_nKlaFlagsA, CKla::kHfFolgeLeer, 0, 99, 99};
+    }
+    if (element.m_cArt == 'L') {
+        auto& le = static_cast<CLe&>(element);
+        if (feldId == 12096) return {&le.m_nFolgeMax, &le.m_nLeFlagsB, CLe::kFolgeLeer, 0, 99, 99};
+        if (feldId == 12030) return {&le.m_nTagesrandPause, &le.m_nLeFlagsB, CLe::kTagesrandLeer, 0, 99, 0};
+    }
+    return {};
+}
+
+CPaarFeld Paar(CElement& element, int feldId)
+{
+    if (element.m_cArt != 'K' && element.m_cArt != 'L') return {};
+    auto& klale = static_cast<CKlaLe&>(element);
+    switch (feldId) {
+    case 12031:
+    case 12091:
+        return {&klale.m_nMittagMin, &klale.m_nMittagMax, &klale.m_nGrenzFlags, CKlaLe::kMittagMinLeer,
+                CKlaLe::kMittagMaxLeer};
+    case 12032:
+    case 12092:
+        return {&klale.m_nStdProTagMin, &klale.m_nStdProTagMax, &klale.m_nGrenzFlags, CKlaLe::kStdMinLeer,
+                CKlaLe::kStdMaxLeer};
+    default: break;
+    }
+    if (element.m_cArt == 'L' && feldId == 12094) {
+        auto& le = static_cast<CLe&>(element);
+        return {&le.m_nHohlMin, &le.m_nHohlMax, &le.m_nLeFlagsB, CLe::kHohlMinLeer, CLe::kHohlMaxLeer};
+    }
+    return {};
+}
+
 }  // namespace feldtexte

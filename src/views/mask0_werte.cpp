@@ -3,6 +3,8 @@
 #include <string>
 
 #include "base/bytemenge.h"
+#include "base/zahltext.h"
+#include "base/zellwert.h"
 #include "model/beschreibung.h"
 #include "model/element.h"
 #include "model/feld.h"
@@ -87,6 +89,15 @@ void CMask0::SetFeldWerte(CElement* element, int /*force*/)
                 }
                 if (const char* zeichen = feldtexte::Zeichen(*element, feld->m_nId)) {
                     feld->m_strNeu = *zeichen > ' ' ? std::string(1, *zeichen) : std::string(" ");
+                }
+                if (const feldtexte::CZahlFeld zahl = feldtexte::Zahl(*element, feld->m_nId); zahl.wert != nullptr) {
+                    feld->m_strNeu = (*zahl.leer & zahl.leerBit) != 0 ? std::string() : std::to_string(*zahl.wert);
+                }
+                if (const feldtexte::CPaarFeld paar = feldtexte::Paar(*element, feld->m_nId); paar.a != nullptr) {
+                    CZellWert zelle;
+                    const bool leer = (*paar.leer & paar.leerA) != 0 && (*paar.leer & paar.leerB) != 0;
+                    CellPairText(zelle, *paar.a, *paar.b, leer);
+                    feld->m_strNeu = zelle.m_strText;
                 }
             }
             // Gap: the kinds' other own fields (numbers, pairs, dates, flags

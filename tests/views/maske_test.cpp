@@ -120,6 +120,18 @@ TEST_F(MaskeTest, AClassTextFieldShowsWhatItStores)
     m_Grid.SetCellChecked(1);
     m_pMaske->GetSpalten()->OnAfterEdit(m_pMaske->FindZeile(m_Schule.k2a), Spalte(12864));
     EXPECT_TRUE((m_Schule.k2a->m_nKlaFlagsA & CKla::kHohlstunden) != 0);
+    // A pair and a number: periods per day, main subjects per day.
+    Tippe(m_Schule.k2a, 12032, "4-7");
+    EXPECT_EQ(m_Schule.k2a->m_nStdProTagMin, 4);
+    EXPECT_EQ(m_Schule.k2a->m_nStdProTagMax, 7);
+    m_pMaske->FillZeilen(0);
+    EXPECT_EQ(m_Grid.GetTextMatrix(m_pMaske->FindZeile(m_Schule.k2a), Spalte(12032)), "4,7");
+    Tippe(m_Schule.k2a, 12033, "3");
+    EXPECT_EQ(m_Schule.k2a->m_nHfTagMax, 3);
+    Tippe(m_Schule.k2a, 12033, "");
+    EXPECT_EQ(m_Schule.k2a->m_nHfTagMax, 99);
+    m_pMaske->FillZeilen(0);
+    EXPECT_EQ(m_Grid.GetTextMatrix(m_pMaske->FindZeile(m_Schule.k2a), Spalte(12033)), "");
     // A previous-year name that names no class is refused (message 61430).
     Tippe(m_Schule.k2a, 12039, "9z");
     EXPECT_EQ(m_Schule.k2a->m_strVorjahrName, "1a");

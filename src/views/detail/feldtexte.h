@@ -1,6 +1,8 @@
 #pragma once
-// The text attributes of the kinds' own fields: one table that both the
-// field values and the stores read, so that a field shows what it stores.
+// The plain attributes of the kinds' own fields (texts, check boxes,
+// one-character codes, numbers and pairs of numbers): one table that both
+// the field values and the stores read, so that a field shows what it
+// stores.
 
 #include <string>
 
@@ -27,5 +29,26 @@ struct CFlagFeld {
 CFlagFeld Flag(CElement& element, int feldId);
 // The one-character attribute of the field; null when none.
 char* Zeichen(CElement& element, int feldId);
+
+// A number of one byte with its "not given" bit, its range and default.
+struct CZahlFeld {
+    std::uint8_t* wert = nullptr;
+    std::uint8_t* leer = nullptr;
+    std::uint8_t leerBit = 0;
+    int minimum = 0;
+    int maximum = 99;
+    int standard = 0;
+};
+CZahlFeld Zahl(CElement& element, int feldId);
+
+// A pair of byte numbers (minimum, maximum) with their "not given" bits.
+struct CPaarFeld {
+    std::uint8_t* a = nullptr;
+    std::uint8_t* b = nullptr;
+    std::uint8_t* leer = nullptr;
+    std::uint8_t leerA = 0;
+    std::uint8_t leerB = 0;
+};
+CPaarFeld Paar(CElement& element, int feldId);
 
 }  // namespace feldtexte
