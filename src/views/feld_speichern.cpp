@@ -256,7 +256,9 @@ int CFeld::StoreInElement(CElement& element, CMaske* maske)
             break;
         }
         if (char* zeichen = feldtexte::Zeichen(element, m_nId)) {
-            *zeichen = m_strNeu.empty() || m_strNeu.front() == ' ' ? 0 : m_strNeu.front();
+            // The room's site is blank for none, the subject's codes 0.
+            const char keins = m_nId == 12823 ? ' ' : '\0';
+            *zeichen = m_strNeu.empty() || m_strNeu.front() == ' ' ? keins : m_strNeu.front();
             break;
         }
         if (const feldtexte::CZahlFeld zahl = feldtexte::Zahl(element, m_nId); zahl.wert != nullptr) {

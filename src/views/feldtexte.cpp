@@ -107,6 +107,7 @@ CFlagFeld Flag(CElement& element, int feldId)
 
 char* Zeichen(CElement& element, int feldId)
 {
+    if (element.m_cArt == 'R' && feldId == 12823) return &static_cast<CRaum&>(element).m_cDisloz;
     if (element.m_cArt != 'F') return nullptr;
     auto& fa = static_cast<CFa&>(element);
     if (feldId == 12007) return &fa.m_cFolgeKla;
@@ -120,6 +121,10 @@ CZahlFeld Zahl(CElement& element, int feldId)
         auto& kla = static_cast<CKla&>(element);
         if (feldId == 12033) return {&kla.m_nHfTagMax, &kla.m_nKlaFlagsA, CKla::kHfTagLeer, 0, 99, 99};
         if (feldId == 12034) return {&kla.m_nHfFolgeMax, &kla.m_nKlaFlagsA, CKla::kHfFolgeLeer, 0, 99, 99};
+    }
+    if (element.m_cArt == 'R' && feldId == 12821) {
+        auto& raum = static_cast<CRaum&>(element);
+        return {&raum.m_nGewicht, &raum.m_nRaumFlags, CRaum::kGewichtLeer, 0, 99, CRaum::kStandardGewicht};
     }
     if (element.m_cArt == 'L') {
         auto& le = static_cast<CLe&>(element);
