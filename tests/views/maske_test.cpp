@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "base/meldung.h"
 #include "base/texttabelle.h"
@@ -14,6 +16,7 @@
 #include "model/element.h"
 #include "model/fa.h"
 #include "model/kla.h"
+#include "model/untdatenbank.h"
 #include "model/feld.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
@@ -26,6 +29,30 @@
 namespace {
 
 using namespace masktyp;
+
+// A database in which the rights of the current user can be taken away;
+// it records the changes queued.
+class CTestDatenbank final : public CUntDbDienst {
+public:
+    [[nodiscard]] bool IsDbModus() const override { return true; }
+    [[nodiscard]] bool IsSynchron() const override { return true; }
+    bool ReserviereNummern(std::span<ReservierteUntNummer> /*nummern*/) override { return false; }
+    int UpdateDb(CUnt& /*unt*/, int /*aktion*/, int /*unterCode*/, int /*modus*/, int /*optionen*/) override
+    {
+        return 0;
+    }
+    int UpdateDbObjekt(CElement0& objekt, int aktion, int /*unterCode*/, int /*modus*/, int /*optionen*/) override
+    {
+        if (aktion == CDb::kAktionElement) geaendert.push_back(&objekt);
+        return 0;
+    }
+    int CheckEdit(const CElement0* /*objekt*/, int /*art*/, int /*unterArt*/, int /*modus*/) override
+    {
+        return darf ? 1 : 0;
+    }
+    bool darf = true;
+    std::vector<const CElement0*> geaendert;
+};
 
 class MaskeTest : public SchulTest {
 protected:
@@ -211,6 +238,23 @@ TEST_F(MaskeTest, TheGridLayoutGoesBackIntoTheDefinition)
     EXPECT_EQ(m_pDef->FindFeldById(12009)->m_nBreite, 2222);
     EXPECT_EQ(m_pDef->FindFeldById(12009)->m_nSpalte, spalte + 1);
     EXPECT_EQ(m_pDef->FindFeldById(12009)->m_pOwner, m_pDef);
+}
+
+TEST_F(MaskeTest, TheDatabaseRightAndQueue)
+{
+    CTestDatenbank datenbank;
+    SetUntDbDienst(&datenbank);
+    Tippe(m_Schule.k1a, 12009, "mit Recht");
+    EXPECT_EQ(m_Schule.k1a->m_strText, "mit Recht");
+    EXPECT_FALSE(datenbank.geaendert.empty());
+    EXPECT_EQ(datenbank.geaendert.back(), m_Schule.k1a);
+    // Without the right the edit is refused silently.
+    datenbank.darf = false;
+    testenv::Meldungen().Clear();
+    Tippe(m_Schule.k1a, 12009, "ohne Recht");
+    EXPECT_EQ(m_Schule.k1a->m_strText, "mit Recht");
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    SetUntDbDienst(nullptr);
 }
 
 TEST_F(MaskeTest, FixingLevelsOfTheTwoCommands)
