@@ -276,7 +276,9 @@ int CMaske::FillZeilen(int flags)
         spalten.WriteZeile(1);
         ++zeile;
     }
-    if (gewaehlt != nullptr) m_pAktElement = gewaehlt;
+    // The current element is one of the rows: one that is not (of another
+    // list, or gone) gives way to the first row.
+    m_pAktElement = gewaehlt;
     const CElement* erstes = m_aZeilen.empty() ? nullptr : m_aZeilen.front();
     const bool nurPlatzhalter = n == 1 && (erstes->m_strName == "." || erstes->m_strName.empty());
     if (nurPlatzhalter) {

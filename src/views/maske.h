@@ -70,6 +70,9 @@ public:
     int m_nSummenZeilen = 0;        // sum rows of the grid view
     // Closes the mask's window (set by the frame that shows the mask).
     std::function<void()> m_fnFensterSchliessen;
+    // Expires when the mask is deleted: the windows that show it may
+    // outlive it (a closed document's frames go later) and ask first.
+    [[nodiscard]] std::weak_ptr<const int> Lebenszeichen() const { return m_pLebt; }
 
     // The mask's current element becomes the program's current element.
     virtual void PublishElement();
@@ -140,4 +143,5 @@ private:
     CMask0* m_pMaske0 = nullptr;
     CGridKern* m_pGrid = nullptr;
     std::unique_ptr<CMaskSpalten> m_pSpalten;
+    std::shared_ptr<const int> m_pLebt = std::make_shared<const int>(0);
 };

@@ -62,6 +62,7 @@ protected:
         TheAnsichtenVerw().DeleteAll();
         TheAenderungsListe().Clear();
         testenv::Meldungen().Clear();
+        TheDaten().ClearAktElemente();
         m_pDef = &TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', kSd));
         m_pMaske = m_pDef->CreateMaske();
         ASSERT_NE(m_pMaske, nullptr);

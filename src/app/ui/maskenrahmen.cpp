@@ -36,56 +36,66 @@ constexpr int kArtFixiert = 32036;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
 // When the frame goes, the grid view goes first and then the runtime mask.
+// A closed document's masks may be gone before its frames: the content then
+// touches nothing.
 class CMaskenInhalt final : public IRahmenInhalt {
 public:
-    CMaskenInhalt(CMask0& maske, CGrid& sicht) : m_Maske(maske), m_pSicht(&sicht) {}
+    CMaskenInhalt(CMask0& maske, CGrid& sicht)
+        : m_pMaske(&maske), m_pLebt(maske.GetMaske()->Lebenszeichen()), m_pSicht(&sicht)
+    {
+    }
     ~CMaskenInhalt() override
     {
         delete m_pSicht.data();
-        m_Maske.CloseMaske();
+        if (CMask0* maske = Maske()) maske->CloseMaske();
     }
     CMaskenInhalt(const CMaskenInhalt&) = delete;
     CMaskenInhalt& operator=(const CMaskenInhalt&) = delete;
 
-    [[nodiscard]] std::uint16_t MaskenTyp() const override { return m_Maske.GetTyp(); }
-    [[nodiscard]] char ElementArt() const override { return m_Maske.m_cArt; }
+    [[nodiscard]] std::uint16_t MaskenTyp() const override { return Maske() != nullptr ? Maske()->GetTyp() : 0; }
+    [[nodiscard]] char ElementArt() const override { return Maske() != nullptr ? Maske()->m_cArt : ' '; }
     [[nodiscard]] CElement* GetElement() const override
     {
-        return m_Maske.GetMaske() != nullptr ? m_Maske.GetMaske()->m_pAktElement : nullptr;
+        return Maske() != nullptr ? Maske()->GetMaske()->m_pAktElement : nullptr;
     }
-    // 32019: the field design dialog of the mask, modeless over the window.
+    void Navigieren(int befehl) override
+    {
+        if (Maske() == nullptr) return;
+        Maske()->GetMaske()->Befehl(befehl);
+        if (m_pSicht) m_pSicht->RefillRows(0);
+    }
+    // 32019 the field design dialog of the mask, modeless over the window;
+    // 32035 and 32036 the fixing of the mask.
     bool Befehl(int id) override
     {
-        CMaske* laufzeit = m_Maske.GetMaske();
-        if ((id == kAnsichtFixiert || id == kArtFixiert) && laufzeit != nullptr) {
-            id == kAnsichtFixiert ? laufzeit->ToggleAnsichtFixiert() : laufzeit->ToggleArtFixiert();
+        CMask0* maske = Maske();
+        if (maske == nullptr) return false;
+        if (id == kAnsichtFixiert || id == kArtFixiert) {
+            id == kAnsichtFixiert ? maske->GetMaske()->ToggleAnsichtFixiert() : maske->GetMaske()->ToggleArtFixiert();
             return true;
         }
         if (id != kFelderBefehl || !m_pSicht) return false;
-        TheAnsichtenVerw().SetAktMaske(&m_Maske);
-        auto* dialog = new CFelderDlg(m_Maske, m_pSicht->window());
+        TheAnsichtenVerw().SetAktMaske(maske);
+        auto* dialog = new CFelderDlg(*maske, m_pSicht.data());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         if (const CFeld* spalte = m_pSicht->GetSpaltenFeld(m_pSicht->Gitter().GetCol())) {
-            dialog->SetFeld(m_Maske.FindFeldById(spalte->m_nId));
+            dialog->SetFeld(maske->FindFeldById(spalte->m_nId));
         }
         dialog->show();
         return true;
     }
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override
     {
-        if (id == kFelderBefehl || id == kAnsichtFixiert || id == kArtFixiert) return true;
+        if (id == kFelderBefehl || id == kAnsichtFixiert || id == kArtFixiert) return Maske() != nullptr;
         return std::nullopt;
-    }
-    void Navigieren(int befehl) override
-    {
-        if (CMaske* maske = m_Maske.GetMaske()) {
-            maske->Befehl(befehl);
-            if (m_pSicht) m_pSicht->RefillRows(0);
-        }
     }
 
 private:
-    CMask0& m_Maske;
+    // The definition while its runtime mask lives; null afterwards.
+    [[nodiscard]] CMask0* Maske() const { return m_pLebt.expired() ? nullptr : m_pMaske; }
+
+    CMask0* m_pMaske;
+    std::weak_ptr<const int> m_pLebt;
     QPointer<CGrid> m_pSicht;
 };
 

@@ -12,17 +12,18 @@
 #include "views/maske.h"
 #include "views/maskspalten.h"
 
-CGrid::CGrid(CMaske& maske, QWidget* parent) : QWidget(parent), m_Maske(maske)
+CGrid::CGrid(CMaske& maske, QWidget* parent)
+    : QWidget(parent), m_pMaske(&maske), m_pLebt(maske.Lebenszeichen())
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_pGitter = new CVSFlexGrid(this);
     layout->addWidget(m_pGitter);
-    m_Maske.SetGrid(m_pGitter);
+    maske.SetGrid(m_pGitter);
     m_pGitter->SetEditable(2);
-    m_Maske.m_bNeuAufbau = true;
-    m_Maske.FillZeilen(0);
-    if (m_Maske.GetTyp() == CMaske::kStammdaten) m_pGitter->SetFrozenCols(1);
+    maske.m_bNeuAufbau = true;
+    maske.FillZeilen(0);
+    if (maske.GetTyp() == CMaske::kStammdaten) m_pGitter->SetFrozenCols(1);
     connect(m_pGitter, &CVSFlexGrid::nachZellwechsel, this,
             [this](int, int, int neueZeile, int) { OnEnterCell(neueZeile); });
     connect(m_pGitter, &CVSFlexGrid::beginnBearbeiten, this,
@@ -32,18 +33,23 @@ CGrid::CGrid(CMaske& maske, QWidget* parent) : QWidget(parent), m_Maske(maske)
     m_bBeschaeftigt = false;
 }
 
-CGrid::~CGrid() { m_Maske.SetGrid(nullptr); }
+CGrid::~CGrid()
+{
+    if (CMaske* maske = GetMaske()) maske->SetGrid(nullptr);
+}
 
 CFeld* CGrid::GetSpaltenFeld(int spalte) const
 {
-    const CMaskSpalten* spalten = m_Maske.GetSpalten();
+    const CMaske* maske = GetMaske();
+    const CMaskSpalten* spalten = maske != nullptr ? maske->GetSpalten() : nullptr;
     if (spalten == nullptr || spalte < 0 || spalte >= spalten->GetAnzahl()) return nullptr;
     return spalten->GetSpalten()[static_cast<std::size_t>(spalte)];
 }
 
 int CGrid::ElementSpalte() const
 {
-    const CMaskSpalten* spalten = m_Maske.GetSpalten();
+    const CMaske* maske = GetMaske();
+    const CMaskSpalten* spalten = maske != nullptr ? maske->GetSpalten() : nullptr;
     if (spalten == nullptr) return -1;
     for (const CFeld* feld : spalten->GetSpalten()) {
         if (feld->m_nId == 12001) return feld->m_nSpalte - 1;
@@ -53,25 +59,33 @@ int CGrid::ElementSpalte() const
 
 void CGrid::RefillRows(int flags)
 {
+    CMaske* maske = GetMaske();
+    if (maske == nullptr) return;
     m_bBeschaeftigt = true;
-    m_Maske.FillZeilen(flags);
+    maske->FillZeilen(flags);
     m_bBeschaeftigt = false;
 }
 
 void CGrid::OnEnterCell(int zeile)
 {
-    if (m_bBeschaeftigt) return;
+    CMaske* maske = GetMaske();
+    if (m_bBeschaeftigt || maske == nullptr) return;
     m_bBeschaeftigt = true;
-    m_Maske.OnEnterZeile(zeile);
+    maske->OnEnterZeile(zeile);
     m_bBeschaeftigt = false;
 }
 
 void CGrid::OnStartEdit(int zeile, int spalte, bool& abbrechen)
 {
+    const CMaske* maske = GetMaske();
+    if (maske == nullptr) {
+        abbrechen = true;
+        return;
+    }
     // In a master-data mask the element column takes a name only on the
     // new-entry row; a name is changed through the rename dialog.
-    const bool neueZeile = m_Maske.ZeilenElement(zeile) == nullptr;
-    if (m_Maske.GetTyp() == CMaske::kStammdaten && spalte == ElementSpalte() && !neueZeile) {
+    const bool neueZeile = maske->ZeilenElement(zeile) == nullptr;
+    if (maske->GetTyp() == CMaske::kStammdaten && spalte == ElementSpalte() && !neueZeile) {
         abbrechen = true;
         return;
     }
@@ -84,20 +98,21 @@ void CGrid::OnStartEdit(int zeile, int spalte, bool& abbrechen)
 
 void CGrid::OnCellEdited(int zeile, int spalte)
 {
-    if (m_bBeschaeftigt) return;
-    CMaskSpalten* spalten = m_Maske.GetSpalten();
+    CMaske* maske = GetMaske();
+    if (m_bBeschaeftigt || maske == nullptr) return;
+    CMaskSpalten* spalten = maske->GetSpalten();
     if (spalten == nullptr) return;
     m_bBeschaeftigt = true;
     const std::string text = m_pGitter->GetTextMatrix(zeile, spalte);
-    if (spalte == ElementSpalte() && m_Maske.ZeilenElement(zeile) == nullptr && m_Maske.GetTyp() == CMaske::kStammdaten) {
+    if (spalte == ElementSpalte() && maske->ZeilenElement(zeile) == nullptr && maske->GetTyp() == CMaske::kStammdaten) {
         // A name typed into the new-entry row makes a new element.
-        CElListe* liste = TheDaten().GetListe(m_Maske.GetArt());
-        const bool doppelt = TheDaten().FindElement(text, std::string(1, m_Maske.GetArt()), 0) != nullptr;
+        CElListe* liste = TheDaten().GetListe(maske->GetArt());
+        const bool doppelt = TheDaten().FindElement(text, std::string(1, maske->GetArt()), 0) != nullptr;
         if (!text.empty() && liste != nullptr && !doppelt && CheckEditLock(3, 10005, kSperreVerarbeitung, 0) == 0) {
             if (CElement* neu = liste->GetOrCreate(text, 0, nullptr)) {
-                m_Maske.m_pAktElement = neu;
-                m_Maske.m_bNeuAufbau = true;
-                m_Maske.FillZeilen(2);
+                maske->m_pAktElement = neu;
+                maske->m_bNeuAufbau = true;
+                maske->FillZeilen(2);
             }
         } else if (doppelt) {
             ShowMeldung(7);
@@ -107,8 +122,8 @@ void CGrid::OnCellEdited(int zeile, int spalte)
         return;
     }
     // The edited row's element is the one that takes the value.
-    if (CElement* element = m_Maske.ZeilenElement(zeile); element != nullptr && element != m_Maske.m_pAktElement) {
-        m_Maske.OnEnterZeile(zeile);
+    if (CElement* element = maske->ZeilenElement(zeile); element != nullptr && element != maske->m_pAktElement) {
+        maske->OnEnterZeile(zeile);
     }
     m_bBeschaeftigt = false;
     spalten->OnAfterEdit(zeile, spalte);

@@ -5,6 +5,7 @@
 // edit is stored through the column list, and the element column of a
 // master-data mask is edited only on the new-entry row.
 
+#include <memory>
 #include <string>
 
 #include <QWidget>
@@ -21,7 +22,8 @@ public:
     ~CGrid() override;
 
     [[nodiscard]] CVSFlexGrid& Gitter() const { return *m_pGitter; }
-    [[nodiscard]] CMaske& GetMaske() const { return m_Maske; }
+    // The mask shown; null once it was deleted.
+    [[nodiscard]] CMaske* GetMaske() const { return m_pLebt.expired() ? nullptr : m_pMaske; }
     // The field of a grid column; null beyond the column list.
     [[nodiscard]] CFeld* GetSpaltenFeld(int spalte) const;
     // Fills the rows anew.
@@ -35,7 +37,8 @@ private:
     // The element column (the short name) of the grid; -1 when none.
     [[nodiscard]] int ElementSpalte() const;
 
-    CMaske& m_Maske;
+    CMaske* m_pMaske;
+    std::weak_ptr<const int> m_pLebt;  // the mask's sign of life
     CVSFlexGrid* m_pGitter = nullptr;  // a child of the view
     bool m_bBeschaeftigt = true;
     std::string m_strEditText;

@@ -38,6 +38,7 @@ protected:
         TheAnsichtenVerw().DeleteAll();
         TheAenderungsListe().Clear();
         testenv::Meldungen().Clear();
+        TheDaten().ClearAktElemente();
         CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kSd));
         maske = def.CreateMaske();
         ASSERT_NE(maske, nullptr);
@@ -92,6 +93,17 @@ TEST_F(GridViewTest, TypingIntoACellStoresTheValue)
     Tippe(4, 12001, "3c");
     ASSERT_NE(TheDaten().FindElement("3c", "K", 0), nullptr);
     EXPECT_EQ(gitter.GetRows(), 6);
+}
+
+TEST_F(GridViewTest, AViewOutlivingItsMaskTouchesNothing)
+{
+    // A closed document's masks go before its frames.
+    TheAnsichtenVerw().DeleteAll();
+    EXPECT_EQ(sicht->GetMaske(), nullptr);
+    sicht->RefillRows(0);
+    sicht->OnCellEdited(1, 1);
+    EXPECT_EQ(sicht->GetSpaltenFeld(0), nullptr);
+    sicht.reset();
 }
 
 }  // namespace
