@@ -213,6 +213,9 @@ public:
     CElement* m_pStartElement = nullptr;
     CElListe* m_pListe = nullptr;
     std::unique_ptr<CBild> m_pBild;
+    // "Fd" lines of a mask whose type has no field set here yet: kept as
+    // read and written back, so that a load and a store lose nothing.
+    std::vector<std::string> m_aFeldZeilenRoh;
     std::int32_t m_nSpaltenKopf = 0;  // caption orientation of printing
     std::int32_t m_nErsteKopfSpalte = 0;
 

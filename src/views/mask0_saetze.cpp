@@ -69,10 +69,11 @@ void CMask0::BeforeWrite()
     if (m_nTyp == kVt) {
         if (m_cMaskArt == ' ') m_cMaskArt = 'l';
     } else if (m_nTyp == kAb) {
-        m_strName = LinguaText(22101, 2);
+        // A stored name stays; an unnamed absence mask takes the default.
+        if (m_strName.empty()) m_strName = LinguaText(22101, 2);
         if (m_cArt == ' ') m_cArt = 'L';
     } else if (m_nTyp == kWv) {
-        m_strName = LinguaText(22164, 2);
+        if (m_strName.empty()) m_strName = LinguaText(22164, 2);
         m_cArt = 0;
     } else {
         m_pListe = m_cArt == ' ' ? nullptr : TheDaten().GetListe(m_cArt);
@@ -95,6 +96,7 @@ void CMask0::WriteRecords(CAsciZeilen& zeilen)
     for (const auto& feld : m_apFelder) {
         if (feld->IsGezeigt() || (abfrage && !feld->m_strExtra1.empty())) feld->WriteRecord(zeilen);
     }
+    for (const std::string& roh : m_aFeldZeilenRoh) zeilen.AddLine(roh, 0);
 }
 
 void CMask0::WriteKopfRecord(CAsciZeilen& zeilen)
@@ -283,5 +285,11 @@ void CMask0::ReadFeldRecord(std::string_view line)
 {
     std::string schluessel = ::GetFeld(line, 1);
     if (schluessel == "*****") schluessel = "dradr";
-    if (CFeld* feld = FindFeldById(FindFeldSchluessel(schluessel))) feld->ReadRecord(line);
+    if (CFeld* feld = FindFeldById(FindFeldSchluessel(schluessel))) {
+        feld->ReadRecord(line);
+    } else if (m_apFelder.empty() && m_nTyp != 0) {
+        // Gap: the field sets of time requests, absences, substitutions,
+        // events and reductions; until they are here their lines are kept.
+        m_aFeldZeilenRoh.emplace_back(line);
+    }
 }

@@ -249,6 +249,15 @@ TEST_F(MaskenSaetzeTest, ProposalViewKeepsItsFourSwitches)
     EXPECT_EQ(gelesen.m_aVorschlagZahlen, (std::array<std::int32_t, 4>{1, 2, 0, 4}));
 }
 
+TEST_F(MaskenSaetzeTest, FieldLinesOfMasksWithoutAFieldSetComeBackAsRead)
+{
+    LeseZeilen({"0T ,Absenzen,", "STLA", "Fd ,abelm,1,800,1,,,,0", "Fd ,abvon,2,650,0,,,,0,,,,,f"});
+    ASSERT_EQ(Verw().GetMasken().size(), 1U);
+    EXPECT_EQ(Maske(0).GetTyp(), kAb);
+    EXPECT_EQ(ZeilenMit(Schreiben(), "Fd"),
+              (std::vector<std::string>{"Fd ,abelm,1,800,1,,,,0", "Fd ,abvon,2,650,0,,,,0,,,,,f"}));
+}
+
 TEST_F(MaskenSaetzeTest, UnknownTypeReadsAsTypeZeroAndIsNotWrittenAgain)
 {
     LeseZeilen({"0T ,Alt,", "STK~", "Fd ,kname,1,500,"});
