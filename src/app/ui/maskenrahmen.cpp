@@ -99,11 +99,19 @@ private:
     QPointer<CGrid> m_pSicht;
 };
 
-// The client of a mask frame: the grid view of the current mask.
+// The mask whose window is being opened; null otherwise.
+CMask0*& OeffnendeMaske()
+{
+    static CMask0* maske = nullptr;
+    return maske;
+}
+
+// The client of a mask frame: the grid view of the mask being opened. A
+// frame of the mask word made otherwise keeps the template's client.
 bool MaskenClientBauen(CChildFrame& rahmen)
 {
-    CMask0* maske = TheAnsichtenVerw().GetAktMaske();
-    if (maske == nullptr) return false;
+    CMask0* maske = OeffnendeMaske();
+    if (maske == nullptr) return true;
     CMaske* laufzeit = maske->CreateMaske();
     if (laufzeit == nullptr) return false;
     auto sicht = std::make_unique<CGrid>(*laufzeit);
@@ -147,7 +155,10 @@ bool MaskenFensterAufmachen(CMask0& maske)
     }
     CChildFrame::SetFensterBit(zeile->fensterBit);
     TheAnsichtenVerw().SetAktMaske(&maske);
-    return CreateNewFrame(*MaskenVorlage(*manager), *doc, *app->m_pMainFrame->MdiArea()) != nullptr;
+    OeffnendeMaske() = &maske;
+    const bool offen = CreateNewFrame(*MaskenVorlage(*manager), *doc, *app->m_pMainFrame->MdiArea()) != nullptr;
+    OeffnendeMaske() = nullptr;
+    return offen && maske.GetMaske() != nullptr;
 }
 
 // The main frame's command guard for the edit guard of the masks.
