@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
+#include "base/texttabelle.h"
 #include "grid/gridkern.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -72,6 +74,53 @@ void CMaske::BuildFelder()
         m_aFelder.push_back(std::move(kopie));
     }
     if (m_pSpalten) m_pSpalten->Build();
+}
+
+namespace {
+
+// The text (number and line) of a mask window's title.
+std::pair<int, int> MaskenTitelText(const CMask0& def, std::uint16_t typ, char art)
+{
+    using namespace masktyp;
+    if (typ == kMa || typ == kMs || typ == kMu || typ == kMv) return {8105, 1};
+    if (def.HatOption('A')) return {12908, 2};
+    if (typ == kLR) return {23400, 1};
+    if (typ == kWv) return {22164, 2};
+    if (typ == kVt) return {16313, 1};
+    if (typ == kAb) return {16314, 1};
+    if (typ == kUf) return {11503, 1};
+    if (typ == kVr) return {6612, 1};
+    if (typ == kZw) return {6600, 1};
+    if (typ == kUn) return {art == '?' ? 8105 : 6024, 1};
+    if (typ == kSd) {
+        switch (art) {
+        case '=': return {18122, 1};
+        case 'E': return {18136, 1};
+        case 'F': return {18120, 1};
+        case 'G': return {18126, 1};
+        case 'H': return {18124, 1};
+        case 'K': return {18112, 1};
+        case 'L': return {18114, 1};
+        case 'M': return {6038, 1};
+        case 'R': return {18116, 1};
+        case 'S': return {18128, 1};
+        case 'T': return {6019, 3};
+        case 'W': return {22102, 2};
+        default: break;
+        }
+    }
+    return {0, 1};
+}
+
+}  // namespace
+
+std::string CMaske::GetTitel() const
+{
+    if (m_pMaske0 == nullptr) return {};
+    const auto [text, zeile] = MaskenTitelText(*m_pMaske0, m_nTyp, m_pMaske0->m_cArt);
+    const std::string titel = text != 0 ? LinguaText(text, zeile) : std::string();
+    if (text == 11503) return titel;
+    return titel + " / " + m_pMaske0->m_strName;
 }
 
 int CMaske::SaveLayout()

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -102,6 +103,10 @@ public:
     virtual int OnFeldEdit(CFeld& feld);
     // Sets the change marks and records the change of the field.
     virtual void OnFeldGeaendert(CFeld& feld);
+
+    // The window title: a text chosen by type and kind, " / " and the
+    // definition's name (the lesson sequences' text alone).
+    [[nodiscard]] std::string GetTitel() const;
 
     // The grid's column order and widths go into the field copies, and the
     // copies into the definition's fields; 0 without a definition.

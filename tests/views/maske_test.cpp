@@ -258,6 +258,13 @@ TEST_F(MaskeTest, TheDatabaseRightAndQueue)
     SetUntDbDienst(nullptr);
 }
 
+TEST_F(MaskeTest, WindowTitleByTypeAndKind)
+{
+    EXPECT_EQ(m_pMaske->GetTitel(), LinguaText(18112, 1) + " / " + m_pDef->m_strName);
+    m_pDef->SetOption('A', true);
+    EXPECT_EQ(m_pMaske->GetTitel(), LinguaText(12908, 2) + " / " + m_pDef->m_strName);
+}
+
 TEST_F(MaskeTest, FixingLevelsOfTheTwoCommands)
 {
     EXPECT_EQ(m_pMaske->m_nFixiert, 1);

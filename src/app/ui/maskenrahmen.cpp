@@ -126,7 +126,7 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     laufzeit->m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
         if (fenster) fenster->close();
     };
-    rahmen.setWindowTitle(QtText(maske->GetTitel(0)));
+    rahmen.setWindowTitle(QtText(laufzeit->GetTitel()));
     return true;
 }
 
