@@ -12,6 +12,8 @@
 #include "base/textformat.h"
 #include "base/texttabelle.h"
 #include "calendar/periodendatei.h"
+#include "views/ansichtenverw.h"
+#include "views/maskeneinstellungen.h"
 #include "document/fenster_planung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
@@ -135,6 +137,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     // "Warnungen" once it exists.
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
+    AnsichtenVerwAnmelden();
     m_pAutoMeldungenVorher = SetAutoMeldungen(&TheMeldungen());
     PlanungDiensteAnmelden();
     m_pUmgebung = &umgebung;
@@ -180,7 +183,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     Spur(98);
 
     m_nImExMenuModus = m_App.GetSettingInt("Settings", "ImExMenuModus", 2, kProfil);
-    m_nPeriodChangeMode = m_App.GetSettingInt("Settings", "PeriodChangeMode", 4, kProfil);
+    SetPeriodChangeMode(m_App.GetSettingInt("Settings", "PeriodChangeMode", 4, kProfil));
     TheDaten().ReadProfileSettings();
     UserColorsFromText(m_App.GetSettingString("Settings", "UserColors", "", kProfil), UserColors());
 

@@ -115,7 +115,6 @@ public:
     [[nodiscard]] bool IsReadOnly() const { return m_bNurLesen; }
     [[nodiscard]] bool IsInfoModus() const { return m_Kommandozeile.info; }
     [[nodiscard]] int ImExMenuModus() const { return m_nImExMenuModus; }
-    [[nodiscard]] int PeriodChangeMode() const { return m_nPeriodChangeMode; }
     [[nodiscard]] bool HatHauptfenster() const { return m_bHauptfenster; }
 
 private:
@@ -140,7 +139,6 @@ private:
     bool m_bNurLesen = false;
     int m_nExitCode = 0;
     int m_nImExMenuModus = 2;
-    int m_nPeriodChangeMode = 4;
     // The document path the idle hook saw last.
     std::filesystem::path m_LetzterTitelPfad;
 };

@@ -15,8 +15,7 @@ struct SBereich {
 
 // clang-format off
 constexpr std::array kOffen{
-    SBereich{61, 89},
-    SBereich{91, 99},
+    SBereich{61, 80},
     SBereich{18205, 18205},
     SBereich{30007, 30022},
     SBereich{30024, 30028},

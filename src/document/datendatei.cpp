@@ -3,6 +3,7 @@
 // header and the rebuild of the model before the view and window records.
 
 #include "document/datendatei.h"
+#include "document/maskendatei.h"
 
 #include <algorithm>
 #include <climits>
@@ -203,22 +204,35 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         ReadScreenSetRecord(line);
         return;
     }
-    // "0S" timetable formats, "0T" masks, "0H" views,
-    // "0V", "0v", "0W", "0X" substitution records come
-    // with the readers of their records; every other tag ("0p" included) is
-    // passed over.
+    if (tag == "0T" || tag == "0H") {
+        if (IMaskenDatei* masken = GetMaskenDatei()) {
+            if (tag == "0T") {
+                masken->ReadMaskenRecord(line);
+            } else {
+                masken->ReadAnsichtRecord(line);
+            }
+        }
+        return;
+    }
+    // "0S" timetable formats, "0V", "0v", "0W", "0X" substitution records
+    // come with the readers of their records; every other tag ("0p"
+    // included) is passed over.
 }
 
 void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
 {
     const CLeseZustand& zustand = TheLeseZustand();
     const std::string_view tag = Tag(line);
-    // After a mask, view, substitution record or selection list, and for the
-    // calendar days' records, the line belongs to the view-record dispatcher;
-    // after a window record to the window record reader. Both come with
-    // their records.
+    // After a mask or view the line belongs to the view-record dispatcher.
+    // After a substitution record or selection list, and for the calendar
+    // days' records, it belongs to their owners, which come with their
+    // records; after a window record to the window record reader.
     const char gruppe = zustand.m_cGruppe;
-    if (gruppe == 'T' || gruppe == 'V' || gruppe == 'H' || gruppe == 'W' || tag == "Ks" || tag == "Kt" || tag == "Kn") {
+    if (gruppe == 'T' || gruppe == 'H') {
+        if (IMaskenDatei* masken = GetMaskenDatei()) masken->ReadMaskenRecord(line);
+        return;
+    }
+    if (gruppe == 'V' || gruppe == 'W' || tag == "Ks" || tag == "Kt" || tag == "Kn") {
         return;
     }
     if (gruppe == 'D') {
@@ -239,8 +253,7 @@ void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
         ReadFeRecord(line);
         return;
     }
-    // "Ca" reductions, "ST", "SU", "St", "DR",
-    // "Ft", "Fr" timetable formats, "kk" exams and
+    // "Ca" reductions, "SU", "Fr" timetable formats, "kk" exams and
     // every other tag (the trailer "RM1" to "RM3" among them) are passed
     // over here; the records of the later kinds join with their readers.
 }

@@ -36,6 +36,7 @@
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
+#include "document/maskendatei.h"
 #include "model/alias.h"
 #include "model/bandbedingung.h"
 #include "model/daten.h"
@@ -71,11 +72,13 @@ struct CSchreibStand {
     int m_nAliasGrenze = 0;
     int m_nBandBed = 0;
     int m_nBandBedGrenze = 0;
+    IMaskenDatei* m_pMasken = nullptr;  // the views manager, when registered
+    int m_nAnsicht = 0;
     int m_nFenster = 0;
     int m_nScreenSet = 0;
     // Limits the trailer carries of sections that write nothing yet.
     int m_nFormatGrenze = 0;
-    int m_nAnsichtenGrenze = 0;
+    int m_nAnsichtenGrenze = 0;  // masks and views
     int m_nFolgenGrenze = 0;
 };
 
@@ -191,12 +194,23 @@ bool BandBedingungen(CSchreibStand& stand, CAsciZeilen& zeilen)
     return ListeSchreiben(TheBandBedingungen(), stand.m_nBandBed, stand.m_nBandBedGrenze, zeilen);
 }
 
+// Every mask, then every view, one definition per batch.
+bool MaskenUndAnsichten(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    while (stand.m_pMasken != nullptr && stand.m_nAnsicht < stand.m_nAnsichtenGrenze) {
+        stand.m_pMasken->WriteDefinition(stand.m_nAnsicht++, zeilen);
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
 bool Fenster(CSchreibStand& stand, CAsciZeilen& zeilen) { return WriteFensterRecords(stand.m_nFenster, zeilen); }
 
 bool ScreenSets(CSchreibStand& stand, CAsciZeilen& zeilen) { return WriteScreenSetRecords(stand.m_nScreenSet, zeilen); }
 
 // Sections 7 on.
-constexpr std::array<Abschnitt, 6> kWeitereAbschnitte{UntPerioden, Folgen, Aliase, BandBedingungen, Fenster, ScreenSets};
+constexpr std::array<Abschnitt, 7> kWeitereAbschnitte{UntPerioden, Folgen,  Aliase,    BandBedingungen,
+                                                      MaskenUndAnsichten, Fenster, ScreenSets};
 
 // ---- The store -----------------------------------------------------------------------
 
@@ -234,6 +248,8 @@ void InitWriteState(CAsciZeilen& zeilen)
     stand.m_nFolgeGrenze = static_cast<int>(TheDaten().m_apUntFolgen.size());
     stand.m_nAliasGrenze = static_cast<int>(TheDaten().m_apAliases.size());
     stand.m_nBandBedGrenze = static_cast<int>(TheBandBedingungen().size());
+    stand.m_pMasken = GetMaskenDatei();
+    if (stand.m_pMasken != nullptr) stand.m_nAnsichtenGrenze = stand.m_pMasken->GetDefinitionen();
 
     CSatzZaehler& zaehler = TheSatzZaehler();
     zaehler.m_nUntSaetze = 0;
@@ -281,8 +297,7 @@ bool ProduceDataBatch(CHDoc& doc, CAsciZeilen& zeilen)
     for (const Abschnitt abschnitt : kWeitereAbschnitte) {
         if (abschnitt(stand, zeilen)) return true;
     }
-    // The timetable formats, masks and views (before the window records),
-    // the substitution records, the calendar and the exams (between the
+    // The timetable formats (before the masks), the substitution records, the calendar and the exams (between the
     // window records and the screen sets) join in the order listed at the
     // top.
     return false;

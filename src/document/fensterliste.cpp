@@ -1,6 +1,7 @@
 // The static window descriptors and the window section of the data file.
 
 #include "document/fensterliste.h"
+#include "document/maskendatei.h"
 
 #include <algorithm>
 #include <array>
@@ -158,8 +159,10 @@ const std::vector<CFenster*>* GetFensterListe(int liste)
     static const std::vector<CFenster*> leer;
     switch (liste) {
     case 1:
+        return &leer;
     case 2:
     case 3:
+        if (IMaskenDatei* masken = GetMaskenDatei()) return &masken->FensterListe(liste == 2);
         return &leer;
     case 4:
         return &Alle().fensterListe;

@@ -18,8 +18,9 @@ const std::vector<CStatischesFenster*>& GetAlleFenster();
 CStatischesFenster* FindStatischesFenster(std::uint16_t typ);
 
 // List 1 the timetable windows, 2 the masks, 3 the views, 4 the static
-// descriptors; null for any other number. (The timetable windows, masks and
-// views join with their subsystems; until then their lists are empty.)
+// descriptors; null for any other number. (The timetable windows join with
+// their subsystem; until then their list is empty. The masks and views are
+// the registered views manager's, empty without one.)
 const std::vector<CFenster*>* GetFensterListe(int liste);
 // The first descriptor of the list with the id; null for id 0.
 CFenster* FindFensterById(int liste, std::int32_t id);

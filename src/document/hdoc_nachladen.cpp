@@ -11,6 +11,7 @@
 #include "base/happ.h"
 #include "base/logdatei.h"
 #include "base/texttabelle.h"
+#include "document/maskendatei.h"
 #include "document/detail/hdocdienste.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
@@ -90,6 +91,7 @@ void CHDoc::KvsulGelesen()
     AliasesBereinigen();
     Spur("50");
     if (!batch) dienste.StandardFormateAnlegen();
+    if (IMaskenDatei* masken = GetMaskenDatei()) masken->StandardMaskenAnlegen();
     Spur("60");
     fortschritt(65, kTextPerioden);
     if (IPeriodenDatei* perioden = GetPeriodenDatei()) perioden->NachLaden();
@@ -134,7 +136,7 @@ void StartAutoInfo()
     const bool batch = hdoc_detail::IstBatch();
     if (!batch) dienste.ToolbarsErneuern();
     AfterFileOpened();
-    HDocUmgebung().MaskenEingabeZuruecksetzen();
+    if (IMaskenDatei* masken = GetMaskenDatei()) masken->FinishMaskenLoad();
     const CHApp* app = CHApp::Get();
     const int elementFenster = app != nullptr ? app->GetSettingInt("ElementWin", "Visible", 0, kAnsichten) : 0;
     if (!batch && elementFenster > 0) {

@@ -2,6 +2,7 @@
 
 #include "document/datendatei.h"
 #include "document/hdoc.h"
+#include "document/maskendatei.h"
 #include "document/hdocumgebung.h"
 #include "model/daten.h"
 
@@ -31,7 +32,7 @@ void CHDoc::OnCloseDocument()
 
 void CloseDocDataAndNotify()
 {
-    HDocUmgebung().MaskenZustandZuruecksetzen();
+    if (IMaskenDatei* masken = GetMaskenDatei()) masken->CloseMaskenData();
     CloseDocData();
     HDocUmgebung().DatenGeleert();
 }
@@ -46,6 +47,8 @@ void CloseDocData()
     }
     umgebung.PeriodeVerlassen();
     CloseAccessFile();
+    // The masks and views point at elements: they go first.
+    if (IMaskenDatei* masken = GetMaskenDatei()) masken->Leeren();
     // The settings object's own clear empties the lists with everything
     // that points into them (current elements, lessons, sequences, aliases,
     // the period manager): a pointer left behind would reach the next file.

@@ -8,6 +8,7 @@
 #include "base/meldung.h"
 #include "base/pfade.h"
 #include "base/winstil.h"
+#include "document/maskendatei.h"
 #include "document/detail/hdocdienste.h"
 #include "document/datendatei.h"
 #include "document/detail/schreibsperre.h"
@@ -66,7 +67,7 @@ bool ZugriffsdateiNehmen(const std::filesystem::path& pfad)
 int PrepareOpenDocument(const std::filesystem::path& pfad)
 {
     const int ergebnis = PrepareFileOpen(pfad);
-    HDocUmgebung().MaskenEingabeZuruecksetzen();
+    if (IMaskenDatei* masken = GetMaskenDatei()) masken->PrepareMaskenLoad();
     return ergebnis;
 }
 
@@ -185,7 +186,7 @@ bool IsAccessFileHeld() { return Zugriffsdatei().IsGehalten(); }
 void EndOfHeaderRead()
 {
     RefreshProgModus();
-    HDocUmgebung().MaskenWerteZuruecksetzen();
+    if (IMaskenDatei* masken = GetMaskenDatei()) masken->PrepareMaskenLoad();
 }
 
 void RefreshProgModus()

@@ -76,15 +76,10 @@ public:
 
     // ---- Moments of the open, save and close sequence ---------------------------
 
-    // The mask input state is reset (before a file is opened, and when its
-    // reading is done).
-    virtual void MaskenEingabeZuruecksetzen() {}
     // The program mode is established again for the file being read and the
     // main menu re-installed (menu 129, or 137 in Light mode; not in the
     // information display).
     virtual void ProgrammModusErneuern() {}
-    // The mask value state is reset (the header records of a file are read).
-    virtual void MaskenWerteZuruecksetzen() {}
     // Before a save writes: the current period's data go back to the period
     // store, pending edits are taken over, the course-year and
     // partial-optimisation windows are refreshed, the current lesson of the
@@ -96,8 +91,6 @@ public:
     // document must stay alive until the call that closes it returns; the
     // shell releases it afterwards.
     virtual void RahmenSchliessen(CHDoc& /*doc*/) {}
-    // The document's data close: the mask state is reset.
-    virtual void MaskenZustandZuruecksetzen() {}
     // When a period is current, the period manager switches away from it,
     // storing its data.
     virtual void PeriodeVerlassen() {}

@@ -241,7 +241,6 @@ public:
     std::vector<std::unique_ptr<CDatenObjekt>> m_apUebersicht1;    // overview timetable forms
     std::vector<std::unique_ptr<CDatenObjekt>> m_apUebersicht2;
     std::vector<std::unique_ptr<CDatenObjekt>> m_apPeriodenDaten;  // calendar and period objects
-    std::vector<std::unique_ptr<CDatenObjekt>> m_apMaskGitter;     // mask grid objects
     std::vector<std::unique_ptr<CDatenObjekt>> m_apWerte;          // substitution and value objects
     // The lesson planning records, one per lesson unit; owned.
     std::vector<std::unique_ptr<CUntPlanSatz>> m_apPlanSaetze;

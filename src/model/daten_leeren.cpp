@@ -37,7 +37,6 @@ void CDaten::ClearData()
 {
     ArbeitsWerteLeeren();
     m_apPeriodenDaten.clear();
-    m_apMaskGitter.clear();
     m_apWerte.clear();
     m_apUebersicht1.clear();
     m_apUebersicht2.clear();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/stundenumnummerung.h"
+#include "model/maskendienste.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/optimiererdienste.h"
@@ -155,9 +156,10 @@ void CDaten::ApplyZeitraster(int flags)
     RasterNeuAufbauen(aktiv, arbeit);
     TabelleAufbauen(aktiv, gespeichert);
     ModellUmnummerieren(*this);
-    // Gap: the views manager saves and closes its time-request masks, and
-    // each stored timetable window renumbers its displayed range
-    // (CStundenUmnummerung::BereichUmnummerieren), once both are kept here.
+    if (IMaskenDienste* masken = GetMaskenDienste()) masken->CloseZwMasks();
+    // Gap: each stored timetable window renumbers its displayed range
+    // (CStundenUmnummerung::BereichUmnummerieren) once the timetable
+    // windows are kept here.
 
     m_bZeitrasterWechsel = false;
     SetPlanVorbereitung(0);

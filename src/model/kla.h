@@ -106,6 +106,20 @@ public:
     // for no class or a slot outside the week. A list too short for the slot
     // is first sized to P + 1 with the time grid's flags.
     static void SetZeitrasterFlag(CKla* kla, int stunde, int wert);
+    // The class's own flag list: empty, or one entry per slot and one for
+    // index 0.
+    [[nodiscard]] const std::vector<std::uint8_t>& GetZeitrasterFlagListe() const { return m_aZeitrasterFlags; }
+    [[nodiscard]] std::vector<std::uint8_t>& GetZeitrasterFlagListe() { return m_aZeitrasterFlags; }
+    // Every slot takes the time grid's flag again.
+    void ClearZeitrasterFlags() { m_aZeitrasterFlags.clear(); }
+    // The flag of the slot of (day, period); setting it does nothing when
+    // the time grid has no such slot.
+    [[nodiscard]] int GetZeitrasterFlagTag(int tag, int periode) const;
+    void SetZeitrasterFlagTag(int tag, int periode, int wert);
+    // True when the class's flags are the time grid's: the list holds one
+    // entry per slot (and index 0) and every slot's flag is the grid's.
+    // A list of another length is not the standard.
+    [[nodiscard]] bool HatStandardZeitraster() const;
 
     // CopyFrom the source, then the class itself.
     CKla& AssignCopy(const CElement& quelle);

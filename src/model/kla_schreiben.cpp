@@ -26,19 +26,6 @@ constexpr int kZeitBreite = 4;
 constexpr int kTextSatzBreite = 383;
 constexpr int kKlaErstesKomma = 3;
 
-// The class keeps morning flags of its own that differ from the time
-// grid's in some slot.
-bool HatEigeneZeitrasterFlags(const CKla& kla)
-{
-    const CZeitrasterBasis& raster = AktivesZeitraster();
-    const int stunden = std::min(raster.GetStunden(), static_cast<int>(kla.m_aZeitrasterFlags.size()) - 1);
-    for (int stunde = 1; stunde <= stunden; ++stunde) {
-        const int raster1 = (raster.GetStundeFlags(stunde) & CZeitrasterBasis::kVormittag) != 0 ? 1 : 0;
-        if (CKla::GetZeitrasterFlag(&kla, stunde) != raster1) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void CKla::WriteRecords(CAsciZeilen& zeilen) const
@@ -69,7 +56,7 @@ void CKla::WriteRecords(CAsciZeilen& zeilen) const
     spalte = zeilen.PutFeld(texte, spalte, kPutText | kPutQuotes, m_strHauptklasse);
     zeilen.PutFeld(texte, spalte, kPutText, m_strStammschule);
 
-    if (!HatEigeneZeitrasterFlags(*this)) return;
+    if (m_aZeitrasterFlags.empty() || HatStandardZeitraster()) return;
     const int zv = zeilen.AddLine("ZV", kTextSatzBreite);
     std::string flags(kTextSatzBreite, ' ');
     const int stunden = std::min(AktivesZeitraster().GetStunden(), static_cast<int>(m_aZeitrasterFlags.size()));

@@ -99,6 +99,12 @@ void CDbTabUser::ResetRecht()
     if (IsUntDbModus()) GetUntDbDienst()->ResetRecht();
 }
 
+int CDbTabUser::HatRecht(int recht, int unter, int modus)
+{
+    if (!IsUntDbModus()) return 1;
+    return GetUntDbDienst()->HatRecht(recht, unter, modus);
+}
+
 void CDb::BeginAktion(int aktion, int a, int b)
 {
     if (IsUntDbModus()) GetUntDbDienst()->BeginAktion(aktion, a, b);

@@ -69,6 +69,14 @@ public:
     // Forgets the access right a window checked when it opened (its window
     // closes).
     virtual void ResetRecht() {}
+
+    // 0 when the current user lacks the right `recht` (sub-right `unter`);
+    // mode 1 shows the refusal, mode 2 tests quietly.
+    virtual int HatRecht(int recht, int unter, int modus)
+    {
+        (void)recht, (void)unter, (void)modus;
+        return 1;
+    }
 };
 
 // The registered service, or null.
@@ -154,4 +162,10 @@ public:
     static int CheckEdit(const CElement0* objekt, int art, int unterArt, int modus, int reserve = 0);
     // Forgets the current access right; nothing outside database mode.
     static void ResetRecht();
+
+    // 0 when the current user lacks the right; HatRecht tests quietly
+    // (mode 2), CheckRecht shows the refusal (mode 1). 1 outside database
+    // mode.
+    static int HatRecht(int recht, int unter = 0, int modus = 2);
+    static int CheckRecht(int recht, int unter = 0) { return HatRecht(recht, unter, 1); }
 };

@@ -1,32 +1,49 @@
 #pragma once
-// CMaske: the runtime mask of the views and masks as its element field sees
-// it: the kind and type of the mask, its current element and list, its
-// fill state and change lock, the query mode and the two element references
-// of its view definition, and the operations the field calls. Gap: the
-// masks themselves (their grid, rows and view definitions) fill these
-// operations in when they come; until then the operations do the least.
+// CMaske: the runtime mask of an open mask window. It holds the mask's own
+// copies of its definition's fields, the rows (the elements of its kind in
+// display order), the current element, and the column list over the grid
+// control of its grid view; it fills the grid, follows the current element
+// and takes the edits of the grid's cells into the model. The element field
+// of the masks asks it for the kind, type and list, the current element and
+// the operations of its navigation.
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "document/fenster.h"
 
 class CElement;
 class CElListe;
+class CFeld;
+class CGridKern;
+class CMask0;
+class CMaskSpalten;
 
 class CMaske {
 public:
     // Mask types.
-    static constexpr int kUntKlasse = 1;    // lesson mask of a class
-    static constexpr int kUntLehrer = 2;    // lesson mask of a teacher
-    static constexpr int kStammdaten = 3;   // master-data mask
+    static constexpr std::uint16_t kUnterricht = FensterTyp("Un");   // lesson mask
+    static constexpr std::uint16_t kStammdaten = FensterTyp("Sd");   // master-data mask
 
-    CMaske(char art, int typ, CElListe* liste) : m_cArt(art), m_nTyp(typ), m_pListe(liste) {}
-    virtual ~CMaske() = default;
+    // A mask without definition (the element field's own tests and the
+    // masks that build their own state).
+    CMaske(char art, std::uint16_t typ, CElListe* liste);
+    // The runtime mask of the definition: its field copies and current
+    // element.
+    explicit CMaske(CMask0& maske0);
+    virtual ~CMaske();
     CMaske(const CMaske&) = delete;
     CMaske& operator=(const CMaske&) = delete;
 
     [[nodiscard]] char GetArt() const { return m_cArt; }
-    [[nodiscard]] int GetTyp() const { return m_nTyp; }
-    [[nodiscard]] bool IsUntMaske() const { return m_nTyp == kUntKlasse || m_nTyp == kUntLehrer; }
+    [[nodiscard]] std::uint16_t GetTyp() const { return m_nTyp; }
+    [[nodiscard]] bool IsUntMaske() const { return m_nTyp == kUnterricht; }
     [[nodiscard]] CElListe* GetListe() const { return m_pListe; }
+    [[nodiscard]] CMask0* GetMask0() const { return m_pMaske0; }
 
     // The mask's current element and the two element references its view
     // definition keeps.
@@ -41,12 +58,29 @@ public:
     int m_nAktFeld = 0;
     int m_nErstesFeld = 0;
 
+    // ---- The runtime state ----------------------------------------------
+    std::vector<std::unique_ptr<CFeld>> m_aFelder;  // copies of the definition's fields
+    std::vector<CElement*> m_aZeilen;               // the rows in display order; not owned
+    CElement* m_pGezeigt = nullptr;                 // the element last shown
+    int m_nFixiert = 1;  // 0 follows any element, 1 its own kind, 2 no other view
+    int m_nRichtung = 0;  // 1 first, 2 last, 3 previous, 4 next
+    bool m_bNeuAufbau = false;      // the rows are rebuilt at the next fill
+    bool m_bNeuFuellen = false;     // the rows are refilled at the next activation
+    bool m_bKeinSpeichern = false;  // the next cell store is skipped once
+    bool m_bBeschaeftigt = false;   // a modal dialog of the mask is open
+    int m_nSummenZeilen = 0;        // sum rows of the grid view
+    // Closes the mask's window (set by the frame that shows the mask).
+    std::function<void()> m_fnFensterSchliessen;
+    // Expires when the mask is deleted: the windows that show it may
+    // outlive it (a closed document's frames go later) and ask first.
+    [[nodiscard]] std::weak_ptr<const int> Lebenszeichen() const { return m_pLebt; }
+
     // The mask's current element becomes the program's current element.
     virtual void PublishElement();
     // Looks the typed text up and shows the element found; the shown one.
     virtual CElement* FollowTypedName(std::string_view text);
-    // Shows the element (none: the program's current element) in the
-    // direction, refreshing the rows with `refresh`.
+    // Shows the element (none: the row neighbour in direction m_nRichtung,
+    // or the program's current element) and makes it current.
     virtual void ShowElement(CElement* element, int richtung, int refresh);
     // The frame's navigation of a lesson mask (direction code and step).
     virtual void Navigieren(int richtung, int schritt);
@@ -55,13 +89,64 @@ public:
     // The view definition records the element.
     virtual void UebernimmElement(CElement* element);
     // Rewrites the current grid row.
-    virtual void WriteZeile() {}
-    virtual void FillZeilen() {}
+    virtual void WriteZeile();
+    // Fills the grid: rows rebuilt when asked, every row written, an empty
+    // row for a new entry; returns the grid row after the last one written.
+    virtual int FillZeilen(int flags = 0);
     // The first cell of the current row gets the check glyph (master data).
     virtual void ZeileAbhaken() {}
+    // Loads the element's values into the field copies (mode 1: for the
+    // sort keys only).
+    virtual void LoadFeldWerte(CElement* element, int modus);
+    // A cell edit ended: the field is checked and stored; 1 when the row
+    // was written back.
+    virtual int OnFeldEdit(CFeld& feld);
+    // Sets the change marks and records the change of the field.
+    virtual void OnFeldGeaendert(CFeld& feld);
+
+    // The window title: a text chosen by type and kind, " / " and the
+    // definition's name (the lesson sequences' text alone).
+    [[nodiscard]] std::string GetTitel() const;
+
+    // The grid's column order and widths go into the field copies, and the
+    // copies into the definition's fields; 0 without a definition.
+    int SaveLayout();
+
+    // ---- Grid binding ------------------------------------------------------
+    // The grid control of the mask's grid view (null: none); the column list
+    // is built over it.
+    void SetGrid(CGridKern* grid);
+    [[nodiscard]] CGridKern* GetGrid() const { return m_pGrid; }
+    [[nodiscard]] CMaskSpalten* GetSpalten() const { return m_pSpalten.get(); }
+
+    // ---- Rows ------------------------------------------------------------
+    void BuildFelder();
+    void BuildZeilen(int flags);
+    void ClearZeilen() { m_aZeilen.clear(); }
+    // Sort numbers of the shown fields renumbered 1, 2, ...; their count.
+    int NormSortNr();
+    void SortZeilen();
+    // The grid row of the element; -1 when none.
+    [[nodiscard]] int FindZeile(const CElement* element) const;
+    // The row neighbour of the element in the direction.
+    [[nodiscard]] CElement* FindNachbar(const CElement* element, int richtung) const;
+    // Command 32035: the view fixed (2) or following its kind again (1).
+    void ToggleAnsichtFixiert() { m_nFixiert = m_nFixiert == 2 ? 1 : 2; }
+    // Command 32036: following any kind (0) or its own kind (1).
+    void ToggleArtFixiert() { m_nFixiert = m_nFixiert == 0 ? 1 : 0; }
+    // The row object of a grid row; null for a heading, sum or new-entry row.
+    [[nodiscard]] CElement* ZeilenElement(int zeile) const;
+    // Makes the grid row current: its element is loaded and shown.
+    void OnEnterZeile(int zeile);
 
 private:
+    void InitFromDef();
+
     char m_cArt;
-    int m_nTyp;
+    std::uint16_t m_nTyp;
     CElListe* m_pListe;
+    CMask0* m_pMaske0 = nullptr;
+    CGridKern* m_pGrid = nullptr;
+    std::unique_ptr<CMaskSpalten> m_pSpalten;
+    std::shared_ptr<const int> m_pLebt = std::make_shared<const int>(0);
 };

@@ -289,6 +289,28 @@ TEST_F(KlaLeSaetzeTest, MorningFlagsRecordOnlyWhenTheyDiffer)
     for (int stunde = 1; stunde <= 30; ++stunde) EXPECT_EQ(CKla::GetZeitrasterFlag(gelesen, stunde), 0) << stunde;
 }
 
+TEST_F(KlaLeSaetzeTest, MorningFlagsOfTheWrongLengthAreNotTheStandard)
+{
+    auto* kla = static_cast<CKla*>(Neu('K', "1a"));
+    EXPECT_FALSE(kla->HatStandardZeitraster());  // no list of its own
+    CKla::SetZeitrasterFlag(kla, 1, 1);
+    EXPECT_TRUE(kla->HatStandardZeitraster());
+    // One entry too many, with every slot still the grid's: written.
+    kla->GetZeitrasterFlagListe().push_back(0);
+    EXPECT_FALSE(kla->HatStandardZeitraster());
+    EXPECT_EQ(Satz(*kla, "ZV"), "ZV ,1111  1111  1111  1111  1111");
+    // Cleared, every slot reads the grid's flag again and nothing is written;
+    // the first write fills the list from the grid and sets the one slot.
+    kla->ClearZeitrasterFlags();
+    EXPECT_EQ(Satz(*kla, "ZV"), "");
+    EXPECT_EQ(kla->GetZeitrasterFlagTag(1, 5), 0);
+    kla->SetZeitrasterFlagTag(1, 5, 1);
+    ASSERT_EQ(kla->GetZeitrasterFlagListe().size(), 31U);
+    EXPECT_EQ(kla->GetZeitrasterFlagTag(1, 5), 1);
+    EXPECT_EQ(kla->GetZeitrasterFlagTag(1, 1), 1);
+    EXPECT_FALSE(kla->HatStandardZeitraster());
+}
+
 // ---- Round trips ---------------------------------------------------------------------
 
 TEST_F(KlaLeSaetzeTest, EveryValueComesBackAndTheBytesRepeat)

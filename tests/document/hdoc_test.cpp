@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/happ.h"
@@ -22,6 +23,7 @@
 #include "document/hdocansicht.h"
 #include "document/hdocumgebung.h"
 #include "document/linguatabelle.h"
+#include "document/maskendatei.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/lesezustand.h"
@@ -88,7 +90,6 @@ public:
         ablauf.push_back("rahmen");
         geschlossen.push_back(&doc);
     }
-    void MaskenZustandZuruecksetzen() override { ablauf.push_back("masken"); }
     void PeriodeVerlassen() override { ablauf.push_back("periode"); }
     void DatenLeeren() override { ablauf.push_back("leeren"); }
     void DatenGeleert() override { ablauf.push_back("geleert"); }
@@ -170,6 +171,24 @@ private:
     bool m_bGesperrt = false;
 };
 
+// The views manager as the document sees it: its moments are recorded in
+// the same sequence as the program's.
+class CTestMaskenDatei final : public IMaskenDatei {
+public:
+    explicit CTestMaskenDatei(std::vector<std::string>& ablauf) : m_Ablauf(ablauf) {}
+    void Leeren() override {}
+    void CloseMaskenData() override { m_Ablauf.push_back("masken"); }
+    void ReadMaskenRecord(std::string_view /*line*/) override {}
+    void ReadAnsichtRecord(std::string_view /*line*/) override {}
+    [[nodiscard]] int GetDefinitionen() const override { return 0; }
+    void WriteDefinition(int /*index*/, CAsciZeilen& /*zeilen*/) override {}
+    [[nodiscard]] const std::vector<CFenster*>& FensterListe(bool /*masken*/) override { return m_Leer; }
+
+private:
+    std::vector<std::string>& m_Ablauf;
+    std::vector<CFenster*> m_Leer;
+};
+
 class HDocTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -181,6 +200,7 @@ protected:
         fs::create_directories(plattform.konfigOrdner);
         m_pApp = std::make_unique<CHApp>(plattform);
         m_pVorher = SetHDocUmgebung(&m_Umgebung);
+        SetMaskenDatei(&m_Masken);
         testenv::Meldungen().Clear();
         testenv::Meldungen().antwort = IDOK;
     }
@@ -193,6 +213,7 @@ protected:
         CloseAccessFile();
         SetAccessPath({});
         SetHDocUmgebung(m_pVorher);
+        SetMaskenDatei(nullptr);
         m_pApp.reset();
         testenv::Meldungen().antwort = IDOK;
         SetPeriodenZahl(1);
@@ -226,6 +247,7 @@ protected:
     fs::path m_Ordner;
     std::unique_ptr<CHApp> m_pApp;
     CTestUmgebung m_Umgebung;
+    CTestMaskenDatei m_Masken{m_Umgebung.ablauf};
     IHDocUmgebung* m_pVorher = nullptr;
     std::vector<std::unique_ptr<CHDoc>> m_Docs;
 };

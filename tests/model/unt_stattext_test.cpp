@@ -6,7 +6,6 @@
 #include "support/fixture.h"
 #include "support/folgschule.h"
 #include "model/bundesland.h"
-#include "model/klazeitrasterflag.h"
 #include "model/optsteuerung.h"
 #include "model/untschluessel.h"
 #include "support/testenv.h"
@@ -127,12 +126,12 @@ TEST_F(UntHilfenTest, ClassSlotFlagByDayAndPeriod)
 {
     CKla* kla = m_Schule.k1a;
     // Day 2, period 1 is slot 7, a morning slot of the grid.
-    EXPECT_EQ(GetKlaZeitrasterFlag(kla, 2, 1), 1);
-    SetKlaZeitrasterFlag(kla, 2, 1, 0);
-    EXPECT_EQ(GetKlaZeitrasterFlag(kla, 2, 1), 0);
+    EXPECT_EQ(kla->GetZeitrasterFlagTag(2, 1), 1);
+    kla->SetZeitrasterFlagTag(2, 1, 0);
+    EXPECT_EQ(kla->GetZeitrasterFlagTag(2, 1), 0);
     EXPECT_EQ(CKla::GetZeitrasterFlag(kla, 7), 0);
-    SetKlaZeitrasterFlag(kla, 9, 1, 0);  // no such day: nothing
-    EXPECT_EQ(GetKlaZeitrasterFlag(nullptr, 2, 1), 1);
+    kla->SetZeitrasterFlagTag(9, 1, 0);  // no such day: nothing
+    EXPECT_EQ(CKla::GetZeitrasterFlag(nullptr, 7), 1);
 }
 
 TEST_F(UntHilfenTest, OptimiserRunningAverages)

@@ -12,12 +12,13 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "app/fenstertypen.h"
+#include "document/fenstertypen.h"
 #include "app/programmmodus.h"
 #include "app/ui/childframe.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/gewichtungrahmen.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/maskenrahmen.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/splash.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -164,6 +165,7 @@ void CAnwendungUi::ShellAnmelden()
     GewichtungFensterAnmelden();
     SpezialRahmenAnmelden();
     ChildFrameAnmelden();
+    MaskenRahmenAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
 

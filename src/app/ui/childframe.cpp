@@ -9,7 +9,7 @@
 #include <QMdiArea>
 #include <map>
 
-#include "app/fenstertypen.h"
+#include "document/fenstertypen.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/meldung.h"
@@ -252,6 +252,7 @@ bool CChildFrame::BefehlAusfuehren(int id)
         if (inhalt != nullptr && m_nFrameWord == kPlanung) inhalt->InfoSeite(id == kNaechsteInfoSeite ? 1 : -1);
         return true;
     default:
+        if (inhalt != nullptr && inhalt->Befehl(id)) return true;
         return CHorixMDIChildWnd::BefehlAusfuehren(id);
     }
 }
@@ -298,6 +299,7 @@ std::optional<bool> CChildFrame::BefehlFrei(int id) const
     case kVorschau:
         return (m_nFrameWord == kMaske && !zwOderVr) || m_nFrameWord == kStundenplan;
     default:
+        if (inhalt != nullptr) return inhalt->BefehlFrei(id);
         return std::nullopt;
     }
 }

@@ -35,6 +35,18 @@ CHauptmenue::CHauptmenue(QMenuBar& leiste, LageFn lage, BefehlFn befehl, Handler
 {
 }
 
+namespace {
+
+DynamischeEintraegeFn& DynamischeQuelle()
+{
+    static DynamischeEintraegeFn quelle;
+    return quelle;
+}
+
+}  // namespace
+
+void SetDynamischeEintraege(DynamischeEintraegeFn quelle) { DynamischeQuelle() = std::move(quelle); }
+
 void CHauptmenue::Aufbauen(int menueId)
 {
     const std::span<const SMenuEintrag> popups = Hauptmenue(menueId);
@@ -46,6 +58,7 @@ void CHauptmenue::Aufbauen(int menueId)
     m_Leiste.clear();
     m_Aktionen.clear();
     m_Titel.clear();
+    m_Dynamisch.clear();
     m_pDateiMenu = nullptr;
     m_pMruAnker = nullptr;
     m_nMenue = menueId;
@@ -75,7 +88,13 @@ void CHauptmenue::Fuellen(QMenu& popup, const SMenuEintrag& eintrag)
             m_pMruAnker = popup.addAction(QString());
             m_pMruAnker->setVisible(false);
             break;
-        case MenuArt::Dynamisch: break;  // filled by the lists they show
+        case MenuArt::Dynamisch: {
+            // Filled by the lists they show whenever the popup opens.
+            QAction* anker = popup.addAction(QString());
+            anker->setVisible(false);
+            m_Dynamisch.push_back({&popup, kind.id, kind.idBis, anker});
+            break;
+        }
         }
     }
     connect(&popup, &QMenu::aboutToShow, this, [this, &popup] { PopupAktualisieren(popup); });
@@ -132,8 +151,31 @@ SBefehlsAnzeige CHauptmenue::Anzeige(int id, const SBefehlsLage& lage, const SMe
     return anzeige;
 }
 
+void CHauptmenue::DynamischFuellen(QMenu& popup)
+{
+    for (const SDynamisch& bereich : m_Dynamisch) {
+        if (bereich.popup != &popup) continue;
+        for (QAction* aktion : popup.actions()) {
+            const int id = aktion->data().toInt();
+            if (aktion == bereich.anker || id < bereich.von || id > bereich.bis) continue;
+            m_Aktionen.erase(id);
+            popup.removeAction(aktion);
+            aktion->deleteLater();
+        }
+        const DynamischeEintraegeFn& quelle = DynamischeQuelle();
+        if (!quelle) continue;
+        for (const auto& [id, text] : quelle(bereich.von, bereich.bis)) {
+            QAction* aktion = BefehlAnlegen(popup, id, text);
+            popup.removeAction(aktion);
+            popup.insertAction(bereich.anker, aktion);
+            aktion->setText(QtText(text));
+        }
+    }
+}
+
 void CHauptmenue::PopupAktualisieren(QMenu& popup)
 {
+    DynamischFuellen(popup);
     const SBefehlsLage lage = m_Lage();
     std::vector<int> ids = PopupIds(popup);
     if (const auto einfuegung = PopupEinfuegung(ids, lage.lightModus); einfuegung && !Aktion(einfuegung->befehl)) {
@@ -162,7 +204,10 @@ void CHauptmenue::PopupAktualisieren(QMenu& popup)
         aktion->setEnabled(anzeige.enabled);
         aktion->setCheckable(anzeige.checked);
         aktion->setChecked(anzeige.checked);
-        if (anzeige.text) {
+        const bool dynamisch = std::ranges::any_of(m_Dynamisch, [id](const SDynamisch& bereich) {
+            return id >= bereich.von && id <= bereich.bis;
+        });
+        if (anzeige.text && !dynamisch) {
             // "status text\ntool tip": the item shows the first part and
             // hands it to the status bar while the pointer rests on it.
             const QString text = QtText(*anzeige.text);

@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QObject>
@@ -18,6 +20,13 @@ class QAction;
 class QMenu;
 class QMenuBar;
 struct SMenuEintrag;
+
+// The entries of a range of dynamic items (the masks with the menu option,
+// the timetable formats): command id and text, in list order.
+using DynamischeEintraegeFn = std::function<std::vector<std::pair<int, std::string>>(int von, int bis)>;
+// Registers the source of the dynamic items (empty: none); the popups ask
+// it whenever they open.
+void SetDynamischeEintraege(DynamischeEintraegeFn quelle);
 
 class CHauptmenue : public QObject {
     Q_OBJECT
@@ -68,4 +77,14 @@ private:
         int textNr = 0;
     };
     std::map<const QMenu*, STitel> m_Titel;
+    // The dynamic ranges: their popup, ids and the hidden item they stand before.
+    struct SDynamisch {
+        QMenu* popup = nullptr;
+        int von = 0;
+        int bis = 0;
+        QAction* anker = nullptr;
+    };
+    std::vector<SDynamisch> m_Dynamisch;
+    // Rebuilds the dynamic items of the popup.
+    void DynamischFuellen(QMenu& popup);
 };

@@ -1,4 +1,5 @@
 #include "app/ui/mainframe.h"
+#include "app/ui/maskenrahmen.h"
 
 #include <algorithm>
 
@@ -54,6 +55,7 @@
 #include "model/aenderungsliste.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
+#include "model/untdatenbank.h"
 #include "model/elliste.h"
 #include "model/minutenstundenplan.h"
 #include "model/periodenverw.h"
@@ -83,12 +85,12 @@ bool IstInfoModus()
     return anwendung != nullptr && anwendung->IsInfoModus();
 }
 
-// The guards' questions; there is no user database in this build, so every
-// right is granted and the user is alone.
+// The guards' questions; the rights are the database user's (all granted
+// outside database mode), and the user is alone.
 class CRahmenPruefung final : public IBefehlsPruefung {
 public:
-    bool HatRecht(int /*recht*/) override { return true; }
-    bool CheckRecht(int /*recht*/) override { return true; }
+    bool HatRecht(int recht) override { return CDbTabUser::HatRecht(recht, 0, 2) != 0; }
+    bool CheckRecht(int recht) override { return CDbTabUser::CheckRecht(recht, 0) != 0; }
     bool CanModify() override
     {
         const CHDoc* doc = CHDoc::GetAktuell();
@@ -509,6 +511,7 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
         if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);
     });
+    MaskenBefehleRegistrieren(m_Weg);
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });
     m_Weg.Registrieren(befehl::kFensterAnordnen, befehl::kFensterNebeneinander, [this](int id) { FensterAnordnen(id); });
     // The user administration of the database has no handler of its own:

@@ -10,7 +10,7 @@
 #include <QMdiArea>
 #include <QSplitter>
 
-#include "app/fenstertypen.h"
+#include "document/fenstertypen.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mdichild.h"
 #include "app/vorlagen.h"

@@ -2,9 +2,11 @@
 // status bar, offscreen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QLabel>
@@ -193,6 +195,27 @@ TEST_F(MainFrameMenueTest, EveryCommandIsHandledListedAsNotBuiltOrLeftToTheView)
     // The user administration does nothing, but is taken.
     EXPECT_TRUE(frame.OnBefehl(befehl::kAngemeldeteBenutzer));
     EXPECT_FALSE(frame.OnBefehl(30081));
+}
+
+TEST_F(MainFrameMenueTest, DynamicRangesListTheEntriesOfTheirSource)
+{
+    SetDynamischeEintraege([](int von, int bis) {
+        std::vector<std::pair<int, std::string>> eintraege;
+        if (von == 91 && bis == 99) eintraege = {{91, "Kla-A"}, {92, "Leh-B"}};
+        return eintraege;
+    });
+    CMainFrame frame(app);
+    const std::vector<QAction*> befehle = AlleBefehle(frame);
+    std::map<int, std::string> dynamisch;
+    for (const QAction* aktion : befehle) {
+        const int id = aktion->data().toInt();
+        if (id >= 61 && id <= 99) dynamisch.emplace(id, aktion->text().toStdString());
+    }
+    EXPECT_EQ(dynamisch, (std::map<int, std::string>{{91, "Kla-A"}, {92, "Leh-B"}}));
+    // Opening again gives the entries once.
+    AlleBefehle(frame);
+    EXPECT_EQ(std::ranges::count_if(AlleBefehle(frame), [](const QAction* a) { return a->data().toInt() == 91; }), 1);
+    SetDynamischeEintraege({});
 }
 
 TEST_F(MainFrameMenueTest, ToolbarsFollowTheModeAndKeepTheirState)

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/fenstertypen.h"
+#include "document/fenstertypen.h"
 #include "document/fenster.h"
 
 namespace {

@@ -1,0 +1,203 @@
+#include "app/ui/maskenrahmen.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QMdiArea>
+#include <QPointer>
+
+#include "app/befehlsweg.h"
+#include "app/ui/childframe.h"
+#include "app/ui/hauptmenue.h"
+#include "app/ui/mainframe.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "app/vorlagen.h"
+#include "base/happ.h"
+#include "base/texttabelle.h"
+#include "base/ui/qttext.h"
+#include "document/fenstertypen.h"
+#include "document/hdoc.h"
+#include "grid/ui/vsflexgrid.h"
+#include "model/feld.h"
+#include "views/ansichtenverw.h"
+#include "views/editsperre.h"
+#include "views/mask0.h"
+#include "views/maske.h"
+#include "views/maskeoeffnen.h"
+#include "views/ui/felderdlg.h"
+#include "views/ui/grid.h"
+
+namespace {
+
+constexpr int kFelderBefehl = 32019;
+constexpr int kAnsichtFixiert = 32035;
+constexpr int kArtFixiert = 32036;
+
+// What a mask frame holds: the mask definition whose runtime mask it shows.
+// When the frame goes, the grid view goes first and then the runtime mask.
+// A closed document's masks may be gone before its frames: the content then
+// touches nothing.
+class CMaskenInhalt final : public IRahmenInhalt {
+public:
+    CMaskenInhalt(CMask0& maske, CGrid& sicht)
+        : m_pMaske(&maske), m_pLebt(maske.GetMaske()->Lebenszeichen()), m_pSicht(&sicht)
+    {
+    }
+    ~CMaskenInhalt() override
+    {
+        delete m_pSicht.data();
+        if (CMask0* maske = Maske()) maske->CloseMaske();
+    }
+    CMaskenInhalt(const CMaskenInhalt&) = delete;
+    CMaskenInhalt& operator=(const CMaskenInhalt&) = delete;
+
+    [[nodiscard]] std::uint16_t MaskenTyp() const override { return Maske() != nullptr ? Maske()->GetTyp() : 0; }
+    [[nodiscard]] char ElementArt() const override { return Maske() != nullptr ? Maske()->m_cArt : ' '; }
+    [[nodiscard]] CElement* GetElement() const override
+    {
+        return Maske() != nullptr ? Maske()->GetMaske()->m_pAktElement : nullptr;
+    }
+    void Navigieren(int befehl) override
+    {
+        if (Maske() == nullptr) return;
+        Maske()->GetMaske()->Befehl(befehl);
+        if (m_pSicht) m_pSicht->RefillRows(0);
+    }
+    // 32019 the field design dialog of the mask, modeless over the window;
+    // 32035 and 32036 the fixing of the mask.
+    bool Befehl(int id) override
+    {
+        CMask0* maske = Maske();
+        if (maske == nullptr) return false;
+        if (id == kAnsichtFixiert || id == kArtFixiert) {
+            id == kAnsichtFixiert ? maske->GetMaske()->ToggleAnsichtFixiert() : maske->GetMaske()->ToggleArtFixiert();
+            return true;
+        }
+        if (id != kFelderBefehl || !m_pSicht) return false;
+        TheAnsichtenVerw().SetAktMaske(maske);
+        auto* dialog = new CFelderDlg(*maske, m_pSicht.data());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        if (const CFeld* spalte = m_pSicht->GetSpaltenFeld(m_pSicht->Gitter().GetCol())) {
+            dialog->SetFeld(maske->FindFeldById(spalte->m_nId));
+        }
+        dialog->show();
+        return true;
+    }
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override
+    {
+        if (id == kFelderBefehl || id == kAnsichtFixiert || id == kArtFixiert) return Maske() != nullptr;
+        return std::nullopt;
+    }
+
+private:
+    // The definition while its runtime mask lives; null afterwards.
+    [[nodiscard]] CMask0* Maske() const { return m_pLebt.expired() ? nullptr : m_pMaske; }
+
+    CMask0* m_pMaske;
+    std::weak_ptr<const int> m_pLebt;
+    QPointer<CGrid> m_pSicht;
+};
+
+// The mask whose window is being opened; null otherwise.
+CMask0*& OeffnendeMaske()
+{
+    static CMask0* maske = nullptr;
+    return maske;
+}
+
+// The client of a mask frame: the grid view of the mask being opened. A
+// frame of the mask word made otherwise keeps the template's client.
+bool MaskenClientBauen(CChildFrame& rahmen)
+{
+    CMask0* maske = OeffnendeMaske();
+    if (maske == nullptr) return true;
+    CMaske* laufzeit = maske->CreateMaske();
+    if (laufzeit == nullptr) return false;
+    auto sicht = std::make_unique<CGrid>(*laufzeit);
+    CGrid& grid = *sicht;
+    std::vector<std::unique_ptr<QWidget>> panes;
+    panes.push_back(std::move(sicht));
+    if (!rahmen.CreateSplitter(std::move(panes), true)) {
+        maske->CloseMaske();
+        return false;
+    }
+    rahmen.SetInhalt(std::make_unique<CMaskenInhalt>(*maske, grid));
+    laufzeit->m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
+        if (fenster) fenster->close();
+    };
+    rahmen.setWindowTitle(QtText(laufzeit->GetTitel()));
+    return true;
+}
+
+// The template of the mask frames: the child frame that builds its own
+// client.
+const CHorixDocTemplate* MaskenVorlage(CHorixDocManager& manager)
+{
+    static std::unique_ptr<CHorixDocTemplate> vorlage;
+    static const CHorixDocManager* fuer = nullptr;
+    if (!vorlage || fuer != &manager) {
+        vorlage = std::make_unique<CHorixDocTemplate>(manager, CVorlagenArt{kMenuVoll, "CChildFrame", ""});
+        fuer = &manager;
+    }
+    return vorlage.get();
+}
+
+bool MaskenFensterAufmachen(CMask0& maske)
+{
+    const CHApp* app = CHApp::Get();
+    CHDoc* doc = CHDoc::GetAktuell();
+    CHorixDocManager* manager = CHorixDocManager::Get();
+    const CFensterTypZeile* zeile = FindFensterTyp(maske.GetTyp());
+    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr || zeile == nullptr ||
+        zeile->rahmenWort != CChildFrame::kMaske) {
+        return false;
+    }
+    CChildFrame::SetFensterBit(zeile->fensterBit);
+    TheAnsichtenVerw().SetAktMaske(&maske);
+    OeffnendeMaske() = &maske;
+    const bool offen = CreateNewFrame(*MaskenVorlage(*manager), *doc, *app->m_pMainFrame->MdiArea()) != nullptr;
+    OeffnendeMaske() = nullptr;
+    return offen && maske.GetMaske() != nullptr;
+}
+
+// The main frame's command guard for the edit guard of the masks.
+class CMaskenSperreDienste final : public IEditSperreDienste {
+public:
+    [[nodiscard]] bool BefehlErlaubt(int flags) override
+    {
+        const CHApp* app = CHApp::Get();
+        if (app == nullptr || app->m_pMainFrame == nullptr) return true;
+        return CheckCommandAllowed(app->m_pMainFrame->BefehlsLage(), flags) == 0;
+    }
+};
+
+}  // namespace
+
+void MaskenRahmenAnmelden()
+{
+    CChildFrame::SetClientFabrik(CChildFrame::kMaske, MaskenClientBauen);
+    SetMaskenFensterOeffner(MaskenFensterAufmachen);
+    static CMaskenSperreDienste sperre;
+    SetEditSperreDienste(&sperre);
+    // The master-data popup lists the master-data masks with the menu
+    // option as 91 to 99, the lessons popup the lesson masks as 81 to 89.
+    SetDynamischeEintraege([](int von, int bis) {
+        std::vector<std::pair<int, std::string>> eintraege;
+        CAnsichtenVerw& verw = TheAnsichtenVerw();
+        verw.VergebeMenueBefehle();
+        for (const auto& maske : verw.GetMasken()) {
+            if (maske->m_nMenueBefehl >= von && maske->m_nMenueBefehl <= bis && maske->m_nMenueBefehl != 0) {
+                eintraege.emplace_back(maske->m_nMenueBefehl, maske->m_strName);
+            }
+        }
+        return eintraege;
+    });
+}
+
+void MaskenBefehleRegistrieren(CBefehlsWeg& weg)
+{
+    const auto oeffnen = [](int id) { TheAnsichtenVerw().OpenByCommand(id); };
+    weg.Registrieren(81, 89, oeffnen);
+    weg.Registrieren(91, 99, oeffnen);
+}

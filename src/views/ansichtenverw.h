@@ -1,0 +1,116 @@
+#pragma once
+// CAnsichtenVerw: the views manager, the one owner of every stored window
+// definition of the views and masks: the view definitions and the mask
+// definitions with the current view and the current mask. It finds,
+// creates and names masks, makes the standard masks every school file has,
+// keeps one default mask per kind and type for the planning mode, and
+// reads and writes the definitions' records for the data file.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/maskendatei.h"
+#include "model/maskendienste.h"
+
+class CAnsicht;
+class CMask0;
+
+class CAnsichtenVerw : public IMaskenDatei, public IMaskenDienste {
+public:
+    CAnsichtenVerw();
+    ~CAnsichtenVerw() override;
+    CAnsichtenVerw(const CAnsichtenVerw&) = delete;
+    CAnsichtenVerw& operator=(const CAnsichtenVerw&) = delete;
+
+    // Deletes every view and mask (document closed or replaced).
+    void DeleteAll();
+
+    // ---- Views -----------------------------------------------------------
+    // The first view of the type (for LR one of kind C), created with its
+    // default geometry when none exists.
+    CAnsicht& GetAnsicht(std::uint16_t typ);
+    [[nodiscard]] const std::vector<std::unique_ptr<CAnsicht>>& GetAnsichten() const { return m_apAnsichten; }
+
+    // ---- Masks ------------------------------------------------------------
+    [[nodiscard]] const std::vector<std::unique_ptr<CMask0>>& GetMasken() const { return m_apMasken; }
+    // The first mask of the type and kind ('A' counts as L; the kind is not
+    // compared for events and for kind 0) and, when given, the name.
+    [[nodiscard]] CMask0* FindMask0(std::string_view name, std::uint16_t typ, char art) const;
+    // The default mask of the kind and type; it becomes the current mask.
+    CMask0* GetMask0(char art, std::uint16_t typ);
+    // The mask with the database id; none for 0.
+    [[nodiscard]] CMask0* FindMask0ById(int id) const;
+    // A new mask named from the kind's list and a running number; it
+    // becomes the current mask. The caller appends it (AppendMask0).
+    std::unique_ptr<CMask0> CreateMask0(char art, std::uint16_t typ);
+    CMask0& AppendMask0(std::unique_ptr<CMask0> maske);
+    // The standard mask of the kind, type and variant 0 to 2; null when
+    // none is made for them.
+    CMask0* GetOrCreateMask0(char art, std::uint16_t typ, int variante);
+    // After loading: duplicates removed, the standard masks made.
+    void CreateStandardMasks();
+    // Of masks with equal short name and kind, every later one is deleted;
+    // returns the number of masks looked at.
+    int RemoveDuplicates();
+    // Every mask takes its default bit for the planning mode; every
+    // master-data kind gets a default mask.
+    void OnModusWechsel();
+    // Light mode over all masks.
+    void SetLightFelder();
+    // After the time grid changed: every time-request mask rebuilds its
+    // columns and its window closes.
+    void CloseZwMasks() override;
+    void MoveMask(const CMask0* maske, const CMask0* vor);
+    // Opens every mask of the menu command (81 to 89 lesson masks, 91 to 99
+    // master-data masks with the menu option; 35198 the masks "U-Fac");
+    // 1 when one was opened.
+    int OpenByCommand(int id);
+    // The menu commands of the masks with the menu option, in list order.
+    void VergebeMenueBefehle();
+    [[nodiscard]] int IndexOfMask(const CMask0* maske) const;
+
+    [[nodiscard]] CMask0* GetAktMaske() const { return m_pAktMaske; }
+    void SetAktMaske(CMask0* maske) { m_pAktMaske = maske; }
+    [[nodiscard]] CAnsicht* GetAktAnsicht() const { return m_pAktAnsicht; }
+
+    // ---- Answer memory of a run of edits ------------------------------------
+    void ResetAntworten();
+    bool m_bSerie = false;            // a multi-row edit or series change runs
+    int m_nAntwortAlle = 0;           // remembered answer to all: 1 yes, 2 no
+    int m_nAntwortPeriode = 0;        // the same for the period-copy question
+    bool m_bPeriodenFrage = true;     // the period-copy question may be asked
+    bool m_bIgnoreFrage = true;       // the ignore question may be asked
+    bool m_bAenderungenAus = false;   // change recording is off while a document is read
+    bool m_bAliasGeaendert = false;
+
+    // ---- The data file ------------------------------------------------------
+    void Leeren() override { DeleteAll(); }
+    // Change recording is off while a document is read. Gap: the calendar's
+    // day data, the absence check, the Light-mode mask reset and the default
+    // reductions join the end of a load with their subsystems.
+    void PrepareMaskenLoad() override { m_bAenderungenAus = true; }
+    void FinishMaskenLoad() override { m_bAenderungenAus = false; }
+    void StandardMaskenAnlegen() override { CreateStandardMasks(); }
+    void ReadMaskenRecord(std::string_view line) override;
+    void ReadAnsichtRecord(std::string_view line) override;
+    [[nodiscard]] int GetDefinitionen() const override;
+    void WriteDefinition(int index, CAsciZeilen& zeilen) override;
+    [[nodiscard]] const std::vector<CFenster*>& FensterListe(bool masken) override;
+
+private:
+    std::vector<std::unique_ptr<CAnsicht>> m_apAnsichten;
+    std::vector<std::unique_ptr<CMask0>> m_apMasken;
+    CAnsicht* m_pAktAnsicht = nullptr;
+    CMask0* m_pAktMaske = nullptr;
+    // The answers of FensterListe.
+    std::vector<CFenster*> m_apMaskenFenster;
+    std::vector<CFenster*> m_apAnsichtenFenster;
+};
+
+// The program's views manager.
+CAnsichtenVerw& TheAnsichtenVerw();
+// Registers the views manager with the data file.
+void AnsichtenVerwAnmelden();

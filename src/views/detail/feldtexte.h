@@ -1,0 +1,54 @@
+#pragma once
+// The plain attributes of the kinds' own fields (texts, check boxes,
+// one-character codes, numbers and pairs of numbers): one table that both
+// the field values and the stores read, so that a field shows what it
+// stores.
+
+#include <string>
+
+class CElement;
+
+namespace feldtexte {
+
+// The attribute of the field id for the element's kind; null when the field
+// is not a plain text of that kind.
+std::string* Text(CElement& element, int feldId);
+
+}  // namespace feldtexte
+
+#include <cstdint>
+
+namespace feldtexte {
+
+// The flag byte and bit of a check-box field of the element's kind; null
+// byte when the field is none of its kind's flags.
+struct CFlagFeld {
+    std::uint8_t* byte = nullptr;
+    std::uint8_t bit = 0;
+};
+CFlagFeld Flag(CElement& element, int feldId);
+// The one-character attribute of the field; null when none.
+char* Zeichen(CElement& element, int feldId);
+
+// A number of one byte with its "not given" bit, its range and default.
+struct CZahlFeld {
+    std::uint8_t* wert = nullptr;
+    std::uint8_t* leer = nullptr;
+    std::uint8_t leerBit = 0;
+    int minimum = 0;
+    int maximum = 99;
+    int standard = 0;
+};
+CZahlFeld Zahl(CElement& element, int feldId);
+
+// A pair of byte numbers (minimum, maximum) with their "not given" bits.
+struct CPaarFeld {
+    std::uint8_t* a = nullptr;
+    std::uint8_t* b = nullptr;
+    std::uint8_t* leer = nullptr;
+    std::uint8_t leerA = 0;
+    std::uint8_t leerB = 0;
+};
+CPaarFeld Paar(CElement& element, int feldId);
+
+}  // namespace feldtexte

@@ -1,0 +1,159 @@
+// The plain text attributes of the kinds' own fields.
+
+#include "views/detail/feldtexte.h"
+
+#include "model/element.h"
+#include "model/fa.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/raum.h"
+
+namespace feldtexte {
+
+std::string* Text(CElement& element, int feldId)
+{
+    switch (feldId) {
+    case 18268: return &element.m_strFremdschluessel;
+    case 18367: return &element.m_strFremddaten;
+    default: break;
+    }
+    switch (element.m_cArt) {
+    case 'F':
+        if (feldId == 12017) return &static_cast<CFa&>(element).m_strFachgruppe;
+        return nullptr;
+    case 'K': {
+        auto& kla = static_cast<CKla&>(element);
+        switch (feldId) {
+        case 12039: return &kla.m_strVorjahrName;
+        case 12566: return &kla.m_strHauptklasse;
+        case 12994: return &kla.m_strStammschule;
+        default: return nullptr;
+        }
+    }
+    case 'L': {
+        auto& le = static_cast<CLe&>(element);
+        switch (feldId) {
+        case 12042: return &le.m_strPersonalNr;
+        case 12043: return &le.m_strStatus;
+        case 12041: return &le.m_strVorname;
+        case 12102: return &le.m_strTitel;
+        case 12494: return &le.m_strStammschule;
+        case 12559: return &le.m_strEntfallGrund;
+        case 12987: return &le.m_strEmail;
+        case 12814: return &le.m_strTelefon;
+        case 13212: return &le.m_strExternId;
+        case 13214: return &le.m_strHandy;
+        default: return nullptr;
+        }
+    }
+    case 'R': {
+        auto& raum = static_cast<CRaum&>(element);
+        switch (feldId) {
+        case 12819: return &raum.m_strGang1;
+        case 12820: return &raum.m_strGang2;
+        default: return nullptr;
+        }
+    }
+    default: return nullptr;
+    }
+}
+
+// Gap: the reduction flag 13179 of subjects joins with the reduction
+// reasons, whose namesake it deletes when it changes.
+CFlagFeld Flag(CElement& element, int feldId)
+{
+    if (element.m_cArt == 'K' || element.m_cArt == 'L') {
+        auto& klale = static_cast<CKlaLe&>(element);
+        switch (feldId) {
+        case 12872: return {&klale.m_nGrenzFlags, CKlaLe::kRandSperren};
+        case 12870: return {&klale.m_nGrenzFlags, CKlaLe::kMittagHohl};
+        case 12871: return {&klale.m_nGrenzFlags, CKlaLe::kEinHalbtag};
+        default: break;
+        }
+    }
+    if (element.m_cArt == 'K') {
+        auto& kla = static_cast<CKla&>(element);
+        if (feldId == 12864) return {&kla.m_nKlaFlagsA, CKla::kHohlstunden};
+        if (feldId == 12865) return {&kla.m_nKlaFlagsA, CKla::kTeilzeit};
+        return {};
+    }
+    if (element.m_cArt == 'L') {
+        auto& le = static_cast<CLe&>(element);
+        switch (feldId) {
+        case 12866: return {&le.m_nLeFlagsA, CLe::kFlagA};
+        case 12867: return {&le.m_nLeFlagsA, CLe::kFlagB};
+        case 12868: return {&le.m_nLeFlagsA, CLe::kFlagC};
+        case 12869: return {&le.m_nLeFlagsA, CLe::kFlagD};
+        default: return {};
+        }
+    }
+    if (element.m_cArt != 'F') return {};
+    auto& fa = static_cast<CFa&>(element);
+    switch (feldId) {
+    case 12859: return {&fa.m_nCodes1, CFa::kDoppelStreng};
+    case 12863: return {&fa.m_nCodes1, CFa::kDoppelUeberPause};
+    case 12858: return {&fa.m_nCodes1, CFa::kWahlfach};
+    case 12856: return {&fa.m_nCodes1, CFa::kHauptfach};
+    case 12860: return {&fa.m_nCodes1, CFa::kNichtRand};
+    case 12857: return {&fa.m_nCodes1, CFa::kRandfach};
+    case 12861: return {&fa.m_nCodes1, CFa::kMehrmalsAmTag};
+    case 12478: return {&fa.m_nCodes2, CFa::kBereitschaft};
+    case 13209: return {&fa.m_nCodes2, CFa::kBereitschaftWert};
+    case 12547: return {&fa.m_nCodes2, CFa::kNichtVertreten};
+    case 12479: return {&fa.m_nCodes2, CFa::kEntfallNichtZaehlen};
+    default: return {};
+    }
+}
+
+char* Zeichen(CElement& element, int feldId)
+{
+    if (element.m_cArt == 'R' && feldId == 12823) return &static_cast<CRaum&>(element).m_cDisloz;
+    if (element.m_cArt != 'F') return nullptr;
+    auto& fa = static_cast<CFa&>(element);
+    if (feldId == 12007) return &fa.m_cFolgeKla;
+    if (feldId == 12006) return &fa.m_cFolgeLe;
+    return nullptr;
+}
+
+CZahlFeld Zahl(CElement& element, int feldId)
+{
+    if (element.m_cArt == 'K') {
+        auto& kla = static_cast<CKla&>(element);
+        if (feldId == 12033) return {&kla.m_nHfTagMax, &kla.m_nKlaFlagsA, CKla::kHfTagLeer, 0, 99, 99};
+        if (feldId == 12034) return {&kla.m_nHfFolgeMax, &kla.m_nKlaFlagsA, CKla::kHfFolgeLeer, 0, 99, 99};
+    }
+    if (element.m_cArt == 'R' && feldId == 12821) {
+        auto& raum = static_cast<CRaum&>(element);
+        return {&raum.m_nGewicht, &raum.m_nRaumFlags, CRaum::kGewichtLeer, 0, 99, CRaum::kStandardGewicht};
+    }
+    if (element.m_cArt == 'L') {
+        auto& le = static_cast<CLe&>(element);
+        if (feldId == 12096) return {&le.m_nFolgeMax, &le.m_nLeFlagsB, CLe::kFolgeLeer, 0, 99, 99};
+        if (feldId == 12030) return {&le.m_nTagesrandPause, &le.m_nLeFlagsB, CLe::kTagesrandLeer, 0, 99, 0};
+    }
+    return {};
+}
+
+CPaarFeld Paar(CElement& element, int feldId)
+{
+    if (element.m_cArt != 'K' && element.m_cArt != 'L') return {};
+    auto& klale = static_cast<CKlaLe&>(element);
+    switch (feldId) {
+    case 12031:
+    case 12091:
+        return {&klale.m_nMittagMin, &klale.m_nMittagMax, &klale.m_nGrenzFlags, CKlaLe::kMittagMinLeer,
+                CKlaLe::kMittagMaxLeer};
+    case 12032:
+    case 12092:
+        return {&klale.m_nStdProTagMin, &klale.m_nStdProTagMax, &klale.m_nGrenzFlags, CKlaLe::kStdMinLeer,
+                CKlaLe::kStdMaxLeer};
+    default: break;
+    }
+    if (element.m_cArt == 'L' && feldId == 12094) {
+        auto& le = static_cast<CLe&>(element);
+        return {&le.m_nHohlMin, &le.m_nHohlMax, &le.m_nLeFlagsB, CLe::kHohlMinLeer, CLe::kHohlMaxLeer};
+    }
+    return {};
+}
+
+}  // namespace feldtexte

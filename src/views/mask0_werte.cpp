@@ -1,0 +1,112 @@
+// Field values from master-data elements: the common fields of every kind.
+
+#include <string>
+
+#include "base/bytemenge.h"
+#include "base/zahltext.h"
+#include "base/zellwert.h"
+#include "model/beschreibung.h"
+#include "model/element.h"
+#include "model/feld.h"
+#include "views/detail/feldtexte.h"
+#include "views/mask0.h"
+#include "views/maske.h"
+
+namespace {
+
+std::string WerteCheck(bool gesetzt) { return gesetzt ? "x" : " "; }
+
+// The element's name in the field (the long name when the field asks for
+// it and there is one) and the element's own colours.
+void WerteElement(CFeld& feld, const CElement* element)
+{
+    feld.m_nTextFarbe = CFeld::kSchwarz;
+    feld.m_nHintergrund = CFeld::kWeiss;
+    if (element == nullptr) {
+        feld.m_strNeu.clear();
+        return;
+    }
+    const bool lang = (feld.m_nAnzeige & CFeld::kLangname) != 0 && !element->m_strLangname.empty();
+    feld.m_strNeu = lang ? element->m_strLangname : element->m_strName;
+    if ((element->m_nFlags1 & CElement::kEigeneFarben) != 0) {
+        feld.m_nTextFarbe = element->m_nVordergrund;
+        feld.m_nHintergrund = element->m_nHintergrund;
+    }
+}
+
+}  // namespace
+
+const std::vector<std::unique_ptr<CFeld>>& CMask0::GetWertFelder() const
+{
+    return m_pMaske != nullptr && !m_pMaske->m_aFelder.empty() ? m_pMaske->m_aFelder : m_apFelder;
+}
+
+CFeld* CMask0::WertFeld(int feldId) const
+{
+    const int position = PositionVon(feldId);
+    const auto& felder = GetWertFelder();
+    if (position < 0 || position >= static_cast<int>(felder.size())) return nullptr;
+    return felder[static_cast<std::size_t>(position)].get();
+}
+
+void CMask0::SetFeldWerte(CElement* element, int /*force*/)
+{
+    if (element == nullptr) return;
+    if (m_pElement == nullptr) m_pElement = element;
+    const auto setze = [this](int id, std::string text) {
+        if (CFeld* feld = WertFeld(id)) feld->m_strNeu = std::move(text);
+    };
+    const std::size_t anzahl = GetWertFelder().size();
+    setze(12001, element->m_strName);
+    setze(12018, element->m_strLangname);
+    if (CFeld* lang = WertFeld(12018); lang != nullptr && anzahl > 1) {
+        const bool eigene = (element->m_nFlags1 & CElement::kEigeneFarben) != 0;
+        lang->SetAnzeige(CFeld::kElementFarben, eigene);
+        lang->m_nTextFarbe = eigene ? element->m_nVordergrund : CFeld::kSchwarz;
+        lang->m_nHintergrund = eigene ? element->m_nHintergrund : CFeld::kWeiss;
+    }
+    if (anzahl > 2) {
+        setze(12816, CharListToText(element->m_aMerkmale));
+        if (element->m_cArt != '=') {
+            if (CFeld* raum = GetSlot(kRolleRaum) >= 0 ? WertFeld(GetFeld(GetSlot(kRolleRaum))->m_nId) : nullptr;
+                raum != nullptr && raum->m_nId != 0) {
+                WerteElement(*raum, element->m_pRaum);
+            }
+            setze(12009, element->m_strText);
+            setze(12016, element->m_pBeschreibung != nullptr ? element->m_pBeschreibung->m_strName : std::string());
+            setze(12164, WerteCheck((element->m_nFlags1 & CElement::kMarkiert) != 0));
+            setze(12011, WerteCheck((element->m_nFlags1 & CElement::kFixiert) != 0));
+            const char art = element->m_cArt;
+            if (art == 'F' || art == 'G' || art == 'K' || art == 'L') {
+                setze(12010, WerteCheck((element->m_nFlags1 & CElement::kIgnoriert) != 0));
+            }
+            setze(12012, WerteCheck((element->m_nFlags1 & CElement::kNichtDrucken) != 0));
+            // The kinds' own texts, check boxes and one-character codes.
+            for (const auto& feld : GetWertFelder()) {
+                if (const std::string* text = feldtexte::Text(*element, feld->m_nId)) feld->m_strNeu = *text;
+                if (const feldtexte::CFlagFeld flag = feldtexte::Flag(*element, feld->m_nId); flag.byte != nullptr) {
+                    feld->m_strNeu = WerteCheck((*flag.byte & flag.bit) != 0);
+                }
+                if (const char* zeichen = feldtexte::Zeichen(*element, feld->m_nId)) {
+                    feld->m_strNeu = *zeichen > ' ' ? std::string(1, *zeichen) : std::string(" ");
+                }
+                if (const feldtexte::CZahlFeld zahl = feldtexte::Zahl(*element, feld->m_nId); zahl.wert != nullptr) {
+                    feld->m_strNeu = (*zahl.leer & zahl.leerBit) != 0 ? std::string() : std::to_string(*zahl.wert);
+                }
+                if (const feldtexte::CPaarFeld paar = feldtexte::Paar(*element, feld->m_nId); paar.a != nullptr) {
+                    CZellWert zelle;
+                    const bool leer = (*paar.leer & paar.leerA) != 0 && (*paar.leer & paar.leerB) != 0;
+                    CellPairText(zelle, *paar.a, *paar.b, leer);
+                    feld->m_strNeu = zelle.m_strText;
+                }
+            }
+            // Gap: the kinds' other own fields (numbers, pairs, dates, flags
+            // and computed values of subjects, groups, classes, teachers,
+            // rooms, students and absence reasons) come with their value
+            // rows.
+        }
+    }
+    m_pLetztesElement = element;
+    // The sort keys: the stored text follows the edited text.
+    for (const auto& feld : GetWertFelder()) feld->m_strAlt = feld->m_strNeu;
+}

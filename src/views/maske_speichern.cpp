@@ -1,0 +1,57 @@
+// The runtime mask's part of storing an edit: checking and storing the
+// field, the change marks and the change record.
+
+#include "model/aenderungsliste.h"
+#include "model/daten.h"
+#include "model/dokumentaenderung.h"
+#include "model/element.h"
+#include "model/elliste.h"
+#include "model/feld.h"
+#include "model/untdatenbank.h"
+#include "views/ansichtenverw.h"
+#include "views/maske.h"
+#include "views/maskspalten.h"
+#include "grid/gridkern.h"
+
+int CMaske::OnFeldEdit(CFeld& feld)
+{
+    // A stored value marks the rows for a refill at the next activation
+    // (OnFeldGeaendert); the row itself is written back at once, so that the
+    // cell shows the value as stored.
+    if (feld.CheckChange(3) != 0 && feld.CheckEingabe() != 0) {
+        feld.StoreEdit(m_pAktElement);
+        CAnsichtenVerw& verw = TheAnsichtenVerw();
+        verw.m_bPeriodenFrage = true;
+        verw.m_bIgnoreFrage = true;
+    }
+    if (m_pSpalten == nullptr || m_pGrid == nullptr) return 0;
+    if (ZeilenElement(m_pGrid->GetRow()) == nullptr) {
+        m_pSpalten->m_nZeile = m_pGrid->GetRow();
+        m_pSpalten->ClearZeile();
+        return 0;
+    }
+    m_pSpalten->m_nZeile = m_pGrid->GetRow();
+    m_pSpalten->WriteZeile(0);
+    return 1;
+}
+
+void CMaske::OnFeldGeaendert(CFeld& feld)
+{
+    MarkDokumentGeaendert();
+    CElement* element = m_pAktElement;
+    if (element == nullptr) return;
+    m_bNeuFuellen = true;
+    CElListe* liste = TheDaten().GetListe(element->m_cArt);
+    element->m_nFlags1 |= CElement::kGeaendert;
+    if (liste != nullptr) liste->m_nFlags |= CElListe::kAenderung;
+    if (element->m_cArt == 'S') CDb::UpdateDb(*element, 16, CDb::kUnterLehrplanWert, CDb::kModusAendern, 0);
+    if (!TheAnsichtenVerw().m_bAenderungenAus) TheAenderungsListe().AddElementFeld(*element, feld);
+    if ((feld.m_nAenderung & CFeld::kNameRelevant) != 0) {
+        element->m_nFlags1 |= CElement::kGeaendertIntern;
+        if (liste != nullptr) liste->m_nFlags |= CElListe::kAenderungAnsicht;
+    }
+    if ((feld.m_nAenderung & CFeld::kPlanRelevant) != 0) {
+        element->m_nFlags1 |= CElement::kTemporaer;
+        if (liste != nullptr) liste->m_nFlags |= CElListe::kAenderungWerte;
+    }
+}

@@ -1,0 +1,82 @@
+#include "views/maskeoeffnen.h"
+
+#include <utility>
+
+#include "base/progmodus.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maske.h"
+
+using namespace masktyp;
+
+namespace {
+
+MaskenFensterOeffner& RegistrierterOeffner()
+{
+    static MaskenFensterOeffner oeffner;
+    return oeffner;
+}
+
+}  // namespace
+
+void SetMaskenFensterOeffner(MaskenFensterOeffner oeffner) { RegistrierterOeffner() = std::move(oeffner); }
+
+bool MaskenFensterOeffnen(CMask0& maske)
+{
+    const MaskenFensterOeffner& oeffner = RegistrierterOeffner();
+    return oeffner && oeffner(maske);
+}
+
+void CMask0::Open(int /*argument*/)
+{
+    if (CProgModus::IsLightModus()) SetLightFelder();
+    TheAnsichtenVerw().SetAktMaske(this);
+    // Gap: the absence, reduction, substitution and event masks open their
+    // own frames once those masks are there.
+    MaskenFensterOeffnen(*this);
+}
+
+CMask0* MaskeOeffnen(char art, std::uint32_t typ)
+{
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    if (typ == 1) typ = kSd;
+    if (art == '?') typ = kMa;
+    const auto code = static_cast<std::uint16_t>(typ);
+    const bool standardTyp = code == kUn || code == kSd || code == kMa || code == kMu || code == kMs || code == kMv ||
+                             code == kVr || code == kLR || code == kZw;
+    CMask0* maske = nullptr;
+    if (!verw.GetMasken().empty() && standardTyp) {
+        verw.SetAktMaske(nullptr);
+        maske = verw.GetMask0(art, code);
+    }
+    if (maske == nullptr) maske = &verw.AppendMask0(verw.CreateMask0(art, code));
+    if (maske->GetMaske() == nullptr) maske->Open(0);
+    // Gap: an open mask's frame comes to the front once the mask keeps its
+    // frame.
+    return maske;
+}
+
+int CAnsichtenVerw::OpenByCommand(int id)
+{
+    VergebeMenueBefehle();
+    int geoeffnet = 0;
+    for (const auto& maske : m_apMasken) {
+        const bool passt = id == 35198 ? maske->m_strName == "U-Fac" : maske->m_nMenueBefehl == id;
+        if (!passt) continue;
+        if (maske->GetMaske() == nullptr) maske->Open(0);
+        geoeffnet = 1;
+    }
+    return geoeffnet;
+}
+
+void CAnsichtenVerw::VergebeMenueBefehle()
+{
+    int stammdaten = 91;
+    int unterricht = 81;
+    for (const auto& maske : m_apMasken) {
+        maske->m_nMenueBefehl = 0;
+        if ((maske->GetOptionByte(2) & CMask0::kMenueEintrag) == 0) continue;
+        if (maske->GetTyp() == kSd && stammdaten <= 99) maske->m_nMenueBefehl = stammdaten++;
+        if (maske->GetTyp() == kUn && unterricht <= 89) maske->m_nMenueBefehl = unterricht++;
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+// CFelderDlg: the field design dialog of a mask: which fields are active,
+// in which column and how wide, long names, sort order and the selection
+// expression of a query (tab "Allgemeines"), and which fields print, bold,
+// summed, their two heading lines, print width and line wrap (tab "Druck").
+// It works on the views manager's current mask; it copies the mask under a
+// new name and turns a mask into a query.
+
+#include <QDialog>
+
+#include "views/felderentwurf.h"
+
+class CFeld;
+class CMask0;
+class CVSFlexGrid;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+
+class CFelderDlg final : public QDialog {
+    Q_OBJECT
+public:
+    // The logical columns of the two tabs.
+    enum Spalte : int { kFeld, kAktiv, kSpalte, kBreit, kLangname, kSort, kAuswahl, kBeschreibung, kAbsteigend };
+    enum DruckSpalte : int {
+        kDFeld,
+        kDrucken,
+        kSumme,
+        kFett,
+        kDBreit,
+        kKopf1,
+        kKopf2,
+        kUmbruch,
+        kDBeschreibung
+    };
+
+    // On the views manager's current mask.
+    explicit CFelderDlg(CMask0& maske, QWidget* parent = nullptr);
+
+    // The field whose row becomes current.
+    void SetFeld(const CFeld* feld);
+    // Fills the grid for the tab shown.
+    void Fill();
+    // Takes the grid into the mask and applies it to the open window.
+    void Apply();
+    // Shows the tab (0 general, 1 print), applying the one shown.
+    void TabWechseln(int tab);
+    // "Aktiv" / "Inaktiv": the check box of the current column in every
+    // selected row.
+    void SetzeAuswahl(bool an);
+    // "Neue Ansicht" with the names given.
+    void NeueAnsicht(const std::string& name, const std::string& langName);
+
+    [[nodiscard]] CVSFlexGrid& Gitter() const { return *m_pGitter; }
+    [[nodiscard]] CFelderEntwurf& Entwurf() { return m_Entwurf; }
+    [[nodiscard]] bool IstDruck() const { return m_nTab == 1; }
+    [[nodiscard]] QCheckBox* AbfrageBox() const { return m_pAbfrage; }
+
+    void accept() override;
+
+private:
+    [[nodiscard]] CFeld* ZeilenFeld(int zeile) const;
+    [[nodiscard]] bool Haken(int zeile, int spalte) const;
+    void SetHaken(int zeile, int spalte, bool an);
+    void VorBearbeiten(int zeile, int spalte, bool& abbrechen);
+    void NachBearbeiten(int zeile, int spalte);
+    void NachBearbeitenAllgemein(CFeld& feld, int zeile, int spalte);
+    void NachBearbeitenDruck(CFeld& feld, int zeile, int spalte);
+    // A check box state to every selected row (to the edited row `zeile`
+    // alone when it lies outside the selection; 0: the selection).
+    void AufAuswahl(int zeile, int spalte, bool an);
+    // The text into the column of every selected row.
+    void TextAufAuswahl(int spalte, const std::string& text);
+    // The field's flag of a check-box column.
+    void FlagSetzen(CFeld& feld, int spalte, bool an);
+    // The grid's values into the fields of the mask.
+    void UebernehmeGitter();
+    void Uebernahme();
+    void AbfrageGeklickt();
+    void NeueAnsichtFragen();
+
+    CFelderEntwurf m_Entwurf;
+    const CFeld* m_pVorwahl = nullptr;
+    int m_nTab = 0;
+    bool m_bFuellt = false;
+    bool m_bAbfrageGeaendert = false;
+    CVSFlexGrid* m_pGitter = nullptr;
+    QTabBar* m_pTabs = nullptr;
+    QCheckBox* m_pAbfrage = nullptr;
+    QLineEdit* m_pName = nullptr;
+    QLineEdit* m_pLangName = nullptr;
+};

@@ -1,0 +1,61 @@
+// A mask window opened by its menu command: the frame shows the mask's
+// grid, and closing it releases the runtime mask.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/ui/childframe.h"
+#include "app/ui/mainframe.h"
+#include "app/ui/maskenrahmen.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "support/vorlagen_testapp.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maske.h"
+#include "views/maskeoeffnen.h"
+#include "views/ui/grid.h"
+
+namespace {
+
+TEST(MaskenRahmenTest, TheMenuCommandOpensTheMaskInItsGrid)
+{
+    CVorlagenTestUmfeld umfeld("maskenrahmen", nullptr);
+    umfeld.app->SetupSettingsStores(std::nullopt);
+    ASSERT_NE(umfeld.manager->OnFileNew(), nullptr);
+    ChildFrameAnmelden();
+    MaskenRahmenAnmelden();
+    TheAnsichtenVerw().DeleteAll();
+    {
+        CMainFrame frame(*umfeld.app);
+        CMask0& maske = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kSd));
+        maske.SetOptionBits(2, CMask0::kMenueEintrag, true);
+        EXPECT_TRUE(frame.OnBefehl(91));
+        QApplication::processEvents();
+        ASSERT_NE(maske.GetMaske(), nullptr);
+        ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 1);
+        QMdiSubWindow* fenster = frame.MdiArea()->subWindowList().front();
+        auto* grid = fenster->findChild<CGrid*>();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->GetMaske(), maske.GetMaske());
+        auto* rahmen = qobject_cast<CChildFrame*>(fenster);
+        ASSERT_NE(rahmen, nullptr);
+        ASSERT_NE(rahmen->GetInhalt(), nullptr);
+        EXPECT_EQ(rahmen->GetInhalt()->MaskenTyp(), masktyp::kSd);
+        // The command of the field design is the window's own.
+        EXPECT_EQ(rahmen->GetInhalt()->BefehlFrei(32019), std::optional<bool>(true));
+        fenster->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(maske.GetMaske(), nullptr);
+        EXPECT_EQ(maske.GetFeldZahl() > 0, true);  // the definition keeps its fields
+    }
+    SetMaskenFensterOeffner({});
+    CChildFrame::SetClientFabrik(CChildFrame::kMaske, {});
+    RegisterRahmenKlasse("CChildFrame", {});
+    TheAnsichtenVerw().DeleteAll();
+    umfeld.manager->CloseAllDocuments();
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The views manager: names of new and standard masks, the default mask of
+// a kind and the views by type.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/texttabelle.h"
+#include "model/elliste.h"
+#include "support/fixture.h"
+#include "views/ansicht.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+
+namespace {
+
+using namespace masktyp;
+
+class AnsichtenVerwTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        m_Verw.DeleteAll();
+    }
+    // The first three characters of the kind's name.
+    static std::string Kurz(char art) { return LinguaText(TheDaten().GetListe(art)->m_nTextNr, 1).substr(0, 3); }
+    CAnsichtenVerw m_Verw;
+};
+
+TEST_F(AnsichtenVerwTest, StandardMasksAreNamedByKindVariantAndNumber)
+{
+    CMask0& erste = m_Verw.AppendMask0(m_Verw.CreateMask0('K', kSd));
+    EXPECT_EQ(erste.m_strName, Kurz('K') + "-1");
+    EXPECT_EQ(erste.m_Layout.GetRandOben(), 20);
+    EXPECT_EQ(m_Verw.GetAktMaske(), &erste);
+    m_Verw.CreateStandardMasks();
+    ASSERT_NE(m_Verw.FindMask0(Kurz('K') + "-A", kSd, 'K'), nullptr);
+    ASSERT_NE(m_Verw.FindMask0(Kurz('K') + "-B", kSd, 'K'), nullptr);
+    const CMask0* wert = m_Verw.FindMask0("U-" + Kurz('L') + "-" + LinguaText(21063, 2), kUn, 'L');
+    ASSERT_NE(wert, nullptr);
+    EXPECT_EQ(wert->m_strLangName, "Lehrer / " + LinguaText(11059, 3));
+    // No value lesson mask for classes; 'A' is the query mask of teachers.
+    EXPECT_EQ(m_Verw.FindMask0("U-" + Kurz('K') + "-" + LinguaText(21063, 2), kUn, 'K'), nullptr);
+    // Making them again makes nothing new.
+    const std::size_t anzahl = m_Verw.GetMasken().size();
+    m_Verw.CreateStandardMasks();
+    EXPECT_EQ(m_Verw.GetMasken().size(), anzahl);
+}
+
+TEST_F(AnsichtenVerwTest, GetMask0PrefersALaterDefaultMaskButNotForTimeRequests)
+{
+    CMask0& a = m_Verw.AppendMask0(m_Verw.CreateMask0('K', kSd));
+    CMask0& b = m_Verw.AppendMask0(m_Verw.CreateMask0('K', kSd));
+    EXPECT_EQ(m_Verw.GetMask0('K', kSd), &a);
+    b.SetOptionBits(1, CMask0::kStandard, true);
+    EXPECT_EQ(m_Verw.GetMask0('K', kSd), &b);
+    EXPECT_EQ(m_Verw.GetAktMaske(), &b);
+    CMask0& z1 = m_Verw.AppendMask0(m_Verw.CreateMask0('K', kZw));
+    CMask0& z2 = m_Verw.AppendMask0(m_Verw.CreateMask0('K', kZw));
+    z2.SetOptionBits(1, CMask0::kStandard, true);
+    EXPECT_EQ(m_Verw.GetMask0('K', kZw), &z1);
+    EXPECT_EQ(m_Verw.GetMask0('R', kSd), nullptr);
+    // Moving and duplicates.
+    m_Verw.MoveMask(&b, &a);
+    EXPECT_EQ(m_Verw.IndexOfMask(&b), 0);
+    b.m_strName = a.m_strName;
+    EXPECT_EQ(m_Verw.RemoveDuplicates(), 4);
+    EXPECT_EQ(m_Verw.IndexOfMask(&z2), 2);
+}
+
+TEST_F(AnsichtenVerwTest, ModeChangeMarksADefaultMaskOfEveryKind)
+{
+    CMask0& a = m_Verw.AppendMask0(m_Verw.CreateMask0('L', kSd));
+    CMask0& b = m_Verw.AppendMask0(m_Verw.CreateMask0('L', kSd));
+    b.SetOptionBits(1, CMask0::kStandardNormal, true);
+    m_Verw.OnModusWechsel();
+    EXPECT_EQ(a.GetOptionByte(1) & CMask0::kStandard, 0);
+    EXPECT_NE(b.GetOptionByte(1) & CMask0::kStandard, 0);
+    b.SetOptionBits(1, CMask0::kStandardNormal, false);
+    m_Verw.OnModusWechsel();
+    EXPECT_NE(a.GetOptionByte(1) & CMask0::kStandard, 0);
+}
+
+TEST_F(AnsichtenVerwTest, ViewsAreFoundOrMadeByType)
+{
+    CAnsicht& kalender = m_Verw.GetAnsicht(kKa);
+    EXPECT_EQ(&m_Verw.GetAnsicht(kKa), &kalender);
+    EXPECT_EQ(kalender.m_nBreite, 350);
+    EXPECT_EQ(kalender.m_nHoehe, 280);
+    EXPECT_EQ(m_Verw.GetAnsicht(kLR).m_cArt, 'C');
+    EXPECT_EQ(m_Verw.GetAnsichten().size(), 2U);
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+// Mask and view records through the data file: what a store writes and a
+// load reads back, and the side effects of reading.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/bild.h"
+#include "document/maskendatei.h"
+#include "model/feld.h"
+#include "support/datenschule.h"
+#include "views/ansicht.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+
+namespace {
+
+using namespace masktyp;
+using datenschule::ZeilenMit;
+
+// A "0H" line of the type letter, open, with the kind letter and view
+// character in columns 17 and 18 and the comma fields from column 28.
+std::string AnsichtZeile(char typ, std::string_view artZeichen, std::string_view felder)
+{
+    std::string zeile(28, ' ');
+    zeile[0] = '0';
+    zeile[1] = 'H';
+    zeile[2] = typ;
+    zeile[4] = '1';
+    zeile[17] = artZeichen[0];
+    zeile[18] = artZeichen[1];
+    return zeile + std::string(felder);
+}
+
+// The lines of the first mask of a file: from its "0T" to the next group.
+std::vector<std::string> ErsteMaske(const std::string& bytes)
+{
+    std::vector<std::string> zeilen;
+    for (const std::string& zeile : datenschule::Zeilen(bytes)) {
+        const bool gruppe = zeile.starts_with('0') || zeile.starts_with("RM");
+        if (gruppe && !zeilen.empty()) break;
+        if (zeile.starts_with("0T") || !zeilen.empty()) zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
+class MaskenSaetzeTest : public DatenDateiTest {
+protected:
+    void SetUp() override
+    {
+        DatenDateiTest::SetUp();
+        AnsichtenVerwAnmelden();
+        Verw().DeleteAll();
+    }
+    void TearDown() override
+    {
+        Verw().DeleteAll();
+        SetMaskenDatei(nullptr);
+        DatenDateiTest::TearDown();
+    }
+    static CAnsichtenVerw& Verw() { return TheAnsichtenVerw(); }
+    // Stores the school, forgets every definition and reads the file back.
+    static std::string Rundlauf()
+    {
+        const std::string bytes = Schreiben();
+        Verw().DeleteAll();
+        Lesen(bytes);
+        return bytes;
+    }
+    static CMask0& Maske(int i) { return *Verw().GetMasken().at(static_cast<std::size_t>(i)); }
+};
+
+TEST_F(MaskenSaetzeTest, AMaskComesBackWithItsColumnsFontsLayoutAndOptions)
+{
+    datenschule::Neu('K', "1a");
+    CMask0& maske = Verw().AppendMask0(Verw().CreateMask0('K', kSd));
+    ASSERT_EQ(maske.m_strName, "Kla-1");
+    maske.m_strLangName = "Klassen, alle";
+    maske.m_strText4 = "t4";
+    maske.m_aTexte = {"a", "b", "c"};
+    maske.m_aKopfItems = {{3, 120}, {0, 50}, {5, 100}};
+    maske.SetOptionBuchstaben("VuFm");
+    maske.m_nX = 11;
+    maske.m_nY = 22;
+    maske.m_nBreite = 333;
+    maske.m_nHoehe = 444;
+    maske.m_aPane = {55, 66, 0, 0};
+    maske.m_nKlassenZahl = 12;
+    maske.m_GridSchrift.m_nGroesse = 100;
+    maske.m_DruckSchrift.m_nGroesse = 120;
+    maske.m_Layout.SetRaender(15, 16, 17, 18);
+    maske.m_pBild = std::make_unique<CBild>("logo.png");
+    CFeld& text = *maske.FindFeldById(12009);
+    text.m_nSpalte = 5;
+    text.m_nBreite = 1234;
+    text.m_nSortNr = 2;
+    text.m_strExtra2 = "Kopf 1";
+    text.m_strExtra3 = "Kopf, 2";
+    text.m_nDruckBreite = 800;
+    text.SetOptionBuchstaben("DfSZ");
+    maske.FindFeldById(12816)->SetAnzeige(CFeld::kGezeigt, false);
+    maske.FindFeldById(12816)->m_nBreite = 999;
+    CAnsicht& kalender = Verw().GetAnsicht(kKa);
+    kalender.m_Schrift.m_nGroesse = 140;
+    kalender.m_strElement = "1a";
+
+    const std::string bytes = Rundlauf();
+    const std::vector<std::string> kopf = ZeilenMit(bytes, "0T");
+    ASSERT_EQ(kopf.size(), 1U);
+    EXPECT_EQ(kopf[0], "0T ,Kla-1,Klassen; alle,,t4,,,3/120~5/100,,FVmu");
+    EXPECT_EQ(ZeilenMit(bytes, "ST").at(0), "STK1");
+    // The record order of one mask: header, status, window, layout, fonts, fields.
+    const std::vector<std::string> alle = datenschule::Zeilen(bytes);
+    const auto t = std::find_if(alle.begin(), alle.end(), [](const std::string& z) { return z.starts_with("0T"); });
+    ASSERT_NE(t, alle.end());
+    EXPECT_TRUE(t[1].starts_with("ST") && t[2].starts_with("St") && t[3].starts_with("DR") && t[4].starts_with("Ft") &&
+                t[5].starts_with("Ft") && t[6].starts_with("Fd"));
+
+    // The load adds the standard masks behind the mask read.
+    ASSERT_GT(Verw().GetMasken().size(), 1U);
+    const CMask0& gelesen = Maske(0);
+    EXPECT_EQ(Verw().FindMask0("Kla", kSd, 'K')->GetOptionByte(1) & CMask0::kStandard, CMask0::kStandard);
+    EXPECT_EQ(gelesen.m_strName, "Kla-1");
+    EXPECT_EQ(gelesen.m_strLangName, "Klassen; alle");
+    EXPECT_EQ(gelesen.m_strText4, "t4");
+    EXPECT_EQ(gelesen.m_aTexte, (std::array<std::string, 3>{"a", "b", "c"}));
+    EXPECT_EQ(gelesen.m_aKopfItems, (std::vector<std::pair<int, int>>{{3, 120}, {5, 100}}));
+    EXPECT_EQ(gelesen.GetTyp(), kSd);
+    EXPECT_EQ(gelesen.m_cArt, 'K');
+    EXPECT_EQ(gelesen.m_cMaskArt, 'F');
+    EXPECT_TRUE(gelesen.HatOption('V') && gelesen.HatOption('u') && gelesen.HatOption('m'));
+    // No substitution letter was stored: reading sets the usual ones.
+    EXPECT_TRUE(gelesen.HatOption('v') && gelesen.HatOption('0'));
+    // Empty dates read as the first day of the school year.
+    EXPECT_FALSE(gelesen.m_DatumVon.IsEmpty());
+    EXPECT_EQ(gelesen.m_nX, 11);
+    EXPECT_EQ(gelesen.m_nHoehe, 444);
+    EXPECT_EQ(gelesen.m_aPane[1], 66);
+    EXPECT_EQ(gelesen.m_nKlassenZahl, 12);
+    EXPECT_EQ(gelesen.m_GridSchrift.m_nGroesse, 100);
+    EXPECT_EQ(gelesen.m_DruckSchrift.m_nGroesse, 120);
+    EXPECT_EQ(gelesen.m_Layout.GetRandOben(), 16);
+    ASSERT_NE(gelesen.m_pBild, nullptr);
+    EXPECT_EQ(gelesen.m_pBild->GetName(), "logo.png");
+    const CFeld& feld = *gelesen.FindFeldById(12009);
+    EXPECT_TRUE(feld.IsGezeigt());
+    EXPECT_EQ(feld.m_nSpalte, 5);
+    EXPECT_EQ(feld.m_nBreite, 1234);
+    EXPECT_EQ(feld.m_nSortNr, 2);
+    EXPECT_EQ(feld.m_strExtra2, "Kopf 1");
+    EXPECT_EQ(feld.m_strExtra3, "Kopf; 2");
+    EXPECT_EQ(feld.m_nDruckBreite, 800);
+    std::string buchstaben;
+    feld.GetOptionBuchstaben(buchstaben);
+    EXPECT_EQ(buchstaben, "DfSZ");
+    // A hidden field is not written and reads back hidden with its default.
+    EXPECT_FALSE(gelesen.FindFeldById(12816)->IsGezeigt());
+    EXPECT_EQ(gelesen.FindFeldById(12816)->m_nBreite, 1000);
+    // The view and its font.
+    ASSERT_EQ(Verw().GetAnsichten().size(), 1U);
+    EXPECT_EQ(Verw().GetAnsichten()[0]->m_nTyp, kKa);
+    EXPECT_EQ(Verw().GetAnsichten()[0]->m_Schrift.m_nGroesse, 140);
+    EXPECT_EQ(Verw().GetAnsichten()[0]->m_strElement, "1a");
+    // Writing again gives the same field lines; the header lines carry what
+    // reading added (the dates, the substitution letters, the mask kind).
+    std::vector<std::string> wieder = ErsteMaske(Schreiben());
+    std::vector<std::string> vorher = ErsteMaske(bytes);
+    ASSERT_GT(wieder.size(), 6U);
+    ASSERT_GT(vorher.size(), 6U);
+    ASSERT_EQ(wieder.size(), vorher.size());
+    for (std::size_t i = 6; i < wieder.size(); ++i) EXPECT_EQ(wieder[i], vorher[i]);
+    EXPECT_EQ(wieder[0], "0T ,Kla-1,Klassen; alle,,t4,20240902,20240902,3/120~5/100,,FVmprstuv0");
+    EXPECT_EQ(wieder[1], "STK1F");
+}
+
+TEST_F(MaskenSaetzeTest, ReadingSideEffects)
+{
+    LeseZeilen({
+        // Sub-records before any mask reach no definition.
+        "STK1",
+        "Fd ,text,3,700,",
+        // Empty dates: both the first day of the school year; 'L' alone
+        // brings 'x', 'y', 'z'; no substitution letter brings the set.
+        "0T ,Kla-9,,,,,,1/50~x~7~-2/10~4/-5,,L,",
+        "STK1",
+        "St ,,,,,,,,,,,,,0,",
+        "Ft  90",
+        "Ft 110",
+        // A key outside the catalogue shows no field, "*****" is the marker,
+        // a width above 5000 is cut.
+        "Fd ,+++++,2,500,1,",
+        "Fd ,*****,1,300,",
+        "Fd ,text,4,9000,1,,,,,,,,,",
+        "Fd ,stat2,4,500,1,",
+        // A view takes the font line after it.
+        AnsichtZeile('?', "AB", ",10/20,,30/40,1,2,3,,,,,,,,,Ku,,1,"),
+        "Ft 130",
+    });
+    ASSERT_EQ(Verw().GetMasken().size(), 1U);
+    const CMask0& maske = Maske(0);
+    EXPECT_EQ(maske.m_DatumVon.GetTag(), maske.m_DatumBis.GetTag());
+    EXPECT_FALSE(maske.m_DatumVon.IsEmpty());
+    EXPECT_EQ(maske.m_aKopfItems, (std::vector<std::pair<int, int>>{{1, 50}, {4, 0}}));
+    for (const char buchstabe : {'L', 'x', 'y', 'z', 'v', 'p', 't', 's', 'r', '0'}) {
+        EXPECT_TRUE(maske.HatOption(buchstabe)) << buchstabe;
+    }
+    EXPECT_FALSE(maske.HatOption('w'));
+    EXPECT_EQ(maske.m_nKlassenZahl, 10);
+    EXPECT_EQ(maske.m_GridSchrift.m_nGroesse, 90);
+    EXPECT_EQ(maske.m_DruckSchrift.m_nGroesse, 110);
+    EXPECT_TRUE(maske.GetFeld(0)->IsGezeigt());
+    EXPECT_EQ(maske.GetFeld(0)->m_nBreite, 300);
+    const CFeld& text = *maske.FindFeldById(12009);
+    EXPECT_EQ(text.m_nBreite, 5000);
+    EXPECT_EQ(text.m_nSpalte, 4);
+    EXPECT_EQ(maske.FindFeldById(12817), nullptr);
+    for (const auto& feld : maske.GetFelder()) {
+        if (feld->m_nId != 18207 && feld->m_nId != 12009) {
+            EXPECT_FALSE(feld->IsGezeigt()) << feld->m_nId;
+        }
+    }
+    ASSERT_EQ(Verw().GetAnsichten().size(), 1U);
+    const CAnsicht& ansicht = *Verw().GetAnsichten()[0];
+    EXPECT_EQ(ansicht.m_nTyp, kAl);
+    EXPECT_TRUE(ansicht.IsOpen());
+    EXPECT_EQ(ansicht.m_cGespeicherteArt, 'A');
+    EXPECT_EQ(ansicht.m_cAnsichtZeichen, 'B');
+    EXPECT_EQ(ansicht.m_nX, 10);
+    EXPECT_EQ(ansicht.m_nHoehe, 40);
+    EXPECT_EQ(ansicht.m_aPane[2], 3);
+    EXPECT_EQ(ansicht.m_strElement, "Ku");
+    EXPECT_EQ(ansicht.m_nAnsichtFlags, CAnsicht::kFlag3);
+    EXPECT_EQ(ansicht.m_Schrift.m_nGroesse, 130);
+    // The mask's fonts stay as they were.
+    EXPECT_EQ(maske.m_DruckSchrift.m_nGroesse, 110);
+}
+
+TEST_F(MaskenSaetzeTest, ProposalViewKeepsItsFourSwitches)
+{
+    CAnsicht& vv = Verw().GetAnsicht(kVv);
+    vv.m_aVorschlagSchalter = {true, true, true, true};
+    vv.m_aVorschlagZahlen = {1, 2, 0, 4};
+    Rundlauf();
+    ASSERT_GE(Verw().GetAnsichten().size(), 1U);
+    const CAnsicht& gelesen = *Verw().GetAnsichten()[0];
+    // The third switch wins column 7 over the second.
+    EXPECT_EQ(gelesen.m_aVorschlagSchalter, (std::array<bool, 4>{true, false, true, true}));
+    EXPECT_EQ(gelesen.m_aVorschlagZahlen, (std::array<std::int32_t, 4>{1, 2, 0, 4}));
+}
+
+TEST_F(MaskenSaetzeTest, FieldLinesOfMasksWithoutAFieldSetComeBackAsRead)
+{
+    LeseZeilen({"0T ,Absenzen,", "STLA", "Fd ,abelm,1,800,1,,,,0", "Fd ,abvon,2,650,0,,,,0,,,,,f"});
+    ASSERT_EQ(Verw().GetMasken().size(), 1U);
+    EXPECT_EQ(Maske(0).GetTyp(), kAb);
+    EXPECT_EQ(ZeilenMit(Schreiben(), "Fd"),
+              (std::vector<std::string>{"Fd ,abelm,1,800,1,,,,0", "Fd ,abvon,2,650,0,,,,0,,,,,f"}));
+}
+
+TEST_F(MaskenSaetzeTest, UnknownTypeReadsAsTypeZeroAndIsNotWrittenAgain)
+{
+    LeseZeilen({"0T ,Alt,", "STK~", "Fd ,kname,1,500,"});
+    ASSERT_EQ(Verw().GetMasken().size(), 1U);
+    EXPECT_EQ(Maske(0).GetTyp(), 0);
+    EXPECT_GT(Maske(0).GetFeldZahl(), 0);  // the default fields of its kind
+    EXPECT_TRUE(ZeilenMit(Schreiben(), "0T").empty());
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The field design dialog on screen: a column number typed into the grid
+// renumbers the fields; unchecking "aktiv" and OK hide the column in the
+// open mask.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "document/hdoc.h"
+#include "grid/ui/vsflexgrid.h"
+#include "model/feld.h"
+#include "support/fixture.h"
+#include "support/testenv.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maske.h"
+#include "views/maskspalten.h"
+#include "views/ui/felderdlg.h"
+
+namespace {
+
+class FelderDlgTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        TheAnsichtenVerw().DeleteAll();
+        testenv::Meldungen().Clear();
+        def = &TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kSd));
+    }
+    void TearDown() override
+    {
+        TheAnsichtenVerw().DeleteAll();
+        testenv::Meldungen().Clear();
+        SchulTest::TearDown();
+    }
+    // The grid row of the field id in the dialog.
+    static int Zeile(CFelderDlg& dialog, int feldId)
+    {
+        const auto& liste = dialog.Entwurf().GetListe();
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            if (liste[i]->m_nId == feldId) return static_cast<int>(i) + 1;
+        }
+        return -1;
+    }
+
+    CHDoc doc;
+    CMask0* def = nullptr;
+};
+
+TEST_F(FelderDlgTest, EditingTheGridDesignsTheMask)
+{
+    CMaske* maske = def->CreateMaske();
+    ASSERT_NE(maske, nullptr);
+    CGridKern kern;
+    maske->SetGrid(&kern);
+    maske->FillZeilen(0);
+    const int spaltenVorher = kern.GetCols();
+
+
+    CFelderDlg dialog(*def);
+    dialog.show();
+    QApplication::processEvents();
+    CVSFlexGrid& gitter = dialog.Gitter();
+    // The text field (12009) to column 3: the fields between move right.
+    const int text = Zeile(dialog, 12009);
+    ASSERT_GT(text, 0);
+    gitter.ZelleWaehlen(text, CFelderDlg::kSpalte);
+    gitter.SetTextMatrix(text, CFelderDlg::kSpalte, "3");
+    emit gitter.nachBearbeiten(text, CFelderDlg::kSpalte);
+    EXPECT_EQ(def->FindFeldById(12009)->m_nSpalte, 3);
+    // Column 1 is refused with message 61405.
+    gitter.SetTextMatrix(text, CFelderDlg::kSpalte, "1");
+    emit gitter.nachBearbeiten(text, CFelderDlg::kSpalte);
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(def->FindFeldById(12009)->m_nSpalte, 3);
+    // The long name unchecked in "aktiv", then OK: the open mask loses a column.
+    const int lang = Zeile(dialog, 12018);
+    ASSERT_TRUE(gitter.HakenUmschalten(lang, CFelderDlg::kAktiv));
+    EXPECT_FALSE(def->FindFeldById(12018)->IsGezeigt());
+    dialog.accept();
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(kern.GetCols(), spaltenVorher - 1);
+    EXPECT_EQ(kern.GetColIndex("12018"), -1);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The mask's grid view on screen: typing into a cell stores the value into
+// the element; the element column takes a name only on the new-entry row.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "document/hdoc.h"
+#include "grid/ui/vsflexgrid.h"
+#include "model/aenderungsliste.h"
+#include "model/element.h"
+#include "model/elliste.h"
+#include "support/fixture.h"
+#include "support/testenv.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maske.h"
+#include "views/ui/grid.h"
+
+namespace {
+
+void GridTaste(QWidget* ziel, int taste, const QString& text = {})
+{
+    QKeyEvent runter(QEvent::KeyPress, taste, Qt::NoModifier, text);
+    QApplication::sendEvent(ziel, &runter);
+}
+
+class GridViewTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        TheAnsichtenVerw().DeleteAll();
+        TheAenderungsListe().Clear();
+        testenv::Meldungen().Clear();
+        TheDaten().ClearAktElemente();
+        CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kSd));
+        maske = def.CreateMaske();
+        ASSERT_NE(maske, nullptr);
+        sicht = std::make_unique<CGrid>(*maske);
+        sicht->resize(800, 400);
+        sicht->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        sicht.reset();
+        TheAnsichtenVerw().DeleteAll();
+        TheAenderungsListe().Clear();
+        testenv::Meldungen().Clear();
+        SchulTest::TearDown();
+    }
+    // Types the text into the cell (row, field id) and presses Enter.
+    void Tippe(int zeile, int feldId, const char* text)
+    {
+        CVSFlexGrid& gitter = sicht->Gitter();
+        const int spalte = gitter.GetColIndex(std::to_string(feldId));
+        gitter.ZelleWaehlen(zeile, spalte);
+        QApplication::processEvents();
+        gitter.EditCell();
+        auto* editor = qobject_cast<QLineEdit*>(gitter.Editor());
+        ASSERT_NE(editor, nullptr);
+        editor->clear();
+        editor->setText(QString::fromUtf8(text));
+        GridTaste(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    CHDoc doc;
+    CMaske* maske = nullptr;
+    std::unique_ptr<CGrid> sicht;
+};
+
+TEST_F(GridViewTest, TypingIntoACellStoresTheValue)
+{
+    CVSFlexGrid& gitter = sicht->Gitter();
+    ASSERT_EQ(gitter.GetRows(), 5);
+    Tippe(2, 12009, "Musikklasse");
+    EXPECT_EQ(m_Schule.k1b->m_strText, "Musikklasse");
+    EXPECT_EQ(gitter.GetTextMatrix(2, gitter.GetColIndex("12009")), "Musikklasse");
+    EXPECT_EQ(TheAenderungsListe().GetEintraege().size(), 1U);
+    EXPECT_TRUE(doc.IsModified());
+    // The element column opens no editor on a class's row.
+    gitter.ZelleWaehlen(1, gitter.GetColIndex("12001"));
+    gitter.EditCell();
+    EXPECT_EQ(gitter.Editor(), nullptr);
+    // A name typed into the new-entry row makes a class.
+    Tippe(4, 12001, "3c");
+    ASSERT_NE(TheDaten().FindElement("3c", "K", 0), nullptr);
+    EXPECT_EQ(gitter.GetRows(), 6);
+}
+
+TEST_F(GridViewTest, AViewOutlivingItsMaskTouchesNothing)
+{
+    // A closed document's masks go before its frames.
+    TheAnsichtenVerw().DeleteAll();
+    EXPECT_EQ(sicht->GetMaske(), nullptr);
+    sicht->RefillRows(0);
+    sicht->OnCellEdited(1, 1);
+    EXPECT_EQ(sicht->GetSpaltenFeld(0), nullptr);
+    sicht.reset();
+}
+
+}  // namespace
