@@ -55,6 +55,9 @@ public:
     [[nodiscard]] const CBewMatrix& Matrix() const { return m_M; }
     [[nodiscard]] CBewMatrix& Matrix() { return m_M; }
     [[nodiscard]] const CSlotZeile& Basis() const { return m_aS0; }
+    // The classes of the current group (the search copies them for its gap
+    // conflicts).
+    [[nodiscard]] const std::vector<CKla*>& Gruppe() const { return m_apGruppe; }
 
     bool m_bModusA = false;  // every column is evaluated, even a closed one
     bool m_bModusB = false;  // each lesson only at its own slot

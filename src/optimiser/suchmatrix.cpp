@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kSucheUnmoeglich = -20000;
-constexpr int kSucheZugGrenze = 12000;
 constexpr int kSucheRingGrenze = -10000;
 constexpr int kSuchePartnerMax = 10000;
 
@@ -52,8 +50,7 @@ int CSuchMatrix::Search(const CBewMatrix& m)
             } else {
                 Ringe(m, a);
             }
-            // Gap: the double periods of the exchange are extended here in
-            // move mode 'D'.
+            DoppelErweiterung(m);
             Sortieren();
             break;
         }
@@ -61,6 +58,7 @@ int CSuchMatrix::Search(const CBewMatrix& m)
         const bool raum = !ListeLeer() && (m_aListe[0].m_nFlags & CSuchKandidat::kRaumWechsel) != 0;
         if (m_bKeinTausch || m_cZugModus == 'D' || raum || (m_nVorschlag & 0x04) != 0 || ListeLeer()) {
             Ringe(m, a);
+            DoppelErweiterung(m);
             Sortieren();
         }
         if (ListeLeer()) continue;
@@ -118,7 +116,7 @@ bool CSuchMatrix::RaumTest(const CBewMatrix& m, int r, int c)
 
 int CSuchMatrix::MoveGain(const CBewMatrix& m, int r, int c)
 {
-    if (m.Wert(r, c) > kSucheZugGrenze || !RaumTest(m, r, c)) return kSucheUnmoeglich;
+    if (m.Wert(r, c) > kZugGrenze || !RaumTest(m, r, c)) return kUnmoeglichGewinn;
     return m.Wert(r, r) - m.Wert(r, c);
 }
 
@@ -212,4 +210,12 @@ void CSuchMatrix::Sortieren()
             }
         }
     }
+}
+
+void CSuchMatrix::Entfernen(std::size_t k)
+{
+    std::size_t i = k;
+    for (; i + 1 < kPlaetze && m_aListe[i + 1].Belegt(); ++i) m_aListe[i] = m_aListe[i + 1];
+    m_aListe[i] = CSuchKandidat{};
+    m_aListe[kPlaetze - 1] = CSuchKandidat{};
 }

@@ -6,24 +6,35 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 class CBewMatrix;
+class CKla;
 class CUnt;
 
 struct CSuchKandidat {
     // m_nFlags bits.
-    static constexpr std::uint8_t kRaumWechsel = 0x10;  // the exchange contains a room change
-    static constexpr std::uint8_t kDoppelGerade = 0x40;
-    static constexpr std::uint8_t kDoppelGekreuzt = 0x80;
+    static constexpr std::uint8_t kRaumWechsel = 0x10;     // the exchange contains a room change
+    static constexpr std::uint8_t kDoppelGerade = 0x40;    // double moved straight, or three-way double found
+    static constexpr std::uint8_t kDoppelGekreuzt = 0x80;  // double moved crossed
 
     // Slot positions in m_aStunden.
     static constexpr std::size_t kStart = 0;
     static constexpr std::size_t kPartner = 1;
-    static constexpr std::size_t kDritter = 2;
+    static constexpr std::size_t kDritter = 2;   // ring, or the start's second hour of a crossed double
+    static constexpr std::size_t kVierter = 3;   // the second hours of the doubles ...
+    static constexpr std::size_t kFuenfter = 4;
+    static constexpr std::size_t kSechster = 5;  // ... or the slot the partner's second hour goes to
     static constexpr std::size_t kRaumStunde = 8;
 
     [[nodiscard]] bool Belegt() const { return m_aStunden[kStart] != 0; }
+    // The slots of the second hours are filled.
+    [[nodiscard]] bool HatDoppel() const
+    {
+        return m_aStunden[kVierter] != 0 || m_aStunden[kFuenfter] != 0 || m_aStunden[kSechster] != 0;
+    }
     [[nodiscard]] int Stunde(std::size_t i) const { return m_aStunden[i]; }
 
     CUnt* m_pUnt = nullptr;
@@ -68,8 +79,20 @@ public:
     int m_nVorschlag = 0;           // proposal mode of the planning dialog: bit 0 room changes, bit 2 rings
     bool m_bKeinTausch = false;     // the planning dialog's no-swap flag
     char m_cEinfach = ' ';          // test text letter 32 'G': simple insertion
+    char m_cOhneLuecken = ' ';      // test text letter 33 'G': double moves without the gap correction
+    char m_cOhneKonflikte = ' ';    // test text letter 34 'G': no gap-conflict correction
+    // The classes of the column evaluation's current group, whose slot marks
+    // the gap conflicts read.
+    std::vector<CKla*> m_apGruppe;
 
 private:
+    // A move of the column at the first slot to the second.
+    using CSuchZug = std::pair<int, int>;
+
+    static constexpr int kUnmoeglichGewinn = -20000;  // a move that cannot be made
+    static constexpr int kZugGrenze = 12000;          // a score above never yields a move
+    static constexpr int kDoppelUntergrenze = -15000;  // double gains below are refused
+
     bool ChooseStart(const CBewMatrix& m);
     [[nodiscard]] int MoveGain(const CBewMatrix& m, int r, int c);
     bool RaumTest(const CBewMatrix& m, int r, int c);
@@ -77,6 +100,20 @@ private:
     void Ringe(const CBewMatrix& m, int a);
     void Einfuegen();
     void Sortieren();
+    void Entfernen(std::size_t k);
+
+    // The double extension (suchdoppel.cpp).
+    void DoppelErweiterung(const CBewMatrix& m);
+    [[nodiscard]] int DoubleGain(const CBewMatrix& m, int x, int y, bool gerade);
+    // The crossed and the straight move of the doubles x and y, each plus the
+    // candidate's gain; the candidate keeps the room state of the better, which
+    // is returned (-20000 when below -15000 or below G).
+    int BessereVariante(const CBewMatrix& m, int x, int y, bool& gekreuzt);
+    bool Ausrichtung(const CBewMatrix& m);
+    bool RingDoppel(const CBewMatrix& m);
+    bool DreierDoppel(const CBewMatrix& m);
+    [[nodiscard]] int LueckenAenderung(const CBewMatrix& m, int x, std::span<const CSuchZug> zuege) const;
+    [[nodiscard]] int LueckenKonflikte(int quelle, int ziel) const;
     [[nodiscard]] bool ListeLeer() const { return !m_aListe[0].Belegt(); }
 
     CSuchKandidat m_Kand;
