@@ -219,6 +219,59 @@ TEST_F(RaumOptTest, ACycleAtDepthFortyLeavesKLessonsAlone)
     EXPECT_NE(m_Schule.r102->m_aSlots[Slot(4, 4)].m_nZustand & CRaumOptimierung::kFestMarke, 0U);
 }
 
+// Two lessons of the chain R101 -> R102 at one slot, each in the room that
+// fits the other: they exchange their rooms only when both gain together,
+// which the capacity check makes them do.
+TEST_F(RaumOptTest, AnExchangeNeedsAGainOfBothLessons)
+{
+    for (const bool kapazitaet : {false, true}) {
+        CRaum* r101 = m_Schule.r101;
+        CRaum* r102 = m_Schule.r102;
+        r101->m_nKapazitaet = 30;
+        r102->m_nKapazitaet = 20;
+        CUnt& a = Neu(1, m_Schule.k1a, nullptr, r101, {Slot(1, 1)});
+        CUnt& b = Neu(2, m_Schule.k1b, nullptr, r101, {Slot(1, 1)});
+        a.m_aRaumZeilen[0].m_nSchueler = 30;
+        b.m_aRaumZeilen[0].m_nSchueler = 20;
+        a.SetzeRaum(r102, a.m_aStd[0], 0);
+        b.SetzeRaum(r101, b.m_aStd[0], 0);
+        CRaumOptimierung& opt = TheRaumOptimierung();
+        opt.m_bKapazitaet = kapazitaet;
+        opt.m_nKettenTiefe = CRaumOptimierung::kKetteGanz;
+        opt.m_nTauschVersuche = 0;
+        opt.m_nTauschDurchgefuehrt = 0;
+        opt.m_pTausch->Walk(CRaumOptimierung::kModusAlle);
+        EXPECT_EQ(Raeume(a), (std::vector<CRaum*>{kapazitaet ? r101 : r102})) << kapazitaet;
+        EXPECT_EQ(Raeume(b), (std::vector<CRaum*>{kapazitaet ? r102 : r101})) << kapazitaet;
+        EXPECT_EQ(r101->m_aSlots[Slot(1, 1)].m_pUnt, kapazitaet ? &a : &b);
+        EXPECT_EQ(opt.m_nTauschVersuche, 1);
+        EXPECT_EQ(opt.m_nTauschDurchgefuehrt, kapazitaet ? 1 : 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+// A class whose lesson fills most of a half-day in its home room keeps that
+// room for the half-day, and the room's slots of the lesson are fixed.
+TEST_F(RaumOptTest, TheHalfDayRoomOfAClass)
+{
+    CKla* k1a = m_Schule.k1a;
+    CRaum* r101 = m_Schule.r101;
+    CUnt& unt = Neu(1, k1a, nullptr, r101, {Slot(1, 1), Slot(1, 2), Slot(1, 3), Slot(1, 4), Slot(1, 5)});
+    unt.m_aRaumZeilen[0].m_pWunschRaum = r101;
+    CRaumOptimierung& opt = TheRaumOptimierung();
+    ASSERT_TRUE(opt.Run());
+    EXPECT_EQ(Raeume(unt), std::vector<CRaum*>(5, r101));
+    EXPECT_EQ(opt.Verknuepft(unt, 0), k1a);
+    EXPECT_EQ(opt.m_Halbtag.Vorzug(k1a, 1), r101);
+    // A half-day without the class's hours keeps the home room.
+    EXPECT_EQ(opt.m_Halbtag.Vorzug(k1a, 3), r101);
+    for (int periode = 1; periode <= 5; ++periode) {
+        EXPECT_NE(r101->m_aSlots[static_cast<std::size_t>(Slot(1, periode))].m_nZustand & CRaumOptimierung::kFestMarke, 0U);
+    }
+    EXPECT_EQ(r101->m_aSlots[Slot(1, 6)].m_nZustand & CRaumOptimierung::kFestMarke, 0U);
+}
+
 TEST_F(RaumOptTest, CapacityCostOfARoomForARow)
 {
     CUnt& unt = Neu(1, m_Schule.k1a, nullptr, m_Schule.r101, {Slot(1, 1)});
