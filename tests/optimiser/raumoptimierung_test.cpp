@@ -180,6 +180,39 @@ TEST_F(RaumOptTest, RoomBlocksFollowCapacityAndNeedTwoFreeHours)
     }
 }
 
+// Two lessons with letter r want R101 at one slot: the one of six weekly
+// hours is served first, whatever the list order; the other finds R101 free
+// for one hour only and takes R102 for both.
+TEST_F(RaumOptTest, ASixHourRoomBlockComesBeforeShorterOnes)
+{
+    CRaum* r101 = m_Schule.r101;
+    CRaum* r102 = m_Schule.r102;
+    CUnt& kurz = Neu(1, m_Schule.k1b, nullptr, r101, {Slot(2, 1), Slot(3, 3)}, CUnt::kSelberRaum);
+    CUnt& lang = Neu(2, m_Schule.k1a, nullptr, r101,
+                     {Slot(1, 1), Slot(2, 1), Slot(3, 1), Slot(4, 1), Slot(5, 1), Slot(1, 3)}, CUnt::kSelberRaum);
+    ASSERT_TRUE(TheRaumOptimierung().Run());
+    EXPECT_EQ(Raeume(lang), std::vector<CRaum*>(6, r101));
+    EXPECT_EQ(Raeume(kurz), std::vector<CRaum*>(2, r102));
+}
+
+// An hour whose chain is taken gets a free room of the wanted room's chain.
+TEST_F(RaumOptTest, TheWantedRoomServesWhenTheChainIsTaken)
+{
+    CRaum* r101 = m_Schule.r101;
+    CRaum* r102 = m_Schule.r102;
+    for (CRaum* raum : {r101, r102}) {
+        CUnt& fest = Neu(raum == r101 ? 1 : 2, raum == r101 ? m_Schule.k1b : m_Schule.k2a, nullptr, raum, {Slot(5, 5)},
+                         CUnt::kFixiert);
+        fest.SetzeRaum(raum, fest.m_aStd[0], 0);
+    }
+    CUnt& unt = Neu(3, m_Schule.k1a, nullptr, r101, {Slot(5, 5)});
+    unt.m_aRaumZeilen[0].m_pWunschRaum = m_Schule.turnhalle;
+    CRaumOptimierung& opt = TheRaumOptimierung();
+    opt.m_bFixierte = false;
+    ASSERT_TRUE(opt.Run());
+    EXPECT_EQ(Raeume(unt), (std::vector<CRaum*>{m_Schule.turnhalle}));
+}
+
 TEST_F(RaumOptTest, TheRoomCompulsionFollowsTheRoomExponent)
 {
     Neu(1, m_Schule.k1a, nullptr, m_Schule.r101, {Slot(1, 1)});
