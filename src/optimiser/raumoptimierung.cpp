@@ -109,6 +109,13 @@ CStpEl* CRaumOptimierung::Verknuepft(const CUnt& unt, int zeile) const
     return it->second[static_cast<std::size_t>(zeile)];
 }
 
+void CRaumOptimierung::Vergessen()
+{
+    m_Verknuepfung.clear();
+    m_Stammraeume.clear();
+    m_Halbtag.Leeren();
+}
+
 void CRaumOptimierung::Zyklus()
 {
     CRaumSchritt& kette = *m_pKette;
@@ -350,10 +357,10 @@ bool CRaumOptimierung::Run()
         steuerung.m_nLaufZustand = vorher;
     }
     RaumOptBereichAktuell();
+    Vergessen();
     VerknuepfeZeilen();
     MarkenZuruecksetzen();
     RaeumeFreigeben();
-    m_Halbtag.Leeren();
     m_nTauschVersuche = 0;
     m_nTauschDurchgefuehrt = 0;
     RaumOptBereichAktuell();

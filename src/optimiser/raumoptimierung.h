@@ -132,6 +132,9 @@ public:
     [[nodiscard]] bool IstStammraum(const CRaum* raum) const;
     // The class or teacher the row of the lesson is linked to; null when none.
     [[nodiscard]] CStpEl* Verknuepft(const CUnt& unt, int zeile) const;
+    // Forgets what a run derived from the lessons and elements: the row
+    // links, the home rooms and the half-day rooms (a run starts with it).
+    void Vergessen();
 
 private:
     // Run's preparation: the row links, the room marks, the rooms freed.

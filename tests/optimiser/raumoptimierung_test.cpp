@@ -39,13 +39,16 @@ protected:
         m_Einstellungen = TheOptEinstellungen();
         SetPlanVorbereitung(2);
         CRaumOptimierung& opt = TheRaumOptimierung();
+        opt.Vergessen();
         opt.m_bFixierte = true;
         opt.m_bDislozierte = true;
         opt.m_bKapazitaet = false;
+        opt.m_nKettenTiefe = CRaumOptimierung::kKetteEins;
         TheRaumVergabe() = CRaumVergabe();
     }
     void TearDown() override
     {
+        TheRaumOptimierung().Vergessen();
         TheUntListe().DeleteAll();
         TheOptEinstellungen() = m_Einstellungen;
         TheRaumVergabe() = CRaumVergabe();

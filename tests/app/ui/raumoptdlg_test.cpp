@@ -11,6 +11,7 @@
 #include "model/planungszustand.h"
 #include "model/raumzuordnung.h"
 #include "model/untliste.h"
+#include "optimiser/raumoptimierung.h"
 #include "optimiser/ui/raumoptdlg.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
@@ -29,6 +30,7 @@ protected:
     }
     void TearDown() override
     {
+        TheRaumOptimierung().Vergessen();
         TheUntListe().DeleteAll();
         TheOptEinstellungen() = m_Einstellungen;
         TheRaumVergabe() = CRaumVergabe();
