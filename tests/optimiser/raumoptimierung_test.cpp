@@ -198,6 +198,21 @@ TEST_F(RaumOptTest, ASixHourRoomBlockComesBeforeShorterOnes)
     EXPECT_EQ(Raeume(kurz), std::vector<CRaum*>(2, r102));
 }
 
+// A lesson that needs its room for one of two hours holds R101 at the slot
+// another lesson wants: the marked sweep marks the slot wanted, the
+// hand-over moves the room to the lesson's other hour, and the other lesson
+// gets R101 instead of its alternative.
+TEST_F(RaumOptTest, AWantedRoomIsHandedOverToTheOtherHour)
+{
+    CRaum* r101 = m_Schule.r101;
+    CUnt& halb = Neu(1, m_Schule.k1a, nullptr, r101, {Slot(1, 1), Slot(2, 1)});
+    halb.m_nRaumStunden = 1;
+    CUnt& will = Neu(2, m_Schule.k1b, nullptr, r101, {Slot(1, 1)});
+    ASSERT_TRUE(TheRaumOptimierung().Run());
+    EXPECT_EQ(Raeume(halb), (std::vector<CRaum*>{nullptr, r101}));
+    EXPECT_EQ(Raeume(will), (std::vector<CRaum*>{r101}));
+}
+
 // An hour whose chain is taken gets a free room of the wanted room's chain.
 TEST_F(RaumOptTest, TheWantedRoomServesWhenTheChainIsTaken)
 {
