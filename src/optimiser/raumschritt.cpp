@@ -251,16 +251,18 @@ int CRaumSchritt::BlockCost(CRaum& raum, int optionen)
         }
         CUnt* besetzer = slot->m_pUnt != m_pUnt ? slot->m_pUnt : nullptr;
         if (besetzer != nullptr) {
+            const CZrStunde* zr = TheZeitraster().GetStunde(stunde);
+            const bool ersteDesTages = zr == nullptr || (zr->m_nFlags & CZrZeiten::kErsteTag) != 0;
+            const bool letzteDesTages = zr == nullptr || (zr->m_nFlags & CZrZeiten::kLetzteTag) != 0;
             if (erster != nullptr && besetzer != erster) return kUnmoeglich;
             if (erster == nullptr) {
                 // An occupant whose block began before ours cannot move.
-                if (raum.m_aSlots.GetUnt(stunde - 1) == besetzer && i == 0) return kUnmoeglich;
+                if (!ersteDesTages && raum.m_aSlots.GetUnt(stunde - 1) == besetzer) return kUnmoeglich;
                 erster = besetzer;
                 m_nBelegtStunde = stunde;
             }
             ++m_nBelegt;
-            const CZrStunde* zr = TheZeitraster().GetStunde(stunde);
-            endetInnen = (zr != nullptr && zr->m_nNachher == 0) || raum.m_aSlots.GetUnt(stunde + 1) != besetzer;
+            endetInnen = letzteDesTages || raum.m_aSlots.GetUnt(stunde + 1) != besetzer;
             if ((optionen & 1) == 0 && &raum != RaumAn(i)) return kUnmoeglich;
             if (!m_Opt.IsRoomEligible(besetzer, stunde, 0)) return kUnmoeglich;
         }
