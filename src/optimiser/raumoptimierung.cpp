@@ -224,9 +224,11 @@ void CRaumOptimierung::RoomBlockForRow(CUnt& unt, int zeile, int optionen)
         stunden.push_back(&std);
     }
     std::sort(stunden.begin(), stunden.end(), [](const CUntStd* a, const CUntStd* b) { return a->m_nStunde < b->m_nStunde; });
-    const auto frei = [&unt](CRaum& raum, int stunde) {
+    const auto frei = [](CRaum& raum, int stunde) {
+        constexpr std::uint32_t kZu = CStpElSlot::kFixiert | CStpElSlot::kMarkiert;
         const CStpElSlot* slot = raum.m_aSlots.GetSlot(stunde);
-        return slot != nullptr && (slot->m_pUnt == nullptr || slot->m_pUnt == &unt) && raum.GetZeitwunsch(stunde) != 1;
+        return slot != nullptr && slot->m_pUnt == nullptr && (slot->m_nZustand & kZu) == 0 &&
+               raum.GetZeitwunsch(stunde) != 1;
     };
     CRaum* bester = nullptr;
     int besterWert = 0;
