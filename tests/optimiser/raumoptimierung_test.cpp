@@ -333,7 +333,7 @@ TEST_F(RaumOptTest, CapacityCostOfARoomForARow)
     schritt.Laden(unt);
     ASSERT_TRUE(schritt.Setze(0, 0));
     CRaum* raum = m_Schule.r101;
-    for (const auto [kapazitaet, kosten] : {std::pair{20, 0}, std::pair{19, 44}, std::pair{25, 5}, std::pair{0, 30}}) {
+    for (const auto& [kapazitaet, kosten] : {std::pair{20, 0}, std::pair{19, 44}, std::pair{25, 5}, std::pair{0, 30}}) {
         raum->m_nKapazitaet = static_cast<std::int16_t>(kapazitaet);
         EXPECT_EQ(schritt.KapazitaetsKosten(*raum), kosten) << kapazitaet;
     }
