@@ -19,7 +19,7 @@ constexpr std::array kOffen{
     SBereich{18205, 18205},
     SBereich{30007, 30022},
     SBereich{30024, 30028},
-    SBereich{30030, 30035},
+    SBereich{30031, 30035},
     SBereich{30041, 30060},
     SBereich{30063, 30072},
     SBereich{30075, 30080},

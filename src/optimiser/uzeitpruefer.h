@@ -64,7 +64,8 @@ public:
     int Pruefen(CStpEl& element, CUnt& unt, int stunde, CUntStd& std) override;
     void PlanungsZaehler(CUnt& unt, int stunde, int delta) override;
     [[nodiscard]] CUnt* AktuellerUnt() const override;
-    [[nodiscard]] bool KollisionsMarkierung() const override { return false; }
+    // While the room optimisation marks refused chain rooms.
+    [[nodiscard]] bool KollisionsMarkierung() const override;
     [[nodiscard]] bool TraegtEin() const override { return true; }
     int RecalcStp(int flags) override;
     void StrukturenVorbereiten() override;

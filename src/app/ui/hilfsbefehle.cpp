@@ -5,12 +5,14 @@
 
 #include "app/befehlsweg.h"
 #include "app/datenpflege.h"
+#include "app/raumoptbefehl.h"
 #include "app/supportarchiv.h"
 #include "app/ui/diverseeinst.h"
 #include "app/ui/elementfenster.h"
 #include "app/ui/gewichtungrahmen.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "optimiser/ui/raumoptdlg.h"
 
 namespace {
 
@@ -51,6 +53,12 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kSupportDaten, [owner](int) { SupportDatenBefehl([owner] { return SupportZielWaehlen(owner); }); });
     weg.Registrieren(kDiverseEinstellungen, [owner](int) { CDiverseEinst::Run(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
+    weg.Registrieren(raumopt::kBefehl, [owner](int) {
+        OnRaumOptimierung([owner] {
+            CRaumOptDlg dialog(owner);
+            dialog.exec();
+        });
+    });
     weg.Registrieren(kElementFenster, [](int) {
         ShowElementWin(GetElementWin() == nullptr ? 1 : 0,
                        (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
