@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <cstdio>
 #include <span>
 #include <stdexcept>
@@ -18,16 +19,27 @@ constexpr int kMaxAuffuellen = 1200;
 
 bool IstZeilenWeissraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-void ZeileOhneWeissraumAmEnde(std::string& zeile)
+// The length of the first `laenge` bytes of the line without the white
+// space at their end. Lines are blank-filled buffers: a run of blanks goes in
+// one step.
+std::size_t ZeilenLaengeOhneWeissraum(const std::string& zeile, std::size_t laenge)
 {
-    // Lines are blank-filled buffers: the run of blanks goes in one step.
-    std::size_t laenge = LaengeOhneBlanksAmEnde(zeile);
+    laenge = LaengeOhneBlanksAmEnde(std::string_view(zeile).substr(0, laenge));
     while (laenge > 0 && IstZeilenWeissraum(zeile[laenge - 1])) laenge = LaengeOhneBlanksAmEnde(std::string_view(zeile).substr(0, laenge - 1));
-    zeile.resize(laenge);
+    return laenge;
 }
+
+void ZeileOhneWeissraumAmEnde(std::string& zeile) { zeile.resize(ZeilenLaengeOhneWeissraum(zeile, zeile.size())); }
 
 bool NurAscii(std::string_view text)
 {
+    // Short texts (most fields) byte by byte.
+    constexpr std::size_t kKurz = 16;
+    if (text.size() <= kKurz) {
+        unsigned oder = 0;
+        for (const char c : text) oder |= static_cast<unsigned char>(c);
+        return oder < 0x80;
+    }
     // Eight bytes at a time: none has its high bit set.
     std::size_t i = 0;
     for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
@@ -85,12 +97,9 @@ std::string CAsciZeilen::Dekodieren(std::string_view bytes) const
     return NurAscii(bytes) ? std::string(bytes) : Wandler().NachUtf8(bytes);
 }
 
-std::string& CAsciZeilen::Zeile(int index)
+void CAsciZeilen::ZeilenIndexFalsch(int index)
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_aZeilen.size()) {
-        throw std::invalid_argument("output line index " + std::to_string(index) + " out of range");
-    }
-    return m_aZeilen[static_cast<std::size_t>(index)];
+    throw std::invalid_argument("output line index " + std::to_string(index) + " out of range");
 }
 
 int CAsciZeilen::AddLine(std::string_view text, int width)
@@ -108,8 +117,26 @@ int CAsciZeilen::PutText(int index, std::string_view text, int column)
 
 int CAsciZeilen::PutFeld(int index, int column, int flags, std::string_view text, int number)
 {
-    if (NurAscii(text)) return ::PutFeld(Zeile(index), column, flags, text, number);
-    return ::PutFeld(Zeile(index), column, flags, Kodieren(text), number);
+    std::string& zeile = Zeile(index);
+    // Most fields are a short ASCII text or nothing, in room the line
+    // already has: they go in here, as ::PutFeld writes them (trailing white
+    // space left out, ',' as ';', the comma behind).
+    if ((flags == kPutText || flags == kPutLeer) && column >= 0) {
+        std::size_t laenge = flags == kPutText ? text.size() : 0;
+        while (laenge > 0 && IstLeerraumZeichen(text[laenge - 1])) --laenge;
+        unsigned oder = 0;
+        for (std::size_t i = 0; i < laenge; ++i) oder |= static_cast<unsigned char>(text[i]);
+        const std::size_t ende = static_cast<std::size_t>(column) + laenge + 1;
+        const bool imSatz = laenge > 0 && std::less_equal<>()(zeile.data(), text.data()) && std::less<>()(text.data(), zeile.data() + zeile.size());
+        if (oder < 0x80 && !imSatz && ende <= zeile.size() && ende <= static_cast<std::size_t>(kMaxSatzLaenge)) {
+            char* ziel = zeile.data() + column;
+            for (std::size_t i = 0; i < laenge; ++i) ziel[i] = text[i] == ',' ? ';' : text[i];
+            ziel[laenge] = ',';
+            return static_cast<int>(ende);
+        }
+    }
+    if (NurAscii(text)) return ::PutFeld(zeile, column, flags, text, number);
+    return ::PutFeld(zeile, column, flags, Kodieren(text), number);
 }
 
 int CAsciZeilen::PutDatum(int index, int number, int column, int width, int zweite, int flags)
@@ -159,9 +186,11 @@ void CAsciZeilen::FinishLines()
         return;
     }
     for (std::string& zeile : m_aZeilen) {
-        ZeileOhneWeissraumAmEnde(zeile);
-        while (zeile.size() > 2 && zeile.back() == ',') zeile.pop_back();
-        ZeileOhneWeissraumAmEnde(zeile);
+        std::size_t laenge = ZeilenLaengeOhneWeissraum(zeile, zeile.size());
+        const std::size_t mitKommas = laenge;
+        while (laenge > 2 && zeile[laenge - 1] == ',') --laenge;
+        if (laenge != mitKommas) laenge = ZeilenLaengeOhneWeissraum(zeile, laenge);
+        zeile.resize(laenge);
     }
     std::erase_if(m_aZeilen, [](const std::string& zeile) { return zeile.size() <= 2; });
 }

@@ -118,7 +118,12 @@ protected:
     std::string AusgabeZeile(std::string zeile);
 
 private:
-    std::string& Zeile(int index);
+    std::string& Zeile(int index)
+    {
+        if (index < 0 || static_cast<std::size_t>(index) >= m_aZeilen.size()) ZeilenIndexFalsch(index);
+        return m_aZeilen[static_cast<std::size_t>(index)];
+    }
+    [[noreturn]] static void ZeilenIndexFalsch(int index);
     CCodepageWandler& Wandler() const;
 
     std::vector<std::string> m_aZeilen;

@@ -35,7 +35,15 @@ constexpr std::string_view OhneLeerraumAmEnde(std::string_view text)
 inline std::size_t LaengeOhneBlanksAmEnde(std::string_view text)
 {
     constexpr std::uint64_t kAchtBlanks = 0x2020202020202020ULL;
+    constexpr std::size_t kBlock = 4 * sizeof(std::uint64_t);
     std::size_t laenge = text.size();
+    // Long runs (a line padded to its record width) 32 at a time.
+    while (laenge >= kBlock) {
+        std::uint64_t acht[4];
+        std::memcpy(acht, text.data() + laenge - kBlock, kBlock);
+        if (((acht[0] ^ kAchtBlanks) | (acht[1] ^ kAchtBlanks) | (acht[2] ^ kAchtBlanks) | (acht[3] ^ kAchtBlanks)) != 0) break;
+        laenge -= kBlock;
+    }
     while (laenge >= sizeof(std::uint64_t)) {
         std::uint64_t acht = 0;
         std::memcpy(&acht, text.data() + laenge - sizeof acht, sizeof acht);
