@@ -1,6 +1,8 @@
 #include "base/ascizeilen.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -118,19 +120,30 @@ int CAsciZeilen::PutText(int index, std::string_view text, int column)
 int CAsciZeilen::PutFeld(int index, int column, int flags, std::string_view text, int number)
 {
     std::string& zeile = Zeile(index);
-    // Most fields are a short ASCII text or nothing, in room the line
-    // already has: they go in here, as ::PutFeld writes them (trailing white
-    // space left out, ',' as ';', the comma behind).
-    if ((flags == kPutText || flags == kPutLeer) && column >= 0) {
-        std::size_t laenge = flags == kPutText ? text.size() : 0;
-        while (laenge > 0 && IstLeerraumZeichen(text[laenge - 1])) --laenge;
+    // Most fields are a short ASCII text, a number or nothing: they go in
+    // here, as ::PutFeld writes them (trailing white space left out, ',' as
+    // ';', the comma behind; the line grows by 30 blanks at a time).
+    const bool alsZahl = flags == kPutZahl && text.empty();
+    if ((flags == kPutText || flags == kPutLeer || alsZahl) && column >= 0) {
+        std::array<char, 16> zahl;
+        std::string_view feld = flags == kPutText ? text : std::string_view();
+        if (alsZahl && number != 0) {
+            const char* ende = std::to_chars(zahl.data(), zahl.data() + zahl.size(), number).ptr;
+            feld = std::string_view(zahl.data(), static_cast<std::size_t>(ende - zahl.data()));
+        }
+        std::size_t laenge = feld.size();
+        while (laenge > 0 && IstLeerraumZeichen(feld[laenge - 1])) --laenge;
         unsigned oder = 0;
-        for (std::size_t i = 0; i < laenge; ++i) oder |= static_cast<unsigned char>(text[i]);
+        for (std::size_t i = 0; i < laenge; ++i) oder |= static_cast<unsigned char>(feld[i]);
         const std::size_t ende = static_cast<std::size_t>(column) + laenge + 1;
-        const bool imSatz = laenge > 0 && std::less_equal<>()(zeile.data(), text.data()) && std::less<>()(text.data(), zeile.data() + zeile.size());
-        if (oder < 0x80 && !imSatz && ende <= zeile.size() && ende <= static_cast<std::size_t>(kMaxSatzLaenge)) {
+        const bool imSatz = laenge > 0 && std::less_equal<>()(zeile.data(), feld.data()) && std::less<>()(feld.data(), zeile.data() + zeile.size());
+        if (oder < 0x80 && !imSatz && ende <= static_cast<std::size_t>(kMaxSatzLaenge)) {
+            if (zeile.size() < ende) {
+                constexpr std::size_t kSchritt = 30;
+                zeile.append((ende - zeile.size() + kSchritt - 1) / kSchritt * kSchritt, ' ');
+            }
             char* ziel = zeile.data() + column;
-            for (std::size_t i = 0; i < laenge; ++i) ziel[i] = text[i] == ',' ? ';' : text[i];
+            for (std::size_t i = 0; i < laenge; ++i) ziel[i] = feld[i] == ',' ? ';' : feld[i];
             ziel[laenge] = ',';
             return static_cast<int>(ende);
         }

@@ -88,12 +88,20 @@ void JahrVerschieben(std::string& text, int schritt)
 // (unless kFeldQuotesBehalten keeps a field of just two), trailing white
 // space cut, then the flags' decoding. The blanks a short line was padded
 // with are cut before anything is copied.
+// The field without the white space at its end. Short fields byte by byte;
+// the last field of a line runs through the blanks the line is padded with.
+std::string_view FeldOhneWeissraum(std::string_view roh)
+{
+    constexpr std::size_t kKurzesFeld = 16;
+    std::size_t laenge = roh.size() > kKurzesFeld ? LaengeOhneBlanksAmEnde(roh) : roh.size();
+    while (laenge > 0 && IstFeldWeissraum(roh[laenge - 1])) --laenge;
+    return {roh.data(), laenge};
+}
+
 std::string FeldText(std::string_view roh, int flags)
 {
     if ((flags & kFeldQuotesBehalten) != 0 && roh == "\"\"") return std::string(roh);
-    std::string_view kurz = roh.substr(0, LaengeOhneBlanksAmEnde(roh));
-    while (!kurz.empty() && IstFeldWeissraum(kurz.back())) kurz = kurz.substr(0, LaengeOhneBlanksAmEnde(kurz.substr(0, kurz.size() - 1)));
-    std::string text(kurz);
+    std::string text(FeldOhneWeissraum(roh));
     if (text.find('"') != std::string::npos) {
         std::erase(text, '"');
         FeldOhneWeissraumAmEnde(text);
@@ -113,21 +121,32 @@ std::string FeldText(std::string_view roh, int flags)
 template <class F>
 void DatenFelderGehen(std::string_view line, F&& feld)
 {
-    const std::string_view zeile = line.substr(0, std::min(line.size(), static_cast<std::size_t>(kMaxSatzLaenge)));
-    std::size_t komma = zeile.find(',');
-    while (komma != std::string_view::npos) {
+    std::string_view zeile = line.substr(0, std::min(line.size(), static_cast<std::size_t>(kMaxSatzLaenge)));
+    // The blanks a line is padded with belong to no field's text (every
+    // field is cut at its trailing blanks): the scan stops before them.
+    zeile = zeile.substr(0, LaengeOhneBlanksAmEnde(zeile));
+    const char* const text = zeile.data();
+    const std::size_t laenge = zeile.size();
+    // The next comma from `ab` on, or `laenge` for none (fields are short:
+    // byte by byte).
+    const auto kommaAb = [text, laenge](std::size_t ab) {
+        while (ab < laenge && text[ab] != ',') ++ab;
+        return ab;
+    };
+    std::size_t komma = kommaAb(0);
+    while (komma < laenge) {
         const std::size_t anfang = komma + 1;
         std::size_t weiter = anfang;
-        if (anfang < zeile.size() && zeile[anfang] == '"') {
+        if (anfang < laenge && text[anfang] == '"') {
             const std::size_t schluss = zeile.find('"', anfang + 1);
-            weiter = schluss == std::string_view::npos ? zeile.size() : schluss + 1;
+            weiter = schluss == std::string_view::npos ? laenge : schluss + 1;
         }
-        komma = weiter < zeile.size() ? zeile.find(',', weiter) : std::string_view::npos;
-        std::size_t ende = komma == std::string_view::npos ? zeile.size() : komma;
+        komma = weiter < laenge ? kommaAb(weiter) : laenge;
+        std::size_t ende = komma;
         if (ende - anfang > static_cast<std::size_t>(kMaxFeldLeerzeichen)) {
             int leerzeichen = 0;
             for (std::size_t i = anfang; i < ende; ++i) {
-                if (zeile[i] == ' ' && ++leerzeichen > kMaxFeldLeerzeichen) {
+                if (text[i] == ' ' && ++leerzeichen > kMaxFeldLeerzeichen) {
                     ende = i;
                     break;
                 }
@@ -139,8 +158,8 @@ void DatenFelderGehen(std::string_view line, F&& feld)
 
 // The number and the date of a field's text, as GetIntFeld and
 // GetDatumFeld read them.
-int IntFeldWert(const std::string& feld, int standard);
-int DatumFeldLesen(const std::string& feld, CDatum& datum, int flags);
+int IntFeldWert(std::string_view feld, int standard);
+int DatumFeldLesen(std::string_view feld, CDatum& datum, int flags);
 
 }  // namespace
 
@@ -178,9 +197,22 @@ std::string CFeldZeile::Feld(int n, int flags) const
     return FeldText(m_Zeile.substr(spanne.anfang, spanne.ende - spanne.anfang), flags);
 }
 
-int CFeldZeile::IntFeld(int n, int standard) const { return IntFeldWert(Feld(n), standard); }
+CFeldText CFeldZeile::Text(int n) const
+{
+    if (n < 1 || static_cast<std::size_t>(n) > m_nFelder) return {};
+    const auto index = static_cast<std::size_t>(n) - 1;
+    const Spanne& spanne = index < kFelderInnen ? m_Innen[index] : m_Weitere[index - kFelderInnen];
+    const std::string_view roh(m_Zeile.data() + spanne.anfang, spanne.ende - spanne.anfang);
+    const std::string_view kurz = FeldOhneWeissraum(roh);
+    // Quote characters are removed (FeldText): the only change a field
+    // without flags gets.
+    if (std::find(kurz.begin(), kurz.end(), '"') == kurz.end()) return CFeldText(kurz);
+    return CFeldText(FeldText(roh, 0));
+}
 
-int CFeldZeile::DatumFeld(int n, CDatum& datum, int flags) const { return DatumFeldLesen(Feld(n), datum, flags); }
+int CFeldZeile::IntFeld(int n, int standard) const { return IntFeldWert(Text(n), standard); }
+
+int CFeldZeile::DatumFeld(int n, CDatum& datum, int flags) const { return DatumFeldLesen(Text(n), datum, flags); }
 
 int GetIntFeld(std::string_view line, int n, int standard) { return IntFeldWert(GetFeld(line, n, 0), standard); }
 
@@ -191,9 +223,9 @@ int GetDatumFeld(std::string_view line, int n, CDatum& datum, int flags)
 
 namespace {
 
-int IntFeldWert(const std::string& feld, int standard) { return feld.empty() ? standard : TextToInt(feld); }
+int IntFeldWert(std::string_view feld, int standard) { return feld.empty() ? standard : TextToInt(feld); }
 
-int DatumFeldLesen(const std::string& feld, CDatum& datum, int flags)
+int DatumFeldLesen(std::string_view feld, CDatum& datum, int flags)
 {
     const CSchuljahrBasis& sj = AktuellesSchuljahr();
     if (feld.empty()) {
@@ -204,7 +236,9 @@ int DatumFeldLesen(const std::string& feld, CDatum& datum, int flags)
         }
         return 1;
     }
-    std::string text = (feld + "        ").substr(0, 8);
+    constexpr std::size_t kDatumBreite = 8;
+    std::string text(feld.substr(0, kDatumBreite));
+    text.resize(kDatumBreite, ' ');
     DatumLesen(datum, text);
     if ((flags & (kDatumLeerBeginn | kDatumLeerEnde)) == 0) return 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 // White space at the ends of a text: blanks, tabs and line ends.
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -47,7 +48,14 @@ inline std::size_t LaengeOhneBlanksAmEnde(std::string_view text)
     while (laenge >= sizeof(std::uint64_t)) {
         std::uint64_t acht = 0;
         std::memcpy(&acht, text.data() + laenge - sizeof acht, sizeof acht);
-        if (acht != kAchtBlanks) break;
+        if (acht != kAchtBlanks) {
+            // The last byte in memory is the highest of the word: the blanks
+            // at its end are the zero bytes at the top of the difference.
+            if constexpr (std::endian::native == std::endian::little) {
+                return laenge - static_cast<std::size_t>(std::countl_zero(acht ^ kAchtBlanks)) / 8;
+            }
+            break;
+        }
         laenge -= sizeof acht;
     }
     while (laenge > 0 && text[laenge - 1] == ' ') --laenge;

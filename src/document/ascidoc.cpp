@@ -216,7 +216,7 @@ bool CAsciDoc::DokumentLesen(const std::filesystem::path& pfad)
 bool CAsciDoc::DokumentSchreiben(const std::filesystem::path& pfad)
 {
     m_SchreibFehler.clear();
-    CAsciArchiv archiv = CAsciArchiv::ZumSchreiben();
+    CAsciArchiv archiv = CAsciArchiv::ZumSchreiben(std::move(m_SchreibPuffer));
     try {
         Serialize(archiv);
     } catch (const std::exception&) {
@@ -224,7 +224,9 @@ bool CAsciDoc::DokumentSchreiben(const std::filesystem::path& pfad)
         m_Datei.Schliessen();
         return false;
     }
-    return DateiErsetzen(pfad, archiv.GetBytes(), m_SchreibFehler);
+    const bool ersetzt = DateiErsetzen(pfad, archiv.GetBytes(), m_SchreibFehler);
+    m_SchreibPuffer = archiv.NimmBytes();
+    return ersetzt;
 }
 
 // LoadFile(path, flags):

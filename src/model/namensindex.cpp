@@ -21,7 +21,11 @@ CNamensIndexZeit* CNamensIndexZeit::Aktuelle() { return AktuellerNamensIndex(); 
 
 int CNamensIndexZeit::Finde(const CElListe& liste, std::string_view name)
 {
-    ListenIndex& index = m_Listen[&liste];
+    if (m_pLetzteListe != &liste) {
+        m_pLetzterIndex = &m_Listen[&liste];
+        m_pLetzteListe = &liste;
+    }
+    ListenIndex& index = *m_pLetzterIndex;
     const auto elemente = liste.Elemente();
     if (elemente.size() < index.m_nGebaut || liste.GetUmbauten() != index.m_nUmbauten) {
         index = ListenIndex();
@@ -31,6 +35,6 @@ int CNamensIndexZeit::Finde(const CElListe& liste, std::string_view name)
         // The first element of a name stays the one found.
         index.m_Erste.emplace(elemente[index.m_nGebaut]->m_strName, static_cast<int>(index.m_nGebaut));
     }
-    const auto treffer = index.m_Erste.find(std::string(name));
+    const auto treffer = index.m_Erste.find(name);
     return treffer == index.m_Erste.end() ? -1 : treffer->second;
 }

@@ -2,6 +2,7 @@
 // store them.
 
 #include <array>
+#include <cstdint>
 
 #include "model/unt.h"
 
@@ -68,9 +69,16 @@ void CUnt::WriteFlagLetters(std::string& text) const
 void CUnt::ReadFlagLetters(std::string_view text)
 {
     // Which bytes the text holds, found once for all the letters.
-    std::array<bool, 256> enthalten{};
-    for (const char c : text) enthalten[static_cast<unsigned char>(c)] = true;
-    const auto steht = [&enthalten](char c) { return enthalten[static_cast<unsigned char>(c)]; };
+    constexpr unsigned kWortBits = 64;
+    std::array<std::uint64_t, 256 / kWortBits> enthalten{};
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        enthalten[b / kWortBits] |= std::uint64_t{1} << (b % kWortBits);
+    }
+    const auto steht = [&enthalten](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return ((enthalten[b / kWortBits] >> (b % kWortBits)) & 1U) != 0;
+    };
     for (const UntFlagBuchstabe& f : kBuchstaben) {
         if (f.bit == 0) continue;
         const bool an = f.buchstabe == 'a' ? steht('a') || steht('A') : steht(f.buchstabe);
