@@ -55,6 +55,16 @@ char Kennzeichen(char zeichen) { return static_cast<unsigned char>(zeichen) > ' 
 // The weekly periods a count may reach for double periods.
 int DoppelGrenze(const CUnt& unt) { return unt.m_nStunden / 2 + 2; }
 
+// The record padded to `laenge` columns: the line itself when it is that
+// long already (the document pads the lines it reads), else a padded copy
+// in `puffer`.
+std::string_view UntZeileAufgefuellt(std::string_view satz, std::size_t laenge, std::string& puffer)
+{
+    if (satz.size() >= laenge) return satz;
+    puffer = Aufgefuellt(satz, laenge);
+    return puffer;
+}
+
 // Field `n` of a record's fields.
 CFeldText UntFeld(const CFeldZeile& felder, int n) { return felder.Text(n); }
 
@@ -147,7 +157,8 @@ void CUnt::ReadKopfSatz(std::string_view satz)
 
 void CUnt::ReadUN(std::string_view satz)
 {
-    const std::string zeile = Aufgefuellt(satz, kUNLaenge);
+    std::string puffer;
+    const std::string_view zeile = UntZeileAufgefuellt(satz, kUNLaenge, puffer);
     const char* text = zeile.data();
 
     ParseFixedByte(text + kUNStunden, 2, m_nStunden, 0, kStundenAlt, 0);
@@ -269,7 +280,8 @@ void CUnt::ReadElementListe(std::string_view satz)
 
 void CUnt::ReadUz(std::string_view satz)
 {
-    const std::string zeile = Aufgefuellt(satz, kUzLaenge);
+    std::string puffer;
+    const std::string_view zeile = UntZeileAufgefuellt(satz, kUzLaenge, puffer);
     const char* text = zeile.data();
     CKoppZeile kz;
 
@@ -321,7 +333,8 @@ void CUnt::ReadUz(std::string_view satz)
 void CUnt::ReadUZ(std::string_view satz)
 {
     ClearStunden();
-    const std::string zeile = Aufgefuellt(satz, kUZLaenge);
+    std::string puffer;
+    const std::string_view zeile = UntZeileAufgefuellt(satz, kUZLaenge, puffer);
     const CFeldZeile felder(FelderAb(satz, kUZFelderAb));
     std::array<int, 4> zahlen{};
     ParseSlashInts(UntFeld(felder, kUZZeit), zahlen);
