@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "base/datenfeld.h"
 #include "base/datum.h"
@@ -106,8 +107,33 @@ void CAsciZeilen::ZeilenIndexFalsch(int index)
 
 int CAsciZeilen::AddLine(std::string_view text, int width)
 {
-    m_aZeilen.push_back(NurAscii(text) ? PadRightText(text, width) : PadRightText(Kodieren(text), width));
+    // PadRightText of the (encoded) text, in the memory of a line given back.
+    std::string zeile;
+    if (!m_aFreieZeilen.empty()) {
+        zeile = std::move(m_aFreieZeilen.back());
+        m_aFreieZeilen.pop_back();
+    }
+    if (NurAscii(text)) {
+        zeile.assign(text);
+    } else {
+        zeile.assign(Kodieren(text));
+    }
+    const int fehlt = std::max(std::min(width - static_cast<int>(zeile.size()), kMaxAuffuellen), 0);
+    zeile.append(static_cast<std::size_t>(fehlt), ' ');
+    m_aZeilen.push_back(std::move(zeile));
     return static_cast<int>(m_aZeilen.size()) - 1;
+}
+
+void CAsciZeilen::ZeilenZurueck(std::vector<std::string>& zeilen)
+{
+    // A batch holds the lines of one element or lesson: a few dozen kept
+    // lines serve every batch.
+    constexpr std::size_t kMaxFreieZeilen = 256;
+    for (std::string& zeile : zeilen) {
+        if (m_aFreieZeilen.size() >= kMaxFreieZeilen) break;
+        m_aFreieZeilen.push_back(std::move(zeile));
+    }
+    zeilen.clear();
 }
 
 // An ASCII text goes in as it is, without an encoded copy.

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,9 +46,9 @@ class CFeldText {
 public:
     CFeldText() = default;
     explicit CFeldText(std::string_view sicht) : m_Sicht(sicht) {}
-    explicit CFeldText(std::string eigen) : m_Eigen(std::move(eigen)), m_bEigen(true) {}
+    explicit CFeldText(std::string eigen) : m_pEigen(std::make_unique<std::string>(std::move(eigen))) {}
 
-    [[nodiscard]] std::string_view Sicht() const { return m_bEigen ? std::string_view(m_Eigen) : m_Sicht; }
+    [[nodiscard]] std::string_view Sicht() const { return m_pEigen != nullptr ? std::string_view(*m_pEigen) : m_Sicht; }
     operator std::string_view() const { return Sicht(); }  // NOLINT(google-explicit-constructor): used as a text
     [[nodiscard]] bool empty() const { return Sicht().empty(); }
     [[nodiscard]] std::string_view::const_iterator begin() const { return Sicht().begin(); }
@@ -55,8 +56,7 @@ public:
 
 private:
     std::string_view m_Sicht;
-    std::string m_Eigen;
-    bool m_bEigen = false;
+    std::unique_ptr<std::string> m_pEigen;  // the changed text (rare)
 };
 
 // The fields of one line, found in one pass: Feld(n, flags) is what

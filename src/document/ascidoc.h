@@ -116,7 +116,7 @@ private:
     void Schreiben(CAsciArchiv& archiv);
     // Hands one collected line to ReadLine; true when the read stops.
     bool ZeileAbgeben(std::string& zeile);
-    void Speichern(CAsciArchiv& archiv, std::string zeile);
+    void Speichern(CAsciArchiv& archiv, std::string& zeile);
 
     CGehalteneDatei m_Datei;
     int m_nZeilenGelesen = 0;
