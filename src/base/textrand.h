@@ -38,6 +38,7 @@ inline std::size_t LaengeOhneBlanksAmEnde(std::string_view text)
     constexpr std::uint64_t kAchtBlanks = 0x2020202020202020ULL;
     constexpr std::size_t kBlock = 4 * sizeof(std::uint64_t);
     std::size_t laenge = text.size();
+    if (laenge == 0 || text[laenge - 1] != ' ') return laenge;
     // Long runs (a line padded to its record width) 32 at a time.
     while (laenge >= kBlock) {
         std::uint64_t acht[4];

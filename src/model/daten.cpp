@@ -153,8 +153,3 @@ void CDaten::StripLeAttribute()
     if (CElListe* lehrer = GetListe('L')) lehrer->EntferneMerkmaleQ6();
 }
 
-CDaten& TheDaten()
-{
-    static CDaten daten;
-    return daten;
-}

@@ -378,4 +378,9 @@ bool CDaten::HatAktElementIn(std::span<T* const> elemente) const
 }
 
 // The one settings object of the program.
-CDaten& TheDaten();
+// (Defined here: the readers and writers ask for it for every record.)
+inline CDaten& TheDaten()
+{
+    static CDaten daten;
+    return daten;
+}
