@@ -121,10 +121,10 @@ std::string FeldText(std::string_view roh, int flags)
 template <class F>
 void DatenFelderGehen(std::string_view line, F&& feld)
 {
-    std::string_view zeile = line.substr(0, std::min(line.size(), static_cast<std::size_t>(kMaxSatzLaenge)));
+    std::string_view zeile(line.data(), std::min(line.size(), static_cast<std::size_t>(kMaxSatzLaenge)));
     // The blanks a line is padded with belong to no field's text (every
     // field is cut at its trailing blanks): the scan stops before them.
-    zeile = zeile.substr(0, LaengeOhneBlanksAmEnde(zeile));
+    zeile = std::string_view(zeile.data(), LaengeOhneBlanksAmEnde(zeile));
     const char* const text = zeile.data();
     const std::size_t laenge = zeile.size();
     // The next comma from `ab` on, or `laenge` for none (fields are short:
@@ -194,7 +194,7 @@ std::string CFeldZeile::Feld(int n, int flags) const
     if (n < 1 || static_cast<std::size_t>(n) > m_nFelder) return {};
     const auto index = static_cast<std::size_t>(n) - 1;
     const Spanne& spanne = index < kFelderInnen ? m_Innen[index] : m_Weitere[index - kFelderInnen];
-    return FeldText(m_Zeile.substr(spanne.anfang, spanne.ende - spanne.anfang), flags);
+    return FeldText(std::string_view(m_Zeile.data() + spanne.anfang, spanne.ende - spanne.anfang), flags);
 }
 
 CFeldText CFeldZeile::Text(int n) const
