@@ -1,11 +1,15 @@
 #include "base/ascizeilen.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <cstdio>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "base/datenfeld.h"
 #include "base/datum.h"
@@ -18,16 +22,27 @@ constexpr int kMaxAuffuellen = 1200;
 
 bool IstZeilenWeissraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-void ZeileOhneWeissraumAmEnde(std::string& zeile)
+// The length of the first `laenge` bytes of the line without the white
+// space at their end. Lines are blank-filled buffers: a run of blanks goes in
+// one step.
+std::size_t ZeilenLaengeOhneWeissraum(const std::string& zeile, std::size_t laenge)
 {
-    // Lines are blank-filled buffers: the run of blanks goes in one step.
-    std::size_t laenge = LaengeOhneBlanksAmEnde(zeile);
+    laenge = LaengeOhneBlanksAmEnde(std::string_view(zeile).substr(0, laenge));
     while (laenge > 0 && IstZeilenWeissraum(zeile[laenge - 1])) laenge = LaengeOhneBlanksAmEnde(std::string_view(zeile).substr(0, laenge - 1));
-    zeile.resize(laenge);
+    return laenge;
 }
+
+void ZeileOhneWeissraumAmEnde(std::string& zeile) { zeile.resize(ZeilenLaengeOhneWeissraum(zeile, zeile.size())); }
 
 bool NurAscii(std::string_view text)
 {
+    // Short texts (most fields) byte by byte.
+    constexpr std::size_t kKurz = 16;
+    if (text.size() <= kKurz) {
+        unsigned oder = 0;
+        for (const char c : text) oder |= static_cast<unsigned char>(c);
+        return oder < 0x80;
+    }
     // Eight bytes at a time: none has its high bit set.
     std::size_t i = 0;
     for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
@@ -85,18 +100,40 @@ std::string CAsciZeilen::Dekodieren(std::string_view bytes) const
     return NurAscii(bytes) ? std::string(bytes) : Wandler().NachUtf8(bytes);
 }
 
-std::string& CAsciZeilen::Zeile(int index)
+void CAsciZeilen::ZeilenIndexFalsch(int index)
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_aZeilen.size()) {
-        throw std::invalid_argument("output line index " + std::to_string(index) + " out of range");
-    }
-    return m_aZeilen[static_cast<std::size_t>(index)];
+    throw std::invalid_argument("output line index " + std::to_string(index) + " out of range");
 }
 
 int CAsciZeilen::AddLine(std::string_view text, int width)
 {
-    m_aZeilen.push_back(NurAscii(text) ? PadRightText(text, width) : PadRightText(Kodieren(text), width));
+    // PadRightText of the (encoded) text, in the memory of a line given back.
+    std::string zeile;
+    if (!m_aFreieZeilen.empty()) {
+        zeile = std::move(m_aFreieZeilen.back());
+        m_aFreieZeilen.pop_back();
+    }
+    if (NurAscii(text)) {
+        zeile.assign(text);
+    } else {
+        zeile.assign(Kodieren(text));
+    }
+    const int fehlt = std::max(std::min(width - static_cast<int>(zeile.size()), kMaxAuffuellen), 0);
+    zeile.append(static_cast<std::size_t>(fehlt), ' ');
+    m_aZeilen.push_back(std::move(zeile));
     return static_cast<int>(m_aZeilen.size()) - 1;
+}
+
+void CAsciZeilen::ZeilenZurueck(std::vector<std::string>& zeilen)
+{
+    // A batch holds the lines of one element or lesson: a few dozen kept
+    // lines serve every batch.
+    constexpr std::size_t kMaxFreieZeilen = 256;
+    for (std::string& zeile : zeilen) {
+        if (m_aFreieZeilen.size() >= kMaxFreieZeilen) break;
+        m_aFreieZeilen.push_back(std::move(zeile));
+    }
+    zeilen.clear();
 }
 
 // An ASCII text goes in as it is, without an encoded copy.
@@ -108,8 +145,37 @@ int CAsciZeilen::PutText(int index, std::string_view text, int column)
 
 int CAsciZeilen::PutFeld(int index, int column, int flags, std::string_view text, int number)
 {
-    if (NurAscii(text)) return ::PutFeld(Zeile(index), column, flags, text, number);
-    return ::PutFeld(Zeile(index), column, flags, Kodieren(text), number);
+    std::string& zeile = Zeile(index);
+    // Most fields are a short ASCII text, a number or nothing: they go in
+    // here, as ::PutFeld writes them (trailing white space left out, ',' as
+    // ';', the comma behind; the line grows by 30 blanks at a time).
+    const bool alsZahl = flags == kPutZahl && text.empty();
+    if ((flags == kPutText || flags == kPutLeer || alsZahl) && column >= 0) {
+        std::array<char, 16> zahl;
+        std::string_view feld = flags == kPutText ? text : std::string_view();
+        if (alsZahl && number != 0) {
+            const char* ende = std::to_chars(zahl.data(), zahl.data() + zahl.size(), number).ptr;
+            feld = std::string_view(zahl.data(), static_cast<std::size_t>(ende - zahl.data()));
+        }
+        std::size_t laenge = feld.size();
+        while (laenge > 0 && IstLeerraumZeichen(feld[laenge - 1])) --laenge;
+        unsigned oder = 0;
+        for (std::size_t i = 0; i < laenge; ++i) oder |= static_cast<unsigned char>(feld[i]);
+        const std::size_t ende = static_cast<std::size_t>(column) + laenge + 1;
+        const bool imSatz = laenge > 0 && std::less_equal<>()(zeile.data(), feld.data()) && std::less<>()(feld.data(), zeile.data() + zeile.size());
+        if (oder < 0x80 && !imSatz && ende <= static_cast<std::size_t>(kMaxSatzLaenge)) {
+            if (zeile.size() < ende) {
+                constexpr std::size_t kSchritt = 30;
+                zeile.append((ende - zeile.size() + kSchritt - 1) / kSchritt * kSchritt, ' ');
+            }
+            char* ziel = zeile.data() + column;
+            for (std::size_t i = 0; i < laenge; ++i) ziel[i] = feld[i] == ',' ? ';' : feld[i];
+            ziel[laenge] = ',';
+            return static_cast<int>(ende);
+        }
+    }
+    if (NurAscii(text)) return ::PutFeld(zeile, column, flags, text, number);
+    return ::PutFeld(zeile, column, flags, Kodieren(text), number);
 }
 
 int CAsciZeilen::PutDatum(int index, int number, int column, int width, int zweite, int flags)
@@ -159,9 +225,11 @@ void CAsciZeilen::FinishLines()
         return;
     }
     for (std::string& zeile : m_aZeilen) {
-        ZeileOhneWeissraumAmEnde(zeile);
-        while (zeile.size() > 2 && zeile.back() == ',') zeile.pop_back();
-        ZeileOhneWeissraumAmEnde(zeile);
+        std::size_t laenge = ZeilenLaengeOhneWeissraum(zeile, zeile.size());
+        const std::size_t mitKommas = laenge;
+        while (laenge > 2 && zeile[laenge - 1] == ',') --laenge;
+        if (laenge != mitKommas) laenge = ZeilenLaengeOhneWeissraum(zeile, laenge);
+        zeile.resize(laenge);
     }
     std::erase_if(m_aZeilen, [](const std::string& zeile) { return zeile.size() <= 2; });
 }

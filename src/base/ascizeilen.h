@@ -113,15 +113,24 @@ public:
 
 protected:
     void SummeAufNull() { m_nSumme = 0; }
+    // Takes stored lines back: their memory serves the next lines AddLine
+    // makes. The vector is left empty.
+    void ZeilenZurueck(std::vector<std::string>& zeilen);
     // The line as it is stored: trailing white space cut; its bytes are
     // added to the running sum.
     std::string AusgabeZeile(std::string zeile);
 
 private:
-    std::string& Zeile(int index);
+    std::string& Zeile(int index)
+    {
+        if (index < 0 || static_cast<std::size_t>(index) >= m_aZeilen.size()) ZeilenIndexFalsch(index);
+        return m_aZeilen[static_cast<std::size_t>(index)];
+    }
+    [[noreturn]] static void ZeilenIndexFalsch(int index);
     CCodepageWandler& Wandler() const;
 
     std::vector<std::string> m_aZeilen;
+    std::vector<std::string> m_aFreieZeilen;  // given back by ZeilenZurueck
     Codepage m_Codepage;
     // The converters of m_Codepage, opened on the first text that is not
     // ASCII; replaced when the code page has changed since.

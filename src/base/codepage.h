@@ -19,9 +19,10 @@ std::string CodepageToUtf8(std::string_view bytes, Codepage cp);
 std::string Utf8ToCodepage(std::string_view utf8, Codepage cp);
 
 // The two conversions of one code page for a writer or reader that
-// converts many short texts: the system's converters are opened once, on
-// first use, and kept (opening one costs far more than converting a line).
-// The results are those of the functions above.
+// converts many short texts: they look the bytes up in a table of the code
+// page, read once from the system's converter (which is only opened and
+// kept when the system has no converter of the code page). The results are
+// those of the functions above.
 class CCodepageWandler {
 public:
     explicit CCodepageWandler(Codepage cp);

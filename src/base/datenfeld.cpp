@@ -73,15 +73,6 @@ std::string EscapesSchreiben(std::string_view text)
     return result;
 }
 
-// The yyyymmdd text of day n; empty for 0.
-std::string DatumText(int tag)
-{
-    if (tag == 0) return {};
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%.8d", TagToYmd(tag));
-    return puffer;
-}
-
 // Reads the first 8 characters of the text as a date.
 void DatumLesen(CDatum& datum, const std::string& text) { datum.FromField(text.data(), 8, 0); }
 
@@ -97,12 +88,20 @@ void JahrVerschieben(std::string& text, int schritt)
 // (unless kFeldQuotesBehalten keeps a field of just two), trailing white
 // space cut, then the flags' decoding. The blanks a short line was padded
 // with are cut before anything is copied.
+// The field without the white space at its end. Short fields byte by byte;
+// the last field of a line runs through the blanks the line is padded with.
+std::string_view FeldOhneWeissraum(std::string_view roh)
+{
+    constexpr std::size_t kKurzesFeld = 16;
+    std::size_t laenge = roh.size() > kKurzesFeld ? LaengeOhneBlanksAmEnde(roh) : roh.size();
+    while (laenge > 0 && IstFeldWeissraum(roh[laenge - 1])) --laenge;
+    return {roh.data(), laenge};
+}
+
 std::string FeldText(std::string_view roh, int flags)
 {
     if ((flags & kFeldQuotesBehalten) != 0 && roh == "\"\"") return std::string(roh);
-    std::string_view kurz = roh.substr(0, LaengeOhneBlanksAmEnde(roh));
-    while (!kurz.empty() && IstFeldWeissraum(kurz.back())) kurz = kurz.substr(0, LaengeOhneBlanksAmEnde(kurz.substr(0, kurz.size() - 1)));
-    std::string text(kurz);
+    std::string text(FeldOhneWeissraum(roh));
     if (text.find('"') != std::string::npos) {
         std::erase(text, '"');
         FeldOhneWeissraumAmEnde(text);
@@ -122,21 +121,32 @@ std::string FeldText(std::string_view roh, int flags)
 template <class F>
 void DatenFelderGehen(std::string_view line, F&& feld)
 {
-    const std::string_view zeile = line.substr(0, std::min(line.size(), static_cast<std::size_t>(kMaxSatzLaenge)));
-    std::size_t komma = zeile.find(',');
-    while (komma != std::string_view::npos) {
+    std::string_view zeile(line.data(), std::min(line.size(), static_cast<std::size_t>(kMaxSatzLaenge)));
+    // The blanks a line is padded with belong to no field's text (every
+    // field is cut at its trailing blanks): the scan stops before them.
+    zeile = std::string_view(zeile.data(), LaengeOhneBlanksAmEnde(zeile));
+    const char* const text = zeile.data();
+    const std::size_t laenge = zeile.size();
+    // The next comma from `ab` on, or `laenge` for none (fields are short:
+    // byte by byte).
+    const auto kommaAb = [text, laenge](std::size_t ab) {
+        while (ab < laenge && text[ab] != ',') ++ab;
+        return ab;
+    };
+    std::size_t komma = kommaAb(0);
+    while (komma < laenge) {
         const std::size_t anfang = komma + 1;
         std::size_t weiter = anfang;
-        if (anfang < zeile.size() && zeile[anfang] == '"') {
+        if (anfang < laenge && text[anfang] == '"') {
             const std::size_t schluss = zeile.find('"', anfang + 1);
-            weiter = schluss == std::string_view::npos ? zeile.size() : schluss + 1;
+            weiter = schluss == std::string_view::npos ? laenge : schluss + 1;
         }
-        komma = weiter < zeile.size() ? zeile.find(',', weiter) : std::string_view::npos;
-        std::size_t ende = komma == std::string_view::npos ? zeile.size() : komma;
+        komma = weiter < laenge ? kommaAb(weiter) : laenge;
+        std::size_t ende = komma;
         if (ende - anfang > static_cast<std::size_t>(kMaxFeldLeerzeichen)) {
             int leerzeichen = 0;
             for (std::size_t i = anfang; i < ende; ++i) {
-                if (zeile[i] == ' ' && ++leerzeichen > kMaxFeldLeerzeichen) {
+                if (text[i] == ' ' && ++leerzeichen > kMaxFeldLeerzeichen) {
                     ende = i;
                     break;
                 }
@@ -148,8 +158,8 @@ void DatenFelderGehen(std::string_view line, F&& feld)
 
 // The number and the date of a field's text, as GetIntFeld and
 // GetDatumFeld read them.
-int IntFeldWert(const std::string& feld, int standard);
-int DatumFeldLesen(const std::string& feld, CDatum& datum, int flags);
+int IntFeldWert(std::string_view feld, int standard);
+int DatumFeldLesen(std::string_view feld, CDatum& datum, int flags);
 
 }  // namespace
 
@@ -184,12 +194,25 @@ std::string CFeldZeile::Feld(int n, int flags) const
     if (n < 1 || static_cast<std::size_t>(n) > m_nFelder) return {};
     const auto index = static_cast<std::size_t>(n) - 1;
     const Spanne& spanne = index < kFelderInnen ? m_Innen[index] : m_Weitere[index - kFelderInnen];
-    return FeldText(m_Zeile.substr(spanne.anfang, spanne.ende - spanne.anfang), flags);
+    return FeldText(std::string_view(m_Zeile.data() + spanne.anfang, spanne.ende - spanne.anfang), flags);
 }
 
-int CFeldZeile::IntFeld(int n, int standard) const { return IntFeldWert(Feld(n), standard); }
+CFeldText CFeldZeile::Text(int n) const
+{
+    if (n < 1 || static_cast<std::size_t>(n) > m_nFelder) return {};
+    const auto index = static_cast<std::size_t>(n) - 1;
+    const Spanne& spanne = index < kFelderInnen ? m_Innen[index] : m_Weitere[index - kFelderInnen];
+    const std::string_view roh(m_Zeile.data() + spanne.anfang, spanne.ende - spanne.anfang);
+    const std::string_view kurz = FeldOhneWeissraum(roh);
+    // Quote characters are removed (FeldText): the only change a field
+    // without flags gets.
+    if (std::find(kurz.begin(), kurz.end(), '"') == kurz.end()) return CFeldText(kurz);
+    return CFeldText(FeldText(roh, 0));
+}
 
-int CFeldZeile::DatumFeld(int n, CDatum& datum, int flags) const { return DatumFeldLesen(Feld(n), datum, flags); }
+int CFeldZeile::IntFeld(int n, int standard) const { return IntFeldWert(Text(n), standard); }
+
+int CFeldZeile::DatumFeld(int n, CDatum& datum, int flags) const { return DatumFeldLesen(Text(n), datum, flags); }
 
 int GetIntFeld(std::string_view line, int n, int standard) { return IntFeldWert(GetFeld(line, n, 0), standard); }
 
@@ -200,9 +223,9 @@ int GetDatumFeld(std::string_view line, int n, CDatum& datum, int flags)
 
 namespace {
 
-int IntFeldWert(const std::string& feld, int standard) { return feld.empty() ? standard : TextToInt(feld); }
+int IntFeldWert(std::string_view feld, int standard) { return feld.empty() ? standard : TextToInt(feld); }
 
-int DatumFeldLesen(const std::string& feld, CDatum& datum, int flags)
+int DatumFeldLesen(std::string_view feld, CDatum& datum, int flags)
 {
     const CSchuljahrBasis& sj = AktuellesSchuljahr();
     if (feld.empty()) {
@@ -213,7 +236,9 @@ int DatumFeldLesen(const std::string& feld, CDatum& datum, int flags)
         }
         return 1;
     }
-    std::string text = (feld + "        ").substr(0, 8);
+    constexpr std::size_t kDatumBreite = 8;
+    std::string text(feld.substr(0, kDatumBreite));
+    text.resize(kDatumBreite, ' ');
     DatumLesen(datum, text);
     if ((flags & (kDatumLeerBeginn | kDatumLeerEnde)) == 0) return 0;
 
@@ -277,19 +302,62 @@ void ResetSatzZuLangWarnung() { g_bSatzZuLangGewarnt = false; }
 
 namespace {
 
-// Makes room for `laenge` characters at the column (the line grows with
-// blanks, 30 at a time) and gives the column behind them. A line that grows
-// past 1200 characters warns once per run.
-int FeldPlatz(std::string& line, int column, std::size_t laenge)
+// The rare cases of FeldPlatz: the warning for an overlong line, a column
+// before the line, and growing the line (30 blanks at a time).
+[[gnu::noinline]] void FeldPlatzSchaffen(std::string& line, int column, int ende)
 {
-    const int ende = column + static_cast<int>(laenge);
     if (ende > kMaxSatzLaenge && !g_bSatzZuLangGewarnt) {
         g_bSatzZuLangGewarnt = true;
         ShowMeldungText("Satz zu Lang (> 1200)");
     }
     if (column < 0) throw std::out_of_range("PutText: column " + std::to_string(column));
-    while (line.size() < static_cast<std::size_t>(ende)) line.append(30, ' ');
+    if (line.size() < static_cast<std::size_t>(ende)) {
+        constexpr std::size_t kSchritt = 30;
+        const std::size_t fehlt = static_cast<std::size_t>(ende) - line.size();
+        line.append((fehlt + kSchritt - 1) / kSchritt * kSchritt, ' ');
+    }
+}
+
+// Makes room for `laenge` characters at the column (the line grows with
+// blanks, 30 at a time) and gives the column behind them. A line that grows
+// past 1200 characters warns once per run.
+inline int FeldPlatz(std::string& line, int column, std::size_t laenge)
+{
+    const int ende = column + static_cast<int>(laenge);
+    if (column < 0 || line.size() < static_cast<std::size_t>(ende) || (ende > kMaxSatzLaenge && !g_bSatzZuLangGewarnt)) {
+        FeldPlatzSchaffen(line, column, ende);
+    }
     return ende;
+}
+
+// The decimal text of a field's number into the buffer: empty for 0, a day
+// number as yyyymmdd (at least 8 digits).
+std::string_view FeldZahlText(std::array<char, 16>& puffer, int flags, int number)
+{
+    if (number == 0) return {};
+    if ((flags & kPutZahl) != 0) {
+        const char* ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), number).ptr;
+        return {puffer.data(), static_cast<std::size_t>(ende - puffer.data())};
+    }
+    const int n = std::snprintf(puffer.data(), puffer.size(), "%.8d", TagToYmd(number));
+    return {puffer.data(), static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(puffer.size()) - 1))};
+}
+
+// The field with backslash escapes: built as a text of its own.
+int PutFeldMitEscapes(std::string& line, int column, int flags, std::string_view text)
+{
+    std::string feld = EscapesSchreiben(text);
+    if ((flags & kPutQuotes) != 0) {
+        if (!feld.empty()) {
+            std::erase(feld, '"');
+            feld = '"' + feld + '"';
+        }
+    } else {
+        std::replace(feld.begin(), feld.end(), ',', ';');
+    }
+    FeldOhneWeissraumAmEnde(feld);
+    feld += ',';
+    return PutText(line, feld, column);
 }
 
 }  // namespace
@@ -303,59 +371,43 @@ int PutText(std::string& line, std::string_view text, int column)
 
 int PutFeld(std::string& line, int column, int flags, std::string_view text, int number)
 {
-    // A plain text, number or date field, and an empty one, goes into the
-    // line without a copy of its own: its trailing white space is left out,
-    // its commas become ';'. (A text that lies in the line itself is copied
-    // first, below: the line may grow.)
     const bool alsText = (flags & kPutText) != 0;
-    const bool alsEscapes = !alsText && (flags & kPutEscapes) != 0;
-    const bool alsZahl = !alsText && !alsEscapes && (flags & (kPutZahl | kPutDatum)) != 0;
-    const bool leer = !alsText && !alsEscapes && !alsZahl;
-    const bool imSatz = alsText && !text.empty() && std::less_equal<>()(line.data(), text.data()) &&
-                        std::less<>()(text.data(), line.data() + line.size());
-    if ((leer || ((flags & kPutQuotes) == 0 && (alsText || alsZahl))) && !imSatz) {
-        std::array<char, 16> zahl{};
-        std::string datum;
-        std::string_view feld;
-        if (alsText) {
-            feld = text;
-        } else if (alsZahl) {
-            if (!text.empty()) ShowMeldungText("String nicht leer");  // a writer's mistake
-            if ((flags & kPutZahl) == 0) {
-                datum = DatumText(number);
-                feld = datum;
-            } else if (number != 0) {
-                const char* ende = std::to_chars(zahl.data(), zahl.data() + zahl.size(), number).ptr;
-                feld = std::string_view(zahl.data(), static_cast<std::size_t>(ende - zahl.data()));
-            }
-        }
-        feld = feld.substr(0, LaengeOhneBlanksAmEnde(feld));
-        while (!feld.empty() && IstFeldWeissraum(feld.back())) feld = feld.substr(0, LaengeOhneBlanksAmEnde(feld.substr(0, feld.size() - 1)));
-        const int ende = FeldPlatz(line, column, feld.size() + 1);
-        auto ziel = std::replace_copy(feld.begin(), feld.end(), line.begin() + column, ',', ';');
+    if (!alsText && (flags & kPutEscapes) != 0) return PutFeldMitEscapes(line, column, flags, text);
+    const bool alsZahl = !alsText && (flags & (kPutZahl | kPutDatum)) != 0;
+    // A text that lies in the line itself is copied first: the line may grow.
+    if (alsText && !text.empty() && std::less_equal<>()(line.data(), text.data()) &&
+        std::less<>()(text.data(), line.data() + line.size())) {
+        const std::string kopie(text);
+        return PutFeld(line, column, flags, kopie, number);
+    }
+
+    // The field goes straight into the line: a text, a number or date, or
+    // nothing (any other flags).
+    std::array<char, 16> zahl;
+    std::string_view feld;
+    if (alsText) {
+        feld = text;
+    } else if (alsZahl) {
+        if (!text.empty()) ShowMeldungText("String nicht leer");  // a writer's mistake
+        feld = FeldZahlText(zahl, flags, number);
+    }
+    if ((flags & kPutQuotes) != 0 && !feld.empty()) {
+        // In double quotes, the quotes inside left out; commas stay.
+        const auto innen = static_cast<std::size_t>(feld.size() - static_cast<std::size_t>(std::count(feld.begin(), feld.end(), '"')));
+        const int ende = FeldPlatz(line, column, innen + 3);
+        char* ziel = line.data() + column;
+        *ziel++ = '"';
+        ziel = std::remove_copy(feld.begin(), feld.end(), ziel, '"');
+        *ziel++ = '"';
         *ziel = ',';
         return ende;
     }
-
-    std::string feld;
-    if ((flags & kPutText) != 0) {
-        feld = text;
-    } else if ((flags & kPutEscapes) != 0) {
-        feld = EscapesSchreiben(text);
-    } else if ((flags & (kPutZahl | kPutDatum)) != 0) {
-        if (!text.empty()) ShowMeldungText("String nicht leer");  // a writer's mistake
-        feld = (flags & kPutZahl) != 0 ? (number != 0 ? std::to_string(number) : std::string()) : DatumText(number);
-    }
-
-    if ((flags & kPutQuotes) != 0) {
-        if (!feld.empty()) {
-            std::erase(feld, '"');
-            feld = '"' + feld + '"';
-        }
-    } else {
-        std::replace(feld.begin(), feld.end(), ',', ';');
-    }
-    FeldOhneWeissraumAmEnde(feld);
-    feld += ',';
-    return PutText(line, feld, column);
+    // Trailing white space is left out, commas become ';'.
+    std::size_t laenge = feld.size();
+    while (laenge > 0 && IstFeldWeissraum(feld[laenge - 1])) --laenge;
+    const int ende = FeldPlatz(line, column, laenge + 1);
+    char* ziel = line.data() + column;
+    for (std::size_t i = 0; i < laenge; ++i) ziel[i] = feld[i] == ',' ? ';' : feld[i];
+    ziel[laenge] = ',';
+    return ende;
 }

@@ -14,8 +14,10 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CDatum;
@@ -37,6 +39,26 @@ inline constexpr int kFeldQuotesBehalten = 0x10;  // a field of exactly two quot
 // blanks stay). A line with fewer than n commas gives an empty text.
 std::string GetFeld(std::string_view line, int n, int flags = 0);
 
+// A field's text as GetFeld gives it (without flags): a view into the line
+// where the field needs no change, the changed text where it had quote
+// characters. Valid while the line is.
+class CFeldText {
+public:
+    CFeldText() = default;
+    explicit CFeldText(std::string_view sicht) : m_Sicht(sicht) {}
+    explicit CFeldText(std::string eigen) : m_pEigen(std::make_unique<std::string>(std::move(eigen))) {}
+
+    [[nodiscard]] std::string_view Sicht() const { return m_pEigen != nullptr ? std::string_view(*m_pEigen) : m_Sicht; }
+    operator std::string_view() const { return Sicht(); }  // NOLINT(google-explicit-constructor): used as a text
+    [[nodiscard]] bool empty() const { return Sicht().empty(); }
+    [[nodiscard]] std::string_view::const_iterator begin() const { return Sicht().begin(); }
+    [[nodiscard]] std::string_view::const_iterator end() const { return Sicht().end(); }
+
+private:
+    std::string_view m_Sicht;
+    std::unique_ptr<std::string> m_pEigen;  // the changed text (rare)
+};
+
 // The fields of one line, found in one pass: Feld(n, flags) is what
 // GetFeld(line, n, flags) gives, without scanning the line again for every
 // field. The line must outlive the object.
@@ -44,6 +66,8 @@ class CFeldZeile {
 public:
     explicit CFeldZeile(std::string_view line);
     [[nodiscard]] std::string Feld(int n, int flags = 0) const;
+    // Feld(n) without a copy where the field needs none.
+    [[nodiscard]] CFeldText Text(int n) const;
     // GetIntFeld and GetDatumFeld of the line.
     [[nodiscard]] int IntFeld(int n, int standard = 0) const;
     int DatumFeld(int n, CDatum& datum, int flags = 0) const;

@@ -10,13 +10,21 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class CAsciArchiv {
 public:
     // An archive that reads from the stream; `laenge` is the file's length.
     static CAsciArchiv ZumLesen(std::istream& quelle, std::uint64_t laenge) { return CAsciArchiv(&quelle, laenge); }
-    // An archive that collects the bytes to be written.
-    static CAsciArchiv ZumSchreiben() { return CAsciArchiv(nullptr, 0); }
+    // An archive that collects the bytes to be written, in the memory of
+    // `puffer` (its contents are dropped).
+    static CAsciArchiv ZumSchreiben(std::string puffer = {})
+    {
+        CAsciArchiv archiv(nullptr, 0);
+        archiv.m_Bytes = std::move(puffer);
+        archiv.m_Bytes.clear();
+        return archiv;
+    }
 
     [[nodiscard]] bool IsStoring() const { return m_pQuelle == nullptr; }
     [[nodiscard]] bool IsLoading() const { return m_pQuelle != nullptr; }
@@ -33,6 +41,8 @@ public:
     void Write(std::string_view bytes) { m_Bytes.append(bytes); }
     // Writing: every byte written so far.
     [[nodiscard]] const std::string& GetBytes() const { return m_Bytes; }
+    // Writing: the bytes, taken out of the archive (for their memory).
+    [[nodiscard]] std::string NimmBytes() { return std::move(m_Bytes); }
 
 private:
     CAsciArchiv(std::istream* quelle, std::uint64_t laenge) : m_pQuelle(quelle), m_nLaenge(laenge) {}

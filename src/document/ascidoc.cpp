@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -38,7 +39,15 @@ std::size_t ZeilenEndeSuchen(const char* daten, std::size_t von, std::size_t n)
         for (; i + sizeof(std::uint64_t) <= n; i += sizeof(std::uint64_t)) {
             std::uint64_t acht = 0;
             std::memcpy(&acht, daten + i, sizeof acht);
-            if (((acht - kBlanks) & ~acht & kHoheBits) != 0) break;
+            const std::uint64_t unterBlank = (acht - kBlanks) & ~acht & kHoheBits;
+            if (unterBlank == 0) continue;
+            // The lowest marked byte is one below the blank (the marks above
+            // it may be wrong): a line end unless it is a TAB.
+            if constexpr (std::endian::native == std::endian::little) {
+                const std::size_t erstes = i + static_cast<std::size_t>(std::countr_zero(unterBlank)) / 8;
+                if (daten[erstes] != '\t') return erstes;
+            }
+            break;
         }
         const std::size_t bis = std::min(i + sizeof(std::uint64_t), n);
         for (; i < bis; ++i) {
@@ -166,13 +175,14 @@ void CAsciDoc::Schreiben(CAsciArchiv& archiv)
         FinishLines();
         std::vector<std::string> stapel;
         stapel.swap(Zeilen());
-        for (std::string& zeile : stapel) Speichern(archiv, std::move(zeile));
+        for (std::string& zeile : stapel) Speichern(archiv, zeile);
         for (std::string extra = NextExtraLine(); !extra.empty(); extra = NextExtraLine()) {
-            Speichern(archiv, Kodieren(extra));
+            std::string kodiert = Kodieren(extra);
+            Speichern(archiv, kodiert);
         }
         // The next batch is built in the memory of this one.
         if (Zeilen().empty()) {
-            stapel.clear();
+            ZeilenZurueck(stapel);
             stapel.swap(Zeilen());
         }
         if (erzeugt == 0) break;
@@ -181,10 +191,11 @@ void CAsciDoc::Schreiben(CAsciArchiv& archiv)
     m_Datei.Schliessen();
 }
 
-void CAsciDoc::Speichern(CAsciArchiv& archiv, std::string zeile)
+void CAsciDoc::Speichern(CAsciArchiv& archiv, std::string& zeile)
 {
     ++m_nZeilenGespeichert;
-    archiv.Write(AusgabeZeile(std::move(zeile)));
+    zeile = AusgabeZeile(std::move(zeile));
+    archiv.Write(zeile);
     archiv.Write(kZeilenEnde);
 }
 
@@ -216,7 +227,7 @@ bool CAsciDoc::DokumentLesen(const std::filesystem::path& pfad)
 bool CAsciDoc::DokumentSchreiben(const std::filesystem::path& pfad)
 {
     m_SchreibFehler.clear();
-    CAsciArchiv archiv = CAsciArchiv::ZumSchreiben();
+    CAsciArchiv archiv = CAsciArchiv::ZumSchreiben(std::move(m_SchreibPuffer));
     try {
         Serialize(archiv);
     } catch (const std::exception&) {
@@ -224,7 +235,9 @@ bool CAsciDoc::DokumentSchreiben(const std::filesystem::path& pfad)
         m_Datei.Schliessen();
         return false;
     }
-    return DateiErsetzen(pfad, archiv.GetBytes(), m_SchreibFehler);
+    const bool ersetzt = DateiErsetzen(pfad, archiv.GetBytes(), m_SchreibFehler);
+    m_SchreibPuffer = archiv.NimmBytes();
+    return ersetzt;
 }
 
 // LoadFile(path, flags):

@@ -116,7 +116,7 @@ private:
     void Schreiben(CAsciArchiv& archiv);
     // Hands one collected line to ReadLine; true when the read stops.
     bool ZeileAbgeben(std::string& zeile);
-    void Speichern(CAsciArchiv& archiv, std::string zeile);
+    void Speichern(CAsciArchiv& archiv, std::string& zeile);
 
     CGehalteneDatei m_Datei;
     int m_nZeilenGelesen = 0;
@@ -130,4 +130,7 @@ private:
     std::uint64_t m_nBytesGelesen = 0;
     std::uint64_t m_nDateiLaenge = 0;
     std::error_code m_SchreibFehler;
+    // The memory the bytes of the last save were collected in, kept for the
+    // next save (a file of its size needs no new pages then).
+    std::string m_SchreibPuffer;
 };

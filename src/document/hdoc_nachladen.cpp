@@ -21,6 +21,7 @@
 #include "model/elliste.h"
 #include "model/fensterdienste.h"
 #include "model/kopfwerte.h"
+#include "model/namensindex.h"
 #include "model/periodendatei.h"
 
 namespace {
@@ -69,8 +70,13 @@ void CHDoc::KvsulGelesen()
     // Links between elements were read as short names; they are resolved
     // before the shipped test school (a file without the mark of saved
     // files) takes the names of the current language, so that a renamed
-    // element keeps every link to it.
-    daten.ResolveAllRefs();
+    // element keeps every link to it. The links name elements by short
+    // name, which no element changes meanwhile: they are found through the
+    // name index.
+    {
+        const CNamensIndexZeit namensIndex;
+        daten.ResolveAllRefs();
+    }
     if (!TheKopfWerte().m_bKopfFlag) {
         daten.TranslateTestSchool(1);
         daten.TranslateTestSchool(0);

@@ -88,12 +88,23 @@ CDaten::CDaten()
             platz = std::make_unique<CElListe>(liste.art, liste.textNr);
         }
     }
+    // The first list of each kind, for GetListe.
+    for (std::size_t i = m_apListen.size(); i-- > 0;) {
+        m_aListeNachArt[static_cast<unsigned char>(m_apListen[i]->m_cArt)] = static_cast<std::uint8_t>(i + 1);
+    }
 }
 
 CDaten::~CDaten() = default;
 
 CElListe* CDaten::GetListe(char art, int* index) const
 {
+    // Found through the table of kinds; a list that took another kind
+    // since is looked for in the list of lists.
+    if (const std::size_t platz = m_aListeNachArt[static_cast<unsigned char>(art)];
+        platz != 0 && platz <= m_apListen.size() && m_apListen[platz - 1]->m_cArt == art) {
+        if (index != nullptr) *index = static_cast<int>(platz - 1);
+        return m_apListen[platz - 1].get();
+    }
     for (std::size_t i = 0; i < m_apListen.size(); ++i) {
         if (m_apListen[i]->m_cArt == art) {
             if (index != nullptr) *index = static_cast<int>(i);
@@ -142,8 +153,3 @@ void CDaten::StripLeAttribute()
     if (CElListe* lehrer = GetListe('L')) lehrer->EntferneMerkmaleQ6();
 }
 
-CDaten& TheDaten()
-{
-    static CDaten daten;
-    return daten;
-}

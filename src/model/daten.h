@@ -276,6 +276,8 @@ private:
     void ArbeitsWerteLeeren();
 
     std::vector<std::unique_ptr<CElListe>> m_apListen;
+    // Position + 1 in m_apListen of the first list of each kind (0: none).
+    std::array<std::uint8_t, 256> m_aListeNachArt{};
     std::array<CElement*, kAktElemente> m_apAktElemente{};
     std::uint8_t m_nModus = 0;
 
@@ -375,4 +377,9 @@ bool CDaten::HatAktElementIn(std::span<T* const> elemente) const
 }
 
 // The one settings object of the program.
-CDaten& TheDaten();
+// (Defined here: the readers and writers ask for it for every record.)
+inline CDaten& TheDaten()
+{
+    static CDaten daten;
+    return daten;
+}

@@ -97,8 +97,8 @@ void CElement::ReadRecord(std::string_view line)
                 m_nHintergrund = kElementWeiss;
             }
         }
-        m_strFremdschluessel = felder.Feld(kFeldFremdschluessel);
-        m_strFremddaten = felder.Feld(kFeldFremddaten);
+        m_strFremdschluessel = felder.Text(kFeldFremdschluessel);
+        m_strFremddaten = felder.Text(kFeldFremddaten);
         ReadFlagLetters(felder.Feld(kFeldFlags));
         const std::string merkmale = felder.Feld(kFeldMerkmale);
         if (!merkmale.empty()) SetElementMerkmale(this, merkmale);

@@ -32,6 +32,16 @@ bool NormalizeKurzname(CElement& element)
 
 namespace {
 
+// True when NameFeldText would give the name unchanged: no white space at
+// its ends, no ',', ';' or '~' in it.
+bool IstSauberesNamensFeld(std::string_view name)
+{
+    if (name.empty()) return true;
+    const auto weissraum = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    if (weissraum(name.front()) || weissraum(name.back())) return false;
+    return std::none_of(name.begin(), name.end(), [](char c) { return c == ',' || c == ';' || c == '~'; });
+}
+
 // The element's text the flags choose; false when they choose none.
 bool ElementFeldText(const CElement& element, int flags, std::string& text, bool& quotes)
 {
@@ -73,6 +83,10 @@ int PutElementFeld(CAsciZeilen& zeilen, const CElement* element, int index, int 
                    std::string_view text, int number)
 {
     if (element == nullptr) return zeilen.PutFeld(index, column, kPutLeer);
+    // A short name that is already clean goes in without a copy.
+    if ((flags & kElFeldName) != 0 && !element->IsGeloescht() && IstSauberesNamensFeld(element->m_strName)) {
+        return zeilen.PutFeld(index, column, kPutText, element->m_strName);
+    }
     std::string gefunden;
     bool quotes = false;
     if (ElementFeldText(*element, flags, gefunden, quotes)) {

@@ -111,6 +111,8 @@ CElement* CElListe::FindByName(std::string_view name, int flags)
         if (erstes >= 0 && static_cast<std::size_t>(erstes) < m_apElemente.size() &&
             m_apElemente[static_cast<std::size_t>(erstes)]->m_strName == name) {
             ab = static_cast<std::size_t>(erstes);
+            // The first element of the name, not deleted: the one looked for.
+            if (!m_apElemente[ab]->IsGeloescht()) return m_apElemente[ab].get();
         } else if (erstes >= 0) {
             index->Vergessen(*this);
         }

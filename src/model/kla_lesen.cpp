@@ -86,14 +86,14 @@ void CKla::ReadKL(std::string_view satz)
 
 void CKla::ReadKl(std::string_view satz)
 {
-    const std::string_view felder = satzspalten::FelderAb(satz, kKlaFelderAb);
-    m_strStTafelName = GetFeld(felder, kKlStTafel);
-    m_strVorjahrName = GetFeld(felder, kKlVorjahr);
-    SetzeBits(m_nKlaFlagsA, kVonLeer, GetDatumFeld(felder, kKlVon, m_DatumVon, kDatumLeerBeginn) != 0);
-    SetzeBits(m_nKlaFlagsA, kBisLeer, GetDatumFeld(felder, kKlBis, m_DatumBis, kDatumLeerEnde) != 0);
-    m_strKlassenlehrer = GetFeld(felder, kKlKlassenlehrer);
-    m_strHauptklasse = GetFeld(felder, kKlHauptklasse);
-    m_strStammschule = GetFeld(felder, kKlStammschule);
+    const CFeldZeile felder(satzspalten::FelderAb(satz, kKlaFelderAb));
+    m_strStTafelName = felder.Text(kKlStTafel);
+    m_strVorjahrName = felder.Text(kKlVorjahr);
+    SetzeBits(m_nKlaFlagsA, kVonLeer, felder.DatumFeld(kKlVon, m_DatumVon, kDatumLeerBeginn) != 0);
+    SetzeBits(m_nKlaFlagsA, kBisLeer, felder.DatumFeld(kKlBis, m_DatumBis, kDatumLeerEnde) != 0);
+    m_strKlassenlehrer = felder.Text(kKlKlassenlehrer);
+    m_strHauptklasse = felder.Text(kKlHauptklasse);
+    m_strStammschule = felder.Text(kKlStammschule);
 }
 
 void CKla::ReadZV(std::string_view satz)

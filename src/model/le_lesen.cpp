@@ -170,23 +170,23 @@ void CLe::ReadLe(std::string_view satz, bool difImport)
         std::string name = felder.Feld(feld, kFeldTrenner);
         if (!name.empty()) abteilungDazu(std::move(name));
     }
-    m_strPersonalNr = felder.Feld(kLePersonalNr);
-    m_strStatus = felder.Feld(kLeStatus);
-    m_strVorname = felder.Feld(kLeVorname);
-    m_strTitel = felder.Feld(kLeTitel);
+    m_strPersonalNr = felder.Text(kLePersonalNr);
+    m_strStatus = felder.Text(kLeStatus);
+    m_strVorname = felder.Text(kLeVorname);
+    m_strTitel = felder.Text(kLeTitel);
     SetzeBits(m_nLeFlagsC, kGeburtLeer, felder.DatumFeld(kLeGeburt, m_Geburtsdatum) != 0);
-    m_strStammschule = felder.Feld(kLeStammschule);
-    m_strEntfallGrund = felder.Feld(kLeEntfallGrund);
+    m_strStammschule = felder.Text(kLeStammschule);
+    m_strEntfallGrund = felder.Text(kLeEntfallGrund);
     m_nBereitschaftMax = static_cast<std::uint8_t>(felder.IntFeld(kLeBereitschaft));
     m_nVertretungsSperre = static_cast<std::uint8_t>(felder.IntFeld(kLeSperre));
     SetzeBits(m_nLeFlagsC, kEintrittLeer, felder.DatumFeld(kLeEintritt, m_Eintritt) != 0);
     SetzeBits(m_nLeFlagsC, kAustrittLeer, felder.DatumFeld(kLeAustritt, m_Austritt) != 0);
-    m_strEmail = felder.Feld(kLeEmail);
-    m_strTelefon = felder.Feld(kLeTelefon);
+    m_strEmail = felder.Text(kLeEmail);
+    m_strTelefon = felder.Text(kLeTelefon);
     SetzeBits(m_nLeFlagsC, kStundensatzLeer, felder.Feld(kLeStundensatz).empty());
     m_nStundensatz = felder.IntFeld(kLeStundensatz);
-    m_strExternId = felder.Feld(kLeExternId);
-    m_strHandy = felder.Feld(kLeHandy);
+    m_strExternId = felder.Text(kLeExternId);
+    m_strHandy = felder.Text(kLeHandy);
 
     // The whole department list, when the file gives it, replaces the
     // departments read so far.

@@ -39,9 +39,3 @@ void CLeseZustand::Vergessen(const CElement* element)
     Loesen(m_pFerien, element);
     for (CLe*& vorLe : m_UntSerie.m_apVorLe) Loesen(vorLe, element);
 }
-
-CLeseZustand& TheLeseZustand()
-{
-    static CLeseZustand zustand;
-    return zustand;
-}

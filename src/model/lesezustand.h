@@ -85,4 +85,9 @@ struct CLeseZustand {
     std::vector<int> m_aNeueNummern;
 };
 
-CLeseZustand& TheLeseZustand();
+// (Defined here: every record line asks for it several times.)
+inline CLeseZustand& TheLeseZustand()
+{
+    static CLeseZustand zustand;
+    return zustand;
+}

@@ -2,6 +2,8 @@
 // store them.
 
 #include <array>
+#include <cstdint>
+#include <string_view>
 
 #include "model/unt.h"
 
@@ -50,6 +52,49 @@ constexpr std::array<UntFlagBuchstabe, 31> kBuchstaben{{
     {'!', CUnt::kFlagAusruf, true},
 }};
 
+// The bits each byte of a flag text sets ('A' too sets the bit of 'a');
+// entry 0, which no letter uses, holds every bit the letters stand for.
+struct UntFlagMasken {
+    std::uint32_t flags = 0;
+    std::uint8_t flags2 = 0;
+};
+
+constexpr std::array<UntFlagMasken, 256> UntFlagMaskenBauen()
+{
+    std::array<UntFlagMasken, 256> masken{};
+    for (const UntFlagBuchstabe& f : kBuchstaben) {
+        const auto setzen = [&masken, &f](char buchstabe) {
+            UntFlagMasken& m = masken[static_cast<unsigned char>(buchstabe)];
+            if (f.zweites) {
+                m.flags2 = static_cast<std::uint8_t>(m.flags2 | f.bit);
+            } else {
+                m.flags |= f.bit;
+            }
+        };
+        setzen(f.buchstabe);
+        if (f.buchstabe == 'a') setzen('A');
+        setzen('\0');
+    }
+    return masken;
+}
+
+constexpr std::array<UntFlagMasken, 256> kUntFlagMasken = UntFlagMaskenBauen();
+
+// Each bit stands for one letter only (a letter's bit is set exactly when
+// the letter is in the text).
+constexpr bool UntFlagBitsEinzeln()
+{
+    std::uint32_t gesehen = 0;
+    std::uint32_t gesehen2 = 0;
+    for (const UntFlagBuchstabe& f : kBuchstaben) {
+        std::uint32_t& welche = f.zweites ? gesehen2 : gesehen;
+        if ((welche & f.bit) != 0) return false;
+        welche |= f.bit;
+    }
+    return true;
+}
+static_assert(UntFlagBitsEinzeln());
+
 }  // namespace
 
 void CUnt::WriteFlagLetters(std::string& text) const
@@ -67,19 +112,14 @@ void CUnt::WriteFlagLetters(std::string& text) const
 
 void CUnt::ReadFlagLetters(std::string_view text)
 {
-    // Which bytes the text holds, found once for all the letters.
-    std::array<bool, 256> enthalten{};
-    for (const char c : text) enthalten[static_cast<unsigned char>(c)] = true;
-    const auto steht = [&enthalten](char c) { return enthalten[static_cast<unsigned char>(c)]; };
-    for (const UntFlagBuchstabe& f : kBuchstaben) {
-        if (f.bit == 0) continue;
-        const bool an = f.buchstabe == 'a' ? steht('a') || steht('A') : steht(f.buchstabe);
-        if (f.zweites) {
-            const auto bit = static_cast<std::uint8_t>(f.bit);
-            m_nFlags2 = static_cast<std::uint8_t>(an ? m_nFlags2 | bit : m_nFlags2 & ~bit);
-        } else {
-            m_nFlags = an ? m_nFlags | f.bit : m_nFlags & ~f.bit;
-        }
+    std::uint32_t flags = 0;
+    std::uint8_t flags2 = 0;
+    for (const char c : text) {
+        const UntFlagMasken& masken = kUntFlagMasken[static_cast<unsigned char>(c)];
+        flags |= masken.flags;
+        flags2 = static_cast<std::uint8_t>(flags2 | masken.flags2);
     }
-    if (steht('c')) SetSchuelerListe(1);
+    m_nFlags = (m_nFlags & ~kUntFlagMasken[0].flags) | flags;
+    m_nFlags2 = static_cast<std::uint8_t>((m_nFlags2 & ~kUntFlagMasken[0].flags2) | flags2);
+    if (text.find('c') != std::string_view::npos) SetSchuelerListe(1);
 }

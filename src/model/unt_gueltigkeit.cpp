@@ -86,11 +86,12 @@ void CUnt::BuildZeitbereich()
 {
     if (IsGeloescht()) return;
     m_nZustand6 &= static_cast<std::uint8_t>(~kZ6KlasseBereich);
-    auto bereich = std::make_unique<CZeitbereich>();
-    FillZeitbereich(*bereich);
+    // Built on the stack: most lessons share a range the list holds already.
+    CZeitbereich bereich;
+    FillZeitbereich(bereich);
     NormalizeKoppZeilen();
-    bereich->Recount();
-    if (bereich->m_nSchultage == 0 && m_nStunden > 0) {
+    bereich.Recount();
+    if (bereich.m_nSchultage == 0 && m_nStunden > 0) {
         AutoMeldungIdText(kNieStatt, LinguaText(kTextUnterricht, 1) + ": " + std::to_string(m_nNummer), kNieStattFlags);
     }
 
@@ -98,14 +99,15 @@ void CUnt::BuildZeitbereich()
     CZeitbereichListe& liste = AktuellesSchuljahr().m_apZeitbereiche;
     auto stelle = liste.begin();
     for (; stelle != liste.end(); ++stelle) {
-        if (GleicheTageGueltigkeit((*stelle)->m_Schultage, bereich->m_Schultage)) {
+        if (GleicheTageGueltigkeit((*stelle)->m_Schultage, bereich.m_Schultage)) {
             m_pZeitbereich = stelle->get();
             return;
         }
-        if ((*stelle)->m_nSchultage < bereich->m_nSchultage) break;
+        if ((*stelle)->m_nSchultage < bereich.m_nSchultage) break;
     }
-    m_pZeitbereich = bereich.get();
-    liste.insert(stelle, std::move(bereich));
+    auto neu = std::make_unique<CZeitbereich>(std::move(bereich));
+    m_pZeitbereich = neu.get();
+    liste.insert(stelle, std::move(neu));
 }
 
 void CUnt::UpdateZeitbereich()

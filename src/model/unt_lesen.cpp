@@ -55,8 +55,18 @@ char Kennzeichen(char zeichen) { return static_cast<unsigned char>(zeichen) > ' 
 // The weekly periods a count may reach for double periods.
 int DoppelGrenze(const CUnt& unt) { return unt.m_nStunden / 2 + 2; }
 
+// The record padded to `laenge` columns: the line itself when it is that
+// long already (the document pads the lines it reads), else a padded copy
+// in `puffer`.
+std::string_view UntZeileAufgefuellt(std::string_view satz, std::size_t laenge, std::string& puffer)
+{
+    if (satz.size() >= laenge) return satz;
+    puffer = Aufgefuellt(satz, laenge);
+    return puffer;
+}
+
 // Field `n` of a record's fields.
-std::string UntFeld(const CFeldZeile& felder, int n) { return felder.Feld(n); }
+CFeldText UntFeld(const CFeldZeile& felder, int n) { return felder.Text(n); }
 
 // The lesson's rooms of a placement: fields `erstes` on, one per room row.
 void LiesRaeume(const CUnt& unt, const CFeldZeile& felder, int erstes, CUntStd& std)
@@ -89,13 +99,14 @@ void CUnt::ReadKopfSatz(std::string_view satz)
     m_pGru = Finde<CGru>('G', UntFeld(felder, kKopfGruppe));
     // Several lesson groups: the lesson keeps one validity range per group.
     m_GruBereiche.reset();
-    const std::string gruppen = UntFeld(felder, kKopfGruppen);
-    if (gruppen.find(kGruppenTrenner) != std::string::npos) {
+    const CFeldText gruppenFeld = UntFeld(felder, kKopfGruppen);
+    const std::string_view gruppen = gruppenFeld.Sicht();
+    if (gruppen.find(kGruppenTrenner) != std::string_view::npos) {
         std::map<CGru*, CZeitbereich*> bereiche;
         std::size_t anfang = 0;
         while (anfang <= gruppen.size()) {
             const std::size_t ende = std::min(gruppen.find(kGruppenTrenner, anfang), gruppen.size());
-            if (CGru* gru = Finde<CGru>('G', std::string_view(gruppen).substr(anfang, ende - anfang))) {
+            if (CGru* gru = Finde<CGru>('G', gruppen.substr(anfang, ende - anfang))) {
                 bereiche.emplace(gru, nullptr);
             }
             anfang = ende + 1;
@@ -106,8 +117,8 @@ void CUnt::ReadKopfSatz(std::string_view satz)
     m_pBeschreibung = Finde<CBeschreibung>('=', UntFeld(felder, kKopfBeschreibung));
     PutFixedString(UntFeld(felder, kKopfWert), m_szWert.data(), static_cast<int>(m_szWert.size()), 1);
 
-    const std::string vordergrund = UntFeld(felder, kKopfVordergrund);
-    const std::string hintergrund = UntFeld(felder, kKopfHintergrund);
+    const CFeldText vordergrund = UntFeld(felder, kKopfVordergrund);
+    const CFeldText hintergrund = UntFeld(felder, kKopfHintergrund);
     if (!vordergrund.empty() || !hintergrund.empty()) {
         m_nFlags2 |= kEigeneFarben;
         m_nVordergrund = static_cast<std::uint32_t>(TextToInt(vordergrund));
@@ -128,7 +139,7 @@ void CUnt::ReadKopfSatz(std::string_view satz)
     for (const char c : UntFeld(felder, kKopfCodes)) {
         if (static_cast<unsigned char>(c) > ' ') m_strCodes += c;
     }
-    const std::string feld15 = UntFeld(felder, kKopfFeld15);
+    const CFeldText feld15 = UntFeld(felder, kKopfFeld15);
     m_nFeld15Nr = static_cast<std::uint8_t>(SplitPartInt(feld15, 1));
     if (m_nFeld15Nr != 0) m_nFeld15Wert = static_cast<std::int16_t>(SplitPartInt(feld15, 2));
 
@@ -146,7 +157,8 @@ void CUnt::ReadKopfSatz(std::string_view satz)
 
 void CUnt::ReadUN(std::string_view satz)
 {
-    const std::string zeile = Aufgefuellt(satz, kUNLaenge);
+    std::string puffer;
+    const std::string_view zeile = UntZeileAufgefuellt(satz, kUNLaenge, puffer);
     const char* text = zeile.data();
 
     ParseFixedByte(text + kUNStunden, 2, m_nStunden, 0, kStundenAlt, 0);
@@ -210,7 +222,7 @@ void CUnt::ReadElementListe(std::string_view satz)
 
     for (int paar = 0; paar < kMaxPaare; ++paar) {
         const int feld = kErstesPaarFeld + 2 * paar;
-        const std::string name = UntFeld(felder, feld);
+        const CFeldText name = UntFeld(felder, feld);
         if (name.empty()) {
             // The wanted rooms of the rows before the last stay open.
             if (wunsch && static_cast<std::size_t>(paar) < m_aRaumZeilen.size()) continue;
@@ -218,7 +230,7 @@ void CUnt::ReadElementListe(std::string_view satz)
         }
         CElement* element = Finde<CElement>(art, name);
         if (element == nullptr) continue;
-        const std::string zweiter = UntFeld(felder, feld + 1);
+        const CFeldText zweiter = UntFeld(felder, feld + 1);
         switch (buchstabe) {
         case 'f':
             if (auto* fa = dynamic_cast<CFa*>(element)) m_apFa.push_back(fa);
@@ -228,7 +240,7 @@ void CUnt::ReadElementListe(std::string_view satz)
                 m_apKla.push_back(kla);
                 if (!zweiter.empty()) {
                     m_aKlaZeichen.resize(m_apKla.size(), ' ');
-                    m_aKlaZeichen.back() = static_cast<std::uint8_t>(zweiter.front());
+                    m_aKlaZeichen.back() = static_cast<std::uint8_t>(zweiter.Sicht().front());
                 }
             }
             break;
@@ -268,7 +280,8 @@ void CUnt::ReadElementListe(std::string_view satz)
 
 void CUnt::ReadUz(std::string_view satz)
 {
-    const std::string zeile = Aufgefuellt(satz, kUzLaenge);
+    std::string puffer;
+    const std::string_view zeile = UntZeileAufgefuellt(satz, kUzLaenge, puffer);
     const char* text = zeile.data();
     CKoppZeile kz;
 
@@ -302,7 +315,7 @@ void CUnt::ReadUz(std::string_view satz)
     if (kz.m_strText1 == m_strText1) kz.m_strText1.clear();
     PutFixedString(UntFeld(felder, kUzWert), kz.m_szWert.data(), static_cast<int>(kz.m_szWert.size()), 1);
     kz.m_strText2 = UntFeld(felder, kUzText2);
-    const std::string teile = UntFeld(felder, kUzTeile);
+    const CFeldText teile = UntFeld(felder, kUzTeile);
     kz.m_nNummer = SplitPartInt(teile, 1);
     kz.m_strText3 = SplitPart(teile, 2);
     kz.m_strText4 = SplitPart(teile, 3);
@@ -320,7 +333,8 @@ void CUnt::ReadUz(std::string_view satz)
 void CUnt::ReadUZ(std::string_view satz)
 {
     ClearStunden();
-    const std::string zeile = Aufgefuellt(satz, kUZLaenge);
+    std::string puffer;
+    const std::string_view zeile = UntZeileAufgefuellt(satz, kUZLaenge, puffer);
     const CFeldZeile felder(FelderAb(satz, kUZFelderAb));
     std::array<int, 4> zahlen{};
     ParseSlashInts(UntFeld(felder, kUZZeit), zahlen);
@@ -378,7 +392,7 @@ void CUnt::ReadUS(std::string_view satz)
               ParseFixedShort(zeile.data() + kUSMaximum, 4, liste.m_nMaximum, 0, kMaxSchueler, kMaxSchueler) != 0);
     const CFeldZeile felder(FelderAb(satz, kUSFelderAb));
     for (int n = kUSErsterStudent; n <= kUSLetzterStudent; ++n) {
-        const std::string name = UntFeld(felder, n);
+        const CFeldText name = UntFeld(felder, n);
         if (name.empty()) break;
         CStudent* student = Finde<CStudent>('T', name);
         if (student == nullptr) continue;

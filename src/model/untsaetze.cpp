@@ -7,7 +7,6 @@
 
 #include "base/ascizeilen.h"
 #include "base/periodenzahl.h"
-#include "base/satzkennung.h"
 #include "model/lesezustand.h"
 #include "model/periodendatei.h"
 #include "model/satzzaehler.h"
@@ -25,17 +24,25 @@ constexpr std::string_view kUntSatzArten = "0U,UN,Uf,Uk,Ul,Ur,Us,Ut,Uz,US,UT,UZ"
 
 using UntLeser = void (CUnt::*)(std::string_view);
 
-struct UntSatz {
-    std::string_view tag;
-    UntLeser lesen;
-};
-
-constexpr UntSatz kUntSaetze[] = {
-    {"UN", &CUnt::ReadUN},          {"US", &CUnt::ReadUS},          {"UT", &CUnt::ReadUT},
-    {"UZ", &CUnt::ReadUZ},          {"Uz", &CUnt::ReadUz},          {"Uf", &CUnt::ReadElementListe},
-    {"Uk", &CUnt::ReadElementListe}, {"Ul", &CUnt::ReadElementListe}, {"Ur", &CUnt::ReadElementListe},
-    {"Us", &CUnt::ReadElementListe},
-};
+// The reader of a lesson sub-record tag: "UN", "US", "UT", "UZ", "Uz" and
+// the element lists "Uf", "Uk", "Ul", "Ur", "Us"; null for any other tag.
+UntLeser UntSatzLeser(std::string_view tag)
+{
+    if (tag.size() != 2 || tag[0] != 'U') return nullptr;
+    switch (tag[1]) {
+    case 'N': return &CUnt::ReadUN;
+    case 'S': return &CUnt::ReadUS;
+    case 'T': return &CUnt::ReadUT;
+    case 'Z': return &CUnt::ReadUZ;
+    case 'z': return &CUnt::ReadUz;
+    case 'f':
+    case 'k':
+    case 'l':
+    case 'r':
+    case 's': return &CUnt::ReadElementListe;
+    default: return nullptr;
+    }
+}
 
 }  // namespace
 
@@ -52,7 +59,7 @@ CUnt* ReadUntKopf(std::string_view line)
 
 bool ReadUntSubRecord(std::string_view line)
 {
-    const std::string_view tag = line.substr(0, 2);
+    const std::string_view tag(line.data(), std::min<std::size_t>(line.size(), 2));
     CUnt* unt = TheLeseZustand().m_pUnt;
     // The time requests belong to the lesson while one is being read, else
     // to the current element.
@@ -61,10 +68,9 @@ bool ReadUntSubRecord(std::string_view line)
         unt->m_Zeitwunsch.ReadZA(line, kHoechsterUntZeitwunsch);
         return true;
     }
-    const auto* satz =
-        std::find_if(std::begin(kUntSaetze), std::end(kUntSaetze), [tag](const UntSatz& s) { return IstSatzKennung(tag, s.tag); });
-    if (satz == std::end(kUntSaetze)) return false;
-    if (unt != nullptr) (unt->*(satz->lesen))(line);
+    const UntLeser lesen = UntSatzLeser(tag);
+    if (lesen == nullptr) return false;
+    if (unt != nullptr) (unt->*lesen)(line);
     return true;
 }
 

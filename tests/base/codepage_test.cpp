@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/utf8.h"
+
 namespace {
 
 struct Fall {
@@ -61,4 +63,39 @@ TEST(Codepage, UndefinedBytesSurviveTheRoundTrip)
     EXPECT_EQ(Utf8ToCodepage(CodepageToUtf8("\x98", Codepage::Cp1250), Codepage::Cp1250), "\x98");
     // U+0080 is no undefined byte of 1252 (0x80 is the euro sign there).
     EXPECT_EQ(Utf8ToCodepage("\xC2\x80", Codepage::Cp1252), "?");
+}
+
+// The converter object looks the code page up in a table; it must give what
+// the system's converter gives, for every byte and every character.
+TEST(Codepage, TheConverterObjectAgreesWithTheSystemConverter)
+{
+    for (const Codepage cp : {Codepage::Cp1252, Codepage::Cp1250}) {
+        CCodepageWandler wandler(cp);
+        std::string alleBytes;
+        for (int b = 0; b < 256; ++b) {
+            const std::string byte(1, static_cast<char>(b));
+            EXPECT_EQ(wandler.NachUtf8(byte), CodepageToUtf8(byte, cp)) << b;
+            alleBytes += byte;
+        }
+        EXPECT_EQ(wandler.NachUtf8(alleBytes), CodepageToUtf8(alleBytes, cp));
+        EXPECT_EQ(wandler.NachCodepage(CodepageToUtf8(alleBytes, cp)), alleBytes);
+        // Every character of the basic plane (surrogates included, as
+        // invalid UTF-8), and some beyond it.
+        for (char32_t c = 0x80; c < 0x10000; ++c) {
+            std::string utf8;
+            if (c >= 0xD800 && c <= 0xDFFF) {
+                utf8 = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+            } else {
+                AppendUtf8(utf8, c);
+            }
+            const std::string text = "a" + utf8 + "b";
+            ASSERT_EQ(wandler.NachCodepage(text), Utf8ToCodepage(text, cp)) << static_cast<unsigned>(c);
+        }
+        // Invalid UTF-8 and characters of four bytes, alone and among others.
+        for (const char* text : {"a\xF0\x9F\x98\x80" "b", "\xC0\xAF" "x", "a\xE2\x82", "\xFF", "\xC3", "5\x80", "\x80\xBF\xC3\xA4",
+                                 "\xE2\x82x\xC3\xA4", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF0\x9F\x98",
+                                 "\xF8\x88\x80\x80\x80", "\xC1\xBF", "\xE2\x82\xAC\xC3\xA4\xC2\x81"}) {
+            EXPECT_EQ(wandler.NachCodepage(text), Utf8ToCodepage(text, cp)) << text;
+        }
+    }
 }

@@ -26,7 +26,7 @@ inline std::string Aufgefuellt(std::string_view line, std::size_t laenge)
 // empty for a shorter line.
 inline std::string_view FelderAb(std::string_view line, std::size_t spalte)
 {
-    return line.size() > spalte ? line.substr(spalte) : std::string_view();
+    return line.size() > spalte ? std::string_view(line.data() + spalte, line.size() - spalte) : std::string_view();
 }
 
 // The "hhmm" field of four columns at `spalte` into a signed 16-bit number
