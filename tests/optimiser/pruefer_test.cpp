@@ -27,6 +27,7 @@ protected:
         SchulTest::SetUp();
         m_pVorher = OptimiererAnmelden();
         TheOptimierung() = COptimierung();
+        TheUzeitPruefer().Reset();
         COptimierung::SetPlanung(0);
     }
     void TearDown() override
