@@ -78,11 +78,12 @@ void COptimierung::PrepareVariant()
     if ((m_nUmbau & kUmbauStart) != 0) {
         PrepareSwapStructures();
     }
-    // Gap: otherwise every variant starts from the start placement (plan
-    // store slot 1 copied to slot 0) once the plan store exists.
+    // Otherwise the run copies the start placement into the timetable
+    // before it prepares a variant (COptimierung::RunVariant).
     BuildStructures();
-    // Gap: the teacher-team data (first plan of a series) and the failure
-    // log are reset here once they exist.
+    m_Fehler.Reset(CFehlProtokoll::kNeu);
+    // Gap: the teacher-team data (first plan of a series) are reset here
+    // once they exist.
     if (m_strSpur.size() < 2 || m_strSpur[1] != 'S') {
         CZeitbereichLast& last = TheZeitbereichLast();
         if (m_nPlanInSerie == 1) {

@@ -1,0 +1,39 @@
+#include "optimiser/opttausch.h"
+
+#include "base/texttabelle.h"
+#include "optimiser/fehlprotokoll.h"
+#include "optimiser/optimierung.h"
+
+void COptTausch::RunStufe(COptimierung& opt, int code)
+{
+    (void)code;
+    if ((opt.m_nLaufFlags & COptimierung::kStop) != 0) return;
+    // Gap: the chain swaps of the stage (the score-matrix search over every
+    // plannable lesson, the swap store and the class's worst hour) run here
+    // once the swap store exists.
+}
+
+void COptTausch::RunStage(COptimierung& opt, int code)
+{
+    const auto laeuft = [&opt] { return (opt.m_nLaufFlags & COptimierung::kStop) == 0; };
+    if ((code & kEinzel) != 0 && laeuft()) {
+        opt.m_strStufe = LinguaText(16013, 6);
+        RunStufe(opt, kEinzel);
+    }
+    if ((code & kKopplung) != 0 && laeuft()) {
+        opt.m_strStufe = LinguaText(16013, 8);
+        RunStufe(opt, kKopplung);
+    }
+    if ((code & kDoppel) != 0 && laeuft()) {
+        opt.m_strStufe = LinguaText(16013, 7);
+        RunStufe(opt, kDoppel);
+    }
+    // Gap: with the option to move the teachers' day requests, bit 0x08 runs
+    // the day-request adjustment and bit 0x10 clears the day-request costs
+    // once the free-day requests are adjusted by the optimiser.
+    if ((code & kNachsetzen) != 0 || !laeuft()) {
+        NachsetzStufe(opt);
+        opt.m_SetzListe.PlaceRemaining(opt);
+        // Gap: the room stage's re-placement of the room optimisation runs here.
+    }
+}
