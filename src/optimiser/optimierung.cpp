@@ -138,8 +138,14 @@ void COptimierung::BuildStructures()
     m_nLetzteMorgenMax = TheOptEinstellungen().m_nMaxLetzteVormittag;
     m_nGrenzStunde = TheOptEinstellungen().m_nGrenzstunde;
     TheBewertung().Anmelden();
-    // Gap: the evaluation's element preparation and the day-request
-    // adjustment follow here once they exist.
+    // Gap: the evaluation's element preparation follows here once it
+    // exists.
+    // The day requests: conflicting soft requests move to free days, on the
+    // even and then the odd elements.
+    if ((m_nUmbau & kUmbauTagesWunsch) != 0) {
+        AdjustFreiTage(kFreiTageAufbau);
+        AdjustFreiTage(kFreiTageAufbau);
+    }
     // Gap: the placeholder teacher "?" is created and appended to the
     // teacher list, and placeholder teachers move to the end of that list,
     // once the data file leaves them out (and keeps the stored order) when

@@ -13,6 +13,7 @@
 
 #include "model/gewichtwerte.h"
 #include "optimiser/fehlprotokoll.h"
+#include "optimiser/freitagrechner.h"
 #include "optimiser/optergebnisse.h"
 #include "optimiser/opttausch.h"
 #include "optimiser/setzliste.h"
@@ -133,6 +134,14 @@ public:
     int WriteWorkFiles();
     [[nodiscard]] bool Gestoppt() const { return (m_nLaufFlags & kStop) != 0; }
 
+    // The day-request adjustment (CFreiTagRechner modes); the structures
+    // use mode 13, the swap stages mode 1.
+    static constexpr int kFreiTageAufbau = 13;
+    static constexpr int kFreiTageTausch = 1;
+    void AdjustFreiTage(int modus) { m_FreiTag.Adjust(modus); }
+    // Option word bit 0: the teachers' day requests may move during the swaps.
+    static constexpr std::uint32_t kOptTageVerschieben = 0x01;
+
     IOptBericht* m_pBericht = nullptr;  // the run's report, while it runs
     char m_cStrategie = 'A';
     int m_nStufe = 9;                   // "Optimierungsschritte je Plan", 0..9
@@ -166,6 +175,7 @@ public:
     CSetzListe m_SetzListe;
     CFehlProtokoll m_Fehler;
     COptTausch m_Tausch;
+    CFreiTagRechner m_FreiTag;
 
     // Turns the settings' weight text into the numeric weights above (when
     // the structures are built and when the weighting is applied).

@@ -97,6 +97,8 @@ bool COptimierung::PrepareRun()
         ListDialogAddLine(LinguaText(kLaufMeldungKeinUnterricht, 1));
         return false;
     }
+    // The open hours are counted from the placements.
+    for (CUnt* unt : liste.m_apPlanListe) unt->RecountOffen();
     // Gap: the lessons meant for individual student choice are checked here
     // (message 10081) once course planning offers the check.
     const COptEinstellungen& einstellungen = TheOptEinstellungen();

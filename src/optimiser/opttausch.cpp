@@ -28,9 +28,11 @@ void COptTausch::RunStage(COptimierung& opt, int code)
         opt.m_strStufe = LinguaText(16013, 7);
         RunStufe(opt, kDoppel);
     }
-    // Gap: with the option to move the teachers' day requests, bit 0x08 runs
-    // the day-request adjustment and bit 0x10 clears the day-request costs
-    // once the free-day requests are adjusted by the optimiser.
+    if ((opt.m_nOptionen & COptimierung::kOptTageVerschieben) != 0) {
+        if ((code & kTagVerschieben) != 0) opt.AdjustFreiTage(COptimierung::kFreiTageTausch);
+        // Gap: bit 0x10 sets the teachers' costs of the day-request codes 2
+        // and 3 to 0 once the weights keep their reference values.
+    }
     if ((code & kNachsetzen) != 0 || !laeuft()) {
         NachsetzStufe(opt);
         opt.m_SetzListe.PlaceRemaining(opt);

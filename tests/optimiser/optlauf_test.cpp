@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -190,14 +191,19 @@ protected:
         TheOptimierung().m_nLaufFlags = 0;
         SetOptimiererDienste(m_pVorher);
     }
-    // The slots of every placed hour of every plannable lesson.
-    static std::vector<int> Stundenplan()
+    // The slots of every plannable lesson's placed hours, in slot order.
+    static std::vector<std::vector<int>> Stundenplan()
     {
-        std::vector<int> slots;
+        std::vector<std::vector<int>> plan;
         for (const CUnt* unt : TheUntListe().m_apPlanListe) {
-            for (const CUntStd& std : unt->m_aStd) slots.push_back(std.m_nStunde);
+            std::vector<int> slots;
+            for (const CUntStd& std : unt->m_aStd) {
+                if (std.IstPlatziert()) slots.push_back(std.m_nStunde);
+            }
+            std::sort(slots.begin(), slots.end());
+            plan.push_back(slots);
         }
-        return slots;
+        return plan;
     }
 
     CHDoc m_Doc;
@@ -249,7 +255,7 @@ TEST_F(DemoLaufTest, EveryStrategyRunsWritesItsWorkFilesAndLeavesTheBestPlan)
 TEST_F(DemoLaufTest, TheSameRunGivesTheSameResult)
 {
     TheOptEinstellungen().m_cStrategie = 'A';
-    const std::vector<int> vorher = Stundenplan();
+    const auto vorher = Stundenplan();
     TestBericht erster(m_Doc, testenv::FreshDir("gleich1"));
     ASSERT_TRUE(TheOptimierung().Run(erster));
     const COptErgebnis zeile = TheOptimierung().m_Ergebnisse.m_aBeste[0];
@@ -270,7 +276,7 @@ TEST_F(DemoLaufTest, TheSameRunGivesTheSameResult)
 TEST_F(DemoLaufTest, AStoppedFirstSeriesLeavesTheTimetableAndWritesWhatIsStored)
 {
     TheOptEinstellungen().m_cStrategie = 'B';
-    const std::vector<int> vorher = Stundenplan();
+    const auto vorher = Stundenplan();
     const fs::path ordner = testenv::FreshDir("stopp");
     TestBericht bericht(m_Doc, ordner);
     bericht.m_bStoppen = true;
