@@ -20,6 +20,8 @@
 #include "model/modelldienste.h"
 #include "model/optimiererdienste.h"
 #include "model/opteinstellungen.h"
+#include "model/unt.h"
+#include "model/untliste.h"
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/slotbewertung.h"
@@ -97,6 +99,8 @@ void OptLauf(benchmark::State& state, const std::string& datei, char strategie, 
     COptimierung& opt = TheOptimierung();
     long long platzierungen = 0;
     COptErgebnis zeile;
+    int offen = 0;
+    int stunden = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (!OptLaufLaden(umgebung, datei)) {
@@ -111,15 +115,24 @@ void OptLauf(benchmark::State& state, const std::string& datei, char strategie, 
         }
         platzierungen += opt.m_SetzListe.Platzierungen();
         zeile = opt.m_Ergebnisse.m_aBeste[0];
+        offen = 0;
+        stunden = 0;
+        for (const CUnt* unt : TheUntListe().m_apPlanListe) {
+            offen += unt->m_nOffen;
+            stunden += unt->m_nStunden;
+        }
     }
     state.SetItemsProcessed(platzierungen);
     state.counters["total"] = zeile.m_nBewertung;
     state.counters["unplaced"] = zeile.m_nNichtVerplant;
     state.counters["gaps"] = zeile.m_nHohlstunden;
     state.counters["core"] = zeile.m_nKernzeitverletzungen;
+    state.counters["open"] = offen;
+    state.counters["hours"] = stunden;
     state.counters["placements"] = static_cast<double>(platzierungen) / static_cast<double>(state.iterations());
-    std::printf("%s %c: total %d, unplaced %d, gaps %d, core time %d\n", name, strategie, zeile.m_nBewertung,
-                zeile.m_nNichtVerplant, zeile.m_nHohlstunden, zeile.m_nKernzeitverletzungen);
+    std::printf("%s %c: total %d, unplaced %d, gaps %d, core time %d; %d of %d hours open\n", name, strategie,
+                zeile.m_nBewertung, zeile.m_nNichtVerplant, zeile.m_nHohlstunden, zeile.m_nKernzeitverletzungen, offen,
+                stunden);
 }
 
 void BM_OptLaufDatendatei(benchmark::State& state, char strategie)

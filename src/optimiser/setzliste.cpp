@@ -7,6 +7,7 @@
 #include "base/texttabelle.h"
 #include "model/optsteuerung.h"
 #include "model/unt.h"
+#include "model/untfolg.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
 #include "optimiser/besterslot.h"
@@ -64,24 +65,14 @@ void CSetzListe::PlaceCandidates(COptimierung& opt)
     if ((opt.m_nLaufFlags & COptimierung::kStop) != 0) return;
     m_aKandidaten.clear();
     m_bKandidatenFertig = false;
-    for (CUnt* unt : TheUntListe().m_apPlanListe) {
-        if (unt == nullptr || SetzOffen(*unt, Verzichtet(*unt)) <= 0) continue;
-        CKandidat kandidat;
-        kandidat.m_pUnt = unt;
-        kandidat.m_nSchluessel = GetSchwierigkeit(*unt);
-        m_aKandidaten.push_back(kandidat);
-    }
+    PrepareBandKandidaten();
     m_bKandidatenFertig = true;
     if (m_aKandidaten.empty()) return;
-    // Most difficult first; equal keys keep the list order.
-    std::stable_sort(m_aKandidaten.begin(), m_aKandidaten.end(),
-                     [](const CKandidat& a, const CKandidat& b) { return a.m_nSchluessel > b.m_nSchluessel; });
     // The list is cut some records beyond twice the pass limit.
     int einheiten = 0;
     std::size_t ende = m_aKandidaten.size();
     for (std::size_t i = 0; i < m_aKandidaten.size(); ++i) {
-        const CUnt& unt = *m_aKandidaten[i].m_pUnt;
-        einheiten += SetzKlassen(unt) * SetzOffen(unt, Verzichtet(unt));
+        einheiten += m_aKandidaten[i].m_nBlockLaenge * m_aKandidaten[i].m_nBloecke;
         if (einheiten > 2 * m_nGrenze) {
             ende = std::min(m_aKandidaten.size(), i + 1 + kSetzListenReserve);
             break;
@@ -91,7 +82,136 @@ void CSetzListe::PlaceCandidates(COptimierung& opt)
     for (CKandidat& kandidat : m_aKandidaten) {
         if ((opt.m_nLaufFlags & COptimierung::kStop) != 0) break;
         if (m_nGesetzteEinheiten > m_nGrenze && m_nGesetzteEinheiten != 0 && m_nGesetzteStunden != 0) break;
-        TryPlace(opt, kandidat);
+        if (kandidat.m_pFolge != nullptr) {
+            TryPlaceGroup(opt, kandidat);
+        } else {
+            TryPlace(opt, kandidat);
+        }
+    }
+}
+
+std::vector<CUnt*> CSetzListe::GruppenMitglieder(const CUntFolg& folge)
+{
+    std::vector<CUnt*> mitglieder;
+    for (CUnt* unt : folge.m_apUnterrichte) {
+        if (unt == nullptr || unt->IsGeloescht() || unt->m_nStunden == 0) continue;
+        if ((unt->m_nFlags & CUnt::kIgnoriert) != 0) continue;
+        mitglieder.push_back(unt);
+    }
+    return mitglieder;
+}
+
+void CSetzListe::BandBlockLaenge(const CUntFolg& folge, int& laenge, int& anzahl)
+{
+    laenge = 0;
+    anzahl = 0;
+    for (CUnt* unt : GruppenMitglieder(folge)) {
+        if (SetzOffen(*unt, Verzichtet(*unt)) <= 0) continue;
+        int l = 1;
+        int a = 1;
+        unt->GetBloecke(l, a);
+        if (l > laenge) {
+            laenge = l;
+            anzahl = a;
+        }
+    }
+}
+
+void CSetzListe::InsertKandidat(const CKandidat& kandidat)
+{
+    const auto pos = std::find_if(m_aKandidaten.begin(), m_aKandidaten.end(),
+                                  [&kandidat](const CKandidat& k) { return k.m_nSchluessel < kandidat.m_nSchluessel; });
+    m_aKandidaten.insert(pos, kandidat);
+}
+
+void CSetzListe::PrepareBandKandidaten()
+{
+    std::vector<const CUnt*> gruppiert;
+    CUntFolgIter folgen('0');
+    while (CUntFolg* folge = folgen.Next(CUntFolgIter::kOhneEinzelne)) {
+        if (folge->m_cArt == CUntFolg::kFolge || folge->m_nInaktiv != 0) continue;
+        const bool band = folge->m_cArt == CUntFolg::kKursband;
+        if (band && folge->m_nGleichzeitig != 0 && folge->m_nGleichzeitig <= folge->m_nKomplett) continue;
+        const std::vector<CUnt*> mitglieder = GruppenMitglieder(*folge);
+        if (mitglieder.size() < 2) continue;
+        gruppiert.insert(gruppiert.end(), mitglieder.begin(), mitglieder.end());
+        CKandidat kandidat;
+        kandidat.m_pUnt = mitglieder.front();
+        kandidat.m_pFolge = folge;
+        int offen = 0;
+        int schluessel = 0;
+        for (std::size_t i = 0; i < mitglieder.size(); ++i) {
+            CUnt& unt = *mitglieder[i];
+            offen += std::max(0, SetzOffen(unt, Verzichtet(unt)));
+            schluessel += GetSchwierigkeit(unt) + (i == 0 ? kGruppeLeitung : kGruppeWeitere);
+        }
+        if (offen == 0) continue;
+        kandidat.m_nSchluessel = std::min(schluessel, kGruppeMax);
+        int laenge = 1;
+        int anzahl = 1;
+        if (band) {
+            BandBlockLaenge(*folge, laenge, anzahl);
+            if (laenge == 0) continue;
+        } else {
+            laenge = offen;
+        }
+        if (anzahl > 1) anzahl = (anzahl + 1) / 2;
+        kandidat.m_nBlockLaenge = static_cast<std::int16_t>(laenge);
+        kandidat.m_nBloecke = static_cast<std::uint8_t>(std::max(anzahl, 1));
+        InsertKandidat(kandidat);
+    }
+    for (CUnt* unt : TheUntListe().m_apPlanListe) {
+        if (unt == nullptr || SetzOffen(*unt, Verzichtet(*unt)) <= 0) continue;
+        if (std::find(gruppiert.begin(), gruppiert.end(), unt) != gruppiert.end()) continue;
+        CKandidat kandidat;
+        kandidat.m_pUnt = unt;
+        kandidat.m_nSchluessel = GetSchwierigkeit(*unt);
+        kandidat.m_nBlockLaenge = static_cast<std::int16_t>(std::min<int>(unt->m_nOffen, 1));
+        InsertKandidat(kandidat);
+    }
+}
+
+void CSetzListe::TryPlaceGroup(COptimierung& opt, CKandidat& kandidat)
+{
+    const std::vector<CUnt*> mitglieder = GruppenMitglieder(*kandidat.m_pFolge);
+    const bool parallel = kandidat.m_pFolge->m_cArt == CUntFolg::kKursband;
+    const int n = TheZeitraster().GetStunden();
+    for (int block = 0; block < (parallel ? kandidat.m_nBloecke : 1); ++block) {
+        if ((opt.m_nLaufFlags & COptimierung::kStop) != 0) return;
+        // The members' scores added up: in parallel at the same slots, or
+        // one after another from the start slot.
+        m_aGruppe.assign(static_cast<std::size_t>(n) + 1, 0);
+        std::vector<int> laengen;
+        int versatz = 0;
+        for (CUnt* unt : mitglieder) {
+            const int offen = SetzOffen(*unt, Verzichtet(*unt));
+            const int laenge = parallel ? std::min<int>(kandidat.m_nBlockLaenge, offen) : offen;
+            laengen.push_back(laenge);
+            if (laenge <= 0) continue;
+            Bewerte(opt, *unt, laenge);
+            for (int i = 1; i <= n; ++i) {
+                const int quelle = i + versatz;
+                const int wert = quelle <= n ? m_aWerte[static_cast<std::size_t>(quelle)] : kKeinSlot;
+                int& summe = m_aGruppe[static_cast<std::size_t>(i)];
+                summe = wert > kUnmoeglich || summe + wert > kUnmoeglich ? kKeinSlot : summe + wert;
+            }
+            if (!parallel) versatz += laenge;
+        }
+        const int gesamt = parallel ? kandidat.m_nBlockLaenge : std::max(versatz, 1);
+        const int start = FindBestStd(m_aGruppe, gesamt);
+        int platz = start;
+        for (std::size_t k = 0; k < mitglieder.size(); ++k) {
+            CUnt& unt = *mitglieder[k];
+            const int laenge = laengen[k];
+            if (laenge <= 0) continue;
+            if (start == 0 || m_nBest >= kGruppeAufgabe) {
+                m_nBest = std::max(m_nBest, kGruppeAufgabe);
+                PlaceBlock(opt, kandidat, unt, laenge, 0);
+            } else {
+                Setzen(opt, kandidat, unt, laenge, platz);
+            }
+            if (!parallel && start != 0) platz += laenge;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 
 class COptimierung;
 class CUnt;
+class CUntFolg;
 
 class CSetzListe {
 public:
@@ -19,7 +20,13 @@ public:
         std::int32_t m_nSchluessel = 0;  // difficulty key
         std::int16_t m_nBlockLaenge = 1;
         std::uint8_t m_nBloecke = 1;
+        CUntFolg* m_pFolge = nullptr;  // a course band or kind-'3' sequence placed as one
     };
+    // Difficulty added for a group's lead and for each further lesson.
+    static constexpr int kGruppeLeitung = 2000;
+    static constexpr int kGruppeWeitere = 200;
+    static constexpr int kGruppeMax = 30000;
+    static constexpr int kGruppeAufgabe = 10000;
 
     static constexpr int kUnmoeglich = 15000;
     static constexpr int kKeinSlot = 20000;
@@ -40,6 +47,16 @@ public:
     void NeuerLauf();
 
     [[nodiscard]] int Verzichtet(const CUnt& unt) const;
+    // The candidates of the pass: the lessons of every course band and
+    // kind-'3' sequence with at least two lessons to place form one
+    // candidate (difficulty: lead + 2000, + 200 for each further lesson, at
+    // most 30000); every other lesson with open hours is one. The list is
+    // ordered by descending difficulty (equal ones keep their order).
+    void PrepareBandKandidaten();
+    // The group's members that take part (not deleted, with hours).
+    [[nodiscard]] static std::vector<CUnt*> GruppenMitglieder(const CUntFolg& folge);
+    // Block length and count of a band: the largest block of its lessons.
+    void BandBlockLaenge(const CUntFolg& folge, int& laenge, int& anzahl);
     [[nodiscard]] int BesterWert() const { return m_nBest; }
     [[nodiscard]] int Gleichstand() const { return m_nGleich; }
     [[nodiscard]] long long Platzierungen() const { return m_nPlatzierungen; }
@@ -54,6 +71,8 @@ public:
 private:
     void PlaceCandidates(COptimierung& opt);
     void TryPlace(COptimierung& opt, CKandidat& kandidat);
+    void TryPlaceGroup(COptimierung& opt, CKandidat& kandidat);
+    void InsertKandidat(const CKandidat& kandidat);
     // Rates the lesson at every slot for a block of the length.
     void Bewerte(COptimierung& opt, CUnt& unt, int laenge);
     void PlaceBlock(COptimierung& opt, CKandidat& kandidat, CUnt& unt, int laenge, int start);
@@ -62,6 +81,7 @@ private:
     int ReportNotPlaceable(CUnt& unt);
 
     std::vector<int> m_aWerte;  // the slot scores of the lesson being placed
+    std::vector<int> m_aGruppe;  // the combined scores of a group
     std::unordered_map<const CUnt*, int> m_Verzichtet;
     const CUnt* m_pGemeldet = nullptr;
     int m_nBest = kKeinSlot;
