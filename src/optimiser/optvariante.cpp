@@ -236,7 +236,10 @@ void COptimierung::WriteStatus(int flags)
     const int gemerkt = slotBewertung.m_nStunde;
     for (CUnt* unt : TheUntListe().m_apPlanListe) {
         const int offen = unt->m_nOffen;
-        if (offen > 0 && (unt->m_nFlags & CUnt::kFlagA) != 0) {
+        // Every open hour counts, also of a lesson no pass has tried yet:
+        // a plan of a share of the hours must not rate better than a whole
+        // one.
+        if (offen > 0) {
             nichtVerplant += offen;
             strafe.m_nRest += 1000 * offen;
             strafe.Normieren();
