@@ -8,6 +8,7 @@
 #include <vector>
 
 class COptimierung;
+class CUnt;
 
 class COptTausch {
 public:
@@ -26,6 +27,16 @@ public:
     std::vector<std::string> m_aZeilen1;
     std::vector<std::string> m_aZeilen2;
 
+    // Swaps carried out over the run's stages.
+    [[nodiscard]] int Tausche() const { return m_nTausche; }
+
 private:
     void RunStufe(COptimierung& opt, int code);
+    // One swap attempt for the lesson: the best exchange of the score
+    // matrix over its classes is carried out and kept when the moved
+    // lessons rate better at their new slots. 1 when a swap was kept.
+    int TryTausch(COptimierung& opt, CUnt& unt);
+
+    int m_nTausche = 0;
+
 };

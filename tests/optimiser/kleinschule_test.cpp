@@ -91,8 +91,8 @@ TEST_F(KleinSchuleTest, ExactRowsOfEachStrategy)
         COptErgebnis zeile;
         int offen;
     };
-    for (const Fall& fall : {Fall{'A', {1920, 0, 0, 13}, 10}, Fall{'B', {1500, 0, 0, 10}, 10},
-                             Fall{'C', {1924, 0, 0, 13}, 10}, Fall{'D', {1500, 0, 0, 10}, 10}}) {
+    for (const Fall& fall : {Fall{'A', {1499, 0, 0, 10}, 10}, Fall{'B', {1499, 0, 0, 10}, 10},
+                             Fall{'C', {1501, 0, 0, 10}, 10}, Fall{'D', {1499, 0, 0, 10}, 10}}) {
         SCOPED_TRACE(fall.strategie);
         EXPECT_EQ(Lauf(fall.strategie), fall.zeile);
         int offen = 0;
