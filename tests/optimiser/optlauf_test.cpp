@@ -147,7 +147,9 @@ public:
     void Fortschritt(const COptErgebnis& /*zeile*/) override
     {
         ++m_nSchritte;
-        if (m_bStoppen) TheOptimierung().m_nLaufFlags |= COptimierung::kStop;
+        if (m_bStoppen && static_cast<int>(m_aVarianten.size()) >= m_nStoppNach) {
+            TheOptimierung().m_nLaufFlags |= COptimierung::kStop;
+        }
     }
 
     struct Variante {
@@ -161,6 +163,7 @@ public:
     std::vector<Variante> m_aVarianten;
     int m_nSchritte = 0;
     bool m_bStoppen = false;
+    int m_nStoppNach = 0;  // variants finished before the stop
 };
 
 class DemoLaufTest : public ::testing::Test {
@@ -294,6 +297,29 @@ TEST_F(DemoLaufTest, AStoppedFirstSeriesLeavesTheTimetableAndWritesWhatIsStored)
     ASSERT_TRUE(opt.Run(bericht));
     EXPECT_FALSE(opt.Gestoppt());
     EXPECT_TRUE(fs::exists(ordner / "WORK0.kvn"));
+}
+
+TEST_F(DemoLaufTest, AStopAfterAFinishedPlanWritesItButLeavesTheTimetable)
+{
+    Einstellen('A');
+    const auto vorher = Stundenplan();
+    const fs::path ordner = testenv::FreshDir("stoppspaeter");
+    TestBericht bericht(m_Doc, ordner);
+    bericht.m_bStoppen = true;
+    bericht.m_nStoppNach = 1;
+    COptimierung& opt = TheOptimierung();
+    ASSERT_TRUE(opt.Run(bericht));
+    EXPECT_TRUE(opt.Gestoppt());
+    ASSERT_EQ(bericht.m_aVarianten.size(), 1U);
+    EXPECT_EQ(opt.m_Ergebnisse.m_aBeste[0], bericht.m_aVarianten[0].zeile);
+    EXPECT_TRUE(opt.m_Ergebnisse.m_aBeste[1].IstLeer());
+    EXPECT_EQ(bericht.m_aDateien, (std::vector<fs::path>{ordner / "WORK0.kvn"}));
+    EXPECT_EQ(Stundenplan(), vorher);
+    // The work file holds the stored plan: loaded, it is the plan.
+    CHDoc arbeit;
+    ASSERT_TRUE(arbeit.OnOpenDocument(ordner / "WORK0.kvn"));
+    EXPECT_NE(Stundenplan(), vorher);
+    arbeit.OnCloseDocument();
 }
 
 TEST_F(DemoLaufTest, WithoutFoldersNoWorkFileIsWritten)
