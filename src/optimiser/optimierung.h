@@ -106,6 +106,16 @@ public:
         std::array<std::uint8_t, 12> m_aCodes;  // stage codes up to the first 0
     };
     [[nodiscard]] static const CStufenZeile& StufenZeile(int stufe);
+    // Target, first pass size and pass limit of the pass loop for h hours
+    // to place at the level (a partial run works towards its own target, a
+    // share to place towards that share less the hours placed before).
+    struct CPassGroessen {
+        int m_nZiel;
+        int m_nP;
+        int m_nM;
+    };
+    [[nodiscard]] static CPassGroessen PassGroessen(int h, int stufe, int prozent, int vorverplant, bool teilLauf,
+                                                     int teilZiel);
 
     // The whole run: the strategy's series of plan variants, the ten best
     // plans written as work files through the report's data-file writer,
@@ -133,6 +143,9 @@ public:
     // Writes the stored plans as "WORK<n>.kvn"; the number written.
     int WriteWorkFiles();
     [[nodiscard]] bool Gestoppt() const { return (m_nLaufFlags & kStop) != 0; }
+    // Single-step mode (test letter 12 'S'): the pass after which the pass
+    // loop stops (test text positions 18 to 22; 0 none).
+    [[nodiscard]] int StoppDurchgang() const;
 
     // The day-request adjustment (CFreiTagRechner modes); the structures
     // use mode 13, the swap stages mode 1.

@@ -91,24 +91,48 @@ void COptimierung::RunVariant()
     m_nLaufFlags &= static_cast<std::uint8_t>(~kPauseNachPlan);
 }
 
+int COptimierung::StoppDurchgang() const
+{
+    // Text positions 18 to 22: a fixed-column number.
+    constexpr std::size_t kVarStoppPos = 18;
+    constexpr std::size_t kVarStoppLaenge = 5;
+    if (m_strTest.size() <= kVarStoppPos) return 0;
+    int zahl = 0;
+    for (const char c : m_strTest.substr(kVarStoppPos, kVarStoppLaenge)) {
+        if (c >= '0' && c <= '9') zahl = zahl * 10 + (c - '0');
+    }
+    return zahl;
+}
+
+COptimierung::CPassGroessen COptimierung::PassGroessen(int h, int stufe, int prozent, int vorverplant, bool teilLauf,
+                                                    int teilZiel)
+{
+    const CStufenZeile& zeile = StufenZeile(stufe);
+    CPassGroessen g{};
+    if (teilLauf) {
+        g.m_nZiel = teilZiel;
+        g.m_nP = teilZiel / 100 + 1;
+    } else if (prozent != 0) {
+        g.m_nZiel = std::max(0, prozent * h / 100 - vorverplant);
+        g.m_nP = (g.m_nZiel * zeile.m_nS + 256) / 256;
+    } else {
+        g.m_nZiel = 30000;
+        g.m_nP = (h * zeile.m_nS + 256) / 256;
+    }
+    g.m_nM = ((zeile.m_nL * h) / 256 + 1) / 2 + 1;
+    return g;
+}
+
 void COptimierung::ComputePassSizes()
 {
-    const CStufenZeile& zeile = StufenZeile(m_nStufe);
     m_nDurchgang = 0;
     int h = 0;
     for (const CUnt* unt : TheUntListe().m_apPlanListe) h += unt->m_nOffen;
     m_nZuVerplanen = h;
-    if (m_bTeilLauf) {
-        m_nZiel = m_nTeilZiel;
-        m_nPassGroesse = m_nTeilZiel / 100 + 1;
-    } else if (m_nProzent != 0) {
-        m_nZiel = std::max(0, m_nProzent * h / 100 - m_nVorverplant);
-        m_nPassGroesse = (m_nZiel * zeile.m_nS + 256) / 256;
-    } else {
-        m_nZiel = 30000;
-        m_nPassGroesse = (h * zeile.m_nS + 256) / 256;
-    }
-    m_nPassGrenze = ((zeile.m_nL * h) / 256 + 1) / 2 + 1;
+    const CPassGroessen g = PassGroessen(h, m_nStufe, m_nProzent, m_nVorverplant, m_bTeilLauf, m_nTeilZiel);
+    m_nZiel = g.m_nZiel;
+    m_nPassGroesse = g.m_nP;
+    m_nPassGrenze = g.m_nM;
 }
 
 void COptimierung::PlacePasses()
@@ -141,6 +165,7 @@ void COptimierung::PlacePasses()
         m_nVorherP = m_nPassGroesse;
         if (m_nDurchgang % 4 == 0) UpdateProgress(0);
         if (Gestoppt()) return;
+        if (TestZeichen(12) == 'S' && StoppDurchgang() != 0 && StoppDurchgang() == m_nDurchgang) return;
     }
 }
 

@@ -125,6 +125,30 @@ TEST(StufenTest, LevelRowsAsTheTableGivesThem)
     EXPECT_EQ(COptimierung::StufenZeile(-1).m_aCodes[0], 0x01);
 }
 
+TEST(StufenTest, PassSizesOfTheLevels)
+{
+    struct Fall {
+        int h, stufe, prozent, vorverplant;
+        bool teil;
+        int teilZiel;
+        int ziel, p, m;
+    };
+    for (const Fall& f : {
+             Fall{300, 9, 0, 0, false, 0, 30000, 2, 5},      // (300 + 256) / 256, ((2100 / 256) + 1) / 2 + 1
+             Fall{300, 1, 0, 0, false, 0, 30000, 15, 33},
+             Fall{300, 9, 50, 20, false, 0, 130, 1, 5},      // half the hours less those placed before
+             Fall{300, 9, 5, 20, false, 0, 0, 1, 5},         // never below 0
+             Fall{300, 9, 0, 0, true, 250, 250, 3, 5},       // a partial run's own target
+             Fall{0, 9, 0, 0, false, 0, 30000, 1, 1},
+         }) {
+        const COptimierung::CPassGroessen g = COptimierung::PassGroessen(f.h, f.stufe, f.prozent, f.vorverplant, f.teil,
+                                                                          f.teilZiel);
+        EXPECT_EQ(g.m_nZiel, f.ziel) << f.h << " " << f.stufe << " " << f.prozent;
+        EXPECT_EQ(g.m_nP, f.p) << f.h << " " << f.stufe << " " << f.prozent;
+        EXPECT_EQ(g.m_nM, f.m) << f.h << " " << f.stufe << " " << f.prozent;
+    }
+}
+
 // The work files go through the document's writer; the stop test stops
 // the run at its first progress step.
 class TestBericht final : public IOptBericht {
