@@ -17,7 +17,8 @@ struct SBereich {
 constexpr std::array kOffen{
     SBereich{61, 80},
     SBereich{18205, 18205},
-    SBereich{30007, 30022},
+    SBereich{30007, 30020},
+    SBereich{30022, 30022},
     SBereich{30024, 30028},
     SBereich{30031, 30035},
     SBereich{30041, 30060},

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/optsteuerung.h"
+
 class CHDoc;
 
 class IHDocUmgebung {
@@ -23,7 +25,8 @@ public:
     // The program runs as information display.
     [[nodiscard]] virtual bool IsInfoModus() const { return false; }
     // The automatic optimisation runs.
-    [[nodiscard]] virtual bool IsOptimierungAktiv() const { return false; }
+    // The controller's run state decides.
+    [[nodiscard]] virtual bool IsOptimierungAktiv() const { return TheOptSteuerung().m_nLaufZustand != 0; }
     // The working mode is substitution planning.
     [[nodiscard]] virtual bool IsVertretungsModus() const { return false; }
     // The current timetable period is fixed.

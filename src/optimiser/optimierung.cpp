@@ -78,11 +78,12 @@ void COptimierung::PrepareVariant()
     if ((m_nUmbau & kUmbauStart) != 0) {
         PrepareSwapStructures();
     }
-    // Gap: otherwise every variant starts from the start placement (plan
-    // store slot 1 copied to slot 0) once the plan store exists.
+    // Otherwise the run copies the start placement into the timetable
+    // before it prepares a variant (COptimierung::RunVariant).
     BuildStructures();
-    // Gap: the teacher-team data (first plan of a series) and the failure
-    // log are reset here once they exist.
+    m_Fehler.Reset(CFehlProtokoll::kNeu);
+    // Gap: the teacher-team data (first plan of a series) are reset here
+    // once they exist.
     if (m_strSpur.size() < 2 || m_strSpur[1] != 'S') {
         CZeitbereichLast& last = TheZeitbereichLast();
         if (m_nPlanInSerie == 1) {
@@ -137,8 +138,14 @@ void COptimierung::BuildStructures()
     m_nLetzteMorgenMax = TheOptEinstellungen().m_nMaxLetzteVormittag;
     m_nGrenzStunde = TheOptEinstellungen().m_nGrenzstunde;
     TheBewertung().Anmelden();
-    // Gap: the evaluation's element preparation and the day-request
-    // adjustment follow here once they exist.
+    // Gap: the evaluation's element preparation follows here once it
+    // exists.
+    // The day requests: conflicting soft requests move to free days, on the
+    // even and then the odd elements.
+    if ((m_nUmbau & kUmbauTagesWunsch) != 0) {
+        AdjustFreiTage(kFreiTageAufbau);
+        AdjustFreiTage(kFreiTageAufbau);
+    }
     // Gap: the placeholder teacher "?" is created and appended to the
     // teacher list, and placeholder teachers move to the end of that list,
     // once the data file leaves them out (and keeps the stored order) when

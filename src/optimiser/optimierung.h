@@ -6,14 +6,21 @@
 // state is the model's Get/SetPlanVorbereitung (0 invalid, 1 rebuild keeping
 // the start placement, 2 prepared).
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "model/gewichtwerte.h"
+#include "optimiser/fehlprotokoll.h"
+#include "optimiser/freitagrechner.h"
+#include "optimiser/optergebnisse.h"
+#include "optimiser/opttausch.h"
+#include "optimiser/setzliste.h"
 
 class CLe;
 class CUnt;
+class IOptBericht;
 
 class COptimierung {
 public:
@@ -21,8 +28,12 @@ public:
     static constexpr std::uint8_t kPlanungSetzen = 2;
     static constexpr std::uint8_t kPlanungTauschen = 4;
 
-    // Run flags: bit 0 stops the run.
+    // Run flags: bit 0 stops the run; pauses (now, after the plan, after the
+    // series) are the status view's.
     static constexpr std::uint8_t kStop = 0x01;
+    static constexpr std::uint8_t kPause = 0x02;
+    static constexpr std::uint8_t kPauseNachPlan = 0x04;
+    static constexpr std::uint8_t kPauseNachSerie = 0x08;
 
     // The large cost of a slot that must not be used, when the school
     // settings give none.
@@ -83,6 +94,101 @@ public:
     // The numeric weights of the goals and their derived values, from the
     // settings' weight text.
     CGewichtWerte m_Gewichte;
+
+    // ---- The run (optlauf.cpp, optvariante.cpp) ---------------------------
+
+    // One row of the level table.
+    struct CStufenZeile {
+        int m_nS;  // first pass size per 256 hours to place
+        int m_nG;  // growth of the pass size in 256ths
+        int m_nL;  // pass limit per 256 hours to place
+        int m_nW;  // swap limit
+        std::array<std::uint8_t, 12> m_aCodes;  // stage codes up to the first 0
+    };
+    [[nodiscard]] static const CStufenZeile& StufenZeile(int stufe);
+    // Target, first pass size and pass limit of the pass loop for h hours
+    // to place at the level (a partial run works towards its own target, a
+    // share to place towards that share less the hours placed before).
+    struct CPassGroessen {
+        int m_nZiel;
+        int m_nP;
+        int m_nM;
+    };
+    [[nodiscard]] static CPassGroessen PassGroessen(int h, int stufe, int prozent, int vorverplant, bool teilLauf,
+                                                     int teilZiel);
+
+    // The whole run: the strategy's series of plan variants, the ten best
+    // plans written as work files through the report's data-file writer,
+    // the best plan left in the timetable. False when the run could not
+    // start.
+    bool Run(IOptBericht& bericht);
+    bool PrepareRun();
+    void StrategieA();
+    void StrategieB();
+    void StrategieC();
+    void StrategieD();
+    void Finish();
+    void ResetRunState();
+    void RunVariant();
+    void ComputePassSizes();
+    void PlacePasses();
+    void SwapStages();
+    void EndVariant();
+    // Copies placement store `von` into store `nach` (0 the timetable, 1
+    // the start plan, 2 the best plan of the series).
+    void CopyPlacement(int von, int nach);
+    void UpdateProgress(int bewerten);
+    // Rates the whole timetable into the current result row.
+    void WriteStatus(int flags);
+    // Writes the stored plans as "WORK<n>.kvn"; the number written.
+    int WriteWorkFiles();
+    [[nodiscard]] bool Gestoppt() const { return (m_nLaufFlags & kStop) != 0; }
+    // Single-step mode (test letter 12 'S'): the pass after which the pass
+    // loop stops (test text positions 18 to 22; 0 none).
+    [[nodiscard]] int StoppDurchgang() const;
+
+    // The day-request adjustment (CFreiTagRechner modes); the structures
+    // use mode 13, the swap stages mode 1.
+    static constexpr int kFreiTageAufbau = 13;
+    static constexpr int kFreiTageTausch = 1;
+    void AdjustFreiTage(int modus) { m_FreiTag.Adjust(modus); }
+    // Option word bit 0: the teachers' day requests may move during the swaps.
+    static constexpr std::uint32_t kOptTageVerschieben = 0x01;
+
+    IOptBericht* m_pBericht = nullptr;  // the run's report, while it runs
+    char m_cStrategie = 'A';
+    int m_nStufe = 9;                   // "Optimierungsschritte je Plan", 0..9
+    int m_nPlaeneJeSerie = 3;
+    int m_nProzent = 0;                 // percent of the class hours to place; 0 all
+    char m_cAehnlichkeit = '1';         // similarity to the previous plan, '0'..'4'
+    int m_nErhoehung = 10;              // increase step of strategies C and D
+    bool m_bBedingtFix = false;         // "Plan bedingt fixieren"
+    bool m_bTeilLauf = false;           // a partial run of the planning dialog
+    int m_nTeilZiel = 0;                // its target of hours
+    int m_nVorverplant = 0;             // hours a partial run must not count
+    int m_nSerie = 1;
+    int m_nMinimum = COptErgebnis::kLeer;
+    int m_nDurchgang = 0;               // pass or stage counter
+    int m_nZuVerplanen = 0;             // hours to place
+    int m_nVerplantInVariante = 0;
+    int m_nZiel = 0;                    // pass target
+    int m_nPassGroesse = 0;             // P
+    int m_nPassGrenze = 0;              // M
+    int m_nVorherP = 0;
+    int m_nGlaettung = 0;
+    int m_nTauschGrenze = 0;
+    int m_nWiederholen = 0;             // repeat passes: 1 asked, 2 done
+    int m_nNichtVerplant = 0;
+    int m_nLaufStatus = 0;              // 1 running, 2 ended, 6 a stored plan loaded
+    int m_nBesterPlan = 0;              // best plan number of the series
+    std::uint32_t m_nOptionBits = 3;
+    std::uint32_t m_nLetzteAnzeige = 0;  // time of the last view refresh (ms)
+    std::string m_strStufe;             // name of the running swap stage
+    COptErgebnisse m_Ergebnisse;
+    CSetzListe m_SetzListe;
+    CFehlProtokoll m_Fehler;
+    COptTausch m_Tausch;
+    CFreiTagRechner m_FreiTag;
 
     // Turns the settings' weight text into the numeric weights above (when
     // the structures are built and when the weighting is applied).

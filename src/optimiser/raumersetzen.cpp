@@ -81,9 +81,8 @@ void ReplaceHours(CUnt& unt)
     }
 }
 
-void CRaumOptimierung::ReplaceStage()
+void CRaumOptimierung::ReplaceStage(COptimierung& opt)
 {
-    COptimierung& opt = TheOptimierung();
     if ((opt.m_nLaufFlags & COptimierung::kStop) != 0 && opt.TestZeichen(11) == 'K') return;
     CBewertung& bewertung = TheBewertung();
     const int tag2 = bewertung.m_nLeTagKosten2;

@@ -26,6 +26,7 @@
 #include "optimiser/raumhalbtag.h"
 #include "optimiser/raumschritt.h"
 
+class COptimierung;
 class CRaum;
 class CStpEl;
 class CUnt;
@@ -91,7 +92,7 @@ public:
     // with strict evaluation and the teachers' two day-request weights at
     // their reference values, every lesson that cannot stay re-places its
     // impossible hours; then the evaluation is as before.
-    void ReplaceStage();
+    void ReplaceStage(COptimierung& opt);
 
     // The count of rooms at the start of the run.
     int m_nRaeume = 0;

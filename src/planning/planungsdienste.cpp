@@ -19,6 +19,13 @@ void CPlanungNachLaden::MeldungenStarten() { TheMeldungen().LadenBeginnen(); }
 
 void CPlanungNachLaden::OptimierungVorbereiten() { TheOptimierung().Vorbereiten(); }
 
+void CPlanungNachLaden::OptErgebnisseLeeren()
+{
+    COptimierung& opt = TheOptimierung();
+    opt.m_Ergebnisse.Alloc({});
+    opt.m_Ergebnisse.Init(opt.m_nPlaeneJeSerie);
+}
+
 bool CPlanungNachLaden::MeldungenBeenden()
 {
     CMeldungen& meldungen = TheMeldungen();

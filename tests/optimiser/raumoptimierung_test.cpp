@@ -392,7 +392,7 @@ TEST_F(ErsetzenTest, AnImpossibleHourIsPlacedAnewInStrictModeAndTheWeightsComeBa
     CBewertung& bew = TheBewertung();
     bew.m_nLeTagKosten2 = 7;
     bew.m_nLeTagKosten3 = 5;
-    TheRaumOptimierung().ReplaceStage();
+    TheRaumOptimierung().ReplaceStage(TheOptimierung());
     EXPECT_EQ(unt.m_aStd[0].m_nStunde, Slot(1, 2));
     EXPECT_EQ(unt.m_nFlags & CUnt::kFlagA, 0U);
     // Placed at once, nothing left to place: the mark is gone.
@@ -411,7 +411,7 @@ TEST_F(ErsetzenTest, AnHourThatFindsNoSlotLeavesTheLessonWithLetterA)
     unt.m_Zeitwunsch.Clear();
     for (int s = 1; s <= 30; ++s) unt.m_Zeitwunsch.Set(s, 1);
     unt.m_OptDaten.m_bKannNichtBleiben = true;
-    TheRaumOptimierung().ReplaceStage();
+    TheRaumOptimierung().ReplaceStage(TheOptimierung());
     EXPECT_FALSE(unt.m_aStd[0].IstPlatziert());
     EXPECT_EQ(unt.CountOffeneStd(), 1);
     EXPECT_NE(unt.m_nFlags & CUnt::kFlagA, 0U);
@@ -427,7 +427,7 @@ TEST_F(ErsetzenTest, NothingHappensForFixedLessonsStoppedRunsAndLessonsThatMaySt
         unt->m_Zeitwunsch.Set(Slot(1, 1), 1);
     }
     fix.m_OptDaten.m_bKannNichtBleiben = true;
-    TheRaumOptimierung().ReplaceStage();
+    TheRaumOptimierung().ReplaceStage(TheOptimierung());
     EXPECT_EQ(bleibt.m_aStd[0].m_nStunde, Slot(1, 1));
     EXPECT_EQ(fix.m_aStd[0].m_nStunde, Slot(1, 1));
     // A stopped run that keeps its placement (test letter 11 'K') skips it.
@@ -436,7 +436,7 @@ TEST_F(ErsetzenTest, NothingHappensForFixedLessonsStoppedRunsAndLessonsThatMaySt
     opt.m_nLaufFlags = COptimierung::kStop;
     opt.m_strTest = std::string(47, ' ');
     opt.m_strTest[11] = 'K';
-    TheRaumOptimierung().ReplaceStage();
+    TheRaumOptimierung().ReplaceStage(TheOptimierung());
     EXPECT_EQ(bleibt.m_aStd[0].m_nStunde, Slot(1, 1));
     EXPECT_TRUE(m_Liste.zeilen.empty());
 }

@@ -39,6 +39,7 @@
 #include "app/ui/tastenkuerzel.h"
 #include "app/ui/toolbaranpassen.h"
 #include "app/ui/toolbarex.h"
+#include "app/optimierungsbefehl.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
@@ -507,6 +508,9 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(kDateiSpeichernUnter, [this](int) { OnFileSaveAs(); });
     m_Weg.Registrieren(kBeenden, [this](int) { close(); });
     m_Weg.Registrieren(kInfo, [this](int) { OnAppAbout(); });
+    m_Weg.Registrieren(kOptimierung, [](int) {
+        if (CHDoc* doc = CHDoc::GetAktuell()) OptimierungStarten(*doc);
+    });
     m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
     m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
         if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);

@@ -1,0 +1,161 @@
+// A whole run of the optimiser with one strategy and the school's own
+// settings and weights: the school of the data file named on the command
+// line ("--horix_datei=<file>") and a generated school of 40 classes, 80
+// teachers, 50 rooms and 1,200 lessons. Each iteration loads the school
+// afresh (not timed) and runs; the counters give the result row of the
+// best plan (total, unplaced hours, gaps, core-time violations) and the
+// hours placed per second. Select a strategy by its name, e.g.
+// --benchmark_filter=OptLauf.*/C. The work files go to a temporary folder.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "base/texttabelle.h"
+#include "benchdatei.h"
+#include "document/hdoc.h"
+#include "document/linguatabelle.h"
+#include "model/modelldienste.h"
+#include "model/optimiererdienste.h"
+#include "model/opteinstellungen.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "optimiser/optbericht.h"
+#include "optimiser/optimierung.h"
+#include "optimiser/slotbewertung.h"
+#include "optimiser/uzeitpruefer.h"
+#include "schulgenerator/schulgenerator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The work files are written through the document into a private folder.
+class OptLaufBericht final : public IOptBericht {
+public:
+    explicit OptLaufBericht(CHDoc& doc) : m_Doc(doc)
+    {
+        m_Ordner = fs::temp_directory_path() / "horix_bench_optlauf";
+        fs::create_directories(m_Ordner);
+    }
+    bool SpeichereArbeitsdatei(const fs::path& pfad) override
+    {
+        const fs::path vorher = m_Doc.GetPathName();
+        const bool ok = m_Doc.OnSaveDocument(pfad);
+        m_Doc.SetPathName(vorher);
+        return ok;
+    }
+    fs::path Ablageordner() const override { return m_Ordner; }
+
+private:
+    CHDoc& m_Doc;
+    fs::path m_Ordner;
+};
+
+class OptLaufUmgebung {
+public:
+    OptLaufUmgebung()
+    {
+        SetTextTabelle(&m_Texte);
+        ModellDiensteAnmelden();
+        m_pVorher = OptimiererAnmelden();
+    }
+    ~OptLaufUmgebung()
+    {
+        TheBewertung().Zuruecksetzen();
+        m_Doc.OnCloseDocument();
+        SetOptimiererDienste(m_pVorher);
+        SetTextTabelle(nullptr);
+    }
+    OptLaufUmgebung(const OptLaufUmgebung&) = delete;
+    OptLaufUmgebung& operator=(const OptLaufUmgebung&) = delete;
+
+    CHDoc& Doc() { return m_Doc; }
+
+private:
+    CLinguaTabelle m_Texte;
+    CHDoc m_Doc;
+    IOptimiererDienste* m_pVorher = nullptr;
+};
+
+// Loads the school (a file, or the generated school when the path is
+// empty); false when it could not be loaded.
+bool OptLaufLaden(OptLaufUmgebung& umgebung, const std::string& datei)
+{
+    umgebung.Doc().OnCloseDocument();
+    if (!datei.empty()) return umgebung.Doc().OnOpenDocument(datei);
+    CSchulGenerator(1, {.klassen = 40, .lehrer = 80, .faecher = 30, .raeume = 50, .unterrichte = 1200,
+                        .platzierteUnterrichte = 0})
+        .Erzeuge();
+    return true;
+}
+
+void OptLauf(benchmark::State& state, const std::string& datei, char strategie, const char* name)
+{
+    OptLaufUmgebung umgebung;
+    OptLaufBericht bericht(umgebung.Doc());
+    COptimierung& opt = TheOptimierung();
+    long long platzierungen = 0;
+    COptErgebnis zeile;
+    int offen = 0;
+    int stunden = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!OptLaufLaden(umgebung, datei)) {
+            state.SkipWithError("the data file could not be loaded");
+            return;
+        }
+        TheOptEinstellungen().m_cStrategie = strategie;
+        state.ResumeTiming();
+        if (!opt.Run(bericht)) {
+            state.SkipWithError("the run did not start");
+            return;
+        }
+        platzierungen += opt.m_SetzListe.Platzierungen();
+        zeile = opt.m_Ergebnisse.m_aBeste[0];
+        offen = 0;
+        stunden = 0;
+        for (const CUnt* unt : TheUntListe().m_apPlanListe) {
+            offen += unt->m_nOffen;
+            stunden += unt->m_nStunden;
+        }
+    }
+    state.SetItemsProcessed(platzierungen);
+    state.counters["total"] = zeile.m_nBewertung;
+    state.counters["unplaced"] = zeile.m_nNichtVerplant;
+    state.counters["gaps"] = zeile.m_nHohlstunden;
+    state.counters["core"] = zeile.m_nKernzeitverletzungen;
+    state.counters["open"] = offen;
+    state.counters["hours"] = stunden;
+    state.counters["placements"] = static_cast<double>(platzierungen) / static_cast<double>(state.iterations());
+    std::printf("%s %c: total %d, unplaced %d, gaps %d, core time %d; %d of %d hours open\n", name, strategie,
+                zeile.m_nBewertung, zeile.m_nNichtVerplant, zeile.m_nHohlstunden, zeile.m_nKernzeitverletzungen, offen,
+                stunden);
+}
+
+void BM_OptLaufDatendatei(benchmark::State& state, char strategie)
+{
+    if (BenchDatei().empty()) {
+        state.SkipWithError("no data file named (--horix_datei=<file>)");
+        return;
+    }
+    OptLauf(state, BenchDatei(), strategie, BenchDatei().c_str());
+}
+
+void BM_OptLaufGenerierteSchule(benchmark::State& state, char strategie)
+{
+    OptLauf(state, {}, strategie, "generated school");
+}
+
+BENCHMARK_CAPTURE(BM_OptLaufDatendatei, A, 'A')->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_OptLaufDatendatei, B, 'B')->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_OptLaufDatendatei, C, 'C')->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_OptLaufDatendatei, D, 'D')->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_OptLaufGenerierteSchule, A, 'A')->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_OptLaufGenerierteSchule, B, 'B')->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_OptLaufGenerierteSchule, C, 'C')->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_OptLaufGenerierteSchule, D, 'D')->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,39 @@
+#include "app/optimierungsbefehl.h"
+
+#include "app/vorlagen_dateiablage.h"
+#include "document/hdoc.h"
+#include "optimiser/optimierung.h"
+
+namespace {
+
+constexpr int kOptAblageDaten = 3;  // the storage folder of the data files
+
+}  // namespace
+
+bool CDocOptBericht::SpeichereArbeitsdatei(const std::filesystem::path& pfad)
+{
+    const std::filesystem::path eigen = m_Doc.GetPathName();
+    const bool geaendert = m_Doc.IsModified();
+    const bool ok = m_Doc.OnSaveDocument(pfad);
+    m_Doc.SetPathName(eigen);
+    // The work file does not save the document itself.
+    m_Doc.SetModifiedFlag(geaendert);
+    return ok;
+}
+
+std::filesystem::path CDocOptBericht::Ablageordner() const
+{
+    const std::string gespeichert = GetDateiablagePfad(kOptAblageDaten);
+    if (gespeichert.empty()) return {};
+    return AblageOrdner(gespeichert);
+}
+
+std::filesystem::path CDocOptBericht::Dateipfad() const { return m_Doc.GetPathName(); }
+
+bool OptimierungStarten(CHDoc& doc)
+{
+    CDocOptBericht bericht(doc);
+    const bool gelaufen = TheOptimierung().Run(bericht);
+    if (gelaufen) doc.SetModifiedFlag(true);
+    return gelaufen;
+}

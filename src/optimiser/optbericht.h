@@ -1,0 +1,24 @@
+#pragma once
+// IOptBericht: what a run of the optimiser needs of its caller until the
+// control dialog and the status view exist: the data-file writer for the
+// work files, the folders they go to, and the progress of the run.
+
+#include <filesystem>
+
+struct COptErgebnis;
+
+class IOptBericht {
+public:
+    virtual ~IOptBericht() = default;
+    // Saves the whole data file under the path; false when it failed (the
+    // writer reports the failure).
+    virtual bool SpeichereArbeitsdatei(const std::filesystem::path& pfad) = 0;
+    // The storage folder of the data files; empty when none is set.
+    [[nodiscard]] virtual std::filesystem::path Ablageordner() const { return {}; }
+    // The path of the open data file; empty when it has none.
+    [[nodiscard]] virtual std::filesystem::path Dateipfad() const { return {}; }
+    // A plan variant ended with the row (series and plan number from 1).
+    virtual void VarianteFertig(int serie, int plan, const COptErgebnis& zeile) { (void)serie, (void)plan, (void)zeile; }
+    // The progress step: the current row of the timetable.
+    virtual void Fortschritt(const COptErgebnis& zeile) { (void)zeile; }
+};

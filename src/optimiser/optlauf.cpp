@@ -1,0 +1,264 @@
+// The controller's run: its settings, the strategies A to D over series of
+// plan variants, the work files of the best plans and the end of the run.
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "base/listdialogzeile.h"
+#include "base/meldung.h"
+#include "base/texttabelle.h"
+#include "model/fensterdienste.h"
+#include "model/opteinstellungen.h"
+#include "model/planungszustand.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "optimiser/optbericht.h"
+#include "optimiser/optimierung.h"
+
+namespace {
+
+constexpr int kLaufMeldungKeinUnterricht = 10025;
+
+// The level table: S, G, L, W and the stage codes.
+constexpr std::array<COptimierung::CStufenZeile, 10> kLaufStufen{{
+    {14, 512, 80, 1200, {0x01}},
+    {12, 410, 55, 1200, {0xE0, 0x01}},
+    {10, 357, 40, 1200, {0xE9, 0x80}},
+    {8, 338, 30, 1200, {0xC9, 0x98, 0x80}},
+    {6, 322, 24, 1000, {0xC8, 0x99, 0xE0, 0x80}},
+    {5, 308, 19, 900, {0xE8, 0x88, 0x99, 0xE0, 0x80}},
+    {4, 297, 15, 700, {0xE8, 0x88, 0xE8, 0x99, 0xE0, 0x80}},
+    {3, 286, 11, 480, {0xE0, 0x88, 0xE8, 0x88, 0x99, 0xE0, 0x80}},
+    {2, 276, 9, 300, {0xE0, 0x88, 0xE0, 0x88, 0xE0, 0x99, 0xE0, 0x80}},
+    {1, 267, 7, 240, {0xE0, 0x88, 0xE0, 0x88, 0xE0, 0x88, 0xF9, 0xE0, 0x80}},
+}};
+
+}  // namespace
+
+const COptimierung::CStufenZeile& COptimierung::StufenZeile(int stufe)
+{
+    return kLaufStufen[static_cast<std::size_t>(std::clamp(stufe, 0, 9))];
+}
+
+bool COptimierung::Run(IOptBericht& bericht)
+{
+    if (GetPlanung() != 0) return false;
+    m_pBericht = &bericht;
+    if (!PrepareRun()) {
+        m_pBericht = nullptr;
+        return false;
+    }
+    const std::vector<CUnt*> unterrichte = TheUntListe().m_apPlanListe;
+    m_Ergebnisse.Alloc(unterrichte);
+    m_Ergebnisse.Init(m_nPlaeneJeSerie);
+    CopyPlacement(0, 1);
+    CopyPlacement(0, 2);
+    switch (m_cStrategie) {
+    case 'B':
+        StrategieB();
+        break;
+    case 'C':
+        StrategieC();
+        break;
+    case 'D':
+        StrategieD();
+        break;
+    default:
+        StrategieA();
+        break;
+    }
+    // The work files; a stopped run keeps its timetable as the strategy left
+    // it, an ended one gets the best plan.
+    const bool gestoppt = Gestoppt();
+    CPlanAbbild danach;
+    if (gestoppt) m_Ergebnisse.TakeFrom(danach);
+    WriteWorkFiles();
+    if (gestoppt) {
+        m_Ergebnisse.ApplyTo(danach);
+        m_Ergebnisse.SaveAllLessons();
+    } else {
+        m_Ergebnisse.LoadPlan(*this, 0, -1);
+    }
+    Finish();
+    m_pBericht = nullptr;
+    return true;
+}
+
+bool COptimierung::PrepareRun()
+{
+    CUntListe& liste = TheUntListe();
+    if (liste.m_apPlanListe.size() < 2 || liste.GetCount() < 2 || GetPlanVorbereitung() == 0) {
+        SetPlanVorbereitung(0);
+        Vorbereiten();
+    }
+    if (liste.m_apPlanListe.empty()) {
+        ShowMeldung(kLaufMeldungKeinUnterricht);
+        ListDialogAddLine(LinguaText(kLaufMeldungKeinUnterricht, 1));
+        return false;
+    }
+    // The open hours are counted from the placements.
+    for (CUnt* unt : liste.m_apPlanListe) unt->RecountOffen();
+    // Gap: the lessons meant for individual student choice are checked here
+    // (message 10081) once course planning offers the check.
+    const COptEinstellungen& einstellungen = TheOptEinstellungen();
+    m_cStrategie = static_cast<char>(std::toupper(static_cast<unsigned char>(einstellungen.m_cStrategie)));
+    if (m_cStrategie < 'A' || m_cStrategie > 'D') m_cStrategie = 'A';
+    m_nPlaeneJeSerie = einstellungen.m_nPlaeneJeSerie <= 0 ? 3 : std::min(einstellungen.m_nPlaeneJeSerie, 20);
+    m_nStufe = einstellungen.m_nSchritteJePlan <= 0 ? 9 : std::min(einstellungen.m_nSchritteJePlan, 9);
+    m_nProzent = einstellungen.m_nProzentKlassenstunden >= 99 ? 0 : std::max(einstellungen.m_nProzentKlassenstunden, 0);
+    m_cAehnlichkeit = einstellungen.m_strGewichte.empty() ? '1' : einstellungen.m_strGewichte.back();
+    m_nErhoehung = einstellungen.m_nErhoehung <= 0 ? 10 : std::clamp(einstellungen.m_nErhoehung, 5, 30);
+    m_bBedingtFix = einstellungen.m_nBedingtFixieren != 0;
+    // Gap: Light mode's fixed settings, the control dialog and the automatic
+    // diagnosis before the run come with the control dialog.
+    ResetRunState();
+    m_nSerie = 1;
+    m_nPlanInSerie = 1;
+    m_nLaufStatus = 1;
+    m_Ergebnisse.Reset(COptErgebnisse::kGruppeBest, m_nPlaeneJeSerie);
+    return true;
+}
+
+void COptimierung::ResetRunState()
+{
+    m_nLaufFlags &= static_cast<std::uint8_t>(~(kStop | kPause | kPauseNachPlan | kPauseNachSerie));
+    m_nVorverplant = m_bTeilLauf ? m_nVorverplant : 0;
+    m_SetzListe.NeuerLauf();
+    SetPlanung(kPlanungLauf);
+}
+
+void COptimierung::StrategieA()
+{
+    if (Gestoppt()) return;
+    m_nMinimum = COptErgebnis::kLeer;
+    m_Ergebnisse.Reset(COptErgebnisse::kGruppeVarianten, m_nPlaeneJeSerie);
+    m_Ergebnisse.Reset(COptErgebnisse::kGruppeBest, m_nPlaeneJeSerie);
+    m_nBesterPlan = 0;
+    for (m_nPlanInSerie = 1; m_nPlanInSerie <= m_nPlaeneJeSerie; ++m_nPlanInSerie) {
+        RunVariant();
+        if (Gestoppt()) break;
+        m_Ergebnisse.SaveAllLessons();
+        m_Ergebnisse.InsertBest();
+    }
+    if (!Gestoppt()) --m_nPlanInSerie;
+    if (m_Ergebnisse.Unterrichte().empty()) return;
+    if (!Gestoppt()) {
+        m_Ergebnisse.m_Aktuell = m_Ergebnisse.m_Best;
+        CopyPlacement(2, 0);
+        CopyPlacement(2, 1);
+        // Gap: a pause after the series waits in the status view.
+    } else {
+        if (m_nSerie == 1) {
+            if (TestZeichen(12) != 'S' && TestZeichen(11) != 'K') CopyPlacement(1, 0);
+        } else if (TestZeichen(11) != 'K') {
+            m_Ergebnisse.m_Aktuell = m_Ergebnisse.m_Best;
+            CopyPlacement(2, 0);
+        }
+        m_nLaufStatus = 2;
+        SetPlanVorbereitung(1);
+        Vorbereiten();
+        UpdateProgress(0);
+    }
+}
+
+void COptimierung::StrategieB()
+{
+    const bool fix = m_bBedingtFix;
+    const char aehnlichkeit = m_cAehnlichkeit;
+    m_cAehnlichkeit = '0';
+    int best = COptErgebnis::kLeer;
+    int k = 1;
+    for (;;) {
+        if (k > 1) m_bBedingtFix = false;
+        StrategieA();
+        m_cAehnlichkeit = std::max(aehnlichkeit, '3');
+        ++m_nSerie;
+        ++k;
+        if (Gestoppt()) break;
+        int r = m_Ergebnisse.m_Best.m_nBewertung;
+        if (r < best) {
+            best = r;
+            if (r > 0) continue;
+            break;
+        }
+        m_bBedingtFix = true;
+        StrategieA();
+        ++m_nSerie;
+        ++k;
+        if (Gestoppt()) break;
+        r = m_Ergebnisse.m_Best.m_nBewertung;
+        if (r < best) {
+            best = r;
+            if (r > 0) continue;
+        }
+        break;
+    }
+    m_bBedingtFix = fix;
+    m_cAehnlichkeit = aehnlichkeit;
+}
+
+void COptimierung::StrategieC()
+{
+    // The user's share to place comes back after the run.
+    const int prozent = m_nProzent;
+    const bool fix = m_bBedingtFix;
+    m_bBedingtFix = false;
+    if (m_nProzent == 0) m_nProzent = 30;
+    const bool mitB = m_cStrategie == 'D';
+    if (mitB) {
+        StrategieB();
+    } else {
+        StrategieA();
+        ++m_nSerie;
+    }
+    m_bBedingtFix = true;
+    while (m_nProzent != 0 && !Gestoppt()) {
+        m_nProzent += m_nErhoehung;
+        if (m_nProzent >= 100) m_nProzent = 0;
+        m_Ergebnisse.Reset(COptErgebnisse::kGruppeBest, m_nPlaeneJeSerie);
+        if (mitB) {
+            StrategieB();
+        } else {
+            StrategieA();
+            ++m_nSerie;
+        }
+        m_bBedingtFix = true;
+    }
+    m_bBedingtFix = fix;
+    m_nProzent = prozent;
+}
+
+void COptimierung::StrategieD() { StrategieC(); }
+
+void COptimierung::Finish()
+{
+    m_nOptionBits |= 3;
+    SetPlanung(0);
+    m_bTeilLauf = false;
+    m_nLaufStatus = 2;
+    SetPlanVorbereitung(1);
+    Vorbereiten();
+    TheUntListe().ResetPlanMarks();
+    if (IFensterDienste* fenster = GetFensterDienste()) fenster->UpdateAllViews(0x2000);
+}
+
+int COptimierung::WriteWorkFiles()
+{
+    if (m_pBericht == nullptr) return 0;
+    // The storage folder, else the data file's folder; never the root.
+    std::filesystem::path ordner = m_pBericht->Ablageordner();
+    if (ordner.empty()) ordner = m_pBericht->Dateipfad().parent_path();
+    if (ordner.empty()) return 0;
+    const std::uint8_t phase = GetPlanung();
+    SetPlanung(kPlanungLauf);
+    int geschrieben = 0;
+    for (int n = 0; n < COptErgebnisse::kBeste; ++n) {
+        if (!m_Ergebnisse.LoadPlan(*this, n, -1)) break;
+        char name[32];
+        std::snprintf(name, sizeof name, "WORK%d.kvn", n);
+        if (m_pBericht->SpeichereArbeitsdatei(ordner / name)) ++geschrieben;
+    }
+    SetPlanung(phase);
+    return geschrieben;
+}

@@ -1,0 +1,306 @@
+// One plan variant: the placement passes, the swap stages, the evaluation
+// of the whole timetable into a result row and the placement stores.
+
+#include <algorithm>
+#include <chrono>
+
+#include "model/fensterdienste.h"
+#include "model/kla.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/planungszustand.h"
+#include "model/stpelslotarray.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "model/zeitraster.h"
+#include "optimiser/bewertung.h"
+#include "optimiser/elstunde.h"
+#include "optimiser/optbericht.h"
+#include "optimiser/optimierung.h"
+#include "optimiser/slotbewertung.h"
+
+namespace {
+
+constexpr int kVarMaxDurchgaenge = 999;
+constexpr int kVarKernzeitWunsch = 6;
+
+// The running penalty sum of the evaluation of the whole timetable.
+struct CVarStrafe {
+    int m_nRest = 0;       // R
+    int m_nUeberlauf = 0;  // C
+    int m_nEinheit = 25;   // U
+
+    void Add(int c)
+    {
+        if (c < 0) c = 0;
+        if (c > 1000) c = 1000;
+        m_nRest = std::min(m_nRest + c, 100000);
+        Normieren();
+    }
+    void Normieren()
+    {
+        while (m_nRest > m_nEinheit) {
+            ++m_nUeberlauf;
+            m_nRest -= m_nEinheit;
+            if (m_nUeberlauf >= 10000 && m_nUeberlauf % 5000 == 0) {
+                m_nEinheit *= 2;
+                break;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+void COptimierung::RunVariant()
+{
+    m_nGlaettung = 0;
+    SetPlanung(kPlanungLauf);
+    m_nWiederholen = 0;
+    m_nNichtVerplant = 0;
+    m_SetzListe.NeueVariante();
+    m_Fehler.Reset(CFehlProtokoll::kNeu);
+    // The variant starts from the start plan; without conditional fixing
+    // only the fixed hours stay.
+    CopyPlacement(1, 0);
+    for (CUnt* unt : TheUntListe().m_apPlanListe) {
+        unt->m_nFlags &= ~CUnt::kFlagA;
+        if (m_bBedingtFix || (unt->m_nFlags & (CUnt::kFixiert | CUnt::kManuell)) != 0) continue;
+        for (std::size_t k = unt->m_aStd.size(); k > 0; --k) {
+            const CUntStd& std = unt->m_aStd[k - 1];
+            if (std.IstPlatziert() && (std.m_nFlags & CUntStd::kFixiert) == 0) {
+                unt->DeleteStd(std.m_nStunde, CUnt::kBereichBleibt);
+            }
+        }
+    }
+    PrepareVariant();
+    PlacePasses();
+    if (!Gestoppt()) {
+        UpdateProgress(0);
+        if (TestZeichen(12) != 'S') {
+            SwapStages();
+            if (Gestoppt()) return;
+            if (m_nWiederholen == 1) {
+                m_nWiederholen = 2;
+                PlacePasses();
+            }
+        }
+        EndVariant();
+    }
+    // Gap: a pause after the plan waits in the status view.
+    m_nLaufFlags &= static_cast<std::uint8_t>(~kPauseNachPlan);
+}
+
+int COptimierung::StoppDurchgang() const
+{
+    // Text positions 18 to 22: a fixed-column number.
+    constexpr std::size_t kVarStoppPos = 18;
+    constexpr std::size_t kVarStoppLaenge = 5;
+    if (m_strTest.size() <= kVarStoppPos) return 0;
+    int zahl = 0;
+    for (const char c : m_strTest.substr(kVarStoppPos, kVarStoppLaenge)) {
+        if (c >= '0' && c <= '9') zahl = zahl * 10 + (c - '0');
+    }
+    return zahl;
+}
+
+COptimierung::CPassGroessen COptimierung::PassGroessen(int h, int stufe, int prozent, int vorverplant, bool teilLauf,
+                                                    int teilZiel)
+{
+    const CStufenZeile& zeile = StufenZeile(stufe);
+    CPassGroessen g{};
+    if (teilLauf) {
+        g.m_nZiel = teilZiel;
+        g.m_nP = teilZiel / 100 + 1;
+    } else if (prozent != 0) {
+        g.m_nZiel = std::max(0, prozent * h / 100 - vorverplant);
+        g.m_nP = (g.m_nZiel * zeile.m_nS + 256) / 256;
+    } else {
+        g.m_nZiel = 30000;
+        g.m_nP = (h * zeile.m_nS + 256) / 256;
+    }
+    g.m_nM = ((zeile.m_nL * h) / 256 + 1) / 2 + 1;
+    return g;
+}
+
+void COptimierung::ComputePassSizes()
+{
+    m_nDurchgang = 0;
+    int h = 0;
+    for (const CUnt* unt : TheUntListe().m_apPlanListe) h += unt->m_nOffen;
+    m_nZuVerplanen = h;
+    const CPassGroessen g = PassGroessen(h, m_nStufe, m_nProzent, m_nVorverplant, m_bTeilLauf, m_nTeilZiel);
+    m_nZiel = g.m_nZiel;
+    m_nPassGroesse = g.m_nP;
+    m_nPassGrenze = g.m_nM;
+}
+
+void COptimierung::PlacePasses()
+{
+    SetPlanung(kPlanungSetzen);
+    ComputePassSizes();
+    m_nVerplantInVariante = 0;
+    if (m_bTeilLauf && m_nTeilZiel == 0) return;
+    const CStufenZeile& zeile = StufenZeile(m_nStufe);
+    for (m_nDurchgang = 1; m_nDurchgang < kVarMaxDurchgaenge; ++m_nDurchgang) {
+        int n = m_nPassGroesse;
+        if (n > m_nPlanInSerie && m_nPlanInSerie > 1 && n > 3) n -= 2;
+        n = std::min(n, m_nPassGrenze);
+        const int k = m_SetzListe.PlaceLessons(*this, n);
+        if (k == 0) return;
+        m_nVerplantInVariante += k;
+        if (m_nVerplantInVariante >= m_nZiel || Gestoppt()) return;
+        int q = (zeile.m_nG * m_nPassGroesse) / 256 + 1;
+        if (q > m_nPassGroesse && m_nPlanInSerie > 1) {
+            if (q - m_nPassGroesse > m_nPlanInSerie) {
+                q -= m_nPlanInSerie;
+            } else if (q - m_nPassGroesse > 1) {
+                --q;
+            }
+        }
+        if (m_nPassGroesse <= 500) m_nPassGroesse = q;
+        const int vorher = m_nGlaettung;
+        m_nGlaettung = (m_nGlaettung + 1) % 5;
+        if (vorher != 0 && m_nPassGroesse > m_nVorherP) m_nPassGroesse = m_nVorherP + (m_nPassGroesse - m_nVorherP) / 2;
+        m_nVorherP = m_nPassGroesse;
+        if (m_nDurchgang % 4 == 0) UpdateProgress(0);
+        if (Gestoppt()) return;
+        if (TestZeichen(12) == 'S' && StoppDurchgang() != 0 && StoppDurchgang() == m_nDurchgang) return;
+    }
+}
+
+void COptimierung::SwapStages()
+{
+    SetPlanung(kPlanungTauschen);
+    m_nDurchgang = 0;
+    const CStufenZeile& zeile = StufenZeile(m_nStufe);
+    m_nTauschGrenze = zeile.m_nW;
+    // Gap: the class-pair pre-pass (similarity '3' and more, option bit 0)
+    // runs here once the swap store exists.
+    m_Tausch.m_nSchalter1 = 0;
+    m_Tausch.m_nSchalter2 = 1;
+    m_Tausch.RunStage(*this, 0x20);
+    if (m_nPlanInSerie % 2 == 0 && m_nPlanInSerie > 2) m_Tausch.m_nSchalter1 = 1;
+    m_Tausch.RunStage(*this, 0xC0);
+    m_Tausch.m_nSchalter1 = 0;
+    for (m_nDurchgang = 1; m_nDurchgang <= static_cast<int>(zeile.m_aCodes.size()); ++m_nDurchgang) {
+        const int code = zeile.m_aCodes[static_cast<std::size_t>(m_nDurchgang - 1)];
+        if (code == 0) break;
+        if (m_nTauschGrenze < 2000) m_nTauschGrenze = m_nTauschGrenze * 27 / 16;
+        UpdateProgress(0);
+        m_Tausch.RunStage(*this, code);
+        if (Gestoppt()) break;
+    }
+    TheBewertungsZustand().m_cModus = ' ';
+}
+
+void COptimierung::EndVariant()
+{
+    UpdateProgress(1);
+    COptErgebnisse& erg = m_Ergebnisse;
+    if (erg.m_Aktuell.m_nBewertung < m_nMinimum) {
+        m_nMinimum = erg.m_Aktuell.m_nBewertung;
+        erg.m_nMinimumVariante = m_nPlanInSerie - 1;
+    }
+    if (erg.m_Aktuell.m_nBewertung < erg.m_Best.m_nBewertung) {
+        erg.m_Best = erg.m_Aktuell;
+        CopyPlacement(0, 2);
+        m_nBesterPlan = m_nPlanInSerie;
+    }
+    const int zeile = std::clamp(m_nPlanInSerie - 1, 0, COptErgebnisse::kVarianten - 1);
+    erg.m_aVarianten[static_cast<std::size_t>(zeile)] = erg.m_Aktuell;
+    if (m_pBericht != nullptr) m_pBericht->VarianteFertig(m_nSerie, m_nPlanInSerie, erg.m_Aktuell);
+}
+
+void COptimierung::CopyPlacement(int von, int nach)
+{
+    COptErgebnisse& erg = m_Ergebnisse;
+    const auto speicher = [&erg](int n) -> CPlanAbbild& { return n == 1 ? erg.m_StartPlan : erg.m_BestPlan; };
+    if (von == nach) return;
+    if (von == 0) {
+        erg.TakeFrom(speicher(nach));
+    } else if (nach == 0) {
+        erg.ApplyTo(speicher(von));
+    } else {
+        speicher(nach) = speicher(von);
+    }
+}
+
+void COptimierung::UpdateProgress(int bewerten)
+{
+    using namespace std::chrono;
+    const auto jetzt = static_cast<std::uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    if (m_nLetzteAnzeige > jetzt) m_nLetzteAnzeige = jetzt - 2001;
+    std::uint32_t intervall = m_cStrategie == 'A' ? 2000 : m_cStrategie == 'B' ? 6000 : 20000;
+    const int laeufe = m_nSerie * m_nPlaeneJeSerie;
+    if (laeufe > 100) intervall *= 5;
+    if (laeufe > 500) intervall *= 5;
+    IFensterDienste* fenster = GetFensterDienste();
+    if (jetzt - m_nLetzteAnzeige > intervall) {
+        m_nLetzteAnzeige = jetzt;
+        if (fenster != nullptr) fenster->UpdateAllViews(0x2000);
+    }
+    if (fenster != nullptr && TestZeichen(16) != 'X') fenster->PumpMessages();
+    WriteStatus(bewerten);
+    if (m_pBericht != nullptr) m_pBericht->Fortschritt(m_Ergebnisse.m_Aktuell);
+}
+
+void COptimierung::WriteStatus(int flags)
+{
+    (void)flags;
+    const std::uint8_t phase = GetPlanung();
+    CBewertungsZustand& zustand = TheBewertungsZustand();
+    const char modus = zustand.m_cModus;
+    SetPlanung(kPlanungTauschen);
+    zustand.m_cModus = 'M';
+    CVarStrafe strafe;
+    int nichtVerplant = 0;
+    IBewertung* bewertung = GetBewertung();
+    CBewertung& slotBewertung = TheBewertung();
+    const int gemerkt = slotBewertung.m_nStunde;
+    for (CUnt* unt : TheUntListe().m_apPlanListe) {
+        const int offen = unt->m_nOffen;
+        // Every open hour counts, also of a lesson no pass has tried yet:
+        // a plan of a share of the hours must not rate better than a whole
+        // one.
+        if (offen > 0) {
+            nichtVerplant += offen;
+            strafe.m_nRest += 1000 * offen;
+            strafe.Normieren();
+        }
+        if ((unt->m_nFlags & (CUnt::kFixiert | CUnt::kManuell)) != 0 || bewertung == nullptr) continue;
+        for (const CUntStd& std : unt->m_aStd) {
+            if (!std.IstPlatziert() || (std.m_nFlags & CUntStd::kFixiert) != 0) continue;
+            slotBewertung.m_nStunde = std.m_nStunde;
+            bewertung->SetUnt(*unt, 1);
+            const int c = bewertung->Wert(std.m_nStunde);
+            if (c > CSetzListe::kUnmoeglich) ++nichtVerplant;
+            strafe.Add(c);
+        }
+    }
+    slotBewertung.m_nStunde = gemerkt;
+    // The classes: gaps and hours outside the core time.
+    int hohl = 0;
+    int kernzeit = 0;
+    const int slots = TheZeitraster().GetStunden();
+    if (const CElListe* klassen = TheDaten().GetListe('K')) {
+        for (const auto& element : klassen->Elemente()) {
+            auto* kla = dynamic_cast<CKla*>(element.get());
+            if (kla == nullptr) continue;
+            for (int s = 1; s <= slots; ++s) {
+                const CStpElSlot* slot = kla->m_aSlots.GetSlot(s);
+                if (slot == nullptr || slot->m_pUnt != nullptr) continue;
+                if ((slot->m_nZustand & (elstunde::kFixiert | elstunde::kGeschlossen)) != 0) continue;
+                if ((slot->m_nZustand & elstunde::kInnen) != 0) ++hohl;
+                if (kla->m_Zeitwunsch.Get(s) == kVarKernzeitWunsch) ++kernzeit;
+            }
+        }
+    }
+    m_nNichtVerplant = nichtVerplant;
+    int total = strafe.m_nUeberlauf + 100 * nichtVerplant + 20 * (hohl + kernzeit);
+    if (nichtVerplant > 0) total += 100;
+    m_Ergebnisse.m_Aktuell = {total, hohl, kernzeit, nichtVerplant};
+    zustand.m_cModus = modus;
+    SetPlanung(phase);
+}
