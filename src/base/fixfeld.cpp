@@ -255,7 +255,9 @@ void PutFixedString(std::string_view text, char* dest, int width, int flags)
 {
     if (width <= 0) return;
     if (flags & 1) std::memset(dest, ' ', static_cast<std::size_t>(width));
-    std::memcpy(dest, text.data(), std::min(text.size(), static_cast<std::size_t>(width)));
+    // An empty view may carry no address at all.
+    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(width));
+    if (n > 0) std::memcpy(dest, text.data(), n);
 }
 
 void CleanFieldText(std::string& text)
