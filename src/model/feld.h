@@ -109,6 +109,15 @@ public:
     int StoreEdit(CElement* element);
     // Writes the value into the element; 1 when written.
     int StoreInElement(CElement& element, CMaske* maske);
+    // The kinds' own writers: 1 when the field is one of the kind's and was
+    // written (the caller queues the element for the database).
+    int StoreInArtTabelle(CElement& element);
+    int StoreInFach(CElement& element);
+    int StoreInGruppe(CElement& element);
+    int StoreInKlasse(CElement& element);
+    int StoreInLehrer(CElement& element);
+    int StoreInRaum(CElement& element);
+    int StoreInStudent(CElement& element);
 
     // ---- The field catalogue ----------------------------------------------
     // The key of the field's id; "+++++" for an id not in the catalogue.

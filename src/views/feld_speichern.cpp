@@ -23,7 +23,6 @@
 #include "model/stpel.h"
 #include "model/untdatenbank.h"
 #include "views/ansichtenverw.h"
-#include "views/detail/feldtexte.h"
 #include "views/editsperre.h"
 #include "views/mask0.h"
 #include "views/maske.h"
@@ -120,8 +119,9 @@ int CFeld::CheckEingabe()
         if (m_strNeu.find_first_of("?*") != std::string::npos) return 1;
         return CheckElementName('H');
     }
-    // Gap: the class and department lists of lessons and teachers (12889,
-    // 12810) are checked name by name once the lesson mask's lists are here.
+    // Gap: the class list of lessons (12889) is checked name by name once
+    // the lesson mask's lists are here; a teacher's departments (12810) are
+    // found or made when they are stored.
     return 1;
 }
 
@@ -247,38 +247,11 @@ int CFeld::StoreInElement(CElement& element, CMaske* maske)
         break;
     }
     default:
-        if (std::string* text = feldtexte::Text(element, m_nId)) {
-            *text = m_strNeu;
-            break;
-        }
-        if (const feldtexte::CFlagFeld flag = feldtexte::Flag(element, m_nId); flag.byte != nullptr) {
-            *flag.byte = static_cast<std::uint8_t>(gesetzt ? *flag.byte | flag.bit : *flag.byte & ~flag.bit);
-            break;
-        }
-        if (char* zeichen = feldtexte::Zeichen(element, m_nId)) {
-            // The room's site is blank for none, the subject's codes 0.
-            const char keins = m_nId == 12823 ? ' ' : '\0';
-            *zeichen = m_strNeu.empty() || m_strNeu.front() == ' ' ? keins : m_strNeu.front();
-            break;
-        }
-        if (const feldtexte::CZahlFeld zahl = feldtexte::Zahl(element, m_nId); zahl.wert != nullptr) {
-            const bool leer = ParseCellByte(m_strNeu, *zahl.wert, zahl.minimum, zahl.maximum, zahl.standard) != 0;
-            *zahl.leer = static_cast<std::uint8_t>(leer ? *zahl.leer | zahl.leerBit : *zahl.leer & ~zahl.leerBit);
-            break;
-        }
-        if (const feldtexte::CPaarFeld paar = feldtexte::Paar(element, m_nId); paar.a != nullptr) {
-            const bool leer = ParseByteRange(m_strNeu, *paar.a, *paar.b, 0, 99) != 0;
-            *paar.a = std::min<std::uint8_t>(*paar.a, 99);
-            *paar.b = std::min<std::uint8_t>(*paar.b, 99);
-            const auto bits = static_cast<std::uint8_t>(paar.leerA | paar.leerB);
-            *paar.leer = static_cast<std::uint8_t>(leer ? *paar.leer | bits : *paar.leer & ~bits);
-            break;
-        }
-        // Gap: the kinds' other writers (numbers, pairs, dates, flags,
-        // factors and aliases of subjects, groups, classes, teachers, rooms,
-        // students and absence reasons) come with their value rows; their
-        // fields store nothing until then.
-        return 0;
+        if (StoreInArtTabelle(element) == 0) return 0;
+        // The kinds' own writers leave the database queue to the caller,
+        // absence reasons queue here.
+        if (art != 'W') return 1;
+        break;
     }
     SpeicherQueue(element);
     return 1;
