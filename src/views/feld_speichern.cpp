@@ -17,6 +17,10 @@
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
+#include "model/eluntiter.h"
+#include "model/raum.h"
+#include "model/unt.h"
+#include "model/untraumzeile.h"
 #include "model/feld.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
@@ -57,6 +61,37 @@ void SpeicherQueue(CElement& element) { CDb::UpdateDb(element, CDb::kAktionEleme
 void SpeicherFlag(CElement& element, std::uint8_t bit, bool an)
 {
     element.m_nFlags1 = static_cast<std::uint8_t>(an ? element.m_nFlags1 | bit : element.m_nFlags1 & ~bit);
+}
+
+// The element's lessons take its new room. A home room that replaces a
+// former one replaces that room in the lessons; one that fills an empty
+// reference is assigned in the lessons' room rows.
+void SpeicherRaumInUnterrichte(CElement& element, int feldId, bool warLeer, const std::string& alt,
+                               const std::string& neu)
+{
+    const bool heimraum = feldId == 12100 || feldId == 12098;
+    if (!heimraum || alt == neu) {
+        element.RaumInUnterrichte(0);
+        return;
+    }
+    if (warLeer) {
+        element.RaumInUnterrichte(CElement::kRaumZuordnung);
+        return;
+    }
+    CElement* alterRaum = TheDaten().FindElement(alt, "R", 0);
+    if (alterRaum == nullptr || element.m_pRaum == nullptr) {
+        element.RaumInUnterrichte(0);
+        return;
+    }
+    auto* neuerRaum = static_cast<CRaum*>(element.m_pRaum);
+    CElUntIter iter;
+    for (CUnt* unt = iter.First(&element); unt != nullptr; unt = iter.Next()) {
+        for (CUntRaumZeile& zeile : unt->m_aRaumZeilen) {
+            if (zeile.m_pRaum == alterRaum) zeile.m_pRaum = neuerRaum;
+            if (zeile.m_pWunschRaum == alterRaum) zeile.m_pWunschRaum = neuerRaum;
+        }
+        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
+    }
 }
 
 }  // namespace
@@ -240,10 +275,10 @@ int CFeld::StoreInElement(CElement& element, CMaske* maske)
             SetAnzeige(kNeuSchreiben, true);
             return 0;
         }
+        const bool warLeer = element.m_strRaumName.empty();
         element.m_strRaumName = m_strNeu;
         element.m_pRaum = m_strNeu.empty() ? nullptr : TheDaten().FindElement(m_strNeu, "R", 0);
-        // Gap: the element's lessons take the new room once the lesson
-        // input's room assignment is reachable from the masks.
+        SpeicherRaumInUnterrichte(element, m_nId, warLeer, m_strAlt, m_strNeu);
         break;
     }
     default:

@@ -230,3 +230,32 @@ TEST_F(ArtFelderTest, FlagLettersFollowTheKindsOrder)
 }
 
 }  // namespace
+
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "support/koppschule.h"
+
+namespace {
+
+TEST_F(ArtFelderTest, ARoomReferenceReachesTheElementsLessons)
+{
+    CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.ma, {m_Schule.k1b}, m_Schule.maier, m_Schule.r101, nullptr}});
+    // The subject's room: the line holding the subject takes it.
+    CFeld feld(1003, 0);
+    feld.m_nId = 12004;
+    feld.m_strNeu = "R102";
+    ASSERT_EQ(feld.StoreInElement(*m_Schule.ma, nullptr), 1);
+    EXPECT_EQ(m_Schule.ma->m_pRaum, m_Schule.r102);
+    EXPECT_EQ(unt.GetRaumOfZeile(0), m_Schule.r102);
+    // A teacher's home room that replaces a former one replaces it there.
+    m_Schule.maier->m_strRaumName = "R102";
+    m_Schule.maier->m_pRaum = m_Schule.r102;
+    feld.m_nId = 12098;
+    feld.m_strAlt = "R102";
+    feld.m_strNeu = "Turnhalle";
+    ASSERT_EQ(feld.StoreInElement(*m_Schule.maier, nullptr), 1);
+    EXPECT_EQ(unt.GetRaumOfZeile(0), m_Schule.turnhalle);
+    TheUntListe().DeleteAll();
+}
+
+}  // namespace
