@@ -118,6 +118,10 @@ public:
     int StoreInLehrer(CElement& element);
     int StoreInRaum(CElement& element);
     int StoreInStudent(CElement& element);
+    // The letter list (12816): the old letter (first character of the old
+    // text, blank for none or "*") is replaced in place by the new one, or
+    // the new one appended; old "*" with an empty new text empties the list.
+    void ReplaceKennzeichen(std::string_view alt, std::string_view neu);
 
     // ---- The field catalogue ----------------------------------------------
     // The key of the field's id; "+++++" for an id not in the catalogue.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/datumtext.h"
+#include "base/bytemenge.h"
 #include "base/eingabetext.h"
 #include "base/textrand.h"
 #include "model/abt.h"
@@ -280,4 +281,32 @@ int CFeld::StoreInStudent(CElement& element)
         return 1;
     default: return 0;
     }
+}
+
+void CFeld::ReplaceKennzeichen(std::string_view alt, std::string_view neu)
+{
+    alt = Getrimmt(alt);
+    neu = Getrimmt(neu);
+    const auto buchstabe = [](std::string_view text) -> std::uint8_t {
+        return text.empty() || text == "*" ? ' ' : static_cast<std::uint8_t>(text.front());
+    };
+    ByteArray liste;
+    CharListFromText(liste, m_strNeu);
+    if (alt == "*" && neu.empty()) {
+        m_strNeu.clear();
+        return;
+    }
+    const std::uint8_t a = buchstabe(alt);
+    const std::uint8_t n = buchstabe(neu);
+    if (a == ' ' && n == ' ') return;
+    if (std::find(liste.begin(), liste.end(), n) != liste.end()) return;
+    if (a == ' ') {
+        if (std::find(liste.begin(), liste.end(), ' ') == liste.end()) liste.push_back(n);
+    } else if (n == ' ') {
+        // No new letter: the old one goes.
+        std::erase(liste, a);
+    } else {
+        std::replace(liste.begin(), liste.end(), a, n);
+    }
+    m_strNeu = CharListToText(liste);
 }

@@ -282,10 +282,10 @@ int CFeld::StoreInElement(CElement& element, CMaske* maske)
         break;
     }
     default:
+        // The kinds' own writers; the element is queued here as well, so
+        // that the copies in the following periods, which no mask stores,
+        // reach the database too.
         if (StoreInArtTabelle(element) == 0) return 0;
-        // The kinds' own writers leave the database queue to the caller,
-        // absence reasons queue here.
-        if (art != 'W') return 1;
         break;
     }
     SpeicherQueue(element);

@@ -139,6 +139,31 @@ public:
     // Makes the grid row current: its element is loaded and shown.
     void OnEnterZeile(int zeile);
 
+    // ---- Row operations ---------------------------------------------------
+    // The selected grid rows (first, last), in grid rows.
+    void GetAuswahl(int& erste, int& letzte) const;
+    // The elements of the selected rows in row order.
+    [[nodiscard]] std::vector<CElement*> AuswahlElemente() const;
+    // Copy: the clip takes the current element; the selected rows as text
+    // (the headings, then one tab-separated line per element) for the
+    // clipboard.
+    std::string OnEditCopy();
+    // Cut: the selected rows are deleted after the question.
+    void OnEditCut();
+    // Paste: the copied element is duplicated onto itself or moved in front
+    // of the current element.
+    void OnEditPaste();
+    void DeleteSelected() { LoeschenElemente(true); }
+    // Deletes the selected elements (with the question when asked).
+    void LoeschenElemente(bool fragen);
+    // Serial change of the field over the chosen rows: m_strSerieAlt is
+    // replaced by m_strSerieNeu ("*" replaces any value).
+    void OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool kopiereZw, bool loescheZw);
+    std::string m_strSerieAlt;
+    std::string m_strSerieNeu;
+    // The rows follow the order the grid shows after it sorted them itself.
+    void SyncZeilen();
+
 private:
     void InitFromDef();
 

@@ -1,0 +1,252 @@
+// The runtime mask's operations on its rows as a set: copy, cut, paste,
+// delete, the serial change of one field and following the grid's order.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/meldung.h"
+#include "base/periodenzahl.h"
+#include "base/progmodus.h"
+#include "base/tageswerte.h"
+#include "base/winstil.h"
+#include "grid/griderweiterung.h"
+#include "grid/gridkern.h"
+#include "model/daten.h"
+#include "model/dokumentaenderung.h"
+#include "model/element.h"
+#include "model/elliste.h"
+#include "model/feld.h"
+#include "model/maskenclip.h"
+#include "model/untdatenbank.h"
+#include "views/ansichtenverw.h"
+#include "views/editsperre.h"
+#include "views/mask0.h"
+#include "views/maske.h"
+#include "views/maskspalten.h"
+
+namespace {
+
+constexpr int kZeilenLoeschenFrage = -(6502 * 100 + 1);
+constexpr int kZeilenLoeschenPerioden = -(61400 * 100 + 1);
+constexpr int kZeilenElementeLoeschen = -(61635 * 100 + 1);
+constexpr int kZeilenFragezeichenLehrer = -(10035 * 100 + 1);
+
+// "first - last" of the names of the first and the last selected element.
+std::string ZeilenNamen(const std::vector<CElement*>& elemente)
+{
+    if (elemente.empty()) return {};
+    std::string namen = elemente.front()->m_strName;
+    if (elemente.size() > 1) namen += " - " + elemente.back()->m_strName;
+    return namen;
+}
+
+// Copies (or with no source clears) the time requests and day values.
+void ZeilenZeitwuensche(CElement& ziel, const CElement* quelle)
+{
+    if (quelle == nullptr) {
+        ziel.m_Zeitwunsch.Clear();
+        if (CTagesWerte* tage = ziel.GetTagesWerteZumAendern()) tage->Clear();
+        return;
+    }
+    ziel.m_Zeitwunsch = quelle->m_Zeitwunsch;
+    const CTagesWerte* von = quelle->GetTagesWerte();
+    CTagesWerte* nach = ziel.GetTagesWerteZumAendern();
+    if (von != nullptr && nach != nullptr) *nach = *von;
+}
+
+}  // namespace
+
+void CMaske::GetAuswahl(int& erste, int& letzte) const
+{
+    erste = 0;
+    letzte = 0;
+    if (m_pGrid != nullptr) CGridErweiterung::GetSelRowRange(*m_pGrid, erste, letzte);
+}
+
+std::vector<CElement*> CMaske::AuswahlElemente() const
+{
+    int erste = 0;
+    int letzte = 0;
+    GetAuswahl(erste, letzte);
+    std::vector<CElement*> elemente;
+    for (int zeile = erste; zeile <= letzte; ++zeile) {
+        if (CElement* element = ZeilenElement(zeile)) elemente.push_back(element);
+    }
+    return elemente;
+}
+
+std::string CMaske::OnEditCopy()
+{
+    // Gap: the time-request, substitution time-grid and lesson masks copy
+    // their own data once they are here.
+    TheMaskenClip().SetElement(m_pAktElement);
+    if (m_pGrid == nullptr || m_pSpalten == nullptr) return {};
+    std::string text;
+    for (int spalte = 0; spalte < m_pGrid->GetCols(); ++spalte) {
+        if (spalte > 0) text += '\t';
+        text += m_pGrid->TextRef(0, spalte);
+    }
+    text += "\r\n";
+    CElement* aktuell = m_pAktElement;
+    for (CElement* element : AuswahlElemente()) {
+        LoadFeldWerte(element, 0);
+        text += m_pSpalten->ZeileAlsText();
+        text += "\r\n";
+    }
+    // Gap: lesson groups extend their line by their week types and date
+    // ranges once the groups' ranges have their day texts here.
+    if (aktuell != nullptr) LoadFeldWerte(aktuell, 0);
+    return text;
+}
+
+void CMaske::OnEditCut()
+{
+    MarkDokumentGeaendert();
+    const std::vector<CElement*> elemente = AuswahlElemente();
+    if (elemente.empty()) return;
+    int erste = 0;
+    int letzte = 0;
+    GetAuswahl(erste, letzte);
+    OnEnterZeile(erste);
+    const int frage = GetPeriodenZahl() >= 2 && m_cArt == 'T' ? kZeilenLoeschenPerioden : kZeilenLoeschenFrage;
+    if (ShowMeldung(0, ZeilenNamen(elemente), frage, {}, 0, MB_YESNO) != IDYES) {
+        m_bBeschaeftigt = true;
+        return;
+    }
+    for (CElement* element : elemente) element->Delete(0);
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+}
+
+void CMaske::OnEditPaste()
+{
+    MarkDokumentGeaendert();
+    CElement* kopiert = TheMaskenClip().GetElement();
+    if (kopiert == nullptr || kopiert->m_cArt != m_cArt || m_pListe == nullptr || m_pAktElement == nullptr) return;
+    if (kopiert == m_pAktElement) {
+        if (m_pListe->Duplikat(kopiert->m_strName, kopiert, 0) == nullptr) return;
+    } else {
+        m_pListe->MoveBefore(kopiert, m_pAktElement);
+    }
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+}
+
+void CMaske::LoeschenElemente(bool fragen)
+{
+    if (m_pAktElement == nullptr) return;
+    if (CDbTabUser::CheckEdit(m_pAktElement, CDb::kAktionElement, 0, 2) == 0) return;
+    m_bBeschaeftigt = false;
+    if (m_pAktElement->m_cArt == 'L' && m_pAktElement->m_strName == "?") {
+        ShowMeldung(kZeilenFragezeichenLehrer);
+        m_bBeschaeftigt = true;
+        return;
+    }
+    if (!(CProgModus::IsLightModus() && m_cArt == 'W') && CheckEditLock(3, 10005, 1, 0) != 0) {
+        m_bBeschaeftigt = true;
+        return;
+    }
+    std::vector<CElement*> elemente = AuswahlElemente();
+    if (elemente.empty()) elemente.push_back(m_pAktElement);
+    if (fragen) {
+        std::string text = MeldungText(kZeilenElementeLoeschen);
+        if (const std::size_t stelle = text.find("%s"); stelle != std::string::npos) {
+            text.replace(stelle, 2, ZeilenNamen(elemente));
+        }
+        if (ShowMeldungText(text, MB_YESNO) != IDYES) {
+            m_bBeschaeftigt = true;
+            return;
+        }
+    }
+    m_bNeuAufbau = true;
+    for (CElement* element : elemente) element->Delete(0);
+    MarkDokumentGeaendert();
+    if (CElement* nachbar = FindNachbar(elemente.back(), 0)) {
+        m_bNeuAufbau = true;
+        FillZeilen(0);
+        ShowElement(nachbar, 0, 1);
+    }
+    // Gap: all views take hint 32 once the documents' views are notified
+    // from the masks.
+}
+
+void CMaske::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool kopiereZw, bool loescheZw)
+{
+    if (m_nTyp == FensterTyp("Ab")) return;
+    if (CheckEditLock(3, 10005, 1, feld.m_nId) != 0) return;
+    std::vector<CElement*> elemente;
+    if (auswahl) {
+        int erste = 0;
+        int letzte = 0;
+        GetAuswahl(erste, letzte);
+        if (erste == letzte) {
+            // One row: the marked rows of the whole mask.
+            for (CElement* element : m_aZeilen) {
+                if (!element->IsGeloescht() && (element->m_nFlags1 & CElement::kMarkiert) != 0) {
+                    elemente.push_back(element);
+                }
+            }
+        } else {
+            elemente = AuswahlElemente();
+        }
+    } else if (ganzeListe && m_pListe != nullptr) {
+        for (const auto& element : m_pListe->Elemente()) {
+            if (!element->IsGeloescht()) elemente.push_back(element.get());
+        }
+    } else {
+        for (CElement* element : m_aZeilen) {
+            if (!element->IsGeloescht()) elemente.push_back(element);
+        }
+    }
+    if (elemente.empty()) return;
+    if (CDbTabUser::CheckEdit(elemente.front(), CDb::kAktionElement, 0, 2) == 0) return;
+    CElement* start = m_pAktElement;
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    verw.m_bSerie = true;
+    for (CElement* element : elemente) {
+        if (kopiereZw || loescheZw) {
+            if (element != start) ZeilenZeitwuensche(*element, loescheZw ? nullptr : start);
+            if (loescheZw && element == start) ZeilenZeitwuensche(*element, nullptr);
+            continue;
+        }
+        m_pAktElement = element;
+        LoadFeldWerte(element, 0);
+        if (feld.m_nId == 12816) {
+            feld.ReplaceKennzeichen(m_strSerieAlt, m_strSerieNeu);
+        } else {
+            if (m_strSerieAlt == "*") feld.m_strNeu = m_strSerieNeu;
+            if (feld.m_strNeu == m_strSerieAlt || m_strSerieAlt == "*") {
+                std::string neu = m_strSerieNeu;
+                if (feld.m_nArt == CFeld::kCheck && !neu.empty() && neu != " " && neu != "0") neu = "x";
+                feld.m_strNeu = neu;
+            }
+        }
+        feld.StoreEdit(element);
+    }
+    verw.ResetAntworten();
+    m_pAktElement = start;
+    FillZeilen(0);
+    ShowElement(start, 0, 1);
+    MarkDokumentGeaendert();
+}
+
+void CMaske::SyncZeilen()
+{
+    if (m_pGrid == nullptr || m_pSpalten == nullptr || m_pGrid->GetRows() <= 2) return;
+    int schluessel = -1;
+    for (const CFeld* feld : m_pSpalten->GetSpalten()) {
+        if (feld->m_nId == 12001) schluessel = feld->m_nSpalte - 1;
+    }
+    if (schluessel < 0) return;
+    std::size_t k = 0;
+    for (int zeile = 1; zeile < m_pGrid->GetRows() && k < m_aZeilen.size(); ++zeile, ++k) {
+        const std::string& name = m_pGrid->TextRef(zeile, schluessel);
+        if (name.empty()) continue;
+        const auto it = std::find_if(m_aZeilen.begin() + static_cast<std::ptrdiff_t>(k), m_aZeilen.end(),
+                                     [&name](const CElement* element) { return element->m_strName == name; });
+        if (it != m_aZeilen.end() && it != m_aZeilen.begin() + static_cast<std::ptrdiff_t>(k)) {
+            std::iter_swap(it, m_aZeilen.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+    }
+}
