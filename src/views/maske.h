@@ -163,9 +163,23 @@ public:
     std::string m_strSerieNeu;
     // The rows follow the order the grid shows after it sorted them itself.
     void SyncZeilen();
+    // The special colour of the selected rows' elements (none: the mark
+    // cleared); false when the database right of the first is refused.
+    bool SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund);
+    // Renames the current element to the names of the short-name dialog:
+    // 0 done, 7 another element has the name, -1 refused or nothing to do.
+    int Umbenennen(const std::string& kurzname, const std::string& langname);
+    // Command 32092: only the columns that hold a value in some row are
+    // shown, or again the columns shown before.
+    void OnNurGefuellte();
+    [[nodiscard]] bool IsNurGefuellt() const { return m_bNurGefuellt; }
+    // Ends the mode of OnNurGefuellte (the mask is released).
+    void RestoreSichtbar();
 
 private:
     void InitFromDef();
+    bool m_bNurGefuellt = false;
+    std::vector<bool> m_aSichtbarAlt;  // the shown bits before OnNurGefuellte
 
     char m_cArt;
     std::uint16_t m_nTyp;

@@ -250,3 +250,121 @@ void CMaske::SyncZeilen()
         }
     }
 }
+
+bool CMaske::SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund)
+{
+    std::vector<CElement*> elemente = AuswahlElemente();
+    if (elemente.empty() && m_pAktElement != nullptr) elemente.push_back(m_pAktElement);
+    if (elemente.empty()) return true;
+    if (CDbTabUser::CheckEdit(elemente.front(), CDb::kAktionElement, 0, 2) == 0) return false;
+    for (CElement* element : elemente) {
+        if (keineFarbe) {
+            element->m_nFlags1 &= static_cast<std::uint8_t>(~CElement::kEigeneFarben);
+            element->m_nHintergrund = 0;
+            element->m_nVordergrund = 0xFFFFFF;
+        } else {
+            element->m_nFlags1 |= CElement::kEigeneFarben;
+            element->m_nHintergrund = hintergrund;
+            element->m_nVordergrund = vordergrund;
+        }
+        element->m_nFlags1 |= CElement::kGeaendert;
+        if (m_pListe != nullptr) m_pListe->m_nFlags |= CElListe::kAenderungWerte;
+        CDb::UpdateDb(*element, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
+    }
+    FillZeilen(0);
+    ShowElement(m_pAktElement, 0, 1);
+    MarkDokumentGeaendert();
+    return true;
+}
+
+int CMaske::Umbenennen(const std::string& kurzname, const std::string& langname)
+{
+    CElement* element = m_pAktElement;
+    if (element == nullptr || kurzname.empty()) return -1;
+    if (CDbTabUser::CheckEdit(element, CDb::kAktionElement, 0, 2) == 0) return -1;
+    CElement* namensvetter = TheDaten().FindElement(kurzname, std::string(1, m_cArt), CDaten::kFindExakt);
+    if (namensvetter != nullptr && namensvetter != element) {
+        ShowMeldung(-(7 * 100 + 1));
+        return 7;
+    }
+    element->m_strName = kurzname;
+    const int lang = m_pMaske0 != nullptr ? m_pMaske0->PositionVon(12018) : -1;
+    if (lang > 0 && lang < static_cast<int>(m_aFelder.size())) {
+        CFeld& feld = *m_aFelder[static_cast<std::size_t>(lang)];
+        LoadFeldWerte(element, 0);
+        feld.m_strNeu = langname;
+        feld.StoreEdit(element);
+    } else {
+        element->m_strLangname = langname;
+    }
+    element->m_nFlags1 |= CElement::kGeaendertIntern;
+    CDb::UpdateDb(*element, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
+    MarkDokumentGeaendert();
+    FillZeilen(0);
+    m_bBeschaeftigt = false;
+    return 0;
+}
+
+namespace {
+
+// Whether the field's text counts as a value for the only-filled columns.
+bool ZeilenHatWert(const CFeld& feld)
+{
+    const std::string& text = feld.m_strNeu;
+    if (text.empty()) return false;
+    if (feld.m_nArt == CFeld::kCheck && text == " ") return false;
+    if (feld.m_nArt == CFeld::kZahl && text == "0") return false;
+    if ((feld.m_nId == 12035 || feld.m_nId == 12823 || feld.m_nId == 12009 || feld.m_nId == 12016 ||
+         feld.m_nId == 12816) &&
+        text == " ") {
+        return false;
+    }
+    return !(feld.m_nId == 12555 && text == "0");
+}
+
+}  // namespace
+
+void CMaske::OnNurGefuellte()
+{
+    if (m_bNurGefuellt) {
+        RestoreSichtbar();
+        FillZeilen(0);
+        return;
+    }
+    const auto* definition = m_pMaske0 != nullptr ? &m_pMaske0->GetFelder() : nullptr;
+    m_aSichtbarAlt.clear();
+    for (const auto& feld : m_aFelder) m_aSichtbarAlt.push_back(feld->IsGezeigt());
+    std::vector<bool> gefuellt(m_aFelder.size(), false);
+    CElement* aktuell = m_pAktElement;
+    for (CElement* element : m_aZeilen) {
+        if (element->IsGeloescht()) continue;
+        LoadFeldWerte(element, 0);
+        for (std::size_t i = 0; i < m_aFelder.size(); ++i) {
+            if (ZeilenHatWert(*m_aFelder[i])) gefuellt[i] = true;
+        }
+    }
+    if (aktuell != nullptr) LoadFeldWerte(aktuell, 0);
+    // Every offered field with a value is shown, the others hidden; the
+    // key column always stays.
+    for (std::size_t i = 0; i < m_aFelder.size(); ++i) {
+        if (!m_aFelder[i]->IsAktiv()) continue;
+        const bool zeigen = gefuellt[i] || m_aFelder[i]->m_nId == 12001;
+        m_aFelder[i]->SetAnzeige(CFeld::kGezeigt, zeigen);
+        if (definition != nullptr && i < definition->size()) (*definition)[i]->SetAnzeige(CFeld::kGezeigt, zeigen);
+    }
+    m_bNurGefuellt = true;
+    FillZeilen(0);
+}
+
+void CMaske::RestoreSichtbar()
+{
+    if (!m_bNurGefuellt) return;
+    const auto* definition = m_pMaske0 != nullptr ? &m_pMaske0->GetFelder() : nullptr;
+    for (std::size_t i = 0; i < m_aFelder.size() && i < m_aSichtbarAlt.size(); ++i) {
+        m_aFelder[i]->SetAnzeige(CFeld::kGezeigt, m_aSichtbarAlt[i]);
+        if (definition != nullptr && i < definition->size()) {
+            (*definition)[i]->SetAnzeige(CFeld::kGezeigt, m_aSichtbarAlt[i]);
+        }
+    }
+    m_bNurGefuellt = false;
+}

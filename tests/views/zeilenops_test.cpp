@@ -202,3 +202,54 @@ TEST(ReplaceKennzeichenTest, LettersOfTheLetterList)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZeilenOpsTest, SpecialColourOfTheSelectedRows)
+{
+    Waehle(m_Schule.k1a, m_Schule.k1b);
+    ASSERT_TRUE(m_pMaske->SetZeilenFarbe(false, 0x00FF00, 0x0000FF));
+    for (const CKla* kla : {m_Schule.k1a, m_Schule.k1b}) {
+        EXPECT_NE(kla->m_nFlags1 & CElement::kEigeneFarben, 0);
+        EXPECT_EQ(kla->m_nHintergrund, 0x00FF00U);
+    }
+    EXPECT_EQ(m_Schule.k2a->m_nFlags1 & CElement::kEigeneFarben, 0);
+    Waehle(m_Schule.k1a, m_Schule.k1a);
+    m_pMaske->SetZeilenFarbe(true, 0, 0);
+    EXPECT_EQ(m_Schule.k1a->m_nFlags1 & CElement::kEigeneFarben, 0);
+    EXPECT_NE(m_Schule.k1b->m_nFlags1 & CElement::kEigeneFarben, 0);
+}
+
+TEST_F(ZeilenOpsTest, RenamingRefusesANameInUse)
+{
+    Waehle(m_Schule.k1a, m_Schule.k1a);
+    EXPECT_EQ(m_pMaske->Umbenennen("1b", "Erste B"), 7);
+    EXPECT_EQ(m_Schule.k1a->m_strName, "1a");
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(m_pMaske->Umbenennen("1c", "Erste C"), 0);
+    EXPECT_EQ(m_Schule.k1a->m_strName, "1c");
+    EXPECT_EQ(m_Schule.k1a->m_strLangname, "Erste C");
+    EXPECT_GT(m_pMaske->FindZeile(m_Schule.k1a), 0);
+}
+
+TEST_F(ZeilenOpsTest, OnlyFilledColumnsAndBackExactly)
+{
+    std::vector<bool> vorher;
+    for (const auto& feld : m_pDef->GetFelder()) vorher.push_back(feld->IsGezeigt());
+    const int spaltenVorher = m_Grid.GetCols();
+    m_Schule.k2a->m_strText = "Text";
+    m_pMaske->OnNurGefuellte();
+    EXPECT_TRUE(m_pMaske->IsNurGefuellt());
+    EXPECT_GE(m_Grid.GetColIndex("12001"), 0);
+    EXPECT_GE(m_Grid.GetColIndex("12009"), 0);
+    EXPECT_LT(m_Grid.GetColIndex("12039"), 0);
+    EXPECT_LT(m_Grid.GetCols(), spaltenVorher);
+    m_pMaske->OnNurGefuellte();
+    EXPECT_FALSE(m_pMaske->IsNurGefuellt());
+    std::vector<bool> nachher;
+    for (const auto& feld : m_pDef->GetFelder()) nachher.push_back(feld->IsGezeigt());
+    EXPECT_EQ(nachher, vorher);
+    EXPECT_EQ(m_Grid.GetCols(), spaltenVorher);
+}
+
+}  // namespace
