@@ -175,6 +175,11 @@ public:
     [[nodiscard]] bool IsNurGefuellt() const { return m_bNurGefuellt; }
     // Ends the mode of OnNurGefuellte (the mask is released).
     void RestoreSichtbar();
+    // Sorts the grid rows erste..letzte (all data rows when they are equal)
+    // by the grid column; the same column again restores the mask's own
+    // order. The rows follow the grid.
+    void SortiereSpalte(int spalte, int erste, int letzte);
+    int m_nSortSpalte = -1;  // the column the grid was sorted by; -1 none
 
 private:
     void InitFromDef();

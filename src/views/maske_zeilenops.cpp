@@ -368,3 +368,36 @@ void CMaske::RestoreSichtbar()
     }
     m_bNurGefuellt = false;
 }
+
+void CMaske::SortiereSpalte(int spalte, int erste, int letzte)
+{
+    if (m_pGrid == nullptr || m_pSpalten == nullptr || m_pGrid->GetRows() < 4) return;
+    if (spalte == m_nSortSpalte) {
+        m_nSortSpalte = -1;
+        m_bNeuAufbau = true;
+        FillZeilen(0);
+        return;
+    }
+    const CFeld* feld = m_pSpalten->FindBySpalte(spalte);
+    if (feld == nullptr) return;
+    int code = 7;  // text ascending
+    if (feld->m_nArt == CFeld::kZahl || feld->m_nArt == CFeld::kDezimal) code = 1;
+    if (feld->m_nArt == CFeld::kDatum || feld->m_nArt == CFeld::kPersonDatum) code = 9;
+    if (erste == letzte) {
+        erste = 1;
+        letzte = m_pGrid->GetRows() - 2;  // without the new-entry row
+    }
+    m_pGrid->SetRow(erste);
+    m_pGrid->SetRowSel(letzte);
+    m_pGrid->SetCol(spalte);
+    m_pGrid->SetColSel(spalte);
+    m_pGrid->SetSort(code);
+    m_nSortSpalte = spalte;
+    SyncZeilen();
+    m_pGrid->SetRow(erste);
+    m_pGrid->SetRowSel(erste);
+    if (CElement* element = ZeilenElement(erste)) {
+        if (m_nTyp != kUnterricht) LoadFeldWerte(element, 0);
+        m_pAktElement = element;
+    }
+}

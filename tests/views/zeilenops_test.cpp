@@ -253,3 +253,25 @@ TEST_F(ZeilenOpsTest, OnlyFilledColumnsAndBackExactly)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZeilenOpsTest, SortingAColumnAndSortingItAgainRestores)
+{
+    m_Schule.k1a->m_strText = "c";
+    m_Schule.k1b->m_strText = "a";
+    m_Schule.k2a->m_strText = "b";
+    m_pMaske->m_bNeuAufbau = true;
+    m_pMaske->FillZeilen(0);
+    const int spalte = m_Grid.GetColIndex("12009");
+    ASSERT_GE(spalte, 0);
+    m_pMaske->SortiereSpalte(spalte, 1, 1);
+    EXPECT_EQ(Zeilen(), (std::vector<std::string>{"1b", "2a", "1a"}));
+    EXPECT_EQ(m_Grid.GetTextMatrix(1, m_Grid.GetColIndex("12001")), "1b");
+    EXPECT_EQ(m_pMaske->m_pAktElement, m_Schule.k1b);
+    m_pMaske->SortiereSpalte(spalte, 1, 1);
+    EXPECT_EQ(Zeilen(), (std::vector<std::string>{"1a", "1b", "2a"}));
+    EXPECT_EQ(m_pMaske->m_nSortSpalte, -1);
+}
+
+}  // namespace
