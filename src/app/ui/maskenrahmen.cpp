@@ -15,11 +15,14 @@
 #include "app/vorlagen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"
+#include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
 #include "document/fenstertypen.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
+#include "model/element.h"
 #include "model/feld.h"
+#include "model/maskenclip.h"
 #include "views/ansichtenverw.h"
 #include "views/editsperre.h"
 #include "views/mask0.h"
@@ -31,8 +34,14 @@
 namespace {
 
 constexpr int kFelderBefehl = 32019;
+constexpr int kNeuBefehl = 32021;
 constexpr int kAnsichtFixiert = 32035;
 constexpr int kArtFixiert = 32036;
+constexpr int kSerienAenderung = 32037;
+constexpr int kSortieren = 32038;
+constexpr int kLoeschenBefehl = 32068;
+constexpr int kFarbeBefehl = 32071;
+constexpr int kFelderMitInhalt = 32092;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
 // When the frame goes, the grid view goes first and then the runtime mask.
@@ -64,14 +73,50 @@ public:
         Maske()->GetMaske()->Befehl(befehl);
         if (m_pSicht) m_pSicht->RefillRows(0);
     }
+    // Copy, cut and paste of the mask's rows.
+    bool Kopieren() override
+    {
+        if (Maske() == nullptr) return false;
+        CopyToClipboard(Maske()->GetMaske()->OnEditCopy(), 0);
+        return true;
+    }
+    bool Ausschneiden() override
+    {
+        if (Maske() == nullptr) return false;
+        Maske()->GetMaske()->OnEditCut();
+        return true;
+    }
+    bool Einfuegen() override
+    {
+        if (Maske() == nullptr) return false;
+        Maske()->GetMaske()->OnEditPaste();
+        return true;
+    }
+    [[nodiscard]] bool KannAusschneiden() const override { return Maske() != nullptr && !IstUnMaske(); }
+    [[nodiscard]] bool KannEinfuegen() const override
+    {
+        const CElement* kopiert = TheMaskenClip().GetElement();
+        return Maske() != nullptr && !IstUnMaske() && kopiert != nullptr && kopiert->m_cArt == Maske()->m_cArt;
+    }
     // 32019 the field design dialog of the mask, modeless over the window;
-    // 32035 and 32036 the fixing of the mask.
+    // 32035 and 32036 the fixing of the mask; the grid view's commands.
     bool Befehl(int id) override
     {
         CMask0* maske = Maske();
         if (maske == nullptr) return false;
         if (id == kAnsichtFixiert || id == kArtFixiert) {
             id == kAnsichtFixiert ? maske->GetMaske()->ToggleAnsichtFixiert() : maske->GetMaske()->ToggleArtFixiert();
+            return true;
+        }
+        if (m_pSicht && IstSichtBefehl(id)) {
+            switch (id) {
+            case kNeuBefehl: m_pSicht->OnNeu(); break;
+            case kSerienAenderung: m_pSicht->OnSerienAenderung(); break;
+            case kSortieren: m_pSicht->OnSortieren(); break;
+            case kLoeschenBefehl: m_pSicht->OnLoeschen(); break;
+            case kFarbeBefehl: m_pSicht->OnSonderfarbe(); break;
+            default: m_pSicht->OnFelderMitInhalt(); break;
+            }
             return true;
         }
         if (id != kFelderBefehl || !m_pSicht) return false;
@@ -87,10 +132,20 @@ public:
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override
     {
         if (id == kFelderBefehl || id == kAnsichtFixiert || id == kArtFixiert) return Maske() != nullptr;
+        // The lesson mask's own versions of the view's commands come with
+        // the lesson mask.
+        if (IstSichtBefehl(id)) return Maske() != nullptr && !IstUnMaske() && m_pSicht;
         return std::nullopt;
     }
 
 private:
+    [[nodiscard]] static bool IstSichtBefehl(int id)
+    {
+        return id == kNeuBefehl || id == kSerienAenderung || id == kSortieren || id == kLoeschenBefehl ||
+               id == kFarbeBefehl || id == kFelderMitInhalt;
+    }
+    [[nodiscard]] bool IstUnMaske() const { return Maske() != nullptr && Maske()->GetTyp() == CMaske::kUnterricht; }
+
     // The definition while its runtime mask lives; null afterwards.
     [[nodiscard]] CMask0* Maske() const { return m_pLebt.expired() ? nullptr : m_pMaske; }
 

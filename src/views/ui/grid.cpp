@@ -1,8 +1,12 @@
 #include "views/ui/grid.h"
 
+#include <QDialog>
 #include <QVBoxLayout>
 
 #include "base/meldung.h"
+#include "base/progmodus.h"
+#include "base/ui/kleinedialoge.h"
+#include "grid/griderweiterung.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -11,6 +15,7 @@
 #include "views/editsperre.h"
 #include "views/maske.h"
 #include "views/maskspalten.h"
+#include "views/ui/serienaenderungdlg.h"
 
 CGrid::CGrid(CMaske& maske, QWidget* parent)
     : QWidget(parent), m_pMaske(&maske), m_pLebt(maske.Lebenszeichen())
@@ -30,6 +35,15 @@ CGrid::CGrid(CMaske& maske, QWidget* parent)
             [this](int zeile, int spalte, bool& abbrechen) { OnStartEdit(zeile, spalte, abbrechen); });
     connect(m_pGitter, &CVSFlexGrid::nachBearbeiten, this,
             [this](int zeile, int spalte) { OnCellEdited(zeile, spalte); });
+    // A double click on an element's name renames it.
+    connect(m_pGitter, &CVSFlexGrid::doppelklick, this, [this] {
+        const CMaske* aktuell = GetMaske();
+        if (aktuell != nullptr && aktuell->GetTyp() == CMaske::kStammdaten && m_pGitter->GetCol() == ElementSpalte() &&
+            aktuell->ZeilenElement(m_pGitter->GetRow()) != nullptr) {
+            OnUmbenennen();
+        }
+    });
+    m_fnDialog = [](QDialog& dialog) { return dialog.exec(); };
     m_bBeschaeftigt = false;
 }
 
@@ -127,4 +141,111 @@ void CGrid::OnCellEdited(int zeile, int spalte)
     }
     m_bBeschaeftigt = false;
     spalten->OnAfterEdit(zeile, spalte);
+}
+
+// ---- Commands -------------------------------------------------------------------
+
+void CGrid::OnNeu()
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr) return;
+    if (maske->GetTyp() != CMaske::kStammdaten) return;
+    if (!(CProgModus::IsLightModus() && maske->GetArt() == 'W') && CheckEditLock(3, 10005, kSperreVerarbeitung, 0) != 0) return;
+    const int spalte = ElementSpalte();
+    if (spalte < 0) return;
+    m_pGitter->SetRow(m_pGitter->GetRows() - 1);
+    m_pGitter->SetCol(spalte);
+    m_pGitter->EditCell();
+}
+
+void CGrid::OnSerienAenderung()
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr) return;
+    CFeld* feld = GetSpaltenFeld(m_pGitter->GetCol());
+    if (feld == nullptr) return;
+    if (feld->m_nId == 12001) {
+        ShowMeldung(61360);
+        return;
+    }
+    CSerienAenderungDlg dialog(this);
+    dialog.m_strAlt = m_pGitter->GetTextMatrix(m_pGitter->GetRow(), m_pGitter->GetCol());
+    if (dialog.m_strAlt.empty() && feld->m_nArt == CFeld::kCheck) dialog.m_strAlt = " ";
+    if (m_fnDialog(dialog) != QDialog::Accepted) return;
+    maske->m_strSerieAlt = dialog.m_strAlt;
+    maske->m_strSerieNeu = dialog.m_bLoeschen ? std::string() : dialog.m_strNeu;
+    m_bBeschaeftigt = true;
+    // The dialog's change and delete buttons only decide the new value: the
+    // time-request switches of the serial change stay off here.
+    maske->OnZeileEdit(*feld, dialog.m_bGanzeDatei, dialog.m_bNurMarkierte, false, false);
+    m_bBeschaeftigt = false;
+}
+
+void CGrid::OnSortieren()
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr) return;
+    int erste = 0;
+    int letzte = 0;
+    CGridErweiterung::GetSelRowRange(*m_pGitter, erste, letzte);
+    m_bBeschaeftigt = true;
+    maske->SortiereSpalte(m_pGitter->GetCol(), erste, letzte);
+    m_bBeschaeftigt = false;
+}
+
+void CGrid::OnLoeschen()
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr) return;
+    m_bBeschaeftigt = true;
+    maske->DeleteSelected();
+    m_bBeschaeftigt = false;
+}
+
+void CGrid::OnSonderfarbe()
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr || CheckEditLock(3, 10005, 2, 0) != 0) return;
+    const CElement* element = maske->m_pAktElement;
+    CSonderfarbeDlg dialog(this);
+    const bool eigene = element != nullptr && (element->m_nFlags1 & CElement::kEigeneFarben) != 0;
+    dialog.m_bKeineFarbe = !eigene;
+    dialog.m_nHintergrund = element != nullptr ? element->m_nHintergrund : 0;
+    dialog.m_nVordergrund = eigene ? element->m_nVordergrund : 0xFFFFFF;
+    maske->m_bBeschaeftigt = true;
+    const int antwort = m_fnDialog(dialog);
+    maske->m_bBeschaeftigt = false;
+    if (antwort != QDialog::Accepted) return;
+    m_bBeschaeftigt = true;
+    maske->SetZeilenFarbe(dialog.m_bKeineFarbe, dialog.m_nHintergrund, dialog.m_nVordergrund);
+    m_bBeschaeftigt = false;
+}
+
+void CGrid::OnFelderMitInhalt()
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr) return;
+    m_bBeschaeftigt = true;
+    maske->OnNurGefuellte();
+    m_bBeschaeftigt = false;
+}
+
+void CGrid::OnUmbenennen()
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr || maske->m_pAktElement == nullptr) return;
+    CElement* element = maske->m_pAktElement;
+    CKurznameDlg dialog(this, {});
+    dialog.m_strKurzname = element->m_strName;
+    dialog.m_strLangname = element->m_strLangname;
+    maske->m_bBeschaeftigt = true;
+    const int antwort = m_fnDialog(dialog);
+    maske->ShowElement(element, 0, 1);
+    if (antwort != QDialog::Accepted) {
+        maske->m_bBeschaeftigt = false;
+        return;
+    }
+    m_bBeschaeftigt = true;
+    maske->Umbenennen(dialog.m_strKurzname, dialog.m_strLangname);
+    m_bBeschaeftigt = false;
 }

@@ -5,6 +5,7 @@
 // edit is stored through the column list, and the element column of a
 // master-data mask is edited only on the new-entry row.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 class CFeld;
 class CMaske;
 class CVSFlexGrid;
+class QDialog;
 
 class CGrid : public QWidget {
     Q_OBJECT
@@ -30,6 +32,17 @@ public:
     void RefillRows(int flags);
     // Stores the edited cell.
     void OnCellEdited(int zeile, int spalte);
+
+    // The view's commands.
+    void OnNeu();                // 32021: a name typed into the new-entry row
+    void OnSerienAenderung();    // 32037: the field of the current column in many rows
+    void OnSortieren();          // 32038: the rows by the current column
+    void OnLoeschen();           // 32068: the selected rows' elements
+    void OnSonderfarbe();        // 32071: the special colour of the selected rows
+    void OnFelderMitInhalt();    // 32092: only the columns with values
+    void OnUmbenennen();         // the current element through the short-name dialog
+    // Runs a modal dialog of the view (tests answer it themselves).
+    std::function<int(QDialog&)> m_fnDialog;
 
 private:
     void OnEnterCell(int zeile);

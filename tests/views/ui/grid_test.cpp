@@ -20,7 +20,9 @@
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "base/ui/kleinedialoge.h"
 #include "views/ui/grid.h"
+#include "views/ui/serienaenderungdlg.h"
 
 namespace {
 
@@ -104,6 +106,55 @@ TEST_F(GridViewTest, AViewOutlivingItsMaskTouchesNothing)
     sicht->OnCellEdited(1, 1);
     EXPECT_EQ(sicht->GetSpaltenFeld(0), nullptr);
     sicht.reset();
+}
+
+TEST_F(GridViewTest, TheSeriesChangeDialogChangesTheColumnInEveryRow)
+{
+    CVSFlexGrid& gitter = sicht->Gitter();
+    m_Schule.k2a->m_strText = "alt";
+    sicht->RefillRows(0);
+    gitter.ZelleWaehlen(1, gitter.GetColIndex("12009"));
+    QApplication::processEvents();
+    std::string angeboten;
+    sicht->m_fnDialog = [&angeboten](QDialog& dialog) {
+        auto& serie = static_cast<CSerienAenderungDlg&>(dialog);
+        serie.show();
+        angeboten = serie.Alt()->text().toStdString();
+        serie.Alt()->setText("*");
+        serie.Neu()->setText("Serie");
+        serie.Aendern()->click();
+        return dialog.result();
+    };
+    sicht->OnSerienAenderung();
+    EXPECT_EQ(angeboten, "");
+    for (const CElement* kla : {static_cast<CElement*>(m_Schule.k1a), static_cast<CElement*>(m_Schule.k2a)}) {
+        EXPECT_EQ(kla->m_strText, "Serie");
+    }
+    EXPECT_EQ(gitter.GetTextMatrix(3, gitter.GetColIndex("12009")), "Serie");
+    // The short name is never changed in series: message 61360.
+    gitter.ZelleWaehlen(1, gitter.GetColIndex("12001"));
+    sicht->OnSerienAenderung();
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Kurzname"), std::string::npos);
+}
+
+TEST_F(GridViewTest, RenamingThroughTheShortNameDialogRewritesTheRow)
+{
+    CVSFlexGrid& gitter = sicht->Gitter();
+    gitter.ZelleWaehlen(1, gitter.GetColIndex("12001"));
+    QApplication::processEvents();
+    sicht->m_fnDialog = [](QDialog& dialog) {
+        auto& namen = static_cast<CKurznameDlg&>(dialog);
+        namen.show();
+        namen.Kurz()->setText("1x");
+        namen.Lang()->setText("Klasse 1x");
+        namen.Ok()->click();
+        return dialog.result();
+    };
+    sicht->OnUmbenennen();
+    EXPECT_EQ(m_Schule.k1a->m_strName, "1x");
+    EXPECT_EQ(m_Schule.k1a->m_strLangname, "Klasse 1x");
+    EXPECT_EQ(gitter.GetTextMatrix(1, gitter.GetColIndex("12001")), "1x");
 }
 
 }  // namespace
