@@ -69,6 +69,7 @@ public:
     bool m_bKeinSpeichern = false;  // the next cell store is skipped once
     bool m_bBeschaeftigt = false;   // a modal dialog of the mask is open
     int m_nSummenZeilen = 0;        // sum rows of the grid view
+    bool m_bRahmenFlag = false;     // the calendar's day changed since the frame showed it
     // Closes the mask's window (set by the frame that shows the mask).
     std::function<void()> m_fnFensterSchliessen;
     // Expires when the mask is deleted: the windows that show it may

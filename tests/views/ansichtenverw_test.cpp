@@ -93,3 +93,88 @@ TEST_F(AnsichtenVerwTest, ViewsAreFoundOrMadeByType)
 }
 
 }  // namespace
+
+#include <memory>
+
+#include "document/hdoc.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
+#include "support/testenv.h"
+#include "views/maske.h"
+
+namespace {
+
+TEST_F(AnsichtenVerwTest, ASelectionIsCompleteFromNineTenthsOfTheActiveElements)
+{
+    // Ten classes: 1a, 1b, 2a and seven more.
+    for (int i = 0; i < 7; ++i) fixture::NeuesElement('K', "9" + std::string(1, static_cast<char>('a' + i)));
+    const auto waehle = [this](int anzahl) {
+        m_Verw.m_ElementAuswahl.m_apElemente.clear();
+        for (int i = 0; i < anzahl; ++i) m_Verw.m_ElementAuswahl.m_apElemente.push_back(Liste('K').GetAt(i));
+    };
+    const struct {
+        char art;
+        int gewaehlt;
+        int komplett;
+    } faelle[] = {{'K', 9, 1}, {'K', 8, 0}, {'k', 10, 1}, {'K', 0, 1}, {' ', 1, 1}, {'R', 1, 1}};
+    for (const auto& fall : faelle) {
+        waehle(fall.gewaehlt);
+        EXPECT_EQ(m_Verw.IsAuswahlKomplett(fall.art), fall.komplett) << fall.art << " " << fall.gewaehlt;
+    }
+}
+
+TEST_F(AnsichtenVerwTest, DatesOutsideTheActivePeriodAreRefused)
+{
+    testenv::Meldungen().Clear();
+    EXPECT_EQ(CheckDatumInPeriode(12345), 1);  // no active period
+    CPeriode periode;
+    periode.m_Von = CDatum::FromTag(1000);
+    periode.m_Bis = CDatum::FromTag(1100);
+    ThePeriodenVerw().m_pAktivePeriode = &periode;
+    EXPECT_EQ(CheckDatumInPeriode(1000), 1);
+    EXPECT_EQ(CheckDatumInPeriode(1100), 1);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    EXPECT_EQ(CheckDatumInPeriode(1101), 0);
+    EXPECT_EQ(CheckDatumInPeriode(999), 0);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 2U);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Periode"), std::string::npos);
+    ThePeriodenVerw().m_pAktivePeriode = nullptr;
+    testenv::Meldungen().Clear();
+}
+
+TEST_F(AnsichtenVerwTest, RefreshAndFrameMarksReachOnlyOpenMasksOfTheirTypes)
+{
+    CHDoc doc;
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    verw.DeleteAll();
+    CMask0& klassen = verw.AppendMask0(verw.CreateMask0('K', kSd));
+    CMask0& lehrer = verw.AppendMask0(verw.CreateMask0('L', kSd));
+    CMask0& kalender = verw.AppendMask0(verw.CreateMask0(' ', kKa));
+    ASSERT_NE(klassen.CreateMaske(), nullptr);
+    ASSERT_NE(kalender.CreateMaske(), nullptr);
+    klassen.GetMaske()->m_bNeuFuellen = false;
+    verw.SetRefresh(kSd, 0);
+    EXPECT_FALSE(klassen.GetMaske()->m_bNeuFuellen);
+    verw.SetRefresh(kSd, 1);
+    EXPECT_TRUE(klassen.GetMaske()->m_bNeuFuellen);
+    EXPECT_EQ(lehrer.GetMaske(), nullptr);
+    verw.SetFrameFlag(true);
+    EXPECT_TRUE(kalender.GetMaske()->m_bRahmenFlag);
+    EXPECT_FALSE(klassen.GetMaske()->m_bRahmenFlag);
+    verw.SetFrameFlag(false);
+    EXPECT_FALSE(kalender.GetMaske()->m_bRahmenFlag);
+    verw.DeleteAll();
+}
+
+TEST_F(AnsichtenVerwTest, FactorsFollowTheirTextsAfterAPeriodChange)
+{
+    CElement& fach = *m_Schule.ma;
+    fach.m_szFaktor.fill(' ');
+    fach.m_szFaktor[0] = '2';
+    fach.CalcFaktor(CElement::kFaktorAusEingabe);
+    fach.m_nFaktor = CElement::kFaktorEins;
+    m_Verw.RecalcFaktoren();
+    EXPECT_EQ(fach.m_nFaktor, 2 * CElement::kFaktorEins);
+}
+
+}  // namespace
