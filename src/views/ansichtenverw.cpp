@@ -461,3 +461,33 @@ int CheckDatumInPeriode(int tag)
     ShowMeldung(-(10084 * 100 + 1));
     return 0;
 }
+
+std::vector<CAnsichtenVerw::SKontextEintrag> CAnsichtenVerw::ContextMenu(bool infoModus)
+{
+    std::vector<SKontextEintrag> eintraege;
+    if (infoModus || m_pAktMaske == nullptr) return eintraege;
+    if (!CProgModus::IsLightModus()) {
+        eintraege.push_back({30010, LinguaText(8105, 3)});
+        eintraege.push_back({30013, LinguaText(8105, 4)});
+        eintraege.push_back({});
+    }
+    eintraege.push_back({30018, LinguaText(6033, 1)});
+    eintraege.push_back({30007, LinguaText(6030, 1)});
+    eintraege.push_back({30008, LinguaText(6031, 1)});
+    eintraege.push_back({30009, LinguaText(6032, 1)});
+    eintraege.push_back({});
+    VergebeMenueBefehle();
+    bool stammdaten = false;
+    for (const int von : {91, 81}) {
+        if (von == 81 && stammdaten) eintraege.push_back({});
+        for (const auto& maske : m_apMasken) {
+            const int befehl = maske->m_nMenueBefehl;
+            if (befehl < von || befehl > von + 8) continue;
+            eintraege.push_back({befehl, maske->m_strLangName.empty() ? maske->m_strName : maske->m_strLangName});
+            stammdaten = stammdaten || von == 91;
+        }
+    }
+    // No lesson mask after the separator: the menu ends without it.
+    if (eintraege.back().id == 0) eintraege.pop_back();
+    return eintraege;
+}

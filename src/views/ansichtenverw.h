@@ -86,6 +86,15 @@ public:
     // every active element (at least nine tenths); 1 for other kinds and
     // for an empty selection.
     [[nodiscard]] int IsAuswahlKomplett(char art) const;
+    // The entries of the data windows' context menu (command id and text; id
+    // 0 a separator): the overviews, the four master-data lists, then the
+    // master-data and lesson masks with the menu option. Empty in the
+    // info-display mode and without a current mask.
+    struct SKontextEintrag {
+        int id = 0;
+        std::string text;
+    };
+    [[nodiscard]] std::vector<SKontextEintrag> ContextMenu(bool infoModus);
     // The program-wide element selection of the print and list dialogs.
     CElementPtrListe m_ElementAuswahl;
 

@@ -178,3 +178,22 @@ TEST_F(AnsichtenVerwTest, FactorsFollowTheirTextsAfterAPeriodChange)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnsichtenVerwTest, TheContextMenuListsOverviewsListsAndMenuMasks)
+{
+    EXPECT_TRUE(m_Verw.ContextMenu(false).empty());  // no current mask
+    CMask0& klassen = m_Verw.AppendMask0(m_Verw.CreateMask0('K', kSd));
+    klassen.SetOptionBits(2, CMask0::kMenueEintrag, true);
+    m_Verw.SetAktMaske(&klassen);
+    EXPECT_TRUE(m_Verw.ContextMenu(true).empty());  // info display
+    const auto eintraege = m_Verw.ContextMenu(false);
+    std::vector<int> ids;
+    for (const auto& eintrag : eintraege) ids.push_back(eintrag.id);
+    EXPECT_EQ(ids, (std::vector<int>{30010, 30013, 0, 30018, 30007, 30008, 30009, 0, 91}));
+    EXPECT_EQ(eintraege.front().text, "Stammdaten-Ansichten");
+    EXPECT_EQ(eintraege.back().text, klassen.m_strLangName);
+}
+
+}  // namespace

@@ -171,6 +171,12 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     if (laufzeit == nullptr) return false;
     auto sicht = std::make_unique<CGrid>(*laufzeit);
     CGrid& grid = *sicht;
+    // The context menu's commands go to the main window.
+    grid.m_fnBefehl = [](int id) {
+        if (const CHApp* app = CHApp::Get(); app != nullptr && app->m_pMainFrame != nullptr) {
+            app->m_pMainFrame->OnBefehl(id);
+        }
+    };
     std::vector<std::unique_ptr<QWidget>> panes;
     panes.push_back(std::move(sicht));
     if (!rahmen.CreateSplitter(std::move(panes), true)) {

@@ -1,11 +1,17 @@
 #include "views/ui/grid.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QDialog>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include "base/meldung.h"
 #include "base/progmodus.h"
+#include "base/texttabelle.h"
 #include "base/ui/kleinedialoge.h"
+#include "base/ui/qttext.h"
+#include "document/hdocumgebung.h"
 #include "grid/griderweiterung.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/daten.h"
@@ -13,6 +19,7 @@
 #include "model/elliste.h"
 #include "model/feld.h"
 #include "views/editsperre.h"
+#include "views/ansichtenverw.h"
 #include "views/maske.h"
 #include "views/maskspalten.h"
 #include "views/ui/serienaenderungdlg.h"
@@ -44,6 +51,14 @@ CGrid::CGrid(CMaske& maske, QWidget* parent)
         }
     });
     m_fnDialog = [](QDialog& dialog) { return dialog.exec(); };
+    m_fnMenue = [](QMenu& menue, const QPoint& punkt) {
+        const QAction* gewaehlt = menue.exec(punkt);
+        return gewaehlt != nullptr ? gewaehlt->data().toInt() : 0;
+    };
+    // The right button releases the context menu.
+    connect(m_pGitter, &CVSFlexGrid::mausHoch, this, [this](short taste, short, float, float) {
+        if (taste == 2) OnContextMenu(QCursor::pos());
+    });
     m_bBeschaeftigt = false;
 }
 
@@ -248,4 +263,43 @@ void CGrid::OnUmbenennen()
     m_bBeschaeftigt = true;
     maske->Umbenennen(dialog.m_strKurzname, dialog.m_strLangname);
     m_bBeschaeftigt = false;
+}
+
+void CGrid::OnContextMenu(const QPoint& punkt)
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr) return;
+    QMenu menue(this);
+    const auto eintrag = [&menue](int id, const std::string& text) {
+        if (id == 0) {
+            menue.addSeparator();
+            return;
+        }
+        menue.addAction(QtText(text))->setData(id);
+    };
+    constexpr int kSpalteAnpassen = 35257;
+    constexpr int kAlleAnpassen = 35256;
+    constexpr int kAlleAnInhalt = 35310;
+    const bool kopf = m_pGitter->GetMouseRow() == 0 && maske->GetTyp() == CMaske::kStammdaten;
+    if (kopf) {
+        eintrag(kSpalteAnpassen, LinguaText(61705, 1));
+        eintrag(kAlleAnpassen, LinguaText(61706, 1) + "\tStrg+E");
+        eintrag(kAlleAnInhalt, LinguaText(61717, 1) + "\tStrg+F");
+    } else {
+        // Gap: in the substitution mode the substitution manager's menu
+        // takes the place of the views manager's once it is here.
+        for (const auto& punktEintrag : TheAnsichtenVerw().ContextMenu(HDocUmgebung().IsInfoModus())) {
+            eintrag(punktEintrag.id, punktEintrag.text);
+        }
+    }
+    if (menue.isEmpty()) return;
+    const int id = m_fnMenue(menue, punkt);
+    if (id == 0) return;
+    if (id == kSpalteAnpassen) {
+        m_pGitter->AutoSize(m_pGitter->GetCol());
+    } else if (id == kAlleAnpassen || id == kAlleAnInhalt) {
+        m_pGitter->AutoSize(0, m_pGitter->GetCols() - 1);
+    } else if (m_fnBefehl) {
+        m_fnBefehl(id);
+    }
 }

@@ -15,6 +15,8 @@ class CFeld;
 class CMaske;
 class CVSFlexGrid;
 class QDialog;
+class QMenu;
+class QPoint;
 
 class CGrid : public QWidget {
     Q_OBJECT
@@ -43,6 +45,14 @@ public:
     void OnUmbenennen();         // the current element through the short-name dialog
     // Runs a modal dialog of the view (tests answer it themselves).
     std::function<int(QDialog&)> m_fnDialog;
+    // The context menu at the screen point: on the heading row of a
+    // master-data mask the column widths, elsewhere the views manager's
+    // menu, whose command goes to m_fnBefehl.
+    void OnContextMenu(const QPoint& punkt);
+    // Shows a popup menu and returns the command chosen (0 none).
+    std::function<int(QMenu&, const QPoint&)> m_fnMenue;
+    // Runs a command of the main window.
+    std::function<void(int)> m_fnBefehl;
 
 private:
     void OnEnterCell(int zeile);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
@@ -155,6 +156,29 @@ TEST_F(GridViewTest, RenamingThroughTheShortNameDialogRewritesTheRow)
     EXPECT_EQ(m_Schule.k1a->m_strName, "1x");
     EXPECT_EQ(m_Schule.k1a->m_strLangname, "Klasse 1x");
     EXPECT_EQ(gitter.GetTextMatrix(1, gitter.GetColIndex("12001")), "1x");
+}
+
+TEST_F(GridViewTest, TheContextMenuSendsTheChosenMaskCommand)
+{
+    CMask0* def = maske->GetMask0();
+    def->SetOptionBits(2, CMask0::kMenueEintrag, true);
+    TheAnsichtenVerw().SetAktMaske(def);
+    int gesendet = 0;
+    sicht->m_fnBefehl = [&gesendet](int id) { gesendet = id; };
+    QStringList texte;
+    sicht->m_fnMenue = [&texte](QMenu& menue, const QPoint&) {
+        int gewaehlt = 0;
+        for (QAction* aktion : menue.actions()) {
+            if (aktion->isSeparator()) continue;
+            texte << aktion->text();
+            if (aktion->data().toInt() >= 91) gewaehlt = aktion->data().toInt();
+        }
+        return gewaehlt;
+    };
+    sicht->Gitter().ZelleWaehlen(2, 1);
+    sicht->OnContextMenu(QPoint(10, 10));
+    EXPECT_EQ(gesendet, 91);
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Unterrichts-Ansichten")));
 }
 
 }  // namespace
