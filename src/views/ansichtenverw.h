@@ -101,6 +101,7 @@ public:
     [[nodiscard]] CMask0* GetAktMaske() const { return m_pAktMaske; }
     void SetAktMaske(CMask0* maske) { m_pAktMaske = maske; }
     [[nodiscard]] CAnsicht* GetAktAnsicht() const { return m_pAktAnsicht; }
+    void SetAktAnsicht(CAnsicht* ansicht) { m_pAktAnsicht = ansicht; }
 
     // ---- Answer memory of a run of edits ------------------------------------
     void ResetAntworten();

@@ -197,3 +197,31 @@ TEST_F(AnsichtenVerwTest, TheContextMenuListsOverviewsListsAndMenuMasks)
 }
 
 }  // namespace
+
+#include "views/maskeoeffnen.h"
+
+namespace {
+
+TEST_F(AnsichtenVerwTest, AViewOpensThroughTheOpenerOfItsType)
+{
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    verw.DeleteAll();
+    int geoeffnet = 0;
+    SetAnsichtsFensterOeffner(kKa, [&geoeffnet](CAnsicht&) { return ++geoeffnet > 0; });
+    SetAnsichtsFensterOeffner(kAb, [&geoeffnet](CAnsicht&) { return ++geoeffnet > 0; });
+    CAnsicht& kalender = verw.GetAnsicht(kKa);
+    kalender.Open(0);
+    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_EQ(verw.GetAktAnsicht(), &kalender);
+    // The absence frame's view is opened by its mask, not by itself.
+    verw.GetAnsicht(kAb).Open(0);
+    EXPECT_EQ(geoeffnet, 1);
+    // Without an opener nothing opens.
+    SetAnsichtsFensterOeffner(kKa, nullptr);
+    SetAnsichtsFensterOeffner(kAb, nullptr);
+    kalender.Open(0);
+    EXPECT_EQ(geoeffnet, 1);
+    verw.DeleteAll();
+}
+
+}  // namespace

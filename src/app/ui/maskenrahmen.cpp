@@ -241,6 +241,14 @@ void MaskenRahmenAnmelden()
     SetMaskenFensterOeffner(MaskenFensterAufmachen);
     static CMaskenSperreDienste sperre;
     SetEditSperreDienste(&sperre);
+    // The stand-by planning and the break supervision open through their
+    // main-window commands.
+    for (const auto& [typ, befehl] : {std::pair{FensterTyp("Be"), 30168}, std::pair{FensterTyp("Pa"), 30118}}) {
+        SetAnsichtsFensterOeffner(typ, [befehl = befehl](CAnsicht&) {
+            const CHApp* app = CHApp::Get();
+            return app != nullptr && app->m_pMainFrame != nullptr && app->m_pMainFrame->OnBefehl(befehl);
+        });
+    }
     // The master-data popup lists the master-data masks with the menu
     // option as 91 to 99, the lessons popup the lesson masks as 81 to 89.
     SetDynamischeEintraege([](int von, int bis) {
