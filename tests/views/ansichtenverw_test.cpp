@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "base/texttabelle.h"
@@ -222,6 +223,44 @@ TEST_F(AnsichtenVerwTest, AViewOpensThroughTheOpenerOfItsType)
     kalender.Open(0);
     EXPECT_EQ(geoeffnet, 1);
     verw.DeleteAll();
+}
+
+}  // namespace
+
+#include "views/maskenleiste.h"
+
+namespace {
+
+bool LeisteOhne(const SMaskenLeiste& leiste, int knopf)
+{
+    return std::find(leiste.ohne.begin(), leiste.ohne.end(), knopf) != leiste.ohne.end();
+}
+
+TEST(MaskenLeisteTest, TheBarOfEachKindAndMode)
+{
+    // Classes: the substitution calendar only in substitution mode.
+    EXPECT_EQ(MaskenLeiste('K', kSd, false, false, false, false).ressource, 2007);
+    EXPECT_TRUE(LeisteOhne(MaskenLeiste('K', kSd, false, false, false, false), 32081));
+    EXPECT_FALSE(LeisteOhne(MaskenLeiste('K', kSd, false, false, false, true), 32081));
+    EXPECT_FALSE(LeisteOhne(MaskenLeiste('K', kSd, false, false, false, false), 32056));
+    EXPECT_TRUE(LeisteOhne(MaskenLeiste('F', kSd, false, false, false, true), 32081));
+    EXPECT_TRUE(LeisteOhne(MaskenLeiste('F', kSd, false, false, false, false), 32056));
+    // Descriptions lose the design buttons, groups the fixing and requests.
+    const SMaskenLeiste beschreibung = MaskenLeiste('=', kSd, false, false, false, false);
+    for (const int knopf : {32019, 32035, 32022, 32071, 32092, 35185, 32069}) EXPECT_TRUE(LeisteOhne(beschreibung, knopf));
+    EXPECT_TRUE(LeisteOhne(MaskenLeiste('G', kSd, false, false, false, false), 32035));
+    EXPECT_FALSE(LeisteOhne(MaskenLeiste('L', kSd, false, false, false, false), 35185));
+    // Light mode collapses the form; the info display has no bar.
+    EXPECT_TRUE(MaskenLeiste('K', kSd, false, true, false, false).formZu);
+    EXPECT_TRUE(LeisteOhne(MaskenLeiste('K', kSd, false, true, false, false), 32037));
+    EXPECT_EQ(MaskenLeiste('K', kSd, false, false, true, false).ressource, 0);
+    EXPECT_EQ(MaskenLeiste('S', kSd, false, false, false, false).ressource, 5096);
+    // Lessons: the lesson proposal only for a teacher mask without 'A'.
+    EXPECT_EQ(MaskenLeiste('L', kUn, false, false, false, false).ressource, 2069);
+    EXPECT_FALSE(LeisteOhne(MaskenLeiste('L', kUn, false, false, false, false), 32097));
+    EXPECT_TRUE(LeisteOhne(MaskenLeiste('L', kUn, true, false, false, false), 32097));
+    EXPECT_TRUE(LeisteOhne(MaskenLeiste('K', kUn, false, false, false, false), 32097));
+    EXPECT_TRUE(LeisteOhne(MaskenLeiste('K', kUn, false, false, false, false), 32036));
 }
 
 }  // namespace

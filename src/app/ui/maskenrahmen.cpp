@@ -8,17 +8,21 @@
 #include <QPointer>
 
 #include "app/befehlsweg.h"
+#include "app/toolbarressourcen.h"
 #include "app/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
+#include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
 #include "document/fenstertypen.h"
 #include "document/hdoc.h"
+#include "document/hdocumgebung.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/element.h"
 #include "model/feld.h"
@@ -27,6 +31,7 @@
 #include "views/editsperre.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/maskenleiste.h"
 #include "views/maskeoeffnen.h"
 #include "views/ui/felderdlg.h"
 #include "views/ui/grid.h"
@@ -177,6 +182,22 @@ bool MaskenClientBauen(CChildFrame& rahmen)
             app->m_pMainFrame->OnBefehl(id);
         }
     };
+    // The toolbar of the mask's type without the buttons its kind and the
+    // modes remove.
+    const SMaskenLeiste leiste =
+        MaskenLeiste(maske->m_cArt, maske->GetTyp(), maske->HatOption('A'), CProgModus::IsLightModus(),
+                     HDocUmgebung().IsInfoModus(), HDocUmgebung().IsVertretungsModus());
+    if (leiste.ressource != 0 && ToolbarRessource(leiste.ressource)) {
+        if (rahmen.CreateToolBar(leiste.ressource) < 0) {
+            maske->CloseMaske();
+            return false;
+        }
+        if (CToolBarEx* bar = rahmen.GetToolBar()) {
+            for (const int knopf : leiste.ohne) bar->DeleteButton(knopf);
+        }
+    }
+    // Gap: the master-data, curriculum and lesson form panes join the grid
+    // (collapsed when leiste.formZu) once their forms are here.
     std::vector<std::unique_ptr<QWidget>> panes;
     panes.push_back(std::move(sicht));
     if (!rahmen.CreateSplitter(std::move(panes), true)) {

@@ -9,6 +9,7 @@
 
 #include "app/ui/childframe.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/toolbarex.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "support/vorlagen_testapp.h"
@@ -46,6 +47,13 @@ TEST(MaskenRahmenTest, TheMenuCommandOpensTheMaskInItsGrid)
         EXPECT_EQ(rahmen->GetInhalt()->MaskenTyp(), masktyp::kSd);
         // The command of the field design is the window's own.
         EXPECT_EQ(rahmen->GetInhalt()->BefehlFrei(32019), std::optional<bool>(true));
+        // The master-data bar of a class mask: the series change is on it,
+        // the element combo's place and the substitution calendar are not.
+        ASSERT_NE(rahmen->GetToolBar(), nullptr);
+        EXPECT_NE(rahmen->GetToolBar()->ButtonAktion(32037), nullptr);
+        EXPECT_NE(rahmen->GetToolBar()->ButtonAktion(32056), nullptr);
+        EXPECT_EQ(rahmen->GetToolBar()->ButtonAktion(32081), nullptr);
+        EXPECT_EQ(rahmen->GetInhalt()->BefehlFrei(32037), std::optional<bool>(true));
         fenster->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(maske.GetMaske(), nullptr);
