@@ -95,6 +95,10 @@ public:
         std::string text;
     };
     [[nodiscard]] std::vector<SKontextEintrag> ContextMenu(bool infoModus);
+    // The cell dragged in a mask grid: its text, field and element.
+    std::string m_strDragText;
+    int m_nDragFeld = 0;
+    class CElement* m_pDragElement = nullptr;
     // The program-wide element selection of the print and list dialogs.
     CElementPtrListe m_ElementAuswahl;
 

@@ -16,6 +16,7 @@
 
 #include "document/fenster.h"
 
+class CDragInfo;
 class CElement;
 class CElListe;
 class CFeld;
@@ -181,6 +182,22 @@ public:
     // order. The rows follow the grid.
     void SortiereSpalte(int spalte, int erste, int letzte);
     int m_nSortSpalte = -1;  // the column the grid was sorted by; -1 none
+
+    // ---- Dragging ---------------------------------------------------------
+    // Moves the shown column of the field to column position `neu` (from 1);
+    // the columns between shift by one. 1 when it moved.
+    int MoveSpalte(int feldId, int neu);
+    // A cell of the grid starts being dragged: the views manager keeps its
+    // text, field and element; false for a check-box column (no drag).
+    bool StartZellZug(int zeile, int spalte);
+    // A drop onto the grid cell: with the program's current drag (elements
+    // from the element window) onto the row's element; without it a heading
+    // drop moves the dragged column and a cell drop writes the dragged text.
+    void OnDrop(int zeile, int spalte);
+    // Elements dragged onto an element row: the field of the column takes
+    // the first element's name (classes of a student all names); 1 when
+    // stored.
+    int DropElementAufZeile(const CDragInfo& drag, int zeile, int spalte);
 
 private:
     void InitFromDef();

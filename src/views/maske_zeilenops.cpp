@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/meldung.h"
+#include "base/ziehinfo.h"
 #include "base/periodenzahl.h"
 #include "base/progmodus.h"
 #include "base/tageswerte.h"
@@ -400,4 +401,113 @@ void CMaske::SortiereSpalte(int spalte, int erste, int letzte)
         if (m_nTyp != kUnterricht) LoadFeldWerte(element, 0);
         m_pAktElement = element;
     }
+}
+
+// ---- Dragging ----------------------------------------------------------------------
+
+int CMaske::MoveSpalte(int feldId, int neu)
+{
+    const int erste = m_nTyp == kUnterricht ? 2 : 1;
+    CFeld* feld = nullptr;
+    for (const auto& kopie : m_aFelder) {
+        if (kopie->m_nId == feldId && kopie->IsGezeigt() && kopie->IsAktiv()) feld = kopie.get();
+    }
+    if (feld == nullptr || neu < erste || feld->m_nSpalte == neu) return 0;
+    const int alt = feld->m_nSpalte;
+    for (const auto& kopie : m_aFelder) {
+        if (!kopie->IsGezeigt() || !kopie->IsAktiv() || kopie.get() == feld) continue;
+        const int p = kopie->m_nSpalte;
+        if (alt < neu && p > alt && p <= neu) kopie->m_nSpalte = static_cast<std::int16_t>(p - 1);
+        if (neu < alt && p >= neu && p < alt) kopie->m_nSpalte = static_cast<std::int16_t>(p + 1);
+    }
+    feld->m_nSpalte = static_cast<std::int16_t>(neu);
+    // The definition keeps the new order.
+    if (m_pMaske0 != nullptr) {
+        const auto& ziel = m_pMaske0->GetFelder();
+        for (std::size_t i = 0; i < m_aFelder.size() && i < ziel.size(); ++i) ziel[i]->m_nSpalte = m_aFelder[i]->m_nSpalte;
+    }
+    return 1;
+}
+
+bool CMaske::StartZellZug(int zeile, int spalte)
+{
+    if (m_pGrid == nullptr || m_pSpalten == nullptr) return false;
+    const CFeld* feld = spalte >= 0 && spalte < m_pSpalten->GetAnzahl()
+                            ? m_pSpalten->GetSpalten()[static_cast<std::size_t>(spalte)]
+                            : nullptr;
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    verw.m_strDragText = m_pGrid->GetTextMatrix(zeile, spalte);
+    verw.m_nDragFeld = feld != nullptr ? feld->m_nId : 0;
+    verw.m_pDragElement = m_nTyp == kStammdaten ? m_pAktElement : nullptr;
+    if (feld != nullptr && feld->m_nArt == CFeld::kCheck) return false;
+    m_pSpalten->m_bBeschaeftigt = true;
+    return true;
+}
+
+void CMaske::OnDrop(int zeile, int spalte)
+{
+    if (m_pSpalten != nullptr) m_pSpalten->m_bBeschaeftigt = false;
+    const CDragInfo* drag = GetCurrentDrag();
+    const bool stammOderUnt = m_nTyp == kStammdaten || m_nTyp == kUnterricht;
+    if (drag != nullptr) {
+        if (stammOderUnt && (zeile <= 0 || spalte == 0)) return;
+        if (ZeilenElement(zeile) != nullptr) DropElementAufZeile(*drag, zeile, spalte);
+        return;
+    }
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    if (zeile <= 0) {
+        if (MoveSpalte(verw.m_nDragFeld, spalte + 1) != 0) FillZeilen(1);
+        return;
+    }
+    int schluessel = -1;
+    if (m_pSpalten != nullptr) {
+        for (const CFeld* feld : m_pSpalten->GetSpalten()) {
+            if (feld->m_nId == 12001) schluessel = feld->m_nSpalte - 1;
+        }
+    }
+    if (m_nTyp == kStammdaten && spalte == schluessel) {
+        ShowMeldung(-(61365 * 100 + 1));
+        return;
+    }
+    if (ZeilenElement(zeile) == nullptr || m_pGrid == nullptr || m_pSpalten == nullptr) return;
+    OnEnterZeile(zeile);
+    m_pGrid->SetRow(zeile);
+    m_pGrid->SetCol(spalte);
+    if (spalte > schluessel) {
+        m_pGrid->SetTextMatrix(zeile, spalte, verw.m_strDragText);
+        m_pSpalten->OnAfterEdit(zeile, spalte);
+    }
+}
+
+int CMaske::DropElementAufZeile(const CDragInfo& drag, int zeile, int spalte)
+{
+    const auto& objekte = drag.GetObjects();
+    if (objekte.empty() || m_pSpalten == nullptr || spalte < 0 || spalte >= m_pSpalten->GetAnzahl()) return 0;
+    CElement* element = ZeilenElement(zeile);
+    if (element == nullptr) return 0;
+    CFeld& feld = *m_pSpalten->GetSpalten()[static_cast<std::size_t>(spalte)];
+    const int id = feld.m_nId;
+    const char art = static_cast<char>(drag.GetKind());
+    const auto* erstes = static_cast<const CElement*>(objekte.front().first);
+    std::string text;
+    const bool einzeln = (art == 'F' && id == 12114) || (art == 'L' && (id == 12118 || id == 12490)) ||
+                         (art == 'R' && (id == 12004 || id == 12029 || id == 12098 || id == 12100 || id == 12566)) ||
+                         (art == 'K' && (id == 12039 || id == 12259 || id == 12566));
+    if (einzeln) {
+        text = erstes->m_strName;
+    } else if (art == 'K' && id == 12789) {
+        text = drag.ObjectNames();
+    } else {
+        return 0;
+    }
+    m_pAktElement = element;
+    LoadFeldWerte(element, 0);
+    feld.m_strNeu = text;
+    if (feld.CheckChange(3) != 0 && feld.CheckEingabe() != 0) feld.StoreEdit(element);
+    if (m_pGrid != nullptr) {
+        m_pGrid->SetRow(zeile);
+        m_pGrid->SetCol(spalte);
+        m_pGrid->SetTextMatrix(zeile, spalte, feld.m_strNeu);
+    }
+    return 1;
 }

@@ -275,3 +275,54 @@ TEST_F(ZeilenOpsTest, SortingAColumnAndSortingItAgainRestores)
 }
 
 }  // namespace
+
+#include "base/ziehinfo.h"
+
+namespace {
+
+TEST_F(ZeilenOpsTest, AHeadingDroppedOnAnotherMovesItsColumn)
+{
+    const int textSpalte = m_Grid.GetColIndex("12009");
+    ASSERT_GT(textSpalte, 2);
+    const std::string zweite = m_Grid.TextRef(0, 2);
+    // The text column dragged onto column 2 (grid column index 1 + 1).
+    ASSERT_TRUE(m_pMaske->StartZellZug(0, textSpalte));
+    EXPECT_EQ(TheAnsichtenVerw().m_nDragFeld, 12009);
+    m_pMaske->OnDrop(0, 1);
+    EXPECT_EQ(m_Grid.GetColIndex("12009"), 1);
+    EXPECT_EQ(m_Grid.TextRef(0, 3), zweite);
+    EXPECT_EQ(m_pDef->FindFeldById(12009)->m_nSpalte, 2);
+}
+
+TEST_F(ZeilenOpsTest, ACellDroppedOnAnotherRowTakesItsValue)
+{
+    m_Schule.k1a->m_strText = "gezogen";
+    m_pMaske->FillZeilen(0);
+    const int text = m_Grid.GetColIndex("12009");
+    const int schluessel = m_Grid.GetColIndex("12001");
+    m_pMaske->OnEnterZeile(1);
+    ASSERT_TRUE(m_pMaske->StartZellZug(1, text));
+    m_pMaske->OnDrop(3, text);
+    EXPECT_EQ(m_Schule.k2a->m_strText, "gezogen");
+    // Onto the name column only the hint.
+    m_pMaske->OnDrop(2, schluessel);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("ersten Spalte"), std::string::npos);
+    EXPECT_EQ(m_Schule.k1b->m_strName, "1b");
+}
+
+TEST_F(ZeilenOpsTest, ElementsFromTheElementWindowFillTheirFields)
+{
+    const int lehrer = m_Grid.GetColIndex("12490");
+    ASSERT_GE(lehrer, 0);
+    CDragInfo* drag = StartDrag('L', nullptr);
+    drag->AddObject(m_Schule.maier, m_Schule.maier->m_strName);
+    m_pMaske->OnDrop(2, lehrer);
+    EXPECT_EQ(m_Schule.k1b->m_strKlassenlehrer, "Maier");
+    // A teacher is no text: the free-text column takes nothing.
+    m_pMaske->OnDrop(2, m_Grid.GetColIndex("12009"));
+    EXPECT_TRUE(m_Schule.k1b->m_strText.empty());
+    EndDrag();
+}
+
+}  // namespace

@@ -50,6 +50,15 @@ CGrid::CGrid(CMaske& maske, QWidget* parent)
             OnUmbenennen();
         }
     });
+    // Elements dropped from the element window, cells and headings dragged
+    // within the grid.
+    connect(m_pGitter, &CVSFlexGrid::abgelegt, this, [this](const QMimeData*, int&, short, short, float, float) {
+        CMaske* ziel = GetMaske();
+        if (ziel == nullptr) return;
+        m_bBeschaeftigt = true;
+        ziel->OnDrop(m_pGitter->GetMouseRow(), m_pGitter->GetMouseCol());
+        m_bBeschaeftigt = false;
+    });
     m_fnDialog = [](QDialog& dialog) { return dialog.exec(); };
     m_fnMenue = [](QMenu& menue, const QPoint& punkt) {
         const QAction* gewaehlt = menue.exec(punkt);
