@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QMenu>
+#include <QMimeData>
 #include <QVBoxLayout>
 
 #include "base/meldung.h"
