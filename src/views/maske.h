@@ -183,6 +183,16 @@ public:
     void SortiereSpalte(int spalte, int erste, int letzte);
     int m_nSortSpalte = -1;  // the column the grid was sorted by; -1 none
 
+    // ---- Update hints -------------------------------------------------------
+    // True for a teachers' master-data mask that shows a value column
+    // (12027 or 12183).
+    [[nodiscard]] bool HasWertSpalten() const;
+    // An update hint of the document: refills, reloads the current element
+    // or follows the program's current element; `vonSelbst` when the mask's
+    // own view sent it. Substitution, absence and event masks refresh
+    // themselves.
+    void OnUpdate(std::uint32_t hint, CElement* objekt, bool vonSelbst);
+
     // ---- Dragging ---------------------------------------------------------
     // Moves the shown column of the field to column position `neu` (from 1);
     // the columns between shift by one. 1 when it moved.

@@ -511,3 +511,44 @@ int CMaske::DropElementAufZeile(const CDragInfo& drag, int zeile, int spalte)
     }
     return 1;
 }
+
+// ---- Update hints ------------------------------------------------------------------
+
+bool CMaske::HasWertSpalten() const
+{
+    if (m_nTyp != kStammdaten || m_cArt != 'L') return false;
+    return std::any_of(m_aFelder.begin(), m_aFelder.end(), [](const auto& feld) {
+        return (feld->m_nId == 12027 || feld->m_nId == 12183) && feld->IsGezeigt() && feld->IsAktiv();
+    });
+}
+
+void CMaske::OnUpdate(std::uint32_t hint, CElement* objekt, bool vonSelbst)
+{
+    if (m_nTyp == FensterTyp("Vt") || m_nTyp == FensterTyp("Ab") || m_nTyp == FensterTyp("Wv")) return;
+    const auto neuFuellen = [this] {
+        m_nSortSpalte = -1;
+        m_bNeuAufbau = true;
+        FillZeilen(0);
+    };
+    if ((hint & 0x20U) != 0) neuFuellen();
+    if ((hint & 0x80U) != 0 && HasWertSpalten()) neuFuellen();
+    if ((hint & 0x200000U) != 0 && m_pAktElement != nullptr) LoadFeldWerte(m_pAktElement, 0);
+    if ((hint & (0x1000U | 0x100000U)) != 0) return;
+    if ((hint & 0x800000U) != 0 && m_cArt == 'G') {
+        ShowElement(objekt, 0, 1);
+        return;
+    }
+    if (vonSelbst) return;
+    if ((hint & 0x04U) != 0) {
+        // Gap: the hints of the teacher-proposal and all-master-data grids
+        // are told apart once those grids are here.
+        CElement* aktuell = TheDaten().GetAktElemente().front();
+        const bool andereArt = aktuell == nullptr || aktuell->m_cArt != m_cArt;
+        const bool folgen = !(m_nFixiert == 2 || ((m_nFixiert == 1 || IsUntMaske()) && andereArt));
+        if (folgen && aktuell != nullptr) ShowElement(aktuell, 1, 1);
+    }
+    if ((hint & 0x01U) != 0 && IsUntMaske() && m_nFixiert != 2) {
+        m_bNeuAufbau = true;
+        FillZeilen(0);
+    }
+}

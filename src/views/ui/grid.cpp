@@ -12,6 +12,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/kleinedialoge.h"
 #include "base/ui/qttext.h"
+#include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "grid/griderweiterung.h"
 #include "grid/ui/vsflexgrid.h"
@@ -61,6 +62,8 @@ CGrid::CGrid(CMaske& maske, QWidget* parent)
         m_bBeschaeftigt = false;
     });
     m_fnDialog = [](QDialog& dialog) { return dialog.exec(); };
+    m_pDoc = CHDoc::GetAktuell();
+    if (m_pDoc != nullptr) m_pDoc->AddView(this);
     m_fnMenue = [](QMenu& menue, const QPoint& punkt) {
         const QAction* gewaehlt = menue.exec(punkt);
         return gewaehlt != nullptr ? gewaehlt->data().toInt() : 0;
@@ -74,6 +77,9 @@ CGrid::CGrid(CMaske& maske, QWidget* parent)
 
 CGrid::~CGrid()
 {
+    // The document outlives the masks it holds; a view whose mask is gone
+    // leaves the document only while that is still the current one.
+    if (m_pDoc != nullptr && (!m_pLebt.expired() || CHDoc::GetAktuell() == m_pDoc)) m_pDoc->RemoveView(this);
     if (CMaske* maske = GetMaske()) maske->SetGrid(nullptr);
 }
 
@@ -94,6 +100,15 @@ int CGrid::ElementSpalte() const
         if (feld->m_nId == 12001) return feld->m_nSpalte - 1;
     }
     return -1;
+}
+
+void CGrid::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt)
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr || m_bBeschaeftigt) return;
+    m_bBeschaeftigt = true;
+    maske->OnUpdate(hint, static_cast<CElement*>(objekt), sender == this);
+    m_bBeschaeftigt = false;
 }
 
 void CGrid::RefillRows(int flags)

@@ -11,14 +11,17 @@
 
 #include <QWidget>
 
+#include "document/hdocansicht.h"
+
 class CFeld;
+class CHDoc;
 class CMaske;
 class CVSFlexGrid;
 class QDialog;
 class QMenu;
 class QPoint;
 
-class CGrid : public QWidget {
+class CGrid : public QWidget, public IHDocAnsicht {
     Q_OBJECT
 public:
     // The view of the runtime mask; the mask is not owned.
@@ -34,6 +37,8 @@ public:
     void RefillRows(int flags);
     // Stores the edited cell.
     void OnCellEdited(int zeile, int spalte);
+    // The document's update hints reach the mask.
+    void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
 
     // The view's commands.
     void OnNeu();                // 32021: a name typed into the new-entry row
@@ -62,6 +67,7 @@ private:
 
     CMaske* m_pMaske;
     std::weak_ptr<const int> m_pLebt;  // the mask's sign of life
+    CHDoc* m_pDoc = nullptr;           // the document the view is registered with
     CVSFlexGrid* m_pGitter = nullptr;  // a child of the view
     bool m_bBeschaeftigt = true;
     std::string m_strEditText;

@@ -181,4 +181,19 @@ TEST_F(GridViewTest, TheContextMenuSendsTheChosenMaskCommand)
     EXPECT_TRUE(texte.contains(QString::fromUtf8("Unterrichts-Ansichten")));
 }
 
+TEST_F(GridViewTest, TheDocumentsHintsRefillTheRows)
+{
+    CVSFlexGrid& gitter = sicht->Gitter();
+    const int rows = gitter.GetRows();
+    fixture::NeuesElement('K', "3a");
+    // A hint the masks do not listen to leaves the rows.
+    doc.UpdateAllViews(nullptr, 0x1000);
+    EXPECT_EQ(gitter.GetRows(), rows);
+    // Elements renamed or added (0x20): every mask refills.
+    doc.UpdateAllViews(nullptr, 0x20);
+    EXPECT_EQ(gitter.GetRows(), rows + 1);
+    // Value columns (0x80) only matter to teacher masks showing them.
+    EXPECT_FALSE(maske->HasWertSpalten());
+}
+
 }  // namespace
