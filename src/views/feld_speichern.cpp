@@ -10,6 +10,7 @@
 #include "base/datum.h"
 #include "base/eingabetext.h"
 #include "base/meldung.h"
+#include "base/nachfrage.h"
 #include "base/periodenzahl.h"
 #include "base/textrand.h"
 #include "base/winstil.h"
@@ -25,6 +26,7 @@
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/stpel.h"
+#include "model/student.h"
 #include "model/untdatenbank.h"
 #include "views/ansichtenverw.h"
 #include "views/editsperre.h"
@@ -40,6 +42,15 @@ constexpr int kSpeicherEigenerRaum = 10092;
 constexpr int kSpeicherFolgeperioden = 10515;
 constexpr int kSpeicherBefristen = 20017;
 constexpr int kSpeicherNameDoppelt = 7;
+constexpr int kSpeicherSchuelerzahlen = 61496;
+
+bool SpeicherHatStudenten()
+{
+    const CElListe* studenten = TheDaten().GetListe('T');
+    if (studenten == nullptr) return false;
+    const auto& elemente = studenten->Elemente();
+    return std::any_of(elemente.begin(), elemente.end(), [](const auto& element) { return !element->IsGeloescht(); });
+}
 
 // The kind letter whose element names the field checks; 0 for none.
 char SpeicherRefArt(int id)
@@ -178,6 +189,11 @@ int CFeld::StoreEdit(CElement* element)
             return 0;
         }
         if (m_nId == 12585 || m_nId == 12586) ShowMeldung(kSpeicherBefristen);
+        if ((m_nId == 12040 || m_nId == 12101) && TheStudentSchalter().m_bSulzUpdaten && SpeicherHatStudenten()) {
+            // The class's counts come from the students; the store goes on.
+            static CNachfrage hinweis(MB_OK, MB_ICONEXCLAMATION);
+            hinweis.Ask(kSpeicherSchuelerzahlen);
+        }
     }
     CMaske* maske = m_pOwner != nullptr ? m_pOwner->GetMaske() : nullptr;
     if (geaendert && maske != nullptr) maske->OnFeldGeaendert(*this);

@@ -259,3 +259,30 @@ TEST_F(ArtFelderTest, ARoomReferenceReachesTheElementsLessons)
 }
 
 }  // namespace
+
+#include "model/student.h"
+#include "support/nachfragefake.h"
+
+namespace {
+
+TEST_F(ArtFelderTest, ClassStudentCountsNoteThatStudentsCountThem)
+{
+    CNachfrageFake fake;
+    TheStudentSchalter().m_bSulzUpdaten = true;
+    CFeld feld(1003, 0);
+    feld.m_nId = 12040;
+    feld.m_strNeu = "12";
+    // Without students nothing is noted.
+    ASSERT_EQ(feld.StoreEdit(m_Schule.k1a), 1);
+    EXPECT_TRUE(fake.fragen.empty());
+    fixture::NeuesElement('T', "Anna");
+    feld.m_strAlt = "12";
+    feld.m_strNeu = "13";
+    ASSERT_EQ(feld.StoreEdit(m_Schule.k1a), 1);
+    ASSERT_EQ(fake.fragen.size(), 1U);
+    EXPECT_NE(fake.fragen[0].text.find("Klassenschülerzahlen"), std::string::npos);
+    EXPECT_EQ(m_Schule.k1a->m_nMaennlich, 13);
+    TheStudentSchalter().m_bSulzUpdaten = false;
+}
+
+}  // namespace
