@@ -151,6 +151,9 @@ public:
     void SetLehrerWerte(CElement& element);
     void SetRaumWerte(CElement& element);
     void SetStudentWerte(CElement& element);
+    // The value columns of subjects, classes and teachers (weekly hours,
+    // values, the teacher's difference to the target).
+    void SetSummenWerte(CElement& element);
     // The flag letters (18206) of the set flags, in the kind's order.
     void SetKennzeichenWerte(CElement& element);
     // Appends the flag letter of the heading text to the field's edited

@@ -25,6 +25,7 @@
 #include "model/raum.h"
 #include "model/sttafel.h"
 #include "model/student.h"
+#include "values/wertsumme.h"
 #include "views/detail/feldtexte.h"
 #include "views/mask0.h"
 
@@ -127,9 +128,44 @@ void CMask0::SetArtFeldWerte(CElement& element)
     default: break;
     }
     SetKennzeichenWerte(element);
-    // Gap: the computed columns (weekly hours and values, reductions,
-    // substitution counters, stand-by periods and break supervisions) are
-    // filled with the value totals.
+    SetSummenWerte(element);
+}
+
+namespace {
+
+bool ArtWerteGezeigt(const CFeld* feld) { return feld != nullptr && feld->IsGezeigt(); }
+
+}  // namespace
+
+void CMask0::SetSummenWerte(CElement& element)
+{
+    const char art = element.m_cArt;
+    CFeld* wert = WertFeld(12027);
+    CFeld* stunden = art == 'F' ? WertFeld(12827) : nullptr;
+    CFeld* differenz = art == 'L' ? WertFeld(12183) : nullptr;
+    if (art != 'F' && art != 'K' && art != 'L') return;
+    // The totals are computed only for a column that shows them.
+    if (!ArtWerteGezeigt(wert) && !ArtWerteGezeigt(stunden) && !ArtWerteGezeigt(differenz)) return;
+    CWertSumme summe;
+    summe.Rechnen(&element);
+    if (art == 'F') {
+        if (stunden != nullptr) stunden->m_strNeu = FormatFixed5(summe.m_nStunden * 10000, 1);
+        if (wert != nullptr) wert->m_strNeu = FormatWert(summe.m_nWert, 3);
+        return;
+    }
+    if (art == 'K') {
+        // The class's weekly hours, tenths scaled to value units.
+        if (wert != nullptr) wert->m_strNeu = FormatWert(summe.m_nStunden * 10000, 1);
+        return;
+    }
+    // Teachers: the actual value and the difference to the weekly target.
+    // Gap: the hours mode of the school's value flag and the reductions
+    // total (13177) join with the school-data value settings and the
+    // reduction reasons.
+    const auto& le = static_cast<const CLe&>(element);
+    const int soll = (le.m_nLeFlagsB & CLe::kWochenSollLeer) != 0 ? 0 : le.m_nWochenSoll * 100;
+    if (wert != nullptr) wert->m_strNeu = FormatWert(summe.m_nWert, 3);
+    if (differenz != nullptr) differenz->m_strNeu = FormatWert(summe.m_nWert - soll, 3);
 }
 
 void CMask0::SetFachWerte(CElement& element)

@@ -286,3 +286,26 @@ TEST_F(ArtFelderTest, ClassStudentCountsNoteThatStudentsCountThem)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArtFelderTest, ATeachersValueColumnsShowTheDifferenceToTheTarget)
+{
+    ASSERT_EQ(Speichere(*m_Schule.hugo, 12830, "21"), 1);
+    CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('L', kSd));
+    CFeld* differenz = def.WertFeld(12183);
+    ASSERT_NE(differenz, nullptr);
+    // Hidden columns are not computed.
+    differenz->SetAnzeige(CFeld::kGezeigt, false);
+    for (const int id : {12027, 13177}) {
+        if (CFeld* feld = def.WertFeld(id)) feld->SetAnzeige(CFeld::kGezeigt, false);
+    }
+    differenz->m_strNeu = "alt";
+    def.SetFeldWerte(m_Schule.hugo, 1);
+    EXPECT_EQ(def.WertFeld(12183)->m_strNeu, "alt");
+    differenz->SetAnzeige(CFeld::kGezeigt, true);
+    def.SetFeldWerte(m_Schule.hugo, 1);
+    EXPECT_EQ(def.WertFeld(12183)->m_strNeu, "-21.000");
+}
+
+}  // namespace
