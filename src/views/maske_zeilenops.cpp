@@ -11,6 +11,7 @@
 #include "base/progmodus.h"
 #include "base/tageswerte.h"
 #include "base/winstil.h"
+#include "document/hdoc.h"
 #include "grid/griderweiterung.h"
 #include "grid/gridkern.h"
 #include "model/daten.h"
@@ -54,6 +55,12 @@ void ZeilenZeitwuensche(CElement& ziel, const CElement* quelle)
     const CTagesWerte* von = quelle->GetTagesWerte();
     CTagesWerte* nach = ziel.GetTagesWerteZumAendern();
     if (von != nullptr && nach != nullptr) *nach = *von;
+}
+
+// Every view of the document takes the hint (elements renamed or deleted).
+void ZeilenAlleAnsichten(std::uint32_t hint)
+{
+    if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, hint);
 }
 
 }  // namespace
@@ -168,8 +175,7 @@ void CMaske::LoeschenElemente(bool fragen)
         FillZeilen(0);
         ShowElement(nachbar, 0, 1);
     }
-    // Gap: all views take hint 32 once the documents' views are notified
-    // from the masks.
+    ZeilenAlleAnsichten(0x20);
 }
 
 void CMaske::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool kopiereZw, bool loescheZw)
@@ -302,6 +308,7 @@ int CMaske::Umbenennen(const std::string& kurzname, const std::string& langname)
     CDb::UpdateDb(*element, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
     MarkDokumentGeaendert();
     FillZeilen(0);
+    ZeilenAlleAnsichten(0x20);
     m_bBeschaeftigt = false;
     return 0;
 }
