@@ -4,9 +4,13 @@
 #include <QCursor>
 #include <QDialog>
 #include <QMenu>
+#include <QHelpEvent>
 #include <QMimeData>
+#include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 
+#include "base/happ.h"
 #include "base/meldung.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
@@ -64,6 +68,7 @@ CGrid::CGrid(CMaske& maske, QWidget* parent)
     m_fnDialog = [](QDialog& dialog) { return dialog.exec(); };
     m_pDoc = CHDoc::GetAktuell();
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
+    m_pGitter->SichtFuer(0).viewport()->installEventFilter(this);
     m_fnMenue = [](QMenu& menue, const QPoint& punkt) {
         const QAction* gewaehlt = menue.exec(punkt);
         return gewaehlt != nullptr ? gewaehlt->data().toInt() : 0;
@@ -327,4 +332,30 @@ void CGrid::OnContextMenu(const QPoint& punkt)
     } else if (m_fnBefehl) {
         m_fnBefehl(id);
     }
+}
+
+std::string CGrid::KopfTipp(int spalte) const
+{
+    const CFeld* feld = GetSpaltenFeld(spalte);
+    if (feld == nullptr) return {};
+    if (feld->m_nId == 18207) return LinguaText(11066, 1);
+    const int text = feld->m_nUeberschrift > 0 ? feld->m_nUeberschrift : -feld->m_nUeberschrift / 100;
+    return text != 0 ? LinguaText(text, 3) : std::string();
+}
+
+bool CGrid::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::ToolTip && objekt == m_pGitter->SichtFuer(0).viewport()) {
+        const CHApp* app = CHApp::Get();
+        const bool an = app == nullptr || app->GetSettingInt("EditSettings", "ToolTips", 1, 1) != 0;
+        const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+        const std::string text = an ? KopfTipp(m_pGitter->SichtFuer(0).columnAt(hilfe->pos().x())) : std::string();
+        if (text.empty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(hilfe->globalPos(), QtText(text), this);
+        }
+        return true;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
 }

@@ -58,6 +58,13 @@ public:
     std::function<int(QMenu&, const QPoint&)> m_fnMenue;
     // Runs a command of the main window.
     std::function<void(int)> m_fnBefehl;
+    // The tool tip of a heading cell: the description of the column's
+    // field; empty for none.
+    [[nodiscard]] std::string KopfTipp(int spalte) const;
+
+protected:
+    // Tool tips over the heading cells (setting "ToolTips").
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void OnEnterCell(int zeile);

@@ -196,4 +196,13 @@ TEST_F(GridViewTest, TheDocumentsHintsRefillTheRows)
     EXPECT_FALSE(maske->HasWertSpalten());
 }
 
+TEST_F(GridViewTest, HeadingTipsDescribeTheColumnsField)
+{
+    CVSFlexGrid& gitter = sicht->Gitter();
+    const std::string tipp = sicht->KopfTipp(gitter.GetColIndex("12009"));
+    EXPECT_FALSE(tipp.empty());
+    EXPECT_NE(tipp, sicht->KopfTipp(gitter.GetColIndex("12001")));
+    EXPECT_TRUE(sicht->KopfTipp(gitter.GetCols() + 3).empty());
+}
+
 }  // namespace
