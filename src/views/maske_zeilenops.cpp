@@ -9,7 +9,9 @@
 #include "base/ziehinfo.h"
 #include "base/periodenzahl.h"
 #include "base/progmodus.h"
+#include "base/taginfo.h"
 #include "base/tageswerte.h"
+#include "base/zeitbereich.h"
 #include "base/winstil.h"
 #include "document/hdoc.h"
 #include "grid/griderweiterung.h"
@@ -19,6 +21,7 @@
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/feld.h"
+#include "model/gru.h"
 #include "model/maskenclip.h"
 #include "model/untdatenbank.h"
 #include "views/ansichtenverw.h"
@@ -99,11 +102,23 @@ std::string CMaske::OnEditCopy()
     CElement* aktuell = m_pAktElement;
     for (CElement* element : AuswahlElemente()) {
         LoadFeldWerte(element, 0);
-        text += m_pSpalten->ZeileAlsText();
-        text += "\r\n";
+        std::string zeile = m_pSpalten->ZeileAlsText();
+        if (element->m_cArt != 'G') {
+            text += zeile + "\r\n";
+            continue;
+        }
+        // Lesson groups: their week types, then one line per date range.
+        const auto& gru = static_cast<const CGru&>(*element);
+        zeile += '\t';
+        for (int bit = 15; bit >= 0; --bit) {
+            if (((gru.m_nWochentypen >> bit) & 1U) != 0) zeile += static_cast<char>('A' + 15 - bit);
+        }
+        if (gru.m_aUnterbrechungen.empty()) text += zeile + "\r\n";
+        for (const CTeilbereich& bereich : gru.m_aUnterbrechungen) {
+            text += zeile + '\t' + CTagInfo(bereich.m_Von.GetTag()).m_strKurz + '\t' +
+                    CTagInfo(bereich.m_Bis.GetTag()).m_strKurz + "\r\n";
+        }
     }
-    // Gap: lesson groups extend their line by their week types and date
-    // ranges once the groups' ranges have their day texts here.
     if (aktuell != nullptr) LoadFeldWerte(aktuell, 0);
     return text;
 }

@@ -326,3 +326,33 @@ TEST_F(ZeilenOpsTest, ElementsFromTheElementWindowFillTheirFields)
 }
 
 }  // namespace
+
+#include "base/zeitbereich.h"
+#include "model/gru.h"
+
+namespace {
+
+TEST_F(ZeilenOpsTest, ALessonGroupCopiesOneLinePerDateRange)
+{
+    CMask0& gruppen = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('G', kSd));
+    CMaske* maske = gruppen.CreateMaske();
+    ASSERT_NE(maske, nullptr);
+    CGridKern grid;
+    maske->SetGrid(&grid);
+    maske->m_bNeuAufbau = true;
+    maske->FillZeilen(0);
+    CGru& gru = *m_Schule.wpf;
+    gru.m_nWochentypen = 0xA000;  // weeks A and C
+    gru.m_aUnterbrechungen = {{CDatum::FromTag(45000), CDatum::FromTag(45005)}, {CDatum::FromTag(45100), CDatum::FromTag(45101)}};
+    const int zeile = maske->FindZeile(&gru);
+    ASSERT_GT(zeile, 0);
+    maske->OnEnterZeile(zeile);
+    grid.SetRow(zeile);
+    grid.SetRowSel(zeile);
+    const std::string text = maske->OnEditCopy();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+    EXPECT_NE(text.find("\tAC\t"), std::string::npos);
+    gruppen.CloseMaske();
+}
+
+}  // namespace
