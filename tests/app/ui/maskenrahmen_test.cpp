@@ -54,6 +54,14 @@ TEST(MaskenRahmenTest, TheMenuCommandOpensTheMaskInItsGrid)
         EXPECT_NE(rahmen->GetToolBar()->ButtonAktion(32056), nullptr);
         EXPECT_EQ(rahmen->GetToolBar()->ButtonAktion(32081), nullptr);
         EXPECT_EQ(rahmen->GetInhalt()->BefehlFrei(32037), std::optional<bool>(true));
+        // The master-data menu opens the teachers' default mask.
+        EXPECT_TRUE(frame.OnBefehl(30008));
+        QApplication::processEvents();
+        ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 2);
+        const CMask0* lehrer = TheAnsichtenVerw().FindMask0({}, masktyp::kSd, 'L');
+        ASSERT_NE(lehrer, nullptr);
+        EXPECT_NE(lehrer->GetMaske(), nullptr);
+        frame.MdiArea()->subWindowList().back()->close();
         fenster->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(maske.GetMaske(), nullptr);
