@@ -73,6 +73,8 @@ public:
     bool m_bRahmenFlag = false;     // the calendar's day changed since the frame showed it
     // Closes the mask's window (set by the frame that shows the mask).
     std::function<void()> m_fnFensterSchliessen;
+    // Brings the mask's window to the front, restored (set by the frame).
+    std::function<void()> m_fnFensterVorn;
     // Expires when the mask is deleted: the windows that show it may
     // outlive it (a closed document's frames go later) and ask first.
     [[nodiscard]] std::weak_ptr<const int> Lebenszeichen() const { return m_pLebt; }

@@ -86,9 +86,12 @@ CMask0* MaskeOeffnen(char art, std::uint32_t typ)
         maske = verw.GetMask0(art, code);
     }
     if (maske == nullptr) maske = &verw.AppendMask0(verw.CreateMask0(art, code));
-    if (maske->GetMaske() == nullptr) maske->Open(0);
-    // Gap: an open mask's frame comes to the front once the mask keeps its
-    // frame.
+    if (maske->GetMaske() == nullptr) {
+        maske->Open(0);
+    } else if (maske->GetMaske()->m_fnFensterVorn) {
+        // An open mask's window comes to the front.
+        maske->GetMaske()->m_fnFensterVorn();
+    }
     return maske;
 }
 

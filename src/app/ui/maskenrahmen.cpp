@@ -208,6 +208,12 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     laufzeit->m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
         if (fenster) fenster->close();
     };
+    laufzeit->m_fnFensterVorn = [fenster = QPointer<CChildFrame>(&rahmen)] {
+        if (!fenster) return;
+        if (fenster->isMinimized()) fenster->showNormal();
+        if (fenster->mdiArea() != nullptr) fenster->mdiArea()->setActiveSubWindow(fenster);
+        fenster->raise();
+    };
     rahmen.setWindowTitle(QtText(laufzeit->GetTitel()));
     return true;
 }

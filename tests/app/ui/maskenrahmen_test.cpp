@@ -61,6 +61,12 @@ TEST(MaskenRahmenTest, TheMenuCommandOpensTheMaskInItsGrid)
         const CMask0* lehrer = TheAnsichtenVerw().FindMask0({}, masktyp::kSd, 'L');
         ASSERT_NE(lehrer, nullptr);
         EXPECT_NE(lehrer->GetMaske(), nullptr);
+        // Again: the open window comes to the front, no second one opens.
+        frame.MdiArea()->setActiveSubWindow(fenster);
+        EXPECT_TRUE(frame.OnBefehl(30008));
+        QApplication::processEvents();
+        EXPECT_EQ(frame.MdiArea()->subWindowList().size(), 2);
+        EXPECT_EQ(frame.MdiArea()->activeSubWindow(), frame.MdiArea()->subWindowList().back());
         frame.MdiArea()->subWindowList().back()->close();
         fenster->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
