@@ -8,6 +8,7 @@
 #include "base/datumtext.h"
 #include "base/bytemenge.h"
 #include "base/eingabetext.h"
+#include "base/minutentext.h"
 #include "base/textrand.h"
 #include "model/abt.h"
 #include "model/alias.h"
@@ -123,6 +124,13 @@ int CFeld::StoreInArtTabelle(CElement& element)
         ArtSpeicherBit(*dezimal.leer, dezimal.leerBit, leer);
         return 1;
     }
+    if (const feldtexte::CMinutenFeld minuten = feldtexte::Minuten(element, m_nId); minuten.wert != nullptr) {
+        int wert = *minuten.wert;
+        const bool leer = ParseTimeCell(m_strNeu, wert, kZeitOhneStundenGrenze) != 0;
+        *minuten.wert = static_cast<std::uint16_t>(leer ? minuten.standard : std::clamp(wert, 0, 0xFFFF));
+        ArtSpeicherBit(*minuten.leer, minuten.leerBit, leer);
+        return 1;
+    }
     if (feldtexte::IsFaktorFeld(m_nId)) {
         element.m_szFaktor.fill(' ');
         const std::size_t laenge = std::min(m_strNeu.size(), element.m_szFaktor.size());
@@ -166,8 +174,7 @@ int CFeld::StoreInFach(CElement& element)
         return 1;
     }
     // Gap: the reduction flag 13179 deletes the reduction reason named
-    // like the subject once reduction reasons can be deleted from here;
-    // the minute limits come with the minute timetable's mask fields.
+    // like the subject once reduction reasons can be deleted from here.
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "views/detail/feldtexte.h"
 
 #include "model/absenzgrund.h"
+#include "model/detail/fasatzspalten.h"
 #include "model/element.h"
 #include "model/fa.h"
 #include "model/gru.h"
@@ -261,5 +262,24 @@ CGeschlechtFeld Geschlecht(CElement& element, int feldId)
 bool IsAliasFeld(int feldId) { return feldId == 12038 || feldId == 12265 || feldId == 12267; }
 
 bool IsFaktorFeld(int feldId) { return feldId == 12833 || feldId == 12139; }
+
+CMinutenFeld Minuten(CElement& element, int feldId)
+{
+    if (element.m_cArt != 'F') return {};
+    auto& fa = static_cast<CFa&>(element);
+    const auto grenze = [&fa](CFa::Minuten i) -> CMinutenFeld {
+        return {&fa.m_aMinuten[i], &fa.m_nLeer, fasatzspalten::MinutenLeer(i), CFa::kMinutenStandard[i]};
+    };
+    switch (feldId) {
+    case 12236: return grenze(CFa::kWocheMin);
+    case 12237: return grenze(CFa::kWocheMax);
+    case 12239: return grenze(CFa::kNachmittagMin);
+    case 12240: return grenze(CFa::kNachmittagMax);
+    case 12242: return grenze(CFa::kPause1);
+    case 12244: return grenze(CFa::kPause2);
+    case 12246: return grenze(CFa::kStunde);
+    default: return {};
+    }
+}
 
 }  // namespace feldtexte

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/datumtext.h"
+#include "base/minutentext.h"
 #include "base/texttabelle.h"
 #include "base/werttext.h"
 #include "base/zahltext.h"
@@ -22,6 +23,7 @@
 #include "model/kla.h"
 #include "model/klale.h"
 #include "model/le.h"
+#include "model/minutenstundenplan.h"
 #include "model/raum.h"
 #include "model/sttafel.h"
 #include "model/student.h"
@@ -91,6 +93,12 @@ bool ArtWerteTabelle(CFeld& feld, CElement& element)
             // Hundredths shown with two decimals, not limited by the setting.
             feld.m_strNeu = FormatFixed5(*dezimal.wert * 1000, 2);
         }
+        return true;
+    }
+    if (const feldtexte::CMinutenFeld minuten = feldtexte::Minuten(element, id); minuten.wert != nullptr) {
+        // Minute values are shown in the minute timetable only.
+        if (IsMinutenStundenplan()) CellMinutesText(zelle, *minuten.wert, (*minuten.leer & minuten.leerBit) != 0);
+        feld.m_strNeu = zelle.m_strText;
         return true;
     }
     if (feldtexte::IsFaktorFeld(id)) {

@@ -309,3 +309,28 @@ TEST_F(ArtFelderTest, ATeachersValueColumnsShowTheDifferenceToTheTarget)
 }
 
 }  // namespace
+
+#include "model/detail/fasatzspalten.h"
+#include "model/minutenstundenplan.h"
+
+namespace {
+
+TEST_F(ArtFelderTest, ASubjectsMinuteLimitsShowInTheMinuteTimetableOnly)
+{
+    CFa& fa = *m_Schule.ma;
+    ASSERT_EQ(Speichere(fa, 12246, "0.45"), 1);
+    EXPECT_EQ(fa.m_aMinuten[CFa::kStunde], 45);
+    EXPECT_EQ(fa.m_nLeer & fasatzspalten::MinutenLeer(CFa::kStunde), 0);
+    EXPECT_EQ(Zeigt(fa, 12246), "");
+    GetZeitrasterSchalter().bMinutenDaten = true;
+    EXPECT_EQ(Zeigt(fa, 12246), "0.45");
+    ASSERT_EQ(Speichere(fa, 12236, "2:30"), 1);
+    EXPECT_EQ(fa.m_aMinuten[CFa::kWocheMin], 150);
+    // Blank: the default and the blank mark.
+    ASSERT_EQ(Speichere(fa, 12246, ""), 1);
+    EXPECT_EQ(fa.m_aMinuten[CFa::kStunde], CFa::kMinutenStandard[CFa::kStunde]);
+    EXPECT_EQ(Zeigt(fa, 12246), "");
+    GetZeitrasterSchalter().bMinutenDaten = false;
+}
+
+}  // namespace

@@ -106,4 +106,13 @@ bool IsAliasFeld(int feldId);
 // The value-factor fields.
 bool IsFaktorFeld(int feldId);
 
+// A minute value with its "not given" bit (minute timetable only).
+struct CMinutenFeld {
+    std::uint16_t* wert = nullptr;
+    std::uint8_t* leer = nullptr;
+    std::uint8_t leerBit = 0;
+    std::uint16_t standard = 0;
+};
+CMinutenFeld Minuten(CElement& element, int feldId);
+
 }  // namespace feldtexte
