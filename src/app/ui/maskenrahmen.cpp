@@ -47,6 +47,9 @@ constexpr int kSortieren = 32038;
 constexpr int kLoeschenBefehl = 32068;
 constexpr int kFarbeBefehl = 32071;
 constexpr int kFelderMitInhalt = 32092;
+constexpr int kEinstellungenBefehl = 32042;
+constexpr int kFelderBefehl2 = 32052;
+constexpr int kEinstellungenBefehl2 = 32065;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
 // When the frame goes, the grid view goes first and then the runtime mask.
@@ -120,11 +123,14 @@ public:
             case kSortieren: m_pSicht->OnSortieren(); break;
             case kLoeschenBefehl: m_pSicht->OnLoeschen(); break;
             case kFarbeBefehl: m_pSicht->OnSonderfarbe(); break;
+            case kEinstellungenBefehl:
+            case kEinstellungenBefehl2: m_pSicht->OnEinstellungen(); break;
             default: m_pSicht->OnFelderMitInhalt(); break;
             }
             return true;
         }
-        if (id != kFelderBefehl || !m_pSicht) return false;
+        if ((id != kFelderBefehl && id != kFelderBefehl2) || !m_pSicht) return false;
+        maske->GetMaske()->SaveLayout();
         TheAnsichtenVerw().SetAktMaske(maske);
         auto* dialog = new CFelderDlg(*maske, m_pSicht.data());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -136,7 +142,9 @@ public:
     }
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override
     {
-        if (id == kFelderBefehl || id == kAnsichtFixiert || id == kArtFixiert) return Maske() != nullptr;
+        if (id == kFelderBefehl || id == kFelderBefehl2 || id == kAnsichtFixiert || id == kArtFixiert) {
+            return Maske() != nullptr;
+        }
         // The lesson mask's own versions of the view's commands come with
         // the lesson mask.
         if (IstSichtBefehl(id)) return Maske() != nullptr && !IstUnMaske() && m_pSicht;
@@ -147,7 +155,7 @@ private:
     [[nodiscard]] static bool IstSichtBefehl(int id)
     {
         return id == kNeuBefehl || id == kSerienAenderung || id == kSortieren || id == kLoeschenBefehl ||
-               id == kFarbeBefehl || id == kFelderMitInhalt;
+               id == kFarbeBefehl || id == kFelderMitInhalt || id == kEinstellungenBefehl || id == kEinstellungenBefehl2;
     }
     [[nodiscard]] bool IstUnMaske() const { return Maske() != nullptr && Maske()->GetTyp() == CMaske::kUnterricht; }
 

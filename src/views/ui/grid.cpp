@@ -16,6 +16,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/kleinedialoge.h"
 #include "base/ui/qttext.h"
+#include "base/ui/schriftqt.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "grid/griderweiterung.h"
@@ -26,6 +27,7 @@
 #include "model/feld.h"
 #include "views/editsperre.h"
 #include "views/ansichtenverw.h"
+#include "views/mask0.h"
 #include "views/maske.h"
 #include "views/maskspalten.h"
 #include "views/ui/serienaenderungdlg.h"
@@ -69,6 +71,11 @@ CGrid::CGrid(CMaske& maske, QWidget* parent)
     m_pDoc = CHDoc::GetAktuell();
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
     m_pGitter->SichtFuer(0).viewport()->installEventFilter(this);
+    m_fnSchriftWahl = [this](CSchrift& schrift) {
+        CQtSchriftKontext kontext(*this);
+        return schrift.ChooseFont(kontext);
+    };
+    SchriftAnwenden();
     m_fnMenue = [](QMenu& menue, const QPoint& punkt) {
         const QAction* gewaehlt = menue.exec(punkt);
         return gewaehlt != nullptr ? gewaehlt->data().toInt() : 0;
@@ -358,4 +365,29 @@ bool CGrid::eventFilter(QObject* objekt, QEvent* ereignis)
         return true;
     }
     return QWidget::eventFilter(objekt, ereignis);
+}
+
+void CGrid::SchriftAnwenden()
+{
+    const CMaske* maske = GetMaske();
+    const CMask0* def = maske != nullptr ? maske->GetMask0() : nullptr;
+    if (def == nullptr) return;
+    const CSchrift& schrift = def->m_GridSchrift;
+    if (!schrift.m_sFaceName.empty()) m_pGitter->SetFontName(schrift.m_sFaceName);
+    if (schrift.m_nGroesse > 0) m_pGitter->SetFontSize(static_cast<float>(schrift.m_nGroesse) / 10.0F);
+}
+
+void CGrid::OnEinstellungen()
+{
+    CMaske* maske = GetMaske();
+    CMask0* def = maske != nullptr ? maske->GetMask0() : nullptr;
+    if (def == nullptr || !m_fnSchriftWahl) return;
+    maske->m_bBeschaeftigt = true;
+    const bool gewaehlt = m_fnSchriftWahl(def->m_GridSchrift);
+    maske->m_bBeschaeftigt = false;
+    if (!gewaehlt) return;
+    SchriftAnwenden();
+    // Gap: the row markers of master-data masks are drawn again once the
+    // grid view draws them.
+    m_pGitter->AutoSize(0, m_pGitter->GetCols() - 1);
 }

@@ -15,6 +15,7 @@
 
 class CFeld;
 class CHDoc;
+class CSchrift;
 class CMaske;
 class CVSFlexGrid;
 class QDialog;
@@ -48,6 +49,11 @@ public:
     void OnSonderfarbe();        // 32071: the special colour of the selected rows
     void OnFelderMitInhalt();    // 32092: only the columns with values
     void OnUmbenennen();         // the current element through the short-name dialog
+    void OnEinstellungen();      // 32042: the mask's grid font
+    // The definition's grid font goes to the grid control.
+    void SchriftAnwenden();
+    // Chooses a font in the font dialog (tests choose themselves).
+    std::function<bool(CSchrift&)> m_fnSchriftWahl;
     // Runs a modal dialog of the view (tests answer it themselves).
     std::function<int(QDialog&)> m_fnDialog;
     // The context menu at the screen point: on the heading row of a

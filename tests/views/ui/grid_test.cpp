@@ -21,6 +21,7 @@
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "base/schrift.h"
 #include "base/ui/kleinedialoge.h"
 #include "views/ui/grid.h"
 #include "views/ui/serienaenderungdlg.h"
@@ -203,6 +204,23 @@ TEST_F(GridViewTest, HeadingTipsDescribeTheColumnsField)
     EXPECT_FALSE(tipp.empty());
     EXPECT_NE(tipp, sicht->KopfTipp(gitter.GetColIndex("12001")));
     EXPECT_TRUE(sicht->KopfTipp(gitter.GetCols() + 3).empty());
+}
+
+TEST_F(GridViewTest, TheChosenFontGoesToTheDefinitionAndTheGrid)
+{
+    sicht->m_fnSchriftWahl = [](CSchrift& schrift) {
+        schrift.m_sFaceName = "Courier New";
+        schrift.m_nGroesse = 120;
+        return true;
+    };
+    sicht->OnEinstellungen();
+    EXPECT_EQ(maske->GetMask0()->m_GridSchrift.m_sFaceName, "Courier New");
+    EXPECT_EQ(sicht->Gitter().GetFontName(), "Courier New");
+    EXPECT_FLOAT_EQ(sicht->Gitter().GetFontSize(), 12.0F);
+    // Cancelled: nothing changes.
+    sicht->m_fnSchriftWahl = [](CSchrift&) { return false; };
+    sicht->OnEinstellungen();
+    EXPECT_EQ(sicht->Gitter().GetFontName(), "Courier New");
 }
 
 }  // namespace
