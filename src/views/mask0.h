@@ -151,6 +151,10 @@ public:
     void SetLehrerWerte(CElement& element);
     void SetRaumWerte(CElement& element);
     void SetStudentWerte(CElement& element);
+    // Empties the stored and edited texts of every field.
+    void ClearFeldWerte();
+    // Each field's edited text becomes its stored text (the row's sort keys).
+    void BuildSortSchluessel();
     // The value columns of subjects, classes and teachers (weekly hours,
     // values, the teacher's difference to the target).
     void SetSummenWerte(CElement& element);

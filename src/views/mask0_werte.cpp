@@ -82,6 +82,19 @@ void CMask0::SetFeldWerte(CElement* element, int /*force*/)
         }
     }
     m_pLetztesElement = element;
+    BuildSortSchluessel();
+}
+
+void CMask0::BuildSortSchluessel()
+{
     // The sort keys: the stored text follows the edited text.
     for (const auto& feld : GetWertFelder()) feld->m_strAlt = feld->m_strNeu;
+}
+
+void CMask0::ClearFeldWerte()
+{
+    for (const auto& feld : GetWertFelder()) {
+        feld->m_strNeu.clear();
+        feld->m_strAlt.clear();
+    }
 }

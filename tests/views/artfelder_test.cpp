@@ -193,6 +193,12 @@ TEST_F(ArtFelderTest, AliasesAbsenceReasonsAndKindsWithoutWriter)
     EXPECT_EQ(grund->m_nGrundFlags, CAbsenzGrund::kFlag2 | CAbsenzGrund::kFlag8);
     EXPECT_EQ(Zeigt(*grund, 12407), "x");
     EXPECT_EQ(Zeigt(*grund, 12462), " ");
+    CMask0& gruende = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('W', kSd));
+    gruende.SetFeldWerte(grund, 1);
+    EXPECT_EQ(gruende.WertFeld(12407)->m_strAlt, "x");
+    gruende.ClearFeldWerte();
+    EXPECT_TRUE(gruende.WertFeld(12407)->m_strNeu.empty());
+    EXPECT_TRUE(gruende.WertFeld(12407)->m_strAlt.empty());
     // A field of another kind writes nothing.
     EXPECT_EQ(Speichere(*m_Schule.r101, 12830, "5"), 0);
 }
