@@ -206,6 +206,13 @@ public:
     // from the element window) onto the row's element; without it a heading
     // drop moves the dragged column and a cell drop writes the dragged text.
     void OnDrop(int zeile, int spalte);
+    // A row dragged to another place: before the move the position the row
+    // may take (the row itself for the new-entry row or without the right;
+    // one row above the new-entry row), after it the element moves in front
+    // of the element at the drop place in its list.
+    int VorZeilenZug(int zeile, int position);
+    void NachZeilenZug(int zeile, int position);
+    CElement* m_pZugElement = nullptr;  // the element of the row being moved
     // Elements dragged onto an element row: the field of the column takes
     // the first element's name (classes of a student all names); 1 when
     // stored.

@@ -574,3 +574,34 @@ void CMaske::OnUpdate(std::uint32_t hint, CElement* objekt, bool vonSelbst)
         FillZeilen(0);
     }
 }
+
+// ---- Moving rows -------------------------------------------------------------------
+
+int CMaske::VorZeilenZug(int zeile, int position)
+{
+    m_pZugElement = nullptr;
+    if (m_pGrid == nullptr) return zeile;
+    const int neueZeile = m_pGrid->GetRows() - 1;
+    if (zeile == neueZeile) return zeile;  // the new-entry row stays in place
+    CElement* element = ZeilenElement(zeile);
+    if (element == nullptr) element = TheDaten().GetAktElement(m_cArt);
+    if (element == nullptr || CDbTabUser::CheckEdit(element, CDb::kAktionElement, 0, 2) == 0) return zeile;
+    m_pZugElement = element;
+    return position >= neueZeile ? neueZeile - 1 : position;
+}
+
+void CMaske::NachZeilenZug(int zeile, int position)
+{
+    CElement* element = m_pZugElement;
+    m_pZugElement = nullptr;
+    if (element == nullptr || zeile == position || m_pListe == nullptr) return;
+    // Moved down: in front of the element below the drop place.
+    const CElement* vor = ZeilenElement(position > zeile ? position + 1 : position);
+    const int vorher = m_pListe->IndexOf(element);
+    if (!m_pListe->MoveBefore(element, vor)) return;
+    CDb::UpdateDb(*element, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
+    if (m_pListe->IndexOf(element) == vorher) return;
+    MarkDokumentGeaendert();
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+}

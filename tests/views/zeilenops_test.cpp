@@ -356,3 +356,22 @@ TEST_F(ZeilenOpsTest, ALessonGroupCopiesOneLinePerDateRange)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZeilenOpsTest, ARowDraggedElsewhereMovesItsElementInTheList)
+{
+    // The new-entry row (4) stays; a drop onto it goes one row higher.
+    EXPECT_EQ(m_pMaske->VorZeilenZug(4, 1), 4);
+    EXPECT_EQ(m_pMaske->VorZeilenZug(1, 4), 3);
+    // 1a dragged below 2a (row 1 to row 3): it goes to the end.
+    m_pMaske->NachZeilenZug(1, 3);
+    EXPECT_EQ(Zeilen(), (std::vector<std::string>{"1b", "2a", "1a"}));
+    // 2a (row 2) dragged up to row 1: in front of 1b.
+    EXPECT_EQ(m_pMaske->VorZeilenZug(2, 1), 1);
+    m_pMaske->NachZeilenZug(2, 1);
+    EXPECT_EQ(Zeilen(), (std::vector<std::string>{"2a", "1b", "1a"}));
+    EXPECT_TRUE(m_Doc.IsModified());
+}
+
+}  // namespace

@@ -67,6 +67,17 @@ CGrid::CGrid(CMaske& maske, QWidget* parent)
         ziel->OnDrop(m_pGitter->GetMouseRow(), m_pGitter->GetMouseCol());
         m_bBeschaeftigt = false;
     });
+    // Rows dragged to another place move their elements in the list.
+    connect(m_pGitter, &CVSFlexGrid::vorZeilenZug, this, [this](int zeile, int& position) {
+        if (CMaske* ziel = GetMaske()) position = ziel->VorZeilenZug(zeile, position);
+    });
+    connect(m_pGitter, &CVSFlexGrid::nachZeilenZug, this, [this](int zeile, int& position) {
+        CMaske* ziel = GetMaske();
+        if (ziel == nullptr) return;
+        m_bBeschaeftigt = true;
+        ziel->NachZeilenZug(zeile, position);
+        m_bBeschaeftigt = false;
+    });
     m_fnDialog = [](QDialog& dialog) { return dialog.exec(); };
     m_pDoc = CHDoc::GetAktuell();
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
