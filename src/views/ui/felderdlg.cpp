@@ -111,6 +111,10 @@ CFelderDlg::CFelderDlg(CMask0& maske, QWidget* parent) : QDialog(parent), m_Entw
     connect(m_pGitter, &CVSFlexGrid::nachBearbeiten, this,
             [this](int zeile, int spalte) { NachBearbeiten(zeile, spalte); });
     connect(m_pGitter, &CVSFlexGrid::nachGroesse, this, [this](int, int spalte) { NachGroesse(spalte); });
+    constexpr short kTasteEntf = 46;
+    connect(m_pGitter, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) {
+        if (taste == kTasteEntf) TasteEntfernen();
+    });
     // A click on a heading cell sorts the rows by that column.
     connect(m_pGitter, &CVSFlexGrid::klick, this, [this] {
         if (m_pGitter->GetMouseRow() == 0 && m_pGitter->GetMouseCol() >= 0) SortiereSpalte(m_pGitter->GetMouseCol());
@@ -134,6 +138,25 @@ CFelderDlg::~CFelderDlg()
     for (std::size_t tab = 0; tab < 2; ++tab) m_aLayouts[tab].Save(kFelderSpalten, m_aReihenfolge[tab], m_aBreiten[tab]);
     AnsichtSchreibenZahl("GridAdjustment", "width", width());
     AnsichtSchreibenZahl("GridAdjustment", "height", height());
+}
+
+void CFelderDlg::TasteEntfernen()
+{
+    const int zeile = m_pGitter->GetRow();
+    const int spalte = m_pGitter->GetCol();
+    if (ZeilenFeld(zeile) == nullptr) return;
+    std::string text;
+    bool leeren = false;
+    if (IstDruck()) {
+        leeren = spalte == kKopf1 || spalte == kKopf2;
+        if (spalte == kDBreit) text = "0";
+    } else {
+        leeren = spalte == kAuswahl;
+        if (spalte == kBreit || spalte == kSort) text = "0";
+    }
+    if (!leeren && text.empty()) return;
+    m_pGitter->SetTextMatrix(zeile, spalte, text);
+    NachBearbeiten(zeile, spalte);
 }
 
 int CFelderDlg::GetSpaltenBreite(int spalte) const

@@ -50,6 +50,9 @@ public:
     // field names), toggling its direction between ascending and
     // descending; the rows keep their fields.
     void SortiereSpalte(int spalte);
+    // The Delete key on the current cell: the selection expression and the
+    // heading lines are emptied, the widths and the sort number set to 0.
+    void TasteEntfernen();
     // The width of a logical column of the shown tab, as the layout keeps it.
     [[nodiscard]] int GetSpaltenBreite(int spalte) const;
 

@@ -132,4 +132,23 @@ TEST_F(FelderDlgTest, SortedRowsKeepTheirFieldsAndTheLayoutIsKeptForNextTime)
     EXPECT_EQ(wieder.size(), groesse);
 }
 
+TEST_F(FelderDlgTest, TheDeleteKeyClearsTheSortNumber)
+{
+    def->FindFeldById(12009)->m_nSortNr = 1;
+    CFelderDlg dialog(*def);
+    CVSFlexGrid& gitter = dialog.Gitter();
+    const int zeile = Zeile(dialog, 12009);
+    ASSERT_GT(zeile, 0);
+    ASSERT_EQ(gitter.GetTextMatrix(zeile, CFelderDlg::kSort), "1");
+    gitter.Select(zeile, CFelderDlg::kSort);
+    dialog.TasteEntfernen();
+    EXPECT_EQ(gitter.GetTextMatrix(Zeile(dialog, 12009), CFelderDlg::kSort), "0");
+    EXPECT_EQ(def->FindFeldById(12009)->m_nSortNr, 0);
+    // The field name column is left alone.
+    gitter.Select(zeile, CFelderDlg::kFeld);
+    const std::string name = gitter.GetTextMatrix(zeile, CFelderDlg::kFeld);
+    dialog.TasteEntfernen();
+    EXPECT_EQ(gitter.GetTextMatrix(zeile, CFelderDlg::kFeld), name);
+}
+
 }  // namespace
