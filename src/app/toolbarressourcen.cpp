@@ -19,6 +19,13 @@ constexpr std::array kStundenplan{31000, 31001, 31002, 0, 31003, 31004, 31005, 0
 constexpr std::array kEinstellungen{32068, 35305, 35307, 35304};
 constexpr std::array kFenstergruppen{31093, 31094, 31095, 31096, 0,     35265, 35266,
                                      35267, 35268, 35269, 35270, 35271, 35272, 35273};
+// The mask windows' bars.
+constexpr std::array kStammdatenMaske{32090, 32019, 32021, 32068, 32037, 0,     32038, 32092, 32035,
+                                      0,     32022, 0,     32081, 32056, 0,     32071, 32042};
+constexpr std::array kUnterrichtsMaske{32069, 0,     32090, 32019, 32021, 32068, 0,     32037, 32082,
+                                       32040, 0,     32080, 32039, 0,     32097, 32022, 32081, 32092,
+                                       0,     32088, 32035, 0,     32076, 0,     32071, 32042};
+constexpr std::array kStundentafelMaske{32021, 32068, 32038, 0, 35253, 35252, 35251, 35258, 0, 32071, 32042};
 // The window-groups window's own bar.
 constexpr std::array kFenstergruppenFenster{31095, 31093, 31094, 31096, 0, 31089};
 
@@ -39,6 +46,9 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kFenstergruppen: return kFenstergruppen;
     case r::kFenstergruppenFenster: return kFenstergruppenFenster;
     case r::kEinstellungen: return kEinstellungen;
+    case r::kStammdatenMaske: return kStammdatenMaske;
+    case r::kUnterrichtsMaske: return kUnterrichtsMaske;
+    case r::kStundentafelMaske: return kStundentafelMaske;
     default: return std::nullopt;
     }
 }

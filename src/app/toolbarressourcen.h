@@ -18,6 +18,9 @@ constexpr int kStundenplan = 1017;
 constexpr int kFenstergruppen = 5105;
 constexpr int kFenstergruppenFenster = 1110;
 constexpr int kEinstellungen = 5087;  // the grid views' settings dialog
+constexpr int kStammdatenMaske = 2007;  // master-data mask windows
+constexpr int kUnterrichtsMaske = 2069;  // lesson mask windows
+constexpr int kStundentafelMaske = 5096;  // the curriculum mask window
 }  // namespace toolbarressource
 
 // The layout of a resource; none for an unknown number.

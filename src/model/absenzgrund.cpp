@@ -2,4 +2,8 @@
 
 CAbsenzGrund::CAbsenzGrund() { CAbsenzGrund::Reset(); }
 
-void CAbsenzGrund::Reset() { m_cArt = 'W'; }
+void CAbsenzGrund::Reset()
+{
+    m_cArt = 'W';
+    m_nGrundFlags = 0;
+}

@@ -163,6 +163,10 @@ public:
     // check refuses, for an empty name, one beginning with a blank or with
     // "?" (other than "?"), for "+" and for a kind without element class.
     CElement* GetOrCreate(std::string_view name, int flags, const CElement* vor);
+    // A copy of the element with its data under the first free name of the
+    // given name followed by 2, 3, ..., inserted in front of it; null when
+    // the rights check refuses or the element is not of the list's kind.
+    CElement* Duplikat(std::string_view name, const CElement* element, int flags);
     // ---- end create and delete ----
 
 public:

@@ -45,3 +45,25 @@ CElement* CElListe::GetOrCreate(std::string_view name, int flags, const CElement
     MarkDokumentGeaendert();
     return neu;
 }
+
+CElement* CElListe::Duplikat(std::string_view name, const CElement* element, int /*flags*/)
+{
+    if (element == nullptr || element->m_cArt != m_cArt) return nullptr;
+    if (CDbTabUser::CheckEdit(nullptr, CDb::GetArtNr(m_cArt), 0, CDb::kModusNeu) == 0) return nullptr;
+    // The first free name of the given name followed by a number.
+    std::string neuerName;
+    for (int n = 2;; ++n) {
+        neuerName = std::string(name) + std::to_string(n);
+        if (TheDaten().FindElement(neuerName, std::string_view(&m_cArt, 1), CDaten::kFindExakt) == nullptr) break;
+    }
+    std::unique_ptr<CElement> kopie = NewElement(m_cArt);
+    if (kopie == nullptr) return nullptr;
+    kopie->CopyFrom(*element, 0);
+    kopie->m_strName = neuerName;
+    kopie->m_cArt = m_cArt;
+    kopie->m_nNummer = 0;  // a row of its own in the database
+    CElement* neu = InsertBefore(std::move(kopie), element);
+    CDb::UpdateDb(*neu, CDb::kAktionElement, 0, CDb::kModusNeu, 0);
+    MarkDokumentGeaendert();
+    return neu;
+}

@@ -109,6 +109,19 @@ public:
     int StoreEdit(CElement* element);
     // Writes the value into the element; 1 when written.
     int StoreInElement(CElement& element, CMaske* maske);
+    // The kinds' own writers: 1 when the field is one of the kind's and was
+    // written (the caller queues the element for the database).
+    int StoreInArtTabelle(CElement& element);
+    int StoreInFach(CElement& element);
+    int StoreInGruppe(CElement& element);
+    int StoreInKlasse(CElement& element);
+    int StoreInLehrer(CElement& element);
+    int StoreInRaum(CElement& element);
+    int StoreInStudent(CElement& element);
+    // The letter list (12816): the old letter (first character of the old
+    // text, blank for none or "*") is replaced in place by the new one, or
+    // the new one appended; old "*" with an empty new text empties the list.
+    void ReplaceKennzeichen(std::string_view alt, std::string_view neu);
 
     // ---- The field catalogue ----------------------------------------------
     // The key of the field's id; "+++++" for an id not in the catalogue.

@@ -29,6 +29,10 @@ public:
     void SetDefaults(std::uint16_t typ);
     void AfterRead() override;
     void BeforeWrite() override;
+    // Opens the window of the view's type through the opener its subsystem
+    // registered (SetAnsichtsFensterOeffner); the view becomes the views
+    // manager's current view.
+    void Open(int argument) override;
     // Appends the "0H" line and the font's "Ft" line.
     void WriteRecord(CAsciZeilen& zeilen);
     // Fills the view from a "0H" line.

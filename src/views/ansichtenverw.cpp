@@ -4,13 +4,20 @@
 #include "views/ansichtenverw.h"
 
 #include <algorithm>
+#include <cctype>
 
+#include "base/meldung.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/utf8.h"
 #include "model/daten.h"
+#include "model/element.h"
 #include "model/elliste.h"
 #include "model/minutenstundenplan.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
+#include "model/unt.h"
+#include "model/untliste.h"
 #include "views/ansicht.h"
 #include "views/mask0.h"
 #include "views/maske.h"
@@ -258,9 +265,9 @@ void CAnsichtenVerw::CreateStandardMasks()
     GetOrCreateMask0('?', kMv, 0);
     GetOrCreateMask0(' ', kKa, 0);
     GetOrCreateMask0('C', kLR, 0);
-    // Gap: the element and lesson value factors are recalculated and the
-    // default timetable formats ensured once the values and formats are
-    // there.
+    RecalcFaktoren();
+    // Gap: the default timetable formats of K, L and R are ensured once the
+    // timetable formats are there.
 }
 
 void CAnsichtenVerw::OnModusWechsel()
@@ -396,4 +403,91 @@ void AnsichtenVerwAnmelden()
 {
     SetMaskenDatei(&TheAnsichtenVerw());
     SetMaskenDienste(&TheAnsichtenVerw());
+}
+
+// ---- Refresh, frame marks, factors and the selection -------------------------------
+
+void CAnsichtenVerw::SetRefresh(std::uint16_t typ, int flags)
+{
+    if ((flags & 1) == 0) return;
+    for (const auto& maske : m_apMasken) {
+        if (maske->m_nTyp == typ && maske->GetMaske() != nullptr) maske->GetMaske()->m_bNeuFuellen = true;
+    }
+}
+
+void CAnsichtenVerw::SetFrameFlag(bool an)
+{
+    // Gap: the open calendar and substitution-dialog views are marked too
+    // once views open their windows.
+    for (const auto& maske : m_apMasken) {
+        const std::uint16_t typ = maske->m_nTyp;
+        const bool datumsMaske = typ == FensterTyp("Ab") || typ == kKa || typ == FensterTyp("Vd") ||
+                                 typ == FensterTyp("Vt") || typ == FensterTyp("Wv");
+        if (datumsMaske && maske->GetMaske() != nullptr) maske->GetMaske()->m_bRahmenFlag = an;
+    }
+}
+
+void CAnsichtenVerw::RecalcFaktoren()
+{
+    for (const char art : {'F', 'G', 'K', 'L'}) {
+        const CElListe* liste = TheDaten().GetListe(art);
+        if (liste == nullptr) continue;
+        for (const auto& element : liste->Elemente()) element->CalcFaktor(0);
+    }
+    for (const auto& unt : TheUntListe().Unterrichte()) unt->CalcWertFaktor();
+}
+
+int CAnsichtenVerw::IsAuswahlKomplett(char art) const
+{
+    const char gross = static_cast<char>(std::toupper(static_cast<unsigned char>(art)));
+    if (gross != 'K' && gross != 'L') return 1;
+    const CElListe* liste = TheDaten().GetListe(gross);
+    if (liste == nullptr) {
+        ShowMeldungText("Internal Error 0002");
+        return 1;
+    }
+    const auto gewaehlt = static_cast<int>(m_ElementAuswahl.m_apElemente.size());
+    const int aktive = liste->CountAktive(0);
+    if (gewaehlt == 0 || aktive == 0) return 1;
+    // At least nine tenths of the active elements, without rounding.
+    return gewaehlt * 10 >= aktive * 9 ? 1 : 0;
+}
+
+int CheckDatumInPeriode(int tag)
+{
+    const CPeriode* periode = ThePeriodenVerw().m_pAktivePeriode;
+    if (periode == nullptr) return 1;
+    if (tag >= periode->m_Von.GetTag() && tag <= periode->m_Bis.GetTag()) return 1;
+    ShowMeldung(-(10084 * 100 + 1));
+    return 0;
+}
+
+std::vector<CAnsichtenVerw::SKontextEintrag> CAnsichtenVerw::ContextMenu(bool infoModus)
+{
+    std::vector<SKontextEintrag> eintraege;
+    if (infoModus || m_pAktMaske == nullptr) return eintraege;
+    if (!CProgModus::IsLightModus()) {
+        eintraege.push_back({30010, LinguaText(8105, 3)});
+        eintraege.push_back({30013, LinguaText(8105, 4)});
+        eintraege.push_back({});
+    }
+    eintraege.push_back({30018, LinguaText(6033, 1)});
+    eintraege.push_back({30007, LinguaText(6030, 1)});
+    eintraege.push_back({30008, LinguaText(6031, 1)});
+    eintraege.push_back({30009, LinguaText(6032, 1)});
+    eintraege.push_back({});
+    VergebeMenueBefehle();
+    bool stammdaten = false;
+    for (const int von : {91, 81}) {
+        if (von == 81 && stammdaten) eintraege.push_back({});
+        for (const auto& maske : m_apMasken) {
+            const int befehl = maske->m_nMenueBefehl;
+            if (befehl < von || befehl > von + 8) continue;
+            eintraege.push_back({befehl, maske->m_strLangName.empty() ? maske->m_strName : maske->m_strLangName});
+            stammdaten = stammdaten || von == 91;
+        }
+    }
+    // No lesson mask after the separator: the menu ends without it.
+    if (eintraege.back().id == 0) eintraege.pop_back();
+    return eintraege;
 }

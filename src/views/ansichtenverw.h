@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/maskendatei.h"
+#include "model/elementptrliste.h"
 #include "model/maskendienste.h"
 
 class CAnsicht;
@@ -72,9 +73,39 @@ public:
     void VergebeMenueBefehle();
     [[nodiscard]] int IndexOfMask(const CMask0* maske) const;
 
+    // Every open mask of the type is refilled at its next activation (flag
+    // bit 0).
+    void SetRefresh(std::uint16_t typ, int flags);
+    // The calendar's current day changed: the open absence, calendar,
+    // substitution and event masks are marked (CMaske::m_bRahmenFlag).
+    void SetFrameFlag(bool an);
+    // After the active period changed: the value factors of the subjects,
+    // groups, classes, teachers and of every lesson.
+    void RecalcFaktoren();
+    // Whether the element selection of a class or teacher kind holds nearly
+    // every active element (at least nine tenths); 1 for other kinds and
+    // for an empty selection.
+    [[nodiscard]] int IsAuswahlKomplett(char art) const;
+    // The entries of the data windows' context menu (command id and text; id
+    // 0 a separator): the overviews, the four master-data lists, then the
+    // master-data and lesson masks with the menu option. Empty in the
+    // info-display mode and without a current mask.
+    struct SKontextEintrag {
+        int id = 0;
+        std::string text;
+    };
+    [[nodiscard]] std::vector<SKontextEintrag> ContextMenu(bool infoModus);
+    // The cell dragged in a mask grid: its text, field and element.
+    std::string m_strDragText;
+    int m_nDragFeld = 0;
+    class CElement* m_pDragElement = nullptr;
+    // The program-wide element selection of the print and list dialogs.
+    CElementPtrListe m_ElementAuswahl;
+
     [[nodiscard]] CMask0* GetAktMaske() const { return m_pAktMaske; }
     void SetAktMaske(CMask0* maske) { m_pAktMaske = maske; }
     [[nodiscard]] CAnsicht* GetAktAnsicht() const { return m_pAktAnsicht; }
+    void SetAktAnsicht(CAnsicht* ansicht) { m_pAktAnsicht = ansicht; }
 
     // ---- Answer memory of a run of edits ------------------------------------
     void ResetAntworten();
@@ -112,5 +143,8 @@ private:
 
 // The program's views manager.
 CAnsichtenVerw& TheAnsichtenVerw();
+// 1 without an active period or when the day lies in its range; otherwise
+// message 10084 and 0.
+int CheckDatumInPeriode(int tag);
 // Registers the views manager with the data file.
 void AnsichtenVerwAnmelden();

@@ -10,6 +10,7 @@
 #include "base/datum.h"
 #include "base/eingabetext.h"
 #include "base/meldung.h"
+#include "base/nachfrage.h"
 #include "base/periodenzahl.h"
 #include "base/textrand.h"
 #include "base/winstil.h"
@@ -17,13 +18,17 @@
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
+#include "model/eluntiter.h"
+#include "model/raum.h"
+#include "model/unt.h"
+#include "model/untraumzeile.h"
 #include "model/feld.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/stpel.h"
+#include "model/student.h"
 #include "model/untdatenbank.h"
 #include "views/ansichtenverw.h"
-#include "views/detail/feldtexte.h"
 #include "views/editsperre.h"
 #include "views/mask0.h"
 #include "views/maske.h"
@@ -37,6 +42,15 @@ constexpr int kSpeicherEigenerRaum = 10092;
 constexpr int kSpeicherFolgeperioden = 10515;
 constexpr int kSpeicherBefristen = 20017;
 constexpr int kSpeicherNameDoppelt = 7;
+constexpr int kSpeicherSchuelerzahlen = 61496;
+
+bool SpeicherHatStudenten()
+{
+    const CElListe* studenten = TheDaten().GetListe('T');
+    if (studenten == nullptr) return false;
+    const auto& elemente = studenten->Elemente();
+    return std::any_of(elemente.begin(), elemente.end(), [](const auto& element) { return !element->IsGeloescht(); });
+}
 
 // The kind letter whose element names the field checks; 0 for none.
 char SpeicherRefArt(int id)
@@ -58,6 +72,37 @@ void SpeicherQueue(CElement& element) { CDb::UpdateDb(element, CDb::kAktionEleme
 void SpeicherFlag(CElement& element, std::uint8_t bit, bool an)
 {
     element.m_nFlags1 = static_cast<std::uint8_t>(an ? element.m_nFlags1 | bit : element.m_nFlags1 & ~bit);
+}
+
+// The element's lessons take its new room. A home room that replaces a
+// former one replaces that room in the lessons; one that fills an empty
+// reference is assigned in the lessons' room rows.
+void SpeicherRaumInUnterrichte(CElement& element, int feldId, bool warLeer, const std::string& alt,
+                               const std::string& neu)
+{
+    const bool heimraum = feldId == 12100 || feldId == 12098;
+    if (!heimraum || alt == neu) {
+        element.RaumInUnterrichte(0);
+        return;
+    }
+    if (warLeer) {
+        element.RaumInUnterrichte(CElement::kRaumZuordnung);
+        return;
+    }
+    CElement* alterRaum = TheDaten().FindElement(alt, "R", 0);
+    if (alterRaum == nullptr || element.m_pRaum == nullptr) {
+        element.RaumInUnterrichte(0);
+        return;
+    }
+    auto* neuerRaum = static_cast<CRaum*>(element.m_pRaum);
+    CElUntIter iter;
+    for (CUnt* unt = iter.First(&element); unt != nullptr; unt = iter.Next()) {
+        for (CUntRaumZeile& zeile : unt->m_aRaumZeilen) {
+            if (zeile.m_pRaum == alterRaum) zeile.m_pRaum = neuerRaum;
+            if (zeile.m_pWunschRaum == alterRaum) zeile.m_pWunschRaum = neuerRaum;
+        }
+        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
+    }
 }
 
 }  // namespace
@@ -120,8 +165,9 @@ int CFeld::CheckEingabe()
         if (m_strNeu.find_first_of("?*") != std::string::npos) return 1;
         return CheckElementName('H');
     }
-    // Gap: the class and department lists of lessons and teachers (12889,
-    // 12810) are checked name by name once the lesson mask's lists are here.
+    // Gap: the class list of lessons (12889) is checked name by name once
+    // the lesson mask's lists are here; a teacher's departments (12810) are
+    // found or made when they are stored.
     return 1;
 }
 
@@ -143,6 +189,11 @@ int CFeld::StoreEdit(CElement* element)
             return 0;
         }
         if (m_nId == 12585 || m_nId == 12586) ShowMeldung(kSpeicherBefristen);
+        if ((m_nId == 12040 || m_nId == 12101) && TheStudentSchalter().m_bSulzUpdaten && SpeicherHatStudenten()) {
+            // The class's counts come from the students; the store goes on.
+            static CNachfrage hinweis(MB_OK, MB_ICONEXCLAMATION);
+            hinweis.Ask(kSpeicherSchuelerzahlen);
+        }
     }
     CMaske* maske = m_pOwner != nullptr ? m_pOwner->GetMaske() : nullptr;
     if (geaendert && maske != nullptr) maske->OnFeldGeaendert(*this);
@@ -240,45 +291,18 @@ int CFeld::StoreInElement(CElement& element, CMaske* maske)
             SetAnzeige(kNeuSchreiben, true);
             return 0;
         }
+        const bool warLeer = element.m_strRaumName.empty();
         element.m_strRaumName = m_strNeu;
         element.m_pRaum = m_strNeu.empty() ? nullptr : TheDaten().FindElement(m_strNeu, "R", 0);
-        // Gap: the element's lessons take the new room once the lesson
-        // input's room assignment is reachable from the masks.
+        SpeicherRaumInUnterrichte(element, m_nId, warLeer, m_strAlt, m_strNeu);
         break;
     }
     default:
-        if (std::string* text = feldtexte::Text(element, m_nId)) {
-            *text = m_strNeu;
-            break;
-        }
-        if (const feldtexte::CFlagFeld flag = feldtexte::Flag(element, m_nId); flag.byte != nullptr) {
-            *flag.byte = static_cast<std::uint8_t>(gesetzt ? *flag.byte | flag.bit : *flag.byte & ~flag.bit);
-            break;
-        }
-        if (char* zeichen = feldtexte::Zeichen(element, m_nId)) {
-            // The room's site is blank for none, the subject's codes 0.
-            const char keins = m_nId == 12823 ? ' ' : '\0';
-            *zeichen = m_strNeu.empty() || m_strNeu.front() == ' ' ? keins : m_strNeu.front();
-            break;
-        }
-        if (const feldtexte::CZahlFeld zahl = feldtexte::Zahl(element, m_nId); zahl.wert != nullptr) {
-            const bool leer = ParseCellByte(m_strNeu, *zahl.wert, zahl.minimum, zahl.maximum, zahl.standard) != 0;
-            *zahl.leer = static_cast<std::uint8_t>(leer ? *zahl.leer | zahl.leerBit : *zahl.leer & ~zahl.leerBit);
-            break;
-        }
-        if (const feldtexte::CPaarFeld paar = feldtexte::Paar(element, m_nId); paar.a != nullptr) {
-            const bool leer = ParseByteRange(m_strNeu, *paar.a, *paar.b, 0, 99) != 0;
-            *paar.a = std::min<std::uint8_t>(*paar.a, 99);
-            *paar.b = std::min<std::uint8_t>(*paar.b, 99);
-            const auto bits = static_cast<std::uint8_t>(paar.leerA | paar.leerB);
-            *paar.leer = static_cast<std::uint8_t>(leer ? *paar.leer | bits : *paar.leer & ~bits);
-            break;
-        }
-        // Gap: the kinds' other writers (numbers, pairs, dates, flags,
-        // factors and aliases of subjects, groups, classes, teachers, rooms,
-        // students and absence reasons) come with their value rows; their
-        // fields store nothing until then.
-        return 0;
+        // The kinds' own writers; the element is queued here as well, so
+        // that the copies in the following periods, which no mask stores,
+        // reach the database too.
+        if (StoreInArtTabelle(element) == 0) return 0;
+        break;
     }
     SpeicherQueue(element);
     return 1;

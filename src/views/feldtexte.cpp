@@ -2,11 +2,15 @@
 
 #include "views/detail/feldtexte.h"
 
+#include "model/absenzgrund.h"
+#include "model/detail/fasatzspalten.h"
 #include "model/element.h"
 #include "model/fa.h"
+#include "model/gru.h"
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/raum.h"
+#include "model/student.h"
 
 namespace feldtexte {
 
@@ -46,6 +50,15 @@ std::string* Text(CElement& element, int feldId)
         default: return nullptr;
         }
     }
+    case 'T': {
+        auto& student = static_cast<CStudent&>(element);
+        switch (feldId) {
+        case 12255: return &student.m_strVorname;
+        case 12257: return &student.m_strIdNummer;
+        case 13079: return &student.m_strEmail;
+        default: return nullptr;
+        }
+    }
     case 'R': {
         auto& raum = static_cast<CRaum&>(element);
         switch (feldId) {
@@ -62,6 +75,16 @@ std::string* Text(CElement& element, int feldId)
 // reasons, whose namesake it deletes when it changes.
 CFlagFeld Flag(CElement& element, int feldId)
 {
+    if (element.m_cArt == 'W') {
+        auto& grund = static_cast<CAbsenzGrund&>(element);
+        switch (feldId) {
+        case 12407: return {&grund.m_nGrundFlags, CAbsenzGrund::kFlag2};
+        case 12462: return {&grund.m_nGrundFlags, CAbsenzGrund::kFlag1};
+        case 13103: return {&grund.m_nGrundFlags, CAbsenzGrund::kFlag4};
+        case 13182: return {&grund.m_nGrundFlags, CAbsenzGrund::kFlag8};
+        default: return {};
+        }
+    }
     if (element.m_cArt == 'K' || element.m_cArt == 'L') {
         auto& klale = static_cast<CKlaLe&>(element);
         switch (feldId) {
@@ -108,6 +131,9 @@ CFlagFeld Flag(CElement& element, int feldId)
 char* Zeichen(CElement& element, int feldId)
 {
     if (element.m_cArt == 'R' && feldId == 12823) return &static_cast<CRaum&>(element).m_cDisloz;
+    if (element.m_cArt == 'K' && feldId == 12035) return &static_cast<CKla&>(element).m_cKlGruppe;
+    if (element.m_cArt == 'L' && feldId == 13220) return &static_cast<CLe&>(element).m_cOptKennzeichen;
+    if (element.m_cArt == 'T' && feldId == 12686) return &static_cast<CStudent&>(element).m_cOptimierung;
     if (element.m_cArt != 'F') return nullptr;
     auto& fa = static_cast<CFa&>(element);
     if (feldId == 12007) return &fa.m_cFolgeKla;
@@ -121,6 +147,7 @@ CZahlFeld Zahl(CElement& element, int feldId)
         auto& kla = static_cast<CKla&>(element);
         if (feldId == 12033) return {&kla.m_nHfTagMax, &kla.m_nKlaFlagsA, CKla::kHfTagLeer, 0, 99, 99};
         if (feldId == 12034) return {&kla.m_nHfFolgeMax, &kla.m_nKlaFlagsA, CKla::kHfFolgeLeer, 0, 99, 99};
+        if (feldId == 12036) return {&kla.m_nJahrgang, &kla.m_nKlaFlagsB, CKla::kJahrgangLeer, 0, 99, 0};
     }
     if (element.m_cArt == 'R' && feldId == 12821) {
         auto& raum = static_cast<CRaum&>(element);
@@ -130,6 +157,8 @@ CZahlFeld Zahl(CElement& element, int feldId)
         auto& le = static_cast<CLe&>(element);
         if (feldId == 12096) return {&le.m_nFolgeMax, &le.m_nLeFlagsB, CLe::kFolgeLeer, 0, 99, 99};
         if (feldId == 12030) return {&le.m_nTagesrandPause, &le.m_nLeFlagsB, CLe::kTagesrandLeer, 0, 99, 0};
+        if (feldId == 12555) return {&le.m_nVertretungsSperre, nullptr, 0, 0, 9, 0};
+        if (feldId == 12557) return {&le.m_nBereitschaftMax, nullptr, 0, 0, 99, 1};
     }
     return {};
 }
@@ -154,6 +183,103 @@ CPaarFeld Paar(CElement& element, int feldId)
         return {&le.m_nHohlMin, &le.m_nHohlMax, &le.m_nLeFlagsB, CLe::kHohlMinLeer, CLe::kHohlMaxLeer};
     }
     return {};
+}
+
+CDatumFeld Datum(CElement& element, int feldId)
+{
+    switch (element.m_cArt) {
+    case 'K': {
+        auto& kla = static_cast<CKla&>(element);
+        if (feldId == 12806) return {&kla.m_DatumVon, &kla.m_nKlaFlagsA, CKla::kVonLeer, 1, false};
+        if (feldId == 12807) return {&kla.m_DatumBis, &kla.m_nKlaFlagsA, CKla::kBisLeer, 2, false};
+        return {};
+    }
+    case 'G': {
+        auto& gru = static_cast<CGru&>(element);
+        if (feldId == 12137) return {&gru.m_Von, &gru.m_nDatumFlags, CGru::kVonLeer, 1, false};
+        if (feldId == 12138) return {&gru.m_Bis, &gru.m_nDatumFlags, CGru::kBisLeer, 2, false};
+        return {};
+    }
+    case 'L': {
+        auto& le = static_cast<CLe&>(element);
+        if (feldId == 12492) return {&le.m_Geburtsdatum, &le.m_nLeFlagsC, CLe::kGeburtLeer, 0, true};
+        if (feldId == 12585) return {&le.m_Eintritt, &le.m_nLeFlagsC, CLe::kEintrittLeer, 0, true};
+        if (feldId == 12586) return {&le.m_Austritt, &le.m_nLeFlagsC, CLe::kAustrittLeer, 0, true};
+        return {};
+    }
+    case 'T': {
+        auto& student = static_cast<CStudent&>(element);
+        if (feldId == 12787) return {&student.m_Geburtsdatum, &student.m_nStudentFlags, CStudent::kGeburtLeer, 0, true};
+        return {};
+    }
+    default: return {};
+    }
+}
+
+CKurzFeld Kurz(CElement& element, int feldId)
+{
+    if (element.m_cArt == 'K') {
+        auto& kla = static_cast<CKla&>(element);
+        if (feldId == 12040) return {&kla.m_nMaennlich, &kla.m_nKlaFlagsA, CKla::kMaennlichLeer, 0, 99, 0};
+        if (feldId == 12101) return {&kla.m_nWeiblich, &kla.m_nKlaFlagsA, CKla::kWeiblichLeer, 0, 99, 0};
+    }
+    if (element.m_cArt == 'R' && feldId == 12818) {
+        auto& raum = static_cast<CRaum&>(element);
+        return {&raum.m_nKapazitaet, &raum.m_nRaumFlags, CRaum::kKapazitaetLeer, 0, CRaum::kMaxKapazitaet, 0};
+    }
+    return {};
+}
+
+CDezimalFeld Dezimal(CElement& element, int feldId)
+{
+    if (element.m_cArt != 'L') return {};
+    auto& le = static_cast<CLe&>(element);
+    switch (feldId) {
+    case 12830: return {&le.m_nWochenSoll, &le.m_nLeFlagsB, CLe::kWochenSollLeer, 3, true};
+    case 12194: return {&le.m_nWochenSollMax, &le.m_nLeFlagsB, CLe::kWochenSollMaxLeer, 3, true};
+    case 12831: return {&le.m_nJahresSoll, &le.m_nLeFlagsB, CLe::kJahresSollLeer, 2, true};
+    case 13117: return {&le.m_nJahresSollMax, &le.m_nLeFlagsB, CLe::kJahresSollMaxLeer, 2, true};
+    case 13210: return {&le.m_nStundensatz, &le.m_nLeFlagsC, CLe::kStundensatzLeer, 2, false};
+    default: return {};
+    }
+}
+
+CGeschlechtFeld Geschlecht(CElement& element, int feldId)
+{
+    if (element.m_cArt == 'L') {
+        auto& le = static_cast<CLe&>(element);
+        if (feldId == 12496) return {&le.m_nLeFlagsA, CLe::kMaennlich, CLe::kWeiblich, true, 12548};
+        if (feldId == 12548) return {&le.m_nLeFlagsA, CLe::kWeiblich, CLe::kMaennlich, false, 12496};
+    }
+    if (element.m_cArt == 'T') {
+        auto& student = static_cast<CStudent&>(element);
+        if (feldId == 12261) return {&student.m_nStudentFlags, CStudent::kMaennlich, CStudent::kWeiblich, true, 12262};
+        if (feldId == 12262) return {&student.m_nStudentFlags, CStudent::kWeiblich, CStudent::kMaennlich, false, 12261};
+    }
+    return {};
+}
+
+bool IsAliasFeld(int feldId) { return feldId == 12038 || feldId == 12265 || feldId == 12267; }
+
+bool IsFaktorFeld(int feldId) { return feldId == 12833 || feldId == 12139; }
+
+CMinutenFeld Minuten(CElement& element, int feldId)
+{
+    if (element.m_cArt != 'F') return {};
+    auto& fa = static_cast<CFa&>(element);
+    const auto grenze = [&fa](CFa::Minuten i) -> CMinutenFeld {
+        return {&fa.m_aMinuten[i], &fa.m_nLeer, fasatzspalten::MinutenLeer(i), CFa::kMinutenStandard[i]};
+    };
+    switch (feldId) {
+    case 12236: return grenze(CFa::kWocheMin);
+    case 12237: return grenze(CFa::kWocheMax);
+    case 12239: return grenze(CFa::kNachmittagMin);
+    case 12240: return grenze(CFa::kNachmittagMax);
+    case 12242: return grenze(CFa::kPause1);
+    case 12244: return grenze(CFa::kPause2);
+    case 12246: return grenze(CFa::kStunde);
+    default: return {};
+    }
 }
 
 }  // namespace feldtexte

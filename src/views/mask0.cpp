@@ -448,6 +448,8 @@ void CMask0::UpdateMaske()
 
 void CMask0::CloseMaske()
 {
+    // The columns hidden for the only-filled mode come back first.
+    if (m_pMaske) m_pMaske->RestoreSichtbar();
     m_pMaske.reset();
     if (TheAnsichtenVerw().GetAktMaske() == this) TheAnsichtenVerw().SetAktMaske(nullptr);
 }

@@ -61,6 +61,10 @@ inline constexpr std::uint16_t kPv = FensterTyp("Pv");  // teacher proposals
 char BuchstabeFromTypCode(std::uint16_t typ);
 std::uint16_t TypCodeFromBuchstabe(char buchstabe);
 
+// The flag letter of a heading text: the one character between "(" and ")"
+// when exactly one stands between them, else "?".
+char GetKennzeichenBuchstabe(std::string_view text);
+
 class CMask0 : public CFenster {
 public:
     // Roles of the field position slots.
@@ -137,6 +141,30 @@ public:
     // the fields the values go to; null when the definition has none.
     [[nodiscard]] CFeld* WertFeld(int feldId) const;
     CElement* m_pLetztesElement = nullptr;  // the element filled last
+    // The kinds' own parts, called by SetFeldWerte only: the plain
+    // attributes of the field tables, then each kind's references, factor,
+    // alias and lists.
+    void SetArtFeldWerte(CElement& element);
+    void SetFachWerte(CElement& element);
+    void SetGruppenWerte(CElement& element);
+    void SetKlassenWerte(CElement& element);
+    void SetLehrerWerte(CElement& element);
+    void SetRaumWerte(CElement& element);
+    void SetStudentWerte(CElement& element);
+    // Empties the stored and edited texts of every field.
+    void ClearFeldWerte();
+    // Each field's edited text becomes its stored text (the row's sort keys).
+    void BuildSortSchluessel();
+    // The value columns of subjects, classes and teachers (weekly hours,
+    // values, the teacher's difference to the target).
+    void SetSummenWerte(CElement& element);
+    // The flag letters (18206) of the set flags, in the kind's order.
+    void SetKennzeichenWerte(CElement& element);
+    // Appends the flag letter of the heading text to the field's edited
+    // text, after a "," when the text is not empty.
+    static void AddKennzeichen(CFeld& feld, std::string_view text);
+    // The same on a plain text, only when the letter is not in it yet.
+    static void AddKennzeichenOnce(std::string& ziel, std::string_view text);
 
     // ---- Options -----------------------------------------------------------
     [[nodiscard]] bool HatOption(char buchstabe) const;

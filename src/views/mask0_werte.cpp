@@ -3,12 +3,9 @@
 #include <string>
 
 #include "base/bytemenge.h"
-#include "base/zahltext.h"
-#include "base/zellwert.h"
 #include "model/beschreibung.h"
 #include "model/element.h"
 #include "model/feld.h"
-#include "views/detail/feldtexte.h"
 #include "views/mask0.h"
 #include "views/maske.h"
 
@@ -81,32 +78,23 @@ void CMask0::SetFeldWerte(CElement* element, int /*force*/)
                 setze(12010, WerteCheck((element->m_nFlags1 & CElement::kIgnoriert) != 0));
             }
             setze(12012, WerteCheck((element->m_nFlags1 & CElement::kNichtDrucken) != 0));
-            // The kinds' own texts, check boxes and one-character codes.
-            for (const auto& feld : GetWertFelder()) {
-                if (const std::string* text = feldtexte::Text(*element, feld->m_nId)) feld->m_strNeu = *text;
-                if (const feldtexte::CFlagFeld flag = feldtexte::Flag(*element, feld->m_nId); flag.byte != nullptr) {
-                    feld->m_strNeu = WerteCheck((*flag.byte & flag.bit) != 0);
-                }
-                if (const char* zeichen = feldtexte::Zeichen(*element, feld->m_nId)) {
-                    feld->m_strNeu = *zeichen > ' ' ? std::string(1, *zeichen) : std::string(" ");
-                }
-                if (const feldtexte::CZahlFeld zahl = feldtexte::Zahl(*element, feld->m_nId); zahl.wert != nullptr) {
-                    feld->m_strNeu = (*zahl.leer & zahl.leerBit) != 0 ? std::string() : std::to_string(*zahl.wert);
-                }
-                if (const feldtexte::CPaarFeld paar = feldtexte::Paar(*element, feld->m_nId); paar.a != nullptr) {
-                    CZellWert zelle;
-                    const bool leer = (*paar.leer & paar.leerA) != 0 && (*paar.leer & paar.leerB) != 0;
-                    CellPairText(zelle, *paar.a, *paar.b, leer);
-                    feld->m_strNeu = zelle.m_strText;
-                }
-            }
-            // Gap: the kinds' other own fields (numbers, pairs, dates, flags
-            // and computed values of subjects, groups, classes, teachers,
-            // rooms, students and absence reasons) come with their value
-            // rows.
+            SetArtFeldWerte(*element);
         }
     }
     m_pLetztesElement = element;
+    BuildSortSchluessel();
+}
+
+void CMask0::BuildSortSchluessel()
+{
     // The sort keys: the stored text follows the edited text.
     for (const auto& feld : GetWertFelder()) feld->m_strAlt = feld->m_strNeu;
+}
+
+void CMask0::ClearFeldWerte()
+{
+    for (const auto& feld : GetWertFelder()) {
+        feld->m_strNeu.clear();
+        feld->m_strAlt.clear();
+    }
 }

@@ -16,6 +16,7 @@
 
 #include "document/fenster.h"
 
+class CDragInfo;
 class CElement;
 class CElListe;
 class CFeld;
@@ -69,8 +70,11 @@ public:
     bool m_bKeinSpeichern = false;  // the next cell store is skipped once
     bool m_bBeschaeftigt = false;   // a modal dialog of the mask is open
     int m_nSummenZeilen = 0;        // sum rows of the grid view
+    bool m_bRahmenFlag = false;     // the calendar's day changed since the frame showed it
     // Closes the mask's window (set by the frame that shows the mask).
     std::function<void()> m_fnFensterSchliessen;
+    // Brings the mask's window to the front, restored (set by the frame).
+    std::function<void()> m_fnFensterVorn;
     // Expires when the mask is deleted: the windows that show it may
     // outlive it (a closed document's frames go later) and ask first.
     [[nodiscard]] std::weak_ptr<const int> Lebenszeichen() const { return m_pLebt; }
@@ -139,8 +143,85 @@ public:
     // Makes the grid row current: its element is loaded and shown.
     void OnEnterZeile(int zeile);
 
+    // ---- Row operations ---------------------------------------------------
+    // The selected grid rows (first, last), in grid rows.
+    void GetAuswahl(int& erste, int& letzte) const;
+    // The elements of the selected rows in row order.
+    [[nodiscard]] std::vector<CElement*> AuswahlElemente() const;
+    // Copy: the clip takes the current element; the selected rows as text
+    // (the headings, then one tab-separated line per element) for the
+    // clipboard.
+    std::string OnEditCopy();
+    // Cut: the selected rows are deleted after the question.
+    void OnEditCut();
+    // Paste: the copied element is duplicated onto itself or moved in front
+    // of the current element.
+    void OnEditPaste();
+    void DeleteSelected() { LoeschenElemente(true); }
+    // Deletes the selected elements (with the question when asked).
+    void LoeschenElemente(bool fragen);
+    // Serial change of the field over the chosen rows: m_strSerieAlt is
+    // replaced by m_strSerieNeu ("*" replaces any value).
+    void OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool kopiereZw, bool loescheZw);
+    std::string m_strSerieAlt;
+    std::string m_strSerieNeu;
+    // The rows follow the order the grid shows after it sorted them itself.
+    void SyncZeilen();
+    // The special colour of the selected rows' elements (none: the mark
+    // cleared); false when the database right of the first is refused.
+    bool SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund);
+    // Renames the current element to the names of the short-name dialog:
+    // 0 done, 7 another element has the name, -1 refused or nothing to do.
+    int Umbenennen(const std::string& kurzname, const std::string& langname);
+    // Command 32092: only the columns that hold a value in some row are
+    // shown, or again the columns shown before.
+    void OnNurGefuellte();
+    [[nodiscard]] bool IsNurGefuellt() const { return m_bNurGefuellt; }
+    // Ends the mode of OnNurGefuellte (the mask is released).
+    void RestoreSichtbar();
+    // Sorts the grid rows erste..letzte (all data rows when they are equal)
+    // by the grid column; the same column again restores the mask's own
+    // order. The rows follow the grid.
+    void SortiereSpalte(int spalte, int erste, int letzte);
+    int m_nSortSpalte = -1;  // the column the grid was sorted by; -1 none
+
+    // ---- Update hints -------------------------------------------------------
+    // True for a teachers' master-data mask that shows a value column
+    // (12027 or 12183).
+    [[nodiscard]] bool HasWertSpalten() const;
+    // An update hint of the document: refills, reloads the current element
+    // or follows the program's current element; `vonSelbst` when the mask's
+    // own view sent it. Substitution, absence and event masks refresh
+    // themselves.
+    void OnUpdate(std::uint32_t hint, CElement* objekt, bool vonSelbst);
+
+    // ---- Dragging ---------------------------------------------------------
+    // Moves the shown column of the field to column position `neu` (from 1);
+    // the columns between shift by one. 1 when it moved.
+    int MoveSpalte(int feldId, int neu);
+    // A cell of the grid starts being dragged: the views manager keeps its
+    // text, field and element; false for a check-box column (no drag).
+    bool StartZellZug(int zeile, int spalte);
+    // A drop onto the grid cell: with the program's current drag (elements
+    // from the element window) onto the row's element; without it a heading
+    // drop moves the dragged column and a cell drop writes the dragged text.
+    void OnDrop(int zeile, int spalte);
+    // A row dragged to another place: before the move the position the row
+    // may take (the row itself for the new-entry row or without the right;
+    // one row above the new-entry row), after it the element moves in front
+    // of the element at the drop place in its list.
+    int VorZeilenZug(int zeile, int position);
+    void NachZeilenZug(int zeile, int position);
+    CElement* m_pZugElement = nullptr;  // the element of the row being moved
+    // Elements dragged onto an element row: the field of the column takes
+    // the first element's name (classes of a student all names); 1 when
+    // stored.
+    int DropElementAufZeile(const CDragInfo& drag, int zeile, int spalte);
+
 private:
     void InitFromDef();
+    bool m_bNurGefuellt = false;
+    std::vector<bool> m_aSichtbarAlt;  // the shown bits before OnNurGefuellte
 
     char m_cArt;
     std::uint16_t m_nTyp;

@@ -1,8 +1,10 @@
 #include "views/maskeoeffnen.h"
 
+#include <map>
 #include <utility>
 
 #include "base/progmodus.h"
+#include "views/ansicht.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
@@ -25,6 +27,40 @@ bool MaskenFensterOeffnen(CMask0& maske)
 {
     const MaskenFensterOeffner& oeffner = RegistrierterOeffner();
     return oeffner && oeffner(maske);
+}
+
+namespace {
+
+std::map<std::uint16_t, AnsichtsFensterOeffner>& AnsichtsOeffner()
+{
+    static std::map<std::uint16_t, AnsichtsFensterOeffner> oeffner;
+    return oeffner;
+}
+
+}  // namespace
+
+void SetAnsichtsFensterOeffner(std::uint16_t typ, AnsichtsFensterOeffner oeffner)
+{
+    if (oeffner) {
+        AnsichtsOeffner()[typ] = std::move(oeffner);
+    } else {
+        AnsichtsOeffner().erase(typ);
+    }
+}
+
+bool AnsichtsFensterOeffnen(CAnsicht& ansicht)
+{
+    const auto it = AnsichtsOeffner().find(ansicht.m_nTyp);
+    return it != AnsichtsOeffner().end() && it->second(ansicht);
+}
+
+void CAnsicht::Open(int /*argument*/)
+{
+    // The view is the one being opened; the frames of the absence and
+    // reduction masks and the placement-only views open nothing themselves.
+    TheAnsichtenVerw().SetAktAnsicht(this);
+    if (m_nTyp == kAb || m_nTyp == kLR || m_nTyp == kTT) return;
+    AnsichtsFensterOeffnen(*this);
 }
 
 void CMask0::Open(int /*argument*/)
@@ -50,9 +86,12 @@ CMask0* MaskeOeffnen(char art, std::uint32_t typ)
         maske = verw.GetMask0(art, code);
     }
     if (maske == nullptr) maske = &verw.AppendMask0(verw.CreateMask0(art, code));
-    if (maske->GetMaske() == nullptr) maske->Open(0);
-    // Gap: an open mask's frame comes to the front once the mask keeps its
-    // frame.
+    if (maske->GetMaske() == nullptr) {
+        maske->Open(0);
+    } else if (maske->GetMaske()->m_fnFensterVorn) {
+        // An open mask's window comes to the front.
+        maske->GetMaske()->m_fnFensterVorn();
+    }
     return maske;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+class CAnsicht;
 class CMask0;
 
 // Opens the window of the mask definition; false when none could be made.
@@ -17,3 +18,11 @@ bool MaskenFensterOeffnen(CMask0& maske);
 // default mask, made when there is none; its window is opened or, when
 // open, activated. Returns the mask or null.
 CMask0* MaskeOeffnen(char art, std::uint32_t typ);
+
+// Opens the window of a view definition of one type code; the subsystem
+// that owns the window registers it (calendar, aliases, break supervision,
+// stand-by planning, the substitution dialog and the proposals). False
+// when none could be made.
+using AnsichtsFensterOeffner = std::function<bool(CAnsicht& ansicht)>;
+void SetAnsichtsFensterOeffner(std::uint16_t typ, AnsichtsFensterOeffner oeffner);
+bool AnsichtsFensterOeffnen(CAnsicht& ansicht);

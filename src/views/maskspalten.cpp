@@ -144,7 +144,7 @@ void CMaskSpalten::OnAfterEdit(int zeile, int spalte)
         const int altSpalte = m_Grid.GetCol();
         m_Grid.SetRow(zeile);
         m_Grid.SetCol(spalte);
-        text = m_Grid.GetCellChecked() == 1 ? "x" : " ";
+        text.assign(1, m_Grid.GetCellChecked() == 1 ? 'x' : ' ');
         m_Grid.SetRow(altZeile);
         m_Grid.SetCol(altSpalte);
     } else {

@@ -8,22 +8,30 @@
 #include <QPointer>
 
 #include "app/befehlsweg.h"
+#include "app/toolbarressourcen.h"
 #include "app/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
+#include "base/progmodus.h"
 #include "base/texttabelle.h"
+#include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
 #include "document/fenstertypen.h"
 #include "document/hdoc.h"
+#include "document/hdocumgebung.h"
 #include "grid/ui/vsflexgrid.h"
+#include "model/element.h"
 #include "model/feld.h"
+#include "model/maskenclip.h"
 #include "views/ansichtenverw.h"
 #include "views/editsperre.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/maskenleiste.h"
 #include "views/maskeoeffnen.h"
 #include "views/ui/felderdlg.h"
 #include "views/ui/grid.h"
@@ -31,8 +39,17 @@
 namespace {
 
 constexpr int kFelderBefehl = 32019;
+constexpr int kNeuBefehl = 32021;
 constexpr int kAnsichtFixiert = 32035;
 constexpr int kArtFixiert = 32036;
+constexpr int kSerienAenderung = 32037;
+constexpr int kSortieren = 32038;
+constexpr int kLoeschenBefehl = 32068;
+constexpr int kFarbeBefehl = 32071;
+constexpr int kFelderMitInhalt = 32092;
+constexpr int kEinstellungenBefehl = 32042;
+constexpr int kFelderBefehl2 = 32052;
+constexpr int kEinstellungenBefehl2 = 32065;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
 // When the frame goes, the grid view goes first and then the runtime mask.
@@ -64,8 +81,33 @@ public:
         Maske()->GetMaske()->Befehl(befehl);
         if (m_pSicht) m_pSicht->RefillRows(0);
     }
+    // Copy, cut and paste of the mask's rows.
+    bool Kopieren() override
+    {
+        if (Maske() == nullptr) return false;
+        CopyToClipboard(Maske()->GetMaske()->OnEditCopy(), 0);
+        return true;
+    }
+    bool Ausschneiden() override
+    {
+        if (Maske() == nullptr) return false;
+        Maske()->GetMaske()->OnEditCut();
+        return true;
+    }
+    bool Einfuegen() override
+    {
+        if (Maske() == nullptr) return false;
+        Maske()->GetMaske()->OnEditPaste();
+        return true;
+    }
+    [[nodiscard]] bool KannAusschneiden() const override { return Maske() != nullptr && !IstUnMaske(); }
+    [[nodiscard]] bool KannEinfuegen() const override
+    {
+        const CElement* kopiert = TheMaskenClip().GetElement();
+        return Maske() != nullptr && !IstUnMaske() && kopiert != nullptr && kopiert->m_cArt == Maske()->m_cArt;
+    }
     // 32019 the field design dialog of the mask, modeless over the window;
-    // 32035 and 32036 the fixing of the mask.
+    // 32035 and 32036 the fixing of the mask; the grid view's commands.
     bool Befehl(int id) override
     {
         CMask0* maske = Maske();
@@ -74,7 +116,21 @@ public:
             id == kAnsichtFixiert ? maske->GetMaske()->ToggleAnsichtFixiert() : maske->GetMaske()->ToggleArtFixiert();
             return true;
         }
-        if (id != kFelderBefehl || !m_pSicht) return false;
+        if (m_pSicht && IstSichtBefehl(id)) {
+            switch (id) {
+            case kNeuBefehl: m_pSicht->OnNeu(); break;
+            case kSerienAenderung: m_pSicht->OnSerienAenderung(); break;
+            case kSortieren: m_pSicht->OnSortieren(); break;
+            case kLoeschenBefehl: m_pSicht->OnLoeschen(); break;
+            case kFarbeBefehl: m_pSicht->OnSonderfarbe(); break;
+            case kEinstellungenBefehl:
+            case kEinstellungenBefehl2: m_pSicht->OnEinstellungen(); break;
+            default: m_pSicht->OnFelderMitInhalt(); break;
+            }
+            return true;
+        }
+        if ((id != kFelderBefehl && id != kFelderBefehl2) || !m_pSicht) return false;
+        maske->GetMaske()->SaveLayout();
         TheAnsichtenVerw().SetAktMaske(maske);
         auto* dialog = new CFelderDlg(*maske, m_pSicht.data());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -86,11 +142,23 @@ public:
     }
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override
     {
-        if (id == kFelderBefehl || id == kAnsichtFixiert || id == kArtFixiert) return Maske() != nullptr;
+        if (id == kFelderBefehl || id == kFelderBefehl2 || id == kAnsichtFixiert || id == kArtFixiert) {
+            return Maske() != nullptr;
+        }
+        // The lesson mask's own versions of the view's commands come with
+        // the lesson mask.
+        if (IstSichtBefehl(id)) return Maske() != nullptr && !IstUnMaske() && m_pSicht;
         return std::nullopt;
     }
 
 private:
+    [[nodiscard]] static bool IstSichtBefehl(int id)
+    {
+        return id == kNeuBefehl || id == kSerienAenderung || id == kSortieren || id == kLoeschenBefehl ||
+               id == kFarbeBefehl || id == kFelderMitInhalt || id == kEinstellungenBefehl || id == kEinstellungenBefehl2;
+    }
+    [[nodiscard]] bool IstUnMaske() const { return Maske() != nullptr && Maske()->GetTyp() == CMaske::kUnterricht; }
+
     // The definition while its runtime mask lives; null afterwards.
     [[nodiscard]] CMask0* Maske() const { return m_pLebt.expired() ? nullptr : m_pMaske; }
 
@@ -116,6 +184,28 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     if (laufzeit == nullptr) return false;
     auto sicht = std::make_unique<CGrid>(*laufzeit);
     CGrid& grid = *sicht;
+    // The context menu's commands go to the main window.
+    grid.m_fnBefehl = [](int id) {
+        if (const CHApp* app = CHApp::Get(); app != nullptr && app->m_pMainFrame != nullptr) {
+            app->m_pMainFrame->OnBefehl(id);
+        }
+    };
+    // The toolbar of the mask's type without the buttons its kind and the
+    // modes remove.
+    const SMaskenLeiste leiste =
+        MaskenLeiste(maske->m_cArt, maske->GetTyp(), maske->HatOption('A'), CProgModus::IsLightModus(),
+                     HDocUmgebung().IsInfoModus(), HDocUmgebung().IsVertretungsModus());
+    if (leiste.ressource != 0 && ToolbarRessource(leiste.ressource)) {
+        if (rahmen.CreateToolBar(leiste.ressource) < 0) {
+            maske->CloseMaske();
+            return false;
+        }
+        if (CToolBarEx* bar = rahmen.GetToolBar()) {
+            for (const int knopf : leiste.ohne) bar->DeleteButton(knopf);
+        }
+    }
+    // Gap: the master-data, curriculum and lesson form panes join the grid
+    // (collapsed when leiste.formZu) once their forms are here.
     std::vector<std::unique_ptr<QWidget>> panes;
     panes.push_back(std::move(sicht));
     if (!rahmen.CreateSplitter(std::move(panes), true)) {
@@ -125,6 +215,12 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     rahmen.SetInhalt(std::make_unique<CMaskenInhalt>(*maske, grid));
     laufzeit->m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
         if (fenster) fenster->close();
+    };
+    laufzeit->m_fnFensterVorn = [fenster = QPointer<CChildFrame>(&rahmen)] {
+        if (!fenster) return;
+        if (fenster->isMinimized()) fenster->showNormal();
+        if (fenster->mdiArea() != nullptr) fenster->mdiArea()->setActiveSubWindow(fenster);
+        fenster->raise();
     };
     rahmen.setWindowTitle(QtText(laufzeit->GetTitel()));
     return true;
@@ -180,6 +276,14 @@ void MaskenRahmenAnmelden()
     SetMaskenFensterOeffner(MaskenFensterAufmachen);
     static CMaskenSperreDienste sperre;
     SetEditSperreDienste(&sperre);
+    // The stand-by planning and the break supervision open through their
+    // main-window commands.
+    for (const auto& [typ, befehl] : {std::pair{FensterTyp("Be"), 30168}, std::pair{FensterTyp("Pa"), 30118}}) {
+        SetAnsichtsFensterOeffner(typ, [befehl = befehl](CAnsicht&) {
+            const CHApp* app = CHApp::Get();
+            return app != nullptr && app->m_pMainFrame != nullptr && app->m_pMainFrame->OnBefehl(befehl);
+        });
+    }
     // The master-data popup lists the master-data masks with the menu
     // option as 91 to 99, the lessons popup the lesson masks as 81 to 89.
     SetDynamischeEintraege([](int von, int bis) {
@@ -200,4 +304,11 @@ void MaskenBefehleRegistrieren(CBefehlsWeg& weg)
     const auto oeffnen = [](int id) { TheAnsichtenVerw().OpenByCommand(id); };
     weg.Registrieren(81, 89, oeffnen);
     weg.Registrieren(91, 99, oeffnen);
+    // The master-data menu: the default master-data mask of each kind.
+    for (const auto& [befehl, art] : {std::pair{30007, 'K'}, std::pair{30008, 'L'}, std::pair{30009, 'R'},
+                                      std::pair{30018, 'F'}, std::pair{30031, 'G'}, std::pair{30032, 'M'},
+                                      std::pair{30033, 'H'}, std::pair{30035, '='}, std::pair{30064, 'T'},
+                                      std::pair{30080, 'W'}}) {
+        weg.Registrieren(befehl, [art = art](int) { MaskeOeffnen(art, 1); });
+    }
 }

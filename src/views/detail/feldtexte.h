@@ -52,3 +52,67 @@ struct CPaarFeld {
 CPaarFeld Paar(CElement& element, int feldId);
 
 }  // namespace feldtexte
+
+class CDatum;
+
+namespace feldtexte {
+
+// A date with its "not given" bit: `modus` is the preset of the typed date
+// (1 school-year start, 2 its end, 0 none); `person` shows the long form.
+struct CDatumFeld {
+    CDatum* datum = nullptr;
+    std::uint8_t* leer = nullptr;
+    std::uint8_t leerBit = 0;
+    int modus = 0;
+    bool person = false;
+};
+CDatumFeld Datum(CElement& element, int feldId);
+
+// A short number with its "not given" bit, range and default.
+struct CKurzFeld {
+    std::int16_t* wert = nullptr;
+    std::uint8_t* leer = nullptr;
+    std::uint8_t leerBit = 0;
+    int minimum = 0;
+    int maximum = 999;
+    int standard = 0;
+};
+CKurzFeld Kurz(CElement& element, int feldId);
+
+// A decimal kept as a whole number with `stellen` implied decimals;
+// `begrenzt` limits the shown decimals by the setting.
+struct CDezimalFeld {
+    std::int32_t* wert = nullptr;
+    std::uint8_t* leer = nullptr;
+    std::uint8_t leerBit = 0;
+    int stellen = 3;
+    bool begrenzt = true;
+};
+CDezimalFeld Dezimal(CElement& element, int feldId);
+
+// A pair of gender check boxes: the field's own bit and the other's; exactly
+// one of both is set.
+struct CGeschlechtFeld {
+    std::uint8_t* byte = nullptr;
+    std::uint8_t bit = 0;
+    std::uint8_t andererBit = 0;
+    bool maennlich = false;
+    int andererFeld = 0;
+};
+CGeschlechtFeld Geschlecht(CElement& element, int feldId);
+
+// The alias fields of subjects, classes and teachers.
+bool IsAliasFeld(int feldId);
+// The value-factor fields.
+bool IsFaktorFeld(int feldId);
+
+// A minute value with its "not given" bit (minute timetable only).
+struct CMinutenFeld {
+    std::uint16_t* wert = nullptr;
+    std::uint8_t* leer = nullptr;
+    std::uint8_t leerBit = 0;
+    std::uint16_t standard = 0;
+};
+CMinutenFeld Minuten(CElement& element, int feldId);
+
+}  // namespace feldtexte

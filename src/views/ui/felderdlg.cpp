@@ -12,6 +12,9 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "grid/ansichtseinstellungen_datei.h"
+#include "grid/gridcodes.h"
+
 #include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "base/textrand.h"
@@ -32,6 +35,7 @@ namespace {
 
 constexpr std::uint32_t kFelderGrau = 0xDCDCDC;
 constexpr int kFelderSpalten = 9;
+constexpr int kFelderStandardBreite = 500;  // twips, a column without stored width
 
 struct CFelderKopf {
     int text;
@@ -106,8 +110,90 @@ CFelderDlg::CFelderDlg(CMask0& maske, QWidget* parent) : QDialog(parent), m_Entw
             [this](int zeile, int spalte, bool& abbrechen) { VorBearbeiten(zeile, spalte, abbrechen); });
     connect(m_pGitter, &CVSFlexGrid::nachBearbeiten, this,
             [this](int zeile, int spalte) { NachBearbeiten(zeile, spalte); });
-    resize(760, 480);
+    connect(m_pGitter, &CVSFlexGrid::nachGroesse, this, [this](int, int spalte) { NachGroesse(spalte); });
+    constexpr short kTasteEntf = 46;
+    connect(m_pGitter, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) {
+        if (taste == kTasteEntf) TasteEntfernen();
+    });
+    // A click on a heading cell sorts the rows by that column.
+    connect(m_pGitter, &CVSFlexGrid::klick, this, [this] {
+        if (m_pGitter->GetMouseRow() == 0 && m_pGitter->GetMouseCol() >= 0) SortiereSpalte(m_pGitter->GetMouseCol());
+    });
+    m_aSortRichtung.fill(grid::kSortAb);
+    for (std::size_t tab = 0; tab < 2; ++tab) {
+        m_aLayouts[tab].Load(kFelderSpalten, m_aReihenfolge[tab], m_aBreiten[tab], kFelderStandardBreite);
+    }
     Fill();
+    // The size at opening is the smallest; the stored size is taken over it.
+    adjustSize();
+    resize(760, 480);
+    setMinimumSize(size());
+    const int breite = AnsichtZahl("GridAdjustment", "width", -1);
+    const int hoehe = AnsichtZahl("GridAdjustment", "height", -1);
+    resize(breite > 0 ? breite : width(), hoehe > 0 ? hoehe : height());
+}
+
+CFelderDlg::~CFelderDlg()
+{
+    for (std::size_t tab = 0; tab < 2; ++tab) m_aLayouts[tab].Save(kFelderSpalten, m_aReihenfolge[tab], m_aBreiten[tab]);
+    AnsichtSchreibenZahl("GridAdjustment", "width", width());
+    AnsichtSchreibenZahl("GridAdjustment", "height", height());
+}
+
+void CFelderDlg::TasteEntfernen()
+{
+    const int zeile = m_pGitter->GetRow();
+    const int spalte = m_pGitter->GetCol();
+    if (ZeilenFeld(zeile) == nullptr) return;
+    std::string text;
+    bool leeren = false;
+    if (IstDruck()) {
+        leeren = spalte == kKopf1 || spalte == kKopf2;
+        if (spalte == kDBreit) text = "0";
+    } else {
+        leeren = spalte == kAuswahl;
+        if (spalte == kBreit || spalte == kSort) text = "0";
+    }
+    if (!leeren && text.empty()) return;
+    m_pGitter->SetTextMatrix(zeile, spalte, text);
+    NachBearbeiten(zeile, spalte);
+}
+
+int CFelderDlg::GetSpaltenBreite(int spalte) const
+{
+    if (spalte < 0 || spalte >= kFelderSpalten) return 0;
+    return m_aBreiten[static_cast<std::size_t>(m_nTab)][static_cast<std::size_t>(spalte)];
+}
+
+void CFelderDlg::NachGroesse(int spalte)
+{
+    if (m_bFuellt || spalte < 0 || spalte >= kFelderSpalten) return;
+    m_aBreiten[static_cast<std::size_t>(m_nTab)][static_cast<std::size_t>(spalte)] = m_pGitter->GetColWidth(spalte);
+}
+
+void CFelderDlg::SortiereSpalte(int spalte)
+{
+    if (spalte < 0 || spalte >= kFelderSpalten) return;
+    int& richtung = m_aSortRichtung[static_cast<std::size_t>(spalte)];
+    richtung = richtung == grid::kSortAuf ? grid::kSortAb : grid::kSortAuf;
+    m_nSortSpalte = spalte;
+    SortierungWiederholen();
+}
+
+void CFelderDlg::SortierungWiederholen()
+{
+    CVSFlexGrid& gitter = *m_pGitter;
+    if (m_nSortSpalte < 0 || gitter.GetRows() < 3) return;
+    const bool fuellt = m_bFuellt;
+    m_bFuellt = true;
+    // The first field row of a view with two fixed rows stays on top.
+    gitter.SetRow(gitter.GetFixedRows());
+    gitter.SetRowSel(gitter.GetRows() - 1);
+    gitter.SetCol(m_nSortSpalte);
+    gitter.SetColSel(m_nSortSpalte);
+    gitter.SetSort(m_aSortRichtung[static_cast<std::size_t>(m_nSortSpalte)]);
+    gitter.Select(gitter.GetFixedRows(), std::max(1, m_nSortSpalte));
+    m_bFuellt = fuellt;
 }
 
 void CFelderDlg::SetFeld(const CFeld* feld)
@@ -119,7 +205,9 @@ void CFelderDlg::SetFeld(const CFeld* feld)
 CFeld* CFelderDlg::ZeilenFeld(int zeile) const
 {
     const auto& liste = m_Entwurf.GetListe();
-    const int index = zeile - 1;
+    if (zeile < 1 || zeile >= m_pGitter->GetRows()) return nullptr;
+    // Each row keeps its field's list position, also after a sort.
+    const int index = m_pGitter->GetRowData(zeile).AlsInt();
     if (index < 0 || index >= static_cast<int>(liste.size())) return nullptr;
     return liste[static_cast<std::size_t>(index)];
 }
@@ -154,7 +242,7 @@ void CFelderDlg::Fill()
         gitter.SetTextMatrix(0, spalte, LinguaText(koepfe[static_cast<std::size_t>(spalte)].text,
                                                    koepfe[static_cast<std::size_t>(spalte)].zeile));
         gitter.SetColAlignment(spalte, 1);
-        gitter.SetColWidth(spalte, spalte == kFeld ? 1600 : 900);
+        gitter.SetColWidth(spalte, GetSpaltenBreite(spalte));
         gitter.SetColDataType(spalte, 0);
     }
     const std::uint16_t typ = m_Entwurf.GetMaske().GetTyp();
@@ -163,6 +251,7 @@ void CFelderDlg::Fill()
     for (std::size_t i = 0; i < liste.size(); ++i) {
         CFeld& feld = *liste[i];
         const int zeile = static_cast<int>(i) + 1;
+        gitter.SetRowData(zeile, CGridWert(static_cast<std::int32_t>(i)));
         gitter.SetTextMatrix(zeile, kFeld, FelderKopf(feld));
         if (&feld == m_pVorwahl) vorwahlZeile = zeile;
         if (feld.m_nId == 18207) {
@@ -205,6 +294,7 @@ void CFelderDlg::Fill()
     if (IstDruck() && (typ == kVt || typ == kAb || typ == kLR || typ == kWv)) gitter.SetColHidden(kSumme, true);
     const int zeile = vorwahlZeile > 0 ? vorwahlZeile : std::clamp(zeileVorher, 1, std::max(1, gitter.GetRows() - 1));
     if (zeile < gitter.GetRows()) gitter.Select(zeile, std::clamp(spalteVorher, 1, kFelderSpalten - 1));
+    SortierungWiederholen();
     gitter.SetRedraw(1);
     m_bFuellt = false;
 }

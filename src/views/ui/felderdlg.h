@@ -6,8 +6,11 @@
 // It works on the views manager's current mask; it copies the mask under a
 // new name and turns a mask into a query.
 
+#include <array>
+
 #include <QDialog>
 
+#include "grid/spaltenlayout.h"
 #include "views/felderentwurf.h"
 
 class CFeld;
@@ -37,6 +40,21 @@ public:
 
     // On the views manager's current mask.
     explicit CFelderDlg(CMask0& maske, QWidget* parent = nullptr);
+    // The column layouts of both tabs and the window size go to the
+    // settings.
+    ~CFelderDlg() override;
+    CFelderDlg(const CFelderDlg&) = delete;
+    CFelderDlg& operator=(const CFelderDlg&) = delete;
+
+    // Sorts the rows by the logical column of the shown tab (kFeld by the
+    // field names), toggling its direction between ascending and
+    // descending; the rows keep their fields.
+    void SortiereSpalte(int spalte);
+    // The Delete key on the current cell: the selection expression and the
+    // heading lines are emptied, the widths and the sort number set to 0.
+    void TasteEntfernen();
+    // The width of a logical column of the shown tab, as the layout keeps it.
+    [[nodiscard]] int GetSpaltenBreite(int spalte) const;
 
     // The field whose row becomes current.
     void SetFeld(const CFeld* feld);
@@ -61,6 +79,10 @@ public:
 
 private:
     [[nodiscard]] CFeld* ZeilenFeld(int zeile) const;
+    // A column's width changed in the grid: the tab's layout keeps it.
+    void NachGroesse(int spalte);
+    // Sorts by the remembered column and direction again (after a fill).
+    void SortierungWiederholen();
     [[nodiscard]] bool Haken(int zeile, int spalte) const;
     void SetHaken(int zeile, int spalte, bool an);
     void VorBearbeiten(int zeile, int spalte, bool& abbrechen);
@@ -81,6 +103,15 @@ private:
     void NeueAnsichtFragen();
 
     CFelderEntwurf m_Entwurf;
+    // Per tab: the layout in the settings, display order and widths of the
+    // nine logical columns.
+    std::array<CSpaltenLayout, 2> m_aLayouts{CSpaltenLayout("GridAdjustment"), CSpaltenLayout("PrintGridAdjustment")};
+    std::array<std::array<int, 9>, 2> m_aReihenfolge{};
+    std::array<std::array<int, 9>, 2> m_aBreiten{};
+    // The column sorted last (-1 none) and the direction per column
+    // (grid::kSortAuf or grid::kSortAb).
+    int m_nSortSpalte = -1;
+    std::array<int, 9> m_aSortRichtung{};
     const CFeld* m_pVorwahl = nullptr;
     int m_nTab = 0;
     bool m_bFuellt = false;

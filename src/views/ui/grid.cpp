@@ -1,16 +1,36 @@
 #include "views/ui/grid.h"
 
+#include <QAction>
+#include <QCursor>
+#include <QDialog>
+#include <QMenu>
+#include <QHelpEvent>
+#include <QMimeData>
+#include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 
+#include "base/happ.h"
 #include "base/meldung.h"
+#include "base/progmodus.h"
+#include "base/texttabelle.h"
+#include "base/ui/kleinedialoge.h"
+#include "base/ui/qttext.h"
+#include "base/ui/schriftqt.h"
+#include "document/hdoc.h"
+#include "document/hdocumgebung.h"
+#include "grid/griderweiterung.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/feld.h"
 #include "views/editsperre.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
 #include "views/maske.h"
 #include "views/maskspalten.h"
+#include "views/ui/serienaenderungdlg.h"
 
 CGrid::CGrid(CMaske& maske, QWidget* parent)
     : QWidget(parent), m_pMaske(&maske), m_pLebt(maske.Lebenszeichen())
@@ -30,11 +50,59 @@ CGrid::CGrid(CMaske& maske, QWidget* parent)
             [this](int zeile, int spalte, bool& abbrechen) { OnStartEdit(zeile, spalte, abbrechen); });
     connect(m_pGitter, &CVSFlexGrid::nachBearbeiten, this,
             [this](int zeile, int spalte) { OnCellEdited(zeile, spalte); });
+    // A double click on an element's name renames it.
+    connect(m_pGitter, &CVSFlexGrid::doppelklick, this, [this] {
+        const CMaske* aktuell = GetMaske();
+        if (aktuell != nullptr && aktuell->GetTyp() == CMaske::kStammdaten && m_pGitter->GetCol() == ElementSpalte() &&
+            aktuell->ZeilenElement(m_pGitter->GetRow()) != nullptr) {
+            OnUmbenennen();
+        }
+    });
+    // Elements dropped from the element window, cells and headings dragged
+    // within the grid.
+    connect(m_pGitter, &CVSFlexGrid::abgelegt, this, [this](const QMimeData*, int&, short, short, float, float) {
+        CMaske* ziel = GetMaske();
+        if (ziel == nullptr) return;
+        m_bBeschaeftigt = true;
+        ziel->OnDrop(m_pGitter->GetMouseRow(), m_pGitter->GetMouseCol());
+        m_bBeschaeftigt = false;
+    });
+    // Rows dragged to another place move their elements in the list.
+    connect(m_pGitter, &CVSFlexGrid::vorZeilenZug, this, [this](int zeile, int& position) {
+        if (CMaske* ziel = GetMaske()) position = ziel->VorZeilenZug(zeile, position);
+    });
+    connect(m_pGitter, &CVSFlexGrid::nachZeilenZug, this, [this](int zeile, int& position) {
+        CMaske* ziel = GetMaske();
+        if (ziel == nullptr) return;
+        m_bBeschaeftigt = true;
+        ziel->NachZeilenZug(zeile, position);
+        m_bBeschaeftigt = false;
+    });
+    m_fnDialog = [](QDialog& dialog) { return dialog.exec(); };
+    m_pDoc = CHDoc::GetAktuell();
+    if (m_pDoc != nullptr) m_pDoc->AddView(this);
+    m_pGitter->SichtFuer(0).viewport()->installEventFilter(this);
+    m_fnSchriftWahl = [this](CSchrift& schrift) {
+        CQtSchriftKontext kontext(*this);
+        return schrift.ChooseFont(kontext);
+    };
+    SchriftAnwenden();
+    m_fnMenue = [](QMenu& menue, const QPoint& punkt) {
+        const QAction* gewaehlt = menue.exec(punkt);
+        return gewaehlt != nullptr ? gewaehlt->data().toInt() : 0;
+    };
+    // The right button releases the context menu.
+    connect(m_pGitter, &CVSFlexGrid::mausHoch, this, [this](short taste, short, float, float) {
+        if (taste == 2) OnContextMenu(QCursor::pos());
+    });
     m_bBeschaeftigt = false;
 }
 
 CGrid::~CGrid()
 {
+    // The document outlives the masks it holds; a view whose mask is gone
+    // leaves the document only while that is still the current one.
+    if (m_pDoc != nullptr && (!m_pLebt.expired() || CHDoc::GetAktuell() == m_pDoc)) m_pDoc->RemoveView(this);
     if (CMaske* maske = GetMaske()) maske->SetGrid(nullptr);
 }
 
@@ -55,6 +123,15 @@ int CGrid::ElementSpalte() const
         if (feld->m_nId == 12001) return feld->m_nSpalte - 1;
     }
     return -1;
+}
+
+void CGrid::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt)
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr || m_bBeschaeftigt) return;
+    m_bBeschaeftigt = true;
+    maske->OnUpdate(hint, static_cast<CElement*>(objekt), sender == this);
+    m_bBeschaeftigt = false;
 }
 
 void CGrid::RefillRows(int flags)
@@ -127,4 +204,201 @@ void CGrid::OnCellEdited(int zeile, int spalte)
     }
     m_bBeschaeftigt = false;
     spalten->OnAfterEdit(zeile, spalte);
+}
+
+// ---- Commands -------------------------------------------------------------------
+
+void CGrid::OnNeu()
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr) return;
+    if (maske->GetTyp() != CMaske::kStammdaten) return;
+    if (!(CProgModus::IsLightModus() && maske->GetArt() == 'W') && CheckEditLock(3, 10005, kSperreVerarbeitung, 0) != 0) return;
+    const int spalte = ElementSpalte();
+    if (spalte < 0) return;
+    m_pGitter->SetRow(m_pGitter->GetRows() - 1);
+    m_pGitter->SetCol(spalte);
+    m_pGitter->EditCell();
+}
+
+void CGrid::OnSerienAenderung()
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr) return;
+    CFeld* feld = GetSpaltenFeld(m_pGitter->GetCol());
+    if (feld == nullptr) return;
+    if (feld->m_nId == 12001) {
+        ShowMeldung(61360);
+        return;
+    }
+    CSerienAenderungDlg dialog(this);
+    dialog.m_strAlt = m_pGitter->GetTextMatrix(m_pGitter->GetRow(), m_pGitter->GetCol());
+    if (dialog.m_strAlt.empty() && feld->m_nArt == CFeld::kCheck) dialog.m_strAlt = " ";
+    if (m_fnDialog(dialog) != QDialog::Accepted) return;
+    maske->m_strSerieAlt = dialog.m_strAlt;
+    maske->m_strSerieNeu = dialog.m_bLoeschen ? std::string() : dialog.m_strNeu;
+    m_bBeschaeftigt = true;
+    // The dialog's change and delete buttons only decide the new value: the
+    // time-request switches of the serial change stay off here.
+    maske->OnZeileEdit(*feld, dialog.m_bGanzeDatei, dialog.m_bNurMarkierte, false, false);
+    m_bBeschaeftigt = false;
+}
+
+void CGrid::OnSortieren()
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr) return;
+    int erste = 0;
+    int letzte = 0;
+    CGridErweiterung::GetSelRowRange(*m_pGitter, erste, letzte);
+    m_bBeschaeftigt = true;
+    maske->SortiereSpalte(m_pGitter->GetCol(), erste, letzte);
+    m_bBeschaeftigt = false;
+}
+
+void CGrid::OnLoeschen()
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr) return;
+    m_bBeschaeftigt = true;
+    maske->DeleteSelected();
+    m_bBeschaeftigt = false;
+}
+
+void CGrid::OnSonderfarbe()
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr || CheckEditLock(3, 10005, 2, 0) != 0) return;
+    const CElement* element = maske->m_pAktElement;
+    CSonderfarbeDlg dialog(this);
+    const bool eigene = element != nullptr && (element->m_nFlags1 & CElement::kEigeneFarben) != 0;
+    dialog.m_bKeineFarbe = !eigene;
+    dialog.m_nHintergrund = element != nullptr ? element->m_nHintergrund : 0;
+    dialog.m_nVordergrund = eigene ? element->m_nVordergrund : 0xFFFFFF;
+    maske->m_bBeschaeftigt = true;
+    const int antwort = m_fnDialog(dialog);
+    maske->m_bBeschaeftigt = false;
+    if (antwort != QDialog::Accepted) return;
+    m_bBeschaeftigt = true;
+    maske->SetZeilenFarbe(dialog.m_bKeineFarbe, dialog.m_nHintergrund, dialog.m_nVordergrund);
+    m_bBeschaeftigt = false;
+}
+
+void CGrid::OnFelderMitInhalt()
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr) return;
+    m_bBeschaeftigt = true;
+    maske->OnNurGefuellte();
+    m_bBeschaeftigt = false;
+}
+
+void CGrid::OnUmbenennen()
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr || maske->m_pAktElement == nullptr) return;
+    CElement* element = maske->m_pAktElement;
+    CKurznameDlg dialog(this, {});
+    dialog.m_strKurzname = element->m_strName;
+    dialog.m_strLangname = element->m_strLangname;
+    maske->m_bBeschaeftigt = true;
+    const int antwort = m_fnDialog(dialog);
+    maske->ShowElement(element, 0, 1);
+    if (antwort != QDialog::Accepted) {
+        maske->m_bBeschaeftigt = false;
+        return;
+    }
+    m_bBeschaeftigt = true;
+    maske->Umbenennen(dialog.m_strKurzname, dialog.m_strLangname);
+    m_bBeschaeftigt = false;
+}
+
+void CGrid::OnContextMenu(const QPoint& punkt)
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr) return;
+    QMenu menue(this);
+    const auto eintrag = [&menue](int id, const std::string& text) {
+        if (id == 0) {
+            menue.addSeparator();
+            return;
+        }
+        menue.addAction(QtText(text))->setData(id);
+    };
+    constexpr int kSpalteAnpassen = 35257;
+    constexpr int kAlleAnpassen = 35256;
+    constexpr int kAlleAnInhalt = 35310;
+    const bool kopf = m_pGitter->GetMouseRow() == 0 && maske->GetTyp() == CMaske::kStammdaten;
+    if (kopf) {
+        eintrag(kSpalteAnpassen, LinguaText(61705, 1));
+        eintrag(kAlleAnpassen, LinguaText(61706, 1) + "\tStrg+E");
+        eintrag(kAlleAnInhalt, LinguaText(61717, 1) + "\tStrg+F");
+    } else {
+        // Gap: in the substitution mode the substitution manager's menu
+        // takes the place of the views manager's once it is here.
+        for (const auto& punktEintrag : TheAnsichtenVerw().ContextMenu(HDocUmgebung().IsInfoModus())) {
+            eintrag(punktEintrag.id, punktEintrag.text);
+        }
+    }
+    if (menue.isEmpty()) return;
+    const int id = m_fnMenue(menue, punkt);
+    if (id == 0) return;
+    if (id == kSpalteAnpassen) {
+        m_pGitter->AutoSize(m_pGitter->GetCol());
+    } else if (id == kAlleAnpassen || id == kAlleAnInhalt) {
+        m_pGitter->AutoSize(0, m_pGitter->GetCols() - 1);
+    } else if (m_fnBefehl) {
+        m_fnBefehl(id);
+    }
+}
+
+std::string CGrid::KopfTipp(int spalte) const
+{
+    const CFeld* feld = GetSpaltenFeld(spalte);
+    if (feld == nullptr) return {};
+    if (feld->m_nId == 18207) return LinguaText(11066, 1);
+    const int text = feld->m_nUeberschrift > 0 ? feld->m_nUeberschrift : -feld->m_nUeberschrift / 100;
+    return text != 0 ? LinguaText(text, 3) : std::string();
+}
+
+bool CGrid::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::ToolTip && objekt == m_pGitter->SichtFuer(0).viewport()) {
+        const CHApp* app = CHApp::Get();
+        const bool an = app == nullptr || app->GetSettingInt("EditSettings", "ToolTips", 1, 1) != 0;
+        const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+        const std::string text = an ? KopfTipp(m_pGitter->SichtFuer(0).columnAt(hilfe->pos().x())) : std::string();
+        if (text.empty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(hilfe->globalPos(), QtText(text), this);
+        }
+        return true;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void CGrid::SchriftAnwenden()
+{
+    const CMaske* maske = GetMaske();
+    const CMask0* def = maske != nullptr ? maske->GetMask0() : nullptr;
+    if (def == nullptr) return;
+    const CSchrift& schrift = def->m_GridSchrift;
+    if (!schrift.m_sFaceName.empty()) m_pGitter->SetFontName(schrift.m_sFaceName);
+    if (schrift.m_nGroesse > 0) m_pGitter->SetFontSize(static_cast<float>(schrift.m_nGroesse) / 10.0F);
+}
+
+void CGrid::OnEinstellungen()
+{
+    CMaske* maske = GetMaske();
+    CMask0* def = maske != nullptr ? maske->GetMask0() : nullptr;
+    if (def == nullptr || !m_fnSchriftWahl) return;
+    maske->m_bBeschaeftigt = true;
+    const bool gewaehlt = m_fnSchriftWahl(def->m_GridSchrift);
+    maske->m_bBeschaeftigt = false;
+    if (!gewaehlt) return;
+    SchriftAnwenden();
+    // Gap: the row markers of master-data masks are drawn again once the
+    // grid view draws them.
+    m_pGitter->AutoSize(0, m_pGitter->GetCols() - 1);
 }

@@ -5,16 +5,24 @@
 // edit is stored through the column list, and the element column of a
 // master-data mask is edited only on the new-entry row.
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <QWidget>
 
+#include "document/hdocansicht.h"
+
 class CFeld;
+class CHDoc;
+class CSchrift;
 class CMaske;
 class CVSFlexGrid;
+class QDialog;
+class QMenu;
+class QPoint;
 
-class CGrid : public QWidget {
+class CGrid : public QWidget, public IHDocAnsicht {
     Q_OBJECT
 public:
     // The view of the runtime mask; the mask is not owned.
@@ -30,6 +38,39 @@ public:
     void RefillRows(int flags);
     // Stores the edited cell.
     void OnCellEdited(int zeile, int spalte);
+    // The document's update hints reach the mask.
+    void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
+
+    // The view's commands.
+    void OnNeu();                // 32021: a name typed into the new-entry row
+    void OnSerienAenderung();    // 32037: the field of the current column in many rows
+    void OnSortieren();          // 32038: the rows by the current column
+    void OnLoeschen();           // 32068: the selected rows' elements
+    void OnSonderfarbe();        // 32071: the special colour of the selected rows
+    void OnFelderMitInhalt();    // 32092: only the columns with values
+    void OnUmbenennen();         // the current element through the short-name dialog
+    void OnEinstellungen();      // 32042: the mask's grid font
+    // The definition's grid font goes to the grid control.
+    void SchriftAnwenden();
+    // Chooses a font in the font dialog (tests choose themselves).
+    std::function<bool(CSchrift&)> m_fnSchriftWahl;
+    // Runs a modal dialog of the view (tests answer it themselves).
+    std::function<int(QDialog&)> m_fnDialog;
+    // The context menu at the screen point: on the heading row of a
+    // master-data mask the column widths, elsewhere the views manager's
+    // menu, whose command goes to m_fnBefehl.
+    void OnContextMenu(const QPoint& punkt);
+    // Shows a popup menu and returns the command chosen (0 none).
+    std::function<int(QMenu&, const QPoint&)> m_fnMenue;
+    // Runs a command of the main window.
+    std::function<void(int)> m_fnBefehl;
+    // The tool tip of a heading cell: the description of the column's
+    // field; empty for none.
+    [[nodiscard]] std::string KopfTipp(int spalte) const;
+
+protected:
+    // Tool tips over the heading cells (setting "ToolTips").
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void OnEnterCell(int zeile);
@@ -39,6 +80,7 @@ private:
 
     CMaske* m_pMaske;
     std::weak_ptr<const int> m_pLebt;  // the mask's sign of life
+    CHDoc* m_pDoc = nullptr;           // the document the view is registered with
     CVSFlexGrid* m_pGitter = nullptr;  // a child of the view
     bool m_bBeschaeftigt = true;
     std::string m_strEditText;

@@ -9,6 +9,7 @@
 
 #include "app/ui/childframe.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/toolbarex.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "support/vorlagen_testapp.h"
@@ -46,6 +47,27 @@ TEST(MaskenRahmenTest, TheMenuCommandOpensTheMaskInItsGrid)
         EXPECT_EQ(rahmen->GetInhalt()->MaskenTyp(), masktyp::kSd);
         // The command of the field design is the window's own.
         EXPECT_EQ(rahmen->GetInhalt()->BefehlFrei(32019), std::optional<bool>(true));
+        // The master-data bar of a class mask: the series change is on it,
+        // the element combo's place and the substitution calendar are not.
+        ASSERT_NE(rahmen->GetToolBar(), nullptr);
+        EXPECT_NE(rahmen->GetToolBar()->ButtonAktion(32037), nullptr);
+        EXPECT_NE(rahmen->GetToolBar()->ButtonAktion(32056), nullptr);
+        EXPECT_EQ(rahmen->GetToolBar()->ButtonAktion(32081), nullptr);
+        EXPECT_EQ(rahmen->GetInhalt()->BefehlFrei(32037), std::optional<bool>(true));
+        // The master-data menu opens the teachers' default mask.
+        EXPECT_TRUE(frame.OnBefehl(30008));
+        QApplication::processEvents();
+        ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 2);
+        const CMask0* lehrer = TheAnsichtenVerw().FindMask0({}, masktyp::kSd, 'L');
+        ASSERT_NE(lehrer, nullptr);
+        EXPECT_NE(lehrer->GetMaske(), nullptr);
+        // Again: the open window comes to the front, no second one opens.
+        frame.MdiArea()->setActiveSubWindow(fenster);
+        EXPECT_TRUE(frame.OnBefehl(30008));
+        QApplication::processEvents();
+        EXPECT_EQ(frame.MdiArea()->subWindowList().size(), 2);
+        EXPECT_EQ(frame.MdiArea()->activeSubWindow(), frame.MdiArea()->subWindowList().back());
+        frame.MdiArea()->subWindowList().back()->close();
         fenster->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(maske.GetMaske(), nullptr);

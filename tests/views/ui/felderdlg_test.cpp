@@ -6,6 +6,10 @@
 
 #include <QApplication>
 
+#include <memory>
+#include <optional>
+
+#include "base/happ.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/feld.h"
@@ -82,6 +86,69 @@ TEST_F(FelderDlgTest, EditingTheGridDesignsTheMask)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(kern.GetCols(), spaltenVorher - 1);
     EXPECT_EQ(kern.GetColIndex("12018"), -1);
+}
+
+TEST_F(FelderDlgTest, SortedRowsKeepTheirFieldsAndTheLayoutIsKeptForNextTime)
+{
+    // A settings store of the test's own.
+    CPlattformAngaben plattform;
+    plattform.konfigOrdner = testenv::FreshDir("felderdlg");
+    plattform.tempOrdner = plattform.konfigOrdner;
+    auto app = std::make_unique<CHApp>(plattform);
+    app->SetupSettingsStores(std::nullopt);
+    int breite = 0;
+    QSize groesse;
+    {
+        CFelderDlg dialog(*def);
+        dialog.show();
+        QApplication::processEvents();
+        CVSFlexGrid& gitter = dialog.Gitter();
+        const std::string textKopf = gitter.GetTextMatrix(Zeile(dialog, 12009), CFelderDlg::kFeld);
+        // Sorted by the field names, twice (descending): every row still
+        // edits the field it shows.
+        dialog.SortiereSpalte(CFelderDlg::kFeld);
+        dialog.SortiereSpalte(CFelderDlg::kFeld);
+        int zeile = -1;
+        for (int r = 1; r < gitter.GetRows(); ++r) {
+            if (gitter.GetRowData(r).AlsInt() == Zeile(dialog, 12009) - 1) zeile = r;
+        }
+        ASSERT_GT(zeile, 0);
+        EXPECT_NE(zeile, Zeile(dialog, 12009));
+        EXPECT_EQ(gitter.GetTextMatrix(zeile, CFelderDlg::kFeld), textKopf);
+        gitter.SetTextMatrix(zeile, CFelderDlg::kSpalte, "3");
+        emit gitter.nachBearbeiten(zeile, CFelderDlg::kSpalte);
+        EXPECT_EQ(def->FindFeldById(12009)->m_nSpalte, 3);
+        // A column made wider is remembered, and the window size.
+        gitter.SetColWidth(CFelderDlg::kSort, 1234);
+        emit gitter.nachGroesse(0, CFelderDlg::kSort);
+        breite = dialog.GetSpaltenBreite(CFelderDlg::kSort);
+        dialog.resize(dialog.width() + 40, dialog.height() + 20);
+        groesse = dialog.size();
+    }
+    EXPECT_EQ(breite, 1234);
+    CFelderDlg wieder(*def);
+    EXPECT_EQ(wieder.GetSpaltenBreite(CFelderDlg::kSort), 1234);
+    EXPECT_EQ(wieder.Gitter().GetColWidth(CFelderDlg::kSort), 1234);
+    EXPECT_EQ(wieder.size(), groesse);
+}
+
+TEST_F(FelderDlgTest, TheDeleteKeyClearsTheSortNumber)
+{
+    def->FindFeldById(12009)->m_nSortNr = 1;
+    CFelderDlg dialog(*def);
+    CVSFlexGrid& gitter = dialog.Gitter();
+    const int zeile = Zeile(dialog, 12009);
+    ASSERT_GT(zeile, 0);
+    ASSERT_EQ(gitter.GetTextMatrix(zeile, CFelderDlg::kSort), "1");
+    gitter.Select(zeile, CFelderDlg::kSort);
+    dialog.TasteEntfernen();
+    EXPECT_EQ(gitter.GetTextMatrix(Zeile(dialog, 12009), CFelderDlg::kSort), "0");
+    EXPECT_EQ(def->FindFeldById(12009)->m_nSortNr, 0);
+    // The field name column is left alone.
+    gitter.Select(zeile, CFelderDlg::kFeld);
+    const std::string name = gitter.GetTextMatrix(zeile, CFelderDlg::kFeld);
+    dialog.TasteEntfernen();
+    EXPECT_EQ(gitter.GetTextMatrix(zeile, CFelderDlg::kFeld), name);
 }
 
 }  // namespace

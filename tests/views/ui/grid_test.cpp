@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
@@ -20,7 +21,10 @@
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "base/schrift.h"
+#include "base/ui/kleinedialoge.h"
 #include "views/ui/grid.h"
+#include "views/ui/serienaenderungdlg.h"
 
 namespace {
 
@@ -104,6 +108,119 @@ TEST_F(GridViewTest, AViewOutlivingItsMaskTouchesNothing)
     sicht->OnCellEdited(1, 1);
     EXPECT_EQ(sicht->GetSpaltenFeld(0), nullptr);
     sicht.reset();
+}
+
+TEST_F(GridViewTest, TheSeriesChangeDialogChangesTheColumnInEveryRow)
+{
+    CVSFlexGrid& gitter = sicht->Gitter();
+    m_Schule.k2a->m_strText = "alt";
+    sicht->RefillRows(0);
+    gitter.ZelleWaehlen(1, gitter.GetColIndex("12009"));
+    QApplication::processEvents();
+    std::string angeboten;
+    sicht->m_fnDialog = [&angeboten](QDialog& dialog) {
+        auto& serie = static_cast<CSerienAenderungDlg&>(dialog);
+        serie.show();
+        angeboten = serie.Alt()->text().toStdString();
+        serie.Alt()->setText("*");
+        serie.Neu()->setText("Serie");
+        serie.Aendern()->click();
+        return dialog.result();
+    };
+    sicht->OnSerienAenderung();
+    EXPECT_EQ(angeboten, "");
+    for (const CElement* kla : {static_cast<CElement*>(m_Schule.k1a), static_cast<CElement*>(m_Schule.k2a)}) {
+        EXPECT_EQ(kla->m_strText, "Serie");
+    }
+    EXPECT_EQ(gitter.GetTextMatrix(3, gitter.GetColIndex("12009")), "Serie");
+    // The short name is never changed in series: message 61360.
+    gitter.ZelleWaehlen(1, gitter.GetColIndex("12001"));
+    sicht->OnSerienAenderung();
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Kurzname"), std::string::npos);
+}
+
+TEST_F(GridViewTest, RenamingThroughTheShortNameDialogRewritesTheRow)
+{
+    CVSFlexGrid& gitter = sicht->Gitter();
+    gitter.ZelleWaehlen(1, gitter.GetColIndex("12001"));
+    QApplication::processEvents();
+    sicht->m_fnDialog = [](QDialog& dialog) {
+        auto& namen = static_cast<CKurznameDlg&>(dialog);
+        namen.show();
+        namen.Kurz()->setText("1x");
+        namen.Lang()->setText("Klasse 1x");
+        namen.Ok()->click();
+        return dialog.result();
+    };
+    sicht->OnUmbenennen();
+    EXPECT_EQ(m_Schule.k1a->m_strName, "1x");
+    EXPECT_EQ(m_Schule.k1a->m_strLangname, "Klasse 1x");
+    EXPECT_EQ(gitter.GetTextMatrix(1, gitter.GetColIndex("12001")), "1x");
+}
+
+TEST_F(GridViewTest, TheContextMenuSendsTheChosenMaskCommand)
+{
+    CMask0* def = maske->GetMask0();
+    def->SetOptionBits(2, CMask0::kMenueEintrag, true);
+    TheAnsichtenVerw().SetAktMaske(def);
+    int gesendet = 0;
+    sicht->m_fnBefehl = [&gesendet](int id) { gesendet = id; };
+    QStringList texte;
+    sicht->m_fnMenue = [&texte](QMenu& menue, const QPoint&) {
+        int gewaehlt = 0;
+        for (QAction* aktion : menue.actions()) {
+            if (aktion->isSeparator()) continue;
+            texte << aktion->text();
+            if (aktion->data().toInt() >= 91) gewaehlt = aktion->data().toInt();
+        }
+        return gewaehlt;
+    };
+    sicht->Gitter().ZelleWaehlen(2, 1);
+    sicht->OnContextMenu(QPoint(10, 10));
+    EXPECT_EQ(gesendet, 91);
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Unterrichts-Ansichten")));
+}
+
+TEST_F(GridViewTest, TheDocumentsHintsRefillTheRows)
+{
+    CVSFlexGrid& gitter = sicht->Gitter();
+    const int rows = gitter.GetRows();
+    fixture::NeuesElement('K', "3a");
+    // A hint the masks do not listen to leaves the rows.
+    doc.UpdateAllViews(nullptr, 0x1000);
+    EXPECT_EQ(gitter.GetRows(), rows);
+    // Elements renamed or added (0x20): every mask refills.
+    doc.UpdateAllViews(nullptr, 0x20);
+    EXPECT_EQ(gitter.GetRows(), rows + 1);
+    // Value columns (0x80) only matter to teacher masks showing them.
+    EXPECT_FALSE(maske->HasWertSpalten());
+}
+
+TEST_F(GridViewTest, HeadingTipsDescribeTheColumnsField)
+{
+    CVSFlexGrid& gitter = sicht->Gitter();
+    const std::string tipp = sicht->KopfTipp(gitter.GetColIndex("12009"));
+    EXPECT_FALSE(tipp.empty());
+    EXPECT_NE(tipp, sicht->KopfTipp(gitter.GetColIndex("12001")));
+    EXPECT_TRUE(sicht->KopfTipp(gitter.GetCols() + 3).empty());
+}
+
+TEST_F(GridViewTest, TheChosenFontGoesToTheDefinitionAndTheGrid)
+{
+    sicht->m_fnSchriftWahl = [](CSchrift& schrift) {
+        schrift.m_sFaceName = "Courier New";
+        schrift.m_nGroesse = 120;
+        return true;
+    };
+    sicht->OnEinstellungen();
+    EXPECT_EQ(maske->GetMask0()->m_GridSchrift.m_sFaceName, "Courier New");
+    EXPECT_EQ(sicht->Gitter().GetFontName(), "Courier New");
+    EXPECT_FLOAT_EQ(sicht->Gitter().GetFontSize(), 12.0F);
+    // Cancelled: nothing changes.
+    sicht->m_fnSchriftWahl = [](CSchrift&) { return false; };
+    sicht->OnEinstellungen();
+    EXPECT_EQ(sicht->Gitter().GetFontName(), "Courier New");
 }
 
 }  // namespace
