@@ -20,50 +20,21 @@
 #include "optimiser/uzeitpruefer.h"
 #include "schulgenerator/schulgenerator.h"
 #include "support/fixture.h"
+#include "kleinlauf.h"
 
 namespace {
 
-// No folder: no work file is written.
-class KleinBericht final : public IOptBericht {
-public:
-    bool SpeichereArbeitsdatei(const std::filesystem::path& /*pfad*/) override { return false; }
-};
-
-class KleinSchuleTest : public ::testing::Test {
+class KleinSchuleTest : public KleinLaufTest {
 protected:
     void SetUp() override
     {
-        fixture::Leeren();
-        m_pVorher = OptimiererAnmelden();
-        m_Einstellungen = TheOptEinstellungen();
-        CSchulGenerator(7, {.klassen = 2, .lehrer = 5, .faecher = 8, .raeume = 4, .unterrichte = 40,
-                            .platzierteUnterrichte = 0})
-            .Erzeuge();
-        SetPlanVorbereitung(0);
+        KleinLaufTest::SetUp();
         COptEinstellungen& e = TheOptEinstellungen();
         e.m_nPlaeneJeSerie = 2;
         e.m_nSchritteJePlan = 3;
         e.m_nProzentKlassenstunden = 0;
         e.m_nErhoehung = 30;
         e.m_nBedingtFixieren = 0;
-    }
-    void TearDown() override
-    {
-        TheBewertung().Zuruecksetzen();
-        TheDaten().m_apUntFolgen.clear();
-        fixture::Leeren();
-        TheOptEinstellungen() = m_Einstellungen;
-        COptimierung::SetPlanung(0);
-        SetPlanVorbereitung(0);
-        TheOptimierung().m_nLaufFlags = 0;
-        SetOptimiererDienste(m_pVorher);
-    }
-    static COptErgebnis Lauf(char strategie)
-    {
-        TheOptEinstellungen().m_cStrategie = strategie;
-        KleinBericht bericht;
-        EXPECT_TRUE(TheOptimierung().Run(bericht));
-        return TheOptimierung().m_Ergebnisse.m_aBeste[0];
     }
     static std::vector<int> Slots(const CUnt& unt)
     {
@@ -74,9 +45,6 @@ protected:
         std::sort(slots.begin(), slots.end());
         return slots;
     }
-
-    COptEinstellungen m_Einstellungen;
-    IOptimiererDienste* m_pVorher = nullptr;
 };
 
 TEST_F(KleinSchuleTest, ExactRowsOfEachStrategy)
