@@ -8,9 +8,12 @@
 #include <filesystem>
 
 #include "model/daten.h"
+#include "model/elliste.h"
+#include "model/le.h"
 #include "model/optimiererdienste.h"
 #include "model/opteinstellungen.h"
 #include "model/planungszustand.h"
+#include "model/zeitraster.h"
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/raumersetzen.h"
@@ -61,3 +64,14 @@ protected:
     COptEinstellungen m_Einstellungen;
     IOptimiererDienste* m_pVorher = nullptr;
 };
+
+// Lessons that share a teacher's slot with another lesson.
+inline int LehrerKollisionen()
+{
+    int kollisionen = 0;
+    for (const auto& element : TheDaten().GetListe('L')->Elemente()) {
+        const auto* le = static_cast<const CLe*>(element.get());
+        for (int s = 1; s <= TheZeitraster().GetStunden(); ++s) kollisionen += le->m_aSlots.GetWeitereAnzahl(s);
+    }
+    return kollisionen;
+}

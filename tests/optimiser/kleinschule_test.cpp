@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "model/daten.h"
+#include "model/le.h"
+#include "model/zeitraster.h"
 #include "model/optimiererdienste.h"
 #include "model/opteinstellungen.h"
 #include "model/planungszustand.h"
@@ -66,6 +68,56 @@ TEST_F(KleinSchuleTest, ExactRowsOfEachStrategy)
         int offen = 0;
         for (const CUnt* unt : TheUntListe().m_apPlanListe) offen += unt->m_nOffen;
         EXPECT_EQ(offen, fall.offen);
+    }
+}
+
+TEST_F(KleinSchuleTest, SwapsAcrossClassesRunTheWorstHourSubStepsWithTheirTrace)
+{
+    COptimierung& opt = TheOptimierung();
+    opt.m_nOptionen = COptimierung::kOptKlassenTausch;
+    opt.m_strTest = std::string(40, ' ');
+    opt.m_strTest[3] = 'T';
+    opt.m_Tausch.m_aZeilen1.clear();
+    const int vorher = opt.m_Tausch.KlaspTausche();
+    const COptErgebnis zeile = Lauf('A');
+    EXPECT_EQ(zeile, (COptErgebnis{1499, 0, 0, 10}));
+    // The generated school leaves no hour worth swapping away.
+    EXPECT_EQ(opt.m_Tausch.KlaspTausche(), vorher);
+    EXPECT_EQ(LehrerKollisionen(), 0);
+    // The trace holds the headers of the worst-hour sub-steps and the
+    // worst hours found.
+    const auto& zeilen = opt.m_Tausch.m_aZeilen1;
+    const auto beginnt = [&zeilen](const std::string& anfang) {
+        return std::any_of(zeilen.begin(), zeilen.end(),
+                           [&anfang](const std::string& z) { return z.rfind(anfang, 0) == 0; });
+    };
+    EXPECT_TRUE(beginnt("+++++++++ SKlasp = K, OptArt = 1, GrenzGewStuA = 0 +++++++++++ 1"));
+    EXPECT_TRUE(beginnt("+++++++++ SKlasp = , OptArt = D, GrenzGewStuA = 0 +++++++++++ D"));
+    EXPECT_TRUE(beginnt("--OptStufe: "));
+    opt.m_strTest.clear();
+}
+
+TEST_F(KleinSchuleTest, WithoutSwapsAcrossClassesNoWorstHourIsSwapped)
+{
+    COptimierung& opt = TheOptimierung();
+    opt.m_nOptionen = 0;
+    const int vorher = opt.m_Tausch.KlaspTausche();
+    Lauf('A');
+    EXPECT_EQ(opt.m_Tausch.KlaspTausche(), vorher);
+    EXPECT_EQ(LehrerKollisionen(), 0);
+}
+
+TEST(TauschStufen, ParameterRecordsOfTheStageCodes)
+{
+    struct Fall {
+        int code;
+        char art;
+    };
+    for (const Fall& f : {Fall{0x80, '1'}, Fall{0x40, 'M'}, Fall{0x20, 'D'}, Fall{0x08, 'M'}}) {
+        const COptTausch::CStufenSatz& satz = COptTausch::StufenSatz(f.code);
+        EXPECT_EQ(satz.m_cArt, f.art);
+        EXPECT_EQ(satz.m_nAnzahl, 3);
+        EXPECT_EQ(satz.m_aKlasp, (std::array<std::uint8_t, 3>{0, 1, 0}));
     }
 }
 
