@@ -284,9 +284,24 @@ int CLehrerZuordnung::TeacherCost(const CWahl& wahl, CLe* le)
     if (IsLePlatzhalter(le)) return kZuordPlatzhalterKosten;
     CUnt& unt = *wahl.m_pUnt;
     CLe* aktuell = wahl.m_pLe;
-    if (le != aktuell) unt.ReplaceLeInZeile(wahl.m_nZeile, aktuell, le);
-    const int v = ZuordPlatzierungsWert(unt);
-    if (le != aktuell) unt.ReplaceLeInZeile(wahl.m_nZeile, le, aktuell);
+    int v = 0;
+    if (le == aktuell) {
+        v = ZuordPlatzierungsWert(unt);
+    } else {
+        // Tried and put back: the line's remembered teacher and the order of
+        // both teachers' lesson lists stay as they were.
+        CKoppZeile& zeile = unt.m_aKoppZeilen[static_cast<std::size_t>(wahl.m_nZeile)];
+        CLe* vorLe = zeile.m_pVorLe;
+        const std::vector<CUnt*> listeNeu = le->m_apUnterrichte;
+        std::vector<CUnt*> listeAlt;
+        if (aktuell != nullptr) listeAlt = aktuell->m_apUnterrichte;
+        unt.ReplaceLeInZeile(wahl.m_nZeile, aktuell, le);
+        v = ZuordPlatzierungsWert(unt);
+        unt.ReplaceLeInZeile(wahl.m_nZeile, le, aktuell);
+        unt.m_aKoppZeilen[static_cast<std::size_t>(wahl.m_nZeile)].m_pVorLe = vorLe;
+        le->m_apUnterrichte = listeNeu;
+        if (aktuell != nullptr) aktuell->m_apUnterrichte = listeAlt;
+    }
     int kosten = v <= kZuordWertGrenze ? v / 10 : le == aktuell ? 200 : kZuordPlatzhalterKosten;
     if (unt.m_apLe.size() <= 1) {
         const CKla* kla = ZuordErsteKlasse(unt, wahl.m_nZeile);
