@@ -30,7 +30,7 @@ struct COptEinstellungen {
     // main-subject weighting page.
     int m_nGrenzstunde = 0;
     int m_nErhoehung = 0;               // "Erhöhungs-Prozentsatz"
-    bool m_bLehrerZuordnung = false;    // teacher assignment during optimisation
+    bool m_bLehrerZuordnung = false;    // "Keine Optimierung der Zuordnung": no teacher assignment
     bool m_bKeinFachfremderTausch = false;  // no swap with a teacher of another subject
     bool m_bTauschGleichstuendig = false;   // swap only lessons of equal periods
     bool m_bTauschJahrgang = false;     // swap only within the year group

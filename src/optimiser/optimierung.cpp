@@ -17,6 +17,7 @@
 #include "model/planungszustand.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
+#include "optimiser/raumersetzen.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/stpliste.h"
 #include "optimiser/uzeitpruefer.h"
@@ -95,6 +96,21 @@ void COptimierung::PrepareVariant()
         }
     }
     TheUzeitPruefer().Reset();
+    const COptEinstellungen& einstellungen = TheOptEinstellungen();
+    CLehrerZuordnung::CSchalter schalter;
+    schalter.m_bKeine = einstellungen.m_bLehrerZuordnung;
+    schalter.m_bGleichesFach = einstellungen.m_bKeinFachfremderTausch;
+    schalter.m_bGleicheStunden = einstellungen.m_bTauschGleichstuendig;
+    schalter.m_bGleicherJahrgang = einstellungen.m_bTauschJahrgang;
+    m_Zuordnung.Prepare(schalter);
+    TheNachsetzDienste().m_pOffeneLehrer = [](const CUnt& unt) { return TheOptimierung().m_Zuordnung.OffeneLehrer(unt); };
+}
+
+int COptimierung::ZuordnungsSkala() const
+{
+    if (m_nZuVerplanen <= 0) return 100;
+    const long long offen = std::max(0, m_nZuVerplanen - m_nVerplantInVariante);
+    return static_cast<int>(100LL * offen / m_nZuVerplanen);
 }
 
 void COptimierung::PrepareSwapStructures()

@@ -14,6 +14,7 @@
 #include "model/gewichtwerte.h"
 #include "optimiser/fehlprotokoll.h"
 #include "optimiser/freitagrechner.h"
+#include "optimiser/lehrerzuordnung.h"
 #include "optimiser/optergebnisse.h"
 #include "optimiser/opttausch.h"
 #include "optimiser/setzliste.h"
@@ -189,6 +190,10 @@ public:
     CFehlProtokoll m_Fehler;
     COptTausch m_Tausch;
     CFreiTagRechner m_FreiTag;
+    CLehrerZuordnung m_Zuordnung;
+    // The gain scale of the teacher assignment: 100 x the share of the
+    // hours to place that the variant has not placed yet.
+    [[nodiscard]] int ZuordnungsSkala() const;
 
     // Turns the settings' weight text into the numeric weights above (when
     // the structures are built and when the weighting is applied).

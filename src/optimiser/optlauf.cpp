@@ -125,6 +125,7 @@ void COptimierung::ResetRunState()
     m_nLaufFlags &= static_cast<std::uint8_t>(~(kStop | kPause | kPauseNachPlan | kPauseNachSerie));
     m_nVorverplant = m_bTeilLauf ? m_nVorverplant : 0;
     m_SetzListe.NeuerLauf();
+    m_Tausch.m_nKlaspZaehler = 0;
     SetPlanung(kPlanungLauf);
 }
 

@@ -1,158 +1,230 @@
 #include "optimiser/opttausch.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "base/listdialogzeile.h"
 #include "base/texttabelle.h"
 #include "model/kla.h"
-#include "model/optsteuerung.h"
 #include "model/unt.h"
 #include "model/untliste.h"
-#include "optimiser/besterslot.h"
 #include "optimiser/bewertung.h"
-#include "optimiser/slotbewertung.h"
-#include "optimiser/spaltenbewertung.h"
-#include "optimiser/suchmatrix.h"
 #include "optimiser/fehlprotokoll.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/raumoptimierung.h"
+#include "optimiser/setzliste.h"
+#include "optimiser/slotbewertung.h"
+#include "optimiser/spaltenbewertung.h"
+#include "optimiser/suchmatrix.h"
 
 namespace {
 
-constexpr int kTauschStufen = 3;
-constexpr int kTauschKlaspStufe = 2;  // the class worst-hour sub-step
-constexpr int kTauschVersuche = 8;    // swaps tried in a row for one group of classes
+constexpr int kTauschVersuche = 8;  // swaps tried in a row for one group of classes
+constexpr std::size_t kTauschSpurPos = 3;   // test text: 'T' traces the swap stages
+constexpr std::size_t kTauschLogPos = 37;   // test text: 'I' writes the swap lines to the log
 
-// The lessons of the slot's column: those of the group's classes at the
-// slot. False when one of them must not move (fixed, or coupled beyond the
-// group).
-bool TauschSpalte(const CSpaltenBewertung& spalten, const CUnt& unt, int stunde, std::vector<CUnt*>& spalte)
+// The stage kinds: single hours, couplings (and every other code), double
+// hours; the second sub-step of each swaps away worst hours.
+const COptTausch::CStufenSatz kTauschSatzEinzel{'1', 3, {0, 1, 0}, {0, 0, 0}};
+const COptTausch::CStufenSatz kTauschSatzKopplung{'M', 3, {0, 1, 0}, {0, 0, 0}};
+const COptTausch::CStufenSatz kTauschSatzDoppel{'D', 3, {0, 1, 0}, {0, 0, 0}};
+
+// The lesson takes part in a sub-step of the kind.
+bool TauschPasst(const CUnt& unt, char art)
 {
-    spalte.clear();
-    bool beweglich = true;
-    const auto nimm = [&](CUnt* u) {
-        if (u == nullptr || std::find(spalte.begin(), spalte.end(), u) != spalte.end()) return;
-        if ((u->m_nFlags & (CUnt::kFixiert | CUnt::kManuell)) != 0 || !spalten.FitsGroup(*u, stunde)) beweglich = false;
-        for (const CUntStd& std : u->m_aStd) {
-            if (std.m_nStunde == stunde && (std.m_nFlags & CUntStd::kFixiert) != 0) beweglich = false;
-        }
-        spalte.push_back(u);
-    };
-    for (CKla* kla : unt.m_apKla) {
-        if (kla == nullptr) continue;
-        nimm(kla->m_aSlots.GetUnt(stunde));
-        kla->m_aSlots.FuerWeitere(stunde, [&](const CUnt* u) { nimm(const_cast<CUnt*>(u)); });
-    }
-    return beweglich;
-}
-
-// The rating of the lesson's hour at the slot where it stands.
-int TauschWert(CUnt& unt, int stunde)
-{
-    IBewertung* bewertung = GetBewertung();
-    if (bewertung == nullptr) return 0;
-    TheBewertung().m_nStunde = stunde;
-    bewertung->SetUnt(unt, 1);
-    return std::min(bewertung->Wert(stunde), CSetzListe::kKeinSlot);
-}
-
-struct CTauschZug {
-    CUnt* m_pUnt;
-    int m_nVon;
-    int m_nNach;
-};
-
-void TauschZiehen(const std::vector<CTauschZug>& zuege, bool zurueck)
-{
-    for (const CTauschZug& zug : zuege) zug.m_pUnt->DeleteStd(zurueck ? zug.m_nNach : zug.m_nVon, CUnt::kBereichBleibt);
-    for (const CTauschZug& zug : zuege) SetStunde(*zug.m_pUnt, zurueck ? zug.m_nVon : zug.m_nNach);
+    const std::size_t klassen = unt.m_apKla.size();
+    if (klassen == 0 || (art == '1' && klassen != 1) || (art == 'M' && klassen < 2)) return false;
+    if ((unt.m_nFlags & (CUnt::kFixiert | CUnt::kManuell)) != 0) return false;
+    return std::any_of(unt.m_aStd.begin(), unt.m_aStd.end(), [](const CUntStd& s) { return s.IstPlatziert(); });
 }
 
 }  // namespace
 
-int COptTausch::TryTausch(COptimierung& opt, CUnt& unt)
+const COptTausch::CStufenSatz& COptTausch::StufenSatz(int code)
+{
+    if (code == kEinzel) return kTauschSatzEinzel;
+    if (code == kDoppel) return kTauschSatzDoppel;
+    return kTauschSatzKopplung;
+}
+
+bool COptTausch::Spur(const COptimierung& opt) const { return opt.TestZeichen(kTauschSpurPos) == 'T'; }
+
+bool COptTausch::SucheKette(COptimierung& opt, CUnt& unt, char art, int start, CTauschKette& kette)
 {
     CSpaltenBewertung& spalten = TheSpaltenBewertung();
-    spalten.RateGroup(unt);
     CSuchMatrix suche;
     suche.m_bReset = true;
     suche.m_nGrenze = std::min(opt.m_nTauschGrenze * 8, CSetzListe::kUnmoeglich);
-    if (suche.Search(spalten.Matrix()) == 0) return 0;
+    suche.m_cZugModus = art == 'D' ? 'D' : 'M';
+    if (start != 0) {
+        suche.m_bFesterStart = true;
+        suche.m_nFesterSlot = start;
+    }
+    if (suche.Search(spalten.Matrix()) == 0) return false;
     const CSuchKandidat& kandidat = suche.Aktuell();
-    if ((kandidat.m_nFlags & CSuchKandidat::kRaumWechsel) != 0 || kandidat.m_nGewinn <= 0) return 0;
-    // The chain: start -> partner (-> third) -> start.
-    std::vector<int> kette{kandidat.Stunde(CSuchKandidat::kStart), kandidat.Stunde(CSuchKandidat::kPartner)};
-    if (kandidat.Stunde(CSuchKandidat::kDritter) != 0) kette.push_back(kandidat.Stunde(CSuchKandidat::kDritter));
-    std::vector<CTauschZug> zuege;
-    std::vector<CUnt*> spalte;
-    for (std::size_t i = 0; i < kette.size(); ++i) {
-        const int von = kette[i];
-        const int nach = kette[(i + 1) % kette.size()];
-        if (von <= 0 || nach <= 0 || von == nach) return 0;
-        if (!TauschSpalte(spalten, unt, von, spalte)) return 0;
-        for (CUnt* u : spalte) zuege.push_back({u, von, nach});
+    if ((kandidat.m_nFlags & CSuchKandidat::kRaumWechsel) != 0 || kandidat.m_nGewinn <= 0) return false;
+    return m_Speicher.BuildChain(spalten, unt, kandidat, kette);
+}
+
+int COptTausch::TryTausch(COptimierung& opt, CUnt& unt, char art)
+{
+    TheSpaltenBewertung().RateGroup(unt);
+    CTauschKette kette;
+    if (!SucheKette(opt, unt, art, 0, kette)) return 0;
+    m_Speicher.Reset();
+    if (Spur(opt)) m_Speicher.TraceChain(TheSpaltenBewertung(), kette, 0, m_aSpur);
+    m_Speicher.Apply(opt, std::move(kette));
+    opt.m_pGemerkt = nullptr;
+    if (m_Speicher.Vollstaendig(false) && m_Speicher.Gewinn() > 0) return 1;
+    m_Speicher.Rueckausch(opt);
+    return 0;
+}
+
+bool COptTausch::SwapAwayKlasp(COptimierung& opt, char art)
+{
+    for (int versuch = 0; versuch < CTauschSpeicher::kMaxKetten; ++versuch) {
+        CUnt* verdraengt = m_Speicher.Verdraengt();
+        if (verdraengt == nullptr) return true;
+        if (m_Speicher.Mehrfach()) return false;
+        const int stunde = m_Speicher.VerdraengtStunde();
+        TheSpaltenBewertung().RateGroup(*verdraengt);
+        CTauschKette kette;
+        const char eigene = verdraengt->m_apKla.size() == 1 ? '1' : 'M';
+        if (!SucheKette(opt, *verdraengt, art == 'D' ? eigene : art == '1' ? eigene : 'M', stunde, kette)) {
+            return false;
+        }
+        if (Spur(opt)) {
+            m_aSpur.emplace_back("  Klasp-Stunde wurde erfolgreich weggetauscht:");
+            m_Speicher.TraceChain(TheSpaltenBewertung(), kette, 1, m_aSpur);
+        }
+        m_Speicher.Apply(opt, std::move(kette));
     }
-    if (zuege.empty()) return 0;
-    int vorher = 0;
-    for (const CTauschZug& zug : zuege) vorher += TauschWert(*zug.m_pUnt, zug.m_nVon);
-    TauschZiehen(zuege, false);
-    int nachher = 0;
-    bool vollstaendig = true;
-    for (const CTauschZug& zug : zuege) {
-        const bool da = std::any_of(zug.m_pUnt->m_aStd.begin(), zug.m_pUnt->m_aStd.end(),
-                                    [&zug](const CUntStd& std) { return std.m_nStunde == zug.m_nNach; });
-        vollstaendig = vollstaendig && da;
-        nachher += TauschWert(*zug.m_pUnt, zug.m_nNach);
+    return m_Speicher.Verdraengt() == nullptr;
+}
+
+bool COptTausch::CheckKlasp(COptimierung& opt, char art)
+{
+    if (m_Speicher.Verdraengt() == nullptr) return !m_Speicher.Mehrfach();
+    if ((opt.m_nSchlechtModus & 0x01) != 0) return SwapAwayKlasp(opt, art);
+    ListDialogAddLine("!!! Error VabTausUl (vtau2) !!! will be corrected automatically later");
+    return false;
+}
+
+int COptTausch::TryKlasp(COptimierung& opt, CUnt& unt, char art)
+{
+    CSpaltenBewertung& spalten = TheSpaltenBewertung();
+    spalten.RateGroup(unt);
+    const int stunde = m_Speicher.FindKlasp(spalten, art);
+    if (stunde == 0) return 0;
+    char suchArt = art;
+    if (art == 'D' && (spalten.Matrix().At(stunde, stunde).m_nFlags & (CSuchMatrix::kDoppelErste | 0x40)) == 0) {
+        suchArt = 'M';
     }
-    if (vollstaendig && nachher < vorher) {
-        TheOptSteuerung().m_nAenderung |= 0x01;
+    if (Spur(opt)) {
+        const CUnt* schlecht = nullptr;
+        for (const CKla* kla : spalten.Gruppe()) {
+            if (schlecht == nullptr && kla != nullptr) schlecht = kla->m_aSlots.GetUnt(stunde);
+        }
+        m_aSpur.push_back("  Klasp gefunden: U=" + std::to_string(schlecht != nullptr ? schlecht->m_nNummer : 0) + "  " +
+                          CTauschSpeicher::CellText(nullptr, stunde, spalten.Matrix().Wert(stunde, stunde), 0));
+    }
+    CTauschKette kette;
+    if (!SucheKette(opt, unt, suchArt, stunde, kette)) return 0;
+    m_Speicher.Reset();
+    if (Spur(opt)) m_Speicher.TraceChain(spalten, kette, 1, m_aSpur);
+    m_Speicher.Apply(opt, std::move(kette));
+    const bool frei = CheckKlasp(opt, art);
+    opt.m_pGemerkt = nullptr;
+    if (frei && m_Speicher.Vollstaendig(true) && m_Speicher.Gewinn() > 0) {
+        ++m_nKlaspTausche;
         return 1;
     }
-    TauschZiehen(zuege, true);
+    if (Spur(opt)) m_aSpur.emplace_back(" VabTausUl. Rücktausch in der Urklasse");
+    m_Speicher.Rueckausch(opt);
     return 0;
+}
+
+int COptTausch::TauschLesson(COptimierung& opt, CUnt& unt, char art, bool klasp)
+{
+    if (klasp) return TryKlasp(opt, unt, art);
+    int getauscht = 0;
+    for (int versuch = 0; versuch < kTauschVersuche && !opt.Gestoppt(); ++versuch) {
+        const int eins = TryTausch(opt, unt, art);
+        getauscht += eins;
+        if (eins == 0) break;
+    }
+    return getauscht;
+}
+
+void COptTausch::Stufe(COptimierung& opt, const CStufenSatz& satz, int schritt)
+{
+    const auto i = static_cast<std::size_t>(schritt - 1);
+    const bool klasp = satz.m_aKlasp[i] == 1;
+    if (klasp && (opt.m_nOptionen & COptimierung::kOptKlassenTausch) == 0) return;
+    const std::uint8_t modus = opt.m_nSchlechtModus;
+    opt.m_nSchlechtModus = satz.m_aKlasp[i];
+    if (Spur(opt)) {
+        char kopf[160];
+        std::snprintf(kopf, sizeof kopf, "+++++++++ SKlasp = %s, OptArt = %c, GrenzGewStuA = %d +++++++++++ %c",
+                      klasp ? "K" : "", satz.m_cArt, satz.m_aGrenze[i], satz.m_cArt);
+        m_aSpur.emplace_back(kopf);
+    }
+    // One walk per group of classes: the group is tried until no swap is kept.
+    std::vector<std::vector<CKla*>> gruppen;
+    for (CUnt* unt : TheUntListe().m_apPlanListe) {
+        if (opt.Gestoppt()) break;
+        if (!TauschPasst(*unt, satz.m_cArt)) continue;
+        std::vector<CKla*> gruppe = unt->m_apKla;
+        std::sort(gruppe.begin(), gruppe.end());
+        if (std::find(gruppen.begin(), gruppen.end(), gruppe) != gruppen.end()) continue;
+        gruppen.push_back(std::move(gruppe));
+        m_nTausche += TauschLesson(opt, *unt, satz.m_cArt, klasp);
+    }
+    opt.m_nSchlechtModus = modus;
 }
 
 void COptTausch::RunStufe(COptimierung& opt, int code)
 {
-    if ((opt.m_nLaufFlags & COptimierung::kStop) != 0) return;
-    const char art = code == kEinzel ? '1' : code == kDoppel ? 'D' : 'M';
+    if (opt.Gestoppt()) return;
+    m_aSpur.clear();
+    const CStufenSatz& satz = StufenSatz(code);
     const std::uint8_t phase = COptimierung::GetPlanung();
     COptimierung::SetPlanung(COptimierung::kPlanungTauschen);
-    std::vector<std::vector<CKla*>> gruppen;
-    for (int stufe = 1; stufe <= kTauschStufen; ++stufe) {
-        gruppen.clear();
-        // The class worst-hour swaps run only with swaps across classes.
-        if (stufe == kTauschKlaspStufe) {
-            // Gap: the worst-hour ("Klasp") swaps of the class run here once
-            // the swap store keeps its chains.
-            continue;
+    for (int schritt = 1; schritt <= satz.m_nAnzahl && !opt.Gestoppt(); ++schritt) Stufe(opt, satz, schritt);
+    COptimierung::SetPlanung(phase);
+    if (Spur(opt)) {
+        m_aSpur.emplace_back("--OptStufe: " + std::to_string(opt.m_nDurchgang));
+        const bool log = opt.TestZeichen(kTauschLogPos) == 'I';
+        for (std::string& zeile : m_aSpur) {
+            if (log) ListDialogAddLine(zeile);
+            m_aZeilen1.push_back(std::move(zeile));
         }
-        for (CUnt* unt : TheUntListe().m_apPlanListe) {
-            if ((opt.m_nLaufFlags & COptimierung::kStop) != 0) break;
-            const std::size_t klassen = unt->m_apKla.size();
-            if (klassen == 0 || (art == '1' && klassen != 1) || (art == 'M' && klassen < 2)) continue;
-            if ((unt->m_nFlags & (CUnt::kFixiert | CUnt::kManuell)) != 0) continue;
-            if (std::none_of(unt->m_aStd.begin(), unt->m_aStd.end(), [](const CUntStd& s) { return s.IstPlatziert(); })) {
-                continue;
-            }
-            // One walk per group of classes: the matrix of the group holds
-            // every column; the group is tried until no swap is kept.
-            std::vector<CKla*> gruppe = unt->m_apKla;
-            std::sort(gruppe.begin(), gruppe.end());
-            if (std::find(gruppen.begin(), gruppen.end(), gruppe) != gruppen.end()) continue;
-            gruppen.push_back(std::move(gruppe));
-            for (int versuch = 0; versuch < kTauschVersuche && (opt.m_nLaufFlags & COptimierung::kStop) == 0; ++versuch) {
-                const int getauscht = TryTausch(opt, *unt);
-                m_nTausche += getauscht;
-                if (getauscht == 0) break;
-            }
-        }
+        m_aSpur.clear();
+    }
+}
+
+void COptTausch::KlaspVorlauf(COptimierung& opt, int option)
+{
+    // The pass only swaps worst hours, which need swaps across classes.
+    if ((opt.m_nOptionen & COptimierung::kOptKlassenTausch) == 0) return;
+    opt.ResetZeitbereich();
+    if ((option & 0x01) != 0) {
+        if (opt.m_nZeitbereiche > 1) return;
+        m_bWechsel = m_nKlaspZaehler % 2 == 0;
+        ++m_nKlaspZaehler;
+    }
+    const CStufenSatz& satz = StufenSatz(m_bWechsel ? kEinzel : kKopplung);
+    const std::uint8_t phase = COptimierung::GetPlanung();
+    COptimierung::SetPlanung(COptimierung::kPlanungTauschen);
+    for (int schritt = 1; schritt <= satz.m_nAnzahl; ++schritt) {
+        if (satz.m_aKlasp[static_cast<std::size_t>(schritt - 1)] == 1) Stufe(opt, satz, schritt);
     }
     COptimierung::SetPlanung(phase);
 }
 
 void COptTausch::RunStage(COptimierung& opt, int code)
 {
-    const auto laeuft = [&opt] { return (opt.m_nLaufFlags & COptimierung::kStop) == 0; };
+    const auto laeuft = [&opt] { return !opt.Gestoppt(); };
     if ((code & kEinzel) != 0 && laeuft()) {
         opt.m_strStufe = LinguaText(16013, 6);
         RunStufe(opt, kEinzel);
@@ -167,8 +239,12 @@ void COptTausch::RunStage(COptimierung& opt, int code)
     }
     if ((opt.m_nOptionen & COptimierung::kOptTageVerschieben) != 0) {
         if ((code & kTagVerschieben) != 0) opt.AdjustFreiTage(COptimierung::kFreiTageTausch);
-        // Gap: bit 0x10 sets the teachers' costs of the day-request codes 2
-        // and 3 to 0 once the weights keep their reference values.
+        // The teachers' day requests of codes 2 and 3 cost nothing for the
+        // rest of the variant (the next variant takes the weights afresh).
+        if ((code & kTagKostenAus) != 0) {
+            TheBewertung().m_nLeTagKosten2 = 0;
+            TheBewertung().m_nLeTagKosten3 = 0;
+        }
     }
     if ((code & kNachsetzen) != 0 || !laeuft()) {
         NachsetzStufe(opt);

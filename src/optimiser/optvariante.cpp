@@ -175,8 +175,11 @@ void COptimierung::SwapStages()
     m_nDurchgang = 0;
     const CStufenZeile& zeile = StufenZeile(m_nStufe);
     m_nTauschGrenze = zeile.m_nW;
-    // Gap: the class-pair pre-pass (similarity '3' and more, option bit 0)
-    // runs here once the swap store exists.
+    // The class-pair pre-pass, twice, on plans meant to differ.
+    if (m_cAehnlichkeit >= '3' && (m_nOptionBits & 0x01) != 0) {
+        m_Tausch.KlaspVorlauf(*this, 1);
+        m_Tausch.KlaspVorlauf(*this, 1);
+    }
     m_Tausch.m_nSchalter1 = 0;
     m_Tausch.m_nSchalter2 = 1;
     m_Tausch.RunStage(*this, 0x20);

@@ -221,6 +221,8 @@ void CSetzListe::TryPlace(COptimierung& opt, CKandidat& kandidat)
     int laenge = 1;
     int anzahl = 1;
     if (SetzOffen(unt, Verzichtet(unt)) <= 0) return;
+    // A lesson with lines open for assignment may take other teachers first.
+    opt.m_Zuordnung.ZuordnungOptimieren(unt, opt.ZuordnungsSkala());
     unt.GetBloecke(laenge, anzahl);
     laenge = std::clamp(laenge, 1, SetzOffen(unt, Verzichtet(unt)));
     kandidat.m_nBlockLaenge = static_cast<std::int16_t>(laenge);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "model/daten.h"
+#include "model/le.h"
+#include "model/zeitraster.h"
 #include "model/optimiererdienste.h"
 #include "model/opteinstellungen.h"
 #include "model/planungszustand.h"
@@ -20,50 +22,21 @@
 #include "optimiser/uzeitpruefer.h"
 #include "schulgenerator/schulgenerator.h"
 #include "support/fixture.h"
+#include "kleinlauf.h"
 
 namespace {
 
-// No folder: no work file is written.
-class KleinBericht final : public IOptBericht {
-public:
-    bool SpeichereArbeitsdatei(const std::filesystem::path& /*pfad*/) override { return false; }
-};
-
-class KleinSchuleTest : public ::testing::Test {
+class KleinSchuleTest : public KleinLaufTest {
 protected:
     void SetUp() override
     {
-        fixture::Leeren();
-        m_pVorher = OptimiererAnmelden();
-        m_Einstellungen = TheOptEinstellungen();
-        CSchulGenerator(7, {.klassen = 2, .lehrer = 5, .faecher = 8, .raeume = 4, .unterrichte = 40,
-                            .platzierteUnterrichte = 0})
-            .Erzeuge();
-        SetPlanVorbereitung(0);
+        KleinLaufTest::SetUp();
         COptEinstellungen& e = TheOptEinstellungen();
         e.m_nPlaeneJeSerie = 2;
         e.m_nSchritteJePlan = 3;
         e.m_nProzentKlassenstunden = 0;
         e.m_nErhoehung = 30;
         e.m_nBedingtFixieren = 0;
-    }
-    void TearDown() override
-    {
-        TheBewertung().Zuruecksetzen();
-        TheDaten().m_apUntFolgen.clear();
-        fixture::Leeren();
-        TheOptEinstellungen() = m_Einstellungen;
-        COptimierung::SetPlanung(0);
-        SetPlanVorbereitung(0);
-        TheOptimierung().m_nLaufFlags = 0;
-        SetOptimiererDienste(m_pVorher);
-    }
-    static COptErgebnis Lauf(char strategie)
-    {
-        TheOptEinstellungen().m_cStrategie = strategie;
-        KleinBericht bericht;
-        EXPECT_TRUE(TheOptimierung().Run(bericht));
-        return TheOptimierung().m_Ergebnisse.m_aBeste[0];
     }
     static std::vector<int> Slots(const CUnt& unt)
     {
@@ -74,9 +47,6 @@ protected:
         std::sort(slots.begin(), slots.end());
         return slots;
     }
-
-    COptEinstellungen m_Einstellungen;
-    IOptimiererDienste* m_pVorher = nullptr;
 };
 
 TEST_F(KleinSchuleTest, ExactRowsOfEachStrategy)
@@ -98,6 +68,56 @@ TEST_F(KleinSchuleTest, ExactRowsOfEachStrategy)
         int offen = 0;
         for (const CUnt* unt : TheUntListe().m_apPlanListe) offen += unt->m_nOffen;
         EXPECT_EQ(offen, fall.offen);
+    }
+}
+
+TEST_F(KleinSchuleTest, SwapsAcrossClassesRunTheWorstHourSubStepsWithTheirTrace)
+{
+    COptimierung& opt = TheOptimierung();
+    opt.m_nOptionen = COptimierung::kOptKlassenTausch;
+    opt.m_strTest = std::string(40, ' ');
+    opt.m_strTest[3] = 'T';
+    opt.m_Tausch.m_aZeilen1.clear();
+    const int vorher = opt.m_Tausch.KlaspTausche();
+    const COptErgebnis zeile = Lauf('A');
+    EXPECT_EQ(zeile, (COptErgebnis{1499, 0, 0, 10}));
+    // The generated school leaves no hour worth swapping away.
+    EXPECT_EQ(opt.m_Tausch.KlaspTausche(), vorher);
+    EXPECT_EQ(LehrerKollisionen(), 0);
+    // The trace holds the headers of the worst-hour sub-steps and the
+    // worst hours found.
+    const auto& zeilen = opt.m_Tausch.m_aZeilen1;
+    const auto beginnt = [&zeilen](const std::string& anfang) {
+        return std::any_of(zeilen.begin(), zeilen.end(),
+                           [&anfang](const std::string& z) { return z.rfind(anfang, 0) == 0; });
+    };
+    EXPECT_TRUE(beginnt("+++++++++ SKlasp = K, OptArt = 1, GrenzGewStuA = 0 +++++++++++ 1"));
+    EXPECT_TRUE(beginnt("+++++++++ SKlasp = , OptArt = D, GrenzGewStuA = 0 +++++++++++ D"));
+    EXPECT_TRUE(beginnt("--OptStufe: "));
+    opt.m_strTest.clear();
+}
+
+TEST_F(KleinSchuleTest, WithoutSwapsAcrossClassesNoWorstHourIsSwapped)
+{
+    COptimierung& opt = TheOptimierung();
+    opt.m_nOptionen = 0;
+    const int vorher = opt.m_Tausch.KlaspTausche();
+    Lauf('A');
+    EXPECT_EQ(opt.m_Tausch.KlaspTausche(), vorher);
+    EXPECT_EQ(LehrerKollisionen(), 0);
+}
+
+TEST(TauschStufen, ParameterRecordsOfTheStageCodes)
+{
+    struct Fall {
+        int code;
+        char art;
+    };
+    for (const Fall& f : {Fall{0x80, '1'}, Fall{0x40, 'M'}, Fall{0x20, 'D'}, Fall{0x08, 'M'}}) {
+        const COptTausch::CStufenSatz& satz = COptTausch::StufenSatz(f.code);
+        EXPECT_EQ(satz.m_cArt, f.art);
+        EXPECT_EQ(satz.m_nAnzahl, 3);
+        EXPECT_EQ(satz.m_aKlasp, (std::array<std::uint8_t, 3>{0, 1, 0}));
     }
 }
 

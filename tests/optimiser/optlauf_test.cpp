@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "document/hdoc.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/le.h"
+#include "model/zeitraster.h"
 #include "model/optimiererdienste.h"
 #include "model/opteinstellungen.h"
 #include "model/planungszustand.h"
@@ -24,6 +28,7 @@
 #include "optimiser/slotbewertung.h"
 #include "optimiser/uzeitpruefer.h"
 #include "support/testenv.h"
+#include "kleinlauf.h"
 
 namespace {
 
@@ -298,6 +303,33 @@ TEST_F(DemoLaufTest, TheSameRunGivesTheSameResult)
     for (std::size_t i = 0; i < erster.m_aVarianten.size(); ++i) {
         EXPECT_EQ(erster.m_aVarianten[i].zeile, zweiter.m_aVarianten[i].zeile) << i;
     }
+}
+
+TEST_F(DemoLaufTest, WorstHoursAreSwappedAwayWithoutLeavingACollision)
+{
+    COptimierung& opt = TheOptimierung();
+    const int kollisionen = LehrerKollisionen();
+    std::vector<COptErgebnis> zeilen;
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        if (lauf == 1) {
+            // Back to the timetable of the file, the second run finds the same.
+            m_Doc.OnCloseDocument();
+            ASSERT_TRUE(m_Doc.OnOpenDocument(testenv::DemoDatei()));
+            Einstellen();
+        }
+        opt.m_nOptionen = COptimierung::kOptKlassenTausch;
+        const int klasp = opt.m_Tausch.KlaspTausche();
+        TestBericht bericht(m_Doc, testenv::FreshDir("klasp" + std::to_string(lauf)));
+        ASSERT_TRUE(opt.Run(bericht));
+        opt.m_nOptionen = 0;
+        EXPECT_EQ(opt.m_Tausch.KlaspTausche() - klasp, 2);
+        // A lesson pushed out of its teacher's slot never stays there.
+        EXPECT_EQ(LehrerKollisionen(), kollisionen);
+        zeilen.push_back(opt.m_Ergebnisse.m_aBeste[0]);
+    }
+    // One better than without the worst-hour swaps (13823).
+    EXPECT_EQ(zeilen[0], (COptErgebnis{13822, 0, 0, 98}));
+    EXPECT_EQ(zeilen[1], zeilen[0]);
 }
 
 TEST_F(DemoLaufTest, AStoppedFirstSeriesLeavesTheTimetableAndWritesWhatIsStored)

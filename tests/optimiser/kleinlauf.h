@@ -1,0 +1,77 @@
+#pragma once
+// The small generated school of the run tests in this folder (2 classes, 5
+// teachers, 8 subjects, 4 rooms, 40 lessons, nothing placed) with the
+// optimiser registered; TearDown restores the settings and the run state.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/le.h"
+#include "model/optimiererdienste.h"
+#include "model/opteinstellungen.h"
+#include "model/planungszustand.h"
+#include "model/zeitraster.h"
+#include "optimiser/optbericht.h"
+#include "optimiser/optimierung.h"
+#include "optimiser/raumersetzen.h"
+#include "optimiser/slotbewertung.h"
+#include "schulgenerator/schulgenerator.h"
+#include "support/fixture.h"
+
+// No folder: no work file is written.
+class KleinLaufBericht final : public IOptBericht {
+public:
+    bool SpeichereArbeitsdatei(const std::filesystem::path& /*pfad*/) override { return false; }
+};
+
+class KleinLaufTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fixture::Leeren();
+        m_pVorher = OptimiererAnmelden();
+        m_Einstellungen = TheOptEinstellungen();
+        CSchulGenerator(7, {.klassen = 2, .lehrer = 5, .faecher = 8, .raeume = 4, .unterrichte = 40,
+                            .platzierteUnterrichte = 0})
+            .Erzeuge();
+        SetPlanVorbereitung(0);
+    }
+    void TearDown() override
+    {
+        TheBewertung().Zuruecksetzen();
+        TheDaten().m_apUntFolgen.clear();
+        fixture::Leeren();
+        TheOptEinstellungen() = m_Einstellungen;
+        COptimierung::SetPlanung(0);
+        SetPlanVorbereitung(0);
+        TheOptimierung().m_nLaufFlags = 0;
+        TheOptimierung().m_nOptionen = 0;
+        TheNachsetzDienste() = CNachsetzDienste{};
+        SetOptimiererDienste(m_pVorher);
+    }
+    // A run with the strategy; the row of the best plan.
+    static COptErgebnis Lauf(char strategie)
+    {
+        TheOptEinstellungen().m_cStrategie = strategie;
+        KleinLaufBericht bericht;
+        EXPECT_TRUE(TheOptimierung().Run(bericht));
+        return TheOptimierung().m_Ergebnisse.m_aBeste[0];
+    }
+
+    COptEinstellungen m_Einstellungen;
+    IOptimiererDienste* m_pVorher = nullptr;
+};
+
+// Lessons that share a teacher's slot with another lesson.
+inline int LehrerKollisionen()
+{
+    int kollisionen = 0;
+    for (const auto& element : TheDaten().GetListe('L')->Elemente()) {
+        const auto* le = static_cast<const CLe*>(element.get());
+        for (int s = 1; s <= TheZeitraster().GetStunden(); ++s) kollisionen += le->m_aSlots.GetWeitereAnzahl(s);
+    }
+    return kollisionen;
+}
