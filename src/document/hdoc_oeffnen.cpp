@@ -60,6 +60,9 @@ bool CHDoc::OnNewDocument()
 bool CHDoc::OnOpenDocument(const std::filesystem::path& pfad)
 {
     SpurOeffnen(10);
+    // A document object closed before and opened again is the current
+    // document again; otherwise its data would stay behind at its next close.
+    if (s_pAktuell == nullptr) s_pAktuell = this;
     m_bOeffnen = true;
     bool ergebnis = false;
     if (CloseZweitDoc()) {

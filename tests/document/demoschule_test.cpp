@@ -155,3 +155,16 @@ TEST_F(DemoSchuleTest, LessonsAreCoupledRequestTimesAndArePlacedWithoutCollision
 }
 
 }  // namespace
+
+TEST_F(DemoSchuleTest, OpeningAndClosingAgainAndAgainKeepsOneCopyOfTheData)
+{
+    datenschule::Leeren();
+    CHDoc doc;
+    for (int mal = 0; mal < 4; ++mal) {
+        SCOPED_TRACE(mal);
+        ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
+        EXPECT_EQ(Aktive('K'), 12);
+        EXPECT_EQ(TheUntListe().GetCount(), 250);
+        doc.OnCloseDocument();
+    }
+}
