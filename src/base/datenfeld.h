@@ -72,8 +72,6 @@ public:
     [[nodiscard]] int IntFeld(int n, int standard = 0) const;
     int DatumFeld(int n, CDatum& datum, int flags = 0) const;
     [[nodiscard]] std::string_view Zeile() const { return m_Zeile; }
-    // The number of fields (the last one that exists).
-    [[nodiscard]] int Anzahl() const { return static_cast<int>(m_nFelder); }
 
 private:
     struct Spanne {

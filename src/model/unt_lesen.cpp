@@ -219,14 +219,6 @@ void CUnt::ReadElementListe(std::string_view satz)
         serie.m_aRaumZeile.clear();
         serie.m_bUrGelesen = true;
     }
-    // Room for the pairs of the record at once.
-    const auto platzFuer = [paare = std::clamp((felder.Anzahl() - kErstesPaarFeld) / 2 + 1, 0, kMaxPaare)](auto& liste) {
-        const std::size_t noetig = liste.size() + static_cast<std::size_t>(paare);
-        if (liste.capacity() < noetig) liste.reserve(std::max(noetig, 2 * liste.capacity()));
-    };
-    if (buchstabe == 'f') platzFuer(m_apFa);
-    if (buchstabe == 'k') platzFuer(m_apKla);
-    if (buchstabe == 'r') platzFuer(m_aRaumZeilen);
 
     for (int paar = 0; paar < kMaxPaare; ++paar) {
         const int feld = kErstesPaarFeld + 2 * paar;
@@ -303,7 +295,6 @@ void CUnt::ReadUz(std::string_view satz)
     const int von = ParseFixedInt(text + kUzKlaVon, 2);
     const int bis = std::min(ParseFixedInt(text + kUzKlaBis, 2), klassen);
     if (von >= 1 && von <= klassen) {
-        kz.m_aKlaIndex.reserve(static_cast<std::size_t>(std::max(bis - von + 1, 0)));
         for (int k = von; k <= bis; ++k) kz.m_aKlaIndex.push_back(static_cast<std::uint8_t>(k));
     }
     int fa = ParseFixedInt(text + kUzFa, 2);
