@@ -107,16 +107,23 @@ void CAsciZeilen::ZeilenIndexFalsch(int index)
 
 int CAsciZeilen::AddLine(std::string_view text, int width)
 {
+    // The list of lines grows first (the text might lie in one of them).
+    if (m_aZeilen.size() == m_aZeilen.capacity()) {
+        const std::string kopie(text);
+        constexpr std::size_t kErsteZeilen = 16;
+        m_aZeilen.reserve(std::max(kErsteZeilen, 2 * m_aZeilen.capacity()));
+        return AddLine(kopie, width);
+    }
     // PadRightText of the (encoded) text, in the memory of a line given back.
-    std::string zeile;
     if (!m_aFreieZeilen.empty()) {
-        zeile = std::move(m_aFreieZeilen.back());
+        m_aZeilen.push_back(std::move(m_aFreieZeilen.back()));
         m_aFreieZeilen.pop_back();
     } else {
         // A new line gets room for its record at once, not grown in steps.
         constexpr std::size_t kNeueZeileRaum = 128;
-        zeile.reserve(std::max(kNeueZeileRaum, text.size() + static_cast<std::size_t>(std::max(width, 0))));
+        m_aZeilen.emplace_back().reserve(std::max(kNeueZeileRaum, text.size() + static_cast<std::size_t>(std::max(width, 0))));
     }
+    std::string& zeile = m_aZeilen.back();
     if (NurAscii(text)) {
         zeile.assign(text);
     } else {
@@ -124,7 +131,6 @@ int CAsciZeilen::AddLine(std::string_view text, int width)
     }
     const int fehlt = std::max(std::min(width - static_cast<int>(zeile.size()), kMaxAuffuellen), 0);
     zeile.append(static_cast<std::size_t>(fehlt), ' ');
-    m_aZeilen.push_back(std::move(zeile));
     return static_cast<int>(m_aZeilen.size()) - 1;
 }
 
