@@ -124,13 +124,14 @@ int CAsciZeilen::AddLine(std::string_view text, int width)
         m_aZeilen.emplace_back().reserve(std::max(kNeueZeileRaum, text.size() + static_cast<std::size_t>(std::max(width, 0))));
     }
     std::string& zeile = m_aZeilen.back();
-    if (NurAscii(text)) {
-        zeile.assign(text);
-    } else {
-        zeile.assign(Kodieren(text));
-    }
-    const int fehlt = std::max(std::min(width - static_cast<int>(zeile.size()), kMaxAuffuellen), 0);
-    zeile.append(static_cast<std::size_t>(fehlt), ' ');
+    const bool ascii = NurAscii(text);
+    const std::string kodiert = ascii ? std::string() : Kodieren(text);
+    const std::string_view inhalt = ascii ? text : std::string_view(kodiert);
+    // Blanks to the full width in one step, the text over them.
+    const int fehlt = std::max(std::min(width - static_cast<int>(inhalt.size()), kMaxAuffuellen), 0);
+    zeile.clear();
+    zeile.resize(inhalt.size() + static_cast<std::size_t>(fehlt), ' ');
+    if (!inhalt.empty()) std::memcpy(zeile.data(), inhalt.data(), inhalt.size());
     return static_cast<int>(m_aZeilen.size()) - 1;
 }
 
