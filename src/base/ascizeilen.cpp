@@ -107,28 +107,36 @@ void CAsciZeilen::ZeilenIndexFalsch(int index)
 
 int CAsciZeilen::AddLine(std::string_view text, int width)
 {
+    // The list of lines grows first (the text might lie in one of them).
+    if (m_aZeilen.size() == m_aZeilen.capacity()) {
+        const std::string kopie(text);
+        constexpr std::size_t kErsteZeilen = 16;
+        m_aZeilen.reserve(std::max(kErsteZeilen, 2 * m_aZeilen.capacity()));
+        return AddLine(kopie, width);
+    }
     // PadRightText of the (encoded) text, in the memory of a line given back.
-    std::string zeile;
     if (!m_aFreieZeilen.empty()) {
-        zeile = std::move(m_aFreieZeilen.back());
+        m_aZeilen.push_back(std::move(m_aFreieZeilen.back()));
         m_aFreieZeilen.pop_back();
-    }
-    if (NurAscii(text)) {
-        zeile.assign(text);
     } else {
-        zeile.assign(Kodieren(text));
+        // A new line gets room for its record at once, not grown in steps.
+        constexpr std::size_t kNeueZeileRaum = 128;
+        m_aZeilen.emplace_back().reserve(std::max(kNeueZeileRaum, text.size() + static_cast<std::size_t>(std::max(width, 0))));
     }
-    const int fehlt = std::max(std::min(width - static_cast<int>(zeile.size()), kMaxAuffuellen), 0);
-    zeile.append(static_cast<std::size_t>(fehlt), ' ');
-    m_aZeilen.push_back(std::move(zeile));
+    std::string& zeile = m_aZeilen.back();
+    const bool ascii = NurAscii(text);
+    const std::string kodiert = ascii ? std::string() : Kodieren(text);
+    const std::string_view inhalt = ascii ? text : std::string_view(kodiert);
+    // Blanks to the full width in one step, the text over them.
+    const int fehlt = std::max(std::min(width - static_cast<int>(inhalt.size()), kMaxAuffuellen), 0);
+    zeile.clear();
+    zeile.resize(inhalt.size() + static_cast<std::size_t>(fehlt), ' ');
+    if (!inhalt.empty()) std::memcpy(zeile.data(), inhalt.data(), inhalt.size());
     return static_cast<int>(m_aZeilen.size()) - 1;
 }
 
 void CAsciZeilen::ZeilenZurueck(std::vector<std::string>& zeilen)
 {
-    // A batch holds the lines of one element or lesson: a few dozen kept
-    // lines serve every batch.
-    constexpr std::size_t kMaxFreieZeilen = 256;
     for (std::string& zeile : zeilen) {
         if (m_aFreieZeilen.size() >= kMaxFreieZeilen) break;
         m_aFreieZeilen.push_back(std::move(zeile));
@@ -157,7 +165,10 @@ int CAsciZeilen::PutFeld(int index, int column, int flags, std::string_view text
             const char* ende = std::to_chars(zahl.data(), zahl.data() + zahl.size(), number).ptr;
             feld = std::string_view(zahl.data(), static_cast<std::size_t>(ende - zahl.data()));
         }
-        std::size_t laenge = feld.size();
+        // Long blank-filled texts (a row of flags) lose their blanks in one
+        // step.
+        constexpr std::size_t kLangesFeld = 32;
+        std::size_t laenge = feld.size() > kLangesFeld ? LaengeOhneBlanksAmEnde(feld) : feld.size();
         while (laenge > 0 && IstLeerraumZeichen(feld[laenge - 1])) --laenge;
         unsigned oder = 0;
         for (std::size_t i = 0; i < laenge; ++i) oder |= static_cast<unsigned char>(feld[i]);
@@ -231,20 +242,57 @@ void CAsciZeilen::FinishLines()
         if (laenge != mitKommas) laenge = ZeilenLaengeOhneWeissraum(zeile, laenge);
         zeile.resize(laenge);
     }
-    std::erase_if(m_aZeilen, [](const std::string& zeile) { return zeile.size() <= 2; });
+    // Dropped lines give their memory to the next lines AddLine makes.
+    std::size_t behalten = 0;
+    for (std::size_t i = 0; i < m_aZeilen.size(); ++i) {
+        if (m_aZeilen[i].size() <= 2) continue;
+        if (i != behalten) m_aZeilen[behalten].swap(m_aZeilen[i]);
+        ++behalten;
+    }
+    for (std::size_t i = behalten; i < m_aZeilen.size() && m_aFreieZeilen.size() < kMaxFreieZeilen; ++i) {
+        m_aFreieZeilen.push_back(std::move(m_aZeilen[i]));
+    }
+    m_aZeilen.resize(behalten);
 }
 
 // Sums wrap around in 32 bits, as the trailer stores them.
+// Eight bytes at a time: the sum of the bytes taken as unsigned, less 256
+// for every byte with its high bit set (a negative signed byte).
 int CAsciZeilen::ZeichenSumme(std::string_view bytes)
 {
+    constexpr std::uint64_t kJedesZweite = 0x00FF00FF00FF00FFULL;
+    constexpr std::uint64_t kJedesUnterste = 0x0101010101010101ULL;
+    // 16-bit lanes hold at most 2 * 255 per word: 128 words fit.
+    constexpr std::size_t kWorteJeRunde = 128;
     unsigned summe = 0;
-    for (const char c : bytes) summe += static_cast<unsigned>(static_cast<int>(static_cast<signed char>(c)));
+    std::size_t i = 0;
+    while (i + sizeof(std::uint64_t) <= bytes.size()) {
+        std::uint64_t paare = 0;
+        std::uint64_t hohe = 0;
+        for (std::size_t n = 0; n < kWorteJeRunde && i + sizeof(std::uint64_t) <= bytes.size(); ++n, i += sizeof(std::uint64_t)) {
+            std::uint64_t acht = 0;
+            std::memcpy(&acht, bytes.data() + i, sizeof acht);
+            paare += (acht & kJedesZweite) + ((acht >> 8) & kJedesZweite);
+            hohe += (acht >> 7) & kJedesUnterste;  // at most 128 per byte lane
+        }
+        const std::uint64_t vierer = (paare & 0x0000FFFF0000FFFFULL) + ((paare >> 16) & 0x0000FFFF0000FFFFULL);
+        const std::uint64_t hoheZweier = (hohe & kJedesZweite) + ((hohe >> 8) & kJedesZweite);
+        const std::uint64_t hoheVierer = (hoheZweier & 0x0000FFFF0000FFFFULL) + ((hoheZweier >> 16) & 0x0000FFFF0000FFFFULL);
+        summe += static_cast<unsigned>((vierer & 0xFFFFFFFFULL) + (vierer >> 32));
+        summe -= 256U * static_cast<unsigned>((hoheVierer & 0xFFFFFFFFULL) + (hoheVierer >> 32));
+    }
+    for (; i < bytes.size(); ++i) summe += static_cast<unsigned>(static_cast<int>(static_cast<signed char>(bytes[i])));
     return static_cast<int>(summe);
 }
 
 std::string CAsciZeilen::AusgabeZeile(std::string zeile)
 {
+    ZurAusgabe(zeile);
+    return zeile;
+}
+
+void CAsciZeilen::ZurAusgabe(std::string& zeile)
+{
     ZeileOhneWeissraumAmEnde(zeile);
     m_nSumme = static_cast<int>(static_cast<unsigned>(m_nSumme) + static_cast<unsigned>(ZeichenSumme(zeile)));
-    return zeile;
 }

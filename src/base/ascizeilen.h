@@ -119,6 +119,8 @@ protected:
     // The line as it is stored: trailing white space cut; its bytes are
     // added to the running sum.
     std::string AusgabeZeile(std::string zeile);
+    // The same in place.
+    void ZurAusgabe(std::string& zeile);
 
 private:
     std::string& Zeile(int index)
@@ -129,8 +131,12 @@ private:
     [[noreturn]] static void ZeilenIndexFalsch(int index);
     CCodepageWandler& Wandler() const;
 
+    // A batch holds the lines of one element or lesson: a few dozen kept
+    // lines serve every batch.
+    static constexpr std::size_t kMaxFreieZeilen = 256;
+
     std::vector<std::string> m_aZeilen;
-    std::vector<std::string> m_aFreieZeilen;  // given back by ZeilenZurueck
+    std::vector<std::string> m_aFreieZeilen;  // given back by ZeilenZurueck and FinishLines
     Codepage m_Codepage;
     // The converters of m_Codepage, opened on the first text that is not
     // ASCII; replaced when the code page has changed since.

@@ -117,15 +117,15 @@ void CZeitwunschArray::BlockHalfDays(int flags)
 
 void CZeitwunschArray::WriteRecord(CAsciZeilen& zeilen, std::string_view tag) const
 {
-    constexpr int kBreite = 383;
     if (m_aWerte.empty()) return;
     const int stunden = std::min(AktivesZeitraster().GetStunden(), GetSize() - 1);
-    std::string text(static_cast<std::size_t>(std::max(kBreite, stunden)), ' ');
+    // The field loses its trailing blanks: a slot per period is enough.
+    std::string text(static_cast<std::size_t>(std::max(stunden, 0)), ' ');
     for (int i = 1; i <= stunden; ++i) {
         const std::uint8_t wert = m_aWerte[static_cast<std::size_t>(i)];
         if (wert != 0) text[static_cast<std::size_t>(i - 1)] = static_cast<char>('0' + wert);
     }
-    const int zeile = zeilen.AddLine(tag, kBreite);
+    const int zeile = zeilen.AddLine(tag, 0);
     const int spalte = zeilen.PutFeld(zeile, 3, kPutLeer);
     zeilen.PutFeld(zeile, spalte, kPutText, text);
 }

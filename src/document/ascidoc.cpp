@@ -194,7 +194,7 @@ void CAsciDoc::Schreiben(CAsciArchiv& archiv)
 void CAsciDoc::Speichern(CAsciArchiv& archiv, std::string& zeile)
 {
     ++m_nZeilenGespeichert;
-    zeile = AusgabeZeile(std::move(zeile));
+    ZurAusgabe(zeile);
     archiv.Write(zeile);
     archiv.Write(kZeilenEnde);
 }

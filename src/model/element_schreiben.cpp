@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kZeilenBreite = 400;
 constexpr int kElementErstesKomma = 6;  // column 5 stays blank
 
 // The attribute letter n (from 0) of the head; a blank when there is none.
@@ -30,7 +29,8 @@ void CElement::WriteRecords(CAsciZeilen& zeilen) const
     if (IsGeloescht() || zeilen.IsFestSatz() || NameFeldText(m_strName).empty()) return;
 
     const std::string kopf{'0', '0', m_cArt, KopfMerkmal(m_aMerkmale, 0), KopfMerkmal(m_aMerkmale, 1)};
-    const int zeile = zeilen.AddLine(kopf, kZeilenBreite);
+    // Unpadded: the fields grow the line.
+    const int zeile = zeilen.AddLine(kopf, 0);
     int spalte = PutElementFeld(zeilen, nullptr, zeile, kElementErstesKomma, kPutLeer);
     spalte = PutElementFeld(zeilen, this, zeile, spalte, kElFeldName);
     spalte = PutElementFeld(zeilen, this, zeile, spalte, kElFeldLangname);

@@ -46,7 +46,7 @@ void CKla::WriteRecords(CAsciZeilen& zeilen) const
     FesteZeit(zeilen, kl, m_nHfZeitMax, kKLHfZeit, kZeitBreite, (m_nKlaFlagsB & kHfZeitLeer) != 0);
     FesteZeit(zeilen, kl, m_nPausenMax, kKLPausen, kZeitBreite, (m_nKlaFlagsB & kPausenLeer) != 0);
 
-    const int texte = zeilen.AddLine("Kl", kTextSatzBreite);
+    const int texte = zeilen.AddLine("Kl", 0);
     int spalte = zeilen.PutFeld(texte, kKlaErstesKomma, kPutLeer);
     spalte = PutElementFeld(zeilen, m_pStTafel, texte, spalte, kElFeldName);
     spalte = zeilen.PutFeld(texte, spalte, kPutText, m_strVorjahrName);
@@ -57,7 +57,7 @@ void CKla::WriteRecords(CAsciZeilen& zeilen) const
     zeilen.PutFeld(texte, spalte, kPutText, m_strStammschule);
 
     if (m_aZeitrasterFlags.empty() || HatStandardZeitraster()) return;
-    const int zv = zeilen.AddLine("ZV", kTextSatzBreite);
+    const int zv = zeilen.AddLine("ZV", 0);
     std::string flags(kTextSatzBreite, ' ');
     const int stunden = std::min(AktivesZeitraster().GetStunden(), static_cast<int>(m_aZeitrasterFlags.size()));
     bool gesetzt = false;

@@ -24,7 +24,6 @@ constexpr int kKlaleSpalteMittagMinutenMax = 44;
 constexpr int kKlaleSchreibZeitBreite = 4;
 
 // "Ad".
-constexpr int kAdBreite = 383;
 constexpr int kAdErstesKomma = 3;
 
 }  // namespace
@@ -61,7 +60,7 @@ void CKlaLe::WriteRecords(CAsciZeilen& zeilen) const
     // the element no address).
     if (m_pAdresse == nullptr || m_pAdresse->IsLeer()) return;
     const CAdresse& adresse = *m_pAdresse;
-    const int ad = zeilen.AddLine("Ad", kAdBreite);
+    const int ad = zeilen.AddLine("Ad", 0);
     int spalte = zeilen.PutFeld(ad, kAdErstesKomma, kPutLeer);
     spalte = satzschreiben::Zahl64Feld(zeilen, ad, spalte, adresse.m_nNummer);
     for (const std::string* text :

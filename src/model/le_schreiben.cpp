@@ -31,18 +31,15 @@ constexpr int kLeMaxWochenSoll = 999999;
 constexpr int kLeMaxJahresSoll = 999999;
 
 // "Le", "Lp": the first comma at column 3.
-constexpr int kLeTextSatzBreite = 383;
 constexpr int kLeErstesKomma = 3;
 constexpr int kLpLeereFelder = 5;
 
 // "BF": grades at columns 2-3 and 4-5, the first comma at column 7.
-constexpr int kBFBreite = 207;
 constexpr int kLeBFVon = 2;
 constexpr int kLeBFBis = 4;
 constexpr int kBFErstesKomma = 7;
 
 // "BA", "BR", "FK", "VG": the first comma at column 9.
-constexpr int kListeBreite = 209;
 constexpr int kListeErstesKomma = 9;
 constexpr int kLeBAArtSpalte = 2;
 
@@ -50,7 +47,7 @@ void SchreibeListe(CAsciZeilen& zeilen, std::string_view tag, const CLeListe* li
 {
     if (liste == nullptr) return;
     for (const CLeListenEintrag& eintrag : liste->m_aEintraege) {
-        const int zeile = zeilen.AddLine(tag, kListeBreite);
+        const int zeile = zeilen.AddLine(tag, 0);
         int spalte = zeilen.PutFeld(zeile, kListeErstesKomma, kPutLeer);
         spalte = satzschreiben::Zahl64Feld(zeilen, zeile, spalte, eintrag.m_nNummer);
         spalte = zeilen.PutFeld(zeile, spalte, kPutText, eintrag.m_strText1);
@@ -104,7 +101,7 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     FesteZeit(zeilen, le, m_nFolgeZeitMax, kLEFolgeZeit, kLeZeitBreite, leerC(kFolgeZeitLeer));
 
     // ---- "Le" ----
-    const int texte = zeilen.AddLine("Le", kLeTextSatzBreite);
+    const int texte = zeilen.AddLine("Le", 0);
     const auto abteilung = [this](std::size_t i) -> const CElement* { return i < m_apAbt.size() ? m_apAbt[i] : nullptr; };
     int spalte = zeilen.PutFeld(texte, kLeErstesKomma, kPutLeer);
     spalte = PutElementFeld(zeilen, abteilung(1), texte, spalte, kElFeldName);
@@ -135,7 +132,7 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     // ---- "BF" ----
     for (const CLbef& lbef : m_aLbef) {
         if (lbef.m_strFach.empty()) continue;
-        const int bf = zeilen.AddLine("BF", kBFBreite);
+        const int bf = zeilen.AddLine("BF", 0);
         FesteZahl(zeilen, bf, lbef.m_nVon, kLeBFVon, 2, (lbef.m_nFlags & CLbef::kVonLeer) != 0);
         FesteZahl(zeilen, bf, lbef.m_nBis, kLeBFBis, 2, (lbef.m_nFlags & CLbef::kBisLeer) != 0);
         int feld = zeilen.PutFeld(bf, kBFErstesKomma, kPutLeer);
@@ -146,7 +143,7 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
 
     // ---- "BA" ----
     for (const CZusatzTaetigkeit& taetigkeit : m_aZusatz) {
-        const int ba = zeilen.AddLine("BA", kListeBreite);
+        const int ba = zeilen.AddLine("BA", 0);
         zeilen.InsertLineChar(ba, static_cast<char>(taetigkeit.m_nArt), kLeBAArtSpalte);
         int feld = zeilen.PutFeld(ba, kListeErstesKomma, kPutLeer);
         feld = zeilen.PutFeld(ba, feld, kPutZahl, {}, taetigkeit.m_nWert);
@@ -166,7 +163,7 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     std::erase(liste, std::uint16_t{0});
     if (liste.empty()) return;
     std::sort(liste.begin(), liste.end());
-    const int lp = zeilen.AddLine("Lp", kLeTextSatzBreite);
+    const int lp = zeilen.AddLine("Lp", 0);
     int feld = zeilen.PutFeld(lp, kLeErstesKomma, kPutLeer);
     for (int leer = 0; leer < kLpLeereFelder; ++leer) feld = zeilen.PutFeld(lp, feld, kPutLeer);
     for (const std::uint16_t nummer : liste) feld = zeilen.PutFeld(lp, feld, kPutZahl, {}, nummer);

@@ -12,7 +12,6 @@ constexpr int kRaumSchreibKapazitaetSpalte = 2;
 constexpr int kRaumSchreibKapazitaetBreite = 4;
 constexpr int kRaumSchreibDislozSpalte = 6;
 constexpr int kRaumSchreibGewichtSpalte = 7;
-constexpr int kTextBreite = 383;
 constexpr int kRaumErstesKomma = 3;
 
 }  // namespace
@@ -30,7 +29,7 @@ void CRaum::WriteRecords(CAsciZeilen& zeilen) const
     zeilen.InsertLineChar(ra, m_cDisloz, kRaumSchreibDislozSpalte);
     if ((m_nRaumFlags & kGewichtLeer) == 0) zeilen.PutDatum(ra, m_nGewicht, kRaumSchreibGewichtSpalte, 1, 1);
 
-    const int texte = zeilen.AddLine("Ra", kTextBreite);
+    const int texte = zeilen.AddLine("Ra", 0);
     int spalte = zeilen.PutFeld(texte, kRaumErstesKomma, kPutLeer);
     spalte = zeilen.PutFeld(texte, spalte, kPutText, m_strGang1);
     zeilen.PutFeld(texte, spalte, kPutText, m_strGang2);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kSPBreite = 206;
 constexpr int kSchreibenPauseSpalte = 3;
 constexpr int kSchreibenPauseBreite = 3;
 constexpr int kStpelErstesKomma = 6;
@@ -23,7 +22,7 @@ void CStpEl::WriteRecords(CAsciZeilen& zeilen) const
     CElement::WriteRecords(zeilen);
     if (!satzschreiben::Geschrieben(zeilen, vorher)) return;
 
-    const int zeile = zeilen.AddLine("SP", kSPBreite);
+    const int zeile = zeilen.AddLine("SP", 0);
     satzschreiben::FesteZeit(zeilen, zeile, m_nMinPause, kSchreibenPauseSpalte, kSchreibenPauseBreite, (m_nStpFlags & kPauseLeer) != 0);
     const int spalte = zeilen.PutFeld(zeile, kStpelErstesKomma, kPutLeer);
     PutElementFeld(zeilen, GetSPAbteilung(), zeile, spalte, kElFeldName);

@@ -27,7 +27,7 @@ void CZeitSpannen::WriteRecord(CAsciZeilen& zeilen) const
 {
     if (m_aSpannen.empty()) return;
     const int tage = AktivesZeitraster().GetTage();
-    const int zeile = zeilen.AddLine("ZM", kZeitspannenZeilenBreite);
+    const int zeile = zeilen.AddLine("ZM", 0);
     int spalte = zeilen.PutFeld(zeile, kZeitspannenErstesKomma, kPutLeer);
     for (const CZeitSpanne& spanne : m_aSpannen) {
         if (spalte + kFeldBreite + 1 > kZeitspannenZeilenBreite) break;

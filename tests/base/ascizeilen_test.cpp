@@ -202,6 +202,22 @@ TEST(AsciZeilen, RunningSumAddsSignedFileBytesOfStoredLines)
     EXPECT_EQ(w1250.GetSumme(), 65 - 8);
 }
 
+// The sum is taken eight bytes at a time: every length around a word and
+// past a round of 128 words, all bytes high and mixed, gives the sum byte by byte.
+TEST(AsciZeilen, RunningSumOfLongTextsMatchesByteByByte)
+{
+    for (const char hoch : {'\xFF', '\x80'}) {
+        for (const std::size_t laenge : {7u, 8u, 9u, 63u, 1023u, 1024u, 1025u, 3000u}) {
+            std::string text(laenge, hoch);
+            for (std::size_t i = 0; i < laenge; i += 3) text[i] = static_cast<char>('A' + i % 26);
+            int erwartet = 0;
+            for (const char c : text) erwartet += static_cast<signed char>(c);
+            EXPECT_EQ(CAsciZeilen::ZeichenSumme(text), erwartet) << laenge;
+            EXPECT_EQ(CAsciZeilen::ZeichenSumme(std::string(laenge, hoch)), static_cast<int>(laenge) * static_cast<signed char>(hoch)) << laenge;
+        }
+    }
+}
+
 TEST(AsciZeilen, CodepageFollowsTheCountry)
 {
     for (const char* land : {"CZ", "HR", "PL", "SL", "SI"}) EXPECT_EQ(CodepageFuerLand(land), Codepage::Cp1250) << land;
