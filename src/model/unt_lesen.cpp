@@ -224,6 +224,9 @@ void CUnt::ReadElementListe(std::string_view satz)
         serie.m_aRaumZeile.clear();
         serie.m_bUrGelesen = true;
     }
+    // Every name of the record is looked up in the one list of its kind.
+    CElListe* liste = TheDaten().GetListe(art);
+    if (liste == nullptr) return;
 
     for (int paar = 0; paar < kMaxPaare; ++paar) {
         const int feld = kErstesPaarFeld + 2 * paar;
@@ -233,7 +236,7 @@ void CUnt::ReadElementListe(std::string_view satz)
             if (wunsch && static_cast<std::size_t>(paar) < m_aRaumZeilen.size()) continue;
             break;
         }
-        CElement* element = Finde<CElement>(art, name);
+        CElement* element = liste->FindByName(name, CElListe::kNameMeldung | CElListe::kNameMeldung2);
         if (element == nullptr) continue;
         const CFeldText zweiter = UntFeld(felder, feld + 1);
         switch (buchstabe) {
