@@ -92,7 +92,12 @@ CUnt::CUnt(std::string_view satz)
 
 void CUnt::ReadKopfSatz(std::string_view satz)
 {
-    UntLeseSerie() = CLeseZustand::CUntSerie();
+    // The series of the lesson before is emptied in place: its lists keep
+    // their memory for this lesson's records.
+    CLeseZustand::CUntSerie& serie = UntLeseSerie();
+    serie.m_apVorLe.clear();
+    serie.m_aRaumZeile.clear();
+    serie.m_bUrGelesen = false;
     const CFeldZeile felder(FelderAb(satz, kKopfFelderAb));
 
     m_nNummer = TextToInt(UntFeld(felder, kKopfNummer));
@@ -219,6 +224,9 @@ void CUnt::ReadElementListe(std::string_view satz)
         serie.m_aRaumZeile.clear();
         serie.m_bUrGelesen = true;
     }
+    // Every name of the record is looked up in the one list of its kind.
+    CElListe* liste = TheDaten().GetListe(art);
+    if (liste == nullptr) return;
 
     for (int paar = 0; paar < kMaxPaare; ++paar) {
         const int feld = kErstesPaarFeld + 2 * paar;
@@ -228,7 +236,7 @@ void CUnt::ReadElementListe(std::string_view satz)
             if (wunsch && static_cast<std::size_t>(paar) < m_aRaumZeilen.size()) continue;
             break;
         }
-        CElement* element = Finde<CElement>(art, name);
+        CElement* element = liste->FindByName(name, CElListe::kNameMeldung | CElListe::kNameMeldung2);
         if (element == nullptr) continue;
         const CFeldText zweiter = UntFeld(felder, feld + 1);
         switch (buchstabe) {
@@ -295,6 +303,7 @@ void CUnt::ReadUz(std::string_view satz)
     const int von = ParseFixedInt(text + kUzKlaVon, 2);
     const int bis = std::min(ParseFixedInt(text + kUzKlaBis, 2), klassen);
     if (von >= 1 && von <= klassen) {
+        if (bis >= von) kz.m_aKlaIndex.reserve(static_cast<std::size_t>(bis - von + 1));
         for (int k = von; k <= bis; ++k) kz.m_aKlaIndex.push_back(static_cast<std::uint8_t>(k));
     }
     int fa = ParseFixedInt(text + kUzFa, 2);
@@ -325,6 +334,8 @@ void CUnt::ReadUz(std::string_view satz)
         if (k == 0) break;
         kz.m_aKlaIndex.push_back(static_cast<std::uint8_t>(k));
     }
+    // A lesson mostly has one coupling line per teacher.
+    if (m_aKoppZeilen.empty()) m_aKoppZeilen.reserve(std::max<std::size_t>(m_apLe.size(), 1));
     m_aKoppZeilen.push_back(std::move(kz));
 }
 

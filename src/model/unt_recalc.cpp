@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -314,15 +315,17 @@ void CUnt::RecalcStunden()
 
 void CUnt::RecalcKoppZeilen()
 {
-    std::vector<bool> benannt(m_aRaumZeilen.size(), false);
+    // Room rows a coupling line names (a line names rows up to 255).
+    std::bitset<256> benannt;
+    const std::size_t raumZeilen = m_aRaumZeilen.size();
     for (CKoppZeile& zeile : m_aKoppZeilen) {
-        if (zeile.m_nRaumIndex > 0 && zeile.m_nRaumIndex <= benannt.size()) benannt[zeile.m_nRaumIndex - 1U] = true;
+        if (zeile.m_nRaumIndex > 0 && zeile.m_nRaumIndex <= raumZeilen) benannt.set(zeile.m_nRaumIndex - 1U);
         if (zeile.m_nFaIndex > m_apFa.size()) zeile.m_nFaIndex = 0;
         if (zeile.m_nLeIndex > m_apLe.size()) zeile.m_nLeIndex = 0;
     }
     std::size_t alteZeilen = m_aKoppZeilen.size();
-    for (std::size_t r = 0; r < benannt.size(); ++r) {
-        if (benannt[r]) continue;
+    for (std::size_t r = 0; r < raumZeilen; ++r) {
+        if (r < benannt.size() && benannt.test(r)) continue;
         CKoppZeile& neu = m_aKoppZeilen.emplace_back();
         neu.m_nRaumIndex = static_cast<std::uint8_t>(r + 1);
     }
