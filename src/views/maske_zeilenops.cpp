@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/meldung.h"
@@ -25,6 +26,7 @@
 #include "model/maskenclip.h"
 #include "model/untdatenbank.h"
 #include "views/ansichtenverw.h"
+#include "views/datumvergleich.h"
 #include "views/editsperre.h"
 #include "views/mask0.h"
 #include "views/maske.h"
@@ -405,7 +407,7 @@ void CMaske::SortiereSpalte(int spalte, int erste, int letzte)
     if (feld == nullptr) return;
     int code = 7;  // text ascending
     if (feld->m_nArt == CFeld::kZahl || feld->m_nArt == CFeld::kDezimal) code = 1;
-    if (feld->m_nArt == CFeld::kDatum || feld->m_nArt == CFeld::kPersonDatum) code = 9;
+    if (feld->m_nArt == CFeld::kDatum || feld->m_nArt == CFeld::kPersonDatum) code = grid::kSortEigen;
     if (erste == letzte) {
         erste = 1;
         letzte = m_pGrid->GetRows() - 2;  // without the new-entry row
@@ -414,7 +416,12 @@ void CMaske::SortiereSpalte(int spalte, int erste, int letzte)
     m_pGrid->SetRowSel(letzte);
     m_pGrid->SetCol(spalte);
     m_pGrid->SetColSel(spalte);
+    if (code == grid::kSortEigen) {
+        // the date column sorts by day numbers through the grid's own compare
+        m_pGrid->SetEigenerVergleich([](int, std::string_view a, std::string_view b) { return VergleicheDatumText(a, b); });
+    }
     m_pGrid->SetSort(code);
+    m_pGrid->SetEigenerVergleich({});
     m_nSortSpalte = spalte;
     SyncZeilen();
     m_pGrid->SetRow(erste);

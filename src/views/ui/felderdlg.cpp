@@ -25,7 +25,10 @@
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/dokumentaenderung.h"
+#include "model/daten.h"
 #include "model/feld.h"
+#include "model/modellglobale.h"
+#include "base/statusleiste.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 
@@ -110,6 +113,8 @@ CFelderDlg::CFelderDlg(CMask0& maske, QWidget* parent) : QDialog(parent), m_Entw
             [this](int zeile, int spalte, bool& abbrechen) { VorBearbeiten(zeile, spalte, abbrechen); });
     connect(m_pGitter, &CVSFlexGrid::nachBearbeiten, this,
             [this](int zeile, int spalte) { NachBearbeiten(zeile, spalte); });
+    connect(m_pGitter, &CVSFlexGrid::nachZellwechsel, this,
+            [this](int, int, int zeile, int spalte) { ZelleBetreten(zeile, spalte); });
     connect(m_pGitter, &CVSFlexGrid::nachGroesse, this, [this](int, int spalte) { NachGroesse(spalte); });
     constexpr short kTasteEntf = 46;
     connect(m_pGitter, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) {
@@ -157,6 +162,50 @@ void CFelderDlg::TasteEntfernen()
     if (!leeren && text.empty()) return;
     m_pGitter->SetTextMatrix(zeile, spalte, text);
     NachBearbeiten(zeile, spalte);
+}
+
+int CFelderDlg::SpaltenHilfe(int spalte) const
+{
+    constexpr int kFelderHilfeSonst = 32019;
+    if (IstDruck()) {
+        switch (spalte) {
+        case kDrucken: return 32002;
+        case kSumme: return 32007;
+        case kDBreit: return 32013;
+        case kFett: return 35263;
+        case kDBeschreibung: return 35261;
+        case kUmbruch: return 35262;
+        case kKopf1:
+        case kKopf2: return 32012;
+        default: return kFelderHilfeSonst;
+        }
+    }
+    switch (spalte) {
+    case kAktiv: return 32002;
+    case kSpalte: return 32003;
+    case kBreit: return 32004;
+    case kLangname: return 32005;
+    case kSort:
+    case kAbsteigend: return 32006;
+    case kBeschreibung: return 35261;
+    case kAuswahl: return m_pAbfrage->isChecked() ? 12108 : kFelderHilfeSonst;
+    default: return kFelderHilfeSonst;
+    }
+}
+
+void CFelderDlg::ZelleBetreten(int zeile, int spalte)
+{
+    if (m_bFuellt) return;
+    if (zeile == 0 && m_pGitter->GetRows() > 1) {
+        m_pGitter->SetRow(1);
+        zeile = 1;
+    }
+    if (const CFeld* feld = ZeilenFeld(zeile)) {
+        // line 1 of the heading's number (of its number part when packed)
+        const int nr = feld->m_nUeberschrift < 0 ? -feld->m_nUeberschrift / 100 : feld->m_nUeberschrift;
+        if (CStatusLeiste* leiste = GetModellStatusLeiste(); leiste != nullptr && nr > 0) leiste->SetPaneTextId(nr, 1, 0);
+    }
+    TheDaten().m_nHilfeKontext = 0x20000 + SpaltenHilfe(spalte);
 }
 
 int CFelderDlg::GetSpaltenBreite(int spalte) const

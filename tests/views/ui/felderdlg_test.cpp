@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "base/happ.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
+#include "model/daten.h"
 #include "model/feld.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
@@ -130,6 +132,30 @@ TEST_F(FelderDlgTest, SortedRowsKeepTheirFieldsAndTheLayoutIsKeptForNextTime)
     EXPECT_EQ(wieder.GetSpaltenBreite(CFelderDlg::kSort), 1234);
     EXPECT_EQ(wieder.Gitter().GetColWidth(CFelderDlg::kSort), 1234);
     EXPECT_EQ(wieder.size(), groesse);
+}
+
+TEST_F(FelderDlgTest, EnteringACellSetsTheHelpContextByColumn)
+{
+    CFelderDlg dialog(*def);
+    dialog.show();
+    QApplication::processEvents();
+    CVSFlexGrid& gitter = dialog.Gitter();
+    const int zeile = Zeile(dialog, 12009);
+    ASSERT_GT(zeile, 0);
+    struct Fall {
+        int spalte;
+        int hilfe;
+    };
+    for (const Fall fall : {Fall{CFelderDlg::kAktiv, 32002}, Fall{CFelderDlg::kAbsteigend, 32006},
+                            Fall{CFelderDlg::kBeschreibung, 35261}, Fall{CFelderDlg::kAuswahl, 32019}}) {
+        emit gitter.nachZellwechsel(1, 1, zeile, fall.spalte);
+        EXPECT_EQ(TheDaten().m_nHilfeKontext, 0x20000 + fall.hilfe) << fall.spalte;
+    }
+    dialog.AbfrageBox()->setChecked(true);
+    EXPECT_EQ(dialog.SpaltenHilfe(CFelderDlg::kAuswahl), 12108);
+    // The heading row is never the current row.
+    emit gitter.nachZellwechsel(zeile, 1, 0, CFelderDlg::kSort);
+    EXPECT_EQ(gitter.GetRow(), 1);
 }
 
 TEST_F(FelderDlgTest, TheDeleteKeyClearsTheSortNumber)
