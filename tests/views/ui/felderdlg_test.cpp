@@ -128,6 +128,28 @@ TEST_F(FelderDlgTest, SortedRowsKeepTheirFieldsAndTheLayoutIsKeptForNextTime)
         groesse = dialog.size();
     }
     EXPECT_EQ(breite, 1234);
+    {
+        // "Sort" dragged to grid position 2: edits there reach the sort number.
+        CFelderDlg dialog(*def);
+        CVSFlexGrid& gitter = dialog.Gitter();
+        const std::string sortKopf = gitter.GetTextMatrix(0, CFelderDlg::kSort);
+        ASSERT_TRUE(gitter.SpalteZiehen(CFelderDlg::kSort, 2));
+        EXPECT_EQ(dialog.GridSpalte(CFelderDlg::kSort), 2);
+        EXPECT_EQ(dialog.GridSpalte(CFelderDlg::kSpalte), 3);
+        EXPECT_EQ(dialog.LogischeSpalte(2), CFelderDlg::kSort);
+        const int zeile = Zeile(dialog, 12009);
+        gitter.SetTextMatrix(zeile, 2, "2");
+        emit gitter.nachBearbeiten(zeile, 2);
+        EXPECT_EQ(def->FindFeldById(12009)->m_nSortNr, 2);
+        EXPECT_EQ(gitter.GetTextMatrix(0, 2), sortKopf);
+    }
+    {
+        CFelderDlg wieder(*def);
+        EXPECT_EQ(wieder.GridSpalte(CFelderDlg::kSort), 2);
+        EXPECT_EQ(wieder.Gitter().GetColWidth(2), 1234);
+        // back to the first order for the checks below
+        ASSERT_TRUE(wieder.Gitter().SpalteZiehen(2, CFelderDlg::kSort));
+    }
     CFelderDlg wieder(*def);
     EXPECT_EQ(wieder.GetSpaltenBreite(CFelderDlg::kSort), 1234);
     EXPECT_EQ(wieder.Gitter().GetColWidth(CFelderDlg::kSort), 1234);
