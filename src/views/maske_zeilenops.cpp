@@ -89,10 +89,22 @@ std::vector<CElement*> CMaske::AuswahlElemente() const
     return elemente;
 }
 
+bool CMaske::ZeitwunschKopieren()
+{
+    if (m_nTyp != masktyp::kZw || m_pAktElement == nullptr || m_cArt == 'U') return false;
+    TheMaskenClip().CopyZeitwuensche(m_pAktElement->m_Zeitwunsch, m_pAktElement->GetTagesWerte());
+    return true;
+}
+
 std::string CMaske::OnEditCopy()
 {
-    // Gap: the time-request, substitution time-grid and lesson masks copy
-    // their own data once they are here.
+    // Gap: the substitution time-grid masks and the lesson masks (also the
+    // time requests of their current lesson) copy their own data once they
+    // are here.
+    if (m_nTyp == masktyp::kZw) {
+        ZeitwunschKopieren();
+        return {};
+    }
     TheMaskenClip().SetElement(m_pAktElement);
     if (m_pGrid == nullptr || m_pSpalten == nullptr) return {};
     std::string text;
@@ -128,6 +140,14 @@ std::string CMaske::OnEditCopy()
 void CMaske::OnEditCut()
 {
     MarkDokumentGeaendert();
+    if (m_nTyp == masktyp::kZw) {
+        // the element keeps no time requests and, for classes and teachers, no day values
+        if (!ZeitwunschKopieren()) return;
+        m_pAktElement->m_Zeitwunsch.Clear();
+        if (CTagesWerte* tage = m_pAktElement->GetTagesWerteZumAendern()) tage->Clear();
+        ZeilenAlleAnsichten(32);  // the timetables show the new requests
+        return;
+    }
     const std::vector<CElement*> elemente = AuswahlElemente();
     if (elemente.empty()) return;
     int erste = 0;
@@ -147,6 +167,12 @@ void CMaske::OnEditCut()
 void CMaske::OnEditPaste()
 {
     MarkDokumentGeaendert();
+    if (m_nTyp == masktyp::kZw) {
+        if (m_pAktElement == nullptr || m_cArt == 'U') return;
+        TheMaskenClip().PasteZeitwuensche(m_pAktElement->m_Zeitwunsch, m_pAktElement->GetTagesWerteZumAendern());
+        ZeilenAlleAnsichten(32);  // the timetables show the new requests
+        return;
+    }
     CElement* kopiert = TheMaskenClip().GetElement();
     if (kopiert == nullptr || kopiert->m_cArt != m_cArt || m_pListe == nullptr || m_pAktElement == nullptr) return;
     if (kopiert == m_pAktElement) {
