@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/bytemenge.h"
@@ -165,9 +166,51 @@ int CFeld::CheckEingabe()
         if (m_strNeu.find_first_of("?*") != std::string::npos) return 1;
         return CheckElementName('H');
     }
-    // Gap: the class list of lessons (12889) is checked name by name once
-    // the lesson mask's lists are here; a teacher's departments (12810) are
-    // found or made when they are stored.
+    if (m_nId == 12889) return CheckKlassenListe();
+    if (m_nId == 12810) return CheckAbteilungsListe();
+    return 1;
+}
+
+int CFeld::CheckNamensListe(char art, bool beschreibungen)
+{
+    if (m_strNeu.empty()) return 1;
+    constexpr int kListenTeileMax = 50;
+    CElListe* liste = TheDaten().GetListe(art);
+    const std::string typ(1, art);
+    std::string ergebnis;
+    std::string_view rest = m_strNeu;
+    for (int teil = 0; teil < kListenTeileMax && !rest.empty(); ++teil) {
+        const auto komma = rest.find(',');
+        const std::string name(Getrimmt(rest.substr(0, komma)));
+        rest = komma == std::string_view::npos ? std::string_view{} : rest.substr(komma + 1);
+        if (name.empty()) break;
+        if (const CElement* element = TheDaten().FindElement(name, typ, 0)) {
+            ergebnis += element->m_strName + ',';
+            continue;
+        }
+        // a class description stands for all its classes
+        const CElement* beschreibung = beschreibungen ? TheDaten().FindElement(name, "=", 0) : nullptr;
+        if (beschreibung != nullptr && liste != nullptr) {
+            bool gefunden = false;
+            for (int i = 0; i < liste->GetSize(); ++i) {
+                const CElement* element = liste->GetAt(i);
+                if (element == nullptr || static_cast<const CElement*>(element->m_pBeschreibung) != beschreibung) continue;
+                ergebnis += element->m_strName + ',';
+                gefunden = true;
+            }
+            if (gefunden) continue;
+        }
+        if (liste != nullptr) {
+            if (const CElement* neu = liste->GetOrCreate(name, 0, nullptr)) ergebnis += neu->m_strName + ',';
+        }
+    }
+    if (ergebnis.empty()) {
+        m_strNeu = m_strAlt;
+        SetAnzeige(kNeuSchreiben, true);
+        return 0;
+    }
+    m_strNeu = ergebnis;
+    SetAnzeige(kNeuSchreiben, true);
     return 1;
 }
 
