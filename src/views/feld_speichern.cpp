@@ -98,6 +98,7 @@ void SpeicherRaumInUnterrichte(CElement& element, int feldId, bool warLeer, cons
     auto* neuerRaum = static_cast<CRaum*>(element.m_pRaum);
     CElUntIter iter;
     for (CUnt* unt = iter.First(&element); unt != nullptr; unt = iter.Next()) {
+        if (unt->IsGeloescht()) continue;  // deleted lessons keep their rooms
         for (CUntRaumZeile& zeile : unt->m_aRaumZeilen) {
             if (zeile.m_pRaum == alterRaum) zeile.m_pRaum = neuerRaum;
             if (zeile.m_pWunschRaum == alterRaum) zeile.m_pWunschRaum = neuerRaum;
@@ -303,7 +304,17 @@ int CFeld::StoreInElement(CElement& element, CMaske* maske)
         break;
     case 12009: element.m_strText = m_strNeu; break;
     case 12018: element.m_strLangname = m_strNeu; break;
-    case 12010: SpeicherFlag(element, CElement::kIgnoriert, gesetzt); break;
+    case 12010:
+        if (!TheAnsichtenVerw().m_bPeriodenFrage) {
+            // "No" to the ignore question holds for the rest of a series: the
+            // cell shows unchecked and only the kind's own writer runs.
+            m_strNeu = " ";
+            SetAnzeige(kNeuSchreiben, true);
+            if (StoreInArtTabelle(element) == 0) return 0;
+            break;
+        }
+        SpeicherFlag(element, CElement::kIgnoriert, gesetzt);
+        break;
     case 12011: SpeicherFlag(element, CElement::kFixiert, gesetzt); break;
     case 12012: SpeicherFlag(element, CElement::kNichtDrucken, gesetzt); break;
     case 12164: SpeicherFlag(element, CElement::kMarkiert, gesetzt); break;

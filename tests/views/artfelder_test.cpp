@@ -343,6 +343,29 @@ TEST_F(ArtFelderTest, ASubjectsMinuteLimitsShowInTheMinuteTimetableOnly)
 
 namespace {
 
+TEST_F(ArtFelderTest, ANoToTheIgnoreQuestionLeavesTheRestOfASeriesUnignored)
+{
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    verw.m_bIgnoreFrage = true;
+    verw.m_nAntwortAlle = 0;
+    verw.m_bPeriodenFrage = true;
+    testenv::Meldungen().antwort = IDNO;
+    CFeld erste(12010, " ", "x");
+    EXPECT_EQ(erste.StoreEdit(m_Schule.de), 0);
+    EXPECT_FALSE(m_Schule.de->IsIgnoriert());
+    // The next row of the series is not asked and stays unchecked.
+    std::uint8_t anzeige = 0;
+    Speichere(*m_Schule.ma, 12010, "x", &anzeige);
+    EXPECT_FALSE(m_Schule.ma->IsIgnoriert());
+    EXPECT_NE(anzeige & CFeld::kNeuSchreiben, 0);
+    // Armed again, the flag is set.
+    verw.m_bPeriodenFrage = true;
+    EXPECT_EQ(Speichere(*m_Schule.sp, 12010, "x"), 1);
+    EXPECT_TRUE(m_Schule.sp->IsIgnoriert());
+    testenv::Meldungen().antwort = IDOK;
+    verw.m_nAntwortAlle = 0;
+}
+
 TEST_F(ArtFelderTest, ClassListsOfLessonsNameClassesDescriptionsAndNewClasses)
 {
     m_Schule.k1a->m_pBeschreibung = m_Schule.text1;
