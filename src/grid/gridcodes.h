@@ -50,6 +50,7 @@ inline constexpr int kSortTextOhneFallAuf = 5;
 inline constexpr int kSortTextOhneFallAb = 6;
 inline constexpr int kSortTextAuf = 7;
 inline constexpr int kSortTextAb = 8;
+inline constexpr int kSortEigen = 9;            // through the grid's own compare, ascending
 inline constexpr int kSortSpalte = 10;           // the column's own order: ascending here
 
 // Heading-click behaviour (explorer bar) bits.

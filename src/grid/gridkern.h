@@ -13,6 +13,8 @@
 // text widths of AutoSize) it answers through the virtual functions below.
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <map>
 #include <string>
 #include <string_view>
@@ -51,6 +53,10 @@ public:
     CGridKern& operator=(const CGridKern&) = delete;
 
     void SetEreignisse(IGridEreignisse* ereignisse) { m_pEreignisse = ereignisse; }
+    // The compare of sort code 9: (column, text 1, text 2) -> negative, 0 or
+    // positive. Without one, code 9 sorts like code 1.
+    using EigenerVergleich = std::function<int(int, std::string_view, std::string_view)>;
+    void SetEigenerVergleich(EigenerVergleich vergleich) { m_fnEigenerVergleich = std::move(vergleich); }
 
     // Grid font.
     void SetFontName(std::string_view name);
@@ -371,4 +377,5 @@ private:
     int m_nAuswahlIndex = -1;
 
     IGridEreignisse* m_pEreignisse = nullptr;
+    EigenerVergleich m_fnEigenerVergleich;
 };

@@ -103,10 +103,13 @@ void CGridKern::Sortieren(int code, int spalte1, int spalte2, int zeile1, int ze
     spalte1 = std::max(spalte1, 0);
     spalte2 = std::min(spalte2, GetCols() - 1);
     const bool ab = Absteigend(code);
-    const auto vor = [code, ab, spalte1, spalte2](const CGridZeile& x, const CGridZeile& y) {
+    const EigenerVergleich* eigen =
+        code == grid::kSortEigen && m_fnEigenerVergleich ? &m_fnEigenerVergleich : nullptr;
+    const auto vor = [code, ab, spalte1, spalte2, eigen](const CGridZeile& x, const CGridZeile& y) {
         for (int s = spalte1; s <= spalte2; ++s) {
-            const int v = Vergleiche(code, x.zellen[static_cast<std::size_t>(s)].strText,
-                                     y.zellen[static_cast<std::size_t>(s)].strText);
+            const std::string& a = x.zellen[static_cast<std::size_t>(s)].strText;
+            const std::string& b = y.zellen[static_cast<std::size_t>(s)].strText;
+            const int v = eigen != nullptr ? (*eigen)(s, a, b) : Vergleiche(code, a, b);
             if (v != 0)
                 return ab ? v > 0 : v < 0;
         }

@@ -104,6 +104,13 @@ public:
     // 1 when the text names an element of the kind (found or created) or is
     // empty; the text takes the element's spelling.
     int CheckElementName(char art);
+    // A comma list of classes (of departments): every name found or
+    // created, a class description standing for all its classes; the text
+    // becomes the list with each name followed by ",". 1 when at least one
+    // name is left, else the stored text comes back and 0.
+    int CheckKlassenListe() { return CheckNamensListe('K', true); }
+    int CheckAbteilungsListe() { return CheckNamensListe('M', false); }
+    int CheckNamensListe(char art, bool beschreibungen);
     // Checks the permissions and stores the edited text into the element
     // (and its copies in the following periods); 1 when stored.
     int StoreEdit(CElement* element);

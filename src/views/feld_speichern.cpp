@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/bytemenge.h"
@@ -97,6 +98,7 @@ void SpeicherRaumInUnterrichte(CElement& element, int feldId, bool warLeer, cons
     auto* neuerRaum = static_cast<CRaum*>(element.m_pRaum);
     CElUntIter iter;
     for (CUnt* unt = iter.First(&element); unt != nullptr; unt = iter.Next()) {
+        if (unt->IsGeloescht()) continue;  // deleted lessons keep their rooms
         for (CUntRaumZeile& zeile : unt->m_aRaumZeilen) {
             if (zeile.m_pRaum == alterRaum) zeile.m_pRaum = neuerRaum;
             if (zeile.m_pWunschRaum == alterRaum) zeile.m_pWunschRaum = neuerRaum;
@@ -165,9 +167,51 @@ int CFeld::CheckEingabe()
         if (m_strNeu.find_first_of("?*") != std::string::npos) return 1;
         return CheckElementName('H');
     }
-    // Gap: the class list of lessons (12889) is checked name by name once
-    // the lesson mask's lists are here; a teacher's departments (12810) are
-    // found or made when they are stored.
+    if (m_nId == 12889) return CheckKlassenListe();
+    if (m_nId == 12810) return CheckAbteilungsListe();
+    return 1;
+}
+
+int CFeld::CheckNamensListe(char art, bool beschreibungen)
+{
+    if (m_strNeu.empty()) return 1;
+    constexpr int kListenTeileMax = 50;
+    CElListe* liste = TheDaten().GetListe(art);
+    const std::string typ(1, art);
+    std::string ergebnis;
+    std::string_view rest = m_strNeu;
+    for (int teil = 0; teil < kListenTeileMax && !rest.empty(); ++teil) {
+        const auto komma = rest.find(',');
+        const std::string name(Getrimmt(rest.substr(0, komma)));
+        rest = komma == std::string_view::npos ? std::string_view{} : rest.substr(komma + 1);
+        if (name.empty()) break;
+        if (const CElement* element = TheDaten().FindElement(name, typ, 0)) {
+            ergebnis += element->m_strName + ',';
+            continue;
+        }
+        // a class description stands for all its classes
+        const CElement* beschreibung = beschreibungen ? TheDaten().FindElement(name, "=", 0) : nullptr;
+        if (beschreibung != nullptr && liste != nullptr) {
+            bool gefunden = false;
+            for (int i = 0; i < liste->GetSize(); ++i) {
+                const CElement* element = liste->GetAt(i);
+                if (element == nullptr || static_cast<const CElement*>(element->m_pBeschreibung) != beschreibung) continue;
+                ergebnis += element->m_strName + ',';
+                gefunden = true;
+            }
+            if (gefunden) continue;
+        }
+        if (liste != nullptr) {
+            if (const CElement* neu = liste->GetOrCreate(name, 0, nullptr)) ergebnis += neu->m_strName + ',';
+        }
+    }
+    if (ergebnis.empty()) {
+        m_strNeu = m_strAlt;
+        SetAnzeige(kNeuSchreiben, true);
+        return 0;
+    }
+    m_strNeu = ergebnis;
+    SetAnzeige(kNeuSchreiben, true);
     return 1;
 }
 
@@ -260,7 +304,17 @@ int CFeld::StoreInElement(CElement& element, CMaske* maske)
         break;
     case 12009: element.m_strText = m_strNeu; break;
     case 12018: element.m_strLangname = m_strNeu; break;
-    case 12010: SpeicherFlag(element, CElement::kIgnoriert, gesetzt); break;
+    case 12010:
+        if (!TheAnsichtenVerw().m_bPeriodenFrage) {
+            // "No" to the ignore question holds for the rest of a series: the
+            // cell shows unchecked and only the kind's own writer runs.
+            m_strNeu = " ";
+            SetAnzeige(kNeuSchreiben, true);
+            if (StoreInArtTabelle(element) == 0) return 0;
+            break;
+        }
+        SpeicherFlag(element, CElement::kIgnoriert, gesetzt);
+        break;
     case 12011: SpeicherFlag(element, CElement::kFixiert, gesetzt); break;
     case 12012: SpeicherFlag(element, CElement::kNichtDrucken, gesetzt); break;
     case 12164: SpeicherFlag(element, CElement::kMarkiert, gesetzt); break;

@@ -152,6 +152,10 @@ public:
     // (the headings, then one tab-separated line per element) for the
     // clipboard.
     std::string OnEditCopy();
+    // Time-request masks: the current element's time requests (with the day
+    // values of classes and teachers) into the mask clip; false when there
+    // is nothing to copy.
+    bool ZeitwunschKopieren();
     // Cut: the selected rows are deleted after the question.
     void OnEditCut();
     // Paste: the copied element is duplicated onto itself or moved in front

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/meldung.h"
@@ -25,6 +26,7 @@
 #include "model/maskenclip.h"
 #include "model/untdatenbank.h"
 #include "views/ansichtenverw.h"
+#include "views/datumvergleich.h"
 #include "views/editsperre.h"
 #include "views/mask0.h"
 #include "views/maske.h"
@@ -87,10 +89,22 @@ std::vector<CElement*> CMaske::AuswahlElemente() const
     return elemente;
 }
 
+bool CMaske::ZeitwunschKopieren()
+{
+    if (m_nTyp != masktyp::kZw || m_pAktElement == nullptr || m_cArt == 'U') return false;
+    TheMaskenClip().CopyZeitwuensche(m_pAktElement->m_Zeitwunsch, m_pAktElement->GetTagesWerte());
+    return true;
+}
+
 std::string CMaske::OnEditCopy()
 {
-    // Gap: the time-request, substitution time-grid and lesson masks copy
-    // their own data once they are here.
+    // Gap: the substitution time-grid masks and the lesson masks (also the
+    // time requests of their current lesson) copy their own data once they
+    // are here.
+    if (m_nTyp == masktyp::kZw) {
+        ZeitwunschKopieren();
+        return {};
+    }
     TheMaskenClip().SetElement(m_pAktElement);
     if (m_pGrid == nullptr || m_pSpalten == nullptr) return {};
     std::string text;
@@ -126,6 +140,14 @@ std::string CMaske::OnEditCopy()
 void CMaske::OnEditCut()
 {
     MarkDokumentGeaendert();
+    if (m_nTyp == masktyp::kZw) {
+        // the element keeps no time requests and, for classes and teachers, no day values
+        if (!ZeitwunschKopieren()) return;
+        m_pAktElement->m_Zeitwunsch.Clear();
+        if (CTagesWerte* tage = m_pAktElement->GetTagesWerteZumAendern()) tage->Clear();
+        ZeilenAlleAnsichten(32);  // the timetables show the new requests
+        return;
+    }
     const std::vector<CElement*> elemente = AuswahlElemente();
     if (elemente.empty()) return;
     int erste = 0;
@@ -145,6 +167,12 @@ void CMaske::OnEditCut()
 void CMaske::OnEditPaste()
 {
     MarkDokumentGeaendert();
+    if (m_nTyp == masktyp::kZw) {
+        if (m_pAktElement == nullptr || m_cArt == 'U') return;
+        TheMaskenClip().PasteZeitwuensche(m_pAktElement->m_Zeitwunsch, m_pAktElement->GetTagesWerteZumAendern());
+        ZeilenAlleAnsichten(32);  // the timetables show the new requests
+        return;
+    }
     CElement* kopiert = TheMaskenClip().GetElement();
     if (kopiert == nullptr || kopiert->m_cArt != m_cArt || m_pListe == nullptr || m_pAktElement == nullptr) return;
     if (kopiert == m_pAktElement) {
@@ -405,7 +433,7 @@ void CMaske::SortiereSpalte(int spalte, int erste, int letzte)
     if (feld == nullptr) return;
     int code = 7;  // text ascending
     if (feld->m_nArt == CFeld::kZahl || feld->m_nArt == CFeld::kDezimal) code = 1;
-    if (feld->m_nArt == CFeld::kDatum || feld->m_nArt == CFeld::kPersonDatum) code = 9;
+    if (feld->m_nArt == CFeld::kDatum || feld->m_nArt == CFeld::kPersonDatum) code = grid::kSortEigen;
     if (erste == letzte) {
         erste = 1;
         letzte = m_pGrid->GetRows() - 2;  // without the new-entry row
@@ -414,7 +442,12 @@ void CMaske::SortiereSpalte(int spalte, int erste, int letzte)
     m_pGrid->SetRowSel(letzte);
     m_pGrid->SetCol(spalte);
     m_pGrid->SetColSel(spalte);
+    if (code == grid::kSortEigen) {
+        // the date column sorts by day numbers through the grid's own compare
+        m_pGrid->SetEigenerVergleich([](int, std::string_view a, std::string_view b) { return VergleicheDatumText(a, b); });
+    }
     m_pGrid->SetSort(code);
+    m_pGrid->SetEigenerVergleich({});
     m_nSortSpalte = spalte;
     SyncZeilen();
     m_pGrid->SetRow(erste);

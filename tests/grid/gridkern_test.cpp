@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "grid/gridkern.h"
@@ -212,6 +213,24 @@ TEST(GridKern, SortOrdersTheDataRowsByCode)
         EXPECT_EQ(Spalte(g, 1), fall.aus) << "code " << fall.code;
         EXPECT_EQ(g.GetTextMatrix(0, 1), "Kopf");
     }
+}
+
+TEST(GridKern, CustomSortUsesTheOwnCompareAndFallsBackWithoutOne)
+{
+    CGridKern g;
+    Fuellen(g, {"bb", "a", "ccc"});
+    g.Select(1, 1);
+    int spalteGesehen = -1;
+    g.SetEigenerVergleich([&spalteGesehen](int spalte, std::string_view a, std::string_view b) {
+        spalteGesehen = spalte;
+        return static_cast<int>(b.size()) - static_cast<int>(a.size());  // longest first
+    });
+    g.SetSort(grid::kSortEigen);
+    EXPECT_EQ(Spalte(g, 1), (std::vector<std::string>{"ccc", "bb", "a"}));
+    EXPECT_EQ(spalteGesehen, 1);
+    g.SetEigenerVergleich({});
+    g.SetSort(grid::kSortEigen);
+    EXPECT_EQ(Spalte(g, 1), (std::vector<std::string>{"a", "bb", "ccc"}));
 }
 
 TEST(GridKern, SortKeepsRowsWhole)

@@ -340,3 +340,50 @@ TEST_F(ArtFelderTest, ASubjectsMinuteLimitsShowInTheMinuteTimetableOnly)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArtFelderTest, ANoToTheIgnoreQuestionLeavesTheRestOfASeriesUnignored)
+{
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    verw.m_bIgnoreFrage = true;
+    verw.m_nAntwortAlle = 0;
+    verw.m_bPeriodenFrage = true;
+    testenv::Meldungen().antwort = IDNO;
+    CFeld erste(12010, " ", "x");
+    EXPECT_EQ(erste.StoreEdit(m_Schule.de), 0);
+    EXPECT_FALSE(m_Schule.de->IsIgnoriert());
+    // The next row of the series is not asked and stays unchecked.
+    std::uint8_t anzeige = 0;
+    Speichere(*m_Schule.ma, 12010, "x", &anzeige);
+    EXPECT_FALSE(m_Schule.ma->IsIgnoriert());
+    EXPECT_NE(anzeige & CFeld::kNeuSchreiben, 0);
+    // Armed again, the flag is set.
+    verw.m_bPeriodenFrage = true;
+    EXPECT_EQ(Speichere(*m_Schule.sp, 12010, "x"), 1);
+    EXPECT_TRUE(m_Schule.sp->IsIgnoriert());
+    testenv::Meldungen().antwort = IDOK;
+    verw.m_nAntwortAlle = 0;
+}
+
+TEST_F(ArtFelderTest, ClassListsOfLessonsNameClassesDescriptionsAndNewClasses)
+{
+    m_Schule.k1a->m_pBeschreibung = m_Schule.text1;
+    m_Schule.k2a->m_pBeschreibung = m_Schule.text1;
+    // A description stands for its classes; the list stops at an empty part.
+    CFeld klassen(12889, "1a,", " 1b , Text1,,9z");
+    EXPECT_EQ(klassen.CheckEingabe(), 1);
+    EXPECT_EQ(klassen.m_strNeu, "1b,1a,2a,");
+    EXPECT_EQ(TheDaten().FindElement("9z", "K", 0), nullptr);
+    // An unknown class is made.
+    CFeld neu(12889, "", "1b,3c");
+    EXPECT_EQ(neu.CheckEingabe(), 1);
+    EXPECT_EQ(neu.m_strNeu, "1b,3c,");
+    EXPECT_NE(TheDaten().FindElement("3c", "K", 0), nullptr);
+    // No name at all: refused, the stored text comes back.
+    CFeld leer(12889, "1a,", ",1b");
+    EXPECT_EQ(leer.CheckEingabe(), 0);
+    EXPECT_EQ(leer.m_strNeu, "1a,");
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/tageswerte.h"
 #include "base/winstil.h"
 #include "document/hdoc.h"
 #include "grid/gridkern.h"
@@ -137,6 +138,31 @@ TEST_F(ZeilenOpsTest, PasteDuplicatesOntoItselfAndMovesOntoAnother)
     Waehle(m_Schule.k1a, m_Schule.k1a);
     m_pMaske->OnEditPaste();
     EXPECT_EQ(Liste('K').IndexOf(m_Schule.k2a) + 1, Liste('K').IndexOf(m_Schule.k1a));
+}
+
+TEST_F(ZeilenOpsTest, TimeRequestMasksCutAndPasteTheElementsRequests)
+{
+    CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', kZw));
+    CMaske* zw = def.CreateMaske();
+    ASSERT_NE(zw, nullptr);
+    CKla& quelle = *m_Schule.k1a;
+    quelle.m_Zeitwunsch.Allocate();
+    quelle.m_Zeitwunsch.Set(3, 2);
+    ASSERT_NE(quelle.GetTagesWerteZumAendern(), nullptr);
+    quelle.GetTagesWerteZumAendern()->m_nOptionen = CTagesWerte::kFreiNichtSetzen;
+    zw->m_pAktElement = &quelle;
+    EXPECT_EQ(zw->OnEditCopy(), "");  // nothing for the clipboard
+    zw->OnEditCut();
+    EXPECT_EQ(quelle.m_Zeitwunsch.Get(3), 0);
+    EXPECT_EQ(quelle.GetTagesWerte()->m_nOptionen, 0);
+    EXPECT_TRUE(m_Doc.IsModified());
+    zw->m_pAktElement = m_Schule.k2a;
+    zw->OnEditPaste();
+    EXPECT_EQ(m_Schule.k2a->m_Zeitwunsch.Get(3), 2);
+    EXPECT_EQ(m_Schule.k2a->GetTagesWerte()->m_nOptionen, CTagesWerte::kFreiNichtSetzen);
+    // Without a current element nothing is copied.
+    zw->m_pAktElement = nullptr;
+    EXPECT_FALSE(zw->ZeitwunschKopieren());
 }
 
 TEST_F(ZeilenOpsTest, SerialChangeOverRowsSelectionAndMarkedRows)

@@ -25,7 +25,10 @@
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/dokumentaenderung.h"
+#include "model/daten.h"
 #include "model/feld.h"
+#include "model/modellglobale.h"
+#include "base/statusleiste.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 
@@ -84,6 +87,7 @@ CFelderDlg::CFelderDlg(CMask0& maske, QWidget* parent) : QDialog(parent), m_Entw
     layout->addWidget(m_pTabs);
     m_pGitter = new CVSFlexGrid(this);
     m_pGitter->SetEditable(2);
+    m_pGitter->SetExplorerBar(grid::kKopfSpaltenZiehen);
     layout->addWidget(m_pGitter, 1);
     auto* knoepfe = new QHBoxLayout;
     auto* ok = new QPushButton(FelderText(9002, 1), this);
@@ -107,21 +111,31 @@ CFelderDlg::CFelderDlg(CMask0& maske, QWidget* parent) : QDialog(parent), m_Entw
     connect(m_pAbfrage, &QCheckBox::clicked, this, &CFelderDlg::AbfrageGeklickt);
     connect(m_pTabs, &QTabBar::currentChanged, this, &CFelderDlg::TabWechseln);
     connect(m_pGitter, &CVSFlexGrid::vorBearbeiten, this,
-            [this](int zeile, int spalte, bool& abbrechen) { VorBearbeiten(zeile, spalte, abbrechen); });
+            [this](int zeile, int spalte, bool& abbrechen) { VorBearbeiten(zeile, LogischeSpalte(spalte), abbrechen); });
     connect(m_pGitter, &CVSFlexGrid::nachBearbeiten, this,
-            [this](int zeile, int spalte) { NachBearbeiten(zeile, spalte); });
-    connect(m_pGitter, &CVSFlexGrid::nachGroesse, this, [this](int, int spalte) { NachGroesse(spalte); });
+            [this](int zeile, int spalte) { NachBearbeiten(zeile, LogischeSpalte(spalte)); });
+    connect(m_pGitter, &CVSFlexGrid::nachZellwechsel, this,
+            [this](int, int, int zeile, int spalte) { ZelleBetreten(zeile, LogischeSpalte(spalte)); });
+    // Moved columns keep their place for the tab (the field name stays first).
+    connect(m_pGitter, &CVSFlexGrid::nachSpaltenZug, this, [this](int spalte, int& position) {
+        if (!m_bFuellt) SpalteVerschoben(m_aReihenfolge[static_cast<std::size_t>(m_nTab)], kFelderSpalten, spalte, position);
+    });
+    connect(m_pGitter, &CVSFlexGrid::nachGroesse, this, [this](int, int spalte) { NachGroesse(LogischeSpalte(spalte)); });
     constexpr short kTasteEntf = 46;
     connect(m_pGitter, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) {
         if (taste == kTasteEntf) TasteEntfernen();
     });
     // A click on a heading cell sorts the rows by that column.
     connect(m_pGitter, &CVSFlexGrid::klick, this, [this] {
-        if (m_pGitter->GetMouseRow() == 0 && m_pGitter->GetMouseCol() >= 0) SortiereSpalte(m_pGitter->GetMouseCol());
+        if (m_pGitter->GetMouseRow() == 0 && m_pGitter->GetMouseCol() >= 0) SortiereSpalte(LogischeSpalte(m_pGitter->GetMouseCol()));
     });
     m_aSortRichtung.fill(grid::kSortAb);
     for (std::size_t tab = 0; tab < 2; ++tab) {
         m_aLayouts[tab].Load(kFelderSpalten, m_aReihenfolge[tab], m_aBreiten[tab], kFelderStandardBreite);
+        // the field name keeps grid position 0
+        if (m_aReihenfolge[tab][0] != 0) {
+            for (int i = 0; i < kFelderSpalten; ++i) m_aReihenfolge[tab][static_cast<std::size_t>(i)] = i;
+        }
     }
     Fill();
     // The size at opening is the smallest; the stored size is taken over it.
@@ -143,7 +157,7 @@ CFelderDlg::~CFelderDlg()
 void CFelderDlg::TasteEntfernen()
 {
     const int zeile = m_pGitter->GetRow();
-    const int spalte = m_pGitter->GetCol();
+    const int spalte = LogischeSpalte(m_pGitter->GetCol());
     if (ZeilenFeld(zeile) == nullptr) return;
     std::string text;
     bool leeren = false;
@@ -155,8 +169,65 @@ void CFelderDlg::TasteEntfernen()
         if (spalte == kBreit || spalte == kSort) text = "0";
     }
     if (!leeren && text.empty()) return;
-    m_pGitter->SetTextMatrix(zeile, spalte, text);
+    m_pGitter->SetTextMatrix(zeile, GridSpalte(spalte), text);
     NachBearbeiten(zeile, spalte);
+}
+
+int CFelderDlg::GridSpalte(int spalte) const
+{
+    if (spalte < 0 || spalte >= kFelderSpalten) return spalte;
+    return m_aReihenfolge[static_cast<std::size_t>(m_nTab)][static_cast<std::size_t>(spalte)];
+}
+
+int CFelderDlg::LogischeSpalte(int gridSpalte) const
+{
+    const auto& reihenfolge = m_aReihenfolge[static_cast<std::size_t>(m_nTab)];
+    const auto stelle = std::find(reihenfolge.begin(), reihenfolge.end(), gridSpalte);
+    return stelle == reihenfolge.end() ? gridSpalte : static_cast<int>(stelle - reihenfolge.begin());
+}
+
+int CFelderDlg::SpaltenHilfe(int spalte) const
+{
+    constexpr int kFelderHilfeSonst = 32019;
+    if (IstDruck()) {
+        switch (spalte) {
+        case kDrucken: return 32002;
+        case kSumme: return 32007;
+        case kDBreit: return 32013;
+        case kFett: return 35263;
+        case kDBeschreibung: return 35261;
+        case kUmbruch: return 35262;
+        case kKopf1:
+        case kKopf2: return 32012;
+        default: return kFelderHilfeSonst;
+        }
+    }
+    switch (spalte) {
+    case kAktiv: return 32002;
+    case kSpalte: return 32003;
+    case kBreit: return 32004;
+    case kLangname: return 32005;
+    case kSort:
+    case kAbsteigend: return 32006;
+    case kBeschreibung: return 35261;
+    case kAuswahl: return m_pAbfrage->isChecked() ? 12108 : kFelderHilfeSonst;
+    default: return kFelderHilfeSonst;
+    }
+}
+
+void CFelderDlg::ZelleBetreten(int zeile, int spalte)
+{
+    if (m_bFuellt) return;
+    if (zeile == 0 && m_pGitter->GetRows() > 1) {
+        m_pGitter->SetRow(1);
+        zeile = 1;
+    }
+    if (const CFeld* feld = ZeilenFeld(zeile)) {
+        // line 1 of the heading's number (of its number part when packed)
+        const int nr = feld->m_nUeberschrift < 0 ? -feld->m_nUeberschrift / 100 : feld->m_nUeberschrift;
+        if (CStatusLeiste* leiste = GetModellStatusLeiste(); leiste != nullptr && nr > 0) leiste->SetPaneTextId(nr, 1, 0);
+    }
+    TheDaten().m_nHilfeKontext = 0x20000 + SpaltenHilfe(spalte);
 }
 
 int CFelderDlg::GetSpaltenBreite(int spalte) const
@@ -168,7 +239,7 @@ int CFelderDlg::GetSpaltenBreite(int spalte) const
 void CFelderDlg::NachGroesse(int spalte)
 {
     if (m_bFuellt || spalte < 0 || spalte >= kFelderSpalten) return;
-    m_aBreiten[static_cast<std::size_t>(m_nTab)][static_cast<std::size_t>(spalte)] = m_pGitter->GetColWidth(spalte);
+    m_aBreiten[static_cast<std::size_t>(m_nTab)][static_cast<std::size_t>(spalte)] = m_pGitter->GetColWidth(GridSpalte(spalte));
 }
 
 void CFelderDlg::SortiereSpalte(int spalte)
@@ -189,10 +260,11 @@ void CFelderDlg::SortierungWiederholen()
     // The first field row of a view with two fixed rows stays on top.
     gitter.SetRow(gitter.GetFixedRows());
     gitter.SetRowSel(gitter.GetRows() - 1);
-    gitter.SetCol(m_nSortSpalte);
-    gitter.SetColSel(m_nSortSpalte);
+    const int g = GridSpalte(m_nSortSpalte);
+    gitter.SetCol(g);
+    gitter.SetColSel(g);
     gitter.SetSort(m_aSortRichtung[static_cast<std::size_t>(m_nSortSpalte)]);
-    gitter.Select(gitter.GetFixedRows(), std::max(1, m_nSortSpalte));
+    gitter.Select(gitter.GetFixedRows(), std::max(1, g));
     m_bFuellt = fuellt;
 }
 
@@ -214,12 +286,13 @@ CFeld* CFelderDlg::ZeilenFeld(int zeile) const
 
 bool CFelderDlg::Haken(int zeile, int spalte) const
 {
-    return m_pGitter->ZelleRef(zeile, spalte).nHaken == grid::kHakenGesetzt;
+    return m_pGitter->ZelleRef(zeile, GridSpalte(spalte)).nHaken == grid::kHakenGesetzt;
 }
 
 void CFelderDlg::SetHaken(int zeile, int spalte, bool an)
 {
-    m_pGitter->SetCell(grid::Zelle::Haken, zeile, spalte, zeile, spalte,
+    const int g = GridSpalte(spalte);
+    m_pGitter->SetCell(grid::Zelle::Haken, zeile, g, zeile, g,
                        CGridWert(static_cast<std::int16_t>(an ? grid::kHakenGesetzt : grid::kHakenLeer)));
 }
 
@@ -239,11 +312,13 @@ void CFelderDlg::Fill()
     const bool abfrage = m_pAbfrage->isChecked();
     const auto& koepfe = IstDruck() ? kFelderDruck : kFelderAllgemein;
     for (int spalte = 0; spalte < kFelderSpalten; ++spalte) {
-        gitter.SetTextMatrix(0, spalte, LinguaText(koepfe[static_cast<std::size_t>(spalte)].text,
-                                                   koepfe[static_cast<std::size_t>(spalte)].zeile));
-        gitter.SetColAlignment(spalte, 1);
-        gitter.SetColWidth(spalte, GetSpaltenBreite(spalte));
-        gitter.SetColDataType(spalte, 0);
+        // each logical column at the grid position its layout keeps
+        const int g = GridSpalte(spalte);
+        gitter.SetTextMatrix(0, g, LinguaText(koepfe[static_cast<std::size_t>(spalte)].text,
+                                              koepfe[static_cast<std::size_t>(spalte)].zeile));
+        gitter.SetColAlignment(g, 1);
+        gitter.SetColWidth(g, GetSpaltenBreite(spalte));
+        gitter.SetColDataType(g, 0);
     }
     const std::uint16_t typ = m_Entwurf.GetMaske().GetTyp();
     gitter.SetFixedRows(typ == kAb || typ == kLR || typ == kUn || typ == kVt || typ == kWv ? 1 : 2);
@@ -252,7 +327,7 @@ void CFelderDlg::Fill()
         CFeld& feld = *liste[i];
         const int zeile = static_cast<int>(i) + 1;
         gitter.SetRowData(zeile, CGridWert(static_cast<std::int32_t>(i)));
-        gitter.SetTextMatrix(zeile, kFeld, FelderKopf(feld));
+        gitter.SetTextMatrix(zeile, GridSpalte(kFeld), FelderKopf(feld));
         if (&feld == m_pVorwahl) vorwahlZeile = zeile;
         if (feld.m_nId == 18207) {
             feld.SetAenderung(CFeld::kDrucken, false);
@@ -261,15 +336,16 @@ void CFelderDlg::Fill()
         if (!IstDruck()) {
             if (!feld.IsGezeigt()) feld.m_nSortNr = 0;
             SetHaken(zeile, kAktiv, feld.IsGezeigt());
-            gitter.SetTextMatrix(zeile, kSpalte, std::to_string(feld.m_nSpalte));
-            gitter.SetTextMatrix(zeile, kBreit, std::to_string(feld.m_nBreite));
+            gitter.SetTextMatrix(zeile, GridSpalte(kSpalte), std::to_string(feld.m_nSpalte));
+            gitter.SetTextMatrix(zeile, GridSpalte(kBreit), std::to_string(feld.m_nBreite));
             SetHaken(zeile, kLangname, (feld.m_nAnzeige & CFeld::kLangname) != 0);
-            gitter.SetTextMatrix(zeile, kSort, std::to_string(feld.m_nSortNr));
-            gitter.SetTextMatrix(zeile, kAuswahl, feld.m_strExtra1);
-            gitter.SetTextMatrix(zeile, kBeschreibung, FelderBeschreibung(feld));
+            gitter.SetTextMatrix(zeile, GridSpalte(kSort), std::to_string(feld.m_nSortNr));
+            gitter.SetTextMatrix(zeile, GridSpalte(kAuswahl), feld.m_strExtra1);
+            gitter.SetTextMatrix(zeile, GridSpalte(kBeschreibung), FelderBeschreibung(feld));
             SetHaken(zeile, kAbsteigend, (feld.m_nAnzeige & CFeld::kSortSpalte) != 0);
-            const auto grau = [&gitter, zeile](int spalte) {
-                gitter.SetCell(grid::Zelle::Hintergrund, zeile, spalte, zeile, spalte, CGridWert(static_cast<std::int32_t>(kFelderGrau)));
+            const auto grau = [this, &gitter, zeile](int spalte) {
+                const int g = GridSpalte(spalte);
+                gitter.SetCell(grid::Zelle::Hintergrund, zeile, g, zeile, g, CGridWert(static_cast<std::int32_t>(kFelderGrau)));
             };
             grau(kBeschreibung);
             if (!feld.IsGezeigt()) grau(kSort);
@@ -281,17 +357,17 @@ void CFelderDlg::Fill()
             SetHaken(zeile, kDrucken, (feld.m_nAenderung & CFeld::kDrucken) != 0);
             SetHaken(zeile, kSumme, (feld.m_nAnzeige & CFeld::kSumme) != 0);
             SetHaken(zeile, kFett, (feld.m_nAenderung & CFeld::kFett) != 0);
-            gitter.SetTextMatrix(zeile, kDBreit, std::to_string(feld.m_nDruckBreite));
-            gitter.SetTextMatrix(zeile, kKopf1, feld.m_strExtra2);
-            gitter.SetTextMatrix(zeile, kKopf2, feld.m_strExtra3);
+            gitter.SetTextMatrix(zeile, GridSpalte(kDBreit), std::to_string(feld.m_nDruckBreite));
+            gitter.SetTextMatrix(zeile, GridSpalte(kKopf1), feld.m_strExtra2);
+            gitter.SetTextMatrix(zeile, GridSpalte(kKopf2), feld.m_strExtra3);
             SetHaken(zeile, kUmbruch, (feld.m_nAenderung & CFeld::kUmbruch) != 0);
-            gitter.SetTextMatrix(zeile, kDBeschreibung, FelderBeschreibung(feld));
-            gitter.SetCell(grid::Zelle::Hintergrund, zeile, kDBeschreibung, zeile, kDBeschreibung,
+            gitter.SetTextMatrix(zeile, GridSpalte(kDBeschreibung), FelderBeschreibung(feld));
+            gitter.SetCell(grid::Zelle::Hintergrund, zeile, GridSpalte(kDBeschreibung), zeile, GridSpalte(kDBeschreibung),
                            CGridWert(static_cast<std::int32_t>(kFelderGrau)));
         }
     }
-    if (!IstDruck() && !abfrage) gitter.SetColWidth(kAuswahl, 0);
-    if (IstDruck() && (typ == kVt || typ == kAb || typ == kLR || typ == kWv)) gitter.SetColHidden(kSumme, true);
+    if (!IstDruck() && !abfrage) gitter.SetColWidth(GridSpalte(kAuswahl), 0);
+    if (IstDruck() && (typ == kVt || typ == kAb || typ == kLR || typ == kWv)) gitter.SetColHidden(GridSpalte(kSumme), true);
     const int zeile = vorwahlZeile > 0 ? vorwahlZeile : std::clamp(zeileVorher, 1, std::max(1, gitter.GetRows() - 1));
     if (zeile < gitter.GetRows()) gitter.Select(zeile, std::clamp(spalteVorher, 1, kFelderSpalten - 1));
     SortierungWiederholen();
@@ -314,7 +390,7 @@ void CFelderDlg::VorBearbeiten(int zeile, int spalte, bool& abbrechen)
     }
     const std::uint16_t typ = m_Entwurf.GetMaske().GetTyp();
     if (typ == kSd || typ == kUn) {
-        if (spalte == kAbsteigend && m_pGitter->GetTextMatrix(zeile, kSort) == "0") abbrechen = true;
+        if (spalte == kAbsteigend && m_pGitter->GetTextMatrix(zeile, GridSpalte(kSort)) == "0") abbrechen = true;
         if (spalte == kSort && !Haken(zeile, kAktiv)) abbrechen = true;
     }
 }
@@ -352,7 +428,7 @@ void CFelderDlg::TextAufAuswahl(int spalte, const std::string& text)
 {
     const int von = std::min(m_pGitter->GetRow(), m_pGitter->GetRowSel());
     const int bis = std::max(m_pGitter->GetRow(), m_pGitter->GetRowSel());
-    for (int zeile = std::max(von, 1); zeile <= bis; ++zeile) m_pGitter->SetTextMatrix(zeile, spalte, text);
+    for (int zeile = std::max(von, 1); zeile <= bis; ++zeile) m_pGitter->SetTextMatrix(zeile, GridSpalte(spalte), text);
 }
 
 void CFelderDlg::NachBearbeiten(int zeile, int spalte)
@@ -370,7 +446,7 @@ void CFelderDlg::NachBearbeiten(int zeile, int spalte)
 void CFelderDlg::NachBearbeitenAllgemein(CFeld& feld, int zeile, int spalte)
 {
     CMask0& maske = m_Entwurf.GetMaske();
-    const std::string text(Getrimmt(m_pGitter->GetTextMatrix(zeile, spalte)));
+    const std::string text(Getrimmt(m_pGitter->GetTextMatrix(zeile, GridSpalte(spalte))));
     switch (spalte) {
     case kAktiv:
         if ((maske.GetTyp() == kSd || maske.GetTyp() == kUn) && maske.PositionVon(feld.m_nId) == 1) {
@@ -390,7 +466,7 @@ void CFelderDlg::NachBearbeitenAllgemein(CFeld& feld, int zeile, int spalte)
         if (zeile == 1) return;
         if (const int meldung = m_Entwurf.SetSpalte(feld, TextToInt(text)); meldung != 0) {
             ShowMeldung(-(meldung * 100 + 1));
-            m_pGitter->SetTextMatrix(zeile, spalte, std::to_string(feld.m_nSpalte));
+            m_pGitter->SetTextMatrix(zeile, GridSpalte(spalte), std::to_string(feld.m_nSpalte));
             return;
         }
         Fill();
@@ -408,7 +484,7 @@ void CFelderDlg::NachBearbeitenAllgemein(CFeld& feld, int zeile, int spalte)
 
 void CFelderDlg::NachBearbeitenDruck(CFeld& feld, int zeile, int spalte)
 {
-    const std::string text = m_pGitter->GetTextMatrix(zeile, spalte);
+    const std::string text = m_pGitter->GetTextMatrix(zeile, GridSpalte(spalte));
     switch (spalte) {
     case kDrucken:
         if (m_Entwurf.IstGeschuetzt(feld)) {
@@ -433,7 +509,7 @@ void CFelderDlg::NachBearbeitenDruck(CFeld& feld, int zeile, int spalte)
 
 void CFelderDlg::SetzeAuswahl(bool an)
 {
-    const int spalte = m_pGitter->GetCol();
+    const int spalte = LogischeSpalte(m_pGitter->GetCol());
     if (m_pGitter->GetRow() < 1) return;
     const bool passt = IstDruck() ? (spalte == kDrucken || spalte == kFett || spalte == kSumme || spalte == kUmbruch)
                                   : (spalte == kAktiv || spalte == kLangname);
@@ -470,18 +546,18 @@ void CFelderDlg::UebernehmeGitter()
             FlagSetzen(*feld, kFett, Haken(zeile, kFett));
             FlagSetzen(*feld, kSumme, Haken(zeile, kSumme));
             FlagSetzen(*feld, kUmbruch, Haken(zeile, kUmbruch));
-            feld->m_strExtra2 = m_pGitter->GetTextMatrix(zeile, kKopf1);
-            feld->m_strExtra3 = m_pGitter->GetTextMatrix(zeile, kKopf2);
-            feld->m_nDruckBreite = static_cast<std::int16_t>(TextToInt(m_pGitter->GetTextMatrix(zeile, kDBreit)));
+            feld->m_strExtra2 = m_pGitter->GetTextMatrix(zeile, GridSpalte(kKopf1));
+            feld->m_strExtra3 = m_pGitter->GetTextMatrix(zeile, GridSpalte(kKopf2));
+            feld->m_nDruckBreite = static_cast<std::int16_t>(TextToInt(m_pGitter->GetTextMatrix(zeile, GridSpalte(kDBreit))));
             continue;
         }
         FlagSetzen(*feld, kAktiv, Haken(zeile, kAktiv));
-        feld->m_nSpalte = static_cast<std::int16_t>(TextToInt(m_pGitter->GetTextMatrix(zeile, kSpalte)));
-        feld->m_nBreite = static_cast<std::int16_t>(TextToInt(m_pGitter->GetTextMatrix(zeile, kBreit)));
-        feld->m_nSortNr = static_cast<std::int16_t>(TextToInt(m_pGitter->GetTextMatrix(zeile, kSort)));
+        feld->m_nSpalte = static_cast<std::int16_t>(TextToInt(m_pGitter->GetTextMatrix(zeile, GridSpalte(kSpalte))));
+        feld->m_nBreite = static_cast<std::int16_t>(TextToInt(m_pGitter->GetTextMatrix(zeile, GridSpalte(kBreit))));
+        feld->m_nSortNr = static_cast<std::int16_t>(TextToInt(m_pGitter->GetTextMatrix(zeile, GridSpalte(kSort))));
         FlagSetzen(*feld, kAbsteigend, Haken(zeile, kAbsteigend));
         FlagSetzen(*feld, kLangname, Haken(zeile, kLangname));
-        if (abfrage) feld->m_strExtra1 = std::string(Getrimmt(m_pGitter->GetTextMatrix(zeile, kAuswahl)));
+        if (abfrage) feld->m_strExtra1 = std::string(Getrimmt(m_pGitter->GetTextMatrix(zeile, GridSpalte(kAuswahl))));
     }
 }
 

@@ -56,6 +56,16 @@ public:
     // The width of a logical column of the shown tab, as the layout keeps it.
     [[nodiscard]] int GetSpaltenBreite(int spalte) const;
 
+    // Entering a cell: row 0 gives way to row 1, the status bar shows the
+    // field's heading and the help context follows the column.
+    void ZelleBetreten(int zeile, int spalte);
+    // The grid position of a logical column of the shown tab, and back; the
+    // user may move the columns, the layout keeps their positions.
+    [[nodiscard]] int GridSpalte(int spalte) const;
+    [[nodiscard]] int LogischeSpalte(int gridSpalte) const;
+    // The help id (without the dialog offset) of a logical column of the shown tab.
+    [[nodiscard]] int SpaltenHilfe(int spalte) const;
+
     // The field whose row becomes current.
     void SetFeld(const CFeld* feld);
     // Fills the grid for the tab shown.

@@ -67,6 +67,12 @@ CGrid::CGrid(CMaske& maske, QWidget* parent)
         ziel->OnDrop(m_pGitter->GetMouseRow(), m_pGitter->GetMouseCol());
         m_bBeschaeftigt = false;
     });
+    // A cell dragged onto another cell or heading of a mask.
+    m_fnZiehen = [this] { m_pGitter->OLEDrag(); };
+    connect(m_pGitter, &CVSFlexGrid::vorMausDruck, this,
+            [this](short taste, short shift, float x, float y, bool&) { OnZellZugDruck(taste, shift, x, y); });
+    connect(m_pGitter, &CVSFlexGrid::mausBewegt, this, &CGrid::OnZellZugBewegung);
+    connect(m_pGitter, &CVSFlexGrid::mausHoch, this, [this](short, short, float, float) { m_ZellZug.ResetDrag(); });
     // Rows dragged to another place move their elements in the list.
     connect(m_pGitter, &CVSFlexGrid::vorZeilenZug, this, [this](int zeile, int& position) {
         if (CMaske* ziel = GetMaske()) position = ziel->VorZeilenZug(zeile, position);
@@ -141,6 +147,33 @@ void CGrid::RefillRows(int flags)
     m_bBeschaeftigt = true;
     maske->FillZeilen(flags);
     m_bBeschaeftigt = false;
+}
+
+void CGrid::OnZellZugDruck(short taste, short shift, float x, float y)
+{
+    m_ZellZug.ResetDrag();
+    const CGridKern& g = *m_pGitter;
+    if (GetMaske() == nullptr || m_bBeschaeftigt) return;
+    // only the current cell of a data row: a press elsewhere selects
+    if (g.GetMouseRow() < g.GetFixedRows() || g.GetMouseRow() != g.GetRow() || g.GetMouseCol() != g.GetCol()) return;
+    m_ZellZug.OnMouseDownDrag(g, taste, shift, x, y, -1);
+}
+
+void CGrid::OnZellZugBewegung(short taste, short /*shift*/, float x, float y)
+{
+    if (!m_ZellZug.OnMouseMoveDrag(taste, x, y)) return;
+    const int zeile = m_ZellZug.GetDragStartRow();
+    const int spalte = m_ZellZug.GetDragStartCol();
+    m_ZellZug.ResetDrag();
+    CMaske* maske = GetMaske();
+    if (maske == nullptr || !maske->StartZellZug(zeile, spalte)) return;
+    if (m_fnZiehen) m_fnZiehen();
+    // The drag is over, dropped or not: the column list works again and the
+    // current row shows its fields.
+    if (CMaske* nachher = GetMaske(); nachher != nullptr && nachher->GetSpalten() != nullptr) {
+        nachher->GetSpalten()->m_bBeschaeftigt = false;
+        nachher->GetSpalten()->WriteZeile(0);
+    }
 }
 
 void CGrid::OnEnterCell(int zeile)

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "document/hdocansicht.h"
+#include "grid/griderweiterung.h"
 
 class CFeld;
 class CHDoc;
@@ -64,6 +65,12 @@ public:
     std::function<int(QMenu&, const QPoint&)> m_fnMenue;
     // Runs a command of the main window.
     std::function<void(int)> m_fnBefehl;
+    // A press on the current data cell arms a cell drag; a movement of more
+    // than 15 pixels then starts it when the mask lets the cell go.
+    void OnZellZugDruck(short taste, short shift, float x, float y);
+    void OnZellZugBewegung(short taste, short shift, float x, float y);
+    // Runs the drag of the grid's selection (tests drag themselves).
+    std::function<void()> m_fnZiehen;
     // The tool tip of a heading cell: the description of the column's
     // field; empty for none.
     [[nodiscard]] std::string KopfTipp(int spalte) const;
@@ -83,5 +90,6 @@ private:
     CHDoc* m_pDoc = nullptr;           // the document the view is registered with
     CVSFlexGrid* m_pGitter = nullptr;  // a child of the view
     bool m_bBeschaeftigt = true;
+    CGridErweiterung m_ZellZug;  // the drag detection of cell drags
     std::string m_strEditText;
 };

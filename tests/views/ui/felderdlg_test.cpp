@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "base/happ.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
+#include "model/daten.h"
 #include "model/feld.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
@@ -126,10 +128,56 @@ TEST_F(FelderDlgTest, SortedRowsKeepTheirFieldsAndTheLayoutIsKeptForNextTime)
         groesse = dialog.size();
     }
     EXPECT_EQ(breite, 1234);
+    {
+        // "Sort" dragged to grid position 2: edits there reach the sort number.
+        CFelderDlg dialog(*def);
+        CVSFlexGrid& gitter = dialog.Gitter();
+        const std::string sortKopf = gitter.GetTextMatrix(0, CFelderDlg::kSort);
+        ASSERT_TRUE(gitter.SpalteZiehen(CFelderDlg::kSort, 2));
+        EXPECT_EQ(dialog.GridSpalte(CFelderDlg::kSort), 2);
+        EXPECT_EQ(dialog.GridSpalte(CFelderDlg::kSpalte), 3);
+        EXPECT_EQ(dialog.LogischeSpalte(2), CFelderDlg::kSort);
+        const int zeile = Zeile(dialog, 12009);
+        gitter.SetTextMatrix(zeile, 2, "2");
+        emit gitter.nachBearbeiten(zeile, 2);
+        EXPECT_EQ(def->FindFeldById(12009)->m_nSortNr, 2);
+        EXPECT_EQ(gitter.GetTextMatrix(0, 2), sortKopf);
+    }
+    {
+        CFelderDlg wieder(*def);
+        EXPECT_EQ(wieder.GridSpalte(CFelderDlg::kSort), 2);
+        EXPECT_EQ(wieder.Gitter().GetColWidth(2), 1234);
+        // back to the first order for the checks below
+        ASSERT_TRUE(wieder.Gitter().SpalteZiehen(2, CFelderDlg::kSort));
+    }
     CFelderDlg wieder(*def);
     EXPECT_EQ(wieder.GetSpaltenBreite(CFelderDlg::kSort), 1234);
     EXPECT_EQ(wieder.Gitter().GetColWidth(CFelderDlg::kSort), 1234);
     EXPECT_EQ(wieder.size(), groesse);
+}
+
+TEST_F(FelderDlgTest, EnteringACellSetsTheHelpContextByColumn)
+{
+    CFelderDlg dialog(*def);
+    dialog.show();
+    QApplication::processEvents();
+    CVSFlexGrid& gitter = dialog.Gitter();
+    const int zeile = Zeile(dialog, 12009);
+    ASSERT_GT(zeile, 0);
+    struct Fall {
+        int spalte;
+        int hilfe;
+    };
+    for (const Fall fall : {Fall{CFelderDlg::kAktiv, 32002}, Fall{CFelderDlg::kAbsteigend, 32006},
+                            Fall{CFelderDlg::kBeschreibung, 35261}, Fall{CFelderDlg::kAuswahl, 32019}}) {
+        emit gitter.nachZellwechsel(1, 1, zeile, fall.spalte);
+        EXPECT_EQ(TheDaten().m_nHilfeKontext, 0x20000 + fall.hilfe) << fall.spalte;
+    }
+    dialog.AbfrageBox()->setChecked(true);
+    EXPECT_EQ(dialog.SpaltenHilfe(CFelderDlg::kAuswahl), 12108);
+    // The heading row is never the current row.
+    emit gitter.nachZellwechsel(zeile, 1, 0, CFelderDlg::kSort);
+    EXPECT_EQ(gitter.GetRow(), 1);
 }
 
 TEST_F(FelderDlgTest, TheDeleteKeyClearsTheSortNumber)

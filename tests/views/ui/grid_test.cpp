@@ -99,6 +99,33 @@ TEST_F(GridViewTest, TypingIntoACellStoresTheValue)
     EXPECT_EQ(gitter.GetRows(), 6);
 }
 
+TEST_F(GridViewTest, DraggingTheCurrentCellHandsItToTheViewsManager)
+{
+    CVSFlexGrid& gitter = sicht->Gitter();
+    const int spalte = gitter.GetColIndex("12009");
+    gitter.SetTextMatrix(1, spalte, "Text");
+    gitter.ZelleWaehlen(1, spalte);
+    QApplication::processEvents();
+    int gezogen = 0;
+    sicht->m_fnZiehen = [&gezogen] { ++gezogen; };
+    TheAnsichtenVerw().m_nDragFeld = 0;
+    // A press on another cell selects and drags nothing.
+    gitter.SetMausZelle(2, spalte);
+    sicht->OnZellZugDruck(1, 0, 10, 10);
+    sicht->OnZellZugBewegung(1, 0, 40, 40);
+    EXPECT_EQ(gezogen, 0);
+    // On the current cell: no drag before the pointer moved more than 15 pixels.
+    gitter.SetMausZelle(1, spalte);
+    sicht->OnZellZugDruck(1, 0, 10, 10);
+    sicht->OnZellZugBewegung(1, 0, 15, 20);
+    EXPECT_EQ(gezogen, 0);
+    sicht->OnZellZugBewegung(1, 0, 20, 20);
+    EXPECT_EQ(gezogen, 1);
+    EXPECT_EQ(TheAnsichtenVerw().m_nDragFeld, 12009);
+    EXPECT_EQ(TheAnsichtenVerw().m_strDragText, "Text");
+    EXPECT_FALSE(maske->GetSpalten()->m_bBeschaeftigt);
+}
+
 TEST_F(GridViewTest, AViewOutlivingItsMaskTouchesNothing)
 {
     // A closed document's masks go before its frames.
