@@ -231,7 +231,8 @@ void COptTausch::RunStufe(COptimierung& opt, int code)
     const CStufenSatz& satz = StufenSatz(code);
     const std::uint8_t phase = COptimierung::GetPlanung();
     COptimierung::SetPlanung(COptimierung::kPlanungTauschen);
-    for (int schritt = 1; schritt <= satz.m_nAnzahl && !opt.Gestoppt(); ++schritt) Stufe(opt, satz, schritt);
+    const int schritte = m_bEinSchritt ? 1 : satz.m_nAnzahl;
+    for (int schritt = 1; schritt <= schritte && !opt.Gestoppt(); ++schritt) Stufe(opt, satz, schritt);
     COptimierung::SetPlanung(phase);
     if (Spur(opt)) {
         m_aSpur.emplace_back("--OptStufe: " + std::to_string(opt.m_nDurchgang));

@@ -42,6 +42,8 @@ public:
     // over the lessons, single hours and couplings by turns.
     void KlaspVorlauf(COptimierung& opt, int option);
 
+    // Each stage runs its first sub-step only.
+    bool m_bEinSchritt = false;
     int m_nSchalter1 = 0;
     int m_nSchalter2 = 0;
     // The lines the stages collected (written to the log on request):

@@ -98,6 +98,32 @@ TEST_F(KleinSchuleTest, SwapsAcrossClassesRunTheWorstHourSubStepsWithTheirTrace)
     opt.m_strTest.clear();
 }
 
+TEST_F(KleinSchuleTest, TheSingleSubStepOptionRunsOnlyTheFirstSubStepOfEachStage)
+{
+    COptimierung& opt = TheOptimierung();
+    opt.m_nOptionen = 0;
+    opt.m_strTest = std::string(40, ' ');
+    opt.m_strTest[3] = 'T';
+    // Without worst hours each stage runs sub-steps 1 and 3, with the option
+    // sub-step 1 alone: one or two plain headers per stage summary.
+    for (const bool einSchritt : {false, true}) {
+        opt.m_Tausch.m_bEinSchritt = einSchritt;
+        opt.m_Tausch.m_aZeilen1.clear();
+        Lauf('A');
+        const auto& zeilen = opt.m_Tausch.m_aZeilen1;
+        const auto zaehle = [&zeilen](const std::string& anfang) {
+            return std::count_if(zeilen.begin(), zeilen.end(),
+                                 [&anfang](const std::string& z) { return z.rfind(anfang, 0) == 0; });
+        };
+        const auto stufen = zaehle("--OptStufe: ");
+        ASSERT_GT(stufen, 0);
+        EXPECT_EQ(zaehle("+++++++++ SKlasp = , "), einSchritt ? stufen : 2 * stufen) << einSchritt;
+        EXPECT_EQ(zaehle("+++++++++ SKlasp = K"), 0);
+    }
+    opt.m_Tausch.m_bEinSchritt = false;
+    opt.m_strTest.clear();
+}
+
 TEST_F(KleinSchuleTest, WithoutSwapsAcrossClassesNoWorstHourIsSwapped)
 {
     COptimierung& opt = TheOptimierung();
