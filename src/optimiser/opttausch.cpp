@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "base/listdialogzeile.h"
+#include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
+#include "base/zeitbereich.h"
 #include "model/kla.h"
 #include "model/unt.h"
 #include "model/untliste.h"
@@ -211,6 +213,9 @@ void COptTausch::Stufe(COptimierung& opt, const CStufenSatz& satz, int schritt)
         m_aSpur.emplace_back(kopf);
     }
     // One walk per group of classes: the group is tried until no swap is kept.
+    // Each lesson is rated in its own validity range; the range current
+    // before the sub-step is current again after it.
+    CZeitbereich* const bereichVorher = AktuellesSchuljahr().m_pAktuellerBereich;
     std::vector<std::vector<CKla*>> gruppen;
     for (CUnt* unt : TheUntListe().m_apPlanListe) {
         if (opt.Gestoppt()) break;
@@ -219,8 +224,10 @@ void COptTausch::Stufe(COptimierung& opt, const CStufenSatz& satz, int schritt)
         std::sort(gruppe.begin(), gruppe.end());
         if (std::find(gruppen.begin(), gruppen.end(), gruppe) != gruppen.end()) continue;
         gruppen.push_back(std::move(gruppe));
+        if (unt->m_pZeitbereich != nullptr) unt->m_pZeitbereich->MakeCurrent(0);
         m_nTausche += TauschLesson(opt, *unt, satz.m_cArt, klasp, schritt);
     }
+    if (bereichVorher != nullptr) bereichVorher->MakeCurrent(0);
     opt.m_nSchlechtModus = modus;
 }
 
