@@ -58,6 +58,9 @@ struct CUntOptDaten {
     char m_cDisloz = 0;
     std::uint8_t m_nFolgePosition = 0;
     std::uint8_t m_nTeilungsKosten = 0;
+    // The cost of moving the lesson away from its slot when a day request
+    // has to go to another day (each lesson costs this plus 1).
+    std::uint8_t m_nVerschiebeKosten = 0;
     // Teachers of the lesson that do not count as surplus teachers.
     std::uint8_t m_nLeAusnahmen = 0;
     // The column evaluation found the lesson's slot impossible for it.

@@ -131,9 +131,7 @@ int CFreiTagRechner::FindErsatzTag(CKlaLe& element)
                 (m_nModus & kBelegtTeuer) != 0) {
                 kosten = kFreiTagTeuer;
             } else if (kosten < kFreiTagTeuer) {
-                // Gap: the lesson's move cost is added here once the lessons
-                // carry it; every lesson costs 1 until then.
-                kosten += 1;
+                kosten += slot->m_pUnt->m_OptDaten.m_nVerschiebeKosten + 1;
             }
         }
         kosten = std::min(kFreiTagTeuer, kosten + m_nZaehler);

@@ -355,6 +355,23 @@ void CLehrerZuordnung::PriceMove(const CWahl& wahl, CLe* le, CUnt* partner, int 
     m_Best = {wahl, le, partner, partnerZeile, gewinn, true};
 }
 
+bool CLehrerZuordnung::PartnerPasst(const CUnt& unt, int zeile, const CUnt& partner, int partnerZeile) const
+{
+    if (m_Schalter.m_bGleichesFach && ZuordErsteKlasse(partner, partnerZeile) != ZuordErsteKlasse(unt, zeile)) {
+        return false;
+    }
+    if (m_Schalter.m_bGleicheStunden && partner.m_nStunden != unt.m_nStunden) return false;
+    if (!KategorieVertraeglich(unt.m_cKollision, partner.m_cKollision)) return false;
+    if (m_Schalter.m_bGleicherJahrgang) {
+        std::vector<CKla*> a = unt.m_apKla;
+        std::vector<CKla*> b = partner.m_apKla;
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        if (a != b) return false;
+    }
+    return true;
+}
+
 void CLehrerZuordnung::PriceCandidate(const CWahl& wahl, CLe* le, int kostenAlt, int kostenNeu)
 {
     const bool platzhalter = IsLePlatzhalter(wahl.m_pLe);
@@ -368,15 +385,7 @@ void CLehrerZuordnung::PriceCandidate(const CWahl& wahl, CLe* le, int kostenAlt,
         const int vz = ZuordZeileVon(*v, le);
         const std::vector<CLe*>* liste = vz >= 0 ? Kandidaten(*v, vz) : nullptr;
         if (liste == nullptr || std::find(liste->begin(), liste->end(), wahl.m_pLe) == liste->end()) continue;
-        if (m_Schalter.m_bGleichesFach && ZuordErsteKlasse(*v, vz) != ZuordErsteKlasse(unt, wahl.m_nZeile)) continue;
-        if (m_Schalter.m_bGleicheStunden && v->m_nStunden != unt.m_nStunden) continue;
-        if (m_Schalter.m_bGleicherJahrgang) {
-            std::vector<CKla*> a = unt.m_apKla;
-            std::vector<CKla*> b = v->m_apKla;
-            std::sort(a.begin(), a.end());
-            std::sort(b.begin(), b.end());
-            if (a != b) continue;
-        }
+        if (!PartnerPasst(unt, wahl.m_nZeile, *v, vz)) continue;
         const CWahl andere{v, vz, le};
         const int gewinnPartner = TeacherCost(andere, le) - TeacherCost(andere, wahl.m_pLe);
         PriceMove(wahl, le, v, vz, kostenAlt - kostenNeu + gewinnPartner);

@@ -47,6 +47,10 @@ public:
     [[nodiscard]] static int CapacityCost(int a, int b);
     // Two category characters (digit or letter) may be exchanged.
     [[nodiscard]] static bool KategorieVertraeglich(char a, char b);
+    // An unplaced lesson of the candidate may take the line's teacher in
+    // exchange: the swap restrictions in force and the category characters
+    // of the two lessons allow it.
+    [[nodiscard]] bool PartnerPasst(const CUnt& unt, int zeile, const CUnt& partner, int partnerZeile) const;
 
     bool m_bPlatzhalterZeilen = false;
     bool m_bOptUnterrichte = false;

@@ -178,6 +178,12 @@ public:
     int m_nVorherP = 0;
     int m_nGlaettung = 0;
     int m_nTauschGrenze = 0;
+    // The swap stages' settings: the swap variant value m, the second pass
+    // value v (both select the weight of a lesson's second swap attempt)
+    // and the swap-strength letter (the tries of an attempt).
+    int m_nTauschVariante = 0;
+    int m_nZweitWert = 0;
+    char m_cTauschStaerke = '0';
     int m_nWiederholen = 0;             // repeat passes: 1 asked, 2 done
     int m_nNichtVerplant = 0;
     int m_nLaufStatus = 0;              // 1 running, 2 ended, 6 a stored plan loaded

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "base/listdialogzeile.h"
+#include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
+#include "base/zeitbereich.h"
 #include "model/kla.h"
 #include "model/unt.h"
 #include "model/untliste.h"
@@ -19,7 +21,6 @@
 
 namespace {
 
-constexpr int kTauschVersuche = 8;  // swaps tried in a row for one group of classes
 constexpr std::size_t kTauschSpurPos = 3;   // test text: 'T' traces the swap stages
 constexpr std::size_t kTauschLogPos = 37;   // test text: 'I' writes the swap lines to the log
 
@@ -49,7 +50,30 @@ const COptTausch::CStufenSatz& COptTausch::StufenSatz(int code)
 
 bool COptTausch::Spur(const COptimierung& opt) const { return opt.TestZeichen(kTauschSpurPos) == 'T'; }
 
-bool COptTausch::SucheKette(COptimierung& opt, CUnt& unt, char art, int start, CTauschKette& kette)
+int COptTausch::Versuche(const COptimierung& opt)
+{
+    const char staerke = opt.m_cTauschStaerke;
+    int versuche = staerke <= '0' ? 5 : staerke <= '3' ? 53 - staerke : 1;
+    if (opt.m_strSpur.size() < 3 || opt.m_strSpur[2] != 'G') versuche = versuche / 2 + 1;
+    return versuche;
+}
+
+int COptTausch::ZweitGewicht(const COptimierung& opt, char art, int schritt)
+{
+    const int variante = opt.m_nTauschVariante;
+    if (variante == 2 || variante == 5) return 0;
+    const int wert = opt.m_nZweitWert;
+    int gewicht = wert < 2 ? 16 : wert < 6 ? 32 : wert < 13 ? 48 : 64;
+    if (art == '1') gewicht /= 2;
+    if (schritt >= 2) {
+        if (variante == 4 || variante == 9) return 0;
+        if (variante == 6 || variante == 8) gewicht /= 2;
+        if (variante == 3 || variante == 7) gewicht = gewicht * 3 / 2;
+    }
+    return gewicht;
+}
+
+bool COptTausch::SucheKette(COptimierung& opt, CUnt& unt, char art, int start, CTauschKette& kette, int verlust)
 {
     CSpaltenBewertung& spalten = TheSpaltenBewertung();
     CSuchMatrix suche;
@@ -62,22 +86,42 @@ bool COptTausch::SucheKette(COptimierung& opt, CUnt& unt, char art, int start, C
     }
     if (suche.Search(spalten.Matrix()) == 0) return false;
     const CSuchKandidat& kandidat = suche.Aktuell();
-    if ((kandidat.m_nFlags & CSuchKandidat::kRaumWechsel) != 0 || kandidat.m_nGewinn <= 0) return false;
+    if ((kandidat.m_nFlags & CSuchKandidat::kRaumWechsel) != 0 || kandidat.m_nGewinn <= -verlust) return false;
     return m_Speicher.BuildChain(spalten, unt, kandidat, kette);
 }
 
-int COptTausch::TryTausch(COptimierung& opt, CUnt& unt, char art)
+int COptTausch::TauschEinmal(COptimierung& opt, CUnt& unt, char art, int verlust)
 {
     TheSpaltenBewertung().RateGroup(unt);
     CTauschKette kette;
-    if (!SucheKette(opt, unt, art, 0, kette)) return 0;
+    if (!SucheKette(opt, unt, art, 0, kette, verlust)) return 0;
     m_Speicher.Reset();
     if (Spur(opt)) m_Speicher.TraceChain(TheSpaltenBewertung(), kette, 0, m_aSpur);
     m_Speicher.Apply(opt, std::move(kette));
     opt.m_pGemerkt = nullptr;
-    if (m_Speicher.Vollstaendig(false) && m_Speicher.Gewinn() > 0) return 1;
+    if (m_Speicher.Vollstaendig(false) && m_Speicher.Gewinn() > -verlust) return 1;
     m_Speicher.Rueckausch(opt);
     return 0;
+}
+
+int COptTausch::TryTausch(COptimierung& opt, CUnt& unt, char art, int gewicht)
+{
+    // A failed first try with a weight halves it and tries once more; a
+    // weight changed after the first try ends the tries.
+    int getauscht = 0;
+    bool halbiert = false;
+    const int versuche = Versuche(opt);
+    for (int versuch = 0; versuch < versuche && !opt.Gestoppt(); ++versuch) {
+        const int eins = TauschEinmal(opt, unt, art, gewicht);
+        getauscht += eins;
+        if (halbiert) break;
+        if (eins == 0) {
+            if (versuch > 0 || gewicht == 0) break;
+            gewicht /= 2;
+            halbiert = true;
+        }
+    }
+    return getauscht;
 }
 
 bool COptTausch::SwapAwayKlasp(COptimierung& opt, char art)
@@ -90,7 +134,7 @@ bool COptTausch::SwapAwayKlasp(COptimierung& opt, char art)
         TheSpaltenBewertung().RateGroup(*verdraengt);
         CTauschKette kette;
         const char eigene = verdraengt->m_apKla.size() == 1 ? '1' : 'M';
-        if (!SucheKette(opt, *verdraengt, art == 'D' ? eigene : art == '1' ? eigene : 'M', stunde, kette)) {
+        if (!SucheKette(opt, *verdraengt, art == 'D' ? eigene : art == '1' ? eigene : 'M', stunde, kette, 0)) {
             return false;
         }
         if (Spur(opt)) {
@@ -129,7 +173,7 @@ int COptTausch::TryKlasp(COptimierung& opt, CUnt& unt, char art)
                           CTauschSpeicher::CellText(nullptr, stunde, spalten.Matrix().Wert(stunde, stunde), 0));
     }
     CTauschKette kette;
-    if (!SucheKette(opt, unt, suchArt, stunde, kette)) return 0;
+    if (!SucheKette(opt, unt, suchArt, stunde, kette, 0)) return 0;
     m_Speicher.Reset();
     if (Spur(opt)) m_Speicher.TraceChain(spalten, kette, 1, m_aSpur);
     m_Speicher.Apply(opt, std::move(kette));
@@ -144,16 +188,15 @@ int COptTausch::TryKlasp(COptimierung& opt, CUnt& unt, char art)
     return 0;
 }
 
-int COptTausch::TauschLesson(COptimierung& opt, CUnt& unt, char art, bool klasp)
+int COptTausch::TauschLesson(COptimierung& opt, CUnt& unt, char art, bool klasp, int schritt)
 {
     if (klasp) return TryKlasp(opt, unt, art);
-    int getauscht = 0;
-    for (int versuch = 0; versuch < kTauschVersuche && !opt.Gestoppt(); ++versuch) {
-        const int eins = TryTausch(opt, unt, art);
-        getauscht += eins;
-        if (eins == 0) break;
-    }
-    return getauscht;
+    const int getauscht = TryTausch(opt, unt, art, 0);
+    if (getauscht > 0 || opt.Gestoppt()) return getauscht;
+    // The second attempt may lose up to its weight.
+    const int gewicht = ZweitGewicht(opt, art, schritt);
+    if (gewicht == 0) return 0;
+    return TryTausch(opt, unt, art, gewicht);
 }
 
 void COptTausch::Stufe(COptimierung& opt, const CStufenSatz& satz, int schritt)
@@ -170,6 +213,9 @@ void COptTausch::Stufe(COptimierung& opt, const CStufenSatz& satz, int schritt)
         m_aSpur.emplace_back(kopf);
     }
     // One walk per group of classes: the group is tried until no swap is kept.
+    // Each lesson is rated in its own validity range; the range current
+    // before the sub-step is current again after it.
+    CZeitbereich* const bereichVorher = AktuellesSchuljahr().m_pAktuellerBereich;
     std::vector<std::vector<CKla*>> gruppen;
     for (CUnt* unt : TheUntListe().m_apPlanListe) {
         if (opt.Gestoppt()) break;
@@ -178,8 +224,10 @@ void COptTausch::Stufe(COptimierung& opt, const CStufenSatz& satz, int schritt)
         std::sort(gruppe.begin(), gruppe.end());
         if (std::find(gruppen.begin(), gruppen.end(), gruppe) != gruppen.end()) continue;
         gruppen.push_back(std::move(gruppe));
-        m_nTausche += TauschLesson(opt, *unt, satz.m_cArt, klasp);
+        if (unt->m_pZeitbereich != nullptr) unt->m_pZeitbereich->MakeCurrent(0);
+        m_nTausche += TauschLesson(opt, *unt, satz.m_cArt, klasp, schritt);
     }
+    if (bereichVorher != nullptr) bereichVorher->MakeCurrent(0);
     opt.m_nSchlechtModus = modus;
 }
 
@@ -190,7 +238,8 @@ void COptTausch::RunStufe(COptimierung& opt, int code)
     const CStufenSatz& satz = StufenSatz(code);
     const std::uint8_t phase = COptimierung::GetPlanung();
     COptimierung::SetPlanung(COptimierung::kPlanungTauschen);
-    for (int schritt = 1; schritt <= satz.m_nAnzahl && !opt.Gestoppt(); ++schritt) Stufe(opt, satz, schritt);
+    const int schritte = m_bEinSchritt ? 1 : satz.m_nAnzahl;
+    for (int schritt = 1; schritt <= schritte && !opt.Gestoppt(); ++schritt) Stufe(opt, satz, schritt);
     COptimierung::SetPlanung(phase);
     if (Spur(opt)) {
         m_aSpur.emplace_back("--OptStufe: " + std::to_string(opt.m_nDurchgang));

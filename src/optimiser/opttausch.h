@@ -42,6 +42,8 @@ public:
     // over the lessons, single hours and couplings by turns.
     void KlaspVorlauf(COptimierung& opt, int option);
 
+    // Each stage runs its first sub-step only.
+    bool m_bEinSchritt = false;
     int m_nSchalter1 = 0;
     int m_nSchalter2 = 0;
     // The lines the stages collected (written to the log on request):
@@ -60,11 +62,21 @@ private:
     // One sub-step (from 1) over all plannable lessons.
     void Stufe(COptimierung& opt, const CStufenSatz& satz, int schritt);
     // The decision of a sub-step for one lesson; the swaps done.
-    int TauschLesson(COptimierung& opt, CUnt& unt, char art, bool klasp);
-    // One swap attempt for the lesson: the best exchange of the score
-    // matrix over its classes is carried out and kept when the moved
-    // lessons rate better at their new slots. 1 when a swap was kept.
-    int TryTausch(COptimierung& opt, CUnt& unt, char art);
+    int TauschLesson(COptimierung& opt, CUnt& unt, char art, bool klasp, int schritt);
+    // The tries of the lesson with a weight (the loss a swap may cost);
+    // the swaps kept.
+    int TryTausch(COptimierung& opt, CUnt& unt, char art, int gewicht);
+    // One swap of the lesson: the best exchange of the score matrix over
+    // its classes is carried out and kept when the moved lessons rate
+    // better at their new slots, or worse by less than the loss allowed.
+    // 1 when a swap was kept.
+    int TauschEinmal(COptimierung& opt, CUnt& unt, char art, int verlust);
+public:
+    // The tries of one swap attempt, from the controller's swap strength.
+    [[nodiscard]] static int Versuche(const COptimierung& opt);
+    // The weight of the second attempt of a sub-step (0: none).
+    [[nodiscard]] static int ZweitGewicht(const COptimierung& opt, char art, int schritt);
+private:
     // The worst-hour swap of the lesson's classes: the worst-rated hour is
     // moved even if it pushes a lesson of other classes out of a teacher's
     // slot, which is then swapped away (CheckKlasp); kept only when every
@@ -75,7 +87,7 @@ private:
     bool CheckKlasp(COptimierung& opt, char art);
     bool SwapAwayKlasp(COptimierung& opt, char art);
     // The search from a fixed start slot (0: the matrix's own choice).
-    bool SucheKette(COptimierung& opt, CUnt& unt, char art, int start, CTauschKette& kette);
+    bool SucheKette(COptimierung& opt, CUnt& unt, char art, int start, CTauschKette& kette, int verlust);
     [[nodiscard]] bool Spur(const COptimierung& opt) const;
 
     CTauschSpeicher m_Speicher;

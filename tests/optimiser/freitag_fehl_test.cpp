@@ -75,6 +75,37 @@ TEST_F(FreiTagTest, ARequestOnADayWithLessonsMovesToTheCheapestFreeDay)
     dienstag->m_pUnt = nullptr;
 }
 
+TEST_F(FreiTagTest, EachLessonOnACandidateDayCostsItsMoveCostPlusOne)
+{
+    // Monday asks for a free day, Tuesday holds a fixed lesson; Thursday is
+    // free (counter 4), Friday holds one lesson (counter 1 plus the lesson's
+    // move cost plus 1). Friday wins only while that stays below 4.
+    struct Fall {
+        std::uint8_t verschiebeKosten;
+        int tag;
+    };
+    for (const Fall fall : {Fall{0, 5}, Fall{1, 5}, Fall{2, 4}, Fall{3, 4}}) {
+        for (int tag = 1; tag <= 5; ++tag) Wort(tag) = 0;
+        Wort(kMittwoch) = (2U << CTagesWerte::kGanzerTag) | (1U << elstunde::kVmShift);
+        Wort(1) |= 1U << CTagesWerte::kGanzerTag;
+        CUnt fixiert;
+        CUnt freitag;
+        freitag.m_OptDaten.m_nVerschiebeKosten = fall.verschiebeKosten;
+        CStpElSlot* dienstag = m_Schule.hugo->m_aSlots.GetSlot(8);
+        dienstag->m_pUnt = &fixiert;
+        dienstag->m_nZustand |= elstunde::kFixiert;
+        CStpElSlot* freitagSlot = m_Schule.hugo->m_aSlots.GetSlot(26);
+        freitagSlot->m_pUnt = &freitag;
+        CFreiTagRechner rechner;
+        rechner.m_nModus = CFreiTagRechner::kNichtSchliessen;
+        rechner.Apply(*m_Schule.hugo);
+        EXPECT_EQ(Ganz(fall.tag), 2) << int(fall.verschiebeKosten);
+        EXPECT_EQ(Ganz(9 - fall.tag), 0) << int(fall.verschiebeKosten);
+        dienstag->m_pUnt = nullptr;
+        freitagSlot->m_pUnt = nullptr;
+    }
+}
+
 TEST(FehlProtokollTest, LateFailuresFirstEqualAveragesInListOrder)
 {
     CUnt a;

@@ -62,7 +62,7 @@ TEST_F(KleinSchuleTest, ExactRowsOfEachStrategy)
         int offen;
     };
     for (const Fall& fall : {Fall{'A', {1499, 0, 0, 10}, 10}, Fall{'B', {1499, 0, 0, 10}, 10},
-                             Fall{'C', {1501, 0, 0, 10}, 10}, Fall{'D', {1499, 0, 0, 10}, 10}}) {
+                             Fall{'C', {1500, 0, 0, 10}, 10}, Fall{'D', {1499, 0, 0, 10}, 10}}) {
         SCOPED_TRACE(fall.strategie);
         EXPECT_EQ(Lauf(fall.strategie), fall.zeile);
         int offen = 0;
@@ -81,8 +81,9 @@ TEST_F(KleinSchuleTest, SwapsAcrossClassesRunTheWorstHourSubStepsWithTheirTrace)
     const int vorher = opt.m_Tausch.KlaspTausche();
     const COptErgebnis zeile = Lauf('A');
     EXPECT_EQ(zeile, (COptErgebnis{1499, 0, 0, 10}));
-    // The generated school leaves no hour worth swapping away.
-    EXPECT_EQ(opt.m_Tausch.KlaspTausche(), vorher);
+    // The second attempts, which may lose a little, leave one hour worth
+    // swapping away.
+    EXPECT_EQ(opt.m_Tausch.KlaspTausche() - vorher, 1);
     EXPECT_EQ(LehrerKollisionen(), 0);
     // The trace holds the headers of the worst-hour sub-steps and the
     // worst hours found.
@@ -94,6 +95,32 @@ TEST_F(KleinSchuleTest, SwapsAcrossClassesRunTheWorstHourSubStepsWithTheirTrace)
     EXPECT_TRUE(beginnt("+++++++++ SKlasp = K, OptArt = 1, GrenzGewStuA = 0 +++++++++++ 1"));
     EXPECT_TRUE(beginnt("+++++++++ SKlasp = , OptArt = D, GrenzGewStuA = 0 +++++++++++ D"));
     EXPECT_TRUE(beginnt("--OptStufe: "));
+    opt.m_strTest.clear();
+}
+
+TEST_F(KleinSchuleTest, TheSingleSubStepOptionRunsOnlyTheFirstSubStepOfEachStage)
+{
+    COptimierung& opt = TheOptimierung();
+    opt.m_nOptionen = 0;
+    opt.m_strTest = std::string(40, ' ');
+    opt.m_strTest[3] = 'T';
+    // Without worst hours each stage runs sub-steps 1 and 3, with the option
+    // sub-step 1 alone: one or two plain headers per stage summary.
+    for (const bool einSchritt : {false, true}) {
+        opt.m_Tausch.m_bEinSchritt = einSchritt;
+        opt.m_Tausch.m_aZeilen1.clear();
+        Lauf('A');
+        const auto& zeilen = opt.m_Tausch.m_aZeilen1;
+        const auto zaehle = [&zeilen](const std::string& anfang) {
+            return std::count_if(zeilen.begin(), zeilen.end(),
+                                 [&anfang](const std::string& z) { return z.rfind(anfang, 0) == 0; });
+        };
+        const auto stufen = zaehle("--OptStufe: ");
+        ASSERT_GT(stufen, 0);
+        EXPECT_EQ(zaehle("+++++++++ SKlasp = , "), einSchritt ? stufen : 2 * stufen) << einSchritt;
+        EXPECT_EQ(zaehle("+++++++++ SKlasp = K"), 0);
+    }
+    opt.m_Tausch.m_bEinSchritt = false;
     opt.m_strTest.clear();
 }
 
@@ -118,6 +145,44 @@ TEST(TauschStufen, ParameterRecordsOfTheStageCodes)
         EXPECT_EQ(satz.m_cArt, f.art);
         EXPECT_EQ(satz.m_nAnzahl, 3);
         EXPECT_EQ(satz.m_aKlasp, (std::array<std::uint8_t, 3>{0, 1, 0}));
+    }
+}
+
+TEST(TauschStufen, TriesFromTheSwapStrengthAndTheSecondAttemptsWeight)
+{
+    COptimierung opt;
+    struct Versuch {
+        char staerke;
+        const char* spur;
+        int versuche;
+    };
+    for (const Versuch& v : {Versuch{'/', "", 3}, Versuch{'0', "", 3}, Versuch{'1', "", 3}, Versuch{'2', "", 2},
+                             Versuch{'3', "", 2}, Versuch{'4', "", 1}, Versuch{'0', "  G", 5},
+                             Versuch{'1', "  G", 4}, Versuch{'3', "  G", 2}, Versuch{'4', "  G", 1},
+                             Versuch{'2', "G  ", 2}}) {
+        opt.m_cTauschStaerke = v.staerke;
+        opt.m_strSpur = v.spur;
+        EXPECT_EQ(COptTausch::Versuche(opt), v.versuche) << v.staerke << '|' << v.spur;
+    }
+    // Second pass value v, swap variant m, kind and sub-step: the weight.
+    struct Gewicht {
+        int wert;
+        int variante;
+        char art;
+        int schritt;
+        int gewicht;
+    };
+    for (const Gewicht& g : {Gewicht{0, 0, 'M', 1, 16}, Gewicht{1, 0, 'M', 1, 16}, Gewicht{2, 0, 'M', 1, 32},
+                             Gewicht{5, 0, 'M', 1, 32}, Gewicht{6, 0, 'M', 1, 48}, Gewicht{12, 0, 'M', 1, 48},
+                             Gewicht{13, 0, 'M', 1, 64}, Gewicht{13, 0, '1', 1, 32}, Gewicht{0, 2, 'M', 1, 0},
+                             Gewicht{0, 5, 'D', 1, 0}, Gewicht{0, 4, 'M', 1, 16}, Gewicht{0, 4, 'M', 2, 0},
+                             Gewicht{0, 9, 'M', 3, 0}, Gewicht{6, 6, 'M', 2, 24}, Gewicht{6, 8, '1', 1, 24},
+                             Gewicht{6, 8, '1', 2, 12}, Gewicht{2, 3, 'M', 2, 48}, Gewicht{0, 7, '1', 2, 12},
+                             Gewicht{0, 7, '1', 1, 8}}) {
+        opt.m_nZweitWert = g.wert;
+        opt.m_nTauschVariante = g.variante;
+        EXPECT_EQ(COptTausch::ZweitGewicht(opt, g.art, g.schritt), g.gewicht)
+            << g.wert << ' ' << g.variante << ' ' << g.art << ' ' << g.schritt;
     }
 }
 

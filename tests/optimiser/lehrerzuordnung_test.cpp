@@ -63,6 +63,27 @@ TEST(LehrerZuordnungKosten, WorkloadCapacityAndCategory)
     EXPECT_TRUE(CLehrerZuordnung::KategorieVertraeglich(0, 0));
 }
 
+TEST(LehrerZuordnungKosten, APartnerLessonFollowsTheCategoryRuleOfTheLessons)
+{
+    // Without swap restrictions only the lessons' category characters
+    // decide: equal digits, or no digit and not the same letter.
+    struct Fall {
+        char a;
+        char b;
+        bool passt;
+    };
+    const CLehrerZuordnung zuordnung;
+    for (const Fall& f : {Fall{0, 0, true}, Fall{'3', '3', true}, Fall{'3', '4', false}, Fall{'3', 0, false},
+                          Fall{'B', 'B', false}, Fall{'A', 'B', true}, Fall{'B', 0, true}}) {
+        CUnt unt;
+        CUnt partner;
+        unt.m_cKollision = f.a;
+        partner.m_cKollision = f.b;
+        EXPECT_EQ(zuordnung.PartnerPasst(unt, 0, partner, 0), f.passt) << f.a << '|' << f.b;
+        EXPECT_EQ(zuordnung.PartnerPasst(partner, 0, unt, 0), f.passt) << f.b << '|' << f.a;
+    }
+}
+
 class LehrerZuordnungLauf : public KleinLaufTest {
 protected:
     void SetUp() override
