@@ -83,3 +83,9 @@ CBeschreibung* GetBeschreibungAlt(std::string_view name, std::string_view text, 
     ++anzahl;
     return beschreibung;
 }
+
+std::string BeschreibungText(const CElement* element, int art)
+{
+    if (element == nullptr || art != 0 || element->m_pBeschreibung == nullptr) return {};
+    return element->m_pBeschreibung->m_strLangname;
+}

@@ -6,6 +6,7 @@
 // records that follow belong to it (GetBeschreibungAlt).
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "model/element.h"
@@ -43,3 +44,10 @@ private:
 // description and the count goes up by one. Returns the current description.
 CBeschreibung* GetBeschreibungAlt(std::string_view name, std::string_view text, CBeschreibung*& aktuelle,
                                   std::int32_t& anzahl);
+
+// The text of the element's description entry of the kind; empty when there
+// is none or no element is given. Kind 0 is the element's own description
+// (its long name).
+// Gap: description entries of further kinds come with the interfaces that
+// use them; until then those kinds give an empty text.
+std::string BeschreibungText(const CElement* element, int art);

@@ -341,6 +341,14 @@ public:
     // ---- end header settings ----
 
 public:
+    // ---- print names ----
+    // Field numbers of the print-field catalogue that name students and
+    // teachers in printed lists (see model/druckname.h).
+    std::int32_t m_nStudentDruckname = 10;
+    std::int32_t m_nLehrerDruckname = 1;
+    // ---- end print names ----
+
+public:
     // ---- new document ----
     // Fills the empty model of a new document (daten_neu.cpp): the print
     // header's page flag, the calendar, the default elements, substitution

@@ -96,6 +96,9 @@ public:
     // "SP": the department list becomes the one department of the name
     // (with `abt` when it was looked up, otherwise linked by ResolveRefs).
     void SetSPAbteilung(std::string_view name, CAbt* abt) override;
+    // Print flag 0 the short name; otherwise the name the teacher print-name
+    // setting composes (LeDruckname).
+    [[nodiscard]] std::string GetText(int druck) const override;
 
     // ---- Record readers (for the file reader's current teacher) ---------
 

@@ -112,7 +112,7 @@ void CStpEl::ClearMarks()
     m_apUnterrichte.clear();
 }
 
-std::string CStpEl::GetText() const { return ElementText(this, false, 0); }
+std::string CStpEl::GetText(int druck) const { return ElementText(this, druck != 0, 0); }
 
 void CStpEl::SetSPAbteilung(std::string_view /*name*/, CAbt* /*abt*/) {}
 

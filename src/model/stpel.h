@@ -98,8 +98,10 @@ public:
     void Reset() override;
     // The element's temporary marks, and the lesson list is emptied.
     void ClearMarks() override;
-    // The display text (ElementText).
-    [[nodiscard]] virtual std::string GetText() const;
+    // The print name of lists and reports: print flag 0 the short name, any
+    // other value the long name (the short name when it is empty). Teachers
+    // and students compose it from the print-name settings of CDaten.
+    [[nodiscard]] virtual std::string GetText(int druck) const;
     // The department named by the "SP" record: classes and rooms keep the
     // name (and the department when one was found), teachers replace their
     // department list by it. Null `abt` when none was looked up.

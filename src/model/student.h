@@ -103,6 +103,9 @@ public:
     // The element letters (not the class letters), then M and W.
     void WriteFlagLetters(std::string& text) const override;
     void ReadFlagLetters(std::string_view text) override;
+    // Always the name the student print-name setting composes
+    // (StudentDruckname), whatever the print flag.
+    [[nodiscard]] std::string GetText(int druck) const override;
 
     // ---- Data-file sub-records (student_lesen.cpp) ----------------------
 
