@@ -118,8 +118,9 @@ void COptimierung::PrepareSwapStructures()
     m_pPlatzhalter = nullptr;
     TheDaten().DeletePlanRecords();
     TheUntListe().ResetPlanMarks();
-    // Gap: the current placement is copied into the start placement once
-    // the plan store exists.
+    // Gap: the current placement is copied into the start placement here
+    // once the placement stores are laid out outside a run; until then the
+    // run copies it itself when it starts (PrepareRun).
 }
 
 void COptimierung::ResetZeitbereich()
@@ -154,8 +155,9 @@ void COptimierung::BuildStructures()
     m_nLetzteMorgenMax = TheOptEinstellungen().m_nMaxLetzteVormittag;
     m_nGrenzStunde = TheOptEinstellungen().m_nGrenzstunde;
     TheBewertung().Anmelden();
-    // Gap: the evaluation's element preparation follows here once it
-    // exists.
+    // Gap: the evaluation's preparation of each marked class and teacher
+    // from its day and week words (ElementVorbereitung) follows here once
+    // the day-request values it computes are kept.
     // The day requests: conflicting soft requests move to free days, on the
     // even and then the odd elements.
     if ((m_nUmbau & kUmbauTagesWunsch) != 0) {
