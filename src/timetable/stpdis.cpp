@@ -62,6 +62,8 @@ int CStpDis::BeginDruck(CZeichenflaeche& flaeche, const CGeraetMasse& geraet)
     m_Stp.m_Layout.CalcPage(geraet);
     m_Layout.m_nFlags |= CStpLayout::kDrucken;
     m_nDruckElemente = static_cast<int>(m_aDruckElemente.size());
+    // The week overview walks the elements of the print.
+    m_Layout.m_apAuswahl = m_aDruckElemente;
     m_nWochen = std::max(m_nWochen, 1);
     if (m_nBereichVon == 0) m_nBereichVon = m_Layout.m_nVonTag;
 

@@ -125,7 +125,6 @@ protected:
     void Elemente(std::initializer_list<const char*> namen)
     {
         for (const char* name : namen) m_Dis.m_aDruckElemente.push_back(&Klasse(name));
-        m_Layout.m_apAuswahl = m_Dis.m_aDruckElemente;
         m_Layout.m_pElement = m_Dis.m_aDruckElemente.front();
     }
 
