@@ -41,9 +41,10 @@ void CStp::DrawKopfFelder(CSchriftKontext& kontext, const CStpLayout& layout) co
         schrift.Select(kontext, 0);
         const std::string text = layout.KopfFeldText(feld.text);
         if (text.empty()) continue;
+        // The field's bottom stands at its place.
         const int breite = kontext.TextBreite(schrift, text);
-        const CRect rechteck{feld.position.x, feld.position.y, feld.position.x + breite,
-                             feld.position.y - schrift.m_nZeilenHoehe};
-        kontext.Text(schrift, feld.position, false, rechteck, schrift.m_TextFarbe, text);
+        const int oben = feld.position.y + schrift.m_nZeilenHoehe;
+        const CRect rechteck{feld.position.x, oben, feld.position.x + breite, feld.position.y};
+        kontext.Text(schrift, {feld.position.x, oben}, false, rechteck, schrift.m_TextFarbe, text);
     }
 }

@@ -21,8 +21,9 @@ class CSchriftKontext;
 class CStpLayout;
 
 // A heading field printed above the grid: its text, its font size in
-// percent of the base font and its place (page units from the heading
-// band's origin, y upwards).
+// percent of the base font and its place: page units from the heading
+// band's origin, which lies one field height below the band's top, y
+// upwards; a field at (0, 0) stands with its bottom on that origin.
 struct CStpKopfFeld {
     std::string text;
     int prozent = 100;

@@ -171,4 +171,34 @@ TEST_F(WochenBerichtTest, MarkedOnlyPrintsNothingWhileTheCurrentElementIsNotMark
     EXPECT_EQ(Zeilen(bericht, bericht.TeilAt(2).pRumpf.get()).size(), 9U);
 }
 
+// The periods held: two of the three mathematics periods are placed, and
+// the second school week lies in the holidays.
+TEST_F(WochenBerichtTest, HeldPeriodsCountThePlacementsOfEachWeek)
+{
+    testenv::SetSchuljahr(20240902, 20250630, 0, {{20240909, 20240913}});
+    CUnt* ma = nullptr;
+    for (CUnt* unt : m_pKla->m_apUnterrichte) {
+        if (unt->m_nNummer == 1) ma = unt;
+    }
+    ASSERT_NE(ma, nullptr);
+    koppschule::Platziere(*ma, 0, 1);  // Monday, period 1
+    koppschule::Platziere(*ma, 1, 8);  // Tuesday, period 2
+    m_Fenster.bIst = true;
+    m_Fenster.nBisTag = testenv::Datum(20240920).GetTag();
+
+    CWochenBericht bericht(m_Fenster);
+    bericht.Erstellen();
+    ASSERT_EQ(bericht.GetLetzteWoche() - bericht.GetErsteWoche(), 2);
+    const auto zeilen = Zeilen(bericht, bericht.TeilAt(2).pRumpf.get());
+    ASSERT_FALSE(zeilen.empty());
+    ASSERT_EQ(zeilen[0][0], "Ma");
+    EXPECT_EQ(zeilen[0][1], "2.0");
+    EXPECT_EQ(zeilen[0][2], "0.0");
+    EXPECT_EQ(zeilen[0][3], "2.0");
+    // The title says which periods are shown.
+    const CListeZeile& titel = *bericht.TeilAt(0).kopfZeilen.front();
+    ASSERT_NE(titel.Text(0), nullptr);
+    EXPECT_EQ(titel.Text(0)->strText, "Wochenübersicht - Ist");
+}
+
 }  // namespace

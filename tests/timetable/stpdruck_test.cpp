@@ -36,6 +36,7 @@ public:
         int spalten = 0;
         int zeilen = 0;
         int seite = 0;
+        int vonTag = 0;
     };
 
     explicit CRasterLayout(CStp& stp) : CStpLayout(stp)
@@ -78,7 +79,8 @@ public:
     {
         const auto* test = dynamic_cast<const CTestFlaeche*>(&flaeche);
         plaene.push_back({m_pElement != nullptr ? m_pElement->m_strName : "", flaeche.GetUrsprung(), m_nErsteSpalte,
-                          m_nErsteZeile, m_nSpaltenProSeite, m_nZeilenProSeite, test != nullptr ? test->seite : 0});
+                          m_nErsteZeile, m_nSpaltenProSeite, m_nZeilenProSeite, test != nullptr ? test->seite : 0,
+                          m_nVonTag});
         CStpLayout::Zeichnen(flaeche);
     }
 
@@ -167,6 +169,16 @@ protected:
     CTestFlaeche m_Flaeche;
     std::vector<std::unique_ptr<CKla>> m_Klassen;
     CDruckKopfFuss m_KopfFuss;
+};
+
+// Puts the program's time grid and minute mode back however a test ends.
+struct ZeitrasterZurueck {
+    CZeitraster raster = TheZeitraster();
+    ~ZeitrasterZurueck()
+    {
+        TheMinutenEinstellungen().m_bMinutenModus = false;
+        TheZeitraster() = raster;
+    }
 };
 
 // ---- The sheet walk --------------------------------------------------------
@@ -269,9 +281,17 @@ TEST_F(StpDruck, WeekOverviewPrintsEachElementsLegendSheetAfterItsGrid)
     m_Layout.AlleBelegt();
     m_Layout.legendenZeilen = 2;
 
+    m_Stp.m_aKopfFelder.push_back({"Stundenplan", 200, {0, 0}});
+
     ASSERT_EQ(Drucken(), 4);
     ASSERT_EQ(PlaeneAuf(1).size(), 1U);
     EXPECT_EQ(PlaeneAuf(1)[0].element, "1a");
+    // The heading field stands between the header and the grid.
+    const auto feld = AufSeite("Stundenplan", 1);
+    ASSERT_EQ(feld.size(), 1U);
+    const int feldY = feld[0].ursprung.y + feld[0].bezug.y;
+    EXPECT_GT(feldY - 60, PlaeneAuf(1)[0].ursprung.y);  // a 18-point line above the grid
+    EXPECT_LT(feldY, AufSeite("Horix", 1)[0].ursprung.y - 60);  // below both header rows
     EXPECT_FALSE(AufSeite("Legende 1a", 2).empty());
     EXPECT_TRUE(PlaeneAuf(2).empty());
     ASSERT_EQ(PlaeneAuf(3).size(), 1U);
@@ -372,20 +392,45 @@ TEST_F(StpDruck, LegendNextToTheGridStandsWhereItsPositionSays)
     }
 }
 
+// Week mode: each element stands once per week of the range; a sheet holds
+// plans of one element only.
+TEST_F(StpDruck, WeekModePrintsTheWeeksOfOneElementPerSheet)
+{
+    const ZeitrasterZurueck zurueck;
+    TheZeitraster().m_nTage = 5;
+    m_Stp.m_nFormat = 10;
+    m_Stp.m_bWochenWeise = true;
+    m_Stp.m_nPlaeneProSeite = 2;
+    m_Stp.m_nPlaeneUntereinander = 2;
+    for (const char* name : {"1a", "2b"}) {
+        CKla& kla = Klasse(name);
+        m_Dis.m_aDruckElemente.insert(m_Dis.m_aDruckElemente.end(), 3, &kla);
+    }
+    m_Dis.m_nWochen = 3;
+    m_Dis.m_nBereichVon = 1000;
+    Raster(2, 2);
+
+    ASSERT_EQ(Drucken(), 4);
+    const struct {
+        const char* element;
+        std::vector<int> tage;
+    } seiten[] = {{"1a", {1000, 1007}}, {"1a", {1014}}, {"2b", {1000, 1007}}, {"2b", {1014}}};
+    for (int s = 1; s <= 4; ++s) {
+        SCOPED_TRACE(s);
+        const auto plaene = PlaeneAuf(s);
+        ASSERT_EQ(plaene.size(), seiten[s - 1].tage.size());
+        for (std::size_t i = 0; i < plaene.size(); ++i) {
+            EXPECT_EQ(plaene[i].element, seiten[s - 1].element);
+            EXPECT_EQ(plaene[i].vonTag, seiten[s - 1].tage[i]);
+        }
+    }
+}
+
 // In minute mode the overview sheets are cut by weekdays: five days of two
 // grid lines each, two days to a sheet.
 TEST_F(StpDruck, MinuteOverviewsPageByWeekdays)
 {
-    // The time grid and the minute mode are the program's: both are put
-    // back however the test ends.
-    struct Zurueck {
-        CZeitraster raster = TheZeitraster();
-        ~Zurueck()
-        {
-            TheMinutenEinstellungen().m_bMinutenModus = false;
-            TheZeitraster() = raster;
-        }
-    } zurueck;
+    const ZeitrasterZurueck zurueck;
     TheZeitraster().m_aTage.assign(6, CZrTagDef{});
     for (int tag = 1; tag <= 5; ++tag) TheZeitraster().m_aTage[static_cast<std::size_t>(tag)].m_nStunden = 2;
     TheMinutenEinstellungen().m_bMinutenModus = true;
