@@ -5,6 +5,7 @@
 
 #include "base/zeichenmittel.h"
 #include "model/minuteneinstellungen.h"
+#include "model/stpel.h"
 #include "report/zeichenflaeche.h"
 #include "timetable/stp.h"
 
@@ -119,7 +120,11 @@ std::string CStpLayout::ZellText(int, int) const { return {}; }
 
 std::string CStpLayout::KopfText(bool, int index) const { return std::to_string(index); }
 
-std::string CStpLayout::KopfFeldText(const std::string& feldText) const { return feldText; }
+std::string CStpLayout::KopfFeldText(const std::string& feldText) const
+{
+    if (!feldText.empty() || m_pElement == nullptr) return feldText;
+    return m_pElement->GetText(1);
+}
 
 void CStpLayout::SammleLegende(int) {}
 

@@ -97,7 +97,9 @@ public:
     [[nodiscard]] virtual std::string ZellText(int zeile, int spalte) const;
     // The heading of a column (spalte) or a row of the grid.
     [[nodiscard]] virtual std::string KopfText(bool spalte, int index) const;
-    // A heading field's text for the shown element.
+    // A heading field's text for the shown element: the field's own text,
+    // or for a field without one the element's print name.
+    // Gap: the kinds of heading fields come with the timetable display.
     [[nodiscard]] virtual std::string KopfFeldText(const std::string& feldText) const;
     // Legend, abbreviation and legend-list services over the view's list.
     virtual void SammleLegende(int art);

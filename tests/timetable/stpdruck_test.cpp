@@ -282,6 +282,8 @@ TEST_F(StpDruck, WeekOverviewPrintsEachElementsLegendSheetAfterItsGrid)
     m_Layout.legendenZeilen = 2;
 
     m_Stp.m_aKopfFelder.push_back({"Stundenplan", 200, {0, 0}});
+    m_Stp.m_aKopfFelder.push_back({"", 150, {300, 0}});  // the element's print name
+    m_Klassen.front()->m_strLangname = "Klasse 1a";
 
     ASSERT_EQ(Drucken(), 4);
     ASSERT_EQ(PlaeneAuf(1).size(), 1U);
@@ -292,6 +294,8 @@ TEST_F(StpDruck, WeekOverviewPrintsEachElementsLegendSheetAfterItsGrid)
     const int feldY = feld[0].ursprung.y + feld[0].bezug.y;
     EXPECT_GT(feldY - 60, PlaeneAuf(1)[0].ursprung.y);  // a 18-point line above the grid
     EXPECT_LT(feldY, AufSeite("Horix", 1)[0].ursprung.y - 60);  // below both header rows
+    EXPECT_EQ(AufSeite("Klasse 1a", 1).size(), 1U);
+    EXPECT_EQ(AufSeite("2b", 3).size(), 1U);
     EXPECT_FALSE(AufSeite("Legende 1a", 2).empty());
     EXPECT_TRUE(PlaeneAuf(2).empty());
     ASSERT_EQ(PlaeneAuf(3).size(), 1U);
