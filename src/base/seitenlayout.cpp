@@ -178,6 +178,7 @@ CPoint CSeitenLayout::SetOrigin(int x, int y)
     m_ptBasis = m_ptUrsprung;
     m_ptUrsprungGeraet = ZuGeraet(m_ptUrsprung);
     m_ptBasisGeraet = m_ptUrsprungGeraet;
+    m_ptZeichen = m_ptUrsprung;
     return m_ptUrsprungGeraet;
 }
 
@@ -185,10 +186,23 @@ CPoint CSeitenLayout::MoveOrigin(int x, int y)
 {
     m_ptUrsprung = {m_ptBasis.x + x, m_ptBasis.y + y};
     m_ptUrsprungGeraet = ZuGeraet(m_ptUrsprung);
+    m_ptZeichen = m_ptUrsprung;
     return m_ptUrsprungGeraet;
 }
 
 CPoint CSeitenLayout::OriginFromCurrent(int x, int y) const
 {
     return ZuGeraet({m_ptUrsprung.x + x, m_ptUrsprung.y + y});
+}
+
+CPoint CSeitenLayout::MoveOriginFromCurrent(int x, int y)
+{
+    m_ptZeichen = {m_ptUrsprung.x + x, m_ptUrsprung.y + y};
+    return ZuGeraet(m_ptZeichen);
+}
+
+CPoint CSeitenLayout::RestoreOrigin()
+{
+    m_ptZeichen = m_ptBasis;
+    return m_ptBasisGeraet;
 }

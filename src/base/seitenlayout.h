@@ -85,6 +85,15 @@ public:
     // The current origin + (x, y) in device units (the current origin is
     // kept).
     [[nodiscard]] CPoint OriginFromCurrent(int x, int y) const;
+    // The drawing origin (the painter's) moves to the current origin +
+    // (x, y); the current origin is kept. Returns it in device units.
+    CPoint MoveOriginFromCurrent(int x, int y);
+    // The drawing origin goes back to the base origin; returns it in
+    // device units.
+    CPoint RestoreOrigin();
+    // The origin a painter draws from, in page units: SetOrigin and
+    // MoveOrigin put it on the current origin.
+    [[nodiscard]] CPoint GetZeichenUrsprung() const { return m_ptZeichen; }
     // The base origin in device units.
     [[nodiscard]] CPoint BaseOriginGeraet() const { return m_ptBasisGeraet; }
 
@@ -119,6 +128,7 @@ private:
     CPoint m_ptUrsprungGeraet;
     CPoint m_ptBasis;
     CPoint m_ptBasisGeraet;
+    CPoint m_ptZeichen;
     CGroesse m_szDruck;
     int m_nRandOben = kStandardRandOben;
     int m_nRandUnten = kStandardRandUnten;

@@ -71,6 +71,17 @@ CListe::~CListe()
         akt.pListe = nullptr;
 }
 
+void CListe::ZeilenLeeren()
+{
+    CListeAktuell& akt = ListeAktuell();
+    if (akt.pListe == this) {
+        akt.pZeile = nullptr;
+        akt.pZellText = nullptr;
+    }
+    m_zeilen.clear();
+    m_pLetzteZeile = nullptr;
+}
+
 void CListe::Reset()
 {
     m_masse.nXOffset = 0;

@@ -298,6 +298,9 @@ public:
     // Deletes every part and line, resets the horizontal limits and frees
     // the picture's prepared print data.
     virtual void Reset();
+    // Deletes the lines only: parts, bands and their headings stay, so the
+    // list can be filled again with the same layout.
+    void ZeilenLeeren();
     // Writes the stylesheet link into the HTML output when appropriate.
     virtual void WriteHtmlStyle();
 

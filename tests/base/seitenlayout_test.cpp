@@ -143,4 +143,19 @@ TEST(SeitenLayout, OriginsAreOffsetsInPageUnits)
     EXPECT_EQ(layout.ZuSeite(geraet), (CPoint{100, -100}));
 }
 
+TEST(SeitenLayout, DrawingOriginMovesFromCurrentAndReturnsToBase)
+{
+    CSeitenLayout layout;
+    layout.CalcPage(A4());
+    layout.SetOrigin(10, -20);
+    layout.MoveOrigin(100, -50);
+    const CPoint aktuell = layout.GetUrsprung();
+    EXPECT_EQ(layout.GetZeichenUrsprung(), aktuell);
+    layout.MoveOriginFromCurrent(5, -7);
+    EXPECT_EQ(layout.GetZeichenUrsprung(), (CPoint{aktuell.x + 5, aktuell.y - 7}));
+    EXPECT_EQ(layout.GetUrsprung(), aktuell);  // the current origin stays
+    EXPECT_EQ(layout.RestoreOrigin(), layout.BaseOriginGeraet());
+    EXPECT_EQ(layout.GetZeichenUrsprung(), layout.GetBasisUrsprung());
+}
+
 }  // namespace

@@ -1,0 +1,128 @@
+#pragma once
+// CStpDis: the timetable view as its printouts see it. It turns a timetable
+// into printed sheets: how many sheets a print takes, which piece of the
+// grid goes on which sheet, and where the print header, the heading fields,
+// the grid, the legend blocks and the footer stand. Single timetables
+// (formats 01 and 10) go several to a sheet; the week overview (11) and the
+// overviews (20 to 30) are cut into column and row bands, with legend
+// sheets of their own. The blocks are lists of the view's CListe that the
+// layout fills.
+// Gap: the window, the print choice dialog and the element selection come
+// with the timetable display; it fills the print array and calls BeginDruck,
+// DruckSeite and EndDruck in its print steps.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "base/geometrie.h"
+#include "report/liste.h"
+
+class CStp;
+class CStpEl;
+class CStpLayout;
+class CZeichenflaeche;
+struct CGeraetMasse;
+
+// What a printed sheet knows of its print job.
+struct CStpDruckInfo {
+    int nSeite = 1;  // the sheet being printed or counted, from 1
+};
+
+class CStpDis {
+public:
+    // DrawKopfUndPlan flag: the heading only, no grid.
+    static constexpr int kNurKopf = 1;
+    // FillListe flags: legend, lesson list, abbreviations, own sheet.
+    static constexpr int kFuellenLegende = 1;
+    static constexpr int kFuellenUnterricht = 2;
+    static constexpr int kFuellenKuerzel = 4;
+    static constexpr int kFuellenEigeneSeite = 8;
+    // DrawListe flag: count the list's pages only.
+    static constexpr int kNurZaehlen = 1;
+
+    CStpDis(CStp& stp, CStpLayout& layout);
+    ~CStpDis();
+    CStpDis(const CStpDis&) = delete;
+    CStpDis& operator=(const CStpDis&) = delete;
+
+    // ---- The view's print steps ---------------------------------------------
+    // Before the first sheet: the page layout for the device, the header
+    // and footer, H1, H2 and the margin, the sheet count; the layout's
+    // columns and rows per sheet are saved. Returns the number of sheets.
+    int BeginDruck(CZeichenflaeche& flaeche, const CGeraetMasse& geraet);
+    // One sheet (from 1): the saved counts are restored first.
+    void DruckSeite(CZeichenflaeche& flaeche, int seite);
+    // After the last sheet.
+    void EndDruck();
+
+    // ---- Sheets ------------------------------------------------------------
+    void PrepareUebersicht(CZeichenflaeche& flaeche, CStpDruckInfo* info);
+    void CountUebersichtSeiten(CZeichenflaeche& flaeche, CStpDruckInfo* info);
+    void PrintUebersichtSeite(CZeichenflaeche& flaeche, CStpDruckInfo* info);
+    int PrintLegendenSeite(CZeichenflaeche& flaeche, CStpDruckInfo* info);
+    int PrintLegendenSeiteN(CZeichenflaeche& flaeche, int legendenSeite, CStpDruckInfo* info);
+    void CountLegendenSeiten(CZeichenflaeche& flaeche, CStpDruckInfo* info);
+    void CountPlanSeiten();
+    void PrintPlanSeite(CZeichenflaeche& flaeche, CStpDruckInfo* info);
+    void PrintPlan(CZeichenflaeche& flaeche, CStpEl* element, const CRect& ziel, CStpDruckInfo* info);
+    // Print header, heading fields and (unless kNurKopf) the grid over the
+    // width; returns the y of the grid's top.
+    int DrawKopfUndPlan(CZeichenflaeche& flaeche, int breite, int flags);
+    // Lets the layout fill the view's list for a block position; null when
+    // nothing was asked of it.
+    CStpDruckInfo* FillListe(int lage, CStpDruckInfo* info, int flags);
+    // Places and draws the view's list for a block position; 1 drawn, 0 an
+    // empty list; with kNurZaehlen the number of list pages.
+    int DrawListe(int lage, CStpDruckInfo* info, CRect rechteck, CZeichenflaeche& flaeche,
+                  std::optional<int> yGegeben, int* unten, int listenSeite, int flags);
+
+    // The lesson view's rows of an element for the lesson-list block; true
+    // when rows were written.
+    // Gap: the lesson view found by the format's lesson-view name registers
+    // here with the timetable display.
+    std::function<bool(CStpEl& element, CListe& liste)> m_UntListe;
+
+    // ---- Print state --------------------------------------------------------
+    std::vector<CStpEl*> m_aDruckElemente;  // in print order (week mode: once per week)
+    int m_nDruckElemente = 0;
+    int m_nSeiten = 0;
+    int m_nLegendenSeiten = 0;
+    int m_nSpaltenProSeiteAlt = 0;
+    int m_nZeilenProSeiteAlt = 0;
+    int m_nSeitenQuer = 0;
+    int m_nSeitenHoch = 0;
+    int m_nRand = 0;
+    int m_nH1 = 0;
+    int m_nH2 = 0;
+    int m_nKopfHoehe = 0;
+    int m_nSeitenProElement = 0;
+    int m_nWochen = 1;
+    int m_nWoche = 0;
+    bool m_bListenSeitenWechsel = false;
+    // The first day of the chosen date range (week mode).
+    int m_nBereichVon = 0;
+    // Plans per sheet, below each other and side by side of this print
+    // (the format's values; 1 each when lists take sheets of their own).
+    int m_nPlaeneProSeite = 1;
+    int m_nPlaeneUntereinander = 1;
+    int m_nPlaeneNebeneinander = 1;
+
+    // The view's list: legend, abbreviation and lesson blocks.
+    CListe m_Liste;
+
+private:
+    [[nodiscard]] int SeitenBreite() const;
+    [[nodiscard]] int SeitenHoehe() const;
+    [[nodiscard]] int ZeichenBreite() const;
+    // The format's columns and rows per sheet, limited to the grid.
+    void ProSeiteAusFormat();
+    // The painter takes the page layout's drawing origin.
+    void Ursprung(CZeichenflaeche& flaeche) const;
+    void MinutenSeite(int seite, int eintrag);
+
+    CStp& m_Stp;
+    CStpLayout& m_Layout;
+    int m_nAktSeite = 1;
+    int m_nBasisZeichenBreite = 0;
+};

@@ -1,0 +1,168 @@
+#include "timetable/stplayout.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/zeichenmittel.h"
+#include "model/minuteneinstellungen.h"
+#include "model/stpel.h"
+#include "report/zeichenflaeche.h"
+#include "timetable/stp.h"
+
+int CStpLayout::FindSeite(int seite)
+{
+    const int spaltenStart = m_nSpaltenProSeite;
+    const int zeilenStart = std::max(m_nZeilenProSeite, 1);
+    const bool elemente = m_Stp.GetLayoutCode() == 11;
+    std::vector<CStpEl*> durchlauf{m_pElement};
+    if (elemente) durchlauf = m_apAuswahl;
+
+    int nummer = 0;
+    for (CStpEl* element : durchlauf) {
+        m_nSpaltenProSeite = spaltenStart;
+        if (elemente) {
+            m_pElement = element;
+            ElementAufbauen();
+        }
+        for (int c = 1; c <= m_nSpalten; c += m_nSpaltenProSeite) {
+            if (c + m_nSpaltenProSeite - 1 > m_nSpalten) m_nSpaltenProSeite = m_nSpalten - c + 1;
+            m_nErsteSpalte = c;
+            m_nErsteZeile = 1;
+            SammleLeereZeilen();
+            int r = 1;
+            while (r <= m_nZeilen) {
+                int gezaehlt = 0;
+                int z = r;
+                for (; z <= m_nZeilen && gezaehlt < zeilenStart; ++z) {
+                    if (!IstLeereZeile(z - 1)) ++gezaehlt;
+                }
+                const int ende = z - 1;
+                if (gezaehlt > 0 && ++nummer == seite) {
+                    m_nErsteZeile = r;
+                    m_nZeilenProSeite = ende - r + 1;
+                    return nummer;
+                }
+                r = ende + 1;
+            }
+        }
+        if (elemente && m_Stp.m_bLegendenSeite && ++nummer == seite) return kLegendenSeite;
+    }
+    // No such sheet: the layout is left as the walk found it.
+    m_nSpaltenProSeite = spaltenStart;
+    m_nZeilenProSeite = zeilenStart;
+    m_nErsteSpalte = 1;
+    m_nErsteZeile = 1;
+    return nummer;
+}
+
+void CStpLayout::SetDruckBereich(int links, int oben, int rechts, int unten, int modus)
+{
+    if (modus == kBereichPassend) {
+        const int breite = rechts - links - m_nKopfBreite;
+        const int hoehe = std::abs(oben - unten) - m_nKopfHoehe;
+        const auto passend = [](int platz, int zelle, int gesamt) {
+            return std::max(1, std::min(gesamt, zelle > 0 ? platz / zelle : gesamt));
+        };
+        m_nSpaltenProSeite = passend(breite, m_nZellBreite, m_nSpalten);
+        m_nZeilenProSeite = passend(hoehe, m_nZellHoehe, m_nZeilen);
+    }
+    Ausdehnung();
+}
+
+void CStpLayout::Ausdehnung()
+{
+    m_nBreite = m_nKopfBreite + m_nSpaltenProSeite * m_nZellBreite;
+    m_nHoehe = m_nKopfHoehe + m_nZeilenProSeite * m_nZellHoehe;
+}
+
+void CStpLayout::SammleLeereZeilen()
+{
+    m_aLeereZeilen.clear();
+    if ((m_nFlags & kDrucken) == 0 || TheMinutenEinstellungen().m_bMinutenModus || !m_Stp.m_bLeereZeilenWeg) return;
+    const int letzte = std::min(m_nSpalten, m_nErsteSpalte + m_nSpaltenProSeite - 1);
+    for (int z = 1; z <= m_nZeilen; ++z) {
+        bool leer = true;
+        for (int s = m_nErsteSpalte; s <= letzte && leer; ++s) leer = !ZelleHatInhalt(z, s);
+        if (leer) m_aLeereZeilen.push_back(z);
+    }
+}
+
+bool CStpLayout::IstLeereZeile(int i) const
+{
+    return std::find(m_aLeereZeilen.begin(), m_aLeereZeilen.end(), m_nErsteZeile + i) != m_aLeereZeilen.end();
+}
+
+void CStpLayout::MinutenAusdehnung()
+{
+    if (!TheMinutenEinstellungen().m_bMinutenModus) return;
+    const int groesse = (m_Minuten.nBis - m_Minuten.nVon) * m_Stp.m_nGroesseJe50 / 50;
+    if (m_Stp.m_bMinutenZeilen) m_nHoehe = groesse + m_nKopfHoehe;
+    else m_nBreite = groesse + m_nKopfBreite;
+}
+
+void CStpLayout::SetZeitbereich(int vonTag, int bisTag)
+{
+    m_nVonTag = vonTag;
+    m_nBisTag = bisTag;
+}
+
+void CStpLayout::NameVergessen()
+{
+    m_strName.clear();
+    m_bNameGeaendert = true;
+}
+
+void CStpLayout::ElementAufbauen() {}
+
+bool CStpLayout::ZelleHatInhalt(int, int) const { return false; }
+
+std::string CStpLayout::ZellText(int, int) const { return {}; }
+
+std::string CStpLayout::KopfText(bool, int index) const { return std::to_string(index); }
+
+std::string CStpLayout::KopfFeldText(const std::string& feldText) const
+{
+    if (!feldText.empty() || m_pElement == nullptr) return feldText;
+    return m_pElement->GetText(1);
+}
+
+void CStpLayout::SammleLegende(int) {}
+
+void CStpLayout::OrdneLegende() {}
+
+int CStpLayout::LegendeInListe(CListe&) { return 0; }
+
+void CStpLayout::KuerzelInListe(CListe&) {}
+
+void CStpLayout::LegendenListeVorbereiten(CListe&) {}
+
+void CStpLayout::Zeichnen(CZeichenflaeche& flaeche) const
+{
+    const CStift& stift = CZeichenMittel::Get().Stift3();
+    const CSchrift& schrift = m_Stp.m_aSchriften[CStp::kBasisSchrift];
+    const auto text = [&](const CRect& zelle, const std::string& inhalt) {
+        if (!inhalt.empty()) flaeche.Text(schrift, {zelle.left, zelle.top}, false, zelle, schrift.m_TextFarbe, inhalt);
+    };
+    flaeche.Rechteck({0, 0, m_nBreite, -m_nHoehe}, stift);
+
+    // Column headings and the rules between the columns.
+    const int letzteSpalte = std::min(m_nSpalten, m_nErsteSpalte + m_nSpaltenProSeite - 1);
+    for (int s = m_nErsteSpalte; s <= letzteSpalte; ++s) {
+        const int x = m_nKopfBreite + (s - m_nErsteSpalte) * m_nZellBreite;
+        flaeche.Linie({x, 0}, {x, -m_nHoehe}, stift);
+        text({x, 0, x + m_nZellBreite, -m_nKopfHoehe}, KopfText(true, s));
+    }
+    // The rows of the window that are not left out as empty.
+    const int letzteZeile = std::min(m_nZeilen, m_nErsteZeile + m_nZeilenProSeite - 1);
+    int y = -m_nKopfHoehe;
+    for (int z = m_nErsteZeile; z <= letzteZeile; ++z) {
+        if (IstLeereZeile(z - m_nErsteZeile)) continue;
+        flaeche.Linie({0, y}, {m_nBreite, y}, stift);
+        text({0, y, m_nKopfBreite, y - m_nZellHoehe}, KopfText(false, z));
+        for (int s = m_nErsteSpalte; s <= letzteSpalte; ++s) {
+            const int x = m_nKopfBreite + (s - m_nErsteSpalte) * m_nZellBreite;
+            text({x, y, x + m_nZellBreite, y - m_nZellHoehe}, ZellText(z, s));
+        }
+        y -= m_nZellHoehe;
+    }
+}
