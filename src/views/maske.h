@@ -290,3 +290,7 @@ private:
     std::unique_ptr<CMaskSpalten> m_pSpalten;
     std::shared_ptr<const int> m_pLebt = std::make_shared<const int>(0);
 };
+
+// With at least two periods: some period has the current period as its
+// mother period.
+[[nodiscard]] bool HatTochterPerioden();

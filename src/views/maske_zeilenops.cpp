@@ -24,6 +24,8 @@
 #include "model/feld.h"
 #include "model/gru.h"
 #include "model/maskenclip.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
 #include "model/untdatenbank.h"
 #include "views/ansichtenverw.h"
 #include "views/datumvergleich.h"
@@ -114,9 +116,11 @@ bool CMaske::ZeitwunschKopieren()
 
 std::string CMaske::OnEditCopy()
 {
-    // Gap: the substitution time-grid masks and the lesson masks (also the
-    // time requests of their current lesson) copy their own data once they
-    // are here.
+    // Gap: the substitution time-grid masks ('Vr') copy, cut and paste the
+    // element's time-grid rows once substitution planning keeps them, and
+    // the time-request masks of lessons the current lesson's requests once
+    // the mask has a current lesson. The lesson mask overrides these
+    // operations.
     if (m_nTyp == masktyp::kZw) {
         ZeitwunschKopieren();
         return {};
@@ -664,4 +668,14 @@ void CMaske::NachZeilenZug(int zeile, int position)
     MarkDokumentGeaendert();
     m_bNeuAufbau = true;
     FillZeilen(0);
+}
+
+bool HatTochterPerioden()
+{
+    if (GetPeriodenZahl() < 2) return false;
+    const CPeriodenVerw& verw = ThePeriodenVerw();
+    const CPeriode* aktuell = verw.m_pAktivePeriode;
+    if (aktuell == nullptr) return false;
+    return std::any_of(verw.m_apPerioden.begin(), verw.m_apPerioden.end(),
+                       [aktuell](const auto& periode) { return periode->m_pMutter == aktuell; });
 }
