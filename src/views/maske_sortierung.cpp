@@ -113,7 +113,15 @@ int CMaske::NormSortNr()
         geaendert = true;
     }
     m_nSortKeys = static_cast<int>(nummern.size());
-    if (geaendert) SaveLayout();
+    // The definition keeps the new numbers. (Only the numbers: the grid may
+    // not show the definition's columns yet while the rows are rebuilt, and
+    // reading its layout back would undo a new column order.)
+    if (geaendert && m_pMaske0 != nullptr) {
+        const auto& definition = m_pMaske0->GetFelder();
+        for (std::size_t i = 0; i < m_aFelder.size() && i < definition.size(); ++i) {
+            if (m_aFelder[i]->IsGezeigt()) definition[i]->m_nSortNr = m_aFelder[i]->m_nSortNr;
+        }
+    }
     return m_nSortKeys;
 }
 
