@@ -275,6 +275,10 @@ public:
     // the first element's name (classes of a student all names); 1 when
     // stored.
     int DropElementAufZeile(const CDragInfo& drag, int zeile, int spalte);
+    // Gap: the drops onto lesson rows (a cell text or elements onto a
+    // lesson's field) and the extended decoupling of single coupling lines
+    // come with the lesson mask, which stores them through its lesson edit
+    // buffer.
 
 private:
     void InitFromDef();
