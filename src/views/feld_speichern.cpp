@@ -40,7 +40,6 @@ namespace {
 constexpr int kSpeicherNurZahlen = 41;
 constexpr int kSpeicherIgnorieren = 43;
 constexpr int kSpeicherEigenerRaum = 10092;
-constexpr int kSpeicherFolgeperioden = 10515;
 constexpr int kSpeicherBefristen = 20017;
 constexpr int kSpeicherNameDoppelt = 7;
 constexpr int kSpeicherSchuelerzahlen = 61496;
@@ -261,14 +260,7 @@ int CFeld::StoreEdit(CElement* element)
         std::erase(kopien, element);
         if (!kopien.empty() && verw.m_nAntwortAlle != 2) {
             if (verw.m_nAntwortAlle != 1 && verw.m_bPeriodenFrage) {
-                const int modus = GetPeriodChangeMode();
-                if (modus == 1) {
-                    verw.m_nAntwortAlle = 1;
-                } else if (modus == 2) {
-                    verw.m_nAntwortAlle = 2;
-                } else {
-                    verw.m_nAntwortAlle = ShowMeldung(kSpeicherFolgeperioden, {}, 0, {}, 0, MB_YESNO) == IDYES ? 1 : 2;
-                }
+                verw.m_nAntwortAlle = FolgeperiodenAendern() ? 1 : 2;
             }
             if (verw.m_nAntwortAlle == 1) {
                 for (CElement* kopie : kopien) StoreInElement(*kopie, nullptr);

@@ -438,8 +438,8 @@ void CMask0::UpdateMaske()
         if (!maske.m_aFelder[i]) maske.m_aFelder[i] = std::make_unique<CFeld>();
         maske.m_aFelder[i]->CopyFrom(*m_apFelder[i]);
     }
-    // Gap: query masks switch their rows to all elements once the row
-    // filter conditions are there.
+    // A query mask (not of subjects) is bound to no element.
+    maske.m_bAbfrageModus = HatOption('A') && m_cArt != 'F';
     if (maske.GetGrid() != nullptr) {
         maske.m_bNeuAufbau = true;
         maske.FillZeilen(0);

@@ -87,6 +87,11 @@ void CMask0::SetFeldWerte(CElement* element, int /*force*/)
 
 void CMask0::BuildSortSchluessel()
 {
+    // The open mask's fields: its own routine fills the row's sort record too.
+    if (m_pMaske != nullptr && !m_pMaske->m_aFelder.empty()) {
+        m_pMaske->BuildSortSchluessel();
+        return;
+    }
     // The sort keys: the stored text follows the edited text.
     for (const auto& feld : GetWertFelder()) feld->m_strAlt = feld->m_strNeu;
 }

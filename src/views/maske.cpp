@@ -4,7 +4,6 @@
 #include "views/maske.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -14,7 +13,6 @@
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/feld.h"
-#include "model/untliste.h"
 #include "views/mask0.h"
 #include "views/maskspalten.h"
 
@@ -156,84 +154,6 @@ void CMaske::SetGrid(CGridKern* grid)
 }
 
 // ---- Rows ----------------------------------------------------------------------
-
-void CMaske::BuildZeilen(int flags)
-{
-    ClearZeilen();
-    if (m_pListe == nullptr) return;
-    // Gap: query masks take their rows through the row filter conditions
-    // once they are there; until then they list every element.
-    CElement* fragezeichen = nullptr;
-    for (int i = 0; i < m_pListe->GetSize(); ++i) {
-        CElement* element = m_pListe->GetAt(i);
-        if (element == nullptr || element->IsGeloescht()) continue;
-        if (m_cArt == 'L' && element->m_strName == "?") {
-            fragezeichen = element;
-            continue;
-        }
-        m_aZeilen.push_back(element);
-    }
-    if (NormSortNr() > 0 && (flags & 2) == 0) SortZeilen();
-    if (fragezeichen != nullptr && TheUntListe().GetCount() >= 2) m_aZeilen.push_back(fragezeichen);
-}
-
-int CMaske::NormSortNr()
-{
-    std::vector<CFeld*> sortFelder;
-    for (const auto& feld : m_aFelder) {
-        if (feld->IsGezeigt() && feld->m_nSortNr != 0) sortFelder.push_back(feld.get());
-    }
-    // Equal numbers: the later field takes the next higher one.
-    std::vector<int> nummern;
-    for (CFeld* feld : sortFelder) {
-        while (std::find(nummern.begin(), nummern.end(), feld->m_nSortNr) != nummern.end()) ++feld->m_nSortNr;
-        nummern.push_back(feld->m_nSortNr);
-        if (nummern.size() >= 16) break;
-    }
-    std::stable_sort(sortFelder.begin(), sortFelder.end(),
-                     [](const CFeld* a, const CFeld* b) { return a->m_nSortNr < b->m_nSortNr; });
-    for (std::size_t i = 0; i < sortFelder.size(); ++i) sortFelder[i]->m_nSortNr = static_cast<std::int16_t>(i + 1);
-    return static_cast<int>(sortFelder.size());
-}
-
-namespace {
-
-// One row's sort key: per sort field a number or a text.
-struct CMaskSortKey {
-    std::vector<long> zahlen;
-    std::vector<std::string> texte;
-};
-
-}  // namespace
-
-void CMaske::SortZeilen()
-{
-    std::vector<const CFeld*> sortFelder;
-    for (const auto& feld : m_aFelder) {
-        if (feld->IsGezeigt() && feld->m_nSortNr > 0) sortFelder.push_back(feld.get());
-    }
-    std::stable_sort(sortFelder.begin(), sortFelder.end(),
-                     [](const CFeld* a, const CFeld* b) { return a->m_nSortNr < b->m_nSortNr; });
-    if (sortFelder.empty() || m_aZeilen.size() < 2) return;
-    CElement* vorher = m_pAktElement;
-    std::vector<std::pair<CMaskSortKey, CElement*>> zeilen;
-    for (CElement* element : m_aZeilen) {
-        LoadFeldWerte(element, 1);
-        CMaskSortKey key;
-        for (const CFeld* feld : sortFelder) {
-            const bool zahl = feld->m_nArt == CFeld::kZahl || feld->m_nArt == CFeld::kDezimal;
-            key.zahlen.push_back(zahl ? std::atol(feld->m_strNeu.c_str()) : 0);
-            key.texte.push_back(zahl ? std::string() : feld->m_strNeu);
-        }
-        zeilen.emplace_back(std::move(key), element);
-    }
-    std::stable_sort(zeilen.begin(), zeilen.end(), [](const auto& a, const auto& b) {
-        if (a.first.zahlen != b.first.zahlen) return a.first.zahlen < b.first.zahlen;
-        return a.first.texte < b.first.texte;
-    });
-    for (std::size_t i = 0; i < zeilen.size(); ++i) m_aZeilen[i] = zeilen[i].second;
-    m_pAktElement = vorher;
-}
 
 int CMaske::FindZeile(const CElement* element) const
 {

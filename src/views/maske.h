@@ -23,6 +23,7 @@ class CFeld;
 class CGridKern;
 class CMask0;
 class CMaskSpalten;
+class CUnt;
 
 class CMaske {
 public:
@@ -125,11 +126,44 @@ public:
 
     // ---- Rows ------------------------------------------------------------
     void BuildFelder();
+    // The rows anew from the element list: a placeholder "." in an empty
+    // list, the elements that pass the query filter (query masks) or all that
+    // are neither deleted nor removed, sorted by the sort fields unless flag
+    // 2; the teacher "?" last when there are lessons.
     void BuildZeilen(int flags);
-    void ClearZeilen() { m_aZeilen.clear(); }
-    // Sort numbers of the shown fields renumbered 1, 2, ...; their count.
+    void ClearZeilen();
+    // Whether m_pAktElement passes the query texts of the field copies.
+    int FilterPasst();
+    // The rows of a query mask.
+    void FilterZeilen();
+    // Sort numbers of the shown fields renumbered 1, 2, ... (a number that
+    // is taken moves up first; at most 16 keys); their count. The layout is
+    // saved when a number changed.
     int NormSortNr();
+    // Every field copy with sort number `alt` gets `neu`.
+    void SetSortNr(int alt, int neu);
+
+    // The sort record of one row: per sort key a text, a kind (2 and 3 compare
+    // the numbers), a number and a direction (1 descending).
+    struct CSortKey {
+        std::vector<std::string> texte;
+        std::vector<std::int16_t> arten;
+        std::vector<std::int32_t> zahlen;
+        std::vector<std::int32_t> richtungen;
+    };
+    std::vector<CSortKey> m_aSortKeys;
+    CSortKey* m_pSortKey = nullptr;  // the record of the row being loaded
+    int m_nSortKeys = 0;
+    // One empty record per row.
+    void BuildSortKeys();
+    // The sort keys of the loaded row into m_pSortKey (when one is set).
+    void BuildSortSchluessel();
+    // The rows ordered by their records, key by key; equal rows keep their
+    // order. Rows and records are exchanged together.
     void SortZeilen();
+    // The row objects: subclasses with rows of their own override these.
+    [[nodiscard]] virtual int GetZeilenZahl() const { return static_cast<int>(m_aZeilen.size()); }
+    virtual void SwapZeilen(int a, int b);
     // The grid row of the element; -1 when none.
     [[nodiscard]] int FindZeile(const CElement* element) const;
     // The row neighbour of the element in the direction.
@@ -151,29 +185,31 @@ public:
     // Copy: the clip takes the current element; the selected rows as text
     // (the headings, then one tab-separated line per element) for the
     // clipboard.
-    std::string OnEditCopy();
+    virtual std::string OnEditCopy();
     // Time-request masks: the current element's time requests (with the day
     // values of classes and teachers) into the mask clip; false when there
     // is nothing to copy.
     bool ZeitwunschKopieren();
     // Cut: the selected rows are deleted after the question.
-    void OnEditCut();
+    virtual void OnEditCut();
     // Paste: the copied element is duplicated onto itself or moved in front
     // of the current element.
-    void OnEditPaste();
-    void DeleteSelected() { LoeschenElemente(true); }
+    virtual void OnEditPaste();
+    // Paste with the placements (lesson masks).
+    virtual void OnErweitertesEinfuegen() {}
+    virtual void DeleteSelected() { LoeschenElemente(true); }
     // Deletes the selected elements (with the question when asked).
     void LoeschenElemente(bool fragen);
     // Serial change of the field over the chosen rows: m_strSerieAlt is
     // replaced by m_strSerieNeu ("*" replaces any value).
-    void OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool kopiereZw, bool loescheZw);
+    virtual void OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool kopiereZw, bool loescheZw);
     std::string m_strSerieAlt;
     std::string m_strSerieNeu;
     // The rows follow the order the grid shows after it sorted them itself.
     void SyncZeilen();
     // The special colour of the selected rows' elements (none: the mark
     // cleared); false when the database right of the first is refused.
-    bool SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund);
+    virtual bool SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund);
     // Renames the current element to the names of the short-name dialog:
     // 0 done, 7 another element has the name, -1 refused or nothing to do.
     int Umbenennen(const std::string& kurzname, const std::string& langname);
@@ -188,6 +224,24 @@ public:
     // order. The rows follow the grid.
     void SortiereSpalte(int spalte, int erste, int letzte);
     int m_nSortSpalte = -1;  // the column the grid was sorted by; -1 none
+
+    // ---- Filter by a cell -----------------------------------------------------
+    // Command 32082: the rows narrowed to those whose value in the grid
+    // column matches the cell's text; on a column that is filtered already
+    // every row comes back. Nothing for an empty cell.
+    void OnFilter(int zeile, int spalte);
+    [[nodiscard]] bool IsGefiltert() const { return m_bFilter; }
+    // The filter fields (copies of the filtered columns' fields, the cell
+    // text as their filter text); the rows are narrowed by them again after
+    // every rebuild.
+    std::vector<std::unique_ptr<CFeld>> m_aFilterFelder;
+    // The row objects that do not pass the filter field leave the row list;
+    // the lesson mask tests its lessons.
+    virtual void FilterObjekte(const CFeld& filter);
+    // Whether a row passes a filter field: the lesson fields of subjects,
+    // teachers, classes and rooms by the lesson's elements, check boxes by
+    // their state ("0" unchecked), all others as wildcard patterns.
+    static bool FilterMatch(const CUnt* unt, const CFeld& filter, std::string_view wert);
 
     // ---- Update hints -------------------------------------------------------
     // True for a teachers' master-data mask that shows a value column
@@ -209,7 +263,7 @@ public:
     // A drop onto the grid cell: with the program's current drag (elements
     // from the element window) onto the row's element; without it a heading
     // drop moves the dragged column and a cell drop writes the dragged text.
-    void OnDrop(int zeile, int spalte);
+    virtual void OnDrop(int zeile, int spalte);
     // A row dragged to another place: before the move the position the row
     // may take (the row itself for the new-entry row or without the right;
     // one row above the new-entry row), after it the element moves in front
@@ -221,10 +275,15 @@ public:
     // the first element's name (classes of a student all names); 1 when
     // stored.
     int DropElementAufZeile(const CDragInfo& drag, int zeile, int spalte);
+    // Gap: the drops onto lesson rows (a cell text or elements onto a
+    // lesson's field) and the extended decoupling of single coupling lines
+    // come with the lesson mask, which stores them through its lesson edit
+    // buffer.
 
 private:
     void InitFromDef();
     bool m_bNurGefuellt = false;
+    bool m_bFilter = false;
     std::vector<bool> m_aSichtbarAlt;  // the shown bits before OnNurGefuellte
 
     char m_cArt;
@@ -235,3 +294,7 @@ private:
     std::unique_ptr<CMaskSpalten> m_pSpalten;
     std::shared_ptr<const int> m_pLebt = std::make_shared<const int>(0);
 };
+
+// With at least two periods: some period has the current period as its
+// mother period.
+[[nodiscard]] bool HatTochterPerioden();

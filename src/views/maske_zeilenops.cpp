@@ -24,6 +24,8 @@
 #include "model/feld.h"
 #include "model/gru.h"
 #include "model/maskenclip.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
 #include "model/untdatenbank.h"
 #include "views/ansichtenverw.h"
 #include "views/datumvergleich.h"
@@ -62,6 +64,22 @@ void ZeilenZeitwuensche(CElement& ziel, const CElement* quelle)
     if (von != nullptr && nach != nullptr) *nach = *von;
 }
 
+// The database right to change every element, checked before anything
+// changes; the first refusal (whose reason the database layer shows) ends
+// the check.
+bool ZeilenRechteAlle(const std::vector<CElement*>& elemente)
+{
+    return std::all_of(elemente.begin(), elemente.end(), [](const CElement* element) {
+        return CDbTabUser::CheckEdit(element, CDb::kAktionElement, 0, 2) != 0;
+    });
+}
+
+bool ZeilenHatFragezeichenLehrer(const std::vector<CElement*>& elemente)
+{
+    return std::any_of(elemente.begin(), elemente.end(),
+                       [](const CElement* element) { return element->m_cArt == 'L' && element->m_strName == "?"; });
+}
+
 // Every view of the document takes the hint (elements renamed or deleted).
 void ZeilenAlleAnsichten(std::uint32_t hint)
 {
@@ -98,9 +116,11 @@ bool CMaske::ZeitwunschKopieren()
 
 std::string CMaske::OnEditCopy()
 {
-    // Gap: the substitution time-grid masks and the lesson masks (also the
-    // time requests of their current lesson) copy their own data once they
-    // are here.
+    // Gap: the substitution time-grid masks ('Vr') copy, cut and paste the
+    // element's time-grid rows once substitution planning keeps them, and
+    // the time-request masks of lessons the current lesson's requests once
+    // the mask has a current lesson. The lesson mask overrides these
+    // operations.
     if (m_nTyp == masktyp::kZw) {
         ZeitwunschKopieren();
         return {};
@@ -150,6 +170,16 @@ void CMaske::OnEditCut()
     }
     const std::vector<CElement*> elemente = AuswahlElemente();
     if (elemente.empty()) return;
+    if (!ZeilenRechteAlle(elemente)) return;
+    if (ZeilenHatFragezeichenLehrer(elemente)) {
+        ShowMeldung(kZeilenFragezeichenLehrer);
+        m_bBeschaeftigt = true;
+        return;
+    }
+    if (CheckEditLock(3, 10005, 1, 0) != 0) {
+        m_bBeschaeftigt = true;
+        return;
+    }
     int erste = 0;
     int letzte = 0;
     GetAuswahl(erste, letzte);
@@ -178,6 +208,7 @@ void CMaske::OnEditPaste()
     if (kopiert == m_pAktElement) {
         if (m_pListe->Duplikat(kopiert->m_strName, kopiert, 0) == nullptr) return;
     } else {
+        if (CDbTabUser::CheckEdit(kopiert, CDb::kAktionElement, 0, 2) == 0) return;
         m_pListe->MoveBefore(kopiert, m_pAktElement);
     }
     m_bNeuAufbau = true;
@@ -187,9 +218,11 @@ void CMaske::OnEditPaste()
 void CMaske::LoeschenElemente(bool fragen)
 {
     if (m_pAktElement == nullptr) return;
-    if (CDbTabUser::CheckEdit(m_pAktElement, CDb::kAktionElement, 0, 2) == 0) return;
+    std::vector<CElement*> elemente = AuswahlElemente();
+    if (elemente.empty()) elemente.push_back(m_pAktElement);
+    if (!ZeilenRechteAlle(elemente)) return;
     m_bBeschaeftigt = false;
-    if (m_pAktElement->m_cArt == 'L' && m_pAktElement->m_strName == "?") {
+    if (ZeilenHatFragezeichenLehrer(elemente)) {
         ShowMeldung(kZeilenFragezeichenLehrer);
         m_bBeschaeftigt = true;
         return;
@@ -198,8 +231,6 @@ void CMaske::LoeschenElemente(bool fragen)
         m_bBeschaeftigt = true;
         return;
     }
-    std::vector<CElement*> elemente = AuswahlElemente();
-    if (elemente.empty()) elemente.push_back(m_pAktElement);
     if (fragen) {
         std::string text = MeldungText(kZeilenElementeLoeschen);
         if (const std::size_t stelle = text.find("%s"); stelle != std::string::npos) {
@@ -250,7 +281,7 @@ void CMaske::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool kopier
         }
     }
     if (elemente.empty()) return;
-    if (CDbTabUser::CheckEdit(elemente.front(), CDb::kAktionElement, 0, 2) == 0) return;
+    if (!ZeilenRechteAlle(elemente)) return;
     CElement* start = m_pAktElement;
     CAnsichtenVerw& verw = TheAnsichtenVerw();
     verw.m_bSerie = true;
@@ -306,7 +337,7 @@ bool CMaske::SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uin
     std::vector<CElement*> elemente = AuswahlElemente();
     if (elemente.empty() && m_pAktElement != nullptr) elemente.push_back(m_pAktElement);
     if (elemente.empty()) return true;
-    if (CDbTabUser::CheckEdit(elemente.front(), CDb::kAktionElement, 0, 2) == 0) return false;
+    if (!ZeilenRechteAlle(elemente)) return false;
     for (CElement* element : elemente) {
         if (keineFarbe) {
             element->m_nFlags1 &= static_cast<std::uint8_t>(~CElement::kEigeneFarben);
@@ -637,4 +668,14 @@ void CMaske::NachZeilenZug(int zeile, int position)
     MarkDokumentGeaendert();
     m_bNeuAufbau = true;
     FillZeilen(0);
+}
+
+bool HatTochterPerioden()
+{
+    if (GetPeriodenZahl() < 2) return false;
+    const CPeriodenVerw& verw = ThePeriodenVerw();
+    const CPeriode* aktuell = verw.m_pAktivePeriode;
+    if (aktuell == nullptr) return false;
+    return std::any_of(verw.m_apPerioden.begin(), verw.m_apPerioden.end(),
+                       [aktuell](const auto& periode) { return periode->m_pMutter == aktuell; });
 }

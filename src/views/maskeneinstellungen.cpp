@@ -1,6 +1,11 @@
 #include "views/maskeneinstellungen.h"
 
+#include "base/meldung.h"
+#include "base/winstil.h"
+
 namespace {
+
+constexpr int kEinstellungFolgeperiodenFrage = 10515;
 
 int& PeriodChangeModeWert()
 {
@@ -13,3 +18,12 @@ int& PeriodChangeModeWert()
 int GetPeriodChangeMode() { return PeriodChangeModeWert(); }
 
 void SetPeriodChangeMode(int modus) { PeriodChangeModeWert() = modus; }
+
+bool FolgeperiodenAendern()
+{
+    switch (GetPeriodChangeMode()) {
+    case 1: return true;
+    case 2: return false;
+    default: return ShowMeldung(kEinstellungFolgeperiodenFrage, {}, 0, {}, 0, MB_YESNO) == IDYES;
+    }
+}

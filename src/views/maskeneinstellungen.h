@@ -5,3 +5,8 @@
 
 int GetPeriodChangeMode();
 void SetPeriodChangeMode(int modus);
+
+// Whether a change goes into the following periods too: mode 1 yes, mode 2
+// no, any other mode (4 and values the profile should not hold) asks
+// question 10515 "Auch in Folgeperioden ändern ?" and Yes means yes.
+bool FolgeperiodenAendern();

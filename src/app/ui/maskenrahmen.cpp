@@ -47,6 +47,7 @@ constexpr int kSortieren = 32038;
 constexpr int kLoeschenBefehl = 32068;
 constexpr int kFarbeBefehl = 32071;
 constexpr int kFelderMitInhalt = 32092;
+constexpr int kFilterBefehl = 32082;
 constexpr int kEinstellungenBefehl = 32042;
 constexpr int kFelderBefehl2 = 32052;
 constexpr int kEinstellungenBefehl2 = 32065;
@@ -123,6 +124,7 @@ public:
             case kSortieren: m_pSicht->OnSortieren(); break;
             case kLoeschenBefehl: m_pSicht->OnLoeschen(); break;
             case kFarbeBefehl: m_pSicht->OnSonderfarbe(); break;
+            case kFilterBefehl: m_pSicht->OnFilter(); break;
             case kEinstellungenBefehl:
             case kEinstellungenBefehl2: m_pSicht->OnEinstellungen(); break;
             default: m_pSicht->OnFelderMitInhalt(); break;
@@ -147,6 +149,7 @@ public:
         }
         // The lesson mask's own versions of the view's commands come with
         // the lesson mask.
+        if (id == kFilterBefehl) return Maske() != nullptr && m_pSicht;
         if (IstSichtBefehl(id)) return Maske() != nullptr && !IstUnMaske() && m_pSicht;
         return std::nullopt;
     }
@@ -155,7 +158,7 @@ private:
     [[nodiscard]] static bool IstSichtBefehl(int id)
     {
         return id == kNeuBefehl || id == kSerienAenderung || id == kSortieren || id == kLoeschenBefehl ||
-               id == kFarbeBefehl || id == kFelderMitInhalt || id == kEinstellungenBefehl || id == kEinstellungenBefehl2;
+               id == kFarbeBefehl || id == kFelderMitInhalt || id == kFilterBefehl || id == kEinstellungenBefehl || id == kEinstellungenBefehl2;
     }
     [[nodiscard]] bool IstUnMaske() const { return Maske() != nullptr && Maske()->GetTyp() == CMaske::kUnterricht; }
 

@@ -326,6 +326,15 @@ void CGrid::OnFelderMitInhalt()
     m_bBeschaeftigt = false;
 }
 
+void CGrid::OnFilter()
+{
+    CMaske* maske = GetMaske();
+    if (maske == nullptr) return;
+    m_bBeschaeftigt = true;
+    maske->OnFilter(m_pGitter->GetRow(), m_pGitter->GetCol());
+    m_bBeschaeftigt = false;
+}
+
 void CGrid::OnUmbenennen()
 {
     CMaske* maske = GetMaske();

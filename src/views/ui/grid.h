@@ -49,6 +49,7 @@ public:
     void OnLoeschen();           // 32068: the selected rows' elements
     void OnSonderfarbe();        // 32071: the special colour of the selected rows
     void OnFelderMitInhalt();    // 32092: only the columns with values
+    void OnFilter();             // 32082: the rows by the current cell's text
     void OnUmbenennen();         // the current element through the short-name dialog
     void OnEinstellungen();      // 32042: the mask's grid font
     // The definition's grid font goes to the grid control.

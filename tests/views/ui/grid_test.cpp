@@ -251,3 +251,25 @@ TEST_F(GridViewTest, TheChosenFontGoesToTheDefinitionAndTheGrid)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridViewTest, TheFilterCommandKeepsTheRowsOfTheCurrentCellsValue)
+{
+    m_Schule.k1a->m_strText = "Musik";
+    m_Schule.k2a->m_strText = "Musik";
+    maske->m_bNeuAufbau = true;
+    sicht->RefillRows(0);
+    CVSFlexGrid& gitter = sicht->Gitter();
+    const int spalte = gitter.GetColIndex("12009");
+    gitter.ZelleWaehlen(1, spalte);
+    QApplication::processEvents();
+    sicht->OnFilter();
+    EXPECT_EQ(gitter.GetRows(), 4);  // heading, 1a, 2a, new-entry row
+    EXPECT_EQ(gitter.GetTextMatrix(2, gitter.GetColIndex("12001")), "2a");
+    gitter.ZelleWaehlen(1, spalte);
+    sicht->OnFilter();
+    EXPECT_EQ(gitter.GetRows(), 5);
+}
+
+}  // namespace
