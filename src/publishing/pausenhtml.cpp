@@ -73,7 +73,7 @@ bool CPausenHtml::WriteWoche(CElement* element, const std::string& pfad, const C
             aus += "<td>" + PausenEintragHtml(element, erster + i, k) + "</td>";
         aus += "</tr>\n";
     }
-    aus += "</table>\n<p>\n</font>";
+    aus += "</table>\n<p>\n";
     WriteHtml(*this, aus);
     EndHtmlPage(*this);
     const bool gespeichert = HtmlSeitenDateiSchliessen(*this);

@@ -274,7 +274,7 @@ int CMaskListe::HtmlSeiteOeffnen(const CElement* element)
 
 bool CMaskListe::HtmlSeiteSchliessen()
 {
-    WriteHtml(*this, "</font>");
+    // The page head opens no font of the page, so none is closed here.
     EndHtmlPage(*this);
     return HtmlSeitenDateiSchliessen(*this);
 }
