@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-CListeZellText Inhalt(int spalte, const std::string& text, std::uint8_t flags = 0)
+CListeZellText MaskInhalt(int spalte, const std::string& text, std::uint8_t flags = 0)
 {
     CListeZellText t;
     t.nZelle = static_cast<std::int16_t>(spalte);
@@ -29,16 +29,16 @@ CListeZellText Inhalt(int spalte, const std::string& text, std::uint8_t flags = 
     return t;
 }
 
-CListeZellText Farbig(int spalte, const std::string& text)
+CListeZellText MaskFarbig(int spalte, const std::string& text)
 {
-    CListeZellText t = Inhalt(spalte, text);
+    CListeZellText t = MaskInhalt(spalte, text);
     t.nFlags2 = liste::kText2Farbe;
     t.nTextFarbe = 0x0000FF;     // red
     t.nHinterFarbe = 0xFF0000;   // blue
     return t;
 }
 
-void Zeile(CListe& l, int teil, std::vector<CListeZellText> texte)
+void MaskZeile(CListe& l, int teil, std::vector<CListeZellText> texte)
 {
     auto zeile = std::make_unique<CListeZeile>();
     zeile->nTeil = static_cast<std::int16_t>(teil);
@@ -48,7 +48,7 @@ void Zeile(CListe& l, int teil, std::vector<CListeZellText> texte)
 
 // The columns "Std", "Klasse", "Vertreter" (the last bold, the first 40
 // wide) under one heading row.
-void Spalten(CMaskListe& l)
+void MaskSpalten(CMaskListe& l)
 {
     const int band = l.Teil(1, 1);
     ASSERT_EQ(band, CMaskListe::kSpaltenBand);
@@ -73,7 +73,7 @@ protected:
         dienste.speicher = true;
         dienste.ziel = CHtmlZiel{"ausgabe", "vertretung.htm"};
         liste = std::make_unique<CMaskListe>(&maske);
-        Spalten(*liste);
+        MaskSpalten(*liste);
         ASSERT_EQ(liste->BeginHtml("", nullptr), 1);
     }
     void TearDown() override
@@ -102,15 +102,15 @@ TEST_F(MaskListeHtmlTest, RowsWriteTheirCells)
         std::string erwartet;
     };
     const std::vector<Fall> faelle{
-        {"skipped columns", {Inhalt(1, "1a")},
+        {"skipped columns", {MaskInhalt(1, "1a")},
          "<tr class='list'><td class='list'>&nbsp;</td><td class='list' align=center>1a</td>"
          "<td class='list'>&nbsp;</td></tr>\n"},
         {"colour, bold, strike-out and escaping",
-         {Farbig(0, "3"), Inhalt(1, "<1a & 1b>", liste::kTextDurchgestrichen), Inhalt(2, "Hugo")},
+         {MaskFarbig(0, "3"), MaskInhalt(1, "<1a & 1b>", liste::kTextDurchgestrichen), MaskInhalt(2, "Hugo")},
          "<tr class='list'><td class='list' align=center bgcolor=\"#0000FF\" ><font color=\"#FF0000\">3</font></td>"
          "<td class='list' align=center><strike>&lt;1a &amp; 1b&gt;</strike></td>"
          "<td class='list' align=center><b>Hugo</b></td></tr>\n"},
-        {"an empty coloured text", {Farbig(0, ""), Inhalt(1, "1a")},
+        {"an empty coloured text", {MaskFarbig(0, ""), MaskInhalt(1, "1a")},
          "<tr class='list'><td class='list' align=center bgcolor=\"#0000FF\" >&nbsp;</td>"
          "<td class='list' align=center>1a</td><td class='list'>&nbsp;</td></tr>\n"},
     };
@@ -122,7 +122,7 @@ TEST_F(MaskListeHtmlTest, RowsWriteTheirCells)
     }
     // A row without text writes nothing.
     CListeZeile leer;
-    leer.texte = {Inhalt(0, ""), Inhalt(2, "")};
+    leer.texte = {MaskInhalt(0, ""), MaskInhalt(2, "")};
     EXPECT_EQ(liste->HtmlZeile(3, false, &leer, nullptr), 0);
     EXPECT_EQ(liste->HtmlZeile(3, false, nullptr, nullptr), 0);
     EXPECT_EQ(Ausgabe(), "");
@@ -190,8 +190,8 @@ TEST_F(MaskListeHtmlTest, MessagesShownByKindAndElement)
 TEST_F(MaskListeHtmlTest, AbsenceRows)
 {
     maske.SetOption('x', true);  // the absence heading shows teachers
-    Zeile(*liste, CMaskListe::kTeilAbsenzen, {Inhalt(0, "Hugo"), Inhalt(1, "krank & weg")});
-    Zeile(*liste, CMaskListe::kTeilAbsenzen, {Inhalt(0, "Maier"), Inhalt(1, "")});  // last content empty
+    MaskZeile(*liste, CMaskListe::kTeilAbsenzen, {MaskInhalt(0, "Hugo"), MaskInhalt(1, "krank & weg")});
+    MaskZeile(*liste, CMaskListe::kTeilAbsenzen, {MaskInhalt(0, "Maier"), MaskInhalt(1, "")});  // last content empty
     EXPECT_EQ(liste->HtmlTagesInfo(montag, false, true), 1);
     const std::string html = Ausgabe();
     EXPECT_NE(html.find("<tr class='info'><td class='info' align=left>Hugo&nbsp;</td>"
@@ -201,7 +201,7 @@ TEST_F(MaskListeHtmlTest, AbsenceRows)
     EXPECT_EQ(html.find("Maier"), std::string::npos);
 
     liste->m_zeilen.clear();
-    Zeile(*liste, CMaskListe::kTeilAbsenzen, {Inhalt(0, "Maier"), Inhalt(1, "")});
+    MaskZeile(*liste, CMaskListe::kTeilAbsenzen, {MaskInhalt(0, "Maier"), MaskInhalt(1, "")});
     EXPECT_EQ(liste->HtmlTagesInfo(montag, false, true), 1);
     EXPECT_NE(Ausgabe().find("Keine Abwesenheiten oder Sperrungen"), std::string::npos);
     // Counted absences of the day leave the row out.
@@ -224,7 +224,7 @@ TEST_F(MaskListeHtmlTest, ElementPageWithDays)
 
     ASSERT_EQ(liste->HtmlSeiteOeffnen(nullptr), 0);
     liste->HtmlTag(montag);
-    Zeile(*liste, CMaskListe::kTeilZeilen, {Inhalt(0, "2"), Inhalt(1, "1a"), Inhalt(2, "Hugo")});
+    MaskZeile(*liste, CMaskListe::kTeilZeilen, {MaskInhalt(0, "2"), MaskInhalt(1, "1a"), MaskInhalt(2, "Hugo")});
     const CTagInfo dienstag(montag.m_Datum.GetTag() + 1);
     liste->HtmlTag(dienstag);
     ASSERT_TRUE(liste->HtmlSeiteSchliessen());
