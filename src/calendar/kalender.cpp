@@ -10,10 +10,11 @@ int CKalTag::AbsenzenUndSperrungen() const
 
 const CKalTag& CKalender::GetTag(int tag) const
 {
+    // Only days with something on them have an object; any other day is
+    // an empty one (never another day's).
     static const CKalTag leer;
-    if (const auto it = m_tage.find(tag); it != m_tage.end())
-        return it->second;
-    return m_tage.empty() ? leer : m_tage.begin()->second;
+    const auto it = m_tage.find(tag);
+    return it != m_tage.end() ? it->second : leer;
 }
 
 CKalender& TheKalender()

@@ -46,8 +46,8 @@ public:
 
 class CKalender {
 public:
-    // The day object of day number `tag`; the first day object when the
-    // number has none (an empty day while the calendar holds none).
+    // The day object of day number `tag`; an empty day when nothing was
+    // entered for it.
     [[nodiscard]] const CKalTag& GetTag(int tag) const;
     // The day object of day number `tag`, made when missing.
     CKalTag& Tag(int tag) { return m_tage[tag]; }

@@ -156,7 +156,8 @@ TEST_F(MaskListeHtmlTest, DayInformationCountsItsLines)
     EXPECT_EQ(seite.Texte("th"), (std::vector<std::string>{"Nachrichten zum Tag"}));
     EXPECT_EQ(seite.Texte("br").size(), 2U);
 
-    // A day without anything has no table.
+    // A day without anything has no table, also beside a day with messages.
+    EXPECT_EQ(liste->HtmlTagesInfo(CTagInfo(montag.m_Datum.GetTag() + 1), true, true), 0);
     TheKalender().Leeren();
     EXPECT_EQ(liste->HtmlTagesInfo(montag, false, true), 0);
     EXPECT_EQ(Ausgabe(), "");
