@@ -183,8 +183,17 @@ TEST_F(MaskListeHtmlTest, MessagesShownByKindAndElement)
         return HtmlLesen(Ausgabe()).Texte("td");
     };
     EXPECT_EQ(gezeigt(), (std::vector<std::string>{"alle", "art"}));
+    // The page of an element shows the messages for it too. In memory output
+    // the page is handed over under its name; outside an export an element
+    // has no number yet.
     ASSERT_EQ(liste->HtmlSeiteOeffnen(hugo), 0);
-    EXPECT_EQ(gezeigt(), (std::vector<std::string>{"alle", "art", "hugo"}));
+    liste->HtmlTagesInfo(montag, false, false);
+    ASSERT_TRUE(liste->HtmlSeiteSchliessen());
+    ASSERT_EQ(dienste.seiten.count("______.htm"), 1U);
+    const GeleseneHtmlSeite seite = HtmlLesen(dienste.seiten["______.htm"]);
+    EXPECT_TRUE(seite.fehler.empty());
+    EXPECT_EQ(seite.Texte("td"), (std::vector<std::string>{"alle", "art", "hugo"}));
+    EXPECT_EQ(seite.Texte("h2"), (std::vector<std::string>{m_Schule.hugo->GetText(1)}));
 }
 
 // Absence rows of part 3, or the one row that says there are none.
