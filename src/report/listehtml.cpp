@@ -45,6 +45,81 @@ IListeHtmlDienste& ListeHtmlDienste()
 
 IListeHtmlDienste* SetListeHtmlDienste(IListeHtmlDienste* dienste) { return std::exchange(g_pDienste, dienste); }
 
+std::string IListeHtmlDienste::HtmlDateiName(char art, std::string_view name)
+{
+    const char buchstabe = art == 'L' ? 'V' : 'W';
+    if (name.empty())
+        return std::string(1, buchstabe) + "00000";
+    if (name == "---")
+        return std::string(1, buchstabe) + "nnnnn";
+    return "______";
+}
+
+void WriteHtml(CListe& liste, std::string_view text)
+{
+    CListeHtml* html = liste.m_pHtml.get();
+    if (liste.m_nHtmlModus == 0 || html == nullptr)
+        return;
+    if (html->bSeiten && html->strSeite.empty())
+        return;  // the page could not be opened: its writes go nowhere
+    html->Schreiben(text);
+}
+
+void BeginHtmlPage(CListe& liste, int /*art*/)
+{
+    WriteHtml(liste, "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n");
+    WriteHtml(liste, "<title>" + HtmlMaskiert(liste.m_strTitel) + "</title>\n");
+    if (liste.m_pHtml && !(liste.m_pHtml->bSeiten && liste.m_pHtml->strSeite.empty()))
+        liste.WriteHtmlStyle();
+    WriteHtml(liste, "</head>\n<body>\n<CENTER>\n");
+}
+
+void EndHtmlPage(CListe& liste) { WriteHtml(liste, "</CENTER>\n</body>\n</html>\n"); }
+
+std::string HtmlFussText()
+{
+    IListeHtmlDienste& dienste = ListeHtmlDienste();
+    if (const int modus = dienste.FussModus(); modus == 2 || modus == 3)
+        return "<p>" + HtmlMaskiert(dienste.FussZeile()) + "</p>\n";
+    return {};
+}
+
+bool HtmlSeitenDateiOeffnen(CListe& liste, std::string_view datei)
+{
+    CListeHtml* html = liste.m_pHtml.get();
+    if (liste.m_nHtmlModus == 0 || html == nullptr)
+        return false;
+    html->bSeiten = true;
+    html->strSeite.clear();
+    html->strAusgabe.clear();
+    if (!html->bImSpeicher) {
+        std::error_code fehler;
+        const std::filesystem::path ordner = GespeicherterPfad(html->strOrdner, KonfigOrdner());
+        if (!std::filesystem::is_directory(ordner, fehler))
+            return false;
+    }
+    html->strSeite = datei;
+    return true;
+}
+
+bool HtmlSeitenDateiSchliessen(CListe& liste)
+{
+    CListeHtml* html = liste.m_pHtml.get();
+    if (html == nullptr || !html->bSeiten || html->strSeite.empty())
+        return false;
+    const std::string datei = std::exchange(html->strSeite, {});
+    std::string inhalt = std::exchange(html->strAusgabe, {});
+    if (html->bImSpeicher) {
+        ListeHtmlDienste().SpeicherAusgabe(datei, std::move(inhalt));
+        return true;
+    }
+    const std::filesystem::path ziel = GespeicherterPfad(html->strOrdner + "\\" + datei, KonfigOrdner());
+    if (DateiErsetzen(ziel, inhalt))
+        return true;
+    ShowMeldung(kMeldungKeinZugriff, ziel.string());
+    return false;
+}
+
 void CListeHtml::StyleSchreiben()
 {
     if (!bZiel || !ListeHtmlDienste().MitStylesheet())

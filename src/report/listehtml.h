@@ -53,6 +53,12 @@ public:
     // The footer line: with a mode of 2 or 3 the pages end with it.
     virtual int FussModus() { return 0; }
     virtual std::string FussZeile() { return {}; }
+    // The page name of an element's substitution list in the info export
+    // (kind letter, short name): 'V' for teachers, 'W' for the other kinds,
+    // then five digits. Without a running export: the whole list is number
+    // 0 (empty name), "---" gives the letter and "nnnnn", any other name
+    // "______".
+    virtual std::string HtmlDateiName(char art, std::string_view name);
 };
 
 IListeHtmlDienste& ListeHtmlDienste();
@@ -78,6 +84,11 @@ public:
     bool bImSpeicher = false;
     bool bZiel = false;      // written as part of a publication
     bool bStyleGeschrieben = false;
+    // Pages of their own (element and monitor pages): while `bSeiten` is
+    // set the output goes to the page `strSeite` and is stored when the
+    // page is closed; with no page open it is dropped.
+    bool bSeiten = false;
+    std::string strSeite;
 
     void Schreiben(std::string_view text) { strAusgabe += text; }
     // The stylesheet link, when a publication asks for it.
@@ -91,6 +102,26 @@ public:
 [[nodiscard]] std::string SicherDateiName(std::string_view text);
 // Six upper-case hexadecimal digits, red, green, blue, of a 0x00BBGGRR colour.
 [[nodiscard]] std::string HtmlFarbe(std::uint32_t farbe);
+
+// Writes the text into the list's HTML output (nothing outside HTML output).
+void WriteHtml(CListe& liste, std::string_view text);
+// The page head: document type, title (the list's title), stylesheet link,
+// body and centring. `art` 1 is the only kind there is.
+void BeginHtmlPage(CListe& liste, int art = 1);
+// The page end: "</CENTER>", "</body>", "</html>".
+void EndHtmlPage(CListe& liste);
+// The footer line of the pages (the print footer, escaped once), or ""
+// unless the footer setting is 2 or 3.
+[[nodiscard]] std::string HtmlFussText();
+
+// Opens the page file `datei` in the list's HTML folder: the output from
+// now on is the page. False, with no page open, when the list is not in
+// HTML output or the folder cannot take the file.
+bool HtmlSeitenDateiOeffnen(CListe& liste, std::string_view datei);
+// Stores the open page under its name (written to a temporary name and
+// renamed; in memory output it is handed over). False when no page was open
+// or it could not be written (message 805 names it).
+bool HtmlSeitenDateiSchliessen(CListe& liste);
 
 // Writes the list's lines as one HTML page into its output.
 void WriteListeHtml(CListe& liste);

@@ -70,15 +70,10 @@ public:
 
     void Schreiben()
     {
-        m_html.Schreiben("<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n");
-        m_html.Schreiben("<title>" + HtmlMaskiert(m_liste.m_strTitel) + "</title>\n");
-        m_liste.WriteHtmlStyle();
-        m_html.Schreiben("</head>\n<body>\n<CENTER>\n");
+        BeginHtmlPage(m_liste, 1);
         Zeilen();
-        IListeHtmlDienste& dienste = ListeHtmlDienste();
-        if (const int modus = dienste.FussModus(); modus == 2 || modus == 3)
-            m_html.Schreiben("<p>" + HtmlMaskiert(dienste.FussZeile()) + "</p>\n");
-        m_html.Schreiben("</CENTER>\n</body>\n</html>\n");
+        m_html.Schreiben(HtmlFussText());
+        EndHtmlPage(m_liste);
     }
 
 private:

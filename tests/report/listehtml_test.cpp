@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <libxml/HTMLparser.h>
-#include <libxml/tree.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "base/schrift.h"
 #include "report/liste.h"
 #include "report/listehtml.h"
+#include "support/htmlleser.h"
 #include "support/testenv.h"
 
 namespace fs = std::filesystem;
@@ -61,59 +60,9 @@ std::string Lesen(const fs::path& pfad)
     return s.str();
 }
 
-// A page read by libxml2's HTML parser: the parse errors and the texts of
-// the table cells and of the whole body.
-struct GeleseneSeite {
-    std::vector<std::string> fehler;
-    std::vector<std::string> zellen;
-    std::vector<std::string> elemente;
-    std::string text;
-};
+using GeleseneSeite = GeleseneHtmlSeite;
 
-void FehlerSammeln(void* ziel, xmlErrorPtr fehler)
-{
-    static_cast<GeleseneSeite*>(ziel)->fehler.emplace_back(fehler->message ? fehler->message : "?");
-}
-
-std::string Inhalt(xmlNode* knoten)
-{
-    xmlChar* text = xmlNodeGetContent(knoten);
-    std::string aus = text ? reinterpret_cast<const char*>(text) : "";
-    xmlFree(text);
-    return aus;
-}
-
-void Sammeln(xmlNode* knoten, GeleseneSeite& seite)
-{
-    for (xmlNode* k = knoten; k != nullptr; k = k->next) {
-        if (k->type == XML_ELEMENT_NODE) {
-            const std::string name = reinterpret_cast<const char*>(k->name);
-            seite.elemente.push_back(name);
-            if (name == "td")
-                seite.zellen.push_back(Inhalt(k));
-        }
-        Sammeln(k->children, seite);
-    }
-}
-
-GeleseneSeite Parsen(const std::string& html)
-{
-    GeleseneSeite seite;
-    htmlParserCtxtPtr ctxt = htmlNewParserCtxt();
-    xmlSetStructuredErrorFunc(&seite, FehlerSammeln);
-    htmlDocPtr doc = htmlCtxtReadMemory(ctxt, html.data(), static_cast<int>(html.size()), "seite.htm", "UTF-8",
-                                        HTML_PARSE_NONET);
-    xmlSetStructuredErrorFunc(nullptr, nullptr);
-    if (doc != nullptr) {
-        Sammeln(xmlDocGetRootElement(doc), seite);
-        seite.text = Inhalt(xmlDocGetRootElement(doc));
-        xmlFreeDoc(doc);
-    } else {
-        seite.fehler.emplace_back("no document");
-    }
-    htmlFreeParserCtxt(ctxt);
-    return seite;
-}
+GeleseneSeite Parsen(const std::string& html) { return HtmlLesen(html); }
 
 class ListeHtmlTest : public ::testing::Test {
 protected:

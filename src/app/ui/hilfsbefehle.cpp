@@ -13,6 +13,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "optimiser/ui/raumoptdlg.h"
+#include "settings/ui/reportsettings.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
 {
     weg.Registrieren(kSupportDaten, [owner](int) { SupportDatenBefehl([owner] { return SupportZielWaehlen(owner); }); });
     weg.Registrieren(kDiverseEinstellungen, [owner](int) { CDiverseEinst::Run(owner); });
+    weg.Registrieren(befehl::kBerichteEinstellungen, [owner](int) { CReportSettingsOeffnen(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(raumopt::kBefehl, [owner](int) {
         OnRaumOptimierung([owner] {

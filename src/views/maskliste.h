@@ -1,0 +1,85 @@
+#pragma once
+// CMaskListe: the report that prints a substitution mask as a table. Its
+// part 1 lines are the mask's rows, its part 3 lines the absence and block
+// rows of the day; the body band of part 1 is its column group (one cell
+// per column, bold and width there) and the row groups of part 1 are the
+// heading rows.
+//
+// Besides printing, the list writes itself as the HTML pages of the info
+// export: one page per element with a section per day, and the rows of
+// the monitor pages (publishing/vtrhtmlliste.h).
+
+#include <string>
+
+#include "report/bericht.h"
+
+class CElement;
+class CListeGruppe;
+class CListeTeil;
+class CMask0;
+class CTagInfo;
+struct CListeZeile;
+
+class CMaskListe : public CBericht {
+public:
+    // The band of the list's columns: the body band of part 1.
+    static constexpr int kSpaltenBand = liste::BandKennung(1, 0, liste::kArtRumpf);
+
+    // The report of the mask definition (not owned): the standard font and
+    // page layout, the list started, the page title "Seite %3d".
+    explicit CMaskListe(CMask0* maske);
+
+    // Gap: the substitution list's own build (the substitutions, events
+    // and day headings of the mask's days) comes with the substitution
+    // planning; until then a caller fills the list.
+    void Aufbauen() override {}
+    void Abschliessen() override {}
+
+    // ---- HTML ---------------------------------------------------------
+    // One table row of `spalten` columns: a line's contents (`zeile`) or a
+    // heading row's cell texts (`kopf` set, `kopfZeile` the row group).
+    // 1 when written, 0 when the row has no text.
+    int HtmlZeile(int spalten, bool kopf, const CListeZeile* zeile, const CListeGruppe* kopfZeile);
+    // Every heading row of the part of the columns.
+    void HtmlKopfZeilen(int spalten);
+    // The table of the day's messages, free periods and absences (or, with
+    // `nurZaehlen`, nothing written); `infoKlassen` chooses the tags with
+    // the classes of the monitor's stylesheet. Returns its number of lines.
+    int HtmlTagesInfo(const CTagInfo& tag, bool nurZaehlen, bool infoKlassen);
+    // The section of one day on an element page.
+    void HtmlTag(const CTagInfo& tag);
+    // Opens the page of the element (or of the whole list for none) in the
+    // list's HTML folder and writes its head. 0, or -1 when the file
+    // cannot be opened.
+    int HtmlSeiteOeffnen(const CElement* element);
+    // Ends the element page and stores it; false when it could not be written.
+    bool HtmlSeiteSchliessen();
+
+    // The number of columns: the cells of the column group.
+    [[nodiscard]] int SpaltenZahl();
+    // The number of part 1 lines that have a content with text.
+    [[nodiscard]] int DatenZeilen() const;
+
+    [[nodiscard]] CMask0* GetMaske() const { return m_pMaske; }
+    [[nodiscard]] const CElement* GetElement() const { return m_pElement; }
+
+    static constexpr int kTeilZeilen = 1;   // the rows
+    static constexpr int kTeilAbsenzen = 3; // absences and blocks of the day
+
+protected:
+    // The part of the columns, or null before it exists.
+    [[nodiscard]] CListeTeil* SpaltenTeil() const;
+    // A text of the list's own table (language table, escaped).
+    static std::string TabellenText(int nr, int zeile);
+
+    CMask0* m_pMaske = nullptr;
+    const CElement* m_pElement = nullptr;  // of the element page being written
+    int m_nListenBand = kSpaltenBand;
+
+private:
+    [[nodiscard]] bool MeldungGezeigt(char maskArt, const struct CKalMeldung& meldung) const;
+    [[nodiscard]] bool ZeigtAbsenzen() const;
+};
+
+// The content of a line with the column index, or null.
+[[nodiscard]] const struct CListeZellText* MaskListeInhalt(const CListeZeile& zeile, int spalte);
