@@ -25,6 +25,8 @@
 
 class CAbt;
 class CRaum;
+class CUnt;
+struct CKlassenWert;
 
 class CLe : public CKlaLe {
 public:
@@ -226,6 +228,33 @@ public:
     // Computes each supplement item (CZuschlag::Berechne with basis and
     // basis2), stores it in the item and returns the sum the selector names.
     int JahresZuschlaege(int basis, int basis2, int auswahl);
+    // Defined by the values library (the model never calls them):
+    // The teacher's weekly lesson value in 1/100000 units over the lessons
+    // that are neither deleted nor left out of the analysis, each lesson's
+    // value computed with the lesson-value flags `art` (4: the weekly value
+    // with its week-type share); in Luxembourg the sum of the value lines.
+    [[nodiscard]] int GetWochenWert(int art);
+    // The teacher's substitution counter of kind `art` (1, 2) in unit
+    // `einheit` (3: periods) for the month that begins on day `monatsTag`.
+    [[nodiscard]] int MonatsZaehler(int art, int einheit, int monatsTag) const;
+    // Defined by the views library (the model never calls them):
+    // The extra work of month 1-12: the count of substitutions (counter 1)
+    // less those set off against them (counter 2), never below 0, and its
+    // mark. A teacher whose status begins with 'v' counts only from 4
+    // substitutions on and gets mark 'v' for a count of 1 to 3; every other
+    // result has mark ' '.
+    void MehrarbeitImMonat(int monat, int& anzahl, char& marke) const;
+    // Appends the teacher's lesson values of the days `vonTag` to `bisTag`
+    // summed by class text and validity span (CKlassenWert); lessons
+    // without class text or value are left out.
+    void KlassenWerte(int vonTag, int bisTag, std::vector<CKlassenWert>& liste) const;
+    // The home school of the first class the teacher teaches in the lesson
+    // when it is given and not the school's own number; else empty.
+    [[nodiscard]] std::string KlassenText(const CUnt& unt) const;
+    // The first (schools of country "AT" only) and the second list of the
+    // teacher's smoothing record; null without a record or for an empty list.
+    [[nodiscard]] const std::vector<std::int32_t>* GlaettungsListe1() const;
+    [[nodiscard]] const std::vector<std::int32_t>* GlaettungsListe2() const;
     // ---- end values ----
 
 public:
