@@ -17,6 +17,10 @@
 #include "model/le.h"
 #include "model/sttafel.h"
 #include "model/unt.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maske.h"
+#include "views/untdruck.h"
 
 namespace {
 
@@ -253,4 +257,44 @@ int CWertZeilenLU::LehrerSumme(CLe& le)
 {
     m_pLe = &le;
     return Summe();
+}
+
+// ---- Printing ------------------------------------------------------------------
+
+void CWertZeilenLU::Drucken(CUntDruck& druck)
+{
+    const int summe = Summe();
+    const CMask0* definition = m_pMaske != nullptr ? m_pMaske->GetMask0() : nullptr;
+    const bool seiteJeElement = definition != nullptr && definition->HatOption('V');
+    bool erste = true;
+    for (const CWertZeileLU& zeile : m_aZeilen) {
+        std::uint32_t flags = CUntDruck::kZeileWert;
+        if (erste) flags |= seiteJeElement ? CUntDruck::kZeileNeueSeite : CUntDruck::kZeileErste;
+        druck.WertZeileDrucken(zeile, flags);
+        erste = false;
+    }
+    druck.SummenZeile(summe);
+}
+
+void CWertZeilenLU::ListeDrucken(CListe& liste, int argument)
+{
+    CUntDruck druck(liste, m_pMaske, argument);
+    druck.WertListeAnlegen();
+    CElement* vorher = m_pMaske != nullptr ? m_pMaske->m_pAktElement : nullptr;
+    const std::vector<CElement*> auswahl = TheAnsichtenVerw().m_ElementAuswahl.m_apElemente;
+    for (CElement* element : auswahl) {
+        if (element == nullptr) continue;
+        if (m_pMaske != nullptr) m_pMaske->m_pAktElement = element;
+        if ((element->m_nFlags1 & CElement::kNichtDrucken) != 0) continue;
+        auto* le = dynamic_cast<CLe*>(element);
+        if (le == nullptr) continue;
+        m_pLe = le;
+        if (le->m_apUnterrichte.empty()) continue;
+        druck.ElementBeginnen(*le);
+        Drucken(druck);
+    }
+    if (m_pMaske != nullptr) {
+        m_pMaske->m_pAktElement = vorher;
+        m_pMaske->ShowElement(vorher, 0, 0);
+    }
 }

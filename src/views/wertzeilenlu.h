@@ -15,7 +15,10 @@
 class CElement;
 class CKla;
 class CLe;
+class CListe;
+class CMaske;
 class CUnt;
+class CUntDruck;
 
 // One value line: one lesson of the teacher.
 class CWertZeileLU {
@@ -80,11 +83,23 @@ public:
     int ZeilenWert(CUnt& unt, const CElement* element) override;
     int LehrerSumme(CLe& le) override;
 
+    // Builds, orders and caps the teacher's lines and prints them and their
+    // total; the first line starts a page when the mask prints one page per
+    // element.
+    void Drucken(CUntDruck& druck);
+    // The value lists of every teacher of the views manager's selection
+    // that is printed and has lessons, into the list. The mask's current
+    // element follows the teachers and is shown again afterwards.
+    void ListeDrucken(CListe& liste, int argument);
+
     void SetLehrer(CLe* le) { m_pLe = le; }
+    // The mask that prints the lines; may be null.
+    void SetMaske(CMaske* maske) { m_pMaske = maske; }
     [[nodiscard]] CLe* GetLehrer() const { return m_pLe; }
     [[nodiscard]] const std::vector<CWertZeileLU>& GetZeilen() const { return m_aZeilen; }
 
 private:
     std::vector<CWertZeileLU> m_aZeilen;
     CLe* m_pLe = nullptr;  // not owned
+    CMaske* m_pMaske = nullptr;  // not owned
 };

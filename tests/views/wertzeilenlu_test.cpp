@@ -17,6 +17,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
+#include "report/liste.h"
 #include "values/wertsumme.h"
 #include "views/ansichtenverw.h"
 #include "views/wertzeilenlu.h"
@@ -227,6 +228,43 @@ TEST_F(WertZeilenLUTest, TotalsAndLineValuesOfTheModelUseTheLines)
     CWertSumme summe;
     summe.Rechnen(m_Schule.hugo);
     EXPECT_EQ(summe.m_nWert, 488000);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> LuTexte(const CListeZeile& zeile)
+{
+    std::vector<std::string> texte;
+    for (const CListeZellText& t : zeile.texte) texte.push_back(t.strText);
+    return texte;
+}
+
+TEST_F(WertZeilenLUTest, ValueListPrintsEverySelectedTeacherWithLessons)
+{
+    Unterricht(7, Klasse("a", "308", 27), 4);
+    Unterricht(8, Klasse("b", "", 0), 2, m_Schule.ma, m_Schule.maier);
+    m_Schule.schmidt->m_nFlags1 |= CElement::kNichtDrucken;
+    Unterricht(9, Klasse("c", "", 0), 2, m_Schule.ma, m_Schule.schmidt);
+    auto& auswahl = TheAnsichtenVerw().m_ElementAuswahl.m_apElemente;
+    // Schmidt is not printed, and the room is no teacher.
+    auswahl = {m_Schule.hugo, m_Schule.schmidt, m_Schule.r101, m_Schule.maier};
+
+    CListe liste;
+    liste.Beginn();
+    m_Zeilen.ListeDrucken(liste, 0);
+    auswahl.clear();
+
+    std::vector<std::vector<std::string>> zeilen;
+    for (const auto& zeile : liste.m_zeilen) zeilen.push_back(LuTexte(*zeile));
+    ASSERT_EQ(zeilen.size(), 4U);  // a line and the total for Hugo, then for Maier
+    // Blank texts (the mark, no fixed value) leave their cells empty.
+    EXPECT_EQ(zeilen[0], (std::vector<std::string>{"7", "DE", "a", "27", "4.000", "1.220", "4.880"}));
+    EXPECT_EQ(zeilen[1].back(), "4.880");
+    EXPECT_EQ(zeilen[2][0], "8");
+    EXPECT_EQ(zeilen[3].back(), "2.000");
+    EXPECT_EQ(m_Zeilen.GetLehrer(), m_Schule.maier);
 }
 
 }  // namespace
