@@ -269,6 +269,9 @@ std::string ElementText(const CElement* element, bool langname, int flags);
 void SetElementMerkmale(CElement* element, std::string_view text);
 // The attribute letters above the blank as a text.
 std::string GetMerkmaleText(const std::vector<std::uint8_t>& merkmale);
+// The element's attribute letters hold one of the letters ("Xx": X or x);
+// false for no element.
+[[nodiscard]] bool HatElementMerkmal(const CElement* element, std::string_view buchstaben);
 // The 9-character factor text, trimmed.
 std::string GetFaktorText(const CElement* element);
 // The factor as grids show it: a subject's F- or L-code by its first three

@@ -52,6 +52,20 @@ public:
     // and its interruptions; the range is then recounted.
     void SetZeitbereich(CZeitbereich& bereich) const;
 
+    // ---- Week types -----------------------------------------------------
+
+    // The set bits among the first n bits of the week-type mask (from bit
+    // 15 down), n the calendar's number of week types; 0 when n is below 1.
+    [[nodiscard]] int AnzahlWochentypen() const;
+    // 1 when the group has an interruption range that starts on or before
+    // `vonTag` and ends on or after `bisTag`; 0 for no group or no ranges.
+    [[nodiscard]] static int UmfasstZeitraum(const CGru* gru, int vonTag, int bisTag);
+    // 1 when the group's lessons take place in the week of `tag`: always
+    // without a group, with at most one week type, or with a mask of 0 or
+    // all ones; otherwise when the mask has the bit of the day's week type
+    // (a letter outside 'A' to 'P' has none).
+    [[nodiscard]] static int GiltAmTag(const CGru* gru, int tag);
+
     // ---- Fields ---------------------------------------------------------
 
     CDatum m_Von;

@@ -101,5 +101,10 @@ struct CKoppZeile {
     // class by one of its class positions, a teacher by its teacher's short
     // name; false for other kinds and for none.
     [[nodiscard]] bool HatElement(const CUnt& unt, const CElement* element) const;
+    // The line's factor from the value-factor tables when its value code
+    // begins with 'F' or 'L' (row: the code's number, table and column:
+    // the teacher's value group and column, or the school type); any other
+    // code gives the stored factor. 1/100000 units.
+    [[nodiscard]] std::int32_t TabellenFaktor(const CLe* le) const;
     // ---- end values ----
 };

@@ -21,10 +21,12 @@
 #include "model/klale.h"
 #include "model/lbef.h"
 #include "model/leliste.h"
-#include "model/zusatztaetigkeit.h"
+#include "model/zuschlag.h"
 
 class CAbt;
 class CRaum;
+class CUnt;
+struct CKlassenWert;
 
 class CLe : public CKlaLe {
 public:
@@ -78,7 +80,7 @@ public:
     // foreign key and mobile phone stay; the copy has no optional lists.
     void CopyFrom(const CElement& source, int flags) override;
     // The class-and-teacher ClearData; qualifications, period list,
-    // departments, additional activities and the optional lists go.
+    // departments, supplement items and the optional lists go.
     void ClearData() override;
     // True without a department or when it is one of the teacher's.
     [[nodiscard]] bool IsInAbt(const CAbt* abt) const override;
@@ -109,7 +111,7 @@ public:
     // settings as comma-separated fields. While a DIF/ASCII import runs the
     // departments are looked up at once, otherwise by ResolveRefs.
     void ReadLe(std::string_view zeile, bool difImport = false);
-    // "BA": one additional activity.
+    // "BA": one supplement item.
     void ReadBA(std::string_view zeile);
     // "BR", "FK", "VG": one entry of the reductions, functions or procedures.
     void ReadBR(std::string_view zeile);
@@ -144,7 +146,7 @@ public:
     std::string m_strTelefon;
     std::string m_strExternId;  // the teacher's own alphanumeric foreign key
     std::string m_strHandy;
-    std::vector<CZusatzTaetigkeit> m_aZusatz;
+    std::vector<CZuschlag> m_aZusatz;     // supplement items ("BA")
     std::vector<CLbef> m_aLbef;           // teaching qualifications
     std::vector<std::uint16_t> m_aLpListe;
 
@@ -177,6 +179,17 @@ public:
     std::unique_ptr<CLeListe> m_pVorgaenge;    // "VG"; may be null
     char m_cOptKennzeichen = 0;                // optimisation mark
     std::int32_t m_nStundensatz = 0;           // hourly rate in hundredths
+    // Which column of the value-factor tables the teacher's lines read
+    // (CKoppZeile::TabellenFaktor): a value-group text whose letter chooses
+    // the table, the column 0 to 13 and the switch that turns it off.
+    // Gap: no record of the data file carries them yet; the teacher input
+    // sets them.
+    struct CWertTabelle {
+        std::string m_strGruppe;
+        std::uint8_t m_nSpalte = 0;
+        bool m_bAus = false;
+    };
+    CWertTabelle m_WertTabelle;
 
 private:
     // The block from the first planning counter to the hourly rate (the
@@ -212,10 +225,36 @@ public:
     static constexpr int kZuschlagAndere = 1;
     static constexpr int kZuschlagU = 2;
     static constexpr int kZuschlagS = 3;
-    // Computes each additional activity's value ('U': basis / 100 x
-    // percentage, 'S': basis2 x percentage / 100, others as stored), stores
-    // it in the entry and returns the sum the selector names.
+    // Computes each supplement item (CZuschlag::Berechne with basis and
+    // basis2), stores it in the item and returns the sum the selector names.
     int JahresZuschlaege(int basis, int basis2, int auswahl);
+    // Defined by the values library (the model never calls them):
+    // The teacher's weekly lesson value in 1/100000 units over the lessons
+    // that are neither deleted nor left out of the analysis, each lesson's
+    // value computed with the lesson-value flags `art` (4: the weekly value
+    // with its week-type share); in Luxembourg the sum of the value lines.
+    [[nodiscard]] int GetWochenWert(int art);
+    // The teacher's substitution counter of kind `art` (1, 2) in unit
+    // `einheit` (3: periods) for the month that begins on day `monatsTag`.
+    [[nodiscard]] int MonatsZaehler(int art, int einheit, int monatsTag) const;
+    // Defined by the views library (the model never calls them):
+    // The extra work of month 1-12: the count of substitutions (counter 1)
+    // less those set off against them (counter 2), never below 0, and its
+    // mark. A teacher whose status begins with 'v' counts only from 4
+    // substitutions on and gets mark 'v' for a count of 1 to 3; every other
+    // result has mark ' '.
+    void MehrarbeitImMonat(int monat, int& anzahl, char& marke) const;
+    // Appends the teacher's lesson values of the days `vonTag` to `bisTag`
+    // summed by class text and validity span (CKlassenWert); lessons
+    // without class text or value are left out.
+    void KlassenWerte(int vonTag, int bisTag, std::vector<CKlassenWert>& liste) const;
+    // The home school of the first class the teacher teaches in the lesson
+    // when it is given and not the school's own number; else empty.
+    [[nodiscard]] std::string KlassenText(const CUnt& unt) const;
+    // The first (schools of country "AT" only) and the second list of the
+    // teacher's smoothing record; null without a record or for an empty list.
+    [[nodiscard]] const std::vector<std::int32_t>* GlaettungsListe1() const;
+    [[nodiscard]] const std::vector<std::int32_t>* GlaettungsListe2() const;
     // ---- end values ----
 
 public:

@@ -217,7 +217,7 @@ void CLe::ReadBF(std::string_view satz)
 void CLe::ReadBA(std::string_view satz)
 {
     const std::string_view felder = FelderAb(satz, kListeFelderAb);
-    CZusatzTaetigkeit taetigkeit;
+    CZuschlag taetigkeit;
     taetigkeit.m_nArt = satz.size() > kBAArtSpalte ? static_cast<unsigned char>(satz[kBAArtSpalte]) : ' ';
     taetigkeit.m_nWert = GetIntFeld(felder, 1);
     taetigkeit.m_nProzent = GetIntFeld(felder, 2);

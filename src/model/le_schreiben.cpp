@@ -142,7 +142,7 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     }
 
     // ---- "BA" ----
-    for (const CZusatzTaetigkeit& taetigkeit : m_aZusatz) {
+    for (const CZuschlag& taetigkeit : m_aZusatz) {
         const int ba = zeilen.AddLine("BA", 0);
         zeilen.InsertLineChar(ba, static_cast<char>(taetigkeit.m_nArt), kLeBAArtSpalte);
         int feld = zeilen.PutFeld(ba, kListeErstesKomma, kPutLeer);

@@ -1,8 +1,6 @@
 // The teacher's part in the values: teaching qualifications, the Austrian
 // employment code, reductions and the annual extras.
 
-#include <cmath>
-
 #include "base/land.h"
 #include "model/anrechnung.h"
 #include "model/daten.h"
@@ -67,17 +65,16 @@ int CLe::JahresZuschlaege(int basis, int basis2, int auswahl)
     int andere = 0;
     int u = 0;
     int s = 0;
-    for (CZusatzTaetigkeit& zusatz : m_aZusatz) {
+    for (CZuschlag& zusatz : m_aZusatz) {
+        const std::int32_t wert = zusatz.Berechne(basis, basis2);
         if (zusatz.m_nArt == 'U') {
-            zusatz.m_nWert = static_cast<std::int32_t>(std::trunc(basis / 100.0 * zusatz.m_nProzent));
-            u += zusatz.m_nWert;
+            u += wert;
         } else if (zusatz.m_nArt == 'S') {
-            zusatz.m_nWert = static_cast<std::int32_t>(std::trunc(static_cast<double>(basis2) * zusatz.m_nProzent / 100.0));
-            s += zusatz.m_nWert;
+            s += wert;
         } else {
-            andere += zusatz.m_nWert;
+            andere += wert;
         }
-        alle += zusatz.m_nWert;
+        alle += wert;
     }
     switch (auswahl) {
     case kZuschlagAndere:

@@ -14,6 +14,7 @@
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/minutenstundenplan.h"
+#include "model/luxwerte.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/unt.h"
@@ -21,6 +22,7 @@
 #include "views/ansicht.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/wertzeilenlu.h"
 
 using namespace masktyp;
 
@@ -403,6 +405,13 @@ void AnsichtenVerwAnmelden()
 {
     SetMaskenDatei(&TheAnsichtenVerw());
     SetMaskenDienste(&TheAnsichtenVerw());
+    SetLuxWerte(&TheAnsichtenVerw().GetWertZeilenLU());
+}
+
+CWertZeilenLU& CAnsichtenVerw::GetWertZeilenLU()
+{
+    if (m_pWertZeilenLU == nullptr) m_pWertZeilenLU = std::make_unique<CWertZeilenLU>();
+    return *m_pWertZeilenLU;
 }
 
 // ---- Refresh, frame marks, factors and the selection -------------------------------

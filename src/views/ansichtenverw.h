@@ -18,6 +18,7 @@
 
 class CAnsicht;
 class CMask0;
+class CWertZeilenLU;
 
 class CAnsichtenVerw : public IMaskenDatei, public IMaskenDienste {
 public:
@@ -107,6 +108,9 @@ public:
     [[nodiscard]] CAnsicht* GetAktAnsicht() const { return m_pAktAnsicht; }
     void SetAktAnsicht(CAnsicht* ansicht) { m_pAktAnsicht = ansicht; }
 
+    // The Luxembourg value lines, made on first use and kept for the run.
+    CWertZeilenLU& GetWertZeilenLU();
+
     // ---- Answer memory of a run of edits ------------------------------------
     void ResetAntworten();
     bool m_bSerie = false;            // a multi-row edit or series change runs
@@ -139,6 +143,7 @@ private:
     // The answers of FensterListe.
     std::vector<CFenster*> m_apMaskenFenster;
     std::vector<CFenster*> m_apAnsichtenFenster;
+    std::unique_ptr<CWertZeilenLU> m_pWertZeilenLU;
 };
 
 // The program's views manager.
@@ -146,5 +151,6 @@ CAnsichtenVerw& TheAnsichtenVerw();
 // 1 without an active period or when the day lies in its range; otherwise
 // message 10084 and 0.
 int CheckDatumInPeriode(int tag);
-// Registers the views manager with the data file.
+// Registers the views manager with the data file, and its Luxembourg value
+// lines with the model.
 void AnsichtenVerwAnmelden();

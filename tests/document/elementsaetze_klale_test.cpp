@@ -333,7 +333,7 @@ TEST_F(KlaLeSaetzeTest, EveryValueComesBackAndTheBytesRepeat)
     const CAdresse adresse = *kla->m_pAdresse;
     const std::vector<CLbef> lbef{le->m_aLbef.front()};
     const std::vector<std::string> abteilungen = le->m_aAbtNamen;
-    const std::vector<CZusatzTaetigkeit> zusatz = le->m_aZusatz;
+    const std::vector<CZuschlag> zusatz = le->m_aZusatz;
 
     WieGeladen();
     const std::string bytes = Schreiben();

@@ -201,8 +201,8 @@ TEST_F(SchulTest, ReadTeacherListRecords)
     le.ReadBA("BAU      ,1000,25,Klassenleitung");
     le.ReadBA("BAS");
     ASSERT_EQ(le.m_aZusatz.size(), 2U);
-    EXPECT_EQ(le.m_aZusatz[0], (CZusatzTaetigkeit{'U', 1000, 25, "Klassenleitung"}));
-    EXPECT_EQ(le.m_aZusatz[1], (CZusatzTaetigkeit{'S', 0, 0, ""}));
+    EXPECT_EQ(le.m_aZusatz[0], (CZuschlag{'U', 1000, 25, "Klassenleitung"}));
+    EXPECT_EQ(le.m_aZusatz[1], (CZuschlag{'S', 0, 0, ""}));
 
     le.ReadBR("BR       ,12345678901,Grund,Text,7,20240901,20250731,mehr,noch");
     le.ReadVG("VG       ,5,A,B,1,,20250101,C,nicht");
@@ -267,7 +267,7 @@ void FuelleLehrer(CLe& le, CAbt* a, CAbt* b)
     le.m_aAbtNamen = {"A", "B"};
     le.m_apAbt = {a, b};
     le.m_aLbef = {CLbef{"MA", "Text", 5, 10, 0, 3}};
-    le.m_aZusatz = {CZusatzTaetigkeit{'U', 1, 2, "t"}};
+    le.m_aZusatz = {CZuschlag{'U', 1, 2, "t"}};
     le.m_aLpListe = {4, 7};
     le.m_nHohlMax = 3;
     le.m_nLeFlagsA = CLe::kFlagA;
@@ -360,11 +360,11 @@ TEST_F(SchulTest, LeQualificationsAndActivities)
     andere[1].m_nNummer = 4;
     EXPECT_FALSE(CLbef::IsEqualListe(le.m_aLbef, andere));
 
-    const std::vector<CZusatzTaetigkeit> quelle = {{'U', 1, 2, "a"}, {'S', 3, 4, "b"}};
-    std::vector<CZusatzTaetigkeit> ziel = {{'X', 0, 0, "alt"}};
-    CZusatzTaetigkeit::CopyArray(ziel, quelle, 1);
-    EXPECT_EQ(ziel, (std::vector<CZusatzTaetigkeit>{quelle[0]}));
-    CZusatzTaetigkeit::CopyArray(ziel, quelle, 5);
+    const std::vector<CZuschlag> quelle = {{'U', 1, 2, "a"}, {'S', 3, 4, "b"}};
+    std::vector<CZuschlag> ziel = {{'X', 0, 0, "alt"}};
+    CZuschlag::CopyArray(ziel, quelle, 1);
+    EXPECT_EQ(ziel, (std::vector<CZuschlag>{quelle[0]}));
+    CZuschlag::CopyArray(ziel, quelle, 5);
     EXPECT_EQ(ziel, quelle);
 }
 

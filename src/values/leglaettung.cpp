@@ -1,0 +1,20 @@
+#include "values/leglaettung.h"
+
+#include <algorithm>
+
+std::vector<std::unique_ptr<CLeGlaettung>>& TheLeGlaettungen()
+{
+    static std::vector<std::unique_ptr<CLeGlaettung>> glaettungen;
+    return glaettungen;
+}
+
+CLeGlaettung* FindLeGlaettung(std::string_view le, int option)
+{
+    auto& liste = TheLeGlaettungen();
+    const auto it = std::find_if(liste.begin(), liste.end(), [le](const auto& g) { return g->m_strLe == le; });
+    if (it != liste.end()) return it->get();
+    if ((option & kGlaettungNurSuchen) != 0) return nullptr;
+    liste.push_back(std::make_unique<CLeGlaettung>());
+    liste.back()->m_strLe = std::string(le);
+    return liste.back().get();
+}
