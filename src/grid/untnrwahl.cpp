@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "model/alias.h"
 #include "model/daten.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
@@ -63,6 +64,22 @@ CUntFolg* UnwGruppeNachName(std::string_view name)
     return nullptr;
 }
 
+// The lesson a text names: digits its number, else an alias of the current
+// period.
+CUnt* UnwUntNachText(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (text.empty()) return nullptr;
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (text.size() > 9) return nullptr;  // no lesson has such a number
+        int nummer = 0;
+        for (const char c : text) nummer = nummer * 10 + (c - '0');
+        return nummer == 0 ? nullptr : TheUntListe().FindByNr(nummer, 0);
+    }
+    return FindUntByAlias(text, CAliasIter::kAktuellePeriode);
+}
+
 }  // namespace
 
 std::optional<int> UntNrSchritt(int taste, bool umschaltOderStrg)
@@ -111,7 +128,7 @@ void CUntNrWahl::Parse(std::string_view text)
         }
     }
     m_pGruppe = nullptr;
-    if (CUnt* unt = TheUntListe().FindByText(text, nullptr, 0)) m_pUnt = unt;
+    if (CUnt* unt = UnwUntNachText(text)) m_pUnt = unt;
 }
 
 std::string CUntNrWahl::Text() const
