@@ -29,6 +29,33 @@ constexpr std::array<StpLage, 3> kStpPositionen = {StpLage::kLegende, StpLage::k
 
 int StpZahlIn(std::string_view text, int low, int high) { return Clamp(low, TextToInt(text), high); }
 
+// What an overview layout shows in its columns and rows edits: week
+// overview 11 its own counts, 20 and 30 those of the other overviews; in
+// minute mode the weekdays per sheet replace the columns (20) or the rows.
+struct CStpUebersichtArt {
+    int CStp::*spalten;
+    int CStp::*zeilen;
+    int spaltenMin;
+    bool tageInSpalten;
+    int titel;
+    int spaltenText;
+    int zeilenText;
+};
+
+CStpUebersichtArt StpUebersichtArtVon(int layout)
+{
+    switch (layout) {
+    case 11:
+        return {&CStp::m_nSpalten11, &CStp::m_nZeilen11, 2, false, StpCode(19007, 3), StpCode(16005, 3), StpCode(16005, 2)};
+    case 20:
+        return {&CStp::m_nSpaltenUebersicht, &CStp::m_nZeilenUebersicht, 1, true, StpCode(19009, 3), StpCode(16005, 5),
+                StpCode(16005, 4)};
+    default:
+        return {&CStp::m_nSpaltenUebersicht, &CStp::m_nZeilenUebersicht, 1, false, StpCode(19011, 3), StpCode(16005, 6),
+                StpCode(16005, 2)};
+    }
+}
+
 }  // namespace
 
 std::string StpCodeText(int code)
@@ -155,35 +182,19 @@ void DruckDetailsSpeichern(CStp& stp, const CDruckDetailsEingabe& eingabe)
 
 CUebersichtAnzeige UebersichtAnzeige(const CStp& stp, bool minuten)
 {
-    CUebersichtAnzeige anzeige;
+    const CStpUebersichtArt art = StpUebersichtArtVon(stp.GetLayoutCode());
     const int tageText = StpCode(16214, 2);
-    switch (stp.GetLayoutCode()) {
-    case 11:
-        anzeige.titel = StpCode(19007, 3);
-        anzeige.spaltenText = StpCode(16005, 3);
-        anzeige.spalten = stp.m_nSpalten11;
-        anzeige.zeilenText = minuten ? tageText : StpCode(16005, 2);
-        anzeige.zeilen = minuten ? stp.m_nTageProSeite : stp.m_nZeilen11;
-        break;
-    case 20:
-        anzeige.titel = StpCode(19009, 3);
-        anzeige.zeilenText = StpCode(16005, 4);
-        anzeige.zeilen = stp.m_nZeilenUebersicht;
-        anzeige.spaltenText = minuten ? tageText : StpCode(16005, 5);
-        anzeige.spalten = minuten ? stp.m_nTageProSeite : stp.m_nSpaltenUebersicht;
-        break;
-    default:
-        anzeige.titel = StpCode(19011, 3);
-        anzeige.spaltenText = StpCode(16005, 6);
-        anzeige.spalten = stp.m_nSpaltenUebersicht;
-        anzeige.zeilenText = minuten ? tageText : StpCode(16005, 2);
-        anzeige.zeilen = minuten ? stp.m_nTageProSeite : stp.m_nZeilenUebersicht;
-        break;
-    }
+    const bool tageSpalten = minuten && art.tageInSpalten;
+    const bool tageZeilen = minuten && !art.tageInSpalten;
+    CUebersichtAnzeige anzeige;
+    anzeige.titel = art.titel;
+    anzeige.spaltenText = tageSpalten ? tageText : art.spaltenText;
+    anzeige.spalten = tageSpalten ? stp.m_nTageProSeite : stp.*art.spalten;
+    anzeige.zeilenText = tageZeilen ? tageText : art.zeilenText;
+    anzeige.zeilen = tageZeilen ? stp.m_nTageProSeite : stp.*art.zeilen;
     if (minuten) {
-        const bool nachZeilen = stp.GetLayoutCode() == 20;
-        anzeige.nachText = nachZeilen ? StpCode(50205, 2) : StpCode(50205, 3);
-        anzeige.nachWert = nachZeilen ? stp.m_nNachZeilen : stp.m_nNachSpalten;
+        anzeige.nachText = art.tageInSpalten ? StpCode(50205, 2) : StpCode(50205, 3);
+        anzeige.nachWert = art.tageInSpalten ? stp.m_nNachZeilen : stp.m_nNachSpalten;
     }
     return anzeige;
 }
@@ -191,32 +202,17 @@ CUebersichtAnzeige UebersichtAnzeige(const CStp& stp, bool minuten)
 void UebersichtDetailsSpeichern(CStp& stp, const CUebersichtEingabe& eingabe, bool minuten, int tage)
 {
     const int layout = stp.GetLayoutCode();
+    const CStpUebersichtArt art = StpUebersichtArtVon(layout);
     const int tageMax = std::max(1, tage);
-    switch (layout) {
-    case 11:
-        stp.m_nSpalten11 = StpZahlIn(eingabe.spalten, 2, 999);
-        if (minuten) {
-            stp.m_nTageProSeite = StpZahlIn(eingabe.zeilen, 1, tageMax);
-        } else {
-            stp.m_nZeilen11 = StpZahlIn(eingabe.zeilen, 2, 999);
-        }
-        break;
-    case 20:
-        stp.m_nZeilenUebersicht = StpZahlIn(eingabe.zeilen, 2, 999);
-        if (minuten) {
-            stp.m_nTageProSeite = StpZahlIn(eingabe.spalten, 1, tageMax);
-        } else {
-            stp.m_nSpaltenUebersicht = StpZahlIn(eingabe.spalten, 1, 999);
-        }
-        break;
-    default:
-        stp.m_nSpaltenUebersicht = StpZahlIn(eingabe.spalten, 1, 999);
-        if (minuten) {
-            stp.m_nTageProSeite = StpZahlIn(eingabe.zeilen, 1, tageMax);
-        } else {
-            stp.m_nZeilenUebersicht = StpZahlIn(eingabe.zeilen, 2, 999);
-        }
-        break;
+    if (minuten && art.tageInSpalten) {
+        stp.m_nTageProSeite = StpZahlIn(eingabe.spalten, 1, tageMax);
+    } else {
+        stp.*art.spalten = StpZahlIn(eingabe.spalten, art.spaltenMin, 999);
+    }
+    if (minuten && !art.tageInSpalten) {
+        stp.m_nTageProSeite = StpZahlIn(eingabe.zeilen, 1, tageMax);
+    } else {
+        stp.*art.zeilen = StpZahlIn(eingabe.zeilen, 2, 999);
     }
     stp.SetFlag(CStp::kLegendenBlatt, eingabe.legende);
     stp.m_nLegendenSpalten = StpZahlIn(eingabe.legendenSpalten, 1, 10);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/fixture.h"
+#include "support/untansichten.h"
 #include "timetable/stp.h"
 #include "timetable/stpdetails.h"
 #include "views/ansichtenverw.h"
@@ -123,18 +124,12 @@ protected:
         TheAnsichtenVerw().DeleteAll();
         SchulTest::TearDown();
     }
-    static CMask0* Ansicht(char art, const std::string& name)
-    {
-        auto maske = std::make_unique<CMask0>(art, masktyp::kUn);
-        maske->m_strName = name;
-        return &TheAnsichtenVerw().AppendMask0(std::move(maske));
-    }
 };
 
 TEST_F(StpAnsichtenTest, OpeningFindsTheLessonViewOrTheFirstOfTwo)
 {
-    CMask0* eins = Ansicht('K', "U-Kla-1");
-    Ansicht('L', "U-Leh-1");
+    CMask0* eins = untansichten::Neu('K', "U-Kla-1");
+    untansichten::Neu('L', "U-Leh-1");
 
     CStp stp('K', 10);
     stp.m_strUntAnsicht = "weg";
@@ -146,7 +141,7 @@ TEST_F(StpAnsichtenTest, OpeningFindsTheLessonViewOrTheFirstOfTwo)
     EXPECT_EQ(stp.m_nUntLage, 0);
     EXPECT_EQ(stp.m_nLegendenLage, 5);
 
-    CMask0* zwei = Ansicht('K', "U-Kla-2");
+    CMask0* zwei = untansichten::Neu('K', "U-Kla-2");
     ASSERT_EQ(UntAnsichten('K'), (std::vector<CMask0*>{eins, zwei}));
     stp.m_strUntAnsicht = "weg";
     stp.m_nUntLage = 2;

@@ -21,16 +21,6 @@ namespace {
 
 QLabel* DdlLabel(QWidget* eltern, int id) { return StpDlgId(new QLabel(eltern), id); }
 
-QDialogButtonBox* DdlKnoepfe(QDialog& dialog)
-{
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    StpDlgId(knoepfe->button(QDialogButtonBox::Ok), 1)->setText(StpDlgText(9002));
-    StpDlgId(knoepfe->button(QDialogButtonBox::Cancel), 2)->setText(StpDlgText(9001));
-    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    return knoepfe;
-}
-
 }  // namespace
 
 CDruckDetailsDlg::CDruckDetailsDlg(QWidget* parent) : QDialog(parent)
@@ -95,7 +85,7 @@ CDruckDetailsDlg::CDruckDetailsDlg(QWidget* parent) : QDialog(parent)
     kuerzelGitter->addWidget(m_pKuerzelSpalten, 2, 1);
     kuerzelGitter->addWidget(m_pKuerzelRahmen, 3, 0, 1, 2);
     haupt->addWidget(kuerzel);
-    haupt->addWidget(DdlKnoepfe(*this));
+    haupt->addWidget(StpDlgKnoepfe(*this));
 
     for (const StpLage lage : {StpLage::kLegende, StpLage::kUnterricht, StpLage::kKuerzel}) {
         connect(Combo(lage), &QComboBox::activated, this, [this, lage] { OnLageGewaehlt(lage); });
@@ -240,7 +230,7 @@ CUntAnsichtWahlDlg::CUntAnsichtWahlDlg(std::vector<CMask0*> ansichten, CMask0* a
         if (ansicht == aktuell) m_pListe->setCurrentRow(m_pListe->count() - 1);
     }
     haupt->addWidget(m_pListe);
-    haupt->addWidget(DdlKnoepfe(*this));
+    haupt->addWidget(StpDlgKnoepfe(*this));
     connect(m_pListe, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 }
 

@@ -36,12 +36,7 @@ CStatistikDetailsDlg::CStatistikDetailsDlg(QWidget* parent) : QDialog(parent)
     m_pPlaene = StpDlgId(new QLineEdit(this), kIdPlaene);
     gitter->addWidget(label(10239), 4, 0);
     gitter->addWidget(m_pPlaene, 4, 1);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    StpDlgId(knoepfe->button(QDialogButtonBox::Ok), 1);
-    StpDlgId(knoepfe->button(QDialogButtonBox::Cancel), 2);
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    gitter->addWidget(knoepfe, 5, 0, 1, 2);
+    gitter->addWidget(StpDlgKnoepfe(*this), 5, 0, 1, 2);
 }
 
 CStatistikDetailsDlg::~CStatistikDetailsDlg() = default;
@@ -64,8 +59,6 @@ void CStatistikDetailsDlg::OnInitDialog()
     if (m_bInitialisiert || m_pStp == nullptr) return;
     m_bInitialisiert = true;
     const CStp& stp = *m_pStp;
-    StpDlgControl<QPushButton>(*this, 1)->setText(StpDlgText(9002));
-    StpDlgControl<QPushButton>(*this, 2)->setText(StpDlgText(9001));
     m_pStilGruppe->setTitle(StpDlgText(50330, 1));
     for (int i = 0; i < 3; ++i) m_apStil[i]->setText(StpDlgText(50330, i + 2));
     m_nStilAnfang = stp.m_nZeilenKopfStil;

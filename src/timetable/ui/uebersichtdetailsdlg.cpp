@@ -47,12 +47,7 @@ CUebersichtDetailsDlg::CUebersichtDetailsDlg(QWidget* parent) : QDialog(parent)
     gitter->addWidget(edit(kIdNachSpalten), 9, 1);
     m_pTageswechsel = StpDlgId(new QCheckBox(this), kIdTageswechsel);
     gitter->addWidget(m_pTageswechsel, 10, 0, 1, 2);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    StpDlgId(knoepfe->button(QDialogButtonBox::Ok), 1);
-    StpDlgId(knoepfe->button(QDialogButtonBox::Cancel), 2);
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    gitter->addWidget(knoepfe, 11, 0, 1, 2);
+    gitter->addWidget(StpDlgKnoepfe(*this), 11, 0, 1, 2);
 }
 
 CUebersichtDetailsDlg::~CUebersichtDetailsDlg() = default;
@@ -73,8 +68,6 @@ void CUebersichtDetailsDlg::OnInitDialog()
     m_bInitialisiert = true;
     const CStp& stp = *m_pStp;
     const bool minuten = UddMinuten();
-    StpDlgControl<QPushButton>(*this, 1)->setText(StpDlgText(9002));
-    StpDlgControl<QPushButton>(*this, 2)->setText(StpDlgText(9001));
     const CUebersichtAnzeige anzeige = UebersichtAnzeige(stp, minuten);
     Label(10227)->setText(QtText(StpCodeText(anzeige.titel)));
     Label(10233)->setText(QtText(StpCodeText(anzeige.spaltenText)));

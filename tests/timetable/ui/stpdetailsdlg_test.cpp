@@ -15,6 +15,7 @@
 #include "base/progmodus.h"
 #include "model/minuteneinstellungen.h"
 #include "support/fixture.h"
+#include "support/untansichten.h"
 #include "support/testenv.h"
 #include "timetable/stp.h"
 #include "timetable/ui/druckdetailsdlg.h"
@@ -49,12 +50,6 @@ protected:
         TheAnsichtenVerw().DeleteAll();
         SchulTest::TearDown();
     }
-    static CMask0* Ansicht(char art, const std::string& name)
-    {
-        auto maske = std::make_unique<CMask0>(art, masktyp::kUn);
-        maske->m_strName = name;
-        return &TheAnsichtenVerw().AppendMask0(std::move(maske));
-    }
 };
 
 TEST_F(StpDetailsDlgTest, SinglePlanOfARoomLosesItsLessonListEvenOnCancel)
@@ -74,8 +69,8 @@ TEST_F(StpDetailsDlgTest, SinglePlanOfARoomLosesItsLessonListEvenOnCancel)
 
 TEST_F(StpDetailsDlgTest, PositionsExcludeEachOtherAndTheOtherListIsRefilled)
 {
-    Ansicht('K', "U-Kla-1");
-    Ansicht('K', "U-Kla-2");
+    untansichten::Neu('K', "U-Kla-1");
+    untansichten::Neu('K', "U-Kla-2");
     CStp stp('K', 10);
     stp.m_nLegendenLage = 1;
     stp.m_nUntLage = 6;
@@ -144,8 +139,8 @@ TEST_F(StpDetailsDlgTest, ShortRangeClearsTheWeekChecksAndLightModeHidesAliasAnd
 
 TEST_F(StpDetailsDlgTest, LessonViewButtonChoosesAView)
 {
-    Ansicht('K', "U-Kla-1");
-    Ansicht('K', "U-Kla-2");
+    untansichten::Neu('K', "U-Kla-1");
+    untansichten::Neu('K', "U-Kla-2");
     CStp stp('K', 10);
     stp.m_strUntAnsicht = "U-Kla-1";
     CDruckDetailsDlg dlg;
