@@ -115,6 +115,9 @@ void CStpDruckDlg::ZeigeAuswahl()
 
 void CStpDruckDlg::OnAuswahl()
 {
+    // The summary refresh sets the controls from the members: a separator
+    // the user just ticked is kept.
+    m_bTrennlinie = m_pTrennlinie->isChecked() ? 1 : 0;
     if (m_pAuswahlDlg != nullptr) m_pAuswahlDlg->exec();
     ZeigeAuswahl();
 }

@@ -93,6 +93,20 @@ TEST_F(StpDruckDlgTest, OpensWithTextsSummaryAndHtmlButtonOnlyWhenOffered)
     EXPECT_EQ(druck.m_bTrennlinie, 1);
 }
 
+TEST_F(StpDruckDlgTest, ChoosingElementsKeepsTheTickedSeparator)
+{
+    CStpDruckDlg dlg;
+    Einrichten(dlg);
+    dlg.show();
+    dlg.Trennlinie()->setChecked(true);
+    int gesehen = 0;
+    SddWennOffen<CStpElementAuswahlDlg>(gesehen, [](CStpElementAuswahlDlg& d) { d.reject(); });
+    dlg.Knopf(CStpDruckDlg::kIdAuswahl)->click();
+    EXPECT_EQ(gesehen, 1);
+    EXPECT_TRUE(dlg.Trennlinie()->isChecked());
+    EXPECT_TRUE(dlg.ElementGruppe()->title().endsWith(": 3/3")) << dlg.ElementGruppe()->title().toStdString();
+}
+
 TEST_F(StpDruckDlgTest, LightModeHidesSeparatorAndBackgroundAndIsLower)
 {
     CStpDruckDlg voll;
