@@ -17,6 +17,15 @@ StpDetailDialog DetailDialogFuer(int format)
     return StpDetailDialog::kKeiner;
 }
 
+bool StpHtmlAngeboten(const CStp& stp) { return stp.m_nFormat <= 30 || stp.m_nFormat == 94; }
+
+void StpDruckAuswahlUebernehmen(CStp& stp, CStpLayout& layout, bool trennlinie, bool html)
+{
+    stp.SetFlag(CStp::kTrennlinie, trennlinie);
+    layout.m_nFlags = html ? (layout.m_nFlags | CStpLayout::kHtml) : (layout.m_nFlags & ~CStpLayout::kHtml);
+    if (html) stp.SetFlag(CStp::kLeereZeilenWeg, false);
+}
+
 bool StpAuswahlFrei(const CStp& stp)
 {
     const int layout = stp.GetLayoutCode();

@@ -14,6 +14,14 @@ class CStpLayout;
 enum class StpDetailDialog { kKeiner, kDruck, kUebersicht, kStatistik };
 [[nodiscard]] StpDetailDialog DetailDialogFuer(int format);
 
+// The print choice offers HTML output for format codes up to 30 and for 94.
+[[nodiscard]] bool StpHtmlAngeboten(const CStp& stp);
+
+// After the print choice was confirmed: the format takes the separator
+// line, the layout whether HTML was chosen; HTML output never skips empty
+// rows.
+void StpDruckAuswahlUebernehmen(CStp& stp, CStpLayout& layout, bool trennlinie, bool html);
+
 // The element choice is closed for an overview of layout 20 to 30 while it
 // is compared with a second running instance.
 [[nodiscard]] bool StpAuswahlFrei(const CStp& stp);

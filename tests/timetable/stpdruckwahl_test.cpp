@@ -22,6 +22,24 @@ TEST(StpDruckWahl, DetailDialogByFormatCode)
     for (const Fall& fall : faelle) EXPECT_EQ(DetailDialogFuer(fall.format), fall.dialog) << fall.format;
 }
 
+TEST(StpDruckWahl, HtmlOfferedUpTo30AndFor94AndItsChoiceTaken)
+{
+    for (const int format : {1, 30, 94}) EXPECT_TRUE(StpHtmlAngeboten(CStp('K', format))) << format;
+    for (const int format : {31, 91, 92, 1001}) EXPECT_FALSE(StpHtmlAngeboten(CStp('K', format))) << format;
+
+    CStp stp('K', 20);
+    stp.SetFlag(CStp::kLeereZeilenWeg, true);
+    CStpLayout layout(&stp);
+    StpDruckAuswahlUebernehmen(stp, layout, true, false);
+    EXPECT_TRUE(stp.HatFlag(CStp::kTrennlinie));
+    EXPECT_TRUE(stp.HatFlag(CStp::kLeereZeilenWeg));
+    EXPECT_EQ(layout.m_nFlags & CStpLayout::kHtml, 0);
+    StpDruckAuswahlUebernehmen(stp, layout, false, true);
+    EXPECT_FALSE(stp.HatFlag(CStp::kTrennlinie));
+    EXPECT_FALSE(stp.HatFlag(CStp::kLeereZeilenWeg));
+    EXPECT_NE(layout.m_nFlags & CStpLayout::kHtml, 0);
+}
+
 TEST(StpDruckWahl, ComparedOverviewsOfLayout20To30CloseTheChoice)
 {
     struct Fall {
