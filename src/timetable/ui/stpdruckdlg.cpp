@@ -25,6 +25,7 @@ CStpDruckDlg::CStpDruckDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("$Druck-Auswahl"));
     auto* haupt = new QVBoxLayout(this);
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
     m_pElement = StpDlgId(new QGroupBox(QStringLiteral("$Element"), this), kIdElement);
     auto* gruppe = new QVBoxLayout(m_pElement);
     const auto knopf = [this](int id, const char* text) {
@@ -35,16 +36,18 @@ CStpDruckDlg::CStpDruckDlg(QWidget* parent) : QDialog(parent)
     auto* auswahl = knopf(kIdAuswahl, "$Auswahl");
     gruppe->addWidget(auswahl);
     haupt->addWidget(m_pElement);
-    m_pTrennlinie = StpDlgId(new QCheckBox(QStringLiteral("$Trennlinie vorm./Nachm."), this), kIdTrennlinie);
-    haupt->addWidget(m_pTrennlinie);
-    auto* mitte = new QHBoxLayout;
     auto* details = knopf(kIdDetails, "$Details");
-    auto* raender = knopf(kIdRaender, "$Ränder");
+    haupt->addWidget(details);
+    // The separator and the background picture stand between the details
+    // and the buttons below; Light mode leaves this row out.
+    auto* mitte = new QHBoxLayout;
+    m_pTrennlinie = StpDlgId(new QCheckBox(QStringLiteral("$Trennlinie vorm./Nachm."), this), kIdTrennlinie);
     auto* hintergrund = knopf(kIdHintergrund, "$Hintergrund");
-    mitte->addWidget(details);
-    mitte->addWidget(raender);
+    mitte->addWidget(m_pTrennlinie);
     mitte->addWidget(hintergrund);
     haupt->addLayout(mitte);
+    auto* raender = knopf(kIdRaender, "$Ränder");
+    haupt->addWidget(raender);
     auto* unten = new QHBoxLayout;
     auto* ok = knopf(kIdOk, "OK");
     ok->setDefault(true);

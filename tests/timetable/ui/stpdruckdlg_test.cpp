@@ -120,6 +120,10 @@ TEST_F(StpDruckDlgTest, LightModeHidesSeparatorAndBackgroundAndIsLower)
     EXPECT_TRUE(light.Knopf(CStpDruckDlg::kIdHintergrund)->isHidden());
     EXPECT_FALSE(voll.Knopf(CStpDruckDlg::kIdHintergrund)->isHidden());
     EXPECT_LT(light.height(), voll.height());
+    // The buttons below the left-out row move up.
+    EXPECT_LT(light.Knopf(CStpDruckDlg::kIdRaender)->y(), voll.Knopf(CStpDruckDlg::kIdRaender)->y());
+    EXPECT_LT(light.Knopf(CStpDruckDlg::kIdOk)->y(), voll.Knopf(CStpDruckDlg::kIdOk)->y());
+    EXPECT_EQ(light.Knopf(CStpDruckDlg::kIdDetails)->y(), voll.Knopf(CStpDruckDlg::kIdDetails)->y());
 }
 
 TEST_F(StpDruckDlgTest, ComparedOverviewClosesTheChoiceButton)
