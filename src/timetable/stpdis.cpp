@@ -44,7 +44,10 @@ int CStpDis::SeitenHoehe() const { return std::abs(m_Stp.m_SeitenLayout.GetSeite
 
 int CStpDis::ZeichenBreite() const { return m_nBasisZeichenBreite; }
 
-void CStpDis::Ursprung(CZeichenflaeche& flaeche) const { flaeche.SetUrsprung(m_Stp.m_SeitenLayout.GetZeichenUrsprung()); }
+void CStpDis::Ursprung(CZeichenflaeche& flaeche) const
+{
+    flaeche.SetUrsprung(m_Stp.m_SeitenLayout.GetZeichenUrsprung());
+}
 
 void CStpDis::ProSeiteAusFormat()
 {

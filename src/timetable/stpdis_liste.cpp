@@ -122,7 +122,9 @@ int CStpDis::PrintLegendenSeite(CZeichenflaeche& flaeche, CStpDruckInfo* info)
     m_Layout.ElementAufbauen();
     m_Stp.m_SeitenLayout.SetOrigin(0, 0);
     Ursprung(flaeche);
-    if (m_Stp.HatFlag(CStp::kLegendenBlatt)) FillListe(CStp::kLageEigeneSeite, info, kFuellenEigeneSeite | kFuellenLegende);
+    if (m_Stp.HatFlag(CStp::kLegendenBlatt)) {
+        FillListe(CStp::kLageEigeneSeite, info, kFuellenEigeneSeite | kFuellenLegende);
+    }
     int unten = 0;
     return DrawListe(CStp::kLageEigeneSeite, info, {0, -m_nH1, SeitenBreite(), m_nKopfHoehe - SeitenHoehe()}, flaeche,
                      std::nullopt, &unten, 1, 0);

@@ -78,7 +78,10 @@ void CStpLayout::Ausdehnung()
 void CStpLayout::SammleLeereZeilen()
 {
     m_aLeereZeilen.clear();
-    if ((m_nFlags & kDrucken) == 0 || TheMinutenEinstellungen().m_bMinutenModus || !m_Stp.HatFlag(CStp::kLeereZeilenWeg)) return;
+    if ((m_nFlags & kDrucken) == 0 || TheMinutenEinstellungen().m_bMinutenModus ||
+        !m_Stp.HatFlag(CStp::kLeereZeilenWeg)) {
+        return;
+    }
     const int letzte = std::min(m_nSpalten, m_nErsteSpalte + m_nSpaltenProSeite - 1);
     for (int z = 1; z <= m_nZeilen; ++z) {
         bool leer = true;
