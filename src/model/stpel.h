@@ -57,6 +57,7 @@ class CStpEl : public CElement {
 public:
     // m_nStpFlags bits.
     static constexpr std::uint8_t kPauseLeer = 0x01;         // minimum break not given
+    static constexpr std::uint8_t kVergleichGeaendert = 0x02;  // marked changed by the timetable comparison
     static constexpr std::uint8_t kPeriodeGeaendert = 0x08;  // changed in periods
     static constexpr std::uint8_t kOhnePeriodenKopien = 0x10;  // period lookups give the element itself
 

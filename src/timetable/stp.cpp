@@ -8,7 +8,7 @@
 int CStp::GetLegendenLage() const
 {
     if (m_nFormat <= 10) return m_nLegendenLage;
-    return m_bLegendenSeite ? kLageEigeneSeite : kLageKeine;
+    return HatFlag(kLegendenBlatt) ? kLageEigeneSeite : kLageKeine;
 }
 
 namespace {

@@ -32,19 +32,22 @@ int StpZeilenHoehe(const CSchrift& vorlage, CZeichenflaeche& flaeche)
 
 CStpDis::CStpDis(CStp& stp, CStpLayout& layout) : m_Stp(stp), m_Layout(layout)
 {
-    m_Liste.m_pLayout = &m_Stp.m_Layout;
+    m_Liste.m_pLayout = &m_Stp.m_SeitenLayout;
     m_Liste.m_pSchrift = &m_Stp.m_aSchriften[CStp::kBasisSchrift];
 }
 
 CStpDis::~CStpDis() = default;
 
-int CStpDis::SeitenBreite() const { return m_Stp.m_Layout.GetSeitenBreite(); }
+int CStpDis::SeitenBreite() const { return m_Stp.m_SeitenLayout.GetSeitenBreite(); }
 
-int CStpDis::SeitenHoehe() const { return std::abs(m_Stp.m_Layout.GetSeitenHoehe()); }
+int CStpDis::SeitenHoehe() const { return std::abs(m_Stp.m_SeitenLayout.GetSeitenHoehe()); }
 
 int CStpDis::ZeichenBreite() const { return m_nBasisZeichenBreite; }
 
-void CStpDis::Ursprung(CZeichenflaeche& flaeche) const { flaeche.SetUrsprung(m_Stp.m_Layout.GetZeichenUrsprung()); }
+void CStpDis::Ursprung(CZeichenflaeche& flaeche) const
+{
+    flaeche.SetUrsprung(m_Stp.m_SeitenLayout.GetZeichenUrsprung());
+}
 
 void CStpDis::ProSeiteAusFormat()
 {
@@ -59,7 +62,7 @@ void CStpDis::ProSeiteAusFormat()
 
 int CStpDis::BeginDruck(CZeichenflaeche& flaeche, const CGeraetMasse& geraet)
 {
-    m_Stp.m_Layout.CalcPage(geraet);
+    m_Stp.m_SeitenLayout.CalcPage(geraet);
     m_Layout.m_nFlags |= CStpLayout::kDrucken;
     m_nDruckElemente = static_cast<int>(m_aDruckElemente.size());
     // The week overview walks the elements of the print.
@@ -130,7 +133,7 @@ void CStpDis::CountUebersichtSeiten(CZeichenflaeche& flaeche, CStpDruckInfo* inf
     ProSeiteAusFormat();
 
     int legende = 0;
-    if (m_Stp.m_bLegendenSeite) {
+    if (m_Stp.HatFlag(CStp::kLegendenBlatt)) {
         if (layout == 11) {
             legende = 1;
         } else {
@@ -150,7 +153,7 @@ void CStpDis::CountUebersichtSeiten(CZeichenflaeche& flaeche, CStpDruckInfo* inf
     m_nSeitenProElement = m_nSeitenQuer * m_nSeitenHoch;
     m_nSeiten = m_nSeitenProElement + legende;
     if (layout == 11) {
-        if (m_Stp.m_bLegendenSeite) ++m_nSeitenProElement;
+        if (m_Stp.HatFlag(CStp::kLegendenBlatt)) ++m_nSeitenProElement;
         m_nSeiten = m_nDruckElemente * m_nSeitenProElement;
     }
     if (!StpMinutenModus() && layout >= 11) {
@@ -170,7 +173,7 @@ void CStpDis::PrintUebersichtSeite(CZeichenflaeche& flaeche, CStpDruckInfo* info
     const int seite = info != nullptr ? info->nSeite : 1;
     m_nAktSeite = seite;
     const int layout = m_Stp.GetLayoutCode();
-    m_Stp.m_Layout.SetOrigin(0, 0);
+    m_Stp.m_SeitenLayout.SetOrigin(0, 0);
     Ursprung(flaeche);
 
     const int proElement = std::max(m_nSeitenProElement, 1);
@@ -181,7 +184,7 @@ void CStpDis::PrintUebersichtSeite(CZeichenflaeche& flaeche, CStpDruckInfo* info
     }
     ProSeiteAusFormat();
 
-    if (layout > 11 && m_Stp.m_bLegendenSeite && seite > m_nSeitenProElement) {
+    if (layout > 11 && m_Stp.HatFlag(CStp::kLegendenBlatt) && seite > m_nSeitenProElement) {
         PrintLegendenSeiteN(flaeche, seite - m_nSeitenProElement, info);
         return;
     }
@@ -263,7 +266,7 @@ void CStpDis::MinutenSeite(int seite, int eintrag)
 
 int CStpDis::DrawKopfUndPlan(CZeichenflaeche& flaeche, int breite, int flags)
 {
-    CSeitenLayout& seite = m_Stp.m_Layout;
+    CSeitenLayout& seite = m_Stp.m_SeitenLayout;
     TheDruckKopfFussDruck().DrawHeader(flaeche, breite, m_nAktSeite);
     const int y = -1 - 2 * m_nH2 - m_nH1;
     int t = m_Stp.GetKopfFelderHoehe(flaeche);
@@ -282,7 +285,7 @@ int CStpDis::DrawKopfUndPlan(CZeichenflaeche& flaeche, int breite, int flags)
     if ((flags & kNurKopf) == 0) {
         seite.MoveOrigin(m_nRand, oben);
         Ursprung(flaeche);
-        if (m_Stp.m_bVergleichsMarke) m_Layout.NameVergessen();
+        if (m_Stp.HatFlag(CStp::kVergleichsMarke)) m_Layout.NameVergessen();
         m_Layout.Zeichnen(flaeche);
     }
     return oben;

@@ -61,7 +61,7 @@ int CStpDis::DrawListe(int lage, CStpDruckInfo* info, CRect rechteck, CZeichenfl
                 y = DrawKopfUndPlan(flaeche, rechteck.right - rechteck.left, kNurKopf);
                 // The heading fields moved the origin; the block is placed
                 // from the sheet's.
-                m_Stp.m_Layout.MoveOrigin(0, 0);
+                m_Stp.m_SeitenLayout.MoveOrigin(0, 0);
             }
             // Below the heading: a line further down on the overviews, half
             // a line on single timetables and the week overview.
@@ -103,7 +103,7 @@ int CStpDis::DrawListe(int lage, CStpDruckInfo* info, CRect rechteck, CZeichenfl
         return seiten;
     }
 
-    CSeitenLayout& layout = m_Stp.m_Layout;
+    CSeitenLayout& layout = m_Stp.m_SeitenLayout;
     layout.MoveOriginFromCurrent(xVersatz, yVersatz);
     Ursprung(flaeche);
     masse.nY = 0;
@@ -120,9 +120,11 @@ int CStpDis::DrawListe(int lage, CStpDruckInfo* info, CRect rechteck, CZeichenfl
 int CStpDis::PrintLegendenSeite(CZeichenflaeche& flaeche, CStpDruckInfo* info)
 {
     m_Layout.ElementAufbauen();
-    m_Stp.m_Layout.SetOrigin(0, 0);
+    m_Stp.m_SeitenLayout.SetOrigin(0, 0);
     Ursprung(flaeche);
-    if (m_Stp.m_bLegendenSeite) FillListe(CStp::kLageEigeneSeite, info, kFuellenEigeneSeite | kFuellenLegende);
+    if (m_Stp.HatFlag(CStp::kLegendenBlatt)) {
+        FillListe(CStp::kLageEigeneSeite, info, kFuellenEigeneSeite | kFuellenLegende);
+    }
     int unten = 0;
     return DrawListe(CStp::kLageEigeneSeite, info, {0, -m_nH1, SeitenBreite(), m_nKopfHoehe - SeitenHoehe()}, flaeche,
                      std::nullopt, &unten, 1, 0);
@@ -130,7 +132,7 @@ int CStpDis::PrintLegendenSeite(CZeichenflaeche& flaeche, CStpDruckInfo* info)
 
 int CStpDis::PrintLegendenSeiteN(CZeichenflaeche& flaeche, int legendenSeite, CStpDruckInfo* info)
 {
-    m_Stp.m_Layout.SetOrigin(0, 0);
+    m_Stp.m_SeitenLayout.SetOrigin(0, 0);
     Ursprung(flaeche);
     FillListe(CStp::kLageEigeneSeite, info, kFuellenEigeneSeite | kFuellenLegende);
     int unten = 0;

@@ -26,7 +26,7 @@ void CStpDis::CountPlanSeiten()
         m_nPlaeneProSeite = m_nPlaeneUntereinander = m_nPlaeneNebeneinander = 1;
         m_nSeiten = 2 * m_nDruckElemente;
         m_bListenSeitenWechsel = true;
-    } else if (m_Stp.m_bWochenWeise) {
+    } else if (m_Stp.HatFlag(CStp::kWochenModus)) {
         const int elemente = m_nDruckElemente / m_nWochen;
         m_nSeiten = ((m_nWochen - 1) / m_nPlaeneProSeite + 1) * elemente;
     } else {
@@ -58,7 +58,7 @@ void CStpDis::PrintPlanSeite(CZeichenflaeche& flaeche, CStpDruckInfo* info)
         m_Layout.MinutenAusdehnung();
     }
 
-    const bool wochen = m_Stp.m_bWochenWeise;
+    const bool wochen = m_Stp.HatFlag(CStp::kWochenModus);
     int erster = proSeite * (seite - 1);
     if (wochen) {
         const int f = (m_nWochen - 1) / proSeite + 1;
@@ -90,7 +90,7 @@ void CStpDis::PrintPlanSeite(CZeichenflaeche& flaeche, CStpDruckInfo* info)
             PrintPlan(flaeche, elementVon(i), {x, y, x + breite, y - hoehe}, info);
         }
     }
-    m_Stp.m_Layout.SetOrigin(0, 0);
+    m_Stp.m_SeitenLayout.SetOrigin(0, 0);
     Ursprung(flaeche);
 }
 
@@ -99,7 +99,7 @@ void CStpDis::PrintPlan(CZeichenflaeche& flaeche, CStpEl* element, const CRect& 
     m_Layout.MinutenAusdehnung();
     m_Layout.m_pElement = element;
     m_Layout.ElementAufbauen();
-    m_Stp.m_Layout.SetOrigin(ziel.left, ziel.top);
+    m_Stp.m_SeitenLayout.SetOrigin(ziel.left, ziel.top);
     Ursprung(flaeche);
     const int breite = ziel.right - ziel.left;
     const CRect bereich{0, 0, breite, ziel.bottom - ziel.top};
@@ -128,7 +128,7 @@ void CStpDis::PrintPlan(CZeichenflaeche& flaeche, CStpEl* element, const CRect& 
         block(legende, kFuellenLegende);
         block(m_Stp.m_nKuerzelLage, kFuellenKuerzel);
         block(m_Stp.m_nUntListenLage, kFuellenUnterricht);
-        m_Stp.m_Layout.RestoreOrigin();
+        m_Stp.m_SeitenLayout.RestoreOrigin();
         Ursprung(flaeche);
         TheDruckKopfFussDruck().DrawFooter(flaeche, oben + tiefste - m_nH1 / 2, breite);
         return;

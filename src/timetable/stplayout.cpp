@@ -45,7 +45,7 @@ int CStpLayout::FindSeite(int seite)
                 r = ende + 1;
             }
         }
-        if (elemente && m_Stp.m_bLegendenSeite && ++nummer == seite) return kLegendenSeite;
+        if (elemente && m_Stp.HatFlag(CStp::kLegendenBlatt) && ++nummer == seite) return kLegendenSeite;
     }
     // No such sheet: the layout is left as the walk found it.
     m_nSpaltenProSeite = spaltenStart;
@@ -78,7 +78,10 @@ void CStpLayout::Ausdehnung()
 void CStpLayout::SammleLeereZeilen()
 {
     m_aLeereZeilen.clear();
-    if ((m_nFlags & kDrucken) == 0 || TheMinutenEinstellungen().m_bMinutenModus || !m_Stp.m_bLeereZeilenWeg) return;
+    if ((m_nFlags & kDrucken) == 0 || TheMinutenEinstellungen().m_bMinutenModus ||
+        !m_Stp.HatFlag(CStp::kLeereZeilenWeg)) {
+        return;
+    }
     const int letzte = std::min(m_nSpalten, m_nErsteSpalte + m_nSpaltenProSeite - 1);
     for (int z = 1; z <= m_nZeilen; ++z) {
         bool leer = true;

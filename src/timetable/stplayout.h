@@ -2,10 +2,11 @@
 // CStpLayout: the layout engine of one timetable grid as its printed pages
 // see it - the shown element, the grid's total columns and rows, the window
 // of columns and rows a sheet shows, the grid's size, the empty rows of the
-// current column band, the print flags and, in minute mode, the shown
-// minute span. It walks the sheets of an overview (FindSeite), derives the
-// columns and rows that fit a print area and draws the window it stands
-// on.
+// current column band, the print flags, whether only the elements that
+// the timetable comparison marked as changed are shown and, in minute
+// mode, the shown minute span. It walks the sheets of an overview
+// (FindSeite), derives the columns and rows that fit a print area and
+// draws the window it stands on.
 // Gap: the cells (lessons, counts, texts), the legend and abbreviation
 // entries, the building of an element's grid and the cell drawing come
 // with the timetable display; until then the layout knows no cell content
@@ -44,9 +45,9 @@ struct CMinutenModell {
 
 class CStpLayout {
 public:
-    // Flags.
-    static constexpr int kDrucken = 0x01;
-    static constexpr int kHtml = 0x02;
+    // m_nFlags bits.
+    static constexpr int kDrucken = 0x01;  // printing
+    static constexpr int kHtml = 0x02;     // HTML output chosen
     // SetDruckBereich modes.
     static constexpr int kBereichPassend = 1;
     static constexpr int kBereichBehalten = 2;
@@ -61,6 +62,9 @@ public:
     CStpLayout& operator=(const CStpLayout&) = delete;
 
     [[nodiscard]] CStp& GetStp() const { return m_Stp; }
+    // Only the elements marked changed by the timetable comparison are shown.
+    [[nodiscard]] bool IsNurGeaenderte() const { return m_bNurGeaenderte; }
+    void SetNurGeaenderte(bool an) { m_bNurGeaenderte = an; }
 
     // ---- Sheets ------------------------------------------------------------
     // Walks the sheets (elements for layout 11, column bands from the left,
@@ -141,4 +145,5 @@ public:
 private:
     void Ausdehnung();
     CStp& m_Stp;
+    bool m_bNurGeaenderte = false;
 };

@@ -18,7 +18,9 @@
 #include "report/liste.h"
 #include "support/testflaeche.h"
 #include "timetable/stp.h"
+#include "timetable/stpdetails.h"
 #include "timetable/stpdis.h"
+#include "timetable/stpdruckwahl.h"
 #include "timetable/stplayout.h"
 
 namespace {
@@ -212,7 +214,7 @@ TEST_F(StpDruck, SheetWalkCutsBandsAndSkipsEmptyRows)
     for (const SeitenFall& f : faelle) {
         SCOPED_TRACE(f.name);
         Raster(f.spalten, f.zeilen);
-        m_Stp.m_bLeereZeilenWeg = f.leereWeg;
+        m_Stp.SetFlag(CStp::kLeereZeilenWeg, f.leereWeg);
         m_Layout.belegt.clear();
         if (f.belegteZeilen.empty()) m_Layout.AlleBelegt();
         for (int z : f.belegteZeilen) m_Layout.belegt.insert({z, 1});
@@ -232,7 +234,7 @@ TEST_F(StpDruck, OverviewPrintsItsGridSheetsThenAllLegendSheets)
 {
     m_Stp.m_nFormat = 20;
     m_Stp.m_nSpaltenUebersicht = 3;   // 7 columns: bands of 3, 3 and 1
-    m_Stp.m_bLegendenSeite = true;
+    m_Stp.SetFlag(CStp::kLegendenBlatt, true);
     Elemente({"1a"});
     Raster(7, 4);
     m_Layout.AlleBelegt();
@@ -275,7 +277,7 @@ TEST_F(StpDruck, ColumnsPerSheetAreLimitedToTheGrid)
 TEST_F(StpDruck, WeekOverviewPrintsEachElementsLegendSheetAfterItsGrid)
 {
     m_Stp.m_nFormat = 11;
-    m_Stp.m_bLegendenSeite = true;
+    m_Stp.SetFlag(CStp::kLegendenBlatt, true);
     Elemente({"1a", "2b"});
     Raster(5, 6);
     m_Layout.AlleBelegt();
@@ -403,7 +405,7 @@ TEST_F(StpDruck, WeekModePrintsTheWeeksOfOneElementPerSheet)
     const ZeitrasterZurueck zurueck;
     TheZeitraster().m_nTage = 5;
     m_Stp.m_nFormat = 10;
-    m_Stp.m_bWochenWeise = true;
+    m_Stp.SetFlag(CStp::kWochenModus, true);
     m_Stp.m_nPlaeneProSeite = 2;
     m_Stp.m_nPlaeneUntereinander = 2;
     for (const char* name : {"1a", "2b"}) {
@@ -464,6 +466,47 @@ TEST_F(StpDruck, MinuteOverviewsPageByWeekdays)
             EXPECT_EQ(f.zeilen ? plan.ersteSpalte : plan.ersteZeile, 1);
         }
     }
+}
+
+// ---- Settings from the print dialogs ---------------------------------------
+
+// What the detail dialogs and the print choice write is what the pages read.
+TEST_F(StpDruck, DetailSettingsReachThePrintedSheets)
+{
+    m_Stp.m_nFormat = 20;
+    CUebersichtEingabe uebersicht;
+    uebersicht.spalten = "3";
+    uebersicht.zeilen = "4";
+    uebersicht.legendenSpalten = "1";
+    uebersicht.legende = true;
+    UebersichtDetailsSpeichern(m_Stp, uebersicht, false, 5);
+    Elemente({"1a"});
+    Raster(7, 4);
+    m_Layout.AlleBelegt();
+    m_Layout.legendenZeilen = 60;
+    EXPECT_EQ(Drucken(), 5);  // three column bands, two legend sheets
+
+    m_Stp.m_nFormat = 1;
+    m_Stp.m_nLegendenLage = CStp::kLageKeine;
+    CDruckDetailsEingabe einzel;
+    einzel.nebeneinander = "3";
+    einzel.untereinander = "2";
+    DruckDetailsSpeichern(m_Stp, einzel);
+    Elemente({"2", "3", "4", "5", "6", "7"});
+    EXPECT_EQ(Drucken(), 2);  // seven plans, six to a sheet
+}
+
+TEST_F(StpDruck, HtmlChoiceStopsSkippingEmptyRows)
+{
+    m_Stp.m_nFormat = 20;
+    m_Stp.SetFlag(CStp::kLeereZeilenWeg, true);
+    m_Stp.m_nZeilenUebersicht = 2;
+    Elemente({"1a"});
+    Raster(1, 8);
+    for (const int z : {1, 2}) m_Layout.belegt.insert({z, 1});
+    EXPECT_EQ(Drucken(), 1);  // rows 3 to 8 are empty
+    StpDruckAuswahlUebernehmen(m_Stp, m_Layout, false, true);
+    EXPECT_EQ(Drucken(), 4);
 }
 
 }  // namespace
