@@ -57,7 +57,8 @@ public:
     static constexpr int kHintUnterricht = 0x2000;         // lessons changed
     static constexpr int kHintUndo = 0x2020;               // after an undo of the change list
     static constexpr int kHintFensterSchliessen = 0x8000;  // before all windows are closed
-    // lParam values of the private update message 0x8006.
+    // The private update message and its lParam values.
+    static constexpr std::uint32_t kUpdateNachricht = 0x8006;
     static constexpr std::uint32_t kUpdateFensterZu = 0x40;
     static constexpr std::uint32_t kUpdateAlleGeschlossen = 0x2000000;
 

@@ -339,11 +339,6 @@ void CAnwendungUi::UpdateAllViews(int hint)
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, static_cast<std::uint32_t>(hint));
 }
 
-void CAnwendungUi::BroadcastMsg(std::uint32_t lParam)
-{
-    if (m_pFrame) m_pFrame->OnUpdateViews(0, lParam);
-}
-
 CHorixMDIChildWnd* CAnwendungUi::GetAktivesKind()
 {
     return m_pFrame ? qobject_cast<CHorixMDIChildWnd*>(m_pFrame->MdiArea()->currentSubWindow()) : nullptr;
