@@ -476,7 +476,7 @@ TEST(GridKern, CollapsedGroupRowsHideTheRowsUpToTheNextGroup)
     // Outline: 0 collapses every group, 1 and -1 expand them all; the
     // row's own hidden flag stays.
     g.Outline(0);
-    EXPECT_EQ(VersteckteZeilen(g), ".hh...h");
+    EXPECT_EQ(VersteckteZeilen(g), ".hh.hhh");
     EXPECT_EQ(g.GetProp145(3), CGridKern::kGliederungZu);
     g.Outline(1);
     EXPECT_EQ(VersteckteZeilen(g), "......h");
