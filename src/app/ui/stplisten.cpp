@@ -1,0 +1,196 @@
+#include "app/ui/stplisten.h"
+
+#include <QAction>
+#include <QMdiArea>
+
+#include <cstdio>
+
+#include "app/toolbarressourcen.h"
+#include "app/ui/mainframe.h"
+#include "app/ui/toolbarex.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "app/vorlagen.h"
+#include "base/happ.h"
+#include "base/progmodus.h"
+#include "base/ui/qttext.h"
+#include "document/hdoc.h"
+#include "report/bericht.h"
+#include "report/ui/winpreviewview.h"
+
+namespace {
+
+constexpr std::string_view kStpListenRahmen = "CChildFrameStpListen";
+constexpr std::string_view kStpListenForm = "CStpListenForm";
+constexpr int kStpListenAnsichten = 3;  // the views file
+
+// The class library's own texts of the preview's buttons.
+struct SStpListenKnopf {
+    int befehl;
+    const char* text;
+};
+constexpr SStpListenKnopf kStpListenKnoepfe[] = {
+    {CWinPreviewView::kDrucken, "Drucken"},
+    {CWinPreviewView::kVorigeSeite, "Zur vorherigen Seite blättern"},
+    {CWinPreviewView::kNaechsteSeite, "Zur nächsten Seite blättern"},
+    {CWinPreviewView::kVergroessern, "Anzeige vergrößern"},
+    {CWinPreviewView::kVerkleinern, "Anzeige verkleinern"},
+};
+
+}  // namespace
+
+QRect FensterRechteckLesen(const char* section)
+{
+    const CHApp* app = CHApp::Get();
+    if (app == nullptr) return {};
+    const std::string text = app->GetSettingString(section, "WinSize", "", kStpListenAnsichten);
+    int links = 0;
+    int oben = 0;
+    int rechts = 0;
+    int unten = 0;
+    if (text.empty() || std::sscanf(text.c_str(), "%d,%d,%d,%d", &links, &oben, &rechts, &unten) != 4) return {};
+    if (rechts <= links || unten <= oben) return {};
+    return QRect(QPoint(links, oben), QPoint(rechts - 1, unten - 1));
+}
+
+void FensterRechteckSchreiben(const char* section, const QRect& rechteck)
+{
+    const CHApp* app = CHApp::Get();
+    if (app == nullptr || !rechteck.isValid()) return;
+    char text[64];
+    std::snprintf(text, sizeof text, "%d,%d,%d,%d", rechteck.left(), rechteck.top(), rechteck.right() + 1,
+                  rechteck.bottom() + 1);
+    app->WriteSettingString(section, "WinSize", text, kStpListenAnsichten);
+}
+
+// ---- CFensterStpListen -------------------------------------------------------
+
+CFensterStpListen::CFensterStpListen(std::unique_ptr<CBericht> bericht) : m_pBericht(std::move(bericht))
+{
+    m_nX = kX;
+    m_nY = kY;
+    m_nBreite = kBreite;
+    m_nHoehe = kHoehe;
+}
+
+CFensterStpListen::~CFensterStpListen() = default;
+
+std::unique_ptr<CBericht> CFensterStpListen::BerichtAbgeben() { return std::move(m_pBericht); }
+
+void CFensterStpListen::Open(int /*argument*/)
+{
+    if (m_pRahmen != nullptr) {
+        if (m_pRahmen->isMinimized()) m_pRahmen->showNormal();
+        m_pRahmen->raise();
+        if (m_pRahmen->mdiArea() != nullptr) m_pRahmen->mdiArea()->setActiveSubWindow(m_pRahmen);
+        return;
+    }
+    const CHApp* app = CHApp::Get();
+    CHDoc* doc = CHDoc::GetAktuell();
+    CHorixDocManager* manager = CHorixDocManager::Get();
+    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr) return;
+    auto vorlage = std::make_unique<CHorixDocTemplate>(
+        *manager, CVorlagenArt{CProgModus::IsLightModus() ? kMenuLight : kMenuVoll, kStpListenRahmen, kStpListenForm});
+    QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
+    auto* rahmen = qobject_cast<CChildFrameStpListen*>(CreateNewFrame(*vorlage, *doc, bereich));
+    if (rahmen == nullptr) return;
+    rahmen->PreCreateWindow(this);
+    if (!rahmen->OnCreateClient(*this)) {
+        bereich.removeSubWindow(rahmen);
+        delete rahmen;
+        return;
+    }
+    if (const QRect platz = FensterRechteckLesen("Preview"); platz.isValid()) rahmen->setGeometry(platz);
+    rahmen->VorlageUebernehmen(std::move(vorlage));
+    bereich.setActiveSubWindow(rahmen);
+    m_pRahmen = rahmen;
+}
+
+// ---- CChildFrameStpListen ----------------------------------------------------
+
+CChildFrameStpListen::CChildFrameStpListen(CHDoc& doc, const CHorixDocTemplate& vorlage)
+    : CHorixMDIChildWnd(doc, vorlage)
+{
+}
+
+CChildFrameStpListen::~CChildFrameStpListen()
+{
+    FensterRechteckSchreiben("Preview", m_Normal);
+    SetFenster(nullptr);
+    if (m_pFenster) m_pFenster->OnFrameClosed();
+}
+
+CStpListenForm* CChildFrameStpListen::Form() const { return findChild<CStpListenForm*>(); }
+
+bool CChildFrameStpListen::OnCreateClient(CFensterStpListen& fenster)
+{
+    // The tool bar is neither customisable nor stored.
+    if (CreateToolBar(toolbarressource::kStpListen, std::string()) < 0) return false;
+    if (CToolBarEx* leiste = GetToolBar()) {
+        for (const SStpListenKnopf& knopf : kStpListenKnoepfe) {
+            if (QAction* aktion = leiste->ButtonAktion(knopf.befehl)) {
+                aktion->setText(QString::fromUtf8(knopf.text));
+                aktion->setToolTip(QString::fromUtf8(knopf.text));
+            }
+        }
+        connect(leiste, &CToolBarEx::BefehlGewaehlt, this, [this](int befehl) {
+            if (CStpListenForm* form = Form()) form->BefehlAusfuehren(befehl);
+        });
+    }
+    CStpListenForm* form = Form();
+    if (form == nullptr) return false;
+    std::unique_ptr<CBericht> bericht = fenster.BerichtAbgeben();
+    if (bericht) {
+        bericht->Erstellen();
+        setWindowTitle(QtText(bericht->m_strTitel));
+    }
+    form->SetBericht(std::move(bericht));
+    if (form->OnPreparePrinting()) form->OnInitialUpdate();
+    return true;
+}
+
+void CChildFrameStpListen::VorlageUebernehmen(std::unique_ptr<CHorixDocTemplate> vorlage)
+{
+    m_pVorlage = std::move(vorlage);
+}
+
+void CChildFrameStpListen::FensterUebernehmen(std::unique_ptr<CFensterStpListen> fenster)
+{
+    m_pFenster = std::move(fenster);
+}
+
+void CChildFrameStpListen::NormalMerken()
+{
+    if (!isMinimized() && !isMaximized()) m_Normal = geometry();
+}
+
+void CChildFrameStpListen::moveEvent(QMoveEvent* event)
+{
+    CHorixMDIChildWnd::moveEvent(event);
+    NormalMerken();
+}
+
+void CChildFrameStpListen::resizeEvent(QResizeEvent* event)
+{
+    CHorixMDIChildWnd::resizeEvent(event);
+    NormalMerken();
+}
+
+CChildFrameStpListen* StpListenOeffnen(std::unique_ptr<CFensterStpListen> fenster)
+{
+    if (!fenster) return nullptr;
+    fenster->Open(0);
+    CChildFrameStpListen* rahmen = fenster->GetRahmen();
+    if (rahmen == nullptr) return nullptr;
+    // The frame keeps its descriptor from here on.
+    rahmen->FensterUebernehmen(std::move(fenster));
+    return rahmen;
+}
+
+void StpListenAnmelden()
+{
+    RegisterRahmenKlasse(kStpListenRahmen, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+        return new CChildFrameStpListen(doc, vorlage);
+    });
+    RegisterAnsichtKlasse(kStpListenForm,
+                          [](CHDoc& /*doc*/, CHorixMDIChildWnd& /*rahmen*/) -> QWidget* { return new CStpListenForm; });
+}
