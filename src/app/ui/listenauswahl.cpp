@@ -202,7 +202,7 @@ void CFensterListenAuswahl::Open(int /*argument*/)
     auto* rahmen = qobject_cast<CChildFrameListenAuswahl*>(CreateNewFrame(*vorlage, *doc, bereich));
     if (rahmen == nullptr) return;
     rahmen->PreCreateWindow(this);
-    if (const QRect platz = FensterRechteckLesen("ListWin"); platz.isValid()) rahmen->setGeometry(platz);
+    if (const QRect platz = rahmen->GespeichertesRechteck(); platz.isValid()) rahmen->setGeometry(platz);
     if (CListenAuswahlForm* form = rahmen->Form()) form->OnInitialUpdate();
     rahmen->VorlageUebernehmen(std::move(vorlage));
     // The window keeps nothing of the descriptor.
@@ -214,16 +214,9 @@ void CFensterListenAuswahl::Open(int /*argument*/)
 // ---- CChildFrameListenAuswahl -------------------------------------------------
 
 CChildFrameListenAuswahl::CChildFrameListenAuswahl(CHDoc& doc, const CHorixDocTemplate& vorlage)
-    : CHorixMDIChildWnd(doc, vorlage)
+    : CRechteckRahmen(doc, vorlage, "ListWin")
 {
     setWindowTitle(QtText(LinguaText(kListenAuswahlTitel, 1)));
-}
-
-CChildFrameListenAuswahl::~CChildFrameListenAuswahl() { FensterRechteckSchreiben("ListWin", m_Normal); }
-
-void CChildFrameListenAuswahl::VorlageUebernehmen(std::unique_ptr<CHorixDocTemplate> vorlage)
-{
-    m_pVorlage = std::move(vorlage);
 }
 
 CListenAuswahlForm* CChildFrameListenAuswahl::Form() const { return qobject_cast<CListenAuswahlForm*>(widget()); }
@@ -238,24 +231,7 @@ bool CChildFrameListenAuswahl::event(QEvent* ereignis)
         nachricht->SetErgebnis(CListenAuswahlForm::kSuchKennung);
         return true;
     }
-    return CHorixMDIChildWnd::event(ereignis);
-}
-
-void CChildFrameListenAuswahl::NormalMerken()
-{
-    if (!isMinimized() && !isMaximized()) m_Normal = geometry();
-}
-
-void CChildFrameListenAuswahl::moveEvent(QMoveEvent* event)
-{
-    CHorixMDIChildWnd::moveEvent(event);
-    NormalMerken();
-}
-
-void CChildFrameListenAuswahl::resizeEvent(QResizeEvent* event)
-{
-    CHorixMDIChildWnd::resizeEvent(event);
-    NormalMerken();
+    return CRechteckRahmen::event(ereignis);
 }
 
 void ListenAuswahlOeffnen()

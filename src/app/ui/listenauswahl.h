@@ -14,16 +14,13 @@
 #include <optional>
 #include <vector>
 
-#include <QRect>
-
-#include "app/ui/mdichild.h"
+#include "app/ui/rechteckrahmen.h"
 #include "document/fenster.h"
 #include "model/elementptrliste.h"
 #include "report/listenkatalog.h"
 #include "report/ui/reportview.h"
 
 class CChildFrameListenAuswahl;
-class CHorixDocTemplate;
 class CVSFlexGridEx;
 
 class CListenAuswahlForm : public CReportView {
@@ -96,28 +93,17 @@ private:
     CChildFrameListenAuswahl* m_pRahmen = nullptr;
 };
 
-class CChildFrameListenAuswahl final : public CHorixMDIChildWnd {
+class CChildFrameListenAuswahl final : public CRechteckRahmen {
     Q_OBJECT
 public:
     CChildFrameListenAuswahl(CHDoc& doc, const CHorixDocTemplate& vorlage);
-    // Writes the window's rectangle.
-    ~CChildFrameListenAuswahl() override;
 
-    void VorlageUebernehmen(std::unique_ptr<CHorixDocTemplate> vorlage);
     [[nodiscard]] CListenAuswahlForm* Form() const;
 
 protected:
     // The probe of an open catalogue: the window comes to the front and
     // answers.
     bool event(QEvent* ereignis) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void NormalMerken();
-
-    std::unique_ptr<CHorixDocTemplate> m_pVorlage;
-    QRect m_Normal;
 };
 
 // Command 30152: brings an open catalogue to the front or opens one.

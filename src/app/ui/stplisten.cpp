@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QMdiArea>
 
-#include <cstdio>
-
 #include "app/toolbarressourcen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
@@ -21,7 +19,6 @@ namespace {
 
 constexpr std::string_view kStpListenRahmen = "CChildFrameStpListen";
 constexpr std::string_view kStpListenForm = "CStpListenForm";
-constexpr int kStpListenAnsichten = 3;  // the views file
 
 // The class library's own texts of the preview's buttons.
 struct SStpListenKnopf {
@@ -37,30 +34,6 @@ constexpr SStpListenKnopf kStpListenKnoepfe[] = {
 };
 
 }  // namespace
-
-QRect FensterRechteckLesen(const char* section)
-{
-    const CHApp* app = CHApp::Get();
-    if (app == nullptr) return {};
-    const std::string text = app->GetSettingString(section, "WinSize", "", kStpListenAnsichten);
-    int links = 0;
-    int oben = 0;
-    int rechts = 0;
-    int unten = 0;
-    if (text.empty() || std::sscanf(text.c_str(), "%d,%d,%d,%d", &links, &oben, &rechts, &unten) != 4) return {};
-    if (rechts <= links || unten <= oben) return {};
-    return QRect(QPoint(links, oben), QPoint(rechts - 1, unten - 1));
-}
-
-void FensterRechteckSchreiben(const char* section, const QRect& rechteck)
-{
-    const CHApp* app = CHApp::Get();
-    if (app == nullptr || !rechteck.isValid()) return;
-    char text[64];
-    std::snprintf(text, sizeof text, "%d,%d,%d,%d", rechteck.left(), rechteck.top(), rechteck.right() + 1,
-                  rechteck.bottom() + 1);
-    app->WriteSettingString(section, "WinSize", text, kStpListenAnsichten);
-}
 
 // ---- CFensterStpListen -------------------------------------------------------
 
@@ -99,7 +72,7 @@ void CFensterStpListen::Open(int /*argument*/)
         delete rahmen;
         return;
     }
-    if (const QRect platz = FensterRechteckLesen("Preview"); platz.isValid()) rahmen->setGeometry(platz);
+    if (const QRect platz = rahmen->GespeichertesRechteck(); platz.isValid()) rahmen->setGeometry(platz);
     rahmen->VorlageUebernehmen(std::move(vorlage));
     bereich.setActiveSubWindow(rahmen);
     m_pRahmen = rahmen;
@@ -108,13 +81,12 @@ void CFensterStpListen::Open(int /*argument*/)
 // ---- CChildFrameStpListen ----------------------------------------------------
 
 CChildFrameStpListen::CChildFrameStpListen(CHDoc& doc, const CHorixDocTemplate& vorlage)
-    : CHorixMDIChildWnd(doc, vorlage)
+    : CRechteckRahmen(doc, vorlage, "Preview")
 {
 }
 
 CChildFrameStpListen::~CChildFrameStpListen()
 {
-    FensterRechteckSchreiben("Preview", m_Normal);
     SetFenster(nullptr);
     if (m_pFenster) m_pFenster->OnFrameClosed();
 }
@@ -148,31 +120,9 @@ bool CChildFrameStpListen::OnCreateClient(CFensterStpListen& fenster)
     return true;
 }
 
-void CChildFrameStpListen::VorlageUebernehmen(std::unique_ptr<CHorixDocTemplate> vorlage)
-{
-    m_pVorlage = std::move(vorlage);
-}
-
 void CChildFrameStpListen::FensterUebernehmen(std::unique_ptr<CFensterStpListen> fenster)
 {
     m_pFenster = std::move(fenster);
-}
-
-void CChildFrameStpListen::NormalMerken()
-{
-    if (!isMinimized() && !isMaximized()) m_Normal = geometry();
-}
-
-void CChildFrameStpListen::moveEvent(QMoveEvent* event)
-{
-    CHorixMDIChildWnd::moveEvent(event);
-    NormalMerken();
-}
-
-void CChildFrameStpListen::resizeEvent(QResizeEvent* event)
-{
-    CHorixMDIChildWnd::resizeEvent(event);
-    NormalMerken();
 }
 
 CChildFrameStpListen* StpListenOeffnen(std::unique_ptr<CFensterStpListen> fenster)

@@ -9,14 +9,11 @@
 
 #include <memory>
 
-#include <QRect>
-
-#include "app/ui/mdichild.h"
+#include "app/ui/rechteckrahmen.h"
 #include "document/fenster.h"
 
 class CBericht;
 class CChildFrameStpListen;
-class CHorixDocTemplate;
 class CStpListenForm;
 
 class CFensterStpListen final : public CFenster {
@@ -45,7 +42,7 @@ private:
     CChildFrameStpListen* m_pRahmen = nullptr;  // owned by the MDI area
 };
 
-class CChildFrameStpListen final : public CHorixMDIChildWnd {
+class CChildFrameStpListen final : public CRechteckRahmen {
     Q_OBJECT
 public:
     CChildFrameStpListen(CHDoc& doc, const CHorixDocTemplate& vorlage);
@@ -56,22 +53,13 @@ public:
     // names the window after the report's title and prepares the preview.
     // False when the tool bar cannot be made.
     bool OnCreateClient(CFensterStpListen& fenster);
-    // The frame keeps the template it was made through and its descriptor.
-    void VorlageUebernehmen(std::unique_ptr<CHorixDocTemplate> vorlage);
+    // The frame keeps its descriptor.
     void FensterUebernehmen(std::unique_ptr<CFensterStpListen> fenster);
 
     [[nodiscard]] CStpListenForm* Form() const;
 
-protected:
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void NormalMerken();
-
-    std::unique_ptr<CHorixDocTemplate> m_pVorlage;
     std::unique_ptr<CFensterStpListen> m_pFenster;
-    QRect m_Normal;
 };
 
 // Opens a timetable-lists window for the descriptor's report; the window
@@ -81,9 +69,3 @@ CChildFrameStpListen* StpListenOeffnen(std::unique_ptr<CFensterStpListen> fenste
 
 // Registers the frame and view classes of the window.
 void StpListenAnmelden();
-
-// Reads and writes a window rectangle "%d,%d,%d,%d" (left, top, right,
-// bottom) of the views file; an empty or unreadable value gives an empty
-// rectangle.
-QRect FensterRechteckLesen(const char* section);
-void FensterRechteckSchreiben(const char* section, const QRect& rechteck);

@@ -10,7 +10,6 @@
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -25,40 +24,19 @@
 #include "support/dateiwahl.h"
 #include "support/prozessausgabe.h"
 #include "support/vorlagen_testapp.h"
+#include "support/zeilenbericht.h"
 
 namespace {
 
 constexpr int kBefehlListenAuswahl = 30152;
 
-class CKatalogTestBericht final : public CBericht {
-public:
-    CKatalogTestBericht(const CKatalogAuftrag& auftrag, std::string titel)
-        : CBericht(&auftrag.layout, &auftrag.schrift), m_strTitelText(std::move(titel))
-    {
-        SetDirekt(1);
-    }
-    void Aufbauen() override
-    {
-        m_strTitel = m_strTitelText;
-        m_nRumpf = Teil(1, 0xF7000001);
-        m_nZelle = NeueZelle(m_nRumpf);
-        SetZellFormat(m_nZelle, 30, 0x8);
-    }
-    void Abschliessen() override
-    {
-        for (int i = 1; i <= 90; ++i) {
-            char text[48];
-            std::snprintf(text, sizeof text, "%s %02d", m_strTitelText.c_str(), i);
-            SetText(m_nZelle, text);
-            NeueZeile(m_nRumpf);
-        }
-    }
-
-private:
-    std::string m_strTitelText;
-    int m_nRumpf = 0;
-    int m_nZelle = 0;
-};
+// A report of the catalogue: 90 lines, printed without the print dialog.
+std::unique_ptr<CBericht> KatalogTestBericht(const CKatalogAuftrag& auftrag, const char* titel)
+{
+    auto bericht = std::make_unique<CNummernBericht>(titel, 90, &auftrag.layout, &auftrag.schrift);
+    bericht->SetDirekt(1);
+    return bericht;
+}
 
 class ListenAuswahlTest : public ::testing::Test {
 protected:
@@ -72,10 +50,10 @@ protected:
         // second the dialog's answer the test sets.
         SetKatalogBericht(
             4, [this](CKatalogAuftrag& auftrag) { ++m_nDialoge; m_strTitel = auftrag.strTitel; return 1; },
-            [](const CKatalogAuftrag& auftrag) { return std::make_unique<CKatalogTestBericht>(auftrag, "Aufsicht"); });
+            [](const CKatalogAuftrag& auftrag) { return KatalogTestBericht(auftrag, "Aufsicht"); });
         SetKatalogBericht(
             5, [this](CKatalogAuftrag&) { ++m_nDialoge; return m_nAntwort; },
-            [](const CKatalogAuftrag& auftrag) { return std::make_unique<CKatalogTestBericht>(auftrag, "Tage"); });
+            [](const CKatalogAuftrag& auftrag) { return KatalogTestBericht(auftrag, "Tage"); });
         m_Frame.show();
     }
     void TearDown() override

@@ -8,7 +8,6 @@
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,41 +16,9 @@
 #include "report/druckkopffussdruck.h"
 #include "report/liste.h"
 #include "support/prozessausgabe.h"
+#include "support/zeilenbericht.h"
 
 namespace {
-
-class CVorschauBericht final : public CBericht {
-public:
-    CVorschauBericht(int zeilen, int groesse, std::string titel) : m_nZeilen(zeilen)
-    {
-        CSchrift schrift;
-        schrift.m_nGroesse = static_cast<std::int16_t>(groesse);
-        SetSchrift(&schrift);
-        m_strTitelText = std::move(titel);
-    }
-    void Aufbauen() override
-    {
-        m_strTitel = m_strTitelText;
-        m_nRumpf = Teil(1, 0xF7000001);
-        m_nZelle = NeueZelle(m_nRumpf);
-        SetZellFormat(m_nZelle, 30, 0x8);
-    }
-    void Abschliessen() override
-    {
-        for (int i = 1; i <= m_nZeilen; ++i) {
-            char text[32];
-            std::snprintf(text, sizeof text, "%s %03d", m_strTitelText.c_str(), i);
-            SetText(m_nZelle, text);
-            NeueZeile(m_nRumpf);
-        }
-    }
-
-private:
-    int m_nZeilen;
-    std::string m_strTitelText;
-    int m_nRumpf = 0;
-    int m_nZelle = 0;
-};
 
 // What was current when a page was drawn.
 struct SGezeichnet {
@@ -84,7 +51,9 @@ protected:
 std::unique_ptr<CProtokollVorschau> Vorschau(int zeilen, int groesse, const std::string& titel)
 {
     auto ansicht = std::make_unique<CProtokollVorschau>();
-    auto bericht = std::make_unique<CVorschauBericht>(zeilen, groesse, titel);
+    CSchrift schrift;
+    schrift.m_nGroesse = static_cast<std::int16_t>(groesse);
+    auto bericht = std::make_unique<CNummernBericht>(titel, zeilen, nullptr, &schrift);
     bericht->Erstellen();
     ansicht->SetBericht(std::move(bericht));
     EXPECT_TRUE(ansicht->OnPreparePrinting());
@@ -101,7 +70,7 @@ TEST(WinPreviewView, EachWindowDrawsWithItsOwnReportStateAndRestoresTheCurrentOn
     EXPECT_EQ(erste->Vorschau()->pageCount(), erste->GetSeitenZahl());
 
     // Another list is being filled meanwhile.
-    CVorschauBericht andere(1, 100, "Andere");
+    CNummernBericht andere("Andere", 1);
     TheDruckKopfFussDruck().m_strTitel = "Anderer Titel";
     for (CProtokollVorschau* ansicht : {erste.get(), zweite.get()}) {
         ansicht->seiten.clear();
@@ -160,7 +129,7 @@ TEST(WinPreviewView, PrintGoesToThePdfAndADrawingAskedMeanwhileFollows)
 TEST(WinPreviewView, ReportInHtmlModeShowsNothing)
 {
     CWinPreviewView ansicht;
-    auto bericht = std::make_unique<CVorschauBericht>(5, 80, "Html");
+    auto bericht = std::make_unique<CNummernBericht>("Html", 5);
     bericht->Erstellen();
     bericht->m_bKeinDruck = true;
     ansicht.SetBericht(std::move(bericht));

@@ -1,0 +1,55 @@
+#include "app/ui/rechteckrahmen.h"
+
+#include <string>
+
+#include "app/vorlagen.h"
+#include "base/happ.h"
+#include "base/rechtecktext.h"
+
+namespace {
+
+constexpr int kRechteckAnsichten = 3;  // the views file
+
+}  // namespace
+
+CRechteckRahmen::CRechteckRahmen(CHDoc& doc, const CHorixDocTemplate& vorlage, const char* section)
+    : CHorixMDIChildWnd(doc, vorlage), m_pSection(section)
+{
+}
+
+CRechteckRahmen::~CRechteckRahmen()
+{
+    const CHApp* app = CHApp::Get();
+    if (app == nullptr || !m_Normal.isValid()) return;
+    const CRect rechteck{m_Normal.left(), m_Normal.top(), m_Normal.right() + 1, m_Normal.bottom() + 1};
+    app->WriteSettingString(m_pSection, "WinSize", RectText(rechteck), kRechteckAnsichten);
+}
+
+QRect CRechteckRahmen::GespeichertesRechteck() const
+{
+    const CHApp* app = CHApp::Get();
+    if (app == nullptr) return {};
+    CRect r{};
+    RectFromText(app->GetSettingString(m_pSection, "WinSize", "", kRechteckAnsichten), r);
+    if (r.right <= r.left || r.bottom <= r.top) return {};
+    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+}
+
+void CRechteckRahmen::VorlageUebernehmen(std::unique_ptr<CHorixDocTemplate> vorlage) { m_pVorlage = std::move(vorlage); }
+
+void CRechteckRahmen::NormalMerken()
+{
+    if (!isMinimized() && !isMaximized()) m_Normal = geometry();
+}
+
+void CRechteckRahmen::moveEvent(QMoveEvent* event)
+{
+    CHorixMDIChildWnd::moveEvent(event);
+    NormalMerken();
+}
+
+void CRechteckRahmen::resizeEvent(QResizeEvent* event)
+{
+    CHorixMDIChildWnd::resizeEvent(event);
+    NormalMerken();
+}
