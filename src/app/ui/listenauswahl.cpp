@@ -6,13 +6,10 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/stplisten.h"
 #include "app/ui/vorlagenrahmen.h"
-#include "app/vorlagen.h"
 #include "base/happ.h"
-#include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/broadcast.h"
 #include "base/ui/qttext.h"
-#include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"
 #include "report/bericht.h"
 
@@ -191,23 +188,15 @@ CFensterListenAuswahl::CFensterListenAuswahl()
 
 void CFensterListenAuswahl::Open(int /*argument*/)
 {
-    const CHApp* app = CHApp::Get();
-    CHDoc* doc = CHDoc::GetAktuell();
-    CHorixDocManager* manager = CHorixDocManager::Get();
-    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr) return;
-    auto vorlage = std::make_unique<CHorixDocTemplate>(
-        *manager,
-        CVorlagenArt{CProgModus::IsLightModus() ? kMenuLight : kMenuVoll, kListenAuswahlRahmen, kListenAuswahlForm});
-    QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
-    auto* rahmen = qobject_cast<CChildFrameListenAuswahl*>(CreateNewFrame(*vorlage, *doc, bereich));
+    auto* rahmen =
+        static_cast<CChildFrameListenAuswahl*>(EigenenRahmenErzeugen(kListenAuswahlRahmen, kListenAuswahlForm));
     if (rahmen == nullptr) return;
     rahmen->PreCreateWindow(this);
     if (const QRect platz = rahmen->GespeichertesRechteck(); platz.isValid()) rahmen->setGeometry(platz);
     if (CListenAuswahlForm* form = rahmen->Form()) form->OnInitialUpdate();
-    rahmen->VorlageUebernehmen(std::move(vorlage));
     // The window keeps nothing of the descriptor.
     rahmen->SetFenster(nullptr);
-    bereich.setActiveSubWindow(rahmen);
+    RahmenNachVorne(*rahmen);
     m_pRahmen = rahmen;
 }
 
@@ -225,9 +214,7 @@ bool CChildFrameListenAuswahl::event(QEvent* ereignis)
 {
     if (CFensterNachricht* nachricht = CFensterNachricht::Als(ereignis, CListenAuswahlForm::kSuchNachricht);
         nachricht != nullptr && nachricht->LParam() == CListenAuswahlForm::kSuchKennung) {
-        if (isMinimized()) showNormal();
-        raise();
-        if (mdiArea() != nullptr) mdiArea()->setActiveSubWindow(this);
+        RahmenNachVorne(*this);
         nachricht->SetErgebnis(CListenAuswahlForm::kSuchKennung);
         return true;
     }

@@ -2,9 +2,15 @@
 
 #include <string>
 
+#include <QMdiArea>
+
+#include "app/ui/mainframe.h"
+#include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
+#include "base/progmodus.h"
 #include "base/rechtecktext.h"
+#include "document/hdoc.h"
 
 namespace {
 
@@ -52,4 +58,33 @@ void CRechteckRahmen::resizeEvent(QResizeEvent* event)
 {
     CHorixMDIChildWnd::resizeEvent(event);
     NormalMerken();
+}
+
+CRechteckRahmen* EigenenRahmenErzeugen(std::string_view rahmenKlasse, std::string_view ansichtKlasse)
+{
+    const CHApp* app = CHApp::Get();
+    CHDoc* doc = CHDoc::GetAktuell();
+    CHorixDocManager* manager = CHorixDocManager::Get();
+    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr) return nullptr;
+    auto vorlage = std::make_unique<CHorixDocTemplate>(
+        *manager, CVorlagenArt{CProgModus::IsLightModus() ? kMenuLight : kMenuVoll, rahmenKlasse, ansichtKlasse});
+    QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
+    CHorixMDIChildWnd* neu = CreateNewFrame(*vorlage, *doc, bereich);
+    auto* rahmen = qobject_cast<CRechteckRahmen*>(neu);
+    if (rahmen == nullptr) {
+        if (neu != nullptr) {
+            bereich.removeSubWindow(neu);
+            delete neu;
+        }
+        return nullptr;
+    }
+    rahmen->VorlageUebernehmen(std::move(vorlage));
+    return rahmen;
+}
+
+void RahmenNachVorne(CHorixMDIChildWnd& rahmen)
+{
+    if (rahmen.isMinimized()) rahmen.showNormal();
+    rahmen.raise();
+    if (rahmen.mdiArea() != nullptr) rahmen.mdiArea()->setActiveSubWindow(&rahmen);
 }

@@ -7,6 +7,7 @@
 // that would store them with the data file.
 
 #include <memory>
+#include <string_view>
 
 #include <QRect>
 
@@ -35,3 +36,11 @@ private:
     QRect m_Normal;
     std::unique_ptr<CHorixDocTemplate> m_pVorlage;
 };
+
+// Makes a frame of the classes (a CRechteckRahmen) for the program's
+// document in the main window, through a template of its own with the menu
+// of the current mode, which the frame keeps. Null without a main window or
+// document, or when the frame class refused the window.
+CRechteckRahmen* EigenenRahmenErzeugen(std::string_view rahmenKlasse, std::string_view ansichtKlasse);
+// Brings the frame to the front, restored when it was minimised.
+void RahmenNachVorne(CHorixMDIChildWnd& rahmen);

@@ -4,14 +4,9 @@
 #include <QMdiArea>
 
 #include "app/toolbarressourcen.h"
-#include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
-#include "app/vorlagen.h"
-#include "base/happ.h"
-#include "base/progmodus.h"
 #include "base/ui/qttext.h"
-#include "document/hdoc.h"
 #include "report/bericht.h"
 #include "report/ui/winpreviewview.h"
 
@@ -52,29 +47,19 @@ std::unique_ptr<CBericht> CFensterStpListen::BerichtAbgeben() { return std::move
 void CFensterStpListen::Open(int /*argument*/)
 {
     if (m_pRahmen != nullptr) {
-        if (m_pRahmen->isMinimized()) m_pRahmen->showNormal();
-        m_pRahmen->raise();
-        if (m_pRahmen->mdiArea() != nullptr) m_pRahmen->mdiArea()->setActiveSubWindow(m_pRahmen);
+        RahmenNachVorne(*m_pRahmen);
         return;
     }
-    const CHApp* app = CHApp::Get();
-    CHDoc* doc = CHDoc::GetAktuell();
-    CHorixDocManager* manager = CHorixDocManager::Get();
-    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr) return;
-    auto vorlage = std::make_unique<CHorixDocTemplate>(
-        *manager, CVorlagenArt{CProgModus::IsLightModus() ? kMenuLight : kMenuVoll, kStpListenRahmen, kStpListenForm});
-    QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
-    auto* rahmen = qobject_cast<CChildFrameStpListen*>(CreateNewFrame(*vorlage, *doc, bereich));
+    auto* rahmen = static_cast<CChildFrameStpListen*>(EigenenRahmenErzeugen(kStpListenRahmen, kStpListenForm));
     if (rahmen == nullptr) return;
     rahmen->PreCreateWindow(this);
     if (!rahmen->OnCreateClient(*this)) {
-        bereich.removeSubWindow(rahmen);
+        if (QMdiArea* bereich = rahmen->mdiArea()) bereich->removeSubWindow(rahmen);
         delete rahmen;
         return;
     }
     if (const QRect platz = rahmen->GespeichertesRechteck(); platz.isValid()) rahmen->setGeometry(platz);
-    rahmen->VorlageUebernehmen(std::move(vorlage));
-    bereich.setActiveSubWindow(rahmen);
+    RahmenNachVorne(*rahmen);
     m_pRahmen = rahmen;
 }
 
