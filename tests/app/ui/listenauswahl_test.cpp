@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QPrintPreviewWidget>
+#include <QTableView>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -36,6 +38,18 @@ std::unique_ptr<CBericht> KatalogTestBericht(const CKatalogAuftrag& auftrag, con
     auto bericht = std::make_unique<CNummernBericht>(titel, 90, &auftrag.layout, &auftrag.schrift);
     bericht->SetDirekt(1);
     return bericht;
+}
+
+// A double-click as the window system delivers it: press, release, double
+// click, release.
+void DoppelKlick(QWidget& flaeche, QPoint punkt)
+{
+    for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                   QEvent::MouseButtonRelease}) {
+        QMouseEvent ereignis(art, QPointF(punkt), flaeche.mapToGlobal(QPointF(punkt)), Qt::LeftButton,
+                             art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&flaeche, &ereignis);
+    }
 }
 
 class ListenAuswahlTest : public ::testing::Test {
@@ -129,11 +143,16 @@ TEST_F(ListenAuswahlTest, HeadingsFoldAndOnlyEntriesPrint)
     g.SetRow(0);
     EXPECT_EQ(form->BefehlFrei(CReportView::kIdFilePrint), std::optional<bool>(false));
     EXPECT_EQ(form->BefehlFrei(CReportView::kIdFilePrintPreview), std::optional<bool>(false));
-    form->OnDblClick(0);
+    // A double-click on the heading folds it, the next one opens it.
+    QTableView& tabelle = g.Tabelle();
+    const QPoint kopf = tabelle.visualRect(tabelle.model()->index(0, 0)).center();
+    DoppelKlick(*tabelle.viewport(), kopf);
     EXPECT_TRUE(g.GetRowHidden(1));
     EXPECT_TRUE(g.GetRowHidden(2));
-    form->OnDblClick(0);
+    EXPECT_TRUE(tabelle.isRowHidden(1));
+    DoppelKlick(*tabelle.viewport(), kopf);
     EXPECT_FALSE(g.GetRowHidden(1));
+    EXPECT_FALSE(tabelle.isRowHidden(2));
     EXPECT_EQ(m_nDialoge, 0);
     g.SetRow(2);
     EXPECT_EQ(form->BefehlFrei(CReportView::kIdFilePrint), std::optional<bool>(true));
@@ -158,7 +177,8 @@ TEST_F(ListenAuswahlTest, DoubleClickShowsTheEntryInATimetableListsWindow)
     CChildFrameListenAuswahl* katalog = Oeffnen();
     ASSERT_NE(katalog, nullptr);
     CListenAuswahlForm* form = katalog->Form();
-    form->OnDblClick(1);
+    QTableView& tabelle = form->Grid().Tabelle();
+    DoppelKlick(*tabelle.viewport(), tabelle.visualRect(tabelle.model()->index(1, 0)).center());
     EXPECT_EQ(m_strTitel, "Pausenaufsichten");
     ASSERT_EQ(Fenster(), 2);
     auto* liste = qobject_cast<CChildFrameStpListen*>(m_Frame.MdiArea()->activeSubWindow());
