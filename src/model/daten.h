@@ -267,6 +267,7 @@ public:
     std::int32_t m_bDynamicLoupe = 1;       // "EditSettings"/"DynamicLoupe"
     std::int32_t m_bAutosizeLoupe = 0;      // "EditSettings"/"AutosizeLoupe"
     std::int32_t m_nHilfeKontext = kHilfeStart;  // help id of the active window or dialog
+    std::int32_t m_nAnsichtsCode = 0;       // the code of the active view (the report catalogue: 0x21001)
     std::int32_t m_bKontextHilfe = 0;       // the context-help command is active
     std::int32_t m_bHilfeUnterdruecken = 0;  // the next help request is not answered
     std::int32_t m_bFensterSchliessen = 0;  // RefreshViews is closing the windows

@@ -11,6 +11,7 @@
 #include "base/ui/broadcast.h"
 #include "base/ui/qttext.h"
 #include "grid/ui/vsflexgridex.h"
+#include "model/daten.h"
 #include "report/bericht.h"
 
 namespace {
@@ -206,6 +207,8 @@ CChildFrameListenAuswahl::CChildFrameListenAuswahl(CHDoc& doc, const CHorixDocTe
     : CRechteckRahmen(doc, vorlage, "ListWin")
 {
     setWindowTitle(QtText(LinguaText(kListenAuswahlTitel, 1)));
+    connect(this, &QMdiSubWindow::aboutToActivate, this,
+            [] { TheDaten().m_nAnsichtsCode = CListenAuswahlForm::kAnsichtsCode; });
 }
 
 CListenAuswahlForm* CChildFrameListenAuswahl::Form() const { return qobject_cast<CListenAuswahlForm*>(widget()); }

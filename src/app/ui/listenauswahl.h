@@ -29,6 +29,8 @@ public:
     // The probe of an open catalogue: message 0x8008 with this lParam.
     static constexpr std::uint32_t kSuchNachricht = 0x8008;
     static constexpr std::intptr_t kSuchKennung = 0x5253;
+    // The view code the catalogue gives the settings object while active.
+    static constexpr std::int32_t kAnsichtsCode = 0x21001;
     // The pictures of heading and entry rows.
     static constexpr int kBildUeberschrift = 4952;
     static constexpr int kBildEintrag = 4953;

@@ -78,6 +78,22 @@ CChildFrameStpListen::~CChildFrameStpListen()
 
 CStpListenForm* CChildFrameStpListen::Form() const { return findChild<CStpListenForm*>(); }
 
+bool CChildFrameStpListen::BefehlAusfuehren(int id)
+{
+    if (CStpListenForm* form = Form(); form != nullptr && form->BefehlAusfuehren(id)) return true;
+    return CRechteckRahmen::BefehlAusfuehren(id);
+}
+
+std::optional<bool> CChildFrameStpListen::BefehlFrei(int id) const
+{
+    const std::optional<bool> rahmen = CRechteckRahmen::BefehlFrei(id);
+    if (rahmen.has_value() && !*rahmen) return rahmen;
+    if (const CStpListenForm* form = Form()) {
+        if (const std::optional<bool> ansicht = form->BefehlFrei(id)) return ansicht;
+    }
+    return rahmen;
+}
+
 bool CChildFrameStpListen::OnCreateClient(CFensterStpListen& fenster)
 {
     // The tool bar is neither customisable nor stored.

@@ -58,6 +58,11 @@ public:
 
     [[nodiscard]] CStpListenForm* Form() const;
 
+    // The commands of the menus reach the view (the tool bar stands
+    // between frame and view).
+    bool BefehlAusfuehren(int id) override;
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
+
 private:
     std::unique_ptr<CFensterStpListen> m_pFenster;
 };

@@ -23,6 +23,7 @@
 #include "report/bericht.h"
 #include "report/listenkatalog.h"
 #include "report/ui/winpreviewview.h"
+#include "model/daten.h"
 #include "support/dateiwahl.h"
 #include "support/prozessausgabe.h"
 #include "support/vorlagen_testapp.h"
@@ -107,6 +108,7 @@ TEST_F(ListenAuswahlTest, CommandOpensOneCatalogueAndFindsItAgainWhereItWasLeft)
     EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Listenauswahl"));
     EXPECT_EQ(rahmen->geometry(), QRect(100, 100, 300, 250));
     EXPECT_EQ(rahmen->GetFenster(), nullptr);
+    EXPECT_EQ(TheDaten().m_nAnsichtsCode, CListenAuswahlForm::kAnsichtsCode);
     CListenAuswahlForm* form = rahmen->Form();
     ASSERT_NE(form, nullptr);
     // The registered reports under their heading; the second row is current.
@@ -196,6 +198,9 @@ TEST_F(ListenAuswahlTest, DoubleClickShowsTheEntryInATimetableListsWindow)
     EXPECT_EQ(weiter->toolTip(), QStringLiteral("Zur nächsten Seite blättern"));
     weiter->trigger();
     EXPECT_EQ(vorschau->Vorschau()->currentPage(), 2);
+    // The menu's preview command is off in the window, its print command on.
+    EXPECT_EQ(liste->BefehlFrei(CWinPreviewView::kIdFilePrintPreview), std::optional<bool>(false));
+    EXPECT_EQ(liste->BefehlFrei(CWinPreviewView::kIdFilePrint), std::optional<bool>(true));
 
     // A second entry gets a window of its own.
     form->OnDblClick(2);
