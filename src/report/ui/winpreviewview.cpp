@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "base/seitenlayout.h"
 #include "base/ui/schriftqt.h"
 #include "report/bericht.h"
@@ -38,6 +40,9 @@ CWinPreviewView::CWinPreviewView(QWidget* parent)
 
 CWinPreviewView::~CWinPreviewView()
 {
+    // The preview goes before the printer it shows.
+    delete m_pVorschau;
+    m_pVorschau = nullptr;
     if (!m_pBericht) return;
     // The end of the printout runs in the report's own state; what was
     // current before comes back, unless it was this report.
