@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "grid/ui/vsflexgridex.h"
 #include "report/bericht.h"
 #include "report/listenkatalog.h"
+#include "report/ui/vorschau.h"
 #include "report/ui/winpreviewview.h"
 #include "model/daten.h"
 #include "support/dateiwahl.h"
@@ -159,18 +161,34 @@ TEST_F(ListenAuswahlTest, HeadingsFoldAndOnlyEntriesPrint)
     g.SetRow(2);
     EXPECT_EQ(form->BefehlFrei(CReportView::kIdFilePrint), std::optional<bool>(true));
 
-    // The chosen entry prints to the PDF file after its dialog.
+    // The chosen entry previews after its dialog; the preview's Print
+    // button prints that report without asking again.
     const QString pdf = m_Ordner.filePath(QStringLiteral("tage.pdf"));
     form->SetPdfDatei(pdf);
-    ASSERT_TRUE(m_Frame.OnBefehl(CReportView::kIdFilePrint));
+    int seiten = 0;
+    const auto verbindung =
+        QObject::connect(form, &CReportView::VorschauGeoeffnet, [&seiten](CPreviewReport* vorschau) {
+            QTimer::singleShot(0, vorschau, [vorschau, &seiten] {
+                if (auto* seite = vorschau->findChild<QPrintPreviewWidget*>()) seiten = seite->pageCount();
+                vorschau->BefehlAusfuehren(CPreviewReport::kIdPreviewPrint);
+            });
+        });
+    ASSERT_TRUE(m_Frame.OnBefehl(CReportView::kIdFilePrintPreview));
+    QObject::disconnect(verbindung);
     EXPECT_EQ(m_nDialoge, 1);
-    const std::string text = ProzessAusgabe("pdftotext -layout '" + pdf.toStdString() + "' - 2>/dev/null");
-    EXPECT_NE(text.find("Tage 90"), std::string::npos);
+    EXPECT_GE(seiten, 2);
+    EXPECT_NE(ProzessAusgabe("pdftotext -layout '" + pdf.toStdString() + "' - 2>/dev/null").find("Tage 90"),
+              std::string::npos);
+    // The print command asks the dialog again.
+    QFile::remove(pdf);
+    ASSERT_TRUE(m_Frame.OnBefehl(CReportView::kIdFilePrint));
+    EXPECT_EQ(m_nDialoge, 2);
+    EXPECT_TRUE(QFile::exists(pdf));
     // Cancelled in its dialog: nothing more is printed.
     m_nAntwort = 0;
     QFile::remove(pdf);
     form->FilePrint();
-    EXPECT_EQ(m_nDialoge, 2);
+    EXPECT_EQ(m_nDialoge, 3);
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
