@@ -34,9 +34,12 @@ constexpr int kUe = CListenEintrag::kUeberschrift;
 constexpr int kBe = CListenEintrag::kBericht;
 constexpr int kFo = CListenEintrag::kFormatListe;
 
-// The catalogue in its order. The lists through timetable formats come with
-// the timetable display, the reports with their subsystems; each is offered
-// once its maker is registered.
+// The catalogue in its order; each entry is offered once its maker is
+// registered.
+// Gap: the lists through timetable formats (91, 92, 94) come with the
+// timetable display, which registers SetKatalogFormatListe; it finds or
+// makes the format of type 'St' with the entry's kind letter and number
+// (named "%c%d") and builds the list on the format's layout.
 // clang-format off
 constexpr SKatalogZeile kKatalogZeilen[] = {
     {kUe, 19013, 6, 0, ' ', KB::Immer},               // "Belegungs - Statistik"
