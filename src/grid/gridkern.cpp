@@ -18,6 +18,7 @@ CGridKern::CGridKern()
 
 void CGridKern::Melden(Aenderung was, int zeile, int spalte)
 {
+    if (was != Aenderung::Auswahl && was != Aenderung::Editor && was != Aenderung::Zelle) m_bGliederungAlt = true;
     Geaendert(was, zeile, spalte);
 }
 
@@ -535,6 +536,37 @@ void CGridKern::SetProp134(int zeile, bool gruppe)
 {
     FuerZeilen(zeile, [gruppe](CGridZeile& z) { z.bGruppe = gruppe; });
     Melden(Aenderung::Layout);
+}
+
+bool CGridKern::GetProp134(int zeile) const
+{
+    return ZeileGueltig(zeile) && m_Zeilen[static_cast<std::size_t>(zeile)].bGruppe;
+}
+
+void CGridKern::Outline(short stufe)
+{
+    // Every group row has level 0.
+    const int zustand = stufe < 0 || stufe > 0 ? kGliederungOffen : kGliederungZu;
+    for (CGridZeile& z : m_Zeilen) {
+        if (z.bGruppe) z.nGliederung = zustand;
+    }
+    SetOption(137, stufe);
+    Melden(Aenderung::Layout);
+}
+
+void CGridKern::GliederungPruefen() const
+{
+    if (!m_bGliederungAlt) return;
+    m_bGliederungAlt = false;
+    bool zu = false;
+    for (const CGridZeile& z : m_Zeilen) {
+        if (z.bGruppe) {
+            zu = z.nGliederung == kGliederungZu;
+            z.bEingeklappt = false;
+        } else {
+            z.bEingeklappt = zu;
+        }
+    }
 }
 
 int CGridKern::GetProp145(int zeile) const

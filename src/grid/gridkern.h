@@ -244,14 +244,24 @@ public:
     [[nodiscard]] int GetExplorerBar() const { return m_nKopfKlick; }
     void SetExplorerBar(int art);
 
-    // Outline and further options, kept for the views that set them.
+    // The outline: group rows (SetProp134) head the rows below them up to
+    // the next group row; a collapsed group row (SetProp145 2, expanded 0)
+    // hides those rows (GetRowHidden says so), the group row stays. Outline
+    // (-1) expands every group row; Outline (n) collapses the group rows
+    // whose level is n or more and expands the others (every group row
+    // has level 0: Outline (0) collapses all, from 1 on all are expanded).
+    void SetProp134(int zeile, bool gruppe);
+    [[nodiscard]] bool GetProp134(int zeile) const;
+    [[nodiscard]] int GetProp145(int zeile) const;
+    void SetProp145(int zeile, int wert);
+    void Outline(short stufe);
+    static constexpr int kGliederungOffen = 0;
+    static constexpr int kGliederungZu = 2;
+
+    // Further options, kept for the views that set them.
     void SetProp77(int wert) { SetOption(77, wert); }
     void SetProp82(int wert) { SetOption(82, wert); }
     void SetProp95(bool wert) { SetOption(95, wert); }
-    void SetProp134(int zeile, bool gruppe);
-    [[nodiscard]] int GetProp145(int zeile) const;
-    void SetProp145(int zeile, int wert);
-    void Outline(short stufe) { SetOption(137, stufe); }
     [[nodiscard]] short GetProp84() const { return static_cast<short>(GetOption(84)); }
     void SetProp41(int wert) { SetOption(41, wert); }
     void SetProp85(bool wert) { SetOption(85, wert); }
@@ -326,6 +336,9 @@ private:
     void Melden(Aenderung was, int zeile = -1, int spalte = -1);
     void AuswahlBegrenzen();
     void Sortieren(int code, int spalte1, int spalte2, int zeile1 = -1, int zeile2 = -1);
+    // Works out which rows lie under a collapsed group row, when a change
+    // may have moved them.
+    void GliederungPruefen() const;
 
     std::vector<CGridZeile> m_Zeilen;
     std::vector<CGridSpalte> m_Spalten;
@@ -364,6 +377,7 @@ private:
     int m_nGroesseAendern = 0;
     int m_nKopfKlick = 0;
     std::map<int, int> m_Optionen;
+    mutable bool m_bGliederungAlt = false;  // rows or group states changed since the last check
     int m_nSortSpalte = -1;
     int m_nSortOrdnung = 0;
 

@@ -283,7 +283,10 @@ void CGridKern::SetColComboList(int spalte, std::string_view liste)
 
 bool CGridKern::GetRowHidden(int zeile) const
 {
-    return ZeileGueltig(zeile) && m_Zeilen[static_cast<std::size_t>(zeile)].bVersteckt;
+    if (!ZeileGueltig(zeile)) return false;
+    GliederungPruefen();
+    const CGridZeile& z = m_Zeilen[static_cast<std::size_t>(zeile)];
+    return z.bVersteckt || z.bEingeklappt;
 }
 
 void CGridKern::SetRowHidden(int zeile, bool versteckt)

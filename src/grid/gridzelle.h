@@ -50,7 +50,8 @@ struct CGridZeile {
     bool bAusgewaehlt = false;  // list-box selection
     bool bVerbinden = false;    // equal neighbouring cells of the row merge
     bool bGruppe = false;       // a group row of an outline grid
-    int nGliederung = 0;        // the outline state of a group row (0 or 2)
+    int nGliederung = 0;        // the outline state of a group row (0 expanded, 2 collapsed)
+    mutable bool bEingeklappt = false;  // under a collapsed group row (worked out by the grid)
     CGridWert daten;
 };
 

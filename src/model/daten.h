@@ -57,7 +57,8 @@ public:
     static constexpr int kHintUnterricht = 0x2000;         // lessons changed
     static constexpr int kHintUndo = 0x2020;               // after an undo of the change list
     static constexpr int kHintFensterSchliessen = 0x8000;  // before all windows are closed
-    // lParam values of the private update message 0x8006.
+    // The private update message and its lParam values.
+    static constexpr std::uint32_t kUpdateNachricht = 0x8006;
     static constexpr std::uint32_t kUpdateFensterZu = 0x40;
     static constexpr std::uint32_t kUpdateAlleGeschlossen = 0x2000000;
 
@@ -266,6 +267,7 @@ public:
     std::int32_t m_bDynamicLoupe = 1;       // "EditSettings"/"DynamicLoupe"
     std::int32_t m_bAutosizeLoupe = 0;      // "EditSettings"/"AutosizeLoupe"
     std::int32_t m_nHilfeKontext = kHilfeStart;  // help id of the active window or dialog
+    std::int32_t m_nAnsichtsCode = 0;       // the code of the active view (the report catalogue: 0x21001)
     std::int32_t m_bKontextHilfe = 0;       // the context-help command is active
     std::int32_t m_bHilfeUnterdruecken = 0;  // the next help request is not answered
     std::int32_t m_bFensterSchliessen = 0;  // RefreshViews is closing the windows

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "base/fensternachricht.h"
 #include "base/happ.h"
 #include "model/daten.h"
 #include "model/fensterdienste.h"
@@ -126,7 +127,7 @@ void CDaten::CloseAllWindows(int flags)
 
 void CDaten::BroadcastUpdateMsg(std::uint32_t lParam)
 {
-    if (IFensterDienste* dienste = GetFensterDienste()) dienste->BroadcastMsg(lParam);
+    NachrichtAnAlle(kUpdateNachricht, 0, static_cast<std::intptr_t>(lParam));
 }
 
 void CDaten::UpdateAllViews(int hint)

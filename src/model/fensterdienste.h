@@ -1,8 +1,8 @@
 #pragma once
 // What the settings object needs of the application shell to refresh, close
 // and reopen the document's windows: the update of all views with a hint,
-// the broadcast of the private update message, the MDI child windows and
-// the start windows. The shell lives in a higher layer and registers its
+// the MDI child windows and the start windows (the private update message
+// goes to every window through base/fensternachricht.h). The shell lives in a higher layer and registers its
 // services here; while none is registered there are no windows, and every
 // call does nothing (the document has a title, no child window is active).
 
@@ -18,9 +18,6 @@ public:
     // 0x2020 after an undo of the change list, 0x8000 before all windows
     // are closed).
     virtual void UpdateAllViews(int hint) { (void)hint; }
-    // The private message 0x8006 with the lParam to every window of the
-    // application (BroadcastMsg over the main window's tree).
-    virtual void BroadcastMsg(std::uint32_t lParam) { (void)lParam; }
     // The window descriptor of the active frame (when it is one of the
     // program's MDI frames) is remembered as the one to reactivate, and bit
     // 3 of its state byte is set.

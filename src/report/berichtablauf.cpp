@@ -12,6 +12,8 @@ CBericht* CBerichtAblauf::SetBericht(std::unique_ptr<CBericht> bericht)
     return m_pBericht.get();
 }
 
+std::unique_ptr<CBericht> CBerichtAblauf::BerichtAbgeben() { return std::move(m_pBericht); }
+
 bool CBerichtAblauf::Ausfuehren(IBerichtGeraet& geraet, bool vorschau)
 {
     if (!m_pBericht) return false;

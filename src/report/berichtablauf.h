@@ -43,6 +43,8 @@ public:
     // Replaces (and deletes) the report; returns the new one.
     CBericht* SetBericht(std::unique_ptr<CBericht> bericht);
     [[nodiscard]] CBericht* GetBericht() const { return m_pBericht.get(); }
+    // Hands the report over to a new owner; none is left.
+    [[nodiscard]] std::unique_ptr<CBericht> BerichtAbgeben();
 
     // Runs the whole job on the device: build, prepare, dialog (not in a
     // preview), begin, pages, end. Returns false when nothing was printed:

@@ -322,6 +322,25 @@ CRect CDruckKopfFussDruck::DrawPageNumber(int seite, int seitenBreite, int seite
     return rechteck;
 }
 
+CDruckKopfFussDruck::SDruckStand CDruckKopfFussDruck::GetDruckStand() const
+{
+    return SDruckStand{m_ListenSchrift, m_UeberschriftSchrift, m_nModus,   m_Zeit,        m_strTitel,
+                       m_strSeitenFormat, m_strPeriode,          m_strZeitraum, m_bDruckAktiv};
+}
+
+void CDruckKopfFussDruck::SetDruckStand(const SDruckStand& stand)
+{
+    m_ListenSchrift = stand.listenSchrift;
+    m_UeberschriftSchrift = stand.ueberschriftSchrift;
+    m_nModus = stand.modus;
+    m_Zeit = stand.zeit;
+    m_strTitel = stand.titel;
+    m_strSeitenFormat = stand.seitenFormat;
+    m_strPeriode = stand.periode;
+    m_strZeitraum = stand.zeitraum;
+    m_bDruckAktiv = stand.druckAktiv;
+}
+
 CDruckKopfFussDruck& TheDruckKopfFussDruck()
 {
     static CDruckKopfFussDruck druck;

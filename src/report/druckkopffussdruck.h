@@ -114,6 +114,26 @@ public:
     // the header (it and the columns after it are left out).
     [[nodiscard]] std::vector<CKopfText> KopfTexte(const CKopfMasse& masse, int breite, int seite) const;
 
+    // ---- The state of one printout -------------------------------------------
+    // What a printout sets: the two fonts, the mode, the printing time, the
+    // print title, the page-number format, the period and date-range texts
+    // and the printing-active flag. A preview that draws its pages while
+    // other printouts run takes it after its print start and puts it in
+    // place around every drawing.
+    struct SDruckStand {
+        CSchrift listenSchrift;
+        CSchrift ueberschriftSchrift;
+        int modus = 0;
+        std::time_t zeit = 0;
+        std::string titel;
+        std::string seitenFormat;
+        std::string periode;
+        std::string zeitraum;
+        int druckAktiv = 0;
+    };
+    [[nodiscard]] SDruckStand GetDruckStand() const;
+    void SetDruckStand(const SDruckStand& stand);
+
     // ---- Drawing (heading font) --------------------------------------------
     void DrawHeader(CSchriftKontext& kontext, int breite, int seite) const;
     void DrawFooter(CSchriftKontext& kontext, int y, int breite) const;

@@ -438,3 +438,54 @@ TEST(GridKern, ComboItemsComeFromTheCellsList)
 }
 
 }  // namespace
+
+namespace {
+
+// The hidden state of every row as a string: 'h' hidden, '.' shown.
+std::string VersteckteZeilen(const CGridKern& g)
+{
+    std::string text;
+    for (int z = 0; z < g.GetRows(); ++z) text += g.GetRowHidden(z) ? 'h' : '.';
+    return text;
+}
+
+}  // namespace
+
+TEST(GridKern, CollapsedGroupRowsHideTheRowsUpToTheNextGroup)
+{
+    CGridKern g;
+    g.SetFixedRows(0);
+    g.SetFixedCols(0);
+    g.SetCols(1);
+    g.SetRows(0);
+    // Group rows at 0 and 3; row 5 is hidden by its own flag.
+    for (const char* text : {"A", "a1", "a2", "B", "b1", "b2"}) g.AddItem(text);
+    g.SetProp134(0, true);
+    g.SetProp134(3, true);
+    g.SetRowHidden(5, true);
+    EXPECT_EQ(VersteckteZeilen(g), ".....h");
+
+    g.SetProp145(0, CGridKern::kGliederungZu);
+    EXPECT_EQ(VersteckteZeilen(g), ".hh..h");
+    // A row added under the collapsed group, and a row moved out of it.
+    g.AddItem("a3", 1);
+    EXPECT_EQ(VersteckteZeilen(g), ".hhh..h");
+    g.SetRowPosition(1, 5);
+    EXPECT_EQ(VersteckteZeilen(g), ".hh...h");
+
+    // Outline: 0 collapses every group, 1 and -1 expand them all; the
+    // row's own hidden flag stays.
+    g.Outline(0);
+    EXPECT_EQ(VersteckteZeilen(g), ".hh.hhh");
+    EXPECT_EQ(g.GetProp145(3), CGridKern::kGliederungZu);
+    g.Outline(1);
+    EXPECT_EQ(VersteckteZeilen(g), "......h");
+    g.SetProp145(3, CGridKern::kGliederungZu);
+    g.Outline(-1);
+    EXPECT_EQ(VersteckteZeilen(g), "......h");
+    EXPECT_EQ(g.GetProp145(3), CGridKern::kGliederungOffen);
+    // A row that stops being a group row opens what it held.
+    g.SetProp145(0, CGridKern::kGliederungZu);
+    g.SetProp134(0, false);
+    EXPECT_EQ(VersteckteZeilen(g), "......h");
+}

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fensternachricht.h"
 #include "base/happ.h"
 #include "base/land.h"
 #include "base/texttabelle.h"
@@ -62,13 +63,23 @@ private:
 // Every child in `kinder` closes when asked, except those in `verweigern`.
 class FensterProtokoll final : public IFensterDienste {
 public:
-    FensterProtokoll() { m_pVorher = SetFensterDienste(this); }
-    ~FensterProtokoll() override { SetFensterDienste(m_pVorher); }
+    FensterProtokoll()
+    {
+        m_pVorher = SetFensterDienste(this);
+        m_NachrichtVorher = SetNachrichtAnAlle([this](std::uint32_t message, std::uintptr_t, std::intptr_t lParam) {
+            Log((message == 0x8006 ? "broadcast " : "message ") + std::to_string(lParam));
+            return std::intptr_t{0};
+        });
+    }
+    ~FensterProtokoll() override
+    {
+        SetFensterDienste(m_pVorher);
+        SetNachrichtAnAlle(std::move(m_NachrichtVorher));
+    }
     FensterProtokoll(const FensterProtokoll&) = delete;
     FensterProtokoll& operator=(const FensterProtokoll&) = delete;
 
     void UpdateAllViews(int hint) override { Log("views " + std::to_string(hint)); }
-    void BroadcastMsg(std::uint32_t lParam) override { Log("broadcast " + std::to_string(lParam)); }
     void AktivesFensterMerken() override { Log("merken"); }
     void AlleFensterZu() override { Log("zu"); }
     CHorixMDIChildWnd* GetAktivesKind() override { return kinder.empty() ? nullptr : kinder.front(); }
@@ -111,6 +122,7 @@ private:
         schliessFlag.push_back(TheDaten().m_bFensterSchliessen);
     }
     IFensterDienste* m_pVorher = nullptr;
+    NachrichtAnAlleFn m_NachrichtVorher;
 };
 
 // A text table in another language than German.

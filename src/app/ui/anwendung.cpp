@@ -17,6 +17,7 @@
 #include "app/ui/childframe.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/gewichtungrahmen.h"
+#include "app/ui/listenauswahl.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/mdichild.h"
@@ -163,6 +164,7 @@ void CAnwendungUi::ShellAnmelden()
     FensterTypenAnmelden();
     FensterGruppenFensterAnmelden();
     GewichtungFensterAnmelden();
+    ListenAuswahlAnmelden();
     SpezialRahmenAnmelden();
     ChildFrameAnmelden();
     MaskenRahmenAnmelden();
@@ -337,11 +339,6 @@ void CAnwendungUi::ProgrammModusErneuern()
 void CAnwendungUi::UpdateAllViews(int hint)
 {
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, static_cast<std::uint32_t>(hint));
-}
-
-void CAnwendungUi::BroadcastMsg(std::uint32_t lParam)
-{
-    if (m_pFrame) m_pFrame->OnUpdateViews(0, lParam);
 }
 
 CHorixMDIChildWnd* CAnwendungUi::GetAktivesKind()

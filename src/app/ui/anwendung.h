@@ -75,7 +75,6 @@ public:
 
     // ---- IFensterDienste ------------------------------------------------------------
     void UpdateAllViews(int hint) override;
-    void BroadcastMsg(std::uint32_t lParam) override;
     CHorixMDIChildWnd* GetAktivesKind() override;
     void KindSchliessen(CHorixMDIChildWnd& kind) override;
     void MdiNext() override;

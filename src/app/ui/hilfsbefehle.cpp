@@ -10,6 +10,7 @@
 #include "app/ui/diverseeinst.h"
 #include "app/ui/elementfenster.h"
 #include "app/ui/gewichtungrahmen.h"
+#include "app/ui/listenauswahl.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "optimiser/ui/raumoptdlg.h"
@@ -21,6 +22,7 @@ constexpr int kSupportDaten = 30236;
 constexpr int kElementFenster = 30162;
 constexpr int kDiverseEinstellungen = 30091;
 constexpr int kGewichtung = 30023;
+constexpr int kListenAuswahl = 30152;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -55,6 +57,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kDiverseEinstellungen, [owner](int) { CDiverseEinst::Run(owner); });
     weg.Registrieren(befehl::kBerichteEinstellungen, [owner](int) { CReportSettingsOeffnen(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
+    weg.Registrieren(kListenAuswahl, [](int) { ListenAuswahlOeffnen(); });
     weg.Registrieren(raumopt::kBefehl, [owner](int) {
         OnRaumOptimierung([owner] {
             CRaumOptDlg dialog(owner);

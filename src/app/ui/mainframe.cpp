@@ -41,7 +41,9 @@
 #include "app/ui/toolbarex.h"
 #include "app/optimierungsbefehl.h"
 #include "app/vorlagen.h"
+#include "base/fensternachricht.h"
 #include "base/happ.h"
+#include "base/ui/broadcast.h"
 #include "base/inidatei.h"
 #include "base/land.h"
 #include "base/logdatei.h"
@@ -126,6 +128,13 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     StatusleisteAnlegen();
     RecentFileMenuAktualisieren();
     m_App.m_pMainFrame = this;
+    // A message to every window reaches the frame itself and every window
+    // under it.
+    SetNachrichtAnAlle([this](std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+        const std::intptr_t eigenes = NachrichtSenden(*this, message, wParam, lParam);
+        if (eigenes == lParam) return eigenes;
+        return BroadcastMsg(this, message, wParam, lParam);
+    });
     CHorixMDIChildWnd::SetToolbarAktualisieren([this] { UpdateToolbars(); });
     UpdateToolbars();
     LoadMainBarState("Toolbar");
@@ -145,7 +154,10 @@ CMainFrame::~CMainFrame()
 {
     // The program stops reaching the frame first; the bars, the status bar
     // and the child frames go with the window afterwards.
-    if (m_App.m_pMainFrame == this) m_App.m_pMainFrame = nullptr;
+    if (m_App.m_pMainFrame == this) {
+        m_App.m_pMainFrame = nullptr;
+        SetNachrichtAnAlle({});
+    }
     CHorixMDIChildWnd::SetToolbarAktualisieren({});
     m_Benutzerleisten.clear();
     m_Leisten.fill(nullptr);
@@ -649,6 +661,16 @@ void CMainFrame::UpdateFrameTitel(std::string_view dokument)
     std::string titel = CHApp::ProgramTitle();
     if (!dokument.empty()) titel += " - " + std::string(dokument);
     setWindowTitle(QtText(titel));
+}
+
+bool CMainFrame::event(QEvent* ereignis)
+{
+    if (CFensterNachricht* nachricht = CFensterNachricht::Als(ereignis, kUpdateNachricht)) {
+        nachricht->SetErgebnis(OnUpdateViews(static_cast<int>(nachricht->WParam()),
+                                             static_cast<std::uint32_t>(nachricht->LParam())));
+        return true;
+    }
+    return QMainWindow::event(ereignis);
 }
 
 int CMainFrame::OnUpdateViews(int wParam, std::uint32_t lParam)

@@ -114,6 +114,7 @@ public:
     // `wParam` 1 recomputes the course data, any other value hands every
     // view of the document the hint `lParam`. Returns 0.
     int OnUpdateViews(int wParam, std::uint32_t lParam);
+    static constexpr std::uint32_t kUpdateNachricht = 0x8006;
     // The number of open child frames.
     [[nodiscard]] int KindZahl() const;
 
@@ -137,6 +138,8 @@ public:
     void RecentFileMenuAktualisieren();
 
 protected:
+    // The private update message (base/ui/broadcast.h) reaches OnUpdateViews.
+    bool event(QEvent* ereignis) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -324,7 +324,8 @@ int CHorixMDIChildWnd::CreateToolBar(int ressource, const std::optional<std::str
 
 void CHorixMDIChildWnd::ToolbarZustandSpeichern() const
 {
-    if (m_pToolBar == nullptr || m_pInnen == nullptr) return;
+    // A bar without a state name keeps nothing.
+    if (m_pToolBar == nullptr || m_pInnen == nullptr || m_pToolBar->Basis().GetStateKey().empty()) return;
     const CIniDatei datei = ToolbarDatei();
     m_pToolBar->SaveState(datei);
     datei.WriteString(m_pToolBar->Basis().GetStateKey(), "State", m_pInnen->saveState().toBase64().toStdString());

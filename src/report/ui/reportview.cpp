@@ -44,6 +44,8 @@ CBericht* CReportView::SetBericht(std::unique_ptr<CBericht> bericht)
     return m_Ablauf.SetBericht(std::move(bericht));
 }
 
+std::unique_ptr<CBericht> CReportView::BerichtAbgeben() { return m_Ablauf.BerichtAbgeben(); }
+
 void CReportView::Drucken(int modus)
 {
     if (modus == 1)

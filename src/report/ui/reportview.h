@@ -37,6 +37,8 @@ public:
     // Replaces (and deletes) the report; returns the new one.
     CBericht* SetBericht(std::unique_ptr<CBericht> bericht);
     [[nodiscard]] CBericht* GetBericht() const { return m_Ablauf.GetBericht(); }
+    // Hands the report over to another window; the view keeps none.
+    [[nodiscard]] std::unique_ptr<CBericht> BerichtAbgeben();
     // 1: the parent window is closed when a preview of this view ends.
     void SetAutoClose(int autoClose) { m_Ablauf.SetAutoClose(autoClose); }
     // 1 while a print started from the preview's Print button runs.

@@ -29,6 +29,7 @@
 #include "document/hdocansicht.h"
 #include "document/hdocumgebung.h"
 #include "support/testenv.h"
+#include "model/daten.h"
 #include "model/minuteneinstellungen.h"
 
 namespace {
@@ -361,7 +362,8 @@ TEST_F(MainFrameMenueTest, TheUpdateMessageReachesTheViewsOnlyWithADocument)
     {
         CHDoc doc;
         doc.AddView(&ansicht);
-        frame.OnUpdateViews(0, 0x2000);
+        // The settings object's message to every window reaches the frame.
+        TheDaten().BroadcastUpdateMsg(0x2000);
         frame.OnUpdateViews(1, 0x40);  // the course data, not a view hint
         doc.RemoveView(&ansicht);
     }

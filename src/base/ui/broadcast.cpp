@@ -1,0 +1,81 @@
+#include "base/ui/broadcast.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+struct SBroadcastStand {
+    std::uint32_t message;
+    std::uintptr_t wParam;
+    std::intptr_t lParam;
+    std::intptr_t ergebnis = 0;
+    QWidget* fenster = nullptr;
+};
+
+// The child widgets of `eltern` that are no windows of their own, topmost
+// first (Qt keeps the stacking order in the order of the children).
+QList<QPointer<QWidget>> BroadcastKinder(const QWidget& eltern)
+{
+    QList<QPointer<QWidget>> kinder;
+    const QObjectList& alle = eltern.children();
+    for (auto it = alle.crbegin(); it != alle.crend(); ++it) {
+        auto* kind = qobject_cast<QWidget*>(*it);
+        if (kind != nullptr && !kind->isWindow()) kinder.append(kind);
+    }
+    return kinder;
+}
+
+// True when the walk stops (a widget answered lParam).
+bool BroadcastUnter(const QWidget& eltern, SBroadcastStand& stand)
+{
+    // A widget may close or delete others while it handles the message.
+    for (const QPointer<QWidget>& kind : BroadcastKinder(eltern)) {
+        if (kind.isNull()) continue;
+        stand.ergebnis = NachrichtSenden(*kind, stand.message, stand.wParam, stand.lParam);
+        if (stand.ergebnis == stand.lParam) {
+            stand.fenster = kind.data();
+            return true;
+        }
+        if (!kind.isNull() && BroadcastUnter(*kind, stand)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QEvent::Type CFensterNachricht::Typ()
+{
+    static const auto typ = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return typ;
+}
+
+CFensterNachricht::CFensterNachricht(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
+    : QEvent(Typ()), m_nNachricht(message), m_nWParam(wParam), m_nLParam(lParam)
+{
+}
+
+CFensterNachricht* CFensterNachricht::Als(QEvent* ereignis, std::uint32_t message)
+{
+    if (ereignis == nullptr || ereignis->type() != Typ()) return nullptr;
+    auto* nachricht = static_cast<CFensterNachricht*>(ereignis);
+    return nachricht->Nachricht() == message ? nachricht : nullptr;
+}
+
+std::intptr_t NachrichtSenden(QWidget& fenster, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
+{
+    CFensterNachricht nachricht(message, wParam, lParam);
+    QCoreApplication::sendEvent(&fenster, &nachricht);
+    return nachricht.Ergebnis();
+}
+
+std::intptr_t BroadcastMsg(QWidget* parent, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
+                           QWidget** fenster)
+{
+    SBroadcastStand stand{message, wParam, lParam};
+    if (parent != nullptr) BroadcastUnter(*parent, stand);
+    if (fenster != nullptr) *fenster = stand.fenster;
+    return stand.ergebnis;
+}
