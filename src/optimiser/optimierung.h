@@ -22,6 +22,7 @@
 class CLe;
 class CUnt;
 class IOptBericht;
+struct COptEinstellungen;
 
 class COptimierung {
 public:
@@ -124,6 +125,9 @@ public:
     // start.
     bool Run(IOptBericht& bericht);
     bool PrepareRun();
+    // The run's values from the stored settings (strategy normalised, the
+    // counts limited).
+    void SettingsUebernehmen(const COptEinstellungen& einstellungen);
     void StrategieA();
     void StrategieB();
     void StrategieC();
@@ -165,6 +169,7 @@ public:
     int m_nErhoehung = 10;              // increase step of strategies C and D
     bool m_bBedingtFix = false;         // "Plan bedingt fixieren"
     bool m_bTeilLauf = false;           // a partial run of the planning dialog
+    bool m_bDialogZeigen = true;        // the control dialog before a run (not for period runs)
     int m_nTeilZiel = 0;                // its target of hours
     int m_nVorverplant = 0;             // hours a partial run must not count
     int m_nSerie = 1;

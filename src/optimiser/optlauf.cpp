@@ -7,6 +7,7 @@
 
 #include "base/listdialogzeile.h"
 #include "base/meldung.h"
+#include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "model/fensterdienste.h"
 #include "model/opteinstellungen.h"
@@ -15,6 +16,7 @@
 #include "model/untliste.h"
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optsteuerung.h"
 
 namespace {
 
@@ -101,23 +103,39 @@ bool COptimierung::PrepareRun()
     for (CUnt* unt : liste.m_apPlanListe) unt->RecountOffen();
     // Gap: the lessons meant for individual student choice are checked here
     // (message 10081) once course planning offers the check.
-    const COptEinstellungen& einstellungen = TheOptEinstellungen();
-    m_cStrategie = static_cast<char>(std::toupper(static_cast<unsigned char>(einstellungen.m_cStrategie)));
-    if (m_cStrategie < 'A' || m_cStrategie > 'D') m_cStrategie = 'A';
-    m_nPlaeneJeSerie = einstellungen.m_nPlaeneJeSerie <= 0 ? 3 : std::min(einstellungen.m_nPlaeneJeSerie, 20);
-    m_nStufe = einstellungen.m_nSchritteJePlan <= 0 ? 9 : std::min(einstellungen.m_nSchritteJePlan, 9);
-    m_nProzent = einstellungen.m_nProzentKlassenstunden >= 99 ? 0 : std::max(einstellungen.m_nProzentKlassenstunden, 0);
-    m_cAehnlichkeit = einstellungen.m_strGewichte.empty() ? '1' : einstellungen.m_strGewichte.back();
-    m_nErhoehung = einstellungen.m_nErhoehung <= 0 ? 10 : std::clamp(einstellungen.m_nErhoehung, 5, 30);
-    m_bBedingtFix = einstellungen.m_nBedingtFixieren != 0;
-    // Gap: Light mode's fixed settings, the control dialog and the automatic
-    // diagnosis before the run come with the control dialog.
+    COptEinstellungen& einstellungen = TheOptEinstellungen();
+    if (CProgModus::IsLightModus()) {
+        LightEinstellungen(einstellungen, *this);
+    } else {
+        // The dialog writes the settings the run then takes.
+        const FnOptSteuerDialog& dialog = GetOptSteuerDialog();
+        if (!m_bTeilLauf && m_bDialogZeigen && dialog && !dialog()) {
+            m_nLaufFlags |= kStop;
+            SetPlanung(0);
+            return false;
+        }
+        SettingsUebernehmen(einstellungen);
+    }
+    // Gap: the automatic diagnosis before the run ("diagnosis first") runs
+    // here once the diagnosis exists.
     ResetRunState();
     m_nSerie = 1;
     m_nPlanInSerie = 1;
     m_nLaufStatus = 1;
     m_Ergebnisse.Reset(COptErgebnisse::kGruppeBest, m_nPlaeneJeSerie);
     return true;
+}
+
+void COptimierung::SettingsUebernehmen(const COptEinstellungen& einstellungen)
+{
+    m_cStrategie = static_cast<char>(std::toupper(static_cast<unsigned char>(einstellungen.m_cStrategie)));
+    if (m_cStrategie < 'A' || m_cStrategie > 'D') m_cStrategie = 'A';
+    m_nPlaeneJeSerie = einstellungen.m_nPlaeneJeSerie <= 0 ? 3 : std::min(einstellungen.m_nPlaeneJeSerie, 20);
+    m_nStufe = einstellungen.m_nSchritteJePlan <= 0 ? 9 : std::min(einstellungen.m_nSchritteJePlan, 9);
+    m_nProzent = COptEinstellungen::ProzentZuVerplanen(einstellungen.m_nProzentKlassenstunden);
+    m_cAehnlichkeit = einstellungen.m_strGewichte.empty() ? '1' : einstellungen.m_strGewichte.back();
+    m_nErhoehung = einstellungen.m_nErhoehung <= 0 ? 10 : std::clamp(einstellungen.m_nErhoehung, 5, 30);
+    m_bBedingtFix = einstellungen.m_nBedingtFixieren != 0;
 }
 
 void COptimierung::ResetRunState()

@@ -40,6 +40,8 @@
 #include "app/ui/toolbaranpassen.h"
 #include "app/ui/toolbarex.h"
 #include "app/optimierungsbefehl.h"
+#include "optimiser/optsteuerung.h"
+#include "optimiser/ui/optsteuerdlg.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
@@ -147,6 +149,7 @@ CMainFrame::~CMainFrame()
     // and the child frames go with the window afterwards.
     if (m_App.m_pMainFrame == this) m_App.m_pMainFrame = nullptr;
     CHorixMDIChildWnd::SetToolbarAktualisieren({});
+    SetOptSteuerDialog({});
     m_Benutzerleisten.clear();
     m_Leisten.fill(nullptr);
     delete m_pSplash.data();
@@ -511,6 +514,7 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(kOptimierung, [](int) {
         if (CHDoc* doc = CHDoc::GetAktuell()) OptimierungStarten(*doc);
     });
+    SetOptSteuerDialog([this] { return COptSteuerDlg::Zeigen(this); });
     m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
     m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
         if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);
