@@ -67,7 +67,7 @@ constexpr std::array kOffen{
     SBereich{30260, 30260},
     SBereich{30266, 30277},
     SBereich{30279, 30280},
-    SBereich{30283, 30287},
+    SBereich{30283, 30286},
     SBereich{30290, 30290},
     SBereich{30294, 30294},
     SBereich{30301, 30301},

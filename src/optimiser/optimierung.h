@@ -22,6 +22,7 @@
 class CLe;
 class CUnt;
 class IOptBericht;
+class IOptStatus;
 struct COptEinstellungen;
 
 class COptimierung {
@@ -125,6 +126,11 @@ public:
     // start.
     bool Run(IOptBericht& bericht);
     bool PrepareRun();
+    // Shows the optimised-plans window: the status view of a run, or the
+    // stored best plans (nothing without a registered window).
+    void Open();
+    // While the run is paused the window keeps working and the run waits.
+    void WartenWennPausiert();
     // The run's values from the stored settings (strategy normalised, the
     // counts limited).
     void SettingsUebernehmen(const COptEinstellungen& einstellungen);
@@ -161,6 +167,8 @@ public:
     static constexpr std::uint32_t kOptTageVerschieben = 0x01;
 
     IOptBericht* m_pBericht = nullptr;  // the run's report, while it runs
+    IOptStatus* m_pStatus = nullptr;    // the status view, while it exists
+    int m_nLetzteSekunde = 0;           // the last second shown in its status line
     char m_cStrategie = 'A';
     int m_nStufe = 9;                   // "Optimierungsschritte je Plan", 0..9
     int m_nPlaeneJeSerie = 3;

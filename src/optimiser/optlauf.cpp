@@ -16,6 +16,7 @@
 #include "model/untliste.h"
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optstatus.h"
 #include "optimiser/optsteuerung.h"
 
 namespace {
@@ -122,6 +123,7 @@ bool COptimierung::PrepareRun()
     m_nSerie = 1;
     m_nPlanInSerie = 1;
     m_nLaufStatus = 1;
+    Open();
     m_Ergebnisse.Reset(COptErgebnisse::kGruppeBest, m_nPlaeneJeSerie);
     return true;
 }
@@ -136,6 +138,11 @@ void COptimierung::SettingsUebernehmen(const COptEinstellungen& einstellungen)
     m_cAehnlichkeit = einstellungen.m_strGewichte.empty() ? '1' : einstellungen.m_strGewichte.back();
     m_nErhoehung = einstellungen.m_nErhoehung <= 0 ? 10 : std::clamp(einstellungen.m_nErhoehung, 5, 30);
     m_bBedingtFix = einstellungen.m_nBedingtFixieren != 0;
+}
+
+void COptimierung::Open()
+{
+    if (const FnOptPlaeneOeffnen& oeffner = GetOptPlaeneOeffner()) oeffner();
 }
 
 void COptimierung::ResetRunState()
@@ -153,6 +160,7 @@ void COptimierung::StrategieA()
     m_nMinimum = COptErgebnis::kLeer;
     m_Ergebnisse.Reset(COptErgebnisse::kGruppeVarianten, m_nPlaeneJeSerie);
     m_Ergebnisse.Reset(COptErgebnisse::kGruppeBest, m_nPlaeneJeSerie);
+    if (m_pStatus != nullptr) m_pStatus->UpdateProgress();
     m_nBesterPlan = 0;
     for (m_nPlanInSerie = 1; m_nPlanInSerie <= m_nPlaeneJeSerie; ++m_nPlanInSerie) {
         RunVariant();
@@ -166,7 +174,12 @@ void COptimierung::StrategieA()
         m_Ergebnisse.m_Aktuell = m_Ergebnisse.m_Best;
         CopyPlacement(2, 0);
         CopyPlacement(2, 1);
-        // Gap: a pause after the series waits in the status view.
+        if ((m_nLaufFlags & kPauseNachSerie) != 0 && m_pStatus != nullptr) {
+            m_pStatus->ShowResultRows();
+            m_nLaufFlags &= static_cast<std::uint8_t>(~kPause);
+            m_pStatus->OnStopNow();
+            WartenWennPausiert();
+        }
     } else {
         if (m_nSerie == 1) {
             if (TestZeichen(12) != 'S' && TestZeichen(11) != 'K') CopyPlacement(1, 0);
@@ -252,6 +265,7 @@ void COptimierung::StrategieD() { StrategieC(); }
 
 void COptimierung::Finish()
 {
+    if (m_pStatus != nullptr) m_pStatus->ShowFinished();
     m_nOptionBits |= 3;
     SetPlanung(0);
     m_bTeilLauf = false;

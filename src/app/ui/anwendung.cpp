@@ -17,6 +17,7 @@
 #include "app/ui/childframe.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/gewichtungrahmen.h"
+#include "app/ui/optplaenerahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/mdichild.h"
@@ -163,6 +164,7 @@ void CAnwendungUi::ShellAnmelden()
     FensterTypenAnmelden();
     FensterGruppenFensterAnmelden();
     GewichtungFensterAnmelden();
+    OptPlaeneFensterAnmelden();
     SpezialRahmenAnmelden();
     ChildFrameAnmelden();
     MaskenRahmenAnmelden();

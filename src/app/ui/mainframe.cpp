@@ -40,6 +40,7 @@
 #include "app/ui/toolbaranpassen.h"
 #include "app/ui/toolbarex.h"
 #include "app/optimierungsbefehl.h"
+#include "app/ui/optplaenerahmen.h"
 #include "optimiser/optsteuerung.h"
 #include "optimiser/ui/optsteuerdlg.h"
 #include "app/vorlagen.h"
@@ -515,6 +516,7 @@ void CMainFrame::BefehleRegistrieren()
         if (CHDoc* doc = CHDoc::GetAktuell()) OptimierungStarten(*doc);
     });
     SetOptSteuerDialog([this] { return COptSteuerDlg::Zeigen(this); });
+    m_Weg.Registrieren(kOptimiertePlaene, [](int) { OptPlaeneOeffnen(); });
     m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
     m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
         if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);
