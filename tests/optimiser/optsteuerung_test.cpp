@@ -13,6 +13,8 @@
 #include "model/untiter.h"
 #include "model/untliste.h"
 #include "optimiser/kleinlauf.h"
+#include "model/fensterdienste.h"
+#include "optimiser/optstatus.h"
 #include "optimiser/optsteuerung.h"
 
 namespace {
@@ -199,6 +201,67 @@ TEST(OptProzentTest, OnlyOneToNinetyEightIsAShare)
 {
     const std::pair<int, int> faelle[] = {{0, 0}, {1, 1}, {98, 98}, {99, 0}, {100, 0}, {255, 0}, {999, 0}, {-5, 0}};
     for (const auto& [gelesen, erwartet] : faelle) EXPECT_EQ(COptEinstellungen::ProzentZuVerplanen(gelesen), erwartet) << gelesen;
+}
+
+}  // namespace
+
+namespace {
+
+// A status view that schedules a pause after the first plan and records
+// what the run told it; the window pumping continues the run after three
+// rounds.
+class PausenStatus final : public IOptStatus {
+public:
+    void UpdateProgress() override
+    {
+        ++serien;
+        if (serien == 1) (void)OptPauseSpaeter(TheOptimierung(), true, false);
+    }
+    void UpdateCounters() override { ++zaehler; }
+    void SetResultRow(int /*zeile*/, int /*index*/) override {}
+    void ShowResultRows() override { ++zeilen; }
+    void SetStageText() override { ++stufen; }
+    void SetStatusText(int /*text*/, int /*sekunden*/) override {}
+    void ShowFinished() override { ++fertig; }
+    void OnStopNow() override { (void)OptPauseUmschalten(TheOptimierung()); }
+
+    int serien = 0;
+    int zaehler = 0;
+    int zeilen = 0;
+    int stufen = 0;
+    int fertig = 0;
+};
+
+class PausenPumpe final : public IFensterDienste {
+public:
+    void PumpMessages() override
+    {
+        if ((TheOptimierung().m_nLaufFlags & COptimierung::kPause) == 0) return;
+        if (++pausenRunden == 3) (void)OptPauseUmschalten(TheOptimierung());
+    }
+    int pausenRunden = 0;
+};
+
+TEST_F(OptSteuerungTest, APauseAfterThePlanWaitsUntilTheViewContinues)
+{
+    PausenStatus status;
+    PausenPumpe pumpe;
+    IFensterDienste* vorher = SetFensterDienste(&pumpe);
+    SetOptPlaeneOeffner([&status] { TheOptimierung().m_pStatus = &status; });
+    TheOptEinstellungen().m_nPlaeneJeSerie = 2;
+    TheOptEinstellungen().m_nSchritteJePlan = 1;
+    KleinLaufBericht bericht;
+    EXPECT_TRUE(TheOptimierung().Run(bericht));
+    TheOptimierung().m_pStatus = nullptr;
+    SetOptPlaeneOeffner({});
+    SetFensterDienste(vorher);
+    EXPECT_EQ(pumpe.pausenRunden, 3);
+    EXPECT_EQ(status.serien, 1);
+    EXPECT_GE(status.zeilen, 2);
+    EXPECT_GT(status.zaehler, 0);
+    EXPECT_GT(status.stufen, 0);
+    EXPECT_EQ(status.fertig, 1);
+    EXPECT_EQ(TheOptimierung().m_nLaufFlags & (COptimierung::kPause | COptimierung::kPauseNachPlan), 0);
 }
 
 }  // namespace
