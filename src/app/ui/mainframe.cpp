@@ -43,6 +43,7 @@
 #include "app/ui/optplaenerahmen.h"
 #include "optimiser/optsteuerung.h"
 #include "optimiser/ui/optsteuerdlg.h"
+#include "optimiser/ui/teamoptdlg.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
@@ -517,6 +518,7 @@ void CMainFrame::BefehleRegistrieren()
     });
     SetOptSteuerDialog([this] { return COptSteuerDlg::Zeigen(this); });
     m_Weg.Registrieren(kOptimiertePlaene, [](int) { OptPlaeneOeffnen(); });
+    m_Weg.Registrieren(kTeamoptimierung, [this](int) { CDlgTeamOpt::Befehl(this); });
     m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
     m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
         if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);
