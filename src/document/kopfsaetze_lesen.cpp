@@ -180,7 +180,8 @@ void LeseAA08(std::string_view line)
     // optimiser and the weight conversion judge them (a level outside '0'
     // to '5' counts as level 1).
     opt.m_cStrategie = ZeichenLesen(z, kStrategie);
-    opt.m_nProzentKlassenstunden = ZahlAnSpalte(z, kProzent, 3, 0, 999);
+    // Three columns, but only 1..98 is a share: 99 and more mean all hours.
+    opt.m_nProzentKlassenstunden = COptEinstellungen::ProzentZuVerplanen(ZahlAnSpalte(z, kProzent, 3, 0, 999));
     opt.m_nBedingtFixieren = Ziffer(ZeichenLesen(z, kBedingtFixieren));
     opt.m_nNurFreieTage = Ziffer(ZeichenLesen(z, kNurFreieTage));
     opt.m_nRaumKapazitaet = Ziffer(ZeichenLesen(z, kRaumKapazitaet));

@@ -45,6 +45,10 @@ struct COptEinstellungen {
     // exponent (how often a room's base weight is doubled).
     int m_nRaumEinstellung = 0;
 
+    // The percent to plan as it is kept: 1..98, or 0 for all hours (also
+    // for 99 and more, which mean all hours, and for anything negative).
+    [[nodiscard]] static constexpr int ProzentZuVerplanen(int prozent) { return prozent >= 1 && prozent < 99 ? prozent : 0; }
+
     // Turns the weight text into the numeric weights of the record and
     // derives its further values.
     void ApplyGewichtung(CGewichtWerte& werte) const;

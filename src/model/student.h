@@ -214,6 +214,12 @@ public:
     // The choice whose course conflicts with `kurs` (flags above); null
     // when none. The message number goes to `code`.
     CWal* PruefeKursKonflikt(CUnt* kurs, int* code, int flags);
+    // Two courses in force at the same time, one placed at a slot where the
+    // other is placed (among its first entries, one per weekly period).
+    [[nodiscard]] static bool KurseKollidieren(const CUnt& a, const CUnt& b);
+    // Every two of the student's chosen courses pass the checks of the
+    // flags (kKonfliktGleicherKurs, kKonfliktTeilung); nothing is shown.
+    [[nodiscard]] bool WahlenOhneKonflikt(int flags) const;
     // No conflict of the same course, and the course has a coupling line
     // with the subject and the student's class (else message 10042).
     bool PruefeKurswahl(CUnt* kurs, const CFa* fach, int flags);

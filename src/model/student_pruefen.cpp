@@ -106,6 +106,30 @@ CWal* CStudent::PruefeKursKonflikt(CUnt* kurs, int* code, int flags)
     return konflikt;
 }
 
+bool CStudent::KurseKollidieren(const CUnt& a, const CUnt& b)
+{
+    return UeberlappenZeitlich(a, b) && GleicheStunde(a, b);
+}
+
+bool CStudent::WahlenOhneKonflikt(int flags) const
+{
+    for (std::size_t i = 0; i < m_apWahlen.size(); ++i) {
+        const CUnt* a = m_apWahlen[i]->m_pKurs;
+        if (a == nullptr) continue;
+        const char teilung = kurswahl::Teilungszeichen(*a, m_pKlasse);
+        for (std::size_t j = i + 1; j < m_apWahlen.size(); ++j) {
+            const CUnt* b = m_apWahlen[j]->m_pKurs;
+            if (b == nullptr || !UeberlappenZeitlich(*a, *b)) continue;
+            if (a == b) {
+                if ((flags & kKonfliktGleicherKurs) != 0) return false;
+            } else if ((flags & kKonfliktTeilung) != 0 && teilung != 0 && kurswahl::Teilungszeichen(*b, m_pKlasse) == teilung) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool CStudent::PruefeKurswahl(CUnt* kurs, const CFa* fach, int flags)
 {
     int code = 0;

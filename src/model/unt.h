@@ -203,6 +203,9 @@ public:
     // the target teachers back into the lines; with mode bit 4 nothing
     // changes. Returns 0.
     int RestoreLe(int modus);
+    // The teacher RestoreLe would put into the line (from 0); null when the
+    // line keeps its teacher.
+    [[nodiscard]] CLe* RestoreLeZiel(int zeile, int modus) const;
     // Reorders the room rows after the planned rooms of `neu`; `map`
     // receives each old row's new index (-1 gone). Returns the new count.
     int ReorderRaumZeilen(const std::vector<CUntRaumZeile>& neu, std::vector<int>& map);

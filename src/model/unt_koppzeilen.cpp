@@ -171,22 +171,31 @@ void CUnt::NormalizeKoppZeilen()
     for (CKoppZeile& zeile : m_aKoppZeilen) BereinigeKlassen(zeile.m_aKlaIndex, klassen, sortieren);
 }
 
+CLe* CUnt::RestoreLeZiel(int zeile, int modus) const
+{
+    const CKoppZeile* eintrag = EintragAn(m_aKoppZeilen, zeile + 1);
+    if (eintrag == nullptr) return nullptr;
+    CLe* le = AnPosition(m_apLe, eintrag->m_nLeIndex);
+    if (le == nullptr) return nullptr;
+    CLe* ziel = nullptr;
+    if ((modus & 3) == 2) {
+        ziel = eintrag->m_pZielLe;
+    } else if ((modus & 3) == 1) {
+        ziel = eintrag->m_pVorLe;
+        if ((eintrag->m_nFlags & CKoppZeile::kFlagF) != 0 && !IsLePlatzhalter(le) && GetStandardLehrer() != nullptr) {
+            ziel = GetStandardLehrer();
+        }
+    }
+    return ziel != le ? ziel : nullptr;
+}
+
 int CUnt::RestoreLe(int modus)
 {
+    if ((modus & 4) != 0) return 0;
     for (std::size_t i = 0; i < m_aKoppZeilen.size(); ++i) {
-        const CKoppZeile& zeile = m_aKoppZeilen[i];
-        CLe* le = AnPosition(m_apLe, zeile.m_nLeIndex);
-        if (le == nullptr) continue;
-        CLe* ziel = nullptr;
-        if ((modus & 3) == 2) {
-            ziel = zeile.m_pZielLe;
-        } else if ((modus & 3) == 1) {
-            ziel = zeile.m_pVorLe;
-            if ((zeile.m_nFlags & CKoppZeile::kFlagF) != 0 && !IsLePlatzhalter(le) && GetStandardLehrer() != nullptr) {
-                ziel = GetStandardLehrer();
-            }
+        if (CLe* ziel = RestoreLeZiel(static_cast<int>(i), modus)) {
+            ReplaceLeInZeile(static_cast<int>(i), AnPosition(m_apLe, m_aKoppZeilen[i].m_nLeIndex), ziel);
         }
-        if (ziel != nullptr && ziel != le && (modus & 4) == 0) ReplaceLeInZeile(static_cast<int>(i), le, ziel);
     }
     return 0;
 }

@@ -22,6 +22,8 @@
 class CLe;
 class CUnt;
 class IOptBericht;
+class IOptStatus;
+struct COptEinstellungen;
 
 class COptimierung {
 public:
@@ -124,6 +126,14 @@ public:
     // start.
     bool Run(IOptBericht& bericht);
     bool PrepareRun();
+    // Shows the optimised-plans window: the status view of a run, or the
+    // stored best plans (nothing without a registered window).
+    void Open();
+    // While the run is paused the window keeps working and the run waits.
+    void WartenWennPausiert();
+    // The run's values from the stored settings (strategy normalised, the
+    // counts limited).
+    void SettingsUebernehmen(const COptEinstellungen& einstellungen);
     void StrategieA();
     void StrategieB();
     void StrategieC();
@@ -157,6 +167,8 @@ public:
     static constexpr std::uint32_t kOptTageVerschieben = 0x01;
 
     IOptBericht* m_pBericht = nullptr;  // the run's report, while it runs
+    IOptStatus* m_pStatus = nullptr;    // the status view, while it exists
+    int m_nLetzteSekunde = 0;           // the last second shown in its status line
     char m_cStrategie = 'A';
     int m_nStufe = 9;                   // "Optimierungsschritte je Plan", 0..9
     int m_nPlaeneJeSerie = 3;
@@ -165,6 +177,7 @@ public:
     int m_nErhoehung = 10;              // increase step of strategies C and D
     bool m_bBedingtFix = false;         // "Plan bedingt fixieren"
     bool m_bTeilLauf = false;           // a partial run of the planning dialog
+    bool m_bDialogZeigen = true;        // the control dialog before a run (not for period runs)
     int m_nTeilZiel = 0;                // its target of hours
     int m_nVorverplant = 0;             // hours a partial run must not count
     int m_nSerie = 1;

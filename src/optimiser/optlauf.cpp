@@ -7,6 +7,7 @@
 
 #include "base/listdialogzeile.h"
 #include "base/meldung.h"
+#include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "model/fensterdienste.h"
 #include "model/opteinstellungen.h"
@@ -15,6 +16,8 @@
 #include "model/untliste.h"
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optstatus.h"
+#include "optimiser/optsteuerung.h"
 
 namespace {
 
@@ -101,23 +104,45 @@ bool COptimierung::PrepareRun()
     for (CUnt* unt : liste.m_apPlanListe) unt->RecountOffen();
     // Gap: the lessons meant for individual student choice are checked here
     // (message 10081) once course planning offers the check.
-    const COptEinstellungen& einstellungen = TheOptEinstellungen();
-    m_cStrategie = static_cast<char>(std::toupper(static_cast<unsigned char>(einstellungen.m_cStrategie)));
-    if (m_cStrategie < 'A' || m_cStrategie > 'D') m_cStrategie = 'A';
-    m_nPlaeneJeSerie = einstellungen.m_nPlaeneJeSerie <= 0 ? 3 : std::min(einstellungen.m_nPlaeneJeSerie, 20);
-    m_nStufe = einstellungen.m_nSchritteJePlan <= 0 ? 9 : std::min(einstellungen.m_nSchritteJePlan, 9);
-    m_nProzent = einstellungen.m_nProzentKlassenstunden >= 99 ? 0 : std::max(einstellungen.m_nProzentKlassenstunden, 0);
-    m_cAehnlichkeit = einstellungen.m_strGewichte.empty() ? '1' : einstellungen.m_strGewichte.back();
-    m_nErhoehung = einstellungen.m_nErhoehung <= 0 ? 10 : std::clamp(einstellungen.m_nErhoehung, 5, 30);
-    m_bBedingtFix = einstellungen.m_nBedingtFixieren != 0;
-    // Gap: Light mode's fixed settings, the control dialog and the automatic
-    // diagnosis before the run come with the control dialog.
+    COptEinstellungen& einstellungen = TheOptEinstellungen();
+    if (CProgModus::IsLightModus()) {
+        LightEinstellungen(einstellungen, *this);
+    } else {
+        // The dialog writes the settings the run then takes.
+        const FnOptSteuerDialog& dialog = GetOptSteuerDialog();
+        if (!m_bTeilLauf && m_bDialogZeigen && dialog && !dialog()) {
+            m_nLaufFlags |= kStop;
+            SetPlanung(0);
+            return false;
+        }
+        SettingsUebernehmen(einstellungen);
+    }
+    // Gap: the automatic diagnosis before the run ("diagnosis first") runs
+    // here once the diagnosis exists.
     ResetRunState();
     m_nSerie = 1;
     m_nPlanInSerie = 1;
     m_nLaufStatus = 1;
+    Open();
     m_Ergebnisse.Reset(COptErgebnisse::kGruppeBest, m_nPlaeneJeSerie);
     return true;
+}
+
+void COptimierung::SettingsUebernehmen(const COptEinstellungen& einstellungen)
+{
+    m_cStrategie = static_cast<char>(std::toupper(static_cast<unsigned char>(einstellungen.m_cStrategie)));
+    if (m_cStrategie < 'A' || m_cStrategie > 'D') m_cStrategie = 'A';
+    m_nPlaeneJeSerie = einstellungen.m_nPlaeneJeSerie <= 0 ? 3 : std::min(einstellungen.m_nPlaeneJeSerie, 20);
+    m_nStufe = einstellungen.m_nSchritteJePlan <= 0 ? 9 : std::min(einstellungen.m_nSchritteJePlan, 9);
+    m_nProzent = COptEinstellungen::ProzentZuVerplanen(einstellungen.m_nProzentKlassenstunden);
+    m_cAehnlichkeit = einstellungen.m_strGewichte.empty() ? '1' : einstellungen.m_strGewichte.back();
+    m_nErhoehung = einstellungen.m_nErhoehung <= 0 ? 10 : std::clamp(einstellungen.m_nErhoehung, 5, 30);
+    m_bBedingtFix = einstellungen.m_nBedingtFixieren != 0;
+}
+
+void COptimierung::Open()
+{
+    if (const FnOptPlaeneOeffnen& oeffner = GetOptPlaeneOeffner()) oeffner();
 }
 
 void COptimierung::ResetRunState()
@@ -135,6 +160,7 @@ void COptimierung::StrategieA()
     m_nMinimum = COptErgebnis::kLeer;
     m_Ergebnisse.Reset(COptErgebnisse::kGruppeVarianten, m_nPlaeneJeSerie);
     m_Ergebnisse.Reset(COptErgebnisse::kGruppeBest, m_nPlaeneJeSerie);
+    if (m_pStatus != nullptr) m_pStatus->UpdateProgress();
     m_nBesterPlan = 0;
     for (m_nPlanInSerie = 1; m_nPlanInSerie <= m_nPlaeneJeSerie; ++m_nPlanInSerie) {
         RunVariant();
@@ -148,7 +174,12 @@ void COptimierung::StrategieA()
         m_Ergebnisse.m_Aktuell = m_Ergebnisse.m_Best;
         CopyPlacement(2, 0);
         CopyPlacement(2, 1);
-        // Gap: a pause after the series waits in the status view.
+        if ((m_nLaufFlags & kPauseNachSerie) != 0 && m_pStatus != nullptr) {
+            m_pStatus->ShowResultRows();
+            m_nLaufFlags &= static_cast<std::uint8_t>(~kPause);
+            m_pStatus->OnStopNow();
+            WartenWennPausiert();
+        }
     } else {
         if (m_nSerie == 1) {
             if (TestZeichen(12) != 'S' && TestZeichen(11) != 'K') CopyPlacement(1, 0);
@@ -234,6 +265,7 @@ void COptimierung::StrategieD() { StrategieC(); }
 
 void COptimierung::Finish()
 {
+    if (m_pStatus != nullptr) m_pStatus->ShowFinished();
     m_nOptionBits |= 3;
     SetPlanung(0);
     m_bTeilLauf = false;

@@ -1,4 +1,5 @@
 #include "optimiser/opttausch.h"
+#include "optimiser/optstatus.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -274,16 +275,20 @@ void COptTausch::KlaspVorlauf(COptimierung& opt, int option)
 void COptTausch::RunStage(COptimierung& opt, int code)
 {
     const auto laeuft = [&opt] { return !opt.Gestoppt(); };
+    const auto stufe = [&opt](int zeile) {
+        opt.m_strStufe = LinguaText(16013, zeile);
+        if (opt.m_pStatus != nullptr) opt.m_pStatus->SetStageText();
+    };
     if ((code & kEinzel) != 0 && laeuft()) {
-        opt.m_strStufe = LinguaText(16013, 6);
+        stufe(6);
         RunStufe(opt, kEinzel);
     }
     if ((code & kKopplung) != 0 && laeuft()) {
-        opt.m_strStufe = LinguaText(16013, 8);
+        stufe(8);
         RunStufe(opt, kKopplung);
     }
     if ((code & kDoppel) != 0 && laeuft()) {
-        opt.m_strStufe = LinguaText(16013, 7);
+        stufe(7);
         RunStufe(opt, kDoppel);
     }
     if ((opt.m_nOptionen & COptimierung::kOptTageVerschieben) != 0) {

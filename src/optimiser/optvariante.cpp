@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "model/fensterdienste.h"
 #include "model/kla.h"
@@ -17,6 +18,7 @@
 #include "optimiser/elstunde.h"
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optstatus.h"
 #include "optimiser/slotbewertung.h"
 
 namespace {
@@ -57,6 +59,7 @@ void COptimierung::RunVariant()
     m_nGlaettung = 0;
     SetPlanung(kPlanungLauf);
     m_nWiederholen = 0;
+    if (m_pStatus != nullptr) m_pStatus->UpdateCounters();
     m_nNichtVerplant = 0;
     m_SetzListe.NeueVariante();
     m_Fehler.Reset(CFehlProtokoll::kNeu);
@@ -87,7 +90,11 @@ void COptimierung::RunVariant()
         }
         EndVariant();
     }
-    // Gap: a pause after the plan waits in the status view.
+    if ((m_nLaufFlags & kPauseNachPlan) != 0 && m_pStatus != nullptr) {
+        m_nLaufFlags &= static_cast<std::uint8_t>(~kPause);
+        m_pStatus->OnStopNow();
+        WartenWennPausiert();
+    }
     m_nLaufFlags &= static_cast<std::uint8_t>(~kPauseNachPlan);
 }
 
@@ -213,6 +220,7 @@ void COptimierung::EndVariant()
     const int zeile = std::clamp(m_nPlanInSerie - 1, 0, COptErgebnisse::kVarianten - 1);
     erg.m_aVarianten[static_cast<std::size_t>(zeile)] = erg.m_Aktuell;
     if (m_pBericht != nullptr) m_pBericht->VarianteFertig(m_nSerie, m_nPlanInSerie, erg.m_Aktuell);
+    if (m_pStatus != nullptr) m_pStatus->ShowResultRows();
 }
 
 void COptimierung::CopyPlacement(int von, int nach)
@@ -245,8 +253,20 @@ void COptimierung::UpdateProgress(int bewerten)
         if (fenster != nullptr) fenster->UpdateAllViews(0x2000);
     }
     if (fenster != nullptr && TestZeichen(16) != 'X') fenster->PumpMessages();
+    WartenWennPausiert();
     WriteStatus(bewerten);
     if (m_pBericht != nullptr) m_pBericht->Fortschritt(m_Ergebnisse.m_Aktuell);
+    if (m_pStatus != nullptr) m_pStatus->UpdateCounters();
+}
+
+void COptimierung::WartenWennPausiert()
+{
+    // Only the status view continues a paused run.
+    IFensterDienste* fenster = GetFensterDienste();
+    while (m_pStatus != nullptr && fenster != nullptr && (m_nLaufFlags & kPause) != 0 && !Gestoppt()) {
+        fenster->PumpMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 void COptimierung::WriteStatus(int flags)

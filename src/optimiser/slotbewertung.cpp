@@ -1,6 +1,7 @@
 #include "optimiser/slotbewertung.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "model/fachtagzaehler.h"
 #include "model/gewichtwerte.h"
@@ -15,6 +16,7 @@
 #include "optimiser/fachverteilung.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/optpuffer.h"
+#include "optimiser/optstatus.h"
 #include "optimiser/totaldiaghaken.h"
 
 namespace {
@@ -142,8 +144,17 @@ void CBewertung::SetUnt(CUnt& unt, int optionen)
     Dimensionieren();
     m_pUnt = &unt;
     m_nSperrKosten = TheOptimierung().m_nSperrKosten;
-    // Gap: while a run shows its status view, the seconds since its start
-    // are shown there (text 6071) at most once a second.
+    // While a run shows its status view, its time is shown there at most
+    // once a second.
+    COptimierung& opt = TheOptimierung();
+    if (opt.m_pStatus != nullptr && COptimierung::GetPlanung() != 0) {
+        const auto sekunde = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+        if (sekunde > opt.m_nLetzteSekunde) {
+            opt.m_nLetzteSekunde = sekunde;
+            opt.m_pStatus->SetStatusText(6071, sekunde);
+        }
+    }
     const bool halb = (unt.m_nFlags & CUnt::kHalbeStunde) != 0;
     if ((optionen & kLeeren) != 0) {
         std::fill(m_aS.begin(), m_aS.end(), CSlotWert{});

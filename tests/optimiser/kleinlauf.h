@@ -17,6 +17,7 @@
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/raumersetzen.h"
+#include "optimiser/uzeitpruefer.h"
 #include "optimiser/slotbewertung.h"
 #include "schulgenerator/schulgenerator.h"
 #include "support/fixture.h"

@@ -18,6 +18,7 @@
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/gewichtungrahmen.h"
 #include "app/ui/listenauswahl.h"
+#include "app/ui/optplaenerahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/mdichild.h"
@@ -165,6 +166,7 @@ void CAnwendungUi::ShellAnmelden()
     FensterGruppenFensterAnmelden();
     GewichtungFensterAnmelden();
     ListenAuswahlAnmelden();
+    OptPlaeneFensterAnmelden();
     SpezialRahmenAnmelden();
     ChildFrameAnmelden();
     MaskenRahmenAnmelden();

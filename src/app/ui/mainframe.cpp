@@ -40,6 +40,10 @@
 #include "app/ui/toolbaranpassen.h"
 #include "app/ui/toolbarex.h"
 #include "app/optimierungsbefehl.h"
+#include "app/ui/optplaenerahmen.h"
+#include "optimiser/optsteuerung.h"
+#include "optimiser/ui/optsteuerdlg.h"
+#include "optimiser/ui/teamoptdlg.h"
 #include "app/vorlagen.h"
 #include "base/fensternachricht.h"
 #include "base/happ.h"
@@ -159,6 +163,7 @@ CMainFrame::~CMainFrame()
         SetNachrichtAnAlle({});
     }
     CHorixMDIChildWnd::SetToolbarAktualisieren({});
+    SetOptSteuerDialog({});
     m_Benutzerleisten.clear();
     m_Leisten.fill(nullptr);
     delete m_pSplash.data();
@@ -523,6 +528,9 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(kOptimierung, [](int) {
         if (CHDoc* doc = CHDoc::GetAktuell()) OptimierungStarten(*doc);
     });
+    SetOptSteuerDialog([this] { return COptSteuerDlg::Zeigen(this); });
+    m_Weg.Registrieren(kOptimiertePlaene, [](int) { OptPlaeneOeffnen(); });
+    m_Weg.Registrieren(kTeamoptimierung, [this](int) { CDlgTeamOpt::Befehl(this); });
     m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
     m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
         if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);

@@ -234,10 +234,3 @@ void CGewichtSeite::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-CGewDiagramm::CGewDiagramm(QWidget* parent) : QWidget(parent)
-{
-    // Gap: the chart of the levels and the analysis dialog "Gewichtungs-
-    // Analyse" fill this page once they exist.
-    setObjectName(QtText(gewichtung::kDiagrammSeite));
-    setWindowTitle(QStringLiteral("Analyse"));
-}

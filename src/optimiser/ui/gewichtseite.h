@@ -109,12 +109,5 @@ public:
     explicit CGewZeit(QWidget* parent) : CGewichtSeite("CGewZeit", parent) {}
 };
 
-// The analysis page: the chart of the levels and the analysis dialog.
-class CGewDiagramm : public QWidget {
-    Q_OBJECT
-public:
-    explicit CGewDiagramm(QWidget* parent);
-};
-
 // The page description of the class name; null for none.
 const SGewichtSeite* GewichtSeiteArt(std::string_view klasse);

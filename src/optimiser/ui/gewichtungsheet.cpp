@@ -13,6 +13,7 @@
 #include "model/dokumentaenderung.h"
 #include "model/untdatenbank.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/ui/gewdiagramm.h"
 #include "optimiser/ui/gewichtseite.h"
 
 namespace {

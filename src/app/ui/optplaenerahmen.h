@@ -1,0 +1,23 @@
+#pragma once
+// The optimised-plans window (command 30287, and opened by every run): its
+// frame CChildFrameOptPlaene with the status view COptStatus, opened
+// through the optimisation descriptor ("Op"). The window exists at most
+// once; opening it again brings it to the front.
+
+#include "app/ui/mdichild.h"
+
+class CChildFrameOptPlaene : public CHorixMDIChildWnd {
+    Q_OBJECT
+public:
+    CChildFrameOptPlaene(CHDoc& doc, const CHorixDocTemplate& vorlage);
+    ~CChildFrameOptPlaene() override;
+
+    // The title: "Optimierte Pläne" when no run is under way.
+    void OnCreateClient();
+};
+
+// Registers the frame and view classes, the opener of the descriptor and
+// the controller's window.
+void OptPlaeneFensterAnmelden();
+// Command 30287.
+void OptPlaeneOeffnen();
