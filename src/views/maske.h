@@ -141,7 +141,7 @@ public:
     // The row object of a grid row; null for a heading, sum or new-entry row.
     [[nodiscard]] CElement* ZeilenElement(int zeile) const;
     // Makes the grid row current: its element is loaded and shown.
-    void OnEnterZeile(int zeile);
+    virtual void OnEnterZeile(int zeile);
 
     // ---- Row operations ---------------------------------------------------
     // The selected grid rows (first, last), in grid rows.
@@ -151,26 +151,26 @@ public:
     // Copy: the clip takes the current element; the selected rows as text
     // (the headings, then one tab-separated line per element) for the
     // clipboard.
-    std::string OnEditCopy();
+    virtual std::string OnEditCopy();
     // Time-request masks: the current element's time requests (with the day
     // values of classes and teachers) into the mask clip; false when there
     // is nothing to copy.
     bool ZeitwunschKopieren();
     // Cut: the selected rows are deleted after the question.
-    void OnEditCut();
+    virtual void OnEditCut();
     // Paste: the copied element is duplicated onto itself or moved in front
     // of the current element.
-    void OnEditPaste();
-    void DeleteSelected() { LoeschenElemente(true); }
+    virtual void OnEditPaste();
+    virtual void DeleteSelected() { LoeschenElemente(true); }
     // Deletes the selected elements (with the question when asked).
     void LoeschenElemente(bool fragen);
     // Serial change of the field over the chosen rows: m_strSerieAlt is
     // replaced by m_strSerieNeu ("*" replaces any value).
-    void OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool kopiereZw, bool loescheZw);
+    virtual void OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool kopiereZw, bool loescheZw);
     std::string m_strSerieAlt;
     std::string m_strSerieNeu;
     // The rows follow the order the grid shows after it sorted them itself.
-    void SyncZeilen();
+    virtual void SyncZeilen();
     // The special colour of the selected rows' elements (none: the mark
     // cleared); false when the database right of the first is refused.
     bool SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund);
@@ -209,7 +209,7 @@ public:
     // A drop onto the grid cell: with the program's current drag (elements
     // from the element window) onto the row's element; without it a heading
     // drop moves the dragged column and a cell drop writes the dragged text.
-    void OnDrop(int zeile, int spalte);
+    virtual void OnDrop(int zeile, int spalte);
     // A row dragged to another place: before the move the position the row
     // may take (the row itself for the new-entry row or without the right;
     // one row above the new-entry row), after it the element moves in front
@@ -221,6 +221,14 @@ public:
     // the first element's name (classes of a student all names); 1 when
     // stored.
     int DropElementAufZeile(const CDragInfo& drag, int zeile, int spalte);
+
+    // ---- Hooks of the masks over absences, events and reductions -------------
+    // Command "Neu": a new record as a row.
+    virtual void OnNeu() {}
+    // The grid left the cell (text: what it holds).
+    virtual void OnLeaveCell(int zeile, int spalte) { (void)zeile, (void)spalte; }
+    // The grid view lost the focus or its frame closes.
+    virtual void OnViewDeactivate() {}
 
 private:
     void InitFromDef();

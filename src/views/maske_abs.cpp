@@ -1,0 +1,401 @@
+// The absences mask: listing the absences of a span, entering, changing,
+// deleting and dropping them.
+
+#include "views/maske_abs.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "base/meldung.h"
+#include "base/ziehinfo.h"
+#include "calendar/kalendertag.h"
+#include "grid/gridkern.h"
+#include "model/daten.h"
+#include "model/dokumentaenderung.h"
+#include "model/element.h"
+#include "model/feld.h"
+#include "model/untdatenbank.h"
+#include "substitution/absenz.h"
+#include "substitution/tavero.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maskspalten.h"
+#include "views/periodenfelder.h"
+
+namespace {
+
+// Right of entering and deleting absences, and its sub-right of typing a
+// new one into the input row.
+constexpr int kAbsRecht = 242;
+constexpr int kAbsRechtEingabe = 130;
+// The option letter of the definition that lists the absences of events.
+constexpr char kAbsOptionVeranstaltungen = 'E';
+
+int AbsZeilenNummer(const CGridKern& grid, int zeile)
+{
+    int nummer = 0;
+    const std::string_view text = grid.TextRef(zeile, 0);
+    std::from_chars(text.data(), text.data() + text.size(), nummer);
+    return nummer;
+}
+
+}  // namespace
+
+CMaskeAbs::CMaskeAbs(CMask0& maske0) : CMaskeZeitraum(maske0) {}
+
+int CMaskeAbs::ZeilenNummer(int i) const { return m_apZeilen[static_cast<std::size_t>(i)]->m_nNummer; }
+
+void CMaskeAbs::SwapZeilen(int a, int b)
+{
+    std::swap(m_apZeilen[static_cast<std::size_t>(a)], m_apZeilen[static_cast<std::size_t>(b)]);
+}
+
+int CMaskeAbs::AktNummer() const { return m_pAktAbsenz != nullptr ? m_pAktAbsenz->m_nNummer : 0; }
+
+void CMaskeAbs::LadeZeile(int i) { LoadRecord(m_apZeilen[static_cast<std::size_t>(i)]); }
+
+void CMaskeAbs::LoadRecord(CAbsenz* absenz)
+{
+    if (absenz == nullptr) return;
+    for (const auto& feld : m_aFelder) SetAbsenzFeldText(*absenz, *feld);
+    m_pAktAbsenz = absenz;
+}
+
+// ---- Rows ------------------------------------------------------------------------
+
+void CMaskeAbs::BuildAbsZeilen(int flags)
+{
+    if (m_Von.IsEmpty()) {
+        m_Von = GetKalenderTag();
+        m_Bis = m_Von;
+    }
+    m_apZeilen.clear();
+    m_pAktAbsenz = nullptr;
+    const CMask0* def = GetMask0();
+    const bool veranstaltungen = def != nullptr && def->HatOption(kAbsOptionVeranstaltungen);
+    for (const auto& eintrag : TheTavero().GetAbsenzen()) {
+        CAbsenz& absenz = *eintrag;
+        if (absenz.m_nNummer <= 0 || absenz.IsGeloescht() || absenz.IstImZeitraum()) continue;
+        if (absenz.m_pElement != nullptr && absenz.m_pElement->m_cArt != GetArt()) continue;
+        if (m_pAktElement != nullptr && absenz.m_pElement != m_pAktElement) continue;
+        if (m_pGrundFilter != nullptr && absenz.m_pGrund != m_pGrundFilter) continue;
+        if (absenz.m_pVeranstaltung != nullptr && !veranstaltungen) continue;
+        if (!absenz.IstInAktAbt()) continue;
+        if (absenz.m_Von.GetTag() > m_Bis.GetTag() || absenz.m_Bis.GetTag() < m_Von.GetTag()) continue;
+        m_apZeilen.push_back(&absenz);
+    }
+    if ((flags & 2) == 0) {
+        SortiereNachFeldern([this](const std::vector<int>& reihenfolge) {
+            std::vector<CAbsenz*> neu;
+            for (const int i : reihenfolge) neu.push_back(m_apZeilen[static_cast<std::size_t>(i)]);
+            m_apZeilen = std::move(neu);
+        });
+    }
+    m_pAktAbsenz = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
+}
+
+int CMaskeAbs::FillZeilen(int flags)
+{
+    CGridKern* grid = GetGrid();
+    CMaskSpalten* spalten = GetSpalten();
+    if (grid == nullptr || spalten == nullptr) return 0;
+    CTavero& tavero = TheTavero();
+    tavero.m_nOptionen = static_cast<std::uint8_t>(tavero.m_nOptionen & ~CTavero::kAbsenzenNeuFuellen);
+    CAbsenz* gemerkt = m_pAktAbsenz;
+    if (m_bNeuAufbau) {
+        if (gemerkt != nullptr && gemerkt->IsNeu()) flags |= 2;
+        BuildAbsZeilen(flags);
+        m_bNeuAufbau = false;
+        if (gemerkt == nullptr || std::find(m_apZeilen.begin(), m_apZeilen.end(), gemerkt) == m_apZeilen.end()) {
+            gemerkt = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
+        }
+    }
+    m_nFuellZustand = 2;
+    spalten->Build();
+    spalten->SetupSpalten();
+    grid->SetRedraw(0);
+    const int n = GetZeilenZahl();
+    grid->SetRows(n + 1);
+    grid->SetFixedRows(1);
+    for (int i = 0; i < n; ++i) {
+        CAbsenz* absenz = m_apZeilen[static_cast<std::size_t>(i)];
+        LoadRecord(absenz);
+        SchreibeZeile(i + 1, absenz->m_pVeranstaltung != nullptr);
+    }
+    spalten->FormatSpalten(flags);
+    grid->SetFixedCols(std::min(1, grid->GetCols()));
+    if (n == 0) {
+        m_pAktAbsenz = nullptr;
+    } else if ((flags & 1) != 0) {
+        m_pAktAbsenz = m_apZeilen.front();
+    } else {
+        m_pAktAbsenz = std::find(m_apZeilen.begin(), m_apZeilen.end(), gemerkt) != m_apZeilen.end() ? gemerkt : nullptr;
+    }
+    grid->SetRows(n + 2);
+    spalten->m_nZeile = n + 1;
+    spalten->ClearZeile();
+    grid->SetRedraw(1);
+    if (m_pAktAbsenz != nullptr) {
+        const int zeile = FindGridZeile(m_pAktAbsenz->m_nNummer);
+        LoadRecord(m_pAktAbsenz);
+        if (zeile > 0) {
+            grid->SetRow(zeile);
+            spalten->m_nZeile = zeile;
+        }
+    }
+    m_nFuellZustand = 0;
+    if (m_pAktAbsenz == nullptr && grid->TextRef(1, 0).empty()) {
+        // Nothing listed: the last unfinished absence is offered again.
+        if (CAbsenz* offen = tavero.FindOffeneAbsenz()) {
+            offen->SetVon(m_Von);
+            offen->SetBis(m_Bis);
+            grid->SetRow(1);
+            AddZeile(*offen, true);
+        }
+    }
+    m_bNeuFuellen = false;
+    return n + 1;
+}
+
+void CMaskeAbs::AddZeile(CAbsenz& absenz, bool aktuell)
+{
+    CGridKern* grid = GetGrid();
+    if (grid != nullptr && grid->GetRow() > 0) grid->SetTextMatrix(grid->GetRow(), 0, std::to_string(absenz.m_nNummer));
+    if (std::find(m_apZeilen.begin(), m_apZeilen.end(), &absenz) == m_apZeilen.end()) m_apZeilen.push_back(&absenz);
+    if (aktuell || m_pAktAbsenz == nullptr) {
+        m_pAktAbsenz = &absenz;
+        FillZeilen(2);
+    }
+}
+
+void CMaskeAbs::RefreshViews()
+{
+    if (m_pAktAbsenz == nullptr || GetSpalten() == nullptr) return;
+    int zeile = FindGridZeile(m_pAktAbsenz->m_nNummer);
+    if (zeile < 0) {
+        m_bNeuAufbau = true;
+        FillZeilen(0);
+        if (m_pAktAbsenz == nullptr) return;
+        zeile = FindGridZeile(m_pAktAbsenz->m_nNummer);
+    }
+    if (zeile <= 0) return;
+    LoadRecord(m_pAktAbsenz);
+    SchreibeZeile(zeile, m_pAktAbsenz->m_pVeranstaltung != nullptr);
+}
+
+// ---- Editing -----------------------------------------------------------------------
+
+void CMaskeAbs::OnFeldGeaendert(CFeld& /*feld*/)
+{
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    verw.SetRefresh(masktyp::kVt, 1);
+    verw.SetRefresh(masktyp::kAb, 1);
+    MarkDokumentGeaendert();
+    m_bNeuFuellen = true;
+    if (m_pAktAbsenz != nullptr) {
+        m_pAktAbsenz->SetFlag(CAbsenz::kGeloescht, false);
+        m_pAktAbsenz->SetFlag(CAbsenz::kGeaendert, true);
+    }
+}
+
+int CMaskeAbs::OnFeldEdit(CFeld& feld)
+{
+    if (m_pAktAbsenz != nullptr && CDbTabUser::CheckEdit(m_pAktAbsenz, CAbsenz::kDbAktion, 0, 2) == 0) {
+        feld.m_strNeu = feld.m_strAlt;
+        FillZeilen(2);
+        return 0;
+    }
+    if (feld.CheckChange(0) == 0) return 0;
+    m_bNeuFuellen = true;
+    if (feld.CheckEingabe() != 0) {
+        if (m_pAktAbsenz == nullptr) {
+            CAbsenz& neu = TheTavero().CAbsenzNeu();
+            AddZeile(neu, true);
+        }
+        if (m_pAktAbsenz != nullptr) StoreAbsenzFeld(*m_pAktAbsenz, feld, GetArt(), this);
+    }
+    RefreshViews();
+    return 1;
+}
+
+void CMaskeAbs::CommitAbsenz(CAbsenz& absenz)
+{
+    if (absenz.m_pVeranstaltung != nullptr) return;
+    if (absenz.m_pElement == nullptr) {
+        absenz.SetFlag(CAbsenz::kGeloescht, true);
+        return;
+    }
+    if (m_pAktAbsenz == &absenz) {
+        for (const auto& feld : m_aFelder) {
+            if (feld->m_strNeu != feld->m_strAlt) StoreAbsenzFeld(absenz, *feld, GetArt(), this);
+        }
+    }
+    if (m_Bis.GetTag() < m_Von.GetTag()) m_Bis = m_Von;
+    if (absenz.Commit() != 0) {
+        m_bNeuAufbau = true;
+        FillZeilen(0);
+    }
+    // Gap: the views are told with hint 0x12400 or 0x2400 once the mask
+    // windows answer substitution hints.
+}
+
+void CMaskeAbs::OnEnterZeile(int zeile)
+{
+    CGridKern* grid = GetGrid();
+    CMaskSpalten* spalten = GetSpalten();
+    if (grid == nullptr || spalten == nullptr || m_nFuellZustand > 1 || spalten->GetAnzahl() == 0 || m_bEnterLaeuft) return;
+    m_bEnterLaeuft = true;
+    if (zeile <= 0 && grid->GetRows() > 1) zeile = 1;
+    if (zeile > 0 && zeile < grid->GetRows()) {
+        CAbsenz* absenz = TheTavero().GetAbsenz(AbsZeilenNummer(*grid, zeile));
+        if (absenz != m_pAktAbsenz) {
+            CAbsenz* vorher = m_pAktAbsenz;
+            if (vorher != nullptr && vorher->IsGeaendert()) CommitAbsenz(*vorher);
+            if (vorher != nullptr && vorher->m_pVeranstaltung != nullptr) {
+                if (const int alt = FindGridZeile(vorher->m_nNummer); alt > 0) SchreibeZeile(alt, true);
+            }
+            m_pAktAbsenz = absenz;
+            TheTavero().m_pAktAbsenz = absenz;
+            if (absenz != nullptr) LoadRecord(absenz);
+        }
+        spalten->m_nZeile = zeile;
+        // The input row is taken: another empty row follows for the next.
+        if (m_pAktAbsenz != nullptr && m_pAktAbsenz->m_pElement != nullptr && zeile == grid->GetRows() - 1) {
+            grid->SetRows(grid->GetRows() + 1);
+        }
+        RefreshViews();
+    }
+    m_bEnterLaeuft = false;
+}
+
+void CMaskeAbs::OnLeaveCell(int zeile, int spalte)
+{
+    CGridKern* grid = GetGrid();
+    CMaskSpalten* spalten = GetSpalten();
+    if (grid == nullptr || spalten == nullptr || m_pAktAbsenz != nullptr || m_bLeaveLaeuft) return;
+    if (zeile <= 0 || zeile >= grid->GetRows() || spalte < 0 || spalte >= grid->GetCols()) return;
+    const std::string text(grid->TextRef(zeile, spalte));
+    if (text.empty() || CDbTabUser::HatRecht(kAbsRecht, kAbsRechtEingabe) == 0) return;
+    m_bLeaveLaeuft = true;
+    CAbsenz& neu = TheTavero().CAbsenzNeu();
+    if (m_pAktElement != nullptr) neu.SetElement(m_pAktElement);
+    grid->SetRow(zeile);
+    AddZeile(neu, true);
+    const int neueZeile = FindGridZeile(neu.m_nNummer);
+    if (neueZeile > 0) {
+        grid->SetRow(neueZeile);
+        grid->SetTextMatrix(neueZeile, spalte, text);
+        spalten->OnAfterEdit(neueZeile, spalte);
+    }
+    m_bLeaveLaeuft = false;
+}
+
+void CMaskeAbs::OnNeu()
+{
+    if (CDbTabUser::CheckRecht(kAbsRecht) == 0) return;
+    CGridKern* grid = GetGrid();
+    if (grid != nullptr) grid->SetRow(grid->GetRows() - 1);
+    AddZeile(TheTavero().CAbsenzNeu(), true);
+    RefreshViews();
+    if (grid != nullptr && grid->GetCols() > 1) grid->SetCol(1);
+}
+
+void CMaskeAbs::OnViewDeactivate()
+{
+    if (g_bMeldungOffen != 0) return;
+    if (m_pAktAbsenz != nullptr && m_pAktAbsenz->IsGeaendert()) CommitAbsenz(*m_pAktAbsenz);
+}
+
+void CMaskeAbs::DeleteSelected()
+{
+    if (m_pAktAbsenz == nullptr || CDbTabUser::CheckRecht(kAbsRecht) == 0) return;
+    if (m_pAktAbsenz->m_pVeranstaltung != nullptr) {
+        ShowMeldung(20010);
+        return;
+    }
+    std::vector<CAbsenz*> loeschen;
+    std::vector<CElement0*> pruefen;
+    for (const int i : AuswahlIndizes()) {
+        CAbsenz* absenz = m_apZeilen[static_cast<std::size_t>(i)];
+        if (absenz->m_pVeranstaltung != nullptr) continue;
+        loeschen.push_back(absenz);
+        pruefen.push_back(absenz);
+    }
+    // Every record's right first: a refusal deletes none.
+    if (CheckAlleRechte(pruefen, CAbsenz::kDbAktion) == 0) return;
+    if (ShowMeldung(20019, {}, 0, {}, 0, MB_YESNO) != IDYES) return;
+    for (CAbsenz* absenz : loeschen) absenz->Loeschen();
+    m_pAktAbsenz = nullptr;
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+    RefreshViews();
+    MarkDokumentGeaendert();
+}
+
+void CMaskeAbs::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool /*kopiereZw*/, bool /*loescheZw*/)
+{
+    std::vector<int> indizes;
+    if (auswahl && !ganzeListe) {
+        indizes = AuswahlIndizes();
+    } else {
+        for (int i = 0; i < GetZeilenZahl(); ++i) indizes.push_back(i);
+    }
+    std::vector<CAbsenz*> ziele;
+    std::vector<CElement0*> pruefen;
+    for (const int i : indizes) {
+        CAbsenz* absenz = m_apZeilen[static_cast<std::size_t>(i)];
+        if (absenz->m_pVeranstaltung != nullptr) continue;
+        ziele.push_back(absenz);
+        pruefen.push_back(absenz);
+    }
+    if (CheckAlleRechte(pruefen, CAbsenz::kDbAktion) == 0) return;
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    verw.m_bSerie = true;
+    for (CAbsenz* absenz : ziele) {
+        LoadRecord(absenz);
+        CFeld* ziel = Feld(feld.m_nId);
+        if (ziel == nullptr) break;
+        ziel->m_strNeu = m_strSerieNeu;
+        StoreAbsenzFeld(*absenz, *ziel, GetArt(), this);
+    }
+    verw.m_bSerie = false;
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+}
+
+void CMaskeAbs::OnDrop(int zeile, int spalte)
+{
+    CGridKern* grid = GetGrid();
+    CMaskSpalten* spalten = GetSpalten();
+    if (grid == nullptr || spalten == nullptr) return;
+    spalten->m_bBeschaeftigt = false;
+    const CDragInfo* drag = GetCurrentDrag();
+    if (drag == nullptr) {
+        if (zeile == 0) {
+            if (MoveSpalte(TheAnsichtenVerw().m_nDragFeld, spalte + 1) != 0) FillZeilen(1);
+            return;
+        }
+        if (zeile > 0 && zeile < grid->GetRows()) grid->SetRow(zeile);
+        return;
+    }
+    if (zeile < 1 || spalte == 0 || drag->GetObjects().empty()) return;
+    grid->SetRow(zeile);
+    auto* element = static_cast<CElement*>(const_cast<void*>(drag->GetObjects().front().first));
+    if (element == nullptr || element->m_cArt != GetArt()) return;
+    const int n = GetZeilenZahl();
+    if (zeile < n) return;
+    CAbsenz* absenz = nullptr;
+    if (zeile > n) {
+        absenz = &TheTavero().CAbsenzNeu();
+        AddZeile(*absenz, true);
+    } else {
+        absenz = m_apZeilen[static_cast<std::size_t>(n - 1)];
+        if (!absenz->IsNeu()) return;
+    }
+    absenz->SetFlag(CAbsenz::kGeaendert, absenz->SetElement(element));
+    m_pAktAbsenz = absenz;
+    LoadRecord(absenz);
+    CommitAbsenz(*absenz);
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// CMaskeAbs: the absences mask (type 'Ab'). One row is one absence of a
+// teacher, a class or a room (by the mask's kind letter) that overlaps the
+// mask's span; the absences belong to the substitution manager.
+
+#include <vector>
+
+#include "views/maske_zeitraum.h"
+
+class CAbsenz;
+
+class CMaskeAbs : public CMaskeZeitraum {
+public:
+    explicit CMaskeAbs(CMask0& maske0);
+
+    [[nodiscard]] const std::vector<CAbsenz*>& GetZeilen() const { return m_apZeilen; }
+    [[nodiscard]] CAbsenz* GetAktAbsenz() const { return m_pAktAbsenz; }
+
+    // ---- Rows ---------------------------------------------------------------
+    // Lists the absences of the mask's kind, element and reason that overlap
+    // the span (not deleted, not of a time range, those of events only with
+    // the definition's option to show them); the first becomes current;
+    // sorted unless flag bit 1.
+    void BuildAbsZeilen(int flags);
+    [[nodiscard]] int GetZeilenZahl() const override { return static_cast<int>(m_apZeilen.size()); }
+    [[nodiscard]] int ZeilenNummer(int i) const override;
+    void SwapZeilen(int a, int b) override;
+    [[nodiscard]] int AktNummer() const override;
+    void LadeZeile(int i) override;
+    void RefreshViews() override;
+    // Fills the grid (flag bit 0 selects the first row, bit 1 skips
+    // sorting): one row per absence (those of events read-only) and an
+    // input row; an unfinished absence is offered when nothing is listed.
+    // The grid rows before the input row.
+    int FillZeilen(int flags = 0) override;
+    // The absence's values into the fields; it becomes the current one.
+    void LoadRecord(CAbsenz* absenz);
+
+    // ---- Editing ------------------------------------------------------------
+    int OnFeldEdit(CFeld& feld) override;
+    void OnFeldGeaendert(CFeld& feld) override;
+    void OnEnterZeile(int zeile) override;
+    void OnLeaveCell(int zeile, int spalte) override;
+    void OnNeu() override;
+    void OnViewDeactivate() override;
+    void DeleteSelected() override;
+    void OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool kopiereZw, bool loescheZw) override;
+    void OnDrop(int zeile, int spalte) override;
+    // Stores the fields into the absence and applies it (nothing for one
+    // of an event; one without element is marked deleted).
+    void CommitAbsenz(CAbsenz& absenz);
+    // The absence as a row: its number into column 0 of the grid's current
+    // row, appended when not listed; current when asked or when none is.
+    void AddZeile(CAbsenz& absenz, bool aktuell);
+
+private:
+    std::vector<CAbsenz*> m_apZeilen;  // not owned
+    CAbsenz* m_pAktAbsenz = nullptr;
+};
