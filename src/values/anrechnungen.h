@@ -5,9 +5,10 @@
 //
 // "Ca" follows the reduction's main record "00C" (which holds its short
 // name, text and statistics letters):
-//   Ca,<number>,<lesson number>,<value>,<reason>,<teacher>,<from>,<to>,
+//   Ca,<number>,<lesson number>,<value>,<reason>,<teacher>,<from>,<to>
 // numbers in decimal (empty for 0), the value in 1/100000 units, reason
-// and teacher by short name, the days as yyyymmdd (empty: not given).
+// and teacher by short name, the days as yyyymmdd (empty: not given); the
+// empty fields at the end are left off, as in every record.
 
 #include <string_view>
 #include <vector>

@@ -20,6 +20,8 @@
 #include "model/feld.h"
 #include "model/le.h"
 #include "model/untdatenbank.h"
+#include "model/zeitraster.h"
+#include "model/zrtagdef.h"
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
 #include "substitution/veranstaltung.h"
@@ -158,7 +160,18 @@ void SetVeranstaltungFeldText(CVeranstaltung& va, CFeld& feld)
         case kVaVon: PeriodenTexte(feld, CMaskeZeitraum::DatumText(va.m_Von)); break;
         case kVaBis: PeriodenTexte(feld, CMaskeZeitraum::DatumText(va.m_Bis)); break;
         case kVaStundeVon: PeriodenTexte(feld, CMaskeZeitraum::PeriodenName(va.m_Von, va.m_nStundeVon)); break;
-        case kVaStundeBis: PeriodenTexte(feld, CMaskeZeitraum::PeriodenName(va.m_Bis, va.m_nStundeBis)); break;
+        case kVaStundeBis: {
+            // A to period beyond the last period of its weekday is lowered
+            // to it, and the event keeps the lowered value.
+            const CZeitraster& raster = TheZeitraster();
+            const int wochentag = va.m_Bis.IsEmpty() ? 0 : va.m_Bis.GetWochentag();
+            if (wochentag >= 1 && wochentag <= raster.GetTage()) {
+                const CZrTagDef* tag = raster.GetTagDef(wochentag);
+                if (tag != nullptr && tag->m_nLetzte > 0 && tag->m_nLetzte < va.m_nStundeBis) va.m_nStundeBis = tag->m_nLetzte;
+            }
+            PeriodenTexte(feld, CMaskeZeitraum::PeriodenName(va.m_Bis, va.m_nStundeBis));
+            break;
+        }
         case kVaGrund: PeriodenTexte(feld, PeriodenElementText(feld, va.m_pGrund)); break;
         case kVaText: PeriodenTexte(feld, va.m_strText); break;
         case kVaZaehlen: PeriodenTexte(feld, (va.m_nFlags & CVeranstaltung::kZaehlen) != 0 ? "x" : " "); break;

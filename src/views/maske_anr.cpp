@@ -1,0 +1,378 @@
+// The reductions mask: listing a teacher's or a reason's reductions,
+// entering, changing and deleting them.
+
+#include "views/maske_anr.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "base/meldung.h"
+#include "base/ziehinfo.h"
+#include "grid/gridkern.h"
+#include "model/anrechnung.h"
+#include "model/anrechnungsgrund.h"
+#include "model/daten.h"
+#include "model/dokumentaenderung.h"
+#include "model/element.h"
+#include "model/elliste.h"
+#include "model/feld.h"
+#include "model/le.h"
+#include "model/untdatenbank.h"
+#include "values/anrechnungen.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maskspalten.h"
+#include "views/periodenfelder.h"
+
+namespace {
+
+bool AnrSchulart1() { return TheDaten().GetSchulart() == 1; }
+
+int AnrZeilenNummer(const CGridKern& grid, int zeile)
+{
+    int nummer = 0;
+    const std::string_view text = grid.TextRef(zeile, 0);
+    std::from_chars(text.data(), text.data() + text.size(), nummer);
+    return nummer;
+}
+
+}  // namespace
+
+CMaskeAnr::CMaskeAnr(CMask0& maske0) : CMaskeZeitraum(maske0) { m_cAuswahl = 'L'; }
+
+int CMaskeAnr::ZeilenNummer(int i) const { return m_apZeilen[static_cast<std::size_t>(i)]->m_nNummer; }
+
+void CMaskeAnr::SwapZeilen(int a, int b)
+{
+    std::swap(m_apZeilen[static_cast<std::size_t>(a)], m_apZeilen[static_cast<std::size_t>(b)]);
+}
+
+int CMaskeAnr::AktNummer() const { return m_pAktAnrechnung != nullptr ? m_pAktAnrechnung->m_nNummer : 0; }
+
+void CMaskeAnr::LadeZeile(int i) { LoadRecord(m_apZeilen[static_cast<std::size_t>(i)]); }
+
+void CMaskeAnr::LoadRecord(CAnrechnung* anrechnung)
+{
+    if (anrechnung == nullptr) return;
+    for (const auto& feld : m_aFelder) SetAnrechnungFeldText(*anrechnung, *feld);
+    m_pAktAnrechnung = anrechnung;
+}
+
+void CMaskeAnr::PrepareLehrerGrundFelder()
+{
+    char buchstabe = m_cAuswahl;
+    if (m_pAktElement != nullptr) buchstabe = buchstabe == 'L' ? 'E' : 'L';
+    CFeld* lehrer = Feld(periodenfeld::kAnLehrer);
+    CFeld* grund = Feld(periodenfeld::kAnGrund);
+    if (lehrer != nullptr) {
+        lehrer->m_nSortNr = static_cast<std::int16_t>(buchstabe == 'L' ? 1 : 2);
+        lehrer->SetAnzeige(CFeld::kGezeigt, !(m_cAuswahl == 'L' && m_pLehrer != nullptr));
+    }
+    if (grund != nullptr) {
+        grund->m_nSortNr = static_cast<std::int16_t>(buchstabe == 'E' ? 1 : 2);
+        grund->SetAnzeige(CFeld::kGezeigt, !(m_cAuswahl == 'E' && m_pGrund != nullptr));
+    }
+}
+
+void CMaskeAnr::BuildAnrZeilen(int flags)
+{
+    m_apZeilen.clear();
+    m_pAktAnrechnung = nullptr;
+    PrepareLehrerGrundFelder();
+    m_apZeilen = CollectAnrechnungen(m_pLehrer, m_pGrund);
+    if ((flags & 2) == 0) {
+        SortiereNachFeldern([this](const std::vector<int>& reihenfolge) {
+            std::vector<CAnrechnung*> neu;
+            for (const int i : reihenfolge) neu.push_back(m_apZeilen[static_cast<std::size_t>(i)]);
+            m_apZeilen = std::move(neu);
+        });
+    }
+    m_pAktAnrechnung = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
+}
+
+int CMaskeAnr::FillZeilen(int flags)
+{
+    CGridKern* grid = GetGrid();
+    CMaskSpalten* spalten = GetSpalten();
+    if (grid == nullptr || spalten == nullptr) return 0;
+    CAnrechnung* gemerkt = m_pAktAnrechnung;
+    if (m_bNeuAufbau) {
+        BuildAnrZeilen(flags);
+        m_bNeuAufbau = false;
+        if (gemerkt == nullptr || std::find(m_apZeilen.begin(), m_apZeilen.end(), gemerkt) == m_apZeilen.end()) {
+            gemerkt = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
+        }
+    }
+    // A chosen teacher hides the teacher column in either listing mode.
+    if (CFeld* lehrer = Feld(periodenfeld::kAnLehrer)) lehrer->SetAnzeige(CFeld::kGezeigt, m_pLehrer == nullptr);
+    m_nFuellZustand = 2;
+    spalten->Build();
+    spalten->SetupSpalten();
+    grid->SetRedraw(0);
+    const int n = GetZeilenZahl();
+    grid->SetRows(n + 1);
+    grid->SetFixedRows(1);
+    for (int i = 0; i < n; ++i) {
+        CAnrechnung* anrechnung = m_apZeilen[static_cast<std::size_t>(i)];
+        LoadRecord(anrechnung);
+        SchreibeZeile(i + 1, anrechnung->IsAusUnterricht());
+    }
+    spalten->FormatSpalten(flags);
+    grid->SetFixedCols(std::min(1, grid->GetCols()));
+    if (n == 0) {
+        m_pAktAnrechnung = nullptr;
+    } else if ((flags & 1) != 0) {
+        m_pAktAnrechnung = m_apZeilen.front();
+    } else {
+        const bool gelistet = std::find(m_apZeilen.begin(), m_apZeilen.end(), gemerkt) != m_apZeilen.end();
+        m_pAktAnrechnung = gelistet ? gemerkt : nullptr;
+    }
+    grid->SetRows(n + 2);
+    spalten->m_nZeile = n + 1;
+    spalten->ClearZeile();
+    grid->SetRedraw(1);
+    if (m_pAktAnrechnung != nullptr) {
+        const int zeile = FindGridZeile(m_pAktAnrechnung->m_nNummer);
+        LoadRecord(m_pAktAnrechnung);
+        if (zeile > 0) {
+            grid->SetRow(zeile);
+            spalten->m_nZeile = zeile;
+        }
+    }
+    m_nFuellZustand = 0;
+    m_bNeuFuellen = false;
+    return n + 1;
+}
+
+void CMaskeAnr::RefreshViews()
+{
+    if (m_pAktAnrechnung == nullptr || GetSpalten() == nullptr) return;
+    int zeile = FindGridZeile(m_pAktAnrechnung->m_nNummer);
+    if (zeile < 0) {
+        m_bNeuAufbau = true;
+        FillZeilen(0);
+        if (m_pAktAnrechnung == nullptr) return;
+        zeile = FindGridZeile(m_pAktAnrechnung->m_nNummer);
+    }
+    if (zeile <= 0) return;
+    LoadRecord(m_pAktAnrechnung);
+    SchreibeZeile(zeile, m_pAktAnrechnung->IsAusUnterricht());
+    // Gap: the reductions form refreshes its controls once it is there.
+}
+
+CAnrechnung* CMaskeAnr::AddZeile(std::unique_ptr<CAnrechnung> anrechnung)
+{
+    if (AnrSchulart1()) {
+        ShowMeldung(-(10005 * 100 + 8));
+        return nullptr;
+    }
+    if (m_pLehrer != nullptr) anrechnung->m_pLe = m_pLehrer;
+    anrechnung->Registrieren();
+    CElListe* liste = TheDaten().GetListe('C');
+    if (liste == nullptr) return nullptr;
+    auto* neu = static_cast<CAnrechnung*>(liste->Add(std::move(anrechnung)));
+    CDb::UpdateDb(*neu, CDb::kAktionElement, 0, CDb::kModusNeu, 0);
+    MarkDokumentGeaendert();
+    m_bNeuAufbau = true;
+    FillZeilen(2);
+    m_pAktAnrechnung = neu;
+    RefreshViews();
+    return neu;
+}
+
+// ---- Editing -----------------------------------------------------------------------
+
+void CMaskeAnr::OnFeldGeaendert(CFeld& /*feld*/)
+{
+    MarkDokumentGeaendert();
+    m_bNeuFuellen = true;
+    if (m_pAktAnrechnung != nullptr) {
+        m_pAktAnrechnung->SetGeloescht(false);
+        m_pAktAnrechnung->m_nFlags1 |= CElement::kGeaendert;
+    }
+}
+
+int CMaskeAnr::OnFeldEdit(CFeld& feld)
+{
+    if (AnrSchulart1() || CDbTabUser::CheckRecht(kRechtAnrechnung) == 0) {
+        feld.m_strNeu = feld.m_strAlt;
+        FillZeilen(2);
+        return 0;
+    }
+    if (feld.CheckChange(0) == 0) return 0;
+    m_bNeuFuellen = true;
+    if (feld.CheckEingabe() != 0) {
+        if (m_pAktAnrechnung == nullptr) {
+            auto neu = std::make_unique<CAnrechnung>();
+            StoreAnrechnungFeld(*neu, feld);
+            AddZeile(std::move(neu));
+        } else if (StoreAnrechnungFeld(*m_pAktAnrechnung, feld) != 0) {
+            OnFeldGeaendert(feld);
+        }
+    }
+    RefreshViews();
+    return 1;
+}
+
+void CMaskeAnr::CommitAnrechnung(CAnrechnung& anrechnung)
+{
+    if (AnrSchulart1() || anrechnung.IsAusUnterricht() || m_pAktAnrechnung != &anrechnung) return;
+    for (const auto& feld : m_aFelder) {
+        if (feld->m_strNeu != feld->m_strAlt) StoreAnrechnungFeld(anrechnung, *feld);
+    }
+}
+
+void CMaskeAnr::OnEnterZeile(int zeile)
+{
+    CGridKern* grid = GetGrid();
+    CMaskSpalten* spalten = GetSpalten();
+    if (grid == nullptr || spalten == nullptr || m_nFuellZustand > 1 || spalten->GetAnzahl() == 0 || m_bEnterLaeuft) return;
+    if (zeile <= 0 && grid->GetRows() > 1) zeile = 1;
+    if (zeile <= 0 || zeile >= grid->GetRows()) return;
+    m_bEnterLaeuft = true;
+    const int nummer = AnrZeilenNummer(*grid, zeile);
+    // An empty cell: the reduction left behind is not committed.
+    if (nummer == 0) m_pAktAnrechnung = nullptr;
+    if (nummer != 0 || !AnrSchulart1()) {
+        CAnrechnung* anrechnung = FindAnrechnung(nummer);
+        if (anrechnung != m_pAktAnrechnung) {
+            if (m_pAktAnrechnung != nullptr && (m_pAktAnrechnung->m_nFlags1 & CElement::kGeaendert) != 0) {
+                CommitAnrechnung(*m_pAktAnrechnung);
+            }
+            m_pAktAnrechnung = anrechnung;
+            LoadRecord(anrechnung);
+        }
+        spalten->m_nZeile = zeile;
+        if (m_pAktAnrechnung != nullptr && m_pAktAnrechnung->m_pLe != nullptr && zeile == grid->GetRows() - 1) {
+            grid->SetRows(grid->GetRows() + 1);
+        }
+    }
+    m_bEnterLaeuft = false;
+}
+
+void CMaskeAnr::OnLeaveCell(int zeile, int spalte)
+{
+    CGridKern* grid = GetGrid();
+    CMaskSpalten* spalten = GetSpalten();
+    if (grid == nullptr || spalten == nullptr || m_pAktAnrechnung != nullptr || m_bLeaveLaeuft) return;
+    if (zeile <= 0 || zeile >= grid->GetRows() || spalte < 0 || spalte >= grid->GetCols()) return;
+    const std::string text(grid->TextRef(zeile, spalte));
+    if (text.empty() || CDbTabUser::HatRecht(kRechtAnrechnung) == 0) return;
+    m_bLeaveLaeuft = true;
+    if (CAnrechnung* neu = AddZeile(std::make_unique<CAnrechnung>())) {
+        const int neueZeile = FindGridZeile(neu->m_nNummer);
+        if (neueZeile > 0) {
+            grid->SetRow(neueZeile);
+            grid->SetTextMatrix(neueZeile, spalte, text);
+            spalten->OnAfterEdit(neueZeile, spalte);
+        }
+    }
+    m_bLeaveLaeuft = false;
+}
+
+void CMaskeAnr::OnNeu()
+{
+    if (CDbTabUser::CheckRecht(kRechtAnrechnung) == 0) return;
+    if (AddZeile(std::make_unique<CAnrechnung>()) == nullptr) return;
+    if (CGridKern* grid = GetGrid(); grid != nullptr && grid->GetCols() > 1) grid->SetCol(1);
+}
+
+void CMaskeAnr::OnViewDeactivate()
+{
+    if (g_bMeldungOffen != 0) return;
+    if (m_pAktAnrechnung != nullptr && (m_pAktAnrechnung->m_nFlags1 & CElement::kGeaendert) != 0) {
+        CommitAnrechnung(*m_pAktAnrechnung);
+    }
+}
+
+void CMaskeAnr::DeleteSelected()
+{
+    if (m_pAktAnrechnung == nullptr || CDbTabUser::CheckRecht(kRechtAnrechnung) == 0) return;
+    std::vector<CAnrechnung*> loeschen;
+    std::vector<CElement0*> pruefen;
+    for (const int i : AuswahlIndizes()) {
+        loeschen.push_back(m_apZeilen[static_cast<std::size_t>(i)]);
+        pruefen.push_back(loeschen.back());
+    }
+    // Every record's right first: a refusal deletes none.
+    if (CheckAlleRechte(pruefen, CDb::GetArtNr('C')) == 0) return;
+    if (ShowMeldung(20019, {}, 0, {}, 0, MB_YESNO) != IDYES) return;
+    for (CAnrechnung* anrechnung : loeschen) anrechnung->Delete(CElement::kLoeschenStill);
+    m_pAktAnrechnung = nullptr;
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+    RefreshViews();
+    MarkDokumentGeaendert();
+}
+
+void CMaskeAnr::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool /*kopiereZw*/, bool /*loescheZw*/)
+{
+    if (AnrSchulart1() || CDbTabUser::CheckRecht(kRechtAnrechnung) == 0) return;
+    std::vector<int> indizes;
+    if (auswahl && !ganzeListe) {
+        indizes = AuswahlIndizes();
+    } else {
+        for (int i = 0; i < GetZeilenZahl(); ++i) indizes.push_back(i);
+    }
+    // Reductions derived from lessons are not changed here.
+    std::vector<CAnrechnung*> ziele;
+    std::vector<CElement0*> pruefen;
+    for (const int i : indizes) {
+        CAnrechnung* anrechnung = m_apZeilen[static_cast<std::size_t>(i)];
+        if (anrechnung->IsAusUnterricht()) continue;
+        ziele.push_back(anrechnung);
+        pruefen.push_back(anrechnung);
+    }
+    if (CheckAlleRechte(pruefen, CDb::GetArtNr('C')) == 0) return;
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    verw.m_bSerie = true;
+    for (CAnrechnung* anrechnung : ziele) {
+        LoadRecord(anrechnung);
+        CFeld* ziel = Feld(feld.m_nId);
+        if (ziel == nullptr) break;
+        ziel->m_strNeu = m_strSerieNeu;
+        if (StoreAnrechnungFeld(*anrechnung, *ziel) != 0) OnFeldGeaendert(*ziel);
+    }
+    verw.m_bSerie = false;
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+}
+
+void CMaskeAnr::OnDrop(int zeile, int spalte)
+{
+    CGridKern* grid = GetGrid();
+    CMaskSpalten* spalten = GetSpalten();
+    if (grid == nullptr || spalten == nullptr) return;
+    spalten->m_bBeschaeftigt = false;
+    const CDragInfo* drag = GetCurrentDrag();
+    if (drag == nullptr) {
+        if (zeile == 0) {
+            if (MoveSpalte(TheAnsichtenVerw().m_nDragFeld, spalte + 1) != 0) FillZeilen(1);
+            return;
+        }
+        if (zeile > 0 && zeile < grid->GetRows()) grid->SetRow(zeile);
+        return;
+    }
+    if (zeile < 1 || spalte == 0 || drag->GetObjects().empty()) return;
+    grid->SetRow(zeile);
+    const auto* element = static_cast<const CElement*>(drag->GetObjects().front().first);
+    if (element == nullptr || element->m_cArt != GetArt()) return;
+    const int n = GetZeilenZahl();
+    if (zeile < n) return;
+    if (zeile > n && CDbTabUser::CheckRecht(kRechtAnrechnung) != 0) {
+        // The new reduction takes the mask's teacher, not the dropped
+        // element.
+        AddZeile(std::make_unique<CAnrechnung>());
+    }
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+}
+
+void CMaskeAnr::SelectElement(CElement* element, int /*flags*/)
+{
+    if (element != nullptr && element == m_pAktElement) return;
+    if (element != nullptr) m_pAktElement = element;
+    // Gap: with the mask's frame active the program's current frame and
+    // element follow (hint 4) once the frames of these masks are there.
+    RefreshViews();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// CMaskeAnr: the reductions mask (type 'LR'). One row is one reduction of a
+// teacher; the reductions belong to the model's reductions list. The
+// listing mode (m_cAuswahl) lists by teacher ('L') or by reduction reason
+// ('E'); the teacher and the reason filter the rows when set.
+
+#include <memory>
+#include <vector>
+
+#include "views/maske_zeitraum.h"
+
+class CAnrechnung;
+class CAnrechnungsGrund;
+class CElement;
+class CLe;
+
+class CMaskeAnr : public CMaskeZeitraum {
+public:
+    // Right of editing reductions (item "value computation").
+    static constexpr int kRechtAnrechnung = 230;
+
+    explicit CMaskeAnr(CMask0& maske0);
+
+    [[nodiscard]] const std::vector<CAnrechnung*>& GetZeilen() const { return m_apZeilen; }
+    [[nodiscard]] CAnrechnung* GetAktAnrechnung() const { return m_pAktAnrechnung; }
+
+    // The reductions of the teacher and the reason; the first becomes
+    // current; sorted unless flag bit 1.
+    void BuildAnrZeilen(int flags);
+    // Sort priorities and visibility of the teacher and reason columns.
+    void PrepareLehrerGrundFelder();
+    [[nodiscard]] int GetZeilenZahl() const override { return static_cast<int>(m_apZeilen.size()); }
+    [[nodiscard]] int ZeilenNummer(int i) const override;
+    void SwapZeilen(int a, int b) override;
+    [[nodiscard]] int AktNummer() const override;
+    void LadeZeile(int i) override;
+    void RefreshViews() override;
+    int FillZeilen(int flags = 0) override;
+    void LoadRecord(CAnrechnung* anrechnung);
+
+    int OnFeldEdit(CFeld& feld) override;
+    void OnFeldGeaendert(CFeld& feld) override;
+    void OnEnterZeile(int zeile) override;
+    void OnLeaveCell(int zeile, int spalte) override;
+    void OnNeu() override;
+    void OnViewDeactivate() override;
+    void DeleteSelected() override;
+    void OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool kopiereZw, bool loescheZw) override;
+    void OnDrop(int zeile, int spalte) override;
+    // Stores the edited fields into the reduction (not in a school of type
+    // 1, not for one derived from a lesson).
+    void CommitAnrechnung(CAnrechnung& anrechnung);
+    // A new reduction as a row: the mask's teacher, the next number, the
+    // reductions list; rows rebuilt without sorting; it becomes current.
+    // Null in a school of type 1 (10005.8).
+    CAnrechnung* AddZeile(std::unique_ptr<CAnrechnung> anrechnung);
+    // Makes the element the mask's current element (nothing when it is;
+    // null keeps the one set); the current row is shown.
+    void SelectElement(CElement* element, int flags);
+
+    CLe* m_pLehrer = nullptr;                 // filter; not owned
+    CAnrechnungsGrund* m_pGrund = nullptr;    // filter; not owned
+
+private:
+    std::vector<CAnrechnung*> m_apZeilen;     // not owned
+    CAnrechnung* m_pAktAnrechnung = nullptr;
+};

@@ -1,0 +1,430 @@
+// The events mask: listing the events of a span, entering them in the
+// input row, changing, dropping elements onto them and deleting them.
+
+#include "views/maske_va.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "base/logdatei.h"
+#include "base/meldung.h"
+#include "base/textformat.h"
+#include "base/ziehinfo.h"
+#include "calendar/kalendertag.h"
+#include "grid/gridkern.h"
+#include "model/daten.h"
+#include "model/dokumentaenderung.h"
+#include "model/element.h"
+#include "model/feld.h"
+#include "model/untdatenbank.h"
+#include "model/zeitraster.h"
+#include "substitution/tavero.h"
+#include "substitution/veranstaltung.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maskspalten.h"
+#include "views/periodenfelder.h"
+
+namespace {
+
+bool VAEnthaelt(const std::vector<CElement*>& liste, const CElement* element)
+{
+    return std::find(liste.begin(), liste.end(), element) != liste.end();
+}
+
+}  // namespace
+
+CMaskeVA::CMaskeVA(CMask0& maske0) : CMaskeZeitraum(maske0) {}
+
+int CMaskeVA::ZeilenNummer(int i) const { return m_apZeilen[static_cast<std::size_t>(i)]->m_nNummer; }
+
+void CMaskeVA::SwapZeilen(int a, int b)
+{
+    std::swap(m_apZeilen[static_cast<std::size_t>(a)], m_apZeilen[static_cast<std::size_t>(b)]);
+}
+
+int CMaskeVA::AktNummer() const { return m_pAktVA != nullptr ? m_pAktVA->m_nNummer : 0; }
+
+void CMaskeVA::LadeZeile(int i) { LoadRecord(m_apZeilen[static_cast<std::size_t>(i)]); }
+
+void CMaskeVA::LoadRecord(CVeranstaltung* va)
+{
+    if (va == nullptr) return;
+    m_pLetzteVA = va;
+    for (const auto& feld : m_aFelder) SetVeranstaltungFeldText(*va, *feld);
+    m_pAktVA = va;
+}
+
+int CMaskeVA::DarfNeueVA() { return CDbTabUser::CheckEdit(nullptr, CVeranstaltung::kDbAktion, 0, 2); }
+
+// ---- Rows ------------------------------------------------------------------------
+
+void CMaskeVA::BuildVAZeilen(int flags)
+{
+    if (m_Von.IsEmpty()) {
+        m_Von = GetKalenderTag();
+        m_Bis = m_Von;
+    }
+    m_apZeilen.clear();
+    m_pAktVA = nullptr;
+    const CElement* element = m_pAktElement;
+    for (const auto& eintrag : TheTavero().GetVeranstaltungen()) {
+        CVeranstaltung& va = *eintrag;
+        if (va.IsGeloescht() || (va.m_nNummer == 0 && (flags & 1) == 0)) continue;
+        if (va.m_Von.GetTag() > m_Bis.GetTag() || va.m_Bis.GetTag() < m_Von.GetTag()) continue;
+        if (m_pGrundFilter != nullptr && va.m_pGrund != nullptr && va.m_pGrund != m_pGrundFilter) continue;
+        if (element != nullptr) {
+            const char art = element->m_cArt;
+            if (art == 'K' && !VAEnthaelt(va.m_apKlassen, element) && !VAEnthaelt(va.m_apKlTeile, element)) continue;
+            if (art == 'L' && !VAEnthaelt(va.m_apLehrer, element)) continue;
+            if (art == 'R' && !VAEnthaelt(va.m_apRaeume, element)) continue;
+        }
+        if (!va.IstInAktAbt()) continue;
+        m_apZeilen.push_back(&va);
+    }
+    if ((flags & 2) == 0) {
+        SortiereNachFeldern([this](const std::vector<int>& reihenfolge) {
+            std::vector<CVeranstaltung*> neu;
+            for (const int i : reihenfolge) neu.push_back(m_apZeilen[static_cast<std::size_t>(i)]);
+            m_apZeilen = std::move(neu);
+        });
+    }
+    m_pAktVA = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
+}
+
+int CMaskeVA::FillZeilen(int flags)
+{
+    CVeranstaltung* gemerkt = m_pAktVA != nullptr && !m_pAktVA->IsGeloescht() ? m_pAktVA : nullptr;
+    if (m_bNeuAufbau) {
+        BuildVAZeilen(flags);
+        m_bNeuAufbau = false;
+    }
+    CGridKern* grid = GetGrid();
+    CMaskSpalten* spalten = GetSpalten();
+    if (grid == nullptr || spalten == nullptr) return 0;
+    m_nFuellZustand = 2;
+    spalten->Build();
+    spalten->SetupSpalten();
+    grid->SetRedraw(0);
+    const int n = GetZeilenZahl();
+    grid->SetRows(n + 1);
+    grid->SetFixedRows(1);
+    bool alleNummeriert = true;
+    for (int i = 0; i < n; ++i) {
+        CVeranstaltung* va = m_apZeilen[static_cast<std::size_t>(i)];
+        alleNummeriert = alleNummeriert && va->m_nNummer != 0;
+        LoadRecord(va);
+        SchreibeZeile(i + 1, false);
+    }
+    spalten->FormatSpalten(flags);
+    grid->SetFixedCols(std::min(1, grid->GetCols()));
+    if (n == 0) {
+        m_pAktVA = nullptr;
+    } else if ((flags & 1) != 0 || std::find(m_apZeilen.begin(), m_apZeilen.end(), gemerkt) == m_apZeilen.end()) {
+        m_pAktVA = m_apZeilen.front();
+    } else {
+        m_pAktVA = gemerkt;
+    }
+    // While an unnumbered event is listed it is the input row.
+    if (alleNummeriert) {
+        grid->SetRows(n + 2);
+        spalten->m_nZeile = n + 1;
+        spalten->ClearZeile();
+    }
+    grid->SetRedraw(1);
+    const int zeile = m_pAktVA != nullptr ? FindGridZeile(m_pAktVA->m_nNummer) : -1;
+    const int aktZeile = zeile > 0 ? zeile : (m_pAktVA != nullptr && m_pAktVA->m_nNummer == 0 ? n : 1);
+    if (aktZeile > 0 && aktZeile < grid->GetRows()) {
+        grid->SetRow(aktZeile);
+        spalten->m_nZeile = aktZeile;
+    }
+    if (m_pAktVA != nullptr) LoadRecord(m_pAktVA);
+    m_nFuellZustand = 0;
+    m_bNeuFuellen = false;
+    return n + 1;
+}
+
+void CMaskeVA::RefreshViews()
+{
+    if (m_pAktVA == nullptr || GetSpalten() == nullptr) return;
+    LoadRecord(m_pAktVA);
+    int zeile = m_pAktVA->m_nNummer != 0 ? FindGridZeile(m_pAktVA->m_nNummer) : -1;
+    if (zeile < 0) {
+        const auto it = std::find(m_apZeilen.begin(), m_apZeilen.end(), m_pAktVA);
+        if (it == m_apZeilen.end()) {
+            m_bNeuAufbau = true;
+            FillZeilen(2 | 1);
+            if (m_pAktVA == nullptr) return;
+        }
+        const auto pos = std::find(m_apZeilen.begin(), m_apZeilen.end(), m_pAktVA);
+        if (pos == m_apZeilen.end()) return;
+        zeile = static_cast<int>(pos - m_apZeilen.begin()) + 1;
+    }
+    LoadRecord(m_pAktVA);
+    SchreibeZeile(zeile, false);
+}
+
+CVeranstaltung& CMaskeVA::PendingVA()
+{
+    CTavero& tavero = TheTavero();
+    CVeranstaltung* va = tavero.FindOffeneVeranstaltung();
+    if (va == nullptr) return tavero.NeueVeranstaltung();
+    va->SetFlag(CVeranstaltung::kGeaendert, false);
+    va->SetFlag(CVeranstaltung::kNeu, true);
+    va->m_Von = GetKalenderTag();
+    va->m_Bis = va->m_Von;
+    va->m_nStundeVon = 1;
+    va->m_nStundeBis = std::max(1, TheZeitraster().m_nStundenProTag);
+    va->m_strText.clear();
+    return *va;
+}
+
+void CMaskeVA::AddZeile(CVeranstaltung& va, bool aktuell)
+{
+    va.SetFlag(CVeranstaltung::kGeaendert, true);
+    CGridKern* grid = GetGrid();
+    if (grid != nullptr && grid->GetRow() > 0) grid->SetTextMatrix(grid->GetRow(), 0, std::to_string(va.m_nNummer));
+    if (std::find(m_apZeilen.begin(), m_apZeilen.end(), &va) == m_apZeilen.end()) m_apZeilen.push_back(&va);
+    if (aktuell || m_pAktVA == nullptr) {
+        m_pAktVA = &va;
+        FillZeilen(2);
+    }
+}
+
+// ---- Editing -----------------------------------------------------------------------
+
+void CMaskeVA::OnFeldGeaendert(CFeld& /*feld*/)
+{
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    verw.SetRefresh(masktyp::kVt, 1);
+    verw.SetRefresh(masktyp::kAb, 1);
+    MarkDokumentGeaendert();
+    if (m_pAktVA != nullptr && m_pAktVA->m_nNummer == 0 && !m_pAktVA->IsGeloescht()) {
+        m_pAktVA->m_nNummer = TheTavero().NeueVANr();
+        if (CGridKern* grid = GetGrid(); grid != nullptr && GetSpalten() != nullptr && GetSpalten()->m_nZeile > 0) {
+            grid->SetTextMatrix(GetSpalten()->m_nZeile, 0, std::to_string(m_pAktVA->m_nNummer));
+        }
+    }
+    m_bNeuFuellen = true;
+    if (m_pAktVA != nullptr) m_pAktVA->SetFlag(CVeranstaltung::kGeaendert, true);
+}
+
+int CMaskeVA::OnFeldEdit(CFeld& feld)
+{
+    if (feld.CheckChange(0) == 0) return 0;
+    m_bNeuFuellen = true;
+    if (feld.CheckEingabe() != 0) {
+        const int recht = m_pAktVA != nullptr ? CDbTabUser::CheckEdit(m_pAktVA, CVeranstaltung::kDbAktion, 0, 2)
+                                              : DarfNeueVA();
+        if (recht == 0) {
+            feld.m_strNeu = feld.m_strAlt;
+            FillZeilen(2);
+            return 0;
+        }
+        if (m_pAktVA == nullptr) AddZeile(PendingVA(), true);
+        if (m_pAktVA->m_nNummer == 0) AddZeile(*m_pAktVA, false);
+        StoreVeranstaltungFeld(*m_pAktVA, feld, this);
+    }
+    RefreshViews();
+    return 1;
+}
+
+void CMaskeVA::CommitVA(CVeranstaltung& va)
+{
+    if (m_pLetzteVA == &va) {
+        for (const auto& feld : m_aFelder) {
+            if (feld->m_strNeu != feld->m_strAlt) StoreVeranstaltungFeld(va, *feld, this);
+        }
+    }
+    if (m_Bis.GetTag() < m_Von.GetTag()) m_Bis = m_Von;
+    if (va.Commit() != 0) {
+        m_bNeuAufbau = true;
+        FillZeilen(0);
+    }
+    // Gap: the views are told with hint 0x12400 or 0x2400 once the mask
+    // windows answer substitution hints.
+}
+
+void CMaskeVA::OnEnterZeile(int zeile)
+{
+    CGridKern* grid = GetGrid();
+    CMaskSpalten* spalten = GetSpalten();
+    if (grid == nullptr || spalten == nullptr || m_nFuellZustand > 1 || spalten->GetAnzahl() == 0 || m_bEnterLaeuft) return;
+    if (zeile <= 0 || zeile >= grid->GetRows()) return;
+    m_bEnterLaeuft = true;
+    const std::string text(grid->TextRef(zeile, 0));
+    CTavero& tavero = TheTavero();
+    CVeranstaltung* va = nullptr;
+    if (text == "0") {
+        va = &PendingVA();
+    } else if (!text.empty()) {
+        int nummer = 0;
+        std::from_chars(text.data(), text.data() + text.size(), nummer);
+        va = tavero.GetVeranstaltung(nummer);
+        if (va == nullptr) WriteLogLine("CMaskeVA::OnEnterCell() missing VA " + text);
+    } else {
+        va = &PendingVA();
+        if (va->m_nNummer != 0) {
+            va->m_nNummer = 0;
+            tavero.VANrZurueck();
+        }
+        m_bEnterLaeuft = false;
+        AddZeile(*va, true);
+        m_bEnterLaeuft = true;
+        zeile = std::min(zeile, grid->GetRows() - 1);
+    }
+    if (va != m_pAktVA) {
+        if (CVeranstaltung* vorher = m_pAktVA; vorher != nullptr && vorher->IsGeaendert()) {
+            // Its messages may show again.
+            vorher->SetFlag(CVeranstaltung::kUngueltig, false);
+            CommitVA(*vorher);
+        }
+        m_pAktVA = va;
+        tavero.m_pAktVeranstaltung = va;
+        RefreshViews();
+    }
+    spalten->m_nZeile = zeile;
+    m_bEnterLaeuft = false;
+}
+
+void CMaskeVA::OnLeaveCell(int zeile, int spalte)
+{
+    CGridKern* grid = GetGrid();
+    CMaskSpalten* spalten = GetSpalten();
+    if (grid == nullptr || spalten == nullptr || m_pAktVA != nullptr || m_bLeaveLaeuft) return;
+    if (zeile <= 0 || zeile >= grid->GetRows() || spalte < 0 || spalte >= grid->GetCols()) return;
+    const std::string text(grid->TextRef(zeile, spalte));
+    if (text.empty() || DarfNeueVA() == 0) return;
+    m_bLeaveLaeuft = true;
+    CVeranstaltung& va = PendingVA();
+    grid->SetRow(zeile);
+    AddZeile(va, true);
+    const auto pos = std::find(m_apZeilen.begin(), m_apZeilen.end(), &va);
+    const int neueZeile = static_cast<int>(pos - m_apZeilen.begin()) + 1;
+    if (neueZeile > 0 && neueZeile < grid->GetRows()) {
+        grid->SetRow(neueZeile);
+        grid->SetTextMatrix(neueZeile, spalte, text);
+        spalten->OnAfterEdit(neueZeile, spalte);
+    }
+    m_bLeaveLaeuft = false;
+}
+
+void CMaskeVA::OnNeu()
+{
+    if (DarfNeueVA() == 0) return;
+    CGridKern* grid = GetGrid();
+    if (grid != nullptr) grid->SetRow(grid->GetRows() - 1);
+    AddZeile(PendingVA(), true);
+    RefreshViews();
+    if (grid != nullptr && grid->GetCols() > 1) grid->SetCol(1);
+}
+
+void CMaskeVA::OnViewDeactivate()
+{
+    if (g_bMeldungOffen != 0) return;
+    if (GetTyp() == masktyp::kWv && m_pAktVA != nullptr) CommitVA(*m_pAktVA);
+}
+
+void CMaskeVA::DeleteSelected()
+{
+    if (m_pAktVA == nullptr || CDbTabUser::CheckRecht(kRechtLoeschen) == 0) return;
+    std::vector<CVeranstaltung*> loeschen;
+    std::vector<CElement0*> pruefen;
+    for (const int i : AuswahlIndizes()) {
+        loeschen.push_back(m_apZeilen[static_cast<std::size_t>(i)]);
+        pruefen.push_back(loeschen.back());
+    }
+    // Every record's right first: a refusal deletes none.
+    if (CheckAlleRechte(pruefen, CVeranstaltung::kDbAktion) == 0) return;
+    if (ShowMeldung(20019, {}, 0, {}, 0, MB_YESNO) != IDYES) return;
+    for (CVeranstaltung* va : loeschen) va->Loeschen();
+    m_pAktVA = nullptr;
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+    RefreshViews();
+    MarkDokumentGeaendert();
+}
+
+void CMaskeVA::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool /*kopiereZw*/, bool /*loescheZw*/)
+{
+    std::vector<int> indizes;
+    if (auswahl && !ganzeListe) {
+        indizes = AuswahlIndizes();
+    } else {
+        for (int i = 0; i < GetZeilenZahl(); ++i) indizes.push_back(i);
+    }
+    std::vector<CVeranstaltung*> ziele;
+    std::vector<CElement0*> pruefen;
+    for (const int i : indizes) {
+        ziele.push_back(m_apZeilen[static_cast<std::size_t>(i)]);
+        pruefen.push_back(ziele.back());
+    }
+    // An unnumbered event is numbered (created) by the change: the right
+    // of creating events as well.
+    const bool neue = std::any_of(ziele.begin(), ziele.end(), [](const CVeranstaltung* va) { return va->m_nNummer == 0; });
+    if (CheckAlleRechte(pruefen, CVeranstaltung::kDbAktion) == 0 || (neue && DarfNeueVA() == 0)) return;
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    verw.m_bSerie = true;
+    for (CVeranstaltung* va : ziele) {
+        LoadRecord(va);
+        CFeld* ziel = Feld(feld.m_nId);
+        if (ziel == nullptr) break;
+        ziel->m_strNeu = m_strSerieNeu;
+        StoreVeranstaltungFeld(*va, *ziel, this);
+    }
+    verw.m_bSerie = false;
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+}
+
+void CMaskeVA::OnDrop(int zeile, int spalte)
+{
+    CGridKern* grid = GetGrid();
+    CMaskSpalten* spalten = GetSpalten();
+    if (grid == nullptr || spalten == nullptr) return;
+    spalten->m_bBeschaeftigt = false;
+    const CDragInfo* drag = GetCurrentDrag();
+    if (drag == nullptr) {
+        if (zeile == 0) {
+            if (MoveSpalte(TheAnsichtenVerw().m_nDragFeld, spalte + 1) != 0) FillZeilen(1);
+            return;
+        }
+        if (zeile > 0 && zeile < grid->GetRows()) grid->SetRow(zeile);
+        return;
+    }
+    if (zeile < 1 || drag->GetObjects().empty()) return;
+    const char art = static_cast<char>(drag->GetKind());
+    const int n = GetZeilenZahl();
+    if (zeile > n) {
+        if (DarfNeueVA() == 0) return;
+        grid->SetRow(zeile);
+        CVeranstaltung& va = PendingVA();
+        AddZeile(va, true);
+        va.SetElementeText(art == 'L' || art == 'R' ? art : 'K', drag->GetObjects().front().second);
+        m_bNeuAufbau = true;
+        if (CFeld* feld = Feld(periodenfeld::kVaNummer)) OnFeldGeaendert(*feld);
+        FillZeilen(1 | 2);
+        return;
+    }
+    if (spalte < 0 || spalte >= spalten->GetAnzahl()) return;
+    CFeld& feld = *spalten->GetSpalten()[static_cast<std::size_t>(spalte)];
+    const int id = feld.m_nId;
+    const bool passt = (art == 'K' && (id == periodenfeld::kVaKlassen || id == periodenfeld::kVaKlTeile)) ||
+                       (art == 'L' && id == periodenfeld::kVaLehrer) || (art == 'R' && id == periodenfeld::kVaRaeume);
+    if (!passt) return;
+    CVeranstaltung* va = m_apZeilen[static_cast<std::size_t>(zeile - 1)];
+    if (CDbTabUser::CheckEdit(va, CVeranstaltung::kDbAktion, 0, 2) == 0) return;
+    grid->SetRow(zeile);
+    m_pAktVA = va;
+    LoadRecord(va);
+    std::string text = feld.m_strNeu;
+    for (const auto& objekt : drag->GetObjects()) {
+        if (!text.empty()) text += ',';
+        text += objekt.second;
+    }
+    feld.m_strNeu = text;
+    StoreVeranstaltungFeld(*va, feld, this);
+    SetVeranstaltungFeldText(*va, feld);
+    m_bNeuAufbau = true;
+    FillZeilen(2);
+}
