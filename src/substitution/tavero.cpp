@@ -30,6 +30,9 @@ void CTavero::DeleteAll()
 CAbsenz& CTavero::CAbsenzNeu()
 {
     auto absenz = std::make_unique<CAbsenz>();
+    // Numbered at once, so that its row finds it; until it has an element
+    // it is the unfinished absence.
+    absenz->m_nNummer = NeueAbsenzNr();
     absenz->m_Von = GetKalenderTag();
     absenz->m_Bis = absenz->m_Von;
     absenz->m_nStundeVon = 1;

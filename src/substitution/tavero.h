@@ -36,8 +36,9 @@ public:
         return m_apVeranstaltungen;
     }
 
-    // A new absence for input, registered in the list: both dates the
-    // calendar's current day, periods 1 to the periods per day, marked new.
+    // A new absence for input, registered in the list and numbered: both
+    // dates the calendar's current day, periods 1 to the periods per day,
+    // marked new.
     CAbsenz& CAbsenzNeu();
     // An absence appended to the list as it is.
     CAbsenz& AddAbsenz(std::unique_ptr<CAbsenz> absenz);
