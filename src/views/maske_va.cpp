@@ -51,7 +51,8 @@ void CMaskeVA::LoadRecord(CVeranstaltung* va)
 {
     if (va == nullptr) return;
     m_pLetzteVA = va;
-    for (const auto& feld : m_aFelder) SetVeranstaltungFeldText(*va, *feld);
+    const bool gruppiert = GetMask0() != nullptr && GetMask0()->HatOption(kOptionKombiKlassen);
+    for (const auto& feld : m_aFelder) SetVeranstaltungFeldText(*va, *feld, gruppiert);
     m_pAktVA = va;
 }
 

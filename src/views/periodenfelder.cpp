@@ -3,6 +3,7 @@
 
 #include "views/periodenfelder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/meldung.h"
@@ -52,6 +53,14 @@ CElement* PeriodenElement(const CFeld& feld, std::string_view text, char art, bo
     return TheDaten().FindElement(text, std::string(1, art), 0);
 }
 
+// The time grid's day of the date's weekday; null outside its days.
+const CZrTagDef* PeriodenTagDef(const CDatum& datum)
+{
+    const CZeitraster& raster = TheZeitraster();
+    const int wochentag = datum.IsEmpty() ? 0 : datum.GetWochentag();
+    return wochentag >= 1 && wochentag <= raster.GetTage() ? raster.GetTagDef(wochentag) : nullptr;
+}
+
 std::string PeriodenElementText(const CFeld& feld, const CElement* element)
 {
     return ElementText(element, (feld.m_nAnzeige & CFeld::kLangname) != 0, 0);
@@ -89,10 +98,26 @@ void SetAbsenzFeldText(const CAbsenz& absenz, CFeld& feld)
         case kAbElement: PeriodenTexte(feld, PeriodenElementText(feld, absenz.m_pElement)); break;
         case kAbVon: PeriodenTexte(feld, CMaskeZeitraum::DatumText(absenz.m_Von)); break;
         case kAbBis: PeriodenTexte(feld, CMaskeZeitraum::DatumText(absenz.m_Bis)); break;
-        case kAbStundeVon: PeriodenTexte(feld, CMaskeZeitraum::PeriodenName(absenz.m_Von, absenz.m_nStundeVon)); break;
-        case kAbStundeBis: PeriodenTexte(feld, CMaskeZeitraum::PeriodenName(absenz.m_Bis, absenz.m_nStundeBis)); break;
+        case kAbStundeVon: {
+            // A from period before the weekday's first shows that one.
+            const CZrTagDef* tag = PeriodenTagDef(absenz.m_Von);
+            const int erste = tag != nullptr ? tag->m_nErste : 0;
+            PeriodenTexte(feld, CMaskeZeitraum::PeriodenName(absenz.m_Von, std::max(absenz.m_nStundeVon, erste)));
+            break;
+        }
+        case kAbStundeBis: {
+            // A to period of 0 or beyond the weekday's last shows the last.
+            const CZrTagDef* tag = PeriodenTagDef(absenz.m_Bis);
+            int stunde = absenz.m_nStundeBis;
+            if (tag != nullptr && tag->m_nLetzte > 0 && (stunde == 0 || stunde > tag->m_nLetzte)) stunde = tag->m_nLetzte;
+            PeriodenTexte(feld, CMaskeZeitraum::PeriodenName(absenz.m_Bis, stunde));
+            break;
+        }
         case kAbGrund: PeriodenTexte(feld, PeriodenElementText(feld, absenz.m_pGrund)); break;
-        case kAbText: PeriodenTexte(feld, absenz.m_strText); break;
+        case kAbText:
+            // An absence of an event shows the event's text.
+            PeriodenTexte(feld, absenz.m_pVeranstaltung != nullptr ? absenz.m_pVeranstaltung->m_strText : absenz.m_strText);
+            break;
         default: PeriodenTexte(feld, {}); break;
     }
 }
@@ -149,12 +174,13 @@ int StoreAbsenzFeld(CAbsenz& absenz, CFeld& feld, char art, CMaske* maske)
 
 // ---- Events ---------------------------------------------------------------------
 
-void SetVeranstaltungFeldText(CVeranstaltung& va, CFeld& feld)
+void SetVeranstaltungFeldText(CVeranstaltung& va, CFeld& feld, bool gruppiert)
 {
+    const int klassen = gruppiert ? kElTextGruppiert : 0;
     switch (feld.m_nId) {
         case kVaNummer: PeriodenTexte(feld, std::to_string(va.m_nNummer)); break;
-        case kVaKlassen: PeriodenTexte(feld, ElementeText('K', va.m_apKlassen, -1, 0)); break;
-        case kVaKlTeile: PeriodenTexte(feld, ElementeText('K', va.m_apKlTeile, -1, 0)); break;
+        case kVaKlassen: PeriodenTexte(feld, ElementeText('K', va.m_apKlassen, -1, klassen)); break;
+        case kVaKlTeile: PeriodenTexte(feld, ElementeText('K', va.m_apKlTeile, -1, klassen)); break;
         case kVaLehrer: PeriodenTexte(feld, ElementeText('L', va.m_apLehrer, -1, 0)); break;
         case kVaRaeume: PeriodenTexte(feld, ElementeText('R', va.m_apRaeume, -1, 0)); break;
         case kVaVon: PeriodenTexte(feld, CMaskeZeitraum::DatumText(va.m_Von)); break;
@@ -163,12 +189,8 @@ void SetVeranstaltungFeldText(CVeranstaltung& va, CFeld& feld)
         case kVaStundeBis: {
             // A to period beyond the last period of its weekday is lowered
             // to it, and the event keeps the lowered value.
-            const CZeitraster& raster = TheZeitraster();
-            const int wochentag = va.m_Bis.IsEmpty() ? 0 : va.m_Bis.GetWochentag();
-            if (wochentag >= 1 && wochentag <= raster.GetTage()) {
-                const CZrTagDef* tag = raster.GetTagDef(wochentag);
-                if (tag != nullptr && tag->m_nLetzte > 0 && tag->m_nLetzte < va.m_nStundeBis) va.m_nStundeBis = tag->m_nLetzte;
-            }
+            const CZrTagDef* tag = PeriodenTagDef(va.m_Bis);
+            if (tag != nullptr && tag->m_nLetzte > 0 && tag->m_nLetzte < va.m_nStundeBis) va.m_nStundeBis = tag->m_nLetzte;
             PeriodenTexte(feld, CMaskeZeitraum::PeriodenName(va.m_Bis, va.m_nStundeBis));
             break;
         }

@@ -64,7 +64,8 @@ int StoreAnrechnungFeld(CAnrechnung& anrechnung, CFeld& feld);
 
 // The field's texts (prior and edited) from the record.
 void SetAbsenzFeldText(const CAbsenz& absenz, CFeld& feld);
-void SetVeranstaltungFeldText(CVeranstaltung& va, CFeld& feld);
+// `gruppiert`: classes written grouped ("5abc6ab").
+void SetVeranstaltungFeldText(CVeranstaltung& va, CFeld& feld, bool gruppiert = false);
 void SetAnrechnungFeldText(const CAnrechnung& anrechnung, CFeld& feld);
 
 class CElement;

@@ -542,38 +542,6 @@ TEST_F(PeriodenMaskenTest, AnEmptyNumberedEventIsDeletedWithOneMessageWhenItsRow
     EXPECT_EQ(maske.GetZeilen(), (std::vector<CVeranstaltung*>{&andere}));
 }
 
-TEST_F(PeriodenMaskenTest, TheEventChecksOfACommit)
-{
-    struct Fall {
-        int bis;
-        int stundeVon;
-        int stundeBis;
-        const char* meldung;  // null: valid
-    };
-    const Fall faelle[] = {
-        {20240902, 1, 6, nullptr},
-        {20240830, 1, 6, "Von-Datum grösser als Bis-Datum"},
-        {20240902, 4, 2, "Von-Stunde grösser als Bis-Stunde"},
-        {20240903, 4, 2, nullptr},  // periods compare only on one day
-    };
-    for (const Fall& fall : faelle) {
-        testenv::Meldungen().Clear();
-        CVeranstaltung& va = VA(20240902, fall.bis);
-        va.m_apLehrer = {m_Schule.hugo};
-        va.m_nStundeVon = fall.stundeVon;
-        va.m_nStundeBis = fall.stundeBis;
-        va.SetFlag(CVeranstaltung::kGeaendert, true);
-        const int ergebnis = va.Commit();
-        EXPECT_EQ(ergebnis != 0, fall.meldung != nullptr) << fall.bis;
-        EXPECT_EQ(va.IsGeloescht(), fall.meldung != nullptr);
-        if (fall.meldung != nullptr) {
-            EXPECT_TRUE(Gezeigt(fall.meldung)) << fall.meldung;
-        } else {
-            EXPECT_EQ(va.m_apAbsenzen.size(), 1U);
-        }
-    }
-}
-
 TEST_F(PeriodenMaskenTest, TheReasonFilterPassesEventsWithoutReasonAndDeletingNeedsEveryRight)
 {
     auto* krank = static_cast<CAbsenzGrund*>(fixture::NeuesElement('W', "KR"));

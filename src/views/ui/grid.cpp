@@ -245,7 +245,11 @@ void CGrid::OnNeu()
 {
     CMaske* maske = GetMaske();
     if (maske == nullptr) return;
-    if (maske->GetTyp() != CMaske::kStammdaten) return;
+    if (maske->GetTyp() != CMaske::kStammdaten) {
+        // The masks over absences, events and reductions add their own row.
+        maske->OnNeu();
+        return;
+    }
     if (!(CProgModus::IsLightModus() && maske->GetArt() == 'W') && CheckEditLock(3, 10005, kSperreVerarbeitung, 0) != 0) return;
     const int spalte = ElementSpalte();
     if (spalte < 0) return;
