@@ -4,7 +4,6 @@
 #include "views/maske_abs.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "base/meldung.h"
 #include "base/ziehinfo.h"
@@ -31,34 +30,15 @@ constexpr int kAbsRechtEingabe = 130;
 // The option letter of the definition that lists the absences of events.
 constexpr char kAbsOptionVeranstaltungen = 'E';
 
-int AbsZeilenNummer(const CGridKern& grid, int zeile)
-{
-    int nummer = 0;
-    const std::string_view text = grid.TextRef(zeile, 0);
-    std::from_chars(text.data(), text.data() + text.size(), nummer);
-    return nummer;
-}
-
 }  // namespace
 
-CMaskeAbs::CMaskeAbs(CMask0& maske0) : CMaskeZeitraum(maske0) {}
-
-int CMaskeAbs::ZeilenNummer(int i) const { return m_apZeilen[static_cast<std::size_t>(i)]->m_nNummer; }
-
-void CMaskeAbs::SwapZeilen(int a, int b)
-{
-    std::swap(m_apZeilen[static_cast<std::size_t>(a)], m_apZeilen[static_cast<std::size_t>(b)]);
-}
-
-int CMaskeAbs::AktNummer() const { return m_pAktAbsenz != nullptr ? m_pAktAbsenz->m_nNummer : 0; }
-
-void CMaskeAbs::LadeZeile(int i) { LoadRecord(m_apZeilen[static_cast<std::size_t>(i)]); }
+CMaskeAbs::CMaskeAbs(CMask0& maske0) : CMaskeSaetze(maske0) {}
 
 void CMaskeAbs::LoadRecord(CAbsenz* absenz)
 {
     if (absenz == nullptr) return;
     for (const auto& feld : m_aFelder) SetAbsenzFeldText(*absenz, *feld);
-    m_pAktAbsenz = absenz;
+    m_pAkt = absenz;
 }
 
 // ---- Rows ------------------------------------------------------------------------
@@ -70,7 +50,7 @@ void CMaskeAbs::BuildAbsZeilen(int flags)
         m_Bis = m_Von;
     }
     m_apZeilen.clear();
-    m_pAktAbsenz = nullptr;
+    m_pAkt = nullptr;
     const CMask0* def = GetMask0();
     const bool veranstaltungen = def != nullptr && def->HatOption(kAbsOptionVeranstaltungen);
     for (const auto& eintrag : TheTavero().GetAbsenzen()) {
@@ -85,13 +65,9 @@ void CMaskeAbs::BuildAbsZeilen(int flags)
         m_apZeilen.push_back(&absenz);
     }
     if ((flags & 2) == 0) {
-        SortiereNachFeldern([this](const std::vector<int>& reihenfolge) {
-            std::vector<CAbsenz*> neu;
-            for (const int i : reihenfolge) neu.push_back(m_apZeilen[static_cast<std::size_t>(i)]);
-            m_apZeilen = std::move(neu);
-        });
+        SortiereZeilen(m_apZeilen);
     }
-    m_pAktAbsenz = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
+    m_pAkt = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
 }
 
 int CMaskeAbs::FillZeilen(int flags)
@@ -101,12 +77,12 @@ int CMaskeAbs::FillZeilen(int flags)
     if (grid == nullptr || spalten == nullptr) return 0;
     CTavero& tavero = TheTavero();
     tavero.m_nOptionen = static_cast<std::uint8_t>(tavero.m_nOptionen & ~CTavero::kAbsenzenNeuFuellen);
-    CAbsenz* gemerkt = m_pAktAbsenz;
+    CAbsenz* gemerkt = m_pAkt;
     if (m_bNeuAufbau) {
         if (gemerkt != nullptr && gemerkt->IsNeu()) flags |= 2;
         BuildAbsZeilen(flags);
         m_bNeuAufbau = false;
-        if (gemerkt == nullptr || std::find(m_apZeilen.begin(), m_apZeilen.end(), gemerkt) == m_apZeilen.end()) {
+        if (gemerkt == nullptr || !IstGelistet(gemerkt)) {
             gemerkt = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
         }
     }
@@ -125,26 +101,26 @@ int CMaskeAbs::FillZeilen(int flags)
     spalten->FormatSpalten(flags);
     grid->SetFixedCols(std::min(1, grid->GetCols()));
     if (n == 0) {
-        m_pAktAbsenz = nullptr;
+        m_pAkt = nullptr;
     } else if ((flags & 1) != 0) {
-        m_pAktAbsenz = m_apZeilen.front();
+        m_pAkt = m_apZeilen.front();
     } else {
-        m_pAktAbsenz = std::find(m_apZeilen.begin(), m_apZeilen.end(), gemerkt) != m_apZeilen.end() ? gemerkt : nullptr;
+        m_pAkt = IstGelistet(gemerkt) ? gemerkt : nullptr;
     }
     grid->SetRows(n + 2);
     spalten->m_nZeile = n + 1;
     spalten->ClearZeile();
     grid->SetRedraw(1);
-    if (m_pAktAbsenz != nullptr) {
-        const int zeile = FindGridZeile(m_pAktAbsenz->m_nNummer);
-        LoadRecord(m_pAktAbsenz);
+    if (m_pAkt != nullptr) {
+        const int zeile = FindGridZeile(m_pAkt->m_nNummer);
+        LoadRecord(m_pAkt);
         if (zeile > 0) {
             grid->SetRow(zeile);
             spalten->m_nZeile = zeile;
         }
     }
     m_nFuellZustand = 0;
-    if (m_pAktAbsenz == nullptr && grid->TextRef(1, 0).empty()) {
+    if (m_pAkt == nullptr && grid->TextRef(1, 0).empty()) {
         // Nothing listed: the last unfinished absence is offered again.
         if (CAbsenz* offen = tavero.FindOffeneAbsenz()) {
             offen->SetVon(m_Von);
@@ -162,25 +138,25 @@ void CMaskeAbs::AddZeile(CAbsenz& absenz, bool aktuell)
     CGridKern* grid = GetGrid();
     if (grid != nullptr && grid->GetRow() > 0) grid->SetTextMatrix(grid->GetRow(), 0, std::to_string(absenz.m_nNummer));
     if (std::find(m_apZeilen.begin(), m_apZeilen.end(), &absenz) == m_apZeilen.end()) m_apZeilen.push_back(&absenz);
-    if (aktuell || m_pAktAbsenz == nullptr) {
-        m_pAktAbsenz = &absenz;
+    if (aktuell || m_pAkt == nullptr) {
+        m_pAkt = &absenz;
         FillZeilen(2);
     }
 }
 
 void CMaskeAbs::RefreshViews()
 {
-    if (m_pAktAbsenz == nullptr || GetSpalten() == nullptr) return;
-    int zeile = FindGridZeile(m_pAktAbsenz->m_nNummer);
+    if (m_pAkt == nullptr || GetSpalten() == nullptr) return;
+    int zeile = FindGridZeile(m_pAkt->m_nNummer);
     if (zeile < 0) {
         m_bNeuAufbau = true;
         FillZeilen(0);
-        if (m_pAktAbsenz == nullptr) return;
-        zeile = FindGridZeile(m_pAktAbsenz->m_nNummer);
+        if (m_pAkt == nullptr) return;
+        zeile = FindGridZeile(m_pAkt->m_nNummer);
     }
     if (zeile <= 0) return;
-    LoadRecord(m_pAktAbsenz);
-    SchreibeZeile(zeile, m_pAktAbsenz->m_pVeranstaltung != nullptr);
+    LoadRecord(m_pAkt);
+    SchreibeZeile(zeile, m_pAkt->m_pVeranstaltung != nullptr);
 }
 
 // ---- Editing -----------------------------------------------------------------------
@@ -192,15 +168,15 @@ void CMaskeAbs::OnFeldGeaendert(CFeld& /*feld*/)
     verw.SetRefresh(masktyp::kAb, 1);
     MarkDokumentGeaendert();
     m_bNeuFuellen = true;
-    if (m_pAktAbsenz != nullptr) {
-        m_pAktAbsenz->SetFlag(CAbsenz::kGeloescht, false);
-        m_pAktAbsenz->SetFlag(CAbsenz::kGeaendert, true);
+    if (m_pAkt != nullptr) {
+        m_pAkt->SetFlag(CAbsenz::kGeloescht, false);
+        m_pAkt->SetFlag(CAbsenz::kGeaendert, true);
     }
 }
 
 int CMaskeAbs::OnFeldEdit(CFeld& feld)
 {
-    if (m_pAktAbsenz != nullptr && CDbTabUser::CheckEdit(m_pAktAbsenz, CAbsenz::kDbAktion, 0, 2) == 0) {
+    if (m_pAkt != nullptr && CDbTabUser::CheckEdit(m_pAkt, CAbsenz::kDbAktion, 0, 2) == 0) {
         feld.m_strNeu = feld.m_strAlt;
         FillZeilen(2);
         return 0;
@@ -208,11 +184,11 @@ int CMaskeAbs::OnFeldEdit(CFeld& feld)
     if (feld.CheckChange(0) == 0) return 0;
     m_bNeuFuellen = true;
     if (feld.CheckEingabe() != 0) {
-        if (m_pAktAbsenz == nullptr) {
+        if (m_pAkt == nullptr) {
             CAbsenz& neu = TheTavero().CAbsenzNeu();
             AddZeile(neu, true);
         }
-        if (m_pAktAbsenz != nullptr) StoreAbsenzFeld(*m_pAktAbsenz, feld, GetArt(), this);
+        if (m_pAkt != nullptr) StoreAbsenzFeld(*m_pAkt, feld, GetArt(), this);
     }
     RefreshViews();
     return 1;
@@ -225,7 +201,7 @@ void CMaskeAbs::CommitAbsenz(CAbsenz& absenz)
         absenz.SetFlag(CAbsenz::kGeloescht, true);
         return;
     }
-    if (m_pAktAbsenz == &absenz) {
+    if (m_pAkt == &absenz) {
         for (const auto& feld : m_aFelder) {
             if (feld->m_strNeu != feld->m_strAlt) StoreAbsenzFeld(absenz, *feld, GetArt(), this);
         }
@@ -247,20 +223,20 @@ void CMaskeAbs::OnEnterZeile(int zeile)
     m_bEnterLaeuft = true;
     if (zeile <= 0 && grid->GetRows() > 1) zeile = 1;
     if (zeile > 0 && zeile < grid->GetRows()) {
-        CAbsenz* absenz = TheTavero().GetAbsenz(AbsZeilenNummer(*grid, zeile));
-        if (absenz != m_pAktAbsenz) {
-            CAbsenz* vorher = m_pAktAbsenz;
+        CAbsenz* absenz = TheTavero().GetAbsenz(GridNummer(zeile));
+        if (absenz != m_pAkt) {
+            CAbsenz* vorher = m_pAkt;
             if (vorher != nullptr && vorher->IsGeaendert()) CommitAbsenz(*vorher);
             if (vorher != nullptr && vorher->m_pVeranstaltung != nullptr) {
                 if (const int alt = FindGridZeile(vorher->m_nNummer); alt > 0) SchreibeZeile(alt, true);
             }
-            m_pAktAbsenz = absenz;
+            m_pAkt = absenz;
             TheTavero().m_pAktAbsenz = absenz;
             if (absenz != nullptr) LoadRecord(absenz);
         }
         spalten->m_nZeile = zeile;
         // The input row is taken: another empty row follows for the next.
-        if (m_pAktAbsenz != nullptr && m_pAktAbsenz->m_pElement != nullptr && zeile == grid->GetRows() - 1) {
+        if (m_pAkt != nullptr && m_pAkt->m_pElement != nullptr && zeile == grid->GetRows() - 1) {
             grid->SetRows(grid->GetRows() + 1);
         }
         RefreshViews();
@@ -272,7 +248,7 @@ void CMaskeAbs::OnLeaveCell(int zeile, int spalte)
 {
     CGridKern* grid = GetGrid();
     CMaskSpalten* spalten = GetSpalten();
-    if (grid == nullptr || spalten == nullptr || m_pAktAbsenz != nullptr || m_bLeaveLaeuft) return;
+    if (grid == nullptr || spalten == nullptr || m_pAkt != nullptr || m_bLeaveLaeuft) return;
     if (zeile <= 0 || zeile >= grid->GetRows() || spalte < 0 || spalte >= grid->GetCols()) return;
     const std::string text(grid->TextRef(zeile, spalte));
     if (text.empty() || CDbTabUser::HatRecht(kAbsRecht, kAbsRechtEingabe) == 0) return;
@@ -303,13 +279,13 @@ void CMaskeAbs::OnNeu()
 void CMaskeAbs::OnViewDeactivate()
 {
     if (g_bMeldungOffen != 0) return;
-    if (m_pAktAbsenz != nullptr && m_pAktAbsenz->IsGeaendert()) CommitAbsenz(*m_pAktAbsenz);
+    if (m_pAkt != nullptr && m_pAkt->IsGeaendert()) CommitAbsenz(*m_pAkt);
 }
 
 void CMaskeAbs::DeleteSelected()
 {
-    if (m_pAktAbsenz == nullptr || CDbTabUser::CheckRecht(kAbsRecht) == 0) return;
-    if (m_pAktAbsenz->m_pVeranstaltung != nullptr) {
+    if (m_pAkt == nullptr || CDbTabUser::CheckRecht(kAbsRecht) == 0) return;
+    if (m_pAkt->m_pVeranstaltung != nullptr) {
         ShowMeldung(20010);
         return;
     }
@@ -325,7 +301,7 @@ void CMaskeAbs::DeleteSelected()
     if (CheckAlleRechte(pruefen, CAbsenz::kDbAktion) == 0) return;
     if (ShowMeldung(20019, {}, 0, {}, 0, MB_YESNO) != IDYES) return;
     for (CAbsenz* absenz : loeschen) absenz->Loeschen();
-    m_pAktAbsenz = nullptr;
+    m_pAkt = nullptr;
     m_bNeuAufbau = true;
     FillZeilen(0);
     RefreshViews();
@@ -334,12 +310,7 @@ void CMaskeAbs::DeleteSelected()
 
 void CMaskeAbs::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool /*kopiereZw*/, bool /*loescheZw*/)
 {
-    std::vector<int> indizes;
-    if (auswahl && !ganzeListe) {
-        indizes = AuswahlIndizes();
-    } else {
-        for (int i = 0; i < GetZeilenZahl(); ++i) indizes.push_back(i);
-    }
+    const std::vector<int> indizes = SerienIndizes(ganzeListe, auswahl);
     std::vector<CAbsenz*> ziele;
     std::vector<CElement0*> pruefen;
     for (const int i : indizes) {
@@ -365,21 +336,11 @@ void CMaskeAbs::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool /*k
 
 void CMaskeAbs::OnDrop(int zeile, int spalte)
 {
-    CGridKern* grid = GetGrid();
-    CMaskSpalten* spalten = GetSpalten();
-    if (grid == nullptr || spalten == nullptr) return;
-    spalten->m_bBeschaeftigt = false;
-    const CDragInfo* drag = GetCurrentDrag();
-    if (drag == nullptr) {
-        if (zeile == 0) {
-            if (MoveSpalte(TheAnsichtenVerw().m_nDragFeld, spalte + 1) != 0) FillZeilen(1);
-            return;
-        }
-        if (zeile > 0 && zeile < grid->GetRows()) grid->SetRow(zeile);
-        return;
-    }
+    const CDragInfo* drag = DropBeginn(zeile, spalte);
+    if (drag == nullptr) return;
+    CGridKern& grid = *GetGrid();
     if (zeile < 1 || spalte == 0 || drag->GetObjects().empty()) return;
-    grid->SetRow(zeile);
+    grid.SetRow(zeile);
     auto* element = static_cast<CElement*>(const_cast<void*>(drag->GetObjects().front().first));
     if (element == nullptr || element->m_cArt != GetArt()) return;
     const int n = GetZeilenZahl();
@@ -393,7 +354,7 @@ void CMaskeAbs::OnDrop(int zeile, int spalte)
         if (!absenz->IsNeu()) return;
     }
     absenz->SetFlag(CAbsenz::kGeaendert, absenz->SetElement(element));
-    m_pAktAbsenz = absenz;
+    m_pAkt = absenz;
     LoadRecord(absenz);
     CommitAbsenz(*absenz);
     m_bNeuAufbau = true;

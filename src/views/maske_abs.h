@@ -5,16 +5,15 @@
 
 #include <vector>
 
+#include "substitution/absenz.h"
 #include "views/maske_zeitraum.h"
 
-class CAbsenz;
 
-class CMaskeAbs : public CMaskeZeitraum {
+class CMaskeAbs : public CMaskeSaetze<CAbsenz> {
 public:
     explicit CMaskeAbs(CMask0& maske0);
 
-    [[nodiscard]] const std::vector<CAbsenz*>& GetZeilen() const { return m_apZeilen; }
-    [[nodiscard]] CAbsenz* GetAktAbsenz() const { return m_pAktAbsenz; }
+    [[nodiscard]] CAbsenz* GetAktAbsenz() const { return m_pAkt; }
 
     // ---- Rows ---------------------------------------------------------------
     // Lists the absences of the mask's kind, element and reason that overlap
@@ -22,11 +21,6 @@ public:
     // the definition's option to show them); the first becomes current;
     // sorted unless flag bit 1.
     void BuildAbsZeilen(int flags);
-    [[nodiscard]] int GetZeilenZahl() const override { return static_cast<int>(m_apZeilen.size()); }
-    [[nodiscard]] int ZeilenNummer(int i) const override;
-    void SwapZeilen(int a, int b) override;
-    [[nodiscard]] int AktNummer() const override;
-    void LadeZeile(int i) override;
     void RefreshViews() override;
     // Fills the grid (flag bit 0 selects the first row, bit 1 skips
     // sorting): one row per absence (those of events read-only) and an
@@ -34,7 +28,7 @@ public:
     // The grid rows before the input row.
     int FillZeilen(int flags = 0) override;
     // The absence's values into the fields; it becomes the current one.
-    void LoadRecord(CAbsenz* absenz);
+    void LoadRecord(CAbsenz* absenz) override;
 
     // ---- Editing ------------------------------------------------------------
     int OnFeldEdit(CFeld& feld) override;
@@ -52,8 +46,4 @@ public:
     // The absence as a row: its number into column 0 of the grid's current
     // row, appended when not listed; current when asked or when none is.
     void AddZeile(CAbsenz& absenz, bool aktuell);
-
-private:
-    std::vector<CAbsenz*> m_apZeilen;  // not owned
-    CAbsenz* m_pAktAbsenz = nullptr;
 };

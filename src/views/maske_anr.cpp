@@ -4,7 +4,6 @@
 #include "views/maske_anr.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "base/meldung.h"
 #include "base/ziehinfo.h"
@@ -28,34 +27,15 @@ namespace {
 
 bool AnrSchulart1() { return TheDaten().GetSchulart() == 1; }
 
-int AnrZeilenNummer(const CGridKern& grid, int zeile)
-{
-    int nummer = 0;
-    const std::string_view text = grid.TextRef(zeile, 0);
-    std::from_chars(text.data(), text.data() + text.size(), nummer);
-    return nummer;
-}
-
 }  // namespace
 
-CMaskeAnr::CMaskeAnr(CMask0& maske0) : CMaskeZeitraum(maske0) { m_cAuswahl = 'L'; }
-
-int CMaskeAnr::ZeilenNummer(int i) const { return m_apZeilen[static_cast<std::size_t>(i)]->m_nNummer; }
-
-void CMaskeAnr::SwapZeilen(int a, int b)
-{
-    std::swap(m_apZeilen[static_cast<std::size_t>(a)], m_apZeilen[static_cast<std::size_t>(b)]);
-}
-
-int CMaskeAnr::AktNummer() const { return m_pAktAnrechnung != nullptr ? m_pAktAnrechnung->m_nNummer : 0; }
-
-void CMaskeAnr::LadeZeile(int i) { LoadRecord(m_apZeilen[static_cast<std::size_t>(i)]); }
+CMaskeAnr::CMaskeAnr(CMask0& maske0) : CMaskeSaetze(maske0) { m_cAuswahl = 'L'; }
 
 void CMaskeAnr::LoadRecord(CAnrechnung* anrechnung)
 {
     if (anrechnung == nullptr) return;
     for (const auto& feld : m_aFelder) SetAnrechnungFeldText(*anrechnung, *feld);
-    m_pAktAnrechnung = anrechnung;
+    m_pAkt = anrechnung;
 }
 
 void CMaskeAnr::PrepareLehrerGrundFelder()
@@ -77,17 +57,13 @@ void CMaskeAnr::PrepareLehrerGrundFelder()
 void CMaskeAnr::BuildAnrZeilen(int flags)
 {
     m_apZeilen.clear();
-    m_pAktAnrechnung = nullptr;
+    m_pAkt = nullptr;
     PrepareLehrerGrundFelder();
     m_apZeilen = CollectAnrechnungen(m_pLehrer, m_pGrund);
     if ((flags & 2) == 0) {
-        SortiereNachFeldern([this](const std::vector<int>& reihenfolge) {
-            std::vector<CAnrechnung*> neu;
-            for (const int i : reihenfolge) neu.push_back(m_apZeilen[static_cast<std::size_t>(i)]);
-            m_apZeilen = std::move(neu);
-        });
+        SortiereZeilen(m_apZeilen);
     }
-    m_pAktAnrechnung = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
+    m_pAkt = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
 }
 
 int CMaskeAnr::FillZeilen(int flags)
@@ -95,11 +71,11 @@ int CMaskeAnr::FillZeilen(int flags)
     CGridKern* grid = GetGrid();
     CMaskSpalten* spalten = GetSpalten();
     if (grid == nullptr || spalten == nullptr) return 0;
-    CAnrechnung* gemerkt = m_pAktAnrechnung;
+    CAnrechnung* gemerkt = m_pAkt;
     if (m_bNeuAufbau) {
         BuildAnrZeilen(flags);
         m_bNeuAufbau = false;
-        if (gemerkt == nullptr || std::find(m_apZeilen.begin(), m_apZeilen.end(), gemerkt) == m_apZeilen.end()) {
+        if (gemerkt == nullptr || !IstGelistet(gemerkt)) {
             gemerkt = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
         }
     }
@@ -120,20 +96,20 @@ int CMaskeAnr::FillZeilen(int flags)
     spalten->FormatSpalten(flags);
     grid->SetFixedCols(std::min(1, grid->GetCols()));
     if (n == 0) {
-        m_pAktAnrechnung = nullptr;
+        m_pAkt = nullptr;
     } else if ((flags & 1) != 0) {
-        m_pAktAnrechnung = m_apZeilen.front();
+        m_pAkt = m_apZeilen.front();
     } else {
-        const bool gelistet = std::find(m_apZeilen.begin(), m_apZeilen.end(), gemerkt) != m_apZeilen.end();
-        m_pAktAnrechnung = gelistet ? gemerkt : nullptr;
+        const bool gelistet = IstGelistet(gemerkt);
+        m_pAkt = gelistet ? gemerkt : nullptr;
     }
     grid->SetRows(n + 2);
     spalten->m_nZeile = n + 1;
     spalten->ClearZeile();
     grid->SetRedraw(1);
-    if (m_pAktAnrechnung != nullptr) {
-        const int zeile = FindGridZeile(m_pAktAnrechnung->m_nNummer);
-        LoadRecord(m_pAktAnrechnung);
+    if (m_pAkt != nullptr) {
+        const int zeile = FindGridZeile(m_pAkt->m_nNummer);
+        LoadRecord(m_pAkt);
         if (zeile > 0) {
             grid->SetRow(zeile);
             spalten->m_nZeile = zeile;
@@ -146,17 +122,17 @@ int CMaskeAnr::FillZeilen(int flags)
 
 void CMaskeAnr::RefreshViews()
 {
-    if (m_pAktAnrechnung == nullptr || GetSpalten() == nullptr) return;
-    int zeile = FindGridZeile(m_pAktAnrechnung->m_nNummer);
+    if (m_pAkt == nullptr || GetSpalten() == nullptr) return;
+    int zeile = FindGridZeile(m_pAkt->m_nNummer);
     if (zeile < 0) {
         m_bNeuAufbau = true;
         FillZeilen(0);
-        if (m_pAktAnrechnung == nullptr) return;
-        zeile = FindGridZeile(m_pAktAnrechnung->m_nNummer);
+        if (m_pAkt == nullptr) return;
+        zeile = FindGridZeile(m_pAkt->m_nNummer);
     }
     if (zeile <= 0) return;
-    LoadRecord(m_pAktAnrechnung);
-    SchreibeZeile(zeile, m_pAktAnrechnung->IsAusUnterricht());
+    LoadRecord(m_pAkt);
+    SchreibeZeile(zeile, m_pAkt->IsAusUnterricht());
     // Gap: the reductions form refreshes its controls once it is there.
 }
 
@@ -175,7 +151,7 @@ CAnrechnung* CMaskeAnr::AddZeile(std::unique_ptr<CAnrechnung> anrechnung)
     MarkDokumentGeaendert();
     m_bNeuAufbau = true;
     FillZeilen(2);
-    m_pAktAnrechnung = neu;
+    m_pAkt = neu;
     RefreshViews();
     return neu;
 }
@@ -186,9 +162,9 @@ void CMaskeAnr::OnFeldGeaendert(CFeld& /*feld*/)
 {
     MarkDokumentGeaendert();
     m_bNeuFuellen = true;
-    if (m_pAktAnrechnung != nullptr) {
-        m_pAktAnrechnung->SetGeloescht(false);
-        m_pAktAnrechnung->m_nFlags1 |= CElement::kGeaendert;
+    if (m_pAkt != nullptr) {
+        m_pAkt->SetGeloescht(false);
+        m_pAkt->m_nFlags1 |= CElement::kGeaendert;
     }
 }
 
@@ -202,11 +178,11 @@ int CMaskeAnr::OnFeldEdit(CFeld& feld)
     if (feld.CheckChange(0) == 0) return 0;
     m_bNeuFuellen = true;
     if (feld.CheckEingabe() != 0) {
-        if (m_pAktAnrechnung == nullptr) {
+        if (m_pAkt == nullptr) {
             auto neu = std::make_unique<CAnrechnung>();
             StoreAnrechnungFeld(*neu, feld);
             AddZeile(std::move(neu));
-        } else if (StoreAnrechnungFeld(*m_pAktAnrechnung, feld) != 0) {
+        } else if (StoreAnrechnungFeld(*m_pAkt, feld) != 0) {
             OnFeldGeaendert(feld);
         }
     }
@@ -216,7 +192,7 @@ int CMaskeAnr::OnFeldEdit(CFeld& feld)
 
 void CMaskeAnr::CommitAnrechnung(CAnrechnung& anrechnung)
 {
-    if (AnrSchulart1() || anrechnung.IsAusUnterricht() || m_pAktAnrechnung != &anrechnung) return;
+    if (AnrSchulart1() || anrechnung.IsAusUnterricht() || m_pAkt != &anrechnung) return;
     for (const auto& feld : m_aFelder) {
         if (feld->m_strNeu != feld->m_strAlt) StoreAnrechnungFeld(anrechnung, *feld);
     }
@@ -230,20 +206,20 @@ void CMaskeAnr::OnEnterZeile(int zeile)
     if (zeile <= 0 && grid->GetRows() > 1) zeile = 1;
     if (zeile <= 0 || zeile >= grid->GetRows()) return;
     m_bEnterLaeuft = true;
-    const int nummer = AnrZeilenNummer(*grid, zeile);
+    const int nummer = GridNummer(zeile);
     // An empty cell: the reduction left behind is not committed.
-    if (nummer == 0) m_pAktAnrechnung = nullptr;
+    if (nummer == 0) m_pAkt = nullptr;
     if (nummer != 0 || !AnrSchulart1()) {
         CAnrechnung* anrechnung = FindAnrechnung(nummer);
-        if (anrechnung != m_pAktAnrechnung) {
-            if (m_pAktAnrechnung != nullptr && (m_pAktAnrechnung->m_nFlags1 & CElement::kGeaendert) != 0) {
-                CommitAnrechnung(*m_pAktAnrechnung);
+        if (anrechnung != m_pAkt) {
+            if (m_pAkt != nullptr && (m_pAkt->m_nFlags1 & CElement::kGeaendert) != 0) {
+                CommitAnrechnung(*m_pAkt);
             }
-            m_pAktAnrechnung = anrechnung;
+            m_pAkt = anrechnung;
             LoadRecord(anrechnung);
         }
         spalten->m_nZeile = zeile;
-        if (m_pAktAnrechnung != nullptr && m_pAktAnrechnung->m_pLe != nullptr && zeile == grid->GetRows() - 1) {
+        if (m_pAkt != nullptr && m_pAkt->m_pLe != nullptr && zeile == grid->GetRows() - 1) {
             grid->SetRows(grid->GetRows() + 1);
         }
     }
@@ -254,7 +230,7 @@ void CMaskeAnr::OnLeaveCell(int zeile, int spalte)
 {
     CGridKern* grid = GetGrid();
     CMaskSpalten* spalten = GetSpalten();
-    if (grid == nullptr || spalten == nullptr || m_pAktAnrechnung != nullptr || m_bLeaveLaeuft) return;
+    if (grid == nullptr || spalten == nullptr || m_pAkt != nullptr || m_bLeaveLaeuft) return;
     if (zeile <= 0 || zeile >= grid->GetRows() || spalte < 0 || spalte >= grid->GetCols()) return;
     const std::string text(grid->TextRef(zeile, spalte));
     if (text.empty() || CDbTabUser::HatRecht(kRechtAnrechnung) == 0) return;
@@ -280,14 +256,14 @@ void CMaskeAnr::OnNeu()
 void CMaskeAnr::OnViewDeactivate()
 {
     if (g_bMeldungOffen != 0) return;
-    if (m_pAktAnrechnung != nullptr && (m_pAktAnrechnung->m_nFlags1 & CElement::kGeaendert) != 0) {
-        CommitAnrechnung(*m_pAktAnrechnung);
+    if (m_pAkt != nullptr && (m_pAkt->m_nFlags1 & CElement::kGeaendert) != 0) {
+        CommitAnrechnung(*m_pAkt);
     }
 }
 
 void CMaskeAnr::DeleteSelected()
 {
-    if (m_pAktAnrechnung == nullptr || CDbTabUser::CheckRecht(kRechtAnrechnung) == 0) return;
+    if (m_pAkt == nullptr || CDbTabUser::CheckRecht(kRechtAnrechnung) == 0) return;
     std::vector<CAnrechnung*> loeschen;
     std::vector<CElement0*> pruefen;
     for (const int i : AuswahlIndizes()) {
@@ -298,7 +274,7 @@ void CMaskeAnr::DeleteSelected()
     if (CheckAlleRechte(pruefen, CDb::GetArtNr('C')) == 0) return;
     if (ShowMeldung(20019, {}, 0, {}, 0, MB_YESNO) != IDYES) return;
     for (CAnrechnung* anrechnung : loeschen) anrechnung->Delete(CElement::kLoeschenStill);
-    m_pAktAnrechnung = nullptr;
+    m_pAkt = nullptr;
     m_bNeuAufbau = true;
     FillZeilen(0);
     RefreshViews();
@@ -308,12 +284,7 @@ void CMaskeAnr::DeleteSelected()
 void CMaskeAnr::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool /*kopiereZw*/, bool /*loescheZw*/)
 {
     if (AnrSchulart1() || CDbTabUser::CheckRecht(kRechtAnrechnung) == 0) return;
-    std::vector<int> indizes;
-    if (auswahl && !ganzeListe) {
-        indizes = AuswahlIndizes();
-    } else {
-        for (int i = 0; i < GetZeilenZahl(); ++i) indizes.push_back(i);
-    }
+    const std::vector<int> indizes = SerienIndizes(ganzeListe, auswahl);
     // Reductions derived from lessons are not changed here.
     std::vector<CAnrechnung*> ziele;
     std::vector<CElement0*> pruefen;
@@ -340,21 +311,11 @@ void CMaskeAnr::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool /*k
 
 void CMaskeAnr::OnDrop(int zeile, int spalte)
 {
-    CGridKern* grid = GetGrid();
-    CMaskSpalten* spalten = GetSpalten();
-    if (grid == nullptr || spalten == nullptr) return;
-    spalten->m_bBeschaeftigt = false;
-    const CDragInfo* drag = GetCurrentDrag();
-    if (drag == nullptr) {
-        if (zeile == 0) {
-            if (MoveSpalte(TheAnsichtenVerw().m_nDragFeld, spalte + 1) != 0) FillZeilen(1);
-            return;
-        }
-        if (zeile > 0 && zeile < grid->GetRows()) grid->SetRow(zeile);
-        return;
-    }
+    const CDragInfo* drag = DropBeginn(zeile, spalte);
+    if (drag == nullptr) return;
+    CGridKern& grid = *GetGrid();
     if (zeile < 1 || spalte == 0 || drag->GetObjects().empty()) return;
-    grid->SetRow(zeile);
+    grid.SetRow(zeile);
     const auto* element = static_cast<const CElement*>(drag->GetObjects().front().first);
     if (element == nullptr || element->m_cArt != GetArt()) return;
     const int n = GetZeilenZahl();

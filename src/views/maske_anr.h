@@ -7,36 +7,30 @@
 #include <memory>
 #include <vector>
 
+#include "model/anrechnung.h"
 #include "views/maske_zeitraum.h"
 
-class CAnrechnung;
 class CAnrechnungsGrund;
 class CElement;
 class CLe;
 
-class CMaskeAnr : public CMaskeZeitraum {
+class CMaskeAnr : public CMaskeSaetze<CAnrechnung> {
 public:
     // Right of editing reductions (item "value computation").
     static constexpr int kRechtAnrechnung = 230;
 
     explicit CMaskeAnr(CMask0& maske0);
 
-    [[nodiscard]] const std::vector<CAnrechnung*>& GetZeilen() const { return m_apZeilen; }
-    [[nodiscard]] CAnrechnung* GetAktAnrechnung() const { return m_pAktAnrechnung; }
+    [[nodiscard]] CAnrechnung* GetAktAnrechnung() const { return m_pAkt; }
 
     // The reductions of the teacher and the reason; the first becomes
     // current; sorted unless flag bit 1.
     void BuildAnrZeilen(int flags);
     // Sort priorities and visibility of the teacher and reason columns.
     void PrepareLehrerGrundFelder();
-    [[nodiscard]] int GetZeilenZahl() const override { return static_cast<int>(m_apZeilen.size()); }
-    [[nodiscard]] int ZeilenNummer(int i) const override;
-    void SwapZeilen(int a, int b) override;
-    [[nodiscard]] int AktNummer() const override;
-    void LadeZeile(int i) override;
     void RefreshViews() override;
     int FillZeilen(int flags = 0) override;
-    void LoadRecord(CAnrechnung* anrechnung);
+    void LoadRecord(CAnrechnung* anrechnung) override;
 
     int OnFeldEdit(CFeld& feld) override;
     void OnFeldGeaendert(CFeld& feld) override;
@@ -60,8 +54,4 @@ public:
 
     CLe* m_pLehrer = nullptr;                 // filter; not owned
     CAnrechnungsGrund* m_pGrund = nullptr;    // filter; not owned
-
-private:
-    std::vector<CAnrechnung*> m_apZeilen;     // not owned
-    CAnrechnung* m_pAktAnrechnung = nullptr;
 };

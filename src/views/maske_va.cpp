@@ -34,18 +34,7 @@ bool VAEnthaelt(const std::vector<CElement*>& liste, const CElement* element)
 
 }  // namespace
 
-CMaskeVA::CMaskeVA(CMask0& maske0) : CMaskeZeitraum(maske0) {}
-
-int CMaskeVA::ZeilenNummer(int i) const { return m_apZeilen[static_cast<std::size_t>(i)]->m_nNummer; }
-
-void CMaskeVA::SwapZeilen(int a, int b)
-{
-    std::swap(m_apZeilen[static_cast<std::size_t>(a)], m_apZeilen[static_cast<std::size_t>(b)]);
-}
-
-int CMaskeVA::AktNummer() const { return m_pAktVA != nullptr ? m_pAktVA->m_nNummer : 0; }
-
-void CMaskeVA::LadeZeile(int i) { LoadRecord(m_apZeilen[static_cast<std::size_t>(i)]); }
+CMaskeVA::CMaskeVA(CMask0& maske0) : CMaskeSaetze(maske0) {}
 
 void CMaskeVA::LoadRecord(CVeranstaltung* va)
 {
@@ -53,7 +42,7 @@ void CMaskeVA::LoadRecord(CVeranstaltung* va)
     m_pLetzteVA = va;
     const bool gruppiert = GetMask0() != nullptr && GetMask0()->HatOption(kOptionKombiKlassen);
     for (const auto& feld : m_aFelder) SetVeranstaltungFeldText(*va, *feld, gruppiert);
-    m_pAktVA = va;
+    m_pAkt = va;
 }
 
 int CMaskeVA::DarfNeueVA() { return CDbTabUser::CheckEdit(nullptr, CVeranstaltung::kDbAktion, 0, 2); }
@@ -67,7 +56,7 @@ void CMaskeVA::BuildVAZeilen(int flags)
         m_Bis = m_Von;
     }
     m_apZeilen.clear();
-    m_pAktVA = nullptr;
+    m_pAkt = nullptr;
     const CElement* element = m_pAktElement;
     for (const auto& eintrag : TheTavero().GetVeranstaltungen()) {
         CVeranstaltung& va = *eintrag;
@@ -84,18 +73,14 @@ void CMaskeVA::BuildVAZeilen(int flags)
         m_apZeilen.push_back(&va);
     }
     if ((flags & 2) == 0) {
-        SortiereNachFeldern([this](const std::vector<int>& reihenfolge) {
-            std::vector<CVeranstaltung*> neu;
-            for (const int i : reihenfolge) neu.push_back(m_apZeilen[static_cast<std::size_t>(i)]);
-            m_apZeilen = std::move(neu);
-        });
+        SortiereZeilen(m_apZeilen);
     }
-    m_pAktVA = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
+    m_pAkt = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
 }
 
 int CMaskeVA::FillZeilen(int flags)
 {
-    CVeranstaltung* gemerkt = m_pAktVA != nullptr && !m_pAktVA->IsGeloescht() ? m_pAktVA : nullptr;
+    CVeranstaltung* gemerkt = m_pAkt != nullptr && !m_pAkt->IsGeloescht() ? m_pAkt : nullptr;
     if (m_bNeuAufbau) {
         BuildVAZeilen(flags);
         m_bNeuAufbau = false;
@@ -120,11 +105,11 @@ int CMaskeVA::FillZeilen(int flags)
     spalten->FormatSpalten(flags);
     grid->SetFixedCols(std::min(1, grid->GetCols()));
     if (n == 0) {
-        m_pAktVA = nullptr;
-    } else if ((flags & 1) != 0 || std::find(m_apZeilen.begin(), m_apZeilen.end(), gemerkt) == m_apZeilen.end()) {
-        m_pAktVA = m_apZeilen.front();
+        m_pAkt = nullptr;
+    } else if ((flags & 1) != 0 || !IstGelistet(gemerkt)) {
+        m_pAkt = m_apZeilen.front();
     } else {
-        m_pAktVA = gemerkt;
+        m_pAkt = gemerkt;
     }
     // While an unnumbered event is listed it is the input row.
     if (alleNummeriert) {
@@ -133,13 +118,13 @@ int CMaskeVA::FillZeilen(int flags)
         spalten->ClearZeile();
     }
     grid->SetRedraw(1);
-    const int zeile = m_pAktVA != nullptr ? FindGridZeile(m_pAktVA->m_nNummer) : -1;
-    const int aktZeile = zeile > 0 ? zeile : (m_pAktVA != nullptr && m_pAktVA->m_nNummer == 0 ? n : 1);
+    const int zeile = m_pAkt != nullptr ? FindGridZeile(m_pAkt->m_nNummer) : -1;
+    const int aktZeile = zeile > 0 ? zeile : (m_pAkt != nullptr && m_pAkt->m_nNummer == 0 ? n : 1);
     if (aktZeile > 0 && aktZeile < grid->GetRows()) {
         grid->SetRow(aktZeile);
         spalten->m_nZeile = aktZeile;
     }
-    if (m_pAktVA != nullptr) LoadRecord(m_pAktVA);
+    if (m_pAkt != nullptr) LoadRecord(m_pAkt);
     m_nFuellZustand = 0;
     m_bNeuFuellen = false;
     return n + 1;
@@ -147,21 +132,21 @@ int CMaskeVA::FillZeilen(int flags)
 
 void CMaskeVA::RefreshViews()
 {
-    if (m_pAktVA == nullptr || GetSpalten() == nullptr) return;
-    LoadRecord(m_pAktVA);
-    int zeile = m_pAktVA->m_nNummer != 0 ? FindGridZeile(m_pAktVA->m_nNummer) : -1;
+    if (m_pAkt == nullptr || GetSpalten() == nullptr) return;
+    LoadRecord(m_pAkt);
+    int zeile = m_pAkt->m_nNummer != 0 ? FindGridZeile(m_pAkt->m_nNummer) : -1;
     if (zeile < 0) {
-        const auto it = std::find(m_apZeilen.begin(), m_apZeilen.end(), m_pAktVA);
+        const auto it = std::find(m_apZeilen.begin(), m_apZeilen.end(), m_pAkt);
         if (it == m_apZeilen.end()) {
             m_bNeuAufbau = true;
             FillZeilen(2 | 1);
-            if (m_pAktVA == nullptr) return;
+            if (m_pAkt == nullptr) return;
         }
-        const auto pos = std::find(m_apZeilen.begin(), m_apZeilen.end(), m_pAktVA);
+        const auto pos = std::find(m_apZeilen.begin(), m_apZeilen.end(), m_pAkt);
         if (pos == m_apZeilen.end()) return;
         zeile = static_cast<int>(pos - m_apZeilen.begin()) + 1;
     }
-    LoadRecord(m_pAktVA);
+    LoadRecord(m_pAkt);
     SchreibeZeile(zeile, false);
 }
 
@@ -186,8 +171,8 @@ void CMaskeVA::AddZeile(CVeranstaltung& va, bool aktuell)
     CGridKern* grid = GetGrid();
     if (grid != nullptr && grid->GetRow() > 0) grid->SetTextMatrix(grid->GetRow(), 0, std::to_string(va.m_nNummer));
     if (std::find(m_apZeilen.begin(), m_apZeilen.end(), &va) == m_apZeilen.end()) m_apZeilen.push_back(&va);
-    if (aktuell || m_pAktVA == nullptr) {
-        m_pAktVA = &va;
+    if (aktuell || m_pAkt == nullptr) {
+        m_pAkt = &va;
         FillZeilen(2);
     }
 }
@@ -200,14 +185,14 @@ void CMaskeVA::OnFeldGeaendert(CFeld& /*feld*/)
     verw.SetRefresh(masktyp::kVt, 1);
     verw.SetRefresh(masktyp::kAb, 1);
     MarkDokumentGeaendert();
-    if (m_pAktVA != nullptr && m_pAktVA->m_nNummer == 0 && !m_pAktVA->IsGeloescht()) {
-        m_pAktVA->m_nNummer = TheTavero().NeueVANr();
+    if (m_pAkt != nullptr && m_pAkt->m_nNummer == 0 && !m_pAkt->IsGeloescht()) {
+        m_pAkt->m_nNummer = TheTavero().NeueVANr();
         if (CGridKern* grid = GetGrid(); grid != nullptr && GetSpalten() != nullptr && GetSpalten()->m_nZeile > 0) {
-            grid->SetTextMatrix(GetSpalten()->m_nZeile, 0, std::to_string(m_pAktVA->m_nNummer));
+            grid->SetTextMatrix(GetSpalten()->m_nZeile, 0, std::to_string(m_pAkt->m_nNummer));
         }
     }
     m_bNeuFuellen = true;
-    if (m_pAktVA != nullptr) m_pAktVA->SetFlag(CVeranstaltung::kGeaendert, true);
+    if (m_pAkt != nullptr) m_pAkt->SetFlag(CVeranstaltung::kGeaendert, true);
 }
 
 int CMaskeVA::OnFeldEdit(CFeld& feld)
@@ -215,16 +200,16 @@ int CMaskeVA::OnFeldEdit(CFeld& feld)
     if (feld.CheckChange(0) == 0) return 0;
     m_bNeuFuellen = true;
     if (feld.CheckEingabe() != 0) {
-        const int recht = m_pAktVA != nullptr ? CDbTabUser::CheckEdit(m_pAktVA, CVeranstaltung::kDbAktion, 0, 2)
+        const int recht = m_pAkt != nullptr ? CDbTabUser::CheckEdit(m_pAkt, CVeranstaltung::kDbAktion, 0, 2)
                                               : DarfNeueVA();
         if (recht == 0) {
             feld.m_strNeu = feld.m_strAlt;
             FillZeilen(2);
             return 0;
         }
-        if (m_pAktVA == nullptr) AddZeile(PendingVA(), true);
-        if (m_pAktVA->m_nNummer == 0) AddZeile(*m_pAktVA, false);
-        StoreVeranstaltungFeld(*m_pAktVA, feld, this);
+        if (m_pAkt == nullptr) AddZeile(PendingVA(), true);
+        if (m_pAkt->m_nNummer == 0) AddZeile(*m_pAkt, false);
+        StoreVeranstaltungFeld(*m_pAkt, feld, this);
     }
     RefreshViews();
     return 1;
@@ -274,13 +259,13 @@ void CMaskeVA::OnEnterZeile(int zeile)
         m_bEnterLaeuft = true;
         zeile = std::min(zeile, grid->GetRows() - 1);
     }
-    if (va != m_pAktVA) {
-        if (CVeranstaltung* vorher = m_pAktVA; vorher != nullptr && vorher->IsGeaendert()) {
+    if (va != m_pAkt) {
+        if (CVeranstaltung* vorher = m_pAkt; vorher != nullptr && vorher->IsGeaendert()) {
             // Its messages may show again.
             vorher->SetFlag(CVeranstaltung::kUngueltig, false);
             CommitVA(*vorher);
         }
-        m_pAktVA = va;
+        m_pAkt = va;
         tavero.m_pAktVeranstaltung = va;
         RefreshViews();
     }
@@ -292,7 +277,7 @@ void CMaskeVA::OnLeaveCell(int zeile, int spalte)
 {
     CGridKern* grid = GetGrid();
     CMaskSpalten* spalten = GetSpalten();
-    if (grid == nullptr || spalten == nullptr || m_pAktVA != nullptr || m_bLeaveLaeuft) return;
+    if (grid == nullptr || spalten == nullptr || m_pAkt != nullptr || m_bLeaveLaeuft) return;
     if (zeile <= 0 || zeile >= grid->GetRows() || spalte < 0 || spalte >= grid->GetCols()) return;
     const std::string text(grid->TextRef(zeile, spalte));
     if (text.empty() || DarfNeueVA() == 0) return;
@@ -323,12 +308,12 @@ void CMaskeVA::OnNeu()
 void CMaskeVA::OnViewDeactivate()
 {
     if (g_bMeldungOffen != 0) return;
-    if (GetTyp() == masktyp::kWv && m_pAktVA != nullptr) CommitVA(*m_pAktVA);
+    if (GetTyp() == masktyp::kWv && m_pAkt != nullptr) CommitVA(*m_pAkt);
 }
 
 void CMaskeVA::DeleteSelected()
 {
-    if (m_pAktVA == nullptr || CDbTabUser::CheckRecht(kRechtLoeschen) == 0) return;
+    if (m_pAkt == nullptr || CDbTabUser::CheckRecht(kRechtLoeschen) == 0) return;
     std::vector<CVeranstaltung*> loeschen;
     std::vector<CElement0*> pruefen;
     for (const int i : AuswahlIndizes()) {
@@ -339,7 +324,7 @@ void CMaskeVA::DeleteSelected()
     if (CheckAlleRechte(pruefen, CVeranstaltung::kDbAktion) == 0) return;
     if (ShowMeldung(20019, {}, 0, {}, 0, MB_YESNO) != IDYES) return;
     for (CVeranstaltung* va : loeschen) va->Loeschen();
-    m_pAktVA = nullptr;
+    m_pAkt = nullptr;
     m_bNeuAufbau = true;
     FillZeilen(0);
     RefreshViews();
@@ -348,12 +333,7 @@ void CMaskeVA::DeleteSelected()
 
 void CMaskeVA::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool /*kopiereZw*/, bool /*loescheZw*/)
 {
-    std::vector<int> indizes;
-    if (auswahl && !ganzeListe) {
-        indizes = AuswahlIndizes();
-    } else {
-        for (int i = 0; i < GetZeilenZahl(); ++i) indizes.push_back(i);
-    }
+    const std::vector<int> indizes = SerienIndizes(ganzeListe, auswahl);
     std::vector<CVeranstaltung*> ziele;
     std::vector<CElement0*> pruefen;
     for (const int i : indizes) {
@@ -380,25 +360,15 @@ void CMaskeVA::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool /*ko
 
 void CMaskeVA::OnDrop(int zeile, int spalte)
 {
-    CGridKern* grid = GetGrid();
-    CMaskSpalten* spalten = GetSpalten();
-    if (grid == nullptr || spalten == nullptr) return;
-    spalten->m_bBeschaeftigt = false;
-    const CDragInfo* drag = GetCurrentDrag();
-    if (drag == nullptr) {
-        if (zeile == 0) {
-            if (MoveSpalte(TheAnsichtenVerw().m_nDragFeld, spalte + 1) != 0) FillZeilen(1);
-            return;
-        }
-        if (zeile > 0 && zeile < grid->GetRows()) grid->SetRow(zeile);
-        return;
-    }
+    const CDragInfo* drag = DropBeginn(zeile, spalte);
+    if (drag == nullptr) return;
+    CGridKern& grid = *GetGrid();
     if (zeile < 1 || drag->GetObjects().empty()) return;
     const char art = static_cast<char>(drag->GetKind());
     const int n = GetZeilenZahl();
     if (zeile > n) {
         if (DarfNeueVA() == 0) return;
-        grid->SetRow(zeile);
+        grid.SetRow(zeile);
         CVeranstaltung& va = PendingVA();
         AddZeile(va, true);
         va.SetElementeText(art == 'L' || art == 'R' ? art : 'K', drag->GetObjects().front().second);
@@ -407,16 +377,17 @@ void CMaskeVA::OnDrop(int zeile, int spalte)
         FillZeilen(1 | 2);
         return;
     }
-    if (spalte < 0 || spalte >= spalten->GetAnzahl()) return;
-    CFeld& feld = *spalten->GetSpalten()[static_cast<std::size_t>(spalte)];
+    const CMaskSpalten& spalten = *GetSpalten();
+    if (spalte < 0 || spalte >= spalten.GetAnzahl()) return;
+    CFeld& feld = *spalten.GetSpalten()[static_cast<std::size_t>(spalte)];
     const int id = feld.m_nId;
     const bool passt = (art == 'K' && (id == periodenfeld::kVaKlassen || id == periodenfeld::kVaKlTeile)) ||
                        (art == 'L' && id == periodenfeld::kVaLehrer) || (art == 'R' && id == periodenfeld::kVaRaeume);
     if (!passt) return;
     CVeranstaltung* va = m_apZeilen[static_cast<std::size_t>(zeile - 1)];
     if (CDbTabUser::CheckEdit(va, CVeranstaltung::kDbAktion, 0, 2) == 0) return;
-    grid->SetRow(zeile);
-    m_pAktVA = va;
+    grid.SetRow(zeile);
+    m_pAkt = va;
     LoadRecord(va);
     std::string text = feld.m_strNeu;
     for (const auto& objekt : drag->GetObjects()) {

@@ -6,11 +6,11 @@
 
 #include <vector>
 
+#include "substitution/veranstaltung.h"
 #include "views/maske_zeitraum.h"
 
-class CVeranstaltung;
 
-class CMaskeVA : public CMaskeZeitraum {
+class CMaskeVA : public CMaskeSaetze<CVeranstaltung> {
 public:
     // Right of deleting events.
     static constexpr int kRechtLoeschen = 244;
@@ -19,21 +19,15 @@ public:
 
     explicit CMaskeVA(CMask0& maske0);
 
-    [[nodiscard]] const std::vector<CVeranstaltung*>& GetZeilen() const { return m_apZeilen; }
-    [[nodiscard]] CVeranstaltung* GetAktVA() const { return m_pAktVA; }
+    [[nodiscard]] CVeranstaltung* GetAktVA() const { return m_pAkt; }
 
     // Lists the events that overlap the span (flag bit 0: also those
     // without number; bit 1: not sorted) and pass the reason, element and
     // department filters.
     void BuildVAZeilen(int flags);
-    [[nodiscard]] int GetZeilenZahl() const override { return static_cast<int>(m_apZeilen.size()); }
-    [[nodiscard]] int ZeilenNummer(int i) const override;
-    void SwapZeilen(int a, int b) override;
-    [[nodiscard]] int AktNummer() const override;
-    void LadeZeile(int i) override;
     void RefreshViews() override;
     int FillZeilen(int flags = 0) override;
-    void LoadRecord(CVeranstaltung* va);
+    void LoadRecord(CVeranstaltung* va) override;
 
     int OnFeldEdit(CFeld& feld) override;
     void OnFeldGeaendert(CFeld& feld) override;
@@ -56,7 +50,5 @@ public:
 private:
     // 1 when the user may create events; the refusal shows.
     static int DarfNeueVA();
-    std::vector<CVeranstaltung*> m_apZeilen;  // not owned
-    CVeranstaltung* m_pAktVA = nullptr;
     CVeranstaltung* m_pLetzteVA = nullptr;    // the event the fields hold
 };

@@ -12,6 +12,7 @@
 #include "base/schuljahrbasis.h"
 #include "base/textrand.h"
 #include "base/zellwert.h"
+#include "base/ziehinfo.h"
 #include "calendar/kalendertag.h"
 #include "grid/gridkern.h"
 #include "model/dokumentaenderung.h"
@@ -20,6 +21,7 @@
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 #include "model/zrstundendef.h"
+#include "views/ansichtenverw.h"
 #include "views/datumvergleich.h"
 #include "views/mask0.h"
 #include "views/maskspalten.h"
@@ -75,6 +77,40 @@ int CMaskeZeitraum::FindGridZeile(int nummer) const
     return -1;
 }
 
+int CMaskeZeitraum::GridNummer(int zeile) const
+{
+    const CGridKern* grid = GetGrid();
+    if (grid == nullptr || zeile <= 0 || zeile >= grid->GetRows() || grid->GetCols() == 0) return 0;
+    int nummer = 0;
+    const std::string_view text = grid->TextRef(zeile, 0);
+    std::from_chars(text.data(), text.data() + text.size(), nummer);
+    return nummer;
+}
+
+std::vector<int> CMaskeZeitraum::SerienIndizes(bool ganzeListe, bool auswahl) const
+{
+    if (auswahl && !ganzeListe) return AuswahlIndizes();
+    std::vector<int> indizes;
+    for (int i = 0; i < GetZeilenZahl(); ++i) indizes.push_back(i);
+    return indizes;
+}
+
+const CDragInfo* CMaskeZeitraum::DropBeginn(int zeile, int spalte)
+{
+    CGridKern* grid = GetGrid();
+    CMaskSpalten* spalten = GetSpalten();
+    if (grid == nullptr || spalten == nullptr) return nullptr;
+    spalten->m_bBeschaeftigt = false;
+    const CDragInfo* drag = GetCurrentDrag();
+    if (drag != nullptr) return drag;
+    if (zeile == 0) {
+        if (MoveSpalte(TheAnsichtenVerw().m_nDragFeld, spalte + 1) != 0) FillZeilen(1);
+    } else if (zeile > 0 && zeile < grid->GetRows()) {
+        grid->SetRow(zeile);
+    }
+    return nullptr;
+}
+
 std::vector<int> CMaskeZeitraum::AuswahlIndizes() const
 {
     int erste = 0;
@@ -93,9 +129,7 @@ void CMaskeZeitraum::SelectAktZeile()
     if (grid == nullptr || grid->GetRows() < 3) return;
     const int n = GetZeilenZahl();
     for (int zeile = 1; zeile < grid->GetRows() && zeile <= n; ++zeile) {
-        int nummer = 0;
-        const std::string_view text = grid->TextRef(zeile, 0);
-        std::from_chars(text.data(), text.data() + text.size(), nummer);
+        const int nummer = GridNummer(zeile);
         for (int i = zeile - 1; i < n; ++i) {
             if (ZeilenNummer(i) == nummer) {
                 if (i != zeile - 1) SwapZeilen(i, zeile - 1);

@@ -6,6 +6,7 @@
 // each record's number, and every lookup from a grid row to its record
 // goes through that number.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "views/maske.h"
 
 class CAbsenzGrund;
+class CDragInfo;
 class CElement0;
 class CFeld;
 class CMask0;
@@ -53,6 +55,8 @@ public:
 
     // The grid row whose column 0 holds the number; -1 when none.
     [[nodiscard]] int FindGridZeile(int nummer) const;
+    // The number in column 0 of the grid row; 0 for none.
+    [[nodiscard]] int GridNummer(int zeile) const;
     // The row indices (from 0) of the grid's selected rows, bounded by the
     // rows.
     [[nodiscard]] std::vector<int> AuswahlIndizes() const;
@@ -98,7 +102,53 @@ protected:
     // fields for its key; dates compare as days, numbers as numbers.
     // `ordne` takes the new order as old row indices.
     void SortiereNachFeldern(const std::function<void(const std::vector<int>&)>& ordne);
+    template <class T>
+    void SortiereZeilen(std::vector<T*>& zeilen)
+    {
+        SortiereNachFeldern([&zeilen](const std::vector<int>& reihenfolge) {
+            std::vector<T*> neu;
+            for (const int i : reihenfolge) neu.push_back(zeilen[static_cast<std::size_t>(i)]);
+            zeilen = std::move(neu);
+        });
+    }
+    // The rows a series change reaches (indices from 0): all of them, or
+    // the grid's selected ones.
+    [[nodiscard]] std::vector<int> SerienIndizes(bool ganzeListe, bool auswahl) const;
+    // The common start of a drop: the column list works again; without an
+    // element drag a drop on the heading row moves the dragged column and
+    // one on a row makes that row current. The element drag, or null when
+    // the drop is done with.
+    const CDragInfo* DropBeginn(int zeile, int spalte);
     // The runtime state of OnEnterZeile: a call that runs.
     bool m_bEnterLaeuft = false;
     bool m_bLeaveLaeuft = false;
+};
+
+// The part of a period mask that depends on its record type: the rows and
+// the current record (records with a number `m_nNummer`, owned elsewhere).
+template <class T>
+class CMaskeSaetze : public CMaskeZeitraum {
+public:
+    using CMaskeZeitraum::CMaskeZeitraum;
+
+    [[nodiscard]] const std::vector<T*>& GetZeilen() const { return m_apZeilen; }
+    [[nodiscard]] int GetZeilenZahl() const override { return static_cast<int>(m_apZeilen.size()); }
+    [[nodiscard]] int ZeilenNummer(int i) const override { return m_apZeilen[static_cast<std::size_t>(i)]->m_nNummer; }
+    void SwapZeilen(int a, int b) override
+    {
+        std::swap(m_apZeilen[static_cast<std::size_t>(a)], m_apZeilen[static_cast<std::size_t>(b)]);
+    }
+    [[nodiscard]] int AktNummer() const override { return m_pAkt != nullptr ? m_pAkt->m_nNummer : 0; }
+    void LadeZeile(int i) override { LoadRecord(m_apZeilen[static_cast<std::size_t>(i)]); }
+    // The record's values into the fields; it becomes the current one.
+    virtual void LoadRecord(T* satz) = 0;
+
+protected:
+    [[nodiscard]] bool IstGelistet(const T* satz) const
+    {
+        return std::find(m_apZeilen.begin(), m_apZeilen.end(), satz) != m_apZeilen.end();
+    }
+
+    std::vector<T*> m_apZeilen;  // in grid order; not owned
+    T* m_pAkt = nullptr;         // the current record
 };
