@@ -86,40 +86,8 @@ int CMaskeAbs::FillZeilen(int flags)
             gemerkt = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
         }
     }
-    m_nFuellZustand = 2;
-    spalten->Build();
-    spalten->SetupSpalten();
-    grid->SetRedraw(0);
+    SchreibeSaetze(flags, gemerkt, false, true);
     const int n = GetZeilenZahl();
-    grid->SetRows(n + 1);
-    grid->SetFixedRows(1);
-    for (int i = 0; i < n; ++i) {
-        CAbsenz* absenz = m_apZeilen[static_cast<std::size_t>(i)];
-        LoadRecord(absenz);
-        SchreibeZeile(i + 1, absenz->m_pVeranstaltung != nullptr);
-    }
-    spalten->FormatSpalten(flags);
-    grid->SetFixedCols(std::min(1, grid->GetCols()));
-    if (n == 0) {
-        m_pAkt = nullptr;
-    } else if ((flags & 1) != 0) {
-        m_pAkt = m_apZeilen.front();
-    } else {
-        m_pAkt = IstGelistet(gemerkt) ? gemerkt : nullptr;
-    }
-    grid->SetRows(n + 2);
-    spalten->m_nZeile = n + 1;
-    spalten->ClearZeile();
-    grid->SetRedraw(1);
-    if (m_pAkt != nullptr) {
-        const int zeile = FindGridZeile(m_pAkt->m_nNummer);
-        LoadRecord(m_pAkt);
-        if (zeile > 0) {
-            grid->SetRow(zeile);
-            spalten->m_nZeile = zeile;
-        }
-    }
-    m_nFuellZustand = 0;
     if (m_pAkt == nullptr && grid->TextRef(1, 0).empty()) {
         // Nothing listed: the last unfinished absence is offered again.
         if (CAbsenz* offen = tavero.FindOffeneAbsenz()) {
@@ -137,7 +105,7 @@ void CMaskeAbs::AddZeile(CAbsenz& absenz, bool aktuell)
 {
     CGridKern* grid = GetGrid();
     if (grid != nullptr && grid->GetRow() > 0) grid->SetTextMatrix(grid->GetRow(), 0, std::to_string(absenz.m_nNummer));
-    if (std::find(m_apZeilen.begin(), m_apZeilen.end(), &absenz) == m_apZeilen.end()) m_apZeilen.push_back(&absenz);
+    if (!IstGelistet(&absenz)) m_apZeilen.push_back(&absenz);
     if (aktuell || m_pAkt == nullptr) {
         m_pAkt = &absenz;
         FillZeilen(2);
@@ -145,19 +113,7 @@ void CMaskeAbs::AddZeile(CAbsenz& absenz, bool aktuell)
 }
 
 void CMaskeAbs::RefreshViews()
-{
-    if (m_pAkt == nullptr || GetSpalten() == nullptr) return;
-    int zeile = FindGridZeile(m_pAkt->m_nNummer);
-    if (zeile < 0) {
-        m_bNeuAufbau = true;
-        FillZeilen(0);
-        if (m_pAkt == nullptr) return;
-        zeile = FindGridZeile(m_pAkt->m_nNummer);
-    }
-    if (zeile <= 0) return;
-    LoadRecord(m_pAkt);
-    SchreibeZeile(zeile, m_pAkt->m_pVeranstaltung != nullptr);
-}
+{ ZeigeAktuell(0); }
 
 // ---- Editing -----------------------------------------------------------------------
 
@@ -289,49 +245,18 @@ void CMaskeAbs::DeleteSelected()
         ShowMeldung(20010);
         return;
     }
-    std::vector<CAbsenz*> loeschen;
-    std::vector<CElement0*> pruefen;
-    for (const int i : AuswahlIndizes()) {
-        CAbsenz* absenz = m_apZeilen[static_cast<std::size_t>(i)];
-        if (absenz->m_pVeranstaltung != nullptr) continue;
-        loeschen.push_back(absenz);
-        pruefen.push_back(absenz);
-    }
-    // Every record's right first: a refusal deletes none.
-    if (CheckAlleRechte(pruefen, CAbsenz::kDbAktion) == 0) return;
-    if (ShowMeldung(20019, {}, 0, {}, 0, MB_YESNO) != IDYES) return;
-    for (CAbsenz* absenz : loeschen) absenz->Loeschen();
-    m_pAkt = nullptr;
-    m_bNeuAufbau = true;
-    FillZeilen(0);
-    RefreshViews();
-    MarkDokumentGeaendert();
+    std::vector<CAbsenz*> saetze = SaetzeVon(AuswahlIndizes());
+    std::erase_if(saetze, [](const CAbsenz* absenz) { return absenz->m_pVeranstaltung != nullptr; });
+    SaetzeLoeschen(saetze, CAbsenz::kDbAktion, [](CAbsenz& absenz) { absenz.Loeschen(); });
 }
 
 void CMaskeAbs::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool /*kopiereZw*/, bool /*loescheZw*/)
 {
-    const std::vector<int> indizes = SerienIndizes(ganzeListe, auswahl);
-    std::vector<CAbsenz*> ziele;
-    std::vector<CElement0*> pruefen;
-    for (const int i : indizes) {
-        CAbsenz* absenz = m_apZeilen[static_cast<std::size_t>(i)];
-        if (absenz->m_pVeranstaltung != nullptr) continue;
-        ziele.push_back(absenz);
-        pruefen.push_back(absenz);
-    }
-    if (CheckAlleRechte(pruefen, CAbsenz::kDbAktion) == 0) return;
-    CAnsichtenVerw& verw = TheAnsichtenVerw();
-    verw.m_bSerie = true;
-    for (CAbsenz* absenz : ziele) {
-        LoadRecord(absenz);
-        CFeld* ziel = Feld(feld.m_nId);
-        if (ziel == nullptr) break;
-        ziel->m_strNeu = m_strSerieNeu;
-        StoreAbsenzFeld(*absenz, *ziel, GetArt(), this);
-    }
-    verw.m_bSerie = false;
-    m_bNeuAufbau = true;
-    FillZeilen(0);
+    // Absences of events are not changed here.
+    std::vector<CAbsenz*> ziele = SaetzeVon(SerienIndizes(ganzeListe, auswahl));
+    std::erase_if(ziele, [](const CAbsenz* absenz) { return absenz->m_pVeranstaltung != nullptr; });
+    if (CheckSatzRechte(ziele, CAbsenz::kDbAktion) == 0) return;
+    SerieSpeichern(ziele, feld.m_nId, [this](CAbsenz& absenz, CFeld& ziel) { StoreAbsenzFeld(absenz, ziel, GetArt(), this); });
 }
 
 void CMaskeAbs::OnDrop(int zeile, int spalte)

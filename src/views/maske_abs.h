@@ -29,6 +29,8 @@ public:
     int FillZeilen(int flags = 0) override;
     // The absence's values into the fields; it becomes the current one.
     void LoadRecord(CAbsenz* absenz) override;
+    // Absences of events are shown, not edited.
+    [[nodiscard]] bool IstNurLesen(const CAbsenz& absenz) const override { return absenz.m_pVeranstaltung != nullptr; }
 
     // ---- Editing ------------------------------------------------------------
     int OnFeldEdit(CFeld& feld) override;

@@ -81,58 +81,15 @@ int CMaskeAnr::FillZeilen(int flags)
     }
     // A chosen teacher hides the teacher column in either listing mode.
     if (CFeld* lehrer = Feld(periodenfeld::kAnLehrer)) lehrer->SetAnzeige(CFeld::kGezeigt, m_pLehrer == nullptr);
-    m_nFuellZustand = 2;
-    spalten->Build();
-    spalten->SetupSpalten();
-    grid->SetRedraw(0);
+    SchreibeSaetze(flags, gemerkt, false, true);
     const int n = GetZeilenZahl();
-    grid->SetRows(n + 1);
-    grid->SetFixedRows(1);
-    for (int i = 0; i < n; ++i) {
-        CAnrechnung* anrechnung = m_apZeilen[static_cast<std::size_t>(i)];
-        LoadRecord(anrechnung);
-        SchreibeZeile(i + 1, anrechnung->IsAusUnterricht());
-    }
-    spalten->FormatSpalten(flags);
-    grid->SetFixedCols(std::min(1, grid->GetCols()));
-    if (n == 0) {
-        m_pAkt = nullptr;
-    } else if ((flags & 1) != 0) {
-        m_pAkt = m_apZeilen.front();
-    } else {
-        const bool gelistet = IstGelistet(gemerkt);
-        m_pAkt = gelistet ? gemerkt : nullptr;
-    }
-    grid->SetRows(n + 2);
-    spalten->m_nZeile = n + 1;
-    spalten->ClearZeile();
-    grid->SetRedraw(1);
-    if (m_pAkt != nullptr) {
-        const int zeile = FindGridZeile(m_pAkt->m_nNummer);
-        LoadRecord(m_pAkt);
-        if (zeile > 0) {
-            grid->SetRow(zeile);
-            spalten->m_nZeile = zeile;
-        }
-    }
-    m_nFuellZustand = 0;
     m_bNeuFuellen = false;
     return n + 1;
 }
 
 void CMaskeAnr::RefreshViews()
 {
-    if (m_pAkt == nullptr || GetSpalten() == nullptr) return;
-    int zeile = FindGridZeile(m_pAkt->m_nNummer);
-    if (zeile < 0) {
-        m_bNeuAufbau = true;
-        FillZeilen(0);
-        if (m_pAkt == nullptr) return;
-        zeile = FindGridZeile(m_pAkt->m_nNummer);
-    }
-    if (zeile <= 0) return;
-    LoadRecord(m_pAkt);
-    SchreibeZeile(zeile, m_pAkt->IsAusUnterricht());
+    ZeigeAktuell(0);
     // Gap: the reductions form refreshes its controls once it is there.
 }
 
@@ -264,49 +221,20 @@ void CMaskeAnr::OnViewDeactivate()
 void CMaskeAnr::DeleteSelected()
 {
     if (m_pAkt == nullptr || CDbTabUser::CheckRecht(kRechtAnrechnung) == 0) return;
-    std::vector<CAnrechnung*> loeschen;
-    std::vector<CElement0*> pruefen;
-    for (const int i : AuswahlIndizes()) {
-        loeschen.push_back(m_apZeilen[static_cast<std::size_t>(i)]);
-        pruefen.push_back(loeschen.back());
-    }
-    // Every record's right first: a refusal deletes none.
-    if (CheckAlleRechte(pruefen, CDb::GetArtNr('C')) == 0) return;
-    if (ShowMeldung(20019, {}, 0, {}, 0, MB_YESNO) != IDYES) return;
-    for (CAnrechnung* anrechnung : loeschen) anrechnung->Delete(CElement::kLoeschenStill);
-    m_pAkt = nullptr;
-    m_bNeuAufbau = true;
-    FillZeilen(0);
-    RefreshViews();
-    MarkDokumentGeaendert();
+    SaetzeLoeschen(SaetzeVon(AuswahlIndizes()), CDb::GetArtNr('C'),
+                   [](CAnrechnung& anrechnung) { anrechnung.Delete(CElement::kLoeschenStill); });
 }
 
 void CMaskeAnr::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool /*kopiereZw*/, bool /*loescheZw*/)
 {
     if (AnrSchulart1() || CDbTabUser::CheckRecht(kRechtAnrechnung) == 0) return;
-    const std::vector<int> indizes = SerienIndizes(ganzeListe, auswahl);
     // Reductions derived from lessons are not changed here.
-    std::vector<CAnrechnung*> ziele;
-    std::vector<CElement0*> pruefen;
-    for (const int i : indizes) {
-        CAnrechnung* anrechnung = m_apZeilen[static_cast<std::size_t>(i)];
-        if (anrechnung->IsAusUnterricht()) continue;
-        ziele.push_back(anrechnung);
-        pruefen.push_back(anrechnung);
-    }
-    if (CheckAlleRechte(pruefen, CDb::GetArtNr('C')) == 0) return;
-    CAnsichtenVerw& verw = TheAnsichtenVerw();
-    verw.m_bSerie = true;
-    for (CAnrechnung* anrechnung : ziele) {
-        LoadRecord(anrechnung);
-        CFeld* ziel = Feld(feld.m_nId);
-        if (ziel == nullptr) break;
-        ziel->m_strNeu = m_strSerieNeu;
-        if (StoreAnrechnungFeld(*anrechnung, *ziel) != 0) OnFeldGeaendert(*ziel);
-    }
-    verw.m_bSerie = false;
-    m_bNeuAufbau = true;
-    FillZeilen(0);
+    std::vector<CAnrechnung*> ziele = SaetzeVon(SerienIndizes(ganzeListe, auswahl));
+    std::erase_if(ziele, [](const CAnrechnung* anrechnung) { return anrechnung->IsAusUnterricht(); });
+    if (CheckSatzRechte(ziele, CDb::GetArtNr('C')) == 0) return;
+    SerieSpeichern(ziele, feld.m_nId, [this](CAnrechnung& anrechnung, CFeld& ziel) {
+        if (StoreAnrechnungFeld(anrechnung, ziel) != 0) OnFeldGeaendert(ziel);
+    });
 }
 
 void CMaskeAnr::OnDrop(int zeile, int spalte)

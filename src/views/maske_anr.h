@@ -31,6 +31,8 @@ public:
     void RefreshViews() override;
     int FillZeilen(int flags = 0) override;
     void LoadRecord(CAnrechnung* anrechnung) override;
+    // Reductions derived from lessons are shown, not edited.
+    [[nodiscard]] bool IstNurLesen(const CAnrechnung& anrechnung) const override { return anrechnung.IsAusUnterricht(); }
 
     int OnFeldEdit(CFeld& feld) override;
     void OnFeldGeaendert(CFeld& feld) override;

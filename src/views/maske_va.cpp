@@ -85,70 +85,18 @@ int CMaskeVA::FillZeilen(int flags)
         BuildVAZeilen(flags);
         m_bNeuAufbau = false;
     }
-    CGridKern* grid = GetGrid();
-    CMaskSpalten* spalten = GetSpalten();
-    if (grid == nullptr || spalten == nullptr) return 0;
-    m_nFuellZustand = 2;
-    spalten->Build();
-    spalten->SetupSpalten();
-    grid->SetRedraw(0);
-    const int n = GetZeilenZahl();
-    grid->SetRows(n + 1);
-    grid->SetFixedRows(1);
-    bool alleNummeriert = true;
-    for (int i = 0; i < n; ++i) {
-        CVeranstaltung* va = m_apZeilen[static_cast<std::size_t>(i)];
-        alleNummeriert = alleNummeriert && va->m_nNummer != 0;
-        LoadRecord(va);
-        SchreibeZeile(i + 1, false);
-    }
-    spalten->FormatSpalten(flags);
-    grid->SetFixedCols(std::min(1, grid->GetCols()));
-    if (n == 0) {
-        m_pAkt = nullptr;
-    } else if ((flags & 1) != 0 || !IstGelistet(gemerkt)) {
-        m_pAkt = m_apZeilen.front();
-    } else {
-        m_pAkt = gemerkt;
-    }
+    if (GetGrid() == nullptr || GetSpalten() == nullptr) return 0;
     // While an unnumbered event is listed it is the input row.
-    if (alleNummeriert) {
-        grid->SetRows(n + 2);
-        spalten->m_nZeile = n + 1;
-        spalten->ClearZeile();
-    }
-    grid->SetRedraw(1);
-    const int zeile = m_pAkt != nullptr ? FindGridZeile(m_pAkt->m_nNummer) : -1;
-    const int aktZeile = zeile > 0 ? zeile : (m_pAkt != nullptr && m_pAkt->m_nNummer == 0 ? n : 1);
-    if (aktZeile > 0 && aktZeile < grid->GetRows()) {
-        grid->SetRow(aktZeile);
-        spalten->m_nZeile = aktZeile;
-    }
-    if (m_pAkt != nullptr) LoadRecord(m_pAkt);
-    m_nFuellZustand = 0;
+    const bool alleNummeriert =
+        std::all_of(m_apZeilen.begin(), m_apZeilen.end(), [](const CVeranstaltung* va) { return va->m_nNummer != 0; });
+    SchreibeSaetze(flags, gemerkt, true, alleNummeriert);
+    const int n = GetZeilenZahl();
     m_bNeuFuellen = false;
     return n + 1;
 }
 
 void CMaskeVA::RefreshViews()
-{
-    if (m_pAkt == nullptr || GetSpalten() == nullptr) return;
-    LoadRecord(m_pAkt);
-    int zeile = m_pAkt->m_nNummer != 0 ? FindGridZeile(m_pAkt->m_nNummer) : -1;
-    if (zeile < 0) {
-        const auto it = std::find(m_apZeilen.begin(), m_apZeilen.end(), m_pAkt);
-        if (it == m_apZeilen.end()) {
-            m_bNeuAufbau = true;
-            FillZeilen(2 | 1);
-            if (m_pAkt == nullptr) return;
-        }
-        const auto pos = std::find(m_apZeilen.begin(), m_apZeilen.end(), m_pAkt);
-        if (pos == m_apZeilen.end()) return;
-        zeile = static_cast<int>(pos - m_apZeilen.begin()) + 1;
-    }
-    LoadRecord(m_pAkt);
-    SchreibeZeile(zeile, false);
-}
+{ ZeigeAktuell(1 | 2); }
 
 CVeranstaltung& CMaskeVA::PendingVA()
 {
@@ -170,7 +118,7 @@ void CMaskeVA::AddZeile(CVeranstaltung& va, bool aktuell)
     va.SetFlag(CVeranstaltung::kGeaendert, true);
     CGridKern* grid = GetGrid();
     if (grid != nullptr && grid->GetRow() > 0) grid->SetTextMatrix(grid->GetRow(), 0, std::to_string(va.m_nNummer));
-    if (std::find(m_apZeilen.begin(), m_apZeilen.end(), &va) == m_apZeilen.end()) m_apZeilen.push_back(&va);
+    if (!IstGelistet(&va)) m_apZeilen.push_back(&va);
     if (aktuell || m_pAkt == nullptr) {
         m_pAkt = &va;
         FillZeilen(2);
@@ -314,48 +262,17 @@ void CMaskeVA::OnViewDeactivate()
 void CMaskeVA::DeleteSelected()
 {
     if (m_pAkt == nullptr || CDbTabUser::CheckRecht(kRechtLoeschen) == 0) return;
-    std::vector<CVeranstaltung*> loeschen;
-    std::vector<CElement0*> pruefen;
-    for (const int i : AuswahlIndizes()) {
-        loeschen.push_back(m_apZeilen[static_cast<std::size_t>(i)]);
-        pruefen.push_back(loeschen.back());
-    }
-    // Every record's right first: a refusal deletes none.
-    if (CheckAlleRechte(pruefen, CVeranstaltung::kDbAktion) == 0) return;
-    if (ShowMeldung(20019, {}, 0, {}, 0, MB_YESNO) != IDYES) return;
-    for (CVeranstaltung* va : loeschen) va->Loeschen();
-    m_pAkt = nullptr;
-    m_bNeuAufbau = true;
-    FillZeilen(0);
-    RefreshViews();
-    MarkDokumentGeaendert();
+    SaetzeLoeschen(SaetzeVon(AuswahlIndizes()), CVeranstaltung::kDbAktion, [](CVeranstaltung& va) { va.Loeschen(); });
 }
 
 void CMaskeVA::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool /*kopiereZw*/, bool /*loescheZw*/)
 {
-    const std::vector<int> indizes = SerienIndizes(ganzeListe, auswahl);
-    std::vector<CVeranstaltung*> ziele;
-    std::vector<CElement0*> pruefen;
-    for (const int i : indizes) {
-        ziele.push_back(m_apZeilen[static_cast<std::size_t>(i)]);
-        pruefen.push_back(ziele.back());
-    }
+    const std::vector<CVeranstaltung*> ziele = SaetzeVon(SerienIndizes(ganzeListe, auswahl));
     // An unnumbered event is numbered (created) by the change: the right
     // of creating events as well.
     const bool neue = std::any_of(ziele.begin(), ziele.end(), [](const CVeranstaltung* va) { return va->m_nNummer == 0; });
-    if (CheckAlleRechte(pruefen, CVeranstaltung::kDbAktion) == 0 || (neue && DarfNeueVA() == 0)) return;
-    CAnsichtenVerw& verw = TheAnsichtenVerw();
-    verw.m_bSerie = true;
-    for (CVeranstaltung* va : ziele) {
-        LoadRecord(va);
-        CFeld* ziel = Feld(feld.m_nId);
-        if (ziel == nullptr) break;
-        ziel->m_strNeu = m_strSerieNeu;
-        StoreVeranstaltungFeld(*va, *ziel, this);
-    }
-    verw.m_bSerie = false;
-    m_bNeuAufbau = true;
-    FillZeilen(0);
+    if (CheckSatzRechte(ziele, CVeranstaltung::kDbAktion) == 0 || (neue && DarfNeueVA() == 0)) return;
+    SerieSpeichern(ziele, feld.m_nId, [this](CVeranstaltung& va, CFeld& ziel) { StoreVeranstaltungFeld(va, ziel, this); });
 }
 
 void CMaskeVA::OnDrop(int zeile, int spalte)

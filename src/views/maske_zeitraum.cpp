@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "base/datumtext.h"
+#include "base/meldung.h"
 #include "base/schuljahrbasis.h"
 #include "base/textrand.h"
 #include "base/zellwert.h"
@@ -185,6 +186,52 @@ void CMaskeZeitraum::SchreibeZeile(int zeile, bool nurLesen)
     }
     spalten->WriteZeile(0x08);
     for (std::size_t i = 0; i < farben.size(); ++i) spalten->GetSpalten()[i]->m_nHintergrund = farben[i];
+}
+
+void CMaskeZeitraum::SetzeRedraw(bool an) { GetGrid()->SetRedraw(an ? 1 : 0); }
+
+void CMaskeZeitraum::SetzeZeilen(int zeilen)
+{
+    GetGrid()->SetRows(zeilen);
+    GetGrid()->SetFixedRows(1);
+}
+
+void CMaskeZeitraum::SpaltenAufbauen()
+{
+    GetSpalten()->Build();
+    GetSpalten()->SetupSpalten();
+}
+
+void CMaskeZeitraum::SpaltenFormatieren(int flags)
+{
+    GetSpalten()->FormatSpalten(flags);
+    GetGrid()->SetFixedCols(std::min(1, GetGrid()->GetCols()));
+}
+
+void CMaskeZeitraum::EingabeZeile(int zeile)
+{
+    GetGrid()->SetRows(zeile + 1);
+    GetSpalten()->m_nZeile = zeile;
+    GetSpalten()->ClearZeile();
+}
+
+void CMaskeZeitraum::AktuelleZeile(int zeile)
+{
+    if (zeile <= 0 || zeile >= GetGrid()->GetRows()) return;
+    GetGrid()->SetRow(zeile);
+    GetSpalten()->m_nZeile = zeile;
+}
+
+void CMaskeZeitraum::SerieAnfang(bool an) { TheAnsichtenVerw().m_bSerie = an; }
+
+bool CMaskeZeitraum::LoeschenFrage() { return ShowMeldung(20019, {}, 0, {}, 0, MB_YESNO) == IDYES; }
+
+void CMaskeZeitraum::NachLoeschen()
+{
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+    RefreshViews();
+    MarkDokumentGeaendert();
 }
 
 std::string CMaskeZeitraum::OnEditCopy()

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "base/datum.h"
+#include "model/feld.h"
 #include "views/maske.h"
 
 class CAbsenzGrund;
 class CDragInfo;
 class CElement0;
-class CFeld;
 class CMask0;
 class CVtrWahl;
 
@@ -98,6 +98,20 @@ protected:
     // Writes the loaded fields into the grid row; a read-only row (a record
     // that is not edited here) is grey.
     void SchreibeZeile(int zeile, bool nurLesen);
+    // Steps of filling the grid that need no record type.
+    void SpaltenAufbauen();        // the columns of the shown fields
+    void SpaltenFormatieren(int flags);  // formats; column 0 fixed
+    void SetzeRedraw(bool an);
+    void SetzeZeilen(int zeilen);  // rows, one fixed heading row
+    void EingabeZeile(int zeile);  // the grid ends with the empty row
+    void AktuelleZeile(int zeile);  // the grid's and the columns' current row
+    // The views manager's flag of a running series change.
+    static void SerieAnfang(bool an);
+    // Question 20019 ("Löschen ?"): true for Yes.
+    static bool LoeschenFrage();
+    // After deleting: rows rebuilt and filled, the current row shown, the
+    // document modified.
+    void NachLoeschen();
     // Sorts the rows by the shown sort fields: each row is loaded into the
     // fields for its key; dates compare as days, numbers as numbers.
     // `ordne` takes the new order as old row indices.
@@ -142,11 +156,105 @@ public:
     void LadeZeile(int i) override { LoadRecord(m_apZeilen[static_cast<std::size_t>(i)]); }
     // The record's values into the fields; it becomes the current one.
     virtual void LoadRecord(T* satz) = 0;
+    // True for a record that is shown but not edited here (grey row).
+    [[nodiscard]] virtual bool IstNurLesen(const T& satz) const { return (void)satz, false; }
 
 protected:
     [[nodiscard]] bool IstGelistet(const T* satz) const
     {
         return std::find(m_apZeilen.begin(), m_apZeilen.end(), satz) != m_apZeilen.end();
+    }
+    // The grid row of a listed record; -1 when it is not listed.
+    [[nodiscard]] int ZeileVon(const T* satz) const
+    {
+        const auto it = std::find(m_apZeilen.begin(), m_apZeilen.end(), satz);
+        return it == m_apZeilen.end() ? -1 : static_cast<int>(it - m_apZeilen.begin()) + 1;
+    }
+
+    // Writes one row per record (read-only ones grey) and, with
+    // `eingabeZeile`, an empty input row; the current record is none
+    // without rows, the first with flag bit 0, else `gemerkt` when it is
+    // listed (otherwise none, or the first with `ersterSonst`). Its row
+    // becomes the grid's current row and it is loaded into the fields.
+    void SchreibeSaetze(int flags, T* gemerkt, bool ersterSonst, bool eingabeZeile)
+    {
+        m_nFuellZustand = 2;
+        SpaltenAufbauen();
+        SetzeRedraw(false);
+        const int n = GetZeilenZahl();
+        SetzeZeilen(n + 1);
+        for (int i = 0; i < n; ++i) {
+            T* satz = m_apZeilen[static_cast<std::size_t>(i)];
+            LoadRecord(satz);
+            SchreibeZeile(i + 1, IstNurLesen(*satz));
+        }
+        SpaltenFormatieren(flags);
+        if (n == 0) {
+            m_pAkt = nullptr;
+        } else if ((flags & 1) != 0 || (ersterSonst && !IstGelistet(gemerkt))) {
+            m_pAkt = m_apZeilen.front();
+        } else {
+            m_pAkt = IstGelistet(gemerkt) ? gemerkt : nullptr;
+        }
+        if (eingabeZeile) EingabeZeile(n + 1);
+        SetzeRedraw(true);
+        if (m_pAkt != nullptr) {
+            AktuelleZeile(ZeileVon(m_pAkt));
+            LoadRecord(m_pAkt);
+        }
+        m_nFuellZustand = 0;
+    }
+    // Writes the current record's row again; a record that is not listed
+    // rebuilds the rows first (FillZeilen with `fuellFlags`).
+    void ZeigeAktuell(int fuellFlags)
+    {
+        if (m_pAkt == nullptr || GetSpalten() == nullptr) return;
+        if (!IstGelistet(m_pAkt)) {
+            m_bNeuAufbau = true;
+            FillZeilen(fuellFlags);
+            if (m_pAkt == nullptr || !IstGelistet(m_pAkt)) return;
+        }
+        LoadRecord(m_pAkt);
+        SchreibeZeile(ZeileVon(m_pAkt), IstNurLesen(*m_pAkt));
+    }
+    // The records of the row indices.
+    [[nodiscard]] std::vector<T*> SaetzeVon(const std::vector<int>& indizes) const
+    {
+        std::vector<T*> saetze;
+        for (const int i : indizes) saetze.push_back(m_apZeilen[static_cast<std::size_t>(i)]);
+        return saetze;
+    }
+    // CheckAlleRechte over records.
+    static int CheckSatzRechte(const std::vector<T*>& saetze, int art)
+    {
+        return CheckAlleRechte(std::vector<CElement0*>(saetze.begin(), saetze.end()), art);
+    }
+    // Deleting records: every record's right first (a refusal deletes
+    // none), then question 20019; on Yes `loeschen` takes each, the rows
+    // are rebuilt and the document is modified.
+    void SaetzeLoeschen(const std::vector<T*>& saetze, int art, const std::function<void(T&)>& loeschen)
+    {
+        if (CheckSatzRechte(saetze, art) == 0 || !LoeschenFrage()) return;
+        for (T* satz : saetze) loeschen(*satz);
+        m_pAkt = nullptr;
+        NachLoeschen();
+    }
+    // A series change: each record is loaded, the field of the id takes the
+    // series value and `speichern` stores it; the views manager's series
+    // flag is on meanwhile; then the rows are rebuilt and filled.
+    void SerieSpeichern(const std::vector<T*>& ziele, int feldId, const std::function<void(T&, CFeld&)>& speichern)
+    {
+        SerieAnfang(true);
+        for (T* satz : ziele) {
+            LoadRecord(satz);
+            CFeld* ziel = Feld(feldId);
+            if (ziel == nullptr) break;
+            ziel->m_strNeu = m_strSerieNeu;
+            speichern(*satz, *ziel);
+        }
+        SerieAnfang(false);
+        m_bNeuAufbau = true;
+        FillZeilen(0);
     }
 
     std::vector<T*> m_apZeilen;  // in grid order; not owned

@@ -151,6 +151,15 @@ protected:
         m_Grid.SetTextMatrix(zeile, Spalte(feldId), text);
         maske.GetSpalten()->OnAfterEdit(zeile, Spalte(feldId));
     }
+    // The rows from the current one to the last are marked (the answer to
+    // every question is Yes).
+    void Markiere(CMaske& maske, int erste, int letzte)
+    {
+        testenv::Meldungen().antwort = IDYES;
+        m_Grid.SetRow(erste);
+        maske.OnEnterZeile(erste);
+        m_Grid.SetRowSel(letzte);
+    }
     static bool Gezeigt(const std::string& text)
     {
         for (const MeldungBox& box : testenv::Meldungen().boxes) {
@@ -315,10 +324,7 @@ TEST_F(PeriodenMaskenTest, DeletingFollowsTheGridOrderAndARefusalDeletesNothing)
     CRechteDatenbank db;
     db.gesperrtesObjekt = &b;
     SetUntDbDienst(&db);
-    testenv::Meldungen().antwort = IDYES;
-    m_Grid.SetRow(1);
-    maske.OnEnterZeile(1);
-    m_Grid.SetRowSel(2);
+    Markiere(maske, 1, 2);
     maske.DeleteSelected();
     EXPECT_EQ(db.gezeigt, 1);
     EXPECT_FALSE(b.IsGeloescht());
@@ -559,10 +565,7 @@ TEST_F(PeriodenMaskenTest, TheReasonFilterPassesEventsWithoutReasonAndDeletingNe
     CRechteDatenbank db;
     db.gesperrtesObjekt = &mit;
     SetUntDbDienst(&db);
-    testenv::Meldungen().antwort = IDYES;
-    m_Grid.SetRow(1);
-    maske.OnEnterZeile(1);
-    m_Grid.SetRowSel(2);
+    Markiere(maske, 1, 2);
     maske.DeleteSelected();
     EXPECT_FALSE(ohne.IsGeloescht());
     EXPECT_EQ(db.gezeigt, 1);
