@@ -87,6 +87,10 @@ int CMaskeAbs::FillZeilen(int flags)
         }
     }
     SchreibeSaetze(flags, gemerkt, false, true);
+    // The element column lists the elements of the mask's kind, the reason
+    // column the absence reasons ("_" keeps a reason).
+    SetzeAuswahlListe(periodenfeld::kAbElement, GetArt(), 1);
+    SetzeAuswahlListe(periodenfeld::kAbGrund, 'W', 0);
     const int n = GetZeilenZahl();
     if (m_pAkt == nullptr && grid->TextRef(1, 0).empty()) {
         // Nothing listed: the last unfinished absence is offered again.

@@ -82,6 +82,8 @@ int CMaskeAnr::FillZeilen(int flags)
     // A chosen teacher hides the teacher column in either listing mode.
     if (CFeld* lehrer = Feld(periodenfeld::kAnLehrer)) lehrer->SetAnzeige(CFeld::kGezeigt, m_pLehrer == nullptr);
     SchreibeSaetze(flags, gemerkt, false, true);
+    SetzeAuswahlListe(periodenfeld::kAnLehrer, 'L', 1);
+    SetzeAuswahlListe(periodenfeld::kAnGrund, 'E', 0);
     const int n = GetZeilenZahl();
     m_bNeuFuellen = false;
     return n + 1;

@@ -90,6 +90,7 @@ int CMaskeVA::FillZeilen(int flags)
     const bool alleNummeriert =
         std::all_of(m_apZeilen.begin(), m_apZeilen.end(), [](const CVeranstaltung* va) { return va->m_nNummer != 0; });
     SchreibeSaetze(flags, gemerkt, true, alleNummeriert);
+    SetzeAuswahlListe(periodenfeld::kVaGrund, 'W', 1);
     const int n = GetZeilenZahl();
     m_bNeuFuellen = false;
     return n + 1;

@@ -15,9 +15,11 @@
 #include "base/zellwert.h"
 #include "base/ziehinfo.h"
 #include "calendar/kalendertag.h"
+#include "grid/elementcombotext.h"
 #include "grid/gridkern.h"
 #include "model/dokumentaenderung.h"
 #include "model/feld.h"
+#include "model/maskenclip.h"
 #include "model/untdatenbank.h"
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
@@ -222,6 +224,13 @@ void CMaskeZeitraum::AktuelleZeile(int zeile)
     GetSpalten()->m_nZeile = zeile;
 }
 
+void CMaskeZeitraum::SetzeAuswahlListe(int feldId, char art, int flags)
+{
+    const CFeld* feld = Feld(feldId);
+    if (feld == nullptr || !feld->IsGezeigt() || feld->m_nSpalte <= 0) return;
+    GetGrid()->SetColComboList(feld->m_nSpalte - 1, ElementComboListText(art, flags));
+}
+
 void CMaskeZeitraum::SerieAnfang(bool an) { TheAnsichtenVerw().m_bSerie = an; }
 
 bool CMaskeZeitraum::LoeschenFrage() { return ShowMeldung(20019, {}, 0, {}, 0, MB_YESNO) == IDYES; }
@@ -240,16 +249,17 @@ std::string CMaskeZeitraum::OnEditCopy()
     const CGridKern* grid = GetGrid();
     const CMaskSpalten* spalten = GetSpalten();
     if (grid == nullptr || spalten == nullptr) return {};
+    TheMaskenClip().SetElement(m_pAktElement);
     std::string text;
     for (int spalte = 0; spalte < grid->GetCols(); ++spalte) {
         if (spalte > 0) text += '\t';
         text += grid->TextRef(0, spalte);
     }
-    text += '\n';
+    text += "\r\n";
     for (const int i : AuswahlIndizes()) {
+        if (ZeileGeloescht(i)) continue;
         LadeZeile(i);
-        text += spalten->ZeileAlsText();
-        text += '\n';
+        text += spalten->ZeileAlsText() + "\r\n";
     }
     return text;
 }

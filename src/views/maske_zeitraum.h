@@ -42,6 +42,8 @@ public:
     [[nodiscard]] virtual int AktNummer() const = 0;
     // Loads row i into the fields.
     virtual void LadeZeile(int i) = 0;
+    // True when the record of row i is marked deleted.
+    [[nodiscard]] virtual bool ZeileGeloescht(int i) const = 0;
     // Writes the current record's row again (rebuilt first when the record
     // is not listed).
     virtual void RefreshViews() = 0;
@@ -60,8 +62,10 @@ public:
     // The row indices (from 0) of the grid's selected rows, bounded by the
     // rows.
     [[nodiscard]] std::vector<int> AuswahlIndizes() const;
-    // Copy: the heading row and every selected row whose record is not
-    // deleted, each line ended by a new line; the document is modified.
+    // Copy: the mask's current element goes to the copy buffer; the text
+    // for the clipboard is the heading row and every selected row whose
+    // record is not deleted, each line ended by CR LF as the other masks
+    // end theirs; the document is modified.
     std::string OnEditCopy() override;
     void OnEditCut() override;
     void OnEditPaste() override;
@@ -105,6 +109,9 @@ protected:
     void SetzeZeilen(int zeilen);  // rows, one fixed heading row
     void EingabeZeile(int zeile);  // the grid ends with the empty row
     void AktuelleZeile(int zeile);  // the grid's and the columns' current row
+    // The column of the field (when shown) offers the elements of the kind
+    // as a drop-down list (`flags` of ElementComboListText).
+    void SetzeAuswahlListe(int feldId, char art, int flags);
     // The views manager's flag of a running series change.
     static void SerieAnfang(bool an);
     // Question 20019 ("Löschen ?"): true for Yes.
@@ -154,6 +161,7 @@ public:
     }
     [[nodiscard]] int AktNummer() const override { return m_pAkt != nullptr ? m_pAkt->m_nNummer : 0; }
     void LadeZeile(int i) override { LoadRecord(m_apZeilen[static_cast<std::size_t>(i)]); }
+    [[nodiscard]] bool ZeileGeloescht(int i) const override { return m_apZeilen[static_cast<std::size_t>(i)]->IsGeloescht(); }
     // The record's values into the fields; it becomes the current one.
     virtual void LoadRecord(T* satz) = 0;
     // True for a record that is shown but not edited here (grey row).

@@ -338,6 +338,22 @@ TEST_F(PeriodenMaskenTest, DeletingFollowsTheGridOrderAndARefusalDeletesNothing)
     EXPECT_EQ(maske.GetZeilen(), (std::vector<CAbsenz*>{&a}));
 }
 
+TEST_F(PeriodenMaskenTest, CopyGivesTheHeadingAndTheMarkedRowsThatAreNotDeleted)
+{
+    auto& maske = Maske<CMaskeAbs>('L', kAb);
+    CAbsenz& a = Absenz(m_Schule.hugo, 20240902, 20240902);
+    a.m_strText = "Kur";
+    CAbsenz& b = Absenz(m_Schule.maier, 20240903, 20240903);
+    Absenz(m_Schule.schmidt, 20240904, 20240904);
+    maske.m_Bis = testenv::Datum(20240910);
+    maske.FillZeilen(0);
+    Markiere(maske, 1, 2);
+    b.SetFlag(CAbsenz::kGeloescht, true);
+    const std::string text = maske.OnEditCopy();
+    const std::string kopf = "AbsNr.\tLe.\tVon TT.MM.\tab St.\tBis TT.MM.\tbis St.\tGrund\tText\r\n";
+    EXPECT_EQ(text, kopf + std::to_string(a.m_nNummer) + "\tHugo\t2.9.\t1\t2.9.\t6\t\tKur\r\n");
+}
+
 TEST_F(PeriodenMaskenTest, ADroppedTeacherFillsTheInputRow)
 {
     auto& maske = Maske<CMaskeAbs>('L', kAb);
@@ -422,6 +438,26 @@ TEST_F(AnrechnungMaskeTest, EditsNeedTheRightAndLeaveReductionsOfLessonsAlone)
     EXPECT_EQ(frei.m_nWert, 125000);
     EXPECT_EQ(db.gezeigt, 1);
     EXPECT_EQ(Zelle(1, kAnWert), "1.250");
+}
+
+TEST_F(AnrechnungMaskeTest, AnAustrianSchoolOfTypeOneChangesNoReduction)
+{
+    CAnrechnung& anrechnung = Anrechnung(m_Schule.hugo, nullptr, 100000);
+    auto& maske = Maske<CMaskeAnr>('C', kLR);
+    maske.FillZeilen(0);
+    TheDaten().SetLandCode("AT");
+    TheDaten().m_strSchulart = "AHS";
+    ASSERT_EQ(TheDaten().GetSchulart(), 1);
+    Tippe(maske, 1, kAnWert, "3");
+    maske.OnNeu();
+    CFeld feld(kAnWert, "1.000", "3");
+    EXPECT_EQ(StoreAnrechnungFeld(anrechnung, feld), 0);
+    TheDaten().m_strSchulart.clear();
+    TheDaten().SetLandCode("");
+    EXPECT_EQ(anrechnung.m_nWert, 100000);
+    EXPECT_EQ(Zelle(1, kAnWert), "1.000");
+    EXPECT_EQ(CollectAnrechnungen(nullptr, nullptr).size(), 1U);
+    EXPECT_TRUE(Gezeigt("Das Feld kann nicht geändert werden"));
 }
 
 TEST_F(AnrechnungMaskeTest, TypingIntoTheInputRowAddsANumberedReductionOfTheTeacher)
