@@ -230,6 +230,11 @@ public:
     // The grid view lost the focus or its frame closes.
     virtual void OnViewDeactivate() {}
 
+protected:
+    // The selection pane of the masks over absences and events chooses the
+    // kind of element they list.
+    void SetArt(char art) { m_cArt = art; }
+
 private:
     void InitFromDef();
     bool m_bNurGefuellt = false;

@@ -267,3 +267,44 @@ void CMaskeAnr::SelectElement(CElement* element, int /*flags*/)
     // element follow (hint 4) once the frames of these masks are there.
     RefreshViews();
 }
+
+// ---- The reductions form ---------------------------------------------------------
+
+void CMaskeAnr::SetListenModus(char modus)
+{
+    m_cAuswahl = modus == 'E' ? 'E' : 'L';
+    if (m_cAuswahl == 'E') {
+        m_pLehrer = nullptr;
+    } else {
+        m_pGrund = nullptr;
+    }
+    m_bNeuAufbau = true;
+    FillZeilen(1);
+}
+
+void CMaskeAnr::WaehleElement(CElement* element)
+{
+    m_pAktElement = element;
+    if (m_cAuswahl == 'E') {
+        m_pGrund = dynamic_cast<CAnrechnungsGrund*>(element);
+    } else {
+        m_pLehrer = dynamic_cast<CLe*>(element);
+    }
+    m_bNeuAufbau = true;
+    FillZeilen(1);
+}
+
+void CMaskeAnr::ShowElement(CElement* element, int /*richtung*/, int /*refresh*/)
+{
+    if (element == nullptr || m_nFixiert >= 2 || (element->m_cArt != 'L' && element->m_cArt != 'E')) return;
+    m_pAktElement = element;
+    if (element->m_cArt == m_cAuswahl) {
+        if (m_cAuswahl == 'E') {
+            m_pGrund = static_cast<CAnrechnungsGrund*>(element);
+        } else {
+            m_pLehrer = static_cast<CLe*>(element);
+        }
+    }
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+}

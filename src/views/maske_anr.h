@@ -54,6 +54,17 @@ public:
     // null keeps the one set); the current row is shown.
     void SelectElement(CElement* element, int flags);
 
+    // What the reductions form sets: the listing mode ('L' by teacher,
+    // 'E' by reason), which clears the filter of the other kind; the
+    // chosen element, which becomes the current element and, by the mode,
+    // the reason or the teacher; the rows are rebuilt and filled.
+    void SetListenModus(char modus);
+    void WaehleElement(CElement* element);
+    // Another view made a teacher or a reduction reason current: below
+    // fixing level 2 it becomes the current element and, when its kind is
+    // the listing mode, the teacher or reason; the rows are rebuilt.
+    void ShowElement(CElement* element, int richtung, int refresh) override;
+
     CLe* m_pLehrer = nullptr;                 // filter; not owned
     CAnrechnungsGrund* m_pGrund = nullptr;    // filter; not owned
 };

@@ -22,6 +22,7 @@
 #include "model/maskenclip.h"
 #include "model/untdatenbank.h"
 #include "model/zeitraster.h"
+#include "substitution/tavero.h"
 #include "model/zrstunde.h"
 #include "model/zrstundendef.h"
 #include "views/ansichtenverw.h"
@@ -59,6 +60,28 @@ CMaskeZeitraum::CMaskeZeitraum(CMask0& maske0) : CMaske(maske0)
     m_pAktElement = maske0.m_pElement;
     m_Von = GetKalenderTag();
     m_Bis = m_Von;
+}
+
+std::string CMaskeZeitraum::ApplyAuswahl(char art, CElement* element, const CDatum& von, const CDatum& bis)
+{
+    if (art != 0) SetArt(art);
+    m_pAktElement = element;
+    m_Von = von;
+    m_Bis = bis;
+    if (CMask0* def = GetMask0()) {
+        def->m_DatumVon = von;
+        def->m_DatumBis = bis;
+    }
+    // Of a kind only the kind itself, its lower-case letter and 'A' stay.
+    const char eigene = GetArt();
+    const char klein = static_cast<char>(eigene - 'A' + 'a');
+    if (m_cAuswahl != 'A' && m_cAuswahl != eigene && m_cAuswahl != klein) m_cAuswahl = eigene;
+    const std::string info = GetInfoText();
+    if (von == bis) TheTavero().CheckVtr(von.GetTag(), bis.GetTag());
+    m_bNeuAufbau = true;
+    FillZeilen(1);
+    RefreshViews();
+    return info;
 }
 
 CFeld* CMaskeZeitraum::Feld(int feldId) const

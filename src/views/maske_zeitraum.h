@@ -33,6 +33,14 @@ public:
     // The text of the selection pane's information line.
     [[nodiscard]] virtual std::string GetInfoText() const { return " "; }
 
+    // What the selection pane applies: the kind of element listed (0
+    // keeps it), the element (none: all of the kind) and the span, which
+    // the definition keeps too. The element selection is normalised to the
+    // kind; a span of one day has its substitutions checked first. The
+    // rows are rebuilt with the first one current and the current row is
+    // shown. The information line's text comes back.
+    std::string ApplyAuswahl(char art, CElement* element, const CDatum& von, const CDatum& bis);
+
     // ---- The rows -----------------------------------------------------------
     [[nodiscard]] virtual int GetZeilenZahl() const = 0;
     // The record number of row i (from 0).

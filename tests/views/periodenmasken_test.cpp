@@ -214,6 +214,24 @@ TEST_F(PeriodenMaskenTest, AbsencesOverlappingTheSpanAreListedByFromDate)
     EXPECT_EQ(vaAbsenz->m_strText, "");
 }
 
+TEST_F(PeriodenMaskenTest, TheSelectionPaneChoosesKindElementAndSpan)
+{
+    auto& maske = Maske<CMaskeAbs>('L', kAb);
+    Absenz(m_Schule.hugo, 20240902, 20240902);
+    CAbsenz& k1a = Absenz(m_Schule.k1a, 20240903, 20240903);
+    Absenz(m_Schule.k1b, 20240903, 20240903);
+    Absenz(m_Schule.k1a, 20240910, 20240910);
+    maske.m_cAuswahl = 'l';
+    EXPECT_EQ(maske.ApplyAuswahl('K', m_Schule.k1a, testenv::Datum(20240902), testenv::Datum(20240906)), " ");
+    EXPECT_EQ(maske.GetArt(), 'K');
+    EXPECT_EQ(maske.m_cAuswahl, 'K');
+    EXPECT_EQ(maske.GetZeilen(), (std::vector<CAbsenz*>{&k1a}));
+    EXPECT_EQ(maske.GetMask0()->m_DatumBis.GetYmd(), 20240906);
+    // All classes of the span.
+    maske.ApplyAuswahl(0, nullptr, testenv::Datum(20240902), testenv::Datum(20240906));
+    EXPECT_EQ(maske.GetZeilenZahl(), 2);
+}
+
 TEST_F(PeriodenMaskenTest, AnEmptySpanOffersTheUnfinishedAbsenceWithThePaneDates)
 {
     auto& maske = Maske<CMaskeAbs>('L', kAb);
@@ -408,6 +426,30 @@ TEST_F(AnrechnungMaskeTest, AChosenTeacherHidesItsColumnAndTheRowsGoByReason)
     maske.FillZeilen(0);
     EXPECT_EQ(maske.GetZeilenZahl(), 3);
     EXPECT_GE(Spalte(kAnLehrer), 0);
+}
+
+TEST_F(AnrechnungMaskeTest, TheFormListsByTeacherOrByReason)
+{
+    auto* kust = static_cast<CAnrechnungsGrund*>(fixture::NeuesElement('E', "KUST"));
+    CAnrechnung& hugo = Anrechnung(m_Schule.hugo, kust, 100000);
+    CAnrechnung& maier = Anrechnung(m_Schule.maier, kust, 100000);
+    Anrechnung(m_Schule.maier, nullptr, 100000);
+    auto& maske = Maske<CMaskeAnr>('C', kLR);
+    maske.WaehleElement(m_Schule.hugo);
+    EXPECT_EQ(maske.GetZeilen(), (std::vector<CAnrechnung*>{&hugo}));
+    // By reason: the teacher filter goes.
+    maske.SetListenModus('E');
+    EXPECT_EQ(maske.m_pLehrer, nullptr);
+    maske.WaehleElement(kust);
+    EXPECT_EQ(maske.GetZeilen(), (std::vector<CAnrechnung*>{&hugo, &maier}));
+    // A teacher made current elsewhere is no filter in this mode.
+    maske.ShowElement(m_Schule.maier, 0, 1);
+    EXPECT_EQ(maske.m_pAktElement, m_Schule.maier);
+    EXPECT_EQ(maske.m_pLehrer, nullptr);
+    EXPECT_EQ(maske.GetZeilenZahl(), 2);
+    maske.m_nFixiert = 2;
+    maske.ShowElement(m_Schule.hugo, 0, 1);
+    EXPECT_EQ(maske.m_pAktElement, m_Schule.maier);
 }
 
 TEST_F(AnrechnungMaskeTest, EditsNeedTheRightAndLeaveReductionsOfLessonsAlone)
