@@ -27,8 +27,6 @@ namespace {
 // new one into the input row.
 constexpr int kAbsRecht = 242;
 constexpr int kAbsRechtEingabe = 130;
-// The option letter of the definition that lists the absences of events.
-constexpr char kAbsOptionVeranstaltungen = 'E';
 
 }  // namespace
 
@@ -52,7 +50,7 @@ void CMaskeAbs::BuildAbsZeilen(int flags)
     m_apZeilen.clear();
     m_pAkt = nullptr;
     const CMask0* def = GetMask0();
-    const bool veranstaltungen = def != nullptr && def->HatOption(kAbsOptionVeranstaltungen);
+    const bool veranstaltungen = def != nullptr && def->HatOption(kOptionVeranstaltungen);
     for (const auto& eintrag : TheTavero().GetAbsenzen()) {
         CAbsenz& absenz = *eintrag;
         if (absenz.m_nNummer <= 0 || absenz.IsGeloescht() || absenz.IstImZeitraum()) continue;
@@ -288,4 +286,11 @@ void CMaskeAbs::OnDrop(int zeile, int spalte)
     CommitAbsenz(*absenz);
     m_bNeuAufbau = true;
     FillZeilen(0);
+}
+
+void CMaskeAbs::ApplyEinstellungen(CAbsenzGrund* grund, bool veranstaltungen)
+{
+    m_pGrundFilter = grund;
+    if (CMask0* def = GetMask0()) def->SetOption(kOptionVeranstaltungen, veranstaltungen);
+    ApplyAuswahl(0, m_pAktElement, m_Von, m_Bis);
 }

@@ -11,7 +11,16 @@
 
 class CMaskeAbs : public CMaskeSaetze<CAbsenz> {
 public:
+    // The option letter of the definition that lists the absences of
+    // events ("Veranstaltungen anzeigen").
+    static constexpr char kOptionVeranstaltungen = 'E';
+
     explicit CMaskeAbs(CMask0& maske0);
+
+    // The settings dialog's OK: the reason filter and whether the absences
+    // of events are listed (a change rebuilds the rows); the rows are
+    // filled again as the selection pane applies them.
+    void ApplyEinstellungen(CAbsenzGrund* grund, bool veranstaltungen);
 
     [[nodiscard]] CAbsenz* GetAktAbsenz() const { return m_pAkt; }
 

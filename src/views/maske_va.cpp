@@ -22,6 +22,7 @@
 #include "substitution/veranstaltung.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
+#include "views/maske_abs.h"
 #include "views/maskspalten.h"
 #include "views/periodenfelder.h"
 
@@ -149,8 +150,9 @@ int CMaskeVA::OnFeldEdit(CFeld& feld)
     if (feld.CheckChange(0) == 0) return 0;
     m_bNeuFuellen = true;
     if (feld.CheckEingabe() != 0) {
-        const int recht = m_pAkt != nullptr ? CDbTabUser::CheckEdit(m_pAkt, CVeranstaltung::kDbAktion, 0, 2)
-                                              : DarfNeueVA();
+        // Typing into an unnumbered event creates it.
+        const bool neu = m_pAkt == nullptr || m_pAkt->m_nNummer == 0;
+        const int recht = neu ? DarfNeueVA() : CDbTabUser::CheckEdit(m_pAkt, CVeranstaltung::kDbAktion, 0, 2);
         if (recht == 0) {
             feld.m_strNeu = feld.m_strAlt;
             FillZeilen(2);
@@ -317,4 +319,14 @@ void CMaskeVA::OnDrop(int zeile, int spalte)
     SetVeranstaltungFeldText(*va, feld);
     m_bNeuAufbau = true;
     FillZeilen(2);
+}
+
+void CMaskeVA::ApplyEinstellungen(CAbsenzGrund* grund, bool kombiKlassen)
+{
+    m_pGrundFilter = grund;
+    if (CMask0* def = GetMask0()) {
+        def->SetOption(kOptionKombiKlassen, kombiKlassen);
+        def->SetOption(CMaskeAbs::kOptionVeranstaltungen, true);
+    }
+    ApplyAuswahl(0, m_pAktElement, m_Von, m_Bis);
 }

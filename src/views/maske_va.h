@@ -41,6 +41,10 @@ public:
     // Stores the fields into the event, raises the mask's to date, and
     // validates and applies the event; a deleted one rebuilds the rows.
     void CommitVA(CVeranstaltung& va);
+    // The settings dialog's OK: the reason filter and the combined class
+    // names; the definition's option to show events is always set. The
+    // rows are filled again as the selection pane applies them.
+    void ApplyEinstellungen(CAbsenzGrund* grund, bool kombiKlassen);
     // The manager's first unnumbered event, reset, or a new one.
     CVeranstaltung& PendingVA();
     // The event as a row (marked changed; appended when not listed);

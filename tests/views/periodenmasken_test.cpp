@@ -201,9 +201,7 @@ TEST_F(PeriodenMaskenTest, AbsencesOverlappingTheSpanAreListedByFromDate)
 
     // The absences of events only with the definition's option; they are
     // grey and cannot be changed.
-    maske.GetMask0()->SetOption('E', true);
-    maske.m_bNeuAufbau = true;
-    maske.FillZeilen(0);
+    maske.ApplyEinstellungen(nullptr, true);
     ASSERT_EQ(maske.GetZeilenZahl(), 3);
     CAbsenz* vaAbsenz = maske.GetZeilen()[1];
     EXPECT_EQ(vaAbsenz->m_pVeranstaltung, &va);
@@ -635,10 +633,16 @@ TEST_F(PeriodenMaskenTest, TheReasonFilterPassesEventsWithoutReasonAndDeletingNe
     mit.m_pGrund = krank;
     CVeranstaltung& andere = VA(20240902, 20240902);
     andere.m_pGrund = kur;
+    ohne.m_apKlassen = {m_Schule.k1b, m_Schule.k1a};
     auto& maske = Maske<CMaskeVA>('L', kWv);
-    maske.m_pGrundFilter = krank;
+    maske.m_Von = testenv::Datum(20240902);
+    maske.m_Bis = maske.m_Von;
     maske.FillZeilen(0);
+    EXPECT_EQ(Zelle(1, kVaKlassen), "1b, 1a");
+    maske.ApplyEinstellungen(krank, true);
     EXPECT_EQ(maske.GetZeilen(), (std::vector<CVeranstaltung*>{&ohne, &mit}));
+    EXPECT_EQ(Zelle(1, kVaKlassen), "1ab");
+    EXPECT_TRUE(maske.GetMask0()->HatOption(CMaskeAbs::kOptionVeranstaltungen));
 
     CRechteDatenbank db;
     db.gesperrtesObjekt = &mit;
