@@ -139,7 +139,7 @@ int CMaskeAbs::OnFeldEdit(CFeld& feld)
         FillZeilen(2);
         return 0;
     }
-    if (feld.CheckChange(0) == 0) return 0;
+    if (feld.CheckChange(kPeriodenSperre) == 0) return 0;
     m_bNeuFuellen = true;
     if (feld.CheckEingabe() != 0) {
         if (m_pAkt == nullptr) {

@@ -147,7 +147,7 @@ void CMaskeVA::OnFeldGeaendert(CFeld& /*feld*/)
 
 int CMaskeVA::OnFeldEdit(CFeld& feld)
 {
-    if (feld.CheckChange(0) == 0) return 0;
+    if (feld.CheckChange(kPeriodenSperre) == 0) return 0;
     m_bNeuFuellen = true;
     if (feld.CheckEingabe() != 0) {
         // Typing into an unnumbered event creates it.

@@ -26,6 +26,10 @@ class CVtrWahl;
 
 class CMaskeZeitraum : public CMaske {
 public:
+    // The edit guard of their cells: the command and optimisation checks,
+    // not the substitution-planning mode, in which these masks are used.
+    static constexpr int kPeriodenSperre = 1;
+
     // The mask starts with both dates on the calendar's current day and
     // with the definition's element (or none) as its current element.
     explicit CMaskeZeitraum(CMask0& maske0);

@@ -27,6 +27,7 @@
 #include "substitution/veranstaltung.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "support/vertretungaktiv.h"
 #include "values/anrechnungen.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
@@ -282,6 +283,10 @@ TEST_F(PeriodenMaskenTest, AbsenceEditsAreStoredRecordedAndTakenBack)
     CAbsenz& absenz = Absenz(m_Schule.hugo, 20240902, 20240902);
     maske.FillZeilen(0);
 
+    // Absences are entered in substitution-planning mode.
+    auto vertretung = std::make_unique<CVertretungAktiv>();
+    TheDaten().SetModus(0);
+    ASSERT_NE(TheDaten().GetModus() & CDaten::kModusVertretung, 0);
     Tippe(maske, 1, kAbText, "Kur");
     Tippe(maske, 1, kAbGrund, "KR");
     Tippe(maske, 1, kAbBis, "4.9.");
@@ -299,6 +304,8 @@ TEST_F(PeriodenMaskenTest, AbsenceEditsAreStoredRecordedAndTakenBack)
     EXPECT_EQ(absenz.m_strText, "");
     EXPECT_EQ(absenz.m_pGrund, nullptr);
     SetAenderungsDienste(vorher);
+    vertretung.reset();
+    TheDaten().SetModus(0);
 }
 
 TEST_F(PeriodenMaskenTest, LeavingARowCommitsTheAbsenceAndDropsOneWithoutElement)
