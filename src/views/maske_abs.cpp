@@ -62,10 +62,7 @@ void CMaskeAbs::BuildAbsZeilen(int flags)
         if (absenz.m_Von.GetTag() > m_Bis.GetTag() || absenz.m_Bis.GetTag() < m_Von.GetTag()) continue;
         m_apZeilen.push_back(&absenz);
     }
-    if ((flags & 2) == 0) {
-        SortiereZeilen(m_apZeilen);
-    }
-    m_pAkt = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
+    ZeilenFertig(flags);
 }
 
 int CMaskeAbs::FillZeilen(int flags)
@@ -80,9 +77,7 @@ int CMaskeAbs::FillZeilen(int flags)
         if (gemerkt != nullptr && gemerkt->IsNeu()) flags |= 2;
         BuildAbsZeilen(flags);
         m_bNeuAufbau = false;
-        if (gemerkt == nullptr || !IstGelistet(gemerkt)) {
-            gemerkt = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
-        }
+        gemerkt = NachAufbau(gemerkt);
     }
     SchreibeSaetze(flags, gemerkt, false, true);
     // The element column lists the elements of the mask's kind, the reason

@@ -60,10 +60,7 @@ void CMaskeAnr::BuildAnrZeilen(int flags)
     m_pAkt = nullptr;
     PrepareLehrerGrundFelder();
     m_apZeilen = CollectAnrechnungen(m_pLehrer, m_pGrund);
-    if ((flags & 2) == 0) {
-        SortiereZeilen(m_apZeilen);
-    }
-    m_pAkt = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
+    ZeilenFertig(flags);
 }
 
 int CMaskeAnr::FillZeilen(int flags)
@@ -75,9 +72,7 @@ int CMaskeAnr::FillZeilen(int flags)
     if (m_bNeuAufbau) {
         BuildAnrZeilen(flags);
         m_bNeuAufbau = false;
-        if (gemerkt == nullptr || !IstGelistet(gemerkt)) {
-            gemerkt = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
-        }
+        gemerkt = NachAufbau(gemerkt);
     }
     // A chosen teacher hides the teacher column in either listing mode.
     if (CFeld* lehrer = Feld(periodenfeld::kAnLehrer)) lehrer->SetAnzeige(CFeld::kGezeigt, m_pLehrer == nullptr);

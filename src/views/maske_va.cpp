@@ -73,10 +73,7 @@ void CMaskeVA::BuildVAZeilen(int flags)
         if (!va.IstInAktAbt()) continue;
         m_apZeilen.push_back(&va);
     }
-    if ((flags & 2) == 0) {
-        SortiereZeilen(m_apZeilen);
-    }
-    m_pAkt = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
+    ZeilenFertig(flags);
 }
 
 int CMaskeVA::FillZeilen(int flags)

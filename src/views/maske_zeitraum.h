@@ -191,6 +191,20 @@ protected:
         return it == m_apZeilen.end() ? -1 : static_cast<int>(it - m_apZeilen.begin()) + 1;
     }
 
+    // The end of building the rows: sorted unless flag bit 1, the first
+    // current.
+    void ZeilenFertig(int flags)
+    {
+        if ((flags & 2) == 0) SortiereZeilen(m_apZeilen);
+        m_pAkt = m_apZeilen.empty() ? nullptr : m_apZeilen.front();
+    }
+    // The record that stays current after a rebuild: the remembered one
+    // when still listed, else the first, else none.
+    [[nodiscard]] T* NachAufbau(T* gemerkt) const
+    {
+        if (gemerkt != nullptr && IstGelistet(gemerkt)) return gemerkt;
+        return m_apZeilen.empty() ? nullptr : m_apZeilen.front();
+    }
     // Writes one row per record (read-only ones grey) and, with
     // `eingabeZeile`, an empty input row; the current record is none
     // without rows, the first with flag bit 0, else `gemerkt` when it is
