@@ -254,6 +254,18 @@ TEST_F(PeriodenMaskenTest, TypingIntoTheInputRowCreatesExactlyOneAbsence)
     auto& maske = Maske<CMaskeAbs>('L', kAb);
     maske.FillZeilen(0);
     ASSERT_EQ(m_Grid.GetRows(), 2);
+    // Without the right of entering absences nothing is made.
+    {
+        CRechteDatenbank db;
+        db.gesperrtesRecht = 242;
+        SetUntDbDienst(&db);
+        maske.OnNeu();
+        m_Grid.SetTextMatrix(1, Spalte(kAbElement), "Maier");
+        maske.OnLeaveCell(1, Spalte(kAbElement));
+        SetUntDbDienst(nullptr);
+        EXPECT_TRUE(TheTavero().GetAbsenzen().empty());
+        EXPECT_EQ(db.gezeigt, 1);  // the command shows the refusal, leaving the cell does not
+    }
     // The grid leaves the cell first, then reports the edit of the same text.
     m_Grid.SetTextMatrix(1, Spalte(kAbElement), "Maier");
     maske.OnLeaveCell(1, Spalte(kAbElement));
