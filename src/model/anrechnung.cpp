@@ -20,6 +20,21 @@ void CAnrechnung::Reset()
     m_Bis.Reset();
 }
 
+void CAnrechnung::CopyFrom(const CElement& source, int flags)
+{
+    if (&source == this) return;
+    CElement::CopyFrom(source, flags);
+    const auto* anrechnung = dynamic_cast<const CAnrechnung*>(&source);
+    if (anrechnung == nullptr) return;
+    m_pLe = anrechnung->m_pLe;
+    m_pGrund = anrechnung->m_pGrund;
+    m_nWert = anrechnung->m_nWert;
+    m_nGrenze = anrechnung->m_nGrenze;
+    m_nUntNr = anrechnung->m_nUntNr;
+    m_Von = anrechnung->m_Von;
+    m_Bis = anrechnung->m_Bis;
+}
+
 void CAnrechnung::Registrieren()
 {
     int hoechste = 0;

@@ -19,6 +19,8 @@ public:
 
     // The own fields' defaults and the kind letter.
     void Reset() override;
+    // The common fields, then the own fields of a reduction source.
+    void CopyFrom(const CElement& source, int flags) override;
 
     // A new reduction takes the next number of the reductions list (the
     // highest there plus one) and that number as its short name.

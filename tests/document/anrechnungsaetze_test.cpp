@@ -98,6 +98,13 @@ TEST_F(AnrechnungSaetzeTest, CollectFiltersByTeacherAndReasonAndSkipsDeleted)
     EXPECT_EQ(CollectAnrechnungen(hugo, kust), (std::vector<CAnrechnung*>{a}));
     EXPECT_EQ(FindAnrechnung(4), nullptr);
     EXPECT_EQ(FindAnrechnung(0), nullptr);
+    // A copy (a pasted duplicate) keeps teacher, reason and value.
+    a->m_nWert = 70000;
+    CAnrechnung kopie;
+    kopie.CopyFrom(*a, 0);
+    EXPECT_EQ(kopie.m_pLe, hugo);
+    EXPECT_EQ(kopie.m_pGrund, kust);
+    EXPECT_EQ(kopie.m_nWert, 70000);
 }
 
 }  // namespace
