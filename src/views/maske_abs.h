@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "substitution/absenz.h"
-#include "views/maske_zeitraum.h"
+#include "views/maske_saetze.h"
 
 
 class CMaskeAbs : public CMaskeSaetze<CAbsenz> {

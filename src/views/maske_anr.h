@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/anrechnung.h"
-#include "views/maske_zeitraum.h"
+#include "views/maske_saetze.h"
 
 class CAnrechnungsGrund;
 class CElement;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "substitution/veranstaltung.h"
-#include "views/maske_zeitraum.h"
+#include "views/maske_saetze.h"
 
 
 class CMaskeVA : public CMaskeSaetze<CVeranstaltung> {
