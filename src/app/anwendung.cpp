@@ -14,6 +14,7 @@
 #include "calendar/periodendatei.h"
 #include "views/ansichtenverw.h"
 #include "views/maskeneinstellungen.h"
+#include "views/periodenfelder.h"
 #include "document/fenster_planung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
@@ -40,6 +41,17 @@ void Spur(int schritt) { WriteLogLine(FormatText("CHApp::InitInstance() %d", sch
 // read. The masks and the substitution planning add theirs when they come.
 class CShellAenderungsDienste final : public IAenderungsDienste {
 public:
+    // Reductions take back their mask fields; the other kinds' element
+    // fields come with their masks' undo.
+    void StoreElementFeld(CElement& element, const CFeld& feld) override { StoreAnrechnungFeldIn(element, feld); }
+    bool StoreAbsenzFeld(int nummer, char art, const CFeld& feld) override
+    {
+        return StoreAbsenzFeldNr(nummer, art, feld);
+    }
+    bool StoreVeranstaltungFeld(int nummer, const CFeld& feld) override
+    {
+        return StoreVeranstaltungFeldNr(nummer, feld);
+    }
     [[nodiscard]] bool DokumentWirdGelesen() const override
     {
         const CHDoc* doc = CHDoc::GetAktuell();

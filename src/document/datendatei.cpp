@@ -20,6 +20,7 @@
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
 #include "model/alias.h"
+#include "model/anrechnung.h"
 #include "model/bandbedingung.h"
 #include "model/daten.h"
 #include "model/ferien.h"
@@ -30,6 +31,7 @@
 #include "model/untfolg.h"
 #include "model/untsaetze.h"
 #include "model/zeitraster.h"
+#include "values/anrechnungen.h"
 #include "document/detail/zeilenzeichen.h"
 
 namespace {
@@ -253,7 +255,11 @@ void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
         ReadFeRecord(line);
         return;
     }
-    // "Ca" reductions, "SU", "Fr" timetable formats, "kk" exams and
+    if (tag == "Ca") {
+        if (auto* anrechnung = dynamic_cast<CAnrechnung*>(zustand.m_pElement)) ReadAnrechnungSatz(*anrechnung, line);
+        return;
+    }
+    // "SU", "Fr" timetable formats, "kk" exams and
     // every other tag (the trailer "RM1" to "RM3" among them) are passed
     // over here; the records of the later kinds join with their readers.
 }

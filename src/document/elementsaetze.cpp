@@ -10,6 +10,7 @@
 #include "base/periodenzahl.h"
 #include "base/satzkennung.h"
 #include "model/aktuelleperiode.h"
+#include "model/anrechnung.h"
 #include "model/daten.h"
 #include "model/elementfeld.h"
 #include "model/elliste.h"
@@ -25,6 +26,7 @@
 #include "model/raum.h"
 #include "model/student.h"
 #include "model/sttafel.h"
+#include "values/anrechnungen.h"
 
 namespace {
 
@@ -238,7 +240,12 @@ bool CElementAbschnitt::Next(CAsciZeilen& zeilen)
             if (element->m_cArt == 'I') break;
             if (index > 0 && element->m_strName == kPlatzhalter) continue;
             if (NormalizeKurzname(*element)) element->WriteRecords(zeilen);
-            if (!zeilen.Zeilen().empty()) return true;
+            if (zeilen.Zeilen().empty()) continue;
+            // A reduction's own record follows its main record.
+            if (const auto* anrechnung = dynamic_cast<const CAnrechnung*>(element)) {
+                WriteAnrechnungSatz(*anrechnung, zeilen);
+            }
+            return true;
         }
     }
     return false;

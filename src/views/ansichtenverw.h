@@ -122,7 +122,9 @@ public:
     bool m_bAliasGeaendert = false;
 
     // ---- The data file ------------------------------------------------------
-    void Leeren() override { DeleteAll(); }
+    // Every definition goes, and with them the substitution manager's
+    // absences and events, which point at elements as well.
+    void Leeren() override;
     // Change recording is off while a document is read. Gap: the calendar's
     // day data, the absence check, the Light-mode mask reset and the default
     // reductions join the end of a load with their subsystems.

@@ -2,6 +2,7 @@
 // option bits and letters, kind letter, title and default flags.
 
 #include "views/mask0.h"
+#include "views/periodenmasken.h"
 
 #include <algorithm>
 #include <array>
@@ -413,9 +414,10 @@ CMaske* CMask0::CreateMaske()
     if (CHDoc::GetAktuell() == nullptr) return nullptr;
     if (m_pMaske != nullptr) return m_pMaske.get();
     TheAnsichtenVerw().SetAktMaske(this);
-    // Gap: the lesson, absence, substitution and event masks build their
-    // own runtime masks once they are there.
-    m_pMaske = std::make_unique<CMaske>(*this);
+    // Gap: the lesson and substitution masks build their own runtime masks
+    // once they are there.
+    m_pMaske = CreatePeriodenMaske(*this);
+    if (m_pMaske == nullptr) m_pMaske = std::make_unique<CMaske>(*this);
     return m_pMaske.get();
 }
 

@@ -256,6 +256,8 @@ private:
     void AddSatz(std::span<const maskfeldsaetze::CFeldDef> satz);
     void AddGemeinsameFelder(int anzahl);
     void AddNamenFelder();
+    // The default sets of absences, events and reductions.
+    void AddPeriodenFelder();
     void SetGezeigtNachArt(int gezeigt);
     void ShowFeld(int feldId, bool an);
 

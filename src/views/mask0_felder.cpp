@@ -219,10 +219,11 @@ void CMask0::SetDefaultFelder(int gezeigt)
     ResetSlots();
     if (m_nTyp == kUn) {
         InitUntFelder();
-    } else if (m_nTyp == kZw || m_nTyp == kAb || m_nTyp == kVt || m_nTyp == kWv || m_nTyp == kLR) {
-        // Gap: the field sets of time requests, absences, substitutions,
-        // events and reductions come with their masks; until then these
-        // definitions have no fields.
+    } else if (m_nTyp == kAb || m_nTyp == kWv || m_nTyp == kLR) {
+        AddPeriodenFelder();
+    } else if (m_nTyp == kZw || m_nTyp == kVt) {
+        // Gap: the field sets of time requests and substitutions come with
+        // their masks; until then these definitions have no fields.
         return;
     } else {
         AddStammdatenFelder();

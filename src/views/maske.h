@@ -175,7 +175,7 @@ public:
     // The row object of a grid row; null for a heading, sum or new-entry row.
     [[nodiscard]] CElement* ZeilenElement(int zeile) const;
     // Makes the grid row current: its element is loaded and shown.
-    void OnEnterZeile(int zeile);
+    virtual void OnEnterZeile(int zeile);
 
     // ---- Row operations ---------------------------------------------------
     // The selected grid rows (first, last), in grid rows.
@@ -206,7 +206,7 @@ public:
     std::string m_strSerieAlt;
     std::string m_strSerieNeu;
     // The rows follow the order the grid shows after it sorted them itself.
-    void SyncZeilen();
+    virtual void SyncZeilen();
     // The special colour of the selected rows' elements (none: the mark
     // cleared); false when the database right of the first is refused.
     virtual bool SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund);
@@ -279,6 +279,19 @@ public:
     // lesson's field) and the extended decoupling of single coupling lines
     // come with the lesson mask, which stores them through its lesson edit
     // buffer.
+
+    // ---- Hooks of the masks over absences, events and reductions -------------
+    // Command "Neu": a new record as a row.
+    virtual void OnNeu() {}
+    // The grid left the cell (text: what it holds).
+    virtual void OnLeaveCell(int zeile, int spalte) { (void)zeile, (void)spalte; }
+    // The grid view lost the focus or its frame closes.
+    virtual void OnViewDeactivate() {}
+
+protected:
+    // The selection pane of the masks over absences and events chooses the
+    // kind of element they list.
+    void SetArt(char art) { m_cArt = art; }
 
 private:
     void InitFromDef();

@@ -15,7 +15,12 @@ int& PeriodChangeModeWert()
 
 }  // namespace
 
-int GetPeriodChangeMode() { return PeriodChangeModeWert(); }
+int GetPeriodChangeMode()
+{
+    // A value the program does not know (a profile edited by hand) asks.
+    const int modus = PeriodChangeModeWert();
+    return modus == 1 || modus == 2 ? modus : 4;
+}
 
 void SetPeriodChangeMode(int modus) { PeriodChangeModeWert() = modus; }
 

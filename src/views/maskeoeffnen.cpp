@@ -68,7 +68,8 @@ void CMask0::Open(int /*argument*/)
     if (CProgModus::IsLightModus()) SetLightFelder();
     TheAnsichtenVerw().SetAktMaske(this);
     // Gap: the absence, reduction, substitution and event masks open their
-    // own frames once those masks are there.
+    // own frames (with the selection pane or the reductions form on top)
+    // once those frames are there; their runtime masks are built.
     MaskenFensterOeffnen(*this);
 }
 

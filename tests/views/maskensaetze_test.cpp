@@ -253,11 +253,11 @@ TEST_F(MaskenSaetzeTest, ProposalViewKeepsItsFourSwitches)
 
 TEST_F(MaskenSaetzeTest, FieldLinesOfMasksWithoutAFieldSetComeBackAsRead)
 {
-    LeseZeilen({"0T ,Absenzen,", "STLA", "Fd ,abelm,1,800,1,,,,0", "Fd ,abvon,2,650,0,,,,0,,,,,f"});
+    LeseZeilen({"0T ,Vertretungen,", "STLV", "Fd ,vtnum,1,800,1,,,,0", "Fd ,vtdat,2,650,0,,,,0,,,,,f"});
     ASSERT_EQ(Verw().GetMasken().size(), 1U);
-    EXPECT_EQ(Maske(0).GetTyp(), kAb);
+    EXPECT_EQ(Maske(0).GetTyp(), kVt);
     EXPECT_EQ(ZeilenMit(Schreiben(), "Fd"),
-              (std::vector<std::string>{"Fd ,abelm,1,800,1,,,,0", "Fd ,abvon,2,650,0,,,,0,,,,,f"}));
+              (std::vector<std::string>{"Fd ,vtnum,1,800,1,,,,0", "Fd ,vtdat,2,650,0,,,,0,,,,,f"}));
 }
 
 TEST_F(MaskenSaetzeTest, UnknownTypeReadsAsTypeZeroAndIsNotWrittenAgain)
@@ -267,6 +267,28 @@ TEST_F(MaskenSaetzeTest, UnknownTypeReadsAsTypeZeroAndIsNotWrittenAgain)
     EXPECT_EQ(Maske(0).GetTyp(), 0);
     EXPECT_GT(Maske(0).GetFeldZahl(), 0);  // the default fields of its kind
     EXPECT_TRUE(ZeilenMit(Schreiben(), "0T").empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MaskenSaetzeTest, AbsenceMasksReadTheirFieldLinesIntoTheirFieldSet)
+{
+    LeseZeilen({"0T ,Absenzen,", "STLA", "Fd ,abelm,1,800,1,,,,0", "Fd ,abvon,2,650,0,,,,0,,,,,f"});
+    ASSERT_EQ(Verw().GetMasken().size(), 1U);
+    const CMask0& maske = Maske(0);
+    ASSERT_EQ(maske.GetFeldZahl(), 8);
+    EXPECT_EQ(maske.FindFeldById(12304)->m_nBreite, 800);
+    EXPECT_EQ(maske.FindFeldById(12304)->m_nSortNr, 1);
+    EXPECT_EQ(maske.FindFeldById(12310)->m_nSortNr, 0);
+    // The shown fields are written: the number field, which every mask
+    // shows, and the two read.
+    const std::vector<std::string> zeilen = ZeilenMit(Schreiben(), "Fd");
+    ASSERT_EQ(zeilen.size(), 3U);
+    EXPECT_TRUE(zeilen[0].starts_with("Fd ,abnum,"));
+    EXPECT_EQ(zeilen[1], "Fd ,abelm,1,800,1,,,,0");
+    EXPECT_EQ(zeilen[2], "Fd ,abvon,2,650,0,,,,0,,,,,f");
 }
 
 }  // namespace

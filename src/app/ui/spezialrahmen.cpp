@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QMdiArea>
+#include <QPointer>
 #include <QSplitter>
 
 #include "app/bereitschaftstag.h"
@@ -21,6 +22,10 @@
 #include "base/ui/qttext.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maske.h"
+#include "views/ui/grid.h"
 
 // What makes one of the frames.
 struct SSpezialArt {
@@ -123,11 +128,46 @@ CSpezialRahmen::CSpezialRahmen(CHDoc& doc, const CHorixDocTemplate& vorlage, con
 
 CSpezialRahmen::~CSpezialRahmen()
 {
+    // Leaving the mask commits its current record; the definition keeps
+    // its fields.
+    if (!m_pMaskeLebt.expired() && m_pMaske0 != nullptr) {
+        if (CMaske* maske = m_pMaske0->GetMaske()) maske->OnViewDeactivate();
+        m_pMaske0->CloseMaske();
+    }
     auto& offen = Spezial().offen;
     if (const auto it = offen.find(m_Art.klasse); it != offen.end() && it->second == this) offen.erase(it);
 }
 
 std::string_view CSpezialRahmen::Klasse() const { return m_Art.klasse; }
+
+std::unique_ptr<QWidget> CSpezialRahmen::MaskenGrid()
+{
+    std::uint16_t typ = 0;
+    if (m_Art.klasse == "CChildFrameAbsenz") typ = masktyp::kAb;
+    if (m_Art.klasse == "CChildFrameVA") typ = masktyp::kWv;
+    if (m_Art.klasse == "CChildFrameAnrechnung") typ = masktyp::kLR;
+    if (typ == 0) return nullptr;
+    // The last definition of the type in the views manager's list.
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    CMask0* def = nullptr;
+    for (const auto& maske : verw.GetMasken()) {
+        if (maske->GetTyp() == typ) def = maske.get();
+    }
+    if (def == nullptr) def = verw.GetOrCreateMask0(typ == masktyp::kLR ? 'C' : 'L', typ, 0);
+    if (def == nullptr) return nullptr;
+    verw.SetAktMaske(def);
+    CMaske* laufzeit = def->CreateMaske();
+    if (laufzeit == nullptr) return nullptr;
+    m_pMaske0 = def;
+    m_pMaskeLebt = laufzeit->Lebenszeichen();
+    laufzeit->m_fnFensterSchliessen = [fenster = QPointer<CSpezialRahmen>(this)] {
+        if (fenster) fenster->close();
+    };
+    laufzeit->m_fnFensterVorn = [fenster = QPointer<CSpezialRahmen>(this)] {
+        if (fenster) SpezialNachVorn(*fenster);
+    };
+    return std::make_unique<CGrid>(*laufzeit);
+}
 
 bool CSpezialRahmen::BefehlAusfuehren(int id)
 {
@@ -186,6 +226,15 @@ int CSpezialRahmen::OnCreateClient()
     if (m_Art.leiste == 0) SetFlags(GetFlags() | kOhneToolbar);
     std::vector<std::unique_ptr<QWidget>> widgets;
     for (const std::string& pane : panes) {
+        // The grid pane of the absences, events and reductions frames is
+        // their mask's grid view.
+        if (pane == "CGrid") {
+            if (std::unique_ptr<QWidget> grid = MaskenGrid()) {
+                grid->setObjectName(QString::fromStdString(pane));
+                widgets.push_back(std::move(grid));
+                continue;
+            }
+        }
         auto platzhalter = std::make_unique<CHView>(GetDocument(), this);
         platzhalter->setObjectName(QString::fromStdString(pane));
         widgets.push_back(std::move(platzhalter));

@@ -10,10 +10,12 @@
 // substitution-proposal frames, which have no template of their own there,
 // through a template each makes for itself on its first open.
 
+#include <memory>
 #include <string_view>
 
 #include "app/ui/mdichild.h"
 
+class CMask0;
 struct SSpezialArt;
 
 class CSpezialRahmen : public CHorixMDIChildWnd {
@@ -36,8 +38,16 @@ public:
     static CSpezialRahmen* Offen(std::string_view klasse);
 
 private:
+    // The grid view of the absences, events or reductions mask; null for
+    // the other frames (or without a document).
+    std::unique_ptr<QWidget> MaskenGrid();
+
     const SSpezialArt& m_Art;
     char m_cVariante;  // the teacher proposal's kind letter
+    // The mask definition whose runtime mask the grid pane shows, while
+    // that runtime mask lives.
+    CMask0* m_pMaske0 = nullptr;
+    std::weak_ptr<const int> m_pMaskeLebt;
 };
 
 // The open functions. Each brings an open window of its kind to the top

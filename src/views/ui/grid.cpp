@@ -44,8 +44,12 @@ CGrid::CGrid(CMaske& maske, QWidget* parent)
     maske.m_bNeuAufbau = true;
     maske.FillZeilen(0);
     if (maske.GetTyp() == CMaske::kStammdaten) m_pGitter->SetFrozenCols(1);
-    connect(m_pGitter, &CVSFlexGrid::nachZellwechsel, this,
-            [this](int, int, int neueZeile, int) { OnEnterCell(neueZeile); });
+    connect(m_pGitter, &CVSFlexGrid::nachZellwechsel, this, [this](int alteZeile, int alteSpalte, int neueZeile, int) {
+        // The cell left first: text typed into the input row of the masks
+        // over absences, events and reductions makes their new record.
+        if (CMaske* ziel = GetMaske(); ziel != nullptr && !m_bBeschaeftigt) ziel->OnLeaveCell(alteZeile, alteSpalte);
+        OnEnterCell(neueZeile);
+    });
     connect(m_pGitter, &CVSFlexGrid::beginnBearbeiten, this,
             [this](int zeile, int spalte, bool& abbrechen) { OnStartEdit(zeile, spalte, abbrechen); });
     connect(m_pGitter, &CVSFlexGrid::nachBearbeiten, this,
@@ -245,7 +249,11 @@ void CGrid::OnNeu()
 {
     CMaske* maske = GetMaske();
     if (maske == nullptr) return;
-    if (maske->GetTyp() != CMaske::kStammdaten) return;
+    if (maske->GetTyp() != CMaske::kStammdaten) {
+        // The masks over absences, events and reductions add their own row.
+        maske->OnNeu();
+        return;
+    }
     if (!(CProgModus::IsLightModus() && maske->GetArt() == 'W') && CheckEditLock(3, 10005, kSperreVerarbeitung, 0) != 0) return;
     const int spalte = ElementSpalte();
     if (spalte < 0) return;

@@ -16,6 +16,12 @@
 #include "base/progmodus.h"
 #include "document/hdoc.h"
 #include "support/vorlagen_testapp.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maske_abs.h"
+#include "views/maske_anr.h"
+#include "views/maske_va.h"
+#include "views/ui/grid.h"
 
 namespace {
 
@@ -70,6 +76,31 @@ TEST_F(SpezialRahmenTest, AbsencesWindowOpensOnceWithItsPanes)
     delete erster;
     EXPECT_EQ(CSpezialRahmen::Offen("CChildFrameAbsenz"), nullptr);
     EXPECT_NE(AbsenzFensterOeffnen(), nullptr);
+}
+
+TEST_F(SpezialRahmenTest, AbsenceEventAndReductionWindowsShowTheirMasksGrid)
+{
+    struct Fall {
+        CSpezialRahmen* (*oeffnen)();
+        std::uint16_t typ;
+    };
+    for (const Fall fall : {Fall{AbsenzFensterOeffnen, masktyp::kAb}, Fall{VeranstaltungFensterOeffnen, masktyp::kWv},
+                            Fall{AnrechnungFensterOeffnen, masktyp::kLR}}) {
+        CSpezialRahmen* rahmen = fall.oeffnen();
+        ASSERT_NE(rahmen, nullptr);
+        EXPECT_NE(dynamic_cast<CGrid*>(rahmen->GetSplitter()->widget(1)), nullptr);
+        CMask0* def = TheAnsichtenVerw().GetAktMaske();
+        ASSERT_NE(def, nullptr);
+        EXPECT_EQ(def->GetTyp(), fall.typ);
+        const CMaske* maske = def->GetMaske();
+        const bool passt = dynamic_cast<const CMaskeAbs*>(maske) != nullptr ||
+                           dynamic_cast<const CMaskeVA*>(maske) != nullptr ||
+                           dynamic_cast<const CMaskeAnr*>(maske) != nullptr;
+        EXPECT_TRUE(passt) << fall.typ;
+        // Closing the window releases the runtime mask.
+        delete rahmen;
+        EXPECT_EQ(def->GetMaske(), nullptr);
+    }
 }
 
 TEST_F(SpezialRahmenTest, SubstitutionsWindowShowsOnlyItsGridInLightMode)

@@ -1,0 +1,201 @@
+// The substitution manager's absences and events: the setters' rules, the
+// validation of a commit with its messages, and deleting with the derived
+// absences.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calendar/kalendertag.h"
+#include "model/absenzgrund.h"
+#include "model/daten.h"
+#include "substitution/absenz.h"
+#include "substitution/tavero.h"
+#include "substitution/veranstaltung.h"
+#include "support/fixture.h"
+#include "support/testenv.h"
+
+namespace {
+
+class AbsenzenTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        testenv::SetSchuljahr(20240801, 20250731);
+        TheTavero().DeleteAll();
+        testenv::Meldungen().Clear();
+        SetKalenderTag(testenv::Datum(20240902));
+    }
+    void TearDown() override
+    {
+        TheDaten().SetLandCode("");
+        TheTavero().DeleteAll();
+        SetKalenderTag(CDatum());
+        testenv::Meldungen().Clear();
+        SchulTest::TearDown();
+    }
+    static std::vector<std::string> Texte()
+    {
+        std::vector<std::string> texte;
+        for (const MeldungBox& box : testenv::Meldungen().boxes) texte.push_back(box.text);
+        return texte;
+    }
+    static CVeranstaltung& VA(int von, int bis)
+    {
+        CVeranstaltung& va = TheTavero().NeueVeranstaltung();
+        va.m_nNummer = TheTavero().NeueVANr();
+        va.m_Von = testenv::Datum(von);
+        va.m_Bis = testenv::Datum(bis);
+        return va;
+    }
+};
+
+TEST_F(AbsenzenTest, ANewAbsenceIsNumberedOnTheCurrentDayAndKeepsItsFirstElement)
+{
+    CAbsenz& absenz = TheTavero().CAbsenzNeu();
+    EXPECT_EQ(absenz.m_nNummer, 1);
+    EXPECT_TRUE(absenz.IsNeu());
+    EXPECT_EQ(absenz.m_Von.GetYmd(), 20240902);
+    EXPECT_EQ(absenz.m_Bis.GetYmd(), 20240902);
+    EXPECT_EQ(absenz.m_nStundeBis, 6);
+    // Unfinished: a number but no element.
+    EXPECT_EQ(TheTavero().FindOffeneAbsenz(), &absenz);
+
+    EXPECT_TRUE(absenz.SetElement(m_Schule.hugo));
+    EXPECT_EQ(TheTavero().FindOffeneAbsenz(), nullptr);
+    EXPECT_FALSE(absenz.SetElement(m_Schule.maier));
+    EXPECT_EQ(absenz.m_pElement, m_Schule.hugo);
+    EXPECT_EQ(Texte(), (std::vector<std::string>{"Ändern des Namens nicht möglich.\nLöschen Sie diese Absenz und eröffnen Sie eine neue."}));
+}
+
+TEST_F(AbsenzenTest, TheSpanSettersKeepFromBeforeTo)
+{
+    CAbsenz& absenz = TheTavero().CAbsenzNeu();
+    EXPECT_TRUE(absenz.SetBis(testenv::Datum(20240830)));
+    EXPECT_EQ(absenz.m_Von.GetYmd(), 20240830);
+    EXPECT_TRUE(absenz.SetVon(testenv::Datum(20240905)));
+    EXPECT_EQ(absenz.m_Bis.GetYmd(), 20240905);
+    EXPECT_FALSE(absenz.SetVon(testenv::Datum(20240905)));
+    // On one day the periods too.
+    EXPECT_TRUE(absenz.SetStundeBis(2));
+    EXPECT_TRUE(absenz.SetStundeVon(4));
+    EXPECT_EQ(absenz.m_nStundeBis, 4);
+}
+
+TEST_F(AbsenzenTest, CommitOfAnAbsenceReportsWhatIsMissing)
+{
+    CAbsenz& ohne = TheTavero().CAbsenzNeu();
+    EXPECT_NE(ohne.Commit(), 0);
+    EXPECT_TRUE(ohne.IsGeloescht());
+    EXPECT_EQ(Texte(), (std::vector<std::string>{"Absenz unvollständig"}));
+
+    // In Austria reason "99" is for classes only, and a teacher needs a
+    // reason.
+    TheDaten().SetLandCode("AT");
+    auto* neunundneunzig = static_cast<CAbsenzGrund*>(fixture::NeuesElement('W', "99"));
+    struct Fall {
+        CElement* element;
+        CAbsenzGrund* grund;
+        std::vector<std::string> meldungen;
+    };
+    const Fall faelle[] = {
+        {m_Schule.k1a, neunundneunzig, {}},
+        {m_Schule.r101, neunundneunzig, {"99 nur für Klassen erlaubt."}},
+        {m_Schule.hugo, nullptr, {"Absenzgrund fehlt."}},
+        {m_Schule.r101, nullptr, {}},
+    };
+    for (const Fall& fall : faelle) {
+        testenv::Meldungen().Clear();
+        CAbsenz& absenz = TheTavero().CAbsenzNeu();
+        absenz.SetElement(fall.element);
+        absenz.m_pGrund = fall.grund;
+        EXPECT_EQ(absenz.Commit(), 0);
+        EXPECT_EQ(Texte(), fall.meldungen) << fall.element->m_strName;
+        EXPECT_FALSE(absenz.IsNeu());
+        EXPECT_FALSE(absenz.IsGeaendert());
+    }
+}
+
+TEST_F(AbsenzenTest, TheEventChecksOfACommit)
+{
+    struct Fall {
+        int bis;
+        int stundeVon;
+        int stundeBis;
+        const char* meldung;  // null: valid
+    };
+    const Fall faelle[] = {
+        {20240902, 1, 6, nullptr},
+        {20240830, 1, 6, "Von-Datum grösser als Bis-Datum"},
+        {20240902, 4, 2, "Von-Stunde grösser als Bis-Stunde"},
+        {20240903, 4, 2, nullptr},  // periods compare only on one day
+    };
+    for (const Fall& fall : faelle) {
+        testenv::Meldungen().Clear();
+        CVeranstaltung& va = VA(20240902, fall.bis);
+        va.m_apLehrer = {m_Schule.hugo};
+        va.m_apRaeume = {m_Schule.r101};
+        va.m_nStundeVon = fall.stundeVon;
+        va.m_nStundeBis = fall.stundeBis;
+        va.SetFlag(CVeranstaltung::kGeaendert, true);
+        EXPECT_EQ(va.Commit() != 0, fall.meldung != nullptr) << fall.bis;
+        EXPECT_EQ(va.IsGeloescht(), fall.meldung != nullptr);
+        if (fall.meldung != nullptr) {
+            EXPECT_EQ(Texte(), (std::vector<std::string>{fall.meldung}));
+            EXPECT_TRUE(va.m_apAbsenzen.empty());
+        } else {
+            EXPECT_TRUE(Texte().empty());
+            ASSERT_EQ(va.m_apAbsenzen.size(), 2U);
+            EXPECT_EQ(va.m_apAbsenzen[0]->m_pElement, m_Schule.hugo);
+            EXPECT_EQ(va.m_apAbsenzen[1]->m_pVeranstaltung, &va);
+        }
+    }
+}
+
+TEST_F(AbsenzenTest, AnEmptyEventIsLeftAloneUntilNumberedAndThenReportedOnce)
+{
+    CVeranstaltung& va = TheTavero().NeueVeranstaltung();
+    EXPECT_EQ(va.Commit(), 0);
+    EXPECT_FALSE(va.IsGeloescht());
+    va.m_nNummer = TheTavero().NeueVANr();
+    EXPECT_NE(va.Commit(), 0);
+    EXPECT_TRUE(va.IsGeloescht());
+    EXPECT_EQ(va.Commit(), 0);  // a deleted event is passed over
+    EXPECT_EQ(Texte(), (std::vector<std::string>{"Veranstaltung unvollständig"}));
+}
+
+TEST_F(AbsenzenTest, ElementListsOfAnEventFromText)
+{
+    CVeranstaltung& va = VA(20240902, 20240902);
+    EXPECT_TRUE(va.SetElementeText('L', "Hugo,Maier"));
+    EXPECT_EQ(va.m_apLehrer, (std::vector<CElement*>{m_Schule.hugo, m_Schule.maier}));
+    // The same set in another order is no change; a text naming nothing
+    // keeps the list; an empty text empties it.
+    EXPECT_FALSE(va.SetElementeText('L', "Maier;Hugo"));
+    EXPECT_FALSE(va.SetElementeText('L', "Niemand"));
+    EXPECT_EQ(va.m_apLehrer.size(), 2U);
+    EXPECT_TRUE(va.SetElementeText('T', "1a"));
+    EXPECT_EQ(va.m_apKlTeile, (std::vector<CElement*>{m_Schule.k1a}));
+    EXPECT_TRUE(va.m_apKlassen.empty());
+    EXPECT_TRUE(va.SetElementeText('L', ""));
+    EXPECT_TRUE(va.m_apLehrer.empty());
+}
+
+TEST_F(AbsenzenTest, DeletingAnEventDeletesItsAbsences)
+{
+    CVeranstaltung& va = VA(20240902, 20240903);
+    va.m_apKlassen = {m_Schule.k1a, m_Schule.k1b};
+    va.BuildAbsenzen();
+    ASSERT_EQ(va.m_apAbsenzen.size(), 2U);
+    CAbsenz* erste = va.m_apAbsenzen.front();
+    TheTavero().m_pAktVeranstaltung = &va;
+    va.Loeschen();
+    EXPECT_TRUE(va.IsGeloescht());
+    EXPECT_TRUE(erste->IsGeloescht());
+    EXPECT_EQ(TheTavero().m_pAktVeranstaltung, nullptr);
+}
+
+}  // namespace
