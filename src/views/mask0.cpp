@@ -18,6 +18,7 @@
 #include "model/minutenstundenplan.h"
 #include "views/ansichtenverw.h"
 #include "views/maske.h"
+#include "views/maskeunt.h"
 
 using namespace masktyp;
 
@@ -413,9 +414,13 @@ CMaske* CMask0::CreateMaske()
     if (CHDoc::GetAktuell() == nullptr) return nullptr;
     if (m_pMaske != nullptr) return m_pMaske.get();
     TheAnsichtenVerw().SetAktMaske(this);
-    // Gap: the lesson, absence, substitution and event masks build their
-    // own runtime masks once they are there.
-    m_pMaske = std::make_unique<CMaske>(*this);
+    // Gap: the absence, substitution and event masks build their own
+    // runtime masks once they are there.
+    if (m_nTyp == kUn) {
+        m_pMaske = std::make_unique<CMaskeUnt>(*this);
+    } else {
+        m_pMaske = std::make_unique<CMaske>(*this);
+    }
     return m_pMaske.get();
 }
 

@@ -141,7 +141,7 @@ public:
     // The row object of a grid row; null for a heading, sum or new-entry row.
     [[nodiscard]] CElement* ZeilenElement(int zeile) const;
     // Makes the grid row current: its element is loaded and shown.
-    void OnEnterZeile(int zeile);
+    virtual void OnEnterZeile(int zeile);
 
     // ---- Row operations ---------------------------------------------------
     // The selected grid rows (first, last), in grid rows.

@@ -1,0 +1,244 @@
+// The field texts of the lesson mask's current lesson.
+
+#include <string>
+
+#include "base/bytemenge.h"
+#include "base/datumtext.h"
+#include "base/meldung.h"
+#include "base/wertcodes.h"
+#include "base/werttext.h"
+#include "base/zellwert.h"
+#include "model/beschreibung.h"
+#include "model/element.h"
+#include "model/feld.h"
+#include "model/fa.h"
+#include "model/gru.h"
+#include "model/le.h"
+#include "model/unt.h"
+#include "model/untschueler.h"
+#include "model/untpuffer.h"
+#include "model/wertcode.h"
+#include "views/maskeunt.h"
+#include "views/maskspalten.h"
+
+namespace {
+
+// The tick fields of the lesson's flag word (the flag of the second byte
+// is (2)).
+struct CUntTickFeld {
+    int id;
+    std::uint32_t flag;
+};
+constexpr CUntTickFeld kUntTickFelder[] = {
+    {12165, CUnt::kMarkiert},      {12902, CUnt::kFixiert},        {12131, CUnt::kBedingtFix},
+    {12133, CUnt::kBloecke},       {12132, CUnt::kDoppelStrikt},   {12125, CUnt::kPausenUeber},
+    {12126, CUnt::kFreifach},      {12127, CUnt::kNichtRand},      {12128, CUnt::kKeinAusweichraum},
+    {12129, CUnt::kRandstunden},   {12134, CUnt::kSpaeter},        {12130, CUnt::kLeErsetzbar},
+    {12714, CUnt::kNichtLegende},  {12993, CUnt::kKeineAnalyse},   {13002, CUnt::kSelberRaum},
+    {13067, CUnt::kNachmittagDoppel}, {13074, CUnt::kManuell},
+};
+constexpr int kUntTickZwei = 12135;
+
+std::string UntZahlText(int wert, bool leer)
+{
+    CZellWert zelle;
+    CellNumberText(zelle, wert, leer, 0);
+    return zelle.m_strText;
+}
+
+std::string UntZeichenText(char c) { return c == 0 ? std::string() : std::string(1, c); }
+
+}  // namespace
+
+std::uint32_t UntTickFlag(int feldId);
+std::uint32_t UntTickFlag(int feldId)
+{
+    for (const CUntTickFeld& tick : kUntTickFelder) {
+        if (tick.id == feldId) return tick.flag;
+    }
+    return 0;
+}
+
+bool IstUntTickFeld(int feldId);
+bool IstUntTickFeld(int feldId) { return feldId == kUntTickZwei || UntTickFlag(feldId) != 0; }
+
+void CMaskeUnt::FeldInhalte(int optionen)
+{
+    CUnt* unt = m_pAktUnt;
+    if (unt == nullptr) {
+        if (m_nFuellZustand == 0) {
+            for (const auto& feld : m_aFelder) {
+                feld->m_strNeu.clear();
+                feld->m_strAlt.clear();
+            }
+            if (GetSpalten() != nullptr && (optionen & 1) == 0) GetSpalten()->ClearZeile();
+        }
+        return;
+    }
+    if (!m_pKopplung) {
+        ShowMeldungText("FeldInhalte: m_pKopplung == NULL");
+        return;
+    }
+    if (m_pKopplung->m_pUnt != unt) m_pKopplung->Load(unt, 0);
+    const auto setze = [this](int id, std::string text) {
+        if (CFeld* feld = UntFeld(id)) feld->m_strNeu = std::move(text);
+    };
+    setze(12113, std::to_string(unt->m_nNummer));
+    const int klassen = static_cast<int>(unt->m_apKla.size());
+    const int lehrer = static_cast<int>(unt->m_apLe.size());
+    std::string klLe = klassen > 1 || lehrer > 1 ? std::to_string(klassen) + ", " + std::to_string(lehrer) : std::string();
+    const bool ignoriert = (unt->m_nFlags & CUnt::kIgnoriert) != 0;
+    const bool kurs = unt->HasSchueler();
+    if (ignoriert || kurs) {
+        if (!klLe.empty()) klLe += ' ';
+        klLe += ignoriert && kurs ? " (i,c)" : ignoriert ? "(i)" : "(c)";
+    } else if (!klLe.empty()) {
+        klLe += ' ';
+    }
+    setze(12140, klLe);
+    if (CFeld* wst = UntFeld(12112)) {
+        if ((unt->m_nFlags & CUnt::kHalbeStunde) != 0) {
+            if (unt->m_nStunden == 0) unt->m_nStunden = 1;
+            wst->m_strNeu = std::to_string(unt->m_nStunden - 1) + ".5";
+        } else {
+            wst->m_strNeu = std::to_string(unt->m_nStunden);
+        }
+        const bool eigen = (unt->m_nFlags2 & CUnt::kEigeneFarben) != 0;
+        wst->m_nTextFarbe = eigen ? unt->m_nVordergrund : CFeld::kSchwarz;
+        wst->m_nHintergrund = eigen ? unt->m_nHintergrund : CFeld::kWeiss;
+    }
+    const std::uint8_t leer = unt->m_nLeer;
+    const bool doppelLeer = (leer & CUnt::kLeerDoppelMin) != 0 && (leer & CUnt::kLeerDoppelMax) != 0;
+    setze(12021, doppelLeer ? std::string() : std::to_string(unt->m_nDoppelMin) + "," + std::to_string(unt->m_nDoppelMax));
+    std::string bloecke;
+    if ((leer & CUnt::kLeerBlock) == 0) {
+        for (const std::uint8_t laenge : unt->m_aBloecke) {
+            if (!bloecke.empty()) bloecke += ',';
+            bloecke += std::to_string(laenge);
+        }
+    }
+    setze(12099, bloecke);
+    setze(12020, UntZahlText(unt->m_nRaumStunden, (leer & CUnt::kLeerRaumStunden) != 0));
+    setze(12025, UntZahlText(unt->m_nPrioritaet, (leer & CUnt::kLeerPrioritaet) != 0));
+    setze(12838, UntZahlText(unt->m_nNummernFeld, (leer & CUnt::kLeerNummernFeld) != 0));
+    setze(12886, unt->m_strText1);
+    if (CFeld* beschr = UntFeld(12161)) {
+        const CBeschreibung* b = unt->m_pBeschreibung;
+        beschr->m_strNeu = b == nullptr ? std::string()
+                           : (beschr->m_nAnzeige & CFeld::kLangname) != 0 && !b->m_strLangname.empty() ? b->m_strLangname
+                                                                                                        : b->m_strName;
+    }
+    CZellWert datum;
+    CellDateText(datum, unt->m_VonDatum, (leer & CUnt::kLeerVon) != 0, 0);
+    setze(12878, datum.m_strText);
+    CellDateText(datum, unt->m_BisDatum, (leer & CUnt::kLeerBis) != 0, 0);
+    setze(12880, datum.m_strText);
+    std::string statistik;
+    for (const char c : unt->m_strCodes) {
+        if (!statistik.empty()) statistik += ',';
+        statistik += c;
+    }
+    setze(12899, statistik);
+    if (CFeld* wert = UntFeld(12883)) {
+        const std::string_view code = WertCodeZeichen(unt->m_szWert);
+        wert->m_strNeu = WertCodeText(code);
+        if (code.starts_with('+') && !wert->m_strNeu.starts_with('+')) wert->m_strNeu.insert(0, "+");
+    }
+    setze(12022, UntZeichenText(unt->m_cKollision));
+    setze(13219, UntZeichenText(unt->m_cCode4));
+    setze(12023, (unt->m_nZustand1 & CUnt::kZ1FolgeKlaLeer) != 0 ? std::string() : UntZeichenText(unt->m_cFolgeKla));
+    setze(12024, (unt->m_nZustand1 & CUnt::kZ1FolgeLeLeer) != 0 ? std::string() : UntZeichenText(unt->m_cFolgeLe));
+    setze(12885, unt->m_pGru != nullptr ? unt->m_pGru->m_strName : std::string());
+    for (const CUntTickFeld& tick : kUntTickFelder) setze(tick.id, (unt->m_nFlags & tick.flag) != 0 ? "x" : " ");
+    setze(kUntTickZwei, (unt->m_nFlags2 & CUnt::kMehrmalsAmTag) != 0 ? "x" : " ");
+    // Gap: an ignore inherited from an element shows "i" once the lesson
+    // keeps its elements' marks apart from its own.
+    setze(12901, ignoriert ? "x" : " ");
+    setze(18202, unt->SumZeitwuensche() ? "x" : " ");
+    if (CFeld* max = UntFeld(12947)) {
+        max->m_nHintergrund = kurs ? CFeld::kWeiss : CFeld::kNurLesenFarbe;
+        max->m_strNeu = kurs ? UntZahlText(unt->m_pSchueler->m_nMaximum, (unt->m_pSchueler->m_nLeer & CUntSchueler::kMaximumLeer) != 0) : std::string();
+    }
+    if (CFeld* min = UntFeld(12944)) {
+        min->m_nHintergrund = kurs ? CFeld::kWeiss : CFeld::kNurLesenFarbe;
+        min->m_strNeu = kurs ? UntZahlText(unt->m_pSchueler->m_nMinimum, (unt->m_pSchueler->m_nLeer & CUntSchueler::kMinimumLeer) != 0) : std::string();
+    }
+
+    // The coupling-line fields come from the line the mask selects.
+    const int zeile = WaehleZeile();
+    ZeilenFelderAus(zeile);
+    if (GetArt() == 'K' && m_pAktElement != nullptr) setze(12889, m_pAktElement->m_strName);
+    int studenten = 0;
+    for (int i = 0; i < m_pKopplung->GetZeilenZahl(); ++i) {
+        const CUntZeileText* text = m_pKopplung->GetZeile(i);
+        studenten += text->m_nSchueler1 + text->m_nSchueler2;
+    }
+    setze(12696, std::to_string(studenten));
+    if (CFeld* teilung = UntFeld(12908); teilung != nullptr && GetArt() == 'K') {
+        const int position = unt->FindElementPos(m_pAktElement, 'K', 0);
+        const bool hat = position > 0 && position <= static_cast<int>(unt->m_aKlaZeichen.size());
+        teilung->m_strNeu.assign(1, hat ? static_cast<char>(unt->m_aKlaZeichen[static_cast<std::size_t>(position - 1)]) : ' ');
+    }
+    for (const auto& feld : m_aFelder) feld->m_strAlt = feld->m_strNeu;
+    if ((optionen & 1) == 0) WriteZeile();
+}
+
+int CMaskeUnt::WaehleZeile()
+{
+    CUnt& unt = *m_pAktUnt;
+    CUntPuffer& puffer = *m_pKopplung;
+    const int zeilen = puffer.GetZeilenZahl();
+    if (zeilen == 0) return -1;
+    const char art = GetArt();
+    const CElement* element = m_pAktElement;
+    const bool ersterLehrer = GetMask0() != nullptr && (GetMask0()->GetOptionByte(1) & 0x01) != 0;
+    if (element == nullptr || ersterLehrer || art == 'F' || (art != 'K' && art != 'L')) {
+        if (unt.m_apLe.empty()) return 0;
+        const CElement* le = unt.m_apLe.front();
+        if (art == 'F' && element != nullptr) {
+            if (const CElement* fachLe = unt.GetLeFuerFaKla(static_cast<const CFa*>(element), nullptr)) le = fachLe;
+        }
+        for (int i = 0; i < zeilen; ++i) {
+            if (le != nullptr && puffer.GetZeile(i)->m_strLehrer == le->m_strName) return i;
+        }
+        return 0;
+    }
+    for (int i = 0; i < zeilen; ++i) {
+        if (puffer.GetZeile(i)->Passt(art, element)) return i;
+    }
+    return art == 'K' ? -1 : 0;
+}
+
+void CMaskeUnt::ZeilenFelderAus(int nummer)
+{
+    CUntZeileText leer;
+    const CUntZeileText* zeile = m_pKopplung ? m_pKopplung->GetZeile(nummer) : nullptr;
+    if (zeile == nullptr) zeile = &leer;
+    const auto setze = [this](int id, std::string text) {
+        if (CFeld* feld = UntFeld(id)) feld->m_strNeu = std::move(text);
+    };
+    setze(12118, zeile->m_strLehrer);
+    setze(12114, zeile->m_strFach);
+    setze(12889, zeile->m_strKlassen);
+    setze(12890, zeile->m_strRaum == zeile->m_strWunschRaum ? std::string() : zeile->m_strRaum);
+    setze(12891, zeile->m_strWunschRaum);
+    setze(12636, zeile->m_strText1);
+    setze(12690, zeile->m_strText2);
+    setze(13102, (zeile->m_nFlagsC & 1) != 0 ? "x" : " ");
+    setze(12166, UntZahlText(zeile->m_nSchueler1, zeile->m_bSchueler1Leer));
+    setze(12335, UntZahlText(zeile->m_nSchueler2, zeile->m_bSchueler2Leer));
+    const std::string_view code = WertCodeZeichen(zeile->m_szWert);
+    setze(12119, code.find_first_not_of(' ') == std::string_view::npos ? std::string() : WertCodeText(code));
+    setze(18437, zeile->m_strText3);
+    setze(18438, std::string(1, zeile->m_cModus));
+    setze(18439, zeile->m_strText4);
+}
+
+void CMaskeUnt::WriteZeile()
+{
+    CMaskSpalten* spalten = GetSpalten();
+    if (spalten == nullptr || m_pAktUnt == nullptr) return;
+    const int zeile = FindObjektZeile(m_pAktUnt);
+    if (zeile > 0) spalten->m_nZeile = zeile;
+    spalten->WriteZeile(0);
+}
