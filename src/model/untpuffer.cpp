@@ -18,11 +18,13 @@
 
 namespace {
 
-// A trailing "(i)" (the mark of an ignored element) cut off.
+// A trailing "(i)" (the mark of an ignored element) and the blanks around
+// it cut off.
 std::string_view OhneIgnoreMarkePuffer(std::string_view text)
 {
+    text = OhneLeerraumAmEnde(text);
     if (text.ends_with("(i)")) text.remove_suffix(3);
-    return text;
+    return OhneLeerraumAmEnde(text);
 }
 
 template <class T>
@@ -232,7 +234,7 @@ int CUntPuffer::ParseKlasse(std::string_view neu, std::string_view alt)
 {
     CKla* altKla = FindePufferElement<CKla>(alt, "K", false);
     if (neu.empty()) return 0;
-    neu = OhneLeerraumAmEnde(OhneIgnoreMarkePuffer(neu));
+    neu = OhneIgnoreMarkePuffer(neu);
     CKla* neuKla = FindePufferElement<CKla>(neu, "K", true);
     return PufferTausche<CKla>(*this, m_apKla, altKla, neuKla, false);
 }
@@ -312,7 +314,7 @@ void CUntPuffer::ParseTexts()
             std::string_view teil = rest.substr(0, komma);
             rest = komma == std::string_view::npos ? std::string_view{} : rest.substr(komma + 1);
             if (teil.empty()) break;
-            std::string name(OhneLeerraumAmEnde(OhneIgnoreMarkePuffer(teil)));
+            std::string name(OhneIgnoreMarkePuffer(teil));
             if (const CElement* kla = TheDaten().FindElement(name, "K", 0)) name = kla->m_strName;
             const auto position = static_cast<std::uint8_t>(FindNamePos('K', name));
             if (std::find(zeile->m_aKlaIndex.begin(), zeile->m_aKlaIndex.end(), position) == zeile->m_aKlaIndex.end()) {

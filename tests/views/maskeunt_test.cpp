@@ -1,0 +1,314 @@
+// The lesson mask headless against the grid's own cell store, and the
+// lesson edit buffer it works through: the rows of a class, the sum row,
+// cell edits into the lesson, refused rights, and the period copies.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/periodenzahl.h"
+#include "base/winstil.h"
+#include "document/hdoc.h"
+#include "grid/gridkern.h"
+#include "model/aenderungsliste.h"
+#include "model/feld.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
+#include "model/unt.h"
+#include "model/untdatenbank.h"
+#include "model/untliste.h"
+#include "model/untpuffer.h"
+#include "support/fixture.h"
+#include "support/koppschule.h"
+#include "support/testenv.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maskeneinstellungen.h"
+#include "views/maskeunt.h"
+#include "views/maskspalten.h"
+
+namespace {
+
+using koppschule::NeuerUnt;
+
+// A database whose user may not edit lessons.
+class CUntRechtFake final : public CUntDbDienst {
+public:
+    [[nodiscard]] bool IsDbModus() const override { return true; }
+    [[nodiscard]] bool IsSynchron() const override { return true; }
+    bool ReserviereNummern(std::span<ReservierteUntNummer> /*nummern*/) override { return false; }
+    int UpdateDb(CUnt& unt, int /*aktion*/, int /*unterCode*/, int /*modus*/, int /*optionen*/) override
+    {
+        geaendert.push_back(&unt);
+        return 0;
+    }
+    int CheckEditUnt(const CUnt& /*unt*/, int /*art*/, int /*unterArt*/, int /*modus*/) override { return 0; }
+    std::vector<const CUnt*> geaendert;
+};
+
+class MaskeUntTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        TheAnsichtenVerw().DeleteAll();
+        TheAenderungsListe().Clear();
+        testenv::Meldungen().Clear();
+        TheDaten().ClearAktElemente();
+        TheDaten().m_pAktUnt = nullptr;
+        m_pU1 = &NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}}, 4);
+        m_pU2 = &NeuerUnt(2, {{m_Schule.ma, {m_Schule.k1a, m_Schule.k1b}, m_Schule.maier},
+                              {m_Schule.ma, {m_Schule.k1b}, m_Schule.schmidt}},
+                          3);
+        NeuerUnt(3, {{m_Schule.sp, {m_Schule.k2a}, m_Schule.hugo}}, 2);
+    }
+    void TearDown() override
+    {
+        SetUntDbDienst(nullptr);
+        TheAnsichtenVerw().DeleteAll();
+        TheAenderungsListe().Clear();
+        testenv::Meldungen().Clear();
+        testenv::Meldungen().antwort = IDOK;
+        SchulTest::TearDown();
+    }
+    // A lesson mask of class 1a over the grid.
+    CMaskeUnt& Oeffnen(bool summenzeile = false)
+    {
+        CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kUn));
+        def.SetOption(CMaskeUnt::kOptionSummenzeile, summenzeile);
+        if (CFeld* wst = def.FindFeldById(12112)) wst->SetAnzeige(CFeld::kSumme, true);
+        TheDaten().SetAktElement(m_Schule.k1a);
+        auto* maske = dynamic_cast<CMaskeUnt*>(def.CreateMaske());
+        EXPECT_NE(maske, nullptr);
+        maske->m_pAktElement = m_Schule.k1a;
+        maske->SetGrid(&m_Grid);
+        maske->m_bNeuAufbau = true;
+        maske->FillZeilen(1);
+        return *maske;
+    }
+    int Spalte(int feldId) const { return m_Grid.GetColIndex(std::to_string(feldId)); }
+    void Tippe(CMaskeUnt& maske, const CUnt* unt, int feldId, std::string_view text)
+    {
+        const int zeile = maske.FindObjektZeile(unt);
+        ASSERT_GT(zeile, 0);
+        m_Grid.SetRow(zeile);
+        maske.OnEnterZeile(zeile);
+        ASSERT_GE(Spalte(feldId), 0);
+        const CFeld* feld = maske.GetSpalten()->FindBySpalte(Spalte(feldId));
+        if (feld != nullptr && feld->m_nArt == CFeld::kCheck) {
+            m_Grid.SetCol(Spalte(feldId));
+            m_Grid.SetCellChecked(text == "x" ? 1 : 2);
+        } else {
+            m_Grid.SetTextMatrix(zeile, Spalte(feldId), text);
+        }
+        maske.GetSpalten()->OnAfterEdit(zeile, Spalte(feldId));
+    }
+
+    CHDoc m_Doc;
+    CGridKern m_Grid;
+    CUnt* m_pU1 = nullptr;
+    CUnt* m_pU2 = nullptr;
+};
+
+TEST_F(MaskeUntTest, TheBufferParsesEditedLinesBackIntoTheLesson)
+{
+    CUntPuffer puffer(m_pU2);
+    ASSERT_EQ(puffer.GetZeilenZahl(), 2);
+    EXPECT_EQ(puffer.GetZeile(0)->m_strKlassen, "1a,1b");
+    EXPECT_EQ(puffer.GetZeile(1)->m_strLehrer, "Schmidt");
+    // Maier's line gets Hugo, the second line an ignored class and a blank;
+    // a third line without any reference is dropped.
+    puffer.GetZeile(0)->m_strLehrer = "Hugo";
+    puffer.GetZeile(1)->m_strKlassen = "2a(i) ";
+    puffer.m_apZeilen.push_back(std::make_unique<CUntZeileText>());
+    puffer.m_apZeilen.back()->m_pPuffer = &puffer;
+    puffer.SetGeaendert(true);
+    ApplyUntPuffer(puffer, m_pU2);
+    ASSERT_EQ(m_pU2->m_aKoppZeilen.size(), 2U);
+    EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[0].m_nLeIndex), m_Schule.hugo);
+    EXPECT_EQ(m_pU2->GetKla(m_pU2->m_aKoppZeilen[1].m_aKlaIndex.front()), m_Schule.k2a);
+    EXPECT_EQ(std::count(m_Schule.maier->m_apUnterrichte.begin(), m_Schule.maier->m_apUnterrichte.end(), m_pU2), 0);
+    EXPECT_EQ(std::count(m_Schule.hugo->m_apUnterrichte.begin(), m_Schule.hugo->m_apUnterrichte.end(), m_pU2), 1);
+    EXPECT_EQ(std::count(m_Schule.k2a->m_apUnterrichte.begin(), m_Schule.k2a->m_apUnterrichte.end(), m_pU2), 1);
+    EXPECT_TRUE(m_Doc.IsModified());
+    EXPECT_FALSE(puffer.IsGeaendert());
+
+    // A lesson without lines gains one; two lines planning one room share
+    // one room pair.
+    CUnt& leer = NeuerUnt(9, {});
+    CUntPuffer leerPuffer(&leer);
+    EXPECT_EQ(leerPuffer.GetZeilenZahl(), 1);
+    CUnt& zwei = NeuerUnt(10, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101},
+                               {m_Schule.de, {m_Schule.k1b}, m_Schule.maier, m_Schule.r101}});
+    CUntPuffer raumPuffer(&zwei);
+    EXPECT_EQ(raumPuffer.m_aRaumZeilen.size(), 1U);
+    EXPECT_EQ(raumPuffer.GetZeile(1)->m_nRaumIndex, 1);
+}
+
+TEST_F(MaskeUntTest, AClassMaskListsTheClassLessonsWithAnEmptyLastRow)
+{
+    CMaskeUnt& maske = Oeffnen();
+    ASSERT_EQ(maske.GetZeilenZahl(), 2);
+    EXPECT_EQ(m_Grid.GetRows(), 4);  // heading, two lessons, the empty row
+    EXPECT_EQ(m_Grid.GetFixedRows(), 1);
+    EXPECT_EQ(maske.FindObjektZeile(m_pU2), 2);
+    EXPECT_EQ(maske.FindLeerZeile(), 3);
+    // The class's line is shown: the lesson of two lines shows 1a's.
+    EXPECT_EQ(m_Grid.GetTextMatrix(2, Spalte(12118)), "Maier");
+    EXPECT_EQ(m_Grid.GetTextMatrix(2, Spalte(12140)), "2, 2 ");
+    EXPECT_EQ(maske.GetAktUnt(), m_pU1);
+    EXPECT_EQ(maske.m_strTitel, "Klasse 1a / " + maske.GetMask0()->m_strName);
+    EXPECT_EQ(maske.FindNachbarUnt(m_pU2, 4), m_pU2);  // next of the last is the last
+    EXPECT_EQ(maske.FindNachbarUnt(m_pU2, 3), m_pU1);
+
+    // The empty last row drops the current lesson.
+    m_Grid.SetRow(3);
+    maske.OnEnterZeile(3);
+    EXPECT_EQ(maske.GetAktUnt(), nullptr);
+}
+
+TEST_F(MaskeUntTest, TheSumRowAddsTheTotalledColumnsAndIsASecondFixedRow)
+{
+    CMaskeUnt& maske = Oeffnen(true);
+    EXPECT_EQ(m_Grid.GetFixedRows(), 2);
+    EXPECT_EQ(m_Grid.GetRows(), 5);
+    EXPECT_EQ(m_Grid.GetTextMatrix(1, Spalte(12112)), "7");
+    // Turning it off through the settings marks the document modified.
+    m_Doc.SetModifiedFlag(false);
+    maske.SetEinstellungen(false, true, false);
+    EXPECT_EQ(m_Grid.GetFixedRows(), 1);
+    EXPECT_TRUE(m_Doc.IsModified());
+    EXPECT_FALSE(maske.GetMask0()->HatOption(CMaskeUnt::kOptionSummenzeile));
+    m_Doc.SetModifiedFlag(false);
+    maske.SetEinstellungen(false, true, false);
+    EXPECT_FALSE(m_Doc.IsModified());
+}
+
+TEST_F(MaskeUntTest, EditedCellsAreStoredIntoTheLesson)
+{
+    CMaskeUnt& maske = Oeffnen();
+    Tippe(maske, m_pU1, 12112, "2,5");
+    EXPECT_EQ(m_pU1->m_nStunden, 3);
+    EXPECT_NE(m_pU1->m_nFlags & CUnt::kHalbeStunde, 0U);
+    EXPECT_EQ(m_Grid.GetTextMatrix(1, Spalte(12112)), "2.5");
+    Tippe(maske, m_pU1, 12118, "Schmidt");
+    EXPECT_EQ(m_pU1->GetLe(m_pU1->m_aKoppZeilen[0].m_nLeIndex), m_Schule.schmidt);
+    EXPECT_EQ(m_Grid.GetTextMatrix(1, Spalte(12118)), "Schmidt");
+    Tippe(maske, m_pU1, 12886, "Projekt");
+    EXPECT_EQ(m_pU1->m_strText1, "Projekt");
+    EXPECT_EQ(TheAenderungsListe().GetEintraege().size(), 3U);
+    // Emptied, a letter field stores one blank.
+    Tippe(maske, m_pU1, 12022, "A");
+    Tippe(maske, m_pU1, 12022, "");
+    EXPECT_EQ(m_pU1->m_cKollision, ' ');
+}
+
+TEST_F(MaskeUntTest, TheFieldStoreRulesByFieldId)
+{
+    CMaskeUnt& maske = Oeffnen();
+    struct Fall {
+        int id;
+        const char* text;
+        std::function<bool(const CUnt&)> pruefe;
+    };
+    const std::vector<Fall> faelle = {
+        {12025, "", [](const CUnt& u) { return (u.m_nLeer & CUnt::kLeerPrioritaet) != 0 && u.m_nPrioritaet == 5; }},
+        {12021, "1,2", [](const CUnt& u) { return u.m_nDoppelMin == 1 && u.m_nDoppelMax == 2; }},
+        {12133, "x", [](const CUnt& u) { return (u.m_nFlags & CUnt::kBloecke) != 0; }},
+        // (C) and (D) exclude each other: while (C) is set, (D) does not stay
+        {12132, "x", [](const CUnt& u) { return (u.m_nFlags & (CUnt::kBloecke | CUnt::kDoppelStrikt)) == CUnt::kBloecke; }},
+        {12133, " ", [](const CUnt& u) { return (u.m_nFlags & CUnt::kBloecke) == 0; }},
+        {12132, "x", [](const CUnt& u) { return (u.m_nFlags & CUnt::kDoppelStrikt) != 0; }},
+        {12165, " ", [](const CUnt& u) { return (u.m_nFlags & CUnt::kMarkiert) == 0; }},
+        {12166, "17", [](const CUnt& u) { return u.m_aKoppZeilen[0].m_nSchueler1 == 17; }},
+        {12890, "R102", [](const CUnt& u) { return u.GetGeplRaum(u.m_aKoppZeilen[0].m_nRaumIndex) != nullptr; }},
+    };
+    for (const Fall& fall : faelle) {
+        Tippe(maske, m_pU1, fall.id, fall.text);
+        EXPECT_TRUE(fall.pruefe(*m_pU1)) << fall.id << " '" << fall.text << "'";
+    }
+    // The lesson number is never stored.
+    CFeld nummer(12113, "1", "77");
+    EXPECT_EQ(SetUntFeldWert(nummer, m_pU1), 0);
+    EXPECT_EQ(m_pU1->m_nNummer, 1);
+}
+
+TEST_F(MaskeUntTest, ARefusedRightChangesNothingAndPutsTheCellBack)
+{
+    CMaskeUnt& maske = Oeffnen();
+    CUntRechtFake db;
+    SetUntDbDienst(&db);
+    Tippe(maske, m_pU1, 12886, "verboten");
+    EXPECT_TRUE(m_pU1->m_strText1.empty());
+    EXPECT_EQ(m_Grid.GetTextMatrix(1, Spalte(12886)), "");
+    EXPECT_TRUE(db.geaendert.empty());
+    EXPECT_TRUE(TheAenderungsListe().GetEintraege().empty());
+}
+
+class MaskeUntPeriodenTest : public MaskeUntTest {
+protected:
+    void SetUp() override
+    {
+        MaskeUntTest::SetUp();
+        for (int p = 0; p < 3; ++p) {
+            auto periode = std::make_unique<CPeriode>();
+            periode->m_strName = "P" + std::to_string(p);
+            periode->m_pMutter = p > 0 ? m_Verw.m_apPerioden.back().get() : nullptr;
+            m_Verw.m_apPerioden.push_back(std::move(periode));
+        }
+        m_Verw.CheckPerioden(1);
+        m_Verw.m_nAllePerioden = 1;
+        m_Verw.GruppenAnlegen();
+        m_Verw.m_nAllePerioden = 0;
+        m_Verw.m_pAktivePeriode = m_Verw.GetPeriode(1);
+        SetPeriodenZahl(3);
+        m_pU1->CopyToPerioden();
+    }
+    void TearDown() override
+    {
+        SetPeriodChangeMode(4);
+        TheAnsichtenVerw().ResetAntworten();
+        SetPeriodenZahl(1);
+        TheUntListe().DeleteAll();
+        m_Verw.DeleteAll();
+        MaskeUntTest::TearDown();
+    }
+    // Stores the lesson text; the text of the copy in period 2.
+    std::string Speichern(const std::string& text)
+    {
+        CFeld feld(12886, m_pU1->m_strText1, text);
+        EXPECT_EQ(SetUntFeldWert(feld, m_pU1), 1);
+        EXPECT_EQ(m_pU1->m_strText1, text);
+        std::vector<CUnt*> kopien;
+        m_pU1->CollectTochterKopien(kopien);
+        return kopien.empty() ? std::string("-") : kopien.front()->m_strText1;
+    }
+
+    CPeriodenVerw& m_Verw = ThePeriodenVerw();
+};
+
+TEST_F(MaskeUntPeriodenTest, TheSettingDecidesWhetherTheCopiesChangeAndAnUnknownModeAsks)
+{
+    SetPeriodChangeMode(1);
+    EXPECT_EQ(Speichern("immer"), "immer");
+    SetPeriodChangeMode(2);
+    EXPECT_EQ(Speichern("nie"), "immer");
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    for (const int modus : {4, 3, 0, 7}) {
+        testenv::Meldungen().Clear();
+        SetPeriodChangeMode(modus);
+        testenv::Meldungen().antwort = IDYES;
+        const std::string text = "gefragt" + std::to_string(modus);
+        EXPECT_EQ(Speichern(text), text) << modus;
+        EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U) << modus;
+    }
+    testenv::Meldungen().Clear();
+    testenv::Meldungen().antwort = IDNO;
+    EXPECT_EQ(Speichern("nein"), "gefragt7");
+}
+
+}  // namespace
