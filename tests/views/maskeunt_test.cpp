@@ -60,6 +60,7 @@ protected:
         testenv::Meldungen().Clear();
         TheDaten().ClearAktElemente();
         TheDaten().m_pAktUnt = nullptr;
+        TheAnsichtenVerw().m_bAenderungenAus = false;
         m_pU1 = &NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}}, 4);
         m_pU2 = &NeuerUnt(2, {{m_Schule.ma, {m_Schule.k1a, m_Schule.k1b}, m_Schule.maier},
                               {m_Schule.ma, {m_Schule.k1b}, m_Schule.schmidt}},
