@@ -50,6 +50,8 @@ std::string UntZeichenText(char c) { return c == 0 ? std::string() : std::string
 
 }  // namespace
 
+// The flag of a lesson tick field in the lesson's flag word; 0 for other
+// fields (and for (2), which lives in the second flag byte).
 std::uint32_t UntTickFlag(int feldId);
 std::uint32_t UntTickFlag(int feldId)
 {
@@ -58,9 +60,6 @@ std::uint32_t UntTickFlag(int feldId)
     }
     return 0;
 }
-
-bool IstUntTickFeld(int feldId);
-bool IstUntTickFeld(int feldId) { return feldId == kUntTickZwei || UntTickFlag(feldId) != 0; }
 
 void CMaskeUnt::FeldInhalte(int optionen)
 {
