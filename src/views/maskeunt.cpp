@@ -78,8 +78,40 @@ CMaskeUnt::~CMaskeUnt()
 
 void CMaskeUnt::Release()
 {
+    if (IsNurGefuellteFelder()) ToggleNurGefuellteFelder();
     m_pKopplung.reset();
-    if (IsNurGefuellt()) RestoreSichtbar();
+}
+
+void CMaskeUnt::ToggleNurGefuellteFelder()
+{
+    if (IsNurGefuellteFelder()) {
+        for (std::size_t i = 0; i < m_aFelder.size() && i < m_aGezeigtVorher.size(); ++i) {
+            m_aFelder[i]->SetAnzeige(CFeld::kGezeigt, m_aGezeigtVorher[i]);
+        }
+        m_aGezeigtVorher.clear();
+    } else {
+        std::vector<bool> gefuellt(m_aFelder.size(), false);
+        CUnt* aktuell = m_pAktUnt;
+        for (CUnt* unt : m_aUntZeilen) {
+            m_pAktUnt = unt;
+            FeldInhalte(1);
+            for (std::size_t i = 0; i < m_aFelder.size(); ++i) {
+                const CFeld& feld = *m_aFelder[i];
+                const std::string& text = feld.m_strNeu;
+                const bool leer = text.empty() || (feld.m_nArt == CFeld::kCheck && text == " ") ||
+                                  (feld.m_nArt == CFeld::kZahl && text == "0") ||
+                                  ((feld.m_nId == 12908 || feld.m_nId == 12022 || feld.m_nId == 13219) && text == " ");
+                if (!leer) gefuellt[i] = true;
+            }
+        }
+        m_pAktUnt = aktuell;
+        for (std::size_t i = 0; i < m_aFelder.size(); ++i) {
+            m_aGezeigtVorher.push_back(m_aFelder[i]->IsGezeigt());
+            m_aFelder[i]->SetAnzeige(CFeld::kGezeigt, gefuellt[i]);
+        }
+        if (m_aGezeigtVorher.empty()) m_aGezeigtVorher.push_back(false);
+    }
+    FillZeilen(0);
 }
 
 CFeld* CMaskeUnt::UntFeld(int feldId) const

@@ -98,7 +98,11 @@ public:
     // definition (the document marked modified when one changed), the rows
     // refilled.
     void SetEinstellungen(bool woche, bool vererbte, bool summenzeile);
-    // Closing: the edit buffer goes.
+    // Command 32092: only the fields with a value in some listed lesson are
+    // shown, or again the fields shown before.
+    void ToggleNurGefuellteFelder();
+    [[nodiscard]] bool IsNurGefuellteFelder() const { return !m_aGezeigtVorher.empty(); }
+    // Closing: the edit buffer goes (and the mode above ends).
     void Release();
 
     bool m_bVererbteKz = true;
@@ -123,7 +127,7 @@ private:
 
     CUnt* m_pAktUnt = nullptr;
     std::unique_ptr<CUntPuffer> m_pKopplung;
-    bool m_bIgnoreWarnung = false;
+    std::vector<bool> m_aGezeigtVorher;  // the shown flags before ToggleNurGefuellteFelder
 
 public:
     std::string m_strTitel;  // the window title of the last fill

@@ -189,6 +189,22 @@ TEST_F(MaskeUntTest, TheSumRowAddsTheTotalledColumnsAndIsASecondFixedRow)
     EXPECT_FALSE(m_Doc.IsModified());
 }
 
+TEST_F(MaskeUntTest, OnlyFieldsWithAValueHidesBlankTicksAndZeroNumbersAndComesBack)
+{
+    CMaskeUnt& maske = Oeffnen();
+    m_pU2->m_nFlags |= CUnt::kMarkiert;
+    ASSERT_GE(Spalte(12165), 0);
+    ASSERT_GE(Spalte(12902), 0);
+    maske.ToggleNurGefuellteFelder();
+    EXPECT_GE(Spalte(12165), 0);  // one lesson is marked
+    EXPECT_LT(Spalte(12902), 0);  // no lesson is fixed
+    EXPECT_LT(Spalte(12166), 0);  // no student counts
+    EXPECT_GE(Spalte(12112), 0);
+    EXPECT_EQ(maske.GetAktUnt(), m_pU1);
+    maske.ToggleNurGefuellteFelder();
+    EXPECT_GE(Spalte(12902), 0);
+}
+
 TEST_F(MaskeUntTest, EditedCellsAreStoredIntoTheLesson)
 {
     CMaskeUnt& maske = Oeffnen();
