@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "base/eingabetext.h"
 #include "base/progmodus.h"
+#include "base/wertcodes.h"
+#include "base/werttext.h"
+#include "base/zellwert.h"
 #include "base/textrand.h"
 #include "model/daten.h"
 #include "model/detail/anposition.h"
@@ -400,6 +404,80 @@ void CUntPuffer::CompactRaeume()
             }
         }
     }
+}
+
+int CUntPuffer::ReplaceFeldText(int feldId, std::string_view alt, std::string_view neu, int* nummer, bool alleZeilen)
+{
+    const CElement* element = m_pElement;
+    int position = 0;
+    if (element != nullptr && GetZeilenZahl() > 1 && !alleZeilen) {
+        switch (element->m_cArt) {
+        case 'F': position = PufferPosition<CFa>(m_apFa, static_cast<const CFa*>(element)); break;
+        case 'K': position = PufferPosition<CKla>(m_apKla, static_cast<const CKla*>(element)); break;
+        case 'L': position = PufferPosition<CLe>(m_apLe, static_cast<const CLe*>(element)); break;
+        default: break;
+        }
+    }
+    bool treffer = false;
+    for (int i = 0; i < GetZeilenZahl(); ++i) {
+        CUntZeileText& zeile = *m_apZeilen[static_cast<std::size_t>(i)];
+        if (position > 0) {
+            const bool passt = (element->m_cArt == 'F' && zeile.m_nFaIndex == position) ||
+                               (element->m_cArt == 'K' && zeile.HatKlaIndex(position)) ||
+                               (element->m_cArt == 'L' && zeile.m_nLeIndex == position);
+            if (!passt) continue;
+        }
+        std::string* textFeld = nullptr;
+        std::string text;
+        switch (feldId) {
+        case 12114: textFeld = &zeile.m_strFach; break;
+        case 12118: textFeld = &zeile.m_strLehrer; break;
+        case 12889: textFeld = &zeile.m_strKlassen; break;
+        case 12890: textFeld = &zeile.m_strRaum; break;
+        case 12891: textFeld = &zeile.m_strWunschRaum; break;
+        case 12636: textFeld = &zeile.m_strText1; break;
+        case 12690: textFeld = &zeile.m_strText2; break;
+        case 18437: textFeld = &zeile.m_strText3; break;
+        case 18439: textFeld = &zeile.m_strText4; break;
+        case 18438: text.assign(1, zeile.m_cModus); break;
+        case 12119: {
+            const std::string_view code = WertCodeZeichen(zeile.m_szWert);
+            if (code.find_first_not_of(' ') != std::string_view::npos) text = WertCodeText(code);
+            break;
+        }
+        case 12166:
+        case 12335: {
+            CZellWert zelle;
+            const bool erste = feldId == 12166;
+            CellNumberText(zelle, erste ? zeile.m_nSchueler1 : zeile.m_nSchueler2,
+                           erste ? zeile.m_bSchueler1Leer : zeile.m_bSchueler2Leer, 0);
+            text = zelle.m_strText;
+            break;
+        }
+        case 13102: text = (zeile.m_nFlagsC & 1) != 0 ? "x" : " "; break;
+        default: continue;
+        }
+        if (textFeld != nullptr) text = *textFeld;
+        if (alt == "*" || text == alt) {
+            text = std::string(neu);
+            treffer = true;
+            if (nummer != nullptr) *nummer = i;
+        }
+        if (textFeld != nullptr) {
+            *textFeld = text;
+        } else if (feldId == 18438) {
+            zeile.m_cModus = text.empty() ? ' ' : text.front();
+        } else if (feldId == 12119) {
+            const std::string code = PadText(WertCodeFromText(std::string_view(text).substr(0, 9)), 9);
+            std::copy_n(code.begin(), 9, zeile.m_szWert.begin());
+        } else if (feldId == 12166) {
+            zeile.m_bSchueler1Leer = ParseCellShort(text, zeile.m_nSchueler1, 0, 99, 0) != 0;
+        } else if (feldId == 12335) {
+            zeile.m_bSchueler2Leer = ParseCellShort(text, zeile.m_nSchueler2, 0, 99, 0) != 0;
+        }
+    }
+    SetGeaendert(treffer);
+    return treffer ? 1 : 0;
 }
 
 void CUntPuffer::Apply(int optionen)

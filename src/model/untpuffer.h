@@ -69,6 +69,12 @@ public:
     // Tidies the room pairs: duplicates of a planned room joined, a pair
     // with only a wanted room plans it too, empty pairs removed.
     void CompactRaeume();
+    // The series change of a lesson view: in the lines considered (with
+    // several lines and a current element of kind F, K or L in the buffer
+    // only its lines, unless `alleZeilen`), the field's text equal to `alt`
+    // (any text for "*") becomes `neu`. The buffer's changed mark becomes
+    // whether a line matched (the result); `zeile` receives the last one.
+    int ReplaceFeldText(int feldId, std::string_view alt, std::string_view neu, int* zeile, bool alleZeilen);
     // Writes the buffer into its lesson when it is changed (or the lesson
     // asks for it); the caller recomputes the values and refreshes views.
     void Apply(int optionen);

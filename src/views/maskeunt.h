@@ -87,6 +87,47 @@ public:
     CFeld* m_pPaneFeld = nullptr;
     int m_nPaneZeile = 0;  // the pane's current row (from 1)
 
+    // ---- Lesson commands ---------------------------------------------------
+    // Commands over several lessons check the edit right of every lesson
+    // first; a refusal ends the command before anything changed.
+    // The lessons of the selected grid rows (the current one without a
+    // selection).
+    [[nodiscard]] std::vector<CUnt*> AuswahlUnt() const;
+    // "Neu": a lesson of the current element (a class or subject lesson also
+    // with the teacher "?") before the current lesson.
+    void OnNeu();
+    // A new lesson at the position of the lesson list (-1: appended, and
+    // appended to the rows); null when refused.
+    CUnt* NeuerUnterricht(int position, CElement* element);
+    // Text typed into the empty last row makes a new lesson and is stored
+    // into its row's cell; true when a lesson was made.
+    bool OnLeaveCell(int zeile, int spalte, std::string_view text);
+    // Deletes the selected lessons after question 6505 (and their copies in
+    // the following periods as the setting says).
+    void DeleteSelected();
+    // Cut: the selected lessons go into the lesson clipboard, deleted.
+    void OnEditCut();
+    // Copy: the selected lessons into the lesson clipboard; the clipboard
+    // text (headings, sum row, rows as the setting "untclip" says).
+    std::string OnEditCopy();
+    // Paste before the current lesson: cut lessons move, others are copied
+    // (extended: with their placements).
+    void OnEditPaste(bool erweitert);
+    // Puts the lesson into the lesson list before `vor`: a moved one is
+    // taken out first, a new one (`neu`) handed over. The lesson.
+    CUnt* FuegeUntEin(CUnt* unt, std::unique_ptr<CUnt> neu, const CUnt* vor);
+    // The current lesson is marked deleted; the rows are refilled.
+    void MarkGeloescht();
+    // The special colour of the selected lessons; false when refused.
+    bool SetZeilenFarbe(bool keineFarbe, std::uint32_t vordergrund, std::uint32_t hintergrund);
+    // The series change of a field over the rows (whole file: every lesson;
+    // selected only: the selection, a single selected row only when the
+    // lesson is marked); 1 when done.
+    int OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, bool kopiereZw, bool loescheZw);
+    // "Lehrer -> ?" through edit buffers over the selected rows (all rows
+    // when one is selected); 1 when done.
+    int OnLehrerFragezeichen();
+
     // ---- Sum row ---------------------------------------------------------
     // The column sums of the rows erste..letzte (0, 0: all).
     void BerechneSummen(int erste, int letzte);
