@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <span>
@@ -15,7 +16,11 @@
 #include "document/hdoc.h"
 #include "grid/gridkern.h"
 #include "model/aenderungsliste.h"
+#include "model/daten.h"
 #include "model/feld.h"
+#include "model/fa.h"
+#include "model/kla.h"
+#include "model/le.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/unt.h"
@@ -46,7 +51,12 @@ public:
         geaendert.push_back(&unt);
         return 0;
     }
-    int CheckEditUnt(const CUnt& /*unt*/, int /*art*/, int /*unterArt*/, int /*modus*/) override { return 0; }
+    // Refused for the one lesson named, or for every lesson.
+    int CheckEditUnt(const CUnt& unt, int /*art*/, int /*unterArt*/, int /*modus*/) override
+    {
+        return verboten == nullptr || &unt == verboten ? 0 : 1;
+    }
+    const CUnt* verboten = nullptr;
     std::vector<const CUnt*> geaendert;
 };
 
@@ -90,6 +100,18 @@ protected:
         maske->m_bNeuAufbau = true;
         maske->FillZeilen(1);
         return *maske;
+    }
+    // Both lesson rows of class 1a selected.
+    void WaehleBeide()
+    {
+        m_Grid.SetRow(1);
+        m_Grid.SetRowSel(2);
+    }
+    // The database refuses the second lesson only.
+    void VerbieteZweiten(CUntRechtFake& db)
+    {
+        db.verboten = m_pU2;
+        SetUntDbDienst(&db);
     }
     int Spalte(int feldId) const { return m_Grid.GetColIndex(std::to_string(feldId)); }
     void Tippe(CMaskeUnt& maske, const CUnt* unt, int feldId, std::string_view text)
@@ -266,6 +288,156 @@ TEST_F(MaskeUntTest, ARefusedRightChangesNothingAndPutsTheCellBack)
     EXPECT_TRUE(TheAenderungsListe().GetEintraege().empty());
 }
 
+// ---- Commands ------------------------------------------------------------------
+
+TEST_F(MaskeUntTest, NewMakesAClassLessonWithTheQuestionMarkTeacherBeforeTheCurrentOne)
+{
+    CMaskeUnt& maske = Oeffnen();
+    maske.SetAktUnt(m_pU2);
+    ASSERT_EQ(TheDaten().FindElement("?", "L", CDaten::kFindExakt), nullptr);
+    maske.OnNeu();
+    CUnt* neu = maske.GetAktUnt();
+    ASSERT_NE(neu, nullptr);
+    ASSERT_NE(neu, m_pU2);
+    EXPECT_EQ(neu->m_apKla, std::vector<CKla*>{m_Schule.k1a});
+    ASSERT_EQ(neu->m_apLe.size(), 1U);
+    EXPECT_EQ(neu->m_apLe.front()->m_strName, "?");
+    EXPECT_EQ(TheUntListe().IndexOf(neu) + 1, TheUntListe().IndexOf(m_pU2));
+    EXPECT_TRUE(maske.m_bNeuerUnt);
+    EXPECT_EQ(maske.GetZeilenZahl(), 3);
+}
+
+TEST_F(MaskeUntTest, TypingIntoTheEmptyLastRowMakesALessonWithThatValue)
+{
+    CMaskeUnt& maske = Oeffnen();
+    m_Grid.SetRow(3);
+    maske.OnEnterZeile(3);
+    ASSERT_EQ(maske.GetAktUnt(), nullptr);
+    ASSERT_TRUE(maske.OnLeaveCell(3, Spalte(12114), "SP"));
+    CUnt* neu = maske.GetAktUnt();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->m_apFa, std::vector<CFa*>{m_Schule.sp});
+    EXPECT_EQ(m_Grid.GetTextMatrix(maske.FindObjektZeile(neu), Spalte(12114)), "SP");
+}
+
+TEST_F(MaskeUntTest, DeleteAsksWithTheNumbersAndARefusalForOneLessonDeletesNone)
+{
+    CMaskeUnt& maske = Oeffnen();
+    WaehleBeide();
+    CUntRechtFake db;
+    VerbieteZweiten(db);
+    maske.DeleteSelected();
+    EXPECT_FALSE(m_pU1->IsGeloescht());
+    EXPECT_FALSE(m_pU2->IsGeloescht());
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    SetUntDbDienst(nullptr);
+
+    testenv::Meldungen().antwort = IDNO;
+    WaehleBeide();
+    maske.DeleteSelected();
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("1 - 2"), std::string::npos);
+    EXPECT_FALSE(m_pU1->IsGeloescht());
+    testenv::Meldungen().antwort = IDYES;
+    WaehleBeide();
+    maske.DeleteSelected();
+    EXPECT_TRUE(m_pU1->IsGeloescht());
+    EXPECT_TRUE(m_pU2->IsGeloescht());
+    EXPECT_EQ(maske.GetZeilenZahl(), 0);
+    EXPECT_EQ(maske.GetAktUnt(), nullptr);
+}
+
+TEST_F(MaskeUntTest, CutAndPasteInAnotherClassMovesTheLesson)
+{
+    CMaskeUnt& maske = Oeffnen();
+    maske.SetAktUnt(m_pU1);
+    m_Grid.SetRowSel(m_Grid.GetRow());
+    maske.OnEditCut();
+    EXPECT_TRUE(m_pU1->IsGeloescht());
+    EXPECT_EQ(maske.GetZeilenZahl(), 1);
+    maske.ShowElement(m_Schule.k1b, 0, 0);
+    ASSERT_EQ(maske.GetAktUnt(), m_pU2);
+    m_Grid.SetRowSel(m_Grid.GetRow());
+    maske.OnEditPaste(false);
+    EXPECT_FALSE(m_pU1->IsGeloescht());
+    EXPECT_EQ(m_pU1->m_nNummer, 1);
+    EXPECT_EQ(m_pU1->m_apKla, std::vector<CKla*>{m_Schule.k1b});
+    EXPECT_EQ(TheUntListe().IndexOf(m_pU1) + 1, TheUntListe().IndexOf(m_pU2));
+    EXPECT_EQ(maske.GetAktUnt(), m_pU1);
+    EXPECT_TRUE(maske.IstUntInZeilen(m_pU1));
+}
+
+TEST_F(MaskeUntTest, CopyGivesOneLinePerCouplingLineAndPasteMakesNumberedCopies)
+{
+    CMaskeUnt& maske = Oeffnen();
+    m_pU1->m_strText1 = "Projekt";
+    WaehleBeide();
+    const std::string text = maske.OnEditCopy();
+    // Headings, one line for the first lesson, two for the second.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
+    EXPECT_NE(text.find("Schmidt"), std::string::npos);
+
+    const int vorher = TheUntListe().GetCount();
+    maske.SetAktUnt(m_pU1);
+    maske.OnEditPaste(false);
+    ASSERT_EQ(TheUntListe().GetCount(), vorher + 2);
+    CUnt* kopie = maske.GetAktUnt();
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_NE(kopie, m_pU2);
+    EXPECT_NE(kopie->m_nNummer, m_pU2->m_nNummer);
+    EXPECT_TRUE(kopie->m_strText1.empty());
+    EXPECT_EQ(kopie->m_aKoppZeilen.size(), 2U);
+    EXPECT_EQ(maske.GetZeilenZahl(), 4);
+}
+
+TEST_F(MaskeUntTest, QuestionMarkTeacherChangesOnlyTheLinesOfTheClass)
+{
+    CMaskeUnt& maske = Oeffnen();
+    testenv::Meldungen().antwort = IDYES;
+    EXPECT_EQ(maske.OnLehrerFragezeichen(), 1);
+    EXPECT_EQ(m_pU1->GetLe(m_pU1->m_aKoppZeilen[0].m_nLeIndex)->m_strName, "?");
+    ASSERT_EQ(m_pU2->m_aKoppZeilen.size(), 2U);
+    EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[0].m_nLeIndex)->m_strName, "?");
+    EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[1].m_nLeIndex), m_Schule.schmidt);
+}
+
+TEST_F(MaskeUntTest, TheSpecialColourOfTheSelectionAndItsRefusal)
+{
+    CMaskeUnt& maske = Oeffnen();
+    WaehleBeide();
+    CUntRechtFake db;
+    VerbieteZweiten(db);
+    EXPECT_FALSE(maske.SetZeilenFarbe(false, 0x0000FF, 0x00FF00));
+    EXPECT_EQ(m_pU1->m_nFlags2 & CUnt::kEigeneFarben, 0);
+    SetUntDbDienst(nullptr);
+    WaehleBeide();
+    EXPECT_TRUE(maske.SetZeilenFarbe(false, 0x0000FF, 0x00FF00));
+    EXPECT_NE(m_pU2->m_nFlags2 & CUnt::kEigeneFarben, 0);
+    EXPECT_EQ(m_pU2->m_nHintergrund, 0x00FF00U);
+    WaehleBeide();
+    EXPECT_TRUE(maske.SetZeilenFarbe(true, 0x0000FF, 0x00FF00));
+    EXPECT_EQ(m_pU1->m_nVordergrund, 0U);
+    EXPECT_EQ(m_pU1->m_nHintergrund, 0xFFFFFFU);
+}
+
+TEST_F(MaskeUntTest, ASeriesChangeOfATextFieldOverAllRows)
+{
+    CMaskeUnt& maske = Oeffnen();
+    CFeld* feld = maske.GetMask0()->FindFeldById(12886);
+    ASSERT_NE(feld, nullptr);
+    maske.m_strSerieAlt = "*";
+    maske.m_strSerieNeu = "Kurs";
+    CFeld* maskFeld = nullptr;
+    for (const auto& f : maske.m_aFelder) {
+        if (f->m_nId == 12886) maskFeld = f.get();
+    }
+    ASSERT_NE(maskFeld, nullptr);
+    EXPECT_EQ(maske.OnZeileEdit(*maskFeld, false, false, false, false), 1);
+    EXPECT_EQ(m_pU1->m_strText1, "Kurs");
+    EXPECT_EQ(m_pU2->m_strText1, "Kurs");
+    EXPECT_FALSE(TheAnsichtenVerw().m_bSerie);
+}
+
 class MaskeUntPeriodenTest : public MaskeUntTest {
 protected:
     void SetUp() override
@@ -326,6 +498,23 @@ TEST_F(MaskeUntPeriodenTest, TheSettingDecidesWhetherTheCopiesChangeAndAnUnknown
     testenv::Meldungen().Clear();
     testenv::Meldungen().antwort = IDNO;
     EXPECT_EQ(Speichern("nein"), "gefragt7");
+}
+
+TEST_F(MaskeUntPeriodenTest, DeletingWithAnUnknownModeAsksBeforeTheCopiesGo)
+{
+    CMaskeUnt& maske = Oeffnen();
+    maske.SetAktUnt(m_pU1);
+    m_Grid.SetRowSel(m_Grid.GetRow());
+    std::vector<CUnt*> kopien;
+    ASSERT_EQ(m_pU1->CollectTochterKopien(kopien), 1);
+    CUnt* kopie = kopien.front();
+    SetPeriodChangeMode(3);
+    testenv::Meldungen().Clear();
+    testenv::Meldungen().antwort = IDYES;
+    maske.DeleteSelected();
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 2U);  // delete, then the following periods
+    EXPECT_TRUE(m_pU1->IsGeloescht());
+    EXPECT_TRUE(kopie->IsGeloescht());
 }
 
 }  // namespace
