@@ -111,19 +111,25 @@ public:
     // text (headings, sum row, rows as the setting "untclip" says).
     std::string OnEditCopy();
     // Paste before the current lesson: cut lessons move, others are copied
-    // (extended: with their placements).
-    void OnEditPaste(bool erweitert);
+    // (extended: with their placements). OnEditPaste is the plain paste,
+    // OnErweitertesEinfuegen the extended one (also the paste with Shift).
+    void EinfuegenIntern(bool erweitert);
+    void OnEditPaste() { EinfuegenIntern(false); }
+    void OnErweitertesEinfuegen() { EinfuegenIntern(true); }
     // Puts the lesson into the lesson list before `vor`: a moved one is
     // taken out first, a new one (`neu`) handed over. The lesson.
     CUnt* FuegeUntEin(CUnt* unt, std::unique_ptr<CUnt> neu, const CUnt* vor);
     // The current lesson is marked deleted; the rows are refilled.
     void MarkGeloescht();
-    // The special colour of the selected lessons; false when refused.
-    bool SetZeilenFarbe(bool keineFarbe, std::uint32_t vordergrund, std::uint32_t hintergrund);
+    // The special colour of the selected lessons (back and text colour, as
+    // the masks' row colour takes them); false when refused.
+    bool SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund);
     // The series change of a field over the rows (whole file: every lesson;
     // selected only: the selection, a single selected row only when the
-    // lesson is marked); 1 when done.
-    int OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, bool kopiereZw, bool loescheZw);
+    // lesson is marked). The rows are refilled unless time requests were
+    // deleted; nothing changes when the edit guard, the new value or the
+    // edit right of a lesson is refused.
+    void OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, bool kopiereZw, bool loescheZw);
     // "Lehrer -> ?" through edit buffers over the selected rows (all rows
     // when one is selected); 1 when done.
     int OnLehrerFragezeichen();

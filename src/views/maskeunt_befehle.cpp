@@ -305,7 +305,7 @@ CUnt* CMaskeUnt::FuegeUntEin(CUnt* unt, std::unique_ptr<CUnt> neu, const CUnt* v
     return unt;
 }
 
-void CMaskeUnt::OnEditPaste(bool erweitert)
+void CMaskeUnt::EinfuegenIntern(bool erweitert)
 {
     CMaskenClip& clip = TheMaskenClip();
     std::vector<CUnt*> quellen;
@@ -372,7 +372,7 @@ void CMaskeUnt::OnEditPaste(bool erweitert)
 
 // ---- Colour and series change ----------------------------------------------------
 
-bool CMaskeUnt::SetZeilenFarbe(bool keineFarbe, std::uint32_t vordergrund, std::uint32_t hintergrund)
+bool CMaskeUnt::SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund)
 {
     const std::vector<CUnt*> auswahl = AuswahlUnt();
     if (!UntRechtFuerAlle(auswahl)) return false;
@@ -389,9 +389,9 @@ bool CMaskeUnt::SetZeilenFarbe(bool keineFarbe, std::uint32_t vordergrund, std::
     return true;
 }
 
-int CMaskeUnt::OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, bool kopiereZw, bool loescheZw)
+void CMaskeUnt::OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, bool kopiereZw, bool loescheZw)
 {
-    if (CheckEditLock(3, 10005, kSperreFeld, feld.m_nId) != 0) return 0;
+    if (CheckEditLock(3, 10005, kSperreFeld, feld.m_nId) != 0) return;
     const bool zeitwunsch = kopiereZw || loescheZw;
     if (!zeitwunsch) {
         const std::string vorher = feld.m_strNeu;
@@ -401,7 +401,7 @@ int CMaskeUnt::OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, bool
         m_strSerieNeu = feld.m_strNeu;
         feld.m_strNeu = vorher;
         feld.m_strAlt = alt;
-        if (!gueltig) return 0;
+        if (!gueltig) return;
     }
     std::vector<CUnt*> unterrichte;
     CElement* element = m_pAktElement;
@@ -423,12 +423,14 @@ int CMaskeUnt::OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, bool
         verw.m_bSerie = false;
         m_pAktElement = element;
         m_pAktUnt = aktuell;
-        if (!neuFuellen) return 0;
+        if (!neuFuellen) return;
         m_bNeuAufbau = true;
         FillZeilen(0);
-        return 1;
     };
-    if (!UntRechtFuerAlle(unterrichte)) return ende(false);
+    if (!UntRechtFuerAlle(unterrichte)) {
+        ende(false);
+        return;
+    }
     verw.m_bSerie = true;
     const bool ueberPuffer = !zeitwunsch && feld.IsZeilenFeld() && m_bSerieUeberPuffer;
     for (CUnt* unt : unterrichte) {
@@ -469,7 +471,7 @@ int CMaskeUnt::OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, bool
             SetUntFeldWert(ziel, unt);
         }
     }
-    return ende(!loescheZw);
+    ende(!loescheZw);
 }
 
 int CMaskeUnt::OnLehrerFragezeichen()

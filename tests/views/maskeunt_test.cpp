@@ -358,7 +358,7 @@ TEST_F(MaskeUntTest, CutAndPasteInAnotherClassMovesTheLesson)
     maske.ShowElement(m_Schule.k1b, 0, 0);
     ASSERT_EQ(maske.GetAktUnt(), m_pU2);
     m_Grid.SetRowSel(m_Grid.GetRow());
-    maske.OnEditPaste(false);
+    maske.OnEditPaste();
     EXPECT_FALSE(m_pU1->IsGeloescht());
     EXPECT_EQ(m_pU1->m_nNummer, 1);
     EXPECT_EQ(m_pU1->m_apKla, std::vector<CKla*>{m_Schule.k1b});
@@ -379,7 +379,7 @@ TEST_F(MaskeUntTest, CopyGivesOneLinePerCouplingLineAndPasteMakesNumberedCopies)
 
     const int vorher = TheUntListe().GetCount();
     maske.SetAktUnt(m_pU1);
-    maske.OnEditPaste(false);
+    maske.OnEditPaste();
     ASSERT_EQ(TheUntListe().GetCount(), vorher + 2);
     CUnt* kopie = maske.GetAktUnt();
     ASSERT_NE(kopie, nullptr);
@@ -407,15 +407,15 @@ TEST_F(MaskeUntTest, TheSpecialColourOfTheSelectionAndItsRefusal)
     WaehleBeide();
     CUntRechtFake db;
     VerbieteZweiten(db);
-    EXPECT_FALSE(maske.SetZeilenFarbe(false, 0x0000FF, 0x00FF00));
+    EXPECT_FALSE(maske.SetZeilenFarbe(false, 0x00FF00, 0x0000FF));
     EXPECT_EQ(m_pU1->m_nFlags2 & CUnt::kEigeneFarben, 0);
     SetUntDbDienst(nullptr);
     WaehleBeide();
-    EXPECT_TRUE(maske.SetZeilenFarbe(false, 0x0000FF, 0x00FF00));
+    EXPECT_TRUE(maske.SetZeilenFarbe(false, 0x00FF00, 0x0000FF));
     EXPECT_NE(m_pU2->m_nFlags2 & CUnt::kEigeneFarben, 0);
     EXPECT_EQ(m_pU2->m_nHintergrund, 0x00FF00U);
     WaehleBeide();
-    EXPECT_TRUE(maske.SetZeilenFarbe(true, 0x0000FF, 0x00FF00));
+    EXPECT_TRUE(maske.SetZeilenFarbe(true, 0x00FF00, 0x0000FF));
     EXPECT_EQ(m_pU1->m_nVordergrund, 0U);
     EXPECT_EQ(m_pU1->m_nHintergrund, 0xFFFFFFU);
 }
@@ -432,7 +432,7 @@ TEST_F(MaskeUntTest, ASeriesChangeOfATextFieldOverAllRows)
         if (f->m_nId == 12886) maskFeld = f.get();
     }
     ASSERT_NE(maskFeld, nullptr);
-    EXPECT_EQ(maske.OnZeileEdit(*maskFeld, false, false, false, false), 1);
+    maske.OnZeileEdit(*maskFeld, false, false, false, false);
     EXPECT_EQ(m_pU1->m_strText1, "Kurs");
     EXPECT_EQ(m_pU2->m_strText1, "Kurs");
     EXPECT_FALSE(TheAnsichtenVerw().m_bSerie);
