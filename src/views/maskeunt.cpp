@@ -4,6 +4,7 @@
 #include "views/maskeunt.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "base/schuljahrbasis.h"
@@ -164,15 +165,50 @@ void CMaskeUnt::BuildUntZeilen(int flags)
             m_aUntZeilen.push_back(unt.get());
         }
     }
-    // Gap: the rows are sorted by the mask's sort keys (unless flag 2) with
-    // the row sorting of the masks.
-    (void)flags;
+    if ((flags & 2) == 0) SortUntZeilen();
     m_pAktUnt = FindUntZeile(vorher) >= 0 ? vorher : (m_aUntZeilen.empty() ? nullptr : m_aUntZeilen.front());
     if (m_pKopplung) {
         m_pKopplung->Load(m_pAktUnt, 0);
         m_pKopplung->m_pElement = abfrage && art != 'F' ? nullptr : m_pAktElement;
     }
     m_bNeuAufbau = false;
+}
+
+void CMaskeUnt::SortUntZeilen()
+{
+    std::vector<const CFeld*> schluessel;
+    for (const auto& feld : m_aFelder) {
+        if (feld->IsGezeigt() && feld->m_nSortNr > 0) schluessel.push_back(feld.get());
+    }
+    if (schluessel.empty() || m_aUntZeilen.size() < 2 || !m_pKopplung) return;
+    std::stable_sort(schluessel.begin(), schluessel.end(),
+                     [](const CFeld* a, const CFeld* b) { return a->m_nSortNr < b->m_nSortNr; });
+    // One key per sort field: numbers by value, everything else by text.
+    struct CUntSortWert {
+        long zahl = 0;
+        std::string text;
+        bool operator<(const CUntSortWert& b) const { return zahl != b.zahl ? zahl < b.zahl : text < b.text; }
+    };
+    CUnt* aktuell = m_pAktUnt;
+    const int zustand = m_nFuellZustand;
+    m_nFuellZustand = 2;
+    std::vector<std::pair<std::vector<CUntSortWert>, CUnt*>> zeilen;
+    for (CUnt* unt : m_aUntZeilen) {
+        m_pAktUnt = unt;
+        FeldInhalte(1);
+        std::vector<CUntSortWert> werte;
+        for (const CFeld* feld : schluessel) {
+            const bool zahl = feld->m_nArt == CFeld::kZahl || feld->m_nArt == CFeld::kDezimal;
+            werte.push_back(zahl ? CUntSortWert{std::atol(feld->m_strNeu.c_str()), {}} : CUntSortWert{0, feld->m_strNeu});
+        }
+        zeilen.emplace_back(std::move(werte), unt);
+    }
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const auto& a, const auto& b) {
+        return std::lexicographical_compare(a.first.begin(), a.first.end(), b.first.begin(), b.first.end());
+    });
+    for (std::size_t i = 0; i < zeilen.size(); ++i) m_aUntZeilen[i] = zeilen[i].second;
+    m_pAktUnt = aktuell;
+    m_nFuellZustand = zustand;
 }
 
 int CMaskeUnt::FindUntZeile(const CUnt* unt) const

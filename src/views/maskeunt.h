@@ -41,6 +41,8 @@ public:
     // Fills the grid: one row per lesson under the heading (and the sum
     // row), one empty row for a new lesson, the title; the rows + 1.
     int FillZeilen(int flags = 0) override;
+    // The rows in the order of the shown sort fields (1, 2, ...).
+    void SortUntZeilen();
     [[nodiscard]] int GetZeilenZahl() const { return static_cast<int>(m_aUntZeilen.size()); }
     [[nodiscard]] int GetExtra() const { return m_bSummenzeile ? 1 : 0; }
     // The index of the lesson in the rows; -1 when absent.

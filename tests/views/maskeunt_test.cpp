@@ -188,6 +188,14 @@ TEST_F(MaskeUntTest, AClassMaskListsTheClassLessonsWithAnEmptyLastRow)
     EXPECT_EQ(maske.FindNachbarUnt(m_pU2, 4), m_pU2);  // next of the last is the last
     EXPECT_EQ(maske.FindNachbarUnt(m_pU2, 3), m_pU1);
 
+    // The rows follow the shown sort fields.
+    for (const auto& feld : maske.m_aFelder) feld->m_nSortNr = feld->m_nId == 12886 ? 1 : 0;
+    m_pU1->m_strText1 = "B";
+    m_pU2->m_strText1 = "A";
+    maske.m_bNeuAufbau = true;
+    maske.FillZeilen(0);
+    EXPECT_EQ(maske.FindObjektZeile(m_pU2), 1);
+
     // The empty last row drops the current lesson.
     m_Grid.SetRow(3);
     maske.OnEnterZeile(3);
