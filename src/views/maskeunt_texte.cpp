@@ -1,23 +1,30 @@
 // The field texts of the lesson mask's current lesson.
 
+#include <algorithm>
 #include <string>
 
 #include "base/bytemenge.h"
 #include "base/datumtext.h"
 #include "base/meldung.h"
+#include "base/textrand.h"
+#include "base/texttabelle.h"
 #include "base/wertcodes.h"
 #include "base/werttext.h"
 #include "base/zellwert.h"
+#include "model/abt.h"
+#include "model/alias.h"
 #include "model/beschreibung.h"
 #include "model/element.h"
 #include "model/feld.h"
 #include "model/fa.h"
 #include "model/gru.h"
+#include "model/kla.h"
 #include "model/le.h"
 #include "model/unt.h"
 #include "model/untschueler.h"
 #include "model/untpuffer.h"
 #include "model/wertcode.h"
+#include "views/mask0.h"
 #include "views/maskeunt.h"
 #include "views/maskspalten.h"
 
@@ -47,6 +54,48 @@ std::string UntZahlText(int wert, bool leer)
 }
 
 std::string UntZeichenText(char c) { return c == 0 ? std::string() : std::string(1, c); }
+
+// The factor text of an element, blanks cut; empty without element.
+std::string UntFaktorText(const CElement* element)
+{
+    if (element == nullptr) return {};
+    const std::string_view text(element->m_szFaktor.data(), element->m_szFaktor.size());
+    return std::string(Getrimmt(text));
+}
+
+// The lesson's flag letters, each the letter of its heading text, in the
+// order of the marks field.
+struct CUntKennzeichen {
+    int textNr;
+    std::uint32_t flag;  // 0: the second flag byte's (2), or the time requests
+    bool zweitesByte;
+};
+constexpr CUntKennzeichen kUntKennzeichen[] = {
+    {1016, CUnt::kMarkiert, false},   {1005, CUnt::kFixiert, false},    {1006, CUnt::kIgnoriert, false},
+    {21050, CUnt::kBedingtFix, false}, {21051, CUnt::kBloecke, false},   {21052, CUnt::kDoppelStrikt, false},
+    {21053, CUnt::kPausenUeber, false}, {21054, CUnt::kFreifach, false}, {21055, CUnt::kNichtRand, false},
+    {21056, CUnt::kKeinAusweichraum, false}, {21057, CUnt::kRandstunden, false}, {21058, CUnt::kSpaeter, false},
+    {21059, CUnt::kLeErsetzbar, false}, {21060, 0, true},            {21064, CUnt::kNichtLegende, false},
+    {21065, CUnt::kKeineAnalyse, false}, {21061, CUnt::kSelberRaum, false}, {21062, CUnt::kNachmittagDoppel, false},
+    {21068, CUnt::kManuell, false},
+};
+
+std::string UntKennzeichenText(const CUnt& unt)
+{
+    std::string text;
+    const auto add = [&text](int textNr) {
+        if (!text.empty()) text += ',';
+        text += GetKennzeichenBuchstabe(LinguaText(textNr, 2));
+    };
+    for (const CUntKennzeichen& kz : kUntKennzeichen) {
+        const bool gesetzt = kz.zweitesByte ? (unt.m_nFlags2 & CUnt::kMehrmalsAmTag) != 0 : (unt.m_nFlags & kz.flag) != 0;
+        if (gesetzt) add(kz.textNr);
+    }
+    if (unt.SumZeitwuensche()) add(61352);
+    // Gap: the inherited marks of the lesson's elements follow in
+    // parentheses once the elements' marks are read per period here.
+    return text;
+}
 
 }  // namespace
 
@@ -163,9 +212,35 @@ void CMaskeUnt::FeldInhalte(int optionen)
         min->m_strNeu = kurs ? UntZahlText(unt->m_pSchueler->m_nMinimum, (unt->m_pSchueler->m_nLeer & CUntSchueler::kMinimumLeer) != 0) : std::string();
     }
 
+    const CFa* erstesFach = unt->m_apFa.empty() ? nullptr : unt->m_apFa.front();
+    setze(12017, erstesFach != nullptr ? erstesFach->m_strFachgruppe : std::string());
+    const CKla* ersteKlasse = unt->m_apKla.empty() ? nullptr : unt->m_apKla.front();
+    setze(13000, UntFaktorText(ersteKlasse));
+    setze(12269, GetAliasNameUnt(unt, 0));
+    int ganze = 0;
+    int halbe = 0;
+    unt->GetOffeneStd(ganze, halbe);
+    const bool offen = (ganze > 0 || halbe > 0) && !ignoriert;
+    setze(13060, !offen ? std::string() : halbe > 0 ? std::to_string(ganze) + ".5" : std::to_string(ganze));
+    const CAbt* abt = unt->GetAbt();
+    setze(13188, abt != nullptr ? abt->m_strName : std::string());
+    if (CFeld* kennzeichen = UntFeld(18206); kennzeichen != nullptr && kennzeichen->IsGezeigt()) {
+        kennzeichen->m_strNeu = UntKennzeichenText(*unt);
+    }
+
     // The coupling-line fields come from the line the mask selects.
     const int zeile = WaehleZeile();
+    unt->m_nAktKoppZeile = std::max(0, zeile);
     ZeilenFelderAus(zeile);
+    if (const CUntZeileText* text = m_pKopplung->GetZeile(zeile)) {
+        setze(12999, UntFaktorText(text->GetElement('F')));
+        const CElement* fuer = m_pAktElement != nullptr ? m_pAktElement : text->GetElement('L');
+        const int flags = GetArt() == 'K' ? CUnt::kWertJeKlasse : 0;
+        setze(12903, FormatWert(CUnt::KoppZeileWert(unt, fuer, zeile, flags), 3));
+    } else {
+        setze(12999, {});
+        setze(12903, {});
+    }
     if (GetArt() == 'K' && m_pAktElement != nullptr) setze(12889, m_pAktElement->m_strName);
     int studenten = 0;
     for (int i = 0; i < m_pKopplung->GetZeilenZahl(); ++i) {

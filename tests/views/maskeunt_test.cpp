@@ -202,6 +202,37 @@ TEST_F(MaskeUntTest, AClassMaskListsTheClassLessonsWithAnEmptyLastRow)
     EXPECT_EQ(maske.GetAktUnt(), nullptr);
 }
 
+TEST_F(MaskeUntTest, FieldTextsOfTheCurrentLesson)
+{
+    CMaskeUnt& maske = Oeffnen();
+    const auto text = [&maske](int id) {
+        for (const auto& feld : maske.m_aFelder) {
+            if (feld->m_nId == id) return feld->m_strNeu;
+        }
+        return std::string("(kein Feld)");
+    };
+    for (const auto& feld : maske.m_aFelder) feld->SetAnzeige(CFeld::kGezeigt, true);
+    m_pU1->m_nFlags |= CUnt::kMarkiert | CUnt::kFixiert;
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(text(18206), "m,X");
+    EXPECT_EQ(text(13060), "4");  // four weekly periods, none placed
+    EXPECT_EQ(text(12140), "");
+    EXPECT_EQ(text(12889), "1a");
+    EXPECT_EQ(text(12890), "R101");
+    EXPECT_EQ(text(12165), "x");
+    EXPECT_EQ(text(12901), " ");
+    m_pU1->m_nFlags |= CUnt::kIgnoriert;
+    m_pU1->SetSchuelerListe(1);
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(text(12140), " (i,c)");
+    EXPECT_EQ(text(13060), "");  // an ignored lesson has no open periods to show
+    m_pU1->m_nStunden = 0;
+    m_pU1->m_nFlags |= CUnt::kHalbeStunde;
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(text(12112), "0.5");
+    EXPECT_EQ(m_pU1->m_nStunden, 1);
+}
+
 TEST_F(MaskeUntTest, TheSumRowAddsTheTotalledColumnsAndIsASecondFixedRow)
 {
     CMaskeUnt& maske = Oeffnen(true);
