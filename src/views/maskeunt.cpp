@@ -7,9 +7,13 @@
 #include <cstdlib>
 #include <utility>
 
+#include "base/meldung.h"
 #include "base/schuljahrbasis.h"
+#include "base/winstil.h"
 #include "base/texttabelle.h"
 #include "base/textrand.h"
+#include "document/hdoc.h"
+#include "document/hdocumgebung.h"
 #include "grid/gridkern.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
@@ -21,8 +25,10 @@
 #include "model/feld.h"
 #include "model/stpel.h"
 #include "model/unt.h"
+#include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "model/untpuffer.h"
+#include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maskspalten.h"
 
@@ -46,6 +52,9 @@ bool IstSummenZeilenFeld(int id)
         return false;
     }
 }
+
+constexpr int kUntSortFrage = 6507;
+constexpr int kUntReihenfolge = 8;  // the database action of a new lesson order
 
 }  // namespace
 
@@ -521,4 +530,44 @@ void CMaskeUnt::FormatZeilen()
     spalten->m_nZeile = zeile;
     FeldInhalte(1);
     grid->SetRedraw(1);
+}
+
+// ---- Activation ------------------------------------------------------------------
+
+void CMaskeUnt::OnActivate()
+{
+    if (m_pAktUnt != nullptr) TheDaten().m_pAktUnt = m_pAktUnt;
+    const bool abfrage = GetMask0() != nullptr && GetMask0()->HatOption('A');
+    if (abfrage && GetArt() != 'F') m_pAktElement = nullptr;
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+}
+
+void CMaskeUnt::OnViewDeactivate()
+{
+    const CHDoc* doc = CHDoc::GetAktuell();
+    if ((doc == nullptr || !doc->IsModified()) && m_nSortSpalte < 0) return;
+    SaveLayout();
+    if (m_pAktUnt != nullptr && (m_pAktUnt->m_nEditFlags & CUnt::kEditMaske) != 0) SaveUnt(0);
+    if (m_bUpdateBeimVerlassen) {
+        if (CHDoc* aktuell = CHDoc::GetAktuell()) aktuell->UpdateAllViews(nullptr, 0x80);
+        m_bUpdateBeimVerlassen = false;
+    }
+    CUntListe& liste = TheUntListe();
+    if (!m_bBeschaeftigt) {
+        const bool abfrage = GetMask0() != nullptr && GetMask0()->HatOption('A');
+        if (!HDocUmgebung().IsOptimierungAktiv() && abfrage && m_nSortSpalte >= 0 &&
+            GetZeilenZahl() == liste.GetCount() &&
+            ShowMeldung(-(kUntSortFrage * 100 + 1), {}, 0, {}, 0, MB_YESNO) == IDYES) {
+            if (m_pAktUnt != nullptr) CDb::UpdateDb(*m_pAktUnt, CDb::kAktionUnt, 0, kUntReihenfolge, 0);
+            for (CUnt* unt : m_aUntZeilen) liste.MoveVor(unt, nullptr);
+            liste.SetAenderung(CUntListe::kGeaendert);
+        }
+        m_nSortSpalte = -1;
+    }
+    if (liste.HatAenderung(CUntListe::kGeaendert)) {
+        TheAnsichtenVerw().SetRefresh(masktyp::kUn, 1);
+        liste.UpdateIfChanged(0);
+        liste.ClearAenderung(CUntListe::kGeaendert);
+    }
 }

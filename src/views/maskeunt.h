@@ -151,6 +151,14 @@ public:
     // shown, or again the fields shown before.
     void ToggleNurGefuellteFelder();
     [[nodiscard]] bool IsNurGefuellteFelder() const { return !m_aGezeigtVorher.empty(); }
+    // The mask's window becomes active: the program's current lesson is
+    // the mask's, a query view (of another kind than subjects) drops its
+    // element, the rows are rebuilt.
+    void OnActivate();
+    // The grid view loses the focus: the layout is kept, an edited lesson
+    // saved; a query view listing every lesson after a heading sort asks
+    // whether the lesson list takes the sorted order (6507).
+    void OnViewDeactivate();
     // Closing: the edit buffer goes (and the mode above ends).
     void Release();
 

@@ -233,6 +233,32 @@ TEST_F(MaskeUntTest, FieldTextsOfTheCurrentLesson)
     EXPECT_EQ(m_pU1->m_nStunden, 1);
 }
 
+TEST_F(MaskeUntTest, LeavingASortedQueryViewOfEveryLessonAsksToKeepTheOrder)
+{
+    CMaskeUnt& klassen = Oeffnen();
+    klassen.m_nSortSpalte = 0;
+    klassen.OnViewDeactivate();
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());  // a class mask is not asked
+    EXPECT_EQ(klassen.m_nSortSpalte, -1);
+
+    CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kUn));
+    def.SetOption('A', true);
+    def.CloseMaske();
+    auto* abfrage = dynamic_cast<CMaskeUnt*>(def.CreateMaske());
+    ASSERT_NE(abfrage, nullptr);
+    CGridKern grid;
+    abfrage->SetGrid(&grid);
+    abfrage->OnActivate();
+    ASSERT_EQ(abfrage->GetZeilenZahl(), 3);
+    std::reverse(abfrage->m_aUntZeilen.begin(), abfrage->m_aUntZeilen.end());
+    abfrage->m_nSortSpalte = 1;
+    testenv::Meldungen().antwort = IDYES;
+    abfrage->OnViewDeactivate();
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(TheUntListe().GetUnt(0)->m_nNummer, 3);
+    EXPECT_EQ(TheUntListe().GetUnt(2), m_pU1);
+}
+
 TEST_F(MaskeUntTest, TheSumRowAddsTheTotalledColumnsAndIsASecondFixedRow)
 {
     CMaskeUnt& maske = Oeffnen(true);
