@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/periodenzahl.h"
+#include "base/texttabelle.h"
 #include "base/winstil.h"
 #include "document/hdoc.h"
 #include "grid/gridkern.h"
@@ -254,7 +255,9 @@ TEST_F(MaskeUntTest, LeavingASortedQueryViewOfEveryLessonAsksToKeepTheOrder)
     abfrage->m_nSortSpalte = 1;
     testenv::Meldungen().antwort = IDYES;
     abfrage->OnViewDeactivate();
-    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    // The question comes first (the recalculation after it may report).
+    ASSERT_FALSE(testenv::Meldungen().boxes.empty());
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find(LinguaText(6507, 1)), std::string::npos);
     EXPECT_EQ(TheUntListe().GetUnt(0)->m_nNummer, 3);
     EXPECT_EQ(TheUntListe().GetUnt(2), m_pU1);
 }
