@@ -132,6 +132,10 @@ public:
     // deleted; nothing changes when the edit guard, the new value or the
     // edit right of a lesson is refused.
     void OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, bool kopiereZw, bool loescheZw);
+    // "Lehrer -> ?" through the series change: the teacher (in a teacher
+    // mask the mask's teacher) of the selected rows, of every row when one
+    // is selected, becomes "?"; 1 when done.
+    int OnLehrerLoeschen();
     // "Lehrer -> ?" through edit buffers over the selected rows (all rows
     // when one is selected); 1 when done.
     int OnLehrerFragezeichen();
@@ -175,6 +179,9 @@ public:
     std::vector<CUnt*> m_aUntZeilen;  // the lessons listed, in display order; not owned
 
 private:
+    // The lesson-input right, the teacher field, question 6506 and the
+    // teacher "?"; the teacher field, or null when one is missing or refused.
+    CFeld* FragezeichenVorbereiten();
     // The coupling line the buffer selects for the row's line fields.
     int WaehleZeile();
     void ZeilenFelderAus(int zeile);

@@ -474,13 +474,34 @@ void CMaskeUnt::OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, boo
     ende(!loescheZw);
 }
 
+CFeld* CMaskeUnt::FragezeichenVorbereiten()
+{
+    if (CDbTabUser::CheckRecht(231, 0) == 0) return nullptr;
+    CFeld* lehrerFeld = UntFeld(12118);
+    if (lehrerFeld == nullptr) return nullptr;
+    if (ShowMeldung(-(6506 * 100 + 1), {}, 0, {}, 0, MB_YESNO) != IDYES) return nullptr;
+    return UntFragezeichenLehrer() != nullptr ? lehrerFeld : nullptr;
+}
+
+int CMaskeUnt::OnLehrerLoeschen()
+{
+    CFeld* lehrerFeld = FragezeichenVorbereiten();
+    if (lehrerFeld == nullptr) return 0;
+    int erste = 0;
+    int letzte = 0;
+    if (GetGrid() != nullptr) CGridErweiterung::GetSelRowRange(*GetGrid(), erste, letzte);
+    const bool mehrere = letzte > erste;
+    if (GetGrid() != nullptr && lehrerFeld->m_nSpalte > 0) GetGrid()->SetCol(lehrerFeld->m_nSpalte - 1);
+    m_strSerieAlt = GetArt() == 'L' && m_pAktElement != nullptr ? m_pAktElement->m_strName : "*";
+    m_strSerieNeu = "?";
+    OnZeileEdit(*lehrerFeld, false, mehrere, false, false);
+    return 1;
+}
+
 int CMaskeUnt::OnLehrerFragezeichen()
 {
-    if (CDbTabUser::CheckRecht(231, 0) == 0) return 0;
-    CFeld* lehrerFeld = UntFeld(12118);
+    CFeld* lehrerFeld = FragezeichenVorbereiten();
     if (lehrerFeld == nullptr) return 0;
-    if (ShowMeldung(-(6506 * 100 + 1), {}, 0, {}, 0, MB_YESNO) != IDYES) return 0;
-    if (UntFragezeichenLehrer() == nullptr) return 0;
     std::vector<CUnt*> unterrichte = AuswahlUnt();
     if (unterrichte.size() <= 1) unterrichte = m_aUntZeilen;
     if (!UntRechtFuerAlle(unterrichte)) return 0;

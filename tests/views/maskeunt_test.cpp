@@ -87,16 +87,17 @@ protected:
         testenv::Meldungen().antwort = IDOK;
         SchulTest::TearDown();
     }
-    // A lesson mask of class 1a over the grid.
-    CMaskeUnt& Oeffnen(bool summenzeile = false)
+    // A lesson mask of class 1a (or of the element) over the grid.
+    CMaskeUnt& Oeffnen(bool summenzeile = false, CElement* element = nullptr)
     {
-        CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kUn));
+        if (element == nullptr) element = m_Schule.k1a;
+        CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0(element->m_cArt, masktyp::kUn));
         def.SetOption(CMaskeUnt::kOptionSummenzeile, summenzeile);
         if (CFeld* wst = def.FindFeldById(12112)) wst->SetAnzeige(CFeld::kSumme, true);
-        TheDaten().SetAktElement(m_Schule.k1a);
+        TheDaten().SetAktElement(element);
         auto* maske = dynamic_cast<CMaskeUnt*>(def.CreateMaske());
         EXPECT_NE(maske, nullptr);
-        maske->m_pAktElement = m_Schule.k1a;
+        maske->m_pAktElement = element;
         maske->SetGrid(&m_Grid);
         maske->m_bNeuAufbau = true;
         maske->FillZeilen(1);
@@ -469,6 +470,28 @@ TEST_F(MaskeUntTest, QuestionMarkTeacherChangesOnlyTheLinesOfTheClass)
     EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[1].m_nLeIndex), m_Schule.schmidt);
 }
 
+TEST_F(MaskeUntTest, QuestionMarkTeacherBySeriesChangeInATeacherMask)
+{
+    // Schmidt's mask: only Schmidt's line of the lesson of two lines changes.
+    CMaskeUnt& maske = Oeffnen(false, m_Schule.schmidt);
+    ASSERT_EQ(maske.GetZeilenZahl(), 1);
+    testenv::Meldungen().antwort = IDYES;
+    EXPECT_EQ(maske.OnLehrerLoeschen(), 1);
+    EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[0].m_nLeIndex), m_Schule.maier);
+    EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[1].m_nLeIndex)->m_strName, "?");
+    EXPECT_FALSE(TheAnsichtenVerw().m_bSerie);
+}
+
+TEST_F(MaskeUntTest, ALessonNumberShowsItsClassAndMakesItCurrent)
+{
+    CMaskeUnt& maske = Oeffnen();
+    maske.GotoUnt("3");
+    EXPECT_EQ(maske.m_pAktElement, m_Schule.k2a);
+    EXPECT_EQ(maske.GetAktUnt()->m_nNummer, 3);
+    maske.GotoUnt("99");  // names no lesson: nothing happens
+    EXPECT_EQ(maske.GetAktUnt()->m_nNummer, 3);
+}
+
 TEST_F(MaskeUntTest, TheSpecialColourOfTheSelectionAndItsRefusal)
 {
     CMaskeUnt& maske = Oeffnen();
@@ -566,6 +589,24 @@ TEST_F(MaskeUntPeriodenTest, TheSettingDecidesWhetherTheCopiesChangeAndAnUnknown
     testenv::Meldungen().Clear();
     testenv::Meldungen().antwort = IDNO;
     EXPECT_EQ(Speichern("nein"), "gefragt7");
+}
+
+TEST_F(MaskeUntPeriodenTest, ANewLessonGoesIntoTheFollowingPeriodsAtItsFirstSave)
+{
+    CMaskeUnt& maske = Oeffnen();
+    maske.OnNeu();
+    CUnt* neu = maske.GetAktUnt();
+    ASSERT_NE(neu, nullptr);
+    ASSERT_TRUE(maske.m_bNeuerUnt);
+    std::vector<CUnt*> kopien;
+    EXPECT_EQ(neu->CollectTochterKopien(kopien), 0);
+    SetPeriodChangeMode(5);  // not a mode the setting knows: asked
+    testenv::Meldungen().Clear();
+    testenv::Meldungen().antwort = IDYES;
+    maske.SaveUnt(0);
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_FALSE(maske.m_bNeuerUnt);
+    EXPECT_EQ(neu->CollectTochterKopien(kopien), 1);
 }
 
 TEST_F(MaskeUntPeriodenTest, DeletingWithAnUnknownModeAsksBeforeTheCopiesGo)
