@@ -25,6 +25,7 @@
 #include "model/gru.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
+#include "model/raum.h"
 #include "model/unt.h"
 #include "model/untschueler.h"
 #include "model/untdatenbank.h"
@@ -44,6 +45,18 @@ namespace {
 constexpr int kUntFolgeperiodenFrage = 10515;
 constexpr int kUntOhneElementeFrage = 61367;
 constexpr int kUntIgnoreFrage = 61363;
+
+constexpr int kUntStandortFrage = 61364;
+
+// Room and home room stand at one site: unless both name rooms whose
+// dislocation marks are given and differ.
+bool UntGleicherStandort(const std::string& raum, const std::string& stammraum)
+{
+    const auto* a = static_cast<const CRaum*>(raum.empty() ? nullptr : TheDaten().FindElement(raum, "R", 0));
+    const auto* b = static_cast<const CRaum*>(stammraum.empty() ? nullptr : TheDaten().FindElement(stammraum, "R", 0));
+    if (a == nullptr || b == nullptr || a->m_cDisloz == ' ' || b->m_cDisloz == ' ') return true;
+    return a->m_cDisloz == b->m_cDisloz;
+}
 
 // Whether changes also go into the following periods: 1 yes, 2 no. Mode 1
 // always, 2 never; 4 and every value the setting does not know ask.
@@ -113,8 +126,14 @@ int CMaskeUnt::OnFeldEdit(CFeld& feld)
 {
     CMaskSpalten* spalten = GetSpalten();
     if (feld.CheckChange(3) != 0) {
-        // Gap: the site check of room and home room (question 61364) joins
-        // with the coupling-line pane.
+        if (feld.m_nId == 12890 || feld.m_nId == 12891) {
+            const CFeld* raum = UntFeld(12890);
+            const CFeld* stammraum = UntFeld(12891);
+            if (raum != nullptr && stammraum != nullptr && !UntGleicherStandort(raum->m_strNeu, stammraum->m_strNeu)) {
+                static CNachfrage standort(MB_OK, MB_ICONEXCLAMATION);
+                standort.Ask(kUntStandortFrage);
+            }
+        }
         m_bZeileBearbeitet = true;
         if (feld.CheckEingabe() != 0 && m_pAktUnt != nullptr) {
             CUnt& unt = *m_pAktUnt;

@@ -24,12 +24,14 @@
 #include "model/le.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
+#include "model/raum.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "model/untpuffer.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/nachfragefake.h"
 #include "support/testenv.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
@@ -309,6 +311,14 @@ TEST_F(MaskeUntTest, EditedCellsAreStoredIntoTheLesson)
     Tippe(maske, m_pU1, 12886, "Projekt");
     EXPECT_EQ(m_pU1->m_strText1, "Projekt");
     EXPECT_EQ(TheAenderungsListe().GetEintraege().size(), 3U);
+    // A home room at another site than the room: a warning, the edit stays.
+    m_Schule.r101->m_cDisloz = '1';
+    m_Schule.r102->m_cDisloz = '2';
+    CNachfrageFake fragen;
+    Tippe(maske, m_pU1, 12891, "R102");
+    ASSERT_EQ(fragen.fragen.size(), 1U);
+    EXPECT_NE(fragen.fragen.front().text.find(LinguaText(61364, 1)), std::string::npos);
+    EXPECT_EQ(m_pU1->GetWunschRaum(m_pU1->m_aKoppZeilen[0].m_nRaumIndex), m_Schule.r102);
     // Emptied, a letter field stores one blank.
     Tippe(maske, m_pU1, 12022, "A");
     Tippe(maske, m_pU1, 12022, "");
