@@ -151,29 +151,29 @@ public:
     // Copy: the clip takes the current element; the selected rows as text
     // (the headings, then one tab-separated line per element) for the
     // clipboard.
-    std::string OnEditCopy();
+    virtual std::string OnEditCopy();
     // Time-request masks: the current element's time requests (with the day
     // values of classes and teachers) into the mask clip; false when there
     // is nothing to copy.
     bool ZeitwunschKopieren();
     // Cut: the selected rows are deleted after the question.
-    void OnEditCut();
+    virtual void OnEditCut();
     // Paste: the copied element is duplicated onto itself or moved in front
     // of the current element.
-    void OnEditPaste();
-    void DeleteSelected() { LoeschenElemente(true); }
+    virtual void OnEditPaste();
+    virtual void DeleteSelected() { LoeschenElemente(true); }
     // Deletes the selected elements (with the question when asked).
     void LoeschenElemente(bool fragen);
     // Serial change of the field over the chosen rows: m_strSerieAlt is
     // replaced by m_strSerieNeu ("*" replaces any value).
-    void OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool kopiereZw, bool loescheZw);
+    virtual void OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool kopiereZw, bool loescheZw);
     std::string m_strSerieAlt;
     std::string m_strSerieNeu;
     // The rows follow the order the grid shows after it sorted them itself.
     void SyncZeilen();
     // The special colour of the selected rows' elements (none: the mark
     // cleared); false when the database right of the first is refused.
-    bool SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund);
+    virtual bool SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund);
     // Renames the current element to the names of the short-name dialog:
     // 0 done, 7 another element has the name, -1 refused or nothing to do.
     int Umbenennen(const std::string& kurzname, const std::string& langname);

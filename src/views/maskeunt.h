@@ -106,17 +106,17 @@ public:
     bool OnLeaveCell(int zeile, int spalte, std::string_view text);
     // Deletes the selected lessons after question 6505 (and their copies in
     // the following periods as the setting says).
-    void DeleteSelected();
+    void DeleteSelected() override;
     // Cut: the selected lessons go into the lesson clipboard, deleted.
-    void OnEditCut();
+    void OnEditCut() override;
     // Copy: the selected lessons into the lesson clipboard; the clipboard
     // text (headings, sum row, rows as the setting "untclip" says).
-    std::string OnEditCopy();
+    std::string OnEditCopy() override;
     // Paste before the current lesson: cut lessons move, others are copied
     // (extended: with their placements). OnEditPaste is the plain paste,
     // OnErweitertesEinfuegen the extended one (also the paste with Shift).
     void EinfuegenIntern(bool erweitert);
-    void OnEditPaste() { EinfuegenIntern(false); }
+    void OnEditPaste() override { EinfuegenIntern(false); }
     void OnErweitertesEinfuegen() { EinfuegenIntern(true); }
     // Puts the lesson into the lesson list before `vor`: a moved one is
     // taken out first, a new one (`neu`) handed over. The lesson.
@@ -125,13 +125,13 @@ public:
     void MarkGeloescht();
     // The special colour of the selected lessons (back and text colour, as
     // the masks' row colour takes them); false when refused.
-    bool SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund);
+    bool SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund) override;
     // The series change of a field over the rows (whole file: every lesson;
     // selected only: the selection, a single selected row only when the
     // lesson is marked). The rows are refilled unless time requests were
     // deleted; nothing changes when the edit guard, the new value or the
     // edit right of a lesson is refused.
-    void OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, bool kopiereZw, bool loescheZw);
+    void OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, bool kopiereZw, bool loescheZw) override;
     // "Lehrer -> ?" through the series change: the teacher (in a teacher
     // mask the mask's teacher) of the selected rows, of every row when one
     // is selected, becomes "?"; 1 when done.
