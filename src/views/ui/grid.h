@@ -17,7 +17,9 @@
 class CFeld;
 class CHDoc;
 class CSchrift;
+class CMask0;
 class CMaske;
+class CMaskeUnt;
 class CVSFlexGrid;
 class QDialog;
 class QMenu;
@@ -50,7 +52,7 @@ public:
     void OnSonderfarbe();        // 32071: the special colour of the selected rows
     void OnFelderMitInhalt();    // 32092: only the columns with values
     void OnUmbenennen();         // the current element through the short-name dialog
-    void OnEinstellungen();      // 32042: the mask's grid font
+    void OnEinstellungen();      // 32042: the mask's grid font (lesson masks: their settings)
     // The definition's grid font goes to the grid control.
     void SchriftAnwenden();
     // Chooses a font in the font dialog (tests choose themselves).
@@ -80,6 +82,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The settings dialog of a lesson mask.
+    void UntEinstellungen(CMaskeUnt& maske, CMask0& def);
     void OnEnterCell(int zeile);
     void OnStartEdit(int zeile, int spalte, bool& abbrechen);
     // The element column (the short name) of the grid; -1 when none.
