@@ -33,6 +33,7 @@
 #include "support/koppschule.h"
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
+#include "support/untmaskenzustand.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maskeneinstellungen.h"
@@ -68,12 +69,7 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        TheAnsichtenVerw().DeleteAll();
-        TheAenderungsListe().Clear();
-        testenv::Meldungen().Clear();
-        TheDaten().ClearAktElemente();
-        TheDaten().m_pAktUnt = nullptr;
-        TheAnsichtenVerw().m_bAenderungenAus = false;
+        UntMaskenZustandLeeren();
         m_pU1 = &NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}}, 4);
         m_pU2 = &NeuerUnt(2, {{m_Schule.ma, {m_Schule.k1a, m_Schule.k1b}, m_Schule.maier},
                               {m_Schule.ma, {m_Schule.k1b}, m_Schule.schmidt}},
@@ -83,10 +79,7 @@ protected:
     void TearDown() override
     {
         SetUntDbDienst(nullptr);
-        TheAnsichtenVerw().DeleteAll();
-        TheAenderungsListe().Clear();
-        testenv::Meldungen().Clear();
-        testenv::Meldungen().antwort = IDOK;
+        UntMaskenZustandLeeren();
         SchulTest::TearDown();
     }
     // A lesson mask of class 1a (or of the element) over the grid.

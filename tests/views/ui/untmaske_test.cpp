@@ -19,6 +19,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
+#include "support/untmaskenzustand.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maskeunt.h"
@@ -32,11 +33,7 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        TheAnsichtenVerw().DeleteAll();
-        TheAenderungsListe().Clear();
-        testenv::Meldungen().Clear();
-        TheDaten().ClearAktElemente();
-        TheDaten().m_pAktUnt = nullptr;
+        UntMaskenZustandLeeren();
         unt = &koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 4);
         CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kUn));
         if (CFeld* wst = def.FindFeldById(12112)) wst->SetAnzeige(CFeld::kSumme, true);
@@ -51,9 +48,7 @@ protected:
     void TearDown() override
     {
         sicht.reset();
-        TheAnsichtenVerw().DeleteAll();
-        TheAenderungsListe().Clear();
-        testenv::Meldungen().Clear();
+        UntMaskenZustandLeeren();
         SchulTest::TearDown();
     }
 
