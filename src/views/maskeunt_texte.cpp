@@ -6,6 +6,7 @@
 #include "base/bytemenge.h"
 #include "base/datumtext.h"
 #include "base/meldung.h"
+#include "base/schuljahrbasis.h"
 #include "base/textrand.h"
 #include "base/texttabelle.h"
 #include "base/wertcodes.h"
@@ -79,6 +80,62 @@ constexpr CUntKennzeichen kUntKennzeichen[] = {
     {21065, CUnt::kKeineAnalyse, false}, {21061, CUnt::kSelberRaum, false}, {21062, CUnt::kNachmittagDoppel, false},
     {21068, CUnt::kManuell, false},
 };
+
+// The range in which the lesson is taught, "start - end", with the sources
+// of the ends that do not come from the school year: the lesson (u), its
+// first class (k), its lesson group (g).
+std::string UntBefristungText(const CUnt& unt)
+{
+    const CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
+    const CKla* klasse = unt.m_apKla.empty() ? nullptr : unt.m_apKla.front();
+    const CGru* gruppe = unt.m_pGru;
+    bool u = false;
+    bool k = false;
+    bool g = false;
+    CDatum von = schuljahr.m_Beginn;
+    if ((unt.m_nLeer & CUnt::kLeerVon) == 0 && unt.m_VonDatum.GetTag() >= von.GetTag()) {
+        von = unt.m_VonDatum;
+        u = true;
+    } else {
+        if (klasse != nullptr && klasse->m_DatumVon.GetTag() > von.GetTag()) {
+            von = klasse->m_DatumVon;
+            k = true;
+        }
+        if (gruppe != nullptr && gruppe->m_Von.GetTag() > von.GetTag()) {
+            von = gruppe->m_Von;
+            g = true;
+        }
+    }
+    CDatum bis = schuljahr.m_Ende;
+    if ((unt.m_nLeer & CUnt::kLeerBis) == 0 && !unt.m_BisDatum.IsEmpty() && unt.m_BisDatum.GetTag() <= bis.GetTag()) {
+        bis = unt.m_BisDatum;
+        u = true;
+    } else {
+        if (klasse != nullptr && !klasse->m_DatumBis.IsEmpty() && klasse->m_DatumBis.GetTag() < bis.GetTag()) {
+            bis = klasse->m_DatumBis;
+            k = true;
+        }
+        if (gruppe != nullptr && !gruppe->m_Bis.IsEmpty() && gruppe->m_Bis.GetTag() < bis.GetTag()) {
+            bis = gruppe->m_Bis;
+            g = true;
+        }
+    }
+    CZellWert zelle;
+    CellDateText(zelle, von, false, 0);
+    std::string text = zelle.m_strText + " - ";
+    CellDateText(zelle, bis, false, 0);
+    text += zelle.m_strText;
+    if (u || k || g) {
+        std::string quellen;
+        if (u) quellen += LinguaText(61645, 1);
+        if (k) quellen += LinguaText(61646, 1);
+        if (g) quellen += LinguaText(61647, 1);
+        if (!quellen.empty()) quellen.pop_back();
+        text += " (" + quellen + ")";
+    }
+    if (bis.GetTag() < von.GetTag()) text += " " + LinguaText(16080, 1);
+    return text;
+}
 
 std::string UntKennzeichenText(const CUnt& unt)
 {
@@ -222,6 +279,7 @@ void CMaskeUnt::FeldInhalte(int optionen)
     unt->GetOffeneStd(ganze, halbe);
     const bool offen = (ganze > 0 || halbe > 0) && !ignoriert;
     setze(13060, !offen ? std::string() : halbe > 0 ? std::to_string(ganze) + ".5" : std::to_string(ganze));
+    setze(18368, UntBefristungText(*unt));
     const CAbt* abt = unt->GetAbt();
     setze(13188, abt != nullptr ? abt->m_strName : std::string());
     if (CFeld* kennzeichen = UntFeld(18206); kennzeichen != nullptr && kennzeichen->IsGezeigt()) {

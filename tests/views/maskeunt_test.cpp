@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/periodenzahl.h"
+#include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "base/winstil.h"
 #include "document/hdoc.h"
@@ -223,6 +224,18 @@ TEST_F(MaskeUntTest, FieldTextsOfTheCurrentLesson)
     maske.SetAktUnt(m_pU1);
     EXPECT_EQ(text(12140), " (i,c)");
     EXPECT_EQ(text(13060), "");  // an ignored lesson has no open periods to show
+    // Without dates of its own the range comes from the school year, or
+    // from the class when it starts later.
+    testenv::SetSchuljahr(20250901, 20260630);
+    const CDatum beginn = AktuellesSchuljahr().m_Beginn;
+    m_pU1->m_nLeer |= CUnt::kLeerVon | CUnt::kLeerBis;
+    m_Schule.k1a->m_DatumVon = CDatum::FromTag(beginn.GetTag() + 14);
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(text(18368), "15.9. - 30.6. (k)");
+    m_Schule.k1a->m_DatumVon = beginn;
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(text(18368).find('('), std::string::npos) << text(18368);
+
     m_pU1->m_nStunden = 0;
     m_pU1->m_nFlags |= CUnt::kHalbeStunde;
     maske.SetAktUnt(m_pU1);
