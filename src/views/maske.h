@@ -209,7 +209,7 @@ public:
     // A drop onto the grid cell: with the program's current drag (elements
     // from the element window) onto the row's element; without it a heading
     // drop moves the dragged column and a cell drop writes the dragged text.
-    void OnDrop(int zeile, int spalte);
+    virtual void OnDrop(int zeile, int spalte);
     // A row dragged to another place: before the move the position the row
     // may take (the row itself for the new-entry row or without the right;
     // one row above the new-entry row), after it the element moves in front

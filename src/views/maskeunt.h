@@ -132,6 +132,11 @@ public:
     // deleted; nothing changes when the edit guard, the new value or the
     // edit right of a lesson is refused.
     void OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, bool kopiereZw, bool loescheZw) override;
+    // A drop onto the grid: a heading drop moves the dragged column; with
+    // the program's drag, elements dropped on the empty last row make one
+    // new lesson each (the column's field of their kind takes the name),
+    // and an element dropped on a lesson's cell is stored into it.
+    void OnDrop(int zeile, int spalte) override;
     // "Lehrer -> ?" through the series change: the teacher (in a teacher
     // mask the mask's teacher) of the selected rows, of every row when one
     // is selected, becomes "?"; 1 when done.

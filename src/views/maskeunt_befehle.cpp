@@ -12,6 +12,8 @@
 #include "base/periodenzahl.h"
 #include "base/wertcodes.h"
 #include "base/winstil.h"
+#include "base/ziehinfo.h"
+#include "document/hdoc.h"
 #include "grid/griderweiterung.h"
 #include "grid/gridkern.h"
 #include "model/daten.h"
@@ -368,6 +370,53 @@ void CMaskeUnt::EinfuegenIntern(bool erweitert)
     m_pAktUnt = letzter;
     FillZeilen(0);
     if (letzter != nullptr) SetAktUnt(letzter);
+}
+
+// ---- Drops --------------------------------------------------------------------------
+
+void CMaskeUnt::OnDrop(int zeile, int spalte)
+{
+    CMaskSpalten* spalten = GetSpalten();
+    CGridKern* grid = GetGrid();
+    if (spalten == nullptr || grid == nullptr) return;
+    spalten->m_bBeschaeftigt = false;
+    const CDragInfo* drag = GetCurrentDrag();
+    if (drag != nullptr && (zeile <= 0 || spalte == 0)) return;
+    if (drag == nullptr) {
+        if (zeile <= 0 && MoveSpalte(TheAnsichtenVerw().m_nDragFeld, spalte + 1) != 0) FillZeilen(1);
+        return;
+    }
+    const CFeld* feld = spalten->FindBySpalte(spalte);
+    if (feld == nullptr || drag->GetObjects().empty()) return;
+    const auto schreibe = [this, grid, spalten, spalte](int ziel, const std::string& name) {
+        grid->SetRow(ziel);
+        grid->SetCol(spalte);
+        OnEnterZeile(ziel);
+        grid->SetTextMatrix(ziel, spalte, name);
+        spalten->OnAfterEdit(ziel, spalte);
+    };
+    if (zeile > GetExtra() + GetZeilenZahl()) {
+        // The empty last row: one new lesson per dragged element of the
+        // column's kind.
+        const auto* erstes = static_cast<const CElement*>(drag->GetObjects().front().first);
+        if (erstes == nullptr || erstes->m_cArt != feld->GetRefArt()) return;
+        const bool folge = UntAuchInFolgeperioden();
+        std::vector<std::string> namen;
+        for (const auto& [objekt, name] : drag->GetObjects()) namen.push_back(name);
+        for (const std::string& name : namen) {
+            CUnt* unt = NeuerUnterricht(-1, m_pAktElement);
+            if (unt == nullptr) break;
+            const int neu = FindObjektZeile(unt);
+            if (neu > 0) schreibe(neu, name);
+            if (folge) unt->CopyToPerioden();
+            m_bNeuerUnt = false;
+        }
+    } else if (zeile > GetExtra()) {
+        // a lesson's row
+        schreibe(zeile, drag->GetObjects().front().second);
+        MarkDokumentGeaendert();
+    }
+    if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, 0x4080);
 }
 
 // ---- Colour and series change ----------------------------------------------------

@@ -14,6 +14,7 @@
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
+#include "base/ziehinfo.h"
 #include "base/winstil.h"
 #include "document/hdoc.h"
 #include "grid/gridkern.h"
@@ -506,6 +507,30 @@ TEST_F(MaskeUntTest, ALessonNumberShowsItsClassAndMakesItCurrent)
     EXPECT_EQ(maske.GetAktUnt()->m_nNummer, 3);
     maske.GotoUnt("99");  // names no lesson: nothing happens
     EXPECT_EQ(maske.GetAktUnt()->m_nNummer, 3);
+}
+
+TEST_F(MaskeUntTest, TeachersDroppedOnTheEmptyRowMakeOneLessonEach)
+{
+    CMaskeUnt& maske = Oeffnen();
+    CDragInfo* drag = StartDrag('L', nullptr);
+    drag->AddObject(m_Schule.maier, "Maier");
+    drag->AddObject(m_Schule.schmidt, "Schmidt");
+    maske.OnDrop(3, Spalte(12118));
+    EndDrag();
+    ASSERT_EQ(maske.GetZeilenZahl(), 4);
+    for (int i = 2; i < 4; ++i) {
+        const CUnt* neu = maske.m_aUntZeilen[static_cast<std::size_t>(i)];
+        EXPECT_EQ(neu->m_apKla, std::vector<CKla*>{m_Schule.k1a});
+        ASSERT_EQ(neu->m_apLe.size(), 1U);
+        EXPECT_EQ(neu->m_apLe.front(), i == 2 ? m_Schule.maier : m_Schule.schmidt);
+    }
+    EXPECT_FALSE(maske.m_bNeuerUnt);
+    // A subject dropped on a teacher column's empty row makes nothing.
+    drag = StartDrag('F', nullptr);
+    drag->AddObject(m_Schule.sp, "SP");
+    maske.OnDrop(5, Spalte(12118));
+    EndDrag();
+    EXPECT_EQ(maske.GetZeilenZahl(), 4);
 }
 
 TEST_F(MaskeUntTest, TheSpecialColourOfTheSelectionAndItsRefusal)
