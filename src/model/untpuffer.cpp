@@ -15,6 +15,7 @@
 #include "model/fa.h"
 #include "model/kla.h"
 #include "model/le.h"
+#include "model/periodenverw.h"
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
@@ -486,6 +487,7 @@ void CUntPuffer::Apply(int optionen)
     if (m_pUnt == nullptr) return;
     CUnt& unt = *m_pUnt;
     if (!IsGeaendert() && (unt.m_nEditFlags & CUnt::kEditApply) == 0) return;
+    ThePeriodenVerw().NotifyAenderung(CPeriodenVerw::kAktivGeaendert);
     CompactRaeume();
     std::vector<CUntRaumZeile> raeume;
     raeume.reserve(m_aRaumZeilen.size());

@@ -162,7 +162,11 @@ int CMaskeUnt::SaveUnt(int flags)
 {
     CUnt* unt = m_pAktUnt;
     if (unt == nullptr || !m_pKopplung) return 0;
-    if (!m_pKopplung->IsGeaendert() && !m_bNeuerUnt) return 0;
+    if (!m_pKopplung->IsGeaendert() && !m_bNeuerUnt) {
+        // The field stores wrote every edit already.
+        unt->m_nEditFlags &= static_cast<std::uint8_t>(~CUnt::kEditMaske);
+        return 0;
+    }
     unt->m_nEditFlags |= CUnt::kEditPlan;
     CUntListe& liste = TheUntListe();
     liste.SetAenderung(CUntListe::kWerteNeu);
@@ -186,14 +190,15 @@ int CMaskeUnt::SaveUnt(int flags)
         if (UntFolgeperiodenAntwort() == 1) unt->CopyToPerioden();
         return 1;
     }
+    // The copies take the coupling-line pane's current cell (nothing to
+    // take, nothing asked, without the pane).
+    if ((flags & kSaveOhnePane) != 0 || m_pPaneFeld == nullptr) return 1;
     std::vector<CUnt*> kopien;
     if (unt->GetKopien(kopien) <= 1) return 1;
     if (verw.m_nAntwortAlle == 2) return 1;
     if (verw.m_nAntwortAlle != 1 && UntFolgeperiodenAntwort() != 1) return 1;
-    if ((flags & kSaveOhnePane) == 0 && m_pPaneFeld != nullptr) {
-        unt->m_nAktKoppZeile = std::max(0, m_nPaneZeile - 1);
-        m_pPaneFeld->StoreInFolgeperioden(*unt);
-    }
+    unt->m_nAktKoppZeile = std::max(0, m_nPaneZeile - 1);
+    m_pPaneFeld->StoreInFolgeperioden(*unt);
     return 1;
 }
 
