@@ -4,6 +4,7 @@
 
 #include "base/eingabetext.h"
 #include "base/progmodus.h"
+#include "base/zeitbereich.h"
 #include "base/wertcodes.h"
 #include "base/werttext.h"
 #include "base/zellwert.h"
@@ -541,7 +542,7 @@ void CUntPuffer::Apply(int optionen)
     unt.ResetStd();
     unt.NormalizeKoppZeilen();
     unt.m_aKlaZeichen.resize(unt.m_apKla.size(), ' ');
-    unt.m_nZustand4 |= CUnt::kZ4Zeitbereich;
+    if (unt.m_pZeitbereich != nullptr) unt.m_pZeitbereich->Recount();
     unt.m_nEditFlags |= CUnt::kEditGeschrieben;
     MarkDokumentGeaendert();
     if (CProgModus::IsLightModus() && unt.m_apKla.empty() && unt.m_apLe.empty()) unt.m_nFlags2 |= CUnt::kGeloescht;
