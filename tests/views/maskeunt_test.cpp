@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/periodenzahl.h"
+#include "base/progmodus.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "base/ziehinfo.h"
@@ -169,6 +170,16 @@ TEST_F(MaskeUntTest, TheBufferParsesEditedLinesBackIntoTheLesson)
     CUntPuffer raumPuffer(&zwei);
     EXPECT_EQ(raumPuffer.m_aRaumZeilen.size(), 1U);
     EXPECT_EQ(raumPuffer.GetZeile(1)->m_nRaumIndex, 1);
+
+    // In Light mode a lesson left without classes and teachers is deleted.
+    CProgModus::SetLightModus(true);
+    CUntPuffer lightPuffer(m_pU1);
+    lightPuffer.GetZeile(0)->m_strKlassen.clear();
+    lightPuffer.GetZeile(0)->m_strLehrer.clear();
+    lightPuffer.SetGeaendert(true);
+    ApplyUntPuffer(lightPuffer, m_pU1);
+    CProgModus::SetLightModus(false);
+    EXPECT_TRUE(m_pU1->IsGeloescht());
 }
 
 TEST_F(MaskeUntTest, AClassMaskListsTheClassLessonsWithAnEmptyLastRow)
