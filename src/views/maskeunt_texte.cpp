@@ -21,6 +21,7 @@
 #include "model/gru.h"
 #include "model/kla.h"
 #include "model/le.h"
+#include "model/raum.h"
 #include "model/unt.h"
 #include "model/untschueler.h"
 #include "model/untpuffer.h"
@@ -149,8 +150,32 @@ std::string UntKennzeichenText(const CUnt& unt)
         if (gesetzt) add(kz.textNr);
     }
     if (unt.SumZeitwuensche()) add(61352);
-    // Gap: the inherited marks of the lesson's elements follow in
-    // parentheses once the elements' marks are read per period here.
+    return text;
+}
+
+// The marks the lesson inherits from its elements, each letter once:
+// subjects, teachers and classes m, i, X, N, Z; the rooms of its room rows
+// m, X, N, Z; its lesson group m, X, i.
+std::string UntVererbteKennzeichen(const CUnt& unt)
+{
+    std::string text;
+    const auto besuche = [&text](const CElement* element, bool ignoriert, bool zeit) {
+        if (element == nullptr) return;
+        const std::uint8_t flags = element->m_nFlags1;
+        if ((flags & CElement::kMarkiert) != 0) CMask0::AddKennzeichenOnce(text, LinguaText(1016, 2));
+        if (ignoriert && (flags & CElement::kIgnoriert) != 0) CMask0::AddKennzeichenOnce(text, LinguaText(1006, 2));
+        if ((flags & CElement::kFixiert) != 0) CMask0::AddKennzeichenOnce(text, LinguaText(1005, 2));
+        if (zeit && (flags & CElement::kNichtDrucken) != 0) CMask0::AddKennzeichenOnce(text, LinguaText(1007, 2));
+        if (zeit && element->HasZeitwuensche()) CMask0::AddKennzeichenOnce(text, LinguaText(61352, 2));
+    };
+    for (const CFa* fa : unt.m_apFa) besuche(fa, true, true);
+    for (const CLe* le : unt.m_apLe) besuche(le, true, true);
+    for (const CKla* kla : unt.m_apKla) besuche(kla, true, true);
+    for (const CUntRaumZeile& zeile : unt.m_aRaumZeilen) {
+        besuche(zeile.m_pRaum, false, true);
+        besuche(zeile.m_pWunschRaum, false, true);
+    }
+    besuche(unt.m_pGru, true, false);
     return text;
 }
 
@@ -192,7 +217,8 @@ void CMaskeUnt::FeldInhalte(int optionen)
     const int klassen = static_cast<int>(unt->m_apKla.size());
     const int lehrer = static_cast<int>(unt->m_apLe.size());
     std::string klLe = klassen > 1 || lehrer > 1 ? std::to_string(klassen) + ", " + std::to_string(lehrer) : std::string();
-    const bool ignoriert = (unt->m_nFlags & CUnt::kIgnoriert) != 0;
+    const bool eigenIgnoriert = (unt->m_nFlags & CUnt::kIgnoriert) != 0;
+    const bool ignoriert = eigenIgnoriert || (unt->m_nZustand2 & CUnt::kZ2Inaktiv) != 0;
     const bool kurs = unt->HasSchueler();
     if (ignoriert || kurs) {
         if (!klLe.empty()) klLe += ' ';
@@ -256,9 +282,8 @@ void CMaskeUnt::FeldInhalte(int optionen)
     setze(12885, unt->m_pGru != nullptr ? unt->m_pGru->m_strName : std::string());
     for (const CUntTickFeld& tick : kUntTickFelder) setze(tick.id, (unt->m_nFlags & tick.flag) != 0 ? "x" : " ");
     setze(kUntTickZwei, (unt->m_nFlags2 & CUnt::kMehrmalsAmTag) != 0 ? "x" : " ");
-    // Gap: an ignore inherited from an element shows "i" once the lesson
-    // keeps its elements' marks apart from its own.
-    setze(12901, ignoriert ? "x" : " ");
+    // An ignore inherited from an element shows "i".
+    setze(12901, eigenIgnoriert ? "x" : ignoriert ? "i" : " ");
     setze(18202, unt->SumZeitwuensche() ? "x" : " ");
     if (CFeld* max = UntFeld(12947)) {
         max->m_nHintergrund = kurs ? CFeld::kWeiss : CFeld::kNurLesenFarbe;
@@ -284,6 +309,13 @@ void CMaskeUnt::FeldInhalte(int optionen)
     setze(13188, abt != nullptr ? abt->m_strName : std::string());
     if (CFeld* kennzeichen = UntFeld(18206); kennzeichen != nullptr && kennzeichen->IsGezeigt()) {
         kennzeichen->m_strNeu = UntKennzeichenText(*unt);
+        if (m_bVererbteKz) {
+            const std::string vererbt = UntVererbteKennzeichen(*unt);
+            if (!vererbt.empty()) {
+                if (!kennzeichen->m_strNeu.empty()) kennzeichen->m_strNeu += ' ';
+                kennzeichen->m_strNeu += "(" + vererbt + ")";
+            }
+        }
     }
 
     // The coupling-line fields come from the line the mask selects.

@@ -231,6 +231,19 @@ TEST_F(MaskeUntTest, FieldTextsOfTheCurrentLesson)
     EXPECT_EQ(text(12890), "R101");
     EXPECT_EQ(text(12165), "x");
     EXPECT_EQ(text(12901), " ");
+    // Ignored only through its class: "i", and the marks read "(i)" after
+    // its own.
+    m_Schule.k1a->m_nFlags1 |= CElement::kIgnoriert;
+    m_pU1->m_nZustand2 |= CUnt::kZ2Inaktiv;
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(text(12901), "i");
+    EXPECT_EQ(text(18206), "m,X (i)");
+    maske.SetEinstellungen(false, false, false);
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(text(18206), "m,X");
+    m_Schule.k1a->m_nFlags1 &= static_cast<std::uint8_t>(~CElement::kIgnoriert);
+    m_pU1->m_nZustand2 &= static_cast<std::uint8_t>(~CUnt::kZ2Inaktiv);
+
     m_pU1->m_nFlags |= CUnt::kIgnoriert;
     m_pU1->SetSchuelerListe(1);
     maske.SetAktUnt(m_pU1);
