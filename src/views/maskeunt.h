@@ -27,6 +27,7 @@ public:
     static constexpr char kOptionOhneVererbte = 'T';  // inherited marks hidden (stored inverted)
     static constexpr char kOptionSummenzeile = 'k';   // a sum row under the heading
     static constexpr char kOptionBit3 = 'D';          // carried through the settings unchanged
+    static constexpr char kOptionNurLehrerZeilen = 'd';  // teacher masks add only the teacher's lines
     // SaveUnt flags.
     static constexpr int kSaveKeinNeuaufbau = 0x01;  // no refill when the lesson left the element
     static constexpr int kSaveOhnePane = 0x02;       // no pane cell into the period copies

@@ -332,10 +332,16 @@ void CMaskeUnt::FeldInhalte(int optionen)
         setze(12903, {});
     }
     if (GetArt() == 'K' && m_pAktElement != nullptr) setze(12889, m_pAktElement->m_strName);
+    // A teacher mask that adds only the teacher's own coupling lines counts
+    // the students of the teacher's first line.
+    const bool nurEigene = GetArt() == 'L' && m_pAktElement != nullptr && GetMask0() != nullptr &&
+                           GetMask0()->HatOption(kOptionNurLehrerZeilen);
     int studenten = 0;
     for (int i = 0; i < m_pKopplung->GetZeilenZahl(); ++i) {
         const CUntZeileText* text = m_pKopplung->GetZeile(i);
+        if (nurEigene && text->m_strLehrer != m_pAktElement->m_strName) continue;
         studenten += text->m_nSchueler1 + text->m_nSchueler2;
+        if (nurEigene) break;
     }
     setze(12696, std::to_string(studenten));
     if (CFeld* teilung = UntFeld(12908); teilung != nullptr && GetArt() == 'K') {

@@ -516,6 +516,20 @@ TEST_F(MaskeUntTest, QuestionMarkTeacherBySeriesChangeInATeacherMask)
     // Schmidt's mask: only Schmidt's line of the lesson of two lines changes.
     CMaskeUnt& maske = Oeffnen(false, m_Schule.schmidt);
     ASSERT_EQ(maske.GetZeilenZahl(), 1);
+    // The students: all lines, or with the option only Schmidt's.
+    m_pU2->m_aKoppZeilen[0].m_nSchueler1 = 20;
+    m_pU2->m_aKoppZeilen[1].m_nSchueler1 = 5;
+    const auto studenten = [&maske]() {
+        maske.SetAktUnt(nullptr);
+        maske.SetAktUnt(maske.m_aUntZeilen.front());
+        for (const auto& feld : maske.m_aFelder) {
+            if (feld->m_nId == 12696) return feld->m_strNeu;
+        }
+        return std::string();
+    };
+    EXPECT_EQ(studenten(), "25");
+    maske.GetMask0()->SetOption(CMaskeUnt::kOptionNurLehrerZeilen, true);
+    EXPECT_EQ(studenten(), "5");
     testenv::Meldungen().antwort = IDYES;
     EXPECT_EQ(maske.OnLehrerLoeschen(), 1);
     EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[0].m_nLeIndex), m_Schule.maier);
