@@ -210,6 +210,12 @@ void CMaskeUnt::FeldInhalte(int optionen)
         return;
     }
     if (m_pKopplung->m_pUnt != unt) m_pKopplung->Load(unt, 0);
+    // A lesson with a special colour gives it to every field.
+    const bool sonderfarbe = (unt->m_nFlags2 & CUnt::kEigeneFarben) != 0;
+    for (const auto& feld : m_aFelder) {
+        feld->m_nTextFarbe = sonderfarbe ? unt->m_nVordergrund : CFeld::kSchwarz;
+        feld->m_nHintergrund = sonderfarbe ? unt->m_nHintergrund : CFeld::kWeiss;
+    }
     const auto setze = [this](int id, std::string text) {
         if (CFeld* feld = UntFeld(id)) feld->m_strNeu = std::move(text);
     };
@@ -234,9 +240,6 @@ void CMaskeUnt::FeldInhalte(int optionen)
         } else {
             wst->m_strNeu = std::to_string(unt->m_nStunden);
         }
-        const bool eigen = (unt->m_nFlags2 & CUnt::kEigeneFarben) != 0;
-        wst->m_nTextFarbe = eigen ? unt->m_nVordergrund : CFeld::kSchwarz;
-        wst->m_nHintergrund = eigen ? unt->m_nHintergrund : CFeld::kWeiss;
     }
     const std::uint8_t leer = unt->m_nLeer;
     const bool doppelLeer = (leer & CUnt::kLeerDoppelMin) != 0 && (leer & CUnt::kLeerDoppelMax) != 0;

@@ -584,6 +584,10 @@ TEST_F(MaskeUntTest, TheSpecialColourOfTheSelectionAndItsRefusal)
     EXPECT_TRUE(maske.SetZeilenFarbe(false, 0x00FF00, 0x0000FF));
     EXPECT_NE(m_pU2->m_nFlags2 & CUnt::kEigeneFarben, 0);
     EXPECT_EQ(m_pU2->m_nHintergrund, 0x00FF00U);
+    maske.SetAktUnt(m_pU2);
+    for (const auto& feld : maske.m_aFelder) {
+        if (feld->m_nId == 12886) EXPECT_EQ(feld->m_nHintergrund, 0x00FF00U);
+    }
     WaehleBeide();
     EXPECT_TRUE(maske.SetZeilenFarbe(true, 0x00FF00, 0x0000FF));
     EXPECT_EQ(m_pU1->m_nVordergrund, 0U);
