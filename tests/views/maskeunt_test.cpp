@@ -475,6 +475,11 @@ TEST_F(MaskeUntTest, CutAndPasteInAnotherClassMovesTheLesson)
     EXPECT_EQ(TheUntListe().IndexOf(m_pU1) + 1, TheUntListe().IndexOf(m_pU2));
     EXPECT_EQ(maske.GetAktUnt(), m_pU1);
     EXPECT_TRUE(maske.IstUntInZeilen(m_pU1));
+    // Pasting the same clipboard again copies the lesson, now not deleted.
+    const int vorher = TheUntListe().GetCount();
+    maske.OnEditPaste();
+    EXPECT_EQ(TheUntListe().GetCount(), vorher + 1);
+    EXPECT_NE(maske.GetAktUnt(), m_pU1);
 }
 
 TEST_F(MaskeUntTest, CopyGivesOneLinePerCouplingLineAndPasteMakesNumberedCopies)
