@@ -405,8 +405,7 @@ int CFeld::StoreInUnt(CUnt& unt, int optionen)
         CDatum& datum = von ? unt.m_VonDatum : unt.m_BisDatum;
         UntLeerBit(unt, von ? CUnt::kLeerVon : CUnt::kLeerBis, ParseDateCell(text, datum, von ? 1 : 2) != 0);
         unt.UpdateZeitbereich();
-        // Gap: message 10084 for a day outside the current period joins with
-        // the period check of the views manager.
+        if (GetPeriodenZahl() > 1) CheckDatumInPeriode(datum.GetTag());
         break;
     }
     case 12883: {
