@@ -16,6 +16,7 @@
 #include "base/textrand.h"
 #include "base/wertcodes.h"
 #include "base/winstil.h"
+#include "grid/gridkern.h"
 #include "model/aenderungsliste.h"
 #include "model/beschreibung.h"
 #include "model/daten.h"
@@ -125,6 +126,13 @@ void CMaskeUnt::OnFeldGeaendert(CFeld& feld)
 int CMaskeUnt::OnFeldEdit(CFeld& feld)
 {
     CMaskSpalten* spalten = GetSpalten();
+    // Text typed into the empty last row makes a new lesson that takes it.
+    if (m_pAktUnt == nullptr && GetGrid() != nullptr && GetGrid()->GetRow() > GetExtra() + GetZeilenZahl() &&
+        !Getrimmt(feld.m_strNeu).empty()) {
+        const std::string text = feld.m_strNeu;
+        feld.m_strNeu = feld.m_strAlt;
+        return OnLeaveCell(GetGrid()->GetRow(), feld.m_nSpalte - 1, text) ? 1 : 0;
+    }
     if (feld.CheckChange(3) != 0) {
         if (feld.m_nId == 12890 || feld.m_nId == 12891) {
             const CFeld* raum = UntFeld(12890);

@@ -428,6 +428,16 @@ TEST_F(MaskeUntTest, TypingIntoTheEmptyLastRowMakesALessonWithThatValue)
     ASSERT_NE(neu, nullptr);
     EXPECT_EQ(neu->m_apFa, std::vector<CFa*>{m_Schule.sp});
     EXPECT_EQ(m_Grid.GetTextMatrix(maske.FindObjektZeile(neu), Spalte(12114)), "SP");
+
+    // The same through a cell edit of the grid's empty last row.
+    const int leer = maske.FindLeerZeile();
+    ASSERT_GT(leer, 0);
+    m_Grid.SetRow(leer);
+    maske.OnEnterZeile(leer);
+    m_Grid.SetTextMatrix(leer, Spalte(12114), "MA");
+    maske.GetSpalten()->OnAfterEdit(leer, Spalte(12114));
+    ASSERT_EQ(maske.GetZeilenZahl(), 4);
+    EXPECT_EQ(maske.m_aUntZeilen.back()->m_apFa, std::vector<CFa*>{m_Schule.ma});
 }
 
 TEST_F(MaskeUntTest, DeleteAsksWithTheNumbersAndARefusalForOneLessonDeletesNone)
