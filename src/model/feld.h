@@ -19,6 +19,7 @@ class CAsciZeilen;
 class CElement;
 class CMask0;
 class CMaske;
+class CUnt;
 
 class CFeld {
 public:
@@ -125,6 +126,13 @@ public:
     int StoreInLehrer(CElement& element);
     int StoreInRaum(CElement& element);
     int StoreInStudent(CElement& element);
+    // Lesson fields: the field's rule stores the edited text into the
+    // lesson (option 1: through a buffer of its own even in a lesson mask);
+    // 0 for a field without rule or a failed lookup.
+    int StoreInUnt(CUnt& unt, int optionen);
+    // The same into the lesson's copies in the following periods that are
+    // not fixed; true when one was stored.
+    bool StoreInFolgeperioden(CUnt& unt);
     // The letter list (12816): the old letter (first character of the old
     // text, blank for none or "*") is replaced in place by the new one, or
     // the new one appended; old "*" with an empty new text empties the list.

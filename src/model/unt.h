@@ -634,6 +634,15 @@ public:
     std::unique_ptr<CStatistik> m_pStatistik;
     // ---- end sequences ----
 
+    // ---- editing marks of the lesson editors (not stored, not copied) ----
+    static constexpr std::uint8_t kEditMaske = 0x01;       // edited in a mask, not yet saved
+    static constexpr std::uint8_t kEditNamen = 0x02;       // names changed
+    static constexpr std::uint8_t kEditPlan = 0x04;        // plan data changed
+    static constexpr std::uint8_t kEditApply = 0x08;       // the edit buffer writes back even unchanged
+    static constexpr std::uint8_t kEditGeschrieben = 0x10;  // an edit buffer wrote into the lesson
+    std::uint8_t m_nEditFlags = 0;
+    int m_nAktKoppZeile = 0;  // the coupling line (from 0) the editors show
+
     // ---- fields ----
     std::vector<CFa*> m_apFa;                 // subjects; not owned
     std::vector<CKla*> m_apKla;               // classes; not owned

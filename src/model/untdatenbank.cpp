@@ -94,6 +94,12 @@ int CDbTabUser::CheckEdit(const CElement0* objekt, int art, int unterArt, int mo
     return GetUntDbDienst()->CheckEdit(objekt, art, unterArt, modus);
 }
 
+int CDbTabUser::CheckEdit(const CUnt& unt, int art, int unterArt, int modus)
+{
+    if (!IsUntDbModus()) return 1;
+    return GetUntDbDienst()->CheckEditUnt(unt, art, unterArt, modus);
+}
+
 void CDbTabUser::ResetRecht()
 {
     if (IsUntDbModus()) GetUntDbDienst()->ResetRecht();

@@ -66,6 +66,12 @@ public:
         (void)objekt, (void)art, (void)unterArt, (void)modus;
         return 1;
     }
+    // 0 when the current user may not edit the lesson.
+    virtual int CheckEditUnt(const CUnt& unt, int art, int unterArt, int modus)
+    {
+        (void)unt, (void)art, (void)unterArt, (void)modus;
+        return 1;
+    }
     // Forgets the access right a window checked when it opened (its window
     // closes).
     virtual void ResetRecht() {}
@@ -160,6 +166,8 @@ public:
     // null object, objects of the kind or action code `art`); 1 outside
     // database mode.
     static int CheckEdit(const CElement0* objekt, int art, int unterArt, int modus, int reserve = 0);
+    // The same for a lesson.
+    static int CheckEdit(const CUnt& unt, int art, int unterArt, int modus);
     // Forgets the current access right; nothing outside database mode.
     static void ResetRecht();
 

@@ -129,6 +129,21 @@ CUnt* CUntListe::Insert(int position, std::unique_ptr<CUnt> unt)
     return it->get();
 }
 
+bool CUntListe::MoveVor(const CUnt* unt, const CUnt* vor)
+{
+    const int von = IndexOf(unt);
+    if (von < 0 || unt == vor) return von >= 0;
+    std::unique_ptr<CUnt> genommen = std::move(m_apUnterrichte[static_cast<std::size_t>(von)]);
+    m_apUnterrichte.erase(m_apUnterrichte.begin() + von);
+    const int nach = IndexOf(vor);
+    if (nach < 0) {
+        m_apUnterrichte.push_back(std::move(genommen));
+    } else {
+        m_apUnterrichte.insert(m_apUnterrichte.begin() + nach, std::move(genommen));
+    }
+    return true;
+}
+
 CUnt* CUntListe::AddKopie(std::unique_ptr<CUnt> kopie)
 {
     if (kopie == nullptr) return nullptr;

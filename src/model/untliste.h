@@ -82,6 +82,9 @@ public:
     // Inserts a lesson before position `position` (appended when negative or
     // beyond the end) and returns it.
     CUnt* Insert(int position, std::unique_ptr<CUnt> unt);
+    // Moves a lesson of the array right before `vor` (to the end when `vor`
+    // is not in the array); false when the lesson is not in it.
+    bool MoveVor(const CUnt* unt, const CUnt* vor);
     // Keeps a lesson's copy for a period that is not loaded; it joins no
     // walk of the list. Returns it.
     CUnt* AddKopie(std::unique_ptr<CUnt> kopie);

@@ -19,6 +19,7 @@
 #include "model/minutenstundenplan.h"
 #include "views/ansichtenverw.h"
 #include "views/maske.h"
+#include "views/maskeunt.h"
 
 using namespace masktyp;
 
@@ -414,10 +415,13 @@ CMaske* CMask0::CreateMaske()
     if (CHDoc::GetAktuell() == nullptr) return nullptr;
     if (m_pMaske != nullptr) return m_pMaske.get();
     TheAnsichtenVerw().SetAktMaske(this);
-    // Gap: the lesson and substitution masks build their own runtime masks
-    // once they are there.
-    m_pMaske = CreatePeriodenMaske(*this);
-    if (m_pMaske == nullptr) m_pMaske = std::make_unique<CMaske>(*this);
+    // Gap: the substitution mask builds its own runtime mask once it is there.
+    if (m_nTyp == kUn) {
+        m_pMaske = std::make_unique<CMaskeUnt>(*this);
+    } else {
+        m_pMaske = CreatePeriodenMaske(*this);
+        if (m_pMaske == nullptr) m_pMaske = std::make_unique<CMaske>(*this);
+    }
     return m_pMaske.get();
 }
 

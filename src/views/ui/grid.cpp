@@ -29,8 +29,10 @@
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/maskeunt.h"
 #include "views/maskspalten.h"
 #include "views/ui/serienaenderungdlg.h"
+#include "views/ui/unteinstellungendlg.h"
 
 CGrid::CGrid(CMaske& maske, QWidget* parent)
     : QWidget(parent), m_pMaske(&maske), m_pLebt(maske.Lebenszeichen())
@@ -442,6 +444,10 @@ void CGrid::OnEinstellungen()
 {
     CMaske* maske = GetMaske();
     CMask0* def = maske != nullptr ? maske->GetMask0() : nullptr;
+    if (auto* unt = dynamic_cast<CMaskeUnt*>(maske); unt != nullptr && def != nullptr) {
+        UntEinstellungen(*unt, *def);
+        return;
+    }
     if (def == nullptr || !m_fnSchriftWahl) return;
     maske->m_bBeschaeftigt = true;
     const bool gewaehlt = m_fnSchriftWahl(def->m_GridSchrift);
@@ -451,4 +457,20 @@ void CGrid::OnEinstellungen()
     // Gap: the row markers of master-data masks are drawn again once the
     // grid view draws them.
     m_pGitter->AutoSize(0, m_pGitter->GetCols() - 1);
+}
+
+void CGrid::UntEinstellungen(CMaskeUnt& maske, CMask0& def)
+{
+    CUntEinstellungenDlg dialog(this);
+    dialog.m_bWoche = maske.m_bWoche;
+    dialog.m_bVererbte = maske.m_bVererbteKz;
+    dialog.m_bSummenzeile = maske.m_bSummenzeile;
+    dialog.m_fnSchrift = [this, &def]() {
+        if (m_fnSchriftWahl && m_fnSchriftWahl(def.m_GridSchrift)) SchriftAnwenden();
+    };
+    maske.m_bBeschaeftigt = true;
+    const int ergebnis = m_fnDialog(dialog);
+    maske.m_bBeschaeftigt = false;
+    if (ergebnis != QDialog::Accepted) return;
+    maske.SetEinstellungen(dialog.m_bWoche, dialog.m_bVererbte, dialog.m_bSummenzeile);
 }

@@ -17,7 +17,9 @@
 class CFeld;
 class CHDoc;
 class CSchrift;
+class CMask0;
 class CMaske;
+class CMaskeUnt;
 class CVSFlexGrid;
 class QDialog;
 class QMenu;
@@ -51,7 +53,7 @@ public:
     void OnFelderMitInhalt();    // 32092: only the columns with values
     void OnFilter();             // 32082: the rows by the current cell's text
     void OnUmbenennen();         // the current element through the short-name dialog
-    void OnEinstellungen();      // 32042: the mask's grid font
+    void OnEinstellungen();      // 32042: the mask's grid font (lesson masks: their settings)
     // The definition's grid font goes to the grid control.
     void SchriftAnwenden();
     // Chooses a font in the font dialog (tests choose themselves).
@@ -81,6 +83,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The settings dialog of a lesson mask.
+    void UntEinstellungen(CMaskeUnt& maske, CMask0& def);
     void OnEnterCell(int zeile);
     void OnStartEdit(int zeile, int spalte, bool& abbrechen);
     // The element column (the short name) of the grid; -1 when none.

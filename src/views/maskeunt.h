@@ -1,0 +1,216 @@
+#pragma once
+// CMaskeUnt: the runtime mask of a lesson mask. Its rows are lessons, not
+// elements: the lessons of the mask's current class, teacher or subject, or
+// in a query view every lesson that passes the fields' filters. It keeps one
+// edit buffer for its current lesson; field edits go into the lesson through
+// the field store, and the buffer is written back by SaveUnt, which also
+// carries a new or changed lesson into the following periods. With the sum
+// row the grid shows column sums under the heading.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/datum.h"
+#include "views/maske.h"
+
+class CUnt;
+class CUntPuffer;
+
+class CMaskeUnt : public CMaske {
+public:
+    // Option letters of the definition that the lesson mask reads.
+    static constexpr char kOptionWoche = 'K';         // only lessons valid in one calendar week
+    static constexpr char kOptionOhneVererbte = 'T';  // inherited marks hidden (stored inverted)
+    static constexpr char kOptionSummenzeile = 'k';   // a sum row under the heading
+    static constexpr char kOptionBit3 = 'D';          // carried through the settings unchanged
+    static constexpr char kOptionNurLehrerZeilen = 'd';  // teacher masks add only the teacher's lines
+    // SaveUnt flags.
+    static constexpr int kSaveKeinNeuaufbau = 0x01;  // no refill when the lesson left the element
+    static constexpr int kSaveOhnePane = 0x02;       // no pane cell into the period copies
+
+    explicit CMaskeUnt(CMask0& maske0);
+    ~CMaskeUnt() override;
+
+    // ---- Rows ------------------------------------------------------------
+    // Lists the lessons (flag 2: unsorted); the previously current lesson
+    // stays current when it is still listed, else the first row.
+    void BuildUntZeilen(int flags);
+    // Fills the grid: one row per lesson under the heading (and the sum
+    // row), one empty row for a new lesson, the title; the rows + 1.
+    int FillZeilen(int flags = 0) override;
+    // The rows in the order of the shown sort fields (1, 2, ...).
+    void SortUntZeilen();
+    [[nodiscard]] int GetZeilenZahl() const { return static_cast<int>(m_aUntZeilen.size()); }
+    [[nodiscard]] int GetExtra() const { return m_bSummenzeile ? 1 : 0; }
+    // The index of the lesson in the rows; -1 when absent.
+    [[nodiscard]] int FindUntZeile(const CUnt* unt) const;
+    // The grid row whose column-0 text is the lesson's number; -1.
+    [[nodiscard]] int FindObjektZeile(const CUnt* unt) const;
+    // The first data row whose column-0 text is empty; -1.
+    [[nodiscard]] int FindLeerZeile() const;
+    // Mode 1 first, 2 last, 3 previous, 4 next row not deleted; null
+    // without rows.
+    [[nodiscard]] CUnt* FindNachbarUnt(const CUnt* unt, int modus) const;
+    [[nodiscard]] bool IstUntInZeilen(const CUnt* unt) const;
+    [[nodiscard]] bool IstErsteUnt() const;
+    [[nodiscard]] bool IstLetzteUnt() const;
+    // Moves the grid row by the step, or to the last (step > 0) or first
+    // data row.
+    void StepZeile(int schritt, bool bisEnde);
+
+    // ---- Current lesson ----------------------------------------------------
+    // Makes the lesson (or none) current; a deleted lesson never is.
+    int SetAktUnt(CUnt* unt);
+    [[nodiscard]] CUnt* GetAktUnt() const { return m_pAktUnt; }
+    [[nodiscard]] CUntPuffer* GetPuffer() const { return m_pKopplung.get(); }
+    // A grid row is entered: its lesson becomes current (the empty last
+    // row: none, after the current lesson was saved).
+    void OnEnterZeile(int zeile) override;
+    // Shows the lesson the text names (number or alias).
+    void GotoUnt(std::string_view text);
+    // Writes the current lesson into the fields' edited texts (flag 1: the
+    // grid row is not written).
+    void FeldInhalte(int optionen);
+    // Rewrites the row of the current lesson.
+    void WriteZeile() override;
+
+    // ---- Editing -------------------------------------------------------------
+    int OnFeldEdit(CFeld& feld) override;
+    void OnFeldGeaendert(CFeld& feld) override;
+    // Writes the edit buffer back into the current lesson; 0 when nothing
+    // was written.
+    int SaveUnt(int flags);
+    void ShowElement(CElement* element, int richtung, int refresh) override;
+    // The field of the pane's current column, taken into the period copies
+    // by SaveUnt (none until the coupling-line pane is there).
+    CFeld* m_pPaneFeld = nullptr;
+    int m_nPaneZeile = 0;  // the pane's current row (from 1)
+
+    // ---- Lesson commands ---------------------------------------------------
+    // Commands over several lessons check the edit right of every lesson
+    // first; a refusal ends the command before anything changed.
+    // The lessons of the selected grid rows (the current one without a
+    // selection).
+    [[nodiscard]] std::vector<CUnt*> AuswahlUnt() const;
+    // "Neu": a lesson of the current element (a class or subject lesson also
+    // with the teacher "?") before the current lesson.
+    void OnNeu();
+    // A new lesson at the position of the lesson list (-1: appended, and
+    // appended to the rows); null when refused.
+    CUnt* NeuerUnterricht(int position, CElement* element);
+    // Text typed into the empty last row makes a new lesson and is stored
+    // into its row's cell; true when a lesson was made.
+    bool OnLeaveCell(int zeile, int spalte, std::string_view text);
+    // Deletes the selected lessons after question 6505 (and their copies in
+    // the following periods as the setting says).
+    void DeleteSelected() override;
+    // Cut: the selected lessons go into the lesson clipboard, deleted.
+    void OnEditCut() override;
+    // Copy: the selected lessons into the lesson clipboard; the clipboard
+    // text (headings, sum row, rows as the setting "untclip" says).
+    std::string OnEditCopy() override;
+    // Paste before the current lesson: cut lessons move, others are copied
+    // (extended: with their placements). OnEditPaste is the plain paste,
+    // OnErweitertesEinfuegen the extended one (also the paste with Shift).
+    void EinfuegenIntern(bool erweitert);
+    void OnEditPaste() override { EinfuegenIntern(false); }
+    void OnErweitertesEinfuegen() { EinfuegenIntern(true); }
+    // Puts the lesson into the lesson list before `vor`: a moved one is
+    // taken out first, a new one (`neu`) handed over. The lesson.
+    CUnt* FuegeUntEin(CUnt* unt, std::unique_ptr<CUnt> neu, const CUnt* vor);
+    // The current lesson is marked deleted; the rows are refilled.
+    void MarkGeloescht();
+    // The special colour of the selected lessons (back and text colour, as
+    // the masks' row colour takes them); false when refused.
+    bool SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund) override;
+    // The series change of a field over the rows (whole file: every lesson;
+    // selected only: the selection, a single selected row only when the
+    // lesson is marked). The rows are refilled unless time requests were
+    // deleted; nothing changes when the edit guard, the new value or the
+    // edit right of a lesson is refused.
+    void OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, bool kopiereZw, bool loescheZw) override;
+    // A drop onto the grid: a heading drop moves the dragged column; with
+    // the program's drag, elements dropped on the empty last row make one
+    // new lesson each (the column's field of their kind takes the name),
+    // and an element dropped on a lesson's cell is stored into it.
+    void OnDrop(int zeile, int spalte) override;
+    // "Lehrer -> ?" through the series change: the teacher (in a teacher
+    // mask the mask's teacher) of the selected rows, of every row when one
+    // is selected, becomes "?"; 1 when done.
+    int OnLehrerLoeschen();
+    // "Lehrer -> ?" through edit buffers over the selected rows (all rows
+    // when one is selected); 1 when done.
+    int OnLehrerFragezeichen();
+
+    // ---- Sum row ---------------------------------------------------------
+    // The column sums of the rows erste..letzte (0, 0: all).
+    void BerechneSummen(int erste, int letzte);
+    // Writes the sum row.
+    void FormatZeilen();
+
+    // ---- Settings --------------------------------------------------------
+    // The settings dialog's result: the three options into the mask and its
+    // definition (the document marked modified when one changed), the rows
+    // refilled.
+    void SetEinstellungen(bool woche, bool vererbte, bool summenzeile);
+    // Command 32092: only the fields with a value in some listed lesson are
+    // shown, or again the fields shown before.
+    void ToggleNurGefuellteFelder();
+    [[nodiscard]] bool IsNurGefuellteFelder() const { return !m_aGezeigtVorher.empty(); }
+    // The mask's window becomes active: the program's current lesson is
+    // the mask's, a query view (of another kind than subjects) drops its
+    // element, the rows are rebuilt.
+    void OnActivate();
+    // The grid view loses the focus: the layout is kept, an edited lesson
+    // saved; a query view listing every lesson after a heading sort asks
+    // whether the lesson list takes the sorted order (6507).
+    void OnViewDeactivate();
+    // Closing: the edit buffer goes (and the mode above ends).
+    void Release();
+
+    bool m_bVererbteKz = true;
+    bool m_bSummenzeile = false;
+    bool m_bWoche = false;
+    bool m_bOptBit3 = false;
+    bool m_bNeuerUnt = false;
+    bool m_bSerieUeberPuffer = true;
+    bool m_bUpdateBeimVerlassen = false;
+    bool m_bZeileBearbeitet = false;
+    int m_nLehrerPos = 0;
+    CDatum m_dWocheVon;  // first day of the listed week; empty: the current date
+    std::vector<CUnt*> m_aUntZeilen;  // the lessons listed, in display order; not owned
+
+private:
+    // The lesson-input right, the teacher field, question 6506 and the
+    // teacher "?"; the teacher field, or null when one is missing or refused.
+    CFeld* FragezeichenVorbereiten();
+    // The coupling line the buffer selects for the row's line fields.
+    int WaehleZeile();
+    void ZeilenFelderAus(int zeile);
+    void TitelSetzen();
+    [[nodiscard]] CFeld* UntFeld(int feldId) const;
+    bool PasstInWoche(const CUnt& unt) const;
+
+    CUnt* m_pAktUnt = nullptr;
+    std::unique_ptr<CUntPuffer> m_pKopplung;
+    std::vector<bool> m_aGezeigtVorher;  // the shown flags before ToggleNurGefuellteFelder
+
+public:
+    std::string m_strTitel;  // the window title of the last fill
+};
+
+// The filter conditions of a lesson mask's fields: whether a lesson is
+// listed in a subject mask or query view. The row filters register their
+// test here; without one every lesson passes.
+using UntZeilenFilter = std::function<bool(CMaskeUnt& maske, CUnt& unt)>;
+void SetUntZeilenFilter(UntZeilenFilter filter);
+bool PasstUntZeilenFilter(CMaskeUnt& maske, CUnt& unt);
+
+// Stores the field's edited text into the lesson: rights, edit guard, the
+// period question by the setting "PeriodChangeMode", then the field's rule.
+// The rule's result; 0 when nothing was stored.
+int SetUntFeldWert(CFeld& feld, CUnt* unt);

@@ -1,0 +1,575 @@
+// The lesson mask's commands: new lessons, delete, the lesson clipboard,
+// the special colour and the series change.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/happ.h"
+#include "base/meldung.h"
+#include "base/nachfrage.h"
+#include "base/periodenzahl.h"
+#include "base/wertcodes.h"
+#include "base/winstil.h"
+#include "base/ziehinfo.h"
+#include "document/hdoc.h"
+#include "grid/griderweiterung.h"
+#include "grid/gridkern.h"
+#include "model/daten.h"
+#include "model/dokumentaenderung.h"
+#include "model/element.h"
+#include "model/elliste.h"
+#include "model/fa.h"
+#include "model/feld.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/maskenclip.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
+#include "model/raum.h"
+#include "model/unt.h"
+#include "model/untdatenbank.h"
+#include "model/untliste.h"
+#include "model/untpuffer.h"
+#include "views/ansichtenverw.h"
+#include "views/editsperre.h"
+#include "views/mask0.h"
+#include "views/maskeneinstellungen.h"
+#include "views/maskeunt.h"
+#include "views/maskspalten.h"
+
+namespace {
+
+constexpr int kUntPeriodeFixiert = 16532;
+constexpr int kUntLoeschenFrage = 6505;
+constexpr int kUntFolgeFrage = -(10515 * 100 + 1);
+constexpr int kUntStudentenFrage = 40201;
+
+// A fixed current period allows no new and no deleted lesson (message
+// 16532).
+bool UntPeriodeIstFixiert()
+{
+    if (GetPeriodenZahl() < 2) return false;
+    const CPeriode* periode = ThePeriodenVerw().m_pAktivePeriode;
+    if (periode == nullptr || (periode->m_nFlags & CPeriode::kFixiert) == 0) return false;
+    ShowMeldung(kUntPeriodeFixiert);
+    return true;
+}
+
+// Whether a change also goes into the following periods: only when the
+// current period has some; mode 1 yes, 2 no, 4 and every value the setting
+// does not know after the question.
+bool UntAuchInFolgeperioden()
+{
+    if (GetPeriodenZahl() < 2) return false;
+    const CPeriode* periode = ThePeriodenVerw().m_pAktivePeriode;
+    std::vector<CPeriode*> toechter;
+    if (periode == nullptr || periode->GetTochterPerioden(toechter) == 0) return false;
+    const int modus = GetPeriodChangeMode();
+    if (modus == 1) return true;
+    if (modus == 2) return false;
+    return ShowMeldung(kUntFolgeFrage, {}, 0, {}, 0, MB_YESNO) == IDYES;
+}
+
+// The edit right of every lesson, before anything changes; the first
+// refusal (the database layer shows its reason) ends the check.
+bool UntRechtFuerAlle(const std::vector<CUnt*>& unterrichte)
+{
+    return std::all_of(unterrichte.begin(), unterrichte.end(), [](const CUnt* unt) {
+        return CDbTabUser::CheckEdit(*unt, CDb::kAktionUnt, 0, 2) != 0;
+    });
+}
+
+// The teacher "?", created when the teacher list has none.
+CLe* UntFragezeichenLehrer()
+{
+    if (CElement* le = TheDaten().FindElement("?", "L", CDaten::kFindExakt)) return static_cast<CLe*>(le);
+    CElListe* liste = TheDaten().GetListe('L');
+    return liste != nullptr ? static_cast<CLe*>(liste->GetOrCreate("?", 0, nullptr)) : nullptr;
+}
+
+// An element name of a copied coupling line, "(i)" behind an ignored one.
+std::string UntClipName(const CElement* element, const std::string& text)
+{
+    if (element != nullptr && (element->m_nFlags1 & CElement::kIgnoriert) != 0) return text + "(i)";
+    return text;
+}
+
+int UntClipEinstellung()
+{
+    const CHApp* app = CHApp::Get();
+    return app != nullptr ? app->GetSettingInt("settings", "untclip", 2, 1) : 2;
+}
+
+}  // namespace
+
+std::vector<CUnt*> CMaskeUnt::AuswahlUnt() const
+{
+    std::vector<CUnt*> auswahl;
+    int erste = 0;
+    int letzte = 0;
+    if (GetGrid() != nullptr) CGridErweiterung::GetSelRowRange(*GetGrid(), erste, letzte);
+    const int fest = GetExtra() + 1;
+    for (int zeile = std::max(erste, fest); zeile <= letzte && zeile - fest < GetZeilenZahl(); ++zeile) {
+        auswahl.push_back(m_aUntZeilen[static_cast<std::size_t>(zeile - fest)]);
+    }
+    if (auswahl.empty() && m_pAktUnt != nullptr) auswahl.push_back(m_pAktUnt);
+    return auswahl;
+}
+
+// ---- New lessons ---------------------------------------------------------------
+
+void CMaskeUnt::OnNeu()
+{
+    if (UntPeriodeIstFixiert()) return;
+    NeuerUnterricht(TheUntListe().IndexOf(m_pAktUnt), m_pAktElement);
+}
+
+CUnt* CMaskeUnt::NeuerUnterricht(int position, CElement* element)
+{
+    if (CDbTabUser::CheckEdit(nullptr, CDb::kAktionUnt, 0, 2) == 0) return nullptr;
+    CLe* le = nullptr;
+    CFa* fa = nullptr;
+    CKla* kla = nullptr;
+    const char art = element != nullptr ? element->m_cArt : ' ';
+    if (art == 'L') le = static_cast<CLe*>(element);
+    if (art == 'F') fa = static_cast<CFa*>(element);
+    if (art == 'K') kla = static_cast<CKla*>(element);
+    if (element == nullptr || art == 'K' || art == 'F') le = UntFragezeichenLehrer();
+    CUnt* unt = CUnt::InsertNew(std::make_unique<CUnt>(), position, le, fa, kla);
+    if (unt == nullptr) return nullptr;
+    if (position < 0) {
+        m_aUntZeilen.push_back(unt);
+        m_bNeuAufbau = false;
+    } else {
+        m_bNeuAufbau = true;
+    }
+    m_pAktUnt = unt;
+    FillZeilen(2);
+    SetAktUnt(unt);
+    m_bNeuerUnt = true;
+    return unt;
+}
+
+bool CMaskeUnt::OnLeaveCell(int zeile, int spalte, std::string_view text)
+{
+    if (m_pAktUnt != nullptr || text.empty() || GetGrid() == nullptr || GetSpalten() == nullptr) return false;
+    if (UntPeriodeIstFixiert()) return false;
+    CUnt* unt = NeuerUnterricht(-1, m_pAktElement);
+    if (unt == nullptr) return false;
+    const int neueZeile = FindObjektZeile(unt);
+    if (neueZeile <= 0) return false;
+    (void)zeile;
+    GetGrid()->SetRow(neueZeile);
+    GetSpalten()->m_nZeile = neueZeile;
+    GetGrid()->SetTextMatrix(neueZeile, spalte, text);
+    GetSpalten()->OnAfterEdit(neueZeile, spalte);
+    return true;
+}
+
+// ---- Delete ---------------------------------------------------------------------
+
+void CMaskeUnt::DeleteSelected()
+{
+    m_bNeuAufbau = true;
+    if (m_pAktUnt == nullptr) return;
+    const std::vector<CUnt*> auswahl = AuswahlUnt();
+    if (!UntRechtFuerAlle(auswahl)) return;
+    std::string text = std::to_string(m_pAktUnt->m_nNummer);
+    if (auswahl.size() > 1) text += " - " + std::to_string(auswahl.back()->m_nNummer);
+    if (UntPeriodeIstFixiert()) return;
+    if (ShowMeldung(kUntLoeschenFrage, text, 0, {}, 0, MB_YESNO) != IDYES) return;
+    const bool folge = UntAuchInFolgeperioden();
+    for (CUnt* unt : auswahl) {
+        if (folge) unt->LoescheTochterKopien();
+        unt->Delete(0);
+    }
+    const int zeile = GetSpalten() != nullptr ? GetSpalten()->m_nZeile - GetExtra() : 1;
+    m_pAktUnt = nullptr;
+    FillZeilen(0);
+    if (!m_aUntZeilen.empty()) {
+        const int index = std::clamp(zeile - 1, 0, GetZeilenZahl() - 1);
+        SetAktUnt(m_aUntZeilen[static_cast<std::size_t>(index)]);
+    }
+}
+
+void CMaskeUnt::MarkGeloescht()
+{
+    if (m_pAktUnt == nullptr) return;
+    m_pAktUnt->m_nFlags2 |= CUnt::kGeloescht;
+    const int zeile = GetGrid() != nullptr ? GetGrid()->GetRow() : 0;
+    const int spalte = GetGrid() != nullptr ? GetGrid()->GetCol() : 0;
+    m_pAktUnt = nullptr;
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+    if (CGridKern* grid = GetGrid(); grid != nullptr && zeile > 0 && zeile < grid->GetRows()) {
+        grid->SetRow(zeile);
+        grid->SetCol(spalte);
+        OnEnterZeile(zeile);
+    }
+}
+
+// ---- The lesson clipboard ------------------------------------------------------
+
+void CMaskeUnt::OnEditCut()
+{
+    const std::vector<CUnt*> auswahl = AuswahlUnt();
+    if (auswahl.empty() || !UntRechtFuerAlle(auswahl)) return;
+    MarkDokumentGeaendert();
+    // Gap: with the coupling-line pane active, the pane cuts its selected
+    // coupling lines instead.
+    CMaskenClip& clip = TheMaskenClip();
+    clip.ClearListe();
+    for (CUnt* unt : auswahl) {
+        clip.AddListe(unt);
+        unt->Delete(0);
+    }
+    clip.SetElement(m_pAktElement);
+    m_pAktUnt = nullptr;
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+}
+
+std::string CMaskeUnt::OnEditCopy()
+{
+    const std::vector<CUnt*> auswahl = AuswahlUnt();
+    CMaskenClip& clip = TheMaskenClip();
+    clip.ClearListe();
+    for (CUnt* unt : auswahl) clip.AddListe(unt);
+    clip.SetElement(m_pAktElement);
+    CMaskSpalten* spalten = GetSpalten();
+    CGridKern* grid = GetGrid();
+    if (spalten == nullptr || grid == nullptr) return {};
+
+    std::string text;
+    for (int spalte = 0; spalte < grid->GetCols(); ++spalte) {
+        if (spalte > 0) text += '\t';
+        text += grid->GetTextMatrix(0, spalte);
+    }
+    text += '\n';
+    CUnt* aktuell = m_pAktUnt;
+    if (m_bSummenzeile && !auswahl.empty()) {
+        const int erste = FindUntZeile(auswahl.front());
+        const int letzte = FindUntZeile(auswahl.back());
+        BerechneSummen(std::max(0, erste), std::max(0, letzte));
+        std::string summen;
+        for (const CFeld* feld : spalten->GetSpalten()) {
+            if (!summen.empty() || feld != spalten->GetSpalten().front()) summen += '\t';
+            if ((feld->m_nAnzeige & CFeld::kSumme) != 0) summen += std::to_string(feld->m_nSumme);
+        }
+        text += summen + '\n';
+    }
+    const bool jeZeile = UntClipEinstellung() == 1;
+    for (CUnt* unt : auswahl) {
+        m_pAktUnt = unt;
+        FeldInhalte(1);
+        if (jeZeile) {
+            text += spalten->ZeileAlsText() + '\n';
+            for (int i = 0; i < m_pKopplung->GetZeilenZahl(); ++i) {
+                const CUntZeileText& zeile = *m_pKopplung->GetZeile(i);
+                const auto zahl = [](int n, bool leer) { return leer ? std::string() : std::to_string(n); };
+                const std::string_view code = WertCodeZeichen(zeile.m_szWert);
+                text += "\t\t\t" + UntClipName(zeile.GetElement('L'), zeile.m_strLehrer) + '\t' +
+                        UntClipName(zeile.GetElement('F'), zeile.m_strFach) + '\t' +
+                        UntClipName(zeile.GetElement('K'), zeile.m_strKlassen) + '\t' +
+                        UntClipName(zeile.GetElement('R'), zeile.m_strRaum) + '\t' +
+                        (zeile.m_strWunschRaum != zeile.m_strRaum ? zeile.m_strWunschRaum : std::string()) + '\t' +
+                        zahl(zeile.m_nSchueler1, zeile.m_bSchueler1Leer) + '\t' +
+                        zahl(zeile.m_nSchueler2, zeile.m_bSchueler2Leer) + '\t' + zeile.m_strText1 + '\t' +
+                        std::string(1, zeile.m_cCode == 0 ? ' ' : zeile.m_cCode) + '\t' +
+                        (code.find_first_not_of(' ') == std::string_view::npos ? std::string() : WertCodeText(code)) +
+                        '\n';
+            }
+        } else {
+            for (int i = 0; i < std::max(1, m_pKopplung->GetZeilenZahl()); ++i) {
+                ZeilenFelderAus(i);
+                text += spalten->ZeileAlsText() + '\n';
+            }
+        }
+    }
+    m_pAktUnt = aktuell;
+    if (aktuell != nullptr) FeldInhalte(1);
+    if (m_bSummenzeile) FormatZeilen();
+    return text;
+}
+
+CUnt* CMaskeUnt::FuegeUntEin(CUnt* unt, std::unique_ptr<CUnt> neu, const CUnt* vor)
+{
+    CUntListe& liste = TheUntListe();
+    if (neu != nullptr) {
+        const int position = liste.IndexOf(vor);
+        unt = liste.Insert(position, std::move(neu));
+    } else if (unt != nullptr) {
+        if (liste.IndexOf(unt) >= 0) liste.MoveVor(unt, vor);
+    }
+    TheAnsichtenVerw().SetRefresh(masktyp::kUn, 1);
+    return unt;
+}
+
+void CMaskeUnt::EinfuegenIntern(bool erweitert)
+{
+    CMaskenClip& clip = TheMaskenClip();
+    std::vector<CUnt*> quellen;
+    for (int i = 0; i < clip.GetAnzahl(); ++i) quellen.push_back(static_cast<CUnt*>(clip.GetAt(i)));
+    if (CDbTabUser::CheckEdit(nullptr, CDb::kAktionUnt, 0, 2) == 0 || !UntRechtFuerAlle(quellen)) return;
+    static CNachfrage studentenFrage(4, 32);
+    MarkDokumentGeaendert();
+    CUntListe& liste = TheUntListe();
+    CElement* quellElement = clip.GetElement();
+    CUnt* letzter = nullptr;
+    bool folgeGefragt = false;
+    bool folge = false;
+    for (CUnt* quelle : quellen) {
+        if (quelle == nullptr) continue;
+        CUnt* unt = nullptr;
+        const bool verschoben = quelle->IsGeloescht();
+        if (verschoben) {
+            quelle->m_nFlags2 &= static_cast<std::uint8_t>(~CUnt::kGeloescht);
+            quelle->m_nZustand3 &= static_cast<std::uint8_t>(~CUnt::kZ3Entfernt);
+            quelle->m_nEditFlags &= static_cast<std::uint8_t>(~(CUnt::kEditMaske | CUnt::kEditNamen));
+            unt = FuegeUntEin(quelle, nullptr, m_pAktUnt);
+        } else {
+            const bool mitStudenten = quelle->HasSchueler() && studentenFrage.Ask(kUntStudentenFrage) == kNachfrageOk;
+            const std::uint32_t kopieWort = liste.m_nKopieWort;
+            if (!mitStudenten) liste.m_nKopieWort |= CUntListe::kKopieOhneKurswahlen;
+            auto kopie = std::make_unique<CUnt>();
+            kopie->CopyFrom(*quelle);
+            liste.m_nKopieWort = kopieWort;
+            if (!mitStudenten) kopie->m_pSchueler.reset();
+            if (erweitert) kopie->CopyStd(*quelle);
+            unt = FuegeUntEin(nullptr, std::move(kopie), m_pAktUnt);
+        }
+        if (unt == nullptr) continue;
+        if (m_pAktElement != nullptr && quellElement != nullptr && m_pAktElement != quellElement) {
+            unt->ReplaceElement(quellElement, m_pAktElement, 0);
+        }
+        unt->m_nEditFlags |= CUnt::kEditPlan | CUnt::kEditMaske | CUnt::kEditNamen;
+        liste.SetAenderung(CUntListe::kWerteNeu);
+        unt->MarkElementsChanged(0);
+        if (!verschoben) {
+            unt->m_nNummer = 0;
+            unt->AssignNr(1);
+            if (unt->m_nNummer != quelle->m_nNummer) unt->m_strText1.clear();
+            if (!folgeGefragt) {
+                folge = UntAuchInFolgeperioden();
+                folgeGefragt = true;
+            }
+            if (folge) unt->CopyToPerioden();
+        }
+        for (CStpEl* element : unt->m_apKla) unt->AddToElement(element);
+        for (CStpEl* element : unt->m_apLe) unt->AddToElement(element);
+        letzter = unt;
+    }
+    if (liste.HatAenderung(CUntListe::kWerteNeu)) {
+        TheAnsichtenVerw().SetRefresh(masktyp::kUn, 1);
+        liste.UpdateIfChanged(0);
+        liste.ClearAenderung(CUntListe::kWerteNeu);
+    }
+    m_bNeuAufbau = true;
+    m_pAktUnt = letzter;
+    FillZeilen(0);
+    if (letzter != nullptr) SetAktUnt(letzter);
+}
+
+// ---- Drops --------------------------------------------------------------------------
+
+void CMaskeUnt::OnDrop(int zeile, int spalte)
+{
+    CMaskSpalten* spalten = GetSpalten();
+    CGridKern* grid = GetGrid();
+    if (spalten == nullptr || grid == nullptr) return;
+    spalten->m_bBeschaeftigt = false;
+    const CDragInfo* drag = GetCurrentDrag();
+    if (drag != nullptr && (zeile <= 0 || spalte == 0)) return;
+    if (drag == nullptr) {
+        if (zeile <= 0 && MoveSpalte(TheAnsichtenVerw().m_nDragFeld, spalte + 1) != 0) FillZeilen(1);
+        return;
+    }
+    const CFeld* feld = spalten->FindBySpalte(spalte);
+    if (feld == nullptr || drag->GetObjects().empty()) return;
+    const auto schreibe = [this, grid, spalten, spalte](int ziel, const std::string& name) {
+        grid->SetRow(ziel);
+        grid->SetCol(spalte);
+        OnEnterZeile(ziel);
+        grid->SetTextMatrix(ziel, spalte, name);
+        spalten->OnAfterEdit(ziel, spalte);
+    };
+    if (zeile > GetExtra() + GetZeilenZahl()) {
+        // The empty last row: one new lesson per dragged element of the
+        // column's kind.
+        const auto* erstes = static_cast<const CElement*>(drag->GetObjects().front().first);
+        if (erstes == nullptr || erstes->m_cArt != feld->GetRefArt()) return;
+        const bool folge = UntAuchInFolgeperioden();
+        std::vector<std::string> namen;
+        for (const auto& [objekt, name] : drag->GetObjects()) namen.push_back(name);
+        for (const std::string& name : namen) {
+            CUnt* unt = NeuerUnterricht(-1, m_pAktElement);
+            if (unt == nullptr) break;
+            const int neu = FindObjektZeile(unt);
+            if (neu > 0) schreibe(neu, name);
+            if (folge) unt->CopyToPerioden();
+            m_bNeuerUnt = false;
+        }
+    } else if (zeile > GetExtra()) {
+        // a lesson's row
+        schreibe(zeile, drag->GetObjects().front().second);
+        MarkDokumentGeaendert();
+    }
+    if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, 0x4080);
+}
+
+// ---- Colour and series change ----------------------------------------------------
+
+bool CMaskeUnt::SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund)
+{
+    const std::vector<CUnt*> auswahl = AuswahlUnt();
+    if (!UntRechtFuerAlle(auswahl)) return false;
+    for (CUnt* unt : auswahl) {
+        unt->m_nFlags2 = static_cast<std::uint8_t>(keineFarbe ? unt->m_nFlags2 & ~CUnt::kEigeneFarben
+                                                              : unt->m_nFlags2 | CUnt::kEigeneFarben);
+        unt->m_nVordergrund = keineFarbe ? 0 : vordergrund;
+        unt->m_nHintergrund = keineFarbe ? 0xFFFFFF : hintergrund;
+        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
+        TheUntListe().SetAenderung(CUntListe::kWerteNeu);
+    }
+    FillZeilen(0);
+    MarkDokumentGeaendert();
+    return true;
+}
+
+void CMaskeUnt::OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, bool kopiereZw, bool loescheZw)
+{
+    if (CheckEditLock(3, 10005, kSperreFeld, feld.m_nId) != 0) return;
+    const bool zeitwunsch = kopiereZw || loescheZw;
+    if (!zeitwunsch) {
+        const std::string vorher = feld.m_strNeu;
+        const std::string alt = feld.m_strAlt;
+        feld.m_strNeu = m_strSerieNeu;
+        const bool gueltig = feld.CheckEingabe() != 0;
+        m_strSerieNeu = feld.m_strNeu;
+        feld.m_strNeu = vorher;
+        feld.m_strAlt = alt;
+        if (!gueltig) return;
+    }
+    std::vector<CUnt*> unterrichte;
+    CElement* element = m_pAktElement;
+    if (ganzeDatei) {
+        for (const auto& unt : TheUntListe().Unterrichte()) {
+            if (!unt->IsGeloescht()) unterrichte.push_back(unt.get());
+        }
+        m_pAktElement = nullptr;
+    } else if (nurMarkierte) {
+        unterrichte = AuswahlUnt();
+        if (unterrichte.size() == 1 && (unterrichte.front()->m_nFlags & CUnt::kMarkiert) == 0) unterrichte.clear();
+    } else {
+        unterrichte = m_aUntZeilen;
+    }
+    CUnt* aktuell = m_pAktUnt;
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    const auto ende = [&](bool neuFuellen) {
+        verw.ResetAntworten();
+        verw.m_bSerie = false;
+        m_pAktElement = element;
+        m_pAktUnt = aktuell;
+        if (!neuFuellen) return;
+        m_bNeuAufbau = true;
+        FillZeilen(0);
+    };
+    if (!UntRechtFuerAlle(unterrichte)) {
+        ende(false);
+        return;
+    }
+    verw.m_bSerie = true;
+    const bool ueberPuffer = !zeitwunsch && feld.IsZeilenFeld() && m_bSerieUeberPuffer;
+    for (CUnt* unt : unterrichte) {
+        m_pAktUnt = unt;
+        if (kopiereZw) unt->CopyZeitwuensche(aktuell);
+        if (loescheZw) unt->CopyZeitwuensche(nullptr);
+        if (zeitwunsch) continue;
+        if (ueberPuffer) {
+            CUntPuffer puffer(unt);
+            puffer.m_pElement = m_pAktElement;
+            int zeile = 0;
+            if (puffer.ReplaceFeldText(feld.m_nId, m_strSerieAlt, m_strSerieNeu, &zeile, false) == 0) continue;
+            puffer.ParseTexts();
+            puffer.Apply(0);
+            unt->CalcWertFaktor();
+            TheUntListe().SetAenderung(CUntListe::kWerteNeu);
+            // The stored value goes through the field store as well, so that
+            // the copies in the following periods take it as the setting says.
+            const int vorher = unt->m_nAktKoppZeile;
+            unt->m_nAktKoppZeile = zeile;
+            feld.m_strAlt = m_strSerieAlt;
+            feld.m_strNeu = m_strSerieNeu;
+            SetUntFeldWert(feld, unt);
+            unt->m_nAktKoppZeile = vorher;
+            continue;
+        }
+        FeldInhalte(1);
+        std::string neu = m_strSerieNeu;
+        if (feld.m_nArt == CFeld::kCheck && !neu.empty() && neu != " " && neu != "0") neu = "x";
+        CFeld* maskFeld = nullptr;
+        for (const auto& f : m_aFelder) {
+            if (f->m_nId == feld.m_nId) maskFeld = f.get();
+        }
+        CFeld& ziel = maskFeld != nullptr ? *maskFeld : feld;
+        if (m_strSerieAlt == "*" || m_strSerieAlt == ziel.m_strNeu) {
+            ziel.m_strAlt = ziel.m_strNeu;
+            ziel.m_strNeu = neu;
+            SetUntFeldWert(ziel, unt);
+        }
+    }
+    ende(!loescheZw);
+}
+
+CFeld* CMaskeUnt::FragezeichenVorbereiten()
+{
+    if (CDbTabUser::CheckRecht(231, 0) == 0) return nullptr;
+    CFeld* lehrerFeld = UntFeld(12118);
+    if (lehrerFeld == nullptr) return nullptr;
+    if (ShowMeldung(-(6506 * 100 + 1), {}, 0, {}, 0, MB_YESNO) != IDYES) return nullptr;
+    return UntFragezeichenLehrer() != nullptr ? lehrerFeld : nullptr;
+}
+
+int CMaskeUnt::OnLehrerLoeschen()
+{
+    CFeld* lehrerFeld = FragezeichenVorbereiten();
+    if (lehrerFeld == nullptr) return 0;
+    int erste = 0;
+    int letzte = 0;
+    if (GetGrid() != nullptr) CGridErweiterung::GetSelRowRange(*GetGrid(), erste, letzte);
+    const bool mehrere = letzte > erste;
+    if (GetGrid() != nullptr && lehrerFeld->m_nSpalte > 0) GetGrid()->SetCol(lehrerFeld->m_nSpalte - 1);
+    m_strSerieAlt = GetArt() == 'L' && m_pAktElement != nullptr ? m_pAktElement->m_strName : "*";
+    m_strSerieNeu = "?";
+    OnZeileEdit(*lehrerFeld, false, mehrere, false, false);
+    return 1;
+}
+
+int CMaskeUnt::OnLehrerFragezeichen()
+{
+    CFeld* lehrerFeld = FragezeichenVorbereiten();
+    if (lehrerFeld == nullptr) return 0;
+    std::vector<CUnt*> unterrichte = AuswahlUnt();
+    if (unterrichte.size() <= 1) unterrichte = m_aUntZeilen;
+    if (!UntRechtFuerAlle(unterrichte)) return 0;
+    CUnt* aktuell = m_pAktUnt;
+    for (CUnt* unt : unterrichte) {
+        CUntPuffer puffer(unt);
+        puffer.m_pElement = m_pAktElement;
+        if (puffer.ReplaceFeldText(12118, "*", "?", nullptr, false) == 0) continue;
+        puffer.ParseTexts();
+        puffer.Apply(0);
+        unt->CalcWertFaktor();
+        m_pAktUnt = unt;
+        lehrerFeld->m_strNeu = "?";
+        OnFeldGeaendert(*lehrerFeld);
+    }
+    TheAnsichtenVerw().ResetAntworten();
+    TheAnsichtenVerw().m_bSerie = false;
+    m_pAktUnt = aktuell;
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+    return 1;
+}

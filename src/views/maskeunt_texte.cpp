@@ -1,0 +1,417 @@
+// The field texts of the lesson mask's current lesson.
+
+#include <algorithm>
+#include <string>
+
+#include "base/bytemenge.h"
+#include "base/datumtext.h"
+#include "base/meldung.h"
+#include "base/schuljahrbasis.h"
+#include "base/textrand.h"
+#include "base/texttabelle.h"
+#include "base/wertcodes.h"
+#include "base/werttext.h"
+#include "base/zellwert.h"
+#include "model/abt.h"
+#include "model/alias.h"
+#include "model/beschreibung.h"
+#include "model/element.h"
+#include "model/feld.h"
+#include "model/fa.h"
+#include "model/gru.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/raum.h"
+#include "model/unt.h"
+#include "model/untschueler.h"
+#include "model/untpuffer.h"
+#include "model/wertcode.h"
+#include "views/mask0.h"
+#include "views/maskeunt.h"
+#include "views/maskspalten.h"
+
+namespace {
+
+// The tick fields of the lesson's flag word (the flag of the second byte
+// is (2)).
+struct CUntTickFeld {
+    int id;
+    std::uint32_t flag;
+};
+constexpr CUntTickFeld kUntTickFelder[] = {
+    {12165, CUnt::kMarkiert},      {12902, CUnt::kFixiert},        {12131, CUnt::kBedingtFix},
+    {12133, CUnt::kBloecke},       {12132, CUnt::kDoppelStrikt},   {12125, CUnt::kPausenUeber},
+    {12126, CUnt::kFreifach},      {12127, CUnt::kNichtRand},      {12128, CUnt::kKeinAusweichraum},
+    {12129, CUnt::kRandstunden},   {12134, CUnt::kSpaeter},        {12130, CUnt::kLeErsetzbar},
+    {12714, CUnt::kNichtLegende},  {12993, CUnt::kKeineAnalyse},   {13002, CUnt::kSelberRaum},
+    {13067, CUnt::kNachmittagDoppel}, {13074, CUnt::kManuell},
+};
+constexpr int kUntTickZwei = 12135;
+
+std::string UntZahlText(int wert, bool leer)
+{
+    CZellWert zelle;
+    CellNumberText(zelle, wert, leer, 0);
+    return zelle.m_strText;
+}
+
+std::string UntZeichenText(char c) { return c == 0 ? std::string() : std::string(1, c); }
+
+// The factor text of an element, blanks cut; empty without element.
+std::string UntFaktorText(const CElement* element)
+{
+    if (element == nullptr) return {};
+    const std::string_view text(element->m_szFaktor.data(), element->m_szFaktor.size());
+    return std::string(Getrimmt(text));
+}
+
+// The lesson's flag letters, each the letter of its heading text, in the
+// order of the marks field.
+struct CUntKennzeichen {
+    int textNr;
+    std::uint32_t flag;  // 0: the second flag byte's (2), or the time requests
+    bool zweitesByte;
+};
+constexpr CUntKennzeichen kUntKennzeichen[] = {
+    {1016, CUnt::kMarkiert, false},   {1005, CUnt::kFixiert, false},    {1006, CUnt::kIgnoriert, false},
+    {21050, CUnt::kBedingtFix, false}, {21051, CUnt::kBloecke, false},   {21052, CUnt::kDoppelStrikt, false},
+    {21053, CUnt::kPausenUeber, false}, {21054, CUnt::kFreifach, false}, {21055, CUnt::kNichtRand, false},
+    {21056, CUnt::kKeinAusweichraum, false}, {21057, CUnt::kRandstunden, false}, {21058, CUnt::kSpaeter, false},
+    {21059, CUnt::kLeErsetzbar, false}, {21060, 0, true},            {21064, CUnt::kNichtLegende, false},
+    {21065, CUnt::kKeineAnalyse, false}, {21061, CUnt::kSelberRaum, false}, {21062, CUnt::kNachmittagDoppel, false},
+    {21068, CUnt::kManuell, false},
+};
+
+// The range in which the lesson is taught, "start - end", with the sources
+// of the ends that do not come from the school year: the lesson (u), its
+// first class (k), its lesson group (g).
+std::string UntBefristungText(const CUnt& unt)
+{
+    const CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
+    const CKla* klasse = unt.m_apKla.empty() ? nullptr : unt.m_apKla.front();
+    const CGru* gruppe = unt.m_pGru;
+    bool u = false;
+    bool k = false;
+    bool g = false;
+    CDatum von = schuljahr.m_Beginn;
+    if ((unt.m_nLeer & CUnt::kLeerVon) == 0 && unt.m_VonDatum.GetTag() >= von.GetTag()) {
+        von = unt.m_VonDatum;
+        u = true;
+    } else {
+        if (klasse != nullptr && klasse->m_DatumVon.GetTag() > von.GetTag()) {
+            von = klasse->m_DatumVon;
+            k = true;
+        }
+        if (gruppe != nullptr && gruppe->m_Von.GetTag() > von.GetTag()) {
+            von = gruppe->m_Von;
+            g = true;
+        }
+    }
+    CDatum bis = schuljahr.m_Ende;
+    if ((unt.m_nLeer & CUnt::kLeerBis) == 0 && !unt.m_BisDatum.IsEmpty() && unt.m_BisDatum.GetTag() <= bis.GetTag()) {
+        bis = unt.m_BisDatum;
+        u = true;
+    } else {
+        if (klasse != nullptr && !klasse->m_DatumBis.IsEmpty() && klasse->m_DatumBis.GetTag() < bis.GetTag()) {
+            bis = klasse->m_DatumBis;
+            k = true;
+        }
+        if (gruppe != nullptr && !gruppe->m_Bis.IsEmpty() && gruppe->m_Bis.GetTag() < bis.GetTag()) {
+            bis = gruppe->m_Bis;
+            g = true;
+        }
+    }
+    CZellWert zelle;
+    CellDateText(zelle, von, false, 0);
+    std::string text = zelle.m_strText + " - ";
+    CellDateText(zelle, bis, false, 0);
+    text += zelle.m_strText;
+    if (u || k || g) {
+        std::string quellen;
+        if (u) quellen += LinguaText(61645, 1);
+        if (k) quellen += LinguaText(61646, 1);
+        if (g) quellen += LinguaText(61647, 1);
+        if (!quellen.empty()) quellen.pop_back();
+        text += " (" + quellen + ")";
+    }
+    if (bis.GetTag() < von.GetTag()) text += " " + LinguaText(16080, 1);
+    return text;
+}
+
+std::string UntKennzeichenText(const CUnt& unt)
+{
+    std::string text;
+    const auto add = [&text](int textNr) {
+        if (!text.empty()) text += ',';
+        text += GetKennzeichenBuchstabe(LinguaText(textNr, 2));
+    };
+    for (const CUntKennzeichen& kz : kUntKennzeichen) {
+        const bool gesetzt = kz.zweitesByte ? (unt.m_nFlags2 & CUnt::kMehrmalsAmTag) != 0 : (unt.m_nFlags & kz.flag) != 0;
+        if (gesetzt) add(kz.textNr);
+    }
+    if (unt.SumZeitwuensche()) add(61352);
+    return text;
+}
+
+// The marks the lesson inherits from its elements, each letter once:
+// subjects, teachers and classes m, i, X, N, Z; the rooms of its room rows
+// m, X, N, Z; its lesson group m, X, i.
+std::string UntVererbteKennzeichen(const CUnt& unt)
+{
+    std::string text;
+    const auto besuche = [&text](const CElement* element, bool ignoriert, bool zeit) {
+        if (element == nullptr) return;
+        const std::uint8_t flags = element->m_nFlags1;
+        if ((flags & CElement::kMarkiert) != 0) CMask0::AddKennzeichenOnce(text, LinguaText(1016, 2));
+        if (ignoriert && (flags & CElement::kIgnoriert) != 0) CMask0::AddKennzeichenOnce(text, LinguaText(1006, 2));
+        if ((flags & CElement::kFixiert) != 0) CMask0::AddKennzeichenOnce(text, LinguaText(1005, 2));
+        if (zeit && (flags & CElement::kNichtDrucken) != 0) CMask0::AddKennzeichenOnce(text, LinguaText(1007, 2));
+        if (zeit && element->HasZeitwuensche()) CMask0::AddKennzeichenOnce(text, LinguaText(61352, 2));
+    };
+    for (const CFa* fa : unt.m_apFa) besuche(fa, true, true);
+    for (const CLe* le : unt.m_apLe) besuche(le, true, true);
+    for (const CKla* kla : unt.m_apKla) besuche(kla, true, true);
+    for (const CUntRaumZeile& zeile : unt.m_aRaumZeilen) {
+        besuche(zeile.m_pRaum, false, true);
+        besuche(zeile.m_pWunschRaum, false, true);
+    }
+    besuche(unt.m_pGru, true, false);
+    return text;
+}
+
+}  // namespace
+
+// The flag of a lesson tick field in the lesson's flag word; 0 for other
+// fields (and for (2), which lives in the second flag byte).
+std::uint32_t UntTickFlag(int feldId);
+std::uint32_t UntTickFlag(int feldId)
+{
+    for (const CUntTickFeld& tick : kUntTickFelder) {
+        if (tick.id == feldId) return tick.flag;
+    }
+    return 0;
+}
+
+void CMaskeUnt::FeldInhalte(int optionen)
+{
+    CUnt* unt = m_pAktUnt;
+    if (unt == nullptr) {
+        if (m_nFuellZustand == 0) {
+            for (const auto& feld : m_aFelder) {
+                feld->m_strNeu.clear();
+                feld->m_strAlt.clear();
+            }
+            if (GetSpalten() != nullptr && (optionen & 1) == 0) GetSpalten()->ClearZeile();
+        }
+        return;
+    }
+    if (!m_pKopplung) {
+        ShowMeldungText("FeldInhalte: m_pKopplung == NULL");
+        return;
+    }
+    if (m_pKopplung->m_pUnt != unt) m_pKopplung->Load(unt, 0);
+    // A lesson with a special colour gives it to every field.
+    const bool sonderfarbe = (unt->m_nFlags2 & CUnt::kEigeneFarben) != 0;
+    for (const auto& feld : m_aFelder) {
+        feld->m_nTextFarbe = sonderfarbe ? unt->m_nVordergrund : CFeld::kSchwarz;
+        feld->m_nHintergrund = sonderfarbe ? unt->m_nHintergrund : CFeld::kWeiss;
+    }
+    const auto setze = [this](int id, std::string text) {
+        if (CFeld* feld = UntFeld(id)) feld->m_strNeu = std::move(text);
+    };
+    setze(12113, std::to_string(unt->m_nNummer));
+    const int klassen = static_cast<int>(unt->m_apKla.size());
+    const int lehrer = static_cast<int>(unt->m_apLe.size());
+    std::string klLe = klassen > 1 || lehrer > 1 ? std::to_string(klassen) + ", " + std::to_string(lehrer) : std::string();
+    const bool eigenIgnoriert = (unt->m_nFlags & CUnt::kIgnoriert) != 0;
+    const bool ignoriert = eigenIgnoriert || (unt->m_nZustand2 & CUnt::kZ2Inaktiv) != 0;
+    const bool kurs = unt->HasSchueler();
+    if (ignoriert || kurs) {
+        if (!klLe.empty()) klLe += ' ';
+        klLe += ignoriert && kurs ? " (i,c)" : ignoriert ? "(i)" : "(c)";
+    } else if (!klLe.empty()) {
+        klLe += ' ';
+    }
+    setze(12140, klLe);
+    if (CFeld* wst = UntFeld(12112)) {
+        if ((unt->m_nFlags & CUnt::kHalbeStunde) != 0) {
+            if (unt->m_nStunden == 0) unt->m_nStunden = 1;
+            wst->m_strNeu = std::to_string(unt->m_nStunden - 1) + ".5";
+        } else {
+            wst->m_strNeu = std::to_string(unt->m_nStunden);
+        }
+    }
+    const std::uint8_t leer = unt->m_nLeer;
+    const bool doppelLeer = (leer & CUnt::kLeerDoppelMin) != 0 && (leer & CUnt::kLeerDoppelMax) != 0;
+    setze(12021, doppelLeer ? std::string() : std::to_string(unt->m_nDoppelMin) + "," + std::to_string(unt->m_nDoppelMax));
+    std::string bloecke;
+    if ((leer & CUnt::kLeerBlock) == 0) {
+        for (const std::uint8_t laenge : unt->m_aBloecke) {
+            if (!bloecke.empty()) bloecke += ',';
+            bloecke += std::to_string(laenge);
+        }
+    }
+    setze(12099, bloecke);
+    setze(12020, UntZahlText(unt->m_nRaumStunden, (leer & CUnt::kLeerRaumStunden) != 0));
+    setze(12025, UntZahlText(unt->m_nPrioritaet, (leer & CUnt::kLeerPrioritaet) != 0));
+    setze(12838, UntZahlText(unt->m_nNummernFeld, (leer & CUnt::kLeerNummernFeld) != 0));
+    setze(12886, unt->m_strText1);
+    if (CFeld* beschr = UntFeld(12161)) {
+        const CBeschreibung* b = unt->m_pBeschreibung;
+        beschr->m_strNeu = b == nullptr ? std::string()
+                           : (beschr->m_nAnzeige & CFeld::kLangname) != 0 && !b->m_strLangname.empty() ? b->m_strLangname
+                                                                                                        : b->m_strName;
+    }
+    CZellWert datum;
+    CellDateText(datum, unt->m_VonDatum, (leer & CUnt::kLeerVon) != 0, 0);
+    setze(12878, datum.m_strText);
+    CellDateText(datum, unt->m_BisDatum, (leer & CUnt::kLeerBis) != 0, 0);
+    setze(12880, datum.m_strText);
+    std::string statistik;
+    for (const char c : unt->m_strCodes) {
+        if (!statistik.empty()) statistik += ',';
+        statistik += c;
+    }
+    setze(12899, statistik);
+    if (CFeld* wert = UntFeld(12883)) {
+        const std::string_view code = WertCodeZeichen(unt->m_szWert);
+        wert->m_strNeu = WertCodeText(code);
+        if (code.starts_with('+') && !wert->m_strNeu.starts_with('+')) wert->m_strNeu.insert(0, "+");
+    }
+    setze(12022, UntZeichenText(unt->m_cKollision));
+    setze(13219, UntZeichenText(unt->m_cCode4));
+    setze(12023, (unt->m_nZustand1 & CUnt::kZ1FolgeKlaLeer) != 0 ? std::string() : UntZeichenText(unt->m_cFolgeKla));
+    setze(12024, (unt->m_nZustand1 & CUnt::kZ1FolgeLeLeer) != 0 ? std::string() : UntZeichenText(unt->m_cFolgeLe));
+    setze(12885, unt->m_pGru != nullptr ? unt->m_pGru->m_strName : std::string());
+    for (const CUntTickFeld& tick : kUntTickFelder) setze(tick.id, (unt->m_nFlags & tick.flag) != 0 ? "x" : " ");
+    setze(kUntTickZwei, (unt->m_nFlags2 & CUnt::kMehrmalsAmTag) != 0 ? "x" : " ");
+    // An ignore inherited from an element shows "i".
+    setze(12901, eigenIgnoriert ? "x" : ignoriert ? "i" : " ");
+    setze(18202, unt->SumZeitwuensche() ? "x" : " ");
+    if (CFeld* max = UntFeld(12947)) {
+        max->m_nHintergrund = kurs ? CFeld::kWeiss : CFeld::kNurLesenFarbe;
+        max->m_strNeu = kurs ? UntZahlText(unt->m_pSchueler->m_nMaximum, (unt->m_pSchueler->m_nLeer & CUntSchueler::kMaximumLeer) != 0) : std::string();
+    }
+    if (CFeld* min = UntFeld(12944)) {
+        min->m_nHintergrund = kurs ? CFeld::kWeiss : CFeld::kNurLesenFarbe;
+        min->m_strNeu = kurs ? UntZahlText(unt->m_pSchueler->m_nMinimum, (unt->m_pSchueler->m_nLeer & CUntSchueler::kMinimumLeer) != 0) : std::string();
+    }
+
+    const CFa* erstesFach = unt->m_apFa.empty() ? nullptr : unt->m_apFa.front();
+    setze(12017, erstesFach != nullptr ? erstesFach->m_strFachgruppe : std::string());
+    const CKla* ersteKlasse = unt->m_apKla.empty() ? nullptr : unt->m_apKla.front();
+    setze(13000, UntFaktorText(ersteKlasse));
+    setze(12269, GetAliasNameUnt(unt, 0));
+    int ganze = 0;
+    int halbe = 0;
+    unt->GetOffeneStd(ganze, halbe);
+    const bool offen = (ganze > 0 || halbe > 0) && !ignoriert;
+    setze(13060, !offen ? std::string() : halbe > 0 ? std::to_string(ganze) + ".5" : std::to_string(ganze));
+    setze(18368, UntBefristungText(*unt));
+    const CAbt* abt = unt->GetAbt();
+    setze(13188, abt != nullptr ? abt->m_strName : std::string());
+    if (CFeld* kennzeichen = UntFeld(18206); kennzeichen != nullptr && kennzeichen->IsGezeigt()) {
+        kennzeichen->m_strNeu = UntKennzeichenText(*unt);
+        if (m_bVererbteKz) {
+            const std::string vererbt = UntVererbteKennzeichen(*unt);
+            if (!vererbt.empty()) {
+                if (!kennzeichen->m_strNeu.empty()) kennzeichen->m_strNeu += ' ';
+                kennzeichen->m_strNeu += "(" + vererbt + ")";
+            }
+        }
+    }
+
+    // The coupling-line fields come from the line the mask selects.
+    const int zeile = WaehleZeile();
+    unt->m_nAktKoppZeile = std::max(0, zeile);
+    ZeilenFelderAus(zeile);
+    if (const CUntZeileText* text = m_pKopplung->GetZeile(zeile)) {
+        setze(12999, UntFaktorText(text->GetElement('F')));
+        const CElement* fuer = m_pAktElement != nullptr ? m_pAktElement : text->GetElement('L');
+        const int flags = GetArt() == 'K' ? CUnt::kWertJeKlasse : 0;
+        setze(12903, FormatWert(CUnt::KoppZeileWert(unt, fuer, zeile, flags), 3));
+    } else {
+        setze(12999, {});
+        setze(12903, {});
+    }
+    if (GetArt() == 'K' && m_pAktElement != nullptr) setze(12889, m_pAktElement->m_strName);
+    // A teacher mask that adds only the teacher's own coupling lines counts
+    // the students of the teacher's first line.
+    const bool nurEigene = GetArt() == 'L' && m_pAktElement != nullptr && GetMask0() != nullptr &&
+                           GetMask0()->HatOption(kOptionNurLehrerZeilen);
+    int studenten = 0;
+    for (int i = 0; i < m_pKopplung->GetZeilenZahl(); ++i) {
+        const CUntZeileText* text = m_pKopplung->GetZeile(i);
+        if (nurEigene && text->m_strLehrer != m_pAktElement->m_strName) continue;
+        studenten += text->m_nSchueler1 + text->m_nSchueler2;
+        if (nurEigene) break;
+    }
+    setze(12696, std::to_string(studenten));
+    if (CFeld* teilung = UntFeld(12908); teilung != nullptr && GetArt() == 'K') {
+        const int position = unt->FindElementPos(m_pAktElement, 'K', 0);
+        const bool hat = position > 0 && position <= static_cast<int>(unt->m_aKlaZeichen.size());
+        teilung->m_strNeu.assign(1, hat ? static_cast<char>(unt->m_aKlaZeichen[static_cast<std::size_t>(position - 1)]) : ' ');
+    }
+    for (const auto& feld : m_aFelder) feld->m_strAlt = feld->m_strNeu;
+    if ((optionen & 1) == 0) WriteZeile();
+}
+
+int CMaskeUnt::WaehleZeile()
+{
+    CUnt& unt = *m_pAktUnt;
+    CUntPuffer& puffer = *m_pKopplung;
+    const int zeilen = puffer.GetZeilenZahl();
+    if (zeilen == 0) return -1;
+    const char art = GetArt();
+    const CElement* element = m_pAktElement;
+    const bool ersterLehrer = GetMask0() != nullptr && (GetMask0()->GetOptionByte(1) & 0x01) != 0;
+    if (element == nullptr || ersterLehrer || art == 'F' || (art != 'K' && art != 'L')) {
+        if (unt.m_apLe.empty()) return 0;
+        const CElement* le = unt.m_apLe.front();
+        if (art == 'F' && element != nullptr) {
+            if (const CElement* fachLe = unt.GetLeFuerFaKla(static_cast<const CFa*>(element), nullptr)) le = fachLe;
+        }
+        for (int i = 0; i < zeilen; ++i) {
+            if (le != nullptr && puffer.GetZeile(i)->m_strLehrer == le->m_strName) return i;
+        }
+        return 0;
+    }
+    for (int i = 0; i < zeilen; ++i) {
+        if (puffer.GetZeile(i)->Passt(art, element)) return i;
+    }
+    return art == 'K' ? -1 : 0;
+}
+
+void CMaskeUnt::ZeilenFelderAus(int nummer)
+{
+    CUntZeileText leer;
+    const CUntZeileText* zeile = m_pKopplung ? m_pKopplung->GetZeile(nummer) : nullptr;
+    if (zeile == nullptr) zeile = &leer;
+    const auto setze = [this](int id, std::string text) {
+        if (CFeld* feld = UntFeld(id)) feld->m_strNeu = std::move(text);
+    };
+    setze(12118, zeile->m_strLehrer);
+    setze(12114, zeile->m_strFach);
+    setze(12889, zeile->m_strKlassen);
+    setze(12890, zeile->m_strRaum == zeile->m_strWunschRaum ? std::string() : zeile->m_strRaum);
+    setze(12891, zeile->m_strWunschRaum);
+    setze(12636, zeile->m_strText1);
+    setze(12690, zeile->m_strText2);
+    setze(13102, (zeile->m_nFlagsC & 1) != 0 ? "x" : " ");
+    setze(12166, UntZahlText(zeile->m_nSchueler1, zeile->m_bSchueler1Leer));
+    setze(12335, UntZahlText(zeile->m_nSchueler2, zeile->m_bSchueler2Leer));
+    const std::string_view code = WertCodeZeichen(zeile->m_szWert);
+    setze(12119, code.find_first_not_of(' ') == std::string_view::npos ? std::string() : WertCodeText(code));
+    setze(18437, zeile->m_strText3);
+    setze(18438, std::string(1, zeile->m_cModus));
+    setze(18439, zeile->m_strText4);
+}
+
+void CMaskeUnt::WriteZeile()
+{
+    CMaskSpalten* spalten = GetSpalten();
+    if (spalten == nullptr || m_pAktUnt == nullptr) return;
+    const int zeile = FindObjektZeile(m_pAktUnt);
+    if (zeile > 0) spalten->m_nZeile = zeile;
+    spalten->WriteZeile(0);
+}

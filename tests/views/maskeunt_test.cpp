@@ -1,0 +1,727 @@
+// The lesson mask headless against the grid's own cell store, and the
+// lesson edit buffer it works through: the rows of a class, the sum row,
+// cell edits into the lesson, refused rights, and the period copies.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/periodenzahl.h"
+#include "base/progmodus.h"
+#include "base/schuljahrbasis.h"
+#include "base/texttabelle.h"
+#include "base/ziehinfo.h"
+#include "base/winstil.h"
+#include "document/hdoc.h"
+#include "grid/gridkern.h"
+#include "model/aenderungsliste.h"
+#include "model/daten.h"
+#include "model/feld.h"
+#include "model/fa.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
+#include "model/raum.h"
+#include "model/unt.h"
+#include "model/untdatenbank.h"
+#include "model/untliste.h"
+#include "model/untpuffer.h"
+#include "support/fixture.h"
+#include "support/koppschule.h"
+#include "support/nachfragefake.h"
+#include "support/testenv.h"
+#include "support/untmaskenzustand.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maskeneinstellungen.h"
+#include "views/maskeunt.h"
+#include "views/maskspalten.h"
+
+namespace {
+
+using koppschule::NeuerUnt;
+
+// A database whose user may not edit lessons.
+class CUntRechtFake final : public CUntDbDienst {
+public:
+    [[nodiscard]] bool IsDbModus() const override { return true; }
+    [[nodiscard]] bool IsSynchron() const override { return true; }
+    bool ReserviereNummern(std::span<ReservierteUntNummer> /*nummern*/) override { return false; }
+    int UpdateDb(CUnt& unt, int /*aktion*/, int /*unterCode*/, int /*modus*/, int /*optionen*/) override
+    {
+        geaendert.push_back(&unt);
+        return 0;
+    }
+    // Refused for the one lesson named, or for every lesson.
+    int CheckEditUnt(const CUnt& unt, int /*art*/, int /*unterArt*/, int /*modus*/) override
+    {
+        return verboten == nullptr || &unt == verboten ? 0 : 1;
+    }
+    const CUnt* verboten = nullptr;
+    std::vector<const CUnt*> geaendert;
+};
+
+class MaskeUntTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        UntMaskenZustandLeeren();
+        m_pU1 = &NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}}, 4);
+        m_pU2 = &NeuerUnt(2, {{m_Schule.ma, {m_Schule.k1a, m_Schule.k1b}, m_Schule.maier},
+                              {m_Schule.ma, {m_Schule.k1b}, m_Schule.schmidt}},
+                          3);
+        NeuerUnt(3, {{m_Schule.sp, {m_Schule.k2a}, m_Schule.hugo}}, 2);
+    }
+    void TearDown() override
+    {
+        SetUntDbDienst(nullptr);
+        UntMaskenZustandLeeren();
+        SchulTest::TearDown();
+    }
+    // A lesson mask of class 1a (or of the element) over the grid.
+    CMaskeUnt& Oeffnen(bool summenzeile = false, CElement* element = nullptr)
+    {
+        if (element == nullptr) element = m_Schule.k1a;
+        CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0(element->m_cArt, masktyp::kUn));
+        def.SetOption(CMaskeUnt::kOptionSummenzeile, summenzeile);
+        if (CFeld* wst = def.FindFeldById(12112)) wst->SetAnzeige(CFeld::kSumme, true);
+        TheDaten().SetAktElement(element);
+        auto* maske = dynamic_cast<CMaskeUnt*>(def.CreateMaske());
+        EXPECT_NE(maske, nullptr);
+        maske->m_pAktElement = element;
+        maske->SetGrid(&m_Grid);
+        maske->m_bNeuAufbau = true;
+        maske->FillZeilen(1);
+        return *maske;
+    }
+    // Both lesson rows of class 1a selected.
+    void WaehleBeide()
+    {
+        m_Grid.SetRow(1);
+        m_Grid.SetRowSel(2);
+    }
+    // The database refuses the second lesson only.
+    void VerbieteZweiten(CUntRechtFake& db)
+    {
+        db.verboten = m_pU2;
+        SetUntDbDienst(&db);
+    }
+    int Spalte(int feldId) const { return m_Grid.GetColIndex(std::to_string(feldId)); }
+    void Tippe(CMaskeUnt& maske, const CUnt* unt, int feldId, std::string_view text)
+    {
+        const int zeile = maske.FindObjektZeile(unt);
+        ASSERT_GT(zeile, 0);
+        m_Grid.SetRow(zeile);
+        maske.OnEnterZeile(zeile);
+        ASSERT_GE(Spalte(feldId), 0);
+        const CFeld* feld = maske.GetSpalten()->FindBySpalte(Spalte(feldId));
+        if (feld != nullptr && feld->m_nArt == CFeld::kCheck) {
+            m_Grid.SetCol(Spalte(feldId));
+            m_Grid.SetCellChecked(text == "x" ? 1 : 2);
+        } else {
+            m_Grid.SetTextMatrix(zeile, Spalte(feldId), text);
+        }
+        maske.GetSpalten()->OnAfterEdit(zeile, Spalte(feldId));
+    }
+
+    CHDoc m_Doc;
+    CGridKern m_Grid;
+    CUnt* m_pU1 = nullptr;
+    CUnt* m_pU2 = nullptr;
+};
+
+TEST_F(MaskeUntTest, TheBufferParsesEditedLinesBackIntoTheLesson)
+{
+    CUntPuffer puffer(m_pU2);
+    ASSERT_EQ(puffer.GetZeilenZahl(), 2);
+    EXPECT_EQ(puffer.GetZeile(0)->m_strKlassen, "1a,1b");
+    EXPECT_EQ(puffer.GetZeile(1)->m_strLehrer, "Schmidt");
+    // Maier's line gets Hugo, the second line an ignored class and a blank;
+    // a third line without any reference is dropped.
+    puffer.GetZeile(0)->m_strLehrer = "Hugo";
+    puffer.GetZeile(1)->m_strKlassen = "2a(i) ";
+    puffer.m_apZeilen.push_back(std::make_unique<CUntZeileText>());
+    puffer.m_apZeilen.back()->m_pPuffer = &puffer;
+    puffer.SetGeaendert(true);
+    ApplyUntPuffer(puffer, m_pU2);
+    ASSERT_EQ(m_pU2->m_aKoppZeilen.size(), 2U);
+    EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[0].m_nLeIndex), m_Schule.hugo);
+    EXPECT_EQ(m_pU2->GetKla(m_pU2->m_aKoppZeilen[1].m_aKlaIndex.front()), m_Schule.k2a);
+    EXPECT_EQ(std::count(m_Schule.maier->m_apUnterrichte.begin(), m_Schule.maier->m_apUnterrichte.end(), m_pU2), 0);
+    EXPECT_EQ(std::count(m_Schule.hugo->m_apUnterrichte.begin(), m_Schule.hugo->m_apUnterrichte.end(), m_pU2), 1);
+    EXPECT_EQ(std::count(m_Schule.k2a->m_apUnterrichte.begin(), m_Schule.k2a->m_apUnterrichte.end(), m_pU2), 1);
+    EXPECT_TRUE(m_Doc.IsModified());
+    EXPECT_FALSE(puffer.IsGeaendert());
+
+    // A lesson without lines gains one; two lines planning one room share
+    // one room pair.
+    CUnt& leer = NeuerUnt(9, {});
+    CUntPuffer leerPuffer(&leer);
+    EXPECT_EQ(leerPuffer.GetZeilenZahl(), 1);
+    CUnt& zwei = NeuerUnt(10, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101},
+                               {m_Schule.de, {m_Schule.k1b}, m_Schule.maier, m_Schule.r101}});
+    CUntPuffer raumPuffer(&zwei);
+    EXPECT_EQ(raumPuffer.m_aRaumZeilen.size(), 1U);
+    EXPECT_EQ(raumPuffer.GetZeile(1)->m_nRaumIndex, 1);
+
+    // In Light mode a lesson left without classes and teachers is deleted.
+    CProgModus::SetLightModus(true);
+    CUntPuffer lightPuffer(m_pU1);
+    lightPuffer.GetZeile(0)->m_strKlassen.clear();
+    lightPuffer.GetZeile(0)->m_strLehrer.clear();
+    lightPuffer.SetGeaendert(true);
+    ApplyUntPuffer(lightPuffer, m_pU1);
+    CProgModus::SetLightModus(false);
+    EXPECT_TRUE(m_pU1->IsGeloescht());
+}
+
+TEST_F(MaskeUntTest, AClassMaskListsTheClassLessonsWithAnEmptyLastRow)
+{
+    CMaskeUnt& maske = Oeffnen();
+    ASSERT_EQ(maske.GetZeilenZahl(), 2);
+    EXPECT_EQ(m_Grid.GetRows(), 4);  // heading, two lessons, the empty row
+    EXPECT_EQ(m_Grid.GetFixedRows(), 1);
+    EXPECT_EQ(maske.FindObjektZeile(m_pU2), 2);
+    EXPECT_EQ(maske.FindLeerZeile(), 3);
+    // The class's line is shown: the lesson of two lines shows 1a's.
+    EXPECT_EQ(m_Grid.GetTextMatrix(2, Spalte(12118)), "Maier");
+    EXPECT_EQ(m_Grid.GetTextMatrix(2, Spalte(12140)), "2, 2 ");
+    EXPECT_EQ(maske.GetAktUnt(), m_pU1);
+    EXPECT_EQ(maske.m_strTitel, "Klasse 1a / " + maske.GetMask0()->m_strName);
+    EXPECT_EQ(maske.FindNachbarUnt(m_pU2, 4), m_pU2);  // next of the last is the last
+    EXPECT_EQ(maske.FindNachbarUnt(m_pU2, 3), m_pU1);
+
+    // The rows follow the shown sort fields.
+    for (const auto& feld : maske.m_aFelder) feld->m_nSortNr = feld->m_nId == 12886 ? 1 : 0;
+    m_pU1->m_strText1 = "B";
+    m_pU2->m_strText1 = "A";
+    maske.m_bNeuAufbau = true;
+    maske.FillZeilen(0);
+    EXPECT_EQ(maske.FindObjektZeile(m_pU2), 1);
+
+    // The empty last row drops the current lesson.
+    m_Grid.SetRow(3);
+    maske.OnEnterZeile(3);
+    EXPECT_EQ(maske.GetAktUnt(), nullptr);
+}
+
+TEST_F(MaskeUntTest, FieldTextsOfTheCurrentLesson)
+{
+    CMaskeUnt& maske = Oeffnen();
+    const auto text = [&maske](int id) {
+        for (const auto& feld : maske.m_aFelder) {
+            if (feld->m_nId == id) return feld->m_strNeu;
+        }
+        return std::string("(kein Feld)");
+    };
+    for (const auto& feld : maske.m_aFelder) feld->SetAnzeige(CFeld::kGezeigt, true);
+    m_pU1->m_nFlags |= CUnt::kMarkiert | CUnt::kFixiert;
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(text(18206), "m,X");
+    EXPECT_EQ(text(13060), "4");  // four weekly periods, none placed
+    EXPECT_EQ(text(12140), "");
+    EXPECT_EQ(text(12889), "1a");
+    EXPECT_EQ(text(12890), "R101");
+    EXPECT_EQ(text(12165), "x");
+    EXPECT_EQ(text(12901), " ");
+    // Ignored only through its class: "i", and the marks read "(i)" after
+    // its own.
+    m_Schule.k1a->m_nFlags1 |= CElement::kIgnoriert;
+    m_pU1->m_nZustand2 |= CUnt::kZ2Inaktiv;
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(text(12901), "i");
+    EXPECT_EQ(text(18206), "m,X (i)");
+    maske.SetEinstellungen(false, false, false);
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(text(18206), "m,X");
+    m_Schule.k1a->m_nFlags1 &= static_cast<std::uint8_t>(~CElement::kIgnoriert);
+    m_pU1->m_nZustand2 &= static_cast<std::uint8_t>(~CUnt::kZ2Inaktiv);
+
+    m_pU1->m_nFlags |= CUnt::kIgnoriert;
+    m_pU1->SetSchuelerListe(1);
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(text(12140), " (i,c)");
+    EXPECT_EQ(text(13060), "");  // an ignored lesson has no open periods to show
+    // Without dates of its own the range comes from the school year, or
+    // from the class when it starts later.
+    testenv::SetSchuljahr(20250901, 20260630);
+    const CDatum beginn = AktuellesSchuljahr().m_Beginn;
+    m_pU1->m_nLeer |= CUnt::kLeerVon | CUnt::kLeerBis;
+    m_Schule.k1a->m_DatumVon = CDatum::FromTag(beginn.GetTag() + 14);
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(text(18368), "15.9. - 30.6. (k)");
+    m_Schule.k1a->m_DatumVon = beginn;
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(text(18368).find('('), std::string::npos) << text(18368);
+
+    m_pU1->m_nStunden = 0;
+    m_pU1->m_nFlags |= CUnt::kHalbeStunde;
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(text(12112), "0.5");
+    EXPECT_EQ(m_pU1->m_nStunden, 1);
+}
+
+TEST_F(MaskeUntTest, LeavingASortedQueryViewOfEveryLessonAsksToKeepTheOrder)
+{
+    CMaskeUnt& klassen = Oeffnen();
+    klassen.m_nSortSpalte = 0;
+    klassen.OnViewDeactivate();
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());  // a class mask is not asked
+    EXPECT_EQ(klassen.m_nSortSpalte, -1);
+
+    CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kUn));
+    def.SetOption('A', true);
+    def.CloseMaske();
+    auto* abfrage = dynamic_cast<CMaskeUnt*>(def.CreateMaske());
+    ASSERT_NE(abfrage, nullptr);
+    CGridKern grid;
+    abfrage->SetGrid(&grid);
+    abfrage->OnActivate();
+    ASSERT_EQ(abfrage->GetZeilenZahl(), 3);
+    std::reverse(abfrage->m_aUntZeilen.begin(), abfrage->m_aUntZeilen.end());
+    abfrage->m_nSortSpalte = 1;
+    testenv::Meldungen().antwort = IDYES;
+    abfrage->OnViewDeactivate();
+    // The question comes first (the recalculation after it may report).
+    ASSERT_FALSE(testenv::Meldungen().boxes.empty());
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find(LinguaText(6507, 1)), std::string::npos);
+    EXPECT_EQ(TheUntListe().GetUnt(0)->m_nNummer, 3);
+    EXPECT_EQ(TheUntListe().GetUnt(2), m_pU1);
+}
+
+TEST_F(MaskeUntTest, TheSumRowAddsTheTotalledColumnsAndIsASecondFixedRow)
+{
+    CMaskeUnt& maske = Oeffnen(true);
+    EXPECT_EQ(m_Grid.GetFixedRows(), 2);
+    EXPECT_EQ(m_Grid.GetRows(), 5);
+    EXPECT_EQ(m_Grid.GetTextMatrix(1, Spalte(12112)), "7");
+    // Turning it off through the settings marks the document modified.
+    m_Doc.SetModifiedFlag(false);
+    maske.SetEinstellungen(false, true, false);
+    EXPECT_EQ(m_Grid.GetFixedRows(), 1);
+    EXPECT_TRUE(m_Doc.IsModified());
+    EXPECT_FALSE(maske.GetMask0()->HatOption(CMaskeUnt::kOptionSummenzeile));
+    m_Doc.SetModifiedFlag(false);
+    maske.SetEinstellungen(false, true, false);
+    EXPECT_FALSE(m_Doc.IsModified());
+}
+
+TEST_F(MaskeUntTest, OnlyFieldsWithAValueHidesBlankTicksAndZeroNumbersAndComesBack)
+{
+    CMaskeUnt& maske = Oeffnen();
+    m_pU2->m_nFlags |= CUnt::kMarkiert;
+    ASSERT_GE(Spalte(12165), 0);
+    ASSERT_GE(Spalte(12902), 0);
+    maske.ToggleNurGefuellteFelder();
+    EXPECT_GE(Spalte(12165), 0);  // one lesson is marked
+    EXPECT_LT(Spalte(12902), 0);  // no lesson is fixed
+    EXPECT_LT(Spalte(12166), 0);  // no student counts
+    EXPECT_GE(Spalte(12112), 0);
+    EXPECT_EQ(maske.GetAktUnt(), m_pU1);
+    maske.ToggleNurGefuellteFelder();
+    EXPECT_GE(Spalte(12902), 0);
+}
+
+TEST_F(MaskeUntTest, EditedCellsAreStoredIntoTheLesson)
+{
+    CMaskeUnt& maske = Oeffnen();
+    Tippe(maske, m_pU1, 12112, "2,5");
+    EXPECT_EQ(m_pU1->m_nStunden, 3);
+    EXPECT_NE(m_pU1->m_nFlags & CUnt::kHalbeStunde, 0U);
+    EXPECT_EQ(m_Grid.GetTextMatrix(1, Spalte(12112)), "2.5");
+    Tippe(maske, m_pU1, 12118, "Schmidt");
+    EXPECT_EQ(m_pU1->GetLe(m_pU1->m_aKoppZeilen[0].m_nLeIndex), m_Schule.schmidt);
+    EXPECT_EQ(m_Grid.GetTextMatrix(1, Spalte(12118)), "Schmidt");
+    Tippe(maske, m_pU1, 12886, "Projekt");
+    EXPECT_EQ(m_pU1->m_strText1, "Projekt");
+    EXPECT_EQ(TheAenderungsListe().GetEintraege().size(), 3U);
+    // A home room at another site than the room: a warning, the edit stays.
+    m_Schule.r101->m_cDisloz = '1';
+    m_Schule.r102->m_cDisloz = '2';
+    CNachfrageFake fragen;
+    Tippe(maske, m_pU1, 12891, "R102");
+    ASSERT_EQ(fragen.fragen.size(), 1U);
+    EXPECT_NE(fragen.fragen.front().text.find(LinguaText(61364, 1)), std::string::npos);
+    EXPECT_EQ(m_pU1->GetWunschRaum(m_pU1->m_aKoppZeilen[0].m_nRaumIndex), m_Schule.r102);
+    // Emptied, a letter field stores one blank.
+    Tippe(maske, m_pU1, 12022, "A");
+    Tippe(maske, m_pU1, 12022, "");
+    EXPECT_EQ(m_pU1->m_cKollision, ' ');
+}
+
+TEST_F(MaskeUntTest, TheFieldStoreRulesByFieldId)
+{
+    CMaskeUnt& maske = Oeffnen();
+    struct Fall {
+        int id;
+        const char* text;
+        std::function<bool(const CUnt&)> pruefe;
+    };
+    const std::vector<Fall> faelle = {
+        {12025, "", [](const CUnt& u) { return (u.m_nLeer & CUnt::kLeerPrioritaet) != 0 && u.m_nPrioritaet == 5; }},
+        {12021, "1,2", [](const CUnt& u) { return u.m_nDoppelMin == 1 && u.m_nDoppelMax == 2; }},
+        {12133, "x", [](const CUnt& u) { return (u.m_nFlags & CUnt::kBloecke) != 0; }},
+        // (C) and (D) exclude each other: while (C) is set, (D) does not stay
+        {12132, "x", [](const CUnt& u) { return (u.m_nFlags & (CUnt::kBloecke | CUnt::kDoppelStrikt)) == CUnt::kBloecke; }},
+        {12133, " ", [](const CUnt& u) { return (u.m_nFlags & CUnt::kBloecke) == 0; }},
+        {12132, "x", [](const CUnt& u) { return (u.m_nFlags & CUnt::kDoppelStrikt) != 0; }},
+        {12165, " ", [](const CUnt& u) { return (u.m_nFlags & CUnt::kMarkiert) == 0; }},
+        {12166, "17", [](const CUnt& u) { return u.m_aKoppZeilen[0].m_nSchueler1 == 17; }},
+        {12890, "R102", [](const CUnt& u) { return u.GetGeplRaum(u.m_aKoppZeilen[0].m_nRaumIndex) != nullptr; }},
+    };
+    for (const Fall& fall : faelle) {
+        Tippe(maske, m_pU1, fall.id, fall.text);
+        EXPECT_TRUE(fall.pruefe(*m_pU1)) << fall.id << " '" << fall.text << "'";
+    }
+    // The lesson number is never stored.
+    CFeld nummer(12113, "1", "77");
+    EXPECT_EQ(SetUntFeldWert(nummer, m_pU1), 0);
+    EXPECT_EQ(m_pU1->m_nNummer, 1);
+}
+
+TEST_F(MaskeUntTest, ARefusedRightChangesNothingAndPutsTheCellBack)
+{
+    CMaskeUnt& maske = Oeffnen();
+    CUntRechtFake db;
+    SetUntDbDienst(&db);
+    Tippe(maske, m_pU1, 12886, "verboten");
+    EXPECT_TRUE(m_pU1->m_strText1.empty());
+    EXPECT_EQ(m_Grid.GetTextMatrix(1, Spalte(12886)), "");
+    EXPECT_TRUE(db.geaendert.empty());
+    EXPECT_TRUE(TheAenderungsListe().GetEintraege().empty());
+}
+
+// ---- Commands ------------------------------------------------------------------
+
+TEST_F(MaskeUntTest, NewMakesAClassLessonWithTheQuestionMarkTeacherBeforeTheCurrentOne)
+{
+    CMaskeUnt& maske = Oeffnen();
+    maske.SetAktUnt(m_pU2);
+    ASSERT_EQ(TheDaten().FindElement("?", "L", CDaten::kFindExakt), nullptr);
+    maske.OnNeu();
+    CUnt* neu = maske.GetAktUnt();
+    ASSERT_NE(neu, nullptr);
+    ASSERT_NE(neu, m_pU2);
+    EXPECT_EQ(neu->m_apKla, std::vector<CKla*>{m_Schule.k1a});
+    ASSERT_EQ(neu->m_apLe.size(), 1U);
+    EXPECT_EQ(neu->m_apLe.front()->m_strName, "?");
+    EXPECT_EQ(TheUntListe().IndexOf(neu) + 1, TheUntListe().IndexOf(m_pU2));
+    EXPECT_TRUE(maske.m_bNeuerUnt);
+    EXPECT_EQ(maske.GetZeilenZahl(), 3);
+}
+
+TEST_F(MaskeUntTest, TypingIntoTheEmptyLastRowMakesALessonWithThatValue)
+{
+    CMaskeUnt& maske = Oeffnen();
+    m_Grid.SetRow(3);
+    maske.OnEnterZeile(3);
+    ASSERT_EQ(maske.GetAktUnt(), nullptr);
+    ASSERT_TRUE(maske.OnLeaveCell(3, Spalte(12114), "SP"));
+    CUnt* neu = maske.GetAktUnt();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->m_apFa, std::vector<CFa*>{m_Schule.sp});
+    EXPECT_EQ(m_Grid.GetTextMatrix(maske.FindObjektZeile(neu), Spalte(12114)), "SP");
+
+    // The same through a cell edit of the grid's empty last row.
+    const int leer = maske.FindLeerZeile();
+    ASSERT_GT(leer, 0);
+    m_Grid.SetRow(leer);
+    maske.OnEnterZeile(leer);
+    m_Grid.SetTextMatrix(leer, Spalte(12114), "MA");
+    maske.GetSpalten()->OnAfterEdit(leer, Spalte(12114));
+    ASSERT_EQ(maske.GetZeilenZahl(), 4);
+    EXPECT_EQ(maske.m_aUntZeilen.back()->m_apFa, std::vector<CFa*>{m_Schule.ma});
+}
+
+TEST_F(MaskeUntTest, DeleteAsksWithTheNumbersAndARefusalForOneLessonDeletesNone)
+{
+    CMaskeUnt& maske = Oeffnen();
+    WaehleBeide();
+    CUntRechtFake db;
+    VerbieteZweiten(db);
+    maske.DeleteSelected();
+    EXPECT_FALSE(m_pU1->IsGeloescht());
+    EXPECT_FALSE(m_pU2->IsGeloescht());
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    SetUntDbDienst(nullptr);
+
+    testenv::Meldungen().antwort = IDNO;
+    WaehleBeide();
+    maske.DeleteSelected();
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("1 - 2"), std::string::npos);
+    EXPECT_FALSE(m_pU1->IsGeloescht());
+    testenv::Meldungen().antwort = IDYES;
+    WaehleBeide();
+    maske.DeleteSelected();
+    EXPECT_TRUE(m_pU1->IsGeloescht());
+    EXPECT_TRUE(m_pU2->IsGeloescht());
+    EXPECT_EQ(maske.GetZeilenZahl(), 0);
+    EXPECT_EQ(maske.GetAktUnt(), nullptr);
+}
+
+TEST_F(MaskeUntTest, CutAndPasteInAnotherClassMovesTheLesson)
+{
+    CMaskeUnt& maske = Oeffnen();
+    maske.SetAktUnt(m_pU1);
+    m_Grid.SetRowSel(m_Grid.GetRow());
+    maske.OnEditCut();
+    EXPECT_TRUE(m_pU1->IsGeloescht());
+    EXPECT_EQ(maske.GetZeilenZahl(), 1);
+    maske.ShowElement(m_Schule.k1b, 0, 0);
+    ASSERT_EQ(maske.GetAktUnt(), m_pU2);
+    m_Grid.SetRowSel(m_Grid.GetRow());
+    maske.OnEditPaste();
+    EXPECT_FALSE(m_pU1->IsGeloescht());
+    EXPECT_EQ(m_pU1->m_nNummer, 1);
+    EXPECT_EQ(m_pU1->m_apKla, std::vector<CKla*>{m_Schule.k1b});
+    EXPECT_EQ(TheUntListe().IndexOf(m_pU1) + 1, TheUntListe().IndexOf(m_pU2));
+    EXPECT_EQ(maske.GetAktUnt(), m_pU1);
+    EXPECT_TRUE(maske.IstUntInZeilen(m_pU1));
+    // Pasting the same clipboard again copies the lesson, now not deleted.
+    const int vorher = TheUntListe().GetCount();
+    maske.OnEditPaste();
+    EXPECT_EQ(TheUntListe().GetCount(), vorher + 1);
+    EXPECT_NE(maske.GetAktUnt(), m_pU1);
+}
+
+TEST_F(MaskeUntTest, CopyGivesOneLinePerCouplingLineAndPasteMakesNumberedCopies)
+{
+    CMaskeUnt& maske = Oeffnen();
+    m_pU1->m_strText1 = "Projekt";
+    WaehleBeide();
+    const std::string text = maske.OnEditCopy();
+    // Headings, one line for the first lesson, two for the second.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
+    EXPECT_NE(text.find("Schmidt"), std::string::npos);
+
+    const int vorher = TheUntListe().GetCount();
+    maske.SetAktUnt(m_pU1);
+    maske.OnEditPaste();
+    ASSERT_EQ(TheUntListe().GetCount(), vorher + 2);
+    CUnt* kopie = maske.GetAktUnt();
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_NE(kopie, m_pU2);
+    EXPECT_NE(kopie->m_nNummer, m_pU2->m_nNummer);
+    EXPECT_TRUE(kopie->m_strText1.empty());
+    EXPECT_EQ(kopie->m_aKoppZeilen.size(), 2U);
+    EXPECT_EQ(maske.GetZeilenZahl(), 4);
+}
+
+TEST_F(MaskeUntTest, QuestionMarkTeacherChangesOnlyTheLinesOfTheClass)
+{
+    CMaskeUnt& maske = Oeffnen();
+    testenv::Meldungen().antwort = IDYES;
+    EXPECT_EQ(maske.OnLehrerFragezeichen(), 1);
+    EXPECT_EQ(m_pU1->GetLe(m_pU1->m_aKoppZeilen[0].m_nLeIndex)->m_strName, "?");
+    ASSERT_EQ(m_pU2->m_aKoppZeilen.size(), 2U);
+    EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[0].m_nLeIndex)->m_strName, "?");
+    EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[1].m_nLeIndex), m_Schule.schmidt);
+}
+
+TEST_F(MaskeUntTest, QuestionMarkTeacherBySeriesChangeInATeacherMask)
+{
+    // Schmidt's mask: only Schmidt's line of the lesson of two lines changes.
+    CMaskeUnt& maske = Oeffnen(false, m_Schule.schmidt);
+    ASSERT_EQ(maske.GetZeilenZahl(), 1);
+    // The students: all lines, or with the option only Schmidt's.
+    m_pU2->m_aKoppZeilen[0].m_nSchueler1 = 20;
+    m_pU2->m_aKoppZeilen[1].m_nSchueler1 = 5;
+    const auto studenten = [&maske]() {
+        maske.SetAktUnt(nullptr);
+        maske.SetAktUnt(maske.m_aUntZeilen.front());
+        for (const auto& feld : maske.m_aFelder) {
+            if (feld->m_nId == 12696) return feld->m_strNeu;
+        }
+        return std::string();
+    };
+    EXPECT_EQ(studenten(), "25");
+    maske.GetMask0()->SetOption(CMaskeUnt::kOptionNurLehrerZeilen, true);
+    EXPECT_EQ(studenten(), "5");
+    testenv::Meldungen().antwort = IDYES;
+    EXPECT_EQ(maske.OnLehrerLoeschen(), 1);
+    EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[0].m_nLeIndex), m_Schule.maier);
+    EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[1].m_nLeIndex)->m_strName, "?");
+    EXPECT_FALSE(TheAnsichtenVerw().m_bSerie);
+}
+
+TEST_F(MaskeUntTest, ALessonNumberShowsItsClassAndMakesItCurrent)
+{
+    CMaskeUnt& maske = Oeffnen();
+    maske.GotoUnt("3");
+    EXPECT_EQ(maske.m_pAktElement, m_Schule.k2a);
+    EXPECT_EQ(maske.GetAktUnt()->m_nNummer, 3);
+    maske.GotoUnt("99");  // names no lesson: nothing happens
+    EXPECT_EQ(maske.GetAktUnt()->m_nNummer, 3);
+}
+
+TEST_F(MaskeUntTest, TeachersDroppedOnTheEmptyRowMakeOneLessonEach)
+{
+    CMaskeUnt& maske = Oeffnen();
+    CDragInfo* drag = StartDrag('L', nullptr);
+    drag->AddObject(m_Schule.maier, "Maier");
+    drag->AddObject(m_Schule.schmidt, "Schmidt");
+    maske.OnDrop(3, Spalte(12118));
+    EndDrag();
+    ASSERT_EQ(maske.GetZeilenZahl(), 4);
+    for (int i = 2; i < 4; ++i) {
+        const CUnt* neu = maske.m_aUntZeilen[static_cast<std::size_t>(i)];
+        EXPECT_EQ(neu->m_apKla, std::vector<CKla*>{m_Schule.k1a});
+        ASSERT_EQ(neu->m_apLe.size(), 1U);
+        EXPECT_EQ(neu->m_apLe.front(), i == 2 ? m_Schule.maier : m_Schule.schmidt);
+    }
+    EXPECT_FALSE(maske.m_bNeuerUnt);
+    // A subject dropped on a teacher column's empty row makes nothing.
+    drag = StartDrag('F', nullptr);
+    drag->AddObject(m_Schule.sp, "SP");
+    maske.OnDrop(5, Spalte(12118));
+    EndDrag();
+    EXPECT_EQ(maske.GetZeilenZahl(), 4);
+}
+
+TEST_F(MaskeUntTest, TheSpecialColourOfTheSelectionAndItsRefusal)
+{
+    CMaskeUnt& maske = Oeffnen();
+    WaehleBeide();
+    CUntRechtFake db;
+    VerbieteZweiten(db);
+    EXPECT_FALSE(maske.SetZeilenFarbe(false, 0x00FF00, 0x0000FF));
+    EXPECT_EQ(m_pU1->m_nFlags2 & CUnt::kEigeneFarben, 0);
+    SetUntDbDienst(nullptr);
+    WaehleBeide();
+    EXPECT_TRUE(maske.SetZeilenFarbe(false, 0x00FF00, 0x0000FF));
+    EXPECT_NE(m_pU2->m_nFlags2 & CUnt::kEigeneFarben, 0);
+    EXPECT_EQ(m_pU2->m_nHintergrund, 0x00FF00U);
+    maske.SetAktUnt(m_pU2);
+    for (const auto& feld : maske.m_aFelder) {
+        if (feld->m_nId == 12886) EXPECT_EQ(feld->m_nHintergrund, 0x00FF00U);
+    }
+    WaehleBeide();
+    EXPECT_TRUE(maske.SetZeilenFarbe(true, 0x00FF00, 0x0000FF));
+    EXPECT_EQ(m_pU1->m_nVordergrund, 0U);
+    EXPECT_EQ(m_pU1->m_nHintergrund, 0xFFFFFFU);
+}
+
+TEST_F(MaskeUntTest, ASeriesChangeOfATextFieldOverAllRows)
+{
+    CMaskeUnt& maske = Oeffnen();
+    CFeld* feld = maske.GetMask0()->FindFeldById(12886);
+    ASSERT_NE(feld, nullptr);
+    maske.m_strSerieAlt = "*";
+    maske.m_strSerieNeu = "Kurs";
+    CFeld* maskFeld = nullptr;
+    for (const auto& f : maske.m_aFelder) {
+        if (f->m_nId == 12886) maskFeld = f.get();
+    }
+    ASSERT_NE(maskFeld, nullptr);
+    maske.OnZeileEdit(*maskFeld, false, false, false, false);
+    EXPECT_EQ(m_pU1->m_strText1, "Kurs");
+    EXPECT_EQ(m_pU2->m_strText1, "Kurs");
+    EXPECT_FALSE(TheAnsichtenVerw().m_bSerie);
+}
+
+class MaskeUntPeriodenTest : public MaskeUntTest {
+protected:
+    void SetUp() override
+    {
+        MaskeUntTest::SetUp();
+        for (int p = 0; p < 3; ++p) {
+            auto periode = std::make_unique<CPeriode>();
+            periode->m_strName = "P" + std::to_string(p);
+            periode->m_pMutter = p > 0 ? m_Verw.m_apPerioden.back().get() : nullptr;
+            m_Verw.m_apPerioden.push_back(std::move(periode));
+        }
+        m_Verw.CheckPerioden(1);
+        m_Verw.m_nAllePerioden = 1;
+        m_Verw.GruppenAnlegen();
+        m_Verw.m_nAllePerioden = 0;
+        m_Verw.m_pAktivePeriode = m_Verw.GetPeriode(1);
+        SetPeriodenZahl(3);
+        m_pU1->CopyToPerioden();
+    }
+    void TearDown() override
+    {
+        SetPeriodChangeMode(4);
+        TheAnsichtenVerw().ResetAntworten();
+        SetPeriodenZahl(1);
+        TheUntListe().DeleteAll();
+        m_Verw.DeleteAll();
+        MaskeUntTest::TearDown();
+    }
+    // Stores the lesson text; the text of the copy in period 2.
+    std::string Speichern(const std::string& text)
+    {
+        CFeld feld(12886, m_pU1->m_strText1, text);
+        EXPECT_EQ(SetUntFeldWert(feld, m_pU1), 1);
+        EXPECT_EQ(m_pU1->m_strText1, text);
+        std::vector<CUnt*> kopien;
+        m_pU1->CollectTochterKopien(kopien);
+        return kopien.empty() ? std::string("-") : kopien.front()->m_strText1;
+    }
+
+    CPeriodenVerw& m_Verw = ThePeriodenVerw();
+};
+
+TEST_F(MaskeUntPeriodenTest, TheSettingDecidesWhetherTheCopiesChangeAndAnUnknownModeAsks)
+{
+    SetPeriodChangeMode(1);
+    EXPECT_EQ(Speichern("immer"), "immer");
+    SetPeriodChangeMode(2);
+    EXPECT_EQ(Speichern("nie"), "immer");
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    for (const int modus : {4, 3, 0, 7}) {
+        testenv::Meldungen().Clear();
+        SetPeriodChangeMode(modus);
+        testenv::Meldungen().antwort = IDYES;
+        const std::string text = "gefragt" + std::to_string(modus);
+        EXPECT_EQ(Speichern(text), text) << modus;
+        EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U) << modus;
+    }
+    testenv::Meldungen().Clear();
+    testenv::Meldungen().antwort = IDNO;
+    EXPECT_EQ(Speichern("nein"), "gefragt7");
+}
+
+TEST_F(MaskeUntPeriodenTest, ANewLessonGoesIntoTheFollowingPeriodsAtItsFirstSave)
+{
+    CMaskeUnt& maske = Oeffnen();
+    maske.OnNeu();
+    CUnt* neu = maske.GetAktUnt();
+    ASSERT_NE(neu, nullptr);
+    ASSERT_TRUE(maske.m_bNeuerUnt);
+    std::vector<CUnt*> kopien;
+    EXPECT_EQ(neu->CollectTochterKopien(kopien), 0);
+    SetPeriodChangeMode(5);  // not a mode the setting knows: asked
+    testenv::Meldungen().Clear();
+    testenv::Meldungen().antwort = IDYES;
+    maske.SaveUnt(0);
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_FALSE(maske.m_bNeuerUnt);
+    EXPECT_EQ(neu->CollectTochterKopien(kopien), 1);
+}
+
+TEST_F(MaskeUntPeriodenTest, DeletingWithAnUnknownModeAsksBeforeTheCopiesGo)
+{
+    CMaskeUnt& maske = Oeffnen();
+    maske.SetAktUnt(m_pU1);
+    m_Grid.SetRowSel(m_Grid.GetRow());
+    std::vector<CUnt*> kopien;
+    ASSERT_EQ(m_pU1->CollectTochterKopien(kopien), 1);
+    CUnt* kopie = kopien.front();
+    SetPeriodChangeMode(3);
+    testenv::Meldungen().Clear();
+    testenv::Meldungen().antwort = IDYES;
+    maske.DeleteSelected();
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 2U);  // delete, then the following periods
+    EXPECT_TRUE(m_pU1->IsGeloescht());
+    EXPECT_TRUE(kopie->IsGeloescht());
+}
+
+}  // namespace

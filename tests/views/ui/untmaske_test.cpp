@@ -1,0 +1,94 @@
+// A lesson mask's grid view on screen: a typed teacher reaches the lesson,
+// and the settings dialog adds the sum row.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "document/hdoc.h"
+#include "grid/ui/vsflexgrid.h"
+#include "model/aenderungsliste.h"
+#include "model/feld.h"
+#include "support/fixture.h"
+#include "support/koppschule.h"
+#include "support/testenv.h"
+#include "support/untmaskenzustand.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maskeunt.h"
+#include "views/ui/grid.h"
+#include "views/ui/unteinstellungendlg.h"
+
+namespace {
+
+class UntMaskeSichtTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        UntMaskenZustandLeeren();
+        unt = &koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 4);
+        CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kUn));
+        if (CFeld* wst = def.FindFeldById(12112)) wst->SetAnzeige(CFeld::kSumme, true);
+        TheDaten().SetAktElement(m_Schule.k1a);
+        maske = dynamic_cast<CMaskeUnt*>(def.CreateMaske());
+        ASSERT_NE(maske, nullptr);
+        sicht = std::make_unique<CGrid>(*maske);
+        sicht->resize(900, 400);
+        sicht->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        sicht.reset();
+        UntMaskenZustandLeeren();
+        SchulTest::TearDown();
+    }
+
+    CHDoc doc;
+    CUnt* unt = nullptr;
+    CMaskeUnt* maske = nullptr;
+    std::unique_ptr<CGrid> sicht;
+};
+
+TEST_F(UntMaskeSichtTest, ATypedTeacherReachesTheLessonAndTheSettingsAddTheSumRow)
+{
+    CVSFlexGrid& gitter = sicht->Gitter();
+    ASSERT_EQ(gitter.GetRows(), 3);  // heading, the lesson, the empty row
+    const int spalte = gitter.GetColIndex("12118");
+    ASSERT_GE(spalte, 0);
+    gitter.ZelleWaehlen(1, spalte);
+    QApplication::processEvents();
+    gitter.EditCell();
+    auto* editor = qobject_cast<QLineEdit*>(gitter.Editor());
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Maier");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(unt->GetLe(unt->m_aKoppZeilen[0].m_nLeIndex), m_Schule.maier);
+    EXPECT_EQ(gitter.GetTextMatrix(1, spalte), "Maier");
+
+    sicht->m_fnDialog = [](QDialog& dialog) {
+        auto& einstellungen = static_cast<CUntEinstellungenDlg&>(dialog);
+        einstellungen.show();
+        EXPECT_FALSE(einstellungen.Summenzeile()->isChecked());
+        einstellungen.Summenzeile()->setChecked(true);
+        einstellungen.Ok()->click();
+        return dialog.result();
+    };
+    sicht->OnEinstellungen();
+    EXPECT_TRUE(maske->m_bSummenzeile);
+    EXPECT_EQ(gitter.GetFixedRows(), 2);
+    EXPECT_EQ(gitter.GetTextMatrix(1, gitter.GetColIndex("12112")), "4");
+    EXPECT_TRUE(doc.IsModified());
+}
+
+}  // namespace
