@@ -29,6 +29,7 @@
 #include "model/untliste.h"
 #include "model/untpuffer.h"
 #include "views/ansichtenverw.h"
+#include "views/filterbedingung.h"
 #include "views/mask0.h"
 #include "views/maskspalten.h"
 
@@ -63,7 +64,46 @@ void SetUntZeilenFilter(UntZeilenFilter filter) { UntZeilenFilterSlot() = std::m
 bool PasstUntZeilenFilter(CMaskeUnt& maske, CUnt& unt)
 {
     const UntZeilenFilter& filter = UntZeilenFilterSlot();
-    return !filter || filter(maske, unt);
+    return filter ? filter(maske, unt) : maske.PasstFilterBedingungen(unt);
+}
+
+bool CMaskeUnt::PasstFilterBedingungen(CUnt& unt)
+{
+    const bool gefiltert =
+        std::any_of(m_aFelder.begin(), m_aFelder.end(), [](const auto& feld) { return !feld->m_strExtra1.empty(); });
+    if (!gefiltert) return true;
+    // The lesson's field texts as its row would show them.
+    CUnt* vorher = m_pAktUnt;
+    m_pAktUnt = &unt;
+    FeldInhalte(1);
+    int ergebnis = 1;
+    for (const auto& feld : m_aFelder) {
+        if (feld->m_strExtra1.empty()) continue;
+        CFilterBedingung bedingung;
+        char art = 0;
+        int flags = 0;
+        switch (feld->m_nId) {
+        case 12114: art = 'F'; break;
+        case 12118: art = 'L'; break;
+        case 12889: art = 'K'; break;
+        case 12890: art = 'R'; flags = CUnt::kElNullUeberspringen; break;
+        case 12891: art = 'R'; flags = CUnt::kElWunschRaum; break;
+        default: break;
+        }
+        if (art != 0) {
+            // Element fields: the lesson holds an element of the pattern.
+            std::string muster = feld->m_strExtra1;
+            bedingung.Parse(muster);
+            const bool hat = unt.HasElementName(muster, art, flags);
+            bedingung.m_bErgebnis = hat != (bedingung.m_bNicht != 0) ? 1 : 0;
+        } else {
+            bedingung.Pruefe(feld->m_strExtra1, feld->m_nArt, feld->m_strNeu);
+        }
+        ergebnis = bedingung.Verknuepfe(ergebnis);
+    }
+    m_pAktUnt = vorher;
+    if (vorher != nullptr) FeldInhalte(1);
+    return ergebnis != 0;
 }
 
 CMaskeUnt::CMaskeUnt(CMask0& maske0) : CMaske(maske0)

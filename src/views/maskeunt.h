@@ -75,6 +75,10 @@ public:
     // Writes the current lesson into the fields' edited texts (flag 1: the
     // grid row is not written).
     void FeldInhalte(int optionen);
+    // The lesson passes the filter texts of every field (element fields by
+    // the lesson's elements, the others by the row's texts); true without
+    // any filter text.
+    bool PasstFilterBedingungen(CUnt& unt);
     // Rewrites the row of the current lesson.
     void WriteZeile() override;
 

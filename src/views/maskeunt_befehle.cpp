@@ -43,7 +43,6 @@ namespace {
 
 constexpr int kUntPeriodeFixiert = 16532;
 constexpr int kUntLoeschenFrage = 6505;
-constexpr int kUntFolgeFrage = -(10515 * 100 + 1);
 constexpr int kUntStudentenFrage = 40201;
 
 // A fixed current period allows no new and no deleted lesson (message
@@ -66,10 +65,7 @@ bool UntAuchInFolgeperioden()
     const CPeriode* periode = ThePeriodenVerw().m_pAktivePeriode;
     std::vector<CPeriode*> toechter;
     if (periode == nullptr || periode->GetTochterPerioden(toechter) == 0) return false;
-    const int modus = GetPeriodChangeMode();
-    if (modus == 1) return true;
-    if (modus == 2) return false;
-    return ShowMeldung(kUntFolgeFrage, {}, 0, {}, 0, MB_YESNO) == IDYES;
+    return FolgeperiodenAendern();
 }
 
 // The edit right of every lesson, before anything changes; the first

@@ -43,7 +43,6 @@ std::uint32_t UntTickFlag(int feldId);
 
 namespace {
 
-constexpr int kUntFolgeperiodenFrage = 10515;
 constexpr int kUntOhneElementeFrage = 61367;
 constexpr int kUntIgnoreFrage = 61363;
 
@@ -63,10 +62,7 @@ bool UntGleicherStandort(const std::string& raum, const std::string& stammraum)
 // always, 2 never; 4 and every value the setting does not know ask.
 int UntFolgeperiodenAntwort()
 {
-    const int modus = GetPeriodChangeMode();
-    if (modus == 1) return 1;
-    if (modus == 2) return 2;
-    return ShowMeldung(-(kUntFolgeperiodenFrage * 100 + 1), {}, 0, {}, 0, MB_YESNO) == IDYES ? 1 : 2;
+    return FolgeperiodenAendern() ? 1 : 2;
 }
 
 CMaskeUnt* UntMaskeVon(const CFeld& feld)

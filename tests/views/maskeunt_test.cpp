@@ -296,6 +296,44 @@ TEST_F(MaskeUntTest, LeavingASortedQueryViewOfEveryLessonAsksToKeepTheOrder)
     EXPECT_EQ(TheUntListe().GetUnt(2), m_pU1);
 }
 
+TEST_F(MaskeUntTest, AQueryViewListsTheLessonsPassingTheFieldFilters)
+{
+    CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kUn));
+    def.SetOption('A', true);
+    CFeld* lehrer = def.FindFeldById(12118);
+    CFeld* stunden = def.FindFeldById(12112);
+    ASSERT_NE(lehrer, nullptr);
+    ASSERT_NE(stunden, nullptr);
+    lehrer->m_strExtra1 = m_Schule.hugo->m_strName;
+    def.CloseMaske();
+    auto* abfrage = dynamic_cast<CMaskeUnt*>(def.CreateMaske());
+    ASSERT_NE(abfrage, nullptr);
+    CGridKern grid;
+    abfrage->SetGrid(&grid);
+    abfrage->OnActivate();
+    EXPECT_EQ(abfrage->m_aUntZeilen, (std::vector<CUnt*>{m_pU1, TheUntListe().FindByNr(3, 0)}));
+
+    // A second field's condition joins the first: more than two periods.
+    def.CloseMaske();
+    lehrer = def.FindFeldById(12118);
+    stunden = def.FindFeldById(12112);
+    lehrer->m_strExtra1 = m_Schule.hugo->m_strName;
+    stunden->m_strExtra1 = ">2";
+    abfrage = dynamic_cast<CMaskeUnt*>(def.CreateMaske());
+    abfrage->SetGrid(&grid);
+    abfrage->OnActivate();
+    EXPECT_EQ(abfrage->m_aUntZeilen, std::vector<CUnt*>{m_pU1});
+
+    // "!" turns an element field's condition round.
+    def.CloseMaske();
+    def.FindFeldById(12112)->m_strExtra1.clear();
+    def.FindFeldById(12118)->m_strExtra1 = "!" + m_Schule.hugo->m_strName;
+    abfrage = dynamic_cast<CMaskeUnt*>(def.CreateMaske());
+    abfrage->SetGrid(&grid);
+    abfrage->OnActivate();
+    EXPECT_EQ(abfrage->m_aUntZeilen, std::vector<CUnt*>{m_pU2});
+}
+
 TEST_F(MaskeUntTest, TheSumRowAddsTheTotalledColumnsAndIsASecondFixedRow)
 {
     CMaskeUnt& maske = Oeffnen(true);
