@@ -1,0 +1,54 @@
+// A timetable format as a window descriptor: after reading it finds its
+// element and moves its dates into the school year; before writing it
+// takes its element's name, its shown dates and, when it shows the whole
+// week of a grid that changed, the whole grid again.
+
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/schuljahr.h"
+#include "model/zeitraster.h"
+#include "timetable/stp.h"
+
+void CStp::AfterRead()
+{
+    // An element that is not found keeps its name: the layout shows the
+    // first element of the kind, and the next store keeps the choice.
+    if (CElListe* liste = TheDaten().GetListe(m_cArt); liste != nullptr && !m_strElement.empty()) {
+        m_pElement = liste->FindByName(m_strElement, 0);
+    } else {
+        m_pElement = nullptr;
+    }
+
+    const CSchuljahr& jahr = TheSchuljahr();
+    const int beginn = jahr.m_Beginn.GetTag();
+    const int ende = jahr.m_Ende.GetTag();
+    if (beginn == 0 || ende < beginn) return;
+    const int von = m_DatumVon.GetTag();
+    const int bis = m_DatumBis.GetTag();
+    if (von >= beginn && von <= ende && bis >= beginn && bis <= ende) {
+        m_nVonTag = von;
+        m_nBisTag = bis;
+        return;
+    }
+    // Outside the school year: from its start, as long as before, at most
+    // to its end.
+    const int laenge = std::max(0, bis - von);
+    m_nVonTag = beginn;
+    m_nBisTag = std::min(beginn + laenge, ende);
+    m_DatumVon = CDatum::FromTag(m_nVonTag);
+    m_DatumBis = CDatum::FromTag(m_nBisTag);
+}
+
+void CStp::BeforeWrite()
+{
+    if (m_pElement != nullptr) m_strElement = m_pElement->m_strName;
+    if (m_nVonTag != 0) m_DatumVon = CDatum::FromTag(m_nVonTag);
+    if (m_nBisTag != 0) m_DatumBis = CDatum::FromTag(m_nBisTag);
+    const CZeitraster& raster = TheZeitraster();
+    if (HatFlag(kZeitrasterBereich) && raster.GetStunden() != raster.m_nStundenGeladen) {
+        m_nErstePeriode = 1;
+        m_nLetztePeriode = raster.m_nStundenProTag;
+        m_nErsteWochenStunde = 1;
+        m_nLetzteWochenStunde = raster.GetStunden();
+    }
+}
