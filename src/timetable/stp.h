@@ -118,6 +118,8 @@ public:
     // The descriptor's steps before writing and after reading.
     void AfterRead() override;
     void BeforeWrite() override;
+    // The element shown from the kind letter and the element name.
+    void FindElement();
 
     // Copies a whole format; kViewsBehalten keeps the own list of views,
     // kFelderBehalten the own field lists.

@@ -9,15 +9,19 @@
 #include "model/zeitraster.h"
 #include "timetable/stp.h"
 
-void CStp::AfterRead()
+void CStp::FindElement()
 {
     // An element that is not found keeps its name: the layout shows the
     // first element of the kind, and the next store keeps the choice.
+    m_pElement = nullptr;
     if (CElListe* liste = TheDaten().GetListe(m_cArt); liste != nullptr && !m_strElement.empty()) {
-        m_pElement = liste->FindByName(m_strElement, 0);
-    } else {
-        m_pElement = nullptr;
+        m_pElement = liste->FindByName(m_strElement, CElListe::kNameStill);
     }
+}
+
+void CStp::AfterRead()
+{
+    FindElement();
 
     const CSchuljahr& jahr = TheSchuljahr();
     const int beginn = jahr.m_Beginn.GetTag();

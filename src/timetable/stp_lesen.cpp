@@ -115,6 +115,8 @@ void CStp::ReadST(CStp* stp, std::string_view line)
     s.m_nTageProSeite = StpZahl(satz, 60, 1, 0, 9, 0);
     s.m_nNachZeilen = StpZahl(satz, 63, 3, 0, 999, 0);
     s.m_nNachSpalten = StpZahl(satz, 66, 3, 0, 999, 0);
+    // The kind letter of the element shown is known from here on.
+    s.FindElement();
 }
 
 void CStp::ReadSU(CStp* stp, std::string_view line)
