@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/meldung.h"
 #include "base/schriftkontext.h"
+#include "model/minutenstundenplan.h"
+#include "model/vertretungsdienste.h"
+#include "timetable/stpliste.h"
 #include "base/zeichenmittel.h"
 #include "timetable/stplayout.h"
 
@@ -42,10 +46,8 @@ void CStp::CopyFeldListe(FeldListe& ziel, const FeldListe& quelle)
 
 void CStp::NormalizeFeldListe(FeldListe& liste)
 {
-    // The record holds the element index as one digit.
-    constexpr int kStpIndexGrenze = 10;
     for (const auto& feld : liste) {
-        if (feld->m_nIndex >= kStpIndexGrenze || feld->m_cArt == ')' || feld->m_cArt == 'B' || feld->m_cArt == 'E') {
+        if (feld->m_nIndex >= liste.size() || feld->m_cArt == ')' || feld->m_cArt == 'B' || feld->m_cArt == 'E') {
             feld->m_nIndex = 1;
         }
     }
@@ -224,6 +226,34 @@ void CStp::DeriveFonts()
             if (immer || feld->m_nProzent > 0) feld->m_Schrift.CopyScaled(basis, feld->m_nProzent);
         }
     }
+}
+
+int CStp::SetStandard()
+{
+    if (m_nFormat >= 12) {
+        ShowMeldung(10082);
+        return 0;
+    }
+    const std::uint32_t zweck = IsMinutenStundenplan() ? kStandardMinuten
+                                : IstVertretungAktiv()  ? kStandardVertretung
+                                                        : kStandardNormal;
+    for (CStp* anderes : GetStpListe()) {
+        if (anderes == this || anderes->m_cArt != m_cArt || !anderes->HatFlag(kStandard)) continue;
+        anderes->SetFlag(kStandard, false);
+        anderes->SetFlag(zweck, false);
+        break;
+    }
+    SetFlag(kStandard, true);
+    SetFlag(zweck, true);
+    return 1;
+}
+
+bool CStp::ToggleListenOption()
+{
+    m_nZeitOptionen ^= kZeitOptionListe;
+    // Gap: the main frame's format lists in the menu are marked for a
+    // refresh once the timetable windows open from there.
+    return (m_nZeitOptionen & kZeitOptionListe) != 0;
 }
 
 int CStp::GetLegendenSpalten()

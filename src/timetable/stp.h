@@ -103,6 +103,10 @@ public:
     static constexpr int kBereichLangname = 1;
     static constexpr int kBereichPeriode = 2;
     static constexpr int kBereichZeit = 3;
+    // Bits of the time options.
+    static constexpr std::uint8_t kZeitOption5 = 0x01;
+    static constexpr std::uint8_t kZeitOption6 = 0x02;
+    static constexpr std::uint8_t kZeitOptionListe = 0x04;  // 'i' offered in the list of formats
     // CopyFrom flags.
     static constexpr int kViewsBehalten = 1;
     static constexpr int kFelderBehalten = 2;
@@ -140,6 +144,17 @@ public:
     // The part fonts and the title, legend and magnifier fonts from the
     // base font by their percentages, then the fonts of the fields.
     void DeriveFonts();
+
+    // Makes the standard format of its kind in the current mode; 0 after
+    // message 10082 for a format number of 12 or more.
+    int SetStandard();
+    // Inverts option 'i' (offered in the list of formats); the new value.
+    bool ToggleListenOption();
+    // The base font, the part fonts and the title, legend and magnifier
+    // fonts made current on the context once.
+    void SelectFonts(CSchriftKontext& kontext);
+    // Raises heading height and row height to the fonts of the layout code.
+    void MeasureKopf(CSchriftKontext& kontext);
 
     [[nodiscard]] int GetLegendenSpalten();
     [[nodiscard]] int GetFussnotenArt() const;

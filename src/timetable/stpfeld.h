@@ -9,6 +9,8 @@
 
 #include "base/schrift.h"
 
+class CStp;
+
 class CStpFeld {
 public:
     // Option bits.
@@ -24,6 +26,9 @@ public:
     void CopyFrom(const CStpFeld& andere) { *this = andere; }
 
     [[nodiscard]] bool IsHidden() const { return (m_nOptionen & kVersteckt) != 0; }
+    // The begin and end fields are hidden while the format's option 'r' is
+    // off; nothing is hidden in the minute timetable.
+    void UpdateHidden(const CStp& stp);
 
     // The field's own letters of the records: 'L' long name, 'A' no alias,
     // 'H' bit 7 of the second option byte, 'R' bit 0 of the third; in both

@@ -159,6 +159,9 @@ protected:
         kla->m_nIndex = 2;
         kla->m_nOptionen = CStpFeld::kLangname;
         stp.m_aLeFelder.push_back(std::move(kla));
+        // The index of the class field stands below the list's count.
+        stp.m_aLeFelder.push_back(Feld('F', 50, -3, 30));
+        stp.m_aLeFelder.push_back(Feld('R', 90, -3, 30));
         auto text = Feld('T', 0, -40, 100, "Raum, 1");
         text->m_nProzent = 80;
         text->m_nMaxZeichen = 12;
@@ -183,7 +186,7 @@ TEST_F(StpSaetzeTest, AFormatIsWrittenColumnByColumnAndComesBackByteForByte)
         "St ,10/20,,2~4~0745~1305~007~024,Unt-Liste,640/480,120/80,150/60,5/6,,100,300,50,,,,1,,3,4,5,9",
     };
     const std::vector<std::string> gruppe = FormatGruppe(bytes);
-    ASSERT_GE(gruppe.size(), 4U + 2U + 12U + 2U);
+    ASSERT_EQ(gruppe.size(), 4U + 2U + 12U + 4U);
     for (std::size_t i = 0; i < erwartet.size(); ++i) EXPECT_EQ(gruppe[i], erwartet[i]) << i;
     EXPECT_TRUE(gruppe[4].starts_with("DR"));
     EXPECT_TRUE(gruppe[5].starts_with("Ft"));
@@ -191,7 +194,8 @@ TEST_F(StpSaetzeTest, AFormatIsWrittenColumnByColumnAndComesBackByteForByte)
     EXPECT_EQ(gruppe[10], "FrE  80400 2");
     EXPECT_EQ(gruppe[11], "FrF  90400     ,0/0/0/25");
     EXPECT_EQ(gruppe[18], "FrL 100400     ,2/-3/42/-3,K2,,,L");
-    EXPECT_EQ(gruppe[19], "FrU  80400 12  ,0/-40/100/-40,T1,,,R,Raum; 1");
+    EXPECT_EQ(gruppe[19], "FrL 100400     ,50/-3/80/-3,F1");
+    EXPECT_EQ(gruppe[21], "FrU  80400 12  ,0/-40/100/-40,T1,,,R,Raum; 1");
 
     TheDaten().m_apStpFenster.clear();
     Lesen(bytes);
@@ -232,7 +236,7 @@ TEST_F(StpSaetzeTest, ReadingGivesBackTheFormatsValues)
     // The display mode 4 is written as 'N' and as its digit in "ST": the
     // digit brings it back.
     EXPECT_EQ(stp->m_nKopfArt, 4);
-    ASSERT_EQ(stp->m_aLeFelder.size(), 1U);
+    ASSERT_EQ(stp->m_aLeFelder.size(), 3U);
     const CStpFeld& kla = *stp->m_aLeFelder[0];
     EXPECT_EQ(kla.m_cArt, 'K');
     EXPECT_EQ(kla.m_nIndex, 2);
@@ -431,6 +435,51 @@ TEST_F(StpSaetzeTest, ACopyOwnsItsFieldsAndRepairsAreasAndStyle)
     ASSERT_EQ(kopie.m_aKlaFelder.size(), 1U);
     EXPECT_EQ(kopie.m_aKlaFelder[0]->m_cArt, 'R');
     EXPECT_FALSE(kopie.HatFlag(CStp::kFlachWeissGrau));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StpSaetzeTest, OneStandardFormatPerKindAndOnlyForSingleTimetables)
+{
+    CStp& alt = AddStp(std::make_unique<CStp>('K', 1));
+    alt.SetFlag(CStp::kStandard, true);
+    alt.SetFlag(CStp::kStandardNormal, true);
+    CStp& lehrer = AddStp(std::make_unique<CStp>('L', 1));
+    lehrer.SetFlag(CStp::kStandard, true);
+    CStp& neu = AddStp(std::make_unique<CStp>('K', 10));
+    EXPECT_EQ(neu.SetStandard(), 1);
+    EXPECT_TRUE(neu.HatFlag(CStp::kStandard));
+    EXPECT_TRUE(neu.HatFlag(CStp::kStandardNormal));
+    EXPECT_FALSE(alt.HatFlag(CStp::kStandard));
+    EXPECT_FALSE(alt.HatFlag(CStp::kStandardNormal));
+    EXPECT_TRUE(lehrer.HatFlag(CStp::kStandard));
+
+    testenv::Meldungen().Clear();
+    CStp& uebersicht = AddStp(std::make_unique<CStp>('K', 20));
+    EXPECT_EQ(uebersicht.SetStandard(), 0);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Format 1, 10 oder 11"), std::string::npos);
+    EXPECT_FALSE(uebersicht.HatFlag(CStp::kStandard));
+    EXPECT_TRUE(neu.HatFlag(CStp::kStandard));
+}
+
+// Before a list is written, an element index at or above the list's count
+// becomes 1, and always for the begin, end and ')' fields.
+TEST_F(StpSaetzeTest, FieldIndexesAreNormalisedBeforeWriting)
+{
+    CStp stp('K', 10);
+    const std::vector<std::pair<char, int>> felder{{'K', 1}, {'L', 2}, {'R', 3}, {'B', 2}, {')', 2}};
+    for (const auto& [art, index] : felder) {
+        auto feld = std::make_unique<CStpFeld>(art);
+        feld->m_nIndex = static_cast<std::uint8_t>(index);
+        stp.m_aKlaFelder.push_back(std::move(feld));
+    }
+    CStp::NormalizeFeldListe(stp.m_aKlaFelder);
+    std::vector<int> indexe;
+    for (const auto& feld : stp.m_aKlaFelder) indexe.push_back(feld->m_nIndex);
+    EXPECT_EQ(indexe, (std::vector<int>{1, 2, 3, 1, 1}));
 }
 
 }  // namespace
