@@ -11,6 +11,7 @@
 
 #include "base/ascizeilen.h"
 #include "base/progmodus.h"
+#include "base/schriftschaetzkontext.h"
 #include "document/fensterliste.h"
 #include "document/stpdatei.h"
 #include "model/daten.h"
@@ -480,6 +481,44 @@ TEST_F(StpSaetzeTest, FieldIndexesAreNormalisedBeforeWriting)
     std::vector<int> indexe;
     for (const auto& feld : stp.m_aKlaFelder) indexe.push_back(feld->m_nIndex);
     EXPECT_EQ(indexe, (std::vector<int>{1, 2, 3, 1, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+// The heading and row heights grow to the line heights of the part fonts
+// the layout shows, and never shrink.
+TEST(StpKopfMasse, HeadingAndRowGrowToTheFontsOfTheLayout)
+{
+    CSchaetzKontext kontext;
+    const auto gross = [](CStp& stp, int teil) { stp.m_aSchriften[static_cast<std::size_t>(CStp::kSchriftA + teil)].m_nGroesse = 240; };
+    CStp tage('K', 1);
+    gross(tage, 4);  // E: the weekday heading
+    gross(tage, 2);  // C: the period numbers down the rows
+    tage.MeasureKopf(kontext);
+    const int hoch = tage.m_aSchriften[CStp::kSchriftA + 4].m_nZeilenHoehe;
+    ASSERT_GT(hoch, 0);
+    EXPECT_EQ(tage.m_nKopfHoehe, hoch);
+    EXPECT_EQ(tage.m_nZeilenHoehe, tage.m_aSchriften[CStp::kSchriftA + 2].m_nZeilenHoehe);
+    EXPECT_TRUE(tage.HatFlag(CStp::kKopfVergroessert));
+
+    CStp hoeher('K', 1);
+    hoeher.m_nKopfHoehe = 10 * hoch;
+    hoeher.m_nZeilenHoehe = 10 * hoch;
+    hoeher.MeasureKopf(kontext);
+    EXPECT_EQ(hoeher.m_nKopfHoehe, 10 * hoch);
+    EXPECT_EQ(hoeher.m_nZeilenHoehe, 10 * hoch);
+    EXPECT_FALSE(hoeher.HatFlag(CStp::kKopfVergroessert));
+
+    // Layout 11 without a second heading line: no week line height, the
+    // heading at least the week-number font.
+    CStp woche('K', 11);
+    woche.m_nZeilenHoeheH = 50;
+    gross(woche, 6);
+    woche.MeasureKopf(kontext);
+    EXPECT_EQ(woche.m_nZeilenHoeheH, 0);
+    EXPECT_GE(woche.m_nKopfHoehe, woche.m_aSchriften[CStp::kSchriftA + 6].m_nZeilenHoehe);
 }
 
 }  // namespace
