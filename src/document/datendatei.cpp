@@ -110,6 +110,7 @@ void ResetDataReader()
     TheLeseZustand().Clear();
     TheKopfDokumentWerte() = CKopfDokumentWerte();
     ResetFensterRecords();
+    if (IStpDatei* formate = GetStpDatei()) formate->EndFormatGroup();
 }
 
 int ReadDataLine(CHDoc& doc, std::string_view line)

@@ -156,6 +156,12 @@ public:
     // Raises heading height and row height to the fonts of the layout code.
     void MeasureKopf(CSchriftKontext& kontext);
 
+    // The school year's first and last day and the first days of its first
+    // and last week; without flag 1 a format over the whole year (of 7
+    // days or more, not layout 11) gets the current period's bounds instead
+    // and its dates clipped to them.
+    void GetRangeBounds(int& ersterTag, int& letzterTag, int& ersteWoche, int& letzteWoche, int flags);
+
     [[nodiscard]] int GetLegendenSpalten();
     [[nodiscard]] int GetFussnotenArt() const;
     [[nodiscard]] int GetFussnotenSpalten() const;

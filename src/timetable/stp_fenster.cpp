@@ -3,6 +3,11 @@
 // takes its element's name, its shown dates and, when it shows the whole
 // week of a grid that changed, the whole grid again.
 
+#include <algorithm>
+#include <optional>
+
+#include "base/periodenzahl.h"
+#include "base/zeitbereich.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/schuljahr.h"
@@ -55,4 +60,29 @@ void CStp::BeforeWrite()
         m_nErsteWochenStunde = 1;
         m_nLetzteWochenStunde = raster.GetStunden();
     }
+}
+
+void CStp::GetRangeBounds(int& ersterTag, int& letzterTag, int& ersteWoche, int& letzteWoche, int flags)
+{
+    const CSchuljahr& jahr = TheSchuljahr();
+    ersterTag = jahr.m_Beginn.GetTag();
+    letzterTag = jahr.m_Ende.GetTag();
+    ersteWoche = jahr.m_ErsteWoche.GetTag();
+    letzteWoche = jahr.m_LetzteWoche.GetTag();
+    if ((flags & 1) != 0 || GetPeriodenZahl() < 2) return;
+    // A format over the whole school year shows the current period.
+    const bool ganzesJahr = m_nVonTag <= ersterTag && m_nBisTag >= letzterTag;
+    if (m_nBisTag - m_nVonTag + 1 < 7 || GetLayoutCode() == 11 || !ganzesJahr) return;
+    const std::optional<CPeriodenSpanne> periode = AktuellePeriodenSpanne();
+    if (!periode) return;
+    CDatum von = periode->m_Von;
+    CDatum bis = periode->m_Bis;
+    ersterTag = von.GetTag();
+    letzterTag = bis.GetTag();
+    von.ToWochenAnfang();
+    bis.ToWochenAnfang();
+    ersteWoche = von.GetTag();
+    letzteWoche = bis.GetTag();
+    m_nVonTag = std::max(m_nVonTag, ersteWoche);
+    m_nBisTag = std::min(m_nBisTag, letzterTag);
 }

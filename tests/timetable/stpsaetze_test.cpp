@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/ascizeilen.h"
 #include "base/progmodus.h"
+#include "base/periodenzahl.h"
 #include "base/schriftschaetzkontext.h"
+#include "base/zeitbereich.h"
 #include "document/fensterliste.h"
 #include "document/stpdatei.h"
 #include "model/daten.h"
@@ -519,6 +522,52 @@ TEST(StpKopfMasse, HeadingAndRowGrowToTheFontsOfTheLayout)
     woche.MeasureKopf(kontext);
     EXPECT_EQ(woche.m_nZeilenHoeheH, 0);
     EXPECT_GE(woche.m_nKopfHoehe, woche.m_aSchriften[CStp::kSchriftA + 6].m_nZeilenHoehe);
+}
+
+}  // namespace
+
+namespace {
+
+std::optional<CPeriodenSpanne> StpTestPeriode()
+{
+    return CPeriodenSpanne{datenschule::Datum(20241104), datenschule::Datum(20250131)};
+}
+
+// A format over the whole school year shows the current period when the
+// year has periods; with flag 1, or a shorter range, the year's bounds.
+TEST_F(StpSaetzeTest, AWholeYearFormatShowsTheCurrentPeriod)
+{
+    const int beginn = datenschule::Datum(20240902).GetTag();
+    const int ende = datenschule::Datum(20250630).GetTag();
+    CStp stp('K', 10);
+    stp.m_nVonTag = beginn;
+    stp.m_nBisTag = ende;
+    int erster = 0, letzter = 0, ersteWoche = 0, letzteWoche = 0;
+    stp.GetRangeBounds(erster, letzter, ersteWoche, letzteWoche, 0);
+    EXPECT_EQ(erster, beginn);  // one period only
+    EXPECT_EQ(letzter, ende);
+
+    SetPeriodenZahl(2);
+    const AktuellePeriodenSpanneFn vorher = SetAktuellePeriodenSpanneFn(&StpTestPeriode);
+    stp.GetRangeBounds(erster, letzter, ersteWoche, letzteWoche, 1);
+    EXPECT_EQ(erster, beginn);
+    stp.GetRangeBounds(erster, letzter, ersteWoche, letzteWoche, 0);
+    CStp kurz('K', 10);
+    kurz.m_nVonTag = beginn;
+    kurz.m_nBisTag = beginn + 13;
+    int kurzErster = 0, kurzLetzter = 0, w1 = 0, w2 = 0;
+    kurz.GetRangeBounds(kurzErster, kurzLetzter, w1, w2, 0);
+    SetAktuellePeriodenSpanneFn(vorher);
+    SetPeriodenZahl(1);
+
+    EXPECT_EQ(erster, datenschule::Datum(20241104).GetTag());
+    EXPECT_EQ(letzter, datenschule::Datum(20250131).GetTag());
+    EXPECT_EQ(ersteWoche, datenschule::Datum(20241104).GetTag());  // a Monday
+    EXPECT_EQ(letzteWoche, datenschule::Datum(20250127).GetTag());
+    EXPECT_EQ(stp.m_nVonTag, ersteWoche);
+    EXPECT_EQ(stp.m_nBisTag, letzter);
+    EXPECT_EQ(kurzErster, beginn);
+    EXPECT_EQ(kurz.m_nBisTag, beginn + 13);
 }
 
 }  // namespace
