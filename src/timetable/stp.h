@@ -122,6 +122,10 @@ public:
     // The descriptor's steps before writing and after reading.
     void AfterRead() override;
     void BeforeWrite() override;
+    // Opens the format's timetable window through the registered opener
+    // (SetStpOeffner); a student format does nothing while there are no
+    // students.
+    void Open(int argument) override;
     // The element shown from the kind letter and the element name.
     void FindElement();
 

@@ -13,6 +13,16 @@
 #include "model/schuljahr.h"
 #include "model/zeitraster.h"
 #include "timetable/stp.h"
+#include "timetable/stpliste.h"
+
+void CStp::Open(int /*argument*/)
+{
+    if (m_cArt == 'T') {
+        const CElListe* studenten = TheDaten().GetListe('T');
+        if (studenten == nullptr || studenten->GetSize() == 0) return;
+    }
+    if (StpOeffnerFn oeffner = GetStpOeffner()) oeffner(*this);
+}
 
 void CStp::FindElement()
 {

@@ -1,6 +1,7 @@
 #include "timetable/stpliste.h"
 
 #include <memory>
+#include <utility>
 
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
@@ -60,6 +61,12 @@ private:
     std::vector<CFenster*> m_apFenster;
 };
 
+StpOeffnerFn& RegistrierterStpOeffner()
+{
+    static StpOeffnerFn fn = nullptr;
+    return fn;
+}
+
 CStpDatei& TheStpDatei()
 {
     static CStpDatei datei;
@@ -100,5 +107,9 @@ std::vector<CStp*> GetStpListe()
     }
     return liste;
 }
+
+StpOeffnerFn SetStpOeffner(StpOeffnerFn fn) { return std::exchange(RegistrierterStpOeffner(), fn); }
+
+StpOeffnerFn GetStpOeffner() { return RegistrierterStpOeffner(); }
 
 void StpDateiAnmelden() { SetStpDatei(&TheStpDatei()); }

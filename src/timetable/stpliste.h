@@ -21,5 +21,12 @@ std::vector<CStp*> GetStpListe();
 // Appends a format to the settings object's formats.
 CStp& AddStp(std::unique_ptr<CStp> stp);
 
+// The shell's opener of a timetable window for a format (window code 1 of
+// its main frame); returns the one registered before. Without one no
+// window opens.
+using StpOeffnerFn = void (*)(CStp& stp);
+StpOeffnerFn SetStpOeffner(StpOeffnerFn fn);
+StpOeffnerFn GetStpOeffner();
+
 // Registers the formats with the data file (GetStpDatei).
 void StpDateiAnmelden();

@@ -571,3 +571,31 @@ TEST_F(StpSaetzeTest, AWholeYearFormatShowsTheCurrentPeriod)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string>& StpTestGeoeffnet()
+{
+    static std::vector<std::string> namen;
+    return namen;
+}
+
+void StpTestOeffnen(CStp& stp) { StpTestGeoeffnet().push_back(stp.m_strName); }
+
+TEST_F(StpSaetzeTest, AStudentFormatOpensNothingWithoutStudents)
+{
+    StpTestGeoeffnet().clear();
+    const StpOeffnerFn vorher = SetStpOeffner(&StpTestOeffnen);
+    CStp studenten('T', 10);
+    studenten.m_strName = "Stud1";
+    studenten.Open(0);
+    CStp klassen('K', 10);
+    klassen.m_strName = "Kla1";
+    klassen.Open(0);
+    datenschule::Neu('T', "Anna");
+    studenten.Open(0);
+    SetStpOeffner(vorher);
+    EXPECT_EQ(StpTestGeoeffnet(), (std::vector<std::string>{"Kla1", "Stud1"}));
+}
+
+}  // namespace
