@@ -21,6 +21,7 @@
 #include "model/zeitraster.h"
 #include "model/zeitrasterschalter.h"
 #include "support/datenschule.h"
+#include "support/vertretungaktiv.h"
 #include "timetable/stp.h"
 #include "timetable/stpliste.h"
 
@@ -354,6 +355,19 @@ TEST_F(StpSaetzeTest, OptionLettersByTheProgramsMode)
     CProgModus::SetLightModus(false);
     EXPECT_TRUE(standard);
     EXPECT_FALSE(beginnEnde);
+
+    // In substitution planning it follows 'V', set or not.
+    {
+        const CVertretungAktiv vertretung;
+        stp.ReadFormatFlagLetters("UV");
+        EXPECT_TRUE(stp.HatFlag(CStp::kStandard));
+        stp.ReadFormatFlagLetters("UX");
+        EXPECT_FALSE(stp.HatFlag(CStp::kStandard));
+    }
+    // Outside both modes the bit is the program's own and stays.
+    stp.SetFlag(CStp::kStandard, true);
+    stp.ReadFormatFlagLetters("");
+    EXPECT_TRUE(stp.HatFlag(CStp::kStandard));
 }
 
 // Dates outside the school year move to its start and keep their length as
