@@ -613,3 +613,27 @@ TEST_F(StpSaetzeTest, AStudentFormatOpensNothingWithoutStudents)
 }
 
 }  // namespace
+
+namespace {
+
+// Formats are written in list order; their lines belong to the format of
+// the last "0S" only until the next group record.
+TEST_F(StpSaetzeTest, FormatGroupsFollowEachOtherAndEndAtTheNextGroup)
+{
+    WieGeladen();
+    AddStp(std::make_unique<CStp>('K', 10)).m_strName = "Kla1";
+    AddStp(std::make_unique<CStp>('R', 1)).m_strName = "Rau1";
+    const std::string bytes = Schreiben();
+    const std::vector<std::string> starts = datenschule::ZeilenMit(bytes, "0S");
+    ASSERT_EQ(starts.size(), 2U);
+    EXPECT_TRUE(starts[0].starts_with("0S ,Kla1,"));
+    EXPECT_TRUE(starts[1].starts_with("0S ,Rau1,"));
+
+    TheDaten().m_apStpFenster.clear();
+    LeseZeilen({"0S ,Kla9,,,,,,,,", "STK 10", "0N ,Alias", "STR 20"});
+    ASSERT_EQ(GetStpListe().size(), 1U);
+    EXPECT_EQ(GetStpListe()[0]->m_cArt, 'K');
+    EXPECT_EQ(GetStpListe()[0]->m_nFormat, 10);
+}
+
+}  // namespace
