@@ -21,6 +21,15 @@ void StpZiffer(CAsciZeilen& zeilen, int zeile, int spalte, bool eins)
     zeilen.PutText(zeile, eins ? "1" : "0", spalte);
 }
 
+// A number at its fixed column, limited to what the column holds (the
+// reader limits it no less): a wider value would refuse the whole store.
+void StpZahlSchreiben(CAsciZeilen& zeilen, int zeile, int wert, int spalte, int breite)
+{
+    int groesste = 9;
+    for (int i = 1; i < breite; ++i) groesste = groesste * 10 + 9;
+    zeilen.PutDatum(zeile, std::clamp(wert, 0, groesste), spalte, breite);
+}
+
 void StpEinsWennGesetzt(CAsciZeilen& zeilen, int zeile, int spalte, int wert)
 {
     if (wert != 0) zeilen.PutText(zeile, "1", spalte);
@@ -64,57 +73,56 @@ void CStp::WriteFormat(CAsciZeilen& zeilen)
 
     zeile = zeilen.AddLine("ST", 0);
     zeilen.PutText(zeile, std::string(1, m_cArt), 2);
-    zeilen.PutText(zeile, std::to_string(m_nFormat), 3);
-    zeilen.PutText(zeile, std::to_string(m_nFixierung), 6);
+    zeilen.PutText(zeile, std::to_string(std::clamp(m_nFormat, 0, 999)), 3);
+    zeilen.PutText(zeile, std::to_string(std::min<int>(m_nFixierung, 9)), 6);
     StpZiffer(zeilen, zeile, 7, (m_nFlags & kOffen) != 0);
     StpEinsWennGesetzt(zeilen, zeile, 8, m_nOption3);
     StpEinsWennGesetzt(zeilen, zeile, 9, m_nOption4);
     StpZiffer(zeilen, zeile, 10, (m_nFlags & kMinimiert) != 0);
     StpEinsWennGesetzt(zeilen, zeile, 11, m_nOption2);
     StpEinsWennGesetzt(zeilen, zeile, 12, m_nOption1);
-    zeilen.PutDatum(zeile, m_nSichtSpalten, 13, 3);
-    zeilen.PutDatum(zeile, m_nDruckWert1, 16, 4);
-    zeilen.PutDatum(zeile, m_nSelSpalte, 20, 3);
-    zeilen.PutDatum(zeile, m_nSpalten11, 23, 4);
-    zeilen.PutDatum(zeile, m_nSpaltenUebersicht, 27, 4);
-    zeilen.PutDatum(zeile, m_nUebFussnotenSpalten, 31, 2);
-    zeilen.PutDatum(zeile, m_nLegendenSpalten, 33, 2);
-    zeilen.PutDatum(zeile, m_nSichtZeilen, 35, 3);
-    zeilen.PutDatum(zeile, m_nDruckWert2, 38, 4);
-    zeilen.PutDatum(zeile, m_nSelZeile, 42, 3);
-    zeilen.PutDatum(zeile, m_nKopfZeilen, 45, 1);
-    zeilen.PutDatum(zeile, m_nZeilen11, 46, 3);
-    zeilen.PutDatum(zeile, m_nZeilenUebersicht, 49, 3);
-    zeilen.PutDatum(zeile, m_nKopfArt, 52, 1);
+    StpZahlSchreiben(zeilen, zeile, m_nSichtSpalten, 13, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nDruckWert1, 16, 4);
+    StpZahlSchreiben(zeilen, zeile, m_nSelSpalte, 20, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nSpalten11, 23, 4);
+    StpZahlSchreiben(zeilen, zeile, m_nSpaltenUebersicht, 27, 4);
+    StpZahlSchreiben(zeilen, zeile, m_nUebFussnotenSpalten, 31, 2);
+    StpZahlSchreiben(zeilen, zeile, m_nLegendenSpalten, 33, 2);
+    StpZahlSchreiben(zeilen, zeile, m_nSichtZeilen, 35, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nDruckWert2, 38, 4);
+    StpZahlSchreiben(zeilen, zeile, m_nSelZeile, 42, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nKopfZeilen, 45, 1);
+    StpZahlSchreiben(zeilen, zeile, m_nZeilen11, 46, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nZeilenUebersicht, 49, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nKopfArt, 52, 1);
     StpEinsWennGesetzt(zeilen, zeile, 53, m_nGespeichertFlag);
-    zeilen.PutDatum(zeile, std::clamp<int>(m_nRevision, 0, 9), 57, 1);
+    StpZahlSchreiben(zeilen, zeile, m_nRevision, 57, 1);
     StpZiffer(zeilen, zeile, 58, (m_nZeitOptionen & 0x01) != 0);
     StpZiffer(zeilen, zeile, 59, (m_nZeitOptionen & 0x02) != 0);
-    // One digit: a grid of more days keeps nine per sheet.
-    zeilen.PutDatum(zeile, std::clamp(m_nTageProSeite, 0, 9), 60, 1);
-    zeilen.PutDatum(zeile, m_nNachZeilen, 63, 3);
-    zeilen.PutDatum(zeile, m_nNachSpalten, 66, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nTageProSeite, 60, 1);
+    StpZahlSchreiben(zeilen, zeile, m_nNachZeilen, 63, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nNachSpalten, 66, 3);
 
     zeile = zeilen.AddLine("SU", 0);
-    zeilen.PutDatum(zeile, m_nKopfStil, 10, 4);
-    zeilen.PutDatum(zeile, m_nBelegtStil, 14, 4);
-    zeilen.PutDatum(zeile, m_nFreiStil, 18, 4);
-    zeilen.PutDatum(zeile, m_nPlaeneUntereinander, 22, 2);
-    zeilen.PutDatum(zeile, m_nPlaeneNebeneinander, 24, 2);
-    zeilen.PutDatum(zeile, m_nLetztePeriode, 26, 2);
-    zeilen.PutDatum(zeile, m_nErstePeriode, 28, 2);
-    zeilen.PutDatum(zeile, m_nLetzteWochenStunde, 30, 3);
-    zeilen.PutDatum(zeile, m_nErsteWochenStunde, 33, 3);
-    zeilen.PutDatum(zeile, m_nNamenProZeile, 36, 3);
-    zeilen.PutDatum(zeile, m_nZeitenProZeile, 39, 3);
-    zeilen.PutDatum(zeile, m_nPlaeneProSeite94, 42, 2);
-    zeilen.PutDatum(zeile, m_nLegendenLage, 44, 3);
-    zeilen.PutDatum(zeile, m_nUntListenLage, 47, 3);
-    zeilen.PutDatum(zeile, m_nKuerzelLage, 50, 3);
-    zeilen.PutDatum(zeile, m_nKuerzelArt, 53, 3);
-    zeilen.PutDatum(zeile, m_nKuerzelSpalten, 56, 3);
-    zeilen.PutDatum(zeile, m_nZeilenKopfStil, 59, 2);
-    zeilen.PutDatum(zeile, m_nListenWert, 61, 2);
+    StpZahlSchreiben(zeilen, zeile, m_nKopfStil, 10, 4);
+    StpZahlSchreiben(zeilen, zeile, m_nBelegtStil, 14, 4);
+    StpZahlSchreiben(zeilen, zeile, m_nFreiStil, 18, 4);
+    StpZahlSchreiben(zeilen, zeile, m_nPlaeneUntereinander, 22, 2);
+    StpZahlSchreiben(zeilen, zeile, m_nPlaeneNebeneinander, 24, 2);
+    StpZahlSchreiben(zeilen, zeile, m_nLetztePeriode, 26, 2);
+    StpZahlSchreiben(zeilen, zeile, m_nErstePeriode, 28, 2);
+    StpZahlSchreiben(zeilen, zeile, m_nLetzteWochenStunde, 30, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nErsteWochenStunde, 33, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nNamenProZeile, 36, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nZeitenProZeile, 39, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nPlaeneProSeite94, 42, 2);
+    StpZahlSchreiben(zeilen, zeile, m_nLegendenLage, 44, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nUntListenLage, 47, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nKuerzelLage, 50, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nKuerzelArt, 53, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nKuerzelSpalten, 56, 3);
+    StpZahlSchreiben(zeilen, zeile, m_nZeilenKopfStil, 59, 2);
+    StpZahlSchreiben(zeilen, zeile, m_nListenWert, 61, 2);
 
     zeile = zeilen.AddLine("St", 3);
     spalte = zeilen.PutFeld(zeile, 3, kPutLeer);

@@ -637,3 +637,31 @@ TEST_F(StpSaetzeTest, FormatGroupsFollowEachOtherAndEndAtTheNextGroup)
 }
 
 }  // namespace
+
+namespace {
+
+// A value wider than its column is written as the column's largest value,
+// so that the store goes through; the reader limits it the same way.
+TEST_F(StpSaetzeTest, AValueTooWideForItsColumnDoesNotStopTheStore)
+{
+    CStp stp('S', 20);
+    stp.m_nSelZeile = 1500;
+    stp.m_nTageProSeite = 14;
+    stp.m_nNachSpalten = -3;
+    CAsciZeilen zeilen;
+    stp.WriteFormat(zeilen);
+    std::string st;
+    for (const std::string& zeile : zeilen.Zeilen()) {
+        if (zeile.starts_with("ST")) st = zeile;
+    }
+    ASSERT_GE(st.size(), 61U);
+    EXPECT_EQ(st.substr(42, 3), "999");
+    EXPECT_EQ(st.substr(60, 1), "9");
+    CStp gelesen;
+    CStp::ReadST(&gelesen, st);
+    EXPECT_EQ(gelesen.m_nSelZeile, 999);
+    EXPECT_EQ(gelesen.m_nTageProSeite, 9);
+    EXPECT_EQ(gelesen.m_nNachSpalten, 0);
+}
+
+}  // namespace
