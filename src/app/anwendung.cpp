@@ -12,6 +12,7 @@
 #include "base/textformat.h"
 #include "base/texttabelle.h"
 #include "calendar/periodendatei.h"
+#include "timetable/stpliste.h"
 #include "views/ansichtenverw.h"
 #include "views/maskeneinstellungen.h"
 #include "views/periodenfelder.h"
@@ -150,6 +151,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
     AnsichtenVerwAnmelden();
+    StpDateiAnmelden();
     m_pAutoMeldungenVorher = SetAutoMeldungen(&TheMeldungen());
     PlanungDiensteAnmelden();
     m_pUmgebung = &umgebung;

@@ -4,6 +4,7 @@
 
 #include "document/datendatei.h"
 #include "document/maskendatei.h"
+#include "document/stpdatei.h"
 
 #include <algorithm>
 #include <climits>
@@ -63,6 +64,7 @@ void RasterZaehlen()
         }
         raster.ComputeStundenFlags();
     }
+    raster.m_nStundenGeladen = raster.GetStunden();
     TheSchuljahr().CheckBeginn();
     zustand.m_bNeuAufgebaut = false;
 }
@@ -110,6 +112,7 @@ void ResetDataReader()
     TheLeseZustand().Clear();
     TheKopfDokumentWerte() = CKopfDokumentWerte();
     ResetFensterRecords();
+    if (IStpDatei* formate = GetStpDatei()) formate->EndFormatGroup();
 }
 
 int ReadDataLine(CHDoc& doc, std::string_view line)
@@ -152,9 +155,10 @@ void ReadHeaderRecord(CHDoc& doc, std::string_view line)
 
 void ReadGroupRecord(CHDoc& doc, std::string_view line)
 {
-    // The current timetable format is cleared by every group record; the
-    // timetable formats come with their records.
+    // The current timetable format is cleared by every group record.
     const std::string_view tag = Tag(line);
+    IStpDatei* formate = GetStpDatei();
+    if (formate != nullptr) formate->EndFormatGroup();
     if (tag == "00") {
         ReadElementMain(ZeichenAn(line, 2), line);
         return;
@@ -216,9 +220,12 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         }
         return;
     }
-    // "0S" timetable formats, "0V", "0v", "0W", "0X" substitution records
-    // come with the readers of their records; every other tag ("0p"
-    // included) is passed over.
+    if (tag == "0S") {
+        if (formate != nullptr) formate->ReadFormatStart(line);
+        return;
+    }
+    // "0V", "0v", "0W", "0X" substitution records come with the readers of
+    // their records; every other tag ("0p" included) is passed over.
 }
 
 void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
@@ -232,6 +239,11 @@ void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
     const char gruppe = zustand.m_cGruppe;
     if (gruppe == 'T' || gruppe == 'H') {
         if (IMaskenDatei* masken = GetMaskenDatei()) masken->ReadMaskenRecord(line);
+        return;
+    }
+    if (gruppe == 'S') {
+        // "ST", "SU", "St", "DR", "Ft" and "Fr" of a timetable format.
+        if (IStpDatei* formate = GetStpDatei()) formate->ReadFormatRecord(line);
         return;
     }
     if (gruppe == 'V' || gruppe == 'W' || tag == "Ks" || tag == "Kt" || tag == "Kn") {
@@ -259,8 +271,7 @@ void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
         if (auto* anrechnung = dynamic_cast<CAnrechnung*>(zustand.m_pElement)) ReadAnrechnungSatz(*anrechnung, line);
         return;
     }
-    // "SU", "Fr" timetable formats, "kk" exams and
-    // every other tag (the trailer "RM1" to "RM3" among them) are passed
+    // "kk" exams and every other tag (the trailer "RM1" to "RM3" among them) are passed
     // over here; the records of the later kinds join with their readers.
 }
 

@@ -37,6 +37,7 @@
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
 #include "document/maskendatei.h"
+#include "document/stpdatei.h"
 #include "model/alias.h"
 #include "model/bandbedingung.h"
 #include "model/daten.h"
@@ -72,12 +73,14 @@ struct CSchreibStand {
     int m_nAliasGrenze = 0;
     int m_nBandBed = 0;
     int m_nBandBedGrenze = 0;
+    IStpDatei* m_pFormate = nullptr;  // the timetable formats, when registered
+    int m_nFormat = 0;
     IMaskenDatei* m_pMasken = nullptr;  // the views manager, when registered
     int m_nAnsicht = 0;
     int m_nFenster = 0;
     int m_nScreenSet = 0;
-    // Limits the trailer carries of sections that write nothing yet.
     int m_nFormatGrenze = 0;
+    // Limits the trailer carries of sections that write nothing yet.
     int m_nAnsichtenGrenze = 0;  // masks and views
     int m_nFolgenGrenze = 0;
 };
@@ -194,6 +197,16 @@ bool BandBedingungen(CSchreibStand& stand, CAsciZeilen& zeilen)
     return ListeSchreiben(TheBandBedingungen(), stand.m_nBandBed, stand.m_nBandBedGrenze, zeilen);
 }
 
+// Every timetable format, one per batch.
+bool StpFormate(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    while (stand.m_pFormate != nullptr && stand.m_nFormat < stand.m_nFormatGrenze) {
+        stand.m_pFormate->WriteFormat(stand.m_nFormat++, zeilen);
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
 // Every mask, then every view, one definition per batch.
 bool MaskenUndAnsichten(CSchreibStand& stand, CAsciZeilen& zeilen)
 {
@@ -209,7 +222,7 @@ bool Fenster(CSchreibStand& stand, CAsciZeilen& zeilen) { return WriteFensterRec
 bool ScreenSets(CSchreibStand& stand, CAsciZeilen& zeilen) { return WriteScreenSetRecords(stand.m_nScreenSet, zeilen); }
 
 // Sections 7 on.
-constexpr std::array<Abschnitt, 7> kWeitereAbschnitte{UntPerioden, Folgen,  Aliase,    BandBedingungen,
+constexpr std::array<Abschnitt, 8> kWeitereAbschnitte{UntPerioden,        Folgen,  Aliase,    BandBedingungen, StpFormate,
                                                       MaskenUndAnsichten, Fenster, ScreenSets};
 
 // ---- The store -----------------------------------------------------------------------
@@ -248,6 +261,8 @@ void InitWriteState(CAsciZeilen& zeilen)
     stand.m_nFolgeGrenze = static_cast<int>(TheDaten().m_apUntFolgen.size());
     stand.m_nAliasGrenze = static_cast<int>(TheDaten().m_apAliases.size());
     stand.m_nBandBedGrenze = static_cast<int>(TheBandBedingungen().size());
+    stand.m_pFormate = GetStpDatei();
+    if (stand.m_pFormate != nullptr) stand.m_nFormatGrenze = stand.m_pFormate->GetFormate();
     stand.m_pMasken = GetMaskenDatei();
     if (stand.m_pMasken != nullptr) stand.m_nAnsichtenGrenze = stand.m_pMasken->GetDefinitionen();
 
@@ -297,7 +312,7 @@ bool ProduceDataBatch(CHDoc& doc, CAsciZeilen& zeilen)
     for (const Abschnitt abschnitt : kWeitereAbschnitte) {
         if (abschnitt(stand, zeilen)) return true;
     }
-    // The timetable formats (before the masks), the substitution records, the calendar and the exams (between the
+    // The substitution records, the calendar and the exams (between the
     // window records and the screen sets) join in the order listed at the
     // top.
     return false;

@@ -1,6 +1,7 @@
 // The static window descriptors and the window section of the data file.
 
 #include "document/fensterliste.h"
+#include "document/stpdatei.h"
 #include "document/maskendatei.h"
 
 #include <algorithm>
@@ -159,6 +160,7 @@ const std::vector<CFenster*>* GetFensterListe(int liste)
     static const std::vector<CFenster*> leer;
     switch (liste) {
     case 1:
+        if (IStpDatei* formate = GetStpDatei()) return &formate->FensterListe();
         return &leer;
     case 2:
     case 3:

@@ -1,0 +1,56 @@
+#pragma once
+// CStpFeld: one field of a timetable cell or of the heading above a single
+// timetable: a small text box at a fixed place with its own font, showing
+// one kind of information (a class, a teacher, a room, a fixed text ...).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/schrift.h"
+
+class CStp;
+
+class CStpFeld {
+public:
+    // Option bits.
+    static constexpr std::uint8_t kLangname = 0x01;     // long name instead of short name ('L')
+    static constexpr std::uint8_t kRechtsUnten = 0x02;  // anchored at the right and bottom edges
+    static constexpr std::uint8_t kVersteckt = 0x04;    // not drawn
+    static constexpr std::uint8_t kOhneAlias = 0x08;    // no aliases ('A')
+
+    CStpFeld() = default;
+    explicit CStpFeld(char art) : m_cArt(art) {}
+
+    // Copies the options-to-width block, the font, x, y and the text.
+    void CopyFrom(const CStpFeld& andere) { *this = andere; }
+
+    [[nodiscard]] bool IsHidden() const { return (m_nOptionen & kVersteckt) != 0; }
+    // The begin and end fields are hidden while the format's option 'r' is
+    // off; nothing is hidden in the minute timetable.
+    void UpdateHidden(const CStp& stp);
+
+    // The field's own letters of the records: 'L' long name, 'A' no alias,
+    // 'H' bit 7 of the second option byte, 'R' bit 0 of the third; in both
+    // directions. Letters it does not know are passed over.
+    [[nodiscard]] std::string OptionLetters() const;
+    void ReadOptionLetters(std::string_view letters);
+
+    CSchrift m_Schrift;
+    int m_nX = 0;
+    int m_nY = 0;
+    std::string m_strText;
+    std::uint8_t m_nOptionen = 0;
+    char m_cArt = ' ';
+    std::uint8_t m_nHtmlZeile = 0;
+    std::uint8_t m_nHtmlSpalte = 0;
+    std::uint16_t m_nZeichenFlags = 0;  // alignment: 0 left, 128 centred, 256 right
+    std::uint16_t m_nMaxZeichen = 0;
+    std::uint8_t m_nIndex = 1;          // the n-th element of its kind in the cell
+    std::int16_t m_nProzent = 100;      // font size in percent of the format's base font
+    std::uint8_t m_nLaufend = 0;        // work value, not stored
+    int m_nBreite = 0;
+    // Option bytes the records carry beside the options above.
+    std::uint8_t m_nOptionen2 = 0;
+    std::uint8_t m_nOptionen3 = 0;
+};
