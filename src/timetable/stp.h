@@ -150,6 +150,39 @@ public:
     std::vector<CStpKopfFeld> m_aKopfFelder;
     CSeitenLayout m_SeitenLayout;
 
+    // Gap: added for the layout engine; the owner's full declaration replaces it.
+    // Descriptor values of the window and the format's layout settings.
+    static constexpr std::uint8_t kFixierungVergessen = 0x04;  // m_nFensterFlags: next layout forgets the fixing mode
+    static constexpr std::uint8_t kEinmalStudenten = 0x01;     // flag byte 1: next layout shows the student list once
+    std::string m_strElement;              // short name of the element shown
+    std::uint8_t m_nFensterFlags = 0;      // descriptor flag byte
+    std::array<std::uint8_t, 8> m_aFlagBytes{};  // option bytes 0 to 7
+    int m_nLayoutCode = 0;                 // basic form in use: 1, 10, 11, 20, 30
+    int m_nOption1 = 0;                    // '1': the dates of the current period
+    int m_nOption2 = 0;                    // '2': one day (formats 20 and 30)
+    int m_nVonPeriode = 0;                 // periods of the day shown
+    int m_nBisPeriode = 0;
+    int m_nVonStunde = 0;                  // hours of the week shown
+    int m_nBisStunde = 0;
+    int m_nSpaltenSichtbar = 0;            // visible columns and rows of the window
+    int m_nZeilenSichtbar = 0;
+    int m_nSelZeile = 1;                   // selected cell, 1-based
+    int m_nSelSpalte = 1;
+    std::uint8_t m_nFixierung = 0;         // 0 none, 1 kind fixed, 2 element fixed
+    int m_nKopfBreite = 0;                 // row-heading width
+    int m_nZeilenHoehe = 0;                // row height
+    int m_nSpaltenBreite = 0;              // column width
+    int m_nKopfHoehe = 0;                  // heading height
+    std::array<int, 3> m_aPaneHoehen{};    // heights of the three panes
+    std::int16_t m_nZeichenA = 1;          // characters of the short and the long name
+    std::int16_t m_nZeichenB = 1;
+    int m_nMinVonStunde = 0;               // minute timetable: hours of the week whose days are shown
+    int m_nMinBisStunde = 0;
+    std::int16_t m_nVonMinute = 0;         // minute timetable: part of the day shown
+    std::int16_t m_nBisMinute = 0;
+    int m_nZeitQuer = 0;                   // minute timetable: the time axis runs across
+    int m_nZeitLaengs = 0;                 // ... or down
+
 private:
     std::unique_ptr<CBild> m_pBild;
 };
