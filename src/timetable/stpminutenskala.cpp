@@ -52,8 +52,10 @@ void CStpMinutenSkala::Berechne()
     const CZeitraster& raster = Raster();
     stp.m_nZeitQuer = 0;
     stp.m_nZeitLaengs = 0;
+    // A last hour below 1 stands for the last hour of the week.
+    const int bisStunde = stp.m_nMinBisStunde < 1 ? raster.GetStunden() : stp.m_nMinBisStunde;
     m_nErsterTag = SkalaTagDerStunde(raster, stp.m_nMinVonStunde);
-    m_nLetzterTag = std::max(m_nErsterTag, SkalaTagDerStunde(raster, stp.m_nMinBisStunde));
+    m_nLetzterTag = std::max(m_nErsterTag, SkalaTagDerStunde(raster, bisStunde));
     stp.m_nErsterTag = m_nErsterTag;
     stp.m_nLetzterTag = m_nLetzterTag;
 

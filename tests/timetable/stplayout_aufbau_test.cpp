@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "model/daten.h"
+#include "model/minuteneinstellungen.h"
 #include "model/zeitraster.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 #include "timetable/stp.h"
+#include "timetable/stpminutenskala.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpzelle.h"
 
@@ -253,6 +255,27 @@ TEST_F(StpAufbauTest, WeekLayoutDatesFollowTheSchoolWeeks)
     EXPECT_EQ(layout.GetCell(1, 1)->m_Datum.GetTag(), Tag(20250915));
     // Hour 8 is Tuesday's second period; column 2 the week after.
     EXPECT_EQ(layout.GetCell(8, 2)->m_Datum.GetTag(), Tag(20250923));
+}
+
+TEST_F(StpAufbauTest, MinuteTimetableShowsAllHoursAndItsScale)
+{
+    TheMinutenEinstellungen().m_bMinutenModus = true;
+    CStp stp = Format('K', 30);
+    stp.m_nVonStunde = 7;
+    stp.m_nBisStunde = 12;
+    stp.m_nMinVonStunde = 7;
+    stp.m_nMinBisStunde = 18;
+    CStpLayout layout(stp);
+    layout.Build(stp);
+    TheMinutenEinstellungen().m_bMinutenModus = false;
+    EXPECT_EQ(layout.GetStundenZahl(), 30);
+    ASSERT_NE(layout.GetMinutenSkala(), nullptr);
+    EXPECT_EQ(stp.m_nErsterTag, 2);
+    EXPECT_EQ(stp.m_nLetzterTag, 3);
+    EXPECT_EQ(stp.m_nZeitLaengs, 1);
+    layout.Reset();
+    EXPECT_EQ(layout.GetMinutenSkala(), nullptr);
+    EXPECT_TRUE(layout.Zellen().empty());
 }
 
 TEST_F(StpAufbauTest, ListsAreSizedByTheTimeGrid)
