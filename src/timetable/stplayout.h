@@ -263,9 +263,6 @@ public:
     std::uint8_t m_nFixierung = 0;     // 0 follow the current element, 1 kind fixed, 2 element fixed
     char m_cUebersichtArt = 0;         // kind letter of the overview elements
     CElListe* m_pListe = nullptr;      // the element list of the shown kind
-    // Timetables of at most a week show the week of the current date.
-    // Gap: set from the program's setting once the shell hands it over.
-    bool m_bAktDatumNutzen = false;
     CStpEl* m_pLetztesElement = nullptr;  // the element last filled; null forces a fill
     CSchriftKontext* m_pKontext = nullptr;  // measuring and drawing context; not owned, forgotten at Build
     CStpElEintrag m_AktEintrag;        // counts of the current element

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "base/happ.h"
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
+#include "document/hdocumgebung.h"
 #include "model/daten.h"
 #include "model/zeitraster.h"
 #include "timetable/stp.h"
@@ -19,6 +21,16 @@ int ZeitraumWochentag(int tag) { return CDatum::FromTag(tag).GetWochentag(); }
 int ZeitraumWochenAnfang(int tag) { return tag - (ZeitraumWochentag(tag) - 1); }
 
 bool ZeitraumVertretung() { return (TheDaten().GetModus() & CDaten::kModusVertretung) != 0; }
+
+// Whether timetables start on today's date: never while HTML is written,
+// always in the information display, else the program setting.
+bool ZeitraumAktDatum(bool html)
+{
+    if (html) return false;
+    if (HDocUmgebung().IsInfoModus()) return true;
+    const CHApp* app = CHApp::Get();
+    return app != nullptr && app->GetSettingInt("Settings", "UseAktDate", 0, 1) != 0;
+}
 
 }  // namespace
 
@@ -74,7 +86,7 @@ void CStpLayout::BestimmeZeitraum()
         e = k + 6;
     }
     // 9. The current date, when lists use it.
-    if (e - k < 7 && heute >= erster && heute <= letzter && m_bAktDatumNutzen &&
+    if (e - k < 7 && heute >= erster && heute <= letzter && ZeitraumAktDatum((m_nFlags & kHtml) != 0) &&
         (m_aKopfBits[1] & kAktDatumGesprungen) == 0) {
         m_aKopfBits[1] |= kAktDatumGesprungen;
         if (einTag) {

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "base/schuljahrbasis.h"
+#include "document/hdocumgebung.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
 #include "model/zeitraster.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "support/vertretungaktiv.h"
 #include "timetable/stp.h"
 #include "timetable/stpminutenskala.h"
 #include "timetable/stplayout.h"
@@ -150,6 +153,48 @@ TEST_F(StpAufbauTest, ShownRangeSteps)
         EXPECT_EQ(layout.m_nVonTag, Tag(fall.wirdVon));
         EXPECT_EQ(layout.m_nBisTag, Tag(fall.wirdBis));
     }
+}
+
+// The program runs as information display.
+class CInfoUmgebung final : public IHDocUmgebung {
+public:
+    [[nodiscard]] bool IsInfoModus() const override { return true; }
+};
+
+TEST_F(StpAufbauTest, ShownWeekFollowsToday)
+{
+    AktuellesSchuljahr().m_Heute = testenv::Datum(20251015);
+    {
+        // The information display jumps to today's week once.
+        CInfoUmgebung info;
+        IHDocUmgebung* vorher = SetHDocUmgebung(&info);
+        CStp stp = Format('K', 1);
+        CStpLayout layout(stp);
+        layout.Build(stp);
+        EXPECT_EQ(layout.m_nVonTag, Tag(20251013));
+        EXPECT_EQ(layout.m_nBisTag, Tag(20251019));
+        layout.Build(stp);
+        EXPECT_EQ(layout.m_nVonTag, Tag(20250915));
+        // Not while HTML is written.
+        CStpLayout html(stp);
+        html.m_nFlags = CStpLayout::kHtml;
+        html.Build(stp);
+        EXPECT_EQ(html.m_nVonTag, Tag(20250915));
+        SetHDocUmgebung(vorher);
+    }
+    {
+        // Substitution planning shows the week of its date, even of a
+        // format over the whole year.
+        CVertretungAktiv vertretung;
+        TheDaten().SetModus(0);
+        CStp stp = Format('L', 1, 20250901, 20260630);
+        CStpLayout layout(stp);
+        layout.Build(stp);
+        EXPECT_EQ(layout.m_nVonTag, Tag(20251013));
+        EXPECT_EQ(layout.m_nBisTag, Tag(20251019));
+    }
+    TheDaten().SetModus(0);
+    AktuellesSchuljahr().m_Heute.Clear();
 }
 
 TEST_F(StpAufbauTest, WeekNarrowedToTheDaysOfTheHourRange)
