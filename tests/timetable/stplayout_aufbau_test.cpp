@@ -239,6 +239,21 @@ TEST_F(StpAufbauTest, TooFewHoursTakeTheWholeWeek)
     EXPECT_EQ(layout2.GetStundenZahl(), 5);
 }
 
+TEST_F(StpAufbauTest, EmptyTimeGridGivesNoCell)
+{
+    testenv::SetZeitraster(0, 0);
+    for (const int form : {1, 11, 20}) {
+        CStp stp = Format('K', form);
+        CStpLayout layout(stp);
+        layout.Build(stp);
+        EXPECT_EQ(layout.GetStundenZahl(), 0);
+        EXPECT_EQ(layout.GetCell(1, 1), nullptr) << form;
+        int zeile = 0;
+        int spalte = 0;
+        EXPECT_FALSE(layout.SlotToCell(1, zeile, spalte));
+    }
+}
+
 TEST_F(StpAufbauTest, HourListMarksDaysAndHalfDays)
 {
     CStp stp = Format('K', 11);
