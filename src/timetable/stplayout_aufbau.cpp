@@ -29,6 +29,17 @@ int AufbauEintrag(const std::vector<T>& liste, int i)
 // The fewest hours of the week a layout shows before it takes the whole week.
 constexpr int kAufbauMindestStunden = 3;
 
+// A block placement: 0, one of 1, 2, 4, 8, or 5 and 6; any other value
+// becomes the lowest of the bits 1, 2, 4, 8 it holds (0 for none).
+std::uint8_t AufbauLage(std::uint8_t lage)
+{
+    if (lage == 0 || lage == 1 || lage == 2 || lage == 4 || lage == 8 || lage == 5 || lage == 6) return lage;
+    for (const std::uint8_t bit : {1, 2, 4, 8}) {
+        if ((lage & bit) != 0) return bit;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void CStpLayout::Reset()
@@ -131,8 +142,11 @@ void CStpLayout::NormalisiereFormat()
     stp.m_nVonStunde = std::clamp(stp.m_nVonStunde, 1, stunden);
     if (stp.m_nBisStunde < 1) stp.m_nBisStunde = stunden;
     stp.m_nBisStunde = std::clamp(stp.m_nBisStunde, stp.m_nVonStunde, stunden);
-    // Gap: the placement bytes and the printed overviews' sheet values are
-    // reduced with the format's descriptor.
+    stp.m_nLegendenLage = AufbauLage(stp.m_nLegendenLage);
+    stp.m_nUntListenLage = AufbauLage(stp.m_nUntListenLage);
+    stp.m_nKuerzelLage = AufbauLage(stp.m_nKuerzelLage);
+    // Gap: the printed overviews' sheet values are reduced with the format's
+    // descriptor.
 }
 
 void CStpLayout::BaueIndexe()

@@ -239,6 +239,29 @@ TEST_F(StpAufbauTest, TooFewHoursTakeTheWholeWeek)
     EXPECT_EQ(layout2.GetStundenZahl(), 5);
 }
 
+TEST_F(StpAufbauTest, FormatValuesBroughtIntoTheirRanges)
+{
+    CStp stp = Format('K', 1);
+    stp.m_nVonPeriode = 9;
+    stp.m_nBisPeriode = 2;
+    stp.m_nVonStunde = -3;
+    stp.m_nPlaeneUntereinander = 12;
+    stp.m_nPlaeneNebeneinander = 0;
+    stp.m_nLegendenLage = 12;  // 4 and 8: the lowest
+    stp.m_nKuerzelLage = 6;    // a valid combination
+    stp.m_nUntListenLage = 16;  // no placement bit
+    CStpLayout layout(stp);
+    layout.Build(stp);
+    EXPECT_EQ(stp.m_nVonPeriode, 6);
+    EXPECT_EQ(stp.m_nBisPeriode, 6);
+    EXPECT_EQ(stp.m_nVonStunde, 1);
+    EXPECT_EQ(stp.m_nBisStunde, 30);
+    EXPECT_EQ(stp.m_nPlaeneProSeite, 10);
+    EXPECT_EQ(stp.m_nLegendenLage, 4);
+    EXPECT_EQ(stp.m_nKuerzelLage, 6);
+    EXPECT_EQ(stp.m_nUntListenLage, 0);
+}
+
 TEST_F(StpAufbauTest, EmptyTimeGridGivesNoCell)
 {
     testenv::SetZeitraster(0, 0);
