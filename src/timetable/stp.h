@@ -58,6 +58,9 @@ public:
     static constexpr std::uint32_t kStandardNormal = StpFlagBit(0, 1);       // 'U'
     static constexpr std::uint32_t kStandardMinuten = StpFlagBit(0, 2);      // 'X'
     static constexpr std::uint32_t kStandardVertretung = StpFlagBit(0, 3);   // 'V'
+    static constexpr std::uint32_t kKollisionenTrennen = StpFlagBit(0, 4);   // 'C' minute mode: colliding lessons apart
+    static constexpr std::uint32_t kKollisionenEigenesFeld = StpFlagBit(0, 5);  // 'o' colliding lessons get a field of their own
+    static constexpr std::uint32_t kEinmalStudenten = StpFlagBit(1, 0);      // the next layout shows the student list once
     static constexpr std::uint32_t kZeitrasterBereich = StpFlagBit(1, 3);    // the whole week is shown
     static constexpr std::uint32_t kGeaendertRot = StpFlagBit(1, 5);         // 'a'
     static constexpr std::uint32_t kFlachWeissGrau = StpFlagBit(1, 1);       // 's'
@@ -107,6 +110,9 @@ public:
     static constexpr std::uint8_t kZeitOption5 = 0x01;
     static constexpr std::uint8_t kZeitOption6 = 0x02;
     static constexpr std::uint8_t kZeitOptionListe = 0x04;  // 'i' offered in the list of formats
+    // Descriptor flag bit 2 (m_nFlags): the next layout forgets the fixing
+    // mode.
+    static constexpr std::uint8_t kFixierungVergessen = 0x04;
     // CopyFrom flags.
     static constexpr int kViewsBehalten = 1;
     static constexpr int kFelderBehalten = 2;

@@ -8,12 +8,18 @@
 #include "model/stpel.h"
 #include "report/zeichenflaeche.h"
 #include "timetable/stp.h"
+#include "timetable/stpminutenskala.h"
+#include "timetable/stpzelle.h"
+
+CStpLayout::CStpLayout(CStp& stp) : m_pStp(&stp), m_nLayoutCode(stp.GetLayoutCode()) {}
+
+CStpLayout::~CStpLayout() = default;
 
 int CStpLayout::FindSeite(int seite)
 {
     const int spaltenStart = m_nSpaltenProSeite;
     const int zeilenStart = std::max(m_nZeilenProSeite, 1);
-    const bool elemente = m_Stp.GetLayoutCode() == 11;
+    const bool elemente = m_pStp->GetLayoutCode() == 11;
     std::vector<CStpEl*> durchlauf{m_pElement};
     if (elemente) durchlauf = m_apAuswahl;
 
@@ -45,7 +51,7 @@ int CStpLayout::FindSeite(int seite)
                 r = ende + 1;
             }
         }
-        if (elemente && m_Stp.HatFlag(CStp::kLegendenBlatt) && ++nummer == seite) return kLegendenSeite;
+        if (elemente && m_pStp->HatFlag(CStp::kLegendenBlatt) && ++nummer == seite) return kLegendenSeite;
     }
     // No such sheet: the layout is left as the walk found it.
     m_nSpaltenProSeite = spaltenStart;
@@ -79,7 +85,7 @@ void CStpLayout::SammleLeereZeilen()
 {
     m_aLeereZeilen.clear();
     if ((m_nFlags & kDrucken) == 0 || TheMinutenEinstellungen().m_bMinutenModus ||
-        !m_Stp.HatFlag(CStp::kLeereZeilenWeg)) {
+        !m_pStp->HatFlag(CStp::kLeereZeilenWeg)) {
         return;
     }
     const int letzte = std::min(m_nSpalten, m_nErsteSpalte + m_nSpaltenProSeite - 1);
@@ -98,8 +104,8 @@ bool CStpLayout::IstLeereZeile(int i) const
 void CStpLayout::MinutenAusdehnung()
 {
     if (!TheMinutenEinstellungen().m_bMinutenModus) return;
-    const int groesse = (m_Minuten.nBis - m_Minuten.nVon) * m_Stp.m_nGroesseJe50 / 50;
-    if (m_Stp.m_bMinutenZeilen) m_nHoehe = groesse + m_nKopfHoehe;
+    const int groesse = (m_Minuten.nBis - m_Minuten.nVon) * m_pStp->m_nGroesseJe50 / 50;
+    if (m_pStp->m_bMinutenZeilen) m_nHoehe = groesse + m_nKopfHoehe;
     else m_nBreite = groesse + m_nKopfBreite;
 }
 
@@ -142,7 +148,7 @@ void CStpLayout::LegendenListeVorbereiten(CListe&) {}
 void CStpLayout::Zeichnen(CZeichenflaeche& flaeche) const
 {
     const CStift& stift = CZeichenMittel::Get().Stift3();
-    const CSchrift& schrift = m_Stp.m_aSchriften[CStp::kBasisSchrift];
+    const CSchrift& schrift = m_pStp->m_aSchriften[CStp::kBasisSchrift];
     const auto text = [&](const CRect& zelle, const std::string& inhalt) {
         if (!inhalt.empty()) flaeche.Text(schrift, {zelle.left, zelle.top}, false, zelle, schrift.m_TextFarbe, inhalt);
     };

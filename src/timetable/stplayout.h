@@ -1,26 +1,45 @@
 #pragma once
-// CStpLayout: the layout engine of one timetable grid as its printed pages
-// see it - the shown element, the grid's total columns and rows, the window
-// of columns and rows a sheet shows, the grid's size, the empty rows of the
-// current column band, the print flags, whether only the elements that
-// the timetable comparison marked as changed are shown and, in minute
-// mode, the shown minute span. It walks the sheets of an overview
-// (FindSeite), derives the columns and rows that fit a print area and
-// draws the window it stands on.
-// Gap: the cells (lessons, counts, texts), the legend and abbreviation
-// entries, the building of an element's grid and the cell drawing come
-// with the timetable display; until then the layout knows no cell content
-// and draws an empty grid of the window with its headings.
+// CStpLayout: the layout engine of one timetable grid. Build turns a
+// format into rows and columns (periods, days, hours of the week, weeks or
+// the elements of an overview), the shown date range and one cell per
+// position with its slot, element and date; the viewport keeps the part
+// of the grid a window shows (scroll origin, wanted, fitting and partly
+// fitting counts) and the selected cell. For printing it walks the sheets
+// of an overview (FindSeite), derives the columns and rows that fit a
+// print area and draws the window it stands on.
+// Gap: the lessons, counts and texts of the cells, the legend and
+// abbreviation entries, the cell fields and the cell drawing come with the
+// timetable display; until then the layout draws an empty grid of the
+// window with its headings.
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/geometrie.h"
+#include "base/taginfo.h"
+#include "base/zeitbereich.h"
 
+class CElListe;
 class CListe;
+class CSchriftKontext;
 class CStp;
 class CStpEl;
+class CStpMinutenSkala;
+class CStpZelle;
 class CZeichenflaeche;
+
+// One element of an overview (or one week of layout 11) with its counts of
+// placed and unplaced hours; a half hour sets the half mark.
+struct CStpElEintrag {
+    CStpEl* pElement = nullptr;
+    std::int16_t nGesetzt = 0;
+    bool bGesetztHalb = false;
+    std::int16_t nOffen = 0;
+    bool bOffenHalb = false;
+};
 
 // The minute model of a layout in minute mode: the span shown and the
 // whole span, in minutes of the day, and each weekday's first and last
@@ -46,8 +65,24 @@ struct CMinutenModell {
 class CStpLayout {
 public:
     // m_nFlags bits.
-    static constexpr int kDrucken = 0x01;  // printing
-    static constexpr int kHtml = 0x02;     // HTML output chosen
+    static constexpr int kDrucken = 0x01;      // printing
+    static constexpr int kHtml = 0x02;         // HTML output chosen
+    static constexpr int kEinElement = 0x04;   // only one element is laid out
+    static constexpr int kZeitQuer = 0x08;     // time runs across (layouts 10, 20)
+    static constexpr int kZeitLaengs = 0x10;   // time runs down (layouts 1, 11, 30)
+    static constexpr int kWochenModus = 0x20;  // the shown range is at most a week; cells carry dates
+    static constexpr int kMehrSpalten = 0x40;  // more columns wanted than fit
+    static constexpr int kMehrZeilen = 0x80;   // more rows wanted than fit
+    // Mark bits of the hour list.
+    static constexpr std::uint8_t kTagErste = 0x01;          // first shown slot of its day
+    static constexpr std::uint8_t kTagLetzte = 0x02;         // last shown slot of its day
+    static constexpr std::uint8_t kErsteNachmittag = 0x04;   // first afternoon period
+    static constexpr std::uint8_t kLetzteVormittag = 0x08;   // last morning period
+    // Second heading byte: the current date was jumped to.
+    static constexpr std::uint8_t kAktDatumGesprungen = 0x10;
+    // FitToWindow flags.
+    static constexpr int kPassendWird = 1;   // the wanted counts become the fitting counts
+    static constexpr int kGewuenschtWird = 2;  // the fitting counts become the wanted counts
     // SetDruckBereich modes.
     static constexpr int kBereichPassend = 1;
     static constexpr int kBereichBehalten = 2;
@@ -56,12 +91,12 @@ public:
     static constexpr int kAlleSeiten = 999;
     static constexpr int kLegendenSeite = -1;
 
-    explicit CStpLayout(CStp& stp) : m_Stp(stp) {}
-    virtual ~CStpLayout() = default;
+    explicit CStpLayout(CStp& stp);
+    virtual ~CStpLayout();
     CStpLayout(const CStpLayout&) = delete;
     CStpLayout& operator=(const CStpLayout&) = delete;
 
-    [[nodiscard]] CStp& GetStp() const { return m_Stp; }
+    [[nodiscard]] CStp& GetStp() const { return *m_pStp; }
     // Only the elements marked changed by the timetable comparison are shown.
     [[nodiscard]] bool IsNurGeaenderte() const { return m_bNurGeaenderte; }
     void SetNurGeaenderte(bool an) { m_bNurGeaenderte = an; }
@@ -114,10 +149,92 @@ public:
     // Draws the window of the grid with the origin at its top left corner.
     virtual void Zeichnen(CZeichenflaeche& flaeche) const;
 
+    // ---- Building the grid (stplayout_aufbau.cpp) ----------------------------
+    // Drops cells and element entries, forgets the last filled element and
+    // the minute scale; the lists stay.
+    virtual void Reset();
+    // Lays the format out: layout code, shown date range, normalised format
+    // values, the period, hour and day lists, rows and columns, the shown
+    // element and one cell per position. The format is remembered.
+    void Build(CStp& stp);
+    // The period, hour and day lists from the format's ranges.
+    void BuildLists();
+    // Rows and columns by layout code.
+    void SetDimensions();
+    // The element entries of an overview; a second pass with flag 1 when
+    // the first found none.
+    void BuildElementList(int flag);
+    // The element entry for an overview element unless the filter drops it.
+    void AddOverviewElement(CStpEl* element, int anzahl, int flags);
+    // One new cell per row and column.
+    void CreateCells();
+    // The cell at (row, column) or null: outside the grid, where the time
+    // grid has no such (day, period), or beyond the entries. In layouts 20
+    // and 30 the row's (column's) element becomes the current element.
+    CStpZelle* GetCell(int zeile, int spalte);
+    // The slot at (row, column); 0 for none.
+    [[nodiscard]] int GetSlot(int zeile, int spalte) const;
+    // The absolute row and column of a slot for the current element; 0, 0
+    // when it is not shown. Returns whether both are set.
+    bool SlotToCell(int stunde, int& zeile, int& spalte) const;
+    // The date of a cell (absolute position when a cell is given, else the
+    // visible position); the empty date outside dated layouts.
+    [[nodiscard]] CDatum GetCellDate(int zeile, int spalte, const CStpZelle* zelle);
+    // The shown range (all week types), its day count and the week offset.
+    void SetZeitraum(int vonTag, int bisTag);
+    // The seven day records and day ranges of the week from `vonTag`.
+    void SetWeekDays(int vonTag);
+    // A one-day format shows the hours of its day.
+    void SetOneDaySlots();
+    // 1-based indexes in the period, hour and day lists; 0 when absent.
+    [[nodiscard]] int FindPeriodIndex(int periode) const;
+    [[nodiscard]] int FindHourIndex(int stunde) const;
+    [[nodiscard]] int FindDayIndex(int tag) const;
+    // The rows listed as left out from the first visible row up to the row
+    // before first visible row + n - 1.
+    [[nodiscard]] int CountLeftOutRows(int n) const;
+
+    // ---- Viewport (stplayout_sicht.cpp) ---------------------------------------
+    // Fits the layout to a rectangle in logical units (y upwards).
+    void FitToWindow(int links, int oben, int rechts, int unten, int flags);
+    // Keeps scroll origin and selection inside the grid.
+    void ClampScroll(int flags);
+    // Fitting or fitting-plus-part counts at the grid's end.
+    void UpdateScrollFlags();
+    CStpZelle* GetVisibleCell(int zeile, int spalte);
+    [[nodiscard]] int GetVisibleSlot(int zeile, int spalte) const;
+    // The visible position of a slot in layouts 1 and 10; false (0, 0) when
+    // it is not visible or the layout code is above 10.
+    bool FindSlotCell(int stunde, int& zeile, int& spalte) const;
+    // Finds a valid selected cell.
+    void FixSelection();
+    // Selects a visible position (moving up and left to an existing cell).
+    void SetSelection(int zeile, int spalte);
+    // Moves the scroll origin and keeps the selected cell's absolute place.
+    void ScrollBy(int zeilen, int spalten);
+    // Scrolls an overview to the current element's row or column; its
+    // 0-based index, -1 when it has no entry.
+    int ScrollToElement();
+
+    // ---- Lists and cells, read ------------------------------------------------
+    [[nodiscard]] int GetLayoutCode() const { return m_nLayoutCode; }
+    [[nodiscard]] int GetPeriodenZahl() const { return static_cast<int>(m_aPerioden.size()); }
+    [[nodiscard]] int GetStundenZahl() const { return static_cast<int>(m_aStunden.size()); }
+    [[nodiscard]] int GetTageZahl() const { return static_cast<int>(m_aTage.size()); }
+    // Entry i (1-based) of the period, hour and day lists; 0 outside.
+    [[nodiscard]] int GetPeriode(int i) const;
+    [[nodiscard]] int GetStunde(int i) const;
+    [[nodiscard]] std::uint8_t GetStundenMarke(int i) const;
+    [[nodiscard]] int GetTag(int i) const;
+    [[nodiscard]] const std::vector<std::unique_ptr<CStpZelle>>& Zellen() const { return m_apZellen; }
+    [[nodiscard]] const std::vector<CStpElEintrag>& Eintraege() const { return m_aEintraege; }
+    [[nodiscard]] const CZeitbereich& GetZeitraum() const { return m_Zeitraum; }
+    [[nodiscard]] CStpMinutenSkala* GetMinutenSkala() const { return m_pMinutenSkala.get(); }
+
     // ---- State --------------------------------------------------------------
-    std::vector<CStpEl*> m_apAuswahl;  // the chosen elements (layout 11 walks them)
+    std::vector<CStpEl*> m_apAuswahl;  // the chosen elements (layout 11 walks them; printing overviews)
     CStpEl* m_pElement = nullptr;      // the current element
-    int m_nFlags = 0;                  // kDrucken, kHtml
+    int m_nFlags = 0;                  // kDrucken ... kMehrZeilen
     bool m_bGruppenTextAus = false;    // hide the group text of a class
     std::string m_strGruppenText;      // the current class's group text
     std::string m_strName;             // remembered name of the shown element
@@ -125,10 +242,33 @@ public:
 
     int m_nSpalten = 0;                // total columns and rows of the grid
     int m_nZeilen = 0;
-    int m_nSpaltenProSeite = 1;
+    int m_nSpaltenProSeite = 1;        // wanted columns and rows (of a window or a sheet)
     int m_nZeilenProSeite = 1;
-    int m_nErsteSpalte = 1;
+    int m_nErsteSpalte = 1;            // scroll origin
     int m_nErsteZeile = 1;
+    int m_nSpaltenPassend = 1;         // whole columns and rows that fit
+    int m_nZeilenPassend = 1;
+    int m_nSpaltenTeil = 1;            // ... plus one partly visible
+    int m_nZeilenTeil = 1;
+    int m_nSelZeile = 1;               // selected cell relative to the scroll origin
+    int m_nSelSpalte = 1;
+    CStpZelle* m_pSelZelle = nullptr;  // the selected cell
+    CStpZelle* m_pAktZelle = nullptr;  // the current cell
+    int m_nSuchModus = 0;              // 1 searched forward, 2 moved back to a run's start
+    int m_nLetzterTag = 0;             // day of the selected cell's date when last shown
+    std::array<std::uint8_t, 2> m_aKopfBits{};  // headings to show
+    int m_nZeilenZaehler = 1;          // the element row (layout 20) or column (11, 30) being filled
+    int m_nSpaltenZaehler = 1;
+    int m_nWochenOffset = 1;           // school week of the shown range's first day
+    std::uint8_t m_nFixierung = 0;     // 0 follow the current element, 1 kind fixed, 2 element fixed
+    char m_cUebersichtArt = 0;         // kind letter of the overview elements
+    CElListe* m_pListe = nullptr;      // the element list of the shown kind
+    CStpEl* m_pLetztesElement = nullptr;  // the element last filled; null forces a fill
+    CSchriftKontext* m_pKontext = nullptr;  // measuring and drawing context; not owned, forgotten at Build
+    CStpElEintrag m_AktEintrag;        // counts of the current element
+    std::array<int, 3> m_aPaneHoehen{};
+    std::array<CTagInfo, 8> m_aWochenTage{};     // index 1 to 7
+    std::array<CZeitbereich, 8> m_aTagesBereiche{};  // index 1 to 7
     int m_nBreite = 0;                 // grid width and height of the window
     int m_nHoehe = 0;
     // Measures the display sets: row-heading width, column-heading height,
@@ -144,6 +284,31 @@ public:
 
 private:
     void Ausdehnung();
-    CStp& m_Stp;
+    // The shown date range of the format (steps of Build), stplayout_zeitraum.cpp.
+    void BestimmeZeitraum();
+    // The format's values brought into their ranges.
+    void NormalisiereFormat();
+    // The element shown after a build.
+    void WaehleElement();
+    // The index tables of the three lists anew (sized by the time grid).
+    void BaueIndexe();
+
+    CStp* m_pStp;
     bool m_bNurGeaenderte = false;
+    int m_nLayoutCode = 1;
+    // The lists shown: periods of the day, hours of the week with their mark
+    // bytes, days; and for each period, slot and day of the time grid its
+    // 1-based index in them (0 absent). All are sized by the time grid.
+    std::vector<int> m_aPerioden;
+    std::vector<int> m_aStunden;
+    std::vector<std::uint8_t> m_aStundenMarken;
+    std::vector<int> m_aTage;
+    std::vector<int> m_aPeriodenIndex;
+    std::vector<int> m_aStundenIndex;
+    std::vector<int> m_aTageIndex;
+    std::vector<std::unique_ptr<CStpZelle>> m_apZellen;
+    std::vector<CStpElEintrag> m_aEintraege;
+    CZeitbereich m_Zeitraum;  // the dates shown
+    CZeitbereich m_FuellBereich;  // the week being filled in layout 11
+    std::unique_ptr<CStpMinutenSkala> m_pMinutenSkala;
 };
