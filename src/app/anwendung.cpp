@@ -25,6 +25,7 @@
 #include "model/modellglobale.h"
 #include "planning/meldungen.h"
 #include "planning/planungsdienste.h"
+#include "timetable/stpnachladen.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ CAnwendung::~CAnwendung()
         SetAenderungsDienste(m_pAenderungsDiensteVorher);
         SetAutoMeldungen(m_pAutoMeldungenVorher);
         if (m_pNachLaden) SetNachLadenDienste(m_pNachLadenVorher);
+        StpDiensteAbmelden();
         PlanungDiensteAbmelden();
     }
     if (m_pTexte) SetTextTabelle(m_pTexteVorher);
@@ -140,6 +142,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     AnsichtenVerwAnmelden();
     m_pAutoMeldungenVorher = SetAutoMeldungen(&TheMeldungen());
     PlanungDiensteAnmelden();
+    StpDiensteAnmelden();
     m_pUmgebung = &umgebung;
     m_pNachLaden = std::make_unique<CShellNachLaden>(NachLadenDienste(), [this] {
         if (m_pUmgebung != nullptr) m_pUmgebung->FensterNachLaden();

@@ -18,15 +18,20 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/bild.h"
+#include "base/datum.h"
 #include "base/geometrie.h"
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
+#include "base/zeitbereich.h"
+#include "timetable/stpfeld.h"
 
 class CSchriftKontext;
 class CStpLayout;
+struct CStdFormatStand;
 
 // A heading field printed above the grid: its text, its font size in
 // percent of the base font and its place: page units from the heading
@@ -152,4 +157,80 @@ public:
 
 private:
     std::unique_ptr<CBild> m_pBild;
+
+public:
+    // Gap: added for the standard formats, the title and the usage flags;
+    // the owner's full declaration replaces it.
+    using FeldListe = std::vector<std::unique_ptr<CStpFeld>>;
+    // Part fonts A to I follow the base font in m_aSchriften.
+    static constexpr int kSchriftA = 1, kSchriftB = 2, kSchriftC = 3, kSchriftD = 4, kSchriftE = 5,
+                         kSchriftF = 6, kSchriftG = 7, kSchriftH = 8, kSchriftI = 9;
+    // Option byte 0: standard format of its kind in the current mode, and
+    // the purposes U, X, V (plain, minute, substitution timetable).
+    static constexpr std::uint8_t kStandard = 0x01, kZweckU = 0x02, kZweckX = 0x04, kZweckV = 0x08;
+    [[nodiscard]] bool HatOption(int byte, int bit) const { return (m_aOptionen[static_cast<std::size_t>(byte)] & (1u << bit)) != 0; }
+    void SetOption(int byte, int bit, bool an)
+    {
+        auto& wert = m_aOptionen[static_cast<std::size_t>(byte)];
+        wert = static_cast<std::uint8_t>(an ? (wert | (1u << bit)) : (wert & ~(1u << bit)));
+    }
+    // The field list of a kind letter: 'K' classes, 'L' teachers, else the
+    // other kinds.
+    FeldListe& GetFeldListe(char art) { return art == 'K' ? m_aKlaFelder : art == 'L' ? m_aLeFelder : m_aSonstFelder; }
+    // Appends the field to the kind's list; with option bit 0 a list of
+    // exactly one field first centres that field in the cell. Null is not
+    // appended (result false).
+    bool AddStundenfeld(char art, std::unique_ptr<CStpFeld> feld, int option);
+    // Sets up a freshly made format of the basic form with the short name
+    // and the kind's text for the generator's state and appends it to the
+    // format list.
+    void InitGrundform(int form, std::string_view name, std::string_view artText, CStdFormatStand& stand);
+    void InitFormatFlags(CStdFormatStand& stand);
+    void SetGrundformMasse(const CStdFormatStand& stand);
+    void InitUeberschriftMasse(const CStdFormatStand& stand);
+    void InitStundenfelder(char art, const CStdFormatStand& stand);
+
+    std::string m_strLangname;
+    FeldListe m_aKlaFelder;
+    FeldListe m_aLeFelder;
+    FeldListe m_aSonstFelder;
+    FeldListe m_aTitelFelder;
+    CZeitbereich m_Zeitbereich;
+    std::array<CRect, 4> m_aBereiche{};  // short name, long name, period number, period time
+    std::int32_t m_nZeilenKopfBreite = 0;
+    std::int32_t m_nZeilenHoehe = 0;
+    std::int32_t m_nSpaltenBreite = 0;
+    std::int32_t m_nKopfHoehe = 0;
+    std::array<std::uint8_t, 8> m_aOptionen{0, 0, 0x40, 0, 0, 0, 0, 0};  // option bytes 0 to 7
+    std::int32_t m_nSichtSpalten = 0;
+    std::int32_t m_nSichtZeilen = 0;
+    std::int32_t m_nLayoutCode = 0;
+    std::int32_t m_nKopfStil = 0;
+    std::int32_t m_nBelegtStil = 0;
+    std::int32_t m_nFreiStil = 0;
+    std::int16_t m_nProzentE = 0, m_nZeichenE = 0, m_nProzentC = 0, m_nProzentD = 0;
+    std::int16_t m_nStundenKopfZeilen = 0;
+    std::uint8_t m_nStundenKopfArt = 0;
+    std::int16_t m_nProzentA = 0, m_nProzentB = 0, m_nZeichenA = 0, m_nZeichenB = 0;
+    std::int16_t m_nProzentI = 0, m_nProzentF = 0;
+    std::int32_t m_nZeilenHoeheF = 0;
+    std::int16_t m_nProzentG = 0, m_nProzentH = 0;
+    std::int32_t m_nZeilenHoeheH = 0;
+    std::int32_t m_nAuswahlZeile = 0;
+    std::int32_t m_nAuswahlSpalte = 0;
+    std::int32_t m_nLetzteStunde = 0, m_nErsteStunde = 0;
+    std::int32_t m_nLetzteWochenStunde = 0, m_nErsteWochenStunde = 0;
+    std::int32_t m_nUebFussnotenSpalten = 0;
+    std::uint8_t m_nFixierung = 0;
+    std::int16_t m_nRevision = 0;
+    std::uint8_t m_nOptionen56i = 0;  // bit 0 '5', bit 1 '6', bit 2 'i'
+    // Descriptor values.
+    std::string m_strElement;
+    std::int32_t m_nX = 0;
+    std::int32_t m_nY = 0;
+    std::int32_t m_nBreite = 0;
+    std::int32_t m_nHoehe = 0;
+    std::array<std::int32_t, 4> m_aPane{};
+    CDatum m_DatumVon;
+    CDatum m_DatumBis;
 };

@@ -1,0 +1,277 @@
+// The standard timetable formats: what a school gets, what an existing
+// format keeps and which of its values are repaired, the window cascade and
+// the fit of the window, the standard cell fields and the usage flags.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/progmodus.h"
+#include "base/stundenumnummerung.h"
+#include "base/zeichenmittel.h"
+#include "document/hdoc.h"
+#include "model/daten.h"
+#include "support/datenschule.h"
+#include "support/testenv.h"
+#include "timetable/stdformate.h"
+#include "timetable/stp.h"
+#include "timetable/stpformatliste.h"
+#include "timetable/stpnachladen.h"
+
+namespace {
+
+class StdFormateTest : public DatenDateiTest {
+protected:
+    void SetUp() override
+    {
+        DatenDateiTest::SetUp();
+        TheDaten().m_apStpFenster.clear();
+        datenschule::Neu('K', "1a");
+        datenschule::Neu('K', "1b");
+        datenschule::Neu('L', "Hu");
+        datenschule::Neu('R', "R1");
+        datenschule::Neu('F', "M");
+    }
+    void TearDown() override
+    {
+        TheDaten().m_apStpFenster.clear();
+        DatenDateiTest::TearDown();
+    }
+
+    static CStp& Format(const std::string& name)
+    {
+        CStp* stp = FindStp(name);
+        EXPECT_NE(stp, nullptr) << name;
+        static CStp leer;
+        return stp != nullptr ? *stp : leer;
+    }
+};
+
+TEST_F(StdFormateTest, ANewSchoolGetsEveryStandardFormatOnceAndASecondRunAddsNothing)
+{
+    TheDaten().CreateStdFormate();
+    const std::size_t anzahl = StpFormate().size();
+    // Form 1: 4 kinds in 3 purposes plus "A" with subjects, "B", "C"; forms
+    // 10 and 11 with the subject format of "A"; 20 and 30; the print lists.
+    EXPECT_EQ(anzahl, 80u);
+    for (const char* name : {"Kla1", "Kla1A", "Leh-M-1", "Rau-V1", "Stu1", "Stu-V1", "Fac1A", "Fac10A", "Fac11A",
+                             "Kla20C", "Rau30B", "Kla91", "Rau92", "Leh94"}) {
+        EXPECT_NE(FindStp(name), nullptr) << name;
+    }
+    for (const char* fehlt : {"Fac20A", "Rau94", "Stu1A", "Kla-M-1A", "Fac1"}) EXPECT_EQ(FindStp(fehlt), nullptr) << fehlt;
+
+    TheDaten().CreateStdFormate();
+    EXPECT_EQ(StpFormate().size(), anzahl);
+}
+
+TEST_F(StdFormateTest, NamesLongNamesAndPurposeBits)
+{
+    TheDaten().CreateStdFormate();
+    const CStp& kla1 = Format("Kla1");
+    EXPECT_EQ(kla1.m_strLangname, "Klasse 1");
+    EXPECT_EQ(kla1.m_nFormat, 1);
+    EXPECT_EQ(kla1.m_cArt, 'K');
+    EXPECT_EQ(kla1.m_strElement, "1a");
+    EXPECT_EQ(kla1.m_aOptionen[0] & (CStp::kStandard | CStp::kZweckU), CStp::kStandard | CStp::kZweckU);
+    // The minute format is the standard one only in the minute timetable.
+    EXPECT_EQ(Format("Leh-M-1").m_aOptionen[0] & (CStp::kStandard | CStp::kZweckX), CStp::kZweckX);
+    EXPECT_EQ(Format("Rau-V1").m_aOptionen[0] & (CStp::kStandard | CStp::kZweckV), CStp::kZweckV);
+    EXPECT_EQ(Format("Kla91").m_aOptionen[0] & CStp::kStandard, 0);
+    EXPECT_EQ(Format("Kla10").m_aOptionen[0], 0);
+
+    const CStp& gross = Format("Kla1A");
+    EXPECT_EQ(gross.m_strLangname, "Klassenplan gross");
+    EXPECT_EQ(gross.m_nLegendenLage, 5);
+    EXPECT_EQ(gross.m_nLegendenSpalten, 3);
+    EXPECT_EQ(gross.m_nBelegtStil, 16);
+    EXPECT_EQ(Format("Fac1A").m_strLangname, "Fach");  // line 3 of the subject text
+    EXPECT_EQ(Format("Fac1A").m_nBelegtStil, 4);        // subjects get no overview settings
+    const CStp& uebersicht = Format("Leh20A");
+    EXPECT_EQ(uebersicht.m_strLangname, "Lehrer Übersicht");
+    EXPECT_EQ(uebersicht.m_nKopfStil, 16);
+    EXPECT_TRUE(uebersicht.HatOption(1, 1));  // 's'
+    EXPECT_TRUE(uebersicht.HatOption(5, 3));  // 'l'
+    EXPECT_EQ(uebersicht.m_nOptionen56i & 0x04, 0x04);
+    EXPECT_EQ(uebersicht.m_nUebFussnotenSpalten, 2);
+}
+
+TEST_F(StdFormateTest, AnExistingFormatKeepsItsSettingsAndOnlyRepairsWhatIsNamed)
+{
+    auto eigenes = std::make_unique<CStp>();
+    eigenes->m_strName = "Kla1";
+    eigenes->m_strLangname = "Mein Plan";
+    eigenes->m_nSpaltenBreite = 777;
+    eigenes->m_nRevision = 2;
+    StpAnhaengen(std::move(eigenes));
+    auto alt = std::make_unique<CStp>();
+    alt->m_strName = "Kla1A";
+    alt->m_strLangname = "Klasse 1";
+    alt->m_nLayoutCode = 1;
+    alt->m_nFormat = 1;
+    alt->m_nRevision = 2;
+    StpAnhaengen(std::move(alt));
+
+    TheDaten().CreateStdFormate();
+    const CStp& kla1 = Format("Kla1");
+    EXPECT_EQ(kla1.m_nLayoutCode, 1);  // a layout of 0 is replaced
+    EXPECT_EQ(kla1.m_nFormat, 1);
+    EXPECT_EQ(kla1.m_strLangname, "Mein Plan");
+    EXPECT_EQ(kla1.m_nSpaltenBreite, 777);
+    EXPECT_TRUE(kla1.m_aKlaFelder.empty());  // read formats get no standard fields
+    const CStp& gross = Format("Kla1A");
+    EXPECT_EQ(gross.m_strLangname, "Klassenplan gross");
+    EXPECT_EQ(gross.m_nPlaeneUntereinander, 1);
+    EXPECT_EQ(gross.m_nPlaeneNebeneinander, 1);
+    EXPECT_EQ(StpFormate().size(), 80u);
+}
+
+TEST_F(StdFormateTest, WindowCascadeAndTheWindowsPlacesByPurpose)
+{
+    TheDaten().CreateStdFormate();
+    const std::vector<CStp*> formate = StpFormate();
+    ASSERT_GE(formate.size(), 8u);
+    EXPECT_EQ(formate[0]->m_strName, "Kla1");
+    EXPECT_EQ(formate[0]->m_nX, 170);
+    EXPECT_EQ(formate[0]->m_nY, 65);
+    EXPECT_EQ(formate[7]->m_nX, 20);  // 470 + 50 - 500
+    EXPECT_EQ(formate[7]->m_nY, 170);
+    // Substitution formats stand side by side at the top.
+    const CStp& klasse = Format("Kla-V1");
+    const CStp& lehrer = Format("Leh-V1");
+    EXPECT_EQ(klasse.m_nX, 400);
+    EXPECT_EQ(klasse.m_nY, 0);
+    EXPECT_EQ(lehrer.m_nX, 400 + lehrer.m_nBreite);
+    EXPECT_EQ(klasse.m_aPane[0], 0);
+}
+
+TEST_F(StdFormateTest, ALargeFontShrinksColumnsThenRowsButKeepsOneOfEach)
+{
+    CSchrift& standard = CZeichenMittel::Get().DefaultFont();
+    const CSchrift vorher = standard;
+    const auto groesse = [&standard](int w, int h) {
+        standard.m_nZeichenBreite = w;
+        standard.m_nZeilenHoehe = h;
+        TheDaten().m_apStpFenster.clear();
+        TheDaten().CreateStdFormate();
+        return std::pair{Format("Kla1").m_nSichtSpalten, Format("Kla1").m_nSichtZeilen};
+    };
+    // w 20: row heading 150, columns 160 each: 5 days need 952, 2 fit (472).
+    // h 20: heading 40, rows 30, panes 80 and 120: 6 rows need 522, 5 fit.
+    EXPECT_EQ(groesse(20, 20), std::pair(2, 5));
+    EXPECT_LE(Format("Kla1").m_nBreite, 500);
+    EXPECT_LE(Format("Kla1").m_nHoehe, 500);
+    // Even one column is too wide: one column and one row stay.
+    EXPECT_EQ(groesse(60, 60), std::pair(1, 1));
+    EXPECT_EQ(groesse(4, 8), std::pair(5, 6));
+    standard = vorher;
+}
+
+TEST_F(StdFormateTest, CellFieldsOfTheSizeVariantsWithTheStandardTimeFields)
+{
+    TheDaten().CreateStdFormate();
+    const auto arten = [](const CStp::FeldListe& liste) {
+        std::string text;
+        for (const auto& feld : liste) text += feld->m_cArt;
+        return text;
+    };
+    const CStp& kla1 = Format("Kla1");
+    EXPECT_EQ(arten(kla1.m_aKlaFelder), "FBE");
+    EXPECT_EQ(arten(kla1.m_aLeFelder), "KBE");
+    EXPECT_EQ(arten(kla1.m_aSonstFelder), "LBE");
+    EXPECT_EQ(kla1.m_nRevision, 1);
+    EXPECT_EQ(kla1.m_nOptionen56i & 0x01, 0x01);  // '5'
+    // The single field was centred before the time fields came.
+    const CStpFeld& einziges = *kla1.m_aKlaFelder[0];
+    EXPECT_EQ(einziges.m_nAusrichtung, CStpFeld::kZentriert);
+    EXPECT_EQ(einziges.m_nX, (kla1.m_nSpaltenBreite - einziges.m_nBreite) / 2);
+    const CStpFeld& beginn = *kla1.m_aKlaFelder[1];
+    const CStpFeld& ende = *kla1.m_aKlaFelder[2];
+    EXPECT_EQ(beginn.m_nProzent, 60);
+    EXPECT_EQ(beginn.m_nMaxZeichen, 5);
+    EXPECT_EQ(ende.m_nAusrichtung, CStpFeld::kRechts);
+    EXPECT_EQ(ende.m_nFlags & 0x02, 0x02);
+    EXPECT_EQ(ende.m_nBreite, beginn.m_nBreite);
+
+    const CStp& a = Format("Kla1A");
+    EXPECT_EQ(arten(a.m_aKlaFelder), "FLR)BE");
+    EXPECT_EQ(a.m_aKlaFelder[1]->m_nAusrichtung, CStpFeld::kRechts);
+    EXPECT_EQ(a.m_aKlaFelder[2]->m_nY, a.m_aKlaFelder[1]->m_nY - a.m_aSchriften[CStp::kBasisSchrift].m_nZeilenHoehe);
+    EXPECT_EQ(arten(Format("Fac10A").m_aSonstFelder), "KLKLKLKL)BE");
+    const CStp& b = Format("Kla1B");
+    EXPECT_EQ(arten(b.m_aKlaFelder), "F)BE");
+    EXPECT_TRUE(b.m_SeitenLayout.IsQuerformat());
+    EXPECT_EQ(b.m_nBelegtStil, 32);
+    // Two title fields: the short name large, the long name beside it.
+    ASSERT_EQ(kla1.m_aTitelFelder.size(), 2u);
+    EXPECT_EQ(kla1.m_aTitelFelder[0]->m_nProzent, 200);
+    EXPECT_EQ(kla1.m_aTitelFelder[1]->m_nFlags & CStpFeld::kLangname, CStpFeld::kLangname);
+}
+
+TEST_F(StdFormateTest, UsageFlagsAreTakenFromTheStandardBitOnlyWhereAKindHasNone)
+{
+    for (const char* name : {"Kla1", "Kla10", "Leh1"}) {
+        auto stp = std::make_unique<CStp>();
+        stp->m_strName = name;
+        stp->m_cArt = name[0] == 'K' ? 'K' : 'L';
+        StpAnhaengen(std::move(stp));
+    }
+    Format("Kla1").m_aOptionen[0] = CStp::kStandard;
+    Format("Kla10").m_aOptionen[0] = 0;
+    Format("Leh1").m_aOptionen[0] = CStp::kStandard | CStp::kZweckU;
+    FormatNutzungenSetzen();
+    EXPECT_EQ(Format("Kla1").m_aOptionen[0], CStp::kStandard | CStp::kZweckU | CStp::kZweckX | CStp::kZweckV);
+    EXPECT_EQ(Format("Kla10").m_aOptionen[0], 0);
+    // The teachers already had a plain standard format.
+    EXPECT_EQ(Format("Leh1").m_aOptionen[0], CStp::kStandard | CStp::kZweckU | CStp::kZweckX | CStp::kZweckV);
+
+    CProgModus::SetLightModus(true);
+    Format("Kla1").m_aOptionen[0] = CStp::kStandard;
+    FormatNutzungenSetzen();
+    CProgModus::SetLightModus(false);
+    EXPECT_EQ(Format("Kla1").m_aOptionen[0], CStp::kStandard | CStp::kZweckU | CStp::kZweckX);
+}
+
+TEST_F(StdFormateTest, ATimeGridChangeRenumbersTheShownWeekHours)
+{
+    TheDaten().CreateStdFormate();
+    CStp& ganz = Format("Kla1");
+    ganz.m_nErsteWochenStunde = 1;
+    ganz.m_nLetzteWochenStunde = 30;
+    CStp& teil = Format("Leh1");
+    teil.m_nErsteWochenStunde = 7;
+    teil.m_nLetzteWochenStunde = 12;
+    CStundenUmnummerung& tabelle = TheStundenUmnummerung();
+    tabelle.Beginnen(30, 35);
+    for (int alt = 1; alt <= 30; ++alt) tabelle.Setzen(alt, alt + (alt - 1) / 6);
+    for (const auto& fenster : TheDaten().m_apStpFenster) fenster->ZeitrasterUmnummerieren(tabelle);
+    EXPECT_EQ(ganz.m_nErsteWochenStunde, 1);
+    EXPECT_EQ(ganz.m_nLetzteWochenStunde, 35);  // the whole week stays the whole week
+    EXPECT_EQ(teil.m_nErsteWochenStunde, 8);
+    EXPECT_EQ(teil.m_nLetzteWochenStunde, 13);
+}
+
+TEST(StdFormateLaden, EveryLoadOutsideBatchRunsBringsTheStandardFormats)
+{
+    const std::filesystem::path kopie = testenv::FreshDir("stdformate_demo") / "demo.kvn";
+    std::filesystem::copy_file(testenv::DemoDatei(), kopie);
+    datenschule::Leeren();
+    TheDaten().m_apStpFenster.clear();
+    StpDiensteAnmelden();
+    {
+        CHDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(kopie));
+        const CStp* kla1 = FindStp("Kla1");
+        ASSERT_NE(kla1, nullptr);
+        EXPECT_FALSE(kla1->m_strElement.empty());
+        EXPECT_EQ(FindStp("Kla1")->m_aOptionen[0] & CStp::kZweckU, CStp::kZweckU);
+        EXPECT_GE(StpFormate().size(), 79u);
+    }
+    StpDiensteAbmelden();
+    TheDaten().m_apStpFenster.clear();
+    datenschule::Leeren();
+    testenv::Meldungen().Clear();
+}
+
+}  // namespace
