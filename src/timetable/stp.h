@@ -189,6 +189,12 @@ public:
     void SetGrundformMasse(const CStdFormatStand& stand);
     void InitUeberschriftMasse(const CStdFormatStand& stand);
     void InitStundenfelder(char art, const CStdFormatStand& stand);
+    // The height of the title above a single timetable: the largest line
+    // height of the title fields' fonts selected on the context with the
+    // flags; 0 for overviews (layout 20 and above).
+    [[nodiscard]] int GetUeberschriftHoehe(CSchriftKontext& kontext, int flags) const;
+    // Draws every title field for the layout's element.
+    void DrawUeberschrift(CSchriftKontext& kontext, const CStpLayout& layout) const;
 
     std::string m_strLangname;
     FeldListe m_aKlaFelder;
