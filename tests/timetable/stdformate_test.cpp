@@ -12,8 +12,12 @@
 #include "base/stundenumnummerung.h"
 #include "base/zeichenmittel.h"
 #include "document/hdoc.h"
+#include "document/hdocumgebung.h"
+#include "document/neuesdokument.h"
 #include "model/daten.h"
+#include "model/zeitraster.h"
 #include "support/datenschule.h"
+#include "support/nachfragefake.h"
 #include "support/testenv.h"
 #include "timetable/stdformate.h"
 #include "timetable/stp.h"
@@ -271,6 +275,31 @@ TEST(StdFormateLaden, EveryLoadOutsideBatchRunsBringsTheStandardFormats)
     StpDiensteAbmelden();
     TheDaten().m_apStpFenster.clear();
     datenschule::Leeren();
+    testenv::Meldungen().Clear();
+}
+
+TEST(StdFormateLaden, ANewSchoolGetsTheStandardFormatsOfItsDefaults)
+{
+    IHDocUmgebung umgebung;
+    IHDocUmgebung* vorher = SetHDocUmgebung(&umgebung);
+    datenschule::Leeren();
+    TheDaten().m_apStpFenster.clear();
+    StpDiensteAnmelden();
+    {
+        CNachfrageFake fragen;
+        fragen.antwort = kNachfrageNein;
+        CHDoc doc;
+        NeuesDokumentVorgaben(doc);
+        // Every kind has its placeholder element, the student list too.
+        EXPECT_EQ(StpFormate().size(), 80u);
+        ASSERT_NE(FindStp("Stu1"), nullptr);
+        EXPECT_EQ(FindStp("Kla1")->m_nSichtSpalten, TheZeitraster().GetTage());
+    }
+    StpDiensteAbmelden();
+    SetHDocUmgebung(vorher);
+    TheDaten().ClearData();
+    testenv::SetZeitraster(0, 0);
+    testenv::SetSchuljahr(0, 0);
     testenv::Meldungen().Clear();
 }
 
