@@ -9,7 +9,6 @@
 #include <string>
 
 #include "base/progmodus.h"
-#include "base/stundenumnummerung.h"
 #include "base/zeichenmittel.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
@@ -42,6 +41,7 @@ protected:
     {
         TheDaten().m_apStpFenster.clear();
         DatenDateiTest::TearDown();
+        TheDaten().ApplyZeitraster(1);  // the saved grid is the empty one again
     }
 
     static CStp& Format(const std::string& name)
@@ -244,16 +244,35 @@ TEST_F(StdFormateTest, ATimeGridChangeRenumbersTheShownWeekHours)
     ganz.m_nErsteWochenStunde = 1;
     ganz.m_nLetzteWochenStunde = 30;
     CStp& teil = Format("Leh1");
-    teil.m_nErsteWochenStunde = 7;
+    teil.m_nErsteWochenStunde = 7;  // day 2, periods 1 to 6
     teil.m_nLetzteWochenStunde = 12;
-    CStundenUmnummerung& tabelle = TheStundenUmnummerung();
-    tabelle.Beginnen(30, 35);
-    for (int alt = 1; alt <= 30; ++alt) tabelle.Setzen(alt, alt + (alt - 1) / 6);
-    for (const auto& fenster : TheDaten().m_apStpFenster) fenster->ZeitrasterUmnummerieren(tabelle);
+    TheDaten().ApplyZeitraster(1);
+    // A seventh period on every day.
+    CZeitraster& raster = TheZeitraster();
+    raster.SetGrunddaten(5, 7, 2, 0, 1, 0, 0);
+    raster.CreateTage();
+    for (int tag = 1; tag <= 5; ++tag) {
+        raster.SetTagesbereich(tag, 1, 5, 6, 7, 0, 0);
+        raster.BuildTag(tag);
+    }
+    raster.Rebuild();
+    TheDaten().ApplyZeitraster(0);
+
     EXPECT_EQ(ganz.m_nErsteWochenStunde, 1);
     EXPECT_EQ(ganz.m_nLetzteWochenStunde, 35);  // the whole week stays the whole week
     EXPECT_EQ(teil.m_nErsteWochenStunde, 8);
     EXPECT_EQ(teil.m_nLetzteWochenStunde, 13);
+}
+
+TEST_F(StdFormateTest, TheDatesShownFollowANewSchoolYear)
+{
+    TheDaten().CreateStdFormate();
+    const CStp& kla1 = Format("Kla1");
+    EXPECT_EQ(kla1.m_Zeitbereich.m_Von.GetYmd(), 20240902);
+    TheDaten().SetSchuljahr(testenv::Datum(20250901), testenv::Datum(20260630), 1);
+    EXPECT_EQ(kla1.m_Zeitbereich.m_Von.GetYmd(), 20250901);
+    EXPECT_EQ(kla1.m_Zeitbereich.m_Bis.GetYmd(), 20260630);
+    EXPECT_GT(kla1.m_Zeitbereich.m_nSchultage, 0);
 }
 
 TEST(StdFormateLaden, EveryLoadOutsideBatchRunsBringsTheStandardFormats)
