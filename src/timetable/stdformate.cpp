@@ -10,7 +10,7 @@
 #include "model/elliste.h"
 #include "model/zeitraster.h"
 #include "timetable/stp.h"
-#include "timetable/stpformatliste.h"
+#include "timetable/stpliste.h"
 
 namespace {
 
@@ -20,8 +20,6 @@ constexpr int kStdFormFussnotenUnten = 5;
 // Option byte and bit of the letters the repairs set.
 constexpr int kStdOptS[] = {1, 1};
 constexpr int kStdOptL[] = {5, 3};
-constexpr int kStdOptI = 0x04;  // 'i' in the option bits '5', '6', 'i'
-constexpr int kStdOpt5 = 0x01;
 
 // The kind's text, line 1 ("Klasse").
 std::string StdFormatArtText(const CElListe& liste, int zeile = 1) { return LinguaText(liste.m_nTextNr, zeile); }
@@ -47,7 +45,7 @@ void StdFormatUebersicht(CStp& stp)
     stp.m_nBelegtStil = kStdFormWeiss;
     stp.m_nFreiStil = kStdFormWeiss;
     stp.SetOption(kStdOptS[0], kStdOptS[1], true);
-    stp.m_nOptionen56i = static_cast<std::uint8_t>(stp.m_nOptionen56i | kStdOptI);
+    stp.m_nZeitOptionen = static_cast<std::uint8_t>(stp.m_nZeitOptionen | CStp::kZeitOptionListe);
     stp.SetOption(kStdOptL[0], kStdOptL[1], true);
     stp.m_nUebFussnotenSpalten = 2;
 }
@@ -128,16 +126,13 @@ CStp* CStdFormatErzeugung::CreateStdFormat(char art, int form)
     const std::string text = StdFormatArtText(*liste);
     CStp* stp = FindStp(name);
     if (stp != nullptr) {
-        if (stp->m_nLayoutCode == 0) {
-            stp->m_nFormat = form;
-            stp->m_nLayoutCode = form;
-        }
-        if (form > 10) stp->m_aOptionen[0] = static_cast<std::uint8_t>(stp->m_aOptionen[0] & ~CStp::kStandard);
+        if (stp->m_nFormat == 0) stp->m_nFormat = form;
+        if (form > 10) stp->m_aFlags[0] = static_cast<std::uint8_t>(stp->m_aFlags[0] & ~CStp::kStandard);
     } else {
         auto neu = std::make_unique<CStp>();
         neu->m_cArt = art;
         neu->InitGrundform(form, name, text, m_Stand);
-        stp = &StpAnhaengen(std::move(neu));
+        stp = &AddStp(std::move(neu));
     }
 
     const std::string praefix = StdFormatPraefix(*liste);
@@ -172,10 +167,10 @@ void CStdFormatErzeugung::StandardFelderAnlegen()
     const CSchrift schrift = StpStandardSchrift();
     const int w = schrift.m_nZeichenBreite;
     const int einheit = StpGrundeinheit();
-    for (CStp* stp : StpFormate()) {
+    for (CStp* stp : GetStpListe()) {
         if (stp->m_nRevision != 0) continue;
         stp->m_nRevision = 1;
-        stp->m_nOptionen56i = static_cast<std::uint8_t>(stp->m_nOptionen56i | kStdOpt5);
+        stp->m_nZeitOptionen = static_cast<std::uint8_t>(stp->m_nZeitOptionen | CStp::kZeitOption5);
         for (const char art : {'K', 'L', 'R'}) {
             auto beginn = std::make_unique<CStpFeld>('B');
             beginn->m_nX = 12 * einheit / 10;
@@ -185,8 +180,8 @@ void CStdFormatErzeugung::StandardFelderAnlegen()
             beginn->m_nProzent = 60;
             auto ende = std::make_unique<CStpFeld>(*beginn);
             ende->m_cArt = 'E';
-            ende->m_nFlags = static_cast<std::uint8_t>(ende->m_nFlags | 0x02);
-            ende->m_nAusrichtung = CStpFeld::kRechts;
+            ende->m_nOptionen = static_cast<std::uint8_t>(ende->m_nOptionen | 0x02);
+            ende->m_nZeichenFlags = CStpFeld::kRechts;
             ende->m_nX = einheit;
             stp->AddStundenfeld(art, std::move(beginn), 1);
             stp->AddStundenfeld(art, std::move(ende), 0);
@@ -196,18 +191,18 @@ void CStdFormatErzeugung::StandardFelderAnlegen()
 
 void FormatNutzungenSetzen()
 {
-    const std::vector<CStp*> formate = StpFormate();
+    const std::vector<CStp*> formate = GetStpListe();
     for (const char art : {'K', 'L', 'R', 'T'}) {
-        for (const std::uint8_t zweck : {CStp::kZweckU, CStp::kZweckX, CStp::kZweckV}) {
-            if (zweck == CStp::kZweckV && CProgModus::IsLightModus()) continue;
+        for (const std::uint8_t zweck : {CStp::kStandardNormal, CStp::kStandardMinuten, CStp::kStandardVertretung}) {
+            if (zweck == CStp::kStandardVertretung && CProgModus::IsLightModus()) continue;
             const auto vonArt = [art](const CStp* stp) { return stp->m_cArt == art; };
             const bool vorhanden = std::any_of(formate.begin(), formate.end(), [&](const CStp* stp) {
-                return vonArt(stp) && (stp->m_aOptionen[0] & zweck) != 0;
+                return vonArt(stp) && (stp->m_aFlags[0] & zweck) != 0;
             });
             if (vorhanden) continue;
             for (CStp* stp : formate) {
-                if (vonArt(stp) && (stp->m_aOptionen[0] & CStp::kStandard) != 0) {
-                    stp->m_aOptionen[0] = static_cast<std::uint8_t>(stp->m_aOptionen[0] | zweck);
+                if (vonArt(stp) && (stp->m_aFlags[0] & CStp::kStandard) != 0) {
+                    stp->m_aFlags[0] = static_cast<std::uint8_t>(stp->m_aFlags[0] | zweck);
                 }
             }
         }

@@ -32,6 +32,7 @@
 class CSchriftKontext;
 class CStpLayout;
 struct CStdFormatStand;
+class CStundenUmnummerung;
 
 // A heading field printed above the grid: its text, its font size in
 // percent of the base font and its place: page units from the heading
@@ -163,20 +164,19 @@ public:
     // the owner's full declaration replaces it.
     using FeldListe = std::vector<std::unique_ptr<CStpFeld>>;
     // Part fonts A to I follow the base font in m_aSchriften.
-    static constexpr int kSchriftA = 1, kSchriftB = 2, kSchriftC = 3, kSchriftD = 4, kSchriftE = 5,
-                         kSchriftF = 6, kSchriftG = 7, kSchriftH = 8, kSchriftI = 9;
+    static constexpr int kSchriftA = 1;
     // Option byte 0: standard format of its kind in the current mode, and
     // the purposes U, X, V (plain, minute, substitution timetable).
-    static constexpr std::uint8_t kStandard = 0x01, kZweckU = 0x02, kZweckX = 0x04, kZweckV = 0x08;
-    [[nodiscard]] bool HatOption(int byte, int bit) const { return (m_aOptionen[static_cast<std::size_t>(byte)] & (1u << bit)) != 0; }
+    static constexpr std::uint8_t kStandard = 0x01, kStandardNormal = 0x02, kStandardMinuten = 0x04,
+                                  kStandardVertretung = 0x08;
+    // The option bits '5', '6', 'i'.
+    static constexpr std::uint8_t kZeitOption5 = 0x01, kZeitOption6 = 0x02, kZeitOptionListe = 0x04;
+    [[nodiscard]] bool HatOption(int byte, int bit) const { return (m_aFlags[static_cast<std::size_t>(byte)] & (1u << bit)) != 0; }
     void SetOption(int byte, int bit, bool an)
     {
-        auto& wert = m_aOptionen[static_cast<std::size_t>(byte)];
+        auto& wert = m_aFlags[static_cast<std::size_t>(byte)];
         wert = static_cast<std::uint8_t>(an ? (wert | (1u << bit)) : (wert & ~(1u << bit)));
     }
-    // The field list of a kind letter: 'K' classes, 'L' teachers, else the
-    // other kinds.
-    FeldListe& GetFeldListe(char art) { return art == 'K' ? m_aKlaFelder : art == 'L' ? m_aLeFelder : m_aSonstFelder; }
     // Appends the field to the kind's list; with option bit 0 a list of
     // exactly one field first centres that field in the cell. Null is not
     // appended (result false).
@@ -195,11 +195,18 @@ public:
     [[nodiscard]] int GetUeberschriftHoehe(CSchriftKontext& kontext, int flags) const;
     // Draws every title field for the layout's element.
     void DrawUeberschrift(CSchriftKontext& kontext, const CStpLayout& layout) const;
+    // A changed time grid: the hours of the week shown are renumbered (the
+    // whole week stays the whole week).
+    void ZeitrasterUmnummerieren(const CStundenUmnummerung& tabelle);
+    // A new school year: the dates shown follow it.
+    void SchuljahrGewechselt();
+    // The calendar changed: the dates shown are counted again.
+    void KalenderNeuGezaehlt();
 
     std::string m_strLangname;
     FeldListe m_aKlaFelder;
     FeldListe m_aLeFelder;
-    FeldListe m_aSonstFelder;
+    FeldListe m_aAndereFelder;
     FeldListe m_aTitelFelder;
     CZeitbereich m_Zeitbereich;
     std::array<CRect, 4> m_aBereiche{};  // short name, long name, period number, period time
@@ -207,29 +214,28 @@ public:
     std::int32_t m_nZeilenHoehe = 0;
     std::int32_t m_nSpaltenBreite = 0;
     std::int32_t m_nKopfHoehe = 0;
-    std::array<std::uint8_t, 8> m_aOptionen{0, 0, 0x40, 0, 0, 0, 0, 0};  // option bytes 0 to 7
+    std::array<std::uint8_t, 8> m_aFlags{0, 0, 0x40, 0, 0, 0, 0, 0};  // option bytes 0 to 7
     std::int32_t m_nSichtSpalten = 0;
     std::int32_t m_nSichtZeilen = 0;
-    std::int32_t m_nLayoutCode = 0;
     std::int32_t m_nKopfStil = 0;
     std::int32_t m_nBelegtStil = 0;
     std::int32_t m_nFreiStil = 0;
     std::int16_t m_nProzentE = 0, m_nZeichenE = 0, m_nProzentC = 0, m_nProzentD = 0;
-    std::int16_t m_nStundenKopfZeilen = 0;
-    std::uint8_t m_nStundenKopfArt = 0;
+    std::int16_t m_nKopfZeilen = 0;
+    std::uint8_t m_nKopfArt = 0;
     std::int16_t m_nProzentA = 0, m_nProzentB = 0, m_nZeichenA = 0, m_nZeichenB = 0;
     std::int16_t m_nProzentI = 0, m_nProzentF = 0;
     std::int32_t m_nZeilenHoeheF = 0;
     std::int16_t m_nProzentG = 0, m_nProzentH = 0;
     std::int32_t m_nZeilenHoeheH = 0;
-    std::int32_t m_nAuswahlZeile = 0;
-    std::int32_t m_nAuswahlSpalte = 0;
-    std::int32_t m_nLetzteStunde = 0, m_nErsteStunde = 0;
-    std::int32_t m_nLetzteWochenStunde = 0, m_nErsteWochenStunde = 0;
+    std::int32_t m_nSelZeile = 0;
+    std::int32_t m_nSelSpalte = 0;
+    std::int32_t m_nErsteWochenStunde = 0;  // hours of the week shown
+    std::int32_t m_nLetzteWochenStunde = 0;
     std::int32_t m_nUebFussnotenSpalten = 0;
     std::uint8_t m_nFixierung = 0;
     std::int16_t m_nRevision = 0;
-    std::uint8_t m_nOptionen56i = 0;  // bit 0 '5', bit 1 '6', bit 2 'i'
+    std::uint8_t m_nZeitOptionen = 0;
     // Descriptor values.
     std::string m_strElement;
     std::int32_t m_nX = 0;

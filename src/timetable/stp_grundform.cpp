@@ -59,11 +59,11 @@ int StpGrundeinheit()
 
 bool CStp::AddStundenfeld(char art, std::unique_ptr<CStpFeld> feld, int option)
 {
-    FeldListe& liste = GetFeldListe(art);
+    FeldListe& liste = art == 'K' ? m_aKlaFelder : art == 'L' ? m_aLeFelder : m_aAndereFelder;
     if ((option & 1) != 0 && liste.size() == 1) {
         CStpFeld& einziges = *liste.front();
         if (einziges.m_nBreite == 0) einziges.m_nBreite = m_nSpaltenBreite - 3 * StpGrundeinheit();
-        einziges.m_nAusrichtung = CStpFeld::kZentriert;
+        einziges.m_nZeichenFlags = CStpFeld::kZentriert;
         einziges.m_nX = (m_nSpaltenBreite - einziges.m_nBreite) / 2;
         const int y = -(m_nZeilenHoehe - StpStandardSchrift().m_nZeilenHoehe) / 2 - 2;
         einziges.m_nY = y > 0 ? 0 : y;
@@ -81,7 +81,6 @@ void CStp::InitGrundform(int form, std::string_view name, std::string_view artTe
     if (stand.m_nY > 300) stand.m_nY -= 300;
 
     m_nFormat = form;
-    m_nLayoutCode = form;
     m_strName = std::string(name);
     m_strLangname = std::string(artText) + " " + std::to_string(form);
     m_nX = stand.m_nX;
@@ -141,7 +140,7 @@ void CStp::InitGrundform(int form, std::string_view name, std::string_view artTe
         break;
     default:
         InitFormatFlags(stand);
-        if (form > 10) m_aOptionen[0] = static_cast<std::uint8_t>(m_aOptionen[0] & ~kStandard);
+        if (form > 10) m_aFlags[0] = static_cast<std::uint8_t>(m_aFlags[0] & ~kStandard);
         break;
     }
 
@@ -157,8 +156,8 @@ void CStp::InitGrundform(int form, std::string_view name, std::string_view artTe
         SetOption(kOptS[0], kOptS[1], true);
         m_nProzentE = 100;
         m_nProzentC = 100;
-        m_aSchriften[kSchriftE].m_nGewicht = 400;
-        m_aSchriften[kSchriftC].m_nGewicht = 400;
+        m_aSchriften[kSchriftA + 4].m_nGewicht = 400;
+        m_aSchriften[kSchriftA + 2].m_nGewicht = 400;
     }
 
     m_nPlaeneUntereinander = stand.m_nVariante == 0 ? 3 : 2;
@@ -170,20 +169,20 @@ void CStp::InitFormatFlags(CStdFormatStand& stand)
 {
     const bool setzen = stand.m_nVariante == 0 || (m_cArt == 'F' && stand.m_nVariante == 1);
     if (setzen) {
-        auto& byte0 = m_aOptionen[0];
+        auto& byte0 = m_aFlags[0];
         const auto standard = [&byte0](bool an) {
             byte0 = static_cast<std::uint8_t>(an ? (byte0 | kStandard) : (byte0 & ~kStandard));
         };
         switch (stand.m_nZweck) {
         case CStdFormatStand::kMinuten:
-            byte0 |= kZweckX;
+            byte0 |= kStandardMinuten;
             standard(IsMinutenStundenplan());
             break;
         case CStdFormatStand::kVertretung:
-            byte0 |= kZweckV;
+            byte0 |= kStandardVertretung;
             standard((TheDaten().GetModus() & CDaten::kModusVertretung) != 0);
             break;
-        default: byte0 |= static_cast<std::uint8_t>(kStandard | kZweckU); break;
+        default: byte0 |= static_cast<std::uint8_t>(kStandard | kStandardNormal); break;
         }
     }
     const CZeitraster& raster = TheZeitraster();
@@ -208,8 +207,8 @@ void CStp::SetGrundformMasse(const CStdFormatStand& stand)
     m_nBelegtStil = stil;
     m_nFreiStil = stil;
     SetOption(kOptS[0], kOptS[1], variante2);
-    m_nAuswahlZeile = 3;
-    m_nAuswahlSpalte = 3;
+    m_nSelZeile = 3;
+    m_nSelSpalte = 3;
     if (!variante2) m_nFixierung = 1;
 
     m_nSichtSpalten = std::min(stand.m_nSichtSpalten, kGrundformMaxSicht);
@@ -273,7 +272,7 @@ void CStp::SetGrundformMasse(const CStdFormatStand& stand)
     auto name = std::make_unique<CStpFeld>('t');
     name->m_nX = 14 * w;
     name->m_nBreite = 50 * w;
-    name->m_nFlags = CStpFeld::kLangname;
+    name->m_nOptionen = CStpFeld::kLangname;
     name->m_nMaxZeichen = 20;
     name->m_nProzent = 150;
     m_aTitelFelder.push_back(std::move(name));
@@ -299,9 +298,9 @@ void CStp::InitUeberschriftMasse(const CStdFormatStand& stand)
     m_nProzentE = 180;
     m_nZeichenE = 10;
     m_nProzentC = 220;
-    m_aSchriften[kSchriftC].m_nGewicht = 700;
+    m_aSchriften[kSchriftA + 2].m_nGewicht = 700;
     m_nProzentD = 100;
-    m_nStundenKopfZeilen = 2;
+    m_nKopfZeilen = 2;
     m_nProzentA = 120;
     m_nProzentB = 120;
     m_nZeichenA = 5;
@@ -310,7 +309,7 @@ void CStp::InitUeberschriftMasse(const CStdFormatStand& stand)
     SetOption(kOptK[0], kOptK[1], true);
     SetOption(kOptL[0], kOptL[1], false);
 
-    if (m_nLayoutCode == 10) {
+    if (GetLayoutCode() == 10) {
         nummer = {w / 2, 0, 3 * w, m_nKopfHoehe};
         zeit = {4 * w, 0, m_nSpaltenBreite - w / 2, m_nKopfHoehe - h / 2};
         m_nProzentE = 120;
@@ -328,14 +327,14 @@ void CStp::InitUeberschriftMasse(const CStdFormatStand& stand)
         m_nProzentC = 130;
         m_nProzentI = 100;
         m_nProzentG = 100;
-        m_nStundenKopfArt = 1;
+        m_nKopfArt = 1;
         break;
-    case 1: m_nStundenKopfArt = 1; break;
+    case 1: m_nKopfArt = 1; break;
     case 2:
         m_nProzentE = 130;
-        if (m_nLayoutCode == 11 || m_nLayoutCode == 30) m_nProzentI = 120;
+        if (GetLayoutCode() == 11 || GetLayoutCode() == 30) m_nProzentI = 120;
         break;
-    default: m_nStundenKopfArt = 2; break;
+    default: m_nKopfArt = 2; break;
     }
 }
 
@@ -347,7 +346,7 @@ void CStp::InitStundenfelder(char art, const CStdFormatStand& stand)
     std::vector<std::unique_ptr<CStpFeld>> felder;
     const auto neu = [&felder](char feldArt, int zeile) {
         auto feld = std::make_unique<CStpFeld>(feldArt);
-        feld->m_nZeile = zeile;
+        feld->m_nIndex = static_cast<std::uint8_t>(zeile);
         felder.push_back(std::move(feld));
     };
     switch (art) {
@@ -371,7 +370,7 @@ void CStp::InitStundenfelder(char art, const CStdFormatStand& stand)
     CStpFeld& erstes = *felder.front();
     const bool vertretung = stand.m_nZweck == CStdFormatStand::kVertretung;
     erstes.m_nProzent = static_cast<std::int16_t>(vertretung || h <= 0 ? 100 : m_nZeilenHoehe * 200 / (3 * h));
-    erstes.m_nMaxZeichen = static_cast<std::int16_t>(vertretung ? 4 : 8);
+    erstes.m_nMaxZeichen = static_cast<std::uint16_t>(vertretung ? 4 : 8);
 
     if (mitWeiteren) {
         neu(')', 0);
@@ -384,10 +383,10 @@ void CStp::InitStundenfelder(char art, const CStdFormatStand& stand)
             feld.m_nY = y;
             if (i % 2 == 0) {
                 feld.m_nX = w;
-                feld.m_nAusrichtung = CStpFeld::kLinks;
+                feld.m_nZeichenFlags = CStpFeld::kLinks;
             } else {
                 feld.m_nX = 7 * w;
-                feld.m_nAusrichtung = CStpFeld::kRechts;
+                feld.m_nZeichenFlags = CStpFeld::kRechts;
                 y -= h;
             }
         }
@@ -402,14 +401,14 @@ void CStp::InitStundenfelder(char art, const CStdFormatStand& stand)
         const int zeichen = m_nFormat == 1 ? 6 : 5;
         for (CStpFeld* feld : {felder.front().get(), &fussnote}) {
             feld->m_nProzent = 100;
-            feld->m_nMaxZeichen = static_cast<std::int16_t>(zeichen);
+            feld->m_nMaxZeichen = static_cast<std::uint16_t>(zeichen);
             feld->m_nBreite = zeichen * w;
             feld->m_nX = w;
         }
         felder.front()->m_nY = -w / 2;
-        felder.front()->m_nAusrichtung = CStpFeld::kLinks;
+        felder.front()->m_nZeichenFlags = CStpFeld::kLinks;
         fussnote.m_nY = -w / 2 - h;
-        fussnote.m_nAusrichtung = CStpFeld::kRechts;
+        fussnote.m_nZeichenFlags = CStpFeld::kRechts;
         if (m_nFormat <= 10) {
             m_nLegendenLage = 5;
             m_nLegendenSpalten = 2;

@@ -17,11 +17,11 @@ class CStpLayout;
 
 class CStpFeld {
 public:
-    // Alignment words.
+    // Alignment words of m_nZeichenFlags.
     static constexpr int kLinks = 0;
     static constexpr int kZentriert = 128;
     static constexpr int kRechts = 256;
-    // Flag bits: title fields take the long name with bit 0.
+    // Option bits: title fields take the long name with bit 0.
     static constexpr std::uint8_t kLangname = 0x01;
     static constexpr std::uint8_t kVersteckt = 0x04;
 
@@ -31,15 +31,15 @@ public:
     // The text of a title field for the layout's current element.
     [[nodiscard]] std::string GetUeberschriftText(const CStpLayout& layout) const;
 
-    char m_cArt = ' ';
-    std::uint8_t m_nFlags = 0;
-    std::int32_t m_nX = 0;
-    std::int32_t m_nY = 0;
-    std::int32_t m_nBreite = 0;
-    std::int32_t m_nZeile = 0;
-    std::int16_t m_nProzent = 100;
-    std::int16_t m_nMaxZeichen = 0;
-    std::int32_t m_nAusrichtung = kLinks;
-    std::string m_strText;  // the fixed text of kind 'x'
     CSchrift m_Schrift;
+    int m_nX = 0;
+    int m_nY = 0;
+    std::string m_strText;  // the fixed text of kind 'x'
+    std::uint8_t m_nOptionen = 0;
+    char m_cArt = ' ';
+    std::uint16_t m_nZeichenFlags = kLinks;  // alignment: 0 left, 128 centred, 256 right
+    std::uint16_t m_nMaxZeichen = 0;
+    std::uint8_t m_nIndex = 1;               // the line, or the n-th element of its kind in the cell
+    std::int16_t m_nProzent = 100;           // font size in percent of the format's base font
+    int m_nBreite = 0;
 };

@@ -70,7 +70,7 @@ std::string CommonPrefix(std::string_view erster, std::string_view zweiter)
 std::string CStpFeld::GetUeberschriftText(const CStpLayout& layout) const
 {
     const CStpEl* e = layout.m_pElement;
-    const bool lang = (m_nFlags & kLangname) != 0;
+    const bool lang = (m_nOptionen & kLangname) != 0;
     std::string text;
     const CElement* r = nullptr;
     switch (m_cArt) {
@@ -162,6 +162,6 @@ void CStp::DrawUeberschrift(CSchriftKontext& kontext, const CStpLayout& layout) 
         CSchrift schrift = TitelSchrift(*this, *feld);
         schrift.Select(kontext, 0);
         const CRect rechteck{feld->m_nX, schrift.m_nZeilenHoehe, feld->m_nX + feld->m_nBreite, 0};
-        schrift.DrawText(kontext, rechteck, feld->GetUeberschriftText(layout), feld->m_nAusrichtung | kTitelTextFlags);
+        schrift.DrawText(kontext, rechteck, feld->GetUeberschriftText(layout), feld->m_nZeichenFlags | kTitelTextFlags);
     }
 }

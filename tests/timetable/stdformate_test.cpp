@@ -20,7 +20,7 @@
 #include "support/testenv.h"
 #include "timetable/stdformate.h"
 #include "timetable/stp.h"
-#include "timetable/stpformatliste.h"
+#include "timetable/stpliste.h"
 #include "timetable/stpnachladen.h"
 
 namespace {
@@ -56,7 +56,7 @@ protected:
 TEST_F(StdFormateTest, ANewSchoolGetsEveryStandardFormatOnceAndASecondRunAddsNothing)
 {
     TheDaten().CreateStdFormate();
-    const std::size_t anzahl = StpFormate().size();
+    const std::size_t anzahl = GetStpListe().size();
     // Form 1: 4 kinds in 3 purposes plus "A" with subjects, "B", "C"; forms
     // 10 and 11 with the subject format of "A"; 20 and 30; the print lists.
     EXPECT_EQ(anzahl, 80u);
@@ -67,7 +67,7 @@ TEST_F(StdFormateTest, ANewSchoolGetsEveryStandardFormatOnceAndASecondRunAddsNot
     for (const char* fehlt : {"Fac20A", "Rau94", "Stu1A", "Kla-M-1A", "Fac1"}) EXPECT_EQ(FindStp(fehlt), nullptr) << fehlt;
 
     TheDaten().CreateStdFormate();
-    EXPECT_EQ(StpFormate().size(), anzahl);
+    EXPECT_EQ(GetStpListe().size(), anzahl);
 }
 
 TEST_F(StdFormateTest, NamesLongNamesAndPurposeBits)
@@ -78,12 +78,12 @@ TEST_F(StdFormateTest, NamesLongNamesAndPurposeBits)
     EXPECT_EQ(kla1.m_nFormat, 1);
     EXPECT_EQ(kla1.m_cArt, 'K');
     EXPECT_EQ(kla1.m_strElement, "1a");
-    EXPECT_EQ(kla1.m_aOptionen[0] & (CStp::kStandard | CStp::kZweckU), CStp::kStandard | CStp::kZweckU);
+    EXPECT_EQ(kla1.m_aFlags[0] & (CStp::kStandard | CStp::kStandardNormal), CStp::kStandard | CStp::kStandardNormal);
     // The minute format is the standard one only in the minute timetable.
-    EXPECT_EQ(Format("Leh-M-1").m_aOptionen[0] & (CStp::kStandard | CStp::kZweckX), CStp::kZweckX);
-    EXPECT_EQ(Format("Rau-V1").m_aOptionen[0] & (CStp::kStandard | CStp::kZweckV), CStp::kZweckV);
-    EXPECT_EQ(Format("Kla91").m_aOptionen[0] & CStp::kStandard, 0);
-    EXPECT_EQ(Format("Kla10").m_aOptionen[0], 0);
+    EXPECT_EQ(Format("Leh-M-1").m_aFlags[0] & (CStp::kStandard | CStp::kStandardMinuten), CStp::kStandardMinuten);
+    EXPECT_EQ(Format("Rau-V1").m_aFlags[0] & (CStp::kStandard | CStp::kStandardVertretung), CStp::kStandardVertretung);
+    EXPECT_EQ(Format("Kla91").m_aFlags[0] & CStp::kStandard, 0);
+    EXPECT_EQ(Format("Kla10").m_aFlags[0], 0);
 
     const CStp& gross = Format("Kla1A");
     EXPECT_EQ(gross.m_strLangname, "Klassenplan gross");
@@ -97,7 +97,7 @@ TEST_F(StdFormateTest, NamesLongNamesAndPurposeBits)
     EXPECT_EQ(uebersicht.m_nKopfStil, 16);
     EXPECT_TRUE(uebersicht.HatOption(1, 1));  // 's'
     EXPECT_TRUE(uebersicht.HatOption(5, 3));  // 'l'
-    EXPECT_EQ(uebersicht.m_nOptionen56i & 0x04, 0x04);
+    EXPECT_EQ(uebersicht.m_nZeitOptionen & 0x04, 0x04);
     EXPECT_EQ(uebersicht.m_nUebFussnotenSpalten, 2);
 }
 
@@ -107,19 +107,19 @@ TEST_F(StdFormateTest, AnExistingFormatKeepsItsSettingsAndOnlyRepairsWhatIsNamed
     eigenes->m_strName = "Kla1";
     eigenes->m_strLangname = "Mein Plan";
     eigenes->m_nSpaltenBreite = 777;
+    eigenes->m_nFormat = 0;
     eigenes->m_nRevision = 2;
-    StpAnhaengen(std::move(eigenes));
+    AddStp(std::move(eigenes));
     auto alt = std::make_unique<CStp>();
     alt->m_strName = "Kla1A";
     alt->m_strLangname = "Klasse 1";
-    alt->m_nLayoutCode = 1;
     alt->m_nFormat = 1;
     alt->m_nRevision = 2;
-    StpAnhaengen(std::move(alt));
+    AddStp(std::move(alt));
 
     TheDaten().CreateStdFormate();
     const CStp& kla1 = Format("Kla1");
-    EXPECT_EQ(kla1.m_nLayoutCode, 1);  // a layout of 0 is replaced
+    EXPECT_EQ(kla1.m_nFormat, 1);  // a format number of 0 is replaced
     EXPECT_EQ(kla1.m_nFormat, 1);
     EXPECT_EQ(kla1.m_strLangname, "Mein Plan");
     EXPECT_EQ(kla1.m_nSpaltenBreite, 777);
@@ -128,13 +128,13 @@ TEST_F(StdFormateTest, AnExistingFormatKeepsItsSettingsAndOnlyRepairsWhatIsNamed
     EXPECT_EQ(gross.m_strLangname, "Klassenplan gross");
     EXPECT_EQ(gross.m_nPlaeneUntereinander, 1);
     EXPECT_EQ(gross.m_nPlaeneNebeneinander, 1);
-    EXPECT_EQ(StpFormate().size(), 80u);
+    EXPECT_EQ(GetStpListe().size(), 80u);
 }
 
 TEST_F(StdFormateTest, WindowCascadeAndTheWindowsPlacesByPurpose)
 {
     TheDaten().CreateStdFormate();
-    const std::vector<CStp*> formate = StpFormate();
+    const std::vector<CStp*> formate = GetStpListe();
     ASSERT_GE(formate.size(), 8u);
     EXPECT_EQ(formate[0]->m_strName, "Kla1");
     EXPECT_EQ(formate[0]->m_nX, 170);
@@ -183,26 +183,26 @@ TEST_F(StdFormateTest, CellFieldsOfTheSizeVariantsWithTheStandardTimeFields)
     const CStp& kla1 = Format("Kla1");
     EXPECT_EQ(arten(kla1.m_aKlaFelder), "FBE");
     EXPECT_EQ(arten(kla1.m_aLeFelder), "KBE");
-    EXPECT_EQ(arten(kla1.m_aSonstFelder), "LBE");
+    EXPECT_EQ(arten(kla1.m_aAndereFelder), "LBE");
     EXPECT_EQ(kla1.m_nRevision, 1);
-    EXPECT_EQ(kla1.m_nOptionen56i & 0x01, 0x01);  // '5'
+    EXPECT_EQ(kla1.m_nZeitOptionen & 0x01, 0x01);  // '5'
     // The single field was centred before the time fields came.
     const CStpFeld& einziges = *kla1.m_aKlaFelder[0];
-    EXPECT_EQ(einziges.m_nAusrichtung, CStpFeld::kZentriert);
+    EXPECT_EQ(einziges.m_nZeichenFlags, CStpFeld::kZentriert);
     EXPECT_EQ(einziges.m_nX, (kla1.m_nSpaltenBreite - einziges.m_nBreite) / 2);
     const CStpFeld& beginn = *kla1.m_aKlaFelder[1];
     const CStpFeld& ende = *kla1.m_aKlaFelder[2];
     EXPECT_EQ(beginn.m_nProzent, 60);
     EXPECT_EQ(beginn.m_nMaxZeichen, 5);
-    EXPECT_EQ(ende.m_nAusrichtung, CStpFeld::kRechts);
-    EXPECT_EQ(ende.m_nFlags & 0x02, 0x02);
+    EXPECT_EQ(ende.m_nZeichenFlags, CStpFeld::kRechts);
+    EXPECT_EQ(ende.m_nOptionen & 0x02, 0x02);
     EXPECT_EQ(ende.m_nBreite, beginn.m_nBreite);
 
     const CStp& a = Format("Kla1A");
     EXPECT_EQ(arten(a.m_aKlaFelder), "FLR)BE");
-    EXPECT_EQ(a.m_aKlaFelder[1]->m_nAusrichtung, CStpFeld::kRechts);
+    EXPECT_EQ(a.m_aKlaFelder[1]->m_nZeichenFlags, CStpFeld::kRechts);
     EXPECT_EQ(a.m_aKlaFelder[2]->m_nY, a.m_aKlaFelder[1]->m_nY - a.m_aSchriften[CStp::kBasisSchrift].m_nZeilenHoehe);
-    EXPECT_EQ(arten(Format("Fac10A").m_aSonstFelder), "KLKLKLKL)BE");
+    EXPECT_EQ(arten(Format("Fac10A").m_aAndereFelder), "KLKLKLKL)BE");
     const CStp& b = Format("Kla1B");
     EXPECT_EQ(arten(b.m_aKlaFelder), "F)BE");
     EXPECT_TRUE(b.m_SeitenLayout.IsQuerformat());
@@ -210,7 +210,7 @@ TEST_F(StdFormateTest, CellFieldsOfTheSizeVariantsWithTheStandardTimeFields)
     // Two title fields: the short name large, the long name beside it.
     ASSERT_EQ(kla1.m_aTitelFelder.size(), 2u);
     EXPECT_EQ(kla1.m_aTitelFelder[0]->m_nProzent, 200);
-    EXPECT_EQ(kla1.m_aTitelFelder[1]->m_nFlags & CStpFeld::kLangname, CStpFeld::kLangname);
+    EXPECT_EQ(kla1.m_aTitelFelder[1]->m_nOptionen & CStpFeld::kLangname, CStpFeld::kLangname);
 }
 
 TEST_F(StdFormateTest, UsageFlagsAreTakenFromTheStandardBitOnlyWhereAKindHasNone)
@@ -219,22 +219,22 @@ TEST_F(StdFormateTest, UsageFlagsAreTakenFromTheStandardBitOnlyWhereAKindHasNone
         auto stp = std::make_unique<CStp>();
         stp->m_strName = name;
         stp->m_cArt = name[0] == 'K' ? 'K' : 'L';
-        StpAnhaengen(std::move(stp));
+        AddStp(std::move(stp));
     }
-    Format("Kla1").m_aOptionen[0] = CStp::kStandard;
-    Format("Kla10").m_aOptionen[0] = 0;
-    Format("Leh1").m_aOptionen[0] = CStp::kStandard | CStp::kZweckU;
+    Format("Kla1").m_aFlags[0] = CStp::kStandard;
+    Format("Kla10").m_aFlags[0] = 0;
+    Format("Leh1").m_aFlags[0] = CStp::kStandard | CStp::kStandardNormal;
     FormatNutzungenSetzen();
-    EXPECT_EQ(Format("Kla1").m_aOptionen[0], CStp::kStandard | CStp::kZweckU | CStp::kZweckX | CStp::kZweckV);
-    EXPECT_EQ(Format("Kla10").m_aOptionen[0], 0);
+    EXPECT_EQ(Format("Kla1").m_aFlags[0], CStp::kStandard | CStp::kStandardNormal | CStp::kStandardMinuten | CStp::kStandardVertretung);
+    EXPECT_EQ(Format("Kla10").m_aFlags[0], 0);
     // The teachers already had a plain standard format.
-    EXPECT_EQ(Format("Leh1").m_aOptionen[0], CStp::kStandard | CStp::kZweckU | CStp::kZweckX | CStp::kZweckV);
+    EXPECT_EQ(Format("Leh1").m_aFlags[0], CStp::kStandard | CStp::kStandardNormal | CStp::kStandardMinuten | CStp::kStandardVertretung);
 
     CProgModus::SetLightModus(true);
-    Format("Kla1").m_aOptionen[0] = CStp::kStandard;
+    Format("Kla1").m_aFlags[0] = CStp::kStandard;
     FormatNutzungenSetzen();
     CProgModus::SetLightModus(false);
-    EXPECT_EQ(Format("Kla1").m_aOptionen[0], CStp::kStandard | CStp::kZweckU | CStp::kZweckX);
+    EXPECT_EQ(Format("Kla1").m_aFlags[0], CStp::kStandard | CStp::kStandardNormal | CStp::kStandardMinuten);
 }
 
 TEST_F(StdFormateTest, ATimeGridChangeRenumbersTheShownWeekHours)
@@ -288,8 +288,8 @@ TEST(StdFormateLaden, EveryLoadOutsideBatchRunsBringsTheStandardFormats)
         const CStp* kla1 = FindStp("Kla1");
         ASSERT_NE(kla1, nullptr);
         EXPECT_FALSE(kla1->m_strElement.empty());
-        EXPECT_EQ(FindStp("Kla1")->m_aOptionen[0] & CStp::kZweckU, CStp::kZweckU);
-        EXPECT_GE(StpFormate().size(), 79u);
+        EXPECT_EQ(FindStp("Kla1")->m_aFlags[0] & CStp::kStandardNormal, CStp::kStandardNormal);
+        EXPECT_GE(GetStpListe().size(), 79u);
     }
     StpDiensteAbmelden();
     TheDaten().m_apStpFenster.clear();
@@ -310,7 +310,7 @@ TEST(StdFormateLaden, ANewSchoolGetsTheStandardFormatsOfItsDefaults)
         CHDoc doc;
         NeuesDokumentVorgaben(doc);
         // Every kind has its placeholder element, the student list too.
-        EXPECT_EQ(StpFormate().size(), 80u);
+        EXPECT_EQ(GetStpListe().size(), 80u);
         ASSERT_NE(FindStp("Stu1"), nullptr);
         EXPECT_EQ(FindStp("Kla1")->m_nSichtSpalten, TheZeitraster().GetTage());
     }

@@ -321,7 +321,7 @@ TEST_F(StpDruck, TitleFieldsReplaceTheHeadingFields)
     auto name = std::make_unique<CStpFeld>('t');
     name->m_nX = 300;
     name->m_nBreite = 400;
-    name->m_nFlags = CStpFeld::kLangname;
+    name->m_nOptionen = CStpFeld::kLangname;
     m_Stp.m_aTitelFelder.push_back(std::move(name));
     m_Klassen.front()->m_strLangname = "Klasse 1a";
 

@@ -31,7 +31,7 @@ protected:
     std::string Text(char art, bool lang = false) const
     {
         CStpFeld feld(art);
-        if (lang) feld.m_nFlags = CStpFeld::kLangname;
+        if (lang) feld.m_nOptionen = CStpFeld::kLangname;
         return feld.GetUeberschriftText(layout);
     }
 

@@ -17,6 +17,6 @@ class CStp;
 // The format with that short name, or null.
 CStp* FindStp(std::string_view name);
 // Appends the format to the list; returns it.
-CStp& StpAnhaengen(std::unique_ptr<CStp> stp);
+CStp& AddStp(std::unique_ptr<CStp> stp);
 // The formats in list order.
-std::vector<CStp*> StpFormate();
+std::vector<CStp*> GetStpListe();

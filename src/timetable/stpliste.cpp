@@ -1,4 +1,4 @@
-#include "timetable/stpformatliste.h"
+#include "timetable/stpliste.h"
 
 #include "base/stundenumnummerung.h"
 #include "model/daten.h"
@@ -11,16 +11,9 @@ class CStpListenEintrag final : public CDatenObjekt {
 public:
     explicit CStpListenEintrag(std::unique_ptr<CStp> stp) : m_pStp(std::move(stp)) {}
 
-    void ZeitrasterUmnummerieren(const CStundenUmnummerung& tabelle) override
-    {
-        tabelle.BereichUmnummerieren(m_pStp->m_nErsteWochenStunde, m_pStp->m_nLetzteWochenStunde);
-    }
-    void SchuljahrGewechselt() override
-    {
-        m_pStp->m_Zeitbereich.SetDefaultDates();
-        m_pStp->m_Zeitbereich.Recount();
-    }
-    void KalenderNeuGezaehlt() override { m_pStp->m_Zeitbereich.Recount(); }
+    void ZeitrasterUmnummerieren(const CStundenUmnummerung& tabelle) override { m_pStp->ZeitrasterUmnummerieren(tabelle); }
+    void SchuljahrGewechselt() override { m_pStp->SchuljahrGewechselt(); }
+    void KalenderNeuGezaehlt() override { m_pStp->KalenderNeuGezaehlt(); }
 
     [[nodiscard]] CStp& Stp() const { return *m_pStp; }
 
@@ -29,6 +22,21 @@ private:
 };
 
 }  // namespace
+
+void CStp::ZeitrasterUmnummerieren(const CStundenUmnummerung& tabelle)
+{
+    tabelle.BereichUmnummerieren(m_nErsteWochenStunde, m_nLetzteWochenStunde);
+}
+
+void CStp::SchuljahrGewechselt()
+{
+    m_Zeitbereich.SetDefaultDates();
+    m_Zeitbereich.Recount();
+    m_DatumVon = m_Zeitbereich.m_Von;
+    m_DatumBis = m_Zeitbereich.m_Bis;
+}
+
+void CStp::KalenderNeuGezaehlt() { m_Zeitbereich.Recount(); }
 
 CStp* FindStp(std::string_view name)
 {
@@ -39,7 +47,7 @@ CStp* FindStp(std::string_view name)
     return nullptr;
 }
 
-CStp& StpAnhaengen(std::unique_ptr<CStp> stp)
+CStp& AddStp(std::unique_ptr<CStp> stp)
 {
     auto eintrag = std::make_unique<CStpListenEintrag>(std::move(stp));
     CStp& ergebnis = eintrag->Stp();
@@ -47,7 +55,7 @@ CStp& StpAnhaengen(std::unique_ptr<CStp> stp)
     return ergebnis;
 }
 
-std::vector<CStp*> StpFormate()
+std::vector<CStp*> GetStpListe()
 {
     std::vector<CStp*> formate;
     for (const auto& objekt : TheDaten().m_apStpFenster) {
