@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "base/happ.h"
 #include "base/progmodus.h"
 #include "base/zeichenmittel.h"
 #include "document/hdoc.h"
@@ -277,19 +278,30 @@ TEST_F(StdFormateTest, TheDatesShownFollowANewSchoolYear)
 
 TEST(StdFormateLaden, EveryLoadOutsideBatchRunsBringsTheStandardFormats)
 {
-    const std::filesystem::path kopie = testenv::FreshDir("stdformate_demo") / "demo.kvn";
+    const std::filesystem::path ordner = testenv::FreshDir("stdformate_demo");
+    const std::filesystem::path kopie = ordner / "demo.kvn";
     std::filesystem::copy_file(testenv::DemoDatei(), kopie);
-    datenschule::Leeren();
-    TheDaten().m_apStpFenster.clear();
     StpDiensteAnmelden();
-    {
+    for (const bool batch : {false, true}) {
+        datenschule::Leeren();
+        TheDaten().m_apStpFenster.clear();
+        CPlattformAngaben plattform;
+        plattform.konfigOrdner = ordner / "config";
+        std::filesystem::create_directories(plattform.konfigOrdner);
+        CHApp app(plattform);
+        app.m_bBatch = batch ? 1 : 0;
         CHDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(kopie));
+        if (batch) {
+            EXPECT_TRUE(GetStpListe().empty());
+            continue;
+        }
         const CStp* kla1 = FindStp("Kla1");
         ASSERT_NE(kla1, nullptr);
         EXPECT_FALSE(kla1->m_strElement.empty());
-        EXPECT_EQ(FindStp("Kla1")->m_aFlags[0] & CStp::kStandardNormal, CStp::kStandardNormal);
-        EXPECT_GE(GetStpListe().size(), 79u);
+        // Step 120 after step 50: the plain standard format carries its usage.
+        EXPECT_EQ(kla1->m_aFlags[0] & CStp::kStandardNormal, CStp::kStandardNormal);
+        EXPECT_EQ(GetStpListe().size(), 80u);
     }
     StpDiensteAbmelden();
     TheDaten().m_apStpFenster.clear();
