@@ -182,8 +182,8 @@ public:
     // appended (result false).
     bool AddStundenfeld(char art, std::unique_ptr<CStpFeld> feld, int option);
     // Sets up a freshly made format of the basic form with the short name
-    // and the kind's text for the generator's state and appends it to the
-    // format list.
+    // and the kind's text for the generator's state (which it advances);
+    // the caller appends the format to the format list.
     void InitGrundform(int form, std::string_view name, std::string_view artText, CStdFormatStand& stand);
     void InitFormatFlags(CStdFormatStand& stand);
     void SetGrundformMasse(const CStdFormatStand& stand);
