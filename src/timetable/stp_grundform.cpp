@@ -37,8 +37,6 @@ constexpr int kOptM[] = {7, 3};
 
 int GrundformProzent(int wert, int prozent) { return wert * prozent / 100; }
 
-char GrundformListenArt(const CStdFormatStand& stand) { return stand.m_pListe != nullptr ? stand.m_pListe->m_cArt : ' '; }
-
 }  // namespace
 
 CSchrift StpStandardSchrift()
