@@ -27,6 +27,7 @@
 #include "model/modellglobale.h"
 #include "planning/meldungen.h"
 #include "planning/planungsdienste.h"
+#include "timetable/stpnachladen.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ CAnwendung::~CAnwendung()
         SetAenderungsDienste(m_pAenderungsDiensteVorher);
         SetAutoMeldungen(m_pAutoMeldungenVorher);
         if (m_pNachLaden) SetNachLadenDienste(m_pNachLadenVorher);
+        StpDiensteAbmelden();
         PlanungDiensteAbmelden();
     }
     if (m_pTexte) SetTextTabelle(m_pTexteVorher);
@@ -154,6 +156,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     StpDateiAnmelden();
     m_pAutoMeldungenVorher = SetAutoMeldungen(&TheMeldungen());
     PlanungDiensteAnmelden();
+    StpDiensteAnmelden();
     m_pUmgebung = &umgebung;
     m_pNachLaden = std::make_unique<CShellNachLaden>(NachLadenDienste(), [this] {
         if (m_pUmgebung != nullptr) m_pUmgebung->FensterNachLaden();

@@ -24,6 +24,7 @@
 #include "model/untfolg.h"
 #include "model/untplansatz.h"
 
+class CStundenUmnummerung;
 class CUnt;
 
 // A working object that another subsystem keeps in one of the settings
@@ -33,6 +34,13 @@ class CUnt;
 class CDatenObjekt {
 public:
     virtual ~CDatenObjekt() = default;
+    // A changed time grid was taken over: the slot numbers the object keeps
+    // move to the new week's numbering.
+    virtual void ZeitrasterUmnummerieren(const CStundenUmnummerung& tabelle) { (void)tabelle; }
+    // The school year moved: the object's date ranges follow it.
+    virtual void SchuljahrGewechselt() {}
+    // The calendar changed: the object's date ranges are counted again.
+    virtual void KalenderNeuGezaehlt() {}
 };
 
 class CDaten {
@@ -175,6 +183,10 @@ public:
     void AlleFensterZu();
     // Reopens the timetable windows active when the data file was saved.
     void AktiveStpOeffnen();
+    // Creates the standard timetable formats the format list lacks and
+    // repairs the existing ones (declared here, defined with the timetable
+    // display).
+    void CreateStdFormate();
 
     // ---- Planning structures (elliste_belegung.cpp) ----------------------
     // The optimisation recomputes the slot flags of the classes, teachers

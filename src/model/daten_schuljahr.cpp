@@ -72,9 +72,9 @@ void CDaten::SetSchuljahr(const CDatum& beginn, const CDatum& ende, int flags)
     sj.m_nStatus &= static_cast<std::uint8_t>(~CSchuljahrBasis::kKalenderGebaut);
     TheUntListe().UpdateDates();
 
-    // Gap: the date ranges of the stored timetable windows and the
-    // diagnosis's two ranges (with its from/to pair) take their default
-    // dates once the timetable windows and the diagnosis keep them here.
+    for (const auto& fenster : m_apStpFenster) fenster->SchuljahrGewechselt();
+    // Gap: the diagnosis's two ranges (with its from/to pair) take their
+    // default dates once the diagnosis keeps them here.
     sj.m_Bereich.m_Von = sj.m_Beginn;
     sj.m_Bereich.m_Bis = sj.m_Ende;
     sj.m_Bereich.SetAllWeekTypes();
@@ -93,7 +93,8 @@ void CDaten::KalenderGeaendert()
     sj.m_VorBeginn = sj.m_Beginn;
     sj.m_VorEnde = sj.m_Ende;
     RefreshViews(0);
-    // Gap: the date ranges of the stored timetable windows and the
-    // diagnosis's two ranges are recounted once they are kept here.
+    for (const auto& fenster : m_apStpFenster) fenster->KalenderNeuGezaehlt();
+    // Gap: the diagnosis's two ranges are recounted once the diagnosis
+    // keeps them here.
     OpenStartWindows();
 }

@@ -157,9 +157,8 @@ void CDaten::ApplyZeitraster(int flags)
     TabelleAufbauen(aktiv, gespeichert);
     ModellUmnummerieren(*this);
     if (IMaskenDienste* masken = GetMaskenDienste()) masken->CloseZwMasks();
-    // Gap: each stored timetable window renumbers its displayed range
-    // (CStundenUmnummerung::BereichUmnummerieren) once the timetable
-    // windows are kept here.
+    // Each stored timetable window renumbers its displayed range.
+    for (const auto& fenster : m_apStpFenster) fenster->ZeitrasterUmnummerieren(TheStundenUmnummerung());
 
     m_bZeitrasterWechsel = false;
     SetPlanVorbereitung(0);

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/bild.h"
@@ -32,6 +33,8 @@ class CSchriftKontext;
 class CAsciZeilen;
 class CStpDis;
 class CStpLayout;
+class CStundenUmnummerung;
+struct CStdFormatStand;
 
 // A heading field printed above the grid: its text, its font size in
 // percent of the base font and its place: page units from the heading
@@ -135,6 +138,12 @@ public:
     // The element shown from the kind letter and the element name.
     void FindElement();
 
+    // Changes of the settings object (stp_fenster.cpp): a changed time grid
+    // renumbers the hours of the week shown (the whole week stays the whole
+    // week); a new school year moves the dates shown into it.
+    void ZeitrasterUmnummerieren(const CStundenUmnummerung& tabelle) override;
+    void SchuljahrGewechselt() override;
+
     // Copies a whole format; kViewsBehalten keeps the own list of views,
     // kFelderBehalten the own field lists.
     void CopyFrom(const CStp& quelle, int flags);
@@ -150,6 +159,21 @@ public:
     static void NormalizeFeldListe(FeldListe& liste);
     // The field list of a record letter ('K', 'L', 'R', 'U'), or null.
     [[nodiscard]] FeldListe* GetFeldListe(char buchstabe);
+    // Appends the field to the cell-field list of the kind ('K' class, 'L'
+    // teacher, else the other list); with option bit 0 a list of exactly
+    // one field first centres that field in the cell. Null is not appended
+    // (result false).
+    bool AddStundenfeld(char art, std::unique_ptr<CStpFeld> feld, int option);
+
+    // ---- Set-up of a new format of a basic form (stp_grundform.cpp) -------
+    // Sets up a freshly made format of the basic form with the short name
+    // and the kind's text for the generator's state (which it advances);
+    // the caller appends the format to the format list.
+    void InitGrundform(int form, std::string_view name, std::string_view artText, CStdFormatStand& stand);
+    void InitFormatFlags(CStdFormatStand& stand);
+    void SetGrundformMasse(const CStdFormatStand& stand);
+    void InitUeberschriftMasse(const CStdFormatStand& stand);
+    void InitStundenfelder(char art, const CStdFormatStand& stand);
 
     // The part fonts and the title, legend and magnifier fonts from the
     // base font by their percentages, then the fonts of the fields.
@@ -212,6 +236,12 @@ public:
     [[nodiscard]] int GetKopfFelderHoehe(CSchriftKontext& kontext) const;
     // Draws each heading field's text in its font at its place.
     void DrawKopfFelder(CSchriftKontext& kontext, const CStpLayout& layout) const;
+    // The height of the title above a single timetable (stptitel.cpp): the
+    // largest line height of the title fields' fonts selected on the
+    // context with the flags; 0 for overviews (layout 20 and above).
+    [[nodiscard]] int GetUeberschriftHoehe(CSchriftKontext& kontext, int flags) const;
+    // Draws every title field for the layout's element.
+    void DrawUeberschrift(CSchriftKontext& kontext, const CStpLayout& layout) const;
 
     // The background picture; null when the format has none.
     [[nodiscard]] CBild* GetBild() const { return m_pBild.get(); }

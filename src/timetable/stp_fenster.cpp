@@ -1,12 +1,14 @@
 // A timetable format as a window descriptor: after reading it finds its
 // element and moves its dates into the school year; before writing it
 // takes its element's name, its shown dates and, when it shows the whole
-// week of a grid that changed, the whole grid again.
+// week of a grid that changed, the whole grid again. A changed time grid
+// renumbers its hours of the week, a new school year moves its dates.
 
 #include <algorithm>
 #include <optional>
 
 #include "base/periodenzahl.h"
+#include "base/stundenumnummerung.h"
 #include "base/zeitbereich.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -69,6 +71,30 @@ void CStp::BeforeWrite()
         m_nLetztePeriode = raster.m_nStundenProTag;
         m_nErsteWochenStunde = 1;
         m_nLetzteWochenStunde = raster.GetStunden();
+    }
+}
+
+void CStp::ZeitrasterUmnummerieren(const CStundenUmnummerung& tabelle)
+{
+    tabelle.BereichUmnummerieren(m_nErsteWochenStunde, m_nLetzteWochenStunde);
+}
+
+void CStp::SchuljahrGewechselt()
+{
+    // The dates carried over the change of the school year, as every
+    // validity range is: the old first and last day become the new ones,
+    // other days move by the years the school year moved, all within it.
+    if (m_nVonTag != 0) {
+        CDatum von = CDatum::FromTag(m_nVonTag);
+        von.Normalize(false, 1);
+        m_nVonTag = von.GetTag();
+        m_DatumVon = von;
+    }
+    if (m_nBisTag != 0) {
+        CDatum bis = CDatum::FromTag(m_nBisTag);
+        bis.Normalize(false, 2);
+        m_nBisTag = bis.GetTag();
+        m_DatumBis = bis;
     }
 }
 

@@ -120,7 +120,7 @@ void CStpDis::PrepareUebersicht(CZeichenflaeche& flaeche, CStpDruckInfo* info)
 {
     m_nKopfHoehe = (m_nH1 + 2 * m_nH2) * 3 / 2;
     if (m_Stp.GetLayoutCode() == 11) {
-        m_nKopfHoehe = m_Stp.GetKopfFelderHoehe(flaeche) + 3 * m_nH2 + 2 * m_nH1;
+        m_nKopfHoehe = TitelHoehe(flaeche) + 3 * m_nH2 + 2 * m_nH1;
     }
     CountUebersichtSeiten(flaeche, info);
 }
@@ -264,19 +264,27 @@ void CStpDis::MinutenSeite(int seite, int eintrag)
 
 // ---- Header, heading fields and grid ---------------------------------------
 
+int CStpDis::TitelHoehe(CZeichenflaeche& flaeche) const
+{
+    return m_Stp.m_aTitelFelder.empty() ? m_Stp.GetKopfFelderHoehe(flaeche) : m_Stp.GetUeberschriftHoehe(flaeche, 0);
+}
+
 int CStpDis::DrawKopfUndPlan(CZeichenflaeche& flaeche, int breite, int flags)
 {
     CSeitenLayout& seite = m_Stp.m_SeitenLayout;
     TheDruckKopfFussDruck().DrawHeader(flaeche, breite, m_nAktSeite);
     const int y = -1 - 2 * m_nH2 - m_nH1;
-    int t = m_Stp.GetKopfFelderHoehe(flaeche);
+    int t = TitelHoehe(flaeche);
     if (t != 0) {
         seite.MoveOrigin(0, y + 2 * (m_nH1 / 2) - t);
         Ursprung(flaeche);
         const bool klasse = m_Layout.m_pElement != nullptr && m_Layout.m_pElement->m_cArt == 'K';
         std::string gruppenText;
         if (klasse && m_Layout.m_bGruppenTextAus) gruppenText = std::exchange(m_Layout.m_strGruppenText, {});
-        m_Stp.DrawKopfFelder(flaeche, m_Layout);
+        // A format with title fields prints its title; an older one its
+        // heading fields.
+        if (m_Stp.m_aTitelFelder.empty()) m_Stp.DrawKopfFelder(flaeche, m_Layout);
+        else m_Stp.DrawUeberschrift(flaeche, m_Layout);
         if (klasse && m_Layout.m_bGruppenTextAus) m_Layout.m_strGruppenText = std::move(gruppenText);
         t -= m_nH1 / 2;
     }

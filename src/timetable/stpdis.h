@@ -69,6 +69,9 @@ public:
     // Print header, heading fields and (unless kNurKopf) the grid over the
     // width; returns the y of the grid's top.
     int DrawKopfUndPlan(CZeichenflaeche& flaeche, int breite, int flags);
+    // The height of the title (or of the heading fields of a format without
+    // title fields) above a single timetable.
+    [[nodiscard]] int TitelHoehe(CZeichenflaeche& flaeche) const;
     // Lets the layout fill the view's list for a block position; null when
     // nothing was asked of it.
     CStpDruckInfo* FillListe(int lage, CStpDruckInfo* info, int flags);

@@ -10,6 +10,7 @@
 #include "base/schrift.h"
 
 class CStp;
+class CStpLayout;
 
 class CStpFeld {
 public:
@@ -18,6 +19,10 @@ public:
     static constexpr std::uint8_t kRechtsUnten = 0x02;  // anchored at the right and bottom edges
     static constexpr std::uint8_t kVersteckt = 0x04;    // not drawn
     static constexpr std::uint8_t kOhneAlias = 0x08;    // no aliases ('A')
+    // Alignment words of m_nZeichenFlags.
+    static constexpr std::uint16_t kLinks = 0;
+    static constexpr std::uint16_t kZentriert = 128;
+    static constexpr std::uint16_t kRechts = 256;
 
     CStpFeld() = default;
     explicit CStpFeld(char art) : m_cArt(art) {}
@@ -35,6 +40,10 @@ public:
     // directions. Letters it does not know are passed over.
     [[nodiscard]] std::string OptionLetters() const;
     void ReadOptionLetters(std::string_view letters);
+
+    // The text of a title field for the layout's current element
+    // (stptitel.cpp).
+    [[nodiscard]] std::string GetUeberschriftText(const CStpLayout& layout) const;
 
     CSchrift m_Schrift;
     int m_nX = 0;

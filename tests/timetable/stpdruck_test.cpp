@@ -306,6 +306,31 @@ TEST_F(StpDruck, WeekOverviewPrintsEachElementsLegendSheetAfterItsGrid)
     EXPECT_TRUE(AufSeite("Legende 1a", 4).empty());
 }
 
+TEST_F(StpDruck, TitleFieldsReplaceTheHeadingFields)
+{
+    m_Stp.m_nFormat = 11;
+    Elemente({"1a"});
+    Raster(5, 6);
+    m_Layout.AlleBelegt();
+    m_Stp.m_aKopfFelder.push_back({"Alt", 200, {0, 0}});
+    auto fest = std::make_unique<CStpFeld>('x');
+    fest->m_strText = "Stundenplan";
+    fest->m_nBreite = 300;
+    fest->m_nProzent = 200;
+    m_Stp.m_aTitelFelder.push_back(std::move(fest));
+    auto name = std::make_unique<CStpFeld>('t');
+    name->m_nX = 300;
+    name->m_nBreite = 400;
+    name->m_nOptionen = CStpFeld::kLangname;
+    m_Stp.m_aTitelFelder.push_back(std::move(name));
+    m_Klassen.front()->m_strLangname = "Klasse 1a";
+
+    ASSERT_GE(Drucken(), 1);
+    EXPECT_EQ(AufSeite("Stundenplan", 1).size(), 1U);
+    EXPECT_EQ(AufSeite("Klasse 1a", 1).size(), 1U);
+    EXPECT_TRUE(AufSeite("Alt", 1).empty());
+}
+
 // ---- Single timetables --------------------------------------------------------
 
 TEST_F(StpDruck, ListsOnSheetsOfTheirOwnAlternateWithThePlans)
