@@ -170,3 +170,16 @@ std::string CKla::GetHauptklasseEintrag(std::string_view name) const
     }
     return {};
 }
+
+std::string CKla::GetGruppe(std::string_view name) const
+{
+    const std::string_view feld = m_strHauptklasse;
+    if (name.empty()) return std::string(feld.substr(0, feld.find(',')));
+    std::size_t anfang = 0;
+    while (anfang <= feld.size()) {
+        const std::size_t ende = std::min(feld.find(',', anfang), feld.size());
+        if (feld.substr(anfang, ende - anfang) == name) return std::string(name);
+        anfang = ende + 1;
+    }
+    return {};
+}

@@ -150,6 +150,15 @@ public:
     std::vector<CStpKopfFeld> m_aKopfFelder;
     CSeitenLayout m_SeitenLayout;
 
+    // Gap: added for the cell filling; the owner's full declaration replaces it
+    std::array<std::uint8_t, 8> m_aFlags{};  // option flag bytes 0 to 7
+    int m_nOption2 = 0;                      // option '2': one day (forms 20 and 30)
+    std::uint8_t m_nOptionBits = 0;          // bit 0 '5', bit 1 '6', bit 2 'i'
+    int m_nVonPeriode = 1;                   // periods of the day shown (0: to the last)
+    int m_nBisPeriode = 0;
+    int m_nVonStunde = 1;                    // hours of the week shown (0: to the last)
+    int m_nBisStunde = 0;
+
 private:
     std::unique_ptr<CBild> m_pBild;
 };

@@ -12,14 +12,21 @@
 // with the timetable display; until then the layout knows no cell content
 // and draws an empty grid of the window with its headings.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/geometrie.h"
+#include "base/zeitbereich.h"
+#include "timetable/stpzelle.h"
+#include "timetable/zellunterrichte.h"
 
+class CKla;
 class CListe;
 class CStp;
 class CStpEl;
+class CUnt;
+struct CUntStd;
 class CZeichenflaeche;
 
 // The minute model of a layout in minute mode: the span shown and the
@@ -141,6 +148,103 @@ public:
     int m_nVonTag = 0;                 // date range (day numbers)
     int m_nBisTag = 0;
     CMinutenModell m_Minuten;
+
+    // ---- Filling the cells (stplayout_fuellen.cpp) --------------------------
+    // Puts the lessons of the shown element, or of every element of an
+    // overview, into the cells; nothing when the element (or the overview
+    // kind) is the one last filled. Returns the element filled.
+    CStpEl* Fill();
+    // The lessons of the current element (with its class group or, for a
+    // student, its linked elements) into the cells.
+    void FillElement();
+    // The lessons of one element into the cells.
+    void AddElementLessons(CStpEl& element);
+    // The placements of one lesson in the range into their cells.
+    void AddLesson(CUnt& unt);
+    // Appends the lesson and its placement to the cell and counts the hours
+    // in halves.
+    void AddToCell(CUnt& unt, CUntStd& std, int zeile, int spalte);
+    // Layout 11: one week per column.
+    void FillWeeks();
+    // The overview filter: appends an entry for the element unless it is
+    // left out; true when appended.
+    bool AddOverviewElement(CStpEl* element, int anzahl, int flags);
+    // Re-validates the selected cell after a fill; 1 when layout 11 took
+    // another column's counts.
+    int RefreshSelection(int flags);
+    // Marks the cells related to the selected cell and joins runs of equal
+    // cells.
+    void PrepareCells();
+    // The cell collection of the current cell.
+    void FillCellCollection();
+    // Substitution planning's preparation of the current cell.
+    void PrepareCell();
+    // The break-supervision text of the shown element at the cell; empty
+    // while the layout shows no break supervision.
+    [[nodiscard]] std::string PausenaufsichtText(const CStpZelle& zelle, bool lang) const;
+    // Whether cells join along the rows (time runs down) or the columns.
+    [[nodiscard]] bool VerbindetZeilen() const { return (m_nStatus & kZeitAbwaerts) != 0; }
+    // The range the lessons are searched in: the week being filled in
+    // layout 11, else the shown range (null while none is set).
+    [[nodiscard]] const CZeitbereich* FuellBereich() const;
+
+    // RefreshSelection flags.
+    static constexpr int kAuswahlVergessen = 1;
+    // AddOverviewElement flags.
+    static constexpr int kOhneVertretungsFilter = 1;
+
+    std::vector<CUnt*> m_apErledigt;        // lessons already taken in this fill
+    std::vector<CUntStd*> m_apPlatzierungen; // the placements of one lesson in the range
+    std::vector<CKla*> m_apGruppenMitglieder; // further classes of the class groups
+    std::vector<CKla*> m_apWeitere;         // classes filled with the current element (its group, a student's classes)
+    bool m_bStrg = false;                   // the view's Ctrl key is down (never in batch mode)
+    int m_nHalbModus = 0;                   // 1 the first half, 2 the second half is shown
+    int m_nLetzteAuswahlZeile = 0;          // position of the selected cell at the last fill
+    int m_nLetzteAuswahlSpalte = 0;
+
+    // Gap: added for the cell filling; the owner's full declaration replaces it
+    // State bits (m_nStatus).
+    static constexpr int kStDrucken = 0x01;
+    static constexpr int kStHtml = 0x02;
+    static constexpr int kStEinElement = 0x04;
+    static constexpr int kZeitQuer = 0x08;
+    static constexpr int kZeitAbwaerts = 0x10;
+    static constexpr int kWochenModus = 0x20;
+    // An element of an overview (or a week of layout 11) with its counts of
+    // placed and unplaced hours, each as whole hours and a half mark.
+    struct CElementEintrag {
+        CStpEl* m_pElement = nullptr;
+        int m_nGeplant = 0;
+        bool m_bGeplantHalb = false;
+        int m_nOffen = 0;
+        bool m_bOffenHalb = false;
+    };
+    void CreateCells();
+    [[nodiscard]] CStpZelle* GetCell(int zeile, int spalte);
+    [[nodiscard]] int GetSlot(int zeile, int spalte) const;
+    void SlotToCell(int stunde, int& zeile, int& spalte) const;
+    void BuildLists();
+    void SetZeitraum(int vonTag, int bisTag);
+    // Whether the position starts a new block along the coordinate.
+    [[nodiscard]] bool StartsBlock(int richtung, int index) const;
+    std::vector<std::unique_ptr<CStpZelle>> m_apZellen;  // row by row
+    std::vector<CElementEintrag> m_aElemente;
+    CElementEintrag m_AktElement;
+    CZeitbereich m_FuellBereich;
+    CZeitbereich m_Zeitraum;
+    CStpZelle* m_pAktZelle = nullptr;
+    CStpZelle* m_pAuswahlZelle = nullptr;
+    CStpEl* m_pLetztesElement = nullptr;
+    char m_cUebersichtArt = 0;
+    int m_nStatus = 0;
+    int m_nAuswahlZeile = 1;                // selected cell, relative to the scroll origin
+    int m_nAuswahlSpalte = 1;
+    int m_nZeilenZaehler = 0;               // the entry being filled (rows of 20, columns of 11 and 30)
+    std::vector<int> m_aPerioden;           // periods shown, sized by the time grid
+    std::vector<int> m_aStunden;            // slots shown
+    std::vector<int> m_aTage;               // days shown
+    CZellUnterrichte m_ZellUnt;
+    int m_nElementOffset = 0;               // fields show the element this many places on
 
 private:
     void Ausdehnung();
