@@ -1,0 +1,91 @@
+#pragma once
+// CStpFeld: one cell field of a timetable format - a small text box at a
+// fixed place in the cell that shows one kind of information about the
+// cell's lessons (a class, a teacher, a room, a subject, the lesson number,
+// a begin time, a time request ...). GetText computes the field's text for
+// one cell: which element of which lesson it shows, and how names, aliases
+// and the signs "---", "?" change it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/schrift.h"
+
+class CElement;
+class CKla;
+class CStp;
+class CStpLayout;
+class CStpZelle;
+class CUntElemente;
+class CZellUnterrichte;
+
+// What the fields of one cell share while the cell is drawn.
+struct CStpFeldKontext {
+    CStpFeldKontext(CStpLayout& layout, CStpZelle& zelle);
+
+    CStpLayout& layout;
+    const CStp& stp;
+    CStpZelle& zelle;
+    CZellUnterrichte& unterrichte;
+    CElement* gezeigt = nullptr;        // the element whose timetable is drawn
+    CUntElemente* eintrag = nullptr;    // the current lesson entry
+    int laufend = 0;                    // running element number
+    int ziel = 0;                       // target number
+    CElement* gefunden = nullptr;       // the element found
+    CElement* letzteKlasse = nullptr;   // last class, teacher and room shown
+    CElement* letzterLehrer = nullptr;
+    CElement* letzterRaum = nullptr;
+    bool zeileEntfallen = false;        // the line's teacher is substituted away
+    bool zeileAbwesend = false;         // the line's element is absent
+    bool offen = false;                 // the substitution of the element is still open
+};
+
+class CStpFeld {
+public:
+    // m_nOptionen bits.
+    static constexpr std::uint8_t kLangname = 0x01;   // long name instead of short name
+    static constexpr std::uint8_t kVerankert = 0x02;  // anchored at the right and bottom edges
+    static constexpr std::uint8_t kVersteckt = 0x04;  // hidden
+    static constexpr std::uint8_t kOhneAlias = 0x08;  // do not use aliases
+
+    explicit CStpFeld(char art);
+    virtual ~CStpFeld();
+    CStpFeld(const CStpFeld&) = delete;
+    CStpFeld& operator=(const CStpFeld&) = delete;
+
+    // Options to width, the font, the place and the text.
+    void CopyFrom(const CStpFeld& quelle);
+    [[nodiscard]] bool IsHidden() const { return (m_nOptionen & kVersteckt) != 0; }
+    [[nodiscard]] bool NutztAlias() const { return (m_nOptionen & kOhneAlias) == 0; }
+
+    // The field's text for the context's cell.
+    std::string GetText(CStpFeldKontext& kontext);
+    // The command "other lesson data": K -> L -> R -> F -> K, skipping the
+    // kind of the shown element; other kinds stay.
+    void NextKind(char gezeigteArt);
+
+    CSchrift m_Schrift;
+    int m_nX = 0;
+    int m_nY = 0;
+    std::string m_strText;
+    std::uint8_t m_nOptionen = 0;
+    char m_cArt = 0;
+    std::uint8_t m_nHtmlZeile = 0;
+    std::uint8_t m_nHtmlSpalte = 0;
+    std::uint16_t m_nZeichenFlags = 0;  // alignment and drawing flags of the drawing
+    std::uint16_t m_nMaxZeichen = 0;    // the text is cut to this many characters (0: no limit)
+    std::uint8_t m_nIndex = 1;          // the element of its kind in the cell the field shows, from 1
+    std::uint16_t m_nProzent = 100;     // font size in percent
+    std::uint8_t m_nLaufZaehler = 0;    // work value of the substitution entries
+    int m_nBreite = 0;
+
+private:
+    bool FixedText(CStpFeldKontext& k, std::string& text) const;
+    bool LessonText(CStpFeldKontext& k, std::string& text) const;
+    void LineText(CStpFeldKontext& k, std::string& text) const;
+    void NextSingleClass(CStpFeldKontext& k) const;
+    [[nodiscard]] std::string ClassSetText(const CStpFeldKontext& k, const std::vector<CKla*>& klassen) const;
+    void AliasText(CStpFeldKontext& k, CElement* element, std::string& text) const;
+    bool FinishText(CStpFeldKontext& k, std::string& text);
+};
