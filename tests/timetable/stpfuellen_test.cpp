@@ -6,6 +6,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
+#include "base/schuljahrbasis.h"
 #include "model/untliste.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
@@ -184,6 +185,44 @@ TEST_F(StpFuellenTest, OverviewFillsOneColumnPerElement)
     EXPECT_EQ(layout.m_aElemente[2].m_nGeplant, 0);
     // The overview kind is filled once.
     EXPECT_EQ(layout.m_cUebersichtArt, 'L');
+}
+
+TEST_F(StpFuellenTest, WeekOverviewFillsOneWeekPerColumn)
+{
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    Platziere(unt, 0, Slot(1, 2));
+    CStp stp('K', 11);
+    CStpLayout layout(stp);
+    layout.m_pElement = m_Schule.k1a;
+    const int ersteWoche = AktuellesSchuljahr().m_ErsteWoche.GetTag();
+    layout.SetZeitraum(ersteWoche, ersteWoche + 20);
+    layout.BuildLists();
+    layout.Fill();
+    ASSERT_EQ(layout.m_nSpalten, 3);
+    ASSERT_EQ(layout.m_aElemente.size(), 3U);
+    for (int woche = 1; woche <= 3; ++woche) {
+        EXPECT_EQ(Unterrichte(layout, Slot(1, 2), woche), std::vector<CUnt*>{&unt}) << woche;
+        EXPECT_TRUE(Unterrichte(layout, Slot(1, 1), woche).empty()) << woche;
+        EXPECT_EQ(layout.m_aElemente[static_cast<std::size_t>(woche - 1)].m_nGeplant, 1) << woche;
+        EXPECT_EQ(layout.m_aElemente[static_cast<std::size_t>(woche - 1)].m_nOffen, 1) << woche;
+    }
+}
+
+TEST_F(StpFuellenTest, OverviewFilterLeavesOutDeletedAndHiddenClasses)
+{
+    CStp stp('K', 20);
+    CStpLayout layout(stp);
+    m_Schule.k1b->m_nFlags1 |= CElement::kNichtDrucken;
+    // A hidden class is shown when it is the only element given.
+    EXPECT_TRUE(layout.AddOverviewElement(m_Schule.k1b, 1, 0));
+    EXPECT_NE(layout.m_nStatus & CStpLayout::kStEinElement, 0);
+    CStpLayout viele(stp);
+    EXPECT_TRUE(viele.AddOverviewElement(m_Schule.k1a, 3, 0));
+    EXPECT_FALSE(viele.AddOverviewElement(m_Schule.k1b, 3, 0));
+    m_Schule.k2a->m_nFlags2 |= CElement::kGeloescht;
+    EXPECT_FALSE(viele.AddOverviewElement(m_Schule.k2a, 3, 0));
+    ASSERT_EQ(viele.m_aElemente.size(), 1U);
+    EXPECT_EQ(viele.m_aElemente[0].m_pElement, m_Schule.k1a);
 }
 
 // The per-slot lists follow the time grid: the largest grid the tests can
