@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/schuljahrschule.h"
 #include "support/testenv.h"
 #include "base/schuljahrbasis.h"
 #include "model/untliste.h"
@@ -23,18 +23,8 @@ using koppschule::Zeile;
 // Slot of (day, period) in the 5 x 6 test grid.
 int Slot(int tag, int periode) { return TheZeitraster().GetStundenNr(tag, periode); }
 
-class StpFuellenTest : public SchulTest {
+class StpFuellenTest : public SchuljahrSchulTest {
 protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        testenv::SetSchuljahr(20240902, 20250630);
-    }
-    void TearDown() override
-    {
-        SchulTest::TearDown();
-        testenv::SetSchuljahr(0, 0);
-    }
 
     // A layout of the format over the element, its grid built and filled.
     std::unique_ptr<CStpLayout> Gefuellt(CStp& stp, CStpEl* element)

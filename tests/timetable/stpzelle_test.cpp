@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/schuljahrschule.h"
 #include "support/testenv.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
@@ -23,18 +23,8 @@ using koppschule::Platziere;
 
 int ZellSlot(int tag, int periode) { return TheZeitraster().GetStundenNr(tag, periode); }
 
-class StpZelleTest : public SchulTest {
+class StpZelleTest : public SchuljahrSchulTest {
 protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        testenv::SetSchuljahr(20240902, 20250630);
-    }
-    void TearDown() override
-    {
-        SchulTest::TearDown();
-        testenv::SetSchuljahr(0, 0);
-    }
 
     // The class timetable of 1a (days across, periods down), filled and
     // prepared for drawing.
@@ -79,7 +69,6 @@ TEST_F(StpZelleTest, EqualNeighboursJoinIntoOneRun)
         {"star break", [](CUnt&) { TheZeitraster().GetStunde(ZellSlot(1, 1))->m_nMarken |= CZrStunde::kSternFolgt; }, 0},
     };
     for (const auto& fall : faelle) {
-        SetUp();
         m_Layout.m_bStrg = false;
         m_Stp.m_aFlags = {};
         CUnt& unt = Reihe(2);
@@ -90,6 +79,7 @@ TEST_F(StpZelleTest, EqualNeighboursJoinIntoOneRun)
         EXPECT_EQ(Zelle(2, 1).IsGedeckt(), gedeckt) << fall.fall;
         EXPECT_EQ((Zelle(1, 1).m_nVerbund & CStpZelle::kDecktFolgende2) != 0, gedeckt) << fall.fall;
         TearDown();
+        SetUp();
     }
 }
 
