@@ -327,7 +327,9 @@ void CStpLayout::PrepareCell()
     CStpZelle& zelle = *m_pAktZelle;
     std::size_t ende = zelle.m_apUnt.size();
     std::size_t i = 0;
-    while (ende > 0 && i + 1 < ende) {
+    // Every position up to the lessons already moved is examined, so that
+    // several stand-by lessons keep their order at the end.
+    while (i < ende) {
         CUnt* unt = zelle.m_apUnt[i];
         if (unt != nullptr && (unt->m_nZustand2 & CUnt::kZ2Bereitschaft) != 0) {
             zelle.AnsEnde(i);

@@ -7,7 +7,9 @@
 #include "support/schuljahrschule.h"
 #include "support/testenv.h"
 #include "base/schuljahrbasis.h"
+#include "model/student.h"
 #include "model/untliste.h"
+#include "model/untschueler.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "timetable/klassengruppe.h"
@@ -151,6 +153,29 @@ TEST_F(StpFuellenTest, ClassGroupShowsTheLessonsOfAllItsClassesOnce)
     einzeln.BuildLists();
     einzeln.Fill();
     EXPECT_TRUE(Unterrichte(einzeln, 1, 1).empty());
+}
+
+TEST_F(StpFuellenTest, StudentTimetableShowsCoursesAndClassLessonsWithoutStudentList)
+{
+    auto* student = static_cast<CStudent*>(fixture::NeuesElement('T', "Anna"));
+    student->m_pKlasse = m_Schule.k1a;
+    CUnt& gewaehlt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}});
+    gewaehlt.m_pSchueler = std::make_unique<CUntSchueler>();
+    gewaehlt.m_pSchueler->m_apStudenten = {student};
+    CUnt& anderer = NeuerUnt(2, {{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}});
+    anderer.m_pSchueler = std::make_unique<CUntSchueler>();
+    CUnt& klasse = NeuerUnt(3, {{m_Schule.sp, {m_Schule.k1a}, m_Schule.schmidt}});
+    student->m_apUnterrichte = {&gewaehlt};
+    Platziere(gewaehlt, 0, Slot(1, 1));
+    Platziere(anderer, 0, Slot(1, 2));
+    Platziere(klasse, 0, Slot(1, 3));
+
+    CStp stp('T', 1);
+    auto layout = Gefuellt(stp, student);
+    EXPECT_EQ(Unterrichte(*layout, 1, 1), std::vector<CUnt*>{&gewaehlt});
+    EXPECT_TRUE(Unterrichte(*layout, 2, 1).empty());
+    EXPECT_EQ(Unterrichte(*layout, 3, 1), std::vector<CUnt*>{&klasse});
+    EXPECT_EQ(layout->m_AktElement.m_nGeplant, 2);
 }
 
 TEST_F(StpFuellenTest, OverviewFillsOneColumnPerElement)

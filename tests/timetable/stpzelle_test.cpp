@@ -8,6 +8,9 @@
 #include "support/koppschule.h"
 #include "support/schuljahrschule.h"
 #include "support/testenv.h"
+#include "support/vertretungaktiv.h"
+#include "base/zeitbereich.h"
+#include "model/untelemente.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "timetable/klassengruppe.h"
@@ -135,6 +138,53 @@ TEST_F(StpZelleTest, HalvesAndValidityReorderTheLessons)
     zelle.m_apUnt.erase(zelle.m_apUnt.begin() + 1);
     zelle.m_apStd.erase(zelle.m_apStd.begin() + 1);
     EXPECT_EQ(zelle.ClassifyHalves(), CStpZelle::kHalbErste | CStpZelle::kHalbIrgendeine);
+}
+
+TEST_F(StpZelleTest, StandByLessonsGoLastOnlyInSubstitutionPlanning)
+{
+    CUnt& t1 = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}});
+    CUnt& a = NeuerUnt(2, {{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}});
+    CUnt& t2 = NeuerUnt(3, {{m_Schule.sp, {m_Schule.k1a}, m_Schule.schmidt}});
+    for (CUnt* unt : {&t1, &a, &t2}) Platziere(*unt, 0, ZellSlot(1, 1));
+    t1.m_nZustand2 |= CUnt::kZ2Bereitschaft;
+    t2.m_nZustand2 |= CUnt::kZ2Bereitschaft;
+    Vorbereiten();
+    EXPECT_EQ(Zelle(1, 1).m_apUnt, (std::vector<CUnt*>{&t1, &a, &t2}));
+    {
+        CVertretungAktiv vertretung;
+        Vorbereiten();
+        EXPECT_EQ(Zelle(1, 1).m_apUnt, (std::vector<CUnt*>{&a, &t1, &t2}));
+        EXPECT_EQ(Zelle(1, 1).m_apStd.front(), &a.m_aStd[0]);
+    }
+    // The collection puts the first stand-by lesson last.
+    Vorbereiten();
+    m_Layout.m_pAktZelle = &Zelle(1, 1);
+    m_Layout.FillCellCollection();
+    ASSERT_EQ(m_Layout.m_ZellUnt.GetAnzahl(), 3U);
+    EXPECT_EQ(m_Layout.m_ZellUnt.GetEintrag(0)->m_pUnt, &t2);
+    EXPECT_EQ(m_Layout.m_ZellUnt.GetEintrag(2)->m_pUnt, &t1);
+}
+
+TEST_F(StpZelleTest, OptionYSortsTheLessonsByTheirFirstDay)
+{
+    CUnt& spaet = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}});
+    CUnt& frueh = NeuerUnt(2, {{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}});
+    Platziere(spaet, 0, ZellSlot(1, 1));
+    Platziere(frueh, 0, ZellSlot(1, 1));
+    CZeitbereich ab10;
+    CZeitbereich ab3;
+    ab10.m_Von = testenv::Datum(20241001);
+    ab3.m_Von = testenv::Datum(20240903);
+    spaet.m_pZeitbereich = &ab10;
+    frueh.m_pZeitbereich = &ab3;
+    CStpZelle zelle;
+    zelle.Add(&spaet, &spaet.m_aStd[0]);
+    zelle.Add(&frueh, &frueh.m_aStd[0]);
+    zelle.SortByValidity();
+    EXPECT_EQ(zelle.m_apUnt, (std::vector<CUnt*>{&frueh, &spaet}));
+    EXPECT_EQ(zelle.m_apStd.front(), &frueh.m_aStd[0]);
+    spaet.m_pZeitbereich = nullptr;
+    frueh.m_pZeitbereich = nullptr;
 }
 
 TEST_F(StpZelleTest, ClassGroupListsAndTexts)
