@@ -10,6 +10,8 @@
 #include "support/testenv.h"
 #include "support/vertretungaktiv.h"
 #include "base/zeitbereich.h"
+#include "model/alias.h"
+#include "model/daten.h"
 #include "model/untelemente.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
@@ -223,6 +225,11 @@ TEST_F(StpZelleTest, ClassGroupListsAndTexts)
 // The fields of the cell at (row, column) of 1a's timetable.
 class StpFeldTest : public StpZelleTest {
 protected:
+    void TearDown() override
+    {
+        TheDaten().m_apAliases.clear();
+        StpZelleTest::TearDown();
+    }
     std::string Text(CStpFeld& feld, int zeile, int spalte)
     {
         m_Layout.m_pAktZelle = m_Layout.GetCell(zeile, spalte);
@@ -276,6 +283,32 @@ TEST_F(StpFeldTest, FieldsShowTheElementOfTheirKindAndIndex)
     auto lehrer = Feld('L', 1, CStpFeld::kLangname);
     lehrer->m_nMaxZeichen = 6;
     EXPECT_EQ(Text(*lehrer, 2, 1), "Victor");
+}
+
+TEST_F(StpFeldTest, TimetableAliasOfTheLineClassesTakesTheFirstClassField)
+{
+    CUnt& unt = NeuerUnt(5, {{m_Schule.de, {m_Schule.k1a, m_Schule.k1b, m_Schule.k2a}, m_Schule.hugo}});
+    Platziere(unt, 0, ZellSlot(1, 1));
+    auto alias = std::make_unique<CAlias>('K');
+    alias->m_strName = "Chor";
+    alias->m_apElemente = {m_Schule.k1a, m_Schule.k1b, m_Schule.k2a};
+    alias->m_nFlags = CAlias::kStundenplan;
+    AddAlias(std::move(alias));
+    Vorbereiten();
+    auto erstes = Feld('K', 1);
+    auto zweites = Feld('K', 2);
+    EXPECT_EQ(Text(*erstes, 1, 1), "Chor");
+    EXPECT_EQ(Text(*zweites, 1, 1), "");
+    // Without aliases each field shows its own class.
+    erstes->m_nOptionen = CStpFeld::kOhneAlias;
+    zweites->m_nOptionen = CStpFeld::kOhneAlias;
+    EXPECT_EQ(Text(*erstes, 1, 1), "1a");
+    EXPECT_EQ(Text(*zweites, 1, 1), "1b");
+    // Classes together: one sorted set, the alias winning.
+    SetStpOption(m_Stp, stpoption::kKlassenZusammen, true);
+    EXPECT_EQ(Text(*erstes, 1, 1), "Chor");
+    TheDaten().m_apAliases.clear();
+    EXPECT_EQ(Text(*erstes, 1, 1), "1ab2a");
 }
 
 TEST_F(StpFeldTest, BeginAndEndTimesFollowTheHalves)
