@@ -250,6 +250,9 @@ TEST_F(StpFeldTest, FieldsShowTheElementOfTheirKindAndIndex)
 {
     CUnt& unt = NeuerUnt(17, {{m_Schule.de, {m_Schule.k1a, m_Schule.k1b, m_Schule.k2a}, m_Schule.hugo, m_Schule.r101}});
     Platziere(unt, 0, ZellSlot(1, 2));
+    unt.m_pGru = m_Schule.wpf;
+    unt.m_pBeschreibung = m_Schule.text1;
+    unt.m_aKoppZeilen[0].m_strText1 = "Projekt";
     Vorbereiten();
     const struct {
         char art;
@@ -262,7 +265,8 @@ TEST_F(StpFeldTest, FieldsShowTheElementOfTheirKindAndIndex)
         {'L', 1, CStpFeld::kLangname, "Victor Hugo"}, {'L', 2, 0, ""},
         {'F', 1, CStpFeld::kLangname, "Deutsch"},     {'R', 1, 0, "R101"},
         {'U', 1, 0, "17"},                    {')', 1, 0, ""},
-        {'Z', 1, 0, ""},
+        {'Z', 1, 0, ""},                      {'u', 1, 0, "WPF"},
+        {'=', 1, CStpFeld::kLangname, "Beschreibung 1"}, {'X', 1, 0, "Projekt"},
     };
     for (const auto& fall : faelle) {
         auto feld = Feld(fall.art, fall.index, fall.optionen);
