@@ -154,6 +154,22 @@ int CKla::GetKlassenlehrerNr() const
     return lehrer != nullptr ? lehrer->GetNummer() : 0;
 }
 
+namespace {
+
+// Whether the comma-separated list holds the name as one of its entries.
+bool KlaListeHatEintrag(std::string_view liste, std::string_view name)
+{
+    std::size_t anfang = 0;
+    while (anfang <= liste.size()) {
+        const std::size_t ende = std::min(liste.find(',', anfang), liste.size());
+        if (liste.substr(anfang, ende - anfang) == name) return true;
+        anfang = ende + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string CKla::GetHauptklasseEintrag(std::string_view name) const
 {
     const std::string_view feld = m_strHauptklasse;
@@ -162,11 +178,12 @@ std::string CKla::GetHauptklasseEintrag(std::string_view name) const
         return name.empty() || name == feld ? std::string(feld) : std::string();
     }
     if (name.empty()) return {};
-    std::size_t anfang = 0;
-    while (anfang <= feld.size()) {
-        const std::size_t ende = std::min(feld.find(',', anfang), feld.size());
-        if (feld.substr(anfang, ende - anfang) == name) return std::string(name);
-        anfang = ende + 1;
-    }
-    return {};
+    return KlaListeHatEintrag(feld, name) ? std::string(name) : std::string();
+}
+
+std::string CKla::GetGruppe(std::string_view name) const
+{
+    const std::string_view feld = m_strHauptklasse;
+    if (name.empty()) return std::string(feld.substr(0, feld.find(',')));
+    return KlaListeHatEintrag(feld, name) ? std::string(name) : std::string();
 }

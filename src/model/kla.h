@@ -43,6 +43,8 @@ public:
     static constexpr std::uint8_t kPausenLeer = 0x04;
     // m_nKlaFlagsC bits.
     static constexpr std::uint8_t kFlagK = 0x01;  // K: read and written unchanged
+    static constexpr std::uint8_t kGruppeErste = 0x10;    // leads its class group (not stored)
+    static constexpr std::uint8_t kGruppeWeitere = 0x20;  // a further class of a group (not stored)
 
     static constexpr std::uint8_t kKeineGrenze = 99;       // a one-byte limit of 99: no limit
     static constexpr std::int16_t kGanzerTag = 1440;       // a daily minute limit of 1440: no limit
@@ -143,6 +145,11 @@ public:
     // name is empty); without commas the field itself for an empty name or
     // the field's own name; empty otherwise.
     [[nodiscard]] std::string GetHauptklasseEintrag(std::string_view name) const;
+    // The class group list is the print main class field: the classes that
+    // print in one timetable. For an empty name the first entry of the list
+    // (the whole field when it has no comma); for a given name that name
+    // when it is an entry of the list; else empty.
+    [[nodiscard]] std::string GetGruppe(std::string_view name) const;
 
     // Marks slot s in the class-group slot table and returns the new mark:
     // a letter group counts the classes using the slot; a part digit claims

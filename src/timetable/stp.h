@@ -63,11 +63,14 @@ public:
     static constexpr std::uint32_t kStandardVertretung = StpFlagBit(0, 3);   // 'V'
     static constexpr std::uint32_t kKollisionenTrennen = StpFlagBit(0, 4);   // 'C' minute mode: colliding lessons apart
     static constexpr std::uint32_t kKollisionenEigenesFeld = StpFlagBit(0, 5);  // 'o' colliding lessons get a field of their own
+    static constexpr std::uint32_t kNachGueltigkeit = StpFlagBit(0, 6);      // 'Y' a cell's lessons sorted by their first day
     static constexpr std::uint32_t kEinmalStudenten = StpFlagBit(1, 0);      // the next layout shows the student list once
     static constexpr std::uint32_t kZeitrasterBereich = StpFlagBit(1, 3);    // the whole week is shown
     static constexpr std::uint32_t kGeaendertRot = StpFlagBit(1, 5);         // 'a'
     static constexpr std::uint32_t kFlachWeissGrau = StpFlagBit(1, 1);       // 's'
     static constexpr std::uint32_t kOhneAlias = StpFlagBit(1, 2);            // 'A' do not use aliases
+    static constexpr std::uint32_t kDoppelEinzeln = StpFlagBit(1, 4);        // 'D' double periods drawn like single periods
+    static constexpr std::uint32_t kMarkierte = StpFlagBit(2, 3);            // some lesson of the timetable is marked
     static constexpr std::uint32_t kLeereZeilenWeg = StpFlagBit(2, 4);       // 'J' empty rows are not printed
     static constexpr std::uint32_t kFlag40 = StpFlagBit(2, 6);               // 'P' fixed lessons marked with "*"
     static constexpr std::uint32_t kBeginnEnde = StpFlagBit(2, 7);           // 'r' begin and end fields shown
@@ -78,6 +81,7 @@ public:
     static constexpr std::uint32_t kLegendenBlatt = StpFlagBit(5, 3);        // 'l' footnotes also in overviews
     static constexpr std::uint32_t kLegendeRahmen = StpFlagBit(5, 4);        // 'q' footnote table with frame lines
     static constexpr std::uint32_t kKuerzelRahmen = StpFlagBit(5, 5);        // 'R' abbreviation table with frame lines
+    static constexpr std::uint32_t kKlassenZusammen = StpFlagBit(5, 6);      // 'n' the classes of a lesson as one set ("2ab")
     static constexpr std::uint32_t kTageswechsel = StpFlagBit(5, 7);         // 'p' minute mode: heading at a day change
     static constexpr std::uint32_t kWochenModus = StpFlagBit(7, 0);          // 'E' one plan per week of the range
     static constexpr std::uint32_t kNeueSeiteJeElement = StpFlagBit(7, 1);   // 'v' new page per element

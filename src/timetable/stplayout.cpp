@@ -123,8 +123,6 @@ void CStpLayout::NameVergessen()
 
 void CStpLayout::ElementAufbauen() {}
 
-bool CStpLayout::ZelleHatInhalt(int, int) const { return false; }
-
 std::string CStpLayout::ZellText(int, int) const { return {}; }
 
 std::string CStpLayout::KopfText(bool, int index) const { return std::to_string(index); }

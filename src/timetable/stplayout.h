@@ -6,11 +6,12 @@
 // of the grid a window shows (scroll origin, wanted, fitting and partly
 // fitting counts) and the selected cell. For printing it walks the sheets
 // of an overview (FindSeite), derives the columns and rows that fit a
-// print area and draws the window it stands on.
-// Gap: the lessons, counts and texts of the cells, the legend and
-// abbreviation entries, the cell fields and the cell drawing come with the
-// timetable display; until then the layout draws an empty grid of the
-// window with its headings.
+// print area and draws the window it stands on. Fill puts the lessons of
+// the shown element (or of every element of an overview) into the cells
+// (stplayout_fuellen.cpp).
+// Gap: the texts of the cells, the legend and abbreviation entries and the
+// cell drawing come with the timetable display; until then the layout
+// draws an empty grid of the window with its headings.
 
 #include <array>
 #include <cstdint>
@@ -21,14 +22,19 @@
 #include "base/geometrie.h"
 #include "base/taginfo.h"
 #include "base/zeitbereich.h"
+#include "timetable/stpblockteilung.h"
+#include "timetable/zellunterrichte.h"
 
 class CElListe;
+class CKla;
 class CListe;
 class CSchriftKontext;
 class CStp;
 class CStpEl;
 class CStpMinutenSkala;
 class CStpZelle;
+class CUnt;
+struct CUntStd;
 class CZeichenflaeche;
 
 // One element of an overview (or one week of layout 11) with its counts of
@@ -90,6 +96,10 @@ public:
     // for a legend sheet of format 11.
     static constexpr int kAlleSeiten = 999;
     static constexpr int kLegendenSeite = -1;
+    // RefreshSelection flags.
+    static constexpr int kAuswahlVergessen = 1;
+    // AddOverviewElement flags.
+    static constexpr int kOhneVertretungsFilter = 1;
 
     explicit CStpLayout(CStp& stp);
     virtual ~CStpLayout();
@@ -130,7 +140,8 @@ public:
     // Builds the grid of the current element (nothing when it was the last
     // one built).
     virtual void ElementAufbauen();
-    // Whether the cell holds a lesson, a count or a text.
+    // Whether the cell holds a lesson, a count or a text: a cell that
+    // exists and holds lessons.
     [[nodiscard]] virtual bool ZelleHatInhalt(int zeile, int spalte) const;
     // The text lines of a cell.
     [[nodiscard]] virtual std::string ZellText(int zeile, int spalte) const;
@@ -164,8 +175,6 @@ public:
     // The element entries of an overview; a second pass with flag 1 when
     // the first found none.
     void BuildElementList(int flag);
-    // The element entry for an overview element unless the filter drops it.
-    void AddOverviewElement(CStpEl* element, int anzahl, int flags);
     // One new cell per row and column.
     void CreateCells();
     // The cell at (row, column) or null: outside the grid, where the time
@@ -215,6 +224,48 @@ public:
     // Scrolls an overview to the current element's row or column; its
     // 0-based index, -1 when it has no entry.
     int ScrollToElement();
+
+    // ---- Filling the cells (stplayout_fuellen.cpp) --------------------------
+    // Puts the lessons of the shown element, or of every element of an
+    // overview, into the cells; nothing when the element (or the overview
+    // kind) is the one last filled. Returns the element filled.
+    CStpEl* Fill();
+    // The lessons of the current element (with its class group or, for a
+    // student, its linked elements) into the cells.
+    void FillElement();
+    // The lessons of one element into the cells.
+    void AddElementLessons(CStpEl& element);
+    // The placements of one lesson in the range into their cells.
+    void AddLesson(CUnt& unt);
+    // Appends the lesson and its placement to the cell and counts the hours
+    // in halves.
+    void AddToCell(CUnt& unt, CUntStd& std, int zeile, int spalte);
+    // Layout 11: one week per column.
+    void FillWeeks();
+    // The overview filter: appends an entry for the element unless it is
+    // left out; true when appended.
+    bool AddOverviewElement(CStpEl* element, int anzahl, int flags);
+    // Re-validates the selected cell after a fill; 1 when layout 11 took
+    // another column's counts.
+    int RefreshSelection(int flags);
+    // Marks the cells related to the selected cell and joins runs of equal
+    // cells.
+    void PrepareCells();
+    // The cell collection of the current cell.
+    void FillCellCollection();
+    // Substitution planning's preparation of the current cell.
+    void PrepareCell();
+    // The break-supervision text of the shown element at the cell; empty
+    // while the layout shows no break supervision.
+    [[nodiscard]] std::string PausenaufsichtText(const CStpZelle& zelle, bool lang) const;
+    // Whether cells join down the columns (time runs down) or along the rows.
+    [[nodiscard]] bool VerbindetZeilen() const { return (m_nFlags & kZeitLaengs) != 0; }
+    // Whether the absolute row (CStpZelle::kRichtung1) or column
+    // (kRichtung2) starts a block of the block division.
+    [[nodiscard]] bool StartsBlock(int richtung, int index) const;
+    // The range the lessons are searched in: the week being filled in
+    // layout 11, else the shown range (null while none is set).
+    [[nodiscard]] const CZeitbereich* FuellBereich() const;
 
     // ---- Lists and cells, read ------------------------------------------------
     [[nodiscard]] int GetLayoutCode() const { return m_nLayoutCode; }
@@ -282,6 +333,19 @@ public:
     int m_nBisTag = 0;
     CMinutenModell m_Minuten;
 
+    // Filling.
+    std::vector<CUnt*> m_apErledigt;          // lessons already taken in this fill
+    std::vector<CUntStd*> m_apPlatzierungen;  // the placements of one lesson in the range
+    std::vector<CKla*> m_apGruppenMitglieder; // further classes of the class groups
+    std::vector<CKla*> m_apWeitere;           // classes filled with the current element (its group, a student's classes)
+    bool m_bStrg = false;                     // the view's Ctrl key is down (never in batch mode)
+    int m_nHalbModus = 0;                     // 1 the first half, 2 the second half is shown
+    int m_nLetzteAuswahlZeile = 0;            // position of the selected cell at the last fill
+    int m_nLetzteAuswahlSpalte = 0;
+    CZellUnterrichte m_ZellUnt;               // the lesson collection of the current cell
+    int m_nElementOffset = 0;                 // fields show the element this many places on
+    CStpBlockTeilung m_BlockTeilung;          // the block division the joining of equal cells stops at
+
 private:
     void Ausdehnung();
     // The shown date range of the format (steps of Build), stplayout_zeitraum.cpp.
@@ -292,6 +356,9 @@ private:
     void WaehleElement();
     // The index tables of the three lists anew (sized by the time grid).
     void BaueIndexe();
+    // The index in m_apZellen of the cell GetCell finds at (row, column);
+    // -1 for none. The current element stays.
+    [[nodiscard]] int ZellIndex(int zeile, int spalte) const;
 
     CStp* m_pStp;
     bool m_bNurGeaenderte = false;

@@ -282,15 +282,6 @@ void CStpLayout::BuildElementList(int flag)
     }
 }
 
-void CStpLayout::AddOverviewElement(CStpEl* element, int anzahl, int /*flags*/)
-{
-    // Gap: the comparison, substitution and department filters come with the
-    // filling of the cells.
-    if (element == nullptr || element->IsGeloescht()) return;
-    if (anzahl < 2 && (m_nFlags & kHtml) == 0) m_nFlags |= kEinElement;
-    m_aEintraege.push_back({.pElement = element});
-}
-
 void CStpLayout::WaehleElement()
 {
     CStp& stp = *m_pStp;
@@ -364,33 +355,57 @@ int CStpLayout::GetSlot(int zeile, int spalte) const
     }
 }
 
-CStpZelle* CStpLayout::GetCell(int zeile, int spalte)
+int CStpLayout::ZellIndex(int zeile, int spalte) const
 {
     zeile = std::max(zeile, 1);
     spalte = std::max(spalte, 1);
-    if (zeile > m_nZeilen || spalte > m_nSpalten) return nullptr;
+    if (zeile > m_nZeilen || spalte > m_nSpalten) return -1;
     const std::size_t index = static_cast<std::size_t>(m_nSpalten) * static_cast<std::size_t>(zeile - 1) +
                               static_cast<std::size_t>(spalte - 1);
-    if (index >= m_apZellen.size()) return nullptr;
-    CStpZelle* zelle = m_apZellen[index].get();
+    if (index >= m_apZellen.size()) return -1;
     const int eintraege = static_cast<int>(m_aEintraege.size());
+    bool da = false;
     switch (m_nLayoutCode) {
     case 1:
     case 10:
-        return GetSlot(zeile, spalte) != 0 ? zelle : nullptr;
+        da = GetSlot(zeile, spalte) != 0;
+        break;
     case 11:
-        return zeile <= GetStundenZahl() ? zelle : nullptr;
+        da = zeile <= GetStundenZahl();
+        break;
     case 20:
-        if (zeile > eintraege) return nullptr;
-        m_pElement = m_aEintraege[static_cast<std::size_t>(zeile - 1)].pElement;
-        return spalte <= GetStundenZahl() ? zelle : nullptr;
+        da = zeile <= eintraege && spalte <= GetStundenZahl();
+        break;
     case 30:
-        if (spalte > eintraege) return nullptr;
-        m_pElement = m_aEintraege[static_cast<std::size_t>(spalte - 1)].pElement;
-        return zeile <= GetStundenZahl() ? zelle : nullptr;
+        da = spalte <= eintraege && zeile <= GetStundenZahl();
+        break;
     default:
-        return nullptr;
+        break;
     }
+    return da ? static_cast<int>(index) : -1;
+}
+
+CStpZelle* CStpLayout::GetCell(int zeile, int spalte)
+{
+    // Walking an overview's cells makes the row's (20) or column's (30)
+    // element the current one, even where the cell itself is missing.
+    const int z = std::max(zeile, 1);
+    const int s = std::max(spalte, 1);
+    const int eintrag = m_nLayoutCode == 20 ? z : (m_nLayoutCode == 30 ? s : 0);
+    const std::size_t index =
+        static_cast<std::size_t>(m_nSpalten) * static_cast<std::size_t>(z - 1) + static_cast<std::size_t>(s - 1);
+    if (eintrag > 0 && eintrag <= static_cast<int>(m_aEintraege.size()) && z <= m_nZeilen && s <= m_nSpalten &&
+        index < m_apZellen.size()) {
+        m_pElement = m_aEintraege[static_cast<std::size_t>(eintrag - 1)].pElement;
+    }
+    const int gefunden = ZellIndex(zeile, spalte);
+    return gefunden >= 0 ? m_apZellen[static_cast<std::size_t>(gefunden)].get() : nullptr;
+}
+
+bool CStpLayout::ZelleHatInhalt(int zeile, int spalte) const
+{
+    const int index = ZellIndex(zeile, spalte);
+    return index >= 0 && m_apZellen[static_cast<std::size_t>(index)]->HatUnterrichte();
 }
 
 int CStpLayout::FindPeriodIndex(int periode) const

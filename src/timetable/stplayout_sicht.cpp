@@ -130,21 +130,21 @@ void CStpLayout::FixSelection()
     }
     // Gap: in the minute timetable the minute layout takes the selected cell.
     // A covered cell gives way to the cell that starts its run.
-    while ((m_pSelZelle->m_nVerbund & CStpZelle::kVonLinks) != 0 && m_nSelSpalte > 1) {
+    while ((m_pSelZelle->m_nVerbund & CStpZelle::kGedeckt2) != 0 && m_nSelSpalte > 1) {
         CStpZelle* links = GetVisibleCell(m_nSelZeile, m_nSelSpalte - 1);
         if (links == nullptr) break;
         --m_nSelSpalte;
         m_pSelZelle = links;
         m_nSuchModus = 2;
-        if ((links->m_nVerbund & CStpZelle::kLaufZeile) != 0) break;
+        if ((links->m_nVerbund & CStpZelle::kDecktFolgende2) != 0) break;
     }
-    while ((m_pSelZelle->m_nVerbund & CStpZelle::kVonOben) != 0 && m_nSelZeile > 1) {
+    while ((m_pSelZelle->m_nVerbund & CStpZelle::kGedeckt1) != 0 && m_nSelZeile > 1) {
         CStpZelle* oben = GetVisibleCell(m_nSelZeile - 1, m_nSelSpalte);
         if (oben == nullptr) break;
         --m_nSelZeile;
         m_pSelZelle = oben;
         m_nSuchModus = 2;
-        if ((oben->m_nVerbund & CStpZelle::kLaufSpalte) != 0) break;
+        if ((oben->m_nVerbund & CStpZelle::kDecktFolgende1) != 0) break;
     }
     if ((m_nFlags & kWochenModus) != 0) {
         const int tag = m_pSelZelle->m_Datum.GetTag();

@@ -16,22 +16,13 @@
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "studentschule.h"
+#include "support/schuljahrschule.h"
 #include "support/testenv.h"
 
 namespace {
 
-class UntTest : public SchulTest {
+class UntTest : public SchuljahrSchulTest {
 protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        testenv::SetSchuljahr(20240902, 20250630);
-    }
-    void TearDown() override
-    {
-        SchulTest::TearDown();
-        testenv::SetSchuljahr(0, 0);
-    }
 
     // A lesson of the list: DE with Hugo for 1a and 1b in R101, two weekly
     // periods, the first placed at slot 3.

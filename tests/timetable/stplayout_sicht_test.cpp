@@ -133,8 +133,8 @@ TEST_F(StpSichtTest, CoveredCellGivesWayToTheStartOfItsRun)
     Baue(stp, layout);
     Passe(layout, 5, 6, CStpLayout::kPassendWird);
     // A double period in periods 2 and 3 of Tuesday.
-    layout.GetCell(2, 2)->m_nVerbund = CStpZelle::kLaufSpalte;
-    layout.GetCell(3, 2)->m_nVerbund = CStpZelle::kVonOben;
+    layout.GetCell(2, 2)->m_nVerbund = CStpZelle::kDecktFolgende1;
+    layout.GetCell(3, 2)->m_nVerbund = CStpZelle::kGedeckt1;
     layout.m_nSelZeile = 3;
     layout.m_nSelSpalte = 2;
     layout.FixSelection();

@@ -1,0 +1,301 @@
+#include "timetable/stpfeld.h"
+
+#include <array>
+
+#include "model/beschreibung.h"
+#include "model/elementetext.h"
+#include "model/fa.h"
+#include "model/le.h"
+#include "model/raum.h"
+#include "model/gru.h"
+#include "model/kla.h"
+#include "model/stpel.h"
+#include "model/unt.h"
+#include "model/untelemente.h"
+#include "model/untstd.h"
+#include "model/zeitraster.h"
+#include "optimiser/zeitwunschtext.h"
+#include "timetable/stp.h"
+#include "timetable/stplayout.h"
+#include "timetable/stpzelle.h"
+#include "timetable/zellunterrichte.h"
+
+namespace {
+
+// ElementeText options of the cell fields: timetable aliases only.
+constexpr int kFeldAliasStp = 0x40000;
+constexpr int kFeldKlassenZusammen = kFeldAliasStp | kElTextGruppiert;
+constexpr int kFeldNurAlias = kFeldAliasStp | kElTextNurAlias;
+
+bool FeldIstHalbe(const CUntStd* std, std::uint8_t flag) { return std != nullptr && (std->m_nFlags & flag) != 0; }
+
+std::string FeldElementName(const CElement& element, bool lang)
+{
+    return lang && !element.m_strLangname.empty() ? element.m_strLangname : element.m_strName;
+}
+
+std::vector<CElement*> FeldAlsElemente(const std::vector<CKla*>& klassen)
+{
+    return {klassen.begin(), klassen.end()};
+}
+
+}  // namespace
+
+CStpFeldKontext::CStpFeldKontext(CStpLayout& l, CStpZelle& z)
+    : layout(l), stp(l.GetStp()), zelle(z), unterrichte(l.m_ZellUnt), gezeigt(l.m_pElement)
+{
+}
+
+void CStpFeld::NextKind(char gezeigteArt)
+{
+    static constexpr std::array<char, 4> kFolge{'K', 'L', 'R', 'F'};
+    bool zyklisch = false;
+    for (char art : kFolge) zyklisch = zyklisch || art == m_cArt;
+    if (!zyklisch) return;
+    for (int schritt = 0; schritt < 4; ++schritt) {
+        std::size_t i = 0;
+        while (kFolge[i] != m_cArt) ++i;
+        m_cArt = kFolge[(i + 1) % kFolge.size()];
+        if (m_cArt != gezeigteArt) return;
+    }
+}
+
+std::string CStpFeld::GetText(CStpFeldKontext& k)
+{
+    std::string text;
+    m_Schrift.m_nFlags = static_cast<std::uint8_t>(m_Schrift.m_nFlags & ~CSchrift::kFarbe);
+    k.gezeigt = k.layout.m_pElement;
+    k.eintrag = nullptr;
+    k.gefunden = nullptr;
+    k.zeileEntfallen = k.zeileAbwesend = k.offen = false;
+    // Gap: the substitution record and the substitution timetable entries
+    // of a cell answer first; they come with substitution planning.
+    m_nLaufend = 0;
+    if (FixedText(k, text)) return text;
+
+    const std::size_t n = k.unterrichte.GetAnzahl();
+    k.laufend = m_nLaufend;
+    k.ziel = k.layout.m_nElementOffset + m_nIndex;
+    const bool geteilt = k.stp.HatFlag(CStp::kKollisionenEigenesFeld) && k.zelle.m_nTeile > 1;
+    const CUnt* letzte = nullptr;
+    for (std::size_t i = 0; i < n; ++i) {
+        k.eintrag = k.unterrichte.GetEintrag(i);
+        if (k.eintrag == nullptr) continue;
+        if (k.eintrag->m_pUnt != nullptr && geteilt && static_cast<int>(i) + 1 != k.zelle.m_nTeil) continue;
+        // Gap: in teacher and room timetables a lesson that substitution
+        // planning moved away from the element is skipped here.
+        letzte = k.eintrag->m_pUnt;
+        if (LessonText(k, text)) break;
+    }
+    if (letzte != nullptr && (letzte->m_nFlags2 & CUnt::kEigeneFarben) != 0 && k.eintrag != nullptr &&
+        k.eintrag->GetFarben() != 0) {
+        m_Schrift.m_nFlags |= CSchrift::kFarbe;
+        m_Schrift.m_TextFarbe = k.eintrag->m_nVordergrund;
+        m_Schrift.m_HintergrundFarbe = k.eintrag->m_nHintergrund;
+    }
+    FinishText(k, text);
+    if (m_nMaxZeichen > 0 && text.size() > m_nMaxZeichen) text.resize(m_nMaxZeichen);
+    if ((k.unterrichte.m_nFlags & CZellUnterrichte::kMerken) != 0 && k.gefunden != nullptr) {
+        switch (k.gefunden->m_cArt) {
+            case 'K': k.letzteKlasse = k.gefunden; break;
+            case 'L': k.letzterLehrer = k.gefunden; break;
+            case 'R': k.letzterRaum = k.gefunden; break;
+            default: break;
+        }
+    }
+    if ((k.zelle.m_nZustand & CStpZelle::kAenderung) != 0 && text.empty() && n == 0) text = "---";
+    return text;
+}
+
+bool CStpFeld::FixedText(CStpFeldKontext& k, std::string& text) const
+{
+    const CZeitraster& raster = TheZeitraster();
+    const CStpZelle& zelle = k.zelle;
+    switch (m_cArt) {
+        case ')':
+            if (zelle.m_nFussnote != 0) text = std::to_string(zelle.m_nFussnote) + ")";
+            return true;
+        case 'B': {
+            // Gap: the minute timetable's begin times come with the minute
+            // layout.
+            if (!zelle.HatUnterrichte()) return false;
+            const CZrStunde* stunde = raster.GetStunde(zelle.m_nStunde);
+            if (stunde == nullptr) return true;
+            text = FeldIstHalbe(zelle.m_apStd.front(), CUntStd::kZweiteHaelfte) ? stunde->GetMitteText() : stunde->m_strVon;
+            return true;
+        }
+        case 'E': {
+            if (!zelle.HatUnterrichte()) return false;
+            const CUnt* unt = zelle.m_apUnt.front();
+            for (int p = std::max<int>(zelle.m_nSpanne, 1) - 1; p >= 0 && unt != nullptr; --p) {
+                const CUntStd* std = unt->GetStd(zelle.m_nStunde + p);
+                const CZrStunde* stunde = raster.GetStunde(zelle.m_nStunde + p);
+                if (std == nullptr || stunde == nullptr || !std->IstPlatziert()) continue;
+                text = FeldIstHalbe(std, CUntStd::kErsteHaelfte) ? stunde->GetMitteText() : stunde->m_strBis;
+                break;
+            }
+            return true;
+        }
+        case 'Z': {
+            auto* element = dynamic_cast<CStpEl*>(k.gezeigt);
+            if (element == nullptr) return true;
+            CElement* kopie = zelle.m_Datum.IsEmpty() ? element : element->GetPeriodElAtDate(zelle.m_Datum);
+            if (kopie == nullptr) return true;
+            const std::uint8_t wert = kopie->GetZeitwunsch(zelle.m_nStunde);
+            if (wert != 0) text = ZeitwunschText(wert);
+            return true;
+        }
+        case 'H':
+            text = k.layout.PausenaufsichtText(zelle, (m_nOptionen & kLangname) != 0);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CStpFeld::LessonText(CStpFeldKontext& k, std::string& text) const
+{
+    const CUnt* unt = k.eintrag->m_pUnt;
+    switch (m_cArt) {
+        case 'U':
+            if (++k.laufend != k.ziel) return false;
+            if (unt != nullptr) text = std::to_string(unt->m_nNummer);
+            return true;
+        case 'u':
+            if (++k.laufend != k.ziel || unt == nullptr || unt->m_pGru == nullptr) return false;
+            text = unt->m_pGru->m_strName;
+            return true;
+        case '=':
+            if (++k.laufend != k.ziel) return false;
+            k.gefunden = unt != nullptr ? unt->m_pBeschreibung : nullptr;
+            return true;
+        case 'K':
+        case 'F':
+        case 'L':
+        case 'R':
+        case 'X': {
+            int anzahl = 0;
+            for (const CUntElementeEintrag& zeile : k.eintrag->m_aEintraege) {
+                if ((zeile.m_nZustand & CUntElementeEintrag::kPasst) != 0) ++anzahl;
+            }
+            const bool einzelKlassen =
+                m_cArt == 'K' && !NutztAlias() && !k.stp.HatFlag(CStp::kKlassenZusammen);
+            if (einzelKlassen) anzahl = static_cast<int>(k.eintrag->m_apKla.size());
+            if (m_cArt == 'R' && k.gezeigt != nullptr && k.gezeigt->m_cArt == 'L' &&
+                k.eintrag->m_apPlatzRaeume.empty() && k.eintrag->m_apGeplRaeume.empty()) {
+                anzahl = 0;
+            }
+            if (k.laufend + anzahl < k.ziel) {
+                k.laufend += anzahl;
+                return false;
+            }
+            if (einzelKlassen) NextSingleClass(k);
+            else LineText(k, text);
+            return k.gefunden != nullptr || k.zeileEntfallen || !text.empty();
+        }
+        default:
+            // Gap: bands ('b') and student counts ('s') come with the band
+            // and course lookups of the cell.
+            return false;
+    }
+}
+
+void CStpFeld::LineText(CStpFeldKontext& k, std::string& text) const
+{
+    const CUnt* unt = k.eintrag->m_pUnt;
+    for (const CUntElementeEintrag& zeile : k.eintrag->m_aEintraege) {
+        if ((zeile.m_nZustand & CUntElementeEintrag::kPasst) == 0) continue;
+        if (++k.laufend != k.ziel) continue;
+        switch (m_cArt) {
+            case 'X':
+                text = !zeile.m_strText.empty() ? zeile.m_strText : unt != nullptr ? unt->m_strText1 : std::string();
+                break;
+            case 'F': k.gefunden = zeile.m_pFa; break;
+            case 'L':
+                k.gefunden = zeile.m_pLe;
+                if (k.gefunden != nullptr) k.letzterLehrer = k.gefunden;
+                break;
+            case 'R':
+                k.gefunden = zeile.m_pPlatzRaum != nullptr ? zeile.m_pPlatzRaum : zeile.m_pGeplRaum;
+                if (k.gefunden != nullptr) k.letzterRaum = k.gefunden;
+                break;
+            case 'K':
+                if (!zeile.m_apKla.empty()) {
+                    k.gefunden = zeile.m_apKla.front();
+                    k.letzteKlasse = k.gefunden;
+                }
+                text = ClassSetText(k, zeile.m_apKla);
+                if (!text.empty()) k.gefunden = nullptr;
+                break;
+            default: break;
+        }
+        return;
+    }
+}
+
+void CStpFeld::NextSingleClass(CStpFeldKontext& k) const
+{
+    const std::vector<CKla*>& klassen = k.eintrag->m_apKla;
+    const int i = k.ziel - k.laufend - 1;
+    if (i >= 0 && i < static_cast<int>(klassen.size())) {
+        k.gefunden = klassen[static_cast<std::size_t>(i)];
+        k.letzteKlasse = k.gefunden;
+        k.laufend = k.ziel;
+        return;
+    }
+    k.laufend += static_cast<int>(klassen.size());
+}
+
+std::string CStpFeld::ClassSetText(const CStpFeldKontext& k, const std::vector<CKla*>& klassen) const
+{
+    if (klassen.empty()) return {};
+    const std::vector<CElement*> elemente = FeldAlsElemente(klassen);
+    if (k.stp.HatFlag(CStp::kKlassenZusammen)) return ElementeText('K', elemente, -1, kFeldKlassenZusammen);
+    if (NutztAlias()) return ElementeText('K', elemente, -1, kFeldNurAlias);
+    return {};
+}
+
+void CStpFeld::AliasText(CStpFeldKontext& k, CElement* element, std::string& text) const
+{
+    if (element == nullptr) return;
+    std::vector<CElement*> einzeln{element};
+    if (k.stp.HatFlag(CStp::kKlassenZusammen)) {
+        if (m_cArt == 'K' && k.eintrag != nullptr) {
+            const std::string alle = ElementeText('K', FeldAlsElemente(k.eintrag->m_apKla), -1, kFeldKlassenZusammen);
+            if (!alle.empty()) {
+                text = alle;
+                return;
+            }
+        }
+        const std::string name =
+            ElementeText(element->m_cArt, einzeln, -1, NutztAlias() ? kFeldKlassenZusammen : kElTextGruppiert);
+        if (!name.empty()) text = name;
+        return;
+    }
+    if (!NutztAlias()) return;
+    const std::string alias = ElementeText(element->m_cArt, einzeln, -1, kFeldNurAlias);
+    if (!alias.empty()) {
+        text = alias;
+    } else if (m_cArt == 'K' && k.eintrag != nullptr && !k.eintrag->m_strKlassen.empty()) {
+        text = k.eintrag->m_strKlassen;
+    }
+}
+
+bool CStpFeld::FinishText(CStpFeldKontext& k, std::string& text)
+{
+    if (text.empty()) {
+        if (k.gefunden == nullptr) return false;
+        const CElement& element = *k.gefunden;
+        if ((element.m_nFlags1 & CElement::kEigeneFarben) != 0) {
+            m_Schrift.m_nFlags |= CSchrift::kFarbe;
+            m_Schrift.m_TextFarbe = element.m_nVordergrund;
+            m_Schrift.m_HintergrundFarbe = element.m_nHintergrund;
+        }
+        text = FeldElementName(element, (m_nOptionen & kLangname) != 0);
+        AliasText(k, k.gefunden, text);
+        if (k.offen) text = "?" + text + "?";
+        return true;
+    }
+    if (k.offen && text.front() != '?') text = "?" + text + "?";
+    return true;
+}

@@ -1,0 +1,51 @@
+#include "timetable/zellunterrichte.h"
+
+#include <utility>
+
+#include "model/unt.h"
+#include "model/untelemente.h"
+#include "model/zeitraster.h"
+#include "timetable/stpzelle.h"
+
+namespace {
+
+// A stand-by lesson goes last in its cell.
+bool ZellUntZuletzt(const CUnt* unt) { return unt != nullptr && (unt->m_nZustand2 & CUnt::kZ2Bereitschaft) != 0; }
+
+}  // namespace
+
+CZellUnterrichte::CZellUnterrichte() = default;
+CZellUnterrichte::~CZellUnterrichte() = default;
+
+void CZellUnterrichte::Clear() { m_apEintraege.clear(); }
+
+void CZellUnterrichte::FillForCell(CElement* element, CStpZelle& zelle, const std::vector<CKla*>& weitere,
+                                   int optionen)
+{
+    if (zelle.m_nPeriode < 1 || zelle.m_nPeriode > TheZeitraster().m_nStundenProTag) return;
+    // Gap: substitution planning loads the slot's substitution entries here.
+    Fill(zelle.m_apUnt, zelle.m_apStd, element, weitere, zelle.m_nStunde, zelle.m_nPeriode, optionen);
+    if (m_apEintraege.size() < 2) return;
+    for (std::size_t i = 0; i + 1 < m_apEintraege.size(); ++i) {
+        if (ZellUntZuletzt(m_apEintraege[i]->m_pUnt)) {
+            std::swap(m_apEintraege[i], m_apEintraege.back());
+            break;
+        }
+    }
+}
+
+void CZellUnterrichte::Fill(const std::vector<CUnt*>& unterrichte, const std::vector<CUntStd*>& stunden,
+                            CElement* element, const std::vector<CKla*>& weitere, int stunde, int periode, int optionen)
+{
+    Clear();
+    for (std::size_t i = 0; i < unterrichte.size(); ++i) {
+        auto eintrag = std::make_unique<CUntElemente>();
+        eintrag->m_pElement = element;
+        eintrag->m_nPeriode = static_cast<std::uint16_t>(periode);
+        eintrag->m_nStunde = static_cast<std::uint16_t>(stunde);
+        eintrag->m_apWeitereKlassen = weitere;
+        eintrag->Fill(unterrichte[i], optionen & 1);
+        if (i < stunden.size() && stunden[i] != nullptr) eintrag->m_pStd = stunden[i];
+        m_apEintraege.push_back(std::move(eintrag));
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// CZellUnterrichte: what one timetable cell is about before its fields are
+// drawn - for every lesson of the cell a lesson entry (CUntElemente) that
+// sees the lesson from the shown element. One collection per layout,
+// refilled for each cell.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CElement;
+class CKla;
+class CStpZelle;
+class CUnt;
+class CUntElemente;
+struct CUntStd;
+
+class CZellUnterrichte {
+public:
+    // m_nFlags bits.
+    static constexpr std::uint8_t kMerken = 0x01;  // the cell is the selected cell: remember what the fields showed
+
+    CZellUnterrichte();
+    virtual ~CZellUnterrichte();
+    CZellUnterrichte(const CZellUnterrichte&) = delete;
+    CZellUnterrichte& operator=(const CZellUnterrichte&) = delete;
+
+    // Deletes the lesson entries.
+    virtual void Clear();
+    // The entries of the cell's lessons seen from the element; a lesson
+    // that goes last in its cell changes places with the last entry.
+    void FillForCell(CElement* element, CStpZelle& zelle, const std::vector<CKla*>& weitere, int optionen);
+    // One entry per lesson with the placement at the same position.
+    void Fill(const std::vector<CUnt*>& unterrichte, const std::vector<CUntStd*>& stunden, CElement* element,
+              const std::vector<CKla*>& weitere, int stunde, int periode, int optionen);
+
+    [[nodiscard]] std::size_t GetAnzahl() const { return m_apEintraege.size(); }
+    [[nodiscard]] CUntElemente* GetEintrag(std::size_t i) const
+    {
+        return i < m_apEintraege.size() ? m_apEintraege[i].get() : nullptr;
+    }
+
+    std::vector<std::unique_ptr<CUntElemente>> m_apEintraege;
+    // Gap: the substitution timetable entries of the slot come with
+    // substitution planning; until then a cell carries none.
+    std::uint8_t m_nFlags = 0;
+};
