@@ -162,7 +162,7 @@ bool CMaskeVtr::PasstFilter(CVertretung& vtr) const
     // 1. The removal mark against the pane's toggle.
     if (vtr.IsGeloescht() != m_bNurEntfernte) return false;
     // 2. A cancellation of no lesson and no break supervision is removed.
-    if (vtr.IstEntfall() && vtr.m_nUntNr == 0 && vtr.m_pGang == nullptr) {
+    if (!vtr.IsGeloescht() && vtr.IstEntfall() && vtr.m_nUntNr == 0 && vtr.m_pGang == nullptr) {
         vtr.Setze2(CVertretung::kEntfernt, true);
         return false;
     }
