@@ -146,12 +146,20 @@ std::unique_ptr<QWidget> CSpezialRahmen::MaskenGrid()
     if (m_Art.klasse == "CChildFrameAbsenz") typ = masktyp::kAb;
     if (m_Art.klasse == "CChildFrameVA") typ = masktyp::kWv;
     if (m_Art.klasse == "CChildFrameAnrechnung") typ = masktyp::kLR;
+    if (m_Art.klasse == "CChildFrameVtr") typ = masktyp::kVt;
     if (typ == 0) return nullptr;
-    // The last definition of the type in the views manager's list.
     CAnsichtenVerw& verw = TheAnsichtenVerw();
     CMask0* def = nullptr;
-    for (const auto& maske : verw.GetMasken()) {
-        if (maske->GetTyp() == typ) def = maske.get();
+    if (typ == masktyp::kVt) {
+        // Substitutions: the current definition when it is one, else the
+        // teachers' substitution mask.
+        def = verw.GetAktMaske();
+        if (def == nullptr || def->GetTyp() != typ) def = verw.GetMask0('L', typ);
+    } else {
+        // The last definition of the type in the views manager's list.
+        for (const auto& maske : verw.GetMasken()) {
+            if (maske->GetTyp() == typ) def = maske.get();
+        }
     }
     if (def == nullptr) def = verw.GetOrCreateMask0(typ == masktyp::kLR ? 'C' : 'L', typ, 0);
     if (def == nullptr) return nullptr;

@@ -21,6 +21,7 @@
 #include "views/maske_abs.h"
 #include "views/maske_anr.h"
 #include "views/maske_va.h"
+#include "views/maske_vtr.h"
 #include "views/ui/grid.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(SpezialRahmenTest, AbsenceEventAndReductionWindowsShowTheirMasksGrid)
         std::uint16_t typ;
     };
     for (const Fall fall : {Fall{AbsenzFensterOeffnen, masktyp::kAb}, Fall{VeranstaltungFensterOeffnen, masktyp::kWv},
-                            Fall{AnrechnungFensterOeffnen, masktyp::kLR}}) {
+                            Fall{AnrechnungFensterOeffnen, masktyp::kLR}, Fall{VertretungFensterOeffnen, masktyp::kVt}}) {
         CSpezialRahmen* rahmen = fall.oeffnen();
         ASSERT_NE(rahmen, nullptr);
         EXPECT_NE(dynamic_cast<CGrid*>(rahmen->GetSplitter()->widget(1)), nullptr);
@@ -95,7 +96,8 @@ TEST_F(SpezialRahmenTest, AbsenceEventAndReductionWindowsShowTheirMasksGrid)
         const CMaske* maske = def->GetMaske();
         const bool passt = dynamic_cast<const CMaskeAbs*>(maske) != nullptr ||
                            dynamic_cast<const CMaskeVA*>(maske) != nullptr ||
-                           dynamic_cast<const CMaskeAnr*>(maske) != nullptr;
+                           dynamic_cast<const CMaskeAnr*>(maske) != nullptr ||
+                           dynamic_cast<const CMaskeVtr*>(maske) != nullptr;
         EXPECT_TRUE(passt) << fall.typ;
         // Closing the window releases the runtime mask.
         delete rahmen;
