@@ -25,6 +25,8 @@
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/maske_vtr.h"
+#include "model/untdatenbank.h"
 #include "views/ui/grid.h"
 
 // What makes one of the frames.
@@ -177,15 +179,42 @@ std::unique_ptr<QWidget> CSpezialRahmen::MaskenGrid()
     return std::make_unique<CGrid>(*laufzeit);
 }
 
+namespace {
+
+// The substitution commands of the substitutions window: cancel, assign a
+// room, split; enabled with right 244.
+constexpr int kVtrEntfall = 32053;
+constexpr int kVtrRaum = 32054;
+constexpr int kVtrTeilen = 32057;
+constexpr int kVtrRecht = 244;
+
+bool IstVtrBefehl(int id) { return id == kVtrEntfall || id == kVtrRaum || id == kVtrTeilen; }
+
+}  // namespace
+
+CMaskeVtr* CSpezialRahmen::VtrMaske() const
+{
+    if (m_Art.klasse != "CChildFrameVtr" || m_pMaskeLebt.expired() || m_pMaske0 == nullptr) return nullptr;
+    return dynamic_cast<CMaskeVtr*>(m_pMaske0->GetMaske());
+}
+
 bool CSpezialRahmen::BefehlAusfuehren(int id)
 {
     if (m_Art.klasse == "CChildFrameBer" && BereitschaftNavigieren(id)) return true;
+    if (CMaskeVtr* vtr = VtrMaske(); vtr != nullptr && IstVtrBefehl(id)) {
+        vtr->SammleMarkierteVertretungen();
+        if (id == kVtrEntfall) vtr->OnEntfall();
+        if (id == kVtrRaum) vtr->RaumZuordnen();
+        if (id == kVtrTeilen) vtr->OnTeilen();
+        return true;
+    }
     return CHorixMDIChildWnd::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
 {
     if (m_Art.klasse == "CChildFrameBer" && id >= bereitschaft::kErster && id <= bereitschaft::kVoriger) return true;
+    if (IstVtrBefehl(id) && VtrMaske() != nullptr) return CDbTabUser::HatRecht(kVtrRecht) != 0;
     return CHorixMDIChildWnd::BefehlFrei(id);
 }
 
