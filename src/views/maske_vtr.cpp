@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "base/anzeigefarben.h"
 #include "base/meldung.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
@@ -255,6 +256,10 @@ int CMaskeVtr::FillZeilen(int flags)
         gemerkt = NachAufbau(gemerkt);
     }
     SchreibeSaetze(flags, gemerkt, true, false);
+    if (m_bZaehlFarbe) {
+        for (int i = 0; i < GetZeilenZahl(); ++i) ZaehlFarbe(i + 1, *m_apZeilen[static_cast<std::size_t>(i)]);
+        if (m_pAkt != nullptr) AktuelleZeile(ZeileVon(m_pAkt));
+    }
     SetzeAktuell(m_pAkt);
     m_bNeuFuellen = false;
     m_nZaehlerStand = tavero.m_nAenderungsZaehler;
@@ -275,6 +280,23 @@ void CMaskeVtr::RefreshViews()
     if (m_pAkt == nullptr || m_pAkt->IsGeloescht()) return;
     ZeigeAktuell(0);
     m_pAkt->Setze2(CVertretung::kWeiss, false);
+    const int zeile = ZeileVon(m_pAkt);
+    if (zeile <= 0) return;
+    if (m_bZaehlFarbe) ZaehlFarbe(zeile, *m_pAkt);
+    AktuelleZeile(zeile);
+}
+
+std::uint32_t CMaskeVtr::NurLesenFarbe() const { return AnzeigeFarben().m_nEntfall; }
+
+void CMaskeVtr::ZaehlFarbe(int zeile, const CVertretung& vtr)
+{
+    CGridKern* grid = GetGrid();
+    const bool entfallOderFrei = vtr.IstEntfall() || vtr.IstFreisetzung();
+    if (grid == nullptr || grid->GetCols() < 2 || !vtr.IstGezaehlt(entfallOderFrei)) return;
+    const CAnzeigeFarben& farben = AnzeigeFarben();
+    grid->SetRow(zeile);
+    grid->SetCol(1);
+    grid->SetCellBackColor(entfallOderFrei ? farben.m_nGezaehltEntfall : farben.m_nGezaehlt);
 }
 
 void CMaskeVtr::LoadRecord(CVertretung* vtr)

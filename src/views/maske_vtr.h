@@ -56,6 +56,12 @@ public:
     {
         return vtr.IstEntfall() || vtr.IstFreisetzung();
     }
+    // Cancelled and released rows take the display colour of such rows.
+    [[nodiscard]] std::uint32_t NurLesenFarbe() const override;
+    // Count colouring of a row: a record that counts for the substitution
+    // accounts gets the colour of counted records (of counted cancellations
+    // and releases) in column 1; nothing for one that does not count.
+    void ZaehlFarbe(int zeile, const CVertretung& vtr);
     [[nodiscard]] std::string GetInfoText() const override;
     [[nodiscard]] CVertretung* GetAktVertretung() const { return m_pAkt; }
 

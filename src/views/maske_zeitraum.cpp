@@ -207,11 +207,13 @@ void CMaskeZeitraum::SchreibeZeile(int zeile, bool nurLesen)
     std::vector<std::uint32_t> farben;
     for (CFeld* feld : spalten->GetSpalten()) {
         farben.push_back(feld->m_nHintergrund);
-        if (nurLesen) feld->m_nHintergrund = CFeld::kNurLesenFarbe;
+        if (nurLesen) feld->m_nHintergrund = NurLesenFarbe();
     }
     spalten->WriteZeile(0x08);
     for (std::size_t i = 0; i < farben.size(); ++i) spalten->GetSpalten()[i]->m_nHintergrund = farben[i];
 }
+
+std::uint32_t CMaskeZeitraum::NurLesenFarbe() const { return CFeld::kNurLesenFarbe; }
 
 void CMaskeZeitraum::SetzeRedraw(bool an) { GetGrid()->SetRedraw(an ? 1 : 0); }
 

@@ -111,8 +111,9 @@ public:
 
 protected:
     // Writes the loaded fields into the grid row; a read-only row (a record
-    // that is not edited here) is grey.
+    // that is not edited here) takes the read-only background.
     void SchreibeZeile(int zeile, bool nurLesen);
+    [[nodiscard]] virtual std::uint32_t NurLesenFarbe() const;
     // Steps of filling the grid that need no record type.
     void SpaltenAufbauen();        // the columns of the shown fields
     void SpaltenFormatieren(int flags);  // formats; column 0 fixed

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/anzeigefarben.h"
 #include "base/meldung.h"
 #include "calendar/kalendertag.h"
 #include "document/hdoc.h"
@@ -367,6 +368,24 @@ TEST_F(VtrMaskeTest, SplittingAddsAListedCopy)
     EXPECT_TRUE(kopie->Hat2(CVertretung::kTeilKopie));
     EXPECT_NE(kopie->m_nNummer, vtr.m_nNummer);
     EXPECT_EQ(kopie->m_nStunde, 2);
+}
+
+TEST_F(VtrMaskeTest, CancelledRowsAndCountColouring)
+{
+    CMaskeVtr& maske = Maske();
+    CVertretung& gezaehlt = Vtr(20240903, 1);
+    gezaehlt.m_pVertreter = m_Schule.maier;
+    CVertretung& offen = Vtr(20240903, 2);
+    CVertretung& entfall = Vtr(20240903, 3);
+    entfall.Setze(CVertretung::kEntfall, true);
+    maske.m_bZaehlFarbe = true;
+    maske.FillZeilen(1);
+    const CAnzeigeFarben& farben = AnzeigeFarben();
+    EXPECT_EQ(m_Grid.ZelleRef(Zeile(gezaehlt), 1).hintergrund, farben.m_nGezaehlt);
+    EXPECT_NE(m_Grid.ZelleRef(Zeile(offen), 1).hintergrund, farben.m_nGezaehlt);
+    EXPECT_EQ(m_Grid.ZelleRef(Zeile(entfall), 2).hintergrund, farben.m_nEntfall);
+    EXPECT_EQ(Zelle(Zeile(entfall), kZaehlen), " ");
+    EXPECT_EQ(Zelle(Zeile(gezaehlt), kZaehlen), "+");
 }
 
 TEST_F(VtrMaskeTest, LeavingACellCreatesNoRecordWithoutDayOrPeriod)
