@@ -150,3 +150,13 @@ void CVertretung::CopyFrom(const CVertretung& andere)
     m_nFlags = andere.m_nFlags;
     m_nFlags2 = andere.m_nFlags2;
 }
+
+int CVertretung::GetSortWert(int feldId) const
+{
+    switch (feldId) {
+        case 12346: return m_Tag.IsEmpty() ? 999999 : m_Tag.GetTag();
+        case 12348: return m_nStunde;
+        case 12380: return m_nNummer;
+        default: return -1;
+    }
+}

@@ -69,6 +69,10 @@ public:
     // The kind as text; "?" when there is none.
     [[nodiscard]] std::string GetArtText() const;
 
+    // The sort value for a field: the day number for the date (999999 when
+    // no day is set), the period, the number; -1 for other fields.
+    [[nodiscard]] int GetSortWert(int feldId) const;
+
     // The setters return whether the value changed; a change marks the
     // record changed.
     bool SetVertreter(CElement* lehrer);

@@ -306,6 +306,12 @@ void CMaskeVtr::LoadRecord(CVertretung* vtr)
     m_pAkt = vtr;
 }
 
+std::string CMaskeVtr::SortSchluessel(const CFeld& feld) const
+{
+    const int wert = m_pAkt != nullptr ? m_pAkt->GetSortWert(feld.m_nId) : -1;
+    return wert >= 0 ? std::to_string(wert) : feld.m_strNeu;
+}
+
 std::string CMaskeVtr::GetInfoText() const
 {
     const CMask0* def = GetMask0();

@@ -63,6 +63,8 @@ public:
     // and releases) in column 1; nothing for one that does not count.
     void ZaehlFarbe(int zeile, const CVertretung& vtr);
     [[nodiscard]] std::string GetInfoText() const override;
+    // Date, period and number sort by the record's sort value.
+    [[nodiscard]] std::string SortSchluessel(const CFeld& feld) const override;
     [[nodiscard]] CVertretung* GetAktVertretung() const { return m_pAkt; }
 
     // ---- Editing ------------------------------------------------------------

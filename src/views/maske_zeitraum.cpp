@@ -183,7 +183,7 @@ void CMaskeZeitraum::SortiereNachFeldern(const std::function<void(const std::vec
     std::vector<std::vector<std::string>> schluessel(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         LadeZeile(i);
-        for (const CFeld* feld : sortFelder) schluessel[static_cast<std::size_t>(i)].push_back(feld->m_strNeu);
+        for (const CFeld* feld : sortFelder) schluessel[static_cast<std::size_t>(i)].push_back(SortSchluessel(*feld));
     }
     std::vector<int> reihenfolge(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) reihenfolge[static_cast<std::size_t>(i)] = i;
@@ -212,6 +212,8 @@ void CMaskeZeitraum::SchreibeZeile(int zeile, bool nurLesen)
     spalten->WriteZeile(0x08);
     for (std::size_t i = 0; i < farben.size(); ++i) spalten->GetSpalten()[i]->m_nHintergrund = farben[i];
 }
+
+std::string CMaskeZeitraum::SortSchluessel(const CFeld& feld) const { return feld.m_strNeu; }
 
 std::uint32_t CMaskeZeitraum::NurLesenFarbe() const { return CFeld::kNurLesenFarbe; }
 

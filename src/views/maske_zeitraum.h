@@ -135,6 +135,8 @@ protected:
     // fields for its key; dates compare as days, numbers as numbers.
     // `ordne` takes the new order as old row indices.
     void SortiereNachFeldern(const std::function<void(const std::vector<int>&)>& ordne);
+    // The sort key of the loaded row for the field: its text.
+    [[nodiscard]] virtual std::string SortSchluessel(const CFeld& feld) const;
     template <class T>
     void SortiereZeilen(std::vector<T*>& zeilen)
     {

@@ -247,6 +247,42 @@ TEST_F(VtrMaskeTest, OpenToggleAndElementSelection)
     EXPECT_EQ(maske.GetInfoText(), "Vertretungen zu Unterricht mit Hugo");
 }
 
+TEST_F(VtrMaskeTest, SortsByDayAndPeriodAndQueriesFilterTheRows)
+{
+    CMaskeVtr& maske = Maske();
+    maske.m_Bis = testenv::Datum(20240913);
+    CVertretung& spaet = Vtr(20240910, 1);
+    CVertretung& frueh2 = Vtr(20240903, 2);
+    CVertretung& frueh1 = Vtr(20240903, 1);
+    CMask0& def = *maske.GetMask0();
+    def.FindFeldById(kDatum)->m_nSortNr = 1;
+    def.FindFeldById(kStunde)->m_nSortNr = 2;
+    def.UpdateMaske();
+    EXPECT_EQ(maske.GetZeilen(), (std::vector<CVertretung*>{&frueh1, &frueh2, &spaet}));
+
+    frueh2.m_pVertreter = m_Schule.maier;
+    spaet.m_apVtrKlassen = {m_Schule.k1b};
+    struct Fall {
+        int feldId;
+        const char* abfrage;
+        std::vector<CVertretung*> zeilen;
+    };
+    const std::vector<Fall> faelle{
+        {kLehrer, "Maier", {&frueh2}},
+        {kKlassen, "1b", {&spaet}},
+        {kKlassen, "!1b", {&frueh1, &frueh2}},
+        {kStunde, "2", {&frueh2}},
+    };
+    maske.m_bAbfrageModus = true;
+    for (const Fall& fall : faelle) {
+        for (const auto& feld : maske.m_aFelder) feld->m_strExtra1.clear();
+        maske.Feld(fall.feldId)->m_strExtra1 = fall.abfrage;
+        maske.m_bNeuAufbau = true;
+        maske.FillZeilen(0);
+        EXPECT_EQ(maske.GetZeilen(), fall.zeilen) << fall.abfrage;
+    }
+}
+
 TEST_F(VtrMaskeTest, TypingIntoTheSubstituteAndUndo)
 {
     CVtrUndoDienste dienste;
