@@ -3,6 +3,12 @@
 // substitution record of the manager that the span, the element selection
 // and the definition's listing options let through; the planner edits the
 // records cell by cell, cancels and splits them.
+//
+// Gap: the settings dialog of substitution views (span mode, listing and
+// print options, "Zählen = rot"), the substitution planning dialog for the
+// current record, the activation step with its focus style and the view
+// hints come with the substitution planning's windows; the members they
+// set are here.
 
 #include <string>
 #include <vector>
