@@ -10,6 +10,7 @@
 #include "base/meldung.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
+#include "calendar/kalendertag.h"
 #include "grid/gridkern.h"
 #include "model/dokumentaenderung.h"
 #include "model/element.h"
@@ -95,6 +96,13 @@ void CMaskeVtr::SetElementAuswahl(char auswahl)
         m_bEinElement = true;
         m_bProAbsenz = false;
     }
+}
+
+void CMaskeVtr::SetAuswahlArt(char art)
+{
+    if (art == 0) return;
+    SetElementAuswahl(art);
+    if (m_nFixiert != 2) SpeichereEinstellungen();
 }
 
 void CMaskeVtr::SpeichereEinstellungen() const
@@ -253,6 +261,8 @@ int CMaskeVtr::FillZeilen(int flags)
     if (m_bNeuAufbau || m_nZaehlerStand != tavero.m_nAenderungsZaehler) {
         BuildVtrZeilen(flags);
         m_bNeuAufbau = false;
+        // A remembered record of another day gives way to the first one.
+        if (!m_apZeilen.empty() && gemerkt != nullptr && !(gemerkt->m_Tag == GetKalenderTag())) gemerkt = nullptr;
         gemerkt = NachAufbau(gemerkt);
     }
     SchreibeSaetze(flags, gemerkt, true, false);

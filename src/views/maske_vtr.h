@@ -43,6 +43,10 @@ public:
     // Writes the element selection, span mode and listing options into the
     // definition.
     void SpeichereEinstellungen() const;
+    // The pane's kind choice sets the element selection and, unless the
+    // view is fixed against other views, stores the settings (0 keeps the
+    // selection).
+    void SetAuswahlArt(char art) override;
 
     // ---- Listing ------------------------------------------------------------
     // Whether the view shows the record (it may convert or mark it on the

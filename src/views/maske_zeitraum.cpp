@@ -64,7 +64,7 @@ CMaskeZeitraum::CMaskeZeitraum(CMask0& maske0) : CMaske(maske0)
 
 std::string CMaskeZeitraum::ApplyAuswahl(char art, CElement* element, const CDatum& von, const CDatum& bis)
 {
-    if (art != 0) SetArt(art);
+    SetAuswahlArt(art);
     m_pAktElement = element;
     m_Von = von;
     m_Bis = bis;
@@ -72,16 +72,20 @@ std::string CMaskeZeitraum::ApplyAuswahl(char art, CElement* element, const CDat
         def->m_DatumVon = von;
         def->m_DatumBis = bis;
     }
-    // Of a kind only the kind itself, its lower-case letter and 'A' stay.
-    const char eigene = GetArt();
-    const char klein = static_cast<char>(eigene - 'A' + 'a');
-    if (m_cAuswahl != 'A' && m_cAuswahl != eigene && m_cAuswahl != klein) m_cAuswahl = eigene;
     const std::string info = GetInfoText();
     if (von == bis) TheTavero().CheckVtr(von.GetTag(), bis.GetTag());
     m_bNeuAufbau = true;
     FillZeilen(1);
     RefreshViews();
     return info;
+}
+
+void CMaskeZeitraum::SetAuswahlArt(char art)
+{
+    if (art != 0) SetArt(art);
+    const char eigene = GetArt();
+    const char klein = static_cast<char>(eigene - 'A' + 'a');
+    if (m_cAuswahl != 'A' && m_cAuswahl != eigene && m_cAuswahl != klein) m_cAuswahl = eigene;
 }
 
 CFeld* CMaskeZeitraum::Feld(int feldId) const

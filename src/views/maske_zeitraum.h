@@ -44,6 +44,11 @@ public:
     // shown. The information line's text comes back.
     std::string ApplyAuswahl(char art, CElement* element, const CDatum& von, const CDatum& bis);
 
+    // The pane's kind choice: the mask's kind letter, the element
+    // selection normalised to it (of a kind only the kind itself, its
+    // lower-case letter and 'A' stay).
+    virtual void SetAuswahlArt(char art);
+
     // ---- The rows -----------------------------------------------------------
     [[nodiscard]] virtual int GetZeilenZahl() const = 0;
     // The record number of row i (from 0).

@@ -18,6 +18,7 @@
 #include "model/aenderungsliste.h"
 #include "model/feld.h"
 #include "model/untdatenbank.h"
+#include "substitution/absenz.h"
 #include "substitution/tavero.h"
 #include "substitution/vertretung.h"
 #include "support/fixture.h"
@@ -232,19 +233,25 @@ TEST_F(VtrMaskeTest, OpenToggleAndElementSelection)
 
     // With element: Maier as substitute.
     maske.m_bNurOffene = false;
-    maske.SetElementAuswahl('L');
-    maske.m_pAktElement = m_Schule.maier;
-    maske.m_bNeuAufbau = true;
-    maske.FillZeilen(0);
+    maske.ApplyAuswahl('L', m_Schule.maier, maske.m_Von, maske.m_Bis);
     EXPECT_EQ(maske.GetZeilen(), (std::vector<CVertretung*>{&ohneRaum, &ohneRaumVorher}));
     EXPECT_EQ(maske.GetInfoText(), "Vertretungen mit Maier");
-    // Lessons of element: Hugo as the planned teacher of all four.
-    maske.SetElementAuswahl('l');
-    maske.m_pAktElement = m_Schule.hugo;
-    maske.m_bNeuAufbau = true;
-    maske.FillZeilen(0);
+    // Lessons of element: Hugo as the planned teacher of all four. The
+    // choice is stored in the definition.
+    maske.ApplyAuswahl('l', m_Schule.hugo, maske.m_Von, maske.m_Bis);
     EXPECT_EQ(maske.GetZeilen().size(), 4U);
     EXPECT_EQ(maske.GetInfoText(), "Vertretungen zu Unterricht mit Hugo");
+    EXPECT_TRUE(maske.GetMask0()->HatOption(CMaskeVtr::kOptUntMitElement));
+    EXPECT_FALSE(maske.GetMask0()->HatOption(CMaskeVtr::kOptMitElement));
+    // Per absence: the substitutions of the current absence.
+    offen.AddAbsenz(1);
+    CAbsenz absenz;
+    absenz.m_nNummer = 1;
+    TheTavero().m_pAktAbsenz = &absenz;
+    maske.ApplyAuswahl('A', nullptr, maske.m_Von, maske.m_Bis);
+    EXPECT_EQ(maske.GetZeilen(), (std::vector<CVertretung*>{&offen}));
+    EXPECT_EQ(maske.GetInfoText(), "Vertretungen zu Absenz");
+    TheTavero().m_pAktAbsenz = nullptr;
 }
 
 TEST_F(VtrMaskeTest, SortsByDayAndPeriodAndQueriesFilterTheRows)
