@@ -369,7 +369,7 @@ void CMaskeVtr::OnEnterZeile(int zeile)
     m_bEnterLaeuft = true;
     CVertretung* vtr = TheTavero().GetVertretung(GridNummer(zeile));
     // Extending a marking keeps the current record; an unknown number too.
-    if (vtr != nullptr && vtr != m_pAkt && grid->GetRowSel() == zeile) {
+    if (vtr != nullptr && vtr != m_pAkt && grid->GetRow() == grid->GetRowSel()) {
         LoadRecord(vtr);
         SetzeAktuell(vtr);
     }

@@ -328,6 +328,9 @@ TEST_F(VtrMaskeTest, MarkedRowsTakeTheValueOnlyWhenEveryRightPasses)
     CVertretung& b = Vtr(20240903, 2);
     maske.FillZeilen(1);
     Markiere(maske, Zeile(a), Zeile(b));
+    // Growing the marking keeps the current record.
+    maske.OnEnterZeile(Zeile(b));
+    EXPECT_EQ(maske.GetAktVertretung(), &a);
 
     CVtrRechteDb db;
     db.gesperrt_ = &b;
