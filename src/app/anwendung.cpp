@@ -16,6 +16,7 @@
 #include "views/ansichtenverw.h"
 #include "views/maskeneinstellungen.h"
 #include "views/periodenfelder.h"
+#include "views/vertretungsfelder.h"
 #include "document/fenster_planung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
@@ -54,6 +55,7 @@ public:
     {
         return StoreVeranstaltungFeldNr(nummer, feld);
     }
+    bool StoreVtrFeld(int nummer, const CFeld& feld) override { return StoreVtrFeldNr(nummer, feld); }
     [[nodiscard]] bool DokumentWirdGelesen() const override
     {
         const CHDoc* doc = CHDoc::GetAktuell();

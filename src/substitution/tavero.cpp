@@ -7,6 +7,7 @@
 #include "model/zeitraster.h"
 #include "substitution/absenz.h"
 #include "substitution/veranstaltung.h"
+#include "substitution/vertretung.h"
 
 CTavero::CTavero() = default;
 CTavero::~CTavero() = default;
@@ -21,6 +22,10 @@ void CTavero::DeleteAll()
 {
     m_pAktAbsenz = nullptr;
     m_pAktVeranstaltung = nullptr;
+    m_pAktVertretung = nullptr;
+    m_apMarkiert.clear();
+    m_apVertretungen.clear();
+    m_nVtrZaehler = 0;
     m_apVeranstaltungen.clear();
     m_apAbsenzen.clear();
     m_nAbsenzZaehler = 0;
@@ -99,5 +104,48 @@ CVeranstaltung* CTavero::FindOffeneVeranstaltung() const
     for (const auto& va : m_apVeranstaltungen) {
         if (va->m_nNummer == 0 && !va->IsGeloescht()) return va.get();
     }
+    return nullptr;
+}
+
+// ---- Substitutions ------------------------------------------------------------
+
+CVertretung& CTavero::NeueVertretung(const CDatum& tag, int stunde)
+{
+    auto vertretung = std::make_unique<CVertretung>();
+    vertretung->m_Tag = tag;
+    vertretung->m_nStunde = stunde;
+    vertretung->Setze2(CVertretung::kNeu, true);
+    return AddVertretung(std::move(vertretung));
+}
+
+CVertretung& CTavero::AddVertretung(std::unique_ptr<CVertretung> vertretung)
+{
+    if (vertretung->m_nNummer <= 0) {
+        vertretung->m_nNummer = ++m_nVtrZaehler;
+    } else {
+        m_nVtrZaehler = std::max(m_nVtrZaehler, vertretung->m_nNummer);
+    }
+    m_apVertretungen.push_back(std::move(vertretung));
+    Geaendert();
+    return *m_apVertretungen.back();
+}
+
+CVertretung& CTavero::Teilen(const CVertretung& vertretung)
+{
+    auto kopie = std::make_unique<CVertretung>();
+    kopie->CopyFrom(vertretung);
+    kopie->m_nNummer = 0;
+    kopie->m_pWeitere = nullptr;
+    kopie->Setze2(CVertretung::kTeilKopie, true);
+    kopie->Setze2(CVertretung::kGeaendert, true);
+    return AddVertretung(std::move(kopie));
+}
+
+CVertretung* CTavero::GetVertretung(int nummer, int option) const
+{
+    for (const auto& vertretung : m_apVertretungen) {
+        if (vertretung->m_nNummer == nummer && nummer > 0) return vertretung.get();
+    }
+    if ((option & kMelden) != 0) ShowMeldung(10018);
     return nullptr;
 }

@@ -1,18 +1,23 @@
 #pragma once
-// CTavero: the substitution manager. It owns the absences and the events
-// of the school year, numbers them, finds them by number and keeps the
-// program-wide current absence and event.
+// CTavero: the substitution manager. It owns the absences, the events and
+// the substitutions of the school year, numbers them, finds them by number
+// and keeps the program-wide current absence, event and substitution.
 //
-// Gap: the substitutions, the per-element substitution data, the absence
-// time ranges and the data-file records of substitution planning come with
-// its own subsystem; here is what the absence and event lists need.
+// Gap: computing substitutions from absences, the per-element substitution
+// data, the absence time ranges and the data-file records of substitution
+// planning come with its own subsystem; here is what the lists of the
+// masks need.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "base/datum.h"
+
 class CAbsenz;
 class CVeranstaltung;
+class CVertretung;
+class CElement;
 
 class CTavero {
 public:
@@ -45,6 +50,26 @@ public:
     // A new event with the same defaults (not numbered).
     CVeranstaltung& NeueVeranstaltung();
 
+    // A new substitution record of the day and period, numbered and
+    // appended; marked new.
+    CVertretung& NeueVertretung(const CDatum& tag, int stunde);
+    // A record appended as it is (numbered when it has no number).
+    CVertretung& AddVertretung(std::unique_ptr<CVertretung> vertretung);
+    // A copy of the record for the same lesson and period, marked as a
+    // split copy, numbered and appended after the list's records.
+    CVertretung& Teilen(const CVertretung& vertretung);
+    [[nodiscard]] const std::vector<std::unique_ptr<CVertretung>>& GetVertretungen() const
+    {
+        return m_apVertretungen;
+    }
+    [[nodiscard]] CVertretung* GetVertretung(int nummer, int option = 0) const;
+    // Resets the substitution counters of a teacher.
+    // Gap: the counter records come with the substitution accounts.
+    void ResetZaehler(CElement* lehrer) { (void)lehrer; }
+    // Every change of substitutions raises the counter; masks refill when it
+    // moved since their last fill.
+    void Geaendert() { ++m_nAenderungsZaehler; }
+
     // The next absence or event number (the counter rises).
     int NeueAbsenzNr();
     int NeueVANr();
@@ -65,6 +90,11 @@ public:
 
     CAbsenz* m_pAktAbsenz = nullptr;               // the program's current absence
     CVeranstaltung* m_pAktVeranstaltung = nullptr;  // the program's current event
+    CVertretung* m_pAktVertretung = nullptr;        // the program's current substitution
+    // The substitutions of the marked rows of a substitution mask.
+    std::vector<CVertretung*> m_apMarkiert;
+    int m_nAenderungsZaehler = 0;
+    int m_nVtrZaehler = 0;
     std::uint8_t m_nOptionen = 0;                  // the option byte of substitution planning
     int m_nAbsenzZaehler = 0;
     int m_nVAZaehler = 0;
@@ -72,6 +102,7 @@ public:
 private:
     std::vector<std::unique_ptr<CAbsenz>> m_apAbsenzen;
     std::vector<std::unique_ptr<CVeranstaltung>> m_apVeranstaltungen;
+    std::vector<std::unique_ptr<CVertretung>> m_apVertretungen;
 };
 
 // The program's substitution manager.

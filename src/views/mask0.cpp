@@ -415,7 +415,6 @@ CMaske* CMask0::CreateMaske()
     if (CHDoc::GetAktuell() == nullptr) return nullptr;
     if (m_pMaske != nullptr) return m_pMaske.get();
     TheAnsichtenVerw().SetAktMaske(this);
-    // Gap: the substitution mask builds its own runtime mask once it is there.
     if (m_nTyp == kUn) {
         m_pMaske = std::make_unique<CMaskeUnt>(*this);
     } else {

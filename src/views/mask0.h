@@ -258,6 +258,9 @@ private:
     void AddNamenFelder();
     // The default sets of absences, events and reductions.
     void AddPeriodenFelder();
+    // The substitution set: every field in column order with its heading;
+    // element fields carry the kind of the element they name.
+    void AddVtrFelder();
     void SetGezeigtNachArt(int gezeigt);
     void ShowFeld(int feldId, bool an);
 

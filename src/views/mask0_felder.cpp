@@ -221,9 +221,11 @@ void CMask0::SetDefaultFelder(int gezeigt)
         InitUntFelder();
     } else if (m_nTyp == kAb || m_nTyp == kWv || m_nTyp == kLR) {
         AddPeriodenFelder();
-    } else if (m_nTyp == kZw || m_nTyp == kVt) {
-        // Gap: the field sets of time requests and substitutions come with
-        // their masks; until then these definitions have no fields.
+    } else if (m_nTyp == kVt) {
+        AddVtrFelder();
+    } else if (m_nTyp == kZw) {
+        // Gap: the field set of time requests comes with its mask; until
+        // then these definitions have no fields.
         return;
     } else {
         AddStammdatenFelder();

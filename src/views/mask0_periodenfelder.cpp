@@ -1,6 +1,6 @@
-// The default field sets of the masks over absences, events and
-// reductions: every field in column order with its heading; the from date
-// (absences, events) sorts the rows.
+// The default field sets of the masks over absences, events, reductions
+// and substitutions: every field in column order with its heading; the
+// from date (absences, events) sorts the rows.
 
 #include <array>
 
@@ -50,7 +50,37 @@ inline constexpr std::array<CFeldDef, 9> kPeriodenAnrechnungFelder{{
     {13174, CFeld::kZahl, 23418, 2, 0},
 }};
 
+// The substitution set: headings are the lines of one text, in this order.
+constexpr int kVtrKopfText = 22190;
+
+struct CVtrFeldDef {
+    int id;
+    int art;
+    char refArt;
+};
+
+inline constexpr std::array<CVtrFeldDef, 27> kPeriodenVtrFelder{{
+    {12380, CFeld::kZahl, ' '},  {12345, CFeld::kText, ' '},    {12346, CFeld::kText, ' '},
+    {12348, CFeld::kText, ' '},  {12362, CFeld::kElement, 'F'}, {12356, CFeld::kElement, 'F'},
+    {12361, CFeld::kElement, 'L'}, {12355, CFeld::kElement, 'L'}, {12435, CFeld::kElement, 'K'},
+    {12358, CFeld::kElement, 'K'}, {12363, CFeld::kElement, 'R'}, {12357, CFeld::kElement, 'R'},
+    {12583, CFeld::kText, ' '},  {12497, CFeld::kText, ' '},    {12565, CFeld::kText, ' '},
+    {12364, CFeld::kText, ' '},  {12359, CFeld::kText, ' '},    {12434, CFeld::kCheck, ' '},
+    {12463, CFeld::kCheck, ' '}, {12502, CFeld::kZahl, ' '},    {12553, CFeld::kCheck, ' '},
+    {12688, CFeld::kText, ' '},  {12715, CFeld::kCheck, ' '},   {13143, CFeld::kText, ' '},
+    {13141, CFeld::kCheck, ' '}, {13180, CFeld::kText, ' '},    {12784, CFeld::kText, ' '},
+}};
+
 }  // namespace
+
+void CMask0::AddVtrFelder()
+{
+    int zeile = 1;
+    for (const CVtrFeldDef& def : kPeriodenVtrFelder) {
+        const int position = AddFeld(def.id, def.art, kVtrKopfText, zeile++, 0);
+        GetFeld(position)->m_cRefArt = def.refArt;
+    }
+}
 
 void CMask0::AddPeriodenFelder()
 {

@@ -288,8 +288,8 @@ void CMask0::ReadFeldRecord(std::string_view line)
     if (CFeld* feld = FindFeldById(FindFeldSchluessel(schluessel))) {
         feld->ReadRecord(line);
     } else if (m_apFelder.empty() && m_nTyp != 0) {
-        // Gap: the field sets of time requests and substitutions; until
-        // they are here their lines are kept.
+        // Gap: the field set of time requests; until it is here their
+        // lines are kept.
         m_aFeldZeilenRoh.emplace_back(line);
     }
 }

@@ -64,7 +64,7 @@ CMaskeZeitraum::CMaskeZeitraum(CMask0& maske0) : CMaske(maske0)
 
 std::string CMaskeZeitraum::ApplyAuswahl(char art, CElement* element, const CDatum& von, const CDatum& bis)
 {
-    if (art != 0) SetArt(art);
+    SetAuswahlArt(art);
     m_pAktElement = element;
     m_Von = von;
     m_Bis = bis;
@@ -72,16 +72,20 @@ std::string CMaskeZeitraum::ApplyAuswahl(char art, CElement* element, const CDat
         def->m_DatumVon = von;
         def->m_DatumBis = bis;
     }
-    // Of a kind only the kind itself, its lower-case letter and 'A' stay.
-    const char eigene = GetArt();
-    const char klein = static_cast<char>(eigene - 'A' + 'a');
-    if (m_cAuswahl != 'A' && m_cAuswahl != eigene && m_cAuswahl != klein) m_cAuswahl = eigene;
     const std::string info = GetInfoText();
     if (von == bis) TheTavero().CheckVtr(von.GetTag(), bis.GetTag());
     m_bNeuAufbau = true;
     FillZeilen(1);
     RefreshViews();
     return info;
+}
+
+void CMaskeZeitraum::SetAuswahlArt(char art)
+{
+    if (art != 0) SetArt(art);
+    const char eigene = GetArt();
+    const char klein = static_cast<char>(eigene - 'A' + 'a');
+    if (m_cAuswahl != 'A' && m_cAuswahl != eigene && m_cAuswahl != klein) m_cAuswahl = eigene;
 }
 
 CFeld* CMaskeZeitraum::Feld(int feldId) const
@@ -183,7 +187,7 @@ void CMaskeZeitraum::SortiereNachFeldern(const std::function<void(const std::vec
     std::vector<std::vector<std::string>> schluessel(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         LadeZeile(i);
-        for (const CFeld* feld : sortFelder) schluessel[static_cast<std::size_t>(i)].push_back(feld->m_strNeu);
+        for (const CFeld* feld : sortFelder) schluessel[static_cast<std::size_t>(i)].push_back(SortSchluessel(*feld));
     }
     std::vector<int> reihenfolge(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) reihenfolge[static_cast<std::size_t>(i)] = i;
@@ -207,11 +211,15 @@ void CMaskeZeitraum::SchreibeZeile(int zeile, bool nurLesen)
     std::vector<std::uint32_t> farben;
     for (CFeld* feld : spalten->GetSpalten()) {
         farben.push_back(feld->m_nHintergrund);
-        if (nurLesen) feld->m_nHintergrund = CFeld::kNurLesenFarbe;
+        if (nurLesen) feld->m_nHintergrund = NurLesenFarbe();
     }
     spalten->WriteZeile(0x08);
     for (std::size_t i = 0; i < farben.size(); ++i) spalten->GetSpalten()[i]->m_nHintergrund = farben[i];
 }
+
+std::string CMaskeZeitraum::SortSchluessel(const CFeld& feld) const { return feld.m_strNeu; }
+
+std::uint32_t CMaskeZeitraum::NurLesenFarbe() const { return CFeld::kNurLesenFarbe; }
 
 void CMaskeZeitraum::SetzeRedraw(bool an) { GetGrid()->SetRedraw(an ? 1 : 0); }
 

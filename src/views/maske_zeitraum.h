@@ -44,6 +44,11 @@ public:
     // shown. The information line's text comes back.
     std::string ApplyAuswahl(char art, CElement* element, const CDatum& von, const CDatum& bis);
 
+    // The pane's kind choice: the mask's kind letter, the element
+    // selection normalised to it (of a kind only the kind itself, its
+    // lower-case letter and 'A' stay).
+    virtual void SetAuswahlArt(char art);
+
     // ---- The rows -----------------------------------------------------------
     [[nodiscard]] virtual int GetZeilenZahl() const = 0;
     // The record number of row i (from 0).
@@ -111,8 +116,9 @@ public:
 
 protected:
     // Writes the loaded fields into the grid row; a read-only row (a record
-    // that is not edited here) is grey.
+    // that is not edited here) takes the read-only background.
     void SchreibeZeile(int zeile, bool nurLesen);
+    [[nodiscard]] virtual std::uint32_t NurLesenFarbe() const;
     // Steps of filling the grid that need no record type.
     void SpaltenAufbauen();        // the columns of the shown fields
     void SpaltenFormatieren(int flags);  // formats; column 0 fixed
@@ -134,6 +140,8 @@ protected:
     // fields for its key; dates compare as days, numbers as numbers.
     // `ordne` takes the new order as old row indices.
     void SortiereNachFeldern(const std::function<void(const std::vector<int>&)>& ordne);
+    // The sort key of the loaded row for the field: its text.
+    [[nodiscard]] virtual std::string SortSchluessel(const CFeld& feld) const;
     template <class T>
     void SortiereZeilen(std::vector<T*>& zeilen)
     {

@@ -6,6 +6,7 @@
 #include "views/maske_abs.h"
 #include "views/maske_anr.h"
 #include "views/maske_va.h"
+#include "views/maske_vtr.h"
 
 std::unique_ptr<CMaske> CreatePeriodenMaske(CMask0& maske0)
 {
@@ -13,6 +14,7 @@ std::unique_ptr<CMaske> CreatePeriodenMaske(CMask0& maske0)
         case masktyp::kAb: return std::make_unique<CMaskeAbs>(maske0);
         case masktyp::kLR: return std::make_unique<CMaskeAnr>(maske0);
         case masktyp::kWv: return std::make_unique<CMaskeVA>(maske0);
+        case masktyp::kVt: return std::make_unique<CMaskeVtr>(maske0);
         default: return nullptr;
     }
 }

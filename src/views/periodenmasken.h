@@ -1,6 +1,6 @@
 #pragma once
 // The runtime masks of the definitions over absences ('Ab'), events
-// ('Wv') and reductions ('LR').
+// ('Wv'), reductions ('LR') and substitutions ('Vt').
 
 #include <memory>
 

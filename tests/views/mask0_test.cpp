@@ -157,16 +157,18 @@ TEST_F(Mask0Test, OptionLettersRoundTripAndTheirDependentLetters)
 TEST_F(Mask0Test, KindLetterOfASubstitutionMaskFollowsItsSortFields)
 {
     CMask0 maske('L', kVt);
-    const int abwesend = maske.AddFeld(12361, CFeld::kElement, 0, 0, 0);
-    const int vertreter = maske.AddFeld(12355, CFeld::kElement, 0, 0, 0);
-    for (int position : {abwesend, vertreter}) maske.GetFeld(position)->SetAnzeige(CFeld::kGezeigt, true);
-    maske.GetFeld(abwesend)->m_nSortNr = 1;
+    maske.SetDefaultFelder(0);
+    CFeld* abwesendFeld = maske.FindFeldById(12361);
+    CFeld* vertreterFeld = maske.FindFeldById(12355);
+    ASSERT_TRUE(abwesendFeld != nullptr && vertreterFeld != nullptr);
+    for (CFeld* feld : {abwesendFeld, vertreterFeld}) feld->SetAnzeige(CFeld::kGezeigt, true);
+    abwesendFeld->m_nSortNr = 1;
     EXPECT_EQ(maske.GetArt(0), 'l');
     EXPECT_EQ(maske.GetArt(2), 'L');
     EXPECT_EQ(maske.m_nHauptSortFeld, 12361);
     EXPECT_EQ(maske.SetSortArt('L'), 1);
-    EXPECT_EQ(maske.GetFeld(vertreter)->m_nSortNr, 1);
-    EXPECT_EQ(maske.GetFeld(abwesend)->m_nSortNr, 0);
+    EXPECT_EQ(vertreterFeld->m_nSortNr, 1);
+    EXPECT_EQ(abwesendFeld->m_nSortNr, 0);
     EXPECT_EQ(CMask0('K', kSd).GetArt(0), ' ');
 }
 

@@ -25,6 +25,8 @@
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/maske_vtr.h"
+#include "model/untdatenbank.h"
 #include "views/ui/grid.h"
 
 // What makes one of the frames.
@@ -146,12 +148,20 @@ std::unique_ptr<QWidget> CSpezialRahmen::MaskenGrid()
     if (m_Art.klasse == "CChildFrameAbsenz") typ = masktyp::kAb;
     if (m_Art.klasse == "CChildFrameVA") typ = masktyp::kWv;
     if (m_Art.klasse == "CChildFrameAnrechnung") typ = masktyp::kLR;
+    if (m_Art.klasse == "CChildFrameVtr") typ = masktyp::kVt;
     if (typ == 0) return nullptr;
-    // The last definition of the type in the views manager's list.
     CAnsichtenVerw& verw = TheAnsichtenVerw();
     CMask0* def = nullptr;
-    for (const auto& maske : verw.GetMasken()) {
-        if (maske->GetTyp() == typ) def = maske.get();
+    if (typ == masktyp::kVt) {
+        // Substitutions: the current definition when it is one, else the
+        // teachers' substitution mask.
+        def = verw.GetAktMaske();
+        if (def == nullptr || def->GetTyp() != typ) def = verw.GetMask0('L', typ);
+    } else {
+        // The last definition of the type in the views manager's list.
+        for (const auto& maske : verw.GetMasken()) {
+            if (maske->GetTyp() == typ) def = maske.get();
+        }
     }
     if (def == nullptr) def = verw.GetOrCreateMask0(typ == masktyp::kLR ? 'C' : 'L', typ, 0);
     if (def == nullptr) return nullptr;
@@ -169,15 +179,42 @@ std::unique_ptr<QWidget> CSpezialRahmen::MaskenGrid()
     return std::make_unique<CGrid>(*laufzeit);
 }
 
+namespace {
+
+// The substitution commands of the substitutions window: cancel, assign a
+// room, split; enabled with right 244.
+constexpr int kVtrEntfall = 32053;
+constexpr int kVtrRaum = 32054;
+constexpr int kVtrTeilen = 32057;
+constexpr int kVtrRecht = 244;
+
+bool IstVtrBefehl(int id) { return id == kVtrEntfall || id == kVtrRaum || id == kVtrTeilen; }
+
+}  // namespace
+
+CMaskeVtr* CSpezialRahmen::VtrMaske() const
+{
+    if (m_Art.klasse != "CChildFrameVtr" || m_pMaskeLebt.expired() || m_pMaske0 == nullptr) return nullptr;
+    return dynamic_cast<CMaskeVtr*>(m_pMaske0->GetMaske());
+}
+
 bool CSpezialRahmen::BefehlAusfuehren(int id)
 {
     if (m_Art.klasse == "CChildFrameBer" && BereitschaftNavigieren(id)) return true;
+    if (CMaskeVtr* vtr = VtrMaske(); vtr != nullptr && IstVtrBefehl(id)) {
+        vtr->SammleMarkierteVertretungen();
+        if (id == kVtrEntfall) vtr->OnEntfall();
+        if (id == kVtrRaum) vtr->RaumZuordnen();
+        if (id == kVtrTeilen) vtr->OnTeilen();
+        return true;
+    }
     return CHorixMDIChildWnd::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
 {
     if (m_Art.klasse == "CChildFrameBer" && id >= bereitschaft::kErster && id <= bereitschaft::kVoriger) return true;
+    if (IstVtrBefehl(id) && VtrMaske() != nullptr) return CDbTabUser::HatRecht(kVtrRecht) != 0;
     return CHorixMDIChildWnd::BefehlFrei(id);
 }
 

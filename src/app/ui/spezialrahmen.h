@@ -18,6 +18,8 @@
 class CMask0;
 struct SSpezialArt;
 
+class CMaskeVtr;
+
 class CSpezialRahmen : public CHorixMDIChildWnd {
     Q_OBJECT
 public:
@@ -30,8 +32,9 @@ public:
 
     [[nodiscard]] std::string_view Klasse() const;
 
-    // The stand-by window's day navigation; the other frames leave the
-    // commands to the base.
+    // The stand-by window's day navigation and the substitutions window's
+    // cancel, room and split commands over its marked rows; the other
+    // frames leave the commands to the base.
     bool BefehlAusfuehren(int id) override;
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
     // The open frame of the class, or null.
@@ -41,6 +44,8 @@ private:
     // The grid view of the absences, events or reductions mask; null for
     // the other frames (or without a document).
     std::unique_ptr<QWidget> MaskenGrid();
+    // The substitution mask of the substitutions window while it lives.
+    [[nodiscard]] CMaskeVtr* VtrMaske() const;
 
     const SSpezialArt& m_Art;
     char m_cVariante;  // the teacher proposal's kind letter

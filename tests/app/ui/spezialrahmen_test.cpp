@@ -21,6 +21,11 @@
 #include "views/maske_abs.h"
 #include "views/maske_anr.h"
 #include "views/maske_va.h"
+#include "views/maske_vtr.h"
+#include "grid/gridkern.h"
+#include "support/testenv.h"
+#include "substitution/vertretung.h"
+#include "substitution/tavero.h"
 #include "views/ui/grid.h"
 
 namespace {
@@ -85,7 +90,7 @@ TEST_F(SpezialRahmenTest, AbsenceEventAndReductionWindowsShowTheirMasksGrid)
         std::uint16_t typ;
     };
     for (const Fall fall : {Fall{AbsenzFensterOeffnen, masktyp::kAb}, Fall{VeranstaltungFensterOeffnen, masktyp::kWv},
-                            Fall{AnrechnungFensterOeffnen, masktyp::kLR}}) {
+                            Fall{AnrechnungFensterOeffnen, masktyp::kLR}, Fall{VertretungFensterOeffnen, masktyp::kVt}}) {
         CSpezialRahmen* rahmen = fall.oeffnen();
         ASSERT_NE(rahmen, nullptr);
         EXPECT_NE(dynamic_cast<CGrid*>(rahmen->GetSplitter()->widget(1)), nullptr);
@@ -95,7 +100,8 @@ TEST_F(SpezialRahmenTest, AbsenceEventAndReductionWindowsShowTheirMasksGrid)
         const CMaske* maske = def->GetMaske();
         const bool passt = dynamic_cast<const CMaskeAbs*>(maske) != nullptr ||
                            dynamic_cast<const CMaskeVA*>(maske) != nullptr ||
-                           dynamic_cast<const CMaskeAnr*>(maske) != nullptr;
+                           dynamic_cast<const CMaskeAnr*>(maske) != nullptr ||
+                           dynamic_cast<const CMaskeVtr*>(maske) != nullptr;
         EXPECT_TRUE(passt) << fall.typ;
         // Closing the window releases the runtime mask.
         delete rahmen;
@@ -113,6 +119,32 @@ TEST_F(SpezialRahmenTest, SubstitutionsWindowShowsOnlyItsGridInLightMode)
     // The substitutions window has no single-instance rule.
     EXPECT_NE(VertretungFensterOeffnen(), vtr);
     EXPECT_EQ(Fenster(), 2);
+}
+
+TEST_F(SpezialRahmenTest, SubstitutionsWindowCancelsTheMarkedRows)
+{
+    const CDatum dienstag = testenv::Datum(20240903);
+    std::vector<CVertretung*> saetze;
+    for (const int stunde : {1, 2, 3}) {
+        CVertretung& vtr = TheTavero().NeueVertretung(dienstag, stunde);
+        vtr.Setze(CVertretung::kVertretung, true);
+        vtr.m_nUntNr = stunde;
+        saetze.push_back(&vtr);
+    }
+    CSpezialRahmen* rahmen = VertretungFensterOeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    auto* maske = dynamic_cast<CMaskeVtr*>(TheAnsichtenVerw().GetAktMaske()->GetMaske());
+    ASSERT_NE(maske, nullptr);
+    maske->ApplyAuswahl(0, nullptr, dienstag, dienstag);
+    ASSERT_EQ(maske->GetZeilen().size(), 3U);
+    maske->GetGrid()->SetRow(1);
+    maske->GetGrid()->SetRowSel(2);
+    EXPECT_EQ(rahmen->BefehlFrei(32053), std::optional<bool>(true));
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(32053));
+    EXPECT_EQ(static_cast<int>(saetze[0]->IstEntfall()) + static_cast<int>(saetze[1]->IstEntfall()) +
+                  static_cast<int>(saetze[2]->IstEntfall()),
+              2);
+    TheTavero().DeleteAll();
 }
 
 TEST_F(SpezialRahmenTest, ProposalFramesMakeTheirOwnTemplate)

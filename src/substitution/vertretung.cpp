@@ -1,0 +1,162 @@
+#include "substitution/vertretung.h"
+
+#include <algorithm>
+
+#include "base/texttabelle.h"
+#include "model/zeitraster.h"
+
+namespace {
+
+// Text number of the kind legend: line n is the text of kind code n.
+constexpr int kVtrArtLegende = 22191;
+
+void VtrSetzeBit(std::uint8_t& flags, std::uint8_t bit, bool an)
+{
+    flags = an ? static_cast<std::uint8_t>(flags | bit) : static_cast<std::uint8_t>(flags & ~bit);
+}
+
+}  // namespace
+
+void CVertretung::Setze(std::uint8_t bit, bool an) { VtrSetzeBit(m_nFlags, bit, an); }
+void CVertretung::Setze2(std::uint8_t bit, bool an) { VtrSetzeBit(m_nFlags2, bit, an); }
+
+bool CVertretung::IstRaumVertretung() const
+{
+    return Hat(kRaumVtr) || (m_pVtrRaum != nullptr && m_pRaum != nullptr && m_pVtrRaum != m_pRaum);
+}
+
+bool CVertretung::IstTagFrei() const
+{
+    // Gap: holidays and the calendar's lesson-free days come with the
+    // calendar's day data; until then only the time grid decides.
+    const CZeitraster& raster = TheZeitraster();
+    if (m_Tag.IsEmpty() || m_nStunde < 1) return false;
+    const int wochentag = m_Tag.GetWochentag();
+    return wochentag < 1 || wochentag > raster.GetTage() || m_nStunde > raster.m_nStundenProTag;
+}
+
+bool CVertretung::KannEntfallen() const
+{
+    // Gap: question 22251 (a lesson that others still need) comes with the
+    // substitution planning's checks.
+    return !IstFreisetzung() && m_pGang == nullptr;
+}
+
+void CVertretung::SetEntfall(int modus)
+{
+    (void)modus;
+    Setze(kEntfall, true);
+    Setze(kPlus, false);
+    Setze(kRaumVtr, false);
+    m_pVertreter = nullptr;
+    Setze2(kGeaendert, true);
+}
+
+bool CVertretung::IstGezaehlt(bool entfall) const
+{
+    // Gap: the counting settings of the substitution accounts (cancellations
+    // and releases set off, stand-by duties, minutes) come with them; until
+    // then a substitution with a substitute counts, nothing else does.
+    if (entfall) return false;
+    return Hat(kVertretung) && m_pVertreter != nullptr && !IstEntfall() && !IstFreisetzung();
+}
+
+int CVertretung::GetArt() const
+{
+    if (Hat(kEntfall)) return 6;
+    if (Hat(kFreisetzung)) return 7;
+    if (m_pGang != nullptr) return 10;
+    if (Hat(kSondereinsatz)) return 5;
+    if (Hat(kBetreuung)) return 4;
+    if (Hat2(kTeilKopie)) return 8;
+    if (IstRaumVertretung() && !Hat(kVertretung)) return 9;
+    if (Hat2(kNeu)) return 14;
+    return 0;
+}
+
+std::string CVertretung::GetArtText() const
+{
+    const int art = GetArt();
+    if (art > 0) return LinguaText(kVtrArtLegende, art);
+    return Hat(kVertretung) ? LinguaText(22103, 1) : std::string("?");
+}
+
+bool CVertretung::SetVertreter(CElement* lehrer)
+{
+    // Gap: the teacher's state at the day and period (absent, teaching,
+    // blocked) is checked by the substitution planning's conflict rules.
+    if (lehrer == m_pVertreter) return false;
+    m_pVertreter = lehrer;
+    Setze2(kGeaendert, true);
+    return true;
+}
+
+bool CVertretung::SetFach(CElement* fach)
+{
+    if (fach == m_pVtrFach) return false;
+    m_pVtrFach = fach;
+    Setze2(kGeaendert, true);
+    return true;
+}
+
+bool CVertretung::SetRaum(CElement* raum, int modus)
+{
+    (void)modus;
+    if (raum == m_pVtrRaum) return false;
+    m_pVtrRaum = raum;
+    Setze2(kGeaendert, true);
+    return true;
+}
+
+bool CVertretung::SetKlassen(std::vector<CElement*> klassen)
+{
+    if (klassen == m_apVtrKlassen) return false;
+    m_apVtrKlassen = std::move(klassen);
+    Setze2(kGeaendert, true);
+    return true;
+}
+
+void CVertretung::AddAbsenz(int nummer)
+{
+    const auto wert = static_cast<std::uint16_t>(nummer);
+    if (std::find(m_aAbsenzen.begin(), m_aAbsenzen.end(), wert) == m_aAbsenzen.end()) m_aAbsenzen.push_back(wert);
+}
+
+void CVertretung::CopyFrom(const CVertretung& andere)
+{
+    m_strName = andere.m_strName;
+    m_nNummer = andere.m_nNummer;
+    m_Tag = andere.m_Tag;
+    m_nStunde = andere.m_nStunde;
+    m_nUntNr = andere.m_nUntNr;
+    m_pLehrer = andere.m_pLehrer;
+    m_pFach = andere.m_pFach;
+    m_apKlassen = andere.m_apKlassen;
+    m_pRaum = andere.m_pRaum;
+    m_pVertreter = andere.m_pVertreter;
+    m_pVtrFach = andere.m_pVtrFach;
+    m_apVtrKlassen = andere.m_apVtrKlassen;
+    m_pVtrRaum = andere.m_pVtrRaum;
+    m_pGang = andere.m_pGang;
+    m_pWeitere = andere.m_pWeitere;
+    m_aAbsenzen = andere.m_aAbsenzen;
+    m_apVerweise = andere.m_apVerweise;
+    m_nVerweisZahl = andere.m_nVerweisZahl;
+    m_pAnzeigeLehrer = andere.m_pAnzeigeLehrer;
+    m_strText = andere.m_strText;
+    m_strText2 = andere.m_strText2;
+    m_nKopplung = andere.m_nKopplung;
+    m_cStatistik = andere.m_cStatistik;
+    m_nFlags = andere.m_nFlags;
+    m_nFlags2 = andere.m_nFlags2;
+}
+
+int CVertretung::GetSortWert(int feldId) const
+{
+    switch (feldId) {
+        case 12346: return m_Tag.IsEmpty() ? 999999 : m_Tag.GetTag();
+        case 12348: return m_nStunde;
+        case 12380: return m_nNummer;
+        default: return -1;
+    }
+}

@@ -1,0 +1,105 @@
+// The substitution records of the manager: numbering and lookup, the split
+// copy, the kind codes by flags, lesson-free days and cancelling.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "substitution/tavero.h"
+#include "substitution/vertretung.h"
+#include "support/fixture.h"
+#include "support/testenv.h"
+
+namespace {
+
+class VertretungenTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        TheTavero().DeleteAll();
+    }
+    void TearDown() override
+    {
+        TheTavero().DeleteAll();
+        SchulTest::TearDown();
+    }
+};
+
+TEST_F(VertretungenTest, NumberingLookupAndSplitCopy)
+{
+    CTavero& tavero = TheTavero();
+    const int vorher = tavero.m_nAenderungsZaehler;
+    CVertretung& a = tavero.NeueVertretung(testenv::Datum(20240903), 2);
+    a.m_pVertreter = m_Schule.maier;
+    a.m_strText = "Heft";
+    CVertretung& kopie = tavero.Teilen(a);
+    EXPECT_EQ(a.m_nNummer, 1);
+    EXPECT_EQ(kopie.m_nNummer, 2);
+    EXPECT_EQ(tavero.GetVertretung(2), &kopie);
+    EXPECT_EQ(tavero.GetVertretung(3), nullptr);
+    EXPECT_TRUE(kopie.Hat2(CVertretung::kTeilKopie));
+    EXPECT_EQ(kopie.m_pVertreter, m_Schule.maier);
+    EXPECT_EQ(kopie.m_strText, "Heft");
+    EXPECT_EQ(kopie.m_nStunde, 2);
+    EXPECT_EQ(tavero.m_nAenderungsZaehler, vorher + 2);
+    tavero.DeleteAll();
+    EXPECT_TRUE(tavero.GetVertretungen().empty());
+    EXPECT_EQ(tavero.NeueVertretung(testenv::Datum(20240903), 1).m_nNummer, 1);
+}
+
+TEST_F(VertretungenTest, KindCodesFollowTheFlags)
+{
+    struct Fall {
+        std::uint8_t flags;
+        std::uint8_t flags2;
+        bool gang;
+        int art;
+    };
+    const std::vector<Fall> faelle{
+        {CVertretung::kVertretung, 0, false, 0},
+        {CVertretung::kVertretung | CVertretung::kEntfall, 0, false, 6},
+        {CVertretung::kFreisetzung, 0, false, 7},
+        {CVertretung::kVertretung, 0, true, 10},
+        {CVertretung::kSondereinsatz, 0, false, 5},
+        {CVertretung::kBetreuung | CVertretung::kVertretung, 0, false, 4},
+        {CVertretung::kVertretung, CVertretung::kTeilKopie, false, 8},
+        {CVertretung::kRaumVtr, 0, false, 9},
+        {CVertretung::kVertretung, CVertretung::kNeu, false, 14},
+    };
+    for (const Fall& fall : faelle) {
+        CVertretung vtr;
+        vtr.m_nFlags = fall.flags;
+        vtr.m_nFlags2 = fall.flags2;
+        if (fall.gang) vtr.m_pGang = m_Schule.aula;
+        EXPECT_EQ(vtr.GetArt(), fall.art) << int(fall.flags) << "/" << int(fall.flags2);
+    }
+}
+
+TEST_F(VertretungenTest, LessonFreeDaysAndCancelling)
+{
+    CVertretung vtr;
+    vtr.m_Tag = testenv::Datum(20240906);  // a Friday: the grid's fifth day
+    vtr.m_nStunde = 6;
+    EXPECT_FALSE(vtr.IstTagFrei());
+    vtr.m_nStunde = 7;
+    EXPECT_TRUE(vtr.IstTagFrei());
+    vtr.m_Tag = testenv::Datum(20240907);
+    vtr.m_nStunde = 1;
+    EXPECT_TRUE(vtr.IstTagFrei());
+
+    vtr.m_pVertreter = m_Schule.maier;
+    vtr.Setze(CVertretung::kRaumVtr, true);
+    vtr.Setze(CVertretung::kVertretung, true);
+    EXPECT_TRUE(vtr.IstGezaehlt(false));
+    vtr.SetEntfall(CVertretung::kEntfallBenutzer);
+    EXPECT_TRUE(vtr.IstEntfall());
+    EXPECT_EQ(vtr.m_pVertreter, nullptr);
+    EXPECT_FALSE(vtr.Hat(CVertretung::kRaumVtr));
+    EXPECT_FALSE(vtr.IstGezaehlt(true));
+    vtr.Setze(CVertretung::kFreisetzung, true);
+    EXPECT_FALSE(vtr.KannEntfallen());
+}
+
+}  // namespace

@@ -1,0 +1,480 @@
+// The substitution mask, headless against the grid's own cell store: which
+// records a view lists, typing into cells, storing into marked rows,
+// series changes, cancelling, splitting, the marked block of the room
+// assignment, and the refusals of the rights.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/anzeigefarben.h"
+#include "base/meldung.h"
+#include "calendar/kalendertag.h"
+#include "document/hdoc.h"
+#include "grid/gridkern.h"
+#include "model/aenderungsliste.h"
+#include "model/feld.h"
+#include "model/untdatenbank.h"
+#include "substitution/absenz.h"
+#include "substitution/tavero.h"
+#include "substitution/vertretung.h"
+#include "support/fixture.h"
+#include "support/testenv.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maske_vtr.h"
+#include "views/maskspalten.h"
+#include "views/vertretungsfelder.h"
+
+namespace {
+
+using namespace vtrfeld;
+
+// A database that refuses one record and counts the refusals shown.
+class CVtrRechteDb final : public CUntDbDienst {
+public:
+    [[nodiscard]] bool IsDbModus() const override { return true; }
+    [[nodiscard]] bool IsSynchron() const override { return true; }
+    bool ReserviereNummern(std::span<ReservierteUntNummer> /*nummern*/) override { return false; }
+    int UpdateDb(CUnt& /*unt*/, int /*aktion*/, int /*unterCode*/, int /*modus*/, int /*optionen*/) override { return 0; }
+    int UpdateDbObjekt(CElement0& /*objekt*/, int /*aktion*/, int /*unterCode*/, int /*modus*/, int /*optionen*/) override
+    {
+        return 0;
+    }
+    int CheckEdit(const CElement0* objekt, int /*art*/, int /*unterArt*/, int modus) override
+    {
+        const bool gesperrt = objekt != nullptr && objekt == gesperrt_;
+        if (gesperrt && modus == 2) ++gezeigt;
+        return gesperrt ? 0 : 1;
+    }
+    int HatRecht(int /*recht*/, int /*unter*/, int /*modus*/) override { return 1; }
+    const CElement0* gesperrt_ = nullptr;
+    int gezeigt = 0;
+};
+
+class CVtrUndoDienste final : public IAenderungsDienste {
+public:
+    bool StoreVtrFeld(int nummer, const CFeld& feld) override { return StoreVtrFeldNr(nummer, feld); }
+};
+
+class VtrMaskeTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        testenv::SetSchuljahr(20240801, 20250731);
+        TheAnsichtenVerw().DeleteAll();
+        TheAenderungsListe().Clear();
+        TheTavero().DeleteAll();
+        testenv::Meldungen().Clear();
+        SetKalenderTag(testenv::Datum(20240902));  // a Monday
+    }
+    void TearDown() override
+    {
+        SetUntDbDienst(nullptr);
+        TheAnsichtenVerw().DeleteAll();
+        TheAenderungsListe().Clear();
+        TheTavero().DeleteAll();
+        SetKalenderTag(CDatum());
+        testenv::Meldungen().Clear();
+        testenv::Meldungen().antwort = IDOK;
+        SchulTest::TearDown();
+    }
+    CMaskeVtr& Maske(char art = 'L')
+    {
+        CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0(art, masktyp::kVt));
+        def.SetDefaultFelder(1);
+        auto* maske = dynamic_cast<CMaskeVtr*>(def.CreateMaske());
+        EXPECT_NE(maske, nullptr);
+        def.UpdateMaske();
+        maske->SetGrid(&m_Grid);
+        maske->m_bNeuAufbau = true;
+        maske->m_Von = testenv::Datum(20240902);
+        maske->m_Bis = testenv::Datum(20240906);
+        return *maske;
+    }
+    // A counted substitution of Hugo's lesson (subject DE, class 1a, room
+    // R101) on the day and period.
+    CVertretung& Vtr(int tag, int stunde, int untNr = 7)
+    {
+        CVertretung& vtr = TheTavero().NeueVertretung(testenv::Datum(tag), stunde);
+        vtr.Setze2(CVertretung::kNeu, false);
+        vtr.Setze(CVertretung::kVertretung, true);
+        vtr.m_nUntNr = untNr;
+        vtr.m_pLehrer = m_Schule.hugo;
+        vtr.m_pFach = m_Schule.de;
+        vtr.m_apKlassen = {m_Schule.k1a};
+        vtr.m_apVtrKlassen = {m_Schule.k1a};
+        vtr.m_pRaum = m_Schule.r101;
+        vtr.m_pVtrRaum = m_Schule.r101;
+        return vtr;
+    }
+    int Spalte(int feldId) const { return m_Grid.GetColIndex(std::to_string(feldId)); }
+    std::string Zelle(int zeile, int feldId) const { return m_Grid.GetTextMatrix(zeile, Spalte(feldId)); }
+    int Zeile(const CVertretung& vtr) const
+    {
+        for (int zeile = 1; zeile < m_Grid.GetRows(); ++zeile) {
+            if (m_Grid.GetTextMatrix(zeile, 0) == std::to_string(vtr.m_nNummer)) return zeile;
+        }
+        return -1;
+    }
+    void Tippe(CMaskeVtr& maske, int zeile, int feldId, std::string_view text)
+    {
+        m_Grid.SetRow(zeile);
+        maske.OnEnterZeile(zeile);
+        m_Grid.SetTextMatrix(zeile, Spalte(feldId), text);
+        maske.GetSpalten()->OnAfterEdit(zeile, Spalte(feldId));
+    }
+    void Markiere(CMaskeVtr& maske, int erste, int letzte)
+    {
+        m_Grid.SetRow(erste);
+        maske.OnEnterZeile(erste);
+        m_Grid.SetRowSel(letzte);
+        maske.SammleMarkierteVertretungen();
+    }
+
+    CHDoc m_Doc;
+    CGridKern m_Grid;
+};
+
+TEST_F(VtrMaskeTest, DefinitionOffersTheSubstitutionFieldsInOrder)
+{
+    CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('L', masktyp::kVt));
+    def.SetDefaultFelder(1);
+    ASSERT_EQ(def.GetFeldZahl(), 27);
+    const std::vector<std::pair<int, char>> erwartet{{kNummer, ' '}, {kArt, ' '},     {kDatum, ' '},  {kStunde, ' '},
+                                                     {kUFach, 'F'},  {kFach, 'F'},    {kULehrer, 'L'}, {kLehrer, 'L'},
+                                                     {kUKlassen, 'K'}, {kKlassen, 'K'}, {kURaum, 'R'}, {kRaum, 'R'}};
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        EXPECT_EQ(def.GetFeld(static_cast<int>(i))->m_nId, erwartet[i].first) << i;
+        EXPECT_EQ(def.GetFeld(static_cast<int>(i))->m_cRefArt, erwartet[i].second) << i;
+    }
+    EXPECT_EQ(def.GetFeld(26)->m_nId, kParaphe);
+    EXPECT_NE(dynamic_cast<CMaskeVtr*>(def.CreateMaske()), nullptr);
+}
+
+TEST_F(VtrMaskeTest, FilterListsRealRecordsOfTheSpanByTheListingOptions)
+{
+    CMaskeVtr& maske = Maske();
+    maske.m_Bis = testenv::Datum(20240908);
+    // Records keep their substitution mark when they are cancelled.
+    constexpr std::uint8_t kEntfallene = CVertretung::kVertretung | CVertretung::kEntfall;
+    struct Fall {
+        const char* name;
+        int tag;
+        int stunde;
+        std::uint8_t flags;
+        int untNr;
+        bool gelistet;
+    };
+    const std::vector<Fall> faelle{
+        {"counted substitution", 20240903, 2, CVertretung::kVertretung, 7, true},
+        {"cancellation of a lesson", 20240903, 3, kEntfallene, 7, true},
+        {"cancellation of nothing", 20240903, 4, kEntfallene, 0, false},
+        {"period 0", 20240903, 0, CVertretung::kVertretung, 7, false},
+        {"after the span", 20240910, 2, CVertretung::kVertretung, 7, false},
+        {"saturday is lesson-free", 20240907, 2, CVertretung::kVertretung, 7, false},
+        {"no kind at all", 20240904, 2, 0, 7, false},
+        {"special duty", 20240904, 3, CVertretung::kSondereinsatz, 0, true},
+        {"stand-by while stand-by duties are not listed", 20240904, 4,
+         CVertretung::kVertretung | CVertretung::kBereitschaft, 7, false},
+    };
+    std::vector<CVertretung*> saetze;
+    for (const Fall& fall : faelle) {
+        CVertretung& vtr = Vtr(fall.tag, fall.stunde, fall.untNr);
+        vtr.m_nFlags = fall.flags;
+        saetze.push_back(&vtr);
+    }
+    maske.FillZeilen(0);
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        EXPECT_EQ(Zeile(*saetze[i]) > 0, faelle[i].gelistet) << faelle[i].name;
+    }
+    // The cancellation of nothing got the removal mark, the Saturday record
+    // became a cancellation.
+    EXPECT_TRUE(saetze[2]->IsGeloescht());
+    EXPECT_TRUE(saetze[5]->IstEntfall());
+
+    // The pane's removal toggle lists only marked records; stand-by duties
+    // are listed once their option is on.
+    maske.m_bNurEntfernte = true;
+    maske.m_bNeuAufbau = true;
+    maske.FillZeilen(0);
+    EXPECT_EQ(maske.GetZeilen(), (std::vector<CVertretung*>{saetze[2]}));
+    maske.m_bNurEntfernte = false;
+    maske.m_bBereitschaften = true;
+    maske.m_bNeuAufbau = true;
+    maske.FillZeilen(0);
+    EXPECT_GT(Zeile(*saetze[8]), 0);
+}
+
+TEST_F(VtrMaskeTest, OpenToggleAndElementSelection)
+{
+    CMaskeVtr& maske = Maske();
+    CVertretung& offen = Vtr(20240903, 1);                // no substitute
+    CVertretung& ohneRaum = Vtr(20240903, 2);             // substitute, room missing, had a room
+    ohneRaum.m_pVertreter = m_Schule.maier;
+    ohneRaum.m_pVtrRaum = nullptr;
+    CVertretung& ohneRaumVorher = Vtr(20240903, 3);       // substitute, never had a room
+    ohneRaumVorher.m_pVertreter = m_Schule.maier;
+    ohneRaumVorher.m_pRaum = nullptr;
+    ohneRaumVorher.m_pVtrRaum = nullptr;
+    CVertretung& fertig = Vtr(20240903, 4);
+    fertig.m_pVertreter = m_Schule.schmidt;
+
+    maske.m_bNurOffene = true;
+    maske.FillZeilen(0);
+    EXPECT_EQ(maske.GetZeilen(), (std::vector<CVertretung*>{&offen, &ohneRaum}));
+    EXPECT_EQ(maske.GetInfoText(), "Offene Vertretungen");
+    EXPECT_EQ(Zelle(Zeile(offen), kLehrer), "???");
+    EXPECT_EQ(Zelle(Zeile(ohneRaum), kRaum), "???");
+
+    // With element: Maier as substitute.
+    maske.m_bNurOffene = false;
+    maske.ApplyAuswahl('L', m_Schule.maier, maske.m_Von, maske.m_Bis);
+    EXPECT_EQ(maske.GetZeilen(), (std::vector<CVertretung*>{&ohneRaum, &ohneRaumVorher}));
+    EXPECT_EQ(maske.GetInfoText(), "Vertretungen mit Maier");
+    // Lessons of element: Hugo as the planned teacher of all four. The
+    // choice is stored in the definition.
+    maske.ApplyAuswahl('l', m_Schule.hugo, maske.m_Von, maske.m_Bis);
+    EXPECT_EQ(maske.GetZeilen().size(), 4U);
+    EXPECT_EQ(maske.GetInfoText(), "Vertretungen zu Unterricht mit Hugo");
+    EXPECT_TRUE(maske.GetMask0()->HatOption(CMaskeVtr::kOptUntMitElement));
+    EXPECT_FALSE(maske.GetMask0()->HatOption(CMaskeVtr::kOptMitElement));
+    // Per absence: the substitutions of the current absence.
+    offen.AddAbsenz(1);
+    CAbsenz absenz;
+    absenz.m_nNummer = 1;
+    TheTavero().m_pAktAbsenz = &absenz;
+    maske.ApplyAuswahl('A', nullptr, maske.m_Von, maske.m_Bis);
+    EXPECT_EQ(maske.GetZeilen(), (std::vector<CVertretung*>{&offen}));
+    EXPECT_EQ(maske.GetInfoText(), "Vertretungen zu Absenz");
+    TheTavero().m_pAktAbsenz = nullptr;
+}
+
+TEST_F(VtrMaskeTest, SortsByDayAndPeriodAndQueriesFilterTheRows)
+{
+    CMaskeVtr& maske = Maske();
+    maske.m_Bis = testenv::Datum(20240913);
+    CVertretung& spaet = Vtr(20240910, 1);
+    CVertretung& frueh2 = Vtr(20240903, 2);
+    CVertretung& frueh1 = Vtr(20240903, 1);
+    CMask0& def = *maske.GetMask0();
+    def.FindFeldById(kDatum)->m_nSortNr = 1;
+    def.FindFeldById(kStunde)->m_nSortNr = 2;
+    def.UpdateMaske();
+    EXPECT_EQ(maske.GetZeilen(), (std::vector<CVertretung*>{&frueh1, &frueh2, &spaet}));
+
+    frueh2.m_pVertreter = m_Schule.maier;
+    spaet.m_apVtrKlassen = {m_Schule.k1b};
+    struct Fall {
+        int feldId;
+        const char* abfrage;
+        std::vector<CVertretung*> zeilen;
+    };
+    const std::vector<Fall> faelle{
+        {kLehrer, "Maier", {&frueh2}},
+        {kKlassen, "1b", {&spaet}},
+        {kKlassen, "!1b", {&frueh1, &frueh2}},
+        {kStunde, "2", {&frueh2}},
+    };
+    maske.m_bAbfrageModus = true;
+    for (const Fall& fall : faelle) {
+        for (const auto& feld : maske.m_aFelder) feld->m_strExtra1.clear();
+        maske.Feld(fall.feldId)->m_strExtra1 = fall.abfrage;
+        maske.m_bNeuAufbau = true;
+        maske.FillZeilen(0);
+        EXPECT_EQ(maske.GetZeilen(), fall.zeilen) << fall.abfrage;
+    }
+}
+
+TEST_F(VtrMaskeTest, TypingIntoTheSubstituteAndUndo)
+{
+    CVtrUndoDienste dienste;
+    IAenderungsDienste* vorher = SetAenderungsDienste(&dienste);
+    CMaskeVtr& maske = Maske();
+    CVertretung& vtr = Vtr(20240903, 2);
+    maske.FillZeilen(1);
+    const int zeile = Zeile(vtr);
+    ASSERT_GT(zeile, 0);
+
+    Tippe(maske, zeile, kLehrer, "Maier");
+    EXPECT_EQ(vtr.m_pVertreter, m_Schule.maier);
+    EXPECT_EQ(Zelle(Zeile(vtr), kLehrer), "Maier");
+    Tippe(maske, Zeile(vtr), kLehrer, "+");
+    EXPECT_TRUE(vtr.Hat(CVertretung::kPlus));
+    EXPECT_EQ(vtr.m_pVertreter, nullptr);
+    Tippe(maske, Zeile(vtr), kLehrer, "???");
+    EXPECT_FALSE(vtr.Hat(CVertretung::kPlus));
+    Tippe(maske, Zeile(vtr), kText, "Aula, 2. Stock");
+    EXPECT_EQ(vtr.m_strText, "Aula. 2. Stock");
+    Tippe(maske, Zeile(vtr), kLehrer, "-");
+    EXPECT_TRUE(vtr.IstEntfall());
+    EXPECT_EQ(Zelle(Zeile(vtr), kLehrer), "---");
+
+    // Taking the last two changes back restores the text and the open state.
+    ASSERT_TRUE(TheAenderungsListe().Undo(2));
+    EXPECT_FALSE(vtr.IstEntfall());
+    EXPECT_EQ(vtr.m_strText, "");
+    SetAenderungsDienste(vorher);
+}
+
+TEST_F(VtrMaskeTest, MarkedRowsTakeTheValueOnlyWhenEveryRightPasses)
+{
+    CMaskeVtr& maske = Maske();
+    CVertretung& a = Vtr(20240903, 1);
+    CVertretung& b = Vtr(20240903, 2);
+    maske.FillZeilen(1);
+    Markiere(maske, Zeile(a), Zeile(b));
+    // Growing the marking keeps the current record.
+    maske.OnEnterZeile(Zeile(b));
+    EXPECT_EQ(maske.GetAktVertretung(), &a);
+
+    CVtrRechteDb db;
+    db.gesperrt_ = &b;
+    SetUntDbDienst(&db);
+    CFeld* feld = maske.Feld(kText2);
+    feld->m_strAlt = "";
+    feld->m_strNeu = "Heft";
+    EXPECT_EQ(StoreVtrFeld(&a, *feld, &maske), 0);
+    EXPECT_EQ(a.m_strText2, "");
+    EXPECT_EQ(db.gezeigt, 1);
+
+    db.gesperrt_ = nullptr;
+    feld->m_strNeu = "Heft";
+    EXPECT_EQ(StoreVtrFeld(&a, *feld, &maske), 1);
+    EXPECT_EQ(a.m_strText2, "Heft");
+    EXPECT_EQ(b.m_strText2, "Heft");
+}
+
+TEST_F(VtrMaskeTest, SeriesChangeSkipsReleasesAndChangesOnlyTheTextOfCancellations)
+{
+    CMaskeVtr& maske = Maske();
+    CVertretung& normal = Vtr(20240903, 1);
+    CVertretung& entfall = Vtr(20240903, 2);
+    entfall.Setze(CVertretung::kEntfall, true);
+    CVertretung& frei = Vtr(20240903, 3);
+    frei.m_nFlags = CVertretung::kFreisetzung;
+    maske.FillZeilen(1);
+    ASSERT_EQ(maske.GetZeilen().size(), 3U);
+
+    maske.m_strSerieNeu = "Schmidt";
+    maske.OnZeileEdit(*maske.Feld(kLehrer), true, false, false, false);
+    EXPECT_EQ(normal.m_pVertreter, m_Schule.schmidt);
+    EXPECT_TRUE(entfall.IstEntfall());
+    EXPECT_EQ(entfall.m_pVertreter, nullptr);
+    EXPECT_EQ(frei.m_pVertreter, nullptr);
+
+    maske.m_strSerieNeu = "fällt aus";
+    maske.OnZeileEdit(*maske.Feld(kText), true, false, false, false);
+    EXPECT_EQ(normal.m_strText, "fällt aus");
+    EXPECT_EQ(entfall.m_strText, "fällt aus");
+    EXPECT_EQ(frei.m_strText, "");
+}
+
+TEST_F(VtrMaskeTest, CancellingMarkedRows)
+{
+    CMaskeVtr& maske = Maske();
+    CVertretung& frei = Vtr(20240903, 1);
+    CVertretung& absenz = Vtr(20240903, 2);
+    absenz.AddAbsenz(4);
+    CVertretung& sonder = Vtr(20240903, 3);
+    sonder.Setze(CVertretung::kSondereinsatz, true);
+    CVertretung& letzte = Vtr(20240903, 4);
+    maske.FillZeilen(1);
+
+    // A refusal on the last marked record changes nothing.
+    CVtrRechteDb db;
+    db.gesperrt_ = &letzte;
+    SetUntDbDienst(&db);
+    Markiere(maske, Zeile(frei), Zeile(letzte));
+    maske.OnEntfall();
+    EXPECT_EQ(db.gezeigt, 1);
+    EXPECT_FALSE(frei.IstEntfall());
+
+    db.gesperrt_ = nullptr;
+    Markiere(maske, Zeile(frei), Zeile(letzte));
+    maske.OnEntfall();
+    EXPECT_TRUE(frei.IstEntfall());
+    EXPECT_FALSE(absenz.IstEntfall());
+    EXPECT_FALSE(sonder.IstEntfall());
+    EXPECT_TRUE(letzte.IstEntfall());
+}
+
+TEST_F(VtrMaskeTest, SplittingAddsAListedCopy)
+{
+    CMaskeVtr& maske = Maske();
+    CVertretung& vtr = Vtr(20240903, 2);
+    maske.FillZeilen(1);
+    maske.OnTeilen();
+    ASSERT_EQ(maske.GetZeilen().size(), 2U);
+    const CVertretung* kopie = maske.GetZeilen()[0] == &vtr ? maske.GetZeilen()[1] : maske.GetZeilen()[0];
+    EXPECT_TRUE(kopie->Hat2(CVertretung::kTeilKopie));
+    EXPECT_NE(kopie->m_nNummer, vtr.m_nNummer);
+    EXPECT_EQ(kopie->m_nStunde, 2);
+}
+
+TEST_F(VtrMaskeTest, CancelledRowsAndCountColouring)
+{
+    CMaskeVtr& maske = Maske();
+    CVertretung& gezaehlt = Vtr(20240903, 1);
+    gezaehlt.m_pVertreter = m_Schule.maier;
+    CVertretung& offen = Vtr(20240903, 2);
+    CVertretung& entfall = Vtr(20240903, 3);
+    entfall.Setze(CVertretung::kEntfall, true);
+    maske.m_bZaehlFarbe = true;
+    maske.FillZeilen(1);
+    const CAnzeigeFarben& farben = AnzeigeFarben();
+    EXPECT_EQ(m_Grid.ZelleRef(Zeile(gezaehlt), 1).hintergrund, farben.m_nGezaehlt);
+    EXPECT_NE(m_Grid.ZelleRef(Zeile(offen), 1).hintergrund, farben.m_nGezaehlt);
+    EXPECT_EQ(m_Grid.ZelleRef(Zeile(entfall), 2).hintergrund, farben.m_nEntfall);
+    EXPECT_EQ(Zelle(Zeile(entfall), kZaehlen), " ");
+    EXPECT_EQ(Zelle(Zeile(gezaehlt), kZaehlen), "+");
+}
+
+TEST_F(VtrMaskeTest, LeavingACellCreatesNoRecordWithoutDayOrPeriod)
+{
+    CMaskeVtr& maske = Maske();
+    maske.FillZeilen(1);
+    m_Grid.SetRows(2);
+    m_Grid.SetTextMatrix(1, 1, "Maier");
+    maske.OnLeaveCell(1, 1);
+    EXPECT_TRUE(TheTavero().GetVertretungen().empty());
+}
+
+TEST_F(VtrMaskeTest, MarkedBlockOfTheRoomAssignment)
+{
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<int, int>> markiert;  // day, period
+        int ergebnis;
+    };
+    const std::vector<Fall> faelle{
+        {"one", {{20240903, 2}}, 1},
+        {"consecutive", {{20240903, 3}, {20240903, 2}, {20240903, 4}}, 3},
+        {"gap", {{20240903, 2}, {20240903, 4}}, 0},
+        {"repeated period", {{20240903, 2}, {20240903, 2}}, 0},
+        {"other day dropped", {{20240903, 2}, {20240904, 5}, {20240903, 3}}, 2},
+    };
+    for (const Fall& fall : faelle) {
+        TheTavero().DeleteAll();
+        for (const auto& [tag, stunde] : fall.markiert) TheTavero().m_apMarkiert.push_back(&Vtr(tag, stunde));
+        EXPECT_EQ(CMaskeVtr::MarkierteAnEinemTag(), fall.ergebnis) << fall.name;
+    }
+    // A gap shows 20026 and opens nothing.
+    TheTavero().DeleteAll();
+    CMaskeVtr& maske = Maske();
+    CVertretung& a = Vtr(20240903, 1);
+    Vtr(20240903, 2);
+    CVertretung& c = Vtr(20240903, 3);
+    maske.FillZeilen(1);
+    TheTavero().m_apMarkiert = {&a, &c};
+    m_Grid.SetRow(Zeile(a));
+    maske.OnEnterZeile(Zeile(a));
+    EXPECT_FALSE(maske.RaumZuordnen());
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+}
+
+}  // namespace
