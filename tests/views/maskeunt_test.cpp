@@ -89,13 +89,8 @@ protected:
     CMaskeUnt& Oeffnen(bool summenzeile = false, CElement* element = nullptr)
     {
         if (element == nullptr) element = m_Schule.k1a;
-        CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0(element->m_cArt, masktyp::kUn));
-        def.SetOption(CMaskeUnt::kOptionSummenzeile, summenzeile);
-        if (CFeld* wst = def.FindFeldById(12112)) wst->SetAnzeige(CFeld::kSumme, true);
-        TheDaten().SetAktElement(element);
-        auto* maske = dynamic_cast<CMaskeUnt*>(def.CreateMaske());
+        CMaskeUnt* maske = UntMaskeAnlegen(*element, summenzeile);
         EXPECT_NE(maske, nullptr);
-        maske->m_pAktElement = element;
         maske->SetGrid(&m_Grid);
         maske->m_bNeuAufbau = true;
         maske->FillZeilen(1);

@@ -95,13 +95,8 @@ protected:
     }
     CMaskeUnt& Oeffnen(CElement* element, bool summenzeile = false)
     {
-        CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0(element->m_cArt, masktyp::kUn));
-        def.SetOption(CMaskeUnt::kOptionSummenzeile, summenzeile);
-        if (CFeld* wst = def.FindFeldById(12112)) wst->SetAnzeige(CFeld::kSumme, true);
-        TheDaten().SetAktElement(element);
-        auto* maske = dynamic_cast<CMaskeUnt*>(def.CreateMaske());
+        CMaskeUnt* maske = UntMaskeAnlegen(*element, summenzeile);
         EXPECT_NE(maske, nullptr);
-        maske->m_pAktElement = element;
         maske->SetGrid(&m_Grid);
         m_Grid.SetEditable(2);
         m_Grid.SetExplorerBar(grid::kKopfSortieren);
