@@ -129,6 +129,9 @@ CMaskeUnt::~CMaskeUnt()
 
 void CMaskeUnt::Release()
 {
+    // A comparison running when the window closes gives the fields their
+    // visibility back.
+    if (m_bVergleich) EndeVergleich();
     if (IsNurGefuellteFelder()) ToggleNurGefuellteFelder();
     m_pKopplung.reset();
 }

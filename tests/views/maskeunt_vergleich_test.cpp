@@ -251,6 +251,13 @@ TEST_F(UntVergleichTest, OnlyDifferingColumnsAndTheColumnsBackAfterwards)
     EXPECT_EQ(Spalten(maske), vorher);
     EXPECT_FALSE(text->IsGezeigt());
     for (int spalte = 0; spalte < m_Grid.GetCols(); ++spalte) EXPECT_FALSE(m_Grid.GetColHidden(spalte));
+
+    // Closing the window while comparing gives the definition its fields
+    // back as well.
+    maske.StartVergleich(1, false, true);
+    EXPECT_TRUE(text->IsGezeigt());
+    maske.GetMask0()->CloseMaske();
+    EXPECT_FALSE(text->IsGezeigt());
 }
 
 TEST_F(UntVergleichTest, WhatCountsAsEqual)

@@ -16,6 +16,7 @@
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
+#include "base/periodenzahl.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/helferqt.h"
@@ -33,6 +34,7 @@
 #include "views/maske.h"
 #include "views/maskenleiste.h"
 #include "views/maskeoeffnen.h"
+#include "views/maskeunt.h"
 #include "views/ui/felderdlg.h"
 #include "views/ui/grid.h"
 
@@ -50,6 +52,7 @@ constexpr int kFelderMitInhalt = 32092;
 constexpr int kFilterBefehl = 32082;
 constexpr int kEinstellungenBefehl = 32042;
 constexpr int kFelderBefehl2 = 32052;
+constexpr int kUntVergleich = 32088;
 constexpr int kEinstellungenBefehl2 = 32065;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
@@ -113,6 +116,10 @@ public:
     {
         CMask0* maske = Maske();
         if (maske == nullptr) return false;
+        if (id == kUntVergleich) {
+            if (IstUnMaske() && m_pSicht) m_pSicht->OnUnterrichtsVergleich();
+            return true;
+        }
         if (id == kAnsichtFixiert || id == kArtFixiert) {
             id == kAnsichtFixiert ? maske->GetMaske()->ToggleAnsichtFixiert() : maske->GetMaske()->ToggleArtFixiert();
             return true;
@@ -144,12 +151,16 @@ public:
     }
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override
     {
+        // Lesson masks compare two periods when the school year has them;
+        // the command does nothing in other masks.
+        if (id == kUntVergleich) return Maske() != nullptr && (!IstUnMaske() || GetPeriodenZahl() > 1);
+        // A lesson comparison leaves the layout and the rows alone.
         if (id == kFelderBefehl || id == kFelderBefehl2 || id == kAnsichtFixiert || id == kArtFixiert) {
-            return Maske() != nullptr;
+            return Maske() != nullptr && !IstVergleich();
         }
         // The lesson mask's own versions of the view's commands come with
         // the lesson mask.
-        if (id == kFilterBefehl) return Maske() != nullptr && m_pSicht;
+        if (id == kFilterBefehl) return Maske() != nullptr && m_pSicht && !IstVergleich();
         if (IstSichtBefehl(id)) return Maske() != nullptr && !IstUnMaske() && m_pSicht;
         return std::nullopt;
     }
@@ -161,6 +172,11 @@ private:
                id == kFarbeBefehl || id == kFelderMitInhalt || id == kFilterBefehl || id == kEinstellungenBefehl || id == kEinstellungenBefehl2;
     }
     [[nodiscard]] bool IstUnMaske() const { return Maske() != nullptr && Maske()->GetTyp() == CMaske::kUnterricht; }
+    [[nodiscard]] bool IstVergleich() const
+    {
+        const auto* unt = Maske() != nullptr ? dynamic_cast<const CMaskeUnt*>(Maske()->GetMaske()) : nullptr;
+        return unt != nullptr && unt->IsVergleich();
+    }
 
     // The definition while its runtime mask lives; null afterwards.
     [[nodiscard]] CMask0* Maske() const { return m_pLebt.expired() ? nullptr : m_pMaske; }

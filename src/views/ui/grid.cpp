@@ -20,11 +20,14 @@
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "grid/griderweiterung.h"
+#include "grid/ui/untvgldlg.h"
 #include "grid/ui/vsflexgrid.h"
+#include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/feld.h"
+#include "model/periodenverw.h"
 #include "views/editsperre.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
@@ -473,4 +476,40 @@ void CGrid::UntEinstellungen(CMaskeUnt& maske, CMask0& def)
     maske.m_bBeschaeftigt = false;
     if (ergebnis != QDialog::Accepted) return;
     maske.SetEinstellungen(dialog.m_bWoche, dialog.m_bVererbte, dialog.m_bSummenzeile);
+}
+
+void CGrid::OnUnterrichtsVergleich()
+{
+    auto* maske = dynamic_cast<CMaskeUnt*>(GetMaske());
+    if (maske == nullptr) return;
+    if (maske->IsVergleich()) {
+        m_bBeschaeftigt = true;
+        maske->EndeVergleich();
+        m_bBeschaeftigt = false;
+        return;
+    }
+    // Every period but the current one.
+    const CPeriodenVerw& verw = ThePeriodenVerw();
+    std::vector<std::string> namen;
+    std::vector<int> indexe;
+    for (int i = 0; i < static_cast<int>(verw.m_apPerioden.size()); ++i) {
+        const CPeriode* periode = verw.GetPeriode(i);
+        if (i == AktuellePeriode() || periode == nullptr || periode->IsGeloescht()) continue;
+        namen.push_back(periode->m_strName);
+        indexe.push_back(i);
+    }
+    if (indexe.empty()) return;
+    CUntVglDlg dialog(true, this);
+    dialog.SetPerioden(std::move(namen), 0);
+    maske->m_bBeschaeftigt = true;
+    const int antwort = m_fnDialog(dialog);
+    maske->m_bBeschaeftigt = false;
+    const int wahl = dialog.GetPeriode();
+    if (antwort != QDialog::Accepted || wahl < 0 || wahl >= static_cast<int>(indexe.size())) return;
+    maske->SetVglFarben(dialog.m_nFarbeA, dialog.m_nFarbeB, dialog.m_bFett, dialog.m_bHintergrund);
+    // Gap: the lesson form above the grid gives its room to the grid while
+    // the comparison runs, once the form is here.
+    m_bBeschaeftigt = true;
+    maske->StartVergleich(indexe[static_cast<std::size_t>(wahl)], dialog.m_bNurZeilen, dialog.m_bNurFelder);
+    m_bBeschaeftigt = false;
 }
