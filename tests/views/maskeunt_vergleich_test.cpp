@@ -10,20 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "base/periodenzahl.h"
 #include "document/hdoc.h"
 #include "grid/gridcodes.h"
 #include "grid/gridkern.h"
-#include "model/aktuelleperiode.h"
 #include "model/feld.h"
-#include "model/periode.h"
-#include "model/periodenverw.h"
 #include "model/unt.h"
 #include "model/untliste.h"
-#include "model/untperioden.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/untmaskenzustand.h"
+#include "support/vglperiodenschule.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maskeunt.h"
@@ -42,56 +38,18 @@ protected:
     {
         SchulTest::SetUp();
         UntMaskenZustandLeeren();
-        for (const char* name : {"P1", "P2"}) {
-            auto periode = std::make_unique<CPeriode>();
-            periode->m_strName = name;
-            m_Verw.m_apPerioden.push_back(std::move(periode));
-        }
-        m_Verw.CheckPerioden(1);
-        m_Verw.m_pAktivePeriode = m_Verw.GetPeriode(0);
-        SetPeriodenZahl(2);
-        SetAktuellePeriode(0);
-        // 1: its copy plans another room; 2: its copy is the same; 5: this
-        // period only; 4: the other period only; 3 (class 2a): the same.
-        m_pU1 = &NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}}, 4);
-        m_pU2 = &NeuerUnt(2, {{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 3);
-        m_pU3 = &NeuerUnt(3, {{m_Schule.sp, {m_Schule.k2a}, m_Schule.hugo}}, 2);
-        m_pU5 = &NeuerUnt(5, {{m_Schule.sp, {m_Schule.k1a}, m_Schule.schmidt}}, 1);
-        m_pDort1 = Kopie(*m_pU1);
-        m_pDort1->m_aRaumZeilen.front().m_pRaum = m_Schule.r102;
-        m_pDort2 = Kopie(*m_pU2);
-        Kopie(*m_pU3);
-        Tabelle(nullptr, m_pU5);
-        m_pDort4 = TheUntListe().AddKopie(std::make_unique<CUnt>());
-        m_pDort4->CopyFrom(*m_pU5);
-        m_pDort4->m_nNummer = 4;
-        m_pDort4->m_nStunden = 2;
-        Tabelle(m_pDort4, nullptr);
+        m_pPerioden = std::make_unique<CVglPeriodenSchule>(m_Schule);
+        m_pU1 = m_pPerioden->u1;
+        m_pU2 = m_pPerioden->u2;
+        m_pU5 = m_pPerioden->u5;
+        m_pDort2 = m_pPerioden->dort2;
+        m_pDort4 = m_pPerioden->dort4;
     }
     void TearDown() override
     {
-        SetPeriodenZahl(1);
-        SetAktuellePeriode(0);
-        TheUntListe().DeleteAll();
-        m_Verw.DeleteAll();
+        m_pPerioden.reset();
         UntMaskenZustandLeeren();
         SchulTest::TearDown();
-    }
-    // A period table for the lesson with a copy of it for the other period.
-    CUnt* Kopie(CUnt& unt)
-    {
-        CUnt* kopie = TheUntListe().AddKopie(std::make_unique<CUnt>());
-        kopie->CopyFrom(unt);
-        kopie->m_nNummer = unt.m_nNummer;
-        Tabelle(kopie, &unt);
-        return kopie;
-    }
-    void Tabelle(CUnt* dort, CUnt* hier)
-    {
-        auto tabelle = std::make_unique<CUntPerioden>(2);
-        if (hier != nullptr) tabelle->SetUnt(hier, 0);
-        if (dort != nullptr) tabelle->SetUnt(dort, 1);
-        m_Verw.m_apUntPerioden.push_back(std::move(tabelle));
     }
     CMaskeUnt& Oeffnen(CElement* element, bool summenzeile = false)
     {
@@ -131,12 +89,10 @@ protected:
 
     CHDoc m_Doc;
     CGridKern m_Grid;
-    CPeriodenVerw& m_Verw = ThePeriodenVerw();
+    std::unique_ptr<CVglPeriodenSchule> m_pPerioden;
     CUnt* m_pU1 = nullptr;
     CUnt* m_pU2 = nullptr;
-    CUnt* m_pU3 = nullptr;
     CUnt* m_pU5 = nullptr;
-    CUnt* m_pDort1 = nullptr;
     CUnt* m_pDort2 = nullptr;
     CUnt* m_pDort4 = nullptr;
 };
