@@ -118,6 +118,7 @@ std::vector<CUnt*> CMaskeUnt::AuswahlUnt() const
 
 void CMaskeUnt::OnNeu()
 {
+    if (m_bVergleich) return;  // the comparison is read-only
     if (UntPeriodeIstFixiert()) return;
     NeuerUnterricht(TheUntListe().IndexOf(m_pAktUnt), m_pAktElement);
 }
@@ -150,6 +151,7 @@ CUnt* CMaskeUnt::NeuerUnterricht(int position, CElement* element)
 
 bool CMaskeUnt::OnLeaveCell(int zeile, int spalte, std::string_view text)
 {
+    if (m_bVergleich) return false;  // the comparison is read-only
     if (m_pAktUnt != nullptr || text.empty() || GetGrid() == nullptr || GetSpalten() == nullptr) return false;
     if (UntPeriodeIstFixiert()) return false;
     CUnt* unt = NeuerUnterricht(-1, m_pAktElement);
@@ -168,6 +170,7 @@ bool CMaskeUnt::OnLeaveCell(int zeile, int spalte, std::string_view text)
 
 void CMaskeUnt::DeleteSelected()
 {
+    if (m_bVergleich) return;  // the comparison is read-only
     m_bNeuAufbau = true;
     if (m_pAktUnt == nullptr) return;
     const std::vector<CUnt*> auswahl = AuswahlUnt();
@@ -192,6 +195,7 @@ void CMaskeUnt::DeleteSelected()
 
 void CMaskeUnt::MarkGeloescht()
 {
+    if (m_bVergleich) return;  // the comparison is read-only
     if (m_pAktUnt == nullptr) return;
     m_pAktUnt->m_nFlags2 |= CUnt::kGeloescht;
     const int zeile = GetGrid() != nullptr ? GetGrid()->GetRow() : 0;
@@ -210,6 +214,7 @@ void CMaskeUnt::MarkGeloescht()
 
 void CMaskeUnt::OnEditCut()
 {
+    if (m_bVergleich) return;  // the comparison is read-only
     const std::vector<CUnt*> auswahl = AuswahlUnt();
     if (auswahl.empty() || !UntRechtFuerAlle(auswahl)) return;
     MarkDokumentGeaendert();
@@ -305,6 +310,7 @@ CUnt* CMaskeUnt::FuegeUntEin(CUnt* unt, std::unique_ptr<CUnt> neu, const CUnt* v
 
 void CMaskeUnt::EinfuegenIntern(bool erweitert)
 {
+    if (m_bVergleich) return;  // the comparison is read-only
     CMaskenClip& clip = TheMaskenClip();
     std::vector<CUnt*> quellen;
     for (int i = 0; i < clip.GetAnzahl(); ++i) quellen.push_back(static_cast<CUnt*>(clip.GetAt(i)));
@@ -372,6 +378,7 @@ void CMaskeUnt::EinfuegenIntern(bool erweitert)
 
 void CMaskeUnt::OnDrop(int zeile, int spalte)
 {
+    if (m_bVergleich) return;  // the comparison is read-only
     CMaskSpalten* spalten = GetSpalten();
     CGridKern* grid = GetGrid();
     if (spalten == nullptr || grid == nullptr) return;
@@ -419,6 +426,7 @@ void CMaskeUnt::OnDrop(int zeile, int spalte)
 
 bool CMaskeUnt::SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund)
 {
+    if (m_bVergleich) return false;  // the comparison is read-only
     const std::vector<CUnt*> auswahl = AuswahlUnt();
     if (!UntRechtFuerAlle(auswahl)) return false;
     for (CUnt* unt : auswahl) {
@@ -436,6 +444,7 @@ bool CMaskeUnt::SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::
 
 void CMaskeUnt::OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, bool kopiereZw, bool loescheZw)
 {
+    if (m_bVergleich) return;  // the comparison is read-only
     if (CheckEditLock(3, 10005, kSperreFeld, feld.m_nId) != 0) return;
     const bool zeitwunsch = kopiereZw || loescheZw;
     if (!zeitwunsch) {
@@ -530,6 +539,7 @@ CFeld* CMaskeUnt::FragezeichenVorbereiten()
 
 int CMaskeUnt::OnLehrerLoeschen()
 {
+    if (m_bVergleich) return 0;  // the comparison is read-only
     CFeld* lehrerFeld = FragezeichenVorbereiten();
     if (lehrerFeld == nullptr) return 0;
     int erste = 0;
@@ -545,6 +555,7 @@ int CMaskeUnt::OnLehrerLoeschen()
 
 int CMaskeUnt::OnLehrerFragezeichen()
 {
+    if (m_bVergleich) return 0;  // the comparison is read-only
     CFeld* lehrerFeld = FragezeichenVorbereiten();
     if (lehrerFeld == nullptr) return 0;
     std::vector<CUnt*> unterrichte = AuswahlUnt();

@@ -15,9 +15,11 @@
 #include "grid/gridkern.h"
 #include "model/feld.h"
 #include "model/unt.h"
+#include "base/winstil.h"
 #include "model/untliste.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/testenv.h"
 #include "support/untmaskenzustand.h"
 #include "support/vglperiodenschule.h"
 #include "views/ansichtenverw.h"
@@ -144,6 +146,16 @@ TEST_F(UntVergleichTest, PairsFollowEachOtherAndOnlyTheDifferingCellsAreMarked)
     EXPECT_NE(TheDaten().m_pAktUnt, m_pDort4);
     maske.OnEnterZeile(z1 + 1);
     EXPECT_EQ(TheDaten().m_pAktUnt, m_pU1);
+
+    // Read-only while comparing: no new lesson, nothing deleted.
+    const int lektionen = TheUntListe().GetCount();
+    maske.OnNeu();
+    m_Grid.SetRow(z1);
+    m_Grid.SetRowSel(z1);
+    testenv::Meldungen().antwort = IDYES;
+    maske.DeleteSelected();
+    EXPECT_EQ(TheUntListe().GetCount(), lektionen);
+    EXPECT_FALSE(m_pU1->IsGeloescht());
 
     maske.EndeVergleich();
     EXPECT_FALSE(maske.IsVergleich());
