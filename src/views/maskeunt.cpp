@@ -420,6 +420,31 @@ CUnt* CMaskeUnt::FindNachbarUnt(const CUnt* unt, int modus) const
     }
 }
 
+void CMaskeUnt::SyncZeilen()
+{
+    const CGridKern* grid = GetGrid();
+    if (grid == nullptr || m_bVergleich) return;
+    std::vector<CUnt*> reihe;
+    for (int zeile = grid->GetFixedRows(); zeile < grid->GetRows(); ++zeile) {
+        std::string text = grid->GetTextMatrix(zeile, 0);
+        if (const auto pos = text.find("(c)"); pos != std::string::npos) text.erase(pos, 3);
+        const std::string_view nummer = Getrimmt(text);
+        if (nummer.empty()) continue;
+        const auto it = std::find_if(m_aUntZeilen.begin(), m_aUntZeilen.end(), [nummer](const CUnt* unt) {
+            return std::to_string(unt->m_nNummer) == nummer;
+        });
+        if (it != m_aUntZeilen.end() && std::find(reihe.begin(), reihe.end(), *it) == reihe.end()) reihe.push_back(*it);
+    }
+    // Rows the grid did not show keep their order behind the others.
+    for (CUnt* unt : m_aUntZeilen) {
+        if (std::find(reihe.begin(), reihe.end(), unt) == reihe.end()) reihe.push_back(unt);
+    }
+    m_aUntZeilen = std::move(reihe);
+    if (const int zeile = FindObjektZeile(m_pAktUnt); zeile > 0 && GetSpalten() != nullptr) {
+        GetSpalten()->m_nZeile = zeile;
+    }
+}
+
 bool CMaskeUnt::IstUntInZeilen(const CUnt* unt) const
 {
     if (unt == nullptr) return false;

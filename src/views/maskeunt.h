@@ -83,6 +83,10 @@ public:
     bool PasstFilterBedingungen(CUnt& unt);
     // Rewrites the row of the current lesson.
     void WriteZeile() override;
+    // After the grid sorted its rows: the row list takes the grid's order
+    // (each row by the lesson number in column 0) and the current lesson's
+    // row becomes current.
+    void SyncZeilen() override;
 
     // ---- Editing -------------------------------------------------------------
     int OnFeldEdit(CFeld& feld) override;

@@ -53,6 +53,7 @@ constexpr int kFilterBefehl = 32082;
 constexpr int kEinstellungenBefehl = 32042;
 constexpr int kFelderBefehl2 = 32052;
 constexpr int kUntVergleich = 32088;
+constexpr int kLehrerFragezeichen = 32045;
 constexpr int kEinstellungenBefehl2 = 32065;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
@@ -104,11 +105,22 @@ public:
         Maske()->GetMaske()->OnEditPaste();
         return true;
     }
-    [[nodiscard]] bool KannAusschneiden() const override { return Maske() != nullptr && !IstUnMaske(); }
+    // The extended paste of the lesson mask (with the placements).
+    bool ErweitertEinfuegen() override
+    {
+        if (Maske() == nullptr || !IstUnMaske()) return false;
+        Maske()->GetMaske()->OnErweitertesEinfuegen();
+        return true;
+    }
+    [[nodiscard]] bool KannAusschneiden() const override { return Maske() != nullptr && !IstVergleich(); }
+    // A lesson mask pastes the lessons of the mask clipboard; the other
+    // masks an element of their kind.
     [[nodiscard]] bool KannEinfuegen() const override
     {
+        if (Maske() == nullptr || IstVergleich()) return false;
+        if (IstUnMaske()) return TheMaskenClip().GetAnzahl() > 0;
         const CElement* kopiert = TheMaskenClip().GetElement();
-        return Maske() != nullptr && !IstUnMaske() && kopiert != nullptr && kopiert->m_cArt == Maske()->m_cArt;
+        return kopiert != nullptr && kopiert->m_cArt == Maske()->m_cArt;
     }
     // 32019 the field design dialog of the mask, modeless over the window;
     // 32035 and 32036 the fixing of the mask; the grid view's commands.
@@ -118,6 +130,10 @@ public:
         if (maske == nullptr) return false;
         if (id == kUntVergleich) {
             if (IstUnMaske() && m_pSicht) m_pSicht->OnUnterrichtsVergleich();
+            return true;
+        }
+        if (id == kLehrerFragezeichen) {
+            if (IstUnMaske() && m_pSicht) m_pSicht->OnLehrerLoeschen();
             return true;
         }
         if (id == kAnsichtFixiert || id == kArtFixiert) {
@@ -158,10 +174,10 @@ public:
         if (id == kFelderBefehl || id == kFelderBefehl2 || id == kAnsichtFixiert || id == kArtFixiert) {
             return Maske() != nullptr && !IstVergleich();
         }
-        // The lesson mask's own versions of the view's commands come with
-        // the lesson mask.
-        if (id == kFilterBefehl) return Maske() != nullptr && m_pSicht && !IstVergleich();
-        if (IstSichtBefehl(id)) return Maske() != nullptr && !IstUnMaske() && m_pSicht;
+        // The view's commands reach the lesson mask's own versions; a
+        // lesson comparison takes none.
+        if (id == kLehrerFragezeichen) return IstUnMaske() && m_pSicht && !IstVergleich();
+        if (IstSichtBefehl(id)) return Maske() != nullptr && m_pSicht && !IstVergleich();
         return std::nullopt;
     }
 

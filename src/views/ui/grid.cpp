@@ -27,6 +27,8 @@
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/feld.h"
+#include "model/unt.h"
+#include "model/untdatenbank.h"
 #include "model/periodenverw.h"
 #include "views/editsperre.h"
 #include "views/ansichtenverw.h"
@@ -314,13 +316,24 @@ void CGrid::OnLoeschen()
 void CGrid::OnSonderfarbe()
 {
     CMaske* maske = GetMaske();
-    if (maske == nullptr || CheckEditLock(3, 10005, 2, 0) != 0) return;
-    const CElement* element = maske->m_pAktElement;
+    if (maske == nullptr) return;
     CSonderfarbeDlg dialog(this);
-    const bool eigene = element != nullptr && (element->m_nFlags1 & CElement::kEigeneFarben) != 0;
-    dialog.m_bKeineFarbe = !eigene;
-    dialog.m_nHintergrund = element != nullptr ? element->m_nHintergrund : 0;
-    dialog.m_nVordergrund = eigene ? element->m_nVordergrund : 0xFFFFFF;
+    if (const auto* untMaske = dynamic_cast<const CMaskeUnt*>(maske)) {
+        // A lesson mask starts from the current lesson's colours.
+        if (CDbTabUser::CheckRecht(231, 0) == 0) return;
+        const CUnt* unt = untMaske->GetAktUnt();
+        const bool eigene = unt != nullptr && (unt->m_nFlags2 & CUnt::kEigeneFarben) != 0;
+        dialog.m_bKeineFarbe = !eigene;
+        dialog.m_nVordergrund = eigene ? unt->m_nVordergrund : 0;
+        dialog.m_nHintergrund = eigene ? unt->m_nHintergrund : 0xFFFFFF;
+    } else {
+        if (CheckEditLock(3, 10005, 2, 0) != 0) return;
+        const CElement* element = maske->m_pAktElement;
+        const bool eigene = element != nullptr && (element->m_nFlags1 & CElement::kEigeneFarben) != 0;
+        dialog.m_bKeineFarbe = !eigene;
+        dialog.m_nHintergrund = element != nullptr ? element->m_nHintergrund : 0;
+        dialog.m_nVordergrund = eigene ? element->m_nVordergrund : 0xFFFFFF;
+    }
     maske->m_bBeschaeftigt = true;
     const int antwort = m_fnDialog(dialog);
     maske->m_bBeschaeftigt = false;
@@ -511,5 +524,14 @@ void CGrid::OnUnterrichtsVergleich()
     // the comparison runs, once the form is here.
     m_bBeschaeftigt = true;
     maske->StartVergleich(indexe[static_cast<std::size_t>(wahl)], dialog.m_bNurZeilen, dialog.m_bNurFelder);
+    m_bBeschaeftigt = false;
+}
+
+void CGrid::OnLehrerLoeschen()
+{
+    auto* maske = dynamic_cast<CMaskeUnt*>(GetMaske());
+    if (maske == nullptr) return;
+    m_bBeschaeftigt = true;
+    maske->OnLehrerLoeschen();
     m_bBeschaeftigt = false;
 }

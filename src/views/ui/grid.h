@@ -58,6 +58,8 @@ public:
     // asks for the period and the marking (the comparison dialog) and
     // starts one.
     void OnUnterrichtsVergleich();
+    // 32045 in a lesson mask: the teacher of the rows becomes "?".
+    void OnLehrerLoeschen();
     // The definition's grid font goes to the grid control.
     void SchriftAnwenden();
     // Chooses a font in the font dialog (tests choose themselves).
