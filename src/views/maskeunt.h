@@ -155,6 +155,12 @@ public:
     // "Lehrer -> ?" through edit buffers over the selected rows (all rows
     // when one is selected); 1 when done.
     int OnLehrerFragezeichen();
+    // Command 32039: the teacher proposals for the current lesson (its
+    // teacher position from the row's teacher cell when none is set): the
+    // lesson becomes the program's and the proposals view opens for
+    // lessons. False when the right, the teacher field or the lesson is
+    // missing.
+    bool OnLehrerVorschlag();
 
     // ---- Sum row ---------------------------------------------------------
     // The column sums of the rows erste..letzte (0, 0: all); with `andere`

@@ -32,6 +32,7 @@
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "model/untpuffer.h"
+#include "views/ansicht.h"
 #include "views/ansichtenverw.h"
 #include "views/editsperre.h"
 #include "views/mask0.h"
@@ -579,4 +580,25 @@ int CMaskeUnt::OnLehrerFragezeichen()
     m_bNeuAufbau = true;
     FillZeilen(0);
     return 1;
+}
+
+bool CMaskeUnt::OnLehrerVorschlag()
+{
+    if (m_bVergleich || CDbTabUser::CheckRecht(231, 0) == 0 || UntFeld(12118) == nullptr) return false;
+    if (m_nLehrerPos == 0 && m_pAktUnt != nullptr && GetGrid() != nullptr && GetSpalten() != nullptr) {
+        const int spalte = GetGrid()->GetColIndex("12118");
+        const int zeile = GetSpalten()->m_nZeile;
+        if (spalte >= 0 && zeile > 0 && zeile < GetGrid()->GetRows()) {
+            const std::string name = GetGrid()->GetTextMatrix(zeile, spalte);
+            if (CElement* le = TheDaten().FindElement(name, "L", 0)) m_nLehrerPos = m_pAktUnt->FindElementPos(le, 'L', 0);
+        }
+    }
+    if (m_pAktUnt == nullptr) return false;
+    TheDaten().m_pAktUnt = m_pAktUnt;
+    // The proposals view opens for lessons (an open one comes to the front
+    // through its opener).
+    CAnsicht& vorschlag = TheAnsichtenVerw().GetAnsicht(masktyp::kLv);
+    vorschlag.m_cArt = 'U';
+    vorschlag.Open(0);
+    return true;
 }

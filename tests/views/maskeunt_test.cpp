@@ -39,7 +39,9 @@
 #include "support/untmaskenzustand.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
+#include "views/ansicht.h"
 #include "views/maskeneinstellungen.h"
+#include "views/maskeoeffnen.h"
 #include "views/maskeunt.h"
 #include "views/maskspalten.h"
 
@@ -63,7 +65,9 @@ public:
     {
         return verboten == nullptr || &unt == verboten ? 0 : 1;
     }
+    int HatRecht(int recht, int /*unter*/, int /*modus*/) override { return recht == 231 && !recht231 ? 0 : 1; }
     const CUnt* verboten = nullptr;
+    bool recht231 = true;
     std::vector<const CUnt*> geaendert;
 };
 
@@ -658,6 +662,35 @@ TEST_F(MaskeUntTest, ASeriesChangeOfATextFieldOverAllRows)
     EXPECT_EQ(m_pU1->m_strText1, "Kurs");
     EXPECT_EQ(m_pU2->m_strText1, "Kurs");
     EXPECT_FALSE(TheAnsichtenVerw().m_bSerie);
+}
+
+TEST_F(MaskeUntTest, TheTeacherProposalOpensTheProposalsForTheCurrentLesson)
+{
+    CMaskeUnt& maske = Oeffnen();
+    char art = ' ';
+    int geoeffnet = 0;
+    SetAnsichtsFensterOeffner(masktyp::kLv, [&](CAnsicht& ansicht) {
+        art = ansicht.m_cArt;
+        ++geoeffnet;
+        return true;
+    });
+    // Lesson 2's row shows class 1a's line, Maier's; Maier is its first
+    // teacher.
+    const int zeile = maske.FindObjektZeile(m_pU2);
+    m_Grid.SetRow(zeile);
+    maske.OnEnterZeile(zeile);
+    EXPECT_TRUE(maske.OnLehrerVorschlag());
+    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_EQ(art, 'U');
+    EXPECT_EQ(TheDaten().m_pAktUnt, m_pU2);
+    EXPECT_EQ(maske.m_nLehrerPos, 1);
+    // A refused lesson-input right opens nothing.
+    CUntRechtFake db;
+    SetUntDbDienst(&db);
+    db.recht231 = false;
+    EXPECT_FALSE(maske.OnLehrerVorschlag());
+    EXPECT_EQ(geoeffnet, 1);
+    SetAnsichtsFensterOeffner(masktyp::kLv, {});
 }
 
 class MaskeUntPeriodenTest : public MaskeUntTest {

@@ -28,6 +28,7 @@
 #include "model/element.h"
 #include "model/feld.h"
 #include "model/maskenclip.h"
+#include "model/untdatenbank.h"
 #include "views/ansichtenverw.h"
 #include "views/editsperre.h"
 #include "views/mask0.h"
@@ -54,6 +55,7 @@ constexpr int kEinstellungenBefehl = 32042;
 constexpr int kFelderBefehl2 = 32052;
 constexpr int kUntVergleich = 32088;
 constexpr int kLehrerFragezeichen = 32045;
+constexpr int kLehrerVorschlag = 32039;
 constexpr int kEinstellungenBefehl2 = 32065;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
@@ -136,6 +138,11 @@ public:
             if (IstUnMaske() && m_pSicht) m_pSicht->OnLehrerLoeschen();
             return true;
         }
+        if (id == kLehrerVorschlag) {
+            auto* unt = dynamic_cast<CMaskeUnt*>(maske->GetMaske());
+            if (unt != nullptr && CheckEditLock(3, 10005, kSperreVerarbeitung, 0) == 0) unt->OnLehrerVorschlag();
+            return true;
+        }
         if (id == kAnsichtFixiert || id == kArtFixiert) {
             id == kAnsichtFixiert ? maske->GetMaske()->ToggleAnsichtFixiert() : maske->GetMaske()->ToggleArtFixiert();
             return true;
@@ -177,6 +184,11 @@ public:
         // The view's commands reach the lesson mask's own versions; a
         // lesson comparison takes none.
         if (id == kLehrerFragezeichen) return IstUnMaske() && m_pSicht && !IstVergleich();
+        // The proposals need the window of their subsystem.
+        if (id == kLehrerVorschlag) {
+            return IstUnMaske() && !IstVergleich() && HatAnsichtsFensterOeffner(masktyp::kLv) &&
+                   CDbTabUser::HatRecht(231) != 0;
+        }
         if (IstSichtBefehl(id)) return Maske() != nullptr && m_pSicht && !IstVergleich();
         return std::nullopt;
     }

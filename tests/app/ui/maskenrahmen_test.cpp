@@ -109,6 +109,8 @@ TEST_F(MaskenRahmenTest, ALessonMaskTakesTheViewCommandsExceptWhileComparing)
         EXPECT_EQ(inhalt->BefehlFrei(befehl), std::optional<bool>(true)) << befehl;
     }
     EXPECT_FALSE(inhalt->KannEinfuegen());  // the lesson clipboard is empty
+    // The teacher proposals wait for the window of their subsystem.
+    EXPECT_EQ(inhalt->BefehlFrei(32039), std::optional<bool>(false));
     // Comparing needs two periods; while it runs the commands rest.
     EXPECT_EQ(inhalt->BefehlFrei(32088), std::optional<bool>(false));
     SetPeriodenZahl(2);
