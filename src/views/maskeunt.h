@@ -30,6 +30,9 @@ public:
     static constexpr char kOptionSummenzeile = 'k';   // a sum row under the heading
     static constexpr char kOptionBit3 = 'D';          // carried through the settings unchanged
     static constexpr char kOptionNurLehrerZeilen = 'd';  // teacher masks add only the teacher's lines
+    // Commands of the teacher button's drop-down.
+    static constexpr int kUntBefehlVorschlag = 32039;
+    static constexpr int kUntBefehlFragezeichen = 32045;
     // SaveUnt flags.
     static constexpr int kSaveKeinNeuaufbau = 0x01;  // no refill when the lesson left the element
     static constexpr int kSaveOhnePane = 0x02;       // no pane cell into the period copies
@@ -161,6 +164,12 @@ public:
     // lessons. False when the right, the teacher field or the lesson is
     // missing.
     bool OnLehrerVorschlag();
+    // The drop-down of the teacher button: the commands it offers, and the
+    // chosen one run (32045 in a class mask: the teacher "?" through the
+    // edit buffers, with Ctrl through the series change; 32039 the
+    // proposals). 1 when the command is one of the menu's.
+    [[nodiscard]] std::vector<int> LehrerMenue() const;
+    int OnToolbarDropDown(int befehl, bool strg);
 
     // ---- Sum row ---------------------------------------------------------
     // The column sums of the rows erste..letzte (0, 0: all); with `andere`

@@ -602,3 +602,28 @@ bool CMaskeUnt::OnLehrerVorschlag()
     vorschlag.Open(0);
     return true;
 }
+
+std::vector<int> CMaskeUnt::LehrerMenue() const
+{
+    // Gap: class masks offer 32046 (the previous year's teachers) as well
+    // once the previous year's classes and their teachers are here.
+    return {kUntBefehlVorschlag, kUntBefehlFragezeichen};
+}
+
+int CMaskeUnt::OnToolbarDropDown(int befehl, bool strg)
+{
+    switch (befehl) {
+    case kUntBefehlFragezeichen:
+        if (GetArt() == 'K' && m_pAktElement != nullptr && !strg) {
+            OnLehrerFragezeichen();
+        } else {
+            OnLehrerLoeschen();
+        }
+        return 1;
+    case kUntBefehlVorschlag:
+        OnLehrerVorschlag();
+        return 1;
+    default:
+        return 0;
+    }
+}

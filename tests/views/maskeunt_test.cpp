@@ -684,12 +684,22 @@ TEST_F(MaskeUntTest, TheTeacherProposalOpensTheProposalsForTheCurrentLesson)
     EXPECT_EQ(art, 'U');
     EXPECT_EQ(TheDaten().m_pAktUnt, m_pU2);
     EXPECT_EQ(maske.m_nLehrerPos, 1);
+    // The teacher button's drop-down: the proposals and the teacher "?"
+    // (in a class mask through the edit buffers: only the class's lines).
+    EXPECT_EQ(maske.LehrerMenue(), (std::vector<int>{32039, 32045}));
+    EXPECT_EQ(maske.OnToolbarDropDown(32039, false), 1);
+    EXPECT_EQ(geoeffnet, 2);
+    EXPECT_EQ(maske.OnToolbarDropDown(32046, false), 0);
+    testenv::Meldungen().antwort = IDYES;
+    EXPECT_EQ(maske.OnToolbarDropDown(32045, false), 1);
+    EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[0].m_nLeIndex)->m_strName, "?");
+    EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[1].m_nLeIndex), m_Schule.schmidt);
     // A refused lesson-input right opens nothing.
     CUntRechtFake db;
     SetUntDbDienst(&db);
     db.recht231 = false;
     EXPECT_FALSE(maske.OnLehrerVorschlag());
-    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_EQ(geoeffnet, 2);
     SetAnsichtsFensterOeffner(masktyp::kLv, {});
 }
 

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QMdiArea>
+#include <QMenu>
+#include <QToolButton>
 #include <QPointer>
 
 #include "app/befehlsweg.h"
@@ -214,6 +217,31 @@ private:
     QPointer<CGrid> m_pSicht;
 };
 
+// The teacher button of a lesson mask's toolbar gets its drop-down menu of
+// the teacher commands; the chosen one goes to the mask while it lives.
+void LehrerMenueAnbinden(CToolBarEx& bar, CMaskeUnt& maske)
+{
+    QAction* knopf = bar.ButtonAktion(kLehrerVorschlag);
+    if (knopf == nullptr) return;
+    auto* menue = new QMenu(&bar);
+    for (const int befehl : maske.LehrerMenue()) {
+        const int text = befehl == kLehrerVorschlag ? 6602 : 6606;
+        QAction* eintrag = menue->addAction(QtText(LinguaText(text, 1)));
+        QObject::connect(eintrag, &QAction::triggered, &bar, [lebt = maske.Lebenszeichen(), ziel = &maske, befehl] {
+            if (lebt.expired()) return;
+            ziel->OnToolbarDropDown(befehl, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+        });
+    }
+    // The proposals wait for their window's subsystem.
+    QObject::connect(menue, &QMenu::aboutToShow, menue, [menue] {
+        if (!menue->actions().isEmpty()) menue->actions().front()->setEnabled(HatAnsichtsFensterOeffner(masktyp::kLv));
+    });
+    knopf->setMenu(menue);
+    if (auto* werkzeug = qobject_cast<QToolButton*>(bar.widgetForAction(knopf))) {
+        werkzeug->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+}
+
 // The mask whose window is being opened; null otherwise.
 CMask0*& OeffnendeMaske()
 {
@@ -249,6 +277,7 @@ bool MaskenClientBauen(CChildFrame& rahmen)
         }
         if (CToolBarEx* bar = rahmen.GetToolBar()) {
             for (const int knopf : leiste.ohne) bar->DeleteButton(knopf);
+            if (auto* unt = dynamic_cast<CMaskeUnt*>(laufzeit)) LehrerMenueAnbinden(*bar, *unt);
         }
     }
     // Gap: the master-data, curriculum and lesson form panes join the grid

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 
 #include "app/ui/childframe.h"
@@ -111,6 +113,12 @@ TEST_F(MaskenRahmenTest, ALessonMaskTakesTheViewCommandsExceptWhileComparing)
     EXPECT_FALSE(inhalt->KannEinfuegen());  // the lesson clipboard is empty
     // The teacher proposals wait for the window of their subsystem.
     EXPECT_EQ(inhalt->BefehlFrei(32039), std::optional<bool>(false));
+    // The teacher button drops down the teacher commands.
+    ASSERT_NE(rahmen->GetToolBar(), nullptr);
+    const QAction* knopf = rahmen->GetToolBar()->ButtonAktion(32039);
+    ASSERT_NE(knopf, nullptr);
+    ASSERT_NE(knopf->menu(), nullptr);
+    EXPECT_EQ(knopf->menu()->actions().size(), 2);
     // Comparing needs two periods; while it runs the commands rest.
     EXPECT_EQ(inhalt->BefehlFrei(32088), std::optional<bool>(false));
     SetPeriodenZahl(2);
