@@ -462,9 +462,10 @@ void CMaskeUnt::VergleichMarkieren()
     SelectUntRowData(gemerkt);
     if (grid->GetRow() >= 0 && grid->GetRow() < grid->GetRows() && grid->GetRowHidden(grid->GetRow())) {
         grid->SetRow(altZeile);
-    } else {
-        m_pAktUnt = gemerkt;
     }
+    // The walk left the last compared lesson current: the remembered one is
+    // current again (never a lesson of the other period).
+    m_pAktUnt = gemerkt;
     FeldInhalte(1);
     // Gap: the coupling-line pane shows the current lesson (and hides its
     // rows when at most one grid row is left), once the pane is here.
