@@ -228,6 +228,24 @@ TEST_F(UntVergleichTest, OnlyDifferingColumnsAndTheColumnsBackAfterwards)
     EXPECT_FALSE(text->IsGezeigt());
 }
 
+TEST_F(UntVergleichTest, TeacherAndSubjectMasksCollectTheirLessonsOfTheOtherPeriod)
+{
+    // Schmidt: lesson 5 here, lesson 4 there, no pair.
+    CMaskeUnt& lehrer = Oeffnen(m_Schule.schmidt);
+    lehrer.StartVergleich(1, false, false);
+    ASSERT_EQ(m_Grid.GetRows(), 4);
+    EXPECT_EQ(m_Grid.GetRowData(1).AlsZeiger(), m_pU5);
+    EXPECT_EQ(m_Grid.GetRowData(2).AlsZeiger(), m_pDort4);
+    lehrer.EndeVergleich();
+    // German: lesson 1 and its copy.
+    CMaskeUnt& fach = Oeffnen(m_Schule.de);
+    fach.StartVergleich(1, false, false);
+    ASSERT_EQ(m_Grid.GetRows(), 4);
+    EXPECT_EQ(m_Grid.GetRowData(1).AlsZeiger(), m_pU1);
+    EXPECT_EQ(m_Grid.GetRowData(2).AlsZeiger(), m_pU1);
+    EXPECT_EQ(m_Grid.GetTextMatrix(2, Spalte(12890)), "R102");
+}
+
 TEST_F(UntVergleichTest, WhatCountsAsEqual)
 {
     CMaskeUnt& maske = Oeffnen(m_Schule.k1a);
