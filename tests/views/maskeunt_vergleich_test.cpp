@@ -14,6 +14,8 @@
 #include "grid/gridcodes.h"
 #include "grid/gridkern.h"
 #include "model/feld.h"
+#include "model/le.h"
+#include "model/periodenverw.h"
 #include "model/unt.h"
 #include "base/winstil.h"
 #include "model/untliste.h"
@@ -244,6 +246,28 @@ TEST_F(UntVergleichTest, TeacherAndSubjectMasksCollectTheirLessonsOfTheOtherPeri
     EXPECT_EQ(m_Grid.GetRowData(1).AlsZeiger(), m_pU1);
     EXPECT_EQ(m_Grid.GetRowData(2).AlsZeiger(), m_pU1);
     EXPECT_EQ(m_Grid.GetTextMatrix(2, Spalte(12890)), "R102");
+}
+
+TEST_F(UntVergleichTest, ALessonOfTheOtherPeriodNamesTheElementsAsTheyAreThere)
+{
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    verw.m_nAllePerioden = 1;
+    verw.GruppenAnlegen();
+    verw.m_nAllePerioden = 0;
+    CElement* dort = m_Schule.hugo->GetPeriodEl(1, 0);
+    ASSERT_NE(dort, nullptr);
+    ASSERT_NE(dort, m_Schule.hugo);
+    dort->m_strName = "Hugo2";
+    CMaskeUnt& maske = Oeffnen(m_Schule.k1a);
+    maske.StartVergleich(1, false, false);
+    const int zeile = Zeile(m_pU1);
+    const int lehrer = Spalte(12118);
+    ASSERT_GT(zeile, 0);
+    EXPECT_EQ(m_Grid.GetTextMatrix(zeile, lehrer), "Hugo");
+    EXPECT_EQ(m_Grid.GetTextMatrix(zeile + 1, lehrer), "Hugo2");
+    EXPECT_EQ(Farbe(zeile + 1, lehrer), static_cast<int>(kDort));
+    // Lesson 2 keeps Maier in both periods.
+    EXPECT_EQ(m_Grid.GetTextMatrix(Zeile(m_pU2) + 1, lehrer), "Maier");
 }
 
 TEST_F(UntVergleichTest, WhatCountsAsEqual)
