@@ -466,7 +466,7 @@ void CMaske::SortiereSpalte(int spalte, int erste, int letzte)
     if (feld->m_nArt == CFeld::kZahl || feld->m_nArt == CFeld::kDezimal) code = 1;
     if (feld->m_nArt == CFeld::kDatum || feld->m_nArt == CFeld::kPersonDatum) code = grid::kSortEigen;
     if (erste == letzte) {
-        erste = 1;
+        erste = m_pGrid->GetFixedRows();  // below the heading and a sum row
         letzte = m_pGrid->GetRows() - 2;  // without the new-entry row
     }
     m_pGrid->SetRow(erste);

@@ -54,6 +54,8 @@ bool AnsichtsFensterOeffnen(CAnsicht& ansicht)
     return it != AnsichtsOeffner().end() && it->second(ansicht);
 }
 
+bool HatAnsichtsFensterOeffner(std::uint16_t typ) { return AnsichtsOeffner().contains(typ); }
+
 void CAnsicht::Open(int /*argument*/)
 {
     // The view is the one being opened; the frames of the absence and

@@ -26,3 +26,5 @@ CMask0* MaskeOeffnen(char art, std::uint32_t typ);
 using AnsichtsFensterOeffner = std::function<bool(CAnsicht& ansicht)>;
 void SetAnsichtsFensterOeffner(std::uint16_t typ, AnsichtsFensterOeffner oeffner);
 bool AnsichtsFensterOeffnen(CAnsicht& ansicht);
+// A subsystem registered the opener of the type's windows.
+[[nodiscard]] bool HatAnsichtsFensterOeffner(std::uint16_t typ);

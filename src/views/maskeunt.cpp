@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <utility>
 
 #include "base/meldung.h"
@@ -128,6 +129,9 @@ CMaskeUnt::~CMaskeUnt()
 
 void CMaskeUnt::Release()
 {
+    // A comparison running when the window closes gives the fields their
+    // visibility back.
+    if (m_bVergleich) EndeVergleich();
     if (IsNurGefuellteFelder()) ToggleNurGefuellteFelder();
     m_pKopplung.reset();
 }
@@ -215,6 +219,7 @@ void CMaskeUnt::BuildUntZeilen(int flags)
         }
     }
     if ((flags & 2) == 0) SortUntZeilen();
+    if (m_bVergleich) SammleVglUnt();
     m_pAktUnt = FindUntZeile(vorher) >= 0 ? vorher : (m_aUntZeilen.empty() ? nullptr : m_aUntZeilen.front());
     if (m_pKopplung) {
         m_pKopplung->Load(m_pAktUnt, 0);
@@ -269,6 +274,18 @@ int CMaskeUnt::FindUntZeile(const CUnt* unt) const
 
 int CMaskeUnt::FillZeilen(int flags)
 {
+    if (m_bVergleich) {
+        // Comparing: the rows and the other period's lessons are collected
+        // anew on every fill, and marked again.
+        BuildUntZeilen(flags);
+        const int ergebnis = VergleichFuellen(flags);
+        if (m_bNurUnterschiede && GetGrid() != nullptr) {
+            m_aVglLeerSpalten.resize(static_cast<std::size_t>(GetGrid()->GetCols()));
+            std::iota(m_aVglLeerSpalten.begin(), m_aVglLeerSpalten.end(), 0);
+        }
+        VergleichMarkieren();
+        return ergebnis;
+    }
     if (m_bNeuAufbau) BuildUntZeilen(flags);
     const int extra = GetExtra();
     m_nSummenZeilen = extra;
@@ -356,6 +373,13 @@ int CMaskeUnt::FindObjektZeile(const CUnt* unt) const
 {
     const CGridKern* grid = GetGrid();
     if (unt == nullptr || grid == nullptr) return -1;
+    if (m_bVergleich) {
+        // Every row of a pair carries the lesson of this period.
+        for (int zeile = grid->GetFixedRows(); zeile < grid->GetRows(); ++zeile) {
+            if (grid->GetRowData(zeile).AlsZeiger() == unt) return zeile;
+        }
+        return -1;
+    }
     const std::string nummer = std::to_string(unt->m_nNummer);
     for (int zeile = grid->GetFixedRows(); zeile < grid->GetRows(); ++zeile) {
         std::string text = grid->GetTextMatrix(zeile, 0);
@@ -393,6 +417,31 @@ CUnt* CMaskeUnt::FindNachbarUnt(const CUnt* unt, int modus) const
         return m_aUntZeilen[static_cast<std::size_t>(modus == 3 ? 0 : n - 1)];
     }
     default: return nullptr;
+    }
+}
+
+void CMaskeUnt::SyncZeilen()
+{
+    const CGridKern* grid = GetGrid();
+    if (grid == nullptr || m_bVergleich) return;
+    std::vector<CUnt*> reihe;
+    for (int zeile = grid->GetFixedRows(); zeile < grid->GetRows(); ++zeile) {
+        std::string text = grid->GetTextMatrix(zeile, 0);
+        if (const auto pos = text.find("(c)"); pos != std::string::npos) text.erase(pos, 3);
+        const std::string_view nummer = Getrimmt(text);
+        if (nummer.empty()) continue;
+        const auto it = std::find_if(m_aUntZeilen.begin(), m_aUntZeilen.end(), [nummer](const CUnt* unt) {
+            return std::to_string(unt->m_nNummer) == nummer;
+        });
+        if (it != m_aUntZeilen.end() && std::find(reihe.begin(), reihe.end(), *it) == reihe.end()) reihe.push_back(*it);
+    }
+    // Rows the grid did not show keep their order behind the others.
+    for (CUnt* unt : m_aUntZeilen) {
+        if (std::find(reihe.begin(), reihe.end(), unt) == reihe.end()) reihe.push_back(unt);
+    }
+    m_aUntZeilen = std::move(reihe);
+    if (const int zeile = FindObjektZeile(m_pAktUnt); zeile > 0 && GetSpalten() != nullptr) {
+        GetSpalten()->m_nZeile = zeile;
     }
 }
 
@@ -435,6 +484,10 @@ void CMaskeUnt::OnEnterZeile(int zeile)
 {
     CGridKern* grid = GetGrid();
     if (grid == nullptr || GetSpalten() == nullptr) return;
+    if (m_bVergleich) {
+        VglZeileGewaehlt(zeile);
+        return;
+    }
     if (zeile <= GetExtra()) zeile = GetExtra() + 1;
     std::string text = zeile < grid->GetRows() ? grid->GetTextMatrix(zeile, 0) : std::string();
     if (const auto pos = text.find("(c)"); pos != std::string::npos) text.erase(pos, 3);
@@ -516,10 +569,11 @@ void CMaskeUnt::SetEinstellungen(bool woche, bool vererbte, bool summenzeile)
 
 // ---- Sum row ---------------------------------------------------------------
 
-void CMaskeUnt::BerechneSummen(int erste, int letzte)
+void CMaskeUnt::BerechneSummen(int erste, int letzte, bool andere)
 {
     for (const auto& feld : m_aFelder) feld->m_nSumme = 0;
-    const int n = GetZeilenZahl();
+    const std::vector<CUnt*>& liste = andere ? m_aVglUnt : m_aUntZeilen;
+    const int n = static_cast<int>(liste.size());
     if (erste == 0 && letzte == 0) {
         letzte = n - 1;
     } else {
@@ -527,8 +581,10 @@ void CMaskeUnt::BerechneSummen(int erste, int letzte)
     }
     const char art = GetArt();
     for (int i = std::max(0, erste); i <= letzte; ++i) {
-        m_pAktUnt = m_aUntZeilen[static_cast<std::size_t>(i)];
+        m_pAktUnt = liste[static_cast<std::size_t>(i)];
+        m_bEigenePeriode = !andere;
         FeldInhalte(1);
+        m_bEigenePeriode = true;
         const int zeilen = m_pKopplung ? std::max(1, m_pKopplung->GetZeilenZahl()) : 1;
         for (int z = 0; z < zeilen; ++z) {
             if (z > 0 || (m_pKopplung && m_pKopplung->GetZeilenZahl() > 0)) ZeilenFelderAus(z);
@@ -558,12 +614,15 @@ void CMaskeUnt::FormatZeilen()
     CUnt* aktuell = m_pAktUnt;
     const int zeile = spalten->m_nZeile;
     grid->SetRedraw(0);
-    BerechneSummen(0, 0);
-    for (const CFeld* feld : spalten->GetSpalten()) {
-        const int spalte = feld->m_nSpalte - 1;
-        if (spalte < 0 || spalte >= grid->GetCols()) continue;
-        const bool summiert = (feld->m_nAnzeige & CFeld::kSumme) != 0;
-        grid->SetTextMatrix(1, spalte, summiert ? std::to_string(feld->m_nSumme) : std::string());
+    // Comparing, the second sum row holds the other period's sums.
+    for (int summenZeile = 1; summenZeile <= (m_bVergleich ? 2 : 1) && summenZeile < grid->GetRows(); ++summenZeile) {
+        BerechneSummen(0, 0, summenZeile == 2);
+        for (const CFeld* feld : spalten->GetSpalten()) {
+            const int spalte = feld->m_nSpalte - 1;
+            if (spalte < 0 || spalte >= grid->GetCols()) continue;
+            const bool summiert = (feld->m_nAnzeige & CFeld::kSumme) != 0;
+            grid->SetTextMatrix(summenZeile, spalte, summiert ? std::to_string(feld->m_nSumme) : std::string());
+        }
     }
     for (const auto& feld : m_aFelder) feld->m_nSumme = 0;
     m_pAktUnt = aktuell;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/datum.h"
@@ -19,6 +20,7 @@
 
 class CUnt;
 class CUntPuffer;
+class CUntZeileText;
 
 class CMaskeUnt : public CMaske {
 public:
@@ -28,6 +30,9 @@ public:
     static constexpr char kOptionSummenzeile = 'k';   // a sum row under the heading
     static constexpr char kOptionBit3 = 'D';          // carried through the settings unchanged
     static constexpr char kOptionNurLehrerZeilen = 'd';  // teacher masks add only the teacher's lines
+    // Commands of the teacher button's drop-down.
+    static constexpr int kUntBefehlVorschlag = 32039;
+    static constexpr int kUntBefehlFragezeichen = 32045;
     // SaveUnt flags.
     static constexpr int kSaveKeinNeuaufbau = 0x01;  // no refill when the lesson left the element
     static constexpr int kSaveOhnePane = 0x02;       // no pane cell into the period copies
@@ -81,6 +86,10 @@ public:
     bool PasstFilterBedingungen(CUnt& unt);
     // Rewrites the row of the current lesson.
     void WriteZeile() override;
+    // After the grid sorted its rows: the row list takes the grid's order
+    // (each row by the lesson number in column 0) and the current lesson's
+    // row becomes current.
+    void SyncZeilen() override;
 
     // ---- Editing -------------------------------------------------------------
     int OnFeldEdit(CFeld& feld) override;
@@ -149,12 +158,72 @@ public:
     // "Lehrer -> ?" through edit buffers over the selected rows (all rows
     // when one is selected); 1 when done.
     int OnLehrerFragezeichen();
+    // Command 32039: the teacher proposals for the current lesson (its
+    // teacher position from the row's teacher cell when none is set): the
+    // lesson becomes the program's and the proposals view opens for
+    // lessons. False when the right, the teacher field or the lesson is
+    // missing.
+    bool OnLehrerVorschlag();
+    // The drop-down of the teacher button: the commands it offers, and the
+    // chosen one run (32045 in a class mask: the teacher "?" through the
+    // edit buffers, with Ctrl through the series change; 32039 the
+    // proposals). 1 when the command is one of the menu's.
+    [[nodiscard]] std::vector<int> LehrerMenue() const;
+    int OnToolbarDropDown(int befehl, bool strg);
 
     // ---- Sum row ---------------------------------------------------------
-    // The column sums of the rows erste..letzte (0, 0: all).
-    void BerechneSummen(int erste, int letzte);
-    // Writes the sum row.
+    // The column sums of the rows erste..letzte (0, 0: all); with `andere`
+    // over the lessons of the period compared with.
+    void BerechneSummen(int erste, int letzte, bool andere = false);
+    // Writes the sum row (while comparing: both sum rows).
     void FormatZeilen();
+
+    // ---- Comparison of two periods (maskeunt_vergleich.cpp) -----------------
+    // While the comparison runs every lesson row is followed by the row of
+    // its copy in the other period (the lesson of the same number), then
+    // come the lessons only the other period has; differing cells, and
+    // lessons of one period only, are coloured. The grid is read-only.
+    // The marking: colour of this period, of the other period, bold,
+    // colour as background (else as text colour).
+    void SetVglFarben(std::uint32_t hier, std::uint32_t dort, bool fett, bool hintergrund);
+    // Starts the comparison with the period (its index); with
+    // `gleicheAusblenden` equal pairs are hidden, with `nurUnterschiede`
+    // every field is shown and only the columns with a difference stay.
+    void StartVergleich(int periode, bool gleicheAusblenden, bool nurUnterschiede);
+    // Ends it: the fields' visibility and the grid's settings as before, the
+    // rows refilled.
+    void EndeVergleich();
+    // The fill while comparing; the number of rows + 2 sum rows.
+    int VergleichFuellen(int flags);
+    // Compares every pair of rows and marks the differences.
+    void VergleichMarkieren();
+    // A grid row was entered while comparing: its lesson becomes current.
+    void VglZeileGewaehlt(int zeile);
+    // 1 when the two lessons are equal for the comparison, else 0.
+    int IstGleicheUnt(CUnt& a, CUnt& b);
+    // The copy of the lesson in the other period (same number); null.
+    [[nodiscard]] CUnt* FindVglUnt(const CUnt* unt) const;
+    // The lesson itself is in the row list.
+    [[nodiscard]] bool IstUntGelistet(const CUnt* unt) const { return FindUntZeile(unt) >= 0; }
+    [[nodiscard]] bool IsVergleich() const { return m_bVergleich; }
+
+    bool m_bVergleich = false;
+    int m_nVglPeriode = -1;           // index of the period compared with; -1 none
+    bool m_bGleicheAusblenden = false;
+    bool m_bNurUnterschiede = false;
+    std::vector<CUnt*> m_aVglUnt;     // the other period's lessons; not owned
+    std::vector<std::string> m_aVglTexte;      // field texts of the lesson under comparison
+    std::vector<std::string> m_aVglTexteDort;  // and of its copy
+    std::vector<std::pair<int, bool>> m_aSichtbarVgl;  // definition field id, shown, at the start
+    std::vector<int> m_aVglLeerSpalten;  // grid columns not yet found different
+    int m_nVglZeilen = 0;                // grid rows left visible by the marking
+    int m_nExplorerBarAlt = 0;
+    int m_nEditableAlt = 0;
+    std::uint32_t m_nFarbeHier = 0x8080FF;
+    std::uint32_t m_nFarbeDort = 0xFF0000;
+    bool m_bFett = false;
+    bool m_bHintergrund = false;
+    bool m_bEigenePeriode = true;  // false while the texts of another period's lesson are made
 
     // ---- Settings --------------------------------------------------------
     // The settings dialog's result: the three options into the mask and its
@@ -198,6 +267,18 @@ private:
     void TitelSetzen();
     [[nodiscard]] CFeld* UntFeld(int feldId) const;
     bool PasstInWoche(const CUnt& unt) const;
+    // The comparison's own steps.
+    void SammleVglUnt();
+    void VglFarbenZuruecksetzen();
+    void VglSummenMarkieren();
+    void VglZeileMarkieren(int zeile, int typ);
+    void VglZelleMarkieren(int zeile, int spalte, std::uint32_t farbe, bool haken);
+    void VglTexteHolen(CUnt& unt, CUnt& dort);
+    void SelectUntRowData(const CUnt* unt);
+    // The line's element of the kind (F, K, L, R planned, r wanted room)
+    // named as its copy in the period compared with.
+    [[nodiscard]] std::string VglZeilenName(const CUntZeileText& zeile, char art) const;
+    [[nodiscard]] int ErsteDatenZeile() const { return 2 * GetExtra() + 1; }
 
     CUnt* m_pAktUnt = nullptr;
     std::unique_ptr<CUntPuffer> m_pKopplung;

@@ -32,6 +32,7 @@
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "model/untpuffer.h"
+#include "views/ansicht.h"
 #include "views/ansichtenverw.h"
 #include "views/editsperre.h"
 #include "views/mask0.h"
@@ -118,6 +119,7 @@ std::vector<CUnt*> CMaskeUnt::AuswahlUnt() const
 
 void CMaskeUnt::OnNeu()
 {
+    if (m_bVergleich) return;  // the comparison is read-only
     if (UntPeriodeIstFixiert()) return;
     NeuerUnterricht(TheUntListe().IndexOf(m_pAktUnt), m_pAktElement);
 }
@@ -150,6 +152,7 @@ CUnt* CMaskeUnt::NeuerUnterricht(int position, CElement* element)
 
 bool CMaskeUnt::OnLeaveCell(int zeile, int spalte, std::string_view text)
 {
+    if (m_bVergleich) return false;  // the comparison is read-only
     if (m_pAktUnt != nullptr || text.empty() || GetGrid() == nullptr || GetSpalten() == nullptr) return false;
     if (UntPeriodeIstFixiert()) return false;
     CUnt* unt = NeuerUnterricht(-1, m_pAktElement);
@@ -168,6 +171,7 @@ bool CMaskeUnt::OnLeaveCell(int zeile, int spalte, std::string_view text)
 
 void CMaskeUnt::DeleteSelected()
 {
+    if (m_bVergleich) return;  // the comparison is read-only
     m_bNeuAufbau = true;
     if (m_pAktUnt == nullptr) return;
     const std::vector<CUnt*> auswahl = AuswahlUnt();
@@ -192,6 +196,7 @@ void CMaskeUnt::DeleteSelected()
 
 void CMaskeUnt::MarkGeloescht()
 {
+    if (m_bVergleich) return;  // the comparison is read-only
     if (m_pAktUnt == nullptr) return;
     m_pAktUnt->m_nFlags2 |= CUnt::kGeloescht;
     const int zeile = GetGrid() != nullptr ? GetGrid()->GetRow() : 0;
@@ -210,6 +215,7 @@ void CMaskeUnt::MarkGeloescht()
 
 void CMaskeUnt::OnEditCut()
 {
+    if (m_bVergleich) return;  // the comparison is read-only
     const std::vector<CUnt*> auswahl = AuswahlUnt();
     if (auswahl.empty() || !UntRechtFuerAlle(auswahl)) return;
     MarkDokumentGeaendert();
@@ -305,6 +311,7 @@ CUnt* CMaskeUnt::FuegeUntEin(CUnt* unt, std::unique_ptr<CUnt> neu, const CUnt* v
 
 void CMaskeUnt::EinfuegenIntern(bool erweitert)
 {
+    if (m_bVergleich) return;  // the comparison is read-only
     CMaskenClip& clip = TheMaskenClip();
     std::vector<CUnt*> quellen;
     for (int i = 0; i < clip.GetAnzahl(); ++i) quellen.push_back(static_cast<CUnt*>(clip.GetAt(i)));
@@ -372,6 +379,7 @@ void CMaskeUnt::EinfuegenIntern(bool erweitert)
 
 void CMaskeUnt::OnDrop(int zeile, int spalte)
 {
+    if (m_bVergleich) return;  // the comparison is read-only
     CMaskSpalten* spalten = GetSpalten();
     CGridKern* grid = GetGrid();
     if (spalten == nullptr || grid == nullptr) return;
@@ -419,6 +427,7 @@ void CMaskeUnt::OnDrop(int zeile, int spalte)
 
 bool CMaskeUnt::SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund)
 {
+    if (m_bVergleich) return false;  // the comparison is read-only
     const std::vector<CUnt*> auswahl = AuswahlUnt();
     if (!UntRechtFuerAlle(auswahl)) return false;
     for (CUnt* unt : auswahl) {
@@ -436,6 +445,7 @@ bool CMaskeUnt::SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::
 
 void CMaskeUnt::OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, bool kopiereZw, bool loescheZw)
 {
+    if (m_bVergleich) return;  // the comparison is read-only
     if (CheckEditLock(3, 10005, kSperreFeld, feld.m_nId) != 0) return;
     const bool zeitwunsch = kopiereZw || loescheZw;
     if (!zeitwunsch) {
@@ -530,6 +540,7 @@ CFeld* CMaskeUnt::FragezeichenVorbereiten()
 
 int CMaskeUnt::OnLehrerLoeschen()
 {
+    if (m_bVergleich) return 0;  // the comparison is read-only
     CFeld* lehrerFeld = FragezeichenVorbereiten();
     if (lehrerFeld == nullptr) return 0;
     int erste = 0;
@@ -545,6 +556,7 @@ int CMaskeUnt::OnLehrerLoeschen()
 
 int CMaskeUnt::OnLehrerFragezeichen()
 {
+    if (m_bVergleich) return 0;  // the comparison is read-only
     CFeld* lehrerFeld = FragezeichenVorbereiten();
     if (lehrerFeld == nullptr) return 0;
     std::vector<CUnt*> unterrichte = AuswahlUnt();
@@ -568,4 +580,50 @@ int CMaskeUnt::OnLehrerFragezeichen()
     m_bNeuAufbau = true;
     FillZeilen(0);
     return 1;
+}
+
+bool CMaskeUnt::OnLehrerVorschlag()
+{
+    if (m_bVergleich || CDbTabUser::CheckRecht(231, 0) == 0 || UntFeld(12118) == nullptr) return false;
+    if (m_nLehrerPos == 0 && m_pAktUnt != nullptr && GetGrid() != nullptr && GetSpalten() != nullptr) {
+        const int spalte = GetGrid()->GetColIndex("12118");
+        const int zeile = GetSpalten()->m_nZeile;
+        if (spalte >= 0 && zeile > 0 && zeile < GetGrid()->GetRows()) {
+            const std::string name = GetGrid()->GetTextMatrix(zeile, spalte);
+            if (CElement* le = TheDaten().FindElement(name, "L", 0)) m_nLehrerPos = m_pAktUnt->FindElementPos(le, 'L', 0);
+        }
+    }
+    if (m_pAktUnt == nullptr) return false;
+    TheDaten().m_pAktUnt = m_pAktUnt;
+    // The proposals view opens for lessons (an open one comes to the front
+    // through its opener).
+    CAnsicht& vorschlag = TheAnsichtenVerw().GetAnsicht(masktyp::kLv);
+    vorschlag.m_cArt = 'U';
+    vorschlag.Open(0);
+    return true;
+}
+
+std::vector<int> CMaskeUnt::LehrerMenue() const
+{
+    // Gap: class masks offer 32046 (the previous year's teachers) as well
+    // once the previous year's classes and their teachers are here.
+    return {kUntBefehlVorschlag, kUntBefehlFragezeichen};
+}
+
+int CMaskeUnt::OnToolbarDropDown(int befehl, bool strg)
+{
+    switch (befehl) {
+    case kUntBefehlFragezeichen:
+        if (GetArt() == 'K' && m_pAktElement != nullptr && !strg) {
+            OnLehrerFragezeichen();
+        } else {
+            OnLehrerLoeschen();
+        }
+        return 1;
+    case kUntBefehlVorschlag:
+        OnLehrerVorschlag();
+        return 1;
+    default:
+        return 0;
+    }
 }

@@ -121,6 +121,7 @@ void CMaskeUnt::OnFeldGeaendert(CFeld& feld)
 
 int CMaskeUnt::OnFeldEdit(CFeld& feld)
 {
+    if (m_bVergleich) return 0;  // the comparison is read-only
     CMaskSpalten* spalten = GetSpalten();
     // Text typed into the empty last row makes a new lesson that takes it.
     if (m_pAktUnt == nullptr && GetGrid() != nullptr && GetGrid()->GetRow() > GetExtra() + GetZeilenZahl() &&

@@ -390,11 +390,23 @@ void CMaskeUnt::ZeilenFelderAus(int nummer)
     const auto setze = [this](int id, std::string text) {
         if (CFeld* feld = UntFeld(id)) feld->m_strNeu = std::move(text);
     };
-    setze(12118, zeile->m_strLehrer);
-    setze(12114, zeile->m_strFach);
-    setze(12889, zeile->m_strKlassen);
-    setze(12890, zeile->m_strRaum == zeile->m_strWunschRaum ? std::string() : zeile->m_strRaum);
-    setze(12891, zeile->m_strWunschRaum);
+    if (!m_bEigenePeriode && m_nVglPeriode >= 0 && zeile != &leer) {
+        // A lesson of the period compared with names its elements' copies
+        // there.
+        const std::string raum = VglZeilenName(*zeile, 'R');
+        const std::string wunsch = VglZeilenName(*zeile, 'r');
+        setze(12118, VglZeilenName(*zeile, 'L'));
+        setze(12114, VglZeilenName(*zeile, 'F'));
+        setze(12889, VglZeilenName(*zeile, 'K'));
+        setze(12890, raum == wunsch ? std::string() : raum);
+        setze(12891, wunsch);
+    } else {
+        setze(12118, zeile->m_strLehrer);
+        setze(12114, zeile->m_strFach);
+        setze(12889, zeile->m_strKlassen);
+        setze(12890, zeile->m_strRaum == zeile->m_strWunschRaum ? std::string() : zeile->m_strRaum);
+        setze(12891, zeile->m_strWunschRaum);
+    }
     setze(12636, zeile->m_strText1);
     setze(12690, zeile->m_strText2);
     setze(13102, (zeile->m_nFlagsC & 1) != 0 ? "x" : " ");
@@ -410,7 +422,8 @@ void CMaskeUnt::ZeilenFelderAus(int nummer)
 void CMaskeUnt::WriteZeile()
 {
     CMaskSpalten* spalten = GetSpalten();
-    if (spalten == nullptr || m_pAktUnt == nullptr) return;
+    // The comparison's rows are written by its own fill only.
+    if (spalten == nullptr || m_pAktUnt == nullptr || m_bVergleich) return;
     const int zeile = FindObjektZeile(m_pAktUnt);
     if (zeile > 0) spalten->m_nZeile = zeile;
     spalten->WriteZeile(0);

@@ -39,7 +39,9 @@
 #include "support/untmaskenzustand.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
+#include "views/ansicht.h"
 #include "views/maskeneinstellungen.h"
+#include "views/maskeoeffnen.h"
 #include "views/maskeunt.h"
 #include "views/maskspalten.h"
 
@@ -63,7 +65,9 @@ public:
     {
         return verboten == nullptr || &unt == verboten ? 0 : 1;
     }
+    int HatRecht(int recht, int /*unter*/, int /*modus*/) override { return recht == 231 && !recht231 ? 0 : 1; }
     const CUnt* verboten = nullptr;
+    bool recht231 = true;
     std::vector<const CUnt*> geaendert;
 };
 
@@ -89,13 +93,8 @@ protected:
     CMaskeUnt& Oeffnen(bool summenzeile = false, CElement* element = nullptr)
     {
         if (element == nullptr) element = m_Schule.k1a;
-        CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0(element->m_cArt, masktyp::kUn));
-        def.SetOption(CMaskeUnt::kOptionSummenzeile, summenzeile);
-        if (CFeld* wst = def.FindFeldById(12112)) wst->SetAnzeige(CFeld::kSumme, true);
-        TheDaten().SetAktElement(element);
-        auto* maske = dynamic_cast<CMaskeUnt*>(def.CreateMaske());
+        CMaskeUnt* maske = UntMaskeAnlegen(*element, summenzeile);
         EXPECT_NE(maske, nullptr);
-        maske->m_pAktElement = element;
         maske->SetGrid(&m_Grid);
         maske->m_bNeuAufbau = true;
         maske->FillZeilen(1);
@@ -663,6 +662,45 @@ TEST_F(MaskeUntTest, ASeriesChangeOfATextFieldOverAllRows)
     EXPECT_EQ(m_pU1->m_strText1, "Kurs");
     EXPECT_EQ(m_pU2->m_strText1, "Kurs");
     EXPECT_FALSE(TheAnsichtenVerw().m_bSerie);
+}
+
+TEST_F(MaskeUntTest, TheTeacherProposalOpensTheProposalsForTheCurrentLesson)
+{
+    CMaskeUnt& maske = Oeffnen();
+    char art = ' ';
+    int geoeffnet = 0;
+    SetAnsichtsFensterOeffner(masktyp::kLv, [&](CAnsicht& ansicht) {
+        art = ansicht.m_cArt;
+        ++geoeffnet;
+        return true;
+    });
+    // Lesson 2's row shows class 1a's line, Maier's; Maier is its first
+    // teacher.
+    const int zeile = maske.FindObjektZeile(m_pU2);
+    m_Grid.SetRow(zeile);
+    maske.OnEnterZeile(zeile);
+    EXPECT_TRUE(maske.OnLehrerVorschlag());
+    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_EQ(art, 'U');
+    EXPECT_EQ(TheDaten().m_pAktUnt, m_pU2);
+    EXPECT_EQ(maske.m_nLehrerPos, 1);
+    // The teacher button's drop-down: the proposals and the teacher "?"
+    // (in a class mask through the edit buffers: only the class's lines).
+    EXPECT_EQ(maske.LehrerMenue(), (std::vector<int>{32039, 32045}));
+    EXPECT_EQ(maske.OnToolbarDropDown(32039, false), 1);
+    EXPECT_EQ(geoeffnet, 2);
+    EXPECT_EQ(maske.OnToolbarDropDown(32046, false), 0);
+    testenv::Meldungen().antwort = IDYES;
+    EXPECT_EQ(maske.OnToolbarDropDown(32045, false), 1);
+    EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[0].m_nLeIndex)->m_strName, "?");
+    EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[1].m_nLeIndex), m_Schule.schmidt);
+    // A refused lesson-input right opens nothing.
+    CUntRechtFake db;
+    SetUntDbDienst(&db);
+    db.recht231 = false;
+    EXPECT_FALSE(maske.OnLehrerVorschlag());
+    EXPECT_EQ(geoeffnet, 2);
+    SetAnsichtsFensterOeffner(masktyp::kLv, {});
 }
 
 class MaskeUntPeriodenTest : public MaskeUntTest {

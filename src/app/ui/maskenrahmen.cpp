@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QMdiArea>
+#include <QMenu>
+#include <QToolButton>
 #include <QPointer>
 
 #include "app/befehlsweg.h"
@@ -16,6 +19,7 @@
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
+#include "base/periodenzahl.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/helferqt.h"
@@ -27,12 +31,14 @@
 #include "model/element.h"
 #include "model/feld.h"
 #include "model/maskenclip.h"
+#include "model/untdatenbank.h"
 #include "views/ansichtenverw.h"
 #include "views/editsperre.h"
 #include "views/mask0.h"
 #include "views/maske.h"
 #include "views/maskenleiste.h"
 #include "views/maskeoeffnen.h"
+#include "views/maskeunt.h"
 #include "views/ui/felderdlg.h"
 #include "views/ui/grid.h"
 
@@ -50,6 +56,9 @@ constexpr int kFelderMitInhalt = 32092;
 constexpr int kFilterBefehl = 32082;
 constexpr int kEinstellungenBefehl = 32042;
 constexpr int kFelderBefehl2 = 32052;
+constexpr int kUntVergleich = 32088;
+constexpr int kLehrerFragezeichen = 32045;
+constexpr int kLehrerVorschlag = 32039;
 constexpr int kEinstellungenBefehl2 = 32065;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
@@ -101,11 +110,22 @@ public:
         Maske()->GetMaske()->OnEditPaste();
         return true;
     }
-    [[nodiscard]] bool KannAusschneiden() const override { return Maske() != nullptr && !IstUnMaske(); }
+    // The extended paste of the lesson mask (with the placements).
+    bool ErweitertEinfuegen() override
+    {
+        if (Maske() == nullptr || !IstUnMaske()) return false;
+        Maske()->GetMaske()->OnErweitertesEinfuegen();
+        return true;
+    }
+    [[nodiscard]] bool KannAusschneiden() const override { return Maske() != nullptr && !IstVergleich(); }
+    // A lesson mask pastes the lessons of the mask clipboard; the other
+    // masks an element of their kind.
     [[nodiscard]] bool KannEinfuegen() const override
     {
+        if (Maske() == nullptr || IstVergleich()) return false;
+        if (IstUnMaske()) return TheMaskenClip().GetAnzahl() > 0;
         const CElement* kopiert = TheMaskenClip().GetElement();
-        return Maske() != nullptr && !IstUnMaske() && kopiert != nullptr && kopiert->m_cArt == Maske()->m_cArt;
+        return kopiert != nullptr && kopiert->m_cArt == Maske()->m_cArt;
     }
     // 32019 the field design dialog of the mask, modeless over the window;
     // 32035 and 32036 the fixing of the mask; the grid view's commands.
@@ -113,6 +133,19 @@ public:
     {
         CMask0* maske = Maske();
         if (maske == nullptr) return false;
+        if (id == kUntVergleich) {
+            if (IstUnMaske() && m_pSicht) m_pSicht->OnUnterrichtsVergleich();
+            return true;
+        }
+        if (id == kLehrerFragezeichen) {
+            if (IstUnMaske() && m_pSicht) m_pSicht->OnLehrerLoeschen();
+            return true;
+        }
+        if (id == kLehrerVorschlag) {
+            auto* unt = dynamic_cast<CMaskeUnt*>(maske->GetMaske());
+            if (unt != nullptr && CheckEditLock(3, 10005, kSperreVerarbeitung, 0) == 0) unt->OnLehrerVorschlag();
+            return true;
+        }
         if (id == kAnsichtFixiert || id == kArtFixiert) {
             id == kAnsichtFixiert ? maske->GetMaske()->ToggleAnsichtFixiert() : maske->GetMaske()->ToggleArtFixiert();
             return true;
@@ -144,13 +177,22 @@ public:
     }
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override
     {
+        // Lesson masks compare two periods when the school year has them;
+        // the command does nothing in other masks.
+        if (id == kUntVergleich) return Maske() != nullptr && (!IstUnMaske() || GetPeriodenZahl() > 1);
+        // A lesson comparison leaves the layout and the rows alone.
         if (id == kFelderBefehl || id == kFelderBefehl2 || id == kAnsichtFixiert || id == kArtFixiert) {
-            return Maske() != nullptr;
+            return Maske() != nullptr && !IstVergleich();
         }
-        // The lesson mask's own versions of the view's commands come with
-        // the lesson mask.
-        if (id == kFilterBefehl) return Maske() != nullptr && m_pSicht;
-        if (IstSichtBefehl(id)) return Maske() != nullptr && !IstUnMaske() && m_pSicht;
+        // The view's commands reach the lesson mask's own versions; a
+        // lesson comparison takes none.
+        if (id == kLehrerFragezeichen) return IstUnMaske() && m_pSicht && !IstVergleich();
+        // The proposals need the window of their subsystem.
+        if (id == kLehrerVorschlag) {
+            return IstUnMaske() && !IstVergleich() && HatAnsichtsFensterOeffner(masktyp::kLv) &&
+                   CDbTabUser::HatRecht(231) != 0;
+        }
+        if (IstSichtBefehl(id)) return Maske() != nullptr && m_pSicht && !IstVergleich();
         return std::nullopt;
     }
 
@@ -161,6 +203,11 @@ private:
                id == kFarbeBefehl || id == kFelderMitInhalt || id == kFilterBefehl || id == kEinstellungenBefehl || id == kEinstellungenBefehl2;
     }
     [[nodiscard]] bool IstUnMaske() const { return Maske() != nullptr && Maske()->GetTyp() == CMaske::kUnterricht; }
+    [[nodiscard]] bool IstVergleich() const
+    {
+        const auto* unt = Maske() != nullptr ? dynamic_cast<const CMaskeUnt*>(Maske()->GetMaske()) : nullptr;
+        return unt != nullptr && unt->IsVergleich();
+    }
 
     // The definition while its runtime mask lives; null afterwards.
     [[nodiscard]] CMask0* Maske() const { return m_pLebt.expired() ? nullptr : m_pMaske; }
@@ -169,6 +216,31 @@ private:
     std::weak_ptr<const int> m_pLebt;
     QPointer<CGrid> m_pSicht;
 };
+
+// The teacher button of a lesson mask's toolbar gets its drop-down menu of
+// the teacher commands; the chosen one goes to the mask while it lives.
+void LehrerMenueAnbinden(CToolBarEx& bar, CMaskeUnt& maske)
+{
+    QAction* knopf = bar.ButtonAktion(kLehrerVorschlag);
+    if (knopf == nullptr) return;
+    auto* menue = new QMenu(&bar);
+    for (const int befehl : maske.LehrerMenue()) {
+        const int text = befehl == kLehrerVorschlag ? 6602 : 6606;
+        QAction* eintrag = menue->addAction(QtText(LinguaText(text, 1)));
+        QObject::connect(eintrag, &QAction::triggered, &bar, [lebt = maske.Lebenszeichen(), ziel = &maske, befehl] {
+            if (lebt.expired()) return;
+            ziel->OnToolbarDropDown(befehl, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+        });
+    }
+    // The proposals wait for their window's subsystem.
+    QObject::connect(menue, &QMenu::aboutToShow, menue, [menue] {
+        if (!menue->actions().isEmpty()) menue->actions().front()->setEnabled(HatAnsichtsFensterOeffner(masktyp::kLv));
+    });
+    knopf->setMenu(menue);
+    if (auto* werkzeug = qobject_cast<QToolButton*>(bar.widgetForAction(knopf))) {
+        werkzeug->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+}
 
 // The mask whose window is being opened; null otherwise.
 CMask0*& OeffnendeMaske()
@@ -205,6 +277,7 @@ bool MaskenClientBauen(CChildFrame& rahmen)
         }
         if (CToolBarEx* bar = rahmen.GetToolBar()) {
             for (const int knopf : leiste.ohne) bar->DeleteButton(knopf);
+            if (auto* unt = dynamic_cast<CMaskeUnt*>(laufzeit)) LehrerMenueAnbinden(*bar, *unt);
         }
     }
     // Gap: the master-data, curriculum and lesson form panes join the grid

@@ -20,11 +20,16 @@
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "grid/griderweiterung.h"
+#include "grid/ui/untvgldlg.h"
 #include "grid/ui/vsflexgrid.h"
+#include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/feld.h"
+#include "model/unt.h"
+#include "model/untdatenbank.h"
+#include "model/periodenverw.h"
 #include "views/editsperre.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
@@ -311,13 +316,24 @@ void CGrid::OnLoeschen()
 void CGrid::OnSonderfarbe()
 {
     CMaske* maske = GetMaske();
-    if (maske == nullptr || CheckEditLock(3, 10005, 2, 0) != 0) return;
-    const CElement* element = maske->m_pAktElement;
+    if (maske == nullptr) return;
     CSonderfarbeDlg dialog(this);
-    const bool eigene = element != nullptr && (element->m_nFlags1 & CElement::kEigeneFarben) != 0;
-    dialog.m_bKeineFarbe = !eigene;
-    dialog.m_nHintergrund = element != nullptr ? element->m_nHintergrund : 0;
-    dialog.m_nVordergrund = eigene ? element->m_nVordergrund : 0xFFFFFF;
+    if (const auto* untMaske = dynamic_cast<const CMaskeUnt*>(maske)) {
+        // A lesson mask starts from the current lesson's colours.
+        if (CDbTabUser::CheckRecht(231, 0) == 0) return;
+        const CUnt* unt = untMaske->GetAktUnt();
+        const bool eigene = unt != nullptr && (unt->m_nFlags2 & CUnt::kEigeneFarben) != 0;
+        dialog.m_bKeineFarbe = !eigene;
+        dialog.m_nVordergrund = eigene ? unt->m_nVordergrund : 0;
+        dialog.m_nHintergrund = eigene ? unt->m_nHintergrund : 0xFFFFFF;
+    } else {
+        if (CheckEditLock(3, 10005, 2, 0) != 0) return;
+        const CElement* element = maske->m_pAktElement;
+        const bool eigene = element != nullptr && (element->m_nFlags1 & CElement::kEigeneFarben) != 0;
+        dialog.m_bKeineFarbe = !eigene;
+        dialog.m_nHintergrund = element != nullptr ? element->m_nHintergrund : 0;
+        dialog.m_nVordergrund = eigene ? element->m_nVordergrund : 0xFFFFFF;
+    }
     maske->m_bBeschaeftigt = true;
     const int antwort = m_fnDialog(dialog);
     maske->m_bBeschaeftigt = false;
@@ -473,4 +489,49 @@ void CGrid::UntEinstellungen(CMaskeUnt& maske, CMask0& def)
     maske.m_bBeschaeftigt = false;
     if (ergebnis != QDialog::Accepted) return;
     maske.SetEinstellungen(dialog.m_bWoche, dialog.m_bVererbte, dialog.m_bSummenzeile);
+}
+
+void CGrid::OnUnterrichtsVergleich()
+{
+    auto* maske = dynamic_cast<CMaskeUnt*>(GetMaske());
+    if (maske == nullptr) return;
+    if (maske->IsVergleich()) {
+        m_bBeschaeftigt = true;
+        maske->EndeVergleich();
+        m_bBeschaeftigt = false;
+        return;
+    }
+    // Every period but the current one.
+    const CPeriodenVerw& verw = ThePeriodenVerw();
+    std::vector<std::string> namen;
+    std::vector<int> indexe;
+    for (int i = 0; i < static_cast<int>(verw.m_apPerioden.size()); ++i) {
+        const CPeriode* periode = verw.GetPeriode(i);
+        if (i == AktuellePeriode() || periode == nullptr || periode->IsGeloescht()) continue;
+        namen.push_back(periode->m_strName);
+        indexe.push_back(i);
+    }
+    if (indexe.empty()) return;
+    CUntVglDlg dialog(true, this);
+    dialog.SetPerioden(std::move(namen), 0);
+    maske->m_bBeschaeftigt = true;
+    const int antwort = m_fnDialog(dialog);
+    maske->m_bBeschaeftigt = false;
+    const int wahl = dialog.GetPeriode();
+    if (antwort != QDialog::Accepted || wahl < 0 || wahl >= static_cast<int>(indexe.size())) return;
+    maske->SetVglFarben(dialog.m_nFarbeA, dialog.m_nFarbeB, dialog.m_bFett, dialog.m_bHintergrund);
+    // Gap: the lesson form above the grid gives its room to the grid while
+    // the comparison runs, once the form is here.
+    m_bBeschaeftigt = true;
+    maske->StartVergleich(indexe[static_cast<std::size_t>(wahl)], dialog.m_bNurZeilen, dialog.m_bNurFelder);
+    m_bBeschaeftigt = false;
+}
+
+void CGrid::OnLehrerLoeschen()
+{
+    auto* maske = dynamic_cast<CMaskeUnt*>(GetMaske());
+    if (maske == nullptr) return;
+    m_bBeschaeftigt = true;
+    maske->OnLehrerLoeschen();
+    m_bBeschaeftigt = false;
 }

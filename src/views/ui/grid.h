@@ -54,6 +54,12 @@ public:
     void OnFilter();             // 32082: the rows by the current cell's text
     void OnUmbenennen();         // the current element through the short-name dialog
     void OnEinstellungen();      // 32042: the mask's grid font (lesson masks: their settings)
+    // 32088 in a lesson mask: ends a running comparison of two periods, or
+    // asks for the period and the marking (the comparison dialog) and
+    // starts one.
+    void OnUnterrichtsVergleich();
+    // 32045 in a lesson mask: the teacher of the rows becomes "?".
+    void OnLehrerLoeschen();
     // The definition's grid font goes to the grid control.
     void SchriftAnwenden();
     // Chooses a font in the font dialog (tests choose themselves).

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 
 #include "app/ui/childframe.h"
+#include "base/periodenzahl.h"
+#include "base/rahmeninhalt.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/maskenrahmen.h"
@@ -17,18 +21,35 @@
 #include "views/mask0.h"
 #include "views/maske.h"
 #include "views/maskeoeffnen.h"
+#include "views/maskeunt.h"
 #include "views/ui/grid.h"
 
 namespace {
 
-TEST(MaskenRahmenTest, TheMenuCommandOpensTheMaskInItsGrid)
+class MaskenRahmenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        umfeld.app->SetupSettingsStores(std::nullopt);
+        ASSERT_NE(umfeld.manager->OnFileNew(), nullptr);
+        ChildFrameAnmelden();
+        MaskenRahmenAnmelden();
+        TheAnsichtenVerw().DeleteAll();
+    }
+    void TearDown() override
+    {
+        SetMaskenFensterOeffner({});
+        CChildFrame::SetClientFabrik(CChildFrame::kMaske, {});
+        RegisterRahmenKlasse("CChildFrame", {});
+        TheAnsichtenVerw().DeleteAll();
+        umfeld.manager->CloseAllDocuments();
+    }
+
+    CVorlagenTestUmfeld umfeld{"maskenrahmen", nullptr};
+};
+
+TEST_F(MaskenRahmenTest, TheMenuCommandOpensTheMaskInItsGrid)
 {
-    CVorlagenTestUmfeld umfeld("maskenrahmen", nullptr);
-    umfeld.app->SetupSettingsStores(std::nullopt);
-    ASSERT_NE(umfeld.manager->OnFileNew(), nullptr);
-    ChildFrameAnmelden();
-    MaskenRahmenAnmelden();
-    TheAnsichtenVerw().DeleteAll();
     {
         CMainFrame frame(*umfeld.app);
         CMask0& maske = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kSd));
@@ -73,11 +94,46 @@ TEST(MaskenRahmenTest, TheMenuCommandOpensTheMaskInItsGrid)
         EXPECT_EQ(maske.GetMaske(), nullptr);
         EXPECT_EQ(maske.GetFeldZahl() > 0, true);  // the definition keeps its fields
     }
-    SetMaskenFensterOeffner({});
-    CChildFrame::SetClientFabrik(CChildFrame::kMaske, {});
-    RegisterRahmenKlasse("CChildFrame", {});
-    TheAnsichtenVerw().DeleteAll();
-    umfeld.manager->CloseAllDocuments();
+}
+
+TEST_F(MaskenRahmenTest, ALessonMaskTakesTheViewCommandsExceptWhileComparing)
+{
+    CMainFrame frame(*umfeld.app);
+    CMask0& maske = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kUn));
+    ASSERT_TRUE(MaskenFensterOeffnen(maske));
+    QApplication::processEvents();
+    ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 1);
+    auto* rahmen = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().front());
+    ASSERT_NE(rahmen, nullptr);
+    IRahmenInhalt* inhalt = rahmen->GetInhalt();
+    ASSERT_NE(inhalt, nullptr);
+    for (const int befehl : {32021, 32037, 32038, 32045, 32068, 32071, 32092}) {
+        EXPECT_EQ(inhalt->BefehlFrei(befehl), std::optional<bool>(true)) << befehl;
+    }
+    EXPECT_FALSE(inhalt->KannEinfuegen());  // the lesson clipboard is empty
+    // The teacher proposals wait for the window of their subsystem.
+    EXPECT_EQ(inhalt->BefehlFrei(32039), std::optional<bool>(false));
+    // The teacher button drops down the teacher commands.
+    ASSERT_NE(rahmen->GetToolBar(), nullptr);
+    const QAction* knopf = rahmen->GetToolBar()->ButtonAktion(32039);
+    ASSERT_NE(knopf, nullptr);
+    ASSERT_NE(knopf->menu(), nullptr);
+    EXPECT_EQ(knopf->menu()->actions().size(), 2);
+    // Comparing needs two periods; while it runs the commands rest.
+    EXPECT_EQ(inhalt->BefehlFrei(32088), std::optional<bool>(false));
+    SetPeriodenZahl(2);
+    EXPECT_EQ(inhalt->BefehlFrei(32088), std::optional<bool>(true));
+    auto* laufzeit = dynamic_cast<CMaskeUnt*>(maske.GetMaske());
+    ASSERT_NE(laufzeit, nullptr);
+    laufzeit->m_bVergleich = true;
+    for (const int befehl : {32019, 32021, 32037, 32045, 32068, 32082}) {
+        EXPECT_EQ(inhalt->BefehlFrei(befehl), std::optional<bool>(false)) << befehl;
+    }
+    EXPECT_EQ(inhalt->BefehlFrei(32088), std::optional<bool>(true));
+    laufzeit->m_bVergleich = false;
+    SetPeriodenZahl(1);
+    rahmen->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

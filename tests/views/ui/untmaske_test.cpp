@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,10 @@
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/aenderungsliste.h"
+#include "base/ui/kleinedialoge.h"
 #include "model/feld.h"
+#include "model/kla.h"
+#include "model/unt.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -89,6 +93,45 @@ TEST_F(UntMaskeSichtTest, ATypedTeacherReachesTheLessonAndTheSettingsAddTheSumRo
     EXPECT_EQ(gitter.GetFixedRows(), 2);
     EXPECT_EQ(gitter.GetTextMatrix(1, gitter.GetColIndex("12112")), "4");
     EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(UntMaskeSichtTest, SortingReordersTheLessonsAndTheSpecialColourStartsFromTheLesson)
+{
+    // Lesson 2 (maths) stands before lesson 1 (German) in the class.
+    CUnt& zwei = koppschule::NeuerUnt(2, {{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 2);
+    auto& liste = m_Schule.k1a->m_apUnterrichte;
+    std::rotate(liste.begin(), liste.end() - 1, liste.end());
+    maske->m_bNeuAufbau = true;
+    sicht->RefillRows(0);
+    ASSERT_EQ(maske->m_aUntZeilen.front(), &zwei);
+    CVSFlexGrid& gitter = sicht->Gitter();
+    gitter.ZelleWaehlen(1, gitter.GetColIndex("12114"));
+    sicht->OnSortieren();
+    EXPECT_EQ(gitter.GetTextMatrix(1, gitter.GetColIndex("12114")), "DE");
+    ASSERT_EQ(maske->m_aUntZeilen.size(), 2U);
+    EXPECT_EQ(maske->m_aUntZeilen.front(), unt);
+    EXPECT_EQ(maske->m_aUntZeilen.back(), &zwei);
+
+    maske->SetAktUnt(unt);
+    gitter.SetRowSel(gitter.GetRow());
+    bool keineFarbe = false;
+    std::uint32_t hinten = 0;
+    sicht->m_fnDialog = [&](QDialog& dialog) {
+        auto& farbe = static_cast<CSonderfarbeDlg&>(dialog);
+        keineFarbe = farbe.m_bKeineFarbe;
+        hinten = farbe.m_nHintergrund;
+        farbe.m_bKeineFarbe = false;
+        farbe.m_nVordergrund = 0x0000FF;
+        farbe.m_nHintergrund = 0x00FFFF;
+        return static_cast<int>(QDialog::Accepted);
+    };
+    sicht->OnSonderfarbe();
+    EXPECT_TRUE(keineFarbe);
+    EXPECT_EQ(hinten, 0xFFFFFFU);
+    EXPECT_NE(unt->m_nFlags2 & CUnt::kEigeneFarben, 0);
+    EXPECT_EQ(unt->m_nVordergrund, 0x0000FFU);
+    EXPECT_EQ(unt->m_nHintergrund, 0x00FFFFU);
+    EXPECT_EQ(zwei.m_nFlags2 & CUnt::kEigeneFarben, 0);
 }
 
 }  // namespace
