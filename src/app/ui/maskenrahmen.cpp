@@ -1,5 +1,7 @@
 #include "app/ui/maskenrahmen.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -283,6 +285,10 @@ bool UebersichtBauen(CChildFrame& rahmen, CMask0& maske, CMaske& laufzeit)
     return true;
 }
 
+// The frame words of mask windows: masks, and the overviews of master-data
+// views, lesson views, timetable formats and substitution views.
+constexpr std::array<std::uint32_t, 5> kMaskenWorte{CChildFrame::kMaske, 0x20, 0x40, 0x80, 0x4000};
+
 // The mask whose window is being opened; null otherwise.
 CMask0*& OeffnendeMaske()
 {
@@ -366,7 +372,7 @@ bool MaskenFensterAufmachen(CMask0& maske)
     CHorixDocManager* manager = CHorixDocManager::Get();
     const CFensterTypZeile* zeile = FindFensterTyp(maske.GetTyp());
     if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr || zeile == nullptr ||
-        zeile->rahmenWort != CChildFrame::kMaske) {
+        std::find(kMaskenWorte.begin(), kMaskenWorte.end(), zeile->rahmenWort) == kMaskenWorte.end()) {
         return false;
     }
     CChildFrame::SetFensterBit(zeile->fensterBit);
@@ -392,7 +398,7 @@ public:
 
 void MaskenRahmenAnmelden()
 {
-    CChildFrame::SetClientFabrik(CChildFrame::kMaske, MaskenClientBauen);
+    for (const std::uint32_t wort : kMaskenWorte) CChildFrame::SetClientFabrik(wort, MaskenClientBauen);
     SetMaskenFensterOeffner(MaskenFensterAufmachen);
     static CMaskenSperreDienste sperre;
     SetEditSperreDienste(&sperre);
