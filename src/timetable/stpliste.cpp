@@ -55,6 +55,8 @@ public:
         return m_apFenster;
     }
 
+    void EnsureDefaultFormat(char art) override { ::EnsureDefaultFormat(art); }
+
     void Aktuell(CStp* stp) { m_pAktuell = stp; }
 
 private:

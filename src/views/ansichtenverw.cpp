@@ -10,6 +10,7 @@
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/utf8.h"
+#include "document/stpdatei.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
@@ -270,8 +271,12 @@ void CAnsichtenVerw::CreateStandardMasks()
     GetOrCreateMask0(' ', kKa, 0);
     GetOrCreateMask0('C', kLR, 0);
     RecalcFaktoren();
-    // Gap: the default timetable formats of K, L and R are ensured once the
-    // timetable formats are there.
+    for (const char art : {'K', 'L', 'R'}) EnsureDefaultFormat(art);
+}
+
+void CAnsichtenVerw::EnsureDefaultFormat(char art)
+{
+    if (IStpDatei* formate = GetStpDatei()) formate->EnsureDefaultFormat(art);
 }
 
 void CAnsichtenVerw::OnModusWechsel()

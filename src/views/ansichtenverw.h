@@ -61,6 +61,9 @@ public:
     // Every mask takes its default bit for the planning mode; every
     // master-data kind gets a default mask.
     void OnModusWechsel();
+    // The timetable formats of the kind keep exactly one standard format
+    // (nothing while no formats are registered).
+    static void EnsureDefaultFormat(char art);
     // Light mode over all masks.
     void SetLightFelder();
     // After the time grid changed: every time-request mask rebuilds its

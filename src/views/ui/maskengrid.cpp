@@ -316,7 +316,7 @@ void CMaskenGrid::SetGrau(int zeile, int logisch, bool grau)
 
 void CMaskenGrid::FillFormate()
 {
-    for (const char art : {'K', 'L', 'R', 'F'}) EnsureDefaultFormat(art);
+    for (const char art : {'K', 'L', 'R', 'F'}) CAnsichtenVerw::EnsureDefaultFormat(art);
     m_bBeschaeftigt = true;
     m_pGitter->SetRedraw(0);
     KoepfeSetzen(4);

@@ -21,6 +21,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/kleinedialoge.h"
 #include "document/hdoc.h"
+#include "document/stpdatei.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/daten.h"
 #include "support/fixture.h"
@@ -369,6 +370,7 @@ TEST_F(MaskenGridTest, TimetableFormats)
     CStp* k2 = format('K', 10, "Kla2");
     CStp* ueber = format('K', 20, "KlaUeb");
     CStp* bericht = format('L', 91, "Liste");
+    StpDateiAnmelden();
     k1->SetFlag(CStp::kStandard, true);
     k2->SetFlag(CStp::kStandard, true);
     Oeffnen(kMs);
@@ -410,6 +412,7 @@ TEST_F(MaskenGridTest, TimetableFormats)
     EXPECT_EQ(TheAnsichtenVerw().GetGeloescht().size(), 1U);
     EXPECT_NE(TheDaten().m_pAktStp, nullptr);
     k1->m_apViews.clear();
+    SetStpDatei(nullptr);
 }
 
 }  // namespace
