@@ -704,6 +704,11 @@ void CMaskenGrid::OnAnsichtLoeschen()
     if (objekte.empty()) {
         if (CFenster* objekt = ZeilenObjekt(m_pGitter->GetRow())) objekte.push_back(objekt);
     }
+    // Every view's right first: one refusal and nothing changes.
+    const int art = IstFormatListe() ? CDb::kAktionFormat : CDb::kAktionMaske;
+    for (const CFenster* objekt : objekte) {
+        if (CDbTabUser::CheckEdit(objekt, art, 0, 2) == 0) return;
+    }
     for (CFenster* objekt : objekte) {
         if (IstFormatListe()) {
             LoescheFormat(*static_cast<CStp*>(objekt));

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@
 #include "document/hdoc.h"
 #include "document/stpdatei.h"
 #include "grid/ui/vsflexgrid.h"
+#include "base/meldung.h"
 #include "model/daten.h"
+#include "model/untdatenbank.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 #include "timetable/stp.h"
@@ -37,6 +40,34 @@
 using namespace masktyp;
 
 namespace {
+
+// The database mode: the queued changes, and a refusal of one view.
+class CAnsichtenDatenbank final : public CUntDbDienst {
+public:
+    [[nodiscard]] bool IsDbModus() const override { return true; }
+    [[nodiscard]] bool IsSynchron() const override { return true; }
+    bool ReserviereNummern(std::span<ReservierteUntNummer> /*nummern*/) override { return false; }
+    int UpdateDb(CUnt& /*unt*/, int /*aktion*/, int /*unterCode*/, int /*modus*/, int /*optionen*/) override { return 0; }
+    int UpdateDbObjekt(CElement0& objekt, int aktion, int /*unterCode*/, int modus, int /*optionen*/) override
+    {
+        gemeldet.push_back({objekt.m_strName, aktion, modus});
+        return 1;
+    }
+    int CheckEdit(const CElement0* objekt, int /*art*/, int /*unterArt*/, int /*modus*/) override
+    {
+        if (objekt == nullptr || objekt != gesperrt) return 1;
+        ShowMeldungText("keine Berechtigung");
+        return 0;
+    }
+    struct SMeldung {
+        std::string name;
+        int art;
+        int modus;
+        bool operator==(const SMeldung&) const = default;
+    };
+    std::vector<SMeldung> gemeldet;
+    const CElement0* gesperrt = nullptr;
+};
 
 class MaskenGridTest : public SchulTest {
 protected:
@@ -291,6 +322,33 @@ TEST_F(MaskenGridTest, DeleteRefusesStandardAndOpenViews)
     // The neighbour at its place is current.
     EXPECT_EQ(verw.GetAktMaske(), leh);
     leh->CloseMaske();
+}
+
+TEST_F(MaskenGridTest, DatabaseModeChecksEveryViewAndQueuesTheChanges)
+{
+    CAnsichtenDatenbank datenbank;
+    SetUntDbDienst(&datenbank);
+    Oeffnen(kSd);
+    // One of the two selected views may not be changed: one message,
+    // nothing deleted.
+    datenbank.gesperrt = gang;
+    grid->Gitter().ListenKlick(Zeile(kla2), true);
+    grid->Gitter().ListenKlick(Zeile(gang), true);
+    grid->OnAnsichtLoeschen();
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(Zeilen().size(), 4U);
+    EXPECT_TRUE(datenbank.gemeldet.empty());
+    // Allowed: the deletion is queued as kind 11, action 4.
+    datenbank.gesperrt = nullptr;
+    grid->OnAnsichtLoeschen();
+    EXPECT_EQ(datenbank.gemeldet, (std::vector<CAnsichtenDatenbank::SMeldung>{{"K2", 11, 4}, {"G4", 11, 4}}));
+    // A new mask is queued twice (actions 2 and 8).
+    datenbank.gemeldet.clear();
+    grid->Gitter().ZelleWaehlen(Zeile(leh), 1);
+    DialogAntwort("LN", "Lehrer neu");
+    grid->OnNeu();
+    EXPECT_EQ(datenbank.gemeldet, (std::vector<CAnsichtenDatenbank::SMeldung>{{"LN", 11, 2}, {"LN", 11, 8}}));
+    SetUntDbDienst(nullptr);
 }
 
 TEST_F(MaskenGridTest, OrderByDropAndByTheCornerCell)
