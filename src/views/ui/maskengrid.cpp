@@ -244,12 +244,22 @@ void CMaskenGrid::Refresh()
     }
     // The first listed item when nothing is current; then the row of the
     // current item.
+    // A current item of another list (a mask of another type, a report
+    // format) counts as none.
     if (IstFormatListe()) {
-        if (TheDaten().m_pAktStp == nullptr && !m_apFormate.empty()) TheDaten().m_pAktStp = m_apFormate.front();
-        m_pAktFormat = dynamic_cast<CStp*>(TheDaten().m_pAktStp);
+        auto* aktuell = dynamic_cast<CStp*>(TheDaten().m_pAktStp);
+        if (std::find(m_apFormate.begin(), m_apFormate.end(), aktuell) == m_apFormate.end()) {
+            aktuell = m_apFormate.empty() ? nullptr : m_apFormate.front();
+            if (aktuell != nullptr) TheDaten().m_pAktStp = aktuell;
+        }
+        m_pAktFormat = aktuell;
     } else {
-        if (verw.GetAktMaske() == nullptr && !m_apMasken.empty()) verw.SetAktMaske(m_apMasken.front());
-        m_pAktMaske = verw.GetAktMaske();
+        CMask0* aktuell = verw.GetAktMaske();
+        if (std::find(m_apMasken.begin(), m_apMasken.end(), aktuell) == m_apMasken.end()) {
+            aktuell = m_apMasken.empty() ? nullptr : m_apMasken.front();
+            if (aktuell != nullptr) verw.SetAktMaske(aktuell);
+        }
+        m_pAktMaske = aktuell;
     }
     CFenster* aktuell = IstFormatListe() ? static_cast<CFenster*>(m_pAktFormat) : m_pAktMaske;
     int zeile = ZeileVon(aktuell);

@@ -240,6 +240,37 @@ TEST_F(MaskenGridTest, SubjectLessonMaskCannotBeStandard)
     EXPECT_EQ(Zeilen().size(), 2U);  // the lesson masks only
 }
 
+TEST_F(MaskenGridTest, SubstitutionListShowsDayListsAndOpensNewWindows)
+{
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    int neueFenster = 0;
+    // Without a substitution mask there is nothing to show.
+    Oeffnen(kVt);
+    grid->m_fnVtrFenster = [&neueFenster] { ++neueFenster; };
+    grid->OnAnsichtZeigen();
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("Internal Error 0001"), std::string::npos);
+    EXPECT_EQ(neueFenster, 0);
+    CMask0* vtr = &verw.AppendMask0(verw.CreateMask0('L', kVt));
+    Oeffnen(kVt);
+    grid->m_fnVtrFenster = [&neueFenster] { ++neueFenster; };
+    EXPECT_EQ(grid->Gitter().GetCols(), 7);
+    EXPECT_EQ(form->Arten()->count(), 3);  // Alle, Klasse, Lehrer
+    EXPECT_EQ(Zeilen(), (std::vector<std::string>{vtr->m_strName}));
+    // The day-list box sets option 'D'.
+    Klick(vtr, CMaskenGrid::kTagesliste);
+    EXPECT_TRUE(vtr->HatOption('D'));
+    // A closed mask gets a new substitution window; an open one is reported.
+    grid->OnAnsichtZeigen();
+    EXPECT_EQ(neueFenster, 1);
+    ASSERT_NE(vtr->CreateMaske(), nullptr);
+    testenv::Meldungen().Clear();
+    grid->OnAnsichtZeigen();
+    EXPECT_TRUE(Gemeldet(20040));
+    EXPECT_EQ(neueFenster, 1);
+    vtr->CloseMaske();
+}
+
 TEST_F(MaskenGridTest, RenamingAndNameChecks)
 {
     Oeffnen(kSd);
