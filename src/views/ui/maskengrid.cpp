@@ -196,7 +196,8 @@ void CMaskenGrid::OnInitialUpdate()
     BuildListe();
     Refresh();
     m_pGitter->SetFixedCols(1);
-    m_pGitter->SetExplorerBar(15);
+    // Headings sort and move; rows are moved by dragging their heading cell.
+    m_pGitter->SetExplorerBar(15 | grid::kKopfZeilenZiehen);
     m_pGitter->SetSelectionMode(grid::kAuswahlListe);
     if (m_pGitter->GetRows() > 1) m_pGitter->SetRow(1);
     m_pGemerktMaske = m_apMasken.empty() ? nullptr : m_apMasken.front();

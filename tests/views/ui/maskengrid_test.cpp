@@ -392,6 +392,10 @@ TEST_F(MaskenGridTest, OrderByDropAndByTheCornerCell)
     EXPECT_EQ(Zeilen(), (std::vector<std::string>{"G4", kla->m_strName, "K2", "L3"}));
     EXPECT_EQ(verw.IndexOfMask(gang), 0);
     EXPECT_EQ(verw.GetAktMaske(), gang);
+    // A row moved in the grid moves its mask in the list.
+    ASSERT_TRUE(grid->Gitter().ZeileZiehen(Zeile(leh), 2));
+    EXPECT_EQ(Zeilen(), (std::vector<std::string>{"G4", "L3", kla->m_strName, "K2"}));
+    EXPECT_EQ(verw.IndexOfMask(leh), 1);
     // The corner cell sorts by name, ascending then descending; the list
     // follows.
     grid->OnKopfEcke();
@@ -409,9 +413,8 @@ TEST_F(MaskenGridTest, OrderByDropAndByTheCornerCell)
     grid->OnDragDrop(1);
     EXPECT_TRUE(Gemeldet(61651));
     EXPECT_EQ(Zeilen(), sortiert);
-    int position = 1;
-    grid->OnBeforeMoveRow(2, position);
-    EXPECT_LT(position, 0);
+    EXPECT_FALSE(grid->Gitter().ZeileZiehen(2, 1));
+    EXPECT_EQ(Zeilen(), sortiert);
 }
 
 TEST_F(MaskenGridTest, ColumnLayoutIsKeptPerListType)
