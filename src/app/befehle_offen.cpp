@@ -17,7 +17,9 @@ struct SBereich {
 constexpr std::array kOffen{
     SBereich{61, 80},
     SBereich{18205, 18205},
-    SBereich{30010, 30017},
+    SBereich{30011, 30012},
+    SBereich{30014, 30015},
+    SBereich{30017, 30017},
     SBereich{30019, 30020},
     SBereich{30022, 30022},
     SBereich{30024, 30028},

@@ -26,6 +26,8 @@ constexpr std::array kUnterrichtsMaske{32069, 0,     32090, 32019, 32021, 32068,
                                        32040, 0,     32080, 32039, 0,     32097, 32022, 32081, 32092,
                                        0,     32088, 32035, 0,     32076, 0,     32071, 32042};
 constexpr std::array kStundentafelMaske{32021, 32068, 32038, 0, 35253, 35252, 35251, 35258, 0, 32071, 32042};
+// The views overview's bar: fields, new, show, delete.
+constexpr std::array kMaskenUebersicht{32019, 32021, 32034, 32044};
 // The timetable-lists window's bar: print, previous and next page, zoom in and out.
 constexpr std::array kStpListen{34050, 0, 34046, 34047, 0, 34048, 34049};
 // The window-groups window's own bar.
@@ -52,6 +54,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kUnterrichtsMaske: return kUnterrichtsMaske;
     case r::kStundentafelMaske: return kStundentafelMaske;
     case r::kStpListen: return kStpListen;
+    case r::kMaskenUebersicht: return kMaskenUebersicht;
     default: return std::nullopt;
     }
 }

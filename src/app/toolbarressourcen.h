@@ -21,6 +21,7 @@ constexpr int kEinstellungen = 5087;  // the grid views' settings dialog
 constexpr int kStammdatenMaske = 2007;  // master-data mask windows
 constexpr int kUnterrichtsMaske = 2069;  // lesson mask windows
 constexpr int kStundentafelMaske = 5096;  // the curriculum mask window
+constexpr int kMaskenUebersicht = 2019;  // the views overview
 constexpr int kStpListen = 4906;  // the timetable-lists window (print, pages, zoom)
 }  // namespace toolbarressource
 

@@ -28,6 +28,9 @@ public:
     // The formats as window descriptors, in list order; valid until the
     // next call.
     [[nodiscard]] virtual const std::vector<CFenster*>& FensterListe() = 0;
+    // Among the formats of the kind, the first with the standard bit keeps
+    // it and every later one loses it; when none has it the first gets it.
+    virtual void EnsureDefaultFormat(char art) = 0;
 };
 
 // The registered timetable formats, or null.

@@ -245,6 +245,9 @@ public:
 
     // The program's current lesson; may be null.
     CUnt* m_pAktUnt = nullptr;
+    // The program's current timetable format (an entry of m_apStpFenster);
+    // may be null.
+    CDatenObjekt* m_pAktStp = nullptr;
 
     // Working objects of other subsystems; owned (ClearData deletes them).
     std::vector<std::unique_ptr<CDatenObjekt>> m_apStpFenster;     // timetable windows and formats (window list 1)

@@ -18,6 +18,7 @@ void CDaten::ArbeitsWerteLeeren()
 {
     ClearAktElemente();
     m_pAktUnt = nullptr;
+    m_pAktStp = nullptr;
     m_nModus = 0;
     m_nDatenVersion = 0;
     m_nKopfVersion = 0;
@@ -72,6 +73,7 @@ void CDaten::ClearData()
     DeletePDlgListe2();
     m_apFolgenHilfen.clear();
     m_pAktUnt = nullptr;
+    m_pAktStp = nullptr;
     ClearAktElemente();
     DeletePlanRecords();
     TheUntListe().SetAenderung(CUntListe::kKurswahlen);

@@ -50,7 +50,7 @@ bool NaechsteUntNummer(ReservierteUntNummer& nummer, bool nehmen)
 
 namespace {
 
-constexpr std::array kBekannteAktionen{CDb::kAktionAlias,      CDb::kAktionUntGruppe, CDb::kAktionAbsenz,
+constexpr std::array kBekannteAktionen{CDb::kAktionFormat, CDb::kAktionMaske, CDb::kAktionAlias,      CDb::kAktionUntGruppe, CDb::kAktionAbsenz,
                                        CDb::kAktionAbsenzZeit, CDb::kAktionLehrplan,  CDb::kAktionVertretung,
                                        CDb::kAktionStudent,    CDb::kAktionElement,   CDb::kAktionUnt};
 

@@ -102,6 +102,8 @@ bool NaechsteUntNummer(ReservierteUntNummer& nummer, bool nehmen);
 class CDb {
 public:
     // Action codes.
+    static constexpr int kAktionFormat = 10;   // timetable formats
+    static constexpr int kAktionMaske = 11;    // mask definitions
     static constexpr int kAktionAlias = 7;
     static constexpr int kAktionUntGruppe = 8;
     static constexpr int kAktionAbsenz = 14;

@@ -1,5 +1,6 @@
 #include "timetable/stpliste.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -54,6 +55,8 @@ public:
         return m_apFenster;
     }
 
+    void EnsureDefaultFormat(char art) override { ::EnsureDefaultFormat(art); }
+
     void Aktuell(CStp* stp) { m_pAktuell = stp; }
 
 private:
@@ -80,6 +83,74 @@ CStp& AddStp(std::unique_ptr<CStp> stp)
     CStp& neu = *stp;
     TheDaten().m_apStpFenster.push_back(std::move(stp));
     return neu;
+}
+
+int StpIndex(const CStp* stp)
+{
+    const auto& liste = TheDaten().m_apStpFenster;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        if (stp != nullptr && liste[i].get() == static_cast<const CDatenObjekt*>(stp)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+CStp& InsertStp(std::unique_ptr<CStp> stp, const CStp* vor)
+{
+    auto& liste = TheDaten().m_apStpFenster;
+    const int nach = StpIndex(vor);
+    CStp& neu = *stp;
+    liste.insert(nach >= 0 ? liste.begin() + nach : liste.end(), std::move(stp));
+    return neu;
+}
+
+std::unique_ptr<CStp> RemoveStp(const CStp* stp)
+{
+    const int position = StpIndex(stp);
+    if (position < 0) return nullptr;
+    auto& liste = TheDaten().m_apStpFenster;
+    std::unique_ptr<CDatenObjekt> objekt = std::move(liste[static_cast<std::size_t>(position)]);
+    liste.erase(liste.begin() + position);
+    if (TheDaten().m_pAktStp == objekt.get()) TheDaten().m_pAktStp = nullptr;
+    return std::unique_ptr<CStp>(static_cast<CStp*>(objekt.release()));
+}
+
+void SetStpReihenfolge(const std::vector<CStp*>& reihenfolge)
+{
+    auto& liste = TheDaten().m_apStpFenster;
+    std::vector<std::size_t> plaetze;
+    for (CStp* stp : reihenfolge) {
+        const int position = StpIndex(stp);
+        if (position < 0) return;
+        plaetze.push_back(static_cast<std::size_t>(position));
+    }
+    std::sort(plaetze.begin(), plaetze.end());
+    if (std::adjacent_find(plaetze.begin(), plaetze.end()) != plaetze.end()) return;
+    std::vector<std::unique_ptr<CDatenObjekt>> genommen;
+    for (CStp* stp : reihenfolge) genommen.push_back(std::move(liste[static_cast<std::size_t>(StpIndex(stp))]));
+    for (std::size_t i = 0; i < plaetze.size(); ++i) liste[plaetze[i]] = std::move(genommen[i]);
+}
+
+void MoveStp(const CStp* stp, const CStp* vor)
+{
+    if (stp == vor || StpIndex(stp) < 0) return;
+    const bool warAktuell = TheDaten().m_pAktStp == static_cast<const CDatenObjekt*>(stp);
+    std::unique_ptr<CStp> eintrag = RemoveStp(stp);
+    CStp& verschoben = InsertStp(std::move(eintrag), vor);
+    if (warAktuell) TheDaten().m_pAktStp = &verschoben;
+}
+
+void EnsureDefaultFormat(char art)
+{
+    CStp* erstes = nullptr;
+    bool gefunden = false;
+    for (CStp* stp : GetStpListe()) {
+        if (stp->m_cArt != art) continue;
+        if (erstes == nullptr) erstes = stp;
+        if (!stp->HatFlag(CStp::kStandard)) continue;
+        if (gefunden) stp->SetFlag(CStp::kStandard, false);
+        gefunden = true;
+    }
+    if (!gefunden && erstes != nullptr) erstes->SetFlag(CStp::kStandard, true);
 }
 
 CStp* NewStpFromRecord(std::string_view line)

@@ -20,6 +20,22 @@ CStp* FindStp(std::string_view name);
 std::vector<CStp*> GetStpListe();
 // Appends a format to the settings object's formats.
 CStp& AddStp(std::unique_ptr<CStp> stp);
+// The position of the format in the settings object's list of timetable
+// windows; -1 when absent.
+int StpIndex(const CStp* stp);
+// Puts a format in front of `vor` (at the end without it).
+CStp& InsertStp(std::unique_ptr<CStp> stp, const CStp* vor);
+// Takes the format out of the list; null when absent. It stops being the
+// program's current format.
+std::unique_ptr<CStp> RemoveStp(const CStp* stp);
+// The formats given take the places they hold in the list in the order
+// given; every other entry stays where it is.
+void SetStpReihenfolge(const std::vector<CStp*>& reihenfolge);
+// Moves the format in front of `vor` (to the end without it).
+void MoveStp(const CStp* stp, const CStp* vor);
+// Among the formats of the kind, the first with the standard bit keeps it
+// and every later one loses it; when none has it the first gets it.
+void EnsureDefaultFormat(char art);
 
 // The shell's opener of a timetable window for a format (window code 1 of
 // its main frame); returns the one registered before. Without one no

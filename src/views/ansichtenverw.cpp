@@ -10,6 +10,7 @@
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/utf8.h"
+#include "document/stpdatei.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
@@ -57,6 +58,8 @@ void CAnsichtenVerw::DeleteAll()
     m_pAktMaske = nullptr;
     m_apMasken.clear();
     m_apAnsichten.clear();
+    m_apGeloescht.clear();
+    m_cArtFilter = 0;
 }
 
 void CAnsichtenVerw::ResetAntworten()
@@ -268,8 +271,12 @@ void CAnsichtenVerw::CreateStandardMasks()
     GetOrCreateMask0(' ', kKa, 0);
     GetOrCreateMask0('C', kLR, 0);
     RecalcFaktoren();
-    // Gap: the default timetable formats of K, L and R are ensured once the
-    // timetable formats are there.
+    for (const char art : {'K', 'L', 'R'}) EnsureDefaultFormat(art);
+}
+
+void CAnsichtenVerw::EnsureDefaultFormat(char art)
+{
+    if (IStpDatei* formate = GetStpDatei()) formate->EnsureDefaultFormat(art);
 }
 
 void CAnsichtenVerw::OnModusWechsel()
@@ -325,6 +332,41 @@ void CAnsichtenVerw::MoveMask(const CMask0* maske, const CMask0* vor)
     m_apMasken.erase(m_apMasken.begin() + von);
     const int nach = vor != nullptr ? IndexOfMask(vor) : -1;
     m_apMasken.insert(nach >= 0 ? m_apMasken.begin() + nach : m_apMasken.end(), std::move(eintrag));
+}
+
+void CAnsichtenVerw::SetReihenfolge(const std::vector<CMask0*>& reihenfolge)
+{
+    std::vector<std::size_t> plaetze;
+    for (std::size_t i = 0; i < m_apMasken.size(); ++i) {
+        if (std::find(reihenfolge.begin(), reihenfolge.end(), m_apMasken[i].get()) != reihenfolge.end()) plaetze.push_back(i);
+    }
+    if (plaetze.size() != reihenfolge.size()) return;
+    std::vector<std::unique_ptr<CMask0>> genommen;
+    for (CMask0* maske : reihenfolge) {
+        const auto it = std::find_if(m_apMasken.begin(), m_apMasken.end(), [maske](const auto& m) { return m.get() == maske; });
+        genommen.push_back(std::move(*it));
+    }
+    for (std::size_t i = 0; i < plaetze.size(); ++i) m_apMasken[plaetze[i]] = std::move(genommen[i]);
+}
+
+CMask0& CAnsichtenVerw::InsertMask0(std::unique_ptr<CMask0> maske, const CMask0* vor)
+{
+    const int nach = vor != nullptr ? IndexOfMask(vor) : -1;
+    const auto it = m_apMasken.insert(nach >= 0 ? m_apMasken.begin() + nach : m_apMasken.end(), std::move(maske));
+    return **it;
+}
+
+void CAnsichtenVerw::DeleteMask0(const CMask0* maske)
+{
+    const int position = IndexOfMask(maske);
+    if (position < 0) return;
+    m_apGeloescht.push_back(std::move(m_apMasken[static_cast<std::size_t>(position)]));
+    m_apMasken.erase(m_apMasken.begin() + position);
+    if (m_apMasken.empty()) {
+        m_pAktMaske = nullptr;
+    } else {
+        m_pAktMaske = m_apMasken[std::min(static_cast<std::size_t>(position), m_apMasken.size() - 1)].get();
+    }
 }
 
 // ---- The data file ------------------------------------------------------------------

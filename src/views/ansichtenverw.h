@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/fenster.h"
 #include "document/maskendatei.h"
 #include "model/elementptrliste.h"
 #include "model/maskendienste.h"
@@ -60,12 +61,33 @@ public:
     // Every mask takes its default bit for the planning mode; every
     // master-data kind gets a default mask.
     void OnModusWechsel();
+    // The timetable formats of the kind keep exactly one standard format
+    // (nothing while no formats are registered).
+    static void EnsureDefaultFormat(char art);
     // Light mode over all masks.
     void SetLightFelder();
     // After the time grid changed: every time-request mask rebuilds its
     // columns and its window closes.
     void CloseZwMasks() override;
     void MoveMask(const CMask0* maske, const CMask0* vor);
+    // The masks given take the places they hold in the list in the order
+    // given; every other mask stays where it is.
+    void SetReihenfolge(const std::vector<CMask0*>& reihenfolge);
+    // Puts a new mask in front of `vor` (at the end without it).
+    CMask0& InsertMask0(std::unique_ptr<CMask0> maske, const CMask0* vor);
+    // A deleted mask leaves the list for the list of deleted definitions
+    // (kept for the database queue until the document goes); the current
+    // mask becomes the one now at its place, or the last.
+    void DeleteMask0(const CMask0* maske);
+    // Takes a deleted definition of another kind (a timetable format).
+    void AddGeloescht(std::unique_ptr<CFenster> fenster) { m_apGeloescht.push_back(std::move(fenster)); }
+    [[nodiscard]] const std::vector<std::unique_ptr<CFenster>>& GetGeloescht() const { return m_apGeloescht; }
+
+    // ---- The views overview ---------------------------------------------
+    // The type its window lists ('Mu', 'Ms', 'Vt' or 'Sd') and its kind
+    // filter (a kind letter, 0 for all).
+    std::uint16_t m_nUebersichtTyp = 0;
+    char m_cArtFilter = 0;
     // Opens every mask of the menu command (81 to 89 lesson masks, 91 to 99
     // master-data masks with the menu option; 35198 the masks "U-Fac");
     // 1 when one was opened.
@@ -140,6 +162,7 @@ public:
 private:
     std::vector<std::unique_ptr<CAnsicht>> m_apAnsichten;
     std::vector<std::unique_ptr<CMask0>> m_apMasken;
+    std::vector<std::unique_ptr<CFenster>> m_apGeloescht;  // deleted definitions
     CAnsicht* m_pAktAnsicht = nullptr;
     CMask0* m_pAktMaske = nullptr;
     // The answers of FensterListe.

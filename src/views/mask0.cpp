@@ -380,6 +380,15 @@ void CMask0::SetStandardFlag(int an)
     SetOptionBits(1, static_cast<std::uint8_t>(bit | kStandard), an != 0);
 }
 
+int CMask0::SetStandard()
+{
+    for (const auto& andere : TheAnsichtenVerw().GetMasken()) {
+        if (andere.get() != this && andere->m_cArt == m_cArt && andere->GetTyp() == GetTyp()) andere->SetStandardFlag(0);
+    }
+    SetStandardFlag(1);
+    return 1;
+}
+
 int CMask0::GetDruckVariante() const
 {
     if (HatOption('1')) return 1;

@@ -181,6 +181,11 @@ public:
     [[nodiscard]] char GetArt(int flags = 0);
     [[nodiscard]] std::string GetTitel(int flags) const;
     void SetStandardFlag(int an);
+    // Makes this the default mask of its kind and type: every other mask of
+    // them loses the default flags of the current mode. Returns 1.
+    int SetStandard();
+    // The standard mask in the current planning mode.
+    [[nodiscard]] bool IstStandard() const { return (GetOptionByte(1) & kStandard) != 0; }
     // 1 when option '1' is set, else 2 for option '2', else 0.
     [[nodiscard]] int GetDruckVariante() const;
     // Makes the field of the kind the first sort key of a substitution mask.

@@ -80,6 +80,15 @@ CMask0* MaskeOeffnen(char art, std::uint32_t typ)
     CAnsichtenVerw& verw = TheAnsichtenVerw();
     if (typ == 1) typ = kSd;
     if (art == '?') typ = kMa;
+    // The overviews of lesson views and timetable formats by their menu
+    // commands.
+    if (art == ' ' && typ == 30013) {
+        art = '?';
+        typ = kMu;
+    } else if (art == ' ' && typ == 30016) {
+        art = '?';
+        typ = kMs;
+    }
     const auto code = static_cast<std::uint16_t>(typ);
     const bool standardTyp = code == kUn || code == kSd || code == kMa || code == kMu || code == kMs || code == kMv ||
                              code == kVr || code == kLR || code == kZw;

@@ -1,5 +1,7 @@
 #include "app/ui/maskenrahmen.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,8 @@
 #include "views/maskeunt.h"
 #include "views/ui/felderdlg.h"
 #include "views/ui/grid.h"
+#include "views/ui/maskenform.h"
+#include "views/ui/maskengrid.h"
 
 namespace {
 
@@ -242,6 +246,121 @@ void LehrerMenueAnbinden(CToolBarEx& bar, CMaskeUnt& maske)
     }
 }
 
+// What the frame of the views overview holds: the overview's definition,
+// whose runtime mask lives as long as the frame, and the grid pane, which
+// takes the list's commands.
+class CUebersichtInhalt final : public IRahmenInhalt {
+public:
+    CUebersichtInhalt(CMask0& maske, CMaskenGrid& grid)
+        : m_pMaske(&maske), m_pLebt(maske.GetMaske()->Lebenszeichen()), m_pGrid(&grid)
+    {
+    }
+    ~CUebersichtInhalt() override
+    {
+        delete m_pGrid.data();
+        if (!m_pLebt.expired()) m_pMaske->CloseMaske();
+    }
+    CUebersichtInhalt(const CUebersichtInhalt&) = delete;
+    CUebersichtInhalt& operator=(const CUebersichtInhalt&) = delete;
+
+    [[nodiscard]] std::uint16_t MaskenTyp() const override { return m_pLebt.expired() ? 0 : m_pMaske->GetTyp(); }
+    bool Befehl(int id) override
+    {
+        if (!m_pGrid || !BefehlFrei(id).value_or(false)) return false;
+        switch (id) {
+        case kFelderBefehl: m_pGrid->OnFelder(); break;
+        case kNeuBefehl: m_pGrid->OnNeu(); break;
+        case kAnsichtZeigen: m_pGrid->OnAnsichtZeigen(); break;
+        case kAnsichtLoeschen: m_pGrid->OnAnsichtLoeschen(); break;
+        default: break;  // 32042: the list has no settings of its own
+        }
+        return true;
+    }
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override
+    {
+        if (id != kFelderBefehl && id != kNeuBefehl && id != kAnsichtZeigen && id != kAnsichtLoeschen &&
+            id != kEinstellungenBefehl) {
+            return std::nullopt;
+        }
+        if (!m_pGrid) return false;
+        if (id == kFelderBefehl && m_pGrid->IstFormatListe()) return false;
+        return CMaskenGrid::BefehlFrei(id);
+    }
+
+private:
+    static constexpr int kAnsichtZeigen = 32034;
+    static constexpr int kAnsichtLoeschen = 32044;
+    CMask0* m_pMaske;
+    std::weak_ptr<const int> m_pLebt;
+    QPointer<CMaskenGrid> m_pGrid;
+};
+
+// The views overview: its form pane above the grid pane of the list type
+// the definition's type gives.
+bool UebersichtBauen(CChildFrame& rahmen, CMask0& maske, CMaske& laufzeit)
+{
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    const std::uint16_t typ = maske.GetTyp();
+    std::pair<int, int> titel{8090, 1};
+    verw.m_nUebersichtTyp = masktyp::kSd;
+    if (typ == masktyp::kMu) {
+        titel = {6034, 1};
+        verw.m_nUebersichtTyp = masktyp::kMu;
+    } else if (typ == masktyp::kMs) {
+        titel = {26010, 1};
+        verw.m_nUebersichtTyp = masktyp::kMs;
+    } else if (typ == masktyp::kMv) {
+        titel = {22103, 1};
+        verw.m_nUebersichtTyp = masktyp::kVt;
+    }
+    const std::string text = LinguaText(titel.first, titel.second);
+    maske.m_strName = text;
+    if (ToolbarRessource(toolbarressource::kMaskenUebersicht)) {
+        if (rahmen.CreateToolBar(toolbarressource::kMaskenUebersicht) < 0) {
+            maske.CloseMaske();
+            return false;
+        }
+        if (CToolBarEx* bar = rahmen.GetToolBar(); bar != nullptr && typ == masktyp::kMs) bar->DeleteButton(kFelderBefehl);
+    }
+    auto form = std::make_unique<CMaskenForm>();
+    auto grid = std::make_unique<CMaskenGrid>();
+    CMaskenForm& formPane = *form;
+    CMaskenGrid& gridPane = *grid;
+    form->SetGrid(grid.get());
+    grid->SetForm(form.get());
+    form->ArtenFuellen(grid->GetListenTyp());
+    grid->m_fnVtrFenster = [] {
+        if (const CHApp* app = CHApp::Get(); app != nullptr && app->m_pMainFrame != nullptr) {
+            app->m_pMainFrame->OnBefehl(30076);
+        }
+    };
+    std::vector<std::unique_ptr<QWidget>> panes;
+    panes.push_back(std::move(form));
+    panes.push_back(std::move(grid));
+    if (!rahmen.CreateSplitter(std::move(panes), true)) {
+        maske.CloseMaske();
+        return false;
+    }
+    gridPane.OnInitialUpdate();
+    formPane.Aktualisieren();
+    rahmen.SetInhalt(std::make_unique<CUebersichtInhalt>(maske, gridPane));
+    laufzeit.m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
+        if (fenster) fenster->close();
+    };
+    laufzeit.m_fnFensterVorn = [fenster = QPointer<CChildFrame>(&rahmen)] {
+        if (!fenster) return;
+        if (fenster->isMinimized()) fenster->showNormal();
+        if (fenster->mdiArea() != nullptr) fenster->mdiArea()->setActiveSubWindow(fenster);
+        fenster->raise();
+    };
+    rahmen.setWindowTitle(QtText(text));
+    return true;
+}
+
+// The frame words of mask windows: masks, and the overviews of master-data
+// views, lesson views, timetable formats and substitution views.
+constexpr std::array<std::uint32_t, 5> kMaskenWorte{CChildFrame::kMaske, 0x20, 0x40, 0x80, 0x4000};
+
 // The mask whose window is being opened; null otherwise.
 CMask0*& OeffnendeMaske()
 {
@@ -257,6 +376,10 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     if (maske == nullptr) return true;
     CMaske* laufzeit = maske->CreateMaske();
     if (laufzeit == nullptr) return false;
+    const std::uint16_t typ = maske->GetTyp();
+    if (typ == masktyp::kMa || typ == masktyp::kMu || typ == masktyp::kMs || typ == masktyp::kMv) {
+        return UebersichtBauen(rahmen, *maske, *laufzeit);
+    }
     auto sicht = std::make_unique<CGrid>(*laufzeit);
     CGrid& grid = *sicht;
     // The context menu's commands go to the main window.
@@ -322,7 +445,7 @@ bool MaskenFensterAufmachen(CMask0& maske)
     CHorixDocManager* manager = CHorixDocManager::Get();
     const CFensterTypZeile* zeile = FindFensterTyp(maske.GetTyp());
     if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr || zeile == nullptr ||
-        zeile->rahmenWort != CChildFrame::kMaske) {
+        std::find(kMaskenWorte.begin(), kMaskenWorte.end(), zeile->rahmenWort) == kMaskenWorte.end()) {
         return false;
     }
     CChildFrame::SetFensterBit(zeile->fensterBit);
@@ -348,7 +471,7 @@ public:
 
 void MaskenRahmenAnmelden()
 {
-    CChildFrame::SetClientFabrik(CChildFrame::kMaske, MaskenClientBauen);
+    for (const std::uint32_t wort : kMaskenWorte) CChildFrame::SetClientFabrik(wort, MaskenClientBauen);
     SetMaskenFensterOeffner(MaskenFensterAufmachen);
     static CMaskenSperreDienste sperre;
     SetEditSperreDienste(&sperre);
@@ -380,6 +503,10 @@ void MaskenBefehleRegistrieren(CBefehlsWeg& weg)
     const auto oeffnen = [](int id) { TheAnsichtenVerw().OpenByCommand(id); };
     weg.Registrieren(81, 89, oeffnen);
     weg.Registrieren(91, 99, oeffnen);
+    // The overviews of the saved views.
+    weg.Registrieren(30010, [](int) { MaskeOeffnen('?', 1); });
+    weg.Registrieren(30013, [](int) { MaskeOeffnen(' ', 30013); });
+    weg.Registrieren(30016, [](int) { MaskeOeffnen(' ', 30016); });
     // The master-data menu: the default master-data mask of each kind.
     for (const auto& [befehl, art] : {std::pair{30007, 'K'}, std::pair{30008, 'L'}, std::pair{30009, 'R'},
                                       std::pair{30018, 'F'}, std::pair{30031, 'G'}, std::pair{30032, 'M'},

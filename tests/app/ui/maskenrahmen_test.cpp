@@ -23,6 +23,8 @@
 #include "views/maskeoeffnen.h"
 #include "views/maskeunt.h"
 #include "views/ui/grid.h"
+#include "views/ui/maskenform.h"
+#include "views/ui/maskengrid.h"
 
 namespace {
 
@@ -39,9 +41,11 @@ protected:
     void TearDown() override
     {
         SetMaskenFensterOeffner({});
-        CChildFrame::SetClientFabrik(CChildFrame::kMaske, {});
+        // The mask words and the overviews' words.
+        for (const std::uint32_t wort : {0x1U, 0x20U, 0x40U, 0x80U, 0x4000U}) CChildFrame::SetClientFabrik(wort, {});
         RegisterRahmenKlasse("CChildFrame", {});
         TheAnsichtenVerw().DeleteAll();
+        TheAnsichtenVerw().m_nUebersichtTyp = 0;
         umfeld.manager->CloseAllDocuments();
     }
 
@@ -134,6 +138,48 @@ TEST_F(MaskenRahmenTest, ALessonMaskTakesTheViewCommandsExceptWhileComparing)
     SetPeriodenZahl(1);
     rahmen->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The overviews of the saved views open by their menu commands with their
+// form and grid panes; the list type follows the command.
+TEST_F(MaskenRahmenTest, TheOverviewsOpenWithTheirPanes)
+{
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    {
+        CMainFrame frame(*umfeld.app);
+        verw.CreateStandardMasks();
+        EXPECT_TRUE(frame.OnBefehl(30013));
+        QApplication::processEvents();
+        ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 1);
+        QMdiSubWindow* fenster = frame.MdiArea()->subWindowList().front();
+        auto* grid = fenster->findChild<CMaskenGrid*>();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_NE(fenster->findChild<CMaskenForm*>(), nullptr);
+        EXPECT_EQ(grid->GetListenTyp(), masktyp::kMu);
+        // Every row is a lesson mask.
+        ASSERT_GT(grid->Gitter().GetRows(), 1);
+        for (int zeile = 1; zeile < grid->Gitter().GetRows(); ++zeile) {
+            const auto* maske = dynamic_cast<const CMask0*>(grid->ZeilenObjekt(zeile));
+            ASSERT_NE(maske, nullptr);
+            EXPECT_EQ(maske->GetTyp(), masktyp::kUn);
+        }
+        auto* rahmen = qobject_cast<CChildFrame*>(fenster);
+        ASSERT_NE(rahmen, nullptr);
+        ASSERT_NE(rahmen->GetToolBar(), nullptr);
+        EXPECT_NE(rahmen->GetToolBar()->ButtonAktion(32034), nullptr);
+        EXPECT_EQ(rahmen->GetInhalt()->BefehlFrei(32044), std::optional<bool>(true));
+        // The timetable formats' overview has no field design.
+        EXPECT_TRUE(frame.OnBefehl(30016));
+        QApplication::processEvents();
+        ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 2);
+        auto* formate = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
+        ASSERT_NE(formate, nullptr);
+        EXPECT_EQ(formate->findChild<CMaskenGrid*>()->GetListenTyp(), masktyp::kMs);
+        EXPECT_EQ(formate->GetToolBar()->ButtonAktion(32019), nullptr);
+        EXPECT_EQ(formate->GetInhalt()->BefehlFrei(32019), std::optional<bool>(false));
+        for (QMdiSubWindow* offen : frame.MdiArea()->subWindowList()) offen->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace
