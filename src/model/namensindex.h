@@ -12,11 +12,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class CElListe;
@@ -38,23 +36,37 @@ public:
     void Vergessen(const CElListe& liste);
 
 private:
-    // Names are looked up as views, without a string of their own; short
-    // names hash in a few steps (FNV-1a).
-    struct NamensHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const
-        {
-            std::uint64_t h = 14695981039346656037ULL;
-            for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-            return static_cast<std::size_t>(h);
-        }
+    // Names are hashed in a few steps (FNV-1a).
+    static std::uint32_t NamensHash(std::string_view name)
+    {
+        std::uint32_t h = 2166136261U;
+        for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619U;
+        return h;
+    }
+    // One place of the open table: the hash of the name and the position
+    // of its first element (kFrei for an empty place). The names stay in
+    // the elements: the table holds no text of its own.
+    static constexpr std::int32_t kFrei = -1;
+    struct Platz {
+        std::uint32_t hash = 0;
+        std::int32_t position = kFrei;
     };
     struct ListenIndex {
         const CElListe* m_pListe = nullptr;
         std::size_t m_nGebaut = 0;  // elements indexed
+        std::size_t m_nNamen = 0;   // places taken
         std::uint32_t m_nUmbauten = 0;  // the list's GetUmbauten when it was built
-        std::unordered_map<std::string, int, NamensHash, std::equal_to<>> m_Erste;
+        std::vector<Platz> m_Plaetze;   // a power of two long, at most half taken
     };
+    // The place of the name: the one holding it, or the free place where
+    // it would go.
+    static Platz& PlatzFuer(ListenIndex& index, const CElListe& liste, std::string_view name, std::uint32_t hash);
+    // Makes the table a power of two long with room for `namen` names while
+    // at most half of it is taken.
+    static void Vergroessern(ListenIndex& index, std::size_t namen);
+    // Takes element `position` into the index unless an earlier element has
+    // its name; the table grows before it is half full.
+    static void Aufnehmen(ListenIndex& index, const CElListe& liste, std::size_t position);
     // One index per list (a school has a dozen lists; the lesson records
     // name elements of several kinds in turn).
     std::vector<std::unique_ptr<ListenIndex>> m_Listen;

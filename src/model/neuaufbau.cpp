@@ -18,14 +18,14 @@ void RebuildAfterRead()
         zustand.m_pUnt->ClearStunden();
     }
     unterrichte.SetAenderung(CUntListe::kGelesen);
-    unterrichte.UpdateDates();
+    const std::vector<CUnt*> bereicheGebaut = unterrichte.UpdateDates();
 
     CSchuljahr& schuljahr = TheSchuljahr();
     if (!schuljahr.m_apZeitbereiche.empty()) schuljahr.m_pAktuellerBereich = schuljahr.m_apZeitbereiche.front().get();
     schuljahr.UpdateZeitraeume();
 
     daten.DeletePlanRecords();
-    unterrichte.ResetPlanMarks();
+    unterrichte.ResetPlanMarks(bereicheGebaut);
     if (IsMinutenStundenplan()) {
         if (IMinutenDienste* dienste = GetMinutenDienste()) dienste->InitMinutStp();
     }

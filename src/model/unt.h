@@ -926,8 +926,10 @@ public:
 
     // Recalculates the derived state, repairs what is inconsistent (with
     // automatic messages) and enters the lesson in its elements' lesson
-    // lists.
-    void Recalc();
+    // lists. `bereichGebaut`: the validity range was built since the
+    // lesson's data last changed, so it is built again only when the
+    // recalculation swaps the dates or building it reports something.
+    void Recalc(bool bereichGebaut = false);
     // Merges one subject's codes into the derived state and counts the
     // lesson for the statistics of CUntListe.
     void MergeSubject(CFa* fa);

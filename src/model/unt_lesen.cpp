@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "base/ascizeilen.h"
@@ -38,6 +39,16 @@ namespace {
 
 CLeseZustand::CUntSerie& UntLeseSerie() { return TheLeseZustand().m_UntSerie; }
 
+// The element as a T: a list holds elements of exactly its kind's class,
+// which a type comparison confirms without walking the class tree; any
+// other element goes through dynamic_cast as before.
+template <class T>
+T* UntElementAls(CElement* element)
+{
+    if (element != nullptr && typeid(*element) == typeid(T)) return static_cast<T*>(element);
+    return dynamic_cast<T*>(element);
+}
+
 // The element of the name in the list of its kind; an unknown name is
 // reported (the reading-error box) and gives null, an empty name or the
 // placeholder "." gives null without a report.
@@ -46,7 +57,7 @@ T* Finde(char art, std::string_view name)
 {
     CElListe* liste = TheDaten().GetListe(art);
     if (liste == nullptr) return nullptr;
-    return dynamic_cast<T*>(liste->FindByName(name, CElListe::kNameMeldung | CElListe::kNameMeldung2));
+    return UntElementAls<T>(liste->FindByName(name, CElListe::kNameMeldung | CElListe::kNameMeldung2));
 }
 
 // A code character of the "UN" record; 0 for one up to blank.
@@ -241,10 +252,10 @@ void CUnt::ReadElementListe(std::string_view satz)
         const CFeldText zweiter = UntFeld(felder, feld + 1);
         switch (buchstabe) {
         case 'f':
-            if (auto* fa = dynamic_cast<CFa*>(element)) m_apFa.push_back(fa);
+            if (auto* fa = UntElementAls<CFa>(element)) m_apFa.push_back(fa);
             break;
         case 'k':
-            if (auto* kla = dynamic_cast<CKla*>(element)) {
+            if (auto* kla = UntElementAls<CKla>(element)) {
                 m_apKla.push_back(kla);
                 if (!zweiter.empty()) {
                     m_aKlaZeichen.resize(m_apKla.size(), ' ');
@@ -253,13 +264,13 @@ void CUnt::ReadElementListe(std::string_view satz)
             }
             break;
         case 'l':
-            if (auto* le = dynamic_cast<CLe*>(element); le != nullptr && std::find(m_apLe.begin(), m_apLe.end(), le) == m_apLe.end()) {
+            if (auto* le = UntElementAls<CLe>(element); le != nullptr && std::find(m_apLe.begin(), m_apLe.end(), le) == m_apLe.end()) {
                 m_apLe.push_back(le);
                 serie.m_apVorLe.push_back(Finde<CLe>('L', zweiter));
             }
             break;
         case 'r':
-            if (auto* raum = dynamic_cast<CRaum*>(element)) {
+            if (auto* raum = UntElementAls<CRaum>(element)) {
                 CUntRaumZeile zeile;
                 zeile.m_pRaum = raum;
                 m_aRaumZeilen.push_back(zeile);
@@ -268,7 +279,7 @@ void CUnt::ReadElementListe(std::string_view satz)
             }
             break;
         case 's':
-            if (auto* raum = dynamic_cast<CRaum*>(element);
+            if (auto* raum = UntElementAls<CRaum>(element);
                 raum != nullptr && static_cast<std::size_t>(paar) < serie.m_aRaumZeile.size()) {
                 const int index = serie.m_aRaumZeile[static_cast<std::size_t>(paar)];
                 if (index < 0) break;

@@ -178,7 +178,7 @@ void CUnt::MergeSubject(CFa* fa)
     if (m_cFolgeLe == 0) m_cFolgeLe = fa->m_cFolgeLe;
 }
 
-void CUnt::Recalc()
+void CUnt::Recalc(bool bereichGebaut)
 {
     if (IsGeloescht()) return;
     if (m_apLe.empty() && m_apKla.empty() && m_apFa.empty()) {
@@ -189,9 +189,15 @@ void CUnt::Recalc()
     if (m_VonDatum.GetTag() > m_BisDatum.GetTag()) {
         m_VonDatum.Swap(m_BisDatum);
         AutoMeldungIdText(kRecalcMeldungDatum, GetNrText(kTextMitTitel), 9);
+        bereichGebaut = false;
     }
     if (m_aStd.size() < 3U * m_nStunden) m_aStd.resize(3U * m_nStunden);
-    if ((m_nZustand4 & kZ4Zeitbereich) != 0) UpdateZeitbereich();
+    // A range built with one group and school days is found again the same
+    // way; building it again would only repeat its message.
+    const bool bereichBleibt = bereichGebaut && m_pZeitbereich != nullptr &&
+                               (!m_GruBereiche.has_value() || m_GruBereiche->size() < 2) &&
+                               (m_pZeitbereich->m_nSchultage > 0 || m_nStunden == 0);
+    if ((m_nZustand4 & kZ4Zeitbereich) != 0 && !bereichBleibt) UpdateZeitbereich();
 
     // The derived bits from the lesson's own letters.
     m_nZustand1 = static_cast<std::uint8_t>(Ohne(m_nZustand1, kZ1DoppelStrikt | kZ1PausenUeber | kZ1Freifach) |

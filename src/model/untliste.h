@@ -154,7 +154,9 @@ public:
 
     // Rebuilds the planning list: the lessons that take place, not
     // suspended, with their class indexes; sorts it into groups.
-    void ResetPlanMarks();
+    // `bereicheGebaut` lists, in list order, lessons whose validity range
+    // UpdateDates has just built (the recalculation need not build it again).
+    void ResetPlanMarks(std::span<CUnt* const> bereicheGebaut = {});
     // Sorts the planning list (more school days first, then by range, more
     // classes, class indexes) and sets the group-start marks.
     void SortPlanListe();
@@ -177,7 +179,8 @@ public:
     // Builds the calendar when needed, gives the range list the range of
     // the whole school year when it is empty, then every lesson the walk
     // NaeUnt visits its validity range (untliste_daten.cpp).
-    void UpdateDates();
+    // Returns the lessons visited, in their order.
+    std::vector<CUnt*> UpdateDates();
     // Deletes every range of the school year and builds them anew.
     void RebuildZeitbereiche();
     // Recounts every lesson's yearly periods between the two days, week

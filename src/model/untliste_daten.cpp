@@ -12,17 +12,18 @@ namespace {
 // Every lesson the walk NaeUnt visits (the period copies with several
 // periods).
 template <class F>
-void FuerAlleUnterrichte(CUntListe& liste, F&& aktion)
+std::vector<CUnt*> FuerAlleUnterrichte(CUntListe& liste, F&& aktion)
 {
     liste.NaeUnt(CUntListe::kNaeStart);
     std::vector<CUnt*> unterrichte;
     while (CUnt* unt = liste.NaeUnt(CUntListe::kNaeNaechster)) unterrichte.push_back(unt);
     for (CUnt* unt : unterrichte) aktion(*unt);
+    return unterrichte;
 }
 
 }  // namespace
 
-void CUntListe::UpdateDates()
+std::vector<CUnt*> CUntListe::UpdateDates()
 {
     CSchuljahr& schuljahr = TheSchuljahr();
     if ((schuljahr.m_nStatus & CSchuljahrBasis::kKalenderGebaut) == 0) schuljahr.BuildKalender();
@@ -36,7 +37,7 @@ void CUntListe::UpdateDates()
     }
     // The calendar stays as it is while every lesson gets its range.
     const CZeitbereichZaehlung zaehlung;
-    FuerAlleUnterrichte(*this, [](CUnt& unt) { unt.UpdateZeitbereich(); });
+    return FuerAlleUnterrichte(*this, [](CUnt& unt) { unt.UpdateZeitbereich(); });
 }
 
 void CUntListe::RebuildZeitbereiche()

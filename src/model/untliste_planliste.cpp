@@ -138,7 +138,7 @@ bool NeueGruppe(const CUnt& vorher, const CUnt& unt)
 
 }  // namespace
 
-void CUntListe::ResetPlanMarks()
+void CUntListe::ResetPlanMarks(std::span<CUnt* const> bereicheGebaut)
 {
     IPlanerDienste* planer = GetPlanerDienste();
     const int laufZustand = planer != nullptr ? planer->LaufZustand() : 0;
@@ -153,9 +153,14 @@ void CUntListe::ResetPlanMarks()
     const CZeitbereichZaehlung zaehlung;
     std::optional<CElementPositionen> klassen;
     if (const CElListe* liste = TheDaten().GetListe('K')) klassen.emplace(*liste);
+    std::size_t gebaut = 0;
     for (std::size_t i = 0; i < m_apUnterrichte.size(); ++i) {
         CUnt& unt = *m_apUnterrichte[i];
-        unt.Recalc();
+        // The lessons of `bereicheGebaut` come in the same order; one not
+        // found there builds its range as always.
+        const bool bereichGebaut = gebaut < bereicheGebaut.size() && bereicheGebaut[gebaut] == &unt;
+        if (bereichGebaut) ++gebaut;
+        unt.Recalc(bereichGebaut);
         if (unt.IsGeloescht() || unt.m_nNummer == 0) continue;
         std::uint8_t& marken = unt.m_aZustandPlanung[0];
 

@@ -2,7 +2,21 @@
 
 #include "base/textformat.h"
 
-std::string ZrZeitText(int stunde, int minute) { return FormatText("%d.%.2d", stunde, minute); }
+std::string ZrZeitText(int stunde, int minute)
+{
+    // The common case "h.mm" is written digit by digit: the grid sets the
+    // times of every period on each load.
+    if (stunde >= 0 && stunde < 100 && minute >= 0 && minute < 100) {
+        std::string text;
+        if (stunde >= 10) text += static_cast<char>('0' + stunde / 10);
+        text += static_cast<char>('0' + stunde % 10);
+        text += '.';
+        text += static_cast<char>('0' + minute / 10);
+        text += static_cast<char>('0' + minute % 10);
+        return text;
+    }
+    return FormatText("%d.%.2d", stunde, minute);
+}
 
 namespace {
 

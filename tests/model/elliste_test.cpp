@@ -155,6 +155,25 @@ TEST_F(SchulTest, NameIndexFollowsAMovedElement)
     EXPECT_EQ(index.Finde(klassen, "zz"), -1);
 }
 
+// The index grows while elements are appended between lookups; each name
+// stays with its first element, and a name no element has is not found.
+TEST_F(SchulTest, NameIndexKeepsTheFirstElementOfANameWhileItGrows)
+{
+    CElListe& raeume = Liste('R');
+    CNamensIndexZeit index;
+    std::vector<CElement*> erste;
+    for (int i = 0; i < 150; ++i) {
+        erste.push_back(fixture::NeuesElement('R', "Z" + std::to_string(i)));
+        if (i % 7 == 0) EXPECT_EQ(index.Finde(raeume, "Z" + std::to_string(i)), raeume.IndexOf(erste.back()));
+    }
+    for (int i = 0; i < 150; i += 3) fixture::NeuesElement('R', "Z" + std::to_string(i));  // the same names again
+    for (int i = 0; i < 150; ++i) {
+        EXPECT_EQ(index.Finde(raeume, "Z" + std::to_string(i)), raeume.IndexOf(erste[static_cast<std::size_t>(i)])) << i;
+    }
+    EXPECT_EQ(index.Finde(raeume, "Z150"), -1);
+    EXPECT_EQ(index.Finde(raeume, ""), -1);
+}
+
 TEST_F(SchulTest, ElementPositionsAreThoseOfTheListUntilItIsReordered)
 {
     CElListe& klassen = Liste('K');

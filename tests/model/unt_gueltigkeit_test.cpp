@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "support/automeldungenrecorder.h"
@@ -126,6 +129,61 @@ TEST_F(UntGueltigkeitTest, ALessonThatNeverTakesPlaceIsReportedOnlyWithWeeklyPer
     // The lesson still gets its range.
     ASSERT_NE(nie.m_pZeitbereich, nullptr);
     EXPECT_EQ(nie.m_pZeitbereich->m_nSchultage, 0);
+}
+
+// The planning list's recalculation after reading skips building a range
+// UpdateDates has just built: ranges and messages are the same as when
+// every lesson builds its range again.
+TEST_F(UntGueltigkeitTest, TheRecalculationAfterUpdateDatesGivesTheRangesAndMessagesOfAFullRebuild)
+{
+    CUnt& jahr = Neu(1, {}, {m_Schule.hugo}, {m_Schule.de});
+    CUnt& vertauscht = Neu(2, {m_Schule.k1a}, {m_Schule.hugo}, {m_Schule.de});
+    CUnt& nie = Neu(3, {m_Schule.k1a}, {m_Schule.hugo}, {m_Schule.de});
+    CUnt& klasse = Neu(4, {m_Schule.k1a}, {m_Schule.hugo}, {m_Schule.de});
+    const auto vorbereiten = [&] {
+        for (CUnt* unt : {&jahr, &vertauscht, &nie, &klasse}) {
+            unt->m_nStunden = 2;
+            unt->m_nLeer |= CUnt::kLeerVon | CUnt::kLeerBis;
+            unt->m_nZustand4 |= CUnt::kZ4Zeitbereich;
+            unt->m_pZeitbereich = nullptr;
+        }
+        // The dates swapped: the recalculation puts them right (without
+        // weekly periods, so that the empty range is not reported).
+        vertauscht.m_nStunden = 0;
+        Von(vertauscht, 20250301);
+        Bis(vertauscht, 20241104);
+        Von(nie, 20240907);  // a weekend
+        Bis(nie, 20240908);
+        m_Schule.k1a->m_DatumVon = Datum(20241104);
+    };
+    struct Ergebnis {
+        std::vector<std::vector<int>> bereiche;
+        std::vector<std::pair<int, std::string>> meldungen;
+    };
+    const auto rechnen = [&](bool gebautWeitergeben) {
+        vorbereiten();
+        const AutoMeldungenRecorder meldungen;
+        const std::vector<CUnt*> gebaut = m_Liste.UpdateDates();
+        m_Liste.ResetPlanMarks(gebautWeitergeben ? std::span<CUnt* const>(gebaut) : std::span<CUnt* const>());
+        Ergebnis ergebnis;
+        for (const CUnt* unt : {&jahr, &vertauscht, &nie, &klasse}) {
+            const CZeitbereich* b = unt->m_pZeitbereich;
+            EXPECT_NE(b, nullptr);
+            if (b != nullptr) ergebnis.bereiche.push_back({b->m_Von.GetTag(), b->m_Bis.GetTag(), b->m_nSchultage});
+        }
+        for (const auto& eintrag : meldungen.eintraege) ergebnis.meldungen.emplace_back(eintrag.nr, eintrag.text);
+        return ergebnis;
+    };
+    const Ergebnis voll = rechnen(false);
+    const Ergebnis schnell = rechnen(true);
+    EXPECT_EQ(schnell.bereiche, voll.bereiche);
+    EXPECT_EQ(schnell.meldungen, voll.meldungen);
+    // The swapped lesson's range runs between its dates put right.
+    ASSERT_EQ(voll.bereiche.size(), 4U);
+    EXPECT_EQ(voll.bereiche[1][0], Datum(20241104).GetTag());
+    EXPECT_EQ(voll.bereiche[1][1], Datum(20250301).GetTag());
+    EXPECT_EQ(voll.bereiche[2][2], 0);
+    EXPECT_EQ(voll.bereiche[3][0], Datum(20241104).GetTag());
 }
 
 TEST_F(UntGueltigkeitTest, LessonsOfWeeksAAndBNeverMeet)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "model/wochentagtext.h"
 #include "model/zeitraster.h"
 #include "model/zeitrasterschalter.h"
+#include "model/zrzeiten.h"
 #include "support/testenv.h"
 
 namespace {
@@ -501,6 +503,19 @@ TEST_F(ZeitrasterTest, BuildingOutsideTheTablesThrows)
     raster.SetGrunddaten(3, 6, 0, 0, 1, 0, 0);
     raster.CreateTage();
     EXPECT_THROW(raster.BuildTag(9), std::out_of_range);
+}
+
+// A period's time text is "h.mm"; hours of two digits and values outside
+// the usual ranges read as printf's "%d.%.2d" gives them.
+TEST(ZrZeitTextTest, WritesHoursAndTwoDigitMinutesLikePrintf)
+{
+    for (const int stunde : {-12, -1, 0, 7, 9, 10, 23, 99, 100, 1234}) {
+        for (const int minute : {-5, 0, 5, 9, 10, 45, 59, 60, 99, 100, 345}) {
+            char erwartet[32];
+            std::snprintf(erwartet, sizeof erwartet, "%d.%.2d", stunde, minute);
+            EXPECT_EQ(ZrZeitText(stunde, minute), erwartet) << stunde << ' ' << minute;
+        }
+    }
 }
 
 TEST_F(ZeitrasterTest, NewDimensions)
