@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CImExFile {
@@ -45,6 +46,7 @@ public:
 
     [[nodiscard]] char GetModus() const { return m_cModus; }
     [[nodiscard]] const std::filesystem::path& GetPfad() const { return m_Pfad; }
+    void SetPfad(std::filesystem::path pfad) { m_Pfad = std::move(pfad); }
 
     std::string m_strZeile;
 
