@@ -139,7 +139,9 @@ int CKvfExport::Ausfuehren(const std::filesystem::path& pfad, const CImExFile::F
     m_Datei.SetPfad(pfad);
     m_Datei.SetFortschritt(fortschritt);
     m_Datei.SetProgressRange(summe);
-    return m_Datei.Export(m_bFormate, m_bMasken, m_bScreens) == 0 ? 0 : 1;
+    const int ergebnis = m_Datei.Export(m_bFormate, m_bMasken, m_bScreens);
+    m_Datei.SetFortschritt({});
+    return ergebnis == 0 ? 0 : 1;
 }
 
 CFormatAuswahl::CFormatAuswahl(char art, std::uint16_t typ, const CElement0* vorwahl, bool unter20)

@@ -13,6 +13,7 @@
 #include "base/progmodus.h"
 #include "document/bildschirmsatz.h"
 #include "document/maskendatei.h"
+#include "document/stpdatei.h"
 #include "interfaces/formatsuche.h"
 #include "interfaces/kvfdatei.h"
 #include "model/daten.h"
@@ -249,6 +250,21 @@ TEST_F(KvfDateiTest, AScanOffersWhatTheModeAllowsAndRefusesAForeignFile)
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("keine kv-Horix-Datei"), std::string::npos);
     CKvfFile fehlt(CImExFile::kImport, m_Ordner / "fehlt.kvf");
     EXPECT_EQ(fehlt.ReadFile(CKvfFile::kFormate), -1);
+}
+
+TEST_F(KvfDateiTest, FormatsAreImportedFromADataFileAsFromAFormatsFile)
+{
+    StpDateiAnmelden();
+    Format('K', 1, "Kla1", "Klasse gross");
+    Format('L', 10, "Leh10", "Lehrer");
+    KvfSchreiben(m_Ordner / "schule.kvn", Schreiben());
+    SetStpDatei(nullptr);
+    LeerModell();
+    ASSERT_EQ(AllesImportieren(m_Ordner / "schule.kvn", CKvfFile::kFormate), 0);
+    ASSERT_EQ(GetStpListe().size(), 2U);
+    EXPECT_EQ(GetStpListe()[0]->m_strLangname, "Klasse gross");
+    EXPECT_EQ(GetStpListe()[1]->m_cArt, 'L');
+    EXPECT_EQ(GetStpListe()[1]->m_nFormat, 10);
 }
 
 TEST_F(KvfDateiTest, AFormatWhoseNameExistsIsReplacedRenamedOrSkippedByTheAnswer)

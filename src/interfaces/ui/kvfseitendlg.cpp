@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
+#include "base/ui/fortschrittdlg.h"
 #include "base/ui/qttext.h"
 #include "interfaces/ui/kvflistendlg.h"
 
@@ -20,6 +22,38 @@ bool KvfListeZeigen(QWidget* parent, CKvfListenAuswahl& auswahl)
     return dialog.exec() == QDialog::Accepted;
 }
 
+// The progress window of a transfer: made at the first report, ended with
+// the transfer.
+class CKvfFortschritt {
+public:
+    explicit CKvfFortschritt(QWidget* owner) : m_pOwner(owner) {}
+    ~CKvfFortschritt()
+    {
+        if (m_pDlg != nullptr) m_pDlg->Zerstoeren();
+    }
+    CKvfFortschritt(const CKvfFortschritt&) = delete;
+    CKvfFortschritt& operator=(const CKvfFortschritt&) = delete;
+
+    CImExFile::FortschrittFn Fn()
+    {
+        return [this](int schritt, int anzahl) {
+            if (m_pDlg == nullptr) {
+                m_pDlg = new CFortschrittDlg(m_pOwner, CFortschrittDlg::kOhneAbbrechen);
+                m_pDlg->show();
+            }
+            if (schritt == 0) {
+                m_pDlg->SetRange(0, anzahl, 1);
+            } else {
+                m_pDlg->StepIt({});
+            }
+        };
+    }
+
+private:
+    QWidget* m_pOwner;
+    QPointer<CFortschrittDlg> m_pDlg;
+};
+
 }  // namespace
 
 CKvfImportPage::CKvfImportPage(std::uint16_t code, QWidget* parent)
@@ -28,7 +62,11 @@ CKvfImportPage::CKvfImportPage(std::uint16_t code, QWidget* parent)
     m_Waehlen = [this](CKvfListenAuswahl& auswahl) { return KvfListeZeigen(this, auswahl); };
 }
 
-int CKvfImportPage::Run() { return KvfImportAusfuehren(m_nCode, GetPfad(), m_Waehlen); }
+int CKvfImportPage::Run()
+{
+    CKvfFortschritt fortschritt(this);
+    return KvfImportAusfuehren(m_nCode, GetPfad(), m_Waehlen, fortschritt.Fn());
+}
 
 CKvfExportPage::CKvfExportPage(QWidget* parent)
     : CImportPropertyPage(CKvfPfade::Export(), {QtText(LinguaText(9077, 4))}, true, parent)
@@ -64,7 +102,8 @@ int CKvfExportPage::Run()
     m_Export.m_bFormate = m_pFormate->isChecked();
     m_Export.m_bMasken = m_pMasken->isChecked();
     m_Export.m_bScreens = m_pScreens->isChecked();
-    const int ergebnis = m_Export.Ausfuehren(GetPfad());
+    CKvfFortschritt fortschritt(this);
+    const int ergebnis = m_Export.Ausfuehren(GetPfad(), fortschritt.Fn());
     m_pFormate->setChecked(m_Export.m_bFormate);
     m_pMasken->setChecked(m_Export.m_bMasken);
     return ergebnis;
