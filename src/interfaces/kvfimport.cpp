@@ -7,7 +7,6 @@
 #include "base/datenfeld.h"
 #include "base/meldung.h"
 #include "base/progmodus.h"
-#include "base/texttabelle.h"
 #include "document/bildschirmsatz.h"
 #include "interfaces/formatsuche.h"
 #include "interfaces/kvfdatei.h"
@@ -33,8 +32,7 @@ enum class KvfSchritt { Neu, Ersetzen, Umbenennen, Auslassen };
 // Yes replaces, No renames, anything else (Cancel, no box) skips.
 KvfSchritt KvfFragen(int frage, const std::string& name)
 {
-    const std::string text = LinguaText(frage) + " " + name + "\n" + LinguaText(kKvfFrageUeberschreiben);
-    const int antwort = ShowMeldungText(text, MB_YESNOCANCEL | MB_ICONQUESTION);
+    const int antwort = ShowMeldung(frage, name, 0, {}, kKvfFrageUeberschreiben, MB_YESNOCANCEL | MB_ICONQUESTION);
     if (antwort == IDYES) return KvfSchritt::Ersetzen;
     if (antwort == IDNO) return KvfSchritt::Umbenennen;
     return KvfSchritt::Auslassen;

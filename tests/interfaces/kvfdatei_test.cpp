@@ -292,8 +292,7 @@ TEST_F(KvfDateiTest, AFormatWhoseNameExistsIsReplacedRenamedOrSkippedByTheAnswer
         ASSERT_EQ(AllesImportieren(m_Ordner / "kla1.kvf", CKvfFile::kFormate), 0);
         EXPECT_EQ(langnamen(), fall.danach) << fall.antwort;
         ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
-        EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Es gibt schon ein Stundenplanformat mit dem Namen Kla1\nÜberschreiben ?"),
-                  std::string::npos);
+        EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Es gibt schon ein Stundenplanformat mit dem Namen\nKla1\nÜberschreiben ?");
     }
     testenv::Meldungen().antwort = IDOK;
 }
