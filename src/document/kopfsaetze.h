@@ -72,6 +72,9 @@ bool KopfPasstInDatei();
 // save as failed.
 bool WriteKopfSaetze(CAsciZeilen& zeilen, const CKopfDokumentWerte& werte);
 
+// Appends the file record "AA01" alone (the formats file begins with it).
+void WriteAA01(CAsciZeilen& zeilen, const CKopfDokumentWerte& werte);
+
 // The texts of these records come before the country code of the file
 // ("AA53") and so are decoded with the code page in force when the read
 // began. When the country code brings another code page, this decodes

@@ -53,6 +53,8 @@ std::size_t Zeichenzahl(std::string_view text)
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+}  // namespace
+
 void WriteAA01(CAsciZeilen& zeilen, const CKopfDokumentWerte& werte)
 {
     const CDaten& daten = TheDaten();
@@ -73,6 +75,8 @@ void WriteAA01(CAsciZeilen& zeilen, const CKopfDokumentWerte& werte)
     spalte = zeilen.PutFeld(i, spalte, kPutText, std::to_string(kopfWerte.m_nBildschirmBreite));
     zeilen.PutFeld(i, spalte, kPutText, daten.m_strElementBezug);
 }
+
+namespace {
 
 void WriteAA02(CAsciZeilen& zeilen)
 {

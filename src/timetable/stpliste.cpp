@@ -18,24 +18,7 @@ class CStpDatei final : public IStpDatei {
 public:
     void ReadFormatStart(std::string_view line) override { m_pAktuell = NewStpFromRecord(line); }
 
-    void ReadFormatRecord(std::string_view line) override
-    {
-        if (m_pAktuell == nullptr || line.size() < 2) return;
-        const std::string_view tag = line.substr(0, 2);
-        if (tag == "ST") {
-            CStp::ReadST(m_pAktuell, line);
-        } else if (tag == "SU") {
-            CStp::ReadSU(m_pAktuell, line);
-        } else if (tag == "St") {
-            CStp::ReadSt(m_pAktuell, line);
-        } else if (tag == "Fr") {
-            CStp::ReadFr(m_pAktuell, line);
-        } else if (tag == "DR") {
-            m_pAktuell->m_SeitenLayout.ReadRecord(line);
-        } else if (tag == "Ft") {
-            m_pAktuell->m_aSchriften[CStp::kBasisSchrift].ReadRecord(line);
-        }
-    }
+    void ReadFormatRecord(std::string_view line) override { ReadStpRecord(m_pAktuell, line); }
 
     void EndFormatGroup() override { m_pAktuell = nullptr; }
 
@@ -160,6 +143,25 @@ CStp* NewStpFromRecord(std::string_view line)
     CStp& neu = AddStp(std::move(stp));
     TheStpDatei().Aktuell(&neu);
     return &neu;
+}
+
+void ReadStpRecord(CStp* stp, std::string_view line)
+{
+    if (stp == nullptr || line.size() < 2) return;
+    const std::string_view tag = line.substr(0, 2);
+    if (tag == "ST") {
+        CStp::ReadST(stp, line);
+    } else if (tag == "SU") {
+        CStp::ReadSU(stp, line);
+    } else if (tag == "St") {
+        CStp::ReadSt(stp, line);
+    } else if (tag == "Fr") {
+        CStp::ReadFr(stp, line);
+    } else if (tag == "DR") {
+        stp->m_SeitenLayout.ReadRecord(line);
+    } else if (tag == "Ft") {
+        stp->m_aSchriften[CStp::kBasisSchrift].ReadRecord(line);
+    }
 }
 
 CStp* FindStp(std::string_view name)

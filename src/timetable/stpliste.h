@@ -14,6 +14,9 @@ class CStp;
 // it to the settings object's formats and makes it the current format of
 // the reader.
 CStp* NewStpFromRecord(std::string_view line);
+// Hands a line of a format's group ("ST", "SU", "St", "DR", "Ft", "Fr")
+// to the format's reader of that record; nothing for a null format.
+void ReadStpRecord(CStp* stp, std::string_view line);
 // The format with that short name, or null.
 CStp* FindStp(std::string_view name);
 // Every format in list order.

@@ -13,6 +13,7 @@
 #include "app/ui/listenauswahl.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "interfaces/ui/kvfseitendlg.h"
 #include "optimiser/ui/raumoptdlg.h"
 #include "settings/ui/reportsettings.h"
 
@@ -56,6 +57,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kSupportDaten, [owner](int) { SupportDatenBefehl([owner] { return SupportZielWaehlen(owner); }); });
     weg.Registrieren(kDiverseEinstellungen, [owner](int) { CDiverseEinst::Run(owner); });
     weg.Registrieren(befehl::kBerichteEinstellungen, [owner](int) { CReportSettingsOeffnen(owner); });
+    weg.Registrieren(befehl::kFormate, [owner](int) { FormateImportExport(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kListenAuswahl, [](int) { ListenAuswahlOeffnen(); });
     weg.Registrieren(raumopt::kBefehl, [owner](int) {
