@@ -1,0 +1,217 @@
+#include "timetable/ui/stpdisview.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QFocusEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "document/hdoc.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/minuteneinstellungen.h"
+#include "model/stpel.h"
+#include "base/zeichenmittel.h"
+#include "report/ui/qtzeichenflaeche.h"
+#include "timetable/stp.h"
+#include "timetable/stpdis.h"
+#include "timetable/stpdiszeichnen.h"
+#include "timetable/stplayout.h"
+
+namespace {
+
+bool g_bStpDisFokusLaeuft = false;
+
+// Device pixels in 0.01 inch.
+int StpDisViewLogisch(int pixel, int dpi) { return dpi > 0 ? pixel * 100 / dpi : pixel; }
+
+}  // namespace
+
+CStpDisView::CStpDisView(CStp& stp, CHDoc* doc, QWidget* parent)
+    : QWidget(parent),
+      m_Stp(stp),
+      m_pDoc(doc),
+      m_pLayout(std::make_unique<CStpLayout>(stp)),
+      m_pDis(std::make_unique<CStpDis>(stp, *m_pLayout)),
+      m_bMinutenModus(TheMinutenEinstellungen().m_bMinutenModus)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    m_Stp.m_apViews.push_back(m_pDis.get());
+    if (m_pDoc != nullptr) m_pDoc->AddView(this);
+}
+
+CStpDisView::~CStpDisView()
+{
+    if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
+    std::erase(m_Stp.m_apViews, m_pDis.get());
+}
+
+void CStpDisView::OnInitialUpdate()
+{
+    m_bInitialisiert = true;
+    m_pLayout->Build(m_Stp);
+    LayoutAnpassen();
+    m_pLayout->Fill();
+    m_pLetztesElement = m_pLayout->m_pElement;
+    update();
+}
+
+void CStpDisView::LayoutAnpassen()
+{
+    const int breite = StpDisViewLogisch(width(), logicalDpiX());
+    const int hoehe = StpDisViewLogisch(height(), logicalDpiY());
+    m_pLayout->FitToWindow(0, 0, std::max(breite, 1), -std::max(hoehe, 1), 0);
+    m_pLayout->FixSelection();
+}
+
+bool CStpDisView::FolgeAktElement()
+{
+    if (m_Stp.m_nFixierung >= 2 || m_pLayout->m_pListe == nullptr) return false;
+    auto* akt = dynamic_cast<CStpEl*>(TheDaten().GetAktElement(m_pLayout->m_pListe->m_cArt));
+    if (akt == nullptr || akt == m_pLayout->m_pElement) return false;
+    m_pLayout->m_pElement = akt;
+    m_pLayout->m_pLetztesElement = nullptr;
+    return true;
+}
+
+void CStpDisView::OnAktElementChanged(CStpEl* vorher, bool& neuZeichnen)
+{
+    const CStpEl* jetzt = m_pLayout->m_pElement;
+    if (vorher != nullptr && jetzt != nullptr && vorher->m_cArt != jetzt->m_cArt) {
+        m_pLayout->m_pLetztesElement = nullptr;
+    } else if ((FolgeAktElement() || neuZeichnen) && m_fnRahmenFormAktualisieren) {
+        m_fnRahmenFormAktualisieren();
+    }
+    neuZeichnen = true;
+}
+
+void CStpDisView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/)
+{
+    if (!m_bInitialisiert || (m_pDoc != nullptr && m_pDoc->IsLoading())) return;
+    TheDaten().PruefeAktElemente();
+    if (hint == 0) {
+        update();
+        return;
+    }
+    bool neuZeichnen = false;
+    CStpEl* vorher = m_pLayout->m_pElement;
+    // Gap: the current lesson and slot (0x1, 0x2), the current date
+    // (0x200) and the current period (0x8000) wait for the program's
+    // current slot and the layout's date moves.
+    if ((hint & kHintPlatzierungen) != 0) {
+        m_pLayout->m_pLetztesElement = nullptr;
+        neuZeichnen = true;
+    }
+    if ((hint & kHintElement) != 0) OnAktElementChanged(vorher, neuZeichnen);
+    if (neuZeichnen) {
+        m_pLayout->Fill();
+        m_pLetztesElement = m_pLayout->m_pElement;
+        update();
+    }
+    if (m_fnRahmenUpdate) m_fnRahmenUpdate(hint);
+}
+
+bool CStpDisView::FokusErhalten()
+{
+    if (g_bStpDisFokusLaeuft) return false;
+    g_bStpDisFokusLaeuft = true;
+    m_nFolgen |= kFolgenElement | kFolgenZeichnen;
+    CDaten& daten = TheDaten();
+    daten.m_nHilfeKontext = m_bMinutenModus ? kHilfeMinuten : kHilfe;
+    for (const char art : std::array{'K', 'L', 'R'}) {
+        CElListe* liste = daten.GetListe(art);
+        if (daten.GetAktElement(art) == nullptr && liste != nullptr && liste->GetSize() > 0) {
+            daten.SetAktElement(liste->GetAt(0));
+        }
+    }
+    if (m_pLayout->m_pElement != nullptr) daten.SetAktElement(m_pLayout->m_pElement);
+    daten.m_pAktStp = &m_Stp;
+    g_bStpDisFokusLaeuft = false;
+    return true;
+}
+
+void CStpDisView::FokusVerloren() { m_nFolgen &= ~(kFolgenElement | kFolgenZeichnen); }
+
+bool CStpDisView::Befehl(int id)
+{
+    if (id == kNormalform) {
+        if (BefehlFrei(id) != std::optional<bool>(true)) return true;
+        ShowNormalform();
+        return true;
+    }
+    // Gap: the HTML copy runs the print preview, which the printing brings.
+    return id == kHtmlKopieren;
+}
+
+std::optional<bool> CStpDisView::BefehlFrei(int id) const
+{
+    if (id == kNormalform) return m_pLayout->GetLayoutCode() < 11 && !(m_fnMaximiert && m_fnMaximiert());
+    if (id == kHtmlKopieren) return true;
+    return std::nullopt;
+}
+
+QSize CStpDisView::CalcNormalSize()
+{
+    CStpLayout& layout = *m_pLayout;
+    layout.m_nSpaltenProSeite = layout.m_nSpalten;
+    layout.m_nZeilenProSeite = layout.m_nZeilen;
+    layout.m_nErsteSpalte = layout.m_nErsteZeile = 1;
+    layout.m_nFlags &= ~(CStpLayout::kMehrSpalten | CStpLayout::kMehrZeilen);
+    const int linie = std::max(CZeichenMittel::Get().W1(), 1);
+    const int breite = layout.m_nZellBreite * layout.m_nSpalten + 2 * linie + layout.m_nKopfBreite;
+    const int hoehe = layout.m_nZellHoehe * layout.m_nZeilen + layout.m_nKopfHoehe + linie;
+    return {breite, hoehe};
+}
+
+void CStpDisView::ShowNormalform()
+{
+    m_pLayout->Build(m_Stp);
+    m_pLayout->m_pLetztesElement = nullptr;
+    const QSize noetig = CalcNormalSize();
+    // The client grows by what the grid lacks (device units, one more).
+    const QSize geraet((noetig.width() * logicalDpiX() + 99) / 100 + 1, (noetig.height() * logicalDpiY() + 99) / 100 + 1);
+    if (m_fnNormalGroesse) {
+        m_fnNormalGroesse(geraet - size());
+    } else {
+        resize(geraet);
+    }
+    const int breite = StpDisViewLogisch(width(), logicalDpiX());
+    const int hoehe = StpDisViewLogisch(height(), logicalDpiY());
+    m_pLayout->FitToWindow(0, 0, breite, -hoehe, CStpLayout::kGewuenschtWird);
+    m_pLayout->Fill();
+    update();
+}
+
+void CStpDisView::paintEvent(QPaintEvent* /*event*/)
+{
+    if (!m_bInitialisiert || m_bMinutenModus != TheMinutenEinstellungen().m_bMinutenModus) return;
+    m_nFolgen &= ~kFolgenZeichnen;
+    QPainter maler(this);
+    CQtZeichenflaeche flaeche(maler);
+    const int druck = m_pLayout->m_nFlags & CStpLayout::kDrucken;
+    m_pLayout->m_nFlags &= ~CStpLayout::kDrucken;
+    m_pLayout->Fill();
+    StpDisZeichnen(*m_pDis, *m_pLayout, flaeche);
+    m_pLayout->m_nFlags |= druck;
+}
+
+void CStpDisView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_bInitialisiert) LayoutAnpassen();
+}
+
+void CStpDisView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    FokusErhalten();
+}
+
+void CStpDisView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    FokusVerloren();
+}
