@@ -2,18 +2,26 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "base/statusleiste.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/minuteneinstellungen.h"
+#include "model/modellglobale.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/raum.h"
 #include "model/stpel.h"
+#include "model/unt.h"
 #include "base/zeichenmittel.h"
+#include "optimiser/optimierung.h"
 #include "report/ui/qtzeichenflaeche.h"
 #include "timetable/stp.h"
 #include "timetable/stpdis.h"
@@ -23,6 +31,9 @@
 namespace {
 
 bool g_bStpDisFokusLaeuft = false;
+
+// "Stundenplan - Fenster" in the status bar.
+constexpr int kStpDisStatusText = 19021;
 
 // Device pixels in 0.01 inch.
 int StpDisViewLogisch(int pixel, int dpi) { return dpi > 0 ? pixel * 100 / dpi : pixel; }
@@ -98,9 +109,12 @@ void CStpDisView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /
     }
     bool neuZeichnen = false;
     CStpEl* vorher = m_pLayout->m_pElement;
-    // Gap: the current lesson and slot (0x1, 0x2), the current date
-    // (0x200) and the current period (0x8000) wait for the program's
-    // current slot and the layout's date moves.
+    // Gap: moving to the current lesson's placement and to the current slot
+    // (0x1, 0x2), the current date (0x200) and the current period (0x8000)
+    // wait for the program's current slot and the layout's date moves.
+    if ((hint & kHintLektion) != 0 && (hint & kHintElement) == 0 && m_Stp.m_nFixierung == 1) {
+        StpDisLektionFolgen(hint, neuZeichnen);
+    }
     if ((hint & kHintPlatzierungen) != 0) {
         m_pLayout->m_pLetztesElement = nullptr;
         neuZeichnen = true;
@@ -114,10 +128,39 @@ void CStpDisView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /
     if (m_fnRahmenUpdate) m_fnRahmenUpdate(hint);
 }
 
+void CStpDisView::StpDisLektionFolgen(std::uint32_t hint, bool& neuZeichnen)
+{
+    CDaten& daten = TheDaten();
+    const CUnt* unt = daten.m_pAktUnt;
+    CStpEl* gezeigt = m_pLayout->m_pElement;
+    if (unt == nullptr) return;
+    // The lesson's elements of the format's kind; rooms from its placements.
+    std::vector<CElement*> elemente;
+    switch (m_Stp.m_cArt) {
+    case 'K': elemente.assign(unt->m_apKla.begin(), unt->m_apKla.end()); break;
+    case 'L': elemente.assign(unt->m_apLe.begin(), unt->m_apLe.end()); break;
+    case 'R':
+        for (std::size_t n = 0; n < unt->m_nStunden && n < unt->m_aStd.size(); ++n) {
+            for (CRaum* raum : unt->m_aStd[n].m_apRaeume) {
+                if (raum != nullptr) elemente.push_back(raum);
+            }
+        }
+        break;
+    default: break;
+    }
+    if (elemente.empty() || std::find(elemente.begin(), elemente.end(), gezeigt) != elemente.end()) return;
+    CElement* erstes = elemente.front();
+    if (erstes->m_cArt == 'R' && (hint & kHintStunde) != 0) return;
+    daten.SetAktElement(erstes);
+    OnAktElementChanged(gezeigt, neuZeichnen);
+}
+
 bool CStpDisView::FokusErhalten()
 {
     if (g_bStpDisFokusLaeuft) return false;
     g_bStpDisFokusLaeuft = true;
+    // The drag planning needs the optimiser's structures.
+    if (COptimierung::GetPlanung() == 0) TheOptimierung().Vorbereiten();
     m_nFolgen |= kFolgenElement | kFolgenZeichnen;
     CDaten& daten = TheDaten();
     daten.m_nHilfeKontext = m_bMinutenModus ? kHilfeMinuten : kHilfe;
@@ -129,6 +172,7 @@ bool CStpDisView::FokusErhalten()
     }
     if (m_pLayout->m_pElement != nullptr) daten.SetAktElement(m_pLayout->m_pElement);
     daten.m_pAktStp = &m_Stp;
+    if (CStatusLeiste* leiste = GetModellStatusLeiste()) leiste->SetPaneTextId(kStpDisStatusText, 2, 0);
     g_bStpDisFokusLaeuft = false;
     return true;
 }

@@ -101,6 +101,9 @@ private:
     // The layout shows the current element of its kind unless the format
     // fixes it; true when it switched.
     bool FolgeAktElement();
+    // Kind fixed: a current lesson without the shown element makes its first
+    // element of the format's kind current.
+    void StpDisLektionFolgen(std::uint32_t hint, bool& neuZeichnen);
 
     CStp& m_Stp;
     CHDoc* m_pDoc;

@@ -122,6 +122,12 @@ TEST_F(StpRahmenTest, TheClassCommandOpensTheCurrentClassWithItsLessons)
     rahmen->GetInhalt()->ElementZeigen(k1a);
     EXPECT_EQ(layout.m_pElement, k1a);
     EXPECT_TRUE(layout.GetCell(zeile, spalte) == nullptr || layout.GetCell(zeile, spalte)->m_apUnt.empty());
+    // The frame's navigation steps the shown class.
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(CChildFrame::kNaechstesElement));
+    EXPECT_EQ(layout.m_pElement, k1b);
+    EXPECT_EQ(layout.GetCell(zeile, spalte)->m_apUnt.size(), 1U);
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(CChildFrame::kErstesElement));
+    EXPECT_EQ(layout.m_pElement, k1a);
 }
 
 TEST_F(StpRahmenTest, TheViewFollowsTheCurrentElementAsItsFixingAllows)
@@ -149,6 +155,15 @@ TEST_F(StpRahmenTest, TheViewFollowsTheCurrentElementAsItsFixingAllows)
         sicht->OnUpdate(nullptr, CStpDisView::kHintElement, nullptr);
         EXPECT_EQ(layout.m_pElement, fall.gezeigt) << fall.fixierung;
     }
+    // Kind fixed: a current lesson without the shown class brings its class.
+    kla1->m_nFixierung = 1;
+    TheDaten().m_pAktUnt = k1b->m_apUnterrichte.front();
+    sicht->OnUpdate(nullptr, CStpDisView::kHintLektion, nullptr);
+    EXPECT_EQ(layout.m_pElement, k1b);
+    EXPECT_EQ(TheDaten().GetAktElement('K'), k1b);
+    TheDaten().m_pAktUnt = nullptr;
+    TheDaten().SetAktElement(k1a);
+    sicht->OnUpdate(nullptr, CStpDisView::kHintElement, nullptr);
     // Placements changed: the cells are filled again.
     TheDaten().SetAktElement(k1b);
     kla1->m_nFixierung = 0;
