@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QMdiArea>
@@ -53,13 +55,7 @@ protected:
         // 1b has German on Tuesday, period 3.
         CUnt& unt = koppschule::NeuerUnt(1, {{fa, {k1b}, le}}, 1);
         koppschule::Platziere(unt, 0, TheZeitraster().GetStundenNr(2, 3));
-        auto stp = std::make_unique<CStp>('K', 1);
-        stp->m_strName = "Kla1";
-        stp->SetFlag(CStp::kStandard, true);
-        // The whole school year.
-        stp->m_nVonTag = AktuellesSchuljahr().GetBeginn().GetTag();
-        stp->m_nBisTag = AktuellesSchuljahr().GetEnde().GetTag();
-        kla1 = &AddStp(std::move(stp));
+        kla1 = &StandardFormat('K', "Kla1");
     }
     void TearDown() override
     {
@@ -69,6 +65,17 @@ protected:
         umfeld.manager->CloseAllDocuments();
         for (CStp* stp : GetStpListe()) RemoveStp(stp);
         datenschule::Leeren();
+    }
+
+    // The kind's standard format over the whole school year.
+    static CStp& StandardFormat(char art, const std::string& name)
+    {
+        auto stp = std::make_unique<CStp>(art, 1);
+        stp->m_strName = name;
+        stp->SetFlag(CStp::kStandard, true);
+        stp->m_nVonTag = AktuellesSchuljahr().GetBeginn().GetTag();
+        stp->m_nBisTag = AktuellesSchuljahr().GetEnde().GetTag();
+        return AddStp(std::move(stp));
     }
 
     static CStpDisView* Oeffnen(CMainFrame& frame, int befehl)
@@ -184,6 +191,26 @@ TEST_F(StpRahmenTest, EveryCommandOpensANewWindowThatJoinsTheFormatsViews)
     // No teacher format and no students: nothing opens.
     EXPECT_EQ(Oeffnen(frame, 30015), nullptr);
     EXPECT_EQ(Oeffnen(frame, 30063), nullptr);
+    // With teacher and room formats their commands open them; each draws.
+    for (const auto& [art, befehl] : {std::pair{'L', 30015}, std::pair{'R', 30017}}) {
+        StandardFormat(art, std::string(1, art));
+        CStpDisView* sicht = Oeffnen(frame, befehl);
+        ASSERT_NE(sicht, nullptr) << art;
+        ASSERT_NE(sicht->GetLayout().m_pElement, nullptr);
+        EXPECT_EQ(sicht->GetLayout().m_pElement->m_cArt, art);
+        sicht->resize(400, 300);
+        EXPECT_FALSE(sicht->grab().isNull());
+    }
+    // The teacher's lesson stands in his timetable too.
+    CStpLayout& lehrer = frame.MdiArea()->subWindowList()[2]->findChild<CStpDisView*>()->GetLayout();
+    EXPECT_EQ(lehrer.m_pElement, le);
+    int zeile = 0;
+    int spalte = 0;
+    ASSERT_TRUE(lehrer.SlotToCell(TheZeitraster().GetStundenNr(2, 3), zeile, spalte));
+    EXPECT_EQ(lehrer.GetCell(zeile, spalte)->m_apUnt.size(), 1U);
+    frame.MdiArea()->subWindowList()[3]->close();
+    frame.MdiArea()->subWindowList()[2]->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frame.MdiArea()->subWindowList().back()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(kla1->m_apViews.size(), 1U);
