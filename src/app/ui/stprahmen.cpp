@@ -41,15 +41,18 @@ class CStpInhalt final : public IRahmenInhalt {
 public:
     explicit CStpInhalt(CStpDisView& sicht) : m_pSicht(&sicht) {}
 
-    [[nodiscard]] char ElementArt() const override { return m_pSicht ? m_pSicht->GetStp().m_cArt : ' '; }
+    [[nodiscard]] char ElementArt() const override
+    {
+        return m_pSicht && !m_pSicht->IsFormatWeg() ? m_pSicht->GetStp().m_cArt : ' ';
+    }
     [[nodiscard]] CElement* GetElement() const override
     {
-        return m_pSicht ? m_pSicht->GetLayout().m_pElement : nullptr;
+        return m_pSicht && !m_pSicht->IsFormatWeg() ? m_pSicht->GetLayout().m_pElement : nullptr;
     }
     void ElementZeigen(CElement* element) override
     {
         auto* el = dynamic_cast<CStpEl*>(element);
-        if (!m_pSicht || el == nullptr) return;
+        if (!m_pSicht || m_pSicht->IsFormatWeg() || el == nullptr) return;
         CStpLayout& layout = m_pSicht->GetLayout();
         if (layout.m_pListe != nullptr && el->m_cArt != layout.m_pListe->m_cArt) return;
         layout.m_pElement = el;
@@ -85,6 +88,16 @@ bool StpClientBauen(CChildFrame& rahmen)
     CStpDisView& view = *sicht;
     view.m_fnRahmenUpdate = [fenster = QPointer<CChildFrame>(&rahmen)](std::uint32_t hint) {
         if (fenster) fenster->OnLayoutHint(hint);
+    };
+    // The format went: the frame lets go of it before it closes.
+    view.m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
+        if (!fenster) return;
+        fenster->SetFenster(nullptr);
+        for (CFensterBindung* bindung : fenster->findChildren<CFensterBindung*>()) {
+            fenster->removeEventFilter(bindung);
+            delete bindung;
+        }
+        QMetaObject::invokeMethod(fenster, &QWidget::close, Qt::QueuedConnection);
     };
     view.m_fnMaximiert = [fenster = QPointer<CChildFrame>(&rahmen)] { return fenster && fenster->isMaximized(); };
     view.m_fnNormalGroesse = [fenster = QPointer<CChildFrame>(&rahmen)](QSize zuwachs) {

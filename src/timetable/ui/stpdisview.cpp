@@ -52,16 +52,28 @@ CStpDisView::CStpDisView(CStp& stp, CHDoc* doc, QWidget* parent)
     setAutoFillBackground(true);
     m_Stp.m_apViews.push_back(m_pDis.get());
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
+    m_pDis->m_fnFormatWeg = [this] {
+        m_bFormatWeg = true;
+        DokumentAbmelden();
+        if (m_fnFensterSchliessen) m_fnFensterSchliessen();
+    };
 }
 
 CStpDisView::~CStpDisView()
 {
+    DokumentAbmelden();
+    if (!m_bFormatWeg) std::erase(m_Stp.m_apViews, m_pDis.get());
+}
+
+void CStpDisView::DokumentAbmelden()
+{
     if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
-    std::erase(m_Stp.m_apViews, m_pDis.get());
+    m_pDoc = nullptr;
 }
 
 void CStpDisView::OnInitialUpdate()
 {
+    if (m_bFormatWeg) return;
     m_bInitialisiert = true;
     m_pLayout->Build(m_Stp);
     LayoutAnpassen();
@@ -101,7 +113,7 @@ void CStpDisView::OnAktElementChanged(CStpEl* vorher, bool& neuZeichnen)
 
 void CStpDisView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/)
 {
-    if (!m_bInitialisiert || (m_pDoc != nullptr && m_pDoc->IsLoading())) return;
+    if (!m_bInitialisiert || m_bFormatWeg || (m_pDoc != nullptr && m_pDoc->IsLoading())) return;
     TheDaten().PruefeAktElemente();
     if (hint == 0) {
         update();
@@ -157,7 +169,7 @@ void CStpDisView::StpDisLektionFolgen(std::uint32_t hint, bool& neuZeichnen)
 
 bool CStpDisView::FokusErhalten()
 {
-    if (g_bStpDisFokusLaeuft) return false;
+    if (g_bStpDisFokusLaeuft || m_bFormatWeg) return false;
     g_bStpDisFokusLaeuft = true;
     // The drag planning needs the optimiser's structures.
     if (COptimierung::GetPlanung() == 0) TheOptimierung().Vorbereiten();
@@ -181,6 +193,7 @@ void CStpDisView::FokusVerloren() { m_nFolgen &= ~(kFolgenElement | kFolgenZeich
 
 bool CStpDisView::Befehl(int id)
 {
+    if (m_bFormatWeg) return false;
     if (id == kNormalform) {
         if (BefehlFrei(id) != std::optional<bool>(true)) return true;
         ShowNormalform();
@@ -192,6 +205,7 @@ bool CStpDisView::Befehl(int id)
 
 std::optional<bool> CStpDisView::BefehlFrei(int id) const
 {
+    if (m_bFormatWeg) return std::nullopt;
     if (id == kNormalform) return m_pLayout->GetLayoutCode() < 11 && !(m_fnMaximiert && m_fnMaximiert());
     if (id == kHtmlKopieren) return true;
     return std::nullopt;
@@ -231,7 +245,7 @@ void CStpDisView::ShowNormalform()
 
 void CStpDisView::paintEvent(QPaintEvent* /*event*/)
 {
-    if (!m_bInitialisiert || m_bMinutenModus != TheMinutenEinstellungen().m_bMinutenModus) return;
+    if (!m_bInitialisiert || m_bFormatWeg || m_bMinutenModus != TheMinutenEinstellungen().m_bMinutenModus) return;
     m_nFolgen &= ~kFolgenZeichnen;
     QPainter maler(this);
     CQtZeichenflaeche flaeche(maler);
@@ -245,7 +259,7 @@ void CStpDisView::paintEvent(QPaintEvent* /*event*/)
 void CStpDisView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_bInitialisiert) LayoutAnpassen();
+    if (m_bInitialisiert && !m_bFormatWeg) LayoutAnpassen();
 }
 
 void CStpDisView::focusInEvent(QFocusEvent* event)

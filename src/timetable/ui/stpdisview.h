@@ -52,6 +52,11 @@ public:
     [[nodiscard]] CStpLayout& GetLayout() const { return *m_pLayout; }
     [[nodiscard]] CStpDis& GetDis() const { return *m_pDis; }
     [[nodiscard]] bool IsInitialisiert() const { return m_bInitialisiert; }
+    // The format was deleted while the view lived: the view does nothing
+    // more and must not reach the format or the layout.
+    [[nodiscard]] bool IsFormatWeg() const { return m_bFormatWeg; }
+    // Takes the view off its document (its frame goes with the document).
+    void DokumentAbmelden();
     [[nodiscard]] std::uint32_t GetFolgen() const { return m_nFolgen; }
 
     // Builds the layout from the format, fits it to the client area and
@@ -86,6 +91,8 @@ public:
     std::function<void()> m_fnRahmenFormAktualisieren;
     // The frame's own update handling (hint 0x40 stores the placement).
     std::function<void(std::uint32_t hint)> m_fnRahmenUpdate;
+    // Closes the window (its format went).
+    std::function<void()> m_fnFensterSchliessen;
     // Whether the window is maximised (31026 is off then).
     std::function<bool()> m_fnMaximiert;
 
@@ -111,6 +118,7 @@ private:
     std::unique_ptr<CStpDis> m_pDis;
     std::uint32_t m_nFolgen = 0;
     bool m_bInitialisiert = false;
+    bool m_bFormatWeg = false;
     bool m_bMinutenModus = false;
     CStpEl* m_pLetztesElement = nullptr;
 };

@@ -209,8 +209,14 @@ TEST_F(StpRahmenTest, EveryCommandOpensANewWindowThatJoinsTheFormatsViews)
     ASSERT_TRUE(lehrer.SlotToCell(TheZeitraster().GetStundenNr(2, 3), zeile, spalte));
     EXPECT_EQ(lehrer.GetCell(zeile, spalte)->m_apUnt.size(), 1U);
     frame.MdiArea()->subWindowList()[3]->close();
-    frame.MdiArea()->subWindowList()[2]->close();
+    // A format deleted while its window is open closes the window.
+    std::unique_ptr<CStp> weg = RemoveStp(FindStp("L"));
+    ASSERT_NE(weg, nullptr);
+    weg.reset();
+    EXPECT_EQ(frame.MdiArea()->subWindowList()[2]->findChild<CStpDisView*>()->IsFormatWeg(), true);
+    QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frame.MdiArea()->subWindowList().size(), 2);
     frame.MdiArea()->subWindowList().back()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(kla1->m_apViews.size(), 1U);
