@@ -43,9 +43,13 @@ CStp* FindStpByKind(char art, std::string_view name, int nummer);
 // carrying the bits asked for (stpoeffnen options).
 int SetStandardBits(char art, int optionen);
 // Called after reading a data file and when the display mode changes.
+// Gap: the settings object calls it with kNormalModus, kMinutenModus or
+// kVertretungsModus once the display mode tells of its changes.
 void SwitchStandardFormats(int optionen);
 
 // The main frame rebuilds its formats menu while this is set; the
 // standard-bit walk sets it.
+// Gap: the main frame's formats menu (entries 61 to 80) reads it once the
+// menu lists the formats.
 void SetStpMenueNeu(bool neu);
 [[nodiscard]] bool IsStpMenueNeu();
