@@ -244,6 +244,12 @@ TEST_F(StpRahmenTest, FocusMakesTheFirstElementsCurrentAndTheNormalFormShowsTheW
     EXPECT_EQ(layout.m_nZeilenProSeite, layout.m_nZeilen);
     EXPECT_EQ(layout.m_nErsteZeile, 1);
     EXPECT_EQ(layout.m_nErsteSpalte, 1);
+    // The window grew to hold the whole grid.
+    const QSize noetig = sicht->CalcNormalSize();
+    QApplication::processEvents();
+    EXPECT_GE(sicht->width() * 100 / sicht->logicalDpiX() + 1, noetig.width());
+    EXPECT_GE(sicht->height() * 100 / sicht->logicalDpiY() + 1, noetig.height());
+    EXPECT_EQ(layout.m_nFlags & (CStpLayout::kMehrSpalten | CStpLayout::kMehrZeilen), 0);
     // Week overviews and overviews have no normal form.
     kla1->m_nFormat = 20;
     sicht->GetLayout().Build(*kla1);
