@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "base/meldung.h"
 #include "base/schriftkontext.h"
@@ -9,6 +10,7 @@
 #include "model/vertretungsdienste.h"
 #include "timetable/stpliste.h"
 #include "base/zeichenmittel.h"
+#include "timetable/stpdis.h"
 #include "timetable/stplayout.h"
 
 CStp::CStp()
@@ -24,7 +26,13 @@ CStp::CStp(char art, int format) : CStp()
     m_nFormat = format;
 }
 
-CStp::~CStp() { ClearFeldListen(); }
+CStp::~CStp()
+{
+    for (CStpDis* dis : std::exchange(m_apViews, {})) {
+        if (dis->m_fnFormatWeg) dis->m_fnFormatWeg();
+    }
+    ClearFeldListen();
+}
 
 void CStp::ClearFeldListen()
 {

@@ -86,6 +86,10 @@ public:
     // here with the timetable display.
     std::function<bool(CStpEl& element, CListe& liste)> m_UntListe;
 
+    // Called when the format goes while the view still lives: the window of
+    // the view lets go of the format and closes.
+    std::function<void()> m_fnFormatWeg;
+
     // ---- Print state --------------------------------------------------------
     std::vector<CStpEl*> m_aDruckElemente;  // in print order (week mode: once per week)
     int m_nDruckElemente = 0;

@@ -4,6 +4,7 @@
 
 #include "model/daten.h"
 #include "timetable/stdformate.h"
+#include "timetable/stpoeffnen.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ void CStpNachLaden::StandardFormateAnlegen()
 {
     Weiter().StandardFormateAnlegen();
     TheDaten().CreateStdFormate();
+    SwitchStandardFormats(stpoeffnen::kNachLesen);
 }
 
 void CStpNachLaden::FormatNutzungenSetzen()

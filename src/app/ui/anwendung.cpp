@@ -21,6 +21,7 @@
 #include "app/ui/optplaenerahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
+#include "app/ui/stprahmen.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/splash.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -170,6 +171,7 @@ void CAnwendungUi::ShellAnmelden()
     SpezialRahmenAnmelden();
     ChildFrameAnmelden();
     MaskenRahmenAnmelden();
+    StpRahmenAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
 

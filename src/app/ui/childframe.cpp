@@ -178,7 +178,11 @@ void CChildFrame::Navigieren(int befehl)
     if (!ElementSchritt(schritt)) return;
     // Timetable and mask windows show the new element; other frames do
     // nothing more.
-    if (m_pInhalt && (m_nFrameWord == kStundenplan || IstMaskenWort())) m_pInhalt->ElementZeigen(AktuellesElement());
+    // (the step made it the first current element; a timetable's own
+    // element is still the one it showed).
+    if (m_pInhalt && (m_nFrameWord == kStundenplan || IstMaskenWort())) {
+        m_pInhalt->ElementZeigen(TheDaten().GetAktElemente()[0]);
+    }
 }
 
 bool CChildFrame::StepElement(int tasten, int schritt, bool maske)

@@ -1,5 +1,6 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
+#include "app/ui/stprahmen.h"
 
 #include <algorithm>
 
@@ -536,6 +537,7 @@ void CMainFrame::BefehleRegistrieren()
         if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);
     });
     MaskenBefehleRegistrieren(m_Weg);
+    StpBefehleRegistrieren(m_Weg);
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });
     m_Weg.Registrieren(befehl::kFensterAnordnen, befehl::kFensterNebeneinander, [this](int id) { FensterAnordnen(id); });
     // The user administration of the database has no handler of its own:

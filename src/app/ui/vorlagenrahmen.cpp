@@ -7,6 +7,7 @@
 
 #include "app/ui/mdichild.h"
 #include "app/vorlagen.h"
+#include "timetable/ui/stpdisview.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void DokumentRahmenSchliessen(const CHDoc& doc, QMdiArea& bereich)
         auto* rahmen = qobject_cast<CHorixMDIChildWnd*>(fenster);
         if (rahmen == nullptr || &rahmen->GetDocument() != &doc) continue;
         for (CHView* ansicht : rahmen->findChildren<CHView*>()) ansicht->Abmelden();
+        for (CStpDisView* ansicht : rahmen->findChildren<CStpDisView*>()) ansicht->DokumentAbmelden();
         bereich.removeSubWindow(rahmen);
         rahmen->hide();
         rahmen->deleteLater();

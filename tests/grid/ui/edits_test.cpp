@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QToolButton>
 #include <memory>
 
 #include "grid/ui/datumedit.h"
 #include "grid/ui/kurzedits.h"
+#include "grid/ui/spinbuttonex.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/minuteneinstellungen.h"
@@ -164,6 +166,42 @@ TEST_F(EditsTest, DateKeepsTheSchoolYearAndWeeks)
     EXPECT_EQ(leer.Parse(0), 0);
     EXPECT_TRUE(leer.GetDatum().IsEmpty());
     EXPECT_EQ(leer.text(), "");
+}
+
+TEST_F(EditsTest, TheArrowsStepTheDateByDayOrWeek)
+{
+    testenv::SetSchuljahr(20240902, 20250630);
+    CDatumEdit tag;
+    tag.SetDatum(testenv::Datum(20240912));
+    CDatumEdit woche;
+    woche.SetOptionen(CDatumEdit::kWoche);
+    woche.SetDatum(testenv::Datum(20240916));
+    CSpinButtonEx pfeile;
+    EXPECT_EQ(pfeile.OnDeltaPos(1), 0);  // without a field nothing happens
+
+    const struct {
+        CDatumEdit* edit;
+        QToolButton* knopf;
+        int ymd;
+        const char* text;
+    } faelle[] = {
+        {&tag, pfeile.Hoch(), 20240913, "13.9.2024"},
+        {&tag, pfeile.Runter(), 20240912, "12.9.2024"},
+        {&woche, pfeile.Runter(), 20240909, "9.9.2024"},  // a week back
+        {&woche, pfeile.Hoch(), 20240916, "16.9.2024"},
+        {&tag, pfeile.Runter(), 20240911, "11.9.2024"},
+    };
+    for (const auto& fall : faelle) {
+        pfeile.SetDatumEdit(fall.edit);
+        fall.knopf->click();
+        EXPECT_EQ(fall.edit->GetDatum().GetYmd(), fall.ymd);
+        EXPECT_EQ(fall.edit->text(), fall.text);
+    }
+    // The first day of the school year is the limit.
+    tag.SetDatum(testenv::Datum(20240902));
+    pfeile.SetDatumEdit(&tag);
+    EXPECT_EQ(pfeile.OnDeltaPos(-3), 0);
+    EXPECT_EQ(tag.GetDatum().GetYmd(), 20240902);
 }
 
 }  // namespace

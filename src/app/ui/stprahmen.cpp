@@ -1,0 +1,173 @@
+#include "app/ui/stprahmen.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QMdiArea>
+#include <QPointer>
+
+#include "app/befehlsweg.h"
+#include "app/toolbarressourcen.h"
+#include "app/ui/childframe.h"
+#include "app/ui/fensterrahmen.h"
+#include "app/ui/mainframe.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "app/vorlagen.h"
+#include "base/happ.h"
+#include "base/rahmeninhalt.h"
+#include "base/ui/qttext.h"
+#include "document/fenstertypen.h"
+#include "document/hdoc.h"
+#include "model/daten.h"
+#include "model/stpel.h"
+#include "timetable/stp.h"
+#include "timetable/stpliste.h"
+#include "timetable/stplayout.h"
+#include "timetable/stpoeffnen.h"
+#include "timetable/ui/stpdisview.h"
+
+namespace {
+
+// The format whose window is being created.
+CStp*& OeffnendesStp()
+{
+    static CStp* stp = nullptr;
+    return stp;
+}
+
+// What the frame of a timetable window hands its view.
+class CStpInhalt final : public IRahmenInhalt {
+public:
+    explicit CStpInhalt(CStpDisView& sicht) : m_pSicht(&sicht) {}
+
+    [[nodiscard]] char ElementArt() const override
+    {
+        return m_pSicht && !m_pSicht->IsFormatWeg() ? m_pSicht->GetStp().m_cArt : ' ';
+    }
+    [[nodiscard]] CElement* GetElement() const override
+    {
+        return m_pSicht && !m_pSicht->IsFormatWeg() ? m_pSicht->GetLayout().m_pElement : nullptr;
+    }
+    void ElementZeigen(CElement* element) override
+    {
+        auto* el = dynamic_cast<CStpEl*>(element);
+        if (!m_pSicht || m_pSicht->IsFormatWeg() || el == nullptr) return;
+        CStpLayout& layout = m_pSicht->GetLayout();
+        if (layout.m_pListe != nullptr && el->m_cArt != layout.m_pListe->m_cArt) return;
+        layout.m_pElement = el;
+        layout.m_pLetztesElement = nullptr;
+        layout.Fill();
+        m_pSicht->update();
+    }
+    bool Befehl(int id) override { return m_pSicht && m_pSicht->BefehlFrei(id).has_value() && m_pSicht->Befehl(id); }
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override
+    {
+        return m_pSicht ? m_pSicht->BefehlFrei(id) : std::nullopt;
+    }
+    void FokusErhalten() override
+    {
+        if (m_pSicht) m_pSicht->FokusErhalten();
+    }
+    void FokusVerloren() override
+    {
+        if (m_pSicht) m_pSicht->FokusVerloren();
+    }
+
+private:
+    QPointer<CStpDisView> m_pSicht;
+};
+
+bool StpClientBauen(CChildFrame& rahmen)
+{
+    CStp* stp = OeffnendesStp();
+    if (stp == nullptr) return false;
+    rahmen.SetFenster(stp);
+    if (ToolbarRessource(CChildFrame::kStundenplanLeiste)) rahmen.CreateToolBar(CChildFrame::kStundenplanLeiste);
+    auto sicht = std::make_unique<CStpDisView>(*stp, &rahmen.GetDocument());
+    CStpDisView& view = *sicht;
+    view.m_fnRahmenUpdate = [fenster = QPointer<CChildFrame>(&rahmen)](std::uint32_t hint) {
+        if (fenster) fenster->OnLayoutHint(hint);
+    };
+    // The format went: the frame lets go of it before it closes.
+    view.m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
+        if (!fenster) return;
+        fenster->SetFenster(nullptr);
+        for (CFensterBindung* bindung : fenster->findChildren<CFensterBindung*>()) {
+            fenster->removeEventFilter(bindung);
+            delete bindung;
+        }
+        QMetaObject::invokeMethod(fenster, &QWidget::close, Qt::QueuedConnection);
+    };
+    view.m_fnMaximiert = [fenster = QPointer<CChildFrame>(&rahmen)] { return fenster && fenster->isMaximized(); };
+    view.m_fnNormalGroesse = [fenster = QPointer<CChildFrame>(&rahmen)](QSize zuwachs) {
+        if (fenster) fenster->resize(fenster->size() + zuwachs);
+    };
+    // Gap: the frame form and the magnifier join the view as the window's
+    // first and third panes.
+    std::vector<std::unique_ptr<QWidget>> panes;
+    panes.push_back(std::move(sicht));
+    if (!rahmen.CreateSplitter(std::move(panes), true)) return false;
+    rahmen.SetInhalt(std::make_unique<CStpInhalt>(view));
+    rahmen.setWindowTitle(QtText(stp->m_strName));
+    return true;
+}
+
+const CHorixDocTemplate& StpVorlage(CHorixDocManager& manager)
+{
+    static std::unique_ptr<CHorixDocTemplate> vorlage;
+    static const CHorixDocManager* fuer = nullptr;
+    if (!vorlage || fuer != &manager) {
+        vorlage = std::make_unique<CHorixDocTemplate>(manager, CVorlagenArt{kMenuVoll, "CChildFrame", ""});
+        fuer = &manager;
+    }
+    return *vorlage;
+}
+
+// Every call opens a new window of the format.
+void StpFensterAufmachen(CStp& stp)
+{
+    const CHApp* app = CHApp::Get();
+    CHDoc* doc = CHDoc::GetAktuell();
+    CHorixDocManager* manager = CHorixDocManager::Get();
+    const CFensterTypZeile* zeile = FindFensterTyp(FensterTyp("St"));
+    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr || zeile == nullptr) {
+        return;
+    }
+    QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
+    TheDaten().m_pAktStp = &stp;
+    CChildFrame::SetFensterBit(zeile->fensterBit);
+    OeffnendesStp() = &stp;
+    CHorixMDIChildWnd* rahmen = CreateNewFrame(StpVorlage(*manager), *doc, bereich);
+    OeffnendesStp() = nullptr;
+    if (rahmen == nullptr) return;
+    rahmen->PreCreateWindow(&stp);
+    rahmen->RestoreMinimized();
+    new CFensterBindung(stp, *rahmen);  // owned by the frame
+    stp.m_nFlags |= CFenster::kOffen;
+    bereich.setActiveSubWindow(rahmen);
+    if (auto* sicht = rahmen->findChild<CStpDisView*>()) {
+        sicht->OnInitialUpdate();
+        sicht->setFocus();
+    }
+}
+
+}  // namespace
+
+void StpRahmenAnmelden()
+{
+    CChildFrame::SetClientFabrik(CChildFrame::kStundenplan, StpClientBauen);
+    SetStpOeffner(StpFensterAufmachen);
+}
+
+void StpBefehleRegistrieren(CBefehlsWeg& weg)
+{
+    for (const auto& [befehl, zweit, art] : {std::tuple{30014, 35191, 'K'}, std::tuple{30015, 35192, 'L'},
+                                            std::tuple{30017, 35193, 'R'}, std::tuple{30173, 35194, 'F'},
+                                            std::tuple{30063, 35195, 'T'}}) {
+        const char kind = art;
+        weg.Registrieren(befehl, [kind](int) { OpenStp(kind, {}, 0); });
+        weg.Registrieren(zweit, [kind](int) { OpenStp(kind, {}, 0); });
+    }
+    weg.Registrieren(61, 80, [](int id) { OpenStp(' ', {}, id); });
+}

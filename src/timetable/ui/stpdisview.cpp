@@ -1,0 +1,275 @@
+#include "timetable/ui/stpdisview.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include <QFocusEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "base/statusleiste.h"
+#include "document/hdoc.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/minuteneinstellungen.h"
+#include "model/modellglobale.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/raum.h"
+#include "model/stpel.h"
+#include "model/unt.h"
+#include "base/zeichenmittel.h"
+#include "optimiser/optimierung.h"
+#include "report/ui/qtzeichenflaeche.h"
+#include "timetable/stp.h"
+#include "timetable/stpdis.h"
+#include "timetable/stpdiszeichnen.h"
+#include "timetable/stplayout.h"
+
+namespace {
+
+bool g_bStpDisFokusLaeuft = false;
+
+// "Stundenplan - Fenster" in the status bar.
+constexpr int kStpDisStatusText = 19021;
+
+// Device pixels in 0.01 inch.
+int StpDisViewLogisch(int pixel, int dpi) { return dpi > 0 ? pixel * 100 / dpi : pixel; }
+
+}  // namespace
+
+CStpDisView::CStpDisView(CStp& stp, CHDoc* doc, QWidget* parent)
+    : QWidget(parent),
+      m_Stp(stp),
+      m_pDoc(doc),
+      m_pLayout(std::make_unique<CStpLayout>(stp)),
+      m_pDis(std::make_unique<CStpDis>(stp, *m_pLayout)),
+      m_bMinutenModus(TheMinutenEinstellungen().m_bMinutenModus)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    m_Stp.m_apViews.push_back(m_pDis.get());
+    if (m_pDoc != nullptr) m_pDoc->AddView(this);
+    m_pDis->m_fnFormatWeg = [this] {
+        m_bFormatWeg = true;
+        DokumentAbmelden();
+        if (m_fnFensterSchliessen) m_fnFensterSchliessen();
+    };
+}
+
+CStpDisView::~CStpDisView()
+{
+    DokumentAbmelden();
+    if (!m_bFormatWeg) std::erase(m_Stp.m_apViews, m_pDis.get());
+}
+
+void CStpDisView::DokumentAbmelden()
+{
+    if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
+    m_pDoc = nullptr;
+}
+
+void CStpDisView::OnInitialUpdate()
+{
+    if (m_bFormatWeg) return;
+    m_bInitialisiert = true;
+    m_pLayout->Build(m_Stp);
+    LayoutAnpassen();
+    m_pLayout->Fill();
+    m_pLetztesElement = m_pLayout->m_pElement;
+    update();
+}
+
+void CStpDisView::LayoutAnpassen()
+{
+    const int breite = StpDisViewLogisch(width(), logicalDpiX());
+    const int hoehe = StpDisViewLogisch(height(), logicalDpiY());
+    m_pLayout->FitToWindow(0, 0, std::max(breite, 1), -std::max(hoehe, 1), 0);
+    m_pLayout->FixSelection();
+}
+
+bool CStpDisView::FolgeAktElement()
+{
+    if (m_Stp.m_nFixierung >= 2 || m_pLayout->m_pListe == nullptr) return false;
+    auto* akt = dynamic_cast<CStpEl*>(TheDaten().GetAktElement(m_pLayout->m_pListe->m_cArt));
+    if (akt == nullptr || akt == m_pLayout->m_pElement) return false;
+    m_pLayout->m_pElement = akt;
+    m_pLayout->m_pLetztesElement = nullptr;
+    return true;
+}
+
+void CStpDisView::OnAktElementChanged(CStpEl* vorher, bool& neuZeichnen)
+{
+    const CStpEl* jetzt = m_pLayout->m_pElement;
+    if (vorher != nullptr && jetzt != nullptr && vorher->m_cArt != jetzt->m_cArt) {
+        m_pLayout->m_pLetztesElement = nullptr;
+    } else if ((FolgeAktElement() || neuZeichnen) && m_fnRahmenFormAktualisieren) {
+        m_fnRahmenFormAktualisieren();
+    }
+    neuZeichnen = true;
+}
+
+void CStpDisView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/)
+{
+    if (!m_bInitialisiert || m_bFormatWeg || (m_pDoc != nullptr && m_pDoc->IsLoading())) return;
+    TheDaten().PruefeAktElemente();
+    if (hint == 0) {
+        update();
+        return;
+    }
+    bool neuZeichnen = false;
+    CStpEl* vorher = m_pLayout->m_pElement;
+    // Gap: moving to the current lesson's placement and to the current slot
+    // (0x1, 0x2), the current date (0x200) and the current period (0x8000)
+    // wait for the program's current slot and the layout's date moves.
+    if ((hint & kHintLektion) != 0 && (hint & kHintElement) == 0 && m_Stp.m_nFixierung == 1) {
+        StpDisLektionFolgen(hint, neuZeichnen);
+    }
+    if ((hint & kHintPlatzierungen) != 0) {
+        m_pLayout->m_pLetztesElement = nullptr;
+        neuZeichnen = true;
+    }
+    if ((hint & kHintElement) != 0) OnAktElementChanged(vorher, neuZeichnen);
+    if (neuZeichnen) {
+        m_pLayout->Fill();
+        m_pLetztesElement = m_pLayout->m_pElement;
+        update();
+    }
+    if (m_fnRahmenUpdate) m_fnRahmenUpdate(hint);
+}
+
+void CStpDisView::StpDisLektionFolgen(std::uint32_t hint, bool& neuZeichnen)
+{
+    CDaten& daten = TheDaten();
+    const CUnt* unt = daten.m_pAktUnt;
+    CStpEl* gezeigt = m_pLayout->m_pElement;
+    if (unt == nullptr) return;
+    // The lesson's elements of the format's kind; rooms from its placements.
+    std::vector<CElement*> elemente;
+    switch (m_Stp.m_cArt) {
+    case 'K': elemente.assign(unt->m_apKla.begin(), unt->m_apKla.end()); break;
+    case 'L': elemente.assign(unt->m_apLe.begin(), unt->m_apLe.end()); break;
+    case 'R':
+        for (std::size_t n = 0; n < unt->m_nStunden && n < unt->m_aStd.size(); ++n) {
+            for (CRaum* raum : unt->m_aStd[n].m_apRaeume) {
+                if (raum != nullptr) elemente.push_back(raum);
+            }
+        }
+        break;
+    default: break;
+    }
+    if (elemente.empty() || std::find(elemente.begin(), elemente.end(), gezeigt) != elemente.end()) return;
+    CElement* erstes = elemente.front();
+    if (erstes->m_cArt == 'R' && (hint & kHintStunde) != 0) return;
+    daten.SetAktElement(erstes);
+    OnAktElementChanged(gezeigt, neuZeichnen);
+}
+
+bool CStpDisView::FokusErhalten()
+{
+    if (g_bStpDisFokusLaeuft || m_bFormatWeg) return false;
+    g_bStpDisFokusLaeuft = true;
+    // The drag planning needs the optimiser's structures.
+    if (COptimierung::GetPlanung() == 0) TheOptimierung().Vorbereiten();
+    m_nFolgen |= kFolgenElement | kFolgenZeichnen;
+    CDaten& daten = TheDaten();
+    daten.m_nHilfeKontext = m_bMinutenModus ? kHilfeMinuten : kHilfe;
+    for (const char art : std::array{'K', 'L', 'R'}) {
+        CElListe* liste = daten.GetListe(art);
+        if (daten.GetAktElement(art) == nullptr && liste != nullptr && liste->GetSize() > 0) {
+            daten.SetAktElement(liste->GetAt(0));
+        }
+    }
+    if (m_pLayout->m_pElement != nullptr) daten.SetAktElement(m_pLayout->m_pElement);
+    daten.m_pAktStp = &m_Stp;
+    if (CStatusLeiste* leiste = GetModellStatusLeiste()) leiste->SetPaneTextId(kStpDisStatusText, 2, 0);
+    g_bStpDisFokusLaeuft = false;
+    return true;
+}
+
+void CStpDisView::FokusVerloren() { m_nFolgen &= ~(kFolgenElement | kFolgenZeichnen); }
+
+bool CStpDisView::Befehl(int id)
+{
+    if (m_bFormatWeg) return false;
+    if (id == kNormalform) {
+        if (BefehlFrei(id) != std::optional<bool>(true)) return true;
+        ShowNormalform();
+        return true;
+    }
+    // Gap: the HTML copy runs the print preview, which the printing brings.
+    return id == kHtmlKopieren;
+}
+
+std::optional<bool> CStpDisView::BefehlFrei(int id) const
+{
+    if (m_bFormatWeg) return std::nullopt;
+    if (id == kNormalform) return m_pLayout->GetLayoutCode() < 11 && !(m_fnMaximiert && m_fnMaximiert());
+    if (id == kHtmlKopieren) return true;
+    return std::nullopt;
+}
+
+QSize CStpDisView::CalcNormalSize()
+{
+    CStpLayout& layout = *m_pLayout;
+    layout.m_nSpaltenProSeite = layout.m_nSpalten;
+    layout.m_nZeilenProSeite = layout.m_nZeilen;
+    layout.m_nErsteSpalte = layout.m_nErsteZeile = 1;
+    layout.m_nFlags &= ~(CStpLayout::kMehrSpalten | CStpLayout::kMehrZeilen);
+    const int linie = std::max(CZeichenMittel::Get().W1(), 1);
+    const int breite = layout.m_nZellBreite * layout.m_nSpalten + 2 * linie + layout.m_nKopfBreite;
+    const int hoehe = layout.m_nZellHoehe * layout.m_nZeilen + layout.m_nKopfHoehe + linie;
+    return {breite, hoehe};
+}
+
+void CStpDisView::ShowNormalform()
+{
+    m_pLayout->Build(m_Stp);
+    m_pLayout->m_pLetztesElement = nullptr;
+    const QSize noetig = CalcNormalSize();
+    // The client grows by what the grid lacks (device units, one more).
+    const QSize geraet((noetig.width() * logicalDpiX() + 99) / 100 + 1, (noetig.height() * logicalDpiY() + 99) / 100 + 1);
+    if (m_fnNormalGroesse) {
+        m_fnNormalGroesse(geraet - size());
+    } else {
+        resize(geraet);
+    }
+    const int breite = StpDisViewLogisch(width(), logicalDpiX());
+    const int hoehe = StpDisViewLogisch(height(), logicalDpiY());
+    m_pLayout->FitToWindow(0, 0, breite, -hoehe, CStpLayout::kGewuenschtWird);
+    m_pLayout->Fill();
+    update();
+}
+
+void CStpDisView::paintEvent(QPaintEvent* /*event*/)
+{
+    if (!m_bInitialisiert || m_bFormatWeg || m_bMinutenModus != TheMinutenEinstellungen().m_bMinutenModus) return;
+    m_nFolgen &= ~kFolgenZeichnen;
+    QPainter maler(this);
+    CQtZeichenflaeche flaeche(maler);
+    const int druck = m_pLayout->m_nFlags & CStpLayout::kDrucken;
+    m_pLayout->m_nFlags &= ~CStpLayout::kDrucken;
+    m_pLayout->Fill();
+    StpDisZeichnen(*m_pDis, *m_pLayout, flaeche);
+    m_pLayout->m_nFlags |= druck;
+}
+
+void CStpDisView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_bInitialisiert && !m_bFormatWeg) LayoutAnpassen();
+}
+
+void CStpDisView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    FokusErhalten();
+}
+
+void CStpDisView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    FokusVerloren();
+}
