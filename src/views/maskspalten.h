@@ -11,6 +11,10 @@ class CFeld;
 class CGridKern;
 class CMaske;
 
+// The heading text of a field: line 2 of a text number, or the line a
+// packed negative number names.
+std::string SpaltenKopfText(int ueberschrift);
+
 class CMaskSpalten {
 public:
     CMaskSpalten(CMaske& maske, CGridKern& grid);
