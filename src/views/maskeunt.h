@@ -171,6 +171,10 @@ public:
     // edit buffers, with Ctrl through the series change; 32039 the
     // proposals). 1 when the command is one of the menu's.
     [[nodiscard]] std::vector<int> LehrerMenue() const;
+    // The selected lessons without a student list get an empty one for
+    // the course choice (a lesson without class is reported, 40261); the
+    // count is shown (40262) and returned. Nothing without the edit right.
+    int StudentenWahlUebernehmen();
     int OnToolbarDropDown(int befehl, bool strg);
 
     // ---- Sum row ---------------------------------------------------------
