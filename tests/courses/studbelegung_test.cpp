@@ -17,6 +17,7 @@
 #include "model/unt.h"
 #include "model/untschueler.h"
 #include "model/wal.h"
+#include "courses/kursschule.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 
@@ -24,14 +25,11 @@ namespace {
 
 using koppschule::NeuerUnt;
 
-class StudBelegungTest : public SchulTest {
+class StudBelegungTest : public KursSchulTest {
 protected:
     void SetUp() override
     {
-        SchulTest::SetUp();
-        m_Schule.k1a->m_nJahrgang = 1;
-        m_Schule.k1b->m_nJahrgang = 1;
-        m_Schule.k2a->m_nJahrgang = 2;
+        KursSchulTest::SetUp();
         m_pDe = &Kurs(1, m_Schule.de, m_Schule.k1a);
         m_pMa = &Kurs(2, m_Schule.ma, m_Schule.k1a);
         m_pSp = &Kurs(3, m_Schule.sp, m_Schule.k2a);
