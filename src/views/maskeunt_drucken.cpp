@@ -45,8 +45,10 @@ void CMaskeUnt::DruckeUntListe(CListe& liste, const std::vector<CElement*>& elem
     }
     druck.SetNurEigeneZeilen((druckFlags & kDruckNurEigene) != 0);
     druck.Setup(1);
+    // Without a selection the current element alone; a single other element
+    // is loaded for the print.
     std::vector<CElement*> auswahl = elemente;
-    if (auswahl.size() < 2 && m_pAktElement != nullptr) auswahl = {m_pAktElement};
+    if (auswahl.empty() && m_pAktElement != nullptr) auswahl = {m_pAktElement};
     for (CElement* element : auswahl) {
         if (element == nullptr || (element->m_nFlags1 & CElement::kNichtDrucken) != 0) continue;
         if (element != m_pAktElement || m_aUntZeilen.empty()) {
@@ -118,10 +120,9 @@ void CMaskeUnt::DruckeZeilen(CUntDruck& druck)
             UnterzeileInhalte(j);
             if (!ersteUnt) druck.Gruppenwechsel();
             ersteUnt = false;
-            if (nurEigene && text != nullptr) {
-                // Gap: the three count columns of the own-rows print wait
-                // for the definition to name their positions.
-            }
+            // Gap: with only-own-rows three number columns take the line's
+            // two student counts and their sum once the definition names
+            // their positions.
             std::uint32_t flags = CUntDruck::kZeileLeeren;
             const bool letzteZeile = nurEigene ? (opt.eineListe || gezaehlt >= eigene) : j == letzte;
             if (letzteZeile) flags |= CUntDruck::kZeileUntEnde;

@@ -218,6 +218,12 @@ TEST_F(UntListeDruckTest, SelectedElementsPrintInOrderSkippingThoseNotToBePrinte
     // Maier: lesson 2 (three lines), 3, sum; Hugo: 1, lesson 2, sum.
     EXPECT_EQ(nummern, (std::vector<std::string>{"2", "2", "2", "3", "11.00", "1", "2", "2", "2", "13.00"}));
     EXPECT_EQ(maske.m_pAktElement, m_Schule.hugo);
+
+    // A single other element is loaded for the print; the mask keeps its own.
+    Drucken(maske, 0, {m_Schule.maier});
+    EXPECT_EQ(Zeilen().back().text, "11.00|");
+    EXPECT_EQ(maske.m_pAktElement, m_Schule.hugo);
+    EXPECT_EQ(maske.GetZeilenZahl(), 2);
 }
 
 TEST_F(UntListeDruckTest, ATeacherGetsReductionsAndTheBalanceOfActualAgainstTarget)
