@@ -24,6 +24,7 @@ void CFeld::Reset(std::int32_t ueberschrift)
     m_nBreite = 0;
     m_nDruckBreite = 0;
     m_nSortNr = 0;
+    m_nGruppe = 0;
     m_nOptionen = 0;
     m_cRefArt = ' ';
     m_bNurLesen = false;
@@ -46,6 +47,7 @@ void CFeld::CopyFrom(CFeld& quelle)
     m_nSpalte = quelle.m_nSpalte;
     m_nUeberschrift = quelle.m_nUeberschrift;
     m_nSortNr = quelle.m_nSortNr;
+    m_nGruppe = quelle.m_nGruppe;
     m_strExtra1 = quelle.m_strExtra1;
     m_strExtra2 = quelle.m_strExtra2;
     m_strExtra3 = quelle.m_strExtra3;

@@ -171,6 +171,9 @@ public:
     std::int16_t m_nBreite = 0;
     std::int16_t m_nDruckBreite = 0;
     std::int16_t m_nSortNr = 0;
+    // Grouping level of printing: 1 or 2; 0 none. Gap: kept in memory
+    // only until the "Fd" record and the field design dialog carry it.
+    std::int16_t m_nGruppe = 0;
     std::uint8_t m_nOptionen = 0;  // mode class given when the field was added
     char m_cRefArt = ' ';
     bool m_bNurLesen = false;  // the cell is grey and an edit is refused

@@ -17,7 +17,9 @@
 
 #include "base/datum.h"
 #include "views/maske.h"
+#include "views/untdruck.h"
 
+class CListe;
 class CUnt;
 class CUntPuffer;
 class CUntZeileText;
@@ -169,6 +171,10 @@ public:
     // edit buffers, with Ctrl through the series change; 32039 the
     // proposals). 1 when the command is one of the menu's.
     [[nodiscard]] std::vector<int> LehrerMenue() const;
+    // The selected lessons without a student list get an empty one for
+    // the course choice (a lesson without class is reported, 40261); the
+    // count is shown (40262) and returned. Nothing without the edit right.
+    int StudentenWahlUebernehmen();
     int OnToolbarDropDown(int befehl, bool strg);
 
     // ---- Sum row ---------------------------------------------------------
@@ -225,6 +231,24 @@ public:
     bool m_bHintergrund = false;
     bool m_bEigenePeriode = true;  // false while the texts of another period's lesson are made
 
+    // ---- Printing (maskeunt_drucken.cpp) -----------------------------------
+    // Print flag of the lesson list: only the element's own rows.
+    static constexpr int kDruckNurEigene = 4;
+    // The lesson list of the elements into the list (fewer than two: the
+    // current element): per element not flagged do not print, with
+    // lessons, a block heading, the rows, the sums, a teacher's reductions
+    // and the balance line. The mask shows its element again afterwards.
+    void DruckeUntListe(CListe& liste, const std::vector<CElement*>& elemente, int druckFlags);
+    // The lesson list of the current element only.
+    void DruckeAktuell(CListe& liste, int druckFlags) { DruckeUntListe(liste, {}, druckFlags); }
+    // The lesson rows of the current element: each lesson (not marked '.')
+    // line by line per coupling line, group changes, the sum line, the
+    // reductions and the balance.
+    void DruckeZeilen(CUntDruck& druck);
+    // The print options of the lesson list (page per element from the
+    // definition's option 'V').
+    CUntDruckOptionen m_DruckOptionen;
+
     // ---- Settings --------------------------------------------------------
     // The settings dialog's result: the three options into the mask and its
     // definition (the document marked modified when one changed), the rows
@@ -264,6 +288,9 @@ private:
     // The coupling line the buffer selects for the row's line fields.
     int WaehleZeile();
     void ZeilenFelderAus(int zeile);
+    // The texts of the current lesson with coupling line `zeile` in the
+    // line fields (printing).
+    void UnterzeileInhalte(int zeile);
     void TitelSetzen();
     [[nodiscard]] CFeld* UntFeld(int feldId) const;
     bool PasstInWoche(const CUnt& unt) const;

@@ -15,16 +15,14 @@ namespace {
 
 constexpr int kSpaltenMinBreite = 250;
 
-// The heading text of a field: line 2 of a text number, or the line a
-// packed negative number names.
-std::string SpaltenKopf(int ueberschrift)
+}  // namespace
+
+std::string SpaltenKopfText(int ueberschrift)
 {
     if (ueberschrift > 0) return LinguaText(ueberschrift, 2);
     if (ueberschrift < 0) return LinguaText(-ueberschrift / 100, -ueberschrift % 100);
     return {};
 }
-
-}  // namespace
 
 CMaskSpalten::CMaskSpalten(CMaske& maske, CGridKern& grid) : m_Maske(maske), m_Grid(grid) { Build(); }
 
@@ -62,7 +60,7 @@ void CMaskSpalten::SetupKoepfe()
     for (CFeld* feld : m_aSpalten) {
         if (!feld->IsGezeigt()) continue;
         const int spalte = feld->m_nSpalte - 1;
-        if (feld->m_nUeberschrift != 0) m_Grid.SetTextMatrix(0, spalte, SpaltenKopf(feld->m_nUeberschrift));
+        if (feld->m_nUeberschrift != 0) m_Grid.SetTextMatrix(0, spalte, SpaltenKopfText(feld->m_nUeberschrift));
         if (feld->m_nBreite == 0) {
             feld->m_nBreite = (feld->m_nId == 12009 || feld->m_nId == 12018 || feld->m_nArt == CFeld::kLangText) ? 1500 : 500;
         }

@@ -11,6 +11,10 @@ class CFeld;
 class CGridKern;
 class CMaske;
 
+// The heading text of a field: line 2 of a text number, or the line a
+// packed negative number names.
+std::string SpaltenKopfText(int ueberschrift);
+
 class CMaskSpalten {
 public:
     CMaskSpalten(CMaske& maske, CGridKern& grid);
@@ -23,6 +27,9 @@ public:
     [[nodiscard]] CFeld* FindBySpalte(int spalte) const;
     [[nodiscard]] int GetAnzahl() const { return static_cast<int>(m_aSpalten.size()); }
     [[nodiscard]] const std::vector<CFeld*>& GetSpalten() const { return m_aSpalten; }
+    // A field added for a print only, and taken out again.
+    void Anhaengen(CFeld* feld) { m_aSpalten.push_back(feld); }
+    void Entfernen(const CFeld* feld) { std::erase(m_aSpalten, feld); }
     // Cols = the number of fields, headings, widths, keys and data types.
     void SetupSpalten();
     void SetupKoepfe();

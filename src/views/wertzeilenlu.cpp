@@ -290,7 +290,7 @@ void CWertZeilenLU::ListeDrucken(CListe& liste, int argument)
         if (le == nullptr) continue;
         m_pLe = le;
         if (le->m_apUnterrichte.empty()) continue;
-        druck.ElementBeginnen(*le);
+        druck.ElementKopf(*le);
         Drucken(druck);
     }
     if (m_pMaske != nullptr) {

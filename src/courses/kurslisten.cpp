@@ -1,0 +1,72 @@
+#include "courses/kurslisten.h"
+
+#include <algorithm>
+
+#include "model/daten.h"
+#include "model/elementptrliste.h"
+#include "model/elliste.h"
+#include "model/kla.h"
+#include "model/student.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+
+CKursListenDruck& TheKursListenDruck()
+{
+    static CKursListenDruck druck;
+    return druck;
+}
+
+CElementPtrListe& TheKursStudentenAuswahl()
+{
+    static CElementPtrListe auswahl;
+    return auswahl;
+}
+
+bool IstKursStudentGewaehlt(const CStudent& student)
+{
+    const CElementPtrListe& auswahl = TheKursStudentenAuswahl();
+    return auswahl.m_apElemente.empty() || auswahl.Contains(&student);
+}
+
+namespace {
+
+bool KurslistenHatKlasse(const CUnt& unt, const CKla* klasse, int jahrgang)
+{
+    if (klasse != nullptr) return std::ranges::find(unt.m_apKla, klasse) != unt.m_apKla.end();
+    if (jahrgang <= 0) return true;
+    return std::ranges::any_of(unt.m_apKla, [jahrgang](const CKla* k) { return k != nullptr && k->m_nJahrgang == jahrgang; });
+}
+
+}  // namespace
+
+std::vector<CUnt*> FillKursUnterricht(const CKla* klasse, int jahrgang, int flags)
+{
+    std::vector<CUnt*> kurse;
+    const CKla* mitKlasse = (flags & 0x0002) != 0 ? klasse : nullptr;
+    for (const auto& unt : TheUntListe().Unterrichte()) {
+        if (unt->IsGeloescht() || !unt->HasSchueler()) continue;
+        if (KurslistenHatKlasse(*unt, mitKlasse, jahrgang)) kurse.push_back(unt.get());
+    }
+    return kurse;
+}
+
+std::vector<CStudent*> FillStudenten(const CKla* klasse, int jahrgang, int flags)
+{
+    std::vector<CStudent*> studenten;
+    const CElListe* liste = TheDaten().GetListe('T');
+    if (liste == nullptr) return studenten;
+    for (const auto& element : liste->Elemente()) {
+        auto* student = dynamic_cast<CStudent*>(element.get());
+        if (student == nullptr || student->IsGeloescht()) continue;
+        const CKla* eigene = student->m_pKlasse;
+        if ((flags & kurslisten::kStudentKlasse) != 0 && eigene != klasse) continue;
+        if ((flags & kurslisten::kStudentJahrgang) != 0 && (eigene == nullptr || eigene->m_nJahrgang != jahrgang)) continue;
+        studenten.push_back(student);
+    }
+    return studenten;
+}
+
+bool IstKursKlasse(const CKla& klasse)
+{
+    return !FillKursUnterricht(&klasse, 0, kurslisten::kKlasse).empty();
+}
