@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/koppschule.h"
+#include "support/schuljahrschule.h"
+#include "support/testflaeche.h"
+#include "base/zeichenmittel.h"
+#include "model/untstd.h"
+#include "model/zeitraster.h"
+#include "timetable/stp.h"
+#include "timetable/stpfeld.h"
+#include "timetable/stplayout.h"
+#include "timetable/stpzeichenoptionen.h"
+#include "timetable/stpzeichnen.h"
+#include "timetable/stpzelle.h"
+
+namespace {
+
+using koppschule::NeuerUnt;
+using koppschule::Platziere;
+
+// The recording painter with the colours of fills, lines and texts.
+class CFarbFlaeche : public CTestFlaeche {
+public:
+    struct Fuellung {
+        CRect rechteck;
+        std::uint32_t farbe = 0;
+    };
+    struct FarbText {
+        std::string text;
+        CRect clip;
+        std::uint32_t farbe = 0;
+        int gewicht = 0;
+        bool unterstrichen = false;
+    };
+    std::vector<Fuellung> fuellFarben;
+    std::vector<FarbText> farbTexte;
+    std::vector<std::uint32_t> linienFarben;
+
+    void Fuellen(const CRect& rechteck, std::uint32_t farbe) override
+    {
+        fuellFarben.push_back({rechteck, farbe});
+        CTestFlaeche::Fuellen(rechteck, farbe);
+    }
+    void Linie(CPoint von, CPoint bis, const CStift& stift) override
+    {
+        linienFarben.push_back(stift.farbe);
+        CTestFlaeche::Linie(von, bis, stift);
+    }
+    void Text(const CSchrift& schrift, CPoint bezug, bool grundlinie, const CRect& clip, std::uint32_t farbe,
+              std::string_view text) override
+    {
+        farbTexte.push_back({std::string(text), clip, farbe, schrift.m_nGewicht, schrift.HasFlag(CSchrift::kUnterstrichen)});
+        CTestFlaeche::Text(schrift, bezug, grundlinie, clip, farbe, text);
+    }
+
+    // The texts whose reference point lies in the rectangle.
+    [[nodiscard]] std::vector<std::string> TexteIn(const CRect& r) const
+    {
+        std::vector<std::string> gefunden;
+        for (const Schrieb& t : texte) {
+            if (t.bezug.x >= r.left && t.bezug.x < r.right && t.bezug.y <= r.top && t.bezug.y > r.bottom) {
+                gefunden.push_back(t.text);
+            }
+        }
+        return gefunden;
+    }
+    [[nodiscard]] bool Gefuellt(std::uint32_t farbe) const
+    {
+        return std::any_of(fuellFarben.begin(), fuellFarben.end(), [&](const Fuellung& f) { return f.farbe == farbe; });
+    }
+    [[nodiscard]] int Anzahl(const std::string& text) const
+    {
+        return static_cast<int>(std::count_if(texte.begin(), texte.end(), [&](const Schrieb& t) { return t.text == text; }));
+    }
+};
+
+// Grid measures of the tests: heading column 100 wide, heading row 60
+// high, cells 200 x 100.
+constexpr int kKopfB = 100;
+constexpr int kKopfH = 60;
+constexpr int kZelleB = 200;
+constexpr int kZelleH = 100;
+
+int ZeichnenSlot(int tag, int periode) { return TheZeitraster().GetStundenNr(tag, periode); }
+
+class StpZeichnenTest : public SchuljahrSchulTest {
+protected:
+    void SetUp() override
+    {
+        SchuljahrSchulTest::SetUp();
+        TheZeitraster().m_aTage[1].m_strKurz = "Mon";
+        TheZeitraster().m_aTage[1].m_strName = "Montag";
+    }
+
+    // Adds a cell field of the kind at (x, y) to the class fields.
+    static CStpFeld& Feld(CStp& stp, char art, int x = 0, int y = 0)
+    {
+        auto feld = std::make_unique<CStpFeld>(art);
+        feld->m_nX = x;
+        feld->m_nY = y;
+        CStpFeld& ref = *feld;
+        stp.m_aKlaFelder.push_back(std::move(feld));
+        return ref;
+    }
+
+    // The format laid out for the element with the test measures, the whole
+    // grid shown.
+    static std::unique_ptr<CStpLayout> Plan(CStp& stp, CStpEl* element, bool drucken = false)
+    {
+        auto layout = std::make_unique<CStpLayout>(stp);
+        if (drucken) layout->m_nFlags |= CStpLayout::kDrucken;
+        layout->Build(stp);
+        layout->m_pElement = element;
+        layout->m_nKopfBreite = kKopfB;
+        layout->m_nKopfHoehe = kKopfH;
+        layout->m_nZellBreite = kZelleB;
+        layout->m_nZellHoehe = kZelleH;
+        layout->m_nSpaltenProSeite = layout->m_nSpalten;
+        layout->m_nZeilenProSeite = layout->m_nZeilen;
+        layout->m_nSpaltenPassend = layout->m_nSpaltenTeil = layout->m_nSpalten;
+        layout->m_nZeilenPassend = layout->m_nZeilenTeil = layout->m_nZeilen;
+        // The last cell is selected: it stays empty in these tests.
+        layout->SetSelection(layout->m_nZeilen, layout->m_nSpalten);
+        return layout;
+    }
+
+    // Cell (row, column) of layout 1 (periods down, days across).
+    static CRect Zelle(int periode, int tag)
+    {
+        const int x = kKopfB + (tag - 1) * kZelleB;
+        const int y = -kKopfH - (periode - 1) * kZelleH;
+        return {x, y, x + kZelleB, y - kZelleH};
+    }
+
+    static void Zeichne(CStp& stp, CStpLayout& layout, CFarbFlaeche& flaeche)
+    {
+        CStpZeichner zeichner(stp, layout, flaeche);
+        zeichner.DrawStp();
+    }
+};
+
+// ---- Grid -----------------------------------------------------------------------------
+
+TEST_F(StpZeichnenTest, DrawsHeadingsAndCellTextsInTheirCells)
+{
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    Platziere(unt, 0, ZeichnenSlot(1, 1));
+    Platziere(unt, 1, ZeichnenSlot(3, 3));
+    CStp stp('K', 1);
+    Feld(stp, 'F');
+    Feld(stp, 'L', 0, -30);
+    auto layout = Plan(stp, m_Schule.k1a);
+    CFarbFlaeche flaeche;
+    Zeichne(stp, *layout, flaeche);
+
+    EXPECT_EQ(flaeche.TexteIn(Zelle(1, 1)), (std::vector<std::string>{"DE", "Hugo"}));
+    EXPECT_EQ(flaeche.TexteIn(Zelle(3, 3)), (std::vector<std::string>{"DE", "Hugo"}));
+    EXPECT_TRUE(flaeche.TexteIn(Zelle(1, 2)).empty());
+    // Day headings across the heading row, period labels and times down the
+    // heading column.
+    EXPECT_EQ(flaeche.TexteIn({kKopfB, 0, kKopfB + kZelleB, -kKopfH}), std::vector<std::string>{"Mon"});
+    const auto periode2 = flaeche.TexteIn({0, -kKopfH - kZelleH, kKopfB, -kKopfH - 2 * kZelleH});
+    EXPECT_EQ(periode2.front(), "2");
+    EXPECT_NE(std::find(periode2.begin(), periode2.end(), "8.55"), periode2.end());
+    // A frame around the whole table (5 days x 6 periods).
+    const CRect ganz{0, 0, kKopfB + 5 * kZelleB, -kKopfH - 6 * kZelleH};
+    EXPECT_NE(std::find(flaeche.rechtecke.begin(), flaeche.rechtecke.end(), ganz), flaeche.rechtecke.end());
+}
+
+TEST_F(StpZeichnenTest, ScreenAndPaperColoursOfMarginsSelectionAndMarks)
+{
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    Platziere(unt, 0, ZeichnenSlot(1, 1));
+    Platziere(unt, 1, ZeichnenSlot(2, 4));
+    const CStpFarben farben;
+    const struct {
+        bool drucken;
+        std::uint32_t rand;
+        bool zustaende;
+        int rahmen;
+    } faelle[] = {{false, farben.knopf, true, 1}, {true, farben.weiss, false, 2}};
+    for (const auto& fall : faelle) {
+        CStp stp('K', 1);
+        stp.m_nBelegtStil = CStpZeichner::kStilErhaben;
+        Feld(stp, 'F');
+        auto layout = Plan(stp, m_Schule.k1a, fall.drucken);
+        layout->SetSelection(1, 1);
+        CFarbFlaeche flaeche;
+        CStpZeichner zeichner(stp, *layout, flaeche);
+        zeichner.DrawStp();
+        // The margin right of the grid.
+        const auto rand = std::find_if(flaeche.fuellFarben.begin(), flaeche.fuellFarben.end(),
+                                       [&](const auto& f) { return f.rechteck == zeichner.m_RandRechts; });
+        ASSERT_NE(rand, flaeche.fuellFarben.end());
+        EXPECT_EQ(rand->farbe, fall.rand) << fall.drucken;
+        // The selected cell (Mo-1) and the cell sharing its lesson (Di-4).
+        EXPECT_EQ(flaeche.Gefuellt(farben.ausgewaehlt), fall.zustaende) << fall.drucken;
+        EXPECT_EQ(flaeche.Gefuellt(farben.markiert), fall.zustaende) << fall.drucken;
+        const CRect ganz{0, 0, kKopfB + 5 * kZelleB, -kKopfH - 6 * kZelleH};
+        EXPECT_EQ(std::count(flaeche.rechtecke.begin(), flaeche.rechtecke.end(), ganz) +
+                      std::count_if(flaeche.rechtecke.begin(), flaeche.rechtecke.end(),
+                                    [&](const CRect& r) { return r.left < 0 && r.top > 0; }),
+                  fall.rahmen)
+            << fall.drucken;
+        // Printed raised fields get the dark-shadow edge; the screen the
+        // etched one with the shadow.
+        const std::uint32_t kante = fall.drucken ? farben.dunkel : farben.schatten;
+        EXPECT_NE(std::find(flaeche.linienFarben.begin(), flaeche.linienFarben.end(), kante), flaeche.linienFarben.end());
+    }
+}
+
+TEST_F(StpZeichnenTest, DoublePeriodIsOneCellOverTwoRows)
+{
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    Platziere(unt, 0, ZeichnenSlot(1, 1));
+    Platziere(unt, 1, ZeichnenSlot(1, 2));
+    CUnt& einzel = NeuerUnt(2, {{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 1);
+    Platziere(einzel, 0, ZeichnenSlot(2, 1));
+    CStp stp('K', 1);
+    stp.m_nBelegtStil = CStpZeichner::kStilWeiss;
+    stp.SetFlag(CStp::kFlachWeissGrau, true);
+    Feld(stp, 'F');
+    auto layout = Plan(stp, m_Schule.k1a);
+    CFarbFlaeche flaeche;
+    Zeichne(stp, *layout, flaeche);
+
+    EXPECT_EQ(flaeche.Anzahl("DE"), 1);
+    const auto de = flaeche.Mit("DE").front();
+    const auto ma = flaeche.Mit("MA").front();
+    // The text moves down into the two rows.
+    EXPECT_LT(de.bezug.y - Zelle(1, 1).top, ma.bezug.y - Zelle(1, 2).top);
+    EXPECT_GT(de.bezug.y, Zelle(2, 1).bottom);
+    // The second pass fills the span over both rows, on top of the line
+    // between them.
+    const bool ueberZwei = std::any_of(flaeche.fuellFarben.begin(), flaeche.fuellFarben.end(), [](const CFarbFlaeche::Fuellung& f) {
+        return f.rechteck.left > kKopfB && f.rechteck.right < kKopfB + kZelleB && f.rechteck.top > -kKopfH - kZelleH &&
+               f.rechteck.bottom < -kKopfH - kZelleH - kZelleH / 2;
+    });
+    EXPECT_TRUE(ueberZwei);
+}
+
+TEST_F(StpZeichnenTest, LessonsSideBySideInAtMostThreeParts)
+{
+    CKla* klassen[] = {m_Schule.k1a, m_Schule.k1b, m_Schule.k2a};
+    const struct {
+        int lessons;
+        int teile;
+    } faelle[] = {{2, 2}, {3, 3}, {5, 3}};
+    CFa* faecher[] = {m_Schule.de, m_Schule.ma, m_Schule.sp, m_Schule.de, m_Schule.ma};
+    CLe* lehrer[] = {m_Schule.hugo, m_Schule.maier, m_Schule.schmidt, m_Schule.maier, m_Schule.hugo};
+    int nummer = 1;
+    for (std::size_t f = 0; f < std::size(faelle); ++f) {
+        const auto& fall = faelle[f];
+        for (int i = 0; i < fall.lessons; ++i) {
+            CUnt& unt = NeuerUnt(nummer++, {{faecher[i], {klassen[f]}, lehrer[i]}}, 1);
+            Platziere(unt, 0, ZeichnenSlot(2, 2));
+        }
+        CStp stp('K', 1);
+        stp.SetFlag(CStp::kKollisionenEigenesFeld, true);
+        stp.SetFlag(stpopt::kOhnePunkt, true);
+        Feld(stp, 'L');
+        auto layout = Plan(stp, klassen[f], true);
+        CFarbFlaeche flaeche;
+        Zeichne(stp, *layout, flaeche);
+        const auto texte = flaeche.TexteIn(Zelle(2, 2));
+        ASSERT_EQ(static_cast<int>(texte.size()), fall.teile) << fall.lessons;
+        // Each part shows its own lesson, left to right.
+        const int breite = kZelleB / fall.teile;
+        for (int k = 0; k < fall.teile; ++k) {
+            const CRect teil{Zelle(2, 2).left + k * breite, Zelle(2, 2).top, Zelle(2, 2).left + (k + 1) * breite,
+                             Zelle(2, 2).bottom};
+            const auto drin = flaeche.TexteIn(teil);
+            ASSERT_EQ(drin.size(), 1U) << fall.lessons << " part " << k;
+            // (cut to the field's width)
+            EXPECT_TRUE(lehrer[k]->m_strName.starts_with(drin.front())) << fall.lessons << " part " << k;
+        }
+    }
+}
+
+}  // namespace
