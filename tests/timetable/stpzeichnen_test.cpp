@@ -282,4 +282,78 @@ TEST_F(StpZeichnenTest, LessonsSideBySideInAtMostThreeParts)
     }
 }
 
+
+// ---- Headings ---------------------------------------------------------------------------
+
+TEST_F(StpZeichnenTest, PeriodTimesTakeTheLinesThatFit)
+{
+    // Lines of 26 units (a 9-point-like font of the recording painter).
+    const struct {
+        int hoehe;
+        bool eineZeile;
+        std::vector<std::string> texte;
+    } faelle[] = {
+        {90, false, {"8.00", "-", "8.45"}},
+        {60, false, {"8.00", "8.45"}},
+        {40, false, {"8.00"}},
+        {40, true, {"8.00-8.45"}},
+    };
+    for (const auto& fall : faelle) {
+        CStp stp('K', 1);
+        stp.m_nKopfStil = CStpZeichner::kStilWeiss;
+        stp.SetFlag(stpopt::kZeitEineZeile, fall.eineZeile);
+        auto layout = Plan(stp, m_Schule.k1a);
+        CFarbFlaeche flaeche;
+        CStpZeichner zeichner(stp, *layout, flaeche);
+        CSchrift schrift;
+        schrift.m_nGroesse = 78;
+        std::vector<std::string> texte;
+        zeichner.DrawPeriodTimes({0, 0, 200, -fall.hoehe}, 1, 26, 3, schrift);
+        for (const auto& t : flaeche.texte) texte.push_back(t.text);
+        EXPECT_EQ(texte, fall.texte) << fall.hoehe;
+        // Each line lies below the one before.
+        for (std::size_t i = 1; i < flaeche.texte.size(); ++i) EXPECT_LT(flaeche.texte[i].bezug.y, flaeche.texte[i - 1].bezug.y);
+    }
+}
+
+TEST_F(StpZeichnenTest, WeekdayTextsByCharacterCount)
+{
+    const struct {
+        int zeichen;
+        int optionen;
+        std::string text;
+    } faelle[] = {{0, 2, "Mon"}, {3, 2, "Mon"}, {2, 2, "Mo"}, {1, 2, "M"}, {2, 1, "Montag"}};
+    for (const auto& fall : faelle) {
+        CStp stp('K', 1);
+        stp.m_nZeichenE = static_cast<std::int16_t>(fall.zeichen);
+        auto layout = Plan(stp, m_Schule.k1a);
+        CFarbFlaeche flaeche;
+        const CStpZeichner zeichner(stp, *layout, flaeche);
+        EXPECT_EQ(zeichner.DayText(1, fall.optionen), fall.text) << fall.zeichen;
+    }
+}
+
+TEST_F(StpZeichnenTest, OverviewHeadingsNameTheElementsAndTheWeekHours)
+{
+    m_Schule.hugo->m_strLangname = "Hugo Huber";
+    m_Schule.maier->m_strLangname = "Eva Maier";
+    for (const bool nurKurz : {false, true}) {
+        CStp stp('L', 30);
+        stp.m_nZeichenA = 5;
+        stp.m_nZeichenB = 20;
+        stp.SetFlag(stpopt::kNurKurzname, nurKurz);
+        auto layout = Plan(stp, nullptr);
+        CFarbFlaeche flaeche;
+        Zeichne(stp, *layout, flaeche);
+        // Teachers across, one per column, in the heading row.
+        const auto kopf = flaeche.TexteIn({kKopfB, 0, kKopfB + 3 * kZelleB, -kKopfH});
+        EXPECT_NE(std::find(kopf.begin(), kopf.end(), "Hugo"), kopf.end()) << nurKurz;
+        EXPECT_NE(std::find(kopf.begin(), kopf.end(), "Maier"), kopf.end()) << nurKurz;
+        EXPECT_EQ(std::find(kopf.begin(), kopf.end(), "Hugo Huber") != kopf.end(), !nurKurz) << nurKurz;
+        EXPECT_EQ(flaeche.TexteIn({kKopfB, 0, kKopfB + kZelleB, -kKopfH}).front(), "Hugo") << nurKurz;
+        // The hours of the week down the heading column.
+        EXPECT_EQ(flaeche.TexteIn({0, -kKopfH, kKopfB, -kKopfH - kZelleH}), std::vector<std::string>{"Mo-1"}) << nurKurz;
+    }
+}
+
 }  // namespace
