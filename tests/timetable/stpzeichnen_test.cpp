@@ -356,4 +356,126 @@ TEST_F(StpZeichnenTest, OverviewHeadingsNameTheElementsAndTheWeekHours)
     }
 }
 
+// ---- Cell fields ------------------------------------------------------------------------
+
+TEST_F(StpZeichnenTest, SharedPeriodDotAndFixedStar)
+{
+    // Mo-1: one lesson of two classes; Di-1: a fixed lesson of 1a alone.
+    CUnt& geteilt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a, m_Schule.k1b}, m_Schule.hugo}}, 1);
+    Platziere(geteilt, 0, ZeichnenSlot(1, 1));
+    CUnt& fix = NeuerUnt(2, {{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 1);
+    fix.m_nFlags |= CUnt::kFixiert;
+    Platziere(fix, 0, ZeichnenSlot(2, 1));
+    const struct {
+        bool ohnePunkt;
+        bool stern;
+        std::vector<std::string> mo;
+        std::vector<std::string> di;
+    } faelle[] = {
+        {false, true, {"DE.", "Hugo"}, {"*MA", "Maier"}},
+        {true, true, {"DE", "Hugo"}, {"*MA", "Maier"}},
+        {false, false, {"DE.", "Hugo"}, {"MA", "Maier"}},
+    };
+    for (const auto& fall : faelle) {
+        CStp stp('K', 1);
+        stp.SetFlag(stpopt::kOhnePunkt, fall.ohnePunkt);
+        stp.SetFlag(CStp::kFlag40, fall.stern);
+        Feld(stp, 'F').m_nBreite = 100;
+        Feld(stp, 'L', 0, -30).m_nBreite = 100;
+        auto layout = Plan(stp, m_Schule.k1a);
+        CFarbFlaeche flaeche;
+        Zeichne(stp, *layout, flaeche);
+        EXPECT_EQ(flaeche.TexteIn(Zelle(1, 1)), fall.mo) << fall.ohnePunkt << fall.stern;
+        EXPECT_EQ(flaeche.TexteIn(Zelle(1, 2)), fall.di) << fall.ohnePunkt << fall.stern;
+    }
+    // A fixed placement counts like a fixed lesson.
+    fix.m_nFlags &= ~CUnt::kFixiert;
+    CStp stp('K', 1);
+    Feld(stp, 'F');
+    auto layout = Plan(stp, m_Schule.k1a);
+    layout->Fill();
+    layout->GetCell(1, 2)->m_apStd.front()->m_nFlags |= CUntStd::kFixiert;
+    CFarbFlaeche flaeche;
+    Zeichne(stp, *layout, flaeche);
+    EXPECT_EQ(flaeche.TexteIn(Zelle(1, 2)), std::vector<std::string>{"*MA"});
+}
+
+TEST_F(StpZeichnenTest, ChangedCellsShowTheirChange)
+{
+    m_Schule.ma->m_strName = "!Ma";
+    CUnt& ma = NeuerUnt(1, {{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 1);
+    Platziere(ma, 0, ZeichnenSlot(1, 1));
+    CUnt& de = NeuerUnt(2, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 1);
+    Platziere(de, 0, ZeichnenSlot(2, 1));
+    const CStpFarben farben;
+    const struct {
+        std::uint32_t option;
+        std::string ma;
+        std::string de;
+        int gewicht;
+        bool unterstrichen;
+        bool rot;
+    } faelle[] = {
+        {stpopt::kAenderungFett, "Ma", "DE", 700, false, false},
+        {stpopt::kAenderungAusruf, "!Ma", "!DE!", 400, false, false},
+        {stpopt::kAenderungUnterstr, "Ma", "DE", 400, true, false},
+        {CStp::kGeaendertRot, "Ma", "DE", 400, false, true},
+    };
+    for (const auto& fall : faelle) {
+        CStp stp('K', 1);
+        stp.SetFlag(CStp::kVergleichsMarke, true);
+        stp.SetFlag(fall.option, true);
+        Feld(stp, 'F').m_Schrift.m_nGewicht = 400;
+        auto layout = Plan(stp, m_Schule.k1a);
+        layout->Fill();
+        for (int tag : {1, 2}) layout->GetCell(1, tag)->m_nZustand |= CStpZelle::kAenderung;
+        CFarbFlaeche flaeche;
+        Zeichne(stp, *layout, flaeche);
+        ASSERT_EQ(flaeche.farbTexte.size() >= 2, true);
+        const auto text = [&](int tag) {
+            for (const auto& t : flaeche.farbTexte) {
+                if (t.clip.left >= Zelle(1, tag).left && t.clip.left < Zelle(1, tag).right && t.clip.top < -kKopfH) return t;
+            }
+            return CFarbFlaeche::FarbText{};
+        };
+        EXPECT_EQ(text(1).text, fall.ma) << fall.option;
+        EXPECT_EQ(text(2).text, fall.de) << fall.option;
+        EXPECT_EQ(text(1).gewicht, fall.gewicht) << fall.option;
+        EXPECT_EQ(text(1).unterstrichen, fall.unterstrichen) << fall.option;
+        EXPECT_EQ(text(1).farbe == farben.geaendertText, fall.rot) << fall.option;
+    }
+    // Without the comparison (and outside substitution planning) nothing
+    // changes.
+    CStp stp('K', 1);
+    stp.SetFlag(stpopt::kAenderungFett, true);
+    Feld(stp, 'F');
+    auto layout = Plan(stp, m_Schule.k1a);
+    layout->Fill();
+    layout->GetCell(1, 1)->m_nZustand |= CStpZelle::kAenderung;
+    CFarbFlaeche flaeche;
+    Zeichne(stp, *layout, flaeche);
+    EXPECT_EQ(flaeche.TexteIn(Zelle(1, 1)), std::vector<std::string>{"!Ma"});
+}
+
+TEST_F(StpZeichnenTest, FieldsOutsideTheCellAreLeftOutAndCrossFieldsMarkOccupiedCells)
+{
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    Platziere(unt, 0, ZeichnenSlot(1, 1));
+    Platziere(unt, 1, ZeichnenSlot(4, 5));
+    CStp stp('K', 1);
+    Feld(stp, 'F', 0, -40);            // inside
+    Feld(stp, 'L', 0, -90);            // its line far below the cell
+    Feld(stp, 'F', 170, -10);          // most of it right of the cell
+    CStpFeld& kreuz = Feld(stp, ')');  // a cross field: "x" in occupied cells
+    kreuz.m_nZeichenFlags = 0x84;
+    auto layout = Plan(stp, m_Schule.k1a, true);
+    CFarbFlaeche flaeche;
+    Zeichne(stp, *layout, flaeche);
+    EXPECT_EQ(flaeche.TexteIn(Zelle(1, 1)), (std::vector<std::string>{"DE", "x"}));
+    EXPECT_EQ(flaeche.TexteIn(Zelle(5, 4)), (std::vector<std::string>{"DE", "x"}));
+    EXPECT_EQ(flaeche.Anzahl("x"), 2);
+    EXPECT_EQ(flaeche.Anzahl("Hugo"), 0);
+    EXPECT_EQ(flaeche.Anzahl("1a"), 0);
+}
+
 }  // namespace
