@@ -95,6 +95,10 @@ protected:
         SchuljahrSchulTest::SetUp();
         TheZeitraster().m_aTage[1].m_strKurz = "Mon";
         TheZeitraster().m_aTage[1].m_strName = "Montag";
+        // Fonts are measured on the recording painter, not taken from the
+        // caches of earlier drawings.
+        CZeichenMittel::Get().ClearFontCaches();
+        CZeichenMittel::Get().SetZeichenKontext(nullptr);
     }
 
     // Adds a cell field of the kind at (x, y) to the class fields.
@@ -103,6 +107,7 @@ protected:
         auto feld = std::make_unique<CStpFeld>(art);
         feld->m_nX = x;
         feld->m_nY = y;
+        feld->m_nBreite = 50;
         CStpFeld& ref = *feld;
         stp.m_aKlaFelder.push_back(std::move(feld));
         return ref;
