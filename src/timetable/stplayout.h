@@ -9,9 +9,9 @@
 // print area and draws the window it stands on. Fill puts the lessons of
 // the shown element (or of every element of an overview) into the cells
 // (stplayout_fuellen.cpp).
-// Gap: the texts of the cells, the legend and abbreviation entries and the
-// cell drawing come with the timetable display; until then the layout
-// draws an empty grid of the window with its headings.
+// Gap: the legend and abbreviation entries come with the timetable
+// display. The grid is drawn by CStpZeichner (stpzeichnen.h), the cell
+// fields by DrawCellFields.
 
 #include <array>
 #include <cstdint>
@@ -158,7 +158,8 @@ public:
     virtual int LegendeInListe(CListe& liste);
     virtual void KuerzelInListe(CListe& liste);
     virtual void LegendenListeVorbereiten(CListe& liste);
-    // Draws the window of the grid with the origin at its top left corner.
+    // Draws the window of the grid with the origin at its top left corner
+    // (the whole drawing of CStpZeichner).
     virtual void Zeichnen(CZeichenflaeche& flaeche) const;
 
     // ---- Building the grid (stplayout_aufbau.cpp) ----------------------------
