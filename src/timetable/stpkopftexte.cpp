@@ -77,7 +77,15 @@ void CStpZeichner::DrawColHeading(int position, int y)
     const auto& bits = m_Layout.m_aKopfBits;
     if ((bits[1] & kKopfSpalteTag1) != 0) DrawDayHeading(rechteck, m_Layout.GetTag(index));
     if ((bits[0] & kKopfSpaltePeriode0) != 0) DrawPeriodHeading(rechteck, m_Layout.GetPeriode(index));
-    if ((bits[1] & kKopfSpalteStunde1) != 0) DrawWeekHourHeading(rechteck, m_Layout.GetStunde(index), true);
+    if ((bits[1] & kKopfSpalteStunde1) != 0) {
+        CRect stunde = rechteck;
+        if (m_Layout.GetLayoutCode() == 20 && m_Stp.HatFlag(stpopt::kWochentagZeile)) {
+            const int zeile = std::clamp(m_Stp.m_nZeilenHoeheF, 1, m_nKopfHoehe);
+            DrawWeekdayLine({rechteck.left, rechteck.top, rechteck.right, rechteck.top - zeile}, position);
+            stunde.top -= zeile;
+        }
+        DrawWeekHourHeading(stunde, m_Layout.GetStunde(index), true);
+    }
     if ((bits[0] & kKopfSpalteElement0) != 0) DrawEntryHeading(rechteck, index);
     if ((bits[1] & kKopfSpalteWoche1) != 0) DrawNumberHeading(rechteck, index);
 }
@@ -134,7 +142,7 @@ void CStpZeichner::DrawHeadingText(const CRect& rechteck, const std::string& tex
     // Gap: the heading's HTML cell ("<BR>" before a continuation line) is
     // written here once the HTML writer takes timetables.
     if (m_Layout.m_bMessen || (m_Layout.m_nFlags & CStpLayout::kHtml) != 0) return;
-    schrift.DrawText(m_Flaeche, innen, gezeigt, ausrichtung | (flags & 0x7FFFFF7F));
+    schrift.DrawText(m_Flaeche, innen, gezeigt, ausrichtung | (flags & 0x7FFFFFFF));
 }
 
 void CStpZeichner::DrawPeriodTimes(const CRect& rechteck, int periode, int zeilenHoehe, int zeilen, CSchrift& schrift)
@@ -250,6 +258,22 @@ void CStpZeichner::DrawWeekHourHeading(const CRect& rechteck, int stunde, bool s
     if (text.empty()) text = slot->m_strName;
     if (m_Layout.m_bMessen) text += ' ';
     DrawHeadingText(rechteck, text, {}, m_Stp.m_aSchriften[CStp::kSchriftA + 8], 0);
+}
+
+void CStpZeichner::DrawWeekdayLine(const CRect& rechteck, int position)
+{
+    const int index = m_Layout.m_nErsteSpalte + position - 1;
+    if ((m_Layout.GetStundenMarke(index) & CStpLayout::kTagErste) == 0 && position != 1) return;
+    const CZrStunde* slot = TheZeitraster().GetStunde(m_Layout.GetStunde(index));
+    if (slot == nullptr) return;
+    // The box reaches to the day's last hour or the last visible column.
+    int letzte = position;
+    while (letzte < m_nSpalten && (m_Layout.GetStundenMarke(m_Layout.m_nErsteSpalte + letzte - 1) & CStpLayout::kTagLetzte) == 0) {
+        ++letzte;
+    }
+    const CRect box{rechteck.left, rechteck.top, SpaltenX(letzte) + m_nZellBreite, rechteck.bottom};
+    FillHeadingBox(box, false);
+    DrawHeadingText(box, DayText(slot->m_nTag, 1), {}, m_Stp.m_aSchriften[CStp::kSchriftA + 5], 0x80);
 }
 
 void CStpZeichner::DrawNumberHeading(const CRect& rechteck, int position)

@@ -111,6 +111,8 @@ public:
     [[nodiscard]] std::string DayText(int tag, int optionen) const;
     void DrawWeekHourHeading(const CRect& rechteck, int position, bool spalten);
     void DrawNumberHeading(const CRect& rechteck, int position);
+    // Layout 20 with the weekday line: the day's long name over its hours.
+    void DrawWeekdayLine(const CRect& rechteck, int position);
     void FillHeadingBox(const CRect& rechteck, bool ausgewaehlt);
     void DrawHeadingText(const CRect& rechteck, const std::string& text, const std::string& alternative,
                          CSchrift& schrift, int flags);

@@ -361,6 +361,26 @@ TEST_F(StpZeichnenTest, OverviewHeadingsNameTheElementsAndTheWeekHours)
     }
 }
 
+TEST_F(StpZeichnenTest, WeekdayLineOverTheWeekHoursOfAnOverview)
+{
+    CStp stp('K', 20);
+    stp.SetFlag(stpopt::kWochentagZeile, true);
+    stp.m_nZeilenHoeheF = 30;
+    auto layout = Plan(stp, nullptr);
+    layout->m_nSpaltenProSeite = layout->m_nSpaltenPassend = layout->m_nSpaltenTeil = 8;
+    CFarbFlaeche flaeche;
+    Zeichne(stp, *layout, flaeche);
+    // Monday's six hours, then two of Tuesday: each day named once above
+    // its hours, the hours by their labels below.
+    const CRect oben{kKopfB, 0, kKopfB + 8 * kZelleB, -30};
+    EXPECT_EQ(flaeche.TexteIn(oben), (std::vector<std::string>{"Montag", TheZeitraster().GetTagDef(2)->m_strName}));
+    const auto stunden = flaeche.TexteIn({kKopfB, -30, kKopfB + 8 * kZelleB, -kKopfH});
+    EXPECT_EQ(stunden, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "1", "2"}));
+    // Monday's box spans its six hours.
+    const auto montag = flaeche.Mit("Montag").front();
+    EXPECT_EQ(montag.clip.right, kKopfB + 6 * kZelleB);
+}
+
 // ---- Cell fields ------------------------------------------------------------------------
 
 TEST_F(StpZeichnenTest, SharedPeriodDotAndFixedStar)
