@@ -11,6 +11,7 @@
 #include "base/utf8.h"
 #include "base/zeichenmittel.h"
 #include "model/element.h"
+#include "model/kla.h"
 #include "model/schuljahr.h"
 #include "model/stpel.h"
 #include "model/zeitraster.h"
@@ -18,6 +19,7 @@
 #include "model/zrstundendef.h"
 #include "model/zrtagdef.h"
 #include "report/zeichenflaeche.h"
+#include "timetable/klassengruppe.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpzeichenoptionen.h"
@@ -208,8 +210,12 @@ std::string CStpZeichner::DayText(int tag, int optionen) const
     } else if ((optionen & 1) != 0) {
         text = lang;
     }
-    // Gap: option 'c' appends the weekday's date of the shown week once
-    // the layout carries the week's day records for headings.
+    // Option 'c': a dated layout adds the weekday's date in the shown week.
+    if (m_Stp.HatFlag(stpopt::kTagMitDatum) && (m_Layout.m_nFlags & CStpLayout::kWochenModus) != 0 && tag >= 1 &&
+        tag < static_cast<int>(m_Layout.m_aWochenTage.size())) {
+        const std::string& datum = m_Layout.m_aWochenTage[static_cast<std::size_t>(tag)].m_strKurz;
+        if (!datum.empty()) text += " " + datum;
+    }
     return text;
 }
 
@@ -225,8 +231,13 @@ void CStpZeichner::DrawElementHeading(const CRect& rechteck)
     if (element == nullptr) return;
     const std::string a = KopfGekuerzt(element->m_strName, m_Stp.m_nZeichenA);
     std::string b = KopfGekuerzt(element->m_strLangname, m_Stp.m_nZeichenB);
-    // Gap: a class group's text and a teacher's additional name text take
-    // B once the overview keeps them per element.
+    // A class of a class group is named by its group ("5a+5b").
+    if (const auto* kla = dynamic_cast<const CKla*>(element)) {
+        const std::string gruppe = kla->GetGruppe({});
+        if (!gruppe.empty()) b = CKlassenGruppe::Text(gruppe);
+    }
+    // Gap: a teacher's additional name text (", " and the text after B)
+    // comes with the teacher's name settings.
     const int flags = stpopt::NamenFlag(m_Stp) ? 0x84 : 4;
     CSchrift& schriftA = m_Stp.m_aSchriften[CStp::kSchriftA];
     CSchrift& schriftB = m_Stp.m_aSchriften[CStp::kSchriftA + 1];

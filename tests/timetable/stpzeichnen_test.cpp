@@ -381,6 +381,28 @@ TEST_F(StpZeichnenTest, WeekdayLineOverTheWeekHoursOfAnOverview)
     EXPECT_EQ(montag.clip.right, kKopfB + 6 * kZelleB);
 }
 
+TEST_F(StpZeichnenTest, ClassOfAGroupIsNamedByItsGroup)
+{
+    m_Schule.k1a->m_strHauptklasse = "G1";
+    m_Schule.k1b->m_strHauptklasse = "G1";
+    CStp stp('K', 20);
+    stp.m_nZeichenA = 5;
+    stp.m_nZeichenB = 20;
+    auto layout = Plan(stp, nullptr);
+    CFarbFlaeche flaeche;
+    Zeichne(stp, *layout, flaeche);
+    // Classes down the heading column: short name above, group or long name
+    // below.
+    const auto kopf = [&](int zeile) {
+        return flaeche.TexteIn({0, -kKopfH - (zeile - 1) * kZelleH, kKopfB, -kKopfH - zeile * kZelleH});
+    };
+    EXPECT_EQ(kopf(1), (std::vector<std::string>{"1a", "1a+1b"}));
+    EXPECT_EQ(kopf(2), (std::vector<std::string>{"1b", "1a+1b"}));
+    const auto dritte = kopf(3);
+    EXPECT_EQ(dritte.front(), "2a");
+    EXPECT_EQ(std::find(dritte.begin(), dritte.end(), "1a+1b"), dritte.end());
+}
+
 // ---- Cell fields ------------------------------------------------------------------------
 
 TEST_F(StpZeichnenTest, SharedPeriodDotAndFixedStar)
