@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/schrift.h"
+#include "base/taginfo.h"
 #include "base/texttabelle.h"
 #include "base/utf8.h"
 #include "base/zeichenmittel.h"
@@ -289,8 +290,14 @@ void CStpZeichner::DrawWeekdayLine(const CRect& rechteck, int position)
 
 void CStpZeichner::DrawNumberHeading(const CRect& rechteck, int position)
 {
-    const int woche = m_Layout.m_nWochenOffset + position - 1;
-    // Gap: calendar weeks (option 'k') and the week's date text (option
-    // 'd') come with the calendar's week records.
-    DrawHeadingText(rechteck, std::to_string(woche), {}, m_Stp.m_aSchriften[CStp::kSchriftA + 6], 0);
+    // The school week, or with option 'k' the calendar week of the week's
+    // first day; with option 'd' the week's date text instead.
+    std::string text = std::to_string(m_Layout.m_nWochenOffset + position - 1);
+    const int ersterTag = m_Layout.GetZeitraum().m_Von.GetTag();
+    if (ersterTag > 0) {
+        const CTagInfo woche(ersterTag + 7 * (position - 1));
+        if (m_Stp.HatFlag(stpopt::kKalenderwoche)) text = std::to_string(woche.m_nKW);
+        if (m_Stp.HatFlag(stpopt::kEckeDatum) && !woche.m_strKurz.empty()) text = woche.m_strKurz;
+    }
+    DrawHeadingText(rechteck, text, {}, m_Stp.m_aSchriften[CStp::kSchriftA + 6], 0);
 }

@@ -403,6 +403,27 @@ TEST_F(StpZeichnenTest, ClassOfAGroupIsNamedByItsGroup)
     EXPECT_EQ(std::find(dritte.begin(), dritte.end(), "1a+1b"), dritte.end());
 }
 
+TEST_F(StpZeichnenTest, WeekColumnsCountSchoolOrCalendarWeeks)
+{
+    for (const bool kalender : {false, true}) {
+        CStp stp('K', 11);
+        stp.SetFlag(stpopt::kWochenKopf, true);
+        stp.SetFlag(stpopt::kKalenderwoche, kalender);
+        auto layout = Plan(stp, m_Schule.k1a);
+        CFarbFlaeche flaeche;
+        Zeichne(stp, *layout, flaeche);
+        const auto woche = [&](int spalte) {
+            return flaeche.TexteIn({kKopfB + (spalte - 1) * kZelleB, 0, kKopfB + spalte * kZelleB, -kKopfH});
+        };
+        // The school year starts on Monday 2 September 2024, calendar week 36.
+        EXPECT_EQ(woche(1), std::vector<std::string>{kalender ? "36" : "1"});
+        // The corner names the count (cut to the heading column).
+        const auto ecke = flaeche.TexteIn({0, 0, kKopfB, -kKopfH});
+        ASSERT_EQ(ecke.size(), 1U);
+        EXPECT_TRUE(std::string(kalender ? "Kalenderwoche" : "Schulwoche").starts_with(ecke.front())) << ecke.front();
+    }
+}
+
 // ---- Cell fields ------------------------------------------------------------------------
 
 TEST_F(StpZeichnenTest, SharedPeriodDotAndFixedStar)
