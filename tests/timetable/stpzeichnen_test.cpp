@@ -9,6 +9,7 @@
 #include "support/schuljahrschule.h"
 #include "support/testflaeche.h"
 #include "base/zeichenmittel.h"
+#include "model/schuljahr.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "timetable/stp.h"
@@ -287,6 +288,33 @@ TEST_F(StpZeichnenTest, LessonsSideBySideInAtMostThreeParts)
     }
 }
 
+
+TEST_F(StpZeichnenTest, DateTextsOutsideTheSchoolYear)
+{
+    CStp stp('K', 1);
+    auto layout = Plan(stp, m_Schule.k1a);
+    layout->Fill();
+    layout->m_nFlags |= CStpLayout::kWochenModus;
+    const int beginn = TheSchuljahr().m_Beginn.GetTag();
+    const int ende = TheSchuljahr().m_Ende.GetTag();
+    // Monday lies before the school year, Tuesday in it, Friday after it.
+    const int tage[] = {beginn - 7, beginn + 1, beginn + 2, beginn + 3, ende + 5};
+    for (int tag = 1; tag <= 5; ++tag) {
+        for (int periode = 1; periode <= 6; ++periode) {
+            layout->GetCell(periode, tag)->m_Datum = CDatum::FromTag(tage[tag - 1]);
+        }
+    }
+    CFarbFlaeche flaeche;
+    Zeichne(stp, *layout, flaeche);
+    // One text per day, over the day's six periods.
+    ASSERT_EQ(flaeche.Mit("Vor Schulbeginn").size(), 1U);
+    const auto vor = flaeche.Mit("Vor Schulbeginn").front();
+    EXPECT_EQ(vor.clip.left, Zelle(1, 1).left);
+    EXPECT_EQ(vor.clip.bottom, Zelle(6, 1).bottom);
+    ASSERT_EQ(flaeche.Mit("Nach Schulende").size(), 1U);
+    EXPECT_EQ(flaeche.Mit("Nach Schulende").front().clip.left, Zelle(1, 5).left);
+    EXPECT_TRUE(flaeche.TexteIn(Zelle(3, 2)).empty());
+}
 
 // ---- Headings ---------------------------------------------------------------------------
 
