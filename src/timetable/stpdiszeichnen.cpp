@@ -4,7 +4,6 @@
 
 void StpDisZeichnen(CStpDis& /*dis*/, CStpLayout& layout, CZeichenflaeche& flaeche)
 {
-    // Gap: the full drawing of the grid, its headings and cell fields
-    // (CStpDis::DrawStp) replaces the layout's plain grid here.
+    // The grid, its headings and the cell fields.
     layout.Zeichnen(flaeche);
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/geometrie.h"
 #include "base/schrift.h"
 
 class CElement;
@@ -78,6 +79,9 @@ public:
     [[nodiscard]] std::string GetUeberschriftText(const CStpLayout& layout) const;
     // The field's text for the context's cell.
     std::string GetText(CStpFeldKontext& kontext);
+    // Draws the field for the layout's current cell into the rectangle
+    // (stpfelder_zeichnen.cpp); 1 when it showed an element's text.
+    int Draw(CStpLayout& layout, const CRect& rechteck);
     // The command "other lesson data": K -> L -> R -> F -> K, skipping the
     // kind of the shown element; other kinds stay.
     void NextKind(char gezeigteArt);

@@ -8,6 +8,7 @@
 #include "model/stpel.h"
 #include "report/zeichenflaeche.h"
 #include "timetable/stp.h"
+#include "timetable/stpzeichnen.h"
 #include "timetable/stpminutenskala.h"
 #include "timetable/stpzelle.h"
 
@@ -145,31 +146,8 @@ void CStpLayout::LegendenListeVorbereiten(CListe&) {}
 
 void CStpLayout::Zeichnen(CZeichenflaeche& flaeche) const
 {
-    const CStift& stift = CZeichenMittel::Get().Stift3();
-    const CSchrift& schrift = m_pStp->m_aSchriften[CStp::kBasisSchrift];
-    const auto text = [&](const CRect& zelle, const std::string& inhalt) {
-        if (!inhalt.empty()) flaeche.Text(schrift, {zelle.left, zelle.top}, false, zelle, schrift.m_TextFarbe, inhalt);
-    };
-    flaeche.Rechteck({0, 0, m_nBreite, -m_nHoehe}, stift);
-
-    // Column headings and the rules between the columns.
-    const int letzteSpalte = std::min(m_nSpalten, m_nErsteSpalte + m_nSpaltenProSeite - 1);
-    for (int s = m_nErsteSpalte; s <= letzteSpalte; ++s) {
-        const int x = m_nKopfBreite + (s - m_nErsteSpalte) * m_nZellBreite;
-        flaeche.Linie({x, 0}, {x, -m_nHoehe}, stift);
-        text({x, 0, x + m_nZellBreite, -m_nKopfHoehe}, KopfText(true, s));
-    }
-    // The rows of the window that are not left out as empty.
-    const int letzteZeile = std::min(m_nZeilen, m_nErsteZeile + m_nZeilenProSeite - 1);
-    int y = -m_nKopfHoehe;
-    for (int z = m_nErsteZeile; z <= letzteZeile; ++z) {
-        if (IstLeereZeile(z - m_nErsteZeile)) continue;
-        flaeche.Linie({0, y}, {m_nBreite, y}, stift);
-        text({0, y, m_nKopfBreite, y - m_nZellHoehe}, KopfText(false, z));
-        for (int s = m_nErsteSpalte; s <= letzteSpalte; ++s) {
-            const int x = m_nKopfBreite + (s - m_nErsteSpalte) * m_nZellBreite;
-            text({x, y, x + m_nZellBreite, y - m_nZellHoehe}, ZellText(z, s));
-        }
-        y -= m_nZellHoehe;
-    }
+    // Drawing fills and prepares the cells: the layout a print page stands
+    // on is its own, never a constant one.
+    auto& layout = const_cast<CStpLayout&>(*this);
+    CStpZeichner(*m_pStp, layout, flaeche).DrawStp();
 }

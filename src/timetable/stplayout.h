@@ -9,9 +9,9 @@
 // print area and draws the window it stands on. Fill puts the lessons of
 // the shown element (or of every element of an overview) into the cells
 // (stplayout_fuellen.cpp).
-// Gap: the texts of the cells, the legend and abbreviation entries and the
-// cell drawing come with the timetable display; until then the layout
-// draws an empty grid of the window with its headings.
+// Gap: the legend and abbreviation entries come with the timetable
+// display. The grid is drawn by CStpZeichner (stpzeichnen.h), the cell
+// fields by DrawCellFields.
 
 #include <array>
 #include <cstdint>
@@ -31,6 +31,7 @@ class CListe;
 class CSchriftKontext;
 class CStp;
 class CStpEl;
+class CStpFeld;
 class CStpMinutenSkala;
 class CStpZelle;
 class CUnt;
@@ -157,7 +158,8 @@ public:
     virtual int LegendeInListe(CListe& liste);
     virtual void KuerzelInListe(CListe& liste);
     virtual void LegendenListeVorbereiten(CListe& liste);
-    // Draws the window of the grid with the origin at its top left corner.
+    // Draws the window of the grid with the origin at its top left corner
+    // (the whole drawing of CStpZeichner).
     virtual void Zeichnen(CZeichenflaeche& flaeche) const;
 
     // ---- Building the grid (stplayout_aufbau.cpp) ----------------------------
@@ -267,6 +269,13 @@ public:
     // layout 11, else the shown range (null while none is set).
     [[nodiscard]] const CZeitbereich* FuellBereich() const;
 
+    // ---- Drawing the cell fields (stpfelder_zeichnen.cpp) ------------------
+    // Draws every cell field of the format for the current cell into the
+    // rectangle; 1 when a field showed an element's text.
+    int DrawCellFields(CSchriftKontext& kontext, const CRect& zelle);
+    // The cell fields of the shown kind: class and student, teacher, other.
+    [[nodiscard]] std::vector<std::unique_ptr<CStpFeld>>& ZellFelder() const;
+
     // ---- Lists and cells, read ------------------------------------------------
     [[nodiscard]] int GetLayoutCode() const { return m_nLayoutCode; }
     [[nodiscard]] int GetPeriodenZahl() const { return static_cast<int>(m_aPerioden.size()); }
@@ -345,6 +354,16 @@ public:
     CZellUnterrichte m_ZellUnt;               // the lesson collection of the current cell
     int m_nElementOffset = 0;                 // fields show the element this many places on
     CStpBlockTeilung m_BlockTeilung;          // the block division the joining of equal cells stops at
+
+    // Drawing the cell fields.
+    CRect m_ZellRechteck;             // the cell being drawn
+    CPoint m_BeginnUrsprung;          // where a begin-time field starts in period mode (0, 0: the cell's corner)
+    bool m_bMessen = false;           // measuring pass: sizes are taken, nothing is painted
+    bool m_bPausenZeile = false;      // a row between two periods is drawn
+    bool m_bNebeneinander = false;    // the lessons of a cell are drawn side by side
+    int m_nFeldPeriode = -1;          // slot and date of the field drawn last
+    CStpEl* m_pFeldElement = nullptr; // ... and its element
+    bool m_bPunktGegeben = false;     // the period's "." was given
 
 private:
     void Ausdehnung();

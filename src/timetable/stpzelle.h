@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/datum.h"
+#include "base/geometrie.h"
 
 class CStpEl;
 class CStpLayout;
@@ -102,6 +103,12 @@ public:
     std::vector<CUnt*> m_apUnt;      // in drawing order
     std::vector<CUntStd*> m_apStd;   // placement of each lesson at this slot, in step
     CDatum m_Datum;                  // dated layouts
+
+    // ---- Drawing state (set while the cell is drawn) ----
+    CRect m_Rechteck;                // the cell's rectangle when last drawn
+    std::uint8_t m_nSplitIndex = 0;  // part 1 to 3 of lessons drawn side by side (0 whole)
+    std::uint8_t m_nSplitAnzahl = 0;
+    bool m_bEigeneFarbe = false;     // m_nVordergrund and m_nHintergrund are the cell's own colours
 
     // ---- Value block (cleared by Clear, copied by the copy operations) ----
     CStpEl* m_pElement = nullptr;    // element of the cell's row or column
