@@ -40,6 +40,7 @@
 #include "model/dokumentaenderung.h"
 #include "base/ui/qttext.h"
 #include "model/druckkopffuss.h"
+#include "timetable/ui/stplistenkatalog.h"
 #include "model/modellglobale.h"
 #include "app/ui/elementfenster.h"
 #include "app/ui/fenstergruppendlg.h"
@@ -166,6 +167,7 @@ void CAnwendungUi::ShellAnmelden()
     FensterGruppenFensterAnmelden();
     GewichtungFensterAnmelden();
     ListenAuswahlAnmelden();
+    StpListenKatalogAnmelden();
     OptPlaeneFensterAnmelden();
     SpezialRahmenAnmelden();
     ChildFrameAnmelden();
