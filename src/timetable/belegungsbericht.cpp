@@ -5,10 +5,8 @@
 
 #include "base/minutentext.h"
 #include "base/schuljahrbasis.h"
-#include "base/statusleiste.h"
 #include "base/texttabelle.h"
 #include "model/minuteneinstellungen.h"
-#include "model/modellglobale.h"
 #include "model/stpel.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
@@ -126,18 +124,8 @@ void CBelegungsBericht::Abschliessen()
     m_SummePeriode = {};
     m_SummeWoche = {};
     if (m_pLayout->GetStp().HatFlag(CStp::kSeitenbreite)) SetAufSeitenbreite(true);
-    CStatusLeiste* leiste = GetModellStatusLeiste();
-    const std::vector<CStpEl*> auswahl = m_pLayout->m_apAuswahl;
-    StartProgress(leiste, static_cast<int>(auswahl.size()), 6061);
     CStpEl* vorher = m_pLayout->m_pElement;
-    int schritt = 0;
-    for (CStpEl* element : auswahl) {
-        ++schritt;
-        if (element == nullptr) continue;
-        m_pLayout->m_pElement = element;
-        ElementZeile(*element);
-        StepProgress(leiste, schritt, element->m_strName);
-    }
+    JedesElement([this](CStpEl& element) { ElementZeile(element); });
     // The total line; the name cell is the report's own (never cell 0).
     SetText(m_nName, LinguaText(6062, 1), 0xFB000001);
     SchreibeWerte(m_SummePeriode, kPeriode);
@@ -146,7 +134,6 @@ void CBelegungsBericht::Abschliessen()
 
     m_pLayout->m_pElement = vorher;
     SetZeitraum(m_nErsterTag, m_nLetzterTag);
-    HideProgress(leiste);
 }
 
 void CBelegungsBericht::ElementZeile(CStpEl& element)

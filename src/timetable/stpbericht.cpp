@@ -1,10 +1,13 @@
 #include "timetable/stpbericht.h"
 
 #include "base/schuljahrbasis.h"
+#include "base/statusleiste.h"
 #include "base/texttabelle.h"
 #include "base/zeitwunscharray.h"
+#include "model/modellglobale.h"
 #include "model/stpel.h"
 #include "timetable/belegungsbericht.h"
+#include "timetable/fachstundenbericht.h"
 #include "timetable/freiestundenbericht.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
@@ -59,6 +62,22 @@ void CStpListenBericht::SetZeitraum(int vonTag, int bisTag)
     m_pLayout->Fill();
 }
 
+void CStpListenBericht::JedesElement(const std::function<void(CStpEl&)>& fn)
+{
+    CStatusLeiste* leiste = GetModellStatusLeiste();
+    const std::vector<CStpEl*> auswahl = m_pLayout->m_apAuswahl;
+    StartProgress(leiste, static_cast<int>(auswahl.size()), 6061);
+    int schritt = 0;
+    for (CStpEl* element : auswahl) {
+        ++schritt;
+        if (element == nullptr) continue;
+        m_pLayout->m_pElement = element;
+        fn(*element);
+        StepProgress(leiste, schritt, element->m_strName);
+    }
+    HideProgress(leiste);
+}
+
 bool CStpListenBericht::ZelleGesperrt(const CStpZelle& zelle, const CStpEl& element)
 {
     return zelle.m_nStunde > 0 && element.GetZeitwunsch(zelle.m_nStunde) == CZeitwunschArray::kGesperrt;
@@ -70,6 +89,7 @@ std::unique_ptr<CStpListenBericht> ErstelleStpListenBericht(CStpLayout& layout, 
     switch (layout.GetStp().m_nFormat) {
     case 91: return std::make_unique<CBelegungsBericht>(layout, seite, schrift);
     case 92: return std::make_unique<CFreieStundenBericht>(layout, seite, schrift);
+    case 94: return std::make_unique<CFachStundenBericht>(layout, seite, schrift);
     default: return nullptr;
     }
 }

@@ -5,6 +5,7 @@
 // from a layout engine it does not own; a report made by the catalogue
 // holds its format and layout itself (Uebernehmen).
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,9 @@ protected:
     // Sets the layout's range to two day numbers, forgets the last built
     // element and builds and fills the grid of the layout's element anew.
     void SetZeitraum(int vonTag, int bisTag);
+    // Makes each chosen element the layout's current element in turn and
+    // hands it on, under the status bar's progress ("Tabellen aufbauen").
+    void JedesElement(const std::function<void(CStpEl&)>& fn);
     // Whether the element's time requests make the cell unavailable to it.
     [[nodiscard]] static bool ZelleGesperrt(const CStpZelle& zelle, const CStpEl& element);
 

@@ -1,5 +1,6 @@
-// The timetable formats printed as lists: occupancy statistics (91) and
-// free periods (92), read back as the texts of the list's lines.
+// The timetable formats printed as lists: occupancy statistics (91), free
+// periods (92) and subject hours (94), read back as the texts of the list's
+// lines.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "report/liste.h"
+#include "model/fa.h"
 #include "timetable/belegungsbericht.h"
+#include "timetable/fachstundenbericht.h"
 #include "timetable/freiestundenbericht.h"
 #include "timetable/stp.h"
 #include "timetable/stpbericht.h"
@@ -47,9 +50,11 @@ std::vector<const CListeZeile*> RumpfZeilen(const CListe& liste)
 
 class StpListenBerichtTest : public SchuljahrSchulTest {
 protected:
-    std::unique_ptr<CStpListenBericht> Bericht(int format, char art, std::vector<CStpEl*> auswahl)
+    std::unique_ptr<CStpListenBericht> Bericht(int format, char art, std::vector<CStpEl*> auswahl,
+                                               int zeitenProZeile = 10)
     {
         m_Stp = std::make_unique<CStp>(art, format);
+        m_Stp->m_nZeitenProZeile = zeitenProZeile;
         m_Layout = std::make_unique<CStpLayout>(*m_Stp);
         m_Layout->Build(*m_Stp);
         m_Layout->m_apAuswahl = std::move(auswahl);
@@ -208,6 +213,96 @@ TEST_F(StpListenBerichtTest, YearOverviewSumsWeeksAndCutsTheLastWeek)
         EXPECT_EQ(hugo[10], "6 %");
         // The range is set back to the report's days.
         EXPECT_EQ(m_Layout->GetZeitraum().m_Bis.GetTag(), von.GetTag() + 9);
+    }
+}
+
+}  // namespace
+
+
+namespace {
+
+std::string FachGetrimmt(std::string text)
+{
+    const auto anfang = text.find_first_not_of(' ');
+    return anfang == std::string::npos ? std::string() : text.substr(anfang);
+}
+
+// A class's subject-hours list (grouped subjects sort before the others):
+// subject totals only for subjects with several lines, a lesson coupled
+// into two subjects counted once, wrapped times, the last subject group's
+// total and the element's total.
+TEST_F(StpListenBerichtTest, SubjectHoursLinesTotalsAndCoupledLessons)
+{
+    m_Schule.ma->m_strFachgruppe = "HF";
+    m_Schule.sp->m_strFachgruppe = "HF";
+    CUnt& de1 = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    Platziere(de1, 0, ListenSlot(1, 1));
+    Platziere(de1, 1, ListenSlot(2, 1));
+    CUnt& de2 = NeuerUnt(2, {{m_Schule.de, {m_Schule.k1a}, m_Schule.maier}}, 1);
+    Platziere(de2, 0, ListenSlot(3, 2));
+    CUnt& ma = NeuerUnt(3, {{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 4);
+    Platziere(ma, 0, ListenSlot(1, 2));
+    Platziere(ma, 1, ListenSlot(2, 2));
+    Platziere(ma, 2, ListenSlot(3, 3));
+    Platziere(ma, 3, ListenSlot(4, 3));
+    CUnt& gekoppelt =
+        NeuerUnt(4, {{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}, {m_Schule.sp, {m_Schule.k1a}, m_Schule.schmidt}}, 1);
+    Platziere(gekoppelt, 0, ListenSlot(5, 1));
+
+    auto bericht = Bericht(94, 'K', {m_Schule.k1a}, 3);
+    ASSERT_NE(bericht, nullptr);
+    EXPECT_EQ(bericht->m_strTitel, "Fach - Stunden - Liste / Klasse");
+    const CZeitraster& raster = TheZeitraster();
+    auto zeit = [&](int tag, int periode) { return raster.GetStundenText(tag, periode); };
+    const std::string hugo = m_Schule.hugo->m_strName;
+    const std::string maier = m_Schule.maier->m_strName;
+    const std::vector<std::vector<std::string>> erwartet = {
+        {"MA", "3", hugo, "4", "4", zeit(1, 2) + ", " + zeit(2, 2) + ", " + zeit(3, 3)},
+        {"", "", "", "", "", zeit(4, 3)},
+        {"MA", "4", maier, "1", "1", zeit(5, 1)},
+        {"MA", "Summe", "", "5", "5", ""},
+        {"SP", "(4)", m_Schule.schmidt->m_strName, "(1)", "(1)", zeit(5, 1)},
+        {"HF", "Summe", "FachGr.", "5", "5", ""},
+        {"DE", "1", hugo, "2", "2", zeit(1, 1) + ", " + zeit(2, 1)},
+        {"DE", "2", maier, "1", "1", zeit(3, 2)},
+        {"DE", "Summe", "", "3", "3", ""},
+        {"Summe", "", "", "8", "8", ""},
+    };
+    const auto zeilen = RumpfZeilen(*bericht);
+    ASSERT_EQ(zeilen.size(), erwartet.size());
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        auto texte = ZeilenTexte(*zeilen[i], 6);
+        for (auto& text : texte) text = FachGetrimmt(text);
+        EXPECT_EQ(texte, erwartet[i]) << i;
+    }
+    // The first line repeats the headings; the total ends the block.
+    EXPECT_TRUE(zeilen.front()->nFlags & liste::kZeileTeilKopfVerlangt);
+}
+
+TEST_F(StpListenBerichtTest, SubjectHoursTimeColumnFollowsTheSetting)
+{
+    const struct {
+        bool jahr;
+        int einstellung;
+        int zeiten;
+    } faelle[] = {{false, 0, 3}, {false, 9, 9}, {true, 9, 6}, {true, 0, 0}, {false, 11, 3}};
+    for (const auto& fall : faelle) {
+        m_Stp = std::make_unique<CStp>('K', 94);
+        m_Stp->SetFlag(CStp::kJahr94, fall.jahr);
+        m_Stp->m_nZeitenProZeile = fall.einstellung;
+        m_Layout = std::make_unique<CStpLayout>(*m_Stp);
+        m_Layout->Build(*m_Stp);
+        m_Layout->m_apAuswahl = {m_Schule.k1a};
+        CFachStundenBericht bericht(*m_Layout, nullptr, nullptr);
+        bericht.Erstellen();
+        EXPECT_EQ(bericht.ZeitenProZeile(), fall.zeiten) << fall.jahr << " " << fall.einstellung;
+        // Columns: subject, lesson, partner, two weekly values, the times, six year values.
+        const std::size_t spalten = 5 + (fall.zeiten > 0 ? 1 : 0) + (fall.jahr ? 6 : 0);
+        EXPECT_EQ(bericht.TeilAt(1).pRumpf->zellen.size(), spalten) << fall.jahr << " " << fall.einstellung;
+        // An element without lines: the total line repeats the headings.
+        const auto zeilen = RumpfZeilen(bericht);
+        ASSERT_EQ(zeilen.size(), 1U);
+        EXPECT_TRUE(zeilen[0]->nFlags & liste::kZeileTeilKopfVerlangt);
     }
 }
 
