@@ -307,3 +307,40 @@ TEST_F(StpListenBerichtTest, SubjectHoursTimeColumnFollowsTheSetting)
 }
 
 }  // namespace
+
+namespace {
+
+// With the year option the lesson line shows the required and planned
+// year values and their difference, in periods and in hours and minutes.
+TEST_F(StpListenBerichtTest, SubjectHoursYearValues)
+{
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 3);
+    Platziere(unt, 0, ListenSlot(1, 1));
+    Platziere(unt, 1, ListenSlot(2, 1));
+    Platziere(unt, 2, ListenSlot(3, 1)).m_nFlags = CUntStd::kErsteHaelfte;
+    m_Stp = std::make_unique<CStp>('K', 94);
+    m_Stp->SetFlag(CStp::kJahr94, true);
+    m_Layout = std::make_unique<CStpLayout>(*m_Stp);
+    m_Layout->Build(*m_Stp);
+    // Two school weeks from Monday 2 September 2024.
+    CDatum von;
+    von.Set(20240902, 1);
+    m_Layout->SetZeitraum(von.GetTag(), von.GetTag() + 11);
+    m_Layout->m_apAuswahl = {m_Schule.k1a};
+    CFachStundenBericht bericht(*m_Layout, nullptr, nullptr);
+    bericht.Erstellen();
+    const auto zeilen = RumpfZeilen(bericht);
+    ASSERT_EQ(zeilen.size(), 2U);
+    auto texte = ZeilenTexte(*zeilen[0], 12);
+    for (auto& text : texte) text = FachGetrimmt(text);
+    // Weekly 3 required, 2.5 placed (a half placement); over two weeks 6
+    // periods required (4:30 of 45-minute periods), 5 planned (3:45).
+    const CZeitraster& raster = TheZeitraster();
+    const std::vector<std::string> erwartet = {"DE", "1", m_Schule.hugo->m_strName, "3", "2.5",
+                                               raster.GetStundenText(1, 1) + ", " + raster.GetStundenText(2, 1) +
+                                                   ", " + raster.GetStundenText(3, 1),
+                                               "6", "4:30", "5", "3:45", "-1", "-0:45"};
+    EXPECT_EQ(texte, erwartet);
+}
+
+}  // namespace
