@@ -164,6 +164,11 @@ TEST_F(StpListenBerichtTest, FreePeriodsListPlainNamesBeforeStarredAndWrapLines)
                 gefunden = true;
             }
         EXPECT_TRUE(gefunden);
+        // Built again (a print after a preview): each entry once.
+        const std::size_t anzahl = bericht.m_zeilen.size();
+        bericht.Erstellen();
+        EXPECT_EQ(bericht.m_zeilen.size(), anzahl);
+        EXPECT_EQ(bericht.Stunden().front()->namen.size(), 3U);
     }
 }
 
