@@ -447,7 +447,8 @@ void CFachStundenBericht::SchreibeZeile(CFachStundenZeile& zeile, int modus, std
 
     if (modus == kUnterricht && m_nZeit != 0) {
         const CZeitraster& raster = TheZeitraster();
-        std::string zeiten(9, ' ');
+        // Nine blanks stand in the time cell of a line without times.
+        std::string zeiten;
         int imText = 0;
         for (const std::uint16_t stunde : zeile.aStunden) {
             const CZrStunde* slot = raster.GetStunde(stunde);
@@ -463,7 +464,7 @@ void CFachStundenBericht::SchreibeZeile(CFachStundenZeile& zeile, int modus, std
             zeiten += raster.GetStundenText(slot->m_nTag, slot->m_nPeriode);
             ++imText;
         }
-        SetText(m_nZeit, zeiten);
+        SetText(m_nZeit, zeiten.empty() ? std::string(9, ' ') : zeiten);
     }
 
     if (!MitJahr()) return;

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "support/htmldienste.h"
+#include "support/htmlleser.h"
 #include "support/koppschule.h"
 #include "support/schuljahrschule.h"
 #include "base/zeitwunscharray.h"
@@ -346,6 +349,38 @@ TEST_F(StpListenBerichtTest, SubjectHoursYearValues)
                                                    ", " + raster.GetStundenText(3, 1),
                                                "6", "4:30", "5", "3:45", "-1", "-0:45"};
     EXPECT_EQ(texte, erwartet);
+}
+
+}  // namespace
+
+namespace {
+
+// The subject-hours list written as HTML: the page parses and its cells
+// carry the list's texts.
+TEST_F(StpListenBerichtTest, SubjectHoursAsHtml)
+{
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    Platziere(unt, 0, ListenSlot(1, 1));
+    HtmlTestDienste dienste;
+    dienste.ziel = CHtmlZiel{"", "fach94"};
+    dienste.speicher = true;
+    m_Stp = std::make_unique<CStp>('K', 94);
+    m_Layout = std::make_unique<CStpLayout>(*m_Stp);
+    m_Layout->Build(*m_Stp);
+    m_Layout->m_apAuswahl = {m_Schule.k1a};
+    CFachStundenBericht bericht(*m_Layout, nullptr, nullptr);
+    ASSERT_EQ(bericht.StartHtml(bericht.m_strTitel), 1);
+    bericht.Erstellen();
+    WriteListeHtml(bericht);
+    ASSERT_TRUE(EndListeHtml(bericht));
+    ASSERT_EQ(dienste.seiten.size(), 1U);
+    const GeleseneHtmlSeite seite = HtmlLesen(dienste.seiten.begin()->second);
+    EXPECT_TRUE(seite.fehler.empty());
+    std::vector<std::string> zellen;
+    for (const std::string& zelle : seite.zellen) zellen.push_back(FachGetrimmt(zelle));
+    for (const std::string& text : {std::string("DE"), m_Schule.hugo->m_strName, std::string("Summe"),
+                                    TheZeitraster().GetStundenText(1, 1)})
+        EXPECT_NE(std::find(zellen.begin(), zellen.end(), text), zellen.end()) << text;
 }
 
 }  // namespace
