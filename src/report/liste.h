@@ -334,8 +334,22 @@ public:
     // flag 2 leaves both out, flag 1 the current page number.
     void AddHtmlIndex(std::string_view name, std::string_view langName, int flags = 0);
 
-    // The fixed test list of the given number (1001); false for an unknown number.
+    // The fixed test list of the given number (1001 to 1004); false for an
+    // unknown number (nothing is built then).
     bool TestListe(int nummer);
+    // The test lists 1002 (staffing plan), 1003 (overtime) and 1004 (class
+    // teachers' time requests): headings first, then the sample rows.
+    void TestListe1002();
+    void TestListe1003();
+    void TestListe1004();
+    void TestKopf1002();
+    void TestTeil1002a();
+    void TestTeil1002b();
+    void TestTeil1002c();
+    void TestKopf1003();
+    void TestTeil1003();
+    void TestKopf1004();
+    void TestTeil1004();
 
     [[nodiscard]] CListeTeil& TeilAt(int n) const;   // throws std::invalid_argument
     [[nodiscard]] int AnzahlTeile() const { return static_cast<int>(m_teile.size()); }
@@ -365,6 +379,9 @@ private:
     void KopfZeilenErneuern(int nummer, CListeZeile& erste);
     void SortiertEinfuegen(std::size_t erste, std::size_t anzahl, std::uint32_t flags);
     std::size_t m_nSortStart = 0;   // first line of the current sort run
+    // The body cells of the test list being built, by part, kept between
+    // its heading and its row steps.
+    std::vector<std::vector<int>> m_aTestZellen;
     bool m_bSortLauf = false;       // the run has a sorted line
 };
 

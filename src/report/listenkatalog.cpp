@@ -36,10 +36,9 @@ constexpr int kFo = CListenEintrag::kFormatListe;
 
 // The catalogue in its order; each entry is offered once its maker is
 // registered.
-// Gap: the lists through timetable formats (91, 92, 94) come with the
-// timetable display, which registers SetKatalogFormatListe; it finds or
-// makes the format of type 'St' with the entry's kind letter and number
-// (named "%c%d") and builds the list on the format's layout.
+// The lists through timetable formats (91, 92, 94) are registered by the
+// timetable subsystem (SetKatalogFormatListe), which builds each on the
+// layout of a format of the entry's kind letter and number.
 // clang-format off
 constexpr SKatalogZeile kKatalogZeilen[] = {
     {kUe, 19013, 6, 0, ' ', KB::Immer},               // "Belegungs - Statistik"

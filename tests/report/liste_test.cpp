@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -352,3 +353,106 @@ TEST(ListeTestliste, Liste1001)
     ASSERT_TRUE(liste.TestListe(1001));
     EXPECT_EQ(liste.m_zeilen.size(), 38U);
 }
+
+namespace {
+
+// The texts of every line of a list, joined per line with "|".
+std::vector<std::string> TestlistenZeilen(const CListe& liste)
+{
+    std::vector<std::string> zeilen;
+    for (const auto& zeile : liste.m_zeilen) {
+        std::string text;
+        for (const auto& t : zeile->texte) text += t.strText + "|";
+        zeilen.push_back(text);
+    }
+    return zeilen;
+}
+
+// The texts of a heading band's line.
+std::vector<std::string> TestlistenKopf(const CListeGruppe& gruppe)
+{
+    std::vector<std::string> texte;
+    if (gruppe.pZeile == nullptr) return texte;
+    for (std::size_t i = 0; i < gruppe.zellen.size(); ++i) {
+        const CListeZellText* t = gruppe.pZeile->Text(static_cast<int>(i));
+        texte.push_back(t != nullptr ? t->strText : "");
+    }
+    return texte;
+}
+
+TEST(ListeTestliste, FurtherListsBuildTheirPartsSignpostsAndRows)
+{
+    const struct {
+        int nummer;
+        int teile;
+        std::size_t zeilen;
+        int umbrueche;   // lines that start a page
+        int kopfWieder;  // lines that repeat the part's headings
+        std::vector<std::string> wegweiser;
+    } faelle[] = {
+        {1002, 4, 140, 10, 0, {"** EZ 1 **", "** EZ 2 **", "** EZ 3 **"}},
+        {1003, 2, 36, 0, 12, {"** EZ 1 **"}},
+        {1004, 2, 15, 0, 5, {"** EZ 1 **"}},
+    };
+    for (const auto& fall : faelle) {
+        CListe liste;
+        ASSERT_TRUE(liste.TestListe(fall.nummer));
+        EXPECT_EQ(liste.AnzahlTeile(), fall.teile) << fall.nummer;
+        EXPECT_EQ(liste.m_zeilen.size(), fall.zeilen) << fall.nummer;
+        int umbrueche = 0;
+        int kopfWieder = 0;
+        for (const auto& zeile : liste.m_zeilen) {
+            umbrueche += (zeile->nFlags & kZeileUmbruchVor) ? 1 : 0;
+            kopfWieder += (zeile->nFlags & kZeileTeilKopfVerlangt) ? 1 : 0;
+        }
+        EXPECT_EQ(umbrueche, fall.umbrueche) << fall.nummer;
+        EXPECT_EQ(kopfWieder, fall.kopfWieder) << fall.nummer;
+        const auto zeilen = TestlistenZeilen(liste);
+        for (const std::string& wegweiser : fall.wegweiser)
+            EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(),
+                                    [&](const std::string& z) { return z.find(wegweiser) != std::string::npos; }))
+                << fall.nummer << " " << wegweiser;
+        // Every heading band names itself.
+        for (int teil = 0; teil < liste.AnzahlTeile(); ++teil)
+            for (const auto& gruppe : liste.TeilAt(teil).zeilenGruppen)
+                EXPECT_EQ(TestlistenKopf(*gruppe).back().rfind("** Z_UEB ", 0), 0U) << fall.nummer << " " << teil;
+    }
+    // Numbers beyond the lists build nothing.
+    CListe liste;
+    ASSERT_TRUE(liste.TestListe(1004));
+    const std::size_t vorher = liste.m_zeilen.size();
+    EXPECT_FALSE(liste.TestListe(1005));
+    EXPECT_EQ(liste.m_zeilen.size(), vorher);
+}
+
+TEST(ListeTestliste, OvertimeDaysReadTopToBottom)
+{
+    CListe liste;
+    ASSERT_TRUE(liste.TestListe(1003));
+    const auto& gruppen = liste.TeilAt(1).zeilenGruppen;
+    ASSERT_EQ(gruppen.size(), 2U);
+    const auto zehner = TestlistenKopf(*gruppen[0]);
+    const auto einer = TestlistenKopf(*gruppen[1]);
+    ASSERT_EQ(zehner.size(), 33U);
+    EXPECT_EQ(einer[0], "Tag");
+    EXPECT_EQ(zehner[1], "");   // day 1
+    EXPECT_EQ(einer[1], "1");
+    EXPECT_EQ(zehner[9], "");   // day 9
+    EXPECT_EQ(zehner[10], "1");  // day 10
+    EXPECT_EQ(einer[10], "0");
+    EXPECT_EQ(zehner[31], "3");  // day 31
+    EXPECT_EQ(einer[31], "1");
+}
+
+TEST(ListeTestliste, StaffingPlanRowsAndDates)
+{
+    CListe liste;
+    ASSERT_TRUE(liste.TestListe(1002));
+    const auto zeilen = TestlistenZeilen(liste);
+    EXPECT_EQ(zeilen[0], "Anzahl|10|6|16|** EZ 1 **|");
+    EXPECT_EQ(zeilen[5].substr(zeilen[5].find('|')), "|Berger Anna|06|1.9.2025|30.6.2026|** EZ 2 **|");
+    // Part 3 shows one decimal.
+    EXPECT_EQ(zeilen[8], "P82|1.5|0.7|2.2|** EZ 3 **|");
+}
+
+}  // namespace

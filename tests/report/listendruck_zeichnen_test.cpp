@@ -424,3 +424,23 @@ TEST(BerichtGeraet, EveryRunBuildsPaginatesAndDrawsTheSamePages)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListenZeichnen, StaffingPlanStartsEachRepetitionOnANewPage)
+{
+    ASSERT_TRUE(m_Liste.TestListe(1002));
+    m_Liste.m_pSchrift = &m_Schrift;
+    Seite(60, 1500);
+    const int seiten = Vorbereiten();
+    for (int seite = 1; seite <= seiten; ++seite) Drucken(seite);
+    std::vector<int> seitenMitAnfang;
+    for (const auto& text : m_Flaeche.texte)
+        if (text.text == "Anzahl") seitenMitAnfang.push_back(text.seite);
+    ASSERT_EQ(seitenMitAnfang.size(), 10U);
+    for (std::size_t i = 1; i < seitenMitAnfang.size(); ++i)
+        EXPECT_GT(seitenMitAnfang[i], seitenMitAnfang[i - 1]) << i;
+    EXPECT_FALSE(m_Flaeche.Mit("** Z_UEB 3-1 **").empty());
+}
+
+}  // namespace

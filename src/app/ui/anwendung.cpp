@@ -41,6 +41,7 @@
 #include "model/dokumentaenderung.h"
 #include "base/ui/qttext.h"
 #include "model/druckkopffuss.h"
+#include "timetable/ui/stplistenkatalog.h"
 #include "model/modellglobale.h"
 #include "app/ui/elementfenster.h"
 #include "app/ui/fenstergruppendlg.h"
@@ -167,6 +168,7 @@ void CAnwendungUi::ShellAnmelden()
     FensterGruppenFensterAnmelden();
     GewichtungFensterAnmelden();
     ListenAuswahlAnmelden();
+    StpListenKatalogAnmelden();
     OptPlaeneFensterAnmelden();
     SpezialRahmenAnmelden();
     ChildFrameAnmelden();
