@@ -1,0 +1,179 @@
+// The old data file: the export's fixed 30-column records, byte for byte on
+// a small school, and the demo school written whole in that format.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/asciarchiv.h"
+#include "document/datendatei.h"
+#include "document/hdoc.h"
+#include "document/kopfsaetze.h"
+#include "model/daten.h"
+#include "model/ferien.h"
+#include "model/fa.h"
+#include "model/kla.h"
+#include "model/koppzeile.h"
+#include "model/le.h"
+#include "model/raum.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "model/untstd.h"
+#include "model/zeitraster.h"
+#include "support/datenschule.h"
+#include "support/testenv.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using datenschule::Neu;
+
+// The whole school exported as the old format, in memory.
+std::string AltExport()
+{
+    CHDoc doc;
+    doc.SetFestSatz(true);
+    CAsciArchiv archiv = CAsciArchiv::ZumSchreiben();
+    doc.Serialize(archiv);
+    doc.SetFestSatz(false);
+    return archiv.GetBytes();
+}
+
+// The lines from the first that begins with `start`, `anzahl` of them.
+std::vector<std::string> AbZeile(const std::vector<std::string>& zeilen, const std::string& start, std::size_t anzahl)
+{
+    const auto it = std::find_if(zeilen.begin(), zeilen.end(),
+                                 [&start](const std::string& z) { return z.rfind(start, 0) == 0; });
+    if (it == zeilen.end()) return {};
+    return {it, it + static_cast<std::ptrdiff_t>(std::min<std::size_t>(anzahl, static_cast<std::size_t>(zeilen.end() - it)))};
+}
+
+class AltFormatTest : public DatenDateiTest {
+protected:
+    void TearDown() override
+    {
+        TheKopfDokumentWerte().m_aAltKopf.clear();
+        DatenDateiTest::TearDown();
+    }
+
+    // A class with time requests, a teacher, a subject, a room, a holiday
+    // and one lesson placed once, fixed.
+    static void KleineSchule()
+    {
+        auto* kla = static_cast<CKla*>(Neu('K', "5a", "Klasse 5a"));
+        const int mo = TheZeitraster().GetStundenNr(1, 1);
+        for (int p = 0; p < 3; ++p) kla->m_Zeitwunsch.Set(mo + p, 2);
+        kla->m_Zeitwunsch.Set(TheZeitraster().GetStundenNr(2, 1), 2);
+        kla->m_strText = "Eingangsklasse";
+        auto* le = static_cast<CLe*>(Neu('L', "Mei", "Meier"));
+        auto* fa = static_cast<CFa*>(Neu('F', "De", "Deutsch"));
+        auto* raum = static_cast<CRaum*>(Neu('R', "R1", "Raum 1"));
+        auto* ferien = static_cast<CFerien*>(Neu('I', "Herb", "Herbstferien"));
+        ferien->m_Von = testenv::Datum(20241014);
+        ferien->m_Bis = testenv::Datum(20241025);
+        ferien->m_nWocheNach = 2;
+
+        CUnt* unt = TheUntListe().Add(std::make_unique<CUnt>());
+        unt->m_nNummer = 7;
+        unt->m_nStunden = 2;
+        unt->m_apKla = {kla};
+        unt->m_apLe = {le};
+        unt->m_apFa = {fa};
+        unt->m_aRaumZeilen.resize(1);
+        unt->m_aRaumZeilen[0].m_pRaum = raum;
+        unt->m_aRaumZeilen[0].m_pWunschRaum = raum;
+        CKoppZeile zeile;
+        zeile.m_aKlaIndex = {1};
+        zeile.m_nLeIndex = 1;
+        zeile.m_nFaIndex = 1;
+        zeile.m_nRaumIndex = 1;
+        unt->m_aKoppZeilen = {zeile};
+        unt->ClearStunden();
+        unt->m_aStd[0].m_nStunde = static_cast<std::int16_t>(TheZeitraster().GetStundenNr(2, 3));
+        unt->m_aStd[0].m_nFlags = CUntStd::kFixiert;
+        unt->m_aStd[0].m_apRaeume = {raum};
+    }
+};
+
+TEST_F(AltFormatTest, EveryLineHasThirtyColumnsAndTheFileHasNoTrailer)
+{
+    KleineSchule();
+    const std::string bytes = AltExport();
+    const std::vector<std::string> zeilen = datenschule::Zeilen(bytes);
+    ASSERT_GT(zeilen.size(), 40U);
+    for (const std::string& zeile : zeilen) EXPECT_EQ(zeile.size(), 30U) << zeile;
+    EXPECT_EQ(bytes.size(), zeilen.size() * 32);  // every line ends with CR LF
+    EXPECT_TRUE(datenschule::ZeilenMit(bytes, "RM").empty());
+    EXPECT_TRUE(datenschule::ZeilenMit(bytes, "AA").empty());
+}
+
+TEST_F(AltFormatTest, HeaderIsTheTemplateFilledFromTheTimeGrid)
+{
+    const std::vector<std::string> zeilen = datenschule::Zeilen(AltExport());
+    ASSERT_GE(zeilen.size(), 40U);
+    std::string typen;
+    for (std::size_t i = 0; i < 40; ++i) typen += zeilen[i].substr(0, 2) + " ";
+    EXPECT_EQ(typen, "A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 B1 B2 B3 B4 B5 B6 B7 B8 B9 C1 C2 C3 C4 C5 C6 C7 C8 C9 "
+                     "D1 D2 D3 D4 D5 D6 D7 D8 D9 DA DB DC ");
+    EXPECT_EQ(zeilen[0], "A0pc-Horix/0.4 14.x A KVSUL  ;");
+    // 5 days of 6 periods, 2 of them in the afternoon; first period 1.
+    EXPECT_EQ(zeilen[12], "B3 5 6 2 32404             1 ;");
+    // Day 1: morning 1-4, afternoon 5-6; day 6 lies beyond the grid.
+    EXPECT_EQ(zeilen[19], "C1 1 4 5 6                   ;");
+    EXPECT_EQ(zeilen[24], "C6                           ;");
+    // The template joined the document's list: a later export keeps it.
+    EXPECT_EQ(TheKopfDokumentWerte().m_aAltKopf.size(), 40U);
+}
+
+TEST_F(AltFormatTest, KeptHeaderLinesAreWrittenBackPadded)
+{
+    TheKopfDokumentWerte().m_aAltKopf = {"A0pc-Horix/0.3 13.2 A KVSUL", "A1Schule am See", "X9eigene Zeile"};
+    const std::vector<std::string> zeilen = datenschule::Zeilen(AltExport());
+    ASSERT_GE(zeilen.size(), 3U);
+    EXPECT_EQ(zeilen[0], "A0pc-Horix/0.3 14.x A KVSUL  ;");  // the version is the export's
+    EXPECT_EQ(zeilen[1], "A1Schule am See" + std::string(14, ' ') + ";");
+    EXPECT_EQ(zeilen[2], "X9eigene Zeile" + std::string(15, ' ') + ";");
+}
+
+TEST_F(AltFormatTest, ElementsHolidaysAndLessonsAsFixedRecords)
+{
+    KleineSchule();
+    const std::vector<std::string> zeilen = datenschule::Zeilen(AltExport());
+    // Time requests: value 2 on Monday 1-3 and Tuesday 1 are two runs.
+    EXPECT_EQ(AbZeile(zeilen, "K0", 4), (std::vector<std::string>{"K05a   Klasse 5a             ;",
+                                                                   "K1                           ;",
+                                                                   "TXEingangsklasse             ;",
+                                                                   "Z112101-10312201-201         ;"}));
+    EXPECT_EQ(AbZeile(zeilen, "I0", 2), (std::vector<std::string>{"I0Herb Herbstferien          ;",
+                                                                   "I110141025B                  ;"}));
+    EXPECT_EQ(AbZeile(zeilen, "U0", 3), (std::vector<std::string>{"U07    2                     ;",
+                                                                   "U1   5a   Mei  De        R1  ;",
+                                                                   "PL203R1                   X  ;"}));
+}
+
+TEST_F(AltFormatTest, DemoSchoolIsExportedWhole)
+{
+    datenschule::Leeren();
+    {
+        CHDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
+    }
+    const std::string bytes = AltExport();
+    const std::vector<std::string> zeilen = datenschule::Zeilen(bytes);
+    for (const std::string& zeile : zeilen) ASSERT_EQ(zeile.size(), 30U) << zeile;
+    EXPECT_EQ(datenschule::ZeilenMit(bytes, "K0").size(), 12U);
+    EXPECT_EQ(datenschule::ZeilenMit(bytes, "L0").size(), 25U);
+    EXPECT_EQ(datenschule::ZeilenMit(bytes, "F0").size(), 20U);
+    EXPECT_EQ(datenschule::ZeilenMit(bytes, "R0").size(), 15U);
+    EXPECT_EQ(datenschule::ZeilenMit(bytes, "U0").size(), 250U);
+    EXPECT_FALSE(datenschule::ZeilenMit(bytes, "PL").empty());
+    EXPECT_FALSE(datenschule::ZeilenMit(bytes, "Z1").empty());
+}
+
+}  // namespace
