@@ -10,16 +10,24 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/ascizeilen.h"
 #include "document/datendatei.h"
 #include "document/kopfsaetze.h"
 #include "model/daten.h"
+#include "model/kopfwerte.h"
+#include "model/druckkopffuss.h"
+#include "model/opteinstellungen.h"
+#include "model/schuljahr.h"
+#include "base/schuljahrbasis.h"
+#include "base/zeitbereich.h"
 #include "model/element.h"
 #include "model/ferien.h"
 #include "model/gang.h"
 #include "model/fa.h"
+#include "model/gru.h"
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/raum.h"
@@ -32,139 +40,11 @@
 #include "model/zrtagdef.h"
 #include "model/zrstunde.h"
 
+#include "document/altformatsatz.h"
+
+using namespace altsatz;
+
 namespace {
-
-constexpr int kAltBreite = CAsciZeilen::kFestSatzBreite;
-
-// The writer state of one export: the description last written per kind.
-struct CAltSchreibStand {
-    std::array<std::string, 128> m_aBeschreibung;
-};
-
-CAltSchreibStand& AltStand()
-{
-    static CAltSchreibStand stand;
-    return stand;
-}
-
-// A new record: 30 blanks with the type in columns 0-1.
-int StartAltRecord(CAsciZeilen& zeilen, std::string_view typ)
-{
-    const int zeile = zeilen.AddLine(std::string(kAltBreite, ' '), kAltBreite);
-    zeilen.PutText(zeile, typ, 0);
-    return zeile;
-}
-
-// Records written only when they hold data: a line whose columns 2-29 are
-// blank is taken back.
-void EmitAltRecord(CAsciZeilen& zeilen, int zeile)
-{
-    std::vector<std::string>& liste = zeilen.Zeilen();
-    const std::string& text = liste[static_cast<std::size_t>(zeile)];
-    const bool leer = text.size() <= 2 || text.find_first_not_of(' ', 2) == std::string::npos;
-    if (leer && zeile == static_cast<int>(liste.size()) - 1) liste.pop_back();
-}
-
-// T(n): the text's first n characters at the column.
-void AltTextToRecord(CAsciZeilen& zeilen, int zeile, std::string_view text, int spalte, int breite)
-{
-    std::string teil(text.substr(0, std::min(text.size(), static_cast<std::size_t>(breite))));
-    // Never past the record's end, nor into the next field.
-    if (teil.empty()) return;
-    zeilen.PutText(zeile, teil, spalte);
-    std::string& satz = zeilen.Zeilen()[static_cast<std::size_t>(zeile)];
-    if (satz.size() > static_cast<std::size_t>(kAltBreite)) satz.resize(kAltBreite);
-}
-
-// The last n decimal digits of a non-negative number.
-std::string AltZiffern(int zahl, int breite)
-{
-    std::string text = std::to_string(std::max(zahl, 0));
-    if (text.size() > static_cast<std::size_t>(breite)) text.erase(0, text.size() - static_cast<std::size_t>(breite));
-    return text;
-}
-
-// NL(n): left-aligned, blank for 0.
-void AltZahlLinks(CAsciZeilen& zeilen, int zeile, int zahl, int spalte, int breite)
-{
-    if (zahl != 0) zeilen.PutText(zeile, AltZiffern(zahl, breite), spalte);
-}
-
-// NZ(n): leading zeros, blank for 0.
-void AltZahlNullen(CAsciZeilen& zeilen, int zeile, int zahl, int spalte, int breite)
-{
-    if (zahl == 0) return;
-    const std::string text = AltZiffern(zahl, breite);
-    zeilen.PutText(zeile, std::string(static_cast<std::size_t>(breite) - text.size(), '0') + text, spalte);
-}
-
-// D4: mmdd; blank without a date.
-void AltDatum4(CAsciZeilen& zeilen, int zeile, const CDatum& datum, int spalte)
-{
-    const int ymd = datum.GetYmd();
-    if (ymd > 0) zeilen.PutText(zeile, AltZiffern(ymd % 10000 + 10000, 5).substr(1), spalte);
-}
-
-// Up to 5 characters of a short name.
-std::string AltShortName(const CElement* element)
-{
-    return element == nullptr ? std::string() : element->m_strName.substr(0, 5);
-}
-
-// The first five flag letters at columns 2-6.
-void AltFlagLetters(const CElement& element, CAsciZeilen& zeilen, int zeile, int spalte)
-{
-    std::string flags;
-    element.WriteFlagLetters(flags);
-    AltTextToRecord(zeilen, zeile, flags, spalte, 5);
-}
-
-// "TX" with the text's first 28 characters; nothing for an empty text.
-void WriteAltText(CAsciZeilen& zeilen, std::string_view text)
-{
-    if (text.empty()) return;
-    const int zeile = StartAltRecord(zeilen, "TX");
-    AltTextToRecord(zeilen, zeile, text, 2, 28);
-}
-
-// "Z1" range groups: runs of one day with the same value, three groups a
-// record. A corridor's values are counts: value + 3, from 10 on a letter.
-void WriteAltZeitwuensche(CAsciZeilen& zeilen, const CZeitwunschArray& werte, bool gang)
-{
-    if (!werte.HasValues()) return;
-    const CZeitraster& raster = TheZeitraster();
-    int zeile = -1;
-    int gruppe = 0;
-    const auto gruppeSchreiben = [&](int tag, int von, int bis, int wert) {
-        if (zeile < 0 || gruppe == 3) {
-            zeile = StartAltRecord(zeilen, "Z1");
-            gruppe = 0;
-        }
-        const int spalte = 2 + 9 * gruppe++;
-        const int v = gang ? wert + 3 : wert;
-        const char zeichen = static_cast<char>(v < 10 ? '0' + v : 'A' + (v - 10));
-        zeilen.PutText(zeile, std::string{'1', zeichen, static_cast<char>('0' + tag % 10)}, spalte);
-        AltZahlNullen(zeilen, zeile, von, spalte + 3, 2);
-        zeilen.PutText(zeile, std::string{'-', static_cast<char>('0' + tag % 10)}, spalte + 5);
-        AltZahlNullen(zeilen, zeile, bis, spalte + 7, 2);
-    };
-    int lauf = 0;  // the run's first slot, 0 without one
-    for (int stunde = 1; stunde <= raster.GetStunden(); ++stunde) {
-        const CZrStunde* slot = raster.GetStunde(stunde);
-        const int wert = werte.Get(stunde);
-        const CZrStunde* start = lauf > 0 ? raster.GetStunde(lauf) : nullptr;
-        if (start != nullptr && (wert != werte.Get(lauf) || slot->m_nTag != start->m_nTag)) {
-            gruppeSchreiben(start->m_nTag, start->m_nPeriode, raster.GetStunde(stunde - 1)->m_nPeriode, werte.Get(lauf));
-            lauf = 0;
-        }
-        if (lauf == 0 && wert != 0) lauf = stunde;
-    }
-    if (lauf > 0) {
-        const CZrStunde* start = raster.GetStunde(lauf);
-        gruppeSchreiben(start->m_nTag, start->m_nPeriode, raster.GetStunde(raster.GetStunden())->m_nPeriode,
-                        werte.Get(lauf));
-    }
-}
 
 // ---- Header --------------------------------------------------------------------------
 
@@ -254,79 +134,119 @@ void InitAltHeader()
     for (const std::string& typ : AltKopfTypen()) liste.push_back(OhneLeerAmEnde(AltKopfVorlage(typ)));
 }
 
-void BeginAltExport() { AltStand() = CAltSchreibStand(); }
+
+namespace {
+
+// Blanks the columns and puts the text there, cut to their width.
+void AltKopfText(std::string& text, std::string_view inhalt, int spalte, int breite)
+{
+    const auto von = static_cast<std::size_t>(spalte);
+    const auto weite = static_cast<std::size_t>(breite);
+    text.replace(von, weite, std::string(weite, ' '));
+    text.replace(von, std::min(inhalt.size(), weite), inhalt.substr(0, std::min(inhalt.size(), weite)));
+}
+
+// N(n) right-aligned, or NB(n) blank for 0.
+void AltKopfZahl(std::string& text, int zahl, int spalte, int breite, bool leerBeiNull = false)
+{
+    std::string ziffern = leerBeiNull && zahl == 0 ? std::string() : AltZiffern(zahl, breite);
+    ziffern.insert(0, static_cast<std::size_t>(breite) - ziffern.size(), ' ');
+    AltKopfText(text, ziffern, spalte, breite);
+}
+
+// Weights from..to (1-based) of the optimisation criteria at the column.
+void AltKopfGewichte(std::string& text, int von, int bis, int spalte)
+{
+    const std::string& gewichte = TheOptEinstellungen().m_strGewichte;
+    for (int i = von; i <= bis; ++i) {
+        const auto pos = static_cast<std::size_t>(i - 1);
+        text[static_cast<std::size_t>(spalte + i - von)] = pos < gewichte.size() ? gewichte[pos] : ' ';
+    }
+}
+
+// D6: yymmdd; blank without a date.
+std::string AltDatum6(const CDatum& datum)
+{
+    const int ymd = datum.GetYmd();
+    return ymd > 0 ? AltZiffern(ymd % 1000000 + 1000000, 7).substr(1) : std::string(6, ' ');
+}
+
+// The text holds the bytes of the file's code page; model texts are
+// encoded on the way in.
+void AltKopfFuellen(std::string& text, const CAsciZeilen& zeilen)
+{
+    const CZeitraster& raster = TheZeitraster();
+    const CDruckKopfFuss& kopf = TheDruckKopfFuss();
+    const COptEinstellungen& opt = TheOptEinstellungen();
+    const std::string typ = text.substr(0, 2);
+    const auto ziffer = [](int wert, int von, int bis) { return std::string(1, static_cast<char>('0' + std::clamp(wert, von, bis))); };
+    if (typ == "A0") {
+        AltKopfText(text, "14.x", 15, 4);
+    } else if (typ == "A4") {
+        AltKopfZahl(text, kopf.m_nNummer, 12, 3);
+    } else if (typ == "A8") {
+        AltKopfText(text, zeilen.Kodieren(kopf.m_strTitel), 2, 28);
+    } else if (typ == "A9") {
+        AltKopfText(text, zeilen.Kodieren(kopf.m_strGueltig), 2, 28);
+    } else if (typ == "B1") {
+        AltKopfText(text, ziffer(opt.m_nPlaeneJeSerie, 1, 9), 21, 1);
+        if (opt.m_cStrategie != 0) AltKopfText(text, std::string(1, opt.m_cStrategie), 25, 1);
+        AltKopfZahl(text, std::clamp(opt.m_nErhoehung, 5, 30), 26, 2);
+    } else if (typ == "B3") {
+        AltKopfZahl(text, raster.GetTage(), 2, 2);
+        AltKopfZahl(text, raster.m_nStundenProTag, 4, 2);
+        AltKopfZahl(text, raster.m_nNachmittag, 6, 2);
+        AltKopfGewichte(text, 34, 38, 9);
+        AltKopfZahl(text, raster.m_nMittagVon, 20, 2, true);
+        AltKopfZahl(text, raster.m_nMittagBis, 22, 2, true);
+        AltKopfZahl(text, TheKopfWerte().m_nPausenEinstellung, 24, 3, true);
+        AltKopfText(text, ziffer(raster.m_nErsteNummer, 0, 9), 27, 1);
+    } else if (typ == "B4") {
+        AltKopfGewichte(text, 1, 28, 2);
+    } else if (typ == "B5") {
+        AltKopfText(text, ziffer(opt.m_nRaumKapazitaet, 0, 9), 4, 1);
+        AltKopfText(text, ziffer(opt.m_nSchritteJePlan, 1, 9), 6, 1);
+        AltKopfGewichte(text, 29, 30, 7);
+        AltKopfZahl(text, COptEinstellungen::ProzentZuVerplanen(opt.m_nProzentKlassenstunden), 9, 2, true);
+        AltKopfText(text, ziffer(opt.m_nBedingtFixieren, 0, 9), 12, 1);
+        AltKopfGewichte(text, 31, 31, 13);
+        AltKopfText(text, opt.m_strGewichte.size() >= 24 && opt.m_strGewichte[23] == '5' ? "1" : " ", 24, 1);
+        AltKopfText(text, ziffer(opt.m_nNurFreieTage, 0, 9), 26, 1);
+        AltKopfGewichte(text, 32, 33, 28);
+    } else if (typ == "B6") {
+        text = "B6" + zeilen.Kodieren(kopf.GetFusszeile());
+    } else if (typ == "B7") {
+        const std::string fuss = zeilen.Kodieren(kopf.GetFusszeile());
+        if (fuss.size() >= 29) text = "B7" + fuss.substr(28);
+    } else if (typ >= "C1" && typ <= "C8") {
+        AltTagFuellen(text);
+    } else if (typ == "C9") {
+        const CZeitbereich& jahr = TheSchuljahr().m_Bereich;
+        AltKopfText(text, AltDatum6(jahr.m_Von), 2, 6);
+        AltKopfText(text, AltDatum6(jahr.m_Bis), 8, 6);
+        AltKopfZahl(text, TheSchuljahr().m_nWochenTypen, 14, 1, true);
+    }
+    // Gap: "B1" column 28 (bit 4 of the optimiser's option word), "B2" (the
+    // settings object's 8-character text), "B5" columns 5 and 27 (the
+    // main-subject and teacher weighting values) and "D1" (the value
+    // calculation's option byte) join with the services that hold them;
+    // until then the kept text stands there.
+}
+
+}  // namespace
 
 void WriteAltHeader(CAsciZeilen& zeilen)
 {
     BeginAltExport();
     if (TheKopfDokumentWerte().m_aAltKopf.empty()) InitAltHeader();
-    const CZeitraster& raster = TheZeitraster();
     for (const std::string& eintrag : TheKopfDokumentWerte().m_aAltKopf) {
-        std::string text = eintrag;
-        if (text.size() < static_cast<std::size_t>(kAltBreite)) text.resize(kAltBreite, ' ');
-        const std::string_view typ = std::string_view(text).substr(0, 2);
-        if (typ == "A0") {
-            text.replace(15, 4, "14.x");
-        } else if (typ == "B3") {
-            const auto setzen = [&text](int zahl, int spalte) {
-                const std::string ziffern = AltZiffern(zahl, 2);
-                text.replace(static_cast<std::size_t>(spalte), 2, std::string(2 - ziffern.size(), ' ') + ziffern);
-            };
-            setzen(raster.GetTage(), 2);
-            setzen(raster.m_nStundenProTag, 4);
-            setzen(raster.m_nNachmittag, 6);
-            const auto leerOderZahl = [&text, &setzen](int zahl, int spalte) {
-                if (zahl == 0) text.replace(static_cast<std::size_t>(spalte), 2, "  ");
-                else setzen(zahl, spalte);
-            };
-            leerOderZahl(raster.m_nMittagVon, 20);
-            leerOderZahl(raster.m_nMittagBis, 22);
-            text[27] = static_cast<char>('0' + std::clamp(raster.m_nErsteNummer, 0, 9));
-        } else if (typ >= "C1" && typ <= "C8") {
-            AltTagFuellen(text);
-        }
-        // Gap: the fills of "A4", "A8", "A9", "B1", "B2", "B4" to "B7", "C9"
-        // and "D1" from the print header, the optimiser's settings and the
-        // school year come with those services; the kept texts stand.
+        std::string text = zeilen.Kodieren(eintrag);
+        text.resize(std::max<std::size_t>(text.size(), kAltBreite), ' ');
+        AltKopfFuellen(text, zeilen);
+        text.resize(kAltBreite, ' ');
         const int zeile = zeilen.AddLine(std::string(kAltBreite, ' '), kAltBreite);
-        zeilen.Zeilen()[static_cast<std::size_t>(zeile)] = text.substr(0, kAltBreite);
+        zeilen.Zeilen()[static_cast<std::size_t>(zeile)] = std::move(text);
     }
-}
-
-// ---- Elements --------------------------------------------------------------------------
-
-void WriteAltElement(const CElement& element, CAsciZeilen& zeilen)
-{
-    const char art = element.m_cArt;
-    // Students write nothing; descriptions no main record.
-    if (element.IsGeloescht() || art == 'T' || art == '=' || element.m_strName.empty()) return;
-
-    const int haupt = StartAltRecord(zeilen, std::string{art, '0'});
-    AltTextToRecord(zeilen, haupt, element.m_strName, 2, 5);
-    AltTextToRecord(zeilen, haupt, element.m_strLangname, 7, 18);
-    AltTextToRecord(zeilen, haupt, AltShortName(element.m_pRaum), 25, 5);
-    std::string& satz = zeilen.Zeilen()[static_cast<std::size_t>(haupt)];
-    if (art == 'A') satz[6] = ' ';
-    if (art == 'G') satz[25] = 'U';
-    if (art == 'H') {
-        if (const auto* gang = dynamic_cast<const CGang*>(&element); gang != nullptr && gang->m_cDisloz > ' ') {
-            satz[25] = gang->m_cDisloz;
-        }
-    }
-
-    // The second line of classes, teachers, rooms, subjects, lesson groups
-    // and corridors: the flag letters.
-    // Gap: the colour code (column 7), the limits and the further records
-    // of each kind ("K2" to "L5", "R2", "G2", "G5", "PN", "S1") and the day
-    // rules.
-    if (art == 'K' || art == 'L' || art == 'R' || art == 'F' || art == 'G') {
-        const int zweite = StartAltRecord(zeilen, std::string{art, '1'});
-        AltFlagLetters(element, zeilen, zweite, 2);
-    } else if (art == 'H') {
-        StartAltRecord(zeilen, "H1");
-    }
-    WriteAltText(zeilen, element.m_strText);
-    WriteAltZeitwuensche(zeilen, element.m_Zeitwunsch, art == 'H');
 }
 
 void WriteAltFerien(const CFerien& ferien, CAsciZeilen& zeilen)
@@ -360,32 +280,91 @@ const T* AltAnPosition(const std::vector<T*>& liste, int position)
                                                                         : nullptr;
 }
 
-void WriteAltUnt(const CUnt& unt, CAsciZeilen& zeilen, char folge)
+// "U2" of a coupling line: students, the class's code, value and code
+// character; "*0000" as value after a break in the line's classes.
+void WriteAltU2(const CUnt& unt, const CKoppZeile& koppel, std::size_t index, bool fortsetzung, CAsciZeilen& zeilen)
 {
+    const int u2 = StartAltRecord(zeilen, "U2");
+    AltZahlLinks(zeilen, u2, koppel.GetSchueler(), 2, 3);
+    if (index < unt.m_apKla.size() && index < unt.m_aKlaZeichen.size()) {
+        AltZeichen(zeilen, u2, static_cast<char>(unt.m_aKlaZeichen[index]), 5);
+    }
+    if (fortsetzung) {
+        zeilen.PutText(u2, "*0000", 24);
+    } else {
+        AltWertText(std::string_view(koppel.m_szWert.data(), koppel.m_szWert.size()), zeilen, u2, 24);
+    }
+    AltZeichen(zeilen, u2, koppel.m_cCode, 29);
+    EmitAltRecord(zeilen, u2);
+}
+
+// "U1" of a run of the line's classes (positions from 1).
+void WriteAltU1(const CUnt& unt, const CKoppZeile& koppel, std::size_t index, int von, int bis, bool klasseZeigen,
+                CAsciZeilen& zeilen)
+{
+    const int u1 = StartAltRecord(zeilen, "U1");
+    if (von > 0 && koppel.m_aKlaIndex.size() != unt.m_apKla.size()) {
+        zeilen.PutText(u1, std::string{AltKlasseCode(von), AltKlasseCode(bis)}, 3);
+    }
+    if (klasseZeigen && index < unt.m_apKla.size()) AltTextToRecord(zeilen, u1, AltShortName(unt.m_apKla[index]), 5, 5);
+    AltTextToRecord(zeilen, u1, AltShortName(AltAnPosition(unt.m_apLe, koppel.m_nLeIndex)), 10, 5);
+    AltTextToRecord(zeilen, u1, AltShortName(AltAnPosition(unt.m_apFa, koppel.m_nFaIndex)), 15, 5);
+    if (koppel.m_nRaumIndex >= 1 && koppel.m_nRaumIndex <= unt.m_aRaumZeilen.size()) {
+        const CUntRaumZeile& reihe = unt.m_aRaumZeilen[koppel.m_nRaumIndex - 1U];
+        AltTextToRecord(zeilen, u1, AltShortName(reihe.m_pWunschRaum), 25, 5);
+        if (reihe.m_pRaum != reihe.m_pWunschRaum) AltTextToRecord(zeilen, u1, AltShortName(reihe.m_pRaum), 20, 5);
+    }
+}
+
+void WriteAltU0(const CUnt& unt, CAsciZeilen& zeilen, char folge)
+{
+    const auto leer = [&unt](std::uint8_t bit) { return (unt.m_nLeer & bit) != 0; };
     const int u0 = StartAltRecord(zeilen, "U0");
     AltZahlLinks(zeilen, u0, unt.m_nNummer, 2, 4);
+    std::string flags;
+    unt.WriteFlagLetters(flags);
+    if (flags.find('!') != std::string::npos) zeilen.PutText(u0, "!", 6);
     AltZahlLinks(zeilen, u0, unt.m_nStunden, 7, 2);
-    if (folge != ' ') zeilen.PutText(u0, std::string(1, folge), 15);
-    // Gap: the block, room-period, double-period, sequence, priority,
-    // flag, colour, value and attribute columns of "U0", and "U2"/"U4".
+    if (!leer(CUnt::kLeerBlock) && !unt.m_aBloecke.empty()) AltZahlLinks(zeilen, u0, unt.m_aBloecke.front(), 9, 2);
+    if (!leer(CUnt::kLeerRaumStunden)) AltZahlLinks(zeilen, u0, unt.m_nRaumStunden, 11, 2);
+    if (!leer(CUnt::kLeerDoppelMin)) AltZahlLinks(zeilen, u0, unt.m_nDoppelMin, 13, 1);
+    if (!leer(CUnt::kLeerDoppelMax)) AltZahlLinks(zeilen, u0, unt.m_nDoppelMax, 14, 1);
+    AltZeichen(zeilen, u0, folge != ' ' ? folge : unt.m_cFolgeKla, 15);
+    AltZeichen(zeilen, u0, unt.m_cFolgeLe, 16);
+    if (!leer(CUnt::kLeerPrioritaet)) AltZahlLinks(zeilen, u0, unt.m_nPrioritaet, 17, 1);
+    AltTextToRecord(zeilen, u0, flags, 18, 5);
+    AltZeichen(zeilen, u0,
+               AltFarbCode((unt.m_nFlags2 & CUnt::kEigeneFarben) != 0, unt.m_nVordergrund, unt.m_nHintergrund), 23);
+    AltWertText(std::string_view(unt.m_szWert.data(), unt.m_szWert.size()), zeilen, u0, 24);
+}
+
+void WriteAltUnt(const CUnt& unt, CAsciZeilen& zeilen, char folge)
+{
+    WriteAltU0(unt, zeilen, folge);
+    const int u4 = StartAltRecord(zeilen, "U4");
+    AltTextToRecord(zeilen, u4, AltShortName(unt.m_pGru), 2, 5);
+    if ((unt.m_nLeer & CUnt::kLeerVon) == 0) AltDatum4(zeilen, u4, unt.m_VonDatum, 13);
+    if ((unt.m_nLeer & CUnt::kLeerBis) == 0) AltDatum4(zeilen, u4, unt.m_BisDatum, 17);
+    AltZeichen(zeilen, u4, unt.m_cKollision, 22);
+    EmitAltRecord(zeilen, u4);
     WriteAltText(zeilen, unt.m_strText1);
 
-    for (const CKoppZeile& koppel : unt.m_aKoppZeilen) {
-        const int u1 = StartAltRecord(zeilen, "U1");
-        const std::size_t klassen = koppel.m_aKlaIndex.size();
-        if (klassen > 0 && klassen != unt.m_apKla.size()) {
-            zeilen.PutText(u1, std::string{AltKlasseCode(koppel.m_aKlaIndex.front()),
-                                           AltKlasseCode(koppel.m_aKlaIndex.back())}, 3);
-        }
-        if (klassen > 0) AltTextToRecord(zeilen, u1, AltShortName(AltAnPosition(unt.m_apKla, koppel.m_aKlaIndex.front())), 5, 5);
-        AltTextToRecord(zeilen, u1, AltShortName(AltAnPosition(unt.m_apLe, koppel.m_nLeIndex)), 10, 5);
-        AltTextToRecord(zeilen, u1, AltShortName(AltAnPosition(unt.m_apFa, koppel.m_nFaIndex)), 15, 5);
-        if (koppel.m_nRaumIndex >= 1 && koppel.m_nRaumIndex <= unt.m_aRaumZeilen.size()) {
-            const CUntRaumZeile& reihe = unt.m_aRaumZeilen[koppel.m_nRaumIndex - 1U];
-            AltTextToRecord(zeilen, u1, AltShortName(reihe.m_pWunschRaum), 25, 5);
-            if (reihe.m_pRaum != reihe.m_pWunschRaum) AltTextToRecord(zeilen, u1, AltShortName(reihe.m_pRaum), 20, 5);
-        }
-        EmitAltRecord(zeilen, u1);
+    for (std::size_t index = 0; index < unt.m_aKoppZeilen.size(); ++index) {
+        const CKoppZeile& koppel = unt.m_aKoppZeilen[index];
+        // Every run of consecutive class positions gets its own "U1".
+        const std::vector<std::uint8_t>& klassen = koppel.m_aKlaIndex;
+        std::size_t start = 0;
+        bool fortsetzung = false;
+        do {
+            std::size_t ende = start;
+            while (ende + 1 < klassen.size() && klassen[ende + 1] == klassen[ende] + 1) ++ende;
+            const int von = klassen.empty() ? 0 : klassen[start];
+            const int bis = klassen.empty() ? 0 : klassen[ende];
+            WriteAltU1(unt, koppel, index, von, bis, start == 0, zeilen);
+            WriteAltU2(unt, koppel, index, fortsetzung, zeilen);
+            fortsetzung = true;
+            start = ende + 1;
+        } while (start < klassen.size());
         WriteAltText(zeilen, koppel.m_strText1);
     }
     // Classes beyond the coupling lines.
@@ -395,6 +374,14 @@ void WriteAltUnt(const CUnt& unt, CAsciZeilen& zeilen, char folge)
     }
 
     // "PL": one group per room row and placed entry, three groups a record.
+    // The k-th group of an entry takes the k-th room row the coupling lines
+    // name, then the rows in their order.
+    std::vector<std::size_t> reihenFolge;
+    for (const CKoppZeile& koppel : unt.m_aKoppZeilen) {
+        if (koppel.m_nRaumIndex == 0) continue;
+        const std::size_t reihe = koppel.m_nRaumIndex - 1U;
+        if (std::find(reihenFolge.begin(), reihenFolge.end(), reihe) == reihenFolge.end()) reihenFolge.push_back(reihe);
+    }
     const std::size_t reihen = std::max<std::size_t>(unt.m_aRaumZeilen.size(), 1);
     const CZeitraster& raster = TheZeitraster();
     int pl = -1;
@@ -402,12 +389,13 @@ void WriteAltUnt(const CUnt& unt, CAsciZeilen& zeilen, char folge)
     for (const CUntStd& eintrag : unt.m_aStd) {
         const CZrStunde* slot = eintrag.IstPlatziert() ? raster.GetStunde(eintrag.m_nStunde) : nullptr;
         if (slot == nullptr) continue;
-        for (std::size_t r = 0; r < reihen; ++r) {
+        for (std::size_t k = 0; k < reihen; ++k) {
             if (pl < 0 || gruppe == 3) {
                 pl = StartAltRecord(zeilen, "PL");
                 gruppe = 0;
             }
             const int spalte = 2 + 8 * gruppe;
+            const std::size_t r = k < reihenFolge.size() ? reihenFolge[k] : k;
             zeilen.PutText(pl, std::string(1, static_cast<char>('0' + slot->m_nTag % 10)), spalte);
             AltZahlNullen(zeilen, pl, slot->m_nPeriode, spalte + 1, 2);
             if (r < eintrag.m_apRaeume.size()) AltTextToRecord(zeilen, pl, AltShortName(eintrag.m_apRaeume[r]), spalte + 3, 5);
