@@ -306,7 +306,10 @@ void WriteAltElement(const CElement& element, CAsciZeilen& zeilen)
 {
     const char art = element.m_cArt;
     // Students write nothing; descriptions no main record.
-    if (element.IsGeloescht() || art == 'T' || art == '=' || element.m_strName.empty()) return;
+    // The placeholder "." of a list is the program's own.
+    if (element.IsGeloescht() || art == 'T' || art == '=' || element.m_strName.empty() || element.m_strName == ".") {
+        return;
+    }
 
     WriteAltBeschreibung(element, zeilen);
     const int haupt = StartAltRecord(zeilen, std::string{art, '0'});

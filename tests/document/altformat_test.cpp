@@ -28,6 +28,7 @@
 #include "model/untfolg.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
+#include "altexport.h"
 #include "support/datenschule.h"
 #include "support/testenv.h"
 
@@ -37,15 +38,6 @@ namespace fs = std::filesystem;
 using datenschule::Neu;
 
 // The whole school exported as the old format, in memory.
-std::string AltExport()
-{
-    CHDoc doc;
-    doc.SetFestSatz(true);
-    CAsciArchiv archiv = CAsciArchiv::ZumSchreiben();
-    doc.Serialize(archiv);
-    doc.SetFestSatz(false);
-    return archiv.GetBytes();
-}
 
 // The lines from the first that begins with `start`, `anzahl` of them.
 std::vector<std::string> AbZeile(const std::vector<std::string>& zeilen, const std::string& start, std::size_t anzahl)
@@ -106,7 +98,7 @@ protected:
 TEST_F(AltFormatTest, EveryLineHasThirtyColumnsAndTheFileHasNoTrailer)
 {
     KleineSchule();
-    const std::string bytes = AltExport();
+    const std::string bytes = AltExportBytes();
     const std::vector<std::string> zeilen = datenschule::Zeilen(bytes);
     ASSERT_GT(zeilen.size(), 40U);
     for (const std::string& zeile : zeilen) EXPECT_EQ(zeile.size(), 30U) << zeile;
@@ -117,7 +109,7 @@ TEST_F(AltFormatTest, EveryLineHasThirtyColumnsAndTheFileHasNoTrailer)
 
 TEST_F(AltFormatTest, HeaderIsTheTemplateFilledFromTheTimeGrid)
 {
-    const std::vector<std::string> zeilen = datenschule::Zeilen(AltExport());
+    const std::vector<std::string> zeilen = datenschule::Zeilen(AltExportBytes());
     ASSERT_GE(zeilen.size(), 40U);
     std::string typen;
     for (std::size_t i = 0; i < 40; ++i) typen += zeilen[i].substr(0, 2) + " ";
@@ -143,7 +135,7 @@ TEST_F(AltFormatTest, HeaderTakesTitleAndFooterOfThePrintHeader)
     const CDruckKopfFuss vorher = kopf;
     kopf.m_strTitel = "Stundenplan 2024/25";
     kopf.SetFusszeile("Gedruckt für die Schule am See, Stand Mai");
-    const std::vector<std::string> zeilen = datenschule::Zeilen(AltExport());
+    const std::vector<std::string> zeilen = datenschule::Zeilen(AltExportBytes());
     kopf = vorher;
     ASSERT_GE(zeilen.size(), 17U);
     EXPECT_EQ(zeilen[8], "A8Stundenplan 2024/25        ;");
@@ -154,7 +146,7 @@ TEST_F(AltFormatTest, HeaderTakesTitleAndFooterOfThePrintHeader)
 TEST_F(AltFormatTest, KeptHeaderLinesAreWrittenBackPadded)
 {
     TheKopfDokumentWerte().m_aAltKopf = {"A0pc-Horix/0.3 13.2 A KVSUL", "A1Schule am See", "X9eigene Zeile"};
-    const std::vector<std::string> zeilen = datenschule::Zeilen(AltExport());
+    const std::vector<std::string> zeilen = datenschule::Zeilen(AltExportBytes());
     ASSERT_GE(zeilen.size(), 3U);
     EXPECT_EQ(zeilen[0], "A0pc-Horix/0.3 14.x A KVSUL  ;");  // the version is the export's
     EXPECT_EQ(zeilen[1], "A1Schule am See" + std::string(14, ' ') + ";");
@@ -164,7 +156,7 @@ TEST_F(AltFormatTest, KeptHeaderLinesAreWrittenBackPadded)
 TEST_F(AltFormatTest, ElementsHolidaysAndLessonsAsFixedRecords)
 {
     KleineSchule();
-    const std::vector<std::string> zeilen = datenschule::Zeilen(AltExport());
+    const std::vector<std::string> zeilen = datenschule::Zeilen(AltExportBytes());
     // Time requests: value 2 on Monday 1-3 and Tuesday 1 are two runs.
     EXPECT_EQ(AbZeile(zeilen, "K0", 4), (std::vector<std::string>{"K05a   Klasse 5a             ;",
                                                                    "K1                           ;",
@@ -231,7 +223,7 @@ TEST_F(AltFormatTest, SubjectColourCodeAndFactorText)
         fa->m_nHintergrund = fall.hinten;
         fa->m_szFaktor.fill(' ');
         std::copy_n(fall.faktor, std::char_traits<char>::length(fall.faktor), fa->m_szFaktor.begin());
-        const std::vector<std::string> f1 = AbZeile(datenschule::Zeilen(AltExport()), "F1", 1);
+        const std::vector<std::string> f1 = AbZeile(datenschule::Zeilen(AltExportBytes()), "F1", 1);
         ASSERT_EQ(f1.size(), 1U);
         EXPECT_EQ(f1[0], fall.satz) << fall.faktor;
     }
@@ -260,7 +252,7 @@ TEST_F(AltFormatTest, ClassRunsAndSequenceLessons)
     folge->m_apUnterrichte = {dritter, zweiter};
     TheDaten().m_apUntFolgen.push_back(std::move(folge));
 
-    const std::vector<std::string> zeilen = datenschule::Zeilen(AltExport());
+    const std::vector<std::string> zeilen = datenschule::Zeilen(AltExportBytes());
     std::vector<std::string> unt;
     for (const std::string& z : zeilen) {
         if (z[0] == 'U') unt.push_back(z);
