@@ -57,22 +57,6 @@ void AltFarbe(const CElement& element, CAsciZeilen& zeilen, int zeile)
                7);
 }
 
-// "x=": written before a main record when the element's description
-// differs from the one written last for its kind.
-void WriteAltBeschreibung(const CElement& element, CAsciZeilen& zeilen)
-{
-    CAltSchreibStand& stand = AltStand();
-    const auto art = static_cast<std::size_t>(static_cast<unsigned char>(element.m_cArt) & 0x7F);
-    const std::string name = element.m_pBeschreibung != nullptr ? element.m_pBeschreibung->m_strName : std::string();
-    if (stand.m_aBeschreibung[art] == name) return;
-    stand.m_aBeschreibung[art] = name;
-    const int zeile = StartAltRecord(zeilen, std::string{element.m_cArt, '0', '='});
-    if (element.m_pBeschreibung != nullptr) {
-        AltTextToRecord(zeilen, zeile, element.m_pBeschreibung->m_strName, 3, 4);
-        AltTextToRecord(zeilen, zeile, element.m_pBeschreibung->m_strLangname, 7, 18);
-    }
-}
-
 // "x1" of classes, teachers and rooms: flag letters and colour.
 int WriteAltStpEl(const CElement& element, CAsciZeilen& zeilen)
 {
@@ -311,7 +295,7 @@ void WriteAltElement(const CElement& element, CAsciZeilen& zeilen)
         return;
     }
 
-    WriteAltBeschreibung(element, zeilen);
+    WriteAltBeschreibung(art, element.m_pBeschreibung, zeilen);
     const int haupt = StartAltRecord(zeilen, std::string{art, '0'});
     AltTextToRecord(zeilen, haupt, element.m_strName, 2, 5);
     AltTextToRecord(zeilen, haupt, element.m_strLangname, 7, 18);

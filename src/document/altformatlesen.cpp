@@ -67,6 +67,7 @@ struct CAltLeseStand {
     CUnt* m_pUnt = nullptr;         // the current lesson
     CUntFolg* m_pFolge = nullptr;   // the current lesson sequence
     std::vector<std::size_t> m_aAlleKlassen;  // coupling lines of the lesson that hold every class
+    CBeschreibung* m_pUntBeschreibung = nullptr;  // the description of the lessons that follow
 };
 
 AltOptZeileLeser& AltOptLeser()
@@ -630,6 +631,7 @@ void AltU0Lesen(const CAltSatz& satz)
     stand.m_aAlleKlassen.clear();
     TheUntListe().ClearAenderung(CUntListe::kStdVorbereitet);
     unt->m_nNummer = satz.Zahl(2, 4, 0, 9999, 0);
+    unt->m_pBeschreibung = stand.m_pUntBeschreibung;
     std::string flags = satz.Text(18, 5);
     if (satz.At(6) == '!') flags += '!';
     unt->m_nStunden = static_cast<std::uint8_t>(satz.Zahl(7, 2, 0, 99, 0));
@@ -803,16 +805,15 @@ namespace {
 void ReadAltBeschreibung(const CAltSatz& satz)
 {
     const char art = satz.At(0);
-    // Gap: the lesson description mode ("U") comes with the lesson
-    // descriptions.
-    if (art == 'U') return;
-    CElListe* liste = TheDaten().GetListe(art);
+    // Lessons keep their current description in the reader's state.
+    CElListe* liste = art == 'U' ? nullptr : TheDaten().GetListe(art);
     CElListe* beschreibungen = TheDaten().GetListe('=');
-    if (liste == nullptr || beschreibungen == nullptr) return;
+    if ((liste == nullptr && art != 'U') || beschreibungen == nullptr) return;
     const std::string name = satz.Text(3, 4);
-    ++liste->m_nBeschreibungen;
+    if (liste != nullptr) ++liste->m_nBeschreibungen;
+    CBeschreibung*& aktuell = liste != nullptr ? liste->m_pAktBeschreibung : AltLese().m_pUntBeschreibung;
     if (name.empty()) {
-        liste->m_pAktBeschreibung = nullptr;
+        aktuell = nullptr;
         return;
     }
     auto* beschreibung = dynamic_cast<CBeschreibung*>(beschreibungen->FindByName(name, 0));
@@ -822,7 +823,7 @@ void ReadAltBeschreibung(const CAltSatz& satz)
         neu->m_strLangname = satz.Text(7, 23);
         beschreibung = dynamic_cast<CBeschreibung*>(beschreibungen->Add(std::move(neu)));
     }
-    liste->m_pAktBeschreibung = beschreibung;
+    aktuell = beschreibung;
 }
 
 // A main record: an element, a holiday or a lesson. The names are read
@@ -951,6 +952,9 @@ void AltKopfFertig(CHDoc& doc)
     }
     raster.m_nStundenGeladen = raster.GetStunden();
     TheSchuljahr().CheckBeginn();
+    // The names of an old file are the school's own: they are not rewritten
+    // into the language of the texts as the shipped test school's are.
+    TheKopfWerte().m_bKopfFlag = true;
     EndOfHeaderRead();
     if (vorher.m_nStundenProTag == raster.m_nStundenProTag && vorher.m_nVormittag == raster.m_nVormittag &&
         vorher.m_aStundenDefs.size() == raster.m_aStundenDefs.size()) {

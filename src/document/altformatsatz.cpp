@@ -220,6 +220,20 @@ void AltWertText(std::string_view text, CAsciZeilen& zeilen, int zeile, int spal
     zeilen.PutText(zeile, wert, spalte);
 }
 
+void WriteAltBeschreibung(char art, const CElement* beschreibung, CAsciZeilen& zeilen)
+{
+    CAltSchreibStand& stand = AltStand();
+    const auto index = static_cast<std::size_t>(static_cast<unsigned char>(art) & 0x7F);
+    const std::string name = beschreibung != nullptr ? beschreibung->m_strName : std::string();
+    if (stand.m_aBeschreibung[index] == name) return;
+    stand.m_aBeschreibung[index] = name;
+    const int zeile = StartAltRecord(zeilen, std::string{art, '0', '='});
+    if (beschreibung != nullptr) {
+        AltTextToRecord(zeilen, zeile, beschreibung->m_strName, 3, 4);
+        AltTextToRecord(zeilen, zeile, beschreibung->m_strLangname, 7, 18);
+    }
+}
+
 }  // namespace altsatz
 
 void BeginAltExport() { altsatz::AltStand() = altsatz::CAltSchreibStand(); }

@@ -19,7 +19,6 @@ inline constexpr int kAltBreite = 30;
 // The writer state of one export: the description last written per kind.
 struct CAltSchreibStand {
     std::array<std::string, 128> m_aBeschreibung;
-    std::array<bool, 128> m_bBeschreibung{};
 };
 CAltSchreibStand& AltStand();
 
@@ -52,6 +51,9 @@ bool AltFarbeAusCode(char code, std::uint32_t& vordergrund, std::uint32_t& hinte
 void AltFaktorText(const CElement& element, CAsciZeilen& zeilen, int zeile);
 // V5: a value text of up to 5 characters at the column.
 void AltWertText(std::string_view text, CAsciZeilen& zeilen, int zeile, int spalte);
+// "x0=": the description of the next main record of the kind, when it
+// differs from the one written last for the kind (a kind starts with none).
+void WriteAltBeschreibung(char art, const CElement* beschreibung, CAsciZeilen& zeilen);
 // "TX" with the text's first 28 characters; nothing for an empty text.
 void WriteAltText(CAsciZeilen& zeilen, std::string_view text);
 // "Z1" range groups of the time requests. A corridor's values are counts.

@@ -16,6 +16,7 @@
 #include "base/ascizeilen.h"
 #include "document/datendatei.h"
 #include "document/kopfsaetze.h"
+#include "model/beschreibung.h"
 #include "model/daten.h"
 #include "model/kopfwerte.h"
 #include "model/druckkopffuss.h"
@@ -340,6 +341,7 @@ void WriteAltU0(const CUnt& unt, CAsciZeilen& zeilen, char folge)
 
 void WriteAltUnt(const CUnt& unt, CAsciZeilen& zeilen, char folge)
 {
+    WriteAltBeschreibung('U', unt.m_pBeschreibung, zeilen);
     WriteAltU0(unt, zeilen, folge);
     const int u4 = StartAltRecord(zeilen, "U4");
     AltTextToRecord(zeilen, u4, AltShortName(unt.m_pGru), 2, 5);

@@ -18,7 +18,11 @@
 #include "model/daten.h"
 #include "model/druckkopffuss.h"
 #include "model/elliste.h"
+#include "model/beschreibung.h"
 #include "model/fa.h"
+#include "model/ferien.h"
+#include "model/lbef.h"
+#include "model/untfolg.h"
 #include "model/gru.h"
 #include "model/kla.h"
 #include "model/koppzeile.h"
@@ -37,6 +41,8 @@
 #include "support/testenv.h"
 
 namespace {
+
+using datenschule::Neu;
 
 
 // A file of 30-column lines from the texts (padded; CR LF).
@@ -137,6 +143,103 @@ TEST_F(AltFormatLesenTest, DemoSchoolComesBackFromItsExport)
     EXPECT_EQ(TheKopfDokumentWerte().m_aAltKopf.size(), 40U);
     // Written again, the file is the same.
     EXPECT_EQ(AltExportBytes(), bytes);
+}
+
+// A school that fills every record the export writes: read back, it is
+// written again byte for byte.
+TEST_F(AltFormatLesenTest, EveryRecordComesBackUnchanged)
+{
+    TheSchuljahr().m_nWochenTypen = 8;  // a lesson group read makes them 8
+    auto* beschreibung = Neu('=', "Unt", "Unterstufe");
+    auto* kla1 = static_cast<CKla*>(Neu('K', "5a", "Klasse 5a"));
+    kla1->m_pBeschreibung = static_cast<CBeschreibung*>(beschreibung);
+    kla1->m_nStdProTagMin = 2;
+    kla1->m_nGrenzFlags &= static_cast<std::uint8_t>(~CKlaLe::kStdMinLeer);
+    kla1->m_nJahrgang = 5;
+    kla1->m_nKlaFlagsB &= static_cast<std::uint8_t>(~CKla::kJahrgangLeer);
+    kla1->m_nWeiblich = 12;
+    kla1->m_nKlaFlagsA &= static_cast<std::uint8_t>(~CKla::kWeiblichLeer);
+    kla1->m_strVorjahrName = "4a";
+    kla1->m_TagesWerte.m_Tag[2] = (2U << CTagesWerte::kNachmittag) | (2U << (CTagesWerte::kNachmittag + CTagesWerte::kGespeichert));
+    kla1->m_TagesWerte.m_Frei[0] = 1U << CTagesWerte::kFreieTage;
+    auto* kla2 = static_cast<CKla*>(Neu('K', "5b"));
+    auto* kla3 = static_cast<CKla*>(Neu('K', "5c"));
+    auto* le = static_cast<CLe*>(Neu('L', "Mei", "Meier"));
+    le->m_strPersonalNr = "4711";
+    le->m_nHohlMax = 3;
+    le->m_nLeFlagsB &= static_cast<std::uint8_t>(~CLe::kHohlMaxLeer);
+    CLbef lbef;
+    lbef.m_strFach = "De";
+    lbef.m_nVon = 5;
+    lbef.m_nBis = 10;
+    le->m_aLbef = {lbef, lbef, lbef};
+    auto* fa = static_cast<CFa*>(Neu('F', "De", "Deutsch"));
+    fa->m_nFlags1 = CElement::kEigeneFarben;
+    fa->m_nVordergrund = 0xFFFFFF;
+    fa->m_nHintergrund = 0x0000C0;
+    fa->m_strFachgruppe = "Spr";
+    auto* raum = static_cast<CRaum*>(Neu('R', "R1", "Raum 1"));
+    raum->m_nKapazitaet = 30;
+    raum->m_nRaumFlags &= static_cast<std::uint8_t>(~CRaum::kKapazitaetLeer);
+    raum->m_strGang1 = "Flur";
+    auto* halle = static_cast<CRaum*>(Neu('R', "Halle"));
+    auto* gru = static_cast<CGru*>(Neu('G', "Ku", "Kurs"));
+    gru->m_aUnterbrechungen.push_back({testenv::Datum(20241104), testenv::Datum(20241108)});
+    auto* ferien = static_cast<CFerien*>(Neu('I', "Herb", "Herbstferien"));
+    ferien->m_Von = testenv::Datum(20241014);
+    ferien->m_Bis = testenv::Datum(20241025);
+
+    CUnt* unt = TheUntListe().Add(std::make_unique<CUnt>());
+    unt->m_nNummer = 1;
+    unt->m_nStunden = 2;
+    unt->m_pBeschreibung = static_cast<CBeschreibung*>(beschreibung);
+    unt->m_apKla = {kla1, kla2, kla3};
+    unt->m_apLe = {le};
+    unt->m_apFa = {fa};
+    unt->m_pGru = gru;
+    unt->m_aRaumZeilen.resize(2);
+    unt->m_aRaumZeilen[0].m_pRaum = raum;
+    unt->m_aRaumZeilen[0].m_pWunschRaum = raum;
+    unt->m_aRaumZeilen[1].m_pRaum = halle;
+    unt->m_aRaumZeilen[1].m_pWunschRaum = halle;
+    CKoppZeile eins;
+    eins.m_aKlaIndex = {1, 3};
+    eins.m_nLeIndex = 1;
+    eins.m_nFaIndex = 1;
+    eins.m_nRaumIndex = 1;
+    eins.m_nSchueler1 = 20;
+    eins.m_nFlags = CKoppZeile::kAnzahl2Leer;
+    eins.m_strText1 = "Gruppe A";
+    CKoppZeile zwei;
+    zwei.m_aKlaIndex = {2};
+    zwei.m_nFaIndex = 1;
+    zwei.m_nRaumIndex = 2;
+    unt->m_aKoppZeilen = {eins, zwei};
+    unt->ClearStunden();
+    unt->m_aStd[0].m_nStunde = static_cast<std::int16_t>(TheZeitraster().GetStundenNr(2, 3));
+    unt->m_aStd[0].m_nFlags = CUntStd::kFixiert;
+    unt->m_aStd[0].m_apRaeume = {raum, halle};
+    CUnt* zweiter = TheUntListe().Add(std::make_unique<CUnt>());
+    zweiter->m_nNummer = 2;
+    zweiter->m_apKla = {kla2};
+    CUnt* dritter = TheUntListe().Add(std::make_unique<CUnt>());
+    dritter->m_nNummer = 3;
+    dritter->m_apKla = {kla3};
+    auto folge = std::make_unique<CUntFolg>();
+    folge->m_cArt = CUntFolg::kAltFolge;
+    folge->m_apUnterrichte = {dritter, zweiter};
+    TheDaten().m_apUntFolgen.push_back(std::move(folge));
+
+    const std::string bytes = AltExportBytes();
+    Lesen(bytes);
+    EXPECT_EQ(AltExportBytes(), bytes);
+    const CUnt* gelesen = TheUntListe().FindByNr(1, 0);
+    ASSERT_NE(gelesen, nullptr);
+    ASSERT_EQ(gelesen->m_aKoppZeilen.size(), 2U);
+    EXPECT_EQ(gelesen->m_aKoppZeilen[0].m_aKlaIndex, (std::vector<std::uint8_t>{1, 3}));
+    ASSERT_EQ(TheDaten().m_apUntFolgen.size(), 1U);
+    EXPECT_EQ(TheDaten().m_apUntFolgen[0]->m_apUnterrichte.size(), 2U);
+    TheSchuljahr().m_nWochenTypen = 0;
 }
 
 TEST_F(AltFormatLesenTest, HeaderSetsTheGridAndThePrintHeader)
