@@ -242,7 +242,7 @@ bool CElementAbschnitt::Next(CAsciZeilen& zeilen)
             if (element->m_cArt == 'I') break;
             if (index > 0 && element->m_strName == kPlatzhalter) continue;
             if (zeilen.IsFestSatz()) {
-                WriteAltElement(*element, zeilen);
+                if (NormalizeKurzname(*element)) WriteAltElement(*element, zeilen);
                 if (zeilen.Zeilen().empty()) continue;
                 return true;
             }
