@@ -17,10 +17,12 @@
 #include "views/maskeneinstellungen.h"
 #include "views/periodenfelder.h"
 #include "views/vertretungsfelder.h"
+#include "document/altformatlesen.h"
 #include "document/fenster_planung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "document/linguatabelle.h"
+#include "optimiser/altoptzeile.h"
 #include "model/aenderungsliste.h"
 #include "model/automeldungen.h"
 #include "model/daten.h"
@@ -92,6 +94,7 @@ CAnwendung::~CAnwendung()
         if (m_pNachLaden) SetNachLadenDienste(m_pNachLadenVorher);
         StpDiensteAbmelden();
         PlanungDiensteAbmelden();
+        SetAltOptZeileLeser(nullptr);
     }
     if (m_pTexte) SetTextTabelle(m_pTexteVorher);
     if (g_pAnwendung == this) g_pAnwendung = nullptr;
@@ -156,6 +159,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     PeriodenDateiAnmelden();
     AnsichtenVerwAnmelden();
     StpDateiAnmelden();
+    SetAltOptZeileLeser(&ReadAltOptZeile);
     m_pAutoMeldungenVorher = SetAutoMeldungen(&TheMeldungen());
     PlanungDiensteAnmelden();
     StpDiensteAnmelden();

@@ -10,3 +10,11 @@
 class CHDoc;
 
 void ReadAltFormatLine(CHDoc& doc, std::string_view line);
+// Applies the kept header lines ("A1" to "D1") to the print header, the
+// optimisation settings, the time grid and the school year.
+void ApplyAltHeader(CHDoc& doc);
+
+// The reader of the optimiser's own header line "B9", registered by the
+// application; without one the line is passed over.
+using AltOptZeileLeser = void (*)(std::string_view line);
+void SetAltOptZeileLeser(AltOptZeileLeser leser);

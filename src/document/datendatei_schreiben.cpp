@@ -30,6 +30,7 @@
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/pruefstring.h"
+#include "document/altformatschreiben.h"
 #include "document/datendatei.h"
 #include "document/bildschirmsatz.h"
 #include "document/elementsaetze.h"
@@ -118,7 +119,12 @@ bool Ferien(CSchreibStand& stand, CAsciZeilen& zeilen)
 {
     const CElListe& liste = TheFerienListe();
     while (stand.m_nFerien < stand.m_nFerienGrenze && stand.m_nFerien < liste.GetSize()) {
-        liste.GetAt(stand.m_nFerien++)->WriteRecords(zeilen);
+        const CElement* ferien = liste.GetAt(stand.m_nFerien++);
+        if (!zeilen.IsFestSatz()) {
+            ferien->WriteRecords(zeilen);
+        } else if (const auto* alt = dynamic_cast<const CFerien*>(ferien)) {
+            WriteAltFerien(*alt, zeilen);
+        }
         if (!zeilen.Zeilen().empty()) return true;
     }
     return false;
@@ -129,7 +135,13 @@ bool Unterrichte(CSchreibStand& stand, CAsciZeilen& zeilen)
     const CUntListe& liste = TheUntListe();
     while (stand.m_nUnt < stand.m_nUntGrenze) {
         const int index = stand.m_nUnt++;
-        if (CUnt* unt = liste.GetUnt(index)) WriteUntRecords(*unt, index, stand.m_nUntGrenze, -1, zeilen);
+        if (zeilen.IsFestSatz()) {
+            // The lessons of sequences of type 1 and 3 come first.
+            if (index == 0) WriteAltUntFolgen(zeilen);
+            if (const CUnt* unt = liste.GetUnt(index)) WriteAltUntWennFrei(*unt, zeilen);
+        } else if (CUnt* unt = liste.GetUnt(index)) {
+            WriteUntRecords(*unt, index, stand.m_nUntGrenze, -1, zeilen);
+        }
         if (!zeilen.Zeilen().empty()) return true;
     }
     return false;
@@ -231,8 +243,10 @@ constexpr std::array<Abschnitt, 8> kWeitereAbschnitte{UntPerioden,        Folgen
 // shown) ends the store as failed: the file on disk stays as it was.
 void WriteHeader(CAsciZeilen& zeilen)
 {
-    // The old format writes a header of its own with its export.
-    if (zeilen.IsFestSatz()) return;
+    if (zeilen.IsFestSatz()) {
+        WriteAltHeader(zeilen);
+        return;
+    }
     if (!WriteKopfSaetze(zeilen, TheKopfDokumentWerte())) throw std::runtime_error("header does not fit the data file");
     // The settings records from "AA30" on join here.
 }

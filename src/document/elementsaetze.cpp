@@ -1,5 +1,7 @@
 #include "document/elementsaetze.h"
 
+#include "document/altformatschreiben.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -239,6 +241,11 @@ bool CElementAbschnitt::Next(CAsciZeilen& zeilen)
             CElement* element = liste.GetAt(index);
             if (element->m_cArt == 'I') break;
             if (index > 0 && element->m_strName == kPlatzhalter) continue;
+            if (zeilen.IsFestSatz()) {
+                if (NormalizeKurzname(*element)) WriteAltElement(*element, zeilen);
+                if (zeilen.Zeilen().empty()) continue;
+                return true;
+            }
             if (NormalizeKurzname(*element)) element->WriteRecords(zeilen);
             if (zeilen.Zeilen().empty()) continue;
             // A reduction's own record follows its main record.

@@ -20,7 +20,11 @@ void CHDoc::BeginWrite(CAsciArchiv& /*archiv*/) { BeginDataWrite(); }
 
 void CHDoc::ProduceLines() { ProduceDataLines(*this, *this); }
 
-void CHDoc::WriteTrailer(CAsciArchiv& archiv) { archiv.Write(DataTrailer(GetSumme())); }
+// The old format has no trailer: its consumers know only 30-column records.
+void CHDoc::WriteTrailer(CAsciArchiv& archiv)
+{
+    if (!IsFestSatz()) archiv.Write(DataTrailer(GetSumme()));
+}
 
 bool CHDoc::KvnUeberschreibenErlaubt(const std::filesystem::path& pfad)
 {
