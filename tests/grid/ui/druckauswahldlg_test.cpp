@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -17,6 +19,10 @@
 #include "base/seitenlayout.h"
 #include "grid/druckoptionen.h"
 #include "grid/ui/druckauswahldlg.h"
+#include "grid/ui/fazeitdruckdlg.h"
+#include "grid/ui/katalogdruck.h"
+#include "report/fazeitbericht.h"
+#include "report/listenkatalog.h"
 #include "grid/ui/ueberschriftdlg.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
@@ -131,6 +137,92 @@ TEST_F(DruckAuswahlTest, TeacherSubjectOptionsAreStoredOnOkOnly)
     EXPECT_EQ(dlg.Antwort(), CDruckAuswahlDlg::kIdOk);
     EXPECT_EQ(SFaLeOptionen::Lesen().Wert(), 7);
     EXPECT_EQ(dlg.Optionen().nMitKlassen, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FaZeitOptionen, StoredTextReadAsTheListReadsIt)
+{
+    struct Fall {
+        const char* text;
+        int listen;
+        int langnamen;
+    };
+    for (const Fall& fall : {Fall{"1,0", 1, 0}, Fall{"5", 5, 1}, Fall{"3,1", 3, 1}, Fall{"2,x", 2, 1}}) {
+        const SFaZeitOptionen optionen = SFaZeitOptionen::AusText(fall.text);
+        EXPECT_EQ(optionen.nListenProSeite, fall.listen) << fall.text;
+        EXPECT_EQ(optionen.nLangnamen, fall.langnamen) << fall.text;
+    }
+    EXPECT_EQ((SFaZeitOptionen{7, 1}).Text(), "7,1");
+}
+
+TEST_F(DruckAuswahlTest, SubjectTimeDetailsRefuseAnOutOfRangeCountAndStoreOnOk)
+{
+    CFaZeitDruckDlg dlg("Fach-Zeit-Liste");
+    dlg.OnInitDialog();
+    EXPECT_FALSE(dlg.DetailsKnopf().isHidden());
+    EXPECT_EQ(dlg.DetailsKnopf().text(), "Details");
+    EXPECT_EQ(dlg.Optionen().nListenProSeite, 1);
+    EXPECT_EQ(dlg.Optionen().nLangnamen, 0);
+    int gesehen = 0;
+    const auto details = [&gesehen](const char* anzahl, bool ok) {
+        QTimer::singleShot(0, [&gesehen, anzahl, ok] {
+            auto* d = qobject_cast<CFaZeitDetailsDlg*>(QApplication::activeModalWidget());
+            if (d == nullptr) return;
+            ++gesehen;
+            EXPECT_EQ(d->windowTitle(), "Druck - Details");
+            EXPECT_EQ(d->ListenText().text(), "&Anzahl Fachlisten pro Seite");
+            d->ListenFeld().setText(anzahl);
+            d->LangnamenBox().setChecked(true);
+            if (!ok) {
+                d->AbbrechenKnopf().click();
+                return;
+            }
+            d->OkKnopf().click();
+            if (d->isVisible()) {  // refused: the range message was answered
+                d->ListenFeld().setText("999");
+                d->OkKnopf().click();
+            }
+        });
+    };
+    details("4", false);
+    dlg.DetailsKnopf().click();
+    EXPECT_EQ(SFaZeitOptionen::Lesen().Text(), "1,0");
+    details("1000", true);
+    dlg.DetailsKnopf().click();
+    EXPECT_EQ(gesehen, 2);
+    EXPECT_EQ(dlg.Optionen().Text(), "999,1");
+    EXPECT_EQ(SFaZeitOptionen::Lesen().Text(), "999,1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DruckAuswahlTest, CatalogueMakesTheSubjectTimeListWithTheStoredOptions)
+{
+    CElement* de = DruckAuswahlElement('F', "DE");
+    SFaZeitOptionen{4, 1}.Schreiben();
+    KatalogDruckAnmelden();
+    ASSERT_TRUE(HatKatalogBericht(6));
+    QTimer::singleShot(0, [] {
+        if (auto* dlg = qobject_cast<CFaZeitDruckDlg*>(QApplication::activeModalWidget())) {
+            EXPECT_EQ(dlg->windowTitle(), "Fach-Zeit-Liste");
+            EXPECT_EQ(dlg->ElementGruppe().title(), "Fach: 1/1");
+            dlg->OkKnopf().click();
+        }
+    });
+    CElementPtrListe liste;
+    SKatalogErgebnis ergebnis = KatalogBerichtErstellen(6, liste);
+    for (int nummer = 1; nummer <= 15; ++nummer) SetKatalogBericht(nummer, {}, {});
+    ASSERT_EQ(ergebnis.nAntwort, 1);
+    auto* bericht = dynamic_cast<CFaZeitBericht*>(ergebnis.bericht.get());
+    ASSERT_NE(bericht, nullptr);
+    EXPECT_EQ(bericht->m_nListenProSeite, 4);
+    EXPECT_EQ(bericht->m_nLangnamen, 1);
+    EXPECT_EQ(liste.m_apElemente, (std::vector<CElement*>{de}));
 }
 
 }  // namespace
