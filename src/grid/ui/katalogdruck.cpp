@@ -4,11 +4,13 @@
 
 #include "grid/ui/fazeitdruckdlg.h"
 #include "report/fazeitbericht.h"
+#include "report/leklausurplan.h"
 #include "report/listenkatalog.h"
 
 namespace {
 
 constexpr int kKatalogFaZeit = 6;
+constexpr int kKatalogLeKlausurplan = 10;
 
 // The dialog's answer as the catalogue counts it (0 cancelled).
 int KatalogAntwort(int antwort) { return antwort == CDruckAuswahlDlg::kIdAbbrechen ? 0 : antwort; }
@@ -39,5 +41,15 @@ void KatalogDruckAnmelden()
             bericht->m_nListenProSeite = auftrag.optionen[0];
             bericht->m_nLangnamen = auftrag.optionen[1];
             return bericht;
+        });
+    SetKatalogBericht(
+        kKatalogLeKlausurplan,
+        [](CKatalogAuftrag& auftrag) {
+            CDruckAuswahlDlg dlg(auftrag.strTitel);
+            KatalogDialogEinrichten(dlg, auftrag);
+            return KatalogAntwort(dlg.DoModal());
+        },
+        [](const CKatalogAuftrag& auftrag) -> std::unique_ptr<CBericht> {
+            return std::make_unique<CLeKlausurplanBericht>(&auftrag.liste, &auftrag.layout, &auftrag.schrift);
         });
 }
