@@ -75,12 +75,13 @@ constexpr SKatalogZeile kKatalogZeilen[] = {
     {kBe, 71101, 1, 10, ' ', KB::Immer},
 };
 
-// Gap: the dialogs and reports come with their subsystems: 1 and 2 (the
-// teacher-subject lists with CFaLeDruckDlg), 6 (the subject-time list with
-// CFaZeitDruckDlg), 3 to 5, 7 to 9 and 11 to 15 (the break-supervision,
+// The interface registers 6 (the subject-time list) and 10 (the teacher
+// exam schedule) with their print choice dialogs.
+// Gap: the other dialogs and reports come with their subsystems: 1 and 2
+// (the teacher-subject lists with CFaLeDruckDlg), 3 to 5, 7 to 9 and 11 to 15 (the break-supervision,
 // substitution-accounting, annual-work, weekly-value, absence, weekly and
 // educator reports of the values subsystem, with CDruckAuswahlDlg and
-// CZeitraumDruckDlg), 10 (the teacher exam schedule).
+// CZeitraumDruckDlg).
 constexpr SKatalogBericht kKatalogBerichte[] = {
     {1, 'L', 41131, 1, {}},
     {2, 'F', 41131, 2, {}},

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "exams/klausurmatrixbericht.h"
+#include "report/klausurmatrixbericht.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/broadcast.h"
 #include "base/ui/qttext.h"
+#include "grid/ui/katalogdruck.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "report/bericht.h"
@@ -245,4 +246,5 @@ void ListenAuswahlAnmelden()
         return new CListenAuswahlForm;
     });
     StpListenAnmelden();
+    KatalogDruckAnmelden();
 }

@@ -63,6 +63,8 @@ protected:
         m_pDoc = m_Umfeld.manager->OnFileNew();
         ASSERT_NE(m_pDoc, nullptr);
         ListenAuswahlAnmelden();
+        // Only the test's reports: the program's own makers go again.
+        for (int nummer = 1; nummer <= 15; ++nummer) SetKatalogBericht(nummer, {}, {});
         // Two reports of the break supervision: the first answers OK, the
         // second the dialog's answer the test sets.
         SetKatalogBericht(

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "base/progmodus.h"
+#include "base/schrift.h"
 #include "base/ui/bilddlg.h"
 #include "model/elementptrliste.h"
 #include "report/ui/seiteneinrichtung.h"
@@ -16,6 +17,7 @@
 #include "timetable/stplayout.h"
 #include "timetable/ui/druckdetailsdlg.h"
 #include "timetable/ui/stpdruckdlg.h"
+#include "timetable/ui/stpdruckauswahldlg.h"
 #include "timetable/ui/stpelementauswahldlg.h"
 
 namespace {
@@ -219,6 +221,26 @@ TEST_F(StpDruckDlgTest, BackgroundPictureIsTakenOnlyOnOk)
     EXPECT_EQ(gesehen, 2);
     ASSERT_NE(m_Stp.GetBild(), nullptr);
     EXPECT_EQ(m_Stp.GetBild()->GetName(), "hinten.bmp");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StpDruckDlgTest, CatalogueVariantOffersTheFormatsFontAndHidesTheSeparator)
+{
+    CStpDruckAuswahlDlg dlg;
+    Einrichten(dlg);
+    dlg.show();
+    EXPECT_TRUE(dlg.Trennlinie()->isHidden());
+    EXPECT_EQ(dlg.Knopf(CStpDruckAuswahlDlg::kIdSchrift)->text(), "Schrift");
+    EXPECT_EQ(dlg.Knopf(CStpDruckAuswahlDlg::kIdBereich)->text(), "Bereich");
+    SetSchriftDialog([](const CSchrift&) -> std::optional<SchriftWahl> { return SchriftWahl{"Gewaehlt", 0, 143}; });
+    dlg.Knopf(CStpDruckAuswahlDlg::kIdSchrift)->click();
+    SetSchriftDialog({});
+    EXPECT_EQ(m_Stp.m_aSchriften[CStp::kBasisSchrift].m_sFaceName, "Gewaehlt");
+    EXPECT_EQ(m_Stp.m_aSchriften[CStp::kBasisSchrift].m_nGroesse, 140);
+    dlg.Knopf(CStpDruckDlg::kIdAbbrechen)->click();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "exams/klausurmatrixbericht.h"
+#include "report/klausurmatrixbericht.h"
 
 #include <utility>
 
