@@ -65,6 +65,7 @@ protected:
         ListenAuswahlAnmelden();
         // Only the test's reports: the program's own makers go again.
         for (int nummer = 1; nummer <= 15; ++nummer) SetKatalogBericht(nummer, {}, {});
+        SetKatalogFormatListe({});
         // Two reports of the break supervision: the first answers OK, the
         // second the dialog's answer the test sets.
         SetKatalogBericht(
