@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/listdialogzeile.h"
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
@@ -17,6 +18,7 @@
 #include "model/planungszustand.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
+#include "optimiser/optstatus.h"
 #include "optimiser/raumersetzen.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/stpliste.h"
@@ -72,10 +74,12 @@ void COptimierung::Vorbereiten()
 
 void COptimierung::PrepareVariant()
 {
-    // Gap: the log window's empty line and header line are written here
-    // once the status view exists.
+    ListDialogAddLine("");
     KursDatenAktualisieren();
     ResetZeitbereich();
+    // The variant's header line, in the status view's words.
+    ListDialogAddLine("**********     " + OptStrategieText(*this) + " - " + OptSerienText(*this) + " - " +
+                      OptPlanText(*this) + ":     **********");
     if ((m_nUmbau & kUmbauStart) != 0) {
         PrepareSwapStructures();
     }

@@ -12,6 +12,7 @@
 #include "base/zeichenmittel.h"
 #include "timetable/stpdis.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpoeffnen.h"
 
 CStp::CStp()
 {
@@ -259,8 +260,8 @@ int CStp::SetStandard()
 bool CStp::ToggleListenOption()
 {
     m_nZeitOptionen ^= kZeitOptionListe;
-    // Gap: the main frame's format lists in the menu are marked for a
-    // refresh once the timetable windows open from there.
+    // The formats menu is built again.
+    SetStpMenueNeu(true);
     return (m_nZeitOptionen & kZeitOptionListe) != 0;
 }
 

@@ -7,9 +7,8 @@
 // overviews (20 to 30) are cut into column and row bands, with legend
 // sheets of their own. The blocks are lists of the view's CListe that the
 // layout fills.
-// Gap: the window, the print choice dialog and the element selection come
-// with the timetable display; it fills the print array and calls BeginDruck,
-// DruckSeite and EndDruck in its print steps.
+// Gap: printing from the timetable window fills the print array and calls
+// BeginDruck, DruckSeite and EndDruck in its print steps.
 
 #include <functional>
 #include <optional>

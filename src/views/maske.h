@@ -275,10 +275,8 @@ public:
     // the first element's name (classes of a student all names); 1 when
     // stored.
     int DropElementAufZeile(const CDragInfo& drag, int zeile, int spalte);
-    // Gap: the drops onto lesson rows (a cell text or elements onto a
-    // lesson's field) and the extended decoupling of single coupling lines
-    // come with the lesson mask, which stores them through its lesson edit
-    // buffer.
+    // Gap: the extended decoupling of single coupling lines comes with the
+    // coupling of lessons (the lesson mask takes its own drops).
 
     // ---- Hooks of the masks over absences, events and reductions -------------
     // Command "Neu": a new record as a row.

@@ -4,6 +4,7 @@
 
 #include <QMdiArea>
 
+#include "app/ui/einzelfenster.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -23,46 +24,18 @@ namespace {
 constexpr std::string_view kGewRahmenKlasse = "CChildFrameGewichtung";
 constexpr std::string_view kGewFormKlasse = "CGewichtungForm";
 
-// The template of the window, made for the manager and the mode in which
-// the window was last opened while none was open.
-struct SGewVorlage {
-    std::unique_ptr<CHorixDocTemplate> vorlage;
-    const CHorixDocManager* manager = nullptr;
-    int resource = 0;
-};
-
-SGewVorlage& GewVorlage()
+CEinzelVorlage& GewVorlage()
 {
-    static SGewVorlage vorlage;
+    static CEinzelVorlage vorlage(kGewRahmenKlasse, kGewFormKlasse);
     return vorlage;
-}
-
-const CHorixDocTemplate& GewVorlageFuer(CHorixDocManager& manager)
-{
-    SGewVorlage& v = GewVorlage();
-    const int resource = CProgModus::IsLightModus() ? kMenuLight : kMenuVoll;
-    if (!v.vorlage || v.manager != &manager || v.resource != resource) {
-        v.vorlage = std::make_unique<CHorixDocTemplate>(manager, CVorlagenArt{resource, kGewRahmenKlasse, kGewFormKlasse});
-        v.manager = &manager;
-        v.resource = resource;
-    }
-    return *v.vorlage;
 }
 
 void GewFensterOeffnen(CStatischesFenster& fenster)
 {
-    const CHApp* app = CHApp::Get();
-    CHDoc* doc = CHDoc::GetAktuell();
-    CHorixDocManager* manager = CHorixDocManager::Get();
-    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr) return;
-    QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
-    // An open window keeps the template it was made through.
-    const CHorixMDIChildWnd* offen = FindFensterRahmen(fenster, bereich);
-    const CHorixDocTemplate& vorlage = offen != nullptr ? offen->GetVorlage() : GewVorlageFuer(*manager);
-    CHorixMDIChildWnd* rahmen = FensterRahmenOeffnen(fenster, vorlage, *doc, bereich);
-    if (rahmen == nullptr) return;
-    rahmen->raise();
-    if (auto* form = rahmen->findChild<CGewichtungForm*>()) form->OnInitialUpdate();
+    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, GewVorlage());
+    if (offen.rahmen == nullptr) return;
+    offen.rahmen->raise();
+    if (auto* form = offen.rahmen->findChild<CGewichtungForm*>()) form->OnInitialUpdate();
 }
 
 }  // namespace

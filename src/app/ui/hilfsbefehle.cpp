@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 
+#include "app/befehle.h"
 #include "app/befehlsweg.h"
 #include "app/datenpflege.h"
 #include "app/raumoptbefehl.h"

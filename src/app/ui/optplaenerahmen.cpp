@@ -4,6 +4,7 @@
 
 #include <QMdiArea>
 
+#include "app/ui/einzelfenster.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -24,46 +25,22 @@ namespace {
 constexpr std::string_view kOptRahmenKlasse = "CChildFrameOptPlaene";
 constexpr std::string_view kOptAnsichtKlasse = "COptStatus";
 
-struct SOptVorlage {
-    std::unique_ptr<CHorixDocTemplate> vorlage;
-    const CHorixDocManager* manager = nullptr;
-    int resource = 0;
-};
-
-SOptVorlage& OptVorlage()
+CEinzelVorlage& OptVorlage()
 {
-    static SOptVorlage vorlage;
+    static CEinzelVorlage vorlage(kOptRahmenKlasse, kOptAnsichtKlasse);
     return vorlage;
-}
-
-const CHorixDocTemplate& OptVorlageFuer(CHorixDocManager& manager)
-{
-    SOptVorlage& v = OptVorlage();
-    const int resource = CProgModus::IsLightModus() ? kMenuLight : kMenuVoll;
-    if (!v.vorlage || v.manager != &manager || v.resource != resource) {
-        v.vorlage = std::make_unique<CHorixDocTemplate>(manager, CVorlagenArt{resource, kOptRahmenKlasse, kOptAnsichtKlasse});
-        v.manager = &manager;
-        v.resource = resource;
-    }
-    return *v.vorlage;
 }
 
 void OptFensterOeffnen(CStatischesFenster& fenster)
 {
-    const CHApp* app = CHApp::Get();
-    CHDoc* doc = CHDoc::GetAktuell();
-    CHorixDocManager* manager = CHorixDocManager::Get();
-    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr) return;
-    QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
-    const CHorixMDIChildWnd* offen = FindFensterRahmen(fenster, bereich);
-    const CHorixDocTemplate& vorlage = offen != nullptr ? offen->GetVorlage() : OptVorlageFuer(*manager);
-    CHorixMDIChildWnd* rahmen = FensterRahmenOeffnen(fenster, vorlage, *doc, bereich);
+    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, OptVorlage());
+    CHorixMDIChildWnd* rahmen = offen.rahmen;
     if (rahmen == nullptr) return;
     rahmen->showNormal();
     rahmen->raise();
-    if (offen != nullptr) return;
+    if (!offen.neu) return;
     // A run that starts marks the document changed.
-    if (COptimierung::GetPlanung() != 0) doc->SetModifiedFlag(true);
+    if (COptimierung::GetPlanung() != 0) offen.doc->SetModifiedFlag(true);
     if (auto* ansicht = rahmen->findChild<COptStatus*>()) {
         QObject::connect(ansicht, &COptStatus::schliessen, rahmen, [rahmen] { rahmen->close(); });
         ansicht->OnInitialUpdate();

@@ -1,0 +1,46 @@
+#include "app/ui/einzelfenster.h"
+
+#include <QMdiArea>
+
+#include "app/ui/fensterrahmen.h"
+#include "app/ui/mainframe.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "app/vorlagen.h"
+#include "base/happ.h"
+#include "base/progmodus.h"
+#include "document/hdoc.h"
+
+CEinzelVorlage::CEinzelVorlage(std::string_view rahmenKlasse, std::string_view ansichtKlasse)
+    : m_strRahmen(rahmenKlasse), m_strAnsicht(ansichtKlasse)
+{
+}
+
+CEinzelVorlage::~CEinzelVorlage() = default;
+
+const CHorixDocTemplate& CEinzelVorlage::Fuer(CHorixDocManager& manager)
+{
+    const int resource = CProgModus::IsLightModus() ? kMenuLight : kMenuVoll;
+    if (!m_pVorlage || m_pManager != &manager || m_nResource != resource) {
+        m_pVorlage = std::make_unique<CHorixDocTemplate>(manager, CVorlagenArt{resource, m_strRahmen, m_strAnsicht});
+        m_pManager = &manager;
+        m_nResource = resource;
+    }
+    return *m_pVorlage;
+}
+
+SEinzelFenster EinzelFensterOeffnen(CStatischesFenster& fenster, CEinzelVorlage& vorlage)
+{
+    SEinzelFenster ergebnis;
+    const CHApp* app = CHApp::Get();
+    CHDoc* doc = CHDoc::GetAktuell();
+    CHorixDocManager* manager = CHorixDocManager::Get();
+    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr) return ergebnis;
+    QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
+    // An open window keeps the template it was made through.
+    const CHorixMDIChildWnd* offen = FindFensterRahmen(fenster, bereich);
+    const CHorixDocTemplate& art = offen != nullptr ? offen->GetVorlage() : vorlage.Fuer(*manager);
+    ergebnis.rahmen = FensterRahmenOeffnen(fenster, art, *doc, bereich);
+    ergebnis.doc = doc;
+    ergebnis.neu = offen == nullptr;
+    return ergebnis;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// A window that exists at most once, bound to a static descriptor: its
+// document template (made again when the document manager or the working
+// mode changed) and the opening, which activates the open window or makes
+// it through the template.
+
+#include <memory>
+#include <string_view>
+
+class CHDoc;
+class CHorixDocManager;
+class CHorixDocTemplate;
+class CHorixMDIChildWnd;
+class CStatischesFenster;
+
+class CEinzelVorlage {
+public:
+    CEinzelVorlage(std::string_view rahmenKlasse, std::string_view ansichtKlasse);
+    ~CEinzelVorlage();
+    CEinzelVorlage(const CEinzelVorlage&) = delete;
+    CEinzelVorlage& operator=(const CEinzelVorlage&) = delete;
+
+    // The template for the manager in the current mode.
+    const CHorixDocTemplate& Fuer(CHorixDocManager& manager);
+
+private:
+    std::string_view m_strRahmen;
+    std::string_view m_strAnsicht;
+    std::unique_ptr<CHorixDocTemplate> m_pVorlage;
+    const CHorixDocManager* m_pManager = nullptr;
+    int m_nResource = 0;
+};
+
+struct SEinzelFenster {
+    CHorixMDIChildWnd* rahmen = nullptr;  // null without main window, document or manager
+    CHDoc* doc = nullptr;
+    bool neu = false;                     // made now, not an open one activated
+};
+
+// Brings the descriptor's window to the front (restored), making it first
+// when it is not open.
+SEinzelFenster EinzelFensterOeffnen(CStatischesFenster& fenster, CEinzelVorlage& vorlage);
