@@ -34,6 +34,8 @@ protected:
             element->m_strName = std::string(1, art) + "1";
             TheDaten().GetListe(art)->Add(std::move(element));
         }
+        // Only these, also when an earlier test of the run registered others.
+        for (int nummer = 1; nummer <= 15; ++nummer) SetKatalogBericht(nummer, {}, {});
         KatalogWerteAnmelden();
     }
     void TearDown() override
