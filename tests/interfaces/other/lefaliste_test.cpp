@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "interfaces/other/werttabelle.h"
 #include "model/elementptrliste.h"
 #include "support/datenschule.h"
+#include "report/listehtml.h"
+#include "support/htmldienste.h"
+#include "support/htmlleser.h"
 #include "support/koppschule.h"
 #include "support/listenzeilen.h"
 
@@ -134,6 +138,27 @@ TEST_F(LeFaListeTest, SubjectTeacherListCountsEveryLine)
     EXPECT_EQ(Erstellen<CFaLeListe>({m_pMa}, SFaLeOptionen{1, 1, 1}),
               (std::vector<std::string>{"MA|5.5| 5.500", "Hugo Hans|1.5| 1.500", "1a|1.5| 1.500",
                                         "Bau|4.0| 4.000", "1b|4.0| 4.000"}));
+}
+
+// Written as HTML the page holds the list's texts, the same as printed.
+TEST_F(LeFaListeTest, SubjectTeacherListAsHtml)
+{
+    HtmlTestDienste dienste;
+    dienste.ziel = CHtmlZiel{"", "fale"};
+    dienste.speicher = true;
+    CElementPtrListe auswahl;
+    auswahl.m_apElemente = {m_pMa};
+    CFaLeListe liste(&auswahl, nullptr, nullptr);
+    ASSERT_EQ(liste.StartHtml(liste.m_strTitel), 1);
+    liste.Erstellen();
+    WriteListeHtml(liste);
+    ASSERT_TRUE(EndListeHtml(liste));
+    ASSERT_EQ(dienste.seiten.size(), 1U);
+    const GeleseneHtmlSeite seite = HtmlLesen(dienste.seiten.begin()->second);
+    EXPECT_TRUE(seite.fehler.empty());
+    for (const std::string text : {"Fach-Lehrer-Liste", "Wst", "Werteinheiten", "MA", "Hugo Hans", "Bau", "5.5"}) {
+        EXPECT_NE(seite.text.find(text), std::string::npos) << text;
+    }
 }
 
 }  // namespace
