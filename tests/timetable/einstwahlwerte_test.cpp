@@ -184,6 +184,30 @@ TEST_F(EinstWahlWerteTest, StoreRefusesRowsOutOfOrder)
     EXPECT_EQ(stp->m_nOption2, 0);
 }
 
+TEST_F(EinstWahlWerteTest, MinuteTimetableRowsAreTimesAndDays)
+{
+    const auto stp = Format(10);
+    stp->m_nErsteMinute = 480;
+    stp->m_nLetzteMinute = 780;
+    stp->m_nErsterTag = 1;
+    stp->m_nLetzterTag = 5;
+    stp->m_nErstePeriode = 2;
+    SEinstWahlLage minuten;
+    minuten.bMinuten = true;
+    CEinstWahlWerte werte;
+    werte.Laden(*stp, minuten);
+    EXPECT_EQ(werte.aZeile1, (std::array<int, 2>{480, 780}));
+    EXPECT_EQ(werte.aZeile2, (std::array<int, 2>{1, 5}));
+    werte.aZeile1 = {500, 720};
+    werte.aZeile2 = {2, 3};
+    EXPECT_EQ(werte.Speichern(*stp, {"8:20", "12:00"}, {"Di", "Mi"}), 1);
+    EXPECT_EQ(stp->m_nErsteMinute, 500);
+    EXPECT_EQ(stp->m_nLetzteMinute, 720);
+    EXPECT_EQ(stp->m_nErsterTag, 2);
+    EXPECT_EQ(stp->m_nLetzterTag, 3);
+    EXPECT_EQ(stp->m_nErstePeriode, 2);  // the period row stays
+}
+
 TEST_F(EinstWahlWerteTest, DayInformationUnderADate)
 {
     const auto drin = EinstWahlTagInfo(EwTag(20241009));
