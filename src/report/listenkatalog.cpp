@@ -75,13 +75,10 @@ constexpr SKatalogZeile kKatalogZeilen[] = {
     {kBe, 71101, 1, 10, ' ', KB::Immer},
 };
 
-// The interface registers 6 (the subject-time list) and 10 (the teacher
-// exam schedule) with their print choice dialogs.
-// Gap: the other dialogs and reports come with their subsystems: 1 and 2
-// (the teacher-subject lists with CFaLeDruckDlg), 3 to 5, 7 to 9 and 11 to 15 (the break-supervision,
-// substitution-accounting, annual-work, weekly-value, absence, weekly and
-// educator reports of the values subsystem, with CDruckAuswahlDlg and
-// CZeitraumDruckDlg).
+// The interface registers every report with its print choice dialog: 6
+// (the subject-time list) and 10 (the teacher exam schedule) with the grid
+// dialogs, 1 and 2 (the teacher-subject lists) and the reports of the
+// values subsystem (3 to 5, 7 to 9, 11 to 15) beside the catalogue window.
 constexpr SKatalogBericht kKatalogBerichte[] = {
     {1, 'L', 41131, 1, {}},
     {2, 'F', 41131, 2, {}},

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QResizeEvent>
 
+#include "app/ui/katalogwerte.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/stplisten.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -247,4 +248,6 @@ void ListenAuswahlAnmelden()
     });
     StpListenAnmelden();
     KatalogDruckAnmelden();
+    // The value reports and the teacher-subject lists.
+    KatalogWerteAnmelden();
 }

@@ -7,6 +7,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/schriftqt.h"
 #include "timetable/stp.h"
+#include "timetable/ui/einstwahlbereich.h"
 #include "timetable/ui/stpdlgtexte.h"
 
 CStpDruckAuswahlDlg::CStpDruckAuswahlDlg(QWidget* parent) : CStpDruckDlg(parent)
@@ -17,10 +18,6 @@ CStpDruckAuswahlDlg::CStpDruckAuswahlDlg(QWidget* parent) : CStpDruckDlg(parent)
         knopf->setAutoDefault(false);
         layout()->addWidget(knopf);
     }
-    // Gap: the range page (CEinstWahlBereich over the timetable settings
-    // page CEinstWahl) comes with the timetable display; until then the
-    // button is offered disabled.
-    bereich->setEnabled(false);
     connect(schrift, &QPushButton::clicked, this, &CStpDruckAuswahlDlg::OnSchrift);
     connect(bereich, &QPushButton::clicked, this, &CStpDruckAuswahlDlg::OnBereich);
 }
@@ -46,4 +43,10 @@ void CStpDruckAuswahlDlg::OnSchrift()
     m_pStp->m_aSchriften[CStp::kBasisSchrift].ChooseFont(kontext);
 }
 
-void CStpDruckAuswahlDlg::OnBereich() {}
+void CStpDruckAuswahlDlg::OnBereich()
+{
+    if (m_pStp == nullptr) return;
+    // The page writes its choice into the format on OK.
+    CEinstWahlBereich bereich(m_pStp, this);
+    bereich.exec();
+}

@@ -11,6 +11,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"
 #include "app/ui/vorlagendialog.h"
+#include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
 #include "base/progmodus.h"
