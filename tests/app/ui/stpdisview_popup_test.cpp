@@ -15,11 +15,9 @@
 
 #include "app/ui/childframe.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/stprahmen.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "stpfensterumfeld.h"
 #include "base/progmodus.h"
 #include "base/rahmeninhalt.h"
-#include "base/schuljahrbasis.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
 #include "model/kla.h"
@@ -28,12 +26,10 @@
 #include "model/zeitraster.h"
 #include "support/datenschule.h"
 #include "support/koppschule.h"
-#include "support/testenv.h"
 #include "support/vorlagen_testapp.h"
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
 #include "timetable/stplayout.h"
-#include "timetable/stpliste.h"
 #include "timetable/stpzelle.h"
 #include "timetable/ui/stpdisview.h"
 
@@ -43,39 +39,23 @@ class StpPopupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        umfeld.app->SetupSettingsStores(std::nullopt);
-        ASSERT_NE(umfeld.manager->OnFileNew(), nullptr);
-        ChildFrameAnmelden();
-        StpRahmenAnmelden();
-        for (CStp* stp : GetStpListe()) RemoveStp(stp);
-        datenschule::Leeren();
-        testenv::SetSchuljahr(20230901, 20240731);
+        ASSERT_TRUE(stpfenster::Anmelden(umfeld));
         k1b = static_cast<CKla*>(datenschule::Neu('K', "1b"));
         le = static_cast<CLe*>(datenschule::Neu('L', "Hugo"));
         auto* fa = static_cast<CFa*>(datenschule::Neu('F', "DE"));
         // 1b has German with Hugo on Tuesday, period 3.
         unt = &koppschule::NeuerUnt(1, {{fa, {k1b}, le}}, 1);
         koppschule::Platziere(*unt, 0, TheZeitraster().GetStundenNr(2, 3));
-        auto stp = std::make_unique<CStp>('K', 1);
-        stp->m_strName = "Kla1";
-        stp->SetFlag(CStp::kStandard, true);
-        stp->m_nVonTag = AktuellesSchuljahr().GetBeginn().GetTag();
-        stp->m_nBisTag = AktuellesSchuljahr().GetEnde().GetTag();
+        kla1 = &stpfenster::StandardFormat('K', "Kla1");
         // The cells show the subject and the teacher.
-        stp->m_aKlaFelder.push_back(std::make_unique<CStpFeld>('F'));
-        stp->m_aKlaFelder.push_back(std::make_unique<CStpFeld>('L'));
-        stp->m_aKlaFelder.back()->m_nY = -30;
-        kla1 = &AddStp(std::move(stp));
+        kla1->m_aKlaFelder.push_back(std::make_unique<CStpFeld>('F'));
+        kla1->m_aKlaFelder.push_back(std::make_unique<CStpFeld>('L'));
+        kla1->m_aKlaFelder.back()->m_nY = -30;
     }
     void TearDown() override
     {
         CProgModus::SetLightModus(false);
-        CChildFrame::SetClientFabrik(CChildFrame::kStundenplan, {});
-        SetStpOeffner(nullptr);
-        RegisterRahmenKlasse("CChildFrame", {});
-        umfeld.manager->CloseAllDocuments();
-        for (CStp* stp : GetStpListe()) RemoveStp(stp);
-        datenschule::Leeren();
+        stpfenster::Abmelden(umfeld);
     }
 
     // The class timetable of 1b opened through the main frame, large enough
