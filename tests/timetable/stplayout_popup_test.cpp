@@ -305,6 +305,37 @@ TEST_F(StpLayoutPopupTest, DateTextsBeforeAndAfterTheSchoolYear)
     EXPECT_EQ(layout->GetDateText(PopupTag(20241008)), "");
 }
 
+TEST_F(StpLayoutPopupTest, SelectedDayTextOnlyForAShownWeek)
+{
+    CStp jahr('K', 1);
+    jahr.m_nVonTag = PopupTag(20240902);
+    jahr.m_nBisTag = PopupTag(20250630);
+    EXPECT_EQ(Plan(jahr, m_Schule.k1a, 3, 2)->GetSelectedDayText(), "");
+    CStp woche('K', 1);
+    woche.m_nVonTag = PopupTag(20240916);
+    woche.m_nBisTag = PopupTag(20240922);
+    auto layout = Plan(woche, m_Schule.k1a, 3, 2);
+    const std::string text = layout->GetSelectedDayText();
+    // The slot's label, then Tuesday's date.
+    EXPECT_EQ(text, TheZeitraster().GetStunde(PopupSlot(2, 3))->m_strName + " 17.9.24");
+}
+
+TEST_F(StpLayoutPopupTest, TablePositionsWithDoubledRows)
+{
+    CStp stp('K', 1);
+    auto layout = Plan(stp, m_Schule.k1a);
+    EXPECT_EQ(layout->GetTabellenZeile(2), 3);
+    // Marked lessons in HTML output: every period takes two table rows.
+    stp.SetFlag(CStp::kMarkierte, true);
+    EXPECT_EQ(layout->GetTabellenZeile(2), 3);
+    layout->m_nFlags |= CStpLayout::kHtml;
+    EXPECT_EQ(layout->GetZeilenFaktor(0), 2);
+    EXPECT_EQ(layout->GetZeilenFaktor(2), 1);
+    EXPECT_EQ(layout->GetTabellenZeile(1), 2);
+    EXPECT_EQ(layout->GetTabellenZeile(2), 4);
+    EXPECT_EQ(layout->GetTabellenSpalte(2), 3);
+}
+
 // ---- The edit check before a drag ----------------------------------------------------------
 
 TEST_F(StpLayoutPopupTest, EditCheckRefusesAndOffersTheWholeYear)
