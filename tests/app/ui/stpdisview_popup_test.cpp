@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTest>
 
 #include "app/ui/childframe.h"
 #include "app/ui/mainframe.h"
@@ -133,7 +134,11 @@ TEST_F(StpPopupTest, FixingTheSelectedLessonMarksTheDocumentAndCellElementShowsT
     ASSERT_NE(platz, nullptr);
     EXPECT_NE(platz->m_nFlags & CUntStd::kFixiert, 0);
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_TRUE(inhalt->Befehl(31100));
+    // F7 frees it again through the main window.
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(sicht, Qt::Key_F7);
     EXPECT_EQ(platz->m_nFlags & CUntStd::kFixiert, 0);
 
     // Element fixed, then the timetable of the cell's teacher.
