@@ -437,6 +437,9 @@ public:
     // The field order and counts of the shown kind's field list (default
     // fields into an empty list); the number of fields of the list.
     int CollectFields();
+    // The format's field list of the element list's kind: subjects and
+    // rooms the other list, teachers the teacher list, the rest the class list.
+    [[nodiscard]] std::vector<std::unique_ptr<CStpFeld>>& FeldListeDerArt() const;
     // Follows the program's current elements: 0 when the shown element
     // changed, -1 otherwise.
     int FollowAktElement(int flags);

@@ -70,11 +70,7 @@ int CStpLayout::GoToDate(int tag)
         // 5. The range keeps its length and its first weekday.
         const int laenge = bis - von;
         int neuVon = tag;
-        if (einTag) {
-            neuVon = tag;
-        } else if (laenge < 7 && DatumWochentag(von) != 1) {
-            neuVon = DatumWochenAnfang(tag) + DatumWochentag(von) - 1;
-        }
+        if (!einTag && laenge < 7 && DatumWochentag(von) != 1) neuVon = DatumWochenAnfang(tag) + DatumWochentag(von) - 1;
         int neuBis = einTag ? neuVon : neuVon + laenge;
         if (neuBis > letzteWoche + 6) {
             neuVon -= 7;

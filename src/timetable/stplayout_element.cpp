@@ -55,12 +55,17 @@ void CStpLayout::RebuildElements()
     CollectFields();
 }
 
+std::vector<std::unique_ptr<CStpFeld>>& CStpLayout::FeldListeDerArt() const
+{
+    const char art = m_pListe != nullptr ? m_pListe->m_cArt : m_pStp->m_cArt;
+    if (art == 'F' || art == 'R') return m_pStp->m_aAndereFelder;
+    return art == 'L' ? m_pStp->m_aLeFelder : m_pStp->m_aKlaFelder;
+}
+
 int CStpLayout::CollectFields()
 {
     const char art = m_pListe != nullptr ? m_pListe->m_cArt : m_pStp->m_cArt;
-    CStp::FeldListe& felder = art == 'F' || art == 'R' ? m_pStp->m_aAndereFelder
-                              : art == 'L'             ? m_pStp->m_aLeFelder
-                                                       : m_pStp->m_aKlaFelder;
+    CStp::FeldListe& felder = FeldListeDerArt();
     if (felder.empty()) {
         const int breite = 5 * CZeichenMittel::Get().DefaultFont().m_nZeichenBreite;
         const auto neu = [&felder, breite](char feldArt) {

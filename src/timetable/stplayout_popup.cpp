@@ -126,9 +126,8 @@ void CStpLayout::ShowCellElement()
 
 void CStpLayout::ShowOtherData()
 {
-    if (m_apFeldFolge.empty()) CollectFields();
     const char gezeigteArt = m_pElement != nullptr ? m_pElement->m_cArt : m_pStp->m_cArt;
-    for (CStpFeld* feld : m_apFeldFolge) feld->NextKind(gezeigteArt);
+    for (const auto& feld : FeldListeDerArt()) feld->NextKind(gezeigteArt);
     m_aKopfBits[0] |= 0x01;
     if (m_pSicht != nullptr) m_pSicht->Invalidate(true);
 }
