@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/koppschule.h"
@@ -16,6 +17,7 @@
 #include "support/testflaeche.h"
 #include "base/progmodus.h"
 #include "base/zeichenmittel.h"
+#include "document/hdocumgebung.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/untstd.h"
@@ -187,13 +189,16 @@ TEST_F(StpLayoutPopupTest, FixingTheSelectedCellTogglesItsPlacements)
     const auto fixiert = [](const CUnt& unt) { return (unt.GetStd(PopupSlot(1, 2))->m_nFlags & CUntStd::kFixiert) != 0; };
     // The first placement decides; a lesson fixed as a whole keeps its
     // placement as it is when fixing.
-    const CUnt* erster = layout->m_pSelZelle->m_apUnt.front();
+    ASSERT_EQ(layout->m_pSelZelle->m_apUnt.front(), &frei);
     layout->Befehl(CStpLayout::kBefStundeFixieren);
-    if (erster == &frei) {
-        EXPECT_TRUE(fixiert(frei));
-        EXPECT_FALSE(fixiert(ganz));
-        layout->Befehl(CStpLayout::kBefStundeFixieren);
-    }
+    EXPECT_TRUE(fixiert(frei));
+    EXPECT_FALSE(fixiert(ganz));
+    layout->Befehl(CStpLayout::kBefStundeFixieren);
+    EXPECT_FALSE(fixiert(frei));
+    // With the lesson fixed as a whole first, every placement is freed.
+    std::swap(layout->m_pSelZelle->m_apUnt[0], layout->m_pSelZelle->m_apUnt[1]);
+    frei.GetStd(PopupSlot(1, 2))->m_nFlags |= CUntStd::kFixiert;
+    layout->Befehl(CStpLayout::kBefStundeFixieren);
     EXPECT_FALSE(fixiert(frei));
     EXPECT_FALSE(fixiert(ganz));
 
@@ -213,6 +218,13 @@ TEST_F(StpLayoutPopupTest, MenuEntriesAndSettingsState)
     EXPECT_EQ(befehle(), (std::vector<int>{31000, 31001, 31002, 31004, 31005, 31026, 31003, 31087, 31100, 31068}));
     CProgModus::SetLightModus(true);
     EXPECT_EQ(befehle(), (std::vector<int>{31001, 31004, 31005, 31026, 31087, 31100, 31068}));
+    // The information display shows no popup menu.
+    struct InfoUmgebung final : IHDocUmgebung {
+        [[nodiscard]] bool IsInfoModus() const override { return true; }
+    } info;
+    IHDocUmgebung* vorher = SetHDocUmgebung(&info);
+    EXPECT_TRUE(befehle().empty());
+    SetHDocUmgebung(vorher);
 
     CStp stp('K', 1);
     auto layout = Plan(stp, m_Schule.k1a);
