@@ -288,6 +288,10 @@ public:
     std::int32_t m_bFensterSchliessen = 0;  // RefreshViews is closing the windows
     std::int32_t m_bNeuesDokument = 1;      // set by the new-document defaults and the set-up wizard
 
+    // Timetables: lessons may be moved by drag and drop (the timetable page
+    // of the miscellaneous settings switches it).
+    bool m_bStpZiehen = true;
+
 private:
     // Zeroes the per-document working values.
     void ArbeitsWerteLeeren();

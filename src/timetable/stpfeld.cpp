@@ -42,7 +42,10 @@ std::vector<CElement*> FeldAlsElemente(const std::vector<CKla*>& klassen)
 }  // namespace
 
 CStpFeldKontext::CStpFeldKontext(CStpLayout& l, CStpZelle& z)
-    : layout(l), stp(l.GetStp()), zelle(z), unterrichte(l.m_ZellUnt), gezeigt(l.m_pElement)
+    : layout(l), stp(l.GetStp()), zelle(z), unterrichte(l.m_ZellUnt), gezeigt(l.m_pElement),
+      letzteKlasse(l.m_apPartner[CStpLayout::kPartnerKlasse]),
+      letzterLehrer(l.m_apPartner[CStpLayout::kPartnerLehrer]),
+      letzterRaum(l.m_apPartner[CStpLayout::kPartnerRaum])
 {
 }
 
@@ -95,13 +98,23 @@ std::string CStpFeld::GetText(CStpFeldKontext& k)
     }
     FinishText(k, text);
     if (m_nMaxZeichen > 0 && text.size() > m_nMaxZeichen) text.resize(m_nMaxZeichen);
-    if ((k.unterrichte.m_nFlags & CZellUnterrichte::kMerken) != 0 && k.gefunden != nullptr) {
-        switch (k.gefunden->m_cArt) {
-            case 'K': k.letzteKlasse = k.gefunden; break;
-            case 'L': k.letzterLehrer = k.gefunden; break;
-            case 'R': k.letzterRaum = k.gefunden; break;
-            default: break;
+    if ((k.unterrichte.m_nFlags & CZellUnterrichte::kMerken) != 0) {
+        if (k.gefunden != nullptr) {
+            switch (k.gefunden->m_cArt) {
+                case 'K': k.letzteKlasse = k.gefunden; break;
+                case 'L': k.letzterLehrer = k.gefunden; break;
+                case 'R': k.letzterRaum = k.gefunden; break;
+                default: break;
+            }
         }
+        // The selected cell's elements are the partners of the popup's
+        // "Stunden-Stundenplan".
+        const auto merke = [&k](std::size_t i, CElement* element) {
+            if (auto* el = dynamic_cast<CStpEl*>(element)) k.layout.m_apPartner[i] = el;
+        };
+        merke(CStpLayout::kPartnerKlasse, k.letzteKlasse);
+        merke(CStpLayout::kPartnerLehrer, k.letzterLehrer);
+        merke(CStpLayout::kPartnerRaum, k.letzterRaum);
     }
     if ((k.zelle.m_nZustand & CStpZelle::kAenderung) != 0 && text.empty() && n == 0) text = "---";
     return text;

@@ -16,7 +16,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/geometrie.h"
@@ -35,6 +37,7 @@ class CStpFeld;
 class CStpMinutenSkala;
 class CStpZelle;
 class CUnt;
+class IStpLayoutSicht;
 struct CUntStd;
 class CZeichenflaeche;
 
@@ -364,6 +367,110 @@ public:
     int m_nFeldPeriode = -1;          // slot and date of the field drawn last
     CStpEl* m_pFeldElement = nullptr; // ... and its element
     bool m_bPunktGegeben = false;     // the period's "." was given
+
+    // ---- Popup commands, element and date moves (stplayout_popup.cpp,
+    // stplayout_element.cpp, stplayout_datum.cpp) ------------------------------
+    // The popup menu's commands.
+    static constexpr int kBefStundenStp = 31000;      // the timetable of an element of the selected cell
+    static constexpr int kBefAndereDaten = 31001;     // the cell fields show the next kind
+    static constexpr int kBefNaechstesEl = 31002;     // the cell fields show the next element
+    static constexpr int kBefEinstellungen = 31003;   // the format-settings window
+    static constexpr int kBefArtFixiert = 31004;
+    static constexpr int kBefElementFixiert = 31005;
+    static constexpr int kBefNormalform = 31026;      // the view's
+    static constexpr int kBefHtmlKopieren = 31068;    // the view's
+    static constexpr int kBefRaumZuordnen = 31087;
+    static constexpr int kBefStundeFixieren = 31100;
+    // The partner elements of the selected cell.
+    static constexpr std::size_t kPartnerRaum = 0;
+    static constexpr std::size_t kPartnerKlasse = 1;
+    static constexpr std::size_t kPartnerLehrer = 2;
+    // Redraw bits (m_nNeuZeichnen): headings and cells.
+    static constexpr std::uint8_t kNeuKoepfe = 0x02;
+    static constexpr std::uint8_t kNeuZellen = 0x04;
+    // FollowAktElement flag: take the current element even when it is shown.
+    static constexpr int kFolgenImmer = 1;
+    // ShowElementByName flag: only the shown kind is searched.
+    static constexpr int kNurGezeigteArt = 1;
+    // CheckModify flag: ask and tell the user.
+    static constexpr int kPruefenMitMeldung = 1;
+
+    // An entry of the popup menu: the command and its caption (line 1 of the text).
+    struct SMenueEintrag {
+        int befehl = 0;
+        int text = 0;
+    };
+    // Enabled and checked state of a command, and the text it shows (line 1;
+    // 0: the menu's caption stays).
+    struct SBefehlsZustand {
+        bool frei = false;
+        bool gesetzt = false;
+        int text = 0;
+    };
+    // The popup menu's entries in order; none in the information display,
+    // without 31000, 31002 and 31003 in Light mode.
+    [[nodiscard]] static std::vector<SMenueEintrag> KontextMenueEintraege();
+    // The state of a popup command of the layout; no value for other commands
+    // (31026 and 31068 are the view's).
+    [[nodiscard]] std::optional<SBefehlsZustand> GetBefehlsZustand(int id) const;
+    // Runs a popup command of the layout; false for a command not its own.
+    bool Befehl(int id);
+    void ShowCellElement();
+    void ShowOtherData();
+    void ShowNextElement();
+    void ToggleArtFixiert();
+    void ToggleElementFixiert();
+    void OpenSettings();
+    void OpenPlanningForCell();
+    // Fixes or frees the placements of the selected cell's lessons; false
+    // when the document may not be changed.
+    bool ToggleFixed();
+    void CloseSettingsWindow();
+
+    // After the shown element changed: it becomes current, overviews scroll
+    // to it and the window redraws.
+    void OnElementChanged();
+    // Overview entries and field order anew, then OnElementChanged.
+    void RefreshFields();
+    // For overviews the element entries and the view's fit; the field order.
+    void RebuildElements();
+    // The field order and counts of the shown kind's field list (default
+    // fields into an empty list); the number of fields of the list.
+    int CollectFields();
+    // The format's field list of the element list's kind: subjects and
+    // rooms the other list, teachers the teacher list, the rest the class list.
+    [[nodiscard]] std::vector<std::unique_ptr<CStpFeld>>& FeldListeDerArt() const;
+    // Follows the program's current elements: 0 when the shown element
+    // changed, -1 otherwise.
+    int FollowAktElement(int flags);
+    // Shows the element of that short name: 1 shown, 0 not found.
+    int ShowElementByName(std::string_view name, int flags);
+
+    // Moves the shown range to a day: 1, or 0 when nothing changed.
+    int GoToDate(int tag);
+    // The format shows the whole current period or school year.
+    void ResetToPeriod();
+    // Whether lessons may be moved in this timetable: 1 or 0. `gezogen` is
+    // the dragged lesson (null: the current lesson).
+    int CheckModify(int flags, const CUnt* gezogen = nullptr);
+    // The selected cell's slot label and its day (and period of the year).
+    [[nodiscard]] std::string GetSelectedDayText() const;
+    // Holiday or absence text of a day for the shown element.
+    [[nodiscard]] std::string GetDateText(int tag) const;
+
+    // Grid positions in the HTML table and the printout.
+    [[nodiscard]] int GetKopfZeilen(int eintrag) const;
+    [[nodiscard]] int GetZeilenFaktor(int flags) const;
+    [[nodiscard]] int GetTabellenZeile(int zeile) const;
+    [[nodiscard]] int GetTabellenSpalte(int spalte) const;
+
+    IStpLayoutSicht* m_pSicht = nullptr;          // the window; not owned, null without one
+    std::array<CStpEl*, 3> m_apPartner{};          // room, class, teacher of the selected cell
+    std::uint8_t m_nNeuZeichnen = 0;               // kNeuKoepfe, kNeuZellen
+    bool m_bEditVerweigert = false;                // the last edit check refused with a message
+    std::vector<CStpFeld*> m_apFeldFolge;          // visible fields in list order, then the hidden ones
+    int m_nSichtbareFelder = 0;
+    std::array<int, 4> m_aFeldZahlen{};            // fields of kind 'K', 'L', 'R' and 'X'
 
 private:
     void Ausdehnung();

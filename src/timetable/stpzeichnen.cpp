@@ -57,6 +57,7 @@ bool CStpZeichner::DrawAll()
     const CStpElEintrag eintrag = m_Layout.m_AktEintrag;
     m_bElementGezeigt = false;
     m_Layout.PrepareCells();
+    m_Layout.m_apPartner.fill(nullptr);
     CalcGridRects();
     FillHeading(m_Zellen, kFuellFrei);
     DrawCells(1);

@@ -28,6 +28,8 @@ constexpr std::array kTastenKuerzel{
     STastenKuerzel{402, "Shift+F6", true},
     STastenKuerzel{403, "Alt+Right", true},
     STastenKuerzel{404, "Alt+Left", true},
+    // The timetable window fixes its selected lesson (it decides whether it may).
+    STastenKuerzel{31100, "F7", true},
 };
 // clang-format on
 

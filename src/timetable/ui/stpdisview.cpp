@@ -27,6 +27,7 @@
 #include "timetable/stpdis.h"
 #include "timetable/stpdiszeichnen.h"
 #include "timetable/stplayout.h"
+#include "timetable/stplayoutsicht.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ CStpDisView::CStpDisView(CStp& stp, CHDoc* doc, QWidget* parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
+    LayoutSichtAnmelden();
     m_Stp.m_apViews.push_back(m_pDis.get());
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
     m_pDis->m_fnFormatWeg = [this] {
@@ -199,6 +201,7 @@ bool CStpDisView::Befehl(int id)
         ShowNormalform();
         return true;
     }
+    if (PopupBefehl(id)) return true;
     // Gap: the HTML copy runs the print preview, which the printing brings.
     return id == kHtmlKopieren;
 }
@@ -208,7 +211,7 @@ std::optional<bool> CStpDisView::BefehlFrei(int id) const
     if (m_bFormatWeg) return std::nullopt;
     if (id == kNormalform) return m_pLayout->GetLayoutCode() < 11 && !(m_fnMaximiert && m_fnMaximiert());
     if (id == kHtmlKopieren) return true;
-    return std::nullopt;
+    return PopupBefehlFrei(id);
 }
 
 QSize CStpDisView::CalcNormalSize()

@@ -16,6 +16,8 @@
 #include "document/hdocansicht.h"
 
 class CHDoc;
+class IStpLayoutSicht;
+class QMenu;
 class CStp;
 class CStpDis;
 class CStpEl;
@@ -96,7 +98,15 @@ public:
     // Whether the window is maximised (31026 is off then).
     std::function<bool()> m_fnMaximiert;
 
+    // ---- Popup menu (stpdisview_popup.cpp) ---------------------------------
+    // The layout's popup menu with the commands' states; null where the
+    // window shows none (the information display).
+    [[nodiscard]] std::unique_ptr<QMenu> KontextMenue();
+    // Shows the popup menu at a screen point and runs the command chosen.
+    void ShowContextMenu(const QPoint& punkt);
+
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -121,4 +131,11 @@ private:
     bool m_bFormatWeg = false;
     bool m_bMinutenModus = false;
     CStpEl* m_pLetztesElement = nullptr;
+
+    // What the layout asks of this window (stpdisview_popup.cpp).
+    class CLayoutSicht;
+    std::unique_ptr<IStpLayoutSicht> m_pLayoutSicht;
+    void LayoutSichtAnmelden();
+    bool PopupBefehl(int id);
+    [[nodiscard]] std::optional<bool> PopupBefehlFrei(int id) const;
 };

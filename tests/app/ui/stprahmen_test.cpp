@@ -32,6 +32,7 @@
 #include "timetable/stpliste.h"
 #include "timetable/stpzelle.h"
 #include "timetable/ui/stpdisview.h"
+#include "stpfensterumfeld.h"
 
 namespace {
 
@@ -39,14 +40,7 @@ class StpRahmenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        umfeld.app->SetupSettingsStores(std::nullopt);
-        ASSERT_NE(umfeld.manager->OnFileNew(), nullptr);
-        ChildFrameAnmelden();
-        StpRahmenAnmelden();
-        for (CStp* stp : GetStpListe()) RemoveStp(stp);
-        datenschule::Leeren();
-        // The school year with its school days.
-        testenv::SetSchuljahr(20230901, 20240731);
+        ASSERT_TRUE(stpfenster::Anmelden(umfeld));
         k1a = static_cast<CKla*>(datenschule::Neu('K', "1a"));
         k1b = static_cast<CKla*>(datenschule::Neu('K', "1b"));
         le = static_cast<CLe*>(datenschule::Neu('L', "Hugo"));
@@ -57,26 +51,9 @@ protected:
         koppschule::Platziere(unt, 0, TheZeitraster().GetStundenNr(2, 3));
         kla1 = &StandardFormat('K', "Kla1");
     }
-    void TearDown() override
-    {
-        CChildFrame::SetClientFabrik(CChildFrame::kStundenplan, {});
-        SetStpOeffner(nullptr);
-        RegisterRahmenKlasse("CChildFrame", {});
-        umfeld.manager->CloseAllDocuments();
-        for (CStp* stp : GetStpListe()) RemoveStp(stp);
-        datenschule::Leeren();
-    }
+    void TearDown() override { stpfenster::Abmelden(umfeld); }
 
-    // The kind's standard format over the whole school year.
-    static CStp& StandardFormat(char art, const std::string& name)
-    {
-        auto stp = std::make_unique<CStp>(art, 1);
-        stp->m_strName = name;
-        stp->SetFlag(CStp::kStandard, true);
-        stp->m_nVonTag = AktuellesSchuljahr().GetBeginn().GetTag();
-        stp->m_nBisTag = AktuellesSchuljahr().GetEnde().GetTag();
-        return AddStp(std::move(stp));
-    }
+    static CStp& StandardFormat(char art, const std::string& name) { return stpfenster::StandardFormat(art, name); }
 
     static CStpDisView* Oeffnen(CMainFrame& frame, int befehl)
     {
