@@ -111,9 +111,9 @@ int CDbTabUser::HatRecht(int recht, int unter, int modus)
     return GetUntDbDienst()->HatRecht(recht, unter, modus);
 }
 
-void CDb::BeginAktion(int aktion, int a, int b)
+int CDb::BeginAktion(int aktion, int a, int b)
 {
-    if (IsUntDbModus()) GetUntDbDienst()->BeginAktion(aktion, a, b);
+    return IsUntDbModus() ? GetUntDbDienst()->BeginAktion(aktion, a, b) : 1;
 }
 
 void CDb::EndAktion(int aktion, int a, int b)

@@ -44,8 +44,9 @@ public:
     // Queues one change of any other stored object (element, alias, student,
     // lesson group, ...) for the database.
     // Brackets one user action (a code such as 36, entering the teaching
-    // qualifications) whose changes the database keeps together.
-    virtual void BeginAktion(int aktion, int a, int b) { (void)aktion, (void)a, (void)b; }
+    // qualifications) whose changes the database keeps together; 0 when the
+    // database refuses the action (it may need exclusive use).
+    virtual int BeginAktion(int aktion, int a, int b) { return (void)aktion, (void)a, (void)b, 1; }
     virtual void EndAktion(int aktion, int a, int b) { (void)aktion, (void)a, (void)b; }
     virtual int UpdateDbObjekt(CElement0& objekt, int aktion, int unterCode, int modus, int optionen)
     {
@@ -132,8 +133,9 @@ public:
     static int UpdateDb(CElement0& objekt, int aktion, int unterCode, int modus, int optionen);
     // Queues a change of the whole list of a kind letter.
     static int UpdateDbListe(char art, int aktion, int modus, int optionen);
-    // The bracket of a user action; nothing outside database mode.
-    static void BeginAktion(int aktion, int a, int b);
+    // The bracket of a user action; nothing outside database mode. 0 when
+    // the database refuses the action (always 1 outside database mode).
+    static int BeginAktion(int aktion, int a, int b);
     static void EndAktion(int aktion, int a, int b);
     // The numeric action code of an element kind letter; 0 for other letters.
     [[nodiscard]] static constexpr int GetArtNr(char art);

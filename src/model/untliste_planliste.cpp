@@ -21,6 +21,7 @@
 #include "model/elliste.h"
 #include "model/kla.h"
 #include "model/planerdienste.h"
+#include "model/stundenplanloeschen.h"
 #include "model/untliste.h"
 #include "model/detail/untinaktiv.h"
 #include "model/detail/textnummern.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int kFindetNieStatt = 10023;  // "Unterricht findet nie statt (Es wurde kein Tag ausgewählt)."
 constexpr int kFindetNieStattCode = 35;
-constexpr std::uint8_t kListeGeaendert = 0x01;  // change bit of an element list
 
 
 [[nodiscard]] std::span<const CUntStd> GeplanteWochenstunden(const CUnt& unt)
@@ -230,9 +230,6 @@ void CUntListe::Renumber()
     for (const auto& unt : m_apUnterrichte) {
         if (!unt->IsGeloescht()) unt->m_nNummer = ++nummer;
     }
-    if (CElListe* klassen = TheDaten().GetListe('K')) klassen->m_nFlags |= kListeGeaendert;
-    SetAenderung(kGeaendert);
-    TheDaten().UpdateChangedLists();
-    TheDaten().UpdateAllViews(CDaten::kHintUndo);
+    MarkStundenplanGeaendert();
     MarkDokumentGeaendert();
 }

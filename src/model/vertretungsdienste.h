@@ -55,6 +55,13 @@ public:
                                                                    int zeile, char art) const = 0;
     // Substitution planning cancels the lesson's coupling line in the state.
     [[nodiscard]] virtual bool IstZeileEntfallen(const CVtrZustand& zustand, const CUnt& unt, int zeile) const = 0;
+    // A substitution in the state affects the coupling line (its teacher is
+    // absent, its room changed, the line is cancelled). Without more to
+    // tell, a cancelled line is the affected one.
+    [[nodiscard]] virtual bool IstZeileBetroffen(const CVtrZustand& zustand, const CUnt& unt, int zeile) const
+    {
+        return IstZeileEntfallen(zustand, unt, zeile);
+    }
     // The open substitutions of the class in the days from the given day on.
     [[nodiscard]] virtual int OffeneVertretungen(const CElement& kla, const CDatum& von, int tage) const
     {

@@ -134,15 +134,6 @@ std::string CStpLayout::KopfFeldText(const std::string& feldText) const
     return m_pElement->GetText(1);
 }
 
-void CStpLayout::SammleLegende(int) {}
-
-void CStpLayout::OrdneLegende() {}
-
-int CStpLayout::LegendeInListe(CListe&) { return 0; }
-
-void CStpLayout::KuerzelInListe(CListe&) {}
-
-void CStpLayout::LegendenListeVorbereiten(CListe&) {}
 
 void CStpLayout::Zeichnen(CZeichenflaeche& flaeche) const
 {

@@ -9,8 +9,8 @@
 // print area and draws the window it stands on. Fill puts the lessons of
 // the shown element (or of every element of an overview) into the cells
 // (stplayout_fuellen.cpp).
-// Gap: the legend and abbreviation entries come with the timetable
-// display. The grid is drawn by CStpZeichner (stpzeichnen.h), the cell
+// The footnotes and the abbreviation legend of the cells are
+// stplayout_fussnoten.cpp. The grid is drawn by CStpZeichner (stpzeichnen.h), the cell
 // fields by DrawCellFields.
 
 #include <array>
@@ -25,6 +25,7 @@
 #include "base/taginfo.h"
 #include "base/zeitbereich.h"
 #include "timetable/stpblockteilung.h"
+#include "timetable/stpfussnote.h"
 #include "timetable/zellunterrichte.h"
 
 class CElListe;
@@ -39,6 +40,7 @@ class CStpZelle;
 class CUnt;
 class IStpLayoutSicht;
 struct CUntStd;
+struct SStpTextGruppe;
 class CZeichenflaeche;
 
 // One element of an overview (or one week of layout 11) with its counts of
@@ -278,6 +280,40 @@ public:
     int DrawCellFields(CSchriftKontext& kontext, const CRect& zelle);
     // The cell fields of the shown kind: class and student, teacher, other.
     [[nodiscard]] std::vector<std::unique_ptr<CStpFeld>>& ZellFelder() const;
+
+    // ---- Footnotes and abbreviation legend (stplayout_fussnoten.cpp) ------
+    // AssignFussnoten options.
+    static constexpr int kFnGanzesRaster = 1;   // every cell of the grid, else the cells of the current page
+    static constexpr int kFnJedeBelegte = 4;    // every cell with a lesson gets one (collects the legend)
+    // Numbers the cells that need a footnote, afresh from 1 (rows outer,
+    // columns inner); cells with the same lessons share a number. The
+    // current cell and element stay.
+    void AssignFussnoten(int option);
+    // Whether the current cell needs a footnote; sets its footnote state.
+    bool BrauchtFussnote(int option);
+    // The current cell, or its half cells when it holds only half-period
+    // lessons, get their footnotes.
+    void AssignZellFussnote(int option);
+    // The current cell gets a footnote number; 0 when it needs none.
+    int AssignFussnote(int option);
+    // The lines of every footnote and the subjects and teachers of the
+    // legend.
+    void BuildFussnotenTexte();
+    // The footnote table's heading and body in part 1 of the list (nothing
+    // when the list already has them).
+    void PrintFussnotenKopf(CListe& liste);
+    // One row per footnote line into part 1.
+    void PrintFussnoten(CListe& liste);
+    // The abbreviation legend's heading and body in part 2.
+    void PrintLegendenKopf(CListe& liste);
+    // The subjects and/or teachers (by the format's abbreviation kind),
+    // sorted by short name, into part 2.
+    void PrintLegende(CListe& liste);
+    // The footnotes of the whole grid as the text groups of the clipboard
+    // copy of the timetable (report/stpkopietext.h): per footnote its label
+    // and its lines (teacher/subject/room, classes, time, text).
+    std::vector<SStpTextGruppe> FussnotenGruppen();
+    CStpFussnoten m_Fussnoten;
 
     // ---- Lists and cells, read ------------------------------------------------
     [[nodiscard]] int GetLayoutCode() const { return m_nLayoutCode; }

@@ -44,6 +44,8 @@ std::uint8_t AufbauLage(std::uint8_t lage)
 
 void CStpLayout::Reset()
 {
+    // The footnotes point into the cells.
+    m_Fussnoten.Leeren();
     m_apZellen.clear();
     m_aEintraege.clear();
     m_pSelZelle = nullptr;
@@ -245,7 +247,7 @@ void CStpLayout::BuildElementList(int flag)
     for (int pass = flag; pass <= 1; ++pass) {
         if (m_pStp->m_nFormat > 90) m_nFlags |= kEinElement;
         m_aEintraege.clear();
-        // Gap: the footnote list is emptied with the footnotes.
+        m_Fussnoten.Leeren();
         std::vector<CStpEl*> elemente;
         if (mitAnsicht) {
             elemente = m_apAuswahl;
@@ -305,6 +307,7 @@ void CStpLayout::WaehleElement()
 
 void CStpLayout::CreateCells()
 {
+    m_Fussnoten.Leeren();
     m_apZellen.clear();
     m_pSelZelle = nullptr;
     m_pAktZelle = nullptr;

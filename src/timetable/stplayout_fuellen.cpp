@@ -45,8 +45,8 @@ CStpEl* CStpLayout::Fill()
     if (m_pLetztesElement != nullptr) {
         if (code < 20 ? m_pLetztesElement == m_pElement : listenArt == m_cUebersichtArt) return m_pElement;
     }
-    // Gap: the minute layout and the footnote list come with the minute
-    // timetable and the legend.
+    // Gap: the minute layout comes with the minute timetable.
+    m_Fussnoten.Leeren();
     m_cUebersichtArt = code >= 20 ? listenArt : 0;
     const auto unterrichte = TheUntListe().Unterrichte();
     const bool markiert = std::any_of(unterrichte.begin(), unterrichte.end(), [](const auto& unt) {
@@ -113,8 +113,9 @@ CStpEl* CStpLayout::Fill()
     }
     m_pElement = aktuell;
     m_pAktZelle = nullptr;
-    // Gap: the minute cells, the footnotes of the grid and the comparison
-    // with a second running instance come with their subsystems.
+    // Gap: the minute cells and the comparison with a second running
+    // instance come with their subsystems.
+    AssignFussnoten(kFnGanzesRaster);
     return m_pElement;
 }
 

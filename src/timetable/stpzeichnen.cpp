@@ -290,8 +290,13 @@ void CStpZeichner::ZelleZeichnen(int i, int l, int pass)
         zelle->m_pZweiteHaelfte = std::make_unique<CStpZelle>();
         zelle->m_pErsteHaelfte = std::make_unique<CStpZelle>();
     }
+    // The half cells keep the footnote numbers the layout gave them.
+    const std::uint16_t zweiteFussnote = zelle->m_pZweiteHaelfte->m_nFussnote;
+    const std::uint16_t ersteFussnote = zelle->m_pErsteHaelfte->m_nFussnote;
     zelle->m_pZweiteHaelfte->CopyHalf(*zelle, CStpZelle::kNurZweite);
     zelle->m_pErsteHaelfte->CopyHalf(*zelle, CStpZelle::kNurErste);
+    zelle->m_pZweiteHaelfte->m_nFussnote = zweiteFussnote;
+    zelle->m_pErsteHaelfte->m_nFussnote = ersteFussnote;
     zelle->m_pZweiteHaelfte->m_nVerbund = zelle->m_nVerbund;
     zelle->m_pErsteHaelfte->m_nVerbund = zelle->m_nVerbund;
     DrawCell(*zelle->m_pZweiteHaelfte, rechteck, pass, 2);

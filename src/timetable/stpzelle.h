@@ -35,6 +35,8 @@ public:
     static constexpr std::uint8_t kVerwandtErste = 0x01;  // shares the lesson with a first-half placement
     static constexpr std::uint8_t kVerwandtGanz = 0x02;   // ... with a full placement
     static constexpr std::uint8_t kAenderung = 0x08;      // substitution change or comparison difference
+    // State flag of the footnotes: the cell holds more than its fields show.
+    static constexpr std::uint8_t kMehrAlsGezeigt = 0x04;
     // ClassifyHalves result bits.
     static constexpr int kHalbGanz = 0x01;
     static constexpr int kHalbZweite = 0x02;

@@ -288,7 +288,7 @@ TEST_F(StpFeldTest, FieldsShowTheElementOfTheirKindAndIndex)
         {'K', 4, CStpFeld::kOhneAlias, ""},   {'L', 1, 0, "Hugo"},
         {'L', 1, CStpFeld::kLangname, "Victor Hugo"}, {'L', 2, 0, ""},
         {'F', 1, CStpFeld::kLangname, "Deutsch"},     {'R', 1, 0, "R101"},
-        {'U', 1, 0, "17"},                    {')', 1, 0, ""},
+        {'U', 1, 0, "17"},                    {')', 1, 0, "1)"},  // three classes, no class field
         {'Z', 1, 0, ""},                      {'u', 1, 0, "WPF"},
         {'=', 1, CStpFeld::kLangname, "Beschreibung 1"}, {'X', 1, 0, "Projekt"},
     };

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QPointer>
 
@@ -23,9 +24,11 @@
 #include "model/stpel.h"
 #include "timetable/stp.h"
 #include "timetable/stpliste.h"
+#include "timetable/stploeschen.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpoeffnen.h"
 #include "timetable/ui/stpdisview.h"
+#include "timetable/ui/stploeschendlg.h"
 
 namespace {
 
@@ -170,4 +173,12 @@ void StpBefehleRegistrieren(CBefehlsWeg& weg)
         weg.Registrieren(zweit, [kind](int) { OpenStp(kind, {}, 0); });
     }
     weg.Registrieren(61, 80, [](int id) { OpenStp(' ', {}, id); });
+    // Deleting the timetable (its guards, busy state and right 237, are the
+    // command table's).
+    weg.Registrieren(StpLoeschenOptionen::kBefehl, [](int) {
+        TheStpLoeschenOptionen().OnStundenplanLoeschen([](StpLoeschenOptionen& wahl) {
+            CStpLoeschenDlg dialog(QApplication::activeWindow());
+            return dialog.Ausfuehren(wahl);
+        });
+    });
 }

@@ -37,7 +37,11 @@ public:
     [[nodiscard]] bool IsSynchron() const override { return false; }
     bool ReserviereNummern(std::span<ReservierteUntNummer> /*nummern*/) override { return false; }
     int UpdateDb(CUnt& /*unt*/, int /*aktion*/, int /*unterCode*/, int /*modus*/, int /*optionen*/) override { return 1; }
-    void BeginAktion(int aktion, int /*a*/, int /*b*/) override { protokoll.push_back("+" + std::to_string(aktion)); }
+    int BeginAktion(int aktion, int /*a*/, int /*b*/) override
+    {
+        protokoll.push_back("+" + std::to_string(aktion));
+        return 1;
+    }
     void EndAktion(int aktion, int /*a*/, int b) override
     {
         protokoll.push_back("-" + std::to_string(aktion) + "/" + std::to_string(b));

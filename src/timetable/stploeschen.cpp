@@ -1,0 +1,33 @@
+#include "timetable/stploeschen.h"
+
+#include "model/daten.h"
+#include "model/dokumentaenderung.h"
+#include "model/stundenplanloeschen.h"
+#include "model/untdatenbank.h"
+#include "model/untliste.h"
+
+StpLoeschenOptionen& TheStpLoeschenOptionen()
+{
+    static StpLoeschenOptionen optionen;
+    return optionen;
+}
+
+bool StpLoeschenOptionen::OnStundenplanLoeschen(const Dialog& dialog)
+{
+    CDaten& daten = TheDaten();
+    daten.RefreshViews(0);
+    StpLoeschenOptionen wahl = *this;
+    bool geloescht = false;
+    if (dialog && dialog(wahl) && CDb::BeginAktion(kRecht, 0, 0) != 0) {
+        m_nFixBleibt = wahl.m_nFixBleibt;
+        m_nNurIgnorierte = wahl.m_nNurIgnorierte;
+        DeleteAllStunden(TheUntListe(), {m_nFixBleibt != 0, m_nNurIgnorierte != 0});
+        MarkStundenplanGeaendert();
+        MarkDokumentGeaendert();
+        CDb::EndAktion(kRecht, 0, 0);
+        geloescht = true;
+    }
+    CDbTabUser::ResetRecht();
+    daten.OpenStartWindows();
+    return geloescht;
+}
