@@ -15,6 +15,7 @@
 #include "report/druckkopffussdruck.h"
 #include "report/zeichenflaeche.h"
 #include "timetable/stp.h"
+#include "timetable/stpdruckbericht.h"
 #include "timetable/stplayout.h"
 
 namespace {

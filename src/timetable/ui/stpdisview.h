@@ -20,6 +20,7 @@ class CStp;
 class CStpDis;
 class CStpEl;
 class CStpLayout;
+class CReportView;
 
 class CStpDisView final : public QWidget, public IHDocAnsicht {
     Q_OBJECT
@@ -96,6 +97,21 @@ public:
     // Whether the window is maximised (31026 is off then).
     std::function<bool()> m_fnMaximiert;
 
+    // ---- Printing, preview and HTML copy (stpdisview_druck.cpp) -----------
+    static constexpr int kDrucken = 57607;
+    static constexpr int kDirektDrucken = 57608;
+    static constexpr int kVorschau = 57609;
+    // The print job: the print choice, then the printer (a PDF file when no
+    // printer is set up) unless the choice wrote HTML.
+    void FilePrint();
+    // The same job shown in the print preview.
+    void FilePrintPreview();
+    // 31068: the timetable as HTML on the clipboard, without any dialog.
+    void CopyAsHtml();
+    // The hidden report view that runs the window's print jobs (its PDF
+    // file and preview signal are reachable here).
+    [[nodiscard]] CReportView& DruckSicht();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -121,4 +137,9 @@ private:
     bool m_bFormatWeg = false;
     bool m_bMinutenModus = false;
     CStpEl* m_pLetztesElement = nullptr;
+    // Printing: the report view of the jobs and the print choice joined once.
+    CReportView* m_pDruckSicht = nullptr;  // a hidden child
+    bool m_bDruckAngeschlossen = false;
+    void DruckAnschliessen();
+    void DruckAusfuehren(bool vorschau, bool direkt);
 };
