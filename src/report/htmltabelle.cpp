@@ -201,9 +201,14 @@ std::string CHtmlTabelle::ZelleSchreiben(const CHtmlZelle& zelle) const
         if ((teil.nFlags & CHtmlTeil::kGedeckt) != 0) return {};
         return TeilSchreiben(zelle, teil, true);
     }
-    // A cell shown in parts side by side: a nested row of the parts.
-    std::string aus = "<TD" + Attribute(zelle, zelle.teile[0]) + "><TABLE width=\"100%\"><TR>\n";
+    // A cell shown in parts side by side: a nested row of the parts, each
+    // part with its own background.
     if ((zelle.teile[0].nFlags & CHtmlTeil::kGedeckt) != 0) return {};
+    CHtmlTeil aussen;
+    aussen.nFlags = zelle.teile[0].nFlags;
+    aussen.nSpanne = zelle.teile[0].nSpanne;
+    aussen.texte.resize(1);
+    std::string aus = "<TD" + Attribute(zelle, aussen) + "><TABLE width=\"100%\"><TR>\n";
     for (int k = 0; k < zelle.nTeile; ++k) aus += TeilSchreiben(zelle, zelle.teile[static_cast<std::size_t>(k)], false);
     return aus + "</TR></TABLE></TD>\n";
 }
@@ -243,9 +248,13 @@ std::string CHtmlTabelle::Attribute(const CHtmlZelle& zelle, const CHtmlTeil& te
 
 std::string CHtmlTabelle::TeilSchreiben(const CHtmlZelle& zelle, const CHtmlTeil& teil, bool ganz) const
 {
-    std::string aus = "<TD" + (ganz ? Attribute(zelle, teil) : std::string(" align=center")) + ">";
-    if (teil.texte.empty()) return aus + "&nbsp;</TD>\n";
     const bool inhalt = m_Format.bStundenplan && zelle.nZeile > m_Format.nKopfZeilen && zelle.nSpalte > m_Format.nKopfSpalten;
+    std::string attribute = ganz ? Attribute(zelle, teil) : std::string(" align=center");
+    if (!ganz && inhalt && m_Format.bErweitert && !m_Format.bFormatFaerbt && teil.elementFarbe) {
+        attribute += " bgcolor=\"#" + HtmlFarbe(*teil.elementFarbe) + "\"";
+    }
+    std::string aus = "<TD" + attribute + ">";
+    if (teil.texte.empty()) return aus + "&nbsp;</TD>\n";
     return aus + Texte(teil, inhalt && m_Format.bErweitert) + "</TD>\n";
 }
 

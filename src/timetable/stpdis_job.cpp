@@ -94,7 +94,9 @@ bool CStpDis::ChoosePrintElements()
     const bool ausgabe = CInfoAusgabe::GetZiel().has_value();
     const bool kopie = CInfoAusgabe::GetZwischenablage();
     const bool info = HDocUmgebung().IsInfoModus();
-    if (!m_bOhneDruckDialog && (liste.GetArt() != art || info || liste.m_apElemente.size() == 1)) {
+    // A list never filled is filled also for a print without asking.
+    const bool neu = liste.GetArt() == 0;
+    if (neu || (!m_bOhneDruckDialog && (liste.GetArt() != art || info || liste.m_apElemente.size() == 1))) {
         liste.SetArt(art);
         liste.m_apElemente.clear();
         if (m_Stp.m_nFormat > 11) {
