@@ -20,11 +20,11 @@
 #include "support/htmldienste.h"
 #include "support/koppschule.h"
 #include "support/schuljahrschule.h"
+#include "support/stpdruckformat.h"
 #include "support/testenv.h"
 #include "support/testflaeche.h"
 #include "timetable/stp.h"
 #include "timetable/stpdis.h"
-#include "timetable/stpfeld.h"
 #include "timetable/stpdruckbericht.h"
 #include "timetable/stpdruckgeraet.h"
 #include "timetable/stplayout.h"
@@ -37,11 +37,7 @@ protected:
     {
         SchuljahrSchulTest::SetUp();
         testenv::Meldungen().Clear();
-        m_Stp.m_strName = "Kla1";
-        m_Stp.m_nVonTag = testenv::Datum(20240902).GetTag();
-        m_Stp.m_nBisTag = testenv::Datum(20250630).GetTag();
-        // Class cells show the subject.
-        m_Stp.AddStundenfeld('K', std::make_unique<CStpFeld>('F'), 0);
+        StpDruckFormat(m_Stp);
         m_Layout.Build(m_Stp);
         m_Layout.m_pElement = m_Schule.k1a;
         m_Layout.Fill();
@@ -128,11 +124,6 @@ TEST_F(StpDruckJobTest, TheDeviceDrawsOneSheetPerTimetableAndTheWindowGetsItsLay
 {
     CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1b}, m_Schule.hugo}}, 1);
     koppschule::Platziere(unt, 0, TheZeitraster().GetStundenNr(2, 3));
-    // Cells wide and high enough for the subject.
-    m_Stp.m_nSpaltenBreite = 150;
-    m_Stp.m_nZeilenHoehe = 80;
-    m_Stp.m_nZeilenKopfBreite = 60;
-    m_Stp.m_nKopfHoehe = 60;
     m_Layout.m_nErsteZeile = 2;
     m_Layout.m_nZeilenProSeite = 3;
     const int spalten = m_Layout.m_nSpalten;

@@ -23,10 +23,10 @@
 #include "report/ui/vorschau.h"
 #include "support/koppschule.h"
 #include "support/schuljahrschule.h"
+#include "support/stpdruckformat.h"
 #include "support/testenv.h"
 #include "timetable/stp.h"
 #include "timetable/stpdis.h"
-#include "timetable/stpfeld.h"
 #include "timetable/stplayout.h"
 #include "timetable/ui/stpdisview.h"
 #include "timetable/ui/stpdruckdlg.h"
@@ -39,14 +39,7 @@ protected:
     {
         SchuljahrSchulTest::SetUp();
         testenv::Meldungen().Clear();
-        m_Stp.m_strName = "Kla1";
-        m_Stp.m_nVonTag = testenv::Datum(20240902).GetTag();
-        m_Stp.m_nBisTag = testenv::Datum(20250630).GetTag();
-        m_Stp.m_nSpaltenBreite = 150;
-        m_Stp.m_nZeilenHoehe = 80;
-        m_Stp.m_nZeilenKopfBreite = 60;
-        m_Stp.m_nKopfHoehe = 60;
-        m_Stp.AddStundenfeld('K', std::make_unique<CStpFeld>('F'), 0);
+        StpDruckFormat(m_Stp);
         CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1b}, m_Schule.hugo}}, 1);
         koppschule::Platziere(unt, 0, TheZeitraster().GetStundenNr(2, 3));
         m_pSicht = std::make_unique<CStpDisView>(m_Stp, nullptr);
