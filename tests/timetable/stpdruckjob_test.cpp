@@ -189,6 +189,10 @@ TEST_F(StpHtmlJobTest, PagesInMemoryHoldTheEscapedCellsAndNoPrintFollows)
     HtmlTestDienste dienste;
     dienste.speicher = true;
     m_Schule.de->m_strName = "D<E";
+    // Period headings show their times on two lines.
+    TheZeitraster().SetStundenDefZeiten(1, 8, 0, 8, 45);
+    m_Stp.m_nKopfArt = 2;
+    m_Stp.m_nKopfZeilen = 2;
     EXPECT_FALSE(m_Dis.PreparePrintJob());
     EXPECT_EQ(m_Dis.GetBericht(), nullptr);
     ASSERT_EQ(dienste.seiten.size(), 2U);
@@ -200,6 +204,8 @@ TEST_F(StpHtmlJobTest, PagesInMemoryHoldTheEscapedCellsAndNoPrintFollows)
     // The double period is one cell over two rows.
     EXPECT_NE(seite.find("rowspan=2"), std::string::npos);
     EXPECT_EQ(dienste.seiten["_1a.htm"].find("D&lt;E"), std::string::npos);
+    // A heading's second line stays in its cell after a break.
+    EXPECT_NE(seite.find("8.00</font><BR>"), std::string::npos);
     // The layout is the window's again.
     EXPECT_EQ(m_Layout.m_pElement, m_Schule.k1a);
     EXPECT_EQ(m_Layout.m_nFlags & (CStpLayout::kDrucken | CStpLayout::kHtml), 0);
