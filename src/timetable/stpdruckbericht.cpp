@@ -21,6 +21,12 @@ CStpBericht::CStpBericht(CStpLayout& layout)
     m_strTitel = CProgModus::IsLightModus() ? std::string() : stp.m_strName;
 }
 
-void CStpBericht::Aufbauen() { m_strTitel = m_Layout.GetStp().m_strName; }
+void CStpBericht::Aufbauen()
+{
+    const CStp& stp = m_Layout.GetStp();
+    // A list format builds the fixed list of its number.
+    if (stp.m_nFormat > 1000) TestListe(stp.m_nFormat);
+    m_strTitel = CProgModus::IsLightModus() ? std::string() : stp.m_strName;
+}
 
 std::unique_ptr<CStpBericht> CStpLayout::CreateReport() { return std::make_unique<CStpBericht>(*this); }

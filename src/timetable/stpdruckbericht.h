@@ -1,8 +1,9 @@
 #pragma once
 // CStpBericht: the report of a print job of a timetable window. It knows
 // the layout it prints; its pages are drawn by the window's print class
-// (CStpDis), so it builds no lines of its own. Its build step names the
-// report after the format.
+// (CStpDis), so it builds no lines of its own; a list format (numbers
+// above 1000) builds its fixed list. Its build step names the report after
+// the format.
 
 #include <memory>
 

@@ -120,6 +120,25 @@ TEST_F(StpDruckJobTest, RefusedJobsSayWhyAndLeaveTheLayoutAsItWas)
     EXPECT_EQ(m_Dis.GetBericht(), nullptr);
 }
 
+TEST_F(StpDruckJobTest, AListFormatPrintsItsReportThroughTheListPrinting)
+{
+    CStp stp('K', 92);
+    stp.m_strName = "Frei";
+    CStpLayout layout(stp);
+    layout.Build(stp);
+    layout.m_pElement = m_Schule.k1a;
+    CStpDis dis(stp, layout);
+    ASSERT_TRUE(dis.PreparePrintJob());
+    EXPECT_FALSE(dis.DrucktSelbst());
+    std::unique_ptr<CBericht> bericht = dis.BerichtAbgeben();
+    ASSERT_NE(bericht, nullptr);
+    EXPECT_EQ(dynamic_cast<CStpBericht*>(bericht.get()), nullptr);
+    bericht->Erstellen();
+    EXPECT_FALSE(bericht->m_zeilen.empty());
+    dis.EndPrintJob();
+    EXPECT_TRUE(layout.m_apAuswahl.empty());
+}
+
 TEST_F(StpDruckJobTest, TheDeviceDrawsOneSheetPerTimetableAndTheWindowGetsItsLayoutBack)
 {
     CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1b}, m_Schule.hugo}}, 1);
