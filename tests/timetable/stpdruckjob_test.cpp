@@ -230,6 +230,29 @@ TEST_F(StpHtmlJobTest, PagesInMemoryHoldTheEscapedCellsAndNoPrintFollows)
     EXPECT_EQ(m_Layout.m_nFlags & (CStpLayout::kDrucken | CStpLayout::kHtml), 0);
 }
 
+TEST_F(StpHtmlJobTest, AnOverviewIsOnePageWithEveryChosenElement)
+{
+    HtmlTestDienste dienste;
+    dienste.speicher = true;
+    CStp stp('L', 20);
+    StpDruckFormat(stp);
+    stp.m_nZeichenA = stp.m_nZeichenB = 12;  // whole names
+    CStpLayout layout(stp);
+    layout.Build(stp);
+    layout.m_pElement = m_Schule.hugo;
+    CStpDis dis(stp, layout);
+    dis.m_fnDruckWahl = [](CElementPtrListe&, CStpDis::CDruckWahl& wahl) {
+        wahl.bHtml = true;
+        return true;
+    };
+    EXPECT_FALSE(dis.PreparePrintJob());
+    ASSERT_EQ(dienste.seiten.size(), 1U);
+    ASSERT_TRUE(dienste.seiten.contains(".htm"));
+    const std::string& seite = dienste.seiten[".htm"];
+    for (const char* name : {"Hugo", "Maier", "Schmidt"}) EXPECT_NE(seite.find(name), std::string::npos) << name;
+    EXPECT_EQ(layout.m_pElement, m_Schule.hugo);
+}
+
 // The save dialog answers with a file in a temporary folder.
 class HtmlDateiDienste final : public HtmlTestDienste {
 public:
