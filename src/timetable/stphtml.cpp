@@ -20,6 +20,7 @@
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpzeichenoptionen.h"
 #include "timetable/stpzeichnen.h"
 #include "timetable/stpzelle.h"
 
@@ -125,9 +126,10 @@ void HtmlZelleSchreiben(const CSchrift& schrift, std::string_view text, int html
 
 int CStpLayout::GetKopfZeilen(int /*item*/) const
 {
-    // Gap: the second heading line of layouts 20 ('T') and 11 ('W') gets a
-    // table row of its own; both heading lines share one row meanwhile.
-    return 1;
+    const int code = m_nLayoutCode;
+    const bool zweiZeilen = (code == 20 && m_pStp->HatFlag(stpopt::kWochentagZeile)) ||
+                            (code == 11 && m_pStp->HatFlag(stpopt::kWochenKopf));
+    return zweiZeilen ? 2 : 1;
 }
 
 int CStpLayout::GetZeilenFaktor(int /*flags*/) const { return 1; }

@@ -59,6 +59,7 @@ void CStpZeichner::DrawColHeadingTexts(int y)
         const CRect ecke{0, y, m_nKopfBreite, y - m_nKopfHoehe};
         FillHeadingBox(ecke, false);
         HtmlZelle(m_nHtmlKopfZeile, m_nHtmlKopfSpalte);
+        HtmlSpan(m_Layout.GetKopfZeilen(0), 2);
         DrawHeadingText(ecke, text, {}, m_Stp.m_aSchriften[CStp::kBasisSchrift], 0);
     }
     for (int i = 1; i <= m_nSpalten; ++i) DrawColHeading(i, y);
@@ -77,7 +78,9 @@ void CStpZeichner::DrawColHeading(int position, int y)
 {
     const int x = SpaltenX(position);
     const CRect rechteck{x, y, x + m_nZellBreite, y - m_nKopfHoehe};
-    HtmlZelle(m_nHtmlKopfZeile, HtmlSpalte(position));
+    // With two heading lines the headings stand in the lower table row.
+    const int htmlZeile = m_nHtmlKopfZeile + m_Layout.GetKopfZeilen(0) - 1;
+    HtmlZelle(htmlZeile, HtmlSpalte(position));
     FillHeadingBox(rechteck, position == m_Layout.m_nSelSpalte && !Drucken());
     const int index = m_Layout.m_nErsteSpalte + position - 1;
     const auto& bits = m_Layout.m_aKopfBits;
@@ -88,6 +91,7 @@ void CStpZeichner::DrawColHeading(int position, int y)
         if (m_Layout.GetLayoutCode() == 20 && m_Stp.HatFlag(stpopt::kWochentagZeile)) {
             const int zeile = std::clamp(m_Stp.m_nZeilenHoeheF, 1, m_nKopfHoehe);
             DrawWeekdayLine({rechteck.left, rechteck.top, rechteck.right, rechteck.top - zeile}, position);
+            HtmlZelle(htmlZeile, HtmlSpalte(position));
             stunde.top -= zeile;
         }
         DrawWeekHourHeading(stunde, m_Layout.GetStunde(index), true);
@@ -291,6 +295,9 @@ void CStpZeichner::DrawWeekdayLine(const CRect& rechteck, int position)
         ++letzte;
     }
     const CRect box{rechteck.left, rechteck.top, SpaltenX(letzte) + m_nZellBreite, rechteck.bottom};
+    // In HTML the day's cell in the upper heading row spans its hours.
+    HtmlZelle(m_nHtmlKopfZeile, HtmlSpalte(position));
+    HtmlSpan(HtmlSpalte(letzte) - HtmlSpalte(position) + 1, 1);
     FillHeadingBox(box, false);
     DrawHeadingText(box, DayText(slot->m_nTag, 1), {}, m_Stp.m_aSchriften[CStp::kSchriftA + 5], 0x80);
 }

@@ -288,7 +288,7 @@ public:
     // Gap: rows doubled in the HTML table (a marked lesson of the shown
     // timetable splits every grid row into two table rows, and the half
     // cells open their parts from the view's HTML scratch); the table keeps
-    // one table row per grid row meanwhile.
+    // one table row per grid row, the half cells are the cell's two parts.
     // Writes the HTML pages of the elements in m_apAuswahl into the report
     // (which is in HTML mode); false when nothing could be written.
     bool WriteHtml(CListe& bericht);

@@ -28,6 +28,7 @@
 #include "timetable/stpdruckbericht.h"
 #include "timetable/stpdruckgeraet.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpzeichenoptionen.h"
 
 namespace {
 
@@ -237,6 +238,7 @@ TEST_F(StpHtmlJobTest, AnOverviewIsOnePageWithEveryChosenElement)
     CStp stp('L', 20);
     StpDruckFormat(stp);
     stp.m_nZeichenA = stp.m_nZeichenB = 12;  // whole names
+    stp.SetFlag(stpopt::kWochentagZeile, true);
     CStpLayout layout(stp);
     layout.Build(stp);
     layout.m_pElement = m_Schule.hugo;
@@ -250,6 +252,12 @@ TEST_F(StpHtmlJobTest, AnOverviewIsOnePageWithEveryChosenElement)
     ASSERT_TRUE(dienste.seiten.contains(".htm"));
     const std::string& seite = dienste.seiten[".htm"];
     for (const char* name : {"Hugo", "Maier", "Schmidt"}) EXPECT_NE(seite.find(name), std::string::npos) << name;
+    // The weekday line is a heading row of its own, each day over its six
+    // hours; the hours stand in the row below.
+    const std::size_t tag = seite.find("<TD colspan=6 align=center>");
+    ASSERT_NE(tag, std::string::npos);
+    EXPECT_LT(tag, seite.find("</TR>"));
+    EXPECT_GT(seite.find("Mo-1"), seite.find("</TR>"));
     EXPECT_EQ(layout.m_pElement, m_Schule.hugo);
 }
 
