@@ -56,20 +56,46 @@ std::string StpHtmlSeitenDatei(const CListeHtml& html, const std::string& schlue
     return schluessel.empty() ? html.strBasis + ".htm" : html.strBasis + "_" + SicherDateiName(schluessel) + ".htm";
 }
 
-// The element's heading above its table: the format's title fields (or its
-// heading fields) one after another.
+// One heading item in the base font scaled by its percentage.
+std::string StpHtmlKopfStueck(const CStp& stp, int prozent, const std::string& text, bool fett)
+{
+    CSchrift schrift;
+    schrift.CopyScaled(stp.m_aSchriften[CStp::kBasisSchrift], prozent);
+    std::string tag = "<font";
+    if (!schrift.m_sFaceName.empty()) tag += " face=\"" + HtmlMaskiert(schrift.m_sFaceName) + "\"";
+    if (schrift.m_nGroesse > 0) tag += " size=\"" + std::to_string(std::max(1, schrift.m_nGroesse / 30)) + "\"";
+    const std::string inhalt = fett ? "<B>" + HtmlMaskiert(text) + "</B>" : HtmlMaskiert(text);
+    return tag + ">" + inhalt + "</font>";
+}
+
+// The element's heading above its table: the format's title fields from
+// left to right, or the heading fields line by line from the top, each
+// line left to right; the first item bold.
 std::string StpHtmlKopf(const CStp& stp, const CStpLayout& layout)
 {
-    std::vector<std::string> texte;
-    for (const auto& feld : stp.m_aTitelFelder) texte.push_back(feld->GetUeberschriftText(layout));
+    struct Stueck {
+        int zeile;  // larger stands higher
+        int x;
+        int prozent;
+        std::string text;
+    };
+    std::vector<Stueck> stuecke;
+    for (const auto& feld : stp.m_aTitelFelder) stuecke.push_back({0, feld->m_nX, feld->m_nProzent, feld->GetUeberschriftText(layout)});
     if (stp.m_aTitelFelder.empty()) {
-        for (const CStpKopfFeld& feld : stp.m_aKopfFelder) texte.push_back(layout.KopfFeldText(feld.text));
+        for (const CStpKopfFeld& feld : stp.m_aKopfFelder) {
+            stuecke.push_back({feld.position.y, feld.position.x, feld.prozent, layout.KopfFeldText(feld.text)});
+        }
     }
-    if (texte.empty() && layout.m_pElement != nullptr) texte.push_back(layout.m_pElement->m_strName);
+    if (stuecke.empty() && layout.m_pElement != nullptr) stuecke.push_back({0, 0, 100, layout.m_pElement->m_strName});
+    std::stable_sort(stuecke.begin(), stuecke.end(),
+                     [](const Stueck& a, const Stueck& b) { return a.zeile != b.zeile ? a.zeile > b.zeile : a.x < b.x; });
     std::string aus;
-    for (const std::string& text : texte) {
-        if (text.empty()) continue;
-        aus += (aus.empty() ? "<B>" + HtmlMaskiert(text) + "</B>" : "&nbsp;" + HtmlMaskiert(text));
+    const Stueck* vorher = nullptr;
+    for (const Stueck& stueck : stuecke) {
+        if (stueck.text.empty()) continue;
+        if (vorher != nullptr) aus += stueck.zeile == vorher->zeile ? "&nbsp;" : "<BR>";
+        aus += StpHtmlKopfStueck(stp, stueck.prozent, stueck.text, vorher == nullptr);
+        vorher = &stueck;
     }
     return aus.empty() ? aus : aus + "\n<BR>\n";
 }

@@ -209,6 +209,8 @@ TEST_F(StpHtmlJobTest, PagesInMemoryHoldTheEscapedCellsAndNoPrintFollows)
     HtmlTestDienste dienste;
     dienste.speicher = true;
     m_Schule.de->m_strName = "D<E";
+    // Heading fields: a line of the school's text above the element's name.
+    m_Stp.m_aKopfFelder = {{"", 100, {0, 0}}, {"Schule <A>", 100, {0, 40}}};
     // Period headings show their times on two lines.
     TheZeitraster().SetStundenDefZeiten(1, 8, 0, 8, 45);
     m_Stp.m_nKopfArt = 2;
@@ -224,6 +226,9 @@ TEST_F(StpHtmlJobTest, PagesInMemoryHoldTheEscapedCellsAndNoPrintFollows)
     // The double period is one cell over two rows.
     EXPECT_NE(seite.find("rowspan=2"), std::string::npos);
     EXPECT_EQ(dienste.seiten["_1a.htm"].find("D&lt;E"), std::string::npos);
+    const std::size_t kopf = seite.find("<B>Schule &lt;A&gt;</B></font><BR><font");
+    ASSERT_NE(kopf, std::string::npos);
+    EXPECT_LT(kopf, seite.find("Klasse &lt;1b&gt; &amp; Co"));
     // A heading's second line stays in its cell after a break.
     EXPECT_NE(seite.find("8.00</font><BR>"), std::string::npos);
     // The layout is the window's again.
