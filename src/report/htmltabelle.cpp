@@ -13,7 +13,7 @@ std::string HtmlTabAusrichtung(int wert)
     return " align=center";
 }
 
-// A piece's text escaped once; a piece whose blanks break the line gets
+// A fragment's text escaped once; a fragment whose blanks break the line gets
 // the writer's own "<BR>" in their place.
 std::string HtmlTabText(const CHtmlText& text)
 {
@@ -268,7 +268,7 @@ std::string CHtmlTabelle::Texte(const CHtmlTeil& teil, bool erweitert) const
         }
         return aus;
     }
-    // Each piece in a nested cell of its own, a new row per line.
+    // Each fragment in a nested cell of its own, a new row per line.
     aus = std::string("<TABLE") + (m_Format.bGanzeBreite ? " width=\"100%\"" : "") + "><TR>";
     const int prozent = m_nMaxPosition > 0 ? 100 / m_nMaxPosition : 0;
     for (std::size_t i = 0; i < teil.texte.size(); ++i) {

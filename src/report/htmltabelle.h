@@ -6,8 +6,8 @@
 // gives the whole table as HTML. One HTML output runs at a time, so there
 // is one table for the program (TheHtmlTabelle).
 //
-// Every text piece is data and is escaped when it is written; the line
-// breaks between pieces and the table markup are the writer's own.
+// Every text fragment is data and is escaped when it is written; the line
+// breaks between fragments and the table markup are the writer's own.
 
 #include <array>
 #include <cstdint>
@@ -20,7 +20,7 @@
 
 class CListe;
 
-// One text piece of a cell part: pieces with the same line number stand
+// One text fragment of a cell part: fragments with the same line number stand
 // on one line.
 struct CHtmlText {
     std::string strText;
@@ -67,7 +67,7 @@ struct CHtmlTabellenFormat {
     int nPeriodenBreite = 0;
     int nPeriodenHoehe = 0;
     int nPeriodenAusrichtung = 2;
-    bool bErweitert = false;         // each piece in its own nested cell with its background
+    bool bErweitert = false;         // each fragment in its own nested cell with its background
     bool bGanzeBreite = false;
     bool bUmbruch = true;            // line wrap allowed
     bool bFormatFaerbt = false;      // the format colours its cells itself
@@ -95,7 +95,7 @@ public:
     CHtmlZelle* SetZelle(int zeile, int spalte);
     // Splits the current cell: the texts go to part `teil` of `teile`.
     void SetTeil(int teil, int teile);
-    // Appends a piece to the current cell's active part; empty texts and
+    // Appends a fragment to the current cell's active part; empty texts and
     // texts without a current cell are ignored.
     void AddText(const CSchrift* schrift, std::string_view text, int zeile, int position,
                  std::optional<std::uint32_t> elementFarbe, int flags);

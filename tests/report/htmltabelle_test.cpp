@@ -1,6 +1,6 @@
 // The HTML table of lists and timetables: cells, spans cut at the table's
 // edge and at group starts, covered cells, parts, line breaks between
-// pieces and escaping of every text piece.
+// fragments and escaping of every text fragment.
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST_F(HtmlTabelleTest, SpansCoverTheirNeighboursUpToTheEdgeOrAGroupStart)
     EXPECT_FALSE(m_Tabelle.IsAktiv());
 }
 
-TEST_F(HtmlTabelleTest, PiecesAreEscapedAndOnlyTheWritersBreaksAreMarkup)
+TEST_F(HtmlTabelleTest, FragmentsAreEscapedAndOnlyTheWritersBreaksAreMarkup)
 {
     CSchrift fett;
     fett.m_sFaceName = "Ar\"ial";
@@ -72,7 +72,7 @@ TEST_F(HtmlTabelleTest, PiecesAreEscapedAndOnlyTheWritersBreaksAreMarkup)
     m_Tabelle.AddText(nullptr, "", 0, 0, std::nullopt, 0);
     const std::string html = m_Tabelle.Write();
     EXPECT_NE(html.find("face=\"Ar&quot;ial\""), std::string::npos);
-    // Bold only for the first piece; pieces of one line side by side, a new
+    // Bold only for the first fragment; fragments of one line side by side, a new
     // line after the writer's own break.
     EXPECT_NE(html.find("<B>&lt;b&gt;Mo&lt;/b&gt;</B></font>&nbsp;&nbsp;"), std::string::npos);
     EXPECT_NE(html.find("08:00</font><BR>"), std::string::npos);
