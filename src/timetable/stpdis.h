@@ -145,7 +145,7 @@ public:
     bool ChoosePrintElements();
     // With kAuswahlSetzen: the layout state is saved, the layout takes the
     // format's date range and scrolls to row 1, column 1. Without it: the
-    // saved state comes back and the format takes the layout's range back.
+    // saved state comes back, the format's range too.
     static constexpr int kAuswahlSetzen = 1;
     void SetPrintSelection(int flags);
     // The end of a job: the page table is emptied and, when the layout was
@@ -181,6 +181,7 @@ private:
         int nBreite = 0, nHoehe = 0, nErsteSpalte = 1, nErsteZeile = 1;
         int nVonTag = 0, nBisTag = 0;
         std::vector<CStpEl*> apAuswahl;
+        int nStpVonTag = 0, nStpBisTag = 0;  // the format's own range
         bool bGesetzt = false;  // a job's selection is in force
     };
     CLayoutZustand m_Gespeichert;

@@ -181,7 +181,8 @@ void CStpDis::SetPrintSelection(int flags)
         if (!z.bGesetzt) {
             z = {m_Layout.m_pElement, m_Layout.m_nSpalten, m_Layout.m_nZeilen, m_Layout.m_nSpaltenProSeite,
                  m_Layout.m_nZeilenProSeite, m_Layout.m_nBreite, m_Layout.m_nHoehe, m_Layout.m_nErsteSpalte,
-                 m_Layout.m_nErsteZeile, m_Layout.m_nVonTag, m_Layout.m_nBisTag, m_Layout.m_apAuswahl, true};
+                 m_Layout.m_nErsteZeile, m_Layout.m_nVonTag, m_Layout.m_nBisTag, m_Layout.m_apAuswahl,
+                 m_Stp.m_nVonTag, m_Stp.m_nBisTag, true};
         }
         if (m_Stp.m_nVonTag > 0) m_Layout.SetZeitbereich(m_Stp.m_nVonTag, m_Stp.m_nBisTag);
         m_Layout.m_nErsteZeile = 1;
@@ -200,10 +201,10 @@ void CStpDis::SetPrintSelection(int flags)
     m_Layout.m_nErsteZeile = z.nErsteZeile;
     m_Layout.m_apAuswahl = z.apAuswahl;
     if (z.nVonTag > 0) m_Layout.SetZeitbereich(z.nVonTag, z.nBisTag);
-    if (m_Layout.m_nVonTag > 0) {
-        m_Stp.m_nVonTag = m_Layout.m_nVonTag;
-        m_Stp.m_nBisTag = m_Layout.m_nBisTag;
-    }
+    // The format keeps its own stored range: the window's shown range is
+    // not written into it.
+    m_Stp.m_nVonTag = z.nStpVonTag;
+    m_Stp.m_nBisTag = z.nStpBisTag;
     z = {};
 }
 

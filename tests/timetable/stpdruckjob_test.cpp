@@ -144,6 +144,11 @@ TEST_F(StpDruckJobTest, TheDeviceDrawsOneSheetPerTimetableAndTheWindowGetsItsLay
 {
     CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1b}, m_Schule.hugo}}, 1);
     koppschule::Platziere(unt, 0, TheZeitraster().GetStundenNr(2, 3));
+    // The window shows one week of the format's year.
+    const int stpVon = m_Stp.m_nVonTag;
+    const int stpBis = m_Stp.m_nBisTag;
+    const int woche = testenv::Datum(20240916).GetTag();
+    m_Layout.SetZeitbereich(woche, woche + 4);
     m_Layout.m_nErsteZeile = 2;
     m_Layout.m_nZeilenProSeite = 3;
     const int spalten = m_Layout.m_nSpalten;
@@ -178,6 +183,10 @@ TEST_F(StpDruckJobTest, TheDeviceDrawsOneSheetPerTimetableAndTheWindowGetsItsLay
 
     m_Dis.EndPrintJob();
     EXPECT_EQ(neuGezeichnet, 1);
+    // The window's week stays shown; the format keeps its year.
+    EXPECT_EQ(m_Layout.m_nVonTag, woche);
+    EXPECT_EQ(m_Stp.m_nVonTag, stpVon);
+    EXPECT_EQ(m_Stp.m_nBisTag, stpBis);
     EXPECT_EQ(m_Layout.m_pElement, m_Schule.k1a);
     EXPECT_EQ(m_Layout.m_nErsteZeile, 2);
     EXPECT_EQ(m_Layout.m_nZeilenProSeite, 3);
