@@ -40,6 +40,7 @@ void CStp::ClearFeldListen()
     m_apViews.clear();
     for (FeldListe* liste : {&m_aKlaFelder, &m_aLeFelder, &m_aAndereFelder, &m_aTitelFelder}) ClearFeldListe(*liste);
     m_pBild.reset();
+    m_pDruckListe.reset();
 }
 
 void CStp::CopyFeldListe(FeldListe& ziel, const FeldListe& quelle)

@@ -27,6 +27,7 @@
 #include "base/seitenlayout.h"
 #include "document/fenster.h"
 #include "model/daten.h"
+#include "model/elementptrliste.h"
 #include "timetable/stpfeld.h"
 
 class CSchriftKontext;
@@ -364,6 +365,10 @@ public:
     std::array<int, 3> m_aGespeichert{};
     std::array<int, 2> m_aZaehler{2, 2};  // a stored 0 is read as 2
     int m_nLetzterWert = 0;
+
+    // Printing from the timetable window: the elements chosen for printing
+    // (made on first use; its kind letter is the kind they were chosen for).
+    std::unique_ptr<CElementPtrListe> m_pDruckListe;
 
 private:
     std::unique_ptr<CBild> m_pBild;

@@ -15,6 +15,7 @@
 #include "report/druckkopffussdruck.h"
 #include "report/zeichenflaeche.h"
 #include "timetable/stp.h"
+#include "timetable/stpdruckbericht.h"
 #include "timetable/stplayout.h"
 
 namespace {
@@ -82,6 +83,12 @@ int CStpDis::BeginDruck(CZeichenflaeche& flaeche, const CGeraetMasse& geraet)
     kopfFuss.Begin(basis, 0);
     kopfFuss.SetUeberschriftSchrift(basis);
     kopfFuss.m_bDruckAktiv = 1;
+    // The header names the period and the date range of the layout.
+    if (m_Layout.m_nVonTag > 0) {
+        const CTageSpanne spanne{m_Layout.m_nVonTag, m_Layout.m_nBisTag};
+        kopfFuss.SetPeriodenText(&spanne);
+        kopfFuss.SetZeitraumText(&spanne);
+    }
 
     m_nSeiten = 0;
     m_nLegendenSeiten = 0;

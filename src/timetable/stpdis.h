@@ -7,17 +7,22 @@
 // overviews (20 to 30) are cut into column and row bands, with legend
 // sheets of their own. The blocks are lists of the view's CListe that the
 // layout fills.
-// Gap: printing from the timetable window fills the print array and calls
-// BeginDruck, DruckSeite and EndDruck in its print steps.
+// A print job of the timetable window (stpdis_job.cpp) chooses the
+// elements, fills the print array and hands a CStpBericht to the report
+// view, whose device (stpdruckgeraet.h) calls BeginDruck, DruckSeite and
+// EndDruck.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "base/geometrie.h"
 #include "report/liste.h"
 
+class CElementPtrListe;
 class CStp;
+class CBericht;
 class CStpEl;
 class CStpLayout;
 class CZeichenflaeche;
@@ -117,6 +122,48 @@ public:
     // The view's list: legend, abbreviation and lesson blocks.
     CListe m_Liste;
 
+    // ---- Print jobs of the timetable window (stpdis_job.cpp) ----------------
+    // What the print choice returns.
+    struct CDruckWahl {
+        bool bHtml = false;        // HTML output chosen
+        bool bTrennlinie = false;  // separator line between morning and afternoon
+    };
+    // The print choice over the format's print element list (set by the
+    // window; `html` preselects HTML); false when cancelled. Without one
+    // every job goes ahead with the list as it is.
+    std::function<bool(CElementPtrListe& liste, CDruckWahl& wahl)> m_fnDruckWahl;
+    // Repaints the window after an HTML output.
+    std::function<void()> m_fnNeuZeichnen;
+    // Minute mode refuses format 92 (message 10052); false then.
+    bool CheckPrintFormat() const;
+    // Message 10052 check, the report, the job number and the element
+    // choice; true when the job goes on to print or preview (the report is
+    // then ready in m_pBericht). An HTML output is written here and ends the
+    // job (false).
+    bool PreparePrintJob();
+    // The print choice and the print selection (see PreparePrintJob).
+    bool ChoosePrintElements();
+    // With kAuswahlSetzen: the layout state is saved, the layout takes the
+    // format's date range and scrolls to row 1, column 1. Without it: the
+    // saved state comes back, the format's range too.
+    static constexpr int kAuswahlSetzen = 1;
+    void SetPrintSelection(int flags);
+    // The end of a job: the page table is emptied and, when the layout was
+    // printing, its state is restored and the views are told.
+    void EndPrintJob();
+    // The report of the job; the report view takes it.
+    // The report of the job (a CStpBericht; the list report of formats 91,
+    // 92 and 94); the report view takes it.
+    [[nodiscard]] std::unique_ptr<CBericht> BerichtAbgeben();
+    [[nodiscard]] CBericht* GetBericht() const { return m_pBericht.get(); }
+    // Whether the job's pages are drawn by this class (format numbers up to
+    // 30) rather than by the list printing.
+    [[nodiscard]] bool DrucktSelbst() const;
+    // Set by callers that print without asking; cleared after every job.
+    bool m_bOhneDruckDialog = false;
+    int m_nJobNummer = 0;
+
+
 private:
     [[nodiscard]] int SeitenBreite() const;
     [[nodiscard]] int SeitenHoehe() const;
@@ -126,6 +173,19 @@ private:
     // The painter takes the page layout's drawing origin.
     void Ursprung(CZeichenflaeche& flaeche) const;
     void MinutenSeite(int seite, int eintrag);
+
+    // The layout as the window showed it before a job.
+    struct CLayoutZustand {
+        CStpEl* pElement = nullptr;
+        int nSpalten = 0, nZeilen = 0, nSpaltenProSeite = 0, nZeilenProSeite = 0;
+        int nBreite = 0, nHoehe = 0, nErsteSpalte = 1, nErsteZeile = 1;
+        int nVonTag = 0, nBisTag = 0;
+        std::vector<CStpEl*> apAuswahl;
+        int nStpVonTag = 0, nStpBisTag = 0;  // the format's own range
+        bool bGesetzt = false;  // a job's selection is in force
+    };
+    CLayoutZustand m_Gespeichert;
+    std::unique_ptr<CBericht> m_pBericht;
 
     CStp& m_Stp;
     CStpLayout& m_Layout;

@@ -16,6 +16,7 @@
 #include "model/vertretungsdienste.h"
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
+#include "timetable/stphtml.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpzeichenoptionen.h"
 #include "timetable/stpzeichnen.h"
@@ -179,11 +180,12 @@ int CStpFeld::Draw(CStpLayout& layout, const CRect& rechteck)
                          std::max(z.bottom, rechteck.bottom)};
         if (drucken) schrift.SetFlag(CSchrift::kFarbe, false);
         if (!text.empty() && !layout.m_bMessen && !html) schrift.DrawText(kontext, ganz, text, 0x96);
-        // Gap: the HTML writer takes the field's text here once it writes
-        // timetables.
+        if (!layout.m_bMessen) HtmlZelleSchreiben(schrift, text, m_nHtmlZeile, m_nHtmlSpalte, &zelle, 0);
         return ergebnis;
     }
     if (text.empty()) return ergebnis;
+    // The HTML cell takes every field's text, also one that does not fit.
+    if (!layout.m_bMessen) HtmlZelleSchreiben(schrift, text, m_nHtmlZeile, m_nHtmlSpalte, &zelle, 0);
 
     if (m_nBreite == 0) m_nBreite = 5 * schrift.m_nZeichenBreite;
     const int breite = m_nBreite;

@@ -22,6 +22,7 @@
 #include "report/zeichenflaeche.h"
 #include "timetable/klassengruppe.h"
 #include "timetable/stp.h"
+#include "timetable/stphtml.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpzeichenoptionen.h"
 #include "timetable/stpzeichnen.h"
@@ -57,6 +58,8 @@ void CStpZeichner::DrawColHeadingTexts(int y)
         if (m_Stp.HatFlag(stpopt::kEckeDatum)) text = LinguaText(6056, 1);
         const CRect ecke{0, y, m_nKopfBreite, y - m_nKopfHoehe};
         FillHeadingBox(ecke, false);
+        HtmlZelle(m_nHtmlKopfZeile, m_nHtmlKopfSpalte);
+        HtmlSpan(m_Layout.GetKopfZeilen(0), 2);
         DrawHeadingText(ecke, text, {}, m_Stp.m_aSchriften[CStp::kBasisSchrift], 0);
     }
     for (int i = 1; i <= m_nSpalten; ++i) DrawColHeading(i, y);
@@ -75,6 +78,9 @@ void CStpZeichner::DrawColHeading(int position, int y)
 {
     const int x = SpaltenX(position);
     const CRect rechteck{x, y, x + m_nZellBreite, y - m_nKopfHoehe};
+    // With two heading lines the headings stand in the lower table row.
+    const int htmlZeile = m_nHtmlKopfZeile + m_Layout.GetKopfZeilen(0) - 1;
+    HtmlZelle(htmlZeile, HtmlSpalte(position));
     FillHeadingBox(rechteck, position == m_Layout.m_nSelSpalte && !Drucken());
     const int index = m_Layout.m_nErsteSpalte + position - 1;
     const auto& bits = m_Layout.m_aKopfBits;
@@ -85,6 +91,7 @@ void CStpZeichner::DrawColHeading(int position, int y)
         if (m_Layout.GetLayoutCode() == 20 && m_Stp.HatFlag(stpopt::kWochentagZeile)) {
             const int zeile = std::clamp(m_Stp.m_nZeilenHoeheF, 1, m_nKopfHoehe);
             DrawWeekdayLine({rechteck.left, rechteck.top, rechteck.right, rechteck.top - zeile}, position);
+            HtmlZelle(htmlZeile, HtmlSpalte(position));
             stunde.top -= zeile;
         }
         DrawWeekHourHeading(stunde, m_Layout.GetStunde(index), true);
@@ -97,6 +104,7 @@ void CStpZeichner::DrawRowHeading(int position, int x)
 {
     const int y = ZeilenY(position);
     const CRect rechteck{x, y, x + m_nKopfBreite, y - m_nZellHoehe};
+    HtmlZelle(HtmlZeile(position), m_nHtmlKopfSpalte);
     FillHeadingBox(rechteck, position == m_Layout.m_nSelZeile && !Drucken());
     const int index = m_Layout.m_nErsteZeile + position - 1;
     const auto& bits = m_Layout.m_aKopfBits;
@@ -142,8 +150,11 @@ void CStpZeichner::DrawHeadingText(const CRect& rechteck, const std::string& tex
         gezeigt = alternative;
     }
     if (gezeigt.empty()) return;
-    // Gap: the heading's HTML cell ("<BR>" before a continuation line) is
-    // written here once the HTML writer takes timetables.
+    // The lines of one heading form one HTML cell: a continuation line
+    // (flag bit 31) starts a new line there.
+    if (!m_Layout.m_bMessen) {
+        HtmlZelleSchreiben(schrift, gezeigt, 1, 1, nullptr, (flags & static_cast<int>(0x80000000U)) != 0 ? kHtmlNeueZeile : 0);
+    }
     if (m_Layout.m_bMessen || (m_Layout.m_nFlags & CStpLayout::kHtml) != 0) return;
     schrift.DrawText(m_Flaeche, innen, gezeigt, ausrichtung | (flags & 0x7FFFFFFF));
 }
@@ -284,6 +295,9 @@ void CStpZeichner::DrawWeekdayLine(const CRect& rechteck, int position)
         ++letzte;
     }
     const CRect box{rechteck.left, rechteck.top, SpaltenX(letzte) + m_nZellBreite, rechteck.bottom};
+    // In HTML the day's cell in the upper heading row spans its hours.
+    HtmlZelle(m_nHtmlKopfZeile, HtmlSpalte(position));
+    HtmlSpan(HtmlSpalte(letzte) - HtmlSpalte(position) + 1, 1);
     FillHeadingBox(box, false);
     DrawHeadingText(box, DayText(slot->m_nTag, 1), {}, m_Stp.m_aSchriften[CStp::kSchriftA + 5], 0x80);
 }

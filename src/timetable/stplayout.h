@@ -35,6 +35,7 @@ class CSchriftKontext;
 class CStp;
 class CStpEl;
 class CStpFeld;
+class CStpBericht;
 class CStpMinutenSkala;
 class CStpZelle;
 class CUnt;
@@ -314,6 +315,24 @@ public:
     // and its lines (teacher/subject/room, classes, time, text).
     std::vector<SStpTextGruppe> FussnotenGruppen();
     CStpFussnoten m_Fussnoten;
+    // ---- Printing and HTML output (stpdruckbericht.cpp, stphtml*.cpp) -------
+    // The report object of a print job over this layout.
+    [[nodiscard]] std::unique_ptr<CStpBericht> CreateReport();
+    // Heading lines of the HTML table (item 0: before the first row, 1: in
+    // a row-block gap) and the table positions a grid column takes (flag 2:
+    // the single count).
+    [[nodiscard]] int GetKopfZeilen(int item) const;
+    [[nodiscard]] int GetZeilenFaktor(int flags) const;
+    // Gap: rows doubled in the HTML table (a marked lesson of the shown
+    // timetable splits every grid row into two table rows, and the half
+    // cells open their parts from the view's HTML scratch); the table keeps
+    // one table row per grid row, the half cells are the cell's two parts.
+    // Writes the HTML pages of the elements in m_apAuswahl into the report
+    // (which is in HTML mode); false when nothing could be written.
+    bool WriteHtml(CListe& bericht);
+    // Starts HTML output on the report (the file choice), writes the pages
+    // and ends the output; 0 when written, 1 when cancelled or failed.
+    int ExportHtml(CListe& bericht);
 
     // ---- Lists and cells, read ------------------------------------------------
     [[nodiscard]] int GetLayoutCode() const { return m_nLayoutCode; }
@@ -495,8 +514,6 @@ public:
     [[nodiscard]] std::string GetDateText(int tag) const;
 
     // Grid positions in the HTML table and the printout.
-    [[nodiscard]] int GetKopfZeilen(int eintrag) const;
-    [[nodiscard]] int GetZeilenFaktor(int flags) const;
     [[nodiscard]] int GetTabellenZeile(int zeile) const;
     [[nodiscard]] int GetTabellenSpalte(int spalte) const;
 

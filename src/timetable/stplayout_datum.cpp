@@ -186,23 +186,6 @@ std::string CStpLayout::GetDateText(int tag) const
     return {};
 }
 
-int CStpLayout::GetKopfZeilen(int eintrag) const
-{
-    int zeilen = 1;
-    const bool wochentage = m_pStp->HatFlag(stpopt::kWochentagZeile);
-    const bool wochenKopf = m_pStp->HatFlag(stpopt::kWochenKopf);
-    if ((m_nLayoutCode == 20 && wochentage) || (m_nLayoutCode == 11 && wochenKopf)) zeilen = 2;
-    const bool doppelt = m_pStp->HatFlag(CStp::kMarkierte) && (m_nFlags & kHtml) != 0 && !IsMinutenStundenplan();
-    if ((m_nFlags & kZeitQuer) != 0 && doppelt && eintrag % 4 == 0) ++zeilen;
-    return zeilen;
-}
-
-int CStpLayout::GetZeilenFaktor(int flags) const
-{
-    const bool doppelt = m_pStp->HatFlag(CStp::kMarkierte) && (m_nFlags & kHtml) != 0 && !IsMinutenStundenplan();
-    return (m_nFlags & kZeitLaengs) != 0 && doppelt && (flags & 2) == 0 ? 2 : 1;
-}
-
 int CStpLayout::GetTabellenZeile(int zeile) const
 {
     // Gap: the breaks the view's break table counts before the row are
@@ -213,7 +196,5 @@ int CStpLayout::GetTabellenZeile(int zeile) const
 
 int CStpLayout::GetTabellenSpalte(int spalte) const
 {
-    const bool doppelt = (m_nFlags & kZeitQuer) != 0 && m_pStp->HatFlag(CStp::kMarkierte) && (m_nFlags & kHtml) != 0 &&
-                         !IsMinutenStundenplan();
-    return 1 + (doppelt ? 2 * spalte - 1 : spalte);
+    return GetZeilenFaktor(0) + spalte;
 }

@@ -13,6 +13,7 @@
 #include "model/untstd.h"
 #include "report/zeichenflaeche.h"
 #include "timetable/stp.h"
+#include "timetable/stphtml.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpzeichenoptionen.h"
 #include "timetable/stpzelle.h"
@@ -231,7 +232,9 @@ void CStpZeichner::DrawColBlockGaps()
         if (!SpaltenBlockStart(i)) continue;
         const int x = SpaltenX(i) - m_nKopfBreite;
         FillHeading({x, -m_nKopfHoehe, x + m_nKopfBreite, -m_nHoehe}, kFuellKopf);
+        m_nHtmlKopfSpalte = HtmlSpalte(i) - 1;
         DrawRowHeadingTexts(x);
+        m_nHtmlKopfSpalte = 1;
         DrawColLine(x, 0, -m_nHoehe);
         DrawColLine(x + m_nKopfBreite, 0, -m_nHoehe);
     }
@@ -243,7 +246,9 @@ void CStpZeichner::DrawRowBlockGaps()
         if (!ZeilenBlockStart(l)) continue;
         const int y = ZeilenY(l) + m_nKopfHoehe;
         FillHeading({0, y, m_nBreite, y - m_nKopfHoehe}, kFuellKopf);
+        m_nHtmlKopfZeile = HtmlZeile(l) - m_Layout.GetKopfZeilen(1);
         DrawColHeadingTexts(y);
+        m_nHtmlKopfZeile = 1;
         DrawSubHeadLine(y);
         DrawRowLine(y, 0, m_nBreite);
         DrawRowLine(y - m_nKopfHoehe, 0, m_nBreite);
@@ -274,7 +279,13 @@ void CStpZeichner::ZelleZeichnen(int i, int l, int pass)
     if (m_bZweiterDurchgang && (zelle->m_nVerbund & (CStpZelle::kVerwandt | CStpZelle::kAusgewaehlt)) == 0) return;
     zelle->m_Rechteck = rechteck;
     if ((zelle->m_nVerbund & CStpZelle::kVerwandt) != 0) m_bHatMarkierte = true;
-    // Gap: HTML cells are opened here once the HTML writer takes timetables.
+    const bool html = HtmlAusgabeLaeuft() && !m_bZweiterDurchgang;
+    if (html) {
+        HtmlZelle(HtmlZeile(l), HtmlSpalte(i));
+        if (zelle->m_nSpanne > 1 && (zelle->m_nVerbund & (CStpZelle::kDecktFolgende1 | CStpZelle::kDecktFolgende2)) != 0) {
+            HtmlSpan(zelle->m_nSpanne, (zelle->m_nVerbund & CStpZelle::kDecktFolgende2) != 0 ? 1 : 2);
+        }
+    }
     const int haelften = zelle->ClassifyHalves();
     const bool halb = (haelften & (CStpZelle::kHalbErste | CStpZelle::kHalbZweite)) != 0 &&
                       (haelften & CStpZelle::kHalbGanz) == 0;
@@ -299,7 +310,10 @@ void CStpZeichner::ZelleZeichnen(int i, int l, int pass)
     zelle->m_pErsteHaelfte->m_nFussnote = ersteFussnote;
     zelle->m_pZweiteHaelfte->m_nVerbund = zelle->m_nVerbund;
     zelle->m_pErsteHaelfte->m_nVerbund = zelle->m_nVerbund;
+    // In HTML the halves are the cell's two parts, the first half first.
+    if (html) HtmlTeil(2, 2);
     DrawCell(*zelle->m_pZweiteHaelfte, rechteck, pass, 2);
+    if (html) HtmlTeil(1, 2);
     DrawCell(*zelle->m_pErsteHaelfte, rechteck, pass, 1);
 }
 
@@ -543,7 +557,12 @@ void CStpZeichner::DrawDateTexts()
                 ++ende;
             }
             const std::string inhalt = text(erste->m_Datum);
-            if (!inhalt.empty()) {
+            if (!inhalt.empty() && HtmlAusgabeLaeuft()) {
+                // The run's cell carries the text, its blanks as line breaks.
+                HtmlZelle(laengs ? HtmlZeile(b) : HtmlZeile(a), laengs ? HtmlSpalte(a) : HtmlSpalte(b));
+                HtmlSpan(ende - b + 1, laengs ? 2 : 1);
+                HtmlZelleSchreiben(schrift, inhalt, 0, 0, nullptr, kHtmlLeerUmbruch);
+            } else if (!inhalt.empty()) {
                 CRect box = laengs ? CRect{SpaltenX(a), ZeilenY(b), SpaltenX(a) + m_nZellBreite, ZeilenY(ende) - m_nZellHoehe}
                                    : CRect{SpaltenX(b), ZeilenY(a), SpaltenX(ende) + m_nZellBreite, ZeilenY(a) - m_nZellHoehe};
                 box.left = std::max(box.left, m_nKopfBreite);

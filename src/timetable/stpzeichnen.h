@@ -169,4 +169,11 @@ private:
     int m_nHoehe = 0;
     int m_nW1 = 1;
     int m_nKopfPass = 0;  // 1 column headings, 2 row headings
+    // HTML table positions (stpzeichnen_html.cpp): the table row of drawn
+    // row l and the table column of drawn column i; the heading row and
+    // column the heading painters write into (1, or a block gap's).
+    [[nodiscard]] int HtmlZeile(int l) const;
+    [[nodiscard]] int HtmlSpalte(int i) const;
+    int m_nHtmlKopfZeile = 1;
+    int m_nHtmlKopfSpalte = 1;
 };

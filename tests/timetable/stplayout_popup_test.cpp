@@ -332,19 +332,19 @@ TEST_F(StpLayoutPopupTest, SelectedDayTextOnlyForAShownWeek)
     EXPECT_EQ(text, TheZeitraster().GetStunde(PopupSlot(2, 3))->m_strName + " 17.9.24");
 }
 
-TEST_F(StpLayoutPopupTest, TablePositionsWithDoubledRows)
+TEST_F(StpLayoutPopupTest, TablePositionsFollowTheHtmlTable)
 {
     CStp stp('K', 1);
     auto layout = Plan(stp, m_Schule.k1a);
     EXPECT_EQ(layout->GetTabellenZeile(2), 3);
-    // Marked lessons in HTML output: every period takes two table rows.
+    EXPECT_EQ(layout->GetTabellenSpalte(2), 3);
+    // The HTML table keeps one table row per grid row, also with marked
+    // lessons (their half cells are the cell's two parts).
     stp.SetFlag(CStp::kMarkierte, true);
-    EXPECT_EQ(layout->GetTabellenZeile(2), 3);
     layout->m_nFlags |= CStpLayout::kHtml;
-    EXPECT_EQ(layout->GetZeilenFaktor(0), 2);
-    EXPECT_EQ(layout->GetZeilenFaktor(2), 1);
+    EXPECT_EQ(layout->GetZeilenFaktor(0), 1);
     EXPECT_EQ(layout->GetTabellenZeile(1), 2);
-    EXPECT_EQ(layout->GetTabellenZeile(2), 4);
+    EXPECT_EQ(layout->GetTabellenZeile(2), 3);
     EXPECT_EQ(layout->GetTabellenSpalte(2), 3);
 }
 

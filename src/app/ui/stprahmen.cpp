@@ -68,6 +68,17 @@ public:
     {
         return m_pSicht ? m_pSicht->BefehlFrei(id) : std::nullopt;
     }
+    // Print and preview of the window go to its view.
+    bool Drucken() override
+    {
+        if (m_pSicht && !m_pSicht->IsFormatWeg()) m_pSicht->FilePrint();
+        return true;
+    }
+    bool Vorschau() override
+    {
+        if (m_pSicht && !m_pSicht->IsFormatWeg()) m_pSicht->FilePrintPreview();
+        return true;
+    }
     void FokusErhalten() override
     {
         if (m_pSicht) m_pSicht->FokusErhalten();

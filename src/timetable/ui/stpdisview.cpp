@@ -202,15 +202,20 @@ bool CStpDisView::Befehl(int id)
         return true;
     }
     if (PopupBefehl(id)) return true;
-    // Gap: the HTML copy runs the print preview, which the printing brings.
-    return id == kHtmlKopieren;
+    switch (id) {
+    case kHtmlKopieren: CopyAsHtml(); return true;
+    case kDrucken: FilePrint(); return true;
+    case kDirektDrucken: DruckAusfuehren(false, true); return true;
+    case kVorschau: FilePrintPreview(); return true;
+    default: return false;
+    }
 }
 
 std::optional<bool> CStpDisView::BefehlFrei(int id) const
 {
     if (m_bFormatWeg) return std::nullopt;
     if (id == kNormalform) return m_pLayout->GetLayoutCode() < 11 && !(m_fnMaximiert && m_fnMaximiert());
-    if (id == kHtmlKopieren) return true;
+    if (id == kHtmlKopieren || id == kDrucken || id == kDirektDrucken || id == kVorschau) return true;
     return PopupBefehlFrei(id);
 }
 

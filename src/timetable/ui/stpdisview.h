@@ -22,6 +22,7 @@ class CStp;
 class CStpDis;
 class CStpEl;
 class CStpLayout;
+class CReportView;
 
 class CStpDisView final : public QWidget, public IHDocAnsicht {
     Q_OBJECT
@@ -104,6 +105,20 @@ public:
     [[nodiscard]] std::unique_ptr<QMenu> KontextMenue();
     // Shows the popup menu at a screen point and runs the command chosen.
     void ShowContextMenu(const QPoint& punkt);
+    // ---- Printing, preview and HTML copy (stpdisview_druck.cpp) -----------
+    static constexpr int kDrucken = 57607;
+    static constexpr int kDirektDrucken = 57608;
+    static constexpr int kVorschau = 57609;
+    // The print job: the print choice, then the printer (a PDF file when no
+    // printer is set up) unless the choice wrote HTML.
+    void FilePrint();
+    // The same job shown in the print preview.
+    void FilePrintPreview();
+    // 31068: the timetable as HTML on the clipboard, without any dialog.
+    void CopyAsHtml();
+    // The hidden report view that runs the window's print jobs (its PDF
+    // file and preview signal are reachable here).
+    [[nodiscard]] CReportView& DruckSicht();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -138,4 +153,9 @@ private:
     void LayoutSichtAnmelden();
     bool PopupBefehl(int id);
     [[nodiscard]] std::optional<bool> PopupBefehlFrei(int id) const;
+    // Printing: the report view of the jobs and the print choice joined once.
+    CReportView* m_pDruckSicht = nullptr;  // a hidden child
+    bool m_bDruckAngeschlossen = false;
+    void DruckAnschliessen();
+    void DruckAusfuehren(bool vorschau, bool direkt);
 };

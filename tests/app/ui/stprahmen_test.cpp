@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include "app/ui/childframe.h"
 #include "app/ui/mainframe.h"
@@ -33,6 +34,7 @@
 #include "timetable/stpzelle.h"
 #include "timetable/ui/stpdisview.h"
 #include "stpfensterumfeld.h"
+#include "timetable/ui/stpdruckdlg.h"
 
 namespace {
 
@@ -231,6 +233,30 @@ TEST_F(StpRahmenTest, FocusMakesTheFirstElementsCurrentAndTheNormalFormShowsTheW
     kla1->m_nFormat = 20;
     sicht->GetLayout().Build(*kla1);
     EXPECT_EQ(sicht->BefehlFrei(CStpDisView::kNormalform), std::optional<bool>(false));
+}
+
+
+TEST_F(StpRahmenTest, TheFramesPrintAndPreviewReachTheViewsPrintChoice)
+{
+    CMainFrame frame(*umfeld.app);
+    TheDaten().SetAktElement(k1b);
+    CStpDisView* sicht = Oeffnen(frame, 30014);
+    ASSERT_NE(sicht, nullptr);
+    auto* rahmen = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
+    ASSERT_NE(rahmen, nullptr);
+    int gefragt = 0;
+    for (const int befehl : {CChildFrame::kDrucken, CChildFrame::kVorschau, CStpDisView::kDirektDrucken}) {
+        // The print choice comes up and is cancelled: nothing prints.
+        QTimer::singleShot(0, [&gefragt] {
+            if (auto* dialog = qobject_cast<CStpDruckDlg*>(QApplication::activeModalWidget())) {
+                ++gefragt;
+                dialog->reject();
+            }
+        });
+        EXPECT_TRUE(rahmen->BefehlAusfuehren(befehl)) << befehl;
+    }
+    EXPECT_EQ(gefragt, 3);
+    EXPECT_EQ(sicht->GetLayout().m_pElement, k1b);
 }
 
 }  // namespace

@@ -1,0 +1,295 @@
+#include "report/htmltabelle.h"
+
+#include <algorithm>
+
+#include "report/listehtml.h"
+
+namespace {
+
+std::string HtmlTabAusrichtung(int wert)
+{
+    if (wert == 1) return " align=left";
+    if (wert == 3) return " align=right";
+    return " align=center";
+}
+
+// A fragment's text escaped once; a fragment whose blanks break the line gets
+// the writer's own "<BR>" in their place.
+std::string HtmlTabText(const CHtmlText& text)
+{
+    std::string aus = HtmlMaskiert(text.strText);
+    if (!text.bLeerUmbruch) return aus;
+    std::string umbrochen;
+    for (const char c : aus) umbrochen += c == ' ' ? std::string("<BR>") : std::string(1, c);
+    return umbrochen;
+}
+
+std::string HtmlTabFontTag(const CHtmlText& text)
+{
+    if (text.bOhneSchrift) return {};
+    std::string tag = "<font";
+    if (!text.schrift.m_sFaceName.empty()) tag += " face=\"" + HtmlMaskiert(text.schrift.m_sFaceName) + "\"";
+    if (text.schrift.m_nGroesse > 0) tag += " size=\"" + std::to_string(std::max(1, text.schrift.m_nGroesse / 30)) + "\"";
+    if (text.schrift.HasFlag(CSchrift::kFarbe)) tag += " color=\"#" + HtmlFarbe(text.schrift.m_TextFarbe) + "\"";
+    return tag + ">";
+}
+
+std::string HtmlTabStueck(const CHtmlText& text, bool fettErlaubt)
+{
+    const bool fett = fettErlaubt && !text.bOhneSchrift && text.schrift.IsBold();
+    const bool kursiv = !text.bOhneSchrift && text.schrift.HasFlag(CSchrift::kKursiv);
+    const bool durch = !text.bOhneSchrift && text.schrift.HasFlag(CSchrift::kDurchgestrichen);
+    const std::string tag = HtmlTabFontTag(text);
+    std::string aus = tag;
+    aus += fett ? "<B>" : "";
+    aus += kursiv ? "<i>" : "";
+    aus += durch ? "<strike>" : "";
+    aus += HtmlTabText(text);
+    aus += durch ? "</strike>" : "";
+    aus += kursiv ? "</i>" : "";
+    aus += fett ? "</B>" : "";
+    return aus + (tag.empty() ? "" : "</font>");
+}
+
+}  // namespace
+
+CHtmlTabelle& TheHtmlTabelle()
+{
+    static CHtmlTabelle tabelle;
+    return tabelle;
+}
+
+void CHtmlTabelle::Init(CListe* liste, int zeilen, int spalten, CHtmlTabellenFormat format)
+{
+    m_pListe = liste;
+    m_Format = std::move(format);
+    m_nZeilen = std::max(zeilen, 0);
+    m_nSpalten = std::max(spalten, 0);
+    m_aZellen.assign(static_cast<std::size_t>(m_nZeilen) * static_cast<std::size_t>(m_nSpalten), CHtmlZelle{});
+    for (int z = 1; z <= m_nZeilen; ++z) {
+        for (int s = 1; s <= m_nSpalten; ++s) {
+            CHtmlZelle& zelle = m_aZellen[static_cast<std::size_t>((z - 1) * m_nSpalten + s - 1)];
+            zelle.nZeile = static_cast<std::int16_t>(z);
+            zelle.nSpalte = static_cast<std::int16_t>(s);
+        }
+    }
+    m_pAktZelle = nullptr;
+    m_nMaxPosition = 0;
+}
+
+CHtmlZelle* CHtmlTabelle::SetZelle(int zeile, int spalte)
+{
+    m_pAktZelle = nullptr;
+    if (!IsAktiv() || zeile < 1 || spalte < 1 || zeile > m_nZeilen || spalte > m_nSpalten) return nullptr;
+    m_pAktZelle = &m_aZellen[static_cast<std::size_t>((zeile - 1) * m_nSpalten + spalte - 1)];
+    return m_pAktZelle;
+}
+
+const CHtmlZelle* CHtmlTabelle::Zelle(int zeile, int spalte) const
+{
+    if (zeile < 1 || spalte < 1 || zeile > m_nZeilen || spalte > m_nSpalten) return nullptr;
+    return &m_aZellen[static_cast<std::size_t>((zeile - 1) * m_nSpalten + spalte - 1)];
+}
+
+void CHtmlTabelle::SetTeil(int teil, int teile)
+{
+    if (m_pAktZelle == nullptr) return;
+    teile = std::clamp(teile, 0, 4);
+    m_pAktZelle->nTeile = static_cast<std::uint8_t>(std::max<int>(m_pAktZelle->nTeile, teile));
+    m_pAktZelle->nAktTeil = static_cast<std::uint8_t>(teile == 0 ? 0 : std::clamp(teil - 1, 0, teile - 1));
+}
+
+void CHtmlTabelle::AddText(const CSchrift* schrift, std::string_view text, int zeile, int position,
+                           std::optional<std::uint32_t> elementFarbe, int flags)
+{
+    if (m_pAktZelle == nullptr || text.empty()) return;
+    CHtmlTeil& teil = m_pAktZelle->teile[m_pAktZelle->nAktTeil];
+    CHtmlText stueck;
+    stueck.strText = text;
+    if (schrift != nullptr) stueck.schrift = *schrift;
+    stueck.bOhneSchrift = schrift == nullptr;
+    stueck.bLeerUmbruch = (flags & kLeerUmbruch) != 0;
+    if ((flags & kNeueZeile) != 0) {
+        const int letzte = teil.texte.empty() ? 0 : teil.texte.back().nZeile;
+        stueck.nZeile = static_cast<std::uint8_t>(letzte + 1);
+        stueck.nPosition = 1;
+    } else {
+        stueck.nZeile = static_cast<std::uint8_t>(std::clamp(zeile, 0, 255));
+        stueck.nPosition = static_cast<std::uint8_t>(std::clamp(position, 0, 255));
+    }
+    m_nMaxPosition = std::max<int>(m_nMaxPosition, stueck.nPosition);
+    m_pAktZelle->nFlags |= static_cast<std::uint8_t>(flags & 6);
+    if (elementFarbe && !teil.elementFarbe) teil.elementFarbe = elementFarbe;
+    teil.texte.push_back(std::move(stueck));
+}
+
+void CHtmlTabelle::SetSpanne(int laenge, int flags)
+{
+    if (m_pAktZelle == nullptr) return;
+    CHtmlTeil& teil = m_pAktZelle->teile[m_pAktZelle->nAktTeil];
+    teil.nSpanne = static_cast<std::uint8_t>(std::clamp(laenge, 0, 255));
+    teil.nFlags = static_cast<std::uint8_t>((teil.nFlags & ~(CHtmlTeil::kSpaltenSpanne | CHtmlTeil::kZeilenSpanne)) |
+                                            ((flags & kSpalten) != 0 ? CHtmlTeil::kSpaltenSpanne : CHtmlTeil::kZeilenSpanne));
+    if ((flags & kGruppe) != 0) m_pAktZelle->nFlags |= CHtmlZelle::kGruppenStart;
+}
+
+void CHtmlTabelle::SpannenNormalisieren()
+{
+    for (int z = 1; z <= m_nZeilen; ++z) {
+        for (int s = 1; s <= m_nSpalten; ++s) {
+            CHtmlZelle& zelle = m_aZellen[static_cast<std::size_t>((z - 1) * m_nSpalten + s - 1)];
+            CHtmlTeil& teil = zelle.teile[0];
+            if ((teil.nFlags & CHtmlTeil::kGedeckt) != 0 || teil.nSpanne <= 1) continue;
+            const bool quer = (teil.nFlags & CHtmlTeil::kSpaltenSpanne) != 0;
+            // A span runs no further than the table and stops at a cell
+            // that starts a group.
+            int laenge = std::min<int>(teil.nSpanne, quer ? m_nSpalten - s + 1 : m_nZeilen - z + 1);
+            for (int k = 1; k < laenge; ++k) {
+                CHtmlZelle& gedeckt = m_aZellen[static_cast<std::size_t>(quer ? (z - 1) * m_nSpalten + s + k - 1
+                                                                                : (z + k - 1) * m_nSpalten + s - 1)];
+                if ((gedeckt.nFlags & CHtmlZelle::kGruppenStart) != 0) {
+                    laenge = k;
+                    break;
+                }
+                for (CHtmlTeil& weg : gedeckt.teile) {
+                    weg.texte.clear();
+                    weg.nFlags |= CHtmlTeil::kGedeckt;
+                }
+                gedeckt.nTeile = std::max(gedeckt.nTeile, zelle.nTeile);
+            }
+            teil.nSpanne = static_cast<std::uint8_t>(laenge);
+        }
+    }
+}
+
+std::string CHtmlTabelle::Write(int flags)
+{
+    std::string aus;
+    if (m_Format.bStundenplan && !m_Format.strTabellenAttribute.empty()) {
+        aus = "<TABLE " + m_Format.strTabellenAttribute + ">\n";
+    } else if ((flags & kWeiss) != 0) {
+        aus = "<TABLE border=\"1\" bgcolor=\"#FFFFFF\" color=\"#000000\" cellpadding=\"1\" cellspacing=\"1\">\n";
+    } else {
+        aus = std::string("<TABLE border=\"3\" rules=\"all\"") +
+              (m_Format.bStundenplan && m_Format.bFormatFaerbt ? "" : " bgcolor=\"#E7E7E7\"") +
+              " cellpadding=\"1\" cellspacing=\"1\">\n";
+    }
+    SpannenNormalisieren();
+    for (int z = 1; z <= m_nZeilen; ++z) {
+        aus += "<TR>\n";
+        bool geschrieben = false;
+        for (int s = 1; s <= m_nSpalten; ++s) {
+            const std::string zelle = ZelleSchreiben(m_aZellen[static_cast<std::size_t>((z - 1) * m_nSpalten + s - 1)]);
+            geschrieben = geschrieben || !zelle.empty();
+            aus += zelle;
+        }
+        if (!geschrieben) aus += "<TD> </TD>\n";
+        aus += "</TR>\n";
+    }
+    aus += "</TABLE>\n";
+    m_aZellen.clear();
+    m_pAktZelle = nullptr;
+    m_pListe = nullptr;
+    m_nZeilen = m_nSpalten = 0;
+    return aus;
+}
+
+std::string CHtmlTabelle::ZelleSchreiben(const CHtmlZelle& zelle) const
+{
+    if (zelle.nTeile <= 1) {
+        const CHtmlTeil& teil = zelle.teile[0];
+        if ((teil.nFlags & CHtmlTeil::kGedeckt) != 0) return {};
+        return TeilSchreiben(zelle, teil, true);
+    }
+    // A cell shown in parts side by side: a nested row of the parts, each
+    // part with its own background.
+    if ((zelle.teile[0].nFlags & CHtmlTeil::kGedeckt) != 0) return {};
+    CHtmlTeil aussen;
+    aussen.nFlags = zelle.teile[0].nFlags;
+    aussen.nSpanne = zelle.teile[0].nSpanne;
+    aussen.texte.resize(1);
+    std::string aus = "<TD" + Attribute(zelle, aussen) + "><TABLE width=\"100%\"><TR>\n";
+    for (int k = 0; k < zelle.nTeile; ++k) aus += TeilSchreiben(zelle, zelle.teile[static_cast<std::size_t>(k)], false);
+    return aus + "</TR></TABLE></TD>\n";
+}
+
+std::string CHtmlTabelle::Attribute(const CHtmlZelle& zelle, const CHtmlTeil& teil) const
+{
+    std::string aus;
+    if (teil.nSpanne > 1) {
+        aus += ((teil.nFlags & CHtmlTeil::kSpaltenSpanne) != 0 ? " colspan=" : " rowspan=") + std::to_string(teil.nSpanne);
+    }
+    const bool hatText = !teil.texte.empty();
+    if (!m_Format.bStundenplan) return aus + " align=center";
+    const bool kopfZeile = zelle.nZeile <= m_Format.nKopfZeilen;
+    const bool labelSpalte = zelle.nSpalte == 1;
+    const std::string nowrap = m_Format.bUmbruch ? "" : " nowrap=1";
+    if (labelSpalte) {
+        aus += kopfZeile ? " align=center" : HtmlTabAusrichtung(m_Format.nLabelAusrichtung);
+        if (!kopfZeile && m_Format.nPeriodenHoehe > 0) aus += " height=\"" + std::to_string(m_Format.nPeriodenHoehe) + "\"";
+        if (m_Format.nLabelBreite > 0 && zelle.nZeile == 1) {
+            aus += " width=\"" + std::to_string(m_Format.nLabelBreite) + "\"" + nowrap;
+        }
+        return aus;
+    }
+    if (!hatText) return aus;
+    aus += kopfZeile ? " align=center" : HtmlTabAusrichtung(m_Format.nPeriodenAusrichtung);
+    if (kopfZeile && zelle.nZeile == m_Format.nKopfZeilen) {
+        if (m_Format.nPeriodenBreite > 0) aus += " width=\"" + std::to_string(m_Format.nPeriodenBreite) + "\"";
+        return aus + nowrap;
+    }
+    aus += nowrap;
+    const bool inhalt = !kopfZeile && zelle.nSpalte > m_Format.nKopfSpalten;
+    if (inhalt && !m_Format.bFormatFaerbt && m_Format.bErweitert && teil.elementFarbe) {
+        aus += " bgcolor=\"#" + HtmlFarbe(*teil.elementFarbe) + "\"";
+    }
+    return aus;
+}
+
+std::string CHtmlTabelle::TeilSchreiben(const CHtmlZelle& zelle, const CHtmlTeil& teil, bool ganz) const
+{
+    const bool inhalt = m_Format.bStundenplan && zelle.nZeile > m_Format.nKopfZeilen && zelle.nSpalte > m_Format.nKopfSpalten;
+    std::string attribute = ganz ? Attribute(zelle, teil) : std::string(" align=center");
+    if (!ganz && inhalt && m_Format.bErweitert && !m_Format.bFormatFaerbt && teil.elementFarbe) {
+        attribute += " bgcolor=\"#" + HtmlFarbe(*teil.elementFarbe) + "\"";
+    }
+    std::string aus = "<TD" + attribute + ">";
+    if (teil.texte.empty()) return aus + "&nbsp;</TD>\n";
+    return aus + Texte(teil, inhalt && m_Format.bErweitert) + "</TD>\n";
+}
+
+std::string CHtmlTabelle::Texte(const CHtmlTeil& teil, bool erweitert) const
+{
+    std::string aus;
+    if (!erweitert) {
+        for (std::size_t i = 0; i < teil.texte.size(); ++i) {
+            if (i > 0) aus += teil.texte[i].nZeile == teil.texte[i - 1].nZeile ? "&nbsp;&nbsp;" : "<BR>";
+            aus += HtmlTabStueck(teil.texte[i], i == 0);
+        }
+        return aus;
+    }
+    // Each fragment in a nested cell of its own, a new row per line.
+    aus = std::string("<TABLE") + (m_Format.bGanzeBreite ? " width=\"100%\"" : "") + "><TR>";
+    const int prozent = m_nMaxPosition > 0 ? 100 / m_nMaxPosition : 0;
+    for (std::size_t i = 0; i < teil.texte.size(); ++i) {
+        const CHtmlText& text = teil.texte[i];
+        if (i > 0 && text.nZeile != teil.texte[i - 1].nZeile) aus += "</TR><TR>";
+        aus += "<TD";
+        if (prozent > 0) aus += " width=\"" + std::to_string(prozent) + "%\"";
+        if (!text.bOhneSchrift && text.schrift.HasFlag(CSchrift::kFarbe) && !m_Format.bFormatFaerbt) {
+            aus += " bgcolor=\"#" + HtmlFarbe(text.schrift.m_HintergrundFarbe) + "\"";
+        }
+        aus += ">" + HtmlTabStueck(text, true) + "</TD>\n";
+    }
+    return aus + "</TR></TABLE>";
+}
+
+void HtmlSetZelle(int zeile, int spalte) { TheHtmlTabelle().SetZelle(zeile, spalte); }
+
+void HtmlAddText(const CSchrift* schrift, std::string_view text, int zeile, int position,
+                 std::optional<std::uint32_t> elementFarbe, int flags)
+{
+    TheHtmlTabelle().AddText(schrift, text, zeile, position, elementFarbe, flags);
+}
+
+void HtmlSetSpan(int laenge, int flags) { TheHtmlTabelle().SetSpanne(laenge, flags); }

@@ -1,0 +1,108 @@
+// The HTML table of lists and timetables: cells, spans cut at the table's
+// edge and at group starts, covered cells, parts, line breaks between
+// fragments and escaping of every text fragment.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/schrift.h"
+#include "report/htmltabelle.h"
+#include "report/liste.h"
+
+namespace {
+
+class HtmlTabelleTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (m_Tabelle.IsAktiv()) (void)m_Tabelle.Write();
+    }
+
+    CListe m_Liste;
+    CHtmlTabelle m_Tabelle;
+};
+
+std::size_t HtmlTabZaehlen(const std::string& text, const std::string& muster)
+{
+    std::size_t n = 0;
+    for (std::size_t pos = text.find(muster); pos != std::string::npos; pos = text.find(muster, pos + 1)) ++n;
+    return n;
+}
+
+TEST_F(HtmlTabelleTest, SpansCoverTheirNeighboursUpToTheEdgeOrAGroupStart)
+{
+    m_Tabelle.Init(&m_Liste, 3, 3);
+    m_Tabelle.SetZelle(1, 2);
+    m_Tabelle.SetSpanne(5, CHtmlTabelle::kSpalten);  // cut to 2 by the edge
+    m_Tabelle.SetZelle(1, 3);
+    m_Tabelle.AddText(nullptr, "weg", 0, 0, std::nullopt, 0);
+    m_Tabelle.SetZelle(3, 1);
+    m_Tabelle.SetSpanne(1, CHtmlTabelle::kGruppe);
+    m_Tabelle.SetZelle(2, 1);
+    m_Tabelle.SetSpanne(2, 0);  // stops at the group start below
+    m_Tabelle.SetZelle(2, 2);
+    m_Tabelle.SetSpanne(2, 0);
+    // Outside the table nothing is recorded.
+    EXPECT_EQ(m_Tabelle.SetZelle(4, 1), nullptr);
+    m_Tabelle.AddText(nullptr, "nirgends", 0, 0, std::nullopt, 0);
+    const std::string html = m_Tabelle.Write();
+    EXPECT_NE(html.find("colspan=2"), std::string::npos);
+    EXPECT_EQ(html.find("colspan=5"), std::string::npos);
+    EXPECT_EQ(HtmlTabZaehlen(html, "rowspan=2"), 1U);
+    EXPECT_EQ(html.find("weg"), std::string::npos);
+    EXPECT_EQ(html.find("nirgends"), std::string::npos);
+    // Row 1: 2 cells, row 2: 3, row 3: 2 (column 2 covered).
+    EXPECT_EQ(HtmlTabZaehlen(html, "<TD"), 7U);
+    EXPECT_FALSE(m_Tabelle.IsAktiv());
+}
+
+TEST_F(HtmlTabelleTest, FragmentsAreEscapedAndOnlyTheWritersBreaksAreMarkup)
+{
+    CSchrift fett;
+    fett.m_sFaceName = "Ar\"ial";
+    fett.m_nGewicht = 700;
+    m_Tabelle.Init(&m_Liste, 1, 2);
+    m_Tabelle.SetZelle(1, 1);
+    m_Tabelle.AddText(&fett, "<b>Mo</b>", 1, 1, std::nullopt, 0);
+    m_Tabelle.AddText(&fett, "08:00", 1, 2, std::nullopt, 0);
+    m_Tabelle.AddText(&fett, "A & B", 0, 0, std::nullopt, CHtmlTabelle::kNeueZeile);
+    m_Tabelle.SetZelle(1, 2);
+    m_Tabelle.AddText(nullptr, "Vor Schul<BR>beginn", 0, 0, std::nullopt, CHtmlTabelle::kLeerUmbruch);
+    m_Tabelle.AddText(nullptr, "", 0, 0, std::nullopt, 0);
+    const std::string html = m_Tabelle.Write();
+    EXPECT_NE(html.find("face=\"Ar&quot;ial\""), std::string::npos);
+    // Bold only for the first fragment; fragments of one line side by side, a new
+    // line after the writer's own break.
+    EXPECT_NE(html.find("<B>&lt;b&gt;Mo&lt;/b&gt;</B></font>&nbsp;&nbsp;"), std::string::npos);
+    EXPECT_NE(html.find("08:00</font><BR>"), std::string::npos);
+    EXPECT_NE(html.find("A &amp; B"), std::string::npos);
+    EXPECT_NE(html.find(">Vor<BR>Schul&lt;BR&gt;beginn<"), std::string::npos);
+    EXPECT_EQ(HtmlTabZaehlen(html, "<B>"), 1U);
+}
+
+TEST_F(HtmlTabelleTest, TimetableCellsTakeTheirPartsAndTheElementBackground)
+{
+    CHtmlTabellenFormat format;
+    format.bStundenplan = true;
+    format.bErweitert = true;
+    format.bUmbruch = false;
+    m_Tabelle.Init(&m_Liste, 2, 2, format);
+    m_Tabelle.SetZelle(1, 2);
+    m_Tabelle.AddText(nullptr, "Mo", 0, 0, std::nullopt, 0);
+    m_Tabelle.SetZelle(2, 2);
+    m_Tabelle.SetTeil(1, 2);
+    m_Tabelle.AddText(nullptr, "DE", 0, 1, 0x336699U, 0);
+    m_Tabelle.SetTeil(2, 2);
+    m_Tabelle.AddText(nullptr, "MA", 0, 1, std::nullopt, 0);
+    const std::string html = m_Tabelle.Write();
+    // Heading row: centred, no wrap; the content cell a nested row of parts.
+    EXPECT_NE(html.find("<TD align=center nowrap=1>Mo</TD>"), std::string::npos);
+    EXPECT_NE(html.find("<TABLE width=\"100%\"><TR>"), std::string::npos);
+    // Each part keeps its element's background (0x00BBGGRR written red first).
+    EXPECT_EQ(HtmlTabZaehlen(html, "<TD align=center bgcolor="), 1U);
+    EXPECT_LT(html.find("<TD align=center bgcolor=\"#996633\">"), html.find("DE"));
+    EXPECT_LT(html.find("DE"), html.find("MA"));
+}
+
+}  // namespace

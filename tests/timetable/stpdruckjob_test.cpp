@@ -1,0 +1,309 @@
+// Print jobs of a timetable window without the window: the element choice
+// (class groups, one page entry per week), the refusals, the sheets drawn
+// through the report device, the layout given back afterwards, and the
+// HTML pages written instead of a print.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "model/elementptrliste.h"
+#include "model/kla.h"
+#include "model/minuteneinstellungen.h"
+#include "model/untstd.h"
+#include "model/zeitraster.h"
+#include "report/bericht.h"
+#include "support/htmldienste.h"
+#include "support/koppschule.h"
+#include "support/schuljahrschule.h"
+#include "support/stpdruckformat.h"
+#include "support/testenv.h"
+#include "support/testflaeche.h"
+#include "timetable/stp.h"
+#include "timetable/stpdis.h"
+#include "timetable/stpdruckbericht.h"
+#include "timetable/stpdruckgeraet.h"
+#include "timetable/stplayout.h"
+#include "timetable/stpzeichenoptionen.h"
+
+namespace {
+
+class StpDruckJobTest : public SchuljahrSchulTest {
+protected:
+    void SetUp() override
+    {
+        SchuljahrSchulTest::SetUp();
+        testenv::Meldungen().Clear();
+        StpDruckFormat(m_Stp);
+        m_Layout.Build(m_Stp);
+        m_Layout.m_pElement = m_Schule.k1a;
+        m_Layout.Fill();
+    }
+    void TearDown() override
+    {
+        TheMinutenEinstellungen().m_bMinutenModus = false;
+        SchuljahrSchulTest::TearDown();
+    }
+
+    std::vector<std::string> Namen() const
+    {
+        std::vector<std::string> namen;
+        for (const CStpEl* element : m_Dis.m_aDruckElemente) namen.push_back(element->m_strName);
+        return namen;
+    }
+
+    CStp m_Stp{'K', 1};
+    CStpLayout m_Layout{m_Stp};
+    CStpDis m_Dis{m_Stp, m_Layout};
+};
+
+TEST_F(StpDruckJobTest, AClassOfAGroupPrintsTheWholeGroupAndEveryWeekOfADatedFormat)
+{
+    for (CKla* kla : {m_Schule.k1a, m_Schule.k1b, m_Schule.k2a}) kla->m_strHauptklasse = "1ab2a";
+    ASSERT_TRUE(m_Dis.PreparePrintJob());
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"1a", "1b", "2a"}));
+    ASSERT_NE(dynamic_cast<CStpBericht*>(m_Dis.GetBericht()), nullptr);
+    EXPECT_EQ(m_Dis.GetBericht()->m_strTitel, "Kla1");
+    const int job = m_Dis.m_nJobNummer;
+    m_Dis.EndPrintJob();
+
+    // Print-every-week: (days + 6) / 7 entries per element, in element order.
+    m_Stp.SetFlag(CStp::kWochenModus, true);
+    m_Stp.m_pDruckListe->m_apElemente = {m_Schule.k1a, m_Schule.k2a};
+    const struct {
+        int tage;
+        std::size_t eintraege;
+    } faelle[] = {{15, 6}, {14, 4}, {7, 2}, {8, 4}};
+    for (const auto& fall : faelle) {
+        m_Stp.m_nVonTag = testenv::Datum(20240909).GetTag();
+        m_Stp.m_nBisTag = m_Stp.m_nVonTag + fall.tage - 1;
+        ASSERT_TRUE(m_Dis.PreparePrintJob()) << fall.tage;
+        EXPECT_EQ(m_Dis.m_aDruckElemente.size(), fall.eintraege) << fall.tage;
+        EXPECT_EQ(m_Dis.m_aDruckElemente.front(), m_Schule.k1a);
+        EXPECT_EQ(m_Dis.m_aDruckElemente.back(), m_Schule.k2a);
+        EXPECT_EQ(m_Dis.m_nWochen, static_cast<int>(fall.eintraege / 2));
+        m_Dis.EndPrintJob();
+    }
+    EXPECT_GT(m_Dis.m_nJobNummer, job);
+}
+
+TEST_F(StpDruckJobTest, RefusedJobsSayWhyAndLeaveTheLayoutAsItWas)
+{
+    // Format 92 in the minute timetable.
+    CStp liste('K', 92);
+    CStpLayout listenLayout(liste);
+    CStpDis listenDis(liste, listenLayout);
+    TheMinutenEinstellungen().m_bMinutenModus = true;
+    EXPECT_FALSE(listenDis.PreparePrintJob());
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes.back().text.find("Minut-Status"), std::string::npos);
+    TheMinutenEinstellungen().m_bMinutenModus = false;
+
+    // Nothing chosen; a cancelled choice ends silently.
+    const int von = m_Layout.m_nVonTag;
+    m_Dis.m_fnDruckWahl = [](CElementPtrListe& gewaehlt, CStpDis::CDruckWahl&) {
+        gewaehlt.m_apElemente.clear();
+        return true;
+    };
+    EXPECT_FALSE(m_Dis.PreparePrintJob());
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 2U);
+    EXPECT_NE(testenv::Meldungen().boxes.back().text.find("Kein Element"), std::string::npos);
+    m_Dis.m_fnDruckWahl = [](CElementPtrListe&, CStpDis::CDruckWahl&) { return false; };
+    EXPECT_FALSE(m_Dis.PreparePrintJob());
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 2U);
+    EXPECT_EQ(m_Layout.m_nFlags & (CStpLayout::kDrucken | CStpLayout::kHtml), 0);
+    EXPECT_EQ(m_Layout.m_pElement, m_Schule.k1a);
+    EXPECT_EQ(m_Layout.m_nVonTag, von);
+    EXPECT_EQ(m_Dis.GetBericht(), nullptr);
+}
+
+TEST_F(StpDruckJobTest, AListFormatPrintsItsReportThroughTheListPrinting)
+{
+    CStp stp('K', 92);
+    stp.m_strName = "Frei";
+    CStpLayout layout(stp);
+    layout.Build(stp);
+    layout.m_pElement = m_Schule.k1a;
+    CStpDis dis(stp, layout);
+    ASSERT_TRUE(dis.PreparePrintJob());
+    EXPECT_FALSE(dis.DrucktSelbst());
+    std::unique_ptr<CBericht> bericht = dis.BerichtAbgeben();
+    ASSERT_NE(bericht, nullptr);
+    EXPECT_EQ(dynamic_cast<CStpBericht*>(bericht.get()), nullptr);
+    bericht->Erstellen();
+    EXPECT_FALSE(bericht->m_zeilen.empty());
+    dis.EndPrintJob();
+    EXPECT_TRUE(layout.m_apAuswahl.empty());
+}
+
+TEST_F(StpDruckJobTest, TheDeviceDrawsOneSheetPerTimetableAndTheWindowGetsItsLayoutBack)
+{
+    CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1b}, m_Schule.hugo}}, 1);
+    koppschule::Platziere(unt, 0, TheZeitraster().GetStundenNr(2, 3));
+    // The window shows one week of the format's year.
+    const int stpVon = m_Stp.m_nVonTag;
+    const int stpBis = m_Stp.m_nBisTag;
+    const int woche = testenv::Datum(20240916).GetTag();
+    m_Layout.SetZeitbereich(woche, woche + 4);
+    m_Layout.m_nErsteZeile = 2;
+    m_Layout.m_nZeilenProSeite = 3;
+    const int spalten = m_Layout.m_nSpalten;
+    int neuGezeichnet = 0;
+    m_Dis.m_fnNeuZeichnen = [&neuGezeichnet] { ++neuGezeichnet; };
+    m_Dis.m_fnDruckWahl = [this](CElementPtrListe& gewaehlt, CStpDis::CDruckWahl&) {
+        gewaehlt.m_apElemente = {m_Schule.k1a, m_Schule.k1b, m_Schule.k2a};
+        return true;
+    };
+    ASSERT_TRUE(m_Dis.PreparePrintJob());
+    std::unique_ptr<CBericht> bericht = m_Dis.BerichtAbgeben();
+    CTestFlaeche flaeche;
+    const CGeraetMasse masse{210, 297, 827, 1169, 0};
+    CStpDruckGeraet geraet(m_Dis, flaeche, masse);
+    geraet.Vorbereiten(*bericht);
+    EXPECT_EQ(geraet.SeitenZahl(*bericht), 3);
+    geraet.Beginnen(*bericht);
+    for (int seite = 1; seite <= 3; ++seite) {
+        flaeche.seite = seite;
+        geraet.Seite(*bericht, seite);
+    }
+    geraet.Beenden(*bericht);
+    // The lesson of 1b stands on the second sheet only.
+    int de = 0;
+    for (const auto& schrieb : flaeche.texte) {
+        if (schrieb.text.find("DE") != std::string::npos) {
+            ++de;
+            EXPECT_EQ(schrieb.seite, 2);
+        }
+    }
+    EXPECT_GT(de, 0);
+
+    m_Dis.EndPrintJob();
+    EXPECT_EQ(neuGezeichnet, 1);
+    // The window's week stays shown; the format keeps its year.
+    EXPECT_EQ(m_Layout.m_nVonTag, woche);
+    EXPECT_EQ(m_Stp.m_nVonTag, stpVon);
+    EXPECT_EQ(m_Stp.m_nBisTag, stpBis);
+    EXPECT_EQ(m_Layout.m_pElement, m_Schule.k1a);
+    EXPECT_EQ(m_Layout.m_nErsteZeile, 2);
+    EXPECT_EQ(m_Layout.m_nZeilenProSeite, 3);
+    EXPECT_EQ(m_Layout.m_nSpalten, spalten);
+    EXPECT_TRUE(m_Layout.m_apAuswahl.empty());
+    EXPECT_EQ(m_Layout.m_nFlags & CStpLayout::kDrucken, 0);
+}
+
+// HTML chosen in the print choice: the pages are written, nothing prints.
+class StpHtmlJobTest : public StpDruckJobTest {
+protected:
+    void SetUp() override
+    {
+        StpDruckJobTest::SetUp();
+        m_Dis.m_fnDruckWahl = [this](CElementPtrListe& gewaehlt, CStpDis::CDruckWahl& wahl) {
+            gewaehlt.m_apElemente = {m_Schule.k1a, m_Schule.k1b};
+            wahl.bHtml = true;
+            return true;
+        };
+        m_Schule.k1b->m_strLangname = "Klasse <1b> & Co";
+        CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1b}, m_Schule.hugo}}, 2);
+        koppschule::Platziere(unt, 0, TheZeitraster().GetStundenNr(2, 3));
+        koppschule::Platziere(unt, 1, TheZeitraster().GetStundenNr(2, 4));
+    }
+};
+
+TEST_F(StpHtmlJobTest, PagesInMemoryHoldTheEscapedCellsAndNoPrintFollows)
+{
+    HtmlTestDienste dienste;
+    dienste.speicher = true;
+    m_Schule.de->m_strName = "D<E";
+    // Heading fields: a line of the school's text above the element's name.
+    m_Stp.m_aKopfFelder = {{"", 100, {0, 0}}, {"Schule <A>", 100, {0, 40}}};
+    // Period headings show their times on two lines.
+    TheZeitraster().SetStundenDefZeiten(1, 8, 0, 8, 45);
+    m_Stp.m_nKopfArt = 2;
+    m_Stp.m_nKopfZeilen = 2;
+    EXPECT_FALSE(m_Dis.PreparePrintJob());
+    EXPECT_EQ(m_Dis.GetBericht(), nullptr);
+    ASSERT_EQ(dienste.seiten.size(), 2U);
+    ASSERT_TRUE(dienste.seiten.contains("_1b.htm"));
+    const std::string& seite = dienste.seiten["_1b.htm"];
+    EXPECT_NE(seite.find("<TABLE"), std::string::npos);
+    EXPECT_NE(seite.find("D&lt;E"), std::string::npos);
+    EXPECT_EQ(seite.find("D<E"), std::string::npos);
+    // The double period is one cell over two rows.
+    EXPECT_NE(seite.find("rowspan=2"), std::string::npos);
+    EXPECT_EQ(dienste.seiten["_1a.htm"].find("D&lt;E"), std::string::npos);
+    const std::size_t kopf = seite.find("<B>Schule &lt;A&gt;</B></font><BR><font");
+    ASSERT_NE(kopf, std::string::npos);
+    EXPECT_LT(kopf, seite.find("Klasse &lt;1b&gt; &amp; Co"));
+    // A heading's second line stays in its cell after a break.
+    EXPECT_NE(seite.find("8.00</font><BR>"), std::string::npos);
+    // The layout is the window's again.
+    EXPECT_EQ(m_Layout.m_pElement, m_Schule.k1a);
+    EXPECT_EQ(m_Layout.m_nFlags & (CStpLayout::kDrucken | CStpLayout::kHtml), 0);
+}
+
+TEST_F(StpHtmlJobTest, AnOverviewIsOnePageWithEveryChosenElement)
+{
+    HtmlTestDienste dienste;
+    dienste.speicher = true;
+    CStp stp('L', 20);
+    StpDruckFormat(stp);
+    stp.m_nZeichenA = stp.m_nZeichenB = 12;  // whole names
+    stp.SetFlag(stpopt::kWochentagZeile, true);
+    CStpLayout layout(stp);
+    layout.Build(stp);
+    layout.m_pElement = m_Schule.hugo;
+    CStpDis dis(stp, layout);
+    dis.m_fnDruckWahl = [](CElementPtrListe&, CStpDis::CDruckWahl& wahl) {
+        wahl.bHtml = true;
+        return true;
+    };
+    EXPECT_FALSE(dis.PreparePrintJob());
+    ASSERT_EQ(dienste.seiten.size(), 1U);
+    ASSERT_TRUE(dienste.seiten.contains(".htm"));
+    const std::string& seite = dienste.seiten[".htm"];
+    for (const char* name : {"Hugo", "Maier", "Schmidt"}) EXPECT_NE(seite.find(name), std::string::npos) << name;
+    // The weekday line is a heading row of its own, each day over its six
+    // hours; the hours stand in the row below.
+    const std::size_t tag = seite.find("<TD colspan=6 align=center>");
+    ASSERT_NE(tag, std::string::npos);
+    EXPECT_LT(tag, seite.find("</TR>"));
+    EXPECT_GT(seite.find("Mo-1"), seite.find("</TR>"));
+    EXPECT_EQ(layout.m_pElement, m_Schule.hugo);
+}
+
+// The save dialog answers with a file in a temporary folder.
+class HtmlDateiDienste final : public HtmlTestDienste {
+public:
+    std::optional<std::string> DateiWaehlen(const std::string&, const std::string&, const std::string&) override
+    {
+        return pfad;
+    }
+    std::string pfad;
+};
+
+std::string StpJobDatei(const std::filesystem::path& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    return inhalt.str();
+}
+
+TEST_F(StpHtmlJobTest, FilesGetAPagePerElementAndAnIndexOfTheirTitles)
+{
+    const std::filesystem::path ordner = testenv::FreshDir("stpdruckjob");
+    HtmlDateiDienste dienste;
+    dienste.pfad = (ordner / "plan.htm").string();
+    EXPECT_FALSE(m_Dis.PreparePrintJob());
+    ASSERT_TRUE(std::filesystem::exists(ordner / "plan_1a.htm"));
+    ASSERT_TRUE(std::filesystem::exists(ordner / "plan_1b.htm"));
+    const std::string index = StpJobDatei(ordner / "plan.htm");
+    EXPECT_NE(index.find("HREF=\"plan_1b.htm\""), std::string::npos);
+    EXPECT_NE(StpJobDatei(ordner / "plan_1b.htm").find("<B>"), std::string::npos);
+}
+
+}  // namespace
