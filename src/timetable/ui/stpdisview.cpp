@@ -27,6 +27,8 @@
 #include "timetable/stpdis.h"
 #include "timetable/stpdiszeichnen.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpziehen.h"
+#include "timetable/stpziehpfeile.h"
 
 namespace {
 
@@ -57,10 +59,12 @@ CStpDisView::CStpDisView(CStp& stp, CHDoc* doc, QWidget* parent)
         DokumentAbmelden();
         if (m_fnFensterSchliessen) m_fnFensterSchliessen();
     };
+    NavigationAnlegen();
 }
 
 CStpDisView::~CStpDisView()
 {
+    if (StpZiehBildLayout() == m_pLayout.get()) m_pLayout->EndDrag();
     DokumentAbmelden();
     if (!m_bFormatWeg) std::erase(m_Stp.m_apViews, m_pDis.get());
 }
@@ -76,6 +80,7 @@ void CStpDisView::OnInitialUpdate()
     if (m_bFormatWeg) return;
     m_bInitialisiert = true;
     m_pLayout->Build(m_Stp);
+    MeasureScrollBar();
     LayoutAnpassen();
     m_pLayout->Fill();
     m_pLetztesElement = m_pLayout->m_pElement;
@@ -87,6 +92,7 @@ void CStpDisView::LayoutAnpassen()
     const int breite = StpDisViewLogisch(width(), logicalDpiX());
     const int hoehe = StpDisViewLogisch(height(), logicalDpiY());
     m_pLayout->FitToWindow(0, 0, std::max(breite, 1), -std::max(hoehe, 1), 0);
+    FitLayout(kAusResize);
     m_pLayout->FixSelection();
 }
 
@@ -253,13 +259,15 @@ void CStpDisView::paintEvent(QPaintEvent* /*event*/)
     m_pLayout->m_nFlags &= ~CStpLayout::kDrucken;
     m_pLayout->Fill();
     StpDisZeichnen(*m_pDis, *m_pLayout, flaeche);
+    DrawMoveArrows(*m_pLayout, flaeche);
     m_pLayout->m_nFlags |= druck;
+    ZeichnenRundruf();
 }
 
 void CStpDisView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_bInitialisiert && !m_bFormatWeg) LayoutAnpassen();
+    if (m_bInitialisiert && !m_bFormatWeg) ResizeVerarbeiten(event->size());
 }
 
 void CStpDisView::focusInEvent(QFocusEvent* event)
