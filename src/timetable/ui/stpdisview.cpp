@@ -127,9 +127,9 @@ void CStpDisView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /
     }
     bool neuZeichnen = false;
     CStpEl* vorher = m_pLayout->m_pElement;
-    // Gap: moving to the current lesson's placement and to the current slot
-    // (0x1, 0x2), the current date (0x200) and the current period (0x8000)
-    // wait for the program's current slot and the layout's date moves.
+    // Gap: the current date (0x200) and the current period (0x8000) wait
+    // for the layout's date moves.
+    LektionsStundeSetzen(hint);
     if ((hint & kHintLektion) != 0 && (hint & kHintElement) == 0 && m_Stp.m_nFixierung == 1) {
         StpDisLektionFolgen(hint, neuZeichnen);
     }
@@ -137,6 +137,7 @@ void CStpDisView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /
         m_pLayout->m_pLetztesElement = nullptr;
         neuZeichnen = true;
     }
+    if ((hint & kHintStunde) != 0) AktStundeFolgen(neuZeichnen);
     if ((hint & kHintElement) != 0) OnAktElementChanged(vorher, neuZeichnen);
     if (neuZeichnen) {
         m_pLayout->Fill();

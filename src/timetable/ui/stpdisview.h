@@ -189,6 +189,11 @@ private:
     void SchriftSkalieren(int hoehe);
     // Sends the hints collected by selecting cells (after a drawing).
     void ZeichnenRundruf();
+    // Hint 0x1: a current lesson not placed at the current slot makes its
+    // first placement's slot current (and adds 0x2).
+    void LektionsStundeSetzen(std::uint32_t& hint) const;
+    // Hint 0x2: the selection moves to the current slot's cell.
+    void AktStundeFolgen(bool& neuZeichnen);
     void StarteZiehen();
     QScrollBar* m_pHBar = nullptr;
     QScrollBar* m_pVBar = nullptr;

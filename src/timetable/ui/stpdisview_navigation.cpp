@@ -482,3 +482,44 @@ void CStpDisView::mouseReleaseEvent(QMouseEvent* event)
     }
     QWidget::mouseReleaseEvent(event);
 }
+
+void CStpDisView::LektionsStundeSetzen(std::uint32_t& hint) const
+{
+    if ((hint & kHintLektion) == 0 || (hint & kHintStunde) != 0 || m_bMinutenModus || m_Stp.m_nFixierung >= 2) return;
+    CDaten& daten = TheDaten();
+    CUnt* unt = daten.m_pAktUnt;
+    if (unt == nullptr || (daten.m_nAktStunde > 0 && unt->GetStd(daten.m_nAktStunde) != nullptr)) return;
+    unt->SortStd();
+    if (unt->m_aStd.empty() || !unt->m_aStd.front().IstPlatziert()) return;
+    daten.m_nAktStunde = unt->m_aStd.front().m_nStunde;
+    hint |= kHintStunde;
+}
+
+void CStpDisView::AktStundeFolgen(bool& neuZeichnen)
+{
+    // Gap: the minute timetable finds the cell by the slot's day and the
+    // current minute.
+    if (m_bMinutenModus) return;
+    CStpLayout& layout = *m_pLayout;
+    const bool gewechselt = FolgeAktElement();
+    if (gewechselt) {
+        if (m_fnRahmenFormAktualisieren) m_fnRahmenFormAktualisieren();
+        layout.Fill();
+    }
+    int zeile = 0;
+    int spalte = 0;
+    int zeilenDelta = 0;
+    int spaltenDelta = 0;
+    // A slot the layout does not show leaves the selection where it is.
+    if (layout.SlotToCell(TheDaten().m_nAktStunde, zeile, spalte)) {
+        zeilenDelta = zeile - (layout.m_nErsteZeile + layout.m_nSelZeile - 1);
+        spaltenDelta = spalte - (layout.m_nErsteSpalte + layout.m_nSelSpalte - 1);
+    }
+    if (layout.GetLayoutCode() == 20) zeilenDelta = 0;
+    if (layout.GetLayoutCode() == 30) spaltenDelta = 0;
+    if (!gewechselt && zeilenDelta == 0 && spaltenDelta == 0) return;
+    layout.Fill();
+    MoveSelection(zeilenDelta, spaltenDelta, nullptr, kOhneAuswahl);
+    // Gap: the magnifier shows the new cell.
+    neuZeichnen = true;
+}

@@ -321,6 +321,20 @@ TEST_F(StpRahmenTest, ALessonDraggedInTheClassTimetableMovesInEveryTimetable)
     CHDoc& doc = *CHDoc::GetAktuell();
     doc.SetModifiedFlag(false);
 
+    // The current lesson brings its slot; the timetables select its cell.
+    TheDaten().m_pAktUnt = &unt;
+    for (CStpDisView* sicht : {lehrer, raeume}) {
+        TheDaten().m_nAktStunde = nach;
+        sicht->OnUpdate(nullptr, CStpDisView::kHintLektion, nullptr);
+        EXPECT_EQ(TheDaten().m_nAktStunde, von);
+        const CStpLayout& andere = sicht->GetLayout();
+        int z = 0;
+        int s = 0;
+        ASSERT_TRUE(andere.SlotToCell(von, z, s));
+        EXPECT_EQ(andere.m_nErsteZeile + andere.m_nSelZeile - 1, z);
+        EXPECT_EQ(andere.m_nErsteSpalte + andere.m_nSelSpalte - 1, s);
+    }
+
     // A press on the lesson selects it and offers the drag; the drag begins.
     CStpLayout& layout = klasse->GetLayout();
     int zeile = 0;
