@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "base/ziehinfo.h"
 #include "model/daten.h"
@@ -19,6 +21,7 @@
 #include "support/testflaeche.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpzeichnen.h"
 #include "timetable/stpziehen.h"
 #include "timetable/stpziehpfeile.h"
 #include "timetable/stpzelle.h"
@@ -156,6 +159,37 @@ TEST_F(StpZiehenTest, TargetsShowTheirArrows)
     CTestFlaeche flaeche;
     DrawMoveArrows(*layout, flaeche);
     EXPECT_EQ(flaeche.linien.size(), 8U);  // shaft, head and the head's outline
+}
+
+// The painter's fill colours.
+class CZiehFarbFlaeche : public CTestFlaeche {
+public:
+    void Fuellen(const CRect& rechteck, std::uint32_t farbe) override
+    {
+        farben.push_back(farbe);
+        CTestFlaeche::Fuellen(rechteck, farbe);
+    }
+    [[nodiscard]] int Anzahl(std::uint32_t farbe) const
+    {
+        return static_cast<int>(std::count(farben.begin(), farben.end(), farbe));
+    }
+    std::vector<std::uint32_t> farben;
+};
+
+TEST_F(StpZiehenTest, TheTargetsTakeTheDragColoursWhileTheDragRuns)
+{
+    const CStpFarben farben;
+    ASSERT_TRUE(Starte(SlotZiehen(1, 1)));
+    CZiehFarbFlaeche waehrend;
+    layout->Zeichnen(waehrend);
+    // Tuesday 1 displaces SP; the other free slots and the swap are targets.
+    EXPECT_EQ(waehrend.Anzahl(farben.verdraengt), 1);
+    EXPECT_GT(waehrend.Anzahl(farben.ziel), 10);
+    layout->EndDrag();
+    CZiehFarbFlaeche danach;
+    layout->Zeichnen(danach);
+    EXPECT_EQ(danach.Anzahl(farben.verdraengt), 0);
+    EXPECT_EQ(danach.Anzahl(farben.ziel), 0);
 }
 
 TEST_F(StpZiehenTest, FixedLessonsAreNoTargets)
