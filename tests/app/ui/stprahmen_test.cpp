@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -445,6 +446,34 @@ TEST_F(StpRahmenTest, KeysAndClicksMoveTheSelectedCell)
         EXPECT_EQ(layout.m_nErsteZeile + layout.m_nSelZeile - 1, zeile);
         EXPECT_EQ(sicht->GetScrollBar(Qt::Horizontal)->value(), layout.m_nErsteSpalte);
     }
+}
+
+TEST_F(StpRahmenTest, ShiftResizeScalesTheFontWithTheWindowHeight)
+{
+    CMainFrame frame(*umfeld.app);
+    Masse(*kla1, 60, 30, 80, 40);
+    kla1->m_aSchriften[CStp::kBasisSchrift].m_nGroesse = 90;
+    CStpDisView* sicht = Oeffnen(frame, 30014);
+    ASSERT_NE(sicht, nullptr);
+    const int breite = sicht->width();
+    const auto hoch = [&](int logisch) { return logisch * sicht->logicalDpiY() / 100; };
+    // 400 units high, then 600 with Shift held: 9 points become 13.5.
+    QResizeEvent erste(QSize(breite, hoch(400)), sicht->size());
+    QApplication::sendEvent(sicht, &erste);
+    EXPECT_EQ(kla1->m_aSchriften[CStp::kBasisSchrift].m_nGroesse, 90);
+    QTest::keyPress(sicht, Qt::Key_Shift, Qt::ShiftModifier);
+    QResizeEvent zweite(QSize(breite, hoch(600)), QSize(breite, hoch(400)));
+    QApplication::sendEvent(sicht, &zweite);
+    QTest::keyRelease(sicht, Qt::Key_Shift);
+    EXPECT_EQ(kla1->m_aSchriften[CStp::kBasisSchrift].m_nGroesse, 135);
+    // The grid's measures grew with the font.
+    EXPECT_EQ(kla1->m_nZeilenHoehe, 60);
+    EXPECT_EQ(kla1->m_nSpaltenBreite, 120);
+    EXPECT_EQ(sicht->GetLayout().m_nZellHoehe, 60);
+    // Without Shift a resize only fits the grid again.
+    QResizeEvent dritte(QSize(breite, hoch(400)), QSize(breite, hoch(600)));
+    QApplication::sendEvent(sicht, &dritte);
+    EXPECT_EQ(kla1->m_aSchriften[CStp::kBasisSchrift].m_nGroesse, 135);
 }
 
 }  // namespace
