@@ -9,6 +9,7 @@
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
+#include "base/zeitbereich.h"
 #include "base/ziehinfo.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
@@ -207,7 +208,7 @@ int CStpLayout::DragEnter()
         }
         zustand.bZiehen = true;
         if (COptimierung::GetPlanung() == 0) TheOptimierung().Vorbereiten();
-        // Gap: the lesson's date range becomes the current range.
+        if (unt->m_pZeitbereich != nullptr) unt->m_pZeitbereich->MakeCurrent(0);
         grid.ShowUnt(unt, 0);
         zustand.nOffsetX = zustand.nOffsetY = zustand.nOffsetLogX = zustand.nOffsetLogY = 0;
     }

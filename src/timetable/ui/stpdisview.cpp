@@ -142,6 +142,8 @@ void CStpDisView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /
     if (neuZeichnen) {
         m_pLayout->Fill();
         m_pLetztesElement = m_pLayout->m_pElement;
+        // An overview may have scrolled to the current element.
+        UpdateScrollBars(0);
         update();
     }
     if (m_fnRahmenUpdate) m_fnRahmenUpdate(hint);

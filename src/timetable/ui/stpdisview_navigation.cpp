@@ -12,7 +12,9 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "base/texttabelle.h"
 #include "document/hdoc.h"
+#include "document/linguatabelle.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/raum.h"
@@ -425,8 +427,12 @@ void CStpDisView::keyReleaseEvent(QKeyEvent* event)
     case Qt::Key_Right: MoveSelection(0, 1, nullptr, 0); break;
     case Qt::Key_Up: MoveSelection(-1, 0, nullptr, 0); break;
     case Qt::Key_Down: MoveSelection(1, 0, nullptr, 0); break;
-    // Gap: Y toggles the text numbers in front of the interface texts once
-    // the text table keeps its numbering mark.
+    case Qt::Key_Y:
+        // The text numbers in front of every interface text, on or off.
+        if (auto* tabelle = dynamic_cast<CLinguaTabelle*>(GetTextTabelle())) {
+            tabelle->SetNummernAnzeige(!tabelle->IsNummernAnzeige());
+        }
+        break;
     default: break;
     }
     QWidget::keyReleaseEvent(event);

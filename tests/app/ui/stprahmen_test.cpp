@@ -23,8 +23,10 @@
 #include "app/ui/vorlagenrahmen.h"
 #include "base/rahmeninhalt.h"
 #include "base/schuljahrbasis.h"
+#include "base/texttabelle.h"
 #include "base/ziehinfo.h"
 #include "document/hdoc.h"
+#include "document/linguatabelle.h"
 #include "model/daten.h"
 #include "model/kla.h"
 #include "model/unt.h"
@@ -416,6 +418,15 @@ TEST_F(StpRahmenTest, KeysAndClicksMoveTheSelectedCell)
     Taste(*sicht, Qt::Key_Down);
     EXPECT_EQ(layout.m_nSelZeile, 6);
     Taste(*sicht, Qt::Key_Up);
+    EXPECT_EQ(layout.m_nSelZeile, 4);
+    // Y switches the text numbers on and off and moves nothing.
+    auto* tabelle = dynamic_cast<CLinguaTabelle*>(GetTextTabelle());
+    ASSERT_NE(tabelle, nullptr);
+    const bool nummern = tabelle->IsNummernAnzeige();
+    Taste(*sicht, Qt::Key_Y);
+    EXPECT_NE(tabelle->IsNummernAnzeige(), nummern);
+    Taste(*sicht, Qt::Key_Y);
+    EXPECT_EQ(tabelle->IsNummernAnzeige(), nummern);
     EXPECT_EQ(layout.m_nSelZeile, 4);
 
     // Columns so wide that three and a half fit: Home, End and their Ctrl forms.
