@@ -238,6 +238,7 @@ void CStpDisView::ShowNormalform()
     m_pLayout->Build(m_Stp);
     m_pLayout->m_pLetztesElement = nullptr;
     const QSize noetig = CalcNormalSize();
+    ResetScrollBars();
     // The client grows by what the grid lacks (device units, one more).
     const QSize geraet((noetig.width() * logicalDpiX() + 99) / 100 + 1, (noetig.height() * logicalDpiY() + 99) / 100 + 1);
     if (m_fnNormalGroesse) {

@@ -150,11 +150,14 @@ void CStpDisView::UpdateScrollBars(int flags)
 
 void CStpDisView::ResetScrollBars()
 {
+    // A collapsed bar has nothing to scroll and is not shown.
     for (QScrollBar* bar : {m_pHBar, m_pVBar}) {
         if (bar->pageStep() > 1) {
+            const QSignalBlocker sperre(bar);
             bar->setRange(1, 1);
             bar->setPageStep(1);
         }
+        bar->hide();
     }
 }
 

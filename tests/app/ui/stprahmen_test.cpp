@@ -457,6 +457,9 @@ TEST_F(StpRahmenTest, KeysAndClicksMoveTheSelectedCell)
         EXPECT_EQ(layout.m_nErsteZeile + layout.m_nSelZeile - 1, zeile);
         EXPECT_EQ(sicht->GetScrollBar(Qt::Horizontal)->value(), layout.m_nErsteSpalte);
     }
+    // The normal form shows the whole grid: the bars go.
+    EXPECT_TRUE(sicht->Befehl(CStpDisView::kNormalform));
+    EXPECT_FALSE(sicht->GetScrollBar(Qt::Horizontal)->isVisibleTo(sicht));
 }
 
 TEST_F(StpRahmenTest, ShiftResizeScalesTheFontWithTheWindowHeight)
