@@ -16,6 +16,8 @@
 #include "base/ui/ziehbild.h"
 #include "base/ziehinfo.h"
 #include "planning/pdlgstp.h"
+#include "report/ui/qtzeichenflaeche.h"
+#include "timetable/stp.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpziehen.h"
 #include "timetable/ui/stpdisview.h"
@@ -46,11 +48,17 @@ void CStpDisView::ZiehBildErzeugen()
         maler->fillRect(rechteck, Qt::white);
         maler->setPen(Qt::black);
         maler->drawRect(rechteck.adjusted(0, 0, -1, -1));
-        // The cell's texts for the shown element.
-        const int zeile = layout.m_nErsteZeile + layout.m_nSelZeile - 1;
-        const int spalte = layout.m_nErsteSpalte + layout.m_nSelSpalte - 1;
-        maler->drawText(rechteck.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap,
-                        QString::fromStdString(layout.ZellText(zeile, spalte)));
+        // The source cell's fields for the shown element.
+        if (zustand.pQuellZelle != nullptr) {
+            CQtZeichenflaeche flaeche(*maler);
+            m_Stp.SelectFonts(flaeche);
+            CStpZelle* aktuell = layout.m_pAktZelle;
+            CSchriftKontext* kontext = layout.m_pKontext;
+            layout.m_pAktZelle = zustand.pQuellZelle;
+            layout.DrawCellFields(flaeche, CRect{2, -2, breite - 2, -(hoehe - 2)});
+            layout.m_pAktZelle = aktuell;
+            layout.m_pKontext = kontext;
+        }
     }
     FinishRectImage(*zug);
 }

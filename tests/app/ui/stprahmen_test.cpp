@@ -21,6 +21,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/stprahmen.h"
 #include "app/ui/vorlagenrahmen.h"
+#include "base/ui/ziehbild.h"
 #include "base/rahmeninhalt.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
@@ -350,6 +351,9 @@ TEST_F(StpRahmenTest, ALessonDraggedInTheClassTimetableMovesInEveryTimetable)
     klasse->ZiehBildErzeugen();
     ASSERT_NE(GetCurrentDrag(), nullptr);
     EXPECT_EQ(GetCurrentDrag()->GetKind(), 117);
+    // Its picture is one cell large.
+    const QPixmap bild = ZiehBildPixmap(*GetCurrentDrag());
+    EXPECT_EQ(bild.height(), layout.m_nZellHoehe * klasse->logicalDpiY() / 100);
     StpZiehStartZeit() = StpZiehUhr() - 900;
 
     // Over the target: accepted, with the arrow of the move; then the drop.
