@@ -23,6 +23,7 @@
 #include "model/fachtagzaehler.h"
 #include "model/untfolg.h"
 #include "model/untplansatz.h"
+#include "model/verschiebung.h"
 
 class CStundenUmnummerung;
 class CUnt;
@@ -248,6 +249,12 @@ public:
     // The program's current timetable format (an entry of m_apStpFenster);
     // may be null.
     CDatenObjekt* m_pAktStp = nullptr;
+    // Timetable navigation and drag: the current slot (0 none) and minute,
+    // and the two lists of proposed moves (the drag's, substitution
+    // planning's); the drag-and-drop switch is m_bStpZiehen.
+    int m_nAktStunde = 0;
+    int m_nAktMinute = 0;
+    std::array<std::vector<CStpVerschiebung>, 2> m_aVerschiebungen;
 
     // Working objects of other subsystems; owned (ClearData deletes them).
     std::vector<std::unique_ptr<CDatenObjekt>> m_apStpFenster;     // timetable windows and formats (window list 1)

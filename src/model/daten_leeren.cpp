@@ -19,6 +19,9 @@ void CDaten::ArbeitsWerteLeeren()
     ClearAktElemente();
     m_pAktUnt = nullptr;
     m_pAktStp = nullptr;
+    m_nAktStunde = 0;
+    m_nAktMinute = 0;
+    for (auto& liste : m_aVerschiebungen) liste.clear();
     m_nModus = 0;
     m_nDatenVersion = 0;
     m_nKopfVersion = 0;

@@ -69,6 +69,12 @@ public:
     }
     // The absences of the absence list, in order.
     [[nodiscard]] virtual std::vector<CAbsenzSicht> GetAbsenzen() const { return {}; }
+    // Moves the lesson's period at the date from one slot to another as a
+    // substitution; false when nothing moved.
+    virtual bool StundeVerlegen(CUnt& unt, int vonStunde, int nachStunde, const CDatum& datum)
+    {
+        return (void)unt, (void)vonStunde, (void)nachStunde, (void)datum, false;
+    }
 };
 
 // Registers the services (null: none); returns the ones registered before.

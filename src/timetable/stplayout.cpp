@@ -10,6 +10,7 @@
 #include "timetable/stp.h"
 #include "timetable/stpzeichnen.h"
 #include "timetable/stpminutenskala.h"
+#include "timetable/stpziehen.h"
 #include "timetable/stpzelle.h"
 
 CStpLayout::CStpLayout(CStp& stp) : m_pStp(&stp), m_nLayoutCode(stp.GetLayoutCode()) {}

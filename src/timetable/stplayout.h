@@ -40,6 +40,8 @@ class CStpMinutenSkala;
 class CStpZelle;
 class CUnt;
 class IStpLayoutSicht;
+class CPDlgStp;
+struct CStpZiehZustand;
 struct CUntStd;
 struct SStpTextGruppe;
 class CZeichenflaeche;
@@ -524,8 +526,36 @@ public:
     std::vector<CStpFeld*> m_apFeldFolge;          // visible fields in list order, then the hidden ones
     int m_nSichtbareFelder = 0;
     std::array<int, 4> m_aFeldZahlen{};            // fields of kind 'K', 'L', 'R' and 'X'
+    // ---- Navigation, drag and drop (stplayout_ziehen.cpp) -------------------
+    // Whether a drag may start in or come into this view.
+    [[nodiscard]] bool CanDrag();
+    // The hidden planning grid, made once per layout.
+    CPDlgStp& EnsurePlanningGrid();
+    // The grid marks the targets of the lesson's block.
+    void MarkPossibleSlots(CUnt& unt, int vonStunde, int anzahl);
+    // After a left-button press on the selected cell: true when the drag of
+    // its lesson may run (Shift only selects).
+    bool BeginDrag(bool umschalt);
+    // A drag comes into the window: the drop effects (CStpZiehZustand).
+    int DragEnter();
+    // The drag is over the absolute cell: the drop effect.
+    int DragOver(int zeile, int spalte);
+    // The drop `jetzt` ms after the clock's start; true when lessons moved.
+    // The drag ends either way.
+    bool Drop(std::int64_t jetzt);
+    void EndDrag();
+    // The drag state, made on first use; null before it.
+    CStpZiehZustand& Ziehen();
+    [[nodiscard]] const CStpZiehZustand* GetZiehen() const { return m_pZiehen.get(); }
+    std::uint32_t m_nRundrufHints = 0;  // hints the view sends to the other views after its next drawing
+    bool m_bKeinRundruf = false;       // the next drawing sends no update
+    bool m_bAuswahlBewegt = false;     // the selection was moved
+    bool m_bMausGedrueckt = false;     // the left button is down in the view
+    int m_nHaelfte = 1;                // half of the selected cell hit: 1 upper or left, 2 lower or right
 
 private:
+    std::unique_ptr<CStpZiehZustand> m_pZiehen;
+
     void Ausdehnung();
     // The shown date range of the format (steps of Build), stplayout_zeitraum.cpp.
     void BestimmeZeitraum();

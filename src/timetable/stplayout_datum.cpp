@@ -100,7 +100,7 @@ void CStpLayout::ResetToPeriod()
     stp.m_nSelSpalte = m_nSelSpalte;
     if (m_pElement != nullptr) stp.m_strElement = m_pElement->m_strName;
     if (m_pSicht != nullptr) m_pSicht->FensterZustandUebernehmen();
-    if (GetPeriodenZahl() > 1) {
+    if (::GetPeriodenZahl() > 1) {
         stp.m_nOption1 = 1;
     } else {
         CSchuljahr& jahr = TheSchuljahr();
@@ -131,7 +131,7 @@ int CStpLayout::CheckModify(int flags, const CUnt* gezogen)
     // 3. The range must cover the lesson's period or the whole school year.
     bool frage = false;
     if (meldung == 0 && !IstVertretungAktiv()) {
-        const int perioden = GetPeriodenZahl();
+        const int perioden = ::GetPeriodenZahl();
         const CSchuljahr& jahr = TheSchuljahr();
         const bool teilJahr = jahr.m_Beginn.GetTag() < m_nVonTag || jahr.m_Ende.GetTag() > m_nBisTag;
         if (perioden >= 2 && unt != nullptr && unt->m_nPeriode != AktuellePeriode()) frage = true;
@@ -165,7 +165,7 @@ std::string CStpLayout::GetSelectedDayText() const
     if (stunde == nullptr || m_pSelZelle->m_Datum.IsEmpty()) return {};
     const CTagInfo tag(m_pSelZelle->m_Datum.GetTag());
     std::string text = stunde->m_strName + " " + tag.m_strMittel;
-    if (GetPeriodenZahl() > 1) {
+    if (::GetPeriodenZahl() > 1) {
         const std::string periode = ThePeriodenVerw().GetPeriodenName(tag.m_nPeriode, 0);
         if (!periode.empty()) text += " - " + periode;
     }

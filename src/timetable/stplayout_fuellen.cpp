@@ -7,6 +7,7 @@
 #include "model/elliste.h"
 #include "model/kla.h"
 #include "model/minutenstundenplan.h"
+#include "model/raum.h"
 #include "model/stpel.h"
 #include "model/student.h"
 #include "model/unt.h"

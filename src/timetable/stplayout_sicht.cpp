@@ -215,6 +215,7 @@ int CStpLayout::ScrollToElement()
     if (m_nLayoutCode == 20) rolle(m_nErsteZeile, m_nSelZeile, m_nZeilenPassend, m_nZeilen, m_nZeilenProSeite);
     else rolle(m_nErsteSpalte, m_nSelSpalte, m_nSpaltenPassend, m_nSpalten, m_nSpaltenProSeite);
     UpdateScrollFlags();
-    // Gap: the view shows its scroll bar when the origin moved.
+    // The view shows its scroll bars after the fill (a first row or column
+    // above 1 shows the bar).
     return index;
 }

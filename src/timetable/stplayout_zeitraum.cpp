@@ -46,7 +46,7 @@ void CStpLayout::BestimmeZeitraum()
     // The current period's first and last day; 0 while there is none.
     int pVon = 0;
     int pBis = 0;
-    if (GetPeriodenZahl() > 1) {
+    if (::GetPeriodenZahl() > 1) {
         if (const std::optional<CPeriodenSpanne> spanne = AktuellePeriodenSpanne()) {
             pVon = spanne->m_Von.GetTag();
             pBis = spanne->m_Bis.GetTag();

@@ -16,6 +16,7 @@
 #include "timetable/stphtml.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpzeichenoptionen.h"
+#include "timetable/stpziehen.h"
 #include "timetable/stpzelle.h"
 
 namespace {
@@ -454,11 +455,18 @@ void CStpZeichner::FillCell(CStpZelle& zelle, const CRect& rechteck, int zustand
     zelle.m_bEigeneFarbe = false;
     zelle.m_nVordergrund = m_Farben.text;
     zelle.m_nHintergrund = m_Farben.zelle;
-    // Gap: during a drag the planning grid's column marks the possible
-    // targets (drag-target colours), and the timetable comparison's changed
-    // cells take the changed-cell colour; both come with the drag and
-    // comparison code of the view.
-    if (belegt && !(Drucken() && m_Stp.HatFlag(stpopt::kSchwarzWeiss))) {
+    // During a drag the planning grid's marks of the cell's slot colour the
+    // possible targets.
+    const CStpZiehZustand* zug = m_Layout.GetZiehen();
+    const bool ziehen = zug != nullptr && zug->bZiehen && zug->pGrid != nullptr;
+    if (const CPDlgSpalte* spalte = ziehen ? zug->pGrid->GetSpalte(zelle.m_nStunde) : nullptr;
+        spalte != nullptr && (spalte->IstMoeglich() || spalte->IstTausch())) {
+        zelle.m_bEigeneFarbe = true;
+        zelle.m_nHintergrund = spalte->IstVerdraengung() ? m_Farben.verdraengt : m_Farben.ziel;
+    }
+    // Gap: the timetable comparison's changed cells take the changed-cell
+    // colour; it comes with the comparison code of the view.
+    if (belegt && !ziehen && !(Drucken() && m_Stp.HatFlag(stpopt::kSchwarzWeiss))) {
         // The colours of the lesson's subject when it has its own.
         const std::size_t index = zelle.m_nSplitIndex > 0 ? zelle.m_nSplitIndex - 1U : 0U;
         const CUnt* unt = zelle.m_apUnt[std::min(index, zelle.m_apUnt.size() - 1)];

@@ -117,6 +117,10 @@ bool StpClientBauen(CChildFrame& rahmen)
     view.m_fnNormalGroesse = [fenster = QPointer<CChildFrame>(&rahmen)](QSize zuwachs) {
         if (fenster) fenster->resize(fenster->size() + zuwachs);
     };
+    // The hints of selecting cells go out while the frame is the active one.
+    view.m_fnRahmenAktiv = [fenster = QPointer<CChildFrame>(&rahmen)] {
+        return fenster && fenster->mdiArea() != nullptr && fenster->mdiArea()->activeSubWindow() == fenster;
+    };
     // Gap: the frame form and the magnifier join the view as the window's
     // first and third panes.
     std::vector<std::unique_ptr<QWidget>> panes;

@@ -28,6 +28,8 @@
 #include "timetable/stpdiszeichnen.h"
 #include "timetable/stplayout.h"
 #include "timetable/stplayoutsicht.h"
+#include "timetable/stpziehen.h"
+#include "timetable/stpziehpfeile.h"
 
 namespace {
 
@@ -59,10 +61,12 @@ CStpDisView::CStpDisView(CStp& stp, CHDoc* doc, QWidget* parent)
         DokumentAbmelden();
         if (m_fnFensterSchliessen) m_fnFensterSchliessen();
     };
+    NavigationAnlegen();
 }
 
 CStpDisView::~CStpDisView()
 {
+    if (StpZiehBildLayout() == m_pLayout.get()) m_pLayout->EndDrag();
     DokumentAbmelden();
     if (!m_bFormatWeg) std::erase(m_Stp.m_apViews, m_pDis.get());
 }
@@ -78,6 +82,7 @@ void CStpDisView::OnInitialUpdate()
     if (m_bFormatWeg) return;
     m_bInitialisiert = true;
     m_pLayout->Build(m_Stp);
+    MeasureScrollBar();
     LayoutAnpassen();
     m_pLayout->Fill();
     m_pLetztesElement = m_pLayout->m_pElement;
@@ -89,6 +94,7 @@ void CStpDisView::LayoutAnpassen()
     const int breite = StpDisViewLogisch(width(), logicalDpiX());
     const int hoehe = StpDisViewLogisch(height(), logicalDpiY());
     m_pLayout->FitToWindow(0, 0, std::max(breite, 1), -std::max(hoehe, 1), 0);
+    FitLayout(kAusResize);
     m_pLayout->FixSelection();
 }
 
@@ -123,9 +129,9 @@ void CStpDisView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /
     }
     bool neuZeichnen = false;
     CStpEl* vorher = m_pLayout->m_pElement;
-    // Gap: moving to the current lesson's placement and to the current slot
-    // (0x1, 0x2), the current date (0x200) and the current period (0x8000)
-    // wait for the program's current slot and the layout's date moves.
+    // Gap: the current date (0x200) and the current period (0x8000) wait
+    // for the layout's date moves.
+    LektionsStundeSetzen(hint);
     if ((hint & kHintLektion) != 0 && (hint & kHintElement) == 0 && m_Stp.m_nFixierung == 1) {
         StpDisLektionFolgen(hint, neuZeichnen);
     }
@@ -133,10 +139,13 @@ void CStpDisView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /
         m_pLayout->m_pLetztesElement = nullptr;
         neuZeichnen = true;
     }
+    if ((hint & kHintStunde) != 0) AktStundeFolgen(neuZeichnen);
     if ((hint & kHintElement) != 0) OnAktElementChanged(vorher, neuZeichnen);
     if (neuZeichnen) {
         m_pLayout->Fill();
         m_pLetztesElement = m_pLayout->m_pElement;
+        // An overview may have scrolled to the current element.
+        UpdateScrollBars(0);
         update();
     }
     if (m_fnRahmenUpdate) m_fnRahmenUpdate(hint);
@@ -237,6 +246,7 @@ void CStpDisView::ShowNormalform()
     m_pLayout->Build(m_Stp);
     m_pLayout->m_pLetztesElement = nullptr;
     const QSize noetig = CalcNormalSize();
+    ResetScrollBars();
     // The client grows by what the grid lacks (device units, one more).
     const QSize geraet((noetig.width() * logicalDpiX() + 99) / 100 + 1, (noetig.height() * logicalDpiY() + 99) / 100 + 1);
     if (m_fnNormalGroesse) {
@@ -261,13 +271,15 @@ void CStpDisView::paintEvent(QPaintEvent* /*event*/)
     m_pLayout->m_nFlags &= ~CStpLayout::kDrucken;
     m_pLayout->Fill();
     StpDisZeichnen(*m_pDis, *m_pLayout, flaeche);
+    DrawMoveArrows(*m_pLayout, flaeche);
     m_pLayout->m_nFlags |= druck;
+    ZeichnenRundruf();
 }
 
 void CStpDisView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_bInitialisiert && !m_bFormatWeg) LayoutAnpassen();
+    if (m_bInitialisiert && !m_bFormatWeg) ResizeVerarbeiten(event->size());
 }
 
 void CStpDisView::focusInEvent(QFocusEvent* event)

@@ -9,11 +9,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
 #include "document/hdocansicht.h"
+#include "timetable/stpnavigation.h"
 
 class CHDoc;
 class IStpLayoutSicht;
@@ -23,6 +27,10 @@ class CStpDis;
 class CStpEl;
 class CStpLayout;
 class CReportView;
+class CElement;
+class CUnt;
+class QScrollBar;
+class QTimer;
 
 class CStpDisView final : public QWidget, public IHDocAnsicht {
     Q_OBJECT
@@ -119,6 +127,55 @@ public:
     // The hidden report view that runs the window's print jobs (its PDF
     // file and preview signal are reachable here).
     [[nodiscard]] CReportView& DruckSicht();
+    // ---- Navigation (stpdisview_navigation.cpp) ----
+    // MoveSelection flags.
+    static constexpr int kMausKlick = 0x1;
+    static constexpr int kOhneAuswahl = 0x2;
+    // FitLayout flag: called from a resize.
+    static constexpr int kAusResize = 0x1;
+    // UpdateScrollBars flag: only the thumbs move.
+    static constexpr int kNurPosition = 0x1;
+    // A hit of a client point: the visible row and column, the half of
+    // the cell (1 upper or left, 2 lower or right), the logical point.
+    struct STreffer {
+        int zeile = 1;
+        int spalte = 1;
+        int haelfte = 1;
+        QPoint logisch;
+    };
+    // The grid fitted into the client area, at most three fits.
+    void FitLayout(int flags);
+    // The scroll bar's height in logical units, measured once; then fits.
+    void MeasureScrollBar();
+    void UpdateScrollBars(int flags);
+    void ResetScrollBars();
+    [[nodiscard]] STreffer HitTest(QPoint punkt) const;
+    void MoveSelection(int zeilenDelta, int spaltenDelta, const STreffer* klick, int flags);
+    void SelectCell(int zeile, int spalte);
+    // The lesson's elements at the slot become the current ones; true when
+    // a current element or the current lesson changed.
+    bool SetAktFromUnt(CUnt* unt, int stunde, int option);
+    bool PickAktElement(const std::vector<CElement*>& liste, int option);
+    [[nodiscard]] QScrollBar* GetScrollBar(Qt::Orientation richtung) const;
+    // Whether the window's frame is the active one (the collected hints go
+    // out after the next drawing only then); without it the view asks
+    // whether its format is the program's current one.
+    std::function<bool()> m_fnRahmenAktiv;
+    // ---- Drag and drop (stpdisview_ziehen.cpp) ----
+    // The drag begins: the drag flag, the drag record of the placed lesson
+    // and its picture (the drop source's callback).
+    void ZiehBildErzeugen();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -158,4 +215,31 @@ private:
     bool m_bDruckAngeschlossen = false;
     void DruckAnschliessen();
     void DruckAusfuehren(bool vorschau, bool direkt);
+    // Navigation and drag and drop.
+    // The scroll bars and the drag delay's timer; drops are accepted.
+    void NavigationAnlegen();
+    void ScrollAktion(Qt::Orientation richtung, int aktion);
+    void NoteScrollBars(bool& horizontal, bool& vertikal, int& unten, int& rechts) const;
+    void ResizeVerarbeiten(QSize neu);
+    void SchriftSkalieren(int hoehe);
+    // Sends the hints collected by selecting cells (after a drawing).
+    void ZeichnenRundruf();
+    // Hint 0x1: a current lesson not placed at the current slot makes its
+    // first placement's slot current (and adds 0x2).
+    void LektionsStundeSetzen(std::uint32_t& hint) const;
+    // Hint 0x2: the selection moves to the current slot's cell.
+    void AktStundeFolgen(bool& neuZeichnen);
+    void StarteZiehen();
+    QScrollBar* m_pHBar = nullptr;
+    QScrollBar* m_pVBar = nullptr;
+    int m_nScrollHoehe = 0;
+    CStpResizeWaechter m_ResizeWaechter;
+    bool m_bResizeLaeuft = false;
+    bool m_bSkalierung = false;
+    bool m_bRuhig = true;
+    QSize m_VorigeGroesse;
+    int m_nHoehenAenderung = 0;
+    bool m_bZiehBereit = false;
+    QRect m_QuellRechteck;
+    QTimer* m_pZiehTimer = nullptr;  // the drag delay; a child of the view
 };

@@ -13,17 +13,27 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <QMimeData>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTest>
 
 #include "app/ui/childframe.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/stprahmen.h"
 #include "app/ui/vorlagenrahmen.h"
+#include "base/ui/ziehbild.h"
 #include "base/rahmeninhalt.h"
 #include "base/schuljahrbasis.h"
+#include "base/texttabelle.h"
+#include "base/ziehinfo.h"
+#include "document/hdoc.h"
+#include "document/linguatabelle.h"
 #include "model/daten.h"
 #include "model/kla.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
+#include "optimiser/besterslot.h"
 #include "support/datenschule.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -31,6 +41,7 @@
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpliste.h"
+#include "timetable/stpziehen.h"
 #include "timetable/stpzelle.h"
 #include "timetable/ui/stpdisview.h"
 #include "stpfensterumfeld.h"
@@ -65,6 +76,41 @@ protected:
         const auto fenster = frame.MdiArea()->subWindowList();
         if (fenster.size() != vorher + 1) return nullptr;
         return fenster.back()->findChild<CStpDisView*>();
+    }
+
+    // Measures of a format: row-heading width, heading height, column width
+    // and row height (0.01 inch).
+    static void Masse(CStp& stp, int kopfBreite, int kopfHoehe, int zellBreite, int zellHoehe)
+    {
+        stp.m_nZeilenKopfBreite = kopfBreite;
+        stp.m_nKopfHoehe = kopfHoehe;
+        stp.m_nSpaltenBreite = zellBreite;
+        stp.m_nZeilenHoehe = zellHoehe;
+    }
+    // The device point at the centre of the visible cell.
+    static QPoint ZellMitte(const CStpDisView& sicht, int zeile, int spalte)
+    {
+        const CStpLayout& layout = sicht.GetLayout();
+        const int x = layout.m_nKopfBreite + layout.m_nZellBreite * (spalte - 1) + layout.m_nZellBreite / 2;
+        const int y = layout.m_nKopfHoehe + layout.m_nZellHoehe * (zeile - 1) + layout.m_nZellHoehe / 2;
+        return {x * sicht.logicalDpiX() / 100, y * sicht.logicalDpiY() / 100};
+    }
+    // Whether the lesson stands in the view's cell of the slot.
+    static bool ZeigtAn(CStpDisView& sicht, const CUnt& unt, int stunde)
+    {
+        CStpLayout& layout = sicht.GetLayout();
+        layout.m_pLetztesElement = nullptr;
+        layout.Fill();
+        int zeile = 0;
+        int spalte = 0;
+        if (!layout.SlotToCell(stunde, zeile, spalte)) return false;
+        const CStpZelle* zelle = layout.GetCell(zeile, spalte);
+        return zelle != nullptr && std::find(zelle->m_apUnt.begin(), zelle->m_apUnt.end(), &unt) != zelle->m_apUnt.end();
+    }
+    static void Taste(CStpDisView& sicht, Qt::Key taste, Qt::KeyboardModifiers strg = {})
+    {
+        QTest::keyPress(&sicht, taste, strg);
+        QTest::keyRelease(&sicht, taste, strg);
     }
 
     CVorlagenTestUmfeld umfeld{"stprahmen", nullptr};
@@ -257,6 +303,198 @@ TEST_F(StpRahmenTest, TheFramesPrintAndPreviewReachTheViewsPrintChoice)
     }
     EXPECT_EQ(gefragt, 3);
     EXPECT_EQ(sicht->GetLayout().m_pElement, k1b);
+}
+
+TEST_F(StpRahmenTest, ALessonDraggedInTheClassTimetableMovesInEveryTimetable)
+{
+    CMainFrame frame(*umfeld.app);
+    for (CStp* stp : {kla1, &StandardFormat('L', "L"), &StandardFormat('R', "R")}) Masse(*stp, 60, 30, 100, 50);
+    auto* raum = static_cast<CRaum*>(TheDaten().GetListe('R')->GetAt(0));
+    CUnt& unt = koppschule::NeuerUnt(2, {{fa, {k1a}, le, raum}}, 1);
+    unt.m_nRaumStunden = 1;
+    const int von = TheZeitraster().GetStundenNr(1, 2);
+    const int nach = TheZeitraster().GetStundenNr(3, 4);
+    ASSERT_TRUE(SetStunde(unt, von));
+    TheDaten().SetAktElement(raum);
+    TheDaten().SetAktElement(le);
+    TheDaten().SetAktElement(k1a);
+    CStpDisView* klasse = Oeffnen(frame, 30014);
+    CStpDisView* lehrer = Oeffnen(frame, 30015);
+    CStpDisView* raeume = Oeffnen(frame, 30017);
+    ASSERT_TRUE(klasse != nullptr && lehrer != nullptr && raeume != nullptr);
+    for (CStpDisView* sicht : {klasse, lehrer, raeume}) EXPECT_TRUE(ZeigtAn(*sicht, unt, von));
+    EXPECT_EQ(lehrer->GetLayout().m_pElement, le);
+    EXPECT_EQ(raeume->GetLayout().m_pElement, raum);
+    CHDoc& doc = *CHDoc::GetAktuell();
+    doc.SetModifiedFlag(false);
+
+    // The current lesson brings its slot; the timetables select its cell.
+    TheDaten().m_pAktUnt = &unt;
+    for (CStpDisView* sicht : {lehrer, raeume}) {
+        TheDaten().m_nAktStunde = nach;
+        sicht->OnUpdate(nullptr, CStpDisView::kHintLektion, nullptr);
+        EXPECT_EQ(TheDaten().m_nAktStunde, von);
+        const CStpLayout& andere = sicht->GetLayout();
+        int z = 0;
+        int s = 0;
+        ASSERT_TRUE(andere.SlotToCell(von, z, s));
+        EXPECT_EQ(andere.m_nErsteZeile + andere.m_nSelZeile - 1, z);
+        EXPECT_EQ(andere.m_nErsteSpalte + andere.m_nSelSpalte - 1, s);
+    }
+
+    // A press on the lesson selects it and offers the drag; the drag begins.
+    CStpLayout& layout = klasse->GetLayout();
+    int zeile = 0;
+    int spalte = 0;
+    ASSERT_TRUE(layout.FindSlotCell(von, zeile, spalte));
+    const QPoint quelle = ZellMitte(*klasse, zeile, spalte);
+    QTest::mousePress(klasse, Qt::LeftButton, {}, quelle);
+    EXPECT_EQ(TheDaten().m_pAktUnt, &unt);
+    EXPECT_EQ(TheDaten().m_nAktStunde, von);
+    klasse->ZiehBildErzeugen();
+    ASSERT_NE(GetCurrentDrag(), nullptr);
+    EXPECT_EQ(GetCurrentDrag()->GetKind(), 117);
+    // Its picture is one cell large.
+    const QPixmap bild = ZiehBildPixmap(*GetCurrentDrag());
+    EXPECT_EQ(bild.height(), layout.m_nZellHoehe * klasse->logicalDpiY() / 100);
+    StpZiehStartZeit() = StpZiehUhr() - 900;
+
+    // Over the target: accepted, with the arrow of the move; then the drop.
+    QMimeData daten;
+    const Qt::DropActions wirkungen = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent hinein(quelle, wirkungen, &daten, Qt::LeftButton, {});
+    QApplication::sendEvent(klasse, &hinein);
+    EXPECT_TRUE(hinein.isAccepted());
+    ASSERT_TRUE(layout.FindSlotCell(nach, zeile, spalte));
+    const QPoint ziel = ZellMitte(*klasse, zeile, spalte);
+    QDragMoveEvent darueber(ziel, wirkungen, &daten, Qt::LeftButton, {});
+    QApplication::sendEvent(klasse, &darueber);
+    EXPECT_TRUE(darueber.isAccepted());
+    ASSERT_EQ(TheDaten().m_aVerschiebungen[0].size(), 1U);
+    EXPECT_EQ(TheDaten().m_aVerschiebungen[0][0].nNach, nach);
+    EXPECT_FALSE(klasse->grab().isNull());
+    QDropEvent ablegen(ziel, wirkungen, &daten, Qt::LeftButton, {});
+    QApplication::sendEvent(klasse, &ablegen);
+    QTest::mouseRelease(klasse, Qt::LeftButton, {}, ziel);
+    EXPECT_EQ(GetCurrentDrag(), nullptr);
+
+    // The model: the lesson left its slot for the target, with its room.
+    EXPECT_EQ(unt.GetStd(von), nullptr);
+    ASSERT_NE(unt.GetStd(nach), nullptr);
+    EXPECT_EQ(unt.GetStd(nach)->m_apRaeume, std::vector<CRaum*>{raum});
+    EXPECT_TRUE(doc.IsModified());
+    for (CStpDisView* sicht : {klasse, lehrer, raeume}) {
+        EXPECT_FALSE(ZeigtAn(*sicht, unt, von));
+        EXPECT_TRUE(ZeigtAn(*sicht, unt, nach));
+    }
+    for (auto& liste : TheDaten().m_aVerschiebungen) liste.clear();
+}
+
+TEST_F(StpRahmenTest, KeysAndClicksMoveTheSelectedCell)
+{
+    CMainFrame frame(*umfeld.app);
+    // 1b: a double period on Tuesday 4 and 5 below the German on Tuesday 3.
+    CUnt& doppel = koppschule::NeuerUnt(2, {{fa, {k1b}, le}}, 2);
+    ASSERT_TRUE(SetStunde(doppel, TheZeitraster().GetStundenNr(2, 4)));
+    ASSERT_TRUE(SetStunde(doppel, TheZeitraster().GetStundenNr(2, 5)));
+    TheDaten().SetAktElement(k1b);
+    Masse(*kla1, 60, 30, 80, 40);
+    CStpDisView* sicht = Oeffnen(frame, 30014);
+    ASSERT_NE(sicht, nullptr);
+    CStpLayout& layout = sicht->GetLayout();
+    const int breite = sicht->width() * 100 / sicht->logicalDpiX();
+    ASSERT_GT(breite, 60 + layout.m_nSpalten * 80);
+    ASSERT_GT(sicht->height() * 100 / sicht->logicalDpiY(), 30 + layout.m_nZeilen * 40);
+    EXPECT_FALSE(sicht->grab().isNull());
+    // The whole grid fits: no scroll bars.
+    EXPECT_FALSE(sicht->GetScrollBar(Qt::Horizontal)->isVisibleTo(sicht));
+    EXPECT_FALSE(sicht->GetScrollBar(Qt::Vertical)->isVisibleTo(sicht));
+
+    // A click on Tuesday 3 selects it and makes its lesson current.
+    QTest::mouseClick(sicht, Qt::LeftButton, {}, ZellMitte(*sicht, 3, 2));
+    EXPECT_EQ(layout.m_nSelZeile, 3);
+    EXPECT_EQ(layout.m_nSelSpalte, 2);
+    EXPECT_EQ(TheDaten().m_pAktUnt->m_nNummer, 1);
+    EXPECT_EQ(TheDaten().m_nAktStunde, TheZeitraster().GetStundenNr(2, 3));
+
+    // Down onto the double period lands on its first cell, down again
+    // passes its lower part, and up onto it lands on its first cell.
+    Taste(*sicht, Qt::Key_Down);
+    EXPECT_EQ(layout.m_nSelZeile, 4);
+    EXPECT_EQ(TheDaten().m_pAktUnt, &doppel);
+    Taste(*sicht, Qt::Key_Down);
+    EXPECT_EQ(layout.m_nSelZeile, 6);
+    Taste(*sicht, Qt::Key_Up);
+    EXPECT_EQ(layout.m_nSelZeile, 4);
+    // Y switches the text numbers on and off and moves nothing.
+    auto* tabelle = dynamic_cast<CLinguaTabelle*>(GetTextTabelle());
+    ASSERT_NE(tabelle, nullptr);
+    const bool nummern = tabelle->IsNummernAnzeige();
+    Taste(*sicht, Qt::Key_Y);
+    EXPECT_NE(tabelle->IsNummernAnzeige(), nummern);
+    Taste(*sicht, Qt::Key_Y);
+    EXPECT_EQ(tabelle->IsNummernAnzeige(), nummern);
+    EXPECT_EQ(layout.m_nSelZeile, 4);
+
+    // Columns so wide that three and a half fit: Home, End and their Ctrl forms.
+    Masse(*kla1, 60, 30, (breite - 60) * 2 / 7, 40);
+    layout.Build(*kla1);
+    sicht->FitLayout(0);
+    const int zeile = layout.m_nErsteZeile + layout.m_nSelZeile - 1;
+    EXPECT_TRUE(sicht->GetScrollBar(Qt::Horizontal)->isVisibleTo(sicht));
+    const int spalten = layout.m_nSpalten;
+    ASSERT_GT(spalten, 3);
+    const struct {
+        Qt::Key taste;
+        Qt::KeyboardModifiers strg;
+        int ersteSpalte;
+        int spalte;  // absolute
+    } faelle[] = {
+        {Qt::Key_End, {}, 1, 3},
+        {Qt::Key_Right, {}, 2, 4},
+        {Qt::Key_Home, {}, 2, 2},
+        {Qt::Key_End, Qt::ControlModifier, spalten - 2, spalten},
+        {Qt::Key_Home, Qt::ControlModifier, 1, 1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(static_cast<int>(fall.taste));
+        Taste(*sicht, fall.taste, fall.strg);
+        EXPECT_EQ(layout.m_nErsteSpalte, fall.ersteSpalte);
+        EXPECT_EQ(layout.m_nErsteSpalte + layout.m_nSelSpalte - 1, fall.spalte);
+        EXPECT_EQ(layout.m_nErsteZeile + layout.m_nSelZeile - 1, zeile);
+        EXPECT_EQ(sicht->GetScrollBar(Qt::Horizontal)->value(), layout.m_nErsteSpalte);
+    }
+    // The normal form shows the whole grid: the bars go.
+    EXPECT_TRUE(sicht->Befehl(CStpDisView::kNormalform));
+    EXPECT_FALSE(sicht->GetScrollBar(Qt::Horizontal)->isVisibleTo(sicht));
+}
+
+TEST_F(StpRahmenTest, ShiftResizeScalesTheFontWithTheWindowHeight)
+{
+    CMainFrame frame(*umfeld.app);
+    Masse(*kla1, 60, 30, 80, 40);
+    kla1->m_aSchriften[CStp::kBasisSchrift].m_nGroesse = 90;
+    CStpDisView* sicht = Oeffnen(frame, 30014);
+    ASSERT_NE(sicht, nullptr);
+    const int breite = sicht->width();
+    const auto hoch = [&](int logisch) { return logisch * sicht->logicalDpiY() / 100; };
+    // 400 units high, then 600 with Shift held: 9 points become 13.5.
+    QResizeEvent erste(QSize(breite, hoch(400)), sicht->size());
+    QApplication::sendEvent(sicht, &erste);
+    EXPECT_EQ(kla1->m_aSchriften[CStp::kBasisSchrift].m_nGroesse, 90);
+    QTest::keyPress(sicht, Qt::Key_Shift, Qt::ShiftModifier);
+    QResizeEvent zweite(QSize(breite, hoch(600)), QSize(breite, hoch(400)));
+    QApplication::sendEvent(sicht, &zweite);
+    QTest::keyRelease(sicht, Qt::Key_Shift);
+    EXPECT_EQ(kla1->m_aSchriften[CStp::kBasisSchrift].m_nGroesse, 135);
+    // The grid's measures grew with the font.
+    EXPECT_EQ(kla1->m_nZeilenHoehe, 60);
+    EXPECT_EQ(kla1->m_nSpaltenBreite, 120);
+    EXPECT_EQ(sicht->GetLayout().m_nZellHoehe, 60);
+    // Without Shift a resize only fits the grid again.
+    QResizeEvent dritte(QSize(breite, hoch(400)), QSize(breite, hoch(600)));
+    QApplication::sendEvent(sicht, &dritte);
+    EXPECT_EQ(kla1->m_aSchriften[CStp::kBasisSchrift].m_nGroesse, 135);
 }
 
 }  // namespace

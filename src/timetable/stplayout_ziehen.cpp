@@ -1,0 +1,241 @@
+// Dragging lessons in a timetable window: whether the timetable may be
+// edited, the start of a drag in the view, a drag coming in from another
+// window, the target slot under the mouse with the proposed moves, and the
+// drop that lets the hidden planning grid move the lesson.
+
+#include <algorithm>
+#include <chrono>
+
+#include "base/meldung.h"
+#include "base/periodenzahl.h"
+#include "base/schuljahrbasis.h"
+#include "base/zeitbereich.h"
+#include "base/ziehinfo.h"
+#include "document/hdoc.h"
+#include "document/hdocumgebung.h"
+#include "model/abt.h"
+#include "model/aktuelleperiode.h"
+#include "model/daten.h"
+#include "model/minuteneinstellungen.h"
+#include "model/stpel.h"
+#include "model/unt.h"
+#include "model/vertretungsdienste.h"
+#include "optimiser/optimierung.h"
+#include "timetable/stp.h"
+#include "timetable/stplayout.h"
+#include "timetable/stpziehen.h"
+#include "timetable/stpzelle.h"
+
+namespace {
+
+bool ZiehenMinutenModus() { return TheMinutenEinstellungen().m_bMinutenModus; }
+
+
+}  // namespace
+
+std::int64_t StpZiehUhr()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::int64_t& StpZiehStartZeit()
+{
+    static std::int64_t zeit = 0;
+    return zeit;
+}
+
+CStpLayout*& StpZiehBildLayout()
+{
+    static CStpLayout* layout = nullptr;
+    return layout;
+}
+
+CStpZiehZustand& CStpLayout::Ziehen()
+{
+    if (m_pZiehen == nullptr) m_pZiehen = std::make_unique<CStpZiehZustand>();
+    return *m_pZiehen;
+}
+
+bool CStpLayout::CanDrag()
+{
+    if ((m_bEditVerweigert && CheckModify(0, Ziehen().pUnt) == 0) || HDocUmgebung().IsInfoModus()) return false;
+    return m_pElement != nullptr && (m_pElement->m_cArt == 'K' || m_pElement->m_cArt == 'L') &&
+           COptimierung::GetPlanung() == 0 && m_nLayoutCode <= 10;
+}
+
+CPDlgStp& CStpLayout::EnsurePlanningGrid()
+{
+    CStpZiehZustand& zustand = Ziehen();
+    if (zustand.pGrid == nullptr) {
+        zustand.pFenster = std::make_unique<CPDlgFenster>();
+        zustand.pFenster->SetDefaults(CPDlgFenster::kPlanungsStp);
+        // Gap: in the minute timetable the grid is the planning dialog's
+        // minute grid.
+        zustand.pGrid = std::make_unique<CPDlgStp>(*zustand.pFenster);
+        zustand.pFenster->LadeEinstellungen();
+        zustand.pGrid->m_bInStp = true;
+    }
+    return *zustand.pGrid;
+}
+
+void CStpLayout::MarkPossibleSlots(CUnt& unt, int vonStunde, int anzahl)
+{
+    EnsurePlanningGrid().MarkPossibleSlots(unt, vonStunde, anzahl);
+}
+
+bool CStpLayout::BeginDrag(bool umschalt)
+{
+    CStpZiehZustand& zustand = Ziehen();
+    CStpZelle* zelle = m_pSelZelle;
+    zustand.pQuellZelle = zelle;
+    if (zelle == nullptr || !zelle->HatUnterrichte() || !CanDrag()) return false;
+    TheDaten().m_nAktStunde = zelle->m_nStunde;
+    if (umschalt) return false;
+    // Gap: in the minute timetable a placement that starts before the
+    // visible start is not dragged.
+    zustand.pUnt = zelle->m_apUnt.front();
+    zustand.nVonStunde = zelle->m_nStunde;
+    CPDlgStp& grid = EnsurePlanningGrid();
+    grid.m_pStd = zelle->m_apStd.empty() ? nullptr : zelle->m_apStd.front();
+    grid.m_nAnzahl = std::max<int>(1, zelle->m_nSpanne);
+    CStpZelle* erste = zelle->m_pErsteHaelfte.get();
+    CStpZelle* zweite = zelle->m_pZweiteHaelfte.get();
+    if (m_nHaelfte == 1 && erste != nullptr && erste->HatUnterrichte()) {
+        zustand.pUnt = erste->m_apUnt.front();
+        zustand.pQuellZelle = erste;
+        if (zelle->CheckHalfPair()) grid.m_nAnzahl = 1;
+    } else if (m_nHaelfte == 2 && zweite != nullptr && zweite->HatUnterrichte()) {
+        zustand.pUnt = zweite->m_apUnt.front();
+        zustand.pQuellZelle = zweite;
+    }
+    grid.m_nVonStunde = zustand.nVonStunde;
+    grid.ShowUnt(zustand.pUnt, 0);
+    StpZiehBildLayout() = this;
+    return true;
+}
+
+int CStpLayout::DragEnter()
+{
+    CStpZiehZustand& zustand = Ziehen();
+    CPDlgStp& grid = EnsurePlanningGrid();
+    const CDragInfo* zug = GetCurrentDrag();
+    if (zug == nullptr || zug->GetObjects().empty()) return CStpZiehZustand::kKeine;
+    CUnt* unt = nullptr;
+    int von = 0;
+    int anzahl = 1;
+    const void* objekt = zug->GetObjects().front().first;
+    if (zug->GetKind() == CPDlgStp::kZiehUnverplant) {
+        // The drag record carries the program's own lessons.
+        unt = const_cast<CUnt*>(static_cast<const CUnt*>(objekt));
+        if (unt == nullptr || unt->CountOffeneStd() <= 0) return CStpZiehZustand::kKeine;
+        // Gap: in the minute timetable the count is the lesson's minute length.
+        anzahl = std::max(1, unt->GetNaechsteBlockLaenge());
+    } else if (zug->GetKind() == CPDlgStp::kZiehVerplant) {
+        const auto* eintrag = static_cast<const CZiehStunde*>(objekt);
+        if (eintrag == nullptr || eintrag->pUnt == nullptr) return CStpZiehZustand::kKeine;
+        unt = eintrag->pUnt;
+        von = eintrag->nStunde;
+        anzahl = std::max(1, eintrag->nAnzahl);
+    } else {
+        return CStpZiehZustand::kKeine;
+    }
+    if (!zustand.bZiehen) {
+        if (!CanDrag()) return CStpZiehZustand::kKeine;
+        // A class or teacher timetable shows the lesson's first class or teacher.
+        if (m_pElement != nullptr && !unt->HasElement(m_pElement, 0)) {
+            CStpEl* erstes = nullptr;
+            if (m_pElement->m_cArt == 'K' && !unt->m_apKla.empty()) erstes = unt->m_apKla.front();
+            if (m_pElement->m_cArt == 'L' && !unt->m_apLe.empty()) erstes = unt->m_apLe.front();
+            if (erstes == nullptr) return CStpZiehZustand::kKeine;
+            m_pElement = erstes;
+        }
+        zustand.bZiehen = true;
+        if (COptimierung::GetPlanung() == 0) TheOptimierung().Vorbereiten();
+        if (unt->m_pZeitbereich != nullptr) unt->m_pZeitbereich->MakeCurrent(0);
+        grid.ShowUnt(unt, 0);
+        zustand.nOffsetX = zustand.nOffsetY = zustand.nOffsetLogX = zustand.nOffsetLogY = 0;
+    }
+    zustand.pUnt = unt;
+    zustand.nVonStunde = von;
+    grid.m_nVonStunde = von;
+    grid.m_nAnzahl = anzahl;
+    grid.m_pStd = von > 0 ? unt->GetStd(von) : nullptr;
+    if (CheckModify(0, Ziehen().pUnt) != 0) {
+        MarkPossibleSlots(*unt, von, anzahl);
+        zustand.nNachStunde = von;
+    }
+    m_pLetztesElement = nullptr;
+    grid.m_bZiehen = true;
+    for (auto& liste : TheDaten().m_aVerschiebungen) liste.clear();
+    return CStpZiehZustand::kKopie | CStpZiehZustand::kVerschieben | CStpZiehZustand::kVerknuepfen;
+}
+
+int CStpLayout::DragOver(int zeile, int spalte)
+{
+    CStpZiehZustand& zustand = Ziehen();
+    if (!zustand.bZiehen) return CStpZiehZustand::kKeine;
+    // Gap: the minute timetable hit-tests by minute and corrects the drop
+    // minute by the mouse offset.
+    const int stunde = GetSlot(zeile, spalte);
+    if (stunde == 0 || stunde == zustand.nNachStunde) return CStpZiehZustand::kKopie;
+    zustand.nNachStunde = stunde;
+    auto& listen = TheDaten().m_aVerschiebungen;
+    for (auto& liste : listen) liste.clear();
+    CPDlgStp& grid = EnsurePlanningGrid();
+    const CPDlgSpalte* ziel = grid.GetSpalte(stunde);
+    if (zustand.nVonStunde > 0 && !ZiehenMinutenModus() && ziel != nullptr && (ziel->IstMoeglich() || ziel->IstTausch())) {
+        listen[0].push_back({zustand.nVonStunde, stunde, {m_pElement}});
+        if (ziel->IstTausch()) listen[0].push_back({stunde, zustand.nVonStunde, {m_pElement}});
+    }
+    // Gap: the magnifier shows the grid's proposal for the target.
+    grid.m_nAktStunde = stunde;
+    return CStpZiehZustand::kKopie;
+}
+
+bool CStpLayout::Drop(std::int64_t jetzt)
+{
+    CStpZiehZustand& zustand = Ziehen();
+    bool bewegt = false;
+    if (jetzt - StpZiehStartZeit() > CStpZiehZustand::kMindestDauer && CheckModify(kPruefenMitMeldung, zustand.pUnt) != 0 && zustand.pUnt != nullptr) {
+        // Gap: the minute timetable opens the minute placement dialog;
+        // substitution planning refuses lessons locked there.
+        const int von = zustand.nVonStunde;
+        const int nach = zustand.nNachStunde;
+        CPDlgStp& grid = EnsurePlanningGrid();
+        const int anzahl = std::max(1, grid.m_nAnzahl);
+        if (!ZiehenMinutenModus() && nach > 0 && nach != von) {
+            if (IstVertretungAktiv()) {
+                IVertretungsDienste* dienste = GetVertretungsDienste();
+                const CDatum erster = CDatum::FromTag(m_nVonTag);
+                for (int i = 0; dienste != nullptr && i < anzahl; ++i) {
+                    bewegt = dienste->StundeVerlegen(*zustand.pUnt, von + i, nach + i, erster) || bewegt;
+                }
+            } else {
+                grid.m_nVonStunde = von;
+                grid.m_nAktStunde = von;
+                int zeile = 0;
+                int spalte = 0;
+                if (grid.SlotZuPosition(nach, zeile, spalte)) {
+                    grid.m_nStartZeile = grid.m_nEndZeile = zeile;
+                    grid.m_nStartSpalte = spalte;
+                    grid.m_nEndSpalte = spalte + anzahl - 1;
+                    bewegt = grid.Verschieben();
+                }
+            }
+        }
+    }
+    EndDrag();
+    return bewegt;
+}
+
+void CStpLayout::EndDrag()
+{
+    if (m_pZiehen == nullptr) return;
+    CStpZiehZustand& zustand = *m_pZiehen;
+    if (zustand.pGrid != nullptr) zustand.pGrid->m_bZiehen = false;
+    zustand.bZiehen = false;
+    ::EndDrag();
+    zustand.pUnt = nullptr;
+    if (StpZiehBildLayout() == this) StpZiehBildLayout() = nullptr;
+}
