@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ class CSchriftKontext;
 class CStp;
 class CStpEl;
 class CStpFeld;
+class CStpLup;
 class CStpMinutenSkala;
 class CStpZelle;
 class CUnt;
@@ -364,6 +366,14 @@ public:
     int m_nFeldPeriode = -1;          // slot and date of the field drawn last
     CStpEl* m_pFeldElement = nullptr; // ... and its element
     bool m_bPunktGegeben = false;     // the period's "." was given
+
+    // ---- The window's header form and magnifier (stplayout_lupe.cpp) -------
+    // The magnifier shows the selected cell anew and the header form its
+    // slot text; called whenever the selected cell changes.
+    void UpdateLupe();
+    CStpLup* m_pLupe = nullptr;           // the window's magnifier; not owned, told when the layout goes
+    std::function<void()> m_fnAuswahl;    // the header form follows the selected cell
+    bool m_bFrmAktiv = false;             // the header form is the frame's active pane
 
 private:
     void Ausdehnung();

@@ -113,6 +113,7 @@ CStpEl* CStpLayout::Fill()
     }
     m_pElement = aktuell;
     m_pAktZelle = nullptr;
+    UpdateLupe();
     // Gap: the minute cells, the footnotes of the grid and the comparison
     // with a second running instance come with their subsystems.
     return m_pElement;

@@ -166,6 +166,7 @@ void CStpLayout::SetSelection(int zeile, int spalte)
     }
     UpdateScrollFlags();
     // Gap: a running timetable comparison is told the new position.
+    UpdateLupe();
 }
 
 void CStpLayout::ScrollBy(int zeilen, int spalten)

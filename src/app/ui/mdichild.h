@@ -100,8 +100,9 @@ public:
 
     // Builds the client as a splitter of the panes (rows when `zeilen`),
     // each starting at the descriptor's stored size in hundredths of an
-    // inch (a size of 0 gives the smallest pane). False without panes.
-    bool CreateSplitter(std::vector<std::unique_ptr<QWidget>> panes, bool zeilen);
+    // inch (a size of 0 gives the smallest pane); pane `restPane` (the
+    // last one when -1) takes what the others leave. False without panes.
+    bool CreateSplitter(std::vector<std::unique_ptr<QWidget>> panes, bool zeilen, int restPane = -1);
     [[nodiscard]] QSplitter* GetSplitter() const { return m_pSplitter; }
     // The current pane sizes in hundredths of an inch, 0 for each pane
     // the frame does not have.

@@ -23,6 +23,7 @@
 #include "model/kla.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
+#include "stpfensterhilfe.h"
 #include "support/datenschule.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -67,25 +68,12 @@ protected:
         datenschule::Leeren();
     }
 
-    // The kind's standard format over the whole school year.
-    static CStp& StandardFormat(char art, const std::string& name)
-    {
-        auto stp = std::make_unique<CStp>(art, 1);
-        stp->m_strName = name;
-        stp->SetFlag(CStp::kStandard, true);
-        stp->m_nVonTag = AktuellesSchuljahr().GetBeginn().GetTag();
-        stp->m_nBisTag = AktuellesSchuljahr().GetEnde().GetTag();
-        return AddStp(std::move(stp));
-    }
+    static CStp& StandardFormat(char art, const std::string& name) { return stpfenster::StandardFormat(art, name); }
 
     static CStpDisView* Oeffnen(CMainFrame& frame, int befehl)
     {
-        const auto vorher = frame.MdiArea()->subWindowList().size();
-        if (!frame.OnBefehl(befehl)) return nullptr;
-        QApplication::processEvents();
-        const auto fenster = frame.MdiArea()->subWindowList();
-        if (fenster.size() != vorher + 1) return nullptr;
-        return fenster.back()->findChild<CStpDisView*>();
+        QMdiSubWindow* fenster = stpfenster::Oeffnen(frame, befehl);
+        return fenster != nullptr ? fenster->findChild<CStpDisView*>() : nullptr;
     }
 
     CVorlagenTestUmfeld umfeld{"stprahmen", nullptr};
