@@ -25,7 +25,9 @@
 #include "model/unt.h"
 #include "model/untelemente.h"
 #include "model/untfolg.h"
+#include "model/untliste.h"
 #include "model/unthilfen.h"
+#include "model/vertretungsdienste.h"
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 #include "optimiser/zeitwunschtext.h"
@@ -205,8 +207,13 @@ void CStpLup::Fill()
     CZellUnterrichte sammlung;
     // Every coupling line; the element's own lines are marked.
     sammlung.Fill(m_apUnt, m_apStd, m_pElement, {}, m_nStunde, m_nPeriode, 1);
-    // Gap: with a substitution state the event row and the rows of the
-    // slot's substitution records come here (substitution planning).
+    // Substitution planning: the slot's substitutions, and the lessons they
+    // name that stand at the slot without standing in the cell.
+    // Gap: the event row of the slot comes with the events of substitution
+    // planning; the cell's own substitution state with its preparation.
+    if (IstVertretungAktiv() && !m_Datum.IsEmpty() && StpLupVertretungen()) {
+        sammlung.Fill(m_apUnt, m_apStd, m_pElement, {}, m_nStunde, m_nPeriode, 1);
+    }
     m_nSumme1 = m_nSumme2 = 0;
     m_bMitStudenten = false;
     for (std::size_t i = 0; i < sammlung.GetAnzahl(); ++i) {
@@ -353,6 +360,41 @@ void CStpLup::StpLupZeit(int erste)
         SetText(zeitZeile, m_nSpalteZeit,
                 name + "/" + ((m_pAktStd->m_nFlags & CUntStd::kZweiteHaelfte) != 0 ? "2" : "1"));
     }
+}
+
+bool CStpLup::StpLupVertretungen()
+{
+    bool neu = false;
+    for (const CVertretungSicht& vtr : GetVertretungsDienste()->GetVertretungen(m_Datum.GetTag(), m_nPeriode, nullptr)) {
+        if (vtr.m_nUntNummer > 0) {
+            CUnt* unt = TheUntListe().FindByNr(vtr.m_nUntNummer, 0);
+            const bool gueltig = unt != nullptr && unt->m_VonDatum.GetTag() <= m_Datum.GetTag() &&
+                                 (unt->m_BisDatum.IsEmpty() || m_Datum.GetTag() <= unt->m_BisDatum.GetTag());
+            CUntStd* std = gueltig ? unt->GetStd(m_nStunde) : nullptr;
+            if (std != nullptr && std->m_nStunde == m_nStunde &&
+                std::find(m_apUnt.begin(), m_apUnt.end(), unt) == m_apUnt.end()) {
+                m_apUnt.push_back(unt);
+                m_apStd.resize(m_apUnt.size() - 1);
+                m_apStd.push_back(std);
+                neu = true;
+            }
+        }
+        // The substitution's row: substitute and room, the classes it
+        // adds, in the event colour.
+        const int z = m_nLetzteZeile + 1;
+        std::string wer = vtr.m_pVertreter != nullptr ? vtr.m_pVertreter->m_strName : std::string();
+        if (vtr.m_pVertreterRaum != nullptr) wer += ", " + vtr.m_pVertreterRaum->m_strName;
+        std::string klassen;
+        for (const CElement* kla : vtr.m_apNeueKlassen) {
+            if (kla == nullptr) continue;
+            if (!klassen.empty()) klassen += ",";
+            klassen += kla->m_strName;
+        }
+        SetText(z, 1, wer);
+        SetText(z, 2, klassen);
+        StpLupFarbe(m_Grid, grid::Zelle::Vordergrund, z, 1, z, m_nSpalteText, kVeranstaltung);
+    }
+    return neu;
 }
 
 void CStpLup::StpLupZeitwunsch()

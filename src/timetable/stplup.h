@@ -130,6 +130,9 @@ private:
     void StpLupKoppZeile(CUntElemente& eintrag, CUntElementeEintrag& zeile, int reihe);
     void StpLupZeit(int erste);
     void StpLupZeitwunsch();
+    // One row per substitution of the slot; true when a lesson it names
+    // joined the magnifier's lessons.
+    bool StpLupVertretungen();
     // The first row from 1 below `bis` whose column is empty.
     [[nodiscard]] int StpLupFreieZeile(int spalte, int bis) const;
     [[nodiscard]] bool StpLupHatSpalten() const { return m_nSpalten > 0; }

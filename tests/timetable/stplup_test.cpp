@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grid/gridcodes.h"
 #include "grid/gridkern.h"
 #include "model/daten.h"
+#include "model/vertretungsdienste.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "support/koppschule.h"
 #include "support/schuljahrschule.h"
+#include "support/testenv.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
 #include "timetable/stplup.h"
@@ -242,6 +245,55 @@ TEST_F(StpLupTest, WithOptionOThePaneKeepsTheWantedRows)
     EXPECT_EQ(m_Lup.HoehenAenderung(80, ziel + m / 500), 0);
     m_Lup.m_bMinuten = true;
     EXPECT_EQ(m_Lup.HoehenAenderung(80, 40), 0);
+}
+
+// Substitution planning with one substitution on every day and period.
+class StpLupVertretung final : public IVertretungsDienste {
+public:
+    explicit StpLupVertretung(CVertretungSicht vtr) : m_Vtr(std::move(vtr)), m_pVorher(SetVertretungsDienste(this)) {}
+    ~StpLupVertretung() override { SetVertretungsDienste(m_pVorher); }
+    StpLupVertretung(const StpLupVertretung&) = delete;
+    StpLupVertretung& operator=(const StpLupVertretung&) = delete;
+    [[nodiscard]] bool IstAktiv() const override { return true; }
+    [[nodiscard]] bool IstBlockiert(const CElement&, int, int) const override { return false; }
+    [[nodiscard]] std::vector<CVertretungSicht> GetVertretungen(int tag, int, const CUnt*) const override
+    {
+        return tag != 0 ? std::vector<CVertretungSicht>{m_Vtr} : std::vector<CVertretungSicht>{};
+    }
+    [[nodiscard]] std::vector<CElement*> GetZeilenElemente(const CVtrZustand&, const CUnt&, int, char) const override
+    {
+        return {};
+    }
+    [[nodiscard]] bool IstZeileEntfallen(const CVtrZustand&, const CUnt&, int) const override { return false; }
+
+private:
+    CVertretungSicht m_Vtr;
+    IVertretungsDienste* m_pVorher;
+};
+
+TEST_F(StpLupTest, ASubstitutionBringsItsRowAndTheLessonItNamesFromOutsideTheCell)
+{
+    // One week shown: the cells carry dates.
+    m_Stp.m_nVonTag = testenv::Datum(20240916).GetTag();
+    m_Stp.m_nBisTag = testenv::Datum(20240920).GetTag();
+    Platziere(NeuerUnt(3, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}), 0, Slot(1, 2));
+    Platziere(NeuerUnt(9, {{m_Schule.ma, {m_Schule.k1b}, m_Schule.schmidt}}), 0, Slot(1, 2));
+    CVertretungSicht vtr;
+    vtr.m_nUntNummer = 9;
+    vtr.m_pVertreter = m_Schule.maier;
+    vtr.m_pVertreterRaum = m_Schule.r102;
+    vtr.m_apNeueKlassen = {m_Schule.k1a};
+    StpLupVertretung vertretung(vtr);
+    Zeigen();
+    ASSERT_EQ(m_Lup.GetLetzteZeile(), 3);
+    EXPECT_EQ(Text(1, 1), "Maier, R102");
+    EXPECT_EQ(Text(1, 2), "1a");
+    EXPECT_EQ(m_Grid.GetCell(grid::Zelle::Vordergrund, 1, 1, 1, 1).AlsInt(), static_cast<int>(CStpLup::kVeranstaltung));
+    EXPECT_EQ(m_Lup.GetZeile(1)->pUnt, nullptr);
+    EXPECT_FALSE(m_Lup.OnClick(1));
+    EXPECT_EQ(Text(2, 0), "3");
+    EXPECT_EQ(Text(3, 0), "9");
+    EXPECT_EQ(Text(3, 2), "1b");
 }
 
 TEST(StpLupKlammern, ParenthesesAreAddedOnce)
