@@ -238,6 +238,7 @@ void CStpLup::Fill()
         if (z > 0) SetText(z, m_nSpalteText, text);
     }
     m_Grid.AutoSize(0, m_nSpalten - 1);
+    if (m_fnNachFuellen) m_fnNachFuellen();
 }
 
 void CStpLup::StpLupUnterricht(CUntElemente& eintrag, std::size_t index)

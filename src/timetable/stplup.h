@@ -11,6 +11,7 @@
 // the store the magnifier's widget shows.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,9 @@ public:
 
     // "(" text ")" unless empty or already in parentheses.
     static std::string Klammern(const std::string& text);
+
+    // Called at the end of every fill (the pane adapts its height).
+    std::function<void()> m_fnNachFuellen;
 
     // Cell input (the owner's hand-over).
     CStpEl* m_pElement = nullptr;

@@ -49,6 +49,12 @@ public:
         splitter.installEventFilter(this);
     }
 
+    // Pane i starts at `pixel` from now on.
+    void Setzen(qsizetype i, int pixel)
+    {
+        if (i >= 0 && i < m_Groessen.size() && i != m_nRest) m_Groessen[i] = pixel;
+    }
+
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
         if (objekt == &m_Splitter && ereignis->type() == QEvent::Resize) {
@@ -366,6 +372,7 @@ bool CHorixMDIChildWnd::CreateSplitter(std::vector<std::unique_ptr<QWidget>> pan
     const int rest = restPane >= 0 && restPane < splitter->count() ? restPane : splitter->count() - 1;
     for (int i = 0; i < splitter->count(); ++i) splitter->setStretchFactor(i, i == rest ? 1 : 0);
     auto* start = new CPaneStart(*splitter, std::move(groessen), rest);  // owned by the splitter
+    m_pPaneStart = start;
     connect(splitter.get(), &QSplitter::splitterMoved, start, &QObject::deleteLater);
     if (zeilen) m_nFlags |= kPanesInZeilen;
     else m_nFlags = static_cast<std::uint8_t>(m_nFlags & ~kPanesInZeilen);
@@ -374,6 +381,24 @@ bool CHorixMDIChildWnd::CreateSplitter(std::vector<std::unique_ptr<QWidget>> pan
     else setWidget(splitter.release());  // the frame owns it
     if (QLayout* rahmenLayout = layout()) rahmenLayout->invalidate();
     return true;
+}
+
+void CHorixMDIChildWnd::SetPaneGroesse(int pane, int pixel)
+{
+    if (m_pSplitter == nullptr || pane < 0 || pane >= m_pSplitter->count()) return;
+    QList<int> groessen = m_pSplitter->sizes();
+    int rest = 0;
+    for (int i = 0; i < m_pSplitter->count(); ++i) {
+        const QSizePolicy politik = m_pSplitter->widget(i)->sizePolicy();
+        const int dehnung = m_pSplitter->orientation() == Qt::Vertical ? politik.verticalStretch() : politik.horizontalStretch();
+        if (dehnung > 0) rest = i;
+    }
+    if (pane == rest) return;
+    pixel = std::max(pixel, 0);
+    groessen[rest] = std::max(0, groessen[rest] - (pixel - groessen[pane]));
+    groessen[pane] = pixel;
+    m_pSplitter->setSizes(groessen);
+    if (m_pPaneStart) static_cast<CPaneStart*>(m_pPaneStart.data())->Setzen(pane, pixel);
 }
 
 std::array<std::int32_t, CHorixMDIChildWnd::kMaxPanes> CHorixMDIChildWnd::PaneGroessen() const

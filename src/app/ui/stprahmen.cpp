@@ -6,6 +6,7 @@
 
 #include <QMdiArea>
 #include <QPointer>
+#include <QSplitter>
 
 #include "app/befehlsweg.h"
 #include "app/toolbarressourcen.h"
@@ -119,17 +120,24 @@ bool StpClientBauen(CChildFrame& rahmen)
     frm.m_fnTitel = [fenster = QPointer<CChildFrame>(&rahmen)](const std::string& titel) {
         if (fenster) fenster->setWindowTitle(QtText(titel));
     };
-    lupe->m_fnRahmenHoehe = [fenster = QPointer<CChildFrame>(&rahmen)](int zuwachs) {
-        if (fenster && !fenster->isMaximized() && !fenster->isMinimized()) {
-            fenster->resize(fenster->width(), fenster->height() + zuwachs);
-        }
+    // The magnifier's autosize: the frame grows by the difference and the
+    // magnifier pane takes it.
+    lupe->m_fnRahmenHoehe = [fenster = QPointer<CChildFrame>(&rahmen),
+                             pane = QPointer<CStpLupView>(lupe.get())](int zuwachs) {
+        if (!fenster || !pane || fenster->isMaximized() || fenster->isMinimized()) return;
+        const int hoehe = pane->height() + zuwachs;
+        fenster->resize(fenster->width(), fenster->height() + zuwachs);
+        fenster->SetPaneGroesse(2, hoehe);
     };
+    CStpLupView* lupenPane = lupe.get();
     std::vector<std::unique_ptr<QWidget>> panes;
     panes.push_back(std::move(form));
     panes.push_back(std::move(sicht));
     panes.push_back(std::move(lupe));
     // The timetable takes what the form and the magnifier leave.
     if (!rahmen.CreateSplitter(std::move(panes), true, 1)) return false;
+    QObject::connect(rahmen.GetSplitter(), &QSplitter::splitterMoved, lupenPane,
+                     [lupenPane](int, int) { lupenPane->PaneGezogen(); });
     rahmen.SetInhalt(std::make_unique<CStpInhalt>(view));
     rahmen.setWindowTitle(QtText(stp->m_strName));
     return true;

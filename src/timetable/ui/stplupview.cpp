@@ -5,7 +5,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
-#include <QResizeEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -33,6 +32,7 @@ CStpLupView::CStpLupView(CStpDisView& sicht, CHDoc* doc, QWidget* parent)
     CStpLayout& layout = m_Sicht.GetLayout();
     m_pLup->SetLayout(&layout);
     layout.m_pLupe = m_pLup.get();
+    m_pLup->m_fnNachFuellen = [this] { PasseHoeheAn(); };
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
     setAcceptDrops(true);
     connect(m_pGrid, &CVSFlexGrid::klick, this, [this] { OnClick(); });
@@ -62,7 +62,6 @@ void CStpLupView::OnInitialUpdate()
     m_pGrid->InitStandardStyle();
     m_pLup->InitGrid();
     m_pLup->UpdateFromLayout();
-    PasseHoeheAn();
 }
 
 void CStpLupView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/)
@@ -98,10 +97,7 @@ void CStpLupView::OnClick()
 
 void CStpLupView::OnDblClick()
 {
-    if (m_pLup->WaehleZeile(m_pGrid->GetMouseRow(), m_pGrid->GetMouseCol())) {
-        m_Sicht.update();
-        PasseHoeheAn();
-    }
+    if (m_pLup->WaehleZeile(m_pGrid->GetMouseRow(), m_pGrid->GetMouseCol())) m_Sicht.update();
 }
 
 void CStpLupView::OnKeyDown(short taste)
@@ -109,10 +105,7 @@ void CStpLupView::OnKeyDown(short taste)
     if (taste != grid::kTasteEnter) return;
     const int zeile = m_pGrid->GetRow();
     const int spalte = m_pGrid->GetCol();
-    if (m_pLup->WaehleZeile(zeile, spalte)) {
-        m_Sicht.update();
-        PasseHoeheAn();
-    }
+    if (m_pLup->WaehleZeile(zeile, spalte)) m_Sicht.update();
     m_pGrid->SetRow(std::min(zeile, m_pGrid->GetRows() - 1));
     m_pGrid->SetCol(spalte);
 }
@@ -130,10 +123,9 @@ void CStpLupView::PasseHoeheAn()
     m_pLup->m_bGroesseAendern = false;
 }
 
-void CStpLupView::resizeEvent(QResizeEvent* event)
+void CStpLupView::PaneGezogen()
 {
-    QWidget::resizeEvent(event);
-    if (m_pGrid->GetRows() > 0) m_pLup->MerkeZeilenZahl(event->size().height(), LupSichtbareHoehe());
+    if (m_pGrid->GetRows() > 0) m_pLup->MerkeZeilenZahl(height(), LupSichtbareHoehe());
 }
 
 void CStpLupView::dragEnterEvent(QDragEnterEvent* event)

@@ -4,7 +4,8 @@
 // on a row makes the row's elements current, a double click (or Enter)
 // brings its lesson to the front of its cells, and lessons dragged onto
 // the pane are taken out of the timetable. With the format's option 'O'
-// the pane keeps the format's wanted number of rows visible.
+// the pane keeps the format's wanted number of rows visible and learns a
+// new number when the planner drags the splitter.
 
 #include <cstdint>
 #include <functional>
@@ -49,11 +50,15 @@ public:
     // pane shows the wanted rows.
     void PasseHoeheAn();
 
+    // The planner moved the splitter: with option 'O' the format keeps the
+    // number of rows the pane shows now. (Sizes the program sets, while the
+    // window is made or by the autosize, are not taken.)
+    void PaneGezogen();
+
     // The frame's height changes by the difference (device units).
     std::function<void(int zuwachs)> m_fnRahmenHoehe;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;

@@ -38,6 +38,7 @@
 #include "support/datenschule.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
+#include "support/vertretungaktiv.h"
 #include "support/vorlagen_testapp.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
@@ -198,6 +199,7 @@ TEST_F(StpFrmTest, TypingSwitchesToTheFirstMatchAndAnUnknownNameIsReported)
     QApplication::sendEvent(&edit, &weg);
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Kurzname nicht definiert"), std::string::npos);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("xyz"), std::string::npos);
     EXPECT_EQ(layout.m_pElement, k1a);
 }
 
@@ -247,6 +249,63 @@ TEST_F(StpFrmTest, TheComparisonButtonSetsTheFormatsMarkAndTheFilterStaysOffWith
     EXPECT_TRUE(stp.HatFlag(CStp::kVergleichsMarke));
     vergleich->click();
     EXPECT_FALSE(stp.HatFlag(CStp::kVergleichsMarke));
+}
+
+TEST_F(StpFrmTest, AnOverviewOfTeachersInSubstitutionPlanningFiltersToSubstitutedElements)
+{
+    CVertretungAktiv vertretung;
+    CStp* ueb = FindStp("Le1");
+    ASSERT_NE(ueb, nullptr);
+    ueb->m_nFormat = 20;
+    CMainFrame frame(*umfeld.app);
+    const Fenster f = Oeffnen(frame, 30015, hugo);
+    ASSERT_NE(f.rahmen, nullptr);
+    ASSERT_EQ(f.layout->GetLayoutCode(), 20);
+    auto* filter = static_cast<QCheckBox*>(f.frm->Control(CStpFrm::kFilter));
+    EXPECT_EQ(filter->text(), "Nur Elem. mit Vertr.-Plng.");
+    EXPECT_TRUE(filter->isEnabled());
+    EXPECT_FALSE(filter->isChecked());
+    filter->click();
+    EXPECT_TRUE(ueb->HatFlag(CStp::kNurVertretung));
+    EXPECT_TRUE(filter->isChecked());
+    filter->click();
+    EXPECT_FALSE(ueb->HatFlag(CStp::kNurVertretung));
+}
+
+TEST_F(StpFrmTest, WithOptionOTheMagnifierPaneShowsTheWantedRowsAndLearnsNewOnes)
+{
+    CStp* kla = FindStp("Kla1");
+    ASSERT_NE(kla, nullptr);
+    kla->SetFlag(CStp::kLupeAutomatisch, true);
+    kla->SetLupenZeilen(8);
+    CMainFrame frame(*umfeld.app);
+    frame.show();  // hidden panes get no resize events
+    const Fenster f = Oeffnen(frame, 30014, k1b);
+    ASSERT_NE(f.rahmen, nullptr);
+    auto* rahmen = qobject_cast<CChildFrame*>(f.rahmen);
+    auto* lupe = f.rahmen->findChild<CStpLupView*>();
+    rahmen->resize(600, 400);
+    QApplication::processEvents();
+    const int vorher = rahmen->height();
+    // The lesson's cell: three grid rows, fewer than wanted.
+    int zeile = 0;
+    int spalte = 0;
+    ASSERT_TRUE(f.layout->SlotToCell(TheZeitraster().GetStundenNr(2, 3), zeile, spalte));
+    f.layout->SetSelection(zeile, spalte);
+    QApplication::processEvents();
+    int m = 0;
+    int k = 0;
+    lupe->GetLup().GetZeilenMasse(lupe->GetGrid().GetVisibleRowsHeight(), m, k);
+    const int ziel = (k + 7 * m) / 100 + m / 500;
+    EXPECT_NEAR(lupe->height(), ziel, 1);
+    EXPECT_NE(rahmen->height(), vorher);
+    EXPECT_EQ(kla->GetLupenZeilen(), 8);
+    // The planner pulls the pane taller: the format keeps the rows it shows.
+    rahmen->SetPaneGroesse(2, lupe->height() + 4 * m / 100);
+    QApplication::processEvents();
+    emit rahmen->GetSplitter()->splitterMoved(lupe->y(), 2);
+    EXPECT_EQ(kla->GetLupenZeilen(), (lupe->height() * 100 + m / 2 - k) / m + 1);
+    EXPECT_GE(kla->GetLupenZeilen(), 11);
 }
 
 TEST_F(StpFrmTest, TheMagnifierTakesDroppedLessonsOutOfTheTimetable)
