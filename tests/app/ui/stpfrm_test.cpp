@@ -308,6 +308,36 @@ TEST_F(StpFrmTest, WithOptionOTheMagnifierPaneShowsTheWantedRowsAndLearnsNewOnes
     EXPECT_GE(kla->GetLupenZeilen(), 11);
 }
 
+TEST_F(StpFrmTest, InSubstitutionPlanningTheWeekArrowsStepWithinTheSchoolYear)
+{
+    // Substitution planning shows one week of the year's format.
+    CVertretungAktiv vertretung;
+    CMainFrame frame(*umfeld.app);
+    const Fenster f = Oeffnen(frame, 30014, k1b);
+    ASSERT_NE(f.rahmen, nullptr);
+    ASSERT_LT(f.layout->m_nBisTag - f.layout->m_nVonTag, 7);
+    EXPECT_FALSE(f.frm->Control(CStpFrm::kDatum)->isHidden());
+    EXPECT_FALSE(f.frm->Control(CStpFrm::kSlot)->isHidden());
+    EXPECT_NE(Text(*f.frm, CStpFrm::kWoche).indexOf("35. Kalenderwoche"), -1);
+    // A week on: from the Friday the school year starts to the next Monday.
+    f.frm->WochenSchritt(1);
+    EXPECT_EQ(f.layout->m_nVonTag, testenv::Datum(20230904).GetTag());
+    f.frm->WochenSchritt(1);
+    EXPECT_EQ(f.layout->m_nVonTag, testenv::Datum(20230911).GetTag());
+    EXPECT_NE(Text(*f.frm, CStpFrm::kWoche).indexOf("37. Kalenderwoche"), -1);
+    // The lesson's cell carries Tuesday's date of that week.
+    int zeile = 0;
+    int spalte = 0;
+    ASSERT_TRUE(f.layout->SlotToCell(TheZeitraster().GetStundenNr(2, 3), zeile, spalte));
+    EXPECT_EQ(f.layout->GetCell(zeile, spalte)->m_Datum, testenv::Datum(20230912));
+    EXPECT_EQ(f.layout->GetCell(zeile, spalte)->m_apUnt.size(), 1U);
+    // Back to the first school week and no further.
+    for (int i = 0; i < 3; ++i) f.frm->WochenSchritt(-1);
+    EXPECT_EQ(f.layout->m_nVonTag, testenv::Datum(20230828).GetTag());
+    f.frm->WochenSchritt(-1);
+    EXPECT_EQ(f.layout->m_nVonTag, testenv::Datum(20230828).GetTag());
+}
+
 TEST_F(StpFrmTest, TheMagnifierTakesDroppedLessonsOutOfTheTimetable)
 {
     CMainFrame frame(*umfeld.app);
