@@ -148,7 +148,8 @@ void CStpLayout::FixSelection()
     }
     if ((m_nFlags & kWochenModus) != 0) {
         const int tag = m_pSelZelle->m_Datum.GetTag();
-        // Gap: the frame form shows the new date when the day changed.
+        // The header form shows the new day.
+        if (tag != m_nLetzterTag && m_fnAuswahl) m_fnAuswahl();
         m_nLetzterTag = tag;
     }
 }

@@ -119,7 +119,9 @@ void CStpLup::InitGrid()
     m_Grid.SetTextMatrix(0, m_nSpalteText, LinguaText(6050, 1));
     m_Grid.SetTextMatrix(0, m_nSpalteBand, LinguaText(40211, 1));
     m_bLight = CProgModus::IsLightModus();
-    for (const int s : {m_nSpalteZeit, m_nSpalteStudenten, m_nSpalteBand}) m_Grid.SetColHidden(s, m_bLight);
+    for (int s = 0; s < m_nSpalten; ++s) {
+        m_Grid.SetColHidden(s, m_bLight && (s == m_nSpalteZeit || s == m_nSpalteStudenten || s == m_nSpalteBand));
+    }
     m_Grid.AutoSize(0, m_nSpalten - 1);
     m_aZeilen.assign(1, {});
 }

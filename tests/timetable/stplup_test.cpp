@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/progmodus.h"
 #include "grid/gridcodes.h"
 #include "grid/gridkern.h"
 #include "model/daten.h"
@@ -294,6 +295,26 @@ TEST_F(StpLupTest, ASubstitutionBringsItsRowAndTheLessonItNamesFromOutsideTheCel
     EXPECT_EQ(Text(2, 0), "3");
     EXPECT_EQ(Text(3, 0), "9");
     EXPECT_EQ(Text(3, 2), "1b");
+}
+
+TEST_F(StpLupTest, LightModeHidesTimeStudentsAndBandsAndMinuteModeAddsTheMinuteColumn)
+{
+    CProgModus::SetLightModus(true);
+    m_Lup.InitGrid();
+    CProgModus::SetLightModus(false);
+    ASSERT_EQ(m_Grid.GetCols(), 7);
+    for (const int spalte : {3, 4, 6}) EXPECT_TRUE(m_Grid.GetColHidden(spalte)) << spalte;
+    for (const int spalte : {0, 1, 2, 5}) EXPECT_FALSE(m_Grid.GetColHidden(spalte)) << spalte;
+    EXPECT_EQ(m_Grid.GetTextMatrix(0, 5), "Sondertext");
+
+    m_Lup.m_bMinuten = true;
+    m_Lup.InitGrid();
+    ASSERT_EQ(m_Grid.GetCols(), 8);
+    for (int spalte = 0; spalte < 8; ++spalte) EXPECT_FALSE(m_Grid.GetColHidden(spalte)) << spalte;
+    EXPECT_EQ(m_Grid.GetTextMatrix(0, 3), "Zeit / Pause vor, nach");
+    EXPECT_EQ(m_Grid.GetTextMatrix(0, m_Lup.SpalteZeit()), "Zeit");
+    EXPECT_EQ(m_Grid.GetTextMatrix(0, 7), "Band");
+    EXPECT_EQ(m_Grid.GetColAlignment(m_Lup.SpalteStudenten()), grid::kRechts);
 }
 
 TEST(StpLupKlammern, ParenthesesAreAddedOnce)
