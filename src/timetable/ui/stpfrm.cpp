@@ -1,5 +1,7 @@
 #include "timetable/ui/stpfrm.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -8,7 +10,6 @@
 #include <QToolButton>
 
 #include "base/progmodus.h"
-#include "base/schuljahrbasis.h"
 #include "base/statusleiste.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
@@ -32,10 +33,6 @@ namespace {
 
 // "Stundenplan - Detaildaten" in the status bar.
 constexpr int kFrmStatusText = 19021;
-// The popup commands the form hands to the view.
-constexpr int kFrmErsterBefehl = 31000;
-constexpr int kFrmLetzterBefehl = 31100;
-
 template <class W>
 W* FrmControl(QWidget* eltern, int id)
 {
@@ -160,8 +157,7 @@ void CStpFrm::OnInitialUpdate()
 {
     m_pElement->SetLayout(&Layout());
     m_bInitialisiert = true;
-    CSchuljahrBasis& jahr = AktuellesSchuljahr();
-    (void)jahr;  // the date field keeps its dates inside the school year itself
+    // The date field keeps its dates inside the school year itself.
     m_pVergleich->setText(QtText(LinguaText(10511, 1) + " "));
     Stp().SetFlag(CStp::kVergleichsMarke, false);
     m_pVergleich->setChecked(false);
@@ -200,7 +196,6 @@ void CStpFrm::Refresh()
     if (element != nullptr) m_pArt->SelectArt(element->m_cArt);
     DateTexts();
     m_pSlot->setText(QtText(StpFrmSlotText(layout)));
-    const std::string elementTitel = StpFrmElementTitel(layout);
     m_pElement->SetElement(element);
     CStp& stp = Stp();
     if (CProgModus::IsLightModus() || HDocUmgebung().IsInfoModus()) {
@@ -226,7 +221,6 @@ void CStpFrm::Refresh()
     const auto zeilen = StpFrmBeschreibung(element);
     for (std::size_t i = 0; i < zeilen.size(); ++i) m_apBeschreibung[i]->setText(QtText(zeilen[i]));
     m_strTitel = StpFrmFensterTitel(layout);
-    (void)elementTitel;
     if (m_fnTitel) m_fnTitel(m_strTitel);
     // Gap: a running comparison is told the shown element while the layout
     // is active.
@@ -311,8 +305,6 @@ void CStpFrm::VergleichGedrueckt()
     Refresh();
 }
 
-void CStpFrm::StpFrmFilterAus() { m_pFilter->setChecked(false); }
-
 void CStpFrm::FilterGedrueckt()
 {
     CStpLayout& layout = Layout();
@@ -320,7 +312,7 @@ void CStpFrm::FilterGedrueckt()
     if (!m_bVergleichsDaten && !Stp().HatFlag(CStp::kVergleichsMarke)) {
         const int code = layout.GetLayoutCode();
         const char art = layout.m_cUebersichtArt;
-        if (code < 20 || code > 30 || (art != 'K' && art != 'L')) StpFrmFilterAus();
+        if (code < 20 || code > 30 || (art != 'K' && art != 'L')) m_pFilter->setChecked(false);
         if (!StpFrmVertretung()) return;
         Stp().SetFlag(CStp::kNurVertretung, m_pFilter->isChecked());
         layout.SetNurGeaenderte(false);
@@ -389,9 +381,7 @@ void CStpFrm::keyPressEvent(QKeyEvent* event)
 
 void CStpFrm::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Gap: the view's popup menu (commands 31000 to 31100, routed to the
-    // view) opens here once the view has it.
-    (void)kFrmErsterBefehl;
-    (void)kFrmLetzterBefehl;
+    // Gap: the view's popup menu (commands 31000 to 31100, which reach the
+    // view through the frame's content) opens here once the view has it.
     QWidget::contextMenuEvent(event);
 }

@@ -108,7 +108,6 @@ private:
     void StpFrmBauen();
     [[nodiscard]] CStpLayout& Layout() const;
     [[nodiscard]] CStp& Stp() const;
-    void StpFrmFilterAus();
 
     CStpDisView& m_Sicht;
     QPointer<CStpDisView> m_pSichtLebt;  // null once the view went
