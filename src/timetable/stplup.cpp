@@ -479,6 +479,7 @@ int CStpLup::HoehenAenderung(int sichtbar, int paneHoehe) const
     int m = 0;
     int f = 0;
     GetZeilenMasse(sichtbar, m, f);
+    if (m <= 0) return 0;
     const int b = stp.GetLupenZeilen();
     const int ziel = m_Grid.GetRows() < b ? (f + (b - 1) * m) / 100 : sichtbar;
     const int d = m / 500 + ziel - paneHoehe;
