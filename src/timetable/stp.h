@@ -88,6 +88,9 @@ public:
     static constexpr std::uint32_t kNeueSeiteJeElement = StpFlagBit(7, 1);   // 'v' new page per element
     static constexpr std::uint32_t kJahr91 = StpFlagBit(7, 3);               // 'M' format 91 with year overview
     static constexpr std::uint32_t kJahr94 = StpFlagBit(7, 4);               // 'm' format 94 with year overview
+    // The window's header form and magnifier.
+    static constexpr std::uint32_t kLupeAutomatisch = StpFlagBit(3, 1);      // 'O' the magnifier sizes itself
+    static constexpr std::uint32_t kNurVertretung = StpFlagBit(5, 0);        // 'h' only elements with substitution planning
 
     // Block positions (legend, abbreviations, lesson list).
     static constexpr int kLageKeine = 0;
@@ -364,6 +367,9 @@ public:
     int m_nGespeichertFlag = 0;
     std::array<int, 3> m_aGespeichert{};
     std::array<int, 2> m_aZaehler{2, 2};  // a stored 0 is read as 2
+    // The magnifier's wanted number of rows (option 'O'): the first counter.
+    [[nodiscard]] int GetLupenZeilen() const { return m_aZaehler[0]; }
+    void SetLupenZeilen(int zeilen) { m_aZaehler[0] = zeilen; }
     int m_nLetzterWert = 0;
 
     // Printing from the timetable window: the elements chosen for printing

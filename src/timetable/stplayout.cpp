@@ -9,13 +9,17 @@
 #include "report/zeichenflaeche.h"
 #include "timetable/stp.h"
 #include "timetable/stpzeichnen.h"
+#include "timetable/stplup.h"
 #include "timetable/stpminutenskala.h"
 #include "timetable/stpziehen.h"
 #include "timetable/stpzelle.h"
 
 CStpLayout::CStpLayout(CStp& stp) : m_pStp(&stp), m_nLayoutCode(stp.GetLayoutCode()) {}
 
-CStpLayout::~CStpLayout() = default;
+CStpLayout::~CStpLayout()
+{
+    if (m_pLupe != nullptr) m_pLupe->SetLayout(nullptr);
+}
 
 int CStpLayout::FindSeite(int seite)
 {

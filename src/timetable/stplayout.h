@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@ class CStp;
 class CStpEl;
 class CStpFeld;
 class CStpBericht;
+class CStpLup;
 class CStpMinutenSkala;
 class CStpZelle;
 class CUnt;
@@ -552,6 +554,13 @@ public:
     bool m_bAuswahlBewegt = false;     // the selection was moved
     bool m_bMausGedrueckt = false;     // the left button is down in the view
     int m_nHaelfte = 1;                // half of the selected cell hit: 1 upper or left, 2 lower or right
+    // ---- The window's header form and magnifier (stplayout_lupe.cpp) -------
+    // The magnifier shows the selected cell anew and the header form its
+    // slot text; called whenever the selected cell changes.
+    void UpdateLupe();
+    CStpLup* m_pLupe = nullptr;           // the window's magnifier; not owned, told when the layout goes
+    std::function<void()> m_fnAuswahl;    // the header form follows the selected cell
+    bool m_bFrmAktiv = false;             // the header form is the frame's active pane
 
 private:
     std::unique_ptr<CStpZiehZustand> m_pZiehen;

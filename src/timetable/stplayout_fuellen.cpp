@@ -117,6 +117,7 @@ CStpEl* CStpLayout::Fill()
     // Gap: the minute cells and the comparison with a second running
     // instance come with their subsystems.
     AssignFussnoten(kFnGanzesRaster);
+    UpdateLupe();
     return m_pElement;
 }
 

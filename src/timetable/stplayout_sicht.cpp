@@ -148,7 +148,8 @@ void CStpLayout::FixSelection()
     }
     if ((m_nFlags & kWochenModus) != 0) {
         const int tag = m_pSelZelle->m_Datum.GetTag();
-        // Gap: the frame form shows the new date when the day changed.
+        // The header form shows the new day.
+        if (tag != m_nLetzterTag && m_fnAuswahl) m_fnAuswahl();
         m_nLetzterTag = tag;
     }
 }
@@ -166,6 +167,7 @@ void CStpLayout::SetSelection(int zeile, int spalte)
     }
     UpdateScrollFlags();
     // Gap: a running timetable comparison is told the new position.
+    UpdateLupe();
 }
 
 void CStpLayout::ScrollBy(int zeilen, int spalten)

@@ -43,9 +43,16 @@ void ToolbarMelden()
 // Gives the splitter's panes their stored sizes at each resize.
 class CPaneStart final : public QObject {
 public:
-    CPaneStart(QSplitter& splitter, QList<int> groessen) : QObject(&splitter), m_Splitter(splitter), m_Groessen(std::move(groessen))
+    CPaneStart(QSplitter& splitter, QList<int> groessen, qsizetype rest)
+        : QObject(&splitter), m_Splitter(splitter), m_Groessen(std::move(groessen)), m_nRest(rest)
     {
         splitter.installEventFilter(this);
+    }
+
+    // Pane i starts at `pixel` from now on.
+    void Setzen(qsizetype i, int pixel)
+    {
+        if (i >= 0 && i < m_Groessen.size() && i != m_nRest) m_Groessen[i] = pixel;
     }
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
@@ -54,9 +61,11 @@ public:
             const QSize neu = static_cast<QResizeEvent*>(ereignis)->size();
             const int gesamt = m_Splitter.orientation() == Qt::Vertical ? neu.height() : neu.width();
             QList<int> groessen = m_Groessen;
-            int vorher = 0;
-            for (qsizetype i = 0; i + 1 < groessen.size(); ++i) vorher += groessen[i];
-            groessen.back() = std::max(0, gesamt - vorher);
+            int andere = 0;
+            for (qsizetype i = 0; i < groessen.size(); ++i) {
+                if (i != m_nRest) andere += groessen[i];
+            }
+            groessen[m_nRest] = std::max(0, gesamt - andere);
             m_Splitter.setSizes(groessen);
         }
         return false;
@@ -65,6 +74,7 @@ public:
 private:
     QSplitter& m_Splitter;
     QList<int> m_Groessen;
+    qsizetype m_nRest;  // the pane that takes what the others leave
 };
 
 // True while a report preview is shown (the report previews are print
@@ -331,7 +341,7 @@ void CHorixMDIChildWnd::ToolbarZustandSpeichern() const
     datei.WriteString(m_pToolBar->Basis().GetStateKey(), "State", m_pInnen->saveState().toBase64().toStdString());
 }
 
-bool CHorixMDIChildWnd::CreateSplitter(std::vector<std::unique_ptr<QWidget>> panes, bool zeilen)
+bool CHorixMDIChildWnd::CreateSplitter(std::vector<std::unique_ptr<QWidget>> panes, bool zeilen, int restPane)
 {
     if (panes.empty()) return false;
     // The client the splitter replaces (the template's view) is taken off
@@ -359,9 +369,10 @@ bool CHorixMDIChildWnd::CreateSplitter(std::vector<std::unique_ptr<QWidget>> pan
     // The stored sizes hold whenever the splitter gets its room, until the
     // user moves a pane; like the frame windows' splitters, the last pane
     // takes what the others leave.
-    for (int i = 0; i + 1 < splitter->count(); ++i) splitter->setStretchFactor(i, 0);
-    splitter->setStretchFactor(splitter->count() - 1, 1);
-    auto* start = new CPaneStart(*splitter, std::move(groessen));  // owned by the splitter
+    const int rest = restPane >= 0 && restPane < splitter->count() ? restPane : splitter->count() - 1;
+    for (int i = 0; i < splitter->count(); ++i) splitter->setStretchFactor(i, i == rest ? 1 : 0);
+    auto* start = new CPaneStart(*splitter, std::move(groessen), rest);  // owned by the splitter
+    m_pPaneStart = start;
     connect(splitter.get(), &QSplitter::splitterMoved, start, &QObject::deleteLater);
     if (zeilen) m_nFlags |= kPanesInZeilen;
     else m_nFlags = static_cast<std::uint8_t>(m_nFlags & ~kPanesInZeilen);
@@ -370,6 +381,24 @@ bool CHorixMDIChildWnd::CreateSplitter(std::vector<std::unique_ptr<QWidget>> pan
     else setWidget(splitter.release());  // the frame owns it
     if (QLayout* rahmenLayout = layout()) rahmenLayout->invalidate();
     return true;
+}
+
+void CHorixMDIChildWnd::SetPaneGroesse(int pane, int pixel)
+{
+    if (m_pSplitter == nullptr || pane < 0 || pane >= m_pSplitter->count()) return;
+    QList<int> groessen = m_pSplitter->sizes();
+    int rest = 0;
+    for (int i = 0; i < m_pSplitter->count(); ++i) {
+        const QSizePolicy politik = m_pSplitter->widget(i)->sizePolicy();
+        const int dehnung = m_pSplitter->orientation() == Qt::Vertical ? politik.verticalStretch() : politik.horizontalStretch();
+        if (dehnung > 0) rest = i;
+    }
+    if (pane == rest) return;
+    pixel = std::max(pixel, 0);
+    groessen[rest] = std::max(0, groessen[rest] - (pixel - groessen[pane]));
+    groessen[pane] = pixel;
+    m_pSplitter->setSizes(groessen);
+    if (m_pPaneStart) static_cast<CPaneStart*>(m_pPaneStart.data())->Setzen(pane, pixel);
 }
 
 std::array<std::int32_t, CHorixMDIChildWnd::kMaxPanes> CHorixMDIChildWnd::PaneGroessen() const

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
 #include "app/befehlsweg.h"
@@ -100,9 +101,14 @@ public:
 
     // Builds the client as a splitter of the panes (rows when `zeilen`),
     // each starting at the descriptor's stored size in hundredths of an
-    // inch (a size of 0 gives the smallest pane). False without panes.
-    bool CreateSplitter(std::vector<std::unique_ptr<QWidget>> panes, bool zeilen);
+    // inch (a size of 0 gives the smallest pane); pane `restPane` (the
+    // last one when -1) takes what the others leave. False without panes.
+    bool CreateSplitter(std::vector<std::unique_ptr<QWidget>> panes, bool zeilen, int restPane = -1);
     [[nodiscard]] QSplitter* GetSplitter() const { return m_pSplitter; }
+    // Gives the pane its height (width) in device units; the pane that takes
+    // the rest gives or takes the difference, and the pane keeps the size
+    // when the frame is resized.
+    void SetPaneGroesse(int pane, int pixel);
     // The current pane sizes in hundredths of an inch, 0 for each pane
     // the frame does not have.
     [[nodiscard]] std::array<std::int32_t, kMaxPanes> PaneGroessen() const;
@@ -147,6 +153,7 @@ private:
     QMainWindow* m_pInnen = nullptr;      // owned by the frame
     CToolBarEx* m_pToolBar = nullptr;     // owned by the inner window
     QSplitter* m_pSplitter = nullptr;     // owned by the frame's client
+    QPointer<QObject> m_pPaneStart;       // the start sizes of the panes; owned by the splitter
 };
 
 class CHView : public QWidget, public IHDocAnsicht {

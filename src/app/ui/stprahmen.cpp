@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QPointer>
+#include <QSplitter>
 
 #include "app/befehlsweg.h"
 #include "app/toolbarressourcen.h"
@@ -29,6 +30,8 @@
 #include "timetable/stpoeffnen.h"
 #include "timetable/ui/stpdisview.h"
 #include "timetable/ui/stploeschendlg.h"
+#include "timetable/ui/stpfrm.h"
+#include "timetable/ui/stplupview.h"
 
 namespace {
 
@@ -62,6 +65,7 @@ public:
         layout.m_pLetztesElement = nullptr;
         layout.Fill();
         m_pSicht->update();
+        if (m_pSicht->m_fnRahmenFormAktualisieren) m_pSicht->m_fnRahmenFormAktualisieren();
     }
     bool Befehl(int id) override { return m_pSicht && m_pSicht->BefehlFrei(id).has_value() && m_pSicht->Befehl(id); }
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override
@@ -121,11 +125,37 @@ bool StpClientBauen(CChildFrame& rahmen)
     view.m_fnRahmenAktiv = [fenster = QPointer<CChildFrame>(&rahmen)] {
         return fenster && fenster->mdiArea() != nullptr && fenster->mdiArea()->activeSubWindow() == fenster;
     };
-    // Gap: the frame form and the magnifier join the view as the window's
-    // first and third panes.
+    // The header form above the view and the magnifier below it.
+    auto form = std::make_unique<CStpFrm>(view, &rahmen.GetDocument());
+    auto lupe = std::make_unique<CStpLupView>(view, &rahmen.GetDocument());
+    CStpFrm& frm = *form;
+    view.m_fnRahmenFormAktualisieren = [f = QPointer<CStpFrm>(&frm)] {
+        if (f) f->Refresh();
+    };
+    frm.m_fnRahmenBefehl = [fenster = QPointer<CChildFrame>(&rahmen)](int befehl) {
+        if (fenster) fenster->BefehlAusfuehren(befehl);
+    };
+    frm.m_fnTitel = [fenster = QPointer<CChildFrame>(&rahmen)](const std::string& titel) {
+        if (fenster) fenster->setWindowTitle(QtText(titel));
+    };
+    // The magnifier's autosize: the frame grows by the difference and the
+    // magnifier pane takes it.
+    lupe->m_fnRahmenHoehe = [fenster = QPointer<CChildFrame>(&rahmen),
+                             pane = QPointer<CStpLupView>(lupe.get())](int zuwachs) {
+        if (!fenster || !pane || fenster->isMaximized() || fenster->isMinimized()) return;
+        const int hoehe = pane->height() + zuwachs;
+        fenster->resize(fenster->width(), fenster->height() + zuwachs);
+        fenster->SetPaneGroesse(2, hoehe);
+    };
+    CStpLupView* lupenPane = lupe.get();
     std::vector<std::unique_ptr<QWidget>> panes;
+    panes.push_back(std::move(form));
     panes.push_back(std::move(sicht));
-    if (!rahmen.CreateSplitter(std::move(panes), true)) return false;
+    panes.push_back(std::move(lupe));
+    // The timetable takes what the form and the magnifier leave.
+    if (!rahmen.CreateSplitter(std::move(panes), true, 1)) return false;
+    QObject::connect(rahmen.GetSplitter(), &QSplitter::splitterMoved, lupenPane,
+                     [lupenPane](int, int) { lupenPane->PaneGezogen(); });
     rahmen.SetInhalt(std::make_unique<CStpInhalt>(view));
     rahmen.setWindowTitle(QtText(stp->m_strName));
     return true;
@@ -166,6 +196,8 @@ void StpFensterAufmachen(CStp& stp)
     bereich.setActiveSubWindow(rahmen);
     if (auto* sicht = rahmen->findChild<CStpDisView*>()) {
         sicht->OnInitialUpdate();
+        if (auto* frm = rahmen->findChild<CStpFrm*>()) frm->OnInitialUpdate();
+        if (auto* lupe = rahmen->findChild<CStpLupView*>()) lupe->OnInitialUpdate();
         sicht->setFocus();
     }
 }

@@ -8,6 +8,8 @@
 #include "app/ui/mdichild.h"
 #include "app/vorlagen.h"
 #include "timetable/ui/stpdisview.h"
+#include "timetable/ui/stpfrm.h"
+#include "timetable/ui/stplupview.h"
 
 namespace {
 
@@ -73,6 +75,9 @@ void DokumentRahmenSchliessen(const CHDoc& doc, QMdiArea& bereich)
         if (rahmen == nullptr || &rahmen->GetDocument() != &doc) continue;
         for (CHView* ansicht : rahmen->findChildren<CHView*>()) ansicht->Abmelden();
         for (CStpDisView* ansicht : rahmen->findChildren<CStpDisView*>()) ansicht->DokumentAbmelden();
+        // The header form and the magnifier of timetable windows.
+        for (CStpFrm* ansicht : rahmen->findChildren<CStpFrm*>()) ansicht->DokumentAbmelden();
+        for (CStpLupView* ansicht : rahmen->findChildren<CStpLupView*>()) ansicht->DokumentAbmelden();
         bereich.removeSubWindow(rahmen);
         rahmen->hide();
         rahmen->deleteLater();

@@ -29,8 +29,7 @@ public:
         m_Sicht.m_pLayout->FixSelection();
         m_Sicht.update();
     }
-    // Gap: the magnifier pane shows the selected cell's contents again.
-    void LupeAktualisieren() override {}
+    void LupeAktualisieren() override { m_Sicht.m_pLayout->UpdateLupe(); }
     void FensterZustandUebernehmen() override
     {
         if (m_Sicht.m_fnRahmenUpdate) m_Sicht.m_fnRahmenUpdate(kHintFensterZustand);

@@ -8,7 +8,12 @@
 #include <string>
 #include <utility>
 
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include "app/ui/childframe.h"
+#include "app/ui/mainframe.h"
 #include "app/ui/stprahmen.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/schuljahrbasis.h"
@@ -53,6 +58,16 @@ inline CStp& StandardFormat(char art, const std::string& name)
     stp->m_nVonTag = AktuellesSchuljahr().GetBeginn().GetTag();
     stp->m_nBisTag = AktuellesSchuljahr().GetEnde().GetTag();
     return AddStp(std::move(stp));
+}
+
+// The window the command opened; null when it opened none.
+inline QMdiSubWindow* Oeffnen(CMainFrame& frame, int befehl)
+{
+    const auto vorher = frame.MdiArea()->subWindowList().size();
+    if (!frame.OnBefehl(befehl)) return nullptr;
+    QApplication::processEvents();
+    const auto fenster = frame.MdiArea()->subWindowList();
+    return fenster.size() == vorher + 1 ? fenster.back() : nullptr;
 }
 
 }  // namespace stpfenster

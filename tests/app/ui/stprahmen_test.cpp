@@ -70,12 +70,8 @@ protected:
 
     static CStpDisView* Oeffnen(CMainFrame& frame, int befehl)
     {
-        const auto vorher = frame.MdiArea()->subWindowList().size();
-        if (!frame.OnBefehl(befehl)) return nullptr;
-        QApplication::processEvents();
-        const auto fenster = frame.MdiArea()->subWindowList();
-        if (fenster.size() != vorher + 1) return nullptr;
-        return fenster.back()->findChild<CStpDisView*>();
+        QMdiSubWindow* fenster = stpfenster::Oeffnen(frame, befehl);
+        return fenster != nullptr ? fenster->findChild<CStpDisView*>() : nullptr;
     }
 
     // Measures of a format: row-heading width, heading height, column width
@@ -399,8 +395,14 @@ TEST_F(StpRahmenTest, KeysAndClicksMoveTheSelectedCell)
     ASSERT_TRUE(SetStunde(doppel, TheZeitraster().GetStundenNr(2, 5)));
     TheDaten().SetAktElement(k1b);
     Masse(*kla1, 60, 30, 80, 40);
+    frame.resize(1200, 1000);
+    frame.show();
     CStpDisView* sicht = Oeffnen(frame, 30014);
     ASSERT_NE(sicht, nullptr);
+    // The window grows so that the grid shows whole beside the header form
+    // and the magnifier.
+    ASSERT_TRUE(sicht->Befehl(CStpDisView::kNormalform));
+    QApplication::processEvents();
     CStpLayout& layout = sicht->GetLayout();
     const int breite = sicht->width() * 100 / sicht->logicalDpiX();
     ASSERT_GT(breite, 60 + layout.m_nSpalten * 80);

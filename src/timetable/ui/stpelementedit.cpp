@@ -1,0 +1,185 @@
+#include "timetable/ui/stpelementedit.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "base/kennbuchstaben.h"
+#include "base/meldung.h"
+#include "base/ui/qttext.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/stpel.h"
+#include "timetable/stp.h"
+#include "timetable/stplayout.h"
+
+namespace {
+
+constexpr int kEditNameUnbekannt = 2;  // "Kurzname nicht definiert"
+constexpr int kEditMaxSchritte = 11;
+constexpr int kEditErstes = 30000;
+constexpr int kEditLetztes = 30001;
+constexpr int kEditNaechstes = 30002;
+constexpr int kEditVorheriges = 30003;
+
+bool EditIstUebersichtZeile(const CStpLayout& layout, const CElement* element)
+{
+    const auto& e = layout.Eintraege();
+    return std::any_of(e.begin(), e.end(), [element](const CStpElEintrag& x) { return x.pElement == element; });
+}
+
+}  // namespace
+
+CStpElementEdit::CStpElementEdit(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, &CStpElementEdit::OnTextGeaendert);
+}
+
+void CStpElementEdit::SetElement(CElement* element, bool nachEingabe)
+{
+    m_pElement = element;
+    const QString name = element != nullptr ? QtText(element->m_strName) : QString();
+    if (text() == name) return;
+    const bool vorher = m_bAendert;
+    m_bAendert = true;
+    setText(name);
+    if (nachEingabe) {
+        setCursorPosition(static_cast<int>(name.size()));
+    } else {
+        selectAll();
+    }
+    m_bAendert = vorher;
+}
+
+CStpEl* CStpElementEdit::Suchen(const std::string& text, bool nurArt) const
+{
+    if (text.empty() || m_pLayout == nullptr) return nullptr;
+    CDaten& daten = TheDaten();
+    const char gezeigt = m_pLayout->m_pListe != nullptr ? m_pLayout->m_pListe->m_cArt : m_pLayout->GetStp().m_cArt;
+    std::string arten(1, gezeigt);
+    if (!nurArt && gezeigt != 'F') {
+        for (const char art : {'K', 'L', 'R', 'T'}) {
+            CElListe* liste = daten.GetListe(art);
+            if (art == 'T' && (liste == nullptr || liste->GetSize() == 0)) continue;
+            if (arten.find(art) == std::string::npos) arten += art;
+        }
+    }
+    const std::string muster = MakeUpperNational(text) + (nurArt ? "*" : "");
+    for (const char art : arten) {
+        CElListe* liste = daten.GetListe(art);
+        if (liste == nullptr) continue;
+        if (!nurArt) {
+            if (auto* el = dynamic_cast<CStpEl*>(liste->FindByName(text, CElListe::kNameStill | CElListe::kNameGrossKlein))) {
+                return el;
+            }
+            continue;
+        }
+        for (int i = 0; i < liste->GetSize(); ++i) {
+            auto* el = dynamic_cast<CStpEl*>(liste->GetAt(i));
+            if (el != nullptr && MatchWildcard(MakeUpperNational(el->m_strName), muster)) return el;
+        }
+    }
+    return nullptr;
+}
+
+void CStpElementEdit::OnTextGeaendert(const QString& eingabe)
+{
+    if (m_bAendert || m_pLayout == nullptr) return;
+    const std::string text = eingabe.toStdString();
+    if (m_pElement != nullptr && text == m_pElement->m_strName) return;
+    m_bAendert = true;
+    if (CStpEl* el = Suchen(text, true); el != nullptr && el != m_pLayout->m_pElement && m_fnZeigen) m_fnZeigen(el);
+    CStpEl* gezeigt = m_pLayout->m_pElement;
+    if (gezeigt != nullptr && gezeigt != m_pElement &&
+        MatchWildcard(MakeUpperNational(gezeigt->m_strName), MakeUpperNational(text) + "*")) {
+        m_bAendert = false;
+        SetElement(gezeigt, true);
+    }
+    m_bAendert = false;
+}
+
+void CStpElementEdit::FokusSchritt()
+{
+    CDaten& daten = TheDaten();
+    CElement* erstes = daten.GetAktElemente()[0];
+    if (m_pElement == nullptr) {
+        SetElement(erstes);
+        return;
+    }
+    if (m_pElement != erstes) {
+        if (auto* el = dynamic_cast<CStpEl*>(m_pElement); el != nullptr && m_fnZeigen) m_fnZeigen(el);
+        daten.SetAktElement(m_pElement);
+    }
+}
+
+void CStpElementEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    FokusSchritt();
+}
+
+void CStpElementEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (m_pLayout == nullptr) return;
+    const std::string text = QLineEdit::text().toStdString();
+    if (m_pElement != nullptr && text == m_pElement->m_strName) return;
+    if (CStpEl* el = Suchen(text, false); el != nullptr && m_fnZeigen) m_fnZeigen(el);
+    if (m_pElement == nullptr || text != m_pElement->m_strName) ShowMeldung(kEditNameUnbekannt, text);
+}
+
+void CStpElementEdit::Schritt(int befehl)
+{
+    if (!m_fnBefehl || m_pLayout == nullptr) return;
+    m_fnBefehl(befehl);
+    const int code = m_pLayout->GetLayoutCode();
+    if (code < 20 || code > 30) return;
+    // Overviews: elements that are no row of the overview are stepped over.
+    int weiter = befehl == kEditErstes ? kEditNaechstes : befehl == kEditLetztes ? kEditVorheriges : befehl;
+    for (int n = 0; n < kEditMaxSchritte; ++n) {
+        if (EditIstUebersichtZeile(*m_pLayout, TheDaten().GetAktElemente()[0])) break;
+        m_fnBefehl(weiter);
+    }
+}
+
+void CStpElementEdit::keyPressEvent(QKeyEvent* event)
+{
+    const int taste = event->key();
+    const bool hoch = taste == Qt::Key_Up || taste == Qt::Key_PageUp;
+    const bool runter = taste == Qt::Key_Down || taste == Qt::Key_PageDown;
+    if (hoch || runter) {
+        FokusSchritt();
+        const bool ganz = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) != 0;
+        Schritt(hoch ? (ganz ? kEditErstes : kEditVorheriges) : (ganz ? kEditLetztes : kEditNaechstes));
+        SetElement(TheDaten().GetAktElemente()[0]);
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+CStpElementSpin::CStpElementSpin(CStpElementEdit& edit, QWidget* parent) : QWidget(parent), m_Edit(edit)
+{
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    auto* hoch = new QToolButton(this);
+    auto* runter = new QToolButton(this);
+    hoch->setArrowType(Qt::UpArrow);
+    runter->setArrowType(Qt::DownArrow);
+    for (QToolButton* knopf : {hoch, runter}) {
+        knopf->setAutoRepeat(true);
+        knopf->setFocusPolicy(Qt::NoFocus);
+        spalte->addWidget(knopf);
+    }
+    connect(hoch, &QToolButton::clicked, this, [this] { OnDeltaPos(-1); });
+    connect(runter, &QToolButton::clicked, this, [this] { OnDeltaPos(1); });
+}
+
+void CStpElementSpin::OnDeltaPos(int delta)
+{
+    QKeyEvent druck(QEvent::KeyPress, delta <= 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&m_Edit, &druck);
+}
