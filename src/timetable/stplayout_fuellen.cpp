@@ -12,6 +12,7 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/untstd.h"
+#include "model/untstdliste.h"
 #include "model/vertretungsdienste.h"
 #include "model/zeitraster.h"
 #include "timetable/klassengruppe.h"
@@ -113,8 +114,9 @@ CStpEl* CStpLayout::Fill()
     }
     m_pElement = aktuell;
     m_pAktZelle = nullptr;
-    // Gap: the minute cells, the footnotes of the grid and the comparison
-    // with a second running instance come with their subsystems.
+    if (IsMinutenLayout()) PositionMinuteCells(kAuswahlMinuteFolgen);
+    // Gap: the footnotes of the grid and the comparison with a second
+    // running instance come with their subsystems.
     return m_pElement;
 }
 
@@ -193,13 +195,26 @@ void CStpLayout::AddLesson(CUnt& unt)
         m_AktEintrag.nOffen = static_cast<std::int16_t>(m_AktEintrag.nOffen + ganze);
         FuellHalbeZaehlen(m_AktEintrag.nOffen, m_AktEintrag.bOffenHalb, halbe);
     }
-    if (IsMinutenStundenplan()) return;  // Gap: minute placements go to the minute cells
     const bool raumPlan = m_pElement != nullptr && m_pElement->m_cArt == 'R';
+    const auto imRaum = [&](const CUntStd& std) {
+        return !raumPlan || std::find(std.m_apRaeume.begin(), std.m_apRaeume.end(), m_pElement) != std.m_apRaeume.end();
+    };
+    if (IsMinutenLayout()) {
+        // The minute placements on the format's days go to the minute cells.
+        if (unt.m_pMinStd == nullptr) return;
+        for (const auto& std : unt.m_pMinStd->m_apStd) {
+            if (std == nullptr || !std->HatTag() || std->m_nTag < m_pStp->m_nErsterTag ||
+                std->m_nTag > m_pStp->m_nLetzterTag || !imRaum(*std)) {
+                continue;
+            }
+            AddMinuteUnt(unt, *std);
+        }
+        return;
+    }
+    if (IsMinutenStundenplan()) return;
     for (CUntStd* std : m_apPlatzierungen) {
         if (std == nullptr) continue;
-        if (raumPlan && std::find(std->m_apRaeume.begin(), std->m_apRaeume.end(), m_pElement) == std->m_apRaeume.end()) {
-            continue;
-        }
+        if (!imRaum(*std)) continue;
         int zeile = 0;
         int spalte = 0;
         SlotToCell(std->m_nStunde, zeile, spalte);
@@ -293,7 +308,8 @@ void CStpLayout::PrepareCells()
             zelle->m_nSpanne = 0;
         }
     }
-    for (int r = ersteZeile; r <= m_nZeilen; ++r) {
+    // Minute cells stand at their own minutes and never join.
+    for (int r = ersteZeile; r <= m_nZeilen && !IsMinutenLayout(); ++r) {
         for (int c = ersteSpalte; c <= m_nSpalten; ++c) {
             if (CStpZelle* zelle = GetCell(r, c)) zelle->JoinRun(*this, c, r);
         }

@@ -96,6 +96,11 @@ public:
     // Whether the window is maximised (31026 is off then).
     std::function<bool()> m_fnMaximiert;
 
+    // Minute timetable (stpdisview_minuten.cpp): a scroll bar along the
+    // minute axis (CStpLayout's scroll codes); the view is repainted after a
+    // move.
+    void OnMinuteScroll(int code, int position);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
