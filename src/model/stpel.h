@@ -271,6 +271,9 @@ public:
     // ---- Fields ---------------------------------------------------------
 
     CStpElSlotArray m_aSlots;                   // index = slot of the week; 0 unused
+    // The timetable comparison with a second instance found a difference
+    // in the element's timetable.
+    bool m_bVergleichGeaendert = false;
     std::vector<CUnt*> m_apUnterrichte;         // the lessons, rebuilt by the lesson list
     std::vector<CUntPerioden*> m_apUntPerioden;  // with several periods: the lessons' period tables
     std::uint8_t m_nStpFlags = 0;

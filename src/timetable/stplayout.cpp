@@ -14,7 +14,11 @@
 
 CStpLayout::CStpLayout(CStp& stp) : m_pStp(&stp), m_nLayoutCode(stp.GetLayoutCode()) {}
 
-CStpLayout::~CStpLayout() = default;
+CStpLayout::~CStpLayout()
+{
+    // A comparison this layout started ends with it.
+    if (m_bVergleichAn) SetComparison(false);
+}
 
 int CStpLayout::FindSeite(int seite)
 {

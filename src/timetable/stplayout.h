@@ -33,6 +33,7 @@ class CStp;
 class CStpEl;
 class CStpFeld;
 class CStpMinutenSkala;
+struct CStpVergleichsRahmen;
 class CStpZelle;
 class CUnt;
 struct CUntStd;
@@ -204,6 +205,46 @@ public:
     // The rows listed as left out from the first visible row up to the row
     // before first visible row + n - 1.
     [[nodiscard]] int CountLeftOutRows(int n) const;
+
+    // ---- Comparison with a second instance (stplayout_vergleich.cpp) ---------
+    // A position of the grid (absolute row and column).
+    struct Position {
+        int zeile = 0;
+        int spalte = 0;
+    };
+    // MarkDifferences and ResetToFirst option: no repaint, no fill.
+    static constexpr int kVergleichStill = 1;
+    // ComparisonReset options.
+    static constexpr int kVergleichMarkenWeg = 1;
+    static constexpr int kVergleichZaehlerWeg = 2;
+    static constexpr int kVergleichGitterNeu = 4;
+    // Switches the comparison on or off (the format's comparison bit; option
+    // "D" kept while it runs).
+    void SetComparison(bool an);
+    void ComparisonOff();
+    // The filter of changed timetables with the frame form's check.
+    void SetVergleichsFilter(bool an);
+    void ClearChangeFlags();
+    // Marks the cells at the positions changed and their elements; each
+    // element counts once. Positions outside the grid are passed over.
+    void MarkDifferences(const std::vector<Position>& positionen, int option);
+    void ClearElementMarks();
+    void ResetToFirst(int option);
+    void SetComparisonData(bool daten);
+    void ComparisonReset(int optionen);
+    // The partner's selected cell; nothing while this program is in front.
+    void ShowPartnerCell(int zeile, int spalte);
+    [[nodiscard]] std::string GetSelectedElementName() const;
+    CStpZelle* GetCompareCell(int zeile, int spalte);
+    // Check 10512 cleared: every element shown again.
+    void ShowAllCompared();
+    // Check 10512 set: every timetable of the kind compared, the changed
+    // ones counted and reported; only those stay shown.
+    void CompareAll();
+    [[nodiscard]] int GetGeaendertZahl() const { return m_nGeaenderte; }
+    [[nodiscard]] bool IsEigeneAuswahl() const { return m_bEigeneAuswahl; }
+    // Whether the frame form compares timetables.
+    [[nodiscard]] bool VergleichLaeuft() const;
 
     // ---- Minute timetable (stplayout_minuten.cpp) -----------------------------
     // In the minute timetable the cells of one day are an ordered list of the
@@ -406,6 +447,15 @@ public:
     int m_nAuswahlMinute = -1;
     int m_nBerichtZeile = 0;
     int m_nBerichtSpalte = 0;
+    // The comparison: the frame form's part (not owned; null without a frame
+    // form), the changed timetables, the own-selection flag, the comparison
+    // started by this layout, the name shown and the position told last.
+    CStpVergleichsRahmen* m_pVergleichsRahmen = nullptr;
+    int m_nGeaenderte = 0;
+    bool m_bEigeneAuswahl = false;
+    bool m_bVergleichAn = false;
+    std::string m_strVergleichName;
+    Position m_VergleichPosition;
     // While a lesson is dragged a cell whose lesson begins at the same
     // minute takes the dragged one.
     bool m_bZiehenGleicherBeginn = false;

@@ -18,6 +18,7 @@
 #include "timetable/klassengruppe.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpvergleich.h"
 #include "timetable/stpzelle.h"
 
 namespace {
@@ -99,8 +100,13 @@ CStpEl* CStpLayout::Fill()
             FillElement();
             break;
     }
+    const bool neuesElement = m_pLetztesElement != m_pElement;
     m_pLetztesElement = m_pElement;
     RefreshSelection(kAuswahlVergessen);
+    // The comparison follows the element shown.
+    if (neuesElement && VergleichLaeuft() && m_pElement != nullptr && code <= 11) {
+        CStpVergleich::VergleicheElement(m_pElement->m_strName, 0);
+    }
 
     CStpEl* aktuell = m_pElement;
     const bool sortieren = m_pStp->HatFlag(CStp::kNachGueltigkeit);
@@ -115,8 +121,7 @@ CStpEl* CStpLayout::Fill()
     m_pElement = aktuell;
     m_pAktZelle = nullptr;
     if (IsMinutenLayout()) PositionMinuteCells(kAuswahlMinuteFolgen);
-    // Gap: the footnotes of the grid and the comparison with a second
-    // running instance come with their subsystems.
+    // Gap: the footnotes of the grid come with the legend.
     return m_pElement;
 }
 
@@ -260,8 +265,12 @@ bool CStpLayout::AddOverviewElement(CStpEl* element, int anzahl, int flags)
                (m_nFlags & kEinElement) == 0) {
         return false;
     }
-    // Gap: the comparison filter, the substitution filter (option 'h') and
-    // the current department come with their subsystems.
+    // Only the timetables the comparison found changed, while it may.
+    const bool vergleich = m_pVergleichsRahmen == nullptr || m_pStp->HatFlag(CStp::kVergleichsMarke) ||
+                           m_pVergleichsRahmen->bDaten;
+    if (vergleich && m_bNurGeaenderte && !element->m_bVergleichGeaendert) return false;
+    // Gap: the substitution filter (option 'h') and the current department
+    // come with their subsystems.
     m_aEintraege.push_back({.pElement = element});
     return true;
 }

@@ -6,6 +6,7 @@
 #include "model/minuteneinstellungen.h"
 #include "model/zeitraster.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpvergleich.h"
 #include "timetable/stpzelle.h"
 
 namespace {
@@ -180,7 +181,12 @@ void CStpLayout::SetSelection(int zeile, int spalte)
         m_pSelZelle = GetVisibleCell(m_nSelZeile, m_nSelSpalte);
     }
     UpdateScrollFlags();
-    // Gap: a running timetable comparison is told the new position.
+    // A running comparison is told a new position.
+    const Position position{m_nErsteZeile + m_nSelZeile - 1, m_nErsteSpalte + m_nSelSpalte - 1};
+    if (VergleichLaeuft() && (position.zeile != m_VergleichPosition.zeile || position.spalte != m_VergleichPosition.spalte)) {
+        m_VergleichPosition = position;
+        CStpVergleich::SetPosition(position.zeile, position.spalte);
+    }
 }
 
 void CStpLayout::ScrollBy(int zeilen, int spalten)
