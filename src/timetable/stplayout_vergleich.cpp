@@ -56,7 +56,12 @@ void CStpLayout::SetVergleichsFilter(bool an)
 void CStpLayout::ComparisonOff()
 {
     if (m_pVergleichsRahmen != nullptr) m_pVergleichsRahmen->bVergleich = false;
-    if (m_pStp != nullptr) m_pStp->SetFlag(CStp::kVergleichsMarke, false);
+    if (m_pStp != nullptr) {
+        m_pStp->SetFlag(CStp::kVergleichsMarke, false);
+        // The option "D" the comparison kept comes back.
+        if (m_bVergleichAn) m_pStp->SetFlag(CStp::kDoppelEinzeln, StpVergleichOptionD());
+    }
+    m_bVergleichAn = false;
     VglAktualisieren(m_pVergleichsRahmen);
 }
 

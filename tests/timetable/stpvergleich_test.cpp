@@ -157,6 +157,17 @@ TEST_F(StpVergleichTest, SwitchingOnAndOffRestoresOptionD)
     EXPECT_TRUE(Aufgerufen("Starten", CStpVergleich::kBeenden));
     EXPECT_TRUE(stp.HatFlag(CStp::kDoppelEinzeln));
     EXPECT_FALSE(stp.HatFlag(CStp::kVergleichsMarke));
+
+    // Switched off from outside (the partner went), option "D" comes back
+    // as well.
+    auto layout = Plan(stp);
+    layout->SetComparison(true);
+    stp.SetFlag(CStp::kDoppelEinzeln, false);
+    m_Rahmen.bVergleich = true;
+    layout->ComparisonOff();
+    EXPECT_FALSE(m_Rahmen.bVergleich);
+    EXPECT_FALSE(stp.HatFlag(CStp::kVergleichsMarke));
+    EXPECT_TRUE(stp.HatFlag(CStp::kDoppelEinzeln));
 }
 
 TEST_F(StpVergleichTest, CompareAllReportsTheCountOfChangedTimetables)
