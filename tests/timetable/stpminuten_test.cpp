@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "support/koppschule.h"
@@ -24,6 +25,7 @@
 #include "model/zeitrasterschalter.h"
 #include "model/zeitspannen.h"
 #include "timetable/stp.h"
+#include "timetable/stpfeld.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpminutenskala.h"
 #include "timetable/stpzeichnen.h"
@@ -231,6 +233,28 @@ TEST_F(StpMinutenTest, CollidingLessonsAreDrawnSideBySide)
     EXPECT_EQ(c.m_Rechteck.bottom, -60 - 180 - 90);
     // The axis is labelled at the full hours of the window.
     EXPECT_GE(std::count_if(flaeche.texte.begin(), flaeche.texte.end(), [](const auto& t) { return t.text == "8.00"; }), 1);
+}
+
+TEST_F(StpMinutenTest, BeginAndEndFieldsShowTheCellsMinutes)
+{
+    Stunde(1, 1, 485, 45);
+    CStp stp('K', 1);
+    for (const char art : {'B', 'E'}) {
+        auto feld = std::make_unique<CStpFeld>(art);
+        feld->m_nX = art == 'B' ? 0 : 100;
+        feld->m_nBreite = 90;
+        stp.m_aKlaFelder.push_back(std::move(feld));
+    }
+    stp.m_nZeitOptionen = CStp::kZeitOption6;
+    auto layout = Plan(stp, false);
+    CTestFlaeche flaeche;
+    CStpZeichner(stp, *layout, flaeche).DrawStp();
+    const auto geschrieben = [&flaeche](const std::string& text) {
+        return std::any_of(flaeche.texte.begin(), flaeche.texte.end(), [&](const auto& t) { return t.text == text; });
+    };
+    // The begin with the length in minutes, and the end.
+    EXPECT_TRUE(geschrieben("8.05 (45)"));
+    EXPECT_TRUE(geschrieben("8.50"));
 }
 
 TEST_F(StpMinutenTest, AGroupOfCollisionsUsesAtMostThreeSubColumns)
