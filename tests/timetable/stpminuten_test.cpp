@@ -311,6 +311,42 @@ TEST_F(StpMinutenTest, WindowScrollsByHoursAndStaysInTheRange)
     EXPECT_EQ(skala.GetTagZeile(3).nFensterBis, kTagVon + 155);
 }
 
+TEST_F(StpMinutenTest, OverviewDaysFollowEachOtherAlongTheAxis)
+{
+    Stunde(1, 3, 480, 45);
+    CStp stp('K', 30);
+    auto layout = Plan(stp, false);
+    CStpMinutenSkala& skala = *layout->GetMinutenSkala();
+    // Every day takes 450 minutes of the axis; the window cuts into the
+    // second and third day.
+    skala.m_nErsterOffset = 500;
+    skala.m_nLetzterOffset = 1000;
+    layout->CalcDayMinuteRanges();
+    const struct {
+        int tag, von, bis, posVon, posBis;
+    } faelle[] = {
+        {1, kTagVon, kTagBis, 0, 450},
+        {2, kTagVon + 50, kTagBis, 500, 900},
+        {3, kTagVon, kTagBis - 350, 900, 1000},
+    };
+    for (const auto& fall : faelle) {
+        const CStpMinutenSkala::Tag& tag = skala.GetTagZeile(fall.tag);
+        EXPECT_EQ(tag.nFensterVon, fall.von) << fall.tag;
+        EXPECT_EQ(tag.nFensterBis, fall.bis) << fall.tag;
+        EXPECT_EQ(tag.nFensterPosVon, fall.posVon) << fall.tag;
+        EXPECT_EQ(tag.nFensterPosBis, fall.posBis) << fall.tag;
+    }
+    // Class 1a's lesson stands in the first cell of Wednesday in its column.
+    layout->PositionMinuteCells(0);
+    const int spalte = layout->Eintraege().front().pElement == m_Schule.k1a ? 1 : 0;
+    ASSERT_EQ(spalte, 1);
+    const int zeile = TheZeitraster().GetTagDef(3)->m_nErsteStunde;
+    const CStpZelle* zelle = layout->GetCell(zeile, spalte);
+    ASSERT_NE(zelle, nullptr);
+    EXPECT_EQ(Nummern(zelle), (std::set<int>{1}));
+    EXPECT_EQ(zelle->m_nMinutePos, 900 + 30);
+}
+
 TEST_F(StpMinutenTest, ElementSpanIsFreeUnlessBlockedOrOccupied)
 {
     CStpEl& klasse = *m_Schule.k1a;
