@@ -47,8 +47,8 @@ CStpEl* CStpLayout::Fill()
     if (m_pLetztesElement != nullptr) {
         if (code < 20 ? m_pLetztesElement == m_pElement : listenArt == m_cUebersichtArt) return m_pElement;
     }
-    // Gap: the minute layout and the footnote list come with the minute
-    // timetable and the legend.
+    // The minute scale follows the format with every build.
+    // Gap: the footnote list is emptied here once the legend exists.
     m_cUebersichtArt = code >= 20 ? listenArt : 0;
     const auto unterrichte = TheUntListe().Unterrichte();
     const bool markiert = std::any_of(unterrichte.begin(), unterrichte.end(), [](const auto& unt) {
