@@ -164,6 +164,14 @@ public:
     // Minute timetable: the slot of the weekday whose start minute matches,
     // the one occupied by the lesson first; 0 when none.
     [[nodiscard]] int FindMinutStunde(const CUnt* unt, int tag, int beginn) const;
+    // Minute timetable (stpel_minuten.cpp): whether the placement's span is
+    // free for the element. A blocked span of the day sets `gesperrt`; an
+    // overlapping placement record gives its lesson and that lesson's
+    // placement there. The blocked-span list is made when missing.
+    bool CheckMinutenSlot(const CUntStd& std, bool& gesperrt, CUnt*& unt, CUntStd*& untStd);
+    // The placement record that begins at the placement's day and begin
+    // minute; null when none.
+    [[nodiscard]] const CStpElSlot* FindMinutenStd(const CUntStd& std) const;
     // Picks a lesson at the slot into `zustand` and returns its placement
     // there (null when the slot holds none); flag 1 skips `unt`, flag 2
     // prefers it.
@@ -263,6 +271,9 @@ public:
     // ---- Fields ---------------------------------------------------------
 
     CStpElSlotArray m_aSlots;                   // index = slot of the week; 0 unused
+    // The timetable comparison with a second instance found a difference
+    // in the element's timetable.
+    bool m_bVergleichGeaendert = false;
     std::vector<CUnt*> m_apUnterrichte;         // the lessons, rebuilt by the lesson list
     std::vector<CUntPerioden*> m_apUntPerioden;  // with several periods: the lessons' period tables
     std::uint8_t m_nStpFlags = 0;

@@ -251,6 +251,20 @@ public:
     // Draws every title field for the layout's element.
     void DrawUeberschrift(CSchriftKontext& kontext, const CStpLayout& layout) const;
 
+    // ---- Minute timetable (stp_minuten.cpp) ----------------------------------
+    // ConvertMinuteScale flags.
+    static constexpr int kSkalaNichtLaengs = 1;  // unchanged while time runs down
+    static constexpr int kSkalaNichtQuer = 2;    // unchanged while time runs across
+    static constexpr int kSkalaStunde = 4;       // the length of one hour
+    // Option '7': lessons with the same begin are not separated.
+    static constexpr std::uint32_t kGleicherBeginnZusammen = StpFlagBit(0, 7);
+    // Adapts the format to the minute timetable: periods, heading, day count,
+    // the minute scale from the row height (column width when time runs
+    // across), the minute range and the hours of the week shown.
+    void NormalizeMinute();
+    // Between a cell size and the minute scale (flags above).
+    int ConvertMinuteScale(int groesse, int flags);
+
     // The background picture; null when the format has none.
     [[nodiscard]] CBild* GetBild() const { return m_pBild.get(); }
     void SetBild(std::unique_ptr<CBild> bild) { m_pBild = std::move(bild); }

@@ -1,7 +1,9 @@
 #include "timetable/stpfeld.h"
 
 #include <array>
+#include <string>
 
+#include "base/minutentext.h"
 #include "model/beschreibung.h"
 #include "model/elementetext.h"
 #include "model/fa.h"
@@ -129,8 +131,17 @@ bool CStpFeld::FixedText(CStpFeldKontext& k, std::string& text) const
             if (zelle.m_nFussnote != 0) text = std::to_string(zelle.m_nFussnote) + ")";
             return true;
         case 'B': {
-            // Gap: the minute timetable's begin times come with the minute
-            // layout.
+            if (CStpLayout::IsMinutenLayout()) {
+                if (!zelle.HatUnterrichte()) return false;
+                // The cell's begin minute; with '6' its length in minutes.
+                CStp& stp = k.layout.GetStp();
+                if ((stp.m_nZeitOptionen & (CStp::kZeitOption5 | CStp::kZeitOption6)) == 0) {
+                    stp.m_nZeitOptionen |= CStp::kZeitOption5;
+                }
+                text = MinutesToText16(static_cast<std::int16_t>(zelle.m_nMinuteVon));
+                if ((stp.m_nZeitOptionen & CStp::kZeitOption6) != 0) text += " (" + std::to_string(zelle.m_nMinuteLaenge) + ")";
+                return true;
+            }
             if (!zelle.HatUnterrichte()) return false;
             const CZrStunde* stunde = raster.GetStunde(zelle.m_nStunde);
             if (stunde == nullptr) return true;
@@ -138,6 +149,11 @@ bool CStpFeld::FixedText(CStpFeldKontext& k, std::string& text) const
             return true;
         }
         case 'E': {
+            if (CStpLayout::IsMinutenLayout()) {
+                if (!zelle.HatUnterrichte()) return false;
+                text = MinutesToText16(static_cast<std::int16_t>(zelle.m_nMinuteVon + zelle.m_nMinuteLaenge));
+                return true;
+            }
             if (!zelle.HatUnterrichte()) return false;
             const CUnt* unt = zelle.m_apUnt.front();
             for (int p = std::max<int>(zelle.m_nSpanne, 1) - 1; p >= 0 && unt != nullptr; --p) {

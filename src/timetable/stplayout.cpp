@@ -6,6 +6,7 @@
 #include "base/zeichenmittel.h"
 #include "model/minuteneinstellungen.h"
 #include "model/stpel.h"
+#include "model/zeitraster.h"
 #include "report/zeichenflaeche.h"
 #include "timetable/stp.h"
 #include "timetable/stpzeichnen.h"
@@ -19,6 +20,8 @@ CStpLayout::CStpLayout(CStp& stp) : m_pStp(&stp), m_nLayoutCode(stp.GetLayoutCod
 CStpLayout::~CStpLayout()
 {
     if (m_pLupe != nullptr) m_pLupe->SetLayout(nullptr);
+    // A comparison this layout started ends with it.
+    if (m_bVergleichAn) SetComparison(false);
 }
 
 int CStpLayout::FindSeite(int seite)
@@ -113,6 +116,20 @@ void CStpLayout::MinutenAusdehnung()
     const int groesse = (m_Minuten.nBis - m_Minuten.nVon) * m_pStp->m_nGroesseJe50 / 50;
     if (m_pStp->m_bMinutenZeilen) m_nHoehe = groesse + m_nKopfHoehe;
     else m_nBreite = groesse + m_nKopfBreite;
+    if (m_pMinutenSkala == nullptr) return;
+    if (m_Minuten.nBis <= m_Minuten.nVon) {
+        // No span of the sheet: the whole range.
+        SetMinuteExtent();
+        return;
+    }
+    // The sheet's span of minutes is the window the minute cells are drawn in.
+    CStpMinutenSkala& skala = *m_pMinutenSkala;
+    const int m0 = std::max<int>(m_pStp->m_nErsteMinute, TheZeitraster().m_nTagBeginn);
+    skala.m_nErsterOffset = std::max(skala.m_nVorErstemTag, m_Minuten.nVon - m0);
+    m_nSichtMinuten = m_Minuten.nBis - m_Minuten.nVon;
+    skala.m_nLetzterOffset = skala.m_nErsterOffset + m_nSichtMinuten;
+    m_nMinutenAusdehnung = groesse + (m_pStp->m_bMinutenZeilen ? m_nKopfHoehe : m_nKopfBreite);
+    CalcDayMinuteRanges();
 }
 
 void CStpLayout::SetZeitbereich(int vonTag, int bisTag)

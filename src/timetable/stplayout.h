@@ -39,6 +39,7 @@ class CStpFeld;
 class CStpBericht;
 class CStpLup;
 class CStpMinutenSkala;
+struct CStpVergleichsRahmen;
 class CStpZelle;
 class CUnt;
 class IStpLayoutSicht;
@@ -214,6 +215,102 @@ public:
     // The rows listed as left out from the first visible row up to the row
     // before first visible row + n - 1.
     [[nodiscard]] int CountLeftOutRows(int n) const;
+
+    // ---- Comparison with a second instance (stplayout_vergleich.cpp) ---------
+    // A position of the grid (absolute row and column).
+    struct Position {
+        int zeile = 0;
+        int spalte = 0;
+    };
+    // MarkDifferences and ResetToFirst option: no repaint, no fill.
+    static constexpr int kVergleichStill = 1;
+    // ComparisonReset options.
+    static constexpr int kVergleichMarkenWeg = 1;
+    static constexpr int kVergleichZaehlerWeg = 2;
+    static constexpr int kVergleichGitterNeu = 4;
+    // Switches the comparison on or off (the format's comparison bit; option
+    // "D" kept while it runs).
+    void SetComparison(bool an);
+    void ComparisonOff();
+    // The filter of changed timetables with the frame form's check.
+    void SetVergleichsFilter(bool an);
+    void ClearChangeFlags();
+    // Marks the cells at the positions changed and their elements; each
+    // element counts once. Positions outside the grid are passed over.
+    void MarkDifferences(const std::vector<Position>& positionen, int option);
+    void ClearElementMarks();
+    void ResetToFirst(int option);
+    void SetComparisonData(bool daten);
+    void ComparisonReset(int optionen);
+    // The partner's selected cell; nothing while this program is in front.
+    void ShowPartnerCell(int zeile, int spalte);
+    [[nodiscard]] std::string GetSelectedElementName() const;
+    CStpZelle* GetCompareCell(int zeile, int spalte);
+    // Check 10512 cleared: every element shown again.
+    void ShowAllCompared();
+    // Check 10512 set: every timetable of the kind compared, the changed
+    // ones counted and reported; only those stay shown.
+    void CompareAll();
+    [[nodiscard]] int GetGeaendertZahl() const { return m_nGeaenderte; }
+    [[nodiscard]] bool IsEigeneAuswahl() const { return m_bEigeneAuswahl; }
+    // Whether the frame form compares timetables.
+    [[nodiscard]] bool VergleichLaeuft() const;
+
+    // ---- Minute timetable (stplayout_minuten.cpp) -----------------------------
+    // In the minute timetable the cells of one day are an ordered list of the
+    // day's lessons, each cell carrying begin, length, gaps and its place on
+    // the minute axis; the axis shows a window of the scale's whole range.
+    // Scroll codes of MinuteScroll (those of a scroll bar).
+    static constexpr int kScrollZeileAuf = 0;
+    static constexpr int kScrollZeileAb = 1;
+    static constexpr int kScrollSeiteAuf = 2;
+    static constexpr int kScrollSeiteAb = 3;
+    static constexpr int kScrollPosition = 4;
+    static constexpr int kScrollZiehen = 5;
+    static constexpr int kScrollAnfang = 6;
+    static constexpr int kScrollEnde = 7;
+    // ScrollMinutes flag: the amount is minutes, not hours.
+    static constexpr int kScrollMinuten = 1;
+    // PositionMinuteCells flag: the selection follows the remembered minute.
+    static constexpr int kAuswahlMinuteFolgen = 1;
+    // Whether the layout works in minutes (the minute timetable).
+    [[nodiscard]] static bool IsMinutenLayout();
+    // The minute scale made when missing; the format adapted to minutes.
+    void EnsureMinuteLayout();
+    // The shown minute window of each day (day windows of the scale).
+    void CalcDayMinuteRanges();
+    // Fits the minute window to the visible extent and keeps the selection
+    // visible.
+    void FitMinuteWindow();
+    // The grid's extent for the whole minute range, then FitMinuteWindow.
+    void SetMinuteExtent();
+    // Moves the window by hours (kScrollMinuten: by minutes).
+    void ScrollMinutes(int betrag, int flags);
+    // A scroll bar along the minute axis; true when the window moved.
+    bool MinuteScroll(int code, int position);
+    // The minute placements of one lesson into the minute cells.
+    void AddMinuteUnt(CUnt& unt, CUntStd& std);
+    void AddMinuteLesson(CUnt& unt, CUntStd& std, int zeile, int spalte);
+    void AddToMinuteCell(CStpZelle& zelle, CUnt& unt, CUntStd& std);
+    // The cell of a line (row -1: down the column; column -1: along the row)
+    // for the placement; with `einfuegen` later cells move on to make room.
+    CStpZelle* FindMinuteCell(int zeile, int spalte, const CUntStd& std, bool einfuegen);
+    // Begin, length, gaps and axis position of every cell.
+    void PositionMinuteCells(int flags);
+    // Moves the selection along the time axis to the next cell with
+    // lessons; false when the grid's edge is passed.
+    bool StepSelection(int schritt);
+    // Outside minute mode GetCell; in it, with a minute (>= 0), the cell of
+    // the line whose placement begins at the minute, its row and column
+    // returned.
+    CStpZelle* GetCellAt(int& zeile, int& spalte, int minute);
+    // The report table position of a minute cell (HTML).
+    void SetBerichtZelle(int minute, int zeile, int spalte, const CStpZelle* zelle);
+    // Minute of the day of a placement's begin and its length in minutes.
+    [[nodiscard]] static int MinuteVon(const CUntStd& std);
+    [[nodiscard]] static int MinutenLaenge(const CUntStd& std);
+    // The minute scale per 50 minutes (at least 1).
+    [[nodiscard]] int MinutenSkala() const;
 
     // ---- Viewport (stplayout_sicht.cpp) ---------------------------------------
     // Fits the layout to a rectangle in logical units (y upwards).
@@ -403,6 +500,27 @@ public:
     int m_nVonTag = 0;                 // date range (day numbers)
     int m_nBisTag = 0;
     CMinutenModell m_Minuten;
+    // Minute timetable: the window's visible minutes, the extent along the
+    // axis, the scale's total, the selected cell's minute and the report
+    // position of the last minute cell.
+    int m_nSichtMinuten = 60;
+    int m_nMinutenAusdehnung = 0;
+    int m_nMinutenGesamt = 0;
+    int m_nAuswahlMinute = -1;
+    int m_nBerichtZeile = 0;
+    int m_nBerichtSpalte = 0;
+    // The comparison: the frame form's part (not owned; null without a frame
+    // form), the changed timetables, the own-selection flag, the comparison
+    // started by this layout, the name shown and the position told last.
+    CStpVergleichsRahmen* m_pVergleichsRahmen = nullptr;
+    int m_nGeaenderte = 0;
+    bool m_bEigeneAuswahl = false;
+    bool m_bVergleichAn = false;
+    std::string m_strVergleichName;
+    Position m_VergleichPosition;
+    // While a lesson is dragged a cell whose lesson begins at the same
+    // minute takes the dragged one.
+    bool m_bZiehenGleicherBeginn = false;
 
     // Filling.
     std::vector<CUnt*> m_apErledigt;          // lessons already taken in this fill

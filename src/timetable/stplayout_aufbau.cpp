@@ -60,7 +60,7 @@ void CStpLayout::Build(CStp& stp)
     m_pStp = &stp;
     m_pKontext = nullptr;
     const bool minuten = AufbauMinutenModus();
-    if (minuten && m_pMinutenSkala == nullptr) m_pMinutenSkala = std::make_unique<CStpMinutenSkala>(m_pStp, this);
+    EnsureMinuteLayout();
 
     // 2. Layout code and format number. The format's layout code follows
     // from its format number (1 above 30).

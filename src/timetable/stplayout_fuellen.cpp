@@ -13,11 +13,13 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/untstd.h"
+#include "model/untstdliste.h"
 #include "model/vertretungsdienste.h"
 #include "model/zeitraster.h"
 #include "timetable/klassengruppe.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpvergleich.h"
 #include "timetable/stpzelle.h"
 
 namespace {
@@ -46,7 +48,6 @@ CStpEl* CStpLayout::Fill()
     if (m_pLetztesElement != nullptr) {
         if (code < 20 ? m_pLetztesElement == m_pElement : listenArt == m_cUebersichtArt) return m_pElement;
     }
-    // Gap: the minute layout comes with the minute timetable.
     m_Fussnoten.Leeren();
     m_cUebersichtArt = code >= 20 ? listenArt : 0;
     const auto unterrichte = TheUntListe().Unterrichte();
@@ -99,8 +100,13 @@ CStpEl* CStpLayout::Fill()
             FillElement();
             break;
     }
+    const bool neuesElement = m_pLetztesElement != m_pElement;
     m_pLetztesElement = m_pElement;
     RefreshSelection(kAuswahlVergessen);
+    // The comparison follows the element shown.
+    if (neuesElement && VergleichLaeuft() && m_pElement != nullptr && code <= 11) {
+        CStpVergleich::VergleicheElement(m_pElement->m_strName, 0);
+    }
 
     CStpEl* aktuell = m_pElement;
     const bool sortieren = m_pStp->HatFlag(CStp::kNachGueltigkeit);
@@ -114,8 +120,7 @@ CStpEl* CStpLayout::Fill()
     }
     m_pElement = aktuell;
     m_pAktZelle = nullptr;
-    // Gap: the minute cells and the comparison with a second running
-    // instance come with their subsystems.
+    if (IsMinutenLayout()) PositionMinuteCells(kAuswahlMinuteFolgen);
     AssignFussnoten(kFnGanzesRaster);
     UpdateLupe();
     return m_pElement;
@@ -196,13 +201,26 @@ void CStpLayout::AddLesson(CUnt& unt)
         m_AktEintrag.nOffen = static_cast<std::int16_t>(m_AktEintrag.nOffen + ganze);
         FuellHalbeZaehlen(m_AktEintrag.nOffen, m_AktEintrag.bOffenHalb, halbe);
     }
-    if (IsMinutenStundenplan()) return;  // Gap: minute placements go to the minute cells
     const bool raumPlan = m_pElement != nullptr && m_pElement->m_cArt == 'R';
+    const auto imRaum = [&](const CUntStd& std) {
+        return !raumPlan || std::find(std.m_apRaeume.begin(), std.m_apRaeume.end(), m_pElement) != std.m_apRaeume.end();
+    };
+    if (IsMinutenLayout()) {
+        // The minute placements on the format's days go to the minute cells.
+        if (unt.m_pMinStd == nullptr) return;
+        for (const auto& std : unt.m_pMinStd->m_apStd) {
+            if (std == nullptr || !std->HatTag() || std->m_nTag < m_pStp->m_nErsterTag ||
+                std->m_nTag > m_pStp->m_nLetzterTag || !imRaum(*std)) {
+                continue;
+            }
+            AddMinuteUnt(unt, *std);
+        }
+        return;
+    }
+    if (IsMinutenStundenplan()) return;
     for (CUntStd* std : m_apPlatzierungen) {
         if (std == nullptr) continue;
-        if (raumPlan && std::find(std->m_apRaeume.begin(), std->m_apRaeume.end(), m_pElement) == std->m_apRaeume.end()) {
-            continue;
-        }
+        if (!imRaum(*std)) continue;
         int zeile = 0;
         int spalte = 0;
         SlotToCell(std->m_nStunde, zeile, spalte);
@@ -248,8 +266,12 @@ bool CStpLayout::AddOverviewElement(CStpEl* element, int anzahl, int flags)
                (m_nFlags & kEinElement) == 0) {
         return false;
     }
-    // Gap: the comparison filter, the substitution filter (option 'h') and
-    // the current department come with their subsystems.
+    // Only the timetables the comparison found changed, while it may.
+    const bool vergleich = m_pVergleichsRahmen == nullptr || m_pStp->HatFlag(CStp::kVergleichsMarke) ||
+                           m_pVergleichsRahmen->bDaten;
+    if (vergleich && m_bNurGeaenderte && !element->m_bVergleichGeaendert) return false;
+    // Gap: the substitution filter (option 'h') and the current department
+    // come with their subsystems.
     m_aEintraege.push_back({.pElement = element});
     return true;
 }
@@ -296,7 +318,8 @@ void CStpLayout::PrepareCells()
             zelle->m_nSpanne = 0;
         }
     }
-    for (int r = ersteZeile; r <= m_nZeilen; ++r) {
+    // Minute cells stand at their own minutes and never join.
+    for (int r = ersteZeile; r <= m_nZeilen && !IsMinutenLayout(); ++r) {
         for (int c = ersteSpalte; c <= m_nSpalten; ++c) {
             if (CStpZelle* zelle = GetCell(r, c)) zelle->JoinRun(*this, c, r);
         }

@@ -6,6 +6,7 @@
 #include "model/minuteneinstellungen.h"
 #include "model/zeitraster.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpvergleich.h"
 #include "timetable/stpzelle.h"
 
 namespace {
@@ -47,10 +48,24 @@ void CStpLayout::FitToWindow(int links, int oben, int rechts, int unten, int fla
     const bool mehrZeilen = passe(SichtPasst(oben - unten - m_nKopfHoehe, m_nZellHoehe, m_nZeilen),
                                   m_nZeilenProSeite, m_nZeilenPassend, m_nZeilenTeil);
     m_nFlags = mehrZeilen ? (m_nFlags | kMehrZeilen) : (m_nFlags & ~kMehrZeilen);
-    // Gap: in the minute timetable the minute layout takes width and height.
     if ((m_nFlags & kDrucken) == 0 || m_nLayoutCode <= 10) ClampScroll(flags);
     m_nBreite = m_nKopfBreite + m_nZellBreite * m_nSpaltenProSeite;
     m_nHoehe = m_nKopfHoehe + m_nZellHoehe * m_nZeilenProSeite;
+    // In the minute timetable the minute window takes the extent along the
+    // time axis.
+    if (IsMinutenLayout() && m_pMinutenSkala != nullptr && (flags & kGewuenschtWird) == 0) {
+        if ((m_nFlags & kZeitQuer) != 0) {
+            m_nBreite = rechts - links;
+        } else {
+            m_nHoehe = oben - unten;
+        }
+        FitMinuteWindow();
+        if ((m_nFlags & kZeitQuer) != 0) {
+            m_nHoehe = m_nKopfHoehe + m_nZellHoehe * m_nZeilenProSeite;
+        } else {
+            m_nBreite = m_nKopfBreite + m_nZellBreite * m_nSpaltenProSeite;
+        }
+    }
 }
 
 void CStpLayout::ClampScroll(int /*flags*/)
@@ -128,7 +143,8 @@ void CStpLayout::FixSelection()
             return;
         }
     }
-    // Gap: in the minute timetable the minute layout takes the selected cell.
+    // In the minute timetable the selection remembers its minute.
+    if (IsMinutenLayout() && m_pSelZelle->HatUnterrichte()) m_nAuswahlMinute = m_pSelZelle->m_nMinuteVon;
     // A covered cell gives way to the cell that starts its run.
     while ((m_pSelZelle->m_nVerbund & CStpZelle::kGedeckt2) != 0 && m_nSelSpalte > 1) {
         CStpZelle* links = GetVisibleCell(m_nSelZeile, m_nSelSpalte - 1);
@@ -166,7 +182,12 @@ void CStpLayout::SetSelection(int zeile, int spalte)
         m_pSelZelle = GetVisibleCell(m_nSelZeile, m_nSelSpalte);
     }
     UpdateScrollFlags();
-    // Gap: a running timetable comparison is told the new position.
+    // A running comparison is told a new position.
+    const Position position{m_nErsteZeile + m_nSelZeile - 1, m_nErsteSpalte + m_nSelSpalte - 1};
+    if (VergleichLaeuft() && (position.zeile != m_VergleichPosition.zeile || position.spalte != m_VergleichPosition.spalte)) {
+        m_VergleichPosition = position;
+        CStpVergleich::SetPosition(position.zeile, position.spalte);
+    }
     UpdateLupe();
 }
 

@@ -65,6 +65,8 @@ public:
     [[nodiscard]] int SummeMinuten(const CZeitbereich& bereich, int option, int vonTag, int bisTag) const;
 
     [[nodiscard]] const Tag& GetTagZeile(int tag) const { return m_aTage[static_cast<std::size_t>(tag - 1)]; }
+    // The day row to write the minute layout's window values into.
+    [[nodiscard]] Tag& TagZeile(int tag) { return m_aTage[static_cast<std::size_t>(tag - 1)]; }
     [[nodiscard]] int GetTagZahl() const { return m_nTage; }
 
     int m_nErsterTag = 0;           // first and last shown day

@@ -41,8 +41,6 @@ bool CStpZeichner::DrawStp()
     m_Stp.SelectFonts(m_Flaeche);
     m_Stp.MeasureKopf(m_Flaeche);
     m_Layout.m_pKontext = &m_Flaeche;
-    // Gap: minute mode draws through the minute layout; until it exists the
-    // grid is drawn by periods.
     m_Layout.Fill();
     m_Layout.SammleLeereZeilen();
     bool gezeigt = DrawAll();
@@ -62,6 +60,16 @@ bool CStpZeichner::DrawAll()
     m_Layout.m_apPartner.fill(nullptr);
     CalcGridRects();
     FillHeading(m_Zellen, kFuellFrei);
+    if (CStpLayout::IsMinutenLayout() && m_Layout.GetMinutenSkala() != nullptr) {
+        // Minute cells stand on the time axis instead of in period rows.
+        CalcMinuteGridRects();
+        FillHeading(m_Zellen, kFuellFrei);
+        DrawMinuteCells();
+        DrawMinuteScale();
+        m_Layout.m_pElement = element;
+        m_Layout.m_AktEintrag = eintrag;
+        return m_bElementGezeigt;
+    }
     DrawCells(1);
     DrawGrid();
     DrawCells(2);

@@ -117,6 +117,22 @@ public:
     void DrawHeadingText(const CRect& rechteck, const std::string& text, const std::string& alternative,
                          CSchrift& schrift, int flags);
 
+    // ---- Minute timetable (stpzeichnen_minuten.cpp) ---------------------------
+    // The grid rectangles with the minute window's extent along the time axis.
+    void CalcMinuteGridRects();
+    // The cell's rectangle from its axis position and length (minutes; the
+    // position relative to the window's first minute); x, y the line's
+    // corner, the extras shift along the axis. The cell keeps it.
+    CRect CalcMinuteRect(CStpZelle& zelle, int position, int laenge, int x, int y, int extraX, int extraY) const;
+    // The rectangle of a span of minutes in line `linie` (a visible row when
+    // time runs across, else a visible column); empty when the span lies
+    // outside the format's minutes. Flag 1 narrows it by 2 units across.
+    [[nodiscard]] CRect GetMinuteRect(int linie, int von, int bis, int flags) const;
+    // Every minute cell pulled into its day's window and drawn.
+    void DrawMinuteCells();
+    // The minute axis: hour ticks and "h.mm" labels.
+    void DrawMinuteScale();
+
     // ---- Geometry ---------------------------------------------------------------
     // Drawn columns and rows (from the first visible ones).
     [[nodiscard]] int GezeichneteSpalten() const { return m_nSpalten; }

@@ -67,6 +67,9 @@ void CStpZelle::ClearWerte()
     m_nPeriode = 0;
     m_nVordergrund = 0;
     m_nHintergrund = 0;
+    m_nMinuteSpalte = 0;
+    m_nMinuteSpalten = 0;
+    m_nMinutePos = 0;
 }
 
 void CStpZelle::CopyWerte(const CStpZelle& quelle)
@@ -86,6 +89,9 @@ void CStpZelle::CopyWerte(const CStpZelle& quelle)
     m_nPeriode = quelle.m_nPeriode;
     m_nVordergrund = quelle.m_nVordergrund;
     m_nHintergrund = quelle.m_nHintergrund;
+    m_nMinuteSpalte = quelle.m_nMinuteSpalte;
+    m_nMinuteSpalten = quelle.m_nMinuteSpalten;
+    m_nMinutePos = quelle.m_nMinutePos;
 }
 
 void CStpZelle::Clear()

@@ -128,6 +128,11 @@ public:
     std::uint16_t m_nPeriode = 0;    // period of the day of the cell
     std::uint32_t m_nVordergrund = 0;
     std::uint32_t m_nHintergrund = 0;
+    // Minute cell: sub-column (0 whole width) and sub-columns of its group of
+    // colliding lessons, and its place on the minute axis.
+    std::uint8_t m_nMinuteSpalte = 0;
+    std::uint8_t m_nMinuteSpalten = 0;
+    std::int32_t m_nMinutePos = 0;
     std::unique_ptr<CStpZelle> m_pErsteHaelfte;   // half cells of half-period lessons
     std::unique_ptr<CStpZelle> m_pZweiteHaelfte;
 

@@ -393,6 +393,9 @@ TEST_F(StpAufbauTest, MinuteTimetableShowsAllHoursAndItsScale)
     stp.m_nLetzteWochenStunde = 12;
     stp.m_nMinErsteStunde = 7;
     stp.m_nMinLetzteStunde = 18;
+    // A format without minutes would take the whole week.
+    stp.m_nErsteMinute = 480;
+    stp.m_nLetzteMinute = 780;
     CStpLayout layout(stp);
     layout.Build(stp);
     TheMinutenEinstellungen().m_bMinutenModus = false;

@@ -57,6 +57,8 @@ CStpDisView::CStpDisView(CStp& stp, CHDoc* doc, QWidget* parent)
     m_Stp.m_apViews.push_back(m_pDis.get());
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
     m_pDis->m_fnFormatWeg = [this] {
+        // A running comparison ends while the format still stands.
+        m_pLayout->SetComparison(false);
         m_bFormatWeg = true;
         DokumentAbmelden();
         if (m_fnFensterSchliessen) m_fnFensterSchliessen();

@@ -165,6 +165,10 @@ public:
     // The drag begins: the drag flag, the drag record of the placed lesson
     // and its picture (the drop source's callback).
     void ZiehBildErzeugen();
+    // Minute timetable (stpdisview_minuten.cpp): a scroll bar along the
+    // minute axis (CStpLayout's scroll codes); the view is repainted after a
+    // move.
+    void OnMinuteScroll(int code, int position);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
