@@ -1,0 +1,148 @@
+// The list kinds of mask printing with lists of their own, one entry each.
+
+#include "views/maskdruckarten.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/tageswerte.h"
+#include "model/element.h"
+#include "model/elementptrliste.h"
+#include "report/klassenkonferenz.h"
+#include "report/lehrbefdruck.h"
+#include "report/liste.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maskdruck.h"
+#include "views/maskdruckwahl.h"
+#include "views/maske.h"
+#include "views/maskeunt.h"
+#include "views/wertzeilenlu.h"
+
+namespace {
+
+using MaskDruckArtFn = void (*)(CMaske&);
+
+std::vector<CElement*> MaskDruckAuswahl() { return TheAnsichtenVerw().m_ElementAuswahl.m_apElemente; }
+
+// Day requests: the heading, then one row per selected element.
+// Gap: the title and the print settings of the time-request printout come
+// with the time-request lists.
+void MaskDruckTageswuensche(CMaske& maske)
+{
+    CMaskDruck& druck = *maske.GetDruck();
+    druck.m_nZeitwunsch = 1;
+    druck.TageswunschKopf();
+    for (CElement* element : MaskDruckAuswahl())
+        if (element != nullptr) druck.TageswunschZeile(*element, 0);
+}
+
+// Undetermined additional day requests: the heading and one row per
+// selected class or teacher.
+// Gap: as for the day requests, the printout's title and settings.
+void MaskDruckZusatzwuensche(CMaske& maske)
+{
+    CMaskDruck& druck = *maske.GetDruck();
+    druck.m_nZeitwunsch = 1;
+    druck.ZusatzwunschKopf();
+    for (CElement* element : MaskDruckAuswahl()) {
+        const CTagesWerte* werte = element != nullptr ? element->GetTagesWerte() : nullptr;
+        if (werte != nullptr) druck.ZusatzwunschZeile(element->m_strName, werte->m_Frei.data());
+    }
+}
+
+// The time requests of the elements (kind 2) and of a class's teachers
+// (kind 4), the teacher teams (5).
+// Gap: these lists come with the time-request and teacher-team lists; the
+// mask prints nothing for them until then.
+void MaskDruckZeitwunschListe(CMaske& maske) { maske.GetDruck()->m_nZeitwunsch = 1; }
+void MaskDruckNochOffen(CMaske& maske) { (void)maske; }
+
+// The monthly account: the month of the printout's first day.
+// Gap: the monthly account report of the values subsystem becomes the print
+// list once it exists.
+void MaskDruckMonatsabrechnung(CMaske& maske) { maske.GetDruck()->MonatsKonten(maske.m_nDruckVon); }
+
+// The teaching qualifications of the selected teachers or subjects.
+void MaskDruckLehrbefaehigung(CMaske& maske)
+{
+    CLehrbefDruck druck(*maske.GetDruckListe());
+    const char art = maske.m_pAktElement != nullptr && maske.m_pAktElement->m_cArt == 'L' ? 'L' : 'F';
+    druck.Setup(art);
+    druck.Drucken(MaskDruckAuswahl());
+}
+
+// The teachers of the selected classes: the class conference list with the
+// definition's layout, font and class-teacher options.
+void MaskDruckLehrerDerKlasse(CMaske& maske)
+{
+    CMask0* def = maske.GetMask0();
+    maske.m_apDruckElemente = MaskDruckAuswahl();
+    auto liste = std::make_unique<CKlassenkonferenzListe>(&maske.m_apDruckElemente, def != nullptr ? &def->m_Layout : nullptr,
+                                                          def != nullptr ? &def->m_DruckSchrift : nullptr);
+    if (def != nullptr) liste->SetOptionen(def->m_nKlassenZahl, def->m_nDruckF, def->m_nDruckL);
+    CKlassenkonferenzListe& bericht = *liste;
+    maske.SetDruckListe(std::move(liste));
+    bericht.Erstellen();
+}
+
+// The Luxembourg value lines of the selected teachers.
+void MaskDruckKvTov(CMaske& maske)
+{
+    CWertZeilenLU& werte = TheAnsichtenVerw().GetWertZeilenLU();
+    werte.SetMaske(&maske);
+    werte.ListeDrucken(*maske.GetDruckListe(), 0);
+}
+
+struct CMaskDruckArtEintrag {
+    int art;
+    MaskDruckArtFn fn;
+};
+
+// Gap per kind where the list belongs elsewhere: 7 and 8 (the lesson mask's
+// weekly overview), 9 (the stand-by plan report), 15 and 17 (the pages of
+// the teacher form), 20 (the school balance), 21 (the extra-work report)
+// and 23 (the annual-work report) print nothing until those are built.
+constexpr std::array<CMaskDruckArtEintrag, 18> kMaskDruckArten = {{
+    {maskdruckart::kStundenwuensche, MaskDruckZeitwunschListe},
+    {maskdruckart::kTageswuensche, MaskDruckTageswuensche},
+    {maskdruckart::kKlassenlehrerWuensche, MaskDruckZeitwunschListe},
+    {maskdruckart::kLehrerteams, MaskDruckNochOffen},
+    {maskdruckart::kZusatzwuensche, MaskDruckZusatzwuensche},
+    {maskdruckart::kWochenSoll, MaskDruckNochOffen},
+    {maskdruckart::kWochenIst, MaskDruckNochOffen},
+    {maskdruckart::kStundenplan, MaskDruckNochOffen},
+    {maskdruckart::kWertKorrektur, MaskDruckNochOffen},
+    {maskdruckart::kMonatsabrechnung, MaskDruckMonatsabrechnung},
+    {maskdruckart::kWochenwerte, MaskDruckNochOffen},
+    {maskdruckart::kLehrbefaehigung, MaskDruckLehrbefaehigung},
+    {maskdruckart::kKvTov, MaskDruckKvTov},
+    {maskdruckart::kSchulbilanz, MaskDruckNochOffen},
+    {maskdruckart::kMehrarbeit, MaskDruckNochOffen},
+    {maskdruckart::kLehrerDerKlasse, MaskDruckLehrerDerKlasse},
+    {maskdruckart::kJahresarbeit, MaskDruckNochOffen},
+    {0, nullptr},
+}};
+
+}  // namespace
+
+bool MaskDruckArtBauen(CMaske& maske, int art)
+{
+    // Lesson masks print their field list as the lesson list.
+    if (art == maskdruckart::kDatenfelder || art <= 0) {
+        if (auto* unt = dynamic_cast<CMaskeUnt*>(&maske)) {
+            unt->DruckeUntListe(*maske.GetDruckListe(), MaskDruckAuswahl(), 0);
+            return true;
+        }
+        return false;
+    }
+    for (const CMaskDruckArtEintrag& eintrag : kMaskDruckArten) {
+        if (eintrag.fn != nullptr && eintrag.art == art) {
+            eintrag.fn(maske);
+            return true;
+        }
+    }
+    return false;
+}
