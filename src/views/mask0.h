@@ -25,6 +25,7 @@ class CBild;
 class CElListe;
 class CListe;
 class CMaske;
+class CVertretung;
 namespace maskfeldsaetze {
 struct CFeldDef;
 }
@@ -260,6 +261,11 @@ public:
     void DruckeSatzZeile(std::uint32_t flags);
     // The text alone in the first printed column.
     void DruckeTextZeile(std::string_view text, std::uint32_t flags);
+    // One line of the substitution list: the substitution's texts (loaded
+    // by the definition's substitution mask) with the list's rules for the
+    // kind, the substitute, the subject and the "from"/"to" dates; without
+    // a substitution the element's heading text (or "-----") alone.
+    void DruckeVertretungZeile(CVertretung* vtr, const CElement* element, std::uint32_t flags);
     // The list the print writes into (not owned).
     void SetDruckListe(CListe* liste) { m_pDruckListe = liste; }
     [[nodiscard]] CListe* GetDruckListe() const { return m_pDruckListe; }
