@@ -23,6 +23,7 @@
 #include "support/fixture.h"
 #include "support/htmldienste.h"
 #include "support/testenv.h"
+#include "testabsenz.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maskdruckwahl.h"
@@ -86,16 +87,7 @@ protected:
     {
         return TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0(art, typ));
     }
-    static CAbsenz& Absenz(CElement* element, int von, int bis)
-    {
-        auto absenz = std::make_unique<CAbsenz>();
-        absenz->m_nNummer = TheTavero().NeueAbsenzNr();
-        absenz->m_pElement = element;
-        absenz->m_Von = testenv::Datum(von);
-        absenz->m_Bis = testenv::Datum(bis);
-        absenz->m_nStundeBis = 6;
-        return TheTavero().AddAbsenz(std::move(absenz));
-    }
+    static CAbsenz& Absenz(CElement* element, int von, int bis) { return NeueTestAbsenz(element, von, bis); }
     // A dialog that confirms, with the HTML button when asked.
     static void DialogOk(bool html)
     {
