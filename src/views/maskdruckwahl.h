@@ -36,11 +36,15 @@ inline constexpr int kLehrerDerKlasse = 22;
 inline constexpr int kJahresarbeit = 23;
 }  // namespace maskdruckart
 
+// The heading fields the print dialogs offer, in this order.
+inline constexpr int kDruckKopfFelder[] = {1, 2, 16, 17, 18, 26, 27, 19};
+
 // The program-wide values of the print dialogs.
 struct CMaskDruckWerte {
     int nVon = 0;        // print range: first and last day number
     int nBis = 0;
     char cVtrArt = 'K';  // substitution print kind, 'K' or 'L'
+    bool bKatalogSeiteJeElement = false;  // the report catalogue's one page per element
 };
 CMaskDruckWerte& TheMaskDruckWerte();
 

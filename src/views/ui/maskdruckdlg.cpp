@@ -34,27 +34,11 @@
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/ui/druckdatum.h"
 
 namespace {
 
 QString MaskDruckText(int nummer, int zeile) { return QString::fromStdString(LinguaText(nummer, zeile)); }
-
-QDate MaskDruckDatum(const CDatum& datum)
-{
-    const int ymd = datum.GetYmd();
-    return ymd > 0 ? QDate(ymd / 10000, ymd / 100 % 100, ymd % 100) : QDate();
-}
-
-int MaskDruckTag(const QDate& datum)
-{
-    if (!datum.isValid()) return 0;
-    CDatum tag;
-    tag.Set(datum.year() * 10000 + datum.month() * 100 + datum.day(), 1);
-    return tag.GetTag();
-}
-
-// The heading fields a mask printout offers.
-constexpr int kMaskDruckKopfFelder[] = {1, 2, 16, 17, 18, 26, 27, 19};
 
 }  // namespace
 
@@ -101,8 +85,8 @@ CMaskDruckDlg::CMaskDruckDlg(bool hintergrund, QWidget* parent) : QDialog(parent
     // the current day) to its last.
     CDatum von = AktuellesSchuljahr().GetBeginn();
     if (m_Umfeld.bLight && m_pMaske != nullptr && m_pMaske->GetTyp() == masktyp::kVt) von = GetKalenderTag();
-    m_pVon->setDate(MaskDruckDatum(von));
-    m_pBis->setDate(MaskDruckDatum(AktuellesSchuljahr().GetEnde()));
+    m_pVon->setDate(DruckQDate(von));
+    m_pBis->setDate(DruckQDate(AktuellesSchuljahr().GetEnde()));
 
     connect(m_pOk, &QPushButton::clicked, this, &CMaskDruckDlg::accept);
     connect(m_pAbbrechen, &QPushButton::clicked, this, &CMaskDruckDlg::reject);
@@ -123,8 +107,8 @@ void CMaskDruckDlg::showEvent(QShowEvent* ereignis)
     QDialog::showEvent(ereignis);
 }
 
-int CMaskDruckDlg::Von() const { return MaskDruckTag(m_pVon->date()); }
-int CMaskDruckDlg::Bis() const { return MaskDruckTag(m_pBis->date()); }
+int CMaskDruckDlg::Von() const { return DruckTagNummer(m_pVon->date()); }
+int CMaskDruckDlg::Bis() const { return DruckTagNummer(m_pBis->date()); }
 
 void CMaskDruckDlg::OnInitDialog()
 {
@@ -169,8 +153,8 @@ void CMaskDruckDlg::OnInitDialog()
     m_pHtml->setText(MaskDruckText(8087, 5));
     m_pAbbrechen->setText(MaskDruckText(9001, 1));
     m_pHilfe->setText(MaskDruckText(8083, 1));
-    const QDate beginn = MaskDruckDatum(AktuellesSchuljahr().GetBeginn());
-    const QDate ende = MaskDruckDatum(AktuellesSchuljahr().GetEnde());
+    const QDate beginn = DruckQDate(AktuellesSchuljahr().GetBeginn());
+    const QDate ende = DruckQDate(AktuellesSchuljahr().GetEnde());
     if (beginn.isValid() && ende.isValid()) {
         for (QDateEdit* edit : {m_pVon, m_pBis}) edit->setDateRange(beginn, ende);
     }
@@ -258,7 +242,7 @@ void CMaskDruckDlg::OnListart()
     m_nListArt = m_pListArt->currentData().toInt();
     TheMaskDruckWerte().cVtrArt = m_nListArt == 1 ? 'K' : 'L';
     // The range becomes the current date's month.
-    const QDate heute = MaskDruckDatum(GetKalenderTag());
+    const QDate heute = DruckQDate(GetKalenderTag());
     if (heute.isValid()) {
         const QDate erster(heute.year(), heute.month(), 1);
         m_pVon->setDate(erster);
@@ -305,7 +289,7 @@ void CMaskDruckDlg::OnUeberschrift()
     CObjListe liste;
     for (const auto& [item, prozent] : def.m_aKopfItems) liste.Add(item, prozent);
     CUeberschriftDlg dlg(LinguaText(40403, 1), &liste, this);
-    dlg.SetFelder(static_cast<int>(std::size(kMaskDruckKopfFelder)), kMaskDruckKopfFelder);
+    dlg.SetFelder(static_cast<int>(std::size(kDruckKopfFelder)), kDruckKopfFelder);
     if (dlg.exec() != QDialog::Accepted) return;
     def.m_aKopfItems.clear();
     for (int i = 0; i < liste.GetSize(); ++i) def.m_aKopfItems.emplace_back(liste[i].m_nArt, liste[i].m_nGroesse);

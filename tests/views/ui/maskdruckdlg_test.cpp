@@ -1,6 +1,7 @@
 // The masks' print pre-dialog on screen: the list kinds of a teacher mask,
 // the date controls and heading button by list kind, the month a new list
-// kind starts with, OK writing the range and options, and the details.
+// kind starts with, OK writing the range and options, and the details;
+// the catalogue's date choice and the break-supervision choice.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,9 @@
 #include "views/mask0.h"
 #include "views/maskdruckwahl.h"
 #include "views/maske.h"
+#include "views/ui/datumdruckdlg.h"
 #include "views/ui/maskdruckdlg.h"
+#include "views/ui/padruckdlg.h"
 
 namespace {
 
@@ -107,6 +110,34 @@ TEST_F(MaskDruckDlgTest, DetailsOfAnAbsenceMaskHideWhatItDoesNotUse)
     MaskDruckDetailsOk(abs, details, optionen);
     EXPECT_TRUE(abs.HatOption('V'));
     EXPECT_TRUE(abs.HatOption('U'));
+}
+
+TEST_F(MaskDruckDlgTest, CatalogueDateChoiceStartsWithTheMonthOnlyForWeeklyValueTotals)
+{
+    CDatumDruckDlg wochen("Wochenwerte Summen");
+    wochen.show();
+    EXPECT_EQ(wochen.VonEdit().date(), QDate(2024, 10, 1));
+    EXPECT_EQ(wochen.BisEdit().date(), QDate(2024, 11, 1));
+    EXPECT_FALSE(wochen.DetailsKnopf().isHidden());
+    wochen.BisEdit().setDate(QDate(2024, 9, 1));  // reversed: taken as it is
+    wochen.OkKnopf().click();
+    EXPECT_EQ(TheMaskDruckWerte().nVon, testenv::Datum(20241001).GetTag());
+    EXPECT_EQ(TheMaskDruckWerte().nBis, testenv::Datum(20240901).GetTag());
+
+    CDatumDruckDlg andere("Mehrarbeit");
+    andere.show();
+    EXPECT_EQ(andere.VonEdit().date(), QDate(2024, 8, 1));
+    EXPECT_EQ(andere.BisEdit().date(), QDate(2025, 7, 31));
+    EXPECT_TRUE(andere.DetailsKnopf().isHidden());
+}
+
+TEST_F(MaskDruckDlgTest, BreakSupervisionChoiceSelectsEveryElementOfTheCurrentKind)
+{
+    CPaDruckDlg dlg(m_Schule.hugo, nullptr);
+    dlg.show();
+    EXPECT_EQ(TheAnsichtenVerw().m_ElementAuswahl.GetArt(), 'L');
+    EXPECT_EQ(TheAnsichtenVerw().m_ElementAuswahl.m_apElemente.size(), 3u);
+    EXPECT_TRUE(dlg.AuswahlGruppe().title().endsWith(QStringLiteral(": 3")));
 }
 
 }  // namespace
