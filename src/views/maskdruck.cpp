@@ -3,12 +3,14 @@
 #include <string>
 
 #include "base/datum.h"
+#include "base/statusleiste.h"
 #include "base/tageswerte.h"
 #include "base/texttabelle.h"
 #include "base/werttext.h"
 #include "grid/gridkern.h"
 #include "model/element.h"
 #include "model/feld.h"
+#include "model/modellglobale.h"
 #include "model/wochentagtext.h"
 #include "model/zeitraster.h"
 #include "optimiser/zeitwunschtext.h"
@@ -234,6 +236,23 @@ void CMaskDruck::ZusatzwunschZeile(const std::string& name, const std::uint32_t*
         }
     }
     liste.NeueZeile(m_nTabellenTeil, kZeileTabelle, 0, {});
+}
+
+// ---- Progress ---------------------------------------------------------------------------
+
+CMaskDruckFortschritt::CMaskDruckFortschritt(int schritte) : m_pLeiste(GetModellStatusLeiste())
+{
+    if (m_pLeiste != nullptr) m_pLeiste->StartProgress(schritte, 8087);
+}
+
+CMaskDruckFortschritt::~CMaskDruckFortschritt()
+{
+    if (m_pLeiste != nullptr) m_pLeiste->HideProgress();
+}
+
+void CMaskDruckFortschritt::Schritt(const std::string& name)
+{
+    if (m_pLeiste != nullptr) m_pLeiste->StepProgress(++m_nPosition, name);
 }
 
 // ---- Absences and reductions ------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 class CElement;
 class CGridKern;
+class CStatusLeiste;
 class CListe;
 class CMask0;
 class CMaske;
@@ -93,6 +94,21 @@ private:
     std::vector<int> m_aSpaltenZellen = std::vector<int>(kSpaltenZellen, 0);
     int m_nKopf1 = 0;
     int m_nKopf2 = 0;
+};
+
+// The progress display "Druck" of a printout in the status bar, one step
+// per element, hidden when it ends.
+class CMaskDruckFortschritt {
+public:
+    explicit CMaskDruckFortschritt(int schritte);
+    ~CMaskDruckFortschritt();
+    CMaskDruckFortschritt(const CMaskDruckFortschritt&) = delete;
+    CMaskDruckFortschritt& operator=(const CMaskDruckFortschritt&) = delete;
+    void Schritt(const std::string& name);
+
+private:
+    CStatusLeiste* m_pLeiste;
+    int m_nPosition = 0;
 };
 
 // The parts of an absences or reductions printout: the title (200 % bold),

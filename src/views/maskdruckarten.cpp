@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/meldung.h"
 #include "base/tageswerte.h"
 #include "model/element.h"
 #include "model/elementptrliste.h"
@@ -60,6 +61,21 @@ void MaskDruckZusatzwuensche(CMaske& maske)
 void MaskDruckZeitwunschListe(CMaske& maske) { maske.GetDruck()->m_nZeitwunsch = 1; }
 void MaskDruckNochOffen(CMaske& maske) { (void)maske; }
 
+// Week values and value correction print the grid of a page of the
+// teacher form, which must have been shown once.
+// Gap: the teacher form with its property pages comes with the master-data
+// input; until then no page has been shown and the message says so.
+void MaskDruckWochenwerte(CMaske& maske)
+{
+    (void)maske;
+    ShowMeldung(20031);
+}
+void MaskDruckWertKorrektur(CMaske& maske)
+{
+    (void)maske;
+    ShowMeldung(20032);
+}
+
 // The monthly account: the month of the printout's first day.
 // Gap: the monthly account report of the values subsystem becomes the print
 // list once it exists.
@@ -71,7 +87,13 @@ void MaskDruckLehrbefaehigung(CMaske& maske)
     CLehrbefDruck druck(*maske.GetDruckListe());
     const char art = maske.m_pAktElement != nullptr && maske.m_pAktElement->m_cArt == 'L' ? 'L' : 'F';
     druck.Setup(art);
-    druck.Drucken(MaskDruckAuswahl());
+    const std::vector<CElement*> elemente = MaskDruckAuswahl();
+    CMaskDruckFortschritt fortschritt(static_cast<int>(elemente.size()));
+    for (CElement* element : elemente) {
+        if (element == nullptr) continue;
+        fortschritt.Schritt(element->m_strName);
+        druck.Drucken({element});
+    }
 }
 
 // The teachers of the selected classes: the class conference list with the
@@ -103,7 +125,7 @@ struct CMaskDruckArtEintrag {
 
 // Gap per kind where the list belongs elsewhere: 7 and 8 (the lesson mask's
 // weekly overview), 9 (the stand-by plan report), 15 and 17 (the pages of
-// the teacher form), 20 (the school balance), 21 (the extra-work report)
+// the teacher form, above), 20 (the school balance), 21 (the extra-work report)
 // and 23 (the annual-work report) print nothing until those are built.
 constexpr std::array<CMaskDruckArtEintrag, 18> kMaskDruckArten = {{
     {maskdruckart::kStundenwuensche, MaskDruckZeitwunschListe},
@@ -114,9 +136,9 @@ constexpr std::array<CMaskDruckArtEintrag, 18> kMaskDruckArten = {{
     {maskdruckart::kWochenSoll, MaskDruckNochOffen},
     {maskdruckart::kWochenIst, MaskDruckNochOffen},
     {maskdruckart::kStundenplan, MaskDruckNochOffen},
-    {maskdruckart::kWertKorrektur, MaskDruckNochOffen},
+    {maskdruckart::kWertKorrektur, MaskDruckWertKorrektur},
     {maskdruckart::kMonatsabrechnung, MaskDruckMonatsabrechnung},
-    {maskdruckart::kWochenwerte, MaskDruckNochOffen},
+    {maskdruckart::kWochenwerte, MaskDruckWochenwerte},
     {maskdruckart::kLehrbefaehigung, MaskDruckLehrbefaehigung},
     {maskdruckart::kKvTov, MaskDruckKvTov},
     {maskdruckart::kSchulbilanz, MaskDruckNochOffen},

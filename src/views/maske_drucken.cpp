@@ -6,12 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "base/statusleiste.h"
 #include "model/element.h"
 #include "model/elementptrliste.h"
 #include "model/feld.h"
 #include "model/gru.h"
-#include "model/modellglobale.h"
 #include "report/liste.h"
 #include "views/ansichtenverw.h"
 #include "views/druckspalten.h"
@@ -21,33 +19,6 @@
 #include "views/maskdruckwahl.h"
 #include "views/maske.h"
 #include "views/maske_zeitraum.h"
-
-namespace {
-
-// The progress display of a printout, hidden when it ends.
-class CMaskDruckFortschritt {
-public:
-    CMaskDruckFortschritt(int schritte) : m_pLeiste(GetModellStatusLeiste())
-    {
-        if (m_pLeiste != nullptr) m_pLeiste->StartProgress(schritte, 8087);
-    }
-    ~CMaskDruckFortschritt()
-    {
-        if (m_pLeiste != nullptr) m_pLeiste->HideProgress();
-    }
-    CMaskDruckFortschritt(const CMaskDruckFortschritt&) = delete;
-    CMaskDruckFortschritt& operator=(const CMaskDruckFortschritt&) = delete;
-    void Schritt(const std::string& name)
-    {
-        if (m_pLeiste != nullptr) m_pLeiste->StepProgress(++m_nPosition, name);
-    }
-
-private:
-    CStatusLeiste* m_pLeiste;
-    int m_nPosition = 0;
-};
-
-}  // namespace
 
 void CMaske::SetDruckListe(std::unique_ptr<CListe> liste) { m_pDruckListe = std::move(liste); }
 

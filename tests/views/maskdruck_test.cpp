@@ -19,6 +19,7 @@
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/zeitrasterschalter.h"
+#include "report/klassenkonferenz.h"
 #include "report/liste.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
@@ -290,6 +291,24 @@ TEST_F(MaskDruckTest, PreDialogCancelChangesNothingAndPrintFromPreviewSkipsIt)
     EXPECT_TRUE(maske.DruVordialog());
     EXPECT_EQ(gezeigt, 2);
     EXPECT_EQ(maske.GetDruck()->m_nZeitwunsch, 1);
+}
+
+TEST_F(MaskDruckTest, ListKindsOfOtherReportsBuildThem)
+{
+    CMaske& klassen = Oeffnen('K', {12001});
+    Waehlen({m_Schule.k1a});
+    CListe* vorher = klassen.GetDruckListe();
+    klassen.Drucken(maskdruckart::kLehrerDerKlasse, 0);
+    // The class conference list replaced the mask's list.
+    EXPECT_NE(dynamic_cast<CKlassenkonferenzListe*>(klassen.GetDruckListe()), nullptr);
+    EXPECT_NE(klassen.GetDruckListe(), vorher);
+
+    testenv::Meldungen().Clear();
+    CMaske& lehrer = Oeffnen('L', {12001});
+    lehrer.Drucken(maskdruckart::kWochenwerte, 0);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1u);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Wochenwerte"), std::string::npos);
+    EXPECT_TRUE(lehrer.GetDruckListe()->m_zeilen.empty());
 }
 
 }  // namespace
