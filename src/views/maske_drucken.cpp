@@ -40,6 +40,7 @@ bool CMaske::DruVordialog()
     const int vorherBis = m_nDruckBis;
     m_bDruckLaeuft = 1;
     if (m_bDirektDruck != 0) {
+        CreateListe();
         Drucken(m_nDruckArt, 0);
         return true;
     }
@@ -57,7 +58,8 @@ bool CMaske::DruVordialog()
     m_pAktElement = vorherElement;
     m_nDruckBis = anfrage.nBis;
     m_nDruckArt = anfrage.nListArt;
-    if (!m_pDruckListe) CreateListe();
+    // Each printout fills a list of its own.
+    CreateListe();
     Drucken(m_nDruckArt, 0);
     if (vorherBis != 0) m_nDruckBis = vorherBis;
     return true;

@@ -15,7 +15,9 @@
 #include "grid/gridkern.h"
 #include "model/daten.h"
 #include "model/element.h"
+#include "model/anrechnung.h"
 #include "model/feld.h"
+#include "model/le.h"
 #include "report/liste.h"
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
@@ -28,6 +30,7 @@
 #include "views/mask0.h"
 #include "views/maskdruckwahl.h"
 #include "views/maske_abs.h"
+#include "views/maske_anr.h"
 #include "views/maske_vtr.h"
 #include "views/periodenfelder.h"
 
@@ -133,6 +136,36 @@ TEST_F(MaskDruckPeriodenTest, AbsencesPrintTheTitleAndAHeadingWheneverTheTeacher
     EXPECT_EQ(zeilen[2], "1|Hugo|11.9.|1|12.9.|6|");
     EXPECT_EQ(zeilen[3], "2|Hugo|15.9.|16.9.|6|");
     EXPECT_EQ(zeilen[4], "Maier|");
+}
+
+TEST_F(MaskDruckPeriodenTest, ReductionsPrintOneBlockPerSelectedTeacher)
+{
+    const auto anrechnung = [](CLe* le, int wert) {
+        auto* a = static_cast<CAnrechnung*>(fixture::NeuesElement('C', ""));
+        a->Registrieren();
+        a->m_pLe = le;
+        a->m_nWert = wert;
+    };
+    anrechnung(m_Schule.hugo, 100000);
+    anrechnung(m_Schule.maier, 50000);
+    anrechnung(m_Schule.schmidt, 200000);
+    CMask0& def = Definition('C', kLR);
+    def.SetOption('U', true);
+    auto& maske = dynamic_cast<CMaskeAnr&>(*def.CreateMaske());
+    maske.SetGrid(&m_Grid);
+    maske.m_pLehrer = m_Schule.schmidt;
+    TheAnsichtenVerw().m_ElementAuswahl.m_apElemente = {m_Schule.maier, m_Schule.hugo};
+    DialogOk(false);
+    ASSERT_TRUE(maske.DruVordialog());
+    const auto zeilen = PeriodenZeilen(*maske.GetDruckListe());
+    // The title, then the teachers in list order, each with its heading.
+    ASSERT_EQ(zeilen.size(), 5u);
+    EXPECT_EQ(zeilen[0], "Anrechnungen|");
+    EXPECT_EQ(zeilen[1].rfind("Hugo", 0), 0u);
+    EXPECT_NE(zeilen[2].find("1.000"), std::string::npos);
+    EXPECT_EQ(zeilen[3].rfind("Maier", 0), 0u);
+    EXPECT_NE(zeilen[4].find("0.500"), std::string::npos);
+    EXPECT_EQ(maske.m_pLehrer, m_Schule.schmidt);  // the mask's teacher again
 }
 
 TEST_F(MaskDruckPeriodenTest, HtmlNameFromTheMaskNameStaysInTheExportFolder)
