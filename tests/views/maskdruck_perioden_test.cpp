@@ -21,6 +21,7 @@
 #include "report/liste.h"
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
+#include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
 #include "support/fixture.h"
 #include "support/htmldienste.h"
@@ -31,6 +32,7 @@
 #include "views/maskdruckwahl.h"
 #include "views/maske_abs.h"
 #include "views/maske_anr.h"
+#include "views/maske_va.h"
 #include "views/maske_vtr.h"
 #include "views/periodenfelder.h"
 
@@ -166,6 +168,31 @@ TEST_F(MaskDruckPeriodenTest, ReductionsPrintOneBlockPerSelectedTeacher)
     EXPECT_EQ(zeilen[3].rfind("Maier", 0), 0u);
     EXPECT_NE(zeilen[4].find("0.500"), std::string::npos);
     EXPECT_EQ(maske.m_pLehrer, m_Schule.schmidt);  // the mask's teacher again
+}
+
+TEST_F(MaskDruckPeriodenTest, EventsPrintTheTextsTheMaskLoadedForEachRow)
+{
+    for (const auto& [lehrer, tag] : {std::pair{m_Schule.hugo, 20240902}, std::pair{m_Schule.maier, 20240903}}) {
+        CVeranstaltung& va = TheTavero().NeueVeranstaltung();
+        va.m_nNummer = TheTavero().NeueVANr();
+        va.m_Von = testenv::Datum(tag);
+        va.m_Bis = testenv::Datum(tag);
+        va.SetFlag(CVeranstaltung::kNeu, false);
+        va.m_apLehrer = {lehrer};
+    }
+    CMask0& def = Definition('L', kWv);
+    auto& maske = dynamic_cast<CMaskeVA&>(*def.CreateMaske());
+    maske.SetGrid(&m_Grid);
+    maske.m_Bis = testenv::Datum(20240930);
+    maske.m_bNeuAufbau = true;
+    maske.FillZeilen(0);
+    DialogOk(false);
+    ASSERT_TRUE(maske.DruVordialog());
+    const auto zeilen = PeriodenZeilen(*maske.GetDruckListe());
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_NE(zeilen[0].find("Hugo"), std::string::npos);
+    EXPECT_NE(zeilen[1].find("Maier"), std::string::npos);
+    EXPECT_EQ(zeilen[1].find("Hugo"), std::string::npos);
 }
 
 TEST_F(MaskDruckPeriodenTest, HtmlNameFromTheMaskNameStaysInTheExportFolder)
