@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <string>
 
+#include "base/bild.h"
 #include "base/datum.h"
+#include "base/ui/bilddlg.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "calendar/kalendertag.h"
@@ -207,7 +209,7 @@ void CMaskDruckDlg::UpdateControls()
     CMask0& def = *m_pMaske;
     if (m_pListArt->currentIndex() >= 0) m_nListArt = m_pListArt->currentData().toInt();
     if (ListArtMitFesterAuswahl(m_nListArt)) m_nModus = 4;
-    const CMaskDruckSicht sicht = MaskDruckSichtFuer(def, m_nListArt, false, m_Umfeld);
+    const CMaskDruckSicht sicht = MaskDruckSichtFuer(def, m_nListArt, m_bGridModus, m_Umfeld);
     m_pUeberschrift->setEnabled(sicht.bUeberschrift);
     const bool lightVtr = m_Umfeld.bLight && def.GetTyp() == masktyp::kVt;
     if (!lightVtr && !sicht.bDatumUnveraendert) {
@@ -263,6 +265,10 @@ void CMaskDruckDlg::OnDetails()
 {
     if (m_pMaske == nullptr) return;
     CMask0& def = *m_pMaske;
+    // Gap: in grid mode the grid print details (number of columns, column
+    // width, multi-line cells, fixed columns) open here once the grid print
+    // dialog derives from this one.
+    if (m_bGridModus) return;
     if (m_nListArt == maskdruckart::kLehrerDerKlasse) {
         CKlassenkonferenzDlg dlg(this);
         dlg.m_nEintraege = def.m_nKlassenZahl;
@@ -309,8 +315,17 @@ void CMaskDruckDlg::OnLayout()
 {
     if (m_pMaske == nullptr) return;
     const int werte[2] = {m_pMaske->m_nSpaltenKopf, m_pMaske->m_nErsteKopfSpalte};
+    // Its background button edits the picture of the definition printed.
+    CMask0* def = m_pMaske;
+    CPrtDetailDlg::SetHintergrundFn([def](QWidget* parent) {
+        if (!def->m_pBild) def->m_pBild = std::make_unique<CBild>();
+        CBildDlg bild(def->m_pBild.get(), {}, {}, parent);
+        bild.exec();
+    });
     CPrtDetailDlg dlg(werte, m_bHintergrund ? 1 : 0, this);
-    if (dlg.exec() != QDialog::Accepted) return;
+    const int antwort = dlg.exec();
+    CPrtDetailDlg::SetHintergrundFn({});
+    if (antwort != QDialog::Accepted) return;
     m_pMaske->m_nSpaltenKopf = dlg.GetAusrichtung();
     m_pMaske->m_nErsteKopfSpalte = dlg.GetWiederholen();
 }

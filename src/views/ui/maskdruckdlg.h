@@ -37,6 +37,7 @@ public:
     CMask0* m_pMaske = nullptr;
     const CElementPtrListe* m_pVorgabe = nullptr;
     int m_nModus = 4;  // selection mode: 1 fill by the kind, 4 keep
+    bool m_bGridModus = false;  // the grid print: no selection, no list kind
 
     void OnInitDialog();
     void UpdateControls();
