@@ -34,6 +34,7 @@
 #include "views/maske_anr.h"
 #include "views/maske_va.h"
 #include "views/maske_vtr.h"
+#include "views/maskliste.h"
 #include "views/periodenfelder.h"
 
 namespace {
@@ -190,9 +191,10 @@ TEST_F(MaskDruckPeriodenTest, EventsPrintTheTextsTheMaskLoadedForEachRow)
     ASSERT_TRUE(maske.DruVordialog());
     const auto zeilen = PeriodenZeilen(*maske.GetDruckListe());
     ASSERT_EQ(zeilen.size(), 2u);
-    EXPECT_NE(zeilen[0].find("Hugo"), std::string::npos);
-    EXPECT_NE(zeilen[1].find("Maier"), std::string::npos);
-    EXPECT_EQ(zeilen[1].find("Hugo"), std::string::npos);
+    // Each line holds its own event's days.
+    EXPECT_NE(zeilen[0].find("|2.9.|"), std::string::npos) << zeilen[0];
+    EXPECT_NE(zeilen[1].find("|3.9.|"), std::string::npos) << zeilen[1];
+    EXPECT_EQ(zeilen[1].find("2.9."), std::string::npos);
 }
 
 TEST_F(MaskDruckPeriodenTest, HtmlNameFromTheMaskNameStaysInTheExportFolder)
@@ -306,6 +308,22 @@ TEST_F(MaskDruckPeriodenTest, DetailsWriteOnlyTheOptionsTheyOwn)
     MaskDruckDetailsOk(unt, untDetails, untOptionen);
     EXPECT_FALSE(unt.HatOption('U'));
     EXPECT_EQ(unt.m_nDruckL, 1);
+}
+
+TEST_F(MaskDruckPeriodenTest, SubstitutionListPrintsTheMasksSpanElseTheCurrentDay)
+{
+    CMask0& def = Definition('L', kVt);
+    const CMaskListe ohne(&def);
+    EXPECT_EQ(ohne.GetVon(), testenv::Datum(20240902).GetTag());
+    EXPECT_EQ(ohne.GetBis(), ohne.GetVon());
+    auto& maske = dynamic_cast<CMaskeVtr&>(*def.CreateMaske());
+    maske.m_Von = testenv::Datum(20240905);
+    maske.m_Bis = testenv::Datum(20240912);
+    def.SetOptionBits(2, CMask0::kHtmlAusgabe, true);
+    const CMaskListe mit(&def);
+    EXPECT_EQ(mit.GetVon(), maske.m_Von.GetTag());
+    EXPECT_EQ(mit.GetBis(), maske.m_Bis.GetTag());
+    EXPECT_TRUE(mit.IsHtml());
 }
 
 TEST_F(MaskDruckPeriodenTest, SubstitutionLineRules)

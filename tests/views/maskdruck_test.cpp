@@ -74,6 +74,7 @@ protected:
         TheAnsichtenVerw().m_ElementAuswahl.m_apElemente.clear();
         TheAnsichtenVerw().DeleteAll();
         GetZeitrasterSchalter().bMinutenDaten = false;
+        testenv::Meldungen().Clear();
         SchulTest::TearDown();
     }
     // A master-data mask of the kind whose shown columns are the field ids
