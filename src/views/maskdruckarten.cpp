@@ -54,12 +54,24 @@ void MaskDruckZusatzwuensche(CMaske& maske)
     }
 }
 
-// The time requests of the elements (kind 2) and of a class's teachers
-// (kind 4), the teacher teams (5).
-// Gap: these lists come with the time-request and teacher-team lists; the
-// mask prints nothing for them until then.
+// The kinds below print nothing until their lists are built.
+// Gap: the time requests of the elements (kind 2) and of a class's teachers
+// (kind 4) come with the time-request lists.
 void MaskDruckZeitwunschListe(CMaske& maske) { maske.GetDruck()->m_nZeitwunsch = 1; }
-void MaskDruckNochOffen(CMaske& maske) { (void)maske; }
+// Gap: the teacher teams (kind 5) come with the teacher-team list.
+void MaskDruckLehrerteams(CMaske& maske) { (void)maske; }
+// Gap: the weekly overview (kinds 7, 8) of the lesson mask comes with the
+// lesson mask's own print of it.
+void MaskDruckWochenuebersicht(CMaske& maske) { (void)maske; }
+// Gap: the timetable of a subject (kind 9) is the stand-by plan's report,
+// which comes with the stand-by planning.
+void MaskDruckStundenplan(CMaske& maske) { (void)maske; }
+// Gap: the school balance (kind 20) comes with its values report.
+void MaskDruckSchulbilanz(CMaske& maske) { (void)maske; }
+// Gap: the extra-work report (kind 21) comes with its own list.
+void MaskDruckMehrarbeit(CMaske& maske) { (void)maske; }
+// Gap: the annual-work report (kind 23) comes with its values report.
+void MaskDruckJahresarbeit(CMaske& maske) { (void)maske; }
 
 // Week values and value correction print the grid of a page of the
 // teacher form, which must have been shown once.
@@ -123,28 +135,24 @@ struct CMaskDruckArtEintrag {
     MaskDruckArtFn fn;
 };
 
-// Gap per kind where the list belongs elsewhere: 7 and 8 (the lesson mask's
-// weekly overview), 9 (the stand-by plan report), 15 and 17 (the pages of
-// the teacher form, above), 20 (the school balance), 21 (the extra-work report)
-// and 23 (the annual-work report) print nothing until those are built.
 constexpr std::array<CMaskDruckArtEintrag, 18> kMaskDruckArten = {{
     {maskdruckart::kStundenwuensche, MaskDruckZeitwunschListe},
     {maskdruckart::kTageswuensche, MaskDruckTageswuensche},
     {maskdruckart::kKlassenlehrerWuensche, MaskDruckZeitwunschListe},
-    {maskdruckart::kLehrerteams, MaskDruckNochOffen},
+    {maskdruckart::kLehrerteams, MaskDruckLehrerteams},
     {maskdruckart::kZusatzwuensche, MaskDruckZusatzwuensche},
-    {maskdruckart::kWochenSoll, MaskDruckNochOffen},
-    {maskdruckart::kWochenIst, MaskDruckNochOffen},
-    {maskdruckart::kStundenplan, MaskDruckNochOffen},
+    {maskdruckart::kWochenSoll, MaskDruckWochenuebersicht},
+    {maskdruckart::kWochenIst, MaskDruckWochenuebersicht},
+    {maskdruckart::kStundenplan, MaskDruckStundenplan},
     {maskdruckart::kWertKorrektur, MaskDruckWertKorrektur},
     {maskdruckart::kMonatsabrechnung, MaskDruckMonatsabrechnung},
     {maskdruckart::kWochenwerte, MaskDruckWochenwerte},
     {maskdruckart::kLehrbefaehigung, MaskDruckLehrbefaehigung},
     {maskdruckart::kKvTov, MaskDruckKvTov},
-    {maskdruckart::kSchulbilanz, MaskDruckNochOffen},
-    {maskdruckart::kMehrarbeit, MaskDruckNochOffen},
+    {maskdruckart::kSchulbilanz, MaskDruckSchulbilanz},
+    {maskdruckart::kMehrarbeit, MaskDruckMehrarbeit},
     {maskdruckart::kLehrerDerKlasse, MaskDruckLehrerDerKlasse},
-    {maskdruckart::kJahresarbeit, MaskDruckNochOffen},
+    {maskdruckart::kJahresarbeit, MaskDruckJahresarbeit},
     {0, nullptr},
 }};
 
