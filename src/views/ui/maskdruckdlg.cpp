@@ -36,6 +36,8 @@
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/maske_vtr.h"
+#include "views/tagesdruck.h"
 #include "views/ui/druckdatum.h"
 
 namespace {
@@ -116,7 +118,12 @@ void CMaskDruckDlg::OnInitDialog()
 {
     if (m_bInitialisiert) return;
     m_bInitialisiert = true;
-    if (m_pMaske == nullptr) m_pMaske = TheAnsichtenVerw().GetMask0(TheMaskDruckWerte().cVtrArt, masktyp::kVt);
+    if (m_pMaske == nullptr) {
+        // The substitution planning's print: the substitution mask of the
+        // print kind with a print-only runtime mask.
+        m_pMaske = TheAnsichtenVerw().GetMask0(TheMaskDruckWerte().cVtrArt, masktyp::kVt);
+        if (m_pMaske != nullptr) TheTagesDruckKontext().pMaske = std::make_unique<CMaskeVtr>(*m_pMaske);
+    }
     if (m_pMaske == nullptr) return;
     CMask0& def = *m_pMaske;
     m_Optionen = MaskDruckOptionenLesen(def);
