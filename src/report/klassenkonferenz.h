@@ -3,9 +3,9 @@
 // the teachers who teach it, the class teacher first, a fixed number of
 // entries per line; with subjects one line group per teacher listing the
 // subjects the teacher teaches in the class.
-// Gap: the mask print (print type 22) constructs it over the mask's chosen
-// classes with the definition's layout, font and options, and its details
-// button opens CKlassenkonferenzDlg.
+// The mask print (list kind 22) constructs it over the chosen classes with
+// the definition's layout, font and options; the print dialog's details
+// open CKlassenkonferenzDlg.
 
 #include <vector>
 

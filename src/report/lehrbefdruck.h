@@ -3,8 +3,7 @@
 // teacher the subjects or subject groups of each qualification with the
 // grade range and the weekly periods taught in them; for a subject (or any
 // other kind) the teachers qualified for it.
-// Gap: the mask print (its print kind 18) creates it with its list and
-// element selection and shows the progress by element.
+// The mask print (list kind 18) creates it over its list and selection.
 
 #include <string>
 #include <vector>

@@ -23,7 +23,9 @@
 class CAsciZeilen;
 class CBild;
 class CElListe;
+class CListe;
 class CMaske;
+class CVertretung;
 namespace maskfeldsaetze {
 struct CFeldDef;
 }
@@ -226,6 +228,61 @@ public:
     // fields (their layout is saved with the data).
     void CloseMaske();
 
+
+    // ---- Printing as a list -------------------------------------------------
+    // The fields printed, in grid-column order: shown, offered, with the
+    // print flag, neither of mode class 8 nor the row-move column, and not
+    // of the normal timetable alone in the minute mode. The main field id
+    // (sort number 1) is taken on the way.
+    void SammleDruckFelder();
+    // Neighbours swapped while a right one has the smaller grid column.
+    void SortiereDruckFelder();
+    // Print fields, their column cells and the two heading rows (the three
+    // part ids must be set); column totals start at 0.
+    void BaueSpaltenKoepfe();
+    // Teachers, classes and rooms get their short (200 %) and long name
+    // (150 %) as heading items when the list is empty.
+    void InitKopfElemente();
+    // One heading cell per heading item (at most kKopfZellen) in the band.
+    void NeueKopfZellen(int band);
+    void SetKopfTexte(const CElement* element);
+    // The heading items' texts, each followed by two blanks.
+    [[nodiscard]] std::string KopfText(const CElement* element) const;
+    // The text of a heading item for the element (empty for another kind).
+    [[nodiscard]] static std::string KopfItemText(int item, const CElement* element);
+    // The parts of the list (paper or HTML layout), then the column headings.
+    void BaueListenTeile(CListe& liste);
+    // One line of the print fields' edited texts: the element's values are
+    // loaded first (a reduction, kind 'C', is filled by its caller);
+    // numbers right-aligned and counted into the column totals.
+    void DruckeZeile(CElement* element, std::uint32_t flags);
+    // One line of the texts the runtime mask loaded for its current record
+    // (absences, events): no alignment, no totals.
+    void DruckeSatzZeile(std::uint32_t flags);
+    // The text alone in the first printed column.
+    void DruckeTextZeile(std::string_view text, std::uint32_t flags);
+    // One line of the substitution list: the substitution's texts (loaded
+    // by the definition's substitution mask) with the list's rules for the
+    // kind, the substitute, the subject and the "from"/"to" dates; without
+    // a substitution the element's heading text (or "-----") alone.
+    void DruckeVertretungZeile(CVertretung* vtr, const CElement* element, std::uint32_t flags);
+    // The list the print writes into (not owned).
+    void SetDruckListe(CListe* liste) { m_pDruckListe = liste; }
+    [[nodiscard]] CListe* GetDruckListe() const { return m_pDruckListe; }
+    [[nodiscard]] const std::vector<CFeld*>& GetDruckFelder() const { return m_apDruckFelder; }
+    [[nodiscard]] const std::vector<int>& GetSpaltenZellen() const { return m_aSpaltenZellen; }
+    [[nodiscard]] const std::vector<int>& GetKopfZellen() const { return m_aKopfZellen; }
+    static constexpr std::size_t kKopfZellen = 6;
+    static constexpr int kMarkierFeld = 18207;  // the grid's row-move column
+    int m_nHauptFeld = 0;       // main field id of the last print
+    int m_nKopfTeil1 = 0;       // first heading band
+    int m_nKopfTeil2 = 0;       // second heading band
+    int m_nZeilenTeil = 0;      // band of the data lines
+    int m_nElementKopfTeil = 0; // element heading band (paper layout)
+    int m_nElementKopf200 = 0;  // its two cells
+    int m_nElementKopf150 = 0;
+    std::int16_t m_nSpaltenBreite = 3;  // column width of the weekly overviews
+
     std::string m_strLangName;
     CSeitenLayout m_Layout;
     CSchrift m_GridSchrift;
@@ -273,4 +330,9 @@ private:
     std::array<std::int16_t, kRollen> m_aSlots{};
     std::array<std::uint8_t, kOptionBytes> m_aOptionen{};
     std::unique_ptr<CMaske> m_pMaske;
+    // Printing: the list, the print fields, their cells, the heading cells.
+    CListe* m_pDruckListe = nullptr;
+    std::vector<CFeld*> m_apDruckFelder;
+    std::vector<int> m_aSpaltenZellen;
+    std::vector<int> m_aKopfZellen;
 };

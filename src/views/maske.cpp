@@ -12,8 +12,11 @@
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
+#include "model/elementptrliste.h"
 #include "model/feld.h"
+#include "report/liste.h"
 #include "views/mask0.h"
+#include "views/maskdruck.h"
 #include "views/maskspalten.h"
 
 CMaske::CMaske(char art, std::uint16_t typ, CElListe* liste) : m_cArt(art), m_nTyp(typ), m_pListe(liste) {}

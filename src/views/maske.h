@@ -18,7 +18,10 @@
 
 class CDragInfo;
 class CElement;
+class CElementPtrListe;
 class CElListe;
+class CListe;
+class CMaskDruck;
 class CFeld;
 class CGridKern;
 class CMask0;
@@ -286,6 +289,32 @@ public:
     // The grid view lost the focus or its frame closes.
     virtual void OnViewDeactivate() {}
 
+
+    // ---- Printing ----------------------------------------------------------
+    // The print pre-dialog: true when a printout was built (the print list
+    // holds it), false when cancelled (nothing changed). Printing from the
+    // preview (m_bDirektDruck) skips the dialog and reuses the last kind.
+    virtual bool DruVordialog();
+    // Builds the printout of the list kind into the print list.
+    virtual void Drucken(int art, int argument);
+    // A new print list: the definition's page layout, print font and name.
+    void CreateListe();
+    // The field list (list kind 1 and every kind without a list of its own).
+    void DruckeFeldListe();
+    // The elements of the views manager's selection that are rows, in row
+    // order.
+    [[nodiscard]] std::vector<CElement*> DruckZeilen() const;
+    [[nodiscard]] CListe* GetDruckListe() const { return m_pDruckListe.get(); }
+    void SetDruckListe(std::unique_ptr<CListe> liste);
+    [[nodiscard]] CMaskDruck* GetDruck() const { return m_pDruck.get(); }
+    int m_bDruckLaeuft = 0;
+    int m_bDirektDruck = 0;
+    int m_nDruckArt = 0;
+    int m_nDruckVon = 0;
+    int m_nDruckBis = 0;
+    std::unique_ptr<CElementPtrListe> m_pDruckAuswahl;  // elements of the last printout
+    std::vector<CElement*> m_apDruckElemente;  // what a report of the print list reads
+
 protected:
     // The selection pane of the masks over absences and events chooses the
     // kind of element they list.
@@ -303,6 +332,9 @@ private:
     CMask0* m_pMaske0 = nullptr;
     CGridKern* m_pGrid = nullptr;
     std::unique_ptr<CMaskSpalten> m_pSpalten;
+    // Printing: the list builder and the print list.
+    std::unique_ptr<CMaskDruck> m_pDruck;
+    std::unique_ptr<CListe> m_pDruckListe;
     std::shared_ptr<const int> m_pLebt = std::make_shared<const int>(0);
 };
 

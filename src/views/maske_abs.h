@@ -24,6 +24,11 @@ public:
 
     [[nodiscard]] CAbsenz* GetAktAbsenz() const { return m_pAkt; }
 
+    // Printing: one line per absence of the selected elements, a heading
+    // whenever the group column's text changes (heading per element).
+    bool DruVordialog() override;
+    void Drucken(int art, int argument) override;
+
     // ---- Rows ---------------------------------------------------------------
     // Lists the absences of the mask's kind, element and reason that overlap
     // the span (not deleted, not of a time range, those of events only with

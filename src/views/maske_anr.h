@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/anrechnung.h"
+#include "views/maskdruck.h"
 #include "views/maske_saetze.h"
 
 class CAnrechnungsGrund;
@@ -20,6 +21,12 @@ public:
     static constexpr int kRechtAnrechnung = 230;
 
     explicit CMaskeAnr(CMask0& maske0);
+
+    // Printing: with heading per element one block per selected teacher or
+    // reason (all of them without a selection), else the rows once.
+    bool DruVordialog() override;
+    void Drucken(int art, int argument) override;
+    void DruckeElement(CElement* element);
 
     [[nodiscard]] CAnrechnung* GetAktAnrechnung() const { return m_pAkt; }
 
@@ -66,5 +73,6 @@ public:
     void ShowElement(CElement* element, int richtung, int refresh) override;
 
     CLe* m_pLehrer = nullptr;                 // filter; not owned
+    std::unique_ptr<CZeitraumDruckTeile> m_pDruckTeile;  // parts of the printout running
     CAnrechnungsGrund* m_pGrund = nullptr;    // filter; not owned
 };

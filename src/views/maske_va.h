@@ -19,6 +19,11 @@ public:
 
     explicit CMaskeVA(CMask0& maske0);
 
+    // Printing: the rows in grid order, the group column's text as a
+    // heading whenever it changes (heading per element).
+    bool DruVordialog() override;
+    void Drucken(int art, int argument) override;
+
     [[nodiscard]] CVeranstaltung* GetAktVA() const { return m_pAkt; }
 
     // Lists the events that overlap the span (flag bit 0: also those

@@ -37,6 +37,13 @@ public:
     // Element selection and listing options from the definition.
     explicit CMaskeVtr(CMask0& maske0);
 
+    // Printing: the pre-dialog (skipped while the info export writes HTML)
+    // and the substitution list; an HTML printout is grouped by the kind's
+    // field for its run and the definition's levels and options 'V', 'U',
+    // 'q' come back afterwards.
+    bool DruVordialog() override;
+    void Drucken(int art, int argument) override;
+
     // The element selection of the pane's kind choice: 'A' per absence;
     // 'K', 'L', 'R' with element; 'l', 'r' lessons of element.
     void SetElementAuswahl(char auswahl);

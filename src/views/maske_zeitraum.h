@@ -107,6 +107,17 @@ public:
     // on the first refusal the refusal shows once and 0 comes back.
     static int CheckAlleRechte(const std::vector<CElement0*>& datensaetze, int art);
 
+    // ---- Printing ------------------------------------------------------------
+    // The pre-dialog of absences, reductions and events: the kind letter
+    // goes into the definition; on OK the list is started as HTML when the
+    // dialog chose it (`html`: the mask may) and the list is built.
+    bool ZeitraumDruVordialog(bool html);
+    // The grid column that groups the printed rows: the field with sort
+    // level 1, else the grid's sort column when valid, else column 1.
+    [[nodiscard]] int DruckGruppenSpalte() const;
+    // The loaded text of the field shown in the grid column.
+    [[nodiscard]] std::string DruckSpaltenText(int spalte) const;
+
     bool m_bEinstellungBusy = false;   // the settings dialog is open
     char m_cAuswahl = 'A';             // element selection (reductions: listing mode)
     CVtrWahl* m_pWahl = nullptr;       // the selection pane; not owned

@@ -1,11 +1,21 @@
 #include "views/maskliste.h"
 
+#include "calendar/kalendertag.h"
 #include "views/mask0.h"
+#include "views/maske_zeitraum.h"
 
 CMaskListe::CMaskListe(CMask0* maske) : m_pMaske(maske)
 {
     Beginn(1);
     SetSeitenText("Seite %3d");
+    m_pLaufMaske = maske != nullptr ? maske->GetMaske() : nullptr;
+    if (const auto* zeitraum = dynamic_cast<const CMaskeZeitraum*>(m_pLaufMaske)) {
+        m_nVon = zeitraum->m_Von.GetTag();
+        m_nBis = zeitraum->m_Bis.GetTag();
+    } else {
+        m_nVon = m_nBis = GetKalenderTag().GetTag();
+    }
+    m_bHtml = maske != nullptr && (maske->GetOptionByte(2) & CMask0::kHtmlAusgabe) != 0;
 }
 
 int CMaskListe::SpaltenZahl()

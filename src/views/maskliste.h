@@ -17,6 +17,7 @@ class CElement;
 class CListeGruppe;
 class CListeTeil;
 class CMask0;
+class CMaske;
 class CTagInfo;
 struct CListeZeile;
 
@@ -26,7 +27,9 @@ public:
     static constexpr int kSpaltenBand = liste::BandKennung(1, 0, liste::kArtRumpf);
 
     // The report of the mask definition (not owned): the standard font and
-    // page layout, the list started, the page title "Seite %3d".
+    // page layout, the list started, the page title "Seite %3d"; the range
+    // printed is the span of the definition's runtime mask, or the
+    // calendar's current day; HTML when the definition's output bit is set.
     explicit CMaskListe(CMask0* maske);
 
     // Gap: the substitution list's own build (the substitutions, events
@@ -61,6 +64,9 @@ public:
     [[nodiscard]] int DatenZeilen() const;
 
     [[nodiscard]] CMask0* GetMaske() const { return m_pMaske; }
+    [[nodiscard]] int GetVon() const { return m_nVon; }
+    [[nodiscard]] int GetBis() const { return m_nBis; }
+    [[nodiscard]] bool IsHtml() const { return m_bHtml; }
     [[nodiscard]] const CElement* GetElement() const { return m_pElement; }
 
     static constexpr int kTeilZeilen = 1;   // the rows
@@ -73,6 +79,12 @@ protected:
     static std::string TabellenText(int nr, int zeile);
 
     CMask0* m_pMaske = nullptr;
+    // Printing: the definition's runtime mask (may be null), the first and
+    // last day printed, the HTML output bit of the definition.
+    CMaske* m_pLaufMaske = nullptr;
+    int m_nVon = 0;
+    int m_nBis = 0;
+    bool m_bHtml = false;
     const CElement* m_pElement = nullptr;  // of the element page being written
     int m_nListenBand = kSpaltenBand;
 

@@ -27,6 +27,7 @@
 #include "substitution/veranstaltung.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "testabsenz.h"
 #include "support/vertretungaktiv.h"
 #include "values/anrechnungen.h"
 #include "views/ansichtenverw.h"
@@ -123,16 +124,7 @@ protected:
         maske->m_bNeuAufbau = true;
         return *maske;
     }
-    static CAbsenz& Absenz(CElement* element, int von, int bis)
-    {
-        auto absenz = std::make_unique<CAbsenz>();
-        absenz->m_nNummer = TheTavero().NeueAbsenzNr();
-        absenz->m_pElement = element;
-        absenz->m_Von = testenv::Datum(von);
-        absenz->m_Bis = testenv::Datum(bis);
-        absenz->m_nStundeBis = 6;
-        return TheTavero().AddAbsenz(std::move(absenz));
-    }
+    static CAbsenz& Absenz(CElement* element, int von, int bis) { return NeueTestAbsenz(element, von, bis); }
     static CVeranstaltung& VA(int von, int bis)
     {
         CVeranstaltung& va = TheTavero().NeueVeranstaltung();

@@ -43,6 +43,7 @@
 #include "views/maskeunt.h"
 #include "views/ui/felderdlg.h"
 #include "views/ui/grid.h"
+#include "views/ui/maskdruckdlg.h"
 #include "views/ui/maskenform.h"
 #include "views/ui/maskengrid.h"
 
@@ -475,6 +476,8 @@ void MaskenRahmenAnmelden()
     SetMaskenFensterOeffner(MaskenFensterAufmachen);
     static CMaskenSperreDienste sperre;
     SetEditSperreDienste(&sperre);
+    // The print pre-dialog of the masks.
+    MaskDruckDialogAnmelden();
     // The stand-by planning and the break supervision open through their
     // main-window commands.
     for (const auto& [typ, befehl] : {std::pair{FensterTyp("Be"), 30168}, std::pair{FensterTyp("Pa"), 30118}}) {

@@ -1,0 +1,155 @@
+// The printing of the substitution mask and the print context of the day
+// lists.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/logdatei.h"
+#include "base/meldung.h"
+#include "base/progmodus.h"
+#include "model/elementptrliste.h"
+#include "model/feld.h"
+#include "report/listehtml.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maskdruckwahl.h"
+#include "views/maske_vtr.h"
+#include "views/maskliste.h"
+#include "views/tagesdruck.h"
+
+namespace {
+
+bool VtrInfoHtmlLaeuft() { return ListeHtmlDienste().GetZiel().has_value(); }
+
+// The field that groups a substitution list of the kind.
+int VtrGruppenFeld(char art)
+{
+    switch (art) {
+    case 'L': return 12355;  // "Vertreter"
+    case 'l': return 12361;  // "(Lehrer)"
+    case 'K': return 12358;  // "Klasse(n)"
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+CTagesDruckKontext::CTagesDruckKontext() = default;
+CTagesDruckKontext::~CTagesDruckKontext() = default;
+
+CTagesDruckKontext& TheTagesDruckKontext()
+{
+    static CTagesDruckKontext kontext;
+    return kontext;
+}
+
+CMaskListe* TagesDruckVorbereiten(CTagesDruckKontext& kontext, CMask0* maske)
+{
+    CMask0* def = maske != nullptr ? maske : TheAnsichtenVerw().GetMask0(TheMaskDruckWerte().cVtrArt, masktyp::kVt);
+    if (def == nullptr) return nullptr;
+    kontext.pMaske = std::make_unique<CMaskeVtr>(*def);
+    CElementPtrListe& auswahl = TheAnsichtenVerw().m_ElementAuswahl;
+    auswahl.m_apElemente.clear();
+    auswahl.SetArt(def->m_cArt);
+    auto liste = std::make_unique<CMaskListe>(def);
+    liste->m_pLayout = &def->m_Layout;
+    liste->m_pSchrift = &def->m_DruckSchrift;
+    kontext.pListe = std::move(liste);
+    return kontext.pListe.get();
+}
+
+bool CMaskeVtr::DruVordialog()
+{
+    CMask0* def = GetMask0();
+    if (def == nullptr) {
+        ShowMeldungText("Internal Error 0003");
+        return false;
+    }
+    const char artVorher = def->m_cMaskArt;
+    const char art = def->GetArt(2);
+    def->m_cMaskArt = art;
+    m_bDruckLaeuft = 1;
+    const bool info = VtrInfoHtmlLaeuft();
+    bool ok = true;
+    if (info) {
+        def->SetOptionBits(2, CMask0::kHtmlAusgabe, true);
+    } else {
+        CMaskDruckAnfrage anfrage;
+        anfrage.pMaske = def;
+        anfrage.bHintergrund = true;
+        ok = MaskDruckDialogZeigen(anfrage);
+    }
+    def->m_cMaskArt = artVorher;
+    if (!ok) {
+        m_bDruckLaeuft = 0;
+        return false;
+    }
+    WriteLogLine("CMaskeVtr::DruVordialog() 30");
+    const bool v = def->HatOption('V');
+    const bool u = def->HatOption('U');
+    const bool q = def->HatOption('q');
+    std::vector<std::int16_t> stufen;
+    for (const auto& feld : def->GetFelder()) stufen.push_back(feld->m_nSortNr);
+    if ((def->GetOptionByte(2) & CMask0::kHtmlAusgabe) != 0) {
+        SetElementAuswahl(art);
+        if (!info) {
+            // The list is grouped by the kind's field while it is written.
+            const int gruppe = VtrGruppenFeld(art);
+            for (const auto& feld : def->GetFelder()) {
+                if (feld->m_nSortNr > 0) ++feld->m_nSortNr;
+                if (gruppe != 0 && feld->m_nId == gruppe) {
+                    feld->m_nSortNr = 1;
+                    feld->SetAnzeige(CFeld::kAktiv | CFeld::kGezeigt, true);
+                }
+            }
+            def->SetOption('V', true);
+            def->SetOption('U', true);
+        }
+    }
+    WriteLogLine("CMaskeVtr::DruVordialog() 40");
+    Drucken(0, 0);
+    WriteLogLine("CMaskeVtr::DruVordialog() 50");
+    for (std::size_t i = 0; i < stufen.size() && i < def->GetFelder().size(); ++i)
+        def->GetFelder()[i]->m_nSortNr = stufen[i];
+    def->SetOption('V', v);
+    def->SetOption('U', u);
+    def->SetOption('q', q);
+    return true;
+}
+
+void CMaskeVtr::Drucken(int /*art*/, int /*argument*/)
+{
+    SetDruckListe(nullptr);
+    CMask0* def = GetMask0();
+    if (def == nullptr) return;
+    CTagesDruckKontext& kontext = TheTagesDruckKontext();
+    // The context's print-only mask is put back when the list is built.
+    std::unique_ptr<CMaskeVtr> vorher = std::move(kontext.pMaske);
+    CMask0* listenDef = def;
+    if (CProgModus::IsLightModus() && TheMaskDruckWerte().cVtrArt == 'K') {
+        if (CMask0* klassen = TheAnsichtenVerw().GetMask0('K', masktyp::kVt)) listenDef = klassen;
+        kontext.pMaske = std::make_unique<CMaskeVtr>(*listenDef);
+    }
+    auto liste = std::make_unique<CMaskListe>(listenDef);
+    liste->m_strTitel = def->m_strName;
+    liste->m_pLayout = &def->m_Layout;
+    liste->m_pSchrift = &def->m_DruckSchrift;
+    CMaskListe& bericht = *liste;
+    SetDruckListe(std::move(liste));
+    if ((def->GetOptionByte(2) & CMask0::kHtmlAusgabe) != 0) {
+        if (def->GetArt(1) == ' ') {
+            if (def->m_cMaskArt != 'L' && def->m_cMaskArt != 'K') {
+                ShowMeldung(20020);
+                kontext.pMaske = std::move(vorher);
+                return;
+            }
+            def->SetSortArt(def->m_cMaskArt);
+        }
+        def->SetOption('U', true);
+        bericht.BeginHtml(def->m_strName, &def->m_DruckSchrift);
+    }
+    bericht.Erstellen();
+    kontext.pMaske = std::move(vorher);
+}
