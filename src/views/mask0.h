@@ -226,6 +226,13 @@ public:
     // fields (their layout is saved with the data).
     void CloseMaske();
 
+    // ---- Day list (views/tagesliste.cpp) ----------------------------------
+    // Prints the day list of this substitution mask for the calendar's
+    // current day straight to the printer; `first` 1 for the first mask of
+    // a run (the printer dialog shows), 0 for the others (the same printer).
+    // 1 printed, 0 cancelled or no print view; the open runtime mask stays.
+    int TagesListe(int first);
+
     std::string m_strLangName;
     CSeitenLayout m_Layout;
     CSchrift m_GridSchrift;
