@@ -283,12 +283,7 @@ void CWunschDruck::KlassenlehrerDrucken()
 
 void CWunschDruck::UnterrichtWunschListe()
 {
-    const int band = m_Liste.Teil(0, 4);
-    m_Liste.SetTeilFormat(band, 0, 1, kWunschTitelFormat);
-    const int titel = m_Liste.NeueZelle(band);
-    m_Liste.SetZellFormat(titel, 15, kWunschEinzug);
-    m_Liste.SetZellFormat(titel, 150, kWunschProzent);
-    m_Liste.SetText(titel, LinguaText(21007, 2));
+    ListenTitel(kStundenwuensche);
     ZeitrasterKopf(kStundenwuensche);
 
     const auto* maske = dynamic_cast<const CMaskeUnt*>(&m_Maske);
