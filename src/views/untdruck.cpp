@@ -19,6 +19,7 @@
 #include "report/liste.h"
 #include "values/anrechnungen.h"
 #include "values/wertsumme.h"
+#include "views/mask0.h"
 #include "views/maske.h"
 #include "views/maskspalten.h"
 #include "views/wertzeilenlu.h"
