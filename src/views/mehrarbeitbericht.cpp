@@ -149,7 +149,7 @@ void CMehrarbeitBericht::ElementBlock(CLe& lehrer)
     m_Zaehler.Reset();
     std::vector<CTagWerte> werte;
     for (int tag = m_nVonTag; tag <= m_nBisTag; ++tag) {
-        m_Zaehler.Rechnen(lehrer, tag, MehrTagFrei(tag));
+        TagRechnen(m_Zaehler, lehrer, tag, MehrTagFrei(tag));
         CTagWerte w;
         w.soll = m_Zaehler.m_nSoll;
         w.entfall = m_Zaehler.m_nEntfall;

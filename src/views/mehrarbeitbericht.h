@@ -46,6 +46,13 @@ public:
     int m_nSollSumme = 0;
     int m_nIstSumme = 0;
 
+protected:
+    // The day counters of one day (the substitution accounting's).
+    virtual void TagRechnen(CTagesZaehler& zaehler, const CLe& lehrer, int tag, bool frei) const
+    {
+        zaehler.Rechnen(lehrer, tag, frei);
+    }
+
 private:
     struct CTagWerte {
         int soll = 0;

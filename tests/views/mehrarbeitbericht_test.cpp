@@ -140,4 +140,33 @@ TEST_F(MehrarbeitTest, NichtGedruckteUndUmgedrehteSpanne)
     EXPECT_EQ(nachher.GetVonTag(), TagVon(20240902));
 }
 
+// A value correction of 2.5 periods on one day.
+class CKorrekturBericht final : public CMehrarbeitBericht {
+public:
+    using CMehrarbeitBericht::CMehrarbeitBericht;
+
+protected:
+    void TagRechnen(CTagesZaehler& zaehler, const CLe& lehrer, int tag, bool frei) const override
+    {
+        zaehler.Rechnen(lehrer, tag, frei);
+        if (tag == TagVon(20240905)) zaehler.m_nKorrektur = 2500;
+    }
+};
+
+TEST_F(MehrarbeitTest, KorrekturZeileInJedemBlock)
+{
+    // Four weeks in several blocks: the correction of one day gives every
+    // block its row.
+    CKorrekturBericht bericht(m_Maske, TagVon(20240902), TagVon(20240927), m_Auswahl);
+    bericht.Erstellen();
+    const auto korrektur = Reihe(bericht, "WertKorrektur");
+    const auto soll = Reihe(bericht, "Soll");
+    ASSERT_GE(soll.size() / static_cast<std::size_t>(bericht.GetTageProZeile()), 2U);
+    ASSERT_EQ(korrektur.size(), soll.size());
+    EXPECT_EQ(korrektur[3], "2");
+    // The whole periods of the correction count in the actual total.
+    EXPECT_EQ(bericht.m_nIstSumme - bericht.m_nSollSumme, 2 + 1);
+    EXPECT_EQ(Reihe(bericht, "Ist")[3], "3*");
+}
+
 }  // namespace
