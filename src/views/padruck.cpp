@@ -161,3 +161,10 @@ void PaDrucken(CPaPlan& plan)
     }
     plan.SetElement(vorher);
 }
+
+CListe* PaDruckBefehl(CPaPlan& plan, const PaDruckDialog& dialog)
+{
+    TheAnsichtenVerw().m_ElementAuswahl.SetArt(plan.m_cArt);
+    CListe& liste = PaListeAnlegen(plan);
+    return PaDruVordialog(plan, dialog) ? &liste : nullptr;
+}

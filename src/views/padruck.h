@@ -68,3 +68,8 @@ using PaDruckDialog = std::function<bool(CSchrift& schrift)>;
 bool PaDruVordialog(CPaPlan& plan, const PaDruckDialog& dialog);
 // One block per element of the views manager's element selection.
 void PaDrucken(CPaPlan& plan);
+// The window's print and preview commands up to the printing: the views
+// manager's element selection takes the window's kind letter, a new print
+// list, the pre-dialog. The list to print or preview, or null when the
+// dialog was cancelled.
+CListe* PaDruckBefehl(CPaPlan& plan, const PaDruckDialog& dialog);

@@ -86,6 +86,11 @@ TEST_F(PaDruckTest, BlockJeElementMitDenZeilenDesPlans)
     const CListeTeil& teil = PaListe(m_Plan)->TeilAt(2);
     ASSERT_EQ(teil.zeilenGruppen.size(), 1U);
     EXPECT_EQ(teil.zeilenGruppen[0]->zellen.size(), 4U);
+
+    // The window's command builds the same into a new list.
+    const CListe* liste = PaDruckBefehl(m_Plan, [](CSchrift&) { return true; });
+    ASSERT_EQ(liste, PaListe(m_Plan));
+    EXPECT_EQ(ListenZeilen(*liste, 4), erwartet);
 }
 
 TEST_F(PaDruckTest, EinzelnerLehrerOhneAufsichtUndNichtGedruckte)
@@ -101,6 +106,10 @@ TEST_F(PaDruckTest, EinzelnerLehrerOhneAufsichtUndNichtGedruckte)
 TEST_F(PaDruckTest, AbbruchLaesstDenPlanWieErWar)
 {
     Auswahl({m_Schule.hugo});
+    m_Plan.m_cArt = CPaPlan::kGang;
+    EXPECT_EQ(PaDruckBefehl(m_Plan, [](CSchrift&) { return false; }), nullptr);
+    EXPECT_EQ(TheAnsichtenVerw().m_ElementAuswahl.GetArt(), CPaPlan::kGang);
+    m_Plan.m_cArt = CPaPlan::kLehrer;
     CListe& liste = PaListeAnlegen(m_Plan);
     EXPECT_FALSE(PaDruVordialog(m_Plan, [](CSchrift&) { return false; }));
     EXPECT_TRUE(liste.m_zeilen.empty());
