@@ -181,7 +181,7 @@ TEST_F(WunschDruckTest, MinutenrasterWaechstMitDenTagen)
     GetZeitrasterSchalter().bMinutenDaten = true;
     for (CZrTagDef& tag : TheZeitraster().m_aTage) {
         tag.m_aBereich[0] = 7 * 60 + 45;
-        tag.m_aBereich[1] = 18 * 60 + 10;
+        tag.m_aBereich[1] = 21 * 60 + 10;
     }
     CMask0 def('L', masktyp::kSd);
     CMaske maske(def);
@@ -190,17 +190,18 @@ TEST_F(WunschDruckTest, MinutenrasterWaechstMitDenTagen)
     liste.Beginn();
     CTestMinutenDruck druck(liste, maske);
     druck.WunschListeDrucken(CWunschDruck::kStundenwuensche);
-    // 7.00 to 19.00: 12 hours, 48 quarters a day, 240 over five days (more
-    // than the 300 cells of a fixed array would allow with a sixth hour).
+    // 7.00 to 22.00: 15 hours, 60 quarters a day, 300 over five days: with
+    // the name column more cells than a fixed array of 300 holds.
     EXPECT_EQ(druck.m_nErsteStunde, 700);
-    EXPECT_EQ(druck.m_nEndStunde, 1900);
-    EXPECT_EQ(druck.m_nViertel, 240);
-    EXPECT_EQ(liste.TeilAt(1).pRumpf->zellen.size(), 241U);
+    EXPECT_EQ(druck.m_nEndStunde, 2200);
+    EXPECT_EQ(druck.m_nViertel, 300);
+    EXPECT_EQ(liste.TeilAt(1).pRumpf->zellen.size(), 301U);
     ASSERT_EQ(liste.m_zeilen.size(), 1U);  // one line per element
-    const auto zeilen = ListenZeilen(liste, 241);
-    // Day 2 starts at quarter 48; 8.00-8.30 are its quarters 4 and 5.
+    const auto zeilen = ListenZeilen(liste, 301);
+    // Day 2 starts at quarter 60; 8.00-8.30 are its quarters 4 and 5.
     std::string raster = Raster(zeilen[0]);
-    EXPECT_EQ(raster.substr(48, 8), "....XX..");
+    EXPECT_EQ(raster.size(), 300U);
+    EXPECT_EQ(raster.substr(60, 8), "....XX..");
     EXPECT_EQ(std::count(raster.begin(), raster.end(), 'X'), 2);
     const auto& kopf2 = liste.TeilAt(1).zeilenGruppen[1]->zellen;
     EXPECT_EQ(kopf2[1]->strText, "7.00");
