@@ -42,7 +42,7 @@ constexpr std::array kOffen{
     SBereich{30153, 30153},
     SBereich{30156, 30161},
     SBereich{30164, 30166},
-    SBereich{30168, 30170},
+    SBereich{30168, 30169},
     SBereich{30172, 30172},
     SBereich{30176, 30176},
     SBereich{30178, 30179},

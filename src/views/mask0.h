@@ -282,6 +282,12 @@ public:
     int m_nElementKopf200 = 0;  // its two cells
     int m_nElementKopf150 = 0;
     std::int16_t m_nSpaltenBreite = 3;  // column width of the weekly overviews
+    // ---- Day list (views/tagesliste.cpp) ----------------------------------
+    // Prints the day list of this substitution mask for the calendar's
+    // current day straight to the printer; `first` 1 for the first mask of
+    // a run (the printer dialog shows), 0 for the others (the same printer).
+    // 1 printed, 0 cancelled or no print view; the open runtime mask stays.
+    int TagesListe(int first);
 
     std::string m_strLangName;
     CSeitenLayout m_Layout;

@@ -1,0 +1,25 @@
+#include "substitution/paplan.h"
+
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/gang.h"
+
+CPaPlan& ThePaPlan()
+{
+    static CPaPlan plan;
+    return plan;
+}
+
+int GetPaAnzahl(const CPaPlan& /*plan*/, const CElement& lehrer, int /*art*/, int /*option*/)
+{
+    const CElListe* gaenge = TheDaten().GetListe('H');
+    if (gaenge == nullptr) return 0;
+    int anzahl = 0;
+    for (const auto& el : gaenge->Elemente()) {
+        auto* gang = dynamic_cast<CGang*>(el.get());
+        if (gang == nullptr || gang->IsGeloescht()) continue;
+        gang->StartAufsicht(0, 0, &lehrer, CGang::kAllePerioden);
+        while (gang->NaeAufsicht() != nullptr) ++anzahl;
+    }
+    return anzahl;
+}

@@ -1,0 +1,38 @@
+#include "values/tageszaehler.h"
+
+#include "base/datum.h"
+#include "model/le.h"
+#include "model/zeitraster.h"
+#include "substitution/vertretungszaehler.h"
+
+namespace {
+
+// The counter kind of the substitutions a teacher gave.
+constexpr int kTagesZaehlerVertretungen = 1;
+
+}  // namespace
+
+void CTagesZaehler::Reset() { *this = CTagesZaehler(); }
+
+void CTagesZaehler::Rechnen(const CLe& lehrer, int tag, bool frei)
+{
+    Reset();
+    if (frei) {
+        m_nSoll = kZaehltNicht;
+        return;
+    }
+    m_nSoll = LehrerStundenAmTag(lehrer, CDatum::FromTag(tag).GetWochentag());
+    m_nVertretungen = ZaehleElementVertretungen(lehrer, tag, tag, kTagesZaehlerVertretungen);
+}
+
+int LehrerStundenAmTag(const CLe& lehrer, int wochentag)
+{
+    const CZeitraster& raster = TheZeitraster();
+    if (wochentag < 1 || wochentag > raster.GetTage()) return 0;
+    int anzahl = 0;
+    for (int stunde = 1; stunde <= raster.GetStunden(); ++stunde) {
+        const CZrStunde* slot = raster.GetStunde(stunde);
+        if (slot != nullptr && slot->m_nTag == wochentag && lehrer.GetStundenArt(stunde) != 0) ++anzahl;
+    }
+    return anzahl;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// CTagesZaehler: the day counters of the substitution accounting for one
+// teacher: reset, then computed day by day. For a day they give the periods
+// the teacher is due to teach, the periods that were cancelled, the
+// substitution periods added and the value correction (in 1/1000 units).
+//
+// Gap: cancelled periods and value corrections come with the substitution
+// accounting's own records; until then both are 0 and a day's substitutions
+// are the registered substitution counter's.
+
+class CLe;
+
+class CTagesZaehler {
+public:
+    // The target of a day that does not count (a free day of the calendar).
+    static constexpr int kZaehltNicht = -1;
+
+    void Reset();
+    // The counters of day number `tag` for the teacher; `frei`: the calendar
+    // marks the day as free.
+    void Rechnen(const CLe& lehrer, int tag, bool frei);
+
+    int m_nSoll = 0;         // periods due, kZaehltNicht when the day does not count
+    int m_nVertretungen = 0; // substitution periods
+    int m_nEntfall = 0;      // cancelled periods
+    int m_nKorrektur = 0;    // value correction, 1/1000 units
+};
+
+// The periods of the teacher's timetable on weekday `wochentag` (day of the
+// time grid from 1); 0 for a day the grid does not teach.
+[[nodiscard]] int LehrerStundenAmTag(const CLe& lehrer, int wochentag);
