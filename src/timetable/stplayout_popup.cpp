@@ -155,6 +155,8 @@ void CStpLayout::OpenSettings()
 {
     if (m_pSicht != nullptr) m_pSicht->FensterZustandUebernehmen();
     TheDaten().m_pAktStp = m_pStp;
+    TheDaten().m_pEinstStp = m_pStp;
+    TheDaten().m_pEinstLayout = this;
     // Gap: in Light mode the format sheet's lesson-field editor opens
     // directly and the settings window stays hidden.
     if (m_pSicht != nullptr) m_pSicht->EinstellungenOeffnen();
