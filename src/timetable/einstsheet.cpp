@@ -54,6 +54,17 @@ constexpr std::array<SEinstLayoutBox, 19> kEinstLayoutTabelle{{
 // Boxes the minute timetable hides.
 constexpr std::array<int, 5> kEinstOhneMinuten{10475, 10521, 10755, 10791, 10937};
 
+struct SEinstHilfe {
+    int von, bis;  // control ids
+    int thema;
+};
+constexpr std::array<SEinstHilfe, 11> kEinstHilfeTabelle{{
+    {10043, 10043, 0x2273B}, {10044, 10044, 0x203FB}, {10045, 10045, 0x2273D}, {10076, 10076, 0x2273D},
+    {10079, 10079, 0x2275F}, {10137, 10137, 0x22799}, {10163, 10164, 0x227B3}, {10169, 10170, 0x227B9},
+    {10167, 10168, 0x227BB}, {10171, 10172, 0x227BB}, {10195, 10198, 0x227D5},
+}};
+constexpr int kEinstHilfeDialog = 0x20000;
+
 bool EinstLayoutMitKollision(int layout) { return layout == 1 || layout == 11 || layout == 30; }
 
 }  // namespace
@@ -163,6 +174,15 @@ bool EinstUebernahme(CStp& kopie, CStp& ziel, CStpLayout* layout, const SEinstPr
     ziel.ApplyToViews();
     if (!angenommen) ShowMeldung(kEinstMeldungStandard);
     return angenommen;
+}
+
+int EinstHilfeThema(int control, int dialog)
+{
+    if (control == 10777 || control == 10778) return 0x22A19;
+    for (const SEinstHilfe& eintrag : kEinstHilfeTabelle) {
+        if (control >= eintrag.von && control <= eintrag.bis) return eintrag.thema;
+    }
+    return kEinstHilfeDialog + dialog;
 }
 
 int EinstStilIndex(int wert)

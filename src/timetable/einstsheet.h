@@ -69,6 +69,10 @@ bool EinstUebernahme(CStp& kopie, CStp& ziel, CStpLayout* layout, const SEinstPr
 void EinstGanzeWocheSetzen(CStp& kopie);
 void EinstWochenstundenAusrichten(CStp& kopie);
 
+// The help topic of F1 on a control of a sheet page: the control's topic
+// from the sheet's help map, or 0x20000 plus the page's dialog number.
+[[nodiscard]] int EinstHilfeThema(int control, int dialog);
+
 // The style values of the layout pages in radio order: raised, sunken,
 // flat, grey, white.
 inline constexpr std::array<int, 5> kEinstStile{1, 2, 4, 32, 16};

@@ -157,8 +157,8 @@ void CStpLayout::OpenSettings()
     TheDaten().m_pAktStp = m_pStp;
     TheDaten().m_pEinstStp = m_pStp;
     TheDaten().m_pEinstLayout = this;
-    // Gap: in Light mode the format sheet's lesson-field editor opens
-    // directly and the settings window stays hidden.
+    // In Light mode the window opens hidden with its lesson-field editor
+    // (timetable/ui/einstfenster.h).
     if (m_pSicht != nullptr) m_pSicht->EinstellungenOeffnen();
 }
 

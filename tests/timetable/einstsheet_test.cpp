@@ -43,6 +43,17 @@ TEST(EinstSheetRegeln, PercentagesAreLimitedTo50To200)
     EXPECT_EQ(EinstProzent("99999999999999999999"), 200);
 }
 
+TEST(EinstSheetRegeln, HelpTopicOfAControlOrItsPage)
+{
+    EXPECT_EQ(EinstHilfeThema(10044, 1005), 0x203FB);
+    EXPECT_EQ(EinstHilfeThema(10164, 1009), 0x227B3);
+    EXPECT_EQ(EinstHilfeThema(10172, 1009), 0x227BB);
+    EXPECT_EQ(EinstHilfeThema(10778, 1009), 0x22A19);
+    EXPECT_EQ(EinstHilfeThema(10197, 1034), 0x227D5);
+    EXPECT_EQ(EinstHilfeThema(10199, 1034), 0x20000 + 1034);
+    EXPECT_EQ(EinstHilfeThema(0, 1005), 0x20000 + 1005);
+}
+
 TEST(EinstSheetRegeln, StyleOutsideTheTableShowsRaised)
 {
     EXPECT_EQ(EinstStilIndex(8), 0);

@@ -3,7 +3,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "base/progmodus.h"
 #include "base/texttabelle.h"
+#include "timetable/ui/einstalg.h"
 #include "base/ui/qttext.h"
 #include "model/daten.h"
 #include "timetable/einstsheet.h"
@@ -20,6 +22,10 @@ constexpr int kEinstFensterHoehe = 353;
 
 QWidget* EinstFensterOeffnen(QWidget* offen, QWidget& anker)
 {
+    if (offen != nullptr && CProgModus::IsLightModus()) {
+        if (auto* sheet = offen->findChild<CEinstPropSheet*>()) sheet->Allgemein().OnEditor(CEinstPropSheet::kEditorFeld);
+        return offen;
+    }
     if (offen != nullptr) {
         offen->show();
         offen->raise();
@@ -43,6 +49,12 @@ QWidget* EinstFensterOeffnen(QWidget* offen, QWidget& anker)
     const int dpiX = anker.logicalDpiX() > 0 ? anker.logicalDpiX() : 96;
     const int dpiY = anker.logicalDpiY() > 0 ? anker.logicalDpiY() : 96;
     fenster->resize(kEinstFensterBreite * dpiX / 100, kEinstFensterHoehe * dpiY / 100);
-    fenster->show();
+    if (CProgModus::IsLightModus()) {
+        // Light mode edits only the lesson field: its editor opens at once
+        // and the sheet stays out of sight.
+        sheet->Allgemein().OnEditor(CEinstPropSheet::kEditorFeld);
+    } else {
+        fenster->show();
+    }
     return fenster;
 }

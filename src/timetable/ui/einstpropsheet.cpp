@@ -1,6 +1,8 @@
 #include "timetable/ui/einstpropsheet.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabBar>
@@ -29,6 +31,8 @@ CEinstPropSheet::InfoSeitenFabrik& EinstSheetInfoFabrik()
     return fabrik;
 }
 
+// The dialog number of the Range page.
+constexpr int kEinstWahlDialog = 1009;
 // The tab control counts at least this wide.
 constexpr int kEinstSheetMinBreite = 450;
 
@@ -178,6 +182,22 @@ void CEinstPropSheet::OnBaseFontChanged(const CSchrift& alt, const CSchrift& neu
     if (alt.m_nZeichenBreite == neu.m_nZeichenBreite && alt.m_nZeilenHoehe == neu.m_nZeilenHoehe) return;
     CloseEditors(kCommit | kSchliessen);
     m_Kopie.RescaleGeometry(alt, neu, nullptr, 0);
+}
+
+void CEinstPropSheet::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() != Qt::Key_F1) {
+        QWidget::keyPressEvent(ereignis);
+        return;
+    }
+    QWidget* seite = m_pSeiten->currentWidget();
+    int dialog = CStpEinstLayoutSeite::kDialog;
+    if (seite == m_pAllgemein) dialog = CEinstAlg::kDialog;
+    if (seite == m_pBereich) dialog = kEinstWahlDialog;
+    const QWidget* fokus = QApplication::focusWidget();
+    // Gap: the help viewer opens the topic once the help system exists.
+    TheDaten().m_nHilfeKontext = EinstHilfeThema(fokus != nullptr ? fokus->objectName().toInt() : 0, dialog);
+    ereignis->accept();
 }
 
 void CEinstPropSheet::FitToParent()

@@ -127,6 +127,10 @@ public:
     // Closes the format window; without one the sheet's window closes.
     std::function<void()> m_fnFensterSchliessen;
 
+protected:
+    // F1: the help topic of the focused control on the shown page.
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
 private:
     void SeiteGewechselt(int neu);
     bool SeiteSpeichern(QWidget* seite);

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <QTabWidget>
 
 #include "grid/ui/kurzedits.h"
+#include "base/schrift.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "support/schuljahrschule.h"
@@ -252,6 +255,28 @@ TEST_F(EinstPropSheetTest, FieldEditorsCloseEachOtherAndFollowApplyAndFormat)
     EXPECT_EQ(m_nGeschlossen, 1);
 }
 
+TEST_F(EinstPropSheetTest, BaseFontWithAnotherCellClosesTheEditorsAndRescales)
+{
+    CEinstPropSheet& sheet = Sheet();
+    Klick(sheet.Allgemein(), CEinstAlg::kIdFeld);
+    ASSERT_EQ(m_aEditoren.size(), 1U);
+    sheet.Kopie().m_nSpaltenBreite = 100;
+    CSchrift alt;
+    alt.m_nZeichenBreite = 10;
+    alt.m_nZeilenHoehe = 20;
+    CSchrift neu = alt;
+    neu.m_nGroesse = 90;  // another size, the same cell
+    sheet.OnBaseFontChanged(alt, neu);
+    EXPECT_FALSE(m_aEditoren[0]->zu);
+    EXPECT_EQ(sheet.Kopie().m_nSpaltenBreite, 100);
+    neu.m_nZeichenBreite = 12;
+    sheet.OnBaseFontChanged(alt, neu);
+    EXPECT_EQ(m_aEditoren[0]->commits, 1);
+    EXPECT_TRUE(m_aEditoren[0]->zu);
+    EXPECT_EQ(sheet.Kopie().m_nSpaltenBreite, 120);
+    EXPECT_EQ(m_Stp.m_nSpaltenBreite, 0);  // the format waits for Apply
+}
+
 TEST_F(EinstPropSheetTest, ApplyLaysOutTheFormatsViewsAgain)
 {
     CStpDisView sicht(m_Stp, nullptr);
@@ -270,6 +295,40 @@ TEST_F(EinstPropSheetTest, ApplyLaysOutTheFormatsViewsAgain)
     Klick(sheet.Bereich(), CEinstPropSheet::kIdUebernahme);
     EXPECT_EQ(g_nEinstSheetGeaendert, 2);
     EXPECT_EQ(sicht.GetLayout().GetPeriodenZahl(), 3);
+}
+
+TEST_F(EinstPropSheetTest, TimetablePopupOpensOneSheetWindowPerLayout)
+{
+    TheDaten().m_pEinstStp = nullptr;
+    const auto fenster = [] {
+        std::vector<QWidget*> offen;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->findChild<CEinstPropSheet*>(QString(), Qt::FindDirectChildrenOnly) != nullptr) {
+                offen.push_back(w);
+            }
+        }
+        return offen;
+    };
+    QPointer<QWidget> geoeffnet;
+    {
+        CStpDisView sicht(m_Stp, nullptr);
+        sicht.resize(600, 400);
+        sicht.show();
+        sicht.OnInitialUpdate();
+        ASSERT_TRUE(sicht.Befehl(CStpLayout::kBefEinstellungen));
+        EXPECT_EQ(TheDaten().m_pEinstStp, &m_Stp);
+        EXPECT_EQ(TheDaten().m_pEinstLayout, &sicht.GetLayout());
+        ASSERT_EQ(fenster().size(), 1U);
+        geoeffnet = fenster().front();
+        EXPECT_TRUE(geoeffnet->windowTitle().startsWith("Format 01 - "));
+        ASSERT_TRUE(sicht.Befehl(CStpLayout::kBefEinstellungen));
+        EXPECT_EQ(fenster().size(), 1U);  // only brought to the top
+    }
+    // The window goes with its timetable view.
+    EXPECT_TRUE(fenster().empty());
+    EXPECT_EQ(TheDaten().m_pEinstLayout, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(geoeffnet.isNull());
 }
 
 }  // namespace
