@@ -187,6 +187,23 @@ public:
     // base font by their percentages, then the fonts of the fields.
     void DeriveFonts();
 
+    // ---- The format sheet's operations (stp_skalieren.cpp) --------------------
+    // Lays out and repaints every view of the format.
+    void ApplyToViews();
+    // The nine part fonts from the base font by their percentages, each
+    // made current on the context.
+    void ScaleFonts(CSchriftKontext& kontext);
+    // Every field's place by the current character-cell ratio
+    // (base/skalierung.h), then its font from the base font and its
+    // percentage, made current on the context.
+    void ScaleFieldFonts(FeldListe& liste, CSchriftKontext& kontext);
+    // After a change of the base font from `alt` to `neu`: nothing when the
+    // character cells are equal (flag 1 compares the point sizes); else the
+    // grid measures, the heading areas, the second-line heights and the
+    // fields' places scale from the old cell to the new one, and the fonts
+    // follow. True when something was rescaled.
+    bool RescaleGeometry(const CSchrift& alt, const CSchrift& neu, CSchriftKontext* kontext, int flags);
+
     // Makes the standard format of its kind in the current mode; 0 after
     // message 10082 for a format number of 12 or more.
     int SetStandard();

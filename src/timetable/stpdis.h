@@ -93,6 +93,9 @@ public:
     // Called when the format goes while the view still lives: the window of
     // the view lets go of the format and closes.
     std::function<void()> m_fnFormatWeg;
+    // Called when the format was changed (CStp::ApplyToViews): the window
+    // takes its state into the format and lays the format out again.
+    std::function<void()> m_fnFormatNeu;
 
     // ---- Print state --------------------------------------------------------
     std::vector<CStpEl*> m_aDruckElemente;  // in print order (week mode: once per week)

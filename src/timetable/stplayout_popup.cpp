@@ -155,8 +155,10 @@ void CStpLayout::OpenSettings()
 {
     if (m_pSicht != nullptr) m_pSicht->FensterZustandUebernehmen();
     TheDaten().m_pAktStp = m_pStp;
-    // Gap: in Light mode the format sheet's lesson-field editor opens
-    // directly and the settings window stays hidden.
+    TheDaten().m_pEinstStp = m_pStp;
+    TheDaten().m_pEinstLayout = this;
+    // In Light mode the window opens hidden with its lesson-field editor
+    // (timetable/ui/einstfenster.h).
     if (m_pSicht != nullptr) m_pSicht->EinstellungenOeffnen();
 }
 

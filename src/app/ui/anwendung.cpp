@@ -42,6 +42,7 @@
 #include "base/ui/qttext.h"
 #include "model/druckkopffuss.h"
 #include "timetable/ui/stplistenkatalog.h"
+#include "settings/ui/ppstpinfo.h"
 #include "model/modellglobale.h"
 #include "app/ui/elementfenster.h"
 #include "app/ui/fenstergruppendlg.h"
@@ -169,6 +170,7 @@ void CAnwendungUi::ShellAnmelden()
     GewichtungFensterAnmelden();
     ListenAuswahlAnmelden();
     StpListenKatalogAnmelden();
+    StpInfoSeiteAnmelden();
     OptPlaeneFensterAnmelden();
     SpezialRahmenAnmelden();
     ChildFrameAnmelden();

@@ -15,6 +15,7 @@
 #include "grid/ui/spinbuttonex.h"
 #include "model/daten.h"
 #include "timetable/stp.h"
+#include "timetable/ui/einstpropsheet.h"
 #include "timetable/ui/stpdlgtexte.h"
 
 namespace {
@@ -109,10 +110,18 @@ CEinstWahl::CEinstWahl(CStp* stp, QWidget* parent) : QDialog(parent), m_pStp(stp
     auto* hilfe = knopf(kIdHilfe);
     haupt->addLayout(knoepfe);
     connect(m_pOk, &QPushButton::clicked, this, &CEinstWahl::OnOK);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(abbrechen, &QPushButton::clicked, this, &CEinstWahl::OnAbbrechen);
     connect(uebernahme, &QPushButton::clicked, this, &CEinstWahl::OnUebernahme);
     connect(hilfe, &QPushButton::clicked, this, &CEinstWahl::OnHilfe);
     m_Lage = SEinstWahlLage::Aktuell();
+}
+
+CEinstWahl::CEinstWahl(CEinstPropSheet* sheet, CStp* kopie, QWidget* parent) : CEinstWahl(kopie, parent)
+{
+    m_pSheet = sheet;
+    // A page of the sheet, not a window of its own.
+    setWindowFlags(Qt::Widget);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
 }
 
 CEinstWahl::~CEinstWahl() = default;
@@ -209,6 +218,8 @@ void CEinstWahl::ShowDayInfo(int tag, int seite)
 int CEinstWahl::Store()
 {
     if (m_pStp == nullptr) return 0;
+    // A page never shown has nothing of its own to store.
+    if (!m_bInitialisiert) return 1;
     if (m_pVon1->CheckText() == 0 || m_pBis1->CheckText() == 0 || m_pVon2->CheckText() == 0 ||
         m_pBis2->CheckText() == 0) {
         return 0;
@@ -230,10 +241,27 @@ int CEinstWahl::Store()
 
 void CEinstWahl::OnOK()
 {
-    if (Store() != 0) accept();
+    if (Store() == 0) return;
+    if (m_pSheet != nullptr) {
+        m_pSheet->OkAndClose();
+    } else {
+        accept();
+    }
 }
 
-void CEinstWahl::OnUebernahme() { Store(); }
+void CEinstWahl::OnUebernahme()
+{
+    if (Store() != 0 && m_pSheet != nullptr) m_pSheet->Apply();
+}
+
+void CEinstWahl::OnAbbrechen()
+{
+    if (m_pSheet != nullptr) {
+        m_pSheet->Cancel();
+    } else {
+        reject();
+    }
+}
 
 void CEinstWahl::OnSchnell(int schnell)
 {

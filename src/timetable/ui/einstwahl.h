@@ -4,7 +4,8 @@
 // timetable the times of day and the days), and the dates with the quick
 // choices one week, whole school year, whole period and one day. It edits
 // the format it is given and stores into it on OK or "Übernahme" when the
-// input is valid. Used as a modal dialog.
+// input is valid. Used as a modal dialog, and as the Range page of the
+// format sheet, where its buttons are the sheet's.
 
 #include <array>
 
@@ -12,6 +13,7 @@
 
 #include "timetable/einstwahlwerte.h"
 
+class CEinstPropSheet;
 class CSpinButtonEx;
 class CStp;
 class CStundeEdit;
@@ -48,6 +50,10 @@ public:
 
     // The format is the caller's and must outlive the dialog.
     explicit CEinstWahl(CStp* stp, QWidget* parent = nullptr);
+    // The Range page of the sheet over its working copy: OK stores and
+    // lets the sheet apply and close, "Übernahme" stores and applies,
+    // Cancel is the sheet's.
+    CEinstWahl(CEinstPropSheet* sheet, CStp* kopie, QWidget* parent);
     ~CEinstWahl() override;
 
     // Captions, the values of the format and the quick choices offered;
@@ -63,6 +69,7 @@ public:
     // OK: stores and closes; "Übernahme": stores.
     void OnOK();
     void OnUebernahme();
+    void OnAbbrechen();
     // The quick choices.
     void OnSchnell(int schnell);
     // A date chosen in its field, or a step of its arrows.
@@ -102,6 +109,7 @@ private:
     std::array<std::array<QLabel*, 4>, 2> m_aTagInfo{};
     std::array<QRadioButton*, 4> m_aSchnell{};
     QPushButton* m_pOk = nullptr;
+    CEinstPropSheet* m_pSheet = nullptr;
     bool m_bInitialisiert = false;
     bool m_bRefresh = false;  // guards against re-entry while fields are set
 };

@@ -4,16 +4,29 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "model/daten.h"
 #include "timetable/stplayout.h"
 #include "timetable/stplayoutsicht.h"
+#include "timetable/stpdis.h"
+#include "timetable/ui/einstfenster.h"
 #include "timetable/ui/stpdisview.h"
 
 class CStpDisView::CLayoutSicht final : public IStpLayoutSicht {
 public:
     explicit CLayoutSicht(CStpDisView& sicht) : m_Sicht(sicht) {}
+    // The layout's settings window goes with it.
+    ~CLayoutSicht() override
+    {
+        EinstellungenSchliessen();
+        if (TheDaten().m_pEinstLayout == m_Sicht.m_pLayout.get()) {
+            TheDaten().m_pEinstLayout = nullptr;
+            TheDaten().m_pEinstStp = nullptr;
+        }
+    }
 
     void Invalidate(bool /*loeschen*/) override { m_Sicht.update(); }
     void RahmenFormAktualisieren() override
@@ -34,19 +47,37 @@ public:
     {
         if (m_Sicht.m_fnRahmenUpdate) m_Sicht.m_fnRahmenUpdate(kHintFensterZustand);
     }
-    // Gap: the format-settings window opens (and closes) here once it exists.
-    void EinstellungenOeffnen() override {}
-    void EinstellungenSchliessen() override {}
+    void EinstellungenOeffnen() override { m_pEinstFenster = EinstFensterOeffnen(m_pEinstFenster, m_Sicht); }
+    void EinstellungenSchliessen() override
+    {
+        if (m_pEinstFenster) m_pEinstFenster->close();
+    }
     [[nodiscard]] bool IstMaximiert() const override { return m_Sicht.m_fnMaximiert && m_Sicht.m_fnMaximiert(); }
 
 private:
     CStpDisView& m_Sicht;
+    QPointer<QWidget> m_pEinstFenster;  // the format sheet's window
 };
 
 void CStpDisView::LayoutSichtAnmelden()
 {
     m_pLayoutSicht = std::make_unique<CLayoutSicht>(*this);
     m_pLayout->m_pSicht = m_pLayoutSicht.get();
+    // A changed format: the window's state goes into it, then the layout
+    // is built from it again and fitted.
+    m_pDis->m_fnFormatNeu = [this] {
+        if (!m_bInitialisiert || m_bFormatWeg) return;
+        if (m_fnRahmenUpdate) m_fnRahmenUpdate(kHintFensterZustand);
+        CStpLayout& layout = *m_pLayout;
+        layout.m_nFixierung = m_Stp.m_nFixierung;
+        layout.Reset();
+        layout.Build(m_Stp);
+        LayoutAnpassen();
+        layout.Fill();
+        m_pLetztesElement = layout.m_pElement;
+        update();
+        if (m_fnRahmenFormAktualisieren) m_fnRahmenFormAktualisieren();
+    };
 }
 
 bool CStpDisView::PopupBefehl(int id)

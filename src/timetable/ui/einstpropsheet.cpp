@@ -1,0 +1,209 @@
+#include "timetable/ui/einstpropsheet.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "base/schrift.h"
+#include "model/daten.h"
+#include "timetable/stplayout.h"
+#include "timetable/ui/einstalg.h"
+#include "timetable/ui/einstwahl.h"
+#include "timetable/ui/stpdlgtexte.h"
+#include "timetable/ui/stpeinstlayout.h"
+
+namespace {
+
+CEinstPropSheet::EditorOeffner& EinstSheetEditorOeffner()
+{
+    static CEinstPropSheet::EditorOeffner oeffner;
+    return oeffner;
+}
+
+CEinstPropSheet::InfoSeitenFabrik& EinstSheetInfoFabrik()
+{
+    static CEinstPropSheet::InfoSeitenFabrik fabrik;
+    return fabrik;
+}
+
+// The dialog number of the Range page.
+constexpr int kEinstWahlDialog = 1009;
+// The tab control counts at least this wide.
+constexpr int kEinstSheetMinBreite = 450;
+
+}  // namespace
+
+void EinstSeitenKnoepfe(QWidget& seite, QBoxLayout& layout, const std::function<void()>& ok,
+                        const std::function<void()>& abbrechen, const std::function<void()>& uebernahme,
+                        const std::function<void()>& hilfe)
+{
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    const std::array<std::tuple<int, int, std::function<void()>>, 4> liste{{
+        {CEinstPropSheet::kIdOk, 9002, ok},
+        {CEinstPropSheet::kIdAbbrechen, 9001, abbrechen},
+        {CEinstPropSheet::kIdUebernahme, 9000, uebernahme},
+        {CEinstPropSheet::kIdHilfe, 8083, hilfe},
+    }};
+    for (const auto& [id, text, aktion] : liste) {
+        auto* knopf = StpDlgId(new QPushButton(StpDlgText(text), &seite), id);
+        knopf->setAutoDefault(false);
+        knoepfe->addWidget(knopf);
+        QObject::connect(knopf, &QPushButton::clicked, &seite, aktion);
+    }
+    layout.addLayout(knoepfe);
+}
+
+void CEinstPropSheet::SetEditorOeffner(EditorOeffner oeffner) { EinstSheetEditorOeffner() = std::move(oeffner); }
+
+const CEinstPropSheet::EditorOeffner& CEinstPropSheet::GetEditorOeffner() { return EinstSheetEditorOeffner(); }
+
+void CEinstPropSheet::SetInfoSeitenFabrik(InfoSeitenFabrik fabrik) { EinstSheetInfoFabrik() = std::move(fabrik); }
+
+CEinstPropSheet::CEinstPropSheet(QWidget* host) : QWidget(host)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pSeiten = new QTabWidget(this);
+    layout->addWidget(m_pSeiten);
+    m_pAllgemein = new CEinstAlg(*this, m_pSeiten);
+    m_pBereich = new CEinstWahl(this, &m_Kopie, m_pSeiten);
+    m_pLayout1 = new CStpEinstLayout1(*this, m_pSeiten);
+    m_pLayout2 = new CStpEinstLayout2(*this, m_pSeiten);
+    for (QWidget* seite : std::initializer_list<QWidget*>{m_pAllgemein, m_pBereich, m_pLayout1, m_pLayout2}) {
+        m_pSeiten->addTab(seite, seite->windowTitle());
+    }
+    if (const InfoSeitenFabrik& fabrik = EinstSheetInfoFabrik()) {
+        m_pInfo = fabrik(*this, m_pSeiten);
+        if (m_pInfo != nullptr) m_pSeiten->addTab(m_pInfo, m_pInfo->windowTitle());
+    }
+    TheDaten().m_pEinstSheet = this;
+    OnInitDialog();
+    m_nAktuell = m_pSeiten->currentIndex();
+    connect(m_pSeiten, &QTabWidget::currentChanged, this, &CEinstPropSheet::SeiteGewechselt);
+}
+
+CEinstPropSheet::~CEinstPropSheet()
+{
+    m_bSchliesst = true;
+    CloseEditors(kSchliessen);
+    if (TheDaten().m_pEinstSheet == this) TheDaten().m_pEinstSheet = nullptr;
+}
+
+bool CEinstPropSheet::OnInitDialog()
+{
+    m_pStp = TheDaten().m_pEinstStp;
+    m_pLayout = TheDaten().m_pEinstLayout;
+    if (m_pStp == nullptr) return false;
+    m_Kopie.CopyFrom(*m_pStp, 0);
+    m_Kopie.m_cArt = m_pStp->m_cArt;
+    m_Kopie.DeriveFonts();
+    return true;
+}
+
+void CEinstPropSheet::SeiteGewechselt(int neu)
+{
+    if (m_nAktuell >= 0 && m_nAktuell != neu) SeiteSpeichern(m_pSeiten->widget(m_nAktuell));
+    m_nAktuell = neu;
+    if (auto* seite = qobject_cast<CEinstSeite*>(m_pSeiten->widget(neu))) seite->OnSetActive();
+}
+
+bool CEinstPropSheet::SeiteSpeichern(QWidget* seite)
+{
+    // A refusal shows its message but does not keep the page open.
+    if (seite == m_pBereich) return m_pBereich->Store() != 0;
+    if (auto* eigene = qobject_cast<CEinstSeite*>(seite)) return eigene->Store();
+    return true;
+}
+
+void CEinstPropSheet::Apply()
+{
+    if (m_pStp == nullptr) return;
+    CloseEditors(kCommit);
+    EinstUebernahme(m_Kopie, *m_pStp, m_pLayout, m_pAllgemein->Prozente());
+}
+
+void CEinstPropSheet::OkAndClose()
+{
+    Apply();
+    CloseEditors(kSchliessen);
+    FensterSchliessen();
+}
+
+void CEinstPropSheet::Cancel()
+{
+    CloseEditors(kSchliessen);
+    FensterSchliessen();
+}
+
+void CEinstPropSheet::FensterSchliessen()
+{
+    if (m_bSchliesst) return;
+    m_bSchliesst = true;
+    if (m_fnFensterSchliessen) {
+        m_fnFensterSchliessen();
+    } else {
+        window()->close();
+    }
+}
+
+void CEinstPropSheet::CloseEditor(int slot, int flags)
+{
+    IEinstEditorFenster*& editor = m_apEditoren[static_cast<std::size_t>(slot)];
+    if (editor == nullptr) return;
+    if ((flags & kCommit) != 0) editor->Commit();
+    if ((flags & kSchliessen) != 0) {
+        // The slot is free before the window goes, so that its own
+        // notice finds nothing to clear.
+        IEinstEditorFenster* fenster = std::exchange(editor, nullptr);
+        fenster->Schliessen();
+    }
+}
+
+void CEinstPropSheet::CloseEditors(int flags)
+{
+    for (int slot = 0; slot < static_cast<int>(m_apEditoren.size()); ++slot) CloseEditor(slot, flags);
+}
+
+void CEinstPropSheet::EditorWeg(const IEinstEditorFenster* editor)
+{
+    for (IEinstEditorFenster*& slot : m_apEditoren) {
+        if (slot == editor) slot = nullptr;
+    }
+}
+
+void CEinstPropSheet::OnBaseFontChanged(const CSchrift& alt, const CSchrift& neu)
+{
+    if (alt.m_nZeichenBreite == neu.m_nZeichenBreite && alt.m_nZeilenHoehe == neu.m_nZeilenHoehe) return;
+    CloseEditors(kCommit | kSchliessen);
+    m_Kopie.RescaleGeometry(alt, neu, nullptr, 0);
+}
+
+void CEinstPropSheet::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() != Qt::Key_F1) {
+        QWidget::keyPressEvent(ereignis);
+        return;
+    }
+    QWidget* seite = m_pSeiten->currentWidget();
+    int dialog = CStpEinstLayoutSeite::kDialog;
+    if (seite == m_pAllgemein) dialog = CEinstAlg::kDialog;
+    if (seite == m_pBereich) dialog = kEinstWahlDialog;
+    const QWidget* fokus = QApplication::focusWidget();
+    // Gap: the help viewer opens the topic once the help system exists.
+    TheDaten().m_nHilfeKontext = EinstHilfeThema(fokus != nullptr ? fokus->objectName().toInt() : 0, dialog);
+    ereignis->accept();
+}
+
+void CEinstPropSheet::FitToParent()
+{
+    QWidget* eltern = parentWidget();
+    if (eltern == nullptr) return;
+    setGeometry(eltern->contentsRect());
+    m_pSeiten->setMinimumWidth(kEinstSheetMinBreite - 5);
+}
