@@ -48,6 +48,9 @@ void Leeren()
     for (const auto& liste : TheDaten().GetListen()) liste->DeleteAll();
     for (const char art : {'K', 'L', 'R'}) PeriodenGruppen(art)->clear();
     TheLeseZustand().Clear();
+    // The current elements and lesson pointed into the lists just emptied.
+    TheDaten().ClearAktElemente();
+    TheDaten().m_pAktUnt = nullptr;
 }
 
 }  // namespace fixture
