@@ -8,19 +8,21 @@
 #include <vector>
 
 #include "base/meldung.h"
-#include "base/tageswerte.h"
 #include "model/element.h"
 #include "model/elementptrliste.h"
 #include "report/klassenkonferenz.h"
 #include "report/lehrbefdruck.h"
 #include "report/liste.h"
 #include "views/ansichtenverw.h"
+#include "views/lehrerteamsdruck.h"
 #include "views/mask0.h"
 #include "views/maskdruck.h"
 #include "views/maskdruckwahl.h"
 #include "views/maske.h"
 #include "views/maskeunt.h"
+#include "views/mehrarbeitbericht.h"
 #include "views/wertzeilenlu.h"
+#include "views/wunschdruck.h"
 
 namespace {
 
@@ -28,38 +30,20 @@ using MaskDruckArtFn = void (*)(CMaske&);
 
 std::vector<CElement*> MaskDruckAuswahl() { return TheAnsichtenVerw().m_ElementAuswahl.m_apElemente; }
 
-// Day requests: the heading, then one row per selected element.
-// Gap: the title and the print settings of the time-request printout come
-// with the time-request lists.
-void MaskDruckTageswuensche(CMaske& maske)
+// The time-request lists: period requests (kind 2), day requests (kind 3)
+// and undetermined additional day requests (kind 6) of the selection.
+void MaskDruckWunschListe(CMaske& maske)
 {
-    CMaskDruck& druck = *maske.GetDruck();
-    druck.m_nZeitwunsch = 1;
-    druck.TageswunschKopf();
-    for (CElement* element : MaskDruckAuswahl())
-        if (element != nullptr) druck.TageswunschZeile(*element, 0);
+    maske.GetDruck()->m_nZeitwunsch = 1;
+    CWunschDruck(*maske.GetDruckListe(), maske).WunschListeDrucken(maske.GetDruck()->m_nListArt);
 }
 
-// Undetermined additional day requests: the heading and one row per
-// selected class or teacher.
-// Gap: as for the day requests, the printout's title and settings.
-void MaskDruckZusatzwuensche(CMaske& maske)
-{
-    CMaskDruck& druck = *maske.GetDruck();
-    druck.m_nZeitwunsch = 1;
-    druck.ZusatzwunschKopf();
-    for (CElement* element : MaskDruckAuswahl()) {
-        const CTagesWerte* werte = element != nullptr ? element->GetTagesWerte() : nullptr;
-        if (werte != nullptr) druck.ZusatzwunschZeile(element->m_strName, werte->m_Frei.data());
-    }
-}
+// The aversions of the teachers of each selected class (kind 4).
+void MaskDruckKlassenlehrer(CMaske& maske) { CWunschDruck(*maske.GetDruckListe(), maske).KlassenlehrerDrucken(); }
 
-// The kinds below print nothing until their lists are built.
-// Gap: the time requests of the elements (kind 2) and of a class's teachers
-// (kind 4) come with the time-request lists.
-void MaskDruckZeitwunschListe(CMaske& maske) { maske.GetDruck()->m_nZeitwunsch = 1; }
-// Gap: the teacher teams (kind 5) come with the teacher-team list.
-void MaskDruckLehrerteams(CMaske& maske) { (void)maske; }
+// The teacher teams of all lessons (kind 5).
+void MaskDruckLehrerteams(CMaske& maske) { CLehrerteamsDruck(*maske.GetDruckListe(), maske).LehrerteamsDrucken(); }
+
 // Gap: the weekly overview (kinds 7, 8) of the lesson mask comes with the
 // lesson mask's own print of it.
 void MaskDruckWochenuebersicht(CMaske& maske) { (void)maske; }
@@ -68,8 +52,16 @@ void MaskDruckWochenuebersicht(CMaske& maske) { (void)maske; }
 void MaskDruckStundenplan(CMaske& maske) { (void)maske; }
 // Gap: the school balance (kind 20) comes with its values report.
 void MaskDruckSchulbilanz(CMaske& maske) { (void)maske; }
-// Gap: the extra-work report (kind 21) comes with its own list.
-void MaskDruckMehrarbeit(CMaske& maske) { (void)maske; }
+// The extra-work report over the print span of the selected teachers
+// becomes the print list (kind 21).
+void MaskDruckMehrarbeit(CMaske& maske)
+{
+    auto bericht = std::make_unique<CMehrarbeitBericht>(maske, maske.m_nDruckVon, maske.m_nDruckBis,
+                                                        TheAnsichtenVerw().m_ElementAuswahl);
+    CMehrarbeitBericht& liste = *bericht;
+    maske.SetDruckListe(std::move(bericht));
+    liste.Erstellen();
+}
 // Gap: the annual-work report (kind 23) comes with its values report.
 void MaskDruckJahresarbeit(CMaske& maske) { (void)maske; }
 
@@ -136,11 +128,11 @@ struct CMaskDruckArtEintrag {
 };
 
 constexpr std::array<CMaskDruckArtEintrag, 18> kMaskDruckArten = {{
-    {maskdruckart::kStundenwuensche, MaskDruckZeitwunschListe},
-    {maskdruckart::kTageswuensche, MaskDruckTageswuensche},
-    {maskdruckart::kKlassenlehrerWuensche, MaskDruckZeitwunschListe},
+    {maskdruckart::kStundenwuensche, MaskDruckWunschListe},
+    {maskdruckart::kTageswuensche, MaskDruckWunschListe},
+    {maskdruckart::kKlassenlehrerWuensche, MaskDruckKlassenlehrer},
     {maskdruckart::kLehrerteams, MaskDruckLehrerteams},
-    {maskdruckart::kZusatzwuensche, MaskDruckZusatzwuensche},
+    {maskdruckart::kZusatzwuensche, MaskDruckWunschListe},
     {maskdruckart::kWochenSoll, MaskDruckWochenuebersicht},
     {maskdruckart::kWochenIst, MaskDruckWochenuebersicht},
     {maskdruckart::kStundenplan, MaskDruckStundenplan},

@@ -66,6 +66,12 @@ public:
     [[nodiscard]] CMask0* GetMaske() const { return m_pMaske; }
     [[nodiscard]] int GetVon() const { return m_nVon; }
     [[nodiscard]] int GetBis() const { return m_nBis; }
+    // The first and last day printed (day numbers).
+    void SetSpanne(int von, int bis)
+    {
+        m_nVon = von;
+        m_nBis = bis;
+    }
     [[nodiscard]] bool IsHtml() const { return m_bHtml; }
     [[nodiscard]] const CElement* GetElement() const { return m_pElement; }
 
