@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "base/datum.h"
 #include "base/meldung.h"
+#include "calendar/kalendertag.h"
 #include "model/element.h"
 #include "model/elementptrliste.h"
 #include "report/klassenkonferenz.h"
 #include "report/lehrbefdruck.h"
 #include "report/liste.h"
+#include "values/monatskonto.h"
+#include "values/wertberichte.h"
 #include "views/ansichtenverw.h"
 #include "views/lehrerteamsdruck.h"
 #include "views/mask0.h"
@@ -50,8 +54,19 @@ void MaskDruckWochenuebersicht(CMaske& maske) { (void)maske; }
 // Gap: the timetable of a subject (kind 9) is the stand-by plan's report,
 // which comes with the stand-by planning.
 void MaskDruckStundenplan(CMaske& maske) { (void)maske; }
-// Gap: the school balance (kind 20) comes with its values report.
-void MaskDruckSchulbilanz(CMaske& maske) { (void)maske; }
+// A report of the values subsystem over the selection with the
+// definition's page layout and print font becomes the print list.
+template <class Bericht>
+void MaskDruckWerteBericht(CMaske& maske)
+{
+    const CMask0* def = maske.GetMask0();
+    auto bericht = std::make_unique<Bericht>(&TheAnsichtenVerw().m_ElementAuswahl, def != nullptr ? &def->m_Layout : nullptr,
+                                             def != nullptr ? &def->m_DruckSchrift : nullptr);
+    Bericht& liste = *bericht;
+    maske.SetDruckListe(std::move(bericht));
+    maske.GetDruck()->SetListe(&liste);
+    liste.Erstellen();
+}
 // The extra-work report over the print span of the selected teachers
 // becomes the print list (kind 21).
 void MaskDruckMehrarbeit(CMaske& maske)
@@ -62,8 +77,6 @@ void MaskDruckMehrarbeit(CMaske& maske)
     maske.SetDruckListe(std::move(bericht));
     liste.Erstellen();
 }
-// Gap: the annual-work report (kind 23) comes with its values report.
-void MaskDruckJahresarbeit(CMaske& maske) { (void)maske; }
 
 // Week values and value correction print the grid of a page of the
 // teacher form, which must have been shown once.
@@ -80,10 +93,28 @@ void MaskDruckWertKorrektur(CMaske& maske)
     ShowMeldung(20032);
 }
 
-// The monthly account: the month of the printout's first day.
-// Gap: the monthly account report of the values subsystem becomes the print
-// list once it exists.
-void MaskDruckMonatsabrechnung(CMaske& maske) { maske.GetDruck()->MonatsKonten(maske.m_nDruckVon); }
+// The monthly accounts of the month of the printout's first day, computed
+// with that day as the calendar's current day; their report becomes the
+// print list.
+// Gap: bit 7 of the school's option flags is set for the computation once
+// the school settings keep it.
+void MaskDruckMonatsabrechnung(CMaske& maske)
+{
+    CMaskDruck& druck = *maske.GetDruck();
+    maske.SetDruckListe(nullptr);
+    druck.SetListe(nullptr);
+    const CDatum vorher = GetKalenderTag();
+    SetKalenderTag(CDatum::FromTag(maske.m_nDruckVon));
+    druck.MonatsKonten(maske.m_nDruckVon);
+    SetKalenderTag(vorher);
+    const CMask0* def = maske.GetMask0();
+    auto bericht = std::make_unique<CMonatsKontenBericht>(druck.m_apKonten, def != nullptr ? &def->m_Layout : nullptr,
+                                                          def != nullptr ? &def->m_DruckSchrift : nullptr);
+    CMonatsKontenBericht& liste = *bericht;
+    maske.SetDruckListe(std::move(bericht));
+    druck.SetListe(&liste);
+    liste.Erstellen();
+}
 
 // The teaching qualifications of the selected teachers or subjects.
 void MaskDruckLehrbefaehigung(CMaske& maske)
@@ -141,10 +172,10 @@ constexpr std::array<CMaskDruckArtEintrag, 18> kMaskDruckArten = {{
     {maskdruckart::kWochenwerte, MaskDruckWochenwerte},
     {maskdruckart::kLehrbefaehigung, MaskDruckLehrbefaehigung},
     {maskdruckart::kKvTov, MaskDruckKvTov},
-    {maskdruckart::kSchulbilanz, MaskDruckSchulbilanz},
+    {maskdruckart::kSchulbilanz, MaskDruckWerteBericht<CSchulbilanzBericht>},
     {maskdruckart::kMehrarbeit, MaskDruckMehrarbeit},
     {maskdruckart::kLehrerDerKlasse, MaskDruckLehrerDerKlasse},
-    {maskdruckart::kJahresarbeit, MaskDruckJahresarbeit},
+    {maskdruckart::kJahresarbeit, MaskDruckWerteBericht<CJahresarbeitBericht>},
     {0, nullptr},
 }};
 

@@ -28,6 +28,10 @@
 #include "views/maskdruck.h"
 #include "views/maskdruckwahl.h"
 #include "views/maske.h"
+#include "views/mehrarbeitbericht.h"
+#include "values/monatskonto.h"
+#include "values/wertberichte.h"
+#include "calendar/kalendertag.h"
 
 namespace {
 
@@ -310,6 +314,44 @@ TEST_F(MaskDruckTest, ListKindsOfOtherReportsBuildThem)
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1u);
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Wochenwerte"), std::string::npos);
     EXPECT_TRUE(lehrer.GetDruckListe()->m_zeilen.empty());
+}
+
+TEST_F(MaskDruckTest, ReportKindsOfTeachersBecomeThePrintListWithOneBlockPerTeacher)
+{
+    testenv::SetSchuljahr(20240801, 20250731);
+    CMaske& lehrer = Oeffnen('L', {12001});
+    Waehlen({m_Schule.hugo, m_Schule.maier});
+    const int tag = testenv::Datum(20240916).GetTag();  // a Monday
+    lehrer.m_nDruckVon = tag + 2;
+    lehrer.m_nDruckBis = tag + 4;
+    const CDatum kalender = GetKalenderTag();
+
+    lehrer.Drucken(maskdruckart::kMehrarbeit, 0);
+    auto* mehrarbeit = dynamic_cast<CMehrarbeitBericht*>(lehrer.GetDruckListe());
+    ASSERT_NE(mehrarbeit, nullptr);
+    EXPECT_EQ(mehrarbeit->GetVonTag(), tag + 2);
+    EXPECT_EQ(mehrarbeit->GetBisTag(), tag + 4);
+    EXPECT_EQ(mehrarbeit->IsErstellt(), 1);
+    EXPECT_FALSE(mehrarbeit->m_zeilen.empty());
+
+    // The monthly accounts: one per teacher, of the month of the first day;
+    // the calendar's day comes back.
+    lehrer.Drucken(maskdruckart::kMonatsabrechnung, 0);
+    auto* konten = dynamic_cast<CMonatsKontenBericht*>(lehrer.GetDruckListe());
+    ASSERT_NE(konten, nullptr);
+    EXPECT_EQ(lehrer.GetDruck()->m_nMonat, 9);
+    ASSERT_EQ(lehrer.GetDruck()->m_apKonten.size(), 2U);
+    EXPECT_EQ(lehrer.GetDruck()->m_apKonten[0]->GetMonatsTag(), tag - 15);  // the 1st
+    EXPECT_EQ(ZeilenTexte(*konten), (std::vector<std::string>{"Hugo|0|0|", "Maier|0|0|"}));
+    EXPECT_EQ(GetKalenderTag().GetTag(), kalender.GetTag());
+
+    // The values reports over the selection.
+    lehrer.Drucken(maskdruckart::kSchulbilanz, 0);
+    EXPECT_NE(dynamic_cast<CSchulbilanzBericht*>(lehrer.GetDruckListe()), nullptr);
+    EXPECT_EQ(lehrer.GetDruckListe()->m_zeilen.size(), 2U);
+    lehrer.Drucken(maskdruckart::kJahresarbeit, 0);
+    EXPECT_NE(dynamic_cast<CJahresarbeitBericht*>(lehrer.GetDruckListe()), nullptr);
+    EXPECT_EQ(lehrer.GetDruckListe()->m_zeilen.size(), 2U);
 }
 
 }  // namespace
