@@ -15,6 +15,7 @@
 #include "report/klassenkonferenz.h"
 #include "report/lehrbefdruck.h"
 #include "report/liste.h"
+#include "values/bereitschaftsbericht.h"
 #include "values/monatskonto.h"
 #include "values/wertberichte.h"
 #include "views/ansichtenverw.h"
@@ -51,9 +52,17 @@ void MaskDruckLehrerteams(CMaske& maske) { CLehrerteamsDruck(*maske.GetDruckList
 // Gap: the weekly overview (kinds 7, 8) of the lesson mask comes with the
 // lesson mask's own print of it.
 void MaskDruckWochenuebersicht(CMaske& maske) { (void)maske; }
-// Gap: the timetable of a subject (kind 9) is the stand-by plan's report,
-// which comes with the stand-by planning.
-void MaskDruckStundenplan(CMaske& maske) { (void)maske; }
+// The timetable of the mask's current subject (kind 9): the stand-by
+// views' report becomes the print list.
+void MaskDruckStundenplan(CMaske& maske)
+{
+    auto bericht = std::make_unique<CBereitschaftsBericht>();
+    bericht->SetElement(maske.m_pAktElement);
+    CBereitschaftsBericht& liste = *bericht;
+    maske.SetDruckListe(std::move(bericht));
+    maske.GetDruck()->SetListe(&liste);
+    liste.Erstellen();
+}
 // A report of the values subsystem over the selection with the
 // definition's page layout and print font becomes the print list.
 template <class Bericht>

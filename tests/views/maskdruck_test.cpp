@@ -29,6 +29,7 @@
 #include "views/maskdruckwahl.h"
 #include "views/maske.h"
 #include "views/mehrarbeitbericht.h"
+#include "values/bereitschaftsbericht.h"
 #include "values/monatskonto.h"
 #include "values/wertberichte.h"
 #include "calendar/kalendertag.h"
@@ -352,6 +353,15 @@ TEST_F(MaskDruckTest, ReportKindsOfTeachersBecomeThePrintListWithOneBlockPerTeac
     lehrer.Drucken(maskdruckart::kJahresarbeit, 0);
     EXPECT_NE(dynamic_cast<CJahresarbeitBericht*>(lehrer.GetDruckListe()), nullptr);
     EXPECT_EQ(lehrer.GetDruckListe()->m_zeilen.size(), 2U);
+
+    // A subject's timetable: the stand-by views' report of the current subject.
+    CMaske& faecher = Oeffnen('F', {12001});
+    faecher.m_pAktElement = m_Schule.de;
+    faecher.Drucken(maskdruckart::kStundenplan, 0);
+    auto* plan = dynamic_cast<CBereitschaftsBericht*>(faecher.GetDruckListe());
+    ASSERT_NE(plan, nullptr);
+    ASSERT_EQ(ZeilenTexte(*plan).size(), 1U);
+    EXPECT_NE(ZeilenTexte(*plan)[0].find(m_Schule.de->m_strName), std::string::npos);
 }
 
 }  // namespace
