@@ -12,9 +12,11 @@
 #include "calendar/kalendertag.h"
 #include "model/element.h"
 #include "model/elementptrliste.h"
+#include "model/stpel.h"
 #include "report/klassenkonferenz.h"
 #include "report/lehrbefdruck.h"
 #include "report/liste.h"
+#include "report/wochenbericht.h"
 #include "values/bereitschaftsbericht.h"
 #include "values/monatskonto.h"
 #include "values/wertberichte.h"
@@ -49,9 +51,40 @@ void MaskDruckKlassenlehrer(CMaske& maske) { CWunschDruck(*maske.GetDruckListe()
 // The teacher teams of all lessons (kind 5).
 void MaskDruckLehrerteams(CMaske& maske) { CLehrerteamsDruck(*maske.GetDruckListe(), maske).LehrerteamsDrucken(); }
 
-// Gap: the weekly overview (kinds 7, 8) of the lesson mask comes with the
-// lesson mask's own print of it.
-void MaskDruckWochenuebersicht(CMaske& maske) { (void)maske; }
+// The weekly overview of a lesson mask (kinds 7 planned, 8 held): per
+// selected element with lessons its periods per school week and subject
+// over the print span.
+// Gap: values in halves or minutes follow the school's value settings once
+// the weekly overview's window keeps them.
+void MaskDruckWochenuebersicht(CMaske& maske)
+{
+    const CMask0* def = maske.GetMask0();
+    if (def == nullptr) return;
+    CWochenFenster fenster;
+    fenster.seite.CopyFrom(def->m_Layout);
+    if (fenster.seite.GetSeitenBreite() == 0) {
+        // Not printed yet: an A4 page of the layout's orientation.
+        const bool quer = fenster.seite.IsQuerformat();
+        fenster.seite.CalcPage({quer ? 297 : 210, quer ? 210 : 297, quer ? 2970 : 2100, quer ? 2100 : 2970, quer ? 1 : 0});
+    }
+    fenster.schrift = def->m_DruckSchrift;
+    if (def->HatOption('V')) fenster.nDruckOptionen |= CWochenFenster::kElementJeSeite;
+    if (def->HatOption('m')) fenster.nDruckOptionen |= CWochenFenster::kNurMarkiert;
+    fenster.nSpaltenBreite = def->m_nSpaltenBreite;
+    fenster.nVonTag = maske.m_nDruckVon;
+    fenster.nBisTag = maske.m_nDruckBis;
+    for (CElement* element : MaskDruckAuswahl()) {
+        if (auto* stpEl = dynamic_cast<CStpEl*>(element))
+            fenster.elemente.push_back({stpEl, static_cast<int>(stpEl->m_apUnterrichte.size())});
+    }
+    fenster.pAktElement = maske.m_pAktElement;
+    fenster.bIst = maske.GetDruck()->m_nListArt == maskdruckart::kWochenIst;
+    auto bericht = std::make_unique<CWochenBericht>(std::move(fenster));
+    CWochenBericht& liste = *bericht;
+    maske.SetDruckListe(std::move(bericht));
+    maske.GetDruck()->SetListe(&liste);
+    liste.Erstellen();
+}
 // The timetable of the mask's current subject (kind 9): the stand-by
 // views' report becomes the print list.
 void MaskDruckStundenplan(CMaske& maske)

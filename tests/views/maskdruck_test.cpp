@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "model/zeitrasterschalter.h"
 #include "report/klassenkonferenz.h"
 #include "report/liste.h"
+#include "report/wochenbericht.h"
+#include "support/koppschule.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 #include "views/ansichtenverw.h"
@@ -353,6 +356,22 @@ TEST_F(MaskDruckTest, ReportKindsOfTeachersBecomeThePrintListWithOneBlockPerTeac
     lehrer.Drucken(maskdruckart::kJahresarbeit, 0);
     EXPECT_NE(dynamic_cast<CJahresarbeitBericht*>(lehrer.GetDruckListe()), nullptr);
     EXPECT_EQ(lehrer.GetDruckListe()->m_zeilen.size(), 2U);
+
+    // The weekly overview: teachers with lessons, one block each.
+    koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    lehrer.m_nDruckVon = tag;
+    lehrer.m_nDruckBis = tag + 13;
+    for (const int art : {maskdruckart::kWochenSoll, maskdruckart::kWochenIst}) {
+        lehrer.Drucken(art, 0);
+        auto* woche = dynamic_cast<CWochenBericht*>(lehrer.GetDruckListe());
+        ASSERT_NE(woche, nullptr) << art;
+        const auto zeilen = ZeilenTexte(*woche);
+        ASSERT_FALSE(zeilen.empty()) << art;
+        EXPECT_EQ(zeilen[0].substr(0, 5), "Hugo|");
+        EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(),
+                                [](const std::string& z) { return z.rfind("Maier|", 0) == 0; }),
+                  0);
+    }
 
     // A subject's timetable: the stand-by views' report of the current subject.
     CMaske& faecher = Oeffnen('F', {12001});
