@@ -62,9 +62,10 @@ bool CSpezialRahmen::DruckBefehl(int id)
     sicht.SetZeichnerFabrik([](CZeichenflaeche& flaeche, const CGeraetMasse& masse) -> std::unique_ptr<IBerichtGeraet> {
         return std::make_unique<CPaBerichtGeraet>(flaeche, masse);
     });
-    sicht.SetBericht(std::move(bericht));
-    plan.m_bDruckLaeuft = true;
+    CBericht& gedruckt = *sicht.SetBericht(std::move(bericht));
     vorschau ? sicht.FilePrintPreview() : sicht.FilePrint();
+    // A print cancelled in the print dialog refreshes nothing.
+    plan.m_bDruckLaeuft = gedruckt.IsAbgebrochen() == 0;
     sicht.SetBericht(nullptr);
     PaOnEndPrinting(plan, isActiveWindow(), [this] { GetDocument().UpdateAllViews(nullptr, 0); });
     return true;

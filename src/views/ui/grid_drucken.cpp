@@ -111,11 +111,13 @@ void CGrid::DruckAusgeben(bool vorschau)
         m_fnBerichtAusgabe(*bericht, vorschau);
     } else {
         CReportView& sicht = DruckSicht();
-        sicht.SetBericht(std::move(bericht));
+        CBericht& gedruckt = *sicht.SetBericht(std::move(bericht));
         if (vorschau)
             sicht.FilePrintPreview();
         else
             sicht.FilePrint();
+        // A print cancelled in the print dialog refreshes nothing.
+        m_DruckZustand.bDruckLaeuft = gedruckt.IsAbgebrochen() == 0;
         sicht.SetBericht(nullptr);
     }
     CGridDruck(*m_pMaske, m_DruckZustand, DruckDienste()).OnEndPrinting();
