@@ -12,6 +12,7 @@
 #include "views/mask0.h"
 #include "views/maske_vtr.h"
 #include "views/maskliste.h"
+#include "views/tagesdruck.h"
 
 namespace {
 
@@ -62,6 +63,10 @@ void CMaskListe::Abschliessen()
     // planning's day data; until then each day lists the runtime mask's
     // substitutions of that day.
     auto* maske = dynamic_cast<CMaskeVtr*>(m_pLaufMaske != nullptr ? m_pLaufMaske : def.GetMaske());
+    // Without a runtime mask of its own the definition prints through the
+    // day-list print context's print-only mask.
+    CTagesDruckKontext& kontext = TheTagesDruckKontext();
+    if (maske == nullptr && kontext.pMaske != nullptr && kontext.pMaske->GetMask0() == &def) maske = kontext.pMaske.get();
     // A print-only mask has no window that listed its rows.
     if (maske != nullptr && maske->GetGrid() == nullptr) maske->BuildVtrZeilen(0);
     for (int tag = m_nVon; tag <= m_nBis && tag > 0; ++tag) {
