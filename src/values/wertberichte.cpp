@@ -72,6 +72,7 @@ std::string WerteBerichtTitel(WerteBerichtArt art)
     case WerteBerichtArt::Ausfallstatistik: return LinguaText(49625, 1);
     case WerteBerichtArt::PausenWoche: return LinguaText(21007, 8);
     case WerteBerichtArt::WochenStatistik: return LinguaText(21009, 4);
+    case WerteBerichtArt::Schulbilanz: return LinguaText(21007, 7);
     case WerteBerichtArt::Erzieher: break;
     }
     return "Erzieher";

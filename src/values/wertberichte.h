@@ -58,6 +58,7 @@ enum class WerteBerichtArt : std::uint8_t {
     PausenWoche,
     WochenStatistik,
     Erzieher,
+    Schulbilanz,
 };
 // The title of a report kind.
 [[nodiscard]] std::string WerteBerichtTitel(WerteBerichtArt art);
@@ -79,3 +80,4 @@ using CAusfallstatistikBericht = CWerteBerichtVon<WerteBerichtArt::Ausfallstatis
 using CPausenWochenBericht = CWerteBerichtVon<WerteBerichtArt::PausenWoche>;
 using CWochenStatistikBericht = CWerteBerichtVon<WerteBerichtArt::WochenStatistik>;
 using CErzieherBericht = CWerteBerichtVon<WerteBerichtArt::Erzieher>;
+using CSchulbilanzBericht = CWerteBerichtVon<WerteBerichtArt::Schulbilanz>;

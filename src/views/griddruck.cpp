@@ -31,7 +31,9 @@ bool CGridDruck::FilePrint(bool& ausVorschau)
 {
     GridDruckAufrufen(m_Dienste.listeAnlegen);
     m_pZustand->bDirektDruck = ausVorschau;
-    const bool weiter = m_pZustand->bDirektDruck || !m_Dienste.vordialog || m_Dienste.vordialog();
+    // The mask's pre-dialog runs in any case: from the preview it skips
+    // its dialog and builds the last list kind again.
+    const bool weiter = !m_Dienste.vordialog || m_Dienste.vordialog();
     if (weiter) {
         GridDruckAufrufen(m_Dienste.listeDrucken);
         const CMask0* def = m_pMaske->GetMask0();

@@ -4,9 +4,7 @@
 // view gives the steps what only it can do (the pre-dialog of its mask,
 // the list view's print and preview, the framework's print dialog); the
 // steps keep the printing flags of the mask and set the print header.
-//
-// Gap: the grid view's print and preview commands (57607, 57609) run these
-// steps once the mask's print pre-dialog and print list are there.
+// The grid view of masks (views/ui/grid.h) runs them for 57607 and 57609.
 
 #include <functional>
 #include <optional>

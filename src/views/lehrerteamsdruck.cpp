@@ -69,7 +69,7 @@ void CLehrerteamsDruck::TeamTitel()
     m_Liste.SetZellFormat(m_nTitelZelle, 200, kTeamProzent | kTeamFett);
     m_nTitelZelle2 = m_Liste.NeueZelle(m_nKopfTeil);
     m_Liste.SetZellFormat(m_nTitelZelle2, 150, kTeamProzent);
-    TageswunschKopf(kLehrerteams);
+    TageswunschKopf();
     m_nUntTeil = m_Liste.Teil(3, 1);
     m_nUntZelle = m_Liste.NeueZelle(m_nUntTeil);
 }

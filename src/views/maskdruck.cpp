@@ -1,5 +1,6 @@
 #include "views/maskdruck.h"
 
+#include <memory>
 #include <string>
 
 #include "base/datum.h"
@@ -15,6 +16,7 @@
 #include "model/zeitraster.h"
 #include "optimiser/zeitwunschtext.h"
 #include "report/liste.h"
+#include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
 
@@ -89,8 +91,21 @@ void CMaskDruck::SummenZeile()
 
 void CMaskDruck::MonatsKonten(int tag)
 {
-    m_nMonat = CDatum::FromTag(tag).GetYmd() / 100 % 100;
+    const int ymd = CDatum::FromTag(tag).GetYmd();
+    m_nMonat = ymd / 100 % 100;
+    const int monatsTag = tag - (ymd % 100 - 1);
+    const std::vector<CElement*> auswahl = TheAnsichtenVerw().m_ElementAuswahl.m_apElemente;
+    m_apKonten.clear();
+    m_apKonten.reserve(auswahl.size());
     m_nKontenFlag = 1;
+    CMaskDruckFortschritt fortschritt(static_cast<int>(auswahl.size()));
+    for (CElement* element : auswahl) {
+        if (element == nullptr) continue;
+        fortschritt.Schritt(element->m_strName);
+        auto konto = std::make_unique<CMonatsKonto>(*element, monatsTag);
+        konto->Rechnen(1, 0);
+        m_apKonten.push_back(std::move(konto));
+    }
 }
 
 // ---- Grids of property pages --------------------------------------------------------

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "values/monatskonto.h"
+
 class CElement;
 class CGridKern;
 class CStatusLeiste;
@@ -46,10 +48,10 @@ public:
     void SummenZeile();
 
     // ---- Monthly accounts -----------------------------------------------------
-    // The month of `tag` (a day number) and the account flag.
-    // Gap: one monthly account per selected element comes with the
-    // monthly account of the values subsystem.
+    // One computed account per element of the views manager's selection for
+    // the month of `tag` (a day number); the month and the account flag.
     void MonatsKonten(int tag);
+    CMonatsKonten m_apKonten;
 
     // ---- Grids of property pages ------------------------------------------------
     // The heading (element name 200 % bold, page name 150 %) and one column

@@ -7,20 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "base/datum.h"
 #include "base/meldung.h"
-#include "base/tageswerte.h"
+#include "calendar/kalendertag.h"
 #include "model/element.h"
 #include "model/elementptrliste.h"
+#include "model/stpel.h"
 #include "report/klassenkonferenz.h"
 #include "report/lehrbefdruck.h"
 #include "report/liste.h"
+#include "report/wochenbericht.h"
+#include "values/bereitschaftsbericht.h"
+#include "values/monatskonto.h"
+#include "values/wertberichte.h"
 #include "views/ansichtenverw.h"
+#include "views/lehrerteamsdruck.h"
 #include "views/mask0.h"
 #include "views/maskdruck.h"
 #include "views/maskdruckwahl.h"
 #include "views/maske.h"
 #include "views/maskeunt.h"
+#include "views/mehrarbeitbericht.h"
 #include "views/wertzeilenlu.h"
+#include "views/wunschdruck.h"
 
 namespace {
 
@@ -28,50 +37,88 @@ using MaskDruckArtFn = void (*)(CMaske&);
 
 std::vector<CElement*> MaskDruckAuswahl() { return TheAnsichtenVerw().m_ElementAuswahl.m_apElemente; }
 
-// Day requests: the heading, then one row per selected element.
-// Gap: the title and the print settings of the time-request printout come
-// with the time-request lists.
-void MaskDruckTageswuensche(CMaske& maske)
+// The time-request lists: period requests (kind 2), day requests (kind 3)
+// and undetermined additional day requests (kind 6) of the selection.
+void MaskDruckWunschListe(CMaske& maske)
 {
-    CMaskDruck& druck = *maske.GetDruck();
-    druck.m_nZeitwunsch = 1;
-    druck.TageswunschKopf();
-    for (CElement* element : MaskDruckAuswahl())
-        if (element != nullptr) druck.TageswunschZeile(*element, 0);
+    maske.GetDruck()->m_nZeitwunsch = 1;
+    CWunschDruck(*maske.GetDruckListe(), maske).WunschListeDrucken(maske.GetDruck()->m_nListArt);
 }
 
-// Undetermined additional day requests: the heading and one row per
-// selected class or teacher.
-// Gap: as for the day requests, the printout's title and settings.
-void MaskDruckZusatzwuensche(CMaske& maske)
+// The aversions of the teachers of each selected class (kind 4).
+void MaskDruckKlassenlehrer(CMaske& maske) { CWunschDruck(*maske.GetDruckListe(), maske).KlassenlehrerDrucken(); }
+
+// The teacher teams of all lessons (kind 5).
+void MaskDruckLehrerteams(CMaske& maske) { CLehrerteamsDruck(*maske.GetDruckListe(), maske).LehrerteamsDrucken(); }
+
+// The weekly overview of a lesson mask (kinds 7 planned, 8 held): per
+// selected element with lessons its periods per school week and subject
+// over the print span.
+// Gap: values in halves or minutes follow the school's value settings once
+// the weekly overview's window keeps them.
+void MaskDruckWochenuebersicht(CMaske& maske)
 {
-    CMaskDruck& druck = *maske.GetDruck();
-    druck.m_nZeitwunsch = 1;
-    druck.ZusatzwunschKopf();
-    for (CElement* element : MaskDruckAuswahl()) {
-        const CTagesWerte* werte = element != nullptr ? element->GetTagesWerte() : nullptr;
-        if (werte != nullptr) druck.ZusatzwunschZeile(element->m_strName, werte->m_Frei.data());
+    const CMask0* def = maske.GetMask0();
+    if (def == nullptr) return;
+    CWochenFenster fenster;
+    fenster.seite.CopyFrom(def->m_Layout);
+    if (fenster.seite.GetSeitenBreite() == 0) {
+        // Not printed yet: an A4 page of the layout's orientation.
+        const bool quer = fenster.seite.IsQuerformat();
+        fenster.seite.CalcPage({quer ? 297 : 210, quer ? 210 : 297, quer ? 2970 : 2100, quer ? 2100 : 2970, quer ? 1 : 0});
     }
+    fenster.schrift = def->m_DruckSchrift;
+    if (def->HatOption('V')) fenster.nDruckOptionen |= CWochenFenster::kElementJeSeite;
+    if (def->HatOption('m')) fenster.nDruckOptionen |= CWochenFenster::kNurMarkiert;
+    fenster.nSpaltenBreite = def->m_nSpaltenBreite;
+    fenster.nVonTag = maske.m_nDruckVon;
+    fenster.nBisTag = maske.m_nDruckBis;
+    for (CElement* element : MaskDruckAuswahl()) {
+        if (auto* stpEl = dynamic_cast<CStpEl*>(element))
+            fenster.elemente.push_back({stpEl, static_cast<int>(stpEl->m_apUnterrichte.size())});
+    }
+    fenster.pAktElement = maske.m_pAktElement;
+    fenster.bIst = maske.GetDruck()->m_nListArt == maskdruckart::kWochenIst;
+    auto bericht = std::make_unique<CWochenBericht>(std::move(fenster));
+    CWochenBericht& liste = *bericht;
+    maske.SetDruckListe(std::move(bericht));
+    maske.GetDruck()->SetListe(&liste);
+    liste.Erstellen();
 }
-
-// The kinds below print nothing until their lists are built.
-// Gap: the time requests of the elements (kind 2) and of a class's teachers
-// (kind 4) come with the time-request lists.
-void MaskDruckZeitwunschListe(CMaske& maske) { maske.GetDruck()->m_nZeitwunsch = 1; }
-// Gap: the teacher teams (kind 5) come with the teacher-team list.
-void MaskDruckLehrerteams(CMaske& maske) { (void)maske; }
-// Gap: the weekly overview (kinds 7, 8) of the lesson mask comes with the
-// lesson mask's own print of it.
-void MaskDruckWochenuebersicht(CMaske& maske) { (void)maske; }
-// Gap: the timetable of a subject (kind 9) is the stand-by plan's report,
-// which comes with the stand-by planning.
-void MaskDruckStundenplan(CMaske& maske) { (void)maske; }
-// Gap: the school balance (kind 20) comes with its values report.
-void MaskDruckSchulbilanz(CMaske& maske) { (void)maske; }
-// Gap: the extra-work report (kind 21) comes with its own list.
-void MaskDruckMehrarbeit(CMaske& maske) { (void)maske; }
-// Gap: the annual-work report (kind 23) comes with its values report.
-void MaskDruckJahresarbeit(CMaske& maske) { (void)maske; }
+// The timetable of the mask's current subject (kind 9): the stand-by
+// views' report becomes the print list.
+void MaskDruckStundenplan(CMaske& maske)
+{
+    auto bericht = std::make_unique<CBereitschaftsBericht>();
+    bericht->SetElement(maske.m_pAktElement);
+    CBereitschaftsBericht& liste = *bericht;
+    maske.SetDruckListe(std::move(bericht));
+    maske.GetDruck()->SetListe(&liste);
+    liste.Erstellen();
+}
+// A report of the values subsystem over the selection with the
+// definition's page layout and print font becomes the print list.
+template <class Bericht>
+void MaskDruckWerteBericht(CMaske& maske)
+{
+    const CMask0* def = maske.GetMask0();
+    auto bericht = std::make_unique<Bericht>(&TheAnsichtenVerw().m_ElementAuswahl, def != nullptr ? &def->m_Layout : nullptr,
+                                             def != nullptr ? &def->m_DruckSchrift : nullptr);
+    Bericht& liste = *bericht;
+    maske.SetDruckListe(std::move(bericht));
+    maske.GetDruck()->SetListe(&liste);
+    liste.Erstellen();
+}
+// The extra-work report over the print span of the selected teachers
+// becomes the print list (kind 21).
+void MaskDruckMehrarbeit(CMaske& maske)
+{
+    auto bericht = std::make_unique<CMehrarbeitBericht>(maske, maske.m_nDruckVon, maske.m_nDruckBis,
+                                                        TheAnsichtenVerw().m_ElementAuswahl);
+    CMehrarbeitBericht& liste = *bericht;
+    maske.SetDruckListe(std::move(bericht));
+    liste.Erstellen();
+}
 
 // Week values and value correction print the grid of a page of the
 // teacher form, which must have been shown once.
@@ -88,10 +135,28 @@ void MaskDruckWertKorrektur(CMaske& maske)
     ShowMeldung(20032);
 }
 
-// The monthly account: the month of the printout's first day.
-// Gap: the monthly account report of the values subsystem becomes the print
-// list once it exists.
-void MaskDruckMonatsabrechnung(CMaske& maske) { maske.GetDruck()->MonatsKonten(maske.m_nDruckVon); }
+// The monthly accounts of the month of the printout's first day, computed
+// with that day as the calendar's current day; their report becomes the
+// print list.
+// Gap: bit 7 of the school's option flags is set for the computation once
+// the school settings keep it.
+void MaskDruckMonatsabrechnung(CMaske& maske)
+{
+    CMaskDruck& druck = *maske.GetDruck();
+    maske.SetDruckListe(nullptr);
+    druck.SetListe(nullptr);
+    const CDatum vorher = GetKalenderTag();
+    SetKalenderTag(CDatum::FromTag(maske.m_nDruckVon));
+    druck.MonatsKonten(maske.m_nDruckVon);
+    SetKalenderTag(vorher);
+    const CMask0* def = maske.GetMask0();
+    auto bericht = std::make_unique<CMonatsKontenBericht>(druck.m_apKonten, def != nullptr ? &def->m_Layout : nullptr,
+                                                          def != nullptr ? &def->m_DruckSchrift : nullptr);
+    CMonatsKontenBericht& liste = *bericht;
+    maske.SetDruckListe(std::move(bericht));
+    druck.SetListe(&liste);
+    liste.Erstellen();
+}
 
 // The teaching qualifications of the selected teachers or subjects.
 void MaskDruckLehrbefaehigung(CMaske& maske)
@@ -136,11 +201,11 @@ struct CMaskDruckArtEintrag {
 };
 
 constexpr std::array<CMaskDruckArtEintrag, 18> kMaskDruckArten = {{
-    {maskdruckart::kStundenwuensche, MaskDruckZeitwunschListe},
-    {maskdruckart::kTageswuensche, MaskDruckTageswuensche},
-    {maskdruckart::kKlassenlehrerWuensche, MaskDruckZeitwunschListe},
+    {maskdruckart::kStundenwuensche, MaskDruckWunschListe},
+    {maskdruckart::kTageswuensche, MaskDruckWunschListe},
+    {maskdruckart::kKlassenlehrerWuensche, MaskDruckKlassenlehrer},
     {maskdruckart::kLehrerteams, MaskDruckLehrerteams},
-    {maskdruckart::kZusatzwuensche, MaskDruckZusatzwuensche},
+    {maskdruckart::kZusatzwuensche, MaskDruckWunschListe},
     {maskdruckart::kWochenSoll, MaskDruckWochenuebersicht},
     {maskdruckart::kWochenIst, MaskDruckWochenuebersicht},
     {maskdruckart::kStundenplan, MaskDruckStundenplan},
@@ -149,10 +214,10 @@ constexpr std::array<CMaskDruckArtEintrag, 18> kMaskDruckArten = {{
     {maskdruckart::kWochenwerte, MaskDruckWochenwerte},
     {maskdruckart::kLehrbefaehigung, MaskDruckLehrbefaehigung},
     {maskdruckart::kKvTov, MaskDruckKvTov},
-    {maskdruckart::kSchulbilanz, MaskDruckSchulbilanz},
+    {maskdruckart::kSchulbilanz, MaskDruckWerteBericht<CSchulbilanzBericht>},
     {maskdruckart::kMehrarbeit, MaskDruckMehrarbeit},
     {maskdruckart::kLehrerDerKlasse, MaskDruckLehrerDerKlasse},
-    {maskdruckart::kJahresarbeit, MaskDruckJahresarbeit},
+    {maskdruckart::kJahresarbeit, MaskDruckWerteBericht<CJahresarbeitBericht>},
     {0, nullptr},
 }};
 

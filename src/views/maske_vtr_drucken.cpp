@@ -36,30 +36,6 @@ int VtrGruppenFeld(char art)
 
 }  // namespace
 
-CTagesDruckKontext::CTagesDruckKontext() = default;
-CTagesDruckKontext::~CTagesDruckKontext() = default;
-
-CTagesDruckKontext& TheTagesDruckKontext()
-{
-    static CTagesDruckKontext kontext;
-    return kontext;
-}
-
-CMaskListe* TagesDruckVorbereiten(CTagesDruckKontext& kontext, CMask0* maske)
-{
-    CMask0* def = maske != nullptr ? maske : TheAnsichtenVerw().GetMask0(TheMaskDruckWerte().cVtrArt, masktyp::kVt);
-    if (def == nullptr) return nullptr;
-    kontext.pMaske = std::make_unique<CMaskeVtr>(*def);
-    CElementPtrListe& auswahl = TheAnsichtenVerw().m_ElementAuswahl;
-    auswahl.m_apElemente.clear();
-    auswahl.SetArt(def->m_cArt);
-    auto liste = std::make_unique<CMaskListe>(def);
-    liste->m_pLayout = &def->m_Layout;
-    liste->m_pSchrift = &def->m_DruckSchrift;
-    kontext.pListe = std::move(liste);
-    return kontext.pListe.get();
-}
-
 bool CMaskeVtr::DruVordialog()
 {
     CMask0* def = GetMask0();
@@ -134,8 +110,8 @@ void CMaskeVtr::Drucken(int /*art*/, int /*argument*/)
     }
     auto liste = std::make_unique<CMaskListe>(listenDef);
     liste->m_strTitel = def->m_strName;
-    liste->m_pLayout = &def->m_Layout;
-    liste->m_pSchrift = &def->m_DruckSchrift;
+    liste->Layout().CopyFrom(def->m_Layout);
+    liste->SetSchrift(&def->m_DruckSchrift);
     CMaskListe& bericht = *liste;
     SetDruckListe(std::move(liste));
     if ((def->GetOptionByte(2) & CMask0::kHtmlAusgabe) != 0) {

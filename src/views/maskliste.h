@@ -32,11 +32,12 @@ public:
     // calendar's current day; HTML when the definition's output bit is set.
     explicit CMaskListe(CMask0* maske);
 
-    // Gap: the substitution list's own build (the substitutions, events
-    // and day headings of the mask's days) comes with the substitution
-    // planning; until then a caller fills the list.
-    void Aufbauen() override {}
-    void Abschliessen() override {}
+    // The title, the element heading cells and the column headings of the
+    // definition's print fields (with its fixed-column and caption
+    // settings); then per printed day its heading line and the day's
+    // substitutions of the runtime mask (views/maskliste_bau.cpp).
+    void Aufbauen() override;
+    void Abschliessen() override;
 
     // ---- HTML ---------------------------------------------------------
     // One table row of `spalten` columns: a line's contents (`zeile`) or a
@@ -66,6 +67,12 @@ public:
     [[nodiscard]] CMask0* GetMaske() const { return m_pMaske; }
     [[nodiscard]] int GetVon() const { return m_nVon; }
     [[nodiscard]] int GetBis() const { return m_nBis; }
+    // The first and last day printed (day numbers).
+    void SetSpanne(int von, int bis)
+    {
+        m_nVon = von;
+        m_nBis = bis;
+    }
     [[nodiscard]] bool IsHtml() const { return m_bHtml; }
     [[nodiscard]] const CElement* GetElement() const { return m_pElement; }
 
@@ -87,6 +94,8 @@ protected:
     bool m_bHtml = false;
     const CElement* m_pElement = nullptr;  // of the element page being written
     int m_nListenBand = kSpaltenBand;
+    int m_nTitelZelle = 0;
+    int m_nKopfBand = 0;
 
 private:
     [[nodiscard]] bool MeldungGezeigt(char maskArt, const struct CKalMeldung& meldung) const;

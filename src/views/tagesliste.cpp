@@ -10,6 +10,7 @@
 #include "views/mask0.h"
 #include "views/maske_vtr.h"
 #include "views/maskliste.h"
+#include "views/tagesdruck.h"
 
 namespace {
 
@@ -23,57 +24,35 @@ TagesListenAnsichtFabrik& TagesListenFabrikSlot()
 
 void SetTagesListenAnsichtFabrik(TagesListenAnsichtFabrik fabrik) { TagesListenFabrikSlot() = std::move(fabrik); }
 
-CTagesListenKontext& TheTagesListenKontext()
-{
-    static CTagesListenKontext kontext;
-    return kontext;
-}
-
-CTagesListenDruck TagesListeVorbereiten(CMask0& maske0)
-{
-    CTagesListenDruck druck;
-    druck.maske = std::make_unique<CMaskeVtr>(maske0);
-    druck.maske->SetAuswahlArt(maske0.m_cMaskArt);
-    const CDatum tag = GetKalenderTag();
-    druck.maske->m_Von = tag;
-    druck.maske->m_Bis = tag;
-    CElementPtrListe& auswahl = TheAnsichtenVerw().m_ElementAuswahl;
-    auswahl.m_apElemente.clear();
-    auswahl.SetArt(maske0.m_cMaskArt);
-    druck.liste = std::make_unique<CMaskListe>(&maske0);
-    druck.liste->Layout().CopyFrom(maske0.m_Layout);
-    druck.liste->SetSchrift(&maske0.m_DruckSchrift);
-    TheTagesListenKontext().pListe = druck.liste.get();
-    return druck;
-}
-
 int CMask0::TagesListe(int first)
 {
+    // The definition shows the print-only mask while its list prints; an
+    // open window's mask comes back afterwards.
     std::unique_ptr<CMaske> offen = std::move(m_pMaske);
-    CTagesListenDruck druck = TagesListeVorbereiten(*this);
-    m_pMaske = std::move(druck.maske);
-    const auto aufraeumen = [this, &offen] {
+    CTagesDruckKontext& kontext = TheTagesDruckKontext();
+    std::unique_ptr<CMaskListe> liste = TagesDruckVorbereiten(kontext, this);
+    m_pMaske = std::move(kontext.pMaske);
+    const auto aufraeumen = [this, &offen, &kontext] {
         m_pMaske = std::move(offen);
-        TheTagesListenKontext().pListe = nullptr;
+        kontext.pListe = nullptr;
     };
 
-    CMaskListe& liste = *druck.liste;
-    liste.m_nHtmlModus = 0;
-    // Gap: the printed day range and the background picture of the report
-    // come with the mask report's own range and the print pictures; the
-    // print-only mask carries the day.
+    liste->m_nHtmlModus = 0;
+    liste->SetSpanne(GetKalenderTag().GetTag(), GetKalenderTag().GetTag());
+    // Gap: the background picture chosen in the print dialog goes to the
+    // report once the print pictures are kept with the definition.
 
     std::unique_ptr<ITagesListenAnsicht> ansicht;
     if (TagesListenFabrikSlot()) ansicht = TagesListenFabrikSlot()();
     if (ansicht == nullptr) {
         ShowMeldungText("Print View nicht gebildet !!", MB_OK);
-        druck.liste.reset();
+        liste.reset();
         aufraeumen();
         return 0;
     }
     ansicht->SetTemporaer();
-    if (first != 1) liste.SetDirekt(1);
-    ansicht->SetBericht(std::move(druck.liste));
+    if (first != 1) liste->SetDirekt(1);
+    ansicht->SetBericht(std::move(liste));
     WriteLogLine("CMask0::TagesListe() 50");
     ansicht->FilePrint();
     WriteLogLine("CMask0::TagesListe() 100");

@@ -18,6 +18,7 @@
 #include "report/liste.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
+#include "views/maskdruck.h"
 #include "views/maske.h"
 #include "views/maskeunt.h"
 
@@ -65,6 +66,8 @@ const CTagesWerte* WunschTageswerte(const CElement& element, char maskArt)
 }  // namespace
 
 CWunschDruck::CWunschDruck(CListe& liste, CMaske& maske) : m_Liste(liste), m_Maske(maske) {}
+
+CWunschDruck::~CWunschDruck() = default;
 
 int CWunschDruck::Spalte(int n) const
 {
@@ -207,7 +210,7 @@ void CWunschDruck::WunschListeDrucken(int art)
     else if (art == kStundenwuensche)
         ZeitrasterKopf(art);
     else
-        TageswunschKopf(art);
+        TageswunschKopf();
 
     CElement* vorher = m_Maske.m_pAktElement;
     const char maskArt = m_Maske.GetArt();
@@ -317,21 +320,29 @@ std::string CWunschDruck::ZeitText(int wert)
     return puffer;
 }
 
-void CWunschDruck::TageswunschKopf(int /*art*/) { KopfUndTabelle(LinguaText(6520, 1)); }
+CMaskDruck& CWunschDruck::TagesDruck()
+{
+    CMaskDruck* druck = m_Maske.GetDruck();
+    if (druck == nullptr) {
+        if (!m_pEigenerDruck) m_pEigenerDruck = std::make_unique<CMaskDruck>(&m_Maske);
+        druck = m_pEigenerDruck.get();
+    }
+    druck->SetListe(&m_Liste);
+    return *druck;
+}
+
+void CWunschDruck::TageswunschKopf() { TagesDruck().TageswunschKopf(); }
 
 void CWunschDruck::TageswunschZeile(std::uint32_t flags)
 {
-    if (m_Maske.m_pAktElement == nullptr) return;
-    m_Liste.SetText(Spalte(0), m_Maske.m_pAktElement->m_strName);
-    m_Liste.NeueZeile(m_nTabelle, flags | kZeileVorzeichen);
+    if (m_Maske.m_pAktElement != nullptr) TagesDruck().TageswunschZeile(*m_Maske.m_pAktElement, flags);
 }
 
-void CWunschDruck::ZusatzwunschKopf() { KopfUndTabelle(LinguaText(6520, 1)); }
+void CWunschDruck::ZusatzwunschKopf() { TagesDruck().ZusatzwunschKopf(); }
 
-void CWunschDruck::ZusatzwunschZeile(const std::string& name, const CTagesWerte* /*tageswerte*/)
+void CWunschDruck::ZusatzwunschZeile(const std::string& name, const CTagesWerte* tageswerte)
 {
-    m_Liste.SetText(Spalte(0), name);
-    m_Liste.NeueZeile(m_nTabelle, kZeileVorzeichen);
+    TagesDruck().ZusatzwunschZeile(name, tageswerte != nullptr ? tageswerte->m_Frei.data() : nullptr);
 }
 
 std::vector<CMinutenWunsch> CWunschDruck::MinutenWuensche(const CElement& /*element*/) const { return {}; }

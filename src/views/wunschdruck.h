@@ -11,6 +11,7 @@
 // quarter-hour columns is built whole.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 
 class CElement;
 class CListe;
+class CMaskDruck;
 class CMaske;
 class CTagesWerte;
 class CZeitwunschArray;
@@ -47,7 +49,7 @@ public:
     // The lists go into `liste` for the runtime mask `maske` (both the
     // caller's).
     CWunschDruck(CListe& liste, CMaske& maske);
-    virtual ~CWunschDruck() = default;
+    virtual ~CWunschDruck();
     CWunschDruck(const CWunschDruck&) = delete;
     CWunschDruck& operator=(const CWunschDruck&) = delete;
 
@@ -77,14 +79,14 @@ public:
     // 745 gives "7.45".
     [[nodiscard]] static std::string ZeitText(int wert);
 
-    // ---- The day-request lines of the mask print list builder ---------------
-    // Gap: the day-request headings and lines (list kinds 3, 5, 6) are the
-    // mask print list builder's; these defaults print the name column only.
-    virtual void TageswunschKopf(int art);
+    // ---- The day-request lines (list kinds 3, 5, 6) ---------------------------
+    // They are the mask print list builder's (CMaskDruck): the mask's
+    // builder, or one of this list's own when the mask has none yet.
+    void TageswunschKopf();
     // The line of the mask's current element (line flags of the caller).
-    virtual void TageswunschZeile(std::uint32_t flags);
-    virtual void ZusatzwunschKopf();
-    virtual void ZusatzwunschZeile(const std::string& name, const CTagesWerte* tageswerte);
+    void TageswunschZeile(std::uint32_t flags);
+    void ZusatzwunschKopf();
+    void ZusatzwunschZeile(const std::string& name, const CTagesWerte* tageswerte);
     // The minute requests of an element.
     // Gap: the elements keep minute requests once the minute timetable's
     // request input stores them; until then an element has none.
@@ -105,8 +107,12 @@ protected:
     // Two heading rows and the table part with the name column.
     void KopfUndTabelle(const std::string& name);
 
+    // The builder of the day-request lines, writing into this list.
+    [[nodiscard]] CMaskDruck& TagesDruck();
+
     CListe& m_Liste;
     CMaske& m_Maske;
+    std::unique_ptr<CMaskDruck> m_pEigenerDruck;
     std::vector<int> m_aSpalten;
     int m_nKopfTeil = 0;
     int m_nTitelZelle = 0;

@@ -33,7 +33,7 @@ protected:
         CGridDruckDienste d;
         d.listeAnlegen = [this] { m_Ablauf.push_back("liste"); };
         d.vordialog = [this] {
-            m_Ablauf.push_back("dialog");
+            m_Ablauf.push_back(m_Zustand.bDirektDruck ? "direkt" : "dialog");
             return m_bDialogOk;
         };
         d.listeDrucken = [this] { m_Ablauf.push_back("drucken"); };
@@ -60,7 +60,7 @@ TEST_F(GridDruckTest, DruckenMitUndOhneVordialog)
     CGridDruck druck(m_Maske, m_Zustand, Dienste());
     bool ausVorschau = true;
     EXPECT_TRUE(druck.FilePrint(ausVorschau));
-    EXPECT_EQ(m_Ablauf, (Ablauf{"liste", "drucken", "export Lehrer-1"}));
+    EXPECT_EQ(m_Ablauf, (Ablauf{"liste", "direkt", "drucken", "export Lehrer-1"}));
     EXPECT_FALSE(ausVorschau);
     EXPECT_FALSE(m_Zustand.bDirektDruck);
 

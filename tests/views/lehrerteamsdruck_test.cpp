@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/tageswerte.h"
 #include "model/le.h"
 #include "report/liste.h"
 #include "support/fixture.h"
@@ -37,6 +38,10 @@ TEST_F(LehrerteamsTest, TeamsIhreUnterrichteUndDieTabelle)
     auto* weg = static_cast<CLe*>(fixture::NeuesElement('L', "Weg"));
     weg->m_nFlags2 |= CElement::kGeloescht;
 
+    // Only teachers with day data get a day-request line: Hugo, whole
+    // Monday -2.
+    hugo->GetTagesWerteZumAendern()->m_Tag[1] = 2u << (CTagesWerte::kGespeichert + CTagesWerte::kGanzerTag);
+
     CMask0 def('L', masktyp::kSd);
     CMaske maske(def);
     maske.m_pAktElement = schmidt;
@@ -47,16 +52,16 @@ TEST_F(LehrerteamsTest, TeamsIhreUnterrichteUndDieTabelle)
 
     // (The list drops the trailing blank of each text.)
     const std::vector<std::string> erwartet = {
-        // Team 1 (Hugo, Maier): their day-request lines, then lessons 1 and 2 once.
-        "Hugo|", "Maier|", "1: 2 / DE,|", "2: 3 / MA, SP,|",
+        // Team 1 (Hugo, Maier): the day-request line of Hugo, then lessons 1 and 2 once.
+        "Hugo|-2", "1: 2 / DE,|", "2: 3 / MA, SP,|",
         // Team 2 (Hugo, Maier, Schmidt).
-        "Hugo|", "Maier|", "Schmidt|", "3: 1 / SP,|",
+        "Hugo|-2", "3: 1 / SP,|",
         // The table: every teacher that is not deleted.
         "Hugo|1, 2,", "Maier|1, 2,", "Schmidt|2,"};
     EXPECT_EQ(ListenZeilen(liste, 2), erwartet);
     EXPECT_EQ(maske.m_pAktElement, schmidt);
     // The table starts a new section; the team headings name the team.
-    EXPECT_EQ(liste.m_zeilen[8]->pGruppe, liste.TeilAt(2).pRumpf.get());
+    EXPECT_EQ(liste.m_zeilen[5]->pGruppe, liste.TeilAt(2).pRumpf.get());
     EXPECT_EQ(liste.TeilAt(2).spaltenGruppen[0]->zellen[0]->strText, "Lehrerteam");
     EXPECT_EQ(liste.TeilAt(1).spaltenGruppen[0]->zellen[0]->strText, "2");
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "model/zeitrasterschalter.h"
 #include "report/klassenkonferenz.h"
 #include "report/liste.h"
+#include "report/wochenbericht.h"
+#include "support/koppschule.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 #include "views/ansichtenverw.h"
@@ -28,6 +31,11 @@
 #include "views/maskdruck.h"
 #include "views/maskdruckwahl.h"
 #include "views/maske.h"
+#include "views/mehrarbeitbericht.h"
+#include "values/bereitschaftsbericht.h"
+#include "values/monatskonto.h"
+#include "values/wertberichte.h"
+#include "calendar/kalendertag.h"
 
 namespace {
 
@@ -310,6 +318,69 @@ TEST_F(MaskDruckTest, ListKindsOfOtherReportsBuildThem)
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1u);
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Wochenwerte"), std::string::npos);
     EXPECT_TRUE(lehrer.GetDruckListe()->m_zeilen.empty());
+}
+
+TEST_F(MaskDruckTest, ReportKindsOfTeachersBecomeThePrintListWithOneBlockPerTeacher)
+{
+    testenv::SetSchuljahr(20240801, 20250731);
+    CMaske& lehrer = Oeffnen('L', {12001});
+    Waehlen({m_Schule.hugo, m_Schule.maier});
+    const int tag = testenv::Datum(20240916).GetTag();  // a Monday
+    lehrer.m_nDruckVon = tag + 2;
+    lehrer.m_nDruckBis = tag + 4;
+    const CDatum kalender = GetKalenderTag();
+
+    lehrer.Drucken(maskdruckart::kMehrarbeit, 0);
+    auto* mehrarbeit = dynamic_cast<CMehrarbeitBericht*>(lehrer.GetDruckListe());
+    ASSERT_NE(mehrarbeit, nullptr);
+    EXPECT_EQ(mehrarbeit->GetVonTag(), tag + 2);
+    EXPECT_EQ(mehrarbeit->GetBisTag(), tag + 4);
+    EXPECT_EQ(mehrarbeit->IsErstellt(), 1);
+    EXPECT_FALSE(mehrarbeit->m_zeilen.empty());
+
+    // The monthly accounts: one per teacher, of the month of the first day;
+    // the calendar's day comes back.
+    lehrer.Drucken(maskdruckart::kMonatsabrechnung, 0);
+    auto* konten = dynamic_cast<CMonatsKontenBericht*>(lehrer.GetDruckListe());
+    ASSERT_NE(konten, nullptr);
+    EXPECT_EQ(lehrer.GetDruck()->m_nMonat, 9);
+    ASSERT_EQ(lehrer.GetDruck()->m_apKonten.size(), 2U);
+    EXPECT_EQ(lehrer.GetDruck()->m_apKonten[0]->GetMonatsTag(), tag - 15);  // the 1st
+    EXPECT_EQ(ZeilenTexte(*konten), (std::vector<std::string>{"Hugo|0|0|", "Maier|0|0|"}));
+    EXPECT_EQ(GetKalenderTag().GetTag(), kalender.GetTag());
+
+    // The values reports over the selection.
+    lehrer.Drucken(maskdruckart::kSchulbilanz, 0);
+    EXPECT_NE(dynamic_cast<CSchulbilanzBericht*>(lehrer.GetDruckListe()), nullptr);
+    EXPECT_EQ(lehrer.GetDruckListe()->m_zeilen.size(), 2U);
+    lehrer.Drucken(maskdruckart::kJahresarbeit, 0);
+    EXPECT_NE(dynamic_cast<CJahresarbeitBericht*>(lehrer.GetDruckListe()), nullptr);
+    EXPECT_EQ(lehrer.GetDruckListe()->m_zeilen.size(), 2U);
+
+    // The weekly overview: teachers with lessons, one block each.
+    koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    lehrer.m_nDruckVon = tag;
+    lehrer.m_nDruckBis = tag + 13;
+    for (const int art : {maskdruckart::kWochenSoll, maskdruckart::kWochenIst}) {
+        lehrer.Drucken(art, 0);
+        auto* woche = dynamic_cast<CWochenBericht*>(lehrer.GetDruckListe());
+        ASSERT_NE(woche, nullptr) << art;
+        const auto zeilen = ZeilenTexte(*woche);
+        ASSERT_FALSE(zeilen.empty()) << art;
+        EXPECT_EQ(zeilen[0].substr(0, 5), "Hugo|");
+        EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(),
+                                [](const std::string& z) { return z.rfind("Maier|", 0) == 0; }),
+                  0);
+    }
+
+    // A subject's timetable: the stand-by views' report of the current subject.
+    CMaske& faecher = Oeffnen('F', {12001});
+    faecher.m_pAktElement = m_Schule.de;
+    faecher.Drucken(maskdruckart::kStundenplan, 0);
+    auto* plan = dynamic_cast<CBereitschaftsBericht*>(faecher.GetDruckListe());
+    ASSERT_NE(plan, nullptr);
+    ASSERT_EQ(ZeilenTexte(*plan).size(), 1U);
+    EXPECT_NE(ZeilenTexte(*plan)[0].find(m_Schule.de->m_strName), std::string::npos);
 }
 
 }  // namespace

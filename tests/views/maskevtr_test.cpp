@@ -26,7 +26,9 @@
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske_vtr.h"
+#include "views/maskliste.h"
 #include "views/maskspalten.h"
+#include "support/listenzeilen.h"
 #include "views/vertretungsfelder.h"
 
 namespace {
@@ -475,6 +477,26 @@ TEST_F(VtrMaskeTest, MarkedBlockOfTheRoomAssignment)
     maske.OnEnterZeile(Zeile(a));
     EXPECT_FALSE(maske.RaumZuordnen());
     EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+}
+
+TEST_F(VtrMaskeTest, TheSubstitutionListPrintsEveryDayOfTheSpanWithItsSubstitutions)
+{
+    CMaskeVtr& maske = Maske();
+    Vtr(20240903, 3);
+    Vtr(20240902, 2);
+    Vtr(20240910, 1);  // after the span
+    maske.FillZeilen(0);
+    CMaskListe liste(maske.GetMask0());
+    liste.Erstellen();
+    const std::vector<std::string> zeilen = ListenZeilen(liste, 1);
+    // Monday to Friday, the substitution of a day under its heading.
+    ASSERT_EQ(zeilen.size(), 7U);
+    for (const auto& [zeile, datum] :
+         {std::pair{0, "2.9.2024"}, std::pair{2, "3.9.2024"}, std::pair{4, "4.9.2024"}, std::pair{6, "6.9.2024"}})
+        EXPECT_NE(zeilen[static_cast<std::size_t>(zeile)].find(datum), std::string::npos) << zeilen[static_cast<std::size_t>(zeile)];
+    EXPECT_EQ(zeilen[1].find("2024"), std::string::npos) << zeilen[1];
+    // The column headings are the definition's print fields.
+    EXPECT_EQ(liste.TeilAt(CMaskListe::kTeilZeilen).pRumpf->zellen.size(), maske.GetMask0()->GetDruckFelder().size());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "views/mask0.h"
 #include "views/maske_vtr.h"
 #include "views/maskliste.h"
+#include "views/tagesdruck.h"
 #include "views/tagesliste.h"
 
 namespace {
@@ -40,7 +41,7 @@ public:
         auto* liste = dynamic_cast<CMaskListe*>(m_pBericht.get());
         ASSERT_NE(liste, nullptr);
         EXPECT_TRUE(m_bTemporaer);
-        EXPECT_EQ(TheTagesListenKontext().pListe, liste);
+        EXPECT_EQ(TheTagesDruckKontext().pListe, liste);
         CMask0* def = liste->GetMaske();
         auto* maske = dynamic_cast<CMaskeVtr*>(def->GetMaske());
         m_pProtokoll->vtrMaske.push_back(maske != nullptr && maske->m_Von == GetKalenderTag() &&
@@ -98,7 +99,7 @@ TEST_F(TagesListeTest, JedeMarkierteMaskeEinmalDerDruckerdialogNurZuerst)
     EXPECT_EQ(m_Protokoll.masken, (std::vector<std::string>{a.m_strName, b.m_strName}));
     EXPECT_EQ(m_Protokoll.direkt, (std::vector<int>{0, 1}));
     EXPECT_EQ(m_Protokoll.vtrMaske, (std::vector<bool>{true, true}));
-    EXPECT_EQ(TheTagesListenKontext().pListe, nullptr);
+    EXPECT_EQ(TheTagesDruckKontext().pListe, nullptr);
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
@@ -128,7 +129,7 @@ TEST_F(TagesListeTest, MeldungenOhneMarkierteMaskeUndOhneAnsicht)
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Print View nicht gebildet !!"), std::string::npos);
     EXPECT_EQ(a.GetMaske(), nullptr);
-    EXPECT_EQ(TheTagesListenKontext().pListe, nullptr);
+    EXPECT_EQ(TheTagesDruckKontext().pListe, nullptr);
 }
 
 }  // namespace

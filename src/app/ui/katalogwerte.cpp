@@ -5,6 +5,7 @@
 #include "grid/ui/druckauswahldlg.h"
 #include "interfaces/other/lefaliste.h"
 #include "report/listenkatalog.h"
+#include "views/ui/datumdruckdlg.h"
 #include "values/wertberichte.h"
 
 namespace {
@@ -44,11 +45,16 @@ KatalogDialogFn WerteAuswahlDialog(int flags)
     };
 }
 
-// The print choice of the reports over a date range.
-// Gap: the date-range print choice (two date fields that set the print
-// range) comes with the print options dialogs of the views; until then
-// these reports get the plain print choice.
-KatalogDialogFn WerteZeitraumDialog() { return WerteAuswahlDialog(0); }
+// The print choice of the reports over a date range: OK puts the range
+// into the print range the reports read.
+KatalogDialogFn WerteZeitraumDialog()
+{
+    return [](CKatalogAuftrag& auftrag) {
+        CDatumDruckDlg dlg(auftrag.strTitel);
+        WerteDialogEinrichten(dlg, auftrag);
+        return WerteAntwort(dlg.DoModal());
+    };
+}
 
 // The three options of the teacher-subject lists go to the report.
 KatalogDialogFn WerteFaLeDialog()

@@ -122,6 +122,9 @@ public:
         Maske()->GetMaske()->OnErweitertesEinfuegen();
         return true;
     }
+    // Print and preview of the mask's list through the grid view.
+    bool Drucken() override { return Maske() != nullptr && m_pSicht && m_pSicht->FilePrint(); }
+    bool Vorschau() override { return Maske() != nullptr && m_pSicht && m_pSicht->FilePrintPreview(); }
     [[nodiscard]] bool KannAusschneiden() const override { return Maske() != nullptr && !IstVergleich(); }
     // A lesson mask pastes the lessons of the mask clipboard; the other
     // masks an element of their kind.

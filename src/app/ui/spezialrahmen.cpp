@@ -201,6 +201,7 @@ CMaskeVtr* CSpezialRahmen::VtrMaske() const
 bool CSpezialRahmen::BefehlAusfuehren(int id)
 {
     if (m_Art.klasse == "CChildFrameBer" && BereitschaftNavigieren(id)) return true;
+    if (DruckBefehl(id)) return true;
     if (CMaskeVtr* vtr = VtrMaske(); vtr != nullptr && IstVtrBefehl(id)) {
         vtr->SammleMarkierteVertretungen();
         if (id == kVtrEntfall) vtr->OnEntfall();

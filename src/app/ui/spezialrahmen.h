@@ -44,6 +44,9 @@ private:
     // The grid view of the absences, events or reductions mask; null for
     // the other frames (or without a document).
     std::unique_ptr<QWidget> MaskenGrid();
+    // 57607 and 57609: the frames with a mask's grid print through it,
+    // the break supervision prints its plan. False for the other frames.
+    bool DruckBefehl(int id);
     // The substitution mask of the substitutions window while it lives.
     [[nodiscard]] CMaskeVtr* VtrMaske() const;
 

@@ -13,8 +13,11 @@
 
 #include "document/hdocansicht.h"
 #include "grid/griderweiterung.h"
+#include "views/griddruck.h"
 
+class CBericht;
 class CFeld;
+class CReportView;
 class CHDoc;
 class CSchrift;
 class CMask0;
@@ -80,6 +83,14 @@ public:
     void OnZellZugBewegung(short taste, short shift, float x, float y);
     // Runs the drag of the grid's selection (tests drag themselves).
     std::function<void()> m_fnZiehen;
+    // 57607 and 57609: the mask's pre-dialog builds its print list, which
+    // is printed or previewed (a list marked for HTML is written as HTML
+    // instead). False when the pre-dialog was cancelled.
+    bool FilePrint();
+    bool FilePrintPreview();
+    // Prints or previews the report of a printout (tests take it
+    // themselves); without one the view's hidden report view runs it.
+    std::function<void(CBericht& bericht, bool vorschau)> m_fnBerichtAusgabe;
     // The tool tip of a heading cell: the description of the column's
     // field; empty for none.
     [[nodiscard]] std::string KopfTipp(int spalte) const;
@@ -93,6 +104,12 @@ private:
     void UntEinstellungen(CMaskeUnt& maske, CMask0& def);
     void OnEnterCell(int zeile);
     void OnStartEdit(int zeile, int spalte, bool& abbrechen);
+    // The steps of printing and what they ask of the view.
+    [[nodiscard]] CGridDruckDienste DruckDienste();
+    // Prints or previews the mask's print list.
+    void DruckAusgeben(bool vorschau);
+    // The hidden report view the printouts run through.
+    CReportView& DruckSicht();
     // The element column (the short name) of the grid; -1 when none.
     [[nodiscard]] int ElementSpalte() const;
 
@@ -103,4 +120,6 @@ private:
     bool m_bBeschaeftigt = true;
     CGridErweiterung m_ZellZug;  // the drag detection of cell drags
     std::string m_strEditText;
+    CGridDruckZustand m_DruckZustand;
+    CReportView* m_pDruckSicht = nullptr;  // a child of the view
 };

@@ -110,3 +110,16 @@ void CPaDruckDlg::reject()
     m_pElementAuswahl.reset();
     QDialog::reject();
 }
+
+PaDruckDialog PaDruckDialogFenster(CPaPlan& plan, QWidget* parent, std::function<int(CPaDruckDlg&)> ausfuehren)
+{
+    return [&plan, parent, ausfuehren = std::move(ausfuehren)](CSchrift& schrift) {
+        if (!plan.m_pLayout) plan.m_pLayout = std::make_unique<CSeitenLayout>();
+        CPaDruckDlg dialog(plan.m_pAktElement, plan.m_pLayout.get(), parent);
+        dialog.m_Schrift = schrift;
+        const int antwort = ausfuehren ? ausfuehren(dialog) : dialog.exec();
+        if (antwort != QDialog::Accepted) return false;
+        schrift = dialog.m_Schrift;
+        return true;
+    };
+}

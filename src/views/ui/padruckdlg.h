@@ -6,11 +6,13 @@
 // that element; the caller copies the plan's font in before and out after
 // OK.
 
+#include <functional>
 #include <memory>
 
 #include <QDialog>
 
 #include "base/schrift.h"
+#include "views/padruck.h"
 
 class CElement;
 class CElementAuswahl;
@@ -55,3 +57,10 @@ private:
     QPushButton* m_pAbbrechen = nullptr;
     QPushButton* m_pHilfe = nullptr;
 };
+
+// The print options dialog of the break-supervision plan's print commands
+// (PaDruVordialog): CPaDruckDlg over `parent` on the plan's current element
+// and page layout; `ausfuehren` runs it modally (tests answer it
+// themselves; none: exec).
+[[nodiscard]] PaDruckDialog PaDruckDialogFenster(CPaPlan& plan, QWidget* parent,
+                                                 std::function<int(CPaDruckDlg&)> ausfuehren = {});

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QTimer>
 
 #include <functional>
@@ -21,6 +22,9 @@
 #include "report/listenkatalog.h"
 #include "support/ansichtseinstellungen_umgebung.h"
 #include "values/wertberichte.h"
+#include "views/maskdruckwahl.h"
+#include "views/ui/datumdruckdlg.h"
+#include "views/ui/druckdatum.h"
 
 namespace {
 
@@ -96,6 +100,28 @@ TEST_F(KatalogWerteTest, BreakSupervisionOffersHtmlAndCancelMakesNothing)
     });
     EXPECT_EQ(ergebnis.nAntwort, 0);
     EXPECT_EQ(ergebnis.bericht, nullptr);
+}
+
+TEST_F(KatalogWerteTest, DateRangeReportsPutTheDialogsRangeIntoThePrintRange)
+{
+    for (const int nummer : {7, 8, 11, 12, 15}) {
+        TheMaskDruckWerte().nVon = TheMaskDruckWerte().nBis = -1;
+        int von = 0;
+        int bis = 0;
+        SKatalogErgebnis ergebnis = Erstellen(nummer, [&von, &bis](CDruckAuswahlDlg& dlg) {
+            auto* datum = qobject_cast<CDatumDruckDlg*>(&dlg);
+            ASSERT_NE(datum, nullptr);
+            datum->BisEdit().setDate(datum->VonEdit().date().addDays(4));
+            von = DruckTagNummer(datum->VonEdit().date());
+            bis = DruckTagNummer(datum->BisEdit().date());
+            dlg.OkKnopf().click();
+        });
+        EXPECT_EQ(ergebnis.nAntwort, 1) << nummer;
+        EXPECT_NE(ergebnis.bericht, nullptr) << nummer;
+        EXPECT_EQ(TheMaskDruckWerte().nVon, von) << nummer;
+        EXPECT_EQ(TheMaskDruckWerte().nBis, bis) << nummer;
+        EXPECT_GT(bis, von) << nummer;
+    }
 }
 
 }  // namespace

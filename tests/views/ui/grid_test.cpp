@@ -24,6 +24,9 @@
 #include "base/schrift.h"
 #include "base/ui/kleinedialoge.h"
 #include "views/ui/grid.h"
+#include "views/maskdruckwahl.h"
+#include "report/bericht.h"
+#include "support/listenzeilen.h"
 #include "views/ui/serienaenderungdlg.h"
 
 namespace {
@@ -270,6 +273,49 @@ TEST_F(GridViewTest, TheFilterCommandKeepsTheRowsOfTheCurrentCellsValue)
     gitter.ZelleWaehlen(1, spalte);
     sicht->OnFilter();
     EXPECT_EQ(gitter.GetRows(), 5);
+}
+
+TEST_F(GridViewTest, PrintBuildsTheChosenRowsAndEveryFurtherJobBuildsThemAgain)
+{
+    int dialoge = 0;
+    bool ok = true;
+    SetMaskDruckDialog([&](CMaskDruckAnfrage& anfrage) {
+        ++dialoge;
+        TheAnsichtenVerw().m_ElementAuswahl.m_apElemente = {m_Schule.k1b};
+        anfrage.nListArt = 1;
+        return ok;
+    });
+    std::vector<std::vector<std::string>> jobs;
+    int vorschauen = 0;
+    sicht->m_fnBerichtAusgabe = [&](CBericht& bericht, bool vorschau) {
+        vorschauen += vorschau ? 1 : 0;
+        EXPECT_EQ(maske->m_bDruckLaeuft, 1);
+        // Two jobs on the report: the first takes the dialog's list, the
+        // second (the print from the preview) builds it again.
+        for (int job = 0; job < 2; ++job) {
+            bericht.Erstellen();
+            std::vector<std::string> zeilen;
+            for (const std::string& zeile : ListenZeilen(bericht, 1))
+                if (!zeile.empty()) zeilen.push_back(zeile);
+            jobs.push_back(zeilen);
+            bericht.Reset();
+        }
+    };
+    EXPECT_TRUE(sicht->FilePrint());
+    EXPECT_TRUE(sicht->FilePrintPreview());
+    EXPECT_EQ(dialoge, 2);
+    EXPECT_EQ(vorschauen, 1);
+    ASSERT_EQ(jobs.size(), 4U);
+    for (const auto& zeilen : jobs) EXPECT_EQ(zeilen, std::vector<std::string>{m_Schule.k1b->m_strName});
+    EXPECT_EQ(maske->m_bDruckLaeuft, 0);
+
+    // A cancelled pre-dialog prints nothing.
+    ok = false;
+    jobs.clear();
+    EXPECT_FALSE(sicht->FilePrint());
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(maske->m_bDruckLaeuft, 0);
+    SetMaskDruckDialog({});
 }
 
 }  // namespace

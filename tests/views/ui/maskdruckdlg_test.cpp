@@ -23,6 +23,8 @@
 #include "views/ui/datumdruckdlg.h"
 #include "views/ui/maskdruckdlg.h"
 #include "views/ui/padruckdlg.h"
+#include "report/liste.h"
+#include "substitution/paplan.h"
 
 namespace {
 
@@ -138,6 +140,35 @@ TEST_F(MaskDruckDlgTest, BreakSupervisionChoiceSelectsEveryElementOfTheCurrentKi
     EXPECT_EQ(TheAnsichtenVerw().m_ElementAuswahl.GetArt(), 'L');
     EXPECT_EQ(TheAnsichtenVerw().m_ElementAuswahl.m_apElemente.size(), 3u);
     EXPECT_TRUE(dlg.AuswahlGruppe().title().endsWith(QStringLiteral(": 3")));
+}
+
+TEST_F(MaskDruckDlgTest, BreakSupervisionPrintTakesTheDialogsFontOnOkOnly)
+{
+    CPaPlan plan;
+    plan.m_pAktElement = m_Schule.maier;
+    plan.m_DruckSchrift.m_nGroesse = 100;
+    int gezeigt = 0;
+    int antwort = QDialog::Rejected;
+    const PaDruckDialog dialog = PaDruckDialogFenster(plan, nullptr, [&](CPaDruckDlg& dlg) {
+        ++gezeigt;
+        dlg.show();  // the selection takes the plan's current element's kind
+        EXPECT_EQ(dlg.m_Schrift.m_nGroesse, 100);
+        dlg.m_Schrift.m_nGroesse = 120;
+        return antwort;
+    });
+    EXPECT_EQ(PaDruckBefehl(plan, dialog), nullptr);
+    EXPECT_EQ(plan.m_DruckSchrift.m_nGroesse, 100);
+    EXPECT_EQ(plan.m_pAktElement, m_Schule.maier);
+    EXPECT_FALSE(plan.m_bDruckt);
+
+    antwort = QDialog::Accepted;
+    CListe* liste = PaDruckBefehl(plan, dialog);
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(plan.m_DruckSchrift.m_nGroesse, 120);
+    EXPECT_EQ(plan.m_pAktElement, m_Schule.maier);
+    EXPECT_EQ(liste->m_strTitel, "Pausenaufsichten");
+    EXPECT_NE(plan.m_pLayout, nullptr);
 }
 
 }  // namespace
