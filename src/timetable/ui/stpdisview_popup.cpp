@@ -37,6 +37,10 @@ public:
     // Gap: the format-settings window opens (and closes) here once it exists.
     void EinstellungenOeffnen() override {}
     void EinstellungenSchliessen() override {}
+    bool AktAusUnterricht(CUnt* unt, int stunde, int option) override
+    {
+        return !m_Sicht.m_bFormatWeg && m_Sicht.SetAktFromUnt(unt, stunde, option);
+    }
     [[nodiscard]] bool IstMaximiert() const override { return m_Sicht.m_fnMaximiert && m_Sicht.m_fnMaximiert(); }
 
 private:

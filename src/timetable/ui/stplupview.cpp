@@ -89,9 +89,9 @@ void CStpLupView::OnActivateView(bool aktiv)
 
 void CStpLupView::OnClick()
 {
+    // The magnifier asks the timetable view to make the lesson's elements
+    // at the cell's slot current before its own line's elements.
     if (!m_pLup->OnClick(m_pGrid->GetRow())) return;
-    // Gap: the timetable view makes the lesson's elements at the cell's
-    // slot current first (its navigation's SetAktFromUnt).
     if (m_pDoc != nullptr) m_pDoc->UpdateAllViews(this, CStpLup::kHintLupe);
 }
 
