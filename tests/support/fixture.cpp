@@ -46,6 +46,9 @@ void Leeren()
     // The lesson sequences point to lessons: they go first.
     TheDaten().m_apUntFolgen.clear();
     for (const auto& liste : TheDaten().GetListen()) liste->DeleteAll();
+    // The current elements and lesson went with the lists.
+    TheDaten().ClearAktElemente();
+    TheDaten().m_pAktUnt = nullptr;
     for (const char art : {'K', 'L', 'R'}) PeriodenGruppen(art)->clear();
     TheLeseZustand().Clear();
 }

@@ -388,3 +388,54 @@ TEST_F(StpMinutenTest, ElementSpanIsFreeUnlessBlockedOrOccupied)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StpMinutenTest, TheViewFindsCellsByMinuteAndScrollsTheAxisByHours)
+{
+    Stunde(1, 1, 480, 45);
+    Stunde(2, 1, 540, 45);
+    Stunde(3, 2, 600, 90);
+    CStp stp('K', 1);
+    auto layout = Plan(stp, false);
+    // The current slot's day and minute: a minute inside a lesson finds
+    // its cell, a minute between lessons none.
+    int zeile = 0;
+    int spalte = 0;
+    ASSERT_TRUE(layout->MinuteToCell(1, 560, zeile, spalte));
+    EXPECT_EQ(layout->GetCell(zeile, spalte), layout->GetCell(2, 1));
+    ASSERT_TRUE(layout->MinuteToCell(2, 600, zeile, spalte));
+    EXPECT_EQ(spalte, 2);
+    EXPECT_FALSE(layout->MinuteToCell(1, 530, zeile, spalte));
+    EXPECT_FALSE(layout->MinuteToCell(1, 900, zeile, spalte));
+
+    // A click 95 minutes down the axis (8.05) in Monday's column hits the
+    // second lesson (9.00 on the axis is 90 after 7.30); 20 minutes none.
+    zeile = 1;
+    spalte = 1;
+    ASSERT_TRUE(layout->HitMinute(95, zeile, spalte));
+    EXPECT_EQ(zeile, 2);
+    EXPECT_EQ(spalte, 1);
+    EXPECT_FALSE(layout->HitMinute(20, zeile, spalte));
+
+    // The whole day: no bar is needed.
+    EXPECT_FALSE(layout->IsMinutenFensterTeil());
+    // 150 visible minutes of 450: 8 hours, a page of 2, 7 positions.
+    layout->m_nHoehe = 60 + 300;
+    layout->FitMinuteWindow();
+    EXPECT_TRUE(layout->IsMinutenFensterTeil());
+    CStpLayout::SMinutenLeiste leiste = layout->GetMinutenLeiste();
+    EXPECT_EQ(leiste.gesamt, 7);
+    EXPECT_EQ(leiste.seite, 2);
+    EXPECT_EQ(leiste.position, 1);
+    // The bar's position n shows from hour n - 1 on, and back again.
+    ASSERT_TRUE(layout->MinuteScroll(CStpLayout::kScrollZiehen, 3));
+    EXPECT_EQ(layout->GetMinutenLeiste().position, 3);
+    // A hit now counts from the window's start (2 hours on).
+    zeile = 1;
+    EXPECT_FALSE(layout->HitMinute(95, zeile, spalte));
+    ASSERT_TRUE(layout->MinuteScroll(CStpLayout::kScrollAnfang, 0));
+    EXPECT_EQ(layout->GetMinutenLeiste().position, 1);
+}
+
+}  // namespace

@@ -30,6 +30,7 @@
 #include "timetable/stpdiszeichnen.h"
 #include "timetable/stplayout.h"
 #include "timetable/stplayoutsicht.h"
+#include "timetable/stpvergleich.h"
 #include "timetable/stpziehen.h"
 #include "timetable/stpziehpfeile.h"
 
@@ -72,6 +73,11 @@ CStpDisView::~CStpDisView()
 {
     if (StpZiehBildLayout() == m_pLayout.get()) m_pLayout->EndDrag();
     DokumentAbmelden();
+    // A header form still holding the comparison leaves it with the layout.
+    if (m_pLayout->m_pVergleichsRahmen != nullptr) {
+        m_pLayout->m_pVergleichsRahmen = nullptr;
+        CStpVergleich::Starten(CStpVergleich::kBeenden, *m_pLayout);
+    }
     if (!m_bFormatWeg) std::erase(m_Stp.m_apViews, m_pDis.get());
 }
 
