@@ -15,6 +15,7 @@
 #include "support/koppschule.h"
 #include "support/schuljahrschule.h"
 #include "support/testflaeche.h"
+#include "base/minutentext.h"
 #include "base/zeichenmittel.h"
 #include "model/minuteneinstellungen.h"
 #include "model/stpel.h"
@@ -24,6 +25,8 @@
 #include "model/zeitraster.h"
 #include "model/zeitrasterschalter.h"
 #include "model/zeitspannen.h"
+#include "report/htmltabelle.h"
+#include "report/liste.h"
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
 #include "timetable/stplayout.h"
@@ -436,6 +439,36 @@ TEST_F(StpMinutenTest, TheViewFindsCellsByMinuteAndScrollsTheAxisByHours)
     EXPECT_FALSE(layout->HitMinute(95, zeile, spalte));
     ASSERT_TRUE(layout->MinuteScroll(CStpLayout::kScrollAnfang, 0));
     EXPECT_EQ(layout->GetMinutenLeiste().position, 1);
+}
+
+TEST_F(StpMinutenTest, InHtmlEachLessonSpansItsFiveMinuteRowsUnderHourHeadings)
+{
+    Stunde(1, 1, 480, 45);
+    CStp stp('K', 1);
+    auto layout = Plan(stp, false);
+    layout->m_nFlags |= CStpLayout::kHtml;
+    CListe liste;
+    CHtmlTabelle& tabelle = TheHtmlTabelle();
+    tabelle.Init(&liste, 120, 8);
+    CTestFlaeche flaeche;
+    CStpZeichner(stp, *layout, flaeche).DrawStp();
+    const int kopf = std::max<int>(1, stp.m_nKopfZeilen);
+    // 8.00 is 30 minutes into the axis: row 30 / 5 + 2 after the heading
+    // lines, in Monday's column, nine five-minute rows long.
+    const CHtmlZelle* zelle = tabelle.Zelle(30 / 5 + 1 + kopf, 2);
+    ASSERT_NE(zelle, nullptr);
+    EXPECT_EQ(zelle->teile[0].nSpanne, 9);
+    EXPECT_NE(zelle->teile[0].nFlags & CHtmlTeil::kZeilenSpanne, 0);
+    // The hour headings: 7.30 up to the first full hour, then whole hours.
+    const auto kopfText = [&tabelle](int zeile) {
+        const CHtmlZelle* z = tabelle.Zelle(zeile, 1);
+        return z != nullptr && !z->teile[0].texte.empty() ? z->teile[0].texte[0].strText : std::string();
+    };
+    EXPECT_EQ(kopfText(1 + kopf), MinutesToText(450) + "-" + MinutesToText(480));
+    EXPECT_EQ(tabelle.Zelle(1 + kopf, 1)->teile[0].nSpanne, 6);
+    EXPECT_EQ(kopfText(30 / 5 + 1 + kopf), MinutesToText(480) + "-" + MinutesToText(540));
+    EXPECT_EQ(tabelle.Zelle(30 / 5 + 1 + kopf, 1)->teile[0].nSpanne, 12);
+    (void)tabelle.Write();
 }
 
 }  // namespace
