@@ -32,6 +32,7 @@
 #include "model/zrstunde.h"
 #include "optimiser/zeitwunschtext.h"
 #include "timetable/stp.h"
+#include "timetable/stphtml.h"
 #include "timetable/stplayout.h"
 #include "timetable/stplayoutsicht.h"
 #include "timetable/stpzelle.h"
@@ -182,8 +183,8 @@ int CStpLup::StpLupFreieZeile(int spalte, int bis) const
 void CStpLup::Fill()
 {
     if (!StpLupHatSpalten() || m_bKeinUpdate || m_pElement == nullptr) return;
-    if (m_pLayout != nullptr && (m_pLayout->m_nFlags & CStpLayout::kHtml) != 0) return;
-    // Gap: also nothing while any HTML output of the publishing runs.
+    // Nothing while this layout or any other output writes HTML.
+    if ((m_pLayout != nullptr && (m_pLayout->m_nFlags & CStpLayout::kHtml) != 0) || HtmlAusgabeLaeuft()) return;
     if (TheZeitraster().GetStunde(m_nStunde) == nullptr) return;
     Leeren();
     CZellUnterrichte sammlung;
