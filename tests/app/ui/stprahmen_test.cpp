@@ -27,6 +27,8 @@
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "base/ziehinfo.h"
+#include "document/bildschirmsatz.h"
+#include "document/fenster.h"
 #include "document/hdoc.h"
 #include "document/linguatabelle.h"
 #include "model/daten.h"
@@ -41,6 +43,7 @@
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpliste.h"
+#include "timetable/stpoeffnen.h"
 #include "timetable/stpziehen.h"
 #include "timetable/stpzelle.h"
 #include "timetable/ui/stpdisview.h"
@@ -241,6 +244,30 @@ TEST_F(StpRahmenTest, EveryCommandOpensANewWindowThatJoinsTheFormatsViews)
     frame.MdiArea()->subWindowList().back()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(kla1->m_apViews.size(), 1U);
+}
+
+TEST_F(StpRahmenTest, TheWindowGroupsReopenOpenTimetablesAndTheFormatsMenuOpensItsFormat)
+{
+    CMainFrame frame(*umfeld.app);
+    // The formats are the window list of the timetable windows (as the
+    // program's start registers them).
+    StpDateiAnmelden();
+    // A format read as open from the file gets its window again.
+    kla1->m_nFlags |= CFenster::kOffen;
+    AktiveFensterOeffnen();
+    QApplication::processEvents();
+    ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(&frame.MdiArea()->subWindowList().front()->findChild<CStpDisView*>()->GetStp(), kla1);
+    EXPECT_FALSE(kla1->IsOpen());
+    // A format offered in the list of formats opens through its menu entry.
+    CStp& liste = StandardFormat('K', "Liste");
+    liste.SetFlag(CStp::kStandard, false);
+    liste.m_nZeitOptionen |= CStp::kZeitOptionListe;
+    const auto eintraege = AppendStpFormats(61, 80);
+    ASSERT_EQ(eintraege.size(), 1U);
+    CStpDisView* sicht = Oeffnen(frame, eintraege.front().first);
+    ASSERT_NE(sicht, nullptr);
+    EXPECT_EQ(&sicht->GetStp(), &liste);
 }
 
 TEST_F(StpRahmenTest, FocusMakesTheFirstElementsCurrentAndTheNormalFormShowsTheWholeGrid)
