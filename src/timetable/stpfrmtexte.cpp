@@ -2,14 +2,18 @@
 
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "base/datumformat.h"
 #include "base/datumtext.h"
+#include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
+#include "base/zeitbereich.h"
 #include "model/beschreibung.h"
 #include "model/daten.h"
 #include "model/raum.h"
+#include "model/schuljahr.h"
 #include "model/stpel.h"
 #include "model/vertretungsdienste.h"
 #include "model/zeitraster.h"
@@ -94,18 +98,6 @@ std::array<std::string, 3> StpFrmBeschreibung(const CStpEl* element)
     return zeilen;
 }
 
-std::string StpFrmSlotText(CStpLayout& layout)
-{
-    if ((layout.m_nFlags & CStpLayout::kWochenModus) == 0) return {};
-    const int stunde = layout.GetVisibleSlot(layout.m_nSelZeile, layout.m_nSelSpalte);
-    const CZrStunde* slot = TheZeitraster().GetStunde(stunde);
-    if (slot == nullptr) return {};
-    const CDatum datum = layout.GetCellDate(layout.m_nSelZeile, layout.m_nSelSpalte, nullptr);
-    std::string text = slot->m_strName;
-    if (!datum.IsEmpty()) text += " " + DateRangeText(datum, datum, 0);
-    return text;
-}
-
 int StpFrmKalenderwoche(const CDatum& datum)
 {
     const int ymd = datum.GetYmd();
@@ -140,8 +132,14 @@ CStpFrmDatum StpFrmDatumTexte(const CStpLayout& layout)
     }
     d.strBereich = StpFrmDatumPunkte(d.erster) + " - " + StpFrmDatumPunkte(d.letzter);
     d.strWoche = LinguaText(6058, 5);
-    const bool ganz = layout.GetLayoutCode() != 11 && layout.m_nVonTag <= stp.m_nVonTag + 3 &&
-                      layout.m_nBisTag + 3 >= stp.m_nBisTag;
+    // The whole range is the school year's (a date move takes the format's
+    // own dates along, so they cannot tell), or the current period's.
+    const CSchuljahr& jahr = TheSchuljahr();
+    bool ganz = layout.m_nVonTag <= jahr.m_Beginn.GetTag() + 3 && layout.m_nBisTag + 3 >= jahr.m_Ende.GetTag();
+    if (const std::optional<CPeriodenSpanne> periode = AktuellePeriodenSpanne(); periode && ::GetPeriodenZahl() > 1) {
+        ganz = ganz || (layout.m_nVonTag <= periode->m_Von.GetTag() && layout.m_nBisTag >= periode->m_Bis.GetTag());
+    }
+    ganz = ganz && layout.GetLayoutCode() != 11;
     d.bWahlZeigen = !ganz && !d.erster.IsEmpty();
     if (d.bWahlZeigen && (d.letzter.GetTag() - d.erster.GetTag() < 6 || layout.GetLayoutCode() == 11)) {
         d.strWoche = TheZeitraster().GetWochentagText(d.erster.GetWochentag(), 2) + " " +

@@ -35,9 +35,6 @@ std::string StpFrmOffeneStunden(const CStpLayout& layout);
 // The element's text, its description's long name and a class's further
 // text, each in the next free line; empty texts are skipped.
 std::array<std::string, 3> StpFrmBeschreibung(const CStpEl* element);
-// The selected cell's slot text: in week mode the slot label, a blank and
-// the day's date with its weekday; otherwise empty.
-std::string StpFrmSlotText(CStpLayout& layout);
 // The range and week texts, and whether the date picker is shown.
 CStpFrmDatum StpFrmDatumTexte(const CStpLayout& layout);
 // The text of the filter button: "Nur Elem. mit Vertr.-Plng." in an

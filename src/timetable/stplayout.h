@@ -304,6 +304,24 @@ public:
     // the line whose placement begins at the minute, its row and column
     // returned.
     CStpZelle* GetCellAt(int& zeile, int& spalte, int minute);
+    // The scroll bar along the minute axis, in hours: the number of
+    // positions, the page and the position of the window's start (1-based).
+    struct SMinutenLeiste {
+        int gesamt = 1;
+        int seite = 1;
+        int position = 1;
+    };
+    [[nodiscard]] SMinutenLeiste GetMinutenLeiste() const;
+    // Whether the minute window leaves part of the axis unseen.
+    [[nodiscard]] bool IsMinutenFensterTeil() const;
+    // The absolute row and column of the cell on the slot's day (in the
+    // line of the selected cell for overviews and weeks) that holds the
+    // minute; false when none does.
+    bool MinuteToCell(int tag, int minute, int& zeile, int& spalte) const;
+    // The cell of the line through the absolute row (time across) or
+    // column (time down) at `achse` minutes from the window's start; its
+    // absolute row and column. False where no cell lies.
+    bool HitMinute(int achse, int& zeile, int& spalte) const;
     // The report table position of a minute cell (HTML).
     void SetBerichtZelle(int minute, int zeile, int spalte, const CStpZelle* zelle);
     // Minute of the day of a placement's begin and its length in minutes.
@@ -625,6 +643,11 @@ public:
 
     // Moves the shown range to a day: 1, or 0 when nothing changed.
     int GoToDate(int tag);
+    // The first day to show when the current day becomes `tag` (a day
+    // after the shown range moves it on by whole weeks, one before it back).
+    [[nodiscard]] int FirstDayForDate(int tag) const;
+    // The shown range becomes the program's current period.
+    void ZeitraumAktuellMachen() { m_Zeitraum.MakeCurrent(0); }
     // The format shows the whole current period or school year.
     void ResetToPeriod();
     // Whether lessons may be moved in this timetable: 1 or 0. `gezogen` is
@@ -676,6 +699,9 @@ public:
     // The magnifier shows the selected cell anew and the header form its
     // slot text; called whenever the selected cell changes.
     void UpdateLupe();
+    // The lesson goes to the front of every cell that holds it, its
+    // placement with it; true when a cell changed.
+    bool MoveLessonFirst(const CUnt* unt);
     CStpLup* m_pLupe = nullptr;           // the window's magnifier; not owned, told when the layout goes
     std::function<void()> m_fnAuswahl;    // the header form follows the selected cell
     bool m_bFrmAktiv = false;             // the header form is the frame's active pane

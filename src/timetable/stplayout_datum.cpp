@@ -93,6 +93,20 @@ int CStpLayout::GoToDate(int tag)
     return 1;
 }
 
+int CStpLayout::FirstDayForDate(int tag) const
+{
+    if (m_pStp->m_nOption2 != 0) return tag;
+    int e = m_nVonTag;
+    int f = m_nBisTag;
+    if ((m_nFlags & kHtml) != 0 || IstVertretungAktiv()) f = e + TheZeitraster().GetTage() - 1;
+    if (tag < e) {
+        const int zurueck = (e - tag - 1) / 7 * 7 + 7;
+        e -= zurueck;
+        f -= zurueck;
+    }
+    return tag > f ? e + (tag - f - 1) / 7 * 7 + 7 : e;
+}
+
 void CStpLayout::ResetToPeriod()
 {
     CStp& stp = *m_pStp;

@@ -80,6 +80,17 @@ std::vector<CStpZelle*> MntLinie(const CStpLayout& layout, int zeile, int spalte
     return linie;
 }
 
+// The absolute row and column of a cell of the layout.
+void MntZellPosition(const CStpLayout& layout, const CStpZelle* zelle, int& zeile, int& spalte)
+{
+    const auto& zellen = layout.Zellen();
+    const auto it = std::find_if(zellen.begin(), zellen.end(), [zelle](const auto& z) { return z.get() == zelle; });
+    const auto index = static_cast<int>(it - zellen.begin());
+    const int spalten = std::max(1, layout.m_nSpalten);
+    zeile = index / spalten + 1;
+    spalte = index % spalten + 1;
+}
+
 // Empties a cell but keeps what the grid gave it: slot, element, period and
 // date.
 void MntLeeren(CStpZelle& zelle)
@@ -516,6 +527,61 @@ bool CStpLayout::StepSelection(int schritt)
         m_pSelZelle = zelle;
         return true;
     }
+}
+
+CStpLayout::SMinutenLeiste CStpLayout::GetMinutenLeiste() const
+{
+    SMinutenLeiste leiste;
+    if (m_pMinutenSkala == nullptr) return leiste;
+    const CStpMinutenSkala& skala = *m_pMinutenSkala;
+    const int stunden = (std::max(0, skala.m_nBisLetztemTag - skala.m_nVorErstemTag) + 59) / 60;
+    leiste.seite = std::max(1, m_nSichtMinuten / 60);
+    leiste.gesamt = std::max(1, stunden - leiste.seite + 1);
+    leiste.position = std::clamp((skala.m_nErsterOffset - skala.m_nVorErstemTag) / 60 + 1, 1, leiste.gesamt);
+    return leiste;
+}
+
+bool CStpLayout::IsMinutenFensterTeil() const
+{
+    if (m_pMinutenSkala == nullptr) return false;
+    const CStpMinutenSkala& skala = *m_pMinutenSkala;
+    return skala.m_nErsterOffset > skala.m_nVorErstemTag || skala.m_nLetzterOffset < skala.m_nBisLetztemTag;
+}
+
+bool CStpLayout::MinuteToCell(int tag, int minute, int& zeile, int& spalte) const
+{
+    int z = -1;
+    int s = -1;
+    switch (m_nLayoutCode) {
+    case 1: s = FindDayIndex(tag); break;
+    case 10: z = FindDayIndex(tag); break;
+    case 20: z = m_nErsteZeile + m_nSelZeile - 1; break;
+    default: s = m_nErsteSpalte + m_nSelSpalte - 1; break;
+    }
+    if (z == 0 || s == 0) return false;
+    for (CStpZelle* zelle : MntLinie(*this, z, s, m_nLayoutCode > 10 ? tag : 0)) {
+        if (!zelle->HatUnterrichte()) continue;
+        const int von = zelle->m_nMinuteVon;
+        if (minute < von || minute >= von + std::max<int>(1, zelle->m_nMinuteLaenge)) continue;
+        MntZellPosition(*this, zelle, zeile, spalte);
+        return true;
+    }
+    return false;
+}
+
+bool CStpLayout::HitMinute(int achse, int& zeile, int& spalte) const
+{
+    if (m_pMinutenSkala == nullptr) return false;
+    const bool quer = (m_nFlags & kZeitQuer) != 0;
+    const int position = m_pMinutenSkala->m_nErsterOffset + std::max(0, achse);
+    const std::vector<CStpZelle*> linie = MntLinie(*this, quer ? zeile : -1, quer ? -1 : spalte, 0);
+    for (CStpZelle* zelle : linie) {
+        const int laenge = std::max<int>(1, zelle->m_nMinuteLaenge);
+        if (!zelle->HatUnterrichte() || position < zelle->m_nMinutePos || position >= zelle->m_nMinutePos + laenge) continue;
+        MntZellPosition(*this, zelle, zeile, spalte);
+        return true;
+    }
+    return false;
 }
 
 CStpZelle* CStpLayout::GetCellAt(int& zeile, int& spalte, int minute)

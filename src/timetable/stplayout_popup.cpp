@@ -121,7 +121,8 @@ void CStpLayout::ShowCellElement()
     }
     m_nNeuZeichnen |= kNeuKoepfe;
     if (gewechselt) RefreshFields();
-    // Gap: the minute timetable positions its minute cells again here.
+    // The minute timetable positions its minute cells again.
+    if (IsMinutenLayout()) PositionMinuteCells(0);
 }
 
 void CStpLayout::ShowOtherData()

@@ -260,13 +260,5 @@ int ShowStpElementByName(CStpLayout* layout, const std::string& name)
     // The partner's name is checked before it is looked up.
     if (name.empty() || name.size() > kVglMaxName) return 0;
     layout->m_strVergleichName = name;
-    // Gap: the element switching of the popup commands shows the element
-    // by its name (option 1) once it is built; meanwhile the element of the
-    // shown kind with that name becomes the shown element.
-    CElListe* liste = layout->m_pListe;
-    auto* element = liste != nullptr ? dynamic_cast<CStpEl*>(liste->FindByName(name, 0)) : nullptr;
-    if (element == nullptr || element->IsGeloescht()) return 0;
-    layout->m_pElement = element;
-    layout->m_pLetztesElement = nullptr;
-    return 1;
+    return layout->ShowElementByName(name, CStpLayout::kNurGezeigteArt);
 }

@@ -175,8 +175,17 @@ int CStpLayout::DragOver(int zeile, int spalte)
 {
     CStpZiehZustand& zustand = Ziehen();
     if (!zustand.bZiehen) return CStpZiehZustand::kKeine;
-    // Gap: the minute timetable hit-tests by minute and corrects the drop
-    // minute by the mouse offset.
+    // Gap: the minute timetable's drop day and minute (corrected by the
+    // mouse offset) come with the planning grid's minute placements.
+    if (IsMinutenLayout()) {
+        // The view's minute hit test found the cell: one with lessons becomes
+        // the selected cell, which the magnifier shows.
+        const CStpZelle* zelle = GetCell(zeile, spalte);
+        if (zelle != nullptr && zelle->HatUnterrichte() && zelle != m_pSelZelle) {
+            SetSelection(zeile - m_nErsteZeile + 1, spalte - m_nErsteSpalte + 1);
+            UpdateLupe();
+        }
+    }
     const int stunde = GetSlot(zeile, spalte);
     if (stunde == 0 || stunde == zustand.nNachStunde) return CStpZiehZustand::kKopie;
     zustand.nNachStunde = stunde;
@@ -188,7 +197,8 @@ int CStpLayout::DragOver(int zeile, int spalte)
         listen[0].push_back({zustand.nVonStunde, stunde, {m_pElement}});
         if (ziel->IstTausch()) listen[0].push_back({stunde, zustand.nVonStunde, {m_pElement}});
     }
-    // Gap: the magnifier shows the grid's proposal for the target.
+    // Gap: outside the minute timetable the magnifier shows the planning
+    // grid's proposal for the target once the grid makes proposals.
     grid.m_nAktStunde = stunde;
     return CStpZiehZustand::kKopie;
 }

@@ -3,6 +3,8 @@
 // commands and element or date moves run. A layout without a window (a
 // printout, a test) has none; every operation's default does nothing.
 
+class CUnt;
+
 class IStpLayoutSicht {
 public:
     virtual ~IStpLayoutSicht() = default;
@@ -22,6 +24,13 @@ public:
     // The format-settings window opens (closes) for the layout's format.
     virtual void EinstellungenOeffnen() {}
     virtual void EinstellungenSchliessen() {}
+    // The lesson's elements at the slot become the program's current
+    // elements (the view's selection does the same); true when one changed.
+    virtual bool AktAusUnterricht(CUnt* unt, int stunde, int option)
+    {
+        (void)unt, (void)stunde, (void)option;
+        return false;
+    }
     // Whether the window is maximised.
     [[nodiscard]] virtual bool IstMaximiert() const { return false; }
 };

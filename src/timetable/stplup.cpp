@@ -32,7 +32,9 @@
 #include "model/zrstunde.h"
 #include "optimiser/zeitwunschtext.h"
 #include "timetable/stp.h"
+#include "timetable/stphtml.h"
 #include "timetable/stplayout.h"
+#include "timetable/stplayoutsicht.h"
 #include "timetable/stpzelle.h"
 #include "timetable/zellunterrichte.h"
 
@@ -50,27 +52,6 @@ std::string StpLupTagText(const CDatum& datum)
 void StpLupFarbe(CGridKern& grid, grid::Zelle was, int z1, int s1, int z2, int s2, std::uint32_t farbe)
 {
     grid.SetCell(was, z1, s1, z2, s2, CGridWert(static_cast<std::int32_t>(farbe)));
-}
-
-// The lesson goes to the front of every cell that holds it, its placement
-// with it.
-bool StpLupUntNachVorn(CStpLayout& layout, const CUnt* unt)
-{
-    bool bewegt = false;
-    for (const auto& zelle : layout.Zellen()) {
-        if (!zelle) continue;
-        auto& u = zelle->m_apUnt;
-        const auto it = std::find(u.begin(), u.end(), unt);
-        if (it == u.end() || it == u.begin()) continue;
-        const auto i = static_cast<std::size_t>(it - u.begin());
-        std::rotate(u.begin(), it, it + 1);
-        if (i < zelle->m_apStd.size()) {
-            std::rotate(zelle->m_apStd.begin(), zelle->m_apStd.begin() + static_cast<std::ptrdiff_t>(i),
-                        zelle->m_apStd.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-        }
-        bewegt = true;
-    }
-    return bewegt;
 }
 
 }  // namespace
@@ -202,8 +183,8 @@ int CStpLup::StpLupFreieZeile(int spalte, int bis) const
 void CStpLup::Fill()
 {
     if (!StpLupHatSpalten() || m_bKeinUpdate || m_pElement == nullptr) return;
-    if (m_pLayout != nullptr && (m_pLayout->m_nFlags & CStpLayout::kHtml) != 0) return;
-    // Gap: also nothing while any HTML output of the publishing runs.
+    // Nothing while this layout or any other output writes HTML.
+    if ((m_pLayout != nullptr && (m_pLayout->m_nFlags & CStpLayout::kHtml) != 0) || HtmlAusgabeLaeuft()) return;
     if (TheZeitraster().GetStunde(m_nStunde) == nullptr) return;
     Leeren();
     CZellUnterrichte sammlung;
@@ -415,8 +396,9 @@ bool CStpLup::OnClick(int zeile)
     if (rec == nullptr || rec->pUnt == nullptr) return false;
     CUnt& unt = *rec->pUnt;
     CDaten& daten = TheDaten();
-    // Gap: the timetable view makes the lesson's elements at the slot the
-    // current elements (its navigation does), the line below follows.
+    // The timetable view makes the lesson's elements at the slot current
+    // first; the coupling line's elements follow.
+    if (m_pLayout != nullptr && m_pLayout->m_pSicht != nullptr) m_pLayout->m_pSicht->AktAusUnterricht(&unt, m_nStunde, 1);
     daten.m_pAktUnt = &unt;
     if (rec->nKoppZeile >= 0 && static_cast<std::size_t>(rec->nKoppZeile) < unt.m_aKoppZeilen.size()) {
         const CKoppZeile& kz = unt.m_aKoppZeilen[static_cast<std::size_t>(rec->nKoppZeile)];
@@ -446,7 +428,7 @@ bool CStpLup::WaehleZeile(int zeile, int /*spalte*/)
     if (rec == nullptr || rec->pUnt == nullptr || m_pLayout == nullptr) return false;
     // Gap: a planning-dialog owner moves the lesson in its slot list and
     // takes the band of the band column.
-    StpLupUntNachVorn(*m_pLayout, rec->pUnt);
+    m_pLayout->MoveLessonFirst(rec->pUnt);
     UpdateFromLayout();
     return true;
 }

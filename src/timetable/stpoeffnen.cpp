@@ -1,8 +1,10 @@
 #include "timetable/stpoeffnen.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/progmodus.h"
+#include "document/fenster.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "timetable/stp.h"
@@ -114,4 +116,40 @@ void SwitchStandardFormats(int optionen)
             if (SetStandardBits(art, kZaehleVertretung) == 0) SetStandardBits(art, kSichereVertretung);
         }
     }
+}
+
+std::string StpNameEindeutig(std::string name, const std::vector<std::string>& vorher)
+{
+    // Every round makes a name not made before, so a free one is reached.
+    while (std::find(vorher.begin(), vorher.end(), name) != vorher.end()) {
+        const char letztes = name.empty() ? '\0' : name.back();
+        if ((letztes >= 'A' && letztes <= 'Y') || (letztes >= 'a' && letztes <= 'y') || (letztes >= '0' && letztes <= '8')) {
+            name.back() = static_cast<char>(letztes + 1);
+        } else {
+            name += '0';
+        }
+    }
+    return name;
+}
+
+std::vector<std::pair<int, std::string>> AppendStpFormats(int von, int bis)
+{
+    std::vector<std::string> namen;
+    std::vector<std::pair<int, std::string>> eintraege;
+    int naechste = von;
+    for (CStp* stp : GetStpListe()) {
+        stp->m_strName = StpNameEindeutig(stp->m_strName, namen);
+        namen.push_back(stp->m_strName);
+        const bool angeboten = (stp->m_nZeitOptionen & CStp::kZeitOptionListe) != 0 &&
+                               (stp->m_nFlags & CFenster::kAusgeschlossen) == 0;
+        if (angeboten && naechste <= bis) {
+            stp->m_nMenueNummer = naechste++;
+            eintraege.emplace_back(stp->m_nMenueNummer, stp->m_strName);
+        } else {
+            // A stale number would make its command open this format.
+            stp->m_nMenueNummer = 0;
+        }
+    }
+    SetStpMenueNeu(false);
+    return eintraege;
 }

@@ -5,7 +5,10 @@
 // for the normal, the minute and the substitution display mode.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class CStp;
 
@@ -48,8 +51,15 @@ int SetStandardBits(char art, int optionen);
 void SwitchStandardFormats(int optionen);
 
 // The main frame rebuilds its formats menu while this is set; the
-// standard-bit walk sets it.
-// Gap: the main frame's formats menu (entries 61 to 80) reads it once the
-// menu lists the formats.
+// standard-bit walk sets it and the menu's rebuild clears it.
 void SetStpMenueNeu(bool neu);
 [[nodiscard]] bool IsStpMenueNeu();
+
+// The formats menu: the formats' names are made unique first (a repeated
+// name's last letter or digit counts up, or "0" is appended), then every
+// format offered in the list of formats (option 'i') and not excluded gets
+// the next command number from `von` to `bis` in list order; the others
+// lose theirs. Returns (command, name) per entry.
+std::vector<std::pair<int, std::string>> AppendStpFormats(int von, int bis);
+// A name made different from every name before it in `vorher`.
+std::string StpNameEindeutig(std::string name, const std::vector<std::string>& vorher);

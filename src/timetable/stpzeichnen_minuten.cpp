@@ -10,6 +10,7 @@
 #include "model/zeitraster.h"
 #include "report/zeichenflaeche.h"
 #include "timetable/stp.h"
+#include "timetable/stphtml.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpminutenskala.h"
 #include "timetable/stpzeichnen.h"
@@ -158,10 +159,10 @@ void CStpZeichner::DrawMinuteCells()
                 zelle->m_Rechteck = rechteck;
             }
             if ((m_Layout.m_nFlags & CStpLayout::kHtml) != 0) {
+                // The HTML cell at the report position spans its five-minute rows.
                 m_Layout.SetBerichtZelle(position - t, zeile, spalte, zelle);
-                // Gap: the HTML table cell at the report position, with a row
-                // span of length / 5 for cells longer than a minute, is
-                // written once the HTML writer takes timetables.
+                HtmlZelle(m_Layout.m_nBerichtZeile, m_Layout.m_nBerichtSpalte);
+                if (zelle->m_nMinuteLaenge > 1) HtmlSpan(std::max(1, zelle->m_nMinuteLaenge / 5), quer ? 1 : 2);
             }
             DrawCell(*zelle, rechteck, 1, 0);
         }
@@ -174,9 +175,8 @@ void CStpZeichner::DrawMinuteCells()
 void CStpZeichner::DrawMinuteScale()
 {
     const CStpMinutenSkala* skala = m_Layout.GetMinutenSkala();
-    if (skala == nullptr || m_Layout.m_bMessen || (m_Layout.m_nFlags & CStpLayout::kHtml) != 0) return;
-    // Gap: in HTML output each full hour closes a heading cell over the
-    // five-minute rows since the previous one ("begin-end").
+    if (skala == nullptr || m_Layout.m_bMessen) return;
+    const bool html = (m_Layout.m_nFlags & CStpLayout::kHtml) != 0;
     const int t = skala->m_nErsterOffset;
     const int u = skala->m_nLetzterOffset;
     const int s = m_Layout.MinutenSkala();
@@ -204,6 +204,23 @@ void CStpZeichner::DrawMinuteScale()
             if (bis <= von) continue;
             abschnitte.push_back({von, tag.nFensterVon + von - tag.nFensterPosVon, bis});
         }
+    }
+    if (html) {
+        // Each full hour and the window's end close a heading cell over the
+        // five-minute rows since the previous one: "begin-end".
+        for (const Abschnitt& a : abschnitte) {
+            const int endMinute = a.minute + a.ende - a.pos;
+            int vorige = a.minute;
+            for (int m = (a.minute + 60) / 60 * 60; vorige < endMinute; m += 60) {
+                const int bis = std::min(m, endMinute);
+                m_Layout.SetBerichtZelle(a.pos + vorige - a.minute - t, 0, 0, nullptr);
+                HtmlZelle(m_Layout.m_nBerichtZeile, m_Layout.m_nBerichtSpalte);
+                HtmlSpan(std::max(1, (bis - vorige) / 5), quer ? 1 : 2);
+                HtmlZelleSchreiben(schrift, MinutesToText(vorige) + "-" + MinutesToText(bis), 0, 0, nullptr, 0);
+                vorige = bis;
+            }
+        }
+        return;
     }
     int letzteMarke = quer ? -1000000 : 1000000;
     for (const Abschnitt& a : abschnitte) {

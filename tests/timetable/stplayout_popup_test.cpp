@@ -308,6 +308,25 @@ TEST_F(StpLayoutPopupTest, MovingTheShownRangeToADay)
     EXPECT_EQ(layout->m_nBisTag, PopupTag(20241010));
 }
 
+TEST_F(StpLayoutPopupTest, TheFirstDayToShowFollowsTheCurrentDayByWholeWeeks)
+{
+    CStp stp('K', 1);
+    auto layout = Plan(stp, m_Schule.k1a);
+    layout->SetZeitraum(PopupTag(20240916), PopupTag(20240920));
+    // (current day, first day shown): inside stays, after moves on by whole
+    // weeks, before moves back by whole weeks.
+    const std::vector<std::pair<int, int>> faelle{
+        {20240918, 20240916}, {20240920, 20240916}, {20240921, 20240923}, {20240925, 20240923},
+        {20241009, 20241007}, {20240910, 20240909}, {20240901, 20240902}, {20240916, 20240916},
+    };
+    for (const auto& [heute, erster] : faelle) {
+        EXPECT_EQ(layout->FirstDayForDate(PopupTag(heute)), PopupTag(erster)) << heute;
+    }
+    // A one-day format shows the day itself.
+    stp.m_nOption2 = 1;
+    EXPECT_EQ(layout->FirstDayForDate(PopupTag(20240925)), PopupTag(20240925));
+}
+
 TEST_F(StpLayoutPopupTest, DateTextsBeforeAndAfterTheSchoolYear)
 {
     CStp stp('K', 1);

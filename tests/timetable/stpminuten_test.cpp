@@ -15,6 +15,7 @@
 #include "support/koppschule.h"
 #include "support/schuljahrschule.h"
 #include "support/testflaeche.h"
+#include "base/minutentext.h"
 #include "base/zeichenmittel.h"
 #include "model/minuteneinstellungen.h"
 #include "model/stpel.h"
@@ -24,6 +25,8 @@
 #include "model/zeitraster.h"
 #include "model/zeitrasterschalter.h"
 #include "model/zeitspannen.h"
+#include "report/htmltabelle.h"
+#include "report/liste.h"
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
 #include "timetable/stplayout.h"
@@ -385,6 +388,87 @@ TEST_F(StpMinutenTest, ElementSpanIsFreeUnlessBlockedOrOccupied)
     EXPECT_EQ(klasse.FindMinutenStd(dort), &satz);
     EXPECT_EQ(klasse.FindMinutenStd(wunsch), nullptr);
     satz = CStpElSlot{};
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StpMinutenTest, TheViewFindsCellsByMinuteAndScrollsTheAxisByHours)
+{
+    Stunde(1, 1, 480, 45);
+    Stunde(2, 1, 540, 45);
+    Stunde(3, 2, 600, 90);
+    CStp stp('K', 1);
+    auto layout = Plan(stp, false);
+    // The current slot's day and minute: a minute inside a lesson finds
+    // its cell, a minute between lessons none.
+    int zeile = 0;
+    int spalte = 0;
+    ASSERT_TRUE(layout->MinuteToCell(1, 560, zeile, spalte));
+    EXPECT_EQ(layout->GetCell(zeile, spalte), layout->GetCell(2, 1));
+    ASSERT_TRUE(layout->MinuteToCell(2, 600, zeile, spalte));
+    EXPECT_EQ(spalte, 2);
+    EXPECT_FALSE(layout->MinuteToCell(1, 530, zeile, spalte));
+    EXPECT_FALSE(layout->MinuteToCell(1, 900, zeile, spalte));
+
+    // A click 95 minutes down the axis (8.05) in Monday's column hits the
+    // second lesson (9.00 on the axis is 90 after 7.30); 20 minutes none.
+    zeile = 1;
+    spalte = 1;
+    ASSERT_TRUE(layout->HitMinute(95, zeile, spalte));
+    EXPECT_EQ(zeile, 2);
+    EXPECT_EQ(spalte, 1);
+    EXPECT_FALSE(layout->HitMinute(20, zeile, spalte));
+
+    // The whole day: no bar is needed.
+    EXPECT_FALSE(layout->IsMinutenFensterTeil());
+    // 150 visible minutes of 450: 8 hours, a page of 2, 7 positions.
+    layout->m_nHoehe = 60 + 300;
+    layout->FitMinuteWindow();
+    EXPECT_TRUE(layout->IsMinutenFensterTeil());
+    CStpLayout::SMinutenLeiste leiste = layout->GetMinutenLeiste();
+    EXPECT_EQ(leiste.gesamt, 7);
+    EXPECT_EQ(leiste.seite, 2);
+    EXPECT_EQ(leiste.position, 1);
+    // The bar's position n shows from hour n - 1 on, and back again.
+    ASSERT_TRUE(layout->MinuteScroll(CStpLayout::kScrollZiehen, 3));
+    EXPECT_EQ(layout->GetMinutenLeiste().position, 3);
+    // A hit now counts from the window's start (2 hours on).
+    zeile = 1;
+    EXPECT_FALSE(layout->HitMinute(95, zeile, spalte));
+    ASSERT_TRUE(layout->MinuteScroll(CStpLayout::kScrollAnfang, 0));
+    EXPECT_EQ(layout->GetMinutenLeiste().position, 1);
+}
+
+TEST_F(StpMinutenTest, InHtmlEachLessonSpansItsFiveMinuteRowsUnderHourHeadings)
+{
+    Stunde(1, 1, 480, 45);
+    CStp stp('K', 1);
+    auto layout = Plan(stp, false);
+    layout->m_nFlags |= CStpLayout::kHtml;
+    CListe liste;
+    CHtmlTabelle& tabelle = TheHtmlTabelle();
+    tabelle.Init(&liste, 120, 8);
+    CTestFlaeche flaeche;
+    CStpZeichner(stp, *layout, flaeche).DrawStp();
+    const int kopf = std::max<int>(1, stp.m_nKopfZeilen);
+    // 8.00 is 30 minutes into the axis: row 30 / 5 + 2 after the heading
+    // lines, in Monday's column, nine five-minute rows long.
+    const CHtmlZelle* zelle = tabelle.Zelle(30 / 5 + 1 + kopf, 2);
+    ASSERT_NE(zelle, nullptr);
+    EXPECT_EQ(zelle->teile[0].nSpanne, 9);
+    EXPECT_NE(zelle->teile[0].nFlags & CHtmlTeil::kZeilenSpanne, 0);
+    // The hour headings: 7.30 up to the first full hour, then whole hours.
+    const auto kopfText = [&tabelle](int zeile) {
+        const CHtmlZelle* z = tabelle.Zelle(zeile, 1);
+        return z != nullptr && !z->teile[0].texte.empty() ? z->teile[0].texte[0].strText : std::string();
+    };
+    EXPECT_EQ(kopfText(1 + kopf), MinutesToText(450) + "-" + MinutesToText(480));
+    EXPECT_EQ(tabelle.Zelle(1 + kopf, 1)->teile[0].nSpanne, 6);
+    EXPECT_EQ(kopfText(30 / 5 + 1 + kopf), MinutesToText(480) + "-" + MinutesToText(540));
+    EXPECT_EQ(tabelle.Zelle(30 / 5 + 1 + kopf, 1)->teile[0].nSpanne, 12);
+    (void)tabelle.Write();
 }
 
 }  // namespace

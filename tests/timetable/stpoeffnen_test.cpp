@@ -5,10 +5,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/fixture.h"
 #include "base/progmodus.h"
+#include "document/fenster.h"
 #include "model/student.h"
 #include "timetable/stp.h"
 #include "timetable/stpliste.h"
@@ -156,6 +158,43 @@ TEST_F(StpOeffnenTest, EachDisplayModeKeepsItsOwnStandardFormat)
     EXPECT_FALSE(b.HatFlag(CStp::kStandard));
     SetStandardBits('K', kSichereVertretung);
     EXPECT_TRUE(b.HatFlag(CStp::kStandardVertretung));
+}
+
+TEST_F(StpOeffnenTest, TheFormatsMenuNumbersTheOfferedFormatsWithUniqueNames)
+{
+    // Repeated names count their last letter or digit up; others get "0".
+    const std::vector<std::string> vorher{"Kla", "KlaZ", "Le1", "Le2", "R", ""};
+    const std::vector<std::pair<std::string, std::string>> faelle{
+        {"Neu", "Neu"}, {"Le1", "Le3"}, {"KlaZ", "KlaZ0"}, {"R", "S"}, {"", "0"}, {"Kla", "Klb"},
+    };
+    for (const auto& [name, erwartet] : faelle) EXPECT_EQ(StpNameEindeutig(name, vorher), erwartet) << name;
+
+    CStp& a = Format('K', "Plan", true, 70);
+    CStp& versteckt = Format('K', "Plan", false, 71);
+    CStp& ohne = Format('L', "Plan", false);
+    CStp& b = Format('L', "Leh", false, 72);
+    versteckt.m_nFlags |= CFenster::kAusgeschlossen;
+    ohne.m_nMenueNummer = 61;  // a stale number goes
+    const std::vector<std::pair<int, std::string>> eintraege = AppendStpFormats(61, 80);
+    const std::vector<std::pair<int, std::string>> erwartet{{61, "Plan"}, {62, "Leh"}};
+    EXPECT_EQ(eintraege, erwartet);
+    EXPECT_EQ(versteckt.m_strName, "Plao");
+    EXPECT_EQ(ohne.m_strName, "Plap");
+    EXPECT_EQ(a.m_nMenueNummer, 61);
+    EXPECT_EQ(b.m_nMenueNummer, 62);
+    EXPECT_EQ(versteckt.m_nMenueNummer, 0);
+    EXPECT_EQ(ohne.m_nMenueNummer, 0);
+    EXPECT_FALSE(IsStpMenueNeu());
+    OpenStp(' ', {}, 62);
+    ASSERT_EQ(GeoeffnetListe().size(), 1U);
+    EXPECT_EQ(GeoeffnetListe()[0].stp, &b);
+
+    // The range holds twenty entries; the formats after them get none.
+    for (int i = 0; i < 25; ++i) Format('R', "Raum" + std::to_string(i), false, 1);
+    const auto voll = AppendStpFormats(61, 80);
+    ASSERT_EQ(voll.size(), 20U);
+    EXPECT_EQ(voll.back().first, 80);
+    EXPECT_EQ(GetStpListe().back()->m_nMenueNummer, 0);
 }
 
 }  // namespace

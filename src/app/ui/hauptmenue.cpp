@@ -1,6 +1,8 @@
 #include "app/ui/hauptmenue.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -43,9 +45,25 @@ DynamischeEintraegeFn& DynamischeQuelle()
     return quelle;
 }
 
+// The sources of single ranges by their first and last id.
+std::map<std::pair<int, int>, DynamischeEintraegeFn>& DynamischeBereichsQuellen()
+{
+    static std::map<std::pair<int, int>, DynamischeEintraegeFn> quellen;
+    return quellen;
+}
+
 }  // namespace
 
 void SetDynamischeEintraege(DynamischeEintraegeFn quelle) { DynamischeQuelle() = std::move(quelle); }
+
+void SetDynamischeEintraege(int von, int bis, DynamischeEintraegeFn quelle)
+{
+    if (quelle) {
+        DynamischeBereichsQuellen()[{von, bis}] = std::move(quelle);
+    } else {
+        DynamischeBereichsQuellen().erase({von, bis});
+    }
+}
 
 void CHauptmenue::Aufbauen(int menueId)
 {
@@ -162,7 +180,9 @@ void CHauptmenue::DynamischFuellen(QMenu& popup)
             popup.removeAction(aktion);
             aktion->deleteLater();
         }
-        const DynamischeEintraegeFn& quelle = DynamischeQuelle();
+        const auto& bereiche = DynamischeBereichsQuellen();
+        const auto eigene = bereiche.find({bereich.von, bereich.bis});
+        const DynamischeEintraegeFn& quelle = eigene != bereiche.end() ? eigene->second : DynamischeQuelle();
         if (!quelle) continue;
         for (const auto& [id, text] : quelle(bereich.von, bereich.bis)) {
             QAction* aktion = BefehlAnlegen(popup, id, text);

@@ -27,6 +27,9 @@ using DynamischeEintraegeFn = std::function<std::vector<std::pair<int, std::stri
 // Registers the source of the dynamic items (empty: none); the popups ask
 // it whenever they open.
 void SetDynamischeEintraege(DynamischeEintraegeFn quelle);
+// Registers the source of one range of dynamic items (empty: none); it
+// answers for that range instead of the general source.
+void SetDynamischeEintraege(int von, int bis, DynamischeEintraegeFn quelle);
 
 class CHauptmenue : public QObject {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include "app/toolbarressourcen.h"
 #include "app/ui/childframe.h"
 #include "app/ui/fensterrahmen.h"
+#include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
@@ -34,6 +35,10 @@
 #include "timetable/ui/stplupview.h"
 
 namespace {
+
+// The commands of the formats menu.
+constexpr int kStpFormatErster = 61;
+constexpr int kStpFormatLetzter = 80;
 
 // The format whose window is being created.
 CStp*& OeffnendesStp()
@@ -208,6 +213,8 @@ void StpRahmenAnmelden()
 {
     CChildFrame::SetClientFabrik(CChildFrame::kStundenplan, StpClientBauen);
     SetStpOeffner(StpFensterAufmachen);
+    // The timetable popup lists the formats offered as 61 to 80.
+    SetDynamischeEintraege(kStpFormatErster, kStpFormatLetzter, AppendStpFormats);
 }
 
 void StpBefehleRegistrieren(CBefehlsWeg& weg)
@@ -219,7 +226,7 @@ void StpBefehleRegistrieren(CBefehlsWeg& weg)
         weg.Registrieren(befehl, [kind](int) { OpenStp(kind, {}, 0); });
         weg.Registrieren(zweit, [kind](int) { OpenStp(kind, {}, 0); });
     }
-    weg.Registrieren(61, 80, [](int id) { OpenStp(' ', {}, id); });
+    weg.Registrieren(kStpFormatErster, kStpFormatLetzter, [](int id) { OpenStp(' ', {}, id); });
     // Deleting the timetable (its guards, busy state and right 237, are the
     // command table's).
     weg.Registrieren(StpLoeschenOptionen::kBefehl, [](int) {

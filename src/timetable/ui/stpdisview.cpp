@@ -18,8 +18,10 @@
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/raum.h"
+#include "model/schuljahr.h"
 #include "model/stpel.h"
 #include "model/unt.h"
+#include "model/vertretungsdienste.h"
 #include "base/zeichenmittel.h"
 #include "optimiser/optimierung.h"
 #include "report/ui/qtzeichenflaeche.h"
@@ -28,6 +30,7 @@
 #include "timetable/stpdiszeichnen.h"
 #include "timetable/stplayout.h"
 #include "timetable/stplayoutsicht.h"
+#include "timetable/stpvergleich.h"
 #include "timetable/stpziehen.h"
 #include "timetable/stpziehpfeile.h"
 
@@ -70,6 +73,11 @@ CStpDisView::~CStpDisView()
 {
     if (StpZiehBildLayout() == m_pLayout.get()) m_pLayout->EndDrag();
     DokumentAbmelden();
+    // A header form still holding the comparison leaves it with the layout.
+    if (m_pLayout->m_pVergleichsRahmen != nullptr) {
+        m_pLayout->m_pVergleichsRahmen = nullptr;
+        CStpVergleich::Starten(CStpVergleich::kBeenden, *m_pLayout);
+    }
     if (!m_bFormatWeg) std::erase(m_Stp.m_apViews, m_pDis.get());
 }
 
@@ -131,12 +139,12 @@ void CStpDisView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /
     }
     bool neuZeichnen = false;
     CStpEl* vorher = m_pLayout->m_pElement;
-    // Gap: the current date (0x200) and the current period (0x8000) wait
-    // for the layout's date moves.
     LektionsStundeSetzen(hint);
     if ((hint & kHintLektion) != 0 && (hint & kHintElement) == 0 && m_Stp.m_nFixierung == 1) {
         StpDisLektionFolgen(hint, neuZeichnen);
     }
+    if ((hint & kHintZeitraum) != 0) m_pLayout->ZeitraumAktuellMachen();
+    if ((hint & kHintDatum) != 0) AktDatumFolgen(neuZeichnen);
     if ((hint & kHintPlatzierungen) != 0) {
         m_pLayout->m_pLetztesElement = nullptr;
         neuZeichnen = true;
@@ -151,6 +159,20 @@ void CStpDisView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /
         update();
     }
     if (m_fnRahmenUpdate) m_fnRahmenUpdate(hint);
+}
+
+void CStpDisView::AktDatumFolgen(bool& neuZeichnen)
+{
+    // Gap: with a calendar (and a format not set to the whole period) the
+    // calendar's current day is followed as well; substitution planning's
+    // own day replaces today's once both exist.
+    if (!IstVertretungAktiv()) return;
+    const CSchuljahr& jahr = TheSchuljahr();
+    if (m_Stp.m_nVonTag <= jahr.m_Beginn.GetTag() && m_Stp.m_nBisTag >= jahr.m_Ende.GetTag()) return;
+    const int heute = jahr.m_Heute.GetTag();
+    if (heute <= 0) return;
+    const int erster = m_pLayout->FirstDayForDate(heute);
+    if (erster != m_pLayout->m_nVonTag && m_pLayout->GoToDate(erster) != 0) neuZeichnen = true;
 }
 
 void CStpDisView::StpDisLektionFolgen(std::uint32_t hint, bool& neuZeichnen)

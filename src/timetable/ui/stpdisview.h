@@ -197,6 +197,8 @@ private:
     // Kind fixed: a current lesson without the shown element makes its first
     // element of the format's kind current.
     void StpDisLektionFolgen(std::uint32_t hint, bool& neuZeichnen);
+    // Hint 0x200: the shown range follows the current day.
+    void AktDatumFolgen(bool& neuZeichnen);
 
     CStp& m_Stp;
     CHDoc* m_pDoc;

@@ -20,6 +20,8 @@
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/untstd.h"
+#include "model/zeitraster.h"
+#include "model/zrstunde.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpziehen.h"
@@ -46,6 +48,28 @@ EStpScroll NavScrollAktion(int aktion)
     case QAbstractSlider::SliderMove: return EStpScroll::Position;
     default: return EStpScroll::Sonstige;
     }
+}
+
+// The layout's minute scroll code of a scroll bar action; -1 for none.
+int NavMinutenCode(int aktion)
+{
+    switch (NavScrollAktion(aktion)) {
+    case EStpScroll::ZeileZurueck: return CStpLayout::kScrollZeileAuf;
+    case EStpScroll::ZeileVor: return CStpLayout::kScrollZeileAb;
+    case EStpScroll::SeiteZurueck: return CStpLayout::kScrollSeiteAuf;
+    case EStpScroll::SeiteVor: return CStpLayout::kScrollSeiteAb;
+    case EStpScroll::Anfang: return CStpLayout::kScrollAnfang;
+    case EStpScroll::Ende: return CStpLayout::kScrollEnde;
+    case EStpScroll::Position: return CStpLayout::kScrollZiehen;
+    default: return -1;
+    }
+}
+
+// Whether the bar runs along the minute axis of the layout.
+bool NavMinutenAchse(const CStpLayout& layout, Qt::Orientation richtung)
+{
+    const bool quer = (layout.m_nFlags & CStpLayout::kZeitQuer) != 0;
+    return quer == (richtung == Qt::Horizontal);
 }
 
 }  // namespace
@@ -84,6 +108,19 @@ void CStpDisView::MeasureScrollBar()
 void CStpDisView::NoteScrollBars(bool& horizontal, bool& vertikal, int& unten, int& rechts) const
 {
     const CStpLayout& layout = *m_pLayout;
+    if (m_bMinutenModus) {
+        // Only the bar along the time axis, while the window shows part of it.
+        if (!layout.IsMinutenFensterTeil()) return;
+        const bool quer = (layout.m_nFlags & CStpLayout::kZeitQuer) != 0;
+        if (quer && !horizontal) {
+            horizontal = true;
+            unten += m_nScrollHoehe;
+        } else if (!quer && !vertikal) {
+            vertikal = true;
+            rechts += m_nScrollHoehe;
+        }
+        return;
+    }
     if (!horizontal && (layout.m_nSpaltenProSeite != layout.m_nSpalten || (layout.m_nFlags & CStpLayout::kMehrSpalten) != 0)) {
         horizontal = true;
         unten += m_nScrollHoehe;
@@ -100,8 +137,6 @@ void CStpDisView::FitLayout(int /*flags*/)
     const int breite = NavLogisch(width(), logicalDpiX());
     const int hoehe = NavLogisch(height(), logicalDpiY());
     if (breite <= 0 || hoehe <= 0) return;
-    // Gap: in the minute timetable the minute layout's range decides
-    // whether the bar along the time axis is needed.
     CStpLayout& layout = *m_pLayout;
     const int ersteZeile = layout.m_nErsteZeile;
     const int ersteSpalte = layout.m_nErsteSpalte;
@@ -139,8 +174,22 @@ void CStpDisView::UpdateScrollBars(int flags)
         // A bar is shown, never hidden, here.
         if (seite + 1 < gesamt || erste > 1) bar->show();
     };
-    setze(m_pHBar, layout.m_nSpalten, layout.m_nSpaltenPassend, layout.m_nErsteSpalte);
-    setze(m_pVBar, layout.m_nZeilen, layout.m_nZeilenPassend, layout.m_nErsteZeile);
+    if (m_bMinutenModus) {
+        // The bar along the time axis counts hours of the minute window.
+        const CStpLayout::SMinutenLeiste leiste = layout.GetMinutenLeiste();
+        QScrollBar* achse = (layout.m_nFlags & CStpLayout::kZeitQuer) != 0 ? m_pHBar : m_pVBar;
+        const QSignalBlocker sperre(achse);
+        if ((flags & kNurPosition) == 0) {
+            achse->setRange(1, leiste.gesamt);
+            achse->setPageStep(leiste.seite);
+            achse->setSingleStep(1);
+        }
+        achse->setValue(leiste.position);
+        if (layout.IsMinutenFensterTeil()) achse->show();
+    } else {
+        setze(m_pHBar, layout.m_nSpalten, layout.m_nSpaltenPassend, layout.m_nErsteSpalte);
+        setze(m_pVBar, layout.m_nZeilen, layout.m_nZeilenPassend, layout.m_nErsteZeile);
+    }
     const int ausdehnung = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int hb = m_pHBar->isVisible() ? ausdehnung : 0;
     const int vb = m_pVBar->isVisible() ? ausdehnung : 0;
@@ -164,11 +213,17 @@ void CStpDisView::ResetScrollBars()
 void CStpDisView::ScrollAktion(Qt::Orientation richtung, int aktion)
 {
     if (!m_bInitialisiert || m_bFormatWeg) return;
-    // Gap: in the minute timetable the bar along the time axis scrolls the
-    // minute layout.
     CStpLayout& layout = *m_pLayout;
     const bool vertikal = richtung == Qt::Vertical;
     QScrollBar* bar = GetScrollBar(richtung);
+    if (m_bMinutenModus) {
+        // The bar along the time axis scrolls the minute window.
+        if (const int code = NavMinutenCode(aktion); code >= 0 && NavMinutenAchse(layout, richtung)) {
+            OnMinuteScroll(code, bar->sliderPosition());
+        }
+        UpdateScrollBars(0);
+        return;
+    }
     const int delta = vertikal ? StpScrollDelta(NavScrollAktion(aktion), layout.m_nErsteZeile, layout.m_nZeilenPassend,
                                                 layout.m_nZeilen, bar->sliderPosition())
                                : StpScrollDelta(NavScrollAktion(aktion), layout.m_nErsteSpalte,
@@ -247,8 +302,17 @@ CStpDisView::STreffer CStpDisView::HitTest(QPoint punkt) const
     const int dx = x - layout.m_nKopfBreite;
     treffer.zeile = std::clamp(dy / zellHoehe + 1, 1, std::max(1, layout.m_nZeilenProSeite));
     treffer.spalte = std::clamp(dx / zellBreite + 1, 1, std::max(1, layout.m_nSpaltenProSeite));
-    // Gap: the minute timetable's hit test finds the minute's entry of the
-    // time grid.
+    if (m_bMinutenModus && layout.GetMinutenSkala() != nullptr) {
+        // Along the time axis the cell whose bar holds the minute is hit.
+        const bool quer = (layout.m_nFlags & CStpLayout::kZeitQuer) != 0;
+        const int versatz = quer ? dx : dy;
+        int zeile = layout.m_nErsteZeile + treffer.zeile - 1;
+        int spalte = layout.m_nErsteSpalte + treffer.spalte - 1;
+        if (layout.HitMinute(versatz * 50 / std::max(1, layout.MinutenSkala()), zeile, spalte)) {
+            treffer.zeile = zeile - layout.m_nErsteZeile + 1;
+            treffer.spalte = spalte - layout.m_nErsteSpalte + 1;
+        }
+    }
     if ((layout.m_nFlags & CStpLayout::kZeitLaengs) != 0) {
         treffer.haelfte = dy - (treffer.zeile - 1) * zellHoehe < zellHoehe / 2 ? 1 : 2;
     } else {
@@ -506,21 +570,24 @@ void CStpDisView::LektionsStundeSetzen(std::uint32_t& hint) const
 
 void CStpDisView::AktStundeFolgen(bool& neuZeichnen)
 {
-    // Gap: the minute timetable finds the cell by the slot's day and the
-    // current minute.
-    if (m_bMinutenModus) return;
     CStpLayout& layout = *m_pLayout;
     const bool gewechselt = FolgeAktElement();
     if (gewechselt) {
         if (m_fnRahmenFormAktualisieren) m_fnRahmenFormAktualisieren();
         layout.Fill();
+        if (m_bMinutenModus) neuZeichnen = true;
     }
     int zeile = 0;
     int spalte = 0;
     int zeilenDelta = 0;
     int spaltenDelta = 0;
-    // A slot the layout does not show leaves the selection where it is.
-    if (layout.SlotToCell(TheDaten().m_nAktStunde, zeile, spalte)) {
+    // A slot the layout does not show leaves the selection where it is; the
+    // minute timetable finds the cell by the slot's day and the current minute.
+    const CDaten& daten = TheDaten();
+    const CZrStunde* slot = TheZeitraster().GetStunde(daten.m_nAktStunde);
+    const bool gefunden = m_bMinutenModus ? slot != nullptr && layout.MinuteToCell(slot->m_nTag, daten.m_nAktMinute, zeile, spalte)
+                                          : layout.SlotToCell(daten.m_nAktStunde, zeile, spalte);
+    if (gefunden) {
         zeilenDelta = zeile - (layout.m_nErsteZeile + layout.m_nSelZeile - 1);
         spaltenDelta = spalte - (layout.m_nErsteSpalte + layout.m_nSelSpalte - 1);
     }
@@ -529,6 +596,6 @@ void CStpDisView::AktStundeFolgen(bool& neuZeichnen)
     if (!gewechselt && zeilenDelta == 0 && spaltenDelta == 0) return;
     layout.Fill();
     MoveSelection(zeilenDelta, spaltenDelta, nullptr, kOhneAuswahl);
-    // Gap: the magnifier shows the new cell.
+    layout.UpdateLupe();
     neuZeichnen = true;
 }

@@ -52,6 +52,10 @@ public:
     {
         if (m_pEinstFenster) m_pEinstFenster->close();
     }
+    bool AktAusUnterricht(CUnt* unt, int stunde, int option) override
+    {
+        return !m_Sicht.m_bFormatWeg && m_Sicht.SetAktFromUnt(unt, stunde, option);
+    }
     [[nodiscard]] bool IstMaximiert() const override { return m_Sicht.m_fnMaximiert && m_Sicht.m_fnMaximiert(); }
 
 private:

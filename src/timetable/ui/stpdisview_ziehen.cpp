@@ -37,12 +37,16 @@ void CStpDisView::ZiehBildErzeugen()
     zustand.bZiehen = true;
     CPDlgStp& grid = layout.EnsurePlanningGrid();
     CDragInfo* zug = grid.StartZiehen(this);
-    // One cell, or as many as the block's periods along the period axis.
-    // Gap: the minute timetable's picture spans the placement's minutes.
+    // One cell, or as many as the block's periods along the period axis; in
+    // the minute timetable the placement's minutes on the minute scale.
     const int anzahl = std::max(1, grid.m_nAnzahl);
     const bool laengs = (layout.m_nFlags & CStpLayout::kZeitLaengs) != 0;
-    const int breite = layout.m_nZellBreite * (laengs ? 1 : anzahl);
-    const int hoehe = layout.m_nZellHoehe * (laengs ? anzahl : 1);
+    int breite = layout.m_nZellBreite * (laengs ? 1 : anzahl);
+    int hoehe = layout.m_nZellHoehe * (laengs ? anzahl : 1);
+    if (m_bMinutenModus && zustand.pQuellZelle != nullptr && zustand.pQuellZelle->m_nMinuteLaenge > 0) {
+        const int achse = zustand.pQuellZelle->m_nMinuteLaenge * layout.MinutenSkala() / 50;
+        (laengs ? hoehe : breite) = std::max(achse, 2);
+    }
     const QRect rechteck(0, 0, std::max(2, ZiehGeraet(breite, logicalDpiX())), std::max(2, ZiehGeraet(hoehe, logicalDpiY())));
     if (QPainter* maler = CreateRectImage(*zug, rechteck)) {
         maler->fillRect(rechteck, Qt::white);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -22,10 +23,12 @@
 #include "model/elliste.h"
 #include "model/modellglobale.h"
 #include "model/stpel.h"
+#include "model/vertretungsdienste.h"
 #include "optimiser/optimierung.h"
 #include "timetable/stp.h"
 #include "timetable/stpfrmtexte.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpvergleich.h"
 #include "timetable/ui/stpdisview.h"
 #include "timetable/ui/stpelementedit.h"
 
@@ -33,26 +36,14 @@ namespace {
 
 // "Stundenplan - Detaildaten" in the status bar.
 constexpr int kFrmStatusText = 19021;
+// The frame's command that shows the first element of the kind.
+constexpr int kErstesElementBefehl = 30000;
 template <class W>
 W* FrmControl(QWidget* eltern, int id)
 {
     auto* w = new W(eltern);
     w->setObjectName(QStringLiteral("c%1").arg(id));
     return w;
-}
-
-// Gap: moves the shown range to the day as the layout's own date move
-// will (GoToDate); meanwhile the range starts at the day and keeps its
-// length.
-bool FrmGeheZuDatum(CStpLayout& layout, const CDatum& tag)
-{
-    if (tag.IsEmpty() || tag.GetTag() == layout.m_nVonTag) return false;
-    const int laenge = layout.m_nBisTag - layout.m_nVonTag;
-    layout.m_nVonTag = tag.GetTag();
-    layout.m_nBisTag = tag.GetTag() + std::max(laenge, 0);
-    layout.m_pLetztesElement = nullptr;
-    layout.Fill();
-    return true;
 }
 
 }  // namespace
@@ -63,16 +54,35 @@ CStpFrm::CStpFrm(CStpDisView& sicht, CHDoc* doc, QWidget* parent)
     StpFrmBauen();
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
     Layout().m_fnAuswahl = [this] {
-        if (m_bInitialisiert && m_pSlot != nullptr) m_pSlot->setText(QtText(StpFrmSlotText(Layout())));
+        if (m_bInitialisiert && m_pSlot != nullptr) m_pSlot->setText(QtText(Layout().GetSelectedDayText()));
     };
+    VergleichAnmelden();
+}
+
+void CStpFrm::VergleichAnmelden()
+{
+    m_Vergleich.fnAktualisieren = [this] {
+        if (m_pVergleich->isChecked() != m_Vergleich.bVergleich) m_pVergleich->setChecked(m_Vergleich.bVergleich);
+        if (m_pFilter->isChecked() != m_Vergleich.bNurGeaenderte) m_pFilter->setChecked(m_Vergleich.bNurGeaenderte);
+        Refresh();
+    };
+    m_Vergleich.fnNeuZeichnen = [this](bool /*loeschen*/) { m_Sicht.update(); };
+    m_Vergleich.fnErstesElement = [this] {
+        if (m_fnRahmenBefehl) m_fnRahmenBefehl(kErstesElementBefehl);
+    };
+    // This program is in front while one of its windows is active.
+    m_Vergleich.fnHauptfensterVorn = [] { return QApplication::activeWindow() != nullptr; };
+    Layout().m_pVergleichsRahmen = &m_Vergleich;
 }
 
 CStpFrm::~CStpFrm()
 {
     DokumentAbmelden();
     if (m_pSichtLebt && !m_Sicht.IsFormatWeg()) {
-        Layout().m_fnAuswahl = nullptr;
-        // Gap: the comparison with the partner instance stops for the layout.
+        CStpLayout& layout = Layout();
+        layout.m_fnAuswahl = nullptr;
+        layout.m_pVergleichsRahmen = nullptr;
+        CStpVergleich::Starten(CStpVergleich::kBeenden, layout);
     }
 }
 
@@ -160,10 +170,11 @@ void CStpFrm::OnInitialUpdate()
     // The date field keeps its dates inside the school year itself.
     m_pVergleich->setText(QtText(LinguaText(10511, 1) + " "));
     Stp().SetFlag(CStp::kVergleichsMarke, false);
+    m_Vergleich.bVergleich = false;
     m_pVergleich->setChecked(false);
     m_pFilter->setText(QtText(LinguaText(10511, 2)));
     m_pFilter->setChecked(false);
-    Layout().SetNurGeaenderte(false);
+    Layout().SetVergleichsFilter(false);
     const bool light = CProgModus::IsLightModus();
     for (QWidget* w : {static_cast<QWidget*>(m_pFilter), static_cast<QWidget*>(m_apBeschreibung[0]),
                        static_cast<QWidget*>(m_pBild)}) {
@@ -195,23 +206,25 @@ void CStpFrm::Refresh()
     CStpEl* element = layout.m_pElement;
     if (element != nullptr) m_pArt->SelectArt(element->m_cArt);
     DateTexts();
-    m_pSlot->setText(QtText(StpFrmSlotText(layout)));
+    m_pSlot->setText(QtText(layout.GetSelectedDayText()));
     m_pElement->SetElement(element);
     CStp& stp = Stp();
     if (CProgModus::IsLightModus() || HDocUmgebung().IsInfoModus()) {
-        stp.SetFlag(CStp::kVergleichsMarke, false);
+        layout.SetComparison(false);
+        m_Vergleich.bVergleich = false;
         m_pVergleich->setChecked(false);
-        layout.SetNurGeaenderte(false);
+        layout.SetVergleichsFilter(false);
         m_pVergleich->setVisible(false);
     }
-    if (!m_bVergleichsDaten) {
-        layout.SetNurGeaenderte(false);
+    const bool daten = m_Vergleich.bDaten;
+    if (!daten) {
+        layout.SetVergleichsFilter(false);
         m_pFilter->setChecked(false);
     }
-    m_pFilter->setEnabled(m_bVergleichsDaten);
-    m_pBild->setProperty("bitmap", m_bVergleichsDaten ? kBildDaten : kBildOhne);
+    m_pFilter->setEnabled(daten);
+    m_pBild->setProperty("bitmap", daten ? kBildDaten : kBildOhne);
     m_pFilter->setText(
-        QtText(StpFrmFilterText(layout, m_bVergleichsDaten || stp.HatFlag(CStp::kVergleichsMarke), m_bVertretungsFilter)));
+        QtText(StpFrmFilterText(layout, daten || stp.HatFlag(CStp::kVergleichsMarke), m_bVertretungsFilter)));
     if (m_bVertretungsFilter) {
         m_pFilter->setChecked(stp.HatFlag(CStp::kNurVertretung));
         m_pFilter->setEnabled(true);
@@ -222,8 +235,10 @@ void CStpFrm::Refresh()
     for (std::size_t i = 0; i < zeilen.size(); ++i) m_apBeschreibung[i]->setText(QtText(zeilen[i]));
     m_strTitel = StpFrmFensterTitel(layout);
     if (m_fnTitel) m_fnTitel(m_strTitel);
-    // Gap: a running comparison is told the shown element while the layout
-    // is active.
+    // A running comparison is told the shown element while the layout is active.
+    if (element != nullptr && stp.HatFlag(CStp::kVergleichsMarke) && layout.m_bFrmAktiv) {
+        CStpVergleich::VergleicheElement(element->m_strName, 0);
+    }
     m_bRefresh = false;
 }
 
@@ -246,9 +261,11 @@ void CStpFrm::SetDate(CDatum datum)
     if (Stp().m_nOption2 == 0) datum.ToWochenAnfang();
     m_pDatum->SetDatum(datum);
     m_pDatum->UpdateText();
-    FrmGeheZuDatum(Layout(), datum);
+    CStpLayout& layout = Layout();
+    if (layout.GoToDate(datum.GetTag()) != 0) layout.Fill();
     // Gap: with a calendar the calendar's current day follows the shown
-    // week, and the layout's redraw bits get 0x200.
+    // week (the calendar's current day comes with the calendar).
+    if (!IstVertretungAktiv()) layout.m_nRundrufHints |= CStpDisView::kHintDatum;
     Refresh();
     if (Layout().GetLayoutCode() != 11 || hasFocus()) m_Sicht.update();
 }
@@ -298,9 +315,8 @@ void CStpFrm::ArtGewaehlt(char art)
 
 void CStpFrm::VergleichGedrueckt()
 {
-    // Gap: the comparison with the partner instance is started or stopped
-    // for the layout (and the format's flag byte 1 bit 4 saved and restored).
-    Stp().SetFlag(CStp::kVergleichsMarke, m_pVergleich->isChecked());
+    m_Vergleich.bVergleich = m_pVergleich->isChecked();
+    Layout().SetComparison(m_Vergleich.bVergleich);
     m_Sicht.update();
     Refresh();
 }
@@ -309,13 +325,13 @@ void CStpFrm::FilterGedrueckt()
 {
     CStpLayout& layout = Layout();
     const bool an = m_pFilter->isChecked();
-    if (!m_bVergleichsDaten && !Stp().HatFlag(CStp::kVergleichsMarke)) {
+    if (!m_Vergleich.bDaten && !Stp().HatFlag(CStp::kVergleichsMarke)) {
         const int code = layout.GetLayoutCode();
         const char art = layout.m_cUebersichtArt;
         if (code < 20 || code > 30 || (art != 'K' && art != 'L')) m_pFilter->setChecked(false);
         if (!StpFrmVertretung()) return;
         Stp().SetFlag(CStp::kNurVertretung, m_pFilter->isChecked());
-        layout.SetNurGeaenderte(false);
+        layout.SetVergleichsFilter(false);
         layout.Build(Stp());
         layout.m_nErsteZeile = layout.m_nErsteSpalte = 1;
         layout.Fill();
@@ -324,9 +340,14 @@ void CStpFrm::FilterGedrueckt()
         Refresh();
         return;
     }
-    // Gap: on, every timetable of the kind is compared with the partner
-    // instance and only the changed ones stay; off shows all again.
-    layout.SetNurGeaenderte(an);
+    // On, every timetable of the kind is compared with the partner instance
+    // and only the changed ones stay; off shows all again.
+    layout.SetVergleichsFilter(an);
+    if (an) {
+        layout.CompareAll();
+    } else {
+        layout.ShowAllCompared();
+    }
     m_Sicht.update();
 }
 
@@ -354,6 +375,7 @@ void CStpFrm::OnActivateView(bool aktiv)
 {
     Layout().m_bFrmAktiv = aktiv;
     if (!aktiv) return;
+    Layout().m_nRundrufHints |= CStpDisView::kHintStpAktiv;
     TheDaten().m_nHilfeKontext = kHilfe;
     if (CStatusLeiste* leiste = GetModellStatusLeiste()) leiste->SetPaneTextId(kFrmStatusText, 1, 0);
 }
@@ -381,7 +403,8 @@ void CStpFrm::keyPressEvent(QKeyEvent* event)
 
 void CStpFrm::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Gap: the view's popup menu (commands 31000 to 31100, which reach the
-    // view through the frame's content) opens here once the view has it.
-    QWidget::contextMenuEvent(event);
+    // The view's popup menu; its commands act on the same layout.
+    if (m_Sicht.IsFormatWeg()) return;
+    m_Sicht.ShowContextMenu(event->globalPos());
+    event->accept();
 }

@@ -17,6 +17,7 @@
 
 #include "base/datum.h"
 #include "document/hdocansicht.h"
+#include "timetable/stpvergleich.h"
 
 class CDatumEdit;
 class CElementArtCombo;
@@ -63,7 +64,7 @@ public:
     ~CStpFrm() override;
 
     [[nodiscard]] bool IsInitialisiert() const { return m_bInitialisiert; }
-    [[nodiscard]] bool HatVergleichsDaten() const { return m_bVergleichsDaten; }
+    [[nodiscard]] bool HatVergleichsDaten() const { return m_Vergleich.bDaten; }
     // Takes the form off its document.
     void DokumentAbmelden();
 
@@ -106,6 +107,7 @@ protected:
 
 private:
     void StpFrmBauen();
+    void VergleichAnmelden();
     [[nodiscard]] CStpLayout& Layout() const;
     [[nodiscard]] CStp& Stp() const;
 
@@ -126,7 +128,8 @@ private:
     QLabel* m_pOffen = nullptr;
     std::array<QLabel*, 3> m_apBeschreibung{};
     QLabel* m_pBild = nullptr;
-    bool m_bVergleichsDaten = false;
+    // The comparison's view of this form; the layout points to it.
+    CStpVergleichsRahmen m_Vergleich;
     bool m_bInitialisiert = false;
     bool m_bRefresh = false;
     bool m_bVertretungsFilter = false;

@@ -17,6 +17,7 @@
 #include "model/minuteneinstellungen.h"
 #include "model/modellglobale.h"
 #include "planning/untablage.h"
+#include "timetable/stphtml.h"
 #include "timetable/stplayout.h"
 #include "timetable/stplup.h"
 #include "timetable/ui/stpdisview.h"
@@ -67,10 +68,11 @@ void CStpLupView::OnInitialUpdate()
 void CStpLupView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/)
 {
     if ((hint & kHintIgnoriert) != 0) return;
+    // Nothing while this layout or any other output writes HTML.
     if (CStpLayout* layout = m_pLup->GetLayout(); layout != nullptr && (layout->m_nFlags & CStpLayout::kHtml) != 0) {
         return;
     }
-    // Gap: nothing either while any HTML output of the publishing runs.
+    if (HtmlAusgabeLaeuft()) return;
     m_pGrid->update();
 }
 
@@ -89,9 +91,9 @@ void CStpLupView::OnActivateView(bool aktiv)
 
 void CStpLupView::OnClick()
 {
+    // The magnifier asks the timetable view to make the lesson's elements
+    // at the cell's slot current before its own line's elements.
     if (!m_pLup->OnClick(m_pGrid->GetRow())) return;
-    // Gap: the timetable view makes the lesson's elements at the cell's
-    // slot current first (its navigation's SetAktFromUnt).
     if (m_pDoc != nullptr) m_pDoc->UpdateAllViews(this, CStpLup::kHintLupe);
 }
 

@@ -5,25 +5,31 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 
 #include "app/ui/childframe.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/stprahmen.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/schuljahrbasis.h"
+#include "base/ui/qttext.h"
 #include "base/ziehinfo.h"
 #include "document/hdoc.h"
 #include "planning/untablage.h"
@@ -32,6 +38,7 @@
 #include "model/daten.h"
 #include "model/kla.h"
 #include "model/le.h"
+#include "model/schuljahr.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
 #include "stpfensterumfeld.h"
@@ -44,6 +51,7 @@
 #include "timetable/stplayout.h"
 #include "timetable/stpliste.h"
 #include "timetable/stplup.h"
+#include "timetable/stpvergleich.h"
 #include "timetable/stpzelle.h"
 #include "timetable/ui/stpdisview.h"
 #include "timetable/ui/stpelementedit.h"
@@ -233,8 +241,36 @@ TEST_F(StpFrmTest, KeysStepThroughTheElementsAndTheKindComboSwitchesTheKind)
     EXPECT_EQ(layout.m_pElement, k1b);
 }
 
-TEST_F(StpFrmTest, TheComparisonButtonSetsTheFormatsMarkAndTheFilterStaysOffWithoutData)
+// A partner instance that only records what it is told.
+class CStpFrmTestPartner final : public IStpVergleich {
+public:
+    explicit CStpFrmTestPartner(std::vector<std::string>& aufrufe) : m_Aufrufe(aufrufe) {}
+    int Starten(int modus, CStpLayout& /*layout*/) override
+    {
+        m_Aufrufe.push_back("Starten " + std::to_string(modus));
+        return 1;
+    }
+    int VergleicheElement(const std::string& name, int /*option*/) override
+    {
+        m_Aufrufe.push_back("Element " + name);
+        return 0;
+    }
+    int SendModus(int modus) override
+    {
+        m_Aufrufe.push_back("Modus " + std::to_string(modus));
+        return 0;
+    }
+    int SetGridSize(int /*zeilen*/, int /*spalten*/) override { return 0; }
+    void SetPosition(int /*zeile*/, int /*spalte*/) override {}
+
+private:
+    std::vector<std::string>& m_Aufrufe;
+};
+
+TEST_F(StpFrmTest, TheComparisonButtonStartsAndStopsThePartnerAndTheFilterComparesAll)
 {
+    std::vector<std::string> aufrufe;
+    SetStpVergleich(std::make_unique<CStpFrmTestPartner>(aufrufe));
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30014, k1a);
     ASSERT_NE(f.rahmen, nullptr);
@@ -247,8 +283,103 @@ TEST_F(StpFrmTest, TheComparisonButtonSetsTheFormatsMarkAndTheFilterStaysOffWith
     EXPECT_EQ(frm->Control(CStpFrm::kBild)->property("bitmap").toInt(), CStpFrm::kBildOhne);
     vergleich->click();
     EXPECT_TRUE(stp.HatFlag(CStp::kVergleichsMarke));
+    EXPECT_TRUE(f.layout->VergleichLaeuft());
+    EXPECT_EQ(aufrufe, std::vector<std::string>{"Starten 1"});
+    // The popup command of the format settings is off while it compares.
+    EXPECT_FALSE(f.layout->GetBefehlsZustand(CStpLayout::kBefEinstellungen)->frei);
+
+    // The partner's results enable the filter; on, it compares every class
+    // and reports the number changed (none: the filter goes off again).
+    f.layout->SetComparisonData(true);
+    EXPECT_TRUE(filter->isEnabled());
+    EXPECT_EQ(frm->Control(CStpFrm::kBild)->property("bitmap").toInt(), CStpFrm::kBildDaten);
+    aufrufe.clear();
+    filter->click();
+    EXPECT_NE(std::find(aufrufe.begin(), aufrufe.end(), "Element 1a"), aufrufe.end());
+    EXPECT_NE(std::find(aufrufe.begin(), aufrufe.end(), "Element 1b"), aufrufe.end());
+    ASSERT_FALSE(testenv::Meldungen().boxes.empty());
+    EXPECT_NE(testenv::Meldungen().boxes.back().text.find(" 0"), std::string::npos);
+    EXPECT_FALSE(filter->isChecked());
+    EXPECT_FALSE(f.layout->IsNurGeaenderte());
+
+    aufrufe.clear();
     vergleich->click();
     EXPECT_FALSE(stp.HatFlag(CStp::kVergleichsMarke));
+    EXPECT_EQ(aufrufe, std::vector<std::string>{"Starten 2"});
+    // The window's end stops the comparison for its layout.
+    aufrufe.clear();
+    delete f.rahmen;
+    QApplication::processEvents();
+    EXPECT_EQ(aufrufe, std::vector<std::string>{"Starten 2"});
+    SetStpVergleich(nullptr);
+}
+
+TEST_F(StpFrmTest, TheFormMovesTheWeekByTheLayoutAndOffersTheViewsPopupMenu)
+{
+    // A format of one week (Monday to Friday of the second school week).
+    CStp* stp = FindStp("Kla1");
+    ASSERT_NE(stp, nullptr);
+    stp->m_nVonTag = testenv::Datum(20230904).GetTag();
+    stp->m_nBisTag = testenv::Datum(20230908).GetTag();
+    CMainFrame frame(*umfeld.app);
+    const Fenster f = Oeffnen(frame, 30014, k1b);
+    ASSERT_NE(f.rahmen, nullptr);
+    EXPECT_FALSE(f.frm->Control(CStpFrm::kDatum)->isHidden());
+    // A Wednesday shows its week from Monday on, the range keeping its
+    // length, with the lesson.
+    const int laenge = f.layout->m_nBisTag - f.layout->m_nVonTag;
+    f.frm->SetDate(testenv::Datum(20231011));
+    EXPECT_EQ(f.layout->m_nVonTag, testenv::Datum(20231009).GetTag());
+    EXPECT_EQ(f.layout->m_nBisTag - f.layout->m_nVonTag, laenge);
+    EXPECT_FALSE(f.frm->Control(CStpFrm::kDatum)->isHidden());
+    EXPECT_NE(Text(*f.frm, CStpFrm::kBereich).indexOf("09.10.2023"), -1);
+    int zeile = 0;
+    int spalte = 0;
+    ASSERT_TRUE(f.layout->SlotToCell(TheZeitraster().GetStundenNr(2, 3), zeile, spalte));
+    EXPECT_EQ(f.layout->GetCell(zeile, spalte)->m_Datum, testenv::Datum(20231010));
+    EXPECT_EQ(f.layout->GetCell(zeile, spalte)->m_apUnt.size(), 1U);
+    // The slot text is the layout's text of the selected cell.
+    f.layout->SetSelection(zeile - f.layout->m_nErsteZeile + 1, spalte - f.layout->m_nErsteSpalte + 1);
+    f.layout->UpdateLupe();
+    EXPECT_FALSE(f.layout->GetSelectedDayText().empty());
+    EXPECT_EQ(Text(*f.frm, CStpFrm::kSlot), QtText(f.layout->GetSelectedDayText()));
+
+    // The form's context menu is the view's, with its commands.
+    std::vector<int> befehle;
+    QTimer::singleShot(0, [&befehle] {
+        if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* aktion : menue->actions()) befehle.push_back(aktion->data().toInt());
+            menue->close();
+        }
+    });
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(5, 5), f.frm->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(f.frm, &ereignis);
+    EXPECT_NE(std::find(befehle.begin(), befehle.end(), CStpLayout::kBefStundenStp), befehle.end());
+    EXPECT_NE(std::find(befehle.begin(), befehle.end(), CStpDisView::kHtmlKopieren), befehle.end());
+}
+
+TEST_F(StpFrmTest, InSubstitutionPlanningTheViewFollowsTheCurrentDayAndPeriod)
+{
+    CVertretungAktiv vertretung;
+    // A format not over the whole year (a year's format stays put).
+    CStp* stp = FindStp("Kla1");
+    ASSERT_NE(stp, nullptr);
+    stp->m_nVonTag = testenv::Datum(20230904).GetTag();
+    CMainFrame frame(*umfeld.app);
+    const Fenster f = Oeffnen(frame, 30014, k1b);
+    ASSERT_NE(f.rahmen, nullptr);
+    CStpDisView* sicht = f.rahmen->findChild<CStpDisView*>();
+    const int vorher = f.layout->m_nVonTag;
+    // The current day two weeks on: the shown week follows.
+    CSchuljahr& jahr = TheSchuljahr();
+    const CDatum heute = jahr.m_Heute;
+    jahr.m_Heute = CDatum::FromTag(vorher + 16);
+    sicht->OnUpdate(nullptr, CStpDisView::kHintDatum, nullptr);
+    EXPECT_EQ(f.layout->m_nVonTag, vorher + 14);
+    // Hint 0x8000 makes the shown range the program's current one.
+    sicht->OnUpdate(nullptr, CStpDisView::kHintZeitraum, nullptr);
+    EXPECT_EQ(AktuellesSchuljahr().m_pAktuellerBereich, &f.layout->GetZeitraum());
+    jahr.m_Heute = heute;
 }
 
 TEST_F(StpFrmTest, AnOverviewOfTeachersInSubstitutionPlanningFiltersToSubstitutedElements)

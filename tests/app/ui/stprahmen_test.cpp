@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QMdiArea>
@@ -27,12 +30,19 @@
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "base/ziehinfo.h"
+#include "document/bildschirmsatz.h"
+#include "document/fenster.h"
 #include "document/hdoc.h"
 #include "document/linguatabelle.h"
 #include "model/daten.h"
 #include "model/kla.h"
+#include "model/minuteneinstellungen.h"
 #include "model/unt.h"
+#include "model/untstd.h"
+#include "model/untstdliste.h"
 #include "model/zeitraster.h"
+#include "model/zeitrasterschalter.h"
+#include "model/zrtagdef.h"
 #include "optimiser/besterslot.h"
 #include "support/datenschule.h"
 #include "support/koppschule.h"
@@ -41,6 +51,8 @@
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpliste.h"
+#include "timetable/stpminutenskala.h"
+#include "timetable/stpoeffnen.h"
 #include "timetable/stpziehen.h"
 #include "timetable/stpzelle.h"
 #include "timetable/ui/stpdisview.h"
@@ -241,6 +253,94 @@ TEST_F(StpRahmenTest, EveryCommandOpensANewWindowThatJoinsTheFormatsViews)
     frame.MdiArea()->subWindowList().back()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(kla1->m_apViews.size(), 1U);
+}
+
+TEST_F(StpRahmenTest, TheWindowGroupsReopenOpenTimetablesAndTheFormatsMenuOpensItsFormat)
+{
+    CMainFrame frame(*umfeld.app);
+    // The formats are the window list of the timetable windows (as the
+    // program's start registers them).
+    StpDateiAnmelden();
+    // A format read as open from the file gets its window again.
+    kla1->m_nFlags |= CFenster::kOffen;
+    AktiveFensterOeffnen();
+    QApplication::processEvents();
+    ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(&frame.MdiArea()->subWindowList().front()->findChild<CStpDisView*>()->GetStp(), kla1);
+    EXPECT_FALSE(kla1->IsOpen());
+    // A format offered in the list of formats opens through its menu entry.
+    CStp& liste = StandardFormat('K', "Liste");
+    liste.SetFlag(CStp::kStandard, false);
+    liste.m_nZeitOptionen |= CStp::kZeitOptionListe;
+    const auto eintraege = AppendStpFormats(61, 80);
+    ASSERT_EQ(eintraege.size(), 1U);
+    CStpDisView* sicht = Oeffnen(frame, eintraege.front().first);
+    ASSERT_NE(sicht, nullptr);
+    EXPECT_EQ(&sicht->GetStp(), &liste);
+}
+
+TEST_F(StpRahmenTest, TheMinuteTimetablesBarScrollsTheAxisAndAClickHitsTheLessonsBar)
+{
+    // School days from 7.30 to 15.00; 1b has a lesson on Monday 9.00-9.45.
+    CZeitraster& raster = TheZeitraster();
+    // The minute mode and the time grid's day bounds go back afterwards.
+    struct SMinutenWache {
+        CZeitraster& raster;
+        std::vector<CZrTagDef> tage = raster.m_aTage;
+        std::int16_t beginn = raster.m_nTagBeginn;
+        std::int16_t ende = raster.m_nTagEnde;
+        ~SMinutenWache()
+        {
+            TheMinutenEinstellungen().m_bMinutenModus = false;
+            GetZeitrasterSchalter().bMinutenDaten = false;
+            raster.m_aTage = tage;
+            raster.m_nTagBeginn = beginn;
+            raster.m_nTagEnde = ende;
+        }
+    } wache{raster};
+    for (int tag = 1; tag <= raster.GetTage(); ++tag) {
+        raster.m_aTage[static_cast<std::size_t>(tag)].m_aBereich[0] = 450;
+        raster.m_aTage[static_cast<std::size_t>(tag)].m_aBereich[1] = 900;
+    }
+    raster.m_nTagBeginn = 450;
+    raster.m_nTagEnde = 900;
+    TheMinutenEinstellungen().m_bMinutenModus = true;
+    GetZeitrasterSchalter().bMinutenDaten = true;
+    CUnt& unt = koppschule::NeuerUnt(2, {{fa, {k1b}, le}}, 1);
+    unt.m_pMinStd = std::make_unique<CUntStdListe>();
+    CUntStd platz;
+    platz.m_nTag = 1;
+    platz.m_nBeginn = static_cast<std::uint16_t>((540 - 180) / 5);
+    platz.m_nLaenge = 45 / 5;
+    unt.m_pMinStd->Add(platz);
+    TheDaten().SetAktElement(k1b);
+    Masse(*kla1, 100, 60, 200, 100);
+    CMainFrame frame(*umfeld.app);
+    CStpDisView* sicht = Oeffnen(frame, 30014);
+    ASSERT_NE(sicht, nullptr);
+    sicht->resize(500, 160);
+    sicht->FitLayout(0);
+    CStpLayout& layout = sicht->GetLayout();
+    layout.m_pLetztesElement = nullptr;
+    layout.Fill();
+    // Time runs down: the vertical bar counts the hours of the axis.
+    ASSERT_NE(layout.GetMinutenSkala(), nullptr);
+    ASSERT_TRUE(layout.IsMinutenFensterTeil());
+    QScrollBar* bar = sicht->GetScrollBar(Qt::Vertical);
+    EXPECT_FALSE(bar->isHidden());
+    EXPECT_EQ(bar->maximum(), layout.GetMinutenLeiste().gesamt);
+    EXPECT_EQ(bar->value(), 1);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(layout.GetMinutenLeiste().position, 2);
+    EXPECT_EQ(layout.GetMinutenSkala()->m_nErsterOffset, 60);
+    EXPECT_EQ(bar->value(), 2);
+    // 9.20 lies 20 minutes into the window (from 8.30): Monday's lesson.
+    const int y = (layout.m_nKopfHoehe + 20 * layout.MinutenSkala() / 50) * sicht->logicalDpiY() / 100;
+    const int x = (layout.m_nKopfBreite + layout.m_nZellBreite / 2) * sicht->logicalDpiX() / 100;
+    const CStpDisView::STreffer treffer = sicht->HitTest(QPoint(x, y));
+    const CStpZelle* zelle = layout.GetVisibleCell(treffer.zeile, treffer.spalte);
+    ASSERT_NE(zelle, nullptr);
+    EXPECT_NE(std::find(zelle->m_apUnt.begin(), zelle->m_apUnt.end(), &unt), zelle->m_apUnt.end());
 }
 
 TEST_F(StpRahmenTest, FocusMakesTheFirstElementsCurrentAndTheNormalFormShowsTheWholeGrid)
