@@ -1,0 +1,18 @@
+#pragma once
+// The comparison mode of this copy (0 none, 1 timetable comparison, 2
+// lesson comparison): only one comparison runs at a time.
+
+class CVergleich {
+public:
+    static constexpr int kKeiner = 0;
+    static constexpr int kStundenplan = 1;
+    static constexpr int kUnterricht = 2;
+
+    // With `an` 1: sets the mode when none runs (0), else shows 40014.1 (a
+    // timetable comparison runs) or 41800.1 (a lesson comparison runs) and
+    // returns -2; -1 without a main window. Otherwise the mode becomes 0.
+    static int SetModus(int modus, int an);
+    [[nodiscard]] static int Modus();
+    // Whether the main window is there (the shell sets it while it lives).
+    static void SetHauptfensterDa(bool da);
+};
