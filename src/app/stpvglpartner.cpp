@@ -93,7 +93,7 @@ int StpVglFindeReihe(CStpLayout& layout, const std::string& name, bool zeilen)
 
 }  // namespace
 
-CStpVglPartner::CStpVglPartner(CInstanzLink& link) : m_Link(link) { m_Link.SetVergleich(this); }
+CStpVglPartner::CStpVglPartner(CInstanzLink& link, CVergleich& modus) : m_Link(link), m_Modus(modus) { m_Link.SetVergleich(this); }
 
 CStpVglPartner::~CStpVglPartner()
 {
@@ -181,10 +181,10 @@ int CStpVglPartner::Starten(int modus, CStpLayout& layout)
 {
     if (modus != CStpVergleich::kStarten) {
         Beenden();
-        CVergleich::SetModus(CVergleich::kKeiner, 0);
+        m_Modus.SetModus(CVergleich::kKeiner, 0);
         return 0;
     }
-    if (CVergleich::SetModus(CVergleich::kStundenplan, 1) != 0) return -1;
+    if (m_Modus.SetModus(CVergleich::kStundenplan, 1) != 0) return -1;
     if (m_pLayout != nullptr && m_pLayout != &layout) {
         if (m_bAktiv) {
             ShowMeldung(-4001401);
@@ -201,7 +201,7 @@ int CStpVglPartner::Starten(int modus, CStpLayout& layout)
         // the next start is not refused.
         Beenden();
         layout.ComparisonOff();
-        CVergleich::SetModus(CVergleich::kKeiner, 0);
+        m_Modus.SetModus(CVergleich::kKeiner, 0);
     }
     return ergebnis;
 }
@@ -410,12 +410,12 @@ int CStpVglPartner::Behandeln(int code, std::int64_t wert)
     switch (code) {
     case CInstanzLink::kEnde:
         m_bAktiv = false;
-        if (CVergleich::Modus() == CVergleich::kStundenplan) {
+        if (m_Modus.Modus() == CVergleich::kStundenplan) {
             AnzeigeAn(false);
             m_pLayout = nullptr;
             m_bPartnerRolle = false;
             FreeVglBlock(m_Link.Bloecke(), 1);
-            CVergleich::SetModus(CVergleich::kKeiner, 0);
+            m_Modus.SetModus(CVergleich::kKeiner, 0);
         }
         return 1;
     case CInstanzLink::kFertig:
@@ -464,12 +464,12 @@ int CStpVglPartner::OnAnmelden()
 
 int CStpVglPartner::OeffnenAlsPartner()
 {
-    if (CVergleich::SetModus(CVergleich::kStundenplan, 1) != 0) return -1;
+    if (m_Modus.SetModus(CVergleich::kStundenplan, 1) != 0) return -1;
     CreateVglSharedMemory(m_Link.Bloecke(), 1, kBlockGroesse);
     CVglHauptblock block = Block();
     if (block.Int(kMarke) != 1) {
         block.SetInt(kFehler, kKeinVergleich);
-        CVergleich::SetModus(CVergleich::kKeiner, 0);
+        m_Modus.SetModus(CVergleich::kKeiner, 0);
         return -1;
     }
     const std::optional<std::string> name = block.Text(CVglHauptblock::kSlot, CVglHauptblock::kSlotLaenge);
@@ -478,7 +478,7 @@ int CStpVglPartner::OeffnenAlsPartner()
     if (!name) WriteLogLine("CStpVglPartner: format name without end refused");
     CStpLayout* layout = format != nullptr && fnLayoutOeffnen ? fnLayoutOeffnen(*format) : nullptr;
     if (layout == nullptr) {
-        CVergleich::SetModus(CVergleich::kKeiner, 0);
+        m_Modus.SetModus(CVergleich::kKeiner, 0);
         return -1;
     }
     m_Link.PostSelbst(kRahmenNachVorn, 0);

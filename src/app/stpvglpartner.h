@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/instanzlink.h"
+#include "app/vergleich.h"
 #include "app/vglblock.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpvergleich.h"
@@ -54,7 +55,7 @@ public:
     // The error of an answering copy that cannot compare.
     static constexpr int kKeinVergleich = 1001;
 
-    explicit CStpVglPartner(CInstanzLink& link);
+    CStpVglPartner(CInstanzLink& link, CVergleich& modus);
     ~CStpVglPartner() override;
     CStpVglPartner(const CStpVglPartner&) = delete;
     CStpVglPartner& operator=(const CStpVglPartner&) = delete;
@@ -117,6 +118,7 @@ private:
     [[nodiscard]] int Optionen() { return Block().Int(kOptionen); }
 
     CInstanzLink& m_Link;
+    CVergleich& m_Modus;
     CStpLayout* m_pLayout = nullptr;
     std::vector<CStpLayout::Position> m_aUnterschiede;
     std::string m_strGesendet;  // the element name last sent

@@ -2,37 +2,23 @@
 
 #include "base/meldung.h"
 
-namespace {
-
-struct SVergleichsZustand {
-    int modus = CVergleich::kKeiner;
-    bool hauptfenster = false;
-};
-
-SVergleichsZustand& VergleichsZustand()
+CVergleich& CVergleich::Programm()
 {
-    static SVergleichsZustand zustand;
-    return zustand;
+    static CVergleich vergleich;
+    return vergleich;
 }
-
-}  // namespace
 
 int CVergleich::SetModus(int modus, int an)
 {
-    SVergleichsZustand& zustand = VergleichsZustand();
     if (an != 1) {
-        zustand.modus = kKeiner;
+        m_nModus = kKeiner;
         return 0;
     }
-    if (!zustand.hauptfenster) return -1;
-    if (zustand.modus == kKeiner) {
-        zustand.modus = modus;
+    if (!m_bHauptfenster) return -1;
+    if (m_nModus == kKeiner) {
+        m_nModus = modus;
         return 0;
     }
-    ShowMeldung(zustand.modus == kStundenplan ? -4001401 : -4180001);
+    ShowMeldung(m_nModus == kStundenplan ? -4001401 : -4180001);
     return -2;
 }
-
-int CVergleich::Modus() { return VergleichsZustand().modus; }
-
-void CVergleich::SetHauptfensterDa(bool da) { VergleichsZustand().hauptfenster = da; }
