@@ -218,7 +218,7 @@ bool Dekodieren(const std::vector<std::uint8_t>& daten, Rahmen& rahmen)
         std::uint32_t nummer = 0;
         std::uint32_t groesse = 0;
         if (!leser.Lies32(nummer) || !leser.Lies32(groesse)) return false;
-        if (nummer < 1 || nummer > 99 || groesse > CInstanzKanal::kMaxBlock) return false;
+        if (nummer < 1 || nummer > CInstanzKanal::kMaxNummer || groesse > CInstanzKanal::kMaxBlock) return false;
         if (!leser.LiesBytes(groesse, rahmen.bloecke[static_cast<int>(nummer)])) return false;
     }
     return leser.AmEnde();
@@ -234,8 +234,13 @@ fs::path CInstanzKanal::StandardOrdner()
     return fs::temp_directory_path() / ("kv-Horix-" + std::to_string(::getuid()));
 }
 
-CInstanzKanal::CInstanzKanal(std::string nachricht, std::int64_t handle, fs::path ordner, CVglBloecke& bloecke)
-    : m_strNachricht(std::move(nachricht)), m_nHandle(handle), m_Ordner(std::move(ordner)), m_Bloecke(bloecke)
+CInstanzKanal::CInstanzKanal(std::string nachricht, std::int64_t handle, fs::path ordner, CVglBloecke& bloecke,
+                             std::string zielNachricht)
+    : m_strNachricht(std::move(nachricht)),
+      m_strZiel(zielNachricht.empty() ? m_strNachricht : std::move(zielNachricht)),
+      m_nHandle(handle),
+      m_Ordner(std::move(ordner)),
+      m_Bloecke(bloecke)
 {
     sockaddr_un adresse{};
     if (!KanalOrdnerPruefen(m_Ordner) || !KanalAdresse(Pfad(m_nHandle), adresse)) return;
@@ -261,10 +266,12 @@ CInstanzKanal::~CInstanzKanal()
 
 fs::path CInstanzKanal::Pfad(std::int64_t handle) const { return m_Ordner / (m_strNachricht + "-" + std::to_string(handle)); }
 
+fs::path CInstanzKanal::ZielPfad(std::int64_t handle) const { return m_Ordner / (m_strZiel + "-" + std::to_string(handle)); }
+
 int CInstanzKanal::Verbinden(std::int64_t ziel) const
 {
     sockaddr_un adresse{};
-    if (m_nLauschen < 0 || !KanalAdresse(Pfad(ziel), adresse)) return -1;
+    if (m_nLauschen < 0 || !KanalAdresse(ZielPfad(ziel), adresse)) return -1;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0 || !KanalGleicherNutzer(fd)) {
@@ -319,11 +326,11 @@ bool CInstanzKanal::Posten(std::int64_t ziel, std::uint32_t code, std::int64_t w
     return ok;
 }
 
-int CInstanzKanal::Rundsenden(std::uint32_t code, std::int64_t wert)
+std::vector<std::int64_t> CInstanzKanal::Ziele() const
 {
-    if (m_nLauschen < 0) return 0;
-    const std::string vorne = m_strNachricht + "-";
     std::vector<std::int64_t> ziele;
+    if (m_nLauschen < 0) return ziele;
+    const std::string vorne = m_strZiel + "-";
     std::error_code fehler;
     for (const auto& eintrag : fs::directory_iterator(m_Ordner, fehler)) {
         const std::string name = eintrag.path().filename().string();
@@ -331,11 +338,25 @@ int CInstanzKanal::Rundsenden(std::uint32_t code, std::int64_t wert)
         const std::string zahl = name.substr(vorne.size());
         if (zahl.empty() || zahl.size() > 18 || zahl.find_first_not_of("0123456789") != std::string::npos) continue;
         const std::int64_t handle = std::stoll(zahl);
-        if (handle != m_nHandle) ziele.push_back(handle);
+        if (handle != m_nHandle || m_strZiel != m_strNachricht) ziele.push_back(handle);
     }
+    return ziele;
+}
+
+int CInstanzKanal::Rundsenden(std::uint32_t code, std::int64_t wert)
+{
     int erreicht = 0;
-    for (std::int64_t ziel : ziele) {
+    for (std::int64_t ziel : Ziele()) {
         if (Senden(ziel, code, wert).has_value()) ++erreicht;
+    }
+    return erreicht;
+}
+
+int CInstanzKanal::RundPosten(std::uint32_t code, std::int64_t wert)
+{
+    int erreicht = 0;
+    for (std::int64_t ziel : Ziele()) {
+        if (Posten(ziel, code, wert)) ++erreicht;
     }
     return erreicht;
 }

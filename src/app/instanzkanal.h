@@ -35,7 +35,9 @@ public:
     // already brought up to the sender's contents, and go back as they are.
     using Empfaenger = std::function<std::int64_t(const CKanalAnfrage&)>;
 
-    // The largest block and the most blocks a message may carry.
+    // The highest block number, the largest block and the most blocks a
+    // message may carry.
+    static constexpr std::uint32_t kMaxNummer = 999999;
     static constexpr std::uint32_t kMaxBlock = 1U << 20;
     static constexpr std::uint32_t kMaxBloecke = 8;
     // How long a synchronous send waits for its answer.
@@ -48,7 +50,10 @@ public:
     // Listens as `handle` under the message name in the folder (created
     // with mode 0700; a folder of another user or open to others is
     // refused, and the channel then neither listens nor sends).
-    CInstanzKanal(std::string nachricht, std::int64_t handle, std::filesystem::path ordner, CVglBloecke& bloecke);
+    // `zielNachricht`: the name the other side listens under when it is not
+    // the same (the partner program's link).
+    CInstanzKanal(std::string nachricht, std::int64_t handle, std::filesystem::path ordner, CVglBloecke& bloecke,
+                  std::string zielNachricht = {});
     ~CInstanzKanal();
     CInstanzKanal(const CInstanzKanal&) = delete;
     CInstanzKanal& operator=(const CInstanzKanal&) = delete;
@@ -67,6 +72,8 @@ public:
     // Sends to every other copy listening under the message name; the
     // number reached.
     int Rundsenden(std::uint32_t code, std::int64_t wert);
+    // Posts to every other copy listening under the target name.
+    int RundPosten(std::uint32_t code, std::int64_t wert);
 
     // Serves the requests waiting at this channel (the interface calls it
     // when its socket becomes readable).
@@ -76,10 +83,13 @@ public:
 
 private:
     std::filesystem::path Pfad(std::int64_t handle) const;
+    std::filesystem::path ZielPfad(std::int64_t handle) const;
+    std::vector<std::int64_t> Ziele() const;
     int Verbinden(std::int64_t ziel) const;
     void Behandeln(int verbindung);
 
     std::string m_strNachricht;
+    std::string m_strZiel;
     std::int64_t m_nHandle;
     std::filesystem::path m_Ordner;
     CVglBloecke& m_Bloecke;
