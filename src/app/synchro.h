@@ -80,6 +80,8 @@ public:
     [[nodiscard]] std::int64_t PartnerFenster() const { return m_hPartner; }
     [[nodiscard]] int BlockNummer() const { return m_nBlockNummer; }
     [[nodiscard]] CVglBloecke& Bloecke() { return m_Bloecke; }
+    // The socket the interface watches; -1 without a link.
+    [[nodiscard]] int Deskriptor() const { return m_pKanal != nullptr ? m_pKanal->LauschDeskriptor() : -1; }
     // The data path of the identity record when the document has none.
     void SetAktiveDatei(std::string pfad) { m_strAktiveDatei = std::move(pfad); }
 

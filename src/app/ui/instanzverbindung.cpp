@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 
+#include "app/synchro.h"
 #include "app/ui/vergleichdlg.h"
 #include "app/vergleich.h"
 #include "document/hdoc.h"
@@ -52,6 +53,12 @@ CInstanzVerbindung::CInstanzVerbindung(QMainWindow& hauptfenster) : QObject(&hau
         m_pMelder = new QSocketNotifier(m_pLink->Kanal().LauschDeskriptor(), QSocketNotifier::Read, this);
         connect(m_pMelder, &QSocketNotifier::activated, this, [this] { m_pLink->Kanal().Bedienen(); });
     }
+    CSynchro& synchro = TheSynchro();
+    synchro.Verbinden(QCoreApplication::applicationPid());
+    if (const int fd = synchro.Deskriptor(); fd >= 0) {
+        m_pSynchroMelder = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(m_pSynchroMelder, &QSocketNotifier::activated, this, [] { CInstanzKanal::AlleBedienen(); });
+    }
     CStpVglPartner& vergleich = *m_pStpVergleich;
     vergleich.fnLayoutOeffnen = [this](CStp& format) { return LayoutOeffnen(format); };
     vergleich.fnRahmenNachVorn = [this](CStpLayout& layout) {
@@ -82,6 +89,8 @@ CInstanzVerbindung::~CInstanzVerbindung()
 {
     SetStpVergleich(nullptr);
     m_pStpVergleich.reset();
+    TheSynchro().Abmelden();
+    TheSynchro().Trennen();
     CVergleich::Programm().SetHauptfensterDa(false);
     CVergleich::Programm().SetModus(CVergleich::kKeiner, 0);
 }

@@ -4,7 +4,9 @@
 // the requests from the event loop and registers the timetable comparison
 // with the timetable windows: the partner's format window is opened and
 // brought to the top, the start dialog starts a second copy, the main
-// windows are arranged side by side and restored.
+// windows are arranged side by side and restored. It also serves the
+// link with the partner program (CSynchro) and withdraws from it at the
+// end.
 
 #include <QByteArray>
 #include <QObject>
@@ -36,6 +38,7 @@ private:
     std::unique_ptr<CInstanzLink> m_pLink;
     std::unique_ptr<CStpVglPartner> m_pStpVergleich;
     QSocketNotifier* m_pMelder = nullptr;  // owned as a child
+    QSocketNotifier* m_pSynchroMelder = nullptr;  // the partner program's link; a child
     QByteArray m_Platzierung;              // the main window's saved geometry
     QByteArray m_Leisten;                  // and its toolbar state
     bool m_bGesichert = false;
