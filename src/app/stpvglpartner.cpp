@@ -97,7 +97,7 @@ CStpVglPartner::CStpVglPartner(CInstanzLink& link, CVergleich& modus) : m_Link(l
 
 CStpVglPartner::~CStpVglPartner()
 {
-    const bool partnerRolle = m_bPartnerRolle;
+    const bool partnerRolle = m_bWarPartner;
     Beenden();
     m_Link.SetVergleich(nullptr);
     // The copy that was opened for a comparison lets the initiator restore
@@ -487,6 +487,7 @@ int CStpVglPartner::OeffnenAlsPartner()
     format->SetFlag(CStp::kVergleichsMarke, true);
     AnzeigeAn(true);
     m_bPartnerRolle = true;
+    m_bWarPartner = true;
     return 0;
 }
 

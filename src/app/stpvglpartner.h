@@ -127,4 +127,7 @@ private:
     bool m_bAngeordnet = false;
     bool m_bPartnerGestartet = false;
     bool m_bInAnfrage = false;
+    // This copy was opened as a partner once: at its end the initiator
+    // restores its windows (request 6).
+    bool m_bWarPartner = false;
 };

@@ -106,6 +106,11 @@ void CVergleichDlg::accept()
     }
     if (m_strDatei.empty()) m_strDatei = std::string(CKommandozeile::kOhneDatei);
     // The second copy of this program; its start is awaited.
-    StartProcess(StartBefehl(QCoreApplication::applicationFilePath().toStdString(), m_strDatei), true);
+    const std::vector<std::string> befehl = StartBefehl(QCoreApplication::applicationFilePath().toStdString(), m_strDatei);
+    if (fnStarten) {
+        fnStarten(befehl);
+    } else {
+        StartProcess(befehl, true);
+    }
     QDialog::accept();
 }

@@ -4,7 +4,9 @@
 // another one) and the start itself.
 
 #include <QDialog>
+#include <functional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -26,6 +28,9 @@ public:
     [[nodiscard]] static std::vector<std::string> StartBefehl(const std::string& programm, const std::string& datei);
 
     void accept() override;
+
+    // Starts the second copy (StartProcess, awaiting its start).
+    std::function<bool(const std::vector<std::string>& befehl)> fnStarten;
 
 private:
     void Freigeben();
