@@ -106,6 +106,9 @@ TEST(StpVglProzess, SecondCopyComparesEveryCell)
     pid_t kind = -1;
     vergleich.fnPartnerStarten = [&] {
         kind = VglProzessStarten(datei, laufzeit, ordner);
+        // Ready for requests once its socket is there (at most 30 s).
+        const fs::path socket = laufzeit / "kv-Horix" / ("WM_HorixHorix-" + std::to_string(kind));
+        for (int i = 0; i < 300 && kind > 0 && !fs::exists(socket); ++i) ::usleep(100000);
         return kind > 0;
     };
     testenv::Meldungen().Clear();
