@@ -4,6 +4,10 @@
 // codes, the message list of the current cell and the refresh button. The
 // planning dialog registers it while its window is open; without one the
 // link sends no current lesson and applies no slot codes.
+// Gap: the planning dialog registers this while it is open and calls the
+// link (CSynchro::Ankuendigen on opening and activation, SendPDlgUnt,
+// AddUnt, SendRaumGesetzt, SendRaumEntfernt, AddMeldungen, Senden for
+// command 31027) once it is built.
 
 #include <cstdint>
 #include <string>
