@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/logdatei.h"
+#include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
@@ -241,9 +242,17 @@ std::optional<std::vector<std::uint8_t>> CSynchro::UntSatz(CUnt& unt, int stunde
             d[12] = eintrag->m_nTag;
             d[13] = static_cast<std::uint8_t>(std::atoi(TheZeitraster().GetStundenLabel(eintrag->m_nPeriode).c_str()));
         }
-        // Gap: the day flags (bytes 14 to 379: the days of the school year
-        // whose calendar flag word shares a bit with the lesson's validity
-        // range) come with the school-year calendar; they stay 0 until then.
+        // The days of the school year on which the lesson takes place: school
+        // days (calendar bit 2 clear) of its validity range.
+        const CZeitbereich* bereich = unt.m_pZeitbereich != nullptr ? unt.m_pZeitbereich : &TheSchuljahr().m_Bereich;
+        const CSchuljahrBasis& jahr = AktuellesSchuljahr();
+        const int beginn = jahr.GetBeginn().GetTag();
+        for (int i = 0; i < 366 && !jahr.GetBeginn().IsEmpty(); ++i) {
+            const CSjTag* tag = jahr.GetTagRecord(beginn + i);
+            if (tag != nullptr && (tag->m_nFlags & 0x04) == 0 && bereich->ContainsDay(beginn + i)) {
+                d[14 + static_cast<std::size_t>(i)] = 1;
+            }
+        }
     }
     for (const std::vector<std::string>& namen : listen) {
         for (const std::string& name : namen) satz.Text(name);

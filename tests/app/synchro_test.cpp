@@ -12,6 +12,10 @@
 
 #include "app/synchro.h"
 #include "document/hdoc.h"
+#include "model/schuljahr.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "model/untstd.h"
 #include "planning/synchroplanung.h"
 #include "support/datenschule.h"
 #include "support/testenv.h"
@@ -261,6 +265,40 @@ TEST_F(SynchroTest, IdentityBlocksCarryDatesAndAPathOf129Characters)
     EXPECT_EQ(listen.block[12], 4);
     EXPECT_EQ(listen.block[20], 3);
     EXPECT_EQ(listen.block[22], 1);
+}
+
+TEST_F(SynchroTest, PlacedLessonIsSentWithItsSlotAndSchoolDays)
+{
+    // Two school weeks from a Monday.
+    testenv::SetSchuljahr(20230904, 20230915);
+    TheSchuljahr().m_Bereich.Recount();
+    Verbinden();
+    m_pPeer->empfangen.clear();
+    CUnt* unt = TheUntListe().NewUnt();
+    unt->m_nNummer = 12;
+    unt->m_aStd[0].m_nStunde = 8;  // day 2, period 2
+    m_Synchro.AddUnt(*unt, 0, 2);
+    m_Synchro.AddUnt(*unt, 9, 2);  // not placed there
+    EXPECT_TRUE(m_pPeer->empfangen.empty());
+
+    m_Synchro.AddUnt(*unt, 8, 2);
+    ASSERT_EQ(m_pPeer->empfangen.size(), 1U);
+    const std::vector<std::uint8_t>& block = m_pPeer->empfangen[0].block;
+    ASSERT_EQ(block.size(), CSynchro::kListenBlock);
+    const std::uint8_t* satz = block.data() + 20;
+    EXPECT_EQ(satz[0], 4);
+    EXPECT_EQ(satz[2], CSynchro::kStdNeu);
+    EXPECT_EQ(satz[8], 12);
+    EXPECT_EQ(satz[12], 2);
+    EXPECT_EQ(satz[13], 2);
+    std::string tage;
+    for (int i = 0; i < 14; ++i) tage += satz[14 + i] != 0 ? '1' : '0';
+    EXPECT_EQ(tage, "11111001111100");
+    // No teachers, no rooms: two empty lists and the end.
+    const std::uint32_t laenge = satz[4] | (satz[5] << 8);
+    EXPECT_EQ(laenge, 383U);
+    TheUntListe().Destroy(unt);
+    testenv::SetSchuljahr(0, 0);
 }
 
 }  // namespace
