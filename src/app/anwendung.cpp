@@ -132,7 +132,8 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
 
     m_bHauptfenster = umgebung.HauptfensterErzeugen();
     if (!m_bHauptfenster && !bBatchOderVergleich) return false;
-    if (!bBatchOderVergleich) umgebung.ShellAnmelden();
+    // A comparison partner runs with windows: its shell is there too.
+    if (!bBatchOderVergleich || (!bBatchAktion && m_bHauptfenster)) umgebung.ShellAnmelden();
     Spur(30);
 
     m_Mru.Laden(m_App);

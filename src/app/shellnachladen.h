@@ -4,10 +4,12 @@
 // display's) and passes every step on; after the step that sets the main
 // window's update flags it lets the windows take the loaded state (the
 // window-groups window lists the groups of the loaded file, the status bar
-// names the current group).
+// names the current group). The partner program's link hears that a file
+// was loaded.
 
 #include <functional>
 
+#include "app/synchro.h"
 #include "document/nachladenweiter.h"
 
 class CShellNachLaden final : public CNachLadenWeiter {
@@ -21,6 +23,12 @@ public:
     {
         CNachLadenWeiter::FensterNachLaden();
         if (m_FensterNachLaden) m_FensterNachLaden();
+    }
+
+    void PartnerDateiGeladen() override
+    {
+        CNachLadenWeiter::PartnerDateiGeladen();
+        TheSynchro().NachLaden();
     }
 
 private:

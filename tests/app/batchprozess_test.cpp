@@ -16,6 +16,7 @@
 
 #include "app/batch.h"
 #include "app/kommandozeile.h"
+#include "support/prozessstart.h"
 #include "support/testenv.h"
 
 extern char** environ;
@@ -59,21 +60,8 @@ Ergebnis Starte(const std::vector<std::string>& argumente, const fs::path& ordne
 
     std::vector<std::string> args{Programm().string()};
     args.insert(args.end(), argumente.begin(), argumente.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& e : umgebung) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
     const fs::path fehlerDatei = ordner / "stderr.txt";
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        const int fd = ::open(fehlerDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0 || ::chdir(ordner.c_str()) != 0) ::_exit(126);
-        ::execve(argv[0], argv.data(), envp.data());
-        ::_exit(127);
-    }
+    const pid_t kind = ProzessStarten(std::move(args), std::move(umgebung), ordner, fehlerDatei);
     Ergebnis ergebnis;
     int status = 0;
     if (kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFEXITED(status)) ergebnis.code = WEXITSTATUS(status);

@@ -1,4 +1,5 @@
 #include "app/ui/anwendung.h"
+#include "app/ui/instanzverbindung.h"
 #include "app/ui/einstellungsleiste.h"
 
 #include <QGuiApplication>
@@ -98,7 +99,10 @@ int CAnwendungUi::Run()
         m_pIdle = std::make_unique<QTimer>();
         QObject::connect(m_pIdle.get(), &QTimer::timeout, [this] { m_Anwendung.OnIdle(); });
         m_pIdle->start(kIdleMs);
+        // The link to another copy answers once start-up is done.
+        if (m_pFrame) m_pInstanz = new CInstanzVerbindung(*m_pFrame);
         QApplication::exec();
+        delete m_pInstanz.data();
         m_pIdle.reset();
     }
     return m_Anwendung.ExitInstance(*this);

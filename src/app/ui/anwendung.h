@@ -18,6 +18,7 @@
 #include "document/hdocumgebung.h"
 #include "model/fensterdienste.h"
 
+class CInstanzVerbindung;
 class CMainFrame;
 class CFortschrittDlg;
 class QTimer;
@@ -120,6 +121,9 @@ private:
     CListeHtmlDiensteUi m_HtmlDienste;
     CAutoSaveTimer m_SicherungsTimer;
     std::unique_ptr<QTimer> m_pIdle;
+    // The link to a second running copy while the message loop runs; owned
+    // by the main window.
+    QPointer<CInstanzVerbindung> m_pInstanz;
     std::unique_ptr<CMainFrame> m_pFrame;
     bool m_bMaximiert = true;
     QPointer<CFortschrittDlg> m_pFortschritt;

@@ -1,0 +1,139 @@
+#include "app/ui/instanzverbindung.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QSocketNotifier>
+
+#include "app/synchro.h"
+#include "app/ui/vergleichdlg.h"
+#include "app/vergleich.h"
+#include "document/hdoc.h"
+#include "timetable/stp.h"
+#include "timetable/ui/stpdisview.h"
+
+namespace {
+
+// Hands the timetable windows' calls to the comparison the link owns.
+class CStpVglWeiterleitung final : public IStpVergleich {
+public:
+    explicit CStpVglWeiterleitung(CStpVglPartner& ziel) : m_Ziel(ziel) {}
+    int Starten(int modus, CStpLayout& layout) override { return m_Ziel.Starten(modus, layout); }
+    int VergleicheElement(const std::string& name, int option) override { return m_Ziel.VergleicheElement(name, option); }
+    int SendModus(int modus) override { return m_Ziel.SendModus(modus); }
+    int SetGridSize(int zeilen, int spalten) override { return m_Ziel.SetGridSize(zeilen, spalten); }
+    void SetPosition(int zeile, int spalte) override { m_Ziel.SetPosition(zeile, spalte); }
+
+private:
+    CStpVglPartner& m_Ziel;
+};
+
+CStpDisView* InstanzSichtDesFormats(QMainWindow* hauptfenster, const CStp* format, const CStpLayout* layout)
+{
+    if (hauptfenster == nullptr) return nullptr;
+    for (CStpDisView* sicht : hauptfenster->findChildren<CStpDisView*>()) {
+        if (format != nullptr && &sicht->GetLayout().GetStp() == format) return sicht;
+        if (layout != nullptr && &sicht->GetLayout() == layout) return sicht;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CInstanzVerbindung::CInstanzVerbindung(QMainWindow& hauptfenster) : QObject(&hauptfenster), m_pHauptfenster(&hauptfenster)
+{
+    m_pLink = std::make_unique<CInstanzLink>(QCoreApplication::applicationPid());
+    m_pStpVergleich = std::make_unique<CStpVglPartner>(*m_pLink, CVergleich::Programm());
+    CVergleich::Programm().SetHauptfensterDa(true);
+    if (m_pLink->Kanal().IstBereit()) {
+        m_pMelder = new QSocketNotifier(m_pLink->Kanal().LauschDeskriptor(), QSocketNotifier::Read, this);
+        connect(m_pMelder, &QSocketNotifier::activated, this, [this] { m_pLink->Kanal().Bedienen(); });
+    }
+    CSynchro& synchro = TheSynchro();
+    synchro.Verbinden(QCoreApplication::applicationPid());
+    if (const int fd = synchro.Deskriptor(); fd >= 0) {
+        m_pSynchroMelder = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(m_pSynchroMelder, &QSocketNotifier::activated, this, [] { CInstanzKanal::AlleBedienen(); });
+    }
+    CStpVglPartner& vergleich = *m_pStpVergleich;
+    vergleich.fnLayoutOeffnen = [this](CStp& format) { return LayoutOeffnen(format); };
+    vergleich.fnRahmenNachVorn = [this](CStpLayout& layout) {
+        CStpDisView* sicht = InstanzSichtDesFormats(m_pHauptfenster, nullptr, &layout);
+        QWidget* w = sicht;
+        while (w != nullptr && qobject_cast<QMdiSubWindow*>(w) == nullptr) w = w->parentWidget();
+        if (auto* rahmen = qobject_cast<QMdiSubWindow*>(w); rahmen != nullptr && rahmen->mdiArea() != nullptr) {
+            rahmen->mdiArea()->setActiveSubWindow(rahmen);
+        }
+    };
+    vergleich.fnHauptfensterNachVorn = [this] {
+        if (m_pHauptfenster == nullptr) return;
+        m_pHauptfenster->showNormal();
+        m_pHauptfenster->raise();
+        m_pHauptfenster->activateWindow();
+    };
+    vergleich.fnPartnerStarten = [this] {
+        const CHDoc* doc = CHDoc::GetAktuell();
+        CVergleichDlg dlg("STPVGL", doc != nullptr ? doc->GetPathName().string() : std::string(), m_pHauptfenster);
+        return dlg.exec() == QDialog::Accepted;
+    };
+    vergleich.fnFensterAnordnen = [this](int anordnung) { return FensterAnordnen(anordnung); };
+    vergleich.fnFensterZurueck = [this] { FensterZurueck(); };
+    SetStpVergleich(std::make_unique<CStpVglWeiterleitung>(vergleich));
+}
+
+CInstanzVerbindung::~CInstanzVerbindung()
+{
+    SetStpVergleich(nullptr);
+    m_pStpVergleich.reset();
+    TheSynchro().Abmelden();
+    TheSynchro().Trennen();
+    CVergleich::Programm().SetHauptfensterDa(false);
+    CVergleich::Programm().SetModus(CVergleich::kKeiner, 0);
+}
+
+CStpLayout* CInstanzVerbindung::LayoutOeffnen(CStp& format)
+{
+    CStpDisView* sicht = InstanzSichtDesFormats(m_pHauptfenster, &format, nullptr);
+    if (sicht == nullptr) {
+        format.Open(0);
+        sicht = InstanzSichtDesFormats(m_pHauptfenster, &format, nullptr);
+    }
+    return sicht != nullptr ? &sicht->GetLayout() : nullptr;
+}
+
+bool CInstanzVerbindung::FensterAnordnen(int anordnung)
+{
+    if (m_pHauptfenster == nullptr) return false;
+    m_Platzierung = m_pHauptfenster->saveGeometry();
+    m_Leisten = m_pHauptfenster->saveState();
+    m_bGesichert = true;
+    QRect rechteck = m_pHauptfenster->normalGeometry();
+    if (m_pHauptfenster->isMaximized()) {
+        const QScreen* schirm = m_pHauptfenster->screen();
+        rechteck = schirm != nullptr ? schirm->availableGeometry() : rechteck;
+        rechteck.moveTopLeft({0, 0});
+        m_pHauptfenster->showNormal();
+    }
+    // This window takes the left (vertical split) or upper half.
+    // Gap: the partner's window takes the other half once the link can
+    // move a window of another process; each copy arranges only its own.
+    if (anordnung == 2) {
+        rechteck.setWidth(rechteck.width() / 2);
+    } else {
+        rechteck.setHeight(rechteck.height() / 2);
+    }
+    m_pHauptfenster->setGeometry(rechteck);
+    return true;
+}
+
+void CInstanzVerbindung::FensterZurueck()
+{
+    if (!m_bGesichert || m_pHauptfenster == nullptr) return;
+    m_pHauptfenster->restoreGeometry(m_Platzierung);
+    m_pHauptfenster->restoreState(m_Leisten);
+    m_bGesichert = false;
+}

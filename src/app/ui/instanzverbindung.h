@@ -1,0 +1,45 @@
+#pragma once
+// CInstanzVerbindung: the link to a second running copy while the main
+// window runs its message loop. It listens on the link's socket, serves
+// the requests from the event loop and registers the timetable comparison
+// with the timetable windows: the partner's format window is opened and
+// brought to the top, the start dialog starts a second copy, the main
+// windows are arranged side by side and restored. It also serves the
+// link with the partner program (CSynchro) and withdraws from it at the
+// end.
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <memory>
+
+#include "app/instanzlink.h"
+#include "app/stpvglpartner.h"
+
+class QMainWindow;
+class QSocketNotifier;
+
+class CInstanzVerbindung final : public QObject {
+    Q_OBJECT
+public:
+    explicit CInstanzVerbindung(QMainWindow& hauptfenster);
+    ~CInstanzVerbindung() override;
+
+    [[nodiscard]] CInstanzLink& Link() { return *m_pLink; }
+    [[nodiscard]] CStpVglPartner& StpVergleich() { return *m_pStpVergleich; }
+
+private:
+    CStpLayout* LayoutOeffnen(CStp& format);
+    bool FensterAnordnen(int anordnung);
+    void FensterZurueck();
+
+    QPointer<QMainWindow> m_pHauptfenster;
+    std::unique_ptr<CInstanzLink> m_pLink;
+    std::unique_ptr<CStpVglPartner> m_pStpVergleich;
+    QSocketNotifier* m_pMelder = nullptr;  // owned as a child
+    QSocketNotifier* m_pSynchroMelder = nullptr;  // the partner program's link; a child
+    QByteArray m_Platzierung;              // the main window's saved geometry
+    QByteArray m_Leisten;                  // and its toolbar state
+    bool m_bGesichert = false;
+};

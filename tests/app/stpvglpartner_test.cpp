@@ -1,0 +1,183 @@
+// The timetable comparison between two copies, both ends in this process
+// over the real sockets: the handshake, the element shown on both sides,
+// the cells compared and marked, a mismatch of formats, and the rules that
+// decide whether two cell texts are equal.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/instanzlink.h"
+#include "app/stpvglpartner.h"
+#include "app/vergleich.h"
+#include "document/hdoc.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/stpel.h"
+#include "support/datenschule.h"
+#include "support/testenv.h"
+#include "timetable/stp.h"
+#include "timetable/stpliste.h"
+#include "timetable/stplayout.h"
+#include "timetable/stpzelle.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The partner's timetable shows one cell with another text.
+class CAndereZelleLayout final : public CStpLayout {
+public:
+    using CStpLayout::CStpLayout;
+    [[nodiscard]] std::string ZellText(int zeile, int spalte) const override
+    {
+        return zeile == 2 && spalte == 3 ? "anders" : CStpLayout::ZellText(zeile, spalte);
+    }
+};
+
+class StpVglPartnerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const fs::path kopie = testenv::FreshDir("stpvglpartner") / "demo.kvn";
+        fs::copy_file(testenv::DemoDatei(), kopie);
+        datenschule::Leeren();
+        ASSERT_TRUE(m_Doc.OnOpenDocument(kopie));
+        m_pFormat = &AddStp(std::make_unique<CStp>('K', 1));
+        m_pFormat->m_strName = "VglK";
+        m_pAnderes = &AddStp(std::make_unique<CStp>('K', 10));
+        m_pAnderes->m_strName = "VglK10";
+        m_ModusA.SetHauptfensterDa(true);
+        m_ModusB.SetHauptfensterDa(true);
+        testenv::Meldungen().Clear();
+    }
+    void TearDown() override
+    {
+        m_Doc.OnCloseDocument();
+        datenschule::Leeren();
+        testenv::Meldungen().Clear();
+    }
+
+    static std::unique_ptr<CStpLayout> Gebaut(std::unique_ptr<CStpLayout> layout, CStp& stp)
+    {
+        layout->Build(stp);
+        for (const auto& element : TheDaten().GetListe('K')->Elemente()) {
+            auto* stpEl = dynamic_cast<CStpEl*>(element.get());
+            if (stpEl == nullptr || stpEl->IsGeloescht()) continue;
+            layout->m_pElement = stpEl;
+            break;
+        }
+        layout->m_pLetztesElement = nullptr;
+        layout->Fill();
+        return layout;
+    }
+
+    CHDoc m_Doc;
+    CStp* m_pFormat = nullptr;
+    CStp* m_pAnderes = nullptr;
+    CVergleich m_ModusA;
+    CVergleich m_ModusB;
+};
+
+TEST_F(StpVglPartnerTest, DifferingCellIsMarkedOnBothSides)
+{
+    const fs::path ordner = testenv::FreshDir("stpvglpartner_s") / "s";
+    CInstanzLink linkA(501, ordner);
+    CInstanzLink linkB(502, ordner);
+    CStpVglPartner initiator(linkA, m_ModusA);
+    CStpVglPartner partner(linkB, m_ModusB);
+    std::unique_ptr<CStpLayout> eigen = Gebaut(std::make_unique<CStpLayout>(*m_pFormat), *m_pFormat);
+    // The partner shows another element until the initiator names its own.
+    std::unique_ptr<CStpLayout> fremd = Gebaut(std::make_unique<CAndereZelleLayout>(*m_pFormat), *m_pFormat);
+    const auto& klassen = TheDaten().GetListe('K')->Elemente();
+    ASSERT_GE(klassen.size(), 2U);
+    fremd->m_pElement = dynamic_cast<CStpEl*>(klassen.back().get());
+    bool geoeffnet = false;
+    partner.fnLayoutOeffnen = [&](CStp& format) -> CStpLayout* {
+        geoeffnet = &format == m_pFormat;
+        return fremd.get();
+    };
+
+    ASSERT_EQ(initiator.Starten(CStpVergleich::kStarten, *eigen), 0);
+    EXPECT_TRUE(geoeffnet);
+    EXPECT_TRUE(initiator.IsAktiv());
+    EXPECT_TRUE(partner.IsPartnerRolle());
+    EXPECT_EQ(fremd->m_pElement, eigen->m_pElement);
+    const std::vector<CStpLayout::Position> erwartet{{2, 3}};
+    ASSERT_EQ(initiator.Unterschiede().size(), 1U);
+    EXPECT_EQ(initiator.Unterschiede()[0].zeile, 2);
+    EXPECT_EQ(initiator.Unterschiede()[0].spalte, 3);
+    ASSERT_EQ(partner.Unterschiede().size(), 1U);
+    EXPECT_EQ(partner.Unterschiede()[0].zeile, 2);
+    EXPECT_NE(eigen->GetCell(2, 3)->m_nZustand & CStpZelle::kAenderung, 0);
+    EXPECT_EQ(eigen->GetCell(1, 1)->m_nZustand & CStpZelle::kAenderung, 0);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+
+    // Stopping ends the link on both sides; a new start is not refused.
+    initiator.Starten(CStpVergleich::kBeenden, *eigen);
+    CInstanzKanal::AlleBedienen();
+    EXPECT_EQ(linkB.Partner(), 0);
+    EXPECT_EQ(partner.Layout(), nullptr);
+    EXPECT_EQ(m_ModusB.Modus(), CVergleich::kKeiner);
+    EXPECT_EQ(m_ModusA.Modus(), CVergleich::kKeiner);
+}
+
+TEST_F(StpVglPartnerTest, FormatMismatchIsReportedAndTheLinkEnds)
+{
+    const fs::path ordner = testenv::FreshDir("stpvglpartner_m") / "s";
+    CInstanzLink linkA(601, ordner);
+    CInstanzLink linkB(602, ordner);
+    CStpVglPartner initiator(linkA, m_ModusA);
+    CStpVglPartner partner(linkB, m_ModusB);
+    std::unique_ptr<CStpLayout> eigen = Gebaut(std::make_unique<CStpLayout>(*m_pFormat), *m_pFormat);
+    std::unique_ptr<CStpLayout> fremd = Gebaut(std::make_unique<CStpLayout>(*m_pAnderes), *m_pAnderes);
+    partner.fnLayoutOeffnen = [&](CStp&) { return fremd.get(); };
+
+    EXPECT_EQ(initiator.Starten(CStpVergleich::kStarten, *eigen), -1);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    const std::string& text = testenv::Meldungen().boxes[0].text;
+    EXPECT_NE(text.find("Die Stundenplanformate stimmen nicht überein !\nStundenplanformat: 01 <> 10"), std::string::npos) << text;
+    EXPECT_NE(text.find("Stundenplanformat: 01 <> 10"), std::string::npos) << text;
+    EXPECT_EQ(linkA.Partner(), 0);
+    EXPECT_EQ(m_ModusA.Modus(), CVergleich::kKeiner);
+}
+
+TEST(StpVglTexte, CellTextsCompareByTheOptions)
+{
+    const char tab = '\t';
+    const std::string le = std::string("MUEMa\x07") + "1a\x07R1" + tab;
+    const std::string leRaum = std::string("MUEMa\x07") + "1a\x07R2" + tab;
+    const std::string anderer = std::string("HUBDe\x07") + "1b\x07R1" + tab;
+    const std::string andererRaum = std::string("HUBDe\x07") + "1b\x07R9" + tab;
+    const std::string klasseA = std::string("MUEMa\x07") + "1a1b\x07R1" + tab;
+    const std::string klasseB = std::string("MUEMa\x07") + "1a1c\x07R1" + tab;
+    struct Fall {
+        const char* was;
+        std::string a;
+        std::string b;
+        int optionen;
+        const char* name;
+        bool student;
+        bool klasse;
+        bool gleich;
+    };
+    const Fall faelle[] = {
+        {"byte for byte", le, le, 0, "MUE", false, false, true},
+        {"byte for byte differs", le, leRaum, 0, "MUE", false, false, false},
+        {"detailed: only lines naming the teacher count", le + anderer, le + andererRaum, 4, "MUE", false, false, true},
+        {"detailed: the teacher's own line differs", le + anderer, leRaum + anderer, 4, "MUE", false, false, false},
+        {"detailed in a student timetable: every line", le + anderer, le + andererRaum, 4, "S1", true, false, false},
+        {"one side has a line more", le, le + le, 4, "MUE", false, false, false},
+        {"classes differ in a class timetable", klasseA, klasseB, 4, "1a", false, true, false},
+        {"option 8: class differences do not count", klasseA, klasseB, 4 | 8, "1a", false, true, true},
+        {"option 8 only in class timetables", klasseA, klasseB, 4 | 8, "1a", false, false, false},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(CStpVglPartner::ZellenGleich(f.a, f.b, f.optionen, f.name, f.student, f.klasse), f.gleich) << f.was;
+    }
+}
+
+}  // namespace
