@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/meldung.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "model/zeitraster.h"
+#include "planning/pdlgraster.h"
+#include "planning/planbefehle.h"
+#include "planning/planhist.h"
+#include "support/fixture.h"
+#include "support/nachfragefake.h"
+
+namespace {
+
+// Answers the boxes in turn (IDOK once the queue is empty) and records them.
+class PlanAntwortSink final : public IMeldungSink {
+public:
+    PlanAntwortSink() : m_pVorher(GetMeldungSink()) { SetMeldungSink(this); }
+    ~PlanAntwortSink() override { SetMeldungSink(m_pVorher); }
+    PlanAntwortSink(const PlanAntwortSink&) = delete;
+    PlanAntwortSink& operator=(const PlanAntwortSink&) = delete;
+    int Show(const MeldungBox& box) override
+    {
+        texte.push_back(box.text);
+        if (antworten.empty()) return IDOK;
+        const int antwort = antworten.front();
+        antworten.pop_front();
+        return antwort;
+    }
+    std::deque<int> antworten;
+    std::vector<std::string> texte;
+
+private:
+    IMeldungSink* m_pVorher;
+};
+
+// A planning grid whose own slots are the school's, whose current row is
+// one element and whose current cell is that element's slot record.
+class TestRaster final : public IPDlgRaster {
+public:
+    CUnt* GetFirstUnt() const override { return liste.empty() ? nullptr : liste.front(); }
+    std::vector<CUnt*> GetUntListe() const override { return liste; }
+    void SetUntListe(std::vector<CUnt*> neu) override { liste = std::move(neu); }
+    void ShowUnt(CUnt* unt, int) override { liste = {unt}; }
+    void ShowUntAndSlot(CUnt* unt, int stunde) override
+    {
+        liste = {unt};
+        akt = stunde;
+    }
+    int GetAktStunde() const override { return akt; }
+    void SetAktStunde(int stunde) override { akt = stunde; }
+    int GetStundenAnzahl() const override { return TheZeitraster().GetStunden(); }
+    int SlotIndex(int eigene) const override { return eigene; }
+    int EigeneStunde(int schul) const override { return schul; }
+    CElement* GetZeilenElement() const override { return zeile; }
+    bool GetAktZelle(CPDlgZellInfo& zelle) const override
+    {
+        return zeile != nullptr && GetZelle(*zeile, akt, zelle);
+    }
+    bool GetZelle(const CElement& element, int stunde, CPDlgZellInfo& zelle) const override
+    {
+        const auto* stpEl = dynamic_cast<const CStpEl*>(&element);
+        if (stpEl == nullptr || stunde <= 0) return false;
+        zelle = CPDlgZellInfo();
+        CUnt* unt = stpEl->m_aSlots[static_cast<std::size_t>(stunde)].m_pUnt;
+        if (unt != nullptr) {
+            zelle.apUnt.push_back(unt);
+            zelle.apStd.push_back(unt->GetStd(stunde));
+        }
+        return true;
+    }
+    void SetZeilenOffen(int summe, bool halb) override
+    {
+        zeilenSumme = summe;
+        zeilenHalb = halb;
+    }
+    int GetFensterBits() const override { return bits; }
+    void SetFensterBits(int neu) override { bits = neu; }
+    bool GetAlleNvp() const override { return alleNvp; }
+    void SetAlleNvp(bool alle) override { alleNvp = alle; }
+    CUntFolg* GetAktBand() const override { return nullptr; }
+    void SetAktBand(CUntFolg*) override {}
+    bool HatMehrfachAuswahl() const override { return false; }
+    bool HatStundenAuswahl() const override { return false; }
+    void PlaceSelection() override {}
+    void DeleteSelection() override {}
+    void FixSelection() override {}
+    void Refresh() override { ++refreshs; }
+    void UpdateViews(unsigned hint) override { hints.push_back(hint); }
+    bool IstGruppenTaste() const override { return strg; }
+    bool NvpSortierbar() const override { return true; }
+
+    std::vector<CUnt*> liste;
+    int akt = 1;
+    CElement* zeile = nullptr;
+    int bits = kFensterDialog;
+    bool alleNvp = false;
+    bool strg = false;
+    int zeilenSumme = 0;
+    bool zeilenHalb = false;
+    int refreshs = 0;
+    std::vector<unsigned> hints;
+};
+
+class PlanBefehleTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        ThePlanListen().Clear();
+    }
+    void TearDown() override
+    {
+        ThePlanListen().Clear();
+        TheUntListe().DeleteAll();
+        SchulTest::TearDown();
+    }
+
+    CUnt& Neu(int nr, int stunden, std::initializer_list<CKla*> klassen, std::initializer_list<CLe*> lehrer = {})
+    {
+        CUnt& unt = *TheUntListe().Add(std::make_unique<CUnt>());
+        unt.m_nNummer = nr;
+        unt.m_nStunden = static_cast<std::uint8_t>(stunden);
+        unt.m_nOffen = static_cast<std::uint8_t>(stunden);
+        unt.m_aStd.resize(static_cast<std::size_t>(stunden));
+        for (CKla* kla : klassen) {
+            unt.m_apKla.push_back(kla);
+            kla->m_apUnterrichte.push_back(&unt);
+        }
+        for (CLe* le : lehrer) {
+            unt.m_apLe.push_back(le);
+            le->m_apUnterrichte.push_back(&unt);
+        }
+        return unt;
+    }
+    static bool Platziert(const CUnt& unt, int stunde)
+    {
+        const CUntStd* std = unt.GetStd(stunde);
+        return std != nullptr && std->IstPlatziert();
+    }
+    static std::vector<int> HistFlags()
+    {
+        std::vector<int> flags;
+        for (const auto& e : ThePlanListen().m_apHist) flags.push_back(e->m_nFlags);
+        return flags;
+    }
+
+    TestRaster m_Raster;
+    CPDlgBefehle m_Befehle{m_Raster};
+};
+
+TEST_F(PlanBefehleTest, PlacingTheCurrentLessonRecordsTheHistoryAndTheOpenHours)
+{
+    CUnt& unt = Neu(12, 2, {m_Schule.k1a}, {m_Schule.hugo});
+    m_Raster.liste = {&unt};
+    m_Raster.zeile = m_Schule.k1a;
+    m_Raster.akt = 3;
+    m_Befehle.PlanSelectedUnt(0);
+
+    EXPECT_TRUE(Platziert(unt, 3));
+    EXPECT_EQ(m_Schule.k1a->m_aSlots[3].m_pUnt, &unt);
+    EXPECT_EQ(HistFlags(), std::vector<int>{CPlanHistEintrag::kVerplant});
+    EXPECT_NE(GetUntPlanFlags(unt) & kUntHandVerplant, 0);
+    ASSERT_EQ(ThePlanListen().m_apNvp.size(), 1U);
+    EXPECT_EQ(ThePlanListen().m_apNvp[0]->m_nOffen, 1);
+    EXPECT_EQ(m_Befehle.m_nNvpSumme, 1);
+    EXPECT_EQ(m_Raster.hints, std::vector<unsigned>{CPDlgBefehle::kHintPlanung});
+
+    // both hours placed: the list is empty, and placing again says so
+    m_Raster.akt = 4;
+    m_Befehle.PlanSelectedUnt(0);
+    EXPECT_TRUE(ThePlanListen().m_apNvp.empty());
+    PlanAntwortSink sink;
+    m_Raster.akt = 5;
+    m_Befehle.PlanSelectedUnt(0);
+    ASSERT_EQ(sink.texte.size(), 1U);
+    EXPECT_NE(sink.texte[0].find("12"), std::string::npos);
+    EXPECT_FALSE(Platziert(unt, 5));
+}
+
+TEST_F(PlanBefehleTest, ACollisionIsAskedAndTheOtherLessonDisplacedOnlyWhenAccepted)
+{
+    CUnt& andere = Neu(1, 1, {m_Schule.k1a}, {m_Schule.maier});
+    CUnt& unt = Neu(2, 1, {m_Schule.k1a}, {m_Schule.hugo});
+    m_Raster.zeile = m_Schule.k1a;
+    m_Raster.akt = 2;
+    m_Raster.liste = {&andere};
+    m_Befehle.PlanSelectedUnt(0);
+    ASSERT_TRUE(Platziert(andere, 2));
+    ThePlanListen().ClearPlanHist();
+    m_Raster.liste = {&unt};
+
+    struct Fall {
+        std::deque<int> antworten;
+        bool verplant;
+    };
+    // No to the class collision, Cancel at "Element nicht frei": nothing changes.
+    // No, then OK: the other lesson is removed ahead of the placement.
+    const Fall faelle[] = {{{IDCANCEL}, false}, {{IDNO, IDCANCEL}, false}, {{IDNO, IDOK}, true}};
+    for (const Fall& fall : faelle) {
+        PlanAntwortSink sink;
+        sink.antworten = fall.antworten;
+        m_Befehle.PlanSelectedUnt(0);
+        EXPECT_EQ(Platziert(unt, 2), fall.verplant);
+        EXPECT_EQ(Platziert(andere, 2), !fall.verplant);
+    }
+    EXPECT_EQ(HistFlags(), (std::vector<int>{CPlanHistEintrag::kVerplant, CPlanHistEintrag::kEntplant}));
+}
+
+TEST_F(PlanBefehleTest, YesToTheClassCollisionPlacesBothAndAPlaceholderTeacherNeverBlocks)
+{
+    CLe* platzhalter = dynamic_cast<CLe*>(fixture::NeuesElement('L', "?"));
+    ASSERT_NE(platzhalter, nullptr);
+    CUnt& andere = Neu(1, 1, {m_Schule.k1a}, {platzhalter});
+    CUnt& unt = Neu(2, 1, {m_Schule.k1a}, {platzhalter});
+    m_Raster.zeile = m_Schule.k1a;
+    m_Raster.liste = {&andere};
+    m_Befehle.PlanSelectedUnt(0);
+    m_Raster.liste = {&unt};
+    PlanAntwortSink sink;
+    sink.antworten = {IDYES};
+    m_Befehle.PlanSelectedUnt(0);
+    EXPECT_TRUE(Platziert(unt, 1));
+    EXPECT_TRUE(Platziert(andere, 1));
+    EXPECT_EQ(sink.texte.size(), 1U);  // only the class-collision question
+}
+
+TEST_F(PlanBefehleTest, RemovingAFixedHourAsksUntilTheQuestionIsSwitchedOff)
+{
+    CNachfrageFake fake;
+    CUnt& unt = Neu(7, 3, {m_Schule.k1a});
+    m_Raster.zeile = m_Schule.k1a;
+    m_Raster.liste = {&unt};
+    for (int stunde : {1, 2, 3}) {
+        m_Raster.akt = stunde;
+        m_Befehle.PlanSelectedUnt(0);
+        unt.GetStd(stunde)->m_nFlags |= CUntStd::kFixiert;
+    }
+    ThePlanListen().ClearPlanHist();
+
+    fake.antwort = IDNO;
+    m_Befehle.EntplanUnt(unt, 1, 0, 0);
+    EXPECT_TRUE(Platziert(unt, 1));
+    EXPECT_TRUE(ThePlanListen().m_apHist.empty());
+
+    fake.antwort = IDYES;
+    fake.haken = true;
+    m_Befehle.EntplanUnt(unt, 1, 0, 0);
+    EXPECT_FALSE(Platziert(unt, 1));
+    m_Befehle.EntplanUnt(unt, 2, 0, 0);
+    EXPECT_FALSE(Platziert(unt, 2));
+    EXPECT_EQ(fake.fragen.size(), 2U);
+    EXPECT_NE(fake.fragen[0].text.find("7"), std::string::npos);
+    EXPECT_NE(GetUntPlanFlags(unt) & kUntHandEntplant, 0);
+}
+
+TEST_F(PlanBefehleTest, CtrlGroupsUndoAndTheUnplacedListFollowTheHistory)
+{
+    CUnt& unt = Neu(5, 3, {m_Schule.k1a});
+    m_Raster.zeile = m_Schule.k1a;
+    m_Raster.liste = {&unt};
+    m_Raster.strg = true;
+    for (int stunde : {1, 2}) {
+        m_Raster.akt = stunde;
+        m_Befehle.PlanSelectedUnt(0);
+    }
+    m_Raster.strg = false;
+    m_Raster.akt = 3;
+    m_Befehle.PlanSelectedUnt(0);
+    const int gruppe = CPlanHistEintrag::kVerplant | CPlanHistEintrag::kGruppe;
+    EXPECT_EQ(HistFlags(), (std::vector<int>{CPlanHistEintrag::kVerplant, gruppe,
+                                             gruppe | CPlanHistEintrag::kGruppenStart}));
+
+    // delete at slot 2 (steps right), then undo: the hour is back, the entry gone
+    m_Raster.akt = 2;
+    m_Befehle.DeleteAtCell(CPDlgBefehle::kLoeschenEinfach | CPDlgBefehle::kLoeschenWeiter);
+    EXPECT_EQ(m_Raster.akt, 3);
+    EXPECT_FALSE(Platziert(unt, 2));
+    ASSERT_EQ(ThePlanListen().m_apNvp.size(), 1U);
+    ASSERT_NE(ThePlanListen().m_apNvp[0]->m_pStunde, nullptr);
+    EXPECT_EQ(ThePlanListen().m_apNvp[0]->m_pStunde->m_nStunde, 2);  // the time of the removal
+
+    EXPECT_TRUE(m_Befehle.UndoPlanHist());
+    EXPECT_TRUE(Platziert(unt, 2));
+    EXPECT_EQ(HistFlags().size(), 3U);
+    EXPECT_TRUE(ThePlanListen().m_apNvp.empty());
+    EXPECT_EQ(m_Raster.akt, 2);
+
+    // a pair is undone as one
+    ThePlanListen().m_apHist[0]->m_nFlags |= CPlanHistEintrag::kPaar;
+    EXPECT_TRUE(m_Befehle.UndoPlanHist());
+    EXPECT_FALSE(Platziert(unt, 3));
+    EXPECT_FALSE(Platziert(unt, 2));
+    EXPECT_EQ(HistFlags().size(), 1U);
+}
+
+TEST_F(PlanBefehleTest, DeleteOnTheLastPeriodOfADayKeepsTheCell)
+{
+    CUnt& unt = Neu(5, 1, {m_Schule.k1a});
+    m_Raster.zeile = m_Schule.k1a;
+    m_Raster.liste = {&unt};
+    m_Raster.akt = 6;
+    m_Befehle.PlanSelectedUnt(0);
+    m_Befehle.DeleteAtCell(CPDlgBefehle::kLoeschenEinfach | CPDlgBefehle::kLoeschenWeiter);
+    EXPECT_FALSE(Platziert(unt, 6));
+    EXPECT_EQ(m_Raster.akt, 6);
+}
+
+TEST_F(PlanBefehleTest, TheUnplacedListPutsTheRowsLessonsFirst)
+{
+    CUnt& a = Neu(1, 2, {m_Schule.k1b});
+    CUnt& b = Neu(2, 1, {m_Schule.k1a});
+    m_Raster.zeile = m_Schule.k1a;
+    m_Befehle.BuildNvpListe();
+    const auto& liste = ThePlanListen().m_apNvp;
+    ASSERT_EQ(liste.size(), 2U);
+    EXPECT_EQ(liste[0]->m_pUnt, &b);
+    EXPECT_EQ(liste[0]->m_nFlags & CNvpEintrag::kMarkiert, CNvpEintrag::kMarkiert);
+    EXPECT_EQ(m_Raster.zeilenSumme, 1);
+    EXPECT_EQ(m_Befehle.m_nNvpSumme, 3);
+}
+
+TEST(PlanFlags, HalfAnswersAndPlacementFlags)
+{
+    EXPECT_EQ(HalbAntwortFlags(kHalbAbbruch), -1);
+    EXPECT_EQ(HalbAntwortFlags(kHalbGanz), 0);
+    EXPECT_EQ(HalbAntwortFlags(kHalbErste), CPDlgBefehle::kHalb40);
+    EXPECT_EQ(HalbAntwortFlags(kHalbZweite), CPDlgBefehle::kHalb20);
+    EXPECT_EQ(PlanUntStdFlags(0), 0x10);
+    EXPECT_EQ(PlanUntStdFlags(CPDlgBefehle::kHalb40), 0x50);
+    EXPECT_EQ(PlanUntStdFlags(CPDlgBefehle::kHalb20 | CPDlgBefehle::kLeKollision | CPDlgBefehle::kRaeumeNeu),
+              0x1830);
+}
+
+}  // namespace
