@@ -19,6 +19,7 @@
 #include "planning/minutstp.h"
 #include "planning/pdlgraster.h"
 #include "planning/planhist.h"
+#include "planning/speicherfragen.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ int HalbAntwortFlags(int antwort)
     }
 }
 
-CPDlgBefehle::CPDlgBefehle(IPDlgRaster& raster) : m_Raster(raster), m_FixFrage(4, 48) {}
+CPDlgBefehle::CPDlgBefehle(IPDlgRaster& raster) : m_pHalbFrage(&AskHalfPeriod), m_Raster(raster), m_FixFrage(4, 48) {}
 
 // ---- checks -------------------------------------------------------------
 

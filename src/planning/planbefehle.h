@@ -102,7 +102,7 @@ public:
     // The optimiser's partial placement is on (only lessons with letter 'a'
     // are planned): the list then holds only lessons removed by hand.
     bool m_bTeilVerplanung = false;
-    HalbFrage m_pHalbFrage = nullptr;  // null: a whole period without asking
+    HalbFrage m_pHalbFrage;  // the half-period question (null: a whole period)
     IPlanFenster* m_pFenster = nullptr;  // raised after a placement question
 
 private:
