@@ -10,6 +10,7 @@
 #include "model/detail/untsatzspalten.h"
 #include "model/element.h"
 #include "model/kla.h"
+#include "model/minuteneinstellungen.h"
 #include "model/le.h"
 #include "model/raum.h"
 #include "model/stpel.h"
@@ -51,13 +52,15 @@ void MinutStpSetzeEintrag(CStpElSlot& eintrag, CUnt* unt, int beginn, int laenge
 
 }  // namespace
 
+bool CMinutStp::IstMinutenModus() { return TheMinutenEinstellungen().m_bMinutenModus; }
+
+void CMinutStp::SetMinutenModus(bool minuten) { TheMinutenEinstellungen().m_bMinutenModus = minuten; }
+
 CMinutStp& TheMinutStp()
 {
     static CMinutStp minutStp;
     return minutStp;
 }
-
-void MinutStpAnmelden() { SetMinutenDienste(&TheMinutStp()); }
 
 // ---- entering -------------------------------------------------------------
 
@@ -209,7 +212,7 @@ void CMinutStp::StoreCurrent(int flags)
 void CMinutStp::EnterAllMinutStd(CUnt& unt)
 {
     if (unt.m_pMinStd == nullptr) {
-        if (!m_bMinutenModus) return;
+        if (!IstMinutenModus()) return;
         unt.m_pMinStd = std::make_unique<CUntStdListe>();
     }
     for (auto& std : unt.m_pMinStd->m_apStd) {
@@ -391,7 +394,7 @@ void CMinutStp::SortMinutStd()
 
 std::string CMinutStp::FormatStunden(int ganze, int halbe) const
 {
-    if (m_bMinutenModus) {
+    if (IstMinutenModus()) {
         std::string text = MinutesToText(ganze + halbe);
         return text.empty() ? std::string("0") : text;
     }

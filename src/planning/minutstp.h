@@ -28,6 +28,11 @@ public:
     // Most room candidates FindRaum scores.
     static constexpr int kMaxRaumKandidaten = 40;
 
+    // The program works with the minute timetable (the switch the data file
+    // keeps with its minute values).
+    [[nodiscard]] static bool IstMinutenModus();
+    static void SetMinutenModus(bool minuten);
+
     // ---- settings ----
     int m_nUmstellArt = 0;      // 0 none, 1 by the periods' times, 2 by subject lengths and pauses
     int m_nStdLaenge = 0;       // minutes of one lesson, 0..60
@@ -36,7 +41,6 @@ public:
     std::int16_t m_nKlaPauseMax = 0;
     std::int16_t m_nLePause = 0;
     std::int16_t m_nRaumPause = 0;
-    bool m_bMinutenModus = false;
     bool m_bUmstellen = false;   // a conversion runs: no rooms are searched
     bool m_bGeaendert = false;
     bool m_bDoppelEinzeln = false;
@@ -86,7 +90,6 @@ private:
     int EnterInArray(CElement* element, bool raum, CRaum** raumFeld);
 };
 
-// The program's minute timetable object.
+// The program's minute timetable object; the planning's services register
+// it as the model's minute services (PlanungDiensteAnmelden).
 CMinutStp& TheMinutStp();
-// Registers the minute timetable object as the model's minute services.
-void MinutStpAnmelden();

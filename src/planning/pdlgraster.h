@@ -81,6 +81,8 @@ public:
     virtual void DeleteSelection() = 0;
     virtual void FixSelection() = 0;
 
+    // The planning timetable fills itself with the element's week (null: none).
+    virtual void FillGrid(CElement* element) = 0;
     // Lays the grid out again and redraws it.
     virtual void Refresh() = 0;
     // The document tells its views (sender: the grid view).

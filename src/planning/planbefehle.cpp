@@ -215,7 +215,7 @@ void CPDlgBefehle::PlanUnt(CUnt& unt, int stunde, int flags)
 {
     if (unt.CountOffeneStd() <= 0 || !PlanBefehleDarfAendern(unt)) return;
     PlanBefehleGeaendert();
-    if (TheMinutStp().m_bMinutenModus) {
+    if (CMinutStp::IstMinutenModus()) {
         ShowMeldungText("Falsches Spei ()");
         return;
     }
@@ -263,7 +263,7 @@ void CPDlgBefehle::EntplanUnt(CUnt& unt, int stunde, int beginn, int flags)
     eintrag->m_pStunde = TheZeitraster().GetStunde(schulStunde);
     eintrag->m_pUnt = &unt;
     MarkHistGruppe(*eintrag);
-    if (TheMinutStp().m_bMinutenModus) {
+    if (CMinutStp::IstMinutenModus()) {
         const CZrStunde* zr = eintrag->m_pStunde;
         CUntStd* std = zr != nullptr ? unt.FindStdBySlot(zr->m_nTag, beginn) : nullptr;
         if (std == nullptr || !AskEntplanFixiert(unt, *std)) return;

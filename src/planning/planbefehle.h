@@ -86,6 +86,14 @@ public:
     void BuildNvpListe();
     void MarkNvpListe(int flags);
 
+    // Dropping on the list of unplaced lessons: a drag of placed hours (each
+    // run as long as the lesson is placed there) or of a lesson (every
+    // placement, each tried once). Returns the hours removed.
+    [[nodiscard]] static bool CanDrop();
+    int EntplanDropped();
+    int EntplanLauf(CUnt& unt, int stunde, int anzahl, int tag, int beginn);
+    int EntplanAlle(CUnt& unt);
+
     // Row commands.
     void ToggleCutRows();
     void MakeCurrentUnt();

@@ -28,7 +28,7 @@ void CPDlgBefehle::BuildNvpListe()
         eintrag->m_nBeginn = 0;
         eintrag->m_pStunde = nullptr;
     }
-    const bool minuten = TheMinutStp().m_bMinutenModus;
+    const bool minuten = CMinutStp::IstMinutenModus();
     if (minuten) m_Raster.SetAlleNvp(false);
     const bool alle = m_Raster.GetAlleNvp();
     for (const auto& zeiger : TheUntListe().Unterrichte()) {

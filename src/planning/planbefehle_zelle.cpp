@@ -130,7 +130,7 @@ int CPDlgBefehle::CheckXFixiert(const CUnt& unt, bool zeigen)
 
 void CPDlgBefehle::ToggleFix()
 {
-    if (TheMinutStp().m_bMinutenModus) return;
+    if (CMinutStp::IstMinutenModus()) return;
     CPDlgZellInfo zelle;
     const bool hatZelle = m_Raster.GetAktZelle(zelle);
     CUnt* unt = hatZelle ? zelle.GetErsteUnt() : nullptr;

@@ -5,12 +5,14 @@
 #include "optimiser/optimierung.h"
 #include "optimiser/uzeitpruefer.h"
 #include "planning/meldungen.h"
+#include "planning/minutstp.h"
 
 namespace {
 
 CPlanungNachLaden g_PlanungNachLaden;
 INachLadenDienste* g_pNachLadenVorher = nullptr;
 IOptimiererDienste* g_pOptimiererVorher = nullptr;
+IMinutenDienste* g_pMinutenVorher = nullptr;
 bool g_bPlanungAngemeldet = false;
 
 }  // namespace
@@ -51,6 +53,7 @@ void PlanungDiensteAnmelden()
     if (g_bPlanungAngemeldet) return;
     g_pNachLadenVorher = SetNachLadenDienste(&g_PlanungNachLaden);
     g_pOptimiererVorher = OptimiererAnmelden();
+    g_pMinutenVorher = SetMinutenDienste(&TheMinutStp());
     g_bPlanungAngemeldet = true;
 }
 
@@ -59,5 +62,6 @@ void PlanungDiensteAbmelden()
     if (!g_bPlanungAngemeldet) return;
     SetNachLadenDienste(g_pNachLadenVorher);
     SetOptimiererDienste(g_pOptimiererVorher);
+    SetMinutenDienste(g_pMinutenVorher);
     g_bPlanungAngemeldet = false;
 }

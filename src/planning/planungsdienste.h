@@ -18,7 +18,8 @@ public:
     void MeldungsFensterZeigen() override;
 };
 
-// Installs the planning's load services and the placement checker; undone by
+// Installs the planning's load services, the placement checker and the minute
+// timetable object (the model's minute services); undone by
 // PlanungDiensteAbmelden.
 void PlanungDiensteAnmelden();
 void PlanungDiensteAbmelden();

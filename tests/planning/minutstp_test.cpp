@@ -161,9 +161,10 @@ TEST(MinutStpFormat, PeriodsAndMinutes)
                           Fall{0, 0, "0"}}) {
         EXPECT_EQ(minut.FormatStunden(f.ganze, f.halbe), f.text) << f.ganze << " " << f.halbe;
     }
-    minut.m_bMinutenModus = true;
+    CMinutStp::SetMinutenModus(true);
     EXPECT_EQ(minut.FormatStunden(90, 5), "1.35");
     EXPECT_EQ(minut.FormatStunden(0, 0), "0");
+    CMinutStp::SetMinutenModus(false);
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ public:
     void PlaceSelection() override {}
     void DeleteSelection() override {}
     void FixSelection() override {}
+    void FillGrid(CElement* element) override { zeile = element; }
     void Refresh() override { ++refreshs; }
     void UpdateViews(unsigned hint) override { hints.push_back(hint); }
     bool IstGruppenTaste() const override { return strg; }

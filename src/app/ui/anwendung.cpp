@@ -42,6 +42,7 @@
 #include "base/ui/qttext.h"
 #include "model/druckkopffuss.h"
 #include "timetable/ui/stplistenkatalog.h"
+#include "planning/ui/speicherdlg.h"
 #include "model/modellglobale.h"
 #include "app/ui/elementfenster.h"
 #include "app/ui/fenstergruppendlg.h"
@@ -174,6 +175,7 @@ void CAnwendungUi::ShellAnmelden()
     ChildFrameAnmelden();
     MaskenRahmenAnmelden();
     StpRahmenAnmelden();
+    SpeicherDialogeAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
 
