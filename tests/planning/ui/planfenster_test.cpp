@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -22,6 +23,7 @@
 #include "planning/planhist.h"
 #include "planning/ui/pdlgeinstelldlg.h"
 #include "planning/ui/pdlgfrm.h"
+#include "planning/ui/pdlgpopup.h"
 #include "planning/ui/pdlgseiten.h"
 #include "planning/ui/speicherdlg.h"
 #include "support/fixture.h"
@@ -175,6 +177,28 @@ TEST_F(PlanFormTest, LightModeHasNoHistoryAndALessonWithoutPlacementsIsNoDrop)
     EXPECT_TRUE(frm.GetSheet()->Nvp()->OnDrop());
     EXPECT_EQ(unt.CountOffeneStd(), 2);
     EndDrag();
+}
+
+TEST(PlanPopup, ThePlanningTimetableKeepsItsItemsWithTheirTexts)
+{
+    CPDlgBefehlsLage lage;
+    lage.bDialog = false;
+    lage.bBehalten = true;
+    QMenu menu;
+    int gewaehlt = 0;
+    PDlgPopupFuellen(menu, lage, [&](int befehl) { gewaehlt = befehl; });
+    QStringList namen;
+    for (QAction* aktion : menu.actions()) {
+        if (!aktion->isSeparator()) namen << aktion->objectName();
+    }
+    EXPECT_EQ(namen, (QStringList{"31006", "31007", "31008", "31017", "31018", "31011", "31014", "31009", "31020"}));
+    QAction* behalten = menu.findChild<QAction*>(QStringLiteral("31009"));
+    ASSERT_NE(behalten, nullptr);
+    EXPECT_EQ(behalten->text(), QStringLiteral("Aktiven Unterricht beibehalten"));
+    EXPECT_TRUE(behalten->isChecked());
+    EXPECT_FALSE(menu.findChild<QAction*>(QStringLiteral("31008"))->isEnabled());
+    menu.findChild<QAction*>(QStringLiteral("31020"))->trigger();
+    EXPECT_EQ(gewaehlt, 31020);
 }
 
 }  // namespace
