@@ -166,6 +166,25 @@ TEST_F(PlanBefehleTest, RemovingAFixedHourAsksUntilTheQuestionIsSwitchedOff)
     EXPECT_NE(GetUntPlanFlags(unt) & kUntHandEntplant, 0);
 }
 
+TEST_F(PlanBefehleTest, DroppingALessonTriesEachPlacementOnceEvenWhenARemovalIsRefused)
+{
+    CNachfrageFake fake;
+    CUnt& unt = Neu(9, 3, {m_Schule.k1a});
+    m_Raster.zeile = m_Schule.k1a;
+    m_Raster.liste = {&unt};
+    for (int stunde : {1, 2, 3}) {
+        m_Raster.akt = stunde;
+        m_Befehle.PlanSelectedUnt(0);
+    }
+    unt.GetStd(1)->m_nFlags |= CUntStd::kFixiert;
+    fake.antwort = IDNO;  // the fixed hour stays
+    EXPECT_EQ(m_Befehle.EntplanAlle(unt), 2);
+    EXPECT_TRUE(Platziert(unt, 1));
+    EXPECT_FALSE(Platziert(unt, 2));
+    EXPECT_FALSE(Platziert(unt, 3));
+    EXPECT_EQ(fake.fragen.size(), 1U);
+}
+
 TEST_F(PlanBefehleTest, CtrlGroupsUndoAndTheUnplacedListFollowTheHistory)
 {
     CUnt& unt = Neu(5, 3, {m_Schule.k1a});
