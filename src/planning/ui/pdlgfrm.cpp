@@ -1,17 +1,23 @@
 #include "planning/ui/pdlgfrm.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "base/statusleiste.h"
 #include "base/zeitbereich.h"
 #include "grid/ui/untnredit.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/kla.h"
+#include "model/modellglobale.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "model/zeitraster.h"
+#include "planning/minutstp.h"
 #include "planning/pdlgraster.h"
 #include "planning/planbefehle.h"
 #include "planning/ui/pdlgseiten.h"
@@ -147,6 +153,7 @@ void CPDlgFrm::OnUntGeaendert()
     if (m_pUntNr->m_pUnt == m_Raster.GetFirstUnt() && m_pUntNr->m_pGruppe == m_Raster.GetAktBand()) return;
     m_Raster.SetAktBand(m_pUntNr->m_pGruppe);
     m_Raster.ShowUnt(m_pUntNr->m_pUnt, 3);
+    if (CStatusLeiste* leiste = GetModellStatusLeiste()) leiste->SetPaneTextId(16128, 5, 0);
     RefreshHeader();
 }
 
@@ -154,4 +161,38 @@ void CPDlgFrm::OnElementSelChange(int index)
 {
     auto* element = static_cast<CElement*>(m_pElemente->itemData(index).value<void*>());
     m_Raster.FillGrid(element);
+}
+
+int CPDlgFrm::HilfeKontext() { return CMinutStp::IstMinutenModus() ? 131127 : 132118; }
+
+void CPDlgFrm::OnActivateView(bool aktiv)
+{
+    if (!aktiv) {
+        TheZeitraster().ClearMarks();
+        return;
+    }
+    TheDaten().m_nHilfeKontext = HilfeKontext();
+    if (CStatusLeiste* leiste = GetModellStatusLeiste()) leiste->SetPaneTextId(16128, 1, 0);
+    // Gap: the grid's activation and the announcement to the instance link come with the planning grid.
+}
+
+void CPDlgFrm::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() == Qt::Key_F1) {
+        TheDaten().m_nHilfeKontext = HilfeKontext();
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
+}
+
+void CPDlgFrm::focusInEvent(QFocusEvent* ereignis)
+{
+    OnActivateView(true);
+    QWidget::focusInEvent(ereignis);
+}
+
+void CPDlgFrm::focusOutEvent(QFocusEvent* ereignis)
+{
+    OnActivateView(false);
+    QWidget::focusOutEvent(ereignis);
 }

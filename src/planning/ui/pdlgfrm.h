@@ -40,6 +40,11 @@ public:
     // The lesson edit changed (its notification).
     void OnUntGeaendert();
     void OnElementSelChange(int index);
+    // Activation sets the help topic and the status text; deactivation
+    // clears the time grid's marks.
+    void OnActivateView(bool aktiv);
+    // The help topic of the form and all its controls.
+    [[nodiscard]] static int HilfeKontext();
 
     [[nodiscard]] IPDlgRaster& GetRaster() const { return m_Raster; }
     [[nodiscard]] CPDlgBefehle& GetBefehle() const { return m_Befehle; }
@@ -52,6 +57,11 @@ public:
 
     bool m_bBeschaeftigt = false;  // a page selects a lesson itself
     bool m_bHistAufbau = false;    // the history page sets up its grid
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
     IPDlgRaster& m_Raster;

@@ -10,6 +10,7 @@
 
 #include "base/anzeigefarben.h"
 #include "base/progmodus.h"
+#include "base/statusleiste.h"
 #include "base/zeitbereich.h"
 #include "base/ziehinfo.h"
 #include "grid/gridcodes.h"
@@ -18,6 +19,7 @@
 #include "model/beschreibung.h"
 #include "model/element.h"
 #include "model/gru.h"
+#include "model/modellglobale.h"
 #include "model/le.h"
 #include "model/raum.h"
 #include "model/unt.h"
@@ -251,6 +253,7 @@ void CPDlgPropNvp::OnSelChangeGrid()
     }
     HighlightRow(zeile);
     m_Frm.RefreshHeader();
+    if (CStatusLeiste* leiste = GetModellStatusLeiste()) leiste->SetPaneTextId(16128, 2, 0);
     m_Frm.m_bBeschaeftigt = false;
     m_nBesetzt = 0;
 }
@@ -344,6 +347,7 @@ void CPlDlgPPHist::OnSelChangeGrid()
     if (e.m_pUnt == nullptr) return;
     m_Frm.GetRaster().ShowUntAndSlot(e.m_pUnt, e.m_pStunde != nullptr ? e.m_pStunde->m_nStunde : 0);
     m_Frm.RefreshHeader();
+    if (CStatusLeiste* leiste = GetModellStatusLeiste()) leiste->SetPaneTextId(16128, 3, 0);
 }
 
 // ---- sheet -----------------------------------------------------------------
