@@ -81,6 +81,11 @@ public:
     virtual void DeleteSelection() = 0;
     virtual void FixSelection() = 0;
 
+    // The element rows after the lesson rows become these (an empty last
+    // row follows); the grid is redrawn.
+    virtual void SetElementZeilen(const std::vector<CElement*>& elemente) = 0;
+    // The current row shows another element (filled anew, cell redrawn).
+    virtual void SetZeilenElement(CElement* element) = 0;
     // The planning timetable fills itself with the element's week (null: none).
     virtual void FillGrid(CElement* element) = 0;
     // Lays the grid out again and redraws it.

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/nachfrage.h"
 
@@ -53,6 +54,12 @@ public:
     CPDlgBefehle(const CPDlgBefehle&) = delete;
     CPDlgBefehle& operator=(const CPDlgBefehle&) = delete;
 
+    // Runs a popup or toolbar command of the planning window; false for a
+    // command that opens a window of its own (swap proposals, local
+    // optimisation, room and teacher window, settings, time requests,
+    // refresh of the instance link, swap-chain mark), which the view handles.
+    bool Ausfuehren(int befehl, bool umschalt = false);
+
     // Places one hour of the lesson at the slot.
     void PlanUnt(CUnt& unt, int stunde, int flags);
     // Removes the placed hour at the slot (flag 1: a school slot).
@@ -95,6 +102,15 @@ public:
     int EntplanAlle(CUnt& unt);
 
     // Row commands.
+    // All classes, teachers and rooms (the row's kind first; with `nurErste`
+    // only that kind), hidden elements left out.
+    void ShowAllElements(bool nurErste);
+    // The teachers of the row's class (or the classes of its teacher).
+    void ShowTeachersOfClass();
+    // The row's room becomes its alternative room.
+    void ShowAusweichraum();
+    [[nodiscard]] static std::vector<CElement*> AlleElemente(char zeilenArt, bool nurErste);
+    [[nodiscard]] static std::vector<CElement*> PartnerElemente(CElement& element, int schulStunde);
     void ToggleCutRows();
     void MakeCurrentUnt();
     void ShowSecondUnt();

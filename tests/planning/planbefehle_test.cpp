@@ -225,6 +225,67 @@ TEST_F(PlanBefehleTest, CtrlGroupsUndoAndTheUnplacedListFollowTheHistory)
     EXPECT_EQ(HistFlags().size(), 1U);
 }
 
+TEST_F(PlanBefehleTest, RowCommandsListTheElementsOfTheRowsKindFirst)
+{
+    m_Raster.zeile = m_Schule.hugo;
+    m_Schule.schmidt->m_nFlags1 |= CElement::kIgnoriert;
+    m_Befehle.ShowAllElements(true);
+    EXPECT_EQ(m_Raster.zeilen, (std::vector<CElement*>{m_Schule.hugo, m_Schule.maier}));
+    m_Befehle.ShowAllElements(false);
+    ASSERT_EQ(m_Raster.zeilen.size(), 8U);  // teachers, classes, rooms
+    EXPECT_EQ(m_Raster.zeilen[2], m_Schule.k1a);
+
+    // the teachers of 1a: first those of single-teacher lessons free at the slot
+    CUnt& a = Neu(1, 1, {m_Schule.k1a}, {m_Schule.maier, m_Schule.hugo});
+    CUnt& b = Neu(2, 1, {m_Schule.k1a}, {m_Schule.schmidt});
+    Neu(3, 1, {m_Schule.k1b}, {m_Schule.hugo});
+    m_Raster.liste = {&b};
+    m_Raster.zeile = m_Schule.schmidt;
+    m_Raster.akt = 1;
+    m_Befehle.PlanSelectedUnt(0);  // Schmidt is busy at slot 1
+    (void)a;
+    m_Raster.zeile = m_Schule.k1a;
+    m_Befehle.ShowTeachersOfClass();
+    EXPECT_EQ(m_Raster.zeilen, (std::vector<CElement*>{m_Schule.schmidt, m_Schule.maier, m_Schule.hugo}));
+
+    // the alternative room of R101 is R102
+    m_Raster.zeile = m_Schule.r101;
+    m_Befehle.ShowAusweichraum();
+    EXPECT_EQ(m_Raster.zeile, m_Schule.r102);
+}
+
+TEST_F(PlanBefehleTest, CommandsReachTheirOperations)
+{
+    CUnt& unt = Neu(4, 2, {m_Schule.k1a});
+    m_Raster.zeile = m_Schule.k1a;
+    m_Raster.liste = {&unt};
+    m_Raster.akt = 2;
+    EXPECT_TRUE(m_Befehle.Ausfuehren(31006));
+    EXPECT_TRUE(Platziert(unt, 2));
+    EXPECT_TRUE(m_Befehle.Ausfuehren(31017));
+    EXPECT_NE(unt.GetStd(2)->m_nFlags & CUntStd::kFixiert, 0);
+    EXPECT_TRUE(m_Befehle.Ausfuehren(31017));
+    EXPECT_EQ(unt.GetStd(2)->m_nFlags & CUntStd::kFixiert, 0);
+    EXPECT_TRUE(m_Befehle.Ausfuehren(31007));
+    EXPECT_FALSE(Platziert(unt, 2));
+    EXPECT_EQ(m_Raster.akt, 3);
+    EXPECT_TRUE(m_Befehle.Ausfuehren(31088));
+    EXPECT_NE(m_Raster.bits & IPDlgRaster::kFensterBand, 0);
+    EXPECT_TRUE(m_Befehle.Ausfuehren(31009));
+    EXPECT_TRUE(m_Befehle.m_bBehalten);
+    EXPECT_FALSE(m_Befehle.Ausfuehren(31020));  // the settings dialog is the view's
+
+    // a lesson fixed with X keeps its hours' fix and says why
+    m_Raster.akt = 2;
+    m_Befehle.Ausfuehren(31006);
+    unt.m_nFlags |= CUnt::kFixiert;
+    PlanAntwortSink sink;
+    m_Befehle.Ausfuehren(31017);
+    EXPECT_EQ(unt.GetStd(2)->m_nFlags & CUntStd::kFixiert, 0);
+    ASSERT_EQ(sink.texte.size(), 1U);
+    EXPECT_NE(sink.texte[0].find("Kennzeichen X"), std::string::npos);
+}
+
 TEST_F(PlanBefehleTest, DeleteOnTheLastPeriodOfADayKeepsTheCell)
 {
     CUnt& unt = Neu(5, 1, {m_Schule.k1a});

@@ -69,6 +69,8 @@ public:
     void DeleteSelection() override {}
     void FixSelection() override {}
     void FillGrid(CElement* element) override { zeile = element; }
+    void SetElementZeilen(const std::vector<CElement*>& elemente) override { zeilen = elemente; }
+    void SetZeilenElement(CElement* element) override { zeile = element; }
     void Refresh() override { ++refreshs; }
     void UpdateViews(unsigned hint) override { hints.push_back(hint); }
     bool IstGruppenTaste() const override { return strg; }
@@ -84,6 +86,7 @@ public:
     bool zeilenHalb = false;
     int refreshs = 0;
     std::vector<unsigned> hints;
+    std::vector<CElement*> zeilen;  // the element rows after the lesson rows
 };
 
 
