@@ -8,6 +8,7 @@
 #include "document/hdoc.h"
 #include "model/daten.h"
 #include "model/element.h"
+#include "model/elliste.h"
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/raum.h"
@@ -254,7 +255,20 @@ void CPDlgBefehle::EndCellEntry(const std::string& alt, const std::string& neu)
         }
         nummer = nummer * 10 + (c - '0');
     }
-    // Gap: in the planning dialog the typed short name replaces the row's element (the grid's rows).
+    if ((m_Raster.GetFensterBits() & IPDlgRaster::kFensterDialog) != 0) {
+        // the typed short name replaces the row's element
+        CElement* element = nullptr;
+        if (const CElement* zeile = m_Raster.GetZeilenElement()) {
+            if (CElListe* liste = TheDaten().GetListe(zeile->m_cArt)) element = liste->FindByName(neu, CElListe::kNameStill);
+        } else if (nummer < 1 || TheUntListe().FindByNr(nummer, 3) == nullptr) {
+            element = TheDaten().FindElement(neu, "KLRF", 0);
+        }
+        if (element != nullptr) {
+            m_Raster.SetZeilenElement(element);
+            return;
+        }
+        if (m_Raster.GetZeilenElement() != nullptr) return;
+    }
     if (nummer > 0) {
         if (CUnt* unt = TheUntListe().FindByNr(nummer, 3)) m_Raster.ShowUnt(unt, 1);
     }

@@ -286,6 +286,27 @@ TEST_F(PlanBefehleTest, CommandsReachTheirOperations)
     EXPECT_NE(sink.texte[0].find("Kennzeichen X"), std::string::npos);
 }
 
+TEST_F(PlanBefehleTest, TypingIntoACellPlacesOrChoosesTheRowOrLesson)
+{
+    CUnt& unt = Neu(17, 2, {m_Schule.k1a});
+    CUnt& andere = Neu(18, 1, {m_Schule.k2a});
+    m_Raster.liste = {&unt};
+    m_Raster.zeile = m_Schule.k1a;
+    m_Raster.akt = 3;
+    m_Befehle.EndCellEntry("", "");  // unchanged: nothing
+    EXPECT_FALSE(Platziert(unt, 3));
+    m_Befehle.EndCellEntry("", "x");
+    EXPECT_TRUE(Platziert(unt, 3));
+    m_Befehle.EndCellEntry("", "1b");  // a class row takes the class
+    EXPECT_EQ(m_Raster.zeile, m_Schule.k1b);
+    m_Raster.zeile = nullptr;
+    m_Befehle.EndCellEntry("", " 18");  // no row element: the lesson of that number
+    EXPECT_EQ(m_Raster.GetFirstUnt(), &andere);
+    m_Raster.bits = 0;  // the planning timetable reads only lesson numbers
+    m_Befehle.EndCellEntry("", "17");
+    EXPECT_EQ(m_Raster.GetFirstUnt(), &unt);
+}
+
 TEST_F(PlanBefehleTest, DeleteOnTheLastPeriodOfADayKeepsTheCell)
 {
     CUnt& unt = Neu(5, 1, {m_Schule.k1a});
