@@ -203,11 +203,8 @@ void CPDlgBefehle::EnterHour(CUnt& unt, int schulStunde, int flags)
     bool neu = false;
     CUntStd* std = unt.PlaceAt(zr->m_nTag, zr->m_nPeriode, art, neu);
     if (std == nullptr) return;
-    if ((flags & kRaeumeNeu) != 0) {
-        std->SetRaeume(unt, CUntStd::kRaeumeFreigeben);
-    } else {
-        std->SetRaeume(unt, 0);
-    }
+    // with new rooms: the placement's rooms are released and planned again
+    std->SetRaeume(unt, (flags & kRaeumeNeu) != 0 ? CUntStd::kRaeumeFreigeben | CUntStd::kRaeumeGeplant : 0);
     if ((std->m_nFlags & CUntStd::kEingetragen) == 0) unt.RegisterStd(*std, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -154,6 +155,24 @@ TEST_F(PlanFormTest, AHalfPeriodEntryShowsItsHalfAndAltLeftLeavesTheSheet)
     EXPECT_EQ(sheet->currentIndex(), 1);
     sheet->StepPage(5);
     EXPECT_EQ(sheet->currentIndex(), 1);
+}
+
+TEST_F(PlanFormTest, TheInformationPageCountsInHalfPeriods)
+{
+    CUnt& unt = Neu(8, 3);
+    unt.m_nFlags |= CUnt::kHalbeStunde;  // 2.5 periods a week
+    m_Raster.liste = {&unt};
+    m_Raster.zeile = m_Schule.k1a;
+    CPDlgFrm frm(m_Raster, m_Befehle);
+    frm.OnInitialUpdate();
+    m_Raster.akt = 1;
+    m_Befehle.PlanUnt(unt, 1, 0);
+    frm.RefreshHeader();
+    CPlDlgPPInfo& info = *frm.GetSheet()->Info();
+    EXPECT_EQ(info.Wert(10426)->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(info.Wert(10427)->text(), QStringLiteral("1"));
+    EXPECT_EQ(info.Wert(10428)->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(frm.GetSheet()->findChild<QGroupBox*>(QStringLiteral("10309"))->title(), QStringLiteral("1a - Klasse 1a"));
 }
 
 TEST_F(PlanFormTest, LightModeHasNoHistoryAndALessonWithoutPlacementsIsNoDrop)
