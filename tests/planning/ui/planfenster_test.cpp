@@ -175,6 +175,29 @@ TEST_F(PlanFormTest, TheInformationPageCountsInHalfPeriods)
     EXPECT_EQ(frm.GetSheet()->findChild<QGroupBox*>(QStringLiteral("10309"))->title(), QStringLiteral("1a - Klasse 1a"));
 }
 
+TEST_F(PlanFormTest, ThePlanningTimetableChoosesTheLessonsFirstClass)
+{
+    CUnt& ohne = *TheUntListe().Add(std::make_unique<CUnt>());
+    ohne.m_nNummer = 5;
+    CUnt& mit = Neu(6, 1);
+    m_Raster.bits = 0;
+    for (CUnt* unt : {&ohne, &mit}) {
+        m_Raster.liste = {unt};
+        m_Raster.zeile = nullptr;
+        CPDlgFrm frm(m_Raster, m_Befehle);
+        frm.OnInitialUpdate();
+        EXPECT_FALSE(frm.GetElemente()->isHidden());
+        EXPECT_EQ(frm.GetElemente()->count(), 3);
+        if (unt == &ohne) {
+            EXPECT_EQ(frm.GetElemente()->currentIndex(), -1);
+            EXPECT_EQ(m_Raster.zeile, nullptr);
+        } else {
+            EXPECT_EQ(frm.GetElemente()->currentText(), QStringLiteral("1a"));
+            EXPECT_EQ(m_Raster.zeile, m_Schule.k1a);
+        }
+    }
+}
+
 TEST_F(PlanFormTest, LightModeHasNoHistoryAndALessonWithoutPlacementsIsNoDrop)
 {
     CProgModus::SetLightModus(true);
