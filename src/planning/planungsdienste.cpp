@@ -6,6 +6,7 @@
 #include "optimiser/uzeitpruefer.h"
 #include "planning/meldungen.h"
 #include "planning/minutstp.h"
+#include "planning/planhist.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ void CPlanungNachLaden::OptErgebnisseLeeren()
     COptimierung& opt = TheOptimierung();
     opt.m_Ergebnisse.Alloc({});
     opt.m_Ergebnisse.Init(opt.m_nPlaeneJeSerie);
+    // the planning history and the unplaced list named the lessons of that file
+    ThePlanListen().Clear();
 }
 
 bool CPlanungNachLaden::MeldungenBeenden()

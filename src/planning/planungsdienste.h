@@ -10,7 +10,8 @@ class CPlanungNachLaden : public INachLadenDienste {
 public:
     void MeldungenStarten() override;
     void OptimierungVorbereiten() override;
-    // The stored plans of the last run go: they belong to the file before.
+    // The stored plans of the last run, the planning history and the list of
+    // unplaced lessons go: they belong to the file before.
     void OptErgebnisseLeeren() override;
     // True when reading reported errors (the list is then shown).
     bool MeldungenBeenden() override;

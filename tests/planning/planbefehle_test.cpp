@@ -12,6 +12,7 @@
 #include "planning/pdlgraster.h"
 #include "planning/planbefehle.h"
 #include "planning/planhist.h"
+#include "planning/planungsdienste.h"
 #include "support/fixture.h"
 #include "support/nachfragefake.h"
 #include "support/planrasterfake.h"
@@ -305,6 +306,19 @@ TEST_F(PlanBefehleTest, TypingIntoACellPlacesOrChoosesTheRowOrLesson)
     m_Raster.bits = 0;  // the planning timetable reads only lesson numbers
     m_Befehle.EndCellEntry("", "17");
     EXPECT_EQ(m_Raster.GetFirstUnt(), &unt);
+}
+
+TEST_F(PlanBefehleTest, LoadingAFileEmptiesTheHistoryAndTheUnplacedList)
+{
+    CUnt& unt = Neu(3, 2, {m_Schule.k1a});
+    m_Raster.liste = {&unt};
+    m_Raster.zeile = m_Schule.k1a;
+    m_Befehle.PlanSelectedUnt(0);
+    ASSERT_FALSE(ThePlanListen().m_apHist.empty());
+    ASSERT_FALSE(ThePlanListen().m_apNvp.empty());
+    CPlanungNachLaden().OptErgebnisseLeeren();
+    EXPECT_TRUE(ThePlanListen().m_apHist.empty());
+    EXPECT_TRUE(ThePlanListen().m_apNvp.empty());
 }
 
 TEST_F(PlanBefehleTest, DeleteOnTheLastPeriodOfADayKeepsTheCell)
