@@ -27,6 +27,7 @@
 #include "model/zeitraster.h"
 #include "planning/minutstp.h"
 #include "planning/pdlgraster.h"
+#include "planning/pdlgstp.h"
 #include "planning/planbefehle.h"
 #include "planning/planhist.h"
 #include "planning/ui/pdlgfrm.h"
@@ -258,9 +259,26 @@ void CPDlgPropNvp::OnSelChangeGrid()
     m_nBesetzt = 0;
 }
 
+void CPDlgPropNvp::StartZiehen()
+{
+    CUnt* unt = m_Frm.GetRaster().GetFirstUnt();
+    if (unt == nullptr) return;
+    StartDrag(CPDlgStp::kZiehUnverplant, this)->AddObject(unt, unt->GetNrText(0));
+    m_bHierGestartet = true;
+    HighlightRow(m_nGemerkt);
+}
+
+void CPDlgPropNvp::OnDragEnde()
+{
+    m_bHierGestartet = false;
+    m_Frm.m_bBeschaeftigt = false;
+    EndDrag();
+    if (m_pGrid->GetRows() > 1) m_pGrid->SetRow(m_pGrid->GetRows() - 1);
+}
+
 bool CPDlgPropNvp::OnDrop()
 {
-    if (!CPDlgBefehle::CanDrop()) return false;
+    if (m_bHierGestartet || !CPDlgBefehle::CanDrop()) return false;
     // Gap: with several periods only lessons of the current period may be dragged (message 10251).
     const int weg = m_Frm.GetBefehle().EntplanDropped();
     m_Frm.GetRaster().Refresh();

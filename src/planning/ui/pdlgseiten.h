@@ -34,8 +34,13 @@ public:
     void HighlightRow(int zeile);
     // A row of the list was chosen: its lesson becomes current.
     void OnSelChangeGrid();
-    // A drop of placed hours or of a lesson takes them out of the timetable.
+    // Starts a drag of the planning grid's current lesson from the list.
+    void StartZiehen();
+    // A drop of placed hours or of a lesson takes them out of the timetable;
+    // a drag that started in this list is refused.
     bool OnDrop();
+    // The drag ended: its flags and the drag object go.
+    void OnDragEnde();
     [[nodiscard]] CVSFlexGrid* Grid() const { return m_pGrid; }
     [[nodiscard]] QCheckBox* Alle() const { return m_pAlle; }
     [[nodiscard]] QLabel* Anzahl() const { return m_pAnzahl; }
@@ -48,6 +53,7 @@ private:
     int m_nGemerkt = 1;
     int m_nHervor = -1;
     int m_nBesetzt = 0;  // re-entry count of the selection handler
+    bool m_bHierGestartet = false;  // the drag started in this list
 };
 
 class CPlDlgPPHist final : public QWidget {

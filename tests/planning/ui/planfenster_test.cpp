@@ -219,6 +219,14 @@ TEST_F(PlanFormTest, LightModeHasNoHistoryAndALessonWithoutPlacementsIsNoDrop)
     EXPECT_TRUE(frm.GetSheet()->Nvp()->OnDrop());
     EXPECT_EQ(unt.CountOffeneStd(), 2);
     EndDrag();
+
+    // a drag out of the list itself is not dropped back on it
+    m_Befehle.PlanSelectedUnt(0);
+    frm.GetSheet()->Nvp()->StartZiehen();
+    EXPECT_FALSE(frm.GetSheet()->Nvp()->OnDrop());
+    EXPECT_EQ(unt.CountOffeneStd(), 1);
+    frm.GetSheet()->Nvp()->OnDragEnde();
+    EXPECT_EQ(GetCurrentDrag(), nullptr);
 }
 
 TEST(PlanPopup, ThePlanningTimetableKeepsItsItemsWithTheirTexts)
