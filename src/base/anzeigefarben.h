@@ -1,8 +1,8 @@
 #pragma once
-// The display colours that the period and substitution masks read from the
-// program's display resources: the background of cancelled and released
-// substitution rows and the two colours of counted records. Colours are
-// 0x00BBGGRR values.
+// The display colours that the period and substitution masks and the
+// planning lists read from the program's display resources: the background
+// of cancelled and released substitution rows, the two colours of counted
+// records and the rows of the planning lists. Colours are 0x00BBGGRR values.
 
 #include <cstdint>
 
@@ -14,6 +14,11 @@ struct CAnzeigeFarben {
     std::uint32_t m_nEntfall = Rgb(192, 192, 192);          // cancelled and released rows
     std::uint32_t m_nGezaehlt = Rgb(128, 255, 128);         // counted records
     std::uint32_t m_nGezaehltEntfall = Rgb(255, 192, 192);  // counted cancellations and releases
+    // The lists of the planning windows: normal cells, rows of the current
+    // row's element and the chosen row.
+    std::uint32_t m_nListeNormal = Rgb(255, 255, 255);
+    std::uint32_t m_nListeMarkiert = Rgb(255, 255, 192);
+    std::uint32_t m_nListeHervor = Rgb(192, 220, 255);
 };
 
 // The program's display colours.

@@ -5,12 +5,15 @@
 #include "optimiser/optimierung.h"
 #include "optimiser/uzeitpruefer.h"
 #include "planning/meldungen.h"
+#include "planning/minutstp.h"
+#include "planning/planhist.h"
 
 namespace {
 
 CPlanungNachLaden g_PlanungNachLaden;
 INachLadenDienste* g_pNachLadenVorher = nullptr;
 IOptimiererDienste* g_pOptimiererVorher = nullptr;
+IMinutenDienste* g_pMinutenVorher = nullptr;
 bool g_bPlanungAngemeldet = false;
 
 }  // namespace
@@ -24,6 +27,8 @@ void CPlanungNachLaden::OptErgebnisseLeeren()
     COptimierung& opt = TheOptimierung();
     opt.m_Ergebnisse.Alloc({});
     opt.m_Ergebnisse.Init(opt.m_nPlaeneJeSerie);
+    // the planning history and the unplaced list named the lessons of that file
+    ThePlanListen().Clear();
 }
 
 bool CPlanungNachLaden::MeldungenBeenden()
@@ -51,6 +56,7 @@ void PlanungDiensteAnmelden()
     if (g_bPlanungAngemeldet) return;
     g_pNachLadenVorher = SetNachLadenDienste(&g_PlanungNachLaden);
     g_pOptimiererVorher = OptimiererAnmelden();
+    g_pMinutenVorher = SetMinutenDienste(&TheMinutStp());
     g_bPlanungAngemeldet = true;
 }
 
@@ -59,5 +65,6 @@ void PlanungDiensteAbmelden()
     if (!g_bPlanungAngemeldet) return;
     SetNachLadenDienste(g_pNachLadenVorher);
     SetOptimiererDienste(g_pOptimiererVorher);
+    SetMinutenDienste(g_pMinutenVorher);
     g_bPlanungAngemeldet = false;
 }

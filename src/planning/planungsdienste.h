@@ -10,7 +10,8 @@ class CPlanungNachLaden : public INachLadenDienste {
 public:
     void MeldungenStarten() override;
     void OptimierungVorbereiten() override;
-    // The stored plans of the last run go: they belong to the file before.
+    // The stored plans of the last run, the planning history and the list of
+    // unplaced lessons go: they belong to the file before.
     void OptErgebnisseLeeren() override;
     // True when reading reported errors (the list is then shown).
     bool MeldungenBeenden() override;
@@ -18,7 +19,8 @@ public:
     void MeldungsFensterZeigen() override;
 };
 
-// Installs the planning's load services and the placement checker; undone by
+// Installs the planning's load services, the placement checker and the minute
+// timetable object (the model's minute services); undone by
 // PlanungDiensteAbmelden.
 void PlanungDiensteAnmelden();
 void PlanungDiensteAbmelden();

@@ -44,6 +44,7 @@
 #include "model/druckkopffuss.h"
 #include "timetable/ui/stplistenkatalog.h"
 #include "settings/ui/ppstpinfo.h"
+#include "planning/ui/speicherdlg.h"
 #include "model/modellglobale.h"
 #include "app/ui/elementfenster.h"
 #include "app/ui/fenstergruppendlg.h"
@@ -180,6 +181,7 @@ void CAnwendungUi::ShellAnmelden()
     ChildFrameAnmelden();
     MaskenRahmenAnmelden();
     StpRahmenAnmelden();
+    SpeicherDialogeAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
 

@@ -1,0 +1,100 @@
+#pragma once
+// What the planning commands, the form view and its pages need of a
+// planning grid: its current lesson, slot, row and cell, its slot
+// numbering, its window switches and the operations on a selection of
+// hours. The planning grid implements it.
+
+#include <vector>
+
+class CElement;
+class CUnt;
+class CUntFolg;
+struct CUntStd;
+
+// The current cell of a planning grid.
+struct CPDlgZellInfo {
+    std::vector<CUnt*> apUnt;              // its lessons, first the one it shows
+    std::vector<const CUntStd*> apStd;     // their placement entries
+    int nBeginn = 0;                       // minute timetable: the cell's start (the placements' steps)
+    char acMarke[3] = {' ', ' ', ' '};     // the three mark characters
+    [[nodiscard]] CUnt* GetErsteUnt() const { return apUnt.empty() ? nullptr : apUnt.front(); }
+    [[nodiscard]] const CUntStd* GetErsteStd() const { return apStd.empty() ? nullptr : apStd.front(); }
+};
+
+class IPDlgRaster {
+public:
+    // Switch bits of the planning window's descriptor.
+    static constexpr int kFensterDialog = 0x01;      // planning dialog (clear: planning timetable)
+    static constexpr int kFensterVorne = 0x02;       // window stays in front
+    static constexpr int kFensterOhneFarben = 0x04;  // no lesson colours
+    static constexpr int kFensterZeilenKappen = 0x08;  // cut rows below the lesson
+    static constexpr int kFensterBand = 0x20;        // band mode
+    static constexpr int kFensterKlaSchueler = 0x40;  // classes with their student count
+    static constexpr int kFensterUntSchueler = 0x80;  // lessons with their student count
+
+    virtual ~IPDlgRaster() = default;
+
+    // The lesson list: first the current lesson, then the second one.
+    [[nodiscard]] virtual CUnt* GetFirstUnt() const = 0;
+    [[nodiscard]] virtual std::vector<CUnt*> GetUntListe() const = 0;
+    virtual void SetUntListe(std::vector<CUnt*> liste) = 0;
+    // Shows the lesson as the current one (options of the grid).
+    virtual void ShowUnt(CUnt* unt, int option) = 0;
+    // Shows the lesson with the current cell at the school slot.
+    virtual void ShowUntAndSlot(CUnt* unt, int schulStunde) = 0;
+
+    // The current slot in the grid's own numbering (0: none).
+    [[nodiscard]] virtual int GetAktStunde() const = 0;
+    virtual void SetAktStunde(int stunde) = 0;
+    // Own slots shown and the school slot of an own one.
+    [[nodiscard]] virtual int GetStundenAnzahl() const = 0;
+    [[nodiscard]] virtual int SlotIndex(int eigene) const = 0;
+    // The own slot of a school slot (0 outside the range shown).
+    [[nodiscard]] virtual int EigeneStunde(int schulStunde) const = 0;
+
+    // The current row's element (null: the lesson rows or an empty row).
+    [[nodiscard]] virtual CElement* GetZeilenElement() const = 0;
+    // The current cell; false when there is none.
+    [[nodiscard]] virtual bool GetAktZelle(CPDlgZellInfo& zelle) const = 0;
+    // The cell of the element's row at an own slot.
+    [[nodiscard]] virtual bool GetZelle(const CElement& element, int stunde, CPDlgZellInfo& zelle) const = 0;
+    // The current row's open-hour sum and half toggle (unplaced list).
+    virtual void SetZeilenOffen(int summe, bool halb) = 0;
+
+    // The descriptor's switch bits.
+    [[nodiscard]] virtual int GetFensterBits() const = 0;
+    virtual void SetFensterBits(int bits) = 0;
+    // The descriptor's switch for showing all unplaced hours (not stored).
+    [[nodiscard]] virtual bool GetAlleNvp() const = 0;
+    virtual void SetAlleNvp(bool alle) = 0;
+
+    // The current band (a lesson sequence of kind '2'), or null.
+    [[nodiscard]] virtual CUntFolg* GetAktBand() const = 0;
+    virtual void SetAktBand(CUntFolg* band) = 0;
+
+    // The grid control's selection covers more than one cell.
+    [[nodiscard]] virtual bool HatMehrfachAuswahl() const = 0;
+    // A selection of hours is active.
+    [[nodiscard]] virtual bool HatStundenAuswahl() const = 0;
+    // Range placement, range delete and range fix over the selection.
+    virtual void PlaceSelection() = 0;
+    virtual void DeleteSelection() = 0;
+    virtual void FixSelection() = 0;
+
+    // The element rows after the lesson rows become these (an empty last
+    // row follows); the grid is redrawn.
+    virtual void SetElementZeilen(const std::vector<CElement*>& elemente) = 0;
+    // The current row shows another element (filled anew, cell redrawn).
+    virtual void SetZeilenElement(CElement* element) = 0;
+    // The planning timetable fills itself with the element's week (null: none).
+    virtual void FillGrid(CElement* element) = 0;
+    // Lays the grid out again and redraws it.
+    virtual void Refresh() = 0;
+    // The document tells its views (sender: the grid view).
+    virtual void UpdateViews(unsigned hint) = 0;
+    // Ctrl is held, or a swap chain stands in for it.
+    [[nodiscard]] virtual bool IstGruppenTaste() const = 0;
+    // The planning window's frame exists and the form view is not its
+    // active view.
+    [[nodiscard]] virtual bool NvpSortierbar() const = 0;
+};

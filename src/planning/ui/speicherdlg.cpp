@@ -1,0 +1,104 @@
+#include "planning/ui/speicherdlg.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "model/unt.h"
+#include "planning/ui/plandlgtexte.h"
+
+namespace {
+
+QDialogButtonBox* SpeicherDlgKnoepfe(QDialog& dialog, const QString& ok)
+{
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    PlanId(knoepfe->button(QDialogButtonBox::Ok), 1)->setText(ok);
+    PlanId(knoepfe->button(QDialogButtonBox::Cancel), 2)->setText(PlanText(9001));
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return knoepfe;
+}
+
+}  // namespace
+
+CBlockSpeichernDlg::CBlockSpeichernDlg(CBlockSpeichernWerte& werte, QWidget* parent)
+    : QDialog(parent), m_Werte(werte)
+{
+    setWindowTitle(m_Werte.bTausch ? PlanText(50268, 4) : PlanText(13025, 1));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PlanId(new QLabel(QtText(m_Werte.HinderndText()), this), 10498));
+    const int ids[3] = {10506, 10483, 10484};
+    const bool werteAn[3] = {m_Werte.bKlaKollision, m_Werte.bLeKollision, m_Werte.bRaumKollision};
+    for (int i = 0; i < 3; ++i) {
+        m_apKollision[i] = PlanId(new QCheckBox(PlanText(13025, 4 + i), this), ids[i]);
+        m_apKollision[i]->setChecked(werteAn[i]);
+        layout->addWidget(m_apKollision[i]);
+    }
+    const std::string nr = m_Werte.pUnt != nullptr ? m_Werte.pUnt->GetNrText(CUnt::kTextMitTitel) : std::string();
+    layout->addWidget(PlanId(new QLabel(QtText(nr), this), 10771));
+    layout->addWidget(PlanId(new QLabel(QtText(m_Werte.StundenText()), this), 10699));
+    auto* gruppe = PlanId(new QGroupBox(PlanText(50268, 1), this), 10697);
+    auto* gruppenLayout = new QVBoxLayout(gruppe);
+    auto* partner = PlanId(new QLabel(QtText(m_Werte.PartnerText()), gruppe), 10698);
+    auto* tauschen = PlanId(new QPushButton(PlanText(50268, 2), gruppe), 10696);
+    gruppenLayout->addWidget(partner);
+    gruppenLayout->addWidget(tauschen);
+    layout->addWidget(gruppe);
+    gruppe->setVisible(m_Werte.bTauschAnbieten);
+    connect(tauschen, &QPushButton::clicked, this, &CBlockSpeichernDlg::OnTauschen);
+    layout->addWidget(SpeicherDlgKnoepfe(*this, PlanText(13025, 1)));
+}
+
+void CBlockSpeichernDlg::accept()
+{
+    m_Werte.bKlaKollision = m_apKollision[0]->isChecked();
+    m_Werte.bLeKollision = m_apKollision[1]->isChecked();
+    m_Werte.bRaumKollision = m_apKollision[2]->isChecked();
+    QDialog::accept();
+}
+
+void CBlockSpeichernDlg::OnTauschen()
+{
+    m_Werte.bTausch = true;
+    accept();
+}
+
+CHalbeStundeDlg::CHalbeStundeDlg(CHalbeStundeWerte& werte, QWidget* parent) : QDialog(parent), m_Werte(werte)
+{
+    setWindowTitle(PlanText(13040, 1));
+    auto* layout = new QVBoxLayout(this);
+    const int ids[3] = {10485, 10493, 10494};
+    for (int i = 0; i < 3; ++i) {
+        m_apKnopf[i] = PlanId(new QRadioButton(QtText(m_Werte.KnopfText(i)), this), ids[i]);
+        layout->addWidget(m_apKnopf[i]);
+        connect(m_apKnopf[i], &QRadioButton::clicked, this, [this, i] { Waehle(i); });
+    }
+    m_apKnopf[0]->setVisible(!m_Werte.OhneGanz());
+    m_pUnt = PlanId(new QLabel(this), 10751);
+    m_pZeit = PlanId(new QLabel(this), 10752);
+    layout->addWidget(m_pUnt);
+    layout->addWidget(m_pZeit);
+    layout->addWidget(SpeicherDlgKnoepfe(*this, PlanText(9002)));
+    const int vorwahl = m_Werte.nGanz == 0 ? 0 : (m_Werte.nErste == 0 ? 1 : 2);
+    m_apKnopf[vorwahl]->setChecked(true);
+    Waehle(vorwahl);
+}
+
+void CHalbeStundeDlg::Waehle(int knopf)
+{
+    m_Werte.Waehle(knopf);
+    m_pUnt->setText(m_Werte.pUnt != nullptr ? QtText(m_Werte.pUnt->GetNrText(CUnt::kTextMitTitel)) : QString());
+    m_pZeit->setText(m_Werte.nStunde > 0 ? QtText(m_Werte.ZeitText()) : QString());
+}
+
+void SpeicherDialogeAnmelden()
+{
+    SetHalbeStundeDialog([](CHalbeStundeWerte& werte) {
+        CHalbeStundeDlg dialog(werte);
+        return dialog.exec() == QDialog::Accepted;
+    });
+}
