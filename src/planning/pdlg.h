@@ -1,0 +1,191 @@
+#pragma once
+// CPDlg: the model behind the grid of a planning window. It decides the
+// rows (the current lesson, the classes, teachers, rooms and subjects it
+// touches, further lessons in band mode), the columns (the periods of the
+// week inside the descriptor's period range) and what every cell shows: the
+// lessons of the row's element at that period, the one-character marks of
+// how they relate to the current lesson, time requests, the current
+// lesson's placed hours and the ranks of the best free slots. The grid view
+// reads the rows and cells; nothing here knows a widget.
+//
+// Grid coordinates of the dialog kinds: rows 0 and 1 and columns 0 and 1
+// are headings, row 2 is the first data row, column c >= 2 shows own slot
+// c - 1. The planning timetable (CPDlgStp) lays the week out by day and
+// period instead.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/fenster_planung.h"
+#include "model/zeitraster.h"
+#include "planning/pdlgfeld.h"
+
+class CElement;
+class CStpEl;
+class CUnt;
+class CUntFolg;
+
+// The planning window's descriptor.
+using CPDlgFenster = CFensterPlanung;
+
+class CPDlg {
+public:
+    // SlotIndex flags.
+    static constexpr int kEigenZuSchule = 0x02;
+    // Day flags of an own slot record (m_nMarken of the reduced copy).
+    static constexpr std::uint8_t kTagAnfang = 0x01 | 0x08;
+    static constexpr std::uint8_t kTagEnde = 0x02 | 0x10;
+    // First data row and the fixed columns of the dialog kinds.
+    static constexpr int kErsteDatenZeile = 2;
+    static constexpr int kFesteSpalten = 2;
+    // Limits of the current row.
+    static constexpr int kMaxZeile = 999;
+    // Row records beyond the highest row used.
+    static constexpr int kReserveZeilen = 5;
+    // Scores: a slot at or above this can not be taken.
+    static constexpr int kUnmoeglich = 20000;
+    // Mark bit of a slot of the current lesson in the time grids.
+    static constexpr std::uint8_t kSlotMarke = 0x40;
+
+    explicit CPDlg(CPDlgFenster& fenster);
+    virtual ~CPDlg();
+    CPDlg(const CPDlg&) = delete;
+    CPDlg& operator=(const CPDlg&) = delete;
+
+    // Takes the lesson, band, kind, current cell and keep flag from the
+    // descriptor.
+    void InitFromDescriptor();
+    // Hands the grid's state back to the descriptor (window close).
+    void StoreToDescriptor() const;
+    // The owner closes the grid when the descriptor closes its dialogs;
+    // without one the grid only leaves the descriptor.
+    void SetSchliessen(std::function<void()> schliessen) { m_Schliessen = std::move(schliessen); }
+    void Schliessen();
+
+    [[nodiscard]] CPDlgFenster& GetFenster() const { return m_Fenster; }
+    [[nodiscard]] bool IstDialogArt() const { return m_bDialogArt; }
+
+    // ---- Lessons --------------------------------------------------------
+    [[nodiscard]] CUnt* GetFirstUnt() const { return m_apUnt.empty() ? nullptr : m_apUnt.front(); }
+    [[nodiscard]] const std::vector<CUnt*>& GetUntListe() const { return m_apUnt; }
+    // The lesson list becomes just this lesson.
+    void SetUntListe(CUnt* unt);
+    // Shows a lesson: the list becomes it, the descriptor keeps its number
+    // and the grid is rebuilt.
+    void SetUnt(CUnt* unt, int flags);
+    // A second lesson shown below the first.
+    void AddUnt(CUnt* unt);
+
+    // ---- Slots and cells -------------------------------------------------
+    // Own slot numbers (1 .. period columns) and school slot numbers: flag
+    // kEigenZuSchule converts own to school, else school to own (0 when not
+    // shown). 0 maps to 0.
+    [[nodiscard]] int SlotIndex(int nummer, int flags) const;
+    // The own slot of a grid cell; 0 for none.
+    [[nodiscard]] virtual int CellToSlot(int zeile, int spalte) const;
+    // The grid cell of an own slot.
+    virtual void SlotToCell(int slot, int& spalte, int& zeile) const;
+    // Columns, fixed rows and first data row of the grid.
+    virtual void GetGridSize(int& spalten, int& festeZeilen, int& ersteZeile) const;
+    [[nodiscard]] int GetPeriodenSpalten() const { return m_Raster.GetStunden(); }
+    [[nodiscard]] const CZeitraster& GetRaster() const { return m_Raster; }
+    // The own slot record (1 .. period columns); null outside.
+    [[nodiscard]] const CZrStunde* GetSlotRecord(int slot) const { return m_Raster.GetStunde(slot); }
+
+    // Row records by grid row: bounds-checked, an index outside the records
+    // throws std::invalid_argument.
+    [[nodiscard]] CPDlgZeile& Zeile(int zeile);
+    [[nodiscard]] const CPDlgZeile& Zeile(int zeile) const;
+    // The cell of a grid row at an own slot.
+    [[nodiscard]] CPDlgFeld& Feld(int zeile, int slot);
+    [[nodiscard]] const CPDlgFeld& Feld(int zeile, int slot) const;
+    [[nodiscard]] int GetZeilenBenutzt() const { return m_nZeilenBenutzt; }
+    [[nodiscard]] int GetZeilenAnzahl() const { return static_cast<int>(m_aZeilen.size()); }
+    [[nodiscard]] int GetErsteKlassenZeile() const { return m_nErsteKlasse; }
+    [[nodiscard]] int GetErsteLehrerZeile() const { return m_nErsterLehrer; }
+    [[nodiscard]] int GetBlockEnde() const { return m_nBlockEnde; }
+
+    // ---- Building --------------------------------------------------------
+    // Reduces the own time grid to the descriptor's period range.
+    void BuildSlots();
+    // Builds the rows and fills them.
+    virtual void Layout();
+    // Layout, then the re-mark switch of the unplaced list is set.
+    void Rebuild();
+    // Appends records up to 5 beyond the index, resets the record there and
+    // advances the index.
+    CPDlgZeile& AddRow(int& zeile);
+    // The text of a cell as the grid shows it.
+    [[nodiscard]] virtual std::string GetText(const CPDlgZeile& zeile, const CPDlgFeld& feld) const;
+    // Marks the current lesson's periods in the school time grid (bit 0x40).
+    virtual void MarkLessonSlots();
+
+    // The per-slot scores of the last evaluation (index = school slot) and
+    // the number of lessons that would give way there.
+    [[nodiscard]] const std::vector<int>& GetStrafen() const { return m_aStrafen; }
+    // Ranks the free slots of the lesson row by the scores: the best get
+    // '1', then '2' ... '9'; a slot where more than one lesson would give
+    // way is never ranked.
+    void RankSlots(int groesse);
+    // Scores every slot for the row's lesson through the registered
+    // evaluation (none registered: every slot impossible) and ranks them.
+    void EvaluateSlots();
+
+    // The current cell (dialog kinds: row 2..999).
+    int m_nAktZeile = 3;
+    int m_nAktSpalte = 5;
+    int m_nAktSlot = 0;
+    bool m_bUntHalten = false;
+    bool m_bEingebettet = false;  // no window (the timetable's helper)
+    bool m_bNvpNeu = false;       // the unplaced list should be marked again
+    // A selection of hours and the drop target (interaction).
+    bool m_bAuswahl = false;
+    int m_nAuswahlLaenge = 0;
+    CUntFolg* m_pBand = nullptr;
+    CElement* m_pAktElement = nullptr;  // the planning timetable's class
+
+protected:
+    // Appends a lesson's block of rows.
+    void AddLessonBlock(int& zeile, CUnt& unt, bool mitFaechern);
+    void AppendElementRows(int& zeile, CUnt& unt, const std::vector<CElement*>& elemente);
+    void FillRows();
+    void FillLessonRow(CPDlgZeile& zeile);
+    void FillElementRow(CPDlgZeile& zeile);
+    void FillElementCells(CPDlgZeile& zeile, CStpEl& element);
+    void FillCell(CPDlgZeile& zeile, CPDlgFeld& feld, CStpEl& element, int slot);
+    void SetMarks(const CPDlgZeile& zeile, CPDlgFeld& feld) const;
+    void MarkTimeRequests(CPDlgZeile& zeile, const CElement* element, const CUnt* unt);
+    void MarkPlacedHours(CPDlgZeile& zeile);
+    // The lesson of the row being filled: the second of the list for a
+    // lesson row of another lesson, else the first.
+    [[nodiscard]] CUnt* GetRowUnt(const CPDlgZeile& zeile) const;
+    // The cell of a school slot in a row, for the grid kinds that lay the
+    // week out differently.
+    virtual CPDlgFeld* GetCell(CPDlgZeile& zeile, int slot);
+    [[nodiscard]] int PeriodenFelder() const { return GetPeriodenSpalten() + kFesteSpalten; }
+
+    CPDlgFenster& m_Fenster;
+    std::vector<std::unique_ptr<CPDlgZeile>> m_aZeilen;
+    std::vector<CUnt*> m_apUnt;
+    CZeitraster m_Raster;  // the school grid reduced to the shown periods
+    std::vector<int> m_aStrafen;    // index = school slot
+    std::vector<int> m_aWeichen;    // lessons that would give way, index = school slot
+    std::vector<CUnt*> m_apWeichend;  // the first of them
+    int m_nZeilenBenutzt = 0;
+    int m_nErsteKlasse = 0;
+    int m_nErsterLehrer = 0;
+    int m_nBlockEnde = 0;
+    bool m_bDialogArt = true;
+    bool m_bSchliessend = false;
+    CUnt* m_pLetzteUnt = nullptr;  // the first lesson at the previous Layout
+    std::function<void()> m_Schliessen;
+};
+
+// The grid registered last (constructed or activated); null when none.
+CPDlg* TheAktPDlg();
+void SetAktPDlg(CPDlg* grid);
+// Closes every grid open on the descriptor.
+void CloseDialogs(CPDlgFenster& fenster);
