@@ -25,6 +25,7 @@
 
 class CElement;
 class CStpEl;
+class IPDlgSicht;
 class CUnt;
 class CUntFolg;
 
@@ -134,6 +135,67 @@ public:
     // evaluation (none registered: every slot impossible) and ranks them.
     void EvaluateSlots();
 
+    // ---- Current cell, selection and drag -----------------------------------
+    // GotoCell flags: the swap-proposal frames are drawn again.
+    static constexpr int kRahmenNeu = 0x02;
+    // MoveSlot flags.
+    static constexpr int kSchrittVor = 0x01;
+    static constexpr int kSchrittZurueck = 0x02;
+    static constexpr int kSchrittErster = 0x04;
+    static constexpr int kSchrittLetzter = 0x08;
+    static constexpr int kNichtUeberTag = 0x10;
+    // MoveInDay flags.
+    static constexpr int kTagesAnfang = 0x01;
+    static constexpr int kTagesEnde = 0x02;
+    // DropSelection results.
+    static constexpr int kDropNichts = 0;
+    static constexpr int kDropErledigt = 1;  // test mode: a direct swap works
+    static constexpr int kDropImWeg = 2;     // test mode: one lesson in the way, no direct swap
+    // At most one processed mouse move in this many milliseconds.
+    static constexpr long long kMausPause = 400;
+
+    // The view the grid draws into; null for a grid without window.
+    void SetSicht(IPDlgSicht* sicht) { m_pSicht = sicht; }
+    [[nodiscard]] IPDlgSicht* GetSicht() const { return m_pSicht; }
+    // Makes the cell current: refused in the fixed rows and columns and on a
+    // cell without slot.
+    bool GotoCell(int zeile, int spalte, int flags);
+    // Moves the current cell to an own slot (flag 1: a school slot).
+    void GotoSlot(int slot, int flags);
+    // Keyboard step of the current slot.
+    void MoveSlot(int flags);
+    // n slots further in the week, or to the first or last period of the day.
+    void MoveInDay(int n, int flags);
+    // Whether the pointed lesson may be changed: the document must allow
+    // changes.
+    [[nodiscard]] bool CheckEdit(int flags) const;
+
+    // The mouse went down on a cell; the control's selection is handed in.
+    // True when a drag of the selected hours begins.
+    bool OnMouseDown(int zeile, int spalte, int selZeile1, int selSpalte1, int selZeile2, int selSpalte2);
+    // The view begins dragging the selected hours.
+    void ExtendSelection();
+    // The mouse moved over a cell while hours are dragged; `jetzt` is the
+    // wall clock in milliseconds.
+    void OnMouseMove(int zeile, int spalte, long long jetzt);
+    // Moves the drop target.
+    virtual void SetCurrentCell(int zeile, int spalte);
+    // The mouse went up over a cell: the hours are dropped there.
+    void OnMouseUp(int zeile, int spalte);
+    // Ends a drag.
+    void EndDrag();
+    // Drops the selected hours at the target (test mode: only tells what a
+    // drop would do).
+    int DropSelection(bool test);
+    // The lessons in the way of the current lesson at the own target slots.
+    [[nodiscard]] std::vector<CUnt*> LessonsInTheWay(int slot, int laenge) const;
+
+    [[nodiscard]] int GetZugVon() const { return m_nZugVon; }
+    [[nodiscard]] CUnt* GetZeigerUnt() const { return m_pZeigerUnt; }
+    [[nodiscard]] int GetZielSpalte() const { return m_nZielSpalte; }
+    [[nodiscard]] int GetZielZeile() const { return m_nZielZeile; }
+    [[nodiscard]] bool IstZeichnend() const { return m_bZeichnen; }
+
     // The current cell (dialog kinds: row 2..999).
     int m_nAktZeile = 3;
     int m_nAktSpalte = 5;
@@ -167,8 +229,27 @@ protected:
     virtual CPDlgFeld* GetCell(CPDlgZeile& zeile, int slot);
     [[nodiscard]] int PeriodenFelder() const { return GetPeriodenSpalten() + kFesteSpalten; }
 
+    // Moves the hours of the selection from the origin to the target.
+    bool PlanRange(int von, int nach, int laenge, const std::vector<CUnt*>& imWeg, bool tauschen);
+    [[nodiscard]] bool SwapPossible(const CUnt& anderer, int von, int nach, int laenge) const;
+
     CPDlgFenster& m_Fenster;
+    IPDlgSicht* m_pSicht = nullptr;
     std::vector<std::unique_ptr<CPDlgZeile>> m_aZeilen;
+    // Selection (cell range), drag origin and drop target.
+    int m_nAuswahlZeile1 = 0;
+    int m_nAuswahlSpalte1 = 0;
+    int m_nAuswahlZeile2 = 0;
+    int m_nAuswahlSpalte2 = 0;
+    int m_nZugVon = 0;  // own slot where the dragged hours start
+    CUnt* m_pZeigerUnt = nullptr;
+    CUntStd* m_pZugStd = nullptr;
+    int m_nZielZeile = 0;
+    int m_nZielSpalte = 0;
+    bool m_bZeichnen = false;
+    int m_nMausZeile = -1;  // the cell pressed last
+    int m_nMausSpalte = -1;
+    long long m_nLetzteBewegung = -kMausPause;
     std::vector<CUnt*> m_apUnt;
     CZeitraster m_Raster;  // the school grid reduced to the shown periods
     std::vector<int> m_aStrafen;    // index = school slot

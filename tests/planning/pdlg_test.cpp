@@ -288,4 +288,94 @@ TEST_F(PDlgTest, DescriptorKeepsTheLessonAndItsGrids)
     EXPECT_EQ(TheAktPDlg(), nullptr);
 }
 
+// Drags the hour at own slot `von` of the lesson row to slot `nach`.
+bool PDlgZiehen(CPDlg& grid, int von, int nach, long long& uhr)
+{
+    const int spalte = von + 1;
+    grid.OnMouseDown(2, spalte, 2, spalte, 2, spalte);  // remembers the cell
+    if (!grid.OnMouseDown(2, spalte, 2, spalte, 2, spalte)) return false;
+    grid.ExtendSelection();
+    uhr += CPDlg::kMausPause;
+    grid.OnMouseMove(3, nach + 1, uhr);
+    grid.OnMouseUp(3, nach + 1);
+    return true;
+}
+
+TEST_F(PDlgTest, DraggingAnHourMovesSwapsOrDisplaces)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {PDlgSlot(1, 1)});
+    CUnt& ma = Neu(2, {{s.ma, {s.k1a}, s.maier}}, {PDlgSlot(2, 1)});
+    CUnt& sp = Neu(3, {{s.sp, {s.k1b}, s.hugo}}, {PDlgSlot(3, 1)});
+    Neu(4, {{s.sp, {s.k1a}, s.schmidt}}, {PDlgSlot(3, 1)});
+    CUnt& fix = Neu(5, {{s.sp, {s.k1a}, s.schmidt}}, {PDlgSlot(4, 1)});
+    fix.GetStd(PDlgSlot(4, 1))->m_nFlags |= CUntStd::kFixiert;
+    CPDlg grid(*dialog);
+    grid.SetUnt(&unt, 0);
+    long long uhr = 0;
+
+    // A single press outside a selection only remembers the cell.
+    EXPECT_FALSE(grid.OnMouseDown(2, 5, 2, 5, 2, 5));
+    // To a free slot: moved.
+    ASSERT_TRUE(PDlgZiehen(grid, PDlgSlot(1, 1), PDlgSlot(1, 4), uhr));
+    EXPECT_EQ(unt.GetStd(PDlgSlot(1, 1)), nullptr);
+    EXPECT_NE(unt.GetStd(PDlgSlot(1, 4)), nullptr);
+    EXPECT_FALSE(grid.IstZeichnend());
+    EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(1, 4)), "++ ");
+
+    // Onto one lesson of the class that can take the origin: swapped.
+    ASSERT_TRUE(PDlgZiehen(grid, PDlgSlot(1, 4), PDlgSlot(2, 1), uhr));
+    EXPECT_NE(unt.GetStd(PDlgSlot(2, 1)), nullptr);
+    EXPECT_NE(ma.GetStd(PDlgSlot(1, 4)), nullptr);
+    EXPECT_EQ(ma.GetStd(PDlgSlot(2, 1)), nullptr);
+
+    // Two lessons in the way (Hugo's and 1a's): both give up the slot.
+    ASSERT_TRUE(PDlgZiehen(grid, PDlgSlot(2, 1), PDlgSlot(3, 1), uhr));
+    EXPECT_NE(unt.GetStd(PDlgSlot(3, 1)), nullptr);
+    EXPECT_EQ(sp.GetStd(PDlgSlot(3, 1)), nullptr);
+    EXPECT_EQ(sp.m_nOffen, 1);
+
+    // A fixed lesson in the way refuses the drop.
+    ASSERT_TRUE(PDlgZiehen(grid, PDlgSlot(3, 1), PDlgSlot(4, 1), uhr));
+    EXPECT_NE(unt.GetStd(PDlgSlot(3, 1)), nullptr);
+    EXPECT_NE(fix.GetStd(PDlgSlot(4, 1)), nullptr);
+
+    // Mouse moves within 400 ms of the last one are not processed.
+    grid.OnMouseDown(2, PDlgSlot(3, 1) + 1, 2, PDlgSlot(3, 1) + 1, 2, PDlgSlot(3, 1) + 1);
+    ASSERT_TRUE(grid.OnMouseDown(2, PDlgSlot(3, 1) + 1, 2, PDlgSlot(3, 1) + 1, 2, PDlgSlot(3, 1) + 1));
+    grid.ExtendSelection();
+    uhr += CPDlg::kMausPause;
+    grid.OnMouseMove(3, PDlgSlot(5, 2) + 1, uhr);
+    grid.OnMouseMove(3, PDlgSlot(5, 3) + 1, uhr + CPDlg::kMausPause - 1);
+    EXPECT_EQ(grid.GetZielSpalte(), PDlgSlot(5, 2) + 1);
+    grid.OnMouseUp(3, PDlgSlot(5, 3) + 1);
+    EXPECT_NE(unt.GetStd(PDlgSlot(5, 2)), nullptr);
+}
+
+TEST_F(PDlgTest, KeyboardStepsStayInsideTheShownSlots)
+{
+    dialog->m_Einstellungen.nErstePeriode = 2;
+    dialog->m_Einstellungen.nLetztePeriode = 4;
+    CPDlg grid(*dialog);
+    grid.m_nAktZeile = 3;
+    ASSERT_TRUE(grid.GotoCell(3, 4, 0));
+    EXPECT_EQ(grid.m_nAktSlot, 3);
+    EXPECT_FALSE(grid.GotoCell(1, 4, 0));  // a heading row
+    EXPECT_FALSE(grid.GotoCell(3, 1, 0));  // the name column
+    EXPECT_FALSE(grid.GotoCell(3, 17, 0));
+    grid.MoveSlot(CPDlg::kSchrittVor | CPDlg::kNichtUeberTag);  // last shown period of Monday
+    EXPECT_EQ(grid.m_nAktSlot, 3);
+    grid.MoveSlot(CPDlg::kSchrittVor);
+    EXPECT_EQ(grid.m_nAktSlot, 4);
+    grid.MoveSlot(CPDlg::kSchrittLetzter);
+    EXPECT_EQ(grid.m_nAktSlot, 15);
+    grid.MoveSlot(CPDlg::kSchrittVor);
+    EXPECT_EQ(grid.m_nAktSlot, 15);
+    grid.MoveInDay(0, CPDlg::kTagesAnfang);
+    EXPECT_EQ(grid.m_nAktSlot, 13);
+    grid.MoveInDay(-6, 0);  // one day earlier: Thursday 2
+    EXPECT_EQ(grid.m_nAktSlot, 10);
+    EXPECT_EQ(grid.m_nAktSpalte, 11);
+}
+
 }  // namespace
