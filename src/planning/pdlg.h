@@ -13,6 +13,7 @@
 // c - 1. The planning timetable (CPDlgStp) lays the week out by day and
 // period instead.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,8 +33,21 @@ class CUntFolg;
 // The planning window's descriptor.
 using CPDlgFenster = CFensterPlanung;
 
+// What a cell shows: text, colours (0x00BBGGRR) and the picture (0: none).
+struct CPDlgZellBild {
+    std::string strText;
+    std::uint32_t nText = 0x000000;
+    std::uint32_t nHintergrund = 0xFFFFFF;
+    int nBitmap = 0;
+};
+
 class CPDlg {
 public:
+    // Cell pictures.
+    static constexpr int kBildTausch = 1112;     // a direct swap works here
+    static constexpr int kBildVerdraengen = 1113;
+    static constexpr int kBildGesetzt = 1114;    // the current lesson's placed hour
+    static constexpr int kBildFixiert = 1115;    // ... fixed
     // SlotIndex flags.
     static constexpr int kEigenZuSchule = 0x02;
     // Day flags of an own slot record (m_nMarken of the reduced copy).
@@ -121,6 +135,9 @@ public:
     CPDlgZeile& AddRow(int& zeile);
     // The text of a cell as the grid shows it.
     [[nodiscard]] virtual std::string GetText(const CPDlgZeile& zeile, const CPDlgFeld& feld) const;
+    // Text, colours and picture of a cell; the cell's colour caches take
+    // the colours.
+    CPDlgZellBild PaintCell(const CPDlgZeile& zeile, CPDlgFeld& feld, bool strg) const;
     // Marks the current lesson's periods in the school time grid (bit 0x40).
     virtual void MarkLessonSlots();
 
@@ -208,6 +225,9 @@ public:
     int m_nAuswahlLaenge = 0;
     CUntFolg* m_pBand = nullptr;
     CElement* m_pAktElement = nullptr;  // the planning timetable's class
+    // Background colours of the time requests -3, -2, -1, +1, +2, +3; the
+    // view takes them from the colour table of the time requests.
+    std::array<std::uint32_t, 6> m_aWunschFarben{0x8080FF, 0xA0A0FF, 0xC8C8FF, 0xC8FFC8, 0xA0FFA0, 0x80FF80};
 
 protected:
     // Appends a lesson's block of rows.

@@ -3,6 +3,8 @@
 // and the cell text built from the marks.
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <string>
 
 #include "model/element.h"
@@ -307,4 +309,57 @@ void CPDlg::RankSlots(int groesse)
         if (naechster >= kPDlgSucheEnde) break;
         best = naechster;
     }
+}
+
+CPDlgZellBild CPDlg::PaintCell(const CPDlgZeile& zeile, CPDlgFeld& feld, bool strg) const
+{
+    static constexpr std::array<const char*, 6> kWunschTexte{"-3", "-2", "-1", "+1", "+2", "+3"};
+    CPDlgZellBild bild;
+    const CUnt* unt = feld.GetErsteUnt();
+    bool standard = true;
+    if (unt != nullptr && (unt->m_nFlags2 & CUnt::kEigeneFarben) != 0 && !m_Fenster.HatFlag(CPDlgFenster::kOhneUntFarben)) {
+        bild.nText = unt->m_nVordergrund;
+        bild.nHintergrund = unt->m_nHintergrund;
+        standard = false;
+    }
+    bild.strText = GetText(zeile, feld);
+    const std::string& text = bild.strText;
+    if (standard && text.size() >= 2 && (text.size() < 3 || text[2] != '-')) {
+        for (std::size_t i = 0; i < kWunschTexte.size(); ++i) {
+            if (text.compare(0, 2, kWunschTexte[i]) == 0) bild.nHintergrund = m_aWunschFarben[i];
+        }
+        if (text[0] == '!' || text[1] == '!') bild.nHintergrund = 0xC0FFC0;
+    }
+    if ((feld.nZustand & CPDlgFeld::kKeinRaum) != 0 && standard) bild.nHintergrund = 0xFFDCF0;
+    if (m_bAuswahl) {
+        if ((feld.nZustand & CPDlgFeld::kGut) != 0 && (feld.nZustand & CPDlgFeld::kKeinRaum) == 0) {
+            bild.nHintergrund = 0x80FF80;
+        }
+        if ((feld.nDrop & CPDlgFeld::kDropTausch) != 0) {
+            bild.nHintergrund = 0x00FF00;
+            bild.nBitmap = kBildTausch;
+        } else if ((feld.nDrop & CPDlgFeld::kDropVerdraengen) != 0 && strg) {
+            bild.nHintergrund = 0x00FF00;
+            bild.nBitmap = kBildVerdraengen;
+        }
+    }
+    if (m_bDialogArt) {
+        if (feld.aMarken[0] == '+' && feld.aMarken[1] == '+') {
+            bild.nHintergrund = 0x00FFFF;
+            bild.strText.clear();
+            bild.nBitmap = kBildGesetzt;
+        } else if (feld.aMarken[0] == '*' && feld.aMarken[1] == '*' && zeile.pUnt != nullptr) {
+            bild.strText.clear();
+            bild.nBitmap = kBildFixiert;
+        }
+    } else if (unt != nullptr && feld.Hat(GetFirstUnt())) {
+        const std::size_t i = static_cast<std::size_t>(
+            std::find(feld.apUnt.begin(), feld.apUnt.end(), GetFirstUnt()) - feld.apUnt.begin());
+        const bool fix = PDlgFixiert(*GetFirstUnt(), feld.apStd[i]);
+        bild.nBitmap = fix ? kBildFixiert : kBildGesetzt;
+    }
+    feld.nTextFarbe = bild.nText;
+    feld.nHintergrund = bild.nHintergrund;
+    feld.strText = bild.strText;
+    return bild;
 }
