@@ -13,8 +13,11 @@
 #include "grid/farbtabelle.h"
 #include "grid/gridwert.h"
 #include "grid/ui/vsflexgridex.h"
+#include "document/hdoc.h"
+#include "model/daten.h"
 #include "model/zeitraster.h"
 #include "planning/pdlg.h"
+#include "planning/pdlgstp.h"
 
 namespace {
 
@@ -34,7 +37,8 @@ long long PDlgFlexUhr()
 
 }  // namespace
 
-CPDlgFlex::CPDlgFlex(CPDlg& grid, QWidget* parent) : QWidget(parent), m_Grid(grid), m_fnUhr(&PDlgFlexUhr)
+CPDlgFlex::CPDlgFlex(CPDlg& grid, CHDoc* doc, QWidget* parent)
+    : QWidget(parent), m_Grid(grid), m_pDoc(doc), m_fnUhr(&PDlgFlexUhr)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -63,10 +67,12 @@ CPDlgFlex::CPDlgFlex(CPDlg& grid, QWidget* parent) : QWidget(parent), m_Grid(gri
     GridNeuZeichnen();
     SyncCurrentCell();
     ChangeGridState(kEreignisseZurueck);
+    if (m_pDoc != nullptr) m_pDoc->AddView(this);
 }
 
 CPDlgFlex::~CPDlgFlex()
 {
+    if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
     if (m_Grid.GetSicht() == this) m_Grid.SetSicht(nullptr);
 }
 
@@ -174,6 +180,26 @@ void CPDlgFlex::SyncCurrentCell()
 }
 
 void CPDlgFlex::AktZelleAbgleichen() { SyncCurrentCell(); }
+
+void CPDlgFlex::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*objekt*/)
+{
+    if (sender == this || !m_bEingerichtet || m_Grid.IstZeichnend()) return;
+    bool neu = false;
+    CUnt* aktuell = TheDaten().m_pAktUnt;
+    if ((hint & kHintUnt) != 0 && !m_Grid.m_bUntHalten && aktuell != nullptr && aktuell != m_Grid.GetFirstUnt()) {
+        m_Grid.SetUntListe(aktuell);
+        neu = true;
+    }
+    if ((hint & (kHintDaten | kHintNeu)) != 0) neu = true;
+    if ((hint & kHintZustand) != 0) m_Grid.StoreToDescriptor();
+    if ((hint & kHintElement) != 0 && !m_Grid.IstDialogArt()) {
+        CElement* element = TheDaten().GetAktElement('K');
+        if (element != nullptr && static_cast<CPDlgStp&>(m_Grid).FillGrid(element)) neu = true;
+    }
+    if (!neu) return;
+    m_Grid.Rebuild();
+    GridNeuZeichnen();
+}
 
 void CPDlgFlex::OnCellChange()
 {

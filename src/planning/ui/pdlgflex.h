@@ -7,15 +7,19 @@
 // bracketed with ChangeGridState, which keeps two checked stacks: suppressed
 // cell-change events and the control's redraw switch.
 
+#include <cstdint>
+
 #include <QWidget>
 
+#include "document/hdocansicht.h"
 #include "planning/pdlgsicht.h"
 #include "planning/pdlgstapel.h"
 
+class CHDoc;
 class CPDlg;
 class CVSFlexGridEx;
 
-class CPDlgFlex : public QWidget, public IPDlgSicht {
+class CPDlgFlex : public QWidget, public IPDlgSicht, public IHDocAnsicht {
     Q_OBJECT
 
 public:
@@ -27,7 +31,15 @@ public:
     static constexpr int kZeichnenAus = 0x10;
     static constexpr int kZeichnenZurueck = 0x20;
 
-    CPDlgFlex(CPDlg& grid, QWidget* parent = nullptr);
+    // Hints of the document handled here.
+    static constexpr std::uint32_t kHintUnt = 0x01;        // the current lesson changed
+    static constexpr std::uint32_t kHintElement = 0x04;    // the current element changed
+    static constexpr std::uint32_t kHintNeu = 0x10;
+    static constexpr std::uint32_t kHintZustand = 0x40;    // store the window state
+    static constexpr std::uint32_t kHintDaten = 0x2000;    // planning data changed
+
+    // The view registers with the document for its update hints.
+    CPDlgFlex(CPDlg& grid, CHDoc* doc, QWidget* parent = nullptr);
     ~CPDlgFlex() override;
 
     [[nodiscard]] CVSFlexGridEx& Gitter() const { return *m_pGitter; }
@@ -44,6 +56,10 @@ public:
     void FillHeadings();
     // The control's current cell becomes the grid's.
     void SyncCurrentCell();
+
+    // IHDocAnsicht: the planning data, the current lesson and the planning
+    // timetable's class follow the program; hint 0x40 stores the state.
+    void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
 
     // IPDlgSicht
     void GridNeuZeichnen() override;
@@ -64,6 +80,7 @@ private:
     void OnKeyDown(short& taste, short shift);
 
     CPDlg& m_Grid;
+    CHDoc* m_pDoc = nullptr;
     CVSFlexGridEx* m_pGitter = nullptr;  // child widget
     CPDlgStapel m_Unterdrueckung{"event", 0};
     CPDlgStapel m_Zeichnen{"redraw", 1};

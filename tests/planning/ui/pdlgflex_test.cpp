@@ -42,7 +42,7 @@ protected:
         fenster = std::make_unique<CPDlgFenster>("Pd", 'P');
         grid = std::make_unique<CPDlg>(*fenster);
         grid->SetUntListe(unt);
-        sicht = std::make_unique<CPDlgFlex>(*grid);
+        sicht = std::make_unique<CPDlgFlex>(*grid, nullptr);
         sicht->SetUhr(&PDlgFlexTestUhr);
         sicht->resize(1200, 400);
         sicht->show();
@@ -114,6 +114,18 @@ TEST_F(PDlgFlexTest, ShowsTheRowsAndDragsAnHourToAnotherPeriod)
     EXPECT_EQ(sicht->Unterdrueckung().Tiefe(), 0);
     EXPECT_EQ(sicht->Zeichnen().Tiefe(), 0);
     EXPECT_TRUE(g.GetRedraw());
+}
+
+TEST_F(PDlgFlexTest, PlanningDataHintShowsAChangeMadeElsewhere)
+{
+    CVSFlexGridEx& g = sicht->Gitter();
+    unt->DeleteStd(PDlgFlexSlot(1, 1), CUnt::kBereichBleibt);
+    ASSERT_TRUE(SetStunde(*unt, PDlgFlexSlot(2, 3)));
+    sicht->OnUpdate(nullptr, 0x04, nullptr);  // not a hint of the planning dialog's
+    EXPECT_EQ(g.GetTextMatrix(3, PDlgFlexSlot(2, 3) + 1), "   ");
+    sicht->OnUpdate(nullptr, CPDlgFlex::kHintDaten, nullptr);
+    EXPECT_EQ(g.GetTextMatrix(3, PDlgFlexSlot(2, 3) + 1), "O  ");
+    EXPECT_EQ(Hintergrund(2, PDlgFlexSlot(2, 3) + 1), 0x00FFFFu);
 }
 
 TEST_F(PDlgFlexTest, ClickMovesTheGridsCurrentCell)
