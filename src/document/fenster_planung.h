@@ -51,7 +51,7 @@ public:
         int nAktZeile = 3;       // grid row of the current cell
         int nSpaltenZoom = 100;  // percent
         int nZeilenZoom = 100;   // percent
-        bool bUntHalten = true;  // opening keeps the stored lesson
+        bool bUntHalten = false;  // opening keeps the stored lesson
         bool bSatzFlag = false;  // the record's one-character flag
         std::string strBand;     // short name of the band planned in band mode
         int nErstePeriode = 0;   // first period of each day shown (0: from the first)
