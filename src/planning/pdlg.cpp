@@ -378,8 +378,7 @@ void CPDlg::FillLessonRow(CPDlgZeile& zeile)
     zeile.strLabel = LinguaText(6024, 2);
     zeile.strName = std::to_string(unt->m_nNummer);
     MarkTimeRequests(zeile, nullptr, unt);
-    // Gap: the room check of the coupling lines (CheckRooms) waits for the
-    // room and teacher window.
+    CheckRooms(zeile, *GetRowUnt(zeile));
     EvaluateSlots();
     MarkPlacedHours(zeile);
     MarkLessonSlots();

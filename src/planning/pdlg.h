@@ -241,6 +241,13 @@ protected:
     void SetMarks(const CPDlgZeile& zeile, CPDlgFeld& feld) const;
     void MarkTimeRequests(CPDlgZeile& zeile, const CElement* element, const CUnt* unt);
     void MarkPlacedHours(CPDlgZeile& zeile);
+    // Per period column: state 0x40 when a coupling line of the lesson
+    // finds no free room in its room's chain (at most 40 rooms), with the
+    // first room's weight as the cell's room penalty; a line without room
+    // counts as not satisfied. The rooms taken are claimed while the check
+    // runs (the slot word's room mark) and released at its end, so that no
+    // mark outlives it.
+    void CheckRooms(CPDlgZeile& zeile, const CUnt& unt);
     // The lesson of the row being filled: the second of the list for a
     // lesson row of another lesson, else the first.
     [[nodiscard]] CUnt* GetRowUnt(const CPDlgZeile& zeile) const;

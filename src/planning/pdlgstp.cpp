@@ -128,7 +128,7 @@ void CPDlgStp::Layout()
         std::vector<CElement*> lehrer(unt->m_apLe.begin(), unt->m_apLe.end());
         AddElements(lehrer);
     }
-    // Gap: the room check of the coupling lines waits for the room window.
+    if (unt != nullptr) CheckRooms(zeile, *unt);
     MarkElementCells();
 }
 

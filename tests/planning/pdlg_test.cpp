@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/daten.h"
+#include "model/raum.h"
 #include "model/unt.h"
 #include "model/untstd.h"
 #include "optimiser/besterslot.h"
@@ -113,6 +114,32 @@ TEST_F(PDlgTest, LessonBlockHasLessonClassTeacherRoomRowsAndSeparator)
     EXPECT_THROW((void)grid.Zeile(grid.GetZeilenAnzahl()), std::invalid_argument);
     EXPECT_THROW((void)grid.Feld(2, 31), std::invalid_argument);
     EXPECT_THROW((void)grid.Feld(2, 0), std::invalid_argument);
+}
+
+TEST_F(PDlgTest, RoomCheckMarksSlotsWithoutAFreeRoomInTheChain)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo, s.r101}}, {});
+    CUnt& ma = Neu(2, {{s.ma, {s.k1b}, s.maier, s.r101}}, {PDlgSlot(1, 2), PDlgSlot(1, 3)});
+    CUnt& sp = Neu(3, {{s.sp, {s.k2a}, s.schmidt, s.r102}}, {PDlgSlot(1, 2)});
+    CUnt& ohneRaum = Neu(4, {{s.de, {s.k2a}, s.maier}}, {});
+    // The rooms' slot records as the room assignment leaves them.
+    for (CRaum* raum : {s.r101, s.r102}) raum->m_aSlots.Dimensionieren(30);
+    s.r101->m_aSlots.GetSlot(PDlgSlot(1, 2))->m_pUnt = &ma;
+    s.r101->m_aSlots.GetSlot(PDlgSlot(1, 3))->m_pUnt = &ma;
+    s.r102->m_aSlots.GetSlot(PDlgSlot(1, 2))->m_pUnt = &sp;
+    CPDlg grid(*dialog);
+    grid.SetUnt(&unt, 0);
+    const auto keinRaum = [&grid](int slot) { return (grid.Feld(2, slot).nZustand & CPDlgFeld::kKeinRaum) != 0; };
+    EXPECT_TRUE(keinRaum(PDlgSlot(1, 2)));   // R101 and its alternative R102 are taken
+    EXPECT_EQ(grid.Feld(2, PDlgSlot(1, 2)).nRaumStrafe, s.r101->m_nGewicht);
+    EXPECT_FALSE(keinRaum(PDlgSlot(1, 3)));  // R102 is free
+    EXPECT_FALSE(keinRaum(PDlgSlot(1, 1)));
+    // No room mark outlives the check.
+    EXPECT_EQ(s.r102->m_aSlots.GetSlot(PDlgSlot(1, 3))->m_nZustand & CStpElSlot::kRaumMarke, 0u);
+    // A coupling line without room is never satisfied.
+    grid.SetUnt(&ohneRaum, 0);
+    EXPECT_TRUE(keinRaum(PDlgSlot(1, 1)));
 }
 
 TEST_F(PDlgTest, PeriodRangeReducesTheColumnsAndMarksDayEdges)
