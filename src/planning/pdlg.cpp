@@ -271,6 +271,7 @@ void CPDlg::Rebuild()
 {
     Layout();
     m_bNvpNeu = true;
+    if (m_bAuswahl) EvaluateDropTargets();
 }
 
 void CPDlg::Layout()

@@ -207,6 +207,13 @@ public:
     // The lessons in the way of the current lesson at the own target slots.
     [[nodiscard]] std::vector<CUnt*> LessonsInTheWay(int slot, int laenge) const;
 
+    // Selects a lesson chosen elsewhere (and an hour of it: own slot and
+    // length, slot 0 for none): the drop targets are evaluated for it.
+    void SelectUnt(CUnt* unt, int slot, int laenge);
+    // Marks in the first data row where a drop of the selection would swap
+    // directly (0x01) or could displace the one lesson in the way (0x02).
+    void EvaluateDropTargets();
+
     [[nodiscard]] int GetZugVon() const { return m_nZugVon; }
     [[nodiscard]] CUnt* GetZeigerUnt() const { return m_pZeigerUnt; }
     [[nodiscard]] int GetZielSpalte() const { return m_nZielSpalte; }

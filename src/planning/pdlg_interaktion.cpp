@@ -189,6 +189,55 @@ void CPDlg::ExtendSelection()
     m_bZeichnen = true;
     m_nZielZeile = m_nAuswahlZeile1;
     m_nZielSpalte = m_nAuswahlSpalte1;
+    Rebuild();
+}
+
+void CPDlg::SelectUnt(CUnt* unt, int slot, int laenge)
+{
+    m_pZeigerUnt = unt;
+    if (unt == nullptr || !CheckEdit(0)) {
+        m_pZeigerUnt = GetFirstUnt();
+        return;
+    }
+    SetUntListe(unt);
+    int spalte = 0;
+    int zeile = 0;
+    if (slot != 0) {
+        SlotToCell(slot, spalte, zeile);
+        if (m_bDialogArt) zeile = m_nAktZeile;
+        GotoCell(zeile, spalte, 0);
+    }
+    m_nAuswahlLaenge = slot != 0 ? std::max(1, laenge) : 1;
+    m_nAuswahlZeile1 = m_nAuswahlZeile2 = slot != 0 ? zeile : 0;
+    m_nAuswahlSpalte1 = m_nAuswahlSpalte2 = slot != 0 ? spalte : 0;
+    if (m_bDialogArt && slot != 0) m_nAuswahlSpalte2 = spalte + m_nAuswahlLaenge - 1;
+    if (!m_bDialogArt && slot != 0) m_nAuswahlZeile2 = zeile + m_nAuswahlLaenge - 1;
+    m_nZugVon = slot;
+    m_pZugStd = slot != 0 ? unt->GetStd(SlotIndex(slot, kEigenZuSchule)) : nullptr;
+    m_bAuswahl = true;
+    Rebuild();
+    m_nAktSlot = slot;
+}
+
+void CPDlg::EvaluateDropTargets()
+{
+    const int ersteZeile = m_bDialogArt ? kErsteDatenZeile : 0;
+    if (ersteZeile >= GetZeilenAnzahl() || GetFirstUnt() == nullptr) return;
+    const int zielZeile = m_nZielZeile;
+    const int zielSpalte = m_nZielSpalte;
+    for (int slot = 1; slot <= GetPeriodenSpalten(); ++slot) {
+        if (m_nZugVon != 0 && slot >= m_nZugVon && slot < m_nZugVon + std::max(1, m_nAuswahlLaenge)) continue;
+        SlotToCell(slot, m_nZielSpalte, m_nZielZeile);
+        CPDlgFeld& feld = Feld(ersteZeile, slot);
+        const int ergebnis = DropSelection(true);
+        if (ergebnis == kDropErledigt) {
+            feld.nDrop |= CPDlgFeld::kDropTausch;
+        } else if (ergebnis == kDropImWeg && !feld.Hat(GetFirstUnt())) {
+            feld.nDrop |= CPDlgFeld::kDropVerdraengen;
+        }
+    }
+    m_nZielZeile = zielZeile;
+    m_nZielSpalte = zielSpalte;
 }
 
 void CPDlg::OnMouseMove(int zeile, int spalte, long long jetzt)

@@ -379,6 +379,26 @@ TEST_F(PDlgTest, DraggingAnHourMovesSwapsOrDisplaces)
     EXPECT_NE(unt.GetStd(PDlgSlot(5, 2)), nullptr);
 }
 
+TEST_F(PDlgTest, SelectingAnHourMarksTheDropTargets)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {PDlgSlot(1, 1)});
+    Neu(2, {{s.ma, {s.k1a}, s.maier}}, {PDlgSlot(2, 1)});     // can take Monday 1: a swap
+    Neu(3, {{s.sp, {s.k1a}, s.schmidt}}, {PDlgSlot(3, 1)});   // Schmidt is busy on Monday 1
+    Neu(4, {{s.sp, {s.k1b}, s.schmidt}}, {PDlgSlot(1, 1)});
+    CPDlg grid(*dialog);
+    grid.SelectUnt(&unt, PDlgSlot(1, 1), 1);
+    EXPECT_EQ(grid.Feld(2, PDlgSlot(2, 1)).nDrop, CPDlgFeld::kDropTausch);
+    EXPECT_EQ(grid.Feld(2, PDlgSlot(3, 1)).nDrop, CPDlgFeld::kDropVerdraengen);
+    EXPECT_EQ(grid.Feld(2, PDlgSlot(4, 1)).nDrop, 0);  // free: a plain move
+    EXPECT_EQ(grid.Feld(2, PDlgSlot(1, 1)).nDrop, 0);  // the origin
+    // The swap target is painted green with its picture while selected.
+    CPDlgFeld& feld = grid.Feld(2, PDlgSlot(2, 1));
+    const CPDlgZellBild bild = grid.PaintCell(grid.Zeile(2), feld, false);
+    EXPECT_EQ(bild.nHintergrund, 0x00FF00u);
+    EXPECT_EQ(bild.nBitmap, CPDlg::kBildTausch);
+}
+
 TEST_F(PDlgTest, KeyboardStepsStayInsideTheShownSlots)
 {
     dialog->m_Einstellungen.nErstePeriode = 2;
