@@ -378,6 +378,12 @@ void CPDlg::FillLessonRow(CPDlgZeile& zeile)
     CUnt* unt = zeile.pUnt;
     zeile.strLabel = LinguaText(6024, 2);
     zeile.strName = std::to_string(unt->m_nNummer);
+    if (m_Fenster.HatFlag(CPDlgFenster::kUntSchueler)) {
+        int summe1 = 0;
+        int summe2 = 0;
+        unt->SummeZeilenSchueler(summe1, summe2);
+        zeile.strName += " (" + std::to_string(summe1 != 0 ? summe1 : summe2) + ")";
+    }
     MarkTimeRequests(zeile, nullptr, unt);
     CheckRooms(zeile, *GetRowUnt(zeile));
     EvaluateSlots();
@@ -398,6 +404,10 @@ void CPDlg::FillElementRow(CPDlgZeile& zeile)
     }
     if (element->m_cArt != 'F') zeile.nFlags |= CPDlgZeile::kKeinFach;
     zeile.strName = element->m_strName;
+    if (element->m_cArt == 'K' && m_Fenster.HatFlag(CPDlgFenster::kKlassenSchueler)) {
+        const CKla::SchuelerZahl zahl = static_cast<const CKla*>(element)->GetSchuelerZahl();
+        zeile.strName += " (" + std::to_string(zahl.m_nEingetragen != 0 ? zahl.m_nEingetragen : zahl.m_nGezaehlt) + ")";
+    }
     MarkTimeRequests(zeile, element, nullptr);
     if (element->m_cArt == 'F') return;
     if (auto* stpEl = dynamic_cast<CStpEl*>(element)) FillElementCells(zeile, *stpEl);

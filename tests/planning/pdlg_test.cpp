@@ -111,6 +111,13 @@ TEST_F(PDlgTest, LessonBlockHasLessonClassTeacherRoomRowsAndSeparator)
         grid.Layout();
         EXPECT_EQ(grid.m_nAktZeile, erwartet);
     }
+    // Student counts after the names, when switched on.
+    dialog->SetFlag(CPDlgFenster::kKlassenSchueler, true);
+    dialog->SetFlag(CPDlgFenster::kUntSchueler, true);
+    grid.Layout();
+    EXPECT_EQ(grid.Zeile(2).strName, "1 (0)");
+    EXPECT_EQ(grid.Zeile(3).strName, "1a (0)");
+    EXPECT_EQ(grid.Zeile(5).strName, "Hugo");
     EXPECT_THROW((void)grid.Zeile(grid.GetZeilenAnzahl()), std::invalid_argument);
     EXPECT_THROW((void)grid.Feld(2, 31), std::invalid_argument);
     EXPECT_THROW((void)grid.Feld(2, 0), std::invalid_argument);
@@ -276,6 +283,24 @@ TEST_F(PDlgTest, PlanningTimetableShowsTheWeekOfTheLessonsClassesAndTeachers)
     // A class without lessons keeps the class before.
     EXPECT_FALSE(grid.FillGrid(fixture::NeuesElement('K', "3c")));
     EXPECT_EQ(grid.m_pAktElement, s.k1a);
+}
+
+TEST_F(PDlgTest, PlanningTimetableWithoutClassesAndWithAPlaceholderTeacher)
+{
+    const fixture::Schule& s = m_Schule;
+    CLe* platzhalter = static_cast<CLe*>(fixture::NeuesElement('L', "?"));
+    CUnt& unt = Neu(1, {{s.de, {}, s.hugo}, {s.ma, {}, platzhalter}}, {});
+    Neu(2, {{s.sp, {s.k1a}, s.hugo}}, {PDlgSlot(2, 2)});
+    Neu(3, {{s.sp, {s.k1b}, platzhalter}}, {PDlgSlot(3, 3)});
+    CPDlgStp grid(*zeitplan);
+    grid.SetUnt(&unt, 0);
+    // The first teacher's lessons fill the row; the placeholder adds none.
+    EXPECT_EQ(grid.GetZeile().pElement, s.hugo);
+    EXPECT_EQ(grid.GetFeld(PDlgSlot(2, 2))->apUnt.size(), 1u);
+    EXPECT_TRUE(grid.GetFeld(PDlgSlot(3, 3))->apUnt.empty());
+    EXPECT_EQ(grid.m_pAktElement, nullptr);
+    grid.SyncElement();
+    EXPECT_EQ(grid.m_pAktElement, nullptr);
 }
 
 TEST_F(PDlgTest, DescriptorKeepsTheLessonAndItsGrids)
