@@ -195,8 +195,13 @@ public:
     // The mouse moved over a cell while hours are dragged; `jetzt` is the
     // wall clock in milliseconds.
     void OnMouseMove(int zeile, int spalte, long long jetzt);
+    // Hint of the move preview to the timetable windows.
+    static constexpr std::uint32_t kHintVorschau = 0x2000;
     // Moves the drop target.
     virtual void SetCurrentCell(int zeile, int spalte);
+    // The program's move preview becomes the move of the pointed lesson from
+    // the drag origin to the target, drawn for its classes and teachers.
+    void ShowMovePreview();
     // The mouse went up over a cell: the hours are dropped there.
     void OnMouseUp(int zeile, int spalte);
     // Ends a drag.

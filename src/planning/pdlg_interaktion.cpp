@@ -9,6 +9,7 @@
 #include "model/stpel.h"
 #include "model/unt.h"
 #include "model/untstd.h"
+#include "model/verschiebung.h"
 #include "optimiser/besterslot.h"
 #include "planning/pdlg.h"
 #include "planning/pdlgsicht.h"
@@ -272,8 +273,25 @@ void CPDlg::SetCurrentCell(int zeile, int spalte)
 {
     m_nZielZeile = zeile;
     m_nZielSpalte = spalte;
-    // Gap: the target frame and the move preview in the timetable windows
-    // come with the frames of the grid view.
+    // Gap: the target frame comes with the frames of the grid view.
+    ShowMovePreview();
+}
+
+void CPDlg::ShowMovePreview()
+{
+    auto& vorschau = TheDaten().m_aVerschiebungen.front();
+    vorschau.clear();
+    const CUnt* unt = m_pZeigerUnt != nullptr ? m_pZeigerUnt : GetFirstUnt();
+    const int von = SlotIndex(m_nZugVon, kEigenZuSchule);
+    const int nach = SlotIndex(CellToSlot(m_nZielZeile, m_nZielSpalte), kEigenZuSchule);
+    if (unt != nullptr && von != 0 && nach != 0 && von != nach) {
+        CStpVerschiebung zug{von, nach, {}};
+        zug.apElemente.assign(unt->m_apKla.begin(), unt->m_apKla.end());
+        zug.apElemente.insert(zug.apElemente.end(), unt->m_apLe.begin(), unt->m_apLe.end());
+        vorschau.push_back(std::move(zug));
+    }
+    // The timetable windows draw the move.
+    if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, kHintVorschau);
 }
 
 void CPDlg::OnMouseUp(int zeile, int spalte)
@@ -304,6 +322,7 @@ void CPDlg::EndDrag()
     m_pZugStd = nullptr;
     m_nZielZeile = 0;
     m_nZielSpalte = 0;
+    TheDaten().m_aVerschiebungen.front().clear();
     Rebuild();
     if (m_pSicht != nullptr) m_pSicht->GridNeuZeichnen();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/daten.h"
+#include "model/verschiebung.h"
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/untstd.h"
@@ -400,8 +401,15 @@ TEST_F(PDlgTest, DraggingAnHourMovesSwapsOrDisplaces)
     grid.OnMouseMove(3, PDlgSlot(5, 2) + 1, uhr);
     grid.OnMouseMove(3, PDlgSlot(5, 3) + 1, uhr + CPDlg::kMausPause - 1);
     EXPECT_EQ(grid.GetZielSpalte(), PDlgSlot(5, 2) + 1);
+    // The timetables show the move for the lesson's class and teacher.
+    ASSERT_EQ(TheDaten().m_aVerschiebungen.front().size(), 1u);
+    const CStpVerschiebung& zug = TheDaten().m_aVerschiebungen.front().front();
+    EXPECT_EQ(zug.nVon, PDlgSlot(3, 1));
+    EXPECT_EQ(zug.nNach, PDlgSlot(5, 2));
+    EXPECT_EQ(zug.apElemente, (std::vector<const CElement*>{s.k1a, s.hugo}));
     grid.OnMouseUp(3, PDlgSlot(5, 3) + 1);
     EXPECT_NE(unt.GetStd(PDlgSlot(5, 2)), nullptr);
+    EXPECT_TRUE(TheDaten().m_aVerschiebungen.front().empty());
 }
 
 TEST_F(PDlgTest, SelectingAnHourMarksTheDropTargets)
