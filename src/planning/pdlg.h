@@ -195,6 +195,10 @@ public:
     // The mouse moved over a cell while hours are dragged; `jetzt` is the
     // wall clock in milliseconds.
     void OnMouseMove(int zeile, int spalte, long long jetzt);
+    // The status text of the current cell: "Planungsdialog - Stecktafel",
+    // and with a lesson its current period's day, the validity range and
+    // the number of that weekday's dates the range contains.
+    [[nodiscard]] std::string StatusText() const;
     // Hint of the move preview to the timetable windows.
     static constexpr std::uint32_t kHintVorschau = 0x2000;
     // Moves the drop target.

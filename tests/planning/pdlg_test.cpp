@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/zeitbereich.h"
 #include "model/daten.h"
 #include "model/verschiebung.h"
 #include "model/raum.h"
@@ -21,6 +22,7 @@
 #include "planning/pdlgstp.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -122,6 +124,21 @@ TEST_F(PDlgTest, LessonBlockHasLessonClassTeacherRoomRowsAndSeparator)
     EXPECT_THROW((void)grid.Zeile(grid.GetZeilenAnzahl()), std::invalid_argument);
     EXPECT_THROW((void)grid.Feld(2, 31), std::invalid_argument);
     EXPECT_THROW((void)grid.Feld(2, 0), std::invalid_argument);
+    // Without a validity range the status text is the window's name only.
+    EXPECT_EQ(grid.StatusText(), "Planungsdialog - Stecktafel");
+    // With one: the day of the current slot and its dates in the range.
+    testenv::SetSchuljahr(20250901, 20260630);
+    CZeitbereich september;
+    september.m_Von = testenv::Datum(20250901);
+    september.m_Bis = testenv::Datum(20250930);
+    september.Recount();
+    unt.m_pZeitbereich = &september;
+    ASSERT_TRUE(grid.GotoCell(3, PDlgSlot(1, 2) + 1, 0));
+    const std::string text = grid.StatusText();
+    unt.m_pZeitbereich = nullptr;
+    testenv::SetSchuljahr(0, 0);
+    EXPECT_TRUE(text.starts_with("Planungsdialog - Stecktafel  -  ")) << text;
+    EXPECT_TRUE(text.ends_with(": Tage: 5")) << text;
 }
 
 TEST_F(PDlgTest, RoomCheckMarksSlotsWithoutAFreeRoomInTheChain)

@@ -14,7 +14,9 @@
 #include "grid/gridwert.h"
 #include "grid/ui/vsflexgridex.h"
 #include "document/hdoc.h"
+#include "base/statusleiste.h"
 #include "model/daten.h"
+#include "model/modellglobale.h"
 #include "model/zeitraster.h"
 #include "planning/pdlg.h"
 #include "planning/pdlgstp.h"
@@ -205,9 +207,11 @@ void CPDlgFlex::OnCellChange()
 {
     if (m_Unterdrueckung.Top() == 1) return;
     ChangeGridState(kEreignisseAus);
-    m_Grid.GotoCell(m_pGitter->GetRow(), m_pGitter->GetCol(), CPDlg::kRahmenNeu);
-    // Gap: the magnifier, the form view's header and the status text follow
-    // the new cell once the planning frame holds them.
+    if (m_Grid.GotoCell(m_pGitter->GetRow(), m_pGitter->GetCol(), CPDlg::kRahmenNeu)) {
+        ShowAlert(GetModellStatusLeiste(), m_Grid.StatusText(), 0);
+    }
+    // Gap: the magnifier and the form view's header follow the new cell once
+    // the planning frame holds them.
     ChangeGridState(kEreignisseZurueck);
 }
 
