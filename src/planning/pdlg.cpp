@@ -10,6 +10,7 @@
 #include "model/daten.h"
 #include "model/fa.h"
 #include "model/kla.h"
+#include "model/klgruppentabelle.h"
 #include "model/koppzeile.h"
 #include "model/le.h"
 #include "model/raum.h"
@@ -423,6 +424,7 @@ void CPDlg::FillElementCells(CPDlgZeile& zeile, CStpEl& element)
         FillCell(zeile, *feld, element, SlotIndex(slot, kEigenZuSchule));
         if (feld->apUnt.empty()) {
             SetMarks(zeile, *feld);
+            MarkClassGroup(*feld, element, SlotIndex(slot, kEigenZuSchule));
             continue;
         }
         // A double period of the row's element counts once.
@@ -435,6 +437,18 @@ void CPDlg::FillElementCells(CPDlgZeile& zeile, CStpEl& element)
         }
         SetMarks(zeile, *feld);
     }
+}
+
+void CPDlg::MarkClassGroup(CPDlgFeld& feld, const CStpEl& element, int slot) const
+{
+    if (element.m_cArt != 'K') return;
+    const auto& kla = static_cast<const CKla&>(element);
+    if (kla.m_cKlGruppe < '1' || kla.m_cKlGruppe > '9' || kla.m_pGruppenTabelle == nullptr) return;
+    const std::vector<std::uint8_t>& stunden = kla.m_pGruppenTabelle->m_aStunden;
+    const std::uint8_t teil = slot >= 0 && static_cast<std::size_t>(slot) < stunden.size() ? stunden[static_cast<std::size_t>(slot)] : 0;
+    if (teil == 0 || teil > 9) return;
+    const char rand = teil == kla.m_cKlGruppe - '0' ? '=' : '-';
+    feld.aMarken = {rand, static_cast<char>('0' + teil), rand};
 }
 
 void CPDlg::FillCell(CPDlgZeile& /*zeile*/, CPDlgFeld& feld, CStpEl& element, int slot)

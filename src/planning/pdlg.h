@@ -255,6 +255,9 @@ protected:
     void FillElementCells(CPDlgZeile& zeile, CStpEl& element);
     void FillCell(CPDlgZeile& zeile, CPDlgFeld& feld, CStpEl& element, int slot);
     void SetMarks(const CPDlgZeile& zeile, CPDlgFeld& feld) const;
+    // An empty cell of a divided class's part: '=' around the part digit
+    // that holds the slot when it is the class's own, else '-'.
+    void MarkClassGroup(CPDlgFeld& feld, const CStpEl& element, int slot) const;
     void MarkTimeRequests(CPDlgZeile& zeile, const CElement* element, const CUnt* unt);
     void MarkPlacedHours(CPDlgZeile& zeile);
     // Per period column: state 0x40 when a coupling line of the lesson

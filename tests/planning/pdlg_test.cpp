@@ -12,6 +12,7 @@
 
 #include "base/zeitbereich.h"
 #include "model/daten.h"
+#include "model/klgruppentabelle.h"
 #include "model/verschiebung.h"
 #include "model/raum.h"
 #include "model/unt.h"
@@ -233,6 +234,23 @@ TEST_F(PDlgTest, CellMarksTellHowTheLessonsRelateToTheCurrentLesson)
     dialog->SetFlag(CPDlgFenster::kOhneMarken, true);
     EXPECT_EQ(grid.GetText(grid.Zeile(k1a), grid.Feld(k1a, PDlgSlot(1, 3))), "Schmidt");
     EXPECT_EQ(grid.GetText(grid.Zeile(k1a), grid.Feld(k1a, PDlgSlot(1, 6))), "   ");
+}
+
+TEST_F(PDlgTest, EmptyCellsOfADividedClassShowThePartHoldingTheSlot)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {});
+    CKlGruppenTabelle tabelle;
+    s.k1a->m_cKlGruppe = '1';
+    s.k1a->m_pGruppenTabelle = &tabelle;
+    tabelle.m_aStunden[PDlgSlot(1, 2)] = 1;
+    tabelle.m_aStunden[PDlgSlot(1, 3)] = 2;
+    CPDlg grid(*dialog);
+    grid.SetUnt(&unt, 0);
+    s.k1a->m_pGruppenTabelle = nullptr;
+    EXPECT_EQ(Marken(grid, s.k1a, PDlgSlot(1, 2)), "=1=");
+    EXPECT_EQ(Marken(grid, s.k1a, PDlgSlot(1, 3)), "-2-");
+    EXPECT_EQ(Marken(grid, s.k1a, PDlgSlot(1, 4)), "   ");
 }
 
 TEST_F(PDlgTest, BestSlotsAreRankedAndTiesShareTheirDigit)
