@@ -116,10 +116,23 @@ void CPDlg::SetUntListe(CUnt* unt)
     if (unt != nullptr) m_apUnt.push_back(unt);
 }
 
-void CPDlg::SetUnt(CUnt* unt, int /*flags*/)
+void CPDlg::SetUnt(CUnt* unt, int flags)
 {
     if (unt == nullptr) return;
+    if ((flags & kBandBleibt) == 0 && !m_Fenster.HatFlag(CPDlgFenster::kBandHalten)) m_pBand = nullptr;
     SetUntListe(unt);
+    if (m_pBand != nullptr) {
+        // The band's lessons that are neither deleted nor suspended, the
+        // shown one leading.
+        for (CUnt* mitglied : m_pBand->m_apUnterrichte) {
+            if (mitglied == nullptr || mitglied == unt || mitglied->IsGeloescht() ||
+                (mitglied->m_nZustand2 & CUnt::kZ2Inaktiv) != 0) {
+                continue;
+            }
+            m_apUnt.push_back(mitglied);
+        }
+        if (m_apUnt.size() < 2) m_pBand = nullptr;
+    }
     m_Fenster.m_nNummer = unt->m_nNummer;
     Rebuild();
 }
@@ -304,6 +317,7 @@ void CPDlg::Layout()
 
 void CPDlg::AddLessonBlock(int& zeile, CUnt& unt, bool mitFaechern)
 {
+    if (&unt == GetFirstUnt()) m_apGezeigteKlassen.clear();
     CPDlgZeile& untZeile = AddRow(zeile);
     untZeile.pUnt = &unt;
     std::vector<CElement*> klassen;
@@ -342,6 +356,13 @@ void CPDlg::AddLessonBlock(int& zeile, CUnt& unt, bool mitFaechern)
 void CPDlg::AppendElementRows(int& zeile, CUnt& unt, const std::vector<CElement*>& elemente)
 {
     for (CElement* element : elemente) {
+        // In band mode a class shows once, under the first lesson that has it.
+        if (m_pBand != nullptr && element->m_cArt == 'K') {
+            if (std::find(m_apGezeigteKlassen.begin(), m_apGezeigteKlassen.end(), element) != m_apGezeigteKlassen.end()) {
+                continue;
+            }
+            m_apGezeigteKlassen.push_back(element);
+        }
         // A subject shows only its time requests: without any it has no row.
         if (element->m_cArt == 'F' && !element->m_Zeitwunsch.HasValues()) continue;
         CPDlgZeile& z = AddRow(zeile);

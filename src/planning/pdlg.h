@@ -88,8 +88,12 @@ public:
     [[nodiscard]] const std::vector<CUnt*>& GetUntListe() const { return m_apUnt; }
     // The lesson list becomes just this lesson.
     void SetUntListe(CUnt* unt);
-    // Shows a lesson: the list becomes it, the descriptor keeps its number
-    // and the grid is rebuilt.
+    // SetUnt flags: band mode stays.
+    static constexpr int kBandBleibt = 0x02;
+    // Shows a lesson: the list becomes it (in band mode with the band's
+    // other active lessons after it), the descriptor keeps its number and
+    // the grid is rebuilt. Band mode ends unless asked to stay or the
+    // descriptor keeps it.
     void SetUnt(CUnt* unt, int flags);
     // A second lesson shown below the first.
     void AddUnt(CUnt* unt);
@@ -301,6 +305,7 @@ protected:
     std::vector<int> m_aStrafen;    // index = school slot
     std::vector<int> m_aWeichen;    // lessons that would give way, index = school slot
     std::vector<CUnt*> m_apWeichend;  // the first of them
+    std::vector<CElement*> m_apGezeigteKlassen;  // classes with a row in band mode
     int m_nZeilenBenutzt = 0;
     int m_nErsteKlasse = 0;
     int m_nErsterLehrer = 0;

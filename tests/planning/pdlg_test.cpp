@@ -12,6 +12,7 @@
 
 #include "base/zeitbereich.h"
 #include "model/daten.h"
+#include "model/untfolg.h"
 #include "model/klgruppentabelle.h"
 #include "model/verschiebung.h"
 #include "model/raum.h"
@@ -337,6 +338,37 @@ TEST_F(PDlgTest, PlanningTimetableWithoutClassesAndWithAPlaceholderTeacher)
     EXPECT_EQ(grid.m_pAktElement, nullptr);
     grid.SyncElement();
     EXPECT_EQ(grid.m_pAktElement, nullptr);
+}
+
+TEST_F(PDlgTest, BandShowsItsLessonsWithEachClassOnce)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& erste = Neu(1, {{s.de, {s.k1a, s.k1b}, s.hugo}}, {});
+    CUnt& zweite = Neu(2, {{s.ma, {s.k1a}, s.maier}}, {});
+    CUnt& inaktiv = Neu(3, {{s.sp, {s.k2a}, s.schmidt}}, {});
+    inaktiv.m_nZustand2 |= CUnt::kZ2Inaktiv;
+    auto band = std::make_unique<CUntFolg>(CUntFolg::kKursband);
+    band->m_strName = "B1";
+    band->m_apUnterrichte = {&zweite, &erste, &inaktiv};
+    TheDaten().m_apUntFolgen.push_back(std::move(band));
+    dialog->m_Einstellungen.strBand = "B1";
+    dialog->m_nNummer = 1;
+    CPDlg grid(*dialog);
+    grid.InitFromDescriptor();
+    ASSERT_NE(grid.m_pBand, nullptr);
+    grid.SetUnt(&erste, CPDlg::kBandBleibt);
+    // The shown lesson leads; the suspended one is left out.
+    EXPECT_EQ(grid.GetUntListe(), (std::vector<CUnt*>{&erste, &zweite}));
+    int klassenZeilen1a = 0;
+    for (int i = CPDlg::kErsteDatenZeile; i < grid.GetZeilenBenutzt(); ++i) {
+        if (grid.Zeile(i).pElement == s.k1a) ++klassenZeilen1a;
+    }
+    EXPECT_EQ(klassenZeilen1a, 1);
+    // Another lesson without the band kept: band mode ends.
+    grid.SetUnt(&zweite, 0);
+    EXPECT_EQ(grid.m_pBand, nullptr);
+    EXPECT_EQ(grid.GetUntListe().size(), 1u);
+    TheDaten().m_apUntFolgen.clear();
 }
 
 TEST_F(PDlgTest, DescriptorKeepsTheLessonAndItsGrids)
