@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/meldung.h"
 #include "base/ziehinfo.h"
 #include "model/daten.h"
 #include "model/fa.h"
@@ -16,6 +17,8 @@
 #include "optimiser/besterslot.h"
 
 namespace {
+
+constexpr int kPDlgStpKeinUnterricht = 10025;
 
 // The block of `anzahl` slots from `stunde` lies on one day of the grid.
 bool PDlgBlockGueltig(int stunde, int anzahl)
@@ -195,8 +198,8 @@ bool CPDlgStp::FillGrid(CElement* element)
             }
         }
         if (gewaehlt == nullptr) {
-            // Gap: message 10025 with the element's text when the window is
-            // the active frame comes with the planning form view.
+            // A window on screen tells why the class is not taken.
+            if (!m_bEingebettet && GetSicht() != nullptr) ShowMeldung(kPDlgStpKeinUnterricht, element->m_strName);
             m_pAktElement = vorher;
             return false;
         }

@@ -368,6 +368,15 @@ TEST_F(PDlgTest, BandShowsItsLessonsWithEachClassOnce)
     grid.SetUnt(&zweite, 0);
     EXPECT_EQ(grid.m_pBand, nullptr);
     EXPECT_EQ(grid.GetUntListe().size(), 1u);
+    // A sequence of another kind under the band's name is no band.
+    auto folge = std::make_unique<CUntFolg>(CUntFolg::kFolge);
+    folge->m_strName = "F1";
+    folge->m_apUnterrichte = {&zweite, &erste};
+    TheDaten().m_apUntFolgen.push_back(std::move(folge));
+    dialog->m_Einstellungen.strBand = "F1";
+    grid.InitFromDescriptor();
+    EXPECT_EQ(grid.m_pBand, nullptr);
+    EXPECT_EQ(grid.GetUntListe().size(), 1u);
     TheDaten().m_apUntFolgen.clear();
 }
 
