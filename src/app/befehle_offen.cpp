@@ -19,7 +19,7 @@ constexpr std::array kOffen{
     SBereich{30011, 30012},
     SBereich{30019, 30020},
     SBereich{30022, 30022},
-    SBereich{30024, 30028},
+    SBereich{30024, 30026},
     SBereich{30034, 30034},
     SBereich{30041, 30055},
     SBereich{30057, 30060},

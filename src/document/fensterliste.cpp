@@ -63,8 +63,7 @@ struct Statische {
 std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
 {
     const std::string_view typ = art.typ;
-    if (typ == "Pd") return std::make_unique<CFensterPlanung>(typ, art.buchstabe, CFensterPlanung::kOptionDialog);
-    if (typ == "Ps" || typ == "Pm") return std::make_unique<CFensterPlanung>(typ, art.buchstabe, 0);
+    if (typ == "Pd" || typ == "Ps" || typ == "Pm") return std::make_unique<CFensterPlanung>(typ, art.buchstabe);
     if (typ == "Gw") return std::make_unique<CGewichtungFenster>();
     return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);
 }

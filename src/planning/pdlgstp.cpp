@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "base/meldung.h"
 #include "base/ziehinfo.h"
 #include "model/daten.h"
+#include "model/fa.h"
+#include "model/kla.h"
+#include "model/le.h"
 #include "model/stpel.h"
 #include "model/unt.h"
 #include "model/untstd.h"
@@ -13,6 +17,8 @@
 #include "optimiser/besterslot.h"
 
 namespace {
+
+constexpr int kPDlgStpKeinUnterricht = 10025;
 
 // The block of `anzahl` slots from `stunde` lies on one day of the grid.
 bool PDlgBlockGueltig(int stunde, int anzahl)
@@ -55,11 +61,172 @@ bool PDlgFixiert(const CUnt& unt, int stunde)
 
 }  // namespace
 
-CPDlgStp::CPDlgStp(CPDlgFenster& fenster) : m_Fenster(fenster) {}
+CPDlgStp::CPDlgStp(CPDlgFenster& fenster) : CPDlg(fenster)
+{
+    m_nAktZeile = 1;
+    m_nAktSpalte = 1;
+}
 
 CPDlgStp::~CPDlgStp() = default;
 
-void CPDlgStp::ShowUnt(CUnt* unt, int /*option*/) { m_pUnt = unt; }
+void CPDlgStp::ShowUnt(CUnt* unt, int /*option*/)
+{
+    m_pUnt = unt;
+    SetUntListe(unt);
+}
+
+// ---- The planning timetable's grid ---------------------------------------------
+
+void CPDlgStp::GetGridSize(int& spalten, int& festeZeilen, int& ersteZeile) const
+{
+    spalten = GetRaster().GetTage() + 1;
+    festeZeilen = 1;
+    ersteZeile = 1;
+}
+
+void CPDlgStp::SlotToCell(int slot, int& spalte, int& zeile) const
+{
+    const CZrStunde* stunde = GetRaster().GetStunde(slot);
+    spalte = stunde != nullptr ? stunde->m_nTag : 0;
+    zeile = stunde != nullptr ? stunde->m_nPeriode : 0;
+}
+
+int CPDlgStp::CellToSlot(int zeile, int spalte) const
+{
+    const CZeitraster& raster = GetRaster();
+    if (spalte < 1 || spalte > raster.GetTage() || zeile < 1 || zeile > raster.m_nStundenProTag) return 0;
+    return raster.GetStundenNr(spalte, zeile);
+}
+
+CPDlgFeld* CPDlgStp::GetCell(CPDlgZeile& zeile, int slot)
+{
+    if (slot < 1 || slot > GetPeriodenSpalten()) return nullptr;
+    zeile.EnsureFelder(static_cast<std::size_t>(PeriodenFelder()));
+    return &zeile.aFelder[static_cast<std::size_t>(slot + 1)];
+}
+
+const CPDlgFeld* CPDlgStp::GetFeld(int slot) const
+{
+    const CPDlgZeile& zeile = Zeile(0);
+    const auto index = static_cast<std::size_t>(slot + 1);
+    return slot >= 1 && index < zeile.aFelder.size() ? &zeile.aFelder[index] : nullptr;
+}
+
+void CPDlgStp::Layout()
+{
+    const CZeitraster& raster = GetRaster();
+    m_nAktZeile = std::clamp(m_nAktZeile, 1, std::max(1, raster.m_nStundenProTag));
+    m_nAktSpalte = std::clamp(m_nAktSpalte, 1, std::max(1, raster.GetTage()));
+    CPDlgZeile& zeile = GetZeile();
+    zeile.Reset();
+    zeile.nFlags = CPDlgZeile::kBenutzt;
+    zeile.EnsureFelder(static_cast<std::size_t>(PeriodenFelder()));
+    m_nZeilenBenutzt = 1;
+    CUnt* unt = GetFirstUnt();
+    if (unt != nullptr) {
+        zeile.pBlockUnt = unt;
+        MarkTimeRequests(zeile, nullptr, unt);
+        std::vector<CElement*> klassen(unt->m_apKla.begin(), unt->m_apKla.end());
+        AddElements(klassen);
+        std::vector<CElement*> lehrer(unt->m_apLe.begin(), unt->m_apLe.end());
+        AddElements(lehrer);
+    }
+    if (unt != nullptr) CheckRooms(zeile, *unt);
+    MarkElementCells();
+}
+
+int CPDlgStp::AddElements(const std::vector<CElement*>& elemente)
+{
+    CPDlgZeile& zeile = GetZeile();
+    int anzahl = 0;
+    for (CElement* element : elemente) {
+        if (element == nullptr) continue;
+        ++anzahl;
+        if (zeile.pElement == nullptr) zeile.pElement = element;
+        if (element->m_cArt == 'L' && IsLePlatzhalter(static_cast<const CLe*>(element))) continue;
+        if (auto* stpEl = dynamic_cast<CStpEl*>(element)) FillElementCells(zeile, *stpEl);
+    }
+    return anzahl;
+}
+
+void CPDlgStp::MarkElementCells()
+{
+    if (m_pAktElement == nullptr) return;
+    const CUnt* aktuell = GetFirstUnt();
+    const auto passt = [&](const CUnt* unt) {
+        return unt == aktuell || std::find(unt->m_apKla.begin(), unt->m_apKla.end(), m_pAktElement) != unt->m_apKla.end();
+    };
+    for (CPDlgFeld& feld : GetZeile().aFelder) {
+        for (std::size_t runde = 0; runde < feld.apUnt.size() && !passt(feld.apUnt.front()); ++runde) {
+            std::rotate(feld.apUnt.begin(), feld.apUnt.begin() + 1, feld.apUnt.end());
+            std::rotate(feld.apStd.begin(), feld.apStd.begin() + 1, feld.apStd.end());
+        }
+    }
+}
+
+void CPDlgStp::MarkLessonSlots() { TheZeitraster().ClearMarks(); }
+
+std::string CPDlgStp::GetText(const CPDlgZeile& /*zeile*/, const CPDlgFeld& feld) const
+{
+    const CUnt* unt = feld.GetErsteUnt();
+    if (unt == nullptr) return feld.MarkenText();
+    std::string text;
+    if (!unt->m_apFa.empty() && m_pAktElement != nullptr &&
+        std::find(unt->m_apKla.begin(), unt->m_apKla.end(), m_pAktElement) != unt->m_apKla.end()) {
+        text = unt->m_apFa.front()->m_strName;
+    } else {
+        text = feld.MarkenText();
+    }
+    if ((feld.nZustand & CPDlgFeld::kFixiert) != 0 && unt != GetFirstUnt()) text.insert(text.begin(), '*');
+    return text;
+}
+
+bool CPDlgStp::FillGrid(CElement* element)
+{
+    if (element == nullptr || element == m_pAktElement) return false;
+    CElement* vorher = m_pAktElement;
+    m_pAktElement = element;
+    const CUnt* unt = GetFirstUnt();
+    if (unt == nullptr || std::find(unt->m_apKla.begin(), unt->m_apKla.end(), element) == unt->m_apKla.end()) {
+        CUnt* gewaehlt = nullptr;
+        if (auto* stpEl = dynamic_cast<CStpEl*>(element)) {
+            for (CUnt* kandidat : stpEl->m_apUnterrichte) {
+                if (kandidat != nullptr && !kandidat->IsGeloescht() && (kandidat->m_nZustand2 & CUnt::kZ2Inaktiv) == 0) {
+                    gewaehlt = kandidat;
+                    break;
+                }
+            }
+        }
+        if (gewaehlt == nullptr) {
+            // A window on screen tells why the class is not taken.
+            if (!m_bEingebettet && GetSicht() != nullptr) ShowMeldung(kPDlgStpKeinUnterricht, element->m_strName);
+            m_pAktElement = vorher;
+            return false;
+        }
+        // Gap: band mode's choice of the band comes with the planning form
+        // view.
+        SetUntListe(gewaehlt);
+        GetFenster().m_nNummer = gewaehlt->m_nNummer;
+        Layout();
+    }
+    if (TheDaten().GetAktElement(element->m_cArt) != element) TheDaten().SetAktElement(element);
+    MarkElementCells();
+    return true;
+}
+
+void CPDlgStp::SyncElement()
+{
+    const CUnt* unt = GetFirstUnt();
+    if (unt == nullptr) return;
+    if (m_pAktElement != nullptr &&
+        std::find(unt->m_apKla.begin(), unt->m_apKla.end(), m_pAktElement) != unt->m_apKla.end()) {
+        return;
+    }
+    CElement* erste = unt->m_apKla.empty() ? nullptr : unt->m_apKla.front();
+    if (erste == m_pAktElement) return;
+    m_pAktElement = erste;
+    MarkElementCells();
+}
 
 void CPDlgStp::MarkPossibleSlots(CUnt& unt, int vonStunde, int anzahl)
 {

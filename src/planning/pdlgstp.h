@@ -1,35 +1,25 @@
 #pragma once
-// The planning grid a timetable window keeps hidden while lessons are
-// dragged in it: the timetable tells it the dragged lesson's block (lesson,
-// source slot, period count, placement), it marks every slot of the week as
-// a possible target, as a target that displaces the lessons standing there,
-// or as a swap with the one lesson standing there, starts the drag record
-// of a placed lesson and performs the move. Its window descriptor is the
-// planning window's (kind 0x20000, a planning timetable).
+// CPDlgStp: the planning grid of the planning timetable. One week as a
+// timetable: days as columns, periods as rows, and in every cell the lessons
+// that the current lesson's classes and teachers hold at that period, the
+// chosen class's lessons first. It is also the hidden helper a timetable
+// window keeps while lessons are dragged in it: the timetable tells it the
+// dragged lesson's block (lesson, source slot, period count, placement), it
+// marks every slot of the week as a possible target, as a target that
+// displaces the lessons standing there, or as a swap with the one lesson
+// standing there, starts the drag record of a placed lesson and performs
+// the move.
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "planning/pdlg.h"
+
 class CDragInfo;
+class CElement;
 class CUnt;
 struct CUntStd;
-
-class CPDlgFenster {
-public:
-    // Window kinds.
-    static constexpr int kPlanungsStp = 0x20000;
-
-    // The defaults of a window of the kind.
-    void SetDefaults(int art) { m_nArt = art; }
-    // Gap: the stored settings ("Dialog", "TimeTable", "ScheduleDlg", the
-    // field marks) come with the planning dialog's window.
-    void LadeEinstellungen() {}
-    [[nodiscard]] int GetArt() const { return m_nArt; }
-
-private:
-    int m_nArt = 0;
-};
 
 // The marks a slot column carries after MarkPossibleSlots.
 struct CPDlgSpalte {
@@ -55,18 +45,47 @@ struct CZiehStunde {
     int nLaenge = 0;
 };
 
-class CPDlgStp {
+class CPDlgStp : public CPDlg {
 public:
     // Drag record kinds.
     static constexpr int kZiehUnverplant = 85;  // 'U': lessons from a list
     static constexpr int kZiehVerplant = 117;   // 'u': placed lessons
 
     explicit CPDlgStp(CPDlgFenster& fenster);
-    virtual ~CPDlgStp();
-    CPDlgStp(const CPDlgStp&) = delete;
-    CPDlgStp& operator=(const CPDlgStp&) = delete;
+    ~CPDlgStp() override;
 
-    [[nodiscard]] CPDlgFenster& GetFenster() const { return m_Fenster; }
+    // ---- The planning timetable's grid ------------------------------------
+    // Columns = days + 1, one fixed row, first data row 1.
+    void GetGridSize(int& spalten, int& festeZeilen, int& ersteZeile) const override;
+    // Column = the slot's day, row = its period.
+    void SlotToCell(int slot, int& spalte, int& zeile) const override;
+    [[nodiscard]] int CellToSlot(int zeile, int spalte) const override;
+    // The lessons of the current lesson's classes and teachers by slot.
+    void Layout() override;
+    // Only clears the slot marks of the time grid.
+    void MarkLessonSlots() override;
+    // A cell of the current element's lesson shows its first subject; a
+    // fixed cell of another lesson than the current one "*" before.
+    [[nodiscard]] std::string GetText(const CPDlgZeile& zeile, const CPDlgFeld& feld) const override;
+    // Fills the cells with the lessons of the elements; the first element
+    // becomes the row's; a placeholder teacher adds nothing.
+    int AddElements(const std::vector<CElement*>& elemente);
+    // In every cell the lessons turn until the first is one of the current
+    // element's or the current lesson.
+    void MarkElementCells();
+    // The planner chose a class: it becomes the current element; when the
+    // shown lesson is not one of the class's, the class's first lesson that
+    // is not suspended is shown. False (and the class before stays) when the
+    // class has none.
+    bool FillGrid(CElement* element);
+    // The current element follows the current lesson's classes.
+    void SyncElement();
+    // The row record of the week.
+    [[nodiscard]] CPDlgZeile& GetZeile() { return Zeile(0); }
+    // The cell of a school slot.
+    [[nodiscard]] const CPDlgFeld* GetFeld(int slot) const;
+
+    // ---- The timetable's drag helper --------------------------------------
     // The grid shows the lesson (its current lesson).
     void ShowUnt(CUnt* unt, int option);
     [[nodiscard]] CUnt* GetUnt() const { return m_pUnt; }
@@ -102,7 +121,8 @@ public:
 private:
     void MarkiereSpalte(CUnt& unt, int stunde, int anzahl, int vonStunde, CPDlgSpalte& spalte) const;
 
-    CPDlgFenster& m_Fenster;
+    CPDlgFeld* GetCell(CPDlgZeile& zeile, int slot) override;
+
     CUnt* m_pUnt = nullptr;
     std::vector<CPDlgSpalte> m_aSpalten;  // index = slot; 0 unused
     CZiehStunde m_ZiehEintrag;

@@ -68,13 +68,13 @@ CPDlgStp& CStpLayout::EnsurePlanningGrid()
 {
     CStpZiehZustand& zustand = Ziehen();
     if (zustand.pGrid == nullptr) {
-        zustand.pFenster = std::make_unique<CPDlgFenster>();
-        zustand.pFenster->SetDefaults(CPDlgFenster::kPlanungsStp);
+        zustand.pFenster = std::make_unique<CPDlgFenster>("Ps", 'S');
         // Gap: in the minute timetable the grid is the planning dialog's
         // minute grid.
         zustand.pGrid = std::make_unique<CPDlgStp>(*zustand.pFenster);
-        zustand.pFenster->LadeEinstellungen();
+        zustand.pFenster->LoadSettings();
         zustand.pGrid->m_bInStp = true;
+        zustand.pGrid->m_bEingebettet = true;
     }
     return *zustand.pGrid;
 }

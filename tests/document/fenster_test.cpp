@@ -286,17 +286,23 @@ TEST_F(FensterTest, PlanningSettingsAreClampedToTheirRanges)
         SCOPED_TRACE(fall.satz);
         LeseZeilen({fall.satz});
         const CFensterPlanung::Einstellungen& e = Planung("Ps").m_Einstellungen;
-        EXPECT_EQ(e.werte, fall.werte);
-        EXPECT_EQ(e.schalter1, fall.schalter1);
-        EXPECT_EQ(e.schalter2, fall.schalter2);
+        EXPECT_EQ((std::array<int, 4>{e.nAktSpalte, e.nAktZeile, e.nSpaltenZoom, e.nZeilenZoom}), fall.werte);
+        EXPECT_EQ(e.bUntHalten, fall.schalter1);
+        EXPECT_EQ(e.bSatzFlag, fall.schalter2);
     }
 
-    // A lesson text is kept; the letter follows the option and the type.
+    // A band name is kept; the letter follows the type.
     CFensterPlanung& zweite = Planung("Pm");
-    LeseZeilen({"0DQ" + Blanks(21) + ",U7x,5~0~5~5~1~1,,3/3,,3/3,,,,,,, b"});
-    EXPECT_EQ(zweite.m_Einstellungen.untText, "U7x");
+    LeseZeilen({"0DQ" + Blanks(21) + ",U7x,5~0~5~5~1~1,,3/3,,3/3,,,,,,, b  1K"});
+    EXPECT_EQ(zweite.m_Einstellungen.strBand, "U7x");
     EXPECT_EQ(zweite.m_nNummer, 7);
-    EXPECT_EQ(zweite.m_Einstellungen.code, (std::array<char, 6>{' ', 'b', ' ', ' ', ' ', ' '}));
+    EXPECT_EQ(zweite.m_Einstellungen.aZeilenBuchstaben, (std::array<char, 4>{0, 'b', 0, 'K'}));
+    EXPECT_FALSE(zweite.m_Einstellungen.bStudentenAus);
+    EXPECT_TRUE(zweite.HatFlag(CFensterPlanung::kVorne));
+    EXPECT_EQ(zweite.m_Einstellungen.nErstePeriode, 5);
+    EXPECT_EQ(zweite.m_Einstellungen.nLetzteMinute, 5);
+    EXPECT_TRUE(zweite.HatFlag(CFensterPlanung::kKlassenSchueler));
+    EXPECT_TRUE(zweite.HatFlag(CFensterPlanung::kUntSchueler));
     EXPECT_EQ(zweite.SatzBuchstabe(), 'Q');
     EXPECT_EQ(Planung("Pd").SatzBuchstabe(), 'P');
     EXPECT_EQ(Planung("Ps").SatzBuchstabe(), 'S');
@@ -306,7 +312,7 @@ TEST_F(FensterTest, PlanningSettingsAreClampedToTheirRanges)
     // text goes.
     std::vector<std::string> saetze = Gespeichert(zeilen);
     ASSERT_EQ(saetze.size(), 2u);
-    EXPECT_EQ(saetze[0], "0DQ   2   2 100 100 1   ,4,5~0~5~5~1~1,,3/3,,3/3,,,,,,, b");
+    EXPECT_EQ(saetze[0], "0DQ   2   2 100 100 1   ,4,5~0~5~5~1~1,,3/3,,3/3,,,,,,, b  1K");
     EXPECT_EQ(zweite.m_nNummer, 4);
     EXPECT_TRUE(saetze[1].starts_with("Ft"));
 
@@ -318,7 +324,11 @@ TEST_F(FensterTest, PlanningSettingsAreClampedToTheirRanges)
     };
     for (const Zahlen& fall : {Zahlen{{0, 0, 0, 0}, false}, Zahlen{{0, 0, 0, 1}, true}, Zahlen{{0, 3, 0, 0}, true},
                                Zahlen{{70000, 0, 4464, 4464}, true}}) {
-        zweite.m_Einstellungen.zahlen = fall.zahlen;
+        CFensterPlanung::Einstellungen& e = zweite.m_Einstellungen;
+        e.nErstePeriode = fall.zahlen[0];
+        e.nLetztePeriode = fall.zahlen[1];
+        e.nErsteMinute = fall.zahlen[2];
+        e.nLetzteMinute = fall.zahlen[3];
         CAsciZeilen z;
         zweite.WriteRecords(z);
         EXPECT_EQ(!GetFeld(Gespeichert(z).at(0).substr(22), 2).empty(), fall.geschrieben) << fall.zahlen[3];

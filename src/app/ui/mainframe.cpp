@@ -1,4 +1,5 @@
 #include "app/ui/mainframe.h"
+#include "app/ui/planungsrahmen.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/stprahmen.h"
 
@@ -538,6 +539,7 @@ void CMainFrame::BefehleRegistrieren()
     });
     MaskenBefehleRegistrieren(m_Weg);
     StpBefehleRegistrieren(m_Weg);
+    PlanungsFensterAnmelden(m_Weg);
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });
     m_Weg.Registrieren(befehl::kFensterAnordnen, befehl::kFensterNebeneinander, [this](int id) { FensterAnordnen(id); });
     // The user administration of the database has no handler of its own:

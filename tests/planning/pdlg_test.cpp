@@ -1,0 +1,537 @@
+// The planning grid model: the rows of a lesson block, the shown period
+// range and slot conversions, the cell marks and texts, the ranks of the
+// best slots, and the planning timetable's week of one class.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/zeitbereich.h"
+#include "model/daten.h"
+#include "model/untfolg.h"
+#include "model/klgruppentabelle.h"
+#include "model/verschiebung.h"
+#include "model/raum.h"
+#include "model/unt.h"
+#include "model/untstd.h"
+#include "optimiser/besterslot.h"
+#include "optimiser/bewertung.h"
+#include "planning/pdlg.h"
+#include "planning/pdlgstp.h"
+#include "support/fixture.h"
+#include "support/koppschule.h"
+#include "support/testenv.h"
+
+namespace {
+
+// The fixture's grid has 6 periods a day: slot = (day - 1) * 6 + period.
+constexpr int PDlgSlot(int tag, int periode) { return (tag - 1) * 6 + periode; }
+
+// Scores set by the test, slot by slot; others neutral (0 would rank
+// everything): 10000.
+class FesteBewertung : public IBewertung {
+public:
+    void SetUnt(CUnt& /*unt*/, int /*flags*/) override {}
+    [[nodiscard]] int Wert(int stunde) const override
+    {
+        const auto it = werte.find(stunde);
+        return it != werte.end() ? it->second : 10000;
+    }
+    std::map<int, int> werte;
+};
+
+class PDlgTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        m_pVorher = SetBewertung(&m_Bewertung);
+        dialog = std::make_unique<CPDlgFenster>("Pd", 'P');
+        zeitplan = std::make_unique<CPDlgFenster>("Ps", 'S');
+    }
+    void TearDown() override
+    {
+        SetBewertung(m_pVorher);
+        dialog.reset();
+        zeitplan.reset();
+        SchulTest::TearDown();
+    }
+
+    static CUnt& Neu(int nummer, std::initializer_list<koppschule::Zeile> zeilen, std::initializer_list<int> stunden)
+    {
+        CUnt& unt = koppschule::NeuerUnt(nummer, zeilen, static_cast<int>(std::max<std::size_t>(1, stunden.size())));
+        for (const int stunde : stunden) SetStunde(unt, stunde);
+        return unt;
+    }
+
+    // The grid row of the element (or lesson row for null).
+    static int ZeileVon(const CPDlg& grid, const CElement* element)
+    {
+        for (int i = CPDlg::kErsteDatenZeile; i < grid.GetZeilenBenutzt(); ++i) {
+            const CPDlgZeile& z = grid.Zeile(i);
+            if (element == nullptr ? z.pUnt != nullptr : z.pElement == element) return i;
+        }
+        return -1;
+    }
+    static std::string Marken(const CPDlg& grid, const CElement* element, int slot)
+    {
+        return grid.Feld(ZeileVon(grid, element), slot).MarkenText();
+    }
+
+    FesteBewertung m_Bewertung;
+    IBewertung* m_pVorher = nullptr;
+    std::unique_ptr<CPDlgFenster> dialog;
+    std::unique_ptr<CPDlgFenster> zeitplan;
+};
+
+TEST_F(PDlgTest, LessonBlockHasLessonClassTeacherRoomRowsAndSeparator)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a, s.k1b}, s.hugo, s.r101}}, {PDlgSlot(1, 1)});
+    s.ma->m_Zeitwunsch.Set(PDlgSlot(2, 2), 1);
+    unt.m_apFa.push_back(s.ma);  // a subject with time requests gets a row, DE none
+    CPDlg grid(*dialog);
+    grid.SetUnt(&unt, 0);
+    std::vector<std::string> namen;
+    for (int i = CPDlg::kErsteDatenZeile; i < grid.GetZeilenBenutzt(); ++i) {
+        const CPDlgZeile& z = grid.Zeile(i);
+        namen.push_back(z.strLabel + "|" + z.strName + ((z.nFlags & CPDlgZeile::kTrenner) != 0 ? "|-" : ""));
+    }
+    EXPECT_EQ(namen, (std::vector<std::string>{"Unt.|1", "Kla.|1a", "Kla.|1b", "Le.|Hugo", "Rm.|R101", "Fa.|MA",
+                                               "||-", "|"}));
+    EXPECT_EQ(grid.GetErsteKlassenZeile(), 3);
+    EXPECT_EQ(grid.GetErsteLehrerZeile(), 5);
+    // The subject row shows its time request only.
+    EXPECT_EQ(Marken(grid, s.ma, PDlgSlot(2, 2)), "-3 ");
+    // Grid size and the current row's limits.
+    int spalten = 0, feste = 0, erste = 0;
+    grid.GetGridSize(spalten, feste, erste);
+    EXPECT_EQ(spalten, 32);
+    for (const auto& [gesetzt, erwartet] : {std::pair{1, 2}, {5000, 999}, {2, 2}, {999, 999}}) {
+        grid.m_nAktZeile = gesetzt;
+        grid.Layout();
+        EXPECT_EQ(grid.m_nAktZeile, erwartet);
+    }
+    // Student counts after the names, when switched on.
+    dialog->SetFlag(CPDlgFenster::kKlassenSchueler, true);
+    dialog->SetFlag(CPDlgFenster::kUntSchueler, true);
+    grid.Layout();
+    EXPECT_EQ(grid.Zeile(2).strName, "1 (0)");
+    EXPECT_EQ(grid.Zeile(3).strName, "1a (0)");
+    EXPECT_EQ(grid.Zeile(5).strName, "Hugo");
+    EXPECT_THROW((void)grid.Zeile(grid.GetZeilenAnzahl()), std::invalid_argument);
+    EXPECT_THROW((void)grid.Feld(2, 31), std::invalid_argument);
+    EXPECT_THROW((void)grid.Feld(2, 0), std::invalid_argument);
+    // Without a validity range the status text is the window's name only.
+    EXPECT_EQ(grid.StatusText(), "Planungsdialog - Stecktafel");
+    // With one: the day of the current slot and its dates in the range.
+    testenv::SetSchuljahr(20250901, 20260630);
+    CZeitbereich september;
+    september.m_Von = testenv::Datum(20250901);
+    september.m_Bis = testenv::Datum(20250930);
+    september.Recount();
+    unt.m_pZeitbereich = &september;
+    ASSERT_TRUE(grid.GotoCell(3, PDlgSlot(1, 2) + 1, 0));
+    const std::string text = grid.StatusText();
+    unt.m_pZeitbereich = nullptr;
+    testenv::SetSchuljahr(0, 0);
+    EXPECT_TRUE(text.starts_with("Planungsdialog - Stecktafel  -  ")) << text;
+    EXPECT_TRUE(text.ends_with(": Tage: 5")) << text;
+}
+
+TEST_F(PDlgTest, RoomCheckMarksSlotsWithoutAFreeRoomInTheChain)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo, s.r101}}, {});
+    CUnt& ma = Neu(2, {{s.ma, {s.k1b}, s.maier, s.r101}}, {PDlgSlot(1, 2), PDlgSlot(1, 3)});
+    CUnt& sp = Neu(3, {{s.sp, {s.k2a}, s.schmidt, s.r102}}, {PDlgSlot(1, 2)});
+    CUnt& ohneRaum = Neu(4, {{s.de, {s.k2a}, s.maier}}, {});
+    // The rooms' slot records as the room assignment leaves them.
+    for (CRaum* raum : {s.r101, s.r102}) raum->m_aSlots.Dimensionieren(30);
+    s.r101->m_aSlots.GetSlot(PDlgSlot(1, 2))->m_pUnt = &ma;
+    s.r101->m_aSlots.GetSlot(PDlgSlot(1, 3))->m_pUnt = &ma;
+    s.r102->m_aSlots.GetSlot(PDlgSlot(1, 2))->m_pUnt = &sp;
+    CPDlg grid(*dialog);
+    grid.SetUnt(&unt, 0);
+    const auto keinRaum = [&grid](int slot) { return (grid.Feld(2, slot).nZustand & CPDlgFeld::kKeinRaum) != 0; };
+    EXPECT_TRUE(keinRaum(PDlgSlot(1, 2)));   // R101 and its alternative R102 are taken
+    EXPECT_EQ(grid.Feld(2, PDlgSlot(1, 2)).nRaumStrafe, s.r101->m_nGewicht);
+    EXPECT_FALSE(keinRaum(PDlgSlot(1, 3)));  // R102 is free
+    EXPECT_FALSE(keinRaum(PDlgSlot(1, 1)));
+    // No room mark outlives the check.
+    EXPECT_EQ(s.r102->m_aSlots.GetSlot(PDlgSlot(1, 3))->m_nZustand & CStpElSlot::kRaumMarke, 0u);
+    // A coupling line without room is never satisfied.
+    grid.SetUnt(&ohneRaum, 0);
+    EXPECT_TRUE(keinRaum(PDlgSlot(1, 1)));
+}
+
+TEST_F(PDlgTest, PeriodRangeReducesTheColumnsAndMarksDayEdges)
+{
+    dialog->m_Einstellungen.nErstePeriode = 3;
+    dialog->m_Einstellungen.nLetztePeriode = 5;
+    CPDlg grid(*dialog);
+    EXPECT_EQ(grid.GetPeriodenSpalten(), 15);
+    EXPECT_EQ(grid.GetRaster().m_nStundenProTag, 3);
+    EXPECT_EQ(grid.SlotIndex(1, CPDlg::kEigenZuSchule), PDlgSlot(1, 3));
+    EXPECT_EQ(grid.SlotIndex(4, CPDlg::kEigenZuSchule), PDlgSlot(2, 3));
+    EXPECT_EQ(grid.SlotIndex(PDlgSlot(2, 5), 0), 6);
+    EXPECT_EQ(grid.SlotIndex(PDlgSlot(2, 6), 0), 0);  // not shown
+    EXPECT_EQ(grid.SlotIndex(0, 0), 0);
+    for (int slot = 1; slot <= 15; ++slot) {
+        const std::uint8_t marken = grid.GetSlotRecord(slot)->m_nMarken;
+        EXPECT_EQ((marken & CPDlg::kTagAnfang) == CPDlg::kTagAnfang, slot % 3 == 1) << slot;
+        EXPECT_EQ((marken & CPDlg::kTagEnde) == CPDlg::kTagEnde, slot % 3 == 0) << slot;
+    }
+    EXPECT_EQ(grid.CellToSlot(2, 2), 1);
+    EXPECT_EQ(grid.CellToSlot(2, 16), 15);
+    EXPECT_EQ(grid.CellToSlot(2, 17), 0);
+    EXPECT_EQ(grid.CellToSlot(2, 1), 0);
+
+    // The whole week: own and school slots are the same.
+    CPDlg ganz(*zeitplan);
+    for (const int slot : {1, 17, 30}) EXPECT_EQ(ganz.SlotIndex(slot, 0), slot);
+}
+
+TEST_F(PDlgTest, CellMarksTellHowTheLessonsRelateToTheCurrentLesson)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {PDlgSlot(1, 1)});
+    Neu(2, {{s.ma, {s.k1a}, s.maier}}, {PDlgSlot(1, 2)});               // one class, one teacher
+    Neu(3, {{s.sp, {s.k1a, s.k1b}, s.schmidt}}, {PDlgSlot(1, 3)});      // two classes
+    CUnt& typ = Neu(4, {{s.ma, {s.k1a}, s.schmidt}}, {PDlgSlot(1, 4)});
+    typ.m_cKollision = 'A';
+    // Three lessons of 1a at Monday 5.
+    Neu(5, {{s.ma, {s.k1a}, s.maier}}, {PDlgSlot(1, 5)});
+    Neu(6, {{s.sp, {s.k1a}, s.maier}}, {PDlgSlot(1, 5)});
+    Neu(7, {{s.de, {s.k1a}, s.schmidt}}, {PDlgSlot(1, 5)});
+    unt.GetStd(PDlgSlot(1, 1))->m_nFlags |= CUntStd::kFixiert;
+    s.hugo->m_Zeitwunsch.Set(PDlgSlot(2, 1), 1);
+    CPDlg grid(*dialog);
+    grid.SetUnt(&unt, 0);
+    EXPECT_EQ(Marken(grid, s.k1a, PDlgSlot(1, 1)), "O* ");
+    EXPECT_EQ(Marken(grid, s.k1a, PDlgSlot(1, 2)), "x  ");
+    EXPECT_EQ(Marken(grid, s.k1a, PDlgSlot(1, 3)), "X  ");
+    EXPECT_EQ(Marken(grid, s.k1a, PDlgSlot(1, 4)), "y  ");
+    EXPECT_EQ(Marken(grid, s.k1a, PDlgSlot(1, 5)).front(), '&');
+    EXPECT_EQ(Marken(grid, s.k1a, PDlgSlot(1, 6)), "   ");
+    // A teacher blocked by a time request shows it; the lesson row its
+    // fixed hour.
+    EXPECT_EQ(Marken(grid, s.hugo, PDlgSlot(2, 1)), "-3 ");
+    EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(1, 1)), "** ");
+    // The row's filled count and the slot mark of the placed hour.
+    EXPECT_EQ(grid.Zeile(ZeileVon(grid, s.k1a)).nBelegt, 5);
+    EXPECT_NE(TheZeitraster().GetStunde(PDlgSlot(1, 1))->m_nMarken & CPDlg::kSlotMarke, 0);
+    EXPECT_EQ(TheZeitraster().GetStunde(PDlgSlot(1, 2))->m_nMarken & CPDlg::kSlotMarke, 0);
+
+    // Row letters choose the cell text; marks add '.' and ':'.
+    dialog->m_Einstellungen.aZeilenBuchstaben[CPDlgFenster::kZeileKlasse] = 'L';
+    const int k1a = ZeileVon(grid, s.k1a);
+    EXPECT_EQ(grid.GetText(grid.Zeile(k1a), grid.Feld(k1a, PDlgSlot(1, 3))), ".Schmidt");
+    EXPECT_EQ(grid.GetText(grid.Zeile(k1a), grid.Feld(k1a, PDlgSlot(1, 1))), "*:Hugo");
+    dialog->SetFlag(CPDlgFenster::kOhneMarken, true);
+    EXPECT_EQ(grid.GetText(grid.Zeile(k1a), grid.Feld(k1a, PDlgSlot(1, 3))), "Schmidt");
+    EXPECT_EQ(grid.GetText(grid.Zeile(k1a), grid.Feld(k1a, PDlgSlot(1, 6))), "   ");
+}
+
+TEST_F(PDlgTest, EmptyCellsOfADividedClassShowThePartHoldingTheSlot)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {});
+    CKlGruppenTabelle tabelle;
+    s.k1a->m_cKlGruppe = '1';
+    s.k1a->m_pGruppenTabelle = &tabelle;
+    tabelle.m_aStunden[PDlgSlot(1, 2)] = 1;
+    tabelle.m_aStunden[PDlgSlot(1, 3)] = 2;
+    CPDlg grid(*dialog);
+    grid.SetUnt(&unt, 0);
+    s.k1a->m_pGruppenTabelle = nullptr;
+    EXPECT_EQ(Marken(grid, s.k1a, PDlgSlot(1, 2)), "=1=");
+    EXPECT_EQ(Marken(grid, s.k1a, PDlgSlot(1, 3)), "-2-");
+    EXPECT_EQ(Marken(grid, s.k1a, PDlgSlot(1, 4)), "   ");
+}
+
+TEST_F(PDlgTest, BestSlotsAreRankedAndTiesShareTheirDigit)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {});
+    Neu(2, {{s.ma, {s.k1a}, s.maier}}, {PDlgSlot(3, 1)});
+    Neu(3, {{s.ma, {s.k1a}, s.hugo}}, {PDlgSlot(3, 2)});
+    Neu(4, {{s.sp, {s.k1a}, s.schmidt}}, {PDlgSlot(3, 2)});  // two in the way
+    m_Bewertung.werte = {{PDlgSlot(1, 1), 100}, {PDlgSlot(2, 1), 100}, {PDlgSlot(1, 2), 250},
+                         {PDlgSlot(3, 1), 50},  {PDlgSlot(3, 2), 10},  {PDlgSlot(4, 1), 299},
+                         {PDlgSlot(4, 2), 300}};
+    CPDlg grid(*dialog);
+    grid.SetUnt(&unt, 0);
+    EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(3, 1)), "1!!");  // one lesson gives way: digit first
+    EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(1, 1)), "!2!");
+    EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(2, 1)), "!2!");
+    EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(1, 2)), "!3!");
+    EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(4, 1)), "!4!");
+    EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(4, 2)), "   ");  // not below 300
+    EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(3, 2)), "   ");  // two would give way
+    EXPECT_NE(grid.Feld(2, PDlgSlot(4, 2)).nZustand & CPDlgFeld::kGut, 0);  // still good below 600
+
+    // Nine ranks at most.
+    m_Bewertung.werte.clear();
+    for (int i = 1; i <= 12; ++i) m_Bewertung.werte[PDlgSlot(4, 1) - 1 + i] = i;
+    grid.Rebuild();
+    EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(4, 1)), "!1!");
+    EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(4, 1) - 1 + 9), "!9!");
+    EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(4, 1) - 1 + 12), "!9!");
+
+    // Without an evaluation nothing is ranked.
+    SetBewertung(nullptr);
+    grid.Rebuild();
+    for (int slot = 1; slot <= 30; ++slot) EXPECT_EQ(Marken(grid, nullptr, slot).find('!'), std::string::npos);
+}
+
+TEST_F(PDlgTest, PlanningTimetableShowsTheWeekOfTheLessonsClassesAndTeachers)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a, s.k1b}, s.hugo}}, {PDlgSlot(1, 1)});
+    CUnt& ma1a = Neu(2, {{s.ma, {s.k1a}, s.maier}}, {PDlgSlot(2, 3)});
+    CUnt& sp1b = Neu(3, {{s.sp, {s.k1b}, s.schmidt}}, {PDlgSlot(2, 3)});
+    Neu(4, {{s.sp, {s.k2a}, s.hugo}}, {PDlgSlot(4, 2)});  // Hugo's other lesson
+    CPDlgStp grid(*zeitplan);
+    grid.SetUnt(&unt, 0);
+    int spalten = 0, feste = 0, erste = 0;
+    grid.GetGridSize(spalten, feste, erste);
+    EXPECT_EQ(spalten, 6);
+    int spalte = 0, zeile = 0;
+    grid.SlotToCell(PDlgSlot(2, 3), spalte, zeile);
+    EXPECT_EQ(spalte, 2);
+    EXPECT_EQ(zeile, 3);
+    EXPECT_EQ(grid.CellToSlot(3, 2), PDlgSlot(2, 3));
+    EXPECT_EQ(grid.CellToSlot(7, 2), 0);
+    EXPECT_EQ(grid.GetZeile().pElement, s.k1a);
+    ASSERT_NE(grid.GetFeld(PDlgSlot(4, 2)), nullptr);
+    EXPECT_EQ(grid.GetFeld(PDlgSlot(4, 2))->apUnt.size(), 1u);
+    // Both classes hold a lesson at Tuesday 3: the chosen class's first.
+    EXPECT_TRUE(grid.FillGrid(s.k1b));
+    EXPECT_EQ(grid.GetFeld(PDlgSlot(2, 3))->GetErsteUnt(), &sp1b);
+    EXPECT_EQ(grid.GetText(grid.GetZeile(), *grid.GetFeld(PDlgSlot(2, 3))), "SP");
+    EXPECT_TRUE(grid.FillGrid(s.k1a));
+    EXPECT_EQ(grid.GetFeld(PDlgSlot(2, 3))->GetErsteUnt(), &ma1a);
+    EXPECT_EQ(grid.GetText(grid.GetZeile(), *grid.GetFeld(PDlgSlot(2, 3))), "MA");
+    // A class without lessons keeps the class before.
+    EXPECT_FALSE(grid.FillGrid(fixture::NeuesElement('K', "3c")));
+    EXPECT_EQ(grid.m_pAktElement, s.k1a);
+}
+
+TEST_F(PDlgTest, PlanningTimetableWithoutClassesAndWithAPlaceholderTeacher)
+{
+    const fixture::Schule& s = m_Schule;
+    CLe* platzhalter = static_cast<CLe*>(fixture::NeuesElement('L', "?"));
+    CUnt& unt = Neu(1, {{s.de, {}, s.hugo}, {s.ma, {}, platzhalter}}, {});
+    Neu(2, {{s.sp, {s.k1a}, s.hugo}}, {PDlgSlot(2, 2)});
+    Neu(3, {{s.sp, {s.k1b}, platzhalter}}, {PDlgSlot(3, 3)});
+    CPDlgStp grid(*zeitplan);
+    grid.SetUnt(&unt, 0);
+    // The first teacher's lessons fill the row; the placeholder adds none.
+    EXPECT_EQ(grid.GetZeile().pElement, s.hugo);
+    EXPECT_EQ(grid.GetFeld(PDlgSlot(2, 2))->apUnt.size(), 1u);
+    EXPECT_TRUE(grid.GetFeld(PDlgSlot(3, 3))->apUnt.empty());
+    EXPECT_EQ(grid.m_pAktElement, nullptr);
+    grid.SyncElement();
+    EXPECT_EQ(grid.m_pAktElement, nullptr);
+}
+
+TEST_F(PDlgTest, BandShowsItsLessonsWithEachClassOnce)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& erste = Neu(1, {{s.de, {s.k1a, s.k1b}, s.hugo}}, {});
+    CUnt& zweite = Neu(2, {{s.ma, {s.k1a}, s.maier}}, {});
+    CUnt& inaktiv = Neu(3, {{s.sp, {s.k2a}, s.schmidt}}, {});
+    inaktiv.m_nZustand2 |= CUnt::kZ2Inaktiv;
+    auto band = std::make_unique<CUntFolg>(CUntFolg::kKursband);
+    band->m_strName = "B1";
+    band->m_apUnterrichte = {&zweite, &erste, &inaktiv};
+    TheDaten().m_apUntFolgen.push_back(std::move(band));
+    dialog->m_Einstellungen.strBand = "B1";
+    dialog->m_nNummer = 1;
+    CPDlg grid(*dialog);
+    grid.InitFromDescriptor();
+    ASSERT_NE(grid.m_pBand, nullptr);
+    grid.SetUnt(&erste, CPDlg::kBandBleibt);
+    // The shown lesson leads; the suspended one is left out.
+    EXPECT_EQ(grid.GetUntListe(), (std::vector<CUnt*>{&erste, &zweite}));
+    int klassenZeilen1a = 0;
+    for (int i = CPDlg::kErsteDatenZeile; i < grid.GetZeilenBenutzt(); ++i) {
+        if (grid.Zeile(i).pElement == s.k1a) ++klassenZeilen1a;
+    }
+    EXPECT_EQ(klassenZeilen1a, 1);
+    // Another lesson without the band kept: band mode ends.
+    grid.SetUnt(&zweite, 0);
+    EXPECT_EQ(grid.m_pBand, nullptr);
+    EXPECT_EQ(grid.GetUntListe().size(), 1u);
+    // A sequence of another kind under the band's name is no band.
+    auto folge = std::make_unique<CUntFolg>(CUntFolg::kFolge);
+    folge->m_strName = "F1";
+    folge->m_apUnterrichte = {&zweite, &erste};
+    TheDaten().m_apUntFolgen.push_back(std::move(folge));
+    dialog->m_Einstellungen.strBand = "F1";
+    grid.InitFromDescriptor();
+    EXPECT_EQ(grid.m_pBand, nullptr);
+    EXPECT_EQ(grid.GetUntListe().size(), 1u);
+    TheDaten().m_apUntFolgen.clear();
+}
+
+TEST_F(PDlgTest, DescriptorKeepsTheLessonAndItsGrids)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& inaktiv = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {});
+    inaktiv.m_nZustand2 |= CUnt::kZ2Inaktiv;
+    CUnt& zweite = Neu(2, {{s.ma, {s.k1a}, s.maier}}, {});
+    CUnt& dritte = Neu(3, {{s.sp, {s.k1b}, s.hugo}}, {});
+    // A number not found: the first lesson, skipped when suspended.
+    EXPECT_EQ(dialog->SetLesson(99), 2);
+    EXPECT_EQ(dialog->GetUnt(), &zweite);
+    EXPECT_EQ(dialog->SetLesson(3), 3);
+
+    // A grid takes the descriptor's state and gives it back on close.
+    dialog->m_Einstellungen.nAktSpalte = 7;
+    dialog->m_Einstellungen.nAktZeile = 4;
+    auto grid = std::make_unique<CPDlg>(*dialog);
+    auto zweitesGrid = std::make_unique<CPDlg>(*dialog);
+    EXPECT_EQ(dialog->GetGrids().size(), 2u);
+    EXPECT_EQ(TheAktPDlg(), zweitesGrid.get());
+    grid->InitFromDescriptor();
+    EXPECT_EQ(grid->GetFirstUnt(), &dritte);
+    EXPECT_EQ(grid->m_nAktSpalte, 7);
+    grid->SetUnt(&zweite, 0);
+    grid->m_nAktZeile = 5;
+    grid->StoreToDescriptor();
+    EXPECT_EQ(dialog->m_nNummer, 2);
+    EXPECT_EQ(dialog->m_Einstellungen.nAktZeile, 5);
+
+    // Closing the dialogs closes every grid through its owner.
+    grid->SetSchliessen([&grid] { grid.reset(); });
+    CloseDialogs(*dialog);
+    EXPECT_EQ(grid, nullptr);
+    EXPECT_TRUE(dialog->GetGrids().empty());
+    zweitesGrid.reset();
+    EXPECT_EQ(TheAktPDlg(), nullptr);
+}
+
+// Drags the hour at own slot `von` of the lesson row to slot `nach`.
+bool PDlgZiehen(CPDlg& grid, int von, int nach, long long& uhr)
+{
+    const int spalte = von + 1;
+    grid.OnMouseDown(2, spalte, 2, spalte, 2, spalte);  // remembers the cell
+    if (!grid.OnMouseDown(2, spalte, 2, spalte, 2, spalte)) return false;
+    grid.ExtendSelection();
+    uhr += CPDlg::kMausPause;
+    grid.OnMouseMove(3, nach + 1, uhr);
+    grid.OnMouseUp(3, nach + 1);
+    return true;
+}
+
+TEST_F(PDlgTest, DraggingAnHourMovesSwapsOrDisplaces)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {PDlgSlot(1, 1)});
+    CUnt& ma = Neu(2, {{s.ma, {s.k1a}, s.maier}}, {PDlgSlot(2, 1)});
+    CUnt& sp = Neu(3, {{s.sp, {s.k1b}, s.hugo}}, {PDlgSlot(3, 1)});
+    Neu(4, {{s.sp, {s.k1a}, s.schmidt}}, {PDlgSlot(3, 1)});
+    CUnt& fix = Neu(5, {{s.sp, {s.k1a}, s.schmidt}}, {PDlgSlot(4, 1)});
+    fix.GetStd(PDlgSlot(4, 1))->m_nFlags |= CUntStd::kFixiert;
+    CPDlg grid(*dialog);
+    grid.SetUnt(&unt, 0);
+    long long uhr = 0;
+
+    // A single press outside a selection only remembers the cell.
+    EXPECT_FALSE(grid.OnMouseDown(2, 5, 2, 5, 2, 5));
+    // To a free slot: moved.
+    ASSERT_TRUE(PDlgZiehen(grid, PDlgSlot(1, 1), PDlgSlot(1, 4), uhr));
+    EXPECT_EQ(unt.GetStd(PDlgSlot(1, 1)), nullptr);
+    EXPECT_NE(unt.GetStd(PDlgSlot(1, 4)), nullptr);
+    EXPECT_FALSE(grid.IstZeichnend());
+    EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(1, 4)), "++ ");
+
+    // Onto one lesson of the class that can take the origin: swapped.
+    ASSERT_TRUE(PDlgZiehen(grid, PDlgSlot(1, 4), PDlgSlot(2, 1), uhr));
+    EXPECT_NE(unt.GetStd(PDlgSlot(2, 1)), nullptr);
+    EXPECT_NE(ma.GetStd(PDlgSlot(1, 4)), nullptr);
+    EXPECT_EQ(ma.GetStd(PDlgSlot(2, 1)), nullptr);
+
+    // Two lessons in the way (Hugo's and 1a's): both give up the slot.
+    ASSERT_TRUE(PDlgZiehen(grid, PDlgSlot(2, 1), PDlgSlot(3, 1), uhr));
+    EXPECT_NE(unt.GetStd(PDlgSlot(3, 1)), nullptr);
+    EXPECT_EQ(sp.GetStd(PDlgSlot(3, 1)), nullptr);
+    EXPECT_EQ(sp.m_nOffen, 1);
+
+    // A fixed lesson in the way refuses the drop.
+    ASSERT_TRUE(PDlgZiehen(grid, PDlgSlot(3, 1), PDlgSlot(4, 1), uhr));
+    EXPECT_NE(unt.GetStd(PDlgSlot(3, 1)), nullptr);
+    EXPECT_NE(fix.GetStd(PDlgSlot(4, 1)), nullptr);
+
+    // Mouse moves within 400 ms of the last one are not processed.
+    grid.OnMouseDown(2, PDlgSlot(3, 1) + 1, 2, PDlgSlot(3, 1) + 1, 2, PDlgSlot(3, 1) + 1);
+    ASSERT_TRUE(grid.OnMouseDown(2, PDlgSlot(3, 1) + 1, 2, PDlgSlot(3, 1) + 1, 2, PDlgSlot(3, 1) + 1));
+    grid.ExtendSelection();
+    uhr += CPDlg::kMausPause;
+    grid.OnMouseMove(3, PDlgSlot(5, 2) + 1, uhr);
+    grid.OnMouseMove(3, PDlgSlot(5, 3) + 1, uhr + CPDlg::kMausPause - 1);
+    EXPECT_EQ(grid.GetZielSpalte(), PDlgSlot(5, 2) + 1);
+    // The timetables show the move for the lesson's class and teacher.
+    ASSERT_EQ(TheDaten().m_aVerschiebungen.front().size(), 1u);
+    const CStpVerschiebung& zug = TheDaten().m_aVerschiebungen.front().front();
+    EXPECT_EQ(zug.nVon, PDlgSlot(3, 1));
+    EXPECT_EQ(zug.nNach, PDlgSlot(5, 2));
+    EXPECT_EQ(zug.apElemente, (std::vector<const CElement*>{s.k1a, s.hugo}));
+    grid.OnMouseUp(3, PDlgSlot(5, 3) + 1);
+    EXPECT_NE(unt.GetStd(PDlgSlot(5, 2)), nullptr);
+    EXPECT_TRUE(TheDaten().m_aVerschiebungen.front().empty());
+}
+
+TEST_F(PDlgTest, SelectingAnHourMarksTheDropTargets)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {PDlgSlot(1, 1)});
+    Neu(2, {{s.ma, {s.k1a}, s.maier}}, {PDlgSlot(2, 1)});     // can take Monday 1: a swap
+    Neu(3, {{s.sp, {s.k1a}, s.schmidt}}, {PDlgSlot(3, 1)});   // Schmidt is busy on Monday 1
+    Neu(4, {{s.sp, {s.k1b}, s.schmidt}}, {PDlgSlot(1, 1)});
+    CPDlg grid(*dialog);
+    grid.SelectUnt(&unt, PDlgSlot(1, 1), 1);
+    EXPECT_EQ(grid.Feld(2, PDlgSlot(2, 1)).nDrop, CPDlgFeld::kDropTausch);
+    EXPECT_EQ(grid.Feld(2, PDlgSlot(3, 1)).nDrop, CPDlgFeld::kDropVerdraengen);
+    EXPECT_EQ(grid.Feld(2, PDlgSlot(4, 1)).nDrop, 0);  // free: a plain move
+    EXPECT_EQ(grid.Feld(2, PDlgSlot(1, 1)).nDrop, 0);  // the origin
+    // The swap target is painted green with its picture while selected.
+    CPDlgFeld& feld = grid.Feld(2, PDlgSlot(2, 1));
+    const CPDlgZellBild bild = grid.PaintCell(grid.Zeile(2), feld, false);
+    EXPECT_EQ(bild.nHintergrund, 0x00FF00u);
+    EXPECT_EQ(bild.nBitmap, CPDlg::kBildTausch);
+}
+
+TEST_F(PDlgTest, KeyboardStepsStayInsideTheShownSlots)
+{
+    dialog->m_Einstellungen.nErstePeriode = 2;
+    dialog->m_Einstellungen.nLetztePeriode = 4;
+    CPDlg grid(*dialog);
+    grid.m_nAktZeile = 3;
+    ASSERT_TRUE(grid.GotoCell(3, 4, 0));
+    EXPECT_EQ(grid.m_nAktSlot, 3);
+    EXPECT_FALSE(grid.GotoCell(1, 4, 0));  // a heading row
+    EXPECT_FALSE(grid.GotoCell(3, 1, 0));  // the name column
+    EXPECT_FALSE(grid.GotoCell(3, 17, 0));
+    grid.MoveSlot(CPDlg::kSchrittVor | CPDlg::kNichtUeberTag);  // last shown period of Monday
+    EXPECT_EQ(grid.m_nAktSlot, 3);
+    grid.MoveSlot(CPDlg::kSchrittVor);
+    EXPECT_EQ(grid.m_nAktSlot, 4);
+    grid.MoveSlot(CPDlg::kSchrittLetzter);
+    EXPECT_EQ(grid.m_nAktSlot, 15);
+    grid.MoveSlot(CPDlg::kSchrittVor);
+    EXPECT_EQ(grid.m_nAktSlot, 15);
+    grid.MoveInDay(0, CPDlg::kTagesAnfang);
+    EXPECT_EQ(grid.m_nAktSlot, 13);
+    grid.MoveInDay(-6, 0);  // one day earlier: Thursday 2
+    EXPECT_EQ(grid.m_nAktSlot, 10);
+    EXPECT_EQ(grid.m_nAktSpalte, 11);
+}
+
+}  // namespace
