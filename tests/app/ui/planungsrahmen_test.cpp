@@ -13,6 +13,7 @@
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
+#include "model/untliste.h"
 #include "optimiser/besterslot.h"
 #include "planning/pdlg.h"
 #include "planning/ui/pdlgflex.h"
@@ -99,12 +100,14 @@ TEST_F(PlanungsRahmenTest, CommandOpensThePlanningDialogOnTheCurrentLesson)
 
 TEST_F(PlanungsRahmenTest, NothingOpensWithoutClassesOrInMinuteMode)
 {
+    // No lessons and no elements at all.
+    TheUntListe().DeleteAll();
+    fixture::Leeren();
     m_Frame.OnBefehl(30027);
     QApplication::processEvents();
     EXPECT_EQ(m_Frame.MdiArea()->subWindowList().size(), 0);
     ASSERT_FALSE(testenv::Meldungen().boxes.empty());
-    // The new document has no classes.
-    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("Kein Element vorhanden"), std::string::npos);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("Kein nicht ignorierter Unterricht"), std::string::npos);
 
     Schule();
     TheMinutenEinstellungen().m_bMinutenModus = true;
