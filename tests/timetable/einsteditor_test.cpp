@@ -11,26 +11,13 @@
 
 #include "base/skalierung.h"
 #include "support/datenschule.h"
+#include "support/einstsheetfake.h"
 #include "timetable/einsteditor.h"
 #include "timetable/stp.h"
 
 namespace {
 
-// The sheet as the editor sees it: a working copy, target bits, the editor
-// slots and a counter of Apply runs.
-class CTestSheet final : public IEinstSheet {
-public:
-    CStp& Arbeitskopie() override { return stp; }
-    std::uint8_t ZielBits() const override { return ziel; }
-    CEinstEditor* GetEditor(int slot) const override { return slots[static_cast<std::size_t>(slot)]; }
-    void SetEditor(int slot, CEinstEditor* editor) override { slots[static_cast<std::size_t>(slot)] = editor; }
-    void Apply() override { ++applies; }
-
-    CStp stp{'K', 1};
-    std::uint8_t ziel = 0;
-    std::array<CEinstEditor*, kSlots> slots{};
-    int applies = 0;
-};
+using CTestSheet = CEinstSheetFake;
 
 std::unique_ptr<CStpFeld> EinstDef(char art, int x, int y, int breite, std::uint16_t ausrichtung = 0)
 {
