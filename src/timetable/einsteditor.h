@@ -90,8 +90,10 @@ public:
 
     // ---- Commit (einsteditor_commit.cpp) ---------------------------------
     // Nothing without an editor; kCommit commits, kSchliessen closes its
-    // window.
+    // window (the editor leaves the sheet's slot at once).
     static void CommitAndClose(CEinstEditor* editor, int flags);
+    // Leaves the sheet's slot and forgets the sheet.
+    void SheetLoesen();
     // Writes the frame and the fields back into the working copy.
     void Commit();
     // The field values into the definitions at the same positions.

@@ -128,10 +128,7 @@ CEinstEditor::CEinstEditor(IEinstSheet& sheet)
     UpdateSizeText();
 }
 
-CEinstEditor::~CEinstEditor()
-{
-    if (m_pSheet != nullptr && m_pSheet->GetEditor(EinstSlot()) == this) m_pSheet->SetEditor(EinstSlot(), nullptr);
-}
+CEinstEditor::~CEinstEditor() { SheetLoesen(); }
 
 int CEinstEditor::EinstSlot() const
 {

@@ -27,7 +27,17 @@ void CEinstEditor::CommitAndClose(CEinstEditor* editor, int flags)
 {
     if (editor == nullptr) return;
     if ((flags & kCommit) != 0) editor->Commit();
-    if ((flags & kSchliessen) != 0 && editor->m_fnFensterSchliessen) editor->m_fnFensterSchliessen();
+    if ((flags & kSchliessen) == 0) return;
+    // A closing editor lets go of its sheet at once: the sheet may be gone
+    // before the window is.
+    editor->SheetLoesen();
+    if (editor->m_fnFensterSchliessen) editor->m_fnFensterSchliessen();
+}
+
+void CEinstEditor::SheetLoesen()
+{
+    if (m_pSheet != nullptr && m_pSheet->GetEditor(EinstSlot()) == this) m_pSheet->SetEditor(EinstSlot(), nullptr);
+    m_pSheet = nullptr;
 }
 
 void CEinstEditor::Apply()
@@ -38,13 +48,10 @@ void CEinstEditor::Apply()
 void CEinstEditor::OkAndClose()
 {
     Apply();
-    if (m_fnFensterSchliessen) m_fnFensterSchliessen();
+    CommitAndClose(this, kSchliessen);
 }
 
-void CEinstEditor::CloseFormat()
-{
-    if (m_fnFensterSchliessen) m_fnFensterSchliessen();
-}
+void CEinstEditor::CloseFormat() { CommitAndClose(this, kSchliessen); }
 
 void CEinstEditor::Commit()
 {

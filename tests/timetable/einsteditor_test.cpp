@@ -265,15 +265,28 @@ TEST_F(EinstEditorTest, CommitAndCloseFlags)
     editor.m_fnFensterSchliessen = [&geschlossen] { ++geschlossen; };
     editor.m_pRahmen->m_nHoehe = 70;
     CEinstEditor::CommitAndClose(nullptr, 3);
-    CEinstEditor::CommitAndClose(&editor, CEinstEditor::kSchliessen);
-    EXPECT_EQ(sheet.stp.m_nZeilenHoehe, 60);
-    EXPECT_EQ(geschlossen, 1);
     CEinstEditor::CommitAndClose(&editor, CEinstEditor::kCommit);
     EXPECT_EQ(sheet.stp.m_nZeilenHoehe, 70 + 2 * rand);
-    EXPECT_EQ(geschlossen, 1);
+    EXPECT_EQ(geschlossen, 0);
     editor.OkAndClose();
     EXPECT_EQ(sheet.applies, 1);
-    EXPECT_EQ(geschlossen, 2);
+    EXPECT_EQ(geschlossen, 1);
+    // A closed editor has left its slot and applies nothing more.
+    EXPECT_EQ(sheet.GetEditor(IEinstSheet::kSlotStunde), nullptr);
+    editor.Apply();
+    EXPECT_EQ(sheet.applies, 1);
+}
+
+TEST_F(EinstEditorTest, CloseWithoutCommitDropsTheEdits)
+{
+    sheet.stp.m_aKlaFelder.push_back(EinstDef('L', 0, 0, 20));
+    CEinstEditor editor(sheet);
+    editor.m_pRahmen->m_nHoehe = 70;
+    editor.Feld(1)->m_nX = 9;
+    editor.CloseFormat();
+    EXPECT_EQ(sheet.stp.m_nZeilenHoehe, 60);
+    EXPECT_EQ(sheet.stp.m_aKlaFelder[0]->m_nX, 0);
+    EXPECT_EQ(sheet.GetEditor(IEinstSheet::kSlotStunde), nullptr);
 }
 
 TEST_F(EinstEditorTest, FormOperationsOnTheSelectedField)

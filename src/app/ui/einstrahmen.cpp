@@ -66,23 +66,14 @@ bool EinstClientBauen(CChildFrame& rahmen)
     return true;
 }
 
-const CHorixDocTemplate& EinstVorlage(CHorixDocManager& manager)
-{
-    static std::unique_ptr<CHorixDocTemplate> vorlage;
-    static const CHorixDocManager* fuer = nullptr;
-    if (!vorlage || fuer != &manager) {
-        vorlage = std::make_unique<CHorixDocTemplate>(manager, CVorlagenArt{kMenuVoll, "CChildFrame", ""});
-        fuer = &manager;
-    }
-    return *vorlage;
-}
-
 void EinstFensterAufmachen(int code, CFenster& fenster)
 {
     const CHApp* app = CHApp::Get();
     CHDoc* doc = CHDoc::GetAktuell();
     CHorixDocManager* manager = CHorixDocManager::Get();
     if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr) return;
+    // An editor belongs to an open format sheet.
+    if (GetEinstSheet() == nullptr) return;
     QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
     const QSize client = bereich.viewport()->size();
     const CEinstFensterLage lage = EinstFensterLage(code, client.width(), client.height());
@@ -92,7 +83,7 @@ void EinstFensterAufmachen(int code, CFenster& fenster)
     fenster.m_nHoehe = lage.hoehe;
     EinstOeffnung() = {code, &fenster, client.width(), client.height()};
     CChildFrame::SetFensterBit(static_cast<std::uint32_t>(code));
-    CHorixMDIChildWnd* rahmen = CreateNewFrame(EinstVorlage(*manager), *doc, bereich);
+    CHorixMDIChildWnd* rahmen = CreateNewFrame(ChildFrameVorlage(*manager), *doc, bereich);
     CChildFrame::SetFensterBit(0);
     EinstOeffnung() = {};
     if (rahmen == nullptr) return;
