@@ -115,8 +115,10 @@ public:
     void ReloadFields();
     // Recomputes the not-shown bit of every definition and counts.
     void SyncFieldDefs();
-    // Measures the fields' fonts (lesson field) on the context.
-    void MeasureFieldFonts(CSchriftKontext& kontext);
+    // Every field's height from its font's line height on the context and
+    // its line count, plus 1 (frames and the second heading line keep
+    // theirs); true when a height changed.
+    bool MeasureFieldFonts(CSchriftKontext& kontext);
 
     // ---- Editing (einsteditor_bearbeiten.cpp) ----------------------------
     [[nodiscard]] CEinstFeld* GetCurField() const;

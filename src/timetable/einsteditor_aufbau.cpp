@@ -341,10 +341,16 @@ void CEinstEditor::BuildCells()
 
 void CEinstEditor::ReloadFields() { BuildCells(); }
 
-void CEinstEditor::MeasureFieldFonts(CSchriftKontext& kontext)
+bool CEinstEditor::MeasureFieldFonts(CSchriftKontext& kontext)
 {
-    for (std::size_t i = static_cast<std::size_t>(ErstesFeld()); i < m_apFelder.size(); ++i) {
-        CEinstFeld& feld = *m_apFelder[i];
-        feld.m_nHoehe = EinstZeilenHoehe(feld.m_Schrift, kontext);
+    bool geaendert = false;
+    for (const auto& feld : m_apFelder) {
+        if ((feld->IstRahmen() && !IstTitel()) || feld.get() == m_pLinie) continue;
+        const int zeile = EinstZeilenHoehe(feld->m_Schrift, kontext);
+        // Line count 0 is one line, 3 two and a half lines.
+        const int hoehe = (feld->m_nZeilen == 0 ? zeile : feld->m_nZeilen == 3 ? zeile * 5 / 2 : zeile * feld->m_nZeilen) + 1;
+        if (feld->m_nHoehe != hoehe) geaendert = true;
+        feld->m_nHoehe = hoehe;
     }
+    return geaendert;
 }

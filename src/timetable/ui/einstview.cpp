@@ -84,7 +84,7 @@ int CEinstView::GetHilfeThema() const
 void CEinstView::OnInitialUpdate()
 {
     CQtSchriftKontext kontext(*this);
-    if (m_nArt == kStunde) MeasureFieldFonts(kontext);
+    MeasureFieldFonts(kontext);
     if (m_pLinie != nullptr) {
         CSchrift linie = m_pLinie->m_Schrift;
         linie.Select(kontext, 0);
@@ -279,6 +279,8 @@ void CEinstView::paintEvent(QPaintEvent*)
     QPainter maler(this);
     maler.fillRect(rect(), palette().color(QPalette::Base));
     CQtSchriftKontext kontext(*this, &maler);
+    // A new font or percentage gives a field its new height.
+    if (MeasureFieldFonts(kontext)) LayoutFields();
     const int felder = std::min(static_cast<int>(m_apFelder.size()), std::max(1, m_nEditierbar));
     for (int i = 0; i < felder; ++i) {
         if (i != m_nSel) DrawField(kontext, *m_apFelder[static_cast<std::size_t>(i)], false);
