@@ -87,6 +87,10 @@ TEST_F(EinstEditorTest, LessonFieldEditorBuildsCopiesAndTakesItsSlot)
         // The editor works on copies: the working copy keeps its fields.
         editor.Feld(1)->m_nX = 7;
         EXPECT_EQ(sheet.stp.m_aKlaFelder[0]->m_nX, 0);
+        // ... until the commit, which stores the shown width of a width 0.
+        editor.Commit();
+        EXPECT_EQ(sheet.stp.m_aKlaFelder[0]->m_nX, 7);
+        EXPECT_EQ(sheet.stp.m_aKlaFelder[1]->m_nBreite, editor.Feld(2)->m_nBreite);
     }
     EXPECT_EQ(sheet.GetEditor(IEinstSheet::kSlotStunde), nullptr);
 }
@@ -238,6 +242,44 @@ TEST_F(EinstEditorTest, ShortNameHeadingCommitsAreasAndOptions)
     EXPECT_TRUE(stp.HatFlag(StpFlagBit(4, 1)));
     EXPECT_FALSE(stp.HatFlag(StpFlagBit(4, 2)));
     EXPECT_EQ(stp.m_nKopfHoehe, 40);
+}
+
+TEST_F(EinstEditorTest, PeriodAndWeekdayHeadingsCommitTheirFontsAndAreas)
+{
+    CStp& stp = sheet.stp;
+    stp.m_aBereiche[CStp::kBereichPeriode] = {1, 2, 21, 12};
+    stp.m_aBereiche[CStp::kBereichZeit] = {1, 14, 41, 30};
+    stp.m_nKopfArt = 2;
+    stp.m_nKopfZeilen = 2;
+    stp.m_nProzentE = 100;
+    sheet.ziel = CEinstEditor::kZielZeile;
+    {
+        CEinstEditor editor(sheet);
+        ASSERT_EQ(editor.m_nArt, CEinstEditor::kPeriode);
+        EXPECT_EQ(editor.m_nOverride, 2);
+        EXPECT_EQ(editor.m_pZeit->m_nZeilen, 2);
+        editor.m_pZeit->m_nProzent = 80;
+        editor.m_pPeriode->m_nX = 3;
+        editor.m_bNurBeginn = true;
+        editor.m_nKopfZeilen = 3;
+        editor.Commit();
+    }
+    EXPECT_EQ(stp.m_aBereiche[CStp::kBereichPeriode], (CRect{3, 2, 23, 12}));
+    EXPECT_EQ(stp.m_aBereiche[CStp::kBereichZeit], (CRect{1, 14, 41, 30}));
+    EXPECT_EQ(stp.m_nProzentD, 80);
+    EXPECT_EQ(stp.m_nKopfZeilen, 3);
+    EXPECT_TRUE(stp.HatFlag(StpFlagBit(3, 5)));
+    EXPECT_EQ(stp.m_nZeilenKopfBreite, 50);
+    // The weekday heading: the frame's percentage and the weekday places.
+    sheet.ziel = CEinstEditor::kZielSpalte;
+    CEinstEditor tage(sheet);
+    ASSERT_EQ(tage.m_nArt, CEinstEditor::kWochentag);
+    tage.m_nSel = 0;
+    tage.SetFieldPercent("100", "150");
+    tage.SetFieldPlaces("3");
+    tage.Commit();
+    EXPECT_EQ(stp.m_nProzentE, 150);
+    EXPECT_EQ(stp.m_nZeichenE, 3);
 }
 
 TEST_F(EinstEditorTest, SingleTimetableHeadingIsSortedFromLeftToRight)

@@ -3,6 +3,8 @@
 
 #include "timetable/ui/einstview.h"
 
+#include <array>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -52,7 +54,7 @@ CEinstView::CEinstView(IEinstSheet& sheet, QWidget* parent) : QWidget(parent), C
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(false);
+    setMouseTracking(true);
     m_fnNeuZeichnen = [this] { update(); };
 }
 
@@ -168,8 +170,19 @@ void CEinstView::mousePressEvent(QMouseEvent* event)
 
 void CEinstView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_nZiehCode == kAussen || Feld(m_nSel) == nullptr) return;
     const CPoint punkt = ZuLogisch(event->position().toPoint());
+    if (m_nZiehCode == kAussen) {
+        // The pointer shows what a press would do.
+        static constexpr std::array<Qt::CursorShape, 8> kEinstZeiger{
+            Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor, Qt::SizeBDiagCursor,
+            Qt::SizeVerCursor,   Qt::SizeHorCursor,   Qt::SizeVerCursor,   Qt::SizeHorCursor};
+        const int code = TrackerHit(punkt);
+        setCursor(code >= 0 && code < 8 ? kEinstZeiger[static_cast<std::size_t>(code)]
+                  : code == kInnen       ? Qt::SizeAllCursor
+                                         : Qt::ArrowCursor);
+        return;
+    }
+    if (Feld(m_nSel) == nullptr) return;
     const int dx = punkt.x - m_ZiehStart.x;
     const int dy = punkt.y - m_ZiehStart.y;
     CRect r = Feld(m_nSel)->m_Logisch;
