@@ -22,6 +22,7 @@
 #include "app/ui/optplaenerahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
+#include "app/ui/einstrahmen.h"
 #include "app/ui/stprahmen.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/splash.h"
@@ -180,6 +181,7 @@ void CAnwendungUi::ShellAnmelden()
     ChildFrameAnmelden();
     MaskenRahmenAnmelden();
     StpRahmenAnmelden();
+    EinstRahmenAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
 
