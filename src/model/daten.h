@@ -27,6 +27,7 @@
 
 class CStundenUmnummerung;
 class CUnt;
+class CStpLayout;
 
 // A working object that another subsystem keeps in one of the settings
 // object's lists (timetable windows, overview lists, planning dialog
@@ -249,6 +250,9 @@ public:
     // The program's current timetable format (an entry of m_apStpFenster);
     // may be null.
     CDatenObjekt* m_pAktStp = nullptr;
+    // The timetable layout whose format the settings window opening next
+    // edits (its format is m_pAktStp); not owned, may be null.
+    CStpLayout* m_pEinstLayout = nullptr;
     // Timetable navigation and drag: the current slot (0 none) and minute,
     // and the two lists of proposed moves (the drag's, substitution
     // planning's); the drag-and-drop switch is m_bStpZiehen.

@@ -8,6 +8,7 @@
 
 #include "base/progmodus.h"
 #include "document/hdoc.h"
+#include "document/fenster_stpeinst.h"
 #include "document/hdocumgebung.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -18,6 +19,7 @@
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
 #include "timetable/stplayout.h"
+
 #include "timetable/stplayoutsicht.h"
 #include "timetable/stpzelle.h"
 
@@ -155,6 +157,7 @@ void CStpLayout::OpenSettings()
 {
     if (m_pSicht != nullptr) m_pSicht->FensterZustandUebernehmen();
     TheDaten().m_pAktStp = m_pStp;
+    TheDaten().m_pEinstLayout = this;
     // Gap: in Light mode the format sheet's lesson-field editor opens
     // directly and the settings window stays hidden.
     if (m_pSicht != nullptr) m_pSicht->EinstellungenOeffnen();
@@ -162,7 +165,8 @@ void CStpLayout::OpenSettings()
 
 void CStpLayout::CloseSettingsWindow()
 {
-    if (m_pSicht != nullptr) m_pSicht->EinstellungenSchliessen();
+    if (m_pEinstFenster) m_pEinstFenster->Close();
+    if (TheDaten().m_pEinstLayout == this) TheDaten().m_pEinstLayout = nullptr;
 }
 
 void CStpLayout::OpenPlanningForCell()

@@ -19,9 +19,8 @@ public:
     virtual void LupeAktualisieren() {}
     // The format takes the window's place, size and selection.
     virtual void FensterZustandUebernehmen() {}
-    // The format-settings window opens (closes) for the layout's format.
+    // The format-settings window opens for the layout's format.
     virtual void EinstellungenOeffnen() {}
-    virtual void EinstellungenSchliessen() {}
     // Whether the window is maximised.
     [[nodiscard]] virtual bool IstMaximiert() const { return false; }
 };

@@ -22,6 +22,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/stprahmen.h"
+#include "app/ui/stpeinstrahmen.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/splash.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -174,6 +175,7 @@ void CAnwendungUi::ShellAnmelden()
     ChildFrameAnmelden();
     MaskenRahmenAnmelden();
     StpRahmenAnmelden();
+    StpEinstFensterAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
 

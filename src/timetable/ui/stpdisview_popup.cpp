@@ -7,6 +7,7 @@
 
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "document/fenster_stpeinst.h"
 #include "timetable/stplayout.h"
 #include "timetable/stplayoutsicht.h"
 #include "timetable/ui/stpdisview.h"
@@ -34,9 +35,7 @@ public:
     {
         if (m_Sicht.m_fnRahmenUpdate) m_Sicht.m_fnRahmenUpdate(kHintFensterZustand);
     }
-    // Gap: the format-settings window opens (and closes) here once it exists.
-    void EinstellungenOeffnen() override {}
-    void EinstellungenSchliessen() override {}
+    void EinstellungenOeffnen() override { m_Sicht.m_pLayout->m_pEinstFenster->Open(0); }
     [[nodiscard]] bool IstMaximiert() const override { return m_Sicht.m_fnMaximiert && m_Sicht.m_fnMaximiert(); }
 
 private:
