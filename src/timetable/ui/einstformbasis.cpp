@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "model/daten.h"
@@ -144,4 +146,51 @@ bool CEinstFormBasis::eventFilter(QObject* objekt, QEvent* ereignis)
         return true;
     }
     return QWidget::eventFilter(objekt, ereignis);
+}
+
+void CEinstFormBasis::AusrichtungAnlegen(int zeile, int spalte, bool senkrecht)
+{
+    for (const auto& [id, wort] : {std::pair{kIdLinks, 0}, std::pair{kIdRechts, 256}, std::pair{kIdZentriert, 128}}) {
+        auto* radio = Neu<QRadioButton>(id);
+        radio->setAutoExclusive(false);
+        Bereich()->addWidget(radio, zeile, spalte);
+        (senkrecht ? zeile : spalte)++;
+        const auto ausrichtung = static_cast<std::uint16_t>(wort);
+        connect(radio, &QRadioButton::clicked, this, [this, ausrichtung] {
+            if (m_pSicht != nullptr) m_pSicht->SetFieldAlign(ausrichtung);
+        });
+    }
+}
+
+void CEinstFormBasis::AusrichtungBeschriften()
+{
+    Control<QRadioButton>(kIdLinks)->setText(EinstFormText(9039, 1));
+    Control<QRadioButton>(kIdRechts)->setText(EinstFormText(9039, 2));
+    Control<QRadioButton>(kIdZentriert)->setText(EinstFormText(9039, 3));
+}
+
+void CEinstFormBasis::FeldZeigen(const std::optional<SEinstFeldInfo>& feld)
+{
+    const int ausrichtung = feld ? feld->ausrichtung : 0;
+    Control<QRadioButton>(kIdRechts)->setChecked(ausrichtung == 256);
+    Control<QRadioButton>(kIdZentriert)->setChecked(ausrichtung == 128);
+    Control<QRadioButton>(kIdLinks)->setChecked(ausrichtung != 256 && ausrichtung != 128);
+    QString art = EinstFormText(19052, 1) + ": ";
+    if (feld) {
+        art += EinstFormText(feld->nameText, 1);
+        if ((feld->flags & SEinstFeldInfo::kElement) != 0) {
+            art += " - " + EinstFormText((feld->flags & SEinstFeldInfo::kLang) != 0 ? 1002 : 1001, 1);
+        }
+    }
+    Control<QGroupBox>(kIdFeldart)->setTitle(art);
+}
+
+IEinstSicht* CEinstFormBasis::SichtZumLoeschen() const
+{
+    if (m_pSicht == nullptr) return nullptr;
+    if (m_pSicht->GetDefinitionCount() < 2) {
+        ShowMeldung(10001);
+        return nullptr;
+    }
+    return m_pSicht;
 }

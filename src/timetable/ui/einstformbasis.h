@@ -28,6 +28,11 @@ public:
     static constexpr int kIdMassstab = 10042;
     static constexpr int kIdStellen = 10101;
     static constexpr int kIdStellenLabel = 10109;
+    // The field forms' alignment radios and the group of the field's kind.
+    static constexpr int kIdLinks = 10772;
+    static constexpr int kIdRechts = 10773;
+    static constexpr int kIdZentriert = 10774;
+    static constexpr int kIdFeldart = 10115;
 
     // The ids of a form's buttons and checks.
     struct SIds {
@@ -84,6 +89,17 @@ protected:
         return control;
     }
     [[nodiscard]] CStp* Arbeitskopie() const;
+    // The three alignment radios (left 0, right 256, centred 128) in a row
+    // or a column of the area, and their texts.
+    void AusrichtungAnlegen(int zeile, int spalte, bool senkrecht);
+    void AusrichtungBeschriften();
+    // The field's alignment (exactly 256 right, exactly 128 centred, any
+    // other value left) and its kind in the kind group: "Feldart: " and the
+    // kind's name, for an element field with its name variant.
+    void FeldZeigen(const std::optional<SEinstFeldInfo>& feld);
+    // The view when a field may be deleted; null after message 10001 while
+    // fewer than two definitions are left.
+    [[nodiscard]] IEinstSicht* SichtZumLoeschen() const;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:

@@ -47,9 +47,11 @@ public:
     char m_cArt = 't';
     int m_nFlags = 0;
 
+    // OK: reads the controls back and closes the dialog.
+    void accept() override;
+
 protected:
     void showEvent(QShowEvent* ereignis) override;
-    void accept() override;
 
 private:
     [[nodiscard]] bool IstStudentenPlan() const;

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "base/meldung.h"
 #include "base/ui/qttext.h"
 #include "timetable/ui/einzeluebfelddlg.h"
 
@@ -37,15 +36,7 @@ CEinzelUebForm::CEinzelUebForm(QWidget* parent)
         Bereich()->addWidget(knopf, 0, spalte++);
         connect(knopf, &QPushButton::clicked, this, befehl);
     }
-    for (const auto& [id, wort] : {std::pair{kIdLinks, 0}, std::pair{kIdRechts, 256}, std::pair{kIdZentriert, 128}}) {
-        auto* radio = Neu<QRadioButton>(id);
-        radio->setAutoExclusive(false);
-        Bereich()->addWidget(radio, 1, spalte++);
-        const auto ausrichtung = static_cast<std::uint16_t>(wort);
-        connect(radio, &QRadioButton::clicked, this, [this, ausrichtung] {
-            if (GetSicht() != nullptr) GetSicht()->SetFieldAlign(ausrichtung);
-        });
-    }
+    AusrichtungAnlegen(1, spalte, false);
     Bereich()->addWidget(Neu<QGroupBox>(kIdFeldart), 2, 0, 1, 4);
     Bereich()->addWidget(Neu<QLabel>(kIdSchrift), 3, 0, 1, 4);
 }
@@ -73,9 +64,7 @@ void CEinzelUebForm::OnInitialUpdate()
     Control<QPushButton>(kIdNeu)->setText(EinstFormText(9037, 1));
     Control<QPushButton>(kIdAendern)->setText(EinstFormText(9037, 2));
     Control<QPushButton>(kIdLoeschen)->setText(EinstFormText(9037, 3));
-    Control<QRadioButton>(kIdLinks)->setText(EinstFormText(9039, 1));
-    Control<QRadioButton>(kIdRechts)->setText(EinstFormText(9039, 2));
-    Control<QRadioButton>(kIdZentriert)->setText(EinstFormText(9039, 3));
+    AusrichtungBeschriften();
     // The view starts at scale 2; the button names the other scale.
     if (GetSicht() != nullptr) GetSicht()->SetScale(2);
     Control<QPushButton>(kIdMassstab)->setText(QStringLiteral("1:1"));
@@ -87,18 +76,7 @@ void CEinzelUebForm::Refresh()
     if (sicht == nullptr) return;
     sicht->SyncSampleField();
     const std::optional<SEinstFeldInfo> feld = sicht->GetCurField();
-    const int ausrichtung = feld ? feld->ausrichtung : 0;
-    Control<QRadioButton>(kIdRechts)->setChecked(ausrichtung == 256);
-    Control<QRadioButton>(kIdZentriert)->setChecked(ausrichtung == 128);
-    Control<QRadioButton>(kIdLinks)->setChecked(ausrichtung != 256 && ausrichtung != 128);
-    QString art = EinstFormText(19052, 1) + ": ";
-    if (feld) {
-        art += EinstFormText(feld->nameText, 1);
-        if ((feld->flags & SEinstFeldInfo::kElement) != 0) {
-            art += " - " + EinstFormText((feld->flags & SEinstFeldInfo::kLang) != 0 ? 1002 : 1001, 1);
-        }
-    }
-    Control<QGroupBox>(kIdFeldart)->setTitle(art);
+    FeldZeigen(feld);
     Control<QLabel>(kIdStellenLabel)->setText(EinstFormText(9013, 2));
     ProtokollRefresh(Control<QLabel>(kIdSchrift));
 }
@@ -169,12 +147,8 @@ void CEinzelUebForm::OnFeldAendern()
 
 void CEinzelUebForm::OnFeldLoeschen()
 {
-    IEinstSicht* sicht = GetSicht();
+    IEinstSicht* sicht = SichtZumLoeschen();
     if (sicht == nullptr) return;
-    if (sicht->GetDefinitionCount() < 2) {
-        ShowMeldung(10001);
-        return;
-    }
     const int index = sicht->GetSelectedIndex();
     if (index < 0 || index >= sicht->GetFieldCount()) return;
     // No frame here: field i stands for definition i. Both are put aside

@@ -17,10 +17,6 @@ public:
     static constexpr int kIdAendern = 10776;
     static constexpr int kIdLoeschen = 10775;
     static constexpr int kIdMassstab = 10742;
-    static constexpr int kIdLinks = 10772;
-    static constexpr int kIdRechts = 10773;
-    static constexpr int kIdZentriert = 10774;
-    static constexpr int kIdFeldart = 10115;
     static constexpr int kIdSchrift = 10113;
 
     explicit CEinzelUebForm(QWidget* parent = nullptr);

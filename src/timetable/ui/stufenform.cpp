@@ -82,17 +82,7 @@ CStufenForm::CStufenForm(QWidget* parent)
     auto* beginnEnde = Neu<QCheckBox>(kIdBeginnEnde);
     Bereich()->addWidget(beginnEnde, zeile++, 2);
     connect(beginnEnde, &QCheckBox::clicked, this, &CStufenForm::OnBeginnEndzeiten);
-    zeile = 0;
-    for (const auto& [id, wort] : {std::pair{kIdLinks, 0}, std::pair{kIdRechts, 256}, std::pair{kIdZentriert, 128}}) {
-        auto* radio = Neu<QRadioButton>(id);
-        Bereich()->addWidget(radio, zeile++, 3);
-        const auto ausrichtung = static_cast<std::uint16_t>(wort);
-        connect(radio, &QRadioButton::clicked, this, [this, ausrichtung] {
-            if (GetSicht() != nullptr) GetSicht()->SetFieldAlign(ausrichtung);
-        });
-    }
-    // The three plan radios and the three alignment radios are two groups.
-    for (const int id : {kIdLinks, kIdRechts, kIdZentriert}) Control<QRadioButton>(id)->setAutoExclusive(false);
+    AusrichtungAnlegen(0, 3, true);
 }
 
 void CStufenForm::SetDialogLauf(DialogLauf lauf) { StufenDialogLauf() = std::move(lauf); }
@@ -119,9 +109,7 @@ void CStufenForm::OnInitialUpdate()
     Control<QPushButton>(kIdLoeschen)->setText(text(9037, 3));
     Control<QPushButton>(kIdAusrichten)->setText(text(9037, 4));
     Control<QCheckBox>(kIdBeginnEnde)->setText(text(16135, 8));
-    Control<QRadioButton>(kIdLinks)->setText(text(9039, 1));
-    Control<QRadioButton>(kIdRechts)->setText(text(9039, 2));
-    Control<QRadioButton>(kIdZentriert)->setText(text(9039, 3));
+    AusrichtungBeschriften();
     CStp* stp = Arbeitskopie();
     if (stp != nullptr && stp->m_cArt == 'F') {
         Control<QRadioButton>(kIdRaumplan)->setText(text(19050, 5));
@@ -153,20 +141,11 @@ void CStufenForm::Refresh()
     Control<QRadioButton>(kIdLehrerplan)->setChecked(plan == 'L');
     Control<QRadioButton>(kIdRaumplan)->setChecked(plan == 'R' || plan == 'F');
     const std::optional<SEinstFeldInfo> feld = sicht->GetCurField();
-    const int ausrichtung = feld ? feld->ausrichtung : 0;
-    Control<QRadioButton>(kIdRechts)->setChecked(ausrichtung == 256);
-    Control<QRadioButton>(kIdZentriert)->setChecked(ausrichtung == 128);
-    Control<QRadioButton>(kIdLinks)->setChecked(ausrichtung != 256 && ausrichtung != 128);
-    QString art = EinstFormText(19052, 1) + ": ";
+    FeldZeigen(feld);
     QString kopplung;
-    if (feld) {
-        art += EinstFormText(feld->nameText, 1);
-        if ((feld->flags & SEinstFeldInfo::kElement) != 0) {
-            art += " - " + EinstFormText((feld->flags & SEinstFeldInfo::kLang) != 0 ? 1002 : 1001, 1);
-            kopplung = EinstFormText(16003, 1) + ": " + QString::number(feld->koppNr);
-        }
+    if (feld && (feld->flags & SEinstFeldInfo::kElement) != 0) {
+        kopplung = EinstFormText(16003, 1) + ": " + QString::number(feld->koppNr);
     }
-    Control<QGroupBox>(kIdFeldart)->setTitle(art);
     Control<QLabel>(kIdKopplung)->setText(kopplung);
     Control<QLabel>(kIdStellenLabel)->setText(EinstFormText(9013, 2));
     ProtokollRefresh(Control<QLabel>(kIdSchrift));
@@ -265,12 +244,8 @@ void CStufenForm::OnFeldAendern()
 
 void CStufenForm::OnFeldLoeschen()
 {
-    IEinstSicht* sicht = GetSicht();
+    IEinstSicht* sicht = SichtZumLoeschen();
     if (sicht == nullptr) return;
-    if (sicht->GetDefinitionCount() < 2) {
-        ShowMeldung(10001);
-        return;
-    }
     const int index = sicht->GetSelectedIndex();
     const std::optional<SEinstFeldInfo> feld = sicht->GetCurField();
     if (index <= 0 || !feld) {

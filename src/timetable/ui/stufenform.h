@@ -23,10 +23,6 @@ public:
     static constexpr int kIdLoeschen = 10775;
     static constexpr int kIdAusrichten = 10516;
     static constexpr int kIdBeginnEnde = 10789;
-    static constexpr int kIdLinks = 10772;
-    static constexpr int kIdRechts = 10773;
-    static constexpr int kIdZentriert = 10774;
-    static constexpr int kIdFeldart = 10115;
     static constexpr int kIdSchrift = 10113;
     static constexpr int kIdKopplung = 10116;
 

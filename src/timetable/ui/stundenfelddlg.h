@@ -55,9 +55,11 @@ public:
     char m_cPlanArt = 'K';
     int m_nAlias = 0;
 
+    // OK: reads the controls back and closes the dialog.
+    void accept() override;
+
 protected:
     void showEvent(QShowEvent* ereignis) override;
-    void accept() override;
 
 private:
     QButtonGroup* m_pArten = nullptr;
