@@ -11,6 +11,7 @@
 #include "einstformfake.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
+#include "support/testenv.h"
 #include "timetable/stpzeichenoptionen.h"
 #include "timetable/ui/kopfformen.h"
 #include "timetable/ui/uebwochform.h"
@@ -109,6 +110,14 @@ TEST_F(KopfFormTest, WeekdayFormWritesDayAndDateAndHidesItInTheWeekOverview)
         stellen->setText("12");
         emit stellen->textEdited("12");
         EXPECT_EQ(sicht.tagStellen, 12);
+        // Not a number: the library's message, the value stays.
+        testenv::Meldungen().Clear();
+        stellen->setText("a");
+        emit stellen->textEdited("a");
+        EXPECT_EQ(sicht.tagStellen, 12);
+        EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+        // The percent edit takes three characters at most.
+        EXPECT_EQ(form.Control<QLineEdit>(CEinstFormBasis::kIdProzent)->maxLength(), 3);
     }
     einstfake::CBlatt woche{'K', 11, &sicht};
     CUebwForm01 form;
