@@ -27,6 +27,10 @@ CEinzelVorlage& StpEinstVorlage()
 
 void StpEinstOeffnen(CFensterStpEinst& fenster)
 {
+    // Only the descriptor of the layout being edited opens a window: there
+    // is no format to edit otherwise.
+    CStpLayout* layout = TheDaten().m_pEinstLayout;
+    if (layout == nullptr || layout->m_pEinstFenster.get() != &fenster) return;
     const CHApp* app = CHApp::Get();
     if (app != nullptr && app->m_pMainFrame != nullptr) {
         const QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
@@ -36,7 +40,7 @@ void StpEinstOeffnen(CFensterStpEinst& fenster)
     auto* rahmen = qobject_cast<CStpPropertyFrame*>(offen.rahmen);
     if (rahmen == nullptr) return;
     if (offen.neu) {
-        rahmen->SetLayout(TheDaten().m_pEinstLayout);
+        rahmen->SetLayout(layout);
         fenster.SetRahmen(rahmen);
         if (auto* form = rahmen->findChild<CStpEinstForm*>()) form->OnInitialUpdate();
     }

@@ -124,6 +124,11 @@ TEST_F(StpEinstRahmenTest, TheSettingsWindowClosesWithItsTimetableWindow)
     QApplication::processEvents();
     CStpPropertyFrame* einst = EinstFenster(frame);
     ASSERT_NE(einst, nullptr);
+    // The static descriptor belongs to no layout and opens nothing.
+    const auto anzahl = frame.MdiArea()->subWindowList().size();
+    TheStpEinstFenster().Open(0);
+    EXPECT_EQ(frame.MdiArea()->subWindowList().size(), anzahl);
+    EXPECT_FALSE(TheStpEinstFenster().HatRahmen());
     // Without a sheet maker the view stays empty.
     EXPECT_EQ(einst->findChild<CStpEinstForm*>()->GetBlatt(), nullptr);
     rahmen->close();

@@ -13,6 +13,7 @@
 #include "model/minuteneinstellungen.h"
 #include "support/testenv.h"
 #include "timetable/stpzeichenoptionen.h"
+#include "timetable/ui/einstformen.h"
 #include "timetable/ui/kopfformen.h"
 #include "timetable/ui/uebwochform.h"
 
@@ -224,6 +225,27 @@ TEST_F(KopfFormTest, AWeekHourRowHeadingHasNoTextLine)
     form.SetSicht(&sicht);
     form.OnInitialUpdate();
     EXPECT_TRUE(form.Control<QCheckBox>(CUebWochForm::kIdTextZeile)->isHidden());
+}
+
+TEST_F(KopfFormTest, EachEditorKindGetsItsFormInItsSheetSlot)
+{
+    einstfake::CSicht sicht{einstart::kWoche};
+    einstfake::CBlatt blatt{'K', 1, &sicht};
+    struct Fall {
+        int art;
+        const char* vorlage;
+        int slot;
+    };
+    for (const Fall& fall : {Fall{1, "1006", einstform::kUebw}, Fall{2, "1007", einstform::kUebS},
+                             Fall{4, "1027", einstform::kUebWoch}, Fall{8, "1027", einstform::kUebWoch},
+                             Fall{16, "1028", einstform::kUebNam}, Fall{32, "1029", einstform::kStufen},
+                             Fall{64, "1032", einstform::kEinzelUeb}}) {
+        const std::unique_ptr<CEinstFormBasis> form = NeueEinstForm(fall.art);
+        ASSERT_NE(form, nullptr) << fall.art;
+        EXPECT_EQ(form->objectName(), fall.vorlage);
+        EXPECT_EQ(blatt.formen.at(static_cast<std::size_t>(fall.slot)), form.get());
+    }
+    EXPECT_EQ(NeueEinstForm(3), nullptr);
 }
 
 }  // namespace
