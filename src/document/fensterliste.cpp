@@ -12,6 +12,7 @@
 #include "document/bildschirmsatz.h"
 #include "document/fenster_gewichtung.h"
 #include "document/fenster_planung.h"
+#include "document/fenster_stpeinst.h"
 #include "document/fenster_untmatrix.h"
 #include "model/fensterdienste.h"
 #include "document/detail/zeilenzeichen.h"
@@ -66,6 +67,7 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     if (typ == "Pd") return std::make_unique<CFensterPlanung>(typ, art.buchstabe, CFensterPlanung::kOptionDialog);
     if (typ == "Ps" || typ == "Pm") return std::make_unique<CFensterPlanung>(typ, art.buchstabe, 0);
     if (typ == "Gw") return std::make_unique<CGewichtungFenster>();
+    if (typ == "Se") return std::make_unique<CFensterStpEinst>();
     return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);
 }
 

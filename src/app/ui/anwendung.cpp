@@ -24,6 +24,7 @@
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/einstrahmen.h"
 #include "app/ui/stprahmen.h"
+#include "app/ui/stpeinstrahmen.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/splash.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -182,6 +183,7 @@ void CAnwendungUi::ShellAnmelden()
     MaskenRahmenAnmelden();
     StpRahmenAnmelden();
     EinstRahmenAnmelden();
+    StpEinstFensterAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
 

@@ -1,0 +1,140 @@
+// The format settings window of a timetable: opened by popup command 31003,
+// placed at the top right, one per layout, its size kept for the next one.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/ui/childframe.h"
+#include "app/ui/mainframe.h"
+#include "app/ui/stpeinstrahmen.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "base/rahmeninhalt.h"
+#include "document/fenster_stpeinst.h"
+#include "model/daten.h"
+#include "model/kla.h"
+#include "stpfensterumfeld.h"
+#include "support/datenschule.h"
+#include "support/vorlagen_testapp.h"
+#include "timetable/stp.h"
+#include "timetable/stplayout.h"
+#include "timetable/ui/stpdisview.h"
+#include "timetable/ui/stpeinstform.h"
+
+namespace {
+
+class StpEinstRahmenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(stpfenster::Anmelden(umfeld));
+        StpEinstFensterAnmelden();
+        CFensterStpEinst::LetzteGroesse() = {0, 0};
+        k1b = static_cast<CKla*>(datenschule::Neu('K', "1b"));
+        stp = &stpfenster::StandardFormat('K', "Kla1");
+    }
+    void TearDown() override
+    {
+        CStpEinstForm::SetBlattFabrik({});
+        SetFensterOeffner(FensterTyp("Se"), {});
+        RegisterRahmenKlasse("CStpPropertyFrame", {});
+        stpfenster::Abmelden(umfeld);
+        CFensterStpEinst::LetzteGroesse() = {0, 0};
+    }
+
+    // The class timetable of 1b through the main frame.
+    CChildFrame* Oeffnen(CMainFrame& frame)
+    {
+        TheDaten().SetAktElement(k1b);
+        if (!frame.OnBefehl(30014)) return nullptr;
+        QApplication::processEvents();
+        return qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
+    }
+
+    static CStpPropertyFrame* EinstFenster(const CMainFrame& frame)
+    {
+        CStpPropertyFrame* gefunden = nullptr;
+        for (QMdiSubWindow* fenster : frame.MdiArea()->subWindowList()) {
+            if (auto* rahmen = qobject_cast<CStpPropertyFrame*>(fenster)) gefunden = rahmen;
+        }
+        return gefunden;
+    }
+
+    CVorlagenTestUmfeld umfeld{"stpeinstrahmen", nullptr};
+    CKla* k1b = nullptr;
+    CStp* stp = nullptr;
+};
+
+TEST_F(StpEinstRahmenTest, Command31003OpensTheSettingsWindowOnceAtTheTopRight)
+{
+    CStpEinstForm::SetBlattFabrik([](CStpEinstForm& form) { return new QWidget(&form); });
+    stp->m_nFormat = 30;
+    CMainFrame frame(*umfeld.app);
+    frame.resize(1200, 900);
+    CChildFrame* rahmen = Oeffnen(frame);
+    ASSERT_NE(rahmen, nullptr);
+    IRahmenInhalt* inhalt = rahmen->GetInhalt();
+    ASSERT_NE(inhalt, nullptr);
+    ASSERT_TRUE(inhalt->Befehl(31003));
+    QApplication::processEvents();
+
+    CStpPropertyFrame* einst = EinstFenster(frame);
+    ASSERT_NE(einst, nullptr);
+    CStpLayout& layout = rahmen->findChild<CStpDisView*>()->GetLayout();
+    EXPECT_EQ(einst->GetLayout(), &layout);
+    EXPECT_EQ(layout.m_pEinstFenster->GetRahmen(), einst);
+    EXPECT_EQ(einst->windowTitle().toStdString(),
+              "Format 30 - Stunden der Woche waagrecht, Klassen (Lehrer, Räume) senkrecht");
+    EXPECT_EQ(einst->size(), QSize(457, 353));
+    EXPECT_EQ(einst->x(), frame.MdiArea()->viewport()->width() - 457 - 10);
+    EXPECT_EQ(einst->y(), 0);
+    // The view hosts the sheet over its whole area.
+    auto* form = einst->findChild<CStpEinstForm*>();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->GetBlatt(), nullptr);
+    EXPECT_EQ(form->GetBlatt()->geometry(), form->rect());
+
+    // Again: the open window comes to the top, no second one.
+    const auto anzahl = frame.MdiArea()->subWindowList().size();
+    frame.MdiArea()->setActiveSubWindow(rahmen);
+    ASSERT_TRUE(inhalt->Befehl(31003));
+    QApplication::processEvents();
+    EXPECT_EQ(frame.MdiArea()->subWindowList().size(), anzahl);
+    EXPECT_EQ(frame.MdiArea()->activeSubWindow(), einst);
+
+    // Enlarged and closed: the next settings window takes that size.
+    einst->resize(600, 400);
+    einst->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(EinstFenster(frame), nullptr);
+    EXPECT_FALSE(layout.m_pEinstFenster->HatRahmen());
+    EXPECT_EQ(CFensterStpEinst::LetzteGroesse(), std::pair(600, 400));
+    const CFensterStpEinst neues;
+    EXPECT_EQ(std::pair(neues.m_nBreite, neues.m_nHoehe), std::pair(600, 400));
+}
+
+TEST_F(StpEinstRahmenTest, TheSettingsWindowClosesWithItsTimetableWindow)
+{
+    CMainFrame frame(*umfeld.app);
+    CChildFrame* rahmen = Oeffnen(frame);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(rahmen->GetInhalt()->Befehl(31003));
+    QApplication::processEvents();
+    CStpPropertyFrame* einst = EinstFenster(frame);
+    ASSERT_NE(einst, nullptr);
+    // The static descriptor belongs to no layout and opens nothing.
+    const auto anzahl = frame.MdiArea()->subWindowList().size();
+    TheStpEinstFenster().Open(0);
+    EXPECT_EQ(frame.MdiArea()->subWindowList().size(), anzahl);
+    EXPECT_FALSE(TheStpEinstFenster().HatRahmen());
+    // Without a sheet maker the view stays empty.
+    EXPECT_EQ(einst->findChild<CStpEinstForm*>()->GetBlatt(), nullptr);
+    rahmen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(EinstFenster(frame), nullptr);
+}
+
+}  // namespace
