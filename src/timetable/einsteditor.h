@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "timetable/einstfeld.h"
+#include "timetable/einstsheet.h"
 #include "timetable/stp.h"
 
 class CEinstEditor;
@@ -53,25 +54,20 @@ public:
 void SetEinstSheet(IEinstSheet* sheet);
 [[nodiscard]] IEinstSheet* GetEinstSheet();
 
-// The editor kind of target bits in a layout code: 1 weekday heading, 2
-// period heading, 4 week-hour heading, 8 week heading, 16 short-name
-// heading, 32 lesson field, 64 single-timetable heading.
-[[nodiscard]] int EinstEditorArt(std::uint8_t zielBits, int layoutCode);
-
 class CEinstEditor {
 public:
     // Editor target bits.
-    static constexpr std::uint8_t kZielSpalte = 0x01;
-    static constexpr std::uint8_t kZielZeile = 0x02;
-    static constexpr std::uint8_t kZielTitel = 0x04;
+    static constexpr std::uint8_t kZielSpalte = kEinstZielSpalten;
+    static constexpr std::uint8_t kZielZeile = kEinstZielZeilen;
+    static constexpr std::uint8_t kZielTitel = kEinstZielTitel;
     // Editor kinds.
-    static constexpr int kWochentag = 1;
-    static constexpr int kPeriode = 2;
-    static constexpr int kWochenStunde = 4;
-    static constexpr int kWoche = 8;
-    static constexpr int kKurzname = 16;
-    static constexpr int kStunde = 32;
-    static constexpr int kTitel = 64;
+    static constexpr int kWochentag = kEditorWochentage;
+    static constexpr int kPeriode = kEditorStunden;
+    static constexpr int kWochenStunde = kEditorWochenstunden;
+    static constexpr int kWoche = kEditorWochen;
+    static constexpr int kKurzname = kEditorKurznamen;
+    static constexpr int kStunde = kEditorStundenfeld;
+    static constexpr int kTitel = kEditorTitel;
     // CommitAndClose flags.
     static constexpr int kCommit = 1;
     static constexpr int kSchliessen = 2;
@@ -95,7 +91,7 @@ public:
     // Leaves the sheet's slot and forgets the sheet.
     void SheetLoesen();
     // Writes the frame and the fields back into the working copy.
-    void Commit();
+    virtual void Commit();
     // The field values into the definitions at the same positions.
     void StoreFields();
     // The view's three lesson-field lists replace the working copy's.

@@ -68,29 +68,6 @@ void SetEinstSheet(IEinstSheet* sheet) { EinstAktuellesSheet() = sheet; }
 
 IEinstSheet* GetEinstSheet() { return EinstAktuellesSheet(); }
 
-int EinstEditorArt(std::uint8_t zielBits, int layoutCode)
-{
-    if ((zielBits & CEinstEditor::kZielTitel) != 0) return CEinstEditor::kTitel;
-    if ((zielBits & CEinstEditor::kZielSpalte) != 0) {
-        switch (layoutCode) {
-        case 1: return CEinstEditor::kWochentag;
-        case 10: return CEinstEditor::kPeriode;
-        case 11: return CEinstEditor::kWoche;
-        case 20: return CEinstEditor::kWochenStunde;
-        default: return CEinstEditor::kKurzname;
-        }
-    }
-    if ((zielBits & CEinstEditor::kZielZeile) != 0) {
-        switch (layoutCode) {
-        case 1: return CEinstEditor::kPeriode;
-        case 10: return CEinstEditor::kWochentag;
-        case 20: return CEinstEditor::kKurzname;
-        default: return CEinstEditor::kWochenStunde;
-        }
-    }
-    return CEinstEditor::kStunde;
-}
-
 CEinstEditor::CEinstEditor(IEinstSheet& sheet)
     : m_pSheet(&sheet), m_pStp(&sheet.Arbeitskopie()), m_nZiel(sheet.ZielBits())
 {

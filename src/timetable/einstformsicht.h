@@ -10,18 +10,21 @@
 #include <string>
 #include <utility>
 
+#include "timetable/einsteditor.h"
+#include "timetable/einstsheet.h"
+
 class CEinstFormBasis;
 class CStp;
 
 // The editor kinds (the sheet's editor kind of a window).
 namespace einstart {
-inline constexpr int kWochentag = 1;      // weekday heading
-inline constexpr int kPeriode = 2;        // period heading
-inline constexpr int kWochenstunde = 4;   // week-hour heading
-inline constexpr int kWoche = 8;          // week heading
-inline constexpr int kKurzname = 16;      // short-name heading
-inline constexpr int kStundenfeld = 32;   // lesson field
-inline constexpr int kEinzelKopf = 64;    // single-timetable heading
+inline constexpr int kWochentag = kEditorWochentage;      // weekday heading
+inline constexpr int kPeriode = kEditorStunden;        // period heading
+inline constexpr int kWochenstunde = kEditorWochenstunden;   // week-hour heading
+inline constexpr int kWoche = kEditorWochen;          // week heading
+inline constexpr int kKurzname = kEditorKurznamen;      // short-name heading
+inline constexpr int kStundenfeld = kEditorStundenfeld;   // lesson field
+inline constexpr int kEinzelKopf = kEditorTitel;    // single-timetable heading
 }  // namespace einstart
 
 // An editor field as the forms read it.
@@ -159,12 +162,12 @@ public:
     virtual void BuildWeekHourHeading() = 0;
 };
 
-// The format sheet as the forms see it.
-class IEinstFormBlatt {
+// The format sheet as the forms see it: the sheet of the field editors
+// (its working copy is Arbeitskopie()) with the format being edited and the
+// form slots.
+class IEinstFormBlatt : public IEinstSheet {
 public:
-    virtual ~IEinstFormBlatt() = default;
-    // The working copy and the format being edited.
-    [[nodiscard]] virtual CStp& GetArbeitskopie() = 0;
+    // The format being edited.
     [[nodiscard]] virtual CStp& GetFormat() = 0;
     // The editor view of the window whose form is being made; null when none.
     [[nodiscard]] virtual IEinstSicht* GetEditorSicht() = 0;
@@ -182,6 +185,6 @@ inline constexpr int kStufen = 4;    // lesson field
 inline constexpr int kEinzelUeb = 5; // single-timetable heading
 }  // namespace einstform
 
-// The settings object's current format sheet; null when none is open.
+// The current format sheet (SetEinstSheet) as the forms see it; null when
+// none is open.
 IEinstFormBlatt* GetAktEinstBlatt();
-void SetAktEinstBlatt(IEinstFormBlatt* blatt);

@@ -2,16 +2,21 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QPointer>
 
 #include "app/ui/einzelfenster.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/happ.h"
+#include "base/progmodus.h"
 #include "base/ui/qttext.h"
 #include "model/daten.h"
 #include "timetable/grundformen.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
+#include "timetable/ui/einstalg.h"
+#include "timetable/ui/einstpropsheet.h"
+#include "timetable/ui/grundformdlg.h"
 #include "timetable/ui/stpeinstform.h"
 
 namespace {
@@ -43,6 +48,13 @@ void StpEinstOeffnen(CFensterStpEinst& fenster)
         rahmen->SetLayout(layout);
         fenster.SetRahmen(rahmen);
         if (auto* form = rahmen->findChild<CStpEinstForm*>()) form->OnInitialUpdate();
+    }
+    auto* sheet = rahmen->findChild<CEinstPropSheet*>();
+    if (CProgModus::IsLightModus() && sheet != nullptr) {
+        // Light mode edits only the lesson field: its editor opens at once
+        // and the settings window stays out of sight.
+        sheet->Allgemein().OnEditor(CEinstPropSheet::kEditorFeld);
+        return;
     }
     rahmen->show();
     rahmen->raise();
@@ -103,6 +115,22 @@ void StpEinstFensterAnmelden()
                          });
     RegisterAnsichtKlasse(kStpEinstFormKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
         return new CStpEinstForm(&rahmen);
+    });
+    // The window hosts the format sheet; OK and Cancel close the window.
+    CStpEinstForm::SetBlattFabrik([](CStpEinstForm& form) -> QWidget* {
+        auto* sheet = new CEinstPropSheet(&form);
+        QWidget* rahmen = form.parentWidget();
+        while (rahmen != nullptr && qobject_cast<CStpPropertyFrame*>(rahmen) == nullptr) rahmen = rahmen->parentWidget();
+        sheet->m_fnFensterSchliessen = [fenster = QPointer<QWidget>(rahmen)] {
+            if (fenster) QMetaObject::invokeMethod(fenster, &QWidget::close, Qt::QueuedConnection);
+        };
+        return sheet;
+    });
+    CEinstAlg::SetGrundformWahl([](int format, QWidget* eltern) -> std::optional<int> {
+        CGrundformDlg dialog(eltern);
+        dialog.m_nForm = format;
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.m_nForm;
     });
     SetFensterOeffner(FensterTyp("Se"), [](CStatischesFenster& fenster, int /*argument*/) {
         StpEinstOeffnen(static_cast<CFensterStpEinst&>(fenster));

@@ -80,7 +80,7 @@ CEinstFormBasis::~CEinstFormBasis()
     if (m_pBlatt != nullptr) m_pBlatt->SetForm(m_nSlot, nullptr);
 }
 
-CStp* CEinstFormBasis::Arbeitskopie() const { return m_pBlatt != nullptr ? &m_pBlatt->GetArbeitskopie() : nullptr; }
+CStp* CEinstFormBasis::Arbeitskopie() const { return m_pBlatt != nullptr ? &m_pBlatt->Arbeitskopie() : nullptr; }
 
 void CEinstFormBasis::ProtokollInit(bool sichtVomBlatt)
 {

@@ -267,7 +267,7 @@ void CStufenForm::OnBeginnEndzeiten()
     if (GetBlatt() != nullptr) {
         // The edited format changes at once, without Apply.
         GetBlatt()->GetFormat().SetFlag(CStp::kBeginnEnde, an);
-        GetBlatt()->GetArbeitskopie().SetFlag(CStp::kBeginnEnde, an);
+        GetBlatt()->Arbeitskopie().SetFlag(CStp::kBeginnEnde, an);
     }
     if (GetSicht() != nullptr) GetSicht()->RebuildCell();
 }

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
 
 #include "app/ui/childframe.h"
 #include "app/ui/mainframe.h"
@@ -19,8 +21,11 @@
 #include "support/datenschule.h"
 #include "support/vorlagen_testapp.h"
 #include "timetable/stp.h"
+#include "timetable/einsteditor.h"
 #include "timetable/stplayout.h"
 #include "timetable/ui/stpdisview.h"
+#include "timetable/ui/einstalg.h"
+#include "timetable/ui/einstpropsheet.h"
 #include "timetable/ui/stpeinstform.h"
 
 namespace {
@@ -38,6 +43,7 @@ protected:
     void TearDown() override
     {
         CStpEinstForm::SetBlattFabrik({});
+        CEinstAlg::SetGrundformWahl({});
         SetFensterOeffner(FensterTyp("Se"), {});
         RegisterRahmenKlasse("CStpPropertyFrame", {});
         stpfenster::Abmelden(umfeld);
@@ -129,12 +135,43 @@ TEST_F(StpEinstRahmenTest, TheSettingsWindowClosesWithItsTimetableWindow)
     TheStpEinstFenster().Open(0);
     EXPECT_EQ(frame.MdiArea()->subWindowList().size(), anzahl);
     EXPECT_FALSE(TheStpEinstFenster().HatRahmen());
-    // Without a sheet maker the view stays empty.
-    EXPECT_EQ(einst->findChild<CStpEinstForm*>()->GetBlatt(), nullptr);
+    // The view hosts the format sheet of the timetable's format; it is the
+    // current sheet of the field editors.
+    QPointer<CEinstPropSheet> sheet = qobject_cast<CEinstPropSheet*>(einst->findChild<CStpEinstForm*>()->GetBlatt());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetStp(), stp);
+    EXPECT_EQ(sheet->GetLayout(), &rahmen->findChild<CStpDisView*>()->GetLayout());
+    EXPECT_EQ(GetEinstSheet(), static_cast<IEinstSheet*>(sheet.data()));
     rahmen->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(EinstFenster(frame), nullptr);
+    EXPECT_TRUE(sheet.isNull());
+    EXPECT_EQ(GetEinstSheet(), nullptr);
+}
+
+TEST_F(StpEinstRahmenTest, TheSheetsCancelAndOkCloseTheSettingsWindow)
+{
+    CMainFrame frame(*umfeld.app);
+    CChildFrame* rahmen = Oeffnen(frame);
+    ASSERT_NE(rahmen, nullptr);
+    stp->m_nKopfZeilen = 1;
+    for (const int knopf : {CEinstPropSheet::kIdAbbrechen, CEinstPropSheet::kIdOk}) {
+        ASSERT_TRUE(rahmen->GetInhalt()->Befehl(31003));
+        QApplication::processEvents();
+        CStpPropertyFrame* einst = EinstFenster(frame);
+        ASSERT_NE(einst, nullptr);
+        auto* sheet = einst->findChild<CEinstPropSheet*>();
+        ASSERT_NE(sheet, nullptr);
+        sheet->Kopie().m_nKopfZeilen = 3;
+        auto* taste = sheet->Allgemein().findChild<QPushButton*>(QString::number(knopf));
+        ASSERT_NE(taste, nullptr);
+        taste->click();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(EinstFenster(frame), nullptr) << knopf;
+        EXPECT_EQ(stp->m_nKopfZeilen, knopf == CEinstPropSheet::kIdOk ? 3 : 1) << knopf;
+    }
 }
 
 }  // namespace

@@ -203,13 +203,17 @@ class CBlatt final : public IEinstFormBlatt {
 public:
     CBlatt(char art, int form, IEinstSicht* s) : arbeitskopie(art, form), format(art, form), sicht(s)
     {
-        SetAktEinstBlatt(this);
+        SetEinstSheet(this);
     }
-    ~CBlatt() override { SetAktEinstBlatt(nullptr); }
+    ~CBlatt() override { SetEinstSheet(nullptr); }
     CBlatt(const CBlatt&) = delete;
     CBlatt& operator=(const CBlatt&) = delete;
 
-    [[nodiscard]] CStp& GetArbeitskopie() override { return arbeitskopie; }
+    [[nodiscard]] CStp& Arbeitskopie() override { return arbeitskopie; }
+    [[nodiscard]] std::uint8_t ZielBits() const override { return 0; }
+    [[nodiscard]] CEinstEditor* GetEditor(int /*slot*/) const override { return nullptr; }
+    void SetEditor(int /*slot*/, CEinstEditor* /*editor*/) override {}
+    void Apply() override {}
     [[nodiscard]] CStp& GetFormat() override { return format; }
     [[nodiscard]] IEinstSicht* GetEditorSicht() override { return sicht; }
     void SetForm(int slot, CEinstFormBasis* form) override { formen.at(static_cast<std::size_t>(slot)) = form; }
