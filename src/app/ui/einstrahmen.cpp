@@ -18,6 +18,10 @@
 #include "document/hdoc.h"
 #include "timetable/einsteditor.h"
 #include "timetable/einstfenster.h"
+#include "timetable/einstformsicht.h"
+#include "timetable/ui/einstformbasis.h"
+#include "timetable/ui/einstformen.h"
+#include "timetable/ui/einstpropsheet.h"
 #include "timetable/ui/einstview.h"
 
 namespace {
@@ -66,6 +70,23 @@ bool EinstClientBauen(CChildFrame& rahmen)
     return true;
 }
 
+// The control form of the editor kind over the view: it takes the view from
+// the sheet while it is made and is refreshed whenever the view changes.
+std::unique_ptr<QWidget> EinstFormMachen(int editorArt, CEinstView& sicht)
+{
+    std::unique_ptr<CEinstFormBasis> form = NeueEinstForm(editorArt);
+    if (!form) return nullptr;
+    auto* sheet = dynamic_cast<CEinstPropSheet*>(GetEinstSheet());
+    if (sheet != nullptr) sheet->m_pEditorSicht = &sicht.GetSicht();
+    form->OnInitialUpdate();
+    if (sheet != nullptr) sheet->m_pEditorSicht = nullptr;
+    if (form->GetSicht() == nullptr) form->SetSicht(&sicht.GetSicht());
+    sicht.m_fnFormAktualisieren = [pane = QPointer<CEinstFormBasis>(form.get())] {
+        if (pane) pane->Refresh();
+    };
+    return form;
+}
+
 void EinstFensterAufmachen(int code, CFenster& fenster)
 {
     const CHApp* app = CHApp::Get();
@@ -99,4 +120,5 @@ void EinstRahmenAnmelden()
 {
     CChildFrame::SetClientFabrik(CChildFrame::kFormatLayout, EinstClientBauen);
     SetEinstEditorOeffner(EinstFensterAufmachen);
+    SetEinstFormFabrik(EinstFormMachen);
 }

@@ -12,6 +12,7 @@
 #include "base/schrift.h"
 #include "base/texttabelle.h"
 #include "base/ui/schriftqt.h"
+#include "timetable/ui/einstviewsicht.h"
 #include "base/zeichenmittel.h"
 #include "model/daten.h"
 
@@ -50,7 +51,8 @@ bool EinstEnthaelt(const CRect& r, CPoint p)
 
 }  // namespace
 
-CEinstView::CEinstView(IEinstSheet& sheet, QWidget* parent) : QWidget(parent), CEinstEditor(sheet)
+CEinstView::CEinstView(IEinstSheet& sheet, QWidget* parent)
+    : QWidget(parent), CEinstEditor(sheet), m_pSicht(std::make_unique<CEinstViewSicht>(*this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::StrongFocus);
@@ -59,6 +61,8 @@ CEinstView::CEinstView(IEinstSheet& sheet, QWidget* parent) : QWidget(parent), C
 }
 
 CEinstView::~CEinstView() = default;
+
+IEinstSicht& CEinstView::GetSicht() const { return *m_pSicht; }
 
 int CEinstView::LogischeBreite() const
 {
@@ -325,7 +329,7 @@ std::unique_ptr<QWidget> MakeEinstForm(int editorArt, CEinstView& sicht)
 {
     std::unique_ptr<QWidget> form;
     if (EinstFormMacher()) form = EinstFormMacher()(editorArt, sicht);
-    // Gap: the control forms of the editor kinds register their maker.
+    // Without a maker, or for a kind without a form, the pane stays empty.
     if (!form) form = std::make_unique<QWidget>();
     return form;
 }

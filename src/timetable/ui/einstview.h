@@ -14,7 +14,9 @@
 
 #include "timetable/einsteditor.h"
 
+class CEinstViewSicht;
 class CQtSchriftKontext;
+class IEinstSicht;
 class QMouseEvent;
 class QPaintEvent;
 class QResizeEvent;
@@ -43,6 +45,9 @@ public:
     // Logical point of a device point.
     [[nodiscard]] CPoint ZuLogisch(QPoint punkt) const;
 
+    // The view as the control form above it sees it.
+    [[nodiscard]] IEinstSicht& GetSicht() const;
+
     // Sets the window title of the editor window.
     std::function<void(const std::string&)> m_fnTitel;
 
@@ -66,6 +71,7 @@ private:
     CPoint m_ZiehStart;
     CRect m_ZiehRechteck;
     bool m_bGezogen = false;
+    std::unique_ptr<CEinstViewSicht> m_pSicht;
 };
 
 // The control form above an editor of its kind; the forms register their

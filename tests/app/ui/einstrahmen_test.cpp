@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLineEdit>
 #include <QSplitter>
 
 #include "app/ui/childframe.h"
@@ -18,8 +19,14 @@
 #include "support/datenschule.h"
 #include "support/einstsheetfake.h"
 #include "support/vorlagen_testapp.h"
+#include "model/daten.h"
 #include "timetable/einstfenster.h"
+#include "timetable/ui/einstalg.h"
+#include "timetable/ui/einstformbasis.h"
+#include "timetable/ui/einstpropsheet.h"
 #include "timetable/ui/einstview.h"
+#include "timetable/ui/kopfformen.h"
+#include "timetable/ui/stufenform.h"
 
 namespace {
 
@@ -43,6 +50,8 @@ protected:
         SetEinstSheet(nullptr);
         CChildFrame::SetClientFabrik(CChildFrame::kFormatLayout, {});
         SetEinstEditorOeffner(nullptr);
+        SetEinstFormFabrik({});
+        TheDaten().m_pEinstStp = nullptr;
         RegisterRahmenKlasse("CChildFrame", {});
         umfeld.manager->CloseAllDocuments();
         datenschule::Leeren();
@@ -100,6 +109,55 @@ TEST_F(EinstRahmenTest, LessonFieldEditorOpensWithFormAboveAndViewBelow)
     EXPECT_EQ(sheet.stp.m_nSpaltenBreite, 107);
     EXPECT_TRUE(frame.MdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(sheet.GetEditor(IEinstSheet::kSlotStunde), nullptr);
+}
+
+TEST_F(EinstRahmenTest, FormatSheetsEditorsCarryTheirFormsAndCloseEachOther)
+{
+    CMainFrame frame(*umfeld.app);
+    frame.resize(1200, 800);
+    frame.show();
+    QApplication::processEvents();
+    const auto editorFenster = [&frame] { return frame.MdiArea()->subWindowList(); };
+    CStp& stp = sheet.stp;
+    stp.m_aKlaFelder.front()->m_nProzent = 100;
+    TheDaten().m_pEinstStp = &stp;
+    {
+        CEinstPropSheet blatt(nullptr);
+        blatt.Allgemein().OnEditor(CEinstPropSheet::kEditorFeld);
+        QApplication::processEvents();
+        ASSERT_EQ(editorFenster().size(), 1);
+        auto* sicht = editorFenster().front()->findChild<CEinstView*>();
+        ASSERT_NE(sicht, nullptr);
+        EXPECT_EQ(blatt.GetEditor(IEinstSheet::kSlotStunde), sicht);
+        // The upper pane is the lesson field's form, working on this view.
+        auto* form = qobject_cast<CStufenForm*>(editorFenster().front()->findChild<QSplitter*>()->widget(0));
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->GetSicht(), &sicht->GetSicht());
+        EXPECT_EQ(blatt.m_apFormen[einstform::kStufen], form);
+
+        // The form changes the view's first field, not yet the working copy.
+        sicht->GetSicht().SetSelectedIndex(1);
+        form->Refresh();
+        form->Control<QLineEdit>(CEinstFormBasis::kIdProzent)->setText("150");
+        EXPECT_EQ(sicht->Feld(1)->m_nProzent, 150);
+        EXPECT_EQ(blatt.Kopie().m_aKlaFelder.front()->m_nProzent, 100);
+
+        // A heading editor commits and closes the lesson-field editor.
+        blatt.Allgemein().OnEditor(CEinstPropSheet::kEditorSpalten);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(blatt.GetEditor(IEinstSheet::kSlotStunde), nullptr);
+        EXPECT_EQ(blatt.Kopie().m_aKlaFelder.front()->m_nProzent, 150);
+        ASSERT_EQ(editorFenster().size(), 1);
+        EXPECT_NE(qobject_cast<CUebwForm01*>(editorFenster().front()->findChild<QSplitter*>()->widget(0)), nullptr);
+        EXPECT_EQ(stp.m_aKlaFelder.front()->m_nProzent, 100);  // the format waits for Apply
+        blatt.Apply();
+        EXPECT_EQ(stp.m_aKlaFelder.front()->m_nProzent, 150);
+    }
+    // The sheet's end closes its editors.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(editorFenster().isEmpty());
 }
 
 TEST_F(EinstRahmenTest, WithoutSheetNoWindowOpens)
