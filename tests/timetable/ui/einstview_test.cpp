@@ -12,7 +12,9 @@
 
 #include "support/datenschule.h"
 #include "support/einstsheetfake.h"
+#include "timetable/einstformsicht.h"
 #include "timetable/ui/einstview.h"
+#include "timetable/ui/einstviewsicht.h"
 
 namespace {
 
@@ -110,6 +112,45 @@ TEST_F(EinstViewTest, HandlesByTarget)
     sicht->m_nSel = 1;
     EXPECT_EQ(sicht->GetHandleMask(), (1 << 5) | (1 << 7));
     EXPECT_EQ(sicht->GetHilfeThema(), 0x2275F);
+}
+
+// What the control form asks of the view: a new field comes with a new
+// definition, a field taken out either waits aside (owned by the view's
+// form side) or is gone, and the commit writes only what is left.
+TEST_F(EinstViewTest, FormAddsAndRemovesFieldsWithTheirDefinitions)
+{
+    IEinstSicht& form = sicht->GetSicht();
+    ASSERT_EQ(form.GetFieldCount(), 4);
+    SEinstFeldNeu neu;
+    neu.art = 'x';
+    neu.text = "AG";
+    neu.x = 10;
+    neu.y = -50;
+    neu.breite = 20;
+    neu.hoehe = 10;
+    const int index = form.AddField(neu);
+    EXPECT_EQ(index, 4);
+    EXPECT_EQ(form.GetDefinitionCount(), 4);
+    form.SetSelectedIndex(index);
+    ASSERT_TRUE(form.GetCurField().has_value());
+    EXPECT_EQ(form.GetCurField()->text, "AG");
+
+    auto& sichtSeite = static_cast<CEinstViewSicht&>(form);
+    form.RemoveField(1, 0, true);  // the 'L' field waits aside
+    form.RemoveField(1, 0, false); // the 'R' field is gone
+    EXPECT_EQ(sichtSeite.AufgehobeneFelder(), 1U);
+    EXPECT_EQ(sichtSeite.AufgehobeneDefinitionen(), 1U);
+    EXPECT_EQ(form.GetFieldCount(), 3);
+    EXPECT_EQ(form.GetDefinitionCount(), 2);
+    EXPECT_LT(form.GetSelectedIndex(), 3);
+
+    sicht->Commit();
+    const CStp::FeldListe& defs = sheet.stp.m_aKlaFelder;
+    ASSERT_EQ(defs.size(), 2U);
+    EXPECT_EQ(defs[0]->m_cArt, 'F');
+    EXPECT_EQ(defs[1]->m_cArt, 'x');
+    EXPECT_EQ(defs[1]->m_strText, "AG");
+    EXPECT_EQ(defs[1]->m_nX, 10);
 }
 
 }  // namespace
