@@ -8,11 +8,14 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "app/ui/childframe.h"
+#include "app/ui/einstrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/stpeinstrahmen.h"
 #include "app/ui/vorlagenrahmen.h"
+#include "base/progmodus.h"
 #include "base/rahmeninhalt.h"
 #include "document/fenster_stpeinst.h"
 #include "model/daten.h"
@@ -25,7 +28,10 @@
 #include "timetable/stplayout.h"
 #include "timetable/ui/stpdisview.h"
 #include "timetable/ui/einstalg.h"
+#include "timetable/einstfenster.h"
 #include "timetable/ui/einstpropsheet.h"
+#include "timetable/ui/einstview.h"
+#include "timetable/ui/grundformdlg.h"
 #include "timetable/ui/stpeinstform.h"
 
 namespace {
@@ -44,6 +50,10 @@ protected:
     {
         CStpEinstForm::SetBlattFabrik({});
         CEinstAlg::SetGrundformWahl({});
+        CProgModus::SetLightModus(false);
+        SetEinstEditorOeffner(nullptr);
+        SetEinstFormFabrik({});
+        CChildFrame::SetClientFabrik(CChildFrame::kFormatLayout, {});
         SetFensterOeffner(FensterTyp("Se"), {});
         RegisterRahmenKlasse("CStpPropertyFrame", {});
         stpfenster::Abmelden(umfeld);
@@ -172,6 +182,55 @@ TEST_F(StpEinstRahmenTest, TheSheetsCancelAndOkCloseTheSettingsWindow)
         EXPECT_EQ(EinstFenster(frame), nullptr) << knopf;
         EXPECT_EQ(stp->m_nKopfZeilen, knopf == CEinstPropSheet::kIdOk ? 3 : 1) << knopf;
     }
+}
+
+TEST_F(StpEinstRahmenTest, TheFormatButtonAsksTheBasicFormDialog)
+{
+    CMainFrame frame(*umfeld.app);
+    CChildFrame* rahmen = Oeffnen(frame);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(rahmen->GetInhalt()->Befehl(31003));
+    QApplication::processEvents();
+    auto* sheet = EinstFenster(frame)->findChild<CEinstPropSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    const int vorher = stp->m_nFormat;
+    bool gefragt = false;
+    QTimer::singleShot(0, [&gefragt] {
+        auto* dialog = qobject_cast<CGrundformDlg*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        gefragt = true;
+        dialog->Knopf(1)->click();
+        dialog->accept();
+    });
+    sheet->Allgemein().findChild<QPushButton*>(QString::number(CEinstAlg::kIdFormat))->click();
+    EXPECT_TRUE(gefragt);
+    EXPECT_EQ(sheet->Kopie().m_nFormat, CGrundformDlg::kFormen[1]);
+    EXPECT_EQ(stp->m_nFormat, vorher);  // the format waits for Apply
+}
+
+TEST_F(StpEinstRahmenTest, LightModeOpensOnlyTheLessonFieldEditor)
+{
+    EinstRahmenAnmelden();
+    CProgModus::SetLightModus(true);
+    CMainFrame frame(*umfeld.app);
+    frame.resize(1200, 900);
+    CChildFrame* rahmen = Oeffnen(frame);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(rahmen->GetInhalt()->Befehl(31003));
+    QApplication::processEvents();
+    CStpPropertyFrame* einst = EinstFenster(frame);
+    ASSERT_NE(einst, nullptr);
+    EXPECT_FALSE(einst->isVisible());
+    auto* sheet = einst->findChild<CEinstPropSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    CEinstEditor* editor = sheet->GetEditor(IEinstSheet::kSlotStunde);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->m_nArt, CEinstEditor::kStunde);
+    int editoren = 0;
+    for (QMdiSubWindow* fenster : frame.MdiArea()->subWindowList()) {
+        if (fenster->findChild<CEinstView*>() != nullptr) ++editoren;
+    }
+    EXPECT_EQ(editoren, 1);
 }
 
 }  // namespace
