@@ -78,6 +78,14 @@ protected:
         return gefunden;
     }
 
+    // Command 31003 of the timetable window; its settings window.
+    static CStpPropertyFrame* Einstellungen(const CMainFrame& frame, CChildFrame& rahmen)
+    {
+        if (!rahmen.GetInhalt()->Befehl(31003)) return nullptr;
+        QApplication::processEvents();
+        return EinstFenster(frame);
+    }
+
     CVorlagenTestUmfeld umfeld{"stpeinstrahmen", nullptr};
     CKla* k1b = nullptr;
     CStp* stp = nullptr;
@@ -136,9 +144,7 @@ TEST_F(StpEinstRahmenTest, TheSettingsWindowClosesWithItsTimetableWindow)
     CMainFrame frame(*umfeld.app);
     CChildFrame* rahmen = Oeffnen(frame);
     ASSERT_NE(rahmen, nullptr);
-    ASSERT_TRUE(rahmen->GetInhalt()->Befehl(31003));
-    QApplication::processEvents();
-    CStpPropertyFrame* einst = EinstFenster(frame);
+    CStpPropertyFrame* einst = Einstellungen(frame, *rahmen);
     ASSERT_NE(einst, nullptr);
     // The static descriptor belongs to no layout and opens nothing.
     const auto anzahl = frame.MdiArea()->subWindowList().size();
@@ -167,9 +173,7 @@ TEST_F(StpEinstRahmenTest, TheSheetsCancelAndOkCloseTheSettingsWindow)
     ASSERT_NE(rahmen, nullptr);
     stp->m_nKopfZeilen = 1;
     for (const int knopf : {CEinstPropSheet::kIdAbbrechen, CEinstPropSheet::kIdOk}) {
-        ASSERT_TRUE(rahmen->GetInhalt()->Befehl(31003));
-        QApplication::processEvents();
-        CStpPropertyFrame* einst = EinstFenster(frame);
+        CStpPropertyFrame* einst = Einstellungen(frame, *rahmen);
         ASSERT_NE(einst, nullptr);
         auto* sheet = einst->findChild<CEinstPropSheet*>();
         ASSERT_NE(sheet, nullptr);
@@ -189,9 +193,9 @@ TEST_F(StpEinstRahmenTest, TheFormatButtonAsksTheBasicFormDialog)
     CMainFrame frame(*umfeld.app);
     CChildFrame* rahmen = Oeffnen(frame);
     ASSERT_NE(rahmen, nullptr);
-    ASSERT_TRUE(rahmen->GetInhalt()->Befehl(31003));
-    QApplication::processEvents();
-    auto* sheet = EinstFenster(frame)->findChild<CEinstPropSheet*>();
+    CStpPropertyFrame* einst = Einstellungen(frame, *rahmen);
+    ASSERT_NE(einst, nullptr);
+    auto* sheet = einst->findChild<CEinstPropSheet*>();
     ASSERT_NE(sheet, nullptr);
     const int vorher = stp->m_nFormat;
     bool gefragt = false;
@@ -216,9 +220,7 @@ TEST_F(StpEinstRahmenTest, LightModeOpensOnlyTheLessonFieldEditor)
     frame.resize(1200, 900);
     CChildFrame* rahmen = Oeffnen(frame);
     ASSERT_NE(rahmen, nullptr);
-    ASSERT_TRUE(rahmen->GetInhalt()->Befehl(31003));
-    QApplication::processEvents();
-    CStpPropertyFrame* einst = EinstFenster(frame);
+    CStpPropertyFrame* einst = Einstellungen(frame, *rahmen);
     ASSERT_NE(einst, nullptr);
     EXPECT_FALSE(einst->isVisible());
     auto* sheet = einst->findChild<CEinstPropSheet*>();
