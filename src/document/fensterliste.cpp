@@ -12,6 +12,7 @@
 #include "document/bildschirmsatz.h"
 #include "document/fenster_gewichtung.h"
 #include "document/fenster_planung.h"
+#include "document/fenster_stpeinst.h"
 #include "document/fenster_untmatrix.h"
 #include "model/fensterdienste.h"
 #include "document/detail/zeilenzeichen.h"
@@ -65,6 +66,7 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     const std::string_view typ = art.typ;
     if (typ == "Pd" || typ == "Ps" || typ == "Pm") return std::make_unique<CFensterPlanung>(typ, art.buchstabe);
     if (typ == "Gw") return std::make_unique<CGewichtungFenster>();
+    if (typ == "Se") return std::make_unique<CFensterStpEinst>();
     return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);
 }
 

@@ -29,7 +29,6 @@ class CStundenUmnummerung;
 class CUnt;
 class CStp;
 class CStpLayout;
-class CEinstPropSheet;
 
 // A working object that another subsystem keeps in one of the settings
 // object's lists (timetable windows, overview lists, planning dialog
@@ -252,12 +251,11 @@ public:
     // The program's current timetable format (an entry of m_apStpFenster);
     // may be null.
     CDatenObjekt* m_pAktStp = nullptr;
-    // The format sheet: the format being edited, the layout of the window
-    // that opened it and the open sheet (null when none). Set by the
-    // timetable window and the sheet, read by the field editors.
+    // The format sheet: the format being edited and the layout of the
+    // window that opened it (null when none; not owned). Set by the
+    // timetable window, read by the sheet and its settings window.
     CStp* m_pEinstStp = nullptr;
     CStpLayout* m_pEinstLayout = nullptr;
-    CEinstPropSheet* m_pEinstSheet = nullptr;
     // Timetable navigation and drag: the current slot (0 none) and minute,
     // and the two lists of proposed moves (the drag's, substitution
     // planning's); the drag-and-drop switch is m_bStpZiehen.

@@ -14,14 +14,19 @@
 #include "timetable/stpminutenskala.h"
 #include "timetable/stpziehen.h"
 #include "timetable/stpzelle.h"
+#include "document/fenster_stpeinst.h"
 
-CStpLayout::CStpLayout(CStp& stp) : m_pStp(&stp), m_nLayoutCode(stp.GetLayoutCode()) {}
+CStpLayout::CStpLayout(CStp& stp)
+    : m_pEinstFenster(std::make_unique<CFensterStpEinst>()), m_pStp(&stp), m_nLayoutCode(stp.GetLayoutCode())
+{
+}
 
 CStpLayout::~CStpLayout()
 {
     if (m_pLupe != nullptr) m_pLupe->SetLayout(nullptr);
     // A comparison this layout started ends with it.
     if (m_bVergleichAn) SetComparison(false);
+    CloseSettingsWindow();
 }
 
 int CStpLayout::FindSeite(int seite)

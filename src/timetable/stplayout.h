@@ -30,6 +30,7 @@
 #include "timetable/zellunterrichte.h"
 
 class CElListe;
+class CFensterStpEinst;
 class CKla;
 class CListe;
 class CSchriftKontext;
@@ -663,6 +664,9 @@ public:
     [[nodiscard]] int GetTabellenSpalte(int spalte) const;
 
     IStpLayoutSicht* m_pSicht = nullptr;          // the window; not owned, null without one
+    // The descriptor of the layout's format settings window (closed with
+    // the layout).
+    std::unique_ptr<CFensterStpEinst> m_pEinstFenster;
     std::array<CStpEl*, 3> m_apPartner{};          // room, class, teacher of the selected cell
     std::uint8_t m_nNeuZeichnen = 0;               // kNeuKoepfe, kNeuZellen
     bool m_bEditVerweigert = false;                // the last edit check refused with a message

@@ -8,6 +8,7 @@
 
 #include "base/progmodus.h"
 #include "document/hdoc.h"
+#include "document/fenster_stpeinst.h"
 #include "document/hdocumgebung.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -18,6 +19,7 @@
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
 #include "timetable/stplayout.h"
+
 #include "timetable/stplayoutsicht.h"
 #include "timetable/stpzelle.h"
 
@@ -158,14 +160,14 @@ void CStpLayout::OpenSettings()
     TheDaten().m_pAktStp = m_pStp;
     TheDaten().m_pEinstStp = m_pStp;
     TheDaten().m_pEinstLayout = this;
-    // In Light mode the window opens hidden with its lesson-field editor
-    // (timetable/ui/einstfenster.h).
+    // In Light mode the window opens hidden with its lesson-field editor.
     if (m_pSicht != nullptr) m_pSicht->EinstellungenOeffnen();
 }
 
 void CStpLayout::CloseSettingsWindow()
 {
-    if (m_pSicht != nullptr) m_pSicht->EinstellungenSchliessen();
+    if (m_pEinstFenster) m_pEinstFenster->Close();
+    if (TheDaten().m_pEinstLayout == this) TheDaten().m_pEinstLayout = nullptr;
 }
 
 void CStpLayout::OpenPlanningForCell()

@@ -16,6 +16,8 @@
 #include "model/abt.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
+#include "model/kla.h"
+#include "model/le.h"
 #include "model/minuteneinstellungen.h"
 #include "model/stpel.h"
 #include "model/unt.h"

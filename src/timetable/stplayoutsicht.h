@@ -21,9 +21,8 @@ public:
     virtual void LupeAktualisieren() {}
     // The format takes the window's place, size and selection.
     virtual void FensterZustandUebernehmen() {}
-    // The format-settings window opens (closes) for the layout's format.
+    // The format-settings window opens for the layout's format.
     virtual void EinstellungenOeffnen() {}
-    virtual void EinstellungenSchliessen() {}
     // The lesson's elements at the slot become the program's current
     // elements (the view's selection does the same); true when one changed.
     virtual bool AktAusUnterricht(CUnt* unt, int stunde, int option)

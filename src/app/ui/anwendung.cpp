@@ -22,7 +22,9 @@
 #include "app/ui/optplaenerahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
+#include "app/ui/einstrahmen.h"
 #include "app/ui/stprahmen.h"
+#include "app/ui/stpeinstrahmen.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/splash.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -182,6 +184,8 @@ void CAnwendungUi::ShellAnmelden()
     MaskenRahmenAnmelden();
     StpRahmenAnmelden();
     SpeicherDialogeAnmelden();
+    EinstRahmenAnmelden();
+    StpEinstFensterAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
 

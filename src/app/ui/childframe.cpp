@@ -8,10 +8,12 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <map>
+#include <memory>
 
 #include "document/fenstertypen.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
+#include "app/vorlagen.h"
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/progmodus.h"
@@ -366,4 +368,15 @@ int ShowMeldungOnTop(QWidget* fenster, int nr, const std::string& text1, const s
     const int antwort = ShowMeldung(nr, text1, 0, text2, 0, stil == 0 ? MB_OK : stil);
     if (fenster != nullptr) fenster->raise();
     return antwort;
+}
+
+const CHorixDocTemplate& ChildFrameVorlage(CHorixDocManager& manager)
+{
+    static std::unique_ptr<CHorixDocTemplate> vorlage;
+    static const CHorixDocManager* fuer = nullptr;
+    if (!vorlage || fuer != &manager) {
+        vorlage = std::make_unique<CHorixDocTemplate>(manager, CVorlagenArt{kMenuVoll, "CChildFrame", ""});
+        fuer = &manager;
+    }
+    return *vorlage;
 }

@@ -20,6 +20,8 @@
 #include "base/rahmeninhalt.h"
 
 class CElement;
+class CHorixDocManager;
+class CHorixDocTemplate;
 class QEvent;
 
 class CChildFrame : public CHorixMDIChildWnd {
@@ -118,6 +120,10 @@ private:
     std::unique_ptr<IRahmenInhalt> m_pInhalt;
     IRahmenInhalt* m_pInhalt2 = nullptr;
 };
+
+// The template of the child frames that build their own client (one per
+// document manager).
+const CHorixDocTemplate& ChildFrameVorlage(CHorixDocManager& manager);
 
 // Registers the frame class "CChildFrame" of the templates: the frame is
 // made and its client built for its frame word.

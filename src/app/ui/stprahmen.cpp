@@ -166,17 +166,6 @@ bool StpClientBauen(CChildFrame& rahmen)
     return true;
 }
 
-const CHorixDocTemplate& StpVorlage(CHorixDocManager& manager)
-{
-    static std::unique_ptr<CHorixDocTemplate> vorlage;
-    static const CHorixDocManager* fuer = nullptr;
-    if (!vorlage || fuer != &manager) {
-        vorlage = std::make_unique<CHorixDocTemplate>(manager, CVorlagenArt{kMenuVoll, "CChildFrame", ""});
-        fuer = &manager;
-    }
-    return *vorlage;
-}
-
 // Every call opens a new window of the format.
 void StpFensterAufmachen(CStp& stp)
 {
@@ -191,7 +180,7 @@ void StpFensterAufmachen(CStp& stp)
     TheDaten().m_pAktStp = &stp;
     CChildFrame::SetFensterBit(zeile->fensterBit);
     OeffnendesStp() = &stp;
-    CHorixMDIChildWnd* rahmen = CreateNewFrame(StpVorlage(*manager), *doc, bereich);
+    CHorixMDIChildWnd* rahmen = CreateNewFrame(ChildFrameVorlage(*manager), *doc, bereich);
     OeffnendesStp() = nullptr;
     if (rahmen == nullptr) return;
     rahmen->PreCreateWindow(&stp);

@@ -1,5 +1,6 @@
 #include "timetable/ui/einstalg.h"
 
+#include "timetable/einstfenster.h"
 #include <algorithm>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "base/schriftkontext.h"
 #include "base/texttabelle.h"
 #include "model/daten.h"
+#include "timetable/einstfenster.h"
 #include "timetable/stp.h"
 #include "timetable/ui/stpdlgtexte.h"
 
@@ -161,7 +163,6 @@ void CEinstAlg::OnSetActive()
 void CEinstAlg::OnFormat()
 {
     CStp& kopie = m_Sheet.Kopie();
-    // Gap: the basic-form dialog registers here (SetGrundformWahl).
     const GrundformWahl& wahl = EinstAlgGrundformWahl();
     if (!wahl) return;
     const std::optional<int> neu = wahl(kopie.m_nFormat, this);
@@ -198,13 +199,10 @@ void CEinstAlg::OnEditor(int slot)
     } else if (slot != CEinstPropSheet::kEditorTitel) {
         m_Sheet.CloseEditor(CEinstPropSheet::kEditorFeld, kBeide);
     }
-    TheDaten().m_pEinstSheet = &m_Sheet;
+    SetEinstSheet(&m_Sheet);
     m_Sheet.m_nZielBits = editor->zielBits;
-    // Gap: the field-editor window registers its opener here
-    // (CEinstPropSheet::SetEditorOeffner).
-    if (const CEinstPropSheet::EditorOeffner& oeffner = CEinstPropSheet::GetEditorOeffner()) {
-        m_Sheet.m_apEditoren[static_cast<std::size_t>(slot)] = oeffner(m_Sheet, editor->fensterCode, m_Fenster);
-    }
+    // The editor takes its slot of the sheet itself.
+    OpenEinstEditor(editor->fensterCode, m_Fenster);
 }
 
 void CEinstAlg::OnHilfe()

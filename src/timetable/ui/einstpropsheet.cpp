@@ -19,12 +19,6 @@
 
 namespace {
 
-CEinstPropSheet::EditorOeffner& EinstSheetEditorOeffner()
-{
-    static CEinstPropSheet::EditorOeffner oeffner;
-    return oeffner;
-}
-
 CEinstPropSheet::InfoSeitenFabrik& EinstSheetInfoFabrik()
 {
     static CEinstPropSheet::InfoSeitenFabrik fabrik;
@@ -59,10 +53,6 @@ void EinstSeitenKnoepfe(QWidget& seite, QBoxLayout& layout, const std::function<
     layout.addLayout(knoepfe);
 }
 
-void CEinstPropSheet::SetEditorOeffner(EditorOeffner oeffner) { EinstSheetEditorOeffner() = std::move(oeffner); }
-
-const CEinstPropSheet::EditorOeffner& CEinstPropSheet::GetEditorOeffner() { return EinstSheetEditorOeffner(); }
-
 void CEinstPropSheet::SetInfoSeitenFabrik(InfoSeitenFabrik fabrik) { EinstSheetInfoFabrik() = std::move(fabrik); }
 
 CEinstPropSheet::CEinstPropSheet(QWidget* host) : QWidget(host)
@@ -82,7 +72,7 @@ CEinstPropSheet::CEinstPropSheet(QWidget* host) : QWidget(host)
         m_pInfo = fabrik(*this, m_pSeiten);
         if (m_pInfo != nullptr) m_pSeiten->addTab(m_pInfo, m_pInfo->windowTitle());
     }
-    TheDaten().m_pEinstSheet = this;
+    SetEinstSheet(this);
     OnInitDialog();
     m_nAktuell = m_pSeiten->currentIndex();
     connect(m_pSeiten, &QTabWidget::currentChanged, this, &CEinstPropSheet::SeiteGewechselt);
@@ -92,7 +82,7 @@ CEinstPropSheet::~CEinstPropSheet()
 {
     m_bSchliesst = true;
     CloseEditors(kSchliessen);
-    if (TheDaten().m_pEinstSheet == this) TheDaten().m_pEinstSheet = nullptr;
+    if (GetEinstSheet() == static_cast<IEinstSheet*>(this)) SetEinstSheet(nullptr);
 }
 
 bool CEinstPropSheet::OnInitDialog()
@@ -154,15 +144,11 @@ void CEinstPropSheet::FensterSchliessen()
 
 void CEinstPropSheet::CloseEditor(int slot, int flags)
 {
-    IEinstEditorFenster*& editor = m_apEditoren[static_cast<std::size_t>(slot)];
+    CEinstEditor* editor = GetEditor(slot);
     if (editor == nullptr) return;
     if ((flags & kCommit) != 0) editor->Commit();
-    if ((flags & kSchliessen) != 0) {
-        // The slot is free before the window goes, so that its own
-        // notice finds nothing to clear.
-        IEinstEditorFenster* fenster = std::exchange(editor, nullptr);
-        fenster->Schliessen();
-    }
+    // The editor leaves its slot before its window goes.
+    if ((flags & kSchliessen) != 0) CEinstEditor::CommitAndClose(editor, kSchliessen);
 }
 
 void CEinstPropSheet::CloseEditors(int flags)
@@ -170,11 +156,20 @@ void CEinstPropSheet::CloseEditors(int flags)
     for (int slot = 0; slot < static_cast<int>(m_apEditoren.size()); ++slot) CloseEditor(slot, flags);
 }
 
-void CEinstPropSheet::EditorWeg(const IEinstEditorFenster* editor)
+CEinstEditor* CEinstPropSheet::GetEditor(int slot) const
 {
-    for (IEinstEditorFenster*& slot : m_apEditoren) {
-        if (slot == editor) slot = nullptr;
-    }
+    return slot >= 0 && slot < static_cast<int>(m_apEditoren.size()) ? m_apEditoren[static_cast<std::size_t>(slot)]
+                                                                      : nullptr;
+}
+
+void CEinstPropSheet::SetEditor(int slot, CEinstEditor* editor)
+{
+    if (slot >= 0 && slot < static_cast<int>(m_apEditoren.size())) m_apEditoren[static_cast<std::size_t>(slot)] = editor;
+}
+
+void CEinstPropSheet::SetForm(int slot, CEinstFormBasis* form)
+{
+    if (slot >= 0 && slot < static_cast<int>(m_apFormen.size())) m_apFormen[static_cast<std::size_t>(slot)] = form;
 }
 
 void CEinstPropSheet::OnBaseFontChanged(const CSchrift& alt, const CSchrift& neu)

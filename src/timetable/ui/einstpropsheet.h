@@ -6,8 +6,8 @@
 // (CEinstAlg), Range (CEinstWahl), Layout 1, Layout 2 and the HTML page of
 // the school settings (registered with SetInfoSeitenFabrik). Beside the
 // pages it keeps up to four field-editor windows in which the headings and
-// the lesson field are laid out; they find the sheet in the settings
-// object (CDaten::m_pEinstSheet).
+// the lesson field are laid out; they and their control forms find the
+// sheet as the current format sheet (SetEinstSheet).
 
 #include <array>
 #include <cstdint>
@@ -16,6 +16,7 @@
 
 #include <QWidget>
 
+#include "timetable/einstformsicht.h"
 #include "timetable/einstsheet.h"
 #include "timetable/stp.h"
 
@@ -40,39 +41,23 @@ public:
     virtual void OnSetActive() {}
 };
 
-// What the sheet asks of an open field-editor window.
-class IEinstEditorFenster {
-public:
-    virtual ~IEinstEditorFenster() = default;
-    // The edited fields into the sheet's working copy.
-    virtual void Commit() = 0;
-    // The window closes (without commit).
-    virtual void Schliessen() = 0;
-};
-
-class CEinstPropSheet final : public QWidget {
+class CEinstPropSheet final : public QWidget, public IEinstFormBlatt {
     Q_OBJECT
 public:
     // The editor slots.
-    static constexpr int kEditorSpalten = 0;   // column heading
-    static constexpr int kEditorZeilen = 1;    // row heading
-    static constexpr int kEditorFeld = 2;      // lesson field
-    static constexpr int kEditorTitel = 3;     // single-timetable heading
+    static constexpr int kEditorSpalten = IEinstSheet::kSlotSpalte;   // column heading
+    static constexpr int kEditorZeilen = IEinstSheet::kSlotZeile;    // row heading
+    static constexpr int kEditorFeld = IEinstSheet::kSlotStunde;      // lesson field
+    static constexpr int kEditorTitel = IEinstSheet::kSlotTitel;     // single-timetable heading
     // CloseEditors flags.
-    static constexpr int kCommit = 1;
-    static constexpr int kSchliessen = 2;
+    static constexpr int kCommit = CEinstEditor::kCommit;
+    static constexpr int kSchliessen = CEinstEditor::kSchliessen;
     // The page ids (dialogs) and button ids shared by the pages.
     static constexpr int kIdOk = 10049;
     static constexpr int kIdAbbrechen = 10084;
     static constexpr int kIdUebernahme = 10052;
     static constexpr int kIdHilfe = 10074;
 
-    // Opens a field-editor window with a window code (16, 32, 64, 512) and
-    // the General page's descriptor; the window registers itself in the
-    // sheet's editor slot. Returns it, or null.
-    using EditorOeffner = std::function<IEinstEditorFenster*(CEinstPropSheet&, int fensterCode, CFenster&)>;
-    static void SetEditorOeffner(EditorOeffner oeffner);
-    [[nodiscard]] static const EditorOeffner& GetEditorOeffner();
     // Makes the HTML page of the sheet (the school settings' page).
     using InfoSeitenFabrik = std::function<CEinstSeite*(CEinstPropSheet&, QWidget* eltern)>;
     static void SetInfoSeitenFabrik(InfoSeitenFabrik fabrik);
@@ -89,13 +74,13 @@ public:
     bool OnInitDialog();
     // "Übernahme": see EinstUebernahme; the open editors are committed
     // first and stay open.
-    void Apply();
+    void Apply() override;
     // Apply, the editors closed without commit, the format window closed.
     void OkAndClose();
     // The editors closed without commit, the format window closed.
     void Cancel();
     // For every open editor: kCommit its fields into the working copy,
-    // kSchliessen its window (the slot is cleared).
+    // kSchliessen its window (the editor leaves its slot at once).
     void CloseEditors(int flags);
     // The same for one editor slot.
     void CloseEditor(int slot, int flags);
@@ -105,8 +90,15 @@ public:
     void OnBaseFontChanged(const CSchrift& alt, const CSchrift& neu);
     // Fits the sheet into its host.
     void FitToParent();
-    // An editor window went: its slot is cleared.
-    void EditorWeg(const IEinstEditorFenster* editor);
+    // What the field editors and their control forms ask of the sheet.
+    [[nodiscard]] CStp& Arbeitskopie() override { return m_Kopie; }
+    [[nodiscard]] std::uint8_t ZielBits() const override { return m_nZielBits; }
+    [[nodiscard]] CEinstEditor* GetEditor(int slot) const override;
+    void SetEditor(int slot, CEinstEditor* editor) override;
+    // The edited format (the working copy while none is edited).
+    [[nodiscard]] CStp& GetFormat() override { return m_pStp != nullptr ? *m_pStp : m_Kopie; }
+    [[nodiscard]] IEinstSicht* GetEditorSicht() override { return m_pEditorSicht; }
+    void SetForm(int slot, CEinstFormBasis* form) override;
 
     [[nodiscard]] CStp& Kopie() { return m_Kopie; }
     [[nodiscard]] const CStp& Kopie() const { return m_Kopie; }
@@ -121,8 +113,10 @@ public:
 
     // The open editors and the control forms of the editors (set and
     // cleared by them).
-    std::array<IEinstEditorFenster*, 4> m_apEditoren{};
-    std::array<QWidget*, 6> m_apFormen{};
+    std::array<CEinstEditor*, 4> m_apEditoren{};
+    std::array<CEinstFormBasis*, 6> m_apFormen{};
+    // The editor view of the window whose control form is being made.
+    IEinstSicht* m_pEditorSicht = nullptr;
     std::uint8_t m_nZielBits = 0;
     // Closes the format window; without one the sheet's window closes.
     std::function<void()> m_fnFensterSchliessen;

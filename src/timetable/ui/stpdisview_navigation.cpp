@@ -17,6 +17,8 @@
 #include "document/linguatabelle.h"
 #include "model/daten.h"
 #include "model/element.h"
+#include "model/kla.h"
+#include "model/le.h"
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/untstd.h"

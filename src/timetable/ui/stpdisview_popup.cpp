@@ -4,15 +4,14 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QPointer>
 
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
-#include "model/daten.h"
+#include "document/fenster_stpeinst.h"
 #include "timetable/stplayout.h"
 #include "timetable/stplayoutsicht.h"
 #include "timetable/stpdis.h"
-#include "timetable/ui/einstfenster.h"
+#include "model/daten.h"
 #include "timetable/ui/stpdisview.h"
 
 class CStpDisView::CLayoutSicht final : public IStpLayoutSicht {
@@ -21,11 +20,10 @@ public:
     // The layout's settings window goes with it.
     ~CLayoutSicht() override
     {
-        EinstellungenSchliessen();
-        if (TheDaten().m_pEinstLayout == m_Sicht.m_pLayout.get()) {
-            TheDaten().m_pEinstLayout = nullptr;
-            TheDaten().m_pEinstStp = nullptr;
-        }
+        CStpLayout* layout = m_Sicht.m_pLayout.get();
+        if (layout == nullptr) return;
+        if (TheDaten().m_pEinstLayout == layout) TheDaten().m_pEinstStp = nullptr;
+        layout->CloseSettingsWindow();
     }
 
     void Invalidate(bool /*loeschen*/) override { m_Sicht.update(); }
@@ -47,11 +45,7 @@ public:
     {
         if (m_Sicht.m_fnRahmenUpdate) m_Sicht.m_fnRahmenUpdate(kHintFensterZustand);
     }
-    void EinstellungenOeffnen() override { m_pEinstFenster = EinstFensterOeffnen(m_pEinstFenster, m_Sicht); }
-    void EinstellungenSchliessen() override
-    {
-        if (m_pEinstFenster) m_pEinstFenster->close();
-    }
+    void EinstellungenOeffnen() override { m_Sicht.m_pLayout->m_pEinstFenster->Open(0); }
     bool AktAusUnterricht(CUnt* unt, int stunde, int option) override
     {
         return !m_Sicht.m_bFormatWeg && m_Sicht.SetAktFromUnt(unt, stunde, option);
@@ -60,7 +54,6 @@ public:
 
 private:
     CStpDisView& m_Sicht;
-    QPointer<QWidget> m_pEinstFenster;  // the format sheet's window
 };
 
 void CStpDisView::LayoutSichtAnmelden()

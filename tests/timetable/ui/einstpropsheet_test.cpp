@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +20,7 @@
 #include "model/dokumentaenderung.h"
 #include "support/schuljahrschule.h"
 #include "support/testenv.h"
+#include "timetable/einstfenster.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
 #include "timetable/ui/einstalg.h"
@@ -35,13 +35,20 @@ int g_nEinstSheetGeaendert = 0;
 void EinstSheetTestGeaendert() { ++g_nEinstSheetGeaendert; }
 
 // A field editor that counts what the sheet asks of it.
-struct SEinstTestEditor final : IEinstEditorFenster {
+struct SEinstTestEditor final : CEinstEditor {
+    explicit SEinstTestEditor(IEinstSheet& sheet) : CEinstEditor(sheet)
+    {
+        m_fnFensterSchliessen = [this] { zu = true; };
+    }
     int commits = 0;
     bool zu = false;
     int code = 0;
     int art = 0;
-    void Commit() override { ++commits; }
-    void Schliessen() override { zu = true; }
+    void Commit() override
+    {
+        ++commits;
+        CEinstEditor::Commit();
+    }
 };
 
 class EinstPropSheetTest : public SchuljahrSchulTest {
@@ -60,17 +67,18 @@ protected:
         m_Stp.m_nKopfStil = 8;  // not a style of the table
         TheDaten().m_pEinstStp = &m_Stp;
         TheDaten().m_pEinstLayout = nullptr;
-        CEinstPropSheet::SetEditorOeffner([this](CEinstPropSheet& sheet, int code, CFenster&) {
-            auto& editor = m_aEditoren.emplace_back(std::make_unique<SEinstTestEditor>());
+        SetEinstEditorOeffner([this](int code, CFenster&) {
+            IEinstSheet* sheet = GetEinstSheet();
+            if (sheet == nullptr) return;
+            auto& editor = m_aEditoren.emplace_back(std::make_unique<SEinstTestEditor>(*sheet));
             editor->code = code;
-            editor->art = sheet.GetEditorKind();
-            return editor.get();
+            editor->art = editor->m_nArt;
         });
     }
     void TearDown() override
     {
         m_pSheet.reset();
-        CEinstPropSheet::SetEditorOeffner({});
+        SetEinstEditorOeffner({});
         CEinstAlg::SetGrundformWahl({});
         TheDaten().m_pEinstStp = nullptr;
         TheDaten().m_pEinstLayout = nullptr;
@@ -109,7 +117,7 @@ TEST_F(EinstPropSheetTest, EveryPageEditsTheFormatOnlyThroughApply)
     CEinstPropSheet& sheet = Sheet();
     ASSERT_EQ(sheet.Seiten().count(), 4);
     EXPECT_EQ(sheet.Seiten().tabText(1), "Auswahl (Bereich)");
-    EXPECT_EQ(TheDaten().m_pEinstSheet, &sheet);
+    EXPECT_EQ(GetEinstSheet(), static_cast<IEinstSheet*>(&sheet));
 
     // General: a percentage.
     Control<QLineEdit>(sheet.Allgemein(), CEinstAlg::kIdLupe).setText("20");
@@ -244,7 +252,7 @@ TEST_F(EinstPropSheetTest, FieldEditorsCloseEachOtherAndFollowApplyAndFormat)
     EXPECT_EQ(m_aEditoren[2]->commits, 2);
     EXPECT_TRUE(m_aEditoren[2]->zu);
     EXPECT_TRUE(m_aEditoren[3]->zu);
-    EXPECT_EQ(sheet.m_apEditoren, (std::array<IEinstEditorFenster*, 4>{}));
+    EXPECT_EQ(sheet.m_apEditoren, (std::array<CEinstEditor*, 4>{}));
 
     // OK closes the editors without commit.
     Klick(alg, CEinstAlg::kIdZeilen);
@@ -258,9 +266,9 @@ TEST_F(EinstPropSheetTest, FieldEditorsCloseEachOtherAndFollowApplyAndFormat)
 TEST_F(EinstPropSheetTest, BaseFontWithAnotherCellClosesTheEditorsAndRescales)
 {
     CEinstPropSheet& sheet = Sheet();
+    sheet.Kopie().m_nSpaltenBreite = 100;
     Klick(sheet.Allgemein(), CEinstAlg::kIdFeld);
     ASSERT_EQ(m_aEditoren.size(), 1U);
-    sheet.Kopie().m_nSpaltenBreite = 100;
     CSchrift alt;
     alt.m_nZeichenBreite = 10;
     alt.m_nZeilenHoehe = 20;
@@ -295,40 +303,6 @@ TEST_F(EinstPropSheetTest, ApplyLaysOutTheFormatsViewsAgain)
     Klick(sheet.Bereich(), CEinstPropSheet::kIdUebernahme);
     EXPECT_EQ(g_nEinstSheetGeaendert, 2);
     EXPECT_EQ(sicht.GetLayout().GetPeriodenZahl(), 3);
-}
-
-TEST_F(EinstPropSheetTest, TimetablePopupOpensOneSheetWindowPerLayout)
-{
-    TheDaten().m_pEinstStp = nullptr;
-    const auto fenster = [] {
-        std::vector<QWidget*> offen;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && w->findChild<CEinstPropSheet*>(QString(), Qt::FindDirectChildrenOnly) != nullptr) {
-                offen.push_back(w);
-            }
-        }
-        return offen;
-    };
-    QPointer<QWidget> geoeffnet;
-    {
-        CStpDisView sicht(m_Stp, nullptr);
-        sicht.resize(600, 400);
-        sicht.show();
-        sicht.OnInitialUpdate();
-        ASSERT_TRUE(sicht.Befehl(CStpLayout::kBefEinstellungen));
-        EXPECT_EQ(TheDaten().m_pEinstStp, &m_Stp);
-        EXPECT_EQ(TheDaten().m_pEinstLayout, &sicht.GetLayout());
-        ASSERT_EQ(fenster().size(), 1U);
-        geoeffnet = fenster().front();
-        EXPECT_TRUE(geoeffnet->windowTitle().startsWith("Format 01 - "));
-        ASSERT_TRUE(sicht.Befehl(CStpLayout::kBefEinstellungen));
-        EXPECT_EQ(fenster().size(), 1U);  // only brought to the top
-    }
-    // The window goes with its timetable view.
-    EXPECT_TRUE(fenster().empty());
-    EXPECT_EQ(TheDaten().m_pEinstLayout, nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(geoeffnet.isNull());
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "timetable/einstformsicht.h"
+
+IEinstFormBlatt* GetAktEinstBlatt() { return dynamic_cast<IEinstFormBlatt*>(GetEinstSheet()); }
