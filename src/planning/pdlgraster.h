@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "document/fenster_planung.h"
+
 class CElement;
 class CUnt;
 class CUntFolg;
@@ -24,19 +26,19 @@ struct CPDlgZellInfo {
 class IPDlgRaster {
 public:
     // Switch bits of the planning window's descriptor.
-    static constexpr int kFensterDialog = 0x01;      // planning dialog (clear: planning timetable)
-    static constexpr int kFensterVorne = 0x02;       // window stays in front
-    static constexpr int kFensterOhneFarben = 0x04;  // no lesson colours
-    static constexpr int kFensterZeilenKappen = 0x08;  // cut rows below the lesson
-    static constexpr int kFensterBand = 0x20;        // band mode
-    static constexpr int kFensterKlaSchueler = 0x40;  // classes with their student count
-    static constexpr int kFensterUntSchueler = 0x80;  // lessons with their student count
+    static constexpr int kFensterDialog = CFensterPlanung::kDialogArt;
+    static constexpr int kFensterVorne = CFensterPlanung::kVorne;
+    static constexpr int kFensterOhneFarben = CFensterPlanung::kOhneUntFarben;
+    static constexpr int kFensterZeilenKappen = CFensterPlanung::kZeilenKuerzen;
+    static constexpr int kFensterBand = CFensterPlanung::kBandHalten;
+    static constexpr int kFensterKlaSchueler = CFensterPlanung::kKlassenSchueler;
+    static constexpr int kFensterUntSchueler = CFensterPlanung::kUntSchueler;
 
     virtual ~IPDlgRaster() = default;
 
     // The lesson list: first the current lesson, then the second one.
     [[nodiscard]] virtual CUnt* GetFirstUnt() const = 0;
-    [[nodiscard]] virtual std::vector<CUnt*> GetUntListe() const = 0;
+    [[nodiscard]] virtual const std::vector<CUnt*>& GetUntListe() const = 0;
     virtual void SetUntListe(std::vector<CUnt*> liste) = 0;
     // Shows the lesson as the current one (options of the grid).
     virtual void ShowUnt(CUnt* unt, int option) = 0;
@@ -86,8 +88,9 @@ public:
     virtual void SetElementZeilen(const std::vector<CElement*>& elemente) = 0;
     // The current row shows another element (filled anew, cell redrawn).
     virtual void SetZeilenElement(CElement* element) = 0;
-    // The planning timetable fills itself with the element's week (null: none).
-    virtual void FillGrid(CElement* element) = 0;
+    // The planning timetable fills itself with the element's week; false
+    // when the element is not taken (the planning dialog takes none).
+    virtual bool FillGrid(CElement* element) = 0;
     // Lays the grid out again and redraws it.
     virtual void Refresh() = 0;
     // The document tells its views (sender: the grid view).
