@@ -114,6 +114,8 @@ void CPDlg::SetFensterBits(int bits)
 {
     // The kind bit belongs to the descriptor's kind, not to a switch.
     const int art = m_Fenster.m_nPlanFlags & CPDlgFenster::kDialogArt;
+    // Switching the row cut on cuts at the next layout.
+    if ((bits & ~m_Fenster.m_nPlanFlags & CPDlgFenster::kZeilenKuerzen) != 0) m_pLetzteUnt = nullptr;
     m_Fenster.m_nPlanFlags = static_cast<std::uint8_t>((bits & ~CPDlgFenster::kDialogArt) | art);
 }
 
