@@ -14,6 +14,7 @@
 #include "document/hdoc.h"
 #include "planning/pdlgoeffnen.h"
 #include "planning/pdlgstp.h"
+#include "planning/pdlgeinstellwerte.h"
 #include "planning/planbefehle.h"
 #include "planning/ui/pdlgflex.h"
 #include "planning/ui/pdlgfrm.h"
@@ -109,6 +110,22 @@ void CChildFramePlanung::Aufbauen(CFensterPlanung& fenster)
     CreateSplitter(std::move(panes), true, 1);
     m_pBefehle->BuildNvpListe();
     m_pForm->OnInitialUpdate();
+}
+
+bool CChildFramePlanung::BefehlAusfuehren(int id)
+{
+    constexpr int kFixTaste = 31100;  // F7
+    constexpr int kTagVor = 403;      // Alt+Right
+    constexpr int kTagZurueck = 404;  // Alt+Left
+    if (m_pSicht != nullptr && m_pGrid != nullptr) {
+        switch (id) {
+        case kFixTaste: m_pSicht->Befehl(31017); return true;
+        case kTagVor:
+        case kTagZurueck: m_pGrid->MoveInDay(id == kTagVor ? PDlgPeriodenProTag() : -PDlgPeriodenProTag(), 0); return true;
+        default: break;
+        }
+    }
+    return CHorixMDIChildWnd::BefehlAusfuehren(id);
 }
 
 void PlanungsFensterAnmelden(CBefehlsWeg& weg)

@@ -29,6 +29,10 @@ public:
     [[nodiscard]] CPDlg* GetGrid() const { return m_pGrid.get(); }
     [[nodiscard]] CPDlgFlex* GetSicht() const { return m_pSicht; }
     [[nodiscard]] CPDlgFrm* GetForm() const { return m_pForm; }
+    // The program's keys that reach the window as commands: F7 fixes the
+    // hour at the grid's current cell; Alt+Right and Alt+Left move the
+    // current cell one day later or earlier.
+    bool BefehlAusfuehren(int id) override;
     [[nodiscard]] CPDlgBefehle* GetBefehle() const { return m_pBefehle.get(); }
 
 private:
