@@ -29,6 +29,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
+#include "support/ui/gittermaus.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -70,17 +71,7 @@ protected:
         SetStunde(*m_pZweite, 3);
     }
 
-    // A mouse event on a cell of the planning window's grid control.
-    static void Maus(CVSFlexGridEx& g, QEvent::Type art, int zeile, int spalte)
-    {
-        QTableView& tabelle = g.SichtFuer(zeile);
-        const QPointF punkt = tabelle.visualRect(tabelle.model()->index(zeile, spalte)).center();
-        QWidget* flaeche = tabelle.viewport();
-        const Qt::MouseButton taste = art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons tasten = art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent ereignis(art, punkt, flaeche->mapToGlobal(punkt), taste, tasten, Qt::NoModifier);
-        QApplication::sendEvent(flaeche, &ereignis);
-    }
+    static void Maus(CVSFlexGridEx& g, QEvent::Type art, int zeile, int spalte) { gittermaus::Maus(g, art, zeile, spalte); }
     static void Klick(CVSFlexGridEx& g, int zeile, int spalte)
     {
         Maus(g, QEvent::MouseButtonPress, zeile, spalte);
