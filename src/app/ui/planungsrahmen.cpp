@@ -3,7 +3,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QWidget>
 
 #include "app/befehlsweg.h"
@@ -85,7 +84,6 @@ void CChildFramePlanung::Aufbauen(CFensterPlanung& fenster)
     });
     m_pBefehle = std::make_unique<CPDlgBefehle>(*m_pGrid);
     m_pGrid->SetBefehle(m_pBefehle.get());
-    m_pGrid->SetGruppenTaste([] { return (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0; });
     // The unplaced list is sorted unless the form view is the active one.
     m_pGrid->SetNvpSortierbar([this] {
         const QWidget* fokus = QApplication::focusWidget();
@@ -98,6 +96,7 @@ void CChildFramePlanung::Aufbauen(CFensterPlanung& fenster)
     auto sicht = std::make_unique<CPDlgFlex>(*m_pGrid, &GetDocument());
     m_pSicht = sicht.get();
     m_pSicht->SetBefehle(m_pBefehle.get());
+    m_pGrid->SetGruppenTaste([this] { return m_pSicht != nullptr && m_pSicht->StrgGehalten(); });
     // A new current cell or a command: the form's header and unplaced list follow.
     m_pSicht->SetZellWechsel([this] {
         if (m_pForm == nullptr) return;

@@ -66,7 +66,7 @@ CPDlgFlex::CPDlgFlex(CPDlg& grid, CHDoc* doc, QWidget* parent)
     connect(m_pGitter, &CVSFlexGrid::vorMausDruck, this,
             [this](short taste, short shift, float, float, bool& abbrechen) { OnBeforeMouseDown(taste, shift, abbrechen); });
     connect(m_pGitter, &CVSFlexGrid::mausBewegt, this, [this](short taste, short, float, float) { OnMouseMove(taste); });
-    connect(m_pGitter, &CVSFlexGrid::mausHoch, this, [this](short, short, float, float) { OnMouseUp(); });
+    connect(m_pGitter, &CVSFlexGrid::mausHoch, this, [this](short, short shift, float, float) { OnMouseUp(shift); });
     connect(m_pGitter, &CVSFlexGrid::tasteRunter, this, [this](short& taste, short shift) { OnKeyDown(taste, shift); });
     connect(m_pGitter, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short shift) { OnKeyUp(taste, shift); });
     m_pGitter->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -227,8 +227,9 @@ void CPDlgFlex::OnCellChange()
     ChangeGridState(kEreignisseZurueck);
 }
 
-void CPDlgFlex::OnBeforeMouseDown(short taste, short /*shift*/, bool& abbrechen)
+void CPDlgFlex::OnBeforeMouseDown(short taste, short shift, bool& abbrechen)
 {
+    m_bStrg = (shift & grid::kStrg) != 0;
     if (taste != grid::kTasteLinks) return;
     const CVSFlexGridEx& g = *m_pGitter;
     m_bZiehStart = m_Grid.OnMouseDown(g.GetMouseRow(), g.GetMouseCol(), g.GetRow(), g.GetCol(), g.GetRowSel(), g.GetColSel());
@@ -246,8 +247,9 @@ void CPDlgFlex::OnMouseMove(short taste)
     m_Grid.OnMouseMove(m_pGitter->GetMouseRow(), m_pGitter->GetMouseCol(), m_fnUhr());
 }
 
-void CPDlgFlex::OnMouseUp()
+void CPDlgFlex::OnMouseUp(short shift)
 {
+    m_bStrg = (shift & grid::kStrg) != 0;
     if (!m_bZiehStart) return;
     m_bZiehStart = false;
     if (!m_Grid.IstZeichnend()) return;
@@ -258,6 +260,7 @@ void CPDlgFlex::OnMouseUp()
 void CPDlgFlex::OnKeyDown(short& taste, short shift)
 {
     const bool strg = (shift & grid::kStrg) != 0;
+    m_bStrg = strg;
     const bool umschalt = (shift & grid::kUmschalt) != 0;
     if (taste == kPDlgTastePos1) {
         m_Grid.MoveInDay(0, CPDlg::kTagesAnfang);

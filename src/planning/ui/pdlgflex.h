@@ -78,6 +78,8 @@ public:
     // The settings dialog; on OK the grid takes the new period range and the
     // control is set up again, and the descriptor stores its settings.
     void OpenEinstellungen();
+    // Ctrl was held at the control's last mouse or key event.
+    [[nodiscard]] bool StrgGehalten() const { return m_bStrg; }
     // The popup "Pdlg-PopUp" with the states of the moment.
     void FillPopup(QMenu& menu);
 
@@ -92,7 +94,7 @@ private:
     void OnCellChange();
     void OnBeforeMouseDown(short taste, short shift, bool& abbrechen);
     void OnMouseMove(short taste);
-    void OnMouseUp();
+    void OnMouseUp(short shift);
     void OnKeyDown(short& taste, short shift);
     void OnKeyUp(short& taste, short shift);
     void OnContextMenu(const QPoint& ort);
@@ -106,6 +108,7 @@ private:
     bool m_bZiehStart = false;  // a press began a drag of the selected hours
     long long (*m_fnUhr)() = nullptr;
     CPDlgBefehle* m_pBefehle = nullptr;
+    bool m_bStrg = false;
     std::function<void(int)> m_fnFensterBefehl;
     std::function<void()> m_fnZellWechsel;
 };
