@@ -257,6 +257,10 @@ public:
     [[nodiscard]] bool GetAktZelle(CPDlgZellInfo& zelle) const override;
     [[nodiscard]] bool GetZelle(const CElement& element, int stunde, CPDlgZellInfo& zelle) const override;
     void SetZeilenOffen(int summe, bool halb) override;
+    [[nodiscard]] bool GetZeilenSummen(int& verplant, int& verplantHalb, int& offen, int& offenHalb) const override;
+    // The planning dialog has no element of its own.
+    void SyncElement() override {}
+    void Activate() override;
     [[nodiscard]] int GetFensterBits() const override { return m_Fenster.m_nPlanFlags; }
     void SetFensterBits(int bits) override;
     [[nodiscard]] bool GetAlleNvp() const override { return m_bAlleNvp; }

@@ -110,6 +110,25 @@ void CPDlg::SetZeilenOffen(int summe, bool halb)
     zeile.bHalbOffen = halb;
 }
 
+bool CPDlg::GetZeilenSummen(int& verplant, int& verplantHalb, int& offen, int& offenHalb) const
+{
+    verplant = verplantHalb = offen = offenHalb = 0;
+    if (!m_bDialogArt || GetZeilenElement() == nullptr) return false;
+    const CPDlgZeile& zeile = Zeile(m_nAktZeile);
+    verplant = zeile.nBelegt - zeile.nToggle;
+    verplantHalb = zeile.nToggle;
+    offen = zeile.nOffen;
+    offenHalb = zeile.bHalbOffen ? 1 : 0;
+    return true;
+}
+
+void CPDlg::Activate()
+{
+    if (TheAktPDlg() == this) return;
+    SetAktPDlg(this);
+    Refresh();
+}
+
 void CPDlg::SetFensterBits(int bits)
 {
     // The kind bit belongs to the descriptor's kind, not to a switch.

@@ -62,6 +62,10 @@ public:
     [[nodiscard]] virtual bool GetZelle(const CElement& element, int stunde, CPDlgZellInfo& zelle) const = 0;
     // The current row's open-hour sum and half toggle (unplaced list).
     virtual void SetZeilenOffen(int summe, bool halb) = 0;
+    // The current row's planned hours (whole and a half left over) and its
+    // open hours as the unplaced list counted them; false without a row of
+    // an element.
+    [[nodiscard]] virtual bool GetZeilenSummen(int& verplant, int& verplantHalb, int& offen, int& offenHalb) const = 0;
 
     // The descriptor's switch bits.
     [[nodiscard]] virtual int GetFensterBits() const = 0;
@@ -93,6 +97,11 @@ public:
     virtual bool FillGrid(CElement* element) = 0;
     // Lays the grid out again and redraws it.
     virtual void Refresh() = 0;
+    // The planning timetable's element follows the current lesson's classes.
+    virtual void SyncElement() = 0;
+    // The window became active: its grid becomes the program's active one
+    // and is filled again unless it was already.
+    virtual void Activate() = 0;
     // The document tells its views (sender: the grid view).
     virtual void UpdateViews(unsigned hint) = 0;
     // Ctrl is held, or a swap chain stands in for it.

@@ -79,7 +79,7 @@ public:
     // class has none.
     bool FillGrid(CElement* element) override;
     // The current element follows the current lesson's classes.
-    void SyncElement();
+    void SyncElement() override;
     // The row record of the week.
     [[nodiscard]] CPDlgZeile& GetZeile() { return Zeile(0); }
     // The cell of a school slot.

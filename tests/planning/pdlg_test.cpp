@@ -633,6 +633,17 @@ TEST_F(PDlgTest, CommandsActOnTheCurrentCellAndOnTheSelection)
     EXPECT_EQ(zelle.GetErsteUnt(), &unt);
     befehle.Ausfuehren(31017);
     EXPECT_NE(unt.GetStd(PDlgSlot(1, 1))->m_nFlags & CUntStd::kFixiert, 0);
+    // The row's sums: three planned hours, the open count of the unplaced list.
+    grid.SetZeilenOffen(2, true);
+    int verplant = 0;
+    int verplantHalb = 0;
+    int offen = 0;
+    int offenHalb = 0;
+    ASSERT_TRUE(grid.GetZeilenSummen(verplant, verplantHalb, offen, offenHalb));
+    EXPECT_EQ(verplant, 3);
+    EXPECT_EQ(verplantHalb, 0);
+    EXPECT_EQ(offen, 2);
+    EXPECT_EQ(offenHalb, 1);
 
     // A selection over periods 1 to 2 of the class row: the range fix takes
     // the inverse of the first hour's flag, the range delete removes both.

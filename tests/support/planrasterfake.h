@@ -57,6 +57,16 @@ public:
         zeilenSumme = summe;
         zeilenHalb = halb;
     }
+    bool GetZeilenSummen(int& verplant, int& verplantHalb, int& offen, int& offenHalb) const override
+    {
+        verplant = 0;
+        verplantHalb = 0;
+        offen = zeilenSumme;
+        offenHalb = zeilenHalb ? 1 : 0;
+        return zeile != nullptr;
+    }
+    void SyncElement() override {}
+    void Activate() override {}
     int GetFensterBits() const override { return bits; }
     void SetFensterBits(int neu) override { bits = neu; }
     bool GetAlleNvp() const override { return alleNvp; }
