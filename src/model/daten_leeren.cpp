@@ -11,6 +11,7 @@
 #include "model/lesezustand.h"
 #include "model/optimiererdienste.h"
 #include "model/periodenverw.h"
+#include "model/planungszustand.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
 
@@ -46,6 +47,8 @@ void CDaten::ClearData()
     m_apUebersicht2.clear();
 
     if (IOptimiererDienste* optimierer = GetOptimiererDienste()) optimierer->BewertungZuruecksetzen();
+    // The planning structures described the lessons just emptied.
+    SetPlanVorbereitung(0);
     // Gap: the reader state word's bit 0 is set here once the reader keeps
     // it.
     ResetWertEinstellungen();

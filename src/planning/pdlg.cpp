@@ -120,6 +120,7 @@ void CPDlg::SetUnt(CUnt* unt, int flags)
 {
     if (unt == nullptr) return;
     if ((flags & kBandBleibt) == 0 && !m_Fenster.HatFlag(CPDlgFenster::kBandHalten)) m_pBand = nullptr;
+    if (unt != GetFirstUnt()) m_apZusatzZeilen.clear();
     SetUntListe(unt);
     if (m_pBand != nullptr) {
         // The band's lessons that are neither deleted nor suspended, the
@@ -304,6 +305,8 @@ void CPDlg::Layout()
         AddLessonBlock(zeile, *m_apUnt[i], i == 0);
         if (i == 0 || m_pBand != nullptr) m_nBlockEnde = zeile;
     }
+    // Element rows a row command chose follow the lesson rows.
+    if (!m_apZusatzZeilen.empty() && GetFirstUnt() != nullptr) AppendElementRows(zeile, *GetFirstUnt(), m_apZusatzZeilen);
     if (zeile >= m_nZeilenBenutzt) AddRow(zeile);
     while (m_nAktZeile >= GetZeilenAnzahl()) m_aZeilen.push_back(std::make_unique<CPDlgZeile>());
     CUnt* erster = GetFirstUnt();

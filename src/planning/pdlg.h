@@ -23,8 +23,10 @@
 #include "document/fenster_planung.h"
 #include "model/zeitraster.h"
 #include "planning/pdlgfeld.h"
+#include "planning/pdlgraster.h"
 
 class CElement;
+class CPDlgBefehle;
 class CStpEl;
 class IPDlgSicht;
 class CUnt;
@@ -41,7 +43,7 @@ struct CPDlgZellBild {
     int nBitmap = 0;
 };
 
-class CPDlg {
+class CPDlg : public IPDlgRaster {
 public:
     // Cell pictures.
     static constexpr int kBildTausch = 1112;     // a direct swap works here
@@ -66,7 +68,7 @@ public:
     static constexpr std::uint8_t kSlotMarke = 0x40;
 
     explicit CPDlg(CPDlgFenster& fenster);
-    virtual ~CPDlg();
+    ~CPDlg() override;
     CPDlg(const CPDlg&) = delete;
     CPDlg& operator=(const CPDlg&) = delete;
 
@@ -84,8 +86,8 @@ public:
     [[nodiscard]] bool IstDialogArt() const { return m_bDialogArt; }
 
     // ---- Lessons --------------------------------------------------------
-    [[nodiscard]] CUnt* GetFirstUnt() const { return m_apUnt.empty() ? nullptr : m_apUnt.front(); }
-    [[nodiscard]] const std::vector<CUnt*>& GetUntListe() const { return m_apUnt; }
+    [[nodiscard]] CUnt* GetFirstUnt() const override { return m_apUnt.empty() ? nullptr : m_apUnt.front(); }
+    [[nodiscard]] const std::vector<CUnt*>& GetUntListe() const override { return m_apUnt; }
     // The lesson list becomes just this lesson.
     void SetUntListe(CUnt* unt);
     // SetUnt flags: band mode stays.
@@ -227,6 +229,64 @@ public:
     // directly (0x01) or could displace the one lesson in the way (0x02).
     void EvaluateDropTargets();
 
+    // The grid control's selected cell range, as the view reads it before a
+    // command runs.
+    void SetSteuerAuswahl(int zeile1, int spalte1, int zeile2, int spalte2);
+
+    // ---- What the planning commands and the form view use ----------------
+    // The commands of the window; with them the hours moved, removed and
+    // fixed here go through their checks and the planning history.
+    void SetBefehle(CPDlgBefehle* befehle) { m_pBefehle = befehle; }
+    [[nodiscard]] CPDlgBefehle* GetBefehle() const { return m_pBefehle; }
+    // Whether Ctrl is held, and whether the window's unplaced list may be
+    // sorted (the frame exists and the form view is not active); the frame
+    // answers both.
+    void SetGruppenTaste(std::function<bool()> frage) { m_fnGruppenTaste = std::move(frage); }
+    void SetNvpSortierbar(std::function<bool()> frage) { m_fnNvpSortierbar = std::move(frage); }
+
+    void SetUntListe(std::vector<CUnt*> liste) override;
+    // Shows the lesson (SetUnt) unless planning is locked.
+    void ShowUnt(CUnt* unt, int option) override;
+    void ShowUntAndSlot(CUnt* unt, int schulStunde) override;
+    [[nodiscard]] int GetAktStunde() const override { return m_nAktSlot; }
+    void SetAktStunde(int stunde) override;
+    [[nodiscard]] int GetStundenAnzahl() const override { return GetPeriodenSpalten(); }
+    [[nodiscard]] int SlotIndex(int eigene) const override { return SlotIndex(eigene, kEigenZuSchule); }
+    [[nodiscard]] int EigeneStunde(int schulStunde) const override { return SlotIndex(schulStunde, 0); }
+    [[nodiscard]] CElement* GetZeilenElement() const override;
+    [[nodiscard]] bool GetAktZelle(CPDlgZellInfo& zelle) const override;
+    [[nodiscard]] bool GetZelle(const CElement& element, int stunde, CPDlgZellInfo& zelle) const override;
+    void SetZeilenOffen(int summe, bool halb) override;
+    [[nodiscard]] bool GetZeilenSummen(int& verplant, int& verplantHalb, int& offen, int& offenHalb) const override;
+    // The planning dialog has no element of its own.
+    void SyncElement() override {}
+    void Activate() override;
+    [[nodiscard]] int GetFensterBits() const override { return m_Fenster.m_nPlanFlags; }
+    void SetFensterBits(int bits) override;
+    [[nodiscard]] bool GetAlleNvp() const override { return m_bAlleNvp; }
+    void SetAlleNvp(bool alle) override { m_bAlleNvp = alle; }
+    [[nodiscard]] CUntFolg* GetAktBand() const override { return m_pBand; }
+    void SetAktBand(CUntFolg* band) override { m_pBand = band; }
+    [[nodiscard]] bool HatMehrfachAuswahl() const override;
+    [[nodiscard]] bool HatStundenAuswahl() const override { return m_bAuswahl; }
+    // Range placement: the current lesson's open hours go to the selected
+    // columns (a drop without origin).
+    void PlaceSelection() override;
+    // Every hour held in the selected cells is removed.
+    void DeleteSelection() override;
+    // Every hour held in the selected cells takes the inverse of the first
+    // one's fixed flag; lessons fixed with X stay as they are.
+    void FixSelection() override;
+    void SetElementZeilen(const std::vector<CElement*>& elemente) override;
+    void SetZeilenElement(CElement* element) override;
+    // The planning dialog shows no element's week.
+    bool FillGrid(CElement* /*element*/) override { return false; }
+    // Rebuild, then the view draws the grid again.
+    void Refresh() override;
+    void UpdateViews(unsigned hint) override;
+    [[nodiscard]] bool IstGruppenTaste() const override { return m_fnGruppenTaste && m_fnGruppenTaste(); }
+    [[nodiscard]] bool NvpSortierbar() const override { return m_fnNvpSortierbar && m_fnNvpSortierbar(); }
+
     [[nodiscard]] int GetZugVon() const { return m_nZugVon; }
     [[nodiscard]] CUnt* GetZeigerUnt() const { return m_pZeigerUnt; }
     [[nodiscard]] int GetZielSpalte() const { return m_nZielSpalte; }
@@ -280,7 +340,12 @@ protected:
     [[nodiscard]] int PeriodenFelder() const { return GetPeriodenSpalten() + kFesteSpalten; }
 
     // Moves the hours of the selection from the origin to the target.
-    bool PlanRange(int von, int nach, int laenge, const std::vector<CUnt*>& imWeg, bool tauschen);
+    // With the window's commands each hour goes through their checks and
+    // history: a moved hour's placement pairs with its removal. The flags
+    // are the collisions allowed (the commands' placement flags).
+    bool PlanRange(int von, int nach, int laenge, const std::vector<CUnt*>& imWeg, bool tauschen, int flags = 0);
+    bool PlanRangeMitBefehlen(CUnt& unt, int von, int nach, int laenge, const std::vector<CUnt*>& imWeg, bool tauschen,
+                              int flags);
     [[nodiscard]] bool SwapPossible(const CUnt& anderer, int von, int nach, int laenge) const;
 
     CPDlgFenster& m_Fenster;
@@ -314,6 +379,16 @@ protected:
     bool m_bSchliessend = false;
     CUnt* m_pLetzteUnt = nullptr;  // the first lesson at the previous Layout
     std::function<void()> m_Schliessen;
+    CPDlgBefehle* m_pBefehle = nullptr;
+    std::function<bool()> m_fnGruppenTaste;
+    std::function<bool()> m_fnNvpSortierbar;
+    bool m_bAlleNvp = false;  // the unplaced list shows every lesson (not stored)
+    std::vector<CElement*> m_apZusatzZeilen;  // element rows chosen by a row command
+
+private:
+    // The hours held in the selected cells, each entry once, with their
+    // school slots.
+    void SammleAuswahl(std::vector<CUnt*>& unt, std::vector<int>& slots) const;
 };
 
 // The grid registered last (constructed or activated); null when none.

@@ -13,6 +13,9 @@
 #include "optimiser/besterslot.h"
 #include "planning/pdlg.h"
 #include "planning/pdlgsicht.h"
+#include "planning/planbefehle.h"
+#include "planning/planhist.h"
+#include "planning/speicherfragen.h"
 
 namespace {
 
@@ -362,7 +365,13 @@ int CPDlg::DropSelection(bool test)
         if (von != 0 && nach + k >= von && nach + k < von + laenge) return kDropNichts;
         if (k > 0 && (GetSlotRecord(nach + k)->m_nMarken & kTagAnfang) == kTagAnfang) return kDropNichts;
     }
-    // Gap: the class-group check of the planning commands comes with them.
+    // Every target slot passes the class-group check (a test asks nothing).
+    if (m_pBefehle != nullptr) {
+        for (int k = 0; k < laenge; ++k) {
+            const int flags = test ? CPDlgBefehle::kFragen : 0;
+            if (m_pBefehle->CheckKlassengruppe(*unt, SlotIndex(nach + k, kEigenZuSchule), flags) == 0) return kDropNichts;
+        }
+    }
     if (unt->CheckZeitwuensche(SlotIndex(nach, kEigenZuSchule), test ? 0 : 10013, nullptr, laenge)) return kDropNichts;
     const std::vector<CUnt*> imWeg = LessonsInTheWay(nach, laenge);
     for (const CUnt* anderer : imWeg) {
@@ -382,17 +391,26 @@ int CPDlg::DropSelection(bool test)
         if (imWeg.size() != 1 || laenge != 1 || von == 0) return kDropNichts;
         return tausch ? kDropErledigt : kDropImWeg;
     }
-    // Gap: the block store dialog asks how to treat the lessons in the way;
-    // until it comes, a possible direct swap is made and otherwise the
-    // lessons in the way give up their hours there.
-    return PlanRange(von, nach, laenge, imWeg, tausch) ? kDropErledigt : kDropNichts;
+    // The block store dialog asks how to treat the lessons in the way; a
+    // possible direct swap is its first offer.
+    CBlockSpeichernWerte werte;
+    werte.nHindernd = static_cast<int>(imWeg.size());
+    werte.pUnt = unt;
+    werte.pPartner = tausch ? imWeg.front() : nullptr;
+    werte.nVon = SlotIndex(von, kEigenZuSchule);
+    werte.nNach = SlotIndex(nach, kEigenZuSchule);
+    werte.bTauschAnbieten = tausch;
+    if (!AskBlockSpeichern(werte)) return kDropErledigt;
+    return PlanRange(von, nach, laenge, imWeg, tausch && werte.bTausch, werte.CollisionFlags()) ? kDropErledigt
+                                                                                                  : kDropNichts;
 }
 
-bool CPDlg::PlanRange(int von, int nach, int laenge, const std::vector<CUnt*>& imWeg, bool tauschen)
+bool CPDlg::PlanRange(int von, int nach, int laenge, const std::vector<CUnt*>& imWeg, bool tauschen, int flags)
 {
     CUnt* unt = GetFirstUnt();
     if (unt == nullptr) return false;
     const auto schule = [this](int slot) { return SlotIndex(slot, kEigenZuSchule); };
+    if (m_pBefehle != nullptr) return PlanRangeMitBefehlen(*unt, von, nach, laenge, imWeg, tauschen, flags);
     if (von != 0) {
         for (int k = 0; k < laenge; ++k) unt->DeleteStd(schule(von + k), CUnt::kBereichBleibt);
     }
@@ -406,7 +424,37 @@ bool CPDlg::PlanRange(int von, int nach, int laenge, const std::vector<CUnt*>& i
     }
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->SetModifiedFlag(true);
     TheDaten().AfterLessonChange();
-    // Gap: the planning history, the instance link's change record and the
-    // database queue of a placement come with the planning commands.
+    return gesetzt;
+}
+
+bool CPDlg::PlanRangeMitBefehlen(CUnt& unt, int von, int nach, int laenge, const std::vector<CUnt*>& imWeg,
+                                 bool tauschen, int flags)
+{
+    const auto schule = [this](int slot) { return SlotIndex(slot, kEigenZuSchule); };
+    CPDlgBefehle& befehle = *m_pBefehle;
+    // The lessons in the way give up the target hours first.
+    for (CUnt* anderer : imWeg) {
+        for (int k = 0; k < laenge; ++k) {
+            if (anderer->GetStd(schule(nach + k)) != nullptr) befehle.EntplanUnt(*anderer, schule(nach + k), 0, 0x01);
+        }
+    }
+    auto& hist = ThePlanListen().m_apHist;
+    bool gesetzt = true;
+    for (int k = 0; k < laenge; ++k) {
+        const bool verschoben = von != 0 && unt.GetStd(schule(von + k)) != nullptr;
+        if (verschoben) befehle.EntplanUnt(unt, schule(von + k), 0, 0x01);
+        const std::size_t vorher = hist.size();
+        befehle.PlanUnt(unt, schule(nach + k), flags | CPDlgBefehle::kSchulStunde);
+        gesetzt = unt.GetStd(schule(nach + k)) != nullptr && gesetzt;
+        // A moved hour is undone as one step: placement and removal pair.
+        if (verschoben && hist.size() > vorher) hist.front()->m_nFlags |= CPlanHistEintrag::kPaar;
+    }
+    if (tauschen && von != 0 && imWeg.size() == 1) {
+        for (int k = 0; k < laenge; ++k) {
+            const std::size_t vorher = hist.size();
+            befehle.PlanUnt(*imWeg.front(), schule(von + k), flags | CPDlgBefehle::kSchulStunde);
+            if (hist.size() > vorher) hist.front()->m_nFlags |= CPlanHistEintrag::kPaar;
+        }
+    }
     return gesetzt;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/meldung.h"
+#include "model/zeitraster.h"
 
 const std::vector<CPDlgInhaltEintrag>& PDlgInhaltEintraege(char zeilenArt)
 {
@@ -62,4 +63,46 @@ void PDlgBereichSpeichern(int& von, int& bis, int ganzVon, int ganzBis)
 int PDlgZoom(int prozent)
 {
     return std::clamp(prozent, CPDlgEinstellWerte::kZoomMin, CPDlgEinstellWerte::kZoomMax);
+}
+
+CPDlgEinstellWerte PDlgEinstellWerteAus(const CFensterPlanung& fenster, bool minuten)
+{
+    const CFensterPlanung::Einstellungen& e = fenster.m_Einstellungen;
+    CPDlgEinstellWerte werte;
+    werte.nBreite = e.nSpaltenZoom;
+    werte.nHoehe = e.nZeilenZoom;
+    werte.cKla = e.aZeilenBuchstaben[CFensterPlanung::kZeileKlasse];
+    werte.cLe = e.aZeilenBuchstaben[CFensterPlanung::kZeileLehrer];
+    werte.cRaum = e.aZeilenBuchstaben[CFensterPlanung::kZeileRaum];
+    werte.cStud = e.aZeilenBuchstaben[CFensterPlanung::kZeileStudent];
+    werte.bStudAus = e.bStudentenAus;
+    werte.nVon = minuten ? e.nErsteMinute : e.nErstePeriode;
+    werte.nBis = minuten ? e.nLetzteMinute : e.nLetztePeriode;
+    werte.nBits = fenster.m_nPlanFlags;
+    return werte;
+}
+
+void PDlgEinstellWerteNach(const CPDlgEinstellWerte& werte, CFensterPlanung& fenster, bool minuten)
+{
+    CFensterPlanung::Einstellungen& e = fenster.m_Einstellungen;
+    e.nSpaltenZoom = PDlgZoom(werte.nBreite);
+    e.nZeilenZoom = PDlgZoom(werte.nHoehe);
+    e.aZeilenBuchstaben[CFensterPlanung::kZeileKlasse] = werte.cKla;
+    e.aZeilenBuchstaben[CFensterPlanung::kZeileLehrer] = werte.cLe;
+    e.aZeilenBuchstaben[CFensterPlanung::kZeileRaum] = werte.cRaum;
+    e.aZeilenBuchstaben[CFensterPlanung::kZeileStudent] = werte.cStud;
+    e.bStudentenAus = werte.bStudAus;
+    (minuten ? e.nErsteMinute : e.nErstePeriode) = werte.nVon;
+    (minuten ? e.nLetzteMinute : e.nLetztePeriode) = werte.nBis;
+    // The dialog edits the front, band and student-count switches.
+    constexpr int kEditiert = CFensterPlanung::kVorne | CFensterPlanung::kBandHalten |
+                              CFensterPlanung::kKlassenSchueler | CFensterPlanung::kUntSchueler;
+    fenster.m_nPlanFlags = static_cast<std::uint8_t>((fenster.m_nPlanFlags & ~kEditiert) | (werte.nBits & kEditiert));
+}
+
+int PDlgPeriodenProTag()
+{
+    int perioden = 1;
+    for (const CZrStunde& stunde : TheZeitraster().m_aStunden) perioden = std::max<int>(perioden, stunde.m_nPeriode);
+    return perioden;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "document/fenster_planung.h"
+
 // One entry of a cell-content choice: language text (number, line) and kind letter.
 struct CPDlgInhaltEintrag {
     int nText = 0;
@@ -14,8 +16,8 @@ struct CPDlgInhaltEintrag {
 
 // The settings the dialog edits.
 struct CPDlgEinstellWerte {
-    static constexpr int kZoomMin = 20;
-    static constexpr int kZoomMax = 200;
+    static constexpr int kZoomMin = CFensterPlanung::kZoomMin;
+    static constexpr int kZoomMax = CFensterPlanung::kZoomMax;
 
     int nBreite = 100;   // column width, percent
     int nHoehe = 100;    // row height, percent
@@ -45,3 +47,11 @@ void PDlgBereichOeffnen(int& von, int& bis, int ganzVon, int ganzBis);
 void PDlgBereichSpeichern(int& von, int& bis, int ganzVon, int ganzBis);
 // The percentages clamped to the one zoom range.
 int PDlgZoom(int prozent);
+
+// The values of a descriptor as the dialog edits them (in minute mode the
+// range is the minute range), and the edited values written back; the
+// descriptor's other switch bits stay.
+[[nodiscard]] CPDlgEinstellWerte PDlgEinstellWerteAus(const CFensterPlanung& fenster, bool minuten);
+void PDlgEinstellWerteNach(const CPDlgEinstellWerte& werte, CFensterPlanung& fenster, bool minuten);
+// The last period of a day of the school's time grid (at least 1).
+[[nodiscard]] int PDlgPeriodenProTag();

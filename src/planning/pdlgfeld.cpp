@@ -23,6 +23,8 @@ void CPDlgZeile::Reset()
     pUnt = nullptr;
     pBlockUnt = nullptr;
     nBelegt = 0;
+    nOffen = 0;
+    bHalbOffen = false;
     for (CPDlgFeld& feld : aFelder) feld.Reset();
 }
 

@@ -71,4 +71,6 @@ struct CPDlgZeile {
     CUnt* pUnt = nullptr;
     CUnt* pBlockUnt = nullptr;
     int nBelegt = 0;  // period cells that hold a lesson
+    int nOffen = 0;   // open hours of the unplaced lessons that hold the element
+    bool bHalbOffen = false;  // ... and an open half period left over
 };

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "document/fenster_planung.h"
+
 class CElement;
 class CUnt;
 class CUntFolg;
@@ -24,19 +26,19 @@ struct CPDlgZellInfo {
 class IPDlgRaster {
 public:
     // Switch bits of the planning window's descriptor.
-    static constexpr int kFensterDialog = 0x01;      // planning dialog (clear: planning timetable)
-    static constexpr int kFensterVorne = 0x02;       // window stays in front
-    static constexpr int kFensterOhneFarben = 0x04;  // no lesson colours
-    static constexpr int kFensterZeilenKappen = 0x08;  // cut rows below the lesson
-    static constexpr int kFensterBand = 0x20;        // band mode
-    static constexpr int kFensterKlaSchueler = 0x40;  // classes with their student count
-    static constexpr int kFensterUntSchueler = 0x80;  // lessons with their student count
+    static constexpr int kFensterDialog = CFensterPlanung::kDialogArt;
+    static constexpr int kFensterVorne = CFensterPlanung::kVorne;
+    static constexpr int kFensterOhneFarben = CFensterPlanung::kOhneUntFarben;
+    static constexpr int kFensterZeilenKappen = CFensterPlanung::kZeilenKuerzen;
+    static constexpr int kFensterBand = CFensterPlanung::kBandHalten;
+    static constexpr int kFensterKlaSchueler = CFensterPlanung::kKlassenSchueler;
+    static constexpr int kFensterUntSchueler = CFensterPlanung::kUntSchueler;
 
     virtual ~IPDlgRaster() = default;
 
     // The lesson list: first the current lesson, then the second one.
     [[nodiscard]] virtual CUnt* GetFirstUnt() const = 0;
-    [[nodiscard]] virtual std::vector<CUnt*> GetUntListe() const = 0;
+    [[nodiscard]] virtual const std::vector<CUnt*>& GetUntListe() const = 0;
     virtual void SetUntListe(std::vector<CUnt*> liste) = 0;
     // Shows the lesson as the current one (options of the grid).
     virtual void ShowUnt(CUnt* unt, int option) = 0;
@@ -60,6 +62,10 @@ public:
     [[nodiscard]] virtual bool GetZelle(const CElement& element, int stunde, CPDlgZellInfo& zelle) const = 0;
     // The current row's open-hour sum and half toggle (unplaced list).
     virtual void SetZeilenOffen(int summe, bool halb) = 0;
+    // The current row's planned hours (whole and a half left over) and its
+    // open hours as the unplaced list counted them; false without a row of
+    // an element.
+    [[nodiscard]] virtual bool GetZeilenSummen(int& verplant, int& verplantHalb, int& offen, int& offenHalb) const = 0;
 
     // The descriptor's switch bits.
     [[nodiscard]] virtual int GetFensterBits() const = 0;
@@ -86,10 +92,16 @@ public:
     virtual void SetElementZeilen(const std::vector<CElement*>& elemente) = 0;
     // The current row shows another element (filled anew, cell redrawn).
     virtual void SetZeilenElement(CElement* element) = 0;
-    // The planning timetable fills itself with the element's week (null: none).
-    virtual void FillGrid(CElement* element) = 0;
+    // The planning timetable fills itself with the element's week; false
+    // when the element is not taken (the planning dialog takes none).
+    virtual bool FillGrid(CElement* element) = 0;
     // Lays the grid out again and redraws it.
     virtual void Refresh() = 0;
+    // The planning timetable's element follows the current lesson's classes.
+    virtual void SyncElement() = 0;
+    // The window became active: its grid becomes the program's active one
+    // and is filled again unless it was already.
+    virtual void Activate() = 0;
     // The document tells its views (sender: the grid view).
     virtual void UpdateViews(unsigned hint) = 0;
     // Ctrl is held, or a swap chain stands in for it.

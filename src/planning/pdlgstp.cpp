@@ -69,10 +69,15 @@ CPDlgStp::CPDlgStp(CPDlgFenster& fenster) : CPDlg(fenster)
 
 CPDlgStp::~CPDlgStp() = default;
 
-void CPDlgStp::ShowUnt(CUnt* unt, int /*option*/)
+void CPDlgStp::ShowUnt(CUnt* unt, int option)
 {
     m_pUnt = unt;
-    SetUntListe(unt);
+    // The timetable's helper only takes the lesson; a window shows it.
+    if (m_bInStp || m_bEingebettet || unt == nullptr) {
+        SetUntListe(unt);
+        return;
+    }
+    CPDlg::ShowUnt(unt, option);
 }
 
 // ---- The planning timetable's grid ---------------------------------------------

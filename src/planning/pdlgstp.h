@@ -77,9 +77,9 @@ public:
     // shown lesson is not one of the class's, the class's first lesson that
     // is not suspended is shown. False (and the class before stays) when the
     // class has none.
-    bool FillGrid(CElement* element);
+    bool FillGrid(CElement* element) override;
     // The current element follows the current lesson's classes.
-    void SyncElement();
+    void SyncElement() override;
     // The row record of the week.
     [[nodiscard]] CPDlgZeile& GetZeile() { return Zeile(0); }
     // The cell of a school slot.
@@ -87,7 +87,7 @@ public:
 
     // ---- The timetable's drag helper --------------------------------------
     // The grid shows the lesson (its current lesson).
-    void ShowUnt(CUnt* unt, int option);
+    void ShowUnt(CUnt* unt, int option) override;
     [[nodiscard]] CUnt* GetUnt() const { return m_pUnt; }
     // Marks every slot for the block of `anzahl` periods of the lesson that
     // comes from `vonStunde` (0: not placed). Nothing is possible for a

@@ -15,6 +15,7 @@ class CUnt;
 class CUntFolg;
 class IPDlgRaster;
 class IPlanFenster;
+struct CPDlgBefehlsLage;
 struct CPlanHistEintrag;
 struct CUntStd;
 
@@ -59,6 +60,8 @@ public:
     // optimisation, room and teacher window, settings, time requests,
     // refresh of the instance link, swap-chain mark), which the view handles.
     bool Ausfuehren(int befehl, bool umschalt = false);
+    // What the command states depend on, read from the grid.
+    [[nodiscard]] CPDlgBefehlsLage Lage() const;
 
     // Places one hour of the lesson at the slot.
     void PlanUnt(CUnt& unt, int stunde, int flags);

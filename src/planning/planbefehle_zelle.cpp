@@ -202,7 +202,7 @@ void CPDlgBefehle::ToggleCutRows()
 {
     if (m_Raster.HatStundenAuswahl()) return;
     m_Raster.SetFensterBits(m_Raster.GetFensterBits() ^ IPDlgRaster::kFensterZeilenKappen);
-    // Gap: cutting the rows below the lesson block belongs to the grid's layout.
+    // Switched on, the grid's layout cuts the rows below the lesson block.
     m_Raster.Refresh();
 }
 

@@ -14,6 +14,12 @@ HalbeStundeDialog& SpeicherfragenHalbDialog()
     return dialog;
 }
 
+BlockSpeichernDialog& SpeicherfragenBlockDialog()
+{
+    static BlockSpeichernDialog dialog;
+    return dialog;
+}
+
 std::string SpeicherfragenSlotText(int stunde)
 {
     const CZrStunde* zr = stunde > 0 ? TheZeitraster().GetStunde(stunde) : nullptr;
@@ -88,4 +94,19 @@ int AskHalfPeriod(CUnt& unt, int stunde, int bloecke)
     const HalbeStundeDialog& dialog = SpeicherfragenHalbDialog();
     if (!dialog || !dialog(werte)) return 1;
     return werte.Antwort();
+}
+
+BlockSpeichernDialog SetBlockSpeichernDialog(BlockSpeichernDialog dialog)
+{
+    return std::exchange(SpeicherfragenBlockDialog(), std::move(dialog));
+}
+
+bool AskBlockSpeichern(CBlockSpeichernWerte& werte)
+{
+    const BlockSpeichernDialog& dialog = SpeicherfragenBlockDialog();
+    if (!dialog) {
+        werte.bTausch = werte.bTauschAnbieten;
+        return true;
+    }
+    return dialog(werte);
 }

@@ -52,6 +52,13 @@ struct CHalbeStundeWerte {
     [[nodiscard]] std::string ZeitText() const;
 };
 
+// Runs the block dialog modally; true on OK (or the swap button).
+using BlockSpeichernDialog = std::function<bool(CBlockSpeichernWerte&)>;
+BlockSpeichernDialog SetBlockSpeichernDialog(BlockSpeichernDialog dialog);
+// The registered block dialog's answer; without one the values stand as
+// they are, a swap offered is taken, and the store goes on.
+bool AskBlockSpeichern(CBlockSpeichernWerte& werte);
+
 // Runs the half-hour dialog modally; true on OK.
 using HalbeStundeDialog = std::function<bool(CHalbeStundeWerte&)>;
 HalbeStundeDialog SetHalbeStundeDialog(HalbeStundeDialog dialog);

@@ -591,8 +591,10 @@ TEST_F(DatenTest, ClearDataEmptiesTheDocumentsData)
     SetWertEinstellungen(werte);
     TheUntListe().NewUnt();
     TheUntListe().ClearAenderung(0xFF);
+    SetPlanVorbereitung(2);
 
     daten.ClearData();
+    EXPECT_EQ(GetPlanVorbereitung(), 0);
     EXPECT_EQ(geloescht, 6);
     EXPECT_TRUE(daten.m_apUebersicht1.empty());
     EXPECT_TRUE(daten.m_apUebersicht2.empty());

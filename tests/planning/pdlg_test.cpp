@@ -22,6 +22,9 @@
 #include "optimiser/bewertung.h"
 #include "planning/pdlg.h"
 #include "planning/pdlgstp.h"
+#include "planning/planbefehle.h"
+#include "planning/planhist.h"
+#include "planning/speicherfragen.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -535,3 +538,130 @@ TEST_F(PDlgTest, KeyboardStepsStayInsideTheShownSlots)
 }
 
 }  // namespace
+
+// With the window's commands the grid's drop asks the block question for the
+// lessons in the way, and a moved hour is one step of the history.
+TEST_F(PDlgTest, WithCommandsADropAsksTheBlockQuestionAndAMoveIsUndoneAsOneStep)
+{
+    const fixture::Schule& s = m_Schule;
+    ThePlanListen().Clear();
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {PDlgSlot(1, 1)});
+    CUnt& ma = Neu(2, {{s.ma, {s.k1a}, s.maier}}, {PDlgSlot(2, 1)});
+    CPDlg grid(*dialog);
+    CPDlgBefehle befehle(grid);
+    grid.SetBefehle(&befehle);
+    grid.SetUnt(&unt, 0);
+    std::vector<CBlockSpeichernWerte> gefragt;
+    bool ok = false;
+    const BlockSpeichernDialog vorher = SetBlockSpeichernDialog([&](CBlockSpeichernWerte& werte) {
+        gefragt.push_back(werte);
+        return ok;
+    });
+    long long uhr = 0;
+
+    // Cancel leaves both lessons where they are.
+    ASSERT_TRUE(PDlgZiehen(grid, PDlgSlot(1, 1), PDlgSlot(2, 1), uhr));
+    ASSERT_EQ(gefragt.size(), 1u);
+    EXPECT_EQ(gefragt[0].nHindernd, 1);
+    EXPECT_EQ(gefragt[0].pUnt, &unt);
+    EXPECT_EQ(gefragt[0].pPartner, &ma);
+    EXPECT_TRUE(gefragt[0].bTauschAnbieten);
+    EXPECT_EQ(gefragt[0].nVon, PDlgSlot(1, 1));
+    EXPECT_EQ(gefragt[0].nNach, PDlgSlot(2, 1));
+    EXPECT_NE(unt.GetStd(PDlgSlot(1, 1)), nullptr);
+    EXPECT_NE(ma.GetStd(PDlgSlot(2, 1)), nullptr);
+    EXPECT_TRUE(ThePlanListen().m_apHist.empty());
+
+    // OK without the swap: the lesson in the way gives up the slot.
+    ok = true;
+    ASSERT_TRUE(PDlgZiehen(grid, PDlgSlot(1, 1), PDlgSlot(2, 1), uhr));
+    EXPECT_NE(unt.GetStd(PDlgSlot(2, 1)), nullptr);
+    EXPECT_EQ(unt.GetStd(PDlgSlot(1, 1)), nullptr);
+    EXPECT_EQ(ma.GetStd(PDlgSlot(2, 1)), nullptr);
+    const auto& hist = ThePlanListen().m_apHist;
+    ASSERT_EQ(hist.size(), 3u);
+    EXPECT_EQ(hist[0]->m_nFlags, CPlanHistEintrag::kVerplant | CPlanHistEintrag::kPaar);
+    EXPECT_EQ(hist[1]->m_nFlags, CPlanHistEintrag::kEntplant);
+    EXPECT_EQ(hist[2]->m_pUnt, &ma);
+
+    // One undo takes the move back, the next one the displaced lesson.
+    ASSERT_TRUE(befehle.UndoPlanHist());
+    EXPECT_NE(unt.GetStd(PDlgSlot(1, 1)), nullptr);
+    EXPECT_EQ(unt.GetStd(PDlgSlot(2, 1)), nullptr);
+    EXPECT_EQ(ma.GetStd(PDlgSlot(2, 1)), nullptr);
+    ASSERT_TRUE(befehle.UndoPlanHist());
+    EXPECT_NE(ma.GetStd(PDlgSlot(2, 1)), nullptr);
+    EXPECT_TRUE(hist.empty());
+    // The undo showed the lesson it put back.
+    EXPECT_EQ(grid.GetFirstUnt(), &ma);
+
+    // The swap button: both lessons change places.
+    grid.SetUnt(&unt, 0);
+    SetBlockSpeichernDialog([&](CBlockSpeichernWerte& werte) {
+        werte.bTausch = true;
+        return true;
+    });
+    ASSERT_TRUE(PDlgZiehen(grid, PDlgSlot(1, 1), PDlgSlot(2, 1), uhr));
+    EXPECT_NE(unt.GetStd(PDlgSlot(2, 1)), nullptr);
+    EXPECT_NE(ma.GetStd(PDlgSlot(1, 1)), nullptr);
+    SetBlockSpeichernDialog(vorher);
+    ThePlanListen().Clear();
+}
+
+// The commands work on the grid's current cell and on the control's
+// selection of cells.
+TEST_F(PDlgTest, CommandsActOnTheCurrentCellAndOnTheSelection)
+{
+    const fixture::Schule& s = m_Schule;
+    ThePlanListen().Clear();
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {PDlgSlot(1, 1), PDlgSlot(1, 2), PDlgSlot(1, 4)});
+    CPDlg grid(*dialog);
+    CPDlgBefehle befehle(grid);
+    grid.SetBefehle(&befehle);
+    grid.SetUnt(&unt, 0);
+    const int klasse = ZeileVon(grid, s.k1a);
+    ASSERT_GT(klasse, 0);
+
+    // The current cell: the class row at period 1 holds the lesson.
+    grid.m_nAktZeile = klasse;
+    grid.SetAktStunde(PDlgSlot(1, 1));
+    EXPECT_EQ(grid.GetZeilenElement(), s.k1a);
+    CPDlgZellInfo zelle;
+    ASSERT_TRUE(grid.GetAktZelle(zelle));
+    EXPECT_EQ(zelle.GetErsteUnt(), &unt);
+    ASSERT_TRUE(grid.GetZelle(*s.hugo, PDlgSlot(1, 4), zelle));
+    EXPECT_EQ(zelle.GetErsteUnt(), &unt);
+    befehle.Ausfuehren(31017);
+    EXPECT_NE(unt.GetStd(PDlgSlot(1, 1))->m_nFlags & CUntStd::kFixiert, 0);
+    // The row's sums: three planned hours, the open count of the unplaced list.
+    grid.SetZeilenOffen(2, true);
+    int verplant = 0;
+    int verplantHalb = 0;
+    int offen = 0;
+    int offenHalb = 0;
+    ASSERT_TRUE(grid.GetZeilenSummen(verplant, verplantHalb, offen, offenHalb));
+    EXPECT_EQ(verplant, 3);
+    EXPECT_EQ(verplantHalb, 0);
+    EXPECT_EQ(offen, 2);
+    EXPECT_EQ(offenHalb, 1);
+
+    // A selection over periods 1 to 2 of the class row: the range fix takes
+    // the inverse of the first hour's flag, the range delete removes both.
+    grid.SetSteuerAuswahl(klasse, PDlgSlot(1, 1) + 1, klasse, PDlgSlot(1, 2) + 1);
+    EXPECT_TRUE(grid.HatMehrfachAuswahl());
+    befehle.Ausfuehren(31017);
+    EXPECT_EQ(unt.GetStd(PDlgSlot(1, 1))->m_nFlags & CUntStd::kFixiert, 0);
+    EXPECT_EQ(unt.GetStd(PDlgSlot(1, 2))->m_nFlags & CUntStd::kFixiert, 0);
+    befehle.Ausfuehren(31007);
+    EXPECT_EQ(unt.GetStd(PDlgSlot(1, 1)), nullptr);
+    EXPECT_EQ(unt.GetStd(PDlgSlot(1, 2)), nullptr);
+    EXPECT_NE(unt.GetStd(PDlgSlot(1, 4)), nullptr);
+    EXPECT_EQ(ThePlanListen().m_apHist.size(), 2u);
+
+    // Range placement over periods 5 and 6 puts the two open hours there.
+    grid.SetSteuerAuswahl(2, PDlgSlot(1, 5) + 1, 2, PDlgSlot(1, 6) + 1);
+    befehle.Ausfuehren(31006);
+    EXPECT_NE(unt.GetStd(PDlgSlot(1, 5)), nullptr);
+    EXPECT_NE(unt.GetStd(PDlgSlot(1, 6)), nullptr);
+    ThePlanListen().Clear();
+}

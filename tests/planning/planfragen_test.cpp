@@ -119,6 +119,47 @@ TEST(PDlgEinstellungen, RangeZoomAndCellContents)
     EXPECT_EQ(PDlgInhaltArt(PDlgInhaltText(PDlgInhaltEintraege('K')[0])), 0);  // the marks entry
 }
 
+// The dialog's values come from the descriptor and go back to it: the zoom
+// clamped to the one range, the minute range only in minute mode, and only
+// the switches the dialog edits.
+TEST(PDlgEinstellungen, ValuesComeFromTheDescriptorAndGoBack)
+{
+    CFensterPlanung fenster("Pd", 'P');
+    fenster.SetDefaults(CFensterPlanung::kPlanungsDialog);
+    fenster.m_Einstellungen.nErstePeriode = 2;
+    fenster.m_Einstellungen.nLetztePeriode = 5;
+    fenster.m_Einstellungen.aZeilenBuchstaben[CFensterPlanung::kZeileRaum] = 'K';
+    fenster.SetFlag(CFensterPlanung::kZeilenKuerzen, true);
+    CPDlgEinstellWerte werte = PDlgEinstellWerteAus(fenster, false);
+    EXPECT_EQ(werte.nVon, 2);
+    EXPECT_EQ(werte.nBis, 5);
+    EXPECT_EQ(werte.cRaum, 'K');
+
+    werte.nBreite = CFensterPlanung::kZoomMax + 1;
+    werte.nHoehe = CFensterPlanung::kZoomMin;
+    werte.nVon = 1;
+    werte.nBis = 3;
+    // The dialog turns band mode on and the kind bit and the row cut off.
+    werte.nBits = CFensterPlanung::kBandHalten;
+    PDlgEinstellWerteNach(werte, fenster, false);
+    EXPECT_EQ(fenster.m_Einstellungen.nSpaltenZoom, CFensterPlanung::kZoomMax);
+    EXPECT_EQ(fenster.m_Einstellungen.nZeilenZoom, CFensterPlanung::kZoomMin);
+    EXPECT_EQ(fenster.m_Einstellungen.nErstePeriode, 1);
+    EXPECT_EQ(fenster.m_Einstellungen.nLetztePeriode, 3);
+    EXPECT_TRUE(fenster.HatFlag(CFensterPlanung::kBandHalten));
+    EXPECT_TRUE(fenster.IstDialogArt());
+    EXPECT_TRUE(fenster.HatFlag(CFensterPlanung::kZeilenKuerzen));
+
+    // Minute mode edits the minute range and leaves the periods.
+    werte.nVon = 480;
+    werte.nBis = 720;
+    PDlgEinstellWerteNach(werte, fenster, true);
+    EXPECT_EQ(fenster.m_Einstellungen.nErsteMinute, 480);
+    EXPECT_EQ(fenster.m_Einstellungen.nLetzteMinute, 720);
+    EXPECT_EQ(fenster.m_Einstellungen.nLetztePeriode, 3);
+    EXPECT_EQ(PDlgEinstellWerteAus(fenster, true).nVon, 480);
+}
+
 TEST(PDlgBefehlStatus, RemovedItemsPerWindowKindAndMode)
 {
     auto entfernt = [](const CPDlgBefehlsLage& lage) {

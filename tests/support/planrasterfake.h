@@ -22,7 +22,7 @@
 class CPlanRasterFake final : public IPDlgRaster {
 public:
     CUnt* GetFirstUnt() const override { return liste.empty() ? nullptr : liste.front(); }
-    std::vector<CUnt*> GetUntListe() const override { return liste; }
+    const std::vector<CUnt*>& GetUntListe() const override { return liste; }
     void SetUntListe(std::vector<CUnt*> neu) override { liste = std::move(neu); }
     void ShowUnt(CUnt* unt, int) override { liste = {unt}; }
     void ShowUntAndSlot(CUnt* unt, int stunde) override
@@ -57,6 +57,16 @@ public:
         zeilenSumme = summe;
         zeilenHalb = halb;
     }
+    bool GetZeilenSummen(int& verplant, int& verplantHalb, int& offen, int& offenHalb) const override
+    {
+        verplant = 0;
+        verplantHalb = 0;
+        offen = zeilenSumme;
+        offenHalb = zeilenHalb ? 1 : 0;
+        return zeile != nullptr;
+    }
+    void SyncElement() override {}
+    void Activate() override {}
     int GetFensterBits() const override { return bits; }
     void SetFensterBits(int neu) override { bits = neu; }
     bool GetAlleNvp() const override { return alleNvp; }
@@ -68,7 +78,11 @@ public:
     void PlaceSelection() override {}
     void DeleteSelection() override {}
     void FixSelection() override {}
-    void FillGrid(CElement* element) override { zeile = element; }
+    bool FillGrid(CElement* element) override
+    {
+        zeile = element;
+        return element != nullptr;
+    }
     void SetElementZeilen(const std::vector<CElement*>& elemente) override { zeilen = elemente; }
     void SetZeilenElement(CElement* element) override { zeile = element; }
     void Refresh() override { ++refreshs; }

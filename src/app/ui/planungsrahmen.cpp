@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QApplication>
 #include <QWidget>
 
 #include "app/befehlsweg.h"
@@ -12,7 +13,10 @@
 #include "document/hdoc.h"
 #include "planning/pdlgoeffnen.h"
 #include "planning/pdlgstp.h"
+#include "planning/pdlgeinstellwerte.h"
+#include "planning/planbefehle.h"
 #include "planning/ui/pdlgflex.h"
+#include "planning/ui/pdlgfrm.h"
 
 namespace {
 
@@ -54,9 +58,13 @@ CChildFramePlanung::~CChildFramePlanung()
 
 void CChildFramePlanung::GridSchliessen()
 {
-    // The view goes before the grid it shows.
+    // The views go before the commands and the grid they show.
     delete m_pSicht;
     m_pSicht = nullptr;
+    delete m_pForm;
+    m_pForm = nullptr;
+    if (m_pGrid != nullptr) m_pGrid->SetBefehle(nullptr);
+    m_pBefehle.reset();
     m_pGrid.reset();
 }
 
@@ -74,15 +82,49 @@ void CChildFramePlanung::Aufbauen(CFensterPlanung& fenster)
         GridSchliessen();
         close();
     });
+    m_pBefehle = std::make_unique<CPDlgBefehle>(*m_pGrid);
+    m_pGrid->SetBefehle(m_pBefehle.get());
+    // The unplaced list is sorted unless the form view is the active one.
+    m_pGrid->SetNvpSortierbar([this] {
+        const QWidget* fokus = QApplication::focusWidget();
+        return m_pForm == nullptr || fokus == nullptr || (fokus != m_pForm && !m_pForm->isAncestorOf(fokus));
+    });
     std::vector<std::unique_ptr<QWidget>> panes;
-    // Gap: the planning form view with its pages (top) and the timetable
-    // magnifier (bottom) take these panes.
-    panes.push_back(std::make_unique<QWidget>());
+    auto form = std::make_unique<CPDlgFrm>(*m_pGrid, *m_pBefehle);
+    m_pForm = form.get();
+    panes.push_back(std::move(form));
     auto sicht = std::make_unique<CPDlgFlex>(*m_pGrid, &GetDocument());
     m_pSicht = sicht.get();
+    m_pSicht->SetBefehle(m_pBefehle.get());
+    m_pGrid->SetGruppenTaste([this] { return m_pSicht != nullptr && m_pSicht->StrgGehalten(); });
+    // A new current cell or a command: the form's header and unplaced list follow.
+    m_pSicht->SetZellWechsel([this] {
+        if (m_pForm == nullptr) return;
+        m_pForm->RefreshHeader();
+        m_pForm->UpdateNvp();
+    });
     panes.push_back(std::move(sicht));
+    // Gap: the timetable magnifier takes the bottom pane.
     panes.push_back(std::make_unique<QWidget>());
     CreateSplitter(std::move(panes), true, 1);
+    m_pBefehle->BuildNvpListe();
+    m_pForm->OnInitialUpdate();
+}
+
+bool CChildFramePlanung::BefehlAusfuehren(int id)
+{
+    constexpr int kFixTaste = 31100;  // F7
+    constexpr int kTagVor = 403;      // Alt+Right
+    constexpr int kTagZurueck = 404;  // Alt+Left
+    if (m_pSicht != nullptr && m_pGrid != nullptr) {
+        switch (id) {
+        case kFixTaste: m_pSicht->Befehl(31017); return true;
+        case kTagVor:
+        case kTagZurueck: m_pGrid->MoveInDay(id == kTagVor ? PDlgPeriodenProTag() : -PDlgPeriodenProTag(), 0); return true;
+        default: break;
+        }
+    }
+    return CHorixMDIChildWnd::BefehlAusfuehren(id);
 }
 
 void PlanungsFensterAnmelden(CBefehlsWeg& weg)

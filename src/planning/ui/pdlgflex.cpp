@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 
+#include <QMenu>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -17,9 +18,13 @@
 #include "base/statusleiste.h"
 #include "model/daten.h"
 #include "model/modellglobale.h"
+#include "model/raum.h"
 #include "model/zeitraster.h"
 #include "planning/pdlg.h"
 #include "planning/pdlgstp.h"
+#include "planning/planbefehle.h"
+#include "planning/planbefehlstatus.h"
+#include "planning/ui/pdlgpopup.h"
 
 namespace {
 
@@ -30,6 +35,11 @@ constexpr int kPDlgNamenBreite = 900;
 // Windows key codes of the keys handled here.
 constexpr short kPDlgTastePos1 = 0x24;
 constexpr short kPDlgTasteEnde = 0x23;
+constexpr short kPDlgTasteEinfg = 0x2D;
+constexpr short kPDlgTasteF3 = 0x72;
+constexpr short kPDlgTasteF7 = 0x76;
+constexpr short kPDlgTasteF8 = 0x77;
+constexpr short kPDlgTasteR = 0x52;
 
 long long PDlgFlexUhr()
 {
@@ -56,8 +66,11 @@ CPDlgFlex::CPDlgFlex(CPDlg& grid, CHDoc* doc, QWidget* parent)
     connect(m_pGitter, &CVSFlexGrid::vorMausDruck, this,
             [this](short taste, short shift, float, float, bool& abbrechen) { OnBeforeMouseDown(taste, shift, abbrechen); });
     connect(m_pGitter, &CVSFlexGrid::mausBewegt, this, [this](short taste, short, float, float) { OnMouseMove(taste); });
-    connect(m_pGitter, &CVSFlexGrid::mausHoch, this, [this](short, short, float, float) { OnMouseUp(); });
+    connect(m_pGitter, &CVSFlexGrid::mausHoch, this, [this](short, short shift, float, float) { OnMouseUp(shift); });
     connect(m_pGitter, &CVSFlexGrid::tasteRunter, this, [this](short& taste, short shift) { OnKeyDown(taste, shift); });
+    connect(m_pGitter, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short shift) { OnKeyUp(taste, shift); });
+    m_pGitter->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pGitter, &QWidget::customContextMenuRequested, this, [this](const QPoint& ort) { OnContextMenu(ort); });
 
     // The grid's set-up with its events suppressed.
     ChangeGridState(kEreignisseAus);
@@ -210,13 +223,13 @@ void CPDlgFlex::OnCellChange()
     if (m_Grid.GotoCell(m_pGitter->GetRow(), m_pGitter->GetCol(), CPDlg::kRahmenNeu)) {
         ShowAlert(GetModellStatusLeiste(), m_Grid.StatusText(), 0);
     }
-    // Gap: the magnifier and the form view's header follow the new cell once
-    // the planning frame holds them.
+    if (m_fnZellWechsel) m_fnZellWechsel();
     ChangeGridState(kEreignisseZurueck);
 }
 
-void CPDlgFlex::OnBeforeMouseDown(short taste, short /*shift*/, bool& abbrechen)
+void CPDlgFlex::OnBeforeMouseDown(short taste, short shift, bool& abbrechen)
 {
+    m_bStrg = (shift & grid::kStrg) != 0;
     if (taste != grid::kTasteLinks) return;
     const CVSFlexGridEx& g = *m_pGitter;
     m_bZiehStart = m_Grid.OnMouseDown(g.GetMouseRow(), g.GetMouseCol(), g.GetRow(), g.GetCol(), g.GetRowSel(), g.GetColSel());
@@ -234,8 +247,9 @@ void CPDlgFlex::OnMouseMove(short taste)
     m_Grid.OnMouseMove(m_pGitter->GetMouseRow(), m_pGitter->GetMouseCol(), m_fnUhr());
 }
 
-void CPDlgFlex::OnMouseUp()
+void CPDlgFlex::OnMouseUp(short shift)
 {
+    m_bStrg = (shift & grid::kStrg) != 0;
     if (!m_bZiehStart) return;
     m_bZiehStart = false;
     if (!m_Grid.IstZeichnend()) return;
@@ -243,14 +257,79 @@ void CPDlgFlex::OnMouseUp()
     m_Grid.OnMouseUp(m_pGitter->GetMouseRow(), m_pGitter->GetMouseCol());
 }
 
-void CPDlgFlex::OnKeyDown(short& taste, short /*shift*/)
+void CPDlgFlex::OnKeyDown(short& taste, short shift)
 {
+    const bool strg = (shift & grid::kStrg) != 0;
+    m_bStrg = strg;
+    const bool umschalt = (shift & grid::kUmschalt) != 0;
     if (taste == kPDlgTastePos1) {
         m_Grid.MoveInDay(0, CPDlg::kTagesAnfang);
     } else if (taste == kPDlgTasteEnde) {
         m_Grid.MoveInDay(0, CPDlg::kTagesEnde);
+    } else if (taste == grid::kTasteEnter && strg) {
+        Befehl(umschalt ? 31013 : 31014);
+    } else if (taste == kPDlgTasteEinfg) {
+        Befehl(31006);
+    } else if (taste == grid::kTasteEntf && !umschalt) {
+        Befehl(31007);
+    } else if ((taste == kPDlgTasteR && strg) || (taste == kPDlgTasteF3 && strg)) {
+        Befehl(31011);
+    } else if (taste == kPDlgTasteF7) {
+        Befehl(31017);
+    } else if (taste == kPDlgTasteF8) {
+        // only on a room row whose room has an alternative room
+        const CElement* element = m_Grid.GetZeilenElement();
+        const auto* raum = dynamic_cast<const CRaum*>(element);
+        if (raum != nullptr && raum->GetAusweichraum() != nullptr) Befehl(31010);
+    } else {
+        return;
     }
-    // Gap: Insert, Delete, Ctrl+Enter, F7 and F8 run the planning commands.
+    taste = 0;
+}
+
+void CPDlgFlex::OnKeyUp(short& taste, short shift)
+{
+    if (taste == grid::kTasteEntf && (shift & grid::kUmschalt) != 0) {
+        Befehl(31008);
+        taste = 0;
+    }
+}
+
+void CPDlgFlex::SetBefehle(CPDlgBefehle* befehle, std::function<void(int)> fenster)
+{
+    m_pBefehle = befehle;
+    m_fnFensterBefehl = std::move(fenster);
+}
+
+void CPDlgFlex::Befehl(int befehl, bool umschalt)
+{
+    if (m_pBefehle == nullptr) return;
+    const CVSFlexGridEx& g = *m_pGitter;
+    m_Grid.SetSteuerAuswahl(g.GetRow(), g.GetCol(), g.GetRowSel(), g.GetColSel());
+    if (!m_pBefehle->Ausfuehren(befehl, umschalt)) {
+        if (befehl == 31020) {
+            OpenEinstellungen();
+        } else if (m_fnFensterBefehl) {
+            m_fnFensterBefehl(befehl);
+        }
+    }
+    GridNeuZeichnen();
+    if (m_fnZellWechsel) m_fnZellWechsel();
+}
+
+void CPDlgFlex::FillPopup(QMenu& menu)
+{
+    if (m_pBefehle == nullptr) return;
+    const CVSFlexGridEx& g = *m_pGitter;
+    m_Grid.SetSteuerAuswahl(g.GetRow(), g.GetCol(), g.GetRowSel(), g.GetColSel());
+    PDlgPopupFuellen(menu, m_pBefehle->Lage(), [this](int befehl) { Befehl(befehl); });
+}
+
+void CPDlgFlex::OnContextMenu(const QPoint& ort)
+{
+    QMenu menu(this);
+    FillPopup(menu);
+    if (!menu.isEmpty()) menu.exec(m_pGitter->mapToGlobal(ort));
 }
 
 void CPDlgFlex::resizeEvent(QResizeEvent* ereignis)

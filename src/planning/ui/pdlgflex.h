@@ -8,6 +8,7 @@
 // cell-change events and the control's redraw switch.
 
 #include <cstdint>
+#include <functional>
 
 #include <QWidget>
 
@@ -17,6 +18,8 @@
 
 class CHDoc;
 class CPDlg;
+class CPDlgBefehle;
+class QMenu;
 class CVSFlexGridEx;
 
 class CPDlgFlex : public QWidget, public IPDlgSicht, public IHDocAnsicht {
@@ -65,6 +68,21 @@ public:
     void GridNeuZeichnen() override;
     void AktZelleAbgleichen() override;
 
+    // The window's planning commands: keys, the popup and the drop reach
+    // them. A command they leave to the window goes to `fenster`.
+    void SetBefehle(CPDlgBefehle* befehle, std::function<void(int)> fenster = {});
+    // The frame follows a new current cell (magnifier, form header).
+    void SetZellWechsel(std::function<void()> folge) { m_fnZellWechsel = std::move(folge); }
+    // Runs a popup or toolbar command over the control's selection.
+    void Befehl(int befehl, bool umschalt = false);
+    // The settings dialog; on OK the grid takes the new period range and the
+    // control is set up again, and the descriptor stores its settings.
+    void OpenEinstellungen();
+    // Ctrl was held at the control's last mouse or key event.
+    [[nodiscard]] bool StrgGehalten() const { return m_bStrg; }
+    // The popup "Pdlg-PopUp" with the states of the moment.
+    void FillPopup(QMenu& menu);
+
     // The wall clock in milliseconds for the mouse-move pause; a test sets
     // its own.
     void SetUhr(long long (*uhr)()) { m_fnUhr = uhr; }
@@ -76,8 +94,10 @@ private:
     void OnCellChange();
     void OnBeforeMouseDown(short taste, short shift, bool& abbrechen);
     void OnMouseMove(short taste);
-    void OnMouseUp();
+    void OnMouseUp(short shift);
     void OnKeyDown(short& taste, short shift);
+    void OnKeyUp(short& taste, short shift);
+    void OnContextMenu(const QPoint& ort);
 
     CPDlg& m_Grid;
     CHDoc* m_pDoc = nullptr;
@@ -87,4 +107,8 @@ private:
     bool m_bEingerichtet = false;
     bool m_bZiehStart = false;  // a press began a drag of the selected hours
     long long (*m_fnUhr)() = nullptr;
+    CPDlgBefehle* m_pBefehle = nullptr;
+    bool m_bStrg = false;
+    std::function<void(int)> m_fnFensterBefehl;
+    std::function<void()> m_fnZellWechsel;
 };

@@ -100,7 +100,10 @@ void CPDlgFrm::ShowLessonHeader()
         gueltig = QtText(bereich.VonTextLang() + " - " + bereich.BisTextLang() + "  " + bereich.WeekTypesText());
     }
     m_pGueltig->setText(gueltig);
-    // Gap: the planning timetable's element rows follow the lesson (the grid's SyncElement).
+    if (!m_bDialog) {
+        m_Raster.SyncElement();
+        m_pElemente->setCurrentIndex(m_pElemente->findData(QVariant::fromValue<void*>(m_Raster.GetZeilenElement())));
+    }
 }
 
 void CPDlgFrm::RefreshHeader()
@@ -173,7 +176,8 @@ void CPDlgFrm::OnActivateView(bool aktiv)
     }
     TheDaten().m_nHilfeKontext = HilfeKontext();
     if (CStatusLeiste* leiste = GetModellStatusLeiste()) leiste->SetPaneTextId(16128, 1, 0);
-    // Gap: the grid's activation and the announcement to the instance link come with the planning grid.
+    m_Raster.Activate();
+    // Gap: the announcement to the instance link comes with the link's queue.
 }
 
 void CPDlgFrm::keyPressEvent(QKeyEvent* ereignis)

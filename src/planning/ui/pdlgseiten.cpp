@@ -139,7 +139,14 @@ void CPlDlgPPInfo::Fill()
         Wert(10445)->setText(PlanText(11404, 2));
     } else {
         Wert(10445)->setText(PlanText(6060, 3));
-        // Gap: the row's planned and open sums come from the grid's row record.
+        int verplant = 0;
+        int verplantHalb = 0;
+        int offen = 0;
+        int offenHalb = 0;
+        if (m_Frm.GetRaster().GetZeilenSummen(verplant, verplantHalb, offen, offenHalb)) {
+            Wert(10437)->setText(SeitenZahl(verplant, verplantHalb));
+            Wert(10452)->setText(SeitenZahl(offen, offenHalb));
+        }
     }
     Wert(10310)->setText(QtText(element->m_strText));
     Wert(10311)->setText(SeitenKurzLang(element->m_pBeschreibung, " - "));

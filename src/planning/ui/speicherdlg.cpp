@@ -97,6 +97,10 @@ void CHalbeStundeDlg::Waehle(int knopf)
 
 void SpeicherDialogeAnmelden()
 {
+    SetBlockSpeichernDialog([](CBlockSpeichernWerte& werte) {
+        CBlockSpeichernDlg dialog(werte);
+        return dialog.exec() == QDialog::Accepted;
+    });
     SetHalbeStundeDialog([](CHalbeStundeWerte& werte) {
         CHalbeStundeDlg dialog(werte);
         return dialog.exec() == QDialog::Accepted;

@@ -18,6 +18,7 @@
 #include "planning/ui/pdlgflex.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/ui/gittermaus.h"
 
 namespace {
 
@@ -56,17 +57,7 @@ protected:
         SchulTest::TearDown();
     }
 
-    void Maus(QEvent::Type art, int zeile, int spalte)
-    {
-        CVSFlexGridEx& g = sicht->Gitter();
-        QTableView& tabelle = g.SichtFuer(zeile);
-        const QPointF punkt = tabelle.visualRect(tabelle.model()->index(zeile, spalte)).center();
-        QWidget* flaeche = tabelle.viewport();
-        const Qt::MouseButton taste = art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons tasten = art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent ereignis(art, punkt, flaeche->mapToGlobal(punkt), taste, tasten, Qt::NoModifier);
-        QApplication::sendEvent(flaeche, &ereignis);
-    }
+    void Maus(QEvent::Type art, int zeile, int spalte) { gittermaus::Maus(sicht->Gitter(), art, zeile, spalte); }
     [[nodiscard]] std::uint32_t Hintergrund(int zeile, int spalte) const
     {
         return static_cast<std::uint32_t>(
