@@ -9,6 +9,8 @@ template <class... F>
 struct Besucher : F... {
     using F::operator()...;
 };
+template <class... F>
+Besucher(F...) -> Besucher<F...>;
 
 }  // namespace
 
