@@ -380,6 +380,16 @@ void CStpVglPartner::Beenden()
     FreeVglBlock(m_Link.Bloecke(), 1);
 }
 
+void CStpVglPartner::LayoutWeg(const CStpLayout& layout)
+{
+    if (m_pLayout != &layout) return;
+    // The window went without ending the comparison: nothing of it may be
+    // touched any more.
+    m_pLayout = nullptr;
+    m_bAktiv = false;
+    m_bPartnerRolle = false;
+}
+
 void CStpVglPartner::AnzeigeAn(bool an)
 {
     if (m_pLayout == nullptr) return;

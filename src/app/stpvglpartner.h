@@ -69,6 +69,7 @@ public:
     int SetGridSize(int zeilen, int spalten) override;
     // The current cell to the partner (request 54).
     void SetPosition(int zeile, int spalte) override;
+    void LayoutWeg(const CStpLayout& layout) override;
 
     // ---- The link's requests 3, 4, 6, 51-59 -------------------------------
     int OnMessage(int code, std::int64_t wert) override;

@@ -9,6 +9,7 @@
 #include "model/zeitraster.h"
 #include "report/zeichenflaeche.h"
 #include "timetable/stp.h"
+#include "timetable/stpvergleich.h"
 #include "timetable/stpzeichnen.h"
 #include "timetable/stplup.h"
 #include "timetable/stpminutenskala.h"
@@ -26,6 +27,8 @@ CStpLayout::~CStpLayout()
     if (m_pLupe != nullptr) m_pLupe->SetLayout(nullptr);
     // A comparison this layout started ends with it.
     if (m_bVergleichAn) SetComparison(false);
+    // The link may still know this layout as the one it answers for.
+    CStpVergleich::LayoutWeg(*this);
     CloseSettingsWindow();
 }
 

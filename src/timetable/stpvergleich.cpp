@@ -48,3 +48,8 @@ void CStpVergleich::SetPosition(int zeile, int spalte)
 {
     if (IStpVergleich* partner = StpVergleichPartner().get()) partner->SetPosition(zeile, spalte);
 }
+
+void CStpVergleich::LayoutWeg(const CStpLayout& layout)
+{
+    if (IStpVergleich* partner = StpVergleichPartner().get()) partner->LayoutWeg(layout);
+}

@@ -26,6 +26,8 @@ public:
     virtual int SetGridSize(int zeilen, int spalten) = 0;
     // The selected cell's absolute position.
     virtual void SetPosition(int zeile, int spalte) = 0;
+    // The layout goes: the link lets go of it without touching it.
+    virtual void LayoutWeg(const CStpLayout& /*layout*/) {}
 };
 
 class CStpVergleich {
@@ -41,6 +43,7 @@ public:
     static int SendModus(int modus);
     static int SetGridSize(int zeilen, int spalten);
     static void SetPosition(int zeile, int spalte);
+    static void LayoutWeg(const CStpLayout& layout);
 };
 
 // The partner link registers while it lives; null takes it off.

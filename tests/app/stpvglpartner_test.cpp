@@ -130,10 +130,12 @@ TEST_F(StpVglPartnerTest, FormatMismatchIsReportedAndTheLinkEnds)
     const fs::path ordner = testenv::FreshDir("stpvglpartner_m") / "s";
     CInstanzLink linkA(601, ordner);
     CInstanzLink linkB(602, ordner);
-    CStpVglPartner initiator(linkA, m_ModusA);
-    CStpVglPartner partner(linkB, m_ModusB);
+    // The windows outlive the links here; a window that goes first is
+    // forgotten by the link (LayoutWeg).
     std::unique_ptr<CStpLayout> eigen = Gebaut(std::make_unique<CStpLayout>(*m_pFormat), *m_pFormat);
     std::unique_ptr<CStpLayout> fremd = Gebaut(std::make_unique<CStpLayout>(*m_pAnderes), *m_pAnderes);
+    CStpVglPartner initiator(linkA, m_ModusA);
+    CStpVglPartner partner(linkB, m_ModusB);
     partner.fnLayoutOeffnen = [&](CStp&) { return fremd.get(); };
 
     EXPECT_EQ(initiator.Starten(CStpVergleich::kStarten, *eigen), -1);
@@ -143,6 +145,9 @@ TEST_F(StpVglPartnerTest, FormatMismatchIsReportedAndTheLinkEnds)
     EXPECT_NE(text.find("Stundenplanformat: 01 <> 10"), std::string::npos) << text;
     EXPECT_EQ(linkA.Partner(), 0);
     EXPECT_EQ(m_ModusA.Modus(), CVergleich::kKeiner);
+    // The answering side's window goes without the comparison ending.
+    partner.LayoutWeg(*fremd);
+    EXPECT_EQ(partner.Layout(), nullptr);
 }
 
 TEST(StpVglTexte, CellTextsCompareByTheOptions)

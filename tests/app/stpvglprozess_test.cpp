@@ -72,6 +72,9 @@ pid_t VglProzessStarten(const fs::path& datei, const fs::path& laufzeit, const f
 
 TEST(StpVglProzess, SecondCopyComparesEveryCell)
 {
+#ifndef HORIX_TEST_MIT_UI
+    GTEST_SKIP() << "the program is built without its interface and opens no timetable windows";
+#endif
     ASSERT_TRUE(fs::exists(VglProzessProgramm())) << "build the horix program first";
     const fs::path ordner = testenv::FreshDir("stpvglprozess");
     const fs::path laufzeit = ordner / "lauf";
