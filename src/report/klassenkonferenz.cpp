@@ -11,6 +11,7 @@
 #include "model/koppzeile.h"
 #include "model/le.h"
 #include "model/unt.h"
+#include "model/unterrichtmit.h"
 #include "model/untliste.h"
 
 namespace {
@@ -19,16 +20,6 @@ constexpr std::uint32_t kKonferenzErsteZeile = 0xfe000010;
 constexpr std::uint32_t kKonferenzZeile = 0xfe000001;
 constexpr std::uint32_t kKonferenzRegel = 0x40000;
 
-// Whether the teacher has a lesson with the class.
-// Gap: the substitution planning's own test (CStpEl::HatUnterrichtMit with
-// its options) replaces this least form.
-bool KonferenzUnterrichtMit(const CLe& lehrer, const CKla& klasse)
-{
-    return std::any_of(lehrer.m_apUnterrichte.begin(), lehrer.m_apUnterrichte.end(), [&klasse](const CUnt* unt) {
-        return unt != nullptr && !unt->IsGeloescht() &&
-               std::find(unt->m_apKla.begin(), unt->m_apKla.end(), &klasse) != unt->m_apKla.end();
-    });
-}
 
 }  // namespace
 
@@ -125,7 +116,7 @@ void CKlassenkonferenzListe::LehrerDerKlasse(const CKla& klasse)
     if (liste == nullptr) return;
     for (int i = 0; i < liste->GetSize(); ++i) {
         auto* lehrer = dynamic_cast<CLe*>(liste->GetAt(i));
-        if (lehrer == nullptr || !KonferenzUnterrichtMit(*lehrer, klasse)) continue;
+        if (lehrer == nullptr || !HatUnterrichtMit(*lehrer, klasse)) continue;
         if (m_pKlassenlehrer == nullptr && lehrer->m_strName == klasse.m_strKlassenlehrer) {
             m_pKlassenlehrer = lehrer;
             continue;

@@ -12,6 +12,7 @@
 #include "model/klale.h"
 #include "model/minutenstundenplan.h"
 #include "model/unt.h"
+#include "model/unterrichtmit.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
 #include "optimiser/zeitwunschtext.h"
@@ -347,11 +348,3 @@ void CWunschDruck::ZusatzwunschZeile(const std::string& name, const CTagesWerte*
 
 std::vector<CMinutenWunsch> CWunschDruck::MinutenWuensche(const CElement& /*element*/) const { return {}; }
 
-bool HatUnterrichtMit(const CElement& lehrer, const CElement& element)
-{
-    const auto* stpEl = dynamic_cast<const CStpEl*>(&lehrer);
-    if (stpEl == nullptr) return false;
-    return std::any_of(stpEl->m_apUnterrichte.begin(), stpEl->m_apUnterrichte.end(), [&element](const CUnt* unt) {
-        return unt != nullptr && !unt->IsGeloescht() && unt->HasElement(&element, 0);
-    });
-}

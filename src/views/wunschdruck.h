@@ -122,5 +122,3 @@ protected:
     int m_nTabelle = 0;
 };
 
-// The teacher teaches a lesson (not deleted) that holds the element.
-[[nodiscard]] bool HatUnterrichtMit(const CElement& lehrer, const CElement& element);
