@@ -472,8 +472,10 @@ void CStpZeichner::FillCell(CStpZelle& zelle, const CRect& rechteck, int zustand
         zelle.m_bEigeneFarbe = true;
         zelle.m_nHintergrund = spalte->IstVerdraengung() ? m_Farben.verdraengt : m_Farben.ziel;
     }
-    // Gap: the timetable comparison's changed cells take the changed-cell
-    // colour; it comes with the comparison code of the view.
+    // Gap: a changed cell of the timetable comparison takes the changed-cell
+    // colour as its own background only while the planning grid has a
+    // current column without a target mark; its fields draw the change
+    // marks (stpfelder_zeichnen.cpp).
     if (belegt && !ziehen && !(Drucken() && m_Stp.HatFlag(stpopt::kSchwarzWeiss))) {
         // The colours of the lesson's subject when it has its own.
         const std::size_t index = zelle.m_nSplitIndex > 0 ? zelle.m_nSplitIndex - 1U : 0U;

@@ -88,6 +88,11 @@ public:
         if (m_pSicht && !m_pSicht->IsFormatWeg()) m_pSicht->FilePrintPreview();
         return true;
     }
+    bool Kopieren() override
+    {
+        if (m_pSicht && !m_pSicht->IsFormatWeg()) m_pSicht->KopierenAlsBild();
+        return true;
+    }
     void FokusErhalten() override
     {
         if (m_pSicht) m_pSicht->FokusErhalten();

@@ -5,8 +5,6 @@
 // timetable's text (report/stpkopietext.h) as plain text. The timetable
 // view sets its layout to the whole timetable at full range and scale, and
 // back, around the call.
-// Gap: the copy command 57634 of the timetable window calls it once the
-// timetable display exists.
 
 #include <QImage>
 #include <QSize>

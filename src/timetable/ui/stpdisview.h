@@ -124,6 +124,10 @@ public:
     void FilePrintPreview();
     // 31068: the timetable as HTML on the clipboard, without any dialog.
     void CopyAsHtml();
+    // 57634: the whole timetable as a picture of its normal size with its
+    // title and footnote texts as plain text on the clipboard; the window's
+    // own part of the grid stays as it was.
+    void KopierenAlsBild();
     // The hidden report view that runs the window's print jobs (its PDF
     // file and preview signal are reachable here).
     [[nodiscard]] CReportView& DruckSicht();

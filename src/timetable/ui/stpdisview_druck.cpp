@@ -13,9 +13,13 @@
 #include "report/berichtgeraet.h"
 #include "report/infoausgabe.h"
 #include "report/listehtml.h"
+#include "report/stpkopietext.h"
+#include "report/ui/qtzeichenflaeche.h"
 #include "report/ui/reportview.h"
+#include "report/ui/stpkopie.h"
 #include "timetable/stp.h"
 #include "timetable/stpdis.h"
+#include "timetable/stpdiszeichnen.h"
 #include "timetable/stpdruckgeraet.h"
 #include "timetable/stpdruckwahl.h"
 #include "timetable/stplayout.h"
@@ -132,4 +136,33 @@ void CStpDisView::CopyAsHtml()
     auto* daten = new QMimeData;
     daten->setHtml(QString::fromStdString(kopie.Inhalt()));
     QApplication::clipboard()->setMimeData(daten);
+}
+
+void CStpDisView::KopierenAlsBild()
+{
+    if (!m_bInitialisiert || m_bFormatWeg) return;
+    CStpLayout& layout = *m_pLayout;
+    // The window's part of the grid, taken back after the picture.
+    const int ersteZeile = layout.m_nErsteZeile;
+    const int ersteSpalte = layout.m_nErsteSpalte;
+    const int zeilen = layout.m_nZeilenProSeite;
+    const int spalten = layout.m_nSpaltenProSeite;
+    const auto flags = layout.m_nFlags;
+    const QSize noetig = CalcNormalSize();
+    const QSize groesse((noetig.width() * logicalDpiX() + 99) / 100 + 1, (noetig.height() * logicalDpiY() + 99) / 100 + 1);
+    const int druck = layout.m_nFlags & CStpLayout::kDrucken;
+    layout.m_nFlags &= ~CStpLayout::kDrucken;
+    CopyStpAsBitmap(groesse,
+                    [this, &layout](QPainter& maler) {
+                        CQtZeichenflaeche flaeche(maler);
+                        layout.Fill();
+                        StpDisZeichnen(*m_pDis, layout, flaeche);
+                    },
+                    StpKopierText(window()->windowTitle().toStdString(), layout.FussnotenGruppen()));
+    layout.m_nErsteZeile = ersteZeile;
+    layout.m_nErsteSpalte = ersteSpalte;
+    layout.m_nZeilenProSeite = zeilen;
+    layout.m_nSpaltenProSeite = spalten;
+    layout.m_nFlags = flags | druck;
+    update();
 }

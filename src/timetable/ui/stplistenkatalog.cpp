@@ -16,9 +16,9 @@ namespace {
 
 // The format of the entry, laid out; the user chooses elements and options
 // in the print choice; the report keeps format and layout.
-// Gap: the catalogue uses a new format of the entry's kind and number;
-// finding or making the document's stored format of type 'St' named "%c%d"
-// (FindOderNeuStpFormat) comes with the timetable windows.
+// Gap: the catalogue uses a new format of the entry's kind and number
+// instead of finding or making the document's stored format of type 'St'
+// named "%c%d" (FindOderNeuStpFormat).
 std::unique_ptr<CBericht> StpKatalogListe(const CListenEintrag& eintrag, CElementPtrListe& liste, bool& html)
 {
     html = false;

@@ -16,6 +16,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <QClipboard>
+#include <QImage>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -399,6 +401,31 @@ TEST_F(StpRahmenTest, TheFramesPrintAndPreviewReachTheViewsPrintChoice)
     }
     EXPECT_EQ(gefragt, 3);
     EXPECT_EQ(sicht->GetLayout().m_pElement, k1b);
+}
+
+TEST_F(StpRahmenTest, CopyPutsTheWholeTimetableAndItsTitleOnTheClipboard)
+{
+    CMainFrame frame(*umfeld.app);
+    TheDaten().SetAktElement(k1b);
+    CStpDisView* sicht = Oeffnen(frame, 30014);
+    ASSERT_NE(sicht, nullptr);
+    auto* rahmen = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
+    ASSERT_NE(rahmen, nullptr);
+    const CStpLayout& layout = sicht->GetLayout();
+    const int ersteZeile = layout.m_nErsteZeile;
+    const int zeilen = layout.m_nZeilenProSeite;
+    QApplication::clipboard()->clear();
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(CChildFrame::kKopieren));
+    const QMimeData* daten = QApplication::clipboard()->mimeData();
+    ASSERT_NE(daten, nullptr);
+    ASSERT_TRUE(daten->hasImage());
+    const QImage bild = qvariant_cast<QImage>(daten->imageData());
+    // The picture holds the whole grid, not only the window's part of it.
+    EXPECT_GE(bild.height() * 100 / sicht->logicalDpiY(), layout.m_nKopfHoehe + layout.m_nZeilen * layout.m_nZellHoehe);
+    EXPECT_TRUE(daten->text().startsWith(sicht->window()->windowTitle())) << daten->text().toStdString();
+    // The window shows what it showed before.
+    EXPECT_EQ(layout.m_nErsteZeile, ersteZeile);
+    EXPECT_EQ(layout.m_nZeilenProSeite, zeilen);
 }
 
 TEST_F(StpRahmenTest, ALessonDraggedInTheClassTimetableMovesInEveryTimetable)
