@@ -208,6 +208,8 @@ TEST_F(DruckSchritte, WithoutADeviceTheListMeasuresOnAContextOfItsOwn)
     m_Liste.Reset();
     Fuellen(0, 200);
     CSchaetzKontext schaetzer;
+    CSchrift schrift = m_Schrift;
+    schrift.Select(schaetzer, CSchrift::kSelectAnmelden);  // as the list's own context gets it
     EXPECT_EQ(PreparePrinting(m_Liste, schaetzer, kBlatt), ohneGeraet);
     EXPECT_EQ(Seiten(), seitenOhneGeraet);
 }
