@@ -19,6 +19,7 @@
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/gewichtungrahmen.h"
 #include "app/ui/listenauswahl.h"
+#include "app/ui/diagrahmen.h"
 #include "app/ui/optplaenerahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
@@ -179,6 +180,7 @@ void CAnwendungUi::ShellAnmelden()
     StpListenKatalogAnmelden();
     StpInfoSeiteAnmelden();
     OptPlaeneFensterAnmelden();
+    DiagFensterAnmelden();
     SpezialRahmenAnmelden();
     ChildFrameAnmelden();
     MaskenRahmenAnmelden();
