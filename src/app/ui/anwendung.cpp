@@ -20,6 +20,7 @@
 #include "app/ui/gewichtungrahmen.h"
 #include "app/ui/listenauswahl.h"
 #include "app/ui/diagrahmen.h"
+#include "app/ui/meldrahmen.h"
 #include "app/ui/optplaenerahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
@@ -181,6 +182,7 @@ void CAnwendungUi::ShellAnmelden()
     StpInfoSeiteAnmelden();
     OptPlaeneFensterAnmelden();
     DiagFensterAnmelden();
+    MeldFensterAnmelden();
     SpezialRahmenAnmelden();
     ChildFrameAnmelden();
     MaskenRahmenAnmelden();
