@@ -22,6 +22,7 @@
 #include "app/ui/diagrahmen.h"
 #include "app/ui/meldrahmen.h"
 #include "app/ui/optplaenerahmen.h"
+#include "planning/ui/totaldiagdlg.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/einstrahmen.h"
@@ -348,6 +349,8 @@ void CAnwendungUi::RahmenSchliessen(CHDoc& doc)
     // Frames that ignore a close request while they are busy are taken down
     // too: none may outlive the document it shows.
     if (m_pFrame) DokumentRahmenSchliessen(doc, *m_pFrame->MdiArea());
+    // The total diagnosis's dialog and entries name the document's elements.
+    TotalDiagSchliessen();
 }
 
 void CAnwendungUi::ProgrammModusErneuern()

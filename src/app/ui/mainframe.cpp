@@ -2,6 +2,7 @@
 #include "app/ui/planungsrahmen.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/stprahmen.h"
+#include "app/ui/totaldiagbefehl.h"
 
 #include <algorithm>
 
@@ -164,6 +165,7 @@ CMainFrame::~CMainFrame()
         m_App.m_pMainFrame = nullptr;
         SetNachrichtAnAlle({});
     }
+    TotalDiagBefehlAbmelden();
     CHorixMDIChildWnd::SetToolbarAktualisieren({});
     SetOptSteuerDialog({});
     m_Benutzerleisten.clear();
@@ -533,6 +535,7 @@ void CMainFrame::BefehleRegistrieren()
     SetOptSteuerDialog([this] { return COptSteuerDlg::Zeigen(this); });
     m_Weg.Registrieren(kOptimiertePlaene, [](int) { OptPlaeneOeffnen(); });
     m_Weg.Registrieren(kTeamoptimierung, [this](int) { CDlgTeamOpt::Befehl(this); });
+    TotalDiagBefehlAnmelden(m_Weg);
     m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
     m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
         if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);
