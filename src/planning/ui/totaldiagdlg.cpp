@@ -221,8 +221,7 @@ void CTotalDiagDlg::SetupGrid()
     g.SetMergeCells(1);
     g.SetMergeRow(0, true);
     g.SetMergeCol(0, true);
-    const auto status = TotalDiagStatusTexte();
-    for (int s = 0; s < kTotalDiagSpalten; ++s) g.SetColKey(s, status[static_cast<std::size_t>(s)]);
+    g.setToolTip(QtText(LinguaText(50284, 2)));
     g.AutoSize(0, kTotalDiagSpalten - 1);
 }
 
@@ -251,6 +250,9 @@ void CTotalDiagDlg::FillRows()
 
 void CTotalDiagDlg::OnCellChange(int zeile, int spalte)
 {
+    if (spalte >= 0 && spalte < kTotalDiagSpalten) {
+        m_pGrid->setStatusTip(QtText(TotalDiagStatusTexte()[static_cast<std::size_t>(spalte)]));
+    }
     if (m_bBeschaeftigt || zeile < 2 || zeile >= m_pGrid->GetRows()) return;
     const auto* eintrag = static_cast<const CTotalDiagEintrag*>(m_pGrid->GetRowDataPtr(zeile));
     // the entry must still be one of the diagnosis's
