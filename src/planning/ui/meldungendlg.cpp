@@ -98,7 +98,7 @@ void CMeldControls::InitControls(const CMeldungen& meldungen)
     grid->SetEditable(0);
 }
 
-void CMeldControls::Drucken(const char* dokument, bool strg)
+void CMeldControls::Drucken(std::string_view dokument, bool strg)
 {
     if (strg) {
         CopyToClipboard(GridCopyText(*grid, '\t', false), 0);
@@ -123,7 +123,7 @@ CMeldungenDlg::CMeldungenDlg(CMeldungen& meldungen, int modus, QWidget* parent)
     connect(m_Controls.ok, &QPushButton::clicked, this, &CMeldungenDlg::OnOk);
     connect(m_Controls.abbrechen, &QPushButton::clicked, this, [this] { done(2); });
     connect(m_Controls.druck, &QPushButton::clicked, this, [this] {
-        m_Controls.Drucken("Daten - Analyse", (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+        m_Controls.Drucken(LinguaText(11557, 1), (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
     });
 }
 
@@ -144,7 +144,7 @@ int CMeldungenDlg::Zeigen(CMeldungen& meldungen, int modus)
 CMeldDlg::CMeldDlg(QWidget* parent) : QWidget(parent), m_Controls(*this, false)
 {
     connect(m_Controls.druck, &QPushButton::clicked, this, [this] {
-        m_Controls.Drucken("Optimierung", (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+        m_Controls.Drucken(LinguaText(11577, 1), (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
     });
 }
 

@@ -5,6 +5,8 @@
 // non-modal message window (the course optimisation refills it while it
 // runs). What they show comes from MeldListeAus (planning/meldliste.h).
 
+#include <string_view>
+
 #include <QDialog>
 #include <QWidget>
 
@@ -35,7 +37,7 @@ public:
     void InitControls(const CMeldungen& meldungen);
     // "Druck": with Ctrl the heading and the selected rows go to the
     // clipboard, else the grid is printed under the document name.
-    void Drucken(const char* dokument, bool strg);
+    void Drucken(std::string_view dokument, bool strg);
 
     CVSFlexGridEx* grid = nullptr;
     QLabel* fehler = nullptr;

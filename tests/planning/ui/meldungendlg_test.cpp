@@ -2,7 +2,9 @@
 // with coloured error numbers.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 
@@ -44,6 +46,10 @@ TEST(MeldungenDlg, ErrorsDisableOkInACheckAndModeZeroShowsOkAlone)
     EXPECT_EQ(laden.Controls().fehler->text(), QStringLiteral("Fehler: 1"));
     EXPECT_EQ(laden.Controls().hinweise->text(), QStringLiteral("Hinweise: 1"));
     EXPECT_TRUE(laden.Controls().kasten->isChecked());
+    // Ctrl + "Druck": the heading row and the selected rows as text
+    grid.Select(2, 1, 3, 1);
+    laden.Controls().Drucken("Daten - Analyse", true);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Nr.\tText\n\tweiter    \n2\tHinweis    \n"));
 }
 
 TEST(MeldungenDlg, OkEndsWithOneAndCancelWithTwo)
