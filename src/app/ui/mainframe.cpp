@@ -3,6 +3,7 @@
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/stprahmen.h"
 #include "app/ui/totaldiagbefehl.h"
+#include "planning/ui/totaldiagdlg.h"
 
 #include <algorithm>
 
@@ -140,6 +141,11 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     SetNachrichtAnAlle([this](std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
         const std::intptr_t eigenes = NachrichtSenden(*this, message, wParam, lParam);
         if (eigenes == lParam) return eigenes;
+        // The total diagnosis's dialog is a window of its own, which the
+        // walk over the children leaves out.
+        if (message == kUpdateNachricht) {
+            if (CTotalDiagDlg* dialog = TotalDiagDialog()) NachrichtSenden(*dialog, message, wParam, lParam);
+        }
         return BroadcastMsg(this, message, wParam, lParam);
     });
     CHorixMDIChildWnd::SetToolbarAktualisieren([this] { UpdateToolbars(); });

@@ -2,10 +2,13 @@
 // descriptor's placement, and the dialog goes with the main window.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagendialog.h"
 #include "document/fenster_statisch.h"
 #include "document/fensterliste.h"
+#include "model/daten.h"
 #include "planning/ui/totaldiagdlg.h"
 #include "support/vorlagen_testapp.h"
 
@@ -35,6 +38,14 @@ TEST(TotalDiagBefehl, TheCommandOpensOneDialogAtTheStoredPlacement)
         EXPECT_TRUE(frame.OnBefehl(30184));
         EXPECT_EQ(TotalDiagDialog(), offen);
         EXPECT_TRUE(offen->isVisible());
+        // the main window's update message reaches the dialog: 0x40 marks
+        // the descriptor open, 0x2000000 closes the dialog
+        fenster->ClearOpen();
+        TheDaten().BroadcastUpdateMsg(0x40);
+        EXPECT_TRUE(fenster->IsOpen());
+        TheDaten().BroadcastUpdateMsg(0x2000000);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(offen->isVisible());
     }
     EXPECT_EQ(TotalDiagDialog(), nullptr);
     umfeld.manager->CloseAllDocuments();
