@@ -17,7 +17,7 @@ void DiagnoseWocheEinpassen(CZeitbereich& woche)
     const int erster = woche.m_Von.GetTag();
     const bool drin = erster != 0 && erster >= jahr.GetBeginn().GetTag() && erster <= jahr.m_Ende.GetTag() &&
                       woche.m_Bis.GetTag() - erster == 6;
-    if (!drin) woche.SetFirstFullWeek(1);
+    if (!drin) DiagnoseWocheSetzen(woche, jahr.GetBeginn().GetTag());
 }
 
 void DiagnoseWocheSetzen(CZeitbereich& woche, int tag)

@@ -9,8 +9,8 @@ class CZeitbereich;
 
 // The diagnosis week.
 CZeitbereich& DiagnoseWoche();
-// Fits the week into the school year: a week without a school day of the
-// school year becomes its first full week.
+// Fits the week into the school year: anything but a week that starts
+// inside the school year becomes the school year's first week.
 void DiagnoseWocheEinpassen(CZeitbereich& woche);
 // The week from the Monday of the day to six days later, recounted.
 void DiagnoseWocheSetzen(CZeitbereich& woche, int tag);

@@ -183,3 +183,22 @@ TEST(TotalDiagWoche, TheSpinStaysInsideTheSchoolYearAndADateTakesItsWeek)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TotalDiagWoche, AWeekOutsideTheSchoolYearBecomesItsFirstFullWeek)
+{
+    testenv::SetSchuljahr(20230901, 20240731);
+    CZeitbereich woche;  // the whole school year
+    DiagnoseWocheEinpassen(woche);
+    EXPECT_EQ(woche.m_Bis.GetTag() - woche.m_Von.GetTag(), 6);
+    EXPECT_GE(woche.m_Von.GetTag(), AktuellesSchuljahr().GetBeginn().GetTag() - 6);
+    EXPECT_GT(woche.m_nSchultage, 0);
+    const int erster = woche.m_Von.GetTag();
+    EXPECT_TRUE(TotalDiagWocheSchieben(woche, 2));
+    DiagnoseWocheEinpassen(woche);  // a week inside stays
+    EXPECT_EQ(woche.m_Von.GetTag(), erster + 14);
+    testenv::SetSchuljahr(0, 0);
+}
+
+}  // namespace
