@@ -64,7 +64,10 @@ void MeldListeOk(const CMeldungen& meldungen, bool angehakt)
     if (const CHApp* app = CHApp::Get()) app->WriteSettingInt("Settings", "ShowAutoDiagnose", angehakt ? 0 : 1, 1);
 }
 
-MeldFensterOeffner SetMeldFensterOeffner(MeldFensterOeffner oeffner) { return std::exchange(MeldOeffner(), std::move(oeffner)); }
+MeldFensterOeffner SetMeldFensterOeffner(MeldFensterOeffner oeffner)
+{
+    return std::exchange(MeldOeffner(), std::move(oeffner));
+}
 
 const MeldFensterOeffner& GetMeldFensterOeffner() { return MeldOeffner(); }
 

@@ -150,7 +150,8 @@ TEST_F(TotalDiagTest, RowsAreSortedByPointsAndShowTheWorstPeriodsInOrder)
     const CTotalDiagEintrag& e = *zeilen[0].eintrag;
     // columns up to 4 choose the first worst period, 5 and 6 the second,
     // from 7 on the third (none here)
-    for (const auto& [spalte, stunde] : std::vector<std::pair<int, int>>{{0, 3}, {4, 3}, {5, 4}, {6, 4}, {7, 0}, {9, 0}}) {
+    const std::vector<std::pair<int, int>> faelle{{0, 3}, {4, 3}, {5, 4}, {6, 4}, {7, 0}, {9, 0}};
+    for (const auto& [spalte, stunde] : faelle) {
         EXPECT_EQ(TotalDiagSpaltenStunde(e, spalte), stunde) << spalte;
     }
     EXPECT_EQ(e.posten[4].sprung, 500);

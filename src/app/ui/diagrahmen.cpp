@@ -25,8 +25,8 @@ QWidget* DiagFensterMachen(const DiagAnsichtFabrik& ansicht, std::unique_ptr<CDi
     }
     QCoreApplication::sendPostedEvents();
     std::unique_ptr<CHorixDocTemplate> vorlage;
-    auto* rahmen = qobject_cast<CDiagWnd*>(RahmenMitEigenerVorlage(
-        kDiagRahmenKlasse, "", vorlage, [](CHorixMDIChildWnd& neu) { return qobject_cast<CDiagWnd*>(&neu) != nullptr; }));
+    const auto istDiagWnd = [](CHorixMDIChildWnd& neu) { return qobject_cast<CDiagWnd*>(&neu) != nullptr; };
+    auto* rahmen = qobject_cast<CDiagWnd*>(RahmenMitEigenerVorlage(kDiagRahmenKlasse, "", vorlage, istDiagWnd));
     if (rahmen == nullptr) return nullptr;
     rahmen->VorlageUebernehmen(std::move(vorlage));
     rahmen->SetKey(key);

@@ -35,7 +35,8 @@ QPushButton* DiagViewKnopf(QWidget* parent, int id, const QRect& lage)
 
 }  // namespace
 
-CDiagView::CDiagView(std::unique_ptr<CDiagItemList> liste, QWidget* parent) : QWidget(parent), m_pListe(std::move(liste))
+CDiagView::CDiagView(std::unique_ptr<CDiagItemList> liste, QWidget* parent)
+    : QWidget(parent), m_pListe(std::move(liste))
 {
     m_pStatus = new QLabel(this);
     m_pStatus->setObjectName(QString::number(kStatus));
@@ -219,4 +220,7 @@ QWidget* OpenDiagWnd(const DiagAnsichtFabrik& ansicht, std::unique_ptr<CDiagItem
     return macher(ansicht, liste, key);
 }
 
-DiagFensterMacher SetDiagFensterMacher(DiagFensterMacher macher) { return std::exchange(DiagMacher(), std::move(macher)); }
+DiagFensterMacher SetDiagFensterMacher(DiagFensterMacher macher)
+{
+    return std::exchange(DiagMacher(), std::move(macher));
+}

@@ -68,7 +68,9 @@ void TotalDiagPlatzMerken(const QWidget& dialog)
     fenster->m_nY = r.y();
     fenster->m_nBreite = r.width();
     fenster->m_nHoehe = r.height();
-    if (CUntDbDienst* db = GetUntDbDienst(); db != nullptr && db->IsDbModus()) db->UpdateDbObjekt(*fenster, 12, 0, 1, 0x8000);
+    // queued for the database as a window descriptor (kind 12)
+    CUntDbDienst* db = GetUntDbDienst();
+    if (db != nullptr && db->IsDbModus()) db->UpdateDbObjekt(*fenster, 12, 0, 1, 0x8000);
 }
 
 QLabel* TotalDiagLabel(QWidget* parent, int id)
@@ -242,7 +244,9 @@ void CTotalDiagDlg::FillRows()
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const int z = static_cast<int>(i) + 2;
         g.SetRowDataPtr(z, zeilen[i].eintrag);
-        for (int s = 0; s < kTotalDiagSpalten; ++s) g.SetTextMatrix(z, s, zeilen[i].zellen[static_cast<std::size_t>(s)]);
+        for (int s = 0; s < kTotalDiagSpalten; ++s) {
+            g.SetTextMatrix(z, s, zeilen[i].zellen[static_cast<std::size_t>(s)]);
+        }
     }
     g.AutoSize(0, kTotalDiagSpalten - 1);
     m_bBeschaeftigt = false;
@@ -287,7 +291,9 @@ bool CTotalDiagDlg::event(QEvent* ereignis)
                 if (CFenster* fenster = TotalDiagFenster()) fenster->m_nFlags |= CFenster::kOffen;
                 TotalDiagPlatzMerken(*this);
             }
-            if ((nachricht->LParam() & 0x2000000) != 0) QMetaObject::invokeMethod(this, &QDialog::close, Qt::QueuedConnection);
+            if ((nachricht->LParam() & 0x2000000) != 0) {
+                QMetaObject::invokeMethod(this, &QDialog::close, Qt::QueuedConnection);
+            }
         }
         return true;
     }
