@@ -18,6 +18,7 @@
 class CElement;
 class CFa;
 class CUnt;
+class IMeldFenster;
 
 // One message line and the elements whose names follow it.
 struct CMeldEintrag {
@@ -77,6 +78,18 @@ public:
     // After the load: the collection stops collecting; true when the load
     // reported entries.
     bool LadenBeenden();
+
+    // Opens the non-modal message window (a window open before closes and
+    // clears the collection) and keeps it.
+    void OpenWindow();
+    // Message 0x8010 of the message window: the collection is cleared with
+    // its heading and the open window goes. The partial optimisation calls
+    // it when its frame closes.
+    void FensterSchliessen();
+    // The producer refreshes the open window after adding entries.
+    void FensterFuellen();
+    // The open window, or null; the window sets and clears it.
+    IMeldFenster* m_pFenster = nullptr;
 
     [[nodiscard]] const std::vector<CMeldEintrag>& GetEintraege() const { return m_aEintraege; }
     [[nodiscard]] const std::vector<std::uint16_t>& GetFlags() const { return m_aFlags; }

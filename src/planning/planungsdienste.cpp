@@ -7,6 +7,7 @@
 #include "planning/meldungen.h"
 #include "planning/minutstp.h"
 #include "planning/planhist.h"
+#include "planning/totaldiag.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void CPlanungNachLaden::OptErgebnisseLeeren()
     opt.m_Ergebnisse.Init(opt.m_nPlaeneJeSerie);
     // the planning history and the unplaced list named the lessons of that file
     ThePlanListen().Clear();
+    TheTotalDiag().Close();
 }
 
 bool CPlanungNachLaden::MeldungenBeenden()

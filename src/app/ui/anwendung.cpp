@@ -19,7 +19,10 @@
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/gewichtungrahmen.h"
 #include "app/ui/listenauswahl.h"
+#include "app/ui/diagrahmen.h"
+#include "app/ui/meldrahmen.h"
 #include "app/ui/optplaenerahmen.h"
+#include "planning/ui/totaldiagdlg.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/einstrahmen.h"
@@ -179,6 +182,8 @@ void CAnwendungUi::ShellAnmelden()
     StpListenKatalogAnmelden();
     StpInfoSeiteAnmelden();
     OptPlaeneFensterAnmelden();
+    DiagFensterAnmelden();
+    MeldFensterAnmelden();
     SpezialRahmenAnmelden();
     ChildFrameAnmelden();
     MaskenRahmenAnmelden();
@@ -344,6 +349,8 @@ void CAnwendungUi::RahmenSchliessen(CHDoc& doc)
     // Frames that ignore a close request while they are busy are taken down
     // too: none may outlive the document it shows.
     if (m_pFrame) DokumentRahmenSchliessen(doc, *m_pFrame->MdiArea());
+    // The total diagnosis's dialog and entries name the document's elements.
+    TotalDiagSchliessen();
 }
 
 void CAnwendungUi::ProgrammModusErneuern()

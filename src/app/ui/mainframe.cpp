@@ -2,6 +2,8 @@
 #include "app/ui/planungsrahmen.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/stprahmen.h"
+#include "app/ui/totaldiagbefehl.h"
+#include "planning/ui/totaldiagdlg.h"
 
 #include <algorithm>
 
@@ -139,6 +141,11 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     SetNachrichtAnAlle([this](std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
         const std::intptr_t eigenes = NachrichtSenden(*this, message, wParam, lParam);
         if (eigenes == lParam) return eigenes;
+        // The total diagnosis's dialog is a window of its own, which the
+        // walk over the children leaves out.
+        if (message == kUpdateNachricht) {
+            if (CTotalDiagDlg* dialog = TotalDiagDialog()) NachrichtSenden(*dialog, message, wParam, lParam);
+        }
         return BroadcastMsg(this, message, wParam, lParam);
     });
     CHorixMDIChildWnd::SetToolbarAktualisieren([this] { UpdateToolbars(); });
@@ -164,6 +171,7 @@ CMainFrame::~CMainFrame()
         m_App.m_pMainFrame = nullptr;
         SetNachrichtAnAlle({});
     }
+    TotalDiagBefehlAbmelden();
     CHorixMDIChildWnd::SetToolbarAktualisieren({});
     SetOptSteuerDialog({});
     m_Benutzerleisten.clear();
@@ -533,6 +541,7 @@ void CMainFrame::BefehleRegistrieren()
     SetOptSteuerDialog([this] { return COptSteuerDlg::Zeigen(this); });
     m_Weg.Registrieren(kOptimiertePlaene, [](int) { OptPlaeneOeffnen(); });
     m_Weg.Registrieren(kTeamoptimierung, [this](int) { CDlgTeamOpt::Befehl(this); });
+    TotalDiagBefehlAnmelden(m_Weg);
     m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
     m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
         if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);

@@ -60,25 +60,34 @@ void CRechteckRahmen::resizeEvent(QResizeEvent* event)
     NormalMerken();
 }
 
-CRechteckRahmen* EigenenRahmenErzeugen(std::string_view rahmenKlasse, std::string_view ansichtKlasse)
+CHorixMDIChildWnd* RahmenMitEigenerVorlage(std::string_view rahmenKlasse, std::string_view ansichtKlasse,
+                                           std::unique_ptr<CHorixDocTemplate>& vorlage,
+                                           const std::function<bool(CHorixMDIChildWnd&)>& passt)
 {
     const CHApp* app = CHApp::Get();
     CHDoc* doc = CHDoc::GetAktuell();
     CHorixDocManager* manager = CHorixDocManager::Get();
     if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr) return nullptr;
-    auto vorlage = std::make_unique<CHorixDocTemplate>(
+    vorlage = std::make_unique<CHorixDocTemplate>(
         *manager, CVorlagenArt{CProgModus::IsLightModus() ? kMenuLight : kMenuVoll, rahmenKlasse, ansichtKlasse});
     QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
     CHorixMDIChildWnd* neu = CreateNewFrame(*vorlage, *doc, bereich);
-    auto* rahmen = qobject_cast<CRechteckRahmen*>(neu);
-    if (rahmen == nullptr) {
-        if (neu != nullptr) {
-            bereich.removeSubWindow(neu);
-            delete neu;
-        }
-        return nullptr;
+    if (neu != nullptr && !passt(*neu)) {
+        bereich.removeSubWindow(neu);
+        delete neu;
+        neu = nullptr;
     }
-    rahmen->VorlageUebernehmen(std::move(vorlage));
+    if (neu == nullptr) vorlage.reset();
+    return neu;
+}
+
+CRechteckRahmen* EigenenRahmenErzeugen(std::string_view rahmenKlasse, std::string_view ansichtKlasse)
+{
+    std::unique_ptr<CHorixDocTemplate> vorlage;
+    auto* rahmen = qobject_cast<CRechteckRahmen*>(RahmenMitEigenerVorlage(
+        rahmenKlasse, ansichtKlasse, vorlage,
+        [](CHorixMDIChildWnd& neu) { return qobject_cast<CRechteckRahmen*>(&neu) != nullptr; }));
+    if (rahmen != nullptr) rahmen->VorlageUebernehmen(std::move(vorlage));
     return rahmen;
 }
 

@@ -6,6 +6,7 @@
 // timetable-lists window are such frames; they have no window descriptor
 // that would store them with the data file.
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -37,6 +38,14 @@ private:
     std::unique_ptr<CHorixDocTemplate> m_pVorlage;
 };
 
+// Makes a frame of the classes for the program's document in the main
+// window through a template of its own with the menu of the current mode,
+// handed back in `vorlage` for the frame to keep. A frame that `passt`
+// refuses is deleted. Null without a main window or document, or when no
+// fitting frame was made (`vorlage` is then empty).
+CHorixMDIChildWnd* RahmenMitEigenerVorlage(std::string_view rahmenKlasse, std::string_view ansichtKlasse,
+                                           std::unique_ptr<CHorixDocTemplate>& vorlage,
+                                           const std::function<bool(CHorixMDIChildWnd&)>& passt);
 // Makes a frame of the classes (a CRechteckRahmen) for the program's
 // document in the main window, through a template of its own with the menu
 // of the current mode, which the frame keeps. Null without a main window or

@@ -1,4 +1,5 @@
 #include "app/ui/spezialrahmen.h"
+#include "app/ui/detail/spezialart.h"
 
 #include <array>
 #include <map>
@@ -29,20 +30,6 @@
 #include "model/untdatenbank.h"
 #include "views/ui/grid.h"
 
-// What makes one of the frames.
-struct SSpezialArt {
-    std::string_view klasse;
-    std::optional<EVorlage> vorlage;       // none: the frame makes its own
-    std::optional<EVorlage> vorlageLight;  // the Light variant
-    int titelNr;                           // 0: no title set
-    int titelZeile;
-    int leiste;                            // 0: none
-    std::vector<int> immerOhne;            // buttons always removed
-    std::vector<int> lightOhne;            // buttons removed in Light mode
-    std::vector<std::string_view> panes;   // stacked unless `spalten`
-    bool spalten = false;
-    bool einzeln = true;                   // a second open brings the first back
-};
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/ui/spezialrahmen.h"
+#include "app/ui/detail/spezialart.h"
 #include "document/hdoc.h"
 #include "report/berichtgeraet.h"
 #include "report/druckkopffussdruck.h"

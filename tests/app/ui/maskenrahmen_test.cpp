@@ -12,6 +12,7 @@
 #include "app/ui/childframe.h"
 #include "base/periodenzahl.h"
 #include "base/rahmeninhalt.h"
+#include "grid/ui/vsflexgrid.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/maskenrahmen.h"
