@@ -46,6 +46,7 @@
 #include "model/druckkopffuss.h"
 #include "timetable/ui/stplistenkatalog.h"
 #include "settings/ui/ppstpinfo.h"
+#include "planning/cccfenster.h"
 #include "planning/ui/speicherdlg.h"
 #include "model/modellglobale.h"
 #include "app/ui/elementfenster.h"
@@ -345,6 +346,8 @@ void CAnwendungUi::RahmenSchliessen(CHDoc& doc)
     // too: none may outlive the document it shows.
     if (m_pFrame) DokumentRahmenSchliessen(doc, *m_pFrame->MdiArea());
 }
+
+void CAnwendungUi::DatenLeeren() { TheCccFenster().Reset(); }
 
 void CAnwendungUi::ProgrammModusErneuern()
 {
