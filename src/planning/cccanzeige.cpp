@@ -8,6 +8,8 @@
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/unt.h"
+#include "model/untiter.h"
+#include "model/untliste.h"
 #include "planning/ccckette.h"
 #include "planning/cccfenster.h"
 
@@ -34,6 +36,16 @@ bool CccHat(const std::vector<T*>& liste, const T* element)
 }
 
 }  // namespace
+
+CUnt* CccLebenderUnt(const CUnt* unt)
+{
+    if (unt == nullptr) return nullptr;
+    CUntIter iter(TheUntListe(), 0);
+    while (CUnt* kandidat = iter.Next()) {
+        if (kandidat == unt) return kandidat;
+    }
+    return nullptr;
+}
 
 SCccRaster CccKettenRaster(const std::vector<CCccKette>& ketten)
 {
@@ -64,7 +76,7 @@ SCccRaster CccLupenRaster(const CCccKette& kette, int gewaehlt)
     for (int s = 0; s < klassen; ++s) CccZelle(raster, 0, 2 + s).text = LinguaText(6030, 1);
     for (int s = 0; s < lehrer; ++s) CccZelle(raster, 0, 2 + klassen + s).text = LinguaText(6031, 1);
     const CAnzeigeFarben& farben = AnzeigeFarben();
-    const CUnt* wahl = gewaehlt >= 0 && gewaehlt < kette.Laenge() ? kette.Glied(gewaehlt).unt->unt : nullptr;
+    const CUnt* wahl = gewaehlt >= 0 && gewaehlt < kette.Laenge() ? CccLebenderUnt(kette.Glied(gewaehlt).unt->unt) : nullptr;
     for (int i = 0; i < kette.Laenge(); ++i) {
         const CCccUnt& eintrag = *kette.Glied(i).unt;
         const int zeile = i + 1;
@@ -74,16 +86,17 @@ SCccRaster CccLupenRaster(const CCccKette& kette, int gewaehlt)
             CccZelle(raster, zeile, 0).hintergrund = farben.m_nHervorhebung;
             CccZelle(raster, zeile, 1).hintergrund = farben.m_nHervorhebung;
         }
-        if (eintrag.unt == nullptr) continue;
+        const CUnt* unt = CccLebenderUnt(eintrag.unt);
+        if (unt == nullptr) continue;
         int spalte = 2;
-        for (const CKla* kla : eintrag.unt->m_apKla) {
+        for (const CKla* kla : unt->m_apKla) {
             if (kla == nullptr || spalte >= 2 + klassen) continue;
             SCccZelle& zelle = CccZelle(raster, zeile, spalte++);
             zelle.text = kla->m_strName;
             if (wahl != nullptr && CccHat(wahl->m_apKla, kla)) zelle.hintergrund = farben.m_nKonflikt;
         }
         spalte = 2 + klassen;
-        for (const CLe* le : eintrag.unt->m_apLe) {
+        for (const CLe* le : unt->m_apLe) {
             if (le == nullptr || spalte >= raster.spalten) continue;
             SCccZelle& zelle = CccZelle(raster, zeile, spalte++);
             zelle.text = le->m_strName;
@@ -96,8 +109,8 @@ SCccRaster CccLupenRaster(const CCccKette& kette, int gewaehlt)
 SCccFortschrittTexte CccFortschrittTexte(const SCccStand& stand)
 {
     SCccFortschrittTexte texte;
-    if (stand.startUnt != nullptr) {
-        texte.unterricht = stand.startUnt->GetNrText(CUnt::kTextMitTitel) + " (" + std::to_string(stand.erledigt) +
+    if (const CUnt* start = CccLebenderUnt(stand.startUnt)) {
+        texte.unterricht = start->GetNrText(CUnt::kTextMitTitel) + " (" + std::to_string(stand.erledigt) +
                            "/" + std::to_string(stand.zuTun) + ")";
     }
     texte.variationen = LinguaText(6024, 1) + ": " + NumberWithGroups(static_cast<int>(stand.variationen));

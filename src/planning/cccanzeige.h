@@ -12,6 +12,7 @@
 #include <vector>
 
 class CCccKette;
+class CUnt;
 struct SCccStand;
 
 struct SCccZelle {
@@ -36,6 +37,10 @@ struct SCccRaster {
 [[nodiscard]] SCccRaster CccKettenRaster(const std::vector<CCccKette>& ketten);
 // The magnifier of the chain with link `gewaehlt` chosen (-1: none).
 [[nodiscard]] SCccRaster CccLupenRaster(const CCccKette& kette, int gewaehlt);
+
+// The lesson when it is still in the lesson list (the model may have
+// changed since the analysis ended), else null.
+[[nodiscard]] CUnt* CccLebenderUnt(const CUnt* unt);
 
 // The three texts of the form: the coupling with its counts, the
 // variations of the coupling and the total.
