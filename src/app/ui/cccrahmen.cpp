@@ -215,18 +215,25 @@ void CCccChildFrm::OnStart()
 
 void CCccChildFrm::OnStop() { TheCccFenster().Stop(); }
 
-void PrintTeamList(bool vorschau)
+std::unique_ptr<CBericht> TeamListeBericht()
 {
     CMask0* def = TheAnsichtenVerw().GetMask0('L', masktyp::kSd);
     if (def == nullptr || def->GetMaske() == nullptr) def = MaskeOeffnen('L', 1);
     CMaske* maske = def != nullptr ? def->GetMaske() : nullptr;
-    if (maske == nullptr) return;
+    if (maske == nullptr) return nullptr;
     maske->m_nDruckArt = kCccTeamListe;
     maske->CreateListe();
     maske->Drucken(kCccTeamListe, 0);
+    return MaskDruckBericht(*maske);
+}
+
+void PrintTeamList(bool vorschau)
+{
+    std::unique_ptr<CBericht> bericht = TeamListeBericht();
+    if (bericht == nullptr) return;
     CReportView sicht(CCccChildFrm::Offen());
     sicht.hide();
-    sicht.SetBericht(MaskDruckBericht(*maske));
+    sicht.SetBericht(std::move(bericht));
     if (vorschau) {
         sicht.FilePrintPreview();
     } else {

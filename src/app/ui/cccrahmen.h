@@ -6,11 +6,13 @@
 // it leaves a running analysis going. The analysis reports to the open
 // window by queued calls, which find no window when it was closed.
 
+#include <memory>
 #include <optional>
 
 #include "app/ui/mdichild.h"
 
 class CBefehlsWeg;
+class CBericht;
 class CCccForm;
 class CGridCcc;
 class CGridCccLupe;
@@ -48,7 +50,10 @@ private:
     CGridCccLupe* m_pLupe = nullptr;
 };
 
-// The teacher-team list of the teacher mask, printed or shown in preview.
+// The teacher-team list of the teacher mask (list kind 5) as a report, the
+// teacher mask opened when it has no window; null without one.
+std::unique_ptr<CBericht> TeamListeBericht();
+// The teacher-team list printed or shown in the print preview.
 void PrintTeamList(bool vorschau);
 
 // Registers the frame class, the opener of "Cc", command 30183 and the

@@ -10,7 +10,10 @@
 
 #include "app/befehlsfreigabe_lage.h"
 #include "app/ui/cccrahmen.h"
+#include "app/ui/childframe.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/maskenrahmen.h"
+#include "app/ui/vorlagenrahmen.h"
 #include "app/ui/toolbarex.h"
 #include "base/anzeigefarben.h"
 #include "grid/gridcodes.h"
@@ -19,7 +22,11 @@
 #include "planning/cccfenster.h"
 #include "planning/ui/cccform.h"
 #include "planning/ui/cccgrid.h"
+#include "report/bericht.h"
+#include "views/ansichtenverw.h"
+#include "views/maskeoeffnen.h"
 #include "support/fixture.h"
+#include "support/listenzeilen.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
 #include "support/vorlagen_testapp.h"
@@ -175,6 +182,27 @@ TEST_F(CccRahmenTest, TheAnalysisOutlivesItsWindow)
     // The reports of the run find no window.
     Ende();
     EXPECT_EQ(TheCccFenster().Ketten().size(), 2U);
+}
+
+TEST_F(CccRahmenTest, TheTeacherTeamListNamesTheTeamsOfTheTeacherMask)
+{
+    ChildFrameAnmelden();
+    MaskenRahmenAnmelden();
+    TheAnsichtenVerw().DeleteAll();
+    m_Schule = fixture::BaueSchule();
+    NeuerUnt(7, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}, {m_Schule.de, {m_Schule.k1b}, m_Schule.maier}}, 2);
+    std::unique_ptr<CBericht> bericht = TeamListeBericht();
+    ASSERT_NE(bericht, nullptr);
+    bericht->Aufbauen();
+    std::string alles;
+    for (const std::string& zeile : ListenZeilen(*bericht, 4)) alles += zeile + "\n";
+    EXPECT_NE(alles.find("Hugo"), std::string::npos) << alles;
+    EXPECT_NE(alles.find("Maier"), std::string::npos) << alles;
+    for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) delete rahmen;
+    SetMaskenFensterOeffner({});
+    for (const std::uint32_t wort : {0x1U, 0x20U, 0x40U, 0x80U, 0x4000U}) CChildFrame::SetClientFabrik(wort, {});
+    RegisterRahmenKlasse("CChildFrame", {});
+    TheAnsichtenVerw().DeleteAll();
 }
 
 }  // namespace
