@@ -316,11 +316,11 @@ TEST_F(CccTest, TheChainListAndTheMagnifierShowTheChain)
     EXPECT_EQ(texte.gesamt.rfind("Total: ", 0), 0U);
 }
 
-TEST(CccKette, AtMost150LinksTakePartAndTheConflictsAreSymmetric)
+TEST_F(CccTest, AtMost150LinksTakePartAndTheConflictsAreSymmetric)
 {
     auto quelle = std::make_shared<CCccSchnappschuss>();
     quelle->unterrichte.resize(160);
-    const auto* klasse = reinterpret_cast<const CElement*>(quelle.get());  // an identity only
+    const CElement* klasse = m_Schule.k1a;
     for (int i = 0; i < 160; ++i) {
         CCccUnt& unt = quelle->unterrichte[static_cast<std::size_t>(i)];
         unt.position = i;

@@ -210,6 +210,7 @@ void CCccChildFrm::OnStart()
     if (!TheCccFenster().Start(sperren)) return;
     // The chains of the previous run are gone.
     if (m_pKetten != nullptr) m_pKetten->FillGrid();
+    if (m_pLupe != nullptr) m_pLupe->Leeren();
     if (m_pForm != nullptr) m_pForm->ShowProgress();
 }
 

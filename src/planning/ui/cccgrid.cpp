@@ -76,6 +76,17 @@ void CGridCccLupe::ShowChain(const CCccKette& kette, int gewaehlt)
     grid.m_bFuellen = 0;
 }
 
+void CGridCccLupe::Leeren()
+{
+    if (!m_bEingerichtet) return;
+    m_Kette.reset();
+    m_nLetzteZeile = -1;
+    CFlexGridBh& grid = Grid();
+    grid.m_bFuellen = 1;
+    CccRasterZeigen(grid, SCccRaster{});
+    grid.m_bFuellen = 0;
+}
+
 void CGridCccLupe::OnCellChanged() { ZeileGewaehlt(); }
 
 void CGridCccLupe::OnCellMoved(int /*a*/, int /*b*/, int /*c*/, int /*d*/) { ZeileGewaehlt(); }

@@ -24,6 +24,8 @@ public:
     void OnCellMoved(int a, int b, int c, int d) override;
     // Shows the chain with link `gewaehlt` chosen; nothing before the set-up.
     void ShowChain(const CCccKette& kette, int gewaehlt);
+    // Shows nothing (a new analysis discarded the chains).
+    void Leeren();
     // What the set-up issues at its end (the start of the analysis).
     void SetStarten(std::function<void()> starten) { m_fnStarten = std::move(starten); }
     // The chain shown; none before the first.

@@ -149,6 +149,13 @@ TEST_F(CccRahmenTest, OpeningStartsTheAnalysisAndItsEndShowsTheChains)
     ketten.SetCol(0);
     rahmen->GetKetten()->OnCellChanged();
     EXPECT_EQ(TheDaten().m_pAktUnt->m_nNummer, 23);
+
+    // A new start discards the chains the panes show.
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(CCccChildFrm::kStart));
+    EXPECT_FALSE(rahmen->GetLupe()->GezeigteKette().has_value());
+    EXPECT_EQ(lupe.GetTextMatrix(1, 0), "");
+    Ende();
+    EXPECT_EQ(liste.GetRows(), 4);
 }
 
 TEST_F(CccRahmenTest, ARefusedStartLeavesEmptyPanesAndOpeningAgainActivates)
