@@ -16,6 +16,9 @@
 #include "app/ui/vorlagenrahmen.h"
 #include "app/ui/toolbarex.h"
 #include "base/anzeigefarben.h"
+#include "document/fenster_statisch.h"
+#include "document/fensterliste.h"
+#include "document/hdoc.h"
 #include "grid/gridcodes.h"
 #include "model/daten.h"
 #include "model/optsteuerung.h"
@@ -171,6 +174,12 @@ TEST_F(CccRahmenTest, ARefusedStartLeavesEmptyPanesAndOpeningAgainActivates)
     EXPECT_EQ(rahmen->GetKetten()->Grid().GetTextMatrix(1, 1), "");
     EXPECT_EQ(Oeffnen(), rahmen);
     EXPECT_EQ(m_Frame.MdiArea()->subWindowList().size(), 1);
+    // Storing the window state marks the descriptor open, so the file reopens it.
+    CStatischesFenster* fenster = FindStatischesFenster(FensterTyp("Cc"));
+    ASSERT_NE(fenster, nullptr);
+    fenster->ClearOpen();
+    m_pDoc->UpdateAllViews(nullptr, CHorixMDIChildWnd::kHintFensterZu);
+    EXPECT_TRUE(fenster->IsOpen());
 
     // The start button starts it once the optimisation is over.
     TheOptSteuerung().m_nLaufZustand = 0;
