@@ -28,6 +28,7 @@
 #include "model/daten.h"
 #include "model/modelldienste.h"
 #include "model/modellglobale.h"
+#include "planning/cccfenster.h"
 #include "planning/meldungen.h"
 #include "planning/planungsdienste.h"
 #include "timetable/stpnachladen.h"
@@ -273,6 +274,8 @@ int CAnwendung::ExitInstance(IStartUmgebung& umgebung)
     m_Mru.Speichern(m_App);
     const CHDoc* doc = CHDoc::GetAktuell();
     if (m_nExitCode == 0 && doc != nullptr && doc->IsLeseFehler()) m_nExitCode = 1;
+    // The chain analysis's worker ends before the model it was started on.
+    TheCccFenster().Reset();
     ModellGlobaleFreigeben();
     m_pUmgebung = nullptr;
     return m_nExitCode;

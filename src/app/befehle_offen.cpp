@@ -46,7 +46,7 @@ constexpr std::array kOffen{
     SBereich{30172, 30172},
     SBereich{30176, 30176},
     SBereich{30178, 30179},
-    SBereich{30181, 30183},
+    SBereich{30181, 30182},
     SBereich{30186, 30186},
     SBereich{30188, 30189},
     SBereich{30192, 30194},

@@ -7,6 +7,7 @@
 #include "document/hdocumgebung.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
+#include "planning/cccfenster.h"
 
 SBefehlsLage BefehlsLageVomDokument() {
     SBefehlsLage lage;
@@ -24,6 +25,7 @@ SBefehlsLage BefehlsLageVomDokument() {
     lage.minutenModus = TheMinutenEinstellungen().m_bMinutenModus;
     lage.vertretungsModus = umgebung.IsVertretungsModus();
     lage.optimierung = umgebung.IsOptimierungAktiv();
+    lage.konfliktAnalyse = TheCccFenster().IsRunning();
     lage.lightModus = CProgModus::IsLightModus();
     lage.fensterSatz = [](int knopf) -> std::optional<std::string> {
         std::string name = FensterSatzName(knopf);

@@ -32,6 +32,8 @@ constexpr std::array kMaskenUebersicht{32019, 32021, 32034, 32044};
 constexpr std::array kStpListen{34050, 0, 34046, 34047, 0, 34048, 34049};
 // The window-groups window's own bar.
 constexpr std::array kFenstergruppenFenster{31095, 31093, 31094, 31096, 0, 31089};
+// The conflict-chain window's bar: start, stop, print and preview of the teacher teams.
+constexpr std::array kCccAnalyse{31048, 31049, 31050, 31051};
 
 }  // namespace
 
@@ -55,6 +57,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kStundentafelMaske: return kStundentafelMaske;
     case r::kStpListen: return kStpListen;
     case r::kMaskenUebersicht: return kMaskenUebersicht;
+    case r::kCccAnalyse: return kCccAnalyse;
     default: return std::nullopt;
     }
 }

@@ -19,6 +19,10 @@ struct CAnzeigeFarben {
     std::uint32_t m_nListeNormal = Rgb(255, 255, 255);
     std::uint32_t m_nListeMarkiert = Rgb(255, 255, 192);
     std::uint32_t m_nListeHervor = Rgb(192, 220, 255);
+    // The conflict-chain window's magnifier: the chosen lesson and the
+    // classes and teachers it shares.
+    std::uint32_t m_nHervorhebung = Rgb(200, 255, 255);
+    std::uint32_t m_nKonflikt = Rgb(255, 210, 210);
 };
 
 // The program's display colours.

@@ -49,6 +49,7 @@
 #include "model/druckkopffuss.h"
 #include "timetable/ui/stplistenkatalog.h"
 #include "settings/ui/ppstpinfo.h"
+#include "planning/cccfenster.h"
 #include "planning/ui/speicherdlg.h"
 #include "model/modellglobale.h"
 #include "app/ui/elementfenster.h"
@@ -352,6 +353,8 @@ void CAnwendungUi::RahmenSchliessen(CHDoc& doc)
     // The total diagnosis's dialog and entries name the document's elements.
     TotalDiagSchliessen();
 }
+
+void CAnwendungUi::DatenLeeren() { TheCccFenster().Reset(); }
 
 void CAnwendungUi::ProgrammModusErneuern()
 {

@@ -70,6 +70,9 @@ public:
     void FortschrittSetzen(std::int64_t position, std::string_view text) override;
     void FortschrittSchliessen(bool feld) override;
     void RahmenSchliessen(CHDoc& doc) override;
+    // The stores of the subsystems above the model: the chain analysis
+    // stops, waits for its worker and forgets its chains.
+    void DatenLeeren() override;
     // The school's name (1) and its second line (2) from the print header.
     [[nodiscard]] std::string GetDruckKopfText(int nr) const override;
     void ProgrammModusErneuern() override;

@@ -1,5 +1,6 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/planungsrahmen.h"
+#include "app/ui/cccrahmen.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/stprahmen.h"
 #include "app/ui/totaldiagbefehl.h"
@@ -549,6 +550,7 @@ void CMainFrame::BefehleRegistrieren()
     MaskenBefehleRegistrieren(m_Weg);
     StpBefehleRegistrieren(m_Weg);
     PlanungsFensterAnmelden(m_Weg);
+    CccFensterAnmelden(m_Weg);
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });
     m_Weg.Registrieren(befehl::kFensterAnordnen, befehl::kFensterNebeneinander, [this](int id) { FensterAnordnen(id); });
     // The user administration of the database has no handler of its own:

@@ -18,6 +18,7 @@
 #include "app/about.h"
 #include "app/anwendung.h"
 #include "app/befehle.h"
+#include "app/befehlsfreigabe_lage.h"
 #include "app/hauptleisten.h"
 #include "app/kommandozeile.h"
 #include "app/menues.h"
@@ -40,6 +41,7 @@
 #include "model/abt.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "planning/cccfenster.h"
 #include "report/listehtml.h"
 #include "support/anwendung_testplattform.h"
 #include "support/nachfragefake.h"
@@ -430,6 +432,27 @@ TEST_F(AnwendungUiTest, TheAboutBoxShowsItsTitleAndLinesWhole)
         EXPECT_GE(zeile->width(), zeile->fontMetrics().horizontalAdvance(zeile->text()));
         EXPECT_GE(zeile->height(), zeile->fontMetrics().height());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The chain analysis runs on the loaded school with commands refused; closing
+// the document stops it, waits for its worker and forgets its chains.
+TEST_F(AnwendungUiTest, ClosingTheDocumentStopsTheChainAnalysis)
+{
+    Start start(plattform, {schule.string()});
+    ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
+    ASSERT_NE(CHDoc::GetAktuell(), nullptr);
+    ASSERT_TRUE(TheCccFenster().Start({}));
+    EXPECT_GT(TheCccFenster().Stand().zuTun, 0);
+    EXPECT_EQ(BefehlsLageVomDokument().konfliktAnalyse, TheCccFenster().IsRunning());
+    CHDoc::GetAktuell()->OnCloseDocument();
+    EXPECT_FALSE(TheCccFenster().IsRunning());
+    EXPECT_TRUE(TheCccFenster().Ketten().empty());
+    EXPECT_EQ(TheCccFenster().Stand().zuTun, 0);
+    start.anwendung.ExitInstance(start.ui);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "grid/ui/vsflexgrid.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
+#include "grid/ui/vsflexgrid.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "support/vorlagen_testapp.h"
