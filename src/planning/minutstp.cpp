@@ -190,7 +190,7 @@ void CMinutStp::StoreCurrent(int flags)
     CUnt& unt = *m_pUnt;
     CUntStd& std = *m_pStd;
     if ((flags & 2) == 0 && unt.m_pZeitbereich != nullptr) unt.m_pZeitbereich->MakeCurrent(0);
-    if (unt.m_pMinStd != nullptr) unt.m_pMinStd->m_nSpanne = static_cast<std::int16_t>(std.m_nLaenge);
+    if (unt.m_pMinStd != nullptr) unt.m_pMinStd->m_nSpanne = static_cast<std::int16_t>(MinutStpLaenge(std));
     std::size_t zeilen = unt.m_aRaumZeilen.size();
     if (std.m_apRaeume.size() < zeilen) std.m_apRaeume.resize(zeilen, nullptr);
     EnterMinutStd(unt, std);
