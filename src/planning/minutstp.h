@@ -77,6 +77,9 @@ public:
     // planning structures; every lesson loses the minute placements that
     // leave their day; the title and the start windows are renewed.
     void DialogBeendet(bool ok, bool minutenModus, bool vorher);
+    // Substitution planning works in periods: before it begins the minute
+    // mode is switched off (the planning structures are prepared again).
+    void MinutenModusAus();
     // Converts the period timetable into minute placements by the chosen
     // kind (m_nUmstellArt 1 or 2) and switches minute mode on.
     void Convert();

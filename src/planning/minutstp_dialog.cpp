@@ -83,3 +83,11 @@ void CMinutStp::DialogBeendet(bool ok, bool minutenModus, bool vorher)
     if (IFensterDienste* dienste = GetFensterDienste()) dienste->UpdateTitel();
     TheDaten().OpenStartWindows();
 }
+
+void CMinutStp::MinutenModusAus()
+{
+    if (!IstMinutenModus()) return;
+    SetMinutenModus(false);
+    SetPlanVorbereitung(0);
+    m_bGeaendert = true;
+}

@@ -23,6 +23,7 @@
 #include "model/zeitspannen.h"
 #include "model/zrtagdef.h"
 #include "planning/minutstp.h"
+#include "planning/minutstpdialoge.h"
 #include "planning/minutzeitraster.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
@@ -281,6 +282,62 @@ TEST_F(MinutUmstellungTest, TheSwitchDialogTakesOrRestoresTheModeAndDropsPlaceme
     // without a registered dialog the command counts as cancelled
     TheMinutStp().OpenDialog();
     EXPECT_TRUE(CMinutStp::IstMinutenModus());
+}
+
+// A switch dialog that converts by the periods' times and then answers
+// with the check box or with Cancel.
+class MinutStpDialogFake final : public IMinutStpDialoge {
+public:
+    explicit MinutStpDialogFake(bool ok) : m_bOk(ok) {}
+    bool MinutenStundenplan(bool& minutenModus) override
+    {
+        TheMinutStp().m_nUmstellArt = 1;
+        TheMinutStp().Convert();
+        minutenModus = CMinutStp::IstMinutenModus();
+        return m_bOk;
+    }
+
+private:
+    bool m_bOk;
+};
+
+TEST_F(MinutUmstellungTest, TheCommandKeepsAConversionOnOkAndRestoresTheModeOnCancel)
+{
+    CUnt& unt = Unterricht({3});
+    for (const bool ok : {false, true}) {
+        MinutStpDialogFake dialog(ok);
+        IMinutStpDialoge* vorher = SetMinutStpDialoge(&dialog);
+        CMinutStp::SetMinutenModus(false);
+        TheMinutStp().OpenDialog();
+        SetMinutStpDialoge(vorher);
+        EXPECT_EQ(CMinutStp::IstMinutenModus(), ok);
+        EXPECT_EQ(Minuten(unt), (Paare{{9 * 60 + 50, 45}}));
+    }
+    // substitution planning switches the minute mode off first
+    SetPlanVorbereitung(2);
+    TheMinutStp().MinutenModusAus();
+    EXPECT_FALSE(CMinutStp::IstMinutenModus());
+    EXPECT_EQ(GetPlanVorbereitung(), 0);
+}
+
+TEST_F(MinutUmstellungTest, OpenMinutesAreTheWeekMinutesLessThoseOfPlacementsWithADay)
+{
+    CUnt& unt = Unterricht({});
+    unt.m_pMinStd = std::make_unique<CUntStdListe>();
+    unt.m_pMinStd->m_nMinuten = 90;
+    CUntStd mitTag;
+    mitTag.m_nTag = 1;
+    mitTag.m_nLaenge = 45 / untsatz::kMinutenProSchritt;
+    CUntStd ohneTag = mitTag;
+    ohneTag.m_nTag = 0;
+    ohneTag.m_nLaenge = 30 / untsatz::kMinutenProSchritt;
+    unt.m_pMinStd->Add(mitTag);
+    unt.m_pMinStd->Add(ohneTag);
+    EXPECT_EQ(CMinutStp::VerplanteMinuten(unt), 45);
+    GetZeitrasterSchalter().bMinutenDaten = true;
+    EXPECT_EQ(unt.CountOffeneStd(), 45);
+    unt.m_pMinStd->m_nMinuten = 0;
+    EXPECT_EQ(unt.CountOffeneStd(), 0);
 }
 
 TEST_F(MinutUmstellungTest, TheTimeGridDialogClampsValuesAndRepairsDays)
