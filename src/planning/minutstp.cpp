@@ -19,6 +19,7 @@
 #include "model/untstd.h"
 #include "model/untstdliste.h"
 #include "model/zeitraster.h"
+#include "model/zeitrasterschalter.h"
 #include "model/zrtagdef.h"
 
 namespace {
@@ -54,7 +55,13 @@ void MinutStpSetzeEintrag(CStpElSlot& eintrag, CUnt* unt, int beginn, int laenge
 
 bool CMinutStp::IstMinutenModus() { return TheMinutenEinstellungen().m_bMinutenModus; }
 
-void CMinutStp::SetMinutenModus(bool minuten) { TheMinutenEinstellungen().m_bMinutenModus = minuten; }
+void CMinutStp::SetMinutenModus(bool minuten)
+{
+    // The model's placement code asks whether the timetable works in
+    // minutes; it follows the switch.
+    TheMinutenEinstellungen().m_bMinutenModus = minuten;
+    GetZeitrasterSchalter().bMinutenDaten = minuten;
+}
 
 CMinutStp& TheMinutStp()
 {

@@ -30,7 +30,8 @@ public:
     static constexpr int kMaxRaumKandidaten = 40;
 
     // The program works with the minute timetable (the switch the data file
-    // keeps with its minute values).
+    // keeps with its minute values; setting it also sets the model's
+    // IsMinutenStundenplan).
     [[nodiscard]] static bool IstMinutenModus();
     static void SetMinutenModus(bool minuten);
 

@@ -19,7 +19,6 @@
 #include "model/untstd.h"
 #include "model/untstdliste.h"
 #include "model/zeitraster.h"
-#include "model/zeitrasterschalter.h"
 #include "model/zrstunde.h"
 #include "model/zrstundendef.h"
 #include "model/zrtagdef.h"
@@ -63,7 +62,6 @@ std::vector<CUnt*> UmstellUnterrichte()
 void CMinutStp::Convert()
 {
     SetMinutenModus(true);
-    GetZeitrasterSchalter().bMinutenDaten = true;
     for (const auto& unt : TheUntListe().Unterrichte()) {
         if (unt == nullptr) continue;
         if (unt->m_pMinStd == nullptr) {

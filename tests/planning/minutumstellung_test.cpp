@@ -220,6 +220,8 @@ TEST_F(MinutUmstellungTest, ByTheTimesADoublePeriodBecomesOnePlacementOrTwoSingl
     EXPECT_EQ(m_Schule.r101->m_aSlots[1].m_pUnt, &doppel);
     EXPECT_EQ(m_Schule.k1a->m_aSlots[1].m_nLaenge, 90);
     EXPECT_EQ(m_Schule.k1a->m_aSlots[2].m_pUnt, nullptr);
+    EXPECT_EQ(doppel.m_pMinStd->m_nSpanne, 90);  // the length stored last, in minutes
+    EXPECT_TRUE(GetZeitrasterSchalter().bMinutenDaten);
 
     Umstellen(1, true);
     EXPECT_EQ(Minuten(doppel), (Paare{{kUhr8, 45}, {8 * 60 + 55, 45}}));
