@@ -155,8 +155,14 @@ void CMinutStp::ElementMinuten(CElement& element)
             MinutRasterAusPerioden(klaLe->m_nMittagMinutenMax, klaLe->m_nMittagMax, laenge);
         }
     }
-    if (auto* kla = dynamic_cast<CKla*>(&element); kla != nullptr && (kla->m_nKlaFlagsB & CKla::kPausenLeer) != 0) {
-        kla->m_nPausenMax = static_cast<std::int16_t>(KlaPauseMax());
+    if (auto* kla = dynamic_cast<CKla*>(&element)) {
+        if ((kla->m_nKlaFlagsB & CKla::kHfZeitLeer) != 0) MinutRasterAusPerioden(kla->m_nHfZeitMax, kla->m_nHfTagMax, laenge);
+        if ((kla->m_nKlaFlagsB & CKla::kPausenLeer) != 0) kla->m_nPausenMax = static_cast<std::int16_t>(KlaPauseMax());
+    }
+    if (auto* le = dynamic_cast<CLe*>(&element)) {
+        if ((le->m_nLeFlagsC & CLe::kFolgeZeitLeer) != 0) MinutRasterAusPerioden(le->m_nFolgeZeitMax, le->m_nFolgeMax, laenge);
+        if ((le->m_nLeFlagsC & CLe::kHohlZeitLeer) != 0) MinutRasterAusPerioden(le->m_nHohlZeitMin, le->m_nHohlMin, laenge);
+        if ((le->m_nLeFlagsC & CLe::kPausenZeitLeer) != 0) MinutRasterAusPerioden(le->m_nPausenZeitMax, le->m_nHohlMax, laenge);
     }
     if (auto* stpEl = dynamic_cast<CStpEl*>(&element); stpEl != nullptr && (stpEl->m_nStpFlags & CStpEl::kPauseLeer) != 0) {
         const char art = element.m_cArt;

@@ -156,6 +156,25 @@ TEST_F(MinutUmstellungTest, ElementsAndLessonsTakeTheirMinuteValues)
     EXPECT_EQ(ma.m_pMinStd->m_nMinutenProStd, 50);
     EXPECT_EQ(de.m_aStd.size(), 12U);  // three entries per period
 
+    // limits not given in minutes follow their period limits (99: none)
+    CLe& hugo = *m_Schule.hugo;
+    hugo.m_nLeFlagsC = CLe::kFolgeZeitLeer | CLe::kPausenZeitLeer;
+    hugo.m_nFolgeMax = 3;
+    hugo.m_nHohlMax = CLe::kKeineGrenze;
+    hugo.m_nHohlZeitMin = 17;
+    m_Schule.k1a->m_nKlaFlagsB = CKla::kHfZeitLeer;
+    m_Schule.k1a->m_nHfTagMax = 2;
+    m_Schule.k1a->m_nGrenzFlags2 = CKlaLe::kMinutenMaxLeer;
+    m_Schule.k1a->m_nStdProTagMax = 5;
+    m_Schule.k1a->m_nPausenMax = 33;
+    TheMinutStp().InitMinutStp();
+    EXPECT_EQ(hugo.m_nFolgeZeitMax, 135);
+    EXPECT_EQ(hugo.m_nPausenZeitMax, CKlaLe::kGanzerTag);
+    EXPECT_EQ(hugo.m_nHohlZeitMin, 17);
+    EXPECT_EQ(m_Schule.k1a->m_nHfZeitMax, 90);
+    EXPECT_EQ(m_Schule.k1a->m_nMinutenProTagMax, 225);
+    EXPECT_EQ(m_Schule.k1a->m_nPausenMax, 33);
+
     // 3.5 periods of 45 minutes: 157 minutes a week, the remainder dropped
     TheMinutStp().m_nUmstellArt = 1;
     TheMinutStp().ConvertLessons(0);
