@@ -303,6 +303,16 @@ TEST_F(MinutUmstellungTest, TheSwitchDialogTakesOrRestoresTheModeAndDropsPlaceme
     // without a registered dialog the command counts as cancelled
     TheMinutStp().OpenDialog();
     EXPECT_TRUE(CMinutStp::IstMinutenModus());
+
+    // switching back: the check box cleared and OK; the placements stay
+    TheMinutStp().m_bGeaendert = false;
+    SetPlanVorbereitung(2);
+    TheMinutStp().DialogBeendet(true, false, true);
+    EXPECT_FALSE(CMinutStp::IstMinutenModus());
+    EXPECT_FALSE(GetZeitrasterSchalter().bMinutenDaten);
+    EXPECT_EQ(GetPlanVorbereitung(), 0);
+    EXPECT_TRUE(TheMinutStp().m_bGeaendert);
+    EXPECT_EQ(unt.m_pMinStd->GetAnzahl(), 2);
 }
 
 // A switch dialog that converts by the periods' times and then answers
