@@ -22,7 +22,7 @@ constexpr std::array kOffen{
     SBereich{30024, 30026},
     SBereich{30034, 30034},
     SBereich{30041, 30055},
-    SBereich{30057, 30060},
+    SBereich{30057, 30059},
     SBereich{30065, 30072},
     SBereich{30075, 30076},
     SBereich{30078, 30079},
@@ -30,6 +30,8 @@ constexpr std::array kOffen{
     SBereich{30085, 30085},
     SBereich{30087, 30088},
     SBereich{30090, 30090},
+    // Gap: command 30095 (substitution planning) first switches the
+    // minute mode off (CMinutStp::MinutenModusAus).
     SBereich{30092, 30099},
     SBereich{30101, 30104},
     SBereich{30107, 30108},

@@ -107,10 +107,10 @@ void LeseModusSatz(std::string_view line)
 
     if (zeichen(kModus) == '1') minuten.m_bMinutenModus = true;
     if (zeichen(kModus) == '2') vtr.m_bVertretungsModus = true;
-    ParseFixedTime(minuten.m_nUhrzeit, z.data() + kUhrzeit, kUhrzeitBreite, 0);
+    ParseFixedTime(minuten.m_nStdLaenge, z.data() + kStdLaenge, kStdLaengeBreite, 0);
     for (std::size_t i = 0; i < kMinutenSpalten.size(); ++i) {
-        ParseFixedTime(minuten.m_aMinuten[i], z.data() + kMinutenSpalten[i], kMinutenBreite,
-                       CMinutenEinstellungen::kMinutenStandard[i]);
+        ParseFixedTime(minuten.*CMinutenEinstellungen::kSatzWerte[i], z.data() + kMinutenSpalten[i], kMinutenBreite,
+                       CMinutenEinstellungen::kSatzStandard[i]);
     }
 
     for (const FlagSpalte& f : kFlagSpalten) vtr.*f.flag = zeichen(f.spalte) == '1';
@@ -145,12 +145,12 @@ void WriteModusSatz(CAsciZeilen& zeilen)
 
     const bool vertretung = IstVertretungAktiv() || vtr.m_bVertretungsModus;
     setze(kModus, vertretung ? '2' : minuten.m_bMinutenModus ? '1' : '0');
-    zeilen.PruefeZeit(i, minuten.m_nUhrzeit, kUhrzeitBreite);
-    zeilen.PutText(i, Minuten(minuten.m_nUhrzeit, kUhrzeitBreite, 0), kUhrzeit);
+    zeilen.PruefeZeit(i, minuten.m_nStdLaenge, kStdLaengeBreite);
+    zeilen.PutText(i, Minuten(minuten.m_nStdLaenge, kStdLaengeBreite, 0), kStdLaenge);
     for (std::size_t k = 0; k < kMinutenSpalten.size(); ++k) {
-        zeilen.PruefeZeit(i, minuten.m_aMinuten[k], kMinutenBreite);
-        zeilen.PutText(i, Minuten(minuten.m_aMinuten[k], kMinutenBreite, CMinutenEinstellungen::kMinutenStandard[k]),
-                       kMinutenSpalten[k]);
+        const std::uint16_t wert = minuten.*CMinutenEinstellungen::kSatzWerte[k];
+        zeilen.PruefeZeit(i, wert, kMinutenBreite);
+        zeilen.PutText(i, Minuten(wert, kMinutenBreite, CMinutenEinstellungen::kSatzStandard[k]), kMinutenSpalten[k]);
     }
     for (const FlagSpalte& f : kFlagSpalten) {
         if (vtr.*f.flag) setze(f.spalte, '1');

@@ -8,6 +8,9 @@ void CUntStdListe::CopyKopf(const CUntStdListe& quelle)
     m_nKopf3 = quelle.m_nKopf3;
     m_nMinuten = quelle.m_nMinuten;
     m_nMinutenGesamt = quelle.m_nMinutenGesamt;
+    m_nPauseVor = quelle.m_nPauseVor;
+    m_nPauseNach = quelle.m_nPauseNach;
+    m_nMinutenProStd = quelle.m_nMinutenProStd;
 }
 
 void CUntStdListe::CopyFrom(const CUntStdListe& quelle)

@@ -28,12 +28,16 @@ public:
         m_nKopf3 = 0;
         m_nMinuten = 0;
         m_nMinutenGesamt = 0;
+        m_nPauseVor = 0;
+        m_nPauseNach = 0;
+        m_nMinutenProStd = 0;
     }
     // Reset, then the source's header values and a copy of each entry.
     void CopyFrom(const CUntStdListe& quelle);
     // The source's header values; the entries stay.
     void CopyKopf(const CUntStdListe& quelle);
-    // Equal header values (the entries are not compared).
+    // Equal header values (the entries and the values derived from the
+    // subjects are not compared).
     [[nodiscard]] bool IsEqual(const CUntStdListe& other) const;
     // Both absent, or both there with equal header values.
     [[nodiscard]] static bool IsEqual(const CUntStdListe* a, const CUntStdListe* b)
@@ -59,4 +63,10 @@ public:
     std::uint16_t m_nKopf3 = 0;          // third header value
     std::int16_t m_nMinuten = 0;         // minutes per week the lesson must be placed; 0 = no requirement
     std::int32_t m_nMinutenGesamt = 0;   // the lesson record's second minute total
+    // From the lesson's subjects when the minute time grid is set up: the
+    // largest pauses before and after, and the minutes of one lesson (else
+    // the time grid's lesson length).
+    std::int16_t m_nPauseVor = 0;
+    std::int16_t m_nPauseNach = 0;
+    std::int16_t m_nMinutenProStd = 0;
 };

@@ -19,6 +19,7 @@
 #include "model/untstd.h"
 #include "model/untstdliste.h"
 #include "model/zeitraster.h"
+#include "model/zeitrasterschalter.h"
 #include "model/zrtagdef.h"
 
 namespace {
@@ -54,7 +55,13 @@ void MinutStpSetzeEintrag(CStpElSlot& eintrag, CUnt* unt, int beginn, int laenge
 
 bool CMinutStp::IstMinutenModus() { return TheMinutenEinstellungen().m_bMinutenModus; }
 
-void CMinutStp::SetMinutenModus(bool minuten) { TheMinutenEinstellungen().m_bMinutenModus = minuten; }
+void CMinutStp::SetMinutenModus(bool minuten)
+{
+    // The model's placement code asks whether the timetable works in
+    // minutes; it follows the switch.
+    TheMinutenEinstellungen().m_bMinutenModus = minuten;
+    GetZeitrasterSchalter().bMinutenDaten = minuten;
+}
 
 CMinutStp& TheMinutStp()
 {
@@ -190,7 +197,7 @@ void CMinutStp::StoreCurrent(int flags)
     CUnt& unt = *m_pUnt;
     CUntStd& std = *m_pStd;
     if ((flags & 2) == 0 && unt.m_pZeitbereich != nullptr) unt.m_pZeitbereich->MakeCurrent(0);
-    if (unt.m_pMinStd != nullptr) unt.m_pMinStd->m_nSpanne = static_cast<std::int16_t>(std.m_nLaenge);
+    if (unt.m_pMinStd != nullptr) unt.m_pMinStd->m_nSpanne = static_cast<std::int16_t>(MinutStpLaenge(std));
     std::size_t zeilen = unt.m_aRaumZeilen.size();
     if (std.m_apRaeume.size() < zeilen) std.m_apRaeume.resize(zeilen, nullptr);
     EnterMinutStd(unt, std);

@@ -9,6 +9,7 @@
 // start, without holes.
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "model/minutendienste.h"
@@ -29,21 +30,25 @@ public:
     static constexpr int kMaxRaumKandidaten = 40;
 
     // The program works with the minute timetable (the switch the data file
-    // keeps with its minute values).
+    // keeps with its minute values; setting it also sets the model's
+    // IsMinutenStundenplan).
     [[nodiscard]] static bool IstMinutenModus();
     static void SetMinutenModus(bool minuten);
 
     // ---- settings ----
-    int m_nUmstellArt = 0;      // 0 none, 1 by the periods' times, 2 by subject lengths and pauses
-    int m_nStdLaenge = 0;       // minutes of one lesson, 0..60
-    int m_nWegezeit = 0;        // minutes to a dislocated room, 0..24
-    std::int16_t m_nKlaPause = 0;
-    std::int16_t m_nKlaPauseMax = 0;
-    std::int16_t m_nLePause = 0;
-    std::int16_t m_nRaumPause = 0;
+    // The six values of the minute time grid live with the data file's
+    // record (CMinutenEinstellungen); these read them.
+    [[nodiscard]] static int StdLaenge();
+    [[nodiscard]] static int Wegezeit();
+    [[nodiscard]] static int KlaPause();
+    [[nodiscard]] static int KlaPauseMax();
+    [[nodiscard]] static int LePause();
+    [[nodiscard]] static int RaumPause();
+
+    int m_nUmstellArt = 0;       // 0 none, 1 by the periods' times (A), 2 by subject lengths and pauses (B)
     bool m_bUmstellen = false;   // a conversion runs: no rooms are searched
-    bool m_bGeaendert = false;
-    bool m_bDoppelEinzeln = false;
+    bool m_bGeaendert = false;   // minute mode is or was on (set by the dialog and the readers)
+    bool m_bDoppelEinzeln = false;  // the conversion treats consecutive periods as separate lessons
     // Room capacities count when rooms are chosen (the room optimisation's switch).
     bool m_bKapazitaeten = false;
 
@@ -51,6 +56,58 @@ public:
     CUnt* m_pUnt = nullptr;
     CUntStd* m_pStd = nullptr;
     CStpEl* m_pElement = nullptr;
+    // The conversion's: the period placement being converted, the current
+    // slot of the week (0: every slot), its day and period, the block
+    // length in periods.
+    CUntStd* m_pPeriodenStd = nullptr;
+    int m_nAktStunde = 0;
+    int m_nAktTag = 0;
+    int m_nAktPeriode = 0;
+    int m_nBlock = 0;
+    bool m_bLetzterBlock = false;  // the block holds the lesson's last period
+    // Per class the last slot a conversion by pauses filled.
+    std::map<const CStpEl*, int> m_aLetzteStunde;
+
+    // ---- set-up and conversion ----
+    // Command "Minuten-Stundenplan": refreshes the views, runs InitMinutStp,
+    // shows the dialog of the switch and applies its answer
+    // (DialogBeendet).
+    void OpenDialog();
+    // The steps after the switch dialog closed: OK takes the check box's
+    // value, Cancel restores `vorher`; a changed mode invalidates the
+    // planning structures; every lesson loses the minute placements that
+    // leave their day; the title and the start windows are renewed.
+    void DialogBeendet(bool ok, bool minutenModus, bool vorher);
+    // Substitution planning works in periods: before it begins the minute
+    // mode is switched off (the planning structures are prepared again).
+    void MinutenModusAus();
+    // Converts the period timetable into minute placements by the chosen
+    // kind (m_nUmstellArt 1 or 2) and switches minute mode on.
+    void Convert();
+    // Defaults of the settings, the days' minutes, the elements' and the
+    // lessons' minute values.
+    void InitMinutStp() override;
+    void ResetLessons();
+    void ElementMinuten(CElement& element);
+    // The element's blocked spans from its time requests of code 1 and from
+    // its per-day rules of code 1.
+    void BuildSpannen(CElement& element);
+    void BuildTagesSpannen(CElement& element);
+    // One conversion pass over the plannable lessons (slot 0: all slots).
+    void ConvertLessons(int stunde);
+    // The periods of the lesson that follow the placement `index` in the
+    // directly following slots of its day, itself included.
+    [[nodiscard]] int BlockLaenge(const CUnt& unt, std::size_t index) const;
+    void ConvertByTimes();
+    void ConvertByPauses();
+    // The earliest start from `beginn` on that the elements' placements of
+    // the current day leave (classes: also their pauses and last slot).
+    [[nodiscard]] int EarliestStart(int beginn, bool klassen);
+    // A minute placement of the current lesson on the current day, unless
+    // it leaves the day.
+    void NewPlacement(int beginn, int laenge);
+    // The minutes of the lesson's minute placements that have a day.
+    [[nodiscard]] static int VerplanteMinuten(const CUnt& unt);
 
     // Appends a placement to the current lesson's minute list and stores it.
     CUntStd* NewMinutStd(int tag, int beginn, int laenge, int flags);
@@ -85,6 +142,11 @@ public:
     [[nodiscard]] bool IstFrei(const CStpEl& element, int tag, int beginn, int laenge) const override;
     [[nodiscard]] bool RaumPruefen(const CUnt& unt, const CRaum& raum, const CUntStd& std) const override;
     void WerteWiederherstellen() override {}
+
+    // The start and end minute of a slot of the week, clamped into its
+    // day's minutes (the day's start at its first slot, its end at its last).
+    [[nodiscard]] static int SlotBeginn(int stunde);
+    [[nodiscard]] static int SlotEnde(int stunde);
 
 private:
     int EnterInArray(CElement* element, bool raum, CRaum** raumFeld);

@@ -27,6 +27,7 @@ class CStpEl;
 class CStpLayout;
 class CZeichenflaeche;
 struct CGeraetMasse;
+struct SStpKlick;
 
 // What a printed sheet knows of its print job.
 struct CStpDruckInfo {
@@ -44,6 +45,12 @@ public:
     static constexpr int kFuellenEigeneSeite = 8;
     // DrawListe flag: count the list's pages only.
     static constexpr int kNurZaehlen = 1;
+
+    // The selection movement of the minute timetable on the layout: the
+    // row and column steps are corrected to land on a lesson block (with
+    // flag 1 and a click position, the block under it), and the minute
+    // axis scrolls to show it (see timetable/stpminutenauswahl.h).
+    static void MinutenAuswahl(CStpLayout& layout, int* pdx, int* pdy, const SStpKlick* klick, int flags);
 
     CStpDis(CStp& stp, CStpLayout& layout);
     ~CStpDis();

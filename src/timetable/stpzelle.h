@@ -37,6 +37,10 @@ public:
     static constexpr std::uint8_t kAenderung = 0x08;      // substitution change or comparison difference
     // State flag of the footnotes: the cell holds more than its fields show.
     static constexpr std::uint8_t kMehrAlsGezeigt = 0x04;
+    // State flags of a click into the minute timetable: the click lay in the
+    // gap before this block; a second mark cleared with it.
+    static constexpr std::uint8_t kMinutVorKlick = 0x40;
+    static constexpr std::uint8_t kMinutKlick = 0x80;
     // ClassifyHalves result bits.
     static constexpr int kHalbGanz = 0x01;
     static constexpr int kHalbZweite = 0x02;

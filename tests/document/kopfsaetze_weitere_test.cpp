@@ -88,8 +88,13 @@ void SetzeAlles()
     vtr.m_aZiffern = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4};
 
     CMinutenEinstellungen& minuten = TheMinutenEinstellungen();
-    minuten.m_nUhrzeit = 7 * 60 + 45;
-    minuten.m_aMinuten = {5, 90, 10, 0, 45};
+    // The record keeps any value; the ranges are the dialog's.
+    minuten.m_nStdLaenge = 7 * 60 + 45;
+    minuten.m_nWegezeit = 5;
+    minuten.m_nKlaPause = 90;
+    minuten.m_nKlaPauseMax = 10;
+    minuten.m_nLePause = 0;
+    minuten.m_nRaumPause = 45;
 
     CKursPlanung& kurse = TheKursPlanung();
     kurse.m_aPlanung = {2, 3, 4, 5, 6, 7, 8};
@@ -215,7 +220,13 @@ TEST_F(KopfWeitereTest, SubstitutionRecordClampsAndDefaults)
                     vtr.m_bZaehleEntfaelle);
         EXPECT_FALSE(vtr.m_bZaehleWerte || vtr.m_bZaehleBezahlte);
         EXPECT_EQ(vtr.m_nPausenEinstellungen, 1);
-        EXPECT_EQ(TheMinutenEinstellungen().m_aMinuten, CMinutenEinstellungen::kMinutenStandard);
+        const CMinutenEinstellungen& minuten = TheMinutenEinstellungen();
+        EXPECT_EQ(minuten.m_nStdLaenge, 0);
+        EXPECT_EQ(minuten.m_nWegezeit, 0);
+        EXPECT_EQ(minuten.m_nKlaPause, 1);
+        EXPECT_EQ(minuten.m_nKlaPauseMax, 4);
+        EXPECT_EQ(minuten.m_nLePause, 1);
+        EXPECT_EQ(minuten.m_nRaumPause, 0);
     }
 
     // A counter limit of 0 is written as an empty field and reads back as

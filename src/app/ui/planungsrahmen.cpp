@@ -17,6 +17,8 @@
 #include "planning/planbefehle.h"
 #include "planning/ui/pdlgflex.h"
 #include "planning/ui/pdlgfrm.h"
+#include "planning/minutstp.h"
+#include "planning/ui/minutstpdlg.h"
 
 namespace {
 
@@ -142,4 +144,9 @@ void PlanungsFensterAnmelden(CBefehlsWeg& weg)
     };
     weg.Registrieren(kBefehlPlanungsDialog, oeffnen);
     weg.Registrieren(kBefehlPlanungsStp, oeffnen);
+
+    // "Minuten-Stundenplan": the switch between period and minute timetable.
+    constexpr int kBefehlMinutenStp = 30060;
+    MinutStpDialogeAnmelden();
+    weg.Registrieren(kBefehlMinutenStp, [](int) { TheMinutStp().OpenDialog(); });
 }

@@ -10,8 +10,9 @@ namespace kopf {
 inline constexpr int kModusSatz = 30;
 inline constexpr int kBreiteAA30 = 253;
 inline constexpr int kModus = 5;                 // '0', '1' minute timetable, '2' substitution planning
-inline constexpr int kUhrzeit = 7;               // 4: a time of day
-inline constexpr int kUhrzeitBreite = 4;
+inline constexpr int kStdLaenge = 7;             // 4: the minute timetable's lesson length
+inline constexpr int kStdLaengeBreite = 4;
+// walking time, class pause, class maximum pause, teacher pause, room pause
 inline constexpr std::array<int, 5> kMinutenSpalten{12, 16, 20, 24, 28};  // 3 each
 inline constexpr int kMinutenBreite = 3;
 inline constexpr int kPausenaufsichten = 32;     // flags

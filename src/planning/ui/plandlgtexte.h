@@ -2,6 +2,9 @@
 // Small helpers of the planning windows' dialogs and pages: texts from the
 // language table and controls named by their dialog ids.
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -23,4 +26,15 @@ template <class T>
 T* PlanControl(const QWidget& widget, int id)
 {
     return widget.findChild<T*>(QString::number(id));
+}
+
+// OK (id 1, with its text) and Cancel (id 2) bound to accept and reject.
+inline QDialogButtonBox* PlanDlgKnoepfe(QDialog& dialog, const QString& ok)
+{
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    PlanId(knoepfe->button(QDialogButtonBox::Ok), 1)->setText(ok);
+    PlanId(knoepfe->button(QDialogButtonBox::Cancel), 2)->setText(PlanText(9001));
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return knoepfe;
 }

@@ -11,20 +11,6 @@
 #include "model/unt.h"
 #include "planning/ui/plandlgtexte.h"
 
-namespace {
-
-QDialogButtonBox* SpeicherDlgKnoepfe(QDialog& dialog, const QString& ok)
-{
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    PlanId(knoepfe->button(QDialogButtonBox::Ok), 1)->setText(ok);
-    PlanId(knoepfe->button(QDialogButtonBox::Cancel), 2)->setText(PlanText(9001));
-    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    return knoepfe;
-}
-
-}  // namespace
-
 CBlockSpeichernDlg::CBlockSpeichernDlg(CBlockSpeichernWerte& werte, QWidget* parent)
     : QDialog(parent), m_Werte(werte)
 {
@@ -50,7 +36,7 @@ CBlockSpeichernDlg::CBlockSpeichernDlg(CBlockSpeichernWerte& werte, QWidget* par
     layout->addWidget(gruppe);
     gruppe->setVisible(m_Werte.bTauschAnbieten);
     connect(tauschen, &QPushButton::clicked, this, &CBlockSpeichernDlg::OnTauschen);
-    layout->addWidget(SpeicherDlgKnoepfe(*this, PlanText(13025, 1)));
+    layout->addWidget(PlanDlgKnoepfe(*this, PlanText(13025, 1)));
 }
 
 void CBlockSpeichernDlg::accept()
@@ -82,7 +68,7 @@ CHalbeStundeDlg::CHalbeStundeDlg(CHalbeStundeWerte& werte, QWidget* parent) : QD
     m_pZeit = PlanId(new QLabel(this), 10752);
     layout->addWidget(m_pUnt);
     layout->addWidget(m_pZeit);
-    layout->addWidget(SpeicherDlgKnoepfe(*this, PlanText(9002)));
+    layout->addWidget(PlanDlgKnoepfe(*this, PlanText(9002)));
     const int vorwahl = m_Werte.nGanz == 0 ? 0 : (m_Werte.nErste == 0 ? 1 : 2);
     m_apKnopf[vorwahl]->setChecked(true);
     Waehle(vorwahl);

@@ -25,6 +25,7 @@
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 #include "timetable/stp.h"
+#include "timetable/stpdis.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpziehen.h"
 #include "timetable/stpzelle.h"
@@ -327,7 +328,11 @@ CStpDisView::STreffer CStpDisView::HitTest(QPoint punkt) const
 void CStpDisView::MoveSelection(int zeilenDelta, int spaltenDelta, const STreffer* klick, int flags)
 {
     CStpLayout& layout = *m_pLayout;
-    // Gap: in the minute timetable the minute layout adapts the deltas.
+    // In the minute timetable a key step lands on a lesson block; a click
+    // has found its block through the layout's minute hit test already.
+    if (m_bMinutenModus && klick == nullptr && (flags & kMausKlick) == 0 && layout.GetMinutenSkala() != nullptr) {
+        CStpDis::MinutenAuswahl(layout, &zeilenDelta, &spaltenDelta, nullptr, 0);
+    }
     int zeile = layout.m_nErsteZeile + layout.m_nSelZeile - 1 + zeilenDelta;
     int spalte = layout.m_nErsteSpalte + layout.m_nSelSpalte - 1 + spaltenDelta;
     const auto ziehe = [](int& ziel, int& delta, int letzte) {
