@@ -17,6 +17,7 @@
 #include "planning/planbefehle.h"
 #include "planning/ui/pdlgflex.h"
 #include "planning/ui/pdlgfrm.h"
+#include "planning/ui/tauschbefehle.h"
 
 namespace {
 
@@ -95,7 +96,9 @@ void CChildFramePlanung::Aufbauen(CFensterPlanung& fenster)
     panes.push_back(std::move(form));
     auto sicht = std::make_unique<CPDlgFlex>(*m_pGrid, &GetDocument());
     m_pSicht = sicht.get();
-    m_pSicht->SetBefehle(m_pBefehle.get());
+    m_pSicht->SetBefehle(m_pBefehle.get(), [this](int befehl) {
+        if (m_pGrid != nullptr) PlanFensterBefehl(*m_pGrid, befehl, this);
+    });
     m_pGrid->SetGruppenTaste([this] { return m_pSicht != nullptr && m_pSicht->StrgGehalten(); });
     // A new current cell or a command: the form's header and unplaced list follow.
     m_pSicht->SetZellWechsel([this] {
@@ -104,6 +107,10 @@ void CChildFramePlanung::Aufbauen(CFensterPlanung& fenster)
         m_pForm->UpdateNvp();
     });
     panes.push_back(std::move(sicht));
+    // The swap chain's changes reach the form's header and pages.
+    m_pGrid->SetKopfNeu([this] {
+        if (m_pForm != nullptr) m_pForm->RefreshHeader();
+    });
     // Gap: the timetable magnifier takes the bottom pane.
     panes.push_back(std::make_unique<QWidget>());
     CreateSplitter(std::move(panes), true, 1);
