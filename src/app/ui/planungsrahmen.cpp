@@ -18,6 +18,7 @@
 #include "planning/ui/pdlgflex.h"
 #include "planning/ui/pdlgfrm.h"
 #include "planning/ui/tauschbefehle.h"
+#include "planning/ui/tauschvorschlagdlg.h"
 
 namespace {
 
@@ -64,7 +65,10 @@ void CChildFramePlanung::GridSchliessen()
     m_pSicht = nullptr;
     delete m_pForm;
     m_pForm = nullptr;
-    if (m_pGrid != nullptr) m_pGrid->SetBefehle(nullptr);
+    if (m_pGrid != nullptr) {
+        CloseTauschVorschlaege(*m_pGrid);
+        m_pGrid->SetBefehle(nullptr);
+    }
     m_pBefehle.reset();
     m_pGrid.reset();
 }
