@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/befehlsweg.h"
+#include "app/optimierungsbefehl.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "document/fenster_planung.h"
@@ -151,6 +152,11 @@ void PlanungsFensterAnmelden(CBefehlsWeg& weg)
         if (art == 0) return;
         if (CFensterPlanung* fenster = FindPlanungsFenster(art)) fenster->Open(art);
     };
+    // The local optimisation of a planning window runs the optimiser over the open document.
+    SetLokalerLauf([] {
+        CHDoc* doc = CHDoc::GetAktuell();
+        return doc != nullptr && OptimierungStarten(*doc);
+    });
     weg.Registrieren(kBefehlPlanungsDialog, oeffnen);
     weg.Registrieren(kBefehlPlanungsStp, oeffnen);
 }

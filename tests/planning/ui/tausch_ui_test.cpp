@@ -7,6 +7,8 @@
 #include <memory>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +24,8 @@
 #include "planning/planbefehle.h"
 #include "planning/planhist.h"
 #include "planning/ui/pdlgfrm.h"
+#include "grid/ui/kurzedits.h"
+#include "planning/ui/lokaleoptdlg.h"
 #include "planning/ui/pdlgseiten.h"
 #include "planning/ui/tauschseite.h"
 #include "planning/ui/tauschvorschlagdlg.h"
@@ -143,6 +147,34 @@ TEST_F(TauschUiTest, TheProposalsDialogListsSelectsSwapsAndCloses)
     dlg->close();
     QApplication::processEvents();
     EXPECT_TRUE(TheDaten().m_aVerschiebungen[0].empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TauschUiTest, TheLocalOptimisationDialogRefusesHoursBeyondItsRangeAndReturnsTheFields)
+{
+    CLokaleOptWerte werte;
+    werte.Vorbelegen();
+    CLokaleOptDlg dlg(werte);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Optimierung"));
+    EXPECT_EQ(dlg.Stunden()->text(), QStringLiteral("9999"));
+    EXPECT_EQ(dlg.Feld(10343)->text(), QStringLiteral("1a"));
+    EXPECT_EQ(dlg.Feld(10344)->text(), QStringLiteral("2a"));
+    EXPECT_FALSE(dlg.KlassenTausch()->isChecked());
+    dlg.Stunden()->setText(QStringLiteral("10000"));
+    dlg.accept();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(werte.nStunden, 9999);
+    dlg.Stunden()->setText(QStringLiteral("12"));
+    dlg.Feld(10344)->setText(QStringLiteral("1b"));
+    dlg.KlassenTausch()->setChecked(true);
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(werte.nStunden, 12);
+    EXPECT_EQ(werte.pKlaBis, m_Schule.k1b);
+    EXPECT_TRUE(werte.bKlassenTausch);
 }
 
 }  // namespace
