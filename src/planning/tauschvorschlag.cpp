@@ -155,7 +155,6 @@ void CTauschVorschlaege::Berechne(int ringArt)
     CBewertungsZustand& zustand = TheBewertungsZustand();
     const CBewertungsZustand vorher = zustand;
     const bool manuell = opt.m_bManuell;
-    const bool einzel = opt.m_bEinzelBewertung;
     const std::uint8_t schlecht = opt.m_nSchlechtModus;
     const std::uint32_t optionen = opt.m_nOptionen;
     const int stundeVorher = eval.m_nStunde;
@@ -166,14 +165,12 @@ void CTauschVorschlaege::Berechne(int ringArt)
     opt.ResetRunState();  // the search runs with planning state 1
     eval.m_nStunde = m_nStart;
     opt.m_nOptionen &= ~COptimierung::kOptKlassenTausch;
-    opt.m_bEinzelBewertung = true;
     CSpaltenBewertung& spalten = TheSpaltenBewertung();
     spalten.RateGroup(*m_pUnt);
     std::vector<CTauschVorschlag> vorschlaege =
         SucheTauschVorschlaege(spalten.Matrix(), m_nStart, TauschSuchModus(ringArt));
     COptimierung::SetPlanung(0);
     opt.m_bManuell = manuell;
-    opt.m_bEinzelBewertung = einzel;
     zustand = vorher;
     opt.m_nSchlechtModus = schlecht;
     opt.m_nOptionen = optionen;

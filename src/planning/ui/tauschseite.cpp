@@ -1,15 +1,21 @@
 #include "planning/ui/tauschseite.h"
 
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "planning/pdlg.h"
+#include "planning/planbefehle.h"
+#include "planning/planbefehlstatus.h"
 #include "planning/tauschkette.h"
 #include "planning/ui/pdlgfrm.h"
+#include "planning/ui/pdlgpopup.h"
 #include "planning/ui/plandlgtexte.h"
+#include "planning/ui/tauschbefehle.h"
 
 CPlDlgPPTausch::CPlDlgPPTausch(CPDlgFrm& frm, CPDlg& grid, QWidget* parent) : QWidget(parent), m_Frm(frm), m_Grid(grid)
 {
@@ -70,4 +76,20 @@ void CPlDlgPPTausch::Refresh()
     m_pTausch->setEnabled(lage.bTausch);
     m_pSchritt->setEnabled(lage.bSchritt);
     m_pAlles->setEnabled(lage.bAlles);
+}
+
+void CPlDlgPPTausch::FillPopup(QMenu& menu)
+{
+    CPDlgBefehle& befehle = m_Frm.GetBefehle();
+    PDlgPopupFuellen(menu, befehle.Lage(), [this, &befehle](int befehl) {
+        if (!befehle.Ausfuehren(befehl)) PlanFensterBefehl(m_Grid, befehl, this);
+        m_Frm.RefreshHeader();
+    });
+}
+
+void CPlDlgPPTausch::contextMenuEvent(QContextMenuEvent* ereignis)
+{
+    QMenu menu(this);
+    FillPopup(menu);
+    if (!menu.isEmpty()) menu.exec(ereignis->globalPos());
 }

@@ -9,6 +9,7 @@ class CPDlg;
 class CPDlgFrm;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 class CPlDlgPPTausch final : public QWidget {
@@ -23,6 +24,8 @@ public:
     void OnUndoAll();
     // Shows, hides and enables the controls and writes the chain text.
     void Refresh();
+    // The planning popup menu of the grid.
+    void FillPopup(QMenu& menu);
 
     [[nodiscard]] QPushButton* Beginn() const { return m_pBeginn; }
     [[nodiscard]] QPushButton* Tausch() const { return m_pTausch; }
@@ -30,6 +33,9 @@ public:
     [[nodiscard]] QPushButton* Schritt() const { return m_pSchritt; }
     [[nodiscard]] QPushButton* Alles() const { return m_pAlles; }
     [[nodiscard]] QLabel* Text() const { return m_pText; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
 
 private:
     CPDlgFrm& m_Frm;
