@@ -68,9 +68,9 @@ void CPlDlgPPTausch::Refresh()
                        static_cast<QWidget*>(m_pSchritt), static_cast<QWidget*>(m_pAlles)}) {
         w->setVisible(lage.bSichtbar);
     }
+    m_pText->setText(QtText(lage.strText));
     if (!lage.bSichtbar) return;
     m_pRueck->setTitle(PlanText(16292, 1));
-    m_pText->setText(QtText(lage.strText));
     const std::string& marke = m_Grid.GetTauschKette().strMarkeText;
     m_pMarke->setText(marke.empty() ? QStringLiteral("--> x <--") : QtText(marke));
     m_pTausch->setEnabled(lage.bTausch);
