@@ -20,6 +20,7 @@
 #include "model/unt.h"
 #include "optimiser/besterslot.h"
 #include "optimiser/bewertung.h"
+#include "optimiser/elstunde.h"
 #include "planning/pdlg.h"
 #include "planning/planbefehle.h"
 #include "planning/planhist.h"
@@ -31,6 +32,7 @@
 #include "planning/ui/tauschvorschlagdlg.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -175,6 +177,28 @@ TEST_F(TauschUiTest, TheLocalOptimisationDialogRefusesHoursBeyondItsRangeAndRetu
     EXPECT_EQ(werte.nStunden, 12);
     EXPECT_EQ(werte.pKlaBis, m_Schule.k1b);
     EXPECT_TRUE(werte.bKlassenTausch);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TauschUiTest, ADoubleHourAsksForDoubleHourSwaps)
+{
+    m_Schule.k1a->m_aSlots.GetSlot(1)->m_nZustand |= elstunde::kDoppel1;
+    CRecordingSink& sink = testenv::Meldungen();
+    sink.Clear();
+    sink.antwort = IDYES;
+    CTauschVorschlagDlg* dlg = OpenTauschVorschlaege(*grid, nullptr);
+    sink.antwort = IDOK;
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_EQ(sink.boxes.size(), 1u);
+    EXPECT_EQ(sink.boxes[0].text, "Doppelstunden-Tausch ?");
+    EXPECT_TRUE(dlg->Vorschlaege().m_bDoppel);
+    // A second call refills the same dialog.
+    m_Schule.k1a->m_aSlots.GetSlot(1)->m_nZustand &= ~elstunde::kDoppel1;
+    EXPECT_EQ(OpenTauschVorschlaege(*grid, nullptr), dlg);
+    EXPECT_FALSE(dlg->Vorschlaege().m_bDoppel);
 }
 
 }  // namespace
