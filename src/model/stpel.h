@@ -248,6 +248,9 @@ public:
     // GetUnterrichte; a student with flag 8 adds the lessons of its class
     // that carry no student list.
     void GetUnterrichteMitKlasse(std::vector<CUnt*>& result, const CZeitbereich* bereich, int flags);
+    // The element's day occupation string of the date: one character per
+    // period of the day (see planning/tagesbelegung.h, which defines it).
+    void TagesBelegung(const CDatum& datum, std::span<char, 51> puffer);
     // The lessons the element holds on a date at a period of the day; true
     // when there are any. Kept for the next call with the same element and
     // date (flag 1 collects again).

@@ -380,6 +380,13 @@ public:
     // Field: the planning's count of the lesson's elements left out of the
     // day loads (UpdateLoad).
     std::uint8_t m_nAusgeschlossen = 0;
+
+    // Field: the marks of a local optimisation from the planning window,
+    // read by the optimiser while that run lasts.
+    static constexpr std::uint8_t kOptSetzBereich = 0x04;    // a class lies in the placement range
+    static constexpr std::uint8_t kOptFachBereich = 0x08;    // a subject lies in the subject range
+    static constexpr std::uint8_t kOptTauschBereich = 0x40;  // a class lies in the swap range
+    std::uint8_t m_nOptBereich = 0;
     // ---- end placements ----
 
     // ---- element access, texts, membership, element and coupling queries ----

@@ -119,6 +119,9 @@ void CPDlg::SetUntListe(CUnt* unt)
 void CPDlg::SetUnt(CUnt* unt, int flags)
 {
     if (unt == nullptr) return;
+    // Showing a lesson ends a swap-chain mark evaluation.
+    m_Kette.bMarke = false;
+    m_Kette.nMarkeStunde = 0;
     if ((flags & kBandBleibt) == 0 && !m_Fenster.HatFlag(CPDlgFenster::kBandHalten)) m_pBand = nullptr;
     if (unt != GetFirstUnt()) m_apZusatzZeilen.clear();
     SetUntListe(unt);

@@ -24,6 +24,7 @@
 #include "model/zeitraster.h"
 #include "planning/pdlgfeld.h"
 #include "planning/pdlgraster.h"
+#include "planning/tauschkette.h"
 
 class CElement;
 class CPDlgBefehle;
@@ -284,8 +285,37 @@ public:
     // Rebuild, then the view draws the grid again.
     void Refresh() override;
     void UpdateViews(unsigned hint) override;
-    [[nodiscard]] bool IstGruppenTaste() const override { return m_fnGruppenTaste && m_fnGruppenTaste(); }
+    [[nodiscard]] bool IstGruppenTaste() const override
+    {
+        return m_Kette.bAktiv || (m_fnGruppenTaste && m_fnGruppenTaste());
+    }
     [[nodiscard]] bool NvpSortierbar() const override { return m_fnNvpSortierbar && m_fnNvpSortierbar(); }
+
+    // ---- Swap chains (tauschkette.cpp) -------------------------------------
+    // Starts a chain at the current cell: with its lesson as the first step,
+    // or on an empty cell with the current lesson when it has open hours.
+    void BeginSwapChain();
+    // The current period changed: target and displaced lesson follow the
+    // swap candidate table.
+    void UpdateSwapTarget();
+    // Moves the chain lesson to the target; the displaced lesson goes on.
+    void SwapChainStep();
+    // Rates the week for moving the cell's lesson from the current period.
+    void MarkSwapChain();
+    void EndSwapMark();
+    // Clears the chain and mark fields; the step list stays.
+    void ResetSwapChain();
+    // Undoes the history back to the step's length and resumes the chain
+    // there; UndoSwapChainStep takes the last step, UndoSwapChainAll the first.
+    void UndoSwapChain(int index);
+    void UndoSwapChainStep();
+    void UndoSwapChainAll();
+    // "Unt.: 12  Mo-2 --> Di-3 (14)" while a chain is active, else "".
+    [[nodiscard]] std::string SwapChainText() const;
+    [[nodiscard]] CPDlgTauschKette& GetTauschKette() { return m_Kette; }
+    [[nodiscard]] const CPDlgTauschKette& GetTauschKette() const { return m_Kette; }
+    // The form view's header follows the chain.
+    void SetKopfNeu(std::function<void()> folge) { m_fnKopfNeu = std::move(folge); }
 
     [[nodiscard]] int GetZugVon() const { return m_nZugVon; }
     [[nodiscard]] CUnt* GetZeigerUnt() const { return m_pZeigerUnt; }
@@ -384,6 +414,13 @@ protected:
     std::function<bool()> m_fnNvpSortierbar;
     bool m_bAlleNvp = false;  // the unplaced list shows every lesson (not stored)
     std::vector<CElement*> m_apZusatzZeilen;  // element rows chosen by a row command
+    CPDlgTauschKette m_Kette;
+    std::function<void()> m_fnKopfNeu;
+    void KopfNeu();
+    // Rebuild and redraw (the marks follow the chain).
+    void MarksNeu();
+    // The mark evaluation of MarkSwapChain replaces the slot scores.
+    void EvaluateMark();
 
 private:
     // The hours held in the selected cells, each entry once, with their

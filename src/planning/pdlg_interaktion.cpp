@@ -58,6 +58,7 @@ bool CPDlg::GotoCell(int zeile, int spalte, int /*flags*/)
     m_nAktZeile = zeile;
     m_nAktSpalte = spalte;
     m_nAktSlot = slot;
+    UpdateSwapTarget();
     return true;
 }
 

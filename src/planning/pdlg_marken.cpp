@@ -18,6 +18,7 @@
 #include "model/untfolg.h"
 #include "model/untstd.h"
 #include "optimiser/bewertung.h"
+#include "optimiser/optimierung.h"
 #include "optimiser/zeitwunschtext.h"
 #include "planning/pdlg.h"
 
@@ -239,16 +240,33 @@ void CPDlg::EvaluateSlots()
     m_apWeichend.assign(m_aStrafen.size(), nullptr);
     CUnt* unt = GetFirstUnt();
     if (unt == nullptr || unt->m_nStunden == 0 || m_nZeilenBenutzt <= kErsteDatenZeile) return;
+    m_Kette.aKandidaten.assign(m_aStrafen.size(), CTauschKandidatEintrag{});
     if (IBewertung* bewertung = GetBewertung()) {
         CBewertungsZustand& zustand = TheBewertungsZustand();
         const CBewertungsZustand vorher = zustand;
         zustand.m_cModus = 'M';
+        // A swap chain rates its lesson as a move of placed lessons.
+        COptimierung& opt = TheOptimierung();
+        const std::uint8_t schlecht = opt.m_nSchlechtModus;
+        const std::uint8_t slotBewertung = opt.m_bSlotBewertung;
+        const std::uint8_t planung = COptimierung::GetPlanung();
+        if (m_Kette.bAktiv) {
+            COptimierung::SetPlanung(COptimierung::kPlanungTauschen);
+            opt.m_nSchlechtModus = 1;
+            opt.m_bSlotBewertung = 1;
+        }
         bewertung->SetUnt(*unt, 1);
         for (int slot = 1; slot <= stunden; ++slot) {
             const int wert = bewertung->Wert(slot);
             m_aStrafen[static_cast<std::size_t>(slot)] = wert > kPDlgGedeckelt ? kUnmoeglich : wert;
         }
+        if (m_Kette.bAktiv) {
+            COptimierung::SetPlanung(planung);
+            opt.m_nSchlechtModus = schlecht;
+            opt.m_bSlotBewertung = slotBewertung;
+        }
         zustand = vorher;
+        if (m_Kette.bMarke) EvaluateMark();
     }
     std::vector<CUnt*> andere;
     for (int slot = 1; slot <= stunden; ++slot) {
@@ -303,6 +321,9 @@ void CPDlg::RankSlots(int groesse)
             feld->aMarken = {'!', '!', '!'};
             feld->aMarken[weichend != nullptr ? 0 : 1] = rang;
             markiert = true;
+            if (m_Kette.bAktiv && i < m_Kette.aKandidaten.size()) {
+                m_Kette.aKandidaten[i] = {m_apWeichend[i], rang - '0'};
+            }
         }
         if (!m_bDialogArt) break;
         if (markiert && rang < '9') ++rang;

@@ -33,6 +33,7 @@ void CPDlg::SetUntListe(std::vector<CUnt*> liste)
 void CPDlg::ShowUnt(CUnt* unt, int option)
 {
     if (unt == nullptr) return;
+    ResetSwapChain();
     SetUnt(unt, option);
     if (m_pSicht != nullptr) m_pSicht->GridNeuZeichnen();
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/befehlsweg.h"
+#include "app/optimierungsbefehl.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "document/fenster_planung.h"
@@ -19,6 +20,8 @@
 #include "planning/ui/pdlgfrm.h"
 #include "planning/minutstp.h"
 #include "planning/ui/minutstpdlg.h"
+#include "planning/ui/tauschbefehle.h"
+#include "planning/ui/tauschvorschlagdlg.h"
 
 namespace {
 
@@ -65,7 +68,10 @@ void CChildFramePlanung::GridSchliessen()
     m_pSicht = nullptr;
     delete m_pForm;
     m_pForm = nullptr;
-    if (m_pGrid != nullptr) m_pGrid->SetBefehle(nullptr);
+    if (m_pGrid != nullptr) {
+        CloseTauschVorschlaege(*m_pGrid);
+        m_pGrid->SetBefehle(nullptr);
+    }
     m_pBefehle.reset();
     m_pGrid.reset();
 }
@@ -97,7 +103,9 @@ void CChildFramePlanung::Aufbauen(CFensterPlanung& fenster)
     panes.push_back(std::move(form));
     auto sicht = std::make_unique<CPDlgFlex>(*m_pGrid, &GetDocument());
     m_pSicht = sicht.get();
-    m_pSicht->SetBefehle(m_pBefehle.get());
+    m_pSicht->SetBefehle(m_pBefehle.get(), [this](int befehl) {
+        if (m_pGrid != nullptr) PlanFensterBefehl(*m_pGrid, befehl, this);
+    });
     m_pGrid->SetGruppenTaste([this] { return m_pSicht != nullptr && m_pSicht->StrgGehalten(); });
     // A new current cell or a command: the form's header and unplaced list follow.
     m_pSicht->SetZellWechsel([this] {
@@ -106,6 +114,10 @@ void CChildFramePlanung::Aufbauen(CFensterPlanung& fenster)
         m_pForm->UpdateNvp();
     });
     panes.push_back(std::move(sicht));
+    // The swap chain's changes reach the form's header and pages.
+    m_pGrid->SetKopfNeu([this] {
+        if (m_pForm != nullptr) m_pForm->RefreshHeader();
+    });
     // Gap: the timetable magnifier takes the bottom pane.
     panes.push_back(std::make_unique<QWidget>());
     CreateSplitter(std::move(panes), true, 1);
@@ -142,6 +154,11 @@ void PlanungsFensterAnmelden(CBefehlsWeg& weg)
         if (art == 0) return;
         if (CFensterPlanung* fenster = FindPlanungsFenster(art)) fenster->Open(art);
     };
+    // The local optimisation of a planning window runs the optimiser over the open document.
+    SetLokalerLauf([] {
+        CHDoc* doc = CHDoc::GetAktuell();
+        return doc != nullptr && OptimierungStarten(*doc);
+    });
     weg.Registrieren(kBefehlPlanungsDialog, oeffnen);
     weg.Registrieren(kBefehlPlanungsStp, oeffnen);
 

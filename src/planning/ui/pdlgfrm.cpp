@@ -18,6 +18,7 @@
 #include "model/untliste.h"
 #include "model/zeitraster.h"
 #include "planning/minutstp.h"
+#include "planning/pdlg.h"
 #include "planning/pdlgraster.h"
 #include "planning/planbefehle.h"
 #include "planning/ui/pdlgseiten.h"
@@ -80,7 +81,7 @@ void CPDlgFrm::OnInitialUpdate()
             m_pElemente->setCurrentIndex(m_pElemente->findData(QVariant::fromValue<void*>(kla)));
         }
     }
-    // Gap: the swap chain and its step list are reset here once swap chains exist.
+    ResetSwapChain();
     RefreshHeader();
 }
 
@@ -112,6 +113,14 @@ void CPDlgFrm::RefreshHeader()
     CUnt* unt = m_Raster.GetFirstUnt();
     m_pFaecher->setText(unt != nullptr ? QtText(unt->GetFaText(", ")) : QString());
     if (m_pSheet != nullptr) m_pSheet->RefreshPages();
+}
+
+void CPDlgFrm::ResetSwapChain()
+{
+    if (auto* grid = dynamic_cast<CPDlg*>(&m_Raster)) {
+        grid->ResetSwapChain();
+        grid->GetTauschKette().SchritteLeeren();
+    }
 }
 
 void CPDlgFrm::RefreshPage(int art, int argument)

@@ -29,6 +29,8 @@ public:
     void OnInitialUpdate();
     void ShowLessonHeader();
     void RefreshHeader();
+    // Ends the grid's swap chain and empties its step list.
+    void ResetSwapChain();
     // Kind 2 refills the unplaced-hours page, kind 3 the history page, each
     // only while it is the active page.
     void RefreshPage(int art, int argument);

@@ -26,12 +26,14 @@
 #include "model/untstdliste.h"
 #include "model/zeitraster.h"
 #include "planning/minutstp.h"
+#include "planning/pdlg.h"
 #include "planning/pdlgraster.h"
 #include "planning/pdlgstp.h"
 #include "planning/planbefehle.h"
 #include "planning/planhist.h"
 #include "planning/ui/pdlgfrm.h"
 #include "planning/ui/plandlgtexte.h"
+#include "planning/ui/tauschseite.h"
 
 namespace {
 
@@ -387,7 +389,10 @@ CPlDlgPropSheet::CPlDlgPropSheet(CPDlgFrm& frm, QWidget* parent) : QTabWidget(pa
         m_pHist = new CPlDlgPPHist(frm, this);
         addTab(m_pHist, PlanText(1072, 1));
     }
-    // Gap: the swap-chain page of the planning dialog comes with the swap chains.
+    if (auto* grid = dynamic_cast<CPDlg*>(&frm.GetRaster()); grid != nullptr && frm.IstDialog()) {
+        m_pTausch = new CPlDlgPPTausch(frm, *grid, this);
+        addTab(m_pTausch, PlanText(1069, 1));
+    }
     connect(this, &QTabWidget::currentChanged, this, [this](int) { RefreshPages(); });
 }
 
@@ -415,6 +420,7 @@ void CPlDlgPropSheet::RefreshPages()
         if (currentWidget() == m_pNvp) m_pNvp->Fill();
     }
     if (m_pHist != nullptr && currentWidget() == m_pHist) m_pHist->Fill();
+    if (m_pTausch != nullptr) m_pTausch->Refresh();
 }
 
 void CPlDlgPropSheet::RefreshPage(int art, int argument)

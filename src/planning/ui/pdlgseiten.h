@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class CPDlgFrm;
+class CPlDlgPPTausch;
 class CVSFlexGrid;
 class QCheckBox;
 class QLabel;
@@ -89,11 +90,14 @@ public:
     [[nodiscard]] CPlDlgPPInfo* Info() const { return m_pInfo; }
     [[nodiscard]] CPDlgPropNvp* Nvp() const { return m_pNvp; }
     [[nodiscard]] CPlDlgPPHist* Hist() const { return m_pHist; }
+    // The swap-chain page (planning dialog only).
+    [[nodiscard]] CPlDlgPPTausch* Tausch() const { return m_pTausch; }
 
 private:
     CPDlgFrm& m_Frm;
     CPDlgPropNvp* m_pNvp = nullptr;
     CPlDlgPPInfo* m_pInfo = nullptr;
     CPlDlgPPHist* m_pHist = nullptr;
+    CPlDlgPPTausch* m_pTausch = nullptr;
     bool m_bFokusVerlassen = false;
 };
