@@ -2,11 +2,13 @@
 
 #include "base/happ.h"
 #include "model/optimiererdienste.h"
+#include "model/raumzuordnungsdialog.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/uzeitpruefer.h"
 #include "planning/meldungen.h"
 #include "planning/minutstp.h"
 #include "planning/planhist.h"
+#include "planning/raumlehrerfenster.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ CPlanungNachLaden g_PlanungNachLaden;
 INachLadenDienste* g_pNachLadenVorher = nullptr;
 IOptimiererDienste* g_pOptimiererVorher = nullptr;
 IMinutenDienste* g_pMinutenVorher = nullptr;
+IRaumZuordnungsDialog* g_pRaumDialogVorher = nullptr;
 bool g_bPlanungAngemeldet = false;
 
 }  // namespace
@@ -57,6 +60,7 @@ void PlanungDiensteAnmelden()
     g_pNachLadenVorher = SetNachLadenDienste(&g_PlanungNachLaden);
     g_pOptimiererVorher = OptimiererAnmelden();
     g_pMinutenVorher = SetMinutenDienste(&TheMinutStp());
+    g_pRaumDialogVorher = SetRaumZuordnungsDialog(RaumFensterDienst());
     g_bPlanungAngemeldet = true;
 }
 
@@ -66,5 +70,6 @@ void PlanungDiensteAbmelden()
     SetNachLadenDienste(g_pNachLadenVorher);
     SetOptimiererDienste(g_pOptimiererVorher);
     SetMinutenDienste(g_pMinutenVorher);
+    SetRaumZuordnungsDialog(g_pRaumDialogVorher);
     g_bPlanungAngemeldet = false;
 }
