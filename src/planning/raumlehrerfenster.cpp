@@ -156,6 +156,27 @@ IRaumZuordnungsDialog* RaumFensterDienst()
     return &dienst;
 }
 
+void OpenRaumFensterFuer(CPDlg& grid, CUnt& unt, int schulStunde)
+{
+    if (!RaumFensterDokumentAendern(CHDoc::kMitMeldung | CHDoc::kVerarbeitung)) return;
+    if (unt.m_aRaumZeilen.empty()) {
+        ShowMeldung(kRaumFensterKeinRaum);
+        return;
+    }
+    auto& halter = TheRaumFenster();
+    const bool neu = halter.pRaum == nullptr;
+    if (neu) {
+        if (!RaumFensterDarfAendern(unt, 202, true)) return;
+        halter.pRaum = NeuesRaumFenster(&grid, false);
+    }
+    CRaumZuordnungDlg& fenster = *halter.pRaum;
+    fenster.SetGrid(&grid);
+    fenster.SetUnt(&unt, unt.GetStd(schulStunde));
+    fenster.SetZeilenElement(nullptr, schulStunde);
+    fenster.InitRoomMode();
+    RaumFensterZeigen(fenster, neu);
+}
+
 bool RaumLehrerBefehl(CPDlg& grid, int befehl)
 {
     if (befehl == 31011) {

@@ -37,5 +37,11 @@ class CPDlg;
 class IRaumZuordnungsDialog;
 [[nodiscard]] IRaumZuordnungsDialog* RaumFensterDienst();
 
+// The room window of the grid for the lesson's hour at the school slot
+// (the timetable's room command): message 10248 for a lesson without room
+// rows; a new window needs the lesson's edit checks.
+class CUnt;
+void OpenRaumFensterFuer(CPDlg& grid, CUnt& unt, int schulStunde);
+
 // Commands 31011 and 31028 of a planning grid; false for other commands.
 bool RaumLehrerBefehl(CPDlg& grid, int befehl);
