@@ -314,6 +314,10 @@ public:
     // current lesson's placements in the selected columns. False when one
     // cell is selected.
     bool AssignRoomsInRange();
+    // A drop of a room row's selection on another room row in the same
+    // columns: at each selected column the two rooms change lessons, each
+    // taking the other's place in the lesson's rooms.
+    void DropRoomSwap(int spalte, int zeile);
 
     [[nodiscard]] int GetZugVon() const { return m_nZugVon; }
     [[nodiscard]] CUnt* GetZeigerUnt() const { return m_pZeigerUnt; }

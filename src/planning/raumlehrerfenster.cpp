@@ -272,6 +272,46 @@ bool CPDlg::AssignRoomsInRange()
     return true;
 }
 
+void CPDlg::DropRoomSwap(int spalte, int zeile)
+{
+    if (!m_bDialogArt || spalte != m_nAuswahlSpalte1 || zeile == m_nAuswahlZeile1) return;
+    if (zeile < kErsteDatenZeile || zeile >= m_nZeilenBenutzt || m_nAuswahlZeile1 < kErsteDatenZeile ||
+        m_nAuswahlZeile1 >= m_nZeilenBenutzt) {
+        return;
+    }
+    auto* vonRaum = dynamic_cast<CRaum*>(Zeile(m_nAuswahlZeile1).pElement);
+    auto* nachRaum = dynamic_cast<CRaum*>(Zeile(zeile).pElement);
+    if (vonRaum == nullptr || nachRaum == nullptr || vonRaum == nachRaum) return;
+    struct SRaumPlatz {
+        CUnt* pUnt = nullptr;
+        CUntStd* pStd = nullptr;
+        int nPosition = -1;
+    };
+    const auto platz = [](CRaum& raum, int schule) {
+        SRaumPlatz p;
+        const CStpElSlot* slot = raum.m_aSlots.GetSlot(schule);
+        p.pUnt = slot != nullptr ? slot->m_pUnt : nullptr;
+        p.pStd = p.pUnt != nullptr ? p.pUnt->GetStd(schule) : nullptr;
+        if (p.pStd != nullptr) {
+            const auto it = std::find(p.pStd->m_apRaeume.begin(), p.pStd->m_apRaeume.end(), &raum);
+            if (it != p.pStd->m_apRaeume.end()) p.nPosition = static_cast<int>(it - p.pStd->m_apRaeume.begin());
+        }
+        return p;
+    };
+    for (int s = m_nAuswahlSpalte1; s <= m_nAuswahlSpalte2; ++s) {
+        const int eigene = CellToSlot(zeile, s);
+        if (eigene < 1 || eigene > GetPeriodenSpalten()) continue;
+        const int schule = SlotIndex(eigene, kEigenZuSchule);
+        const SRaumPlatz von = platz(*vonRaum, schule);
+        const SRaumPlatz nach = platz(*nachRaum, schule);
+        const bool vonRaus = von.nPosition >= 0 && RemoveRoomAtSlot(*von.pUnt, *vonRaum, eigene, 0);
+        const bool nachRaus = nach.nPosition >= 0 && RemoveRoomAtSlot(*nach.pUnt, *nachRaum, eigene, 0);
+        if (vonRaus) AssignRoomToLine(von.pUnt, nachRaum, von.pStd, von.nPosition);
+        if (nachRaus) AssignRoomToLine(nach.pUnt, vonRaum, nach.pStd, nach.nPosition);
+    }
+    GotoCell(zeile, m_nAuswahlSpalte1, kRahmenNeu);
+}
+
 void CPDlg::OpenRaumFenster(int flag)
 {
     const bool folgen = flag == 1;

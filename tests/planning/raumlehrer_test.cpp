@@ -375,6 +375,40 @@ TEST_F(RaumLehrerTest, TheRoomCommandTogglesARoomRowsRoomAndOpensTheWindowForALe
     EXPECT_EQ(TheRaumFenster().pRaum, nullptr);
 }
 
+TEST_F(RaumLehrerTest, DroppingARoomRowOnAnotherSwapsTheRoomsOfTheSelectedColumns)
+{
+    const fixture::Schule& s = m_Schule;
+    const int mo1 = RlSlot(1, 1);
+    const int mo2 = RlSlot(1, 2);
+    CUnt& a = Neu(1, {s.de, {s.k1b}, s.hugo, s.r101, s.r101}, {mo1, mo2});
+    CUnt& b = Neu(2, {s.ma, {s.k2a}, s.maier, s.r102, s.r102}, {mo1});
+    grid->SetUnt(&a, 0);
+    grid->SetElementZeilen({s.r102});
+    int zeile101 = -1;
+    int zeile102 = -1;
+    for (int i = CPDlg::kErsteDatenZeile; i < grid->GetZeilenBenutzt(); ++i) {
+        if (grid->Zeile(i).pElement == s.r101) zeile101 = i;
+        if (grid->Zeile(i).pElement == s.r102) zeile102 = i;
+    }
+    ASSERT_GT(zeile101, 0);
+    ASSERT_GT(zeile102, 0);
+    // R101's row, Monday 1 and 2, dropped on R102's row.
+    grid->SetSteuerAuswahl(zeile101, mo1 + 1, zeile101, mo2 + 1);
+    grid->DropRoomSwap(mo1 + 1, zeile102);
+    EXPECT_EQ(a.GetStd(mo1)->m_apRaeume[0], s.r102);
+    EXPECT_EQ(b.GetStd(mo1)->m_apRaeume[0], s.r101);
+    EXPECT_EQ(s.r101->m_aSlots[static_cast<std::size_t>(mo1)].m_pUnt, &b);
+    EXPECT_EQ(s.r102->m_aSlots[static_cast<std::size_t>(mo1)].m_pUnt, &a);
+    // At Monday 2 R102 was free: the lesson moves there.
+    EXPECT_EQ(a.GetStd(mo2)->m_apRaeume[0], s.r102);
+    EXPECT_EQ(s.r101->m_aSlots[static_cast<std::size_t>(mo2)].m_pUnt, nullptr);
+    EXPECT_EQ(grid->m_nAktZeile, zeile102);
+    // A drop in another column than the selection's first changes nothing.
+    grid->SetSteuerAuswahl(zeile102, mo1 + 1, zeile102, mo2 + 1);
+    grid->DropRoomSwap(mo2 + 1, zeile101);
+    EXPECT_EQ(a.GetStd(mo1)->m_apRaeume[0], s.r102);
+}
+
 TEST_F(RaumLehrerTest, SubstitutionPlanningOpensTheWindowForAWorkLesson)
 {
     const fixture::Schule& s = m_Schule;
