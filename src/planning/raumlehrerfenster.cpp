@@ -156,14 +156,15 @@ IRaumZuordnungsDialog* RaumFensterDienst()
     return &dienst;
 }
 
-void OpenRaumFensterFuer(CPDlg& grid, CUnt& unt, int schulStunde)
+void OpenRaumFensterFuer(CPDlg& grid, CUnt& unt, int schulStunde, bool folgen)
 {
-    if (!RaumFensterDokumentAendern(CHDoc::kMitMeldung | CHDoc::kVerarbeitung)) return;
+    auto& halter = TheRaumFenster();
+    if (folgen && halter.pRaum == nullptr) return;
+    if (!RaumFensterDokumentAendern(folgen ? CHDoc::kVerarbeitung : CHDoc::kMitMeldung | CHDoc::kVerarbeitung)) return;
     if (unt.m_aRaumZeilen.empty()) {
-        ShowMeldung(kRaumFensterKeinRaum);
+        if (!folgen) ShowMeldung(kRaumFensterKeinRaum);
         return;
     }
-    auto& halter = TheRaumFenster();
     const bool neu = halter.pRaum == nullptr;
     if (neu) {
         if (!RaumFensterDarfAendern(unt, 202, true)) return;

@@ -39,9 +39,10 @@ class IRaumZuordnungsDialog;
 
 // The room window of the grid for the lesson's hour at the school slot
 // (the timetable's room command): message 10248 for a lesson without room
-// rows; a new window needs the lesson's edit checks.
+// rows; a new window needs the lesson's edit checks. Following a cell
+// (`folgen`) only an open window moves, without messages.
 class CUnt;
-void OpenRaumFensterFuer(CPDlg& grid, CUnt& unt, int schulStunde);
+void OpenRaumFensterFuer(CPDlg& grid, CUnt& unt, int schulStunde, bool folgen = false);
 
 // Commands 31011 and 31028 of a planning grid; false for other commands.
 bool RaumLehrerBefehl(CPDlg& grid, int befehl);

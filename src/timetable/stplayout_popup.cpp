@@ -24,6 +24,7 @@
 
 #include "timetable/stplayoutsicht.h"
 #include "timetable/stpzelle.h"
+#include "timetable/stpziehen.h"
 
 namespace {
 
@@ -185,6 +186,15 @@ void CStpLayout::OpenPlanningForCell()
     // Gap: in substitution planning the grid also takes the slot's date and
     // period once substitution planning has its current day.
     OpenRaumFensterFuer(grid, *unt, stunde);
+}
+
+void CStpLayout::RoomWindowFollowCell()
+{
+    const CStpZiehZustand* ziehen = GetZiehen();
+    CStpZelle* zelle = m_pSelZelle;
+    if (ziehen == nullptr || ziehen->pGrid == nullptr || !RaumFensterAmGrid(ziehen->pGrid.get())) return;
+    if (!PopupSelZelleHatUnterricht(zelle)) return;
+    OpenRaumFensterFuer(*ziehen->pGrid, *zelle->m_apUnt.front(), zelle->m_nStunde, true);
 }
 
 bool CStpLayout::ToggleFixed()
