@@ -409,6 +409,22 @@ TEST_F(RaumLehrerTest, DroppingARoomRowOnAnotherSwapsTheRoomsOfTheSelectedColumn
     EXPECT_EQ(a.GetStd(mo1)->m_apRaeume[0], s.r102);
 }
 
+TEST_F(RaumLehrerTest, WhileTheWindowIsOpenTheRoomCompulsionFreesASlotThroughIt)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {s.de, {s.k1b}, s.hugo, s.r101, s.r101}, {RlSlot(1, 1)});
+    CWebRaumBuchungFake web;
+    IRaumZuordnungsDialog* dienst = RaumFensterDienst();
+    // No window: the room frees its slot itself.
+    EXPECT_FALSE(dienst->GibStundeFrei(*s.r101, RlSlot(1, 1)));
+    Fenster(unt, RlSlot(1, 1));
+    EXPECT_FALSE(dienst->GibStundeFrei(*s.r102, RlSlot(1, 1)));
+    EXPECT_TRUE(dienst->GibStundeFrei(*s.r101, RlSlot(1, 1)));
+    EXPECT_EQ(unt.GetStd(RlSlot(1, 1))->m_apRaeume[0], nullptr);
+    EXPECT_EQ(s.r101->m_aSlots[static_cast<std::size_t>(RlSlot(1, 1))].m_pUnt, nullptr);
+    EXPECT_EQ(web.aufrufe, (std::vector<CWebRaumBuchungFake::Aufruf>{{s.r101, {RlSlot(1, 1)}, 0}}));
+}
+
 TEST_F(RaumLehrerTest, SubstitutionPlanningOpensTheWindowForAWorkLesson)
 {
     const fixture::Schule& s = m_Schule;
