@@ -18,6 +18,7 @@
 #include "model/modellglobale.h"
 #include "model/raum.h"
 #include "model/unt.h"
+#include "model/vertretungsdienste.h"
 #include "model/untstd.h"
 #include "planning/pdlg.h"
 
@@ -75,12 +76,7 @@ void CRaumZuordnungDlg::SetVertretung(std::unique_ptr<CUnt> arbeit, CVertretung*
     m_pStd = m_pUnt != nullptr && !m_pUnt->m_aStd.empty() ? &m_pUnt->m_aStd.front() : nullptr;
 }
 
-int CRaumZuordnungDlg::HilfeKontext() const
-{
-    // Gap: substitution planning's own mode gives its help context once
-    // that mode exists.
-    return kHilfe;
-}
+int CRaumZuordnungDlg::HilfeKontext() const { return IstVertretungAktiv() ? kHilfeVertretung : kHilfe; }
 
 void CRaumZuordnungDlg::InitRoomMode()
 {
@@ -95,9 +91,7 @@ void CRaumZuordnungDlg::InitRoomMode()
     m_Texte.strKandidaten = LinguaText(16121, 3);
     m_Texte.strTitel = LinguaText(16108, 1);
     m_Texte.bLoeschenSichtbar = !m_bVertretung;
-    // Gap: in substitution planning's own mode the remove button is
-    // disabled once that mode exists.
-    m_Texte.bLoeschenFrei = true;
+    m_Texte.bLoeschenFrei = !IstVertretungAktiv();
     m_Texte.aUmfang.clear();
     m_Texte.strUmfangLabel.clear();
     if (m_pGrid != nullptr) {

@@ -27,6 +27,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
+#include "support/vertretungaktiv.h"
 #include "support/webraumbuchungfake.h"
 
 namespace {
@@ -444,6 +445,14 @@ TEST_F(RaumLehrerTest, SubstitutionPlanningOpensTheWindowForAWorkLesson)
     EXPECT_FALSE(dlg.Texte().bLoeschenSichtbar);
     EXPECT_EQ(dlg.Zeilen().aZeilen,
               (std::vector<std::vector<std::string>>{{"Gew.Rm.", "Stamm-Rm"}, {"R101", "R102"}}));
+    EXPECT_EQ(dlg.HilfeKontext(), CRaumZuordnungDlg::kHilfe);
+    {
+        // In substitution planning's mode: its help context, removing disabled.
+        CVertretungAktiv aktiv;
+        TheRaumFenster().pRaum->InitRoomMode();
+        EXPECT_EQ(dlg.HilfeKontext(), CRaumZuordnungDlg::kHilfeVertretung);
+        EXPECT_FALSE(dlg.Texte().bLoeschenFrei);
+    }
     SetRaumZuordnungsDialog(vorher);
 }
 
