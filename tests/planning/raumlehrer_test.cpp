@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "base/happ.h"
 #include "base/meldung.h"
+#include "base/pfade.h"
+#include "base/rechtecktext.h"
 #include "model/daten.h"
 #include "model/le.h"
 #include "model/raum.h"
@@ -424,6 +428,57 @@ TEST_F(RaumLehrerTest, WhileTheWindowIsOpenTheRoomCompulsionFreesASlotThroughIt)
     EXPECT_EQ(unt.GetStd(RlSlot(1, 1))->m_apRaeume[0], nullptr);
     EXPECT_EQ(s.r101->m_aSlots[static_cast<std::size_t>(RlSlot(1, 1))].m_pUnt, nullptr);
     EXPECT_EQ(web.aufrufe, (std::vector<CWebRaumBuchungFake::Aufruf>{{s.r101, {RlSlot(1, 1)}, 0}}));
+}
+
+// Widgets that record where they were shown.
+class RlSicht final : public IRaumZuordnungSicht {
+public:
+    explicit RlSicht(std::vector<CRect>& gezeigt, bool strg, CRect rechteck)
+        : m_Gezeigt(gezeigt), m_bStrg(strg), m_Rechteck(rechteck)
+    {
+    }
+    void Aktualisieren() override {}
+    void Zeigen(const CRect* rechteck) override { m_Gezeigt.push_back(rechteck != nullptr ? *rechteck : CRect{}); }
+    void Verbergen() override {}
+    [[nodiscard]] CRect Rechteck() const override { return m_Rechteck; }
+    [[nodiscard]] bool HatFokus() const override { return false; }
+    [[nodiscard]] bool StrgGehalten() const override { return m_bStrg; }
+
+private:
+    std::vector<CRect>& m_Gezeigt;
+    bool m_bStrg;
+    CRect m_Rechteck;
+};
+
+TEST_F(RaumLehrerTest, TheWindowOpensAtItsStoredRectangleOrTheDefaultWhileCtrlIsHeld)
+{
+    const fixture::Schule& s = m_Schule;
+    const std::filesystem::path ordner = testenv::FreshDir("raumfenster");
+    CPlattformAngaben plattform;
+    plattform.konfigOrdner = ordner;
+    plattform.tempOrdner = ordner;
+    CHApp app(plattform);
+    app.SetupSettingsStores(std::nullopt);
+    CUnt& unt = Neu(1, {s.de, {s.k1b}, s.hugo, s.r101, s.r101}, {RlSlot(1, 1)});
+    grid->SetUnt(&unt, 0);
+    std::vector<CRect> gezeigt;
+    bool strg = false;
+    SetRaumSichtFabrik([&](CRaumZuordnungDlg&) {
+        return std::make_unique<RlSicht>(gezeigt, strg, CRect{20, 30, 520, 430});
+    });
+    const auto oeffnen = [&] {
+        grid->OpenLehrerFenster();
+        CloseRoomWindows();
+    };
+    // Nothing stored: the default; closing stores the window's rectangle.
+    oeffnen();
+    EXPECT_EQ(app.GetSettingString("ScheduleDlgRoom", "WinSize", "", 3), RectText(CRect{20, 30, 520, 430}));
+    oeffnen();
+    strg = true;
+    oeffnen();
+    SetRaumSichtFabrik({});
+    EXPECT_EQ(gezeigt, (std::vector<CRect>{CRaumZuordnungDlg::kStandardRechteck, CRect{20, 30, 520, 430},
+                                           CRaumZuordnungDlg::kStandardRechteck}));
 }
 
 TEST_F(RaumLehrerTest, SubstitutionPlanningOpensTheWindowForAWorkLesson)
