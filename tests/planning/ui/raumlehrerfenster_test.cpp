@@ -7,7 +7,9 @@
 #include <memory>
 
 #include <QApplication>
+#include <QTableView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "grid/ui/vsflexgridex.h"
@@ -133,6 +135,12 @@ TEST_F(RaumFensterUiTest, TheRoomCommandOpensTheWindowAndAClickedCandidateIsAssi
     Zelle(ZeileVon(s.k1b), RaumFensterSlot(1, 2));
     EXPECT_EQ(TheRaumFenster().pRaum->GetStd(), unt->GetStd(RaumFensterSlot(1, 2)));
     EXPECT_EQ(f->ZeilenGrid().GetTextMatrix(1, 1), "R101");
+
+    // Enter in the candidates grid assigns its current candidate.
+    ASSERT_EQ(f->KandidatenGrid().GetTextMatrix(1, 0), "R102");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&f->KandidatenGrid().Tabelle(), &enter);
+    EXPECT_EQ(unt->GetStd(RaumFensterSlot(1, 2))->m_apRaeume[0], s.r102);
 
     // Closing deletes the window.
     PlanControl<QPushButton>(*f, 1)->click();
