@@ -70,6 +70,7 @@ void CRaumZuordnungDlg::SetVertretung(std::unique_ptr<CUnt> arbeit, CVertretung*
 {
     m_pGrid = nullptr;
     m_bVertretung = true;
+    m_bVertretungOffen = true;
     m_pVertretung = vertretung;
     m_pArbeitsUnt = std::move(arbeit);
     m_pUnt = m_pArbeitsUnt.get();

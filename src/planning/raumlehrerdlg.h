@@ -124,6 +124,9 @@ public:
     void SetVertretung(std::unique_ptr<CUnt> arbeit, CVertretung* vertretung);
     [[nodiscard]] bool IstLehrerModus() const { return m_bLehrerModus; }
     [[nodiscard]] bool IstVertretung() const { return m_bVertretung; }
+    // Substitution planning's open flag: set when it opens the window,
+    // cleared when the window closes.
+    [[nodiscard]] bool IstVertretungOffen() const { return m_bVertretungOffen; }
     [[nodiscard]] CUnt* GetUnt() const { return m_pUnt; }
     [[nodiscard]] CUntStd* GetStd() const { return m_pStd; }
     [[nodiscard]] int GetSlot() const { return m_nSlot; }
@@ -222,6 +225,7 @@ private:
     bool m_bBeschaeftigt = false;
     bool m_bLehrerModus = false;
     bool m_bVertretung = false;
+    bool m_bVertretungOffen = false;
     std::unique_ptr<CUnt> m_pArbeitsUnt;
     CVertretung* m_pVertretung = nullptr;
     std::vector<SRaumKandidat> m_aRaumKandidaten;

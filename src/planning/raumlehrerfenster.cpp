@@ -85,7 +85,11 @@ public:
         halter.pRaum->InitRoomMode();
         RaumFensterZeigen(*halter.pRaum, neu);
     }
-    [[nodiscard]] bool IstOffen() const override { return TheRaumFenster().pRaum != nullptr; }
+    [[nodiscard]] bool IstOffen() const override
+    {
+        const CRaumZuordnungDlg* fenster = TheRaumFenster().pRaum.get();
+        return fenster != nullptr && (!fenster->IstVertretung() || fenster->IstVertretungOffen());
+    }
     bool GibStundeFrei(CRaum& raum, int stunde) override
     {
         const CRaumZuordnungDlg* fenster = TheRaumFenster().pRaum.get();

@@ -173,8 +173,7 @@ bool CRaumZuordnungDlg::ReplaceTeacher(CLe* le)
 void CRaumZuordnungDlg::OnOK()
 {
     if (m_pGrid == nullptr) {
-        // Gap: substitution planning's open flag of the window is cleared
-        // here once substitution planning keeps one.
+        m_bVertretungOffen = false;
         if (m_pSicht != nullptr) m_pSicht->Verbergen();
         return;
     }
@@ -186,6 +185,7 @@ void CRaumZuordnungDlg::OnOK()
 
 void CRaumZuordnungDlg::OnClose()
 {
+    if (m_bVertretung) m_bVertretungOffen = false;
     if (m_pGrid == nullptr) return;
     AfterChange();
     m_pGrid->CloseRoomWindows(1);

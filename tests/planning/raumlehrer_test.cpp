@@ -508,6 +508,11 @@ TEST_F(RaumLehrerTest, SubstitutionPlanningOpensTheWindowForAWorkLesson)
         EXPECT_EQ(dlg.HilfeKontext(), CRaumZuordnungDlg::kHilfeVertretung);
         EXPECT_FALSE(dlg.Texte().bLoeschenFrei);
     }
+    // Closed by OK it counts as closed for a refresh only, and opens again.
+    TheRaumFenster().pRaum->OnOK();
+    EXPECT_FALSE(RaumFensterDienst()->IstOffen());
+    CRaum::ZuordnungsDialog(nullptr, &unt, s.r102, s.r101, 3, 4, 0);
+    EXPECT_TRUE(RaumFensterDienst()->IstOffen());
     SetRaumZuordnungsDialog(vorher);
 }
 
