@@ -414,6 +414,33 @@ TEST_F(RaumLehrerTest, DroppingARoomRowOnAnotherSwapsTheRoomsOfTheSelectedColumn
     EXPECT_EQ(a.GetStd(mo1)->m_apRaeume[0], s.r102);
 }
 
+TEST_F(RaumLehrerTest, TheRoomCommandOverARangeRemovesTheRowsRoomsOrFillsFreeRoomRows)
+{
+    const fixture::Schule& s = m_Schule;
+    const int mo1 = RlSlot(1, 1);
+    const int mo2 = RlSlot(1, 2);
+    CUnt& unt = Neu(1, {s.de, {s.k1b}, s.hugo, s.r101, s.r101}, {mo1, mo2});
+    grid->SetUnt(&unt, 0);
+    int zeile101 = -1;
+    for (int i = CPDlg::kErsteDatenZeile; i < grid->GetZeilenBenutzt(); ++i) {
+        if (grid->Zeile(i).pElement == s.r101) zeile101 = i;
+    }
+    ASSERT_GT(zeile101, 0);
+    // Both cells of the room row hold the lesson: the room leaves both hours.
+    ASSERT_TRUE(grid->GotoCell(zeile101, mo1 + 1, 0));
+    grid->SetSteuerAuswahl(zeile101, mo1 + 1, zeile101, mo2 + 1);
+    grid->OpenRaumFenster(0);
+    EXPECT_EQ(unt.GetStd(mo1)->m_apRaeume[0], nullptr);
+    EXPECT_EQ(unt.GetStd(mo2)->m_apRaeume[0], nullptr);
+    // Now empty: the room goes into the free room row of both hours.
+    ASSERT_TRUE(grid->GotoCell(zeile101, mo1 + 1, 0));
+    grid->SetSteuerAuswahl(zeile101, mo1 + 1, zeile101, mo2 + 1);
+    grid->OpenRaumFenster(0);
+    EXPECT_EQ(unt.GetStd(mo1)->m_apRaeume[0], s.r101);
+    EXPECT_EQ(unt.GetStd(mo2)->m_apRaeume[0], s.r101);
+    EXPECT_EQ(TheRaumFenster().pRaum, nullptr);
+}
+
 TEST_F(RaumLehrerTest, WhileTheWindowIsOpenTheRoomCompulsionFreesASlotThroughIt)
 {
     const fixture::Schule& s = m_Schule;
