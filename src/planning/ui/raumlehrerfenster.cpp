@@ -33,7 +33,7 @@ public:
     explicit CRaumZuordnungSicht(CRaumZuordnungFenster* fenster) : m_pFenster(fenster) {}
     ~CRaumZuordnungSicht() override
     {
-        if (m_pFenster == nullptr) return;
+        if (m_pFenster == nullptr || QCoreApplication::instance() == nullptr) return;
         // The window may be in one of its own handlers: it goes later.
         m_pFenster->Loesen();
         m_pFenster->hide();
@@ -254,6 +254,10 @@ void CRaumZuordnungFenster::changeEvent(QEvent* ereignis)
 
 void RaumSichtAnmelden()
 {
+    // The windows close (and keep their rectangle) before the program ends.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { CloseRoomWindows(); });
+    }
     SetRaumSichtFabrik([](CRaumZuordnungDlg& dlg) -> std::unique_ptr<IRaumZuordnungSicht> {
         auto* fenster = new CRaumZuordnungFenster(dlg, QApplication::activeWindow());
         return std::make_unique<CRaumZuordnungSicht>(fenster);
