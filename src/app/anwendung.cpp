@@ -31,6 +31,7 @@
 #include "planning/cccfenster.h"
 #include "planning/meldungen.h"
 #include "planning/planungsdienste.h"
+#include "publishing/webraumbuchung.h"
 #include "timetable/stpnachladen.h"
 
 namespace {
@@ -164,6 +165,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     SetAltOptZeileLeser(&ReadAltOptZeile);
     m_pAutoMeldungenVorher = SetAutoMeldungen(&TheMeldungen());
     PlanungDiensteAnmelden();
+    WebRaumBuchungAnmelden();
     StpDiensteAnmelden();
     m_pUmgebung = &umgebung;
     m_pNachLaden = std::make_unique<CShellNachLaden>(NachLadenDienste(), [this] {

@@ -16,6 +16,8 @@
 
 class CAbt;
 class CElListe;
+class CUnt;
+class CVertretung;
 
 class CRaum : public CStpEl {
 public:
@@ -90,6 +92,16 @@ public:
     // `kette`; at most 40 links are followed, and the walk stops when it
     // comes back to `kette` or to its first alternative.
     static bool IsInAusweichKette(const CRaum* raum, const CRaum* kette);
+    // ZuordnungsDialog flag: only an open window is refreshed.
+    static constexpr int kNurOffen = 0x02;
+    // Opens the room window for a work lesson of the substitution entry (or
+    // refreshes it when open): a copy of the lesson without its elements (an
+    // empty lesson without one), one room row with the planned and wanted
+    // room and one placement at the day and period. With kNurOffen nothing
+    // happens unless the window is open. The entry's lesson and period come
+    // as arguments, since the model does not read substitution entries.
+    static void ZuordnungsDialog(CVertretung* vertretung, const CUnt* unt, CRaum* planRaum, CRaum* wunschRaum, int tag,
+                                 int periode, int flags);
     // Balances the room with the end of its chain of alternative rooms (the
     // chain follows rooms that are intermediate links with an alternative
     // room of their own; options above). Returns the difficulty moved with

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "base/schuljahrbasis.h"
@@ -11,7 +12,9 @@
 #include "model/minutendienste.h"
 #include "model/minutenstundenplan.h"
 #include "model/raum.h"
+#include "model/raumzuordnungsdialog.h"
 #include "model/unt.h"
+#include "model/zeitraster.h"
 
 namespace {
 
@@ -90,6 +93,12 @@ bool IstBesetzt(const CUnt& unt, CRaum& raum, CStpElSlot& slot, int stunde)
     return true;
 }
 
+IRaumZuordnungsDialog*& RaumZuordnungsDialogRegister()
+{
+    static IRaumZuordnungsDialog* dialog = nullptr;
+    return dialog;
+}
+
 void EnsureRaumEintraege(CUntStd& std, std::size_t zeilen)
 {
     if (std.m_apRaeume.size() < zeilen) std.m_apRaeume.resize(zeilen, nullptr);
@@ -148,9 +157,9 @@ CRaum* CUnt::RaumZwangSuche(CUnt*& gemerkt, int zeile, int stunde)
         if (slot == nullptr || (slot->m_nZustand & kGesperrt) != 0) continue;
         if (gemerkt != nullptr && slot->m_pUnt != gemerkt) continue;
         gemerkt = slot->m_pUnt;
-        // (While the room assignment dialog is open the slot is freed
-        // through it; the dialog belongs to the planning.)
-        raum->GibStundeFrei(stunde);
+        // While the room window is open the slot is freed through it.
+        IRaumZuordnungsDialog* dialog = GetRaumZuordnungsDialog();
+        if (dialog == nullptr || !dialog->GibStundeFrei(*raum, stunde)) raum->GibStundeFrei(stunde);
         return raum;
     }
     return nullptr;
@@ -321,4 +330,29 @@ void CRaum::GibStundeFrei(int stunde)
     if (slot == nullptr) return;
     if (slot->m_pUnt != nullptr) slot->m_pUnt->GibRaumFrei(this, stunde);
     LeereSlot(*slot);
+}
+
+IRaumZuordnungsDialog* SetRaumZuordnungsDialog(IRaumZuordnungsDialog* dialog)
+{
+    return std::exchange(RaumZuordnungsDialogRegister(), dialog);
+}
+
+IRaumZuordnungsDialog* GetRaumZuordnungsDialog() { return RaumZuordnungsDialogRegister(); }
+
+void CRaum::ZuordnungsDialog(CVertretung* vertretung, const CUnt* unt, CRaum* planRaum, CRaum* wunschRaum, int tag,
+                             int periode, int flags)
+{
+    IRaumZuordnungsDialog* dialog = GetRaumZuordnungsDialog();
+    if (dialog == nullptr || ((flags & kNurOffen) != 0 && !dialog->IstOffen())) return;
+    std::unique_ptr<CUnt> arbeit = unt != nullptr ? unt->CloneBasis() : std::make_unique<CUnt>();
+    CUntRaumZeile zeile;
+    zeile.m_pRaum = planRaum;
+    zeile.m_pWunschRaum = wunschRaum;
+    arbeit->m_aRaumZeilen.assign(1, zeile);
+    CUntStd std;
+    std.m_apRaeume.assign(1, nullptr);
+    std.m_nStunde = static_cast<std::int16_t>(std::max(0, TheZeitraster().GetStundenNr(tag, periode)));
+    arbeit->m_aStd.assign(1, std);
+    arbeit->m_nStunden = 1;
+    dialog->Oeffnen(std::move(arbeit), vertretung);
 }

@@ -18,6 +18,7 @@
 #include "model/unt.h"
 #include "model/untfolg.h"
 #include "model/untstd.h"
+#include "planning/raumlehrerfenster.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ CPDlg::~CPDlg()
 {
     m_bSchliessend = true;
     m_aZeilen.clear();
+    // The room and teacher windows working on this grid close with it.
+    if (RaumFensterAmGrid(this)) CloseRoomWindows(1);
     m_Fenster.RemoveGrid(this);
     if (TheAktPDlg() == this) SetAktPDlg(nullptr);
 }

@@ -28,10 +28,12 @@
 
 class CElement;
 class CPDlgBefehle;
+class CRaum;
 class CStpEl;
 class IPDlgSicht;
 class CUnt;
 class CUntFolg;
+struct CUntStd;
 
 // The planning window's descriptor.
 using CPDlgFenster = CFensterPlanung;
@@ -316,6 +318,35 @@ public:
     [[nodiscard]] const CPDlgTauschKette& GetTauschKette() const { return m_Kette; }
     // The form view's header follows the chain.
     void SetKopfNeu(std::function<void()> folge) { m_fnKopfNeu = std::move(folge); }
+    // ---- Room and teacher window --------------------------------------------
+    // Command 31011 and Ctrl+R (flag 0): a room row toggles its room at the
+    // cell, otherwise the room window opens for the cell. The view's cell
+    // change calls it with flag 1 while the room window is open: that never
+    // opens the window and never shows a message.
+    void OpenRaumFenster(int flag);
+    // Command 31028: the teacher window for the current lesson.
+    void OpenLehrerFenster();
+    // Saves the window rectangle and deletes the room and teacher windows.
+    void CloseRoomWindows(int flag);
+    // The room goes into room row `linie` of the placement (after the
+    // lesson's department check); true when the placement holds it then.
+    bool AssignRoomToLine(CUnt* unt, CRaum* raum, CUntStd* std, int linie);
+    // The room leaves the lesson's placement at the slot (flag 1: a school
+    // slot, else an own one) after the edit checks; true when it was there
+    // and was removed.
+    bool RemoveRoomAtSlot(CUnt& unt, CRaum& raum, int slot, int flag);
+    // The element check of the planning commands at the placement's slot.
+    int CheckElementAtSlot(CElement& element, CUnt& unt, const CUntStd& std, int flags);
+    // The room command over a selected range of cells (dialog kinds, not in
+    // minute mode): the rooms of the selected room rows leave the lessons
+    // found there, or, when none is found, go into free room rows of the
+    // current lesson's placements in the selected columns. False when one
+    // cell is selected.
+    bool AssignRoomsInRange();
+    // A drop of a room row's selection on another room row in the same
+    // columns: at each selected column the two rooms change lessons, each
+    // taking the other's place in the lesson's rooms.
+    void DropRoomSwap(int spalte, int zeile);
 
     [[nodiscard]] int GetZugVon() const { return m_nZugVon; }
     [[nodiscard]] CUnt* GetZeigerUnt() const { return m_pZeigerUnt; }

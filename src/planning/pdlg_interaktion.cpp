@@ -306,9 +306,12 @@ void CPDlg::OnMouseUp(int zeile, int spalte)
     if (CheckEdit(0x01) && slot != 0 && zeile >= ersteZeile) {
         m_nAktSlot = m_nZugVon;
         if (m_bDialogArt) {
-            // Gap: a drop inside the selection's columns swaps rooms between
-            // rows, which comes with the room window.
-            if (spalte < m_nAuswahlSpalte1 || spalte > m_nAuswahlSpalte2) DropSelection(false);
+            // Inside the selection's columns the rooms of two rows change places.
+            if (spalte < m_nAuswahlSpalte1 || spalte > m_nAuswahlSpalte2) {
+                DropSelection(false);
+            } else {
+                DropRoomSwap(spalte, zeile);
+            }
         } else if (spalte != m_nAuswahlSpalte1 || zeile != m_nAuswahlZeile1) {
             DropSelection(false);
         }

@@ -2,12 +2,14 @@
 
 #include "base/happ.h"
 #include "model/optimiererdienste.h"
+#include "model/raumzuordnungsdialog.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/uzeitpruefer.h"
 #include "planning/meldungen.h"
 #include "planning/minutstp.h"
 #include "planning/planhist.h"
 #include "planning/totaldiag.h"
+#include "planning/raumlehrerfenster.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ CPlanungNachLaden g_PlanungNachLaden;
 INachLadenDienste* g_pNachLadenVorher = nullptr;
 IOptimiererDienste* g_pOptimiererVorher = nullptr;
 IMinutenDienste* g_pMinutenVorher = nullptr;
+IRaumZuordnungsDialog* g_pRaumDialogVorher = nullptr;
 bool g_bPlanungAngemeldet = false;
 
 }  // namespace
@@ -59,6 +62,7 @@ void PlanungDiensteAnmelden()
     g_pNachLadenVorher = SetNachLadenDienste(&g_PlanungNachLaden);
     g_pOptimiererVorher = OptimiererAnmelden();
     g_pMinutenVorher = SetMinutenDienste(&TheMinutStp());
+    g_pRaumDialogVorher = SetRaumZuordnungsDialog(RaumFensterDienst());
     g_bPlanungAngemeldet = true;
 }
 
@@ -68,5 +72,6 @@ void PlanungDiensteAbmelden()
     SetNachLadenDienste(g_pNachLadenVorher);
     SetOptimiererDienste(g_pOptimiererVorher);
     SetMinutenDienste(g_pMinutenVorher);
+    SetRaumZuordnungsDialog(g_pRaumDialogVorher);
     g_bPlanungAngemeldet = false;
 }

@@ -618,6 +618,9 @@ public:
     void ToggleElementFixiert();
     void OpenSettings();
     void OpenPlanningForCell();
+    // While the room window works on the layout's planning grid it moves to
+    // the selected cell's lesson.
+    void RoomWindowFollowCell();
     // Fixes or frees the placements of the selected cell's lessons; false
     // when the document may not be changed.
     bool ToggleFixed();

@@ -16,12 +16,15 @@
 #include "model/unt.h"
 #include "model/untstd.h"
 #include "model/vertretungsdienste.h"
+#include "planning/pdlgstp.h"
+#include "planning/raumlehrerfenster.h"
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
 #include "timetable/stplayout.h"
 
 #include "timetable/stplayoutsicht.h"
 #include "timetable/stpzelle.h"
+#include "timetable/stpziehen.h"
 
 namespace {
 
@@ -172,9 +175,26 @@ void CStpLayout::CloseSettingsWindow()
 
 void CStpLayout::OpenPlanningForCell()
 {
-    if (!PopupSelZelleHatUnterricht(m_pSelZelle)) return;
-    // Gap: the planning grid of the layout shows the cell's first lesson at
-    // the cell's slot (and date) and runs its room assignment.
+    CStpZelle* zelle = m_pSelZelle;
+    if (!PopupSelZelleHatUnterricht(zelle)) return;
+    CUnt* unt = zelle->m_apUnt.front();
+    const int stunde = zelle->m_nStunde;
+    CPDlgStp& grid = EnsurePlanningGrid();
+    TheDaten().m_nAktStunde = stunde;
+    grid.ShowUnt(unt, 0);
+    grid.SetAktStunde(grid.EigeneStunde(stunde));
+    // Gap: in substitution planning the grid also takes the slot's date and
+    // period once substitution planning has its current day.
+    OpenRaumFensterFuer(grid, *unt, stunde);
+}
+
+void CStpLayout::RoomWindowFollowCell()
+{
+    const CStpZiehZustand* ziehen = GetZiehen();
+    CStpZelle* zelle = m_pSelZelle;
+    if (ziehen == nullptr || ziehen->pGrid == nullptr || !RaumFensterAmGrid(ziehen->pGrid.get())) return;
+    if (!PopupSelZelleHatUnterricht(zelle)) return;
+    OpenRaumFensterFuer(*ziehen->pGrid, *zelle->m_apUnt.front(), zelle->m_nStunde, true);
 }
 
 bool CStpLayout::ToggleFixed()

@@ -22,11 +22,14 @@
 #include "model/elliste.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
+#include "planning/raumlehrerdlg.h"
+#include "planning/raumlehrerfenster.h"
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpzeichnen.h"
 #include "timetable/stpzelle.h"
+#include "timetable/stpziehen.h"
 
 namespace {
 
@@ -206,6 +209,42 @@ TEST_F(StpLayoutPopupTest, FixingTheSelectedCellTogglesItsPlacements)
     layout->SetSelection(1, 1);
     EXPECT_FALSE(Frei(*layout, CStpLayout::kBefStundeFixieren));
     EXPECT_FALSE(Frei(*layout, CStpLayout::kBefRaumZuordnen));
+}
+
+TEST_F(StpLayoutPopupTest, RoomAssignmentOpensTheRoomWindowOnTheCellsLessonAndHour)
+{
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}}, 2);
+    Platziere(unt, 0, PopupSlot(1, 2));
+    Platziere(unt, 1, PopupSlot(3, 4));
+    CUnt& ohne = NeuerUnt(2, {{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 1);
+    Platziere(ohne, 0, PopupSlot(2, 1));
+    CStp stp('K', 1);
+    auto layout = Plan(stp, m_Schule.k1a, 2, 1);
+    ASSERT_EQ(layout->m_pSelZelle->m_apUnt.front(), &unt);
+    ASSERT_TRUE(Frei(*layout, CStpLayout::kBefRaumZuordnen));
+    layout->Befehl(CStpLayout::kBefRaumZuordnen);
+    const CRaumZuordnungDlg* fenster = TheRaumFenster().pRaum.get();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->GetUnt(), &unt);
+    EXPECT_EQ(fenster->GetStd(), unt.GetStd(PopupSlot(1, 2)));
+    EXPECT_EQ(fenster->GetGrid(), layout->GetZiehen()->pGrid.get());
+    // The open window follows the selected cell; a lesson without rooms
+    // leaves it where it is, without a message.
+    layout->SetSelection(4, 3);
+    layout->RoomWindowFollowCell();
+    EXPECT_EQ(TheRaumFenster().pRaum->GetStd(), unt.GetStd(PopupSlot(3, 4)));
+    layout->SetSelection(1, 2);
+    ASSERT_EQ(layout->m_pSelZelle->m_apUnt.front(), &ohne);
+    layout->RoomWindowFollowCell();
+    EXPECT_EQ(TheRaumFenster().pRaum->GetUnt(), &unt);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    // The command on that lesson says why nothing opens; the layout's end
+    // closes the window of its grid.
+    layout->Befehl(CStpLayout::kBefRaumZuordnen);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text, MeldungText(10248));
+    layout.reset();
+    EXPECT_EQ(TheRaumFenster().pRaum, nullptr);
 }
 
 TEST_F(StpLayoutPopupTest, MenuEntriesAndSettingsState)

@@ -50,6 +50,7 @@
 #include "timetable/ui/stplistenkatalog.h"
 #include "settings/ui/ppstpinfo.h"
 #include "planning/cccfenster.h"
+#include "planning/ui/raumlehrerfenster.h"
 #include "planning/ui/speicherdlg.h"
 #include "model/modellglobale.h"
 #include "app/ui/elementfenster.h"
@@ -190,6 +191,7 @@ void CAnwendungUi::ShellAnmelden()
     MaskenRahmenAnmelden();
     StpRahmenAnmelden();
     SpeicherDialogeAnmelden();
+    RaumSichtAnmelden();
     EinstRahmenAnmelden();
     StpEinstFensterAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);

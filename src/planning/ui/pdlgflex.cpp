@@ -24,6 +24,7 @@
 #include "planning/pdlgstp.h"
 #include "planning/planbefehle.h"
 #include "planning/planbefehlstatus.h"
+#include "planning/raumlehrerfenster.h"
 #include "planning/ui/pdlgpopup.h"
 
 namespace {
@@ -222,6 +223,8 @@ void CPDlgFlex::OnCellChange()
     ChangeGridState(kEreignisseAus);
     if (m_Grid.GotoCell(m_pGitter->GetRow(), m_pGitter->GetCol(), CPDlg::kRahmenNeu)) {
         ShowAlert(GetModellStatusLeiste(), m_Grid.StatusText(), 0);
+        // An open room window follows the cell.
+        if (TheRaumFenster().pRaum != nullptr) m_Grid.OpenRaumFenster(1);
     }
     if (m_fnZellWechsel) m_fnZellWechsel();
     ChangeGridState(kEreignisseZurueck);
@@ -309,6 +312,8 @@ void CPDlgFlex::Befehl(int befehl, bool umschalt)
     if (!m_pBefehle->Ausfuehren(befehl, umschalt)) {
         if (befehl == 31020) {
             OpenEinstellungen();
+        } else if (RaumLehrerBefehl(m_Grid, befehl)) {
+            // the room or teacher window has the focus now
         } else if (m_fnFensterBefehl) {
             m_fnFensterBefehl(befehl);
         }

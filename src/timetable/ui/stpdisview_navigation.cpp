@@ -382,7 +382,7 @@ void CStpDisView::MoveSelection(int zeilenDelta, int spaltenDelta, const STreffe
             }
             if ((m_nFolgen & kFolgenElement) != 0 && layout.m_pElement != nullptr) TheDaten().SetAktElement(layout.m_pElement);
             if ((flags & kOhneAuswahl) == 0) SelectCell(layout.m_nSelZeile, layout.m_nSelSpalte);
-            // Gap: the planning dialog's room assignment follows the cell.
+            layout.RoomWindowFollowCell();
             UpdateScrollBars(kNurPosition);
             return;
         }

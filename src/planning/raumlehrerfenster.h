@@ -1,0 +1,48 @@
+#pragma once
+// The room window and the teacher window of the program: the data object
+// holds at most one of each (TheRaumFenster). The interface registers the
+// factory of their widgets; without one (batch runs, tests) a window works
+// without widgets. Opening, closing and the room changes of the planning
+// grid that the windows use are CPDlg's (OpenRaumFenster, OpenLehrerFenster,
+// CloseRoomWindows, AssignRoomToLine, RemoveRoomAtSlot).
+
+#include <functional>
+#include <memory>
+
+class CRaumZuordnungDlg;
+class IRaumZuordnungSicht;
+
+struct CRaumFensterHalter {
+    std::unique_ptr<CRaumZuordnungDlg> pRaum;    // the room window (also substitution planning's)
+    std::unique_ptr<CRaumZuordnungDlg> pLehrer;  // the teacher window
+};
+CRaumFensterHalter& TheRaumFenster();
+
+// The factory of a window's widgets.
+using RaumSichtFabrik = std::function<std::unique_ptr<IRaumZuordnungSicht>(CRaumZuordnungDlg&)>;
+void SetRaumSichtFabrik(RaumSichtFabrik fabrik);
+
+// Saves the rectangle of the room window (else of the teacher window) in the
+// views settings ("ScheduleDlgRoom"/"WinSize"), then deletes both windows.
+void CloseRoomWindows();
+// A room or teacher window works on the grid.
+class CPDlg;
+[[nodiscard]] bool RaumFensterAmGrid(const CPDlg* grid);
+// The stored rectangle; the default one when none is stored.
+[[nodiscard]] struct CRect RaumFensterRechteck();
+
+// The room window's service to the model's room assignment (the work
+// lesson of substitution planning, the room compulsion's freeing of a
+// slot), which the planning services register.
+class IRaumZuordnungsDialog;
+[[nodiscard]] IRaumZuordnungsDialog* RaumFensterDienst();
+
+// The room window of the grid for the lesson's hour at the school slot
+// (the timetable's room command): message 10248 for a lesson without room
+// rows; a new window needs the lesson's edit checks. Following a cell
+// (`folgen`) only an open window moves, without messages.
+class CUnt;
+void OpenRaumFensterFuer(CPDlg& grid, CUnt& unt, int schulStunde, bool folgen = false);
+
+// Commands 31011 and 31028 of a planning grid; false for other commands.
+bool RaumLehrerBefehl(CPDlg& grid, int befehl);
