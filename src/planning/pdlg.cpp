@@ -347,7 +347,7 @@ void CPDlg::AddLessonBlock(int& zeile, CUnt& unt, bool mitFaechern)
     AppendElementRows(zeile, unt, raeume);
     // Gap: student rows of a lesson with a student list come with the
     // course planning's student lists.
-    if (mitFaechern) {
+    if (mitFaechern && !m_bMinuten) {
         std::vector<CElement*> faecher;
         PDlgAnhaengen(faecher, unt.m_apFa);
         AppendElementRows(zeile, unt, faecher);
@@ -419,6 +419,15 @@ void CPDlg::FillLessonRow(CPDlgZeile& zeile)
 void CPDlg::FillElementRow(CPDlgZeile& zeile)
 {
     CElement* element = zeile.pElement;
+    SetElementLabel(zeile);
+    MarkTimeRequests(zeile, element, nullptr);
+    if (element->m_cArt == 'F') return;
+    if (auto* stpEl = dynamic_cast<CStpEl*>(element)) FillElementCells(zeile, *stpEl);
+}
+
+void CPDlg::SetElementLabel(CPDlgZeile& zeile) const
+{
+    const CElement* element = zeile.pElement;
     switch (element->m_cArt) {
     case 'K': zeile.strLabel = LinguaText(6020, 2); break;
     case 'L': zeile.strLabel = LinguaText(6021, 2); break;
@@ -433,9 +442,6 @@ void CPDlg::FillElementRow(CPDlgZeile& zeile)
         const CKla::SchuelerZahl zahl = static_cast<const CKla*>(element)->GetSchuelerZahl();
         zeile.strName += " (" + std::to_string(zahl.m_nEingetragen != 0 ? zahl.m_nEingetragen : zahl.m_nGezaehlt) + ")";
     }
-    MarkTimeRequests(zeile, element, nullptr);
-    if (element->m_cArt == 'F') return;
-    if (auto* stpEl = dynamic_cast<CStpEl*>(element)) FillElementCells(zeile, *stpEl);
 }
 
 void CPDlg::FillElementCells(CPDlgZeile& zeile, CStpEl& element)

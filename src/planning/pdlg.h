@@ -26,7 +26,9 @@
 #include "planning/pdlgraster.h"
 
 class CElement;
+class CKoppZeile;
 class CPDlgBefehle;
+class CRaum;
 class CStpEl;
 class IPDlgSicht;
 class CUnt;
@@ -182,7 +184,7 @@ public:
     [[nodiscard]] IPDlgSicht* GetSicht() const { return m_pSicht; }
     // Makes the cell current: refused in the fixed rows and columns and on a
     // cell without slot.
-    bool GotoCell(int zeile, int spalte, int flags);
+    virtual bool GotoCell(int zeile, int spalte, int flags);
     // Moves the current cell to an own slot (flag 1: a school slot).
     void GotoSlot(int slot, int flags);
     // Keyboard step of the current slot.
@@ -195,12 +197,12 @@ public:
 
     // The mouse went down on a cell; the control's selection is handed in.
     // True when a drag of the selected hours begins.
-    bool OnMouseDown(int zeile, int spalte, int selZeile1, int selSpalte1, int selZeile2, int selSpalte2);
+    virtual bool OnMouseDown(int zeile, int spalte, int selZeile1, int selSpalte1, int selZeile2, int selSpalte2);
     // The view begins dragging the selected hours.
-    void ExtendSelection();
+    virtual void ExtendSelection();
     // The mouse moved over a cell while hours are dragged; `jetzt` is the
     // wall clock in milliseconds.
-    void OnMouseMove(int zeile, int spalte, long long jetzt);
+    virtual void OnMouseMove(int zeile, int spalte, long long jetzt);
     // The status text of the current cell: "Planungsdialog - Stecktafel",
     // and with a lesson its current period's day, the validity range and
     // the number of that weekday's dates the range contains.
@@ -213,7 +215,7 @@ public:
     // the drag origin to the target, drawn for its classes and teachers.
     void ShowMovePreview();
     // The mouse went up over a cell: the hours are dropped there.
-    void OnMouseUp(int zeile, int spalte);
+    virtual void OnMouseUp(int zeile, int spalte);
     // Ends a drag.
     void EndDrag();
     // Drops the selected hours at the target (test mode: only tells what a
@@ -287,6 +289,10 @@ public:
     [[nodiscard]] bool IstGruppenTaste() const override { return m_fnGruppenTaste && m_fnGruppenTaste(); }
     [[nodiscard]] bool NvpSortierbar() const override { return m_fnNvpSortierbar && m_fnNvpSortierbar(); }
 
+    // The first room of a coupling line: its room row's room, else the
+    // wanted room; null without a room row.
+    [[nodiscard]] static CRaum* ZeilenRaum(const CUnt& unt, const CKoppZeile& kopp);
+
     [[nodiscard]] int GetZugVon() const { return m_nZugVon; }
     [[nodiscard]] CUnt* GetZeigerUnt() const { return m_pZeigerUnt; }
     [[nodiscard]] int GetZielSpalte() const { return m_nZielSpalte; }
@@ -313,7 +319,9 @@ protected:
     // Appends a lesson's block of rows.
     void AddLessonBlock(int& zeile, CUnt& unt, bool mitFaechern);
     void AppendElementRows(int& zeile, CUnt& unt, const std::vector<CElement*>& elemente);
-    void FillRows();
+    virtual void FillRows();
+    // The label and name of an element row.
+    void SetElementLabel(CPDlgZeile& zeile) const;
     void FillLessonRow(CPDlgZeile& zeile);
     void FillElementRow(CPDlgZeile& zeile);
     void FillElementCells(CPDlgZeile& zeile, CStpEl& element);
@@ -384,6 +392,7 @@ protected:
     std::function<bool()> m_fnNvpSortierbar;
     bool m_bAlleNvp = false;  // the unplaced list shows every lesson (not stored)
     std::vector<CElement*> m_apZusatzZeilen;  // element rows chosen by a row command
+    bool m_bMinuten = false;  // the minute grid: no subject rows
 
 private:
     // The hours held in the selected cells, each entry once, with their
