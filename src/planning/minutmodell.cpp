@@ -5,7 +5,7 @@
 #include "model/zeitraster.h"
 #include "model/zrtagdef.h"
 
-void CMinutenModell::Berechne(const CZeitraster& raster, int von, int bis)
+void CPDlgMinutenModell::Berechne(const CZeitraster& raster, int von, int bis)
 {
     m_aTage.clear();
     const bool bereich = von < bis;
@@ -28,14 +28,14 @@ void CMinutenModell::Berechne(const CZeitraster& raster, int von, int bis)
     }
 }
 
-const CMinutenModell::Tag& CMinutenModell::GetTag(int tag) const
+const CPDlgMinutenModell::Tag& CPDlgMinutenModell::GetTag(int tag) const
 {
     static const Tag leer;
     if (tag < 1 || tag > GetTage()) return leer;
     return m_aTage[static_cast<std::size_t>(tag - 1)];
 }
 
-bool CMinutenModell::ZeitVonSpalte(int spalte, int& tag, int& minute) const
+bool CPDlgMinutenModell::ZeitVonSpalte(int spalte, int& tag, int& minute) const
 {
     const int offset = spalte > 2 ? 5 * spalte - 10 : 0;
     for (int d = 1; d <= GetTage(); ++d) {

@@ -1,5 +1,5 @@
 #pragma once
-// CMinutenModell: the minute axis of a planning grid in minute mode. The
+// CPDlgMinutenModell: the minute axis of a planning grid in minute mode. The
 // school days lie one after another on one axis of minutes; each day shows
 // the part of its minutes that the window's time range leaves, and the axis
 // is cut into columns of five minutes after the two heading columns.
@@ -13,7 +13,7 @@ class CZeitraster;
 // The minutes covered by the columns c1..c2; 0 when c2 < c1.
 [[nodiscard]] constexpr int MinutenBreite(int c1, int c2) { return c2 < c1 ? 0 : (c2 - c1 + 1) * 5; }
 
-class CMinutenModell {
+class CPDlgMinutenModell {
 public:
     // One day: the first and the last minute shown, and the axis offsets
     // where the day begins and ends.

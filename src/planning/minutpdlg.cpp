@@ -79,7 +79,7 @@ CPDlgMinut::Treffer CPDlgMinut::SucheFeld(int zeile, int spalte) const
     for (int slot = 1; slot <= GetPeriodenSpalten() && gefunden == 0; ++slot) {
         const CZrStunde* stunde = GetSlotRecord(slot);
         if (stunde == nullptr) continue;
-        const CMinutenModell::Tag& tag = m_Modell.GetTag(stunde->m_nTag);
+        const CPDlgMinutenModell::Tag& tag = m_Modell.GetTag(stunde->m_nTag);
         if (ersatz == 0 && (stunde->m_nMarken & kTagAnfang) == kTagAnfang && offset >= tag.nAchseVon &&
             offset < tag.nAchseBis) {
             ersatz = slot;
@@ -250,7 +250,7 @@ void CPDlgMinut::FillUntZeile(CPDlgZeile& zeile)
     zeile.strName = std::to_string(unt.m_nNummer);
     m_Frei.Leeren();
     for (int tag = 1; tag <= m_Modell.GetTage(); ++tag) {
-        const CMinutenModell::Tag& t = m_Modell.GetTag(tag);
+        const CPDlgMinutenModell::Tag& t = m_Modell.GetTag(tag);
         m_Frei.Anhaengen({tag, t.nAchseVon, t.nVon, t.nBis});
     }
     if (unt.HasSchueler() && !unt.m_pSchueler->m_apStudenten.empty()) {

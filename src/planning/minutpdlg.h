@@ -1,7 +1,7 @@
 #pragma once
 // CPDlgMinut: the planning grid in minute mode. The rows are those of the
 // planning grid; the columns are five-minute steps of the school week laid
-// out day after day (CMinutenModell). A row's cell records stand for spans
+// out day after day (CPDlgMinutenModell). A row's cell records stand for spans
 // of time: the k-th span of a day in the record of the day's k-th slot. The
 // lesson row holds the free spans of the selected lesson ("!!") and its
 // own placements ("++"); an element row holds its placements as spans with
@@ -62,7 +62,7 @@ public:
 
     explicit CPDlgMinut(CPDlgFenster& fenster);
 
-    [[nodiscard]] const CMinutenModell& Modell() const { return m_Modell; }
+    [[nodiscard]] const CPDlgMinutenModell& Modell() const { return m_Modell; }
     // The minute model anew from the time grid and the window's range.
     void BuildModell();
 
@@ -164,7 +164,7 @@ private:
     void RestoreDragPlacement(CUnt& unt);
     std::vector<CMinutZelle>& MatrixZeile(int zeile);
 
-    CMinutenModell m_Modell;
+    CPDlgMinutenModell m_Modell;
     CSpannenArray m_Frei;
     std::vector<std::vector<CMinutZelle>> m_aMatrix;
     // Laying out a day of an element row: where the previous record ended.

@@ -46,6 +46,7 @@
 #include "model/druckkopffuss.h"
 #include "timetable/ui/stplistenkatalog.h"
 #include "settings/ui/ppstpinfo.h"
+#include "planning/ui/minutstundedlg.h"
 #include "planning/ui/speicherdlg.h"
 #include "model/modellglobale.h"
 #include "app/ui/elementfenster.h"
@@ -184,6 +185,7 @@ void CAnwendungUi::ShellAnmelden()
     MaskenRahmenAnmelden();
     StpRahmenAnmelden();
     SpeicherDialogeAnmelden();
+    MinutStundeDlgAnmelden();
     EinstRahmenAnmelden();
     StpEinstFensterAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
