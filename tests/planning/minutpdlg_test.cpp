@@ -471,4 +471,20 @@ TEST_F(MinutPDlgTest, TheDialogProposesTheBestFreeSpanAndKeepsEntriesInTheDay)
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("keine Zeit"), std::string::npos);
 }
 
+TEST_F(MinutPDlgTest, ARoomTakenOutOfAMinutePlacementLeavesItsSlotTable)
+{
+    CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}});
+    TheMinutStp().m_pUnt = &unt;
+    CUntStd* std = TheMinutStp().NewMinutStd(1, Uhr(9, 0), 45, 1 | 2);
+    ASSERT_EQ(std->m_apRaeume.size(), 1U);
+    ASSERT_EQ(std->m_apRaeume[0], m_Schule.r101);
+    ASSERT_EQ(m_Schule.r101->m_aSlots[1].m_pUnt, &unt);
+    unt.RemoveElementFromMinutStd(*m_Schule.r102, *std);  // not in the placement: nothing
+    EXPECT_EQ(std->m_apRaeume[0], m_Schule.r101);
+    unt.RemoveElementFromMinutStd(*m_Schule.r101, *std);
+    EXPECT_EQ(std->m_apRaeume[0], nullptr);
+    EXPECT_EQ(m_Schule.r101->m_aSlots[1].m_pUnt, nullptr);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots[1].m_pUnt, &unt);
+}
+
 }  // namespace
