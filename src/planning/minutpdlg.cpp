@@ -60,6 +60,13 @@ void CPDlgMinut::BuildModell()
     m_Modell.Berechne(m_Raster, e.nErsteMinute, e.nLetzteMinute);
 }
 
+void CPDlgMinut::Layout()
+{
+    // The window's minute range may have changed since the last layout.
+    BuildModell();
+    CPDlg::Layout();
+}
+
 void CPDlgMinut::GetGridSize(int& spalten, int& festeZeilen, int& ersteZeile) const
 {
     spalten = m_Modell.GetSpalten();

@@ -85,6 +85,8 @@ public:
     bool GotoCell(int zeile, int spalte, int flags) override;
 
     // ---- building -----------------------------------------------------------
+    // The minute model anew, then the rows.
+    void Layout() override;
     void FillRows() override;
     // The lesson row: its free spans and its own placements.
     void FillUntZeile(CPDlgZeile& zeile);

@@ -166,6 +166,8 @@ int CPDlgMinut::CheckElementListe(const std::vector<CStpEl*>& elemente, const CU
 int CPDlgMinut::CheckElemente(CUnt& unt, const CUntStd& probe, int flags)
 {
     const bool pruefen = (flags & kPruefen) != 0;
+    // The question of a collision is asked once per lesson in one check.
+    if (pruefen) m_pFrageUnt = nullptr;
     std::vector<CStpEl*> liste(unt.m_apLe.begin(), unt.m_apLe.end());
     if (CheckElementListe(liste, probe, flags) == 0 && pruefen) return 0;
     liste.clear();

@@ -145,6 +145,9 @@ void CPDlgMinut::OnMouseUp(int zeile, int spalte)
 {
     if (!m_bZeichnen) return;
     OnMouseMove(zeile, spalte, 0);
+    // The drop target is the dialog's now; the period grid's drop targets
+    // have no meaning here.
+    m_bAuswahl = false;
     CMinutStundeWerte werte;
     int tag = 0;
     int minute = 0;

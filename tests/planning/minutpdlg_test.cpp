@@ -471,6 +471,25 @@ TEST_F(MinutPDlgTest, TheDialogProposesTheBestFreeSpanAndKeepsEntriesInTheDay)
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("keine Zeit"), std::string::npos);
 }
 
+TEST_F(MinutPDlgTest, UndoingAStepPutsThePlacementBack)
+{
+    CUnt& unt = Neu(1, m_Schule.k1a);
+    Setze(unt, 1, Uhr(9, 0), 45);
+    CPDlgMinut grid(*fenster);
+    CPDlgBefehle befehle(grid);
+    grid.SetBefehle(&befehle);
+    grid.SetUnt(&unt, 0);
+    ASSERT_TRUE(grid.GotoCell(ZeileVon(grid, m_Schule.k1a), grid.SpalteVonZeit(1, Uhr(9, 20)), 0));
+    ASSERT_TRUE(befehle.Ausfuehren(31024));
+    ASSERT_EQ(MinutStdBeginn(*unt.m_pMinStd->GetAt(0)), Uhr(9, 5));
+    ASSERT_TRUE(befehle.UndoPlanHist());
+    ASSERT_EQ(unt.m_pMinStd->GetAnzahl(), 1);
+    EXPECT_EQ(MinutStdBeginn(*unt.m_pMinStd->GetAt(0)), Uhr(9, 0));
+    EXPECT_EQ(MinutStdLaenge(*unt.m_pMinStd->GetAt(0)), 45);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots[1].GetBeginn(), Uhr(9, 0));
+    EXPECT_TRUE(ThePlanListen().m_apHist.empty());
+}
+
 TEST_F(MinutPDlgTest, ARoomTakenOutOfAMinutePlacementLeavesItsSlotTable)
 {
     CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}});
