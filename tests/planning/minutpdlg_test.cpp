@@ -490,6 +490,22 @@ TEST_F(MinutPDlgTest, UndoingAStepPutsThePlacementBack)
     EXPECT_TRUE(ThePlanListen().m_apHist.empty());
 }
 
+TEST_F(MinutPDlgTest, DeletingAtTheCurrentCellTakesThatPlacementOut)
+{
+    CUnt& unt = Neu(1, m_Schule.k1a);
+    unt.m_nStunden = 2;
+    Setze(unt, 1, Uhr(8, 0), 45);
+    Setze(unt, 1, Uhr(10, 0), 45);
+    CPDlgMinut grid(*fenster);
+    CPDlgBefehle befehle(grid);
+    grid.SetBefehle(&befehle);
+    grid.SetUnt(&unt, 0);
+    ASSERT_TRUE(grid.GotoCell(ZeileVon(grid, m_Schule.k1a), grid.SpalteVonZeit(1, Uhr(10, 20)), 0));
+    ASSERT_TRUE(befehle.Ausfuehren(31007));
+    ASSERT_EQ(unt.m_pMinStd->GetAnzahl(), 1);
+    EXPECT_EQ(MinutStdBeginn(*unt.m_pMinStd->GetAt(0)), Uhr(8, 0));
+}
+
 TEST_F(MinutPDlgTest, ARoomTakenOutOfAMinutePlacementLeavesItsSlotTable)
 {
     CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}});
