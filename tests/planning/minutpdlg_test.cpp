@@ -506,6 +506,21 @@ TEST_F(MinutPDlgTest, DeletingAtTheCurrentCellTakesThatPlacementOut)
     EXPECT_EQ(MinutStdBeginn(*unt.m_pMinStd->GetAt(0)), Uhr(8, 0));
 }
 
+TEST_F(MinutPDlgTest, ADayShowsAtMostAsManySpansAsItHasPeriods)
+{
+    // Six lessons of half an hour leave seven free spans on Monday; the
+    // day has six periods, so the last span has no record.
+    for (int n = 0; n < 6; ++n) Setze(Neu(n + 1, m_Schule.k1a, m_Schule.maier), 1, Uhr(8, 30) + 60 * n, 30);
+    CUnt& unt = Neu(7, m_Schule.k1a);
+    CPDlgMinut grid(*fenster);
+    grid.SetUnt(&unt, 0);
+    const std::vector<std::string> montag = Spannen(grid, 2, 1);
+    ASSERT_EQ(montag.size(), 6U);
+    EXPECT_EQ(montag.front(), "!! 480+30");
+    EXPECT_EQ(montag.back(), "!! 780+30");
+    EXPECT_EQ(grid.GetFreieSpannen().Spannen().size(), 7U + 4U);
+}
+
 TEST_F(MinutPDlgTest, ARoomTakenOutOfAMinutePlacementLeavesItsSlotTable)
 {
     CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}});
