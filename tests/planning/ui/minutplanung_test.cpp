@@ -12,6 +12,7 @@
 
 #include "grid/ui/vsflexgridex.h"
 #include "model/unt.h"
+#include "model/untstdliste.h"
 #include "model/zeitraster.h"
 #include "planning/minutpdlg.h"
 #include "planning/minutstp.h"
@@ -20,6 +21,7 @@
 #include "planning/ui/plandlgtexte.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/ui/gittermaus.h"
 
 namespace {
 
@@ -89,6 +91,47 @@ TEST_F(MinutPlanungTest, TheViewShowsDaysHoursAndTheSpansOfTheRows)
     EXPECT_EQ(g.GetTextMatrix(2, grid.SpalteVonZeit(1, 630)), "+1.00+");
     EXPECT_EQ(g.GetTextMatrix(3, 1), "1a");
     EXPECT_EQ(g.GetTextMatrix(3, grid.SpalteVonZeit(1, 630)), "   Hugo     1 Mo");
+}
+
+TEST_F(MinutPlanungTest, ALessonDraggedWithTheMouseIsStoredWhereTheDialogConfirms)
+{
+    CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}});
+    CMinutStp& minut = TheMinutStp();
+    minut.m_pUnt = &unt;
+    minut.NewMinutStd(1, 600, 60, 2);
+    CPDlgFenster fenster("Pm", 'Q');
+    fenster.SetDefaults(CPDlgFenster::kMinutenDialog);
+    CPDlgMinut grid(fenster);
+    grid.SetUntListe(&unt);
+    CPDlgFlex sicht(grid, nullptr);
+    sicht.resize(1200, 400);
+    sicht.show();
+    QApplication::processEvents();
+    int gefragt = 0;
+    SetMinutStundeDialog([&gefragt](CMinutStundeWerte& werte) {
+        ++gefragt;
+        werte.m_nBeginn = 540;
+        return true;
+    });
+    CVSFlexGridEx& g = sicht.Gitter();
+    const int von = grid.SpalteVonZeit(1, 630);
+    const int nach = grid.SpalteVonZeit(2, 540);
+    gittermaus::Maus(g, QEvent::MouseButtonPress, 3, von);
+    gittermaus::Maus(g, QEvent::MouseButtonRelease, 3, von);
+    EXPECT_EQ(grid.m_nAktZeile, 3);
+    gittermaus::Maus(g, QEvent::MouseButtonPress, 3, grid.m_nAktSpalte);
+    gittermaus::Maus(g, QEvent::MouseMove, 3, grid.m_nAktSpalte + 5);
+    gittermaus::Maus(g, QEvent::MouseMove, 3, nach);
+    EXPECT_TRUE(grid.IstZeichnend());
+    gittermaus::Maus(g, QEvent::MouseButtonRelease, 3, nach);
+    QApplication::processEvents();
+    SetMinutStundeDialog({});
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_FALSE(grid.IstZeichnend());
+    ASSERT_EQ(unt.m_pMinStd->GetAnzahl(), 1);
+    EXPECT_EQ(unt.m_pMinStd->GetAt(0)->m_nTag, 2);
+    EXPECT_EQ(MinutStdBeginn(*unt.m_pMinStd->GetAt(0)), 540);
+    EXPECT_EQ(g.GetTextMatrix(3, grid.SpalteVonZeit(2, 560)), "   Hugo     1 Di");
 }
 
 }  // namespace
