@@ -36,10 +36,36 @@ protected:
     }
     void TearDown() override
     {
+        sicht.reset();
+        grid.reset();
+        fenster.reset();
         TheMinutStp() = CMinutStp();
         CMinutStp::SetMinutenModus(false);
         SchulTest::TearDown();
     }
+
+    // Lesson 1 of class 1a and teacher Hugo, placed on Monday 10.00 for an
+    // hour, shown in a minute grid's view.
+    CUnt& Zeigen()
+    {
+        CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}});
+        CMinutStp& minut = TheMinutStp();
+        minut.m_pUnt = &unt;
+        minut.NewMinutStd(1, 600, 60, 2);
+        fenster = std::make_unique<CPDlgFenster>("Pm", 'Q');
+        fenster->SetDefaults(CPDlgFenster::kMinutenDialog);
+        grid = std::make_unique<CPDlgMinut>(*fenster);
+        grid->SetUntListe(&unt);
+        sicht = std::make_unique<CPDlgFlex>(*grid, nullptr);
+        sicht->resize(1200, 400);
+        sicht->show();
+        QApplication::processEvents();
+        return unt;
+    }
+
+    std::unique_ptr<CPDlgFenster> fenster;
+    std::unique_ptr<CPDlgMinut> grid;
+    std::unique_ptr<CPDlgFlex> sicht;
 };
 
 TEST_F(MinutPlanungTest, TheDialogStepsAndRevertsWithinTheDayAndReturnsTheSwitches)
@@ -68,19 +94,9 @@ TEST_F(MinutPlanungTest, TheDialogStepsAndRevertsWithinTheDayAndReturnsTheSwitch
 
 TEST_F(MinutPlanungTest, TheViewShowsDaysHoursAndTheSpansOfTheRows)
 {
-    CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}});
-    CMinutStp& minut = TheMinutStp();
-    minut.m_pUnt = &unt;
-    minut.NewMinutStd(1, 600, 60, 2);
-    CPDlgFenster fenster("Pm", 'Q');
-    fenster.SetDefaults(CPDlgFenster::kMinutenDialog);
-    CPDlgMinut grid(fenster);
-    grid.SetUntListe(&unt);
-    CPDlgFlex sicht(grid, nullptr);
-    sicht.resize(1200, 400);
-    sicht.show();
-    QApplication::processEvents();
-    CVSFlexGridEx& g = sicht.Gitter();
+    Zeigen();
+    CPDlgMinut& grid = *this->grid;
+    CVSFlexGridEx& g = sicht->Gitter();
     EXPECT_EQ(g.GetCols(), 5 * 96 + 2);
     EXPECT_EQ(g.GetTextMatrix(0, 2), TheZeitraster().GetTagDef(1)->m_strName);
     EXPECT_EQ(g.GetTextMatrix(1, 2), "8.00");
@@ -95,25 +111,15 @@ TEST_F(MinutPlanungTest, TheViewShowsDaysHoursAndTheSpansOfTheRows)
 
 TEST_F(MinutPlanungTest, ALessonDraggedWithTheMouseIsStoredWhereTheDialogConfirms)
 {
-    CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}});
-    CMinutStp& minut = TheMinutStp();
-    minut.m_pUnt = &unt;
-    minut.NewMinutStd(1, 600, 60, 2);
-    CPDlgFenster fenster("Pm", 'Q');
-    fenster.SetDefaults(CPDlgFenster::kMinutenDialog);
-    CPDlgMinut grid(fenster);
-    grid.SetUntListe(&unt);
-    CPDlgFlex sicht(grid, nullptr);
-    sicht.resize(1200, 400);
-    sicht.show();
-    QApplication::processEvents();
+    CUnt& unt = Zeigen();
+    CPDlgMinut& grid = *this->grid;
     int gefragt = 0;
     SetMinutStundeDialog([&gefragt](CMinutStundeWerte& werte) {
         ++gefragt;
         werte.m_nBeginn = 540;
         return true;
     });
-    CVSFlexGridEx& g = sicht.Gitter();
+    CVSFlexGridEx& g = sicht->Gitter();
     const int von = grid.SpalteVonZeit(1, 630);
     const int nach = grid.SpalteVonZeit(2, 540);
     gittermaus::Maus(g, QEvent::MouseButtonPress, 3, von);
