@@ -40,17 +40,10 @@ CUntStd MinutStdProbe(int tag, int beginn, int laenge)
 
 CPDlgMinut::CPDlgMinut(CPDlgFenster& fenster) : CPDlg(fenster)
 {
-    m_bMinuten = true;
     // The minute grid works on every slot of the week: its records are the
     // places of the days, not periods.
-    CPDlgFenster::Einstellungen& e = m_Fenster.m_Einstellungen;
-    const int erste = e.nErstePeriode;
-    const int letzte = e.nLetztePeriode;
-    e.nErstePeriode = 0;
-    e.nLetztePeriode = 0;
+    m_bMinuten = true;
     BuildSlots();
-    e.nErstePeriode = erste;
-    e.nLetztePeriode = letzte;
     BuildModell();
 }
 

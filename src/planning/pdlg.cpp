@@ -224,7 +224,8 @@ void CPDlg::BuildSlots()
     for (int i = 1; i <= m_Raster.GetStunden(); ++i) m_Raster.GetStunde(i)->m_nNummer = static_cast<std::uint16_t>(i);
     const int erste = m_Fenster.m_Einstellungen.nErstePeriode;
     const int letzte = m_Fenster.m_Einstellungen.nLetztePeriode;
-    if (erste != 0 && erste <= letzte) {
+    // The minute grid keeps every slot: its records are places of the day.
+    if (erste != 0 && erste <= letzte && !m_bMinuten) {
         std::vector<CZrStunde> behalten;
         for (auto& tag : m_Raster.m_aTabelle) tag.fill(0);
         for (const CZrStunde& stunde : schule.m_aStunden) {

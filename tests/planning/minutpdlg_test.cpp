@@ -127,7 +127,12 @@ TEST_F(MinutPDlgTest, TheAxisLaysTheDaysOutInColumnsOfFiveMinutes)
     EXPECT_EQ(MinutenBreite(4, 6), 15);
     EXPECT_EQ(MinutenBreite(6, 4), 0);
 
-    // The window's time range narrows every day.
+    // A period range of the window leaves the minute grid every slot; the
+    // window's time range narrows every day.
+    fenster->m_Einstellungen.nErstePeriode = 2;
+    fenster->m_Einstellungen.nLetztePeriode = 3;
+    grid.BuildSlots();
+    EXPECT_EQ(grid.GetPeriodenSpalten(), 30);
     fenster->m_Einstellungen.nErsteMinute = Uhr(9, 0);
     fenster->m_Einstellungen.nLetzteMinute = Uhr(12, 0);
     grid.BuildModell();
