@@ -526,6 +526,25 @@ TEST_F(MinutPDlgTest, ADayShowsAtMostAsManySpansAsItHasPeriods)
     EXPECT_EQ(grid.GetFreieSpannen().Spannen().size(), 7U + 4U);
 }
 
+TEST_F(MinutPDlgTest, AColumnBesideTheCurrentRecordStepsToItsNeighbour)
+{
+    CUnt& erste = Neu(1, m_Schule.k1a);
+    CUnt& zweite = Neu(2, m_Schule.k1a, m_Schule.maier);
+    Setze(erste, 1, Uhr(8, 0), 45);
+    Setze(zweite, 1, Uhr(12, 0), 45);
+    CPDlgMinut grid(*fenster);
+    grid.SetUnt(&erste, 0);
+    int zeile = ZeileVon(grid, m_Schule.k1a);
+    ASSERT_TRUE(grid.GotoCell(zeile, grid.SpalteVonZeit(1, Uhr(8, 20)), 0));
+    ASSERT_EQ(grid.GetAktStunde(), 1);
+    // Just right of the first lesson: the next record with a lesson, though
+    // the column lies in the first record's gap.
+    int spalte = 45 / 5 + 2;
+    EXPECT_EQ(grid.FindFeld(zeile, spalte), 2);
+    spalte = 45 / 5 + 3;
+    EXPECT_EQ(grid.FindFeld(zeile, spalte), 1);
+}
+
 TEST_F(MinutPDlgTest, ARoomTakenOutOfAMinutePlacementLeavesItsSlotTable)
 {
     CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}});
