@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/minuteneinstellungen.h"
@@ -59,6 +60,16 @@ protected:
     CUnt& Neu(int nummer, CKla* kla, CLe* le = nullptr)
     {
         return koppschule::NeuerUnt(nummer, {{m_Schule.de, {kla}, le != nullptr ? le : m_Schule.hugo}});
+    }
+    // Lesson 1 (teacher Hugo) and lesson 2 (teacher Maier) of class 1a, each
+    // placed for 45 minutes.
+    std::pair<CUnt*, CUnt*> ZweiUnt(int tag1, int beginn1, int tag2, int beginn2)
+    {
+        CUnt& erste = Neu(1, m_Schule.k1a);
+        CUnt& zweite = Neu(2, m_Schule.k1a, m_Schule.maier);
+        Setze(erste, tag1, beginn1, 45);
+        Setze(zweite, tag2, beginn2, 45);
+        return {&erste, &zweite};
     }
     static CUntStd* Setze(CUnt& unt, int tag, int beginn, int laenge)
     {
@@ -389,10 +400,9 @@ TEST_F(MinutPDlgTest, DraggingNearTheDaysEndEndsTheLessonThereAndTheDropStoresIt
 
 TEST_F(MinutPDlgTest, ARefusedDropPutsTheDraggedPlacementBack)
 {
-    CUnt& unt = Neu(1, m_Schule.k1a);
-    CUnt& andere = Neu(2, m_Schule.k1a, m_Schule.maier);
-    Setze(unt, 1, Uhr(9, 0), 45);
-    Setze(andere, 2, Uhr(10, 0), 45);
+    auto [pUnt, pAndere] = ZweiUnt(1, Uhr(9, 0), 2, Uhr(10, 0));
+    CUnt& unt = *pUnt;
+    CUnt& andere = *pAndere;
     CPDlgMinut grid(*fenster);
     grid.SetUnt(&unt, 0);
     const int klasse = ZeileVon(grid, m_Schule.k1a);
@@ -528,10 +538,7 @@ TEST_F(MinutPDlgTest, ADayShowsAtMostAsManySpansAsItHasPeriods)
 
 TEST_F(MinutPDlgTest, AColumnBesideTheCurrentRecordStepsToItsNeighbour)
 {
-    CUnt& erste = Neu(1, m_Schule.k1a);
-    CUnt& zweite = Neu(2, m_Schule.k1a, m_Schule.maier);
-    Setze(erste, 1, Uhr(8, 0), 45);
-    Setze(zweite, 1, Uhr(12, 0), 45);
+    CUnt& erste = *ZweiUnt(1, Uhr(8, 0), 1, Uhr(12, 0)).first;
     CPDlgMinut grid(*fenster);
     grid.SetUnt(&erste, 0);
     int zeile = ZeileVon(grid, m_Schule.k1a);
