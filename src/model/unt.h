@@ -740,6 +740,11 @@ public:
     // (`art`) and repairs the coupling lines; the lesson is deleted when it
     // would keep no element of that kind or no line.
     void RemoveElementAus(CElement* element, char art);
+    // Minute timetable: takes the element (a room of the placement) out of
+    // one minute placement: out of the element's slot table when its entry
+    // there is this lesson's, then the placement's place for it is emptied.
+    // Defined with the minute planning grid (planning/minutpdlg_element.cpp).
+    void RemoveElementFromMinutStd(CElement& element, CUntStd& std);
     // Removes (true: the line is to be destroyed) or renumbers the line's
     // reference to position `position` (from 1) of kind F, K, L or R.
     bool EntferneKoppZeilenIndex(CKoppZeile& zeile, char art, int position);

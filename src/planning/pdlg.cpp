@@ -230,7 +230,8 @@ void CPDlg::BuildSlots()
     for (int i = 1; i <= m_Raster.GetStunden(); ++i) m_Raster.GetStunde(i)->m_nNummer = static_cast<std::uint16_t>(i);
     const int erste = m_Fenster.m_Einstellungen.nErstePeriode;
     const int letzte = m_Fenster.m_Einstellungen.nLetztePeriode;
-    if (erste != 0 && erste <= letzte) {
+    // The minute grid keeps every slot: its records are places of the day.
+    if (erste != 0 && erste <= letzte && !m_bMinuten) {
         std::vector<CZrStunde> behalten;
         for (auto& tag : m_Raster.m_aTabelle) tag.fill(0);
         for (const CZrStunde& stunde : schule.m_aStunden) {
@@ -353,7 +354,7 @@ void CPDlg::AddLessonBlock(int& zeile, CUnt& unt, bool mitFaechern)
     AppendElementRows(zeile, unt, raeume);
     // Gap: student rows of a lesson with a student list come with the
     // course planning's student lists.
-    if (mitFaechern) {
+    if (mitFaechern && !m_bMinuten) {
         std::vector<CElement*> faecher;
         PDlgAnhaengen(faecher, unt.m_apFa);
         AppendElementRows(zeile, unt, faecher);
@@ -425,6 +426,15 @@ void CPDlg::FillLessonRow(CPDlgZeile& zeile)
 void CPDlg::FillElementRow(CPDlgZeile& zeile)
 {
     CElement* element = zeile.pElement;
+    SetElementLabel(zeile);
+    MarkTimeRequests(zeile, element, nullptr);
+    if (element->m_cArt == 'F') return;
+    if (auto* stpEl = dynamic_cast<CStpEl*>(element)) FillElementCells(zeile, *stpEl);
+}
+
+void CPDlg::SetElementLabel(CPDlgZeile& zeile) const
+{
+    const CElement* element = zeile.pElement;
     switch (element->m_cArt) {
     case 'K': zeile.strLabel = LinguaText(6020, 2); break;
     case 'L': zeile.strLabel = LinguaText(6021, 2); break;
@@ -439,9 +449,6 @@ void CPDlg::FillElementRow(CPDlgZeile& zeile)
         const CKla::SchuelerZahl zahl = static_cast<const CKla*>(element)->GetSchuelerZahl();
         zeile.strName += " (" + std::to_string(zahl.m_nEingetragen != 0 ? zahl.m_nEingetragen : zahl.m_nGezaehlt) + ")";
     }
-    MarkTimeRequests(zeile, element, nullptr);
-    if (element->m_cArt == 'F') return;
-    if (auto* stpEl = dynamic_cast<CStpEl*>(element)) FillElementCells(zeile, *stpEl);
 }
 
 void CPDlg::FillElementCells(CPDlgZeile& zeile, CStpEl& element)

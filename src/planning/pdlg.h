@@ -27,6 +27,7 @@
 #include "planning/tauschkette.h"
 
 class CElement;
+class CKoppZeile;
 class CPDlgBefehle;
 class CRaum;
 class CStpEl;
@@ -185,7 +186,7 @@ public:
     [[nodiscard]] IPDlgSicht* GetSicht() const { return m_pSicht; }
     // Makes the cell current: refused in the fixed rows and columns and on a
     // cell without slot.
-    bool GotoCell(int zeile, int spalte, int flags);
+    virtual bool GotoCell(int zeile, int spalte, int flags);
     // Moves the current cell to an own slot (flag 1: a school slot).
     void GotoSlot(int slot, int flags);
     // Keyboard step of the current slot.
@@ -198,12 +199,12 @@ public:
 
     // The mouse went down on a cell; the control's selection is handed in.
     // True when a drag of the selected hours begins.
-    bool OnMouseDown(int zeile, int spalte, int selZeile1, int selSpalte1, int selZeile2, int selSpalte2);
+    virtual bool OnMouseDown(int zeile, int spalte, int selZeile1, int selSpalte1, int selZeile2, int selSpalte2);
     // The view begins dragging the selected hours.
-    void ExtendSelection();
+    virtual void ExtendSelection();
     // The mouse moved over a cell while hours are dragged; `jetzt` is the
     // wall clock in milliseconds.
-    void OnMouseMove(int zeile, int spalte, long long jetzt);
+    virtual void OnMouseMove(int zeile, int spalte, long long jetzt);
     // The status text of the current cell: "Planungsdialog - Stecktafel",
     // and with a lesson its current period's day, the validity range and
     // the number of that weekday's dates the range contains.
@@ -216,7 +217,7 @@ public:
     // the drag origin to the target, drawn for its classes and teachers.
     void ShowMovePreview();
     // The mouse went up over a cell: the hours are dropped there.
-    void OnMouseUp(int zeile, int spalte);
+    virtual void OnMouseUp(int zeile, int spalte);
     // Ends a drag.
     void EndDrag();
     // Drops the selected hours at the target (test mode: only tells what a
@@ -347,6 +348,9 @@ public:
     // columns: at each selected column the two rooms change lessons, each
     // taking the other's place in the lesson's rooms.
     void DropRoomSwap(int spalte, int zeile);
+    // The first room of a coupling line: its room row's room, else the
+    // wanted room; null without a room row.
+    [[nodiscard]] static CRaum* ZeilenRaum(const CUnt& unt, const CKoppZeile& kopp);
 
     [[nodiscard]] int GetZugVon() const { return m_nZugVon; }
     [[nodiscard]] CUnt* GetZeigerUnt() const { return m_pZeigerUnt; }
@@ -374,7 +378,9 @@ protected:
     // Appends a lesson's block of rows.
     void AddLessonBlock(int& zeile, CUnt& unt, bool mitFaechern);
     void AppendElementRows(int& zeile, CUnt& unt, const std::vector<CElement*>& elemente);
-    void FillRows();
+    virtual void FillRows();
+    // The label and name of an element row.
+    void SetElementLabel(CPDlgZeile& zeile) const;
     void FillLessonRow(CPDlgZeile& zeile);
     void FillElementRow(CPDlgZeile& zeile);
     void FillElementCells(CPDlgZeile& zeile, CStpEl& element);
@@ -452,6 +458,7 @@ protected:
     void MarksNeu();
     // The mark evaluation of MarkSwapChain replaces the slot scores.
     void EvaluateMark();
+    bool m_bMinuten = false;  // the minute grid: no subject rows
 
 private:
     // The hours held in the selected cells, each entry once, with their

@@ -30,14 +30,14 @@ bool PDlgRaumFrei(const CRaum& raum, const CUnt& unt, int slot)
     });
 }
 
-CRaum* PDlgZeilenRaum(const CUnt& unt, const CKoppZeile& kopp)
+}  // namespace
+
+CRaum* CPDlg::ZeilenRaum(const CUnt& unt, const CKoppZeile& kopp)
 {
     if (kopp.m_nRaumIndex == 0 || kopp.m_nRaumIndex > unt.m_aRaumZeilen.size()) return nullptr;
     const CUntRaumZeile& zeile = unt.m_aRaumZeilen[kopp.m_nRaumIndex - 1U];
     return zeile.m_pRaum != nullptr ? zeile.m_pRaum : zeile.m_pWunschRaum;
 }
-
-}  // namespace
 
 void CPDlg::CheckRooms(CPDlgZeile& zeile, const CUnt& unt)
 {
@@ -50,7 +50,7 @@ void CPDlg::CheckRooms(CPDlgZeile& zeile, const CUnt& unt)
         feld->nRaumStrafe = 0;
         feld->nZustand = static_cast<std::uint8_t>(feld->nZustand & ~CPDlgFeld::kKeinRaum);
         for (const CKoppZeile& kopp : unt.m_aKoppZeilen) {
-            CRaum* erster = PDlgZeilenRaum(unt, kopp);
+            CRaum* erster = ZeilenRaum(unt, kopp);
             if (erster == nullptr) {
                 // A line without room is not satisfied.
                 feld->nZustand |= CPDlgFeld::kKeinRaum;

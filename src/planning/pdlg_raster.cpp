@@ -20,6 +20,8 @@ void PDlgFeldZuInfo(const CPDlgFeld& feld, CPDlgZellInfo& zelle)
     zelle.apUnt = feld.apUnt;
     zelle.apStd.assign(feld.apStd.begin(), feld.apStd.end());
     std::copy(feld.aMarken.begin(), feld.aMarken.end(), zelle.acMarke);
+    // A record of the minute grid: the start of its placement.
+    if (feld.nMinTag != 0 && feld.GetErsteStd() != nullptr) zelle.nBeginn = feld.GetErsteStd()->m_nBeginn;
 }
 
 }  // namespace

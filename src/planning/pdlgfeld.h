@@ -14,6 +14,7 @@ struct CUntStd;
 
 struct CPDlgFeld {
     // nZustand bits.
+    static constexpr std::uint8_t kMarkenText = 0x01;   // minute grid: painted with a mark text
     static constexpr std::uint8_t kFixiert = 0x02;      // fixed placement
     static constexpr std::uint8_t kGesperrt = 0x04;     // the element is blocked by its time request
     static constexpr std::uint8_t kBlockAnfang = 0x08;  // the placement's block marks
@@ -43,6 +44,15 @@ struct CPDlgFeld {
     int nRaumStrafe = 0;
     std::uint32_t nTextFarbe = 0;  // colours last sent to the control
     std::uint32_t nHintergrund = 0xFFFFFF;
+    // Minute grid: the span of time the record stands for (minutes of the
+    // day), the gaps to its neighbours of the day, its day and the offset
+    // of its start on the minute axis.
+    std::uint16_t nMinBeginn = 0;
+    std::uint16_t nMinLaenge = 0;
+    std::uint16_t nLueckeVor = 0;
+    std::uint16_t nLueckeNach = 0;
+    std::uint8_t nMinTag = 0;
+    int nAchse = 0;
 };
 
 struct CPDlgZeile {

@@ -109,4 +109,8 @@ public:
     // The planning window's frame exists and the form view is not its
     // active view.
     [[nodiscard]] virtual bool NvpSortierbar() const = 0;
+    // A command the grid runs itself (the minute grid: placing through the
+    // minute-lesson dialog and the five-minute steps); false when the
+    // commands run it.
+    virtual bool EigenerBefehl(int /*befehl*/) { return false; }
 };

@@ -107,6 +107,7 @@ void CPDlgBefehle::ShowAusweichraum()
 
 bool CPDlgBefehle::Ausfuehren(int befehl, bool umschalt)
 {
+    if (m_Raster.EigenerBefehl(befehl)) return true;
     const int bits = m_Raster.GetFensterBits();
     switch (befehl) {
         case 31006: PlanSelectedUnt(0); return true;

@@ -16,6 +16,7 @@
 #include "model/untfolg.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
+#include "model/detail/untsatzspalten.h"
 #include "planning/minutstp.h"
 #include "planning/pdlgraster.h"
 #include "planning/planbefehle.h"
@@ -160,6 +161,13 @@ void CPDlgBefehle::UndoHistEntry(const CPlanHistEintrag& eintrag)
     const std::size_t vorher = hist.size();
     if ((eintrag.m_nFlags & CPlanHistEintrag::kVerplant) != 0) {
         EntplanUnt(unt, schulStunde, eintrag.m_nBeginn, 0x01);
+    } else if (CMinutStp::IstMinutenModus()) {
+        // A removed minute placement comes back at its day, start and length.
+        CMinutStp& minut = TheMinutStp();
+        minut.m_pUnt = &unt;
+        minut.NewMinutStd(eintrag.m_pStunde->m_nTag, untsatz::SchritteZuMinuten(eintrag.m_nBeginn),
+                          eintrag.m_nLaenge * untsatz::kMinutenProSchritt, 0);
+        if (CHDoc* doc = CHDoc::GetAktuell()) doc->SetModifiedFlag(true);
     } else {
         int flags = kSchulStunde;
         if ((eintrag.m_nFlags & CPlanHistEintrag::kHaelfte40) != 0) flags |= kHalb40;

@@ -51,6 +51,7 @@
 #include "settings/ui/ppstpinfo.h"
 #include "planning/cccfenster.h"
 #include "planning/ui/raumlehrerfenster.h"
+#include "planning/ui/minutstundedlg.h"
 #include "planning/ui/speicherdlg.h"
 #include "model/modellglobale.h"
 #include "app/ui/elementfenster.h"
@@ -192,6 +193,7 @@ void CAnwendungUi::ShellAnmelden()
     StpRahmenAnmelden();
     SpeicherDialogeAnmelden();
     RaumSichtAnmelden();
+    MinutStundeDlgAnmelden();
     EinstRahmenAnmelden();
     StpEinstFensterAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);

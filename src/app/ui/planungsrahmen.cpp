@@ -12,6 +12,8 @@
 #include "document/fenster_planung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
+#include "planning/minutpdlg.h"
+#include "planning/minutstp.h"
 #include "planning/pdlgoeffnen.h"
 #include "planning/pdlgstp.h"
 #include "planning/pdlgeinstellwerte.h"
@@ -80,8 +82,9 @@ void CChildFramePlanung::Aufbauen(CFensterPlanung& fenster)
 {
     if (fenster.GetArt() == CFensterPlanung::kPlanungsStp) {
         m_pGrid = std::make_unique<CPDlgStp>(fenster);
+    } else if (CMinutStp::IstMinutenModus()) {
+        m_pGrid = std::make_unique<CPDlgMinut>(fenster);
     } else {
-        // Gap: in minute mode the dialog kinds get the minute grid.
         m_pGrid = std::make_unique<CPDlg>(fenster);
     }
     m_pGrid->InitFromDescriptor();
@@ -133,6 +136,14 @@ bool CChildFramePlanung::BefehlAusfuehren(int id)
     if (m_pSicht != nullptr && m_pGrid != nullptr) {
         switch (id) {
         case kFixTaste: m_pSicht->Befehl(31017); return true;
+        // The five-minute steps of the minute grid.
+        case 31022:
+        case 31023:
+        case 31024:
+        case 31025:
+            if (dynamic_cast<CPDlgMinut*>(m_pGrid.get()) == nullptr) break;
+            m_pSicht->Befehl(id);
+            return true;
         case kTagVor:
         case kTagZurueck: m_pGrid->MoveInDay(id == kTagVor ? PDlgPeriodenProTag() : -PDlgPeriodenProTag(), 0); return true;
         default: break;

@@ -20,6 +20,7 @@
 #include "model/modellglobale.h"
 #include "model/raum.h"
 #include "model/zeitraster.h"
+#include "planning/minutpdlg.h"
 #include "planning/pdlg.h"
 #include "planning/pdlgstp.h"
 #include "planning/planbefehle.h"
@@ -125,6 +126,7 @@ void CPDlgFlex::SetupGrid()
     const int hoehe = kPDlgZeilenHoehe * e.nZeilenZoom / 100;
     for (int s = 0; s < spalten; ++s) g.SetColWidth(s, s < g.GetFixedCols() ? kPDlgNamenBreite / (dialog ? 2 : 1) : breite);
     for (int z = 0; z < zeilen; ++z) g.SetRowHeight(z, hoehe);
+    if (dynamic_cast<const CPDlgMinut*>(&m_Grid) != nullptr) SetupMinutenGrid();
     FillHeadings();
     m_bEingerichtet = true;
 }
@@ -133,6 +135,10 @@ void CPDlgFlex::FillHeadings()
 {
     CVSFlexGridEx& g = *m_pGitter;
     const CZeitraster& schule = TheZeitraster();
+    if (dynamic_cast<const CPDlgMinut*>(&m_Grid) != nullptr) {
+        FillMinutenKopf();
+        return;
+    }
     if (m_Grid.IstDialogArt()) {
         for (int slot = 1; slot <= m_Grid.GetPeriodenSpalten(); ++slot) {
             const CZrStunde* stunde = m_Grid.GetSlotRecord(slot);
@@ -160,7 +166,9 @@ void CPDlgFlex::GridNeuZeichnen()
         g.SetCell(grid::Zelle::Vordergrund, zeile, spalte, zeile, spalte, CGridWert(static_cast<std::int32_t>(bild.nText)));
         g.SetCellBitmap(zeile, spalte, bild.nBitmap);
     };
-    if (m_Grid.IstDialogArt()) {
+    if (dynamic_cast<const CPDlgMinut*>(&m_Grid) != nullptr) {
+        MinutenNeuZeichnen();
+    } else if (m_Grid.IstDialogArt()) {
         g.SetRows(std::max(3, m_Grid.GetZeilenBenutzt()));
         for (int zeile = CPDlg::kErsteDatenZeile; zeile < m_Grid.GetZeilenBenutzt(); ++zeile) {
             const CPDlgZeile& z = m_Grid.Zeile(zeile);

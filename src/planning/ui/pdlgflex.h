@@ -57,6 +57,11 @@ public:
     // Rows, columns, fonts, cell sizes and headings.
     void SetupGrid();
     void FillHeadings();
+    // Minute mode: the day names and hour blocks of the heading rows, the
+    // column sizes, and the grid's painted matrix into the control.
+    void FillMinutenKopf();
+    void SetupMinutenGrid();
+    void MinutenNeuZeichnen();
     // The control's current cell becomes the grid's.
     void SyncCurrentCell();
 
