@@ -29,7 +29,7 @@ void CPDlgMinut::SelectUnt(CUnt* unt, const CUntStd* quelle)
     m_nAuswahlZeile1 = 0;
     m_nAuswahlZeile2 = 0;
     m_nAktSlot = 0;
-    m_nAuswahlLaenge = TheMinutStp().m_nStdLaenge;
+    m_nAuswahlLaenge = CMinutStp::StdLaenge();
     if (unt->m_pMinStd != nullptr && unt->m_pMinStd->m_nSpanne > 0) {
         m_nAuswahlLaenge = unt->m_pMinStd->m_nSpanne * untsatz::kMinutenProSchritt;
     }

@@ -106,7 +106,7 @@ bool CMinutStundeWerte::Oeffnen(const CPDlgMinut& grid)
         const CPDlgFeld& feld = grid.Feld(grid.m_nAktZeile, grid.GetAktStunde());
         if (feld.nMinLaenge > 0 || feld.nMinBeginn > 0) referenz = feld.nMinBeginn;
     }
-    int benoetigt = TheMinutStp().m_nStdLaenge;
+    int benoetigt = CMinutStp::StdLaenge();
     if (const CUnt* unt = grid.GetFirstUnt(); unt != nullptr && unt->m_pMinStd != nullptr && unt->m_pMinStd->m_nSpanne > 0) {
         benoetigt = unt->m_pMinStd->m_nSpanne * untsatz::kMinutenProSchritt;
     }

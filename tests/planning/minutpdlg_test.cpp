@@ -39,7 +39,7 @@ protected:
         ThePlanListen().Clear();
         CMinutStp::SetMinutenModus(true);
         TheMinutStp() = CMinutStp();
-        TheMinutStp().m_nStdLaenge = 45;
+        TheMinutenEinstellungen().m_nStdLaenge = 45;
         // The fixture's week: 5 days of 6 periods; every day 8.00 to 16.00.
         for (int tag = 1; tag <= 5; ++tag) TheZeitraster().m_aTage[static_cast<std::size_t>(tag)].m_aBereich = {480, 960, 0, 0};
         fenster = std::make_unique<CPDlgFenster>("Pm", 'Q');

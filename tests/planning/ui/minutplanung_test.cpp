@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "grid/ui/vsflexgridex.h"
+#include "model/minuteneinstellungen.h"
 #include "model/unt.h"
 #include "model/untstdliste.h"
 #include "model/zeitraster.h"
@@ -31,7 +32,7 @@ protected:
     {
         SchulTest::SetUp();
         CMinutStp::SetMinutenModus(true);
-        TheMinutStp().m_nStdLaenge = 45;
+        TheMinutenEinstellungen().m_nStdLaenge = 45;
         for (int tag = 1; tag <= 5; ++tag) TheZeitraster().m_aTage[static_cast<std::size_t>(tag)].m_aBereich = {480, 960, 0, 0};
     }
     void TearDown() override
