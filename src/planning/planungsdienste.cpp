@@ -4,6 +4,7 @@
 #include "model/optimiererdienste.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/uzeitpruefer.h"
+#include "planning/diagfenster.h"
 #include "planning/meldungen.h"
 #include "planning/minutstp.h"
 #include "planning/planhist.h"
@@ -14,6 +15,7 @@ CPlanungNachLaden g_PlanungNachLaden;
 INachLadenDienste* g_pNachLadenVorher = nullptr;
 IOptimiererDienste* g_pOptimiererVorher = nullptr;
 IMinutenDienste* g_pMinutenVorher = nullptr;
+IDiagnoseBereiche* g_pDiagnoseVorher = nullptr;
 bool g_bPlanungAngemeldet = false;
 
 }  // namespace
@@ -29,6 +31,8 @@ void CPlanungNachLaden::OptErgebnisseLeeren()
     opt.m_Ergebnisse.Init(opt.m_nPlaeneJeSerie);
     // the planning history and the unplaced list named the lessons of that file
     ThePlanListen().Clear();
+    // so did the diagnosis's defects; it starts afresh with the new file
+    TheDiagFenster().Reset();
 }
 
 bool CPlanungNachLaden::MeldungenBeenden()
@@ -57,6 +61,7 @@ void PlanungDiensteAnmelden()
     g_pNachLadenVorher = SetNachLadenDienste(&g_PlanungNachLaden);
     g_pOptimiererVorher = OptimiererAnmelden();
     g_pMinutenVorher = SetMinutenDienste(&TheMinutStp());
+    g_pDiagnoseVorher = SetDiagnoseBereiche(&TheDiagFenster());
     g_bPlanungAngemeldet = true;
 }
 
@@ -66,5 +71,6 @@ void PlanungDiensteAbmelden()
     SetNachLadenDienste(g_pNachLadenVorher);
     SetOptimiererDienste(g_pOptimiererVorher);
     SetMinutenDienste(g_pMinutenVorher);
+    SetDiagnoseBereiche(g_pDiagnoseVorher);
     g_bPlanungAngemeldet = false;
 }
