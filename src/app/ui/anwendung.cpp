@@ -17,6 +17,7 @@
 #include "app/programmmodus.h"
 #include "app/ui/childframe.h"
 #include "app/ui/fensterrahmen.h"
+#include "app/ui/diagrahmen.h"
 #include "app/ui/gewichtungrahmen.h"
 #include "app/ui/listenauswahl.h"
 #include "app/ui/optplaenerahmen.h"
@@ -175,6 +176,7 @@ void CAnwendungUi::ShellAnmelden()
     FensterTypenAnmelden();
     FensterGruppenFensterAnmelden();
     GewichtungFensterAnmelden();
+    DiagnoseFensterAnmelden();
     ListenAuswahlAnmelden();
     StpListenKatalogAnmelden();
     StpInfoSeiteAnmelden();
