@@ -23,74 +23,12 @@
 #include "model/untschueler.h"
 #include "model/schuljahr.h"
 #include "model/untstd.h"
+#include "model/untstdliste.h"
 #include "model/zeitraster.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
 #include "planning/diagfenster.h"
-
-// One computation of the selected line.
-class CDiagLauf {
-public:
-    CDiagLauf(CDiagFenster& fenster, const CDiagZeile& zeile)
-        : m_F(fenster), m_Z(zeile), m_nPruefung(zeile.nPruefung), m_Raster(TheZeitraster())
-    {
-    }
-
-    void Run();
-
-private:
-    // ---- lessons ----
-    void CheckLesson(CUnt& unt);
-    void CheckPlacedPeriods(CUnt& unt);
-    void UnplacedRule(CUnt& unt);
-    // ---- elements ----
-    void CheckElement(CStpEl& element, bool zweiterLauf);
-    void PeriodWalk();
-    void CheckSlot();
-    void CheckDay();
-    void ElementRule();
-    void SubjectWalk(CKla& kla);
-    void SubjectDay(CFachTagZaehler& satz, int tag);
-    void BandRule(CUntFolg& band);
-
-    // Helpers.
-    [[nodiscard]] const CStpElSlot* Eintrag(int stunde) const;
-    [[nodiscard]] std::uint32_t Marken(int stunde) const;
-    [[nodiscard]] CUnt* UntAn(int stunde) const;
-    [[nodiscard]] bool IstMittagIgnoriert() const;
-    [[nodiscard]] bool IstAktiv(const CUnt& unt) const;
-    [[nodiscard]] int Zeitwunsch(int stunde) const { return m_F.m_Zeitwuensche.Get(stunde); }
-    [[nodiscard]] std::uint32_t TagWort(int tag) const;
-    [[nodiscard]] static bool IstHauptfach(const CUnt& unt);
-    void Fehler(CUnt* unt, const CZrStunde* stunde);
-
-    CDiagFenster& m_F;
-    const CDiagZeile& m_Z;
-    int m_nPruefung;
-    const CZeitraster& m_Raster;
-    // The element being walked.
-    CStpEl* m_pEl = nullptr;
-    CKlaLe* m_pKlaLe = nullptr;
-    CLe* m_pLe = nullptr;
-    CKla* m_pKla = nullptr;        // for a student its class
-    CStudent* m_pStudent = nullptr;
-    bool m_bZweiterLauf = false;
-    int m_nSoll = 0;               // required periods
-    int m_nGaps = 0;               // teachers: free periods with gap measure 0
-    bool m_bRandErledigt = false;  // check 21 reported for the element
-    // The period walk.
-    int m_nStunde = 0;
-    const CZrStunde* m_pStunde = nullptr;
-    const CStpElSlot* m_pAkt = nullptr;
-    const CStpElSlot* m_pVor = nullptr;
-    const CStpElSlot* m_pNach = nullptr;
-    int m_nTag = 0;
-    bool m_bSchultag = true;
-    bool m_bBelegtIrgendwo = false;
-    const CUnt* m_pRandUnt = nullptr;  // check 9: the lesson that met the edge
-    // Subject walk.
-    const CFachTagZaehler* m_pGemerkt = nullptr;
-};
+#include "planning/diaglauf.h"
 
 namespace {
 
@@ -303,7 +241,13 @@ void CDiagLauf::CheckLesson(CUnt& unt)
 void CDiagLauf::CheckPlacedPeriods(CUnt& unt)
 {
     CDiagFehler& f = m_F.m_Akt;
-    const auto& stunden = unt.m_aStd;
+    // In the minute timetable the lesson's minute placements.
+    std::vector<CUntStd> minuten;
+    const bool minutenModus = TheMinutenEinstellungen().m_bMinutenModus;
+    if (minutenModus && unt.m_pMinStd != nullptr) {
+        for (int n = 0; n < unt.m_pMinStd->GetAnzahl(); ++n) minuten.push_back(*unt.m_pMinStd->GetAt(n));
+    }
+    const auto& stunden = minutenModus ? minuten : unt.m_aStd;
     for (std::size_t i = 0; i < stunden.size(); ++i) {
         const CUntStd& std = stunden[i];
         if (!std.IstPlatziert()) continue;
@@ -408,7 +352,11 @@ void CDiagLauf::CheckElement(CStpEl& element, bool zweiterLauf)
             }
         }
     }
-    if ((m_Z.nFlags & diagflag::kFachLauf) != 0) {
+    if (TheMinutenEinstellungen().m_bMinutenModus) {
+        m_nHohlMinuten = 0;
+        MinuteWalk();
+        if ((m_Z.nFlags & diagflag::kElement) != 0) MinuteElementRule();
+    } else if ((m_Z.nFlags & diagflag::kFachLauf) != 0) {
         if (m_pKla != nullptr && m_pStudent == nullptr) SubjectWalk(*m_pKla);
     } else {
         PeriodWalk();

@@ -16,6 +16,8 @@
 #include "model/diagnosebereiche.h"
 #include "model/schuljahr.h"
 #include "model/le.h"
+#include "model/minuteneinstellungen.h"
+#include "model/stpel.h"
 #include "model/opteinstellungen.h"
 #include "model/optimiererdienste.h"
 #include "model/planungszustand.h"
@@ -396,6 +398,110 @@ TEST_F(DiagTest, TheWeekFollowsANewSchoolYearAndItsLabelShowsTheFromDate)
     EXPECT_EQ(d.m_Von.GetTag(), d.m_Woche.m_Von.GetTag());
     SetDiagnoseBereiche(vorher);
     testenv::SetSchuljahr(0, 0);
+}
+
+// The minute timetable: lessons entered into the slot tables with their
+// start minute and length.
+class DiagMinutenTest : public DiagTest {
+protected:
+    void SetUp() override
+    {
+        DiagTest::SetUp();
+        TheMinutenEinstellungen().m_bMinutenModus = true;
+    }
+    void TearDown() override
+    {
+        TheMinutenEinstellungen() = CMinutenEinstellungen();
+        DiagTest::TearDown();
+    }
+    // A lesson of the class (and teacher) at the slot from `beginn` for
+    // `laenge` minutes.
+    static CUnt& Minuten(int nummer, int slot, int beginn, int laenge, CKla* kla, CLe* le = nullptr, CFa* fa = nullptr)
+    {
+        CUnt& unt = le != nullptr ? folgschule::NeuerUnt(nummer, 1, {kla}, {le}) : folgschule::NeuerUnt(nummer, 1, {kla});
+        if (fa != nullptr) unt.m_apFa.push_back(fa);
+        for (CStpEl* el : {static_cast<CStpEl*>(kla), static_cast<CStpEl*>(le)}) {
+            if (el == nullptr) continue;
+            auto& eintrag = el->m_aSlots[static_cast<std::size_t>(slot)];
+            eintrag.m_pUnt = &unt;
+            eintrag.m_nZustand = static_cast<std::uint32_t>(beginn) << 16;
+            eintrag.m_nLaenge = static_cast<std::int16_t>(laenge);
+        }
+        return unt;
+    }
+    static bool RechneMinuten(int pruefung, char art)
+    {
+        CDiagFenster& d = TheDiagFenster();
+        d.FillCheckList(false);
+        for (std::size_t i = 0; i < d.m_aZeilen.size(); ++i) {
+            const CDiagZeile& z = d.m_aZeilen[i];
+            if (z.nPruefung == pruefung && z.cArt == art) return d.SelectLine(static_cast<int>(i));
+        }
+        return false;
+    }
+    void Tagesplan()
+    {
+        // Keep the slot tables sized before the lessons go in.
+        for (CStpEl* el : {static_cast<CStpEl*>(m_Schule.k1a), static_cast<CStpEl*>(m_Schule.hugo)}) {
+            el->m_aSlots.Dimensionieren(TheZeitraster().GetStunden());
+        }
+    }
+};
+
+TEST_F(DiagMinutenTest, BreaksGapsAndDayMinutesFollowTheMinutes)
+{
+    Tagesplan();
+    CDiagFenster& d = TheDiagFenster();
+    // Monday 8.00-8.45, 8.47-9.32 (a break of 2 minutes), 11.00-11.45.
+    Minuten(1, DiagSlot(1, 1), 480, 45, m_Schule.k1a, m_Schule.hugo);
+    Minuten(2, DiagSlot(1, 2), 527, 45, m_Schule.k1a, m_Schule.hugo);
+    Minuten(3, DiagSlot(1, 3), 660, 45, m_Schule.k1a, m_Schule.hugo);
+    ASSERT_EQ(DiagKatalog(true).size(), 41U);
+
+    ASSERT_TRUE(RechneMinuten(39, 'K'));  // the class's minimum break is 5 minutes
+    ASSERT_EQ(d.m_aFehler.size(), 1U);
+    EXPECT_EQ(d.m_aFehler[0].pUnt->m_nNummer, 2);
+    EXPECT_EQ(d.m_aFehler[0].nBeginn, 527);
+    // Column S in minute mode: the day, "-", the start and the length.
+    EXPECT_EQ(d.m_Bild.aZellen[1][1], TheZeitraster().GetStunde(DiagSlot(1, 2))->m_strTag + "-8.47 (2)");
+
+    ASSERT_TRUE(RechneMinuten(5, 'K'));  // the gap from 9.32 to 11.00
+    ASSERT_EQ(d.m_aFehler.size(), 1U);
+    EXPECT_EQ(d.m_aFehler[0].nBeginn, 572);
+    EXPECT_EQ(d.m_aFehler[0].nLaenge, 88);
+
+    m_Schule.k1a->m_nMinutenProTagMax = 120;
+    ASSERT_TRUE(RechneMinuten(7, 'K'));
+    ASSERT_EQ(d.m_aFehler.size(), 1U);
+    EXPECT_EQ(d.m_aFehler[0].pUnt->m_nNummer, 3);
+
+    // Teachers: the gap minutes of the week against the maximum.
+    m_Schule.hugo->m_nPausenZeitMax = 60;
+    ASSERT_TRUE(RechneMinuten(16, 'L'));
+    ASSERT_EQ(d.m_aFehler.size(), 1U);
+    EXPECT_EQ(d.m_aFehler[0].nDifferenz, 28);
+    EXPECT_EQ(d.m_aFehler[0].nMinuten, 88);
+    m_Schule.hugo->m_nPausenZeitMax = 88;
+    ASSERT_TRUE(RechneMinuten(16, 'L'));
+    EXPECT_TRUE(d.m_aFehler.empty());
+}
+
+TEST_F(DiagMinutenTest, TwoPeriodSubjectOnTheLastAndFirstDayIsOnNeighbouringDays)
+{
+    Tagesplan();
+    CDiagFenster& d = TheDiagFenster();
+    const int tage = TheZeitraster().GetTage();
+    Minuten(1, DiagSlot(1, 1), 480, 45, m_Schule.k1a, nullptr, m_Schule.ma);
+    Minuten(2, DiagSlot(tage, 1), 480, 45, m_Schule.k1a, nullptr, m_Schule.ma);
+    ASSERT_TRUE(RechneMinuten(31, 'K'));
+    ASSERT_EQ(d.m_aFehler.size(), 1U);
+    EXPECT_EQ(d.m_aFehler[0].pFa, m_Schule.ma);
+    EXPECT_EQ(d.m_aFehler[0].pStunde->m_nTag, tage);
+    // Days 1 and 3 are no neighbours.
+    m_Schule.k1a->m_aSlots[static_cast<std::size_t>(DiagSlot(tage, 1))] = CStpElSlot{};
+    Minuten(3, DiagSlot(3, 1), 480, 45, m_Schule.k1a, nullptr, m_Schule.ma);
+    ASSERT_TRUE(RechneMinuten(31, 'K'));
+    EXPECT_TRUE(d.m_aFehler.empty());
 }
 
 }  // namespace
