@@ -493,10 +493,17 @@ void CDiagLauf::CheckSlot()
         };
         const int dieser = code(unt);
         if (dieser == 0) break;
+        // Codes up to 64 (digits) are places along a line: a change that
+        // keeps going one way (previous <= this <= next) is allowed only
+        // with a break, any other change is allowed.
+        const int vorCode = code(vorUnt() != unt ? vorUnt() : nullptr);
+        const int nachCode = code(nachUnt() != unt ? nachUnt() : nullptr);
+        const bool zeitFolge = vorCode != 0 && nachCode != 0 && vorCode <= dieser && dieser <= nachCode;
         const auto erlaubt = [&](const CUnt* anderer, bool davor) {
             if (anderer == nullptr || anderer == unt) return true;
             const int andererCode = code(anderer);
             if (andererCode == 0 || andererCode == dieser) return true;
+            if (dieser <= 64 && !zeitFolge) return true;
             return (zs->m_nMarken & (davor ? CZrStunde::kPauseVor : CZrStunde::kPauseNach)) != 0;
         };
         if (!erlaubt(vorUnt(), true) || !erlaubt(nachUnt(), false)) Fehler(unt, zs);
@@ -508,6 +515,16 @@ void CDiagLauf::CheckSlot()
         m_pEl->GetUntAnStunde(anStunde, s);
         if (anStunde.GetAnzahl() < 2) break;
         const auto& liste = anStunde.m_apUnt;
+        // Two lessons that alternate: one in the first half of the period,
+        // the other in the second.
+        if (anStunde.GetAnzahl() == 2 && anStunde.m_apStd[0] != nullptr && anStunde.m_apStd[1] != nullptr) {
+            const std::uint8_t a = anStunde.m_apStd[0]->m_nFlags;
+            const std::uint8_t b = anStunde.m_apStd[1]->m_nFlags;
+            const auto halb = [](std::uint8_t x, std::uint8_t y) {
+                return (x & CUntStd::kZweiteHaelfte) != 0 && (y & CUntStd::kErsteHaelfte) != 0;
+            };
+            if (halb(a, b) || halb(b, a)) break;
+        }
         if (m_pKla != nullptr) {
             const char erster = liste.front()->m_cKollision;
             const bool ziffer = erster >= '1' && erster <= '9' &&
@@ -553,7 +570,7 @@ void CDiagLauf::CheckSlot()
         break;
     case 21: {
         if (unt == nullptr || m_bRandErledigt || m_pLe == nullptr) break;
-        if (!(zs->m_nNachher == 0 && (zs->m_nMarken & CZrStunde::kMarkeV) != 0)) break;
+        if (zs->m_nNachher != 0) break;
         m_bRandErledigt = true;
         const int grenze = TheOptEinstellungen().m_nMaxLetzteVormittag;
         const int anzahl = m_pLe->m_Planung.m_nLetzteVormittag;

@@ -400,6 +400,23 @@ TEST_F(DiagTest, TheWeekFollowsANewSchoolYearAndItsLabelShowsTheFromDate)
     testenv::SetSchuljahr(0, 0);
 }
 
+TEST_F(DiagTest, CoreTimeIsCheckedOnlyForElementsWithLessonsInTheWeek)
+{
+    CDiagFenster& d = TheDiagFenster();
+    // 2a asks +3 at Monday 2 and has weekly periods but no lesson yet.
+    m_Schule.k2a->m_Zeitwunsch.Set(DiagSlot(1, 2), 6);
+    m_Schule.k2a->m_nWochenStunden = 4;
+    ASSERT_TRUE(Rechne(6, 'K'));
+    EXPECT_TRUE(d.m_aFehler.empty());
+    EXPECT_EQ(d.CountText(), "0");
+    // With a lesson elsewhere the free +3 period is a defect.
+    Geplant(1, 1, {DiagSlot(3, 1)}, m_Schule.k2a, m_Schule.maier);
+    ASSERT_TRUE(Rechne(6, 'K'));
+    ASSERT_EQ(d.m_aFehler.size(), 1U);
+    EXPECT_EQ(d.m_aFehler[0].pBesitzer, m_Schule.k2a);
+    EXPECT_EQ(d.m_aFehler[0].pStunde->m_nStunde, DiagSlot(1, 2));
+}
+
 // The minute timetable: lessons entered into the slot tables with their
 // start minute and length.
 class DiagMinutenTest : public DiagTest {
