@@ -18,6 +18,8 @@
 #include "base/texttabelle.h"
 #include "base/ui/fortschrittdlg.h"
 #include "base/ui/qttext.h"
+#include "document/fenster_statisch.h"
+#include "document/fensterliste.h"
 #include "model/schuljahr.h"
 #include "planning/diagfenster.h"
 #include "optimiser/optimierung.h"
@@ -289,6 +291,9 @@ CDiagAnsicht::~CDiagAnsicht()
 void CDiagAnsicht::OnInitialUpdate()
 {
     CDiagFenster& d = TheDiagFenster();
+    if (const CStatischesFenster* fenster = FindStatischesFenster(FensterTyp("Di"))) {
+        if (fenster->m_aPane[0] > 0 && fenster->m_aPane[1] > 0) setSizes({fenster->m_aPane[0], fenster->m_aPane[1]});
+    }
     m_pListe->OnInitialUpdate();
     // The week is a full school week: an empty one starts at week 1.
     if (d.m_Woche.m_Von.IsEmpty()) d.m_Woche.SetFirstFullWeek(1);
