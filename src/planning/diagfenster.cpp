@@ -16,6 +16,7 @@
 #include "model/minuteneinstellungen.h"
 #include "model/opteinstellungen.h"
 #include "model/raum.h"
+#include "model/schuljahr.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
@@ -60,6 +61,16 @@ CDiagFenster& TheDiagFenster()
 
 void CDiagFenster::Reset()
 {
+    // The program's current range must not be left pointing at the emptied
+    // working range: the school year's own range becomes current instead.
+    if (m_bBereichGesetzt) {
+        m_bBereichGesetzt = false;
+        CSchuljahr& sj = TheSchuljahr();
+        if (sj.m_pAktuellerBereich == &m_Arbeitsbereich) {
+            sj.m_Bereich.Recount();
+            sj.m_Bereich.MakeCurrent(1);
+        }
+    }
     m_aZeilen.clear();
     m_nAktZeile = -1;
     m_nMarkZeile = 0;

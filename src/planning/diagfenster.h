@@ -210,6 +210,7 @@ public:
     bool m_bNeuRechnenLaeuft = false;  // the whole list is being recomputed
     bool m_bFuellen = false;           // the defect list is being filled
     bool m_bLetzteMitPlanung = false;  // the last computation ran while the planning state was not 0
+    bool m_bBereichGesetzt = false;    // the working range was made the program's current range
     int m_nVorbereitenWert = kVorbereitenWert;
     void* m_pRahmen = nullptr;  // the diagnosis frame while open; not owned
 

@@ -63,6 +63,7 @@ void CDiagFenster::ApplyWeek()
         // MakeCurrent with flag 1 counts as a change even when the range was
         // current already: the recount and the derived values always run.
         m_Arbeitsbereich.MakeCurrent(1);
+        m_bBereichGesetzt = true;
     }
     if (AktZeile() != nullptr) {
         if (COptimierung::GetPlanung() == 0) TheDaten().RecalcStpLists(3);

@@ -22,6 +22,7 @@
 #include "model/optimiererdienste.h"
 #include "model/planungszustand.h"
 #include "model/unt.h"
+#include "model/untraumzeile.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
 #include "optimiser/optimierung.h"
@@ -415,6 +416,48 @@ TEST_F(DiagTest, CoreTimeIsCheckedOnlyForElementsWithLessonsInTheWeek)
     ASSERT_EQ(d.m_aFehler.size(), 1U);
     EXPECT_EQ(d.m_aFehler[0].pBesitzer, m_Schule.k2a);
     EXPECT_EQ(d.m_aFehler[0].pStunde->m_nStunde, DiagSlot(1, 2));
+}
+
+TEST_F(DiagTest, LessonRulesFindPrioritiesRequestsRoomsAndBands)
+{
+    CDiagFenster& d = TheDiagFenster();
+    CUnt& prioritaet = Geplant(1, 1, {DiagSlot(1, 1)}, m_Schule.k1a, m_Schule.hugo);
+    prioritaet.m_nLeer &= static_cast<std::uint8_t>(~CUnt::kLeerPrioritaet);
+    prioritaet.m_nPrioritaet = 2;
+    CUnt& gesperrt = Geplant(2, 1, {DiagSlot(2, 3)}, m_Schule.k1b, m_Schule.maier);
+    gesperrt.m_Zeitwunsch.Set(DiagSlot(2, 3), 1);
+    // Lesson 2 wants room R101 but got none.
+    CUntRaumZeile raum;
+    raum.m_pWunschRaum = m_Schule.r101;
+    gesperrt.m_aRaumZeilen.push_back(raum);
+    gesperrt.m_aKoppZeilen[0].m_nRaumIndex = 1;
+
+    ASSERT_TRUE(Rechne(50, 'U'));  // a percentage line: 1 of 2 weekly periods
+    EXPECT_EQ(Nummern(), (std::vector<int>{1}));
+    EXPECT_EQ(d.CountText(), "50 %");
+    EXPECT_EQ(d.CountColour(), CDiagFenster::kFarbeAlarm);
+
+    ASSERT_TRUE(Rechne(42, 'U'));
+    EXPECT_EQ(Nummern(), (std::vector<int>{2}));
+    EXPECT_EQ(d.m_aFehler[0].pStunde->m_nStunde, DiagSlot(2, 3));
+
+    ASSERT_TRUE(Rechne(25, 'U'));
+    EXPECT_EQ(Nummern(), (std::vector<int>{2}));
+    EXPECT_EQ(d.m_Bild.aZellen[1][2], "R101");  // columns U k R S
+    ASSERT_TRUE(Rechne(24, 'U'));
+    EXPECT_EQ(Nummern(), (std::vector<int>{2}));
+
+    // A course band whose lessons' double-period ranges do not meet.
+    CUnt& a = folgschule::NeuerUnt(3, 2, {m_Schule.k2a});
+    CUnt& b = folgschule::NeuerUnt(4, 2, {m_Schule.k1b});
+    a.m_nDoppelMin = a.m_nDoppelMax = 0;
+    b.m_nDoppelMin = b.m_nDoppelMax = 1;
+    folgschule::NeueFolge("B1", '2', {&a, &b});
+    ASSERT_TRUE(Rechne(53, 'B'));
+    ASSERT_EQ(d.m_aFehler.size(), 1U);
+    EXPECT_EQ(d.m_aFehler[0].pUnt, &b);
+    EXPECT_EQ(d.m_aFehler[0].pUnt2, &a);
+    EXPECT_EQ(d.m_Bild.aZellen[1][0], "B1");
 }
 
 // The minute timetable: lessons entered into the slot tables with their
