@@ -27,6 +27,7 @@
 #include "model/zeitraster.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/stprechner.h"
 #include "planning/diagfenster.h"
 #include "planning/diaglauf.h"
 
@@ -79,6 +80,7 @@ std::uint32_t CDiagLauf::TagWort(int tag) const
 
 bool CDiagLauf::IstHauptfach(const CUnt& unt)
 {
+    if ((unt.m_nZustand2 & CUnt::kZ2Hauptfach) != 0) return true;
     return std::any_of(unt.m_apFa.begin(), unt.m_apFa.end(),
                        [](const CFa* fa) { return fa != nullptr && (fa->m_nCodes1 & CFa::kHauptfach) != 0; });
 }
@@ -432,7 +434,11 @@ void CDiagLauf::CheckSlot()
     }
     case 5: {
         if (m_pKla != nullptr && m_pStudent == nullptr && (m_pKla->m_nKlaFlagsA & CKla::kHohlstunden) != 0) break;
-        if (!belegt && (marken & elstunde::kInnen) != 0 && (marken & elstunde::kFrei) != 0) Fehler(nullptr, zs);
+        if (!belegt && (marken & elstunde::kInnen) != 0 && (marken & elstunde::kFrei) != 0) {
+            // A class whose level may not use the period has no gap there.
+            if (m_pKla != nullptr && m_pStudent == nullptr && !KlasseStufeFrei(*m_pKla, s)) break;
+            Fehler(nullptr, zs);
+        }
         break;
     }
     case 6:
