@@ -68,6 +68,9 @@ private:
     [[nodiscard]] std::uint32_t TagWort(int tag) const;
     [[nodiscard]] static bool IstHauptfach(const CUnt& unt);
     void Fehler(CUnt* unt, const CZrStunde* stunde);
+    // An alternating (half-period) lesson leaves the other half of the
+    // period free where it would be a gap.
+    [[nodiscard]] bool HalbeLuecke(std::uint32_t marken) const;
 
     CDiagFenster& m_F;
     const CDiagZeile& m_Z;

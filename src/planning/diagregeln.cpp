@@ -85,6 +85,20 @@ bool CDiagLauf::IstHauptfach(const CUnt& unt)
                        [](const CFa* fa) { return fa != nullptr && (fa->m_nCodes1 & CFa::kHauptfach) != 0; });
 }
 
+bool CDiagLauf::HalbeLuecke(std::uint32_t marken) const
+{
+    const CUnt* unt = m_pAkt != nullptr ? m_pAkt->m_pUnt : nullptr;
+    if (unt == nullptr || (unt->m_nFlags & CUnt::kHalbeStunde) == 0 || m_pEl == nullptr) return false;
+    // The period's state: bit 0 a whole placement, bit 1 the second half
+    // used, bit 2 the first half.
+    const int art = m_pEl->GetStundenArt(m_nStunde);
+    if ((art & 1) != 0 || ((art & 2) != 0 && (art & 4) != 0)) return false;
+    if ((marken & elstunde::kInnen) != 0) return true;
+    const bool vorBelegt = m_pVor != nullptr && m_pVor->m_pUnt != nullptr;
+    const bool nachBelegt = m_pNach != nullptr && m_pNach->m_pUnt != nullptr;
+    return (vorBelegt || (art & 2) == 0) && (nachBelegt || (art & 4) == 0);
+}
+
 void CDiagLauf::Fehler(CUnt* unt, const CZrStunde* stunde)
 {
     CDiagFehler& f = m_F.m_Akt;
@@ -434,6 +448,10 @@ void CDiagLauf::CheckSlot()
     }
     case 5: {
         if (m_pKla != nullptr && m_pStudent == nullptr && (m_pKla->m_nKlaFlagsA & CKla::kHohlstunden) != 0) break;
+        if (HalbeLuecke(marken)) {
+            Fehler(unt, zs);
+            break;
+        }
         if (!belegt && (marken & elstunde::kInnen) != 0 && (marken & elstunde::kFrei) != 0) {
             // A class whose level may not use the period has no gap there.
             if (m_pKla != nullptr && m_pStudent == nullptr && !KlasseStufeFrei(*m_pKla, s)) break;
@@ -608,6 +626,10 @@ void CDiagLauf::CheckSlot()
         break;
     }
     case 16: {
+        if (m_pLe != nullptr && belegt && m_nGaps >= m_pLe->m_nHohlMax && HalbeLuecke(marken)) {
+            Fehler(unt, zs);
+            break;
+        }
         if (m_pLe == nullptr || belegt) break;
         if (((marken >> elstunde::kHohlShift) & 0xF) != 0 || (marken & elstunde::kFrei) == 0) break;
         if (m_nGaps > m_pLe->m_nHohlMax) {
