@@ -438,12 +438,14 @@ void CDiagLauf::CheckSlot()
         break;
     case 4: {
         if ((marken & elstunde::kMittagPause) == 0) break;
-        const bool letzte = m_pStunde->m_nTagBeginn != s && m_Raster.GetStunde(s + 1) == nullptr;
-        const CStpElSlot* naechster = Eintrag(s + 1);
+        const CZrStunde* folgende = m_Raster.GetStunde(s + 1);
+        const bool letzte = folgende == nullptr || folgende->m_nTag != zs->m_nTag;
+        const CStpElSlot* naechster = letzte ? nullptr : Eintrag(s + 1);
         const bool naechsterFrei = naechster == nullptr || naechster->m_pUnt == nullptr ||
-                                   (naechster->m_nZustand & elstunde::kMittagPause) == 0 ||
-                                   (m_Raster.GetStunde(s + 1) != nullptr && m_Raster.GetStunde(s + 1)->m_nTag != zs->m_nTag);
-        if (letzte || naechsterFrei) Fehler(unt, zs);
+                                   (naechster->m_nZustand & elstunde::kMittagPause) == 0;
+        // The school-wide window of periods in which the lunch break may lie.
+        const int fensterBis = m_Raster.m_nMittagBis;
+        if (letzte || naechsterFrei || (fensterBis > 0 && zs->m_nPeriode + 1 > fensterBis)) Fehler(unt, zs);
         break;
     }
     case 5: {
