@@ -392,7 +392,7 @@ std::string CDiagFenster::DefectCell(char buchstabe, const CDiagFehler& f) const
         return le != nullptr ? std::to_string(le->m_Planung.m_nLetzteVormittag) : std::string();
     }
     case 'v': return DiagZahlText(f.nVerfuegbar);
-    case 'W': return f.pFachSatz != nullptr ? std::to_string(f.pFachSatz->m_nGeplant) : std::string();
+    case 'W': return DiagZahlText(f.nFachStunden);
     case 'w': return DiagZahlText(f.nWochenStd);
     case 'g': return DiagGrundText(f.nGrund);
     default: return {};

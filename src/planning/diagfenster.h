@@ -70,6 +70,7 @@ struct CDiagFehler {
     int nZeile = 0;
     int nMinuten = kKeinWert;
     int nGrund = 0;  // not-placed reason code (column g)
+    int nFachStunden = kKeinWert;  // weekly periods of the subject in the class (column W)
     std::int16_t nBeginn = 0;
     std::int16_t nLaenge = 0;
 };

@@ -4,8 +4,10 @@
 // the checks (diagregeln.cpp for the period timetable, diagminuten.cpp for
 // the minute timetable). Used by CDiagFenster::ComputeCheck only.
 
+#include <array>
 #include <cstdint>
 
+#include "model/fachtagzaehler.h"
 #include "planning/diagfenster.h"
 
 class CKla;
@@ -51,6 +53,7 @@ private:
     void CheckDay();
     void ElementRule();
     void SubjectWalk(CKla& kla);
+    void FachTageZaehlen(const CKla& kla, const CFachTagZaehler& satz);
     void SubjectDay(CFachTagZaehler& satz, int tag);
     void BandRule(CUntFolg& band);
     // ---- minute timetable (diagminuten.cpp) ----
@@ -96,8 +99,18 @@ private:
     bool m_bSchultag = true;
     bool m_bBelegtIrgendwo = false;
     const CUnt* m_pRandUnt = nullptr;  // check 9: the lesson that met the edge
-    // Subject walk.
+    // Subject walk: the record remembered last, and the subject's periods
+    // per day, double periods and afternoon periods in the class.
     const CFachTagZaehler* m_pGemerkt = nullptr;
+    std::array<CFachTagZaehler::Tag, CFachTagZaehler::kTage> m_aFachTage{};
+    int m_nFachDoppel = 0;
+    int m_nFachNachmittag = 0;
+    int m_nFachStunden = 0;
+    int m_nFachEinheiten = 0;
+    int m_nFachDoppelMin = 0;
+    int m_nFachDoppelMax = 0;
+    bool m_bFachAusgenommen = false;  // several times a day allowed, or in blocks (checks 28, 30, 43)
+    bool m_bFachBlockListe = false;   // a lesson of the subject has a block list
     // Minute timetable: the gap minutes summed over the week.
     int m_nHohlMinuten = 0;
 };

@@ -759,12 +759,14 @@ void CDiagLauf::SubjectWalk(CKla& kla)
 {
     for (CFachTagZaehler* satz : kla.m_apFachTagZaehler) {
         if (satz == nullptr) continue;
+        FachTageZaehlen(kla, *satz);
         if (m_nPruefung == 43) {
-            const bool ausgenommen = (satz->m_nFlags & (CFachTagZaehler::kMehrmals | CFachTagZaehler::kBloecke)) != 0;
+            const bool ausgenommen = m_bFachAusgenommen;
             const bool wiederholt = m_F.m_Letzter.pBesitzer == &kla && m_F.m_Letzter.pFa == satz->m_pFa && !m_F.m_aFehler.empty();
-            if (!ausgenommen && satz->m_nTageNoetig > m_Raster.GetTage() && !wiederholt) {
+            if (!ausgenommen && m_nFachEinheiten > m_Raster.GetTage() && !wiederholt) {
                 m_F.m_Akt.pFa = satz->m_pFa;
                 m_F.m_Akt.pFachSatz = satz;
+                m_F.m_Akt.nFachStunden = m_nFachStunden;
                 Fehler(nullptr, nullptr);
             }
             continue;
@@ -775,10 +777,11 @@ void CDiagLauf::SubjectWalk(CKla& kla)
                 int bloecke = 0;
                 for (const std::uint8_t b : unt->m_aBloecke) bloecke += b;
                 if (unt->m_nStunden - bloecke >= 2 * unt->m_nDoppelMin) continue;
-                const int einheiten = std::min<int>(satz->m_nGeplant / 2, satz->m_nTageNoetig);
-                if (einheiten < satz->m_nDoppelMin) {
+                const int einheiten = std::min<int>(m_nFachStunden / 2, m_nFachEinheiten);
+                if (einheiten < m_nFachDoppelMin) {
                     m_F.m_Akt.pFa = satz->m_pFa;
                     m_F.m_Akt.pFachSatz = satz;
+                    m_F.m_Akt.nFachStunden = m_nFachStunden;
                     Fehler(unt, nullptr);
                 }
             }
@@ -792,10 +795,60 @@ void CDiagLauf::SubjectWalk(CKla& kla)
     }
 }
 
+void CDiagLauf::FachTageZaehlen(const CKla& kla, const CFachTagZaehler& satz)
+{
+    // The subject's periods per day, its double periods (two periods of
+    // the subject in a row within a half day) and its afternoon periods,
+    // counted from the class's timetable.
+    m_aFachTage = {};
+    m_nFachDoppel = 0;
+    m_nFachNachmittag = 0;
+    // The record's totals over the class's lessons of the subject: weekly
+    // periods, teaching units, required and allowed double periods.
+    m_nFachStunden = m_nFachEinheiten = m_nFachDoppelMin = m_nFachDoppelMax = 0;
+    m_bFachAusgenommen = satz.m_pFa != nullptr && (satz.m_pFa->m_nCodes1 & CFa::kMehrmalsAmTag) != 0;
+    m_bFachBlockListe = false;
+    for (const CUnt* unt : kla.m_apUnterrichte) {
+        if (unt == nullptr || (unt->m_nFlags2 & CUnt::kGeloescht) != 0 || (unt->m_nFlags & CUnt::kIgnoriert) != 0) continue;
+        if (std::find(unt->m_apFa.begin(), unt->m_apFa.end(), satz.m_pFa) == unt->m_apFa.end() || !IstAktiv(*unt)) continue;
+        int bloecke = 0;
+        for (const std::uint8_t b : unt->m_aBloecke) bloecke += b;
+        const int einheiten = unt->m_nStunden - bloecke + static_cast<int>(unt->m_aBloecke.size());
+        m_nFachStunden += unt->m_nStunden;
+        m_bFachAusgenommen = m_bFachAusgenommen || (unt->m_nFlags2 & CUnt::kMehrmalsAmTag) != 0 || (unt->m_nFlags & CUnt::kBloecke) != 0;
+        m_bFachBlockListe = m_bFachBlockListe || !unt->m_aBloecke.empty();
+        m_nFachEinheiten += einheiten - std::min<int>(einheiten / 2, unt->m_nDoppelMax);
+        m_nFachDoppelMin += unt->m_nDoppelMin;
+        m_nFachDoppelMax += unt->m_nDoppelMax;
+    }
+    const auto hatFach = [&](int stunde) {
+        return kla.EinerAnStunde(stunde, [&](const CUnt& unt) {
+            return std::find(unt.m_apFa.begin(), unt.m_apFa.end(), satz.m_pFa) != unt.m_apFa.end();
+        });
+    };
+    bool vorher = false;
+    for (int s = 1; s <= m_Raster.GetStunden(); ++s) {
+        const CZrStunde* zs = m_Raster.GetStunde(s);
+        if (zs == nullptr || zs->m_nTag >= m_aFachTage.size()) continue;
+        const bool hier = hatFach(s);
+        if (zs->m_nVorher == 0) vorher = false;
+        if (hier) {
+            CFachTagZaehler::Tag& tag = m_aFachTage[zs->m_nTag];
+            ++tag.m_nStunden;
+            if ((zs->m_nMarken & CZrStunde::kMarkeV) == 0) ++m_nFachNachmittag;
+            if (vorher && (tag.m_nMarke & CFachTagZaehler::kTagMarke) == 0) {
+                tag.m_nMarke |= CFachTagZaehler::kTagMarke;
+                ++m_nFachDoppel;
+            }
+        }
+        vorher = hier;
+    }
+}
+
 void CDiagLauf::SubjectDay(CFachTagZaehler& satz, int tag)
 {
     if (&satz == m_pGemerkt) return;
-    const auto& tage = satz.m_aTage;
+    const auto& tage = m_aFachTage;
     const auto tagDaten = [&](int t) -> const CFachTagZaehler::Tag& {
         const int w = ((t - 1 + m_Raster.GetTage()) % m_Raster.GetTage()) + 1;
         return tage[static_cast<std::size_t>(w)];
@@ -803,7 +856,7 @@ void CDiagLauf::SubjectDay(CFachTagZaehler& satz, int tag)
     const CFachTagZaehler::Tag& heute = tagDaten(tag);
     const bool gelehrt = heute.m_nStunden != 0;
     const bool doppelMarke = (heute.m_nMarke & CFachTagZaehler::kTagMarke) != 0;
-    const bool ausgenommen = (satz.m_nFlags & (CFachTagZaehler::kMehrmals | CFachTagZaehler::kBloecke)) != 0;
+    const bool ausgenommen = m_bFachAusgenommen;
     int tageGelehrt = 0;
     for (int t = 1; t <= m_Raster.GetTage(); ++t) tageGelehrt += tage[static_cast<std::size_t>(t)].m_nStunden != 0 ? 1 : 0;
     // The first period of the day at which the subject is placed.
@@ -826,34 +879,34 @@ void CDiagLauf::SubjectDay(CFachTagZaehler& satz, int tag)
     switch (m_nPruefung) {
     case 28:
         fehler = !ausgenommen && !doppelMarke &&
-                 (heute.m_nStunden == 2 || (heute.m_nStunden > 2 && (satz.m_nFlags & CFachTagZaehler::kBlockListe) == 0));
+                 (heute.m_nStunden == 2 || (heute.m_nStunden > 2 && !m_bFachBlockListe));
         break;
     case 29:
-        fehler = satz.m_nMarkierteTage < satz.m_nDoppelMin && gelehrt && !doppelMarke &&
+        fehler = m_nFachDoppel < m_nFachDoppelMin && gelehrt && !doppelMarke &&
                  (untDort == nullptr || untDort->m_nDoppelMin != 0);
         merken = fehler;
         break;
     case 30:
-        fehler = !ausgenommen && heute.m_nStunden == 2 && doppelMarke && satz.m_nMarkierteTage > satz.m_nDoppelMax;
+        fehler = !ausgenommen && heute.m_nStunden == 2 && doppelMarke && m_nFachDoppel > m_nFachDoppelMax;
         merken = fehler;
         break;
     case 31:
-        fehler = satz.m_nTageNoetig == 2 && gelehrt && (tagDaten(tag - 1).m_nStunden != 0 || tagDaten(tag + 1).m_nStunden != 0) &&
+        fehler = m_nFachEinheiten == 2 && gelehrt && (tagDaten(tag - 1).m_nStunden != 0 || tagDaten(tag + 1).m_nStunden != 0) &&
                  tageGelehrt <= 2;
         merken = fehler;
         break;
     case 32:
-        fehler = satz.m_nTageNoetig == 3 && gelehrt && tagDaten(tag - 1).m_nStunden != 0 && tagDaten(tag + 1).m_nStunden != 0 &&
+        fehler = m_nFachEinheiten == 3 && gelehrt && tagDaten(tag - 1).m_nStunden != 0 && tagDaten(tag + 1).m_nStunden != 0 &&
                  tageGelehrt <= 3;
         merken = fehler;
         break;
     case 33:
-        fehler = gelehrt && satz.m_pFa != nullptr && satz.m_nGezaehlt < satz.m_pFa->m_nNachmittagMin && erste != nullptr &&
+        fehler = gelehrt && satz.m_pFa != nullptr && m_nFachNachmittag < satz.m_pFa->m_nNachmittagMin && erste != nullptr &&
                  (erste->m_nMarken & CZrStunde::kMarkeV) != 0;
         merken = fehler;
         break;
     case 34:
-        fehler = gelehrt && satz.m_pFa != nullptr && satz.m_nGezaehlt > satz.m_pFa->m_nNachmittagMax && erste != nullptr &&
+        fehler = gelehrt && satz.m_pFa != nullptr && m_nFachNachmittag > satz.m_pFa->m_nNachmittagMax && erste != nullptr &&
                  (erste->m_nMarken & CZrStunde::kMarkeV) == 0;
         merken = fehler;
         break;
@@ -882,6 +935,7 @@ void CDiagLauf::SubjectDay(CFachTagZaehler& satz, int tag)
     if (fehler) {
         m_F.m_Akt.pFa = satz.m_pFa;
         m_F.m_Akt.pFachSatz = &satz;
+        m_F.m_Akt.nFachStunden = m_nFachStunden;
         Fehler(untDort, erste != nullptr ? erste : m_pStunde);
     }
     if (merken) m_pGemerkt = &satz;

@@ -460,6 +460,39 @@ TEST_F(DiagTest, LessonRulesFindPrioritiesRequestsRoomsAndBands)
     EXPECT_EQ(d.m_Bild.aZellen[1][0], "B1");
 }
 
+TEST_F(DiagTest, ASubjectTwiceOnADayWithoutDoublePeriodIsReported)
+{
+    CDiagFenster& d = TheDiagFenster();
+    CUnt& ma = folgschule::NeuerUnt(1, 2, {m_Schule.k1a}, {m_Schule.hugo});
+    ma.m_apFa.push_back(m_Schule.ma);
+    ma.m_aKoppZeilen[0].m_nFaIndex = 1;
+    ma.m_nZustand4 &= static_cast<std::uint8_t>(~CUnt::kZ4Zeitbereich);
+    ma.BuildFachTagZaehler();
+    folgschule::Platziere(ma, {DiagSlot(1, 1), DiagSlot(1, 4)});
+    ma.RegisterAll(0);
+    TheUntListe().m_apPlanListe.push_back(&ma);
+    ASSERT_TRUE(Rechne(28, 'K'));
+    ASSERT_EQ(d.m_aFehler.size(), 1U);
+    EXPECT_EQ(d.m_aFehler[0].pFa, m_Schule.ma);
+    EXPECT_EQ(d.m_aFehler[0].pStunde->m_nTag, 1);
+    EXPECT_EQ(d.m_Bild.aZellen[1][1], "MA");  // columns K F S U
+
+    // Six single periods of MA in a week of five days.
+    CUnt& viel = folgschule::NeuerUnt(2, 6, {m_Schule.k1b}, {m_Schule.maier});
+    viel.m_apFa.push_back(m_Schule.ma);
+    viel.m_aKoppZeilen[0].m_nFaIndex = 1;
+    viel.m_nZustand4 &= static_cast<std::uint8_t>(~CUnt::kZ4Zeitbereich);
+    viel.BuildFachTagZaehler();
+    ASSERT_TRUE(Rechne(43, 'K'));
+    ASSERT_EQ(d.m_aFehler.size(), 1U);
+    EXPECT_EQ(d.m_aFehler[0].pBesitzer, m_Schule.k1b);
+    EXPECT_EQ(d.m_Bild.aZellen[1][2], "6");  // columns K F W U
+    // Two double periods allowed: four units fit.
+    viel.m_nDoppelMax = 2;
+    ASSERT_TRUE(Rechne(43, 'K'));
+    EXPECT_TRUE(d.m_aFehler.empty());
+}
+
 // The minute timetable: lessons entered into the slot tables with their
 // start minute and length.
 class DiagMinutenTest : public DiagTest {
