@@ -192,7 +192,9 @@ bool CDiagFenster::AddCheckLine(const CDiagPruefung& pruefung, bool neuRechnen)
     const int vorher = m_nAktZeile;
     m_nAktZeile = static_cast<int>(m_aZeilen.size()) - 1;
     ComputeCheck();
-    if (m_nGanze + m_nHalbe == 0 && (m_bNullAusblenden || (zeile.nFlags & diagflag::kNullWeg) != 0)) {
+    const bool prozent = (zeile.nFlags & diagflag::kProzent) != 0;
+    const bool null = prozent ? m_nProzent == 0 : m_nGanze + m_nHalbe == 0;
+    if (null && (m_bNullAusblenden || (zeile.nFlags & diagflag::kNullWeg) != 0)) {
         m_aZeilen.pop_back();
         m_Liste.aZellen.resize(m_aZeilen.size() + 1);
         m_Liste.aAnzahlFarbe.resize(m_aZeilen.size() + 1);
