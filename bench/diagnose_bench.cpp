@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 
 #include "base/texttabelle.h"
@@ -74,6 +75,13 @@ void DiagnoseGanz(benchmark::State& state, DiagBenchUmgebung& umgebung)
     double summe = 0;
     for (std::size_t i = 1; i < d.m_Liste.aZellen.size(); ++i) summe += std::stod("0" + d.m_Liste.aZellen[i][2].substr(0, d.m_Liste.aZellen[i][2].find_first_of(" .%(")));
     state.counters["defects"] = summe;
+    static bool gezeigt = false;
+    if (!gezeigt) {
+        gezeigt = true;
+        for (std::size_t i = 1; i < d.m_Liste.aZellen.size(); ++i) {
+            std::printf("  %-22s %s\n", d.m_Liste.aZellen[i][3].c_str(), d.m_Liste.aZellen[i][2].c_str());
+        }
+    }
     benchmark::DoNotOptimize(fehler);
 }
 
