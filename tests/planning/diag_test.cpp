@@ -493,6 +493,31 @@ TEST_F(DiagTest, ASubjectTwiceOnADayWithoutDoublePeriodIsReported)
     EXPECT_TRUE(d.m_aFehler.empty());
 }
 
+TEST_F(DiagTest, DuringARunTheWeekLeavesTheCurrentRangeAndClosingGivesItBack)
+{
+    testenv::SetSchuljahr(20240902, 20250630);
+    CDiagFenster& d = TheDiagFenster();
+    CSchuljahr& sj = TheSchuljahr();
+    sj.m_Bereich.Recount();
+    sj.m_Bereich.MakeCurrent(1);
+    // A run is under way: the working range is a copy of the current range.
+    COptimierung::SetPlanung(1);
+    d.ApplyWeek();
+    EXPECT_EQ(sj.m_pAktuellerBereich, &sj.m_Bereich);
+    EXPECT_EQ(d.m_Arbeitsbereich.m_Von.GetTag(), sj.m_Bereich.m_Von.GetTag());
+    EXPECT_FALSE(d.WeekIsCurrent());
+    // Without a run the diagnosis week becomes current ...
+    COptimierung::SetPlanung(0);
+    d.ApplyWeek();
+    EXPECT_TRUE(d.WeekIsCurrent());
+    EXPECT_EQ(sj.m_pAktuellerBereich->m_Bis.GetTag() - sj.m_pAktuellerBereich->m_Von.GetTag() + 1,
+              TheZeitraster().GetTage());
+    // ... and a reset (a new file) hands the current range back.
+    d.Reset();
+    EXPECT_EQ(sj.m_pAktuellerBereich, &sj.m_Bereich);
+    testenv::SetSchuljahr(0, 0);
+}
+
 // The minute timetable: lessons entered into the slot tables with their
 // start minute and length.
 class DiagMinutenTest : public DiagTest {
