@@ -51,6 +51,16 @@ bool DiagHatManuelleUnt()
     return false;
 }
 
+// The lesson is one of the lesson list's and not deleted (no lesson: true).
+bool DiagUntVorhanden(const CUnt* unt)
+{
+    if (unt == nullptr) return true;
+    for (const auto& eintrag : TheUntListe().Unterrichte()) {
+        if (eintrag.get() == unt) return (unt->m_nFlags2 & CUnt::kGeloescht) == 0;
+    }
+    return false;
+}
+
 }  // namespace
 
 CDiagFenster& TheDiagFenster()
@@ -417,7 +427,14 @@ std::string CDiagFenster::CheckListText() const
 bool CDiagFenster::SelectDefectRow(int zeile)
 {
     if (m_bFuellen || zeile <= 0 || zeile > static_cast<int>(m_aFehler.size())) return false;
-    m_Akt = m_aFehler[static_cast<std::size_t>(zeile - 1)];
+    // The lessons may have changed since the check was computed: a defect
+    // whose lesson is gone is not selected, the check is computed again.
+    const CDiagFehler& fehler = m_aFehler[static_cast<std::size_t>(zeile - 1)];
+    if (!DiagUntVorhanden(fehler.pUnt) || !DiagUntVorhanden(fehler.pUnt2)) {
+        ComputeCheck();
+        return false;
+    }
+    m_Akt = fehler;
     m_Akt.nZeile = zeile;
     SelectDefect();
     return true;

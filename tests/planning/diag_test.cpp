@@ -292,6 +292,15 @@ TEST_F(DiagTest, UnplacedLessonsCountTheirOpenPeriodsWithReason)
     EXPECT_EQ(TheDaten().m_nAktStunde, DiagSlot(2, 3));
     EXPECT_EQ(d.m_Bild.aZeilenFarbe[1], CDiagFenster::kFarbeMarker);
     EXPECT_EQ(d.m_Liste.aTextFarbe[static_cast<std::size_t>(d.AktZeile()->nZeile)], CDiagFenster::kFarbeMarker);
+
+    // The lesson was deleted since: choosing its row computes the check again.
+    TheDaten().m_pAktUnt = nullptr;
+    TheUntListe().m_apPlanListe.clear();
+    TheUntListe().DeleteAll();
+    EXPECT_FALSE(d.SelectDefectRow(1));
+    EXPECT_EQ(TheDaten().m_pAktUnt, nullptr);
+    EXPECT_TRUE(d.m_aFehler.empty());
+    EXPECT_FALSE(d.SelectDefectRow(0));
 }
 
 TEST_F(DiagTest, ACheckWithoutDefectsEmptiesTheGridAndLeavesTheCurrentElement)
