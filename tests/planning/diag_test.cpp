@@ -527,6 +527,32 @@ TEST_F(DiagTest, DuringARunTheWeekLeavesTheCurrentRangeAndClosingGivesItBack)
     testenv::SetSchuljahr(0, 0);
 }
 
+TEST_F(DiagTest, EdgeAndSequenceRulesLookAtTheNeighbouringPeriods)
+{
+    CDiagFenster& d = TheDiagFenster();
+    // 1a on Monday: lessons 1, 2, 3 at periods 1 to 3.
+    CUnt& erste = Geplant(1, 1, {DiagSlot(1, 1)}, m_Schule.k1a, m_Schule.hugo);
+    CUnt& mitte = Geplant(2, 1, {DiagSlot(1, 2)}, m_Schule.k1a, m_Schule.maier);
+    CUnt& letzte = Geplant(3, 1, {DiagSlot(1, 3)}, m_Schule.k1a, m_Schule.schmidt);
+    erste.m_nFlags |= CUnt::kNichtRand;  // must not be at the edge, but is
+    mitte.m_nFlags |= CUnt::kRandstunden;  // must be at the edge, but is not
+    ASSERT_TRUE(Rechne(10, 'K'));
+    EXPECT_EQ(Nummern(), (std::vector<int>{1}));
+    ASSERT_TRUE(Rechne(9, 'K'));
+    EXPECT_EQ(Nummern(), (std::vector<int>{2}));
+
+    // Letter codes: neighbours with the same letter; a digit code without a
+    // neighbour of its own code.
+    erste.m_cFolgeKla = 'A';
+    mitte.m_cFolgeKla = 'A';
+    letzte.m_cFolgeKla = '1';
+    ASSERT_TRUE(Rechne(11, 'K'));
+    EXPECT_EQ(Nummern(), (std::vector<int>{1, 2, 3}));
+    mitte.m_cFolgeKla = 'B';
+    ASSERT_TRUE(Rechne(11, 'K'));
+    EXPECT_EQ(Nummern(), (std::vector<int>{3}));
+}
+
 // The minute timetable: lessons entered into the slot tables with their
 // start minute and length.
 class DiagMinutenTest : public DiagTest {
