@@ -66,11 +66,14 @@ void CChildFrameDiagnose::OnCreateClient() { setWindowTitle(QtText(LinguaText(16
 
 bool CChildFrameDiagnose::BefehlAusfuehren(int id)
 {
-    if (id == kKopieren) {
-        if (auto* ansicht = findChild<CDiagAnsicht*>()) {
-            ansicht->m_pListe->Kopieren();
-            return true;
-        }
+    auto* ansicht = findChild<CDiagAnsicht*>();
+    if (ansicht != nullptr && id == kKopieren) {
+        ansicht->m_pListe->Kopieren();
+        return true;
+    }
+    if (ansicht != nullptr && id == kDrucken) {
+        ansicht->Drucken();
+        return true;
     }
     return CHorixMDIChildWnd::BefehlAusfuehren(id);
 }

@@ -10,13 +10,15 @@ class CChildFrameDiagnose : public CHorixMDIChildWnd {
     Q_OBJECT
 public:
     static constexpr int kKopieren = 57634;
+    static constexpr int kDrucken = 57607;
 
     CChildFrameDiagnose(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameDiagnose() override;
 
     // The title, text 16020 line 1.
     void OnCreateClient();
-    // Edit/Copy puts the check list on the clipboard.
+    // Edit/Copy puts the check list on the clipboard; File/Print prints the
+    // grid of the view that was active last.
     bool BefehlAusfuehren(int id) override;
 };
 

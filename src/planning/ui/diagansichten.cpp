@@ -1,5 +1,9 @@
 #include "planning/ui/diagansichten.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -10,7 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,6 +22,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/fortschrittdlg.h"
 #include "base/ui/qttext.h"
+#include "grid/ui/vsflexgrid.h"
 #include "document/fenster_statisch.h"
 #include "document/fensterliste.h"
 #include "model/schuljahr.h"
@@ -26,11 +31,6 @@
 #include "planning/meldungen.h"
 
 namespace {
-
-QColor DiagQtFarbe(std::uint32_t farbe)
-{
-    return QColor(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF), static_cast<int>((farbe >> 16) & 0xFF));
-}
 
 QDate DiagQtDatum(const CDatum& datum)
 {
@@ -45,22 +45,36 @@ CDatum DiagDatumAus(const QDate& datum)
     return ergebnis;
 }
 
-QTableWidget* DiagNeuesGrid(QWidget* parent)
+CVSFlexGrid* DiagNeuesGrid(QWidget* parent)
 {
-    auto* grid = new QTableWidget(parent);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->horizontalHeader()->setVisible(false);
-    grid->verticalHeader()->setVisible(false);
+    auto* grid = new CVSFlexGrid(parent);
+    grid->SetEditable(0);
+    grid->SetFixedRows(1);
+    grid->SetFixedCols(0);
+    grid->SetSelectionMode(1);  // by row
     return grid;
 }
 
-void DiagZelle(QTableWidget& grid, int zeile, int spalte, const std::string& text, std::uint32_t farbe)
+// Fills the grid from rows of texts; each cell below the heading gets its
+// colour from `farbe(zeile, spalte)`.
+template <class Farbe>
+void DiagGridFuellen(CVSFlexGrid& grid, const std::vector<std::vector<std::string>>& zellen, int spalten, Farbe&& farbe)
 {
-    auto* item = new QTableWidgetItem(QtText(text));
-    if (zeile > 0) item->setBackground(DiagQtFarbe(farbe));
-    grid.setItem(zeile, spalte, item);
+    grid.SetRedraw(0);
+    grid.SetRows(std::max<int>(1, static_cast<int>(zellen.size())));
+    grid.SetCols(std::max(1, spalten));
+    for (std::size_t z = 0; z < zellen.size(); ++z) {
+        for (int sp = 0; sp < spalten && static_cast<std::size_t>(sp) < zellen[z].size(); ++sp) {
+            const int zeile = static_cast<int>(z);
+            grid.SetTextMatrix(zeile, sp, zellen[z][static_cast<std::size_t>(sp)]);
+            if (zeile == 0) continue;
+            grid.SetRow(zeile);
+            grid.SetCol(sp);
+            grid.SetCellBackColor(farbe(zeile, sp));
+        }
+    }
+    if (spalten > 0) grid.AutoSize(0, spalten - 1);
+    grid.SetRedraw(1);
 }
 
 }  // namespace
@@ -117,7 +131,7 @@ CDlgDiag::CDlgDiag(QWidget* parent) : QWidget(parent)
     connect(m_pVor, &QToolButton::clicked, this, [this] {
         if (TheDiagFenster().MoveWeek(1)) ZeigeWoche();
     });
-    connect(m_pGrid, &QTableWidget::currentCellChanged, this, [this](int zeile, int, int, int) { GridZeileGewaehlt(zeile); });
+    connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int zeile, int) { GridZeileGewaehlt(zeile); });
 }
 
 CDlgDiag::~CDlgDiag() { m_bSchliessen = true; }
@@ -157,21 +171,20 @@ void CDlgDiag::Zeichnen()
     const CDiagFenster& d = TheDiagFenster();
     const CDiagListenBild& bild = d.m_Liste;
     m_bFuellen = true;
-    m_pGrid->clearContents();
-    m_pGrid->setColumnCount(4);
-    m_pGrid->setRowCount(static_cast<int>(bild.aZellen.size()));
-    for (std::size_t z = 0; z < bild.aZellen.size(); ++z) {
-        for (int s = 0; s < 4; ++s) {
-            std::uint32_t farbe = CDiagFenster::kFarbeNormal;
-            if (s == 2 && z < bild.aAnzahlFarbe.size()) farbe = bild.aAnzahlFarbe[z];
-            if (s == 3 && z < bild.aTextFarbe.size()) farbe = bild.aTextFarbe[z];
-            DiagZelle(*m_pGrid, static_cast<int>(z), s, bild.aZellen[z][static_cast<std::size_t>(s)], farbe);
-        }
-    }
-    m_pGrid->resizeColumnsToContents();
+    std::vector<std::vector<std::string>> zellen;
+    zellen.reserve(bild.aZellen.size());
+    for (const auto& zeile : bild.aZellen) zellen.emplace_back(zeile.begin(), zeile.end());
+    DiagGridFuellen(*m_pGrid, zellen, 4, [&](int z, int sp) {
+        const auto i = static_cast<std::size_t>(z);
+        if (sp == 2 && i < bild.aAnzahlFarbe.size()) return bild.aAnzahlFarbe[i];
+        if (sp == 3 && i < bild.aTextFarbe.size()) return bild.aTextFarbe[i];
+        return CDiagFenster::kFarbeNormal;
+    });
     const CDiagZeile* akt = d.AktZeile();
-    if (akt != nullptr) {
-        m_pGrid->setCurrentCell(akt->nZeile, 3);
+    if (akt != nullptr && akt->nZeile < m_pGrid->GetRows()) {
+        m_pGrid->SetRow(akt->nZeile);
+        m_pGrid->SetCol(3);
+        m_pGrid->ShowCell(akt->nZeile, 3);
         m_nLetzteZeile = akt->nZeile;
     }
     m_bFuellen = false;
@@ -209,6 +222,8 @@ void CDlgDiag::NeuRechnen()
     Zeichnen();
 }
 
+void CDlgDiag::Drucken() { m_pGrid->PrintGrid(LinguaText(16020, 1), true, 1, 1440, 1440); }
+
 void CDlgDiag::Kopieren() const { QApplication::clipboard()->setText(QtText(TheDiagFenster().CheckListText())); }
 
 // ---- The defect list -----------------------------------------------------------------
@@ -232,7 +247,7 @@ CDlgDiag1::CDlgDiag1(QWidget* parent) : QWidget(parent)
     }
     m_pGrid = DiagNeuesGrid(this);
     layout->addWidget(m_pGrid, 1);
-    connect(m_pGrid, &QTableWidget::currentCellChanged, this, [this](int zeile, int, int, int) {
+    connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int zeile, int) {
         if (m_bFuellen || zeile <= 0 || zeile == m_nLetzteZeile) return;
         m_nLetzteZeile = zeile;
         TheDiagFenster().SelectDefectRow(zeile);
@@ -250,18 +265,20 @@ void CDlgDiag1::Zeichnen()
     m_pAnzahl->setText(QtText(bild.strAnzahl));
     for (std::size_t i = 0; i < 4; ++i) m_apLegende[i]->setText(QtText(bild.aLegenden[i]));
     const int spalten = bild.aZellen.empty() ? 0 : static_cast<int>(bild.aZellen.front().size());
-    m_pGrid->clearContents();
-    m_pGrid->setColumnCount(spalten);
-    m_pGrid->setRowCount(static_cast<int>(bild.aZellen.size()));
-    for (std::size_t z = 0; z < bild.aZellen.size(); ++z) {
-        const std::uint32_t farbe = z < bild.aZeilenFarbe.size() ? bild.aZeilenFarbe[z] : CDiagFenster::kFarbeNormal;
-        for (int s = 0; s < spalten; ++s) DiagZelle(*m_pGrid, static_cast<int>(z), s, bild.aZellen[z][static_cast<std::size_t>(s)], farbe);
+    DiagGridFuellen(*m_pGrid, bild.aZellen, spalten, [&](int z, int) {
+        const auto i = static_cast<std::size_t>(z);
+        return i < bild.aZeilenFarbe.size() ? bild.aZeilenFarbe[i] : CDiagFenster::kFarbeNormal;
+    });
+    if (bild.nMarkZeile > 0 && bild.nMarkZeile < m_pGrid->GetRows()) {
+        m_pGrid->SetRow(bild.nMarkZeile);
+        m_pGrid->SetCol(0);
+        m_pGrid->ShowCell(bild.nMarkZeile, 0);
     }
-    m_pGrid->resizeColumnsToContents();
-    if (bild.nMarkZeile > 0) m_pGrid->setCurrentCell(bild.nMarkZeile, 0);
     m_nLetzteZeile = bild.nMarkZeile;
     m_bFuellen = false;
 }
+
+void CDlgDiag1::Drucken() { m_pGrid->PrintGrid(LinguaText(16020, 1), true, 1, 1440, 1440); }
 
 // ---- Both ---------------------------------------------------------------------------
 
@@ -272,6 +289,8 @@ CDiagAnsicht::CDiagAnsicht(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
     m_pFehler = new CDlgDiag1(this);
     addWidget(m_pListe);
     addWidget(m_pFehler);
+    for (QWidget* w : m_pListe->findChildren<QWidget*>()) w->installEventFilter(this);
+    for (QWidget* w : m_pFehler->findChildren<QWidget*>()) w->installEventFilter(this);
     setSizes({215, 180});
     TheDiagFenster().m_Geaendert = [this] {
         if (TheDiagFenster().m_bNeuRechnenLaeuft) return;
@@ -301,6 +320,25 @@ void CDiagAnsicht::OnInitialUpdate()
     m_pListe->ZeigeWoche();
     m_pListe->NeuRechnen();
     m_pFehler->Zeichnen();
+}
+
+void CDiagAnsicht::Drucken()
+{
+    if (TheDiagFenster().m_nAktiveAnsicht == 2) {
+        m_pFehler->Drucken();
+    } else {
+        m_pListe->Drucken();
+    }
+}
+
+bool CDiagAnsicht::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // The view that gets the focus is the active one (1 the check list, 2
+    // the defect list).
+    if (ereignis->type() == QEvent::FocusIn) {
+        TheDiagFenster().m_nAktiveAnsicht = m_pFehler->isAncestorOf(static_cast<QWidget*>(objekt)) ? 2 : 1;
+    }
+    return QSplitter::eventFilter(objekt, ereignis);
 }
 
 void CDiagAnsicht::Aktiviert()

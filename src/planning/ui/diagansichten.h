@@ -14,7 +14,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class CVSFlexGrid;
 class QToolButton;
 
 class CDlgDiag : public QWidget {
@@ -33,8 +33,10 @@ public:
     void ZeigeWoche();
     // Edit/Copy: the list as tab-separated text on the clipboard.
     void Kopieren() const;
+    // File/Print: the grid as shown, under the window's title.
+    void Drucken();
 
-    QTableWidget* m_pGrid = nullptr;
+    CVSFlexGrid* m_pGrid = nullptr;
     QLineEdit* m_pMinGewicht = nullptr;
     QCheckBox* m_pNullWeg = nullptr;
     QDateEdit* m_pDatum = nullptr;
@@ -58,8 +60,10 @@ public:
 
     // Redraws header, legends, count and defects from the diagnosis.
     void Zeichnen();
+    // File/Print: the defect grid as shown, under the window's title.
+    void Drucken();
 
-    QTableWidget* m_pGrid = nullptr;
+    CVSFlexGrid* m_pGrid = nullptr;
     QLabel* m_pText = nullptr;
     QLabel* m_pGruppe = nullptr;
     QLabel* m_pGewicht = nullptr;
@@ -80,10 +84,16 @@ public:
     // Opening the window: the week fitted and applied, every check computed.
     void OnInitialUpdate();
 
+    // File/Print: the grid of the view that was active last.
+    void Drucken();
+
     // The window became active: the diagnosis week becomes the program's
     // range again when another window made its own range current.
     void Aktiviert();
 
     CDlgDiag* m_pListe = nullptr;
     CDlgDiag1* m_pFehler = nullptr;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 };

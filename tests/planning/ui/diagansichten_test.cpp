@@ -9,9 +9,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QToolButton>
 
+#include "grid/ui/vsflexgrid.h"
 #include "model/daten.h"
 #include "model/optimiererdienste.h"
 #include "model/planungszustand.h"
@@ -70,30 +70,30 @@ TEST_F(DiagAnsichtTest, OpeningComputesTheListAndChoosingLinesAndDefectsFollows)
     CDiagAnsicht ansicht;
     ansicht.resize(800, 600);
     ansicht.OnInitialUpdate();
-    QTableWidget& liste = *ansicht.m_pListe->m_pGrid;
-    ASSERT_GT(liste.rowCount(), 5);
-    EXPECT_EQ(liste.item(0, 3)->text(), QString::fromUtf8("Diagnose"));
+    CVSFlexGrid& liste = *ansicht.m_pListe->m_pGrid;
+    ASSERT_GT(liste.GetRows(), 5);
+    EXPECT_EQ(QString::fromStdString(liste.GetTextMatrix(0, 3)), QString::fromUtf8("Diagnose"));
     // Opening computed every line: the unplaced line shows its count.
     const int nichtVerplant = ZeileVon(1, 'U');
     ASSERT_GT(nichtVerplant, 0);
-    EXPECT_EQ(liste.item(nichtVerplant, 2)->text(), "2");
-    EXPECT_EQ(liste.item(nichtVerplant, 3)->text(), QString::fromUtf8("Nicht verplant"));
+    EXPECT_EQ(QString::fromStdString(liste.GetTextMatrix(nichtVerplant, 2)), "2");
+    EXPECT_EQ(QString::fromStdString(liste.GetTextMatrix(nichtVerplant, 3)), QString::fromUtf8("Nicht verplant"));
 
     // Choosing the teacher collision fills the defect list.
     const int kollision = ZeileVon(14, 'L');
     ASSERT_GT(kollision, 0);
-    liste.setCurrentCell(kollision, 3);
-    QTableWidget& fehler = *ansicht.m_pFehler->m_pGrid;
-    ASSERT_EQ(fehler.rowCount(), 2);
-    EXPECT_EQ(fehler.item(1, 0)->text(), "Hugo");
+    liste.ZelleWaehlen(kollision, 3);
+    CVSFlexGrid& fehler = *ansicht.m_pFehler->m_pGrid;
+    ASSERT_EQ(fehler.GetRows(), 2);
+    EXPECT_EQ(QString::fromStdString(fehler.GetTextMatrix(1, 0)), "Hugo");
     EXPECT_TRUE(ansicht.m_pFehler->m_pAnzahl->text().endsWith(": 1"));
 
     // Choosing the unplaced line selects its first defect; choosing the
     // second makes that lesson current.
-    liste.setCurrentCell(nichtVerplant, 3);
-    ASSERT_EQ(fehler.rowCount(), 3);
+    liste.ZelleWaehlen(nichtVerplant, 3);
+    ASSERT_EQ(fehler.GetRows(), 3);
     EXPECT_NE(TheDaten().m_pAktUnt, &offen);
-    fehler.setCurrentCell(2, 0);
+    fehler.ZelleWaehlen(2, 0);
     EXPECT_EQ(TheDaten().m_pAktUnt, &offen);
     EXPECT_EQ(TheDiagFenster().m_Bild.nMarkZeile, 2);
 
@@ -101,7 +101,7 @@ TEST_F(DiagAnsichtTest, OpeningComputesTheListAndChoosingLinesAndDefectsFollows)
     ansicht.m_pListe->Kopieren();
     const QString text = QApplication::clipboard()->text();
     EXPECT_TRUE(text.startsWith("\t"));
-    EXPECT_EQ(text.count('\n'), liste.rowCount());
+    EXPECT_EQ(text.count('\n'), liste.GetRows());
 }
 
 TEST_F(DiagAnsichtTest, MinimumWeightListsTheLinesAgainAndTheWeekMoves)
@@ -109,12 +109,12 @@ TEST_F(DiagAnsichtTest, MinimumWeightListsTheLinesAgainAndTheWeekMoves)
     folgschule::Geplant(1, 1, {DiagUiSlot(1, 1)}, m_Schule.k1a, m_Schule.hugo);
     CDiagAnsicht ansicht;
     ansicht.OnInitialUpdate();
-    QTableWidget& liste = *ansicht.m_pListe->m_pGrid;
-    const int vorher = liste.rowCount();
+    CVSFlexGrid& liste = *ansicht.m_pListe->m_pGrid;
+    const int vorher = liste.GetRows();
     ansicht.m_pListe->m_pMinGewicht->setText("");
     ansicht.m_pListe->m_pMinGewicht->textEdited("4");
     EXPECT_EQ(TheDiagFenster().m_nMinGewicht, 4);
-    EXPECT_LT(liste.rowCount(), vorher);
+    EXPECT_LT(liste.GetRows(), vorher);
 
     const int von = TheDiagFenster().m_Woche.m_Von.GetTag();
     ansicht.m_pListe->m_pVor->click();
