@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/land.h"
+#include "base/tageswerte.h"
 #include "base/texttabelle.h"
 #include "base/progmodus.h"
 #include "model/daten.h"
@@ -551,6 +552,35 @@ TEST_F(DiagTest, EdgeAndSequenceRulesLookAtTheNeighbouringPeriods)
     mitte.m_cFolgeKla = 'B';
     ASSERT_TRUE(Rechne(11, 'K'));
     EXPECT_EQ(Nummern(), (std::vector<int>{3}));
+}
+
+TEST_F(DiagTest, DayRequestsOverfullClassesMarksAndChangedTeachers)
+{
+    CDiagFenster& d = TheDiagFenster();
+    // Hugo asks Tuesday -2 as a whole day and teaches then.
+    Geplant(1, 1, {DiagSlot(2, 2)}, m_Schule.k1a, m_Schule.hugo);
+    m_Schule.hugo->m_TagesWerte.m_Tag[2] = (2U << CTagesWerte::kGanzerTag) | (2U << (CTagesWerte::kGespeichert + CTagesWerte::kGanzerTag));
+    ASSERT_TRUE(Rechne(19, 'L'));
+    ASSERT_EQ(d.m_aFehler.size(), 1U);
+    EXPECT_EQ(d.m_aFehler[0].pBesitzer, m_Schule.hugo);
+    EXPECT_EQ(d.m_aFehler[0].pStunde->m_nTag, 2);
+
+    // 1b needs 31 periods in a week of 30.
+    CUnt& voll = Geplant(2, 31, {}, m_Schule.k1b, m_Schule.maier);
+    ASSERT_TRUE(Rechne(44, 'K'));
+    ASSERT_EQ(d.m_aFehler.size(), 1U);
+    EXPECT_EQ(d.m_aFehler[0].pBesitzer, m_Schule.k1b);
+    EXPECT_EQ(d.m_Bild.aZellen[1][1], "30");  // columns K v w
+    EXPECT_EQ(d.m_Bild.aZellen[1][2], "31");
+
+    // Flag D on a lesson, and a teacher the optimisation replaced.
+    voll.m_nFlags |= CUnt::kDoppelStrikt;
+    voll.m_aKoppZeilen[0].m_pVorLe = m_Schule.schmidt;
+    ASSERT_TRUE(Rechne(49, 'U'));
+    EXPECT_EQ(Nummern(), (std::vector<int>{2}));
+    ASSERT_TRUE(Rechne(54, 'U'));
+    ASSERT_EQ(d.m_aFehler.size(), 1U);
+    EXPECT_EQ(d.m_Bild.aZellen[1][1], "Maier (Schmidt)");  // columns U l
 }
 
 // The minute timetable: lessons entered into the slot tables with their
