@@ -10,6 +10,7 @@
 
 #include "base/ascizeilen.h"
 #include "document/bildschirmsatz.h"
+#include "document/fenster_diagnose.h"
 #include "document/fenster_gewichtung.h"
 #include "document/fenster_planung.h"
 #include "document/fenster_stpeinst.h"
@@ -66,6 +67,7 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     const std::string_view typ = art.typ;
     if (typ == "Pd" || typ == "Ps" || typ == "Pm") return std::make_unique<CFensterPlanung>(typ, art.buchstabe);
     if (typ == "Gw") return std::make_unique<CGewichtungFenster>();
+    if (typ == "Di") return std::make_unique<CFensterDiagnose>();
     if (typ == "Se") return std::make_unique<CFensterStpEinst>();
     return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);
 }

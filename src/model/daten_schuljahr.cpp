@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/daten.h"
+#include "model/diagnosebereiche.h"
 #include "model/dokumentaenderung.h"
 #include "model/periodenverw.h"
 #include "model/schuljahr.h"
@@ -73,8 +74,7 @@ void CDaten::SetSchuljahr(const CDatum& beginn, const CDatum& ende, int flags)
     TheUntListe().UpdateDates();
 
     for (const auto& fenster : m_apStpFenster) fenster->SchuljahrGewechselt();
-    // Gap: the diagnosis's two ranges (with its from/to pair) take their
-    // default dates once the diagnosis keeps them here.
+    if (IDiagnoseBereiche* diagnose = GetDiagnoseBereiche()) diagnose->SchuljahrGewechselt();
     sj.m_Bereich.m_Von = sj.m_Beginn;
     sj.m_Bereich.m_Bis = sj.m_Ende;
     sj.m_Bereich.SetAllWeekTypes();
@@ -94,7 +94,6 @@ void CDaten::KalenderGeaendert()
     sj.m_VorEnde = sj.m_Ende;
     RefreshViews(0);
     for (const auto& fenster : m_apStpFenster) fenster->KalenderNeuGezaehlt();
-    // Gap: the diagnosis's two ranges are recounted once the diagnosis
-    // keeps them here.
+    if (IDiagnoseBereiche* diagnose = GetDiagnoseBereiche()) diagnose->KalenderNeuGezaehlt();
     OpenStartWindows();
 }

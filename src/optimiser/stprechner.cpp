@@ -210,13 +210,17 @@ bool CStpRechner::IsHauptfachStunde(int stunde) const
 bool CStpRechner::StufeFrei(int stunde) const
 {
     if (m_cArt != 'K') return true;
-    const auto* kla = static_cast<const CKla*>(m_pElement);
-    if (!RechnerZifferStufe(kla->m_cKlGruppe)) return true;
-    const CKlGruppenTabelle* gruppe = kla->m_pGruppenTabelle;
+    return KlasseStufeFrei(*static_cast<const CKla*>(m_pElement), stunde);
+}
+
+bool KlasseStufeFrei(const CKla& kla, int stunde)
+{
+    if (!RechnerZifferStufe(kla.m_cKlGruppe)) return true;
+    const CKlGruppenTabelle* gruppe = kla.m_pGruppenTabelle;
     if (gruppe == nullptr) return false;
     if (stunde < 0 || static_cast<std::size_t>(stunde) >= gruppe->m_aStunden.size()) return true;
     const int marke = gruppe->m_aStunden[static_cast<std::size_t>(stunde)] & 0x0F;
-    const int ziffer = std::min(kla->m_cKlGruppe - '0', 9);
+    const int ziffer = std::min(kla.m_cKlGruppe - '0', 9);
     return marke == 0 || marke == ziffer;
 }
 

@@ -11,6 +11,7 @@
 
 #include "base/zeitwunscharray.h"
 
+class CKla;
 class CStpEl;
 class CZeitraster;
 struct CStpElSlot;
@@ -77,3 +78,8 @@ private:
 
 // The program's recomputation object.
 CStpRechner& TheStpRechner();
+
+// The level test of a class at a slot: a class with a digit level ("1" up
+// to the character before "A") may use the slot only when it has a level
+// group whose byte for the slot holds no other level's digit.
+[[nodiscard]] bool KlasseStufeFrei(const CKla& kla, int stunde);

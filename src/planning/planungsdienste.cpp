@@ -5,6 +5,7 @@
 #include "model/raumzuordnungsdialog.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/uzeitpruefer.h"
+#include "planning/diagfenster.h"
 #include "planning/meldungen.h"
 #include "planning/minutstp.h"
 #include "planning/planhist.h"
@@ -18,6 +19,7 @@ INachLadenDienste* g_pNachLadenVorher = nullptr;
 IOptimiererDienste* g_pOptimiererVorher = nullptr;
 IMinutenDienste* g_pMinutenVorher = nullptr;
 IRaumZuordnungsDialog* g_pRaumDialogVorher = nullptr;
+IDiagnoseBereiche* g_pDiagnoseVorher = nullptr;
 bool g_bPlanungAngemeldet = false;
 
 }  // namespace
@@ -34,6 +36,8 @@ void CPlanungNachLaden::OptErgebnisseLeeren()
     // the planning history and the unplaced list named the lessons of that file
     ThePlanListen().Clear();
     TheTotalDiag().Close();
+    // so did the diagnosis's defects; it starts afresh with the new file
+    TheDiagFenster().Reset();
 }
 
 bool CPlanungNachLaden::MeldungenBeenden()
@@ -63,6 +67,7 @@ void PlanungDiensteAnmelden()
     g_pOptimiererVorher = OptimiererAnmelden();
     g_pMinutenVorher = SetMinutenDienste(&TheMinutStp());
     g_pRaumDialogVorher = SetRaumZuordnungsDialog(RaumFensterDienst());
+    g_pDiagnoseVorher = SetDiagnoseBereiche(&TheDiagFenster());
     g_bPlanungAngemeldet = true;
 }
 
@@ -73,5 +78,6 @@ void PlanungDiensteAbmelden()
     SetOptimiererDienste(g_pOptimiererVorher);
     SetMinutenDienste(g_pMinutenVorher);
     SetRaumZuordnungsDialog(g_pRaumDialogVorher);
+    SetDiagnoseBereiche(g_pDiagnoseVorher);
     g_bPlanungAngemeldet = false;
 }

@@ -51,17 +51,9 @@ protected:
         SchulTest::TearDown();
     }
 
-    // A lesson of the planning list placed at the slots and entered into
-    // its elements.
-    CUnt& Geplant(int nummer, int stunden, std::initializer_list<int> slots, CKla* kla, CLe* le = nullptr)
+    static CUnt& Geplant(int nummer, int stunden, std::initializer_list<int> slots, CKla* kla, CLe* le = nullptr)
     {
-        CUnt& unt = le != nullptr ? folgschule::NeuerUnt(nummer, stunden, {kla}, {le}) : folgschule::NeuerUnt(nummer, stunden, {kla});
-        // As after reading: the lesson runs the whole year.
-        unt.m_nZustand4 &= static_cast<std::uint8_t>(~CUnt::kZ4Zeitbereich);
-        folgschule::Platziere(unt, slots);
-        unt.RegisterAll(0);
-        TheUntListe().m_apPlanListe.push_back(&unt);
-        return unt;
+        return folgschule::Geplant(nummer, stunden, slots, kla, le);
     }
 
     static std::vector<std::string> Texte()

@@ -51,6 +51,18 @@ inline void Platziere(CUnt& unt, std::initializer_list<int> stunden)
     unt.RecountOffen();
 }
 
+// A lesson of the planning list placed at the slots and entered into its
+// elements; as after reading, it runs the whole year.
+inline CUnt& Geplant(int nummer, int stunden, std::initializer_list<int> stellen, CKla* kla, CLe* le = nullptr)
+{
+    CUnt& unt = le != nullptr ? NeuerUnt(nummer, stunden, {kla}, {le}) : NeuerUnt(nummer, stunden, {kla});
+    unt.m_nZustand4 &= static_cast<std::uint8_t>(~CUnt::kZ4Zeitbereich);
+    Platziere(unt, stellen);
+    unt.RegisterAll(0);
+    TheUntListe().m_apPlanListe.push_back(&unt);
+    return unt;
+}
+
 // A new sequence of the settings object with the lessons.
 inline CUntFolg& NeueFolge(const std::string& name, char art, std::initializer_list<CUnt*> unterrichte)
 {

@@ -17,6 +17,7 @@
 #include "app/programmmodus.h"
 #include "app/ui/childframe.h"
 #include "app/ui/fensterrahmen.h"
+#include "app/ui/diagnoserahmen.h"
 #include "app/ui/gewichtungrahmen.h"
 #include "app/ui/listenauswahl.h"
 #include "app/ui/diagrahmen.h"
@@ -181,6 +182,7 @@ void CAnwendungUi::ShellAnmelden()
     FensterTypenAnmelden();
     FensterGruppenFensterAnmelden();
     GewichtungFensterAnmelden();
+    DiagnoseFensterAnmelden();
     ListenAuswahlAnmelden();
     StpListenKatalogAnmelden();
     StpInfoSeiteAnmelden();

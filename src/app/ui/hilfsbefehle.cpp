@@ -10,6 +10,7 @@
 #include "app/supportarchiv.h"
 #include "app/ui/diverseeinst.h"
 #include "app/ui/elementfenster.h"
+#include "app/ui/diagnoserahmen.h"
 #include "app/ui/gewichtungrahmen.h"
 #include "app/ui/listenauswahl.h"
 #include "base/texttabelle.h"
@@ -25,6 +26,7 @@ constexpr int kSupportDaten = 30236;
 constexpr int kElementFenster = 30162;
 constexpr int kDiverseEinstellungen = 30091;
 constexpr int kGewichtung = 30023;
+constexpr int kDiagnoseBefehl = 30025;
 constexpr int kListenAuswahl = 30152;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
@@ -63,6 +65,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(30170, [](int) { TagesListenDrucken(); });
     weg.Registrieren(befehl::kFormate, [owner](int) { FormateImportExport(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
+    weg.Registrieren(kDiagnoseBefehl, [](int) { DiagnoseOeffnen(); });
     weg.Registrieren(kListenAuswahl, [](int) { ListenAuswahlOeffnen(); });
     weg.Registrieren(raumopt::kBefehl, [owner](int) {
         OnRaumOptimierung([owner] {

@@ -1,0 +1,113 @@
+// The whole planning diagnosis: every line of the check list computed (as
+// "Neu rechnen" does) over a generated school of 40 classes, 80 teachers,
+// 50 rooms and 1,200 lessons whose periods the generator placed, and over
+// the school of the data file named on the command line
+// ("--horix_datei=<file>"). The counters give the lines listed and the
+// defects counted over all lines.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "base/texttabelle.h"
+#include "benchdatei.h"
+#include "document/hdoc.h"
+#include "document/linguatabelle.h"
+#include "model/modelldienste.h"
+#include "model/optimiererdienste.h"
+#include "model/planungszustand.h"
+#include "optimiser/optimierung.h"
+#include "optimiser/uzeitpruefer.h"
+#include "planning/diagfenster.h"
+#include "schulgenerator/schulgenerator.h"
+
+namespace {
+
+class DiagBenchUmgebung {
+public:
+    DiagBenchUmgebung()
+    {
+        SetTextTabelle(&m_Texte);
+        ModellDiensteAnmelden();
+        m_pVorher = OptimiererAnmelden();
+    }
+    ~DiagBenchUmgebung()
+    {
+        TheDiagFenster().Reset();
+        m_Doc.OnCloseDocument();
+        SetOptimiererDienste(m_pVorher);
+        SetTextTabelle(nullptr);
+    }
+    DiagBenchUmgebung(const DiagBenchUmgebung&) = delete;
+    DiagBenchUmgebung& operator=(const DiagBenchUmgebung&) = delete;
+
+    CHDoc& Doc() { return m_Doc; }
+
+private:
+    CLinguaTabelle m_Texte;
+    CHDoc m_Doc;
+    IOptimiererDienste* m_pVorher = nullptr;
+};
+
+void DiagnoseGanz(benchmark::State& state, DiagBenchUmgebung& umgebung)
+{
+    (void)umgebung;
+    CDiagFenster& d = TheDiagFenster();
+    d.Reset();
+    SetPlanVorbereitung(0);
+    TheOptimierung().Vorbereiten();
+    d.m_Woche.SetFirstFullWeek(1);
+    d.ApplyWeek();
+    long long fehler = 0;
+    long long zeilen = 0;
+    for (auto _ : state) {
+        d.m_bNeuRechnenLaeuft = true;
+        d.FillCheckList(true);
+        d.m_bNeuRechnenLaeuft = false;
+        zeilen += static_cast<long long>(d.m_aZeilen.size());
+        for (const auto& zellen : d.m_Liste.aZellen) benchmark::DoNotOptimize(zellen[2].size());
+        fehler += static_cast<long long>(d.m_aFehler.size());
+    }
+    state.SetItemsProcessed(zeilen);
+    state.counters["lines"] = static_cast<double>(zeilen) / static_cast<double>(state.iterations());
+    // The listed lines' counts as shown in the list.
+    double summe = 0;
+    for (std::size_t i = 1; i < d.m_Liste.aZellen.size(); ++i) summe += std::stod("0" + d.m_Liste.aZellen[i][2].substr(0, d.m_Liste.aZellen[i][2].find_first_of(" .%(")));
+    state.counters["defects"] = summe;
+    static bool gezeigt = false;
+    if (!gezeigt) {
+        gezeigt = true;
+        for (std::size_t i = 1; i < d.m_Liste.aZellen.size(); ++i) {
+            std::printf("  %-22s %s\n", d.m_Liste.aZellen[i][3].c_str(), d.m_Liste.aZellen[i][2].c_str());
+        }
+    }
+    benchmark::DoNotOptimize(fehler);
+}
+
+void BM_DiagnoseGenerierteSchule(benchmark::State& state)
+{
+    DiagBenchUmgebung umgebung;
+    CSchulGenerator(1, {.klassen = 40, .lehrer = 80, .faecher = 30, .raeume = 50, .unterrichte = 1200,
+                        .platzierteUnterrichte = 1200})
+        .Erzeuge();
+    DiagnoseGanz(state, umgebung);
+}
+BENCHMARK(BM_DiagnoseGenerierteSchule)->Unit(benchmark::kMillisecond);
+
+void BM_DiagnoseDatendatei(benchmark::State& state)
+{
+    if (BenchDatei().empty()) {
+        state.SkipWithError("no data file given (--horix_datei=<file>)");
+        return;
+    }
+    DiagBenchUmgebung umgebung;
+    if (!umgebung.Doc().OnOpenDocument(BenchDatei())) {
+        state.SkipWithError("the data file could not be loaded");
+        return;
+    }
+    DiagnoseGanz(state, umgebung);
+}
+BENCHMARK(BM_DiagnoseDatendatei)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The diagnosis week: one school week that the diagnosis rates, made the
+// program's current range while the diagnosis works on it.
+
+#include "planning/diagfenster.h"
+
+#include "base/progmodus.h"
+#include "model/daten.h"
+#include "model/planungszustand.h"
+#include "model/schuljahr.h"
+#include "model/zeitraster.h"
+#include "optimiser/optimierung.h"
+
+void CDiagFenster::ShiftWeekIntoYear(int& a, int& b, int c, int d)
+{
+    if (!(d < a || b < c)) return;
+    if (d < b) {
+        const int schritt = ((b - d - 1) / 7) * 7 + 7;
+        a -= schritt;
+        b -= schritt;
+    }
+    if (a < c) {
+        const int schritt = ((c - a - 1) / 7) * 7 + 7;
+        a += schritt;
+        b += schritt;
+    }
+    if (d < a) {
+        const int schritt = ((a - d - 1) / 7) * 7 + 7;
+        a -= schritt;
+        b -= schritt;
+    }
+    if (b < c) {
+        const int schritt = ((c - b - 1) / 7) * 7 + 7;
+        a += schritt;
+        b += schritt;
+    }
+}
+
+void CDiagFenster::ApplyWeek()
+{
+    COptimierung& opt = TheOptimierung();
+    if (opt.m_nBeschaeftigt != 0 || m_bBeschaeftigt) return;
+    m_bBeschaeftigt = true;
+    CSchuljahr& sj = TheSchuljahr();
+    if (m_Woche.m_Von.IsEmpty()) m_Woche.SetWeek(CProgModus::IsLightModus() ? 2 : 1);
+    if (sj.m_apZeitbereiche.size() > 1) {
+        int a = m_Woche.m_Von.GetTag();
+        int b = a + TheZeitraster().GetTage() - 1;
+        ShiftWeekIntoYear(a, b, sj.m_Beginn.GetTag(), sj.m_Ende.GetTag());
+        m_Woche.m_Von = CDatum::FromTag(a);
+        m_Woche.m_Bis = CDatum::FromTag(b);
+        m_Woche.Recount();
+    }
+    m_Von = m_Woche.m_Von;
+    m_Bis = m_Woche.m_Bis;
+    if (COptimierung::GetPlanung() != 0) {
+        if (sj.m_pAktuellerBereich != nullptr) m_Arbeitsbereich = *sj.m_pAktuellerBereich;
+    } else {
+        m_Arbeitsbereich = m_Woche;
+        if (GetPlanVorbereitung() != 2) {
+            opt.m_nUmbau = COptimierung::kUmbauAlles;
+            opt.Vorbereiten();
+        }
+        // MakeCurrent with flag 1 counts as a change even when the range was
+        // current already: the recount and the derived values always run.
+        m_Arbeitsbereich.MakeCurrent(1);
+        m_bBereichGesetzt = true;
+    }
+    if (AktZeile() != nullptr) {
+        if (COptimierung::GetPlanung() == 0) TheDaten().RecalcStpLists(3);
+        ComputeCheck();
+    }
+    TheDaten().UpdateAllViews(kHintWoche);
+    m_bBeschaeftigt = false;
+}
+
+bool CDiagFenster::WeekIsCurrent() const
+{
+    return TheSchuljahr().m_pAktuellerBereich == &m_Arbeitsbereich;
+}
+
+std::string CDiagFenster::WeekLabel() const
+{
+    if (m_Woche.m_Von.IsEmpty()) return {};
+    std::string text = "- " + m_Woche.VonTextLang();
+    const CSjTag* tag = TheSchuljahr().GetTagRecord(m_Woche.m_Von.GetTag());
+    if (TheSchuljahr().m_nWochenTypen > 1 && tag != nullptr && tag->m_nWochenTyp >= 1 && tag->m_nWochenTyp <= 16) {
+        text += ' ';
+        text += static_cast<char>('A' + tag->m_nWochenTyp - 1);
+    }
+    return text;
+}
+
+bool CDiagFenster::SetWeekOf(const CDatum& datum)
+{
+    CDatum anfang = datum;
+    anfang.ToWochenAnfang();
+    if (anfang.GetTag() == m_Woche.m_Von.GetTag()) return false;
+    m_Woche.m_Von = anfang;
+    m_Woche.m_Bis = CDatum::FromTag(anfang.GetTag() + 6);
+    m_Woche.Recount();
+    ApplyWeek();
+    return true;
+}
+
+bool CDiagFenster::MoveWeek(int wochen)
+{
+    const CSchuljahr& sj = TheSchuljahr();
+    const int von = m_Woche.m_Von.GetTag() + wochen * 7;
+    if (wochen == 0 || von < sj.m_Beginn.GetTag() || von > sj.m_Ende.GetTag()) return false;
+    m_Woche.m_Von = CDatum::FromTag(von);
+    m_Woche.m_Bis = CDatum::FromTag(von + 6);
+    m_Woche.Recount();
+    ApplyWeek();
+    return true;
+}
+
+void CDiagFenster::SchuljahrGewechselt()
+{
+    m_Woche.SetDefaultDates();
+    m_Arbeitsbereich.SetDefaultDates();
+    m_Von = m_Woche.m_Von;
+    m_Bis = m_Woche.m_Bis;
+}
+
+void CDiagFenster::KalenderNeuGezaehlt()
+{
+    m_Woche.Recount();
+    m_Arbeitsbereich.Recount();
+}
