@@ -47,10 +47,10 @@ CDiagMinutenWerte DiagMinutenWerte()
     // settings are built; until then the stored values 2 and 3 stand for the
     // minimum gap and the minimum change of building, and no day has a lunch
     // window.
-    const auto& minuten = TheMinutenEinstellungen().m_aMinuten;
+    const CMinutenEinstellungen& minuten = TheMinutenEinstellungen();
     CDiagMinutenWerte werte;
-    werte.nMinHohl = minuten[1] > 0 ? minuten[1] * 5 : 5;
-    werte.nMinWechsel = minuten[2] * 5;
+    werte.nMinHohl = minuten.m_nKlaPause > 0 ? minuten.m_nKlaPause * 5 : 5;
+    werte.nMinWechsel = minuten.m_nKlaPauseMax * 5;
     return werte;
 }
 

@@ -16,17 +16,17 @@
 
 namespace {
 
-constexpr std::string_view kDiagRahmenKlasse = "CChildFrameDiagnose";
-constexpr std::string_view kDiagAnsichtKlasse = "CDiagAnsicht";
+constexpr std::string_view kDiagnoseRahmenKlasse = "CChildFrameDiagnose";
+constexpr std::string_view kDiagnoseAnsichtKlasse = "CDiagAnsicht";
 constexpr int kDiagKeinUnterricht = 10025;
 
-CEinzelVorlage& DiagVorlage()
+CEinzelVorlage& DiagnoseVorlage()
 {
-    static CEinzelVorlage vorlage(kDiagRahmenKlasse, kDiagAnsichtKlasse);
+    static CEinzelVorlage vorlage(kDiagnoseRahmenKlasse, kDiagnoseAnsichtKlasse);
     return vorlage;
 }
 
-bool DiagHatUnterricht()
+bool DiagnoseHatUnterricht()
 {
     for (const auto& unt : TheUntListe().Unterrichte()) {
         if ((unt->m_nFlags2 & CUnt::kGeloescht) == 0 && (unt->m_nFlags & CUnt::kIgnoriert) == 0) return true;
@@ -34,13 +34,13 @@ bool DiagHatUnterricht()
     return false;
 }
 
-void DiagFensterOeffnen(CStatischesFenster& fenster)
+void DiagnoseFensterOeffnen(CStatischesFenster& fenster)
 {
-    if (!DiagHatUnterricht()) {
+    if (!DiagnoseHatUnterricht()) {
         ShowMeldung(kDiagKeinUnterricht);
         return;
     }
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, DiagVorlage());
+    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, DiagnoseVorlage());
     CHorixMDIChildWnd* rahmen = offen.rahmen;
     if (rahmen == nullptr) return;
     rahmen->showNormal();
@@ -80,15 +80,15 @@ bool CChildFrameDiagnose::BefehlAusfuehren(int id)
 
 void DiagnoseFensterAnmelden()
 {
-    RegisterRahmenKlasse(kDiagRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+    RegisterRahmenKlasse(kDiagnoseRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
         auto* rahmen = new CChildFrameDiagnose(doc, vorlage);
         rahmen->OnCreateClient();
         return rahmen;
     });
-    RegisterAnsichtKlasse(kDiagAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
+    RegisterAnsichtKlasse(kDiagnoseAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
         return new CDiagAnsicht(&rahmen);
     });
-    SetFensterOeffner(FensterTyp("Di"), [](CStatischesFenster& fenster, int /*argument*/) { DiagFensterOeffnen(fenster); });
+    SetFensterOeffner(FensterTyp("Di"), [](CStatischesFenster& fenster, int /*argument*/) { DiagnoseFensterOeffnen(fenster); });
 }
 
 void DiagnoseOeffnen()
