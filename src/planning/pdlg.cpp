@@ -19,6 +19,7 @@
 #include "model/untfolg.h"
 #include "model/untstd.h"
 #include "planning/raumlehrerfenster.h"
+#include "planning/synchroplanung.h"
 
 namespace {
 
@@ -126,7 +127,8 @@ void CPDlg::SetUnt(CUnt* unt, int flags)
     m_Kette.bMarke = false;
     m_Kette.nMarkeStunde = 0;
     if ((flags & kBandBleibt) == 0 && !m_Fenster.HatFlag(CPDlgFenster::kBandHalten)) m_pBand = nullptr;
-    if (unt != GetFirstUnt()) m_apZusatzZeilen.clear();
+    const bool neu = unt != GetFirstUnt();
+    if (neu) m_apZusatzZeilen.clear();
     SetUntListe(unt);
     if (m_pBand != nullptr) {
         // The band's lessons that are neither deleted nor suspended, the
@@ -142,6 +144,8 @@ void CPDlg::SetUnt(CUnt* unt, int flags)
     }
     m_Fenster.m_nNummer = unt->m_nNummer;
     Rebuild();
+    // The partner program learns the dialog's new lesson.
+    if (ISynchroVerbindung* link = neu ? GetSynchroVerbindung() : nullptr) link->SendPDlgUnt();
 }
 
 void CPDlg::AddUnt(CUnt* unt)

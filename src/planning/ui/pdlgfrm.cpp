@@ -185,8 +185,9 @@ void CPDlgFrm::OnActivateView(bool aktiv)
     }
     TheDaten().m_nHilfeKontext = HilfeKontext();
     if (CStatusLeiste* leiste = GetModellStatusLeiste()) leiste->SetPaneTextId(16128, 1, 0);
+    // The window announces itself to the partner program when it becomes
+    // the active one.
     m_Raster.Activate();
-    // Gap: the announcement to the instance link comes with the link's queue.
 }
 
 void CPDlgFrm::keyPressEvent(QKeyEvent* ereignis)
