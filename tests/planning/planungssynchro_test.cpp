@@ -25,54 +25,9 @@
 #include "planning/synchroplanung.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/synchrolinkfake.h"
 
 namespace {
-
-// The link as a list of what it was handed.
-class SynchroFakeLink final : public ISynchroVerbindung {
-public:
-    struct Satz {
-        std::string art;
-        CUnt* unt = nullptr;
-        int stunde = 0;
-        int flags = 0;
-        std::string raum;
-        bool platziert = false;  // the lesson was placed at the slot then
-    };
-    SynchroFakeLink() { SetSynchroVerbindung(this); }
-    ~SynchroFakeLink() override { SetSynchroVerbindung(nullptr); }
-    SynchroFakeLink(const SynchroFakeLink&) = delete;
-    SynchroFakeLink& operator=(const SynchroFakeLink&) = delete;
-
-    void Ankuendigen() override { saetze.push_back({"ankuendigen"}); }
-    void Senden() override { saetze.push_back({"senden"}); }
-    void SendPDlgUnt() override
-    {
-        ISynchroPlanung* planung = GetSynchroPlanung();
-        saetze.push_back({"pdlgunt", planung != nullptr ? planung->GetFirstUnt() : nullptr});
-    }
-    void AddUnt(CUnt& unt, int stunde, int flags) override
-    {
-        saetze.push_back({"unt", &unt, stunde, flags, {}, unt.GetStd(stunde) != nullptr});
-    }
-    void SendRaumGesetzt(CUnt& unt, const CRaum& raum, const CUntStd& std) override
-    {
-        saetze.push_back({"raum+", &unt, std.m_nStunde, 0, raum.m_strName, true});
-    }
-    void SendRaumEntfernt(CUnt& unt, const CRaum& raum, int stunde) override
-    {
-        const CUntStd* std = unt.GetStd(stunde);
-        bool drin = false;
-        if (std != nullptr) {
-            for (const CRaum* r : std->m_apRaeume) drin = drin || r == &raum;
-        }
-        saetze.push_back({"raum-", &unt, stunde, 0, raum.m_strName, drin});
-    }
-    void AddMeldungen() override {}
-    [[nodiscard]] bool IsVerbunden() const override { return true; }
-
-    std::vector<Satz> saetze;
-};
 
 class PlanungsSynchroTest : public SchulTest {
 protected:
@@ -90,7 +45,7 @@ protected:
         befehle = std::make_unique<CPDlgBefehle>(*grid);
         grid->SetBefehle(befehle.get());
         grid->SetUnt(a, 0);
-        link = std::make_unique<SynchroFakeLink>();
+        link = std::make_unique<CSynchroLinkFake>();
     }
     void TearDown() override
     {
@@ -110,7 +65,7 @@ protected:
     std::unique_ptr<CPDlgFenster> fenster;
     std::unique_ptr<CPDlg> grid;
     std::unique_ptr<CPDlgBefehle> befehle;
-    std::unique_ptr<SynchroFakeLink> link;
+    std::unique_ptr<CSynchroLinkFake> link;
 };
 
 TEST_F(PlanungsSynchroTest, PlacingAndRemovingAnHourQueueTheirRecordsWhileTheHourIsPlaced)

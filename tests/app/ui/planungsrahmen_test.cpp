@@ -35,7 +35,9 @@
 #include "planning/planhist.h"
 #include "planning/raumlehrerdlg.h"
 #include "planning/raumlehrerfenster.h"
+#include "planning/pdlgsynchro.h"
 #include "planning/speicherfragen.h"
+#include "planning/synchroplanung.h"
 #include "planning/ui/pdlgflex.h"
 #include "planning/ui/pdlgfrm.h"
 #include "planning/ui/pdlgseiten.h"
@@ -45,6 +47,7 @@
 #include "planning/ui/tauschvorschlagdlg.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/synchrolinkfake.h"
 #include "support/testenv.h"
 #include "support/ui/gittermaus.h"
 #include "support/vorlagen_testapp.h"
@@ -272,7 +275,19 @@ TEST_F(PlanungsRahmenTest, TheToolbarHoldsTheCommandsOfTheWindowsKind)
     leiste->ButtonAktion(31056)->trigger();
     EXPECT_FALSE(leiste->ButtonAktion(31056)->isChecked());
     leiste->ButtonAktion(31056)->trigger();
+
+    // The window is the partner program's planning dialog; once the link
+    // asks for it the refresh button is there and sends everything.
+    EXPECT_EQ(GetSynchroPlanung(), rahmen->GetSynchro());
+    CSynchroLinkFake link;
+    rahmen->GetSynchro()->AktualisierenKnopf();
+    ASSERT_NE(leiste->ButtonAktion(31027), nullptr);
+    ASSERT_TRUE(leiste->ButtonAktion(31027)->isEnabled());
+    EXPECT_EQ(leiste->ButtonAktion(31027)->text().toStdString(), LinguaText(16129, 1));
+    leiste->ButtonAktion(31027)->trigger();
+    EXPECT_EQ(link.Anzahl("senden"), 1);
     delete rahmen;
+    EXPECT_EQ(GetSynchroPlanung(), nullptr);
 
     ASSERT_TRUE(m_Frame.OnBefehl(30028));
     QApplication::processEvents();
