@@ -49,6 +49,14 @@ CEinzelVorlage& PlanVorlage()
     return vorlage;
 }
 
+// A planning command is enabled by its state; the minute steps only with
+// their handler.
+bool PlanBefehlFrei(int befehl, const CPDlgBefehlStatus& status)
+{
+    if (IstPDlgMinutenSchritt(befehl)) return HatMinutenSchritte();
+    return !status.bEntfernt && status.bAktiv;
+}
+
 void PlanFensterOeffnen(CStatischesFenster& statisch)
 {
     auto* fenster = dynamic_cast<CFensterPlanung*>(&statisch);
@@ -123,7 +131,7 @@ void CChildFramePlanung::LeisteAktualisieren()
         const bool haken = befehl == 31009 || befehl == 31019 || befehl == 31056 || befehl == 31088;
         aktion->setCheckable(haken);
         if (haken) aktion->setChecked(status.bHaken);
-        aktion->setEnabled(BefehlFrei(befehl).value_or(false));
+        aktion->setEnabled(PlanBefehlFrei(befehl, status));
     }
 }
 
@@ -244,9 +252,7 @@ std::optional<bool> CChildFramePlanung::BefehlFrei(int id) const
 {
     if (!IstPDlgBefehl(id)) return CHorixMDIChildWnd::BefehlFrei(id);
     if (m_pBefehle == nullptr) return false;
-    if (IstPDlgMinutenSchritt(id)) return HatMinutenSchritte();
-    const CPDlgBefehlStatus status = PDlgBefehlStatus(id, m_pBefehle->Lage());
-    return !status.bEntfernt && status.bAktiv;
+    return PlanBefehlFrei(id, PDlgBefehlStatus(id, m_pBefehle->Lage()));
 }
 
 void PlanungsFensterAnmelden(CBefehlsWeg& weg)

@@ -357,6 +357,22 @@ TEST_F(PlanungsRahmenTest, RoomWindowFollowsTheSwapChainAndClosesWithTheProposal
     QApplication::processEvents();
     ASSERT_NE(TheRaumFenster().pLehrer, nullptr);
     EXPECT_EQ(TheRaumFenster().pLehrer->GetUnt(), &a);
+    // A read-only document keeps the lesson's teacher, with the document's
+    // message.
+    CRaumZuordnungDlg& lehrer = *TheRaumFenster().pLehrer;
+    int reihe = 0;
+    for (std::size_t i = 0; i < lehrer.LehrerKandidaten().size() && reihe == 0; ++i) {
+        if (lehrer.LehrerKandidaten()[i].pLe != s.hugo) reihe = static_cast<int>(i) + 1;
+    }
+    ASSERT_GT(reihe, 0);
+    lehrer.OnSelChangeCandidates(reihe, 0);
+    ASSERT_NE(lehrer.GetGewaehlt(), nullptr);
+    m_pDoc->SetNurLesen(true);
+    testenv::Meldungen().Clear();
+    lehrer.OnAssign();
+    m_pDoc->SetNurLesen(false);
+    EXPECT_EQ(a.m_apLe, std::vector<CLe*>{s.hugo});
+    EXPECT_FALSE(testenv::Meldungen().boxes.empty());
 
     // A swap chain on the form's page: A goes to B's slot, B is displaced.
     CPlDlgPPTausch* seite = rahmen->GetForm()->GetSheet()->Tausch();
