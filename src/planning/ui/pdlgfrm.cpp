@@ -185,9 +185,9 @@ void CPDlgFrm::OnActivateView(bool aktiv)
     }
     TheDaten().m_nHilfeKontext = HilfeKontext();
     if (CStatusLeiste* leiste = GetModellStatusLeiste()) leiste->SetPaneTextId(16128, 1, 0);
-    // The window announces itself to the partner program when it becomes
-    // the active one.
     m_Raster.Activate();
+    // The partner program hears of the window from its frame, which
+    // registers it on activation.
 }
 
 void CPDlgFrm::keyPressEvent(QKeyEvent* ereignis)
