@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/progmodus.h"
 #include "model/element.h"
 #include "model/raum.h"
 #include "model/unt.h"
@@ -158,6 +159,19 @@ TEST_F(PlanungsSynchroTest, TheWindowsSideOfTheLinkAnswersRowsCodesAndItsLesson)
     }
     // Gone with the window.
     EXPECT_EQ(GetSynchroPlanung(), nullptr);
+}
+
+// Light mode reaches the command states: band mode leaves the popup.
+TEST_F(PlanungsSynchroTest, TheCommandStatesKnowLightMode)
+{
+    CPDlgBefehlsLage lage = befehle->Lage();
+    EXPECT_FALSE(lage.bLight);
+    CProgModus::SetLightModus(true);
+    lage = befehle->Lage();
+    CProgModus::SetLightModus(false);
+    EXPECT_TRUE(lage.bLight);
+    lage.bBandDa = true;
+    EXPECT_TRUE(PDlgBefehlStatus(31088, lage).bEntfernt);
 }
 
 TEST(PlanungsLeiste, EachKindAndModeDeletesItsButtons)
