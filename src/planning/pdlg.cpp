@@ -127,8 +127,7 @@ void CPDlg::SetUnt(CUnt* unt, int flags)
     m_Kette.bMarke = false;
     m_Kette.nMarkeStunde = 0;
     if ((flags & kBandBleibt) == 0 && !m_Fenster.HatFlag(CPDlgFenster::kBandHalten)) m_pBand = nullptr;
-    const bool neu = unt != GetFirstUnt();
-    if (neu) m_apZusatzZeilen.clear();
+    if (unt != GetFirstUnt()) m_apZusatzZeilen.clear();
     SetUntListe(unt);
     if (m_pBand != nullptr) {
         // The band's lessons that are neither deleted nor suspended, the
@@ -144,8 +143,6 @@ void CPDlg::SetUnt(CUnt* unt, int flags)
     }
     m_Fenster.m_nNummer = unt->m_nNummer;
     Rebuild();
-    // The partner program learns the dialog's new lesson.
-    if (ISynchroVerbindung* link = neu ? GetSynchroVerbindung() : nullptr) link->SendPDlgUnt();
 }
 
 void CPDlg::AddUnt(CUnt* unt)
@@ -297,6 +294,15 @@ void CPDlg::Rebuild()
     Layout();
     m_bNvpNeu = true;
     if (m_bAuswahl) EvaluateDropTargets();
+    // The partner program learns the dialog's new lesson with its rows.
+    if (GetFirstUnt() != m_pSynchroUnt) {
+        m_pSynchroUnt = GetFirstUnt();
+        ISynchroVerbindung* link = GetSynchroVerbindung();
+        ISynchroPlanung* planung = GetSynchroPlanung();
+        if (link != nullptr && planung != nullptr && planung->GetFirstUnt() == m_pSynchroUnt) {
+            link->SendPDlgUnt();
+        }
+    }
 }
 
 void CPDlg::Layout()

@@ -156,6 +156,11 @@ TEST_F(PlanungsSynchroTest, TheWindowsSideOfTheLinkAnswersRowsCodesAndItsLesson)
         ASSERT_EQ(link->saetze.size(), 1u);
         EXPECT_EQ(link->saetze[0].art, "pdlgunt");
         EXPECT_EQ(link->saetze[0].unt, b);
+        // So is a lesson that comes through the list and a new layout.
+        grid->SetUntListe(a);
+        grid->Rebuild();
+        ASSERT_EQ(link->saetze.size(), 2u);
+        EXPECT_EQ(link->saetze[1].unt, a);
     }
     // Gone with the window.
     EXPECT_EQ(GetSynchroPlanung(), nullptr);
