@@ -237,7 +237,8 @@ TEST_F(PlanungsRahmenTest, NothingOpensWithoutClassesOrInMinuteMode)
 
 // The toolbar of the planning dialog: its buttons in order without the
 // partner program's refresh, texts from the command table, the minute steps
-// enabled only with a handler; the planning timetable has fewer buttons.
+// enabled only with a handler (and only in minute mode); the planning
+// timetable has fewer buttons.
 TEST_F(PlanungsRahmenTest, TheToolbarHoldsTheCommandsOfTheWindowsKind)
 {
     Schule();
@@ -288,6 +289,22 @@ TEST_F(PlanungsRahmenTest, TheToolbarHoldsTheCommandsOfTheWindowsKind)
     EXPECT_EQ(link.Anzahl("senden"), 1);
     delete rahmen;
     EXPECT_EQ(GetSynchroPlanung(), nullptr);
+
+    // In minute mode the minute steps are there, disabled without their
+    // handler, and the swap commands are gone.
+    TheMinutenEinstellungen().m_bMinutenModus = true;
+    ASSERT_TRUE(m_Frame.OnBefehl(30027));
+    QApplication::processEvents();
+    ASSERT_NE(Aktiv(), nullptr);
+    CToolBarEx* minuten = Aktiv()->GetToolBar();
+    ASSERT_NE(minuten, nullptr);
+    for (const int weg : {31016, 31018, 31102}) EXPECT_EQ(minuten->ButtonAktion(weg), nullptr) << weg;
+    for (const int schritt : {31022, 31023, 31024, 31025}) {
+        ASSERT_NE(minuten->ButtonAktion(schritt), nullptr) << schritt;
+        EXPECT_FALSE(minuten->ButtonAktion(schritt)->isEnabled()) << schritt;
+    }
+    delete Aktiv();
+    TheMinutenEinstellungen().m_bMinutenModus = false;
 
     ASSERT_TRUE(m_Frame.OnBefehl(30028));
     QApplication::processEvents();
