@@ -108,10 +108,13 @@ void CSynchro::Verbinden(std::int64_t hauptfenster, std::filesystem::path ordner
     m_pKanal->SetEmpfaenger([this](const CKanalAnfrage& anfrage) -> std::int64_t {
         return OnMsgHorixSynchro(anfrage.code, anfrage.wert);
     });
+    // The planning dialog's changes reach the link from now on.
+    SetSynchroVerbindung(this);
 }
 
 void CSynchro::Trennen()
 {
+    if (GetSynchroVerbindung() == this) SetSynchroVerbindung(nullptr);
     m_pKanal.reset();
     m_Bloecke.clear();
     m_bLinked = m_bAnnounced = m_bBlockOffen = false;

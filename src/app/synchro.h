@@ -20,12 +20,9 @@
 #include <vector>
 
 #include "app/instanzkanal.h"
+#include "planning/synchroplanung.h"
 
-class CRaum;
-class CUnt;
-struct CUntStd;
-
-class CSynchro {
+class CSynchro final : public ISynchroVerbindung {
 public:
     static constexpr std::string_view kHorixSynchro = "MsgHorixSynchro";
     static constexpr std::string_view kSynchroHorix = "MsgSynchroHorix";
@@ -60,20 +57,20 @@ public:
     void Verbinden(std::int64_t hauptfenster, std::filesystem::path ordner = CInstanzKanal::StandardOrdner());
     void Trennen();
 
-    void Ankuendigen();
+    void Ankuendigen() override;
     void NachLaden();
-    void Senden();
-    void SendPDlgUnt();
+    void Senden() override;
+    void SendPDlgUnt() override;
     // flags 2: the lesson was placed at the slot, otherwise removed.
-    void AddUnt(CUnt& unt, int stunde, int flags);
-    void SendRaumGesetzt(CUnt& unt, const CRaum& raum, const CUntStd& std);
-    void SendRaumEntfernt(CUnt& unt, const CRaum& raum, int stunde);
-    void AddMeldungen();
+    void AddUnt(CUnt& unt, int stunde, int flags) override;
+    void SendRaumGesetzt(CUnt& unt, const CRaum& raum, const CUntStd& std) override;
+    void SendRaumEntfernt(CUnt& unt, const CRaum& raum, int stunde) override;
+    void AddMeldungen() override;
     void Abmelden();
     // The handler of "MsgSynchroHorix"; always 1.
     int OnMsgHorixSynchro(std::uint32_t wParam, std::int64_t lParam);
 
-    [[nodiscard]] bool IsVerbunden() const { return m_bLinked; }
+    [[nodiscard]] bool IsVerbunden() const override { return m_bLinked; }
     [[nodiscard]] bool IsAngekuendigt() const { return m_bAnnounced; }
     [[nodiscard]] const std::map<std::uint32_t, SCode>& Codes() const { return m_Codes; }
     [[nodiscard]] std::int32_t PartnerWert() const { return m_nPartnerWert; }

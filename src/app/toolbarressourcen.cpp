@@ -34,6 +34,11 @@ constexpr std::array kStpListen{34050, 0, 34046, 34047, 0, 34048, 34049};
 constexpr std::array kFenstergruppenFenster{31095, 31093, 31094, 31096, 0, 31089};
 // The conflict-chain window's bar: start, stop, print and preview of the teacher teams.
 constexpr std::array kCccAnalyse{31048, 31049, 31050, 31051};
+// The planning windows' bar: placing, rooms, lessons and rows, settings, the
+// minute steps and the partner program's refresh.
+constexpr std::array kPlanung{31006, 31007, 31008, 0,     31011, 31010, 0,     31014, 31017, 31016, 31102,
+                              0,     31009, 31015, 31013, 31105, 31012, 31019, 31021, 31018, 31028, 31056,
+                              31020, 0,     31022, 31023, 31024, 31025, 0,     31027};
 
 }  // namespace
 
@@ -58,6 +63,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kStpListen: return kStpListen;
     case r::kMaskenUebersicht: return kMaskenUebersicht;
     case r::kCccAnalyse: return kCccAnalyse;
+    case r::kPlanung: return kPlanung;
     default: return std::nullopt;
     }
 }

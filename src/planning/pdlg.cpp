@@ -19,6 +19,7 @@
 #include "model/untfolg.h"
 #include "model/untstd.h"
 #include "planning/raumlehrerfenster.h"
+#include "planning/synchroplanung.h"
 
 namespace {
 
@@ -294,6 +295,15 @@ void CPDlg::Rebuild()
     Layout();
     m_bNvpNeu = true;
     if (m_bAuswahl) EvaluateDropTargets();
+    // The partner program learns the dialog's new lesson with its rows.
+    if (GetFirstUnt() != m_pSynchroUnt) {
+        m_pSynchroUnt = GetFirstUnt();
+        ISynchroVerbindung* link = GetSynchroVerbindung();
+        ISynchroPlanung* planung = GetSynchroPlanung();
+        if (link != nullptr && planung != nullptr && planung->GetFirstUnt() == m_pSynchroUnt) {
+            link->SendPDlgUnt();
+        }
+    }
 }
 
 void CPDlg::Layout()

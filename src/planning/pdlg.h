@@ -365,6 +365,7 @@ public:
     bool m_bUntHalten = false;
     bool m_bEingebettet = false;  // no window (the timetable's helper)
     bool m_bNvpNeu = false;       // the unplaced list should be marked again
+    const CUnt* m_pSynchroUnt = nullptr;  // the lesson the partner program last heard of
     // A selection of hours and the drop target (interaction).
     bool m_bAuswahl = false;
     int m_nAuswahlLaenge = 0;

@@ -11,6 +11,7 @@
 #include "planning/pdlg.h"
 #include "planning/pdlgsicht.h"
 #include "planning/planbefehle.h"
+#include "planning/raumlehrerfenster.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ void CPDlg::ShowUntAndSlot(CUnt* unt, int schulStunde)
 {
     ShowUnt(unt, 0);
     GotoSlot(schulStunde, 0x01);
+    // An undone entry or a proposal's swap moved hours under the room and
+    // teacher windows.
+    RaumFensterNachPlanung(*this);
 }
 
 void CPDlg::SetAktStunde(int stunde)

@@ -61,6 +61,7 @@ struct CPDlgZeile {
     static constexpr std::uint8_t kTrenner = 0x04;      // separator row after a lesson block
     static constexpr std::uint8_t kKeinFach = 0x08;     // element row of a kind other than subject
     static constexpr std::uint8_t kArt = 0x10;          // copy of the grid's kind flag
+    static constexpr std::uint8_t kGeaendert = 0x20;    // the partner program marked a cell of the row
 
     CPDlgZeile() = default;
     virtual ~CPDlgZeile() = default;

@@ -20,6 +20,7 @@
 #include "planning/pdlgraster.h"
 #include "planning/planhist.h"
 #include "planning/speicherfragen.h"
+#include "planning/synchroplanung.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ void CPDlgBefehle::PlanUnt(CUnt& unt, int stunde, int flags)
     CheckPlanUnt(unt, flags);
     m_Raster.SetAktStunde(vorher);
     EnterHour(unt, schulStunde, flags);
-    // Gap: the change record for the instance link (code 2) waits for the link's queue.
+    if (ISynchroVerbindung* link = GetSynchroVerbindung()) link->AddUnt(unt, schulStunde, 2);
     auto eintrag = std::make_unique<CPlanHistEintrag>();
     eintrag->m_nFlags = CPlanHistEintrag::kVerplant;
     if (const CUntStd* std = unt.GetStd(schulStunde)) {
@@ -275,7 +276,7 @@ void CPDlgBefehle::EntplanUnt(CUnt& unt, int stunde, int beginn, int flags)
         if (std == nullptr || !std->IstPlatziert() || !AskEntplanFixiert(unt, *std)) return;
         if ((std->m_nFlags & CUntStd::kZweiteHaelfte) != 0) eintrag->m_nFlags |= CPlanHistEintrag::kHaelfte20;
         if ((std->m_nFlags & CUntStd::kErsteHaelfte) != 0) eintrag->m_nFlags |= CPlanHistEintrag::kHaelfte40;
-        // Gap: the change record for the instance link (code 4) waits for the link's queue.
+        if (ISynchroVerbindung* link = GetSynchroVerbindung()) link->AddUnt(unt, schulStunde, 4);
         unt.DeleteStd(schulStunde, 0);
     }
     AddPlanHist(std::move(eintrag));

@@ -1,6 +1,7 @@
 // What the states of the planning popup and toolbar commands depend on,
 // read from the window's planning grid.
 
+#include "base/progmodus.h"
 #include "document/hdoc.h"
 #include "model/element.h"
 #include "model/le.h"
@@ -15,6 +16,7 @@ CPDlgBefehlsLage CPDlgBefehle::Lage() const
 {
     CPDlgBefehlsLage lage;
     lage.bMinuten = CMinutStp::IstMinutenModus();
+    lage.bLight = CProgModus::IsLightModus();
     const CHDoc* doc = CHDoc::GetAktuell();
     lage.bAendern = doc == nullptr || doc->CanModify(0);
     lage.nFensterBits = m_Raster.GetFensterBits();

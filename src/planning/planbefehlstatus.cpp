@@ -1,5 +1,8 @@
 #include "planning/planbefehlstatus.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "planning/pdlgraster.h"
 
 const std::vector<int>& PDlgPopupBefehle()
@@ -119,4 +122,23 @@ CPDlgBefehlStatus PDlgBefehlStatus(int befehl, const CPDlgBefehlsLage& l)
             break;
     }
     return s;
+}
+
+std::vector<int> PDlgLeisteEntfernt(const CPDlgLeistenArt& art)
+{
+    std::vector<int> weg;
+    const auto dazu = [&weg](std::initializer_list<int> befehle) {
+        for (const int befehl : befehle) {
+            if (std::find(weg.begin(), weg.end(), befehl) == weg.end()) weg.push_back(befehl);
+        }
+    };
+    if (!art.bPartner) dazu({31027});
+    if (art.bMinuten) {
+        dazu({31016, 31018, 31102});
+    } else {
+        dazu({31022, 31023, 31024, 31025});
+    }
+    if (!art.bDialog) dazu({31010, 31012, 31013, 31015, 31016, 31019, 31021, 31102});
+    if (art.bLight) dazu({31014, 31010, 31012, 31013, 31015, 31016, 31019, 31021, 31018, 31028, 31020, 31056});
+    return weg;
 }

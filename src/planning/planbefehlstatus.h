@@ -37,3 +37,22 @@ struct CPDlgBefehlStatus {
 const std::vector<int>& PDlgPopupBefehle();
 // The state of a popup or toolbar command; an unknown command is removed.
 CPDlgBefehlStatus PDlgBefehlStatus(int befehl, const CPDlgBefehlsLage& lage);
+
+// What the planning toolbar's buttons depend on when the window opens.
+struct CPDlgLeistenArt {
+    bool bMinuten = false;  // minute mode
+    bool bDialog = true;    // planning dialog (false: planning timetable)
+    bool bLight = false;    // Light mode
+    bool bPartner = false;  // the partner program's link stands
+};
+// The buttons the window deletes from its toolbar, in the order of the rules.
+[[nodiscard]] std::vector<int> PDlgLeisteEntfernt(const CPDlgLeistenArt& art);
+// The commands of the planning popup and toolbar, which the planning
+// window's views take.
+[[nodiscard]] constexpr bool IstPDlgBefehl(int befehl)
+{
+    return (befehl >= 31006 && befehl <= 31025) || befehl == 31027 || befehl == 31028 || befehl == 31056 ||
+           befehl == 31088 || befehl == 31102 || befehl == 31105;
+}
+// The minute steps of the toolbar (31022 to 31025).
+[[nodiscard]] constexpr bool IstPDlgMinutenSchritt(int befehl) { return befehl >= 31022 && befehl <= 31025; }

@@ -24,6 +24,7 @@
 #include "planning/planbefehle.h"
 #include "planning/raumlehrerdlg.h"
 #include "planning/raumlehrerweb.h"
+#include "planning/synchroplanung.h"
 
 namespace {
 
@@ -182,6 +183,26 @@ void OpenRaumFensterFuer(CPDlg& grid, CUnt& unt, int schulStunde, bool folgen)
     RaumFensterZeigen(fenster, neu);
 }
 
+void RaumFensterNachPlanung(CPDlg& grid)
+{
+    auto& halter = TheRaumFenster();
+    if (halter.pRaum != nullptr && halter.pRaum->GetGrid() == &grid) {
+        grid.OpenRaumFenster(1);
+        // A window that could not follow the cell and whose hour moved away
+        // would work on a placement that is no longer there.
+        const CRaumZuordnungDlg* raum = halter.pRaum.get();
+        if (raum != nullptr && raum->GetStd() != nullptr && !raum->GetStd()->IstPlatziert()) {
+            grid.CloseRoomWindows(1);
+            return;
+        }
+    }
+    if (halter.pLehrer != nullptr && halter.pLehrer->GetGrid() == &grid) {
+        CRaumZuordnungDlg& lehrer = *halter.pLehrer;
+        lehrer.SetUnt(grid.GetFirstUnt(), nullptr);
+        lehrer.RefreshAll();
+    }
+}
+
 bool RaumLehrerBefehl(CPDlg& grid, int befehl)
 {
     if (befehl == 31011) {
@@ -202,8 +223,7 @@ bool CPDlg::AssignRoomToLine(CUnt* unt, CRaum* raum, CUntStd* std, int linie)
 {
     if (unt == nullptr || raum == nullptr || std == nullptr || linie < 0) return false;
     if (unt->CheckAktAbt(CUnt::kAbtMeldung) == 0) return false;
-    // Gap: the change is queued for the partner program's link
-    // (CSynchro::AddRaumSetzen) once the link has its queue.
+    if (ISynchroVerbindung* link = GetSynchroVerbindung()) link->SendRaumGesetzt(*unt, *raum, *std);
     unt->SetzeRaum(raum, *std, linie);
     return static_cast<std::size_t>(linie) < std->m_apRaeume.size() && std->m_apRaeume[static_cast<std::size_t>(linie)] == raum;
 }
@@ -216,8 +236,7 @@ bool CPDlg::RemoveRoomAtSlot(CUnt& unt, CRaum& raum, int slot, int flag)
     if (std == nullptr || std::find(std->m_apRaeume.begin(), std->m_apRaeume.end(), &raum) == std->m_apRaeume.end()) {
         return false;
     }
-    // Gap: the change is queued for the partner program's link
-    // (CSynchro::AddRaumLoeschen) once the link has its queue.
+    if (ISynchroVerbindung* link = GetSynchroVerbindung()) link->SendRaumEntfernt(unt, raum, schule);
     unt.GibRaumFrei(&raum, schule);
     return true;
 }

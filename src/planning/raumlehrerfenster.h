@@ -44,5 +44,11 @@ class IRaumZuordnungsDialog;
 class CUnt;
 void OpenRaumFensterFuer(CPDlg& grid, CUnt& unt, int schulStunde, bool folgen = false);
 
+// The grid's placements changed under its windows (a swap-chain step or
+// its undo, an undone history entry, a proposal's swap): the room window
+// follows the grid's current cell anew, and closes when it cannot follow
+// and its hour is gone; the teacher window shows the grid's current lesson.
+void RaumFensterNachPlanung(CPDlg& grid);
+
 // Commands 31011 and 31028 of a planning grid; false for other commands.
 bool RaumLehrerBefehl(CPDlg& grid, int befehl);

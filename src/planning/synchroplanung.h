@@ -4,16 +4,16 @@
 // codes, the message list of the current cell and the refresh button. The
 // planning dialog registers it while its window is open; without one the
 // link sends no current lesson and applies no slot codes.
-// Gap: the planning dialog registers this while it is open and calls the
-// link (CSynchro::Ankuendigen on opening and activation, SendPDlgUnt,
-// AddUnt, SendRaumGesetzt, SendRaumEntfernt, AddMeldungen, Senden for
-// command 31027) once it is built.
+// ISynchroVerbindung is the other direction: the link as the planning
+// dialog calls it, registered by the shell; without one nothing is sent.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+class CRaum;
 class CUnt;
+struct CUntStd;
 
 class ISynchroPlanung {
 public:
@@ -47,3 +47,32 @@ inline ISynchroPlanung*& SynchroPlanungRegister()
 }
 inline void SetSynchroPlanung(ISynchroPlanung* planung) { SynchroPlanungRegister() = planung; }
 inline ISynchroPlanung* GetSynchroPlanung() { return SynchroPlanungRegister(); }
+
+class ISynchroVerbindung {
+public:
+    virtual ~ISynchroVerbindung() = default;
+    // A planning window opens or is activated.
+    virtual void Ankuendigen() = 0;
+    // Everything to the partner (command 31027).
+    virtual void Senden() = 0;
+    // The planning dialog's current lesson changed.
+    virtual void SendPDlgUnt() = 0;
+    // The lesson was placed at the school slot (flags 2) or is being removed
+    // from it (4; the placement is still there).
+    virtual void AddUnt(CUnt& unt, int stunde, int flags) = 0;
+    // The room goes into a line of the placement / leaves the lesson at the
+    // school slot.
+    virtual void SendRaumGesetzt(CUnt& unt, const CRaum& raum, const CUntStd& std) = 0;
+    virtual void SendRaumEntfernt(CUnt& unt, const CRaum& raum, int stunde) = 0;
+    // The partner's remarks for the planning dialog's current cell.
+    virtual void AddMeldungen() = 0;
+    [[nodiscard]] virtual bool IsVerbunden() const = 0;
+};
+
+inline ISynchroVerbindung*& SynchroVerbindungRegister()
+{
+    static ISynchroVerbindung* verbindung = nullptr;
+    return verbindung;
+}
+inline void SetSynchroVerbindung(ISynchroVerbindung* verbindung) { SynchroVerbindungRegister() = verbindung; }
+inline ISynchroVerbindung* GetSynchroVerbindung() { return SynchroVerbindungRegister(); }

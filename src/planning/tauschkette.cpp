@@ -15,11 +15,13 @@
 #include "optimiser/bewertung.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/slotbewertung.h"
+#include "planning/handbewertung.h"
 #include "planning/minutstp.h"
 #include "planning/pdlg.h"
 #include "planning/pdlgsicht.h"
 #include "planning/planbefehle.h"
 #include "planning/planhist.h"
+#include "planning/raumlehrerfenster.h"
 
 namespace {
 
@@ -185,6 +187,7 @@ void CPDlg::SwapChainStep()
         SetUnt(verdraengt, 1);
         if (m_pSicht != nullptr) m_pSicht->GridNeuZeichnen();
     }
+    RaumFensterNachPlanung(*this);
     KopfNeu();
 }
 
@@ -228,21 +231,7 @@ void CPDlg::EvaluateMark()
     CUnt* unt = GetFirstUnt();
     IBewertung* bewertung = GetBewertung();
     if (unt == nullptr || bewertung == nullptr) return;
-    COptimierung& opt = TheOptimierung();
-    CBewertung& eval = TheBewertung();
-    const bool manuell = opt.m_bManuell;
-    const std::uint32_t optionen = opt.m_nOptionen;
-    const std::uint8_t schlecht = opt.m_nSchlechtModus;
-    const int stundeVorher = eval.m_nStunde;
-    CBewertungsZustand& zustand = TheBewertungsZustand();
-    const CBewertungsZustand vorher = zustand;
-    opt.m_bManuell = true;
-    COptimierung::SetPlanung(COptimierung::kPlanungTauschen);
-    zustand.m_cModus = 'M';
-    opt.m_nSchlechtModus = 0;
-    opt.ResetRunState();  // the evaluation runs with planning state 1
-    opt.m_nOptionen &= ~COptimierung::kOptKlassenTausch;
-    eval.m_nStunde = p;
+    const CHandBewertung hand('M', p);
     bewertung->SetUnt(*unt, 1);
     for (int slot = 1; slot < static_cast<int>(m_aStrafen.size()); ++slot) {
         if (slot == p) continue;
@@ -251,12 +240,6 @@ void CPDlg::EvaluateMark()
         const int wert = bewertung->Wert(slot);
         m_aStrafen[i] = wert > 19000 ? kUnmoeglich : wert;
     }
-    COptimierung::SetPlanung(0);
-    opt.m_bManuell = manuell;
-    zustand = vorher;
-    opt.m_nOptionen = optionen;
-    opt.m_nSchlechtModus = schlecht;
-    eval.m_nStunde = stundeVorher;
     std::fill(m_Kette.aKandidaten.begin(), m_Kette.aKandidaten.end(), CTauschKandidatEintrag{});
 }
 
@@ -300,6 +283,7 @@ void CPDlg::UndoSwapChain(int index)
     UpdateViews(CPDlgBefehle::kHintPlanung);
     GotoSlot(schritt.nStunde, 0x01);
     if (m_pSicht != nullptr) m_pSicht->GridNeuZeichnen();
+    RaumFensterNachPlanung(*this);
     KopfNeu();
 }
 

@@ -16,6 +16,7 @@
 #include "optimiser/spaltenbewertung.h"
 #include "optimiser/suchmatrix.h"
 #include "optimiser/tauschspeicher.h"
+#include "planning/handbewertung.h"
 
 namespace {
 
@@ -151,30 +152,13 @@ void CTauschVorschlaege::Berechne(int ringArt)
     COptimierung& opt = TheOptimierung();
     if ((opt.m_nRecalc & 0x01) != 0 && m_fnRecalc) m_fnRecalc();
     m_nRingArt = ringArt;
-    CBewertung& eval = TheBewertung();
-    CBewertungsZustand& zustand = TheBewertungsZustand();
-    const CBewertungsZustand vorher = zustand;
-    const bool manuell = opt.m_bManuell;
-    const std::uint8_t schlecht = opt.m_nSchlechtModus;
-    const std::uint32_t optionen = opt.m_nOptionen;
-    const int stundeVorher = eval.m_nStunde;
-    opt.m_bManuell = true;
-    COptimierung::SetPlanung(COptimierung::kPlanungTauschen);
-    zustand.m_cModus = m_bDoppel ? 'D' : 'M';
-    opt.m_nSchlechtModus = 0;
-    opt.ResetRunState();  // the search runs with planning state 1
-    eval.m_nStunde = m_nStart;
-    opt.m_nOptionen &= ~COptimierung::kOptKlassenTausch;
     CSpaltenBewertung& spalten = TheSpaltenBewertung();
-    spalten.RateGroup(*m_pUnt);
-    std::vector<CTauschVorschlag> vorschlaege =
-        SucheTauschVorschlaege(spalten.Matrix(), m_nStart, TauschSuchModus(ringArt));
-    COptimierung::SetPlanung(0);
-    opt.m_bManuell = manuell;
-    zustand = vorher;
-    opt.m_nSchlechtModus = schlecht;
-    opt.m_nOptionen = optionen;
-    eval.m_nStunde = stundeVorher;
+    std::vector<CTauschVorschlag> vorschlaege;
+    {
+        const CHandBewertung hand(m_bDoppel ? 'D' : 'M', m_nStart);
+        spalten.RateGroup(*m_pUnt);
+        vorschlaege = SucheTauschVorschlaege(spalten.Matrix(), m_nStart, TauschSuchModus(ringArt));
+    }
     SetVorschlaege(std::move(vorschlaege), spalten.Matrix());
 }
 

@@ -153,6 +153,8 @@ protected:
 
 TEST_F(SynchroTest, AnnouncementAndCodeBlockLinkTheProgram)
 {
+    // Listening, the link takes the planning dialog's changes.
+    EXPECT_EQ(GetSynchroVerbindung(), &m_Synchro);
     m_Synchro.Ankuendigen();
     CInstanzKanal::AlleBedienen();
     ASSERT_EQ(m_pPeer->empfangen.size(), 1U);
@@ -169,6 +171,8 @@ TEST_F(SynchroTest, AnnouncementAndCodeBlockLinkTheProgram)
     EXPECT_EQ(m_Synchro.Codes().at(1).text, "Konferenz");
     EXPECT_EQ(m_Synchro.Codes().at(1).wert, 8);
     EXPECT_TRUE(m_Planung.codes.empty());
+    m_Synchro.Trennen();
+    EXPECT_EQ(GetSynchroVerbindung(), nullptr);
 }
 
 TEST_F(SynchroTest, SlotCodesRemarksAndWithdrawal)

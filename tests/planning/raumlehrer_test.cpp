@@ -25,6 +25,7 @@
 #include "model/untstd.h"
 #include "optimiser/besterslot.h"
 #include "planning/pdlg.h"
+#include "planning/planbefehle.h"
 #include "planning/raumlehrerdlg.h"
 #include "planning/raumlehrerfenster.h"
 #include "planning/planhist.h"
@@ -378,6 +379,44 @@ TEST_F(RaumLehrerTest, TheRoomCommandTogglesARoomRowsRoomAndOpensTheWindowForALe
     grid->OpenRaumFenster(0);
     EXPECT_EQ(Boxen(), std::vector<std::string>{MeldungText(10248)});
     EXPECT_EQ(TheRaumFenster().pRaum, nullptr);
+}
+
+// Undoing a placement moves the hour away under the windows: the room
+// window follows the grid's cell instead of keeping the hour that is gone,
+// the teacher window shows the grid's lesson.
+TEST_F(RaumLehrerTest, UndoingAnHourMovesTheRoomAndTeacherWindowsAlong)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = koppschule::NeuerUnt(1, {{s.de, {s.k1b}, s.hugo, s.r101, s.r101}}, 2);
+    unt.m_nRaumStunden = 2;
+    SetStunde(unt, RlSlot(1, 1));
+    CPDlgBefehle befehle(*grid);
+    grid->SetBefehle(&befehle);
+    grid->SetUnt(&unt, 0);
+    int klassenZeile = -1;
+    for (int i = CPDlg::kErsteDatenZeile; i < grid->GetZeilenBenutzt(); ++i) {
+        if (grid->Zeile(i).pElement == s.k1b) klassenZeile = i;
+    }
+    ASSERT_GT(klassenZeile, 0);
+    befehle.PlanUnt(unt, RlSlot(1, 3), CPDlgBefehle::kSchulStunde);
+    ASSERT_NE(unt.GetStd(RlSlot(1, 3)), nullptr);
+    grid->Refresh();
+    ASSERT_TRUE(grid->GotoCell(klassenZeile, RlSlot(1, 3) + 1, 0));
+    grid->OpenRaumFenster(0);
+    grid->OpenLehrerFenster();
+    ASSERT_NE(TheRaumFenster().pRaum, nullptr);
+    ASSERT_EQ(TheRaumFenster().pRaum->GetStd(), unt.GetStd(RlSlot(1, 3)));
+
+    ASSERT_TRUE(befehle.UndoPlanHist());
+    EXPECT_EQ(unt.GetStd(RlSlot(1, 3)), nullptr);
+    ASSERT_NE(TheRaumFenster().pRaum, nullptr);
+    const CUntStd* std = TheRaumFenster().pRaum->GetStd();
+    EXPECT_TRUE(std == nullptr || std->IstPlatziert());
+    EXPECT_EQ(TheRaumFenster().pRaum->GetUnt(), nullptr);  // the cell is empty now
+    ASSERT_NE(TheRaumFenster().pLehrer, nullptr);
+    EXPECT_EQ(TheRaumFenster().pLehrer->GetUnt(), grid->GetFirstUnt());
+    CloseRoomWindows();
+    grid->SetBefehle(nullptr);
 }
 
 TEST_F(RaumLehrerTest, DroppingARoomRowOnAnotherSwapsTheRoomsOfTheSelectedColumns)

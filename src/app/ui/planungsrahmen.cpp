@@ -2,19 +2,31 @@
 
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/befehlsweg.h"
 #include "app/optimierungsbefehl.h"
+#include "app/synchro.h"
+#include "app/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
+#include "base/progmodus.h"
+#include "base/texttabelle.h"
+#include "base/ui/qttext.h"
 #include "document/fenster_planung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "planning/minutpdlg.h"
 #include "planning/minutstp.h"
+#include "model/element.h"
 #include "planning/pdlgoeffnen.h"
+#include "planning/pdlgsynchro.h"
+#include "planning/planbefehlstatus.h"
 #include "planning/pdlgstp.h"
 #include "planning/pdlgeinstellwerte.h"
 #include "planning/planbefehle.h"
@@ -24,15 +36,27 @@
 #include "planning/ui/minutstpdlg.h"
 #include "planning/ui/tauschbefehle.h"
 #include "planning/ui/tauschvorschlagdlg.h"
+#include "views/mask0.h"
+#include "views/maskeoeffnen.h"
 
 namespace {
 
 constexpr std::string_view kPlanRahmenKlasse = "CChildFramePlanung";
+// How often the toolbar's states follow the grid (as the main frame's bars).
+constexpr int kPlanLeistenTaktMs = 250;
 
 CEinzelVorlage& PlanVorlage()
 {
     static CEinzelVorlage vorlage(kPlanRahmenKlasse, {});
     return vorlage;
+}
+
+// A planning command is enabled by its state; the minute steps only with
+// their handler.
+bool PlanBefehlFrei(int befehl, const CPDlgBefehlStatus& status)
+{
+    if (IstPDlgMinutenSchritt(befehl)) return HatMinutenSchritte();
+    return !status.bEntfernt && status.bAktiv;
 }
 
 void PlanFensterOeffnen(CStatischesFenster& statisch)
@@ -52,9 +76,7 @@ void PlanFensterOeffnen(CStatischesFenster& statisch)
 
 CChildFramePlanung::CChildFramePlanung(CHDoc& doc, const CHorixDocTemplate& vorlage) : CHorixMDIChildWnd(doc, vorlage)
 {
-    // Gap: the planning toolbar (layout 1048) comes with the planning
-    // commands.
-    SetFlags(static_cast<std::uint8_t>(GetFlags() | kOhneToolbar | kPanesInZeilen));
+    SetFlags(static_cast<std::uint8_t>(GetFlags() | kPanesInZeilen));
 }
 
 CChildFramePlanung::~CChildFramePlanung()
@@ -65,6 +87,8 @@ CChildFramePlanung::~CChildFramePlanung()
 
 void CChildFramePlanung::GridSchliessen()
 {
+    if (m_pLeistenTakt != nullptr) m_pLeistenTakt->stop();
+    m_pSynchro.reset();
     // The views go before the commands and the grid they show.
     delete m_pSicht;
     m_pSicht = nullptr;
@@ -78,8 +102,53 @@ void CChildFramePlanung::GridSchliessen()
     m_pGrid.reset();
 }
 
+void CChildFramePlanung::LeisteAnlegen(const CFensterPlanung& fenster)
+{
+    if (CreateToolBar(toolbarressource::kPlanung) < 0) return;
+    CToolBarEx& leiste = *GetToolBar();
+    CPDlgLeistenArt art;
+    art.bMinuten = CMinutStp::IstMinutenModus();
+    art.bDialog = fenster.GetArt() != CFensterPlanung::kPlanungsStp;
+    art.bLight = CProgModus::IsLightModus();
+    art.bPartner = TheSynchro().IsVerbunden();
+    for (const int befehl : PDlgLeisteEntfernt(art)) leiste.DeleteButton(befehl);
+    connect(&leiste, &CToolBarEx::BefehlGewaehlt, this, [this](int befehl) { BefehlAusfuehren(befehl); });
+}
+
+void CChildFramePlanung::LeisteAktualisieren()
+{
+    CToolBarEx* leiste = GetToolBar();
+    if (leiste == nullptr || m_pBefehle == nullptr) return;
+    const CPDlgBefehlsLage lage = m_pBefehle->Lage();
+    for (QAction* aktion : leiste->actions()) {
+        const int befehl = aktion->data().toInt();
+        if (befehl <= 0 || aktion->isSeparator()) continue;
+        const CPDlgBefehlStatus status = PDlgBefehlStatus(befehl, lage);
+        if (status.nText != 0) {
+            const QString text = QtText(LinguaText(status.nText, 1));
+            aktion->setText(text);
+            aktion->setToolTip(text);
+            aktion->setStatusTip(text);
+        }
+        const bool haken = befehl == 31009 || befehl == 31019 || befehl == 31056 || befehl == 31088;
+        aktion->setCheckable(haken);
+        if (haken) aktion->setChecked(status.bHaken);
+        aktion->setEnabled(PlanBefehlFrei(befehl, status));
+    }
+}
+
+void CChildFramePlanung::SynchroKnopfZeigen()
+{
+    CToolBarEx* leiste = GetToolBar();
+    if (leiste == nullptr) return;
+    if (leiste->ButtonAktion(31027) == nullptr) leiste->InsertButton(-1, 31027);
+    leiste->show();
+    LeisteAktualisieren();
+}
+
 void CChildFramePlanung::Aufbauen(CFensterPlanung& fenster)
 {
+    LeisteAnlegen(fenster);
     if (fenster.GetArt() == CFensterPlanung::kPlanungsStp) {
         m_pGrid = std::make_unique<CPDlgStp>(fenster);
     } else if (CMinutStp::IstMinutenModus()) {
@@ -107,11 +176,12 @@ void CChildFramePlanung::Aufbauen(CFensterPlanung& fenster)
     auto sicht = std::make_unique<CPDlgFlex>(*m_pGrid, &GetDocument());
     m_pSicht = sicht.get();
     m_pSicht->SetBefehle(m_pBefehle.get(), [this](int befehl) {
-        if (m_pGrid != nullptr) PlanFensterBefehl(*m_pGrid, befehl, this);
+        if (m_pGrid != nullptr && !PlanFensterBefehl(*m_pGrid, befehl, this)) RahmenBefehl(befehl);
     });
     m_pGrid->SetGruppenTaste([this] { return m_pSicht != nullptr && m_pSicht->StrgGehalten(); });
     // A new current cell or a command: the form's header and unplaced list follow.
     m_pSicht->SetZellWechsel([this] {
+        LeisteAktualisieren();
         if (m_pForm == nullptr) return;
         m_pForm->RefreshHeader();
         m_pForm->UpdateNvp();
@@ -126,6 +196,38 @@ void CChildFramePlanung::Aufbauen(CFensterPlanung& fenster)
     CreateSplitter(std::move(panes), true, 1);
     m_pBefehle->BuildNvpListe();
     m_pForm->OnInitialUpdate();
+
+    // The partner program sees the window while it is open and active.
+    m_pSynchro = std::make_unique<CPDlgSynchro>(*m_pGrid, [this] { SynchroKnopfZeigen(); });
+    m_pSynchro->Anmelden();
+    if (QMdiArea* bereich = mdiArea()) {
+        connect(bereich, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* aktiv) {
+            if (aktiv == this && m_pSynchro != nullptr) m_pSynchro->Anmelden();
+        });
+    }
+    m_pLeistenTakt = new QTimer(this);
+    connect(m_pLeistenTakt, &QTimer::timeout, this, &CChildFramePlanung::LeisteAktualisieren);
+    m_pLeistenTakt->start(kPlanLeistenTaktMs);
+    LeisteAktualisieren();
+}
+
+void CChildFramePlanung::RahmenBefehl(int befehl)
+{
+    if (befehl == 31105) OpenZeitwuensche();
+}
+
+void CChildFramePlanung::OpenZeitwuensche()
+{
+    if (m_pGrid == nullptr) return;
+    const CElement* element = m_pGrid->GetZeilenElement();
+    const char art = element != nullptr ? element->m_cArt : 'U';
+    if (CMinutStp::IstMinutenModus()) {
+        // Gap: in minute mode the element's minute time-request window
+        // opens once it exists; a lesson has none.
+        return;
+    }
+    MaskeOeffnen(art, masktyp::kZw);
+    m_pGrid->Refresh();
 }
 
 bool CChildFramePlanung::BefehlAusfuehren(int id)
@@ -148,8 +250,20 @@ bool CChildFramePlanung::BefehlAusfuehren(int id)
         case kTagZurueck: m_pGrid->MoveInDay(id == kTagVor ? PDlgPeriodenProTag() : -PDlgPeriodenProTag(), 0); return true;
         default: break;
         }
+        if (IstPDlgBefehl(id)) {
+            if (BefehlFrei(id).value_or(false)) m_pSicht->Befehl(id);
+            LeisteAktualisieren();
+            return true;
+        }
     }
     return CHorixMDIChildWnd::BefehlAusfuehren(id);
+}
+
+std::optional<bool> CChildFramePlanung::BefehlFrei(int id) const
+{
+    if (!IstPDlgBefehl(id)) return CHorixMDIChildWnd::BefehlFrei(id);
+    if (m_pBefehle == nullptr) return false;
+    return PlanBefehlFrei(id, PDlgBefehlStatus(id, m_pBefehle->Lage()));
 }
 
 void PlanungsFensterAnmelden(CBefehlsWeg& weg)

@@ -3,9 +3,12 @@
 // planning dialog): the frame CChildFramePlanung with the planning grid of
 // its descriptor, its planning commands and the grid view between the form
 // view with its pages above and the magnifier pane below, opened through the descriptors "Pd", "Ps" and "Pm"
-// by commands 30027 and 30028.
+// by commands 30027 and 30028. The frame has the planning toolbar (layout
+// 1048, its buttons per kind and mode) and is the partner program's planning
+// dialog while it is open.
 
 #include <memory>
+#include <optional>
 
 #include "app/ui/mdichild.h"
 
@@ -15,6 +18,8 @@ class CPDlg;
 class CPDlgBefehle;
 class CPDlgFlex;
 class CPDlgFrm;
+class CPDlgSynchro;
+class QTimer;
 
 class CChildFramePlanung : public CHorixMDIChildWnd {
     Q_OBJECT
@@ -32,16 +37,34 @@ public:
     // The program's keys that reach the window as commands: F7 fixes the
     // hour at the grid's current cell; Alt+Right and Alt+Left move the
     // current cell one day later or earlier.
+    // The planning commands of the popup and the toolbar reach the grid
+    // view's command path, as its keys and popup do.
     bool BefehlAusfuehren(int id) override;
+    // The planning commands' enabled states; other
+    // commands as every frame.
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
     [[nodiscard]] CPDlgBefehle* GetBefehle() const { return m_pBefehle.get(); }
+    [[nodiscard]] CPDlgSynchro* GetSynchro() const { return m_pSynchro.get(); }
+    // Texts, tool tips, enabled and checked states of the toolbar's
+    // buttons from the planning commands' states.
+    void LeisteAktualisieren();
 
 private:
     void GridSchliessen();
+    void LeisteAnlegen(const CFensterPlanung& fenster);
+    // The partner program's refresh button (31027), shown.
+    void SynchroKnopfZeigen();
+    // The window's own commands after the grid view's and the planning
+    // window's: the time requests of the row's element.
+    void RahmenBefehl(int befehl);
+    void OpenZeitwuensche();
 
     std::unique_ptr<CPDlg> m_pGrid;
     std::unique_ptr<CPDlgBefehle> m_pBefehle;  // the window's planning commands on the grid
     CPDlgFlex* m_pSicht = nullptr;  // panes of the splitter
     CPDlgFrm* m_pForm = nullptr;
+    std::unique_ptr<CPDlgSynchro> m_pSynchro;  // the partner program's view of the window
+    QTimer* m_pLeistenTakt = nullptr;          // owned by the frame
 };
 
 // Registers the frame class, the openers of the three descriptors and the

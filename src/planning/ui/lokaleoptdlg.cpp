@@ -13,6 +13,7 @@
 #include "grid/ui/kurzedits.h"
 #include "planning/pdlg.h"
 #include "planning/planbefehle.h"
+#include "planning/raumlehrerfenster.h"
 #include "planning/ui/plandlgtexte.h"
 #include "planning/ui/tauschbefehle.h"
 
@@ -104,6 +105,9 @@ bool LokaleOptimierungAusfuehren(CPDlg& grid, QWidget* parent)
     werte.Vorbelegen();
     CLokaleOptDlg dialog(werte, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
+    // The optimiser places the hours anew: the room and teacher windows
+    // would keep placements that are gone.
+    if (RaumFensterAmGrid(&grid)) grid.CloseRoomWindows(1);
     CPDlgBefehle* befehle = grid.GetBefehle();
     bool teil = befehle != nullptr && befehle->m_bTeilVerplanung;
     LokaleOptimierung(werte, befehle != nullptr ? befehle->m_nNvpSumme : 0, GetLokalerLauf(), teil);

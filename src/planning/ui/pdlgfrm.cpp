@@ -186,7 +186,8 @@ void CPDlgFrm::OnActivateView(bool aktiv)
     TheDaten().m_nHilfeKontext = HilfeKontext();
     if (CStatusLeiste* leiste = GetModellStatusLeiste()) leiste->SetPaneTextId(16128, 1, 0);
     m_Raster.Activate();
-    // Gap: the announcement to the instance link comes with the link's queue.
+    // The partner program hears of the window from its frame, which
+    // registers it on activation.
 }
 
 void CPDlgFrm::keyPressEvent(QKeyEvent* ereignis)

@@ -1,6 +1,8 @@
 #include "planning/ui/tauschbefehle.h"
 
 #include "planning/pdlg.h"
+#include "planning/planbefehlstatus.h"
+#include "planning/synchroplanung.h"
 #include "planning/ui/lokaleoptdlg.h"
 #include "planning/ui/tauschvorschlagdlg.h"
 
@@ -12,18 +14,37 @@ std::function<bool()>& LokalerLauf()
     return lauf;
 }
 
+PDlgMinutenSchritt& MinutenSchritteRegister()
+{
+    static PDlgMinutenSchritt schritte;
+    return schritte;
+}
+
 }  // namespace
 
 void SetLokalerLauf(std::function<bool()> lauf) { LokalerLauf() = std::move(lauf); }
 
 const std::function<bool()>& GetLokalerLauf() { return LokalerLauf(); }
 
+void SetMinutenSchritte(PDlgMinutenSchritt schritte) { MinutenSchritteRegister() = std::move(schritte); }
+
+bool HatMinutenSchritte() { return static_cast<bool>(MinutenSchritteRegister()); }
+
 bool PlanFensterBefehl(CPDlg& grid, int befehl, QWidget* eltern)
 {
+    if (IstPDlgMinutenSchritt(befehl)) {
+        if (const PDlgMinutenSchritt& schritte = MinutenSchritteRegister()) schritte(grid, befehl);
+        return true;
+    }
     switch (befehl) {
     case 31102: grid.MarkSwapChain(); return true;
     case 31016: OpenTauschVorschlaege(grid, eltern); return true;
     case 31018: LokaleOptimierungAusfuehren(grid, eltern); return true;
+    case 31027:
+        // The partner program gets everything, then the grid is laid out anew.
+        if (ISynchroVerbindung* link = GetSynchroVerbindung()) link->Senden();
+        grid.Refresh();
+        return true;
     default: return false;
     }
 }

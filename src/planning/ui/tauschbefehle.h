@@ -1,7 +1,8 @@
 #pragma once
 // The planning window's commands that the grid view hands to its window:
-// the swap-chain mark 31102, the swap proposals 31016 and the local
-// optimisation 31018.
+// the swap-chain mark 31102, the swap proposals 31016, the local
+// optimisation 31018, the minute steps 31022 to 31025 and the partner
+// program's refresh 31027.
 
 #include <functional>
 
@@ -12,6 +13,12 @@ class QWidget;
 // starts; the shell registers it (none: nothing runs).
 void SetLokalerLauf(std::function<bool()> lauf);
 [[nodiscard]] const std::function<bool()>& GetLokalerLauf();
+
+// The minute grid's steps (command 31022 to 31025 on the grid); none
+// registered: the buttons stay disabled and the commands do nothing.
+using PDlgMinutenSchritt = std::function<void(CPDlg& grid, int befehl)>;
+void SetMinutenSchritte(PDlgMinutenSchritt schritte);
+[[nodiscard]] bool HatMinutenSchritte();
 
 // True when the command was one of these.
 bool PlanFensterBefehl(CPDlg& grid, int befehl, QWidget* eltern);

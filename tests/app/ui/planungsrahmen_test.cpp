@@ -1,11 +1,17 @@
 // The planning windows as the main frame opens them: command 30027 opens the
 // planning dialog on the program's current lesson with the grid view between
 // its panes, closing it gives the grid's state back to the descriptor, and
-// without classes or in minute mode nothing opens.
+// without classes or in minute mode nothing opens. The window's toolbar
+// holds the planning commands of its kind; the room commands reach the grid
+// from the toolbar and the main frame as from the keys, the swap page and a
+// proposal move the room window along, and closing the window closes the
+// proposals and the room windows.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenu>
@@ -14,21 +20,34 @@
 
 #include "app/ui/mainframe.h"
 #include "app/ui/planungsrahmen.h"
+#include "app/ui/toolbarex.h"
+#include "base/texttabelle.h"
 #include "document/fenster_planung.h"
 #include "grid/ui/untnredit.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
 #include "model/untliste.h"
-#include "optimiser/besterslot.h"
-#include "planning/pdlg.h"
 #include "model/untstd.h"
+#include "optimiser/besterslot.h"
+#include "optimiser/bewertung.h"
+#include "planning/pdlg.h"
 #include "planning/planhist.h"
+#include "planning/raumlehrerdlg.h"
+#include "planning/raumlehrerfenster.h"
+#include "planning/pdlgsynchro.h"
 #include "planning/speicherfragen.h"
+#include "planning/synchroplanung.h"
 #include "planning/ui/pdlgflex.h"
 #include "planning/ui/pdlgfrm.h"
+#include "planning/ui/pdlgseiten.h"
+#include "planning/ui/raumlehrerfenster.h"
+#include "planning/ui/tauschbefehle.h"
+#include "planning/ui/tauschseite.h"
+#include "planning/ui/tauschvorschlagdlg.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/synchrolinkfake.h"
 #include "support/testenv.h"
 #include "support/ui/gittermaus.h"
 #include "support/vorlagen_testapp.h"
@@ -214,6 +233,204 @@ TEST_F(PlanungsRahmenTest, NothingOpensWithoutClassesOrInMinuteMode)
     m_Frame.OnBefehl(30028);
     QApplication::processEvents();
     EXPECT_EQ(m_Frame.MdiArea()->subWindowList().size(), 0);
+}
+
+// The toolbar of the planning dialog: its buttons in order without the
+// partner program's refresh, texts from the command table, the minute steps
+// enabled only with a handler (and only in minute mode); the planning
+// timetable has fewer buttons.
+TEST_F(PlanungsRahmenTest, TheToolbarHoldsTheCommandsOfTheWindowsKind)
+{
+    Schule();
+    TheDaten().m_pAktUnt = m_pZweite;
+    ASSERT_TRUE(m_Frame.OnBefehl(30027));
+    QApplication::processEvents();
+    CChildFramePlanung* rahmen = Aktiv();
+    ASSERT_NE(rahmen, nullptr);
+    CToolBarEx* leiste = rahmen->GetToolBar();
+    ASSERT_NE(leiste, nullptr);
+    std::vector<int> knoepfe;
+    for (QAction* aktion : leiste->actions()) {
+        if (!aktion->isSeparator()) knoepfe.push_back(aktion->data().toInt());
+    }
+    // In period mode the minute steps and, without the partner program, its
+    // refresh are gone.
+    EXPECT_EQ(knoepfe, (std::vector<int>{31006, 31007, 31008, 31011, 31010, 31014, 31017, 31016, 31102, 31009, 31015,
+                                         31013, 31105, 31012, 31019, 31021, 31018, 31028, 31056, 31020}));
+    EXPECT_EQ(leiste->ButtonAktion(31016)->toolTip().toStdString(), LinguaText(16113, 1));
+    EXPECT_EQ(leiste->ButtonAktion(31028)->text().toStdString(), LinguaText(16138, 1));
+    EXPECT_TRUE(leiste->ButtonAktion(31020)->isEnabled());
+    EXPECT_TRUE(leiste->ButtonAktion(31056)->isChecked());  // lesson colours shown
+
+    // The minute steps are off until a handler is registered, which then
+    // gets the command.
+    EXPECT_FALSE(rahmen->BefehlFrei(31022).value_or(true));
+    std::vector<int> schritte;
+    SetMinutenSchritte([&schritte](CPDlg& /*grid*/, int befehl) { schritte.push_back(befehl); });
+    EXPECT_TRUE(rahmen->BefehlFrei(31022).value_or(false));
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(31024));
+    SetMinutenSchritte({});
+    EXPECT_EQ(schritte, std::vector<int>{31024});
+
+    // The colour button switches the descriptor bit and its check mark.
+    leiste->ButtonAktion(31056)->trigger();
+    EXPECT_FALSE(leiste->ButtonAktion(31056)->isChecked());
+    leiste->ButtonAktion(31056)->trigger();
+
+    // The window is the partner program's planning dialog; once the link
+    // asks for it the refresh button is there and sends everything.
+    EXPECT_EQ(GetSynchroPlanung(), rahmen->GetSynchro());
+    CSynchroLinkFake link;
+    rahmen->GetSynchro()->AktualisierenKnopf();
+    ASSERT_NE(leiste->ButtonAktion(31027), nullptr);
+    ASSERT_TRUE(leiste->ButtonAktion(31027)->isEnabled());
+    EXPECT_EQ(leiste->ButtonAktion(31027)->text().toStdString(), LinguaText(16129, 1));
+    leiste->ButtonAktion(31027)->trigger();
+    EXPECT_EQ(link.Anzahl("senden"), 1);
+    delete rahmen;
+    EXPECT_EQ(GetSynchroPlanung(), nullptr);
+
+    // In minute mode the minute steps are there, disabled without their
+    // handler, and the swap commands are gone.
+    TheMinutenEinstellungen().m_bMinutenModus = true;
+    ASSERT_TRUE(m_Frame.OnBefehl(30027));
+    QApplication::processEvents();
+    ASSERT_NE(Aktiv(), nullptr);
+    CToolBarEx* minuten = Aktiv()->GetToolBar();
+    ASSERT_NE(minuten, nullptr);
+    for (const int weg : {31016, 31018, 31102}) EXPECT_EQ(minuten->ButtonAktion(weg), nullptr) << weg;
+    for (const int schritt : {31022, 31023, 31024, 31025}) {
+        ASSERT_NE(minuten->ButtonAktion(schritt), nullptr) << schritt;
+        EXPECT_FALSE(minuten->ButtonAktion(schritt)->isEnabled()) << schritt;
+    }
+    delete Aktiv();
+    TheMinutenEinstellungen().m_bMinutenModus = false;
+
+    ASSERT_TRUE(m_Frame.OnBefehl(30028));
+    QApplication::processEvents();
+    ASSERT_NE(Aktiv(), nullptr);
+    CToolBarEx* stp = Aktiv()->GetToolBar();
+    ASSERT_NE(stp, nullptr);
+    for (const int weg : {31010, 31012, 31013, 31015, 31016, 31019, 31021, 31102, 31027}) {
+        EXPECT_EQ(stp->ButtonAktion(weg), nullptr) << weg;
+    }
+    EXPECT_NE(stp->ButtonAktion(31018), nullptr);
+}
+
+// Every slot is as good as any other for the swap chain and the proposals.
+class PlanungsRahmenBewertung : public IBewertung {
+public:
+    void SetUnt(CUnt& /*unt*/, int /*flags*/) override {}
+    [[nodiscard]] int Wert(int /*stunde*/) const override { return 100; }
+};
+
+CRaumZuordnungFenster* PlanungsRahmenRaumFenster()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* fenster = dynamic_cast<CRaumZuordnungFenster*>(w); fenster != nullptr && fenster->isVisible()) return fenster;
+    }
+    return nullptr;
+}
+
+TEST_F(PlanungsRahmenTest, RoomWindowFollowsTheSwapChainAndClosesWithTheProposalsAndTheWindow)
+{
+    Schule();
+    RaumSichtAnmelden();
+    PlanungsRahmenBewertung bewertung;
+    IBewertung* vorher = SetBewertung(&bewertung);
+    ThePlanListen().Clear();
+    const fixture::Schule& s = m_Schule;
+    // Two lessons of class 1a with a room each, at slots 1 and 2.
+    CUnt& a = koppschule::NeuerUnt(3, {{s.de, {s.k1a}, s.hugo, s.r101, s.r101}}, 1);
+    CUnt& b = koppschule::NeuerUnt(4, {{s.ma, {s.k1a}, s.maier, s.r102, s.r102}}, 1);
+    SetStunde(a, 1);
+    SetStunde(b, 2);
+    TheDaten().m_pAktUnt = &a;
+    ASSERT_TRUE(m_Frame.OnBefehl(30027));
+    QApplication::processEvents();
+    CChildFramePlanung* rahmen = Aktiv();
+    ASSERT_NE(rahmen, nullptr);
+    rahmen->resize(1400, 700);
+    QApplication::processEvents();
+    CPDlg& grid = *rahmen->GetGrid();
+    CVSFlexGridEx& g = rahmen->GetSicht()->Gitter();
+    int klasse = -1;
+    for (int z = CPDlg::kErsteDatenZeile; z < grid.GetZeilenBenutzt(); ++z) {
+        if (grid.Zeile(z).pElement == s.k1a) klasse = z;
+    }
+    ASSERT_GT(klasse, 0);
+    Klick(g, klasse, 1 + 1);
+    ASSERT_EQ(grid.SlotIndex(grid.GetAktStunde()), 1);
+
+    // The toolbar's room button opens the room window on the cell's hour.
+    rahmen->GetToolBar()->ButtonAktion(31011)->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(TheRaumFenster().pRaum, nullptr);
+    EXPECT_NE(PlanungsRahmenRaumFenster(), nullptr);
+    EXPECT_EQ(TheRaumFenster().pRaum->GetUnt(), &a);
+    EXPECT_EQ(TheRaumFenster().pRaum->GetStd(), a.GetStd(1));
+    // The main frame's teacher command takes the same way.
+    EXPECT_TRUE(m_Frame.OnBefehl(31028));
+    QApplication::processEvents();
+    ASSERT_NE(TheRaumFenster().pLehrer, nullptr);
+    EXPECT_EQ(TheRaumFenster().pLehrer->GetUnt(), &a);
+    // A read-only document keeps the lesson's teacher, with the document's
+    // message.
+    CRaumZuordnungDlg& lehrer = *TheRaumFenster().pLehrer;
+    int reihe = 0;
+    for (std::size_t i = 0; i < lehrer.LehrerKandidaten().size() && reihe == 0; ++i) {
+        if (lehrer.LehrerKandidaten()[i].pLe != s.hugo) reihe = static_cast<int>(i) + 1;
+    }
+    ASSERT_GT(reihe, 0);
+    lehrer.OnSelChangeCandidates(reihe, 0);
+    ASSERT_NE(lehrer.GetGewaehlt(), nullptr);
+    m_pDoc->SetNurLesen(true);
+    testenv::Meldungen().Clear();
+    lehrer.OnAssign();
+    m_pDoc->SetNurLesen(false);
+    EXPECT_EQ(a.m_apLe, std::vector<CLe*>{s.hugo});
+    EXPECT_FALSE(testenv::Meldungen().boxes.empty());
+
+    // A swap chain on the form's page: A goes to B's slot, B is displaced.
+    CPlDlgPPTausch* seite = rahmen->GetForm()->GetSheet()->Tausch();
+    ASSERT_NE(seite, nullptr);
+    seite->Beginn()->click();
+    Klick(g, klasse, 2 + 1);
+    ASSERT_TRUE(seite->Tausch()->isEnabled());
+    seite->Tausch()->click();
+    QApplication::processEvents();
+    ASSERT_NE(a.GetStd(2), nullptr);
+    EXPECT_EQ(grid.GetFirstUnt(), &b);
+    // The room window shows A's hour at its new slot, the teacher window the
+    // grid's lesson now.
+    ASSERT_NE(TheRaumFenster().pRaum, nullptr);
+    EXPECT_EQ(TheRaumFenster().pRaum->GetUnt(), &a);
+    EXPECT_EQ(TheRaumFenster().pRaum->GetStd(), a.GetStd(2));
+    ASSERT_NE(TheRaumFenster().pLehrer, nullptr);
+    EXPECT_EQ(TheRaumFenster().pLehrer->GetUnt(), &b);
+    // Undoing the chain takes A back to slot 1, and the room window with it.
+    seite->Alles()->click();
+    QApplication::processEvents();
+    ASSERT_NE(a.GetStd(1), nullptr);
+    ASSERT_NE(TheRaumFenster().pRaum, nullptr);
+    EXPECT_EQ(TheRaumFenster().pRaum->GetUnt(), &a);
+    EXPECT_EQ(TheRaumFenster().pRaum->GetStd(), a.GetStd(1));
+
+    // The proposals from the toolbar; closing the window closes them and
+    // the room windows.
+    rahmen->GetToolBar()->ButtonAktion(31016)->trigger();
+    QApplication::processEvents();
+    QPointer<CTauschVorschlagDlg> vorschlaege = FindTauschVorschlaege(grid);
+    ASSERT_FALSE(vorschlaege.isNull());
+    delete rahmen;
+    QApplication::processEvents();
+    EXPECT_TRUE(vorschlaege.isNull());
+    EXPECT_EQ(TheRaumFenster().pRaum, nullptr);
+    EXPECT_EQ(TheRaumFenster().pLehrer, nullptr);
+    EXPECT_EQ(PlanungsRahmenRaumFenster(), nullptr);
+    SetBewertung(vorher);
+    SetRaumSichtFabrik({});
+    ThePlanListen().Clear();
 }
 
 }  // namespace
