@@ -53,9 +53,10 @@ CEinzelVorlage& PlanVorlage()
 
 // A planning command is enabled by its state; the minute steps only with
 // their handler.
-bool PlanBefehlFrei(int befehl, const CPDlgBefehlStatus& status)
+// The five-minute steps belong to the minute grid, which checks them itself.
+bool PlanBefehlFrei(int befehl, const CPDlgBefehlStatus& status, bool minutenGrid)
 {
-    if (IstPDlgMinutenSchritt(befehl)) return HatMinutenSchritte();
+    if (IstPDlgMinutenSchritt(befehl)) return minutenGrid;
     return !status.bEntfernt && status.bAktiv;
 }
 
@@ -133,9 +134,11 @@ void CChildFramePlanung::LeisteAktualisieren()
         const bool haken = befehl == 31009 || befehl == 31019 || befehl == 31056 || befehl == 31088;
         aktion->setCheckable(haken);
         if (haken) aktion->setChecked(status.bHaken);
-        aktion->setEnabled(PlanBefehlFrei(befehl, status));
+        aktion->setEnabled(PlanBefehlFrei(befehl, status, IstMinutenGrid()));
     }
 }
+
+bool CChildFramePlanung::IstMinutenGrid() const { return dynamic_cast<const CPDlgMinut*>(m_pGrid.get()) != nullptr; }
 
 void CChildFramePlanung::SynchroKnopfZeigen()
 {
@@ -263,7 +266,7 @@ std::optional<bool> CChildFramePlanung::BefehlFrei(int id) const
 {
     if (!IstPDlgBefehl(id)) return CHorixMDIChildWnd::BefehlFrei(id);
     if (m_pBefehle == nullptr) return false;
-    return PlanBefehlFrei(id, PDlgBefehlStatus(id, m_pBefehle->Lage()));
+    return PlanBefehlFrei(id, PDlgBefehlStatus(id, m_pBefehle->Lage()), IstMinutenGrid());
 }
 
 void PlanungsFensterAnmelden(CBefehlsWeg& weg)

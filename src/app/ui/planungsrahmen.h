@@ -50,6 +50,7 @@ public:
     void LeisteAktualisieren();
 
 private:
+    [[nodiscard]] bool IstMinutenGrid() const;
     void GridSchliessen();
     void LeisteAnlegen(const CFensterPlanung& fenster);
     // The partner program's refresh button (31027), shown.

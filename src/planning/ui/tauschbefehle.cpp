@@ -14,28 +14,14 @@ std::function<bool()>& LokalerLauf()
     return lauf;
 }
 
-PDlgMinutenSchritt& MinutenSchritteRegister()
-{
-    static PDlgMinutenSchritt schritte;
-    return schritte;
-}
-
 }  // namespace
 
 void SetLokalerLauf(std::function<bool()> lauf) { LokalerLauf() = std::move(lauf); }
 
 const std::function<bool()>& GetLokalerLauf() { return LokalerLauf(); }
 
-void SetMinutenSchritte(PDlgMinutenSchritt schritte) { MinutenSchritteRegister() = std::move(schritte); }
-
-bool HatMinutenSchritte() { return static_cast<bool>(MinutenSchritteRegister()); }
-
 bool PlanFensterBefehl(CPDlg& grid, int befehl, QWidget* eltern)
 {
-    if (IstPDlgMinutenSchritt(befehl)) {
-        if (const PDlgMinutenSchritt& schritte = MinutenSchritteRegister()) schritte(grid, befehl);
-        return true;
-    }
     switch (befehl) {
     case 31102: grid.MarkSwapChain(); return true;
     case 31016: OpenTauschVorschlaege(grid, eltern); return true;

@@ -14,11 +14,5 @@ class QWidget;
 void SetLokalerLauf(std::function<bool()> lauf);
 [[nodiscard]] const std::function<bool()>& GetLokalerLauf();
 
-// The minute grid's steps (command 31022 to 31025 on the grid); none
-// registered: the buttons stay disabled and the commands do nothing.
-using PDlgMinutenSchritt = std::function<void(CPDlg& grid, int befehl)>;
-void SetMinutenSchritte(PDlgMinutenSchritt schritte);
-[[nodiscard]] bool HatMinutenSchritte();
-
 // True when the command was one of these.
 bool PlanFensterBefehl(CPDlg& grid, int befehl, QWidget* eltern);

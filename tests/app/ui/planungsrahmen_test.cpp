@@ -237,7 +237,7 @@ TEST_F(PlanungsRahmenTest, NothingOpensWithoutClassesOrInMinuteMode)
 
 // The toolbar of the planning dialog: its buttons in order without the
 // partner program's refresh, texts from the command table, the minute steps
-// enabled only with a handler (and only in minute mode); the planning
+// enabled only in minute mode; the planning
 // timetable has fewer buttons.
 TEST_F(PlanungsRahmenTest, TheToolbarHoldsTheCommandsOfTheWindowsKind)
 {
@@ -262,15 +262,8 @@ TEST_F(PlanungsRahmenTest, TheToolbarHoldsTheCommandsOfTheWindowsKind)
     EXPECT_TRUE(leiste->ButtonAktion(31020)->isEnabled());
     EXPECT_TRUE(leiste->ButtonAktion(31056)->isChecked());  // lesson colours shown
 
-    // The minute steps are off until a handler is registered, which then
-    // gets the command.
+    // The minute steps are off on the period grid.
     EXPECT_FALSE(rahmen->BefehlFrei(31022).value_or(true));
-    std::vector<int> schritte;
-    SetMinutenSchritte([&schritte](CPDlg& /*grid*/, int befehl) { schritte.push_back(befehl); });
-    EXPECT_TRUE(rahmen->BefehlFrei(31022).value_or(false));
-    EXPECT_TRUE(rahmen->BefehlAusfuehren(31024));
-    SetMinutenSchritte({});
-    EXPECT_EQ(schritte, std::vector<int>{31024});
 
     // The colour button switches the descriptor bit and its check mark.
     leiste->ButtonAktion(31056)->trigger();
@@ -290,8 +283,8 @@ TEST_F(PlanungsRahmenTest, TheToolbarHoldsTheCommandsOfTheWindowsKind)
     delete rahmen;
     EXPECT_EQ(GetSynchroPlanung(), nullptr);
 
-    // In minute mode the minute steps are there, disabled without their
-    // handler, and the swap commands are gone.
+    // In minute mode the minute steps are there and enabled (the minute grid
+    // checks each step itself), and the swap commands are gone.
     TheMinutenEinstellungen().m_bMinutenModus = true;
     ASSERT_TRUE(m_Frame.OnBefehl(30027));
     QApplication::processEvents();
@@ -301,7 +294,7 @@ TEST_F(PlanungsRahmenTest, TheToolbarHoldsTheCommandsOfTheWindowsKind)
     for (const int weg : {31016, 31018, 31102}) EXPECT_EQ(minuten->ButtonAktion(weg), nullptr) << weg;
     for (const int schritt : {31022, 31023, 31024, 31025}) {
         ASSERT_NE(minuten->ButtonAktion(schritt), nullptr) << schritt;
-        EXPECT_FALSE(minuten->ButtonAktion(schritt)->isEnabled()) << schritt;
+        EXPECT_TRUE(minuten->ButtonAktion(schritt)->isEnabled()) << schritt;
     }
     delete Aktiv();
     TheMinutenEinstellungen().m_bMinutenModus = false;
