@@ -20,18 +20,11 @@
 #include "model/untstd.h"
 #include "planning/minutmodell.h"
 #include "planning/minutspannen.h"
-#include "model/detail/untsatzspalten.h"
-#include "model/zeitspannen.h"
+#include "planning/minutstp.h"
 #include "planning/pdlg.h"
 
 class CStpEl;
 
-// A minute placement's start (minute of the day) and length in minutes;
-// the placements count both in five-minute steps.
-[[nodiscard]] inline int MinutStdBeginn(const CUntStd& std) { return untsatz::SchritteZuMinuten(std.m_nBeginn); }
-[[nodiscard]] inline int MinutStdLaenge(const CUntStd& std) { return std.m_nLaenge * untsatz::kMinutenProSchritt; }
-// The minute after a blocked span.
-[[nodiscard]] inline int ZeitSpanneEnde(const CZeitSpanne& spanne) { return spanne.m_nBeginn + spanne.m_nLaenge; }
 // A placement of a day with start and length in minutes.
 [[nodiscard]] CUntStd MinutStdProbe(int tag, int beginn, int laenge);
 

@@ -30,8 +30,10 @@ void CPDlgMinut::SelectUnt(CUnt* unt, const CUntStd* quelle)
     m_nAuswahlZeile2 = 0;
     m_nAktSlot = 0;
     m_nAuswahlLaenge = CMinutStp::StdLaenge();
-    if (unt->m_pMinStd != nullptr && unt->m_pMinStd->m_nSpanne > 0) {
-        m_nAuswahlLaenge = unt->m_pMinStd->m_nSpanne * untsatz::kMinutenProSchritt;
+    // The lesson's own minutes per lesson, as the set-up took them from its
+    // subjects.
+    if (unt->m_pMinStd != nullptr && unt->m_pMinStd->m_nMinutenProStd > 0) {
+        m_nAuswahlLaenge = unt->m_pMinStd->m_nMinutenProStd;
     }
     if (quelle == nullptr) {
         Layout();
