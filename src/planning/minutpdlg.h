@@ -108,6 +108,10 @@ public:
     // ---- selecting and dragging ---------------------------------------------
     // Selects a lesson for planning, with a placement it is dragged from.
     void SelectUnt(CUnt* unt, const CUntStd* quelle);
+    // A lesson shown from elsewhere (the form, the unplaced lessons, the
+    // history, a step on another lesson's placement) is selected for
+    // planning; a running drag keeps its own selection.
+    void ShowUnt(CUnt* unt, int option) override;
     bool OnMouseDown(int zeile, int spalte, int selZeile1, int selSpalte1, int selZeile2, int selSpalte2) override;
     void ExtendSelection() override;
     void OnMouseMove(int zeile, int spalte, long long jetzt) override;

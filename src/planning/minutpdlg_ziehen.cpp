@@ -20,7 +20,8 @@
 void CPDlgMinut::SelectUnt(CUnt* unt, const CUntStd* quelle)
 {
     if (unt == nullptr) return;
-    SetUntListe(unt);
+    // The lesson shown keeps the band members shown with it.
+    if (unt != GetFirstUnt()) SetUntListe(unt);
     if (unt->m_pZeitbereich != nullptr) unt->m_pZeitbereich->MakeCurrent(0);
     m_bZugKopie = false;
     m_pZugStd = nullptr;
@@ -54,6 +55,13 @@ void CPDlgMinut::SelectUnt(CUnt* unt, const CUntStd* quelle)
     int zeile = m_nAuswahlZeile1;
     int spalte = m_nAuswahlSpalte1;
     m_nAktSlot = FindFeld(zeile, spalte);
+}
+
+void CPDlgMinut::ShowUnt(CUnt* unt, int option)
+{
+    const bool neu = unt != nullptr && unt != GetFirstUnt() && !m_bZeichnen;
+    CPDlg::ShowUnt(unt, option);
+    if (neu) SelectUnt(unt, nullptr);
 }
 
 bool CPDlgMinut::OnMouseDown(int /*zeile*/, int spalte, int /*selZeile1*/, int /*selSpalte1*/, int /*selZeile2*/,

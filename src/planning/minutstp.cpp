@@ -132,7 +132,10 @@ int CMinutStp::EnterInElement(int flags)
         ziel = k;
     }
     if (ziel == 0) return kannNicht();
-    if (raum && (flags & 1) == 0 && MinutStpBereichFlag40(*unt)) return 0;
+    // A room the search found is entered also for a lesson whose validity
+    // range is the current one (range flag 0x40, which every lesson of a
+    // school with one range carries): refusing it there would leave every
+    // searched minute placement without a room.
     CStpElSlot& e = slots[static_cast<std::size_t>(ziel)];
     CUnt* halter = e.m_pUnt;
     int laenge = e.m_nLaenge;
