@@ -55,6 +55,8 @@ void CPDlgMinut::SelectUnt(CUnt* unt, const CUntStd* quelle)
     int zeile = m_nAuswahlZeile1;
     int spalte = m_nAuswahlSpalte1;
     m_nAktSlot = FindFeld(zeile, spalte);
+    // The placement dragged from can be seen.
+    if (m_nAuswahlSpalte1 != 0 && m_pSicht != nullptr) m_pSicht->ZelleZeigen(m_nAuswahlZeile1, m_nAuswahlSpalte1);
 }
 
 void CPDlgMinut::ShowUnt(CUnt* unt, int option)
@@ -112,8 +114,14 @@ void CPDlgMinut::OnMouseMove(int zeile, int spalte, long long /*jetzt*/)
     if (!ZeitVonSpalte(spalte, tag, minute)) return;
     int ziel = spalte;
     if (minute + m_nAuswahlLaenge > m_Modell.Ende(tag)) ziel -= (minute + m_nAuswahlLaenge - m_Modell.Ende(tag)) / 5;
-    if (std::abs(ziel - m_nZielSpalte) < 2) return;
+    // The grid scrolls to the mouse; in the drop row a small move changes
+    // nothing.
+    if (std::abs(ziel - m_nZielSpalte) < 2) {
+        if (zeile != m_nZielZeile && m_pSicht != nullptr) m_pSicht->ZelleZeigen(zeile, spalte);
+        return;
+    }
     SetCurrentCell(zeile, ziel);
+    if (m_pSicht != nullptr) m_pSicht->ZelleZeigen(zeile, spalte);
 }
 
 void CPDlgMinut::SetCurrentCell(int zeile, int spalte)

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTimer>
 
 #include "app/ui/mainframe.h"
@@ -206,6 +207,19 @@ TEST_F(MinutenPlanungTest, ASchoolIsPlannedInMinutesThroughTheWindowsAndSwitched
     EXPECT_EQ(m_Schule.turnhalle->m_aSlots.GetSlot(13)->GetBeginn(), erste.nBis);
     EXPECT_LE(MinutStdBeginn(std) + MinutStdLaenge(std), tagEnde);
     EXPECT_NE(g.GetTextMatrix(klasse, grid->SpalteVonZeit(3, erste.nBis + 10)).find("Schmidt"), std::string::npos);
+
+    // Selected with the placement as the source, the grid scrolls to it.
+    g.ShowCell(klasse, 2);
+    QApplication::processEvents();
+    QTableView& tabelle = g.SichtFuer(klasse);
+    const auto sichtbar = [&](int spalte) {
+        return tabelle.viewport()->rect().intersects(tabelle.visualRect(tabelle.model()->index(klasse, spalte)));
+    };
+    const int auswahl = grid->SpalteVonZeit(3, MinutStdBeginn(std));
+    ASSERT_FALSE(sichtbar(auswahl));
+    grid->SelectUnt(&sport, &std);
+    QApplication::processEvents();
+    EXPECT_TRUE(sichtbar(auswahl));
 
     // Back to periods; the period placements are as they were.
     QTimer::singleShot(0, [] {
