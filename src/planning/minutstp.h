@@ -21,7 +21,6 @@ class CKoppZeile;
 class CRaum;
 class CStpEl;
 class CUnt;
-struct CUntStd;
 
 // A minute placement's start (minute of the day) and length in minutes;
 // the placements count both in five-minute steps.
