@@ -34,11 +34,9 @@ bool CStpEl::CheckMinutenSlot(const CUntStd& std, bool& gesperrt, CUnt*& unt, CU
     const int beginn = untsatz::SchritteZuMinuten(std.m_nBeginn);
     const int ende = beginn + std.m_nLaenge * untsatz::kMinutenProSchritt;
     if (m_pZeitSpannen == nullptr) m_pZeitSpannen = std::make_unique<CZeitSpannen>();
-    for (const CZeitSpanne& spanne : m_pZeitSpannen->m_aSpannen) {
-        if (spanne.m_nTag == tag && spanne.m_nBeginn < ende && spanne.m_nBeginn + spanne.m_nLaenge > beginn) {
-            gesperrt = true;
-            return false;
-        }
+    if (m_pZeitSpannen->Sperrt(tag, beginn, ende)) {
+        gesperrt = true;
+        return false;
     }
     const StpElMinTagStunden stunden = StpElMinStundenDesTages(tag);
     for (int stunde = stunden.von; stunde <= stunden.bis; ++stunde) {

@@ -20,9 +20,6 @@ namespace {
 
 constexpr int kUnplatziertZuletzt = 999;  // the sort key of an unplaced entry
 
-// A minute entry's length counts five-minute steps.
-constexpr int kMinutenJeSchritt = 5;
-
 // The number of entries that are placements.
 std::size_t WochenstundenStd(const CUnt& unt) { return std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size()); }
 
@@ -42,10 +39,7 @@ int CUnt::GetOffeneStd(int& ganze, int& halbe) const
         // A lesson without minute placements has no planned minutes.
         ganze = 0;
         if (m_pMinStd != nullptr && m_pMinStd->m_nMinuten != 0) {
-            ganze = m_pMinStd->m_nMinuten;
-            for (const auto& std : m_pMinStd->m_apStd) {
-                if (std->HatTag()) ganze -= std->m_nLaenge * kMinutenJeSchritt;
-            }
+            ganze = m_pMinStd->m_nMinuten - m_pMinStd->VerplanteMinuten();
         }
     } else if ((m_nFlags & kHalbeStunde) != 0 && ganze > 0 && (m_nZustand1 & kZ1KeineHalbe) == 0) {
         --ganze;

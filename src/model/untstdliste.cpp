@@ -1,5 +1,7 @@
 #include "model/untstdliste.h"
 
+#include "model/detail/untsatzspalten.h"
+
 void CUntStdListe::CopyKopf(const CUntStdListe& quelle)
 {
     m_nKopf1 = quelle.m_nKopf1;
@@ -31,4 +33,13 @@ CUntStd& CUntStdListe::Add(const CUntStd& std)
 {
     m_apStd.push_back(std::make_unique<CUntStd>(std));
     return *m_apStd.back();
+}
+
+int CUntStdListe::VerplanteMinuten() const
+{
+    int summe = 0;
+    for (const auto& std : m_apStd) {
+        if (std != nullptr && std->HatTag()) summe += std->m_nLaenge * untsatz::kMinutenProSchritt;
+    }
+    return summe;
 }

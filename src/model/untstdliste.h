@@ -46,6 +46,9 @@ public:
         return a->IsEqual(*b);
     }
 
+    // The minutes of the entries that have a day.
+    [[nodiscard]] int VerplanteMinuten() const;
+
     // A new entry appended to the list.
     CUntStd& Add(const CUntStd& std = CUntStd());
     [[nodiscard]] int GetAnzahl() const { return static_cast<int>(m_apStd.size()); }

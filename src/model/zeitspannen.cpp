@@ -1,5 +1,7 @@
 #include "model/zeitspannen.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "base/ascizeilen.h"
@@ -55,4 +57,11 @@ void CZeitSpannen::ReadZM(std::string_view line)
         ParseHhmm(spanne.m_nLaenge, feld.data() + kLaengeSpalte);
         m_aSpannen.push_back(spanne);
     }
+}
+
+bool CZeitSpannen::Sperrt(int tag, int von, int bis) const
+{
+    return std::any_of(m_aSpannen.begin(), m_aSpannen.end(), [&](const CZeitSpanne& spanne) {
+        return spanne.m_nTag == tag && spanne.m_nBeginn < bis && von < spanne.Ende();
+    });
 }

@@ -34,6 +34,9 @@ public:
     // The same spans in the same order (two empty lists are equal).
     [[nodiscard]] bool IsEqual(const CZeitSpannen& other) const { return m_aSpannen == other.m_aSpannen; }
 
+    // A span of the day overlaps [von, bis) (minutes of the day).
+    [[nodiscard]] bool Sperrt(int tag, int von, int bis) const;
+
     // The data file's "ZM" record, when the list has spans: from the comma
     // at column 8 one field of 11 characters per span whose day lies in the
     // week, "d-hhmm-hhmm" (day digit, start, length; hours and minutes

@@ -212,10 +212,10 @@ void CPDlgMinut::CutBusyTimes(CStpEl& element)
     if (element.m_pZeitSpannen == nullptr) element.m_pZeitSpannen = std::make_unique<CZeitSpannen>();
     for (const CZeitSpanne& spanne : element.m_pZeitSpannen->m_aSpannen) {
         int von = spanne.m_nBeginn;
-        int bis = ZeitSpanneEnde(spanne);
+        int bis = spanne.Ende();
         const int tag = spanne.m_nTag;
         if (ClipToDay(von, bis, m_Modell.Beginn(tag), m_Modell.Ende(tag))) {
-            m_Frei.CutFreeSpan(tag, spanne.m_nBeginn, ZeitSpanneEnde(spanne));
+            m_Frei.CutFreeSpan(tag, spanne.m_nBeginn, spanne.Ende());
         }
     }
 }

@@ -20,18 +20,11 @@
 #include "model/untstd.h"
 #include "planning/minutmodell.h"
 #include "planning/minutspannen.h"
-#include "model/detail/untsatzspalten.h"
-#include "model/zeitspannen.h"
+#include "planning/minutstp.h"
 #include "planning/pdlg.h"
 
 class CStpEl;
 
-// A minute placement's start (minute of the day) and length in minutes;
-// the placements count both in five-minute steps.
-[[nodiscard]] inline int MinutStdBeginn(const CUntStd& std) { return untsatz::SchritteZuMinuten(std.m_nBeginn); }
-[[nodiscard]] inline int MinutStdLaenge(const CUntStd& std) { return std.m_nLaenge * untsatz::kMinutenProSchritt; }
-// The minute after a blocked span.
-[[nodiscard]] inline int ZeitSpanneEnde(const CZeitSpanne& spanne) { return spanne.m_nBeginn + spanne.m_nLaenge; }
 // A placement of a day with start and length in minutes.
 [[nodiscard]] CUntStd MinutStdProbe(int tag, int beginn, int laenge);
 
@@ -115,6 +108,10 @@ public:
     // ---- selecting and dragging ---------------------------------------------
     // Selects a lesson for planning, with a placement it is dragged from.
     void SelectUnt(CUnt* unt, const CUntStd* quelle);
+    // A lesson shown from elsewhere (the form, the unplaced lessons, the
+    // history, a step on another lesson's placement) is selected for
+    // planning; a running drag keeps its own selection.
+    void ShowUnt(CUnt* unt, int option) override;
     bool OnMouseDown(int zeile, int spalte, int selZeile1, int selSpalte1, int selZeile2, int selSpalte2) override;
     void ExtendSelection() override;
     void OnMouseMove(int zeile, int spalte, long long jetzt) override;

@@ -126,7 +126,7 @@ void CPDlgMinut::PaintSperrzeiten(int zeile)
     if (element->m_pZeitSpannen == nullptr) element->m_pZeitSpannen = std::make_unique<CZeitSpannen>();
     for (const CZeitSpanne& spanne : element->m_pZeitSpannen->m_aSpannen) {
         int von = spanne.m_nBeginn;
-        int bis = ZeitSpanneEnde(spanne);
+        int bis = spanne.Ende();
         if (!ClipToDay(von, bis, m_Modell.Beginn(spanne.m_nTag), m_Modell.Ende(spanne.m_nTag))) continue;
         PaintSpanne(zeile, m_Modell.Achse(spanne.m_nTag, von), bis - von, kSperrText, nullptr, false);
     }

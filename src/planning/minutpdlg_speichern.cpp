@@ -38,33 +38,17 @@ struct MinutKollision {
     CUntStd* pStd = nullptr;
 };
 
-// The day's minute range of the school's time grid; 0, 0 without the day.
-std::pair<int, int> MinutTagesBereich(int tag)
-{
-    const CZrTagDef* def = TheZeitraster().GetTagDef(tag);
-    if (def == nullptr) return {0, 0};
-    return {def->m_aBereich[0], def->m_aBereich[1]};
-}
-
-int MinutErsteStunde(int tag)
-{
-    const CZrTagDef* def = TheZeitraster().GetTagDef(tag);
-    return def != nullptr ? def->m_nErsteStunde : 0;
-}
-
 bool MinutGesperrt(CStpEl& element, int tag, int von, int bis)
 {
     if (element.m_pZeitSpannen == nullptr) element.m_pZeitSpannen = std::make_unique<CZeitSpannen>();
-    return std::any_of(element.m_pZeitSpannen->m_aSpannen.begin(), element.m_pZeitSpannen->m_aSpannen.end(),
-                       [&](const CZeitSpanne& s) { return s.m_nTag == tag && s.m_nBeginn < bis && von < ZeitSpanneEnde(s); });
+    return element.m_pZeitSpannen->Sperrt(tag, von, bis);
 }
 
 // Every lesson whose placement at the element overlaps [von, bis) of the day.
 std::vector<MinutKollision> MinutKollisionen(const CStpEl& element, int tag, int von, int bis)
 {
     std::vector<MinutKollision> treffer;
-    const CZrTagDef* def = TheZeitraster().GetTagDef(tag);
-    if (def == nullptr || def->m_nErsteStunde == 0) return treffer;
+    const CMinutTag tagMinuten = CMinutStp::GetTag(tag);
     const auto nimm = [&](CUnt* unt, int beginn) {
         if (unt == nullptr) return;
         for (const MinutKollision& k : treffer) {
@@ -75,7 +59,7 @@ std::vector<MinutKollision> MinutKollisionen(const CStpEl& element, int tag, int
         const int s = MinutStdBeginn(*std);
         if (s < bis && von < s + MinutStdLaenge(*std)) treffer.push_back({unt, std});
     };
-    for (int k = def->m_nErsteStunde; k <= def->m_nLetzteStunde; ++k) {
+    for (int k = tagMinuten.nErsterSlot; k <= tagMinuten.nLetzterSlot; ++k) {
         const CStpElSlot* e = element.m_aSlots.GetSlot(k);
         if (e == nullptr || e->m_pUnt == nullptr) break;
         const int s = e->GetBeginn();
@@ -149,7 +133,7 @@ int CPDlgMinut::CheckElementListe(const std::vector<CStpEl*>& elemente, const CU
             CUntStd* std = rest.front().pStd;
             const int anzahl = anderer.m_pMinStd != nullptr ? anderer.m_pMinStd->GetAnzahl() : 0;
             if (m_pBefehle != nullptr) {
-                m_pBefehle->EntplanUnt(anderer, MinutErsteStunde(tag), std->m_nBeginn, 0x01);
+                m_pBefehle->EntplanUnt(anderer, CMinutStp::GetTag(tag).nErsterSlot, std->m_nBeginn, 0x01);
             } else {
                 CMinutStp& minut = TheMinutStp();
                 minut.m_pUnt = &anderer;
@@ -192,7 +176,7 @@ void CPDlgMinut::NeueHistorie(CUnt& unt, const CUntStd& std, std::uint8_t flags)
     eintrag->m_nFlags = flags;
     eintrag->m_nBeginn = std.m_nBeginn;
     eintrag->m_nLaenge = std.m_nLaenge;
-    eintrag->m_pStunde = TheZeitraster().GetStunde(MinutErsteStunde(std.m_nTag));
+    eintrag->m_pStunde = TheZeitraster().GetStunde(CMinutStp::GetTag(std.m_nTag).nErsterSlot);
     eintrag->m_pUnt = &unt;
     if (m_pBefehle != nullptr) m_pBefehle->MarkHistGruppe(*eintrag);
     AddPlanHist(std::move(eintrag));
@@ -200,8 +184,7 @@ void CPDlgMinut::NeueHistorie(CUnt& unt, const CUntStd& std, std::uint8_t flags)
 
 int CPDlgMinut::StoreMinutUnt(CUnt& unt, int tag, int beginn, int laenge, int flags)
 {
-    const auto [tagVon, tagBis] = MinutTagesBereich(tag);
-    if (laenge <= 0 || beginn < tagVon || beginn + laenge > tagBis) {
+    if (laenge <= 0 || !CMinutStp::GetTag(tag).Umfasst(beginn, laenge)) {
         ShowMeldung(10037);
         return 0;
     }
@@ -278,8 +261,7 @@ int CPDlgMinut::CheckMinutShift(int richtung)
     const int beginn = MinutStdBeginn(*std);
     const int von = richtung > 0 ? beginn + MinutStdLaenge(*std) : beginn - 5;
     if (von == 0) return 0;
-    const auto [tagVon, tagBis] = MinutTagesBereich(std->m_nTag);
-    if (von < tagVon || von + 5 > tagBis) return 1;
+    if (!CMinutStp::GetTag(std->m_nTag).Umfasst(von, 5)) return 1;
     CUntStd probe = *std;
     probe.m_nBeginn = static_cast<std::uint16_t>(untsatz::MinutenZuSchritten(von));
     probe.m_nLaenge = 1;
@@ -307,7 +289,7 @@ void CPDlgMinut::ShiftMinutUnt(int startSchritte, int laengeSchritte)
     CMinutStp& minut = TheMinutStp();
     minut.RemoveMinutStd(*unt, *std);
     auto& hist = ThePlanListen().m_apHist;
-    const CZrStunde* erste = TheZeitraster().GetStunde(MinutErsteStunde(std->m_nTag));
+    const CZrStunde* erste = TheZeitraster().GetStunde(CMinutStp::GetTag(std->m_nTag).nErsterSlot);
     bool ersetzt = false;
     if (!hist.empty()) {
         const CPlanHistEintrag& neuester = *hist.front();

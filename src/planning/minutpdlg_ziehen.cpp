@@ -20,7 +20,8 @@
 void CPDlgMinut::SelectUnt(CUnt* unt, const CUntStd* quelle)
 {
     if (unt == nullptr) return;
-    SetUntListe(unt);
+    // The lesson shown keeps the band members shown with it.
+    if (unt != GetFirstUnt()) SetUntListe(unt);
     if (unt->m_pZeitbereich != nullptr) unt->m_pZeitbereich->MakeCurrent(0);
     m_bZugKopie = false;
     m_pZugStd = nullptr;
@@ -30,8 +31,10 @@ void CPDlgMinut::SelectUnt(CUnt* unt, const CUntStd* quelle)
     m_nAuswahlZeile2 = 0;
     m_nAktSlot = 0;
     m_nAuswahlLaenge = CMinutStp::StdLaenge();
-    if (unt->m_pMinStd != nullptr && unt->m_pMinStd->m_nSpanne > 0) {
-        m_nAuswahlLaenge = unt->m_pMinStd->m_nSpanne * untsatz::kMinutenProSchritt;
+    // The lesson's own minutes per lesson, as the set-up took them from its
+    // subjects.
+    if (unt->m_pMinStd != nullptr && unt->m_pMinStd->m_nMinutenProStd > 0) {
+        m_nAuswahlLaenge = unt->m_pMinStd->m_nMinutenProStd;
     }
     if (quelle == nullptr) {
         Layout();
@@ -52,6 +55,15 @@ void CPDlgMinut::SelectUnt(CUnt* unt, const CUntStd* quelle)
     int zeile = m_nAuswahlZeile1;
     int spalte = m_nAuswahlSpalte1;
     m_nAktSlot = FindFeld(zeile, spalte);
+    // The placement dragged from can be seen.
+    if (m_nAuswahlSpalte1 != 0 && m_pSicht != nullptr) m_pSicht->ZelleZeigen(m_nAuswahlZeile1, m_nAuswahlSpalte1);
+}
+
+void CPDlgMinut::ShowUnt(CUnt* unt, int option)
+{
+    const bool neu = unt != nullptr && unt != GetFirstUnt() && !m_bZeichnen;
+    CPDlg::ShowUnt(unt, option);
+    if (neu) SelectUnt(unt, nullptr);
 }
 
 bool CPDlgMinut::OnMouseDown(int /*zeile*/, int spalte, int /*selZeile1*/, int /*selSpalte1*/, int /*selZeile2*/,
@@ -102,8 +114,14 @@ void CPDlgMinut::OnMouseMove(int zeile, int spalte, long long /*jetzt*/)
     if (!ZeitVonSpalte(spalte, tag, minute)) return;
     int ziel = spalte;
     if (minute + m_nAuswahlLaenge > m_Modell.Ende(tag)) ziel -= (minute + m_nAuswahlLaenge - m_Modell.Ende(tag)) / 5;
-    if (std::abs(ziel - m_nZielSpalte) < 2) return;
+    // The grid scrolls to the mouse; in the drop row a small move changes
+    // nothing.
+    if (std::abs(ziel - m_nZielSpalte) < 2) {
+        if (zeile != m_nZielZeile && m_pSicht != nullptr) m_pSicht->ZelleZeigen(zeile, spalte);
+        return;
+    }
     SetCurrentCell(zeile, ziel);
+    if (m_pSicht != nullptr) m_pSicht->ZelleZeigen(zeile, spalte);
 }
 
 void CPDlgMinut::SetCurrentCell(int zeile, int spalte)

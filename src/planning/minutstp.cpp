@@ -24,21 +24,6 @@
 
 namespace {
 
-struct MinutStpTag {
-    int von = 0;
-    int bis = -1;
-};
-
-MinutStpTag MinutStpSlotsDesTages(int tag)
-{
-    const CZrTagDef* def = TheZeitraster().GetTagDef(tag);
-    if (def == nullptr || def->m_nErsteStunde == 0) return {};
-    return {def->m_nErsteStunde, def->m_nLetzteStunde};
-}
-
-int MinutStpBeginn(const CUntStd& std) { return untsatz::SchritteZuMinuten(std.m_nBeginn); }
-int MinutStpLaenge(const CUntStd& std) { return std.m_nLaenge * untsatz::kMinutenProSchritt; }
-
 bool MinutStpBereichFlag40(const CUnt& unt)
 {
     return unt.m_pZeitbereich != nullptr && (unt.m_pZeitbereich->m_wFlags & 0x40) != 0;
@@ -63,6 +48,18 @@ void CMinutStp::SetMinutenModus(bool minuten)
     GetZeitrasterSchalter().bMinutenDaten = minuten;
 }
 
+CMinutTag CMinutStp::GetTag(int tag)
+{
+    const CZrTagDef* def = TheZeitraster().GetTagDef(tag);
+    if (def == nullptr) return {};
+    CMinutTag minuten{def->m_aBereich[0], def->m_aBereich[1]};
+    if (def->m_nErsteStunde != 0) {
+        minuten.nErsterSlot = def->m_nErsteStunde;
+        minuten.nLetzterSlot = def->m_nLetzteStunde;
+    }
+    return minuten;
+}
+
 CMinutStp& TheMinutStp()
 {
     static CMinutStp minutStp;
@@ -78,9 +75,9 @@ int CMinutStp::EnterInElement(int flags)
     CUntStd* p = m_pStd;
     if (element == nullptr || unt == nullptr || p == nullptr) return 0;
     const bool raum = element->m_cArt == 'R';
-    const int s = MinutStpBeginn(*p);
-    const int l = MinutStpLaenge(*p);
-    const MinutStpTag tag = MinutStpSlotsDesTages(p->m_nTag);
+    const int s = MinutStdBeginn(*p);
+    const int l = MinutStdLaenge(*p);
+    const CMinutTag tag = GetTag(p->m_nTag);
     auto& slots = element->m_aSlots;
     auto kannNicht = [&]() {
         if (!raum) {
@@ -91,7 +88,7 @@ int CMinutStp::EnterInElement(int flags)
     };
     bool ueberlappt = false;
     int ziel = 0;
-    for (int k = tag.von; k <= tag.bis && ziel == 0; ++k) {
+    for (int k = tag.nErsterSlot; k <= tag.nLetzterSlot && ziel == 0; ++k) {
         if (k <= 0 || static_cast<std::size_t>(k) >= slots.size()) return kannNicht();
         CStpElSlot& e = slots[static_cast<std::size_t>(k)];
         if (e.m_pUnt == nullptr) {
@@ -110,7 +107,7 @@ int CMinutStp::EnterInElement(int flags)
                 e.m_nZustand |= CStpElSlot::kKollision;
                 ueberlappt = true;
             }
-            if (k == tag.bis) return kannNicht();
+            if (k == tag.nLetzterSlot) return kannNicht();
             continue;
         }
         // the entry starts later
@@ -123,7 +120,7 @@ int CMinutStp::EnterInElement(int flags)
         }
         if (raum && (flags & 1) == 0 && frueher) return 0;
         int frei = 0;
-        for (int f = k + 1; f <= tag.bis; ++f) {
+        for (int f = k + 1; f <= tag.nLetzterSlot; ++f) {
             if (slots[static_cast<std::size_t>(f)].m_pUnt == nullptr) {
                 frei = f;
                 break;
@@ -135,7 +132,10 @@ int CMinutStp::EnterInElement(int flags)
         ziel = k;
     }
     if (ziel == 0) return kannNicht();
-    if (raum && (flags & 1) == 0 && MinutStpBereichFlag40(*unt)) return 0;
+    // A room the search found is entered also for a lesson whose validity
+    // range is the current one (range flag 0x40, which every lesson of a
+    // school with one range carries): refusing it there would leave every
+    // searched minute placement without a room.
     CStpElSlot& e = slots[static_cast<std::size_t>(ziel)];
     CUnt* halter = e.m_pUnt;
     int laenge = e.m_nLaenge;
@@ -197,7 +197,7 @@ void CMinutStp::StoreCurrent(int flags)
     CUnt& unt = *m_pUnt;
     CUntStd& std = *m_pStd;
     if ((flags & 2) == 0 && unt.m_pZeitbereich != nullptr) unt.m_pZeitbereich->MakeCurrent(0);
-    if (unt.m_pMinStd != nullptr) unt.m_pMinStd->m_nSpanne = static_cast<std::int16_t>(MinutStpLaenge(std));
+    if (unt.m_pMinStd != nullptr) unt.m_pMinStd->m_nSpanne = static_cast<std::int16_t>(MinutStdLaenge(std));
     std::size_t zeilen = unt.m_aRaumZeilen.size();
     if (std.m_apRaeume.size() < zeilen) std.m_apRaeume.resize(zeilen, nullptr);
     EnterMinutStd(unt, std);
@@ -295,7 +295,7 @@ void CMinutStp::UpdateSlotEntry(int stunde, int flags)
     for (CUnt* unt : element->m_apUnterrichte) {
         if (unt == nullptr || unt == m_pUnt || unt->m_pMinStd == nullptr) continue;
         for (const auto& std : unt->m_pMinStd->m_apStd) {
-            if (std == nullptr || std->m_nTag != tag || MinutStpBeginn(*std) != beginn) continue;
+            if (std == nullptr || std->m_nTag != tag || MinutStdBeginn(*std) != beginn) continue;
             if ((std->m_nFlags & CUntStd::kEingetragen) == 0) continue;
             ++anzahl;
             if (halter == nullptr) {
@@ -307,7 +307,7 @@ void CMinutStp::UpdateSlotEntry(int stunde, int flags)
     }
     if (halter == nullptr) return;
     e.m_pUnt = halter;
-    if (halterStd != nullptr && halter != m_pUnt) e.m_nLaenge = static_cast<std::int16_t>(MinutStpLaenge(*halterStd));
+    if (halterStd != nullptr && halter != m_pUnt) e.m_nLaenge = static_cast<std::int16_t>(MinutStdLaenge(*halterStd));
     std::uint32_t bits = anzahl >= 2 ? CStpElSlot::kKollision : 0;
     if (halterStd != nullptr) {
         if ((halterStd->m_nFlags & 0x01) != 0) bits |= CStpElSlot::kFixiert;
@@ -320,10 +320,10 @@ void CMinutStp::RemoveFromElement()
 {
     CStpEl* element = m_pElement;
     if (element == nullptr || m_pUnt == nullptr || m_pStd == nullptr) return;
-    const int s = MinutStpBeginn(*m_pStd);
-    const MinutStpTag tag = MinutStpSlotsDesTages(m_pStd->m_nTag);
+    const int s = MinutStdBeginn(*m_pStd);
+    const CMinutTag tag = GetTag(m_pStd->m_nTag);
     auto& slots = element->m_aSlots;
-    for (int k = tag.von; k <= tag.bis; ++k) {
+    for (int k = tag.nErsterSlot; k <= tag.nLetzterSlot; ++k) {
         if (k <= 0 || static_cast<std::size_t>(k) >= slots.size()) return;
         CStpElSlot& e = slots[static_cast<std::size_t>(k)];
         if (e.m_pUnt == nullptr || e.GetBeginn() != s) continue;
@@ -331,11 +331,11 @@ void CMinutStp::RemoveFromElement()
         if (e.m_pUnt != m_pUnt) return;
         // the entry is cleared and the day closes up behind it
         int f = k;
-        for (; f < tag.bis; ++f) {
+        for (; f < tag.nLetzterSlot; ++f) {
             slots[static_cast<std::size_t>(f)] = slots[static_cast<std::size_t>(f + 1)];
             if (slots[static_cast<std::size_t>(f)].m_pUnt == nullptr) break;
         }
-        if (f == tag.bis) slots[static_cast<std::size_t>(f)] = CStpElSlot();
+        if (f == tag.nLetzterSlot) slots[static_cast<std::size_t>(f)] = CStpElSlot();
         return;
     }
 }
@@ -415,9 +415,9 @@ std::string CMinutStp::FormatStunden(int ganze, int halbe) const
 
 void CMinutStp::SetFix(CStpEl& element, const CUntStd& std, bool fixiert)
 {
-    const MinutStpTag tag = MinutStpSlotsDesTages(std.m_nTag);
-    const int s = MinutStpBeginn(std);
-    for (int k = tag.von; k <= tag.bis; ++k) {
+    const CMinutTag tag = GetTag(std.m_nTag);
+    const int s = MinutStdBeginn(std);
+    for (int k = tag.nErsterSlot; k <= tag.nLetzterSlot; ++k) {
         if (k <= 0 || static_cast<std::size_t>(k) >= element.m_aSlots.size()) return;
         CStpElSlot& e = element.m_aSlots[static_cast<std::size_t>(k)];
         if (e.m_pUnt == nullptr) return;

@@ -12,14 +12,33 @@
 #include <map>
 #include <string>
 
+#include "model/detail/untsatzspalten.h"
 #include "model/minutendienste.h"
+#include "model/untstd.h"
 
 class CElement;
 class CKoppZeile;
 class CRaum;
 class CStpEl;
 class CUnt;
-struct CUntStd;
+
+// A minute placement's start (minute of the day) and length in minutes;
+// the placements count both in five-minute steps.
+[[nodiscard]] inline int MinutStdBeginn(const CUntStd& std) { return untsatz::SchritteZuMinuten(std.m_nBeginn); }
+[[nodiscard]] inline int MinutStdLaenge(const CUntStd& std) { return std.m_nLaenge * untsatz::kMinutenProSchritt; }
+
+// A school day of the minute timetable: its minutes (start and the minute
+// after its end, 0 and 0 without the day) and its slots (first 0 and last
+// -1 when it has none).
+struct CMinutTag {
+    int nBeginn = 0;
+    int nEnde = 0;
+    int nErsterSlot = 0;
+    int nLetzterSlot = -1;
+
+    // [von, von + laenge) lies within the day's minutes.
+    [[nodiscard]] bool Umfasst(int von, int laenge) const { return von >= nBeginn && von + laenge <= nEnde; }
+};
 
 class CMinutStp : public IMinutenDienste {
 public:
@@ -142,6 +161,9 @@ public:
     [[nodiscard]] bool IstFrei(const CStpEl& element, int tag, int beginn, int laenge) const override;
     [[nodiscard]] bool RaumPruefen(const CUnt& unt, const CRaum& raum, const CUntStd& std) const override;
     void WerteWiederherstellen() override {}
+
+    // The minutes and the slots of a day of the school's time grid.
+    [[nodiscard]] static CMinutTag GetTag(int tag);
 
     // The start and end minute of a slot of the week, clamped into its
     // day's minutes (the day's start at its first slot, its end at its last).

@@ -24,11 +24,7 @@ IMinutStpDialoge* MinutStpDialogeAngemeldet = nullptr;
 // The placement starts before its day's start or ends after its end.
 bool MinutStpAusserhalbDesTages(const CUntStd& std)
 {
-    const CZrTagDef* tag = TheZeitraster().GetTagDef(std.m_nTag);
-    if (tag == nullptr) return true;
-    const int beginn = untsatz::SchritteZuMinuten(std.m_nBeginn);
-    const int ende = beginn + std.m_nLaenge * untsatz::kMinutenProSchritt;
-    return beginn < tag->m_aBereich[0] || ende > tag->m_aBereich[1];
+    return !CMinutStp::GetTag(std.m_nTag).Umfasst(MinutStdBeginn(std), MinutStdLaenge(std));
 }
 
 }  // namespace

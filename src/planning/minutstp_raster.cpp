@@ -255,10 +255,5 @@ void CMinutStp::BuildTagesSpannen(CElement& element)
 
 int CMinutStp::VerplanteMinuten(const CUnt& unt)
 {
-    if (unt.m_pMinStd == nullptr) return 0;
-    int summe = 0;
-    for (const auto& std : unt.m_pMinStd->m_apStd) {
-        if (std != nullptr && std->HatTag()) summe += std->m_nLaenge * untsatz::kMinutenProSchritt;
-    }
-    return summe;
+    return unt.m_pMinStd != nullptr ? unt.m_pMinStd->VerplanteMinuten() : 0;
 }

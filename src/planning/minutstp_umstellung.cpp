@@ -28,18 +28,6 @@ namespace {
 
 constexpr int kUmstellMaxMinute = 1800;
 
-struct UmstellTag {
-    int beginn = 0;
-    int ende = 0;
-};
-
-UmstellTag UmstellTagMinuten(int tag)
-{
-    const CZrTagDef* def = TheZeitraster().GetTagDef(tag);
-    if (def == nullptr) return {};
-    return {def->m_aBereich[0], def->m_aBereich[1]};
-}
-
 // The lesson's second-half flag: one of its periods holds only the second
 // half of its slot.
 bool UmstellZweiteHaelfte(const CUnt& unt)
@@ -196,7 +184,7 @@ void CMinutStp::ConvertByPauses()
     erste.m_nFlags |= kUmgestellt;
     const int proStd = m_pUnt->m_pMinStd->m_nMinutenProStd;
     int laenge = proStd * m_nBlock;
-    int beginn = UmstellTagMinuten(m_nAktTag).beginn;
+    int beginn = GetTag(m_nAktTag).nBeginn;
     if (m_bLetzterBlock && UmstellEndetHalb(*m_pUnt)) {
         laenge -= proStd / 2;
         if (UmstellZweiteHaelfte(*m_pUnt)) beginn += proStd / 2;
@@ -209,11 +197,10 @@ void CMinutStp::ConvertByPauses()
 int CMinutStp::EarliestStart(int beginn, bool klassen)
 {
     const CZeitraster& raster = TheZeitraster();
-    const CZrTagDef* tag = raster.GetTagDef(m_nAktTag);
-    if (tag == nullptr || tag->m_nErsteStunde == 0 || m_pUnt == nullptr) return beginn;
+    const CMinutTag tag = GetTag(m_nAktTag);
+    if (tag.nErsterSlot == 0 || m_pUnt == nullptr) return beginn;
     const CUntStdListe* eigene = m_pUnt->m_pMinStd.get();
     const int pauseVor = eigene != nullptr ? eigene->m_nPauseVor : 0;
-    const int tagBeginn = tag->m_aBereich[0];
     const CZrStunde* aktuell = raster.GetStunde(m_nAktStunde);
     const CZrStundenDef* aktDef = raster.GetStundenDef(m_nAktPeriode);
 
@@ -226,12 +213,12 @@ int CMinutStp::EarliestStart(int beginn, bool klassen)
     for (CStpEl* element : elemente) {
         if (element == nullptr) continue;
         const int letzte = klassen ? m_aLetzteStunde[element] : 0;
-        for (int j = tag->m_nErsteStunde; j <= tag->m_nLetzteStunde; ++j) {
+        for (int j = tag.nErsterSlot; j <= tag.nLetzterSlot; ++j) {
             const CStpElSlot* e = element->m_aSlots.GetSlot(j);
             if (e == nullptr) break;
             if (e->m_pUnt == nullptr) {
-                if (j == tag->m_nErsteStunde && j < m_nAktStunde && klassen) {
-                    beginn = std::max(beginn, tagBeginn + (KlaPause() + StdLaenge()) * (m_nAktPeriode - 1));
+                if (j == tag.nErsterSlot && j < m_nAktStunde && klassen) {
+                    beginn = std::max(beginn, tag.nBeginn + (KlaPause() + StdLaenge()) * (m_nAktPeriode - 1));
                 }
                 break;
             }
@@ -263,8 +250,8 @@ void CMinutStp::NewPlacement(int beginn, int laenge)
     // moves to the later one, so that no pause gets shorter.
     const int rest = (beginn - untsatz::kErsteMinute) % untsatz::kMinutenProSchritt;
     if (rest > 0) beginn += untsatz::kMinutenProSchritt - rest;
-    const UmstellTag tag = UmstellTagMinuten(m_nAktTag);
-    if (beginn < tag.beginn || beginn + laenge > tag.ende) return;
+    const CMinutTag tag = GetTag(m_nAktTag);
+    if (!tag.Umfasst(beginn, laenge)) return;
     beginn = std::clamp(beginn, untsatz::kErsteMinute, kUmstellMaxMinute);
     laenge = std::clamp(laenge, 1, kUmstellMaxMinute);
     if (m_pUnt->m_pMinStd == nullptr) m_pUnt->m_pMinStd = std::make_unique<CUntStdListe>();

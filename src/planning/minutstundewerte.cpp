@@ -72,11 +72,10 @@ std::vector<CMinutFrei> CMinutStundeWerte::WaehleFreieSpannen(const std::vector<
 
 bool CMinutStundeWerte::Oeffnen(const std::vector<CMinutFrei>& frei, int referenz, int benoetigt)
 {
-    if (const CZrTagDef* def = TheZeitraster().GetTagDef(m_nTag)) {
-        m_nTagVon = def->m_aBereich[0];
-        m_nTagBis = def->m_aBereich[1];
-        m_strTag = def->m_strName;
-    }
+    const CMinutTag tag = CMinutStp::GetTag(m_nTag);
+    m_nTagVon = tag.nBeginn;
+    m_nTagBis = tag.nEnde;
+    if (const CZrTagDef* def = TheZeitraster().GetTagDef(m_nTag)) m_strTag = def->m_strName;
     m_aFrei = WaehleFreieSpannen(frei, referenz, benoetigt);
     if (m_aFrei.size() > 2) m_aFrei.resize(2);
     if (m_nBeginn == 0 && !m_aFrei.empty()) {
@@ -107,8 +106,9 @@ bool CMinutStundeWerte::Oeffnen(const CPDlgMinut& grid)
         if (feld.nMinLaenge > 0 || feld.nMinBeginn > 0) referenz = feld.nMinBeginn;
     }
     int benoetigt = CMinutStp::StdLaenge();
+    // The length stored last for the lesson (in minutes).
     if (const CUnt* unt = grid.GetFirstUnt(); unt != nullptr && unt->m_pMinStd != nullptr && unt->m_pMinStd->m_nSpanne > 0) {
-        benoetigt = unt->m_pMinStd->m_nSpanne * untsatz::kMinutenProSchritt;
+        benoetigt = unt->m_pMinStd->m_nSpanne;
     }
     std::vector<CMinutFrei> frei;
     if (grid.GetZeilenBenutzt() > CPDlgMinut::kUntZeile) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the planning grid asks of the view that shows it: draw the grid
-// anew and put the control's current cell where the grid stands.
+// anew, put the control's current cell where the grid stands and scroll a
+// cell into sight.
 
 class IPDlgSicht {
 public:
@@ -9,4 +10,6 @@ public:
     virtual void GridNeuZeichnen() = 0;
     // The control's current cell follows the grid's current cell.
     virtual void AktZelleAbgleichen() = 0;
+    // Scrolls the control so that the cell can be seen.
+    virtual void ZelleZeigen(int zeile, int spalte) = 0;
 };

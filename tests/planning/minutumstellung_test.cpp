@@ -26,6 +26,7 @@
 #include "planning/minutstpdialoge.h"
 #include "planning/minutzeitraster.h"
 #include "support/fixture.h"
+#include "support/minutumgebung.h"
 #include "support/testenv.h"
 #include "support/untlisteschule.h"
 
@@ -41,11 +42,7 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        TheMinutStp() = CMinutStp();
-        TheMinutenEinstellungen() = CMinutenEinstellungen();
-        TheZeitraster().m_nTagBeginn = 0;
-        TheZeitraster().m_nTagEnde = 0;
-        for (CZrTagDef& tag : TheZeitraster().m_aTage) tag.m_aBereich = {};
+        minutumgebung::Grundstellung();
     }
     void TearDown() override
     {

@@ -205,6 +205,12 @@ void CPDlgFlex::SyncCurrentCell()
 
 void CPDlgFlex::AktZelleAbgleichen() { SyncCurrentCell(); }
 
+void CPDlgFlex::ZelleZeigen(int zeile, int spalte)
+{
+    CVSFlexGridEx& g = *m_pGitter;
+    g.ShowCell(std::min(zeile, g.GetRows() - 1), std::min(spalte, g.GetCols() - 1));
+}
+
 void CPDlgFlex::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*objekt*/)
 {
     if (sender == this || !m_bEingerichtet || m_Grid.IstZeichnend()) return;

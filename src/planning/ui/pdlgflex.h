@@ -72,6 +72,7 @@ public:
     // IPDlgSicht
     void GridNeuZeichnen() override;
     void AktZelleAbgleichen() override;
+    void ZelleZeigen(int zeile, int spalte) override;
 
     // The window's planning commands: keys, the popup and the drop reach
     // them. A command they leave to the window goes to `fenster`.
