@@ -165,8 +165,8 @@ TEST_F(CccTest, RangesWithoutCommonSchoolDayAndCoursesWithoutCommonStudentDoNotC
 
     b->m_pZeitbereich = nullptr;
     c->m_pZeitbereich = nullptr;
-    CStudent* s1 = static_cast<CStudent*>(fixture::NeuesElement('S', "S1"));
-    CStudent* s2 = static_cast<CStudent*>(fixture::NeuesElement('S', "S2"));
+    CStudent* s1 = static_cast<CStudent*>(fixture::NeuesElement('T', "S1"));
+    CStudent* s2 = static_cast<CStudent*>(fixture::NeuesElement('T', "S2"));
     b->m_pSchueler = std::make_unique<CUntSchueler>();
     c->m_pSchueler = std::make_unique<CUntSchueler>();
     b->m_pSchueler->m_apStudenten = {s1};
