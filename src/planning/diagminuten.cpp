@@ -9,12 +9,13 @@
 #include "model/fa.h"
 #include "model/kla.h"
 #include "model/le.h"
-#include "model/minuteneinstellungen.h"
 #include "model/stpel.h"
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
+#include "model/zrtagdef.h"
 #include "planning/diaglauf.h"
+#include "planning/minutstp.h"
 
 namespace {
 
@@ -43,18 +44,21 @@ struct CDiagFachWoche {
 
 CDiagMinutenWerte DiagMinutenWerte()
 {
-    // Gap: the minute settings name their values once the minute timetable's
-    // settings are built; until then the stored values 2 and 3 stand for the
-    // minimum gap and the minimum change of building, and no day has a lunch
-    // window.
-    const CMinutenEinstellungen& minuten = TheMinutenEinstellungen();
+    // A gap is a free stretch as long as a lesson (two lessons make a
+    // double gap, a half day of no more than one lesson is a single lesson);
+    // a change of building needs the walking time to a dislocated room.
     CDiagMinutenWerte werte;
-    werte.nMinHohl = minuten.m_nKlaPause > 0 ? minuten.m_nKlaPause * 5 : 5;
-    werte.nMinWechsel = minuten.m_nKlaPauseMax * 5;
+    werte.nMinHohl = std::max(1, CMinutStp::StdLaenge());
+    werte.nMinWechsel = CMinutStp::Wegezeit();
     return werte;
 }
 
-CDiagMittag DiagMittagAmTag(int /*tag*/) { return {}; }
+CDiagMittag DiagMittagAmTag(int tag)
+{
+    const CZrTagDef* def = TheZeitraster().GetTagDef(tag);
+    if (def == nullptr || def->m_aBereich[CZrTagDef::kMittagBeginn] == 0) return {};
+    return {def->m_aBereich[CZrTagDef::kMittagBeginn], def->m_aBereich[CZrTagDef::kMittagEnde]};
+}
 
 void CDiagLauf::MinuteWalk()
 {

@@ -4,6 +4,7 @@
 #include "planning/diagfenster.h"
 
 #include "base/progmodus.h"
+#include "base/schuljahrbasis.h"
 #include "model/daten.h"
 #include "model/planungszustand.h"
 #include "model/schuljahr.h"
@@ -90,26 +91,57 @@ std::string CDiagFenster::WeekLabel() const
     return text;
 }
 
-bool CDiagFenster::SetWeekOf(const CDatum& datum)
+void CDiagFenster::WeekFrom(int tag)
 {
-    CDatum anfang = datum;
+    CDatum montag = CDatum::FromTag(tag);
+    montag.ToWochenAnfang();
+    m_Woche.m_Von = montag;
+    m_Woche.m_Bis = CDatum::FromTag(montag.GetTag() + 6);
+    m_Woche.SetAllWeekTypes();
+    m_Woche.ClearTeilbereiche();
+    m_Woche.Recount();
+}
+
+bool CDiagFenster::ChooseWeek(int tag)
+{
+    CDatum anfang = CDatum::FromTag(tag);
     anfang.ToWochenAnfang();
     if (anfang.GetTag() == m_Woche.m_Von.GetTag()) return false;
-    m_Woche.m_Von = anfang;
-    m_Woche.m_Bis = CDatum::FromTag(anfang.GetTag() + 6);
-    m_Woche.Recount();
+    WeekFrom(anfang.GetTag());
+    return true;
+}
+
+bool CDiagFenster::ShiftWeek(int wochen)
+{
+    const CSchuljahrBasis& jahr = AktuellesSchuljahr();
+    const int von = m_Woche.m_Von.GetTag() + wochen * 7;
+    if (wochen == 0 || von < jahr.GetBeginn().GetTag() || von > jahr.m_Ende.GetTag()) return false;
+    WeekFrom(von);
+    return true;
+}
+
+void CDiagFenster::FitWeek()
+{
+    const CSchuljahrBasis& jahr = AktuellesSchuljahr();
+    CDatum ersterMontag = jahr.GetBeginn();
+    ersterMontag.ToWochenAnfang();
+    const int von = m_Woche.m_Von.GetTag();
+    const int laenge = m_Woche.m_Bis.GetTag() - von;
+    const bool passt = !m_Woche.m_Von.IsEmpty() && von >= ersterMontag.GetTag() && von <= jahr.m_Ende.GetTag() &&
+                       laenge >= 0 && laenge < 7;
+    if (!passt) WeekFrom(jahr.GetBeginn().GetTag());
+}
+
+bool CDiagFenster::SetWeekOf(const CDatum& datum)
+{
+    if (!ChooseWeek(datum.GetTag())) return false;
     ApplyWeek();
     return true;
 }
 
 bool CDiagFenster::MoveWeek(int wochen)
 {
-    const CSchuljahr& sj = TheSchuljahr();
-    const int von = m_Woche.m_Von.GetTag() + wochen * 7;
-    if (wochen == 0 || von < sj.m_Beginn.GetTag() || von > sj.m_Ende.GetTag()) return false;
-    m_Woche.m_Von = CDatum::FromTag(von);
-    m_Woche.m_Bis = CDatum::FromTag(von + 6);
-    m_Woche.Recount();
+    if (!ShiftWeek(wochen)) return false;
     ApplyWeek();
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,9 +27,11 @@
 #include "model/untraumzeile.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
+#include "model/zrtagdef.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/uzeitpruefer.h"
 #include "planning/diagfenster.h"
+#include "planning/diaglauf.h"
 #include "planning/meldungen.h"
 #include "support/fixture.h"
 #include "support/folgschule.h"
@@ -379,7 +382,6 @@ TEST_F(DiagTest, RecomputingTheListCountsEveryLineAndDropsEmptyOnes)
     bool nichtVerplant = false;
     for (const CDiagZeile& z : d.m_aZeilen) nichtVerplant = nichtVerplant || z.nPruefung == 1;
     EXPECT_TRUE(nichtVerplant);
-    EXPECT_EQ(d.CheckListText().substr(0, 1), "\t");
 }
 
 TEST_F(DiagTest, TheWeekFollowsANewSchoolYearAndItsLabelShowsTheFromDate)
@@ -591,6 +593,8 @@ protected:
     {
         DiagTest::SetUp();
         TheMinutenEinstellungen().m_bMinutenModus = true;
+        // A gap is a free stretch of a lesson's length.
+        TheMinutenEinstellungen().m_nStdLaenge = 45;
     }
     void TearDown() override
     {
@@ -648,10 +652,29 @@ TEST_F(DiagMinutenTest, BreaksGapsAndDayMinutesFollowTheMinutes)
     // Column S in minute mode: the day, "-", the start and the length.
     EXPECT_EQ(d.m_Bild.aZellen[1][1], TheZeitraster().GetStunde(DiagSlot(1, 2))->m_strTag + "-8.47 (2)");
 
-    ASSERT_TRUE(RechneMinuten(5, 'K'));  // the gap from 9.32 to 11.00
+    ASSERT_TRUE(RechneMinuten(5, 'K'));  // the gap from 9.32 to 11.00; the break of 2 is none
     ASSERT_EQ(d.m_aFehler.size(), 1U);
     EXPECT_EQ(d.m_aFehler[0].nBeginn, 572);
     EXPECT_EQ(d.m_aFehler[0].nLaenge, 88);
+    // Monday's lunch break of the minute set-up from 9.40 to 10.50 takes
+    // the gap; a lunch start of 0 is no lunch break.
+    std::array<std::int16_t, 4>& bereich = TheZeitraster().m_aTage[1].m_aBereich;
+    const std::array<std::int16_t, 4> vorher = bereich;
+    bereich[CZrTagDef::kMittagBeginn] = 580;
+    bereich[CZrTagDef::kMittagEnde] = 650;
+    EXPECT_EQ(DiagMittagAmTag(1).nBis, 650);
+    ASSERT_TRUE(RechneMinuten(5, 'K'));
+    EXPECT_TRUE(d.m_aFehler.empty());
+    bereich[CZrTagDef::kMittagBeginn] = 0;
+    EXPECT_EQ(DiagMittagAmTag(1).nVon, 0);
+    ASSERT_TRUE(RechneMinuten(5, 'K'));
+    EXPECT_EQ(d.m_aFehler.size(), 1U);
+    bereich = vorher;
+    // With lessons of 90 minutes the stretch of 88 is no gap.
+    TheMinutenEinstellungen().m_nStdLaenge = 90;
+    ASSERT_TRUE(RechneMinuten(5, 'K'));
+    EXPECT_TRUE(d.m_aFehler.empty());
+    TheMinutenEinstellungen().m_nStdLaenge = 45;
 
     m_Schule.k1a->m_nMinutenProTagMax = 120;
     ASSERT_TRUE(RechneMinuten(7, 'K'));

@@ -11,7 +11,9 @@
 #include "model/fa.h"
 #include "model/le.h"
 #include "model/unt.h"
+#include "optimiser/optvorpruefung.h"
 #include "planning/meldungen.h"
+#include "planning/planungsdienste.h"
 #include "support/testenv.h"
 
 namespace {
@@ -136,6 +138,12 @@ int AntwortOk(CMeldungen& /*meldungen*/, int modus)
     return 1;
 }
 
+int AntwortAbbrechen(CMeldungen& /*meldungen*/, int modus)
+{
+    g_nDialogModus = modus;
+    return 2;
+}
+
 TEST(MeldungenCheck, ShowsOnlyWhatThereIsAndErrorsOnlyLetTheUserCancel)
 {
     CMeldungen& m = TheMeldungen();
@@ -167,6 +175,28 @@ TEST(MeldungenCheck, ShowsOnlyWhatThereIsAndErrorsOnlyLetTheUserCancel)
     EXPECT_EQ(m.GetEintraege().size(), 1U);
     EXPECT_TRUE(m.LadenBeenden());
     m.Clear(0);
+}
+
+TEST(MeldungenCheck, ThePlanningRegistersItAsTheExaminationBeforeAnOptimisation)
+{
+    EXPECT_FALSE(GetOptVorpruefung());
+    PlanungDiensteAnmelden();
+    const FnOptVorpruefung pruefung = GetOptVorpruefung();
+    ASSERT_TRUE(pruefung);
+    // Without lessons the first examination finds something: "Abbrechen" in
+    // its list (mode 1: OK and "Abbrechen") stops the run. The second finds
+    // nothing new, shows nothing and lets the run start.
+    const MeldungenDialogFn vorher = SetMeldungenDialog(&AntwortAbbrechen);
+    g_nDialogModus = -1;
+    EXPECT_FALSE(pruefung());
+    EXPECT_EQ(g_nDialogModus, 1);
+    g_nDialogModus = -1;
+    EXPECT_TRUE(pruefung());
+    EXPECT_EQ(g_nDialogModus, -1);
+    EXPECT_EQ(TheMeldungen().m_bPruefen, 0);
+    SetMeldungenDialog(vorher);
+    PlanungDiensteAbmelden();
+    EXPECT_FALSE(GetOptVorpruefung());
 }
 
 TEST(MeldungenCheck, ShortMessageBoxShowsTheSecondTextAsItsExtraPart)

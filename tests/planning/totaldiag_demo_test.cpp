@@ -12,7 +12,7 @@
 #include "model/untliste.h"
 #include "optimiser/uzeitpruefer.h"
 #include "planning/totaldiag.h"
-#include "planning/totaldiag_woche.h"
+#include "planning/diagfenster.h"
 #include "base/zeitbereich.h"
 #include "support/datenschule.h"
 #include "support/testenv.h"
@@ -29,7 +29,7 @@ TEST(TotalDiagDemo, ClassesAndTeachersOfTheDemoSchoolAreRated)
         CHDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(kopie));
         doc.SetTitelGesetzt(true);
-        DiagnoseWocheEinpassen(DiagnoseWoche());
+        TheDiagFenster().FitWeek();
         CTotalDiag& d = TheTotalDiag();
         d.m_cArt = 'K';
         d.Recompute();

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,7 +19,9 @@
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/fortschrittdlg.h"
+#include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
+#include "grid/spaltenlayout.h"
 #include "grid/ui/vsflexgrid.h"
 #include "document/fenster_statisch.h"
 #include "document/fensterliste.h"
@@ -224,7 +224,7 @@ void CDlgDiag::NeuRechnen()
 
 void CDlgDiag::Drucken() { m_pGrid->PrintGrid(LinguaText(16020, 1), true, 1, 1440, 1440); }
 
-void CDlgDiag::Kopieren() const { QApplication::clipboard()->setText(QtText(TheDiagFenster().CheckListText())); }
+void CDlgDiag::Kopieren() const { CopyToClipboard(GridCopyText(*m_pGrid, '\t', true), 0); }
 
 // ---- The defect list -----------------------------------------------------------------
 
