@@ -14,26 +14,16 @@
 void CDiagFenster::ShiftWeekIntoYear(int& a, int& b, int c, int d)
 {
     if (!(d < a || b < c)) return;
-    if (d < b) {
-        const int schritt = ((b - d - 1) / 7) * 7 + 7;
-        a -= schritt;
-        b -= schritt;
-    }
-    if (a < c) {
-        const int schritt = ((c - a - 1) / 7) * 7 + 7;
-        a += schritt;
-        b += schritt;
-    }
-    if (d < a) {
-        const int schritt = ((a - d - 1) / 7) * 7 + 7;
-        a -= schritt;
-        b -= schritt;
-    }
-    if (b < c) {
-        const int schritt = ((c - b - 1) / 7) * 7 + 7;
-        a += schritt;
-        b += schritt;
-    }
+    // Whole weeks that cover a distance of at least one day.
+    const auto schieben = [&a, &b](int abstand, int richtung) {
+        const int schritt = ((abstand - 1) / 7) * 7 + 7;
+        a += richtung * schritt;
+        b += richtung * schritt;
+    };
+    if (d < b) schieben(b - d, -1);
+    if (a < c) schieben(c - a, 1);
+    if (d < a) schieben(a - d, -1);
+    if (b < c) schieben(c - b, 1);
 }
 
 void CDiagFenster::ApplyWeek()
