@@ -195,18 +195,21 @@ void CDiagLauf::MinuteWalk()
             }
             case 13:
             case 14:
-            case 42:
+            case 42: {
                 // As in the period timetable at the lesson's slot; a change of
-                // building is also allowed after the minimum change minutes.
-                if (m_nPruefung == 13 && !erster && luecke >= werte.nMinWechsel && (letzter || lueckeNach >= werte.nMinWechsel)) break;
+                // building is also allowed to and from a neighbour at least
+                // the minimum change minutes away, which then counts as none.
+                const bool vorWeit = m_nPruefung == 13 && luecke >= werte.nMinWechsel;
+                const bool nachWeit = m_nPruefung == 13 && lueckeNach >= werte.nMinWechsel;
                 m_nStunde = e.nStunde;
                 m_pStunde = zs;
                 m_pAkt = Eintrag(e.nStunde);
-                m_pVor = erster ? nullptr : Eintrag(eintraege[i - 1].nStunde);
-                m_pNach = letzter ? nullptr : Eintrag(eintraege[i + 1].nStunde);
+                m_pVor = erster || vorWeit ? nullptr : Eintrag(eintraege[i - 1].nStunde);
+                m_pNach = letzter || nachWeit ? nullptr : Eintrag(eintraege[i + 1].nStunde);
                 m_F.m_Akt.nBeginn = static_cast<std::int16_t>(e.nBeginn);
                 CheckSlot();
                 break;
+            }
             case 28:
                 if (m_pKla == nullptr) break;
                 for (const CFa* fa : e.pUnt->m_apFa) {

@@ -18,6 +18,7 @@
 #include "model/diagnosebereiche.h"
 #include "model/schuljahr.h"
 #include "model/le.h"
+#include "model/raum.h"
 #include "model/minuteneinstellungen.h"
 #include "model/stpel.h"
 #include "model/opteinstellungen.h"
@@ -690,6 +691,40 @@ TEST_F(DiagMinutenTest, BreaksGapsAndDayMinutesFollowTheMinutes)
     m_Schule.hugo->m_nPausenZeitMax = 88;
     ASSERT_TRUE(RechneMinuten(16, 'L'));
     EXPECT_TRUE(d.m_aFehler.empty());
+}
+
+TEST_F(DiagMinutenTest, AChangeOfBuildingNeedsTheWalkingTime)
+{
+    Tagesplan();
+    CDiagFenster& d = TheDiagFenster();
+    // Monday 8.00-8.45 in building A, 8.50-9.35 in building B (5 minutes
+    // between them), 10.30-11.15 in building A (55 minutes after).
+    m_Schule.r101->m_cDisloz = 'A';
+    m_Schule.r102->m_cDisloz = 'B';
+    const auto imRaum = [](CUnt& unt, CRaum* raum) {
+        CUntRaumZeile zeile;
+        zeile.m_pRaum = raum;
+        unt.m_aRaumZeilen.push_back(zeile);
+    };
+    imRaum(Minuten(1, DiagSlot(1, 1), 480, 45, m_Schule.k1a), m_Schule.r101);
+    imRaum(Minuten(2, DiagSlot(1, 2), 530, 45, m_Schule.k1a), m_Schule.r102);
+    imRaum(Minuten(3, DiagSlot(1, 3), 630, 45, m_Schule.k1a), m_Schule.r101);
+    // Walking time 10: the change after 5 minutes is refused at both of its
+    // lessons, the one after 55 minutes allowed.
+    struct Fall {
+        int wegezeit;
+        std::vector<int> nummern;
+    };
+    const std::vector<Fall> faelle{{10, {1, 2}}, {5, {}}, {56, {1, 2, 3}}, {55, {1, 2}}};
+    for (const Fall& fall : faelle) {
+        TheMinutenEinstellungen().m_nWegezeit = static_cast<std::uint16_t>(fall.wegezeit);
+        ASSERT_TRUE(RechneMinuten(13, 'K'));
+        std::vector<int> nummern;
+        for (const CDiagFehler& f : d.m_aFehler) nummern.push_back(f.pUnt->m_nNummer);
+        EXPECT_EQ(nummern, fall.nummern) << fall.wegezeit;
+    }
+    m_Schule.r101->m_cDisloz = ' ';
+    m_Schule.r102->m_cDisloz = ' ';
 }
 
 TEST_F(DiagMinutenTest, TwoPeriodSubjectOnTheLastAndFirstDayIsOnNeighbouringDays)
