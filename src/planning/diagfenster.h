@@ -174,7 +174,8 @@ public:
     // school year; false when it does not move.
     bool ShiftWeek(int wochen);
     // A week that is empty, longer than a week or does not begin in the
-    // school year becomes the school year's first week.
+    // school year becomes the school year's first full school week (the
+    // diagnosis window and the total diagnosis fit it before they show it).
     void FitWeek();
     // ChooseWeek and ShiftWeek, then the week is applied.
     bool SetWeekOf(const CDatum& datum);

@@ -119,7 +119,12 @@ void CDiagFenster::FitWeek()
     const int laenge = m_Woche.m_Bis.GetTag() - von;
     const bool passt = !m_Woche.m_Von.IsEmpty() && von >= ersterMontag.GetTag() && von <= jahr.m_Ende.GetTag() &&
                        laenge >= 0 && laenge < 7;
-    if (!passt) WeekFrom(jahr.GetBeginn().GetTag());
+    if (passt) return;
+    // The first school week whose days are all school days (week 1 when
+    // none is).
+    m_Woche.m_Von = CDatum();
+    m_Woche.m_Bis = CDatum();
+    m_Woche.SetFirstFullWeek(1);
 }
 
 bool CDiagFenster::SetWeekOf(const CDatum& datum)

@@ -8,6 +8,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/land.h"
@@ -411,6 +412,34 @@ TEST_F(DiagTest, TheWeekFollowsANewSchoolYearAndItsLabelShowsTheFromDate)
     EXPECT_GE(d.m_Woche.m_Von.GetTag(), beginn.GetTag());
     EXPECT_EQ(d.m_Von.GetTag(), d.m_Woche.m_Von.GetTag());
     SetDiagnoseBereiche(vorher);
+    testenv::SetSchuljahr(0, 0);
+}
+
+TEST_F(DiagTest, AWeekOutsideTheSchoolYearBecomesItsFirstFullWeek)
+{
+    testenv::SetSchuljahr(20240902, 20250630);
+    CDiagFenster& d = TheDiagFenster();
+    const CZeitbereich& woche = d.m_Woche;
+    const CSchuljahr& jahr = TheSchuljahr();
+    const int tage = TheZeitraster().GetTage();
+    // the whole school year, an empty week and a week after the year's end
+    const std::vector<std::pair<int, int>> faelle{{jahr.m_Beginn.GetTag(), jahr.m_Ende.GetTag()},
+                                                  {0, 0},
+                                                  {jahr.m_Ende.GetTag() + 7, jahr.m_Ende.GetTag() + 13}};
+    for (const auto& [von, bis] : faelle) {
+        d.Reset();
+        d.m_Woche.m_Von = von != 0 ? CDatum::FromTag(von) : CDatum();
+        d.m_Woche.m_Bis = bis != 0 ? CDatum::FromTag(bis) : CDatum();
+        d.FitWeek();
+        EXPECT_EQ(woche.m_Von.GetTag(), jahr.m_Beginn.GetTag()) << von;  // a Monday
+        EXPECT_EQ(woche.m_Bis.GetTag() - woche.m_Von.GetTag(), tage - 1) << von;
+        EXPECT_EQ(woche.m_nSchultage, tage) << von;
+    }
+    // A week inside the year stays, whether full or not.
+    EXPECT_TRUE(d.ShiftWeek(2));
+    const int dritte = woche.m_Von.GetTag();
+    d.FitWeek();
+    EXPECT_EQ(woche.m_Von.GetTag(), dritte);
     testenv::SetSchuljahr(0, 0);
 }
 

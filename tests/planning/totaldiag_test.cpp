@@ -189,35 +189,3 @@ TEST(TotalDiagWoche, TheSpinStaysInsideTheSchoolYearAndADateTakesItsWeek)
 }
 
 }  // namespace
-
-namespace {
-
-TEST(TotalDiagWoche, AWeekOutsideTheSchoolYearBecomesItsFirstWeek)
-{
-    testenv::SetSchuljahr(20230901, 20240731);
-    CDiagFenster& d = TheDiagFenster();
-    const CZeitbereich& woche = d.m_Woche;
-    const CSchuljahrBasis& jahr = AktuellesSchuljahr();
-    // the whole school year, an empty week and a week after the year's end
-    const std::vector<std::pair<int, int>> faelle{{jahr.GetBeginn().GetTag(), jahr.m_Ende.GetTag()},
-                                                  {0, 0},
-                                                  {jahr.m_Ende.GetTag() + 7, jahr.m_Ende.GetTag() + 13}};
-    for (const auto& [von, bis] : faelle) {
-        d.Reset();
-        d.m_Woche.m_Von = von != 0 ? CDatum::FromTag(von) : CDatum();
-        d.m_Woche.m_Bis = bis != 0 ? CDatum::FromTag(bis) : CDatum();
-        d.FitWeek();
-        EXPECT_EQ(woche.m_Bis.GetTag() - woche.m_Von.GetTag(), 6) << von;
-        EXPECT_GE(woche.m_Von.GetTag(), jahr.GetBeginn().GetTag() - 6) << von;
-        EXPECT_LE(woche.m_Von.GetTag(), jahr.GetBeginn().GetTag()) << von;
-        EXPECT_GT(woche.m_nSchultage, 0) << von;
-    }
-    const int erster = woche.m_Von.GetTag();
-    EXPECT_TRUE(d.ShiftWeek(2));
-    d.FitWeek();  // a week inside stays
-    EXPECT_EQ(woche.m_Von.GetTag(), erster + 14);
-    d.Reset();
-    testenv::SetSchuljahr(0, 0);
-}
-
-}  // namespace

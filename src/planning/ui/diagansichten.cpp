@@ -314,8 +314,8 @@ void CDiagAnsicht::OnInitialUpdate()
         if (fenster->m_aPane[0] > 0 && fenster->m_aPane[1] > 0) setSizes({fenster->m_aPane[0], fenster->m_aPane[1]});
     }
     m_pListe->OnInitialUpdate();
-    // The week is a full school week: an empty one starts at week 1.
-    if (d.m_Woche.m_Von.IsEmpty()) d.m_Woche.SetFirstFullWeek(1);
+    // The week is a school week of the school year.
+    d.FitWeek();
     d.ApplyWeek();
     m_pListe->ZeigeWoche();
     m_pListe->NeuRechnen();
