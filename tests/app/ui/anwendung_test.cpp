@@ -486,12 +486,18 @@ TEST_F(AnwendungUiTest, TheMainWindowRefusesDataCommandsWhileTheChainAnalysisRun
     frame->OnBefehl(30060);  // the minute timetable set-up changes the data
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Optimierung läuft; Verarbeitung nicht möglich.");
+    // The optimisation's button is grey meanwhile.
+    frame->LeistenAktualisieren();
+    ASSERT_NE(frame->Leiste(0)->ButtonAktion(30021), nullptr);
+    EXPECT_FALSE(frame->Leiste(0)->ButtonAktion(30021)->isEnabled());
 
     weiter.set_value();
     TheCccFenster().Warten();
     TheCccFenster().SetMelder({});
     QApplication::processEvents();
     EXPECT_FALSE(BefehlsLageVomDokument().konfliktAnalyse);
+    frame->LeistenAktualisieren();
+    EXPECT_TRUE(frame->Leiste(0)->ButtonAktion(30021)->isEnabled());
     start.anwendung.ExitInstance(start.ui);
 }
 
