@@ -61,7 +61,7 @@ void SpalteVerschoben(std::span<int> reihenfolge, int anzahl, int spalte, int po
 
 // The visible part of the grid as text: the columns at least 16 twips wide
 // and not hidden; the fixed rows higher than 15 twips and not hidden, then
-// every data row (`alleZeilen`) or the rows of the selection, whatever their
-// height. Each line is the column texts in column order, the separator after
+// every data row (`alleZeilen`) or the rows of the selection (in the list
+// selection mode the rows selected one by one), whatever their height. Each line is the column texts in column order, the separator after
 // every copied column but the grid's last one, and "\n".
 std::string GridCopyText(const CGridKern& grid, char trenner, bool alleZeilen);

@@ -1,7 +1,9 @@
 // GridCopyText: the visible part of a grid as text for the clipboard.
 
+#include <algorithm>
 #include <vector>
 
+#include "grid/gridcodes.h"
 #include "grid/gridkern.h"
 #include "grid/spaltenlayout.h"
 
@@ -26,11 +28,14 @@ std::string GridCopyText(const CGridKern& grid, char trenner, bool alleZeilen)
     }
     int erste = grid.GetFixedRows();
     int letzte = grid.GetRows() - 1;
-    if (!alleZeilen) {
+    const bool liste = !alleZeilen && grid.GetSelectionMode() == grid::kAuswahlListe;
+    if (!alleZeilen && !liste) {
         erste = std::min(grid.GetRow(), grid.GetRowSel());
         letzte = std::max(grid.GetRow(), grid.GetRowSel());
     }
-    for (int z = erste; z <= letzte; ++z) zeilen.push_back(z);
+    for (int z = erste; z <= letzte; ++z) {
+        if (!liste || grid.GetIsSelected(z)) zeilen.push_back(z);
+    }
 
     std::string text;
     for (const int z : zeilen) {

@@ -4,6 +4,7 @@
 // the planner set, and its own period times and minute range.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,5 +45,11 @@ struct CZrTagDef {
     std::uint8_t m_nNachbarBits = 0;      // bits of the day before and the day after
     std::uint8_t m_nNachbar2Bits = 0;     // bits of the days two before and two after
     std::array<CZrPause, kPausen> m_aPausen{};
-    std::array<std::int16_t, 4> m_aBereich{};  // minute-timetable start and end of the day, two further minutes
+    // The minute timetable's minutes of the day: start, end, lunch start and
+    // lunch end (a lunch start of 0: no lunch break).
+    static constexpr std::size_t kTagBeginn = 0;
+    static constexpr std::size_t kTagEnde = 1;
+    static constexpr std::size_t kMittagBeginn = 2;
+    static constexpr std::size_t kMittagEnde = 3;
+    std::array<std::int16_t, 4> m_aBereich{};
 };

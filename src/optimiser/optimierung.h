@@ -178,6 +178,7 @@ public:
     bool m_bBedingtFix = false;         // "Plan bedingt fixieren"
     bool m_bTeilLauf = false;           // a partial run of the planning dialog
     bool m_bDialogZeigen = true;        // the control dialog before a run (not for period runs)
+    bool m_bDiagnoseZuerst = true;      // the automatic diagnosis before a run (optvorpruefung.h)
     int m_nTeilZiel = 0;                // its target of hours
     int m_nVorverplant = 0;             // hours a partial run must not count
     int m_nSerie = 1;

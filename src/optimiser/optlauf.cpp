@@ -18,6 +18,7 @@
 #include "optimiser/optimierung.h"
 #include "optimiser/optstatus.h"
 #include "optimiser/optsteuerung.h"
+#include "optimiser/optvorpruefung.h"
 
 namespace {
 
@@ -117,8 +118,17 @@ bool COptimierung::PrepareRun()
         }
         SettingsUebernehmen(einstellungen);
     }
-    // Gap: the automatic diagnosis before the run ("diagnosis first") runs
-    // here once the diagnosis exists.
+    // The automatic diagnosis runs with the planning state 1; a cancel
+    // means no run.
+    if (m_bDiagnoseZuerst) {
+        if (const FnOptVorpruefung& pruefung = GetOptVorpruefung()) {
+            const std::uint8_t zustand = GetPlanung();
+            SetPlanung(1);
+            const bool weiter = pruefung();
+            SetPlanung(zustand);
+            if (!weiter) return false;
+        }
+    }
     ResetRunState();
     m_nSerie = 1;
     m_nPlanInSerie = 1;

@@ -2,7 +2,8 @@
 // What the evaluation reports to the total diagnosis while that rates the
 // timetable: the element examined, the lesson rated, the points of a
 // period, and the score after each stage of a pass with its reason code.
-// The diagnosis registers itself; until it does nothing is recorded.
+// The total diagnosis registers itself while it recomputes; at any other
+// time nothing is recorded.
 
 class CStpEl;
 class CUnt;

@@ -9,6 +9,7 @@
 #include "base/land.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
+#include "base/zahltext.h"
 #include "model/daten.h"
 #include "model/fachtagzaehler.h"
 #include "model/fa.h"
@@ -278,8 +279,7 @@ std::string CDiagFenster::CountText() const
     if (zeile != nullptr && (zeile->nFlags & diagflag::kProzent) != 0) {
         text = std::to_string(m_nProzent) + " %";
     } else {
-        text = std::to_string(m_nGanze + m_nHalbe / 2);
-        if (m_nHalbe % 2 != 0) text += ".5";
+        text = HalvesText(m_nGanze, m_nHalbe);
     }
     if (zeile != nullptr && (zeile->nFlags & diagflag::kSumme) != 0 && m_nSummeW > m_nGanze + m_nHalbe / 2) {
         text += " (" + std::to_string(m_nSummeW) + ")";
@@ -409,19 +409,6 @@ std::string CDiagFenster::DefectCell(char buchstabe, const CDiagFehler& f) const
     case 'g': return DiagGrundText(f.nGrund);
     default: return {};
     }
-}
-
-std::string CDiagFenster::CheckListText() const
-{
-    std::string text;
-    for (const auto& zeile : m_Liste.aZellen) {
-        for (std::size_t i = 0; i < zeile.size(); ++i) {
-            if (i > 0) text += '\t';
-            text += zeile[i];
-        }
-        text += '\n';
-    }
-    return text;
 }
 
 bool CDiagFenster::SelectDefectRow(int zeile)

@@ -157,8 +157,6 @@ public:
     void FillDefectColumn(char buchstabe, int spalte);
     // The text of one defect cell.
     [[nodiscard]] std::string DefectCell(char buchstabe, const CDiagFehler& fehler) const;
-    // The check list's text: cells separated by tabs, rows ended by a line feed.
-    [[nodiscard]] std::string CheckListText() const;
 
     // ---- The week ---------------------------------------------------------
     // Moves the week a..b by whole weeks into the school year c..d.
@@ -167,11 +165,20 @@ public:
     [[nodiscard]] std::string WeekLabel() const;
     // The diagnosis's working range is the program's current range.
     [[nodiscard]] bool WeekIsCurrent() const;
-    // The week of the date (moved to its first day); false when it is the
-    // week already shown.
-    bool SetWeekOf(const CDatum& datum);
+    // The week of the day (its first day to six days later, all week
+    // types, recounted) becomes the diagnosis week; false when it already
+    // was. Neither applies the week: the total diagnosis rates the same week
+    // without making it current.
+    bool ChooseWeek(int tag);
     // Moves the week by `wochen` weeks while its first day stays within the
     // school year; false when it does not move.
+    bool ShiftWeek(int wochen);
+    // A week that is empty, longer than a week or does not begin in the
+    // school year becomes the school year's first full school week (the
+    // diagnosis window and the total diagnosis fit it before they show it).
+    void FitWeek();
+    // ChooseWeek and ShiftWeek, then the week is applied.
+    bool SetWeekOf(const CDatum& datum);
     bool MoveWeek(int wochen);
     // The minimum weight from the edit's text (a second digit keeps the
     // first, clamped to 0..4); true when it changed and the list was filled
@@ -226,6 +233,8 @@ public:
 private:
     friend class CDiagLauf;
     void NeueZeile(const CDiagZeile& zeile);
+    // The week from the first day of the day's week to six days later.
+    void WeekFrom(int tag);
     void Benachrichtigen() const;
 };
 

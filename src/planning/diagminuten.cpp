@@ -9,12 +9,13 @@
 #include "model/fa.h"
 #include "model/kla.h"
 #include "model/le.h"
-#include "model/minuteneinstellungen.h"
 #include "model/stpel.h"
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
+#include "model/zrtagdef.h"
 #include "planning/diaglauf.h"
+#include "planning/minutstp.h"
 
 namespace {
 
@@ -43,18 +44,21 @@ struct CDiagFachWoche {
 
 CDiagMinutenWerte DiagMinutenWerte()
 {
-    // Gap: the minute settings name their values once the minute timetable's
-    // settings are built; until then the stored values 2 and 3 stand for the
-    // minimum gap and the minimum change of building, and no day has a lunch
-    // window.
-    const CMinutenEinstellungen& minuten = TheMinutenEinstellungen();
+    // A gap is a free stretch as long as a lesson (two lessons make a
+    // double gap, a half day of no more than one lesson is a single lesson);
+    // a change of building needs the walking time to a dislocated room.
     CDiagMinutenWerte werte;
-    werte.nMinHohl = minuten.m_nKlaPause > 0 ? minuten.m_nKlaPause * 5 : 5;
-    werte.nMinWechsel = minuten.m_nKlaPauseMax * 5;
+    werte.nMinHohl = std::max(1, CMinutStp::StdLaenge());
+    werte.nMinWechsel = CMinutStp::Wegezeit();
     return werte;
 }
 
-CDiagMittag DiagMittagAmTag(int /*tag*/) { return {}; }
+CDiagMittag DiagMittagAmTag(int tag)
+{
+    const CZrTagDef* def = TheZeitraster().GetTagDef(tag);
+    if (def == nullptr || def->m_aBereich[CZrTagDef::kMittagBeginn] == 0) return {};
+    return {def->m_aBereich[CZrTagDef::kMittagBeginn], def->m_aBereich[CZrTagDef::kMittagEnde]};
+}
 
 void CDiagLauf::MinuteWalk()
 {
@@ -191,18 +195,21 @@ void CDiagLauf::MinuteWalk()
             }
             case 13:
             case 14:
-            case 42:
+            case 42: {
                 // As in the period timetable at the lesson's slot; a change of
-                // building is also allowed after the minimum change minutes.
-                if (m_nPruefung == 13 && !erster && luecke >= werte.nMinWechsel && (letzter || lueckeNach >= werte.nMinWechsel)) break;
+                // building is also allowed to and from a neighbour at least
+                // the minimum change minutes away, which then counts as none.
+                const bool vorWeit = m_nPruefung == 13 && luecke >= werte.nMinWechsel;
+                const bool nachWeit = m_nPruefung == 13 && lueckeNach >= werte.nMinWechsel;
                 m_nStunde = e.nStunde;
                 m_pStunde = zs;
                 m_pAkt = Eintrag(e.nStunde);
-                m_pVor = erster ? nullptr : Eintrag(eintraege[i - 1].nStunde);
-                m_pNach = letzter ? nullptr : Eintrag(eintraege[i + 1].nStunde);
+                m_pVor = erster || vorWeit ? nullptr : Eintrag(eintraege[i - 1].nStunde);
+                m_pNach = letzter || nachWeit ? nullptr : Eintrag(eintraege[i + 1].nStunde);
                 m_F.m_Akt.nBeginn = static_cast<std::int16_t>(e.nBeginn);
                 CheckSlot();
                 break;
+            }
             case 28:
                 if (m_pKla == nullptr) break;
                 for (const CFa* fa : e.pUnt->m_apFa) {

@@ -4,6 +4,7 @@
 #include "planning/diagfenster.h"
 
 #include "base/progmodus.h"
+#include "base/schuljahrbasis.h"
 #include "model/daten.h"
 #include "model/planungszustand.h"
 #include "model/schuljahr.h"
@@ -13,26 +14,16 @@
 void CDiagFenster::ShiftWeekIntoYear(int& a, int& b, int c, int d)
 {
     if (!(d < a || b < c)) return;
-    if (d < b) {
-        const int schritt = ((b - d - 1) / 7) * 7 + 7;
-        a -= schritt;
-        b -= schritt;
-    }
-    if (a < c) {
-        const int schritt = ((c - a - 1) / 7) * 7 + 7;
-        a += schritt;
-        b += schritt;
-    }
-    if (d < a) {
-        const int schritt = ((a - d - 1) / 7) * 7 + 7;
-        a -= schritt;
-        b -= schritt;
-    }
-    if (b < c) {
-        const int schritt = ((c - b - 1) / 7) * 7 + 7;
-        a += schritt;
-        b += schritt;
-    }
+    // Whole weeks that cover a distance of at least one day.
+    const auto schieben = [&a, &b](int abstand, int richtung) {
+        const int schritt = ((abstand - 1) / 7) * 7 + 7;
+        a += richtung * schritt;
+        b += richtung * schritt;
+    };
+    if (d < b) schieben(b - d, -1);
+    if (a < c) schieben(c - a, 1);
+    if (d < a) schieben(a - d, -1);
+    if (b < c) schieben(c - b, 1);
 }
 
 void CDiagFenster::ApplyWeek()
@@ -90,26 +81,62 @@ std::string CDiagFenster::WeekLabel() const
     return text;
 }
 
-bool CDiagFenster::SetWeekOf(const CDatum& datum)
+void CDiagFenster::WeekFrom(int tag)
 {
-    CDatum anfang = datum;
+    CDatum montag = CDatum::FromTag(tag);
+    montag.ToWochenAnfang();
+    m_Woche.m_Von = montag;
+    m_Woche.m_Bis = CDatum::FromTag(montag.GetTag() + 6);
+    m_Woche.SetAllWeekTypes();
+    m_Woche.ClearTeilbereiche();
+    m_Woche.Recount();
+}
+
+bool CDiagFenster::ChooseWeek(int tag)
+{
+    CDatum anfang = CDatum::FromTag(tag);
     anfang.ToWochenAnfang();
     if (anfang.GetTag() == m_Woche.m_Von.GetTag()) return false;
-    m_Woche.m_Von = anfang;
-    m_Woche.m_Bis = CDatum::FromTag(anfang.GetTag() + 6);
-    m_Woche.Recount();
+    WeekFrom(anfang.GetTag());
+    return true;
+}
+
+bool CDiagFenster::ShiftWeek(int wochen)
+{
+    const CSchuljahrBasis& jahr = AktuellesSchuljahr();
+    const int von = m_Woche.m_Von.GetTag() + wochen * 7;
+    if (wochen == 0 || von < jahr.GetBeginn().GetTag() || von > jahr.m_Ende.GetTag()) return false;
+    WeekFrom(von);
+    return true;
+}
+
+void CDiagFenster::FitWeek()
+{
+    const CSchuljahrBasis& jahr = AktuellesSchuljahr();
+    CDatum ersterMontag = jahr.GetBeginn();
+    ersterMontag.ToWochenAnfang();
+    const int von = m_Woche.m_Von.GetTag();
+    const int laenge = m_Woche.m_Bis.GetTag() - von;
+    const bool passt = !m_Woche.m_Von.IsEmpty() && von >= ersterMontag.GetTag() && von <= jahr.m_Ende.GetTag() &&
+                       laenge >= 0 && laenge < 7;
+    if (passt) return;
+    // The first school week whose days are all school days (week 1 when
+    // none is).
+    m_Woche.m_Von = CDatum();
+    m_Woche.m_Bis = CDatum();
+    m_Woche.SetFirstFullWeek(1);
+}
+
+bool CDiagFenster::SetWeekOf(const CDatum& datum)
+{
+    if (!ChooseWeek(datum.GetTag())) return false;
     ApplyWeek();
     return true;
 }
 
 bool CDiagFenster::MoveWeek(int wochen)
 {
-    const CSchuljahr& sj = TheSchuljahr();
-    const int von = m_Woche.m_Von.GetTag() + wochen * 7;
-    if (wochen == 0 || von < sj.m_Beginn.GetTag() || von > sj.m_Ende.GetTag()) return false;
-    m_Woche.m_Von = CDatum::FromTag(von);
-    m_Woche.m_Bis = CDatum::FromTag(von + 6);
-    m_Woche.Recount();
+    if (!ShiftWeek(wochen)) return false;
     ApplyWeek();
     return true;
 }

@@ -116,8 +116,8 @@ void CMinutStp::InitMinutStp()
             tag.m_aBereich[0] = static_cast<std::int16_t>(MinutRasterKlemme(erste->m_nVon));
             tag.m_aBereich[1] = static_cast<std::int16_t>(MinutRasterKlemme(letzte->m_nBis));
             if (tag.m_nNmAnzahl > 0 && mittagVon != nullptr && mittagBis != nullptr) {
-                tag.m_aBereich[2] = static_cast<std::int16_t>(MinutRasterKlemme(mittagVon->m_nVon));
-                tag.m_aBereich[3] = static_cast<std::int16_t>(MinutRasterKlemme(mittagBis->m_nBis));
+                tag.m_aBereich[CZrTagDef::kMittagBeginn] = static_cast<std::int16_t>(MinutRasterKlemme(mittagVon->m_nVon));
+                tag.m_aBereich[CZrTagDef::kMittagEnde] = static_cast<std::int16_t>(MinutRasterKlemme(mittagBis->m_nBis));
             }
             frueh = std::min<int>(frueh, tag.m_aBereich[0]);
             spaet = std::max<int>(spaet, tag.m_aBereich[1]);

@@ -1,9 +1,12 @@
 #include "planning/planungsdienste.h"
 
+#include <utility>
+
 #include "base/happ.h"
 #include "model/optimiererdienste.h"
 #include "model/raumzuordnungsdialog.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optvorpruefung.h"
 #include "optimiser/uzeitpruefer.h"
 #include "planning/diagfenster.h"
 #include "planning/meldungen.h"
@@ -20,6 +23,7 @@ IOptimiererDienste* g_pOptimiererVorher = nullptr;
 IMinutenDienste* g_pMinutenVorher = nullptr;
 IRaumZuordnungsDialog* g_pRaumDialogVorher = nullptr;
 IDiagnoseBereiche* g_pDiagnoseVorher = nullptr;
+FnOptVorpruefung g_OptVorpruefungVorher;
 bool g_bPlanungAngemeldet = false;
 
 }  // namespace
@@ -68,6 +72,9 @@ void PlanungDiensteAnmelden()
     g_pMinutenVorher = SetMinutenDienste(&TheMinutStp());
     g_pRaumDialogVorher = SetRaumZuordnungsDialog(RaumFensterDienst());
     g_pDiagnoseVorher = SetDiagnoseBereiche(&TheDiagFenster());
+    // The automatic diagnosis before an optimisation: the list shows only
+    // when the examination found something.
+    g_OptVorpruefungVorher = SetOptVorpruefung([] { return TheMeldungen().Check(1); });
     g_bPlanungAngemeldet = true;
 }
 
@@ -79,5 +86,7 @@ void PlanungDiensteAbmelden()
     SetMinutenDienste(g_pMinutenVorher);
     SetRaumZuordnungsDialog(g_pRaumDialogVorher);
     SetDiagnoseBereiche(g_pDiagnoseVorher);
+    SetOptVorpruefung(std::move(g_OptVorpruefungVorher));
+    g_OptVorpruefungVorher = {};
     g_bPlanungAngemeldet = false;
 }

@@ -19,8 +19,9 @@ public:
     void MeldungsFensterZeigen() override;
 };
 
-// Installs the planning's load services, the placement checker and the minute
-// timetable object (the model's minute services); undone by
+// Installs the planning's load services, the placement checker, the minute
+// timetable object (the model's minute services), the diagnosis's date
+// ranges and the automatic diagnosis before an optimisation; undone by
 // PlanungDiensteAbmelden.
 void PlanungDiensteAnmelden();
 void PlanungDiensteAbmelden();

@@ -18,7 +18,8 @@
 #include "model/zrstunde.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/slotbewertung.h"
-#include "planning/totaldiag_woche.h"
+#include "planning/diagfenster.h"
+#include "planning/diagkatalog.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void CTotalDiag::RecordJump(int stunde, int sprung, int grund)
 
 void CTotalDiag::EvaluateLesson(CUnt& unt)
 {
-    if (unt.m_pZeitbereich != nullptr && !unt.m_pZeitbereich->Overlaps(&DiagnoseWoche())) return;
+    if (unt.m_pZeitbereich != nullptr && !unt.m_pZeitbereich->Overlaps(&TheDiagFenster().m_Woche)) return;
     CBewertung& bewertung = TheBewertung();
     const bool lehrer = m_cArt == 'L';
     std::vector<CStpEl*> elemente;
@@ -262,4 +263,4 @@ void CTotalDiag::Close()
     m_pElement = nullptr;
 }
 
-std::string CTotalDiag::ItemReasonText(const CTotalDiagPosten& posten) { return DiagnoseGrundText(posten.grund); }
+std::string CTotalDiag::ItemReasonText(const CTotalDiagPosten& posten) { return DiagGrundText(posten.grund); }

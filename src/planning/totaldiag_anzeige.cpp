@@ -11,7 +11,6 @@
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 #include "planning/totaldiag.h"
-#include "planning/totaldiag_woche.h"
 
 namespace {
 
@@ -98,22 +97,4 @@ std::string TotalDiagGrund(const CTotalDiagEintrag& eintrag, int stunde)
     if (stunde <= 0 || static_cast<std::size_t>(stunde) >= eintrag.posten.size()) return {};
     const CTotalDiagPosten& posten = eintrag.posten[static_cast<std::size_t>(stunde)];
     return posten.sprung > 0 ? CTotalDiag::ItemReasonText(posten) : std::string();
-}
-
-bool TotalDiagWocheSchieben(CZeitbereich& woche, int delta)
-{
-    const CSchuljahrBasis& jahr = AktuellesSchuljahr();
-    const int neu = woche.m_Von.GetTag() + 7 * delta;
-    if (delta == 0 || neu < jahr.GetBeginn().GetTag() || neu > jahr.m_Ende.GetTag()) return false;
-    DiagnoseWocheSetzen(woche, neu);
-    return true;
-}
-
-bool TotalDiagWocheWaehlen(CZeitbereich& woche, int tag)
-{
-    CDatum montag = CDatum::FromTag(tag);
-    montag.ToWochenAnfang();
-    if (montag.GetTag() == woche.m_Von.GetTag()) return false;
-    DiagnoseWocheSetzen(woche, montag.GetTag());
-    return true;
 }

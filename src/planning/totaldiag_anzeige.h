@@ -1,8 +1,8 @@
 #pragma once
 // What the total diagnosis's dialog shows, without a screen: the grid's
 // headings and status texts, one row per rated class or teacher sorted by
-// points, the totals and week lines, the period a click on a column
-// chooses, and the week moves of the spin and the date picker.
+// points, the totals and week lines and the period a click on a column
+// chooses.
 
 #include <array>
 #include <string>
@@ -39,9 +39,3 @@ struct CTotalDiagZeile {
 [[nodiscard]] int TotalDiagSpaltenStunde(const CTotalDiagEintrag& eintrag, int spalte);
 // The reason text of the period's item (empty without).
 [[nodiscard]] std::string TotalDiagGrund(const CTotalDiagEintrag& eintrag, int stunde);
-// The spin moves the week by delta weeks when its new first day lies in
-// the school year; true when it moved.
-bool TotalDiagWocheSchieben(CZeitbereich& woche, int delta);
-// The week of the day becomes the diagnosis week; false when it already
-// was.
-bool TotalDiagWocheWaehlen(CZeitbereich& woche, int tag);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/ansichtseinstellungen_umgebung.h"
+#include "grid/gridcodes.h"
 #include "grid/gridkern.h"
 #include "grid/spaltenlayout.h"
 
@@ -147,6 +148,19 @@ TEST_F(GridCopyTextTest, TheSelectionInEitherDirectionGivesItsRowsUnderTheVisibl
     EXPECT_EQ(alle.substr(0, 12), "1a;1b;1c;1d\n");
     EXPECT_NE(alle.find("10a;10b;10c;10d\n11a;11b;11c;11d\n"), std::string::npos);
     EXPECT_EQ(alle.substr(12, 12), "2a;2b;2c;2d\n");
+}
+
+TEST_F(GridCopyTextTest, InTheListSelectionModeTheRowsSelectedOneByOneAreCopied)
+{
+    m_Grid.SetSelectionMode(grid::kAuswahlListe);
+    m_Grid.Select(5, 1, 5, 1);
+    m_Grid.SetIsSelected(3, true);
+    m_Grid.SetIsSelected(9, true);
+    EXPECT_EQ(GridCopyText(m_Grid, '\t', false),
+              "0a\t0b\t0c\t0d\n1a\t1b\t1c\t1d\n3a\t3b\t3c\t3d\n9a\t9b\t9c\t9d\n");
+    m_Grid.SetIsSelected(3, false);
+    m_Grid.SetIsSelected(9, false);
+    EXPECT_EQ(GridCopyText(m_Grid, '\t', false), "0a\t0b\t0c\t0d\n1a\t1b\t1c\t1d\n");
 }
 
 TEST_F(GridCopyTextTest, NarrowAndHiddenColumnsAreLeftOutAndTheLastColumnEndsWithoutSeparator)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/progmodus.h"
 #include "model/koppzeile.h"
@@ -16,6 +17,7 @@
 #include "model/fensterdienste.h"
 #include "optimiser/optstatus.h"
 #include "optimiser/optsteuerung.h"
+#include "optimiser/optvorpruefung.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ protected:
     void TearDown() override
     {
         SetOptSteuerDialog({});
+        SetOptVorpruefung({});
+        TheOptimierung().m_bDiagnoseZuerst = true;
         CProgModus::SetLightModus(false);
         TheOptimierung().m_bAussenHalbtag = false;
         KleinLaufTest::TearDown();
@@ -146,6 +150,31 @@ TEST_F(OptSteuerungTest, ACancelledDialogStopsTheRunAndOkRunsWithWhatItWrote)
     TheOptimierung().Run(bericht);
     TheOptimierung().m_bTeilLauf = false;
     EXPECT_EQ(gezeigt, 2);
+}
+
+TEST_F(OptSteuerungTest, TheDiagnosisBeforeTheRunRunsWithPlanningStateOneAndItsCancelStopsTheRun)
+{
+    SetOptSteuerDialog([] { return true; });
+    std::vector<int> zustaende;
+    bool weiter = false;
+    SetOptVorpruefung([&] {
+        zustaende.push_back(COptimierung::GetPlanung());
+        return weiter;
+    });
+    COptimierung& opt = TheOptimierung();
+    COptimierung::SetPlanung(0);
+    EXPECT_FALSE(opt.PrepareRun());
+    EXPECT_EQ(zustaende, (std::vector<int>{1}));
+    EXPECT_EQ(COptimierung::GetPlanung(), 0);  // restored; no run state set
+    weiter = true;
+    EXPECT_TRUE(opt.PrepareRun());
+    EXPECT_EQ(zustaende.size(), 2U);
+    // Switched off, the run starts unchecked.
+    opt.m_bDiagnoseZuerst = false;
+    weiter = false;
+    EXPECT_TRUE(opt.PrepareRun());
+    EXPECT_EQ(zustaende.size(), 2U);
+    COptimierung::SetPlanung(0);
 }
 
 TEST_F(OptSteuerungTest, LightModeRunsWithFixedSettingsAndNoDialog)

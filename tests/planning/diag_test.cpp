@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/land.h"
@@ -17,6 +19,7 @@
 #include "model/diagnosebereiche.h"
 #include "model/schuljahr.h"
 #include "model/le.h"
+#include "model/raum.h"
 #include "model/minuteneinstellungen.h"
 #include "model/stpel.h"
 #include "model/opteinstellungen.h"
@@ -26,9 +29,11 @@
 #include "model/untraumzeile.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
+#include "model/zrtagdef.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/uzeitpruefer.h"
 #include "planning/diagfenster.h"
+#include "planning/diaglauf.h"
 #include "planning/meldungen.h"
 #include "support/fixture.h"
 #include "support/folgschule.h"
@@ -379,7 +384,6 @@ TEST_F(DiagTest, RecomputingTheListCountsEveryLineAndDropsEmptyOnes)
     bool nichtVerplant = false;
     for (const CDiagZeile& z : d.m_aZeilen) nichtVerplant = nichtVerplant || z.nPruefung == 1;
     EXPECT_TRUE(nichtVerplant);
-    EXPECT_EQ(d.CheckListText().substr(0, 1), "\t");
 }
 
 TEST_F(DiagTest, TheWeekFollowsANewSchoolYearAndItsLabelShowsTheFromDate)
@@ -408,6 +412,34 @@ TEST_F(DiagTest, TheWeekFollowsANewSchoolYearAndItsLabelShowsTheFromDate)
     EXPECT_GE(d.m_Woche.m_Von.GetTag(), beginn.GetTag());
     EXPECT_EQ(d.m_Von.GetTag(), d.m_Woche.m_Von.GetTag());
     SetDiagnoseBereiche(vorher);
+    testenv::SetSchuljahr(0, 0);
+}
+
+TEST_F(DiagTest, AWeekOutsideTheSchoolYearBecomesItsFirstFullWeek)
+{
+    testenv::SetSchuljahr(20240902, 20250630);
+    CDiagFenster& d = TheDiagFenster();
+    const CZeitbereich& woche = d.m_Woche;
+    const CSchuljahr& jahr = TheSchuljahr();
+    const int tage = TheZeitraster().GetTage();
+    // the whole school year, an empty week and a week after the year's end
+    const std::vector<std::pair<int, int>> faelle{{jahr.m_Beginn.GetTag(), jahr.m_Ende.GetTag()},
+                                                  {0, 0},
+                                                  {jahr.m_Ende.GetTag() + 7, jahr.m_Ende.GetTag() + 13}};
+    for (const auto& [von, bis] : faelle) {
+        d.Reset();
+        d.m_Woche.m_Von = von != 0 ? CDatum::FromTag(von) : CDatum();
+        d.m_Woche.m_Bis = bis != 0 ? CDatum::FromTag(bis) : CDatum();
+        d.FitWeek();
+        EXPECT_EQ(woche.m_Von.GetTag(), jahr.m_Beginn.GetTag()) << von;  // a Monday
+        EXPECT_EQ(woche.m_Bis.GetTag() - woche.m_Von.GetTag(), tage - 1) << von;
+        EXPECT_EQ(woche.m_nSchultage, tage) << von;
+    }
+    // A week inside the year stays, whether full or not.
+    EXPECT_TRUE(d.ShiftWeek(2));
+    const int dritte = woche.m_Von.GetTag();
+    d.FitWeek();
+    EXPECT_EQ(woche.m_Von.GetTag(), dritte);
     testenv::SetSchuljahr(0, 0);
 }
 
@@ -591,6 +623,8 @@ protected:
     {
         DiagTest::SetUp();
         TheMinutenEinstellungen().m_bMinutenModus = true;
+        // A gap is a free stretch of a lesson's length.
+        TheMinutenEinstellungen().m_nStdLaenge = 45;
     }
     void TearDown() override
     {
@@ -648,10 +682,29 @@ TEST_F(DiagMinutenTest, BreaksGapsAndDayMinutesFollowTheMinutes)
     // Column S in minute mode: the day, "-", the start and the length.
     EXPECT_EQ(d.m_Bild.aZellen[1][1], TheZeitraster().GetStunde(DiagSlot(1, 2))->m_strTag + "-8.47 (2)");
 
-    ASSERT_TRUE(RechneMinuten(5, 'K'));  // the gap from 9.32 to 11.00
+    ASSERT_TRUE(RechneMinuten(5, 'K'));  // the gap from 9.32 to 11.00; the break of 2 is none
     ASSERT_EQ(d.m_aFehler.size(), 1U);
     EXPECT_EQ(d.m_aFehler[0].nBeginn, 572);
     EXPECT_EQ(d.m_aFehler[0].nLaenge, 88);
+    // Monday's lunch break of the minute set-up from 9.40 to 10.50 takes
+    // the gap; a lunch start of 0 is no lunch break.
+    std::array<std::int16_t, 4>& bereich = TheZeitraster().m_aTage[1].m_aBereich;
+    const std::array<std::int16_t, 4> vorher = bereich;
+    bereich[CZrTagDef::kMittagBeginn] = 580;
+    bereich[CZrTagDef::kMittagEnde] = 650;
+    EXPECT_EQ(DiagMittagAmTag(1).nBis, 650);
+    ASSERT_TRUE(RechneMinuten(5, 'K'));
+    EXPECT_TRUE(d.m_aFehler.empty());
+    bereich[CZrTagDef::kMittagBeginn] = 0;
+    EXPECT_EQ(DiagMittagAmTag(1).nVon, 0);
+    ASSERT_TRUE(RechneMinuten(5, 'K'));
+    EXPECT_EQ(d.m_aFehler.size(), 1U);
+    bereich = vorher;
+    // With lessons of 90 minutes the stretch of 88 is no gap.
+    TheMinutenEinstellungen().m_nStdLaenge = 90;
+    ASSERT_TRUE(RechneMinuten(5, 'K'));
+    EXPECT_TRUE(d.m_aFehler.empty());
+    TheMinutenEinstellungen().m_nStdLaenge = 45;
 
     m_Schule.k1a->m_nMinutenProTagMax = 120;
     ASSERT_TRUE(RechneMinuten(7, 'K'));
@@ -667,6 +720,40 @@ TEST_F(DiagMinutenTest, BreaksGapsAndDayMinutesFollowTheMinutes)
     m_Schule.hugo->m_nPausenZeitMax = 88;
     ASSERT_TRUE(RechneMinuten(16, 'L'));
     EXPECT_TRUE(d.m_aFehler.empty());
+}
+
+TEST_F(DiagMinutenTest, AChangeOfBuildingNeedsTheWalkingTime)
+{
+    Tagesplan();
+    CDiagFenster& d = TheDiagFenster();
+    // Monday 8.00-8.45 in building A, 8.50-9.35 in building B (5 minutes
+    // between them), 10.30-11.15 in building A (55 minutes after).
+    m_Schule.r101->m_cDisloz = 'A';
+    m_Schule.r102->m_cDisloz = 'B';
+    const auto imRaum = [](CUnt& unt, CRaum* raum) {
+        CUntRaumZeile zeile;
+        zeile.m_pRaum = raum;
+        unt.m_aRaumZeilen.push_back(zeile);
+    };
+    imRaum(Minuten(1, DiagSlot(1, 1), 480, 45, m_Schule.k1a), m_Schule.r101);
+    imRaum(Minuten(2, DiagSlot(1, 2), 530, 45, m_Schule.k1a), m_Schule.r102);
+    imRaum(Minuten(3, DiagSlot(1, 3), 630, 45, m_Schule.k1a), m_Schule.r101);
+    // Walking time 10: the change after 5 minutes is refused at both of its
+    // lessons, the one after 55 minutes allowed.
+    struct Fall {
+        int wegezeit;
+        std::vector<int> nummern;
+    };
+    const std::vector<Fall> faelle{{10, {1, 2}}, {5, {}}, {56, {1, 2, 3}}, {55, {1, 2}}};
+    for (const Fall& fall : faelle) {
+        TheMinutenEinstellungen().m_nWegezeit = static_cast<std::uint16_t>(fall.wegezeit);
+        ASSERT_TRUE(RechneMinuten(13, 'K'));
+        std::vector<int> nummern;
+        for (const CDiagFehler& f : d.m_aFehler) nummern.push_back(f.pUnt->m_nNummer);
+        EXPECT_EQ(nummern, fall.nummern) << fall.wegezeit;
+    }
+    m_Schule.r101->m_cDisloz = ' ';
+    m_Schule.r102->m_cDisloz = ' ';
 }
 
 TEST_F(DiagMinutenTest, TwoPeriodSubjectOnTheLastAndFirstDayIsOnNeighbouringDays)

@@ -11,7 +11,9 @@
 #include "model/fa.h"
 #include "model/le.h"
 #include "model/unt.h"
+#include "optimiser/optvorpruefung.h"
 #include "planning/meldungen.h"
+#include "planning/planungsdienste.h"
 #include "support/testenv.h"
 
 namespace {
@@ -167,6 +169,26 @@ TEST(MeldungenCheck, ShowsOnlyWhatThereIsAndErrorsOnlyLetTheUserCancel)
     EXPECT_EQ(m.GetEintraege().size(), 1U);
     EXPECT_TRUE(m.LadenBeenden());
     m.Clear(0);
+}
+
+TEST(MeldungenCheck, ThePlanningRegistersItAsTheExaminationBeforeAnOptimisation)
+{
+    EXPECT_FALSE(GetOptVorpruefung());
+    PlanungDiensteAnmelden();
+    const FnOptVorpruefung pruefung = GetOptVorpruefung();
+    ASSERT_TRUE(pruefung);
+    g_nDialogModus = -1;
+    // It runs the data analysis (its heading) and, with OK in a list that
+    // shows only what was found, lets the run start.
+    TheMeldungen().Clear(0);
+    const MeldungenDialogFn vorher = SetMeldungenDialog(&AntwortOk);
+    EXPECT_TRUE(pruefung());
+    EXPECT_EQ(TheMeldungen().GetUeberschrift(), kMeldungenAnalyse);
+    EXPECT_EQ(TheMeldungen().m_bPruefen, 0);
+    if (g_nDialogModus != -1) EXPECT_EQ(g_nDialogModus, 1);  // OK and "Abbrechen"
+    SetMeldungenDialog(vorher);
+    PlanungDiensteAbmelden();
+    EXPECT_FALSE(GetOptVorpruefung());
 }
 
 TEST(MeldungenCheck, ShortMessageBoxShowsTheSecondTextAsItsExtraPart)

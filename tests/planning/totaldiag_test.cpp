@@ -13,7 +13,7 @@
 #include "support/testenv.h"
 #include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
-#include "planning/totaldiag_woche.h"
+#include "planning/diagfenster.h"
 
 namespace {
 
@@ -165,40 +165,26 @@ namespace {
 TEST(TotalDiagWoche, TheSpinStaysInsideTheSchoolYearAndADateTakesItsWeek)
 {
     testenv::SetSchuljahr(20230901, 20240731);
-    CZeitbereich woche;
+    CDiagFenster& d = TheDiagFenster();
+    d.Reset();
+    const CZeitbereich& woche = d.m_Woche;
     const CSchuljahrBasis& jahr = AktuellesSchuljahr();
-    DiagnoseWocheSetzen(woche, jahr.GetBeginn().GetTag());
+    ASSERT_TRUE(d.ChooseWeek(jahr.GetBeginn().GetTag()));
     const int erster = woche.m_Von.GetTag();
     EXPECT_EQ(woche.m_Von.GetWochentag(), 1);
     EXPECT_EQ(woche.m_Bis.GetTag(), erster + 6);
-    EXPECT_FALSE(TotalDiagWocheSchieben(woche, -1));  // before the first day
-    EXPECT_TRUE(TotalDiagWocheSchieben(woche, 1));
+    EXPECT_FALSE(d.ShiftWeek(-1));  // before the first day
+    EXPECT_TRUE(d.ShiftWeek(1));
     EXPECT_EQ(woche.m_Von.GetTag(), erster + 7);
-    EXPECT_FALSE(TotalDiagWocheWaehlen(woche, erster + 9));  // a day of the same week
-    EXPECT_TRUE(TotalDiagWocheWaehlen(woche, erster + 15));
+    EXPECT_FALSE(d.ChooseWeek(erster + 9));  // a day of the same week
+    EXPECT_TRUE(d.ChooseWeek(erster + 15));
     EXPECT_EQ(woche.m_Von.GetTag(), erster + 14);
-    DiagnoseWocheSetzen(woche, jahr.m_Ende.GetTag());
-    EXPECT_FALSE(TotalDiagWocheSchieben(woche, 1));  // after the last day
+    // choosing and shifting leave the program's current range alone
+    EXPECT_FALSE(d.WeekIsCurrent());
+    d.ChooseWeek(jahr.m_Ende.GetTag());
+    EXPECT_FALSE(d.ShiftWeek(1));  // after the last day
     EXPECT_EQ(TotalDiagSchulwoche(woche).rfind("Schulwoche: ", 0), 0U);
-    testenv::SetSchuljahr(0, 0);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(TotalDiagWoche, AWeekOutsideTheSchoolYearBecomesItsFirstFullWeek)
-{
-    testenv::SetSchuljahr(20230901, 20240731);
-    CZeitbereich woche;  // the whole school year
-    DiagnoseWocheEinpassen(woche);
-    EXPECT_EQ(woche.m_Bis.GetTag() - woche.m_Von.GetTag(), 6);
-    EXPECT_GE(woche.m_Von.GetTag(), AktuellesSchuljahr().GetBeginn().GetTag() - 6);
-    EXPECT_GT(woche.m_nSchultage, 0);
-    const int erster = woche.m_Von.GetTag();
-    EXPECT_TRUE(TotalDiagWocheSchieben(woche, 2));
-    DiagnoseWocheEinpassen(woche);  // a week inside stays
-    EXPECT_EQ(woche.m_Von.GetTag(), erster + 14);
+    d.Reset();
     testenv::SetSchuljahr(0, 0);
 }
 

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,7 +19,9 @@
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/fortschrittdlg.h"
+#include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
+#include "grid/spaltenlayout.h"
 #include "grid/ui/vsflexgrid.h"
 #include "document/fenster_statisch.h"
 #include "document/fensterliste.h"
@@ -224,7 +224,7 @@ void CDlgDiag::NeuRechnen()
 
 void CDlgDiag::Drucken() { m_pGrid->PrintGrid(LinguaText(16020, 1), true, 1, 1440, 1440); }
 
-void CDlgDiag::Kopieren() const { QApplication::clipboard()->setText(QtText(TheDiagFenster().CheckListText())); }
+void CDlgDiag::Kopieren() const { CopyToClipboard(GridCopyText(*m_pGrid, '\t', true), 0); }
 
 // ---- The defect list -----------------------------------------------------------------
 
@@ -314,8 +314,8 @@ void CDiagAnsicht::OnInitialUpdate()
         if (fenster->m_aPane[0] > 0 && fenster->m_aPane[1] > 0) setSizes({fenster->m_aPane[0], fenster->m_aPane[1]});
     }
     m_pListe->OnInitialUpdate();
-    // The week is a full school week: an empty one starts at week 1.
-    if (d.m_Woche.m_Von.IsEmpty()) d.m_Woche.SetFirstFullWeek(1);
+    // The week is a school week of the school year.
+    d.FitWeek();
     d.ApplyWeek();
     m_pListe->ZeigeWoche();
     m_pListe->NeuRechnen();

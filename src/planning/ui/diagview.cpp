@@ -11,6 +11,7 @@
 #include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
 #include "document/hdoc.h"
+#include "grid/spaltenlayout.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/daten.h"
 
@@ -142,23 +143,7 @@ void CDiagView::Aktualisieren()
     FillGrid();
 }
 
-std::string CDiagView::KopierText() const
-{
-    const CVSFlexGrid& g = *m_pGrid;
-    std::string text;
-    const auto zeileAnhaengen = [&](int z) {
-        for (int s = 0; s < g.GetCols(); ++s) {
-            if (s > 0) text += '\t';
-            text += g.GetTextMatrix(z, s);
-        }
-        text += "\r\n";
-    };
-    zeileAnhaengen(0);
-    for (int z = g.GetFixedRows(); z < g.GetRows(); ++z) {
-        if (g.GetIsSelected(z)) zeileAnhaengen(z);
-    }
-    return text;
-}
+std::string CDiagView::KopierText() const { return GridCopyText(*m_pGrid, '\t', false); }
 
 void CDiagView::Kopieren() { CopyToClipboard(KopierText(), 0); }
 

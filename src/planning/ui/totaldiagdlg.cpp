@@ -28,7 +28,7 @@
 #include "model/stpel.h"
 #include "planning/totaldiag.h"
 #include "planning/totaldiag_anzeige.h"
-#include "planning/totaldiag_woche.h"
+#include "planning/diagfenster.h"
 
 namespace {
 
@@ -163,8 +163,9 @@ void CTotalDiagDlg::Init()
 
 void CTotalDiagDlg::ShowWeek()
 {
-    CZeitbereich& woche = DiagnoseWoche();
-    DiagnoseWocheEinpassen(woche);
+    CDiagFenster& diagnose = TheDiagFenster();
+    diagnose.FitWeek();
+    const CZeitbereich& woche = diagnose.m_Woche;
     m_pKalenderwoche->setText(QtText(TotalDiagKalenderwoche(woche)));
     m_pSchulwoche->setText(QtText(TotalDiagSchulwoche(woche)));
     m_bBeschaeftigt = true;
@@ -174,13 +175,13 @@ void CTotalDiagDlg::ShowWeek()
 
 void CTotalDiagDlg::AktuelleWocheMelden()
 {
-    AktuellesSchuljahr().m_Heute = DiagnoseWoche().m_Von;
+    AktuellesSchuljahr().m_Heute = TheDiagFenster().m_Woche.m_Von;
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, 0x2200);
 }
 
 void CTotalDiagDlg::SetWeek(int tag)
 {
-    if (tag == 0 || !TotalDiagWocheWaehlen(DiagnoseWoche(), tag)) {
+    if (tag == 0 || !TheDiagFenster().ChooseWeek(tag)) {
         ShowWeek();
         return;
     }
@@ -191,7 +192,7 @@ void CTotalDiagDlg::SetWeek(int tag)
 
 void CTotalDiagDlg::OnSpin(int delta)
 {
-    if (!TotalDiagWocheSchieben(DiagnoseWoche(), delta)) return;
+    if (!TheDiagFenster().ShiftWeek(delta)) return;
     ShowWeek();
     Neu();
     AktuelleWocheMelden();

@@ -9,11 +9,14 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "app/about.h"
 #include "app/anwendung.h"
@@ -452,6 +455,49 @@ TEST_F(AnwendungUiTest, ClosingTheDocumentStopsTheChainAnalysis)
     EXPECT_FALSE(TheCccFenster().IsRunning());
     EXPECT_TRUE(TheCccFenster().Ketten().empty());
     EXPECT_EQ(TheCccFenster().Stand().zuTun, 0);
+    start.anwendung.ExitInstance(start.ui);
+}
+
+}  // namespace
+
+namespace {
+
+// While the chain analysis runs on the loaded school, the main window
+// refuses a data-changing command with "Optimierung läuft" (text 10005).
+TEST_F(AnwendungUiTest, TheMainWindowRefusesDataCommandsWhileTheChainAnalysisRuns)
+{
+    Start start(plattform, {schule.string()});
+    ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
+    CMainFrame* frame = start.ui.Hauptfenster();
+    ASSERT_NE(frame, nullptr);
+    // The worker waits at its first report until the test lets it go on.
+    std::promise<void> weiter;
+    std::shared_future<void> freigabe = weiter.get_future().share();
+    std::atomic<bool> gemeldet{false};
+    TheCccFenster().SetMelder([freigabe, &gemeldet](int) {
+        if (!gemeldet.exchange(true)) freigabe.wait();
+    });
+    testenv::Meldungen().Clear();
+    ASSERT_TRUE(frame->OnBefehl(30183));
+    while (!gemeldet.load()) std::this_thread::yield();
+    ASSERT_TRUE(TheCccFenster().IsRunning());
+    EXPECT_TRUE(BefehlsLageVomDokument().konfliktAnalyse);
+
+    frame->OnBefehl(30060);  // the minute timetable set-up changes the data
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Optimierung läuft; Verarbeitung nicht möglich.");
+    // The optimisation's button is grey meanwhile.
+    frame->LeistenAktualisieren();
+    ASSERT_NE(frame->Leiste(0)->ButtonAktion(30021), nullptr);
+    EXPECT_FALSE(frame->Leiste(0)->ButtonAktion(30021)->isEnabled());
+
+    weiter.set_value();
+    TheCccFenster().Warten();
+    TheCccFenster().SetMelder({});
+    QApplication::processEvents();
+    EXPECT_FALSE(BefehlsLageVomDokument().konfliktAnalyse);
+    frame->LeistenAktualisieren();
+    EXPECT_TRUE(frame->Leiste(0)->ButtonAktion(30021)->isEnabled());
     start.anwendung.ExitInstance(start.ui);
 }
 

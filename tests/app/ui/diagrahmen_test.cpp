@@ -150,7 +150,7 @@ TEST_F(DiagRahmenTest, StatusLineRefreshAndCopy)
     EXPECT_EQ(view.findChild<QPushButton*>(QStringLiteral("16213"))->text(), QStringLiteral("&Aktualisieren"));
     CVSFlexGrid& grid = view.Grid();
     grid.ListenKlick(2, false);
-    EXPECT_EQ(view.KopierText(), "Nr\tKategorie\tFehler\tUnt.\tElement\r\n2\t1\t101\t11\t3b\r\n");
+    EXPECT_EQ(view.KopierText(), "Nr\tKategorie\tFehler\tUnt.\tElement\n2\t1\t101\t11\t3b\n");
     view.findChild<QPushButton*>(QStringLiteral("16213"))->click();
     EXPECT_EQ(status->text(), QStringLiteral("Fehleranzahl: 0"));
     EXPECT_EQ(grid.GetRows(), 1);

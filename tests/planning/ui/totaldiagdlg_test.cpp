@@ -12,7 +12,7 @@
 #include "model/daten.h"
 #include "optimiser/slotbewertung.h"
 #include "planning/totaldiag.h"
-#include "planning/totaldiag_woche.h"
+#include "planning/diagfenster.h"
 #include "planning/ui/totaldiagdlg.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
@@ -78,8 +78,8 @@ TEST_F(TotalDiagDlgTest, TheSpinStopsAtTheSchoolYearAndTheComboChoosesTeachers)
 {
     CTotalDiagDlg dlg;
     dlg.Init();
-    CZeitbereich& woche = DiagnoseWoche();
-    DiagnoseWocheSetzen(woche, AktuellesSchuljahr().GetBeginn().GetTag());
+    const CZeitbereich& woche = TheDiagFenster().m_Woche;
+    TheDiagFenster().ChooseWeek(AktuellesSchuljahr().GetBeginn().GetTag());
     const int erster = woche.m_Von.GetTag();
     dlg.OnSpin(-1);
     EXPECT_EQ(woche.m_Von.GetTag(), erster);

@@ -1,0 +1,143 @@
+// The diagnoses of the demo school. The planning diagnosis computes every
+// line of the check list in the school's first week, and the unplaced
+// lessons count their open periods with the reason of their last failed
+// placement. The total diagnosis rates every class (unplanned periods
+// count a thousand points each, the worst periods come in order) and, for
+// teachers, teachers only.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "base/zahltext.h"
+#include "base/zeitbereich.h"
+#include "document/hdoc.h"
+#include "model/optimiererdienste.h"
+#include "model/stpel.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "optimiser/uzeitpruefer.h"
+#include "planning/diagfenster.h"
+#include "planning/diagkatalog.h"
+#include "planning/totaldiag.h"
+#include "support/datenschule.h"
+#include "support/testenv.h"
+
+namespace {
+
+class DiagDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::filesystem::path kopie = testenv::FreshDir("diag_demo") / "demo.kvn";
+        std::filesystem::copy_file(testenv::DemoDatei(), kopie);
+        datenschule::Leeren();
+        m_pVorher = OptimiererAnmelden();
+        ASSERT_TRUE(m_Doc.OnOpenDocument(kopie));
+    }
+    void TearDown() override
+    {
+        TheDiagFenster().Reset();
+        m_Doc.OnCloseDocument();
+        SetOptimiererDienste(m_pVorher);
+        datenschule::Leeren();
+        testenv::Meldungen().Clear();
+    }
+
+    CHDoc m_Doc;
+    IOptimiererDienste* m_pVorher = nullptr;
+};
+
+TEST_F(DiagDemoTest, TheChecksOfTheDemoSchoolCountTheirDefects)
+{
+    CDiagFenster& d = TheDiagFenster();
+    d.FillCheckList(false);
+    ASSERT_TRUE(d.SelectLine(0));
+    d.ApplyWeek();
+    ASSERT_FALSE(d.m_Woche.m_Von.IsEmpty());
+    EXPECT_TRUE(d.WeekIsCurrent());
+    d.FillCheckList(true);
+    ASSERT_FALSE(d.m_aZeilen.empty());
+    EXPECT_LE(d.m_aZeilen.size(), DiagKatalog(false).size());
+
+    // Every listed line shows the count its defects give.
+    int mitFehlern = 0;
+    for (std::size_t i = 0; i < d.m_aZeilen.size(); ++i) {
+        ASSERT_TRUE(d.SelectLine(static_cast<int>(i)));
+        const CDiagZeile& z = d.m_aZeilen[i];
+        EXPECT_EQ(d.m_Liste.aZellen[static_cast<std::size_t>(z.nZeile)][2], d.CountText()) << z.nPruefung;
+        EXPECT_EQ(d.m_Bild.aZellen.size(), d.m_aFehler.size() + 1) << z.nPruefung;
+        mitFehlern += d.m_aFehler.empty() ? 0 : 1;
+    }
+    EXPECT_GT(mitFehlern, 0);
+
+    // Not planned: one defect per lesson with open periods, counted in
+    // whole and half periods, the reason of the last failed placement
+    // in its column.
+    int ganzeSoll = 0;
+    int halbeSoll = 0;
+    int offene = 0;
+    for (CUnt* unt : TheUntListe().m_apPlanListe) {
+        int ganze = 0;
+        int halbe = 0;
+        unt->GetOffeneStd(ganze, halbe);
+        if ((ganze == 0 && halbe == 0) || (unt->m_nFlags & CUnt::kManuell) != 0) continue;
+        ganzeSoll += ganze;
+        halbeSoll += halbe;
+        ++offene;
+    }
+    bool gefunden = false;
+    for (std::size_t i = 0; i < d.m_aZeilen.size(); ++i) {
+        if (d.m_aZeilen[i].nPruefung != 1) continue;
+        gefunden = true;
+        ASSERT_TRUE(d.SelectLine(static_cast<int>(i)));
+        EXPECT_EQ(static_cast<int>(d.m_aFehler.size()), offene);
+        EXPECT_EQ(d.CountText(), HalvesText(ganzeSoll, halbeSoll));
+        for (std::size_t f = 0; f < d.m_aFehler.size(); ++f) {
+            EXPECT_EQ(d.m_Bild.aZellen[f + 1].back(), DiagGrundText(d.m_aFehler[f].nGrund));
+        }
+    }
+    EXPECT_EQ(gefunden, offene > 0);
+}
+
+TEST_F(DiagDemoTest, ClassesAndTeachersOfTheDemoSchoolAreRated)
+{
+    m_Doc.SetTitelGesetzt(true);
+    TheDiagFenster().FitWeek();
+    CTotalDiag& d = TheTotalDiag();
+    d.m_cArt = 'K';
+    d.Recompute();
+    EXPECT_FALSE(d.Aufzeichnen());
+    ASSERT_FALSE(d.Eintraege().empty());
+    int offen = 0;
+    for (CUnt* unt : TheUntListe().m_apPlanListe) offen += unt->CountOffeneStd();
+    EXPECT_EQ(d.m_nOffen, offen);
+    EXPECT_GE(d.m_nPunkte, 1000 * offen);
+    int summe = 0;
+    for (const CTotalDiagEintrag& e : d.Eintraege()) {
+        ASSERT_NE(e.element, nullptr);
+        EXPECT_EQ(e.element->m_cArt, 'K');
+        summe += e.punkte;
+        for (std::size_t i = 1; i < e.schlecht.size(); ++i) {
+            EXPECT_LE(e.schlechtPunkte[i], e.schlechtPunkte[i - 1]);
+            EXPECT_LE(e.schlechtPunkte[i], 1000);
+        }
+    }
+    EXPECT_GE(summe, d.m_nPunkte - 1000 * offen);
+    // the evaluation rated placed and free periods beyond the unplanned ones
+    EXPECT_GT(d.m_nPunkte, 1000 * offen);
+    int spruenge = 0;
+    for (const CTotalDiagEintrag& e : d.Eintraege()) {
+        for (const CTotalDiagPosten& p : e.posten) spruenge += p.sprung >= CTotalDiag::kMinSprung ? 1 : 0;
+    }
+    EXPECT_GT(spruenge, 0);  // jumps of the penalty level with their reasons
+
+    d.m_cArt = 'L';
+    d.Recompute();
+    ASSERT_FALSE(d.Eintraege().empty());
+    for (const CTotalDiagEintrag& e : d.Eintraege()) EXPECT_EQ(e.element->m_cArt, 'L');
+    d.Close();
+    d.m_cArt = 'K';
+}
+
+}  // namespace
