@@ -335,6 +335,8 @@ void CDiagLauf::CheckElement(CStpEl& element, bool zweiterLauf)
     m_pStudent = dynamic_cast<CStudent*>(&element);
     m_pKla = m_pStudent != nullptr ? m_pStudent->m_pKlasse : dynamic_cast<CKla*>(&element);
     m_bZweiterLauf = zweiterLauf;
+    // The first of two passes looks for hits of this element alone.
+    if (zweiterLauf && (m_Z.nFlags & diagflag::kZweiLaeufe) != 0) m_F.m_bGefunden = false;
     if (m_pLe != nullptr && (m_pLe->m_Planung.m_nOptFlags & CStpElPlanung::kUeberspringen) != 0) return;
     m_F.m_Zeitwuensche = element.m_Zeitwunsch;
     m_F.m_Zeitwuensche.EnsureSize();
@@ -602,6 +604,7 @@ void CDiagLauf::CheckSlot()
         const int anzahl = m_pLe->m_Planung.m_nLetzteVormittag;
         if (grenze > 0 && anzahl > grenze) {
             m_F.m_Akt.nGanze = anzahl - grenze;
+            m_F.m_Akt.nDifferenz = anzahl - grenze;
             Fehler(unt, zs);
         }
         break;
@@ -612,8 +615,9 @@ void CDiagLauf::CheckSlot()
     case 23: {
         if (unt == nullptr) break;
         const std::uint32_t tag = TagWort(zs->m_nTag);
-        const bool vormittag = (zs->m_nMarken & CZrStunde::kMarkeV) != 0;
-        if ((vormittag && elstunde::VmZahl(tag) == 1) || (!vormittag && elstunde::NmZahl(tag) == 1)) Fehler(unt, zs);
+        const bool vormittag = (zs->m_nFlags & CZrZeiten::kVormittag) != 0;
+        const bool nachmittag = (zs->m_nFlags & CZrZeiten::kNachmittag) != 0;
+        if ((vormittag && elstunde::VmZahl(tag) == 1) || (nachmittag && elstunde::NmZahl(tag) == 1)) Fehler(unt, zs);
         break;
     }
     case 17: {
@@ -835,7 +839,7 @@ void CDiagLauf::FachTageZaehlen(const CKla& kla, const CFachTagZaehler& satz)
         if (hier) {
             CFachTagZaehler::Tag& tag = m_aFachTage[zs->m_nTag];
             ++tag.m_nStunden;
-            if ((zs->m_nMarken & CZrStunde::kMarkeV) == 0) ++m_nFachNachmittag;
+            if ((zs->m_nFlags & CZrZeiten::kNachmittag) != 0) ++m_nFachNachmittag;
             if (vorher && (tag.m_nMarke & CFachTagZaehler::kTagMarke) == 0) {
                 tag.m_nMarke |= CFachTagZaehler::kTagMarke;
                 ++m_nFachDoppel;
@@ -902,12 +906,12 @@ void CDiagLauf::SubjectDay(CFachTagZaehler& satz, int tag)
         break;
     case 33:
         fehler = gelehrt && satz.m_pFa != nullptr && m_nFachNachmittag < satz.m_pFa->m_nNachmittagMin && erste != nullptr &&
-                 (erste->m_nMarken & CZrStunde::kMarkeV) != 0;
+                 (erste->m_nFlags & CZrZeiten::kNachmittag) == 0;
         merken = fehler;
         break;
     case 34:
         fehler = gelehrt && satz.m_pFa != nullptr && m_nFachNachmittag > satz.m_pFa->m_nNachmittagMax && erste != nullptr &&
-                 (erste->m_nMarken & CZrStunde::kMarkeV) == 0;
+                 (erste->m_nFlags & CZrZeiten::kVormittag) == 0;
         merken = fehler;
         break;
     case 35:

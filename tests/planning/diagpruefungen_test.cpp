@@ -1,0 +1,383 @@
+// The checks of the planning diagnosis, each broken exactly once in the
+// small school of the fixture: the defect's owner, slot and lesson, the
+// columns the check's line shows, and the counting rules. Last, the whole
+// check list over the demo school.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/tageswerte.h"
+#include "model/fa.h"
+#include "model/koppzeile.h"
+#include "model/raum.h"
+#include "model/untraumzeile.h"
+#include "model/zrstunde.h"
+#include "optimiser/elstunde.h"
+
+#include "diagschule.h"
+
+namespace {
+
+// The lesson `nummer` of the class (and teacher) with `stunden` weekly
+// periods at the slots; `vorher` sets it up before it is entered into its
+// elements (rooms, subject, flags).
+CUnt& DiagPrUnt(int nummer, int stunden, std::initializer_list<int> slots, CKla* kla, CLe* le,
+                const std::function<void(CUnt&)>& vorher = {})
+{
+    CUnt& unt = le != nullptr ? folgschule::NeuerUnt(nummer, stunden, {kla}, {le}) : folgschule::NeuerUnt(nummer, stunden, {kla});
+    unt.m_nZustand4 &= static_cast<std::uint8_t>(~CUnt::kZ4Zeitbereich);
+    folgschule::Platziere(unt, slots);
+    if (vorher) vorher(unt);
+    unt.RegisterAll(0);
+    TheUntListe().m_apPlanListe.push_back(&unt);
+    return unt;
+}
+
+// A lesson of the subject in the class.
+CUnt& DiagPrFach(int nummer, int stunden, std::initializer_list<int> slots, CKla* kla, CFa* fa, int doppelMin, int doppelMax)
+{
+    return DiagPrUnt(nummer, stunden, slots, kla, nullptr, [&](CUnt& unt) {
+        unt.m_apFa.push_back(fa);
+        unt.m_aKoppZeilen[0].m_nFaIndex = 1;
+        unt.m_nDoppelMin = static_cast<std::uint8_t>(doppelMin);
+        unt.m_nDoppelMax = static_cast<std::uint8_t>(doppelMax);
+        unt.BuildFachTagZaehler();
+    });
+}
+
+// The lesson's first room row asks for `wunsch`; the placed periods got
+// the rooms given (null = none).
+void DiagPrRaeume(CUnt& unt, CRaum* wunsch, std::initializer_list<CRaum*> gesetzt)
+{
+    CUntRaumZeile zeile;
+    zeile.m_pWunschRaum = wunsch;
+    zeile.m_pRaum = wunsch;
+    unt.m_aRaumZeilen.push_back(zeile);
+    unt.m_aKoppZeilen[0].m_nRaumIndex = 1;
+    std::size_t i = 0;
+    for (CRaum* raum : gesetzt) unt.m_aStd[i++].m_apRaeume = {raum};
+}
+
+// Sets a mark of the planning structures at the element's slot.
+void DiagPrMarke(CStpEl* el, int slot, std::uint32_t marke) { el->m_aSlots.GetSlot(slot)->m_nZustand |= marke; }
+
+// One defect as "owner/slot/lesson" (0 for none).
+std::string DiagPrText(const CDiagFehler& f)
+{
+    return (f.pBesitzer != nullptr ? f.pBesitzer->m_strName : std::string("-")) + "/" +
+           std::to_string(f.pStunde != nullptr ? f.pStunde->m_nStunde : 0) + "/" +
+           std::to_string(f.pUnt != nullptr ? f.pUnt->m_nNummer : 0);
+}
+
+// One school that breaks one check once.
+struct DiagPrFall {
+    const char* name;
+    int pruefung;
+    char art;
+    // Builds the school.
+    std::function<void(fixture::Schule&)> aufbau;
+    std::vector<std::string> fehler;  // the defects, "owner/slot/lesson"
+    std::string anzahl;               // the count text
+    // Marks the planning structures would carry, set after the preparation.
+    std::function<void(fixture::Schule&)> marken = {};
+};
+
+void PrintTo(const DiagPrFall& fall, std::ostream* os) { *os << fall.name; }
+
+class DiagPruefTest : public DiagTest, public ::testing::WithParamInterface<DiagPrFall> {
+protected:
+    void SetUp() override
+    {
+        DiagTest::SetUp();
+        m_Einst = TheOptEinstellungen();
+    }
+    void TearDown() override
+    {
+        TheOptEinstellungen() = m_Einst;
+        DiagTest::TearDown();
+    }
+    // Prepares the structures, lets `marken` add to them and computes the
+    // line; false when the line is not listed.
+    static bool RechneMit(int pruefung, char art, const std::function<void()>& marken = {})
+    {
+        CDiagFenster& d = TheDiagFenster();
+        SetPlanVorbereitung(0);
+        TheOptimierung().Vorbereiten();
+        if (marken) marken();
+        d.FillCheckList(false);
+        for (std::size_t i = 0; i < d.m_aZeilen.size(); ++i) {
+            const CDiagZeile& z = d.m_aZeilen[i];
+            if (z.nPruefung == pruefung && z.cArt == art) return d.SelectLine(static_cast<int>(i));
+        }
+        return false;
+    }
+    static std::vector<std::string> Fehler()
+    {
+        std::vector<std::string> texte;
+        for (const CDiagFehler& f : TheDiagFenster().m_aFehler) texte.push_back(DiagPrText(f));
+        return texte;
+    }
+    // The cell of the first defect under the heading of column `spalte`.
+    static std::string Zelle(std::size_t spalte)
+    {
+        const auto& zellen = TheDiagFenster().m_Bild.aZellen;
+        return zellen.size() > 1 && spalte < zellen[1].size() ? zellen[1][spalte] : std::string("?");
+    }
+    COptEinstellungen m_Einst;
+};
+
+std::string DiagPrS(const char* besitzer, int tag, int periode, int unt)
+{
+    return std::string(besitzer) + "/" + std::to_string(tag == 0 ? 0 : DiagSlot(tag, periode)) + "/" + std::to_string(unt);
+}
+
+TEST_P(DiagPruefTest, BreaksOnce)
+{
+    const DiagPrFall& fall = GetParam();
+    fall.aufbau(m_Schule);
+    ASSERT_TRUE(RechneMit(fall.pruefung, fall.art, [&] {
+        if (fall.marken) fall.marken(m_Schule);
+    }));
+    EXPECT_EQ(Fehler(), fall.fehler);
+    EXPECT_EQ(TheDiagFenster().CountText(), fall.anzahl);
+}
+
+using S = fixture::Schule;
+
+// Rules of classes and teachers at their periods and days.
+INSTANTIATE_TEST_SUITE_P(
+    Elemente, DiagPruefTest,
+    ::testing::Values(
+        DiagPrFall{"LunchTooLongClass", 3, 'K',
+                   [](S& s) { DiagPrUnt(1, 1, {DiagSlot(1, 1)}, s.k1a, s.hugo); },
+                   {DiagPrS("1a", 1, 5, 0)}, "1",
+                   [](S& s) { DiagPrMarke(s.k1a, DiagSlot(1, 5), elstunde::kNachMittag | elstunde::kFrei); }},
+        DiagPrFall{"LunchTooShortClass", 4, 'K',
+                   [](S& s) { DiagPrUnt(1, 1, {DiagSlot(1, 4)}, s.k1a, s.hugo); },
+                   {DiagPrS("1a", 1, 4, 1)}, "1",
+                   [](S& s) { DiagPrMarke(s.k1a, DiagSlot(1, 4), elstunde::kMittagPause); }},
+        DiagPrFall{"LunchTooShortTeacher", 4, 'L',
+                   [](S& s) { DiagPrUnt(1, 2, {DiagSlot(2, 4), DiagSlot(2, 5)}, s.k1a, s.maier); },
+                   {DiagPrS("Maier", 2, 5, 1)}, "1",
+                   [](S& s) {
+                       // Both periods break the lunch; the later one is last.
+                       DiagPrMarke(s.maier, DiagSlot(2, 4), elstunde::kMittagPause);
+                       DiagPrMarke(s.maier, DiagSlot(2, 5), elstunde::kMittagPause);
+                   }},
+        DiagPrFall{"MainSubjectsAboveTheirMaximum", 12, 'K',
+                   [](S& s) {
+                       s.ma->m_nCodes1 |= CFa::kHauptfach;
+                       DiagPrFach(1, 1, {DiagSlot(3, 2)}, s.k1a, s.ma, 0, 0);
+                       DiagPrUnt(2, 1, {DiagSlot(3, 3)}, s.k1a, s.hugo);
+                   },
+                   {DiagPrS("1a", 3, 2, 1)}, "1",
+                   [](S& s) {
+                       DiagPrMarke(s.k1a, DiagSlot(3, 2), elstunde::kGrenze);
+                       DiagPrMarke(s.k1a, DiagSlot(3, 3), elstunde::kGrenze);  // not a main subject
+                   }},
+        DiagPrFall{"TooManyPeriodsInARow", 20, 'L',
+                   [](S& s) { DiagPrUnt(1, 1, {DiagSlot(1, 1)}, s.k1a, s.hugo); },
+                   {DiagPrS("Hugo", 1, 1, 1)}, "1",
+                   [](S& s) { DiagPrMarke(s.hugo, DiagSlot(1, 1), 0x400000U); }},
+        DiagPrFall{"RestTimeOfTheTeacher", 22, 'L',
+                   [](S& s) { DiagPrUnt(1, 1, {DiagSlot(1, 1)}, s.k1a, s.hugo); },
+                   {DiagPrS("Hugo", 1, 1, 1)}, "1",
+                   [](S& s) { DiagPrMarke(s.hugo, DiagSlot(1, 1), elstunde::kGrenze); }},
+        DiagPrFall{"SingleMorningLesson", 23, 'L',
+                   [](S& s) {
+                       DiagPrUnt(1, 1, {DiagSlot(2, 2)}, s.k1a, s.hugo);
+                       DiagPrUnt(2, 2, {DiagSlot(3, 1), DiagSlot(3, 2)}, s.k1a, s.maier);
+                   },
+                   {DiagPrS("Hugo", 2, 2, 1)}, "1"},
+        DiagPrFall{"TooFewPeriodsClass", 8, 'K',
+                   [](S& s) {
+                       s.k1a->m_nStdProTagMin = 2;
+                       DiagPrUnt(1, 1, {DiagSlot(2, 1)}, s.k1a, s.hugo);
+                   },
+                   {DiagPrS("1a", 2, 1, 0)}, "1"},
+        DiagPrFall{"TooFewPeriodsTeacher", 8, 'L',
+                   [](S& s) {
+                       s.maier->m_nStdProTagMin = 3;
+                       DiagPrUnt(1, 2, {DiagSlot(4, 1), DiagSlot(4, 2)}, s.k1a, s.maier);
+                       DiagPrUnt(2, 3, {DiagSlot(5, 1), DiagSlot(5, 2), DiagSlot(5, 3)}, s.k1b, s.maier);
+                   },
+                   {DiagPrS("Maier", 4, 1, 0)}, "1"},
+        DiagPrFall{"TooManyPeriodsTeacher", 7, 'L',
+                   [](S& s) {
+                       s.hugo->m_nStdProTagMax = 1;
+                       DiagPrUnt(1, 2, {DiagSlot(1, 1), DiagSlot(1, 2)}, s.k1a, s.hugo);
+                   },
+                   {DiagPrS("Hugo", 1, 1, 0)}, "1"},
+        // The day-request codes in force are those the preparation leaves
+        // in the day words; they are set after it.
+        DiagPrFall{"HalfDayRequestKept", 38, 'L',
+                   [](S& s) { DiagPrUnt(1, 2, {DiagSlot(2, 5), DiagSlot(3, 5)}, s.k1a, s.hugo); },
+                   {DiagPrS("Hugo", 2, 1, 0)}, "1",
+                   [](S& s) {
+                       // Tuesday afternoon -2 with an afternoon lesson; the
+                       // morning request of Wednesday is met.
+                       s.hugo->m_TagesWerte.m_Tag[2] |= 2U << CTagesWerte::kNachmittag;
+                       s.hugo->m_TagesWerte.m_Tag[3] |= 3U << CTagesWerte::kVormittag;
+                   }},
+        DiagPrFall{"MovedDayRequest", 18, 'L',
+                   [](S& s) {
+                       DiagPrUnt(1, 1, {DiagSlot(1, 1)}, s.k1a, s.hugo);
+                       DiagPrUnt(2, 1, {DiagSlot(2, 1)}, s.k1b, s.maier);
+                   },
+                   {DiagPrS("Maier", 2, 1, 0)}, "1",
+                   [](S& s) {
+                       // Hugo's Monday request is in force and broken: the
+                       // check leaves him to check 19. Maier's Tuesday request
+                       // was moved away and the day is taught.
+                       const int g = CTagesWerte::kGespeichert;
+                       s.hugo->m_TagesWerte.m_Tag[1] |= (2U << CTagesWerte::kGanzerTag) | (2U << (g + CTagesWerte::kGanzerTag));
+                       s.maier->m_TagesWerte.m_Tag[2] |= 3U << (g + CTagesWerte::kGanzerTag);
+                   }},
+        DiagPrFall{"MovedHalfDayRequest", 37, 'L',
+                   [](S& s) {
+                       DiagPrUnt(1, 1, {DiagSlot(4, 2)}, s.k1b, s.maier);
+                       DiagPrUnt(2, 1, {DiagSlot(5, 2)}, s.k1b, s.maier);
+                   },
+                   {DiagPrS("Maier", 4, 1, 0)}, "1",
+                   [](S& s) { s.maier->m_TagesWerte.m_Tag[4] |= 2U << (CTagesWerte::kGespeichert + CTagesWerte::kVormittag); }},
+        DiagPrFall{"TooFewGaps", 15, 'L',
+                   [](S& s) {
+                       s.hugo->m_nHohlMin = 3;
+                       DiagPrUnt(1, 2, {DiagSlot(1, 1), DiagSlot(1, 3)}, s.k1a, s.hugo);
+                   },
+                   {"Hugo/0/0"}, "2"},
+        DiagPrFall{"DoubleGap", 17, 'L',
+                   [](S& s) { DiagPrUnt(1, 2, {DiagSlot(1, 1), DiagSlot(1, 4)}, s.k1a, s.hugo); },
+                   {DiagPrS("Hugo", 1, 2, 0)}, "1"},
+        DiagPrFall{"LastMorningPeriodTooOften", 21, 'L',
+                   [](S& s) {
+                       TheOptEinstellungen().m_nMaxLetzteVormittag = 1;
+                       DiagPrUnt(1, 3, {DiagSlot(1, 4), DiagSlot(2, 4), DiagSlot(3, 4)}, s.k1a, s.hugo);
+                   },
+                   {DiagPrS("Hugo", 1, 4, 1)}, "2"},
+        DiagPrFall{"BuildingChangeWithoutBreak", 13, 'K',
+                   [](S& s) {
+                       s.r101->m_cDisloz = '1';
+                       s.r102->m_cDisloz = '2';
+                       s.turnhalle->m_cDisloz = '3';
+                       int nummer = 1;
+                       for (CRaum* raum : {s.r101, s.r102, s.turnhalle}) {
+                           const int slot = DiagSlot(2, nummer);
+                           DiagPrUnt(nummer++, 1, {slot}, s.k2a, nullptr, [&](CUnt& unt) { DiagPrRaeume(unt, raum, {raum}); });
+                       }
+                   },
+                   {DiagPrS("2a", 2, 2, 2)}, "1"}),
+    [](const ::testing::TestParamInfo<DiagPrFall>& info) { return std::string(info.param.name); });
+
+// Rooms and lessons.
+INSTANTIATE_TEST_SUITE_P(
+    RaeumeUnterrichte, DiagPruefTest,
+    ::testing::Values(
+        DiagPrFall{"AlternativeRoomInAnotherBuilding", 51, 'R',
+                   [](S& s) {
+                       s.r101->m_cDisloz = 'A';  // its alternative room R102 stands in B
+                       s.r102->m_cDisloz = 'B';
+                       s.turnhalle->m_cDisloz = 'B';
+                   },
+                   {"R101/0/0"}, "1"},
+        DiagPrFall{"RoomEnteredElsewhere", 52, 'R',
+                   [](S& s) {
+                       s.r101->m_cDisloz = 'A';
+                       s.turnhalle->m_cDisloz = 'B';
+                       DiagPrUnt(1, 1, {DiagSlot(1, 2)}, s.k1a, s.hugo, [&](CUnt& unt) {
+                           DiagPrRaeume(unt, s.r101, {s.turnhalle});
+                           unt.m_aRaumZeilen[0].m_pRaum = s.turnhalle;
+                       });
+                   },
+                   {DiagPrS("Turnhalle", 1, 2, 1)}, "1"},
+        DiagPrFall{"DoublePeriodInTwoRooms", 26, 'U',
+                   [](S& s) {
+                       DiagPrUnt(1, 2, {DiagSlot(1, 1), DiagSlot(1, 2)}, s.k1a, s.hugo,
+                                 [&](CUnt& unt) { DiagPrRaeume(unt, s.r101, {s.r101, s.r102}); });
+                       // Across the lunch break a change of room is no defect.
+                       DiagPrUnt(2, 2, {DiagSlot(2, 4), DiagSlot(2, 5)}, s.k1b, s.maier,
+                                 [&](CUnt& unt) { DiagPrRaeume(unt, s.r101, {s.r101, s.r102}); });
+                   },
+                   {DiagPrS("1a", 1, 1, 1)}, "1"},
+        DiagPrFall{"RoomTooSmall", 27, 'U',
+                   [](S& s) {
+                       s.r101->m_nKapazitaet = 20;
+                       DiagPrUnt(1, 1, {DiagSlot(1, 1)}, s.k1a, s.hugo, [&](CUnt& unt) {
+                           DiagPrRaeume(unt, s.r101, {s.r101});
+                           unt.m_aKoppZeilen[0].m_nSchueler1 = 21;
+                       });
+                       DiagPrUnt(2, 1, {DiagSlot(1, 2)}, s.k1a, s.hugo, [&](CUnt& unt) {
+                           DiagPrRaeume(unt, s.r101, {s.r101});
+                           unt.m_aKoppZeilen[0].m_nSchueler1 = 20;  // fits exactly
+                       });
+                   },
+                   {DiagPrS("1a", 1, 1, 1)}, "1"},
+        DiagPrFall{"UnplacedHandPlacedLessonInTheTotal", 41, 'U',
+                   [](S& s) {
+                       DiagPrUnt(1, 3, {DiagSlot(1, 1)}, s.k1a, s.hugo, [](CUnt& unt) { unt.m_nFlags |= CUnt::kManuell; });
+                       DiagPrUnt(2, 1, {DiagSlot(1, 2)}, s.k1a, s.hugo);
+                   },
+                   {"1a/0/1"}, "2"},
+        DiagPrFall{"UnplacedBlockLesson", 45, 'U',
+                   [](S& s) {
+                       DiagPrUnt(1, 4, {}, s.k1a, s.hugo, [](CUnt& unt) {
+                           unt.m_nFlags |= CUnt::kFlagO;
+                           unt.m_aBloecke = {2};
+                       });
+                       DiagPrUnt(2, 2, {}, s.k1b, s.hugo, [](CUnt& unt) { unt.m_aBloecke = {2}; });  // flag o missing
+                   },
+                   {"1a/0/1"}, "4"}),
+    [](const ::testing::TestParamInfo<DiagPrFall>& info) { return std::string(info.param.name); });
+
+// Subjects of a class, walked day by day.
+INSTANTIATE_TEST_SUITE_P(
+    Faecher, DiagPruefTest,
+    ::testing::Values(
+        DiagPrFall{"DoublePeriodTornApart", 29, 'K',
+                   [](S& s) { DiagPrFach(1, 2, {DiagSlot(1, 1), DiagSlot(2, 1)}, s.k1a, s.ma, 1, 1); },
+                   {DiagPrS("1a", 1, 1, 1)}, "1"},
+        DiagPrFall{"DoublePeriodNotAllowed", 30, 'K',
+                   [](S& s) { DiagPrFach(1, 2, {DiagSlot(3, 1), DiagSlot(3, 2)}, s.k1a, s.ma, 0, 0); },
+                   {DiagPrS("1a", 3, 1, 1)}, "1"},
+        DiagPrFall{"TwoPeriodSubjectOnFridayAndMonday", 31, 'K',
+                   [](S& s) { DiagPrFach(1, 2, {DiagSlot(1, 3), DiagSlot(5, 3)}, s.k1a, s.ma, 0, 0); },
+                   {DiagPrS("1a", 1, 3, 1)}, "1"},
+        DiagPrFall{"ThreePeriodSubjectOnThreeDaysInARow", 32, 'K',
+                   [](S& s) { DiagPrFach(1, 3, {DiagSlot(2, 1), DiagSlot(3, 1), DiagSlot(4, 1)}, s.k1a, s.ma, 0, 0); },
+                   {DiagPrS("1a", 3, 1, 1)}, "1"},
+        DiagPrFall{"TooFewAfternoonPeriods", 33, 'K',
+                   [](S& s) {
+                       s.ma->m_nNachmittagMin = 1;
+                       DiagPrFach(1, 2, {DiagSlot(1, 1), DiagSlot(2, 1)}, s.k1a, s.ma, 0, 0);
+                   },
+                   {DiagPrS("1a", 1, 1, 1)}, "1"},
+        DiagPrFall{"TooManyAfternoonPeriods", 34, 'K',
+                   [](S& s) {
+                       s.ma->m_nNachmittagMax = 0;
+                       DiagPrFach(1, 2, {DiagSlot(2, 1), DiagSlot(4, 6)}, s.k1a, s.ma, 0, 0);
+                   },
+                   {DiagPrS("1a", 4, 6, 1)}, "1"},
+        DiagPrFall{"MainSubjectLate", 35, 'K',
+                   [](S& s) {
+                       s.ma->m_nCodes1 |= CFa::kHauptfach;
+                       TheOptEinstellungen().m_nGrenzstunde = 2;
+                       DiagPrFach(1, 2, {DiagSlot(1, 3), DiagSlot(2, 3)}, s.k1a, s.ma, 0, 0);
+                   },
+                   {DiagPrS("1a", 1, 3, 1)}, "1"},
+        DiagPrFall{"MainSubjectNeverEarly", 36, 'K',
+                   [](S& s) {
+                       s.ma->m_nCodes1 |= CFa::kHauptfach;
+                       TheOptEinstellungen().m_nGrenzstunde = 2;
+                       DiagPrFach(1, 2, {DiagSlot(2, 1), DiagSlot(3, 4)}, s.k1a, s.de, 0, 0);  // not a main subject
+                       DiagPrFach(2, 2, {DiagSlot(1, 3), DiagSlot(2, 3)}, s.k1a, s.ma, 0, 0);
+                   },
+                   {DiagPrS("1a", 1, 3, 2)}, "1"},
+        DiagPrFall{"DoublePeriodsCannotBeMet", 46, 'K',
+                   [](S& s) { DiagPrFach(1, 2, {}, s.k1a, s.ma, 2, 2); },
+                   {"1a/0/1"}, "1"}),
+    [](const ::testing::TestParamInfo<DiagPrFall>& info) { return std::string(info.param.name); });
+
+}  // namespace
