@@ -586,6 +586,7 @@ void CDiagLauf::CheckSlot()
         for (const CUntRaumZeile& zeile : unt->m_aRaumZeilen) {
             if (zeile.m_pRaum == raum && zeile.m_pWunschRaum != nullptr && zeile.m_pWunschRaum != raum &&
                 zeile.m_pWunschRaum->m_cDisloz != (raum != nullptr ? raum->m_cDisloz : ' ')) {
+                m_F.m_Akt.pRaum = raum;
                 m_F.m_Akt.pRaum2 = zeile.m_pWunschRaum;
                 Fehler(unt, zs);
                 break;

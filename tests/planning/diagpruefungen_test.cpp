@@ -81,6 +81,7 @@ struct DiagPrFall {
     std::function<void(fixture::Schule&)> aufbau;
     std::vector<std::string> fehler;  // the defects, "owner/slot/lesson"
     std::string anzahl;               // the count text
+    std::vector<std::string> zellen;  // the first defect's row in the grid
     // Marks the planning structures would carry, set after the preparation.
     std::function<void(fixture::Schule&)> marken = {};
 };
@@ -143,6 +144,8 @@ TEST_P(DiagPruefTest, BreaksOnce)
     }));
     EXPECT_EQ(Fehler(), fall.fehler);
     EXPECT_EQ(TheDiagFenster().CountText(), fall.anzahl);
+    const auto& bild = TheDiagFenster().m_Bild.aZellen;
+    EXPECT_EQ(bild.size() > 1 ? bild[1] : std::vector<std::string>{}, fall.zellen);
 }
 
 using S = fixture::Schule;
@@ -153,15 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DiagPrFall{"LunchTooLongClass", 3, 'K',
                    [](S& s) { DiagPrUnt(1, 1, {DiagSlot(1, 1)}, s.k1a, s.hugo); },
-                   {DiagPrS("1a", 1, 5, 0)}, "1",
+                   {DiagPrS("1a", 1, 5, 0)}, "1", {"1a", "Mo"},
                    [](S& s) { DiagPrMarke(s.k1a, DiagSlot(1, 5), elstunde::kNachMittag | elstunde::kFrei); }},
         DiagPrFall{"LunchTooShortClass", 4, 'K',
                    [](S& s) { DiagPrUnt(1, 1, {DiagSlot(1, 4)}, s.k1a, s.hugo); },
-                   {DiagPrS("1a", 1, 4, 1)}, "1",
+                   {DiagPrS("1a", 1, 4, 1)}, "1", {"1a", "Mo"},
                    [](S& s) { DiagPrMarke(s.k1a, DiagSlot(1, 4), elstunde::kMittagPause); }},
         DiagPrFall{"LunchTooShortTeacher", 4, 'L',
                    [](S& s) { DiagPrUnt(1, 2, {DiagSlot(2, 4), DiagSlot(2, 5)}, s.k1a, s.maier); },
-                   {DiagPrS("Maier", 2, 5, 1)}, "1",
+                   {DiagPrS("Maier", 2, 5, 1)}, "1", {"Maier", "Di"},
                    [](S& s) {
                        // Both periods break the lunch; the later one is last.
                        DiagPrMarke(s.maier, DiagSlot(2, 4), elstunde::kMittagPause);
@@ -173,49 +176,49 @@ INSTANTIATE_TEST_SUITE_P(
                        DiagPrFach(1, 1, {DiagSlot(3, 2)}, s.k1a, s.ma, 0, 0);
                        DiagPrUnt(2, 1, {DiagSlot(3, 3)}, s.k1a, s.hugo);
                    },
-                   {DiagPrS("1a", 3, 2, 1)}, "1",
+                   {DiagPrS("1a", 3, 2, 1)}, "1", {"1a", "Mi"},
                    [](S& s) {
                        DiagPrMarke(s.k1a, DiagSlot(3, 2), elstunde::kGrenze);
                        DiagPrMarke(s.k1a, DiagSlot(3, 3), elstunde::kGrenze);  // not a main subject
                    }},
         DiagPrFall{"TooManyPeriodsInARow", 20, 'L',
                    [](S& s) { DiagPrUnt(1, 1, {DiagSlot(1, 1)}, s.k1a, s.hugo); },
-                   {DiagPrS("Hugo", 1, 1, 1)}, "1",
+                   {DiagPrS("Hugo", 1, 1, 1)}, "1", {"Hugo", "Mo"},
                    [](S& s) { DiagPrMarke(s.hugo, DiagSlot(1, 1), 0x400000U); }},
         DiagPrFall{"RestTimeOfTheTeacher", 22, 'L',
                    [](S& s) { DiagPrUnt(1, 1, {DiagSlot(1, 1)}, s.k1a, s.hugo); },
-                   {DiagPrS("Hugo", 1, 1, 1)}, "1",
+                   {DiagPrS("Hugo", 1, 1, 1)}, "1", {"Hugo", "Mo-1"},
                    [](S& s) { DiagPrMarke(s.hugo, DiagSlot(1, 1), elstunde::kGrenze); }},
         DiagPrFall{"SingleMorningLesson", 23, 'L',
                    [](S& s) {
                        DiagPrUnt(1, 1, {DiagSlot(2, 2)}, s.k1a, s.hugo);
                        DiagPrUnt(2, 2, {DiagSlot(3, 1), DiagSlot(3, 2)}, s.k1a, s.maier);
                    },
-                   {DiagPrS("Hugo", 2, 2, 1)}, "1"},
+                   {DiagPrS("Hugo", 2, 2, 1)}, "1", {"Hugo", "Di-2"}},
         DiagPrFall{"TooFewPeriodsClass", 8, 'K',
                    [](S& s) {
                        s.k1a->m_nStdProTagMin = 2;
                        DiagPrUnt(1, 1, {DiagSlot(2, 1)}, s.k1a, s.hugo);
                    },
-                   {DiagPrS("1a", 2, 1, 0)}, "1"},
+                   {DiagPrS("1a", 2, 1, 0)}, "1", {"1a", "Di"}},
         DiagPrFall{"TooFewPeriodsTeacher", 8, 'L',
                    [](S& s) {
                        s.maier->m_nStdProTagMin = 3;
                        DiagPrUnt(1, 2, {DiagSlot(4, 1), DiagSlot(4, 2)}, s.k1a, s.maier);
                        DiagPrUnt(2, 3, {DiagSlot(5, 1), DiagSlot(5, 2), DiagSlot(5, 3)}, s.k1b, s.maier);
                    },
-                   {DiagPrS("Maier", 4, 1, 0)}, "1"},
+                   {DiagPrS("Maier", 4, 1, 0)}, "1", {"Maier", "Do"}},
         DiagPrFall{"TooManyPeriodsTeacher", 7, 'L',
                    [](S& s) {
                        s.hugo->m_nStdProTagMax = 1;
                        DiagPrUnt(1, 2, {DiagSlot(1, 1), DiagSlot(1, 2)}, s.k1a, s.hugo);
                    },
-                   {DiagPrS("Hugo", 1, 1, 0)}, "1"},
+                   {DiagPrS("Hugo", 1, 1, 0)}, "1", {"Hugo", "Mo"}},
         // The day-request codes in force are those the preparation leaves
         // in the day words; they are set after it.
         DiagPrFall{"HalfDayRequestKept", 38, 'L',
                    [](S& s) { DiagPrUnt(1, 2, {DiagSlot(2, 5), DiagSlot(3, 5)}, s.k1a, s.hugo); },
-                   {DiagPrS("Hugo", 2, 1, 0)}, "1",
+                   {DiagPrS("Hugo", 2, 1, 0)}, "1", {"Hugo", "Di"},
                    [](S& s) {
                        // Tuesday afternoon -2 with an afternoon lesson; the
                        // morning request of Wednesday is met.
@@ -227,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                        DiagPrUnt(1, 1, {DiagSlot(1, 1)}, s.k1a, s.hugo);
                        DiagPrUnt(2, 1, {DiagSlot(2, 1)}, s.k1b, s.maier);
                    },
-                   {DiagPrS("Maier", 2, 1, 0)}, "1",
+                   {DiagPrS("Maier", 2, 1, 0)}, "1", {"Maier", "Di"},
                    [](S& s) {
                        // Hugo's Monday request is in force and broken: the
                        // check leaves him to check 19. Maier's Tuesday request
@@ -241,23 +244,23 @@ INSTANTIATE_TEST_SUITE_P(
                        DiagPrUnt(1, 1, {DiagSlot(4, 2)}, s.k1b, s.maier);
                        DiagPrUnt(2, 1, {DiagSlot(5, 2)}, s.k1b, s.maier);
                    },
-                   {DiagPrS("Maier", 4, 1, 0)}, "1",
+                   {DiagPrS("Maier", 4, 1, 0)}, "1", {"Maier", "Do"},
                    [](S& s) { s.maier->m_TagesWerte.m_Tag[4] |= 2U << (CTagesWerte::kGespeichert + CTagesWerte::kVormittag); }},
         DiagPrFall{"TooFewGaps", 15, 'L',
                    [](S& s) {
                        s.hugo->m_nHohlMin = 3;
                        DiagPrUnt(1, 2, {DiagSlot(1, 1), DiagSlot(1, 3)}, s.k1a, s.hugo);
                    },
-                   {"Hugo/0/0"}, "2"},
+                   {"Hugo/0/0"}, "2", {"Hugo", "1", "3", "2"}},
         DiagPrFall{"DoubleGap", 17, 'L',
                    [](S& s) { DiagPrUnt(1, 2, {DiagSlot(1, 1), DiagSlot(1, 4)}, s.k1a, s.hugo); },
-                   {DiagPrS("Hugo", 1, 2, 0)}, "1"},
+                   {DiagPrS("Hugo", 1, 2, 0)}, "1", {"Hugo", "Mo"}},
         DiagPrFall{"LastMorningPeriodTooOften", 21, 'L',
                    [](S& s) {
                        TheOptEinstellungen().m_nMaxLetzteVormittag = 1;
                        DiagPrUnt(1, 3, {DiagSlot(1, 4), DiagSlot(2, 4), DiagSlot(3, 4)}, s.k1a, s.hugo);
                    },
-                   {DiagPrS("Hugo", 1, 4, 1)}, "2"},
+                   {DiagPrS("Hugo", 1, 4, 1)}, "2", {"Hugo", "3", "2"}},
         DiagPrFall{"BuildingChangeWithoutBreak", 13, 'K',
                    [](S& s) {
                        s.r101->m_cDisloz = '1';
@@ -269,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                            DiagPrUnt(nummer++, 1, {slot}, s.k2a, nullptr, [&](CUnt& unt) { DiagPrRaeume(unt, raum, {raum}); });
                        }
                    },
-                   {DiagPrS("2a", 2, 2, 2)}, "1"}),
+                   {DiagPrS("2a", 2, 2, 2)}, "1", {"2a", "Di-2"}}),
     [](const ::testing::TestParamInfo<DiagPrFall>& info) { return std::string(info.param.name); });
 
 // Rooms and lessons.
@@ -282,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                        s.r102->m_cDisloz = 'B';
                        s.turnhalle->m_cDisloz = 'B';
                    },
-                   {"R101/0/0"}, "1"},
+                   {"R101/0/0"}, "1", {"R101", "R102"}},
         DiagPrFall{"RoomEnteredElsewhere", 52, 'R',
                    [](S& s) {
                        s.r101->m_cDisloz = 'A';
@@ -292,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                            unt.m_aRaumZeilen[0].m_pRaum = s.turnhalle;
                        });
                    },
-                   {DiagPrS("Turnhalle", 1, 2, 1)}, "1"},
+                   {DiagPrS("Turnhalle", 1, 2, 1)}, "1", {"Turnhalle", "R101", "1", "Mo-2"}},
         DiagPrFall{"DoublePeriodInTwoRooms", 26, 'U',
                    [](S& s) {
                        DiagPrUnt(1, 2, {DiagSlot(1, 1), DiagSlot(1, 2)}, s.k1a, s.hugo,
@@ -301,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                        DiagPrUnt(2, 2, {DiagSlot(2, 4), DiagSlot(2, 5)}, s.k1b, s.maier,
                                  [&](CUnt& unt) { DiagPrRaeume(unt, s.r101, {s.r101, s.r102}); });
                    },
-                   {DiagPrS("1a", 1, 1, 1)}, "1"},
+                   {DiagPrS("1a", 1, 1, 1)}, "1", {"R101", "1", "Mo-1"}},
         DiagPrFall{"RoomTooSmall", 27, 'U',
                    [](S& s) {
                        s.r101->m_nKapazitaet = 20;
@@ -314,13 +317,13 @@ INSTANTIATE_TEST_SUITE_P(
                            unt.m_aKoppZeilen[0].m_nSchueler1 = 20;  // fits exactly
                        });
                    },
-                   {DiagPrS("1a", 1, 1, 1)}, "1"},
+                   {DiagPrS("1a", 1, 1, 1)}, "1", {"R101", "Mo-1", "1"}},
         DiagPrFall{"UnplacedHandPlacedLessonInTheTotal", 41, 'U',
                    [](S& s) {
                        DiagPrUnt(1, 3, {DiagSlot(1, 1)}, s.k1a, s.hugo, [](CUnt& unt) { unt.m_nFlags |= CUnt::kManuell; });
                        DiagPrUnt(2, 1, {DiagSlot(1, 2)}, s.k1a, s.hugo);
                    },
-                   {"1a/0/1"}, "2"},
+                   {"1a/0/1"}, "2", {"1", "2", "1a", "", ""}},
         DiagPrFall{"UnplacedBlockLesson", 45, 'U',
                    [](S& s) {
                        DiagPrUnt(1, 4, {}, s.k1a, s.hugo, [](CUnt& unt) {
@@ -329,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                        });
                        DiagPrUnt(2, 2, {}, s.k1b, s.hugo, [](CUnt& unt) { unt.m_aBloecke = {2}; });  // flag o missing
                    },
-                   {"1a/0/1"}, "4"}),
+                   {"1a/0/1"}, "4", {"1", "4", "1a", "", ""}}),
     [](const ::testing::TestParamInfo<DiagPrFall>& info) { return std::string(info.param.name); });
 
 // Subjects of a class, walked day by day.
@@ -338,35 +341,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DiagPrFall{"DoublePeriodTornApart", 29, 'K',
                    [](S& s) { DiagPrFach(1, 2, {DiagSlot(1, 1), DiagSlot(2, 1)}, s.k1a, s.ma, 1, 1); },
-                   {DiagPrS("1a", 1, 1, 1)}, "1"},
+                   {DiagPrS("1a", 1, 1, 1)}, "1", {"1a", "MA", "Mo-1"}},
         DiagPrFall{"DoublePeriodNotAllowed", 30, 'K',
                    [](S& s) { DiagPrFach(1, 2, {DiagSlot(3, 1), DiagSlot(3, 2)}, s.k1a, s.ma, 0, 0); },
-                   {DiagPrS("1a", 3, 1, 1)}, "1"},
+                   {DiagPrS("1a", 3, 1, 1)}, "1", {"1a", "MA", "Mi-1"}},
         DiagPrFall{"TwoPeriodSubjectOnFridayAndMonday", 31, 'K',
                    [](S& s) { DiagPrFach(1, 2, {DiagSlot(1, 3), DiagSlot(5, 3)}, s.k1a, s.ma, 0, 0); },
-                   {DiagPrS("1a", 1, 3, 1)}, "1"},
+                   {DiagPrS("1a", 1, 3, 1)}, "1", {"1a", "MA", "Mo-3"}},
         DiagPrFall{"ThreePeriodSubjectOnThreeDaysInARow", 32, 'K',
                    [](S& s) { DiagPrFach(1, 3, {DiagSlot(2, 1), DiagSlot(3, 1), DiagSlot(4, 1)}, s.k1a, s.ma, 0, 0); },
-                   {DiagPrS("1a", 3, 1, 1)}, "1"},
+                   {DiagPrS("1a", 3, 1, 1)}, "1", {"1a", "MA", "Mi-1"}},
         DiagPrFall{"TooFewAfternoonPeriods", 33, 'K',
                    [](S& s) {
                        s.ma->m_nNachmittagMin = 1;
                        DiagPrFach(1, 2, {DiagSlot(1, 1), DiagSlot(2, 1)}, s.k1a, s.ma, 0, 0);
                    },
-                   {DiagPrS("1a", 1, 1, 1)}, "1"},
+                   {DiagPrS("1a", 1, 1, 1)}, "1", {"1a", "MA", "Mo-1"}},
         DiagPrFall{"TooManyAfternoonPeriods", 34, 'K',
                    [](S& s) {
                        s.ma->m_nNachmittagMax = 0;
                        DiagPrFach(1, 2, {DiagSlot(2, 1), DiagSlot(4, 6)}, s.k1a, s.ma, 0, 0);
                    },
-                   {DiagPrS("1a", 4, 6, 1)}, "1"},
+                   {DiagPrS("1a", 4, 6, 1)}, "1", {"1a", "MA", "Do-6"}},
         DiagPrFall{"MainSubjectLate", 35, 'K',
                    [](S& s) {
                        s.ma->m_nCodes1 |= CFa::kHauptfach;
                        TheOptEinstellungen().m_nGrenzstunde = 2;
                        DiagPrFach(1, 2, {DiagSlot(1, 3), DiagSlot(2, 3)}, s.k1a, s.ma, 0, 0);
                    },
-                   {DiagPrS("1a", 1, 3, 1)}, "1"},
+                   {DiagPrS("1a", 1, 3, 1)}, "1", {"1a", "MA", "Mo-3"}},
         DiagPrFall{"MainSubjectNeverEarly", 36, 'K',
                    [](S& s) {
                        s.ma->m_nCodes1 |= CFa::kHauptfach;
@@ -374,10 +377,10 @@ INSTANTIATE_TEST_SUITE_P(
                        DiagPrFach(1, 2, {DiagSlot(2, 1), DiagSlot(3, 4)}, s.k1a, s.de, 0, 0);  // not a main subject
                        DiagPrFach(2, 2, {DiagSlot(1, 3), DiagSlot(2, 3)}, s.k1a, s.ma, 0, 0);
                    },
-                   {DiagPrS("1a", 1, 3, 2)}, "1"},
+                   {DiagPrS("1a", 1, 3, 2)}, "1", {"1a", "MA", "Mo-3"}},
         DiagPrFall{"DoublePeriodsCannotBeMet", 46, 'K',
                    [](S& s) { DiagPrFach(1, 2, {}, s.k1a, s.ma, 2, 2); },
-                   {"1a/0/1"}, "1"}),
+                   {"1a/0/1"}, "1", {"1a", "MA", "1"}}),
     [](const ::testing::TestParamInfo<DiagPrFall>& info) { return std::string(info.param.name); });
 
 }  // namespace
