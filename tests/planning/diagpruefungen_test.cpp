@@ -383,4 +383,144 @@ INSTANTIATE_TEST_SUITE_P(
                    {"1a/0/1"}, "1", {"1a", "MA", "1"}}),
     [](const ::testing::TestParamInfo<DiagPrFall>& info) { return std::string(info.param.name); });
 
+// The minute timetable: the rules walk each day's lessons by their start
+// and end minutes (the minimum gap is 5 minutes, the minimum change of
+// building 20).
+class DiagPruefMinutenTest : public DiagMinutenTest, public ::testing::WithParamInterface<DiagPrFall> {
+protected:
+    void SetUp() override
+    {
+        DiagMinutenTest::SetUp();
+        Tagesplan();
+    }
+};
+
+TEST_P(DiagPruefMinutenTest, BreaksOnce)
+{
+    const DiagPrFall& fall = GetParam();
+    fall.aufbau(m_Schule);
+    ASSERT_TRUE(RechneMinuten(fall.pruefung, fall.art));
+    std::vector<std::string> texte;
+    for (const CDiagFehler& f : TheDiagFenster().m_aFehler) texte.push_back(DiagPrText(f));
+    EXPECT_EQ(texte, fall.fehler);
+    EXPECT_EQ(TheDiagFenster().CountText(), fall.anzahl);
+    const auto& bild = TheDiagFenster().m_Bild.aZellen;
+    EXPECT_EQ(bild.size() > 1 ? bild[1] : std::vector<std::string>{}, fall.zellen);
+}
+
+constexpr int kDiagPrMo = 1;
+
+INSTANTIATE_TEST_SUITE_P(
+    Minuten, DiagPruefMinutenTest,
+    ::testing::Values(
+        DiagPrFall{"BreakTooLong", 40, 'K',
+                   [](S& s) {
+                       s.k1a->m_nPausenMax = 10;
+                       DiagMinutenUnt(1, DiagSlot(kDiagPrMo, 1), 480, 45, s.k1a);
+                       DiagMinutenUnt(2, DiagSlot(kDiagPrMo, 2), 535, 45, s.k1a);  // 10: the longest allowed
+                       DiagMinutenUnt(3, DiagSlot(kDiagPrMo, 3), 591, 45, s.k1a);  // 11
+                   },
+                   {DiagPrS("1a", kDiagPrMo, 3, 3)}, "1", { "1a", "Mo-9.40 (11)" }},
+        DiagPrFall{"SubjectTwiceADay", 28, 'K',
+                   [](S& s) {
+                       DiagMinutenUnt(1, DiagSlot(kDiagPrMo, 1), 480, 45, s.k1a, nullptr, s.ma);
+                       DiagMinutenUnt(2, DiagSlot(kDiagPrMo, 2), 530, 45, s.k1a, nullptr, s.de);
+                       DiagMinutenUnt(3, DiagSlot(kDiagPrMo, 4), 660, 45, s.k1a, nullptr, s.ma);
+                       DiagMinutenUnt(4, DiagSlot(2, 1), 480, 45, s.k1a, nullptr, s.ma);
+                   },
+                   {DiagPrS("1a", kDiagPrMo, 4, 3)}, "1", { "1a", "MA", "Mo-11.00 (45)" }},
+        DiagPrFall{"LongGap", 17, 'L',
+                   [](S& s) {
+                       DiagMinutenUnt(1, DiagSlot(kDiagPrMo, 1), 480, 45, s.k1a, s.hugo);
+                       DiagMinutenUnt(2, DiagSlot(kDiagPrMo, 2), 534, 45, s.k1a, s.hugo);  // a gap of 9
+                       DiagMinutenUnt(3, DiagSlot(kDiagPrMo, 3), 589, 45, s.k1a, s.hugo);  // a gap of 10
+                   },
+                   {DiagPrS("Hugo", kDiagPrMo, 3, 3)}, "1", { "Hugo", "Mo" }},
+        DiagPrFall{"TooFewGapMinutes", 15, 'L',
+                   [](S& s) {
+                       s.hugo->m_nHohlZeitMin = 30;
+                       DiagMinutenUnt(1, DiagSlot(kDiagPrMo, 1), 480, 45, s.k1a, s.hugo);
+                       DiagMinutenUnt(2, DiagSlot(kDiagPrMo, 2), 537, 45, s.k1a, s.hugo);
+                       DiagMinutenUnt(3, DiagSlot(2, 1), 480, 45, s.k1a, s.hugo);
+                       DiagMinutenUnt(4, DiagSlot(2, 2), 535, 45, s.k1a, s.hugo);
+                   },
+                   {"Hugo/0/0"}, "1", { "Hugo", "22", "30", "0.08" }},
+        DiagPrFall{"TooManyMinutesInARow", 20, 'L',
+                   [](S& s) {
+                       s.hugo->m_nFolgeZeitMax = 90;
+                       DiagMinutenUnt(1, DiagSlot(kDiagPrMo, 1), 480, 45, s.k1a, s.hugo);
+                       DiagMinutenUnt(2, DiagSlot(kDiagPrMo, 2), 525, 45, s.k1a, s.hugo);  // 90: allowed
+                       DiagMinutenUnt(3, DiagSlot(kDiagPrMo, 3), 574, 45, s.k1a, s.hugo);  // 4 minutes apart: 135
+                       DiagMinutenUnt(4, DiagSlot(kDiagPrMo, 4), 621, 45, s.k1a, s.hugo);  // the same run, once
+                   },
+                   {DiagPrS("Hugo", kDiagPrMo, 3, 3)}, "1", { "Hugo", "Mo" }},
+        DiagPrFall{"ShortHalfDay", 23, 'L',
+                   [](S& s) {
+                       DiagMinutenUnt(1, DiagSlot(kDiagPrMo, 1), 480, 5, s.k1a, s.hugo);
+                       DiagMinutenUnt(2, DiagSlot(2, 1), 480, 6, s.k1a, s.hugo);
+                   },
+                   {DiagPrS("Hugo", kDiagPrMo, 1, 1)}, "1", { "Hugo", "Mo-8.00 (5)" }},
+        DiagPrFall{"EdgeLessonInside", 9, 'K',
+                   [](S& s) {
+                       DiagMinutenUnt(1, DiagSlot(kDiagPrMo, 1), 480, 45, s.k1a);
+                       DiagMinutenUnt(2, DiagSlot(kDiagPrMo, 2), 529, 45, s.k1a).m_nFlags |= CUnt::kRandstunden;
+                       DiagMinutenUnt(3, DiagSlot(kDiagPrMo, 3), 578, 45, s.k1a);
+                       // After a gap of 5 minutes a lesson is at the edge.
+                       DiagMinutenUnt(4, DiagSlot(2, 1), 480, 45, s.k1a);
+                       DiagMinutenUnt(5, DiagSlot(2, 2), 530, 45, s.k1a).m_nFlags |= CUnt::kRandstunden;
+                       DiagMinutenUnt(6, DiagSlot(2, 3), 579, 45, s.k1a);
+                   },
+                   {DiagPrS("1a", kDiagPrMo, 2, 2)}, "1", { "1a", "Mo-8.49 (45)" }},
+        DiagPrFall{"NoEdgeLessonAtTheEdge", 10, 'K',
+                   [](S& s) {
+                       DiagMinutenUnt(1, DiagSlot(kDiagPrMo, 1), 480, 45, s.k1a);
+                       DiagMinutenUnt(2, DiagSlot(kDiagPrMo, 2), 529, 45, s.k1a).m_nFlags |= CUnt::kNichtRand;
+                       DiagMinutenUnt(3, DiagSlot(kDiagPrMo, 3), 578, 45, s.k1a).m_nFlags |= CUnt::kNichtRand;
+                   },
+                   {DiagPrS("1a", kDiagPrMo, 3, 3)}, "1", { "1a", "Mo-9.38 (45)" }},
+        DiagPrFall{"SequenceLetterTwice", 11, 'K',
+                   [](S& s) {
+                       DiagMinutenUnt(1, DiagSlot(kDiagPrMo, 1), 480, 45, s.k1a).m_cFolgeKla = 'A';
+                       DiagMinutenUnt(2, DiagSlot(kDiagPrMo, 2), 529, 45, s.k1a).m_cFolgeKla = 'A';
+                       // After a gap the same letter is allowed; digits need a partner.
+                       DiagMinutenUnt(3, DiagSlot(kDiagPrMo, 3), 600, 45, s.k1a).m_cFolgeKla = 'A';
+                       DiagMinutenUnt(4, DiagSlot(2, 1), 480, 45, s.k1a).m_cFolgeKla = '1';
+                       DiagMinutenUnt(5, DiagSlot(2, 2), 529, 45, s.k1a).m_cFolgeKla = '1';
+                   },
+                   {DiagPrS("1a", kDiagPrMo, 2, 2)}, "1", { "1a", "Mo-8.49 (45)" }},
+        DiagPrFall{"BuildingChangeTooQuick", 13, 'K',
+                   [](S& s) {
+                       s.r101->m_cDisloz = '1';
+                       s.r102->m_cDisloz = '2';
+                       s.turnhalle->m_cDisloz = '3';
+                       int nummer = 1;
+                       for (CRaum* raum : {s.r101, s.r102, s.turnhalle}) {
+                           CUnt& unt = DiagMinutenUnt(nummer, DiagSlot(kDiagPrMo, nummer), 480 + (nummer - 1) * 50, 45, s.k1a);
+                           DiagPrRaeume(unt, raum, {});
+                           ++nummer;
+                       }
+                       // With 20 minutes to change on both sides it is allowed.
+                       for (CRaum* raum : {s.r101, s.r102, s.turnhalle}) {
+                           CUnt& unt = DiagMinutenUnt(nummer, DiagSlot(2, nummer - 3), 480 + (nummer - 4) * 65, 45, s.k1a);
+                           DiagPrRaeume(unt, raum, {});
+                           ++nummer;
+                       }
+                   },
+                   {DiagPrS("1a", kDiagPrMo, 2, 2)}, "1", { "1a", "Mo-8.50" }},
+        DiagPrFall{"ThreePlacementsOnNeighbouringDays", 32, 'K',
+                   [](S& s) {
+                       for (int tag : {1, 2, 3}) DiagMinutenUnt(tag, DiagSlot(tag, 1), 480, 45, s.k1a, nullptr, s.ma);
+                       // Monday, Wednesday, Friday: only Friday and Monday are neighbours.
+                       for (int tag : {1, 3, 5}) DiagMinutenUnt(10 + tag, DiagSlot(tag, 2), 530, 45, s.k1a, nullptr, s.de);
+                   },
+                   {DiagPrS("1a", 3, 1, 3)}, "1", { "1a", "MA", "Mi-8.00" }},
+        DiagPrFall{"NoAfternoonMinutes", 33, 'K',
+                   [](S& s) {
+                       s.ma->m_aMinuten[CFa::kNachmittagMin] = 45;
+                       DiagMinutenUnt(1, DiagSlot(kDiagPrMo, 1), 480, 45, s.k1a, nullptr, s.ma);
+                       DiagMinutenUnt(2, DiagSlot(2, 3), 600, 45, s.k1a, nullptr, s.ma);
+                   },
+                   {DiagPrS("1a", 2, 3, 2)}, "1", { "1a", "MA", "Di-10.00" }}),
+    [](const ::testing::TestParamInfo<DiagPrFall>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -89,6 +89,22 @@ protected:
     std::string m_strGewichte;
 };
 
+// A lesson of the class (and teacher) at the slot from `beginn` for
+// `laenge` minutes.
+inline CUnt& DiagMinutenUnt(int nummer, int slot, int beginn, int laenge, CKla* kla, CLe* le = nullptr, CFa* fa = nullptr)
+{
+    CUnt& unt = le != nullptr ? folgschule::NeuerUnt(nummer, 1, {kla}, {le}) : folgschule::NeuerUnt(nummer, 1, {kla});
+    if (fa != nullptr) unt.m_apFa.push_back(fa);
+    for (CStpEl* el : {static_cast<CStpEl*>(kla), static_cast<CStpEl*>(le)}) {
+        if (el == nullptr) continue;
+        auto& eintrag = el->m_aSlots[static_cast<std::size_t>(slot)];
+        eintrag.m_pUnt = &unt;
+        eintrag.m_nZustand = static_cast<std::uint32_t>(beginn) << 16;
+        eintrag.m_nLaenge = static_cast<std::int16_t>(laenge);
+    }
+    return unt;
+}
+
 // The minute timetable: lessons entered into the slot tables with their
 // start minute and length.
 class DiagMinutenTest : public DiagTest {
@@ -103,20 +119,9 @@ protected:
         TheMinutenEinstellungen() = CMinutenEinstellungen();
         DiagTest::TearDown();
     }
-    // A lesson of the class (and teacher) at the slot from `beginn` for
-    // `laenge` minutes.
     static CUnt& Minuten(int nummer, int slot, int beginn, int laenge, CKla* kla, CLe* le = nullptr, CFa* fa = nullptr)
     {
-        CUnt& unt = le != nullptr ? folgschule::NeuerUnt(nummer, 1, {kla}, {le}) : folgschule::NeuerUnt(nummer, 1, {kla});
-        if (fa != nullptr) unt.m_apFa.push_back(fa);
-        for (CStpEl* el : {static_cast<CStpEl*>(kla), static_cast<CStpEl*>(le)}) {
-            if (el == nullptr) continue;
-            auto& eintrag = el->m_aSlots[static_cast<std::size_t>(slot)];
-            eintrag.m_pUnt = &unt;
-            eintrag.m_nZustand = static_cast<std::uint32_t>(beginn) << 16;
-            eintrag.m_nLaenge = static_cast<std::int16_t>(laenge);
-        }
-        return unt;
+        return DiagMinutenUnt(nummer, slot, beginn, laenge, kla, le, fa);
     }
     static bool RechneMinuten(int pruefung, char art)
     {
