@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/tageswerte.h"
+#include "base/zeitbereich.h"
 #include "model/fa.h"
 #include "model/koppzeile.h"
 #include "model/raum.h"
@@ -261,6 +262,23 @@ INSTANTIATE_TEST_SUITE_P(
                        DiagPrUnt(1, 3, {DiagSlot(1, 4), DiagSlot(2, 4), DiagSlot(3, 4)}, s.k1a, s.hugo);
                    },
                    {DiagPrS("Hugo", 1, 4, 1)}, "2", {"Hugo", "3", "2"}},
+        DiagPrFall{"TooManyGaps", 16, 'L',
+                   [](S& s) {
+                       s.hugo->m_nHohlMax = 1;
+                       DiagPrUnt(1, 4, {DiagSlot(1, 1), DiagSlot(1, 3), DiagSlot(2, 1), DiagSlot(2, 3)}, s.k1a, s.hugo);
+                   },
+                   {DiagPrS("Hugo", 1, 2, 0)}, "1", {"Hugo", "2", "1", "1"}},
+        DiagPrFall{"UnrequestedFreeDay", 47, 'L',
+                   [](S& s) {
+                       TheOptEinstellungen().m_nNurFreieTage = 1;
+                       // Every period of every teacher is blocked but Hugo's
+                       // Monday 2, which he would like (+1); nobody teaches.
+                       for (CLe* le : {s.hugo, s.maier, s.schmidt}) {
+                           for (int slot = 1; slot <= TheZeitraster().GetStunden(); ++slot) le->m_Zeitwunsch.Set(slot, 1);
+                       }
+                       s.hugo->m_Zeitwunsch.Set(DiagSlot(1, 2), 4);
+                   },
+                   {DiagPrS("Hugo", 1, 1, 0)}, "1", {"Hugo", "Mo"}},
         DiagPrFall{"BuildingChangeWithoutBreak", 13, 'K',
                    [](S& s) {
                        s.r101->m_cDisloz = '1';
@@ -279,6 +297,15 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     RaeumeUnterrichte, DiagPruefTest,
     ::testing::Values(
+        DiagPrFall{"LessonNeverActive", 48, 'U',
+                   [](S& s) {
+                       static CZeitbereich ohneSchultag;
+                       static CZeitbereich woche;
+                       woche.m_nSchultage = 5;
+                       DiagPrUnt(1, 1, {}, s.k1a, s.hugo, [](CUnt& unt) { unt.m_pZeitbereich = &ohneSchultag; });
+                       DiagPrUnt(2, 1, {}, s.k1a, s.hugo, [](CUnt& unt) { unt.m_pZeitbereich = &woche; });
+                   },
+                   {"-/0/1"}, "1", {"1"}},
         DiagPrFall{"AlternativeRoomInAnotherBuilding", 51, 'R',
                    [](S& s) {
                        s.r101->m_cDisloz = 'A';  // its alternative room R102 stands in B
