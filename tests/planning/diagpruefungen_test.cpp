@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "base/tageswerte.h"
+#include "document/hdoc.h"
 #include "base/zeitbereich.h"
 #include "model/fa.h"
 #include "model/koppzeile.h"
@@ -17,6 +19,9 @@
 #include "model/untraumzeile.h"
 #include "model/zrstunde.h"
 #include "optimiser/elstunde.h"
+
+#include "support/datenschule.h"
+#include "support/testenv.h"
 
 #include "diagschule.h"
 
@@ -549,5 +554,54 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {DiagPrS("1a", 2, 3, 2)}, "1", { "1a", "MA", "Di-10.00" }}),
     [](const ::testing::TestParamInfo<DiagPrFall>& info) { return std::string(info.param.name); });
+
+// The demo school: 250 lessons of 508 weekly periods, 52 of them placed
+// without a collision; every class needs more periods (44 or 45) than its
+// week of 40 holds, and classes 5a to 6b block periods 7 and 8 every day.
+TEST(DiagDemo, TheWholeListOfTheDemoSchool)
+{
+    const std::filesystem::path kopie = testenv::FreshDir("diag_demo") / "demo.kvn";
+    std::filesystem::copy_file(testenv::DemoDatei(), kopie);
+    datenschule::Leeren();
+    IOptimiererDienste* vorher = OptimiererAnmelden();
+    {
+        CHDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(kopie));
+        CDiagFenster& d = TheDiagFenster();
+        d.Reset();
+        d.FillCheckList(false);
+        d.ApplyWeek();
+        d.FillCheckList(true);
+        const auto anzahl = [&](int pruefung, char art) -> std::string {
+            for (std::size_t i = 0; i < d.m_aZeilen.size(); ++i) {
+                const CDiagZeile& z = d.m_aZeilen[i];
+                if (z.nPruefung == pruefung && z.cArt == art) {
+                    d.SelectLine(static_cast<int>(i));
+                    return d.CountText();
+                }
+            }
+            return "not listed";
+        };
+        EXPECT_EQ(anzahl(1, 'U'), "456");
+        // Columns U N K P g: lesson 1 of 5a is placed, lesson 2 of 5b not at all.
+        ASSERT_GT(d.m_Bild.aZellen.size(), 1U);
+        EXPECT_EQ(d.m_Bild.aZellen[1], (std::vector<std::string>{"2", "4", "5b", "", ""}));
+        EXPECT_EQ(anzahl(2, 'U'), "0");
+        EXPECT_EQ(anzahl(14, 'K'), "0");
+        EXPECT_EQ(anzahl(14, 'L'), "0");
+        EXPECT_EQ(anzahl(14, 'R'), "0");
+        EXPECT_EQ(anzahl(41, 'U'), "not listed");  // no partial planning, no lesson with flag M
+        ASSERT_EQ(anzahl(44, 'K'), "12");
+        // Columns K v w.
+        const auto& bild = d.m_Bild.aZellen;
+        ASSERT_EQ(bild.size(), 13U);
+        EXPECT_EQ(bild[1], (std::vector<std::string>{"5a", "30", "45"}));
+        EXPECT_EQ(bild[12], (std::vector<std::string>{"10b", "40", "44"}));
+        d.Reset();
+    }
+    SetOptimiererDienste(vorher);
+    datenschule::Leeren();
+    testenv::Meldungen().Clear();
+}
 
 }  // namespace
