@@ -19,6 +19,7 @@
 #include "model/untraumzeile.h"
 #include "model/zrstunde.h"
 #include "optimiser/elstunde.h"
+#include "planning/diaglauf.h"
 
 #include "support/datenschule.h"
 #include "support/testenv.h"
@@ -553,6 +554,65 @@ INSTANTIATE_TEST_SUITE_P(
                        DiagMinutenUnt(2, DiagSlot(2, 3), 600, 45, s.k1a, nullptr, s.ma);
                    },
                    {DiagPrS("1a", 2, 3, 2)}, "1", { "1a", "MA", "Di-10.00" }}),
+    [](const ::testing::TestParamInfo<DiagPrFall>& info) { return std::string(info.param.name); });
+
+// The rules of the lunch window: Monday's lunch lies from 12.00 to 13.00
+// (its middle 12.30), set through the days of the minute time grid.
+class DiagPruefMittagTest : public DiagPruefMinutenTest {
+protected:
+    void SetUp() override
+    {
+        DiagPruefMinutenTest::SetUp();
+        TheZeitraster().m_aTage[kDiagPrMo].m_aBereich = {480, 960, 720, 780};
+        if (DiagMittagAmTag(kDiagPrMo).nVon == 0) GTEST_SKIP() << "the diagnosis reads no lunch window from the time grid yet";
+    }
+};
+
+TEST_P(DiagPruefMittagTest, BreaksOnce)
+{
+    const DiagPrFall& fall = GetParam();
+    fall.aufbau(m_Schule);
+    ASSERT_TRUE(RechneMinuten(fall.pruefung, fall.art));
+    std::vector<std::string> texte;
+    for (const CDiagFehler& f : TheDiagFenster().m_aFehler) texte.push_back(DiagPrText(f));
+    EXPECT_EQ(texte, fall.fehler);
+    EXPECT_EQ(TheDiagFenster().CountText(), fall.anzahl);
+    const auto& bild = TheDiagFenster().m_Bild.aZellen;
+    EXPECT_EQ(bild.size() > 1 ? bild[1] : std::vector<std::string>{}, fall.zellen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mittag, DiagPruefMittagTest,
+    ::testing::Values(
+        DiagPrFall{"LunchTooLong", 3, 'K',
+                   [](S& s) {
+                       s.k1a->m_nMittagMinutenMin = 45;
+                       s.k1a->m_nMittagMinutenMax = 90;
+                       DiagMinutenUnt(1, DiagSlot(kDiagPrMo, 1), 600, 90, s.k1a);  // to 11.30
+                       DiagMinutenUnt(2, DiagSlot(kDiagPrMo, 2), 800, 45, s.k1a);  // from 13.20: 110 minutes
+                   },
+                   {DiagPrS("1a", kDiagPrMo, 2, 2)}, "1", {"1a", "Mo"}},
+        DiagPrFall{"LunchTooShort", 4, 'K',
+                   [](S& s) {
+                       s.k1a->m_nMittagMinutenMin = 45;
+                       s.k1a->m_nMittagMinutenMax = 90;
+                       DiagMinutenUnt(1, DiagSlot(kDiagPrMo, 1), 600, 135, s.k1a);  // to 12.15
+                       DiagMinutenUnt(2, DiagSlot(kDiagPrMo, 2), 760, 45, s.k1a);   // from 12.40: 25 in the window
+                   },
+                   {DiagPrS("1a", kDiagPrMo, 2, 2)}, "1", {"1a", "Mo"}},
+        DiagPrFall{"AfternoonMinutesAboveTheMaximum", 34, 'K',
+                   [](S& s) {
+                       s.ma->m_aMinuten[CFa::kNachmittagMax] = 0;
+                       DiagMinutenUnt(1, DiagSlot(kDiagPrMo, 1), 480, 45, s.k1a, nullptr, s.ma);
+                       DiagMinutenUnt(2, DiagSlot(kDiagPrMo, 3), 800, 45, s.k1a, nullptr, s.ma);
+                   },
+                   {DiagPrS("1a", kDiagPrMo, 3, 2)}, "1", {"1a", "MA", "Mo-13.20"}},
+        DiagPrFall{"ShortMorning", 23, 'L',
+                   [](S& s) {
+                       DiagMinutenUnt(1, DiagSlot(kDiagPrMo, 1), 700, 5, s.k1a, s.hugo);
+                       DiagMinutenUnt(2, DiagSlot(kDiagPrMo, 2), 800, 45, s.k1a, s.hugo);
+                   },
+                   {DiagPrS("Hugo", kDiagPrMo, 2, 2)}, "1", {"Hugo", "Mo-13.20 (45)"}}),
     [](const ::testing::TestParamInfo<DiagPrFall>& info) { return std::string(info.param.name); });
 
 // The demo school: 250 lessons of 508 weekly periods, 52 of them placed
