@@ -813,6 +813,7 @@ void CDiagLauf::FachTageZaehlen(const CKla& kla, const CFachTagZaehler& satz)
     m_nFachStunden = m_nFachEinheiten = m_nFachDoppelMin = m_nFachDoppelMax = 0;
     m_bFachAusgenommen = satz.m_pFa != nullptr && (satz.m_pFa->m_nCodes1 & CFa::kMehrmalsAmTag) != 0;
     m_bFachBlockListe = false;
+    m_bFachHalbe = (satz.m_nFlags & CFachTagZaehler::kHalbeStunde) != 0;
     for (const CUnt* unt : kla.m_apUnterrichte) {
         if (unt == nullptr || (unt->m_nFlags2 & CUnt::kGeloescht) != 0 || (unt->m_nFlags & CUnt::kIgnoriert) != 0) continue;
         if (std::find(unt->m_apFa.begin(), unt->m_apFa.end(), satz.m_pFa) == unt->m_apFa.end() || !IstAktiv(*unt)) continue;
@@ -822,6 +823,7 @@ void CDiagLauf::FachTageZaehlen(const CKla& kla, const CFachTagZaehler& satz)
         m_nFachStunden += unt->m_nStunden;
         m_bFachAusgenommen = m_bFachAusgenommen || (unt->m_nFlags2 & CUnt::kMehrmalsAmTag) != 0 || (unt->m_nFlags & CUnt::kBloecke) != 0;
         m_bFachBlockListe = m_bFachBlockListe || !unt->m_aBloecke.empty();
+        m_bFachHalbe = m_bFachHalbe || (unt->m_nFlags & CUnt::kHalbeStunde) != 0;
         m_nFachEinheiten += einheiten - std::min<int>(einheiten / 2, unt->m_nDoppelMax);
         m_nFachDoppelMin += unt->m_nDoppelMin;
         m_nFachDoppelMax += unt->m_nDoppelMax;
@@ -892,7 +894,8 @@ void CDiagLauf::SubjectDay(CFachTagZaehler& satz, int tag)
         merken = fehler;
         break;
     case 30:
-        fehler = !ausgenommen && heute.m_nStunden == 2 && doppelMarke && m_nFachDoppel > m_nFachDoppelMax;
+        // A record with a lesson that ends in a half period is exempt too.
+        fehler = !ausgenommen && !m_bFachHalbe && heute.m_nStunden == 2 && doppelMarke && m_nFachDoppel > m_nFachDoppelMax;
         merken = fehler;
         break;
     case 31:

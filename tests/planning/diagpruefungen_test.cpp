@@ -378,6 +378,16 @@ INSTANTIATE_TEST_SUITE_P(
         DiagPrFall{"DoublePeriodNotAllowed", 30, 'K',
                    [](S& s) { DiagPrFach(1, 2, {DiagSlot(3, 1), DiagSlot(3, 2)}, s.k1a, s.ma, 0, 0); },
                    {DiagPrS("1a", 3, 1, 1)}, "1", {"1a", "MA", "Mi-1"}},
+        DiagPrFall{"DoublePeriodOfAHalfPeriodLessonIsAllowed", 30, 'K',
+                   [](S& s) {
+                       DiagPrUnt(1, 2, {DiagSlot(3, 1), DiagSlot(3, 2)}, s.k1a, nullptr, [&](CUnt& unt) {
+                           unt.m_apFa.push_back(s.ma);
+                           unt.m_aKoppZeilen[0].m_nFaIndex = 1;
+                           unt.m_nFlags |= CUnt::kHalbeStunde;
+                           unt.BuildFachTagZaehler();
+                       });
+                   },
+                   {}, "0", {}},
         DiagPrFall{"TwoPeriodSubjectOnFridayAndMonday", 31, 'K',
                    [](S& s) { DiagPrFach(1, 2, {DiagSlot(1, 3), DiagSlot(5, 3)}, s.k1a, s.ma, 0, 0); },
                    {DiagPrS("1a", 1, 3, 1)}, "1", {"1a", "MA", "Mo-3"}},
