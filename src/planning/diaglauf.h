@@ -114,5 +114,9 @@ private:
     bool m_bFachHalbe = false;        // a lesson of the subject ends in a half period (check 30)
     // Minute timetable: the gap minutes summed over the week.
     int m_nHohlMinuten = 0;
+    // Minute timetable: the stretches before and after the lesson allow a
+    // change of building.
+    bool m_bWechselVor = false;
+    bool m_bWechselNach = false;
 };
 

@@ -193,8 +193,10 @@ void CDiagLauf::MinuteWalk()
             case 14:
             case 42:
                 // As in the period timetable at the lesson's slot; a change of
-                // building is also allowed after the minimum change minutes.
-                if (m_nPruefung == 13 && !erster && luecke >= werte.nMinWechsel && (letzter || lueckeNach >= werte.nMinWechsel)) break;
+                // building is also allowed after the minimum change minutes,
+                // on each side by its own stretch.
+                m_bWechselVor = !erster && luecke >= werte.nMinWechsel;
+                m_bWechselNach = !letzter && lueckeNach >= werte.nMinWechsel;
                 m_nStunde = e.nStunde;
                 m_pStunde = zs;
                 m_pAkt = Eintrag(e.nStunde);

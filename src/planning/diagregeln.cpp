@@ -532,6 +532,7 @@ void CDiagLauf::CheckSlot()
             const int andererCode = code(anderer);
             if (andererCode == 0 || andererCode == dieser) return true;
             if (dieser <= 64 && !zeitFolge) return true;
+            if (TheMinutenEinstellungen().m_bMinutenModus) return davor ? m_bWechselVor : m_bWechselNach;
             return (zs->m_nMarken & (davor ? CZrStunde::kPauseVor : CZrStunde::kPauseNach)) != 0;
         };
         if (!erlaubt(vorUnt(), true) || !erlaubt(nachUnt(), false)) Fehler(unt, zs);

@@ -550,6 +550,16 @@ INSTANTIATE_TEST_SUITE_P(
                        }
                    },
                    {DiagPrS("1a", kDiagPrMo, 2, 2)}, "1", { "1a", "Mo-8.50" }},
+        DiagPrFall{"BuildingChangeAfterTheChangeMinutes", 13, 'K',
+                   [](S& s) {
+                       // 1 -> 2 after 20 minutes, then 2 again right away.
+                       s.r101->m_cDisloz = '1';
+                       s.r102->m_cDisloz = '2';
+                       DiagPrRaeume(DiagMinutenUnt(1, DiagSlot(kDiagPrMo, 1), 480, 45, s.k1a), s.r101, {});
+                       DiagPrRaeume(DiagMinutenUnt(2, DiagSlot(kDiagPrMo, 2), 545, 45, s.k1a), s.r102, {});
+                       DiagPrRaeume(DiagMinutenUnt(3, DiagSlot(kDiagPrMo, 3), 592, 45, s.k1a), s.r102, {});
+                   },
+                   {}, "0", {}},
         DiagPrFall{"ThreePlacementsOnNeighbouringDays", 32, 'K',
                    [](S& s) {
                        for (int tag : {1, 2, 3}) DiagMinutenUnt(tag, DiagSlot(tag, 1), 480, 45, s.k1a, nullptr, s.ma);
