@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/tageswerte.h"
+#include "base/texttabelle.h"
 #include "document/hdoc.h"
 #include "base/zeitbereich.h"
 #include "model/fa.h"
@@ -425,6 +426,31 @@ INSTANTIATE_TEST_SUITE_P(
                    [](S& s) { DiagPrFach(1, 2, {}, s.k1a, s.ma, 2, 2); },
                    {"1a/0/1"}, "1", {"1a", "MA", "1"}}),
     [](const ::testing::TestParamInfo<DiagPrFall>& info) { return std::string(info.param.name); });
+
+// The main-subject lines name their limit in the list and the header, the
+// header shows the line's weight.
+TEST_F(DiagPruefTest, MainSubjectLinesNameTheirLimitAndTheHeaderTheWeight)
+{
+    std::string gewichte(38, '2');
+    gewichte[28] = '3';  // check 35's weight
+    TheOptEinstellungen().m_strGewichte = gewichte;
+    TheOptEinstellungen().m_nGrenzstunde = 2;
+    CDiagFenster& d = TheDiagFenster();
+    ASSERT_TRUE(RechneMit(35, 'K'));
+    EXPECT_EQ(d.m_Bild.strText, LinguaText(16070, 1) + " (n=2)");
+    EXPECT_EQ(d.m_Bild.strGewicht, LinguaText(8104, 1) + ": 3");
+    EXPECT_EQ(d.m_Liste.aZellen[static_cast<std::size_t>(d.AktZeile()->nZeile)][3], LinguaText(16070, 2) + " (n=2)");
+    // Periods counted from 0: the limit names period 1.
+    const int erste = TheZeitraster().m_nErsteNummer;
+    TheZeitraster().m_nErsteNummer = 0;
+    ASSERT_TRUE(RechneMit(36, 'K'));
+    EXPECT_EQ(d.m_Bild.strText, LinguaText(16071, 1) + " (n=1)");
+    TheZeitraster().m_nErsteNummer = erste;
+    // Without a limit the texts stand alone.
+    TheOptEinstellungen().m_nGrenzstunde = 0;
+    ASSERT_TRUE(RechneMit(36, 'K'));
+    EXPECT_EQ(d.m_Bild.strText, LinguaText(16071, 1));
+}
 
 // The minute timetable: the rules walk each day's lessons by their start
 // and end minutes (the minimum gap is 5 minutes, the minimum change of
