@@ -472,7 +472,6 @@ TEST_F(DiagTest, DuringARunTheWeekLeavesTheCurrentRangeAndClosingGivesItBack)
 
 TEST_F(DiagTest, EdgeAndSequenceRulesLookAtTheNeighbouringPeriods)
 {
-    CDiagFenster& d = TheDiagFenster();
     // 1a on Monday: lessons 1, 2, 3 at periods 1 to 3.
     CUnt& erste = Geplant(1, 1, {DiagSlot(1, 1)}, m_Schule.k1a, m_Schule.hugo);
     CUnt& mitte = Geplant(2, 1, {DiagSlot(1, 2)}, m_Schule.k1a, m_Schule.maier);
