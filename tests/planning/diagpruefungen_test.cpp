@@ -662,7 +662,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DiagPrFall>& info) { return std::string(info.param.name); });
 
 // The demo school: 250 lessons of 508 weekly periods, 52 of them placed
-// without a collision; every class needs more periods (44 or 45) than its
+// (25 lessons) without a collision; every class needs more periods (44 or 45) than its
 // week of 40 holds, and classes 5a to 6b block periods 7 and 8 every day.
 TEST(DiagDemo, TheWholeListOfTheDemoSchool)
 {
@@ -697,6 +697,14 @@ TEST(DiagDemo, TheWholeListOfTheDemoSchool)
         EXPECT_EQ(anzahl(14, 'L'), "0");
         EXPECT_EQ(anzahl(14, 'R'), "0");
         EXPECT_EQ(anzahl(41, 'U'), "not listed");  // no partial planning, no lesson with flag M
+        // The placements carry no rooms: every placed period of a lesson
+        // with a room row lacks its room (47 of 52; lessons 11 and 191 have
+        // none), and 45 of them miss the entered room (lesson 101 enters none).
+        EXPECT_EQ(anzahl(25, 'U'), "47");
+        EXPECT_EQ(anzahl(24, 'U'), "45");
+        // Free periods between the lessons of a half day (periods 1 to 6 and
+        // 7 to 8): 5a, 7a, 8a, 9a and 10a, 25 in all.
+        EXPECT_EQ(anzahl(5, 'K'), "25");
         ASSERT_EQ(anzahl(44, 'K'), "12");
         // Columns K v w.
         const auto& bild = d.m_Bild.aZellen;
