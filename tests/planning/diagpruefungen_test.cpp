@@ -7,13 +7,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "base/tageswerte.h"
 #include "base/texttabelle.h"
-#include "document/hdoc.h"
 #include "base/zeitbereich.h"
+#include "document/hdoc.h"
 #include "model/fa.h"
 #include "model/koppzeile.h"
 #include "model/raum.h"
@@ -96,6 +97,18 @@ struct DiagPrFall {
 
 void PrintTo(const DiagPrFall& fall, std::ostream* os) { *os << fall.name; }
 
+// The computed line against the case: its defects, count text and the
+// first defect's row.
+void DiagPrVergleiche(const DiagPrFall& fall)
+{
+    std::vector<std::string> texte;
+    for (const CDiagFehler& f : TheDiagFenster().m_aFehler) texte.push_back(DiagPrText(f));
+    EXPECT_EQ(texte, fall.fehler);
+    EXPECT_EQ(TheDiagFenster().CountText(), fall.anzahl);
+    const auto& bild = TheDiagFenster().m_Bild.aZellen;
+    EXPECT_EQ(bild.size() > 1 ? bild[1] : std::vector<std::string>{}, fall.zellen);
+}
+
 class DiagPruefTest : public DiagTest, public ::testing::WithParamInterface<DiagPrFall> {
 protected:
     void SetUp() override
@@ -123,18 +136,6 @@ protected:
         }
         return false;
     }
-    static std::vector<std::string> Fehler()
-    {
-        std::vector<std::string> texte;
-        for (const CDiagFehler& f : TheDiagFenster().m_aFehler) texte.push_back(DiagPrText(f));
-        return texte;
-    }
-    // The cell of the first defect under the heading of column `spalte`.
-    static std::string Zelle(std::size_t spalte)
-    {
-        const auto& zellen = TheDiagFenster().m_Bild.aZellen;
-        return zellen.size() > 1 && spalte < zellen[1].size() ? zellen[1][spalte] : std::string("?");
-    }
     COptEinstellungen m_Einst;
 };
 
@@ -150,10 +151,7 @@ TEST_P(DiagPruefTest, BreaksOnce)
     ASSERT_TRUE(RechneMit(fall.pruefung, fall.art, [&] {
         if (fall.marken) fall.marken(m_Schule);
     }));
-    EXPECT_EQ(Fehler(), fall.fehler);
-    EXPECT_EQ(TheDiagFenster().CountText(), fall.anzahl);
-    const auto& bild = TheDiagFenster().m_Bild.aZellen;
-    EXPECT_EQ(bild.size() > 1 ? bild[1] : std::vector<std::string>{}, fall.zellen);
+    DiagPrVergleiche(fall);
 }
 
 using S = fixture::Schule;
@@ -469,12 +467,7 @@ TEST_P(DiagPruefMinutenTest, BreaksOnce)
     const DiagPrFall& fall = GetParam();
     fall.aufbau(m_Schule);
     ASSERT_TRUE(RechneMinuten(fall.pruefung, fall.art));
-    std::vector<std::string> texte;
-    for (const CDiagFehler& f : TheDiagFenster().m_aFehler) texte.push_back(DiagPrText(f));
-    EXPECT_EQ(texte, fall.fehler);
-    EXPECT_EQ(TheDiagFenster().CountText(), fall.anzahl);
-    const auto& bild = TheDiagFenster().m_Bild.aZellen;
-    EXPECT_EQ(bild.size() > 1 ? bild[1] : std::vector<std::string>{}, fall.zellen);
+    DiagPrVergleiche(fall);
 }
 
 constexpr int kDiagPrMo = 1;
@@ -619,12 +612,7 @@ TEST_P(DiagPruefMittagTest, BreaksOnce)
     const DiagPrFall& fall = GetParam();
     fall.aufbau(m_Schule);
     ASSERT_TRUE(RechneMinuten(fall.pruefung, fall.art));
-    std::vector<std::string> texte;
-    for (const CDiagFehler& f : TheDiagFenster().m_aFehler) texte.push_back(DiagPrText(f));
-    EXPECT_EQ(texte, fall.fehler);
-    EXPECT_EQ(TheDiagFenster().CountText(), fall.anzahl);
-    const auto& bild = TheDiagFenster().m_Bild.aZellen;
-    EXPECT_EQ(bild.size() > 1 ? bild[1] : std::vector<std::string>{}, fall.zellen);
+    DiagPrVergleiche(fall);
 }
 
 INSTANTIATE_TEST_SUITE_P(
