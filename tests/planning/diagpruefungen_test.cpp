@@ -119,6 +119,8 @@ protected:
     void TearDown() override
     {
         TheOptEinstellungen() = m_Einst;
+        TheZeitraster().m_nMittagVon = 0;
+        TheZeitraster().m_nMittagBis = 0;
         DiagTest::TearDown();
     }
     // Prepares the structures, lets `marken` add to them and computes the
@@ -175,6 +177,17 @@ INSTANTIATE_TEST_SUITE_P(
                        // Both periods break the lunch; the later one is last.
                        DiagPrMarke(s.maier, DiagSlot(2, 4), elstunde::kMittagPause);
                        DiagPrMarke(s.maier, DiagSlot(2, 5), elstunde::kMittagPause);
+                   }},
+        DiagPrFall{"LunchPeriodBeyondTheSchoolsWindow", 4, 'K',
+                   [](S& s) {
+                       TheZeitraster().m_nMittagVon = 3;
+                       TheZeitraster().m_nMittagBis = 4;
+                       DiagPrUnt(1, 3, {DiagSlot(1, 4), DiagSlot(1, 5), DiagSlot(1, 6)}, s.k1a, s.hugo);
+                   },
+                   {DiagPrS("1a", 1, 4, 1)}, "1", {"1a", "Mo"},
+                   [](S& s) {
+                       // Without the window only period 6, the day's last, would count.
+                       for (int periode : {4, 5, 6}) DiagPrMarke(s.k1a, DiagSlot(1, periode), elstunde::kMittagPause);
                    }},
         DiagPrFall{"MainSubjectsAboveTheirMaximum", 12, 'K',
                    [](S& s) {
