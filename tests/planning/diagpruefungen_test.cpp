@@ -7,8 +7,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/tageswerte.h"
@@ -19,6 +21,8 @@
 #include "model/koppzeile.h"
 #include "model/raum.h"
 #include "model/untraumzeile.h"
+#include "model/untstdliste.h"
+#include "model/zeitrasterschalter.h"
 #include "model/zrstunde.h"
 #include "optimiser/elstunde.h"
 #include "planning/diaglauf.h"
@@ -607,6 +611,34 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {DiagPrS("1a", 2, 3, 2)}, "1", { "1a", "MA", "Di-10.00" }}),
     [](const ::testing::TestParamInfo<DiagPrFall>& info) { return std::string(info.param.name); });
+
+// Two lessons of a class at overlapping minutes collide; their placements
+// count five-minute steps, the class's slot entry minutes.
+TEST_F(DiagMinutenTest, TwoLessonsOfAClassAtOnceCollide)
+{
+    Tagesplan();
+    ZeitrasterSchalter& schalter = GetZeitrasterSchalter();
+    const bool vorher = schalter.bMinutenDaten;
+    schalter.bMinutenDaten = true;
+    CUnt& a = DiagMinutenUnt(1, DiagSlot(kDiagPrMo, 1), 480, 45, m_Schule.k1a);
+    CUnt& b = folgschule::NeuerUnt(2, 1, {m_Schule.k1a});
+    for (const auto& [unt, beginn] : {std::pair<CUnt*, int>{&a, 480}, {&b, 500}}) {
+        unt->m_pMinStd = std::make_unique<CUntStdListe>();
+        CUntStd platz;
+        platz.m_nTag = kDiagPrMo;
+        platz.m_nBeginn = static_cast<std::uint16_t>((beginn - 180) / 5);  // steps of 5 minutes from 3.00
+        platz.m_nLaenge = 9;
+        unt->m_pMinStd->Add(platz);
+    }
+    m_Schule.k1a->m_aSlots.GetSlot(DiagSlot(kDiagPrMo, 1))->m_nZustand |= elstunde::kMehrere;
+    const bool gerechnet = RechneMinuten(14, 'K');
+    schalter.bMinutenDaten = vorher;
+    ASSERT_TRUE(gerechnet);
+    const CDiagFenster& d = TheDiagFenster();
+    ASSERT_EQ(d.m_aFehler.size(), 1U);
+    EXPECT_EQ(DiagPrText(d.m_aFehler[0]), DiagPrS("1a", kDiagPrMo, 1, 1));
+    EXPECT_EQ(d.m_aFehler[0].pUnt2, &b);
+}
 
 // The rules of the lunch window: Monday's lunch lies from 12.00 to 13.00
 // (its middle 12.30), set through the days of the minute time grid.
