@@ -5,6 +5,7 @@
 #include "model/minutendienste.h"
 #include "model/minutenstundenplan.h"
 #include "model/schuljahr.h"
+#include "model/unt.h"
 #include "model/untliste.h"
 
 void RebuildAfterRead()
@@ -26,6 +27,11 @@ void RebuildAfterRead()
 
     daten.DeletePlanRecords();
     unterrichte.ResetPlanMarks(bereicheGebaut);
+    // A lesson without placement records was never prepared while it was
+    // read: its open periods follow from its weekly periods and placements.
+    for (const auto& unt : unterrichte.Unterrichte()) {
+        if (unt != nullptr) unt->RecountOffen();
+    }
     if (IsMinutenStundenplan()) {
         if (IMinutenDienste* dienste = GetMinutenDienste()) dienste->InitMinutStp();
     }

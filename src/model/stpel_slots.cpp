@@ -12,6 +12,7 @@
 #include "base/zeitrasterbasis.h"
 #include "base/zeitwunscharray.h"
 #include "model/detail/stpelunt.h"
+#include "model/detail/untsatzspalten.h"
 #include "model/kla.h"
 #include "model/klgruppentabelle.h"
 #include "model/optimiererdienste.h"
@@ -77,7 +78,9 @@ void CStpEl::GetUntAnStunde(CUntAnStunde& result, int stunde) const
             !EnthaeltEinenTag(bereich, *teilTage)) {
             continue;
         }
-        const CUntStd* std = minuten ? unt->FindStdOverlap(wochentag, slot->GetBeginn(), slot->m_nLaenge)
+        // The slot entry holds minutes, the placements five-minute steps.
+        const CUntStd* std = minuten ? unt->FindStdOverlap(wochentag, untsatz::MinutenZuSchritten(slot->GetBeginn()),
+                                                           slot->m_nLaenge / untsatz::kMinutenProSchritt)
                                      : EintragAnStunde(*unt, stunde);
         if (std == nullptr || !unt->IsBeteiligt(this, std, 0)) continue;
         if (unt == slot->m_pUnt) {

@@ -111,6 +111,7 @@ private:
     int m_nFachDoppelMax = 0;
     bool m_bFachAusgenommen = false;  // several times a day allowed, or in blocks (checks 28, 30, 43)
     bool m_bFachBlockListe = false;   // a lesson of the subject has a block list
+    bool m_bFachHalbe = false;        // a lesson of the subject ends in a half period (check 30)
     // Minute timetable: the gap minutes summed over the week.
     int m_nHohlMinuten = 0;
 };

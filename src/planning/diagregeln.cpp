@@ -335,6 +335,8 @@ void CDiagLauf::CheckElement(CStpEl& element, bool zweiterLauf)
     m_pStudent = dynamic_cast<CStudent*>(&element);
     m_pKla = m_pStudent != nullptr ? m_pStudent->m_pKlasse : dynamic_cast<CKla*>(&element);
     m_bZweiterLauf = zweiterLauf;
+    // The first of two passes looks for hits of this element alone.
+    if (zweiterLauf && (m_Z.nFlags & diagflag::kZweiLaeufe) != 0) m_F.m_bGefunden = false;
     if (m_pLe != nullptr && (m_pLe->m_Planung.m_nOptFlags & CStpElPlanung::kUeberspringen) != 0) return;
     m_F.m_Zeitwuensche = element.m_Zeitwunsch;
     m_F.m_Zeitwuensche.EnsureSize();
@@ -584,6 +586,7 @@ void CDiagLauf::CheckSlot()
         for (const CUntRaumZeile& zeile : unt->m_aRaumZeilen) {
             if (zeile.m_pRaum == raum && zeile.m_pWunschRaum != nullptr && zeile.m_pWunschRaum != raum &&
                 zeile.m_pWunschRaum->m_cDisloz != (raum != nullptr ? raum->m_cDisloz : ' ')) {
+                m_F.m_Akt.pRaum = raum;
                 m_F.m_Akt.pRaum2 = zeile.m_pWunschRaum;
                 Fehler(unt, zs);
                 break;
@@ -602,6 +605,7 @@ void CDiagLauf::CheckSlot()
         const int anzahl = m_pLe->m_Planung.m_nLetzteVormittag;
         if (grenze > 0 && anzahl > grenze) {
             m_F.m_Akt.nGanze = anzahl - grenze;
+            m_F.m_Akt.nDifferenz = anzahl - grenze;
             Fehler(unt, zs);
         }
         break;
@@ -612,8 +616,9 @@ void CDiagLauf::CheckSlot()
     case 23: {
         if (unt == nullptr) break;
         const std::uint32_t tag = TagWort(zs->m_nTag);
-        const bool vormittag = (zs->m_nMarken & CZrStunde::kMarkeV) != 0;
-        if ((vormittag && elstunde::VmZahl(tag) == 1) || (!vormittag && elstunde::NmZahl(tag) == 1)) Fehler(unt, zs);
+        const bool vormittag = (zs->m_nFlags & CZrZeiten::kVormittag) != 0;
+        const bool nachmittag = (zs->m_nFlags & CZrZeiten::kNachmittag) != 0;
+        if ((vormittag && elstunde::VmZahl(tag) == 1) || (nachmittag && elstunde::NmZahl(tag) == 1)) Fehler(unt, zs);
         break;
     }
     case 17: {
@@ -808,6 +813,7 @@ void CDiagLauf::FachTageZaehlen(const CKla& kla, const CFachTagZaehler& satz)
     m_nFachStunden = m_nFachEinheiten = m_nFachDoppelMin = m_nFachDoppelMax = 0;
     m_bFachAusgenommen = satz.m_pFa != nullptr && (satz.m_pFa->m_nCodes1 & CFa::kMehrmalsAmTag) != 0;
     m_bFachBlockListe = false;
+    m_bFachHalbe = (satz.m_nFlags & CFachTagZaehler::kHalbeStunde) != 0;
     for (const CUnt* unt : kla.m_apUnterrichte) {
         if (unt == nullptr || (unt->m_nFlags2 & CUnt::kGeloescht) != 0 || (unt->m_nFlags & CUnt::kIgnoriert) != 0) continue;
         if (std::find(unt->m_apFa.begin(), unt->m_apFa.end(), satz.m_pFa) == unt->m_apFa.end() || !IstAktiv(*unt)) continue;
@@ -817,6 +823,7 @@ void CDiagLauf::FachTageZaehlen(const CKla& kla, const CFachTagZaehler& satz)
         m_nFachStunden += unt->m_nStunden;
         m_bFachAusgenommen = m_bFachAusgenommen || (unt->m_nFlags2 & CUnt::kMehrmalsAmTag) != 0 || (unt->m_nFlags & CUnt::kBloecke) != 0;
         m_bFachBlockListe = m_bFachBlockListe || !unt->m_aBloecke.empty();
+        m_bFachHalbe = m_bFachHalbe || (unt->m_nFlags & CUnt::kHalbeStunde) != 0;
         m_nFachEinheiten += einheiten - std::min<int>(einheiten / 2, unt->m_nDoppelMax);
         m_nFachDoppelMin += unt->m_nDoppelMin;
         m_nFachDoppelMax += unt->m_nDoppelMax;
@@ -835,7 +842,7 @@ void CDiagLauf::FachTageZaehlen(const CKla& kla, const CFachTagZaehler& satz)
         if (hier) {
             CFachTagZaehler::Tag& tag = m_aFachTage[zs->m_nTag];
             ++tag.m_nStunden;
-            if ((zs->m_nMarken & CZrStunde::kMarkeV) == 0) ++m_nFachNachmittag;
+            if ((zs->m_nFlags & CZrZeiten::kNachmittag) != 0) ++m_nFachNachmittag;
             if (vorher && (tag.m_nMarke & CFachTagZaehler::kTagMarke) == 0) {
                 tag.m_nMarke |= CFachTagZaehler::kTagMarke;
                 ++m_nFachDoppel;
@@ -887,7 +894,8 @@ void CDiagLauf::SubjectDay(CFachTagZaehler& satz, int tag)
         merken = fehler;
         break;
     case 30:
-        fehler = !ausgenommen && heute.m_nStunden == 2 && doppelMarke && m_nFachDoppel > m_nFachDoppelMax;
+        // A record with a lesson that ends in a half period is exempt too.
+        fehler = !ausgenommen && !m_bFachHalbe && heute.m_nStunden == 2 && doppelMarke && m_nFachDoppel > m_nFachDoppelMax;
         merken = fehler;
         break;
     case 31:
@@ -902,12 +910,12 @@ void CDiagLauf::SubjectDay(CFachTagZaehler& satz, int tag)
         break;
     case 33:
         fehler = gelehrt && satz.m_pFa != nullptr && m_nFachNachmittag < satz.m_pFa->m_nNachmittagMin && erste != nullptr &&
-                 (erste->m_nMarken & CZrStunde::kMarkeV) != 0;
+                 (erste->m_nFlags & CZrZeiten::kNachmittag) == 0;
         merken = fehler;
         break;
     case 34:
         fehler = gelehrt && satz.m_pFa != nullptr && m_nFachNachmittag > satz.m_pFa->m_nNachmittagMax && erste != nullptr &&
-                 (erste->m_nMarken & CZrStunde::kMarkeV) == 0;
+                 (erste->m_nFlags & CZrZeiten::kVormittag) == 0;
         merken = fehler;
         break;
     case 35:

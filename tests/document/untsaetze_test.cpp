@@ -171,6 +171,32 @@ TEST_F(UntSaetzeTest, DeletedLessonsAreLeftOutButTheFileKeepsOne)
 
 // ---- Store and re-read ------------------------------------------------------------------------
 
+TEST_F(UntSaetzeTest, LessonsReadWithoutPlacementsHaveAllTheirPeriodsOpen)
+{
+    // Lessons of class 1a: 1 is not placed, 2 once of two, 3 not at all.
+    auto* kla = Neu('K', "1a");
+    for (const auto& [nummer, stunden] : std::vector<std::pair<int, int>>{{1, 3}, {2, 2}, {3, 1}}) {
+        CUnt& unt = NeuerUnt(nummer);
+        unt.m_nStunden = static_cast<std::uint8_t>(stunden);
+        unt.m_apKla.push_back(static_cast<CKla*>(kla));
+        unt.m_aKlaZeichen.push_back(' ');
+        CKoppZeile zeile;
+        zeile.m_aKlaIndex = {1};
+        unt.m_aKoppZeilen.push_back(zeile);
+        unt.EnsureStdAnzahl();
+    }
+    TheUntListe().FindByNr(2, 0)->m_aStd[0].m_nStunde = static_cast<std::int16_t>(Slot(1, 1));
+    WieGeladen();
+    const std::string bytes = Schreiben();
+    datenschule::Leeren();
+    Lesen(bytes);
+    for (const auto& [nummer, offen] : std::vector<std::pair<int, int>>{{1, 3}, {2, 1}, {3, 1}}) {
+        const CUnt* unt = TheUntListe().FindByNr(nummer, 0);
+        ASSERT_NE(unt, nullptr) << nummer;
+        EXPECT_EQ(unt->CountOffeneStd(), offen) << nummer;
+    }
+}
+
 TEST_F(UntSaetzeTest, LessonsComeBackAndStoreTheSameBytes)
 {
     CUnt& unt = VollerUnt();

@@ -16,6 +16,7 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/untstd.h"
+#include "optimiser/besterslot.h"
 #include "planning/pdlg.h"
 #include "planning/pdlgfeld.h"
 #include "planning/pdlgsynchro.h"
