@@ -14,7 +14,7 @@
 class CListe;
 class CListeGruppe;
 class CListeTeil;
-class CListeZeile;
+struct CListeZeile;
 class CSchriftKontext;
 class IDruckFortschritt;
 

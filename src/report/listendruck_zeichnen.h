@@ -16,7 +16,7 @@
 class CListe;
 class CListeGruppe;
 class CListeTeil;
-class CListeZeile;
+struct CListeZeile;
 struct CListeZellText;
 class CZeichenflaeche;
 

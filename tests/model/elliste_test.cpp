@@ -164,7 +164,9 @@ TEST_F(SchulTest, NameIndexKeepsTheFirstElementOfANameWhileItGrows)
     std::vector<CElement*> erste;
     for (int i = 0; i < 150; ++i) {
         erste.push_back(fixture::NeuesElement('R', "Z" + std::to_string(i)));
-        if (i % 7 == 0) EXPECT_EQ(index.Finde(raeume, "Z" + std::to_string(i)), raeume.IndexOf(erste.back()));
+        if (i % 7 == 0) {
+            EXPECT_EQ(index.Finde(raeume, "Z" + std::to_string(i)), raeume.IndexOf(erste.back()));
+        }
     }
     for (int i = 0; i < 150; i += 3) fixture::NeuesElement('R', "Z" + std::to_string(i));  // the same names again
     for (int i = 0; i < 150; ++i) {

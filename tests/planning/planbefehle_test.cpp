@@ -335,7 +335,7 @@ TEST_F(PlanBefehleTest, DeleteOnTheLastPeriodOfADayKeepsTheCell)
 
 TEST_F(PlanBefehleTest, TheUnplacedListPutsTheRowsLessonsFirst)
 {
-    CUnt& a = Neu(1, 2, {m_Schule.k1b});
+    Neu(1, 2, {m_Schule.k1b});
     CUnt& b = Neu(2, 1, {m_Schule.k1a});
     m_Raster.zeile = m_Schule.k1a;
     m_Befehle.BuildNvpListe();

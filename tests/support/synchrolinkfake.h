@@ -4,6 +4,7 @@
 // lesson's hour (or the room at it) was still there at that moment.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/raum.h"
@@ -21,18 +22,25 @@ public:
         std::string raum;
         bool platziert = false;
     };
+    static Satz NurArt(std::string art, CUnt* unt = nullptr)
+    {
+        Satz satz;
+        satz.art = std::move(art);
+        satz.unt = unt;
+        return satz;
+    }
 
     CSynchroLinkFake() : m_pVorher(GetSynchroVerbindung()) { SetSynchroVerbindung(this); }
     ~CSynchroLinkFake() override { SetSynchroVerbindung(m_pVorher); }
     CSynchroLinkFake(const CSynchroLinkFake&) = delete;
     CSynchroLinkFake& operator=(const CSynchroLinkFake&) = delete;
 
-    void Ankuendigen() override { saetze.push_back({"ankuendigen"}); }
-    void Senden() override { saetze.push_back({"senden"}); }
+    void Ankuendigen() override { saetze.push_back(NurArt("ankuendigen")); }
+    void Senden() override { saetze.push_back(NurArt("senden")); }
     void SendPDlgUnt() override
     {
         ISynchroPlanung* planung = GetSynchroPlanung();
-        saetze.push_back({"pdlgunt", planung != nullptr ? planung->GetFirstUnt() : nullptr});
+        saetze.push_back(NurArt("pdlgunt", planung != nullptr ? planung->GetFirstUnt() : nullptr));
     }
     void AddUnt(CUnt& unt, int stunde, int flags) override
     {

@@ -351,7 +351,9 @@ TEST_F(StpDruck, ListsOnSheetsOfTheirOwnAlternateWithThePlans)
         const bool planSeite = s % 2 == 1;
         const auto plaene = PlaeneAuf(s);
         ASSERT_EQ(plaene.size(), planSeite ? 1U : 0U);
-        if (planSeite) EXPECT_EQ(plaene[0].element, namen[s - 1]);
+        if (planSeite) {
+            EXPECT_EQ(plaene[0].element, namen[s - 1]);
+        }
         EXPECT_EQ(AufSeite("Legende", s).size(), planSeite ? 0U : 3U);
         EXPECT_EQ(AufSeite(std::string("Legende ") + namen[s - 1], s).size(), planSeite ? 0U : 3U);
     }
@@ -414,8 +416,12 @@ TEST_F(StpDruck, LegendNextToTheGridStandsWhereItsPositionSays)
         } else {
             EXPECT_LT(ort.y, unten);
         }
-        if (lage == CStp::kLageUntenRechts) EXPECT_GE(ort.x, rechts);
-        if (lage == CStp::kLageUnten) EXPECT_LT(ort.x, rechts);
+        if (lage == CStp::kLageUntenRechts) {
+            EXPECT_GE(ort.x, rechts);
+        }
+        if (lage == CStp::kLageUnten) {
+            EXPECT_LT(ort.x, rechts);
+        }
         // The footer stands below the grid and below the legend.
         const int fussY = absolut(fuss[0]).y;
         EXPECT_LT(fussY, unten);

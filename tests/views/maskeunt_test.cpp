@@ -638,7 +638,9 @@ TEST_F(MaskeUntTest, TheSpecialColourOfTheSelectionAndItsRefusal)
     EXPECT_EQ(m_pU2->m_nHintergrund, 0x00FF00U);
     maske.SetAktUnt(m_pU2);
     for (const auto& feld : maske.m_aFelder) {
-        if (feld->m_nId == 12886) EXPECT_EQ(feld->m_nHintergrund, 0x00FF00U);
+        if (feld->m_nId == 12886) {
+            EXPECT_EQ(feld->m_nHintergrund, 0x00FF00U);
+        }
     }
     WaehleBeide();
     EXPECT_TRUE(maske.SetZeilenFarbe(true, 0x00FF00, 0x0000FF));
