@@ -336,6 +336,8 @@ public:
     // slot, else an own one) after the edit checks; true when it was there
     // and was removed.
     bool RemoveRoomAtSlot(CUnt& unt, CRaum& raum, int slot, int flag);
+    // The same for one minute placement of the lesson (minute mode).
+    bool RemoveRoomFromMinutStd(CUnt& unt, CRaum& raum, const CUntStd& platz);
     // The element check of the planning commands at the placement's slot.
     int CheckElementAtSlot(CElement& element, CUnt& unt, const CUntStd& std, int flags);
     // The room command over a selected range of cells (dialog kinds, not in

@@ -19,6 +19,8 @@
 #include "model/raumzuordnungsdialog.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
+#include "model/untstd.h"
+#include "model/untstdliste.h"
 #include "planning/pdlg.h"
 #include "planning/pdlgsicht.h"
 #include "planning/planbefehle.h"
@@ -241,6 +243,22 @@ bool CPDlg::RemoveRoomAtSlot(CUnt& unt, CRaum& raum, int slot, int flag)
     return true;
 }
 
+bool CPDlg::RemoveRoomFromMinutStd(CUnt& unt, CRaum& raum, const CUntStd& platz)
+{
+    if (!RaumFensterDarfAendern(unt, 202, true)) return false;
+    // The minute placement as the lesson keeps it (the cell shows it read-only).
+    CUntStd* eintrag = nullptr;
+    for (int i = 0; unt.m_pMinStd != nullptr && i < unt.m_pMinStd->GetAnzahl(); ++i) {
+        if (unt.m_pMinStd->GetAt(i) == &platz) eintrag = unt.m_pMinStd->GetAt(i);
+    }
+    if (eintrag == nullptr || std::find(platz.m_apRaeume.begin(), platz.m_apRaeume.end(), &raum) == platz.m_apRaeume.end()) {
+        return false;
+    }
+    if (ISynchroVerbindung* link = GetSynchroVerbindung()) link->SendRaumEntfernt(unt, raum, platz.m_nStunde);
+    unt.RemoveElementFromMinutStd(raum, *eintrag);
+    return true;
+}
+
 int CPDlg::CheckElementAtSlot(CElement& element, CUnt& unt, const CUntStd& std, int flags)
 {
     // Gap: in minute mode the minute check of the planning grid decides.
@@ -356,8 +374,12 @@ void CPDlg::OpenRaumFenster(int flag)
         bool erledigt = true;
         if (AssignRoomsInRange()) return;
         if (hatZelle && zelle.GetErsteUnt() != nullptr) {
-            // Gap: in minute mode the cell's own minute placement loses the room.
-            RemoveRoomAtSlot(*zelle.GetErsteUnt(), raum, s, 1);
+            // In minute mode the cell's own minute placement loses the room.
+            if (minuten) {
+                if (zelle.GetErsteStd() != nullptr) RemoveRoomFromMinutStd(*zelle.GetErsteUnt(), raum, *zelle.GetErsteStd());
+            } else {
+                RemoveRoomAtSlot(*zelle.GetErsteUnt(), raum, s, 1);
+            }
         } else if (!minuten && std != nullptr && std->IstPlatziert() && std->m_nStunde == s) {
             const auto frei = std::find(std->m_apRaeume.begin(), std->m_apRaeume.end(), nullptr);
             if (frei != std->m_apRaeume.end()) {

@@ -568,4 +568,23 @@ TEST_F(MinutPDlgTest, ARoomTakenOutOfAMinutePlacementLeavesItsSlotTable)
     EXPECT_EQ(m_Schule.k1a->m_aSlots[1].m_pUnt, &unt);
 }
 
+// The room command on a room row of the minute grid takes the room out of
+// the cell's own minute placement.
+TEST_F(MinutPDlgTest, TheRoomCommandOnARoomRowTakesTheRoomOutOfTheCellsPlacement)
+{
+    CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}});
+    TheMinutStp().m_pUnt = &unt;
+    CUntStd* std = TheMinutStp().NewMinutStd(1, Uhr(9, 0), 45, 1 | 2);
+    ASSERT_EQ(std->m_apRaeume[0], m_Schule.r101);
+    CPDlgMinut grid(*fenster);
+    grid.SetUnt(&unt, 0);
+    const int zeile = ZeileVon(grid, m_Schule.r101);
+    ASSERT_GE(zeile, 0);
+    ASSERT_TRUE(grid.GotoCell(zeile, grid.SpalteVonZeit(1, Uhr(9, 10)), 0));
+    grid.OpenRaumFenster(0);
+    EXPECT_EQ(std->m_apRaeume[0], nullptr);
+    EXPECT_EQ(m_Schule.r101->m_aSlots[1].m_pUnt, nullptr);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots[1].m_pUnt, &unt);
+}
+
 }  // namespace
