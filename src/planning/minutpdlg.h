@@ -125,6 +125,8 @@ public:
     // or classes, with kMitRaeumen the placement's rooms, for the
     // placement's span. 0 when a check fails or the planner cancels.
     int CheckElemente(CUnt& unt, const CUntStd& probe, int flags);
+    // The same check for one element (the room window's teacher candidates).
+    int CheckElementAtSlot(CElement& element, CUnt& unt, const CUntStd& std, int flags) override;
     // Stores a minute placement after the checks (flags: collision bits of
     // the minute-lesson dialog); 1 when stored.
     int StoreMinutUnt(CUnt& unt, int tag, int beginn, int laenge, int flags);

@@ -168,6 +168,14 @@ int CPDlgMinut::CheckElemente(CUnt& unt, const CUntStd& probe, int flags)
     return 1;
 }
 
+int CPDlgMinut::CheckElementAtSlot(CElement& element, CUnt& /*unt*/, const CUntStd& std, int flags)
+{
+    auto* stpEl = dynamic_cast<CStpEl*>(&element);
+    if (stpEl == nullptr) return 1;
+    if ((flags & kPruefen) != 0) m_pFrageUnt = nullptr;
+    return CheckElementListe({stpEl}, std, flags);
+}
+
 // ---- storing ---------------------------------------------------------------------
 
 void CPDlgMinut::NeueHistorie(CUnt& unt, const CUntStd& std, std::uint8_t flags) const

@@ -339,7 +339,7 @@ public:
     // The same for one minute placement of the lesson (minute mode).
     bool RemoveRoomFromMinutStd(CUnt& unt, CRaum& raum, const CUntStd& platz);
     // The element check of the planning commands at the placement's slot.
-    int CheckElementAtSlot(CElement& element, CUnt& unt, const CUntStd& std, int flags);
+    virtual int CheckElementAtSlot(CElement& element, CUnt& unt, const CUntStd& std, int flags);
     // The room command over a selected range of cells (dialog kinds, not in
     // minute mode): the rooms of the selected room rows leave the lessons
     // found there, or, when none is found, go into free room rows of the

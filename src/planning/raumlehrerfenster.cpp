@@ -261,7 +261,6 @@ bool CPDlg::RemoveRoomFromMinutStd(CUnt& unt, CRaum& raum, const CUntStd& platz)
 
 int CPDlg::CheckElementAtSlot(CElement& element, CUnt& unt, const CUntStd& std, int flags)
 {
-    // Gap: in minute mode the minute check of the planning grid decides.
     if (m_pBefehle != nullptr) return m_pBefehle->CheckElement(unt, element, std.m_nStunde, flags);
     CPDlgBefehle befehle(*this);
     return befehle.CheckElement(unt, element, std.m_nStunde, flags);

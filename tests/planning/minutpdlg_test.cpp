@@ -568,6 +568,25 @@ TEST_F(MinutPDlgTest, ARoomTakenOutOfAMinutePlacementLeavesItsSlotTable)
     EXPECT_EQ(m_Schule.k1a->m_aSlots[1].m_pUnt, &unt);
 }
 
+// The element check at a placement is the minute check in the minute grid:
+// a teacher busy at the placement's time is refused, a free one passes.
+TEST_F(MinutPDlgTest, TheElementCheckAtAPlacementIsTheMinuteCheck)
+{
+    CUnt& erste = Neu(1, m_Schule.k1a);
+    CUnt& zweite = koppschule::NeuerUnt(2, {{m_Schule.de, {m_Schule.k1b}, m_Schule.maier}});
+    Setze(erste, 1, Uhr(9, 0), 45);
+    const CUntStd* platz = Setze(zweite, 1, Uhr(9, 15), 45);
+    ASSERT_NE(platz, nullptr);
+    CPDlgMinut grid(*fenster);
+    grid.SetUnt(&zweite, 0);
+    CPDlg& basis = grid;
+    EXPECT_EQ(basis.CheckElementAtSlot(*m_Schule.hugo, zweite, *platz, CPDlgMinut::kPruefen | CPDlgMinut::kOhneFrage), 0);
+    EXPECT_EQ(basis.CheckElementAtSlot(*m_Schule.schmidt, zweite, *platz, CPDlgMinut::kPruefen | CPDlgMinut::kOhneFrage), 1);
+    // The refusal took nothing out.
+    ASSERT_NE(erste.m_pMinStd, nullptr);
+    EXPECT_EQ(erste.m_pMinStd->GetAnzahl(), 1);
+}
+
 // The room command on a room row of the minute grid takes the room out of
 // the cell's own minute placement.
 TEST_F(MinutPDlgTest, TheRoomCommandOnARoomRowTakesTheRoomOutOfTheCellsPlacement)
