@@ -162,10 +162,12 @@ bool CPDlgMinut::GotoCell(int zeile, int spalte, int /*flags*/)
     const int vorher = spalte;
     const int slot = FindFeld(zeile, spalte);
     if (slot < 1) return false;
+    const bool neu = zeile != m_nAktZeile || slot != m_nAktSlot;
     m_nAktZeile = zeile;
     m_nAktSpalte = spalte;
     m_nAktSlot = slot;
     if (spalte != vorher && m_pSicht != nullptr) m_pSicht->AktZelleAbgleichen();
+    if (neu) UpdateLupe();
     return true;
 }
 

@@ -17,12 +17,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "document/fenster_planung.h"
 #include "model/zeitraster.h"
 #include "planning/pdlgfeld.h"
+#include "planning/pdlgrahmen.h"
 #include "planning/pdlgraster.h"
 #include "planning/tauschkette.h"
 
@@ -211,7 +213,8 @@ public:
     [[nodiscard]] std::string StatusText() const;
     // Hint of the move preview to the timetable windows.
     static constexpr std::uint32_t kHintVorschau = 0x2000;
-    // Moves the drop target.
+    // Moves the drop target: its frame is green on a free, ranked slot,
+    // light red otherwise.
     virtual void SetCurrentCell(int zeile, int spalte);
     // The program's move preview becomes the move of the pointed lesson from
     // the drag origin to the target, drawn for its classes and teachers.
@@ -288,11 +291,41 @@ public:
     // Rebuild, then the view draws the grid again.
     void Refresh() override;
     void UpdateViews(unsigned hint) override;
+    // The magnifier pane of the window: it takes the current cell when the
+    // cell changes and after every full redraw (none: nothing).
+    void SetLupe(std::function<void()> lupe) { m_fnLupe = std::move(lupe); }
+    void UpdateLupe() override;
+    // The element of the current row, the school slot of the current period
+    // and the current cell's lessons and placements, as the magnifier takes
+    // them; false without a current cell.
+    [[nodiscard]] bool GetLupenZelle(CStpEl*& element, int& schulStunde, std::vector<CUnt*>& unt,
+                                     std::vector<CUntStd*>& std) const;
     [[nodiscard]] bool IstGruppenTaste() const override
     {
         return m_Kette.bAktiv || (m_fnGruppenTaste && m_fnGruppenTaste());
     }
     [[nodiscard]] bool NvpSortierbar() const override { return m_fnNvpSortierbar && m_fnNvpSortierbar(); }
+
+    // ---- Frames (pdlg_rahmen.cpp) ---------------------------------------------
+    static constexpr std::uint32_t kZielFarbe = 0x8080FF;      // lessons in the way
+    static constexpr std::uint32_t kZielFreiFarbe = 0x80FF80;  // a free, ranked slot
+    static constexpr std::uint32_t kAuswahlRahmenFarbe = 0xFF8080;
+    static constexpr std::uint32_t kSlotRahmenFarbe = 0x0000FF;
+    static constexpr std::uint32_t kTagesLinienFarbe = 0xFF0000;
+    // The block a frame at a cell covers: in the dialog kinds the rows of
+    // the first lesson block over the selection's length of columns, in the
+    // planning timetable the selection's length of rows in the one column.
+    // None for column 0 or a block that leaves the grid.
+    [[nodiscard]] std::optional<CPDlgRahmen> RahmenBereich(int zeile, int spalte, std::uint32_t farbe) const;
+    // The frames of the current slot. Dialog kinds: a line before every
+    // other day, without a selection a thin frame around the current row
+    // and one around the slot's column, and a thick frame around the
+    // current cell; the planning timetable: a thin frame around the cell.
+    [[nodiscard]] std::vector<CPDlgRahmen> GetSlotRahmen() const;
+    [[nodiscard]] const std::optional<CPDlgRahmen>& GetZielRahmen() const { return m_ZielRahmen; }
+    [[nodiscard]] const std::optional<CPDlgRahmen>& GetAuswahlRahmen() const { return m_AuswahlRahmen; }
+    // Every frame the view draws, in drawing order.
+    [[nodiscard]] std::vector<CPDlgRahmen> GetRahmen() const;
 
     // ---- Swap chains (tauschkette.cpp) -------------------------------------
     // Starts a chain at the current cell: with its lesson as the first step,
@@ -456,12 +489,18 @@ protected:
     std::vector<CElement*> m_apZusatzZeilen;  // element rows chosen by a row command
     CPDlgTauschKette m_Kette;
     std::function<void()> m_fnKopfNeu;
+    std::function<void()> m_fnLupe;
     void KopfNeu();
     // Rebuild and redraw (the marks follow the chain).
     void MarksNeu();
     // The mark evaluation of MarkSwapChain replaces the slot scores.
     void EvaluateMark();
     bool m_bMinuten = false;  // the minute grid: no subject rows
+    // The frames of the drag: the selected hours and the drop target.
+    std::optional<CPDlgRahmen> m_AuswahlRahmen;
+    std::optional<CPDlgRahmen> m_ZielRahmen;
+    // The target's colour: green when the target is free and ranked.
+    [[nodiscard]] std::uint32_t ZielFarbe(int zeile, int spalte) const;
 
 private:
     // The hours held in the selected cells, each entry once, with their

@@ -55,10 +55,13 @@ bool CPDlg::GotoCell(int zeile, int spalte, int /*flags*/)
     if (zeile < feste || spalte < festeSpalten) return false;
     const int slot = CellToSlot(zeile, spalte);
     if (slot < 1 || slot > GetPeriodenSpalten()) return false;
+    const bool neu = zeile != m_nAktZeile || slot != m_nAktSlot;
     m_nAktZeile = zeile;
     m_nAktSpalte = spalte;
     m_nAktSlot = slot;
     UpdateSwapTarget();
+    // The magnifier follows a new row or period.
+    if (neu) UpdateLupe();
     return true;
 }
 
@@ -195,6 +198,10 @@ void CPDlg::ExtendSelection()
     m_nZielZeile = m_nAuswahlZeile1;
     m_nZielSpalte = m_nAuswahlSpalte1;
     Rebuild();
+    // The selected hours get their frame; the target starts on them.
+    m_AuswahlRahmen = RahmenBereich(m_nAuswahlZeile1, m_nAuswahlSpalte1, kAuswahlRahmenFarbe);
+    m_ZielRahmen.reset();
+    if (m_pSicht != nullptr) m_pSicht->RahmenZeichnen();
 }
 
 void CPDlg::SelectUnt(CUnt* unt, int slot, int laenge)
@@ -277,7 +284,10 @@ void CPDlg::SetCurrentCell(int zeile, int spalte)
 {
     m_nZielZeile = zeile;
     m_nZielSpalte = spalte;
-    // Gap: the target frame comes with the frames of the grid view.
+    // The old target's frame goes; the new one is green on a free, ranked
+    // slot.
+    m_ZielRahmen = RahmenBereich(zeile, spalte, ZielFarbe(zeile, spalte));
+    if (m_pSicht != nullptr) m_pSicht->RahmenZeichnen();
     ShowMovePreview();
 }
 
@@ -329,6 +339,8 @@ void CPDlg::EndDrag()
     m_pZugStd = nullptr;
     m_nZielZeile = 0;
     m_nZielSpalte = 0;
+    m_AuswahlRahmen.reset();
+    m_ZielRahmen.reset();
     TheDaten().m_aVerschiebungen.front().clear();
     Rebuild();
     if (m_pSicht != nullptr) m_pSicht->GridNeuZeichnen();

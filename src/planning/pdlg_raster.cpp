@@ -8,6 +8,7 @@
 #include "model/element.h"
 #include "model/unt.h"
 #include "model/untstd.h"
+#include "model/stpel.h"
 #include "planning/pdlg.h"
 #include "planning/pdlgsicht.h"
 #include "planning/planbefehle.h"
@@ -87,6 +88,36 @@ bool CPDlg::GetAktZelle(CPDlgZellInfo& zelle) const
     if (feld == nullptr) return false;
     PDlgFeldZuInfo(*feld, zelle);
     return true;
+}
+
+bool CPDlg::GetLupenZelle(CStpEl*& element, int& schulStunde, std::vector<CUnt*>& unt,
+                          std::vector<CUntStd*>& std) const
+{
+    element = dynamic_cast<CStpEl*>(GetZeilenElement());
+    unt.clear();
+    std.clear();
+    schulStunde = 0;
+    if (element == nullptr || m_nAktSlot < 1 || m_nAktSlot > GetPeriodenSpalten()) return false;
+    schulStunde = SlotIndex(m_nAktSlot, kEigenZuSchule);
+    const CPDlgFeld* feld = nullptr;
+    if (m_bDialogArt) {
+        if (m_nAktZeile >= m_nZeilenBenutzt || m_nAktZeile >= GetZeilenAnzahl()) return false;
+        feld = &Feld(m_nAktZeile, m_nAktSlot);
+    } else if (GetZeilenAnzahl() > 0) {
+        // The planning timetable keeps its cells by school slot.
+        auto& grid = const_cast<CPDlg&>(*this);
+        feld = grid.GetCell(grid.Zeile(0), schulStunde);
+    }
+    if (feld != nullptr) {
+        unt = feld->apUnt;
+        std = feld->apStd;
+    }
+    return true;
+}
+
+void CPDlg::UpdateLupe()
+{
+    if (m_fnLupe) m_fnLupe();
 }
 
 bool CPDlg::GetZelle(const CElement& element, int stunde, CPDlgZellInfo& zelle) const

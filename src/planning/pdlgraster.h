@@ -104,6 +104,8 @@ public:
     virtual void Activate() = 0;
     // The document tells its views (sender: the grid view).
     virtual void UpdateViews(unsigned hint) = 0;
+    // The window's magnifier shows the current cell again (none: nothing).
+    virtual void UpdateLupe() {}
     // Ctrl is held, or a swap chain stands in for it.
     [[nodiscard]] virtual bool IstGruppenTaste() const = 0;
     // The planning window's frame exists and the form view is not its

@@ -1,7 +1,7 @@
 #pragma once
 // What the planning grid asks of the view that shows it: draw the grid
-// anew, put the control's current cell where the grid stands and scroll a
-// cell into sight.
+// anew, put the control's current cell where the grid stands, scroll a
+// cell into sight and draw the frames of the current slot and the drag.
 
 class IPDlgSicht {
 public:
@@ -12,4 +12,6 @@ public:
     virtual void AktZelleAbgleichen() = 0;
     // Scrolls the control so that the cell can be seen.
     virtual void ZelleZeigen(int zeile, int spalte) = 0;
+    // Draws the grid's frames anew (current slot, selection, drop target).
+    virtual void RahmenZeichnen() = 0;
 };

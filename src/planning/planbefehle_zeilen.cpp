@@ -102,7 +102,7 @@ void CPDlgBefehle::ShowAusweichraum()
     m_Raster.SetZeilenElement(ausweich);
     TheDaten().SetAktElement(ausweich);
     m_Raster.UpdateViews(4);
-    // Gap: the planning window's magnifier is refreshed for the current cell once the window holds one.
+    m_Raster.UpdateLupe();
 }
 
 bool CPDlgBefehle::Ausfuehren(int befehl, bool umschalt)

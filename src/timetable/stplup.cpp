@@ -31,6 +31,7 @@
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 #include "optimiser/zeitwunschtext.h"
+#include "planning/pdlg.h"
 #include "timetable/stp.h"
 #include "timetable/stphtml.h"
 #include "timetable/stplayout.h"
@@ -67,11 +68,13 @@ std::string CStpLup::Klammern(const std::string& text)
 void CStpLup::InitGrid()
 {
     m_Grid.SetEditable(0);
-    if (m_pLayout != nullptr) {
-        // The format's magnifier font.
-        CSchrift& schrift = m_pLayout->GetStp().m_aSchriften[CStp::kLupenSchrift];
+    // The format's magnifier font, or the planning window's font.
+    CSchrift* schrift = nullptr;
+    if (m_pLayout != nullptr) schrift = &m_pLayout->GetStp().m_aSchriften[CStp::kLupenSchrift];
+    if (m_pPDlg != nullptr) schrift = &m_pPDlg->GetFenster().m_Schrift;
+    if (schrift != nullptr && schrift->m_nGroesse > 0) {
         CSchaetzKontext kontext;
-        if (schrift.m_nGroesse > 0) schrift.ApplyToGrid(m_Grid, kontext);
+        schrift->ApplyToGrid(m_Grid, kontext);
     }
     // A new set-up starts from empty rows (the texts of an earlier layout go).
     m_Grid.SetRows(1);
@@ -422,12 +425,15 @@ bool CStpLup::OnClick(int zeile)
     return true;
 }
 
-bool CStpLup::WaehleZeile(int zeile, int /*spalte*/)
+bool CStpLup::WaehleZeile(int zeile, int spalte)
 {
     const CStpLupZeilen* rec = GetZeile(zeile);
-    if (rec == nullptr || rec->pUnt == nullptr || m_pLayout == nullptr) return false;
-    // Gap: a planning-dialog owner moves the lesson in its slot list and
-    // takes the band of the band column.
+    if (rec == nullptr || rec->pUnt == nullptr) return false;
+    if (m_pPDlg != nullptr) {
+        StpLupPDlgWahl(*rec, spalte);
+        return false;
+    }
+    if (m_pLayout == nullptr) return false;
     m_pLayout->MoveLessonFirst(rec->pUnt);
     UpdateFromLayout();
     return true;

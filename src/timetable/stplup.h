@@ -18,6 +18,7 @@
 #include "base/datum.h"
 
 class CGridKern;
+class CPDlg;
 class CStpEl;
 class CStpLayout;
 class CUnt;
@@ -62,11 +63,19 @@ public:
     // pointer back; its window hands over the cell.
     void SetLayout(CStpLayout* layout) { m_pLayout = layout; }
     [[nodiscard]] CStpLayout* GetLayout() const { return m_pLayout; }
+    // The other owner: the planning grid of a planning window (null: none).
+    // The grid calls back through its magnifier hook.
+    void SetPDlg(CPDlg* grid) { m_pPDlg = grid; }
+    [[nodiscard]] CPDlg* GetPDlg() const { return m_pPDlg; }
 
     // Columns, headings and the first fill.
     void InitGrid();
     // Takes the layout's selected cell (the owner's hand-over) and fills.
     void UpdateFromLayout();
+    // Takes the planning grid's current cell: the current row's element, the
+    // school slot of the current period and the cell's lessons and
+    // placements, without alias names or substitution state; then fills.
+    void UpdateFromPDlg();
     // Fills for the cell input below.
     void Fill();
     // Writes a cell; makes row records and grid rows up to the row.
@@ -90,7 +99,9 @@ public:
     // are to be told (hint kHintLupe).
     bool OnClick(int zeile);
     // A double click or Enter on a row: the lesson goes to the front of the
-    // cells that hold it. True when the owner's view is to be redrawn.
+    // cells that hold it. True when the owner's view is to be redrawn. With
+    // the planning grid as owner the grid shows the row's lesson (in the
+    // band column with the row's band) and redraws itself.
     bool WaehleZeile(int zeile, int spalte);
 
     // Mean row height and heading-row height in hundredths of the unit of
@@ -137,12 +148,15 @@ private:
     // One row per substitution of the slot; true when a lesson it names
     // joined the magnifier's lessons.
     bool StpLupVertretungen();
+    // WaehleZeile for the planning grid as owner.
+    void StpLupPDlgWahl(const CStpLupZeilen& zeile, int spalte);
     // The first row from 1 below `bis` whose column is empty.
     [[nodiscard]] int StpLupFreieZeile(int spalte, int bis) const;
     [[nodiscard]] bool StpLupHatSpalten() const { return m_nSpalten > 0; }
 
     CGridKern& m_Grid;
     CStpLayout* m_pLayout = nullptr;
+    CPDlg* m_pPDlg = nullptr;
     std::vector<CStpLupZeilen> m_aZeilen;  // index = grid row; 0 is the heading
     int m_nLetzteZeile = 0;
     int m_nSpalten = 0;

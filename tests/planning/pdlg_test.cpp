@@ -511,6 +511,127 @@ TEST_F(PDlgTest, SelectingAnHourMarksTheDropTargets)
     EXPECT_EQ(bild.nBitmap, CPDlg::kBildTausch);
 }
 
+TEST_F(PDlgTest, FramesShowTheCurrentSlotTheSelectionAndTheDropTarget)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {PDlgSlot(1, 1)});
+    Neu(2, {{s.ma, {s.k1a}, s.maier}}, {PDlgSlot(2, 1)});
+    m_Bewertung.werte = {{PDlgSlot(4, 1), 100}};
+    CPDlg grid(*dialog);
+    grid.SetUnt(&unt, 0);
+    const int klasse = ZeileVon(grid, s.k1a);
+    const int letzteZeile = grid.GetZeilenBenutzt() - 1;
+    const int letzteSpalte = 30 + 1;
+
+    // Monday 3 in the class row: a line before every day but none for the
+    // current slot, the row's and the column's thin frames, the thick cell.
+    ASSERT_TRUE(grid.GotoCell(klasse, PDlgSlot(1, 3) + 1, 0));
+    std::vector<CPDlgRahmen> rahmen = grid.GetSlotRahmen();
+    ASSERT_EQ(rahmen.size(), 5u + 3u);
+    for (int tag = 1; tag <= 5; ++tag) {
+        const CPDlgRahmen linie{0, PDlgSlot(tag, 1) + 1, letzteZeile, PDlgSlot(tag, 1) + 1, CPDlg::kTagesLinienFarbe, false, true, false};
+        EXPECT_EQ(rahmen[static_cast<std::size_t>(tag - 1)], linie);
+    }
+    EXPECT_EQ(rahmen[5], (CPDlgRahmen{klasse, 1, klasse, letzteSpalte, CPDlg::kSlotRahmenFarbe, false, false, false}));
+    EXPECT_EQ(rahmen[6], (CPDlgRahmen{1, 4, letzteZeile, 4, CPDlg::kSlotRahmenFarbe, false, false, false}));
+    EXPECT_EQ(rahmen[7], (CPDlgRahmen{klasse, 4, klasse, 4, CPDlg::kSlotRahmenFarbe, true, false, false}));
+    // On the first period of a day that day has no line.
+    ASSERT_TRUE(grid.GotoCell(klasse, PDlgSlot(2, 1) + 1, 0));
+    EXPECT_EQ(grid.GetSlotRahmen().size(), 4u + 3u);
+    EXPECT_FALSE(grid.GetZielRahmen().has_value());
+
+    // Dragging Monday 1 of the lesson row: the selection's frame over the
+    // lesson block, no row or column frame while the selection stands.
+    const int von = PDlgSlot(1, 1) + 1;
+    grid.OnMouseDown(2, von, 2, von, 2, von);
+    ASSERT_TRUE(grid.OnMouseDown(2, von, 2, von, 2, von));
+    grid.ExtendSelection();
+    const int blockEnde = grid.GetBlockEnde() - 1;
+    ASSERT_TRUE(grid.GetAuswahlRahmen().has_value());
+    EXPECT_EQ(*grid.GetAuswahlRahmen(), (CPDlgRahmen{2, von, blockEnde, von, CPDlg::kAuswahlRahmenFarbe, true, false, true}));
+    for (const CPDlgRahmen& r : grid.GetSlotRahmen()) EXPECT_TRUE(r.bNurLinks || (r.bDick && r.nZeile1 == r.nZeile2));
+
+    // A free, ranked slot: green; a slot with a lesson in the way: light red.
+    long long uhr = CPDlg::kMausPause;
+    grid.OnMouseMove(3, PDlgSlot(4, 1) + 1, uhr);
+    ASSERT_NE(Marken(grid, nullptr, PDlgSlot(4, 1)).find('!'), std::string::npos);
+    ASSERT_TRUE(grid.GetZielRahmen().has_value());
+    EXPECT_EQ(*grid.GetZielRahmen(),
+              (CPDlgRahmen{2, PDlgSlot(4, 1) + 1, blockEnde, PDlgSlot(4, 1) + 1, CPDlg::kZielFreiFarbe, true, false, true}));
+    uhr += CPDlg::kMausPause;
+    grid.OnMouseMove(3, PDlgSlot(2, 1) + 1, uhr);
+    EXPECT_EQ(grid.GetZielRahmen()->nSpalte1, PDlgSlot(2, 1) + 1);
+    EXPECT_EQ(grid.GetZielRahmen()->nFarbe, CPDlg::kZielFarbe);
+    const std::vector<CPDlgRahmen> alle = grid.GetRahmen();
+    ASSERT_GE(alle.size(), 2u);
+    EXPECT_EQ(alle.back(), *grid.GetZielRahmen());
+    EXPECT_EQ(alle[alle.size() - 2], *grid.GetAuswahlRahmen());
+
+    // The drop ends the drag: its frames go.
+    grid.OnMouseUp(3, PDlgSlot(3, 1) + 1);
+    EXPECT_FALSE(grid.GetAuswahlRahmen().has_value());
+    EXPECT_FALSE(grid.GetZielRahmen().has_value());
+}
+
+TEST_F(PDlgTest, PlanningTimetableFramesOneCellAndColoursItsTarget)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {PDlgSlot(1, 1)});
+    Neu(2, {{s.ma, {s.k1a}, s.maier}}, {PDlgSlot(2, 1)});
+    CPDlgStp grid(*zeitplan);
+    grid.SetUnt(&unt, 0);
+    int spalte = 0;
+    int zeile = 0;
+    grid.SlotToCell(PDlgSlot(3, 2), spalte, zeile);
+    ASSERT_TRUE(grid.GotoCell(zeile, spalte, 0));
+    EXPECT_EQ(grid.GetSlotRahmen(),
+              (std::vector<CPDlgRahmen>{{zeile, spalte, zeile, spalte, CPDlg::kSlotRahmenFarbe, false, false, false}}));
+    // The target is one column of the selection's length of rows; light
+    // red where a lesson stands.
+    grid.SlotToCell(PDlgSlot(1, 1), spalte, zeile);
+    grid.OnMouseDown(zeile, spalte, zeile, spalte, zeile, spalte);
+    ASSERT_TRUE(grid.OnMouseDown(zeile, spalte, zeile, spalte, zeile, spalte));
+    grid.ExtendSelection();
+    int zielSpalte = 0;
+    int zielZeile = 0;
+    grid.SlotToCell(PDlgSlot(2, 1), zielSpalte, zielZeile);
+    grid.OnMouseMove(zielZeile, zielSpalte, CPDlg::kMausPause);
+    ASSERT_TRUE(grid.GetZielRahmen().has_value());
+    EXPECT_EQ(*grid.GetZielRahmen(), (CPDlgRahmen{zielZeile, zielSpalte, zielZeile, zielSpalte, CPDlg::kZielFarbe, true, false, false}));
+    grid.EndDrag();
+    EXPECT_FALSE(grid.GetZielRahmen().has_value());
+}
+
+TEST_F(PDlgTest, MagnifierFollowsANewRowOrPeriod)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {PDlgSlot(1, 2)});
+    CPDlg grid(*dialog);
+    grid.SetUnt(&unt, 0);
+    int gerufen = 0;
+    grid.SetLupe([&gerufen] { ++gerufen; });
+    const int klasse = ZeileVon(grid, s.k1a);
+    ASSERT_TRUE(grid.GotoCell(klasse, PDlgSlot(1, 2) + 1, 0));
+    EXPECT_EQ(gerufen, 1);
+    ASSERT_TRUE(grid.GotoCell(klasse, PDlgSlot(1, 2) + 1, 0));  // the same cell
+    EXPECT_EQ(gerufen, 1);
+    CStpEl* element = nullptr;
+    int stunde = 0;
+    std::vector<CUnt*> unterrichte;
+    std::vector<CUntStd*> platzierungen;
+    ASSERT_TRUE(grid.GetLupenZelle(element, stunde, unterrichte, platzierungen));
+    EXPECT_EQ(element, s.k1a);
+    EXPECT_EQ(stunde, PDlgSlot(1, 2));
+    EXPECT_EQ(unterrichte, std::vector<CUnt*>{&unt});
+    EXPECT_EQ(platzierungen, std::vector<CUntStd*>{unt.GetStd(PDlgSlot(1, 2))});
+    grid.MoveSlot(CPDlg::kSchrittVor);
+    EXPECT_EQ(gerufen, 2);
+    // The lesson row has no element: the magnifier gets nothing.
+    ASSERT_TRUE(grid.GotoCell(2, PDlgSlot(1, 2) + 1, 0));
+    EXPECT_FALSE(grid.GetLupenZelle(element, stunde, unterrichte, platzierungen));
+    EXPECT_TRUE(unterrichte.empty());
+}
+
 TEST_F(PDlgTest, KeyboardStepsStayInsideTheShownSlots)
 {
     dialog->m_Einstellungen.nErstePeriode = 2;

@@ -16,6 +16,8 @@
 #include "model/vertretungsdienste.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
+#include "optimiser/besterslot.h"
+#include "planning/pdlg.h"
 #include "support/koppschule.h"
 #include "support/schuljahrschule.h"
 #include "support/testenv.h"
@@ -324,6 +326,57 @@ TEST(StpLupKlammern, ParenthesesAreAddedOnce)
     EXPECT_EQ(CStpLup::Klammern("Hugo"), "(Hugo)");
     EXPECT_EQ(CStpLup::Klammern("(Hugo)"), "(Hugo)");
     EXPECT_EQ(CStpLup::Klammern("(Hugo"), "((Hugo)");
+}
+
+TEST_F(StpLupTest, UnderAPlanningGridItShowsTheCurrentCellAndADoubleClickShowsTheLesson)
+{
+    // Placed through the elements' slot tables, as the planning grid reads them.
+    CUnt& unt = NeuerUnt(7, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101},
+                             {m_Schule.ma, {m_Schule.k1b}, m_Schule.maier},
+                             {m_Schule.sp, {m_Schule.k1a}, m_Schule.schmidt}});
+    ASSERT_TRUE(SetStunde(unt, Slot(1, 2)));
+    CUnt& andere = NeuerUnt(8, {{m_Schule.ma, {m_Schule.k1b}, m_Schule.maier}});
+    CPDlgFenster fenster("Pd", 'P');
+    CPDlg grid(fenster);
+    grid.SetUnt(&andere, 0);
+    CGridKern lupenGrid;
+    CStpLup lupe{lupenGrid};
+    lupe.SetPDlg(&grid);
+    grid.SetLupe([&lupe] { lupe.UpdateFromPDlg(); });
+    lupe.InitGrid();
+    grid.SetUnt(&unt, 0);
+    int klasse = 0;
+    for (int i = CPDlg::kErsteDatenZeile; i < grid.GetZeilenBenutzt(); ++i) {
+        if (grid.Zeile(i).pElement == m_Schule.k1a) klasse = i;
+    }
+    ASSERT_GT(klasse, 0);
+    const int spalte = grid.EigeneStunde(Slot(1, 2)) + 1;
+
+    // The class row at Monday 2: one row per coupling line of the lesson.
+    ASSERT_TRUE(grid.GotoCell(klasse, spalte, 0));
+    ASSERT_EQ(lupe.GetLetzteZeile(), 3);
+    EXPECT_EQ(lupenGrid.GetTextMatrix(1, 0), "7");
+    EXPECT_EQ(lupenGrid.GetTextMatrix(2, 2), "1b");
+    EXPECT_EQ(lupe.m_pElement, m_Schule.k1a);
+    EXPECT_EQ(lupe.m_nStunde, Slot(1, 2));
+    // The next period is empty; the lesson row has no element: both empty
+    // the magnifier.
+    ASSERT_TRUE(grid.GotoCell(klasse, spalte + 1, 0));
+    EXPECT_EQ(lupe.GetLetzteZeile(), 0);
+    ASSERT_TRUE(grid.GotoCell(klasse, spalte, 0));
+    ASSERT_TRUE(grid.GotoCell(CPDlg::kErsteDatenZeile, spalte, 0));
+    EXPECT_EQ(lupe.GetLetzteZeile(), 0);
+    EXPECT_EQ(lupenGrid.GetTextMatrix(1, 0), "");
+
+    // A double click on a lesson's row: the grid shows that lesson.
+    ASSERT_TRUE(grid.GotoCell(klasse, spalte, 0));
+    grid.SetUnt(&andere, 0);
+    EXPECT_FALSE(lupe.WaehleZeile(2, 0));
+    EXPECT_EQ(grid.GetFirstUnt(), &unt);
+    // The heading row does nothing.
+    grid.SetUnt(&andere, 0);
+    EXPECT_FALSE(lupe.WaehleZeile(0, 0));
+    EXPECT_EQ(grid.GetFirstUnt(), &andere);
 }
 
 }  // namespace

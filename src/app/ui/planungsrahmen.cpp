@@ -36,6 +36,7 @@
 #include "planning/ui/minutstpdlg.h"
 #include "planning/ui/tauschbefehle.h"
 #include "planning/ui/tauschvorschlagdlg.h"
+#include "timetable/ui/stplupview.h"
 #include "views/mask0.h"
 #include "views/maskeoeffnen.h"
 
@@ -95,6 +96,8 @@ void CChildFramePlanung::GridSchliessen()
     m_pSicht = nullptr;
     delete m_pForm;
     m_pForm = nullptr;
+    delete m_pLupe;
+    m_pLupe = nullptr;
     if (m_pGrid != nullptr) {
         CloseTauschVorschlaege(*m_pGrid);
         m_pGrid->SetBefehle(nullptr);
@@ -194,11 +197,14 @@ void CChildFramePlanung::Aufbauen(CFensterPlanung& fenster)
     m_pGrid->SetKopfNeu([this] {
         if (m_pForm != nullptr) m_pForm->RefreshHeader();
     });
-    // Gap: the timetable magnifier takes the bottom pane.
-    panes.push_back(std::make_unique<QWidget>());
+    // The timetable magnifier below shows the grid's current cell.
+    auto lupe = std::make_unique<CStpLupView>(*m_pGrid, &GetDocument());
+    m_pLupe = lupe.get();
+    panes.push_back(std::move(lupe));
     CreateSplitter(std::move(panes), true, 1);
     m_pBefehle->BuildNvpListe();
     m_pForm->OnInitialUpdate();
+    m_pLupe->OnInitialUpdate();
 
     // The partner program sees the window while it is open and active.
     m_pSynchro = std::make_unique<CPDlgSynchro>(*m_pGrid, [this] { SynchroKnopfZeigen(); });

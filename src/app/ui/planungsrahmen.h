@@ -19,6 +19,7 @@ class CPDlgBefehle;
 class CPDlgFlex;
 class CPDlgFrm;
 class CPDlgSynchro;
+class CStpLupView;
 class QTimer;
 
 class CChildFramePlanung : public CHorixMDIChildWnd {
@@ -34,6 +35,7 @@ public:
     [[nodiscard]] CPDlg* GetGrid() const { return m_pGrid.get(); }
     [[nodiscard]] CPDlgFlex* GetSicht() const { return m_pSicht; }
     [[nodiscard]] CPDlgFrm* GetForm() const { return m_pForm; }
+    [[nodiscard]] CStpLupView* GetLupe() const { return m_pLupe; }
     // The program's keys that reach the window as commands: F7 fixes the
     // hour at the grid's current cell; Alt+Right and Alt+Left move the
     // current cell one day later or earlier.
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<CPDlgBefehle> m_pBefehle;  // the window's planning commands on the grid
     CPDlgFlex* m_pSicht = nullptr;  // panes of the splitter
     CPDlgFrm* m_pForm = nullptr;
+    CStpLupView* m_pLupe = nullptr;  // the timetable magnifier below
     std::unique_ptr<CPDlgSynchro> m_pSynchro;  // the partner program's view of the window
     QTimer* m_pLeistenTakt = nullptr;          // owned by the frame
 };

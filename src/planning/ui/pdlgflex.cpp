@@ -188,7 +188,10 @@ void CPDlgFlex::GridNeuZeichnen()
         }
     }
     SyncCurrentCell();
+    RahmenZeichnen();
     ChangeGridState(kZeichnenZurueck | kEreignisseZurueck);
+    // After every full redraw the magnifier shows the current cell again.
+    m_Grid.UpdateLupe();
 }
 
 void CPDlgFlex::SyncCurrentCell()
@@ -203,7 +206,46 @@ void CPDlgFlex::SyncCurrentCell()
     ChangeGridState(kEreignisseZurueck);
 }
 
-void CPDlgFlex::AktZelleAbgleichen() { SyncCurrentCell(); }
+void CPDlgFlex::AktZelleAbgleichen()
+{
+    SyncCurrentCell();
+    RahmenZeichnen();
+}
+
+void CPDlgFlex::RahmenZeichnen()
+{
+    // The minute grid marks its target in the lesson row's colours.
+    if (!m_bEingerichtet || dynamic_cast<const CPDlgMinut*>(&m_Grid) != nullptr) return;
+    CVSFlexGridEx& g = *m_pGitter;
+    if (g.GetRows() < 1 || g.GetCols() < 1) return;
+    ChangeGridState(kEreignisseAus);
+    const int zeile = g.GetRow();
+    const int spalte = g.GetCol();
+    const int zeileSel = g.GetRowSel();
+    const int spalteSel = g.GetColSel();
+    // The frames drawn before go, and the period headings get their colour back.
+    constexpr int kJedeZelleEntfernen = 0x01 | 0x04;
+    g.DrawRangeBorder(0, 0, g.GetRows() - 1, g.GetCols() - 1, 0, kJedeZelleEntfernen);
+    const auto kopf = [&g](int s1, int s2, std::uint32_t farbe) {
+        if (g.GetRows() > 1 && s1 < g.GetCols()) {
+            g.SetCell(grid::Zelle::Hintergrund, 1, s1, 1, std::min(s2, g.GetCols() - 1), CGridWert(static_cast<std::int32_t>(farbe)));
+        }
+    };
+    if (m_Grid.IstDialogArt()) kopf(CPDlg::kFesteSpalten, g.GetCols() - 1, g.GetBackColorFixed());
+    for (const CPDlgRahmen& r : m_Grid.GetRahmen()) {
+        if (r.nZeile2 >= g.GetRows() || r.nSpalte2 >= g.GetCols()) continue;
+        if (r.bNurLinks) {
+            g.Select(r.nZeile1, r.nSpalte1, r.nZeile2, r.nSpalte2);
+            g.CellBorder(r.nFarbe, 1, -1, -1, -1, -1, -1);
+        } else {
+            g.DrawRangeBorder(r.nZeile1, r.nSpalte1, r.nZeile2, r.nSpalte2, r.nFarbe, r.bDick ? 2 : 0);
+        }
+        if (r.bKopf) kopf(r.nSpalte1, r.nSpalte2, r.nFarbe);
+    }
+    // The control's current cell and selection stay as the user left them.
+    g.Select(zeile, spalte, zeileSel, spalteSel);
+    ChangeGridState(kEreignisseZurueck);
+}
 
 void CPDlgFlex::ZelleZeigen(int zeile, int spalte)
 {
@@ -239,6 +281,8 @@ void CPDlgFlex::OnCellChange()
         ShowAlert(GetModellStatusLeiste(), m_Grid.StatusText(), 0);
         // An open room window follows the cell.
         if (TheRaumFenster().pRaum != nullptr) m_Grid.OpenRaumFenster(1);
+        // The current slot's frames follow the cell.
+        RahmenZeichnen();
     }
     if (m_fnZellWechsel) m_fnZellWechsel();
     ChangeGridState(kEreignisseZurueck);

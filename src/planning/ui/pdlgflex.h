@@ -73,6 +73,9 @@ public:
     void GridNeuZeichnen() override;
     void AktZelleAbgleichen() override;
     void ZelleZeigen(int zeile, int spalte) override;
+    // Every frame of the grid drawn anew; the control's current cell and
+    // selection stay.
+    void RahmenZeichnen() override;
 
     // The window's planning commands: keys, the popup and the drop reach
     // them. A command they leave to the window goes to `fenster`.

@@ -16,6 +16,7 @@
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
 #include "model/modellglobale.h"
+#include "planning/pdlg.h"
 #include "planning/untablage.h"
 #include "timetable/stphtml.h"
 #include "timetable/stplayout.h"
@@ -23,16 +24,30 @@
 #include "timetable/ui/stpdisview.h"
 
 CStpLupView::CStpLupView(CStpDisView& sicht, CHDoc* doc, QWidget* parent)
-    : QWidget(parent), m_Sicht(sicht), m_pSichtLebt(&sicht), m_pDoc(doc), m_pGrid(new CVSFlexGridEx(this))
+    : QWidget(parent), m_pSichtLebt(&sicht), m_pDoc(doc), m_pGrid(new CVSFlexGridEx(this))
+{
+    m_pLup = std::make_unique<CStpLup>(*m_pGrid);
+    CStpLayout& layout = sicht.GetLayout();
+    m_pLup->SetLayout(&layout);
+    layout.m_pLupe = m_pLup.get();
+    LupVerbinden();
+}
+
+CStpLupView::CStpLupView(CPDlg& grid, CHDoc* doc, QWidget* parent)
+    : QWidget(parent), m_pPDlg(&grid), m_pDoc(doc), m_pGrid(new CVSFlexGridEx(this))
+{
+    m_pLup = std::make_unique<CStpLup>(*m_pGrid);
+    m_pLup->SetPDlg(&grid);
+    grid.SetLupe([lup = m_pLup.get()] { lup->UpdateFromPDlg(); });
+    LupVerbinden();
+}
+
+void CStpLupView::LupVerbinden()
 {
     auto* rahmen = new QVBoxLayout(this);
     rahmen->setContentsMargins(0, 0, 0, 0);
     rahmen->addWidget(m_pGrid);
-    m_pLup = std::make_unique<CStpLup>(*m_pGrid);
     m_pLup->m_bMinuten = TheMinutenEinstellungen().m_bMinutenModus;
-    CStpLayout& layout = m_Sicht.GetLayout();
-    m_pLup->SetLayout(&layout);
-    layout.m_pLupe = m_pLup.get();
     m_pLup->m_fnNachFuellen = [this] { PasseHoeheAn(); };
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
     setAcceptDrops(true);
@@ -47,9 +62,12 @@ CStpLupView::~CStpLupView()
 {
     DokumentAbmelden();
     // The layout lets go of the magnifier itself when it goes first.
-    if (m_pSichtLebt && !m_Sicht.IsFormatWeg() && m_Sicht.GetLayout().m_pLupe == m_pLup.get()) {
-        m_Sicht.GetLayout().m_pLupe = nullptr;
+    CStpDisView* sicht = LupSicht();
+    if (sicht != nullptr && !sicht->IsFormatWeg() && sicht->GetLayout().m_pLupe == m_pLup.get()) {
+        sicht->GetLayout().m_pLupe = nullptr;
     }
+    // The planning grid outlives its panes; its hook goes with the pane.
+    if (m_pPDlg != nullptr) m_pPDlg->SetLupe({});
 }
 
 void CStpLupView::DokumentAbmelden()
@@ -62,7 +80,11 @@ void CStpLupView::OnInitialUpdate()
 {
     m_pGrid->InitStandardStyle();
     m_pLup->InitGrid();
-    m_pLup->UpdateFromLayout();
+    if (m_pPDlg != nullptr) {
+        m_pLup->UpdateFromPDlg();
+    } else {
+        m_pLup->UpdateFromLayout();
+    }
 }
 
 void CStpLupView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/)
@@ -80,7 +102,9 @@ void CStpLupView::OnActivateView(bool aktiv)
 {
     CVSFlexGridEx& grid = *m_pGrid;
     if (aktiv) {
-        TheDaten().m_nHilfeKontext = CStpLup::kHilfeStp;
+        TheDaten().m_nHilfeKontext = m_pPDlg != nullptr ? CStpLup::kHilfePlanung : CStpLup::kHilfeStp;
+        // The planning grid runs its own activation.
+        if (m_pPDlg != nullptr) m_pPDlg->Activate();
         if (CStatusLeiste* leiste = GetModellStatusLeiste()) leiste->SetPaneTextId(kStatusText, 3, 0);
         if (grid.GetRows() > grid.GetFixedRows() && grid.GetRow() < grid.GetFixedRows()) grid.SetRow(grid.GetFixedRows());
         if (grid.GetCols() > grid.GetFixedCols() && grid.GetCol() < grid.GetFixedCols()) grid.SetCol(grid.GetFixedCols());
@@ -99,7 +123,7 @@ void CStpLupView::OnClick()
 
 void CStpLupView::OnDblClick()
 {
-    if (m_pLup->WaehleZeile(m_pGrid->GetMouseRow(), m_pGrid->GetMouseCol())) m_Sicht.update();
+    if (m_pLup->WaehleZeile(m_pGrid->GetMouseRow(), m_pGrid->GetMouseCol()) && LupSicht() != nullptr) LupSicht()->update();
 }
 
 void CStpLupView::OnKeyDown(short taste)
@@ -107,7 +131,7 @@ void CStpLupView::OnKeyDown(short taste)
     if (taste != grid::kTasteEnter) return;
     const int zeile = m_pGrid->GetRow();
     const int spalte = m_pGrid->GetCol();
-    if (m_pLup->WaehleZeile(zeile, spalte)) m_Sicht.update();
+    if (m_pLup->WaehleZeile(zeile, spalte) && LupSicht() != nullptr) LupSicht()->update();
     m_pGrid->SetRow(std::min(zeile, m_pGrid->GetRows() - 1));
     m_pGrid->SetCol(spalte);
 }
@@ -165,12 +189,16 @@ void CStpLupView::dropEvent(QDropEvent* event)
     }
     m_bAngenommen = false;
     if (DropUnt(m_pDoc) > 0) {
-        CStpLayout& layout = m_Sicht.GetLayout();
-        layout.m_pLetztesElement = nullptr;
-        layout.Fill();
+        if (CStpDisView* sicht = LupSicht()) {
+            CStpLayout& layout = sicht->GetLayout();
+            layout.m_pLetztesElement = nullptr;
+            layout.Fill();
+        }
         if (m_pDoc != nullptr) m_pDoc->UpdateAllViews(nullptr, CDaten::kHintUnterricht);
     }
-    m_Sicht.update();
+    // The timetable view is drawn again, or the planning grid.
+    if (CStpDisView* sicht = LupSicht()) sicht->update();
+    if (m_pPDlg != nullptr) m_pPDlg->Refresh();
     event->setDropAction(Qt::MoveAction);
     event->accept();
 }

@@ -17,6 +17,7 @@
 #include "document/hdocansicht.h"
 
 class CHDoc;
+class CPDlg;
 class CStpDisView;
 class CStpLup;
 class CVSFlexGridEx;
@@ -32,6 +33,9 @@ public:
     // The magnifier of the view's layout; it registers with the document
     // (may be null).
     CStpLupView(CStpDisView& sicht, CHDoc* doc, QWidget* parent = nullptr);
+    // The magnifier of a planning window: it shows the planning grid's
+    // current cell whenever the grid calls its magnifier hook.
+    CStpLupView(CPDlg& grid, CHDoc* doc, QWidget* parent = nullptr);
     ~CStpLupView() override;
 
     [[nodiscard]] CStpLup& GetLup() const { return *m_pLup; }
@@ -67,9 +71,12 @@ protected:
 
 private:
     [[nodiscard]] int LupSichtbareHoehe() const;
+    void LupVerbinden();
+    // The timetable view, while it lives (null for a planning owner).
+    [[nodiscard]] CStpDisView* LupSicht() const { return m_pSichtLebt.data(); }
 
-    CStpDisView& m_Sicht;
-    QPointer<CStpDisView> m_pSichtLebt;  // null once the view went
+    QPointer<CStpDisView> m_pSichtLebt;  // null once the view went (or none)
+    CPDlg* m_pPDlg = nullptr;
     CHDoc* m_pDoc;
     CVSFlexGridEx* m_pGrid;  // owned by the widget
     std::unique_ptr<CStpLup> m_pLup;

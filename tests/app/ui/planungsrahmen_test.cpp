@@ -23,6 +23,8 @@
 #include "app/ui/toolbarex.h"
 #include "base/texttabelle.h"
 #include "document/fenster_planung.h"
+#include "grid/gridcodes.h"
+#include "grid/gridzelle.h"
 #include "grid/ui/untnredit.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
@@ -51,6 +53,7 @@
 #include "support/testenv.h"
 #include "support/ui/gittermaus.h"
 #include "support/vorlagen_testapp.h"
+#include "timetable/ui/stplupview.h"
 
 namespace {
 
@@ -109,6 +112,18 @@ protected:
     {
         return qobject_cast<CChildFramePlanung*>(m_Frame.MdiArea()->activeSubWindow());
     }
+    // The planning dialog on the second lesson, large enough for the week.
+    CChildFramePlanung* ZweiteOeffnen()
+    {
+        TheDaten().m_pAktUnt = m_pZweite;
+        if (!m_Frame.OnBefehl(30027)) return nullptr;
+        QApplication::processEvents();
+        CChildFramePlanung* rahmen = Aktiv();
+        if (rahmen == nullptr) return nullptr;
+        rahmen->resize(1400, 700);
+        QApplication::processEvents();
+        return rahmen;
+    }
 
     CVorlagenTestUmfeld m_Umfeld{"planungsrahmen_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
@@ -149,6 +164,67 @@ TEST_F(PlanungsRahmenTest, CommandOpensThePlanningDialogOnTheCurrentLesson)
     EXPECT_FALSE(Aktiv()->GetGrid()->IstDialogArt());
 }
 
+// The magnifier below the grid shows the lessons of the current cell and
+// follows clicks and keys; the grid control carries the current cell's
+// frame and, while an hour is dragged, the selection's and the target's.
+TEST_F(PlanungsRahmenTest, TheMagnifierFollowsTheCurrentCellAndTheFramesFollowTheDrag)
+{
+    Schule();
+    CChildFramePlanung* rahmen = ZweiteOeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_NE(rahmen->GetLupe(), nullptr);
+    CVSFlexGridEx& g = rahmen->GetSicht()->Gitter();
+    const CVSFlexGridEx& lupe = rahmen->GetLupe()->GetGrid();
+    const auto linie = [&g](int zeile, int spalte) {
+        const std::optional<CGridLinie>& l = g.ZelleRef(zeile, spalte).links;
+        return l ? *l : CGridLinie{};
+    };
+    const int stunde3 = 3 + 1;
+    const int stunde4 = 4 + 1;
+
+    // 1b's row at slot 3 holds lesson 2: its line; the cell gets the thick
+    // red frame.
+    Klick(g, 3, stunde3);
+    EXPECT_EQ(lupe.GetTextMatrix(0, 0), "U-Nr");
+    EXPECT_EQ(lupe.GetTextMatrix(1, 0), "2");
+    EXPECT_EQ(lupe.GetTextMatrix(1, 2), "1b");
+    EXPECT_EQ(linie(3, stunde3), (CGridLinie{2, CPDlg::kSlotRahmenFarbe}));
+    // The next period is empty: so is the magnifier, and the frame moved.
+    Klick(g, 3, stunde4);
+    EXPECT_EQ(lupe.GetTextMatrix(1, 0), "");
+    EXPECT_EQ(linie(3, stunde4), (CGridLinie{2, CPDlg::kSlotRahmenFarbe}));
+    EXPECT_NE(linie(3, stunde3).nBreite, 2);
+    // The keyboard moves the cell back; the magnifier follows.
+    Taste(g, Qt::Key_Left);
+    QApplication::processEvents();
+    EXPECT_EQ(rahmen->GetGrid()->GetAktStunde(), 3);
+    EXPECT_EQ(lupe.GetTextMatrix(1, 0), "2");
+
+    // Dragging the hour of the lesson row: the selection's frame and the
+    // drop target's, which go with the drop.
+    rahmen->GetSicht()->SetUhr(&PlanungsRahmenTestUhr);
+    CPDlg& grid = *rahmen->GetGrid();
+    Klick(g, 2, stunde3);
+    Maus(g, QEvent::MouseButtonPress, 2, stunde3);
+    Maus(g, QEvent::MouseMove, 3, stunde3 + 1);
+    Maus(g, QEvent::MouseMove, 3, stunde3 + 3);
+    ASSERT_TRUE(grid.GetAuswahlRahmen().has_value());
+    ASSERT_TRUE(grid.GetZielRahmen().has_value());
+    EXPECT_EQ(grid.GetZielRahmen()->nSpalte1, stunde3 + 3);
+    EXPECT_EQ(linie(2, stunde3), (CGridLinie{2, CPDlg::kAuswahlRahmenFarbe}));
+    EXPECT_EQ(linie(2, stunde3 + 3), (CGridLinie{2, grid.GetZielRahmen()->nFarbe}));
+    EXPECT_EQ(g.GetCell(grid::Zelle::Hintergrund, 1, stunde3 + 3, 1, stunde3 + 3).AlsInt(),
+              static_cast<std::int32_t>(grid.GetZielRahmen()->nFarbe));
+    Maus(g, QEvent::MouseButtonRelease, 3, stunde3 + 3);
+    QApplication::processEvents();
+    EXPECT_NE(m_pZweite->GetStd(6), nullptr);
+    EXPECT_FALSE(grid.GetZielRahmen().has_value());
+    EXPECT_NE(linie(2, stunde3 + 3).nFarbe, CPDlg::kZielFarbe);
+    EXPECT_EQ(g.GetCell(grid::Zelle::Hintergrund, 1, stunde3 + 3, 1, stunde3 + 3).AlsInt(),
+              static_cast<std::int32_t>(g.GetBackColorFixed()));
+    delete rahmen;
+}
+
 // The planning window holds the form with its pages above the grid view; a
 // drag in the grid moves the hour into the history, the form's undo takes it
 // back, and the keys and the popup reach the planning commands.
@@ -156,16 +232,11 @@ TEST_F(PlanungsRahmenTest, DragKeysAndPopupOfThePlanningWindowReachTheCommands)
 {
     Schule();
     ThePlanListen().Clear();
-    TheDaten().m_pAktUnt = m_pZweite;
-    ASSERT_TRUE(m_Frame.OnBefehl(30027));
-    QApplication::processEvents();
-    CChildFramePlanung* rahmen = Aktiv();
+    CChildFramePlanung* rahmen = ZweiteOeffnen();
     ASSERT_NE(rahmen, nullptr);
     ASSERT_NE(rahmen->GetForm(), nullptr);
     ASSERT_NE(rahmen->GetForm()->GetSheet(), nullptr);
     EXPECT_EQ(rahmen->GetForm()->GetUntNr()->m_pUnt, m_pZweite);
-    rahmen->resize(1400, 700);
-    QApplication::processEvents();
     CPDlg& grid = *rahmen->GetGrid();
     CVSFlexGridEx& g = rahmen->GetSicht()->Gitter();
 
