@@ -185,7 +185,9 @@ TEST(MeldungenCheck, ThePlanningRegistersItAsTheExaminationBeforeAnOptimisation)
     EXPECT_TRUE(pruefung());
     EXPECT_EQ(TheMeldungen().GetUeberschrift(), kMeldungenAnalyse);
     EXPECT_EQ(TheMeldungen().m_bPruefen, 0);
-    if (g_nDialogModus != -1) EXPECT_EQ(g_nDialogModus, 1);  // OK and "Abbrechen"
+    if (g_nDialogModus != -1) {
+        EXPECT_EQ(g_nDialogModus, 1);  // OK and "Abbrechen"
+    }
     SetMeldungenDialog(vorher);
     PlanungDiensteAbmelden();
     EXPECT_FALSE(GetOptVorpruefung());
