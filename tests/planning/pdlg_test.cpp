@@ -16,6 +16,8 @@
 #include "model/klgruppentabelle.h"
 #include "model/verschiebung.h"
 #include "model/raum.h"
+#include "model/student.h"
+#include "model/untschueler.h"
 #include "model/unt.h"
 #include "model/untstd.h"
 #include "optimiser/besterslot.h"
@@ -381,6 +383,51 @@ TEST_F(PDlgTest, BandShowsItsLessonsWithEachClassOnce)
     EXPECT_EQ(grid.m_pBand, nullptr);
     EXPECT_EQ(grid.GetUntListe().size(), 1u);
     TheDaten().m_apUntFolgen.clear();
+}
+
+TEST_F(PDlgTest, ACourseShowsItsStudentsWhoSitInTheirClassesLessonsElsewhere)
+{
+    const fixture::Schule& s = m_Schule;
+    auto* anna = static_cast<CStudent*>(fixture::NeuesElement('T', "Anna"));
+    anna->m_pKlasse = s.k1a;
+    auto* ohne = static_cast<CStudent*>(fixture::NeuesElement('T', "Ohne"));
+    // The class's own lesson and a course of 1a at other hours.
+    CUnt& klassenUnt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {PDlgSlot(1, 1)});
+    CUnt& anderer = Neu(2, {{s.sp, {s.k1a}, s.schmidt}}, {PDlgSlot(1, 2)});
+    anderer.m_pSchueler = std::make_unique<CUntSchueler>();
+    CUnt& kurs = Neu(3, {{s.ma, {s.k1a}, s.maier}}, {});
+    kurs.m_pSchueler = std::make_unique<CUntSchueler>();
+    kurs.m_pSchueler->m_apStudenten = {anna, ohne, anna};
+    s.ma->m_Zeitwunsch.Set(PDlgSlot(2, 2), 1);
+    kurs.m_apFa.push_back(s.ma);
+    testenv::Meldungen().Clear();
+    CPDlg grid(*dialog);
+    grid.SetUnt(&kurs, 0);
+    std::vector<std::string> namen;
+    for (int i = CPDlg::kErsteDatenZeile; i < grid.GetZeilenBenutzt(); ++i) {
+        const CPDlgZeile& z = grid.Zeile(i);
+        namen.push_back(z.strLabel + "|" + z.strName);
+    }
+    EXPECT_EQ(namen, (std::vector<std::string>{"Unt.|3", "Kla.|1a", "Le.|Maier", "Stud|Anna", "Stud|Ohne", "|", "|"}));
+    // Anna sits in the class's lesson, not in the class's course.
+    const int annaZeile = ZeileVon(grid, anna);
+    EXPECT_TRUE(grid.Feld(annaZeile, PDlgSlot(1, 1)).Hat(&klassenUnt));
+    EXPECT_TRUE(grid.Feld(annaZeile, PDlgSlot(1, 2)).apUnt.empty());
+    EXPECT_TRUE(grid.Feld(annaZeile, PDlgSlot(1, 3)).apUnt.empty());
+    // A student without a class is reported and shows nothing.
+    EXPECT_TRUE(grid.Feld(ZeileVon(grid, ohne), PDlgSlot(1, 1)).apUnt.empty());
+    ASSERT_FALSE(testenv::Meldungen().boxes.empty());
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("Student ohne Klasse"), std::string::npos);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("Ohne"), std::string::npos);
+    // Hidden students give the subject rows back.
+    dialog->m_Einstellungen.bStudentenAus = true;
+    grid.Layout();
+    EXPECT_EQ(ZeileVon(grid, anna), -1);
+    EXPECT_NE(ZeileVon(grid, s.ma), -1);
+    dialog->m_Einstellungen.bStudentenAus = false;
+    kurs.m_pSchueler.reset();
+    anderer.m_pSchueler.reset();
+    testenv::Meldungen().Clear();
 }
 
 TEST_F(PDlgTest, DescriptorKeepsTheLessonAndItsGrids)
