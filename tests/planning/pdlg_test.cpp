@@ -345,6 +345,67 @@ TEST_F(PDlgTest, PlanningTimetableWithoutClassesAndWithAPlaceholderTeacher)
     EXPECT_EQ(grid.m_pAktElement, nullptr);
 }
 
+TEST_F(PDlgTest, PlanningTimetableInKeptBandModeChoosesALessonOfAnotherBand)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {});
+    CUnt& ohne2a = Neu(2, {{s.de, {s.k2a}, s.hugo}}, {});
+    CUnt& b1 = Neu(3, {{s.ma, {s.k2a}, s.maier}}, {});
+    CUnt& b2 = Neu(4, {{s.sp, {s.k2a}, s.schmidt}}, {});
+    Neu(5, {{s.ma, {s.k2a}, s.maier}}, {});
+    CUnt& b1Partner = Neu(6, {{s.ma, {s.k1a}, s.maier}}, {});
+    CUnt& b2Partner = Neu(7, {{s.sp, {s.k1a}, s.schmidt}}, {});
+    Neu(8, {{s.de, {s.k1b}, s.hugo}}, {});
+    CUnt& zweite1b = Neu(9, {{s.ma, {s.k1b}, s.hugo}}, {});
+    CKla* k3c = static_cast<CKla*>(fixture::NeuesElement('K', "3c"));
+    CUnt& nur3c = Neu(10, {{s.de, {k3c}, s.hugo}}, {});
+    const auto neuesBand = [](const std::string& name, std::vector<CUnt*> unterrichte) {
+        auto band = std::make_unique<CUntFolg>(CUntFolg::kKursband);
+        band->m_strName = name;
+        band->m_apUnterrichte = std::move(unterrichte);
+        TheDaten().m_apUntFolgen.push_back(std::move(band));
+        return TheDaten().m_apUntFolgen.back().get();
+    };
+    CUntFolg* band1 = neuesBand("B1", {&b1, &b1Partner, &nur3c});
+    CUntFolg* band2 = neuesBand("B2", {&b2, &b2Partner});
+    CPDlgStp grid(*zeitplan);
+    const auto waehle = [&](CElement* element, CUntFolg* band) {
+        grid.SetUnt(&unt, 0);
+        grid.m_pBand = band;
+        grid.m_pAktElement = s.k1a;
+        return grid.FillGrid(element);
+    };
+    // Without kept band mode: the first lesson, and the band is dropped.
+    ASSERT_TRUE(waehle(s.k2a, band1));
+    EXPECT_EQ(grid.GetUntListe(), (std::vector<CUnt*>{&ohne2a}));
+    EXPECT_EQ(grid.m_pBand, nullptr);
+    zeitplan->SetFlag(CPDlgFenster::kBandHalten, true);
+    struct Fall {
+        CElement* element;
+        CUntFolg* vorher;
+        std::vector<CUnt*> liste;
+        CUntFolg* band;
+    };
+    for (const Fall& fall : std::vector<Fall>{
+             // A lesson without a band in the first half is passed over.
+             {s.k2a, nullptr, {&b1, &b1Partner, &nur3c}, band1},
+             // The current band is passed over for another one.
+             {s.k2a, band1, {&b2, &b2Partner}, band2},
+             // From the second half on a lesson without a band ends band mode.
+             {s.k1b, band1, {&zweite1b}, nullptr},
+             // Every lesson in the current band: the first, and the band stays.
+             {k3c, band1, {&nur3c, &b1, &b1Partner}, band1},
+         }) {
+        SCOPED_TRACE(fall.element->m_strName);
+        ASSERT_TRUE(waehle(fall.element, fall.vorher));
+        EXPECT_EQ(grid.GetUntListe(), fall.liste);
+        EXPECT_EQ(grid.m_pBand, fall.band);
+        EXPECT_EQ(grid.m_pAktElement, fall.element);
+    }
+    zeitplan->SetFlag(CPDlgFenster::kBandHalten, false);
+    TheDaten().m_apUntFolgen.clear();
+}
+
 TEST_F(PDlgTest, BandShowsItsLessonsWithEachClassOnce)
 {
     const fixture::Schule& s = m_Schule;
