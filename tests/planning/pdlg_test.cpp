@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "base/periodenzahl.h"
 #include "base/zeitbereich.h"
+#include "base/ziehinfo.h"
+#include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/untfolg.h"
 #include "model/klgruppentabelle.h"
@@ -772,4 +775,40 @@ TEST_F(PDlgTest, CommandsActOnTheCurrentCellAndOnTheSelection)
     EXPECT_NE(unt.GetStd(PDlgSlot(1, 5)), nullptr);
     EXPECT_NE(unt.GetStd(PDlgSlot(1, 6)), nullptr);
     ThePlanListen().Clear();
+}
+
+TEST_F(PDlgTest, WithSeveralPeriodsOnlyLessonsOfTheCurrentPeriodMayBeDragged)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& hier = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {PDlgSlot(1, 1)});
+    CUnt& dort = Neu(2, {{s.ma, {s.k1b}, s.maier}}, {PDlgSlot(1, 2)});
+    dort.m_nPeriode = 1;
+    CPDlg grid(*dialog);
+    grid.SetUnt(&hier, 0);
+    CPDlgBefehle befehle(grid);
+    testenv::Meldungen().Clear();
+    // One period: every lesson may be dragged.
+    EXPECT_TRUE(grid.CheckZiehUnt(&dort));
+    SetPeriodenZahl(2);
+    SetAktuellePeriode(0);
+    EXPECT_TRUE(grid.CheckZiehUnt(&hier));
+    EXPECT_TRUE(grid.CheckZiehUnt(nullptr));
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    // The lesson of the other period dropped on the unplaced list stays placed.
+    StartDrag(CPDlgStp::kZiehUnverplant, nullptr)->AddObject(&dort, "2");
+    EXPECT_EQ(befehle.EntplanDropped(), 0);
+    EndDrag();
+    EXPECT_NE(dort.GetStd(PDlgSlot(1, 2)), nullptr);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1u);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("aktuellen Periode"), std::string::npos);
+    // Without the message flag the check refuses silently.
+    EXPECT_FALSE(grid.CheckEdit(0));
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1u);
+    // The current period's lesson is taken out.
+    StartDrag(CPDlgStp::kZiehUnverplant, nullptr)->AddObject(&hier, "1");
+    EXPECT_EQ(befehle.EntplanDropped(), 1);
+    EndDrag();
+    EXPECT_EQ(hier.GetStd(PDlgSlot(1, 1)), nullptr);
+    SetPeriodenZahl(1);
+    testenv::Meldungen().Clear();
 }

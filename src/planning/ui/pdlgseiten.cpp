@@ -288,7 +288,6 @@ void CPDlgPropNvp::OnDragEnde()
 bool CPDlgPropNvp::OnDrop()
 {
     if (m_bHierGestartet || !CPDlgBefehle::CanDrop()) return false;
-    // Gap: with several periods only lessons of the current period may be dragged (message 10251).
     const int weg = m_Frm.GetBefehle().EntplanDropped();
     m_Frm.GetRaster().Refresh();
     return weg > 0;
