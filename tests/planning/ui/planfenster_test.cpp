@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "base/periodenzahl.h"
 #include "base/progmodus.h"
 #include "base/ziehinfo.h"
 #include "base/schrift.h"
@@ -29,6 +30,7 @@
 #include "planning/ui/speicherdlg.h"
 #include "support/fixture.h"
 #include "support/planrasterfake.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -173,6 +175,49 @@ TEST_F(PlanFormTest, TheInformationPageCountsInHalfPeriods)
     EXPECT_EQ(info.Wert(10427)->text(), QStringLiteral("1"));
     EXPECT_EQ(info.Wert(10428)->text(), QStringLiteral("1.5"));
     EXPECT_EQ(frm.GetSheet()->findChild<QGroupBox*>(QStringLiteral("10309"))->title(), QStringLiteral("1a - Klasse 1a"));
+}
+
+TEST_F(PlanFormTest, TheInformationPageCountsTheYearWeekByWeekAndShowsThePeriodRowWithPeriods)
+{
+    testenv::SetSchuljahr(20250901, 20251012);  // six school weeks
+    CUnt& unt = Neu(9, 2);
+    m_Raster.liste = {&unt};
+    m_Raster.zeile = m_Schule.k1a;
+    m_Raster.akt = 1;
+    m_Befehle.PlanUnt(unt, 1, 0);
+    unt.m_nJahresStunden = 8;
+    {
+        CPDlgFrm frm(m_Raster, m_Befehle);
+        frm.OnInitialUpdate();
+        frm.RefreshHeader();
+        CPlDlgPPInfo& info = *frm.GetSheet()->Info();
+        EXPECT_EQ(info.Wert(10430)->text(), QStringLiteral("8"));
+        EXPECT_EQ(info.Wert(10431)->text(), QStringLiteral("6"));
+        EXPECT_EQ(info.Wert(10432)->text(), QStringLiteral("2"));
+        // The stored yearly count is not overwritten by the page.
+        EXPECT_EQ(unt.m_nJahresStunden, 8);
+        // One period: no period row.
+        EXPECT_TRUE(info.Wert(10434)->text().isEmpty());
+        EXPECT_TRUE(info.Wert(10438)->text().isEmpty());
+        EXPECT_TRUE(info.Wert(10441)->text().isEmpty());
+    }
+    SetPeriodenZahl(2);
+    unt.m_nJahresStunden = 0;
+    {
+        CPDlgFrm frm(m_Raster, m_Befehle);
+        frm.OnInitialUpdate();
+        frm.RefreshHeader();
+        CPlDlgPPInfo& info = *frm.GetSheet()->Info();
+        EXPECT_EQ(info.Wert(10434)->text(), QStringLiteral("Periode:"));
+        EXPECT_EQ(info.Wert(10441)->text(), QStringLiteral("Periode:"));
+        EXPECT_EQ(info.Wert(10438)->text(), QStringLiteral("6"));
+        // Without a yearly target the target and the difference stay empty.
+        EXPECT_TRUE(info.Wert(10430)->text().isEmpty());
+        EXPECT_TRUE(info.Wert(10432)->text().isEmpty());
+        EXPECT_EQ(info.Wert(10431)->text(), QStringLiteral("6"));
+    }
+    SetPeriodenZahl(1);
+    testenv::SetSchuljahr(0, 0);
 }
 
 TEST_F(PlanFormTest, ThePlanningTimetableChoosesTheLessonsFirstClass)
