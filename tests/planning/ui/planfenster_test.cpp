@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,37 +187,24 @@ TEST_F(PlanFormTest, TheInformationPageCountsTheYearWeekByWeekAndShowsThePeriodR
     m_Raster.zeile = m_Schule.k1a;
     m_Raster.akt = 1;
     m_Befehle.PlanUnt(unt, 1, 0);
-    unt.m_nJahresStunden = 8;
-    {
+    // The page's figures by control; an empty text for an empty control.
+    const auto pruefe = [&](const std::vector<std::pair<int, QString>>& erwartet) {
         CPDlgFrm frm(m_Raster, m_Befehle);
         frm.OnInitialUpdate();
         frm.RefreshHeader();
         CPlDlgPPInfo& info = *frm.GetSheet()->Info();
-        EXPECT_EQ(info.Wert(10430)->text(), QStringLiteral("8"));
-        EXPECT_EQ(info.Wert(10431)->text(), QStringLiteral("6"));
-        EXPECT_EQ(info.Wert(10432)->text(), QStringLiteral("2"));
-        // The stored yearly count is not overwritten by the page.
-        EXPECT_EQ(unt.m_nJahresStunden, 8);
-        // One period: no period row.
-        EXPECT_TRUE(info.Wert(10434)->text().isEmpty());
-        EXPECT_TRUE(info.Wert(10438)->text().isEmpty());
-        EXPECT_TRUE(info.Wert(10441)->text().isEmpty());
-    }
+        for (const auto& [id, text] : erwartet) EXPECT_EQ(info.Wert(id)->text(), text) << id;
+    };
+    // Target, held, difference; one period: no period row.
+    unt.m_nJahresStunden = 8;
+    pruefe({{10430, "8"}, {10431, "6"}, {10432, "2"}, {10434, ""}, {10438, ""}, {10441, ""}});
+    // The stored yearly count is not overwritten by the page.
+    EXPECT_EQ(unt.m_nJahresStunden, 8);
+    // Several periods: the period row; without a yearly target the target
+    // and the difference stay empty.
     SetPeriodenZahl(2);
     unt.m_nJahresStunden = 0;
-    {
-        CPDlgFrm frm(m_Raster, m_Befehle);
-        frm.OnInitialUpdate();
-        frm.RefreshHeader();
-        CPlDlgPPInfo& info = *frm.GetSheet()->Info();
-        EXPECT_EQ(info.Wert(10434)->text(), QStringLiteral("Periode:"));
-        EXPECT_EQ(info.Wert(10441)->text(), QStringLiteral("Periode:"));
-        EXPECT_EQ(info.Wert(10438)->text(), QStringLiteral("6"));
-        // Without a yearly target the target and the difference stay empty.
-        EXPECT_TRUE(info.Wert(10430)->text().isEmpty());
-        EXPECT_TRUE(info.Wert(10432)->text().isEmpty());
-        EXPECT_EQ(info.Wert(10431)->text(), QStringLiteral("6"));
-    }
+    pruefe({{10434, "Periode:"}, {10441, "Periode:"}, {10438, "6"}, {10430, ""}, {10431, "6"}, {10432, ""}});
     SetPeriodenZahl(1);
     testenv::SetSchuljahr(0, 0);
 }
