@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "model/daten.h"
 #include "model/fa.h"
@@ -15,8 +16,10 @@
 #include "model/le.h"
 #include "model/raum.h"
 #include "model/stpel.h"
+#include "model/student.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
+#include "model/untschueler.h"
 #include "model/untstd.h"
 #include "planning/raumlehrerfenster.h"
 #include "planning/synchroplanung.h"
@@ -35,6 +38,21 @@ void PDlgAnhaengen(std::vector<CElement*>& ziel, const std::vector<T*>& quelle)
     for (T* element : quelle) {
         if (element != nullptr && std::find(ziel.begin(), ziel.end(), element) == ziel.end()) ziel.push_back(element);
     }
+}
+
+constexpr int kPDlgStudentOhneKlasse = 10061;
+
+// A student without a class cannot show its class's hours. The report counts
+// over the whole run: the first nine are always shown, later ones only when
+// the student differs from the one reported before.
+void PDlgMeldeStudentOhneKlasse(const CStudent& student)
+{
+    static int anzahl = 0;
+    static const CStudent* letzter = nullptr;
+    ++anzahl;
+    const bool zeigen = anzahl < 10 || letzter != &student;
+    letzter = &student;
+    if (zeigen) ShowMeldung(kPDlgStudentOhneKlasse, student.m_strName);
 }
 
 }  // namespace
@@ -362,9 +380,13 @@ void CPDlg::AddLessonBlock(int& zeile, CUnt& unt, bool mitFaechern)
         }
     }
     AppendElementRows(zeile, unt, raeume);
-    // Gap: student rows of a lesson with a student list come with the
-    // course planning's student lists.
-    if (mitFaechern && !m_bMinuten) {
+    // A course shows its students, unless they are hidden; other lessons
+    // their subjects.
+    if (unt.m_pSchueler != nullptr && !m_Fenster.m_Einstellungen.bStudentenAus) {
+        std::vector<CElement*> studenten;
+        PDlgAnhaengen(studenten, unt.m_pSchueler->m_apStudenten);
+        AppendElementRows(zeile, unt, studenten);
+    } else if (mitFaechern && !m_bMinuten) {
         std::vector<CElement*> faecher;
         PDlgAnhaengen(faecher, unt.m_apFa);
         AppendElementRows(zeile, unt, faecher);
@@ -498,10 +520,26 @@ void CPDlg::MarkClassGroup(CPDlgFeld& feld, const CStpEl& element, int slot) con
     feld.aMarken = {rand, static_cast<char>('0' + teil), rand};
 }
 
-void CPDlg::FillCell(CPDlgZeile& /*zeile*/, CPDlgFeld& feld, CStpEl& element, int slot)
+void CPDlg::FillCell(CPDlgZeile& /*zeile*/, CPDlgFeld& feld, CStpEl& zeilenElement, int slot)
 {
-    const CStpElSlot* eintrag = element.m_aSlots.GetSlot(slot);
+    const CStpElSlot* eintrag = zeilenElement.m_aSlots.GetSlot(slot);
     if (eintrag == nullptr) return;
+    // A student without an own lesson there sits in its class's lesson,
+    // unless that one is a course of its own.
+    CStpEl* quelle = &zeilenElement;
+    if (zeilenElement.m_cArt == 'T' && eintrag->m_pUnt == nullptr && GetFirstUnt() != nullptr) {
+        const auto& student = static_cast<const CStudent&>(zeilenElement);
+        if (student.m_pKlasse == nullptr) {
+            PDlgMeldeStudentOhneKlasse(student);
+            return;
+        }
+        const CStpElSlot* klassenSlot = student.m_pKlasse->m_aSlots.GetSlot(slot);
+        if (klassenSlot != nullptr && klassenSlot->m_pUnt != nullptr && klassenSlot->m_pUnt->m_pSchueler == nullptr) {
+            eintrag = klassenSlot;
+            quelle = student.m_pKlasse;
+        }
+    }
+    CStpEl& element = *quelle;
     const auto hinzu = [&](CUnt* unt) {
         if (unt == nullptr || feld.Hat(unt)) return;
         // A stale slot record without a placement there shows nothing.

@@ -196,8 +196,10 @@ public:
     // n slots further in the week, or to the first or last period of the day.
     void MoveInDay(int n, int flags);
     // Whether the pointed lesson may be changed: the document must allow
-    // changes.
+    // changes, and with several periods the lesson must be one of the
+    // current period (flag 1: a refusal is shown).
     [[nodiscard]] bool CheckEdit(int flags) const;
+    [[nodiscard]] bool CheckZiehUnt(CUnt* unt) override;
 
     // The mouse went down on a cell; the control's selection is handed in.
     // True when a drag of the selected hours begins.

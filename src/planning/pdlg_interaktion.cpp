@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include "base/meldung.h"
+#include "base/periodenzahl.h"
 #include "document/hdoc.h"
+#include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/stpel.h"
 #include "model/unt.h"
@@ -18,6 +21,8 @@
 #include "planning/speicherfragen.h"
 
 namespace {
+
+constexpr int kPDlgNurAktuellePeriode = 10251;
 
 // The lessons of the lesson's classes and teachers at a school slot.
 void PDlgSammleImWeg(const CUnt& unt, int slot, std::vector<CUnt*>& andere)
@@ -117,7 +122,18 @@ void CPDlg::MoveInDay(int n, int flags)
 bool CPDlg::CheckEdit(int flags) const
 {
     const CHDoc* doc = CHDoc::GetAktuell();
-    return doc == nullptr || doc->CanModify(CHDoc::kVerarbeitung | ((flags & 0x01) != 0 ? CHDoc::kMitMeldung : 0));
+    if (doc != nullptr && !doc->CanModify(CHDoc::kVerarbeitung | ((flags & 0x01) != 0 ? CHDoc::kMitMeldung : 0))) {
+        return false;
+    }
+    if (GetPeriodenZahl() <= 1 || m_pZeigerUnt == nullptr || m_pZeigerUnt->m_nPeriode == AktuellePeriode()) return true;
+    if ((flags & 0x01) != 0) ShowMeldung(kPDlgNurAktuellePeriode);
+    return false;
+}
+
+bool CPDlg::CheckZiehUnt(CUnt* unt)
+{
+    m_pZeigerUnt = unt;
+    return CheckEdit(0x01);
 }
 
 bool CPDlg::OnMouseDown(int zeile, int spalte, int selZeile1, int selSpalte1, int selZeile2, int selSpalte2)

@@ -97,6 +97,9 @@ public:
     virtual bool FillGrid(CElement* element) = 0;
     // Lays the grid out again and redraws it.
     virtual void Refresh() = 0;
+    // A drag brings the lesson: it becomes the pointed lesson, and the
+    // grid's edit check decides whether it may be changed (telling why not).
+    [[nodiscard]] virtual bool CheckZiehUnt(CUnt* unt) = 0;
     // The planning timetable's element follows the current lesson's classes.
     virtual void SyncElement() = 0;
     // The window became active: its grid becomes the program's active one

@@ -11,6 +11,7 @@
 #include "model/le.h"
 #include "model/stpel.h"
 #include "model/unt.h"
+#include "model/unthilfen.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
@@ -57,6 +58,46 @@ bool PDlgFixiert(const CUnt& unt, int stunde)
     if ((unt.m_nFlags & CUnt::kFixiert) != 0) return true;
     const CUntStd* std = stunde > 0 ? unt.GetStd(stunde) : nullptr;
     return std != nullptr && (std->m_nFlags & CUntStd::kFixiert) != 0;
+}
+
+bool PDlgStpAktiv(const CUnt* unt)
+{
+    return unt != nullptr && !unt->IsGeloescht() && (unt->m_nZustand2 & CUnt::kZ2Inaktiv) == 0;
+}
+
+// The lesson that the planning timetable shows when the planner chooses an
+// element that the current lesson lacks: the first active one of the
+// element's lessons. Kept band mode looks further for a lesson of another
+// band (`band` in: the current band, out: the band to plan); from the
+// second half of the lessons on, a lesson without a band ends band mode.
+// When every candidate belongs to the current band, the first active lesson
+// is taken and the band stays.
+CUnt* PDlgStpWaehleUnt(const CStpEl& element, bool bandHalten, CUntFolg*& band)
+{
+    const std::vector<CUnt*>& liste = element.m_apUnterrichte;
+    CUnt* erste = nullptr;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        CUnt* kandidat = liste[i];
+        if (!PDlgStpAktiv(kandidat)) continue;
+        if (!bandHalten) {
+            band = nullptr;
+            return kandidat;
+        }
+        if (erste == nullptr) erste = kandidat;
+        std::vector<CUntFolg*> folgen;
+        FindUntFolgen(kandidat, folgen, kFolgenNurBaender);
+        if (folgen.empty() && 2 * (i + 1) <= liste.size()) continue;
+        if (folgen.empty()) {
+            band = nullptr;
+            return kandidat;
+        }
+        const auto anderes = std::find_if(folgen.begin(), folgen.end(), [&](const CUntFolg* f) { return f != band; });
+        if (anderes != folgen.end()) {
+            band = *anderes;
+            return kandidat;
+        }
+    }
+    return erste;
 }
 
 }  // namespace
@@ -193,14 +234,10 @@ bool CPDlgStp::FillGrid(CElement* element)
     m_pAktElement = element;
     const CUnt* unt = GetFirstUnt();
     if (unt == nullptr || std::find(unt->m_apKla.begin(), unt->m_apKla.end(), element) == unt->m_apKla.end()) {
+        CUntFolg* band = m_pBand;
         CUnt* gewaehlt = nullptr;
         if (auto* stpEl = dynamic_cast<CStpEl*>(element)) {
-            for (CUnt* kandidat : stpEl->m_apUnterrichte) {
-                if (kandidat != nullptr && !kandidat->IsGeloescht() && (kandidat->m_nZustand2 & CUnt::kZ2Inaktiv) == 0) {
-                    gewaehlt = kandidat;
-                    break;
-                }
-            }
+            gewaehlt = PDlgStpWaehleUnt(*stpEl, GetFenster().HatFlag(CPDlgFenster::kBandHalten), band);
         }
         if (gewaehlt == nullptr) {
             // A window on screen tells why the class is not taken.
@@ -208,11 +245,8 @@ bool CPDlgStp::FillGrid(CElement* element)
             m_pAktElement = vorher;
             return false;
         }
-        // Gap: band mode's choice of the band comes with the planning form
-        // view.
-        SetUntListe(gewaehlt);
-        GetFenster().m_nNummer = gewaehlt->m_nNummer;
-        Layout();
+        m_pBand = band;
+        SetUnt(gewaehlt, kBandBleibt);
     }
     if (TheDaten().GetAktElement(element->m_cArt) != element) TheDaten().SetAktElement(element);
     MarkElementCells();

@@ -26,6 +26,16 @@ int CPDlgBefehle::EntplanDropped()
 {
     const CDragInfo* drag = GetCurrentDrag();
     if (drag == nullptr || !CanDrop()) return 0;
+    // The dragged lesson must be one the grid may change. The drag hands
+    // out its objects read-only; the lessons are the document's own.
+    const void* erstes = drag->GetObjects().front().first;
+    CUnt* gezogen = nullptr;
+    if (drag->GetKind() == CPDlgStp::kZiehVerplant) {
+        if (erstes != nullptr) gezogen = static_cast<const CZiehStunde*>(erstes)->pUnt;
+    } else {
+        gezogen = const_cast<CUnt*>(static_cast<const CUnt*>(erstes));
+    }
+    if (!m_Raster.CheckZiehUnt(gezogen)) return 0;
     int weg = 0;
     if (drag->GetKind() == CPDlgStp::kZiehVerplant) {
         for (const auto& [objekt, name] : drag->GetObjects()) {
@@ -35,9 +45,7 @@ int CPDlgBefehle::EntplanDropped()
         }
         return weg;
     }
-    // the drag hands out its objects read-only; the lessons are the document's own
-    auto* unt = const_cast<CUnt*>(static_cast<const CUnt*>(drag->GetObjects().front().first));
-    return unt != nullptr ? EntplanAlle(*unt) : 0;
+    return gezogen != nullptr ? EntplanAlle(*gezogen) : 0;
 }
 
 int CPDlgBefehle::EntplanLauf(CUnt& unt, int stunde, int anzahl, int tag, int beginn)

@@ -10,12 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "base/periodenzahl.h"
 #include "base/zeitbereich.h"
+#include "base/ziehinfo.h"
+#include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/untfolg.h"
 #include "model/klgruppentabelle.h"
 #include "model/verschiebung.h"
 #include "model/raum.h"
+#include "model/student.h"
+#include "model/untschueler.h"
 #include "model/unt.h"
 #include "model/untstd.h"
 #include "optimiser/besterslot.h"
@@ -343,6 +348,67 @@ TEST_F(PDlgTest, PlanningTimetableWithoutClassesAndWithAPlaceholderTeacher)
     EXPECT_EQ(grid.m_pAktElement, nullptr);
 }
 
+TEST_F(PDlgTest, PlanningTimetableInKeptBandModeChoosesALessonOfAnotherBand)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {});
+    CUnt& ohne2a = Neu(2, {{s.de, {s.k2a}, s.hugo}}, {});
+    CUnt& b1 = Neu(3, {{s.ma, {s.k2a}, s.maier}}, {});
+    CUnt& b2 = Neu(4, {{s.sp, {s.k2a}, s.schmidt}}, {});
+    Neu(5, {{s.ma, {s.k2a}, s.maier}}, {});
+    CUnt& b1Partner = Neu(6, {{s.ma, {s.k1a}, s.maier}}, {});
+    CUnt& b2Partner = Neu(7, {{s.sp, {s.k1a}, s.schmidt}}, {});
+    Neu(8, {{s.de, {s.k1b}, s.hugo}}, {});
+    CUnt& zweite1b = Neu(9, {{s.ma, {s.k1b}, s.hugo}}, {});
+    CKla* k3c = static_cast<CKla*>(fixture::NeuesElement('K', "3c"));
+    CUnt& nur3c = Neu(10, {{s.de, {k3c}, s.hugo}}, {});
+    const auto neuesBand = [](const std::string& name, std::vector<CUnt*> unterrichte) {
+        auto band = std::make_unique<CUntFolg>(CUntFolg::kKursband);
+        band->m_strName = name;
+        band->m_apUnterrichte = std::move(unterrichte);
+        TheDaten().m_apUntFolgen.push_back(std::move(band));
+        return TheDaten().m_apUntFolgen.back().get();
+    };
+    CUntFolg* band1 = neuesBand("B1", {&b1, &b1Partner, &nur3c});
+    CUntFolg* band2 = neuesBand("B2", {&b2, &b2Partner});
+    CPDlgStp grid(*zeitplan);
+    const auto waehle = [&](CElement* element, CUntFolg* band) {
+        grid.SetUnt(&unt, 0);
+        grid.m_pBand = band;
+        grid.m_pAktElement = s.k1a;
+        return grid.FillGrid(element);
+    };
+    // Without kept band mode: the first lesson, and the band is dropped.
+    ASSERT_TRUE(waehle(s.k2a, band1));
+    EXPECT_EQ(grid.GetUntListe(), (std::vector<CUnt*>{&ohne2a}));
+    EXPECT_EQ(grid.m_pBand, nullptr);
+    zeitplan->SetFlag(CPDlgFenster::kBandHalten, true);
+    struct Fall {
+        CElement* element;
+        CUntFolg* vorher;
+        std::vector<CUnt*> liste;
+        CUntFolg* band;
+    };
+    for (const Fall& fall : std::vector<Fall>{
+             // A lesson without a band in the first half is passed over.
+             {s.k2a, nullptr, {&b1, &b1Partner, &nur3c}, band1},
+             // The current band is passed over for another one.
+             {s.k2a, band1, {&b2, &b2Partner}, band2},
+             // From the second half on a lesson without a band ends band mode.
+             {s.k1b, band1, {&zweite1b}, nullptr},
+             // Every lesson in the current band: the first, and the band stays.
+             {k3c, band1, {&nur3c, &b1, &b1Partner}, band1},
+         }) {
+        SCOPED_TRACE(fall.element->m_strName);
+        ASSERT_TRUE(waehle(fall.element, fall.vorher));
+        EXPECT_EQ(grid.GetUntListe(), fall.liste);
+        EXPECT_EQ(grid.m_pBand, fall.band);
+        EXPECT_EQ(grid.m_pAktElement, fall.element);
+    }
+    zeitplan->SetFlag(CPDlgFenster::kBandHalten, false);
+    TheDaten().m_apUntFolgen.clear();
+}
+
 TEST_F(PDlgTest, BandShowsItsLessonsWithEachClassOnce)
 {
     const fixture::Schule& s = m_Schule;
@@ -381,6 +447,51 @@ TEST_F(PDlgTest, BandShowsItsLessonsWithEachClassOnce)
     EXPECT_EQ(grid.m_pBand, nullptr);
     EXPECT_EQ(grid.GetUntListe().size(), 1u);
     TheDaten().m_apUntFolgen.clear();
+}
+
+TEST_F(PDlgTest, ACourseShowsItsStudentsWhoSitInTheirClassesLessonsElsewhere)
+{
+    const fixture::Schule& s = m_Schule;
+    auto* anna = static_cast<CStudent*>(fixture::NeuesElement('T', "Anna"));
+    anna->m_pKlasse = s.k1a;
+    auto* ohne = static_cast<CStudent*>(fixture::NeuesElement('T', "Ohne"));
+    // The class's own lesson and a course of 1a at other hours.
+    CUnt& klassenUnt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {PDlgSlot(1, 1)});
+    CUnt& anderer = Neu(2, {{s.sp, {s.k1a}, s.schmidt}}, {PDlgSlot(1, 2)});
+    anderer.m_pSchueler = std::make_unique<CUntSchueler>();
+    CUnt& kurs = Neu(3, {{s.ma, {s.k1a}, s.maier}}, {});
+    kurs.m_pSchueler = std::make_unique<CUntSchueler>();
+    kurs.m_pSchueler->m_apStudenten = {anna, ohne, anna};
+    s.ma->m_Zeitwunsch.Set(PDlgSlot(2, 2), 1);
+    kurs.m_apFa.push_back(s.ma);
+    testenv::Meldungen().Clear();
+    CPDlg grid(*dialog);
+    grid.SetUnt(&kurs, 0);
+    std::vector<std::string> namen;
+    for (int i = CPDlg::kErsteDatenZeile; i < grid.GetZeilenBenutzt(); ++i) {
+        const CPDlgZeile& z = grid.Zeile(i);
+        namen.push_back(z.strLabel + "|" + z.strName);
+    }
+    EXPECT_EQ(namen, (std::vector<std::string>{"Unt.|3", "Kla.|1a", "Le.|Maier", "Stud|Anna", "Stud|Ohne", "|", "|"}));
+    // Anna sits in the class's lesson, not in the class's course.
+    const int annaZeile = ZeileVon(grid, anna);
+    EXPECT_TRUE(grid.Feld(annaZeile, PDlgSlot(1, 1)).Hat(&klassenUnt));
+    EXPECT_TRUE(grid.Feld(annaZeile, PDlgSlot(1, 2)).apUnt.empty());
+    EXPECT_TRUE(grid.Feld(annaZeile, PDlgSlot(1, 3)).apUnt.empty());
+    // A student without a class is reported and shows nothing.
+    EXPECT_TRUE(grid.Feld(ZeileVon(grid, ohne), PDlgSlot(1, 1)).apUnt.empty());
+    ASSERT_FALSE(testenv::Meldungen().boxes.empty());
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("Student ohne Klasse"), std::string::npos);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("Ohne"), std::string::npos);
+    // Hidden students give the subject rows back.
+    dialog->m_Einstellungen.bStudentenAus = true;
+    grid.Layout();
+    EXPECT_EQ(ZeileVon(grid, anna), -1);
+    EXPECT_NE(ZeileVon(grid, s.ma), -1);
+    dialog->m_Einstellungen.bStudentenAus = false;
+    kurs.m_pSchueler.reset();
+    anderer.m_pSchueler.reset();
+    testenv::Meldungen().Clear();
 }
 
 TEST_F(PDlgTest, DescriptorKeepsTheLessonAndItsGrids)
@@ -785,4 +896,40 @@ TEST_F(PDlgTest, CommandsActOnTheCurrentCellAndOnTheSelection)
     EXPECT_NE(unt.GetStd(PDlgSlot(1, 5)), nullptr);
     EXPECT_NE(unt.GetStd(PDlgSlot(1, 6)), nullptr);
     ThePlanListen().Clear();
+}
+
+TEST_F(PDlgTest, WithSeveralPeriodsOnlyLessonsOfTheCurrentPeriodMayBeDragged)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& hier = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {PDlgSlot(1, 1)});
+    CUnt& dort = Neu(2, {{s.ma, {s.k1b}, s.maier}}, {PDlgSlot(1, 2)});
+    dort.m_nPeriode = 1;
+    CPDlg grid(*dialog);
+    grid.SetUnt(&hier, 0);
+    CPDlgBefehle befehle(grid);
+    testenv::Meldungen().Clear();
+    // One period: every lesson may be dragged.
+    EXPECT_TRUE(grid.CheckZiehUnt(&dort));
+    SetPeriodenZahl(2);
+    SetAktuellePeriode(0);
+    EXPECT_TRUE(grid.CheckZiehUnt(&hier));
+    EXPECT_TRUE(grid.CheckZiehUnt(nullptr));
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    // The lesson of the other period dropped on the unplaced list stays placed.
+    StartDrag(CPDlgStp::kZiehUnverplant, nullptr)->AddObject(&dort, "2");
+    EXPECT_EQ(befehle.EntplanDropped(), 0);
+    EndDrag();
+    EXPECT_NE(dort.GetStd(PDlgSlot(1, 2)), nullptr);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1u);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("aktuellen Periode"), std::string::npos);
+    // Without the message flag the check refuses silently.
+    EXPECT_FALSE(grid.CheckEdit(0));
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1u);
+    // The current period's lesson is taken out.
+    StartDrag(CPDlgStp::kZiehUnverplant, nullptr)->AddObject(&hier, "1");
+    EXPECT_EQ(befehle.EntplanDropped(), 1);
+    EndDrag();
+    EXPECT_EQ(hier.GetStd(PDlgSlot(1, 1)), nullptr);
+    SetPeriodenZahl(1);
+    testenv::Meldungen().Clear();
 }

@@ -86,6 +86,11 @@ public:
     void SetElementZeilen(const std::vector<CElement*>& elemente) override { zeilen = elemente; }
     void SetZeilenElement(CElement* element) override { zeile = element; }
     void Refresh() override { ++refreshs; }
+    bool CheckZiehUnt(CUnt* unt) override
+    {
+        gezogen = unt;
+        return ziehenErlaubt;
+    }
     void UpdateViews(unsigned hint) override { hints.push_back(hint); }
     bool IstGruppenTaste() const override { return strg; }
     bool NvpSortierbar() const override { return true; }
@@ -99,6 +104,8 @@ public:
     int zeilenSumme = 0;
     bool zeilenHalb = false;
     int refreshs = 0;
+    CUnt* gezogen = nullptr;      // the lesson of the last drag check
+    bool ziehenErlaubt = true;    // what the drag check answers
     std::vector<unsigned> hints;
     std::vector<CElement*> zeilen;  // the element rows after the lesson rows
 };

@@ -1,5 +1,10 @@
 #include "planning/ui/pdlgseiten.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,8 +14,10 @@
 #include <QVBoxLayout>
 
 #include "base/anzeigefarben.h"
+#include "base/periodenzahl.h"
 #include "base/progmodus.h"
 #include "base/statusleiste.h"
+#include "base/zahlen.h"
 #include "base/zeitbereich.h"
 #include "base/ziehinfo.h"
 #include "grid/gridcodes.h"
@@ -20,9 +27,11 @@
 #include "model/element.h"
 #include "model/gru.h"
 #include "model/modellglobale.h"
+#include "model/aktuelleperiode.h"
 #include "model/le.h"
 #include "model/raum.h"
 #include "model/unt.h"
+#include "model/untperioden.h"
 #include "model/untstdliste.h"
 #include "model/zeitraster.h"
 #include "planning/minutstp.h"
@@ -50,6 +59,48 @@ void SeitenZeileFaerben(CVSFlexGrid& grid, int zeile, std::uint32_t farbe)
     if (zeile < 1 || zeile >= grid.GetRows() || grid.GetCols() < 2) return;
     grid.SetCell(grid::Zelle::Hintergrund, zeile, 1, zeile, grid.GetCols() - 1,
                  CGridWert(static_cast<std::int32_t>(farbe)));
+}
+
+// The periods the lesson holds in the school year over all its period
+// copies, and those of its copy in the current period: counted week by week
+// with the calendar, in half periods (minutes in minute mode). The stored
+// yearly counts are left as they were, since the value lists count them
+// over their own range.
+struct SeitenGehalten {
+    int nJahr = 0;
+    int nPeriode = 0;
+};
+
+SeitenGehalten SeitenGehalteneStunden(CUnt& unt, bool minuten)
+{
+    std::vector<CUnt*> kopien{&unt};
+    const int perioden = GetPeriodenZahl();
+    for (int p = 0; perioden > 1 && unt.m_pPerioden != nullptr && p < perioden; ++p) {
+        CUnt* kopie = unt.m_pPerioden->GetUnt(p);
+        if (kopie != nullptr && std::find(kopien.begin(), kopien.end(), kopie) == kopien.end()) kopien.push_back(kopie);
+    }
+    std::vector<std::pair<std::int32_t, std::uint8_t>> gemerkt;
+    for (const CUnt* kopie : kopien) gemerkt.emplace_back(kopie->m_nJahresStunden, kopie->m_nZustand3);
+    const auto inHalben = [minuten](int ganze, int halbe) { return minuten ? ganze : ganze * 2 + halbe; };
+    SeitenGehalten ergebnis;
+    int ganze = 0;
+    int halbe = 0;
+    unt.GetJahresStunden(nullptr, ganze, halbe);
+    ergebnis.nJahr = inHalben(ganze, halbe);
+    if (perioden > 1) {
+        CUnt* aktuelle = unt.m_pPerioden != nullptr ? unt.m_pPerioden->GetUnt(AktuellePeriode()) : &unt;
+        if (aktuelle == nullptr) aktuelle = &unt;
+        ganze = 0;
+        halbe = 0;
+        AddHalves(aktuelle->m_nJahresStunden, (aktuelle->m_nZustand3 & CUnt::kZ3HalbeJahresStunde) != 0 ? 1 : 0, ganze,
+                  halbe);
+        ergebnis.nPeriode = inHalben(ganze, halbe);
+    }
+    for (std::size_t i = 0; i < kopien.size(); ++i) {
+        kopien[i]->m_nJahresStunden = gemerkt[i].first;
+        kopien[i]->m_nZustand3 = gemerkt[i].second;
+    }
+    return ergebnis;
 }
 
 std::string SeitenSlotText(const CZrStunde* stunde) { return stunde != nullptr ? stunde->m_strName : std::string(); }
@@ -94,7 +145,13 @@ CPlDlgPPInfo::CPlDlgPPInfo(CPDlgFrm& frm, QWidget* parent) : QWidget(parent), m_
     if (CProgModus::IsLightModus()) {
         for (int id : {10429, 10431, 10430, 10432, 10439, 10440}) Wert(id)->setVisible(false);
     }
-    // Gap: the period row and the element's period value come with several periods.
+    // The period rows only when the school year is divided into periods.
+    if (GetPeriodenZahl() > 1) {
+        Wert(10434)->setText(PlanText(41110, 9) + ":");
+        if (m_Frm.IstDialog()) Wert(10441)->setText(PlanText(41110, 9) + ":");
+    }
+    // Gap: the element's year and period values (10440, 10436) come with
+    // the values per period.
 }
 
 QLabel* CPlDlgPPInfo::Wert(int id) const { return PlanControl<QLabel>(*this, id); }
@@ -102,7 +159,7 @@ QLabel* CPlDlgPPInfo::Wert(int id) const { return PlanControl<QLabel>(*this, id)
 void CPlDlgPPInfo::Fill()
 {
     CUnt* unt = m_Frm.GetRaster().GetFirstUnt();
-    for (int id : {10426, 10427, 10428, 10430, 10431, 10432, 10648, 10509, 10508}) Wert(id)->clear();
+    for (int id : {10426, 10427, 10428, 10430, 10431, 10432, 10438, 10648, 10509, 10508}) Wert(id)->clear();
     if (unt != nullptr) {
         int ganze = 0;
         int halbe = 0;
@@ -120,9 +177,14 @@ void CPlDlgPPInfo::Fill()
             Wert(10428)->setText(zahl(offen));
         }
         Wert(10427)->setText(zahl(soll - offen));
-        // Gap: the year's held periods are counted week by week with the calendar.
-        const int jahr = unt->m_nJahresStunden * 2;
-        if (jahr != 0) Wert(10430)->setText(zahl(jahr));
+        const int jahr = minuten ? unt->m_nJahresStunden : unt->m_nJahresStunden * 2;
+        const SeitenGehalten gehalten = SeitenGehalteneStunden(*unt, minuten);
+        if (jahr != 0) {
+            Wert(10430)->setText(zahl(jahr));
+            Wert(10432)->setText(zahl(jahr - gehalten.nJahr));
+        }
+        Wert(10431)->setText(zahl(gehalten.nJahr));
+        if (GetPeriodenZahl() > 1) Wert(10438)->setText(zahl(gehalten.nPeriode));
         Wert(10648)->setText(SeitenKurzLang(unt->m_pGru, " "));
         Wert(10508)->setText(SeitenKurzLang(unt->m_pBeschreibung, " "));
         Wert(10509)->setText(QtText(unt->m_strText1));
@@ -288,7 +350,6 @@ void CPDlgPropNvp::OnDragEnde()
 bool CPDlgPropNvp::OnDrop()
 {
     if (m_bHierGestartet || !CPDlgBefehle::CanDrop()) return false;
-    // Gap: with several periods only lessons of the current period may be dragged (message 10251).
     const int weg = m_Frm.GetBefehle().EntplanDropped();
     m_Frm.GetRaster().Refresh();
     return weg > 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "base/periodenzahl.h"
 #include "base/progmodus.h"
 #include "base/ziehinfo.h"
 #include "base/schrift.h"
@@ -29,6 +32,7 @@
 #include "planning/ui/speicherdlg.h"
 #include "support/fixture.h"
 #include "support/planrasterfake.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -173,6 +177,36 @@ TEST_F(PlanFormTest, TheInformationPageCountsInHalfPeriods)
     EXPECT_EQ(info.Wert(10427)->text(), QStringLiteral("1"));
     EXPECT_EQ(info.Wert(10428)->text(), QStringLiteral("1.5"));
     EXPECT_EQ(frm.GetSheet()->findChild<QGroupBox*>(QStringLiteral("10309"))->title(), QStringLiteral("1a - Klasse 1a"));
+}
+
+TEST_F(PlanFormTest, TheInformationPageCountsTheYearWeekByWeekAndShowsThePeriodRowWithPeriods)
+{
+    testenv::SetSchuljahr(20250901, 20251012);  // six school weeks
+    CUnt& unt = Neu(9, 2);
+    m_Raster.liste = {&unt};
+    m_Raster.zeile = m_Schule.k1a;
+    m_Raster.akt = 1;
+    m_Befehle.PlanUnt(unt, 1, 0);
+    // The page's figures by control; an empty text for an empty control.
+    const auto pruefe = [&](const std::vector<std::pair<int, QString>>& erwartet) {
+        CPDlgFrm frm(m_Raster, m_Befehle);
+        frm.OnInitialUpdate();
+        frm.RefreshHeader();
+        CPlDlgPPInfo& info = *frm.GetSheet()->Info();
+        for (const auto& [id, text] : erwartet) EXPECT_EQ(info.Wert(id)->text(), text) << id;
+    };
+    // Target, held, difference; one period: no period row.
+    unt.m_nJahresStunden = 8;
+    pruefe({{10430, "8"}, {10431, "6"}, {10432, "2"}, {10434, ""}, {10438, ""}, {10441, ""}});
+    // The stored yearly count is not overwritten by the page.
+    EXPECT_EQ(unt.m_nJahresStunden, 8);
+    // Several periods: the period row; without a yearly target the target
+    // and the difference stay empty.
+    SetPeriodenZahl(2);
+    unt.m_nJahresStunden = 0;
+    pruefe({{10434, "Periode:"}, {10441, "Periode:"}, {10438, "6"}, {10430, ""}, {10431, "6"}, {10432, ""}});
+    SetPeriodenZahl(1);
+    testenv::SetSchuljahr(0, 0);
 }
 
 TEST_F(PlanFormTest, ThePlanningTimetableChoosesTheLessonsFirstClass)
