@@ -311,7 +311,8 @@ CStpDisView::STreffer CStpDisView::HitTest(QPoint punkt) const
         const int versatz = quer ? dx : dy;
         int zeile = layout.m_nErsteZeile + treffer.zeile - 1;
         int spalte = layout.m_nErsteSpalte + treffer.spalte - 1;
-        if (layout.HitMinute(versatz * 50 / std::max(1, layout.MinutenSkala()), zeile, spalte)) {
+        treffer.achse = std::max(0, versatz * 50 / std::max(1, layout.MinutenSkala()));
+        if (layout.HitMinute(treffer.achse, zeile, spalte)) {
             treffer.zeile = zeile - layout.m_nErsteZeile + 1;
             treffer.spalte = spalte - layout.m_nErsteSpalte + 1;
         }
