@@ -35,6 +35,7 @@
 #include "timetable/stpzeichnen.h"
 #include "timetable/stpzelle.h"
 #include "timetable/stpziehen.h"
+#include "planning/minutstp.h"
 #include "planning/minutstundewerte.h"
 #include "support/testenv.h"
 
@@ -602,6 +603,42 @@ TEST_F(StpMinutenZiehenTest, RefusedDropsLeaveThePlacement)
     Ueber(*layout, zeile, spalte, 1, 600);
     EXPECT_TRUE(layout->Drop(3000));
     EXPECT_EQ(Plaetze(de), (std::vector<std::array<int, 3>>{{1, 855, 45}}));
+}
+
+TEST_F(StpMinutenZiehenTest, WhileDraggingTheLessonsFreeSpansAreFilledBehindTheCells)
+{
+    TheMinutStp().EnterAllMinutStd(Stunde(1, 1, 480, 45));
+    TheMinutStp().EnterAllMinutStd(Stunde(2, 2, 480, 45));
+    CStp stp('K', 1);
+    GanzesJahr(stp);
+    auto layout = Plan(stp, false);
+    CTestFlaeche ruhig;
+    CStpZeichner(stp, *layout, ruhig).DrawStp();
+    ASSERT_TRUE(Starte(*layout, 1, 480));
+    CTestFlaeche ziehend;
+    CStpZeichner(stp, *layout, ziehend).DrawStp();
+    std::vector<CRect> extra;
+    for (const CRect& r : ziehend.fuellungen) {
+        const bool alt = std::any_of(ruhig.fuellungen.begin(), ruhig.fuellungen.end(), [&r](const CRect& q) {
+            return q.left == r.left && q.right == r.right && q.top == r.top && q.bottom == r.bottom;
+        });
+        if (!alt) extra.push_back(r);
+    }
+    ASSERT_FALSE(extra.empty());
+    // Tuesday's lesson of the class is no free span for the dragged lesson.
+    int zeile = 0;
+    int spalte = 0;
+    ASSERT_TRUE(layout->MinuteToCell(2, 480, zeile, spalte));
+    const CRect belegt = layout->GetCell(zeile, spalte)->m_Rechteck;
+    for (const CRect& r : extra) {
+        const bool ueberlappt = r.left < belegt.right && belegt.left < r.right && r.bottom < belegt.top && belegt.bottom < r.top;
+        EXPECT_FALSE(ueberlappt) << r.left << " " << r.top << " " << r.right << " " << r.bottom;
+    }
+    // After the drag nothing more is filled.
+    layout->EndDrag();
+    CTestFlaeche danach;
+    CStpZeichner(stp, *layout, danach).DrawStp();
+    EXPECT_EQ(danach.fuellungen.size(), ruhig.fuellungen.size());
 }
 
 TEST_F(StpMinutenZiehenTest, APlacementBeforeTheShownStartIsNotDragged)
