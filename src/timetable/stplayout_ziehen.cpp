@@ -45,13 +45,15 @@ int ZiehenMinutenLaenge(const CUnt& unt)
     return CMinutStp::StdLaenge();
 }
 
-// The lesson's placement on the day that begins at the minute.
-CUntStd* ZiehenStdAbMinute(CUnt& unt, int tag, int minute)
+// The lesson's placement on the day that begins at the minute (with a
+// length above 0 only of that length), other than `ausser`.
+CUntStd* ZiehenStdAbMinute(CUnt& unt, int tag, int minute, int laenge, const CUntStd* ausser)
 {
     const int anzahl = unt.m_pMinStd != nullptr ? unt.m_pMinStd->GetAnzahl() : 0;
     for (int n = 0; n < anzahl; ++n) {
         CUntStd* std = unt.m_pMinStd->GetAt(n);
-        if (std != nullptr && std->m_nTag == tag && CStpLayout::MinuteVon(*std) == minute) return std;
+        if (std == nullptr || std == ausser || std->m_nTag != tag || CStpLayout::MinuteVon(*std) != minute) continue;
+        if (laenge <= 0 || CStpLayout::MinutenLaenge(*std) == laenge) return std;
     }
     return nullptr;
 }
@@ -146,7 +148,6 @@ bool CStpLayout::BeginDrag(bool umschalt)
     CPDlgStp& grid = EnsurePlanningGrid();
     grid.m_pStd = quelle;
     grid.m_nAnzahl = std::max<int>(1, zelle->m_nSpanne);
-    if (zustand.nQuellLaenge > 0) grid.m_nAnzahl = zustand.nQuellLaenge;
     CStpZelle* erste = zelle->m_pErsteHaelfte.get();
     CStpZelle* zweite = zelle->m_pZweiteHaelfte.get();
     if (m_nHaelfte == 1 && erste != nullptr && erste->HatUnterrichte()) {
@@ -335,10 +336,11 @@ bool CStpLayout::DropMinuten(CUnt& unt, int laenge)
         return false;
     }
     if (minut.StoreMinutUnt(unt, werte.m_nTag, werte.m_nBeginn, werte.m_nLaenge, flags) == 0) return false;
-    // A placement dragged from a slot leaves its former day and minute.
-    const bool gleich = werte.m_nTag == zustand.nQuellTag && werte.m_nBeginn == zustand.nQuellMinute;
-    if (zustand.nVonStunde > 0 && zustand.nQuellMinute > 0 && !gleich) {
-        if (CUntStd* alt = ZiehenStdAbMinute(unt, zustand.nQuellTag, zustand.nQuellMinute)) {
+    // The dragged placement leaves its former day and minute, unless the
+    // store already took it out as a collision of the new one.
+    if (zustand.nVonStunde > 0 && zustand.nQuellMinute > 0) {
+        const CUntStd* neu = ZiehenStdAbMinute(unt, werte.m_nTag, werte.m_nBeginn, werte.m_nLaenge, nullptr);
+        if (CUntStd* alt = ZiehenStdAbMinute(unt, zustand.nQuellTag, zustand.nQuellMinute, 0, neu)) {
             CMinutStp& minutStp = TheMinutStp();
             minutStp.m_pUnt = &unt;
             minutStp.m_pStd = alt;

@@ -558,6 +558,18 @@ TEST_F(StpMinutenZiehenTest, ALessonMovesToTheDropDayAndMinute)
     EXPECT_EQ(gezeigt[0].m_nLaenge, 45);
     EXPECT_EQ(Plaetze(de), (std::vector<std::array<int, 3>>{{2, 600, 45}}));
     EXPECT_EQ(layout->Ziehen().pUnt, nullptr);
+
+    // Dropped on its own start with a longer length: the one placement grows.
+    layout = Plan(stp, false);
+    SetMinutStundeDialog([](CMinutStundeWerte& werte) {
+        werte.m_nLaenge = 60;
+        return true;
+    });
+    ASSERT_TRUE(Starte(*layout, 2, 600));
+    ASSERT_TRUE(layout->MinuteToCell(2, 600, zeile, spalte));
+    Ueber(*layout, zeile, spalte, 2, 600);
+    EXPECT_TRUE(layout->Drop(3000));
+    EXPECT_EQ(Plaetze(de), (std::vector<std::array<int, 3>>{{2, 600, 60}}));
 }
 
 TEST_F(StpMinutenZiehenTest, RefusedDropsLeaveThePlacement)
