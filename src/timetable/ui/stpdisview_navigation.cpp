@@ -531,6 +531,14 @@ void CStpDisView::mousePressEvent(QMouseEvent* event)
     const int oben = layout.m_nZellHoehe * (layout.m_nSelZeile - 1) + layout.m_nKopfHoehe;
     m_QuellRechteck = QRect(NavGeraet(links, logicalDpiX()), NavGeraet(oben, logicalDpiY()),
                             NavGeraet(layout.m_nZellBreite, logicalDpiX()), NavGeraet(layout.m_nZellHoehe, logicalDpiY()));
+    if (const CStpZelle* zelle = layout.m_pSelZelle; m_bMinutenModus && zelle != nullptr && zelle->m_nMinuteLaenge > 0) {
+        // The minute timetable: the placement's bar as it was drawn.
+        const CRect& bar = zelle->m_Rechteck;
+        if (bar.right > bar.left && bar.top > bar.bottom) {
+            m_QuellRechteck = QRect(NavGeraet(bar.left, logicalDpiX()), NavGeraet(-bar.top, logicalDpiY()),
+                                    NavGeraet(bar.right - bar.left, logicalDpiX()), NavGeraet(bar.top - bar.bottom, logicalDpiY()));
+        }
+    }
     CStpZiehZustand& zustand = layout.Ziehen();
     const QPoint maus = event->position().toPoint();
     zustand.nOffsetX = m_QuellRechteck.left() - maus.x();
