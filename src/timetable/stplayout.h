@@ -44,6 +44,7 @@ struct CStpVergleichsRahmen;
 class CStpZelle;
 class CUnt;
 class IStpLayoutSicht;
+class CPDlgMinut;
 class CPDlgStp;
 struct CStpZiehZustand;
 struct CUntStd;
@@ -679,20 +680,31 @@ public:
     // ---- Navigation, drag and drop (stplayout_ziehen.cpp) -------------------
     // Whether a drag may start in or come into this view.
     [[nodiscard]] bool CanDrag();
-    // The hidden planning grid, made once per layout.
+    // The hidden planning grid, made once per layout (in minute mode with
+    // the minute grid on the same planning window).
     CPDlgStp& EnsurePlanningGrid();
-    // The grid marks the targets of the lesson's block.
+    // The hidden minute grid of the minute timetable, made once per layout.
+    CPDlgMinut& EnsureMinutGrid();
+    // The grid marks the targets of the lesson's block; in minute mode the
+    // minute grid takes the lesson with the placement it is dragged from
+    // (the planning grid's placement).
     void MarkPossibleSlots(CUnt& unt, int vonStunde, int anzahl);
     // After a left-button press on the selected cell: true when the drag of
     // its lesson may run (Shift only selects).
     bool BeginDrag(bool umschalt);
     // A drag comes into the window: the drop effects (CStpZiehZustand).
     int DragEnter();
-    // The drag is over the absolute cell: the drop effect.
-    int DragOver(int zeile, int spalte);
+    // The drag is over the absolute cell: the drop effect. In minute mode
+    // `achse` is the mouse's distance in minutes from the minute window's
+    // start along the time axis (-1: the cell's start), which gives the drop
+    // day and minute.
+    int DragOver(int zeile, int spalte, int achse = -1);
     // The drop `jetzt` ms after the clock's start; true when lessons moved.
     // The drag ends either way.
     bool Drop(std::int64_t jetzt);
+    // The minute timetable's drop: the minute-lesson dialog stores the
+    // lesson at its day and minute; the dragged placement is taken out.
+    bool DropMinuten(CUnt& unt, int laenge);
     void EndDrag();
     // The drag state, made on first use; null before it.
     CStpZiehZustand& Ziehen();

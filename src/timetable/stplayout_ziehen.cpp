@@ -21,10 +21,15 @@
 #include "model/minuteneinstellungen.h"
 #include "model/stpel.h"
 #include "model/unt.h"
+#include "model/untstdliste.h"
 #include "model/vertretungsdienste.h"
+#include "model/zeitraster.h"
 #include "optimiser/optimierung.h"
+#include "planning/minutstp.h"
+#include "planning/minutstundewerte.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpminutenskala.h"
 #include "timetable/stpziehen.h"
 #include "timetable/stpzelle.h"
 
@@ -32,6 +37,26 @@ namespace {
 
 bool ZiehenMinutenModus() { return TheMinutenEinstellungen().m_bMinutenModus; }
 
+// The minutes of an unplaced lesson's placement: its own minutes per
+// lesson, else the default length.
+int ZiehenMinutenLaenge(const CUnt& unt)
+{
+    if (unt.m_pMinStd != nullptr && unt.m_pMinStd->m_nMinutenProStd > 0) return unt.m_pMinStd->m_nMinutenProStd;
+    return CMinutStp::StdLaenge();
+}
+
+// The lesson's placement on the day that begins at the minute (with a
+// length above 0 only of that length), other than `ausser`.
+CUntStd* ZiehenStdAbMinute(CUnt& unt, int tag, int minute, int laenge, const CUntStd* ausser)
+{
+    const int anzahl = unt.m_pMinStd != nullptr ? unt.m_pMinStd->GetAnzahl() : 0;
+    for (int n = 0; n < anzahl; ++n) {
+        CUntStd* std = unt.m_pMinStd->GetAt(n);
+        if (std == nullptr || std == ausser || std->m_nTag != tag || CStpLayout::MinuteVon(*std) != minute) continue;
+        if (laenge <= 0 || CStpLayout::MinutenLaenge(*std) == laenge) return std;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -71,19 +96,34 @@ CPDlgStp& CStpLayout::EnsurePlanningGrid()
     CStpZiehZustand& zustand = Ziehen();
     if (zustand.pGrid == nullptr) {
         zustand.pFenster = std::make_unique<CPDlgFenster>("Ps", 'S');
-        // Gap: in the minute timetable the grid is the planning dialog's
-        // minute grid.
         zustand.pGrid = std::make_unique<CPDlgStp>(*zustand.pFenster);
         zustand.pFenster->LoadSettings();
         zustand.pGrid->m_bInStp = true;
         zustand.pGrid->m_bEingebettet = true;
     }
+    if (ZiehenMinutenModus()) EnsureMinutGrid();
     return *zustand.pGrid;
+}
+
+CPDlgMinut& CStpLayout::EnsureMinutGrid()
+{
+    CStpZiehZustand& zustand = Ziehen();
+    if (zustand.pGrid == nullptr) EnsurePlanningGrid();
+    if (zustand.pMinutGrid == nullptr) {
+        zustand.pMinutGrid = std::make_unique<CPDlgMinut>(*zustand.pFenster);
+        zustand.pMinutGrid->m_bEingebettet = true;
+    }
+    return *zustand.pMinutGrid;
 }
 
 void CStpLayout::MarkPossibleSlots(CUnt& unt, int vonStunde, int anzahl)
 {
-    EnsurePlanningGrid().MarkPossibleSlots(unt, vonStunde, anzahl);
+    CPDlgStp& grid = EnsurePlanningGrid();
+    if (ZiehenMinutenModus()) {
+        EnsureMinutGrid().SelectUnt(&unt, vonStunde > 0 ? grid.m_pStd : nullptr);
+        return;
+    }
+    grid.MarkPossibleSlots(unt, vonStunde, anzahl);
 }
 
 bool CStpLayout::BeginDrag(bool umschalt)
@@ -94,12 +134,19 @@ bool CStpLayout::BeginDrag(bool umschalt)
     if (zelle == nullptr || !zelle->HatUnterrichte() || !CanDrag()) return false;
     TheDaten().m_nAktStunde = zelle->m_nStunde;
     if (umschalt) return false;
-    // Gap: in the minute timetable a placement that starts before the
-    // visible start is not dragged.
+    CUntStd* quelle = zelle->m_apStd.empty() ? nullptr : zelle->m_apStd.front();
+    zustand.nQuellTag = zustand.nQuellMinute = zustand.nQuellLaenge = 0;
+    if (ZiehenMinutenModus() && quelle != nullptr) {
+        // A placement that starts before the shown minutes is not dragged.
+        if (MinuteVon(*quelle) < m_Minuten.nVon) return false;
+        zustand.nQuellTag = quelle->m_nTag;
+        zustand.nQuellMinute = MinuteVon(*quelle);
+        zustand.nQuellLaenge = MinutenLaenge(*quelle);
+    }
     zustand.pUnt = zelle->m_apUnt.front();
     zustand.nVonStunde = zelle->m_nStunde;
     CPDlgStp& grid = EnsurePlanningGrid();
-    grid.m_pStd = zelle->m_apStd.empty() ? nullptr : zelle->m_apStd.front();
+    grid.m_pStd = quelle;
     grid.m_nAnzahl = std::max<int>(1, zelle->m_nSpanne);
     CStpZelle* erste = zelle->m_pErsteHaelfte.get();
     CStpZelle* zweite = zelle->m_pZweiteHaelfte.get();
@@ -124,6 +171,7 @@ int CStpLayout::DragEnter()
     const CDragInfo* zug = GetCurrentDrag();
     if (zug == nullptr || zug->GetObjects().empty()) return CStpZiehZustand::kKeine;
     CUnt* unt = nullptr;
+    CUntStd* quelle = nullptr;
     int von = 0;
     int anzahl = 1;
     const void* objekt = zug->GetObjects().front().first;
@@ -131,14 +179,18 @@ int CStpLayout::DragEnter()
         // The drag record carries the program's own lessons.
         unt = const_cast<CUnt*>(static_cast<const CUnt*>(objekt));
         if (unt == nullptr || unt->CountOffeneStd() <= 0) return CStpZiehZustand::kKeine;
-        // Gap: in the minute timetable the count is the lesson's minute length.
-        anzahl = std::max(1, unt->GetNaechsteBlockLaenge());
+        anzahl = ZiehenMinutenModus() ? ZiehenMinutenLaenge(*unt) : std::max(1, unt->GetNaechsteBlockLaenge());
     } else if (zug->GetKind() == CPDlgStp::kZiehVerplant) {
         const auto* eintrag = static_cast<const CZiehStunde*>(objekt);
         if (eintrag == nullptr || eintrag->pUnt == nullptr) return CStpZiehZustand::kKeine;
         unt = eintrag->pUnt;
         von = eintrag->nStunde;
         anzahl = std::max(1, eintrag->nAnzahl);
+        if (ZiehenMinutenModus()) {
+            // The placement at the entry's day, first minute and length.
+            quelle = unt->FindStdOverlap(eintrag->nTag, eintrag->nMinute, eintrag->nLaenge);
+            if (quelle != nullptr) anzahl = MinutenLaenge(*quelle);
+        }
     } else {
         return CStpZiehZustand::kKeine;
     }
@@ -163,6 +215,16 @@ int CStpLayout::DragEnter()
     grid.m_nVonStunde = von;
     grid.m_nAnzahl = anzahl;
     grid.m_pStd = von > 0 ? unt->GetStd(von) : nullptr;
+    zustand.nQuellTag = zustand.nQuellMinute = zustand.nQuellLaenge = 0;
+    if (ZiehenMinutenModus()) {
+        grid.m_pStd = quelle;
+        if (quelle != nullptr) {
+            zustand.nQuellTag = quelle->m_nTag;
+            zustand.nQuellMinute = MinuteVon(*quelle);
+            zustand.nQuellLaenge = MinutenLaenge(*quelle);
+        }
+    }
+    zustand.nAblageTag = zustand.nAblageMinute = 0;
     if (CheckModify(0, Ziehen().pUnt) != 0) {
         MarkPossibleSlots(*unt, von, anzahl);
         zustand.nNachStunde = von;
@@ -173,12 +235,11 @@ int CStpLayout::DragEnter()
     return CStpZiehZustand::kKopie | CStpZiehZustand::kVerschieben | CStpZiehZustand::kVerknuepfen;
 }
 
-int CStpLayout::DragOver(int zeile, int spalte)
+int CStpLayout::DragOver(int zeile, int spalte, int achse)
 {
     CStpZiehZustand& zustand = Ziehen();
     if (!zustand.bZiehen) return CStpZiehZustand::kKeine;
-    // Gap: the minute timetable's drop day and minute (corrected by the
-    // mouse offset) come with the planning grid's minute placements.
+    const int stunde = GetSlot(zeile, spalte);
     if (IsMinutenLayout()) {
         // The view's minute hit test found the cell: one with lessons becomes
         // the selected cell, which the magnifier shows.
@@ -187,8 +248,24 @@ int CStpLayout::DragOver(int zeile, int spalte)
             SetSelection(zeile - m_nErsteZeile + 1, spalte - m_nErsteSpalte + 1);
             UpdateLupe();
         }
+        const CZrStunde* slot = stunde > 0 ? TheZeitraster().GetStunde(stunde) : nullptr;
+        const CStpMinutenSkala* skala = GetMinutenSkala();
+        int minute = zelle != nullptr ? zelle->m_nMinuteVon : -1;
+        if (slot != nullptr && skala != nullptr && achse >= 0 && slot->m_nTag >= 1 && slot->m_nTag <= skala->GetTagZahl()) {
+            // The minute of the day at the axis position within the day's window.
+            const CStpMinutenSkala::Tag& tagZeile = skala->GetTagZeile(slot->m_nTag);
+            minute = tagZeile.nFensterVon + skala->m_nErsterOffset + achse - tagZeile.nFensterPosVon;
+        }
+        if (slot != nullptr && minute >= 0) {
+            // The dragged placement begins where the mouse stood over it:
+            // back by the mouse offset along the time axis, in five-minute steps.
+            const bool quer = (m_nFlags & kZeitQuer) != 0;
+            const int abstand = quer ? -zustand.nOffsetLogX : zustand.nOffsetLogY;
+            const int beginn = minute - abstand * 50 / std::max(1, MinutenSkala());
+            zustand.nAblageTag = slot->m_nTag;
+            zustand.nAblageMinute = std::max(0, (beginn + 2) / 5 * 5);
+        }
     }
-    const int stunde = GetSlot(zeile, spalte);
     if (stunde == 0 || stunde == zustand.nNachStunde) return CStpZiehZustand::kKopie;
     zustand.nNachStunde = stunde;
     auto& listen = TheDaten().m_aVerschiebungen;
@@ -210,13 +287,15 @@ bool CStpLayout::Drop(std::int64_t jetzt)
     CStpZiehZustand& zustand = Ziehen();
     bool bewegt = false;
     if (jetzt - StpZiehStartZeit() > CStpZiehZustand::kMindestDauer && CheckModify(kPruefenMitMeldung, zustand.pUnt) != 0 && zustand.pUnt != nullptr) {
-        // Gap: the minute timetable opens the minute placement dialog;
-        // substitution planning refuses lessons locked there.
+        // Gap: substitution planning refuses lessons locked there once
+        // lessons carry that mark.
         const int von = zustand.nVonStunde;
         const int nach = zustand.nNachStunde;
         CPDlgStp& grid = EnsurePlanningGrid();
         const int anzahl = std::max(1, grid.m_nAnzahl);
-        if (!ZiehenMinutenModus() && nach > 0 && nach != von) {
+        if (ZiehenMinutenModus()) {
+            bewegt = DropMinuten(*zustand.pUnt, anzahl);
+        } else if (nach > 0 && nach != von) {
             if (IstVertretungAktiv()) {
                 IVertretungsDienste* dienste = GetVertretungsDienste();
                 const CDatum erster = CDatum::FromTag(m_nVonTag);
@@ -239,6 +318,36 @@ bool CStpLayout::Drop(std::int64_t jetzt)
     }
     EndDrag();
     return bewegt;
+}
+
+bool CStpLayout::DropMinuten(CUnt& unt, int laenge)
+{
+    const CStpZiehZustand& zustand = Ziehen();
+    CPDlgMinut& minut = EnsureMinutGrid();
+    CMinutStundeWerte werte;
+    werte.m_nTag = zustand.nAblageTag;
+    werte.m_nBeginn = zustand.nAblageMinute;
+    werte.m_nLaenge = laenge;
+    werte.Oeffnen(minut);
+    int flags = 0;
+    if (!RunMinutStundeDlg(werte, flags)) return false;
+    if (werte.m_nBeginn == 0 || werte.m_nLaenge == 0) {
+        ShowMeldung(10039);
+        return false;
+    }
+    if (minut.StoreMinutUnt(unt, werte.m_nTag, werte.m_nBeginn, werte.m_nLaenge, flags) == 0) return false;
+    // The dragged placement leaves its former day and minute, unless the
+    // store already took it out as a collision of the new one.
+    if (zustand.nVonStunde > 0 && zustand.nQuellMinute > 0) {
+        const CUntStd* neu = ZiehenStdAbMinute(unt, werte.m_nTag, werte.m_nBeginn, werte.m_nLaenge, nullptr);
+        if (CUntStd* alt = ZiehenStdAbMinute(unt, zustand.nQuellTag, zustand.nQuellMinute, 0, neu)) {
+            CMinutStp& minutStp = TheMinutStp();
+            minutStp.m_pUnt = &unt;
+            minutStp.m_pStd = alt;
+            minutStp.DeleteMinutStd(0);
+        }
+    }
+    return true;
 }
 
 void CStpLayout::EndDrag()

@@ -130,6 +130,9 @@ public:
     [[nodiscard]] CRect GetMinuteRect(int linie, int von, int bis, int flags) const;
     // Every minute cell pulled into its day's window and drawn.
     void DrawMinuteCells();
+    // While a lesson is dragged: the minute grid's spans of the lesson
+    // ("!!") filled behind the cells of their days.
+    void DrawBlockedSpans();
     // The minute axis: hour ticks and "h.mm" labels.
     void DrawMinuteScale();
 

@@ -15,6 +15,7 @@
 #include "timetable/stpminutenskala.h"
 #include "timetable/stpzeichnen.h"
 #include "timetable/stpzelle.h"
+#include "timetable/stpziehen.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ void CStpZeichner::DrawMinuteCells()
     const int linien = quer ? m_nZeilen : m_nSpalten;
     const int laenge = quer ? m_Layout.m_nSpalten : m_Layout.m_nZeilen;
     m_nPass = 1;
+    DrawBlockedSpans();
     for (int n = 1; n <= linien; ++n) {
         const int x = quer ? m_nKopfBreite : SpaltenX(n);
         const int y = quer ? ZeilenY(n) : -m_nKopfHoehe;
@@ -167,9 +169,56 @@ void CStpZeichner::DrawMinuteCells()
             DrawCell(*zelle, rechteck, 1, 0);
         }
     }
-    // Gap: while a lesson is dragged, the planning grid's blocked spans
-    // ("!!") are filled behind the cells once the planning grid of the
-    // minute timetable exists.
+}
+
+void CStpZeichner::DrawBlockedSpans()
+{
+    const CStpZiehZustand* zug = m_Layout.GetZiehen();
+    const CStpMinutenSkala* skala = m_Layout.GetMinutenSkala();
+    if (zug == nullptr || !zug->bZiehen || zug->pMinutGrid == nullptr || skala == nullptr || m_Layout.GetLayoutCode() > 10 ||
+        (m_Layout.m_nFlags & CStpLayout::kHtml) != 0) {
+        return;
+    }
+    const CPDlgMinut& grid = *zug->pMinutGrid;
+    if (grid.GetZeilenBenutzt() <= CPDlgMinut::kUntZeile) return;
+    const int t = skala->m_nErsterOffset;
+    const int s = m_Layout.MinutenSkala();
+    const bool quer = ZeitQuer();
+    const int linien = quer ? m_nZeilen : m_nSpalten;
+    const int laenge = quer ? m_Layout.m_nSpalten : m_Layout.m_nZeilen;
+    for (int n = 1; n <= linien; ++n) {
+        // The line's day is the day of its cells.
+        int tag = 0;
+        for (int k = 1; k <= laenge && tag == 0; ++k) {
+            const int zeile = quer ? m_Layout.m_nErsteZeile + n - 1 : k;
+            const int spalte = quer ? k : m_Layout.m_nErsteSpalte + n - 1;
+            if (const CStpZelle* zelle = m_Layout.GetCell(zeile, spalte)) tag = MinZeichnenTag(*zelle);
+        }
+        if (tag < 1 || tag > skala->GetTagZahl()) continue;
+        const CStpMinutenSkala::Tag& fenster = skala->GetTagZeile(tag);
+        for (int slot = 1; slot <= grid.GetPeriodenSpalten(); ++slot) {
+            const CPDlgFeld& feld = grid.Feld(CPDlgMinut::kUntZeile, slot);
+            if (feld.nMinTag != tag || feld.aMarken[0] != '!' || feld.aMarken[1] != '!' || feld.nMinLaenge == 0) continue;
+            const int von = std::max<int>(fenster.nFensterPosVon, fenster.nFensterPosVon + feld.nMinBeginn - fenster.nFensterVon);
+            const int bis = std::min<int>(fenster.nFensterPosBis,
+                                          fenster.nFensterPosVon + feld.nMinBeginn + feld.nMinLaenge - fenster.nFensterVon);
+            if (bis <= von) continue;
+            CRect rechteck;
+            if (quer) {
+                rechteck.left = m_nKopfBreite + (von - t) * s / 50;
+                rechteck.right = m_nKopfBreite + (bis - t) * s / 50;
+                rechteck.top = ZeilenY(n);
+                rechteck.bottom = rechteck.top - m_nZellHoehe;
+            } else {
+                rechteck.left = SpaltenX(n);
+                rechteck.right = rechteck.left + m_nZellBreite;
+                rechteck.top = -m_nKopfHoehe - (von - t) * s / 50;
+                rechteck.bottom = -m_nKopfHoehe - (bis - t) * s / 50;
+            }
+            const bool keinRaum = (feld.nZustand & CPDlgFeld::kKeinRaum) != 0;
+            m_Flaeche.Fuellen(rechteck, keinRaum ? CPDlgMinut::kKeinRaumFarbe : grid.m_nFreiFarbe);
+        }
+    }
 }
 
 void CStpZeichner::DrawMinuteScale()

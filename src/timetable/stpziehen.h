@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "planning/minutpdlg.h"
 #include "planning/pdlgstp.h"
 
 class CStpLayout;
@@ -31,12 +32,16 @@ struct CStpZiehZustand {
     CStpZelle* pQuellZelle = nullptr;   // the cell the drag started in
     std::unique_ptr<CPDlgFenster> pFenster;
     std::unique_ptr<CPDlgStp> pGrid;
+    std::unique_ptr<CPDlgMinut> pMinutGrid;  // minute timetable only
     int nOffsetX = 0;                   // mouse to the source cell's top left (device units)
     int nOffsetY = 0;
     int nOffsetLogX = 0;                // ... in logical units
     int nOffsetLogY = 0;
     int nAblageTag = 0;                 // minute timetable: day and minute under the mouse
     int nAblageMinute = 0;
+    int nQuellTag = 0;                  // minute timetable: day, first minute and length
+    int nQuellMinute = 0;               // of the placement dragged from (0: none)
+    int nQuellLaenge = 0;
 };
 
 // The drag clock: milliseconds of a steady clock.

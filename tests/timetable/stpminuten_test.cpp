@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -33,6 +34,10 @@
 #include "timetable/stpminutenskala.h"
 #include "timetable/stpzeichnen.h"
 #include "timetable/stpzelle.h"
+#include "timetable/stpziehen.h"
+#include "planning/minutstp.h"
+#include "planning/minutstundewerte.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -469,6 +474,194 @@ TEST_F(StpMinutenTest, InHtmlEachLessonSpansItsFiveMinuteRowsUnderHourHeadings)
     EXPECT_EQ(kopfText(30 / 5 + 1 + kopf), MinutesToText(480) + "-" + MinutesToText(540));
     EXPECT_EQ(tabelle.Zelle(30 / 5 + 1 + kopf, 1)->teile[0].nSpanne, 12);
     (void)tabelle.Write();
+}
+
+
+// Dragging in the minute timetable: the minute grid takes the lesson, the
+// drop day and minute come from the axis, the minute-lesson dialog stores
+// the placement and the dragged one leaves.
+class StpMinutenZiehenTest : public StpMinutenTest {
+protected:
+    void TearDown() override
+    {
+        SetMinutStundeDialog({});
+        StpMinutenTest::TearDown();
+    }
+    // Starts the drag on the lesson cell of the day and minute.
+    static bool Starte(CStpLayout& layout, int tag, int minute)
+    {
+        int zeile = 0;
+        int spalte = 0;
+        if (!layout.MinuteToCell(tag, minute, zeile, spalte)) return false;
+        layout.SetSelection(zeile - layout.m_nErsteZeile + 1, spalte - layout.m_nErsteSpalte + 1);
+        if (!layout.BeginDrag(false)) return false;
+        layout.Ziehen().bZiehen = true;
+        layout.EnsurePlanningGrid().StartZiehen(&layout);
+        StpZiehStartZeit() = 1000;
+        return layout.DragEnter() != CStpZiehZustand::kKeine;
+    }
+    // Over the cell at (zeile, spalte) with the mouse at the minute of its day.
+    static void Ueber(CStpLayout& layout, int zeile, int spalte, int tag, int minute)
+    {
+        const CStpMinutenSkala& skala = *layout.GetMinutenSkala();
+        const CStpMinutenSkala::Tag& fenster = skala.GetTagZeile(tag);
+        layout.DragOver(zeile, spalte, minute - fenster.nFensterVon + fenster.nFensterPosVon - skala.m_nErsterOffset);
+    }
+    // The whole school year shown: the edit check lets the drag through.
+    static void GanzesJahr(CStp& stp)
+    {
+        stp.m_nVonTag = testenv::Datum(20240902).GetTag();
+        stp.m_nBisTag = testenv::Datum(20250630).GetTag();
+    }
+    // Day, start and length (minutes) of the lesson's placements.
+    static std::vector<std::array<int, 3>> Plaetze(const CUnt& unt)
+    {
+        std::vector<std::array<int, 3>> plaetze;
+        for (int n = 0; unt.m_pMinStd != nullptr && n < unt.m_pMinStd->GetAnzahl(); ++n) {
+            const CUntStd& std = *unt.m_pMinStd->GetAt(n);
+            plaetze.push_back({std.m_nTag, CStpLayout::MinuteVon(std), CStpLayout::MinutenLaenge(std)});
+        }
+        return plaetze;
+    }
+};
+
+TEST_F(StpMinutenZiehenTest, ALessonMovesToTheDropDayAndMinute)
+{
+    CUnt& de = Stunde(1, 1, 480, 45);
+    Stunde(2, 2, 480, 45);
+    CStp stp('K', 1);
+    GanzesJahr(stp);
+    auto layout = Plan(stp, false);
+    std::vector<CMinutStundeWerte> gezeigt;
+    SetMinutStundeDialog([&gezeigt](CMinutStundeWerte& werte) {
+        gezeigt.push_back(werte);
+        return true;
+    });
+    ASSERT_TRUE(Starte(*layout, 1, 480));
+    EXPECT_EQ(layout->Ziehen().pUnt, &de);
+    EXPECT_EQ(layout->EnsurePlanningGrid().m_nAnzahl, 45);
+    ASSERT_NE(layout->GetZiehen()->pMinutGrid, nullptr);
+    EXPECT_EQ(layout->GetZiehen()->pMinutGrid->GetFirstUnt(), &de);
+
+    // Over Tuesday's lesson with the mouse at 10.02: the drop is at 10.00.
+    int zeile = 0;
+    int spalte = 0;
+    ASSERT_TRUE(layout->MinuteToCell(2, 480, zeile, spalte));
+    Ueber(*layout, zeile, spalte, 2, 602);
+    EXPECT_EQ(layout->Ziehen().nAblageTag, 2);
+    EXPECT_EQ(layout->Ziehen().nAblageMinute, 600);
+    EXPECT_TRUE(layout->Drop(3000));
+
+    ASSERT_EQ(gezeigt.size(), 1U);
+    EXPECT_EQ(gezeigt[0].m_nTag, 2);
+    EXPECT_EQ(gezeigt[0].m_nBeginn, 600);
+    EXPECT_EQ(gezeigt[0].m_nLaenge, 45);
+    EXPECT_EQ(Plaetze(de), (std::vector<std::array<int, 3>>{{2, 600, 45}}));
+    EXPECT_EQ(layout->Ziehen().pUnt, nullptr);
+
+    // Dropped on its own start with a longer length: the one placement grows.
+    layout = Plan(stp, false);
+    SetMinutStundeDialog([](CMinutStundeWerte& werte) {
+        werte.m_nLaenge = 60;
+        return true;
+    });
+    ASSERT_TRUE(Starte(*layout, 2, 600));
+    ASSERT_TRUE(layout->MinuteToCell(2, 600, zeile, spalte));
+    Ueber(*layout, zeile, spalte, 2, 600);
+    EXPECT_TRUE(layout->Drop(3000));
+    EXPECT_EQ(Plaetze(de), (std::vector<std::array<int, 3>>{{2, 600, 60}}));
+}
+
+TEST_F(StpMinutenZiehenTest, RefusedDropsLeaveThePlacement)
+{
+    CUnt& de = Stunde(1, 1, 480, 45);
+    CStp stp('K', 1);
+    GanzesJahr(stp);
+    const struct {
+        const char* fall;
+        bool ok;
+        int beginn;         // the dialog's start (0: as proposed)
+        std::int64_t zeit;  // drop time
+    } faelle[] = {
+        {"cancelled", false, 0, 3000},
+        {"too early after the start", true, 0, 1700},
+        {"past the day's end", true, 870, 3000},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        auto layout = Plan(stp, false);
+        SetMinutStundeDialog([&fall](CMinutStundeWerte& werte) {
+            if (fall.beginn > 0) werte.m_nBeginn = fall.beginn;
+            return fall.ok;
+        });
+        ASSERT_TRUE(Starte(*layout, 1, 480));
+        int zeile = 0;
+        int spalte = 0;
+        ASSERT_TRUE(layout->MinuteToCell(1, 480, zeile, spalte));
+        Ueber(*layout, zeile, spalte, 1, 600);
+        EXPECT_FALSE(layout->Drop(fall.zeit));
+        EXPECT_EQ(Plaetze(de), (std::vector<std::array<int, 3>>{{1, 480, 45}}));
+    }
+    // The last minute that fits still stores: 14.15 for 45 minutes.
+    auto layout = Plan(stp, false);
+    SetMinutStundeDialog([](CMinutStundeWerte& werte) {
+        werte.m_nBeginn = 855;
+        return true;
+    });
+    ASSERT_TRUE(Starte(*layout, 1, 480));
+    int zeile = 0;
+    int spalte = 0;
+    ASSERT_TRUE(layout->MinuteToCell(1, 480, zeile, spalte));
+    Ueber(*layout, zeile, spalte, 1, 600);
+    EXPECT_TRUE(layout->Drop(3000));
+    EXPECT_EQ(Plaetze(de), (std::vector<std::array<int, 3>>{{1, 855, 45}}));
+}
+
+TEST_F(StpMinutenZiehenTest, WhileDraggingTheLessonsFreeSpansAreFilledBehindTheCells)
+{
+    TheMinutStp().EnterAllMinutStd(Stunde(1, 1, 480, 45));
+    TheMinutStp().EnterAllMinutStd(Stunde(2, 2, 480, 45));
+    CStp stp('K', 1);
+    GanzesJahr(stp);
+    auto layout = Plan(stp, false);
+    CTestFlaeche ruhig;
+    CStpZeichner(stp, *layout, ruhig).DrawStp();
+    ASSERT_TRUE(Starte(*layout, 1, 480));
+    CTestFlaeche ziehend;
+    CStpZeichner(stp, *layout, ziehend).DrawStp();
+    std::vector<CRect> extra;
+    for (const CRect& r : ziehend.fuellungen) {
+        const bool alt = std::any_of(ruhig.fuellungen.begin(), ruhig.fuellungen.end(), [&r](const CRect& q) {
+            return q.left == r.left && q.right == r.right && q.top == r.top && q.bottom == r.bottom;
+        });
+        if (!alt) extra.push_back(r);
+    }
+    ASSERT_FALSE(extra.empty());
+    // Tuesday's lesson of the class is no free span for the dragged lesson.
+    int zeile = 0;
+    int spalte = 0;
+    ASSERT_TRUE(layout->MinuteToCell(2, 480, zeile, spalte));
+    const CRect belegt = layout->GetCell(zeile, spalte)->m_Rechteck;
+    for (const CRect& r : extra) {
+        const bool ueberlappt = r.left < belegt.right && belegt.left < r.right && r.bottom < belegt.top && belegt.bottom < r.top;
+        EXPECT_FALSE(ueberlappt) << r.left << " " << r.top << " " << r.right << " " << r.bottom;
+    }
+    // After the drag nothing more is filled.
+    layout->EndDrag();
+    CTestFlaeche danach;
+    CStpZeichner(stp, *layout, danach).DrawStp();
+    EXPECT_EQ(danach.fuellungen.size(), ruhig.fuellungen.size());
+}
+
+TEST_F(StpMinutenZiehenTest, APlacementBeforeTheShownStartIsNotDragged)
+{
+    Stunde(1, 1, 480, 45);
+    CStp stp('K', 1);
+    auto layout = Plan(stp, false);
+    layout->m_Minuten.nVon = 485;
+    EXPECT_FALSE(Starte(*layout, 1, 480));
+    layout->m_Minuten.nVon = 480;
+    EXPECT_TRUE(Starte(*layout, 1, 480));
 }
 
 }  // namespace

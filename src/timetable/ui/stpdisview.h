@@ -145,6 +145,7 @@ public:
         int zeile = 1;
         int spalte = 1;
         int haelfte = 1;
+        int achse = -1;  // minute mode: minutes from the window's start along the time axis
         QPoint logisch;
     };
     // The grid fitted into the client area, at most three fits.

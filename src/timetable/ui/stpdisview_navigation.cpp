@@ -311,7 +311,8 @@ CStpDisView::STreffer CStpDisView::HitTest(QPoint punkt) const
         const int versatz = quer ? dx : dy;
         int zeile = layout.m_nErsteZeile + treffer.zeile - 1;
         int spalte = layout.m_nErsteSpalte + treffer.spalte - 1;
-        if (layout.HitMinute(versatz * 50 / std::max(1, layout.MinutenSkala()), zeile, spalte)) {
+        treffer.achse = std::max(0, versatz * 50 / std::max(1, layout.MinutenSkala()));
+        if (layout.HitMinute(treffer.achse, zeile, spalte)) {
             treffer.zeile = zeile - layout.m_nErsteZeile + 1;
             treffer.spalte = spalte - layout.m_nErsteSpalte + 1;
         }
@@ -530,6 +531,14 @@ void CStpDisView::mousePressEvent(QMouseEvent* event)
     const int oben = layout.m_nZellHoehe * (layout.m_nSelZeile - 1) + layout.m_nKopfHoehe;
     m_QuellRechteck = QRect(NavGeraet(links, logicalDpiX()), NavGeraet(oben, logicalDpiY()),
                             NavGeraet(layout.m_nZellBreite, logicalDpiX()), NavGeraet(layout.m_nZellHoehe, logicalDpiY()));
+    if (const CStpZelle* zelle = layout.m_pSelZelle; m_bMinutenModus && zelle != nullptr && zelle->m_nMinuteLaenge > 0) {
+        // The minute timetable: the placement's bar as it was drawn.
+        const CRect& bar = zelle->m_Rechteck;
+        if (bar.right > bar.left && bar.top > bar.bottom) {
+            m_QuellRechteck = QRect(NavGeraet(bar.left, logicalDpiX()), NavGeraet(-bar.top, logicalDpiY()),
+                                    NavGeraet(bar.right - bar.left, logicalDpiX()), NavGeraet(bar.top - bar.bottom, logicalDpiY()));
+        }
+    }
     CStpZiehZustand& zustand = layout.Ziehen();
     const QPoint maus = event->position().toPoint();
     zustand.nOffsetX = m_QuellRechteck.left() - maus.x();

@@ -114,7 +114,8 @@ void CStpDisView::dragMoveEvent(QDragMoveEvent* event)
     }
     CStpLayout& layout = *m_pLayout;
     const STreffer treffer = HitTest(event->position().toPoint());
-    const int wirkung = layout.DragOver(layout.m_nErsteZeile + treffer.zeile - 1, layout.m_nErsteSpalte + treffer.spalte - 1);
+    const int wirkung = layout.DragOver(layout.m_nErsteZeile + treffer.zeile - 1, layout.m_nErsteSpalte + treffer.spalte - 1,
+                                        treffer.achse);
     if (wirkung == CStpZiehZustand::kKeine) {
         event->ignore();
     } else {

@@ -343,6 +343,18 @@ TEST_F(StpRahmenTest, TheMinuteTimetablesBarScrollsTheAxisAndAClickHitsTheLesson
     const CStpZelle* zelle = layout.GetVisibleCell(treffer.zeile, treffer.spalte);
     ASSERT_NE(zelle, nullptr);
     EXPECT_NE(std::find(zelle->m_apUnt.begin(), zelle->m_apUnt.end(), &unt), zelle->m_apUnt.end());
+    // A press at 9.20 (50 minutes into the window) offers the drag; the
+    // mouse lies 20 minutes into the lesson's bar, which is the drag's
+    // offset along the axis.
+    (void)sicht->grab();
+    const QPoint punkt(x, (layout.m_nKopfHoehe + 50 * layout.MinutenSkala() / 50) * sicht->logicalDpiY() / 100);
+    QTest::mousePress(sicht, Qt::LeftButton, {}, punkt);
+    const CStpZiehZustand* zug = layout.GetZiehen();
+    ASSERT_NE(zug, nullptr);
+    EXPECT_EQ(zug->pUnt, &unt);
+    EXPECT_NEAR(zug->nOffsetLogY * 50 / layout.MinutenSkala(), 20, 1);
+    QTest::mouseRelease(sicht, Qt::LeftButton, {}, punkt);
+    layout.EndDrag();
 }
 
 TEST_F(StpRahmenTest, FocusMakesTheFirstElementsCurrentAndTheNormalFormShowsTheWholeGrid)
