@@ -336,7 +336,8 @@ TEST_F(StpRahmenTest, TheMinuteTimetablesBarScrollsTheAxisAndAClickHitsTheLesson
     EXPECT_EQ(layout.GetMinutenLeiste().position, 2);
     EXPECT_EQ(layout.GetMinutenSkala()->m_nErsterOffset, 60);
     EXPECT_EQ(bar->value(), 2);
-    // 9.20 lies 20 minutes into the window (from 8.30): Monday's lesson.
+    // 8.50 lies 20 minutes into the window (from 8.30), above Monday's
+    // lesson; its column holds only that lesson, so the hit test finds it.
     const int y = (layout.m_nKopfHoehe + 20 * layout.MinutenSkala() / 50) * sicht->logicalDpiY() / 100;
     const int x = (layout.m_nKopfBreite + layout.m_nZellBreite / 2) * sicht->logicalDpiX() / 100;
     const CStpDisView::STreffer treffer = sicht->HitTest(QPoint(x, y));
