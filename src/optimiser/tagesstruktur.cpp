@@ -8,6 +8,7 @@
 #include "model/kla.h"
 #include "model/klgruppentabelle.h"
 #include "model/le.h"
+#include "model/minuteneinstellungen.h"
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/untschueler.h"
@@ -61,8 +62,8 @@ int RecalcStpAlt(int optionen)
 
 int CTagesStruktur::RateList(CElListe& liste, int optionen)
 {
-    // Gap: nothing is recomputed while the minute timetable is active, once
-    // the minute timetable object exists.
+    // The minute timetable keeps no period day structure.
+    if (TheMinutenEinstellungen().m_bMinutenModus) return 0;
     int anzahl = 0;
     for (const auto& element : liste.Elemente()) {
         if (element == nullptr) continue;

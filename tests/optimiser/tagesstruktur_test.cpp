@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "bewertungstest.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/minuteneinstellungen.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/tagesstruktur.h"
 
@@ -44,6 +47,18 @@ TEST_F(TagesStrukturTest, ClassGapAndInnerMarksOfAMorning)
     EXPECT_EQ(elstunde::VmZahl(k1a->m_TagesWerte.m_Tag[1]), 2);
     // A class without group letter treats every slot as its own.
     EXPECT_TRUE(TheTagesStruktur().IsGroupSlot(Slot(1, 2)));
+}
+
+TEST_F(TagesStrukturTest, TheMinuteTimetableRecomputesNoList)
+{
+    Belege(m_Schule.k1a, 1, {1, 3});
+    CElListe& klassen = *TheDaten().GetListe('K');
+    TheMinutenEinstellungen().m_bMinutenModus = true;
+    EXPECT_EQ(TheTagesStruktur().RateList(klassen, CTagesStruktur::kAlle), 0);
+    EXPECT_EQ(Wort(m_Schule.k1a, Slot(1, 2)) & elstunde::kInnen, 0U);
+    TheMinutenEinstellungen().m_bMinutenModus = false;
+    EXPECT_GT(TheTagesStruktur().RateList(klassen, CTagesStruktur::kAlle), 0);
+    EXPECT_NE(Wort(m_Schule.k1a, Slot(1, 2)) & elstunde::kInnen, 0U);
 }
 
 TEST_F(TagesStrukturTest, TeacherDistancesAndTheRestBetweenDays)
