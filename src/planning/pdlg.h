@@ -388,6 +388,9 @@ public:
     // The first room of a coupling line: its room row's room, else the
     // wanted room; null without a room row.
     [[nodiscard]] static CRaum* ZeilenRaum(const CUnt& unt, const CKoppZeile& kopp);
+    // The other lessons at a school slot in the way of the lesson: those of
+    // its classes and teachers, each once, added to `andere`.
+    static void ImWeg(const CUnt& unt, int slot, std::vector<CUnt*>& andere);
 
     [[nodiscard]] int GetZugVon() const { return m_nZugVon; }
     [[nodiscard]] CUnt* GetZeigerUnt() const { return m_pZeigerUnt; }

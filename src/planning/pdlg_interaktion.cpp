@@ -24,23 +24,6 @@ namespace {
 
 constexpr int kPDlgNurAktuellePeriode = 10251;
 
-// The lessons of the lesson's classes and teachers at a school slot.
-void PDlgSammleImWeg(const CUnt& unt, int slot, std::vector<CUnt*>& andere)
-{
-    for (CStpEl* element : unt.GetZellElemente()) {
-        const auto nimm = [&](CUnt* anderer) {
-            if (anderer != nullptr && anderer != &unt && anderer->GetStd(slot) != nullptr &&
-                std::find(andere.begin(), andere.end(), anderer) == andere.end()) {
-                andere.push_back(anderer);
-            }
-        };
-        nimm(element->m_aSlots.GetUnt(slot));
-        element->m_aSlots.FuerWeitere(slot, [&](CUnt* weiterer) {
-            if (weiterer != nullptr && element->IstWeitererPlatziert(*weiterer, slot)) nimm(weiterer);
-        });
-    }
-}
-
 bool PDlgUntFixiertAn(const CUnt& unt, int slot)
 {
     const CUntStd* std = unt.GetStd(slot);
@@ -367,7 +350,7 @@ std::vector<CUnt*> CPDlg::LessonsInTheWay(int slot, int laenge) const
     std::vector<CUnt*> andere;
     const CUnt* unt = GetFirstUnt();
     if (unt == nullptr) return andere;
-    for (int k = 0; k < laenge; ++k) PDlgSammleImWeg(*unt, SlotIndex(slot + k, kEigenZuSchule), andere);
+    for (int k = 0; k < laenge; ++k) ImWeg(*unt, SlotIndex(slot + k, kEigenZuSchule), andere);
     return andere;
 }
 
@@ -378,7 +361,7 @@ bool CPDlg::SwapPossible(const CUnt& anderer, int von, int nach, int laenge) con
         const int ziel = SlotIndex(nach + k, kEigenZuSchule);
         if (anderer.GetStd(ziel) == nullptr || PDlgUntFixiertAn(anderer, ziel)) return false;
         std::vector<CUnt*> dort;
-        PDlgSammleImWeg(anderer, SlotIndex(von + k, kEigenZuSchule), dort);
+        ImWeg(anderer, SlotIndex(von + k, kEigenZuSchule), dort);
         std::erase(dort, unt);
         if (!dort.empty()) return false;
     }

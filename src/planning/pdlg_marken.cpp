@@ -48,24 +48,6 @@ bool PDlgFixiert(const CUnt& unt, const CUntStd* std)
            (std != nullptr && (std->m_nFlags & CUntStd::kFixiert) != 0);
 }
 
-// The other lessons at the slot in the way of the lesson: those of its
-// classes and teachers.
-void PDlgImWeg(const CUnt& unt, int slot, std::vector<CUnt*>& andere)
-{
-    for (CStpEl* element : unt.GetZellElemente()) {
-        const auto nimm = [&](CUnt* anderer) {
-            if (anderer != nullptr && anderer != &unt && anderer->GetStd(slot) != nullptr &&
-                std::find(andere.begin(), andere.end(), anderer) == andere.end()) {
-                andere.push_back(anderer);
-            }
-        };
-        nimm(element->m_aSlots.GetUnt(slot));
-        element->m_aSlots.FuerWeitere(slot, [&](CUnt* weiterer) {
-            if (weiterer != nullptr && element->IstWeitererPlatziert(*weiterer, slot)) nimm(weiterer);
-        });
-    }
-}
-
 }  // namespace
 
 void CPDlg::SetMarks(const CPDlgZeile& zeile, CPDlgFeld& feld) const
@@ -271,7 +253,7 @@ void CPDlg::EvaluateSlots()
     std::vector<CUnt*> andere;
     for (int slot = 1; slot <= stunden; ++slot) {
         andere.clear();
-        PDlgImWeg(*unt, slot, andere);
+        ImWeg(*unt, slot, andere);
         m_aWeichen[static_cast<std::size_t>(slot)] = static_cast<int>(andere.size());
         if (!andere.empty()) m_apWeichend[static_cast<std::size_t>(slot)] = andere.front();
     }
@@ -383,4 +365,20 @@ CPDlgZellBild CPDlg::PaintCell(const CPDlgZeile& zeile, CPDlgFeld& feld, bool st
     feld.nHintergrund = bild.nHintergrund;
     feld.strText = bild.strText;
     return bild;
+}
+
+void CPDlg::ImWeg(const CUnt& unt, int slot, std::vector<CUnt*>& andere)
+{
+    for (CStpEl* element : unt.GetZellElemente()) {
+        const auto nimm = [&](CUnt* anderer) {
+            if (anderer != nullptr && anderer != &unt && anderer->GetStd(slot) != nullptr &&
+                std::find(andere.begin(), andere.end(), anderer) == andere.end()) {
+                andere.push_back(anderer);
+            }
+        };
+        nimm(element->m_aSlots.GetUnt(slot));
+        element->m_aSlots.FuerWeitere(slot, [&](CUnt* weiterer) {
+            if (weiterer != nullptr && element->IstWeitererPlatziert(*weiterer, slot)) nimm(weiterer);
+        });
+    }
 }
