@@ -25,6 +25,7 @@
 #include "model/vtreinstellungen.h"
 #include "model/zeitraster.h"
 #include "model/zeitrasterschalter.h"
+#include "model/zeitrasterschalter.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ bool ReadKopfEinstellungen(int nr, std::string_view line)
 
 void KopfLeseSchalterLoeschen()
 {
-    // "AA08" columns 21-25, "AA01" column 29, the working modes of "AA30"
+    // "AA08" columns 21-25, "AA01" column 29 and its minute-data mark, the working modes of "AA30"
     // column 5, the value-calculation options of "AA53" columns 4-12 and
     // the header flag of "AA02" column 49 are only ever set by the reader:
     // each file starts without the last file's switches.
@@ -153,6 +154,7 @@ void KopfLeseSchalterLoeschen()
     kopfWerte.m_bVtrJahresUpdate = false;
     kopfWerte.m_bKopfFlag = false;
     TheMinutenEinstellungen().m_bMinutenModus = false;
+    GetZeitrasterSchalter().bMinutenDaten = false;
     TheVtrEinstellungen().m_bVertretungsModus = false;
     WertEinstellungen werte = GetWertEinstellungen();
     werte.m_nFlags = 0;

@@ -19,8 +19,10 @@
 #include "model/kursplanung.h"
 #include "model/landregeln.h"
 #include "model/minuteneinstellungen.h"
+#include "model/minutenstundenplan.h"
 #include "model/vtreinstellungen.h"
 #include "model/zeitraster.h"
+#include "model/zeitrasterschalter.h"
 #include "support/testenv.h"
 
 namespace {
@@ -324,6 +326,16 @@ TEST_F(KopfWeitereTest, CourseSelectionNamesItsClass)
 }  // namespace
 
 namespace {
+
+// A file after one with minute data starts in the period timetable.
+TEST_F(KopfWeitereTest, TheNextFileStartsWithoutTheLastFilesMinuteData)
+{
+    GetZeitrasterSchalter().bMinutenDaten = true;
+    TheMinutenEinstellungen().m_bMinutenModus = true;
+    KopfLeseSchalterLoeschen();
+    EXPECT_FALSE(IsMinutenStundenplan());
+    EXPECT_FALSE(TheMinutenEinstellungen().m_bMinutenModus);
+}
 
 TEST_F(KopfWeitereTest, OnlyAFileWithoutTheMarkOfSavedFilesGetsTheTestSchoolRewrite)
 {
