@@ -34,16 +34,9 @@ std::size_t ZeilenLaengeOhneWeissraum(const std::string& zeile, std::size_t laen
 
 void ZeileOhneWeissraumAmEnde(std::string& zeile) { zeile.resize(ZeilenLaengeOhneWeissraum(zeile, zeile.size())); }
 
-bool NurAscii(std::string_view text)
+// Eight bytes at a time: none has its high bit set.
+[[gnu::noinline]] bool NurAsciiLang(std::string_view text)
 {
-    // Short texts (most fields) byte by byte.
-    constexpr std::size_t kKurz = 16;
-    if (text.size() <= kKurz) {
-        unsigned oder = 0;
-        for (const char c : text) oder |= static_cast<unsigned char>(c);
-        return oder < 0x80;
-    }
-    // Eight bytes at a time: none has its high bit set.
     std::size_t i = 0;
     for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
         std::uint64_t acht = 0;
@@ -54,14 +47,38 @@ bool NurAscii(std::string_view text)
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The text of a PutDatum number.
-std::string DatumsText(int number, int flags)
+// Short texts (record tags, most fields) byte by byte.
+inline bool NurAscii(std::string_view text)
 {
-    if ((flags & CAsciZeilen::kDatumTag) == 0) return std::to_string(number);
-    if (number == 0) return std::string(8, ' ');
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%.8d", TagToYmd(number));
-    return puffer;
+    constexpr std::size_t kKurz = 16;
+    if (text.size() > kKurz) return NurAsciiLang(text);
+    unsigned oder = 0;
+    for (const char c : text) oder |= static_cast<unsigned char>(c);
+    return oder < 0x80;
+}
+
+// The decimal text of a number into the buffer.
+std::string_view ZahlText(std::array<char, 16>& puffer, int number)
+{
+    const char* ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), number).ptr;
+    return {puffer.data(), static_cast<std::size_t>(ende - puffer.data())};
+}
+
+// The text of a PutDatum number.
+std::string_view DatumsText(std::array<char, 16>& puffer, int number, int flags)
+{
+    if ((flags & CAsciZeilen::kDatumTag) == 0) return ZahlText(puffer, number);
+    if (number == 0) return "        ";
+    const int n = std::snprintf(puffer.data(), puffer.size(), "%.8d", TagToYmd(number));
+    return {puffer.data(), static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(puffer.size()) - 1))};
+}
+
+// A field's number (kPutZahl, or kPutDatum as yyyymmdd), not 0.
+std::string_view FeldZahl(std::array<char, 16>& puffer, int flags, int number)
+{
+    if (flags == kPutZahl) return ZahlText(puffer, number);
+    const int n = std::snprintf(puffer.data(), puffer.size(), "%.8d", TagToYmd(number));
+    return {puffer.data(), static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(puffer.size()) - 1))};
 }
 
 }  // namespace
@@ -151,40 +168,63 @@ int CAsciZeilen::PutText(int index, std::string_view text, int column)
     return ::PutText(Zeile(index), Kodieren(text), column);
 }
 
+namespace {
+
+// Room for a field that ends before column `ende`: the line grows by 30
+// blanks at a time, as ::PutFeld grows it.
+inline void FeldRaum(std::string& zeile, std::size_t ende)
+{
+    if (zeile.size() < ende) {
+        constexpr std::size_t kSchritt = 30;
+        zeile.append((ende - zeile.size() + kSchritt - 1) / kSchritt * kSchritt, ' ');
+    }
+}
+
+}  // namespace
+
 int CAsciZeilen::PutFeld(int index, int column, int flags, std::string_view text, int number)
 {
     std::string& zeile = Zeile(index);
-    // Most fields are a short ASCII text, a number or nothing: they go in
+    // Most fields are nothing, a number or a short ASCII text: they go in
     // here, as ::PutFeld writes them (trailing white space left out, ',' as
     // ';', the comma behind; the line grows by 30 blanks at a time).
-    const bool alsZahl = flags == kPutZahl && text.empty();
-    if ((flags == kPutText || flags == kPutLeer || alsZahl) && column >= 0) {
-        std::array<char, 16> zahl;
-        std::string_view feld = flags == kPutText ? text : std::string_view();
-        if (alsZahl && number != 0) {
-            const char* ende = std::to_chars(zahl.data(), zahl.data() + zahl.size(), number).ptr;
-            feld = std::string_view(zahl.data(), static_cast<std::size_t>(ende - zahl.data()));
-        }
-        // Long blank-filled texts (a row of flags) lose their blanks in one
-        // step.
-        constexpr std::size_t kLangesFeld = 32;
-        std::size_t laenge = feld.size() > kLangesFeld ? LaengeOhneBlanksAmEnde(feld) : feld.size();
-        while (laenge > 0 && IstLeerraumZeichen(feld[laenge - 1])) --laenge;
+    if (column < 0) return PutFeldAllgemein(zeile, column, flags, text, number);
+    const auto spalte = static_cast<std::size_t>(column);
+    std::string_view feld;
+    std::array<char, 16> zahl;
+    if (flags == kPutText) {
+        feld = text;
+    } else if (flags == (kPutText | kPutQuotes) && text.empty()) {
+        // An empty text in quotes is an empty field.
+    } else if ((flags == kPutZahl || flags == kPutDatum) && text.empty()) {
+        if (number != 0) feld = FeldZahl(zahl, flags, number);
+    } else if (flags != kPutLeer) {
+        return PutFeldAllgemein(zeile, column, flags, text, number);
+    }
+    // Long blank-filled texts (a row of flags) lose their blanks in one
+    // step.
+    constexpr std::size_t kLangesFeld = 32;
+    std::size_t laenge = feld.size() > kLangesFeld ? LaengeOhneBlanksAmEnde(feld) : feld.size();
+    while (laenge > 0 && IstLeerraumZeichen(feld[laenge - 1])) --laenge;
+    const std::size_t ende = spalte + laenge + 1;
+    if (ende > static_cast<std::size_t>(kMaxSatzLaenge)) return PutFeldAllgemein(zeile, column, flags, text, number);
+    if (laenge > 0) {
+        // A text that lies in the line itself or is not ASCII takes the
+        // general way (the line may grow; the text needs encoding).
+        const bool imSatz = std::less_equal<>()(zeile.data(), feld.data()) && std::less<>()(feld.data(), zeile.data() + zeile.size());
         unsigned oder = 0;
         for (std::size_t i = 0; i < laenge; ++i) oder |= static_cast<unsigned char>(feld[i]);
-        const std::size_t ende = static_cast<std::size_t>(column) + laenge + 1;
-        const bool imSatz = laenge > 0 && std::less_equal<>()(zeile.data(), feld.data()) && std::less<>()(feld.data(), zeile.data() + zeile.size());
-        if (oder < 0x80 && !imSatz && ende <= static_cast<std::size_t>(kMaxSatzLaenge)) {
-            if (zeile.size() < ende) {
-                constexpr std::size_t kSchritt = 30;
-                zeile.append((ende - zeile.size() + kSchritt - 1) / kSchritt * kSchritt, ' ');
-            }
-            char* ziel = zeile.data() + column;
-            for (std::size_t i = 0; i < laenge; ++i) ziel[i] = feld[i] == ',' ? ';' : feld[i];
-            ziel[laenge] = ',';
-            return static_cast<int>(ende);
-        }
+        if (oder >= 0x80 || imSatz) return PutFeldAllgemein(zeile, column, flags, text, number);
     }
+    FeldRaum(zeile, ende);
+    char* ziel = zeile.data() + spalte;
+    for (std::size_t i = 0; i < laenge; ++i) ziel[i] = feld[i] == ',' ? ';' : feld[i];
+    ziel[laenge] = ',';
+    return static_cast<int>(ende);
+}
+
+int CAsciZeilen::PutFeldAllgemein(std::string& zeile, int column, int flags, std::string_view text, int number)
+{
     if (NurAscii(text)) return ::PutFeld(zeile, column, flags, text, number);
     return ::PutFeld(zeile, column, flags, Kodieren(text), number);
 }
@@ -193,10 +233,11 @@ int CAsciZeilen::PutDatum(int index, int number, int column, int width, int zwei
 {
     std::string& zeile = Zeile(index);
     if ((flags & kDatumNichts) != 0 || (number == 0 && zweite == 0)) return column + width;
-    std::string text = DatumsText(number, flags);
+    std::array<char, 16> puffer;
+    std::string_view text = DatumsText(puffer, number, flags);
     if (static_cast<int>(text.size()) > width) {
         if ((flags & kDatumGekuerzt) == 0) throw CSpaltenUeberlauf(std::string_view(zeile).substr(0, 2), number);
-        text.resize(static_cast<std::size_t>(std::max(width, 0)));
+        text = text.substr(0, static_cast<std::size_t>(std::max(width, 0)));
     }
     return ::PutText(zeile, text, column);
 }
@@ -238,6 +279,12 @@ void CAsciZeilen::FinishLines()
     for (std::string& zeile : m_aZeilen) {
         std::size_t laenge = ZeilenLaengeOhneWeissraum(zeile, zeile.size());
         const std::size_t mitKommas = laenge;
+        // Runs of empty fields at the end go eight commas at a time.
+        constexpr std::uint64_t kAchtKommas = 0x2C2C2C2C2C2C2C2CULL;
+        for (std::uint64_t acht = 0; laenge >= 2 + sizeof acht; laenge -= sizeof acht) {
+            std::memcpy(&acht, zeile.data() + laenge - sizeof acht, sizeof acht);
+            if (acht != kAchtKommas) break;
+        }
         while (laenge > 2 && zeile[laenge - 1] == ',') --laenge;
         if (laenge != mitKommas) laenge = ZeilenLaengeOhneWeissraum(zeile, laenge);
         zeile.resize(laenge);
@@ -285,14 +332,4 @@ int CAsciZeilen::ZeichenSumme(std::string_view bytes)
     return static_cast<int>(summe);
 }
 
-std::string CAsciZeilen::AusgabeZeile(std::string zeile)
-{
-    ZurAusgabe(zeile);
-    return zeile;
-}
-
-void CAsciZeilen::ZurAusgabe(std::string& zeile)
-{
-    ZeileOhneWeissraumAmEnde(zeile);
-    m_nSumme = static_cast<int>(static_cast<unsigned>(m_nSumme) + static_cast<unsigned>(ZeichenSumme(zeile)));
-}
+void CAsciZeilen::ZurAusgabe(std::string& zeile) { ZeileOhneWeissraumAmEnde(zeile); }

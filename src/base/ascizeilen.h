@@ -106,21 +106,20 @@ public:
     void SetFestSatz(bool an) { m_bFestSatz = an; }
 
     // The sum of the signed byte values of every character stored by the
-    // current write (line ends not counted).
+    // current write (line ends not counted), once its lines are stored.
     [[nodiscard]] int GetSumme() const { return m_nSumme; }
     // The sum of the signed values of the bytes.
     [[nodiscard]] static int ZeichenSumme(std::string_view bytes);
 
 protected:
     void SummeAufNull() { m_nSumme = 0; }
+    // Adds the bytes of stored lines to the running sum.
+    void SummeDazu(int summe) { m_nSumme = static_cast<int>(static_cast<unsigned>(m_nSumme) + static_cast<unsigned>(summe)); }
     // Takes stored lines back: their memory serves the next lines AddLine
     // makes. The vector is left empty.
     void ZeilenZurueck(std::vector<std::string>& zeilen);
-    // The line as it is stored: trailing white space cut; its bytes are
-    // added to the running sum.
-    std::string AusgabeZeile(std::string zeile);
-    // The same in place.
-    void ZurAusgabe(std::string& zeile);
+    // The line as it is stored: trailing white space cut.
+    static void ZurAusgabe(std::string& zeile);
 
 private:
     std::string& Zeile(int index)
@@ -129,6 +128,8 @@ private:
         return m_aZeilen[static_cast<std::size_t>(index)];
     }
     [[noreturn]] static void ZeilenIndexFalsch(int index);
+    // PutFeld for every field the quick way does not take.
+    [[gnu::noinline]] int PutFeldAllgemein(std::string& zeile, int column, int flags, std::string_view text, int number);
     CCodepageWandler& Wandler() const;
 
     // A batch holds the lines of one element or lesson: a few dozen kept

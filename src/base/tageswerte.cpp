@@ -89,7 +89,9 @@ void CTagesWerte::WriteRecord(CAsciZeilen& zeilen) const
 {
     constexpr std::array<int, 4> kFreiArten{kFreieVormittage, kFreieNachmittage, kFreieTage, kFreieHalbtage};
     constexpr std::array<int, 3> kTagesArten{kVormittag, kNachmittag, kGanzerTag};
-    const int zeile = zeilen.AddLine("ZT", 395);
+    // The line grows as its fields are put in: blanks at the end are cut
+    // when it is stored.
+    const int zeile = zeilen.AddLine("ZT", 0);
     int spalte = 2;
     for (const std::uint32_t wort : m_Frei) {
         for (const int art : kFreiArten) zeilen.PutDatum(zeile, TagesCode(wort, art), spalte++, 1);

@@ -169,16 +169,21 @@ void CAsciDoc::Schreiben(CAsciArchiv& archiv)
     SetCodepage(DateiCodepage());
     SummeAufNull();
     BeginWrite(archiv);
+    // The running sum is taken over the stored lines in one step at the end.
+    const std::size_t beginn = archiv.GetBytes().size();
+    const int gespeichertVorher = m_nZeilenGespeichert;
+    // Finished lines end in no white space; a fixed record may.
+    const bool fertig = !IsFestSatz();
     for (;;) {
         ProduceLines();
         const std::size_t erzeugt = Zeilen().size();
         FinishLines();
         std::vector<std::string> stapel;
         stapel.swap(Zeilen());
-        for (std::string& zeile : stapel) Speichern(archiv, zeile);
+        for (std::string& zeile : stapel) Speichern(archiv, zeile, fertig);
         for (std::string extra = NextExtraLine(); !extra.empty(); extra = NextExtraLine()) {
             std::string kodiert = Kodieren(extra);
-            Speichern(archiv, kodiert);
+            Speichern(archiv, kodiert, false);
         }
         // The next batch is built in the memory of this one.
         if (Zeilen().empty()) {
@@ -187,14 +192,17 @@ void CAsciDoc::Schreiben(CAsciArchiv& archiv)
         }
         if (erzeugt == 0) break;
     }
+    const auto zeilen = static_cast<unsigned>(m_nZeilenGespeichert - gespeichertVorher);
+    const auto enden = zeilen * static_cast<unsigned>(ZeichenSumme(kZeilenEnde));
+    SummeDazu(static_cast<int>(static_cast<unsigned>(ZeichenSumme(std::string_view(archiv.GetBytes()).substr(beginn))) - enden));
     WriteTrailer(archiv);
     m_Datei.Schliessen();
 }
 
-void CAsciDoc::Speichern(CAsciArchiv& archiv, std::string& zeile)
+void CAsciDoc::Speichern(CAsciArchiv& archiv, std::string& zeile, bool getrimmt)
 {
     ++m_nZeilenGespeichert;
-    ZurAusgabe(zeile);
+    if (!getrimmt) ZurAusgabe(zeile);
     archiv.Write(zeile);
     archiv.Write(kZeilenEnde);
 }

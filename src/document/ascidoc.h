@@ -116,7 +116,9 @@ private:
     void Schreiben(CAsciArchiv& archiv);
     // Hands one collected line to ReadLine; true when the read stops.
     bool ZeileAbgeben(std::string& zeile);
-    void Speichern(CAsciArchiv& archiv, std::string& zeile);
+    // Stores one line and its line end; `getrimmt`: the line ends in no
+    // white space already (FinishLines made it so).
+    void Speichern(CAsciArchiv& archiv, std::string& zeile, bool getrimmt);
 
     CGehalteneDatei m_Datei;
     int m_nZeilenGelesen = 0;

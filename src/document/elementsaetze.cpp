@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "base/ascizeilen.h"
@@ -248,9 +249,10 @@ bool CElementAbschnitt::Next(CAsciZeilen& zeilen)
             }
             if (NormalizeKurzname(*element)) element->WriteRecords(zeilen);
             if (zeilen.Zeilen().empty()) continue;
-            // A reduction's own record follows its main record.
-            if (const auto* anrechnung = dynamic_cast<const CAnrechnung*>(element)) {
-                WriteAnrechnungSatz(*anrechnung, zeilen);
+            // A reduction's own record follows its main record (the class is
+            // final: comparing the type is enough).
+            if (typeid(*element) == typeid(CAnrechnung)) {
+                WriteAnrechnungSatz(static_cast<const CAnrechnung&>(*element), zeilen);
             }
             return true;
         }

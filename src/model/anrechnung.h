@@ -13,7 +13,7 @@
 class CAnrechnungsGrund;
 class CLe;
 
-class CAnrechnung : public CElement {
+class CAnrechnung final : public CElement {
 public:
     CAnrechnung();
 

@@ -18,7 +18,7 @@ int T(int ymd) { return DatumFromText(std::to_string(ymd), 4).GetTag(); }
 // Gives the tests the line writer the document uses when it stores a line.
 class CTestZeilen : public CAsciZeilen {
 public:
-    using CAsciZeilen::AusgabeZeile;
+    using CAsciZeilen::ZurAusgabe;
     using CAsciZeilen::CAsciZeilen;
 };
 
@@ -192,14 +192,15 @@ TEST(AsciZeilen, RunningSumAddsSignedFileBytesOfStoredLines)
     EXPECT_EQ(CAsciZeilen::ZeichenSumme("AB"), 65 + 66);
     EXPECT_EQ(CAsciZeilen::ZeichenSumme("\xE4"), -28);
 
+    // A stored line loses its trailing white space; the bytes are the
+    // code page's.
     CTestZeilen w1252(Codepage::Cp1252);
-    EXPECT_EQ(w1252.AusgabeZeile(w1252.Kodieren("Aä  \t")), "A\xE4");
-    EXPECT_EQ(w1252.AusgabeZeile(w1252.Kodieren("ö")), "\xF6");
-    EXPECT_EQ(w1252.GetSumme(), 65 - 28 - 10);
-
+    std::string zeile = w1252.Kodieren("Aä  \t");
+    CTestZeilen::ZurAusgabe(zeile);
+    EXPECT_EQ(zeile, "A\xE4");
+    EXPECT_EQ(CAsciZeilen::ZeichenSumme(zeile), 65 - 28);
     CTestZeilen w1250(Codepage::Cp1250);
-    w1250.AusgabeZeile(w1250.Kodieren("Ař"));  // ř is 0xF8 in 1250
-    EXPECT_EQ(w1250.GetSumme(), 65 - 8);
+    EXPECT_EQ(CAsciZeilen::ZeichenSumme(w1250.Kodieren("Ař")), 65 - 8);  // ř is 0xF8 in 1250
 }
 
 // The sum is taken eight bytes at a time: every length around a word and

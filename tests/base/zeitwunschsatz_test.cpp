@@ -67,7 +67,7 @@ TEST_F(ZeitwunschSatzTest, DayRulesLineHoldsFreeCountsAndStoredDayCodes)
     werte.m_Tag[6] = 2U << CTagesWerte::kGespeichert;  // beyond D
     werte.WriteRecord(zeilen);
     ASSERT_EQ(zeilen.Zeilen().size(), 1u);
-    EXPECT_EQ(zeilen.Zeilen()[0].size(), 395u);
+    EXPECT_EQ(zeilen.Zeilen()[0].substr(0, 16), "ZT12 3      4  ,");
 
     CTagesWerte leer;
     leer.WriteRecord(zeilen);
