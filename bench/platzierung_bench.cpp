@@ -24,13 +24,15 @@
 #include "optimiser/stpliste.h"
 #include "optimiser/uzeitpruefer.h"
 
-// Every heap allocation of the bench program is counted, so that the
-// placement runs can report how many they make.
+// Heap allocations are counted while a placement run asks for it, so that
+// it can report how many it makes; the other benchmarks pay no locked
+// increment per allocation.
 std::atomic<long long> g_nPlatzAllokationen{0};
+std::atomic<bool> g_bAllokationenZaehlen{false};
 
 void* operator new(std::size_t groesse)
 {
-    g_nPlatzAllokationen.fetch_add(1, std::memory_order_relaxed);
+    if (g_bAllokationenZaehlen.load(std::memory_order_relaxed)) g_nPlatzAllokationen.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(groesse != 0 ? groesse : 1)) return p;
     throw std::bad_alloc();
 }
@@ -185,10 +187,12 @@ void PlatziereUndEntferne(benchmark::State& state, bool mitPruefer, bool gruppen
     schule.Entferne();
     if (offen != 0 || schule.Offen() != schule.Stunden()) state.SkipWithError("placements do not add up");
     const long long vorherAllokationen = g_nPlatzAllokationen.load();
+    g_bAllokationenZaehlen = true;
     for (auto _ : state) {
         schule.Platziere();
         schule.Entferne();
     }
+    g_bAllokationenZaehlen = false;
     state.SetItemsProcessed(state.iterations() * schule.Stunden());
     // Allocations per placement and removal (0 on an allocation-free path).
     state.counters["allocs"] = static_cast<double>(g_nPlatzAllokationen.load() - vorherAllokationen) /
