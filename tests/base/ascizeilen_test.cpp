@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,32 @@ TEST(AsciZeilen, TextsAreEncodedSoColumnsCountFileBytes)
     EXPECT_EQ(zeilen.Zeilen()[0], "\xC4  ");
     EXPECT_EQ(zeilen.PutFeld(z, 3, kPutText, "äö,"), 7);
     EXPECT_EQ(zeilen.Zeilen()[0].substr(0, 7), "\xC4  \xE4\xF6;,");
+}
+
+// The writer puts plain fields in itself: every such field gives the line
+// and the column the general field writer gives, at the start of a line, in
+// its middle and at the last column that still fits.
+TEST(AsciZeilen, PlainFieldsAreWrittenAsTheGeneralFieldWriterWritesThem)
+{
+    const std::string lang(40, ' ');
+    const std::vector<std::pair<int, std::string>> texte{
+        {kPutLeer, ""}, {kPutText, ""}, {kPutText, "abc"}, {kPutText, "a,b  "}, {kPutText, "x\t"},
+        {kPutText, "Flags" + lang}, {kPutText | kPutQuotes, ""}, {kPutText | kPutQuotes, "a,\"b\""},
+    };
+    std::vector<std::tuple<int, std::string, int>> faelle;
+    for (const auto& [flags, text] : texte) faelle.emplace_back(flags, text, 0);
+    for (const int zahl : {0, 7, -12, 123456}) faelle.emplace_back(kPutZahl, "", zahl);
+    for (const int tag : {0, T(20240131)}) faelle.emplace_back(kPutDatum, "", tag);
+    for (const auto& [flags, text, zahl] : faelle) {
+        for (const int spalte : {0, 7, kMaxSatzLaenge - 10}) {
+            CAsciZeilen zeilen(Codepage::Cp1252);
+            const int z = zeilen.AddLine("XY  ,", 0);
+            std::string erwartet = zeilen.Zeilen()[0];
+            const int ende = ::PutFeld(erwartet, spalte, flags, text, zahl);
+            EXPECT_EQ(zeilen.PutFeld(z, spalte, flags, text, zahl), ende) << flags << " " << text << " " << spalte;
+            EXPECT_EQ(zeilen.Zeilen()[0], erwartet) << flags << " " << text << " " << spalte;
+        }
+    }
 }
 
 TEST(AsciZeilen, PutDatumWritesNumbersAndDaysAtFixedColumns)
@@ -152,9 +179,12 @@ TEST(AsciZeilen, FinishLinesDropsEmptyTrailingFieldsAndBareTags)
         "XY,a,,b,\t ",        // inner empty field stays
         "X,,,",               // commas go while longer than 2: then dropped
         "ZZ ,  ,",            // one pass: the comma before the blanks stays
+        "0U" + std::string(19, ','),       // long runs of commas: down to the tag, dropped
+        "ABC" + std::string(16, ','),
+        "AB, " + std::string(9, ','),      // the blank before the run stops it, then goes
     };
     zeilen.FinishLines();
-    const std::vector<std::string> erwartet{"00K   ,A", "0p.", "XY,a,,b", "ZZ ,"};
+    const std::vector<std::string> erwartet{"00K   ,A", "0p.", "XY,a,,b", "ZZ ,", "ABC", "AB,"};
     EXPECT_EQ(zeilen.Zeilen(), erwartet);
 }
 
