@@ -76,9 +76,7 @@ std::string_view DatumsText(std::array<char, 16>& puffer, int number, int flags)
 // A field's number (kPutZahl, or kPutDatum as yyyymmdd), not 0.
 std::string_view FeldZahl(std::array<char, 16>& puffer, int flags, int number)
 {
-    if (flags == kPutZahl) return ZahlText(puffer, number);
-    const int n = std::snprintf(puffer.data(), puffer.size(), "%.8d", TagToYmd(number));
-    return {puffer.data(), static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(puffer.size()) - 1))};
+    return flags == kPutZahl ? ZahlText(puffer, number) : DatumsText(puffer, number, CAsciZeilen::kDatumTag);
 }
 
 }  // namespace
