@@ -6,13 +6,11 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <cstdio>
 #include <span>
 #include <stdexcept>
 #include <utility>
 
 #include "base/datenfeld.h"
-#include "base/datum.h"
 #include "base/oemzeichensatz.h"
 #include "base/textrand.h"
 
@@ -68,15 +66,7 @@ std::string_view ZahlText(std::array<char, 16>& puffer, int number)
 std::string_view DatumsText(std::array<char, 16>& puffer, int number, int flags)
 {
     if ((flags & CAsciZeilen::kDatumTag) == 0) return ZahlText(puffer, number);
-    if (number == 0) return "        ";
-    const int n = std::snprintf(puffer.data(), puffer.size(), "%.8d", TagToYmd(number));
-    return {puffer.data(), static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(puffer.size()) - 1))};
-}
-
-// A field's number (kPutZahl, or kPutDatum as yyyymmdd), not 0.
-std::string_view FeldZahl(std::array<char, 16>& puffer, int flags, int number)
-{
-    return flags == kPutZahl ? ZahlText(puffer, number) : DatumsText(puffer, number, CAsciZeilen::kDatumTag);
+    return number == 0 ? "        " : FeldZahlText(puffer, kPutDatum, number);
 }
 
 }  // namespace
@@ -195,7 +185,7 @@ int CAsciZeilen::PutFeld(int index, int column, int flags, std::string_view text
     } else if (flags == (kPutText | kPutQuotes) && text.empty()) {
         // An empty text in quotes is an empty field.
     } else if ((flags == kPutZahl || flags == kPutDatum) && text.empty()) {
-        if (number != 0) feld = FeldZahl(zahl, flags, number);
+        feld = FeldZahlText(zahl, flags, number);
     } else if (flags != kPutLeer) {
         return PutFeldAllgemein(zeile, column, flags, text, number);
     }

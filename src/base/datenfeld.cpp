@@ -330,19 +330,6 @@ inline int FeldPlatz(std::string& line, int column, std::size_t laenge)
     return ende;
 }
 
-// The decimal text of a field's number into the buffer: empty for 0, a day
-// number as yyyymmdd (at least 8 digits).
-std::string_view FeldZahlText(std::array<char, 16>& puffer, int flags, int number)
-{
-    if (number == 0) return {};
-    if ((flags & kPutZahl) != 0) {
-        const char* ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), number).ptr;
-        return {puffer.data(), static_cast<std::size_t>(ende - puffer.data())};
-    }
-    const int n = std::snprintf(puffer.data(), puffer.size(), "%.8d", TagToYmd(number));
-    return {puffer.data(), static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(puffer.size()) - 1))};
-}
-
 // The field with backslash escapes: built as a text of its own.
 int PutFeldMitEscapes(std::string& line, int column, int flags, std::string_view text)
 {
@@ -361,6 +348,17 @@ int PutFeldMitEscapes(std::string& line, int column, int flags, std::string_view
 }
 
 }  // namespace
+
+std::string_view FeldZahlText(std::array<char, 16>& puffer, int flags, int number)
+{
+    if (number == 0) return {};
+    if ((flags & kPutZahl) != 0) {
+        const char* ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), number).ptr;
+        return {puffer.data(), static_cast<std::size_t>(ende - puffer.data())};
+    }
+    const int n = std::snprintf(puffer.data(), puffer.size(), "%.8d", TagToYmd(number));
+    return {puffer.data(), static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(puffer.size()) - 1))};
+}
 
 int PutText(std::string& line, std::string_view text, int column)
 {

@@ -114,6 +114,10 @@ int SplitPartInt(std::string_view text, int n, char separator = '~');
 
 // ---- Writers -------------------------------------------------------------
 
+// The decimal text of a field's number (kPutZahl) or day number (kPutDatum,
+// yyyymmdd, at least 8 digits) in the buffer; empty for 0.
+std::string_view FeldZahlText(std::array<char, 16>& puffer, int flags, int number);
+
 // PutFeld flags.
 inline constexpr int kPutQuotes = 0x100;       // the text in double quotes (quotes inside removed)
 inline constexpr int kPutLeer = 0x20000;       // an empty field
