@@ -338,26 +338,28 @@ void CStp::InitStundenfelder(char art, const CStdFormatStand& stand)
     const int h = stand.h;
     const bool mitWeiteren = stand.m_nVariante == 1 || stand.m_nVariante == 3;
     std::vector<std::unique_ptr<CStpFeld>> felder;
-    const auto neu = [&felder](char feldArt, int zeile) {
+    // A field shows the element of its kind with its index: the first one,
+    // in subject formats the first to fourth lesson's class and teacher.
+    const auto neu = [&felder](char feldArt, int index = 1) {
         auto feld = std::make_unique<CStpFeld>(feldArt);
-        feld->m_nIndex = static_cast<std::uint8_t>(zeile);
+        feld->m_nIndex = static_cast<std::uint8_t>(index);
         felder.push_back(std::move(feld));
     };
     switch (art) {
     case 'K':
-        neu('F', 0);
-        if (mitWeiteren) { neu('L', 0); neu('R', 0); }
+        neu('F');
+        if (mitWeiteren) { neu('L'); neu('R'); }
         break;
     case 'L':
-        neu('K', 0);
-        if (mitWeiteren) { neu('F', 0); neu('R', 0); }
+        neu('K');
+        if (mitWeiteren) { neu('F'); neu('R'); }
         break;
     case 'F':
         for (int zeile = 1; zeile <= 4; ++zeile) { neu('K', zeile); neu('L', zeile); }
         break;
     default:
-        neu('L', 0);
-        if (mitWeiteren) { neu('K', 0); neu('F', 0); }
+        neu('L');
+        if (mitWeiteren) { neu('K'); neu('F'); }
         break;
     }
 
@@ -367,7 +369,7 @@ void CStp::InitStundenfelder(char art, const CStdFormatStand& stand)
     erstes.m_nMaxZeichen = static_cast<std::uint16_t>(vertretung ? 4 : 8);
 
     if (mitWeiteren) {
-        neu(')', 0);
+        neu(')');
         int y = -w / 2;
         for (std::size_t i = 0; i < felder.size(); ++i) {
             CStpFeld& feld = *felder[i];
@@ -390,7 +392,7 @@ void CStp::InitStundenfelder(char art, const CStdFormatStand& stand)
             m_nLegendenSpalten = 3;
         }
     } else if (stand.m_nVariante == 2) {
-        neu(')', 0);
+        neu(')');
         CStpFeld& fussnote = *felder.back();
         const int zeichen = m_nFormat == 1 ? 6 : 5;
         for (CStpFeld* feld : {felder.front().get(), &fussnote}) {

@@ -122,7 +122,9 @@ void CStpLayout::Build(CStp& stp)
     WaehleElement();
     // 27. The minute scale follows the format.
     if (minuten && m_pMinutenSkala != nullptr) m_pMinutenSkala->Berechne();
-    // 28. Gap: the field order and counts come with the cell fields.
+    // 28. The field order and counts (begin and end fields hidden outside
+    // the minute timetable unless the format shows them), then the cells.
+    CollectFields();
     CreateCells();
 }
 

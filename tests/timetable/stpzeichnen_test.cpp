@@ -12,8 +12,10 @@
 #include "model/schuljahr.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
+#include "model/daten.h"
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
+#include "timetable/stpliste.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpzeichenoptionen.h"
 #include "timetable/stpzeichnen.h"
@@ -151,6 +153,47 @@ protected:
 };
 
 // ---- Grid -----------------------------------------------------------------------------
+
+// The standard formats every school gets show the subject, teacher, room or
+// class of a placed lesson, as their fields ask, and no begin or end time
+// outside the minute timetable.
+TEST_F(StpZeichnenTest, StandardFormatsShowTheLessonFieldsOfTheirKind)
+{
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}}, 1);
+    m_Schule.r101->m_apUnterrichte.push_back(&unt);
+    Platziere(unt, 0, ZeichnenSlot(1, 1));
+    // The formats are measured in the recording painter's characters.
+    CSchrift& standard = CZeichenMittel::Get().DefaultFont();
+    const CSchrift vorher = standard;
+    standard.m_nZeichenBreite = 10;
+    standard.m_nZeilenHoehe = 30;
+    TheDaten().CreateStdFormate();
+    standard = vorher;
+    const std::vector<std::string> einzeln{"DE"};
+    const std::vector<std::string> klasse{"DE", "Hugo", "R101"};
+    const struct {
+        const char* format;
+        CStpEl* element;
+        std::vector<std::string> texte;
+    } faelle[] = {
+        {"Kla1", m_Schule.k1a, einzeln},         {"Kla1A", m_Schule.k1a, klasse},
+        {"Kla1B", m_Schule.k1a, {"DE", "1)"}},        {"Kla1C", m_Schule.k1a, klasse},
+        {"Kla10", m_Schule.k1a, einzeln},        {"Kla10A", m_Schule.k1a, klasse},
+        {"Kla20A", m_Schule.k1a, klasse},        {"Kla30", m_Schule.k1a, einzeln},
+        {"Kla-V1", m_Schule.k1a, einzeln},       {"Leh1", m_Schule.hugo, {"1a"}},
+        {"Leh1A", m_Schule.hugo, {"1a", "DE", "R101"}}, {"Rau1", m_Schule.r101, {"Hugo"}},
+        {"Rau1A", m_Schule.r101, {"Hugo", "1a", "DE"}},
+    };
+    for (const auto& fall : faelle) {
+        CStp* stp = FindStp(fall.format);
+        ASSERT_NE(stp, nullptr) << fall.format;
+        auto layout = Plan(*stp, fall.element);
+        CFarbFlaeche flaeche;
+        Zeichne(*stp, *layout, flaeche);
+        EXPECT_EQ(flaeche.TexteIn(Zelle(1, 1)), fall.texte) << fall.format;
+    }
+    TheDaten().m_apStpFenster.clear();
+}
 
 TEST_F(StpZeichnenTest, DrawsHeadingsAndCellTextsInTheirCells)
 {
@@ -563,7 +606,8 @@ TEST_F(StpZeichnenTest, FieldsOutsideTheCellAreLeftOutAndCrossFieldsMarkOccupied
     Feld(stp, 'L', 0, -90);            // its line far below the cell
     Feld(stp, 'F', 170, -10);          // most of it right of the cell
     CStpFeld& kreuz = Feld(stp, ')');  // a cross field: "x" in occupied cells
-    kreuz.m_nZeichenFlags = 0x84;
+    // (the bare centred word 132 is the layout's own mark of a single field)
+    kreuz.m_nZeichenFlags = 0x96;
     auto layout = Plan(stp, m_Schule.k1a, true);
     CFarbFlaeche flaeche;
     Zeichne(stp, *layout, flaeche);
