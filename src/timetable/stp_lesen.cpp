@@ -270,7 +270,9 @@ void CStp::ReadFr(CStp* stp, std::string_view line)
             feld->m_Schrift.ReadFormatRecord(line, text, prozent, &stellen, &rechteck);
             const std::string art = PadRightText(text, 3);
             feld->m_cArt = art[0];
-            feld->m_nIndex = static_cast<std::uint8_t>(std::clamp(ParseFixedInt(art.data() + 1, 2), 0, 255));
+            // The coupling number counts from 1: a blank or a 0 (as formats of
+            // older standard fields carry it) shows the first element.
+            ParseFixedByte(art.data() + 1, 2, feld->m_nIndex, 1, 99, 1);
             if (feld->m_cArt == 'E') feld->m_nOptionen |= CStpFeld::kRechtsUnten;
             feld->m_nProzent = kurz(prozent);
             // A blank places column is no limit on the characters shown.

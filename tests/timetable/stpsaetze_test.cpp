@@ -322,6 +322,13 @@ TEST_F(StpSaetzeTest, ReadingRepairsAndDefaultsColumns)
     EXPECT_EQ(stp->m_aKlaFelder[0]->m_nOptionen & CStpFeld::kRechtsUnten, CStpFeld::kRechtsUnten);
     EXPECT_EQ(stp->m_aKlaFelder[1]->m_nY, -1200);
     EXPECT_EQ(stp->m_aKlaFelder[1]->m_nOptionen & CStpFeld::kRechtsUnten, 0);
+    // The element index counts from 1: a 0 or a blank shows the first one.
+    for (const char* art : {"F0 ", "L  ", "R", "K2 "}) {
+        CStp::ReadFr(stp, std::string("FrR0100       ,1/2/3/4,") + art);
+    }
+    std::vector<int> indexe;
+    for (const auto& feld : stp->m_aAndereFelder) indexe.push_back(feld->m_nIndex);
+    EXPECT_EQ(indexe, (std::vector<int>{1, 1, 1, 2}));
     // Other letters and null formats are passed over.
     CStp::ReadFr(stp, "FrX0100       ,1/2/3/4,K1");
     CStp::ReadFr(nullptr, "FrK0100       ,1/2/3/4,K1");
