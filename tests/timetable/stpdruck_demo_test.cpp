@@ -4,19 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "base/happ.h"
-#include "document/hdoc.h"
 #include "model/daten.h"
 #include "model/elementptrliste.h"
 #include "model/elliste.h"
 #include "model/stpel.h"
 #include "report/bericht.h"
-#include "support/datenschule.h"
 #include "support/htmldienste.h"
+#include "support/stpdemoschule.h"
 #include "support/testenv.h"
 #include "support/testflaeche.h"
 #include "timetable/stp.h"
@@ -24,82 +21,62 @@
 #include "timetable/stpdruckgeraet.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpliste.h"
-#include "timetable/stpnachladen.h"
 
 namespace {
 
 TEST(StpDruckDemo, EveryFormatPrintsAndWritesHtmlForEveryElement)
 {
-    const std::filesystem::path ordner = testenv::FreshDir("stpdruck_demo");
-    const std::filesystem::path kopie = ordner / "demo.kvn";
-    std::filesystem::copy_file(testenv::DemoDatei(), kopie);
-    StpDiensteAnmelden();
-    datenschule::Leeren();
-    TheDaten().m_apStpFenster.clear();
-    {
-        // Loading outside a batch run brings the standard formats.
-        CPlattformAngaben plattform;
-        plattform.konfigOrdner = ordner / "config";
-        std::filesystem::create_directories(plattform.konfigOrdner);
-        CHApp app(plattform);
-        CHDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(kopie));
-        testenv::Meldungen().Clear();
-        int formate = 0;
-        for (CStp* stp : GetStpListe()) {
-            if (stp->m_nFormat > 30) continue;  // the list formats print through their reports
-            CElListe* liste = TheDaten().GetListe(stp->m_cArt);
-            if (liste == nullptr || liste->GetSize() == 0) continue;
-            // Subjects are no timetable elements of the layout yet.
-            if (dynamic_cast<CStpEl*>(liste->GetAt(0)) == nullptr) continue;
-            ++formate;
-            const std::string wo = stp->m_strName;
-            CStpLayout layout(*stp);
-            layout.Build(*stp);
-            if (layout.m_pElement == nullptr) layout.m_pElement = dynamic_cast<CStpEl*>(liste->GetAt(0));
-            layout.Fill();
-            CStpDis dis(*stp, layout);
-            bool html = false;
-            dis.m_fnDruckWahl = [liste, &html](CElementPtrListe& auswahl, CStpDis::CDruckWahl& wahl) {
-                auswahl.m_apElemente.clear();
-                for (const auto& element : liste->Elemente()) auswahl.m_apElemente.push_back(element.get());
-                wahl.bHtml = html;
-                return true;
-            };
+    // Loading outside a batch run brings the standard formats.
+    CStpDemoSchule demo("stpdruck_demo");
+    ASSERT_TRUE(demo.Geladen());
+    int formate = 0;
+    for (CStp* stp : GetStpListe()) {
+        if (stp->m_nFormat > 30) continue;  // the list formats print through their reports
+        CElListe* liste = TheDaten().GetListe(stp->m_cArt);
+        if (liste == nullptr || liste->GetSize() == 0) continue;
+        // Subjects are no timetable elements of the layout yet.
+        if (dynamic_cast<CStpEl*>(liste->GetAt(0)) == nullptr) continue;
+        ++formate;
+        const std::string wo = stp->m_strName;
+        CStpLayout layout(*stp);
+        layout.Build(*stp);
+        if (layout.m_pElement == nullptr) layout.m_pElement = dynamic_cast<CStpEl*>(liste->GetAt(0));
+        layout.Fill();
+        CStpDis dis(*stp, layout);
+        bool html = false;
+        dis.m_fnDruckWahl = [liste, &html](CElementPtrListe& auswahl, CStpDis::CDruckWahl& wahl) {
+            auswahl.m_apElemente.clear();
+            for (const auto& element : liste->Elemente()) auswahl.m_apElemente.push_back(element.get());
+            wahl.bHtml = html;
+            return true;
+        };
 
-            ASSERT_TRUE(dis.PreparePrintJob()) << wo;
-            std::unique_ptr<CBericht> bericht = dis.BerichtAbgeben();
-            CTestFlaeche flaeche;
-            const CGeraetMasse masse{210, 297, 827, 1169, 0};
-            CStpDruckGeraet geraet(dis, flaeche, masse);
-            geraet.Beginnen(*bericht);
-            const int seiten = geraet.SeitenZahl(*bericht);
-            EXPECT_GE(seiten, 1) << wo;
-            for (int seite = 1; seite <= seiten; ++seite) geraet.Seite(*bericht, seite);
-            geraet.Beenden(*bericht);
-            dis.EndPrintJob();
-            EXPECT_FALSE(flaeche.texte.empty()) << wo;
+        ASSERT_TRUE(dis.PreparePrintJob()) << wo;
+        std::unique_ptr<CBericht> bericht = dis.BerichtAbgeben();
+        CTestFlaeche flaeche;
+        const CGeraetMasse masse{210, 297, 827, 1169, 0};
+        CStpDruckGeraet geraet(dis, flaeche, masse);
+        geraet.Beginnen(*bericht);
+        const int seiten = geraet.SeitenZahl(*bericht);
+        EXPECT_GE(seiten, 1) << wo;
+        for (int seite = 1; seite <= seiten; ++seite) geraet.Seite(*bericht, seite);
+        geraet.Beenden(*bericht);
+        dis.EndPrintJob();
+        EXPECT_FALSE(flaeche.texte.empty()) << wo;
 
-            HtmlTestDienste dienste;
-            dienste.speicher = true;
-            html = true;
-            EXPECT_FALSE(dis.PreparePrintJob()) << wo;
-            const int code = stp->GetLayoutCode();
-            const std::size_t erwartet = code == 1 || code == 10 || code == 11 ? static_cast<std::size_t>(liste->GetSize()) : 1U;
-            EXPECT_EQ(dienste.seiten.size(), erwartet) << wo;
-            for (const auto& [datei, inhalt] : dienste.seiten) {
-                EXPECT_NE(inhalt.find("</TABLE>"), std::string::npos) << wo << " " << datei;
-            }
+        HtmlTestDienste dienste;
+        dienste.speicher = true;
+        html = true;
+        EXPECT_FALSE(dis.PreparePrintJob()) << wo;
+        const int code = stp->GetLayoutCode();
+        const std::size_t erwartet = code == 1 || code == 10 || code == 11 ? static_cast<std::size_t>(liste->GetSize()) : 1U;
+        EXPECT_EQ(dienste.seiten.size(), erwartet) << wo;
+        for (const auto& [datei, inhalt] : dienste.seiten) {
+            EXPECT_NE(inhalt.find("</TABLE>"), std::string::npos) << wo << " " << datei;
         }
-        EXPECT_GT(formate, 40);
-        EXPECT_TRUE(testenv::Meldungen().boxes.empty());
-        TheDaten().ClearAktElemente();
-        doc.OnCloseDocument();
     }
-    StpDiensteAbmelden();
-    TheDaten().m_apStpFenster.clear();
-    datenschule::Leeren();
-    testenv::Meldungen().Clear();
+    EXPECT_GT(formate, 40);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
 }  // namespace

@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "base/happ.h"
-#include "document/hdoc.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/fa.h"
@@ -27,14 +25,13 @@
 #include "model/unt.h"
 #include "model/untstd.h"
 #include "report/ui/reportview.h"
-#include "support/datenschule.h"
 #include "support/prozessausgabe.h"
+#include "support/stpdemoschule.h"
 #include "support/testenv.h"
 #include "timetable/stp.h"
 #include "timetable/stpdis.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpliste.h"
-#include "timetable/stpnachladen.h"
 #include "timetable/ui/stpdisview.h"
 
 namespace {
@@ -77,34 +74,11 @@ class StpDisViewDemoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Ordner = testenv::FreshDir("stpdisview_demo");
-        const std::filesystem::path kopie = m_Ordner / "demo.kvn";
-        std::filesystem::copy_file(testenv::DemoDatei(), kopie);
-        StpDiensteAnmelden();
-        datenschule::Leeren();
-        TheDaten().m_apStpFenster.clear();
-        CPlattformAngaben plattform;
-        plattform.konfigOrdner = m_Ordner / "config";
-        std::filesystem::create_directories(plattform.konfigOrdner);
-        m_pApp = std::make_unique<CHApp>(plattform);
-        m_pDoc = std::make_unique<CHDoc>();
-        ASSERT_TRUE(m_pDoc->OnOpenDocument(kopie));
-        testenv::Meldungen().Clear();
+        ASSERT_TRUE(m_Demo.Geladen());
         m_pKlasse = dynamic_cast<CKla*>(TheDaten().GetListe('K')->FindByName("5a", 0));
         ASSERT_NE(m_pKlasse, nullptr);
     }
-    void TearDown() override
-    {
-        m_pSicht.reset();
-        TheDaten().ClearAktElemente();
-        if (m_pDoc) m_pDoc->OnCloseDocument();
-        m_pDoc.reset();
-        m_pApp.reset();
-        StpDiensteAbmelden();
-        TheDaten().m_apStpFenster.clear();
-        datenschule::Leeren();
-        testenv::Meldungen().Clear();
-    }
+    void TearDown() override { m_pSicht.reset(); }
 
     // The window of the format showing 5a.
     CStpDisView& Oeffne(const char* format)
@@ -130,7 +104,7 @@ protected:
     // The window's own drawing, rendered into a PDF file and read back.
     std::string BildschirmText(CStpDisView& sicht, const std::string& name) const
     {
-        const std::filesystem::path pdf = m_Ordner / (name + "_bild.pdf");
+        const std::filesystem::path pdf = m_Demo.Ordner() / (name + "_bild.pdf");
         {
             QPdfWriter schreiber(QString::fromStdString(pdf.string()));
             QPainter maler(&schreiber);
@@ -140,9 +114,7 @@ protected:
         return PdfText(pdf);
     }
 
-    std::filesystem::path m_Ordner;
-    std::unique_ptr<CHApp> m_pApp;
-    std::unique_ptr<CHDoc> m_pDoc;
+    CStpDemoSchule m_Demo{"stpdisview_demo"};
     CKla* m_pKlasse = nullptr;
     std::unique_ptr<CStpDisView> m_pSicht;
 };
@@ -164,7 +136,7 @@ TEST_F(StpDisViewDemoTest, TheCellsOfClass5aShowSubjectTeacherAndRoomOnScreenInP
         CStpDisView& sicht = Oeffne(fall.format);
         const std::string bild = BildschirmText(sicht, fall.format);
 
-        const std::filesystem::path pdf = m_Ordner / (std::string(fall.format) + ".pdf");
+        const std::filesystem::path pdf = m_Demo.Ordner() / (std::string(fall.format) + ".pdf");
         sicht.DruckSicht().SetPdfDatei(QString::fromStdString(pdf.string()));
         sicht.GetDis().m_bOhneDruckDialog = true;
         ASSERT_TRUE(sicht.Befehl(CStpDisView::kDrucken)) << fall.format;
