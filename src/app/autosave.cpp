@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/dokumentkopie.h"
 #include "app/vorlagen_dateiablage.h"
 #include "base/meldung.h"
 #include "base/pfade.h"
@@ -74,34 +75,6 @@ std::optional<fs::path> NeueTempDatei(const fs::path& ordner, std::error_code& f
     return fs::path(muster);
 }
 
-// Writes the document to the temporary file and puts back everything the
-// save changed that a backup must not change. True when the file is
-// complete.
-bool InTempDateiSchreiben(CHDoc& doc, const fs::path& temp)
-{
-    const fs::path letzteDatei = CHDoc::GetLetzteDatei();
-    const fs::path zugriff = GetAccessPath();
-    const bool geaendert = doc.IsModified();
-    const bool zugriffBehalten = doc.IsZugriffBehalten();
-
-    // The document keeps holding its own file while the copy is written.
-    doc.SetZugriffBehalten(true);
-    bool geschrieben = false;
-    try {
-        geschrieben = doc.OnSaveDocument(temp);
-    } catch (const std::exception&) {
-        geschrieben = false;
-    }
-    doc.SetZugriffBehalten(zugriffBehalten);
-
-    doc.SetModifiedFlag(geaendert);
-    CHDoc::SetLetzteDatei(letzteDatei);
-    SetAccessPath(zugriff);
-    doc.SetTitelGesetzt(false);
-    doc.UpdateTitel();
-    return geschrieben;
-}
-
 // A failed backup is told once, until a backup succeeds again.
 void SicherungsFehlerMelden(CHDoc& doc, const fs::path& ordner, std::error_code fehler)
 {
@@ -124,7 +97,7 @@ void Sichern(CHDoc& doc)
         return;
     }
     const bool seitSicherung = doc.IsGeaendertSeitSicherung();
-    const bool geschrieben = InTempDateiSchreiben(doc, *temp);
+    const bool geschrieben = DokumentKopieSchreiben(doc, *temp);
     if (!geschrieben) {
         std::error_code ignoriert;
         fs::remove(*temp, ignoriert);

@@ -1,5 +1,6 @@
 #include "app/optimierungsbefehl.h"
 
+#include "app/dokumentkopie.h"
 #include "app/vorlagen_dateiablage.h"
 #include "document/hdoc.h"
 #include "optimiser/optimierung.h"
@@ -12,13 +13,8 @@ constexpr int kOptAblageDaten = 3;  // the storage folder of the data files
 
 bool CDocOptBericht::SpeichereArbeitsdatei(const std::filesystem::path& pfad)
 {
-    const std::filesystem::path eigen = m_Doc.GetPathName();
-    const bool geaendert = m_Doc.IsModified();
-    const bool ok = m_Doc.OnSaveDocument(pfad);
-    m_Doc.SetPathName(eigen);
     // The work file does not save the document itself.
-    m_Doc.SetModifiedFlag(geaendert);
-    return ok;
+    return DokumentKopieSchreiben(m_Doc, pfad);
 }
 
 std::filesystem::path CDocOptBericht::Ablageordner() const
