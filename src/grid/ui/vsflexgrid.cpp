@@ -36,11 +36,22 @@ int BildschirmPixelProZoll(bool waagrecht)
     return static_cast<int>(waagrecht ? bildschirm->logicalDotsPerInchX() : bildschirm->logicalDotsPerInchY());
 }
 
-// A table whose scrolled area can leave room at its top for the fixed rows.
+// A table whose heading band above the scrolled area holds the fixed rows.
+// The table lays out its viewport by the height of its horizontal header
+// (and overrides any margins set from outside whenever it does), so the band
+// is that header, given the fixed rows' height; the fixed rows' view covers it.
 class CGridRandTabelle final : public QTableView {
 public:
     using QTableView::QTableView;
-    void SetObenFrei(int hoehe) { setViewportMargins(0, hoehe, 0, 0); }
+    void SetObenFrei(int hoehe)
+    {
+        QHeaderView& band = *horizontalHeader();
+        if (band.height() == hoehe && band.isHidden() == (hoehe == 0))
+            return;
+        band.setFixedHeight(hoehe);
+        band.setVisible(hoehe > 0);
+        updateGeometries();
+    }
 };
 
 std::uint16_t Taste(const QKeyEvent& taste)
@@ -63,7 +74,11 @@ CVSFlexGrid::CVSFlexGrid(QWidget* parent)
     SetEreignisse(this);
     auto* tabelle = new CGridRandTabelle(this);  // a child: the widget owns it
     m_pTabelle = tabelle;
-    m_pKopf = new QTableView(m_pTabelle);
+    QHeaderView& band = *m_pTabelle->horizontalHeader();
+    band.setSectionsClickable(false);
+    band.hide();
+    band.installEventFilter(this);
+    m_pKopf = new QTableView(&band);
     m_pKopf->setModel(m_pModell.get());
     m_pKopf->setItemDelegate(m_pDelegat.get());
     m_pKopf->horizontalHeader()->hide();
@@ -87,7 +102,6 @@ CVSFlexGrid::CVSFlexGrid(QWidget* parent)
     layout->addWidget(m_pTabelle);
     m_pTabelle->setModel(m_pModell.get());
     m_pTabelle->setItemDelegate(m_pDelegat.get());
-    m_pTabelle->horizontalHeader()->hide();
     m_pTabelle->verticalHeader()->hide();
     m_pTabelle->setSelectionMode(QAbstractItemView::NoSelection);
     m_pTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -288,8 +302,7 @@ void CVSFlexGrid::KopfAnordnen()
     for (int z = 0; z < std::min(GetFixedRows(), GetRows()); ++z)
         if (!m_pKopf->isRowHidden(z)) hoehe += m_pKopf->rowHeight(z);
     static_cast<CGridRandTabelle*>(m_pTabelle)->SetObenFrei(hoehe);
-    const QRect flaeche = m_pTabelle->viewport()->geometry();
-    m_pKopf->setGeometry(flaeche.left(), flaeche.top() - hoehe, flaeche.width(), hoehe);
+    m_pKopf->setGeometry(m_pTabelle->horizontalHeader()->rect());
     m_pKopf->setVisible(hoehe > 0);
     m_pKopf->horizontalScrollBar()->setRange(m_pTabelle->horizontalScrollBar()->minimum(),
                                              m_pTabelle->horizontalScrollBar()->maximum());
@@ -444,8 +457,10 @@ bool CVSFlexGrid::eventFilter(QObject* objekt, QEvent* ereignis)
     QWidget* editor = m_pDelegat->Editor();
     if (editor && objekt == editor && ereignis->type() == QEvent::KeyPress && IsBearbeitung())
         return TasteImEditor(static_cast<QKeyEvent&>(*ereignis));
-    if (objekt == m_pTabelle && ereignis->type() == QEvent::Resize) {
-        KopfAnordnen();
+    if (objekt == m_pTabelle->horizontalHeader()) {
+        // the table has placed the band above its scrolled area
+        if (ereignis->type() == QEvent::Resize)
+            m_pKopf->setGeometry(m_pTabelle->horizontalHeader()->rect());
         return QWidget::eventFilter(objekt, ereignis);
     }
     if (objekt == m_pTabelle) {

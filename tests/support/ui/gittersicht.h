@@ -1,0 +1,78 @@
+#pragma once
+// What a grid control shows of its rows, read back from its views: the
+// heading rows in the band above the scrolled area, the first data row
+// directly under them and as many data rows as the area has room for.
+
+#include <algorithm>
+#include <string>
+
+#include <QApplication>
+#include <QTableView>
+
+#include "grid/ui/vsflexgrid.h"
+
+namespace gittersicht {
+
+inline int GlobalOben(const QWidget& w) { return w.mapToGlobal(QPoint(0, 0)).y(); }
+
+// Empty when the grid shows its heading rows and its data rows as it
+// should, else what is wrong.
+inline std::string Fehler(const CVSFlexGrid& grid)
+{
+    QApplication::processEvents();
+    const int fest = std::min(grid.GetFixedRows(), grid.GetRows());
+    const int zeilen = grid.GetRows();
+    const QTableView& tabelle = grid.Tabelle();
+    const QWidget& flaeche = *tabelle.viewport();
+    const QAbstractItemModel& modell = *tabelle.model();
+    if (modell.rowCount() != zeilen)
+        return "the view has " + std::to_string(modell.rowCount()) + " rows";
+    int spalte = 0;
+    while (spalte < grid.GetCols() && tabelle.isColumnHidden(spalte)) ++spalte;
+    if (spalte == grid.GetCols())
+        return {};
+    if (fest > 0) {
+        const QTableView& kopf = grid.SichtFuer(0);
+        if (!kopf.isVisible())
+            return "no heading";
+        const int kopfOben = GlobalOben(kopf);
+        if (kopfOben + kopf.height() != GlobalOben(flaeche))
+            return "the heading ends at " + std::to_string(kopfOben + kopf.height()) + ", the rows start at " +
+                   std::to_string(GlobalOben(flaeche));
+        if (kopfOben < GlobalOben(tabelle))
+            return "the heading stands above the table";
+        for (int z = 0; z < fest; ++z) {
+            const QRect zelle = kopf.visualRect(modell.index(z, spalte));
+            if (!grid.GetRowHidden(z) && (zelle.isEmpty() || !kopf.rect().contains(zelle)))
+                return "heading row " + std::to_string(z) + " is not shown";
+        }
+    }
+    int erste = fest;
+    while (erste < zeilen && grid.GetRowHidden(erste)) ++erste;
+    if (erste == zeilen)
+        return {};
+    if (tabelle.rowAt(0) != erste)
+        return "the top row is " + std::to_string(tabelle.rowAt(0)) + ", not " + std::to_string(erste);
+    // nothing covers the first data row
+    const QRect ersteZelle = tabelle.visualRect(modell.index(erste, spalte));
+    if (grid.childAt(flaeche.mapTo(&grid, ersteZelle.center())) != &flaeche)
+        return "the first data row is covered";
+    int daten = 0;
+    int gezeigt = 0;
+    for (int z = erste; z < zeilen; ++z) {
+        if (grid.GetRowHidden(z))
+            continue;
+        ++daten;
+        const QRect zelle = tabelle.visualRect(modell.index(z, spalte));
+        if (zelle.isEmpty())
+            return "data row " + std::to_string(z) + " has no place";
+        if (flaeche.rect().contains(zelle))
+            ++gezeigt;
+    }
+    const int platz = flaeche.height() / std::max(tabelle.rowHeight(erste), 1);
+    if (gezeigt < std::min(daten, platz))
+        return std::to_string(gezeigt) + " of " + std::to_string(daten) + " data rows are shown";
+    return {};
+}
+
+}  // namespace gittersicht
