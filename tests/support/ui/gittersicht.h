@@ -1,12 +1,14 @@
 #pragma once
 // What a grid control shows of its rows, read back from its views: the
-// heading rows in the band above the scrolled area, the first data row
-// directly under them and as many data rows as the area has room for.
+// heading rows in the band above the scrolled area, the first data row (or,
+// scrolled, a later one) directly under them and as many data rows as the
+// area has room for.
 
 #include <algorithm>
 #include <string>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "grid/ui/vsflexgrid.h"
@@ -51,15 +53,18 @@ inline std::string Fehler(const CVSFlexGrid& grid)
     while (erste < zeilen && grid.GetRowHidden(erste)) ++erste;
     if (erste == zeilen)
         return {};
-    if (tabelle.rowAt(0) != erste)
-        return "the top row is " + std::to_string(tabelle.rowAt(0)) + ", not " + std::to_string(erste);
-    // nothing covers the first data row
-    const QRect ersteZelle = tabelle.visualRect(modell.index(erste, spalte));
-    if (grid.childAt(flaeche.mapTo(&grid, ersteZelle.center())) != &flaeche)
-        return "the first data row is covered";
+    // unscrolled the first data row stands at the top, scrolled a later one
+    const int oben = tabelle.rowAt(0);
+    const bool gerollt = tabelle.verticalScrollBar()->value() > 0;
+    if (gerollt ? oben < erste : oben != erste)
+        return "the top row is " + std::to_string(oben) + ", not " + std::to_string(erste);
+    // nothing covers the top row
+    const QRect obenZelle = tabelle.visualRect(modell.index(oben, spalte));
+    if (grid.childAt(flaeche.mapTo(&grid, obenZelle.center())) != &flaeche)
+        return "the top row is covered";
     int daten = 0;
     int gezeigt = 0;
-    for (int z = erste; z < zeilen; ++z) {
+    for (int z = oben; z < zeilen; ++z) {
         if (grid.GetRowHidden(z))
             continue;
         ++daten;
@@ -69,9 +74,9 @@ inline std::string Fehler(const CVSFlexGrid& grid)
         if (flaeche.rect().contains(zelle))
             ++gezeigt;
     }
-    const int platz = flaeche.height() / std::max(tabelle.rowHeight(erste), 1);
+    const int platz = flaeche.height() / std::max(tabelle.rowHeight(oben), 1);
     if (gezeigt < std::min(daten, platz))
-        return std::to_string(gezeigt) + " of " + std::to_string(daten) + " data rows are shown";
+        return std::to_string(gezeigt) + " of " + std::to_string(daten) + " data rows from the top are shown";
     return {};
 }
 
