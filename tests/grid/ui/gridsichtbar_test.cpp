@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTableView>
+#include <QWheelEvent>
 
 #include "grid/ui/vsflexgridex.h"
 #include "support/ui/gittersicht.h"
@@ -47,6 +50,17 @@ TEST(GridSichtbar, HeadingAndEveryRowShowAfterShowResizeAndRefill)
         {"heading row back", [](CVSFlexGrid& g) { Fuellen(g, 1, 4); }},
         {"headings only", [](CVSFlexGrid& g) { Fuellen(g, 1, 0); }},
         {"refreshed", [](CVSFlexGrid& g) { Fuellen(g, 1, 7); g.Refresh(); }},
+        {"scrolled right", [](CVSFlexGrid& g) {
+             g.SetCols(30);
+             g.Tabelle().horizontalScrollBar()->setValue(g.Tabelle().horizontalScrollBar()->maximum());
+         }},
+        {"narrower", [](CVSFlexGrid& g) { g.resize(250, 300); }},
+        {"wheel over the heading", [](CVSFlexGrid& g) {
+             QWidget& kopf = *g.SichtFuer(0).viewport();
+             QWheelEvent rad(QPointF(20, 5), kopf.mapToGlobal(QPointF(20, 5)), QPoint(), QPoint(120, 0), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(&kopf, &rad);
+         }},
     };
     for (const Schritt& schritt : schritte) {
         schritt.tun(grid);

@@ -29,10 +29,13 @@ inline std::string Fehler(const CVSFlexGrid& grid)
     const QAbstractItemModel& modell = *tabelle.model();
     if (modell.rowCount() != zeilen)
         return "the view has " + std::to_string(modell.rowCount()) + " rows";
-    int spalte = 0;
-    while (spalte < grid.GetCols() && tabelle.isColumnHidden(spalte)) ++spalte;
-    if (spalte == grid.GetCols())
+    // the column in the middle of the scrolled area
+    const int spalte = tabelle.columnAt(flaeche.width() / 2);
+    if (spalte < 0)
         return {};
+    const auto senkrechtDrin = [](const QRect& zelle, const QWidget& w) {
+        return !zelle.isEmpty() && zelle.top() >= 0 && zelle.bottom() < w.height();
+    };
     if (fest > 0) {
         const QTableView& kopf = grid.SichtFuer(0);
         if (!kopf.isVisible())
@@ -43,9 +46,12 @@ inline std::string Fehler(const CVSFlexGrid& grid)
                    std::to_string(GlobalOben(flaeche));
         if (kopfOben < GlobalOben(tabelle))
             return "the heading stands above the table";
+        if (kopf.columnAt(0) != tabelle.columnAt(0) ||
+            kopf.columnViewportPosition(spalte) != tabelle.columnViewportPosition(spalte))
+            return "the heading's columns do not stand over the rows' columns";
         for (int z = 0; z < fest; ++z) {
             const QRect zelle = kopf.visualRect(modell.index(z, spalte));
-            if (!grid.GetRowHidden(z) && (zelle.isEmpty() || !kopf.rect().contains(zelle)))
+            if (!grid.GetRowHidden(z) && !senkrechtDrin(zelle, kopf))
                 return "heading row " + std::to_string(z) + " is not shown";
         }
     }
@@ -71,7 +77,7 @@ inline std::string Fehler(const CVSFlexGrid& grid)
         const QRect zelle = tabelle.visualRect(modell.index(z, spalte));
         if (zelle.isEmpty())
             return "data row " + std::to_string(z) + " has no place";
-        if (flaeche.rect().contains(zelle))
+        if (senkrechtDrin(zelle, flaeche))
             ++gezeigt;
     }
     const int platz = flaeche.height() / std::max(tabelle.rowHeight(oben), 1);
