@@ -86,9 +86,12 @@ TEST_F(TotalDiagDlgTest, TheHeadingsStayWhenTheDiagnosisIsRefreshed)
     EXPECT_EQ(gittersicht::Fehler(grid), "");
     auto* aktualisieren = dlg.findChild<QPushButton*>(QString::number(CTotalDiagDlg::kAktualisieren));
     ASSERT_NE(aktualisieren, nullptr);
-    for (int mal = 1; mal <= 2; ++mal) {
+    for (int mal = 1; mal <= 3; ++mal) {
+        if (mal == 3)
+            TheTotalDiag().Close();  // no entries left: the headings alone
         aktualisieren->click();
         EXPECT_EQ(grid.GetFixedRows(), 2) << mal;
+        EXPECT_EQ(grid.GetRows(), mal == 3 ? 2 : 3) << mal;
         EXPECT_EQ(grid.GetTextMatrix(1, 9), "Grund") << mal;
         EXPECT_EQ(gittersicht::Fehler(grid), "") << mal;
     }
