@@ -36,11 +36,49 @@ int BildschirmPixelProZoll(bool waagrecht)
     return static_cast<int>(waagrecht ? bildschirm->logicalDotsPerInchX() : bildschirm->logicalDotsPerInchY());
 }
 
-// A table whose scrolled area can leave room at its top for the fixed rows.
+// A table whose heading band above the scrolled area holds the fixed rows.
+// The table lays out its viewport by the height of its horizontal header
+// (and overrides any margins set from outside whenever it does), so the band
+// is that header, given the fixed rows' height; the fixed rows' view covers it.
+// The fixed rows' view scrolls sideways with the table: it takes the table's
+// horizontal offset whenever the table scrolls or lays itself out.
 class CGridRandTabelle final : public QTableView {
 public:
-    using QTableView::QTableView;
-    void SetObenFrei(int hoehe) { setViewportMargins(0, hoehe, 0, 0); }
+    CGridRandTabelle(QWidget* parent, QTableView& kopf) : QTableView(parent), m_Kopf(kopf) {}
+    void SetObenFrei(int hoehe)
+    {
+        QHeaderView& band = *horizontalHeader();
+        if (band.height() != hoehe || band.isHidden() != (hoehe == 0)) {
+            band.setFixedHeight(hoehe);
+            band.setVisible(hoehe > 0);
+            updateGeometries();
+        }
+        KopfMitrollen();
+    }
+
+protected:
+    void scrollContentsBy(int dx, int dy) override
+    {
+        QTableView::scrollContentsBy(dx, dy);
+        KopfMitrollen();
+    }
+    void updateGeometries() override
+    {
+        QTableView::updateGeometries();
+        KopfMitrollen();
+    }
+
+private:
+    void KopfMitrollen()
+    {
+        QHeaderView& spalten = *m_Kopf.horizontalHeader();
+        if (spalten.offset() != horizontalHeader()->offset()) {
+            spalten.setOffset(horizontalHeader()->offset());
+            m_Kopf.viewport()->update();
+        }
+    }
+
+    QTableView& m_Kopf;
 };
 
 std::uint16_t Taste(const QKeyEvent& taste)
@@ -61,9 +99,15 @@ CVSFlexGrid::CVSFlexGrid(QWidget* parent)
       m_pDelegat(std::make_unique<CGridDelegat>(*this))
 {
     SetEreignisse(this);
-    auto* tabelle = new CGridRandTabelle(this);  // a child: the widget owns it
-    m_pTabelle = tabelle;
-    m_pKopf = new QTableView(m_pTabelle);
+    // The fixed rows' view goes into the heading band of the table, which
+    // owns it from there.
+    m_pKopf = new QTableView(this);
+    m_pTabelle = new CGridRandTabelle(this, *m_pKopf);  // a child: the widget owns it
+    QHeaderView& band = *m_pTabelle->horizontalHeader();
+    band.setSectionsClickable(false);
+    band.hide();
+    band.installEventFilter(this);
+    m_pKopf->setParent(&band);
     m_pKopf->setModel(m_pModell.get());
     m_pKopf->setItemDelegate(m_pDelegat.get());
     m_pKopf->horizontalHeader()->hide();
@@ -80,14 +124,11 @@ CVSFlexGrid::CVSFlexGrid(QWidget* parent)
     m_pKopf->viewport()->installEventFilter(this);
     m_pKopf->viewport()->setMouseTracking(true);
     m_pKopf->hide();
-    connect(m_pTabelle->horizontalScrollBar(), &QScrollBar::valueChanged, m_pKopf->horizontalScrollBar(),
-            &QScrollBar::setValue);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pTabelle);
     m_pTabelle->setModel(m_pModell.get());
     m_pTabelle->setItemDelegate(m_pDelegat.get());
-    m_pTabelle->horizontalHeader()->hide();
     m_pTabelle->verticalHeader()->hide();
     m_pTabelle->setSelectionMode(QAbstractItemView::NoSelection);
     m_pTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -288,12 +329,8 @@ void CVSFlexGrid::KopfAnordnen()
     for (int z = 0; z < std::min(GetFixedRows(), GetRows()); ++z)
         if (!m_pKopf->isRowHidden(z)) hoehe += m_pKopf->rowHeight(z);
     static_cast<CGridRandTabelle*>(m_pTabelle)->SetObenFrei(hoehe);
-    const QRect flaeche = m_pTabelle->viewport()->geometry();
-    m_pKopf->setGeometry(flaeche.left(), flaeche.top() - hoehe, flaeche.width(), hoehe);
+    m_pKopf->setGeometry(m_pTabelle->horizontalHeader()->rect());
     m_pKopf->setVisible(hoehe > 0);
-    m_pKopf->horizontalScrollBar()->setRange(m_pTabelle->horizontalScrollBar()->minimum(),
-                                             m_pTabelle->horizontalScrollBar()->maximum());
-    m_pKopf->horizontalScrollBar()->setValue(m_pTabelle->horizontalScrollBar()->value());
 }
 
 void CVSFlexGrid::AktuelleZelleZeigen()
@@ -444,8 +481,10 @@ bool CVSFlexGrid::eventFilter(QObject* objekt, QEvent* ereignis)
     QWidget* editor = m_pDelegat->Editor();
     if (editor && objekt == editor && ereignis->type() == QEvent::KeyPress && IsBearbeitung())
         return TasteImEditor(static_cast<QKeyEvent&>(*ereignis));
-    if (objekt == m_pTabelle && ereignis->type() == QEvent::Resize) {
-        KopfAnordnen();
+    if (objekt == m_pTabelle->horizontalHeader()) {
+        // the table has placed the band above its scrolled area
+        if (ereignis->type() == QEvent::Resize)
+            m_pKopf->setGeometry(m_pTabelle->horizontalHeader()->rect());
         return QWidget::eventFilter(objekt, ereignis);
     }
     if (objekt == m_pTabelle) {
@@ -462,6 +501,13 @@ bool CVSFlexGrid::eventFilter(QObject* objekt, QEvent* ereignis)
         return QWidget::eventFilter(objekt, ereignis);
     QTableView& sicht = objekt == m_pKopf->viewport() ? *m_pKopf : *m_pTabelle;
     switch (ereignis->type()) {
+    case QEvent::Wheel:
+        // the heading scrolls only with the table
+        if (objekt == m_pKopf->viewport()) {
+            QCoreApplication::sendEvent(m_pTabelle->viewport(), ereignis);
+            return true;
+        }
+        return false;
     case QEvent::MouseButtonPress:
         return MausDruck(sicht, static_cast<QMouseEvent&>(*ereignis));
     case QEvent::MouseButtonRelease:

@@ -122,7 +122,7 @@ private:
     std::unique_ptr<CGridTabellenModell> m_pModell;
     std::unique_ptr<CGridDelegat> m_pDelegat;
     QTableView* m_pTabelle = nullptr;  // owned by this widget as its child
-    QTableView* m_pKopf = nullptr;     // the fixed rows; a child of the table
+    QTableView* m_pKopf = nullptr;     // the fixed rows; a child of the table's heading band
     int m_nEditZeile = -1;
     int m_nEditSpalte = -1;
     bool m_bAbgleich = false;      // the widget is following the store: no reports back

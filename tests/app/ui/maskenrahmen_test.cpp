@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QAction>
 #include <QMdiArea>
@@ -18,6 +22,7 @@
 #include "grid/ui/vsflexgrid.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/vorlagenrahmen.h"
+#include "support/ui/gittersicht.h"
 #include "support/vorlagen_testapp.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
@@ -94,6 +99,23 @@ TEST_F(MaskenRahmenTest, TheMenuCommandOpensTheMaskInItsGrid)
         QApplication::processEvents();
         EXPECT_EQ(frame.MdiArea()->subWindowList().size(), 2);
         EXPECT_EQ(frame.MdiArea()->activeSubWindow(), frame.MdiArea()->subWindowList().back());
+        // Both grids show their headings and rows however the windows are arranged.
+        frame.resize(1200, 800);
+        frame.show();
+        auto* lehrerGrid = frame.MdiArea()->subWindowList().back()->findChild<CGrid*>();
+        ASSERT_NE(lehrerGrid, nullptr);
+        const std::vector<std::pair<const char*, std::function<void()>>> anordnungen = {
+            {"shown", [] {}},
+            {"tiled", [&] { frame.MdiArea()->tileSubWindows(); }},
+            {"cascaded", [&] { frame.MdiArea()->cascadeSubWindows(); }},
+            {"maximised", [&] { fenster->showMaximized(); }},
+            {"restored", [&] { fenster->showNormal(); }},
+        };
+        for (const auto& [name, anordnen] : anordnungen) {
+            anordnen();
+            EXPECT_EQ(gittersicht::Fehler(grid->Gitter()), "") << name;
+            EXPECT_EQ(gittersicht::Fehler(lehrerGrid->Gitter()), "") << name;
+        }
         frame.MdiArea()->subWindowList().back()->close();
         fenster->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -158,8 +180,10 @@ TEST_F(MaskenRahmenTest, TheOverviewsOpenWithTheirPanes)
         ASSERT_NE(grid, nullptr);
         EXPECT_NE(fenster->findChild<CMaskenForm*>(), nullptr);
         EXPECT_EQ(grid->GetListenTyp(), masktyp::kMu);
-        // Every row is a lesson mask.
+        // Every row is a lesson mask, the first one under the headings.
         ASSERT_GT(grid->Gitter().GetRows(), 1);
+        frame.show();
+        EXPECT_EQ(gittersicht::Fehler(grid->Gitter()), "");
         for (int zeile = 1; zeile < grid->Gitter().GetRows(); ++zeile) {
             const auto* maske = dynamic_cast<const CMask0*>(grid->ZeilenObjekt(zeile));
             ASSERT_NE(maske, nullptr);

@@ -17,6 +17,7 @@
 #include "optimiser/optstatus.h"
 #include "optimiser/ui/optstatusview.h"
 #include "support/testenv.h"
+#include "support/ui/gittersicht.h"
 
 namespace {
 
@@ -63,7 +64,9 @@ TEST_F(OptStatusViewTest, ARunShowsItsViewAndEndsWithTheStoredPlans)
     EXPECT_EQ(grid.GetTextMatrix(1, 0), "Bester Plan");
     EXPECT_EQ(grid.GetTextMatrix(0, 1), "Bewertung");
     EXPECT_EQ(grid.GetTextMatrix(1, 1), OptErgebnisZellen(TheOptimierung().m_Ergebnisse.m_aBeste[0])[0]);
-    if (gespeichert > 1) EXPECT_EQ(grid.GetTextMatrix(2, 0), "2. Plan");
+    if (gespeichert > 1) {
+        EXPECT_EQ(grid.GetTextMatrix(2, 0), "2. Plan");
+    }
     EXPECT_EQ(m_pAnsicht->Statuszeile()->text(), QStringLiteral("Optimierung fertig"));
     EXPECT_FALSE(m_pAnsicht->PauseKnopf()->isVisibleTo(m_pAnsicht.get()));
     EXPECT_TRUE(m_pAnsicht->OkKnopf()->isVisibleTo(m_pAnsicht.get()));
@@ -82,6 +85,7 @@ TEST_F(OptStatusViewTest, PressingPauseTwicePausesAndContinues)
     EXPECT_EQ(ansicht.PauseKnopf()->text(), QStringLiteral("Sofort"));
     EXPECT_EQ(ansicht.Grid().GetRows(), TheOptimierung().m_nPlaeneJeSerie + 3);
     EXPECT_EQ(ansicht.Grid().GetTextMatrix(1, 0), "Laufender Stundenplan :");
+    EXPECT_EQ(gittersicht::Fehler(ansicht.Grid()), "");
     QTest::mouseClick(ansicht.PauseKnopf(), Qt::LeftButton);
     EXPECT_EQ(ansicht.PauseKnopf()->text(), QStringLiteral("Fortsetzen"));
     EXPECT_NE(TheOptimierung().m_nLaufFlags & COptimierung::kPause, 0);
@@ -133,6 +137,7 @@ TEST_F(OptStatusViewTest, ConfirmingAnotherPlanKeepsIt)
     ansicht.OnInitialUpdate();
     ansicht.show();
     QSignalSpy zu(&ansicht, &COptStatus::schliessen);
+    EXPECT_EQ(gittersicht::Fehler(ansicht.Grid()), "");
     ansicht.Grid().SetRow(2);
     ansicht.OnPlanApply();
     QTest::mouseClick(ansicht.OkKnopf(), Qt::LeftButton);

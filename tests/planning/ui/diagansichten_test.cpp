@@ -24,6 +24,7 @@
 #include "support/fixture.h"
 #include "support/folgschule.h"
 #include "support/testenv.h"
+#include "support/ui/gittersicht.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ TEST_F(DiagAnsichtTest, OpeningComputesTheListAndChoosingLinesAndDefectsFollows)
     CUnt& offen = folgschule::Geplant(6, 1, {}, m_Schule.k2a, m_Schule.maier);
     CDiagAnsicht ansicht;
     ansicht.resize(800, 600);
+    ansicht.show();
     ansicht.OnInitialUpdate();
     CVSFlexGrid& liste = *ansicht.m_pListe->m_pGrid;
     ASSERT_GT(liste.GetRows(), 5);
@@ -87,6 +89,9 @@ TEST_F(DiagAnsichtTest, OpeningComputesTheListAndChoosingLinesAndDefectsFollows)
     ASSERT_EQ(fehler.GetRows(), 2);
     EXPECT_EQ(QString::fromStdString(fehler.GetTextMatrix(1, 0)), "Hugo");
     EXPECT_TRUE(ansicht.m_pFehler->m_pAnzahl->text().endsWith(": 1"));
+    // Both grids show their headings and rows.
+    EXPECT_EQ(gittersicht::Fehler(liste), "");
+    EXPECT_EQ(gittersicht::Fehler(fehler), "");
 
     // Choosing the unplaced line selects its first defect; choosing the
     // second makes that lesson current.

@@ -11,6 +11,7 @@
 #include "grid/ui/vsflexgridex.h"
 #include "planning/meldungen.h"
 #include "planning/ui/meldungendlg.h"
+#include "support/ui/gittersicht.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ TEST(MeldungenDlg, ErrorsDisableOkInACheckAndModeZeroShowsOkAlone)
     EXPECT_EQ(grid.GetTextMatrix(2, 0), "");
     EXPECT_EQ(grid.GetTextMatrix(3, 0), "2");
     EXPECT_EQ(grid.GetTextMatrix(3, 1), "Hinweis    ");
+    laden.show();
+    EXPECT_EQ(gittersicht::Fehler(grid), "");  // the first message under the headings
     const auto farbe = [&grid](int zeile) {
         return grid.GetCell(grid::Zelle::Hintergrund, zeile, 0, zeile, 0).AlsInt();
     };

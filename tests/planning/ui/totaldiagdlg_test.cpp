@@ -3,6 +3,7 @@
 // year and the kind combo switches to teachers.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QToolButton>
 
 #include "base/schuljahrbasis.h"
@@ -16,6 +17,7 @@
 #include "planning/ui/totaldiagdlg.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "support/ui/gittersicht.h"
 
 namespace {
 
@@ -72,6 +74,27 @@ TEST_F(TotalDiagDlgTest, RowsHeadingsAndAClickOnTheSecondWorstPeriod)
     TheDaten().m_nAktStunde = 0;
     dlg.OnCellChange(2, 6);
     EXPECT_EQ(TheDaten().m_nAktStunde, 0);
+}
+
+TEST_F(TotalDiagDlgTest, TheHeadingsStayWhenTheDiagnosisIsRefreshed)
+{
+    CTotalDiagDlg dlg;
+    dlg.Init();
+    dlg.resize(900, 400);
+    dlg.show();
+    CVSFlexGridEx& grid = dlg.Grid();
+    EXPECT_EQ(gittersicht::Fehler(grid), "");
+    auto* aktualisieren = dlg.findChild<QPushButton*>(QString::number(CTotalDiagDlg::kAktualisieren));
+    ASSERT_NE(aktualisieren, nullptr);
+    for (int mal = 1; mal <= 3; ++mal) {
+        if (mal == 3)
+            TheTotalDiag().Close();  // no entries left: the headings alone
+        aktualisieren->click();
+        EXPECT_EQ(grid.GetFixedRows(), 2) << mal;
+        EXPECT_EQ(grid.GetRows(), mal == 3 ? 2 : 3) << mal;
+        EXPECT_EQ(grid.GetTextMatrix(1, 9), "Grund") << mal;
+        EXPECT_EQ(gittersicht::Fehler(grid), "") << mal;
+    }
 }
 
 TEST_F(TotalDiagDlgTest, TheSpinStopsAtTheSchoolYearAndTheComboChoosesTeachers)

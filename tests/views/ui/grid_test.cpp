@@ -27,6 +27,7 @@
 #include "views/maskdruckwahl.h"
 #include "report/bericht.h"
 #include "support/listenzeilen.h"
+#include "support/ui/gittersicht.h"
 #include "views/ui/serienaenderungdlg.h"
 
 namespace {
@@ -225,6 +226,27 @@ TEST_F(GridViewTest, TheDocumentsHintsRefillTheRows)
     EXPECT_EQ(gitter.GetRows(), rows + 1);
     // Value columns (0x80) only matter to teacher masks showing them.
     EXPECT_FALSE(maske->HasWertSpalten());
+}
+
+TEST_F(GridViewTest, EveryMasterDataMaskShowsItsHeadingAndEveryElement)
+{
+    struct Fall {
+        char art;
+        const char* erster;
+    };
+    for (const Fall fall : {Fall{'K', "1a"}, Fall{'L', "Hugo"}, Fall{'R', "R101"}, Fall{'F', "DE"}}) {
+        CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0(fall.art, masktyp::kSd));
+        CMaske* eigene = def.CreateMaske();
+        ASSERT_NE(eigene, nullptr);
+        CGrid liste(*eigene);
+        liste.resize(800, 400);
+        liste.show();
+        CVSFlexGrid& gitter = liste.Gitter();
+        EXPECT_EQ(gittersicht::Fehler(gitter), "") << fall.art;
+        EXPECT_EQ(gitter.GetTextMatrix(1, gitter.GetColIndex("12001")), fall.erster) << fall.art;
+        liste.resize(500, 300);
+        EXPECT_EQ(gittersicht::Fehler(gitter), "") << fall.art << " made smaller";
+    }
 }
 
 TEST_F(GridViewTest, HeadingTipsDescribeTheColumnsField)
