@@ -64,21 +64,23 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"lehrer", {}, 30008},
     SRundgangSchritt{"raeume", {}, 30009},
     SRundgangSchritt{"faecher", {}, 30018},
-    SRundgangSchritt{"studenten", {}, 30064},
-    SRundgangSchritt{"abteilungen", {}, 30032},
-    SRundgangSchritt{"gaenge", {}, 30033},
-    SRundgangSchritt{"beschreibungen", {}, 30035},
-    SRundgangSchritt{"absenzgruende", {}, 30080},
     SRundgangSchritt{"unterricht_klasse", {}, 30011},
     SRundgangSchritt{"stundenplan_klasse", {}, 30014},
+    SRundgangSchritt{"vorschau", {"druckauswahl", "vorschau"}, 57609, 30014, Vorschauen},
     SRundgangSchritt{"stundenplan_lehrer", {}, 30015},
     SRundgangSchritt{"stundenplan_raum", {}, 30017},
     SRundgangSchritt{"optimierung", {"", "datenanalyse", "optimierung_ergebnis"}, 30021, 0, KurzeOptimierung},
     SRundgangSchritt{"planungsdialog", {}, 30027},
     SRundgangSchritt{"diagnose", {}, 30025},
     SRundgangSchritt{"totaldiagnose", {}, 30184},
-    SRundgangSchritt{"vorschau", {"druckauswahl", "vorschau"}, 57609, 30014, Vorschauen},
     SRundgangSchritt{"speichern_unter", {}, 30037},
+    // The other masks last: the departments' mask makes the unnamed
+    // department current, and the print choice then offers no class.
+    SRundgangSchritt{"studenten", {}, 30064},
+    SRundgangSchritt{"abteilungen", {}, 30032},
+    SRundgangSchritt{"gaenge", {}, 30033},
+    SRundgangSchritt{"beschreibungen", {}, 30035},
+    SRundgangSchritt{"absenzgruende", {}, 30080},
 };
 // clang-format on
 
