@@ -40,6 +40,8 @@ inline constexpr std::array kBekannt{
     SBekannt{"planungsdialog", befund::kKopf, 2},
     SBekannt{"diagnose", befund::kKopf, 2},
     SBekannt{"totaldiagnose", befund::kZeilen, 2},
+    SBekannt{"fenster_anordnen", befund::kKopf, 2},
+    SBekannt{"fenster_anordnen", befund::kZeilen, 2},
     // 3: the total diagnosis shows no rows and zero totals; "Aktualisieren"
     // takes the header away
     SBekannt{"totaldiagnose", befund::kSumme, 3},
@@ -62,10 +64,14 @@ inline constexpr std::array kBekannt{
     SBekannt{"diagnose", befund::kText, 5},
     // 6: Unterricht > Klassen is grey
     SBekannt{"unterricht_klasse", befund::kMenue, 6},
-    // 7: windows smaller than their layout
+    // 7: windows smaller than their layout, a blank tab and empty pages, the
+    // main window's title after the planning dialog
     SBekannt{"planungsdialog", befund::kGroesse, 7},
     SBekannt{"diagnose", befund::kGroesse, 7},
     SBekannt{"vorschau", befund::kGroesse, 7},
+    SBekannt{"einstellungen_diverse", befund::kText, 7},
+    SBekannt{"einstellungen_diverse", befund::kLeer, 7},
+    SBekannt{"titel", befund::kTitel, 7},
     // 8: the save dialog's title, proposed name and folder
     SBekannt{"speichern_unter", befund::kDatei, 8},
     // 9: every class has more hours than slots

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextItem>
 #include <QToolBar>
@@ -178,6 +179,12 @@ void PruefeTexte(QWidget& fenster, CBefunde& befunde)
                 if (reiter->tabText(i).trimmed().isEmpty()) {
                     befunde.push_back({befund::kText, Wer(*widget) + ": tab " + std::to_string(i + 1) + " without text"});
                 }
+            }
+        } else if (auto* seiten = qobject_cast<QTabWidget*>(widget); seiten != nullptr && seiten->currentWidget() != nullptr) {
+            const QList<QWidget*> inhalt = seiten->currentWidget()->findChildren<QWidget*>();
+            if (std::none_of(inhalt.begin(), inhalt.end(), [](const QWidget* w) { return w->isVisible(); })) {
+                befunde.push_back({befund::kLeer, Wer(*widget) + ": the page \"" + Std(seiten->tabText(seiten->currentIndex())) +
+                                                      "\" shows nothing"});
             }
         } else if (auto* gruppe = qobject_cast<QGroupBox*>(widget)) {
             TextNummer(befunde, *widget, "group", gruppe->title());

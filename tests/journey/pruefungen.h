@@ -28,6 +28,8 @@ inline constexpr std::string_view kSumme = "summe";      // a total that disagre
 inline constexpr std::string_view kDatei = "datei";      // the file dialog's title, name or folder
 inline constexpr std::string_view kPlan = "plan";        // the school cannot be planned
 inline constexpr std::string_view kRueckgaengig = "rueckgaengig";  // no undo
+inline constexpr std::string_view kTitel = "titel";      // the main window's title
+inline constexpr std::string_view kLeer = "leer";        // a tab page that shows nothing
 }  // namespace befund
 
 struct SBefund {
@@ -43,7 +45,7 @@ using CBefunde = std::vector<SBefund>;
 
 // Every visible label, button, tab, group title, window title and tooltip
 // (of the widgets and of the toolbars' actions): no text number; buttons
-// and tabs are not blank.
+// and tabs are not blank; the shown page of a tab widget shows something.
 void PruefeTexte(QWidget& fenster, CBefunde& befunde);
 // The grid shows its header (its fixed rows, directly above the rows,
 // covering none of them) with a text and no text number, and its first

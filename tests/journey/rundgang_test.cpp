@@ -16,6 +16,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 
 #include "app/ui/mainframe.h"
@@ -33,6 +35,7 @@
 #include "rundgang/programmstart.h"
 #include "rundgang/rundgang.h"
 #include "support/anwendung_testplattform.h"
+#include "support/dateidialogantwort.h"
 #include "support/testenv.h"
 #include "timetable/ui/stpdisview.h"
 
@@ -41,6 +44,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using PruefenFn = std::function<void(QWidget& fenster, CBefunde& befunde)>;
+
+constexpr int kRueckgaengig = 57643;  // Bearbeiten > Rückgängig
 
 // The short names of a kind's elements; deleted and unnamed (".") ones are
 // not listed.
@@ -141,8 +146,12 @@ protected:
     // the step's own check.
     void Gehen(std::string_view name, const PruefenFn& pruefen = {})
     {
-        m_strSchritt = name;
-        const std::string fehler = RundgangGehen(Frame(), Schritt(name), [&](QWidget& fenster, const std::string& wer) {
+        const SRundgangSchritt& schritt = Schritt(name);
+        Geprueft(schritt.name);
+        for (std::string_view fenster : schritt.fenster) {
+            if (!fenster.empty()) Geprueft(fenster);
+        }
+        const std::string fehler = RundgangGehen(Frame(), schritt, [&](QWidget& fenster, const std::string& wer) {
             CBefunde& befunde = m_Befunde[wer];
             PruefeFenster(fenster, befunde);
             if (pruefen) pruefen(fenster, befunde);
@@ -150,20 +159,18 @@ protected:
         if (!fehler.empty()) m_Befunde[std::string(name)].push_back({befund::kMenue, fehler});
     }
 
+    // The window's findings are reported, its known faults expected.
+    void Geprueft(std::string_view fenster) { m_Geprueft.emplace(fenster); }
+
     void Befund(std::string_view fenster, std::string_view art, std::string text)
     {
         m_Befunde[std::string(fenster)].push_back({art, std::move(text)});
     }
 
     // Fails for each finding that is not known, and for each known fault of
-    // the step's windows that was not found; skips with the known findings.
+    // the checked windows that was not found; skips with the known findings.
     void Melden()
     {
-        const SRundgangSchritt& schritt = Schritt(m_strSchritt);
-        std::set<std::string> fenster{std::string(schritt.name)};
-        for (std::string_view name : schritt.fenster) {
-            if (!name.empty()) fenster.insert(std::string(name));
-        }
         std::set<std::pair<std::string, std::string_view>> gefunden;
         std::string bekannt;
         for (const auto& [wer, befunde] : m_Befunde) {
@@ -177,7 +184,7 @@ protected:
             }
         }
         for (const SBekannt& eintrag : kBekannt) {
-            if (fenster.contains(std::string(eintrag.fenster)) && !gefunden.contains({std::string(eintrag.fenster), eintrag.art})) {
+            if (m_Geprueft.contains(std::string(eintrag.fenster)) && !gefunden.contains({std::string(eintrag.fenster), eintrag.art})) {
                 ADD_FAILURE() << eintrag.fenster << ": the known fault \"" << eintrag.art << "\" of point " << eintrag.punkt
                               << " is gone; take its row out of tests/journey/bekannt.h";
             }
@@ -188,7 +195,7 @@ protected:
     fs::path m_Ordner;
     fs::path m_Datei;
     std::unique_ptr<CProgrammStart> m_pStart;
-    std::string_view m_strSchritt;
+    std::set<std::string> m_Geprueft;
     std::map<std::string, CBefunde> m_Befunde;
 };
 
@@ -214,8 +221,55 @@ TEST_P(RundgangMaske, ShowsEveryElementUnderItsHeader)
             PruefeZeilen(*grids.front(), Namen(maske.art), "the element grid", befunde);
         }
     });
-    if (std::string_view(maske.schritt) == "klassen" && MenueEintrag(Frame(), 57643) == nullptr) {
-        Befund(maske.schritt, befund::kRueckgaengig, "the menu has no undo item (57643)");
+    if (std::string_view(maske.schritt) == "klassen" && MenueEintrag(Frame(), kRueckgaengig) == nullptr) {
+        Befund(maske.schritt, befund::kRueckgaengig, "the Edit menu has no undo item");
+    }
+    Melden();
+}
+
+// Two masks tiled, cascaded, one maximised and resized: each arrangement
+// keeps the grids' rows and headers.
+TEST_F(Rundgang, GridsKeepRowsAndHeaderWhenWindowsAreArranged)
+{
+    const std::string_view fenster = "fenster_anordnen";
+    Geprueft(fenster);
+    Vorher("klassen");
+    Vorher("lehrer");
+    // Behind a maximised window the others are not looked at.
+    const auto pruefen = [&](const std::string& wie, bool nurAktiv = false) {
+        QApplication::processEvents();
+        CBefunde& befunde = m_Befunde[std::string(fenster)];
+        for (QMdiSubWindow* kind : Frame().MdiArea()->subWindowList()) {
+            if (nurAktiv && kind != Frame().MdiArea()->activeSubWindow()) continue;
+            for (CVSFlexGrid* grid : Grids(*kind)) PruefeGrid(*grid, kind->windowTitle().toStdString() + " " + wie, befunde);
+        }
+    };
+    for (const auto& [befehl, wie] : {std::pair{57652, "tiled"}, std::pair{57650, "cascaded"}}) {
+        if (!MenueWaehlen(Frame(), befehl)) Befund(fenster, befund::kMenue, std::string(wie) + ": the menu item is grey");
+        pruefen(wie);
+    }
+    QMdiSubWindow* aktiv = Frame().MdiArea()->activeSubWindow();
+    ASSERT_NE(aktiv, nullptr);
+    aktiv->showMaximized();
+    pruefen("maximised", true);
+    aktiv->showNormal();
+    aktiv->resize(aktiv->width() + 150, aktiv->height() + 100);
+    pruefen("resized", true);
+    Melden();
+}
+
+// The planning dialog gives the main window's title back when it closes.
+TEST_F(Rundgang, TitleAfterThePlanningDialog)
+{
+    const std::string_view fenster = "titel";
+    Geprueft(fenster);
+    const QString vorher = Frame().windowTitle();
+    Vorher("planungsdialog");
+    Frame().MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+    if (Frame().windowTitle() != vorher) {
+        Befund(fenster, befund::kTitel, "the main window's title is \"" + Frame().windowTitle().toStdString() +
+                                            "\" after the planning dialog closed, \"" + vorher.toStdString() + "\" before");
     }
     Melden();
 }
@@ -304,6 +358,12 @@ TEST_F(Rundgang, TotalDiagnosisAfterAnOptimisation)
     Melden();
 }
 
+TEST_F(Rundgang, SettingsSheetDiverse)
+{
+    Gehen("einstellungen_diverse");
+    Melden();
+}
+
 // ---- print and files ----
 
 TEST_F(Rundgang, PreviewOfAClassTimetable)
@@ -312,36 +372,26 @@ TEST_F(Rundgang, PreviewOfAClassTimetable)
     Melden();
 }
 
-// The save dialog as the template's prompt fills it; it "chooses" a new file.
-class CSpeichernDialog final : public IVorlagenUmgebung {
-public:
-    std::optional<fs::path> DateiDialog(const CDateiAuswahl& auswahl) override
-    {
-        gezeigt.push_back(auswahl);
-        return antwort;
-    }
-    std::optional<fs::path> antwort;
-    std::vector<CDateiAuswahl> gezeigt;
-};
-
 TEST_F(Rundgang, SaveAs)
 {
-    m_strSchritt = "speichern_unter";
+    const std::string_view fenster = "speichern_unter";
+    Geprueft(fenster);
     CHorixDocManager* manager = CHorixDocManager::Get();
     ASSERT_NE(manager, nullptr);
     IVorlagenUmgebung& vorher = manager->Umgebung();
-    CSpeichernDialog dialog;
+    // The file dialog is replaced: it keeps what it would show and chooses a new file.
+    CDateiDialogAntwort dialog;
     dialog.antwort = m_Ordner / "kopie.kvn";
     manager->SetUmgebung(&dialog);
-    if (!MenueWaehlen(Frame(), Schritt(m_strSchritt).befehl)) Befund(m_strSchritt, befund::kMenue, "the menu item is missing or grey");
+    if (!MenueWaehlen(Frame(), Schritt(fenster).befehl)) Befund(fenster, befund::kMenue, "the menu item is missing or grey");
     manager->SetUmgebung(&vorher);
 
     ASSERT_EQ(dialog.gezeigt.size(), 1U);
     const CDateiAuswahl& auswahl = dialog.gezeigt.front();
-    if (auswahl.titel != "Speichern unter") Befund(m_strSchritt, befund::kDatei, "the dialog is titled \"" + auswahl.titel + "\"");
-    if (auswahl.dateiName != "demo.kvn") Befund(m_strSchritt, befund::kDatei, "the dialog proposes \"" + auswahl.dateiName + "\"");
+    if (auswahl.titel != "Speichern unter") Befund(fenster, befund::kDatei, "the dialog is titled \"" + auswahl.titel + "\"");
+    if (auswahl.dateiName != "demo.kvn") Befund(fenster, befund::kDatei, "the dialog proposes \"" + auswahl.dateiName + "\"");
     if (auswahl.startOrdner != m_Ordner) {
-        Befund(m_strSchritt, befund::kDatei, "the dialog starts in " + auswahl.startOrdner.string() + ", not the file's folder");
+        Befund(fenster, befund::kDatei, "the dialog starts in " + auswahl.startOrdner.string() + ", not the file's folder");
     }
     EXPECT_TRUE(fs::exists(m_Ordner / "kopie.kvn"));
     ASSERT_NE(CHDoc::GetAktuell(), nullptr);

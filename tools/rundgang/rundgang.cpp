@@ -73,6 +73,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"planungsdialog", {}, 30027},
     SRundgangSchritt{"diagnose", {}, 30025},
     SRundgangSchritt{"totaldiagnose", {}, 30184},
+    SRundgangSchritt{"einstellungen_diverse", {}, 30091},
     SRundgangSchritt{"speichern_unter", {}, 30037},
     // The other masks last: the departments' mask makes the unnamed
     // department current, and the print choice then offers no class.
