@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/befehle_datei.h"
+#include "support/dateidialogantwort.h"
 #include "support/vorlagen_testapp.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
@@ -13,17 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class CDialogAntwort final : public IVorlagenUmgebung {
-public:
-    std::optional<fs::path> DateiDialog(const CDateiAuswahl& a) override
-    {
-        gezeigt.push_back(a);
-        return antwort;
-    }
-    std::optional<fs::path> antwort;
-    std::vector<CDateiAuswahl> gezeigt;
-};
 
 class CSpeicherFrage final : public IHDocUmgebung {
 public:
@@ -41,7 +31,7 @@ protected:
     BefehleDateiTest() { m_pVorher = SetHDocUmgebung(&frage); }
     ~BefehleDateiTest() override { SetHDocUmgebung(m_pVorher); }
 
-    CDialogAntwort dialog;
+    CDateiDialogAntwort dialog;
     CSpeicherFrage frage;
     CVorlagenTestUmfeld umfeld{"befehle_datei", &dialog};
     IHDocUmgebung* m_pVorher = nullptr;

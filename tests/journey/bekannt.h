@@ -1,0 +1,80 @@
+#pragma once
+// The faults the journey finds today, by window and kind of finding, with
+// the point of issue 51 whose mend removes them. A test whose findings are
+// all listed here is skipped with them; a listed fault no longer found
+// fails its test, so that the row goes when its mend comes.
+
+#include <array>
+#include <string_view>
+
+#include "journey/pruefungen.h"
+
+struct SBekannt {
+    std::string_view fenster;  // the window's name (rundgang.h)
+    std::string_view art;      // befund::k...
+    int punkt;                 // the issue's point
+};
+
+// clang-format off
+inline constexpr std::array kBekannt{
+    // 1: timetable cells show the slot's times, not the lesson
+    SBekannt{"stundenplan_klasse", befund::kZelle, 1},
+    SBekannt{"stundenplan_lehrer", befund::kZelle, 1},
+    SBekannt{"stundenplan_raum", befund::kZelle, 1},
+    // 2: the header covers the first row, or is not shown
+    SBekannt{"klassen", befund::kZeilen, 2},
+    SBekannt{"lehrer", befund::kZeilen, 2},
+    SBekannt{"raeume", befund::kZeilen, 2},
+    SBekannt{"faecher", befund::kZeilen, 2},
+    SBekannt{"studenten", befund::kZeilen, 2},
+    SBekannt{"abteilungen", befund::kZeilen, 2},
+    SBekannt{"gaenge", befund::kZeilen, 2},
+    SBekannt{"beschreibungen", befund::kZeilen, 2},
+    SBekannt{"absenzgruende", befund::kZeilen, 2},
+    SBekannt{"stundenplan_klasse", befund::kKopf, 2},
+    SBekannt{"stundenplan_lehrer", befund::kKopf, 2},
+    SBekannt{"stundenplan_raum", befund::kKopf, 2},
+    SBekannt{"datenanalyse", befund::kZeilen, 2},
+    SBekannt{"optimierung_ergebnis", befund::kKopf, 2},
+    SBekannt{"planungsdialog", befund::kZeilen, 2},
+    SBekannt{"planungsdialog", befund::kKopf, 2},
+    SBekannt{"diagnose", befund::kKopf, 2},
+    SBekannt{"totaldiagnose", befund::kZeilen, 2},
+    SBekannt{"fenster_anordnen", befund::kKopf, 2},
+    SBekannt{"fenster_anordnen", befund::kZeilen, 2},
+    // 3: the total diagnosis shows no rows and zero totals; "Aktualisieren"
+    // takes the header away
+    SBekannt{"totaldiagnose", befund::kSumme, 3},
+    SBekannt{"totaldiagnose", befund::kFehlt, 3},
+    SBekannt{"totaldiagnose", befund::kKopf, 3},
+    // 4: no undo
+    SBekannt{"klassen", befund::kRueckgaengig, 4},
+    // 5: text numbers and a blank button
+    SBekannt{"klassen", befund::kText, 5},
+    SBekannt{"lehrer", befund::kText, 5},
+    SBekannt{"raeume", befund::kText, 5},
+    SBekannt{"faecher", befund::kText, 5},
+    SBekannt{"studenten", befund::kText, 5},
+    SBekannt{"abteilungen", befund::kText, 5},
+    SBekannt{"gaenge", befund::kText, 5},
+    SBekannt{"beschreibungen", befund::kText, 5},
+    SBekannt{"absenzgruende", befund::kText, 5},
+    SBekannt{"optimierung_ergebnis", befund::kText, 5},
+    SBekannt{"planungsdialog", befund::kText, 5},
+    SBekannt{"diagnose", befund::kText, 5},
+    // 6: Unterricht > Klassen is grey
+    SBekannt{"unterricht_klasse", befund::kMenue, 6},
+    // 7: windows smaller than their layout, a blank tab and empty pages, the
+    // main window's title after the planning dialog
+    SBekannt{"planungsdialog", befund::kGroesse, 7},
+    SBekannt{"diagnose", befund::kGroesse, 7},
+    SBekannt{"vorschau", befund::kGroesse, 7},
+    SBekannt{"einstellungen_diverse", befund::kText, 7},
+    SBekannt{"einstellungen_diverse", befund::kLeer, 7},
+    SBekannt{"titel", befund::kTitel, 7},
+    // 8: the save dialog's title, proposed name and folder
+    SBekannt{"speichern_unter", befund::kDatei, 8},
+    // 9: every class has more hours than slots
+    SBekannt{"diagnose", befund::kPlan, 9},
+};
+// clang-format on

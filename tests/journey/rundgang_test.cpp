@@ -1,0 +1,402 @@
+// The journey: what a planner does first, on the demo school, through the
+// real main window and its menus. Each test walks one step (rundgang.h)
+// and reads back what its windows show (pruefungen.h); faults known today
+// are listed in bekannt.h.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+#include "app/ui/mainframe.h"
+#include "app/vorlagen.h"
+#include "document/hdoc.h"
+#include "grid/ui/vsflexgrid.h"
+#include "journey/bekannt.h"
+#include "journey/pruefungen.h"
+#include "model/daten.h"
+#include "model/element.h"
+#include "model/elliste.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "rundgang/menuebefehl.h"
+#include "rundgang/programmstart.h"
+#include "rundgang/rundgang.h"
+#include "support/anwendung_testplattform.h"
+#include "support/dateidialogantwort.h"
+#include "support/testenv.h"
+#include "timetable/ui/stpdisview.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using PruefenFn = std::function<void(QWidget& fenster, CBefunde& befunde)>;
+
+constexpr int kRueckgaengig = 57643;  // Bearbeiten > Rückgängig
+
+// The short names of a kind's elements; deleted and unnamed (".") ones are
+// not listed.
+std::vector<std::string> Namen(char art)
+{
+    std::vector<std::string> namen;
+    if (const CElListe* liste = TheDaten().GetListe(art)) {
+        for (const auto& element : liste->Elemente()) {
+            if (!element->IsGeloescht() && !element->m_strName.empty() && element->m_strName != ".") {
+                namen.push_back(element->m_strName);
+            }
+        }
+    }
+    return namen;
+}
+
+// The lessons' open hours.
+int OffeneStunden()
+{
+    int offen = 0;
+    for (const auto& unt : TheUntListe().Unterrichte()) {
+        if (!unt->IsGeloescht()) offen += unt->CountOffeneStd();
+    }
+    return offen;
+}
+
+int BekannterPunkt(std::string_view fenster, std::string_view art)
+{
+    for (const SBekannt& bekannt : kBekannt) {
+        if (bekannt.fenster == fenster && bekannt.art == art) return bekannt.punkt;
+    }
+    return 0;
+}
+
+// The number after the label's text, -1 when no visible label starts with it.
+int LabelZahl(QWidget& fenster, const QString& anfang)
+{
+    for (const QLabel* label : fenster.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text().startsWith(anfang)) {
+            bool zahl = false;
+            const int wert = label->text().mid(anfang.size()).trimmed().toInt(&zahl);
+            return zahl ? wert : -1;
+        }
+    }
+    return -1;
+}
+
+// The count a grid shows left of the text; -1 when no grid shows the text.
+int ZahlVor(QWidget& fenster, const std::string& text)
+{
+    for (CVSFlexGrid* grid : Grids(fenster)) {
+        for (int z = 0; z < grid->GetRows(); ++z) {
+            for (int s = 1; s < grid->GetCols(); ++s) {
+                if (grid->GetTextMatrix(z, s) == text) return std::atoi(grid->GetTextMatrix(z, s - 1).c_str());
+            }
+        }
+    }
+    return -1;
+}
+
+// The program started on a copy of the demo school, with message boxes
+// recorded.
+class Rundgang : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Ordner = testenv::FreshDir("rundgang");
+        m_Datei = m_Ordner / "demo.kvn";
+        fs::copy_file(testenv::DemoDatei(), m_Datei);
+        testenv::Meldungen().Clear();
+        m_pStart = std::make_unique<CProgrammStart>(AnwendungTestPlattform(m_Ordner), m_Datei, testenv::Meldungen());
+        ASSERT_TRUE(m_pStart->Gestartet());
+        ASSERT_NE(m_pStart->Hauptfenster(), nullptr);
+    }
+    void TearDown() override
+    {
+        m_pStart.reset();
+        testenv::Meldungen().Clear();
+    }
+
+    CMainFrame& Frame() const { return *m_pStart->Hauptfenster(); }
+
+    static const SRundgangSchritt& Schritt(std::string_view name)
+    {
+        const SRundgangSchritt* schritt = FindeRundgangSchritt(name);
+        if (schritt == nullptr) throw std::invalid_argument("no step " + std::string(name));
+        return *schritt;
+    }
+
+    // A step before the one under test, unchecked.
+    void Vorher(std::string_view name)
+    {
+        const std::string fehler = RundgangGehen(Frame(), Schritt(name), [](QWidget&, const std::string&) {});
+        ASSERT_EQ(fehler, "") << name;
+    }
+
+    // Walks the step: each window it opens is checked by PruefeFenster and
+    // the step's own check.
+    void Gehen(std::string_view name, const PruefenFn& pruefen = {})
+    {
+        const SRundgangSchritt& schritt = Schritt(name);
+        Geprueft(schritt.name);
+        for (std::string_view fenster : schritt.fenster) {
+            if (!fenster.empty()) Geprueft(fenster);
+        }
+        const std::string fehler = RundgangGehen(Frame(), schritt, [&](QWidget& fenster, const std::string& wer) {
+            CBefunde& befunde = m_Befunde[wer];
+            PruefeFenster(fenster, befunde);
+            if (pruefen) pruefen(fenster, befunde);
+        });
+        if (!fehler.empty()) m_Befunde[std::string(name)].push_back({befund::kMenue, fehler});
+    }
+
+    // The window's findings are reported, its known faults expected.
+    void Geprueft(std::string_view fenster) { m_Geprueft.emplace(fenster); }
+
+    void Befund(std::string_view fenster, std::string_view art, std::string text)
+    {
+        m_Befunde[std::string(fenster)].push_back({art, std::move(text)});
+    }
+
+    // Fails for each finding that is not known, and for each known fault of
+    // the checked windows that was not found; skips with the known findings.
+    void Melden()
+    {
+        std::set<std::pair<std::string, std::string_view>> gefunden;
+        std::string bekannt;
+        for (const auto& [wer, befunde] : m_Befunde) {
+            for (const SBefund& befund : befunde) {
+                gefunden.emplace(wer, befund.art);
+                if (const int punkt = BekannterPunkt(wer, befund.art)) {
+                    bekannt += "\n  " + wer + " (point " + std::to_string(punkt) + "): " + befund.text;
+                } else {
+                    ADD_FAILURE() << wer << ": " << befund.text;
+                }
+            }
+        }
+        for (const SBekannt& eintrag : kBekannt) {
+            if (m_Geprueft.contains(std::string(eintrag.fenster)) && !gefunden.contains({std::string(eintrag.fenster), eintrag.art})) {
+                ADD_FAILURE() << eintrag.fenster << ": the known fault \"" << eintrag.art << "\" of point " << eintrag.punkt
+                              << " is gone; take its row out of tests/journey/bekannt.h";
+            }
+        }
+        if (!HasFailure() && !bekannt.empty()) GTEST_SKIP() << "known faults of issue 51:" << bekannt;
+    }
+
+    fs::path m_Ordner;
+    fs::path m_Datei;
+    std::unique_ptr<CProgrammStart> m_pStart;
+    std::set<std::string> m_Geprueft;
+    std::map<std::string, CBefunde> m_Befunde;
+};
+
+// ---- master data ----
+
+struct SMaske {
+    const char* schritt;
+    char art;
+};
+
+void PrintTo(const SMaske& maske, std::ostream* aus) { *aus << maske.schritt; }
+
+class RundgangMaske : public Rundgang, public ::testing::WithParamInterface<SMaske> {};
+
+TEST_P(RundgangMaske, ShowsEveryElementUnderItsHeader)
+{
+    const SMaske maske = GetParam();
+    Gehen(maske.schritt, [&](QWidget& fenster, CBefunde& befunde) {
+        const std::vector<CVSFlexGrid*> grids = Grids(fenster);
+        if (grids.empty()) {
+            befunde.push_back({befund::kFehlt, "no grid"});
+        } else {
+            PruefeZeilen(*grids.front(), Namen(maske.art), "the element grid", befunde);
+        }
+    });
+    if (std::string_view(maske.schritt) == "klassen" && MenueEintrag(Frame(), kRueckgaengig) == nullptr) {
+        Befund(maske.schritt, befund::kRueckgaengig, "the Edit menu has no undo item");
+    }
+    Melden();
+}
+
+// Two masks tiled, cascaded, one maximised and resized: each arrangement
+// keeps the grids' rows and headers.
+TEST_F(Rundgang, GridsKeepRowsAndHeaderWhenWindowsAreArranged)
+{
+    const std::string_view fenster = "fenster_anordnen";
+    Geprueft(fenster);
+    Vorher("klassen");
+    Vorher("lehrer");
+    // Behind a maximised window the others are not looked at.
+    const auto pruefen = [&](const std::string& wie, bool nurAktiv = false) {
+        QApplication::processEvents();
+        CBefunde& befunde = m_Befunde[std::string(fenster)];
+        for (QMdiSubWindow* kind : Frame().MdiArea()->subWindowList()) {
+            if (nurAktiv && kind != Frame().MdiArea()->activeSubWindow()) continue;
+            for (CVSFlexGrid* grid : Grids(*kind)) PruefeGrid(*grid, kind->windowTitle().toStdString() + " " + wie, befunde);
+        }
+    };
+    for (const auto& [befehl, wie] : {std::pair{57652, "tiled"}, std::pair{57650, "cascaded"}}) {
+        if (!MenueWaehlen(Frame(), befehl)) Befund(fenster, befund::kMenue, std::string(wie) + ": the menu item is grey");
+        pruefen(wie);
+    }
+    QMdiSubWindow* aktiv = Frame().MdiArea()->activeSubWindow();
+    ASSERT_NE(aktiv, nullptr);
+    aktiv->showMaximized();
+    pruefen("maximised", true);
+    aktiv->showNormal();
+    aktiv->resize(aktiv->width() + 150, aktiv->height() + 100);
+    pruefen("resized", true);
+    Melden();
+}
+
+// The planning dialog gives the main window's title back when it closes.
+TEST_F(Rundgang, TitleAfterThePlanningDialog)
+{
+    const std::string_view fenster = "titel";
+    Geprueft(fenster);
+    const QString vorher = Frame().windowTitle();
+    Vorher("planungsdialog");
+    Frame().MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+    if (Frame().windowTitle() != vorher) {
+        Befund(fenster, befund::kTitel, "the main window's title is \"" + Frame().windowTitle().toStdString() +
+                                            "\" after the planning dialog closed, \"" + vorher.toStdString() + "\" before");
+    }
+    Melden();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stammdaten, RundgangMaske,
+                         ::testing::Values(SMaske{"klassen", 'K'}, SMaske{"lehrer", 'L'}, SMaske{"raeume", 'R'},
+                                           SMaske{"faecher", 'F'}, SMaske{"studenten", 'T'}, SMaske{"abteilungen", 'M'},
+                                           SMaske{"gaenge", 'H'}, SMaske{"beschreibungen", '='},
+                                           SMaske{"absenzgruende", 'W'}),
+                         [](const ::testing::TestParamInfo<SMaske>& info) { return std::string(info.param.schritt); });
+
+TEST_F(Rundgang, LessonMaskOfAClass)
+{
+    Gehen("unterricht_klasse");
+    Melden();
+}
+
+// ---- timetables ----
+
+class RundgangStundenplan : public Rundgang, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RundgangStundenplan, CellsShowTheirLessons)
+{
+    Vorher("optimierung");
+    Gehen(GetParam(), [](QWidget& fenster, CBefunde& befunde) {
+        auto* sicht = fenster.findChild<CStpDisView*>();
+        if (sicht == nullptr) {
+            befunde.push_back({befund::kZelle, "no timetable"});
+        } else {
+            PruefeStundenplan(*sicht, befunde);
+        }
+    });
+    Melden();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stundenplan, RundgangStundenplan,
+                         ::testing::Values("stundenplan_klasse", "stundenplan_lehrer", "stundenplan_raum"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// ---- planning ----
+
+TEST_F(Rundgang, ShortOptimisation)
+{
+    Gehen("optimierung");
+    Melden();
+}
+
+TEST_F(Rundgang, PlanningDialog)
+{
+    Gehen("planungsdialog");
+    Melden();
+}
+
+TEST_F(Rundgang, DiagnosisOfTheDemoSchool)
+{
+    Gehen("diagnose", [](QWidget& fenster, CBefunde& befunde) {
+        const int ueberbelegt = ZahlVor(fenster, "Klasse überbelegt");
+        if (ueberbelegt != 0) {
+            befunde.push_back({befund::kPlan, "\"Klasse überbelegt\" counts " + std::to_string(ueberbelegt)});
+        }
+    });
+    Melden();
+}
+
+TEST_F(Rundgang, TotalDiagnosisAfterAnOptimisation)
+{
+    Vorher("optimierung");
+    const int offen = OffeneStunden();
+    Gehen("totaldiagnose", [&](QWidget& fenster, CBefunde& befunde) {
+        const int gezeigt = LabelZahl(fenster, QStringLiteral("Nicht verplant total:"));
+        if (gezeigt != offen) {
+            befunde.push_back({befund::kSumme, "\"Nicht verplant total\" shows " + std::to_string(gezeigt) + ", the lessons have " +
+                                                   std::to_string(offen) + " open hours"});
+        }
+        const std::vector<CVSFlexGrid*> grids = Grids(fenster);
+        if (grids.empty()) return;
+        PruefeZeilen(*grids.front(), Namen('K'), "the class grid", befunde);
+        for (QAbstractButton* knopf : fenster.findChildren<QAbstractButton*>()) {
+            if (knopf->text().remove('&') == QStringLiteral("Aktualisieren")) knopf->click();
+        }
+        QApplication::processEvents();
+        const std::string danach = "the class grid after \"Aktualisieren\"";
+        PruefeGrid(*grids.front(), danach, befunde);
+        PruefeZeilen(*grids.front(), Namen('K'), danach, befunde);
+    });
+    Melden();
+}
+
+TEST_F(Rundgang, SettingsSheetDiverse)
+{
+    Gehen("einstellungen_diverse");
+    Melden();
+}
+
+// ---- print and files ----
+
+TEST_F(Rundgang, PreviewOfAClassTimetable)
+{
+    Gehen("vorschau");
+    Melden();
+}
+
+TEST_F(Rundgang, SaveAs)
+{
+    const std::string_view fenster = "speichern_unter";
+    Geprueft(fenster);
+    CHorixDocManager* manager = CHorixDocManager::Get();
+    ASSERT_NE(manager, nullptr);
+    IVorlagenUmgebung& vorher = manager->Umgebung();
+    // The file dialog is replaced: it keeps what it would show and chooses a new file.
+    CDateiDialogAntwort dialog;
+    dialog.antwort = m_Ordner / "kopie.kvn";
+    manager->SetUmgebung(&dialog);
+    if (!MenueWaehlen(Frame(), Schritt(fenster).befehl)) Befund(fenster, befund::kMenue, "the menu item is missing or grey");
+    manager->SetUmgebung(&vorher);
+
+    ASSERT_EQ(dialog.gezeigt.size(), 1U);
+    const CDateiAuswahl& auswahl = dialog.gezeigt.front();
+    if (auswahl.titel != "Speichern unter") Befund(fenster, befund::kDatei, "the dialog is titled \"" + auswahl.titel + "\"");
+    if (auswahl.dateiName != "demo.kvn") Befund(fenster, befund::kDatei, "the dialog proposes \"" + auswahl.dateiName + "\"");
+    if (auswahl.startOrdner != m_Ordner) {
+        Befund(fenster, befund::kDatei, "the dialog starts in " + auswahl.startOrdner.string() + ", not the file's folder");
+    }
+    EXPECT_TRUE(fs::exists(m_Ordner / "kopie.kvn"));
+    ASSERT_NE(CHDoc::GetAktuell(), nullptr);
+    EXPECT_EQ(CHDoc::GetAktuell()->GetPathName(), m_Ordner / "kopie.kvn");
+    Melden();
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// The file dialog of the document templates for tests: it keeps what each
+// dialog would show and "chooses" the answer (none: cancelled).
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "app/vorlagen.h"
+
+class CDateiDialogAntwort final : public IVorlagenUmgebung {
+public:
+    std::optional<std::filesystem::path> DateiDialog(const CDateiAuswahl& auswahl) override
+    {
+        gezeigt.push_back(auswahl);
+        return antwort;
+    }
+
+    std::optional<std::filesystem::path> antwort;
+    std::vector<CDateiAuswahl> gezeigt;
+};

@@ -1,0 +1,154 @@
+#include "rundgang/rundgang.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include "app/ui/mainframe.h"
+#include "optimiser/ui/optsteuerdlg.h"
+#include "rundgang/menuebefehl.h"
+
+namespace {
+
+// Marks a window the step has handed over already.
+constexpr const char* kGesehen = "horixRundgangGesehen";
+
+void Schliessen(QWidget& fenster)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(&fenster)) {
+        dialog->reject();
+    } else {
+        fenster.close();
+    }
+}
+
+void Abbrechen(QWidget& dialog, int /*nummer*/) { Schliessen(dialog); }
+
+// A short run: one plan of one step; the data analysis before the run and
+// the result are confirmed.
+void KurzeOptimierung(QWidget& dialog, int /*nummer*/)
+{
+    if (auto* steuer = qobject_cast<COptSteuerDlg*>(&dialog)) {
+        steuer->Plaene()->setText(QStringLiteral("1"));
+        steuer->Schritte()->setText(QStringLiteral("1"));
+    }
+    if (auto* modal = qobject_cast<QDialog*>(&dialog)) {
+        modal->accept();
+    } else {
+        dialog.close();
+    }
+}
+
+// The print choice goes on to the preview, which is closed.
+void Vorschauen(QWidget& dialog, int nummer)
+{
+    auto* modal = qobject_cast<QDialog*>(&dialog);
+    if (nummer == 0 && modal != nullptr) {
+        modal->accept();
+    } else {
+        Schliessen(dialog);
+    }
+}
+
+// clang-format off
+constexpr std::array kSchritte{
+    SRundgangSchritt{"klassen", {}, 30007},
+    SRundgangSchritt{"lehrer", {}, 30008},
+    SRundgangSchritt{"raeume", {}, 30009},
+    SRundgangSchritt{"faecher", {}, 30018},
+    SRundgangSchritt{"unterricht_klasse", {}, 30011},
+    SRundgangSchritt{"stundenplan_klasse", {}, 30014},
+    SRundgangSchritt{"vorschau", {"druckauswahl", "vorschau"}, 57609, 30014, Vorschauen},
+    SRundgangSchritt{"stundenplan_lehrer", {}, 30015},
+    SRundgangSchritt{"stundenplan_raum", {}, 30017},
+    SRundgangSchritt{"optimierung", {"", "datenanalyse", "optimierung_ergebnis"}, 30021, 0, KurzeOptimierung},
+    SRundgangSchritt{"planungsdialog", {}, 30027},
+    SRundgangSchritt{"diagnose", {}, 30025},
+    SRundgangSchritt{"totaldiagnose", {}, 30184},
+    SRundgangSchritt{"einstellungen_diverse", {}, 30091},
+    SRundgangSchritt{"speichern_unter", {}, 30037},
+    // The other masks last: the departments' mask makes the unnamed
+    // department current, and the print choice then offers no class.
+    SRundgangSchritt{"studenten", {}, 30064},
+    SRundgangSchritt{"abteilungen", {}, 30032},
+    SRundgangSchritt{"gaenge", {}, 30033},
+    SRundgangSchritt{"beschreibungen", {}, 30035},
+    SRundgangSchritt{"absenzgruende", {}, 30080},
+};
+// clang-format on
+
+std::string FensterName(const SRundgangSchritt& schritt, int nummer)
+{
+    const auto index = static_cast<std::size_t>(nummer);
+    if (index < schritt.fenster.size() && !schritt.fenster[index].empty()) return std::string(schritt.fenster[index]);
+    return nummer == 0 ? std::string(schritt.name) : std::string(schritt.name) + "_" + std::to_string(nummer + 1);
+}
+
+// The windows open now: the main window's child windows and every visible
+// top-level window.
+std::vector<QWidget*> OffeneFenster(CMainFrame& frame)
+{
+    std::vector<QWidget*> offen;
+    for (QMdiSubWindow* kind : frame.MdiArea()->subWindowList()) {
+        if (kind->isVisible()) offen.push_back(kind);
+    }
+    for (QWidget* oben : QApplication::topLevelWidgets()) {
+        if (oben->isVisible() && oben != &frame) offen.push_back(oben);
+    }
+    return offen;
+}
+
+}  // namespace
+
+std::span<const SRundgangSchritt> RundgangSchritte() { return kSchritte; }
+
+const SRundgangSchritt* FindeRundgangSchritt(std::string_view name)
+{
+    const auto it = std::find_if(kSchritte.begin(), kSchritte.end(),
+                                 [name](const SRundgangSchritt& s) { return s.name == name; });
+    return it != kSchritte.end() ? &*it : nullptr;
+}
+
+std::string RundgangGehen(CMainFrame& frame, const SRundgangSchritt& schritt, const FensterSehenFn& sehen)
+{
+    if (schritt.vorher != 0) {
+        if (!MenueWaehlen(frame, schritt.vorher)) return "the menu item " + std::to_string(schritt.vorher) + " is missing or grey";
+        QApplication::processEvents();
+    }
+    QAction* eintrag = MenueEintrag(frame, schritt.befehl);
+    if (eintrag == nullptr) return "the menu has no item " + std::to_string(schritt.befehl);
+    if (!eintrag->isEnabled()) return "the menu item \"" + eintrag->text().toStdString() + "\" is grey";
+
+    const std::vector<QWidget*> vorher = OffeneFenster(frame);
+    int gesehen = 0;
+    int modal = 0;
+    const DialogAntwortFn antwort = schritt.antwort != nullptr ? schritt.antwort : Abbrechen;
+    QTimer wache;
+    wache.setInterval(20);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || dialog->property(kGesehen).toBool()) return;
+        dialog->setProperty(kGesehen, true);
+        QCoreApplication::sendPostedEvents();
+        sehen(*dialog, FensterName(schritt, gesehen++));
+        antwort(*dialog, modal++);
+    });
+    wache.start();
+    eintrag->trigger();
+    wache.stop();
+    QApplication::processEvents();
+
+    for (QWidget* fenster : OffeneFenster(frame)) {
+        if (std::find(vorher.begin(), vorher.end(), fenster) != vorher.end() || fenster->property(kGesehen).toBool()) continue;
+        fenster->setProperty(kGesehen, true);
+        sehen(*fenster, FensterName(schritt, gesehen++));
+    }
+    return gesehen > 0 ? std::string() : "the menu item \"" + eintrag->text().toStdString() + "\" opened no window";
+}

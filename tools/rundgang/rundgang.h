@@ -1,0 +1,44 @@
+#pragma once
+// The walk through the windows a planner opens first, on the real main
+// window: each step chooses its command from the menu as a user does (the
+// popups opened on the way; a grey item is refused) and hands every window
+// the command opened to the caller while it is open: a modal dialog from
+// inside its own message loop, before the step answers it; a child window
+// or a modeless dialog once the command has returned. The journey tests
+// read the windows back, the screenshot program photographs them. A window
+// joins the walk by a row of the step table in rundgang.cpp.
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+class CMainFrame;
+class QWidget;
+
+// How a step answers a modal dialog it opened (the first, second ... one).
+using DialogAntwortFn = void (*)(QWidget& dialog, int nummer);
+
+struct SRundgangSchritt {
+    std::string_view name;  // the step's name, "klassen"
+    // The names of the windows the step opens, in the order they open: the
+    // pictures' file names and the tests' steps. Further windows take the
+    // step's name with "_2", "_3" ...; an empty first name is the step's.
+    std::array<std::string_view, 3> fenster;
+    int befehl = 0;  // the menu command
+    int vorher = 0;  // a command chosen first, whose window stays open (0: none)
+    DialogAntwortFn antwort = nullptr;  // null: each modal dialog is cancelled
+};
+
+// The steps in the order a planner goes.
+[[nodiscard]] std::span<const SRundgangSchritt> RundgangSchritte();
+// The step of the name; null when none has it.
+[[nodiscard]] const SRundgangSchritt* FindeRundgangSchritt(std::string_view name);
+
+// Sees one window of a step while it is open, with the window's name.
+using FensterSehenFn = std::function<void(QWidget& fenster, const std::string& name)>;
+
+// Runs the step on the main window; empty when it opened a window, else
+// what went wrong (the item missing or grey, no window).
+std::string RundgangGehen(CMainFrame& frame, const SRundgangSchritt& schritt, const FensterSehenFn& sehen);

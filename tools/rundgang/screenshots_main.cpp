@@ -1,0 +1,125 @@
+// horix_screenshots DATAFILE OUTDIR: starts the program on a copy of the
+// data file, walks the windows a planner opens first (rundgang.h) and
+// writes one picture of each, named by window ("klassen.png" ...). Under
+// X the whole screen is taken, with the main window filling it and each
+// child window maximised in it; elsewhere the window itself is drawn.
+// Message boxes are written to the error output and answered with OK.
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/ui/mainframe.h"
+#include "base/meldung.h"
+#include "base/pfade.h"
+#include "rundgang/programmstart.h"
+#include "rundgang/rundgang.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CMeldungenAusgeben final : public IMeldungSink {
+public:
+    int Show(const MeldungBox& box) override
+    {
+        std::cerr << "horix_screenshots: message: " << box.text << "\n";
+        return IDOK;
+    }
+};
+
+// Lets the windows lay out and the X server draw them.
+void Warten(int millisekunden)
+{
+    QEventLoop schleife;
+    QTimer::singleShot(millisekunden, &schleife, &QEventLoop::quit);
+    schleife.exec();
+}
+
+QPixmap Bild(CMainFrame& frame, QWidget& fenster)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) return frame.screen()->grabWindow(0);
+    return fenster.isWindow() ? fenster.grab() : frame.grab();
+}
+
+// Closes what the step left open: child windows and modeless dialogs.
+void Aufraeumen(CMainFrame& frame)
+{
+    frame.MdiArea()->closeAllSubWindows();
+    for (QWidget* oben : QApplication::topLevelWidgets()) {
+        if (oben != &frame && oben->isVisible()) oben->close();
+    }
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: horix_screenshots DATAFILE OUTDIR\n";
+        return 2;
+    }
+    const fs::path quelle = fs::absolute(argv[1]);
+    const fs::path ziel = fs::absolute(argv[2]);
+    std::error_code fehler;
+    fs::create_directories(ziel, fehler);
+    if (!fs::is_regular_file(quelle) || !fs::is_directory(ziel)) {
+        std::cerr << "horix_screenshots: no data file " << quelle << " or no folder " << ziel << "\n";
+        return 2;
+    }
+    // The walk changes and saves nothing of the given file: it works on a
+    // copy in a private folder (the optimisation writes its work files
+    // beside it).
+    std::string vorlage = (fs::temp_directory_path() / "horix-screenshots-XXXXXX").string();
+    if (mkdtemp(vorlage.data()) == nullptr) return 1;
+    const fs::path ordner = vorlage;
+    const fs::path datei = ordner / quelle.filename();
+    fs::copy_file(quelle, datei);
+
+    int ergebnis = 0;
+    {
+        QApplication app(argc, argv);
+        CPlattformAngaben plattform = CPlattformAngaben::Aktuell();
+        plattform.frischeEinstellungen = true;
+        plattform.arbeitsOrdner = ordner;
+        CMeldungenAusgeben meldungen;
+        CProgrammStart start(plattform, datei, meldungen);
+        CMainFrame* frame = start.Hauptfenster();
+        if (!start.Gestartet() || frame == nullptr) {
+            std::cerr << "horix_screenshots: the program did not start on " << quelle << "\n";
+            ergebnis = 1;
+        } else {
+            frame->setGeometry(frame->screen()->availableGeometry());
+            frame->showMaximized();
+            Warten(300);
+            for (const SRundgangSchritt& schritt : RundgangSchritte()) {
+                const std::string ausgang = RundgangGehen(*frame, schritt, [&](QWidget& fenster, const std::string& name) {
+                    if (auto* kind = qobject_cast<QMdiSubWindow*>(&fenster)) kind->showMaximized();
+                    Warten(300);
+                    const fs::path png = ziel / (name + ".png");
+                    if (Bild(*frame, fenster).save(QString::fromStdString(png.string()))) {
+                        std::cout << png.string() << "\n";
+                    } else {
+                        std::cerr << "horix_screenshots: could not write " << png << "\n";
+                        ergebnis = 1;
+                    }
+                });
+                if (!ausgang.empty()) std::cerr << "horix_screenshots: " << schritt.name << ": " << ausgang << "\n";
+                Aufraeumen(*frame);
+            }
+        }
+    }
+    fs::remove_all(ordner, fehler);
+    return ergebnis;
+}
