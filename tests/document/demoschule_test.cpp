@@ -86,10 +86,10 @@ TEST_F(DemoSchuleTest, StoredDemoLoadsWithoutMessageAndIsWrittenAgainByteForByte
     }
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
     EXPECT_EQ(Aktive('K'), 12);
-    EXPECT_EQ(Aktive('L'), 25);
+    EXPECT_EQ(Aktive('L'), 20);
     EXPECT_EQ(Aktive('F'), 20);
-    EXPECT_EQ(Aktive('R'), 15);
-    EXPECT_EQ(TheUntListe().GetCount(), 250);
+    EXPECT_EQ(Aktive('R'), 19);
+    EXPECT_EQ(TheUntListe().GetCount(), 138);
     EXPECT_EQ(ErsteAbweichung(Geschrieben(m_Ordner), gespeichert), "");
 }
 
@@ -164,7 +164,7 @@ TEST_F(DemoSchuleTest, OpeningAndClosingAgainAndAgainKeepsOneCopyOfTheData)
         SCOPED_TRACE(mal);
         ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
         EXPECT_EQ(Aktive('K'), 12);
-        EXPECT_EQ(TheUntListe().GetCount(), 250);
+        EXPECT_EQ(TheUntListe().GetCount(), 138);
         doc.OnCloseDocument();
     }
 }

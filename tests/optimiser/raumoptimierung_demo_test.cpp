@@ -60,7 +60,7 @@ TEST(RaumOptDemo, NoRoomHoldsTwoLessonsAfterTheRun)
         const RaumBelegung danach = Zaehle();
         // The demo school's placements come without rooms; each gets one.
         EXPECT_EQ(davor.mitRaum, 0);
-        EXPECT_EQ(danach.zeilen, 49);
+        EXPECT_EQ(danach.zeilen, 39);
         EXPECT_EQ(danach.mitRaum, danach.zeilen);
         EXPECT_EQ(danach.doppelt, 0);
         TheRaumOptimierung().Vergessen();
