@@ -734,10 +734,10 @@ TEST(DiagDemo, TheWholeListOfTheDemoSchool)
         EXPECT_EQ(anzahl(14, 'L'), "0");
         EXPECT_EQ(anzahl(14, 'R'), "0");
         EXPECT_EQ(anzahl(41, 'U'), "not listed");  // no partial planning, no lesson with flag M
-        // The placements carry no rooms: every placed period lacks its room
-        // and misses the room entered for it.
-        EXPECT_EQ(anzahl(25, 'U'), "39");
-        EXPECT_EQ(anzahl(24, 'U'), "39");
+        // Every placed period has its room; the periods in a specialist
+        // room are not in the class room entered as the wanted room.
+        EXPECT_EQ(anzahl(25, 'U'), "0");
+        EXPECT_EQ(anzahl(24, 'U'), "7");
         // Free periods between the lessons of a half day (periods 1 to 6 and
         // 7 to 8), columns K S.
         EXPECT_EQ(anzahl(5, 'K'), "7");

@@ -321,7 +321,10 @@ void CSchulGenerator::Abschliessen(CUnt& unt)
     if (!unt.m_apFa.empty() && unt.m_apFa.front()->m_strName == "SP") {
         for (int tag = 1; tag <= kTage; ++tag) unt.m_Zeitwunsch.Set(Slot(tag, 1), kMinus1);
     }
+    // As the lesson mask stores a lesson: its entries and the periods its
+    // rooms hold, so that a placement takes its rooms.
     unt.EnsureStdAnzahl();
+    unt.ResetStd();
     unt.Recalc();
 }
 
