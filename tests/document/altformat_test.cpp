@@ -190,10 +190,10 @@ TEST_F(AltFormatTest, DemoSchoolIsExportedWhole)
     const std::vector<std::string> zeilen = datenschule::Zeilen(bytes);
     for (const std::string& zeile : zeilen) ASSERT_EQ(zeile.size(), 30U) << zeile;
     EXPECT_EQ(datenschule::ZeilenMit(bytes, "K0").size(), 12U);
-    EXPECT_EQ(datenschule::ZeilenMit(bytes, "L0").size(), 25U);
+    EXPECT_EQ(datenschule::ZeilenMit(bytes, "L0").size(), 20U);
     EXPECT_EQ(datenschule::ZeilenMit(bytes, "F0").size(), 20U);
-    EXPECT_EQ(datenschule::ZeilenMit(bytes, "R0").size(), 15U);
-    EXPECT_EQ(datenschule::ZeilenMit(bytes, "U0").size(), 250U);
+    EXPECT_EQ(datenschule::ZeilenMit(bytes, "R0").size(), 19U);
+    EXPECT_EQ(datenschule::ZeilenMit(bytes, "U0").size(), 138U);
     EXPECT_FALSE(datenschule::ZeilenMit(bytes, "PL").empty());
     EXPECT_FALSE(datenschule::ZeilenMit(bytes, "Z1").empty());
 }

@@ -127,7 +127,7 @@ TEST_F(AltFormatLesenTest, DemoSchoolComesBackFromItsExport)
     }
     const std::map<std::string, std::string> vorher = Inhalt();
     const int stunden = TheZeitraster().GetStunden();
-    ASSERT_GT(vorher.size(), 250U);
+    ASSERT_GT(vorher.size(), 200U);
     const std::string bytes = AltExportBytes();
     TheKopfDokumentWerte().m_aAltKopf.clear();
 

@@ -1,8 +1,8 @@
 // The demo school: the stored file loads without a message and is written
-// again byte for byte, and it is what the school generator writes now. The
-// generator itself: the same seed builds the same school, coupled lessons,
-// time requests, and placements that collide with nothing and avoid every
-// blocked slot.
+// again byte for byte, it is what the school generator writes now, and it
+// follows its curriculum. The generator itself: the same seed builds the
+// same school, coupled lessons, time requests, and placements that collide
+// with nothing and avoid every blocked slot.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -18,6 +19,8 @@
 #include "support/datenschule.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
+#include "model/elliste.h"
+#include "model/fa.h"
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/raum.h"
@@ -25,6 +28,7 @@
 #include "model/untliste.h"
 #include "schulgenerator/demoschule.h"
 #include "schulgenerator/schulgenerator.h"
+#include "schulgenerator/stundentafel.h"
 #include "support/testenv.h"
 
 namespace {
@@ -86,10 +90,10 @@ TEST_F(DemoSchuleTest, StoredDemoLoadsWithoutMessageAndIsWrittenAgainByteForByte
     }
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
     EXPECT_EQ(Aktive('K'), 12);
-    EXPECT_EQ(Aktive('L'), 25);
+    EXPECT_EQ(Aktive('L'), 20);
     EXPECT_EQ(Aktive('F'), 20);
-    EXPECT_EQ(Aktive('R'), 15);
-    EXPECT_EQ(TheUntListe().GetCount(), 250);
+    EXPECT_EQ(Aktive('R'), 19);
+    EXPECT_EQ(TheUntListe().GetCount(), 138);
     EXPECT_EQ(ErsteAbweichung(Geschrieben(m_Ordner), gespeichert), "");
 }
 
@@ -103,6 +107,62 @@ TEST_F(DemoSchuleTest, StoredDemoIsWhatTheGeneratorWrites)
 }
 
 // ---- The generator -----------------------------------------------------------------
+
+// The demo school follows its curriculum: the weekly periods of each grade,
+// French in the a classes and Latin in the b classes, religion beside
+// ethics and sports in two groups for the two classes of a grade, and every
+// lesson line with a teacher of its subject, whose weekly target is the
+// load it gives, between 16 and 20 periods.
+TEST_F(DemoSchuleTest, TheDemoSchoolFollowsItsCurriculum)
+{
+    datenschule::Leeren();
+    demoschule::Erzeuge();
+    std::map<std::string, int> klassenStunden;
+    std::map<const CLe*, int> lehrerStunden;
+    std::map<std::string, std::set<std::string>> faecherDerKlasse;
+    int religion = 0;
+    int sport = 0;
+    const std::vector<CElement*> lehrer = [] {
+        std::vector<CElement*> alle;
+        TheDaten().GetListe('L')->GetElemente(alle, 0);
+        return alle;
+    }();
+    for (const auto& unt : TheUntListe().Unterrichte()) {
+        for (const CKla* kla : unt->m_apKla) {
+            klassenStunden[kla->m_strName] += unt->m_nStunden;
+            for (const CFa* fa : unt->m_apFa) faecherDerKlasse[kla->m_strName].insert(fa->m_strName);
+        }
+        for (const CKoppZeile& zeile : unt->m_aKoppZeilen) {
+            const CLe* le = unt->m_apLe[zeile.m_nLeIndex - 1u];
+            const std::string& fach = unt->m_apFa[zeile.m_nFaIndex - 1u]->m_strName;
+            lehrerStunden[le] += unt->m_nStunden;
+            const auto nr = std::find(lehrer.begin(), lehrer.end(), le) - lehrer.begin();
+            const auto faecher = stundentafel::Faecher(static_cast<int>(nr));
+            EXPECT_NE(std::find(faecher.begin(), faecher.end(), fach), faecher.end()) << le->m_strName << " " << fach;
+        }
+        if (unt->m_aKoppZeilen.size() == 2) {
+            ASSERT_EQ(unt->m_apKla.size(), 2U);
+            EXPECT_EQ(unt->m_apKla[0]->m_strName.substr(0, unt->m_apKla[0]->m_strName.size() - 1),
+                      unt->m_apKla[1]->m_strName.substr(0, unt->m_apKla[1]->m_strName.size() - 1));
+            religion += unt->m_apFa.size() == 2 && unt->m_apFa[1]->m_strName == "ETH" ? 1 : 0;
+            sport += unt->m_apFa.front()->m_strName == "SP" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(religion, 6);
+    EXPECT_EQ(sport, 6);
+    EXPECT_EQ(klassenStunden, (std::map<std::string, int>{{"5a", 28}, {"5b", 28}, {"6a", 28}, {"6b", 28},
+                                                          {"7a", 31}, {"7b", 31}, {"8a", 32}, {"8b", 32},
+                                                          {"9a", 33}, {"9b", 33}, {"10a", 34}, {"10b", 34}}));
+    EXPECT_TRUE(faecherDerKlasse["7a"].contains("F") && !faecherDerKlasse["7a"].contains("L"));
+    EXPECT_TRUE(faecherDerKlasse["7b"].contains("L") && !faecherDerKlasse["7b"].contains("F"));
+    ASSERT_EQ(lehrerStunden.size(), lehrer.size());
+    for (const auto& [le, stunden] : lehrerStunden) {
+        EXPECT_GE(stunden, 16) << le->m_strName;
+        EXPECT_LE(stunden, 20) << le->m_strName;
+        EXPECT_EQ(le->m_nWochenSoll, 1000 * stunden) << le->m_strName;
+    }
+}
+
 
 constexpr SchulGroesse kKlein{.klassen = 8, .lehrer = 12, .faecher = 18, .raeume = 12, .unterrichte = 120,
                               .platzierteUnterrichte = 40};
@@ -164,7 +224,7 @@ TEST_F(DemoSchuleTest, OpeningAndClosingAgainAndAgainKeepsOneCopyOfTheData)
         SCOPED_TRACE(mal);
         ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
         EXPECT_EQ(Aktive('K'), 12);
-        EXPECT_EQ(TheUntListe().GetCount(), 250);
+        EXPECT_EQ(TheUntListe().GetCount(), 138);
         doc.OnCloseDocument();
     }
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "document/hdoc.h"
 #include "model/optimiererdienste.h"
@@ -46,6 +47,16 @@ RaumBelegung Zaehle()
     return ergebnis;
 }
 
+void RaeumeFreigeben()
+{
+    for (const auto& unt : TheUntListe().Unterrichte()) {
+        for (CUntStd& std : unt->m_aStd) {
+            if (!std.IstPlatziert()) continue;
+            for (CRaum* raum : std::vector<CRaum*>(std.m_apRaeume)) unt->GibRaumFrei(raum, std.m_nStunde);
+        }
+    }
+}
+
 TEST(RaumOptDemo, NoRoomHoldsTwoLessonsAfterTheRun)
 {
     const std::filesystem::path kopie = testenv::FreshDir("raumopt_demo") / "demo.kvn";
@@ -55,12 +66,14 @@ TEST(RaumOptDemo, NoRoomHoldsTwoLessonsAfterTheRun)
     {
         CHDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(kopie));
-        const RaumBelegung davor = Zaehle();
+        // The demo school's placements come with their rooms; taken out,
+        // each gets one again.
+        EXPECT_EQ(Zaehle().mitRaum, 39);
+        RaeumeFreigeben();
+        ASSERT_EQ(Zaehle().mitRaum, 0);
         ASSERT_TRUE(TheRaumOptimierung().Run());
         const RaumBelegung danach = Zaehle();
-        // The demo school's placements come without rooms; each gets one.
-        EXPECT_EQ(davor.mitRaum, 0);
-        EXPECT_EQ(danach.zeilen, 49);
+        EXPECT_EQ(danach.zeilen, 39);
         EXPECT_EQ(danach.mitRaum, danach.zeilen);
         EXPECT_EQ(danach.doppelt, 0);
         TheRaumOptimierung().Vergessen();

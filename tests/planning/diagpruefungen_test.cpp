@@ -698,9 +698,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {DiagPrS("Hugo", kDiagPrMo, 2, 2)}, "1", {"Hugo", "Mo-13.20 (45)"}}),
     [](const ::testing::TestParamInfo<DiagPrFall>& info) { return std::string(info.param.name); });
 
-// The demo school: 250 lessons of 508 weekly periods, 52 of them placed
-// (25 lessons) without a collision; every class needs more periods (44 or 45) than its
-// week of 40 holds, and classes 5a to 6b block periods 7 and 8 every day.
+// The demo school: 138 lessons of 344 weekly periods, 39 of them placed
+// (14 lessons) without a collision; no class or teacher needs more periods
+// than its week holds (classes 5a to 6b block periods 7 and 8 every day).
 TEST(DiagDemo, TheWholeListOfTheDemoSchool)
 {
     const std::filesystem::path kopie = testenv::FreshDir("diag_demo") / "demo.kvn";
@@ -725,29 +725,28 @@ TEST(DiagDemo, TheWholeListOfTheDemoSchool)
             }
             return "not listed";
         };
-        EXPECT_EQ(anzahl(1, 'U'), "456");
+        EXPECT_EQ(anzahl(1, 'U'), "305");
         // Columns U N K P g: lesson 1 of 5a is placed, lesson 2 of 5b not at all.
         ASSERT_GT(d.m_Bild.aZellen.size(), 1U);
-        EXPECT_EQ(d.m_Bild.aZellen[1], (std::vector<std::string>{"2", "4", "5b", "", ""}));
+        EXPECT_EQ(d.m_Bild.aZellen[1], (std::vector<std::string>{"2", "5", "5b", "", ""}));
         EXPECT_EQ(anzahl(2, 'U'), "0");
         EXPECT_EQ(anzahl(14, 'K'), "0");
         EXPECT_EQ(anzahl(14, 'L'), "0");
         EXPECT_EQ(anzahl(14, 'R'), "0");
         EXPECT_EQ(anzahl(41, 'U'), "not listed");  // no partial planning, no lesson with flag M
-        // The placements carry no rooms: every placed period of a lesson
-        // with a room row lacks its room (47 of 52; lessons 11 and 191 have
-        // none), and 45 of them miss the entered room (lesson 101 enters none).
-        EXPECT_EQ(anzahl(25, 'U'), "47");
-        EXPECT_EQ(anzahl(24, 'U'), "45");
+        // Every placed period has its room; the periods in a specialist
+        // room are not in the class room entered as the wanted room.
+        EXPECT_EQ(anzahl(25, 'U'), "0");
+        EXPECT_EQ(anzahl(24, 'U'), "7");
         // Free periods between the lessons of a half day (periods 1 to 6 and
-        // 7 to 8): 5a, 7a, 8a, 9a and 10a, 25 in all.
-        EXPECT_EQ(anzahl(5, 'K'), "25");
-        ASSERT_EQ(anzahl(44, 'K'), "12");
-        // Columns K v w.
+        // 7 to 8), columns K S.
+        EXPECT_EQ(anzahl(5, 'K'), "7");
         const auto& bild = d.m_Bild.aZellen;
-        ASSERT_EQ(bild.size(), 13U);
-        EXPECT_EQ(bild[1], (std::vector<std::string>{"5a", "30", "45"}));
-        EXPECT_EQ(bild[12], (std::vector<std::string>{"10b", "40", "44"}));
+        ASSERT_EQ(bild.size(), 8U);
+        EXPECT_EQ(bild[1], (std::vector<std::string>{"5a", "Mi-2"}));
+        EXPECT_EQ(bild[7], (std::vector<std::string>{"7a", "Di-5"}));
+        EXPECT_EQ(anzahl(44, 'K'), "0");
+        EXPECT_EQ(anzahl(44, 'L'), "0");
         d.Reset();
     }
     SetOptimiererDienste(vorher);

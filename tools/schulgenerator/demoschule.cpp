@@ -14,7 +14,8 @@ std::time_t SpeicherZeit() { return kSpeicherZeit; }
 
 SchulGroesse Groesse()
 {
-    return {.klassen = 12, .lehrer = 25, .faecher = 20, .raeume = 15, .unterrichte = 250, .platzierteUnterrichte = 25};
+    return {.klassen = 12, .lehrer = 20, .faecher = 20, .raeume = 19, .unterrichte = 0, .platzierteUnterrichte = 14,
+            .stundentafel = true};
 }
 
 void Erzeuge()

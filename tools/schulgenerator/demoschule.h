@@ -1,9 +1,11 @@
 #pragma once
 // The demo school that the program's run command opens (data/demo/demo.kvn):
-// a generated school of 12 classes (5a to 10b), 25 teachers, 20 subjects,
-// 15 rooms and 250 lessons, a few of them placed. The tool
-// horix_demoschule writes it; a test keeps the stored file equal to what
-// the generator writes now.
+// a generated grammar school of 12 classes (5a to 10b) with 28 to 34
+// periods a week, 20 teachers of 16 to 20 periods, 20 subjects, 19 rooms
+// (a class room each and 7 specialist rooms) and the 138 lessons of its
+// curriculum, a few of them placed, that an optimisation places completely.
+// The tool horix_demoschule writes it; a test keeps the stored file equal to
+// what the generator writes now.
 
 #include <cstdint>
 #include <ctime>

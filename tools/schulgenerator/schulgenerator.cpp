@@ -89,7 +89,11 @@ void CSchulGenerator::Erzeuge()
     m_aBelegtKla.assign(m_apKla.size(), std::vector<bool>(static_cast<std::size_t>(slots)));
     m_aBelegtLe.assign(m_apLe.size(), std::vector<bool>(static_cast<std::size_t>(slots)));
     m_aBelegtRaum.assign(m_apRaum.size(), std::vector<bool>(static_cast<std::size_t>(slots)));
-    for (int i = 0; i < m_Groesse.unterrichte; ++i) BaueUnterricht(i);
+    if (m_Groesse.stundentafel) {
+        BaueStundentafel();
+    } else {
+        for (int i = 0; i < m_Groesse.unterrichte; ++i) BaueUnterricht(i);
+    }
     // The lists the school leaves empty get their placeholders, as every
     // loaded or new school has them.
     TheDaten().CreateDefaultElements();
@@ -125,9 +129,12 @@ void CSchulGenerator::BaueSchuljahr()
 
 void CSchulGenerator::BaueRaeume()
 {
-    // A third of the rooms are specialist rooms, the rest class rooms.
+    // A third of the rooms are specialist rooms, the rest class rooms; with
+    // the curriculum every class has a room and the others are specialist
+    // rooms.
     const auto fachraeume = schulnamen::Fachraeume();
-    const int anzahlFach = std::min<int>(m_Groesse.raeume / 3, static_cast<int>(fachraeume.size()));
+    const int fach = m_Groesse.stundentafel ? m_Groesse.raeume - m_Groesse.klassen : m_Groesse.raeume / 3;
+    const int anzahlFach = std::clamp<int>(fach, 0, static_cast<int>(fachraeume.size()));
     for (int i = 0; i < anzahlFach; ++i) {
         auto* raum = Anlegen<CRaum>('R', std::string(fachraeume[static_cast<std::size_t>(i)].kurz));
         raum->m_strLangname = std::string(fachraeume[static_cast<std::size_t>(i)].lang);
@@ -255,53 +262,76 @@ void CSchulGenerator::BaueUnterricht(int i)
     m_nPlatz += koppeln ? 2 : 1;
     const int stunden = runde == 0 ? m_aFachStunden[static_cast<std::size_t>(f)] : 1;
 
-    CUnt& unt = *TheUntListe().NewUnt();
-    unt.AssignNr(0);
-    unt.m_nStunden = static_cast<std::uint8_t>(stunden);
-    if (runde > 0) unt.m_strText1 = "Förderunterricht";
     CLe* le = WaehleLehrer(nullptr);
-    unt.AddToErsteZeile(fa);
-    unt.AddToErsteZeile(m_apKla[static_cast<std::size_t>(k)]);
-    unt.AddToErsteZeile(le);
-    m_aLehrerStunden[static_cast<std::size_t>(std::find(m_apLe.begin(), m_apLe.end(), le) - m_apLe.begin())] += stunden;
-
+    CUnt& unt = NeuerUnterricht(fa, m_apKla[static_cast<std::size_t>(k)], le, stunden);
+    if (runde > 0) unt.m_strText1 = "Förderunterricht";
     if (koppeln) {
-        CKla* partner = m_apKla[static_cast<std::size_t>(k + 1)];
-        unt.m_apKla.push_back(partner);
-        unt.m_aKoppZeilen.front().m_aKlaIndex.push_back(2);
         CLe* zweiter = WaehleLehrer(le);
-        unt.m_apLe.push_back(zweiter);
-        m_aLehrerStunden[static_cast<std::size_t>(std::find(m_apLe.begin(), m_apLe.end(), zweiter) - m_apLe.begin())] +=
-            stunden;
-        CKoppZeile zeile;
-        zeile.m_nLeIndex = 2;
-        zeile.m_aKlaIndex = {1, 2};
-        zeile.m_nFaIndex = 1;
-        zeile.m_nRaumIndex = unt.m_aKoppZeilen.front().m_nRaumIndex;
         const int ethik = fa->m_strName == "REL" ? FachIndex(m_apFa, "ETH") : -1;
-        if (ethik >= 0) {
-            unt.m_apFa.push_back(m_apFa[static_cast<std::size_t>(ethik)]);
-            zeile.m_nFaIndex = 2;
-            // Ethics in the partner's class room.
-            if (partner->m_pRaum != nullptr) {
-                unt.SetZeilenAnzahl(static_cast<int>(unt.m_aRaumZeilen.size()) + 1, 1);
-                unt.m_aRaumZeilen.back().m_pRaum = static_cast<CRaum*>(partner->m_pRaum);
-                zeile.m_nRaumIndex = static_cast<std::uint8_t>(unt.m_aRaumZeilen.size());
-            }
-        }
-        unt.m_aKoppZeilen.push_back(zeile);
+        Koppeln(unt, m_apKla[static_cast<std::size_t>(k + 1)], zweiter,
+                ethik >= 0 ? m_apFa[static_cast<std::size_t>(ethik)] : nullptr);
     }
-    // Sports not in the first period.
-    if (fa->m_strName == "SP") {
-        for (int tag = 1; tag <= kTage; ++tag) unt.m_Zeitwunsch.Set(Slot(tag, 1), kMinus1);
-    }
-    unt.EnsureStdAnzahl();
-    unt.Recalc();
+    Abschliessen(unt);
 
     const int jeder = m_Groesse.platzierteUnterrichte > 0
                           ? std::max(1, m_Groesse.unterrichte / m_Groesse.platzierteUnterrichte)
                           : 0;
     if (jeder > 0 && i % jeder == 0 && i / jeder < m_Groesse.platzierteUnterrichte) Platziere(unt);
+}
+
+CUnt& CSchulGenerator::NeuerUnterricht(CFa* fa, CKla* kla, CLe* le, int stunden)
+{
+    CUnt& unt = *TheUntListe().NewUnt();
+    unt.AssignNr(0);
+    unt.m_nStunden = static_cast<std::uint8_t>(stunden);
+    unt.AddToErsteZeile(fa);
+    unt.AddToErsteZeile(kla);
+    unt.AddToErsteZeile(le);
+    AddLehrerStunden(le, stunden);
+    return unt;
+}
+
+void CSchulGenerator::Koppeln(CUnt& unt, CKla* partner, CLe* zweiter, CFa* zweitesFach)
+{
+    unt.m_apKla.push_back(partner);
+    unt.m_aKoppZeilen.front().m_aKlaIndex.push_back(2);
+    unt.m_apLe.push_back(zweiter);
+    AddLehrerStunden(zweiter, unt.m_nStunden);
+    CKoppZeile zeile;
+    zeile.m_nLeIndex = 2;
+    zeile.m_aKlaIndex = {1, 2};
+    zeile.m_nFaIndex = 1;
+    zeile.m_nRaumIndex = unt.m_aKoppZeilen.front().m_nRaumIndex;
+    if (zweitesFach != nullptr) {
+        unt.m_apFa.push_back(zweitesFach);
+        zeile.m_nFaIndex = 2;
+        // The second subject in the partner's class room.
+        if (partner->m_pRaum != nullptr) {
+            unt.SetZeilenAnzahl(static_cast<int>(unt.m_aRaumZeilen.size()) + 1, 1);
+            unt.m_aRaumZeilen.back().m_pRaum = static_cast<CRaum*>(partner->m_pRaum);
+            zeile.m_nRaumIndex = static_cast<std::uint8_t>(unt.m_aRaumZeilen.size());
+        }
+    }
+    unt.m_aKoppZeilen.push_back(zeile);
+}
+
+void CSchulGenerator::Abschliessen(CUnt& unt)
+{
+    // Sports not in the first period.
+    if (!unt.m_apFa.empty() && unt.m_apFa.front()->m_strName == "SP") {
+        for (int tag = 1; tag <= kTage; ++tag) unt.m_Zeitwunsch.Set(Slot(tag, 1), kMinus1);
+    }
+    // As the lesson mask stores a lesson: its entries and the periods its
+    // rooms hold, so that a placement takes its rooms.
+    unt.EnsureStdAnzahl();
+    unt.ResetStd();
+    unt.Recalc();
+}
+
+void CSchulGenerator::AddLehrerStunden(const CLe* le, int stunden)
+{
+    const auto it = std::find(m_apLe.begin(), m_apLe.end(), le);
+    if (it != m_apLe.end()) m_aLehrerStunden[static_cast<std::size_t>(it - m_apLe.begin())] += stunden;
 }
 
 bool CSchulGenerator::IstFrei(const CUnt& unt, int slot) const
@@ -339,28 +369,43 @@ void CSchulGenerator::Belege(const CUnt& unt, int slot)
     }
 }
 
-// Each weekly period on another day, in the morning, at the first slot
-// from a drawn one where every element is free.
+// The double periods first, then each single period, every block on
+// another day in the morning, at the first slot from a drawn one where
+// every element is free.
 void CSchulGenerator::Platziere(CUnt& unt)
 {
-    const int vormittag = kPerioden - kNachmittag;
     std::vector<bool> tagBelegt(kTage + 1);
-    for (int n = 0; n < unt.m_nStunden; ++n) {
-        const int start = Zufall(kTage * vormittag);
-        for (int versuch = 0; versuch < kTage * vormittag; ++versuch) {
-            const int platz = (start + versuch) % (kTage * vormittag);
-            const int tag = 1 + platz / vormittag;
-            const int periode = 1 + platz % vormittag;
-            const int slot = Slot(tag, periode);
-            if (tagBelegt[static_cast<std::size_t>(tag)] || !IstFrei(unt, slot)) continue;
+    const int doppel = std::min<int>(unt.m_nDoppelMin, unt.m_nStunden / 2);
+    for (int n = 0; n < doppel; ++n) {
+        if (!PlatziereBlock(unt, 2, tagBelegt)) return;
+    }
+    for (int n = 2 * doppel; n < unt.m_nStunden; ++n) {
+        if (!PlatziereBlock(unt, 1, tagBelegt)) return;
+    }
+}
+
+bool CSchulGenerator::PlatziereBlock(CUnt& unt, int laenge, std::vector<bool>& tagBelegt)
+{
+    const int vormittag = kPerioden - kNachmittag;
+    const int start = Zufall(kTage * vormittag);
+    for (int versuch = 0; versuch < kTage * vormittag; ++versuch) {
+        const int platz = (start + versuch) % (kTage * vormittag);
+        const int tag = 1 + platz / vormittag;
+        const int periode = 1 + platz % vormittag;
+        if (tagBelegt[static_cast<std::size_t>(tag)] || periode + laenge - 1 > vormittag) continue;
+        bool frei = true;
+        for (int p = periode; p < periode + laenge && frei; ++p) frei = IstFrei(unt, Slot(tag, p));
+        if (!frei) continue;
+        for (int p = periode; p < periode + laenge; ++p) {
             bool neu = false;
-            CUntStd* std = unt.PlaceAt(tag, periode, 0, neu);
-            if (std == nullptr) return;
+            CUntStd* std = unt.PlaceAt(tag, p, 0, neu);
+            if (std == nullptr) return false;
             std->SetRaeume(unt, 0);
             unt.RegisterStd(*std, 0);
-            Belege(unt, slot);
-            tagBelegt[static_cast<std::size_t>(tag)] = true;
-            break;
+            Belege(unt, Slot(tag, p));
         }
+        tagBelegt[static_cast<std::size_t>(tag)] = true;
+        return true;
     }
+    return true;
 }

@@ -26,6 +26,10 @@ struct SchulGroesse {
     int raeume = 0;
     int unterrichte = 0;
     int platzierteUnterrichte = 0;  // lessons whose periods the generator places
+    // The lessons of the curriculum instead of `unterrichte` lessons of the
+    // subject walk; every class then has its own room, and the rooms beyond
+    // the classes' are specialist rooms.
+    bool stundentafel = false;
 };
 
 class CSchulGenerator {
@@ -50,10 +54,33 @@ private:
     void BaueUnterricht(int i);
     void Platziere(CUnt& unt);
 
+    // A lesson of one line: subject, class and teacher.
+    CUnt& NeuerUnterricht(CFa* fa, CKla* kla, CLe* le, int stunden);
+    // A second line for the partner class and the second teacher: the
+    // subject beside it in the partner's class room, or with no subject
+    // the same subject in the same room.
+    void Koppeln(CUnt& unt, CKla* partner, CLe* zweiter, CFa* zweitesFach);
+    // The lesson's own time requests, then its periods and values.
+    void Abschliessen(CUnt& unt);
+    void AddLehrerStunden(const CLe* le, int stunden);
+
+    // The curriculum (schulgenerator_stundentafel.cpp).
+    void BaueStundentafel();
+    // One block of `laenge` periods in a row on a morning of a day not yet
+    // taken; false when the lesson cannot be placed.
+    bool PlatziereBlock(CUnt& unt, int laenge, std::vector<bool>& tagBelegt);
+
     // A number from 0 to n - 1.
     int Zufall(int n);
     // The teacher with the fewest periods among three drawn, not `ausser`.
     CLe* WaehleLehrer(const CLe* ausser);
+    // The teacher of the subject with the fewest periods, not `ausser`;
+    // null when no other teaches it.
+    CLe* WaehleFachLehrer(const CFa* fa, const CLe* ausser) const;
+    // Gives the line of `stunden` periods to the teacher of the subject
+    // with the fewest periods (not `ausser`) when that has fewer after it
+    // than `le` before; true when it moved.
+    bool Ausgleichen(CLe*& le, const CFa* fa, const CLe* ausser, int stunden);
     // Every element of the lesson is free at the slot and none blocks it.
     [[nodiscard]] bool IstFrei(const CUnt& unt, int slot) const;
     void Belege(const CUnt& unt, int slot);
@@ -66,6 +93,7 @@ private:
     std::vector<CKla*> m_apKla;
     std::vector<CLe*> m_apLe;
     std::vector<int> m_aLehrerStunden;  // weekly periods given to each teacher so far
+    std::vector<std::vector<const CFa*>> m_aLehrerFaecher;  // the subjects of each teacher (curriculum)
     int m_nParallel = 1;                // classes per grade
     int m_nPlatz = 0;                   // the next class and subject of the lesson walk
     // Occupied slots by element, for the placements.
