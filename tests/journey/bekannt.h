@@ -18,35 +18,9 @@ struct SBekannt {
 // clang-format off
 inline constexpr std::array kBekannt{
     // 1: timetable cells show the slot's times, not the lesson
-    SBekannt{"stundenplan_klasse", befund::kZelle, 1},
-    SBekannt{"stundenplan_lehrer", befund::kZelle, 1},
-    SBekannt{"stundenplan_raum", befund::kZelle, 1},
     // 2: the header covers the first row, or is not shown
-    SBekannt{"klassen", befund::kZeilen, 2},
-    SBekannt{"lehrer", befund::kZeilen, 2},
-    SBekannt{"raeume", befund::kZeilen, 2},
-    SBekannt{"faecher", befund::kZeilen, 2},
-    SBekannt{"studenten", befund::kZeilen, 2},
-    SBekannt{"abteilungen", befund::kZeilen, 2},
-    SBekannt{"gaenge", befund::kZeilen, 2},
-    SBekannt{"beschreibungen", befund::kZeilen, 2},
-    SBekannt{"absenzgruende", befund::kZeilen, 2},
-    SBekannt{"stundenplan_klasse", befund::kKopf, 2},
-    SBekannt{"stundenplan_lehrer", befund::kKopf, 2},
-    SBekannt{"stundenplan_raum", befund::kKopf, 2},
-    SBekannt{"datenanalyse", befund::kZeilen, 2},
-    SBekannt{"optimierung_ergebnis", befund::kKopf, 2},
-    SBekannt{"planungsdialog", befund::kZeilen, 2},
-    SBekannt{"planungsdialog", befund::kKopf, 2},
-    SBekannt{"diagnose", befund::kKopf, 2},
-    SBekannt{"totaldiagnose", befund::kZeilen, 2},
-    SBekannt{"fenster_anordnen", befund::kKopf, 2},
-    SBekannt{"fenster_anordnen", befund::kZeilen, 2},
     // 3: the total diagnosis shows no rows and zero totals; "Aktualisieren"
     // takes the header away
-    SBekannt{"totaldiagnose", befund::kSumme, 3},
-    SBekannt{"totaldiagnose", befund::kFehlt, 3},
-    SBekannt{"totaldiagnose", befund::kKopf, 3},
     // 4: no undo
     SBekannt{"klassen", befund::kRueckgaengig, 4},
     // 5: text numbers and a blank button
@@ -75,6 +49,5 @@ inline constexpr std::array kBekannt{
     // 8: the save dialog's title, proposed name and folder
     SBekannt{"speichern_unter", befund::kDatei, 8},
     // 9: every class has more hours than slots
-    SBekannt{"diagnose", befund::kPlan, 9},
 };
 // clang-format on

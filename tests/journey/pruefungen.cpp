@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <string_view>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,6 +30,7 @@
 #include "model/raum.h"
 #include "model/stpel.h"
 #include "model/unt.h"
+#include "timetable/stpfeld.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpzelle.h"
 #include "timetable/ui/stpdisview.h"
@@ -115,17 +118,23 @@ private:
     mutable CTextMaschine m_Maschine;
 };
 
-// The words of a drawn text.
+// The words of a drawn text; a closing dot (the mark of a further element
+// the field has no room for) is not part of the word.
 QStringList Woerter(const QString& text)
 {
     static const QRegularExpression trenner(QStringLiteral("[\\s,;()/]+"));
-    return text.split(trenner, Qt::SkipEmptyParts);
+    QStringList woerter = text.split(trenner, Qt::SkipEmptyParts);
+    for (QString& wort : woerter) {
+        while (wort.size() > 1 && wort.endsWith(QLatin1Char('.'))) wort.chop(1);
+    }
+    return woerter;
 }
 
-// What a timetable cell of the lesson shows for the element: the subject
-// and the other two of class, teacher and room of the lesson's line that
-// holds the element; empty when no line holds it.
-QStringList ZellTexte(const CUnt& unt, const CUntStd& stunde, const CElement* gezeigt)
+// What a timetable cell of the lesson shows for the element: for each
+// element field of the format (subject, class, teacher, room) the element of
+// that kind on the lesson's line that holds the shown element; empty when no
+// line holds it.
+QStringList ZellTexte(const CUnt& unt, const CUntStd& stunde, const CElement* gezeigt, const std::string& arten)
 {
     if (gezeigt == nullptr) return {};
     const auto name = [](const CElement* element) { return QString::fromStdString(element->m_strName); };
@@ -138,13 +147,25 @@ QStringList ZellTexte(const CUnt& unt, const CUntStd& stunde, const CElement* ge
         const bool haelt = std::find(klassen.begin(), klassen.end(), gezeigt) != klassen.end() || lehrer == gezeigt || raum == gezeigt;
         if (!haelt) continue;
         QStringList texte;
-        if (const CElement* fach = zeile.GetElement(unt, 'F')) texte << name(fach);
-        for (const CElement* element : {klasse, lehrer, raum}) {
-            if (element != nullptr && element != gezeigt && element->m_cArt != gezeigt->m_cArt) texte << name(element);
+        for (const char art : arten) {
+            const CElement* element = art == 'F' ? zeile.GetElement(unt, 'F') : art == 'K' ? klasse : art == 'L' ? lehrer : raum;
+            if (element != nullptr && element != gezeigt) texte << name(element);
         }
         return texte;
     }
     return {};
+}
+
+// The element kinds the format's cell fields show for the layout's element.
+std::string FeldArten(const CStpLayout& layout)
+{
+    std::string arten;
+    for (const auto& feld : layout.ZellFelder()) {
+        if (std::string_view("FKLR").find(feld->m_cArt) != std::string_view::npos && arten.find(feld->m_cArt) == std::string::npos) {
+            arten += feld->m_cArt;
+        }
+    }
+    return arten;
 }
 
 }  // namespace
@@ -304,6 +325,7 @@ void PruefeStundenplan(CStpDisView& sicht, CBefunde& befunde)
 {
     const std::vector<SGezeichnet> texte = GezeichneteTexte(sicht);
     CStpLayout& layout = sicht.GetLayout();
+    const std::string arten = FeldArten(layout);
     int geprueft = 0;
     for (int z = 1; z <= layout.m_nZeilenProSeite && geprueft < 3; ++z) {
         for (int s = 1; s <= layout.m_nSpaltenProSeite && geprueft < 3; ++s) {
@@ -314,7 +336,7 @@ void PruefeStundenplan(CStpDisView& sicht, CBefunde& befunde)
                 continue;
             }
             const CUnt& unt = *zelle->m_apUnt[0];
-            const QStringList erwartet = ZellTexte(unt, *zelle->m_apStd[0], layout.m_pElement);
+            const QStringList erwartet = ZellTexte(unt, *zelle->m_apStd[0], layout.m_pElement, arten);
             if (erwartet.isEmpty()) continue;
             QStringList woerter;
             QStringList gezeichnet;
