@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "bewertungstest.h"
 #include "model/opteinstellungen.h"
@@ -179,15 +180,21 @@ TEST_F(RaumDurchlaufTest, HalfHourLessonInARoomWithOneHalfFree)
         std::uint8_t haelfte;  // the half the placement there takes
         std::array<int, 3> zeilen;  // first half, second half, whole slot
     };
-    // The room's cost (0) goes to the free half, the row cost to the others.
-    for (const Fall fall : {Fall{CUntStd::kZweiteHaelfte, {0, 100, 100}}, Fall{CUntStd::kErsteHaelfte, {100, 0, 100}}}) {
-        SCOPED_TRACE(static_cast<int>(fall.haelfte));
-        dort.m_nFlags = fall.haelfte;
-        TheBewertung().SetUnt(unt, CBewertung::kLeeren);
-        for (int zeile = 1; zeile <= 3; ++zeile) {
-            EXPECT_EQ(TheBewertung().HalbZeile(zeile)[static_cast<std::size_t>(Slot(1, 1))].m_nWert,
-                      fall.zeilen[static_cast<std::size_t>(zeile - 1)])
-                << zeile;
+    // The room's cost (0) goes to the free half, the row cost to the
+    // others; in both room rule sets (test text letter 40).
+    TheOptimierung().m_strTest.assign(41, ' ');
+    for (const char regeln : {' ', 'B'}) {
+        TheOptimierung().m_strTest[40] = regeln;
+        for (const Fall fall :
+             {Fall{CUntStd::kZweiteHaelfte, {0, 100, 100}}, Fall{CUntStd::kErsteHaelfte, {100, 0, 100}}}) {
+            SCOPED_TRACE(std::string(1, regeln) + " " + std::to_string(fall.haelfte));
+            dort.m_nFlags = fall.haelfte;
+            TheBewertung().SetUnt(unt, CBewertung::kLeeren);
+            for (int zeile = 1; zeile <= 3; ++zeile) {
+                EXPECT_EQ(TheBewertung().HalbZeile(zeile)[static_cast<std::size_t>(Slot(1, 1))].m_nWert,
+                          fall.zeilen[static_cast<std::size_t>(zeile - 1)])
+                    << zeile;
+            }
         }
     }
 }
