@@ -3,11 +3,11 @@
 // reserved, and the row's cost is added to the slot's score.
 
 #include <algorithm>
+#include <array>
 
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/kla.h"
-#include "model/opteinstellungen.h"
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/untraumzeile.h"
@@ -31,14 +31,21 @@ constexpr std::uint8_t kRaumFlagTausch = 0x02;
 constexpr std::uint8_t kRaumFlagZeile3 = 0x04;
 constexpr std::uint8_t kRaumFlagZeile1 = 0x08;
 constexpr std::uint8_t kRaumFlagZeile2 = 0x10;
+// The best flag of half-hour rows 1, 2 and 3.
+constexpr std::array<std::uint8_t, 4> kRaumFlagHalbZeile{0, kRaumFlagZeile1, kRaumFlagZeile2, kRaumFlagZeile3};
 
 CRaum* RaumAlternative(const CRaum* raum)
 {
     return raum != nullptr ? static_cast<CRaum*>(raum->m_pRaum) : nullptr;
 }
 
-// The rooms the lesson needs at once: one per room row.
+// The rooms the lesson needs at once: one per room row; a row's order
+// among them is its position.
 int RaumAnzahlZugleich(const CUnt& unt) { return static_cast<int>(unt.m_aRaumZeilen.size()); }
+int RaumReihenfolge(const CUnt& unt, const CUntRaumZeile& zeile)
+{
+    return static_cast<int>(&zeile - unt.m_aRaumZeilen.data());
+}
 
 int RaumG(const CRaum* raum) { return raum != nullptr ? raum->m_Planung.m_nRaumGewicht : 0; }
 
@@ -106,9 +113,9 @@ void CBewertung::RaumStunden()
             m_nSumme += slotwert::kUnmoeglich;
             continue;
         }
+        // The pass sum takes the slot's cell after every row (RaumWahl).
         for (CUntRaumZeile& zeile : unt.m_aRaumZeilen) {
             if (zeile.m_pRaum == nullptr) zeile.m_pRaum = zeile.m_pWunschRaum;
-            if (zeile.m_nReserve >= RaumAnzahlZugleich(unt)) break;
             m_pZeile = &zeile;
             m_Beste.Leeren();
             m_nDistanz = 0;
@@ -118,14 +125,13 @@ void CBewertung::RaumStunden()
             RaumSuche();
             RaumWahl();
         }
-        m_nSumme += zelle.m_nWert;
     }
 }
 
 void CBewertung::RaumZeileInit()
 {
     const CUnt& unt = *m_pUnt;
-    int a = RaumAnzahlZugleich(unt) - m_pZeile->m_nReserve;
+    int a = RaumAnzahlZugleich(unt) - RaumReihenfolge(unt, *m_pZeile);
     if (Setzen() && a > 1 && unt.m_nOffen == unt.m_nStunden) a = 1;
     const int g = RaumG(m_pErsterRaum);
     m_nZeilenKosten = std::min(a * g, m_nRaumGrenze);
@@ -157,7 +163,7 @@ void CBewertung::RaumKandidat()
     m_nKapazitaet = 0;
     const int m = m_pZeile->m_nSchueler;
     const int sitze = m_pKandidat->m_nKapazitaet;
-    if (m != 0 && sitze != 0 && TheOptEinstellungen().m_nRaumKapazitaet != 0) {
+    if (m != 0 && sitze != 0 && TheOptimierung().RaumKapazitaet()) {
         const int v = m_pKandidat->m_nGewicht * W(19) / 4;
         const int e = (sitze - m) * 20 / m;
         if (e > 2) {
@@ -172,7 +178,7 @@ void CBewertung::RaumKandidat()
             if (m_Kand.m_aKosten[i] < m_Beste.m_aKosten[i]) {
                 m_Beste.m_aKosten[i] = m_Kand.m_aKosten[i];
                 m_Beste.m_apRaum[i] = m_Kand.m_apRaum[i];
-                m_Beste.m_nFlags |= static_cast<std::uint8_t>(m_Kand.m_nFlags & (kRaumFlagZeile1 << (i - 1)) );
+                m_Beste.m_nFlags |= static_cast<std::uint8_t>(m_Kand.m_nFlags & kRaumFlagHalbZeile[i]);
             }
         }
     } else {
@@ -249,6 +255,7 @@ void CBewertung::RaumWahl()
     CSlotWert& zelle = Zelle(m_nS);
     const auto ende = [&]() {
         if (ITotalDiagHaken* haken = TotalDiagAufzeichnung()) haken->RecordPenalty(56, zelle.m_nWert, m_nS, 0);
+        m_nSumme += zelle.m_nWert;
     };
     if (m_nWert > slotwert::kGesperrt) {
         zelle.m_nWert = slotwert::kUnmoeglich;

@@ -9,7 +9,6 @@
 #include "base/zahlen.h"
 #include "base/zeitbereich.h"
 #include "model/kla.h"
-#include "model/opteinstellungen.h"
 #include "model/unt.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
@@ -249,7 +248,7 @@ void CBewertung::EinzelstundeRegel()
             return;
         }
         if (k >= 1 && k <= 3 && q >= 1 && q <= 3) m_nWert += v;
-        if (!(lehrer && TheOptEinstellungen().m_nNurFreieTage != 0 && W(22) * 3 / 4 == 0)) m_nWert += v;
+        if (!(lehrer && TheOptimierung().NurFreieTage() && W(22) * 3 / 4 == 0)) m_nWert += v;
         return;
     }
     if (m_nAh == 2 && W(22) * 3 / 4 == 0 && m_nBh == 2) m_nWert -= 2 * v;
@@ -277,7 +276,7 @@ void CBewertung::EinzelstundeRegelAlt()
         if (m_nAh > 1) return;
         if (weich) {
             m_nWert += m_G.m_nEinzelWunsch;
-        } else if (ungewuenscht && !(m_cArt == 'L' && TheOptEinstellungen().m_nNurFreieTage != 0)) {
+        } else if (ungewuenscht && !(m_cArt == 'L' && TheOptimierung().NurFreieTage())) {
             m_nWert += v;
         }
         return;
@@ -297,8 +296,10 @@ int CBewertung::HalbSeiteFrei(int seite) const
     if ((dort->m_nFlags & CUnt::kHalbeStunde) == 0) return 0;
     const CUntStd* std = dort->GetStd(m_nS);
     if (std == nullptr) return 0;
-    if (seite == 1) return (std->m_nFlags & CUntStd::kErsteHaelfte) != 0 ? 1 : 0;
-    return (std->m_nFlags & CUntStd::kZweiteHaelfte) != 0 ? 1 : 0;
+    // A lesson there holding only the second half leaves the first free,
+    // and the other way round.
+    if (seite == 1) return (std->m_nFlags & CUntStd::kZweiteHaelfte) != 0 ? 1 : 0;
+    return (std->m_nFlags & CUntStd::kErsteHaelfte) != 0 ? 1 : 0;
 }
 
 void CBewertung::HalbstundenRegel()

@@ -134,6 +134,11 @@ public:
     // The run's values from the stored settings (strategy normalised, the
     // counts limited).
     void SettingsUebernehmen(const COptEinstellungen& einstellungen);
+    // "Lehrer nur gewünschte freie Tage" and "Raumkapazität
+    // berücksichtigen" as the evaluation takes them: the stored settings,
+    // off while a Light-mode run holds its fixed values.
+    [[nodiscard]] bool NurFreieTage() const;
+    [[nodiscard]] bool RaumKapazitaet() const;
     void StrategieA();
     void StrategieB();
     void StrategieC();
@@ -177,6 +182,7 @@ public:
     int m_nErhoehung = 10;              // increase step of strategies C and D
     bool m_bBedingtFix = false;         // "Plan bedingt fixieren"
     bool m_bTeilLauf = false;           // a partial run of the planning dialog
+    bool m_bFesteWerte = false;         // the run holds Light mode's fixed values
     bool m_bDialogZeigen = true;        // the control dialog before a run (not for period runs)
     bool m_bDiagnoseZuerst = true;      // the automatic diagnosis before a run (optvorpruefung.h)
     int m_nTeilZiel = 0;                // its target of hours

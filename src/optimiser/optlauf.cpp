@@ -11,6 +11,7 @@
 #include "base/texttabelle.h"
 #include "model/fensterdienste.h"
 #include "model/opteinstellungen.h"
+#include "model/periodenverw.h"
 #include "model/planungszustand.h"
 #include "model/unt.h"
 #include "model/untliste.h"
@@ -106,8 +107,9 @@ bool COptimierung::PrepareRun()
     // Gap: the lessons meant for individual student choice are checked here
     // (message 10081) once course planning offers the check.
     COptEinstellungen& einstellungen = TheOptEinstellungen();
+    m_bFesteWerte = false;
     if (CProgModus::IsLightModus()) {
-        LightEinstellungen(einstellungen, *this);
+        LightEinstellungen(*this);
     } else {
         // The dialog writes the settings the run then takes.
         const FnOptSteuerDialog& dialog = GetOptSteuerDialog();
@@ -126,7 +128,10 @@ bool COptimierung::PrepareRun()
             SetPlanung(1);
             const bool weiter = pruefung();
             SetPlanung(zustand);
-            if (!weiter) return false;
+            if (!weiter) {
+                m_bFesteWerte = false;
+                return false;
+            }
         }
     }
     ResetRunState();
@@ -149,6 +154,10 @@ void COptimierung::SettingsUebernehmen(const COptEinstellungen& einstellungen)
     m_nErhoehung = einstellungen.m_nErhoehung <= 0 ? 10 : std::clamp(einstellungen.m_nErhoehung, 5, 30);
     m_bBedingtFix = einstellungen.m_nBedingtFixieren != 0;
 }
+
+bool COptimierung::NurFreieTage() const { return !m_bFesteWerte && TheOptEinstellungen().m_nNurFreieTage != 0; }
+
+bool COptimierung::RaumKapazitaet() const { return !m_bFesteWerte && TheOptEinstellungen().m_nRaumKapazitaet != 0; }
 
 void COptimierung::Open()
 {
@@ -283,7 +292,11 @@ void COptimierung::Finish()
     SetPlanVorbereitung(1);
     Vorbereiten();
     TheUntListe().ResetPlanMarks();
+    m_bFesteWerte = false;
+    // Gap: the settings object's temporary list is emptied here once the
+    // model keeps one.
     if (IFensterDienste* fenster = GetFensterDienste()) fenster->UpdateAllViews(0x2000);
+    ThePeriodenVerw().NotifyAenderung(CPeriodenVerw::kAktivGeaendert);
 }
 
 int COptimierung::WriteWorkFiles()

@@ -139,7 +139,7 @@ void SetOptSteuerDialog(FnOptSteuerDialog dialog) { SteuerDialogRegistriert() = 
 
 const FnOptSteuerDialog& GetOptSteuerDialog() { return SteuerDialogRegistriert(); }
 
-void LightEinstellungen(COptEinstellungen& einstellungen, COptimierung& opt)
+void LightEinstellungen(COptimierung& opt)
 {
     opt.m_cStrategie = 'B';
     opt.m_nPlaeneJeSerie = 7;
@@ -147,8 +147,7 @@ void LightEinstellungen(COptEinstellungen& einstellungen, COptimierung& opt)
     opt.m_nProzent = 0;
     opt.m_cAehnlichkeit = '4';
     opt.m_bBedingtFix = false;
-    // The evaluation reads these two from the settings.
-    einstellungen.m_nNurFreieTage = 0;
-    einstellungen.m_nRaumKapazitaet = 0;
+    // Wanted free days and room capacity off (NurFreieTage, RaumKapazitaet).
+    opt.m_bFesteWerte = true;
     opt.m_nErhoehung = 10;
 }

@@ -64,5 +64,6 @@ using FnOptSteuerDialog = std::function<bool()>;
 void SetOptSteuerDialog(FnOptSteuerDialog dialog);
 [[nodiscard]] const FnOptSteuerDialog& GetOptSteuerDialog();
 
-// The fixed settings of Light mode.
-void LightEinstellungen(COptEinstellungen& einstellungen, COptimierung& opt);
+// The fixed settings of Light mode, for the run only: the stored settings
+// keep the user's values.
+void LightEinstellungen(COptimierung& opt);

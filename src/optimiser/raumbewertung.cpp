@@ -5,7 +5,6 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/kla.h"
-#include "model/opteinstellungen.h"
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/untstd.h"
@@ -34,7 +33,8 @@ bool RbHalbFrei(const CRaum& raum, int stunde, int seite)
     if ((slot->m_nZustand & elstunde::kMehrere) != 0 || (slot->m_pUnt->m_nFlags & CUnt::kHalbeStunde) == 0) return false;
     const CUntStd* std = slot->m_pUnt->GetStd(stunde);
     if (std == nullptr) return false;
-    return (std->m_nFlags & (seite == 1 ? CUntStd::kErsteHaelfte : CUntStd::kZweiteHaelfte)) != 0;
+    // The lesson there holds the other half only.
+    return (std->m_nFlags & (seite == 1 ? CUntStd::kZweiteHaelfte : CUntStd::kErsteHaelfte)) != 0;
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void CRaumBewertung::RateRow(CUntRaumZeile& zeile, CRaum* raum)
         m_nAlternative = i == 0 ? 0 : (basis + i - 1) / 4;
         if (i > 0 && m_nAlternative >= m_nK) break;
         m_bKapazitaet = zeile.m_nSchueler != 0 && kandidat->m_nKapazitaet != 0 &&
-                        TheOptEinstellungen().m_nRaumKapazitaet != 0;
+                        TheOptimierung().RaumKapazitaet();
         RateRoom(*kandidat);
         CRaum* naechster = RbAlternative(kandidat);
         if (naechster == nullptr || naechster == raum || naechster == erste) break;

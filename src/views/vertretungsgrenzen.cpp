@@ -21,9 +21,13 @@ int MaxUnbezahlteVertretungen(CLe& le)
     const CDatum stichtag = CDatum::FromTag(AktuellesSchuljahr().GetBeginn().GetTag() + kUnbezahltStichtag);
     CLe* lehrer = &le;
     if (auto* kopie = dynamic_cast<CLe*>(le.GetPeriodElAtDate(stichtag))) lehrer = kopie;
-    const int w = lehrer->GetWochenWert(kUnbezahltWochenWertArt) / kUnbezahltWertEinheit;
-    if (static_cast<long long>(w) * kUnbezahltSollEinheit >= lehrer->m_nWochenSoll) return kUnbezahltVoll;
-    return lehrer->TestAtDienstKz() ? w * 10 / 22 : w / 2;
+    // The weekly value and the target keep their fractions: both go to
+    // hundred-thousandths of an hour, and only the result is cut.
+    const long long w = lehrer->GetWochenWert(kUnbezahltWochenWertArt);
+    const long long soll = static_cast<long long>(lehrer->m_nWochenSoll) * (kUnbezahltWertEinheit / kUnbezahltSollEinheit);
+    if (w >= soll) return kUnbezahltVoll;
+    return static_cast<int>(lehrer->TestAtDienstKz() ? w * 10 / (22LL * kUnbezahltWertEinheit)
+                                                     : w / (2LL * kUnbezahltWertEinheit));
 }
 
 int ZaehleVertretungenBis(const CLe& le, int tag)

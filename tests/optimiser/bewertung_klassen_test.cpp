@@ -12,6 +12,7 @@
 #include "model/student.h"
 #include "model/untfolg.h"
 #include "model/untschueler.h"
+#include "model/untstd.h"
 #include "optimiser/elstunde.h"
 
 namespace {
@@ -293,17 +294,24 @@ TEST_F(KlassenDurchlaufTest, HalfHourLessonBesideAHalfPlacement)
     CKla* k1a = m_Schule.k1a;
     CUnt& halb = Neu(k1a);
     halb.m_nFlags |= CUnt::kHalbeStunde;
-    stpelschule::Unterrichte::Platziere(halb, 0, Slot(1, 3), {k1a}, 0x40);
+    CUntStd& dort = stpelschule::Unterrichte::Platziere(halb, 0, Slot(1, 3), {k1a});
     CUnt& unt = Neu(k1a);
     unt.m_nFlags |= CUnt::kHalbeStunde;
     CBewertung& bew = TheBewertung();
-    bew.SetUnt(unt, CBewertung::kLeeren);
-    // The placement there leaves the first half free: the second half and
-    // the whole slot are blocked.
-    EXPECT_LT(bew.HalbZeile(1)[Slot(1, 3)].m_nWert, 15000);
-    EXPECT_EQ(bew.HalbZeile(2)[Slot(1, 3)].m_nWert, 20000);
-    EXPECT_EQ(bew.HalbZeile(3)[Slot(1, 3)].m_nWert, 20000);
-    EXPECT_LT(bew.HalbZeile(3)[Slot(2, 3)].m_nWert, 15000);
+    struct Fall {
+        std::uint8_t haelfte;  // the half the placement there takes
+        bool ersteFrei;
+    };
+    // The other half stays open; the whole slot is blocked.
+    for (const Fall fall : {Fall{CUntStd::kZweiteHaelfte, true}, Fall{CUntStd::kErsteHaelfte, false}}) {
+        SCOPED_TRACE(static_cast<int>(fall.haelfte));
+        dort.m_nFlags = fall.haelfte;
+        bew.SetUnt(unt, CBewertung::kLeeren);
+        EXPECT_EQ(bew.HalbZeile(1)[Slot(1, 3)].m_nWert < 15000, fall.ersteFrei);
+        EXPECT_EQ(bew.HalbZeile(2)[Slot(1, 3)].m_nWert < 15000, !fall.ersteFrei);
+        EXPECT_EQ(bew.HalbZeile(3)[Slot(1, 3)].m_nWert, 20000);
+        EXPECT_LT(bew.HalbZeile(3)[Slot(2, 3)].m_nWert, 15000);
+    }
 }
 
 }  // namespace

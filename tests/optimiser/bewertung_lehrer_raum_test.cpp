@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "bewertungstest.h"
 #include "model/opteinstellungen.h"
+#include "model/untstd.h"
 #include "model/untraumzeile.h"
 #include "optimiser/elstunde.h"
 
@@ -128,9 +132,71 @@ TEST_F(RaumDurchlaufTest, OccupiedRoomsGiveWayToTheAlternativeThenTheRowCost)
     // the reservations of the rows: a second row wanting the same room.
     COptimierung::SetPlanung(COptimierung::kPlanungSetzen);
     unt.m_aRaumZeilen.push_back(unt.m_aRaumZeilen[0]);
-    unt.m_aRaumZeilen[1].m_nReserve = 1;
     TheBewertung().SetUnt(unt, CBewertung::kLeeren);
     EXPECT_EQ(Wert(Slot(1, 3)), 4);  // the second row takes the alternative
+}
+
+TEST_F(RaumDurchlaufTest, RoomRowsCostByTheirOrderAmongTheRoomsNeededAtOnce)
+{
+    CRaum* r101 = m_Schule.r101;
+    r101->m_pRaum = nullptr;  // no alternative
+    stpelschule::Unterrichte::Platziere(m_Unterrichte.Neu(1, {}, {}, {r101}), 0, Slot(1, 1), {r101});
+    CUnt& unt = m_Unterrichte.Neu(2, {}, {}, {r101});
+    unt.m_aRaumZeilen.push_back(unt.m_aRaumZeilen[0]);
+    CBewertung& bew = TheBewertung();
+    // Two rows: the first costs 2 x G without a room, the second G; at a
+    // free slot the first row reserves the room and the second finds none.
+    // The pass sum takes the slot's cell after every row.
+    bew.SetUnt(unt, CBewertung::kLeeren);
+    EXPECT_EQ(Wert(Slot(1, 1)), 300);
+    EXPECT_EQ(Wert(Slot(1, 2)), 100);
+    EXPECT_EQ(bew.Summe(), (200 + 300) + 29 * (0 + 100));
+    // While placing, a lesson with no hour placed yet rates every row as
+    // the last; once an hour is placed the rows get 3, 2 and 1.
+    unt.m_aRaumZeilen.push_back(unt.m_aRaumZeilen[0]);
+    COptimierung::SetPlanung(COptimierung::kPlanungSetzen);
+    struct Fall {
+        int offen;
+        int wert;
+    };
+    for (const Fall fall : {Fall{2, 300}, Fall{1, 600}}) {
+        SCOPED_TRACE(fall.offen);
+        unt.m_nOffen = static_cast<std::uint8_t>(fall.offen);
+        bew.SetUnt(unt, CBewertung::kLeeren);
+        EXPECT_EQ(Wert(Slot(1, 1)), fall.wert);
+    }
+}
+
+TEST_F(RaumDurchlaufTest, HalfHourLessonInARoomWithOneHalfFree)
+{
+    CRaum* r101 = m_Schule.r101;
+    r101->m_pRaum = nullptr;  // no alternative
+    CUnt& halb = m_Unterrichte.Neu(1, {}, {}, {r101});
+    halb.m_nFlags |= CUnt::kHalbeStunde;
+    CUntStd& dort = stpelschule::Unterrichte::Platziere(halb, 0, Slot(1, 1), {r101});
+    CUnt& unt = m_Unterrichte.Neu(1, {}, {}, {r101});
+    unt.m_nFlags |= CUnt::kHalbeStunde;
+    struct Fall {
+        std::uint8_t haelfte;  // the half the placement there takes
+        std::array<int, 3> zeilen;  // first half, second half, whole slot
+    };
+    // The room's cost (0) goes to the free half, the row cost to the
+    // others; in both room rule sets (test text letter 40).
+    TheOptimierung().m_strTest.assign(41, ' ');
+    for (const char regeln : {' ', 'B'}) {
+        TheOptimierung().m_strTest[40] = regeln;
+        for (const Fall fall :
+             {Fall{CUntStd::kZweiteHaelfte, {0, 100, 100}}, Fall{CUntStd::kErsteHaelfte, {100, 0, 100}}}) {
+            SCOPED_TRACE(std::string(1, regeln) + " " + std::to_string(fall.haelfte));
+            dort.m_nFlags = fall.haelfte;
+            TheBewertung().SetUnt(unt, CBewertung::kLeeren);
+            for (int zeile = 1; zeile <= 3; ++zeile) {
+                EXPECT_EQ(TheBewertung().HalbZeile(zeile)[static_cast<std::size_t>(Slot(1, 1))].m_nWert,
+                          fall.zeilen[static_cast<std::size_t>(zeile - 1)])
+                    << zeile;
+            }
+        }
+    }
 }
 
 TEST_F(RaumDurchlaufTest, RoomRequestsOfTheChosenRoom)

@@ -223,6 +223,20 @@ protected:
         TheOptimierung().m_nLaufFlags = 0;
         SetOptimiererDienste(m_pVorher);
     }
+    // The slots of every lesson of a saved plan, in slot order.
+    static std::vector<std::vector<int>> Stunden(const COptErgebnisse& erg, const CPlanAbbild& plan)
+    {
+        std::vector<std::vector<int>> stunden;
+        auto it = plan.m_aStunden.begin();
+        for (const CUnt* unt : erg.Unterrichte()) {
+            std::vector<int> slots(it, it + unt->m_nStunden);
+            it += unt->m_nStunden;
+            std::erase(slots, 0);
+            std::sort(slots.begin(), slots.end());
+            stunden.push_back(slots);
+        }
+        return stunden;
+    }
     // The slots of every plannable lesson's placed hours, in slot order.
     static std::vector<std::vector<int>> Stundenplan()
     {
@@ -271,6 +285,9 @@ TEST_F(DemoLaufTest, EveryStrategyRunsWritesItsWorkFilesAndLeavesTheBestPlan)
                       erg.m_aBeste[static_cast<std::size_t>(n)].m_nBewertung);
         }
         EXPECT_EQ(opt.m_nProzent, 0);  // C and D give the share to place back
+        CPlanAbbild jetzt;
+        erg.TakeFrom(jetzt);
+        EXPECT_EQ(Stunden(erg, jetzt), Stunden(erg, erg.m_aPlaene[0]));
         EXPECT_EQ(m_Doc.GetPathName(), testenv::DemoDatei());
         EXPECT_FALSE(bericht.m_aVarianten.empty());
     }

@@ -9,6 +9,7 @@
 #include "base/progmodus.h"
 #include "model/koppzeile.h"
 #include "model/opteinstellungen.h"
+#include "model/periodenverw.h"
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/untiter.h"
@@ -184,6 +185,7 @@ TEST_F(OptSteuerungTest, LightModeRunsWithFixedSettingsAndNoDialog)
     SetOptSteuerDialog([&gezeigt] { return gezeigt = true; });
     TheOptEinstellungen().m_cStrategie = 'C';
     TheOptEinstellungen().m_nRaumKapazitaet = 1;
+    TheOptEinstellungen().m_nNurFreieTage = 1;
     ASSERT_TRUE(TheOptimierung().PrepareRun());
     EXPECT_FALSE(gezeigt);
     const COptimierung& opt = TheOptimierung();
@@ -194,8 +196,21 @@ TEST_F(OptSteuerungTest, LightModeRunsWithFixedSettingsAndNoDialog)
     EXPECT_EQ(opt.m_cAehnlichkeit, '4');
     EXPECT_FALSE(opt.m_bBedingtFix);
     EXPECT_EQ(opt.m_nErhoehung, 10);
-    EXPECT_EQ(TheOptEinstellungen().m_nRaumKapazitaet, 0);
-    COptimierung::SetPlanung(0);
+    // The stored settings keep the user's values for the next save.
+    EXPECT_EQ(TheOptEinstellungen().m_cStrategie, 'C');
+    EXPECT_EQ(TheOptEinstellungen().m_nRaumKapazitaet, 1);
+    EXPECT_EQ(TheOptEinstellungen().m_nNurFreieTage, 1);
+    EXPECT_FALSE(opt.RaumKapazitaet());
+    EXPECT_FALSE(opt.NurFreieTage());
+    // The end of the run tells the periods that the data changed.
+    CPeriodenVerw& perioden = ThePeriodenVerw();
+    const int neuSync = perioden.m_nNeuSync;
+    perioden.m_nNeuSync = 0;
+    TheOptimierung().Finish();
+    EXPECT_EQ(perioden.m_nNeuSync, 1);
+    perioden.m_nNeuSync = neuSync;
+    EXPECT_TRUE(opt.RaumKapazitaet());
+    EXPECT_TRUE(opt.NurFreieTage());
 }
 
 TEST_F(OptSteuerungTest, TeachersReplacedByTheAssignmentAreCountedAndPutBack)

@@ -110,6 +110,33 @@ TEST_F(WertAbfragenTest, UnpaidSubstitutionMaximumFollowsTheWeeklyValue)
     }
 }
 
+TEST_F(WertAbfragenTest, UnpaidSubstitutionMaximumOfFractionalWeeklyValues)
+{
+    CLe& hugo = *m_Schule.hugo;
+    CUnt& unt = Unterricht(1, m_Schule.k1a, 10);
+    struct Fall {
+        const char* status;
+        int faktor;  // value of a period in 1/100000; ten periods
+        int soll;
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {"", 125000, 12500, 10},  // 12.5 against 12.5
+        {"", 125001, 12500, 10},  // the first value over
+        {"", 124999, 12500, 6},   // 12.49999 / 2
+        {"", 139999, 20000, 6},   // 13.9999 / 2
+        {"K1", 132000, 20000, 6}, // 13.2 * 10 / 22
+        {"K1", 131999, 20000, 5},
+    };
+    SetLandKz("AT");
+    for (const Fall& fall : faelle) {
+        unt.m_nWertFaktor = fall.faktor;
+        hugo.m_strStatus = fall.status;
+        hugo.m_nWochenSoll = fall.soll;
+        EXPECT_EQ(MaxUnbezahlteVertretungen(hugo), fall.erwartet) << fall.status << fall.faktor;
+    }
+}
+
 TEST_F(WertAbfragenTest, SubstitutionsCountUpToAndIncludingTheDay)
 {
     const CLe& hugo = *m_Schule.hugo;
