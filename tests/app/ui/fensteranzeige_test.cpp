@@ -210,7 +210,7 @@ TEST_F(FensterAnzeigeTest, TabsTipsLabelsAndHeadingsShowTextsNotNumbers)
             }
         }
         for (const QPushButton* knopf : fenster->findChildren<QPushButton*>()) {
-            if (knopf->isVisibleTo(fenster)) EXPECT_TRUE(Echt(knopf->text())) << knopf->objectName().toStdString();
+            EXPECT_TRUE(!knopf->isVisibleTo(fenster) || Echt(knopf->text())) << knopf->objectName().toStdString();
         }
     }
 
@@ -227,12 +227,12 @@ TEST_F(FensterAnzeigeTest, TabsTipsLabelsAndHeadingsShowTextsNotNumbers)
         EXPECT_TRUE(Echt(fehler.m_pText->text()));
         EXPECT_TRUE(EchtMitGleich(fehler.m_pGruppe->text())) << fehler.m_pGruppe->text().toStdString();
         for (const QLabel* legende : fehler.m_apLegende) {
-            if (!legende->text().isEmpty()) EXPECT_TRUE(EchtMitGleich(legende->text())) << legende->text().toStdString();
+            EXPECT_TRUE(legende->text().isEmpty() || EchtMitGleich(legende->text())) << legende->text().toStdString();
         }
         const CVSFlexGrid& grid = *fehler.m_pGrid;
         for (int spalte = 0; spalte < grid.GetCols(); ++spalte) {
             const std::string kopf = grid.GetTextMatrix(0, spalte);
-            if (!kopf.empty()) EXPECT_TRUE(IstEchterText(kopf)) << "heading " << spalte << ": " << kopf;
+            EXPECT_TRUE(kopf.empty() || IstEchterText(kopf)) << "heading " << spalte << ": " << kopf;
         }
     }
 }
