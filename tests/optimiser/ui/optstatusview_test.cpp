@@ -63,10 +63,13 @@ TEST_F(OptStatusViewTest, ARunShowsItsViewAndEndsWithTheStoredPlans)
     EXPECT_EQ(grid.GetTextMatrix(1, 0), "Bester Plan");
     EXPECT_EQ(grid.GetTextMatrix(0, 1), "Bewertung");
     EXPECT_EQ(grid.GetTextMatrix(1, 1), OptErgebnisZellen(TheOptimierung().m_Ergebnisse.m_aBeste[0])[0]);
-    if (gespeichert > 1) EXPECT_EQ(grid.GetTextMatrix(2, 0), "2. Plan");
+    if (gespeichert > 1) {
+        EXPECT_EQ(grid.GetTextMatrix(2, 0), "2. Plan");
+    }
     EXPECT_EQ(m_pAnsicht->Statuszeile()->text(), QStringLiteral("Optimierung fertig"));
     EXPECT_FALSE(m_pAnsicht->PauseKnopf()->isVisibleTo(m_pAnsicht.get()));
     EXPECT_TRUE(m_pAnsicht->OkKnopf()->isVisibleTo(m_pAnsicht.get()));
+    EXPECT_EQ(m_pAnsicht->OkKnopf()->text(), QStringLiteral("Ok"));
     // The view goes: the controller forgets it.
     m_pAnsicht.reset();
     EXPECT_EQ(TheOptimierung().m_pStatus, nullptr);
