@@ -63,6 +63,9 @@ std::string KuerzelVon(int id) {
 
 bool InBereich(int id, int von, int bis) { return id >= von && id <= bis; }
 
+// The text group of the settings popup (its first item is the time grid).
+constexpr int kEinstellungsGruppe = 17;
+
 }  // namespace
 
 CBefehlsFreigabe::CBefehlsFreigabe(CMenuTextCache& cache) : m_Cache(cache) {}
@@ -146,12 +149,16 @@ SBefehlsAnzeige CBefehlsFreigabe::Aktualisieren(int id, const SBefehlsLage& lage
             a.text = m_Cache.ApplyMenuMnemonic(ort.aktuellerText, zeile->gruppe);
     } else {
         if (id == befehl::kFormate) ref = lage.lightModus ? 13028 : 13023;
-        if (id == befehl::kBerichteEinstellungen)
-            ref = lage.lightModus || (!ort.popupIds.empty() && ort.popupIds.front() == befehl::kZeitraster)
-                      ? 49218
-                      : 49214;
+        int gruppe = zeile->gruppe;
+        if (id == befehl::kBerichteEinstellungen) {
+            const bool einstellungen = !ort.popupIds.empty() && ort.popupIds.front() == befehl::kZeitraster;
+            ref = lage.lightModus || einstellungen ? 49218 : 49214;
+            // Standing in the settings popup, the item takes its access key
+            // among that popup's items.
+            if (einstellungen) gruppe = kEinstellungsGruppe;
+        }
         const bool oesterreich = id == 30123 || id == 30126;
-        a.enabled = UpdateMenuItem(lage, ref, flags, suffix, zeile->gruppe, zeile->recht, 0, id, &a.text);
+        a.enabled = UpdateMenuItem(lage, ref, flags, suffix, gruppe, zeile->recht, 0, id, &a.text);
         if (oesterreich && lage.schulart != 1) a.enabled = false;
         if (id == befehl::kLightModus) a.checked = lage.lightModus;
     }

@@ -12,7 +12,7 @@
 struct SDiverseSeite {
     std::string_view klasse;
     int hilfeId;          // the page's dialog number
-    std::string_view name;  // the dialog's name, empty where it has none
+    std::string_view name;  // the dialog's name, the page's tab
     bool nichtLight;      // left out in Light mode
 };
 

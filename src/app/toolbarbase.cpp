@@ -76,8 +76,8 @@ std::string CToolBarBase::GetButtonText(int befehl)
         const std::string name = FensterSatzName(befehl - befehl::kFensterSatzErster + 1);
         return name.empty() ? LinguaText(61775, 1) : name;
     }
-    const auto nummer = ButtonTextNummer(befehl);
-    return nummer ? LinguaText(nummer->nr, nummer->zeile) : std::string();
+    if (const auto nummer = ButtonTextNummer(befehl)) return LinguaText(nummer->nr, nummer->zeile);
+    return std::string(ButtonTipp(befehl));
 }
 
 void CToolBarBase::SetIdentity(int barId, std::string_view key, std::string_view name)

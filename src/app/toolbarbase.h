@@ -50,7 +50,8 @@ public:
     // The button list becomes the current buttons.
     void BuildButtonList();
 
-    // The button's text from the text table; empty for a command without one.
+    // The button's text from the text table, or the command's own tip where
+    // the table has none; empty for a command without either.
     // A window-group button is named after the screen set it applies, or
     // "Schaltfläche nicht zugeordnet" while no set has it.
     [[nodiscard]] static std::string GetButtonText(int befehl);

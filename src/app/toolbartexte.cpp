@@ -52,6 +52,25 @@ constexpr auto kButtonTexte = std::to_array<ButtonText>({
 
 static_assert(std::ranges::is_sorted(kButtonTexte, {}, &ButtonText::befehl));
 
+struct ButtonTippText {
+    int befehl;
+    std::string_view tipp;
+};
+
+// The mask and overview buttons that have no button text: their tips are
+// the commands' own short texts. Sorted by command.
+constexpr auto kButtonTipps = std::to_array<ButtonTippText>({
+    {30284, "Eingabefenster für Unterrichtseinheiten"},
+    {32019, "Felder der Ansicht"},
+    {32021, "Neu"},
+    {32034, "Ansicht zeigen"},
+    {32042, "Einstellungen"},
+    {32097, "Geeigneten Unterricht für den eingestellten Lehrer suchen"},
+    {35258, "Klasse aus der Stundentafel entfernen"},
+});
+
+static_assert(std::ranges::is_sorted(kButtonTipps, {}, &ButtonTippText::befehl));
+
 }  // namespace
 
 std::optional<CTextNummer> ButtonTextNummer(int befehl)
@@ -59,4 +78,10 @@ std::optional<CTextNummer> ButtonTextNummer(int befehl)
     const auto* it = std::ranges::lower_bound(kButtonTexte, befehl, {}, &ButtonText::befehl);
     if (it == kButtonTexte.end() || it->befehl != befehl) return std::nullopt;
     return CTextNummer{it->nr, it->zeile};
+}
+
+std::string_view ButtonTipp(int befehl)
+{
+    const auto* it = std::ranges::lower_bound(kButtonTipps, befehl, {}, &ButtonTippText::befehl);
+    return it != kButtonTipps.end() && it->befehl == befehl ? it->tipp : std::string_view();
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct CTextNummer {
     int nr = 0;
@@ -14,3 +15,7 @@ struct CTextNummer {
 // The text number of the command's button text; none for a command that has
 // no button text.
 [[nodiscard]] std::optional<CTextNummer> ButtonTextNummer(int befehl);
+
+// The tip of a command whose button has no text of the text table: the
+// command's own short text. Empty for every other command.
+[[nodiscard]] std::string_view ButtonTipp(int befehl);

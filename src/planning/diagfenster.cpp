@@ -139,7 +139,7 @@ void CDiagFenster::FillCheckList(bool neuRechnen)
     const bool teilPlanung = TheOptimierung().m_bTeilLauf || DiagHatManuelleUnt();
     int index = 0;
     for (const CDiagPruefung& pruefung : katalog) {
-        if (m_Fortschritt) m_Fortschritt(index, LinguaText(16020, 4) + " - " + LinguaText(pruefung.nText, 1));
+        if (m_Fortschritt) m_Fortschritt(index, LinguaText(16020, 4) + " - " + DiagPruefungsText(pruefung.nText));
         ++index;
         if (pruefung.nPruefung == 41 && !teilPlanung) continue;
         if (pruefung.nPruefung == 47 && TheOptEinstellungen().m_nNurFreieTage == 0) continue;
@@ -315,8 +315,8 @@ void CDiagFenster::ShowCheckHeader()
     if (static_cast<std::size_t>(m_nMarkZeile) < m_Liste.aTextFarbe.size()) {
         m_Liste.aTextFarbe[static_cast<std::size_t>(m_nMarkZeile)] = kFarbeMarker;
     }
-    m_Bild.strGruppe = LinguaText(zeile->nGruppe, 2) + "=" + LinguaText(zeile->nGruppe, 1);
-    m_Bild.strText = LinguaText(zeile->nText, 1);
+    m_Bild.strGruppe = DiagGruppenText(zeile->nGruppe);
+    m_Bild.strText = DiagPruefungsText(zeile->nText);
     const int grenze = TheOptEinstellungen().m_nGrenzstunde;
     if ((zeile->nText == 16070 || zeile->nText == 16071) && grenze != 0) {
         m_Bild.strText += " (n=" + std::to_string(grenze + TheZeitraster().m_nErsteNummer - 1) + ")";

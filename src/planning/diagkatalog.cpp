@@ -187,6 +187,21 @@ CDiagSpaltenText DiagSpaltenText(char buchstabe)
     return {};
 }
 
+std::string DiagPruefungsText(int nText)
+{
+    bool gefunden = false;
+    std::string lang = LinguaText(nText, 1, &gefunden);
+    return gefunden ? lang : LinguaText(nText, 2);
+}
+
+std::string DiagGruppenText(int nGruppe)
+{
+    bool gefunden = false;
+    const std::string lang = LinguaText(nGruppe, 1, &gefunden);
+    const std::string kurz = LinguaText(nGruppe, 2);
+    return gefunden ? kurz + "=" + lang : kurz;
+}
+
 std::string DiagGrundText(int code)
 {
     for (const CDiagGrundDef& def : kDiagGruende) {

@@ -50,5 +50,13 @@ struct CDiagSpaltenText {
 };
 CDiagSpaltenText DiagSpaltenText(char buchstabe);
 
+// The long text of a check (line 1 of its text number); the list text
+// (line 2) where the table has no long text.
+std::string DiagPruefungsText(int nText);
+// The group of a check as the defect header shows it: the short name (line
+// 2), "=" and the long name (line 1); the short name alone where the table
+// has no long name.
+std::string DiagGruppenText(int nGruppe);
+
 // The text of a not-placed reason code; empty for an unknown code.
 std::string DiagGrundText(int code);

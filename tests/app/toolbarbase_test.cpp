@@ -8,6 +8,7 @@
 #include "app/toolbarressourcen.h"
 #include "base/inidatei.h"
 #include "base/texttabelle.h"
+#include "support/echtertext.h"
 #include "support/testenv.h"
 
 namespace {
@@ -170,6 +171,30 @@ TEST(Toolbar, ButtonTextsComeFromTheTextTable)
     EXPECT_EQ(CToolBarBase::GetButtonText(12345), "");
     CToolBarBase bar;
     EXPECT_FALSE(bar.LoadToolBar(4711));
+}
+
+// Every button of every layout has a text for its tip; a button never shows
+// its command number.
+TEST(Toolbar, EveryButtonOfEveryLayoutHasARealText)
+{
+    namespace r = toolbarressource;
+    constexpr int kLayouts[] = {r::kHaupt, r::kKursplanung, r::kVertretung, r::kInfomodul, r::kBenutzer,
+                                r::kInfoAnzeige, r::kAbteilungen, r::kStundenplan, r::kFenstergruppen,
+                                r::kFenstergruppenFenster, r::kStammdatenMaske, r::kUnterrichtsMaske,
+                                r::kStundentafelMaske, r::kMaskenUebersicht, r::kCccAnalyse, r::kPlanung};
+    // The lesson mask's element box stands at 32069; the planning bar labels
+    // 31102 and 31105 by their command states.
+    constexpr int kEigeneTexte[] = {32069, 31102, 31105};
+    for (const int layout : kLayouts) {
+        const auto knoepfe = ToolbarRessource(layout);
+        ASSERT_TRUE(knoepfe.has_value()) << layout;
+        for (const int befehl : *knoepfe) {
+            if (befehl == 0 || std::ranges::find(kEigeneTexte, befehl) != std::end(kEigeneTexte)) continue;
+            EXPECT_TRUE(IstEchterText(CToolBarBase::GetButtonText(befehl)))
+                << "layout " << layout << ", button " << befehl << ": '" << CToolBarBase::GetButtonText(befehl) << "'";
+        }
+    }
+    EXPECT_EQ(CToolBarBase::GetButtonText(32034), "Ansicht zeigen");
 }
 
 }  // namespace

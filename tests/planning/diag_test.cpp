@@ -35,6 +35,7 @@
 #include "planning/diagfenster.h"
 #include "planning/diaglauf.h"
 #include "planning/meldungen.h"
+#include "support/echtertext.h"
 #include "support/fixture.h"
 #include "support/folgschule.h"
 #include "support/testenv.h"
@@ -60,6 +61,41 @@ TEST_F(DiagTest, CataloguesHoldTheirRowsAndChecks)
     EXPECT_EQ(stunden.front().nPruefung, 43);
     EXPECT_EQ(stunden.back().nPruefung, 14);
     EXPECT_STREQ(stunden[10].szSpalten, "UNKPg");
+}
+
+// What the diagnosis shows of its catalogue is text, never a bare number:
+// the list text, the long text and the group of every check, the heading
+// and the legend of every column its defect lists use, and the reason of
+// every not-placed code.
+TEST(DiagTexte, EveryCheckColumnAndReasonHasARealText)
+{
+    const auto echt = [](const std::string& text) {
+        if (!IstEchterText(text)) return false;
+        // A legend or group reads "short=long"; each side is a text of its own.
+        const std::size_t gleich = text.find('=');
+        return gleich == std::string::npos ||
+               (IstEchterText(text.substr(0, gleich)) && IstEchterText(text.substr(gleich + 1)));
+    };
+    for (const bool minuten : {false, true}) {
+        for (const CDiagPruefung& p : DiagKatalog(minuten)) {
+            EXPECT_TRUE(echt(LinguaText(p.nText, 2))) << p.nText << ": " << LinguaText(p.nText, 2);
+            EXPECT_TRUE(echt(DiagPruefungsText(p.nText))) << p.nText << ": " << DiagPruefungsText(p.nText);
+            EXPECT_TRUE(echt(LinguaText(p.nGruppe, 2))) << p.nGruppe;
+            EXPECT_TRUE(echt(DiagGruppenText(p.nGruppe))) << p.nGruppe << ": " << DiagGruppenText(p.nGruppe);
+            for (const char spalte : std::string(p.szSpalten)) {
+                if (spalte == ' ') continue;
+                const CDiagSpaltenText text = DiagSpaltenText(spalte);
+                EXPECT_TRUE(echt(text.strKopf)) << spalte << ": " << text.strKopf;
+                EXPECT_TRUE(echt(text.strLegende)) << spalte << ": " << text.strLegende;
+            }
+        }
+    }
+    for (const int code : {1, 2, 3, 4, 5, 6, 7, 8, 9, 30, 31, 40, 44, 48, 55, 58}) {
+        EXPECT_TRUE(echt(DiagGrundText(code))) << code << ": " << DiagGrundText(code);
+    }
+    // The group of the input checks, as the defect header shows it.
+    EXPECT_EQ(DiagGruppenText(6036), "Eing=Eingabe");
+    EXPECT_EQ(DiagPruefungsText(16061), "Klasse überbelegt");
 }
 
 TEST_F(DiagTest, MinimumWeightHidesLightLinesAndWeightElevenTakesTheLargest)

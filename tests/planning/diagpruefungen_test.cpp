@@ -452,19 +452,19 @@ TEST_F(DiagPruefTest, MainSubjectLinesNameTheirLimitAndTheHeaderTheWeight)
     TheOptEinstellungen().m_nGrenzstunde = 2;
     CDiagFenster& d = TheDiagFenster();
     ASSERT_TRUE(RechneMit(35, 'K'));
-    EXPECT_EQ(d.m_Bild.strText, LinguaText(16070, 1) + " (n=2)");
+    EXPECT_EQ(d.m_Bild.strText, DiagPruefungsText(16070) + " (n=2)");
     EXPECT_EQ(d.m_Bild.strGewicht, LinguaText(8104, 1) + ": 3");
     EXPECT_EQ(d.m_Liste.aZellen[static_cast<std::size_t>(d.AktZeile()->nZeile)][3], LinguaText(16070, 2) + " (n=2)");
     // Periods counted from 0: the limit names period 1.
     const int erste = TheZeitraster().m_nErsteNummer;
     TheZeitraster().m_nErsteNummer = 0;
     ASSERT_TRUE(RechneMit(36, 'K'));
-    EXPECT_EQ(d.m_Bild.strText, LinguaText(16071, 1) + " (n=1)");
+    EXPECT_EQ(d.m_Bild.strText, DiagPruefungsText(16071) + " (n=1)");
     TheZeitraster().m_nErsteNummer = erste;
     // Without a limit the texts stand alone.
     TheOptEinstellungen().m_nGrenzstunde = 0;
     ASSERT_TRUE(RechneMit(36, 'K'));
-    EXPECT_EQ(d.m_Bild.strText, LinguaText(16071, 1));
+    EXPECT_EQ(d.m_Bild.strText, DiagPruefungsText(16071));
 }
 
 // The minute timetable: the rules walk each day's lessons by their start

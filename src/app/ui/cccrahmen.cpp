@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QRect>
 
 #include "app/befehlsweg.h"
 #include "app/toolbarressourcen.h"
@@ -64,14 +65,14 @@ void CccOeffnen(CStatischesFenster& fenster)
     auto* rahmen = qobject_cast<CCccChildFrm*>(offen.rahmen);
     if (rahmen == nullptr) return;
     if (offen.neu) {
-        if (ohneGroesse) rahmen->setGeometry(kCccStandardX, kCccStandardX, kCccStandardBreite, kCccStandardHoehe);
+        if (ohneGroesse) rahmen->SetNormalLage(QRect(kCccStandardX, kCccStandardX, kCccStandardBreite, kCccStandardHoehe));
         if (rahmen->OnCreateClient() <= 0) {
             // The descriptor stays and can be opened again.
             rahmen->close();
             return;
         }
     }
-    rahmen->showNormal();
+    if (rahmen->isMinimized()) rahmen->showNormal();
     rahmen->raise();
     rahmen->setFocus();
 }

@@ -43,7 +43,7 @@ void DiagnoseFensterOeffnen(CStatischesFenster& fenster)
     const SEinzelFenster offen = EinzelFensterOeffnen(fenster, DiagnoseVorlage());
     CHorixMDIChildWnd* rahmen = offen.rahmen;
     if (rahmen == nullptr) return;
-    rahmen->showNormal();
+    if (rahmen->isMinimized()) rahmen->showNormal();
     rahmen->raise();
     if (!offen.neu) return;
     TheDiagFenster().m_pRahmen = rahmen;

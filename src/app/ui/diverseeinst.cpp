@@ -51,6 +51,8 @@ CDiverseEinst::CDiverseEinst(QWidget* parent) : QDialog(parent)
         SDiverseSeiteWidget teil;
         if (const auto it = fabriken.find(seite.klasse); it != fabriken.end()) teil = it->second(m_pSeiten);
         if (teil.widget == nullptr) {
+            // Gap: the settings pages are registered by the settings subsystem
+            // once it is built; until then a page is an empty placeholder.
             teil.widget = new QWidget(m_pSeiten);
             teil.widget->setWindowTitle(QtText(seite.name));
         }

@@ -109,7 +109,7 @@ void EinstFensterAufmachen(int code, CFenster& fenster)
     EinstOeffnung() = {};
     if (rahmen == nullptr) return;
     rahmen->PreCreateWindow(&fenster);
-    rahmen->showNormal();
+    if (rahmen->isMinimized()) rahmen->showNormal();
     bereich.setActiveSubWindow(rahmen);
     if (auto* sicht = rahmen->findChild<CEinstView*>()) sicht->OnInitialUpdate();
 }

@@ -195,7 +195,7 @@ void CFensterListenAuswahl::Open(int /*argument*/)
         static_cast<CChildFrameListenAuswahl*>(EigenenRahmenErzeugen(kListenAuswahlRahmen, kListenAuswahlForm));
     if (rahmen == nullptr) return;
     rahmen->PreCreateWindow(this);
-    if (const QRect platz = rahmen->GespeichertesRechteck(); platz.isValid()) rahmen->setGeometry(platz);
+    if (const QRect platz = rahmen->GespeichertesRechteck(); platz.isValid()) rahmen->SetNormalLage(platz);
     if (CListenAuswahlForm* form = rahmen->Form()) form->OnInitialUpdate();
     // The window keeps nothing of the descriptor.
     rahmen->SetFenster(nullptr);

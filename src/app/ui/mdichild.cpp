@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QMdiArea>
 #include <QMoveEvent>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -193,7 +194,7 @@ void CHorixMDIChildWnd::PreCreateWindow(CFenster* fenster)
     CFenster::SetCreateStruct(fenster, erzeugung);
     // A descriptor that never had a size leaves the frame to the area's
     // choice.
-    if (erzeugung.m_bHatParent && hatGroesse) setGeometry(erzeugung.x, erzeugung.y, erzeugung.cx, erzeugung.cy);
+    if (erzeugung.m_bHatParent && hatGroesse) SetNormalLage(QRect(erzeugung.x, erzeugung.y, erzeugung.cx, erzeugung.cy));
     m_pFenster = fenster;
     fenster->m_nFlags = static_cast<std::uint8_t>(fenster->m_nFlags & ~CFenster::kAktiv);
     if (!m_Doc.IsOeffnend() && !TheFensterFenGru().m_bRestoring) {
@@ -201,6 +202,19 @@ void CHorixMDIChildWnd::PreCreateWindow(CFenster* fenster)
         fenster->m_nMinX = -1;
         fenster->m_nMinY = -1;
     }
+}
+
+void CHorixMDIChildWnd::SetNormalLage(const QRect& lage)
+{
+    if (!isMaximized()) {
+        setGeometry(lage);
+        return;
+    }
+    // A maximised frame's geometry is the area's; the placement it returns
+    // to is the one it had before it was maximised.
+    showNormal();
+    setGeometry(lage);
+    showMaximized();
 }
 
 void CHorixMDIChildWnd::RestoreMinimized()
@@ -292,6 +306,22 @@ void CHorixMDIChildWnd::resizeEvent(QResizeEvent* event)
 {
     QMdiSubWindow::resizeEvent(event);
     OnWindowPosChanged(false);
+}
+
+void CHorixMDIChildWnd::showEvent(QShowEvent* event)
+{
+    QMdiSubWindow::showEvent(event);
+    // The opening code builds the client after the area showed the frame.
+    QMetaObject::invokeMethod(this, &CHorixMDIChildWnd::MindestGroesse, Qt::QueuedConnection);
+}
+
+void CHorixMDIChildWnd::MindestGroesse()
+{
+    if (isMaximized() || isMinimized() || widget() == nullptr) return;
+    QSize ziel = size().expandedTo(minimumSizeHint());
+    // The area's room bounds the growth; the frame never shrinks here.
+    if (const QMdiArea* bereich = mdiArea()) ziel = ziel.boundedTo(bereich->viewport()->size().expandedTo(size()));
+    if (ziel != size()) resize(ziel);
 }
 
 void CHorixMDIChildWnd::changeEvent(QEvent* event)

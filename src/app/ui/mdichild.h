@@ -44,7 +44,9 @@ class QCloseEvent;
 class QEvent;
 class QMoveEvent;
 class QResizeEvent;
+class QShowEvent;
 class QPaintEvent;
+class QRect;
 
 class CHorixMDIChildWnd : public QMdiSubWindow, public IBefehlsZiel {
     Q_OBJECT
@@ -80,6 +82,10 @@ public:
     // reading or writing its file or stored windows are being reopened, its
     // minimised state is forgotten.
     void PreCreateWindow(CFenster* fenster);
+    // Gives the frame the placement it has while it is neither maximised nor
+    // minimised. A frame the area maximised when it opened beside a maximised
+    // one stays maximised and returns to this placement when restored.
+    void SetNormalLage(const QRect& lage);
     // Shows the frame minimised at the descriptor's minimised position when
     // the descriptor says it was minimised; at (-1, -1) the area places it.
     void RestoreMinimized();
@@ -137,8 +143,15 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Once the opening code has built the client, the frame grows to what
+    // its client needs (MindestGroesse).
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // A frame smaller than its content's layout needs (its minimum size
+    // hint) grows to it, as far as the area allows; a maximised or minimised
+    // frame keeps its state.
+    void MindestGroesse();
     // The inner window that carries the toolbar around the client.
     QMainWindow& Innenfenster();
     void ToolbarZustandSpeichern() const;

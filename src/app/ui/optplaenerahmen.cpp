@@ -36,7 +36,7 @@ void OptFensterOeffnen(CStatischesFenster& fenster)
     const SEinzelFenster offen = EinzelFensterOeffnen(fenster, OptVorlage());
     CHorixMDIChildWnd* rahmen = offen.rahmen;
     if (rahmen == nullptr) return;
-    rahmen->showNormal();
+    if (rahmen->isMinimized()) rahmen->showNormal();
     rahmen->raise();
     if (!offen.neu) return;
     // A run that starts marks the document changed.

@@ -58,7 +58,7 @@ void CFensterStpListen::Open(int /*argument*/)
         delete rahmen;
         return;
     }
-    if (const QRect platz = rahmen->GespeichertesRechteck(); platz.isValid()) rahmen->setGeometry(platz);
+    if (const QRect platz = rahmen->GespeichertesRechteck(); platz.isValid()) rahmen->SetNormalLage(platz);
     RahmenNachVorne(*rahmen);
     m_pRahmen = rahmen;
 }

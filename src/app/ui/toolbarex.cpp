@@ -42,7 +42,8 @@ QAction* CToolBarEx::Aktion(int befehl)
 {
     if (const auto it = m_Aktionen.find(befehl); it != m_Aktionen.end()) return it->second;
     const std::string text = CToolBarBase::GetButtonText(befehl);
-    auto* aktion = new QAction(text.empty() ? QString::number(befehl) : QString::fromStdString(text), this);
+    // A command without a text keeps an empty text: a button never shows its number.
+    auto* aktion = new QAction(QString::fromStdString(text), this);
     aktion->setData(befehl);
     aktion->setIcon(ButtonBild(befehl));
     connect(aktion, &QAction::triggered, this, [this, befehl] { emit BefehlGewaehlt(befehl); });

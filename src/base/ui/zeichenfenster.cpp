@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "base/ui/farbdialog.h"
 #include "base/ui/helferqt.h"
@@ -112,6 +114,7 @@ CFarbButton::CFarbButton(QWidget* parent)
     SLogFont lf;
     InitLogFontSansSerif(lf);
     m_Font = FontAusLogFont(lf);
+    setFont(m_Font);
 }
 
 void CFarbButton::SetFarbe(std::uint32_t farbe, bool neuZeichnen)
@@ -129,12 +132,16 @@ void CFarbButton::SetTextFarbe(std::uint32_t farbe, bool neuZeichnen)
 void CFarbButton::SetFont(const SLogFont& lf, bool neuZeichnen)
 {
     m_Font = FontAusLogFont(lf);
+    // The button's own font, so that its size hint holds the text.
+    setFont(m_Font);
     if (neuZeichnen) Redraw();
 }
 
 void CFarbButton::SetText(const QString& text, bool neuZeichnen)
 {
     m_strText = text;
+    // The button's own text too: its size hint and what it reports take it.
+    setText(text);
     if (neuZeichnen) Redraw();
 }
 
@@ -158,10 +165,26 @@ void CFarbButton::Redraw()
     QPainter dc(&m_Bild);
     dc.setFont(m_Font);
     dc.setPen(GezeichneteTextFarbe());
-    dc.drawText(QRect(QPoint(0, 0), groesse), Qt::AlignCenter | Qt::TextSingleLine, m_strText);
+    dc.drawText(QRect(QPoint(0, 0), groesse), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, m_strText);
     dc.end();
-    setIcon(QIcon(m_Bild));
-    setIconSize(groesse);
+    update();
+}
+
+void CFarbButton::paintEvent(QPaintEvent* /*event*/)
+{
+    // The button's frame as the style draws it, its face in the colour and
+    // the text centred over the whole face, whatever size the button has.
+    QStylePainter maler(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    maler.drawControl(QStyle::CE_PushButtonBevel, option);
+    const QRect innen = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    maler.fillRect(innen, m_Hinter);
+    maler.setFont(m_Font);
+    maler.setPen(GezeichneteTextFarbe());
+    maler.drawText(innen, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, m_strText);
 }
 
 bool CFarbButton::event(QEvent* event)

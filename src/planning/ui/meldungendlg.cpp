@@ -120,6 +120,10 @@ CMeldungenDlg::CMeldungenDlg(CMeldungen& meldungen, int modus, QWidget* parent)
         m_Controls.abbrechen->hide();
     }
     setWindowTitle(QtText(LinguaText(meldungen.GetUeberschrift(), 1)));
+    // Enter confirms the list; the print button is pressed only when chosen.
+    m_Controls.ok->setDefault(true);
+    m_Controls.druck->setAutoDefault(false);
+    m_Controls.grid->setFocus();
     connect(m_Controls.ok, &QPushButton::clicked, this, &CMeldungenDlg::OnOk);
     connect(m_Controls.abbrechen, &QPushButton::clicked, this, [this] { done(2); });
     connect(m_Controls.druck, &QPushButton::clicked, this, [this] {

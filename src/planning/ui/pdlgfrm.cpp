@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 #include "base/statusleiste.h"
@@ -55,9 +56,13 @@ CPDlgFrm::~CPDlgFrm() = default;
 void CPDlgFrm::OnInitialUpdate()
 {
     m_pUntLabel->setText(PlanText(6034, 1));
-    if (QWidget* fenster = window(); fenster != this) {
-        fenster->setWindowTitle(m_bDialog ? PlanText(16126, 1) : PlanText(16127, 1));
+    // The title belongs to the window that holds the form: its frame in the
+    // main window's area, never the main window itself.
+    QWidget* fenster = this;
+    while (fenster->parentWidget() != nullptr && qobject_cast<QMdiSubWindow*>(fenster) == nullptr && !fenster->isWindow()) {
+        fenster = fenster->parentWidget();
     }
+    if (fenster != this) fenster->setWindowTitle(m_bDialog ? PlanText(16126, 1) : PlanText(16127, 1));
     if (m_pSheet == nullptr) {
         m_pSheet = new CPlDlgPropSheet(*this, this);
         layout()->addWidget(m_pSheet);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 
 #include <QApplication>
@@ -92,8 +94,11 @@ TEST_F(EinstRahmenTest, LessonFieldEditorOpensWithFormAboveAndViewBelow)
     EXPECT_EQ(sicht->m_nArt, CEinstEditor::kStunde);
     EXPECT_EQ(sheet.GetEditor(IEinstSheet::kSlotStunde), sicht);
     const CEinstFensterLage lage = EinstFensterLage(kEinstFensterStunde, client.width(), client.height());
-    EXPECT_EQ(rahmen->geometry(), QRect(lage.x, lage.y, lage.breite, lage.hoehe));
-    EXPECT_EQ(fenster.m_nBreite, lage.breite);
+    // The frame stands where its layout puts it, as wide as that gives
+    // unless its form needs more.
+    const int breite = std::max(lage.breite, rahmen->minimumSizeHint().width());
+    EXPECT_EQ(rahmen->geometry(), QRect(lage.x, lage.y, breite, lage.hoehe));
+    EXPECT_EQ(fenster.m_nBreite, breite);
     auto* splitter = rahmen->findChild<QSplitter*>();
     ASSERT_NE(splitter, nullptr);
     EXPECT_EQ(splitter->orientation(), Qt::Vertical);

@@ -58,6 +58,9 @@ TEST_F(RaumOptDlgTest, StartRunsOnceAndTheNextClickCloses)
     CRaumOptDlg dialog;
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Raum-Optimierung"));
+    // The start button holds its whole text.
+    EXPECT_EQ(dialog.StartKnopf()->text(), QStringLiteral("Start Raum-Optimierung"));
+    EXPECT_GE(dialog.StartKnopf()->width(), dialog.StartKnopf()->fontMetrics().horizontalAdvance(dialog.StartKnopf()->text()));
     EXPECT_TRUE(dialog.Fixierte()->isChecked());
     EXPECT_TRUE(dialog.Dislozierte()->isChecked());
     EXPECT_TRUE(dialog.Kapazitaet()->isChecked());

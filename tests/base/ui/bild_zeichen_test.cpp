@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -80,6 +81,45 @@ TEST(BildDlg, PreviewFitsTheRatio)
     dc.end();
     EXPECT_EQ(flaeche.pixelColor(99, 50), QColor(Qt::red));
     EXPECT_EQ(flaeche.pixelColor(150, 50), QColor(Qt::white));  // drawn 100 x 100
+}
+
+// A colour button carries its text however it is set: it reports it, asks
+// for room for it in its font, and draws it in its text colour, also when
+// the text came without a redraw (the result's "Ok") or in a large bold
+// font ("Raum-Optimierung").
+TEST(ZeichenFenster, AColourButtonShowsItsWholeText)
+{
+    struct Fall {
+        const char* text;
+        int hoehe;
+        int gewicht;
+        bool neuZeichnen;
+    };
+    for (const Fall& fall : {Fall{"Ok", 42, 400, false}, Fall{"Raum-Optimierung", 16, 700, true}, Fall{"&Start", 10, 400, false}}) {
+        SCOPED_TRACE(fall.text);
+        CFarbButton knopf;
+        SLogFont lf;
+        InitLogFontSansSerif(lf);
+        lf.hoehe = fall.hoehe;
+        lf.gewicht = fall.gewicht;
+        knopf.SetFont(lf, false);
+        knopf.SetFarbe(0xFFFF00, false);
+        knopf.SetTextFarbe(0x0000FF, false);
+        knopf.SetText(QString::fromUtf8(fall.text), fall.neuZeichnen);
+        EXPECT_EQ(knopf.text(), QString::fromUtf8(fall.text));
+        const QString sichtbar = QString::fromUtf8(fall.text).remove(QLatin1Char('&'));
+        const QFontMetrics masse(FontAusLogFont(lf));
+        EXPECT_GE(knopf.sizeHint().width(), masse.horizontalAdvance(sichtbar));
+        EXPECT_GE(knopf.sizeHint().height(), masse.height());
+        knopf.resize(knopf.sizeHint());
+        // The text's colour is drawn on the face.
+        const QImage bild = knopf.grab().toImage();
+        bool textGemalt = false;
+        for (int y = 0; y < bild.height() && !textGemalt; ++y) {
+            for (int x = 0; x < bild.width() && !textGemalt; ++x) textGemalt = bild.pixelColor(x, y) == QColor(255, 0, 0);
+        }
+        EXPECT_TRUE(textGemalt);
+    }
 }
 
 TEST(ZeichenFenster, ColourButtonAndLabel)

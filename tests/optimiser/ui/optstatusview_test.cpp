@@ -70,6 +70,7 @@ TEST_F(OptStatusViewTest, ARunShowsItsViewAndEndsWithTheStoredPlans)
     EXPECT_EQ(m_pAnsicht->Statuszeile()->text(), QStringLiteral("Optimierung fertig"));
     EXPECT_FALSE(m_pAnsicht->PauseKnopf()->isVisibleTo(m_pAnsicht.get()));
     EXPECT_TRUE(m_pAnsicht->OkKnopf()->isVisibleTo(m_pAnsicht.get()));
+    EXPECT_EQ(m_pAnsicht->OkKnopf()->text(), QStringLiteral("Ok"));
     // The view goes: the controller forgets it.
     m_pAnsicht.reset();
     EXPECT_EQ(TheOptimierung().m_pStatus, nullptr);
