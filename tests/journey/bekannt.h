@@ -24,28 +24,14 @@ inline constexpr std::array kBekannt{
     // 4: no undo
     SBekannt{"klassen", befund::kRueckgaengig, 4},
     // 5: text numbers and a blank button
-    SBekannt{"klassen", befund::kText, 5},
-    SBekannt{"lehrer", befund::kText, 5},
-    SBekannt{"raeume", befund::kText, 5},
-    SBekannt{"faecher", befund::kText, 5},
-    SBekannt{"studenten", befund::kText, 5},
-    SBekannt{"abteilungen", befund::kText, 5},
-    SBekannt{"gaenge", befund::kText, 5},
-    SBekannt{"beschreibungen", befund::kText, 5},
     SBekannt{"absenzgruende", befund::kText, 5},
-    SBekannt{"optimierung_ergebnis", befund::kText, 5},
-    SBekannt{"planungsdialog", befund::kText, 5},
-    SBekannt{"diagnose", befund::kText, 5},
     // 6: Unterricht > Klassen is grey
     SBekannt{"unterricht_klasse", befund::kMenue, 6},
     // 7: windows smaller than their layout, a blank tab and empty pages, the
     // main window's title after the planning dialog
     SBekannt{"planungsdialog", befund::kGroesse, 7},
-    SBekannt{"diagnose", befund::kGroesse, 7},
     SBekannt{"vorschau", befund::kGroesse, 7},
-    SBekannt{"einstellungen_diverse", befund::kText, 7},
     SBekannt{"einstellungen_diverse", befund::kLeer, 7},
-    SBekannt{"titel", befund::kTitel, 7},
     // 8: the save dialog's title, proposed name and folder
     SBekannt{"speichern_unter", befund::kDatei, 8},
     // 9: every class has more hours than slots
