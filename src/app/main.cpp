@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     }
     if (!kommandozeile.fehler.empty()) {
         for (const std::string& fehler : kommandozeile.fehler) std::cerr << "horix: " << fehler << "\n";
-        std::cerr << "horix: see horix --help for the options\n";
+        std::cerr << "horix: die Optionen nennt horix --help\n";
         return kKommandozeilenFehler;
     }
     const bool batch = kommandozeile.optionen.m_nAktion != CStartOptionen::keine;

@@ -125,7 +125,15 @@ TEST(Kommandozeile, Help)
 {
     EXPECT_TRUE(ParseKommandozeile({"--help"}).hilfe);
     EXPECT_TRUE(ParseKommandozeile({"-h"}).hilfe);
-    EXPECT_NE(KommandozeilenHilfe().find("--imp"), std::string::npos);
+    const std::string hilfe = KommandozeilenHilfe();
+    EXPECT_NE(hilfe.find("--imp"), std::string::npos);
+    // The program's own texts are German, its help too.
+    for (const char* deutsch : {"Aufruf: horix [Optionen] [Datendatei", "Optionen:", "Rückgabewerte", "Umgebung:"}) {
+        EXPECT_NE(hilfe.find(deutsch), std::string::npos) << deutsch;
+    }
+    for (const char* englisch : {"Usage", "Options:", "Exit codes", "show this text"}) {
+        EXPECT_EQ(hilfe.find(englisch), std::string::npos) << englisch;
+    }
 }
 
 }  // namespace

@@ -150,6 +150,16 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
         return BroadcastMsg(this, message, wParam, lParam);
     });
     CHorixMDIChildWnd::SetToolbarAktualisieren([this] { UpdateToolbars(); });
+    // A button of a child window's own toolbar runs its command in that
+    // window: the window, its content and then the main frame take it.
+    CHorixMDIChildWnd::SetLeistenBefehl([this](CHorixMDIChildWnd& rahmen, int befehl) {
+        if (rahmen.mdiArea() == m_pMdiArea) m_pMdiArea->setActiveSubWindow(&rahmen);
+        if (m_pMdiArea->activeSubWindow() == &rahmen) {
+            OnBefehl(befehl);
+        } else {
+            rahmen.BefehlAusfuehren(befehl);
+        }
+    });
     UpdateToolbars();
     LoadMainBarState("Toolbar");
     TastenKuerzelAnlegen(*this, [this](const STastenKuerzel& kuerzel) { KuerzelGewaehlt(kuerzel); });
@@ -174,6 +184,7 @@ CMainFrame::~CMainFrame()
     }
     TotalDiagBefehlAbmelden();
     CHorixMDIChildWnd::SetToolbarAktualisieren({});
+    CHorixMDIChildWnd::SetLeistenBefehl({});
     SetOptSteuerDialog({});
     m_Benutzerleisten.clear();
     m_Leisten.fill(nullptr);
@@ -575,6 +586,8 @@ void CMainFrame::BefehleRegistrieren()
         gruppen.Anzeigen(name);
         StatusleisteAktualisieren();
     });
+    // The change list: the newest change taken back, or the list shown.
+    m_Weg.Registrieren(befehl::kRueckgaengig, [](int) { TheAenderungsListe().Undo(1); });
     m_Weg.Registrieren(befehl::kAenderungsListe, [](int) { TheAenderungsListe().ShowDialog(); });
     m_Weg.Registrieren(befehl::kFensterGruppen, [this](int) {
         FensterGruppenOeffnen(GetRahmenFenster(m_pMdiArea->activeSubWindow()));

@@ -51,6 +51,10 @@ public:
     // buttons from the planning commands' states.
     void LeisteAktualisieren();
 
+protected:
+    // The toolbar's buttons run on this window's commands.
+    void OnLeistenBefehl(int befehl) override;
+
 private:
     [[nodiscard]] bool IstMinutenGrid() const;
     void GridSchliessen();
