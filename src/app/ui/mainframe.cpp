@@ -519,6 +519,11 @@ void CMainFrame::LeistenAktualisieren()
     };
     for (CToolBarEx* bar : m_Leisten) aktualisieren(bar);
     for (CToolBarEx* bar : m_Benutzerleisten) aktualisieren(bar);
+    // The active window's own toolbar follows that window's rules.
+    if (const auto* rahmen = dynamic_cast<const CHorixMDIChildWnd*>(m_pMdiArea->activeSubWindow());
+        rahmen != nullptr && !rahmen->LeisteSelbstFreigeben()) {
+        aktualisieren(rahmen->GetToolBar());
+    }
 }
 
 void CMainFrame::KuerzelGewaehlt(const STastenKuerzel& kuerzel)

@@ -131,6 +131,9 @@ public:
     // command; empty: the frame runs it alone.
     using LeistenBefehlFn = std::function<void(CHorixMDIChildWnd& rahmen, int befehl)>;
     static void SetLeistenBefehl(LeistenBefehlFn fn);
+    // True for a frame that enables its toolbar's buttons itself; the
+    // others' buttons follow their commands' rules as the menu items do.
+    [[nodiscard]] virtual bool LeisteSelbstFreigeben() const { return false; }
 
 protected:
     // A button of the frame's own toolbar was pressed; by default the

@@ -23,6 +23,7 @@
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
+#include "app/vorlagen.h"
 #include "base/texttabelle.h"
 #include "grid/ui/aenderungsdlg.h"
 #include "grid/ui/vsflexgrid.h"
@@ -66,6 +67,10 @@ protected:
         TheAenderungsListe().Clear();
         if (frame != nullptr) {
             if (CHDoc* doc = CHDoc::GetAktuell()) doc->SetModifiedFlag(false);
+            // The document closes with its windows, so that the masks it
+            // leaves do not point at its elements in the next test.
+            if (CHorixDocManager* manager = CHorixDocManager::Get()) manager->CloseAllDocuments();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             frame->close();
             start->anwendung.ExitInstance(start->ui);
         }
@@ -262,6 +267,8 @@ TEST_F(HauptbefehleTest, AChildWindowsOwnToolbarRunsItsCommands)
     ASSERT_NE(uebersicht->GetToolBar(), nullptr);
     QAction* zeigen = uebersicht->GetToolBar()->ButtonAktion(32034);
     ASSERT_NE(zeigen, nullptr);
+    frame->LeistenAktualisieren();
+    EXPECT_TRUE(zeigen->isEnabled());
     const qsizetype vorher = frame->MdiArea()->subWindowList().size();
     zeigen->trigger();
     QApplication::processEvents();
@@ -269,6 +276,22 @@ TEST_F(HauptbefehleTest, AChildWindowsOwnToolbarRunsItsCommands)
     CGrid* grid = AktivesGrid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetMaske()->GetTyp(), masktyp::kSd);
+
+    // The mask's own bar: its new-entry button goes to the new-entry row;
+    // a button no part of the window takes is grey.
+    auto* maske = qobject_cast<CChildFrame*>(frame->MdiArea()->activeSubWindow());
+    ASSERT_NE(maske, nullptr);
+    ASSERT_NE(maske->GetToolBar(), nullptr);
+    frame->LeistenAktualisieren();
+    QAction* neu = maske->GetToolBar()->ButtonAktion(32021);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_TRUE(neu->isEnabled());
+    grid->Gitter().SetRow(grid->Gitter().GetFixedRows());
+    neu->trigger();
+    EXPECT_EQ(grid->Gitter().GetRow(), grid->Gitter().GetRows() - 1);
+    QAction* ohne = maske->GetToolBar()->ButtonAktion(32056);
+    ASSERT_NE(ohne, nullptr);
+    EXPECT_FALSE(ohne->isEnabled());
 }
 
 TEST_F(HauptbefehleTest, SaveAsProposesTheDataFileInItsFolderUnderGermanTitles)
