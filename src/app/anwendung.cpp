@@ -52,6 +52,7 @@ class CShellAenderungsDienste final : public IAenderungsDienste {
 public:
     void StoreElementFeld(CElement& element, const CFeld& feld) override { ElementFeldZuruecknehmen(element, feld); }
     void StoreUntFeld(CUnt& unt, const CFeld& feld) override { UntFeldZuruecknehmen(unt, feld); }
+    [[nodiscard]] std::string FeldName(int feldId) const override { return FeldAnzeigeName(feldId); }
     bool StoreAbsenzFeld(int nummer, char art, const CFeld& feld) override
     {
         return StoreAbsenzFeldNr(nummer, art, feld);

@@ -5,7 +5,10 @@
 #include "model/elliste.h"
 #include "model/feld.h"
 #include "model/untdatenbank.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
 #include "views/maskeunt.h"
+#include "views/maskspalten.h"
 #include "views/periodenfelder.h"
 
 void ElementGeaendertMarkieren(CElement& element, std::uint8_t aenderung)
@@ -39,4 +42,13 @@ void UntFeldZuruecknehmen(CUnt& unt, const CFeld& feld)
 {
     CFeld wert(feld.m_nId, feld.m_strAlt, feld.m_strNeu);
     SetUntFeldWert(wert, &unt);
+}
+
+std::string FeldAnzeigeName(int feldId)
+{
+    for (const auto& maske : TheAnsichtenVerw().GetMasken()) {
+        const CFeld* feld = maske->FindFeldById(feldId);
+        if (feld != nullptr && feld->m_nUeberschrift != 0) return SpaltenKopfText(feld->m_nUeberschrift);
+    }
+    return {};
 }

@@ -1,10 +1,12 @@
 #pragma once
-// Taking back a recorded change of a mask field. The change list hands over
-// a value record whose texts are exchanged (the edited text is the old
-// value); it is stored as the mask stores an edit, and the element is marked
-// changed as an edit marks it, so that its lists are brought up to date.
+// The masks' side of the change list. Taking back a recorded change of a
+// mask field: the change list hands over a value record whose texts are
+// exchanged (the edited text is the old value); it is stored as the mask
+// stores an edit, and the element is marked changed as an edit marks it, so
+// that its lists are brought up to date. And the name a field is shown by.
 
 #include <cstdint>
+#include <string>
 
 class CElement;
 class CFeld;
@@ -19,3 +21,6 @@ void ElementGeaendertMarkieren(CElement& element, std::uint8_t aenderung);
 void ElementFeldZuruecknehmen(CElement& element, const CFeld& feld);
 // Stores the value record into the lesson.
 void UntFeldZuruecknehmen(CUnt& unt, const CFeld& feld);
+
+// The heading a mask gives the field id; empty when no mask has the field.
+[[nodiscard]] std::string FeldAnzeigeName(int feldId);

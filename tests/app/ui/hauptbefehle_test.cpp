@@ -194,6 +194,8 @@ TEST_F(HauptbefehleTest, UndoTakesBackTheNewestMaskChangeAndTheChangeListFollows
         EXPECT_EQ(dialog.Grid().GetRows(), 3);
         EXPECT_EQ(dialog.Grid().GetTextMatrix(1, 4), "12");
         EXPECT_EQ(dialog.Grid().GetTextMatrix(2, 4), "11");
+        // The field is named by the mask's heading of it.
+        EXPECT_FALSE(dialog.Grid().GetTextMatrix(1, 2).empty());
         dialog.grab().save("/tmp/app/aenderungsliste.png");
     });
     EXPECT_TRUE(gesehen);
