@@ -103,7 +103,7 @@ bool ParseOption(std::string_view text, CKommandozeile& result)
     } else if (BeginntMit(klein, "date")) {
         if (const auto datum = NachGleich(text); datum && !datum->empty()) {
             const CDatum tag = DatumFromText(*datum, 0);
-            if (tag.IsEmpty()) result.fehler.push_back("cannot read the date '" + std::string(*datum) + "'");
+            if (tag.IsEmpty()) result.fehler.push_back("das Datum '" + std::string(*datum) + "' lässt sich nicht lesen");
             else o.m_nDatum = tag.GetYmd();
         }
     } else if (BeginntMit(klein, "xml")) {
@@ -134,7 +134,7 @@ CKommandozeile ParseKommandozeile(const std::vector<std::string>& argumente)
             result.hilfe = true;
         } else if (BeginntMit(arg, "-") && arg.size() > 1) {
             if (!ParseOption(std::string_view(arg).substr(BeginntMit(arg, "--") ? 2 : 1), result)) {
-                result.fehler.push_back("unknown option " + arg);
+                result.fehler.push_back("unbekannte Option " + arg);
             }
         } else if (result.datei.empty()) {
             // The first plain argument is the data file; further ones are

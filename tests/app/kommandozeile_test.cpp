@@ -63,9 +63,9 @@ TEST(Kommandozeile, UnknownOptionsAndUnreadableDatesAreErrors)
     };
     const Fall faelle[] = {
         {{"--frobnicate", "-p", "--", "--exp2=/b"},
-         {"unknown option --frobnicate", "unknown option -p", "unknown option --"}},
-        {{"--date=garbage"}, {"cannot read the date 'garbage'"}},
-        {{"-DATE=20070231"}, {"cannot read the date '20070231'"}},
+         {"unbekannte Option --frobnicate", "unbekannte Option -p", "unbekannte Option --"}},
+        {{"--date=garbage"}, {"das Datum 'garbage' lässt sich nicht lesen"}},
+        {{"-DATE=20070231"}, {"das Datum '20070231' lässt sich nicht lesen"}},
         // A date that reads is no error, nor is the option without a value.
         {{"--date=20061024", "--date", "--date="}, {}},
     };
