@@ -1,5 +1,7 @@
 #include "views/feldzuruecknehmen.h"
 
+#include "base/textrand.h"
+#include "model/aenderungsliste.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
@@ -31,7 +33,17 @@ void ElementFeldZuruecknehmen(CElement& element, const CFeld& feld)
 {
     if (StoreAnrechnungFeldIn(element, feld)) return;
     CFeld wert(feld.m_nId, feld.m_strAlt, feld.m_strNeu);
-    if (wert.StoreEdit(&element) == 0) return;
+    if (feld.m_nId == CAenderung::kKurznameFeld) {
+        // The element takes its old name back unless another of its kind
+        // has taken it meanwhile.
+        const std::string name(Getrimmt(feld.m_strNeu));
+        const CElement* namensvetter = TheDaten().FindElement(name, std::string(1, element.m_cArt), 0);
+        if (name.empty() || (namensvetter != nullptr && namensvetter != &element)) return;
+        element.m_strName = name;
+        CDb::UpdateDb(element, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
+    } else if (wert.StoreEdit(&element) == 0) {
+        return;
+    }
     // The value record does not know whether the field names or plans the
     // element: the lists take both into account.
     ElementGeaendertMarkieren(element, CFeld::kNameRelevant | CFeld::kPlanRelevant);

@@ -44,7 +44,8 @@ namespace {
 
 constexpr int kRueckgaengig = 57643;          // Bearbeiten > Rückgängig
 constexpr int kHauptfaecherProTag = 12033;  // a number column of the class mask
-constexpr int kWochenstunden = 12112;       // the weekly periods of a lesson
+constexpr int kWochenstunden = 12112;
+constexpr int kKurzname = 12001;       // the weekly periods of a lesson
 
 class HauptbefehleTest : public ::testing::Test {
 protected:
@@ -202,6 +203,25 @@ TEST_F(HauptbefehleTest, UndoTakesBackTheNewestMaskChangeAndTheChangeListFollows
     // The command itself, from the menu path, takes back the newest.
     EXPECT_TRUE(frame->OnBefehl(kRueckgaengig));
     EXPECT_EQ(grid->Gitter().GetTextMatrix(zeile, spalte), "11");
+}
+
+TEST_F(HauptbefehleTest, UndoGivesARenamedClassItsNameBack)
+{
+    ASSERT_TRUE(frame->OnBefehl(30007));
+    QApplication::processEvents();
+    CGrid* grid = AktivesGrid();
+    ASSERT_NE(grid, nullptr);
+    const int spalte = Spalte(*grid, kKurzname);
+    ASSERT_GE(spalte, 0);
+    const int zeile = grid->Gitter().GetFixedRows();
+    CElement* klasse = grid->GetMaske()->ZeilenElement(zeile);
+    ASSERT_NE(klasse, nullptr);
+    const std::string name = klasse->m_strName;
+    Eingeben(*grid, zeile, spalte, "Neu9z");
+    ASSERT_EQ(klasse->m_strName, "Neu9z");
+    EXPECT_TRUE(frame->OnBefehl(kRueckgaengig));
+    EXPECT_EQ(klasse->m_strName, name);
+    EXPECT_TRUE(TheAenderungsListe().GetEintraege().empty());
 }
 
 TEST_F(HauptbefehleTest, UndoTakesBackALessonMaskChange)
