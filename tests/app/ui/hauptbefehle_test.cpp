@@ -166,10 +166,6 @@ TEST_F(HauptbefehleTest, UndoTakesBackTheNewestMaskChangeAndTheChangeListFollows
     ASSERT_EQ(TheAenderungsListe().GetEintraege().size(), 1U);
     EXPECT_EQ(TheAenderungsListe().GetEintraege().front()->m_strNeu, neu);
     EXPECT_TRUE(MenuePunkt(kRueckgaengig)->isEnabled());
-    if (auto* bearbeiten = qobject_cast<QMenu*>(undo->associatedObjects().value(0))) {
-        bearbeiten->adjustSize();
-        bearbeiten->grab().save("/tmp/app/menue_bearbeiten.png");
-    }
     frame->LeistenAktualisieren();
     EXPECT_TRUE(liste->isEnabled());
 
@@ -197,7 +193,6 @@ TEST_F(HauptbefehleTest, UndoTakesBackTheNewestMaskChangeAndTheChangeListFollows
         EXPECT_EQ(dialog.Grid().GetTextMatrix(2, 4), "11");
         // The field is named by the mask's heading of it.
         EXPECT_FALSE(dialog.Grid().GetTextMatrix(1, 2).empty());
-        dialog.grab().save("/tmp/app/aenderungsliste.png");
     });
     EXPECT_TRUE(gesehen);
     // The command itself, from the menu path, takes back the newest.
@@ -327,7 +322,6 @@ TEST_F(HauptbefehleTest, SaveAsProposesTheDataFileInItsFolderUnderGermanTitles)
         if (auto* knoepfe = dialog.findChild<QDialogButtonBox*>()) {
             EXPECT_EQ(knoepfe->button(QDialogButtonBox::Cancel)->text().toStdString(), "Abbrechen");
         }
-        dialog.grab().save("/tmp/app/speichernunter.png");
     });
     EXPECT_TRUE(gesehen);
     EXPECT_TRUE(ImDialog<QFileDialog>([this] { frame->OnBefehl(befehl::kOeffnen); }, [](QFileDialog& dialog) {
