@@ -14,6 +14,7 @@
 #include "calendar/periodendatei.h"
 #include "timetable/stpliste.h"
 #include "views/ansichtenverw.h"
+#include "views/feldzuruecknehmen.h"
 #include "views/maskeneinstellungen.h"
 #include "views/periodenfelder.h"
 #include "views/vertretungsfelder.h"
@@ -44,13 +45,14 @@ constexpr int kFensterMaximiert = 3;
 
 void Spur(int schritt) { WriteLogLine(FormatText("CHApp::InitInstance() %d", schritt)); }
 
-// What the change list asks of the shell: whether the data file is being
-// read. The masks and the substitution planning add theirs when they come.
+// What the change list asks of the shell: the masks' and the substitution
+// planning's stores that take a change back, and whether the data file is
+// being read.
 class CShellAenderungsDienste final : public IAenderungsDienste {
 public:
-    // Reductions take back their mask fields; the other kinds' element
-    // fields come with their masks' undo.
-    void StoreElementFeld(CElement& element, const CFeld& feld) override { StoreAnrechnungFeldIn(element, feld); }
+    void StoreElementFeld(CElement& element, const CFeld& feld) override { ElementFeldZuruecknehmen(element, feld); }
+    void StoreUntFeld(CUnt& unt, const CFeld& feld) override { UntFeldZuruecknehmen(unt, feld); }
+    [[nodiscard]] std::string FeldName(int feldId) const override { return FeldAnzeigeName(feldId); }
     bool StoreAbsenzFeld(int nummer, char art, const CFeld& feld) override
     {
         return StoreAbsenzFeldNr(nummer, art, feld);

@@ -32,6 +32,6 @@ bool AnzeigeVorhanden()
 
 std::string AnzeigeFehltText()
 {
-    return "horix: no display to open the program window on (neither DISPLAY nor WAYLAND_DISPLAY is set);\n"
-           "       start it in a desktop session, or run a batch option (see horix --help)\n";
+    return "horix: keine Anzeige für das Programmfenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt);\n"
+           "       das Programm in einer Desktop-Sitzung starten oder eine Batch-Option wählen (siehe horix --help)\n";
 }

@@ -39,6 +39,7 @@ inline constexpr int kLetzteDatei = 57616;
 inline constexpr int kBeenden = 57665;
 inline constexpr int kInfoUeber = 57664;
 inline constexpr int kAusschneiden = 57635;
+inline constexpr int kRueckgaengig = 57643;
 inline constexpr int kErweitertesEinfuegen = 30174;
 inline constexpr int kSpeichern = 30036;
 inline constexpr int kSpeichernUnter = 30037;

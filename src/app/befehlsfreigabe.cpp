@@ -49,7 +49,7 @@ struct SKuerzel {
 };
 constexpr std::array kKuerzel{
     SKuerzel{30036, "+S"}, SKuerzel{57601, "+O"}, SKuerzel{57634, "+C"},
-    SKuerzel{57635, "+X"}, SKuerzel{57637, "+V"},
+    SKuerzel{57635, "+X"}, SKuerzel{57637, "+V"}, SKuerzel{57643, "+Z"},
 };
 
 std::string Kuerzel(const char* taste) { return "\t" + LinguaText(1657, 2) + taste; }
@@ -171,7 +171,10 @@ std::vector<std::pair<int, std::string>> CBefehlsFreigabe::PopupTexte(std::span<
                                                                      const SBefehlsLage& lage) const {
     std::vector<std::pair<int, std::string>> texte;
     if (ids.empty() || !lage.sprachtabelle) return texte;
-    switch (ids.front()) {
+    // The edit popup is known by its clipboard commands, which the undo
+    // stands above.
+    const bool bearbeiten = std::ranges::find(ids, befehl::kAusschneiden) != ids.end();
+    switch (bearbeiten ? befehl::kAusschneiden : ids.front()) {
         case befehl::kNeu:
             texte.emplace_back(befehl::kSeitenansicht, m_Cache.GetMenuText(2, 8085) + Kuerzel("+W"));
             texte.emplace_back(befehl::kDrucken, m_Cache.GetMenuText(2, 8087) + Kuerzel("+P"));

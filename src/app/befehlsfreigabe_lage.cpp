@@ -5,6 +5,7 @@
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
+#include "model/aenderungsliste.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
 #include "planning/cccfenster.h"
@@ -27,6 +28,7 @@ SBefehlsLage BefehlsLageVomDokument() {
     lage.optimierung = umgebung.IsOptimierungAktiv();
     lage.konfliktAnalyse = TheCccFenster().IsRunning();
     lage.lightModus = CProgModus::IsLightModus();
+    lage.aenderungenDa = !TheAenderungsListe().GetEintraege().empty();
     lage.fensterSatz = [](int knopf) -> std::optional<std::string> {
         std::string name = FensterSatzName(knopf);
         if (name.empty()) return std::nullopt;

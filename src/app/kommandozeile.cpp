@@ -103,7 +103,7 @@ bool ParseOption(std::string_view text, CKommandozeile& result)
     } else if (BeginntMit(klein, "date")) {
         if (const auto datum = NachGleich(text); datum && !datum->empty()) {
             const CDatum tag = DatumFromText(*datum, 0);
-            if (tag.IsEmpty()) result.fehler.push_back("cannot read the date '" + std::string(*datum) + "'");
+            if (tag.IsEmpty()) result.fehler.push_back("das Datum '" + std::string(*datum) + "' lässt sich nicht lesen");
             else o.m_nDatum = tag.GetYmd();
         }
     } else if (BeginntMit(klein, "xml")) {
@@ -134,7 +134,7 @@ CKommandozeile ParseKommandozeile(const std::vector<std::string>& argumente)
             result.hilfe = true;
         } else if (BeginntMit(arg, "-") && arg.size() > 1) {
             if (!ParseOption(std::string_view(arg).substr(BeginntMit(arg, "--") ? 2 : 1), result)) {
-                result.fehler.push_back("unknown option " + arg);
+                result.fehler.push_back("unbekannte Option " + arg);
             }
         } else if (result.datei.empty()) {
             // The first plain argument is the data file; further ones are
@@ -148,36 +148,41 @@ CKommandozeile ParseKommandozeile(const std::vector<std::string>& argumente)
 
 std::string KommandozeilenHilfe()
 {
-    return "Usage: horix [options] [data file[,INFO<letter>]]\n"
+    return "Aufruf: horix [Optionen] [Datendatei[,INFO<Buchstabe>]]\n"
            "\n"
-           "Without a batch option the program window opens (on the data file, if named);\n"
-           "it needs a display (DISPLAY or WAYLAND_DISPLAY). The interface is German.\n"
-           "A batch option runs on the data file without a window and ends the program.\n"
-           "An option is recognised by its first letters (--roxyz is --ro); an option\n"
-           "that is not listed here, or a date that cannot be read, ends the program\n"
-           "with exit code 2.\n"
+           "Ohne Batch-Option öffnet sich das Programmfenster (mit der Datendatei, wenn\n"
+           "eine genannt ist); es braucht eine Anzeige (DISPLAY oder WAYLAND_DISPLAY).\n"
+           "Eine Batch-Option arbeitet ohne Fenster auf der Datendatei und beendet das\n"
+           "Programm. Eine Option wird an ihren ersten Buchstaben erkannt (--roxyz ist\n"
+           "--ro); eine Option, die hier nicht steht, oder ein Datum, das sich nicht lesen\n"
+           "lässt, beendet das Programm mit dem Rückgabewert 2.\n"
            "\n"
-           "Options:\n"
-           "  --cmp               start as the comparison partner of a running instance\n"
-           "  --ro                open the data file read-only\n"
-           "  --ini=FILE          use FILE as the program profile\n"
-           "  --date=YYYYMMDD     make the period that holds this day the active one\n"
-           "  --exp<n>=PATH       batch: export through interface n (* for 1 to 19 into folder PATH)\n"
-           "  --imp<n>=FILE       batch: import through interface n and save the data file\n"
-           "                      (--imp* imports 1 to 19 from their default files)\n"
-           "  --html[=FOLDER][,n] batch: write the HTML pages of info profile n (1 to 8, else 1)\n"
-           "  --xml=FILE          batch: write the XML transfer file\n"
-           "  -h, --help          show this text\n"
+           "Optionen:\n"
+           "  --cmp               als Vergleichspartner eines laufenden Programms starten\n"
+           "  --ro                die Datendatei schreibgeschützt öffnen\n"
+           "  --ini=DATEI         DATEI als Programmprofil verwenden\n"
+           "  --date=JJJJMMTT     die Periode, die diesen Tag enthält, zur aktuellen machen\n"
+           "  --exp<n>=PFAD       Batch: Export über Schnittstelle n (* für 1 bis 19 in den\n"
+           "                      Ordner PFAD)\n"
+           "  --imp<n>=DATEI      Batch: Import über Schnittstelle n, dann die Datendatei\n"
+           "                      speichern (--imp* importiert 1 bis 19 aus ihren Standarddateien)\n"
+           "  --html[=ORDNER][,n] Batch: die HTML-Seiten des Info-Profils n schreiben (1 bis 8,\n"
+           "                      sonst 1)\n"
+           "  --xml=DATEI         Batch: die XML-Transferdatei schreiben\n"
+           "  -h, --help          diesen Text zeigen\n"
            "\n"
-           "Exit codes of a batch run: 0 done, 1 the data file cannot be opened, 2 nothing\n"
-           "to do (no interface number, no data file to import into), 3 the action is not\n"
-           "available in this build, 4 a file could not be read, written or saved.\n"
+           "Rückgabewerte eines Batch-Laufs: 0 erledigt, 1 die Datendatei lässt sich nicht\n"
+           "öffnen, 2 nichts zu tun (keine Schnittstellennummer, keine Datendatei für den\n"
+           "Import), 3 die Aktion gibt es in diesem Programm nicht, 4 eine Datei ließ sich\n"
+           "nicht lesen, schreiben oder speichern.\n"
            "\n"
-           "Environment:\n"
-           "  HORIX_CONFIG_DIR    folder of the settings files (default ~/.config/kv-Horix)\n"
-           "  HORIX_FRESH_SETTINGS=1  run with fresh, empty settings in a private temporary folder\n"
-           "                      (the real settings folder is left untouched)\n"
-           "  HORIX_KEYS          keys held down at start, separated by commas: shift (no autoload),\n"
-           "                      ctrl (the About box in its support view), d (fresh settings,\n"
-           "                      as HORIX_FRESH_SETTINGS=1), r (register the grid again)\n";
+           "Umgebung:\n"
+           "  HORIX_CONFIG_DIR    Ordner der Einstellungsdateien (sonst ~/.config/kv-Horix)\n"
+           "  HORIX_FRESH_SETTINGS=1  mit frischen, leeren Einstellungen in einem eigenen\n"
+           "                      temporären Ordner arbeiten (der echte Einstellungsordner\n"
+           "                      bleibt unberührt)\n"
+           "  HORIX_KEYS          beim Start gehaltene Tasten, durch Kommas getrennt: shift\n"
+           "                      (keine Datei automatisch laden), ctrl (das Info-Fenster in\n"
+           "                      seiner Support-Ansicht), d (frische Einstellungen, wie\n"
+           "                      HORIX_FRESH_SETTINGS=1), r (das Raster neu registrieren)\n";
 }

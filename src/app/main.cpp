@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     }
     if (!kommandozeile.fehler.empty()) {
         for (const std::string& fehler : kommandozeile.fehler) std::cerr << "horix: " << fehler << "\n";
-        std::cerr << "horix: see horix --help for the options\n";
+        std::cerr << "horix: die Optionen nennt horix --help\n";
         return kKommandozeilenFehler;
     }
     const bool batch = kommandozeile.optionen.m_nAktion != CStartOptionen::keine;
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
 #else
     // Without an interface there is never a display to open the window on.
     if (!batch) {
-        std::cerr << "horix: no display for the program window: this build has no interface; use a batch option\n";
+        std::cerr << "horix: keine Anzeige für das Programmfenster: dieses Programm ist ohne Oberfläche gebaut; eine Batch-Option wählen\n";
         return 1;
     }
 #endif

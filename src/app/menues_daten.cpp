@@ -175,6 +175,8 @@ constexpr SMenuEintrag kVoll_2[] = {
     Punkt(57665),
 };
 constexpr SMenuEintrag kVoll_8[] = {
+    Punkt(57643),
+    Trenner(),
     Punkt(57635),
     Punkt(57634),
     Punkt(57637),
@@ -410,6 +412,8 @@ constexpr SMenuEintrag kLight_2[] = {
     Punkt(57665),
 };
 constexpr SMenuEintrag kLight_6[] = {
+    Punkt(57643),
+    Trenner(),
     Punkt(57635),
     Punkt(57634),
     Punkt(57637),

@@ -15,12 +15,13 @@ namespace {
 // The name field holds at most this many characters.
 constexpr std::size_t kNamenLaenge = 260;
 
-// The framework's title strings; an unknown id gives no title.
+// The dialog titles of the framework's title ids, in the program's own
+// texts; an unknown id gives no title.
 std::string FrameworkTitel(int id)
 {
     switch (id) {
-    case kTitelOeffnen: return "Open";
-    case kTitelSpeichern: return "Save As";
+    case kTitelOeffnen: return LinguaText(8047, 1);
+    case kTitelSpeichern: return LinguaText(8035, 3);
     default: return {};
     }
 }
@@ -55,7 +56,14 @@ CDateiAuswahl CHorixDocManager::PromptAuswahl(const fs::path& pfad, int titelId,
         auswahl.filter.push_back({LinguaText(8048, 2), "*.*"});
     }
     auswahl.standardEndung = "kvn";
-    auswahl.dateiName = Gekuerzt(pfad.string(), kNamenLaenge);
+    // A path with its folder opens the dialog in that folder with the name
+    // in the name field, as a full path in the name field does on Windows.
+    const bool mitOrdner = pfad.has_filename() && pfad.has_parent_path();
+    auswahl.dateiName = Gekuerzt((mitOrdner ? pfad.filename() : pfad).string(), kNamenLaenge);
+    if (mitOrdner) {
+        auswahl.startOrdner = pfad.parent_path();
+        return auswahl;
+    }
 
     // Shift jumps to the fixed folder, Ctrl to the folder of the last file;
     // otherwise, or when that is not set, the folder of the data files.
@@ -89,13 +97,16 @@ CHDoc* CHorixDocManager::OnFileOpen()
 
 std::optional<fs::path> CHorixDocManager::FrageSpeicherPfad(const CHDoc& doc)
 {
-    // A document without a path proposes its title, cut before anything
-    // that cannot stand in a file name, with the data files' extension (in
-    // lower case, as file names on Linux take it).
-    std::string name = doc.GetTitle();
-    name = name.substr(0, name.find_first_of(":/\\"));
-    name += ".kvn";
-    fs::path pfad = name;
+    // A document read from a file proposes that file: its name in its
+    // folder. A document without a path proposes its title, cut before
+    // anything that cannot stand in a file name, with the data files'
+    // extension (in lower case, as file names on Linux take it).
+    fs::path pfad = doc.GetPathName();
+    if (pfad.empty()) {
+        std::string name = doc.GetTitle();
+        name = name.substr(0, name.find_first_of(":/\\"));
+        pfad = name + ".kvn";
+    }
     if (!DoPromptFileName(pfad, kTitelSpeichern, kOfnNurLesenVerbergen | kOfnPfadMussExistieren, false)) {
         return std::nullopt;
     }

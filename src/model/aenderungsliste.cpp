@@ -75,7 +75,9 @@ bool CAenderung::Rueckgaengig() const
     const CFeld feld{m_nFeldId, m_strNeu, m_strAlt};
     IAenderungsDienste& dienste = GetAenderungsDienste();
     if (IstGross(m_cArt)) {
-        CElement* element = TheDaten().FindElement(m_strName, std::string(1, m_cArt), CDaten::kFindGeloeschte);
+        // A renamed element is found under the name the change gave it.
+        const std::string& name = m_nFeldId == kKurznameFeld ? m_strNeu : m_strName;
+        CElement* element = TheDaten().FindElement(name, std::string(1, m_cArt), CDaten::kFindGeloeschte);
         if (element == nullptr) return false;
         dienste.StoreElementFeld(*element, feld);
         return true;

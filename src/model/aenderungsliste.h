@@ -79,6 +79,9 @@ class CAenderung {
 public:
     // The field id of a flag change (created or deleted).
     static constexpr std::int32_t kFlagFeld = -1;
+    // The field id of an element's short name: after the change the element
+    // bears the new name.
+    static constexpr std::int32_t kKurznameFeld = 12001;
 
     virtual ~CAenderung() = default;
 

@@ -9,6 +9,7 @@
 #include "model/feld.h"
 #include "model/untdatenbank.h"
 #include "views/ansichtenverw.h"
+#include "views/feldzuruecknehmen.h"
 #include "views/maske.h"
 #include "views/maskspalten.h"
 #include "grid/gridkern.h"
@@ -41,17 +42,6 @@ void CMaske::OnFeldGeaendert(CFeld& feld)
     CElement* element = m_pAktElement;
     if (element == nullptr) return;
     m_bNeuFuellen = true;
-    CElListe* liste = TheDaten().GetListe(element->m_cArt);
-    element->m_nFlags1 |= CElement::kGeaendert;
-    if (liste != nullptr) liste->m_nFlags |= CElListe::kAenderung;
-    if (element->m_cArt == 'S') CDb::UpdateDb(*element, 16, CDb::kUnterLehrplanWert, CDb::kModusAendern, 0);
+    ElementGeaendertMarkieren(*element, feld.m_nAenderung);
     if (!TheAnsichtenVerw().m_bAenderungenAus) TheAenderungsListe().AddElementFeld(*element, feld);
-    if ((feld.m_nAenderung & CFeld::kNameRelevant) != 0) {
-        element->m_nFlags1 |= CElement::kGeaendertIntern;
-        if (liste != nullptr) liste->m_nFlags |= CElListe::kAenderungAnsicht;
-    }
-    if ((feld.m_nAenderung & CFeld::kPlanRelevant) != 0) {
-        element->m_nFlags1 |= CElement::kTemporaer;
-        if (liste != nullptr) liste->m_nFlags |= CElListe::kAenderungWerte;
-    }
 }

@@ -80,9 +80,12 @@ CMask0* MaskeOeffnen(char art, std::uint32_t typ)
     CAnsichtenVerw& verw = TheAnsichtenVerw();
     if (typ == 1) typ = kSd;
     if (art == '?') typ = kMa;
-    // The overviews of lesson views and timetable formats by their menu
-    // commands.
-    if (art == ' ' && typ == 30013) {
+    // The lesson masks of classes and teachers and the overviews of lesson
+    // views and timetable formats by their menu commands.
+    if (art == ' ' && (typ == kBefehlUntKlassen || typ == kBefehlUntLehrer)) {
+        art = typ == kBefehlUntKlassen ? 'K' : 'L';
+        typ = kUn;
+    } else if (art == ' ' && typ == 30013) {
         art = '?';
         typ = kMu;
     } else if (art == ' ' && typ == 30016) {
@@ -112,7 +115,7 @@ int CAnsichtenVerw::OpenByCommand(int id)
     VergebeMenueBefehle();
     int geoeffnet = 0;
     for (const auto& maske : m_apMasken) {
-        const bool passt = id == 35198 ? maske->m_strName == "U-Fac" : maske->m_nMenueBefehl == id;
+        const bool passt = id == kBefehlUntFaecher ? maske->m_strName == "U-Fac" : maske->m_nMenueBefehl == id;
         if (!passt) continue;
         if (maske->GetMaske() == nullptr) maske->Open(0);
         geoeffnet = 1;

@@ -19,6 +19,13 @@ bool MaskenFensterOeffnen(CMask0& maske);
 // open, activated. Returns the mask or null.
 CMask0* MaskeOeffnen(char art, std::uint32_t typ);
 
+// The menu commands that open the lesson mask of the classes and of the
+// teachers (kind blank).
+inline constexpr std::uint32_t kBefehlUntKlassen = 30011;
+inline constexpr std::uint32_t kBefehlUntLehrer = 30012;
+// The toolbar command that opens the lesson masks of subjects ("U-Fac").
+inline constexpr int kBefehlUntFaecher = 35198;
+
 // Opens the window of a view definition of one type code; the subsystem
 // that owns the window registers it (calendar, aliases, break supervision,
 // stand-by planning, the substitution dialog and the proposals). False

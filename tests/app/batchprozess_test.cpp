@@ -97,10 +97,10 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
         {{"--imp*", s}, kBatchNichtVorhanden, "interface import is not available"},
         {{"--html=" + aus.string() + ",9", s}, kBatchNichtVorhanden, "HTML output is not available"},
         // A command line the program cannot read runs nothing.
-        {{"--frobnicate", "--html=" + aus.string(), s}, kKommandozeilenFehler, "unknown option --frobnicate"},
-        {{"--date=garbage", "--html=" + aus.string(), s}, kKommandozeilenFehler, "cannot read the date 'garbage'"},
+        {{"--frobnicate", "--html=" + aus.string(), s}, kKommandozeilenFehler, "unbekannte Option --frobnicate"},
+        {{"--date=garbage", "--html=" + aus.string(), s}, kKommandozeilenFehler, "das Datum 'garbage' lässt sich nicht lesen"},
         // Without a batch option the window needs a display.
-        {{s}, 1, "no display"},
+        {{s}, 1, "keine Anzeige"},
         {{"--xml=" + (aus / "t.xml").string(), s}, kBatchNichtVorhanden, "XML transfer is not available"},
         {{"--imp3=" + (ordner / "unlesbar.txt").string(), s}, kBatchFehler, "cannot be read"},
         {{"--imp3=" + (ordner / "fehlt.txt").string(), s}, kBatchFehler, "does not exist"},

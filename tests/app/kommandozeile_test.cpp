@@ -63,9 +63,9 @@ TEST(Kommandozeile, UnknownOptionsAndUnreadableDatesAreErrors)
     };
     const Fall faelle[] = {
         {{"--frobnicate", "-p", "--", "--exp2=/b"},
-         {"unknown option --frobnicate", "unknown option -p", "unknown option --"}},
-        {{"--date=garbage"}, {"cannot read the date 'garbage'"}},
-        {{"-DATE=20070231"}, {"cannot read the date '20070231'"}},
+         {"unbekannte Option --frobnicate", "unbekannte Option -p", "unbekannte Option --"}},
+        {{"--date=garbage"}, {"das Datum 'garbage' lässt sich nicht lesen"}},
+        {{"-DATE=20070231"}, {"das Datum '20070231' lässt sich nicht lesen"}},
         // A date that reads is no error, nor is the option without a value.
         {{"--date=20061024", "--date", "--date="}, {}},
     };
@@ -125,7 +125,15 @@ TEST(Kommandozeile, Help)
 {
     EXPECT_TRUE(ParseKommandozeile({"--help"}).hilfe);
     EXPECT_TRUE(ParseKommandozeile({"-h"}).hilfe);
-    EXPECT_NE(KommandozeilenHilfe().find("--imp"), std::string::npos);
+    const std::string hilfe = KommandozeilenHilfe();
+    EXPECT_NE(hilfe.find("--imp"), std::string::npos);
+    // The program's own texts are German, its help too.
+    for (const char* deutsch : {"Aufruf: horix [Optionen] [Datendatei", "Optionen:", "Rückgabewerte", "Umgebung:"}) {
+        EXPECT_NE(hilfe.find(deutsch), std::string::npos) << deutsch;
+    }
+    for (const char* englisch : {"Usage", "Options:", "Exit codes", "show this text"}) {
+        EXPECT_EQ(hilfe.find(englisch), std::string::npos) << englisch;
+    }
 }
 
 }  // namespace

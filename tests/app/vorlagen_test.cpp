@@ -164,7 +164,7 @@ TEST_F(VorlagenTest, OpenPromptListsThreeFiltersAndSavePromptOne)
 {
     const CDateiAuswahl oeffnen = m_pManager->PromptAuswahl({}, kTitelOeffnen, kOfnDateiMussExistieren, true);
     EXPECT_TRUE(oeffnen.oeffnen);
-    EXPECT_EQ(oeffnen.titel, "Open");
+    EXPECT_EQ(oeffnen.titel, "Öffnen");
     EXPECT_EQ(oeffnen.filter, (std::vector<CDateiFilter>{{"kv-Horix (*.kvn)", "*.kvn"},
                                                         {"kv-Horix 14.x (*.kvu)", "*.kvu"},
                                                         {"Alle Dateien (*.*)", "*.*"}}));
@@ -218,7 +218,7 @@ TEST_F(VorlagenTest, ConfirmedPromptRemembersTheFolderAndOpensTheFile)
     EXPECT_EQ(doc->GetPathName(), a);
     EXPECT_EQ(Profil("LST"), m_Ordner.string());
     ASSERT_EQ(m_Umgebung.auswahl.size(), 2U);
-    EXPECT_EQ(m_Umgebung.auswahl[1].titel, "Open");
+    EXPECT_EQ(m_Umgebung.auswahl[1].titel, "Öffnen");
     EXPECT_NE(m_Umgebung.auswahl[1].flags & kOfnDateiMussExistieren, 0U);
 }
 
@@ -232,12 +232,29 @@ TEST_F(VorlagenTest, SaveQuestionProposesTheTitleAsFileName)
     EXPECT_EQ(m_pManager->FrageSpeicherPfad(*doc), ziel);
     ASSERT_EQ(m_Umgebung.auswahl.size(), 1U);
     EXPECT_FALSE(m_Umgebung.auswahl[0].oeffnen);
-    EXPECT_EQ(m_Umgebung.auswahl[0].titel, "Save As");
+    EXPECT_EQ(m_Umgebung.auswahl[0].titel, "Speichern unter");
     EXPECT_EQ(m_Umgebung.auswahl[0].dateiName, "Schule.kvn");
     EXPECT_EQ(m_Umgebung.auswahl[0].filter.size(), 1U);
 
     m_Umgebung.antwort.reset();
     EXPECT_EQ(m_pManager->FrageSpeicherPfad(*doc), std::nullopt);
+}
+
+TEST_F(VorlagenTest, SaveQuestionOfAReadFileProposesItsNameInItsFolder)
+{
+    const fs::path a = DatenDatei("a.kvn");
+    CHDoc* doc = m_pManager->OpenDocumentFile(a);
+    ASSERT_NE(doc, nullptr);
+    doc->SetTitle("a - Gymnasium Nord - Musterstadt.kvn");
+    m_pApp->WriteSettingString("Dateiablage", "kvn", "/schule/daten", 1);
+    m_pApp->WriteSettingString("Dateiablage", "LST", "/schule/zuletzt", 1);
+    m_Umgebung.strg = true;  // the file's own folder wins over the held keys' folders
+    m_Umgebung.auswahl.clear();
+    EXPECT_EQ(m_pManager->FrageSpeicherPfad(*doc), std::nullopt);
+    ASSERT_EQ(m_Umgebung.auswahl.size(), 1U);
+    EXPECT_EQ(m_Umgebung.auswahl[0].titel, "Speichern unter");
+    EXPECT_EQ(m_Umgebung.auswahl[0].dateiName, "a.kvn");
+    EXPECT_EQ(m_Umgebung.auswahl[0].startOrdner, m_Ordner);
 }
 
 TEST_F(VorlagenTest, WithoutAnInterfaceNoPromptIsShown)

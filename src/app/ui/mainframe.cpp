@@ -150,6 +150,16 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
         return BroadcastMsg(this, message, wParam, lParam);
     });
     CHorixMDIChildWnd::SetToolbarAktualisieren([this] { UpdateToolbars(); });
+    // A button of a child window's own toolbar runs its command in that
+    // window: the window, its content and then the main frame take it.
+    CHorixMDIChildWnd::SetLeistenBefehl([this](CHorixMDIChildWnd& rahmen, int befehl) {
+        if (rahmen.mdiArea() == m_pMdiArea) m_pMdiArea->setActiveSubWindow(&rahmen);
+        if (m_pMdiArea->activeSubWindow() == &rahmen) {
+            OnBefehl(befehl);
+        } else {
+            rahmen.BefehlAusfuehren(befehl);
+        }
+    });
     UpdateToolbars();
     LoadMainBarState("Toolbar");
     TastenKuerzelAnlegen(*this, [this](const STastenKuerzel& kuerzel) { KuerzelGewaehlt(kuerzel); });
@@ -174,6 +184,7 @@ CMainFrame::~CMainFrame()
     }
     TotalDiagBefehlAbmelden();
     CHorixMDIChildWnd::SetToolbarAktualisieren({});
+    CHorixMDIChildWnd::SetLeistenBefehl({});
     SetOptSteuerDialog({});
     m_Benutzerleisten.clear();
     m_Leisten.fill(nullptr);
@@ -508,6 +519,11 @@ void CMainFrame::LeistenAktualisieren()
     };
     for (CToolBarEx* bar : m_Leisten) aktualisieren(bar);
     for (CToolBarEx* bar : m_Benutzerleisten) aktualisieren(bar);
+    // The active window's own toolbar follows that window's rules.
+    if (const auto* rahmen = dynamic_cast<const CHorixMDIChildWnd*>(m_pMdiArea->activeSubWindow());
+        rahmen != nullptr && !rahmen->LeisteSelbstFreigeben()) {
+        aktualisieren(rahmen->GetToolBar());
+    }
 }
 
 void CMainFrame::KuerzelGewaehlt(const STastenKuerzel& kuerzel)
@@ -575,6 +591,8 @@ void CMainFrame::BefehleRegistrieren()
         gruppen.Anzeigen(name);
         StatusleisteAktualisieren();
     });
+    // The change list: the newest change taken back, or the list shown.
+    m_Weg.Registrieren(befehl::kRueckgaengig, [](int) { TheAenderungsListe().Undo(1); });
     m_Weg.Registrieren(befehl::kAenderungsListe, [](int) { TheAenderungsListe().ShowDialog(); });
     m_Weg.Registrieren(befehl::kFensterGruppen, [this](int) {
         FensterGruppenOeffnen(GetRahmenFenster(m_pMdiArea->activeSubWindow()));

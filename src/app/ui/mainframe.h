@@ -86,9 +86,10 @@ public:
     [[nodiscard]] SBefehlsLage BefehlsLage() const;
     // Routes a command of the menu or a toolbar; true when it was taken.
     bool OnBefehl(int befehl);
-    // Enables each toolbar button as its menu item would be, and names the
-    // window-group buttons after their screen sets (tool tip and status
-    // text). Runs while the program is idle.
+    // Enables each toolbar button as its menu item would be (the active
+    // child window's own toolbar too), and names the window-group buttons
+    // after their screen sets (tool tip and status text). Runs while the
+    // program is idle.
     void LeistenAktualisieren();
     // The main frame's own handlers.
     [[nodiscard]] const CBefehlsWeg& Befehlsweg() const { return m_Weg; }

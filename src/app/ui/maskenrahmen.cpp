@@ -509,6 +509,11 @@ void MaskenBefehleRegistrieren(CBefehlsWeg& weg)
     const auto oeffnen = [](int id) { TheAnsichtenVerw().OpenByCommand(id); };
     weg.Registrieren(81, 89, oeffnen);
     weg.Registrieren(91, 99, oeffnen);
+    weg.Registrieren(kBefehlUntFaecher, oeffnen);
+    // The lesson masks of the classes and the teachers.
+    for (const std::uint32_t befehl : {kBefehlUntKlassen, kBefehlUntLehrer}) {
+        weg.Registrieren(static_cast<int>(befehl), [befehl](int) { MaskeOeffnen(' ', befehl); });
+    }
     // The overviews of the saved views.
     weg.Registrieren(30010, [](int) { MaskeOeffnen('?', 1); });
     weg.Registrieren(30013, [](int) { MaskeOeffnen(' ', 30013); });
@@ -516,8 +521,8 @@ void MaskenBefehleRegistrieren(CBefehlsWeg& weg)
     // The master-data menu: the default master-data mask of each kind.
     for (const auto& [befehl, art] : {std::pair{30007, 'K'}, std::pair{30008, 'L'}, std::pair{30009, 'R'},
                                       std::pair{30018, 'F'}, std::pair{30031, 'G'}, std::pair{30032, 'M'},
-                                      std::pair{30033, 'H'}, std::pair{30035, '='}, std::pair{30064, 'T'},
-                                      std::pair{30080, 'W'}}) {
+                                      std::pair{30033, 'H'}, std::pair{30034, 'S'}, std::pair{30035, '='},
+                                      std::pair{30064, 'T'}, std::pair{30080, 'W'}, std::pair{30256, 'E'}}) {
         weg.Registrieren(befehl, [art = art](int) { MaskeOeffnen(art, 1); });
     }
 }

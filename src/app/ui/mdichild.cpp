@@ -36,6 +36,12 @@ std::function<void()>& ToolbarAktualisieren()
     return fn;
 }
 
+CHorixMDIChildWnd::LeistenBefehlFn& LeistenBefehlWeg()
+{
+    static CHorixMDIChildWnd::LeistenBefehlFn fn;
+    return fn;
+}
+
 void ToolbarMelden()
 {
     if (ToolbarAktualisieren()) ToolbarAktualisieren()();
@@ -354,6 +360,7 @@ int CHorixMDIChildWnd::CreateToolBar(int ressource, const std::optional<std::str
     const CIniDatei datei = ToolbarDatei();
     leiste->RestoreState(datei);
     m_pToolBar = leiste.get();
+    connect(m_pToolBar, &CToolBarEx::BefehlGewaehlt, this, [this](int befehl) { OnLeistenBefehl(befehl); });
     QMainWindow& innen = Innenfenster();
     innen.addToolBar(Qt::TopToolBarArea, leiste.release());  // the inner window owns it
     const std::string zustand = datei.GetString(key, "State");
@@ -454,6 +461,17 @@ void CHorixMDIChildWnd::PaneWechseln(int schritt)
     }
     const int neu = aktiv < 0 ? 0 : ((aktiv + schritt) % anzahl + anzahl) % anzahl;
     m_pSplitter->widget(neu)->setFocus(Qt::OtherFocusReason);
+}
+
+void CHorixMDIChildWnd::SetLeistenBefehl(LeistenBefehlFn fn) { LeistenBefehlWeg() = std::move(fn); }
+
+void CHorixMDIChildWnd::OnLeistenBefehl(int befehl)
+{
+    if (LeistenBefehlWeg()) {
+        LeistenBefehlWeg()(*this, befehl);
+    } else {
+        BefehlAusfuehren(befehl);
+    }
 }
 
 bool CHorixMDIChildWnd::BefehlAusfuehren(int id)

@@ -132,8 +132,19 @@ public:
     // Called when the first frame opens and when the last one closes (the
     // main frame updates its toolbar then); empty: nothing.
     static void SetToolbarAktualisieren(std::function<void()> fn);
+    // How a button of a frame's own toolbar runs its command: the main frame
+    // makes the frame the active one and routes the command as a menu
+    // command; empty: the frame runs it alone.
+    using LeistenBefehlFn = std::function<void(CHorixMDIChildWnd& rahmen, int befehl)>;
+    static void SetLeistenBefehl(LeistenBefehlFn fn);
+    // True for a frame that enables its toolbar's buttons itself; the
+    // others' buttons follow their commands' rules as the menu items do.
+    [[nodiscard]] virtual bool LeisteSelbstFreigeben() const { return false; }
 
 protected:
+    // A button of the frame's own toolbar was pressed; by default the
+    // command goes the way SetLeistenBefehl gives.
+    virtual void OnLeistenBefehl(int befehl);
     // Ignored while kCloseIgnorieren is set; otherwise the settings
     // object's frame-closing flag is set while the frame closes, and once it
     // is closed its views are taken off the document.

@@ -116,8 +116,9 @@ void CChildFramePlanung::LeisteAnlegen(const CFensterPlanung& fenster)
     art.bLight = CProgModus::IsLightModus();
     art.bPartner = TheSynchro().IsVerbunden();
     for (const int befehl : PDlgLeisteEntfernt(art)) leiste.DeleteButton(befehl);
-    connect(&leiste, &CToolBarEx::BefehlGewaehlt, this, [this](int befehl) { BefehlAusfuehren(befehl); });
 }
+
+void CChildFramePlanung::OnLeistenBefehl(int befehl) { BefehlAusfuehren(befehl); }
 
 void CChildFramePlanung::LeisteAktualisieren()
 {

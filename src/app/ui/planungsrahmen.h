@@ -50,6 +50,11 @@ public:
     // Texts, tool tips, enabled and checked states of the toolbar's
     // buttons from the planning commands' states.
     void LeisteAktualisieren();
+    [[nodiscard]] bool LeisteSelbstFreigeben() const override { return true; }
+
+protected:
+    // The toolbar's buttons run on this window's commands.
+    void OnLeistenBefehl(int befehl) override;
 
 private:
     [[nodiscard]] bool IstMinutenGrid() const;

@@ -78,6 +78,11 @@ CChildFrameStpListen::~CChildFrameStpListen()
 
 CStpListenForm* CChildFrameStpListen::Form() const { return findChild<CStpListenForm*>(); }
 
+void CChildFrameStpListen::OnLeistenBefehl(int befehl)
+{
+    if (CStpListenForm* form = Form()) form->BefehlAusfuehren(befehl);
+}
+
 bool CChildFrameStpListen::BefehlAusfuehren(int id)
 {
     if (CStpListenForm* form = Form(); form != nullptr && form->BefehlAusfuehren(id)) return true;
@@ -105,9 +110,6 @@ bool CChildFrameStpListen::OnCreateClient(CFensterStpListen& fenster)
                 aktion->setToolTip(QString::fromUtf8(knopf.text));
             }
         }
-        connect(leiste, &CToolBarEx::BefehlGewaehlt, this, [this](int befehl) {
-            if (CStpListenForm* form = Form()) form->BefehlAusfuehren(befehl);
-        });
     }
     CStpListenForm* form = Form();
     if (form == nullptr) return false;

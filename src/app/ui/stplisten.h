@@ -63,6 +63,10 @@ public:
     bool BefehlAusfuehren(int id) override;
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
 
+protected:
+    // The tool bar's buttons go to the view.
+    void OnLeistenBefehl(int befehl) override;
+
 private:
     std::unique_ptr<CFensterStpListen> m_pFenster;
 };

@@ -49,6 +49,7 @@
 #include "support/anwendung_testplattform.h"
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
+#include "support/ui/programmstart.h"
 
 namespace fs = std::filesystem;
 
@@ -79,18 +80,7 @@ protected:
     CPlattformAngaben plattform;
 };
 
-// The shell with its interface; the recording sink replaces the box.
-struct Start {
-    Start(const CPlattformAngaben& plattform, std::vector<std::string> argumente, CGehalteneTasten tasten = {})
-        : app(plattform), anwendung(app, ParseKommandozeile(argumente), tasten), ui(anwendung)
-    {
-        SetMeldungSink(&testenv::Meldungen());
-    }
-
-    CHApp app;
-    CAnwendung anwendung;
-    CAnwendungUi ui;
-};
+using Start = CProgrammStart;
 
 TEST_F(AnwendungUiTest, OpenSaveAndExitKeepRecentFilesAndWindowSettings)
 {

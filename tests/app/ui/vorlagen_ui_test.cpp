@@ -96,7 +96,7 @@ TEST_F(VorlagenUiTest, FileOpenShowsThePromptAndOpensNoWindow)
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->GetPathName(), datei);
     EXPECT_EQ(liste, std::vector<fs::path>{datei});
-    EXPECT_EQ(antwort.titel, "Open");
+    EXPECT_EQ(antwort.titel, "Öffnen");
     EXPECT_FALSE(antwort.speichern);
     // File names keep their case here: both spellings of the extension are offered.
     EXPECT_EQ(antwort.filter,
@@ -115,7 +115,7 @@ TEST_F(VorlagenUiTest, SavePromptListsOnlyDataFilesAndCancelGivesNone)
     abbruch.Arm();
     EXPECT_EQ(m_pManager->FrageSpeicherPfad(*doc), std::nullopt);
     EXPECT_TRUE(abbruch.speichern);
-    EXPECT_EQ(abbruch.titel, "Save As");
+    EXPECT_EQ(abbruch.titel, "Speichern unter");
     EXPECT_EQ(abbruch.filter, QStringList{"kv-Horix (*.kvn *.KVN)"});
 
     DialogAntwort ja{m_Ordner / "sued", {}, {}, {}, false};

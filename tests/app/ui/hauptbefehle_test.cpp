@@ -1,0 +1,332 @@
+// The main window's commands on the demo school as a planner reaches them:
+// undo and the change list from a master-data mask, the lesson masks of the
+// lessons menu, the buttons of a child window's own toolbar, and the file
+// dialogs of saving and opening.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/befehle.h"
+#include "app/ui/childframe.h"
+#include "app/ui/hauptmenue.h"
+#include "app/ui/mainframe.h"
+#include "app/ui/toolbarex.h"
+#include "app/vorlagen.h"
+#include "base/texttabelle.h"
+#include "grid/ui/aenderungsdlg.h"
+#include "grid/ui/vsflexgrid.h"
+#include "model/aenderungsliste.h"
+#include "model/element.h"
+#include "model/feld.h"
+#include "views/mask0.h"
+#include "views/maske.h"
+#include "views/ui/grid.h"
+#include "views/ui/maskengrid.h"
+#include "support/anwendung_testplattform.h"
+#include "support/testenv.h"
+#include "support/ui/programmstart.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRueckgaengig = 57643;          // Bearbeiten > Rückgängig
+constexpr int kHauptfaecherProTag = 12033;  // a number column of the class mask
+constexpr int kWochenstunden = 12112;
+constexpr int kKurzname = 12001;       // the weekly periods of a lesson
+
+class HauptbefehleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ordner = testenv::FreshDir("hauptbefehle");
+        plattform = AnwendungTestPlattform(ordner);
+        fs::create_directories(ordner / "schule");
+        schule = ordner / "schule" / "demo.kvn";
+        fs::copy_file(testenv::DemoDatei(), schule);
+        testenv::Meldungen().Clear();
+        start = std::make_unique<CProgrammStart>(plattform, std::vector<std::string>{schule.string()});
+        ASSERT_TRUE(start->anwendung.InitInstance(start->ui));
+        frame = start->ui.Hauptfenster();
+        ASSERT_NE(frame, nullptr);
+        TheAenderungsListe().Clear();
+    }
+    void TearDown() override
+    {
+        TheAenderungsListe().Clear();
+        if (frame != nullptr) {
+            if (CHDoc* doc = CHDoc::GetAktuell()) doc->SetModifiedFlag(false);
+            // The document closes with its windows, so that the masks it
+            // leaves do not point at its elements in the next test.
+            if (CHorixDocManager* manager = CHorixDocManager::Get()) manager->CloseAllDocuments();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            frame->close();
+            start->anwendung.ExitInstance(start->ui);
+        }
+        start.reset();
+        testenv::Meldungen().antwort = IDOK;
+    }
+
+    // The grid of the active child window; null when it has none.
+    CGrid* AktivesGrid() const
+    {
+        QMdiSubWindow* fenster = frame->MdiArea()->activeSubWindow();
+        return fenster != nullptr ? fenster->findChild<CGrid*>() : nullptr;
+    }
+
+    // The grid column that shows the field.
+    static int Spalte(const CGrid& grid, int feldId)
+    {
+        for (int spalte = 0; spalte < grid.Gitter().GetCols(); ++spalte) {
+            if (const CFeld* feld = grid.GetSpaltenFeld(spalte); feld != nullptr && feld->m_nId == feldId) return spalte;
+        }
+        return -1;
+    }
+
+    // Types a text into a cell of the grid as its editor leaves it.
+    static void Eingeben(CGrid& grid, int zeile, int spalte, const std::string& text)
+    {
+        grid.Gitter().SetTextMatrix(zeile, spalte, text);
+        grid.OnCellEdited(zeile, spalte);
+    }
+
+    // The menu item after its popup opened as the frame opens it.
+    QAction* MenuePunkt(int befehl) const
+    {
+        QAction* aktion = frame->Menue().Aktion(befehl);
+        if (aktion == nullptr) return nullptr;
+        for (QObject* w : aktion->associatedObjects()) {
+            if (auto* popup = qobject_cast<QMenu*>(w)) frame->Menue().PopupAktualisieren(*popup);
+        }
+        return aktion;
+    }
+
+    // Runs `pruefen` on the modal dialog the action opens, then closes it.
+    template <class Dialog>
+    static bool ImDialog(const std::function<void()>& oeffnen, const std::function<void(Dialog&)>& pruefen)
+    {
+        bool gesehen = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+                gesehen = true;
+                pruefen(*dialog);
+                dialog->reject();
+            }
+        });
+        oeffnen();
+        return gesehen;
+    }
+
+    fs::path ordner;
+    fs::path schule;
+    CPlattformAngaben plattform;
+    std::unique_ptr<CProgrammStart> start;
+    CMainFrame* frame = nullptr;
+};
+
+TEST_F(HauptbefehleTest, UndoTakesBackTheNewestMaskChangeAndTheChangeListFollows)
+{
+    // The edit menu offers the undo with its text and key, but nothing is
+    // there to take back yet.
+    QAction* undo = MenuePunkt(kRueckgaengig);
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->text().toStdString(), LinguaText(8011, 1) + "\t" + LinguaText(1657, 2) + "+Z");
+    EXPECT_FALSE(undo->isEnabled());
+    frame->LeistenAktualisieren();
+    QAction* liste = frame->Leiste(0)->ButtonAktion(befehl::kAenderungsListe);
+    ASSERT_NE(liste, nullptr);
+    EXPECT_FALSE(liste->isEnabled());
+
+    ASSERT_TRUE(frame->OnBefehl(30007));
+    QApplication::processEvents();
+    CGrid* grid = AktivesGrid();
+    ASSERT_NE(grid, nullptr);
+    CMaske* maske = grid->GetMaske();
+    ASSERT_NE(maske, nullptr);
+    const int spalte = Spalte(*grid, kHauptfaecherProTag);
+    ASSERT_GE(spalte, 0);
+    const int zeile = grid->Gitter().GetFixedRows();
+    ASSERT_NE(maske->ZeilenElement(zeile), nullptr);
+    const std::string vorher = grid->Gitter().GetTextMatrix(zeile, spalte);
+    const std::string neu = vorher == "7" ? "8" : "7";
+
+    Eingeben(*grid, zeile, spalte, neu);
+    ASSERT_EQ(TheAenderungsListe().GetEintraege().size(), 1U);
+    EXPECT_EQ(TheAenderungsListe().GetEintraege().front()->m_strNeu, neu);
+    EXPECT_TRUE(MenuePunkt(kRueckgaengig)->isEnabled());
+    frame->LeistenAktualisieren();
+    EXPECT_TRUE(liste->isEnabled());
+
+    // Ctrl+Z in the mask takes the change back: the rows, filled again from
+    // the class, show the old value.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(TheAenderungsListe().GetEintraege().empty());
+    EXPECT_EQ(grid->Gitter().GetTextMatrix(zeile, spalte), vorher);
+    grid->RefillRows(0);
+    EXPECT_EQ(grid->Gitter().GetTextMatrix(zeile, spalte), vorher);
+    frame->LeistenAktualisieren();
+    EXPECT_FALSE(liste->isEnabled());
+
+    // Two changes: the button opens the list with both, newest first.
+    Eingeben(*grid, zeile, spalte, "11");
+    Eingeben(*grid, zeile, spalte, "12");
+    frame->LeistenAktualisieren();
+    ASSERT_TRUE(liste->isEnabled());
+    const bool gesehen = ImDialog<CAenderungsDlg>([liste] { liste->trigger(); }, [](CAenderungsDlg& dialog) {
+        EXPECT_EQ(dialog.Grid().GetRows(), 3);
+        EXPECT_EQ(dialog.Grid().GetTextMatrix(1, 4), "12");
+        EXPECT_EQ(dialog.Grid().GetTextMatrix(2, 4), "11");
+        // The field is named by the mask's heading of it.
+        EXPECT_FALSE(dialog.Grid().GetTextMatrix(1, 2).empty());
+    });
+    EXPECT_TRUE(gesehen);
+    // The command itself, from the menu path, takes back the newest.
+    EXPECT_TRUE(frame->OnBefehl(kRueckgaengig));
+    EXPECT_EQ(grid->Gitter().GetTextMatrix(zeile, spalte), "11");
+}
+
+TEST_F(HauptbefehleTest, UndoGivesARenamedClassItsNameBack)
+{
+    ASSERT_TRUE(frame->OnBefehl(30007));
+    QApplication::processEvents();
+    CGrid* grid = AktivesGrid();
+    ASSERT_NE(grid, nullptr);
+    const int spalte = Spalte(*grid, kKurzname);
+    ASSERT_GE(spalte, 0);
+    const int zeile = grid->Gitter().GetFixedRows();
+    CElement* klasse = grid->GetMaske()->ZeilenElement(zeile);
+    ASSERT_NE(klasse, nullptr);
+    const std::string name = klasse->m_strName;
+    Eingeben(*grid, zeile, spalte, "Neu9z");
+    ASSERT_EQ(klasse->m_strName, "Neu9z");
+    EXPECT_TRUE(frame->OnBefehl(kRueckgaengig));
+    EXPECT_EQ(klasse->m_strName, name);
+    EXPECT_TRUE(TheAenderungsListe().GetEintraege().empty());
+}
+
+TEST_F(HauptbefehleTest, UndoTakesBackALessonMaskChange)
+{
+    ASSERT_TRUE(frame->OnBefehl(30011));
+    QApplication::processEvents();
+    CGrid* grid = AktivesGrid();
+    ASSERT_NE(grid, nullptr);
+    const int spalte = Spalte(*grid, kWochenstunden);
+    ASSERT_GE(spalte, 0);
+    const int zeile = grid->Gitter().GetFixedRows();
+    const std::string vorher = grid->Gitter().GetTextMatrix(zeile, spalte);
+    const std::string neu = vorher == "1" ? "2" : "1";
+    Eingeben(*grid, zeile, spalte, neu);
+    ASSERT_EQ(TheAenderungsListe().GetEintraege().size(), 1U);
+    ASSERT_EQ(grid->Gitter().GetTextMatrix(zeile, spalte), neu);
+    ASSERT_TRUE(frame->Menue().Anzeige(kRueckgaengig, frame->BefehlsLage()).enabled);
+    EXPECT_TRUE(frame->OnBefehl(kRueckgaengig));
+    QApplication::processEvents();
+    EXPECT_TRUE(TheAenderungsListe().GetEintraege().empty());
+    grid->RefillRows(0);
+    EXPECT_EQ(grid->Gitter().GetTextMatrix(zeile, spalte), vorher);
+}
+
+TEST_F(HauptbefehleTest, TheMenusOpenTheLessonMasksAndTheCurriculumAndReductionReasonMasks)
+{
+    struct Fall {
+        int befehl;
+        char art;
+        std::uint16_t typ;
+    };
+    for (const auto& [befehl, art, typ] : {Fall{30011, 'K', masktyp::kUn}, Fall{30012, 'L', masktyp::kUn},
+                                           Fall{30034, 'S', masktyp::kSd}, Fall{30256, 'E', masktyp::kSd}}) {
+        QAction* punkt = MenuePunkt(befehl);
+        ASSERT_NE(punkt, nullptr) << befehl;
+        EXPECT_TRUE(punkt->isEnabled()) << befehl;
+        punkt->trigger();
+        QApplication::processEvents();
+        CGrid* grid = AktivesGrid();
+        ASSERT_NE(grid, nullptr) << befehl;
+        ASSERT_NE(grid->GetMaske(), nullptr);
+        EXPECT_EQ(grid->GetMaske()->GetTyp(), typ) << befehl;
+        EXPECT_EQ(grid->GetMaske()->GetArt(), art) << befehl;
+        // A row for each element and one for a new entry.
+        EXPECT_GT(grid->Gitter().GetRows(), grid->Gitter().GetFixedRows()) << befehl;
+    }
+    // The user toolbars' buttons of the two commands and of the
+    // master-data masks are there too.
+    frame->MdiArea()->closeAllSubWindows();
+    for (const int alias : {35186, 35189, 35190, 35196, 35197}) {
+        EXPECT_TRUE(frame->Menue().Anzeige(alias, frame->BefehlsLage()).enabled) << alias;
+    }
+}
+
+TEST_F(HauptbefehleTest, AChildWindowsOwnToolbarRunsItsCommands)
+{
+    // The overview of the master-data views shows the chosen view with its
+    // toolbar button.
+    ASSERT_TRUE(frame->OnBefehl(30010));
+    QApplication::processEvents();
+    auto* uebersicht = qobject_cast<CChildFrame*>(frame->MdiArea()->activeSubWindow());
+    ASSERT_NE(uebersicht, nullptr);
+    auto* liste = uebersicht->findChild<CMaskenGrid*>();
+    ASSERT_NE(liste, nullptr);
+    ASSERT_NE(uebersicht->GetToolBar(), nullptr);
+    QAction* zeigen = uebersicht->GetToolBar()->ButtonAktion(32034);
+    ASSERT_NE(zeigen, nullptr);
+    frame->LeistenAktualisieren();
+    EXPECT_TRUE(zeigen->isEnabled());
+    const qsizetype vorher = frame->MdiArea()->subWindowList().size();
+    zeigen->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(frame->MdiArea()->subWindowList().size(), vorher + 1);
+    CGrid* grid = AktivesGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetMaske()->GetTyp(), masktyp::kSd);
+
+    // The mask's own bar: its new-entry button goes to the new-entry row;
+    // a button no part of the window takes is grey.
+    auto* maske = qobject_cast<CChildFrame*>(frame->MdiArea()->activeSubWindow());
+    ASSERT_NE(maske, nullptr);
+    ASSERT_NE(maske->GetToolBar(), nullptr);
+    frame->LeistenAktualisieren();
+    QAction* neu = maske->GetToolBar()->ButtonAktion(32021);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_TRUE(neu->isEnabled());
+    grid->Gitter().SetRow(grid->Gitter().GetFixedRows());
+    neu->trigger();
+    EXPECT_EQ(grid->Gitter().GetRow(), grid->Gitter().GetRows() - 1);
+    QAction* ohne = maske->GetToolBar()->ButtonAktion(32056);
+    ASSERT_NE(ohne, nullptr);
+    EXPECT_FALSE(ohne->isEnabled());
+}
+
+TEST_F(HauptbefehleTest, SaveAsProposesTheDataFileInItsFolderUnderGermanTitles)
+{
+    const bool gesehen = ImDialog<QFileDialog>([this] { frame->OnFileSaveAs(); }, [this](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "Speichern unter");
+        EXPECT_EQ(dialog.directory().absolutePath().toStdString(), schule.parent_path().string());
+        ASSERT_FALSE(dialog.selectedFiles().isEmpty());
+        EXPECT_EQ(dialog.selectedFiles().front().toStdString(), schule.string());
+        // Qt's own texts of the dialog speak German too.
+        if (auto* knoepfe = dialog.findChild<QDialogButtonBox*>()) {
+            EXPECT_EQ(knoepfe->button(QDialogButtonBox::Cancel)->text().toStdString(), "Abbrechen");
+        }
+    });
+    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(ImDialog<QFileDialog>([this] { frame->OnBefehl(befehl::kOeffnen); }, [](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "Öffnen");
+    }));
+}
+
+}  // namespace
