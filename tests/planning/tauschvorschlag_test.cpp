@@ -20,6 +20,7 @@
 #include "planning/tauschvorschlag.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -242,6 +243,85 @@ TEST_F(TauschVorschlagTest, AComputedPairIsSwappedAndTheOptimiserStateRestored)
     EXPECT_EQ(hints.back(), CTauschVorschlaege::kHintPlanung);
     EXPECT_EQ(COptimierung::GetPlanung(), 0);
     opt.m_nOptionen &= ~COptimierung::kOptKlassenTausch;
+}
+
+TEST_F(TauschVorschlagTest, EachDialogSwapsTheRingsOfItsOwnClass)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& a1 = Neu(11, s.hugo, 1);
+    CUnt& a2 = Neu(12, s.maier, 2);
+    CUnt& b1 = koppschule::NeuerUnt(21, {{s.ma, {s.k1b}, s.schmidt}}, 1);
+    CUnt& b2 = koppschule::NeuerUnt(22, {{s.sp, {s.k1b}, nullptr}}, 1);
+    SetStunde(b1, 1);
+    SetStunde(b2, 2);
+    // Window X for the lesson of 1a, then window Y for the lesson of 1b.
+    m_Vorschlaege.SetUnt(&a1, 1);
+    m_Vorschlaege.Berechne(kTauschZweier);
+    m_Vorschlaege.Fuellen();
+    CTauschVorschlaege andere;
+    andere.SetUnt(&b1, 1);
+    andere.Berechne(kTauschZweier);
+    andere.Fuellen();
+
+    int zeile = 0;
+    for (const CTauschVorschlag& v : m_Vorschlaege.Vorschlaege()) {
+        if (v.aRing[1] == 2 && v.aRing[2] == 0) zeile = v.nErsteZeile;
+    }
+    ASSERT_NE(zeile, 0);
+    ASSERT_TRUE(m_Vorschlaege.Auswahl(zeile));
+    // X marks the moves of its own class.
+    const auto& listen = TheDaten().m_aVerschiebungen;
+    ASSERT_EQ(listen[0].size(), 2u);
+    EXPECT_EQ(listen[0][0].apElemente, (std::vector<const CElement*>{s.k1a, s.hugo}));
+    // X swaps: the lessons of 1a move, those of 1b stay.
+    EXPECT_TRUE(m_Vorschlaege.Tauschen());
+    EXPECT_NE(a1.GetStd(2), nullptr);
+    EXPECT_NE(a2.GetStd(1), nullptr);
+    EXPECT_NE(b1.GetStd(1), nullptr);
+    EXPECT_NE(b2.GetStd(2), nullptr);
+    EXPECT_EQ(m_Vorschlaege.GetStart(), 2);
+}
+
+TEST_F(TauschVorschlagTest, AFailedSwapChangesNothingAndSaysSo)
+{
+    CUnt& a = Neu(11, m_Schule.hugo, 1);
+    CUnt& b = Neu(12, m_Schule.maier, 2);
+    m_Vorschlaege.SetUnt(&a, 1);
+    m_Vorschlaege.Berechne(kTauschZweier);
+    m_Vorschlaege.Fuellen();
+    int zeile = 0;
+    for (const CTauschVorschlag& v : m_Vorschlaege.Vorschlaege()) {
+        if (v.aRing[1] == 2 && v.aRing[2] == 0) zeile = v.nErsteZeile;
+    }
+    ASSERT_NE(zeile, 0);
+    ASSERT_TRUE(m_Vorschlaege.Auswahl(zeile));
+    const CTauschVorschlag* gewaehlt = m_Vorschlaege.GetAusgewaehlt();
+    const std::size_t zeilen = m_Vorschlaege.Zeilen().size();
+    hints.clear();
+    testenv::Meldungen().Clear();
+    // The partner was fixed after the computation: the ring cannot be carried out.
+    b.m_nFlags |= CUnt::kFixiert;
+    EXPECT_FALSE(m_Vorschlaege.Tauschen());
+    EXPECT_NE(a.GetStd(1), nullptr);
+    EXPECT_NE(b.GetStd(2), nullptr);
+    EXPECT_EQ(m_Vorschlaege.GetStart(), 1);
+    EXPECT_EQ(m_Vorschlaege.GetAusgewaehlt(), gewaehlt);
+    EXPECT_EQ(m_Vorschlaege.Zeilen().size(), zeilen);
+    EXPECT_TRUE(hints.empty());
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1u);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Unterricht ist nicht zulässig für Tauschketten");
+    EXPECT_EQ(COptimierung::GetPlanung(), 0);
+    EXPECT_FALSE(TheOptimierung().m_bManuell);
+
+    // The lesson moved elsewhere since: the ring no longer starts at it.
+    b.m_nFlags &= ~CUnt::kFixiert;
+    a.DeleteStd(1, CUnt::kBereichBleibt);
+    SetStunde(a, 3);
+    testenv::Meldungen().Clear();
+    EXPECT_FALSE(m_Vorschlaege.Tauschen());
+    EXPECT_NE(b.GetStd(2), nullptr);
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1u);
+    testenv::Meldungen().Clear();
 }
 
 }  // namespace
