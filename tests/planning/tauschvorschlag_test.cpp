@@ -109,6 +109,21 @@ protected:
         return unt;
     }
     static std::string Name(int slot) { return TheZeitraster().GetStunde(slot)->m_strName; }
+    // The pairs of the lesson at slot 1, computed and filled.
+    static void Paare(CTauschVorschlaege& vorschlaege, CUnt& unt)
+    {
+        vorschlaege.SetUnt(&unt, 1);
+        vorschlaege.Berechne(kTauschZweier);
+        vorschlaege.Fuellen();
+    }
+    // Selects the pair of slot 1 with the partner slot.
+    bool PaarWaehlen(int partner)
+    {
+        for (const CTauschVorschlag& v : m_Vorschlaege.Vorschlaege()) {
+            if (v.aRing[1] == partner && v.aRing[2] == 0) return m_Vorschlaege.Auswahl(v.nErsteZeile);
+        }
+        return false;
+    }
 
     CTauschVorschlaege m_Vorschlaege;
     std::vector<unsigned> hints;
@@ -255,20 +270,10 @@ TEST_F(TauschVorschlagTest, EachDialogSwapsTheRingsOfItsOwnClass)
     SetStunde(b1, 1);
     SetStunde(b2, 2);
     // Window X for the lesson of 1a, then window Y for the lesson of 1b.
-    m_Vorschlaege.SetUnt(&a1, 1);
-    m_Vorschlaege.Berechne(kTauschZweier);
-    m_Vorschlaege.Fuellen();
+    Paare(m_Vorschlaege, a1);
     CTauschVorschlaege andere;
-    andere.SetUnt(&b1, 1);
-    andere.Berechne(kTauschZweier);
-    andere.Fuellen();
-
-    int zeile = 0;
-    for (const CTauschVorschlag& v : m_Vorschlaege.Vorschlaege()) {
-        if (v.aRing[1] == 2 && v.aRing[2] == 0) zeile = v.nErsteZeile;
-    }
-    ASSERT_NE(zeile, 0);
-    ASSERT_TRUE(m_Vorschlaege.Auswahl(zeile));
+    Paare(andere, b1);
+    ASSERT_TRUE(PaarWaehlen(2));
     // X marks the moves of its own class.
     const auto& listen = TheDaten().m_aVerschiebungen;
     ASSERT_EQ(listen[0].size(), 2u);
@@ -286,15 +291,8 @@ TEST_F(TauschVorschlagTest, AFailedSwapChangesNothingAndSaysSo)
 {
     CUnt& a = Neu(11, m_Schule.hugo, 1);
     CUnt& b = Neu(12, m_Schule.maier, 2);
-    m_Vorschlaege.SetUnt(&a, 1);
-    m_Vorschlaege.Berechne(kTauschZweier);
-    m_Vorschlaege.Fuellen();
-    int zeile = 0;
-    for (const CTauschVorschlag& v : m_Vorschlaege.Vorschlaege()) {
-        if (v.aRing[1] == 2 && v.aRing[2] == 0) zeile = v.nErsteZeile;
-    }
-    ASSERT_NE(zeile, 0);
-    ASSERT_TRUE(m_Vorschlaege.Auswahl(zeile));
+    Paare(m_Vorschlaege, a);
+    ASSERT_TRUE(PaarWaehlen(2));
     const CTauschVorschlag* gewaehlt = m_Vorschlaege.GetAusgewaehlt();
     const std::size_t zeilen = m_Vorschlaege.Zeilen().size();
     hints.clear();
