@@ -156,7 +156,9 @@ TEST_F(DiagDemoTest, ClassesAndTeachersOfTheDemoSchoolAreRated)
             for (std::size_t i = 0; i < e.schlecht.size(); ++i) {
                 schlechteste += e.schlechtPunkte[i];
                 EXPECT_LE(e.schlechtPunkte[i], CTotalDiag::kMaxPunkte);
-                if (i > 0) EXPECT_LE(e.schlechtPunkte[i], e.schlechtPunkte[i - 1]);
+                if (i > 0) {
+                    EXPECT_LE(e.schlechtPunkte[i], e.schlechtPunkte[i - 1]);
+                }
                 EXPECT_EQ(e.schlecht[i] == 0, e.schlechtPunkte[i] == 0);
             }
             EXPECT_GE(e.punkte - 1000 * e.offen, schlechteste) << e.element->m_strName;
