@@ -12,6 +12,7 @@
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/minuteneinstellungen.h"
+#include "model/planungszustand.h"
 #include "model/schuljahr.h"
 #include "model/stpel.h"
 #include "model/unt.h"
@@ -62,7 +63,10 @@ void CMinutStp::Convert()
     CSchuljahr& schuljahr = TheSchuljahr();
     schuljahr.m_pAktuellerBereich = nullptr;
     schuljahr.UpdateZeitraeume();
-    // The slot tables hold minute placements from here on.
+    // The slot tables hold minute placements from here on; the planning
+    // structures built on them are gone, also when the dialog is cancelled
+    // and the period timetable returns.
+    SetPlanVorbereitung(0);
     const int stunden = TheZeitraster().GetStunden();
     for (const char art : {'K', 'L', 'R', 'T'}) {
         CElListe* liste = TheDaten().GetListe(art);
@@ -258,7 +262,11 @@ void CMinutStp::NewPlacement(int beginn, int laenge)
     CUntStd neu;
     neu.m_nTag = static_cast<std::uint8_t>(m_nAktTag);
     neu.m_nBeginn = static_cast<std::uint16_t>(untsatz::MinutenZuSchritten(beginn));
-    neu.m_nLaenge = static_cast<std::uint16_t>(std::max(1, laenge / untsatz::kMinutenProSchritt));
+    // The length is kept: one between two steps takes the later step (no
+    // lesson gets shorter), as far as its day reaches.
+    const int schritte = std::min((laenge + untsatz::kMinutenProSchritt - 1) / untsatz::kMinutenProSchritt,
+                                  (tag.nEnde - beginn) / untsatz::kMinutenProSchritt);
+    neu.m_nLaenge = static_cast<std::uint16_t>(std::max(1, schritte));
     neu.m_nStunde = m_pPeriodenStd->m_nStunde;
     neu.m_apRaeume = m_pPeriodenStd->m_apRaeume;
     neu.m_apRaeume.resize(m_pUnt->m_aRaumZeilen.size(), nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "base/zahltext.h"
 #include "model/daten.h"
@@ -119,11 +120,17 @@ std::array<std::array<std::string, 8>, 2> CTauschVorschlaege::Kopf()
     return {{{"", "", unt, von, von, nach, nach, gewinn}, {"", "", unt, zeit, gew, zeit, gew, gewinn}}};
 }
 
+CTauschVorschlaege::CTauschVorschlaege() : m_pSpalten(std::make_unique<CSpaltenBewertung>()) {}
+
+CTauschVorschlaege::~CTauschVorschlaege() = default;
+
 void CTauschVorschlaege::SetUnt(CUnt* unt, int start)
 {
     m_pUnt = unt;
     m_nStart = start;
     m_pKlasse = unt != nullptr && !unt->m_apKla.empty() ? unt->m_apKla.front() : nullptr;
+    *m_pSpalten = CSpaltenBewertung();
+    if (unt != nullptr) m_pSpalten->CopyGroup(*unt);
 }
 
 int CTauschVorschlaege::M(int x, int y) const
@@ -152,7 +159,7 @@ void CTauschVorschlaege::Berechne(int ringArt)
     COptimierung& opt = TheOptimierung();
     if ((opt.m_nRecalc & 0x01) != 0 && m_fnRecalc) m_fnRecalc();
     m_nRingArt = ringArt;
-    CSpaltenBewertung& spalten = TheSpaltenBewertung();
+    CSpaltenBewertung& spalten = *m_pSpalten;
     std::vector<CTauschVorschlag> vorschlaege;
     {
         const CHandBewertung hand(m_bDoppel ? 'D' : 'M', m_nStart);
@@ -221,7 +228,7 @@ void CTauschVorschlaege::MarkenSetzen()
     auto& listen = TheDaten().m_aVerschiebungen;
     for (auto& liste : listen) liste.clear();
     if (m_pAusgewaehlt == nullptr) return;
-    std::vector<CKla*> klassen = TheSpaltenBewertung().Gruppe();
+    std::vector<CKla*> klassen = m_pSpalten->Gruppe();
     if (klassen.empty() && m_pKlasse != nullptr) klassen.push_back(m_pKlasse);
     const bool doppel = (m_pAusgewaehlt->nFlags & CTauschVorschlag::kDoppelRing) != 0;
     const std::vector<std::vector<int>> ringe = VorschlagRinge(*m_pAusgewaehlt);
@@ -253,11 +260,6 @@ bool CTauschVorschlaege::Tauschen()
 {
     if (m_pAusgewaehlt == nullptr || m_pUnt == nullptr) return false;
     const CTauschVorschlag v = *m_pAusgewaehlt;
-    COptimierung& opt = TheOptimierung();
-    const bool manuell = opt.m_bManuell;
-    COptimierung::SetPlanung(COptimierung::kPlanungTauschen);
-    opt.m_bManuell = true;
-    m_nStart = v.aRing[1];
     CSuchKandidat kandidat;
     kandidat.m_pUnt = m_pUnt;
     kandidat.m_nGewinn = v.nGewinn;
@@ -265,18 +267,26 @@ bool CTauschVorschlaege::Tauschen()
     if ((v.nFlags & CTauschVorschlag::kDoppelRing) != 0) kandidat.m_nFlags |= CSuchKandidat::kDoppelGerade;
     CTauschSpeicher speicher;
     CTauschKette kette;
-    bool ok = speicher.BuildChain(TheSpaltenBewertung(), *m_pUnt, kandidat, kette);
-    if (ok) {
-        speicher.Apply(opt, std::move(kette));
-        TheDaten().RecalcStpLists(0);
+    // The ring was computed for the lesson at its start slot; when the
+    // timetable changed since, it may no longer be carried out.
+    if (m_pUnt->GetStd(v.aRing[0]) == nullptr || !speicher.BuildChain(*m_pSpalten, *m_pUnt, kandidat, kette)) {
+        ShowMeldung(kMeldungNichtTauschbar);
+        return false;
     }
+    COptimierung& opt = TheOptimierung();
+    const bool manuell = opt.m_bManuell;
+    COptimierung::SetPlanung(COptimierung::kPlanungTauschen);
+    opt.m_bManuell = true;
+    speicher.Apply(opt, std::move(kette));
+    TheDaten().RecalcStpLists(0);
     COptimierung::SetPlanung(0);
     opt.m_bManuell = manuell;
+    m_nStart = v.aRing[1];
     Hinweis(kHintPlanung);
     m_pAusgewaehlt = nullptr;
     Berechne(m_nRingArt);
     Fuellen();
-    return ok;
+    return true;
 }
 
 void CTauschVorschlaege::Schliessen()

@@ -16,11 +16,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CBewMatrix;
 class CKla;
+class CSpaltenBewertung;
 class CUnt;
 
 struct CTauschVorschlag {
@@ -61,10 +63,17 @@ public:
     static constexpr std::uint32_t kFarbeHellrot = 0x8080FF;
     static constexpr std::uint32_t kFarbeBlassrot = 0xD2D2FF;
     static constexpr std::uint32_t kFarbeHinten = 0xFFFFFF;
+    // The message of a swap that cannot be carried out.
+    static constexpr int kMeldungNichtTauschbar = 10057;
     // Document hints.
     static constexpr unsigned kHintMarkenLoeschen = 16;
     static constexpr unsigned kHintMarken = 0x2010;
     static constexpr unsigned kHintPlanung = 0x2000;
+
+    CTauschVorschlaege();
+    ~CTauschVorschlaege();
+    CTauschVorschlaege(const CTauschVorschlaege&) = delete;
+    CTauschVorschlaege& operator=(const CTauschVorschlaege&) = delete;
 
     // The two heading rows.
     [[nodiscard]] static std::array<std::array<std::string, 8>, 2> Kopf();
@@ -103,7 +112,10 @@ public:
     [[nodiscard]] const CTauschVorschlag* GetAusgewaehlt() const { return m_pAusgewaehlt; }
 
     // Carries the selected proposal out; the lesson's start becomes the
-    // ring's second slot and the proposals are computed anew.
+    // ring's second slot and the proposals are computed anew. A ring that
+    // no longer fits the timetable (the lesson left its start slot, a
+    // lesson of the ring may not move) changes nothing: the message says so
+    // and the result is false.
     bool Tauschen();
     // Closing: the marks go and the views are told.
     void Schliessen();
@@ -124,6 +136,10 @@ private:
 
     CUnt* m_pUnt = nullptr;
     CKla* m_pKlasse = nullptr;
+    // This object's own column evaluation: the group of the lesson's
+    // classes and the matrix of the last computation. The swap and the
+    // marks read it, never another window's computation.
+    std::unique_ptr<CSpaltenBewertung> m_pSpalten;
     int m_nStart = 0;
     int m_nRingArt = kTauschBeide;
     std::vector<CTauschVorschlag> m_aVorschlaege;

@@ -7,11 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "base/zahltext.h"
 #include "base/zeitbereich.h"
 #include "document/hdoc.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/kla.h"
+#include "model/le.h"
 #include "model/optimiererdienste.h"
 #include "model/stpel.h"
 #include "model/unt.h"
@@ -109,23 +114,63 @@ TEST_F(DiagDemoTest, ClassesAndTeachersOfTheDemoSchoolAreRated)
     d.Recompute();
     EXPECT_FALSE(d.Aufzeichnen());
     ASSERT_FALSE(d.Eintraege().empty());
-    int offen = 0;
-    for (CUnt* unt : TheUntListe().m_apPlanListe) offen += unt->CountOffeneStd();
-    EXPECT_EQ(d.m_nOffen, offen);
-    EXPECT_GE(d.m_nPunkte, 1000 * offen);
-    int summe = 0;
-    for (const CTotalDiagEintrag& e : d.Eintraege()) {
-        ASSERT_NE(e.element, nullptr);
-        EXPECT_EQ(e.element->m_cArt, 'K');
-        summe += e.punkte;
-        for (std::size_t i = 1; i < e.schlecht.size(); ++i) {
-            EXPECT_LE(e.schlechtPunkte[i], e.schlechtPunkte[i - 1]);
-            EXPECT_LE(e.schlechtPunkte[i], 1000);
+    // What the lessons give: the unplanned periods of each class or teacher,
+    // and the points the entries hold beyond the totals (a lesson's
+    // unplanned periods count once in the totals, once for each of its
+    // rated elements).
+    struct Soll {
+        int offen = 0;
+        std::map<const CStpEl*, int> offenJe;
+        int mehrPunkte = 0;
+    };
+    const auto soll = [](char art) {
+        Soll ergebnis;
+        for (CUnt* unt : TheUntListe().m_apPlanListe) {
+            const int n = unt->CountOffeneStd();
+            ergebnis.offen += n;
+            int bewertet = 0;
+            const auto zaehle = [&](const CStpEl* element) {
+                if (element == nullptr || (art == 'L' && IsLePlatzhalter(static_cast<const CLe*>(element)))) return;
+                ergebnis.offenJe[element] += n;
+                ++bewertet;
+            };
+            if (art == 'K') {
+                for (const CKla* kla : unt->m_apKla) zaehle(kla);
+            } else {
+                for (const CLe* le : unt->m_apLe) zaehle(le);
+            }
+            ergebnis.mehrPunkte += 1000 * n * (bewertet - 1);
         }
-    }
-    EXPECT_GE(summe, d.m_nPunkte - 1000 * offen);
+        return ergebnis;
+    };
+    const auto pruefe = [&d](const Soll& s, char art) {
+        EXPECT_EQ(d.m_nOffen, s.offen) << art;
+        int summe = 0;
+        for (const CTotalDiagEintrag& e : d.Eintraege()) {
+            ASSERT_NE(e.element, nullptr);
+            EXPECT_EQ(e.element->m_cArt, art);
+            summe += e.punkte;
+            const auto it = s.offenJe.find(e.element);
+            EXPECT_EQ(e.offen, it != s.offenJe.end() ? it->second : 0) << e.element->m_strName;
+            int schlechteste = 0;
+            for (std::size_t i = 0; i < e.schlecht.size(); ++i) {
+                schlechteste += e.schlechtPunkte[i];
+                EXPECT_LE(e.schlechtPunkte[i], CTotalDiag::kMaxPunkte);
+                if (i > 0) {
+                    EXPECT_LE(e.schlechtPunkte[i], e.schlechtPunkte[i - 1]);
+                }
+                EXPECT_EQ(e.schlecht[i] == 0, e.schlechtPunkte[i] == 0);
+            }
+            EXPECT_GE(e.punkte - 1000 * e.offen, schlechteste) << e.element->m_strName;
+        }
+        EXPECT_EQ(summe, d.m_nPunkte + s.mehrPunkte) << art;
+    };
+    const Soll klassen = soll('K');
+    pruefe(klassen, 'K');
+    // every class is rated, also one without lessons (its free periods)
+    EXPECT_EQ(d.Eintraege().size(), static_cast<std::size_t>(TheDaten().GetListe('K')->GetSize()));
     // the evaluation rated placed and free periods beyond the unplanned ones
-    EXPECT_GT(d.m_nPunkte, 1000 * offen);
+    EXPECT_GT(d.m_nPunkte, 1000 * klassen.offen);
     int spruenge = 0;
     for (const CTotalDiagEintrag& e : d.Eintraege()) {
         for (const CTotalDiagPosten& p : e.posten) spruenge += p.sprung >= CTotalDiag::kMinSprung ? 1 : 0;
@@ -135,7 +180,7 @@ TEST_F(DiagDemoTest, ClassesAndTeachersOfTheDemoSchoolAreRated)
     d.m_cArt = 'L';
     d.Recompute();
     ASSERT_FALSE(d.Eintraege().empty());
-    for (const CTotalDiagEintrag& e : d.Eintraege()) EXPECT_EQ(e.element->m_cArt, 'L');
+    pruefe(soll('L'), 'L');
     d.Close();
     d.m_cArt = 'K';
 }

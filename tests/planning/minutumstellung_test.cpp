@@ -22,6 +22,7 @@
 #include "model/zeitrasterschalter.h"
 #include "model/zeitspannen.h"
 #include "model/zrtagdef.h"
+#include "optimiser/optimierung.h"
 #include "planning/minutstp.h"
 #include "planning/minutstpdialoge.h"
 #include "planning/minutzeitraster.h"
@@ -275,12 +276,13 @@ TEST_F(MinutUmstellungTest, ABlockThatLeavesItsDayGetsNoPlacement)
 TEST_F(MinutUmstellungTest, TheSwitchDialogTakesOrRestoresTheModeAndDropsPlacementsOutsideTheirDay)
 {
     CUnt& unt = Unterricht({1});
-    Umstellen(1);
     SetPlanVorbereitung(2);
-    // Cancel after a conversion in the dialog: the mode before it returns
+    Umstellen(1);
+    // Cancel after a conversion in the dialog: the mode before it returns,
+    // and the slot tables the conversion filled are built anew for it
     TheMinutStp().DialogBeendet(false, true, false);
     EXPECT_FALSE(CMinutStp::IstMinutenModus());
-    EXPECT_EQ(GetPlanVorbereitung(), 2);
+    EXPECT_EQ(GetPlanVorbereitung(), 0);
     EXPECT_FALSE(TheMinutStp().m_bGeaendert);
 
     TheMinutStp().DialogBeendet(true, true, false);
@@ -346,6 +348,37 @@ TEST_F(MinutUmstellungTest, TheCommandKeepsAConversionOnOkAndRestoresTheModeOnCa
     TheMinutStp().MinutenModusAus();
     EXPECT_FALSE(CMinutStp::IstMinutenModus());
     EXPECT_EQ(GetPlanVorbereitung(), 0);
+}
+
+TEST_F(MinutUmstellungTest, CancelAfterAConversionLeavesThePeriodTimetableToBeBuiltAgain)
+{
+    CUnt& doppel = Unterricht({1, 2});
+    TheOptimierung().Vorbereiten();
+    ASSERT_EQ(GetPlanVorbereitung(), 2);
+    MinutStpDialogFake dialog(false);
+    IMinutStpDialoge* vorher = SetMinutStpDialoge(&dialog);
+    TheMinutStp().OpenDialog();
+    SetMinutStpDialoge(vorher);
+    EXPECT_FALSE(CMinutStp::IstMinutenModus());
+    EXPECT_EQ(GetPlanVorbereitung(), 0);
+    // the next planning finds both periods of the double lesson in the
+    // class's slot table again
+    TheOptimierung().Vorbereiten();
+    EXPECT_EQ(m_Schule.k1a->m_aSlots[1].m_pUnt, &doppel);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots[2].m_pUnt, &doppel);
+    EXPECT_EQ(Minuten(doppel), (Paare{{kUhr8, 90}}));
+}
+
+TEST_F(MinutUmstellungTest, AConvertedHalfPeriodKeepsItsMinutes)
+{
+    // One period ending with a half: 45 - 22 = 23 minutes, which the
+    // five-minute steps hold as 25, never as fewer minutes than converted
+    for (const int art : {1, 2}) {
+        CUnt& unt = Unterricht({1 + 6 * art});  // period 1 of Tuesday, then of Wednesday
+        unt.m_nFlags |= CUnt::kHalbeStunde;
+        Umstellen(art);
+        EXPECT_EQ(Minuten(unt), (Paare{{kUhr8, 25}})) << art;
+    }
 }
 
 TEST_F(MinutUmstellungTest, OpenMinutesAreTheWeekMinutesLessThoseOfPlacementsWithADay)

@@ -20,6 +20,7 @@
 #include "planning/tauschvorschlag.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -108,6 +109,21 @@ protected:
         return unt;
     }
     static std::string Name(int slot) { return TheZeitraster().GetStunde(slot)->m_strName; }
+    // The pairs of the lesson at slot 1, computed and filled.
+    static void Paare(CTauschVorschlaege& vorschlaege, CUnt& unt)
+    {
+        vorschlaege.SetUnt(&unt, 1);
+        vorschlaege.Berechne(kTauschZweier);
+        vorschlaege.Fuellen();
+    }
+    // Selects the pair of slot 1 with the partner slot.
+    bool PaarWaehlen(int partner)
+    {
+        for (const CTauschVorschlag& v : m_Vorschlaege.Vorschlaege()) {
+            if (v.aRing[1] == partner && v.aRing[2] == 0) return m_Vorschlaege.Auswahl(v.nErsteZeile);
+        }
+        return false;
+    }
 
     CTauschVorschlaege m_Vorschlaege;
     std::vector<unsigned> hints;
@@ -242,6 +258,68 @@ TEST_F(TauschVorschlagTest, AComputedPairIsSwappedAndTheOptimiserStateRestored)
     EXPECT_EQ(hints.back(), CTauschVorschlaege::kHintPlanung);
     EXPECT_EQ(COptimierung::GetPlanung(), 0);
     opt.m_nOptionen &= ~COptimierung::kOptKlassenTausch;
+}
+
+TEST_F(TauschVorschlagTest, EachDialogSwapsTheRingsOfItsOwnClass)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& a1 = Neu(11, s.hugo, 1);
+    CUnt& a2 = Neu(12, s.maier, 2);
+    CUnt& b1 = koppschule::NeuerUnt(21, {{s.ma, {s.k1b}, s.schmidt}}, 1);
+    CUnt& b2 = koppschule::NeuerUnt(22, {{s.sp, {s.k1b}, nullptr}}, 1);
+    SetStunde(b1, 1);
+    SetStunde(b2, 2);
+    // Window X for the lesson of 1a, then window Y for the lesson of 1b.
+    Paare(m_Vorschlaege, a1);
+    CTauschVorschlaege andere;
+    Paare(andere, b1);
+    ASSERT_TRUE(PaarWaehlen(2));
+    // X marks the moves of its own class.
+    const auto& listen = TheDaten().m_aVerschiebungen;
+    ASSERT_EQ(listen[0].size(), 2u);
+    EXPECT_EQ(listen[0][0].apElemente, (std::vector<const CElement*>{s.k1a, s.hugo}));
+    // X swaps: the lessons of 1a move, those of 1b stay.
+    EXPECT_TRUE(m_Vorschlaege.Tauschen());
+    EXPECT_NE(a1.GetStd(2), nullptr);
+    EXPECT_NE(a2.GetStd(1), nullptr);
+    EXPECT_NE(b1.GetStd(1), nullptr);
+    EXPECT_NE(b2.GetStd(2), nullptr);
+    EXPECT_EQ(m_Vorschlaege.GetStart(), 2);
+}
+
+TEST_F(TauschVorschlagTest, AFailedSwapChangesNothingAndSaysSo)
+{
+    CUnt& a = Neu(11, m_Schule.hugo, 1);
+    CUnt& b = Neu(12, m_Schule.maier, 2);
+    Paare(m_Vorschlaege, a);
+    ASSERT_TRUE(PaarWaehlen(2));
+    const CTauschVorschlag* gewaehlt = m_Vorschlaege.GetAusgewaehlt();
+    const std::size_t zeilen = m_Vorschlaege.Zeilen().size();
+    hints.clear();
+    testenv::Meldungen().Clear();
+    // The partner was fixed after the computation: the ring cannot be carried out.
+    b.m_nFlags |= CUnt::kFixiert;
+    EXPECT_FALSE(m_Vorschlaege.Tauschen());
+    EXPECT_NE(a.GetStd(1), nullptr);
+    EXPECT_NE(b.GetStd(2), nullptr);
+    EXPECT_EQ(m_Vorschlaege.GetStart(), 1);
+    EXPECT_EQ(m_Vorschlaege.GetAusgewaehlt(), gewaehlt);
+    EXPECT_EQ(m_Vorschlaege.Zeilen().size(), zeilen);
+    EXPECT_TRUE(hints.empty());
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1u);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Unterricht ist nicht zulässig für Tauschketten");
+    EXPECT_EQ(COptimierung::GetPlanung(), 0);
+    EXPECT_FALSE(TheOptimierung().m_bManuell);
+
+    // The lesson moved elsewhere since: the ring no longer starts at it.
+    b.m_nFlags &= ~CUnt::kFixiert;
+    a.DeleteStd(1, CUnt::kBereichBleibt);
+    SetStunde(a, 3);
+    testenv::Meldungen().Clear();
+    EXPECT_FALSE(m_Vorschlaege.Tauschen());
+    EXPECT_NE(b.GetStd(2), nullptr);
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1u);
+    testenv::Meldungen().Clear();
 }
 
 }  // namespace

@@ -4,8 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <string>
 
+#include "document/hdoc.h"
+#include "model/gewichtwerte.h"
+#include "model/opteinstellungen.h"
 #include "model/untliste.h"
+#include "optimiser/besterslot.h"
+#include "optimiser/slotbewertung.h"
 #include "planning/totaldiag.h"
 #include "planning/totaldiag_anzeige.h"
 #include "support/fixture.h"
@@ -186,6 +193,130 @@ TEST(TotalDiagWoche, TheSpinStaysInsideTheSchoolYearAndADateTakesItsWeek)
     EXPECT_EQ(TotalDiagSchulwoche(woche).rfind("Schulwoche: ", 0), 0U);
     d.Reset();
     testenv::SetSchuljahr(0, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The total diagnosis through the optimiser's evaluation on a small school:
+// one lesson in period 3 coupling 1a with Hugo and 1b with Maier. A time request of code 2
+// ("not wanted") at that period costs its element's pass exactly twice the
+// pass's request cost; every other rule sees code 2 as it sees no request. So each switch of the
+// rating shows as an exact difference to the school without the request:
+// only the examined class's pass (the focus filter), no teacher pass for a
+// class (the teacher switch), only the teacher passes for a teacher
+// (teacher option).
+class TotalDiagBewertungTest : public SchulTest {
+protected:
+    static constexpr int kStunde = 3;
+    static constexpr std::uint8_t kUngewuenscht = 2;
+
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        m_pDoc = std::make_unique<CHDoc>();
+        m_pDoc->SetTitelGesetzt(true);
+        testenv::SetSchuljahr(20230901, 20240731);
+        TheDiagFenster().FitWeek();
+        // The strongest weights: each request cost is large enough to tell.
+        m_strGewichte = TheOptEinstellungen().m_strGewichte;
+        TheOptEinstellungen().m_strGewichte.assign(CGewichtWerte::kGewichte, '5');
+        const fixture::Schule& s = m_Schule;
+        m_pUnt = &koppschule::NeuerUnt(1, {{s.de, {s.k1a}, s.hugo}, {s.ma, {s.k1b}, s.maier}}, 1);
+        ASSERT_TRUE(SetStunde(*m_pUnt, kStunde));
+    }
+    void TearDown() override
+    {
+        TheTotalDiag().Close();
+        TheTotalDiag().m_cArt = 'K';
+        m_pDoc.reset();
+        TheOptEinstellungen().m_strGewichte = m_strGewichte;
+        TheDiagFenster().Reset();
+        testenv::SetSchuljahr(0, 0);
+        SchulTest::TearDown();
+    }
+    // The points of each rated element.
+    static std::map<const CStpEl*, int> Punkte(char art)
+    {
+        CTotalDiag& d = TheTotalDiag();
+        d.m_cArt = art;
+        d.Recompute();
+        std::map<const CStpEl*, int> punkte;
+        for (const CTotalDiagEintrag& e : d.Eintraege()) punkte[e.element] = e.punkte;
+        return punkte;
+    }
+
+    std::unique_ptr<CHDoc> m_pDoc;
+    CUnt* m_pUnt = nullptr;
+    std::string m_strGewichte;
+};
+
+TEST_F(TotalDiagBewertungTest, EachElementCountsItsOwnPassOnly)
+{
+    const fixture::Schule& s = m_Schule;
+    const std::map<const CStpEl*, int> klassen = Punkte('K');
+    ASSERT_EQ(klassen.size(), 3U);  // 2a by its free periods
+    const std::map<const CStpEl*, int> lehrer = Punkte('L');
+    ASSERT_EQ(lehrer.size(), 2U);
+    const int klassenKosten = 2 * (TheBewertung().Gewicht(1) / 4);
+    const int lehrerKosten = 2 * (TheBewertung().Gewicht(22) / 4);
+    const int untKosten = 2 * TheBewertung().Gewicht(18);
+    ASSERT_GT(klassenKosten, 0);
+    ASSERT_GT(lehrerKosten, 0);
+    ASSERT_NE(klassenKosten, lehrerKosten);
+    const auto plus = [](std::map<const CStpEl*, int> punkte, const CStpEl* element, int kosten) {
+        punkte[element] += kosten;
+        return punkte;
+    };
+
+    const struct {
+        const char* fall;
+        CStpEl* element;  // whose time request; null: the lesson's own
+        char art;
+        std::map<const CStpEl*, int> erwartet;
+    } faelle[] = {
+        // the class pass of 1b counts for 1b, not for 1a (focus filter)
+        {"class 1b", s.k1b, 'K', plus(klassen, s.k1b, klassenKosten)},
+        // the teacher pass counts for no class
+        {"teacher for classes", s.hugo, 'K', klassen},
+        // ... and for Hugo, not for Maier (focus filter)
+        {"teacher", s.hugo, 'L', plus(lehrer, s.hugo, lehrerKosten)},
+        // the lesson's own request counts for each of its classes
+        {"lesson", nullptr, 'K', plus(plus(klassen, s.k1a, untKosten), s.k1b, untKosten)},
+        // a teacher is rated by the teacher passes only: no class pass
+        {"class 1a for the teacher", s.k1a, 'L', lehrer},
+        // nor the lesson's own request
+        {"lesson for the teacher", nullptr, 'L', lehrer},
+    };
+    for (const auto& fall : faelle) {
+        CZeitwunschArray& wunsch = fall.element != nullptr ? fall.element->m_Zeitwunsch : m_pUnt->m_Zeitwunsch;
+        wunsch.Set(kStunde, kUngewuenscht);
+        EXPECT_EQ(Punkte(fall.art), fall.erwartet) << fall.fall;
+        wunsch.Set(kStunde, 0);
+    }
+    // Unchanged again without the requests.
+    EXPECT_EQ(Punkte('K'), klassen);
+}
+
+TEST_F(TotalDiagBewertungTest, TheTeacherSwitchTurnsTheTeacherPassesOffWithoutFocus)
+{
+    // The diagnosis's rating of a class filters by focus as well; on its own
+    // the switch leaves out every teacher pass of an evaluation.
+    Punkte('L');  // the evaluation prepared
+    CBewertung& bewertung = TheBewertung();
+    const int lehrerKosten = 2 * (bewertung.Gewicht(22) / 4);
+    const auto wert = [&](bool lehrerAus, std::uint8_t wunsch) {
+        m_Schule.hugo->m_Zeitwunsch.Set(kStunde, wunsch);
+        bewertung.m_bLehrerAus = lehrerAus;
+        bewertung.m_nStunde = kStunde;
+        bewertung.SetUnt(*m_pUnt, CBewertung::kLeeren | CBewertung::kNurEigene);
+        bewertung.m_bLehrerAus = false;
+        m_Schule.hugo->m_Zeitwunsch.Set(kStunde, 0);
+        return bewertung.Wert(kStunde);
+    };
+    EXPECT_EQ(wert(false, kUngewuenscht) - wert(false, 0), lehrerKosten);
+    EXPECT_EQ(wert(true, kUngewuenscht), wert(true, 0));
 }
 
 }  // namespace

@@ -162,7 +162,8 @@ void CTauschVorschlagDlg::OnSelChange()
 void CTauschVorschlagDlg::OnTauschen()
 {
     if (m_Vorschlaege.GetAusgewaehlt() == nullptr) return;
-    m_Vorschlaege.Tauschen();
+    // A swap that cannot be carried out has said so and left everything as it was.
+    if (!m_Vorschlaege.Tauschen()) return;
     if (CUnt* unt = m_Vorschlaege.GetUnt()) m_Grid.ShowUntAndSlot(unt, m_Vorschlaege.GetStart());
     Fuellen();
 }

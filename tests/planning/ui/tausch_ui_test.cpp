@@ -151,6 +151,33 @@ TEST_F(TauschUiTest, TheProposalsDialogListsSelectsSwapsAndCloses)
     EXPECT_TRUE(TheDaten().m_aVerschiebungen[0].empty());
 }
 
+TEST_F(TauschUiTest, ASwapThatNoLongerFitsLeavesTheDialogAndTheGridAsTheyWere)
+{
+    CTauschVorschlagDlg* dlg = OpenTauschVorschlaege(*grid, nullptr);
+    ASSERT_NE(dlg, nullptr);
+    dlg->Zweier()->click();
+    CVSFlexGrid& g = *dlg->Grid();
+    int zeile = 0;
+    for (const CTauschVorschlag& v : dlg->Vorschlaege().Vorschlaege()) {
+        if (v.aRing[1] == 2) zeile = v.nErsteZeile + 1;  // the proposal's second move
+    }
+    ASSERT_NE(zeile, 0);
+    g.SetRow(zeile);
+    dlg->OnSelChange();
+    const int zeilen = g.GetRows();
+    testenv::Meldungen().Clear();
+    b->m_nFlags |= CUnt::kFixiert;  // fixed since the computation
+    dlg->Tauschen()->click();
+    EXPECT_NE(a->GetStd(1), nullptr);
+    EXPECT_NE(b->GetStd(2), nullptr);
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(dlg->Vorschlaege().GetAuswahlZeile(), zeile);
+    EXPECT_EQ(g.GetRows(), zeilen);
+    EXPECT_EQ(grid->SlotIndex(grid->GetAktStunde()), 1);
+    b->m_nFlags &= ~CUnt::kFixiert;
+    testenv::Meldungen().Clear();
+}
+
 }  // namespace
 
 namespace {
