@@ -137,14 +137,31 @@ bool KanalRahmenLesen(int fd, instanzkanal::Rahmen& rahmen, int ms)
     return true;
 }
 
-// Only a peer of the same user is served or addressed.
-bool KanalGleicherNutzer(int fd)
+// Only a peer of the same user is served or addressed: its process id, or
+// nothing.
+std::optional<pid_t> KanalPeerProzess(int fd)
 {
     ucred cred{};
     socklen_t laenge = sizeof cred;
-    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &laenge) != 0) return false;
-    if (cred.uid == ::getuid()) return true;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &laenge) != 0) return std::nullopt;
+    if (cred.uid == ::getuid()) return cred.pid;
     WriteLogLine("CInstanzKanal: peer of user " + std::to_string(cred.uid) + " refused");
+    return std::nullopt;
+}
+
+// A copy's handle is its process id; channels of this process itself may
+// stand under handles of their own. A peer speaking under the handle of
+// another process is refused.
+bool KanalHandleGehoert(pid_t prozess, std::int64_t handle)
+{
+    if (prozess == handle) return true;
+    if (prozess == ::getpid()) {
+        const std::set<CInstanzKanal*>& eigene = KanalRegister();
+        if (std::any_of(eigene.begin(), eigene.end(), [handle](const CInstanzKanal* k) { return k->Handle() == handle; })) {
+            return true;
+        }
+    }
+    WriteLogLine("CInstanzKanal: process " + std::to_string(prozess) + " speaking as " + std::to_string(handle) + " refused");
     return false;
 }
 
@@ -274,7 +291,12 @@ int CInstanzKanal::Verbinden(std::int64_t ziel) const
     if (m_nLauschen < 0 || !KanalAdresse(ZielPfad(ziel), adresse)) return -1;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0 || !KanalGleicherNutzer(fd)) {
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    const std::optional<pid_t> prozess = KanalPeerProzess(fd);
+    if (!prozess || !KanalHandleGehoert(*prozess, ziel)) {
         ::close(fd);
         return -1;
     }
@@ -364,7 +386,10 @@ int CInstanzKanal::RundPosten(std::uint32_t code, std::int64_t wert)
 void CInstanzKanal::Behandeln(int verbindung)
 {
     instanzkanal::Rahmen rahmen;
-    if (!KanalGleicherNutzer(verbindung) || !KanalRahmenLesen(verbindung, rahmen, 2000) || rahmen.art == 3) return;
+    const std::optional<pid_t> prozess = KanalPeerProzess(verbindung);
+    if (!prozess || !KanalRahmenLesen(verbindung, rahmen, 2000) || rahmen.art == 3) return;
+    // The sender writes its handle itself; the socket tells who sent it.
+    if (!KanalHandleGehoert(*prozess, rahmen.anfrage.absender)) return;
     KanalBloeckeUebernehmen(m_Bloecke, rahmen.bloecke);
     std::int64_t ergebnis = 0;
     if (m_Empfaenger) ergebnis = m_Empfaenger(rahmen.anfrage);

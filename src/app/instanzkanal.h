@@ -3,7 +3,11 @@
 // program send each other numbered requests, in place of the registered
 // window messages. Every copy listens on "<message>-<handle>" in a folder
 // that only the user can enter (mode 0700); a peer of another user is
-// refused. A request carries a code, a value and the blocks the sender
+// refused. A copy's handle is its process id: a request whose sender is
+// not the process at the other end of the socket is refused unheard (its
+// blocks are not taken), and a request goes only to a socket whose process
+// is the handle addressed. Channels within one process may use handles of
+// their own. A request carries a code, a value and the blocks the sender
 // holds under "SharedMemoryHorix%d"; the answer carries the result and the
 // receiver's blocks, so both sides see the same block contents after each
 // synchronous request, as with one shared mapping.

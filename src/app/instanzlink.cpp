@@ -65,6 +65,12 @@ int CInstanzLink::OnMessage(const CKanalAnfrage& anfrage)
         WriteLogLine("CInstanzLink: request " + std::to_string(code) + " of a copy that is not the partner refused");
         return 0;
     }
+    // A search and its answer carry the sender's own handle; one that names
+    // another copy would link this copy with a copy that never asked.
+    if ((code == kSuchen || code == kAntwort) && wert != m_hHauptfenster && wert != anfrage.absender) {
+        WriteLogLine("CInstanzLink: request " + std::to_string(code) + " naming another copy refused");
+        return 0;
+    }
     switch (code) {
     case kSuchen:
         if (wert != m_hHauptfenster && m_hPartner == 0) {

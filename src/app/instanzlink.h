@@ -11,7 +11,9 @@
 // exchange, 5 show text (value: the text number), 6 a comparison partner
 // ended, 51-56 and 59 the timetable comparison, 57 and 58 the lesson
 // comparison. Requests 3, 4 and 51-59 are taken only from the linked
-// partner (59 also from this copy itself).
+// partner (59 also from this copy itself); the channel has checked that the
+// sender is the process it claims to be, and a search or answer naming
+// another copy than its sender is refused.
 
 #include <cstdint>
 #include <filesystem>

@@ -8,7 +8,8 @@
 // ("MemHorixSynchro%06d" of the program, "MemSynchroHorix%06d" of the
 // partner) travel with their request over the local socket, in the byte
 // layout of the records below; every block received is checked against its
-// size before a record is read.
+// size before a record is read. The partner's handle, as every channel's,
+// is its process id (app/instanzkanal.h).
 
 #include <cstdint>
 #include <filesystem>

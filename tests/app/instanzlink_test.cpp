@@ -3,8 +3,14 @@
 // the comparison blocks.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -70,6 +76,52 @@ TEST(InstanzKanal, MalformedFramesAreRefused)
     }
 }
 
+// The address of a copy's socket in the folder.
+sockaddr_un LinkAdresse(const fs::path& ordner, std::int64_t handle)
+{
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const std::string pfad = (ordner / ("WM_HorixHorix-" + std::to_string(handle))).string();
+    std::memcpy(adresse.sun_path, pfad.c_str(), pfad.size() + 1);
+    return adresse;
+}
+
+// Stands for the other process's own id in a request it posts.
+constexpr std::int64_t kEigeneId = -1;
+
+// Another process posts the request to the copy listening as `ziel`, with
+// the sender it claims; returns that process's id.
+pid_t AusAnderemProzessPosten(const fs::path& ordner, std::int64_t ziel, CKanalAnfrage anfrage, const CVglBloecke& bloecke = {})
+{
+    instanzkanal::Rahmen rahmen;
+    rahmen.art = 2;
+    rahmen.anfrage = anfrage;
+    rahmen.bloecke = bloecke;
+    const std::vector<std::uint8_t> daten = instanzkanal::Kodieren(rahmen);
+    std::vector<std::uint8_t> nachricht(4);
+    for (int i = 0; i < 4; ++i) nachricht[i] = static_cast<std::uint8_t>(daten.size() >> (8 * i));
+    nachricht.insert(nachricht.end(), daten.begin(), daten.end());
+    const sockaddr_un adresse = LinkAdresse(ordner, ziel);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        // After the length, the mark and the kind: the sender, the code,
+        // the value.
+        const auto eigene = static_cast<std::uint64_t>(::getpid());
+        for (int i = 0; i < 8; ++i) {
+            if (anfrage.absender == kEigeneId) nachricht[12 + i] = static_cast<std::uint8_t>(eigene >> (8 * i));
+            if (anfrage.wert == kEigeneId) nachricht[24 + i] = static_cast<std::uint8_t>(eigene >> (8 * i));
+        }
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0) {
+            [[maybe_unused]] const ssize_t n = ::write(fd, nachricht.data(), nachricht.size());
+        }
+        ::_exit(0);
+    }
+    if (kind > 0) ::waitpid(kind, nullptr, 0);
+    CInstanzKanal::AlleBedienen();
+    return kind;
+}
+
 TEST(InstanzLink, WaitCountIsClamped)
 {
     const std::pair<int, int> faelle[] = {{-5, 20}, {-1, 20}, {0, 0}, {10000, 10000}, {10001, 10000}, {50000, 10000}};
@@ -128,6 +180,64 @@ TEST(InstanzLink, DispatchIgnoresOwnWindowUnknownCodesAndStrangers)
     EXPECT_EQ(a.OnMessage({201, 59, 0}), 1);
     EXPECT_EQ(probe.codes, std::vector<int>{59});
     a.SetVergleich(nullptr);
+}
+
+TEST(InstanzLink, ARequestIsHeardOnlyFromTheProcessItNamesAsSender)
+{
+    const fs::path ordner = LinkOrdner("instanzlink_absender");
+    CInstanzLink a(401, ordner);
+    CInstanzLink b(402, ordner);
+    ASSERT_EQ(a.FindPartner(), 1);
+    SEmpfaengerProbe probe;
+    a.SetVergleich(&probe);
+    CreateVglSharedMemory(a.Bloecke(), 1, 16);
+    CVglBloecke fremd;
+    fremd[1] = std::vector<std::uint8_t>(16, 0x5A);
+
+    // Another process speaking as the partner: not heard, its blocks not
+    // taken.
+    for (const std::uint32_t code : {3U, 4U, 53U}) {
+        AusAnderemProzessPosten(ordner, 401, {402, code, 0}, fremd);
+        EXPECT_EQ(a.Partner(), 402) << code;
+    }
+    EXPECT_TRUE(probe.codes.empty());
+    EXPECT_EQ(*GetVglBlock(a.Bloecke(), 1), std::vector<std::uint8_t>(16, 0));
+
+    // A process speaking as itself is heard: a free copy takes its search,
+    // but not a search naming another copy than its sender.
+    CInstanzLink frei(403, ordner);
+    AusAnderemProzessPosten(ordner, 403, {kEigeneId, CInstanzLink::kSuchen, 402});
+    EXPECT_EQ(frei.Partner(), 0);
+    const pid_t suchender = AusAnderemProzessPosten(ordner, 403, {kEigeneId, CInstanzLink::kSuchen, kEigeneId});
+    ASSERT_GT(suchender, 0);
+    EXPECT_EQ(frei.Partner(), suchender);
+    EXPECT_EQ(frei.OnMessage({404, CInstanzLink::kAntwort, 402}), 0);
+    EXPECT_EQ(frei.Antwort(), 0);
+    a.SetVergleich(nullptr);
+}
+
+TEST(InstanzLink, ARequestGoesOnlyToTheProcessTheHandleNames)
+{
+    const fs::path ordner = LinkOrdner("instanzlink_ziel");
+    CInstanzLink a(501, ordner);
+    // Another process listens under a handle that is not its own.
+    const sockaddr_un adresse = LinkAdresse(ordner, 555);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0 && ::listen(fd, 4) == 0) {
+            ::pause();
+        }
+        ::_exit(0);
+    }
+    const fs::path socket = ordner / "WM_HorixHorix-555";
+    for (int i = 0; i < 200 && !fs::exists(socket); ++i) ::usleep(10000);
+    ASSERT_TRUE(fs::exists(socket));
+    EXPECT_FALSE(a.Kanal().Posten(555, CInstanzLink::kText, 1));
+    ::kill(kind, SIGTERM);
+    ::waitpid(kind, nullptr, 0);
+    fs::remove(socket);
 }
 
 TEST(InstanzLink, FolderOpenToOthersIsRefused)

@@ -10,6 +10,7 @@
 #include <QSocketNotifier>
 
 #include "app/synchro.h"
+#include "app/ui/mainframe.h"
 #include "app/ui/vergleichdlg.h"
 #include "app/vergleich.h"
 #include "document/hdoc.h"
@@ -44,7 +45,7 @@ CStpDisView* InstanzSichtDesFormats(QMainWindow* hauptfenster, const CStp* forma
 
 }  // namespace
 
-CInstanzVerbindung::CInstanzVerbindung(QMainWindow& hauptfenster) : QObject(&hauptfenster), m_pHauptfenster(&hauptfenster)
+CInstanzVerbindung::CInstanzVerbindung(CMainFrame& hauptfenster) : QObject(&hauptfenster), m_pHauptfenster(&hauptfenster)
 {
     m_pLink = std::make_unique<CInstanzLink>(QCoreApplication::applicationPid());
     m_pStpVergleich = std::make_unique<CStpVglPartner>(*m_pLink, CVergleich::Programm());
@@ -136,4 +137,7 @@ void CInstanzVerbindung::FensterZurueck()
     m_pHauptfenster->restoreGeometry(m_Platzierung);
     m_pHauptfenster->restoreState(m_Leisten);
     m_bGesichert = false;
+    // The saved state knows the bars as they were; the program's mode and
+    // the user's choices of now decide which of them show.
+    m_pHauptfenster->UpdateToolbars();
 }

@@ -4,7 +4,8 @@
 // the requests from the event loop and registers the timetable comparison
 // with the timetable windows: the partner's format window is opened and
 // brought to the top, the start dialog starts a second copy, the main
-// windows are arranged side by side and restored. It also serves the
+// windows are arranged side by side and restored, the toolbars rebuilt
+// for the program's state after the restore. It also serves the
 // link with the partner program (CSynchro) and withdraws from it at the
 // end.
 
@@ -17,13 +18,13 @@
 #include "app/instanzlink.h"
 #include "app/stpvglpartner.h"
 
-class QMainWindow;
+class CMainFrame;
 class QSocketNotifier;
 
 class CInstanzVerbindung final : public QObject {
     Q_OBJECT
 public:
-    explicit CInstanzVerbindung(QMainWindow& hauptfenster);
+    explicit CInstanzVerbindung(CMainFrame& hauptfenster);
     ~CInstanzVerbindung() override;
 
     [[nodiscard]] CInstanzLink& Link() { return *m_pLink; }
@@ -34,7 +35,7 @@ private:
     bool FensterAnordnen(int anordnung);
     void FensterZurueck();
 
-    QPointer<QMainWindow> m_pHauptfenster;
+    QPointer<CMainFrame> m_pHauptfenster;
     std::unique_ptr<CInstanzLink> m_pLink;
     std::unique_ptr<CStpVglPartner> m_pStpVergleich;
     QSocketNotifier* m_pMelder = nullptr;  // owned as a child

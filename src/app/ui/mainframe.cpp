@@ -4,7 +4,6 @@
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/stprahmen.h"
 #include "app/ui/totaldiagbefehl.h"
-#include "planning/ui/totaldiagdlg.h"
 
 #include <algorithm>
 
@@ -137,17 +136,11 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     StatusleisteAnlegen();
     RecentFileMenuAktualisieren();
     m_App.m_pMainFrame = this;
-    // A message to every window reaches the frame itself and every window
-    // under it.
+    // A message to every window reaches the frame itself, every window
+    // under it and every window it owns.
     SetNachrichtAnAlle([this](std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
-        const std::intptr_t eigenes = NachrichtSenden(*this, message, wParam, lParam);
-        if (eigenes == lParam) return eigenes;
-        // The total diagnosis's dialog is a window of its own, which the
-        // walk over the children leaves out.
-        if (message == kUpdateNachricht) {
-            if (CTotalDiagDlg* dialog = TotalDiagDialog()) NachrichtSenden(*dialog, message, wParam, lParam);
-        }
-        return BroadcastMsg(this, message, wParam, lParam);
+        NachrichtSenden(*this, message, wParam, lParam);
+        return SendToAllWindows(message, wParam, lParam, true);
     });
     CHorixMDIChildWnd::SetToolbarAktualisieren([this] { UpdateToolbars(); });
     // A button of a child window's own toolbar runs its command in that
@@ -712,6 +705,11 @@ bool CMainFrame::event(QEvent* ereignis)
         return true;
     }
     return QMainWindow::event(ereignis);
+}
+
+std::intptr_t CMainFrame::SendToAllWindows(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam, bool deep)
+{
+    return NachrichtAnAlleFenster(*this, message, wParam, lParam, deep);
 }
 
 int CMainFrame::OnUpdateViews(int wParam, std::uint32_t lParam)

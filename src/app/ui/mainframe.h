@@ -118,6 +118,10 @@ public:
     // view of the document the hint `lParam`. Returns 0.
     int OnUpdateViews(int wParam, std::uint32_t lParam);
     static constexpr std::uint32_t kUpdateNachricht = 0x8006;
+    // Sends the message to the windows under the frame (all levels when
+    // `deep`), then to the windows the frame owns (floating bars, modeless
+    // dialogs); every one is asked. Returns the last owned window's answer.
+    std::intptr_t SendToAllWindows(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam, bool deep);
     // The number of open child frames.
     [[nodiscard]] int KindZahl() const;
 

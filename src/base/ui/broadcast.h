@@ -10,6 +10,10 @@
 // floating bars) are not children in this sense and are left out. The walk
 // stops at the first widget whose answer equals lParam, so a window can
 // say "I am here" by answering with the lParam it was asked with.
+//
+// NachrichtAnAlleFenster reaches every window of a main window instead:
+// the widgets under it, then the windows of their own it owns, and no
+// answer ends it.
 
 #include <QEvent>
 
@@ -50,3 +54,13 @@ std::intptr_t NachrichtSenden(QWidget& fenster, std::uint32_t message, std::uint
 // `fenster` is set to null.
 std::intptr_t BroadcastMsg(QWidget* parent, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
                            QWidget** fenster = nullptr);
+
+// Sends the message to the widgets under `hauptfenster` (each before its
+// children, topmost first; all levels when `tief`, else its direct
+// children), then to every window of its own that `hauptfenster` owns:
+// one whose parent widget lies in its window (floating bars, modeless
+// dialogs; the windows those own are not reached). Every widget is asked
+// whatever it answers. Returns the last answer of an owned window, 0
+// without one.
+std::intptr_t NachrichtAnAlleFenster(QWidget& hauptfenster, std::uint32_t message, std::uintptr_t wParam,
+                                     std::intptr_t lParam, bool tief);

@@ -1,0 +1,75 @@
+// The main window's side of the link to a second copy: after a comparison
+// partner ended, the window placement and toolbar layout saved before the
+// windows were arranged come back, and the toolbars are rebuilt for the
+// program's state of now.
+#include "app/ui/instanzverbindung.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/hauptleisten.h"
+#include "app/ui/mainframe.h"
+#include "app/ui/toolbarex.h"
+#include "base/happ.h"
+#include "model/abt.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "support/testenv.h"
+
+namespace {
+
+// The link's sockets in a folder of the test, for as long as it lives.
+class CLaufzeitOrdner {
+public:
+    explicit CLaufzeitOrdner(const std::string& name)
+    {
+        if (const char* alt = std::getenv("XDG_RUNTIME_DIR")) m_Vorher = alt;
+        ::setenv("XDG_RUNTIME_DIR", testenv::FreshDir(name).c_str(), 1);
+    }
+    ~CLaufzeitOrdner()
+    {
+        if (m_Vorher) {
+            ::setenv("XDG_RUNTIME_DIR", m_Vorher->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_RUNTIME_DIR");
+        }
+    }
+    CLaufzeitOrdner(const CLaufzeitOrdner&) = delete;
+    CLaufzeitOrdner& operator=(const CLaufzeitOrdner&) = delete;
+
+private:
+    std::optional<std::string> m_Vorher;
+};
+
+TEST(InstanzVerbindung, RestoringTheWindowsRebuildsTheToolbars)
+{
+    const CLaufzeitOrdner ordner("instanzverbindung");
+    CHApp app;
+    app.SetupSettingsStores(std::nullopt);
+    CMainFrame frame(app);
+    CElement* gy = TheDaten().GetListe('M')->Add(std::make_unique<CAbt>());
+    gy->m_strName = "GY";
+    frame.UpdateToolbars();
+    CToolBarEx* abteilungen = frame.LeisteVonBefehl(leiste::kAbteilungen);
+    ASSERT_NE(abteilungen, nullptr);
+    ASSERT_FALSE(abteilungen->isHidden());
+
+    CInstanzVerbindung verbindung(frame);
+    CStpVglPartner& vergleich = verbindung.StpVergleich();
+    ASSERT_TRUE(vergleich.fnFensterAnordnen(2));
+    // The school loses its departments while the windows stand side by side.
+    TheDaten().ClearData();
+    frame.UpdateToolbars();
+    ASSERT_TRUE(abteilungen->isHidden());
+
+    // The partner ended: the saved layout comes back, the department bar
+    // stays hidden.
+    vergleich.fnFensterZurueck();
+    EXPECT_TRUE(abteilungen->isHidden());
+}
+
+}  // namespace
