@@ -192,18 +192,26 @@ TEST_F(StpListenBerichtTest, FreePeriodsListPlainNamesBeforeStarredAndWrapLines)
     }
 }
 
-TEST_F(StpListenBerichtTest, FreePeriodsKeepTheTimetablesRange)
+TEST_F(StpListenBerichtTest, FreePeriodsReadTheTimetableOverItsOwnRange)
 {
-    // A school year that begins on a Wednesday: its first school week
-    // begins before it. The free periods read the timetable over its own
-    // range and leave it so.
+    // A school year that begins on a Wednesday, its first school week on
+    // the Monday before; the timetable shows the school year from its first
+    // day. The free periods take that range as it stands.
     testenv::SetSchuljahr(20240904, 20250630);
-    ASSERT_LT(AktuellesSchuljahr().m_ErsteWoche.GetTag(), AktuellesSchuljahr().m_Beginn.GetTag());
-    auto bericht = Bericht(92, 'K', {m_Schule.k1a});
-    ASSERT_NE(bericht, nullptr);
-    ASSERT_FALSE(static_cast<CFreieStundenBericht&>(*bericht).Stunden().empty());
-    EXPECT_EQ(m_Layout->GetZeitraum().m_Von.GetTag(), AktuellesSchuljahr().m_Beginn.GetTag());
-    EXPECT_EQ(m_Layout->GetZeitraum().m_Bis.GetTag(), AktuellesSchuljahr().m_Ende.GetTag());
+    const int beginn = AktuellesSchuljahr().m_Beginn.GetTag();
+    const int ende = AktuellesSchuljahr().m_Ende.GetTag();
+    ASSERT_LT(AktuellesSchuljahr().m_ErsteWoche.GetTag(), beginn);
+    m_Stp = std::make_unique<CStp>('K', 92);
+    m_Layout = std::make_unique<CStpLayout>(*m_Stp);
+    m_Layout->Build(*m_Stp);
+    m_Layout->SetZeitbereich(beginn, ende);
+    m_Layout->SetZeitraum(beginn, ende);
+    m_Layout->m_apAuswahl = {m_Schule.k1a};
+    CFreieStundenBericht bericht(*m_Layout, nullptr, nullptr);
+    bericht.Erstellen();
+    ASSERT_FALSE(bericht.Stunden().empty());
+    EXPECT_EQ(m_Layout->GetZeitraum().m_Von.GetTag(), beginn);
+    EXPECT_EQ(m_Layout->GetZeitraum().m_Bis.GetTag(), ende);
 }
 
 TEST_F(StpListenBerichtTest, FreePeriodsLeaveOutPlaceholderTeachers)

@@ -180,33 +180,7 @@ TEST_F(MaskDruckPeriodenTest, ReductionsPrintOneBlockPerSelectedTeacher)
     EXPECT_EQ(maske.m_pLehrer, m_Schule.schmidt);  // the mask's teacher again
 }
 
-TEST_F(MaskDruckPeriodenTest, EventsPrintTheTextsTheMaskLoadedForEachRow)
-{
-    for (const auto& [lehrer, tag] : {std::pair{m_Schule.hugo, 20240902}, std::pair{m_Schule.maier, 20240903}}) {
-        CVeranstaltung& va = TheTavero().NeueVeranstaltung();
-        va.m_nNummer = TheTavero().NeueVANr();
-        va.m_Von = testenv::Datum(tag);
-        va.m_Bis = testenv::Datum(tag);
-        va.SetFlag(CVeranstaltung::kNeu, false);
-        va.m_apLehrer = {lehrer};
-    }
-    CMask0& def = Definition('L', kWv);
-    auto& maske = dynamic_cast<CMaskeVA&>(*def.CreateMaske());
-    maske.SetGrid(&m_Grid);
-    maske.m_Bis = testenv::Datum(20240930);
-    maske.m_bNeuAufbau = true;
-    maske.FillZeilen(0);
-    DialogOk(false);
-    ASSERT_TRUE(maske.DruVordialog());
-    const auto zeilen = PeriodenZeilen(*maske.GetDruckListe());
-    ASSERT_EQ(zeilen.size(), 2u);
-    // Each line holds its own event's days.
-    EXPECT_NE(zeilen[0].find("|2.9.|"), std::string::npos) << zeilen[0];
-    EXPECT_NE(zeilen[1].find("|3.9.|"), std::string::npos) << zeilen[1];
-    EXPECT_EQ(zeilen[1].find("2.9."), std::string::npos);
-}
-
-TEST_F(MaskDruckPeriodenTest, EventsGroupByTheSortColumnNotByTheMainField)
+TEST_F(MaskDruckPeriodenTest, EventsPrintTheTextsTheMaskLoadedForEachRowGroupedByTheSortColumn)
 {
     for (const auto& [lehrer, tag] : {std::pair{m_Schule.hugo, 20240902}, std::pair{m_Schule.maier, 20240903}}) {
         CVeranstaltung& va = TheTavero().NeueVeranstaltung();
@@ -234,9 +208,14 @@ TEST_F(MaskDruckPeriodenTest, EventsGroupByTheSortColumnNotByTheMainField)
     maske.m_nSortSpalte = lehrerFeld->m_nSpalte - 1;
     DialogOk(false);
     ASSERT_TRUE(maske.DruVordialog());
+    const auto zeilen = PeriodenZeilen(*maske.GetDruckListe());
+    ASSERT_EQ(zeilen.size(), 2u);
+    // Each line holds its own event's days.
+    EXPECT_NE(zeilen[0].find("|2.9.|"), std::string::npos) << zeilen[0];
+    EXPECT_NE(zeilen[1].find("|3.9.|"), std::string::npos) << zeilen[1];
+    EXPECT_EQ(zeilen[1].find("2.9."), std::string::npos);
     // The group heading holds the last row's teacher.
-    CListe& liste = *maske.GetDruckListe();
-    liste.SelectZelle(def.m_nElementKopf200);
+    maske.GetDruckListe()->SelectZelle(def.m_nElementKopf200);
     EXPECT_EQ(ListeAktuell().pZelle->strText, "Maier");
 }
 
