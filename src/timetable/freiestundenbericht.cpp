@@ -96,7 +96,7 @@ void CFreieStundenBericht::Sammeln()
     const std::vector<CStpEl*> auswahl = layout.m_apAuswahl;
     for (CStpEl* element : auswahl) {
         if (element == nullptr) continue;
-        // The layout's own range, as the timetable shows it.
+        // The element's grid over the range the layout shows.
         layout.m_pElement = element;
         ElementAufbauen();
         for (const auto& stunde : m_apStunden) {

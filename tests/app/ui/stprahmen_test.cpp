@@ -514,7 +514,9 @@ TEST_F(StpRahmenTest, ALessonDraggedInTheClassTimetableMovesInEveryTimetable)
         EXPECT_EQ(TheDaten().m_aVerschiebungen[0][0].nNach, nach);
         // Drawn with the arrow (the picture lays the grid out for the
         // hidden window's size: the last drag only).
-        if (zeichnen) EXPECT_FALSE(klasse->grab().isNull());
+        if (zeichnen) {
+            EXPECT_FALSE(klasse->grab().isNull());
+        }
         QDropEvent ablage(ziel, wirkungen, &daten, Qt::LeftButton, {});
         QApplication::sendEvent(klasse, &ablage);
         QTest::mouseRelease(klasse, Qt::LeftButton, {}, ziel);
