@@ -31,7 +31,6 @@ void CFreieStundenBericht::Reset()
 void CFreieStundenBericht::Aufbauen()
 {
     Beginn(0);
-    BerichtsTageBestimmen();
     const int titelGruppe = Teil(1, 0xF7000004);
     SetTeilFormat(titelGruppe, 0, 1, 0xF7000003);
     const int titel = NeueZelle(titelGruppe);
@@ -97,8 +96,9 @@ void CFreieStundenBericht::Sammeln()
     const std::vector<CStpEl*> auswahl = layout.m_apAuswahl;
     for (CStpEl* element : auswahl) {
         if (element == nullptr) continue;
+        // The element's grid over the range the layout shows.
         layout.m_pElement = element;
-        SetZeitraum(m_nErsterTag, m_nLetzterTag);
+        ElementAufbauen();
         for (const auto& stunde : m_apStunden) {
             CStpZelle* zelle = layout.GetCell(stunde->nZeile, stunde->nSpalte);
             if (zelle == nullptr || !zelle->m_apUnt.empty()) continue;
@@ -110,7 +110,7 @@ void CFreieStundenBericht::Sammeln()
         }
     }
     layout.m_pElement = vorher;
-    SetZeitraum(m_nErsterTag, m_nLetzterTag);
+    ElementAufbauen();
 }
 
 std::string CFreieStundenBericht::FreierName(const CStpEl& element, const CFreieStunde&)
@@ -156,11 +156,12 @@ void CFreieStundenBericht::Schreiben()
         SetZeit(m_nAnzahl, static_cast<long long>(stunde->namen.size()));
         std::uint32_t flags =
             slot != nullptr && (slot->m_nFlags & CZrZeiten::kErsteTag) != 0 ? 0xFE000021 : 0xFE000001;
+        // A filled line keeps the next one with it; the entry's last line,
+        // empty when the names filled the one before, closes with a rule.
         const std::size_t anzahl = stunde->namen.size();
         for (std::size_t i = 0; i < anzahl; ++i) {
             SetText(m_aNamen[i % static_cast<std::size_t>(n)], stunde->namen[i]);
-            const bool voll = (i + 1) % static_cast<std::size_t>(n) == 0;
-            if (voll && i + 1 < anzahl) {
+            if ((i + 1) % static_cast<std::size_t>(n) == 0) {
                 NeueZeile(m_nRumpf, flags | 0xFE000100, 1);
                 flags = 0xFE000001;
             }

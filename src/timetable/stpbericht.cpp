@@ -57,6 +57,11 @@ void CStpListenBericht::SetZeitraum(int vonTag, int bisTag)
 {
     m_pLayout->SetZeitbereich(vonTag, bisTag);
     m_pLayout->SetZeitraum(vonTag, bisTag);
+    ElementAufbauen();
+}
+
+void CStpListenBericht::ElementAufbauen()
+{
     m_pLayout->m_pLetztesElement = nullptr;
     m_pLayout->ElementAufbauen();
     m_pLayout->Fill();

@@ -35,9 +35,11 @@ protected:
     // The first day of the layout's range (the first school week's start
     // when the range starts on the school year's first day) and its last day.
     void BerichtsTageBestimmen();
-    // Sets the layout's range to two day numbers, forgets the last built
-    // element and builds and fills the grid of the layout's element anew.
+    // Sets the layout's range to two day numbers, then ElementAufbauen.
     void SetZeitraum(int vonTag, int bisTag);
+    // Forgets the layout's last built element and builds and fills the grid
+    // of its element anew.
+    void ElementAufbauen();
     // Makes each chosen element the layout's current element in turn and
     // hands it on, under the status bar's progress ("Tabellen aufbauen").
     void JedesElement(const std::function<void(CStpEl&)>& fn);

@@ -690,8 +690,10 @@ public:
     // (the planning grid's placement).
     void MarkPossibleSlots(CUnt& unt, int vonStunde, int anzahl);
     // After a left-button press on the selected cell: true when the drag of
-    // its lesson may run (Shift only selects).
-    bool BeginDrag(bool umschalt);
+    // its lesson may run (Shift only selects). Such a drag starts at the
+    // press: `jetzt` (the drag clock at the press) becomes the start time
+    // that a drop is measured from.
+    bool BeginDrag(bool umschalt, std::int64_t jetzt);
     // A drag comes into the window: the drop effects (CStpZiehZustand).
     int DragEnter();
     // The drag is over the absolute cell: the drop effect. In minute mode

@@ -126,7 +126,7 @@ void CStpLayout::MarkPossibleSlots(CUnt& unt, int vonStunde, int anzahl)
     grid.MarkPossibleSlots(unt, vonStunde, anzahl);
 }
 
-bool CStpLayout::BeginDrag(bool umschalt)
+bool CStpLayout::BeginDrag(bool umschalt, std::int64_t jetzt)
 {
     CStpZiehZustand& zustand = Ziehen();
     CStpZelle* zelle = m_pSelZelle;
@@ -160,6 +160,7 @@ bool CStpLayout::BeginDrag(bool umschalt)
     }
     grid.m_nVonStunde = zustand.nVonStunde;
     grid.ShowUnt(zustand.pUnt, 0);
+    StpZiehStartZeit() = jetzt;
     StpZiehBildLayout() = this;
     return true;
 }

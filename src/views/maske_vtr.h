@@ -131,6 +131,12 @@ public:
     bool m_bNurEntfernte = false;
     int m_nZaehlerStand = -1;  // the manager's change counter at the last fill
 
+protected:
+    // The definition a printout works with: the mask's. Without one the
+    // printout goes on without the steps that need it and reports the
+    // internal error at its end.
+    [[nodiscard]] virtual CMask0* DruckDefinition() const { return GetMask0(); }
+
 private:
     [[nodiscard]] bool PasstElement(const CVertretung& vtr) const;
     void SetzeAktuell(CVertretung* vtr);

@@ -38,37 +38,35 @@ int VtrGruppenFeld(char art)
 
 bool CMaskeVtr::DruVordialog()
 {
-    CMask0* def = GetMask0();
-    if (def == nullptr) {
-        ShowMeldungText("Internal Error 0003");
-        return false;
-    }
-    const char artVorher = def->m_cMaskArt;
-    const char art = def->GetArt(2);
-    def->m_cMaskArt = art;
+    CMask0* def = DruckDefinition();
+    const char artVorher = def != nullptr ? def->m_cMaskArt : ' ';
+    const char art = def != nullptr ? def->GetArt(2) : ' ';
+    if (def != nullptr) def->m_cMaskArt = art;
     m_bDruckLaeuft = 1;
     const bool info = VtrInfoHtmlLaeuft();
     bool ok = true;
     if (info) {
-        def->SetOptionBits(2, CMask0::kHtmlAusgabe, true);
+        if (def != nullptr) def->SetOptionBits(2, CMask0::kHtmlAusgabe, true);
     } else {
         CMaskDruckAnfrage anfrage;
         anfrage.pMaske = def;
         anfrage.bHintergrund = true;
         ok = MaskDruckDialogZeigen(anfrage);
     }
-    def->m_cMaskArt = artVorher;
+    if (def != nullptr) def->m_cMaskArt = artVorher;
     if (!ok) {
         m_bDruckLaeuft = 0;
         return false;
     }
     WriteLogLine("CMaskeVtr::DruVordialog() 30");
-    const bool v = def->HatOption('V');
-    const bool u = def->HatOption('U');
-    const bool q = def->HatOption('q');
+    const bool v = def != nullptr && def->HatOption('V');
+    const bool u = def != nullptr && def->HatOption('U');
+    const bool q = def != nullptr && def->HatOption('q');
     std::vector<std::int16_t> stufen;
-    for (const auto& feld : def->GetFelder()) stufen.push_back(feld->m_nSortNr);
-    if ((def->GetOptionByte(2) & CMask0::kHtmlAusgabe) != 0) {
+    if (def != nullptr) {
+        for (const auto& feld : def->GetFelder()) stufen.push_back(feld->m_nSortNr);
+    }
+    if (def != nullptr && (def->GetOptionByte(2) & CMask0::kHtmlAusgabe) != 0) {
         SetElementAuswahl(art);
         if (!info) {
             // The list is grouped by the kind's field while it is written.
@@ -87,6 +85,10 @@ bool CMaskeVtr::DruVordialog()
     WriteLogLine("CMaskeVtr::DruVordialog() 40");
     Drucken(0, 0);
     WriteLogLine("CMaskeVtr::DruVordialog() 50");
+    if (def == nullptr) {
+        ShowMeldungText("Internal Error 0003");
+        return true;
+    }
     for (std::size_t i = 0; i < stufen.size() && i < def->GetFelder().size(); ++i)
         def->GetFelder()[i]->m_nSortNr = stufen[i];
     def->SetOption('V', v);
@@ -98,23 +100,24 @@ bool CMaskeVtr::DruVordialog()
 void CMaskeVtr::Drucken(int /*art*/, int /*argument*/)
 {
     SetDruckListe(nullptr);
-    CMask0* def = GetMask0();
-    if (def == nullptr) return;
+    CMask0* def = DruckDefinition();
     CTagesDruckKontext& kontext = TheTagesDruckKontext();
     // The context's print-only mask is put back when the list is built.
     std::unique_ptr<CMaskeVtr> vorher = std::move(kontext.pMaske);
     CMask0* listenDef = def;
     if (CProgModus::IsLightModus() && TheMaskDruckWerte().cVtrArt == 'K') {
         if (CMask0* klassen = TheAnsichtenVerw().GetMask0('K', masktyp::kVt)) listenDef = klassen;
-        kontext.pMaske = std::make_unique<CMaskeVtr>(*listenDef);
+        if (listenDef != nullptr) kontext.pMaske = std::make_unique<CMaskeVtr>(*listenDef);
     }
     auto liste = std::make_unique<CMaskListe>(listenDef);
-    liste->m_strTitel = def->m_strName;
-    liste->Layout().CopyFrom(def->m_Layout);
-    liste->SetSchrift(&def->m_DruckSchrift);
     CMaskListe& bericht = *liste;
+    if (def != nullptr) {
+        liste->m_strTitel = def->m_strName;
+        liste->Layout().CopyFrom(def->m_Layout);
+        liste->SetSchrift(&def->m_DruckSchrift);
+    }
     SetDruckListe(std::move(liste));
-    if ((def->GetOptionByte(2) & CMask0::kHtmlAusgabe) != 0) {
+    if (def != nullptr && (def->GetOptionByte(2) & CMask0::kHtmlAusgabe) != 0) {
         if (def->GetArt(1) == ' ') {
             if (def->m_cMaskArt != 'L' && def->m_cMaskArt != 'K') {
                 ShowMeldung(20020);

@@ -112,9 +112,10 @@ public:
     // goes into the definition; on OK the list is started as HTML when the
     // dialog chose it (`html`: the mask may) and the list is built.
     bool ZeitraumDruVordialog(bool html);
-    // The grid column that groups the printed rows: the field with sort
-    // level 1, else the grid's sort column when valid, else column 1.
-    [[nodiscard]] int DruckGruppenSpalte() const;
+    // The grid column that groups the printed rows: the grid's sort column
+    // when valid, else column 1; with `hauptfeld` the column of the field
+    // with sort level 1 (the main field) comes first (absences).
+    [[nodiscard]] int DruckGruppenSpalte(bool hauptfeld) const;
     // The loaded text of the field shown in the grid column.
     [[nodiscard]] std::string DruckSpaltenText(int spalte) const;
 

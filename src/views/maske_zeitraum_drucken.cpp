@@ -53,10 +53,12 @@ bool CMaskeZeitraum::ZeitraumDruVordialog(bool html)
     return true;
 }
 
-int CMaskeZeitraum::DruckGruppenSpalte() const
+int CMaskeZeitraum::DruckGruppenSpalte(bool hauptfeld) const
 {
-    for (const auto& feld : m_aFelder)
-        if (feld->IsGezeigt() && feld->m_nSortNr == 1 && feld->m_nSpalte > 0) return feld->m_nSpalte - 1;
+    if (hauptfeld) {
+        for (const auto& feld : m_aFelder)
+            if (feld->IsGezeigt() && feld->m_nSortNr == 1 && feld->m_nSpalte > 0) return feld->m_nSpalte - 1;
+    }
     for (const auto& feld : m_aFelder)
         if (feld->IsGezeigt() && m_nSortSpalte > 0 && feld->m_nSpalte - 1 == m_nSortSpalte) return m_nSortSpalte;
     return 1;
@@ -84,7 +86,7 @@ void CMaskeAbs::Drucken(int /*art*/, int /*argument*/)
     if (html) liste.AddHtmlIndex("", "");
     liste.SetText(teile.m_nTitelZelle, LinguaText(22101, 2) + " " + DateRangeText(m_Von, m_Bis, 0));
     if (!html) liste.NeueZeile(def.m_nKopfTeil1, 0, 0, {});
-    const int gruppe = DruckGruppenSpalte();
+    const int gruppe = DruckGruppenSpalte(true);
     const CElementPtrListe& auswahl = TheAnsichtenVerw().m_ElementAuswahl;
     const bool kopf = def.HatOption('U');
     const bool seite = def.HatOption('V');
@@ -171,7 +173,7 @@ void CMaskeVA::Drucken(int /*art*/, int /*argument*/)
     if (!GetDruckListe()) CreateListe();
     CListe& liste = *GetDruckListe();
     def.BaueListenTeile(liste);
-    const int gruppe = DruckGruppenSpalte();
+    const int gruppe = DruckGruppenSpalte(false);
     const bool kopf = def.HatOption('U');
     std::string vorher;
     bool erste = true;

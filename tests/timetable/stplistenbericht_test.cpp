@@ -13,9 +13,11 @@
 #include "support/htmlleser.h"
 #include "support/koppschule.h"
 #include "support/schuljahrschule.h"
+#include "base/schuljahrbasis.h"
 #include "base/zeitwunscharray.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
+#include "model/zrstunde.h"
 #include "report/liste.h"
 #include "model/fa.h"
 #include "timetable/belegungsbericht.h"
@@ -132,11 +134,16 @@ TEST_F(StpListenBerichtTest, FreePeriodsListPlainNamesBeforeStarredAndWrapLines)
     // 1a has a lesson later on Monday; 1b and 2a have none that day.
     CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 1);
     Platziere(unt, 0, ListenSlot(1, 3));
+    // Three names over N columns: a filled line keeps the next with it
+    // (0x100), the entry's last line has the rule below (0x40), and is
+    // empty when the names filled the line before.
     const struct {
         int namen;
-        std::size_t zeilen;
-    } faelle[] = {{2, 2}, {1, 3}, {0, 3}, {200, 1}};
+        std::size_t zeilen;   // lines of Monday's first period
+        std::size_t mit1b;    // the line that holds "*1b"
+    } faelle[] = {{2, 2, 1}, {3, 2, 0}, {1, 4, 2}, {0, 4, 2}, {200, 1, 0}};
     for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.namen);
         m_Stp = std::make_unique<CStp>('K', 92);
         m_Stp->m_nNamenProZeile = fall.namen;
         m_Layout = std::make_unique<CStpLayout>(*m_Stp);
@@ -146,19 +153,29 @@ TEST_F(StpListenBerichtTest, FreePeriodsListPlainNamesBeforeStarredAndWrapLines)
         bericht.Erstellen();
         EXPECT_EQ(bericht.m_strTitel, "Freie Stunden / Klasse");
         const int n = bericht.NamenProZeile();
-        ASSERT_FALSE(bericht.Stunden().empty());
+        ASSERT_GE(bericht.Stunden().size(), 2U);
         const CFreieStunde& montag1 = *bericht.Stunden().front();
-        EXPECT_EQ(montag1.namen, (std::vector<std::string>{"1a", "*2a", "*1b"})) << fall.namen;
+        EXPECT_EQ(montag1.namen, (std::vector<std::string>{"1a", "*2a", "*1b"}));
 
         // The lines of Monday's first period: label and count on the first.
         const auto zeilen = RumpfZeilen(bericht);
-        ASSERT_GE(zeilen.size(), fall.zeilen);
+        ASSERT_GT(zeilen.size(), fall.zeilen);
         const auto erste = ZeilenTexte(*zeilen[0], 3 + n);
         EXPECT_EQ(erste[0], TheZeitraster().GetStundenText(1, 1));
         EXPECT_EQ(erste[2], "3");
-        EXPECT_EQ(erste[3], "1a") << fall.namen;
-        const auto letzte = ZeilenTexte(*zeilen[fall.zeilen - 1], 3 + n);
-        EXPECT_EQ(letzte[3 + (2 % n)], "*1b") << fall.namen;
+        EXPECT_EQ(erste[3], "1a");
+        const auto mit1b = ZeilenTexte(*zeilen[fall.mit1b], 3 + n);
+        EXPECT_EQ(mit1b[3 + (2 % n)], "*1b");
+        for (std::size_t i = 0; i < fall.zeilen; ++i) {
+            SCOPED_TRACE(i);
+            const bool letzte = i + 1 == fall.zeilen;
+            EXPECT_EQ(zeilen[i]->nHalten, letzte ? 0 : 1);
+            EXPECT_EQ((zeilen[i]->nFlags & liste::kZeileEinfachUnten) != 0, letzte);
+        }
+        // The next period begins after them.
+        const CZrStunde* zweite = TheZeitraster().GetStunde(bericht.Stunden()[1]->nStunde);
+        ASSERT_NE(zweite, nullptr);
+        EXPECT_EQ(ZeilenTexte(*zeilen[fall.zeilen], 1)[0], TheZeitraster().GetStundenText(zweite->m_nTag, zweite->m_nPeriode));
         // Monday's third period: 1a is busy; the others are listed starred.
         bool gefunden = false;
         for (const auto& stunde : bericht.Stunden())
@@ -173,6 +190,28 @@ TEST_F(StpListenBerichtTest, FreePeriodsListPlainNamesBeforeStarredAndWrapLines)
         EXPECT_EQ(bericht.m_zeilen.size(), anzahl);
         EXPECT_EQ(bericht.Stunden().front()->namen.size(), 3U);
     }
+}
+
+TEST_F(StpListenBerichtTest, FreePeriodsReadTheTimetableOverItsOwnRange)
+{
+    // A school year that begins on a Wednesday, its first school week on
+    // the Monday before; the timetable shows the school year from its first
+    // day. The free periods take that range as it stands.
+    testenv::SetSchuljahr(20240904, 20250630);
+    const int beginn = AktuellesSchuljahr().m_Beginn.GetTag();
+    const int ende = AktuellesSchuljahr().m_Ende.GetTag();
+    ASSERT_LT(AktuellesSchuljahr().m_ErsteWoche.GetTag(), beginn);
+    m_Stp = std::make_unique<CStp>('K', 92);
+    m_Layout = std::make_unique<CStpLayout>(*m_Stp);
+    m_Layout->Build(*m_Stp);
+    m_Layout->SetZeitbereich(beginn, ende);
+    m_Layout->SetZeitraum(beginn, ende);
+    m_Layout->m_apAuswahl = {m_Schule.k1a};
+    CFreieStundenBericht bericht(*m_Layout, nullptr, nullptr);
+    bericht.Erstellen();
+    ASSERT_FALSE(bericht.Stunden().empty());
+    EXPECT_EQ(m_Layout->GetZeitraum().m_Von.GetTag(), beginn);
+    EXPECT_EQ(m_Layout->GetZeitraum().m_Bis.GetTag(), ende);
 }
 
 TEST_F(StpListenBerichtTest, FreePeriodsLeaveOutPlaceholderTeachers)

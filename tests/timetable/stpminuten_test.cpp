@@ -494,10 +494,9 @@ protected:
         int spalte = 0;
         if (!layout.MinuteToCell(tag, minute, zeile, spalte)) return false;
         layout.SetSelection(zeile - layout.m_nErsteZeile + 1, spalte - layout.m_nErsteSpalte + 1);
-        if (!layout.BeginDrag(false)) return false;
+        if (!layout.BeginDrag(false, 1000)) return false;  // pressed at 1000 ms
         layout.Ziehen().bZiehen = true;
         layout.EnsurePlanningGrid().StartZiehen(&layout);
-        StpZiehStartZeit() = 1000;
         return layout.DragEnter() != CStpZiehZustand::kKeine;
     }
     // Over the cell at (zeile, spalte) with the mouse at the minute of its day.

@@ -30,6 +30,8 @@ namespace {
 
 // The test grid has 6 periods a day: slot = (day - 1) * 6 + period.
 constexpr int SlotZiehen(int tag, int periode) { return (tag - 1) * 6 + periode; }
+// The drag clock at the press that starts a drag.
+constexpr std::int64_t kDruck = 1000;
 
 class StpZiehenTest : public SchulTest {
 protected:
@@ -72,17 +74,17 @@ protected:
         return unt;
     }
 
-    // Selects the cell of the slot and starts a drag there.
+    // Selects the cell of the slot and starts a drag there with a press at
+    // kDruck.
     bool Starte(int stunde, bool umschalt = false)
     {
         int zeile = 0;
         int spalte = 0;
         if (!layout->FindSlotCell(stunde, zeile, spalte)) return false;
         layout->SetSelection(zeile, spalte);
-        if (!layout->BeginDrag(umschalt)) return false;
+        if (!layout->BeginDrag(umschalt, kDruck)) return false;
         layout->Ziehen().bZiehen = true;
         layout->EnsurePlanningGrid().StartZiehen(this);
-        StpZiehStartZeit() = 1000;
         return layout->DragEnter() != CStpZiehZustand::kKeine;
     }
     // The drag over the cell of the slot.
@@ -204,32 +206,38 @@ TEST_F(StpZiehenTest, FixedLessonsAreNoTargets)
     EXPECT_TRUE(TheDaten().m_aVerschiebungen[0].empty());
 }
 
-TEST_F(StpZiehenTest, ADropActsOnlyAfterTheThreshold)
+TEST_F(StpZiehenTest, ADropActsOnlyLongEnoughAfterThePress)
 {
+    // Measured from the press, whether the drag left the cell at once or
+    // began after the button was held for the drag delay.
     const struct {
         std::int64_t nachMs;
         bool bewegt;
-    } faelle[] = {{700, false}, {799, false}, {800, true}};
+    } faelle[] = {{700, false}, {799, false}, {800, true}, {1500, true}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.nachMs);
-        ASSERT_TRUE(Starte(de->m_aStd[0].m_nStunde));
-        Ueber(SlotZiehen(1, 3));
-        EXPECT_EQ(layout->Drop(StpZiehStartZeit() + fall.nachMs), fall.bewegt);
-        EXPECT_EQ(de->GetStd(SlotZiehen(1, 3)) != nullptr, fall.bewegt);
+        // DE goes between Monday 1 and Monday 3.
+        const int von = de->m_aStd[0].m_nStunde;
+        const int nach = von == SlotZiehen(1, 1) ? SlotZiehen(1, 3) : SlotZiehen(1, 1);
+        ASSERT_TRUE(Starte(von));
+        Ueber(nach);
+        EXPECT_EQ(layout->Drop(kDruck + fall.nachMs), fall.bewegt);
+        EXPECT_EQ(de->GetStd(nach) != nullptr, fall.bewegt);
+        EXPECT_EQ(de->GetStd(von) == nullptr, fall.bewegt);
         EXPECT_EQ(GetCurrentDrag(), nullptr);
         EXPECT_FALSE(layout->Ziehen().bZiehen);
         layout->m_pLetztesElement = nullptr;
         layout->Fill();
     }
-    EXPECT_EQ(de->GetStd(SlotZiehen(1, 1)), nullptr);
-    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(SlotZiehen(1, 3)), de);
+    EXPECT_EQ(de->GetStd(SlotZiehen(1, 3)), nullptr);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(SlotZiehen(1, 1)), de);
 }
 
 TEST_F(StpZiehenTest, DroppingOnTheSourceChangesNothing)
 {
     ASSERT_TRUE(Starte(SlotZiehen(1, 1)));
     Ueber(SlotZiehen(1, 1));
-    EXPECT_FALSE(layout->Drop(StpZiehStartZeit() + 900));
+    EXPECT_FALSE(layout->Drop(kDruck + 900));
     EXPECT_NE(de->GetStd(SlotZiehen(1, 1)), nullptr);
 }
 
@@ -239,7 +247,7 @@ TEST_F(StpZiehenTest, ADisplacementAndASwap)
     // to Monday 1 where 1b has MA.
     ASSERT_TRUE(Starte(SlotZiehen(1, 1)));
     Ueber(SlotZiehen(2, 1));
-    ASSERT_TRUE(layout->Drop(StpZiehStartZeit() + 900));
+    ASSERT_TRUE(layout->Drop(kDruck + 900));
     EXPECT_NE(de->GetStd(SlotZiehen(2, 1)), nullptr);
     EXPECT_EQ(de->GetStd(SlotZiehen(1, 1)), nullptr);
     EXPECT_EQ(sp->GetStd(SlotZiehen(2, 1)), nullptr);
@@ -251,7 +259,7 @@ TEST_F(StpZiehenTest, ADisplacementAndASwap)
     layout->Fill();
     ASSERT_TRUE(Starte(SlotZiehen(2, 1)));
     Ueber(SlotZiehen(1, 2));
-    ASSERT_TRUE(layout->Drop(StpZiehStartZeit() + 900));
+    ASSERT_TRUE(layout->Drop(kDruck + 900));
     EXPECT_NE(de->GetStd(SlotZiehen(1, 2)), nullptr);
     EXPECT_NE(ma->GetStd(SlotZiehen(2, 1)), nullptr);
     EXPECT_EQ(ma->GetStd(SlotZiehen(1, 2)), nullptr);
@@ -293,7 +301,7 @@ TEST_F(StpZiehenTest, AOneWeekRangeAsksToWidenAndThenAccepts)
     EXPECT_EQ(layout->CheckModify(0), 1);
     ASSERT_TRUE(Starte(SlotZiehen(1, 1)));
     Ueber(SlotZiehen(1, 3));
-    EXPECT_TRUE(layout->Drop(StpZiehStartZeit() + 900));
+    EXPECT_TRUE(layout->Drop(kDruck + 900));
     EXPECT_NE(de->GetStd(SlotZiehen(1, 3)), nullptr);
 }
 
@@ -302,7 +310,7 @@ TEST_F(StpZiehenTest, DragAndDropSwitchedOffIsRefusedWithItsMessage)
     TheDaten().m_bStpZiehen = false;
     ASSERT_TRUE(Starte(SlotZiehen(1, 1)));
     Ueber(SlotZiehen(1, 3));
-    EXPECT_FALSE(layout->Drop(StpZiehStartZeit() + 900));
+    EXPECT_FALSE(layout->Drop(kDruck + 900));
     TheDaten().m_bStpZiehen = true;
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Drag & Drop unzul"), std::string::npos);

@@ -66,6 +66,15 @@ public:
     std::string vorschlag;
 };
 
+// A substitution mask whose printout finds no definition.
+class VtrOhneDefinition : public CMaskeVtr {
+public:
+    using CMaskeVtr::CMaskeVtr;
+
+protected:
+    [[nodiscard]] CMask0* DruckDefinition() const override { return nullptr; }
+};
+
 class MaskDruckPeriodenTest : public SchulTest {
 protected:
     void SetUp() override
@@ -171,7 +180,7 @@ TEST_F(MaskDruckPeriodenTest, ReductionsPrintOneBlockPerSelectedTeacher)
     EXPECT_EQ(maske.m_pLehrer, m_Schule.schmidt);  // the mask's teacher again
 }
 
-TEST_F(MaskDruckPeriodenTest, EventsPrintTheTextsTheMaskLoadedForEachRow)
+TEST_F(MaskDruckPeriodenTest, EventsPrintTheTextsTheMaskLoadedForEachRowGroupedByTheSortColumn)
 {
     for (const auto& [lehrer, tag] : {std::pair{m_Schule.hugo, 20240902}, std::pair{m_Schule.maier, 20240903}}) {
         CVeranstaltung& va = TheTavero().NeueVeranstaltung();
@@ -182,11 +191,21 @@ TEST_F(MaskDruckPeriodenTest, EventsPrintTheTextsTheMaskLoadedForEachRow)
         va.m_apLehrer = {lehrer};
     }
     CMask0& def = Definition('L', kWv);
+    def.SetOption('U', true);
     auto& maske = dynamic_cast<CMaskeVA&>(*def.CreateMaske());
     maske.SetGrid(&m_Grid);
     maske.m_Bis = testenv::Datum(20240930);
+    // The number is the main field; the grid was sorted by the teachers.
+    const CFeld* lehrerFeld = nullptr;
+    for (const auto& feld : maske.m_aFelder) {
+        feld->m_nSortNr = feld->m_nId == periodenfeld::kVaNummer ? 1 : 0;
+        if (feld->m_nId == periodenfeld::kVaLehrer) lehrerFeld = feld.get();
+    }
+    ASSERT_NE(lehrerFeld, nullptr);
+    ASSERT_TRUE(lehrerFeld->IsGezeigt());
     maske.m_bNeuAufbau = true;
     maske.FillZeilen(0);
+    maske.m_nSortSpalte = lehrerFeld->m_nSpalte - 1;
     DialogOk(false);
     ASSERT_TRUE(maske.DruVordialog());
     const auto zeilen = PeriodenZeilen(*maske.GetDruckListe());
@@ -195,6 +214,9 @@ TEST_F(MaskDruckPeriodenTest, EventsPrintTheTextsTheMaskLoadedForEachRow)
     EXPECT_NE(zeilen[0].find("|2.9.|"), std::string::npos) << zeilen[0];
     EXPECT_NE(zeilen[1].find("|3.9.|"), std::string::npos) << zeilen[1];
     EXPECT_EQ(zeilen[1].find("2.9."), std::string::npos);
+    // The group heading holds the last row's teacher.
+    maske.GetDruckListe()->SelectZelle(def.m_nElementKopf200);
+    EXPECT_EQ(ListeAktuell().pZelle->strText, "Maier");
 }
 
 TEST_F(MaskDruckPeriodenTest, HtmlNameFromTheMaskNameStaysInTheExportFolder)
@@ -247,6 +269,31 @@ TEST_F(MaskDruckPeriodenTest, SubstitutionHtmlPrintRestoresTheLevelsAndOptionsAn
     ASSERT_TRUE(raumMaske.DruVordialog());
     EXPECT_TRUE(Gezeigt("HTML-Druck"));
     EXPECT_EQ(raumMaske.GetDruckListe()->m_pHtml, nullptr);
+}
+
+TEST_F(MaskDruckPeriodenTest, ASubstitutionPrintWithoutDefinitionGoesOnAndReportsTheInternalError)
+{
+    VtrOhneDefinition maske(Definition('L', kVt));
+    maske.SetGrid(&m_Grid);
+    int dialoge = 0;
+    SetMaskDruckDialog([&](CMaskDruckAnfrage& anfrage) {
+        EXPECT_EQ(anfrage.pMaske, nullptr);
+        ++dialoge;
+        return dialoge > 1;
+    });
+    // Cancelled: nothing built, no message.
+    EXPECT_FALSE(maske.DruVordialog());
+    EXPECT_EQ(maske.m_bDruckLaeuft, 0);
+    EXPECT_EQ(maske.GetDruckListe(), nullptr);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    // Confirmed: the list is built without the definition's steps, then the
+    // box tells of the missing definition.
+    EXPECT_TRUE(maske.DruVordialog());
+    EXPECT_EQ(dialoge, 2);
+    EXPECT_EQ(maske.m_bDruckLaeuft, 1);
+    EXPECT_NE(dynamic_cast<CMaskListe*>(maske.GetDruckListe()), nullptr);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1u);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Internal Error 0003"), std::string::npos);
 }
 
 TEST_F(MaskDruckPeriodenTest, ListKindsOfferedByTypeKindModeAndCountry)

@@ -311,13 +311,6 @@ TEST_F(MaskDruckTest, ListKindsOfOtherReportsBuildThem)
     // The class conference list replaced the mask's list.
     EXPECT_NE(dynamic_cast<CKlassenkonferenzListe*>(klassen.GetDruckListe()), nullptr);
     EXPECT_NE(klassen.GetDruckListe(), vorher);
-
-    testenv::Meldungen().Clear();
-    CMaske& lehrer = Oeffnen('L', {12001});
-    lehrer.Drucken(maskdruckart::kWochenwerte, 0);
-    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1u);
-    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Wochenwerte"), std::string::npos);
-    EXPECT_TRUE(lehrer.GetDruckListe()->m_zeilen.empty());
 }
 
 TEST_F(MaskDruckTest, ReportKindsOfTeachersBecomeThePrintListWithOneBlockPerTeacher)

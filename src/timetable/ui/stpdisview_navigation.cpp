@@ -526,7 +526,7 @@ void CStpDisView::mousePressEvent(QMouseEvent* event)
     MoveSelection(treffer.zeile - layout.m_nSelZeile, treffer.spalte - layout.m_nSelSpalte, &treffer, kMausKlick);
     QWidget::mousePressEvent(event);
     // The drag of the cell's lesson is offered.
-    if (!layout.BeginDrag((event->modifiers() & Qt::ShiftModifier) != 0)) return;
+    if (!layout.BeginDrag((event->modifiers() & Qt::ShiftModifier) != 0, StpZiehUhr())) return;
     const int links = layout.m_nKopfBreite + layout.m_nZellBreite * (layout.m_nSelSpalte - 1);
     const int oben = layout.m_nZellHoehe * (layout.m_nSelZeile - 1) + layout.m_nKopfHoehe;
     m_QuellRechteck = QRect(NavGeraet(links, logicalDpiX()), NavGeraet(oben, logicalDpiY()),

@@ -72,7 +72,8 @@ void CStpDisView::StarteZiehen()
     m_bZiehBereit = false;
     m_pZiehTimer->stop();
     CStpLayout& layout = *m_pLayout;
-    StpZiehStartZeit() = StpZiehUhr();
+    // The start time is the press's (BeginDrag): the wait for the drag
+    // delay counts towards the time a drop needs.
     StpZiehBildLayout() = &layout;
     ZiehBildErzeugen();
     auto* drag = new QDrag(this);

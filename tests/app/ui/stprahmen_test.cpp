@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -478,41 +480,62 @@ TEST_F(StpRahmenTest, ALessonDraggedInTheClassTimetableMovesInEveryTimetable)
         EXPECT_EQ(andere.m_nErsteSpalte + andere.m_nSelSpalte - 1, s);
     }
 
-    // A press on the lesson selects it and offers the drag; the drag begins.
+    // A press on the lesson selects it and offers the drag; the drag begins
+    // with its picture and runs over the target to the drop.
     CStpLayout& layout = klasse->GetLayout();
     int zeile = 0;
     int spalte = 0;
     ASSERT_TRUE(layout.FindSlotCell(von, zeile, spalte));
     const QPoint quelle = ZellMitte(*klasse, zeile, spalte);
-    QTest::mousePress(klasse, Qt::LeftButton, {}, quelle);
-    EXPECT_EQ(TheDaten().m_pAktUnt, &unt);
-    EXPECT_EQ(TheDaten().m_nAktStunde, von);
-    klasse->ZiehBildErzeugen();
-    ASSERT_NE(GetCurrentDrag(), nullptr);
-    EXPECT_EQ(GetCurrentDrag()->GetKind(), 117);
-    // Its picture is one cell large.
-    const QPixmap bild = ZiehBildPixmap(*GetCurrentDrag());
-    EXPECT_EQ(bild.height(), layout.m_nZellHoehe * klasse->logicalDpiY() / 100);
-    StpZiehStartZeit() = StpZiehUhr() - 900;
-
-    // Over the target: accepted, with the arrow of the move; then the drop.
-    QMimeData daten;
-    const Qt::DropActions wirkungen = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-    QDragEnterEvent hinein(quelle, wirkungen, &daten, Qt::LeftButton, {});
-    QApplication::sendEvent(klasse, &hinein);
-    EXPECT_TRUE(hinein.isAccepted());
-    ASSERT_TRUE(layout.FindSlotCell(nach, zeile, spalte));
-    const QPoint ziel = ZellMitte(*klasse, zeile, spalte);
-    QDragMoveEvent darueber(ziel, wirkungen, &daten, Qt::LeftButton, {});
-    QApplication::sendEvent(klasse, &darueber);
-    EXPECT_TRUE(darueber.isAccepted());
-    ASSERT_EQ(TheDaten().m_aVerschiebungen[0].size(), 1U);
-    EXPECT_EQ(TheDaten().m_aVerschiebungen[0][0].nNach, nach);
-    EXPECT_FALSE(klasse->grab().isNull());
-    QDropEvent ablegen(ziel, wirkungen, &daten, Qt::LeftButton, {});
-    QApplication::sendEvent(klasse, &ablegen);
-    QTest::mouseRelease(klasse, Qt::LeftButton, {}, ziel);
-    EXPECT_EQ(GetCurrentDrag(), nullptr);
+    const auto ziehen = [&] {
+        QTest::mousePress(klasse, Qt::LeftButton, {}, quelle);
+        EXPECT_EQ(TheDaten().m_pAktUnt, &unt);
+        EXPECT_EQ(TheDaten().m_nAktStunde, von);
+        klasse->ZiehBildErzeugen();
+        ASSERT_NE(GetCurrentDrag(), nullptr);
+        EXPECT_EQ(GetCurrentDrag()->GetKind(), 117);
+        // Its picture is one cell large.
+        const QPixmap bild = ZiehBildPixmap(*GetCurrentDrag());
+        EXPECT_EQ(bild.height(), layout.m_nZellHoehe * klasse->logicalDpiY() / 100);
+    };
+    const auto ablegen = [&](bool zeichnen) {
+        // Over the target: accepted, with the arrow of the move; then the drop.
+        QMimeData daten;
+        const Qt::DropActions wirkungen = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+        QDragEnterEvent hinein(quelle, wirkungen, &daten, Qt::LeftButton, {});
+        QApplication::sendEvent(klasse, &hinein);
+        EXPECT_TRUE(hinein.isAccepted());
+        ASSERT_TRUE(layout.FindSlotCell(nach, zeile, spalte));
+        const QPoint ziel = ZellMitte(*klasse, zeile, spalte);
+        QDragMoveEvent darueber(ziel, wirkungen, &daten, Qt::LeftButton, {});
+        QApplication::sendEvent(klasse, &darueber);
+        EXPECT_TRUE(darueber.isAccepted());
+        ASSERT_EQ(TheDaten().m_aVerschiebungen[0].size(), 1U);
+        EXPECT_EQ(TheDaten().m_aVerschiebungen[0][0].nNach, nach);
+        // Drawn with the arrow (the picture lays the grid out for the
+        // hidden window's size: the last drag only).
+        if (zeichnen) {
+            EXPECT_FALSE(klasse->grab().isNull());
+        }
+        QDropEvent ablage(ziel, wirkungen, &daten, Qt::LeftButton, {});
+        QApplication::sendEvent(klasse, &ablage);
+        QTest::mouseRelease(klasse, Qt::LeftButton, {}, ziel);
+        EXPECT_EQ(GetCurrentDrag(), nullptr);
+    };
+    // The time a drop needs counts from the press: dropped at once, nothing
+    // moves.
+    const std::int64_t vorher = StpZiehUhr();
+    ziehen();
+    ablegen(false);
+    if (StpZiehUhr() - vorher < 700) {
+        EXPECT_NE(unt.GetStd(von), nullptr);
+        EXPECT_EQ(unt.GetStd(nach), nullptr);
+        EXPECT_FALSE(doc.IsModified());
+    }
+    // The button held for the drag delay counts too: the drop after it moves.
+    ziehen();
+    std::this_thread::sleep_for(std::chrono::milliseconds(CStpZiehZustand::kZiehVerzoegerung + 50));
+    ablegen(true);
 
     // The model: the lesson left its slot for the target, with its room.
     EXPECT_EQ(unt.GetStd(von), nullptr);
