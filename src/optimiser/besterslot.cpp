@@ -1,5 +1,7 @@
 #include "optimiser/besterslot.h"
 
+#include <algorithm>
+
 #include "base/texttabelle.h"
 #include "model/unt.h"
 #include "model/untstd.h"
@@ -33,6 +35,21 @@ bool SetStunde(CUnt& unt, int stunde)
     return true;
 }
 
+int BlockWert(const IBewertung& bewertung, int start, int n, int grenze)
+{
+    const CZeitraster& raster = TheZeitraster();
+    const CZrStunde* erste = raster.GetStunde(start);
+    const CZrStunde* letzte = raster.GetStunde(start + n - 1);
+    if (erste == nullptr || letzte == nullptr || erste->m_nTag != letzte->m_nTag) return grenze;
+    int summe = 0;
+    for (int k = 0; k < n; ++k) {
+        const int wert = bewertung.Wert(start + k);
+        if (wert >= grenze) return grenze;
+        summe += wert;
+    }
+    return std::min(summe, grenze);
+}
+
 int PlaceAtBestSlot(CUnt& unt, int flags)
 {
     CBewertungsZustand& zustand = TheBewertungsZustand();
@@ -57,7 +74,7 @@ int PlaceAtBestSlot(CUnt& unt, int flags)
     int besterWert = kBesterSlotUnmoeglich;
     const CZeitraster& raster = TheZeitraster();
     for (int stunde = 1; bewertung != nullptr && stunde <= raster.GetStunden(); ++stunde) {
-        const int wert = bewertung->Wert(stunde);
+        const int wert = BlockWert(*bewertung, stunde, doppel ? 2 : 1, kBesterSlotUnmoeglich);
         if (wert < besterWert) {
             besterWert = wert;
             beste = stunde;

@@ -5,6 +5,7 @@
 #include <string>
 
 class CUnt;
+class IBewertung;
 
 // PlaceAtBestSlot flags.
 inline constexpr int kBesterSlotDoppel = 0x01;  // a double period: the following slot as well
@@ -13,8 +14,15 @@ inline constexpr int kBesterSlotDoppel = 0x01;  // a double period: the followin
 // slot is not in the grid or the lesson has no entry left.
 bool SetStunde(CUnt& unt, int stunde);
 
-// Places the lesson at the first slot with the smallest score below 2000;
-// nothing when every slot scores 2000 or more. Returns the slot, or 0.
+// The score of a block of n slots from `start`: the sum of its slots'
+// scores; `grenze` when the block leaves its day or a slot scores `grenze`
+// or more.
+int BlockWert(const IBewertung& bewertung, int start, int n, int grenze);
+
+// Places the lesson at the first slot with the smallest score below 2000
+// (a double period: the first start of the smallest block score below 2000
+// with both slots on one day); nothing when there is none. Returns the
+// (first) slot, or 0.
 int PlaceAtBestSlot(CUnt& unt, int flags);
 
 // The report of the last placement: "Unterricht: <number> - <slot> - verplant".

@@ -100,11 +100,7 @@ bool SetzeBeste(COptimierung& opt, CUnt& unt, int n)
     int beste = 0;
     int besterWert = kFehlGrenze;
     for (int s = 1; s + n - 1 <= slots; ++s) {
-        const CZrStunde* erste = raster.GetStunde(s);
-        const CZrStunde* letzte = raster.GetStunde(s + n - 1);
-        if (erste == nullptr || letzte == nullptr || erste->m_nTag != letzte->m_nTag) continue;
-        int wert = 0;
-        for (int k = 0; k < (n == 2 ? 1 : n); ++k) wert += bewertung->Wert(s + k);
+        const int wert = BlockWert(*bewertung, s, n, kFehlGrenze);
         if (wert < besterWert) {
             besterWert = wert;
             beste = s;

@@ -1,12 +1,14 @@
 #include "optimiser/optergebnisse.h"
 
 #include <algorithm>
+#include <span>
 
 #include "model/fensterdienste.h"
 #include "model/planungszustand.h"
+#include "model/raum.h"
 #include "model/unt.h"
 #include "model/untstd.h"
-#include "optimiser/besterslot.h"
+#include "model/zeitraster.h"
 #include "optimiser/optimierung.h"
 
 namespace {
@@ -16,6 +18,52 @@ constexpr std::uint8_t kErgebnisVergleichsFlags = CUntStd::kFixiert | CUntStd::k
 std::size_t ErgebnisWochenstunden(const CUnt& unt) { return unt.m_nStunden; }
 
 std::size_t ErgebnisRaumZeilen(const CUnt& unt) { return unt.m_aRaumZeilen.size(); }
+
+// The rooms the plan gives weekly period s, one per room row.
+std::span<CRaum* const> PlanRaeume(const CPlanAbbild& abbild, const std::vector<std::size_t>& raumAnfang, std::size_t s)
+{
+    return std::span<CRaum* const>(abbild.m_apRaeume).subspan(raumAnfang[s], raumAnfang[s + 1] - raumAnfang[s]);
+}
+
+// The entry holds exactly the plan's rooms, row by row.
+bool PlanRaeumeGleich(const CUntStd& std, std::span<CRaum* const> raeume)
+{
+    for (std::size_t r = 0; r < raeume.size(); ++r) {
+        if ((r < std.m_apRaeume.size() ? std.m_apRaeume[r] : nullptr) != raeume[r]) return false;
+    }
+    return true;
+}
+
+// Nobody else holds the room at the slot.
+bool RaumFrei(const CUnt& unt, CRaum& raum, int slot)
+{
+    const CStpElSlot* zelle = raum.m_aSlots.GetSlot(slot);
+    return zelle != nullptr && (zelle->m_pUnt == nullptr || zelle->m_pUnt == &unt);
+}
+
+// The entry, released from its rooms, takes the plan's rooms; a row whose
+// planned room another lesson holds at the slot gets its room chosen
+// again. A row the plan leaves without a room stays without one.
+void SetzePlanRaeume(CUnt& unt, CUntStd& std, std::span<CRaum* const> raeume)
+{
+    if (std.m_apRaeume.size() < raeume.size()) std.m_apRaeume.resize(raeume.size(), nullptr);
+    bool vergeben = false;
+    for (std::size_t r = 0; r < raeume.size(); ++r) {
+        CRaum* raum = raeume[r];
+        const bool frei = raum != nullptr && RaumFrei(unt, *raum, std.m_nStunde);
+        vergeben = vergeben || (raum != nullptr && !frei);
+        std.m_apRaeume[r] = frei ? raum : nullptr;
+    }
+    std.SetRaeume(unt, CUntStd::kRaeumeErneut);
+    // A row that was not entered (its room count was reached) holds no room.
+    for (std::size_t r = 0; r < raeume.size(); ++r) {
+        CRaum* raum = std.m_apRaeume[r];
+        if (raum == nullptr || raum->m_aSlots.GetUnt(std.m_nStunde) == &unt) continue;
+        std.m_apRaeume[r] = nullptr;
+        vergeben = true;
+    }
+    if (vergeben) std.SetRaeume(unt, 0);
+}
 
 }  // namespace
 
@@ -99,27 +147,78 @@ void COptErgebnisse::TakeFrom(CPlanAbbild& abbild) const
     }
 }
 
+std::ptrdiff_t COptErgebnisse::PlanStunde(const CPlanAbbild& abbild, std::size_t i, int slot) const
+{
+    for (std::size_t s = m_aStdAnfang[i]; s < m_aStdAnfang[i + 1]; ++s) {
+        if (abbild.m_aStunden[s] == slot) return static_cast<std::ptrdiff_t>(s);
+    }
+    return -1;
+}
+
+void COptErgebnisse::Verlassen(const CPlanAbbild& abbild, std::size_t i) const
+{
+    CUnt& unt = *m_apUnt[i];
+    // From the back: a removed entry only moves entries already seen.
+    for (std::size_t k = unt.m_aStd.size(); k > 0; --k) {
+        const CUntStd& std = unt.m_aStd[k - 1];
+        if (!std.IstPlatziert()) continue;
+        const int slot = std.m_nStunde;
+        const std::ptrdiff_t s = PlanStunde(abbild, i, slot);
+        if (s < 0 || (std.m_nFlags & kErgebnisVergleichsFlags) != abbild.m_aFlags[static_cast<std::size_t>(s)]) {
+            unt.DeleteStd(slot, CUnt::kBereichBleibt);
+        } else if (!PlanRaeumeGleich(std, PlanRaeume(abbild, m_aRaumAnfang, static_cast<std::size_t>(s)))) {
+            unt.ReleaseRooms(slot, CUnt::kRaeumeLeeren);
+        }
+    }
+}
+
+void COptErgebnisse::Betreten(const CPlanAbbild& abbild, std::size_t i) const
+{
+    CUnt& unt = *m_apUnt[i];
+    const CZeitraster& raster = TheZeitraster();
+    for (std::size_t s = m_aStdAnfang[i]; s < m_aStdAnfang[i + 1]; ++s) {
+        const int slot = abbild.m_aStunden[s];
+        if (slot <= 0) continue;
+        const std::span<CRaum* const> raeume = PlanRaeume(abbild, m_aRaumAnfang, s);
+        CUntStd* std = unt.GetStd(slot);
+        if (std != nullptr && PlanRaeumeGleich(*std, raeume)) continue;
+        if (std == nullptr) {
+            const CZrStunde* zr = raster.GetStunde(slot);
+            if (zr == nullptr) continue;
+            const std::uint8_t flags = abbild.m_aFlags[s];
+            const int art = (flags & CUntStd::kErsteHaelfte) != 0    ? CUnt::kErsteHaelfte
+                            : (flags & CUntStd::kZweiteHaelfte) != 0 ? CUnt::kZweiteHaelfte
+                                                                      : 0;
+            bool neu = false;
+            std = unt.PlaceAt(zr->m_nTag, zr->m_nPeriode, art, neu);
+            if (std == nullptr) continue;
+            std->m_nFlags = static_cast<std::uint8_t>((std->m_nFlags & ~CUntStd::kFixiert) | (flags & CUntStd::kFixiert));
+        }
+        SetzePlanRaeume(unt, *std, raeume);
+        if ((std->m_nFlags & CUntStd::kEingetragen) == 0) unt.RegisterStd(*std, 0);
+    }
+    // The entries in the plan's order, so that the lesson saved again
+    // equals the plan.
+    const std::size_t anzahl = std::min(m_aStdAnfang[i + 1] - m_aStdAnfang[i], unt.m_aStd.size());
+    for (std::size_t j = 0; j < anzahl; ++j) {
+        const int slot = std::max<int>(abbild.m_aStunden[m_aStdAnfang[i] + j], 0);
+        const auto von = unt.m_aStd.begin() + static_cast<std::ptrdiff_t>(j);
+        const auto bis = unt.m_aStd.begin() + static_cast<std::ptrdiff_t>(anzahl);
+        const auto it = std::find_if(von, bis, [slot](const CUntStd& std) { return std::max<int>(std.m_nStunde, 0) == slot; });
+        if (it != bis && it != von) std::iter_swap(von, it);
+    }
+}
+
 void COptErgebnisse::ApplyTo(const CPlanAbbild& abbild) const
 {
     if (abbild.m_aStunden.size() != m_aStdAnfang.back()) return;
+    // Every lesson leaves what the plan does not hold before any enters
+    // the plan: a lesson entering while others still stood at their old
+    // slots found the plan's rooms taken by placements about to move.
+    for (std::size_t i = 0; i < m_apUnt.size(); ++i) Verlassen(abbild, i);
     for (std::size_t i = 0; i < m_apUnt.size(); ++i) {
+        Betreten(abbild, i);
         CUnt& unt = *m_apUnt[i];
-        const auto anfang = abbild.m_aStunden.begin() + static_cast<std::ptrdiff_t>(m_aStdAnfang[i]);
-        const auto ende = abbild.m_aStunden.begin() + static_cast<std::ptrdiff_t>(m_aStdAnfang[i + 1]);
-        // Hours the plan does not hold leave their slots; then the plan's
-        // hours are entered (with their rooms chosen again).
-        for (std::size_t k = unt.m_aStd.size(); k > 0; --k) {
-            const CUntStd& std = unt.m_aStd[k - 1];
-            if (std.IstPlatziert() && std::find(anfang, ende, std.m_nStunde) == ende) {
-                unt.DeleteStd(std.m_nStunde, CUnt::kBereichBleibt);
-            }
-        }
-        for (auto it = anfang; it != ende; ++it) {
-            if (*it <= 0) continue;
-            const bool da = std::any_of(unt.m_aStd.begin(), unt.m_aStd.end(),
-                                        [slot = *it](const CUntStd& std) { return std.m_nStunde == slot; });
-            if (!da) SetStunde(unt, *it);
-        }
         if (abbild.m_aFlagA[i] != 0) {
             unt.m_nFlags |= CUnt::kFlagA;
         } else {

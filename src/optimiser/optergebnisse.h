@@ -8,6 +8,7 @@
 // and copying a plan allocates nothing.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +34,7 @@ struct COptErgebnis {
 struct CPlanAbbild {
     std::vector<std::int16_t> m_aStunden;   // per weekly period: the slot, 0 = not placed
     std::vector<std::uint8_t> m_aFlags;     // per weekly period: entry flags 0x01, 0x20, 0x40
-    std::vector<const CRaum*> m_apRaeume;   // per weekly period: one room per room row
+    std::vector<CRaum*> m_apRaeume;         // per weekly period: one room per room row
     std::vector<std::uint8_t> m_aFlagA;     // per lesson: flag 'a'
     std::vector<int> m_aAlternative;        // per lesson: the chosen range alternative
 };
@@ -71,7 +72,10 @@ public:
     // structures are rebuilt and the views redrawn.
     bool LoadPlan(COptimierung& opt, int n, int m);
 
-    // The placement of every lesson into a saved plan and back.
+    // The placement of every lesson into a saved plan and back. ApplyTo
+    // gives every period the slot, the fixed and half flags and the rooms
+    // the plan holds; a room another lesson holds at the slot although the
+    // plan gave it to this period is chosen again.
     void TakeFrom(CPlanAbbild& abbild) const;
     void ApplyTo(const CPlanAbbild& abbild) const;
     // Two saved plans are the same placement (rooms compared as sets).
@@ -93,6 +97,12 @@ public:
 
 private:
     [[nodiscard]] CPlanAbbild Leer() const;
+    // The weekly period of lesson i the plan holds at the slot, or -1.
+    [[nodiscard]] std::ptrdiff_t PlanStunde(const CPlanAbbild& abbild, std::size_t i, int slot) const;
+    // Lesson i leaves the slots the plan does not hold it at (and rooms
+    // the plan does not give it), and enters the plan's slots and rooms.
+    void Verlassen(const CPlanAbbild& abbild, std::size_t i) const;
+    void Betreten(const CPlanAbbild& abbild, std::size_t i) const;
 
     std::vector<CUnt*> m_apUnt;
     std::vector<std::size_t> m_aStdAnfang;   // per lesson (and one beyond): first weekly period

@@ -256,10 +256,11 @@ void CSetzListe::Bewerte(COptimierung& opt, CUnt& unt, int laenge)
         const CZrStunde* erste = raster.GetStunde(i);
         const CZrStunde* letzte = raster.GetStunde(i + laenge - 1);
         if (erste == nullptr || letzte == nullptr || erste->m_nTag != letzte->m_nTag) continue;
-        if (laenge <= 2) {
+        if (laenge == 1) {
             m_aWerte[static_cast<std::size_t>(i)] = bewertung->Wert(i);
             continue;
         }
+        // A block (a double period too) is rated by all its slots.
         int summe = 0;
         for (int k = 0; k < laenge && summe < kKeinSlot; ++k) {
             const int wert = bewertung->Wert(i + k);

@@ -2,9 +2,15 @@
 // than its week holds, a first run with the values the control dialog
 // opens with places every weekly period without a collision, and the room
 // optimisation then finds a room for every placed period.
+//
+// The run leaves its best plan in the timetable with the plan's rooms. The
+// few periods the plan has without a room are those whose room (and every
+// alternative) another lesson of the plan holds at that slot; the room
+// optimisation gives them one.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -19,6 +25,7 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "optimiser/optbericht.h"
+#include "optimiser/optergebnisse.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/optsteuerung.h"
 #include "optimiser/raumoptimierung.h"
@@ -117,6 +124,12 @@ TEST(DemoPlan, NoClassOrTeacherIsOverbookedAndAFirstRunPlacesEveryPeriod)
         EXPECT_GT(b.stunden, 300);
         EXPECT_EQ(b.platziert, b.stunden);
         EXPECT_EQ(b.kollisionen, 0);
+        // The timetable holds the best plan with the rooms it was found
+        // with: a period is without a room only where the plan had none.
+        COptErgebnisse& ergebnisse = TheOptimierung().m_Ergebnisse;
+        ergebnisse.SaveAllLessons();
+        EXPECT_TRUE(ergebnisse.IsKnownPlan(0));
+        EXPECT_EQ(b.ohneRaum, std::ranges::count(ergebnisse.m_aPlaene[0].m_apRaeume, nullptr));
         // The rooms suffice: the room optimisation gives every placed
         // period its rooms.
         ASSERT_TRUE(TheRaumOptimierung().Run());

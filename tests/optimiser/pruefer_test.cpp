@@ -13,6 +13,8 @@
 #include "optimiser/bewertung.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/setzliste.h"
+#include "model/untliste.h"
 #include "optimiser/uzeitpruefer.h"
 #include "sechsperioden.h"
 
@@ -185,6 +187,51 @@ TEST_F(PrueferTest, ALessonGoesToTheFirstBestRatedSlot)
     EXPECT_EQ(unt.m_nOffen, 1);
     EXPECT_EQ(LetzteSetzMeldung(), "Unterricht: 12 - " + TheZeitraster().GetStunde(Slot(3, 1))->m_strName + " - verplant");
     EXPECT_EQ(COptimierung::GetPlanung(), COptimierung::kPlanungTauschen);
+    SetBewertung(vorher);
+}
+
+TEST_F(PrueferTest, ADoublePeriodTakesTwoAllowedSlotsOfOneDay)
+{
+    TabellenBewertung bewertung;
+    IBewertung* vorher = SetBewertung(&bewertung);
+    CUnt& unt = m_Unterrichte.Neu(2, {m_Schule.k1a}, {m_Schule.hugo});
+    bewertung.m_aWerte.assign(31, 2000);
+    // The cheapest first slots: the last period of day 1 (the next slot is
+    // on day 2) and day 3 period 1 (period 2 impossible).
+    bewertung.m_aWerte[Slot(1, 6)] = -50;
+    bewertung.m_aWerte[Slot(2, 1)] = 0;
+    bewertung.m_aWerte[Slot(3, 1)] = -40;
+    // Day 4: periods 2 and 3 cost more together than 5 and 6.
+    bewertung.m_aWerte[Slot(4, 2)] = -30;
+    bewertung.m_aWerte[Slot(4, 3)] = 40;
+    bewertung.m_aWerte[Slot(4, 5)] = 0;
+    bewertung.m_aWerte[Slot(4, 6)] = 5;
+    EXPECT_EQ(PlaceAtBestSlot(unt, kBesterSlotDoppel), Slot(4, 5));
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(4, 5)), &unt);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(4, 6)), &unt);
+    EXPECT_EQ(unt.m_nOffen, 0);
+    SetBewertung(vorher);
+}
+
+TEST_F(PrueferTest, ThePlacementPassRatesBothSlotsOfADoublePeriod)
+{
+    TabellenBewertung bewertung;
+    IBewertung* vorher = SetBewertung(&bewertung);
+    CUnt& unt = m_Unterrichte.Neu(2, {m_Schule.k1a}, {m_Schule.hugo});
+    unt.m_nDoppelMin = 1;
+    unt.m_nDoppelMax = 1;
+    TheUntListe().m_apPlanListe = {&unt};
+    bewertung.m_aWerte.assign(31, 20000);
+    // Day 3 period 1 is the cheapest first slot, but period 2 is impossible.
+    bewertung.m_aWerte[Slot(3, 1)] = -40;
+    bewertung.m_aWerte[Slot(4, 5)] = 0;
+    bewertung.m_aWerte[Slot(4, 6)] = 5;
+    CSetzListe setz;
+    setz.PlaceLessons(TheOptimierung(), 100);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(3, 1)), nullptr);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(4, 5)), &unt);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(4, 6)), &unt);
+    TheUntListe().m_apPlanListe.clear();
     SetBewertung(vorher);
 }
 
