@@ -15,7 +15,6 @@
 #include "timetable/stp.h"
 #include "timetable/stphtml.h"
 #include "timetable/stplayout.h"
-#include "timetable/stplayoutsicht.h"
 #include "timetable/stpzeichenoptionen.h"
 #include "timetable/stpziehen.h"
 #include "timetable/stpzelle.h"
@@ -42,10 +41,9 @@ bool CStpZeichner::DrawStp()
     m_Stp.SelectFonts(m_Flaeche);
     m_Stp.MeasureKopf(m_Flaeche);
     // A heading or row that had to grow for its fonts is drawn with its new
-    // size on screen, and the window fits the layout again.
-    if (!Drucken() && !m_bBild && m_Layout.TakeGrownMeasures(m_Stp) && m_Layout.m_pSicht != nullptr) {
-        m_Layout.m_pSicht->Einpassen();
-    }
+    // size outside printing; the window fits the layout again after it
+    // painted.
+    if (!Drucken() && !m_bBild) m_Layout.TakeGrownMeasures(m_Stp);
     m_Layout.m_pKontext = &m_Flaeche;
     m_Layout.Fill();
     m_Layout.SammleLeereZeilen();
