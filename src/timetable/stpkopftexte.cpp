@@ -81,23 +81,26 @@ void CStpZeichner::DrawColHeading(int position, int y)
     // With two heading lines the headings stand in the lower table row.
     const int htmlZeile = m_nHtmlKopfZeile + m_Layout.GetKopfZeilen(0) - 1;
     HtmlZelle(htmlZeile, HtmlSpalte(position));
-    FillHeadingBox(rechteck, position == m_Layout.m_nSelSpalte && !Drucken());
+    // The weekday line over the week hours (layout 20) and the second line
+    // of the week layout (11) take the top of the heading; the column's own
+    // heading stands below. The weekday boxes span several columns: a
+    // column's box leaves them alone.
+    const bool wochentagZeile = m_Layout.GetLayoutCode() == 20 && m_Stp.HatFlag(stpopt::kWochentagZeile);
+    const CRect unten{rechteck.left, rechteck.top - ZweiteKopfZeile(), rechteck.right, rechteck.bottom};
+    FillHeadingBox(wochentagZeile ? unten : rechteck, position == m_Layout.m_nSelSpalte && !Drucken());
     const int index = m_Layout.m_nErsteSpalte + position - 1;
     const auto& bits = m_Layout.m_aKopfBits;
     if ((bits[1] & kKopfSpalteTag1) != 0) DrawDayHeading(rechteck, m_Layout.GetTag(index));
     if ((bits[0] & kKopfSpaltePeriode0) != 0) DrawPeriodHeading(rechteck, m_Layout.GetPeriode(index));
     if ((bits[1] & kKopfSpalteStunde1) != 0) {
-        CRect stunde = rechteck;
-        if (m_Layout.GetLayoutCode() == 20 && m_Stp.HatFlag(stpopt::kWochentagZeile)) {
-            const int zeile = std::clamp(m_Stp.m_nZeilenHoeheF, 1, m_nKopfHoehe);
-            DrawWeekdayLine({rechteck.left, rechteck.top, rechteck.right, rechteck.top - zeile}, position);
+        if (wochentagZeile) {
+            DrawWeekdayLine({rechteck.left, rechteck.top, rechteck.right, unten.top}, position);
             HtmlZelle(htmlZeile, HtmlSpalte(position));
-            stunde.top -= zeile;
         }
-        DrawWeekHourHeading(stunde, m_Layout.GetStunde(index), true);
+        DrawWeekHourHeading(wochentagZeile ? unten : rechteck, m_Layout.GetStunde(index), true);
     }
     if ((bits[0] & kKopfSpalteElement0) != 0) DrawEntryHeading(rechteck, index);
-    if ((bits[1] & kKopfSpalteWoche1) != 0) DrawNumberHeading(rechteck, index);
+    if ((bits[1] & kKopfSpalteWoche1) != 0) DrawNumberHeading(unten, index);
 }
 
 void CStpZeichner::DrawRowHeading(int position, int x)

@@ -337,6 +337,10 @@ public:
     void FitToWindow(int links, int oben, int rechts, int unten, int flags);
     // Keeps scroll origin and selection inside the grid.
     void ClampScroll(int flags);
+    // Takes the format's heading height and row height where they grew
+    // beyond the layout's (the fonts of the headings asked for more room);
+    // true when one did.
+    bool TakeGrownMeasures(const CStp& stp);
     // Fitting or fitting-plus-part counts at the grid's end.
     void UpdateScrollFlags();
     CStpZelle* GetVisibleCell(int zeile, int spalte);

@@ -2,9 +2,11 @@
 // the wanted, fitting and partly fitting counts, and the selected cell.
 
 #include <algorithm>
+#include <utility>
 
 #include "model/minuteneinstellungen.h"
 #include "model/zeitraster.h"
+#include "timetable/stp.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpvergleich.h"
 #include "timetable/stpzelle.h"
@@ -66,6 +68,17 @@ void CStpLayout::FitToWindow(int links, int oben, int rechts, int unten, int fla
             m_nBreite = m_nKopfBreite + m_nZellBreite * m_nSpaltenProSeite;
         }
     }
+}
+
+bool CStpLayout::TakeGrownMeasures(const CStp& stp)
+{
+    bool gewachsen = false;
+    for (auto [layoutWert, formatWert] : {std::pair{&m_nKopfHoehe, stp.m_nKopfHoehe}, std::pair{&m_nZellHoehe, stp.m_nZeilenHoehe}}) {
+        if (formatWert <= *layoutWert) continue;
+        *layoutWert = formatWert;
+        gewachsen = true;
+    }
+    return gewachsen;
 }
 
 void CStpLayout::ClampScroll(int /*flags*/)

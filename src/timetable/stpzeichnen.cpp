@@ -40,6 +40,10 @@ bool CStpZeichner::DrawStp()
 {
     m_Stp.SelectFonts(m_Flaeche);
     m_Stp.MeasureKopf(m_Flaeche);
+    // A heading or row that had to grow for its fonts is drawn with its new
+    // size outside printing; the window fits the layout again after it
+    // painted.
+    if (!Drucken() && !m_bBild) m_Layout.TakeGrownMeasures(m_Stp);
     m_Layout.m_pKontext = &m_Flaeche;
     m_Layout.Fill();
     m_Layout.SammleLeereZeilen();
@@ -184,11 +188,17 @@ void CStpZeichner::DrawRowLine(int y, int links, int rechts) { m_Flaeche.Linie({
 
 void CStpZeichner::DrawColLine(int x, int oben, int unten) { m_Flaeche.Linie({x, oben}, {x, unten}, GitterStift()); }
 
-void CStpZeichner::DrawSubHeadLine(int y)
+int CStpZeichner::ZweiteKopfZeile() const
 {
     int hoehe = 0;
     if (m_Layout.GetLayoutCode() == 11 && m_Stp.HatFlag(stpopt::kWochenKopf)) hoehe = m_Stp.m_nZeilenHoeheH;
     if (m_Layout.GetLayoutCode() == 20 && m_Stp.HatFlag(stpopt::kWochentagZeile)) hoehe = m_Stp.m_nZeilenHoeheF;
+    return std::clamp(hoehe, 0, m_nKopfHoehe);
+}
+
+void CStpZeichner::DrawSubHeadLine(int y)
+{
+    const int hoehe = ZweiteKopfZeile();
     if (hoehe <= 0 || hoehe >= m_nKopfHoehe) return;
     DrawRowLine(y - hoehe, m_nKopfBreite, m_nBreite);
 }
@@ -219,13 +229,17 @@ void CStpZeichner::DrawColLines()
 {
     const bool jede = m_Stp.HatFlag(CStp::kFlachWeissGrau);
     const int code = m_Layout.GetLayoutCode();
+    // The weekday line's boxes span their day's hours: only a day's first
+    // column has its line through them.
+    const int tagesZeile = code == 20 ? ZweiteKopfZeile() : 0;
     for (int i = 1; i <= m_nSpalten; ++i) {
         const int x = SpaltenX(i);
-        if (jede || i == 1) DrawColLine(x, 0, -m_nHoehe);
         const int spalte = m_Layout.m_nErsteSpalte + i - 1;
         std::uint8_t marke = 0;
         if (code == 20) marke = m_Layout.GetStundenMarke(spalte);
         else if (code == 10) marke = m_Layout.GetStundenMarke(m_Layout.FindHourIndex(m_Layout.GetSlot(m_Layout.m_nErsteZeile, spalte)));
+        const bool tagesAnfang = i == 1 || (marke & CStpLayout::kTagErste) != 0;
+        if (jede || i == 1) DrawColLine(x, tagesAnfang ? 0 : -tagesZeile, -m_nHoehe);
         if (code == 20 && (marke & CStpLayout::kTagErste) != 0 && !jede && i > 1) DrawColLine(x, 0, -m_nHoehe);
         if (ZeitQuer() && m_Stp.HatFlag(CStp::kTrennlinie) && (marke & CStpLayout::kErsteNachmittag) != 0) {
             DrawColLine(x, 0, -m_nHoehe);

@@ -162,6 +162,9 @@ public:
 private:
     [[nodiscard]] bool Drucken() const;
     [[nodiscard]] bool ZeitQuer() const;
+    // The height of the second heading line at the top of the heading (the
+    // weekday line of layout 20, the week line of layout 11); 0 without.
+    [[nodiscard]] int ZweiteKopfZeile() const;
     [[nodiscard]] bool ZeilenBlockStart(int l) const;
     [[nodiscard]] bool SpaltenBlockStart(int i) const;
     [[nodiscard]] int SpaltenLuecken(int bis) const;

@@ -32,6 +32,7 @@ public:
     struct Fuellung {
         CRect rechteck;
         std::uint32_t farbe = 0;
+        int folge = 0;  // the place in the drawing order
     };
     struct FarbText {
         std::string text;
@@ -39,6 +40,9 @@ public:
         std::uint32_t farbe = 0;
         int gewicht = 0;
         bool unterstrichen = false;
+        CPoint bezug;
+        int zeilenHoehe = 0;
+        int folge = 0;
     };
     std::vector<Fuellung> fuellFarben;
     std::vector<FarbText> farbTexte;
@@ -46,7 +50,7 @@ public:
 
     void Fuellen(const CRect& rechteck, std::uint32_t farbe) override
     {
-        fuellFarben.push_back({rechteck, farbe});
+        fuellFarben.push_back({rechteck, farbe, ++m_nFolge});
         CTestFlaeche::Fuellen(rechteck, farbe);
     }
     void Linie(CPoint von, CPoint bis, const CStift& stift) override
@@ -57,7 +61,9 @@ public:
     void Text(const CSchrift& schrift, CPoint bezug, bool grundlinie, const CRect& clip, std::uint32_t farbe,
               std::string_view text) override
     {
-        farbTexte.push_back({std::string(text), clip, farbe, schrift.m_nGewicht, schrift.HasFlag(CSchrift::kUnterstrichen)});
+        farbTexte.push_back(
+            {std::string(text), clip, farbe, schrift.m_nGewicht, schrift.HasFlag(CSchrift::kUnterstrichen), bezug,
+             schrift.m_nZeilenHoehe, ++m_nFolge});
         CTestFlaeche::Text(schrift, bezug, grundlinie, clip, farbe, text);
     }
 
@@ -72,6 +78,14 @@ public:
         }
         return gefunden;
     }
+    // Whether a fill after the text covers its reference point.
+    [[nodiscard]] bool Uebermalt(const FarbText& text) const
+    {
+        return std::any_of(fuellFarben.begin(), fuellFarben.end(), [&](const Fuellung& f) {
+            return f.folge > text.folge && text.bezug.x >= f.rechteck.left && text.bezug.x < f.rechteck.right &&
+                   text.bezug.y <= f.rechteck.top && text.bezug.y > f.rechteck.bottom;
+        });
+    }
     [[nodiscard]] bool Gefuellt(std::uint32_t farbe) const
     {
         return std::any_of(fuellFarben.begin(), fuellFarben.end(), [&](const Fuellung& f) { return f.farbe == farbe; });
@@ -80,6 +94,9 @@ public:
     {
         return static_cast<int>(std::count_if(texte.begin(), texte.end(), [&](const Schrieb& t) { return t.text == text; }));
     }
+
+private:
+    int m_nFolge = 0;
 };
 
 // Grid measures of the tests: heading column 100 wide, heading row 60
@@ -492,6 +509,68 @@ TEST_F(StpZeichnenTest, WeekColumnsCountSchoolOrCalendarWeeks)
         const auto ecke = flaeche.TexteIn({0, 0, kKopfB, -kKopfH});
         ASSERT_EQ(ecke.size(), 1U);
         EXPECT_TRUE(std::string(kalender ? "Kalenderwoche" : "Schulwoche").starts_with(ecke.front())) << ecke.front();
+    }
+}
+
+// The second heading line of the overview (the weekdays over the week
+// hours) and of the week layout (over the week numbers): the heading grows
+// for the fonts below the line, every column heading stands whole in its
+// box on one side of the line, no later box paints over it, and a weekday
+// box has no column line through it.
+TEST_F(StpZeichnenTest, HeadingsBesideASecondHeadingLineStandWholeInTheirBoxes)
+{
+    constexpr int kZweite = 30;
+    const struct {
+        int form;
+        std::uint32_t option;
+        std::vector<std::string> unten;  // the first headings below the line
+    } faelle[] = {
+        {20, stpopt::kWochentagZeile, {"1", "2", "3", "4", "5", "6", "1"}},
+        {11, stpopt::kWochenKopf, {"1"}},
+    };
+    for (const auto& fall : faelle) {
+        CStp stp('K', fall.form);
+        stp.SetFlag(fall.option, true);
+        stp.SetFlag(CStp::kFlachWeissGrau, true);
+        stp.m_nZeilenHoeheF = stp.m_nZeilenHoeheH = kZweite;
+        auto layout = Plan(stp, fall.form == 11 ? m_Schule.k1a : nullptr);
+        // The heading height the layout took from the format before its
+        // fonts were measured: too low for two lines.
+        stp.m_nKopfHoehe = layout->m_nKopfHoehe = 40;
+        CFarbFlaeche flaeche;
+        CStpZeichner zeichner(stp, *layout, flaeche);
+        zeichner.DrawStp();
+        const int kopf = zeichner.KopfHoehe();
+        std::vector<std::string> oben;
+        std::vector<std::string> unten;
+        for (const auto& text : flaeche.farbTexte) {
+            if (text.clip.left < kKopfB || text.clip.bottom < -kopf) continue;
+            SCOPED_TRACE(std::to_string(fall.form) + " " + text.text);
+            EXPECT_GE(text.clip.top - text.clip.bottom, text.zeilenHoehe);
+            EXPECT_FALSE(flaeche.Uebermalt(text));
+            if (text.clip.bottom >= -kZweite) oben.push_back(text.text);
+            else if (text.clip.top <= -kZweite) unten.push_back(text.text);
+            else ADD_FAILURE() << "across the second line";
+        }
+        // The weekdays above the week hours, one each; nothing over the
+        // weeks.
+        if (fall.form == 20) {
+            ASSERT_EQ(oben.size(), static_cast<std::size_t>(TheZeitraster().GetTage()));
+            EXPECT_EQ(oben.front(), "Montag");
+        } else {
+            EXPECT_TRUE(oben.empty()) << oben.front();
+        }
+        ASSERT_GE(unten.size(), fall.unten.size()) << fall.form;
+        EXPECT_EQ(std::vector<std::string>(unten.begin(), unten.begin() + static_cast<std::ptrdiff_t>(fall.unten.size())), fall.unten) << fall.form;
+        if (fall.form != 20) continue;
+        // Monday's box spans its six hours without a line through it.
+        const CRect montag{kKopfB, 0, kKopfB + 6 * kZelleB, -kZweite};
+        for (const auto& linie : flaeche.linien) {
+            const bool senkrecht = linie.von.x == linie.bis.x;
+            EXPECT_FALSE(senkrecht && linie.von.x > montag.left && linie.von.x < montag.right &&
+                         std::max(linie.von.y, linie.bis.y) > montag.bottom)
+                << linie.von.x;
+        }
     }
 }
 

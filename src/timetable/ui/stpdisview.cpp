@@ -294,10 +294,18 @@ void CStpDisView::paintEvent(QPaintEvent* /*event*/)
     const int druck = m_pLayout->m_nFlags & CStpLayout::kDrucken;
     m_pLayout->m_nFlags &= ~CStpLayout::kDrucken;
     m_pLayout->Fill();
+    const int kopf = m_pLayout->m_nKopfHoehe;
+    const int zeile = m_pLayout->m_nZellHoehe;
     StpDisZeichnen(*m_pDis, *m_pLayout, flaeche);
     DrawMoveArrows(*m_pLayout, flaeche);
     m_pLayout->m_nFlags |= druck;
     ZeichnenRundruf();
+    // The heading or the rows grew for their fonts: the window fits the
+    // layout again.
+    if (m_pLayout->m_nKopfHoehe != kopf || m_pLayout->m_nZellHoehe != zeile) {
+        LayoutAnpassen();
+        update();
+    }
 }
 
 void CStpDisView::resizeEvent(QResizeEvent* event)

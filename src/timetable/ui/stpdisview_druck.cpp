@@ -148,17 +148,22 @@ void CStpDisView::KopierenAlsBild()
     const int zeilen = layout.m_nZeilenProSeite;
     const int spalten = layout.m_nSpaltenProSeite;
     const auto flags = layout.m_nFlags;
-    const QSize noetig = CalcNormalSize();
-    const QSize groesse((noetig.width() * logicalDpiX() + 99) / 100 + 1, (noetig.height() * logicalDpiY() + 99) / 100 + 1);
     const int druck = layout.m_nFlags & CStpLayout::kDrucken;
     layout.m_nFlags &= ~CStpLayout::kDrucken;
-    CopyStpAsBitmap(groesse,
-                    [this, &layout](QPainter& maler) {
-                        CQtZeichenflaeche flaeche(maler);
-                        layout.Fill();
-                        StpDisZeichnen(*m_pDis, layout, flaeche);
-                    },
-                    StpKopierText(window()->windowTitle().toStdString(), layout.FussnotenGruppen()));
+    // A picture drawn while the heading or the rows grew for their fonts is
+    // drawn once more at the grown size.
+    for (int mal = 0; mal < 2; ++mal) {
+        const QSize noetig = CalcNormalSize();
+        const QSize groesse((noetig.width() * logicalDpiX() + 99) / 100 + 1, (noetig.height() * logicalDpiY() + 99) / 100 + 1);
+        CopyStpAsBitmap(groesse,
+                        [this, &layout](QPainter& maler) {
+                            CQtZeichenflaeche flaeche(maler);
+                            layout.Fill();
+                            StpDisZeichnen(*m_pDis, layout, flaeche);
+                        },
+                        StpKopierText(window()->windowTitle().toStdString(), layout.FussnotenGruppen()));
+        if (CalcNormalSize() == noetig) break;
+    }
     layout.m_nErsteZeile = ersteZeile;
     layout.m_nErsteSpalte = ersteSpalte;
     layout.m_nZeilenProSeite = zeilen;
