@@ -22,18 +22,15 @@ inline constexpr std::array kBekannt{
     // 3: the total diagnosis shows no rows and zero totals; "Aktualisieren"
     // takes the header away
     // 4: no undo
-    SBekannt{"klassen", befund::kRueckgaengig, 4},
     // 5: text numbers and a blank button
     SBekannt{"absenzgruende", befund::kText, 5},
     // 6: Unterricht > Klassen is grey
-    SBekannt{"unterricht_klasse", befund::kMenue, 6},
     // 7: windows smaller than their layout, a blank tab and empty pages, the
     // main window's title after the planning dialog
     SBekannt{"planungsdialog", befund::kGroesse, 7},
     SBekannt{"vorschau", befund::kGroesse, 7},
     SBekannt{"einstellungen_diverse", befund::kLeer, 7},
     // 8: the save dialog's title, proposed name and folder
-    SBekannt{"speichern_unter", befund::kDatei, 8},
     // 9: every class has more hours than slots
 };
 // clang-format on
