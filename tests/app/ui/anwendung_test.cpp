@@ -80,7 +80,7 @@ protected:
     CPlattformAngaben plattform;
 };
 
-using Start = CProgrammStart;
+using Start = CProgrammTestStart;
 
 TEST_F(AnwendungUiTest, OpenSaveAndExitKeepRecentFilesAndWindowSettings)
 {

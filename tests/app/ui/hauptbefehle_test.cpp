@@ -57,7 +57,7 @@ protected:
         schule = ordner / "schule" / "demo.kvn";
         fs::copy_file(testenv::DemoDatei(), schule);
         testenv::Meldungen().Clear();
-        start = std::make_unique<CProgrammStart>(plattform, std::vector<std::string>{schule.string()});
+        start = std::make_unique<CProgrammTestStart>(plattform, std::vector<std::string>{schule.string()});
         ASSERT_TRUE(start->anwendung.InitInstance(start->ui));
         frame = start->ui.Hauptfenster();
         ASSERT_NE(frame, nullptr);
@@ -132,7 +132,7 @@ protected:
     fs::path ordner;
     fs::path schule;
     CPlattformAngaben plattform;
-    std::unique_ptr<CProgrammStart> start;
+    std::unique_ptr<CProgrammTestStart> start;
     CMainFrame* frame = nullptr;
 };
 

@@ -15,8 +15,8 @@
 #include "base/meldung.h"
 #include "support/testenv.h"
 
-struct CProgrammStart {
-    CProgrammStart(const CPlattformAngaben& plattform, std::vector<std::string> argumente, CGehalteneTasten tasten = {})
+struct CProgrammTestStart {
+    CProgrammTestStart(const CPlattformAngaben& plattform, std::vector<std::string> argumente, CGehalteneTasten tasten = {})
         : app(plattform), anwendung(app, ParseKommandozeile(argumente), tasten), ui(anwendung)
     {
         SetMeldungSink(&testenv::Meldungen());
