@@ -23,7 +23,6 @@ inline constexpr std::array kBekannt{
     // takes the header away
     // 4: no undo
     // 5: text numbers and a blank button
-    SBekannt{"absenzgruende", befund::kText, 5},
     // 6: Unterricht > Klassen is grey
     // 7: windows smaller than their layout, a blank tab and empty pages, the
     // main window's title after the planning dialog
