@@ -26,8 +26,6 @@ inline constexpr std::array kBekannt{
     // 6: Unterricht > Klassen is grey
     // 7: windows smaller than their layout, a blank tab and empty pages, the
     // main window's title after the planning dialog
-    SBekannt{"planungsdialog", befund::kGroesse, 7},
-    SBekannt{"vorschau", befund::kGroesse, 7},
     SBekannt{"einstellungen_diverse", befund::kLeer, 7},
     // 8: the save dialog's title, proposed name and folder
     // 9: every class has more hours than slots

@@ -417,6 +417,8 @@ bool CHorixMDIChildWnd::CreateSplitter(std::vector<std::unique_ptr<QWidget>> pan
     if (m_pInnen != nullptr) m_pInnen->setCentralWidget(splitter.release());
     else setWidget(splitter.release());  // the frame owns it
     if (QLayout* rahmenLayout = layout()) rahmenLayout->invalidate();
+    // A frame already shown gets its panes after its own grow step ran.
+    if (isVisible()) QMetaObject::invokeMethod(this, &CHorixMDIChildWnd::MindestGroesse, Qt::QueuedConnection);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "base/statusleiste.h"
@@ -64,8 +65,14 @@ void CPDlgFrm::OnInitialUpdate()
     }
     if (fenster != this) fenster->setWindowTitle(m_bDialog ? PlanText(16126, 1) : PlanText(16127, 1));
     if (m_pSheet == nullptr) {
-        m_pSheet = new CPlDlgPropSheet(*this, this);
-        layout()->addWidget(m_pSheet);
+        // The pages scroll in a pane shorter than the tallest page (the
+        // information page), so the window fits its area.
+        auto* rolle = new QScrollArea(this);
+        rolle->setFrameShape(QFrame::NoFrame);
+        rolle->setWidgetResizable(true);
+        m_pSheet = new CPlDlgPropSheet(*this, rolle);
+        rolle->setWidget(m_pSheet);
+        layout()->addWidget(rolle);
     }
     if (m_bDialog) {
         m_pElemente->setVisible(false);

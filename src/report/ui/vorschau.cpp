@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QScreen>
 
 CPreviewReport::CPreviewReport(QPrinter* drucker, QWidget* parent) : QPrintPreviewDialog(drucker, parent)
 {
@@ -16,6 +17,17 @@ CPreviewReport::CPreviewReport(QPrinter* drucker, QWidget* parent) : QPrintPrevi
     m_pDruckAktion->disconnect(this);
     m_pDruckAktion->setEnabled(true);
     connect(m_pDruckAktion, &QAction::triggered, this, &CPreviewReport::OnPreviewPrint);
+}
+
+void CPreviewReport::showEvent(QShowEvent* event)
+{
+    QPrintPreviewDialog::showEvent(event);
+    // The toolkit opens its preview at two thirds of the screen, which
+    // clips the toolbar; it opens at what its layout needs, as far as the
+    // screen allows.
+    QSize groesse = sizeHint().expandedTo(size());
+    if (const QScreen* bildschirm = screen()) groesse = groesse.boundedTo(bildschirm->availableGeometry().size());
+    if (groesse != size()) resize(groesse);
 }
 
 void CPreviewReport::OnPreviewPrint()

@@ -11,6 +11,7 @@
 
 class QAction;
 class QPrinter;
+class QShowEvent;
 
 class CPreviewReport : public QPrintPreviewDialog, public IBefehlsZiel {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
     [[nodiscard]] bool IsDruckGewaehlt() const { return m_bDruckGewaehlt; }
     // The Print button's action.
     [[nodiscard]] QAction* DruckAktion() const { return m_pDruckAktion; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QAction* m_pDruckAktion = nullptr;
