@@ -1,7 +1,7 @@
 // The journey: what a planner does first, on the demo school, through the
 // real main window and its menus. Each test walks one step (rundgang.h)
-// and reads back what its windows show (pruefungen.h); faults known today
-// are listed in bekannt.h.
+// and reads back what its windows show (pruefungen.h); the
+// findings that wait for a part not built yet are listed in bekannt.h.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -72,12 +72,12 @@ int OffeneStunden()
     return offen;
 }
 
-int BekannterPunkt(std::string_view fenster, std::string_view art)
+const SBekannt* Bekannt(std::string_view fenster, std::string_view art)
 {
     for (const SBekannt& bekannt : kBekannt) {
-        if (bekannt.fenster == fenster && bekannt.art == art) return bekannt.punkt;
+        if (bekannt.fenster == fenster && bekannt.art == art) return &bekannt;
     }
-    return 0;
+    return nullptr;
 }
 
 // The number after the label's text, -1 when no visible label starts with it.
@@ -176,8 +176,8 @@ protected:
         for (const auto& [wer, befunde] : m_Befunde) {
             for (const SBefund& befund : befunde) {
                 gefunden.emplace(wer, befund.art);
-                if (const int punkt = BekannterPunkt(wer, befund.art)) {
-                    bekannt += "\n  " + wer + " (point " + std::to_string(punkt) + "): " + befund.text;
+                if (const SBekannt* eintrag = Bekannt(wer, befund.art)) {
+                    bekannt += "\n  " + wer + " (waits for " + std::string(eintrag->wartet) + "): " + befund.text;
                 } else {
                     ADD_FAILURE() << wer << ": " << befund.text;
                 }
@@ -185,11 +185,11 @@ protected:
         }
         for (const SBekannt& eintrag : kBekannt) {
             if (m_Geprueft.contains(std::string(eintrag.fenster)) && !gefunden.contains({std::string(eintrag.fenster), eintrag.art})) {
-                ADD_FAILURE() << eintrag.fenster << ": the known fault \"" << eintrag.art << "\" of point " << eintrag.punkt
-                              << " is gone; take its row out of tests/journey/bekannt.h";
+                ADD_FAILURE() << eintrag.fenster << ": the known finding \"" << eintrag.art << "\" (waits for " << eintrag.wartet
+                              << ") is gone; take its row out of tests/journey/bekannt.h";
             }
         }
-        if (!HasFailure() && !bekannt.empty()) GTEST_SKIP() << "known faults of issue 51:" << bekannt;
+        if (!HasFailure() && !bekannt.empty()) GTEST_SKIP() << "known findings:" << bekannt;
     }
 
     fs::path m_Ordner;
