@@ -1,5 +1,7 @@
 #include "planning/ui/pdlgfrm.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -72,6 +74,8 @@ void CPDlgFrm::OnInitialUpdate()
         rolle->setWidgetResizable(true);
         m_pSheet = new CPlDlgPropSheet(*this, rolle);
         rolle->setWidget(m_pSheet);
+        // Room for the tabs and a few lines of a page before it scrolls.
+        rolle->setMinimumHeight(std::min(m_pSheet->sizeHint().height(), 10 * fontMetrics().height()));
         layout()->addWidget(rolle);
     }
     if (m_bDialog) {
