@@ -1,0 +1,91 @@
+#include "base/dienstregister.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+CDienstRegister::~CDienstRegister()
+{
+    // A static object that unregisters in its destructor after the program
+    // state is gone then finds an empty table.
+    for (CPlatz& platz : m_Plaetze) {
+        platz.m_pSchluessel.store(nullptr, std::memory_order_release);
+        platz.m_pEintrag.reset();
+    }
+}
+
+std::size_t CDienstRegister::Start(const void* schluessel)
+{
+    // Keys are addresses of one-byte objects; mix the bits so that
+    // neighbours do not crowd one run.
+    auto wert = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(schluessel));
+    wert ^= wert >> 17;
+    wert *= 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(wert >> 40) % kPlaetze;
+}
+
+dienstregister_detail::CEintrag* CDienstRegister::Finde(const void* schluessel) const
+{
+    std::size_t i = Start(schluessel);
+    for (std::size_t n = 0; n < kPlaetze; ++n, i = (i + 1) % kPlaetze) {
+        const void* hier = m_Plaetze[i].m_pSchluessel.load(std::memory_order_acquire);
+        if (hier == schluessel) return m_Plaetze[i].m_pEintrag.get();
+        if (hier == nullptr) return nullptr;
+    }
+    return nullptr;
+}
+
+dienstregister_detail::CEintrag* CDienstRegister::Anlegen(const void* schluessel,
+                                                          std::unique_ptr<dienstregister_detail::CEintrag> eintrag)
+{
+    const std::lock_guard sperre(m_Schreiben);
+    std::size_t i = Start(schluessel);
+    for (std::size_t n = 0; n < kPlaetze; ++n, i = (i + 1) % kPlaetze) {
+        CPlatz& platz = m_Plaetze[i];
+        const void* hier = platz.m_pSchluessel.load(std::memory_order_relaxed);
+        if (hier == schluessel) return platz.m_pEintrag.get();  // another thread was first
+        if (hier == nullptr) {
+            platz.m_pEintrag = std::move(eintrag);
+            platz.m_pSchluessel.store(schluessel, std::memory_order_release);
+            return platz.m_pEintrag.get();
+        }
+    }
+    // More hook kinds than places: a build error in all but name.
+    std::abort();
+}
+
+CDienstRegister::CStand CDienstRegister::Sichern() const
+{
+    CStand stand;
+    for (const CPlatz& platz : m_Plaetze) {
+        const void* schluessel = platz.m_pSchluessel.load(std::memory_order_acquire);
+        if (schluessel != nullptr) stand.m_Werte.emplace_back(schluessel, platz.m_pEintrag->Kopie());
+    }
+    return stand;
+}
+
+void CDienstRegister::Zuruecksetzen(const CStand& stand)
+{
+    const std::lock_guard sperre(m_Schreiben);
+    for (CPlatz& platz : m_Plaetze) {
+        const void* schluessel = platz.m_pSchluessel.load(std::memory_order_relaxed);
+        if (schluessel == nullptr) continue;
+        const dienstregister_detail::CEintrag* gesichert = nullptr;
+        for (const auto& [s, wert] : stand.m_Werte) {
+            if (s == schluessel) gesichert = wert.get();
+        }
+        if (gesichert != nullptr) {
+            platz.m_pEintrag->Uebernimm(*gesichert);
+        } else {
+            platz.m_pEintrag->Leeren();
+        }
+    }
+}
+
+std::size_t CDienstRegister::Anzahl() const
+{
+    std::size_t anzahl = 0;
+    for (const CPlatz& platz : m_Plaetze) {
+        if (platz.m_pSchluessel.load(std::memory_order_acquire) != nullptr) ++anzahl;
+    }
+    return anzahl;
+}

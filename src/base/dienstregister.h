@@ -1,0 +1,142 @@
+#pragma once
+// CDienstRegister: the hooks a higher folder fills for a lower one, in one
+// typed table. An interface is keyed by its own type (`Set<IMeldungSink>(&sink)`,
+// `Get<IMeldungSink>()`); any other hook (a function pointer, a factory, a
+// table of openers) by a small tag type that names the value's type:
+//
+//   struct DokumentGeaendertHaken { using Typ = DokumentGeaendertFn; };
+//   Register().SetFn<DokumentGeaendertHaken>(fn);
+//
+// A slot is made on first write; reading a slot never written gives the
+// empty value. Reading does not lock, so workers may read while the
+// interface thread registers; writing a slot's value is as safe as writing
+// the variable it replaces (register before workers start).
+//
+// `Sichern` and `Zuruecksetzen` take and restore every slot's value; the
+// test main uses them so that a hook a test registers ends with the test.
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace dienstregister_detail {
+
+// One address per key type; the address is the key.
+template <class Tag>
+inline constexpr char kSchluessel = 0;
+
+// The tag of an interface pointer.
+template <class I>
+struct CDienst {
+    using Typ = I*;
+};
+
+class CEintrag {
+public:
+    virtual ~CEintrag() = default;
+    [[nodiscard]] virtual std::unique_ptr<CEintrag> Kopie() const = 0;
+    // Takes the value of another entry of the same key.
+    virtual void Uebernimm(const CEintrag& anderer) = 0;
+    virtual void Leeren() = 0;
+};
+
+template <class T>
+class CWertEintrag final : public CEintrag {
+public:
+    T m_Wert{};
+
+    [[nodiscard]] std::unique_ptr<CEintrag> Kopie() const override { return std::make_unique<CWertEintrag>(*this); }
+    void Uebernimm(const CEintrag& anderer) override { m_Wert = static_cast<const CWertEintrag&>(anderer).m_Wert; }
+    void Leeren() override { m_Wert = T{}; }
+};
+
+}  // namespace dienstregister_detail
+
+class CDienstRegister {
+public:
+    CDienstRegister() = default;
+    ~CDienstRegister();
+    CDienstRegister(const CDienstRegister&) = delete;
+    CDienstRegister& operator=(const CDienstRegister&) = delete;
+
+    // The registered interface, or null.
+    template <class I>
+    [[nodiscard]] I* Get() const
+    {
+        return GetFn<dienstregister_detail::CDienst<I>>();
+    }
+    // Registers `dienst` (null removes it) and returns the one before.
+    template <class I>
+    I* Set(I* dienst)
+    {
+        return SetFn<dienstregister_detail::CDienst<I>>(dienst);
+    }
+
+    // The value of a tagged hook, or the empty value.
+    template <class Tag>
+    [[nodiscard]] typename Tag::Typ GetFn() const
+    {
+        const auto* eintrag = Eintrag<Tag>();
+        return eintrag != nullptr ? eintrag->m_Wert : typename Tag::Typ{};
+    }
+    // Stores `wert` and returns the value before.
+    template <class Tag>
+    typename Tag::Typ SetFn(typename Tag::Typ wert)
+    {
+        return std::exchange(Wert<Tag>(), std::move(wert));
+    }
+    // The slot itself, made empty on first use (for tables filled entry by entry).
+    template <class Tag>
+    typename Tag::Typ& Wert()
+    {
+        using Eintrag_t = dienstregister_detail::CWertEintrag<typename Tag::Typ>;
+        const void* schluessel = &dienstregister_detail::kSchluessel<Tag>;
+        dienstregister_detail::CEintrag* eintrag = Finde(schluessel);
+        if (eintrag == nullptr) eintrag = Anlegen(schluessel, std::make_unique<Eintrag_t>());
+        return static_cast<Eintrag_t*>(eintrag)->m_Wert;
+    }
+    // Every slot's value as it stands.
+    class CStand {
+    public:
+        CStand() = default;
+
+    private:
+        friend class CDienstRegister;
+        std::vector<std::pair<const void*, std::unique_ptr<dienstregister_detail::CEintrag>>> m_Werte;
+    };
+    [[nodiscard]] CStand Sichern() const;
+    // Puts every slot back to its value in `stand`; a slot made since is emptied.
+    void Zuruecksetzen(const CStand& stand);
+
+    // The number of slots made so far.
+    [[nodiscard]] std::size_t Anzahl() const;
+
+private:
+    static constexpr std::size_t kPlaetze = 512;
+
+    // The slot, or null while it was never written.
+    template <class Tag>
+    [[nodiscard]] const dienstregister_detail::CWertEintrag<typename Tag::Typ>* Eintrag() const
+    {
+        return static_cast<const dienstregister_detail::CWertEintrag<typename Tag::Typ>*>(
+            Finde(&dienstregister_detail::kSchluessel<Tag>));
+    }
+
+    struct CPlatz {
+        std::atomic<const void*> m_pSchluessel{nullptr};
+        std::unique_ptr<dienstregister_detail::CEintrag> m_pEintrag;
+    };
+
+    [[nodiscard]] dienstregister_detail::CEintrag* Finde(const void* schluessel) const;
+    dienstregister_detail::CEintrag* Anlegen(const void* schluessel,
+                                             std::unique_ptr<dienstregister_detail::CEintrag> eintrag);
+    [[nodiscard]] static std::size_t Start(const void* schluessel);
+
+    // Open addressing; a key once placed never moves, so lookups need no lock.
+    std::array<CPlatz, kPlaetze> m_Plaetze;
+    std::mutex m_Schreiben;
+};

@@ -1,0 +1,7 @@
+#include "base/programm.h"
+
+CProgramm& TheProgramm()
+{
+    static CProgramm programm;
+    return programm;
+}

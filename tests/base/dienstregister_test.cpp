@@ -1,0 +1,109 @@
+#include "base/dienstregister.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct IErster {
+    virtual ~IErster() = default;
+    virtual int Wert() const = 0;
+};
+struct IZweiter {
+    virtual ~IZweiter() = default;
+};
+struct CErster final : IErster {
+    explicit CErster(int wert) : m_nWert(wert) {}
+    int Wert() const override { return m_nWert; }
+    int m_nWert;
+};
+
+int Eins() { return 1; }
+int Zwei() { return 2; }
+
+struct ZahlHaken {
+    using Typ = int (*)();
+};
+struct AndererZahlHaken {
+    using Typ = int (*)();
+};
+struct TabellenHaken {
+    using Typ = std::map<int, std::string>;
+};
+
+TEST(DienstRegister, KeysByTypeAndTagAreSeparateAndSetReturnsThePrevious)
+{
+    CDienstRegister reg;
+    EXPECT_EQ(reg.Get<IErster>(), nullptr);
+    EXPECT_EQ(reg.GetFn<ZahlHaken>(), nullptr);
+    EXPECT_EQ(reg.Anzahl(), 0u) << "reading makes no slot";
+
+    CErster a(1);
+    CErster b(2);
+    EXPECT_EQ(reg.Set<IErster>(&a), nullptr);
+    EXPECT_EQ(reg.Set<IErster>(&b), &a);
+    EXPECT_EQ(reg.Get<IErster>()->Wert(), 2);
+    EXPECT_EQ(reg.Get<IZweiter>(), nullptr);
+
+    EXPECT_EQ(reg.SetFn<ZahlHaken>(&Eins), nullptr);
+    EXPECT_EQ(reg.GetFn<AndererZahlHaken>(), nullptr) << "two tags of one type are two slots";
+    EXPECT_EQ(reg.SetFn<ZahlHaken>(&Zwei), &Eins);
+    EXPECT_EQ(reg.GetFn<ZahlHaken>()(), 2);
+
+    reg.Wert<TabellenHaken>()[7] = "sieben";
+    EXPECT_EQ(reg.GetFn<TabellenHaken>().at(7), "sieben");
+    EXPECT_EQ(reg.Anzahl(), 3u);
+}
+
+TEST(DienstRegister, RestoreGivesBackEveryValueAndEmptiesSlotsMadeSince)
+{
+    CDienstRegister reg;
+    CErster a(1);
+    CErster b(2);
+    reg.Set<IErster>(&a);
+    reg.Wert<TabellenHaken>()[1] = "eins";
+    const CDienstRegister::CStand stand = reg.Sichern();
+
+    reg.Set<IErster>(&b);
+    reg.Wert<TabellenHaken>()[2] = "zwei";
+    reg.SetFn<ZahlHaken>(&Eins);
+    reg.Zuruecksetzen(stand);
+
+    EXPECT_EQ(reg.Get<IErster>(), &a);
+    EXPECT_EQ(reg.GetFn<TabellenHaken>(), (std::map<int, std::string>{{1, "eins"}}));
+    EXPECT_EQ(reg.GetFn<ZahlHaken>(), nullptr);
+}
+
+// Threads that make and find slots at once: each key has one slot, whoever
+// made it (run under ThreadSanitizer too).
+template <int N>
+struct ZaehlHaken {
+    using Typ = int;
+};
+
+template <int... N>
+std::vector<const int*> AlleSlots(CDienstRegister& reg, std::integer_sequence<int, N...> /*folge*/)
+{
+    return {&reg.Wert<ZaehlHaken<N>>()...};
+}
+
+TEST(DienstRegister, ThreadsMakingSlotsAtOnceShareOneSlotPerKey)
+{
+    CDienstRegister reg;
+    constexpr auto kFolge = std::make_integer_sequence<int, 64>{};
+    std::vector<std::vector<const int*>> gesehen(4);
+    std::vector<std::thread> faeden;
+    for (auto& slots : gesehen) {
+        faeden.emplace_back([&reg, &slots, kFolge] { slots = AlleSlots(reg, kFolge); });
+    }
+    for (std::thread& t : faeden) t.join();
+    for (const auto& slots : gesehen) EXPECT_EQ(slots, gesehen.front());
+    EXPECT_EQ(reg.Anzahl(), 64u);
+}
+
+}  // namespace
