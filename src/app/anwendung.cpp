@@ -32,6 +32,7 @@
 #include "planning/cccfenster.h"
 #include "planning/meldungen.h"
 #include "planning/planungsdienste.h"
+#include "planning/weiterleitungen.h"
 #include "publishing/webraumbuchung.h"
 #include "timetable/stpnachladen.h"
 
@@ -165,7 +166,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     AnsichtenVerwAnmelden();
     StpDateiAnmelden();
     SetAltOptZeileLeser(&ReadAltOptZeile);
-    m_pAutoMeldungenVorher = SetAutoMeldungen(&TheMeldungen());
+    m_pAutoMeldungenVorher = SetAutoMeldungen(&MeldungenWeiterleitung());
     PlanungDiensteAnmelden();
     WebRaumBuchungAnmelden();
     StpDiensteAnmelden();

@@ -1,5 +1,7 @@
 #include "app/bereitschaftstag.h"
 
+#include "base/programm.h"
+
 namespace {
 
 struct SBereitschaftTag {
@@ -7,10 +9,13 @@ struct SBereitschaftTag {
     BereitschaftTagFn zeigen;
 };
 
+struct CBereitschaftTagHaken {
+    using Typ = SBereitschaftTag;
+};
+
 SBereitschaftTag& BereitschaftTag()
 {
-    static SBereitschaftTag tag;
-    return tag;
+    return TheDienste().Wert<CBereitschaftTagHaken>();
 }
 
 void BereitschaftZeigen(int tag)

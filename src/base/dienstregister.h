@@ -35,6 +35,12 @@ struct CDienst {
     using Typ = I*;
 };
 
+// The tag of an object the registry keeps.
+template <class T>
+struct CObjekt {
+    using Typ = T;
+};
+
 class CEintrag {
 public:
     virtual ~CEintrag() = default;
@@ -74,6 +80,22 @@ public:
     I* Set(I* dienst)
     {
         return SetFn<dienstregister_detail::CDienst<I>>(dienst);
+    }
+
+    // The slot of an interface itself, made empty on first use.
+    template <class I>
+    I*& Platz()
+    {
+        return Wert<dienstregister_detail::CDienst<I>>();
+    }
+
+    // An object the registry makes on first use and keeps to the end of the
+    // program: a default service or a forwarder, which hold nothing (a
+    // restore assigns a fresh one).
+    template <class T>
+    T& Objekt()
+    {
+        return Wert<dienstregister_detail::CObjekt<T>>();
     }
 
     // The value of a tagged hook, or the empty value.

@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "base/programm.h"
+
 namespace {
+
+struct CNachrichtAnAlleRegistriertHaken {
+    using Typ = NachrichtAnAlleFn;
+};
 
 NachrichtAnAlleFn& NachrichtAnAlleRegistriert()
 {
-    static NachrichtAnAlleFn fn;
-    return fn;
+    return TheDienste().Wert<CNachrichtAnAlleRegistriertHaken>();
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <utility>
 
-namespace {
+#include "base/programm.h"
 
-IListDialog* g_pListDialog = nullptr;
+namespace {
 
 constexpr std::uint32_t kListePumpAbstand = 200;
 constexpr std::uint32_t kListeZeilenAbstand = 1000;
@@ -78,9 +78,9 @@ CListDialogTakt& TheListDialogTakt()
     return takt;
 }
 
-IListDialog* SetListDialog(IListDialog* dialog) { return std::exchange(g_pListDialog, dialog); }
+IListDialog* SetListDialog(IListDialog* dialog) { return TheDienste().Set<IListDialog>(dialog); }
 
-IListDialog* GetListDialog() { return g_pListDialog; }
+IListDialog* GetListDialog() { return TheDienste().Get<IListDialog>(); }
 
 void ListDialogAddLine(IListDialog* fenster, std::string_view text, int key, int flags)
 {
@@ -89,5 +89,5 @@ void ListDialogAddLine(IListDialog* fenster, std::string_view text, int key, int
 
 void ListDialogAddLine(std::string_view text, int key, int flags)
 {
-    ListDialogAddLine(g_pListDialog, text, key, flags);
+    ListDialogAddLine(TheDienste().Get<IListDialog>(), text, key, flags);
 }

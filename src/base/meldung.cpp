@@ -2,6 +2,7 @@
 
 #include "base/dbtimerpause.h"
 #include "base/happ.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 
 std::atomic<int> g_bMeldungOffen{0};
@@ -9,15 +10,13 @@ std::atomic<int> g_nDbTimerPause{0};
 
 namespace {
 
-IMeldungSink* g_pMeldungSink = nullptr;
-
 constexpr int kMaxZeilen = 9;
 
 }  // namespace
 
-IMeldungSink* GetMeldungSink() { return g_pMeldungSink; }
+IMeldungSink* GetMeldungSink() { return TheDienste().Get<IMeldungSink>(); }
 
-void SetMeldungSink(IMeldungSink* sink) { g_pMeldungSink = sink; }
+void SetMeldungSink(IMeldungSink* sink) { TheDienste().Set<IMeldungSink>(sink); }
 
 std::string MeldungText(int nr)
 {
@@ -56,7 +55,7 @@ int ShowMeldung(int nr, std::string_view text1, int nr1, std::string_view text2,
     box.ownedByMainFrame = app != nullptr && app->m_pMainFrame != nullptr;
     if (!box.ownedByMainFrame) box.caption = CHApp::ProgramTitle();
 
-    IMeldungSink* sink = g_pMeldungSink;
+    IMeldungSink* sink = TheDienste().Get<IMeldungSink>();
     if (sink == nullptr) return 0;
 
     // Open-box flags: set for the time the box is shown. An inner box clears

@@ -3,15 +3,19 @@
 #include <utility>
 
 #include "base/happ.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "base/warnungen.h"
 
 namespace {
 
+struct CNachfrageFabrikHaken {
+    using Typ = NachfrageDialogFabrik;
+};
+
 NachfrageDialogFabrik& NachfrageFabrik()
 {
-    static NachfrageDialogFabrik fabrik;
-    return fabrik;
+    return TheDienste().Wert<CNachfrageFabrikHaken>();
 }
 
 struct SNachfrageKontext {

@@ -2,25 +2,31 @@
 
 #include <utility>
 
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "base/schriftkontext.h"
 #include "base/zeichenmittel.h"
 
 namespace {
 
+struct CSchriftDialogHaken {
+    using Typ = SchriftDialog;
+};
+
 SchriftDialog& Dialog()
 {
-    static SchriftDialog dialog;
-    return dialog;
+    return TheDienste().Wert<CSchriftDialogHaken>();
 }
 
-void (*g_pGewaehlt)() = nullptr;
+struct CSchriftGewaehltHaken {
+    using Typ = void (*)();
+};
 
 }  // namespace
 
 void SetSchriftDialog(SchriftDialog dialog) { Dialog() = std::move(dialog); }
 
-void SetSchriftGewaehltFn(void (*fn)()) { g_pGewaehlt = fn; }
+void SetSchriftGewaehltFn(void (*fn)()) { TheDienste().SetFn<CSchriftGewaehltHaken>(fn); }
 
 std::unique_ptr<CSchriftKontext> CSchrift::CreateInfoDC()
 {
@@ -37,7 +43,7 @@ bool CSchrift::ChooseFont(CSchriftKontext& kontext)
     if (!anzeige.IsEqual(CZeichenMittel::Get().AktuelleBeschreibung())) anzeige.CreateGdiFont(kontext);
     const std::optional<SchriftWahl> wahl = Dialog()(anzeige);
     if (!wahl) return false;
-    if (g_pGewaehlt != nullptr) g_pGewaehlt();
+    if (const auto haken = TheDienste().GetFn<CSchriftGewaehltHaken>()) haken();
     CSchrift neu = *this;
     neu.m_sFaceName = wahl->face;
     neu.m_nCharset = wahl->charset;

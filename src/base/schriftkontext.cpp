@@ -2,15 +2,19 @@
 
 #include <utility>
 
+#include "base/programm.h"
 #include "base/schriftschaetzkontext.h"
 #include "base/zeichenmittel.h"
 
 namespace {
 
+struct CMessKontextFabrikHaken {
+    using Typ = MessKontextFabrik;
+};
+
 MessKontextFabrik& Fabrik()
 {
-    static MessKontextFabrik fabrik;
-    return fabrik;
+    return TheDienste().Wert<CMessKontextFabrikHaken>();
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
 #include "base/schuljahrbasis.h"
 
+#include "base/programm.h"
+
 namespace {
 CSchuljahrBasis& LeeresSchuljahr()
 {
     static CSchuljahrBasis leer;
     return leer;
 }
-CSchuljahrBasis* g_pSchuljahr = nullptr;
+struct CSchuljahrHaken {
+    using Typ = CSchuljahrBasis*;
+};
+struct CSchuljahrQuelleHaken {
+    using Typ = SchuljahrQuelle;
+};
 }  // namespace
 
 CZeitbereichListe::CZeitbereichListe(const CZeitbereichListe& other) : std::vector<std::unique_ptr<CZeitbereich>>()
@@ -28,7 +35,7 @@ CZeitbereichListe& CZeitbereichListe::operator=(const CZeitbereichListe& other)
 
 CSchuljahrBasis::~CSchuljahrBasis()
 {
-    if (g_pSchuljahr == this) g_pSchuljahr = nullptr;
+    if (TheDienste().GetFn<CSchuljahrHaken>() == this) TheDienste().SetFn<CSchuljahrHaken>(nullptr);
     m_pAktuellerBereich = nullptr;
     m_apZeitbereiche.clear();
 }
@@ -100,9 +107,18 @@ void CSchuljahrBasis::DeleteZeitraeume()
 
 CSchuljahrBasis& AktuellesSchuljahr()
 {
-    return g_pSchuljahr != nullptr ? *g_pSchuljahr : LeeresSchuljahr();
+    CSchuljahrBasis* schuljahr = RegistriertesSchuljahr();
+    return schuljahr != nullptr ? *schuljahr : LeeresSchuljahr();
 }
 
-CSchuljahrBasis* RegistriertesSchuljahr() { return g_pSchuljahr; }
+CSchuljahrBasis* RegistriertesSchuljahr()
+{
+    if (const SchuljahrQuelle quelle = TheDienste().GetFn<CSchuljahrQuelleHaken>()) {
+        if (CSchuljahrBasis* schuljahr = quelle()) return schuljahr;
+    }
+    return TheDienste().GetFn<CSchuljahrHaken>();
+}
 
-void SetAktuellesSchuljahr(CSchuljahrBasis* schuljahr) { g_pSchuljahr = schuljahr; }
+void SetAktuellesSchuljahr(CSchuljahrBasis* schuljahr) { TheDienste().SetFn<CSchuljahrHaken>(schuljahr); }
+
+SchuljahrQuelle SetSchuljahrQuelle(SchuljahrQuelle quelle) { return TheDienste().SetFn<CSchuljahrQuelleHaken>(quelle); }

@@ -109,4 +109,10 @@ public:
 CSchuljahrBasis& AktuellesSchuljahr();
 // The registered school-year record, or null while none is registered.
 CSchuljahrBasis* RegistriertesSchuljahr();
+// A fixed record, for a program or test that has one school year.
 void SetAktuellesSchuljahr(CSchuljahrBasis* schuljahr);
+// Where the record of the current school is found: the record belongs to a
+// school, the registration to the program. Asked before the fixed record;
+// returns the source registered before.
+using SchuljahrQuelle = CSchuljahrBasis* (*)();
+SchuljahrQuelle SetSchuljahrQuelle(SchuljahrQuelle quelle);

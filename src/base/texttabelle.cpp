@@ -1,22 +1,24 @@
 #include "base/texttabelle.h"
 
-namespace {
-ITextTabelle* g_pTextTabelle = nullptr;
-}
+#include "base/programm.h"
 
-ITextTabelle* GetTextTabelle() { return g_pTextTabelle; }
+ITextTabelle* GetTextTabelle() { return TheDienste().Get<ITextTabelle>(); }
 
-void SetTextTabelle(ITextTabelle* tabelle) { g_pTextTabelle = tabelle; }
+void SetTextTabelle(ITextTabelle* tabelle) { TheDienste().Set<ITextTabelle>(tabelle); }
 
 std::string LinguaText(int nr, int zeile, bool* gefunden)
 {
-    if (g_pTextTabelle == nullptr) {
+    if (TheDienste().Get<ITextTabelle>() == nullptr) {
         if (gefunden != nullptr) *gefunden = false;
         return {};
     }
-    std::string text = g_pTextTabelle->GetText(nr, zeile);
-    if (gefunden != nullptr) *gefunden = g_pTextTabelle->IsGefunden();
+    std::string text = TheDienste().Get<ITextTabelle>()->GetText(nr, zeile);
+    if (gefunden != nullptr) *gefunden = TheDienste().Get<ITextTabelle>()->IsGefunden();
     return text;
 }
 
-std::string GetTextSprache() { return g_pTextTabelle != nullptr ? g_pTextTabelle->GetSprache() : "DE"; }
+std::string GetTextSprache()
+{
+    auto* haken = TheDienste().Get<ITextTabelle>();
+    return haken != nullptr ? haken->GetSprache() : "DE";
+}

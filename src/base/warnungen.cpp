@@ -1,6 +1,6 @@
 #include "base/warnungen.h"
 
-#include <utility>
+#include "base/programm.h"
 
 namespace {
 
@@ -12,14 +12,12 @@ public:
     void SetOn(int /*nr*/, bool /*an*/) override {}
 };
 
-IWarnungsRegister* g_pWarnungsRegister = nullptr;
-
 }  // namespace
 
-IWarnungsRegister* SetWarnungsRegister(IWarnungsRegister* reg) { return std::exchange(g_pWarnungsRegister, reg); }
+IWarnungsRegister* SetWarnungsRegister(IWarnungsRegister* reg) { return TheDienste().Set<IWarnungsRegister>(reg); }
 
 IWarnungsRegister& GetWarnungsRegister()
 {
-    static CAlleWarnungenAn keines;
-    return g_pWarnungsRegister != nullptr ? *g_pWarnungsRegister : keines;
+    auto* haken = TheDienste().Get<IWarnungsRegister>();
+    return haken != nullptr ? *haken : TheDienste().Objekt<CAlleWarnungenAn>();
 }

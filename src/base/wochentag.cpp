@@ -1,17 +1,22 @@
 #include "base/wochentag.h"
 
+#include "base/programm.h"
+
 namespace {
 int g_nWochentagOffset = 1;
-WochentagTextQuelle g_pWochentagText = nullptr;
+struct CWochentagTextHaken {
+    using Typ = WochentagTextQuelle;
+};
 }  // namespace
 
 int GetWochentagOffset() { return g_nWochentagOffset; }
 
 void SetWochentagOffset(int k) { g_nWochentagOffset = k; }
 
-void SetWochentagTextQuelle(WochentagTextQuelle quelle) { g_pWochentagText = quelle; }
+void SetWochentagTextQuelle(WochentagTextQuelle quelle) { TheDienste().SetFn<CWochentagTextHaken>(quelle); }
 
 std::string WochentagName(int w, int form)
 {
-    return g_pWochentagText != nullptr ? g_pWochentagText(w, form) : std::string();
+    const auto haken = TheDienste().GetFn<CWochentagTextHaken>();
+    return haken != nullptr ? haken(w, form) : std::string();
 }

@@ -1,15 +1,17 @@
 // The program's current validity range and the model's hooks that the
 // ranges call.
 
-#include <utility>
-
+#include "base/programm.h"
 #include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
 
 namespace {
-
-ZeitbereichGewechseltFn g_pGewechselt = nullptr;
-AktuellePeriodenSpanneFn g_pPeriodenSpanne = nullptr;
+struct CZeitbereichGewechseltHaken {
+    using Typ = ZeitbereichGewechseltFn;
+};
+struct CPeriodenSpanneHaken {
+    using Typ = AktuellePeriodenSpanneFn;
+};
 
 // From, to and week types of the current range when it was made current.
 struct CGemerkterBereich {
@@ -23,17 +25,18 @@ CGemerkterBereich g_Gemerkt;
 
 ZeitbereichGewechseltFn SetZeitbereichGewechseltFn(ZeitbereichGewechseltFn fn)
 {
-    return std::exchange(g_pGewechselt, fn);
+    return TheDienste().SetFn<CZeitbereichGewechseltHaken>(fn);
 }
 
 AktuellePeriodenSpanneFn SetAktuellePeriodenSpanneFn(AktuellePeriodenSpanneFn fn)
 {
-    return std::exchange(g_pPeriodenSpanne, fn);
+    return TheDienste().SetFn<CPeriodenSpanneHaken>(fn);
 }
 
 std::optional<CPeriodenSpanne> AktuellePeriodenSpanne()
 {
-    return g_pPeriodenSpanne != nullptr ? g_pPeriodenSpanne() : std::nullopt;
+    const auto haken = TheDienste().GetFn<CPeriodenSpanneHaken>();
+    return haken != nullptr ? haken() : std::nullopt;
 }
 
 void CZeitbereich::MakeCurrent(int flags)
@@ -47,5 +50,5 @@ void CZeitbereich::MakeCurrent(int flags)
     Recount();
     sj.m_pAktuellerBereich = this;
     sj.UpdateZeitraeume();
-    if (g_pGewechselt != nullptr) g_pGewechselt();
+    if (const auto haken = TheDienste().GetFn<CZeitbereichGewechseltHaken>()) haken();
 }

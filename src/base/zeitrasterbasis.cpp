@@ -1,5 +1,7 @@
 #include "base/zeitrasterbasis.h"
 
+#include "base/programm.h"
+
 namespace {
 
 class CLeeresZeitraster final : public CZeitrasterBasis {
@@ -12,13 +14,16 @@ public:
 };
 
 const CLeeresZeitraster g_LeeresZeitraster;
-const CZeitrasterBasis* g_pZeitraster = nullptr;
+struct CZeitrasterHaken {
+    using Typ = const CZeitrasterBasis*;
+};
 
 }  // namespace
 
 const CZeitrasterBasis& AktivesZeitraster()
 {
-    return g_pZeitraster != nullptr ? *g_pZeitraster : g_LeeresZeitraster;
+    const auto haken = TheDienste().GetFn<CZeitrasterHaken>();
+    return haken != nullptr ? *haken : g_LeeresZeitraster;
 }
 
-void SetAktivesZeitraster(const CZeitrasterBasis* raster) { g_pZeitraster = raster; }
+void SetAktivesZeitraster(const CZeitrasterBasis* raster) { TheDienste().SetFn<CZeitrasterHaken>(raster); }

@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "base/programm.h"
+
 namespace {
+
+struct CKalenderSatzLeserHaken {
+    using Typ = KalenderSatzLeser;
+};
 
 KalenderSatzLeser& KalenderSatzLeserFn()
 {
-    static KalenderSatzLeser leser;
-    return leser;
+    return TheDienste().Wert<CKalenderSatzLeserHaken>();
 }
 
 }  // namespace

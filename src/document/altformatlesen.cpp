@@ -3,6 +3,7 @@
 // record (an element, holiday or lesson) or a sub-record of the current
 // object. Values out of range are clamped, blank ones take their defaults.
 
+#include "base/programm.h"
 #include "document/altformatlesen.h"
 
 #include <algorithm>
@@ -70,10 +71,13 @@ struct CAltLeseStand {
     CBeschreibung* m_pUntBeschreibung = nullptr;  // the description of the lessons that follow
 };
 
+struct CAltOptLeserHaken {
+    using Typ = AltOptZeileLeser;
+};
+
 AltOptZeileLeser& AltOptLeser()
 {
-    static AltOptZeileLeser leser = nullptr;
-    return leser;
+    return TheDienste().Wert<CAltOptLeserHaken>();
 }
 
 CAltLeseStand& AltLese()

@@ -1,6 +1,7 @@
 // Screen sets: their records, their entries and the passes that collect
 // open windows into a set and reopen the windows of a set.
 
+#include "base/programm.h"
 #include "document/bildschirmsatz.h"
 
 #include <array>
@@ -29,12 +30,14 @@ constexpr std::size_t kFeLeseFelder = 9;
 // The open argument bit of the windows reopened by a mode switch.
 constexpr std::int32_t kModusWechselArgument = 0x1000000;
 
+struct CFensterErlaubtHaken {
+    using Typ = FensterErlaubtFn;
+};
+
 FensterErlaubtFn& ErlaubtFn()
 {
-    static FensterErlaubtFn fn = nullptr;
-    return fn;
+    return TheDienste().Wert<CFensterErlaubtHaken>();
 }
-
 
 std::string Felder(std::string_view line, std::size_t ab) { return std::string(line.size() > ab ? line.substr(ab) : ""); }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "document/bildschirmsatz.h"
 #include "document/fensterliste.h"
@@ -11,10 +12,13 @@
 
 namespace {
 
+struct CGruppenSucheHaken {
+    using Typ = FensterGruppenSucheFn;
+};
+
 FensterGruppenSucheFn& GruppenSucheFn()
 {
-    static FensterGruppenSucheFn fn = nullptr;
-    return fn;
+    return TheDienste().Wert<CGruppenSucheHaken>();
 }
 
 // Where the next entry of a default group is put.

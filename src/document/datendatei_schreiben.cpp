@@ -29,6 +29,7 @@
 #include "base/datenfeld.h"
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
+#include "base/programm.h"
 #include "base/pruefstring.h"
 #include "document/altformatschreiben.h"
 #include "document/datendatei.h"
@@ -93,10 +94,13 @@ CSchreibStand& Stand()
     return stand;
 }
 
+struct CDatenDateiUhrHaken {
+    using Typ = DatenDateiUhr;
+};
+
 DatenDateiUhr& Uhr()
 {
-    static DatenDateiUhr uhr = nullptr;
-    return uhr;
+    return TheDienste().Wert<CDatenDateiUhrHaken>();
 }
 
 // ---- Sections ----------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The single-instance window descriptor: its records and its opener.
 
+#include "base/programm.h"
 #include "document/fenster_statisch.h"
 
 #include <map>
@@ -11,10 +12,13 @@ namespace {
 
 constexpr std::size_t kStatischLeseFelder = 22;  // the record's fields are counted from here
 
+struct CFensterOeffnerHaken {
+    using Typ = std::map<std::uint16_t, FensterOeffner>;
+};
+
 std::map<std::uint16_t, FensterOeffner>& Oeffner()
 {
-    static std::map<std::uint16_t, FensterOeffner> oeffner;
-    return oeffner;
+    return TheDienste().Wert<CFensterOeffnerHaken>();
 }
 
 }  // namespace

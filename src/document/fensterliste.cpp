@@ -1,5 +1,6 @@
 // The static window descriptors and the window section of the data file.
 
+#include "base/programm.h"
 #include "document/fensterliste.h"
 #include "document/stpdatei.h"
 #include "document/maskendatei.h"
@@ -119,7 +120,6 @@ LeseStand& StandFensterliste()
     static LeseStand stand;
     return stand;
 }
-
 
 bool IstHauptsatz(std::string_view line) { return line.starts_with("0D") && ZeichenAn(line, 3) == ' '; }
 
@@ -255,10 +255,13 @@ bool WriteFensterRecords(int& position, CAsciZeilen& zeilen)
 
 namespace {
 
+struct CFensterAbgleichHaken {
+    using Typ = FensterAbgleichFn;
+};
+
 FensterAbgleichFn& Abgleich()
 {
-    static FensterAbgleichFn fn = nullptr;
-    return fn;
+    return TheDienste().Wert<CFensterAbgleichHaken>();
 }
 
 }  // namespace

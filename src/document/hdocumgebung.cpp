@@ -1,23 +1,23 @@
 #include "document/hdocumgebung.h"
 
-#include <utility>
-
+#include "base/programm.h"
 #include "base/winstil.h"
 
 namespace {
 
-IHDocUmgebung* g_pUmgebung = nullptr;
-
 IHDocUmgebung& Vorgaben()
 {
-    static IHDocUmgebung vorgaben;
-    return vorgaben;
+    return TheDienste().Objekt<IHDocUmgebung>();
 }
 
 }  // namespace
 
 int IHDocUmgebung::FrageSpeichern(const CHDoc& /*doc*/) { return IDNO; }
 
-IHDocUmgebung& HDocUmgebung() { return g_pUmgebung != nullptr ? *g_pUmgebung : Vorgaben(); }
+IHDocUmgebung& HDocUmgebung()
+{
+    auto* haken = TheDienste().Get<IHDocUmgebung>();
+    return haken != nullptr ? *haken : Vorgaben();
+}
 
-IHDocUmgebung* SetHDocUmgebung(IHDocUmgebung* umgebung) { return std::exchange(g_pUmgebung, umgebung); }
+IHDocUmgebung* SetHDocUmgebung(IHDocUmgebung* umgebung) { return TheDienste().Set<IHDocUmgebung>(umgebung); }

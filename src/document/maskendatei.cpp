@@ -1,11 +1,12 @@
 #include "document/maskendatei.h"
 
+#include "base/programm.h"
+
 namespace {
 
 IMaskenDatei*& RegistrierteMaskenDatei()
 {
-    static IMaskenDatei* verw = nullptr;
-    return verw;
+    return TheDienste().Platz<IMaskenDatei>();
 }
 
 }  // namespace

@@ -2,20 +2,21 @@
 
 #include <utility>
 
+#include "base/programm.h"
+
 namespace {
 
 INachLadenDienste*& Registriert()
 {
-    static INachLadenDienste* dienste = nullptr;
-    return dienste;
+    return TheDienste().Platz<INachLadenDienste>();
 }
 
 }  // namespace
 
 INachLadenDienste& NachLadenDienste()
 {
-    static INachLadenDienste vorgaben;
-    return Registriert() != nullptr ? *Registriert() : vorgaben;
+    INachLadenDienste* dienste = Registriert();
+    return dienste != nullptr ? *dienste : TheDienste().Objekt<INachLadenDienste>();
 }
 
 INachLadenDienste* SetNachLadenDienste(INachLadenDienste* dienste) { return std::exchange(Registriert(), dienste); }

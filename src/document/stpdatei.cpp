@@ -1,11 +1,12 @@
 #include "document/stpdatei.h"
 
+#include "base/programm.h"
+
 namespace {
 
 IStpDatei*& RegistrierteStpDatei()
 {
-    static IStpDatei* formate = nullptr;
-    return formate;
+    return TheDienste().Platz<IStpDatei>();
 }
 
 }  // namespace

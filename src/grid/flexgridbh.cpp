@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/programm.h"
 #include "base/statusleiste.h"
 #include "base/texttabelle.h"
 #include "base/zahltext.h"
@@ -14,8 +15,7 @@ namespace {
 
 IKursListenDienst*& KursListenDienstZeiger()
 {
-    static IKursListenDienst* dienst = nullptr;
-    return dienst;
+    return TheDienste().Platz<IKursListenDienst>();
 }
 
 struct FgbKopf {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "base/logdatei.h"
+#include "base/programm.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/element.h"
@@ -10,9 +11,9 @@
 #include "model/untliste.h"
 
 namespace {
-
-IAenderungsDienste* g_pDienste = nullptr;
-AenderungsDialogFn g_pAenderungsDialog = nullptr;
+struct CAenderungsDialogHaken {
+    using Typ = AenderungsDialogFn;
+};
 
 constexpr char kArtAbsenz = 'a';
 constexpr char kArtUnt = 'u';
@@ -38,27 +39,23 @@ std::unique_ptr<CAenderung> FeldEintrag(char art, std::int32_t key, const CFeld&
 
 void IAenderungsDienste::ShowDialog()
 {
-    if (g_pAenderungsDialog != nullptr) g_pAenderungsDialog();
+    if (const auto haken = TheDienste().GetFn<CAenderungsDialogHaken>()) haken();
 }
 
 AenderungsDialogFn SetAenderungsDialog(AenderungsDialogFn fn)
 {
-    const AenderungsDialogFn vorher = g_pAenderungsDialog;
-    g_pAenderungsDialog = fn;
-    return vorher;
+    return TheDienste().SetFn<CAenderungsDialogHaken>(fn);
 }
 
 IAenderungsDienste* SetAenderungsDienste(IAenderungsDienste* dienste)
 {
-    IAenderungsDienste* vorher = g_pDienste;
-    g_pDienste = dienste;
-    return vorher;
+    return TheDienste().Set<IAenderungsDienste>(dienste);
 }
 
 IAenderungsDienste& GetAenderungsDienste()
 {
-    static IAenderungsDienste ohne;
-    return g_pDienste != nullptr ? *g_pDienste : ohne;
+    auto* haken = TheDienste().Get<IAenderungsDienste>();
+    return haken != nullptr ? *haken : TheDienste().Objekt<IAenderungsDienste>();
 }
 
 CAenderungsListe& TheAenderungsListe()

@@ -4,13 +4,12 @@
 
 #include "base/datenfeld.h"
 #include "base/fixfeld.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
 
 namespace {
-
-IBandBedKurse* g_pBandBedKurse = nullptr;
 
 // "0B" record fields.
 enum Feld : int {
@@ -31,9 +30,9 @@ bool Enthaelt(const std::vector<T*>& zeiger, const CUnt* unt)
 
 }  // namespace
 
-IBandBedKurse* GetBandBedKurse() { return g_pBandBedKurse; }
+IBandBedKurse* GetBandBedKurse() { return TheDienste().Get<IBandBedKurse>(); }
 
-void SetBandBedKurse(IBandBedKurse* kurse) { g_pBandBedKurse = kurse; }
+void SetBandBedKurse(IBandBedKurse* kurse) { TheDienste().Set<IBandBedKurse>(kurse); }
 
 void CBandBed::Clear() { *this = CBandBed(); }
 

@@ -1,13 +1,13 @@
 // The registration point of the diagnosis's date ranges.
 
+#include "base/programm.h"
 #include "model/diagnosebereiche.h"
 
 namespace {
 
 IDiagnoseBereiche*& DiagnoseBereicheZeiger()
 {
-    static IDiagnoseBereiche* bereiche = nullptr;
-    return bereiche;
+    return TheDienste().Platz<IDiagnoseBereiche>();
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 #include "model/dokumentaenderung.h"
 
-#include <utility>
+#include "base/programm.h"
 
 namespace {
-DokumentGeaendertFn g_pDokumentGeaendert = nullptr;
+struct CDokumentGeaendertHaken {
+    using Typ = DokumentGeaendertFn;
+};
 }
 
-DokumentGeaendertFn SetDokumentGeaendertFn(DokumentGeaendertFn fn) { return std::exchange(g_pDokumentGeaendert, fn); }
+DokumentGeaendertFn SetDokumentGeaendertFn(DokumentGeaendertFn fn) { return TheDienste().SetFn<CDokumentGeaendertHaken>(fn); }
 
 void MarkDokumentGeaendert()
 {
-    if (g_pDokumentGeaendert != nullptr) g_pDokumentGeaendert();
+    if (const auto haken = TheDienste().GetFn<CDokumentGeaendertHaken>()) haken();
 }

@@ -1,19 +1,21 @@
 #include "model/elementloeschtest.h"
 
-namespace {
+#include "base/programm.h"
 
-AnrechnungsGrundLoeschTestFn g_pAnrechnungsGrundTest = nullptr;
+namespace {
+struct CAnrechnungsGrundTestHaken {
+    using Typ = AnrechnungsGrundLoeschTestFn;
+};
 
 }  // namespace
 
 AnrechnungsGrundLoeschTestFn SetAnrechnungsGrundLoeschTest(AnrechnungsGrundLoeschTestFn test)
 {
-    const AnrechnungsGrundLoeschTestFn vorher = g_pAnrechnungsGrundTest;
-    g_pAnrechnungsGrundTest = test;
-    return vorher;
+    return TheDienste().SetFn<CAnrechnungsGrundTestHaken>(test);
 }
 
 int AnrechnungsGrundLoeschbar(const CElement& grund)
 {
-    return g_pAnrechnungsGrundTest != nullptr ? g_pAnrechnungsGrundTest(grund) : 1;
+    const auto haken = TheDienste().GetFn<CAnrechnungsGrundTestHaken>();
+    return haken != nullptr ? haken(grund) : 1;
 }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
-
 #include "base/listdialogzeile.h"
 #include "base/periodenzahl.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "base/zeitbereich.h"
 #include "model/automeldungen.h"
@@ -23,8 +22,6 @@ constexpr int kMeldungTage = 10006;  // "Fach 1 mal pro Tag nicht möglich (zu v
 constexpr int kMeldungFlags = 0x13;
 // The range flag a lesson's validity range must carry for the day check.
 constexpr std::uint16_t kBereichFlag = 0x40;
-
-IDoppelstundenDienst* g_pDoppelstundenDienst = nullptr;
 
 std::uint8_t Plus(std::uint8_t wert, int delta) { return static_cast<std::uint8_t>(wert + delta); }
 
@@ -44,7 +41,7 @@ void FuerTagesStunden(const CZeitraster& raster, int erste, F&& f)
 
 IDoppelstundenDienst* SetDoppelstundenDienst(IDoppelstundenDienst* dienst)
 {
-    return std::exchange(g_pDoppelstundenDienst, dienst);
+    return TheDienste().Set<IDoppelstundenDienst>(dienst);
 }
 
 CFachTagZaehler::CFachTagZaehler(CKla* kla, CFa* fa) : m_pFa(fa), m_pKla(kla) { AllocArrays(); }
@@ -144,8 +141,8 @@ void CFachTagZaehler::CheckTag(const Auswahl& auswahl)
         // setting has no planned slot).
         bool markieren = false;
         if (geeignet) {
-            const std::optional<int> slot = g_pDoppelstundenDienst != nullptr
-                                                ? g_pDoppelstundenDienst->DoppelstundenSlot(*m_pKla, stunde)
+            const std::optional<int> slot = TheDienste().Get<IDoppelstundenDienst>() != nullptr
+                                                ? TheDienste().Get<IDoppelstundenDienst>()->DoppelstundenSlot(*m_pKla, stunde)
                                                 : std::nullopt;
             markieren = !slot.has_value() || *slot != stunde.m_nStunde;
         }

@@ -1,11 +1,7 @@
 #include "model/fensterdienste.h"
 
-#include <utility>
+#include "base/programm.h"
 
-namespace {
-IFensterDienste* g_pFensterDienste = nullptr;
-}
+IFensterDienste* SetFensterDienste(IFensterDienste* dienste) { return TheDienste().Set<IFensterDienste>(dienste); }
 
-IFensterDienste* SetFensterDienste(IFensterDienste* dienste) { return std::exchange(g_pFensterDienste, dienste); }
-
-IFensterDienste* GetFensterDienste() { return g_pFensterDienste; }
+IFensterDienste* GetFensterDienste() { return TheDienste().Get<IFensterDienste>(); }

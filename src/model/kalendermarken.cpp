@@ -1,13 +1,18 @@
 #include "model/kalendermarken.h"
 
-#include <utility>
+#include "base/programm.h"
 
 namespace {
-
-StundeMarkiertFn g_pStundeMarkiert = nullptr;
+struct CStundeMarkiertHaken {
+    using Typ = StundeMarkiertFn;
+};
 
 }  // namespace
 
-StundeMarkiertFn SetStundeMarkiertFn(StundeMarkiertFn fn) { return std::exchange(g_pStundeMarkiert, fn); }
+StundeMarkiertFn SetStundeMarkiertFn(StundeMarkiertFn fn) { return TheDienste().SetFn<CStundeMarkiertHaken>(fn); }
 
-bool IstStundeMarkiert(int tag, int periode) { return g_pStundeMarkiert != nullptr && g_pStundeMarkiert(tag, periode); }
+bool IstStundeMarkiert(int tag, int periode)
+{
+    const auto haken = TheDienste().GetFn<CStundeMarkiertHaken>();
+    return haken != nullptr && haken(tag, periode);
+}

@@ -1,9 +1,7 @@
 #include "model/luxwerte.h"
 
-namespace {
-CLuxWerte* g_pLuxWerte = nullptr;
-}  // namespace
+#include "base/programm.h"
 
-CLuxWerte* GetLuxWerte() { return g_pLuxWerte; }
+CLuxWerte* GetLuxWerte() { return TheDienste().Get<CLuxWerte>(); }
 
-void SetLuxWerte(CLuxWerte* werte) { g_pLuxWerte = werte; }
+void SetLuxWerte(CLuxWerte* werte) { TheDienste().Set<CLuxWerte>(werte); }

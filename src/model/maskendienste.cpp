@@ -1,11 +1,12 @@
 #include "model/maskendienste.h"
 
+#include "base/programm.h"
+
 namespace {
 
 IMaskenDienste*& RegistrierteMaskenDienste()
 {
-    static IMaskenDienste* dienste = nullptr;
-    return dienste;
+    return TheDienste().Platz<IMaskenDienste>();
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "model/periodendatei.h"
 
+#include "base/programm.h"
+
 namespace {
 
 IPeriodenDatei*& Registriert()
 {
-    static IPeriodenDatei* verw = nullptr;
-    return verw;
+    return TheDienste().Platz<IPeriodenDatei>();
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "model/periodenname.h"
 
-#include <utility>
+#include "base/programm.h"
 
 namespace {
-
-PeriodenNameFn g_pPeriodenName = nullptr;
+struct CPeriodenNameHaken {
+    using Typ = PeriodenNameFn;
+};
 
 }  // namespace
 
-PeriodenNameFn SetPeriodenNameFn(PeriodenNameFn fn) { return std::exchange(g_pPeriodenName, fn); }
+PeriodenNameFn SetPeriodenNameFn(PeriodenNameFn fn) { return TheDienste().SetFn<CPeriodenNameHaken>(fn); }
 
-std::string PeriodenName(int periode) { return g_pPeriodenName != nullptr ? g_pPeriodenName(periode) : std::string(); }
+std::string PeriodenName(int periode)
+{
+    const auto haken = TheDienste().GetFn<CPeriodenNameHaken>();
+    return haken != nullptr ? haken(periode) : std::string();
+}

@@ -2,11 +2,16 @@
 
 #include <utility>
 
+#include "base/programm.h"
+
 namespace {
+struct CPeriodenWechselHaken {
+    using Typ = PeriodenWechselFn;
+};
+
 PeriodenWechselFn& Wechsel()
 {
-    static PeriodenWechselFn fn = nullptr;
-    return fn;
+    return TheDienste().Wert<CPeriodenWechselHaken>();
 }
 }  // namespace
 

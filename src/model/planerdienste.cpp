@@ -1,14 +1,7 @@
 // The registration point of the planner's services.
 
+#include "base/programm.h"
 #include "model/planerdienste.h"
 
-#include <utility>
-
-namespace {
-
-IPlanerDienste* g_pPlanerDienste = nullptr;
-
-}  // namespace
-
-IPlanerDienste* SetPlanerDienste(IPlanerDienste* dienste) { return std::exchange(g_pPlanerDienste, dienste); }
-IPlanerDienste* GetPlanerDienste() { return g_pPlanerDienste; }
+IPlanerDienste* SetPlanerDienste(IPlanerDienste* dienste) { return TheDienste().Set<IPlanerDienste>(dienste); }
+IPlanerDienste* GetPlanerDienste() { return TheDienste().Get<IPlanerDienste>(); }

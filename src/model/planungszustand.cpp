@@ -1,10 +1,14 @@
 #include "model/planungszustand.h"
 
+#include "base/programm.h"
+
 namespace {
 
 std::uint8_t g_nPlanVorbereitung = 0;
 int g_nPlanSchuelerStruktur = 0;
-KursDatenAktualisierenFn g_pKursDatenAktualisieren = nullptr;
+struct CKursDatenAktualisierenHaken {
+    using Typ = KursDatenAktualisierenFn;
+};
 
 }  // namespace
 
@@ -16,12 +20,10 @@ void SetPlanSchuelerStruktur(int zustand) { g_nPlanSchuelerStruktur = zustand; }
 
 KursDatenAktualisierenFn SetKursDatenAktualisierenFn(KursDatenAktualisierenFn fn)
 {
-    const KursDatenAktualisierenFn vorher = g_pKursDatenAktualisieren;
-    g_pKursDatenAktualisieren = fn;
-    return vorher;
+    return TheDienste().SetFn<CKursDatenAktualisierenHaken>(fn);
 }
 
 void KursDatenAktualisieren()
 {
-    if (g_pKursDatenAktualisieren != nullptr) g_pKursDatenAktualisieren();
+    if (const auto haken = TheDienste().GetFn<CKursDatenAktualisierenHaken>()) haken();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/programm.h"
 #include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
 #include "model/ausweichiter.h"
@@ -95,8 +96,7 @@ bool IstBesetzt(const CUnt& unt, CRaum& raum, CStpElSlot& slot, int stunde)
 
 IRaumZuordnungsDialog*& RaumZuordnungsDialogRegister()
 {
-    static IRaumZuordnungsDialog* dialog = nullptr;
-    return dialog;
+    return TheDienste().Platz<IRaumZuordnungsDialog>();
 }
 
 void EnsureRaumEintraege(CUntStd& std, std::size_t zeilen)

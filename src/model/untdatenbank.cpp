@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "base/meldung.h"
+#include "base/programm.h"
 #include "model/element.h"
 
 namespace {
@@ -16,10 +17,13 @@ struct Dienst {
     std::deque<ReservierteUntNummer> reserve;
 };
 
+struct CUntDbDienstHaken {
+    using Typ = Dienst;
+};
+
 Dienst& TheDienst()
 {
-    static Dienst dienst;
-    return dienst;
+    return TheDienste().Wert<CUntDbDienstHaken>();
 }
 
 }  // namespace

@@ -1,27 +1,20 @@
 #include "model/untraumdienste.h"
 
+#include "base/programm.h"
 #include "base/zeigermenge.h"
 #include "model/minutenstundenplan.h"
 #include "model/raum.h"
 #include "model/unt.h"
 
-namespace {
-
-IUntRaumDienste* g_pUntRaumDienste = nullptr;
-
-}  // namespace
-
 IUntRaumDienste* SetUntRaumDienste(IUntRaumDienste* dienste)
 {
-    IUntRaumDienste* vorher = g_pUntRaumDienste;
-    g_pUntRaumDienste = dienste;
-    return vorher;
+    return TheDienste().Set<IUntRaumDienste>(dienste);
 }
 
 void UntRaumEntfernen(CUnt& unt, CRaum* raum)
 {
-    if (g_pUntRaumDienste != nullptr) {
-        g_pUntRaumDienste->UntRaumEntfernen(unt, raum);
+    if (TheDienste().Get<IUntRaumDienste>() != nullptr) {
+        TheDienste().Get<IUntRaumDienste>()->UntRaumEntfernen(unt, raum);
         return;
     }
     if (raum == nullptr) return;
@@ -49,8 +42,8 @@ void UntRaumEntfernen(CUnt& unt, CRaum* raum)
 
 void UntRaumZuordnen(CUnt& unt, CRaum* raum, const CElement* element, int flags)
 {
-    if (g_pUntRaumDienste != nullptr) {
-        g_pUntRaumDienste->UntRaumZuordnen(unt, raum, element, flags);
+    if (TheDienste().Get<IUntRaumDienste>() != nullptr) {
+        TheDienste().Get<IUntRaumDienste>()->UntRaumZuordnen(unt, raum, element, flags);
         return;
     }
     unt.SetRaumFuerElement(raum, element);

@@ -1,18 +1,16 @@
 #include "model/vertretungsdienste.h"
 
-#include <utility>
-
-namespace {
-
-IVertretungsDienste* g_pVertretungsDienste = nullptr;
-
-}  // namespace
+#include "base/programm.h"
 
 IVertretungsDienste* SetVertretungsDienste(IVertretungsDienste* dienste)
 {
-    return std::exchange(g_pVertretungsDienste, dienste);
+    return TheDienste().Set<IVertretungsDienste>(dienste);
 }
 
-IVertretungsDienste* GetVertretungsDienste() { return g_pVertretungsDienste; }
+IVertretungsDienste* GetVertretungsDienste() { return TheDienste().Get<IVertretungsDienste>(); }
 
-bool IstVertretungAktiv() { return g_pVertretungsDienste != nullptr && g_pVertretungsDienste->IstAktiv(); }
+bool IstVertretungAktiv()
+{
+    auto* haken = TheDienste().Get<IVertretungsDienste>();
+    return haken != nullptr && haken->IstAktiv();
+}

@@ -1,5 +1,6 @@
 #include "model/zeitrasterdienst.h"
 
+#include "base/programm.h"
 #include "model/zeitraster.h"
 
 namespace {
@@ -25,6 +26,5 @@ public:
 
 const CZeitrasterBasis& AktivesZeitrasterDienst()
 {
-    static const CZeitrasterDienst dienst;
-    return dienst;
+    return TheDienste().Objekt<CZeitrasterDienst>();
 }

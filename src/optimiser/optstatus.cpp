@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "base/zahltext.h"
 #include "optimiser/optergebnisse.h"
@@ -11,10 +12,13 @@
 
 namespace {
 
+struct COptPlaeneOeffnerHaken {
+    using Typ = FnOptPlaeneOeffnen;
+};
+
 FnOptPlaeneOeffnen& PlaeneOeffnerRegistriert()
 {
-    static FnOptPlaeneOeffnen oeffner;
-    return oeffner;
+    return TheDienste().Wert<COptPlaeneOeffnerHaken>();
 }
 
 std::string StatusFormat(const char* format, int a, int b = 0)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/fixfeld.h"
+#include "base/programm.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/opteinstellungen.h"
@@ -28,10 +29,13 @@ int SteuerClamp(int lo, int v, int hi)
 
 std::string SteuerZahl(int zahl) { return std::to_string(zahl); }
 
+struct COptSteuerDialogHaken {
+    using Typ = FnOptSteuerDialog;
+};
+
 FnOptSteuerDialog& SteuerDialogRegistriert()
 {
-    static FnOptSteuerDialog dialog;
-    return dialog;
+    return TheDienste().Wert<COptSteuerDialogHaken>();
 }
 
 bool HatAussenstellen()

@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "base/programm.h"
+
 namespace {
+
+struct COptVorpruefungHaken {
+    using Typ = FnOptVorpruefung;
+};
 
 FnOptVorpruefung& OptVorpruefungRegistriert()
 {
-    static FnOptVorpruefung pruefung;
-    return pruefung;
+    return TheDienste().Wert<COptVorpruefungHaken>();
 }
 
 }  // namespace

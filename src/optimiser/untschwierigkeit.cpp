@@ -1,8 +1,7 @@
 #include "optimiser/untschwierigkeit.h"
 
 #include <algorithm>
-#include <utility>
-
+#include "base/programm.h"
 #include "model/fa.h"
 #include "model/kla.h"
 #include "model/klgruppentabelle.h"
@@ -18,8 +17,9 @@ namespace {
 
 constexpr int kSwiDeckel = 30000;
 constexpr int kSwiBrauchbar = 1500;
-
-CKursSchwierigkeit g_KursSchwierigkeit;
+struct CKursSchwierigkeitHaken {
+    using Typ = CKursSchwierigkeit;
+};
 
 int SwiTeil(SchwierigkeitsTeilFn fn, CUnt& unt) { return fn != nullptr ? fn(unt) : 0; }
 
@@ -67,7 +67,7 @@ CSchwierigkeitsSatz& TheSchwierigkeitsSatz()
     return satz;
 }
 
-CKursSchwierigkeit SetKursSchwierigkeit(CKursSchwierigkeit teile) { return std::exchange(g_KursSchwierigkeit, teile); }
+CKursSchwierigkeit SetKursSchwierigkeit(CKursSchwierigkeit teile) { return TheDienste().SetFn<CKursSchwierigkeitHaken>(teile); }
 
 bool HatFachLimit(const CUnt& unt)
 {
@@ -130,15 +130,16 @@ int GetSchwierigkeit(CUnt& unt)
 {
     CSchwierigkeitsSatz& satz = TheSchwierigkeitsSatz();
     CUntOptDaten& daten = unt.m_OptDaten;
-    satz.m_nAttribut = SwiTeil(g_KursSchwierigkeit.m_pAttribut, unt);
+    const CKursSchwierigkeit kurse = TheDienste().GetFn<CKursSchwierigkeitHaken>();
+    satz.m_nAttribut = SwiTeil(kurse.m_pAttribut, unt);
     GetTagesAnteil(unt);
-    satz.m_nSlot = SwiTeil(g_KursSchwierigkeit.m_pSlot, unt);
+    satz.m_nSlot = SwiTeil(kurse.m_pSlot, unt);
     satz.m_nElement = 0;
     satz.m_nGruppe = 0;
     CSchwierigkeitAktion aktion;
     aktion.Start(unt, "KLR");
     if ((unt.m_nFlags & CUnt::kBloecke) == 0 && (daten.m_nMarken & CUntOptDaten::kMarkeOhneTage) == 0) {
-        satz.m_nSlot += SwiTeil(g_KursSchwierigkeit.m_pTagesstruktur, unt);
+        satz.m_nSlot += SwiTeil(kurse.m_pTagesstruktur, unt);
     }
     int d = satz.m_nSlot + satz.m_nTag + satz.m_nAttribut + satz.m_nElement;
     if (satz.m_nGruppe > 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/programm.h"
 #include "base/tageswerte.h"
 #include "model/kla.h"
 #include "model/le.h"
@@ -53,8 +54,6 @@ bool PrueferFrei(const CStpEl& element, int stunde)
     if (element.m_cArt == 'K' && static_cast<const CKla&>(element).m_pGruppenTabelle != nullptr) return element.IsStundeFrei(stunde);
     return true;
 }
-
-COptimiererDienste g_PrueferDienste;
 
 }  // namespace
 
@@ -297,4 +296,4 @@ void COptimiererDienste::ElementNeuBerechnen(CStpEl& element)
 
 void COptimiererDienste::BewertungZuruecksetzen() { TheBewertung().Zuruecksetzen(); }
 
-IOptimiererDienste* OptimiererAnmelden() { return SetOptimiererDienste(&g_PrueferDienste); }
+IOptimiererDienste* OptimiererAnmelden() { return SetOptimiererDienste(&TheDienste().Objekt<COptimiererDienste>()); }

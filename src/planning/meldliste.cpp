@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/happ.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "base/zeichenmittel.h"
 #include "model/element.h"
@@ -12,10 +13,13 @@ namespace {
 
 constexpr int kMeldFehlerPalette = 15;  // red 255, green 128, blue 128
 
+struct CMeldFensterOeffnerHaken {
+    using Typ = MeldFensterOeffner;
+};
+
 MeldFensterOeffner& MeldOeffner()
 {
-    static MeldFensterOeffner oeffner;
-    return oeffner;
+    return TheDienste().Wert<CMeldFensterOeffnerHaken>();
 }
 
 }  // namespace

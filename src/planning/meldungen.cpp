@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
-
 #include "base/happ.h"
 #include "base/land.h"
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -174,8 +173,9 @@ void CMeldungen::AddPlanung(int key, CUnt& unt, CFa* fach)
 // ---- Showing and checking ------------------------------------------------------
 
 namespace {
-
-MeldungenDialogFn g_MeldungenDialog = nullptr;
+struct CMeldungenDialogHaken {
+    using Typ = MeldungenDialogFn;
+};
 
 int MeldungenErsatzDialog(CMeldungen& meldungen, int modus)
 {
@@ -185,7 +185,7 @@ int MeldungenErsatzDialog(CMeldungen& meldungen, int modus)
 
 }  // namespace
 
-MeldungenDialogFn SetMeldungenDialog(MeldungenDialogFn dialog) { return std::exchange(g_MeldungenDialog, dialog); }
+MeldungenDialogFn SetMeldungenDialog(MeldungenDialogFn dialog) { return TheDienste().SetFn<CMeldungenDialogHaken>(dialog); }
 
 int ShowMeldungNr(int nr, int nr2, unsigned style) { return ShowMeldung(nr, {}, nr2, {}, 0, style); }
 
@@ -196,7 +196,8 @@ int CMeldungen::Show(int modus)
     const int anzeigen = app != nullptr ? app->GetSettingInt("Settings", "ShowAutoDiagnose", 0, 1) : 0;
     if (anzeigen == 0 && m_bLaden == 1) return 1;
     if (m_aEintraege.empty() && m_bPruefen == 0) return 1;
-    const int ergebnis = (g_MeldungenDialog != nullptr ? g_MeldungenDialog : MeldungenErsatzDialog)(*this, modus);
+    const auto haken = TheDienste().GetFn<CMeldungenDialogHaken>();
+    const int ergebnis = (haken != nullptr ? haken : MeldungenErsatzDialog)(*this, modus);
     Clear(m_nUeberschrift);
     return ergebnis;
 }

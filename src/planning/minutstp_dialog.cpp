@@ -1,8 +1,7 @@
 // The steps of command "Minuten-Stundenplan" around its dialog.
 
 #include <algorithm>
-#include <utility>
-
+#include "base/programm.h"
 #include "model/daten.h"
 #include "model/detail/untsatzspalten.h"
 #include "model/dokumentaenderung.h"
@@ -19,8 +18,6 @@
 
 namespace {
 
-IMinutStpDialoge* MinutStpDialogeAngemeldet = nullptr;
-
 // The placement starts before its day's start or ends after its end.
 bool MinutStpAusserhalbDesTages(const CUntStd& std)
 {
@@ -31,10 +28,10 @@ bool MinutStpAusserhalbDesTages(const CUntStd& std)
 
 IMinutStpDialoge* SetMinutStpDialoge(IMinutStpDialoge* dialoge)
 {
-    return std::exchange(MinutStpDialogeAngemeldet, dialoge);
+    return TheDienste().Set<IMinutStpDialoge>(dialoge);
 }
 
-IMinutStpDialoge* GetMinutStpDialoge() { return MinutStpDialogeAngemeldet; }
+IMinutStpDialoge* GetMinutStpDialoge() { return TheDienste().Get<IMinutStpDialoge>(); }
 
 void CMinutStp::OpenDialog()
 {

@@ -6,6 +6,7 @@
 
 #include "base/meldung.h"
 #include "base/minutentext.h"
+#include "base/programm.h"
 #include "model/unt.h"
 #include "model/untstdliste.h"
 #include "model/zeitraster.h"
@@ -15,10 +16,13 @@
 
 namespace {
 
+struct CMinutStundeDialogHaken {
+    using Typ = MinutStundeDialogFn;
+};
+
 MinutStundeDialogFn& MinutStundeDialog()
 {
-    static MinutStundeDialogFn dialog;
-    return dialog;
+    return TheDienste().Wert<CMinutStundeDialogHaken>();
 }
 
 int& MinutStundeLetzteFlags()

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/happ.h"
+#include "base/programm.h"
 #include "model/optimiererdienste.h"
 #include "model/raumzuordnungsdialog.h"
 #include "optimiser/optimierung.h"
@@ -14,17 +15,24 @@
 #include "planning/planhist.h"
 #include "planning/totaldiag.h"
 #include "planning/raumlehrerfenster.h"
+#include "planning/weiterleitungen.h"
 
 namespace {
 
-CPlanungNachLaden g_PlanungNachLaden;
-INachLadenDienste* g_pNachLadenVorher = nullptr;
-IOptimiererDienste* g_pOptimiererVorher = nullptr;
-IMinutenDienste* g_pMinutenVorher = nullptr;
-IRaumZuordnungsDialog* g_pRaumDialogVorher = nullptr;
-IDiagnoseBereiche* g_pDiagnoseVorher = nullptr;
-FnOptVorpruefung g_OptVorpruefungVorher;
-bool g_bPlanungAngemeldet = false;
+// What PlanungDiensteAnmelden registered and what was registered before.
+struct CPlanungsAnmeldung {
+    CPlanungNachLaden nachLaden;
+    INachLadenDienste* pNachLadenVorher = nullptr;
+    IOptimiererDienste* pOptimiererVorher = nullptr;
+    IMinutenDienste* pMinutenVorher = nullptr;
+    IRaumZuordnungsDialog* pRaumDialogVorher = nullptr;
+    IDiagnoseBereiche* pDiagnoseVorher = nullptr;
+    FnOptVorpruefung optVorpruefungVorher;
+    bool bAngemeldet = false;
+};
+struct CPlanungsAnmeldungHaken {
+    using Typ = CPlanungsAnmeldung;
+};
 
 }  // namespace
 
@@ -66,27 +74,28 @@ void CPlanungNachLaden::MeldungsFensterZeigen()
 
 void PlanungDiensteAnmelden()
 {
-    if (g_bPlanungAngemeldet) return;
-    g_pNachLadenVorher = SetNachLadenDienste(&g_PlanungNachLaden);
-    g_pOptimiererVorher = OptimiererAnmelden();
-    g_pMinutenVorher = SetMinutenDienste(&TheMinutStp());
-    g_pRaumDialogVorher = SetRaumZuordnungsDialog(RaumFensterDienst());
-    g_pDiagnoseVorher = SetDiagnoseBereiche(&TheDiagFenster());
+    CPlanungsAnmeldung& anmeldung = TheDienste().Wert<CPlanungsAnmeldungHaken>();
+    if (anmeldung.bAngemeldet) return;
+    anmeldung.pNachLadenVorher = SetNachLadenDienste(&anmeldung.nachLaden);
+    anmeldung.pOptimiererVorher = OptimiererAnmelden();
+    anmeldung.pMinutenVorher = SetMinutenDienste(&MinutenWeiterleitung());
+    anmeldung.pRaumDialogVorher = SetRaumZuordnungsDialog(RaumFensterDienst());
+    anmeldung.pDiagnoseVorher = SetDiagnoseBereiche(&DiagnoseWeiterleitung());
     // The automatic diagnosis before an optimisation: the list shows only
     // when the examination found something.
-    g_OptVorpruefungVorher = SetOptVorpruefung([] { return TheMeldungen().Check(1); });
-    g_bPlanungAngemeldet = true;
+    anmeldung.optVorpruefungVorher = SetOptVorpruefung([] { return TheMeldungen().Check(1); });
+    anmeldung.bAngemeldet = true;
 }
 
 void PlanungDiensteAbmelden()
 {
-    if (!g_bPlanungAngemeldet) return;
-    SetNachLadenDienste(g_pNachLadenVorher);
-    SetOptimiererDienste(g_pOptimiererVorher);
-    SetMinutenDienste(g_pMinutenVorher);
-    SetRaumZuordnungsDialog(g_pRaumDialogVorher);
-    SetDiagnoseBereiche(g_pDiagnoseVorher);
-    SetOptVorpruefung(std::move(g_OptVorpruefungVorher));
-    g_OptVorpruefungVorher = {};
-    g_bPlanungAngemeldet = false;
+    CPlanungsAnmeldung& anmeldung = TheDienste().Wert<CPlanungsAnmeldungHaken>();
+    if (!anmeldung.bAngemeldet) return;
+    SetNachLadenDienste(anmeldung.pNachLadenVorher);
+    SetOptimiererDienste(anmeldung.pOptimiererVorher);
+    SetMinutenDienste(anmeldung.pMinutenVorher);
+    SetRaumZuordnungsDialog(anmeldung.pRaumDialogVorher);
+    SetDiagnoseBereiche(anmeldung.pDiagnoseVorher);
+    SetOptVorpruefung(std::move(anmeldung.optVorpruefungVorher));
+    anmeldung = {};
 }

@@ -2,6 +2,7 @@
 // them: opening for the current cell, toggling a room row's room at the
 // cell, the room changes the windows make and closing.
 
+#include "base/programm.h"
 #include "planning/raumlehrerfenster.h"
 
 #include <algorithm>
@@ -34,10 +35,13 @@ constexpr const char* kRaumFensterAbschnitt = "ScheduleDlgRoom";
 constexpr int kRaumFensterAnsichten = 3;  // the views settings file
 constexpr int kRaumFensterKeinRaum = 10248;
 
+struct CRaumSichtFabrikHaken {
+    using Typ = RaumSichtFabrik;
+};
+
 RaumSichtFabrik& RaumSichtFabrikRegister()
 {
-    static RaumSichtFabrik fabrik;
-    return fabrik;
+    return TheDienste().Wert<CRaumSichtFabrikHaken>();
 }
 
 // A new window with its widgets, when the interface registered them.
@@ -159,8 +163,7 @@ bool RaumFensterAmGrid(const CPDlg* grid)
 
 IRaumZuordnungsDialog* RaumFensterDienst()
 {
-    static CRaumFensterDienst dienst;
-    return &dienst;
+    return &TheDienste().Objekt<CRaumFensterDienst>();
 }
 
 void OpenRaumFensterFuer(CPDlg& grid, CUnt& unt, int schulStunde, bool folgen)

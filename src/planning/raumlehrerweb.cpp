@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "base/programm.h"
+
 namespace {
 
 IWebRaumBuchung*& WebRaumBuchungRegister()
 {
-    static IWebRaumBuchung* buchung = nullptr;
-    return buchung;
+    return TheDienste().Platz<IWebRaumBuchung>();
 }
 
 }  // namespace

@@ -3,21 +3,28 @@
 #include <utility>
 
 #include "base/meldung.h"
+#include "base/programm.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
 
 namespace {
 
+struct CHalbeStundeDialogHaken {
+    using Typ = HalbeStundeDialog;
+};
+
 HalbeStundeDialog& SpeicherfragenHalbDialog()
 {
-    static HalbeStundeDialog dialog;
-    return dialog;
+    return TheDienste().Wert<CHalbeStundeDialogHaken>();
 }
+
+struct CBlockSpeichernDialogHaken {
+    using Typ = BlockSpeichernDialog;
+};
 
 BlockSpeichernDialog& SpeicherfragenBlockDialog()
 {
-    static BlockSpeichernDialog dialog;
-    return dialog;
+    return TheDienste().Wert<CBlockSpeichernDialogHaken>();
 }
 
 std::string SpeicherfragenSlotText(int stunde)

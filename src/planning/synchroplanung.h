@@ -40,13 +40,8 @@ public:
     virtual void AktualisierenKnopf() = 0;
 };
 
-inline ISynchroPlanung*& SynchroPlanungRegister()
-{
-    static ISynchroPlanung* planung = nullptr;
-    return planung;
-}
-inline void SetSynchroPlanung(ISynchroPlanung* planung) { SynchroPlanungRegister() = planung; }
-inline ISynchroPlanung* GetSynchroPlanung() { return SynchroPlanungRegister(); }
+void SetSynchroPlanung(ISynchroPlanung* planung);
+ISynchroPlanung* GetSynchroPlanung();
 
 class ISynchroVerbindung {
 public:
@@ -69,10 +64,5 @@ public:
     [[nodiscard]] virtual bool IsVerbunden() const = 0;
 };
 
-inline ISynchroVerbindung*& SynchroVerbindungRegister()
-{
-    static ISynchroVerbindung* verbindung = nullptr;
-    return verbindung;
-}
-inline void SetSynchroVerbindung(ISynchroVerbindung* verbindung) { SynchroVerbindungRegister() = verbindung; }
-inline ISynchroVerbindung* GetSynchroVerbindung() { return SynchroVerbindungRegister(); }
+void SetSynchroVerbindung(ISynchroVerbindung* verbindung);
+ISynchroVerbindung* GetSynchroVerbindung();

@@ -1,5 +1,7 @@
 #include "publishing/webraumbuchung.h"
 
+#include "base/programm.h"
+
 bool CWebRaumBuchung::GetWebFreeRooms(const CDatum& /*von*/, const CDatum& /*bis*/, const CUnt& /*unt*/, int /*flag*/,
                                       const std::vector<int>& /*stunden*/, std::vector<CRaum*>& /*raeume*/)
 {
@@ -19,6 +21,5 @@ int CWebRaumBuchung::SetWebRoom(const CDatum& /*von*/, const CDatum& /*bis*/, co
 
 void WebRaumBuchungAnmelden()
 {
-    static CWebRaumBuchung buchung;
-    SetWebRaumBuchung(&buchung);
+    SetWebRaumBuchung(&TheDienste().Objekt<CWebRaumBuchung>());
 }

@@ -7,12 +7,11 @@
 
 #include "base/meldung.h"
 #include "base/pfade.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "report/liste.h"
 
 namespace {
-
-IListeHtmlDienste* g_pDienste = nullptr;
 
 // "The file could not be accessed."
 constexpr int kMeldungKeinZugriff = 805;
@@ -39,11 +38,11 @@ void BilderKopieren(const std::filesystem::path& quelle, const std::filesystem::
 
 IListeHtmlDienste& ListeHtmlDienste()
 {
-    static IListeHtmlDienste neutral;
-    return g_pDienste != nullptr ? *g_pDienste : neutral;
+    auto* haken = TheDienste().Get<IListeHtmlDienste>();
+    return haken != nullptr ? *haken : TheDienste().Objekt<IListeHtmlDienste>();
 }
 
-IListeHtmlDienste* SetListeHtmlDienste(IListeHtmlDienste* dienste) { return std::exchange(g_pDienste, dienste); }
+IListeHtmlDienste* SetListeHtmlDienste(IListeHtmlDienste* dienste) { return TheDienste().Set<IListeHtmlDienste>(dienste); }
 
 std::string IListeHtmlDienste::HtmlDateiName(char art, std::string_view name)
 {

@@ -5,6 +5,7 @@
 
 #include "base/happ.h"
 #include "base/meldung.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "base/werteinstellungen.h"
 #include "model/daten.h"
@@ -105,16 +106,22 @@ struct SKatalogMacher {
     KatalogBerichtFn bericht;
 };
 
+struct CKatalogMacherHaken {
+    using Typ = std::map<int, SKatalogMacher>;
+};
+
 std::map<int, SKatalogMacher>& KatalogMacher()
 {
-    static std::map<int, SKatalogMacher> macher;
-    return macher;
+    return TheDienste().Wert<CKatalogMacherHaken>();
 }
+
+struct CKatalogFormatHaken {
+    using Typ = KatalogFormatFn;
+};
 
 KatalogFormatFn& KatalogFormatMacher()
 {
-    static KatalogFormatFn fn;
-    return fn;
+    return TheDienste().Wert<CKatalogFormatHaken>();
 }
 
 bool KatalogZeileGilt(const SKatalogZeile& zeile, const SKatalogLage& lage)

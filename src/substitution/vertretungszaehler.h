@@ -8,6 +8,8 @@
 // CTavero::GetStpElVtr with CStpElVtr::ZaehleVertretungen, and the teachers'
 // counter records) registers its counter here once it exists.
 
+#include "base/programm.h"
+
 class CElement;
 
 class CVertretungsZaehler {
@@ -23,18 +25,12 @@ public:
     [[nodiscard]] virtual int Zaehle(const CElement& element, int vonTag, int bisTag, int art) const = 0;
 };
 
-// The registration slot; not owned.
-inline CVertretungsZaehler*& VertretungsZaehlerSlot()
-{
-    static CVertretungsZaehler* zaehler = nullptr;
-    return zaehler;
-}
-
-inline void SetVertretungsZaehler(CVertretungsZaehler* zaehler) { VertretungsZaehlerSlot() = zaehler; }
+// Registers the counter (not owned; null removes it).
+inline void SetVertretungsZaehler(CVertretungsZaehler* zaehler) { TheDienste().Set<CVertretungsZaehler>(zaehler); }
 
 // The registered counter's answer; 0 without one.
 inline int ZaehleElementVertretungen(const CElement& element, int vonTag, int bisTag, int art)
 {
-    const CVertretungsZaehler* zaehler = VertretungsZaehlerSlot();
+    const CVertretungsZaehler* zaehler = TheDienste().Get<CVertretungsZaehler>();
     return zaehler != nullptr ? zaehler->Zaehle(element, vonTag, bisTag, art) : 0;
 }

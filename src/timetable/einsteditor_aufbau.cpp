@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/programm.h"
 #include "base/schriftkontext.h"
 #include "base/skalierung.h"
 #include "base/texttabelle.h"
@@ -18,8 +19,7 @@ namespace {
 
 IEinstSheet*& EinstAktuellesSheet()
 {
-    static IEinstSheet* sheet = nullptr;
-    return sheet;
+    return TheDienste().Platz<IEinstSheet>();
 }
 
 // A part font of the format by its letter ('A' to 'I').

@@ -1,5 +1,6 @@
 // Place and size of the field-editor windows and their opener.
 
+#include "base/programm.h"
 #include "timetable/einstfenster.h"
 
 #include <utility>
@@ -8,10 +9,13 @@
 
 namespace {
 
+struct CEinstEditorOeffnerHaken {
+    using Typ = EinstEditorOeffner;
+};
+
 EinstEditorOeffner& EinstOeffner()
 {
-    static EinstEditorOeffner oeffner;
-    return oeffner;
+    return TheDienste().Wert<CEinstEditorOeffnerHaken>();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
 #include "document/stpdatei.h"
@@ -47,10 +48,13 @@ private:
     std::vector<CFenster*> m_apFenster;
 };
 
+struct CStpOeffnerHaken {
+    using Typ = StpOeffnerFn;
+};
+
 StpOeffnerFn& RegistrierterStpOeffner()
 {
-    static StpOeffnerFn fn = nullptr;
-    return fn;
+    return TheDienste().Wert<CStpOeffnerHaken>();
 }
 
 CStpDatei& TheStpDatei()

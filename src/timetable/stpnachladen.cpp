@@ -2,14 +2,22 @@
 
 #include <memory>
 
+#include "base/programm.h"
 #include "model/daten.h"
 #include "timetable/stdformate.h"
 #include "timetable/stpoeffnen.h"
 
 namespace {
 
-std::unique_ptr<CStpNachLaden> g_pStpNachLaden;
-INachLadenDienste* g_pStpNachLadenVorher = nullptr;
+// The timetables' share of loading a file, while registered, and the
+// services it stands in front of.
+struct CStpAnmeldung {
+    std::shared_ptr<CStpNachLaden> nachLaden;
+    INachLadenDienste* vorher = nullptr;
+};
+struct CStpAnmeldungHaken {
+    using Typ = CStpAnmeldung;
+};
 
 }  // namespace
 
@@ -28,15 +36,16 @@ void CStpNachLaden::FormatNutzungenSetzen()
 
 void StpDiensteAnmelden()
 {
-    if (g_pStpNachLaden) return;
-    g_pStpNachLaden = std::make_unique<CStpNachLaden>(NachLadenDienste());
-    g_pStpNachLadenVorher = SetNachLadenDienste(g_pStpNachLaden.get());
+    CStpAnmeldung& anmeldung = TheDienste().Wert<CStpAnmeldungHaken>();
+    if (anmeldung.nachLaden) return;
+    anmeldung.nachLaden = std::make_shared<CStpNachLaden>(NachLadenDienste());
+    anmeldung.vorher = SetNachLadenDienste(anmeldung.nachLaden.get());
 }
 
 void StpDiensteAbmelden()
 {
-    if (!g_pStpNachLaden) return;
-    SetNachLadenDienste(g_pStpNachLadenVorher);
-    g_pStpNachLaden.reset();
-    g_pStpNachLadenVorher = nullptr;
+    CStpAnmeldung& anmeldung = TheDienste().Wert<CStpAnmeldungHaken>();
+    if (!anmeldung.nachLaden) return;
+    SetNachLadenDienste(anmeldung.vorher);
+    anmeldung = {};
 }

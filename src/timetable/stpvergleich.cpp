@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "base/programm.h"
+
 namespace {
 
-std::unique_ptr<IStpVergleich>& StpVergleichPartner()
-{
-    static std::unique_ptr<IStpVergleich> partner;
-    return partner;
-}
+struct CStpVergleichHaken {
+    using Typ = std::shared_ptr<IStpVergleich>;
+};
+
+std::shared_ptr<IStpVergleich>& StpVergleichPartner() { return TheDienste().Wert<CStpVergleichHaken>(); }
 
 }  // namespace
 

@@ -443,13 +443,6 @@ CAnsichtenVerw& TheAnsichtenVerw()
     return verw;
 }
 
-void AnsichtenVerwAnmelden()
-{
-    SetMaskenDatei(&TheAnsichtenVerw());
-    SetMaskenDienste(&TheAnsichtenVerw());
-    SetLuxWerte(&TheAnsichtenVerw().GetWertZeilenLU());
-}
-
 CWertZeilenLU& CAnsichtenVerw::GetWertZeilenLU()
 {
     if (m_pWertZeilenLU == nullptr) m_pWertZeilenLU = std::make_unique<CWertZeilenLU>();

@@ -1,6 +1,7 @@
 #include "views/editsperre.h"
 
 #include "base/meldung.h"
+#include "base/programm.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "model/daten.h"
@@ -16,8 +17,7 @@ namespace {
 
 IEditSperreDienste*& RegistrierteSperreDienste()
 {
-    static IEditSperreDienste* dienste = nullptr;
-    return dienste;
+    return TheDienste().Platz<IEditSperreDienste>();
 }
 
 constexpr int kSperreText = 10005;
@@ -33,9 +33,8 @@ int SperreMeldung(int nr)
 
 IEditSperreDienste& EditSperreDienste()
 {
-    static IEditSperreDienste standard;
     IEditSperreDienste* dienste = RegistrierteSperreDienste();
-    return dienste != nullptr ? *dienste : standard;
+    return dienste != nullptr ? *dienste : TheDienste().Objekt<IEditSperreDienste>();
 }
 
 IEditSperreDienste* SetEditSperreDienste(IEditSperreDienste* dienste)

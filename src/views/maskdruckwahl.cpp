@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/progmodus.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "model/daten.h"
 #include "views/mask0.h"
@@ -11,10 +12,13 @@
 
 namespace {
 
+struct CMaskDruckDialogHaken {
+    using Typ = MaskDruckDialogFn;
+};
+
 MaskDruckDialogFn& MaskDruckDialogFunktion()
 {
-    static MaskDruckDialogFn fn;
-    return fn;
+    return TheDienste().Wert<CMaskDruckDialogHaken>();
 }
 
 bool IstLightVertretung(const CMask0& maske, const CMaskDruckUmfeld& umfeld)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/progmodus.h"
+#include "base/programm.h"
 #include "views/ansicht.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
@@ -13,10 +14,13 @@ using namespace masktyp;
 
 namespace {
 
+struct CMaskenFensterOeffnerHaken {
+    using Typ = MaskenFensterOeffner;
+};
+
 MaskenFensterOeffner& RegistrierterOeffner()
 {
-    static MaskenFensterOeffner oeffner;
-    return oeffner;
+    return TheDienste().Wert<CMaskenFensterOeffnerHaken>();
 }
 
 }  // namespace
@@ -31,10 +35,13 @@ bool MaskenFensterOeffnen(CMask0& maske)
 
 namespace {
 
+struct CAnsichtsFensterOeffnerHaken {
+    using Typ = std::map<std::uint16_t, AnsichtsFensterOeffner>;
+};
+
 std::map<std::uint16_t, AnsichtsFensterOeffner>& AnsichtsOeffner()
 {
-    static std::map<std::uint16_t, AnsichtsFensterOeffner> oeffner;
-    return oeffner;
+    return TheDienste().Wert<CAnsichtsFensterOeffnerHaken>();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The lesson mask: its rows, the fill, the current lesson, navigation, the
 // settings and the sum row.
 
+#include "base/programm.h"
 #include "views/maskeunt.h"
 
 #include <algorithm>
@@ -36,10 +37,13 @@
 
 namespace {
 
+struct CUntZeilenFilterHaken {
+    using Typ = UntZeilenFilter;
+};
+
 UntZeilenFilter& UntZeilenFilterSlot()
 {
-    static UntZeilenFilter filter;
-    return filter;
+    return TheDienste().Wert<CUntZeilenFilterHaken>();
 }
 
 // The lesson fields kept per coupling line, which the sum row adds line by

@@ -5,6 +5,7 @@
 
 #include "base/logdatei.h"
 #include "base/meldung.h"
+#include "base/programm.h"
 #include "calendar/kalendertag.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
@@ -14,10 +15,13 @@
 
 namespace {
 
+struct CTagesListenFabrikHaken {
+    using Typ = TagesListenAnsichtFabrik;
+};
+
 TagesListenAnsichtFabrik& TagesListenFabrikSlot()
 {
-    static TagesListenAnsichtFabrik fabrik;
-    return fabrik;
+    return TheDienste().Wert<CTagesListenFabrikHaken>();
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "model/automeldungen.h"
 #include "model/modelldienste.h"
 #include "planning/meldungen.h"
+#include "planning/weiterleitungen.h"
+#include "support/dienstsicherung.h"
 #include "support/testenv.h"
 
 namespace testenv {
@@ -53,8 +55,9 @@ int main(int argc, char** argv)
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
     SetMeldungSink(&testenv::Meldungen());
-    SetAutoMeldungen(&TheMeldungen());
+    SetAutoMeldungen(&MeldungenWeiterleitung());
     ::testing::UnitTest::GetInstance()->listeners().Append(new MeldungenLeeren);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CDienstSicherung);
 
     const int result = RUN_ALL_TESTS();
 
