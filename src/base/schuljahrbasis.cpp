@@ -8,9 +8,6 @@ CSchuljahrBasis& LeeresSchuljahr()
     static CSchuljahrBasis leer;
     return leer;
 }
-struct CSchuljahrHaken {
-    using Typ = CSchuljahrBasis*;
-};
 struct CSchuljahrQuelleHaken {
     using Typ = SchuljahrQuelle;
 };
@@ -35,7 +32,6 @@ CZeitbereichListe& CZeitbereichListe::operator=(const CZeitbereichListe& other)
 
 CSchuljahrBasis::~CSchuljahrBasis()
 {
-    if (TheDienste().GetFn<CSchuljahrHaken>() == this) TheDienste().SetFn<CSchuljahrHaken>(nullptr);
     m_pAktuellerBereich = nullptr;
     m_apZeitbereiche.clear();
 }
@@ -113,12 +109,8 @@ CSchuljahrBasis& AktuellesSchuljahr()
 
 CSchuljahrBasis* RegistriertesSchuljahr()
 {
-    if (const SchuljahrQuelle quelle = TheDienste().GetFn<CSchuljahrQuelleHaken>()) {
-        if (CSchuljahrBasis* schuljahr = quelle()) return schuljahr;
-    }
-    return TheDienste().GetFn<CSchuljahrHaken>();
+    const SchuljahrQuelle quelle = TheDienste().GetFn<CSchuljahrQuelleHaken>();
+    return quelle != nullptr ? quelle() : nullptr;
 }
 
-void SetAktuellesSchuljahr(CSchuljahrBasis* schuljahr) { TheDienste().SetFn<CSchuljahrHaken>(schuljahr); }
-
-SchuljahrQuelle SetSchuljahrQuelle(SchuljahrQuelle quelle) { return TheDienste().SetFn<CSchuljahrQuelleHaken>(quelle); }
+void SetSchuljahrQuelle(SchuljahrQuelle quelle) { TheDienste().SetFn<CSchuljahrQuelleHaken>(quelle); }

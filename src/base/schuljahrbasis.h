@@ -104,15 +104,11 @@ public:
     void DeleteZeitraeume();
 };
 
-// The school year in use. Never null: a blank record serves until the
-// model registers its own.
+// The school year in use: the current school's, through the source the
+// model registers. Never null: a blank record serves while none is registered.
 CSchuljahrBasis& AktuellesSchuljahr();
-// The registered school-year record, or null while none is registered.
+// The current school's school-year record, or null while no source is
+// registered.
 CSchuljahrBasis* RegistriertesSchuljahr();
-// A fixed record, for a program or test that has one school year.
-void SetAktuellesSchuljahr(CSchuljahrBasis* schuljahr);
-// Where the record of the current school is found: the record belongs to a
-// school, the registration to the program. Asked before the fixed record;
-// returns the source registered before.
 using SchuljahrQuelle = CSchuljahrBasis* (*)();
-SchuljahrQuelle SetSchuljahrQuelle(SchuljahrQuelle quelle);
+void SetSchuljahrQuelle(SchuljahrQuelle quelle);

@@ -1,17 +1,24 @@
 #include "base/wochentag.h"
 
 #include "base/programm.h"
+#include "base/teilespeicher.h"
 
 namespace {
-int g_nWochentagOffset = 1;
+
+// The current school's first weekday.
+struct CWochentagOffset {
+    int k = 1;
+};
+
 struct CWochentagTextHaken {
     using Typ = WochentagTextQuelle;
 };
+
 }  // namespace
 
-int GetWochentagOffset() { return g_nWochentagOffset; }
+int GetWochentagOffset() { return SchulTeile().Teil<CWochentagOffset>().k; }
 
-void SetWochentagOffset(int k) { g_nWochentagOffset = k; }
+void SetWochentagOffset(int k) { SchulTeile().Teil<CWochentagOffset>().k = k; }
 
 void SetWochentagTextQuelle(WochentagTextQuelle quelle) { TheDienste().SetFn<CWochentagTextHaken>(quelle); }
 

@@ -7,6 +7,7 @@
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/element.h"
+#include "model/schule.h"
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 
@@ -58,11 +59,7 @@ IAenderungsDienste& GetAenderungsDienste()
     return haken != nullptr ? *haken : TheDienste().Objekt<IAenderungsDienste>();
 }
 
-CAenderungsListe& TheAenderungsListe()
-{
-    static CAenderungsListe liste;
-    return liste;
-}
+CAenderungsListe& TheAenderungsListe() { return TheSchule().Teil<CAenderungsListe>(); }
 
 // ---- CAenderung ------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "base/programm.h"
 #include "base/texttabelle.h"
 #include "model/daten.h"
+#include "model/schule.h"
 #include "views/mask0.h"
 #include "views/maske.h"
 
@@ -54,11 +55,7 @@ std::string MaskDruckListArtText(int art)
     }
 }
 
-CMaskDruckWerte& TheMaskDruckWerte()
-{
-    static CMaskDruckWerte werte;
-    return werte;
-}
+CMaskDruckWerte& TheMaskDruckWerte() { return TheSchule().Teil<CMaskDruckWerte>(); }
 
 CMaskDruckUmfeld AktuellesMaskDruckUmfeld()
 {
