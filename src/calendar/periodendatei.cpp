@@ -1,8 +1,10 @@
 #include "calendar/periodendatei.h"
 
+#include "base/programm.h"
 #include "calendar/periodennachladen.h"
 #include "calendar/periodensatz.h"
 #include "model/periodenverw.h"
+#include "model/schule.h"
 
 void CPeriodenDatei::WritePeriode(int periode, CAsciZeilen& zeilen)
 {
@@ -37,8 +39,32 @@ void CPeriodenDatei::LeseEnde() { m_Leser.LeseEnde(); }
 
 void CPeriodenDatei::NachLaden() { CheckNachLaden(); }
 
-void PeriodenDateiAnmelden()
-{
-    static CPeriodenDatei datei;
-    SetPeriodenDatei(&datei);
-}
+namespace {
+
+// The registration outlives every school; the reader's state is the current
+// school's.
+class CPeriodenDateiWeiterleitung final : public IPeriodenDatei {
+public:
+    void WritePeriode(int periode, CAsciZeilen& zeilen) override { Datei().WritePeriode(periode, zeilen); }
+    void ReadPeriode(std::string_view line) override { Datei().ReadPeriode(line); }
+    bool HatPerioden() const override { return Datei().HatPerioden(); }
+    int ReadLine(std::string_view line) override { return Datei().ReadLine(line); }
+    void WriteGrouped(std::vector<std::vector<std::string>>& tabelle, std::string_view arten,
+                      CAsciZeilen& zeilen) override
+    {
+        Datei().WriteGrouped(tabelle, arten, zeilen);
+    }
+    void WriteByPeriod(std::vector<std::vector<std::string>>& tabelle, CAsciZeilen& zeilen) override
+    {
+        Datei().WriteByPeriod(tabelle, zeilen);
+    }
+    void LeseEnde() override { Datei().LeseEnde(); }
+    void NachLaden() override { Datei().NachLaden(); }
+
+private:
+    static CPeriodenDatei& Datei() { return TheSchule().Teil<CPeriodenDatei>(); }
+};
+
+}  // namespace
+
+void PeriodenDateiAnmelden() { SetPeriodenDatei(&TheDienste().Objekt<CPeriodenDateiWeiterleitung>()); }

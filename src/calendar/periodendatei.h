@@ -30,5 +30,5 @@ private:
     CPeriodenGruppen m_Gruppen;
 };
 
-// Registers the program-wide instance with the model.
+// Registers with the model what passes on to the current school's instance.
 void PeriodenDateiAnmelden();

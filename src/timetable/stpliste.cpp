@@ -9,19 +9,29 @@
 #include "base/seitenlayout.h"
 #include "document/stpdatei.h"
 #include "model/daten.h"
+#include "model/schule.h"
 #include "timetable/stp.h"
 
 namespace {
 
+// The format read last and the window list handed out last, of the school
+// being read or written.
+struct CStpDateiStand {
+    CStp* m_pAktuell = nullptr;
+    std::vector<CFenster*> m_apFenster;
+};
+
+CStpDateiStand& Stand() { return TheSchule().Teil<CStpDateiStand>(); }
+
 // The format list as the data file reaches it; the formats themselves
-// belong to the settings object.
+// belong to the settings object, what a read keeps to the school.
 class CStpDatei final : public IStpDatei {
 public:
-    void ReadFormatStart(std::string_view line) override { m_pAktuell = NewStpFromRecord(line); }
+    void ReadFormatStart(std::string_view line) override { Stand().m_pAktuell = NewStpFromRecord(line); }
 
-    void ReadFormatRecord(std::string_view line) override { ReadStpRecord(m_pAktuell, line); }
+    void ReadFormatRecord(std::string_view line) override { ReadStpRecord(Stand().m_pAktuell, line); }
 
-    void EndFormatGroup() override { m_pAktuell = nullptr; }
+    void EndFormatGroup() override { Stand().m_pAktuell = nullptr; }
 
     [[nodiscard]] int GetFormate() const override { return static_cast<int>(TheDaten().m_apStpFenster.size()); }
 
@@ -34,18 +44,15 @@ public:
 
     [[nodiscard]] const std::vector<CFenster*>& FensterListe() override
     {
-        m_apFenster.clear();
-        for (CStp* stp : GetStpListe()) m_apFenster.push_back(stp);
-        return m_apFenster;
+        std::vector<CFenster*>& fenster = Stand().m_apFenster;
+        fenster.clear();
+        for (CStp* stp : GetStpListe()) fenster.push_back(stp);
+        return fenster;
     }
 
     void EnsureDefaultFormat(char art) override { ::EnsureDefaultFormat(art); }
 
-    void Aktuell(CStp* stp) { m_pAktuell = stp; }
-
-private:
-    CStp* m_pAktuell = nullptr;
-    std::vector<CFenster*> m_apFenster;
+    static void Aktuell(CStp* stp) { Stand().m_pAktuell = stp; }
 };
 
 struct CStpOeffnerHaken {
@@ -57,11 +64,7 @@ StpOeffnerFn& RegistrierterStpOeffner()
     return TheDienste().Wert<CStpOeffnerHaken>();
 }
 
-CStpDatei& TheStpDatei()
-{
-    static CStpDatei datei;
-    return datei;
-}
+CStpDatei& TheStpDatei() { return TheDienste().Objekt<CStpDatei>(); }
 
 }  // namespace
 
@@ -145,7 +148,7 @@ CStp* NewStpFromRecord(std::string_view line)
     auto stp = std::make_unique<CStp>();
     CStp::ReadName(stp.get(), line, 0);
     CStp& neu = AddStp(std::move(stp));
-    TheStpDatei().Aktuell(&neu);
+    CStpDatei::Aktuell(&neu);
     return &neu;
 }
 
