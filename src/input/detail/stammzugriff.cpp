@@ -78,8 +78,17 @@ struct ZgrSpeichern {
     }
     bool operator()(const Datum& d) const
     {
-        ParseDateCell(text, *d.datum, d.modus);
-        ZgrBit(d.leer, d.bit, ZgrBlank(text));
+        const bool leer = ZgrBlank(text);
+        if (!leer && !d.tagMonat) {
+            // A person's date (birth, entry, leaving) lies outside the
+            // school year as well; a date that does not parse is kept.
+            CDatum neu = *d.datum;
+            if (neu.ParseInput(Getrimmt(text), 3) == 0) return true;
+            *d.datum = neu;
+        } else {
+            ParseDateCell(text, *d.datum, d.modus);
+        }
+        ZgrBit(d.leer, d.bit, leer);
         return true;
     }
     bool operator()(const Zeichen& z) const

@@ -52,8 +52,9 @@ struct Dezimal {
     std::uint8_t bit = 0;
     int stellen = 3;
 };
-// A date, "%d.%d.%d" (or "%d.%d." with `tagMonat`); `modus` the preset of
-// a blank text (1 school-year start, 2 its end, 0 the value kept).
+// A date, "%d.%d.%d" of a person (or "%d.%d." with `tagMonat`, a date in
+// the school year); `modus` the preset of a blank text (1 school-year
+// start, 2 its end, 0 the value kept).
 struct Datum {
     CDatum* datum = nullptr;
     std::uint8_t* leer = nullptr;
