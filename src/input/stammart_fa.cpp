@@ -27,14 +27,8 @@ CZugriff FaZugriff(CElement& element, int spalte)
     constexpr std::array<int, 17> kMaske{12859, 12863, 12858, 12860, 12856, 12857, 12861, 12236, 12237,
                                          12239, 12240, 12242, 12244, 12246, 12478, 12547, 12479};
     if (spalte >= 19 && spalte <= 35) return AusMaske(fa, kMaske[static_cast<std::size_t>(spalte - 19)]);
+    if (CZugriff z = GemeinsamerZugriff(fa, spalte); IstFeld(z)) return z;
     switch (spalte) {
-    case 2: return &fa.m_strLangname;
-    case 4: return &fa.m_strText;
-    case 6: return ElementFlag(fa, CElement::kMarkiert);
-    case 7: return ElementFlag(fa, CElement::kFixiert);
-    case 8: return ElementFlag(fa, CElement::kIgnoriert);
-    case 9: return ElementFlag(fa, CElement::kNichtDrucken);
-    case 10: return Liste{&fa.m_aMerkmale};
     case 11: return AusMaske(fa, 12017);
     case 40: return AusMaske(fa, 18268);
     case 41: return AusMaske(fa, 18367);
@@ -52,10 +46,10 @@ bool FaSetzen(CElement& element, const std::string& text, int spalte)
     auto& fa = static_cast<CFa&>(element);
     switch (spalte) {
     case 3:
-        fa.m_pRaum = RefSetzen('R', text);
-        fa.RaumInUnterrichte(0);
+    case 5:
+        RaumBeschreibungSetzen(fa, text, spalte);
+        if (spalte == 3) fa.RaumInUnterrichte(0);
         return true;
-    case 5: fa.m_pBeschreibung = static_cast<CBeschreibung*>(RefSetzen('=', text)); return true;
     case 12: AliasSetzen(fa, text, CAliasIter::kAllePerioden); return true;
     case 15:
         return Speichern(Paar{&fa.m_nNachmittagMin, &fa.m_nNachmittagMax, &fa.m_nCodes2,
@@ -78,9 +72,6 @@ std::string FaText(CElement& element, int spalte)
     auto& fa = static_cast<CFa&>(element);
     const bool zeit = fa.HasZeitwuensche();
     switch (spalte) {
-    case 1: return fa.m_strName;
-    case 3: return RefText(fa.m_pRaum);
-    case 5: return RefText(fa.m_pBeschreibung);
     case 12: return AliasText(fa);
     case 13: return Zeigen(AusMaske(fa, 12007));
     case 14: return Zeigen(AusMaske(fa, 12006));
@@ -94,24 +85,20 @@ std::string FaText(CElement& element, int spalte)
     case 17: return GetFaktorAnzeige(&fa);
     case 36: return Haken(zeit);
     case 37: {
-        const std::uint8_t f = fa.m_nFlags1;
         const std::uint8_t c1 = fa.m_nCodes1;
         const std::uint8_t c2 = fa.m_nCodes2;
-        const std::array<CKennzeichen, 15> k{{{101602, (f & CElement::kMarkiert) != 0},
-                                              {100602, (f & CElement::kIgnoriert) != 0},
-                                              {100502, (f & CElement::kFixiert) != 0},
-                                              {100702, (f & CElement::kNichtDrucken) != 0},
-                                              {1110602, (c1 & CFa::kDoppelStreng) != 0},
-                                              {1110702, (c1 & CFa::kDoppelUeberPause) != 0},
-                                              {1110402, (c1 & CFa::kWahlfach) != 0},
-                                              {1110902, (c1 & CFa::kNichtRand) != 0},
-                                              {1110802, (c1 & CFa::kHauptfach) != 0},
-                                              {1110502, (c1 & CFa::kRandfach) != 0},
-                                              {1111002, (c1 & CFa::kMehrmalsAmTag) != 0},
-                                              {2214603, (c2 & CFa::kBereitschaft) != 0},
-                                              {2214703, (c2 & CFa::kNichtVertreten) != 0},
-                                              {2214803, (c2 & CFa::kEntfallNichtZaehlen) != 0},
-                                              {6135203, zeit}}};
+        std::vector<CKennzeichen> k = GrundKennzeichen(fa, true);
+        k.insert(k.end(), {{1110602, (c1 & CFa::kDoppelStreng) != 0},
+                           {1110702, (c1 & CFa::kDoppelUeberPause) != 0},
+                           {1110402, (c1 & CFa::kWahlfach) != 0},
+                           {1110902, (c1 & CFa::kNichtRand) != 0},
+                           {1110802, (c1 & CFa::kHauptfach) != 0},
+                           {1110502, (c1 & CFa::kRandfach) != 0},
+                           {1111002, (c1 & CFa::kMehrmalsAmTag) != 0},
+                           {2214603, (c2 & CFa::kBereitschaft) != 0},
+                           {2214703, (c2 & CFa::kNichtVertreten) != 0},
+                           {2214803, (c2 & CFa::kEntfallNichtZaehlen) != 0},
+                           {6135203, zeit}});
         return KennzeichenText(k);
     }
     case 38:
@@ -121,7 +108,7 @@ std::string FaText(CElement& element, int spalte)
         return spalte == 38 ? TenthsText(summe.m_nStunden)
                             : FormatWert(summe.m_nWert, GetWertEinstellungen().m_nDezimalstellen);
     }
-    default: return {};
+    default: return GemeinsamerText(fa, spalte);
     }
 }
 

@@ -25,14 +25,8 @@ namespace {
 CZugriff KlaZugriff(CElement& element, int spalte)
 {
     auto& kla = static_cast<CKla&>(element);
+    if (CZugriff z = GemeinsamerZugriff(kla, spalte); IstFeld(z)) return z;
     switch (spalte) {
-    case 2: return &kla.m_strLangname;
-    case 4: return &kla.m_strText;
-    case 6: return ElementFlag(kla, CElement::kMarkiert);
-    case 7: return ElementFlag(kla, CElement::kFixiert);
-    case 8: return ElementFlag(kla, CElement::kIgnoriert);
-    case 9: return ElementFlag(kla, CElement::kNichtDrucken);
-    case 10: return Liste{&kla.m_aMerkmale};
     case 13: return AusMaske(kla, 12101);
     case 14: return AusMaske(kla, 12040);
     case 16: return AusMaske(kla, 12036);
@@ -68,9 +62,8 @@ CZugriff KlaZugriff(CElement& element, int spalte)
 bool KlaSetzen(CElement& element, const std::string& text, int spalte)
 {
     auto& kla = static_cast<CKla&>(element);
+    if (RaumBeschreibungSetzen(kla, text, spalte)) return true;
     switch (spalte) {
-    case 3: kla.m_pRaum = RefSetzen('R', text); return true;
-    case 5: kla.m_pBeschreibung = static_cast<CBeschreibung*>(RefSetzen('=', text)); return true;
     case 11:
         kla.m_strStTafelName = text;
         kla.m_pStTafel = static_cast<CStTafel*>(RefSetzen('S', text));
@@ -102,9 +95,6 @@ std::string KlaText(CElement& element, int spalte)
     auto& kla = static_cast<CKla&>(element);
     const bool zeit = kla.HasZeitwuensche();
     switch (spalte) {
-    case 1: return kla.m_strName;
-    case 3: return RefText(kla.m_pRaum);
-    case 5: return RefText(kla.m_pBeschreibung);
     case 11: return RefText(kla.m_pStTafel);
     case 12: return RefText(kla.m_pAbt);
     case 15: return std::to_string(kla.m_nWeiblich + kla.m_nMaennlich);
@@ -113,22 +103,14 @@ std::string KlaText(CElement& element, int spalte)
     case 36: return kla.m_strKlassenlehrer;
     case 43: return Haken(zeit);
     case 44: {
-        const std::uint8_t f = kla.m_nFlags1;
-        const std::uint8_t g = kla.m_nGrenzFlags;
-        const std::array<CKennzeichen, 10> k{{{101602, (f & CElement::kMarkiert) != 0},
-                                              {100602, (f & CElement::kIgnoriert) != 0},
-                                              {100502, (f & CElement::kFixiert) != 0},
-                                              {100702, (f & CElement::kNichtDrucken) != 0},
-                                              {1131102, (g & CKlaLe::kEinHalbtag) != 0},
-                                              {1131002, (g & CKlaLe::kMittagHohl) != 0},
-                                              {1131202, (g & CKlaLe::kRandSperren) != 0},
-                                              {1121302, (kla.m_nKlaFlagsA & CKla::kTeilzeit) != 0},
-                                              {1121402, (kla.m_nKlaFlagsA & CKla::kHohlstunden) != 0},
-                                              {6135203, zeit}}};
+        std::vector<CKennzeichen> k = GrundKennzeichen(kla, true);
+        k.push_back({1121302, (kla.m_nKlaFlagsA & CKla::kTeilzeit) != 0});
+        k.push_back({1121402, (kla.m_nKlaFlagsA & CKla::kHohlstunden) != 0});
+        k.push_back({6135203, zeit});
         return KennzeichenText(k);
     }
     case 47: return Haken(HatPeriodenKopien(kla));
-    default: return {};
+    default: return GemeinsamerText(kla, spalte);
     }
 }
 

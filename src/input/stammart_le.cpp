@@ -38,14 +38,8 @@ CZugriff LeZugriff(CElement& element, int spalte)
     if (spalte > 0 && spalte < 72 && kMaske[static_cast<std::size_t>(spalte)] != 0) {
         return AusMaske(le, kMaske[static_cast<std::size_t>(spalte)]);
     }
+    if (CZugriff z = GemeinsamerZugriff(le, spalte); IstFeld(z)) return z;
     switch (spalte) {
-    case 2: return &le.m_strLangname;
-    case 4: return &le.m_strText;
-    case 6: return ElementFlag(le, CElement::kMarkiert);
-    case 7: return ElementFlag(le, CElement::kFixiert);
-    case 8: return ElementFlag(le, CElement::kIgnoriert);
-    case 9: return ElementFlag(le, CElement::kNichtDrucken);
-    case 10: return Liste{&le.m_aMerkmale};
     // The teacher's own minimum break (its gap minutes per week), not the
     // timetable element's minimum break of column 38.
     case 31: return Zeit<std::int16_t>{&le.m_nHohlZeitMin, &le.m_nLeFlagsC, CLe::kHohlZeitLeer};
@@ -64,9 +58,8 @@ CZugriff LeZugriff(CElement& element, int spalte)
 bool LeSetzen(CElement& element, const std::string& text, int spalte)
 {
     auto& le = static_cast<CLe&>(element);
+    if (RaumBeschreibungSetzen(le, text, spalte)) return true;
     switch (spalte) {
-    case 3: le.m_pRaum = RefSetzen('R', text); return true;
-    case 5: le.m_pBeschreibung = static_cast<CBeschreibung*>(RefSetzen('=', text)); return true;
     case 15:
         feldtexte::LeAbteilungenSetzen(le, text, [](const std::string& name) {
             return static_cast<CAbt*>(RefSetzen('M', name));
@@ -99,9 +92,6 @@ std::string LeText(CElement& element, int spalte)
     auto& le = static_cast<CLe&>(element);
     const bool zeit = le.HasZeitwuensche();
     switch (spalte) {
-    case 1: return le.m_strName;
-    case 3: return RefText(le.m_pRaum);
-    case 5: return RefText(le.m_pBeschreibung);
     case 15: return LeAbteilungenText(le);
     case 19: return WertText(le.m_nFaktor, 3);
     case 22:
@@ -128,25 +118,17 @@ std::string LeText(CElement& element, int spalte)
     case 49: return std::to_string(GetPaAnzahl(ThePaPlan(), le, 1, 0));
     case 61: return Haken(zeit);
     case 62: {
-        const std::uint8_t f = le.m_nFlags1;
-        const std::uint8_t g = le.m_nGrenzFlags;
         const std::uint8_t a = le.m_nLeFlagsA;
-        const std::array<CKennzeichen, 12> k{{{101602, (f & CElement::kMarkiert) != 0},
-                                              {100602, (f & CElement::kIgnoriert) != 0},
-                                              {100502, (f & CElement::kFixiert) != 0},
-                                              {100702, (f & CElement::kNichtDrucken) != 0},
-                                              {1131102, (g & CKlaLe::kEinHalbtag) != 0},
-                                              {1131002, (g & CKlaLe::kMittagHohl) != 0},
-                                              {1131202, (g & CKlaLe::kRandSperren) != 0},
-                                              {1283102, (a & CLe::kFlagA) != 0},
-                                              {1283302, (a & CLe::kFlagB) != 0},
-                                              {1283202, (a & CLe::kFlagC) != 0},
-                                              {1283502, (a & CLe::kFlagD) != 0},
-                                              {6135203, zeit}}};
+        std::vector<CKennzeichen> k = GrundKennzeichen(le, true);
+        k.insert(k.end(), {{1283102, (a & CLe::kFlagA) != 0},
+                           {1283302, (a & CLe::kFlagB) != 0},
+                           {1283202, (a & CLe::kFlagC) != 0},
+                           {1283502, (a & CLe::kFlagD) != 0},
+                           {6135203, zeit}});
         return KennzeichenText(k);
     }
     case 65: return Haken(HatPeriodenKopien(le));
-    default: return {};
+    default: return GemeinsamerText(le, spalte);
     }
 }
 

@@ -40,9 +40,8 @@ CZugriff RaZugriff(CElement& element, int spalte)
 bool RaSetzen(CElement& element, const std::string& text, int spalte)
 {
     auto& raum = static_cast<CRaum&>(element);
+    if (RaumBeschreibungSetzen(raum, text, spalte)) return true;
     switch (spalte) {
-    case 3: raum.m_pRaum = RefSetzen('R', text); return true;
-    case 5: raum.m_pBeschreibung = static_cast<CBeschreibung*>(RefSetzen('=', text)); return true;
     case 10:
         raum.m_strAbtName = text;
         raum.m_pAbt = static_cast<CAbt*>(RefSetzen('M', text));
@@ -56,21 +55,15 @@ std::string RaText(CElement& element, int spalte)
     auto& raum = static_cast<CRaum&>(element);
     const bool zeit = raum.HasZeitwuensche();
     switch (spalte) {
-    case 1: return raum.m_strName;
-    case 3: return RefText(raum.m_pRaum);
-    case 5: return RefText(raum.m_pBeschreibung);
     case 10: return RefText(raum.m_pAbt);
     case 17: return Haken(zeit);
     case 18: {
-        const std::uint8_t f = raum.m_nFlags1;
-        const std::array<CKennzeichen, 4> k{{{101602, (f & CElement::kMarkiert) != 0},
-                                             {100502, (f & CElement::kFixiert) != 0},
-                                             {100702, (f & CElement::kNichtDrucken) != 0},
-                                             {6135203, zeit}}};
+        std::vector<CKennzeichen> k = GrundKennzeichen(raum, false);
+        k.push_back({6135203, zeit});
         return KennzeichenText(k);
     }
     case 21: return Haken(HatPeriodenKopien(raum));
-    default: return {};
+    default: return GemeinsamerText(raum, spalte);
     }
 }
 

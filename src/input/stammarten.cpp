@@ -8,6 +8,8 @@
 #include "input/stammfeld.h"
 #include "input/stammtexte.h"
 #include "model/alias.h"
+#include "model/beschreibung.h"
+#include "model/klale.h"
 #include "model/element.h"
 #include "model/elperioden.h"
 #include "model/stpel.h"
@@ -61,6 +63,43 @@ stammzugriff::CZugriff AusMaske(CElement& element, int feldId)
 
 stammzugriff::CZugriff ElementFlag(CElement& element, std::uint8_t bit) { return stammzugriff::Flag{&element.m_nFlags1, bit}; }
 
+stammzugriff::CZugriff GemeinsamerZugriff(CElement& element, int spalte)
+{
+    switch (spalte) {
+    case 2: return &element.m_strLangname;
+    case 4: return &element.m_strText;
+    case 6: return ElementFlag(element, CElement::kMarkiert);
+    case 7: return ElementFlag(element, CElement::kFixiert);
+    case 8: return ElementFlag(element, CElement::kIgnoriert);
+    case 9: return ElementFlag(element, CElement::kNichtDrucken);
+    case 10: return stammzugriff::Liste{&element.m_aMerkmale};
+    default: return {};
+    }
+}
+
+bool RaumBeschreibungSetzen(CElement& element, const std::string& text, int spalte)
+{
+    if (spalte == 3) {
+        element.m_pRaum = RefSetzen('R', text);
+        return true;
+    }
+    if (spalte == 5) {
+        element.m_pBeschreibung = static_cast<CBeschreibung*>(RefSetzen('=', text));
+        return true;
+    }
+    return false;
+}
+
+std::string GemeinsamerText(const CElement& element, int spalte)
+{
+    switch (spalte) {
+    case 1: return element.m_strName;
+    case 3: return RefText(element.m_pRaum);
+    case 5: return RefText(element.m_pBeschreibung);
+    default: return {};
+    }
+}
+
 std::string RefText(const CElement* element) { return element != nullptr ? element->m_strName : std::string(); }
 
 CElement* RefSetzen(char art, const std::string& text) { return FindOrCreateStammElement(art, text); }
@@ -87,6 +126,22 @@ std::string KennzeichenText(std::span<const CKennzeichen> kennzeichen)
         if (k.bGesetzt) AddKlammerBuchstabe(text, LinguaText(k.nText / 100, k.nText % 100));
     }
     return text;
+}
+
+std::vector<CKennzeichen> GrundKennzeichen(const CElement& element, bool mitIgnoriert)
+{
+    const std::uint8_t f = element.m_nFlags1;
+    std::vector<CKennzeichen> k{{101602, (f & CElement::kMarkiert) != 0}};
+    if (mitIgnoriert) k.push_back({100602, (f & CElement::kIgnoriert) != 0});
+    k.push_back({100502, (f & CElement::kFixiert) != 0});
+    k.push_back({100702, (f & CElement::kNichtDrucken) != 0});
+    if (element.m_cArt == 'K' || element.m_cArt == 'L') {
+        const std::uint8_t g = static_cast<const CKlaLe&>(element).m_nGrenzFlags;
+        k.push_back({1131102, (g & CKlaLe::kEinHalbtag) != 0});
+        k.push_back({1131002, (g & CKlaLe::kMittagHohl) != 0});
+        k.push_back({1131202, (g & CKlaLe::kRandSperren) != 0});
+    }
+    return k;
 }
 
 void GeschlechtSetzen(std::uint8_t& byte, std::uint8_t eigenes, std::uint8_t anderes, const std::string& text)

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "input/detail/stammzugriff.h"
 
@@ -46,6 +47,14 @@ const CArtRegeln& AbsenzGrundRegeln();
 stammzugriff::CZugriff AusMaske(CElement& element, int feldId);
 // A flag of the element's first flag byte.
 stammzugriff::CZugriff ElementFlag(CElement& element, std::uint8_t bit);
+// The columns classes, teachers and subjects number alike: 2 long name,
+// 4 text, 6 marked, 7 fixed, 8 ignored, 9 not printed, 10 statistics.
+stammzugriff::CZugriff GemeinsamerZugriff(CElement& element, int spalte);
+// Columns 3 (the room) and 5 (the description) of classes, teachers, rooms
+// and subjects; false for the other columns.
+bool RaumBeschreibungSetzen(CElement& element, const std::string& text, int spalte);
+// Their texts, and column 1 the short name; empty for the other columns.
+std::string GemeinsamerText(const CElement& element, int spalte);
 // The short name of a referenced element; empty for none.
 std::string RefText(const CElement* element);
 // The element named in a reference column, looked up and created on
@@ -64,6 +73,9 @@ struct CKennzeichen {
     bool bGesetzt = false;
 };
 std::string KennzeichenText(std::span<const CKennzeichen> kennzeichen);
+// The letters of the element flags in their order m, i, X, N (`mitIgnoriert`
+// false: no i) and, for classes and teachers, H, M, Y.
+std::vector<CKennzeichen> GrundKennzeichen(const CElement& element, bool mitIgnoriert);
 // A gender check box: the column's flag, the other one its opposite.
 void GeschlechtSetzen(std::uint8_t& byte, std::uint8_t eigenes, std::uint8_t anderes, const std::string& text);
 // Copies of the element for more than one period while more than one is in use.
