@@ -9,6 +9,10 @@
 #include "input/spalteninfo.h"
 #include "input/stammfeld.h"
 #include "input/stammkatalog.h"
+#include "input/stammtexte.h"
+#include "base/schuljahrbasis.h"
+#include "base/werteinstellungen.h"
+#include "base/werttext.h"
 #include "input/stammwerte.h"
 #include "model/absenzgrund.h"
 #include "model/alias.h"
@@ -186,6 +190,30 @@ TEST_F(StammFeldTest, ValueListsOfEveryKind)
     StammSpaltenInfos(*m_Schule.hugo, infos, {});
     EXPECT_EQ(infos[20].m_nZelle, kZelleWert);
     EXPECT_EQ(infos[1].m_strText, "Hugo");
+}
+
+TEST_F(StammFeldTest, TeacherValueTexts)
+{
+    CLe& le = *m_Schule.hugo;
+    std::string wert;
+    std::string differenz;
+    le.m_nLeFlagsB |= CLe::kWochenSollLeer;
+    LeWertTexte(le, wert, differenz);
+    EXPECT_EQ(differenz, wert);
+    le.m_nLeFlagsB &= ~CLe::kWochenSollLeer;
+    le.m_nWochenSoll = 20000;
+    LeWertTexte(le, wert, differenz);
+    EXPECT_EQ(differenz, FormatWert(-2000000, 3));
+
+    // Annual values without a yearly target: the school weeks times the weekly target.
+    WertEinstellungen einstellungen = GetWertEinstellungen();
+    einstellungen.m_nFlags |= WertEinstellungen::kJahreswerte;
+    SetWertEinstellungen(einstellungen);
+    le.m_nLeFlagsB |= CLe::kJahresSollLeer;
+    LeWertTexte(le, wert, differenz);
+    ResetWertEinstellungen();
+    ASSERT_GT(AktuellesSchuljahr().m_nSchulwochen, 0);
+    EXPECT_EQ(differenz, FormatWert(-2000000 * AktuellesSchuljahr().m_nSchulwochen, 3));
 }
 
 // The edit guard refuses every field edit and counts the questions.
