@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/meldung.h"
+#include "support/dienstsicherung.h"
+
 namespace {
 
 struct IErster {
@@ -104,6 +107,25 @@ TEST(DienstRegister, ThreadsMakingSlotsAtOnceShareOneSlotPerKey)
     for (std::thread& t : faeden) t.join();
     for (const auto& slots : gesehen) EXPECT_EQ(slots, gesehen.front());
     EXPECT_EQ(reg.Anzahl(), 64u);
+}
+
+// The test main's guard: what a test registers ends with the test, and what
+// was registered before comes back.
+class CStummeSenke final : public IMeldungSink {
+public:
+    int Show(const MeldungBox& /*box*/) override { return 0; }
+};
+
+TEST(DienstSicherung, AHookRegisteredDuringATestEndsWithIt)
+{
+    IMeldungSink* vorher = GetMeldungSink();
+    CStummeSenke senke;
+    CDienstSicherung sicherung;
+    const ::testing::TestInfo& info = *::testing::UnitTest::GetInstance()->current_test_info();
+    sicherung.OnTestStart(info);
+    SetMeldungSink(&senke);
+    sicherung.OnTestEnd(info);
+    EXPECT_EQ(GetMeldungSink(), vorher);
 }
 
 }  // namespace
