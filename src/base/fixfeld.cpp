@@ -5,8 +5,6 @@
 
 #include "base/taginfo.h"
 
-int g_bFeldLeer = 1;
-
 namespace {
 
 bool IstLeerzeichen(char c) { return c == ' '; }
@@ -36,10 +34,11 @@ bool AllesLeer(const char* text, int width)
 template <class T>
 int ParseFixedRange(const char* text, int width, T& out, int minimum, int maximum, int standard)
 {
-    const int v = ParseFixedInt(text, width);
-    if (g_bFeldLeer) {
+    bool leer = true;
+    const int v = ParseFixedInt(text, width, leer);
+    if (leer) {
         out = static_cast<T>(standard);
-        return g_bFeldLeer;
+        return 1;
     }
     const int w = static_cast<T>(v);  // keeps the low bits, as the field's output does
     if (w < minimum) {
@@ -49,7 +48,7 @@ int ParseFixedRange(const char* text, int width, T& out, int minimum, int maximu
     } else {
         out = static_cast<T>(w);
     }
-    return g_bFeldLeer;
+    return 0;
 }
 
 int MinutenAusFeld(const char* text, int width)
@@ -80,14 +79,20 @@ void PutFixedDate(char* dest, int tag, int width)
 
 int ParseFixedInt(const char* text, int width)
 {
+    bool leer = true;
+    return ParseFixedInt(text, width, leer);
+}
+
+int ParseFixedInt(const char* text, int width, bool& leer)
+{
     // Unsigned arithmetic: an overlong digit run wraps instead of overflowing.
     unsigned value = 0;
     bool negative = false;
-    g_bFeldLeer = 1;
+    leer = true;
     for (int i = 0; i < width; ++i) {
         const char c = text[i];
         if (c == ' ') continue;
-        g_bFeldLeer = 0;
+        leer = false;
         if (c >= '0' && c <= '9') {
             value = value * 10U + static_cast<unsigned>(c - '0');
         } else if (c == '-') {
@@ -132,8 +137,9 @@ int ParseFixedMinutes(const char* text, int width)
 
 int ParseHhmm(std::uint16_t& out, const char* text)
 {
-    ParseFixedInt(text, 4);
-    if (g_bFeldLeer) {
+    bool leer = true;
+    ParseFixedInt(text, 4, leer);
+    if (leer) {
         out = 0;
         return 1;
     }

@@ -15,15 +15,13 @@
 #include <string>
 #include <string_view>
 
-// Set to 1 by every ParseFixedInt and cleared when the field held any
-// character other than a blank.
-extern int g_bFeldLeer;
-
 // ---- Readers -------------------------------------------------------------
 
 // The decimal number of a fixed field: blanks are skipped, a '-' anywhere
 // makes it negative, other characters are ignored ("1a2" gives 12).
 int ParseFixedInt(const char* text, int width);
+// The same; `leer` tells whether the field held nothing but blanks.
+int ParseFixedInt(const char* text, int width, bool& leer);
 
 // The range readers store the default for a blank field, otherwise the
 // number limited to [minimum, maximum], and return the field-empty flag.

@@ -4,12 +4,6 @@
 
 #include "base/detail/menge.h"
 
-namespace {
-
-std::int32_t g_nLetzterGemeinsamerWert = 0;
-
-}  // namespace
-
 bool WordArrayContains(const WordArray& array, std::uint16_t v) { return menge::Contains(array, v); }
 
 int WordArrayAddIfNew(WordArray& array, std::uint16_t v, int flags)
@@ -21,19 +15,17 @@ int WordArrayAddIfNew(WordArray& array, std::uint16_t v, int flags)
     return 1;
 }
 
-bool IntArraysShare(const IntArray& a, const IntArray& b)
+bool IntArraysShare(const IntArray& a, const IntArray& b, std::int32_t* gemeinsam)
 {
-    g_nLetzterGemeinsamerWert = 0;
+    if (gemeinsam != nullptr) *gemeinsam = 0;
     for (const std::int32_t v : a) {
         if (menge::Contains(b, v)) {
-            g_nLetzterGemeinsamerWert = v;
+            if (gemeinsam != nullptr) *gemeinsam = v;
             return true;
         }
     }
     return false;
 }
-
-std::int32_t IntArraysLastCommon() { return g_nLetzterGemeinsamerWert; }
 
 void SortIntArray(IntArray& array)
 {

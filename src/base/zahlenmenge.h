@@ -19,11 +19,9 @@ inline constexpr int kWortSortiert = 0x02;     // sort ascending after adding
 int WordArrayAddIfNew(WordArray& array, std::uint16_t v, int flags);
 
 // True when an element of a equals an element of b. The first common value
-// found (in the order of a, then b) becomes the last common value, 0 when
-// there is none.
-bool IntArraysShare(const IntArray& a, const IntArray& b);
-// The value the last IntArraysShare found.
-std::int32_t IntArraysLastCommon();
+// found (in the order of a, then b) is stored in `gemeinsam` when given, 0
+// when there is none.
+bool IntArraysShare(const IntArray& a, const IntArray& b, std::int32_t* gemeinsam = nullptr);
 
 // Ascending order of the values taken as unsigned 32-bit numbers.
 void SortIntArray(IntArray& array);

@@ -237,7 +237,7 @@ public:
     // The lesson walk: option 1 starts, option 2 (+4 only the period given
     // through `periode`, +8 without ignored lessons) returns the next lesson
     // and stores its period through `periode`; null at the end. One walk at
-    // a time in the program. Any other option shows "AlleUnterrichte falsche
+    // a time per element. Any other option shows "AlleUnterrichte falsche
     // Option" and gives null.
     CUnt* AlleUnterrichte(int option, int* periode);
     // The element's lessons that pass the element's lesson filter (flags of
@@ -252,8 +252,9 @@ public:
     // period of the day (see planning/tagesbelegung.h, which defines it).
     void TagesBelegung(const CDatum& datum, std::span<char, 51> puffer);
     // The lessons the element holds on a date at a period of the day; true
-    // when there are any. Kept for the next call with the same element and
-    // date (flag 1 collects again).
+    // when there are any. The lessons are collected afresh on every call, so
+    // that a change of the lessons shows at once (flag 1, collect again, is
+    // therefore always in force).
     bool GetUntAmDatum(std::vector<CUnt*>& result, const CDatum& datum, int stunde, int flags);
 
     // ---- Totals (stpel_summen.cpp) --------------------------------------
@@ -287,6 +288,17 @@ public:
     std::int16_t m_nFehlendVormittag = 0;  // missing morning hours
     CElPerioden* m_pPerioden = nullptr;  // shared by the element and its copies; not owned
     CStpElPlanung m_Planung;             // working values of the planning
+
+private:
+    // The position of the element's lesson walk (AlleUnterrichte): the next
+    // lesson-period table, the next copy in it and the next lesson of the
+    // element's own list.
+    struct CUntWalk {
+        std::size_t m_nTabelle = 0;
+        std::size_t m_nPeriode = 0;
+        std::size_t m_nListe = 0;
+    };
+    CUntWalk m_UntWalk;
 
 protected:
     // Resets the timetable fields from the flags to the period link.

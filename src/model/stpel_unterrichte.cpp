@@ -17,22 +17,6 @@
 
 namespace {
 
-// The position of the one lesson walk of the program.
-struct UntWalk {
-    std::size_t m_nTabelle = 0;  // lesson-period table
-    std::size_t m_nPeriode = 0;  // copy within the table
-    std::size_t m_nListe = 0;    // the element's own lesson list
-};
-UntWalk g_Walk;
-
-// The lessons collected for one element and date by GetUntAmDatum.
-struct UntAmDatum {
-    const CStpEl* m_pElement = nullptr;
-    int m_nTag = 0;
-    std::vector<CUnt*> m_apUnt;
-};
-UntAmDatum g_AmDatum;
-
 // Classes, teachers and students count only lessons that contain them;
 // rooms take every lesson of their list.
 bool ZaehltFuer(const CStpEl& element, const CUnt& unt)
@@ -61,7 +45,7 @@ void AddEinmal(std::vector<CUnt*>& result, CUnt* unt)
 CUnt* CStpEl::AlleUnterrichte(int option, int* periode)
 {
     if (option == kUntStart) {
-        g_Walk = UntWalk();
+        m_UntWalk = CUntWalk();
         return nullptr;
     }
     if ((option & ~(kUntNurPeriode | kUntOhneIgnorierte)) != kUntNaechster) {
@@ -75,11 +59,11 @@ CUnt* CStpEl::AlleUnterrichte(int option, int* periode)
     const auto nimmt = [&](const CUnt& unt) { return ZaehltFuer(*this, unt) && !(ohneIgnorierte && stpelunt::IstIgnoriert(unt)); };
 
     if (mehrerePerioden) {
-        for (; g_Walk.m_nTabelle < m_apUntPerioden.size(); ++g_Walk.m_nTabelle, g_Walk.m_nPeriode = 0) {
-            const CUntPerioden* tabelle = m_apUntPerioden[g_Walk.m_nTabelle];
+        for (; m_UntWalk.m_nTabelle < m_apUntPerioden.size(); ++m_UntWalk.m_nTabelle, m_UntWalk.m_nPeriode = 0) {
+            const CUntPerioden* tabelle = m_apUntPerioden[m_UntWalk.m_nTabelle];
             if (tabelle == nullptr) continue;
-            while (g_Walk.m_nPeriode < tabelle->m_apKopien.size()) {
-                const std::size_t p = g_Walk.m_nPeriode++;
+            while (m_UntWalk.m_nPeriode < tabelle->m_apKopien.size()) {
+                const std::size_t p = m_UntWalk.m_nPeriode++;
                 if (nurPeriode && static_cast<int>(p) != gewuenscht) continue;
                 CUnt* kopie = tabelle->m_apKopien[p];
                 if (kopie == nullptr || kopie->IsGeloescht()) continue;
@@ -90,8 +74,8 @@ CUnt* CStpEl::AlleUnterrichte(int option, int* periode)
             }
         }
     }
-    while (g_Walk.m_nListe < m_apUnterrichte.size()) {
-        CUnt* unt = m_apUnterrichte[g_Walk.m_nListe++];
+    while (m_UntWalk.m_nListe < m_apUnterrichte.size()) {
+        CUnt* unt = m_apUnterrichte[m_UntWalk.m_nListe++];
         if (unt == nullptr || unt->IsGeloescht() || !nimmt(*unt)) continue;
         // With several periods the lessons with a table came with it.
         if (mehrerePerioden && unt->m_pPerioden != nullptr) continue;
@@ -169,26 +153,24 @@ bool CStpEl::GetUntAmDatum(std::vector<CUnt*>& result, const CDatum& datum, int 
     constexpr std::uint8_t kKeinSchultag = 0x04;
     if ((kalenderTag->m_nFlags & kKeinSchultag) != 0 && (flags & 0x0C) == 0) return false;
 
-    if ((flags & 1) != 0 || g_AmDatum.m_pElement != this || g_AmDatum.m_nTag != tag) {
-        g_AmDatum = UntAmDatum{this, tag, {}};
-        // A student's lessons are found through its class.
-        CKla* klasse = stpelunt::KlasseVon(*this);
-        CStpEl& sammler = klasse != nullptr ? *klasse : *this;
-        const bool einePeriode = GetPeriodenZahl() < 2;
-        int periode = 0;
-        sammler.AlleUnterrichte(kUntStart, &periode);
-        while (CUnt* unt = sammler.AlleUnterrichte(kUntNaechster, &periode)) {
-            if (!einePeriode && periode != kalenderTag->m_nPeriode) continue;
-            if (unt->m_pZeitbereich != nullptr && !unt->m_pZeitbereich->ContainsDay(tag)) continue;
-            if (m_cArt == 'T' && unt->m_pSchueler != nullptr && !unt->IsBeteiligt(this, nullptr, 0)) continue;
-            g_AmDatum.m_apUnt.push_back(unt);
-        }
+    // A student's lessons are found through its class.
+    std::vector<CUnt*> amTag;
+    CKla* klasse = stpelunt::KlasseVon(*this);
+    CStpEl& sammler = klasse != nullptr ? *klasse : *this;
+    const bool einePeriode = GetPeriodenZahl() < 2;
+    int periode = 0;
+    sammler.AlleUnterrichte(kUntStart, &periode);
+    while (CUnt* unt = sammler.AlleUnterrichte(kUntNaechster, &periode)) {
+        if (!einePeriode && periode != kalenderTag->m_nPeriode) continue;
+        if (unt->m_pZeitbereich != nullptr && !unt->m_pZeitbereich->ContainsDay(tag)) continue;
+        if (m_cArt == 'T' && unt->m_pSchueler != nullptr && !unt->IsBeteiligt(this, nullptr, 0)) continue;
+        amTag.push_back(unt);
     }
 
     const int wochentag = datum.GetWochentag();
     const int slot = TheZeitraster().GetStundenNrZuDatum(tag, stunde);
     const bool minuten = IsMinutenStundenplan();
-    for (CUnt* unt : g_AmDatum.m_apUnt) {
+    for (CUnt* unt : amTag) {
         if (stpelunt::IstIgnoriert(*unt) && (flags & 2) == 0) continue;
         const CUntStd* std = nullptr;
         if (minuten) {

@@ -275,8 +275,6 @@ public:
     // (start 0: any entry of the day); remembered as the last entry
     // examined.
     CUntStd* FindStdOverlap(int tag, int beginn, int laenge) const;
-    // The entry FindStdOverlap found last, program-wide.
-    static CUntStd* GetLetzteMinutStd();
     // The placements ordered by slot, unplaced ones last.
     void SortStd();
     // The source's entries, one by one.

@@ -149,7 +149,7 @@ void CUnt::MergeSubject(CFa* fa)
         AutoMeldungPlanung(kMeldungMehrmals, *this, fa);
     }
 
-    CUntListe::Statistik& statistik = CUntListe::GetStatistik();
+    CUntListe::Statistik& statistik = TheUntListe().GetStatistik();
     if (statistik.letzte != this) {
         statistik.letzte = this;
         ++statistik.gezaehlt;

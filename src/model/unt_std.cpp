@@ -25,8 +25,6 @@ std::size_t WochenstundenStd(const CUnt& unt) { return std::min<std::size_t>(unt
 
 std::size_t SollAnzahl(const CUnt& unt) { return std::max<std::size_t>(1, std::size_t{3} * unt.m_nStunden); }
 
-CUntStd* LetzteMinutStd = nullptr;
-
 }  // namespace
 
 // ---- Counting ------------------------------------------------------------------
@@ -244,19 +242,13 @@ CUntStd* CUnt::FindStdBySlot(int tag, int beginn) const
 
 CUntStd* CUnt::FindStdOverlap(int tag, int beginn, int laenge) const
 {
-    LetzteMinutStd = nullptr;
     if (m_pMinStd == nullptr) return nullptr;
     for (const auto& std : m_pMinStd->m_apStd) {
         if (std->m_nTag != tag) continue;
-        if (beginn == 0 || (std->m_nBeginn < beginn + laenge && beginn < std->m_nBeginn + std->m_nLaenge)) {
-            LetzteMinutStd = std.get();
-            return std.get();
-        }
+        if (beginn == 0 || (std->m_nBeginn < beginn + laenge && beginn < std->m_nBeginn + std->m_nLaenge)) return std.get();
     }
     return nullptr;
 }
-
-CUntStd* CUnt::GetLetzteMinutStd() { return LetzteMinutStd; }
 
 // ---- Ordering, copying, comparing ----------------------------------------------
 

@@ -138,7 +138,7 @@ public:
 
     // ---- Walks (untliste_naeunt.cpp) -------------------------------------
 
-    // The program's one stepwise walk over the lessons: option 1 starts it,
+    // The list's one stepwise walk over the lessons: option 1 starts it,
     // option 2 returns the next lesson (null at the end); with several
     // periods the copies of the period tables come first, `periode`
     // receiving the copy's period (option 4: only the period it passes).
@@ -189,7 +189,7 @@ public:
     // ---- end validity ranges ----
 
     // ---- recalculation, change propagation ----
-    // The statistics of one recalculation run, program-wide, valid from
+    // The statistics of the list's recalculation run, valid from
     // ResetStatistik to ReportStatistik.
     struct Statistik {
         int gezaehlt = 0;       // lessons that reached the subject step
@@ -198,10 +198,10 @@ public:
         int periode = -1;       // period of the first counted lesson; -1 none yet
         const CUnt* letzte = nullptr;  // the last counted lesson
     };
-    [[nodiscard]] static Statistik& GetStatistik();
-    static void ResetStatistik();
+    [[nodiscard]] Statistik& GetStatistik() { return m_Statistik; }
+    void ResetStatistik() { m_Statistik = Statistik{}; }
     // The warnings about flag D and priorities (messages 10099, 10100).
-    static void ReportStatistik();
+    void ReportStatistik() const;
 
     // UpdateIfChanged flag: the views are not updated.
     static constexpr int kOhneAnsichten = 0x01;
@@ -231,8 +231,21 @@ public:
     int m_nPlanKlassenStunden = 0;
 
 private:
+    // The position of the walk NaeUnt: the number of period tables and
+    // lessons when it started, the next table, the next copy in it and the
+    // next lesson.
+    struct CNaeUntWalk {
+        std::size_t m_nTabellen = 0;
+        std::size_t m_nUnterrichte = 0;
+        std::size_t m_nTabelle = 0;
+        int m_nKopie = 0;
+        std::size_t m_nUnt = 0;
+    };
+
     std::vector<std::unique_ptr<CUnt>> m_apUnterrichte;
     std::vector<std::unique_ptr<CUnt>> m_apKopien;
+    CNaeUntWalk m_NaeUnt;
+    Statistik m_Statistik;
 };
 
 // The current school's lesson list, or null while its settings object has

@@ -17,19 +17,6 @@
 
 namespace {
 
-// The position of the one lesson walk of the program: the number of
-// period tables and lessons when it started, the next table, the next
-// copy in it and the next lesson.
-struct NaeUntZustand {
-    std::size_t m_nTabellen = 0;
-    std::size_t m_nUnterrichte = 0;
-    std::size_t m_nTabelle = 0;
-    int m_nKopie = 0;
-    std::size_t m_nUnt = 0;
-};
-NaeUntZustand g_NaeUnt;
-
-
 bool KopieNimmt(const CUnt* kopie, bool ohneInaktive)
 {
     return kopie != nullptr && !kopie->IsGeloescht() && !(ohneInaktive && IstUntInaktiv(*kopie));
@@ -50,9 +37,9 @@ bool PasstFilter(const CUnt& unt, int filter)
 CUnt* CUntListe::NaeUnt(int option, int* periode)
 {
     if ((option & kNaeStart) != 0) {
-        g_NaeUnt = NaeUntZustand();
-        g_NaeUnt.m_nTabellen = ThePeriodenVerw().m_apUntPerioden.size();
-        g_NaeUnt.m_nUnterrichte = m_apUnterrichte.size();
+        m_NaeUnt = CNaeUntWalk();
+        m_NaeUnt.m_nTabellen = ThePeriodenVerw().m_apUntPerioden.size();
+        m_NaeUnt.m_nUnterrichte = m_apUnterrichte.size();
         return nullptr;
     }
     if ((option & kNaeNaechster) == 0) {
@@ -63,32 +50,32 @@ CUnt* CUntListe::NaeUnt(int option, int* periode)
     const bool mehrerePerioden = GetPeriodenZahl() > 1;
     if (mehrerePerioden) {
         const auto& tabellen = ThePeriodenVerw().m_apUntPerioden;
-        const std::size_t ende = std::min(g_NaeUnt.m_nTabellen, tabellen.size());
+        const std::size_t ende = std::min(m_NaeUnt.m_nTabellen, tabellen.size());
         const int perioden = GetPeriodenZahl();
-        while (g_NaeUnt.m_nTabelle < ende) {
-            CUntPerioden& tabelle = *tabellen[g_NaeUnt.m_nTabelle];
+        while (m_NaeUnt.m_nTabelle < ende) {
+            CUntPerioden& tabelle = *tabellen[m_NaeUnt.m_nTabelle];
             if ((option & kNaeNurPeriode) != 0) {
                 // Only the caller's period of each table.
-                ++g_NaeUnt.m_nTabelle;
+                ++m_NaeUnt.m_nTabelle;
                 const int p = periode != nullptr ? *periode : 0;
                 CUnt* kopie = tabelle.GetUnt(p);
                 if (KopieNimmt(kopie, ohneInaktive)) return kopie;
                 continue;
             }
-            while (g_NaeUnt.m_nKopie < perioden) {
-                const int p = g_NaeUnt.m_nKopie++;
+            while (m_NaeUnt.m_nKopie < perioden) {
+                const int p = m_NaeUnt.m_nKopie++;
                 CUnt* kopie = tabelle.GetUnt(p);
                 if (!KopieNimmt(kopie, ohneInaktive)) continue;
                 if (periode != nullptr) *periode = p;
                 return kopie;
             }
-            g_NaeUnt.m_nKopie = 0;
-            ++g_NaeUnt.m_nTabelle;
+            m_NaeUnt.m_nKopie = 0;
+            ++m_NaeUnt.m_nTabelle;
         }
     }
-    const std::size_t ende = std::min(g_NaeUnt.m_nUnterrichte, m_apUnterrichte.size());
-    while (g_NaeUnt.m_nUnt < ende) {
-        CUnt* unt = m_apUnterrichte[g_NaeUnt.m_nUnt++].get();
+    const std::size_t ende = std::min(m_NaeUnt.m_nUnterrichte, m_apUnterrichte.size());
+    while (m_NaeUnt.m_nUnt < ende) {
+        CUnt* unt = m_apUnterrichte[m_NaeUnt.m_nUnt++].get();
         if (!KopieNimmt(unt, ohneInaktive)) continue;
         // With several periods the lessons with a table came with it.
         if (mehrerePerioden && unt->m_pPerioden != nullptr) continue;

@@ -23,17 +23,9 @@ bool ZuViele(int anzahl, int gezaehlt) { return anzahl >= gezaehlt / 5 && anzahl
 
 }  // namespace
 
-CUntListe::Statistik& CUntListe::GetStatistik()
+void CUntListe::ReportStatistik() const
 {
-    static Statistik statistik;
-    return statistik;
-}
-
-void CUntListe::ResetStatistik() { GetStatistik() = Statistik{}; }
-
-void CUntListe::ReportStatistik()
-{
-    const Statistik& statistik = GetStatistik();
+    const Statistik& statistik = m_Statistik;
     if (ZuViele(statistik.mitD, statistik.gezaehlt)) {
         if (GetPeriodenZahl() > 1) {
             AutoMeldungIdText(kMeldungKennzeichenD, ThePeriodenVerw().GetPeriodenName(statistik.periode, 1),

@@ -27,10 +27,11 @@ int FzAnzahl(std::uint32_t wort, int art)
     }
 }
 
-std::uint32_t& FzTagWort(CKlaLe& element, int tag)
+// The element's day word, or `ersatz` (the caller's, for this day only) for
+// a day the words do not reach.
+std::uint32_t& FzTagWort(CKlaLe& element, int tag, std::uint32_t& ersatz)
 {
-    static std::uint32_t leer = 0;
-    return tag > 0 && tag < CTagesWerte::kWochentage ? element.m_TagesWerte.m_Tag[static_cast<std::size_t>(tag)] : leer;
+    return tag > 0 && tag < CTagesWerte::kWochentage ? element.m_TagesWerte.m_Tag[static_cast<std::size_t>(tag)] : ersatz;
 }
 
 void FzSetzeCode(std::uint32_t& wort, int shift, int code)
@@ -69,7 +70,8 @@ void CFreieZeit::UpdateDayCodes(CKlaLe& element)
     const CZeitraster& raster = TheZeitraster();
     CStpElPlanung& plan = element.m_Planung;
     for (int tag = 1; tag <= raster.GetTage(); ++tag) {
-        std::uint32_t& wort = FzTagWort(element, tag);
+        std::uint32_t ersatz = 0;
+        std::uint32_t& wort = FzTagWort(element, tag, ersatz);
         const int vm = elstunde::VmZahl(wort);
         const int nm = elstunde::NmZahl(wort);
         const int vmCode = TagesCode(wort, CTagesWerte::kVormittag);
@@ -161,7 +163,8 @@ void CFreieZeit::Check(CKlaLe& element)
             nutzbar |= ok;
             (nachmittag ? nutzbarNm : nutzbarVm) |= ok;
         }
-        const std::uint32_t wort = FzTagWort(element, tag);
+        std::uint32_t ersatz = 0;
+        const std::uint32_t wort = FzTagWort(element, tag, ersatz);
         const int vmCode = TagesCode(wort, CTagesWerte::kVormittag);
         const int nmCode = TagesCode(wort, CTagesWerte::kNachmittag);
         const int tagCode = TagesCode(wort, CTagesWerte::kGanzerTag);
@@ -291,7 +294,8 @@ void CFreieZeit::MarkDay(CKlaLe& element, const CWahl& wahl, int code, int art)
     const CZeitraster& raster = TheZeitraster();
     const CZrTagDef* def = raster.GetTagDef(wahl.m_nTag);
     if (def == nullptr) return;
-    std::uint32_t& wort = FzTagWort(element, wahl.m_nTag);
+    std::uint32_t ersatz = 0;
+    std::uint32_t& wort = FzTagWort(element, wahl.m_nTag, ersatz);
     const bool vormittag = art == kVormittag || (art == kHalbtag && wahl.m_cHalb == 'V');
     const bool nachmittag = art == kNachmittag || (art == kHalbtag && wahl.m_cHalb == 'N');
     if (art == kTag) FzSetzeCode(wort, CTagesWerte::kGanzerTag, code);

@@ -47,12 +47,6 @@ public:
     int m_nBetrag = 0;
 };
 
-CSwiAktion& TheSwiAktion()
-{
-    static CSwiAktion aktion;
-    return aktion;
-}
-
 }  // namespace
 
 int SchwierigkeitsWert(int basis, int spiel)
@@ -103,7 +97,7 @@ void CalcSchwierigkeitListe(CElListe& liste)
 
 void AddUntSchwierigkeit(CUntListe& unterrichte)
 {
-    CSwiAktion& aktion = TheSwiAktion();
+    CSwiAktion aktion;
     for (const auto& eintrag : unterrichte.Unterrichte()) {
         if (SwiStop()) return;
         CUnt* unt = eintrag.get();

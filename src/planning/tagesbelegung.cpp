@@ -14,20 +14,6 @@
 
 namespace {
 
-// The collection and the two lists live from their first use to the end of
-// the program, so that a string costs no allocation once they have grown.
-struct CTagesBelegungHilfen {
-    CUntElemente elemente;
-    std::vector<CUnt*> unterrichte;
-    std::vector<CUntStd*> stunden;
-};
-
-CTagesBelegungHilfen& TagesBelegungHilfen()
-{
-    static CTagesBelegungHilfen hilfen;
-    return hilfen;
-}
-
 int TagesBelegungPerioden()
 {
     return std::clamp(TheZeitraster().m_nStundenProTag, 0, static_cast<int>(kTagesBelegungLaenge) - 1);
@@ -100,18 +86,19 @@ void CStpEl::TagesBelegung(const CDatum& datum, std::span<char, 51> puffer)
     bereich.m_Bis = datum;
     bereich.Recount();
     const int wochentag = datum.GetWochentag();
-    CTagesBelegungHilfen& hilfen = TagesBelegungHilfen();
-    CUntElemente& sammlung = hilfen.elemente;
+    CUntElemente sammlung;
     sammlung.m_pElement = this;
     sammlung.m_nTag = datum.GetTag();
     sammlung.m_nOptionen = CUntElemente::kMitVertretung;
     const bool oesterreich = TheDaten().GetLandCode() == "AT";
     const CZeitraster& raster = TheZeitraster();
-    GetUnterrichteMitKlasse(hilfen.unterrichte, &bereich, 3);
-    for (CUnt* unt : hilfen.unterrichte) {
+    std::vector<CUnt*> unterrichte;
+    GetUnterrichteMitKlasse(unterrichte, &bereich, 3);
+    std::vector<CUntStd*> stunden;
+    for (CUnt* unt : unterrichte) {
         if (unt == nullptr) continue;
-        unt->CollectStunden(&bereich, hilfen.stunden);
-        for (const CUntStd* std : hilfen.stunden) {
+        unt->CollectStunden(&bereich, stunden);
+        for (const CUntStd* std : stunden) {
             const CZrStunde* zr = raster.GetStunde(std->m_nStunde);
             if (zr == nullptr) continue;
             const int i = zr->m_nPeriode;

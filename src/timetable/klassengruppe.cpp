@@ -3,25 +3,14 @@
 #include "model/ellisteiter.h"
 #include "model/kla.h"
 
-namespace {
-
-CElListeIter& KlassenGruppenIter()
-{
-    static CElListeIter iter('K');
-    return iter;
-}
-
-}  // namespace
-
 CKla* CKlassenGruppe::NaechsteKlasse(std::string_view gruppe, int option)
 {
-    CElListeIter& iter = KlassenGruppenIter();
     if (option == kNeuBeginnen) {
-        iter.Start('K');
+        m_Iter.Start('K');
         return nullptr;
     }
     if (option != kNaechste || gruppe.empty()) return nullptr;
-    while (CElement* element = iter.Next(CElListeIter::kOhneIgnorierte)) {
+    while (CElement* element = m_Iter.Next(CElListeIter::kOhneIgnorierte)) {
         auto* kla = dynamic_cast<CKla*>(element);
         if (kla != nullptr && !kla->GetGruppe(gruppe).empty()) return kla;
     }
@@ -45,8 +34,9 @@ void CKlassenGruppe::SammleGruppen(std::vector<CKla*>& liste, bool htmlAusgabe)
         const std::string gruppe = kla->GetGruppe({});
         if (gruppe.empty()) continue;
         kla->m_nKlaFlagsC |= CKla::kGruppeErste;
-        NaechsteKlasse(gruppe, kNeuBeginnen);
-        while (CKla* weitere = NaechsteKlasse(gruppe, kNaechste)) {
+        CKlassenGruppe gruppen;
+        gruppen.NaechsteKlasse(gruppe, kNeuBeginnen);
+        while (CKla* weitere = gruppen.NaechsteKlasse(gruppe, kNaechste)) {
             if (weitere == kla) continue;
             weitere->m_nKlaFlagsC |= htmlAusgabe ? CKla::kGruppeErste : CKla::kGruppeWeitere;
             liste.push_back(weitere);
@@ -58,8 +48,9 @@ std::string CKlassenGruppe::Text(std::string_view gruppe)
 {
     std::string text;
     if (gruppe.empty()) return text;
-    NaechsteKlasse(gruppe, kNeuBeginnen);
-    while (CKla* kla = NaechsteKlasse(gruppe, kNaechste)) {
+    CKlassenGruppe gruppen;
+    gruppen.NaechsteKlasse(gruppe, kNeuBeginnen);
+    while (CKla* kla = gruppen.NaechsteKlasse(gruppe, kNaechste)) {
         if (!text.empty()) text += '+';
         text += kla->m_strName;
     }

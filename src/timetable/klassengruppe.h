@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/ellisteiter.h"
+
 class CKla;
 
 class CKlassenGruppe {
@@ -20,8 +22,8 @@ public:
     // kNeuBeginnen rewinds the walk over the class list (classes excluded
     // from evaluation are skipped) and gives null; kNaechste gives the next
     // class in list order whose group list holds the name, null at the end.
-    // One walk at a time in the program.
-    static CKla* NaechsteKlasse(std::string_view gruppe, int option);
+    // Each object walks on its own.
+    CKla* NaechsteKlasse(std::string_view gruppe, int option);
     // Empties the list and fills it with the further classes of every
     // group; sets kGruppeErste on the class that leads a group and
     // kGruppeWeitere on the others (kGruppeErste too while an HTML output
@@ -30,4 +32,7 @@ public:
     // The short names of the group's classes in class-list order joined by
     // "+"; empty for an empty name.
     [[nodiscard]] static std::string Text(std::string_view gruppe);
+
+private:
+    CElListeIter m_Iter{'K'};
 };

@@ -47,8 +47,9 @@ void StpJobElementUndGruppe(CStpEl* gezeigt, CElementPtrListe& liste)
     const auto* kla = dynamic_cast<const CKla*>(gezeigt);
     const std::string gruppe = kla != nullptr ? kla->GetGruppe({}) : std::string();
     if (gruppe.empty()) return;
-    CKlassenGruppe::NaechsteKlasse(gruppe, CKlassenGruppe::kNeuBeginnen);
-    while (CKla* weitere = CKlassenGruppe::NaechsteKlasse(gruppe, CKlassenGruppe::kNaechste)) {
+    CKlassenGruppe gruppen;
+    gruppen.NaechsteKlasse(gruppe, CKlassenGruppe::kNeuBeginnen);
+    while (CKla* weitere = gruppen.NaechsteKlasse(gruppe, CKlassenGruppe::kNaechste)) {
         if (weitere != kla && !liste.Contains(weitere)) liste.m_apElemente.push_back(weitere);
     }
 }

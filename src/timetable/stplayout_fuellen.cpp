@@ -153,8 +153,9 @@ void CStpLayout::FillElement()
     }
     AddElementLessons(*kla);
     std::vector<CKla*> andere;
-    CKlassenGruppe::NaechsteKlasse(gruppe, CKlassenGruppe::kNeuBeginnen);
-    while (CKla* weitere = CKlassenGruppe::NaechsteKlasse(gruppe, CKlassenGruppe::kNaechste)) {
+    CKlassenGruppe gruppen;
+    gruppen.NaechsteKlasse(gruppe, CKlassenGruppe::kNeuBeginnen);
+    while (CKla* weitere = gruppen.NaechsteKlasse(gruppe, CKlassenGruppe::kNaechste)) {
         if (weitere != kla) andere.push_back(weitere);
     }
     for (CKla* weitere : andere) {

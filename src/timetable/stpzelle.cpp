@@ -29,13 +29,6 @@ int ZellGueltigAb(const CUnt* unt)
     return unt != nullptr && unt->m_pZeitbereich != nullptr ? unt->m_pZeitbereich->m_Von.GetTag() : 0;
 }
 
-// One cell of work for the second-half lessons of the cell that starts a run.
-CStpZelle& ZellArbeitsZelle()
-{
-    static CStpZelle zelle;
-    return zelle;
-}
-
 }  // namespace
 
 CStpZelle::CStpZelle() { Clear(); }
@@ -325,9 +318,11 @@ void CStpZelle::JoinRun(CStpLayout& layout, int spalte, int zeile)
     const bool einzeln = layout.GetStp().HatFlag(CStp::kDoppelEinzeln) || layout.m_bStrg;
     if (einzeln) m_nVerbund = static_cast<std::uint8_t>(m_nVerbund & ~(kGedeckt1 | kGedeckt2));
 
+    // A cell of work for the second-half lessons of the cell that starts a run.
+    CStpZelle zweite;
     CStpZelle* arbeit = this;
     if ((halben & kHalbZweite) != 0) {
-        arbeit = &ZellArbeitsZelle();
+        arbeit = &zweite;
         arbeit->CopyHalf(*this, kNurZweite);
         arbeit->m_nSpanne = 0;
     } else if (IsGedeckt()) {

@@ -39,8 +39,10 @@ TEST(FixFeldLesen, ParseFixedIntSkipsBlanksAndIgnoresOtherCharacters)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.feld);
+        bool leer = false;
+        EXPECT_EQ(ParseFixedInt(f.feld, Breite(f.feld), leer), f.wert);
+        EXPECT_EQ(leer, f.leer != 0);
         EXPECT_EQ(ParseFixedInt(f.feld, Breite(f.feld)), f.wert);
-        EXPECT_EQ(g_bFeldLeer, f.leer);
     }
     // The width bounds the field even when more digits follow.
     EXPECT_EQ(ParseFixedInt("12345", 3), 123);

@@ -111,14 +111,16 @@ TEST(ZahlenMenge, WordArrayAddIfNew)
     EXPECT_FALSE(WordArrayContains(a, 5));
 }
 
-TEST(ZahlenMenge, IntArraysShareRemembersTheFirstCommonValue)
+TEST(ZahlenMenge, IntArraysShareGivesTheFirstCommonValue)
 {
-    EXPECT_TRUE(IntArraysShare({5, 3, 7}, {7, 3}));
-    EXPECT_EQ(IntArraysLastCommon(), 3);  // in the order of a
-    EXPECT_FALSE(IntArraysShare({1, 2}, {3}));
-    EXPECT_EQ(IntArraysLastCommon(), 0);
-    EXPECT_TRUE(IntArraysShare({-4}, {-4}));
-    EXPECT_EQ(IntArraysLastCommon(), -4);
+    std::int32_t gemeinsam = -1;
+    EXPECT_TRUE(IntArraysShare({5, 3, 7}, {7, 3}, &gemeinsam));
+    EXPECT_EQ(gemeinsam, 3);  // in the order of a
+    EXPECT_FALSE(IntArraysShare({1, 2}, {3}, &gemeinsam));
+    EXPECT_EQ(gemeinsam, 0);
+    EXPECT_TRUE(IntArraysShare({-4}, {-4}, &gemeinsam));
+    EXPECT_EQ(gemeinsam, -4);
+    EXPECT_TRUE(IntArraysShare({1}, {1}));
 }
 
 TEST(ZahlenMenge, SortIntArrayTakesValuesAsUnsigned)

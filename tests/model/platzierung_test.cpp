@@ -326,7 +326,6 @@ TEST_F(PlatzierungTest, MinuteTimetableCountsPlannedMinutes)
     EXPECT_EQ(unt.FindStdBySlot(2, 65), &std);
     EXPECT_EQ(unt.FindStdBySlot(2, 69), nullptr);
     EXPECT_EQ(unt.FindStdOverlap(2, 50, 11), &std);
-    EXPECT_EQ(CUnt::GetLetzteMinutStd(), &std);
     EXPECT_EQ(unt.FindStdOverlap(2, 50, 10), nullptr);
     EXPECT_EQ(std.GetText(), "Di 0800");
     EXPECT_EQ(unt.SetStunden(1, 1, 1), 3);

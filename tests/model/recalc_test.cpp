@@ -248,8 +248,8 @@ TEST_F(RecalcTest, FlagDOnAFifthOfMoreThanTenLessonsIsReported)
             if (i < fall.mitD) unt.m_nFlags |= CUnt::kDoppelStrikt;
         }
         TheUntListe().Recalc();
-        EXPECT_EQ(CUntListe::GetStatistik().gezaehlt, fall.anzahl);
-        EXPECT_EQ(CUntListe::GetStatistik().mitD, fall.mitD);
+        EXPECT_EQ(TheUntListe().GetStatistik().gezaehlt, fall.anzahl);
+        EXPECT_EQ(TheUntListe().GetStatistik().mitD, fall.mitD);
         EXPECT_EQ(Nummern(), fall.meldung ? std::vector<int>{10099} : std::vector<int>{});
     }
 }

@@ -298,6 +298,28 @@ TEST_F(StpElTest, AlleUnterrichteWalksTheLessonsThatContainTheElement)
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("AlleUnterrichte falsche Option"), std::string::npos);
 }
 
+TEST_F(StpElTest, WalksOfTwoElementsRunSideBySide)
+{
+    CKla* k1a = m_Schule.k1a;
+    CKla* k1b = m_Schule.k1b;
+    CUnt& a1 = m_Unt.Neu(1, {k1a});
+    CUnt& a2 = m_Unt.Neu(1, {k1a});
+    CUnt& b1 = m_Unt.Neu(1, {k1b});
+    CUnt& b2 = m_Unt.Neu(1, {k1b});
+    CUnt& b3 = m_Unt.Neu(1, {k1b});
+
+    // The class's walk goes on where it stood after another element walked.
+    int periode = 0;
+    k1a->AlleUnterrichte(CStpEl::kUntStart, &periode);
+    EXPECT_EQ(k1a->AlleUnterrichte(CStpEl::kUntNaechster, &periode), &a1);
+    std::vector<CUnt*> andere;
+    k1b->AlleUnterrichte(CStpEl::kUntStart, &periode);
+    while (CUnt* unt = k1b->AlleUnterrichte(CStpEl::kUntNaechster, &periode)) andere.push_back(unt);
+    EXPECT_EQ(andere, (std::vector<CUnt*>{&b1, &b2, &b3}));
+    EXPECT_EQ(k1a->AlleUnterrichte(CStpEl::kUntNaechster, &periode), &a2);
+    EXPECT_EQ(k1a->AlleUnterrichte(CStpEl::kUntNaechster, &periode), nullptr);
+}
+
 TEST_F(StpElTest, AlleUnterrichteTakesThePeriodTablesFirst)
 {
     SetPeriodenZahl(2);
@@ -649,6 +671,12 @@ TEST_F(StpElJahrTest, LessonsOnADateAtAPeriod)
     EXPECT_TRUE(k1a->GetUntAmDatum(result, montag, 2, 0));
     EXPECT_EQ(result, (std::vector<CUnt*>{&unt}));
     EXPECT_FALSE(k1a->GetUntAmDatum(result, montag, 3, 0));
+
+    // A lesson placed since the last call shows at once.
+    CUnt& neu = m_Unt.Neu(1, {k1a});
+    Unterrichte::Platziere(neu, 0, SlotStpel(1, 3), {k1a});
+    EXPECT_TRUE(k1a->GetUntAmDatum(result, montag, 3, 0));
+    EXPECT_EQ(result, (std::vector<CUnt*>{&neu}));
 
     CDatum spaeter;
     spaeter.Set(20241202, 1);  // a Monday outside the lesson's range

@@ -246,6 +246,19 @@ TEST_F(StpZelleTest, ClassGroupListsAndTexts)
     EXPECT_EQ(CKlassenGruppe::Text("A"), "1a");
 }
 
+TEST_F(StpZelleTest, AGroupWalkGoesOnWhileAHeadingAsksForAnotherGroup)
+{
+    m_Schule.k1a->m_strHauptklasse = "A";
+    m_Schule.k1b->m_strHauptklasse = "A";
+    m_Schule.k2a->m_strHauptklasse = "C";
+    CKlassenGruppe gruppen;
+    gruppen.NaechsteKlasse("A", CKlassenGruppe::kNeuBeginnen);
+    EXPECT_EQ(gruppen.NaechsteKlasse("A", CKlassenGruppe::kNaechste), m_Schule.k1a);
+    EXPECT_EQ(CKlassenGruppe::Text("C"), "2a");
+    EXPECT_EQ(gruppen.NaechsteKlasse("A", CKlassenGruppe::kNaechste), m_Schule.k1b);
+    EXPECT_EQ(gruppen.NaechsteKlasse("A", CKlassenGruppe::kNaechste), nullptr);
+}
+
 // The fields of the cell at (row, column) of 1a's timetable.
 class StpFeldTest : public StpZelleTest {
 protected:
