@@ -587,7 +587,7 @@ void CMaskeUnt::BerechneSummen(int erste, int letzte, bool andere)
         m_bEigenePeriode = true;
         const int zeilen = m_pKopplung ? std::max(1, m_pKopplung->GetZeilenZahl()) : 1;
         for (int z = 0; z < zeilen; ++z) {
-            if (z > 0 || (m_pKopplung && m_pKopplung->GetZeilenZahl() > 0)) ZeilenFelderAus(z);
+            if (z > 0 || (m_pKopplung && m_pKopplung->GetZeilenZahl() > 0)) ShowZeile(z);
             const CUntZeileText* text = m_pKopplung ? m_pKopplung->GetZeile(z) : nullptr;
             for (const auto& feldPtr : m_aFelder) {
                 CFeld& feld = *feldPtr;

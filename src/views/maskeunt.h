@@ -79,9 +79,17 @@ public:
     void OnEnterZeile(int zeile) override;
     // Shows the lesson the text names (number or alias).
     void GotoUnt(std::string_view text);
+    // Shows buffer line `zeile` in the line fields with the colours of its
+    // elements; a number beyond the lines does nothing, a negative one shows
+    // an empty line.
+    void ShowZeile(int zeile);
     // Writes the current lesson into the fields' edited texts (flag 1: the
-    // grid row is not written).
+    // grid row is not written). Never changes the lesson.
     void FeldInhalte(int optionen);
+    // Rebuilds the "Kennzeichen" field (when shown) from the lesson's marks
+    // (with the inherited ones when the mask shows them); -1: the elements
+    // themselves, else their copies in that period.
+    void KennzeichenText(int periode);
     // The lesson passes the filter texts of every field (element fields by
     // the lesson's elements, the others by the row's texts); true without
     // any filter text.
@@ -287,7 +295,7 @@ private:
     CFeld* FragezeichenVorbereiten();
     // The coupling line the buffer selects for the row's line fields.
     int WaehleZeile();
-    void ZeilenFelderAus(int zeile);
+
     // The texts of the current lesson with coupling line `zeile` in the
     // line fields (printing).
     void UnterzeileInhalte(int zeile);
@@ -326,3 +334,9 @@ bool PasstUntZeilenFilter(CMaskeUnt& maske, CUnt& unt);
 // period question by the setting "PeriodChangeMode", then the field's rule.
 // The rule's result; 0 when nothing was stored.
 int SetUntFeldWert(CFeld& feld, CUnt* unt);
+// The tick text: set when it begins with "x" or "X" (leading blanks cut).
+bool IstHaken(std::string_view text);
+// A check box of the lesson's flags: the field's text is toggled ("x" or
+// "X" becomes a blank, anything else "x") and stored; the marks field is
+// rebuilt. 1 after the toggle, 0 when refused.
+int ToggleUntKennzeichen(CFeld& feld, CUnt* unt);

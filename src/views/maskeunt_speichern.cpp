@@ -242,6 +242,25 @@ int SetUntFeldWert(CFeld& feld, CUnt* unt)
     return feld.StoreInUnt(*unt, 0);
 }
 
+bool IstHaken(std::string_view text)
+{
+    text = Getrimmt(text);
+    return !text.empty() && (text.front() == 'x' || text.front() == 'X');
+}
+
+int ToggleUntKennzeichen(CFeld& feld, CUnt* unt)
+{
+    CMaskeUnt* maske = UntMaskeVon(feld);
+    if (unt == nullptr) return 0;
+    if (CDbTabUser::CheckEdit(*unt, CDb::kAktionUnt, 0, 2) == 0) return 0;
+    if (CheckEditLock(3, 10005, kSperreFeld, feld.m_nId) != 0) return 0;
+    feld.m_strNeu = IstHaken(feld.m_strNeu) ? " " : "x";
+    SetUntFeldWert(feld, unt);
+    // SetUntFeldWert has told the mask of the change.
+    if (maske != nullptr) maske->KennzeichenText(-1);
+    return 1;
+}
+
 bool CFeld::StoreInFolgeperioden(CUnt& unt)
 {
     std::vector<CUnt*> kopien;
@@ -261,7 +280,8 @@ int CFeld::StoreInUnt(CUnt& unt, int optionen)
 {
     const std::string text(Getrimmt(m_strNeu));
     const char buchstabe = text.empty() ? ' ' : text.front();
-    const bool gesetzt = buchstabe == 'x';
+    // A tick is set by "x"; an "X" typed into the cell counts the same.
+    const bool gesetzt = IstHaken(text);
     CMaskeUnt* maske = UntMaskeVon(*this);
     std::unique_ptr<CUntPuffer> eigener;
     CUntPuffer* puffer = maske != nullptr && (optionen & 1) == 0 ? maske->GetPuffer() : nullptr;

@@ -264,7 +264,8 @@ TEST_F(MaskeUntTest, FieldTextsOfTheCurrentLesson)
     m_pU1->m_nFlags |= CUnt::kHalbeStunde;
     maske.SetAktUnt(m_pU1);
     EXPECT_EQ(text(12112), "0.5");
-    EXPECT_EQ(m_pU1->m_nStunden, 1);
+    // Showing the texts leaves the lesson as it is.
+    EXPECT_EQ(m_pU1->m_nStunden, 0);
 }
 
 TEST_F(MaskeUntTest, LeavingASortedQueryViewOfEveryLessonAsksToKeepTheOrder)
