@@ -424,6 +424,22 @@ TEST_F(MaskeUntTest, TheFieldStoreRulesByFieldId)
     EXPECT_EQ(m_pU1->m_nNummer, 1);
 }
 
+TEST_F(MaskeUntTest, AnUpperCaseXIsATickWhenTypedAndWhenToggled)
+{
+    CFeld markiert(12165, " ", "X");
+    EXPECT_NE(SetUntFeldWert(markiert, m_pU1), 0);
+    EXPECT_NE(m_pU1->m_nFlags & CUnt::kMarkiert, 0U);
+    // The cell holds "X": the toggle clears it; a blank becomes "x" again.
+    markiert.m_strAlt = "X";
+    EXPECT_EQ(ToggleUntKennzeichen(markiert, m_pU1), 1);
+    EXPECT_EQ(markiert.m_strNeu, " ");
+    EXPECT_EQ(m_pU1->m_nFlags & CUnt::kMarkiert, 0U);
+    markiert.m_strAlt = " ";
+    EXPECT_EQ(ToggleUntKennzeichen(markiert, m_pU1), 1);
+    EXPECT_EQ(markiert.m_strNeu, "x");
+    EXPECT_NE(m_pU1->m_nFlags & CUnt::kMarkiert, 0U);
+}
+
 TEST_F(MaskeUntTest, ARefusedRightChangesNothingAndPutsTheCellBack)
 {
     CMaskeUnt& maske = Oeffnen();
