@@ -69,6 +69,14 @@ public:
     // data row.
     void StepZeile(int schritt, bool bisEnde);
 
+    // A lesson row dragged before another (null: to the end): the rows, the
+    // element's own lesson list (class, teacher, room) and the lesson list
+    // take the new order; false for no lesson or the lesson itself.
+    bool MoveUnt(CUnt* unt, const CUnt* vor);
+    // Every field's stored text takes the edited one, which is emptied
+    // (printing).
+    void CommitFeldTexte();
+
     // ---- Current lesson ----------------------------------------------------
     // Makes the lesson (or none) current; a deleted lesson never is.
     int SetAktUnt(CUnt* unt);
@@ -322,6 +330,10 @@ private:
 public:
     std::string m_strTitel;  // the window title of the last fill
 };
+
+// Moves the item before `vor` (appended for null or an absent `vor`); false
+// when the item is not in the array.
+bool MoveBefore(std::vector<CUnt*>& array, CUnt* item, const CUnt* vor);
 
 // The filter conditions of a lesson mask's fields: whether a lesson is
 // listed in a subject mask or query view. The row filters register their

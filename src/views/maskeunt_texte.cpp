@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/bytemenge.h"
 #include "base/datumtext.h"
@@ -26,7 +27,11 @@
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/untschueler.h"
+#include "model/untfolg.h"
+#include "model/unthilfen.h"
 #include "model/untpuffer.h"
+#include "model/untupisfeld.h"
+#include "model/untuserfelder.h"
 #include "model/wertcode.h"
 #include "views/mask0.h"
 #include "views/maskeunt.h"
@@ -313,6 +318,27 @@ void CMaskeUnt::FeldInhalte(int optionen)
     const CAbt* abt = unt->GetAbt();
     setze(13188, abt != nullptr ? abt->m_strName : std::string());
     KennzeichenText(-1);
+    setze(13071, unt->GetFolgenText());
+    setze(18494, unt->GetGruppenText(','));
+    setze(13157, kurs ? std::to_string(unt->m_pSchueler->m_apStudenten.size()) : std::string());
+    std::vector<CUntFolg*> folgen;
+    FindUntFolgen(unt, folgen, 0);
+    std::string folgenText;
+    for (const CUntFolg* folge : folgen) {
+        if (!folgenText.empty()) folgenText += ',';
+        folgenText += folge->m_strName;
+    }
+    setze(18023, folgenText);
+    for (const int id : {12393, 12395, 12397, 12399, 12401}) {
+        char zeichen = ' ';
+        GetUpisFeld(*unt, id, zeichen);
+        setze(id, std::string(1, zeichen));
+    }
+    char keinZeichen = ' ';
+    setze(12589, std::string(GetUpisFeld(*unt, 12589, keinZeichen)));
+    for (int n = 1; n <= 6; ++n) {
+        setze(16327 + n, unt->m_pStatistik != nullptr ? GetUserFeld(*unt->m_pStatistik, n) : std::string());
+    }
 
     // The coupling-line fields come from the line the mask selects.
     const int zeile = WaehleZeile();
