@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/kennbuchstaben.h"
+#include "base/meldung.h"
 #include "base/zeigermenge.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -24,6 +25,7 @@
 #include "model/untdatenbank.h"
 #include "model/unthilfen.h"
 #include "model/untfolg.h"
+#include "model/untpuffer.h"
 #include "model/untschueler.h"
 #include "model/zeitraster.h"
 
@@ -46,6 +48,20 @@ void EntfernePosition(std::uint8_t& index, int position)
     } else if (index > position) {
         --index;
     }
+}
+
+// The element's position in the lesson's array (from 1), appended when
+// absent; 0 with the message when the array already holds the most a line
+// can address.
+template <class T>
+int PositionImUnt(std::vector<T*>& array, T* element)
+{
+    if (element != nullptr && std::find(array.begin(), array.end(), element) == array.end() &&
+        array.size() >= static_cast<std::size_t>(CUntPuffer::kMaxElemente)) {
+        ShowMeldung(CUntPuffer::kMeldungZuVieleElemente);
+        return 0;
+    }
+    return PtrArrayPosOrAppend(array, element);
 }
 
 }  // namespace
@@ -105,9 +121,11 @@ int CUnt::AddKoppZeile(CElement* element)
     if (element != nullptr && element->m_cArt == 'K') return 0;
     CKoppZeile zeile;
     if (element != nullptr && element->m_cArt == 'L') {
-        zeile.m_nLeIndex = static_cast<std::uint8_t>(PtrArrayPosOrAppend(m_apLe, static_cast<CLe*>(element)));
+        zeile.m_nLeIndex = static_cast<std::uint8_t>(PositionImUnt(m_apLe, static_cast<CLe*>(element)));
+        if (zeile.m_nLeIndex == 0) return 0;
     } else if (element != nullptr && element->m_cArt == 'F') {
-        zeile.m_nFaIndex = static_cast<std::uint8_t>(PtrArrayPosOrAppend(m_apFa, static_cast<CFa*>(element)));
+        zeile.m_nFaIndex = static_cast<std::uint8_t>(PositionImUnt(m_apFa, static_cast<CFa*>(element)));
+        if (zeile.m_nFaIndex == 0) return 0;
     }
     m_aKoppZeilen.push_back(std::move(zeile));
     return 1;
@@ -117,7 +135,10 @@ int CUnt::AddKoppZeileKlassen(const std::vector<CKla*>& klassen)
 {
     CKoppZeile zeile;
     for (CKla* kla : klassen) {
-        if (kla != nullptr) zeile.m_aKlaIndex.push_back(static_cast<std::uint8_t>(PtrArrayPosOrAppend(m_apKla, kla)));
+        if (kla == nullptr) continue;
+        const int position = PositionImUnt(m_apKla, kla);
+        if (position == 0) break;
+        zeile.m_aKlaIndex.push_back(static_cast<std::uint8_t>(position));
     }
     m_aKoppZeilen.push_back(std::move(zeile));
     return 1;
@@ -136,6 +157,10 @@ int CUnt::AddKoppZeileRaum(CRaum* geplant, CRaum* wunsch)
         }
     }
     if (zeile == 0) {
+        if (m_aRaumZeilen.size() >= static_cast<std::size_t>(CUntPuffer::kMaxElemente)) {
+            ShowMeldung(CUntPuffer::kMeldungZuVieleElemente);
+            return 0;
+        }
         CUntRaumZeile neu;
         neu.m_pRaum = geplant;
         neu.m_pWunschRaum = wunsch;
@@ -155,8 +180,7 @@ void CUnt::SetStammraum(CRaum* raum, CElement* element, bool alleZeilen)
     int start = 0;
     for (int runde = 0; runde < runden; ++runde) {
         CKoppZeile* zeile = FindKoppZeile(element, &start);
-        if (zeile == nullptr) return;
-        ++start;
+        if (zeile == nullptr) return;  // `start` now stands after the line found
         const int n = static_cast<int>(m_aRaumZeilen.size());
         // A line with a room row keeps it, unless that is the lesson's only
         // row and it names no room.

@@ -11,4 +11,4 @@ class CUnt;
 void SetUpisFeld(CUnt& unt, int feldId, char zeichen, std::string_view text);
 // The letter of field 12393 ... 12401 as one character (a blank without a
 // record), the decree number of 12589 (empty without one).
-[[nodiscard]] std::string_view GetUpisFeld(const CUnt& unt, int feldId, char& zeichen);
+std::string_view GetUpisFeld(const CUnt& unt, int feldId, char& zeichen);

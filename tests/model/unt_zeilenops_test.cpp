@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "base/zeigermenge.h"
 #include "model/gru.h"
+#include "model/untpuffer.h"
 #include "model/untliste.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
@@ -73,6 +75,16 @@ TEST_F(UntZeilenOpsTest, WantedRoomsOfClassesAndTeachers)
     EXPECT_EQ(unt.m_aKoppZeilen[0].m_nRaumIndex, 0);
 }
 
+TEST_F(UntZeilenOpsTest, AWantedRoomForEveryLineOfTheTeacher)
+{
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}, {m_Schule.ma, {m_Schule.k1b}, m_Schule.hugo}});
+    unt.SetStammraum(m_Schule.r101, m_Schule.hugo, true);
+    ASSERT_EQ(unt.m_aRaumZeilen.size(), 1U);
+    EXPECT_EQ(unt.m_aRaumZeilen[0].m_pWunschRaum, m_Schule.r101);
+    EXPECT_EQ(unt.m_aKoppZeilen[0].m_nRaumIndex, 1);
+    EXPECT_EQ(unt.m_aKoppZeilen[1].m_nRaumIndex, 1);
+}
+
 TEST_F(UntZeilenOpsTest, AddingLines)
 {
     CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}});
@@ -93,6 +105,19 @@ TEST_F(UntZeilenOpsTest, AddingLines)
     std::vector<CKla*> klassen{m_Schule.k1a};
     EXPECT_EQ(PtrArrayPosOrAppend(klassen, m_Schule.k2a), 2);
     EXPECT_EQ(PtrArrayPosOrAppend<CKla>(klassen, nullptr), 0);
+}
+
+TEST_F(UntZeilenOpsTest, ALineCannotAddressMoreThan249Teachers)
+{
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}});
+    for (int i = 1; i < 249; ++i) unt.m_apLe.push_back(static_cast<CLe*>(fixture::NeuesElement('L', "T" + std::to_string(i))));
+    testenv::Meldungen().Clear();
+    EXPECT_EQ(unt.AddKoppZeile(m_Schule.hugo), 1);  // already in the lesson
+    EXPECT_EQ(unt.AddKoppZeile(m_Schule.maier), 0);
+    EXPECT_EQ(unt.m_apLe.size(), 249U);
+    EXPECT_EQ(unt.m_aKoppZeilen.size(), 2U);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text, MeldungText(CUntPuffer::kMeldungZuVieleElemente));
 }
 
 TEST_F(UntZeilenOpsTest, PlacingAndUnplacingEveryPeriod)
