@@ -45,6 +45,18 @@ bool PtrArrayRemove(PtrArray<T>& array, PtrArg<T> p)
     return menge::RemoveAll(array, p);
 }
 
+// The position (from 1) of p, appended when absent; 0 for null.
+template <class T>
+int PtrArrayPosOrAppend(PtrArray<T>& array, PtrArg<T> p)
+{
+    if (p == nullptr) return 0;
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        if (array[i] == p) return static_cast<int>(i) + 1;
+    }
+    array.push_back(p);
+    return static_cast<int>(array.size());
+}
+
 // Appends to target every element of source that target lacks, in source order.
 template <class T>
 void PtrArrayAddMissing(const PtrArray<T>& source, PtrArray<T>& target)

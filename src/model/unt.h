@@ -772,6 +772,64 @@ public:
     // ---- end create and delete ----
 
 public:
+    // ---- coupling-line operations of the lesson editors (unt_zeilenops.cpp) ----
+    // At least one weekly placement (minute timetable: minute placement).
+    [[nodiscard]] bool IstVerplant() const;
+    // Places `anzahl` consecutive slots from (weekday, period) and enters
+    // them in the cells: 0 done, 2 no such slot or past the week, 3 minute
+    // timetable.
+    int PlaceStunden(int tag, int periode, int anzahl);
+    // Unplaces every placement: 1 when nothing was placed, 0 otherwise, 3
+    // minute timetable.
+    int DeleteAllStd();
+    // A weekly placement is placed and fixed.
+    [[nodiscard]] bool HatFixeStd() const;
+    // Releases the fix of every placed weekly placement.
+    void ClearFix();
+    // Appends a line of the teacher or subject (1); a class is refused (0).
+    int AddKoppZeile(CElement* element);
+    // Appends a line holding the classes (null entries passed over); 1.
+    int AddKoppZeileKlassen(const std::vector<CKla*>& klassen);
+    // Appends a line with the room row of the pair (the last row planning
+    // the room, or else wanting the wanted room; a new row when none); 1, or
+    // 0 when both are null. The caller resizes the placements' rooms.
+    int AddKoppZeileRaum(CRaum* geplant, CRaum* wunsch);
+    // Gives the lines of the class or teacher (all of them with
+    // `alleZeilen`, else the first) a room row wanting the room.
+    void SetStammraum(CRaum* raum, CElement* element, bool alleZeilen);
+    // ReplaceStammraum options.
+    static constexpr int kStammAlleZeilen = 0x01;  // every line, else the first
+    static constexpr int kStammImmer = 0x02;       // also rows wanting another room
+    // The wanted room `alt` of the element's lines' room rows becomes `neu`
+    // (a planned room equal to it too); a null `neu` detaches the rows.
+    void ReplaceStammraum(CRaum* neu, const CRaum* alt, const CElement* element, int optionen);
+    // The lesson editors' removal of a subject, class, teacher or room: the
+    // element's entry goes, the lines are renumbered and never deleted
+    // (CUnt::RemoveElement is the element deletion's).
+    void RemoveKoppElement(CElement* element);
+    // A line without an element of the kind (F, K, L, R).
+    [[nodiscard]] bool HatLeereZeile(char art) const;
+    // The subject group of a subject matches the wildcard pattern ("" never).
+    [[nodiscard]] bool HatFachgruppe(std::string_view muster) const;
+    // The lesson proposal's team test.
+    void CheckTeam(const CKla& kla, const CLe* le, bool& gefunden, bool& viele) const;
+    // The position (from 1) of the first placeholder teacher; -1 and false
+    // when none.
+    bool FindPlatzhalter(int& position) const;
+    // The lesson groups (the map's, else the chosen group), each after the
+    // separator, the first separator dropped.
+    [[nodiscard]] std::string GetGruppenText(char trenner) const;
+    // The lesson groups from the text (groups offered for creation); with
+    // no group named the chosen group goes unless `behalten`.
+    void SetGruppenText(std::string_view text, char trenner, bool behalten);
+    // Drops a group map that lacks the chosen group.
+    void CheckGruppenMap();
+    // The course bands (sequences of kind 2) that hold the lesson, joined
+    // by ","; empty without a student list.
+    [[nodiscard]] std::string GetFolgenText() const;
+    // ---- end coupling-line operations ----
+
+public:
     // ---- checks ----
     // Before a placement by hand at `anzahl` slots from `stunde`: a slot
     // the lesson (time request 1), then one of its classes, teachers or

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/eingabetext.h"
+#include "base/linguaformat.h"
+#include "base/meldung.h"
 #include "base/progmodus.h"
 #include "base/zeitbereich.h"
 #include "base/wertcodes.h"
@@ -18,11 +20,15 @@
 #include "model/le.h"
 #include "model/periodenverw.h"
 #include "model/raum.h"
+#include "model/stpel.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 
 namespace {
+
+constexpr int kMeldungKollision = 61600;          // "Achtung durch diese Änderung tritt eine Kollision ..."
+constexpr int kMeldungKollisionEntplanen = 61601;  // "Sollen die Stunden des Unterrichts %d entplant werden, ..."
 
 // A trailing "(i)" (the mark of an ignored element) and the blanks around
 // it cut off.
@@ -65,15 +71,50 @@ int PufferTausche(CUntPuffer& puffer, std::vector<T*>& liste, T* alt, T* neu, bo
     }
     if (neu == nullptr && !nullAnhaengen) return 0;
     if (const int position = PufferPosition<T>(liste, neu); position > 0) return position;
+    if (!puffer.HatPlatz(liste.size())) return 0;
     liste.push_back(neu);
     puffer.SetGeaendert(true);
     return static_cast<int>(liste.size());
 }
 
+// A class or teacher that joins a placed lesson: the element's other
+// lessons at the lesson's placed periods collide. The planner may unplace
+// the lesson's colliding periods; the element joins in any case.
+void PruefeKollision(CUnt& unt, const CStpEl& element)
+{
+    if (element.m_strName == "?") return;
+    std::vector<int> stunden;
+    std::vector<const CUnt*> andere;
+    CUntAnStunde anStunde;
+    const int wochenStunden = std::min<int>(unt.m_nStunden, static_cast<int>(unt.m_aStd.size()));
+    for (int i = 0; i < wochenStunden; ++i) {
+        const int stunde = unt.m_aStd[static_cast<std::size_t>(i)].m_nStunde;
+        if (stunde <= 0) continue;
+        element.GetUntAnStunde(anStunde, stunde);
+        bool kollision = false;
+        for (const CUnt* anderer : anStunde.m_apUnt) {
+            if (anderer == &unt) continue;
+            kollision = true;
+            if (std::find(andere.begin(), andere.end(), anderer) == andere.end()) andere.push_back(anderer);
+        }
+        if (kollision) stunden.push_back(stunde);
+    }
+    if (stunden.empty()) return;
+    std::string liste;
+    for (const CUnt* anderer : andere) {
+        liste += std::to_string(anderer->m_nNummer) + "(" + anderer->GetFaText(",") + "),";
+    }
+    const std::string text = MeldungText(kMeldungKollision) + "\n" + liste + "\n" +
+                             FormatLinguaText(kMeldungKollisionEntplanen, 1, unt.m_nNummer);
+    if (ShowMeldungText(text, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    for (const int stunde : stunden) unt.DeleteStd(stunde, 0);
+}
+
 // Step 8 and 9 of Apply: elements dropped leave the element's lesson list,
-// elements added join it; the lesson's array becomes the buffer's list.
+// elements added join it (after the collision check unless `ohneFrage`);
+// the lesson's array becomes the buffer's list.
 template <class T>
-void PufferElementeAbgleichen(CUnt& unt, std::vector<T*>& lektion, const std::vector<T*>& puffer)
+void PufferElementeAbgleichen(CUnt& unt, std::vector<T*>& lektion, const std::vector<T*>& puffer, bool ohneFrage)
 {
     std::vector<T*> weg;
     for (T* element : lektion) {
@@ -86,7 +127,10 @@ void PufferElementeAbgleichen(CUnt& unt, std::vector<T*>& lektion, const std::ve
     lektion = puffer;
     std::erase(lektion, nullptr);
     for (T* element : weg) unt.RemoveFromElement(element, 0);
-    for (T* element : neu) unt.AddToElement(element);
+    for (T* element : neu) {
+        if (!ohneFrage) PruefeKollision(unt, *element);
+        unt.AddToElement(element);
+    }
 }
 
 }  // namespace
@@ -186,14 +230,17 @@ void CUntPuffer::Load(CUnt* unt, int optionen)
     if (unt->m_aKoppZeilen.empty()) unt->m_aKoppZeilen.emplace_back();
     for (int i = 0; i < static_cast<int>(unt->m_aKoppZeilen.size()); ++i) LoadZeile(*unt, i);
 
+    m_bUeberlaufGemeldet = false;
     std::array<std::int16_t, kTabelle> tabelle{};
     const auto uebertrage = [&](auto& pufferListe, const auto& lektionListe, char art) {
         tabelle.fill(0);
-        for (std::size_t k = 0; k < lektionListe.size() && k + 1 < kTabelle; ++k) {
+        for (std::size_t k = 0; k < lektionListe.size(); ++k) {
             auto* element = lektionListe[k];
             if (element == nullptr) continue;
             int position = PufferPosition(pufferListe, element);
             if (position == 0) {
+                // Entries beyond the table keep position 0 and are left out.
+                if (k + 1 >= kTabelle || !HatPlatz(pufferListe.size())) continue;
                 pufferListe.push_back(element);
                 position = static_cast<int>(pufferListe.size());
             }
@@ -203,7 +250,7 @@ void CUntPuffer::Load(CUnt* unt, int optionen)
     };
     uebertrage(m_apFa, unt->m_apFa, 'F');
     tabelle.fill(0);
-    for (std::size_t k = 0; k < unt->m_aRaumZeilen.size() && k + 1 < kTabelle; ++k) {
+    for (std::size_t k = 0; k < unt->m_aRaumZeilen.size(); ++k) {
         const CUntRaumZeile& zeile = unt->m_aRaumZeilen[k];
         if (zeile.m_pRaum == nullptr && zeile.m_pWunschRaum == nullptr) continue;
         int position = 0;
@@ -214,6 +261,7 @@ void CUntPuffer::Load(CUnt* unt, int optionen)
             if (gleich) position = static_cast<int>(p) + 1;
         }
         if (position == 0) {
+            if (k + 1 >= kTabelle || !HatPlatz(m_aRaumZeilen.size())) continue;
             CUntRaumZeile paar;
             paar.m_pRaum = zeile.m_pRaum;
             paar.m_pWunschRaum = zeile.m_pWunschRaum;
@@ -280,6 +328,7 @@ int CUntPuffer::ParseRaum(std::string_view raum, std::string_view wunsch)
                                                : paar.m_pRaum == nullptr && paar.m_pWunschRaum == gewuenscht;
         if (gleich) return static_cast<int>(p) + 1;
     }
+    if (!HatPlatz(m_aRaumZeilen.size())) return 0;
     CUntRaumZeile paar;
     paar.m_pRaum = geplant;
     paar.m_pWunschRaum = gewuenscht;
@@ -307,6 +356,7 @@ void CUntPuffer::ParseZeile(int nummer)
 
 void CUntPuffer::ParseTexts()
 {
+    m_bUeberlaufGemeldet = false;
     m_apFa.clear();
     m_apKla.clear();
     m_apLe.clear();
@@ -473,18 +523,18 @@ int CUntPuffer::ReplaceFeldText(int feldId, std::string_view alt, std::string_vi
             const std::string code = PadText(WertCodeFromText(std::string_view(text).substr(0, 9)), 9);
             std::copy_n(code.begin(), 9, zeile.m_szWert.begin());
         } else if (feldId == 12166) {
-            zeile.m_bSchueler1Leer = ParseCellShort(text, zeile.m_nSchueler1, 0, 99, 0) != 0;
+            zeile.m_bSchueler1Leer = ParseCellShort(text, zeile.m_nSchueler1, 0, kMaxSchueler, 0) != 0;
         } else if (feldId == 12335) {
-            zeile.m_bSchueler2Leer = ParseCellShort(text, zeile.m_nSchueler2, 0, 99, 0) != 0;
+            zeile.m_bSchueler2Leer = ParseCellShort(text, zeile.m_nSchueler2, 0, kMaxSchueler, 0) != 0;
         }
     }
-    SetGeaendert(treffer);
+    // A change that matched no line leaves the changed mark as it was.
+    if (treffer) SetGeaendert(true);
     return treffer ? 1 : 0;
 }
 
 void CUntPuffer::Apply(int optionen)
 {
-    (void)optionen;  // the collision question of a newly linked teacher belongs to the substitution planning
     if (m_pUnt == nullptr) return;
     CUnt& unt = *m_pUnt;
     if (!IsGeaendert() && (unt.m_nEditFlags & CUnt::kEditApply) == 0) return;
@@ -503,8 +553,9 @@ void CUntPuffer::Apply(int optionen)
     unt.m_apFa = m_apFa;
     std::erase(unt.m_apFa, nullptr);
     if (alteFaecher != unt.m_apFa) unt.ReplaceFaInKurswahlen(alteFaecher, unt.m_apFa);
-    PufferElementeAbgleichen(unt, unt.m_apKla, m_apKla);
-    PufferElementeAbgleichen(unt, unt.m_apLe, m_apLe);
+    unt.BereinigeKurswahlen();
+    PufferElementeAbgleichen(unt, unt.m_apKla, m_apKla, false);
+    PufferElementeAbgleichen(unt, unt.m_apLe, m_apLe, (optionen & kOhneKollisionsfrage) != 0);
 
     // Positions into the buffer's lists become positions into the lesson's
     // arrays (they are equal unless the buffer held empty entries).
@@ -545,7 +596,9 @@ void CUntPuffer::Apply(int optionen)
     if (unt.m_pZeitbereich != nullptr) unt.m_pZeitbereich->Recount();
     unt.m_nEditFlags |= CUnt::kEditGeschrieben;
     MarkDokumentGeaendert();
-    if (CProgModus::IsLightModus() && unt.m_apKla.empty() && unt.m_apLe.empty()) unt.m_nFlags2 |= CUnt::kGeloescht;
+    // Light mode deletes a lesson left without classes and teachers; a
+    // refused deletion keeps it.
+    if (CProgModus::IsLightModus() && unt.m_apKla.empty() && unt.m_apLe.empty() && !unt.IsGeloescht()) unt.Delete(0);
     CDb::UpdateDb(unt, CDb::kAktionUnt, CDb::kUnterUntElemente, CDb::kModusAendern, 0);
     unt.m_nEditFlags &= static_cast<std::uint8_t>(~CUnt::kEditApply);
     SetGeaendert(false);
@@ -559,4 +612,31 @@ void ApplyUntPuffer(CUntPuffer& puffer, CUnt* unt)
     puffer.ParseTexts();
     puffer.Apply(0);
     unt->CalcWertFaktor();
+    unt->BereinigeRaumZeilenAlle();
+}
+
+bool CUntPuffer::HatPlatz(std::size_t anzahl)
+{
+    if (anzahl < static_cast<std::size_t>(kMaxElemente)) return true;
+    if (!m_bUeberlaufGemeldet) ShowMeldung(kMeldungZuVieleElemente);
+    m_bUeberlaufGemeldet = true;
+    return false;
+}
+
+void CUntPuffer::ReplaceIndex(char art, int alt, int neu)
+{
+    const auto ersetze = [alt, neu](std::uint8_t& index) {
+        if (index == alt) index = static_cast<std::uint8_t>(neu);
+    };
+    for (const auto& zeile : m_apZeilen) {
+        switch (art) {
+        case 'F': ersetze(zeile->m_nFaIndex); break;
+        case 'L': ersetze(zeile->m_nLeIndex); break;
+        case 'R': ersetze(zeile->m_nRaumIndex); break;
+        case 'K':
+            for (std::uint8_t& index : zeile->m_aKlaIndex) ersetze(index);
+            break;
+        default: break;
+        }
+    }
 }

@@ -28,6 +28,12 @@ public:
     static constexpr int kOhneKollisionsfrage = 0x01;
     // Positions are bytes; loading translates through a table of this size.
     static constexpr int kTabelle = 250;
+    // At most this many subjects, classes, teachers and room pairs.
+    static constexpr int kMaxElemente = kTabelle - 1;
+    // "Ein Unterricht kann höchstens 249 Elemente einer Art enthalten."
+    static constexpr int kMeldungZuVieleElemente = 10516;
+    // Student counts of a line lie between 0 and this.
+    static constexpr int kMaxSchueler = 999;
 
     // An empty buffer: no lesson, no current element.
     CUntPuffer() = default;
@@ -62,6 +68,11 @@ public:
     int ParseRaum(std::string_view raum, std::string_view wunsch);
     // The position (from 1) of the short name in the list of the kind; 0.
     [[nodiscard]] int FindNamePos(char art, std::string_view name) const;
+    // In every line the position `alt` of the kind (F, K, L, R) becomes `neu`.
+    void ReplaceIndex(char art, int alt, int neu);
+    // Room for one more entry in a list holding `anzahl`: false beyond
+    // kMaxElemente, reported once per load or parse.
+    bool HatPlatz(std::size_t anzahl);
     // The first (option 1) or last line naming the position of the kind.
     CUntZeileText* FindZeile(char art, int index, int optionen, int* zeile = nullptr);
     // True when a room pair plans the room.
@@ -73,10 +84,13 @@ public:
     // several lines and a current element of kind F, K or L in the buffer
     // only its lines, unless `alleZeilen`), the field's text equal to `alt`
     // (any text for "*") becomes `neu`. The buffer's changed mark becomes
-    // whether a line matched (the result); `zeile` receives the last one.
+    // set when a line matched (the result); `zeile` receives the last one.
     int ReplaceFeldText(int feldId, std::string_view alt, std::string_view neu, int* zeile, bool alleZeilen);
     // Writes the buffer into its lesson when it is changed (or the lesson
     // asks for it); the caller recomputes the values and refreshes views.
+    // A class or teacher that joins a placed lesson is checked for
+    // collisions (kOhneKollisionsfrage: not for teachers). In Light mode a
+    // lesson left without classes and teachers is deleted (CUnt::Delete).
     void Apply(int optionen);
 
     [[nodiscard]] bool IsGeaendert() const { return (m_nFlags & kGeaendert) != 0; }
@@ -88,9 +102,10 @@ public:
     CElement* m_pElement = nullptr;    // the element the owning view shows; not owned
     std::vector<std::unique_ptr<CUntZeileText>> m_apZeilen;
     std::uint32_t m_nFlags = 0;
+    bool m_bUeberlaufGemeldet = false;  // the element limit was reported in this load or parse
 };
 
 // The common write-back of the lesson views: only for a changed buffer and
 // a lesson; the lesson is marked for a recalculation of its values, the
-// buffer parsed and applied, the value factor recomputed.
+// buffer parsed and applied, the value factor recomputed, the room rows tidied.
 void ApplyUntPuffer(CUntPuffer& puffer, CUnt* unt);

@@ -591,7 +591,7 @@ void CMaskeUnt::BerechneSummen(int erste, int letzte, bool andere)
         m_bEigenePeriode = true;
         const int zeilen = m_pKopplung ? std::max(1, m_pKopplung->GetZeilenZahl()) : 1;
         for (int z = 0; z < zeilen; ++z) {
-            if (z > 0 || (m_pKopplung && m_pKopplung->GetZeilenZahl() > 0)) ZeilenFelderAus(z);
+            if (z > 0 || (m_pKopplung && m_pKopplung->GetZeilenZahl() > 0)) ShowZeile(z);
             const CUntZeileText* text = m_pKopplung ? m_pKopplung->GetZeile(z) : nullptr;
             for (const auto& feldPtr : m_aFelder) {
                 CFeld& feld = *feldPtr;
@@ -672,5 +672,37 @@ void CMaskeUnt::OnViewDeactivate()
         TheAnsichtenVerw().SetRefresh(masktyp::kUn, 1);
         liste.UpdateIfChanged(0);
         liste.ClearAenderung(CUntListe::kGeaendert);
+    }
+}
+
+bool MoveBefore(std::vector<CUnt*>& array, CUnt* item, const CUnt* vor)
+{
+    const auto alt = std::find(array.begin(), array.end(), item);
+    if (alt == array.end()) return false;
+    array.erase(alt);
+    const auto ziel = vor != nullptr ? std::find(array.begin(), array.end(), vor) : array.end();
+    array.insert(ziel, item);
+    return true;
+}
+
+bool CMaskeUnt::MoveUnt(CUnt* unt, const CUnt* vor)
+{
+    if (unt == nullptr || unt == vor) return false;
+    MoveBefore(m_aUntZeilen, unt, vor);
+    if (m_pAktElement != nullptr) {
+        const char art = m_pAktElement->m_cArt;
+        if (art == 'K' || art == 'L' || art == 'R') {
+            MoveBefore(static_cast<CStpEl*>(m_pAktElement)->m_apUnterrichte, unt, vor);
+        }
+    }
+    TheUntListe().MoveVor(unt, vor);
+    return true;
+}
+
+void CMaskeUnt::CommitFeldTexte()
+{
+    for (const auto& feld : m_aFelder) {
+        feld->m_strAlt = feld->m_strNeu;
+        feld->m_strNeu.clear();
     }
 }

@@ -69,6 +69,14 @@ public:
     // data row.
     void StepZeile(int schritt, bool bisEnde);
 
+    // A lesson row dragged before another (null: to the end): the rows, the
+    // element's own lesson list (class, teacher, room) and the lesson list
+    // take the new order; false for no lesson or the lesson itself.
+    bool MoveUnt(CUnt* unt, const CUnt* vor);
+    // Every field's stored text takes the edited one, which is emptied
+    // (printing).
+    void CommitFeldTexte();
+
     // ---- Current lesson ----------------------------------------------------
     // Makes the lesson (or none) current; a deleted lesson never is.
     int SetAktUnt(CUnt* unt);
@@ -79,9 +87,17 @@ public:
     void OnEnterZeile(int zeile) override;
     // Shows the lesson the text names (number or alias).
     void GotoUnt(std::string_view text);
+    // Shows buffer line `zeile` in the line fields with the colours of its
+    // elements; a number beyond the lines does nothing, a negative one shows
+    // an empty line.
+    void ShowZeile(int zeile);
     // Writes the current lesson into the fields' edited texts (flag 1: the
-    // grid row is not written).
+    // grid row is not written). Never changes the lesson.
     void FeldInhalte(int optionen);
+    // Rebuilds the "Kennzeichen" field (when shown) from the lesson's marks
+    // (with the inherited ones when the mask shows them); -1: the elements
+    // themselves, else their copies in that period.
+    void KennzeichenText(int periode);
     // The lesson passes the filter texts of every field (element fields by
     // the lesson's elements, the others by the row's texts); true without
     // any filter text.
@@ -287,7 +303,7 @@ private:
     CFeld* FragezeichenVorbereiten();
     // The coupling line the buffer selects for the row's line fields.
     int WaehleZeile();
-    void ZeilenFelderAus(int zeile);
+
     // The texts of the current lesson with coupling line `zeile` in the
     // line fields (printing).
     void UnterzeileInhalte(int zeile);
@@ -315,6 +331,10 @@ public:
     std::string m_strTitel;  // the window title of the last fill
 };
 
+// Moves the item before `vor` (appended for null or an absent `vor`); false
+// when the item is not in the array.
+bool MoveBefore(std::vector<CUnt*>& array, CUnt* item, const CUnt* vor);
+
 // The filter conditions of a lesson mask's fields: whether a lesson is
 // listed in a subject mask or query view. The row filters register their
 // test here; without one every lesson passes.
@@ -326,3 +346,9 @@ bool PasstUntZeilenFilter(CMaskeUnt& maske, CUnt& unt);
 // period question by the setting "PeriodChangeMode", then the field's rule.
 // The rule's result; 0 when nothing was stored.
 int SetUntFeldWert(CFeld& feld, CUnt* unt);
+// The tick text: set when it begins with "x" or "X" (leading blanks cut).
+bool IstHaken(std::string_view text);
+// A check box of the lesson's flags: the field's text is toggled ("x" or
+// "X" becomes a blank, anything else "x") and stored; the marks field is
+// rebuilt. 1 after the toggle, 0 when refused.
+int ToggleUntKennzeichen(CFeld& feld, CUnt* unt);

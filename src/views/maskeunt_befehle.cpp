@@ -285,7 +285,7 @@ std::string CMaskeUnt::OnEditCopy()
             }
         } else {
             for (int i = 0; i < std::max(1, m_pKopplung->GetZeilenZahl()); ++i) {
-                ZeilenFelderAus(i);
+                ShowZeile(i);
                 text += spalten->ZeileAlsText() + '\n';
             }
         }

@@ -23,7 +23,7 @@
 void CMaskeUnt::UnterzeileInhalte(int zeile)
 {
     FeldInhalte(1);
-    ZeilenFelderAus(zeile);
+    ShowZeile(zeile);
     CUnt* unt = m_pAktUnt;
     if (unt == nullptr) return;
     if (CFeld* wert = UntFeld(CUntDruck::kFeldWert)) {

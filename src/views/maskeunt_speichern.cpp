@@ -18,6 +18,9 @@
 #include "base/winstil.h"
 #include "grid/gridkern.h"
 #include "model/aenderungsliste.h"
+#include "model/alias.h"
+#include "model/landregeln.h"
+#include "model/untupisfeld.h"
 #include "model/beschreibung.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
@@ -225,8 +228,8 @@ int SetUntFeldWert(CFeld& feld, CUnt* unt)
     if (CheckEditLock(3, 10005, kSperreFeld, feld.m_nId) != 0) return zurueck();
     if (CMaskeUnt* maske = UntMaskeVon(feld)) maske->OnFeldGeaendert(feld);
     if (feld.m_strNeu.empty()) feld.m_strNeu = " ";
-    // Gap: the regional rule check of the field joins here with the
-    // regional rules of the interfaces.
+    // The region's rules may refuse the text; the cell shows the stored one.
+    if (feld.m_strNeu != feld.m_strAlt && CheckRegionalRule(feld.m_nId, feld.m_strNeu, unt) == 0) return zurueck();
     CAnsichtenVerw& verw = TheAnsichtenVerw();
     if (GetPeriodenZahl() > 1) {
         std::vector<CUnt*> toechter;
@@ -240,6 +243,25 @@ int SetUntFeldWert(CFeld& feld, CUnt* unt)
     }
     if (!verw.m_bSerie) verw.m_nAntwortAlle = 0;
     return feld.StoreInUnt(*unt, 0);
+}
+
+bool IstHaken(std::string_view text)
+{
+    text = Getrimmt(text);
+    return !text.empty() && (text.front() == 'x' || text.front() == 'X');
+}
+
+int ToggleUntKennzeichen(CFeld& feld, CUnt* unt)
+{
+    CMaskeUnt* maske = UntMaskeVon(feld);
+    if (unt == nullptr) return 0;
+    if (CDbTabUser::CheckEdit(*unt, CDb::kAktionUnt, 0, 2) == 0) return 0;
+    if (CheckEditLock(3, 10005, kSperreFeld, feld.m_nId) != 0) return 0;
+    feld.m_strNeu = IstHaken(feld.m_strNeu) ? " " : "x";
+    SetUntFeldWert(feld, unt);
+    // SetUntFeldWert has told the mask of the change.
+    if (maske != nullptr) maske->KennzeichenText(-1);
+    return 1;
 }
 
 bool CFeld::StoreInFolgeperioden(CUnt& unt)
@@ -261,7 +283,8 @@ int CFeld::StoreInUnt(CUnt& unt, int optionen)
 {
     const std::string text(Getrimmt(m_strNeu));
     const char buchstabe = text.empty() ? ' ' : text.front();
-    const bool gesetzt = buchstabe == 'x';
+    // A tick is set by "x"; an "X" typed into the cell counts the same.
+    const bool gesetzt = IstHaken(text);
     CMaskeUnt* maske = UntMaskeVon(*this);
     std::unique_ptr<CUntPuffer> eigener;
     CUntPuffer* puffer = maske != nullptr && (optionen & 1) == 0 ? maske->GetPuffer() : nullptr;
@@ -399,6 +422,8 @@ int CFeld::StoreInUnt(CUnt& unt, int optionen)
             break;
         }
         unt.m_pGru = static_cast<CGru*>(gruppe);
+        unt.CheckGruppenMap();
+        if (maske != nullptr) maske->OnFeldGeaendert(*this);
         SetAnzeige(kNeuSchreiben, true);
         unt.UpdateZeitbereich();
         unt.CalcWertFaktor();
@@ -420,6 +445,23 @@ int CFeld::StoreInUnt(CUnt& unt, int optionen)
         break;
     }
     case 12886: unt.m_strText1 = text; break;
+    case 18494:
+        unt.SetGruppenText(text, ',', false);
+        unt.UpdateZeitbereich();
+        unt.CalcWertFaktor();
+        break;
+    case 12269:
+        SetAliasNameUnt(&unt, text);
+        TheAnsichtenVerw().m_bAliasGeaendert = true;
+        break;
+    case 12393:
+    case 12395:
+    case 12397:
+    case 12399:
+    case 12401:
+        SetUpisFeld(unt, m_nId, m_nId == 12397 && buchstabe >= 'a' && buchstabe <= 'z' ? static_cast<char>(buchstabe - 'a' + 'A') : buchstabe, {});
+        break;
+    case 12589: SetUpisFeld(unt, m_nId, ' ', text); break;
     case 12899: {
         std::string codes;
         for (const char c : text) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/bytemenge.h"
 #include "base/datumtext.h"
@@ -14,6 +15,8 @@
 #include "base/zellwert.h"
 #include "model/abt.h"
 #include "model/alias.h"
+#include "model/bundesland.h"
+#include "model/daten.h"
 #include "model/beschreibung.h"
 #include "model/element.h"
 #include "model/feld.h"
@@ -24,7 +27,11 @@
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/untschueler.h"
+#include "model/untfolg.h"
+#include "model/unthilfen.h"
 #include "model/untpuffer.h"
+#include "model/untupisfeld.h"
+#include "model/untuserfelder.h"
 #include "model/wertcode.h"
 #include "views/mask0.h"
 #include "views/maskeunt.h"
@@ -235,8 +242,8 @@ void CMaskeUnt::FeldInhalte(int optionen)
     setze(12140, klLe);
     if (CFeld* wst = UntFeld(12112)) {
         if ((unt->m_nFlags & CUnt::kHalbeStunde) != 0) {
-            if (unt->m_nStunden == 0) unt->m_nStunden = 1;
-            wst->m_strNeu = std::to_string(unt->m_nStunden - 1) + ".5";
+            // A half period alone reads 0.5; the lesson keeps its count.
+            wst->m_strNeu = std::to_string(std::max(1, static_cast<int>(unt->m_nStunden)) - 1) + ".5";
         } else {
             wst->m_strNeu = std::to_string(unt->m_nStunden);
         }
@@ -310,30 +317,33 @@ void CMaskeUnt::FeldInhalte(int optionen)
     setze(18368, UntBefristungText(*unt));
     const CAbt* abt = unt->GetAbt();
     setze(13188, abt != nullptr ? abt->m_strName : std::string());
-    if (CFeld* kennzeichen = UntFeld(18206); kennzeichen != nullptr && kennzeichen->IsGezeigt()) {
-        kennzeichen->m_strNeu = UntKennzeichenText(*unt);
-        if (m_bVererbteKz) {
-            const std::string vererbt = UntVererbteKennzeichen(*unt);
-            if (!vererbt.empty()) {
-                if (!kennzeichen->m_strNeu.empty()) kennzeichen->m_strNeu += ' ';
-                kennzeichen->m_strNeu += "(" + vererbt + ")";
-            }
-        }
+    KennzeichenText(-1);
+    setze(13071, unt->GetFolgenText());
+    setze(18494, unt->GetGruppenText(','));
+    setze(13157, kurs ? std::to_string(unt->m_pSchueler->m_apStudenten.size()) : std::string());
+    std::vector<CUntFolg*> folgen;
+    FindUntFolgen(unt, folgen, 0);
+    std::string folgenText;
+    for (const CUntFolg* folge : folgen) {
+        if (!folgenText.empty()) folgenText += ',';
+        folgenText += folge->m_strName;
+    }
+    setze(18023, folgenText);
+    for (const int id : {12393, 12395, 12397, 12399, 12401}) {
+        char zeichen = ' ';
+        GetUpisFeld(*unt, id, zeichen);
+        setze(id, std::string(1, zeichen));
+    }
+    char keinZeichen = ' ';
+    setze(12589, std::string(GetUpisFeld(*unt, 12589, keinZeichen)));
+    for (int n = 1; n <= 6; ++n) {
+        setze(16327 + n, unt->m_pStatistik != nullptr ? GetUserFeld(*unt->m_pStatistik, n) : std::string());
     }
 
     // The coupling-line fields come from the line the mask selects.
     const int zeile = WaehleZeile();
     unt->m_nAktKoppZeile = std::max(0, zeile);
-    ZeilenFelderAus(zeile);
-    if (const CUntZeileText* text = m_pKopplung->GetZeile(zeile)) {
-        setze(12999, UntFaktorText(text->GetElement('F')));
-        const CElement* fuer = m_pAktElement != nullptr ? m_pAktElement : text->GetElement('L');
-        const int flags = GetArt() == 'K' ? CUnt::kWertJeKlasse : 0;
-        setze(12903, FormatWert(CUnt::KoppZeileWert(unt, fuer, zeile, flags), 3));
-    } else {
-        setze(12999, {});
-        setze(12903, {});
-    }
+    ShowZeile(zeile);
     if (GetArt() == 'K' && m_pAktElement != nullptr) setze(12889, m_pAktElement->m_strName);
     // A teacher mask that adds only the teacher's own coupling lines counts
     // the students of the teacher's first line.
@@ -354,6 +364,19 @@ void CMaskeUnt::FeldInhalte(int optionen)
     }
     for (const auto& feld : m_aFelder) feld->m_strAlt = feld->m_strNeu;
     if ((optionen & 1) == 0) WriteZeile();
+}
+
+void CMaskeUnt::KennzeichenText(int periode)
+{
+    CFeld* kennzeichen = UntFeld(18206);
+    if (m_pAktUnt == nullptr || kennzeichen == nullptr || !kennzeichen->IsGezeigt()) return;
+    (void)periode;  // Gap: the inherited marks of the elements' copies in a period.
+    kennzeichen->m_strNeu = UntKennzeichenText(*m_pAktUnt);
+    if (!m_bVererbteKz) return;
+    const std::string vererbt = UntVererbteKennzeichen(*m_pAktUnt);
+    if (vererbt.empty()) return;
+    if (!kennzeichen->m_strNeu.empty()) kennzeichen->m_strNeu += ' ';
+    kennzeichen->m_strNeu += "(" + vererbt + ")";
 }
 
 int CMaskeUnt::WaehleZeile()
@@ -382,14 +405,32 @@ int CMaskeUnt::WaehleZeile()
     return art == 'K' ? -1 : 0;
 }
 
-void CMaskeUnt::ZeilenFelderAus(int nummer)
+void CMaskeUnt::ShowZeile(int nummer)
 {
+    const int zeilen = m_pKopplung ? m_pKopplung->GetZeilenZahl() : 0;
+    if (nummer >= zeilen) return;
+    // A negative number shows an empty line; the buffer's line 0 stays as
+    // it is (clearing it would write the empty line into the lesson with
+    // the next edit).
     CUntZeileText leer;
-    const CUntZeileText* zeile = m_pKopplung ? m_pKopplung->GetZeile(nummer) : nullptr;
-    if (zeile == nullptr) zeile = &leer;
+    const CUntZeileText* zeile = nummer >= 0 ? m_pKopplung->GetZeile(nummer) : &leer;
     const auto setze = [this](int id, std::string text) {
         if (CFeld* feld = UntFeld(id)) feld->m_strNeu = std::move(text);
     };
+    // The element fields take the colours of their element (default
+    // colours without one).
+    const auto farben = [this](int id, const CElement* element) {
+        CFeld* feld = UntFeld(id);
+        if (feld == nullptr || element == nullptr) return;
+        feld->m_nTextFarbe = element->m_nVordergrund;
+        feld->m_nHintergrund = element->m_nHintergrund;
+    };
+    farben(12118, zeile->GetElement('L'));
+    farben(12114, zeile->GetElement('F'));
+    farben(12889, zeile->GetElement('K'));
+    if (!zeile->m_strRaum.empty()) farben(12890, zeile->GetElement('R'));
+    if (!zeile->m_strWunschRaum.empty()) farben(12891, zeile->GetElement('r'));
+
     if (!m_bEigenePeriode && m_nVglPeriode >= 0 && zeile != &leer) {
         // A lesson of the period compared with names its elements' copies
         // there.
@@ -415,8 +456,20 @@ void CMaskeUnt::ZeilenFelderAus(int nummer)
     const std::string_view code = WertCodeZeichen(zeile->m_szWert);
     setze(12119, code.find_first_not_of(' ') == std::string_view::npos ? std::string() : WertCodeText(code));
     setze(18437, zeile->m_strText3);
-    setze(18438, std::string(1, zeile->m_cModus));
+    // Bavaria and Rhineland-Palatinate show a blank type as "n".
+    const std::string& land = GetBundeslandKz();
+    const bool typN = TheDaten().GetLandCode() == "DE" && (land == "BAY" || land == "RHPF") && zeile->m_cModus == ' ';
+    setze(18438, std::string(1, typN ? 'n' : zeile->m_cModus));
     setze(18439, zeile->m_strText4);
+    setze(12999, UntFaktorText(zeile->GetElement('F')));
+    setze(12696, std::to_string(zeile->m_nSchueler1 + zeile->m_nSchueler2));
+    if (m_pAktUnt != nullptr && zeile != &leer) {
+        const CElement* fuer = m_pAktElement != nullptr ? m_pAktElement : zeile->GetElement('L');
+        const int flags = GetArt() == 'K' ? CUnt::kWertJeKlasse : 0;
+        setze(12903, FormatWert(CUnt::KoppZeileWert(m_pAktUnt, fuer, nummer, flags), 3));
+    } else {
+        setze(12903, {});
+    }
 }
 
 void CMaskeUnt::WriteZeile()

@@ -264,7 +264,8 @@ TEST_F(MaskeUntTest, FieldTextsOfTheCurrentLesson)
     m_pU1->m_nFlags |= CUnt::kHalbeStunde;
     maske.SetAktUnt(m_pU1);
     EXPECT_EQ(text(12112), "0.5");
-    EXPECT_EQ(m_pU1->m_nStunden, 1);
+    // Showing the texts leaves the lesson as it is.
+    EXPECT_EQ(m_pU1->m_nStunden, 0);
 }
 
 TEST_F(MaskeUntTest, LeavingASortedQueryViewOfEveryLessonAsksToKeepTheOrder)
@@ -421,6 +422,65 @@ TEST_F(MaskeUntTest, TheFieldStoreRulesByFieldId)
     CFeld nummer(12113, "1", "77");
     EXPECT_EQ(SetUntFeldWert(nummer, m_pU1), 0);
     EXPECT_EQ(m_pU1->m_nNummer, 1);
+}
+
+TEST_F(MaskeUntTest, AnUpperCaseXIsATickWhenTypedAndWhenToggled)
+{
+    CFeld markiert(12165, " ", "X");
+    EXPECT_NE(SetUntFeldWert(markiert, m_pU1), 0);
+    EXPECT_NE(m_pU1->m_nFlags & CUnt::kMarkiert, 0U);
+    // The cell holds "X": the toggle clears it; a blank becomes "x" again.
+    markiert.m_strAlt = "X";
+    EXPECT_EQ(ToggleUntKennzeichen(markiert, m_pU1), 1);
+    EXPECT_EQ(markiert.m_strNeu, " ");
+    EXPECT_EQ(m_pU1->m_nFlags & CUnt::kMarkiert, 0U);
+    markiert.m_strAlt = " ";
+    EXPECT_EQ(ToggleUntKennzeichen(markiert, m_pU1), 1);
+    EXPECT_EQ(markiert.m_strNeu, "x");
+    EXPECT_NE(m_pU1->m_nFlags & CUnt::kMarkiert, 0U);
+}
+
+TEST_F(MaskeUntTest, GroupsUpisAndAliasAreStoredAndShown)
+{
+    CMaskeUnt& maske = Oeffnen();
+    const auto speichere = [this](int id, const char* text) {
+        CFeld feld(id, "", text);
+        return SetUntFeldWert(feld, m_pU1);
+    };
+    EXPECT_NE(speichere(18494, "WPF"), 0);
+    EXPECT_EQ(m_pU1->m_pGru, m_Schule.wpf);
+    EXPECT_NE(speichere(12397, "f"), 0);
+    EXPECT_NE(speichere(12393, "k"), 0);
+    EXPECT_NE(speichere(12589, "Z 12/3"), 0);
+    ASSERT_NE(m_pU1->m_pUpis, nullptr);
+    EXPECT_EQ(m_pU1->m_pUpis->m_cF, 'F');  // upper-cased
+    EXPECT_EQ(m_pU1->m_pUpis->m_cK, 'k');
+    EXPECT_EQ(m_pU1->m_pUpis->m_strErlass, "Z 12/3");
+    const auto text = [&maske](int id) {
+        for (const auto& feld : maske.m_aFelder) {
+            if (feld->m_nId == id) return feld->m_strNeu;
+        }
+        return std::string("(kein Feld)");
+    };
+    maske.SetAktUnt(m_pU2);
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(text(18494), "WPF");
+    EXPECT_EQ(text(12397), "F");
+    EXPECT_EQ(text(12589), "Z 12/3");
+}
+
+TEST_F(MaskeUntTest, MovingALessonReordersTheRowsTheClassAndTheLessonList)
+{
+    CMaskeUnt& maske = Oeffnen();
+    ASSERT_EQ(maske.m_aUntZeilen, (std::vector<CUnt*>{m_pU1, m_pU2}));
+    EXPECT_FALSE(maske.MoveUnt(m_pU2, m_pU2));
+    EXPECT_TRUE(maske.MoveUnt(m_pU2, m_pU1));
+    EXPECT_EQ(maske.m_aUntZeilen, (std::vector<CUnt*>{m_pU2, m_pU1}));
+    EXPECT_EQ(m_Schule.k1a->m_apUnterrichte.front(), m_pU2);
+    EXPECT_LT(TheUntListe().IndexOf(m_pU2), TheUntListe().IndexOf(m_pU1));
+    EXPECT_TRUE(maske.MoveUnt(m_pU2, nullptr));
+    EXPECT_EQ(maske.m_aUntZeilen.back(), m_pU2);
+    EXPECT_EQ(TheUntListe().IndexOf(m_pU2), TheUntListe().GetCount() - 1);
 }
 
 TEST_F(MaskeUntTest, ARefusedRightChangesNothingAndPutsTheCellBack)
