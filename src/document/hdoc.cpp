@@ -26,6 +26,16 @@ using hdoc_detail::TextZeile;
 CHDoc::CHDoc()
 {
     SetDokumentGeaendertFn(&AktuellesDokumentGeaendert);
+    // The school to go back to once this document's own school goes: the
+    // one current now, unless that is another document's.
+    m_pSchuleVorher = &TheSchule();
+    m_SchuleVorherLebt = m_pSchuleVorher->Lebenszeichen();
+    for (const CHDoc* anderes : {s_pAktuell, s_pZweit}) {
+        if (anderes != nullptr && anderes->m_pSchule.get() == m_pSchuleVorher) {
+            m_pSchuleVorher = anderes->m_pSchuleVorher;
+            m_SchuleVorherLebt = anderes->m_SchuleVorherLebt;
+        }
+    }
     s_pZweit = s_pAktuell;
     s_pAktuell = this;
 }
@@ -49,16 +59,7 @@ void CHDoc::Abmelden()
 
 void CHDoc::EigeneSchuleAnlegen()
 {
-    if (m_pSchule == nullptr) {
-        CSchule& bisher = TheSchule();
-        m_pSchuleVorher = &bisher;
-        for (const CHDoc* anderes : {s_pAktuell, s_pZweit}) {
-            if (anderes != nullptr && anderes != this && anderes->m_pSchule.get() == &bisher) {
-                m_pSchuleVorher = anderes->m_pSchuleVorher;
-            }
-        }
-        m_pSchule = std::make_unique<CSchule>();
-    }
+    if (m_pSchule == nullptr) m_pSchule = std::make_unique<CSchule>();
     SchuleWaehlen(m_pSchule.get());
 }
 
@@ -74,7 +75,9 @@ CSchule* CHDoc::SchuleDanach() const
     for (const CHDoc* anderes : {s_pAktuell, s_pZweit}) {
         if (anderes != nullptr && anderes != this && anderes->m_pSchule != nullptr) return anderes->m_pSchule.get();
     }
-    return m_pSchuleVorher;
+    // A test's school may have gone before the document: then the thread's
+    // own school is current again.
+    return m_SchuleVorherLebt.expired() ? nullptr : m_pSchuleVorher;
 }
 
 CHDoc* CHDoc::GetAktuell() { return s_pAktuell; }

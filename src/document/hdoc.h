@@ -241,9 +241,10 @@ private:
     bool m_bZugriffBehalten = false;
     bool m_bFortschrittGeliehen = false;
     std::unique_ptr<CSchule> m_pSchule;
-    // The school current before the first document took over (a test's, or
-    // null for the thread's own); never another document's school.
+    // The school current when the document was made (a test's, or the
+    // thread's own); never another document's school.
     CSchule* m_pSchuleVorher = nullptr;
+    std::weak_ptr<const void> m_SchuleVorherLebt;
 };
 
 // The steps of the post-load processing that the open runs at its end: the

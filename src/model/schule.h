@@ -5,6 +5,8 @@
 // of one `CSchule`. The document owns its school; the accessors such as
 // `TheDaten()` answer with the parts of this thread's current school.
 
+#include <memory>
+
 #include "base/teilespeicher.h"
 
 class CDaten;
@@ -30,6 +32,10 @@ public:
         return m_teile.FindeTeil<T>();
     }
 
+    // Expires when the school goes: for owners that keep a school they do
+    // not own to come back to.
+    [[nodiscard]] std::weak_ptr<const void> Lebenszeichen() const { return m_pLebenszeichen; }
+
     // The parts every record and every placement asks for, kept at hand.
     CDaten& Daten();
     CZeitraster& Zeitraster();
@@ -39,6 +45,7 @@ private:
     friend CSchule* SchuleWaehlen(CSchule* schule);
 
     CTeileSpeicher m_teile;
+    std::shared_ptr<const void> m_pLebenszeichen = std::make_shared<char>();
     CDaten* m_pDaten = nullptr;
     CZeitraster* m_pZeitraster = nullptr;
 };

@@ -32,17 +32,18 @@ class FrischeSchule final : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo& /*info*/) override
     {
         m_pSchule = std::make_unique<CSchule>();
-        m_pAuswahl = std::make_unique<CSchulAuswahl>(*m_pSchule);
+        SchuleWaehlen(m_pSchule.get());
         TheMeldungen().Clear(0);
     }
     void OnTestEnd(const ::testing::TestInfo& /*info*/) override
     {
-        m_pAuswahl.reset();
+        // A document a test leaves open keeps its school, but no test's school
+        // stays current: between tests the thread's own school is.
+        SchuleWaehlen(nullptr);
         m_pSchule.reset();
     }
 
     std::unique_ptr<CSchule> m_pSchule;
-    std::unique_ptr<CSchulAuswahl> m_pAuswahl;
 };
 
 }  // namespace
