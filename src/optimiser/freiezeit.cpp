@@ -8,6 +8,7 @@
 #include "model/zeitraster.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 
 namespace {
 
@@ -27,10 +28,12 @@ int FzAnzahl(std::uint32_t wort, int art)
     }
 }
 
-std::uint32_t& FzTagWort(CKlaLe& element, int tag)
+// The day word of the element; a day outside the week gives `ersatz`,
+// cleared, which takes what is written and is thrown away.
+std::uint32_t& FzTagWort(CKlaLe& element, int tag, std::uint32_t& ersatz)
 {
-    static std::uint32_t leer = 0;
-    return tag > 0 && tag < CTagesWerte::kWochentage ? element.m_TagesWerte.m_Tag[static_cast<std::size_t>(tag)] : leer;
+    ersatz = 0;
+    return tag > 0 && tag < CTagesWerte::kWochentage ? element.m_TagesWerte.m_Tag[static_cast<std::size_t>(tag)] : ersatz;
 }
 
 void FzSetzeCode(std::uint32_t& wort, int shift, int code)
@@ -52,11 +55,7 @@ bool FzBenachbart(int a, int b, int tage)
 
 }  // namespace
 
-CFreieZeit& TheFreieZeit()
-{
-    static CFreieZeit freieZeit;
-    return freieZeit;
-}
+CFreieZeit& TheFreieZeit() { return TheOptKontext().Teil<CFreieZeit>(); }
 
 void CFreieZeit::RefreshFreieZeit(CKlaLe& element)
 {
@@ -69,7 +68,8 @@ void CFreieZeit::UpdateDayCodes(CKlaLe& element)
     const CZeitraster& raster = TheZeitraster();
     CStpElPlanung& plan = element.m_Planung;
     for (int tag = 1; tag <= raster.GetTage(); ++tag) {
-        std::uint32_t& wort = FzTagWort(element, tag);
+        std::uint32_t ersatz = 0;
+        std::uint32_t& wort = FzTagWort(element, tag, ersatz);
         const int vm = elstunde::VmZahl(wort);
         const int nm = elstunde::NmZahl(wort);
         const int vmCode = TagesCode(wort, CTagesWerte::kVormittag);
@@ -161,7 +161,8 @@ void CFreieZeit::Check(CKlaLe& element)
             nutzbar |= ok;
             (nachmittag ? nutzbarNm : nutzbarVm) |= ok;
         }
-        const std::uint32_t wort = FzTagWort(element, tag);
+        std::uint32_t ersatz = 0;
+        const std::uint32_t wort = FzTagWort(element, tag, ersatz);
         const int vmCode = TagesCode(wort, CTagesWerte::kVormittag);
         const int nmCode = TagesCode(wort, CTagesWerte::kNachmittag);
         const int tagCode = TagesCode(wort, CTagesWerte::kGanzerTag);
@@ -291,7 +292,8 @@ void CFreieZeit::MarkDay(CKlaLe& element, const CWahl& wahl, int code, int art)
     const CZeitraster& raster = TheZeitraster();
     const CZrTagDef* def = raster.GetTagDef(wahl.m_nTag);
     if (def == nullptr) return;
-    std::uint32_t& wort = FzTagWort(element, wahl.m_nTag);
+    std::uint32_t ersatz = 0;
+    std::uint32_t& wort = FzTagWort(element, wahl.m_nTag, ersatz);
     const bool vormittag = art == kVormittag || (art == kHalbtag && wahl.m_cHalb == 'V');
     const bool nachmittag = art == kNachmittag || (art == kHalbtag && wahl.m_cHalb == 'N');
     if (art == kTag) FzSetzeCode(wort, CTagesWerte::kGanzerTag, code);

@@ -251,7 +251,7 @@ public:
     }
 };
 
-// The program's controller.
+// The controller of the current optimiser context (optimiser/optkontext.h).
 COptimierung& TheOptimierung();
 
 class CRaum;

@@ -155,5 +155,5 @@ private:
 // The lesson is fixed (letter X, or every placement counts as fixed).
 [[nodiscard]] bool RaumOptFixiert(const CUnt& unt);
 
-// The program's room optimiser.
+// The room optimiser of the current optimiser context (optimiser/optkontext.h).
 CRaumOptimierung& TheRaumOptimierung();

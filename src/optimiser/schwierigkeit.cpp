@@ -13,6 +13,7 @@
 #include "model/unteliter.h"
 #include "model/untliste.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 
 namespace {
 
@@ -47,11 +48,7 @@ public:
     int m_nBetrag = 0;
 };
 
-CSwiAktion& TheSwiAktion()
-{
-    static CSwiAktion aktion;
-    return aktion;
-}
+CSwiAktion& TheSwiAktion() { return TheOptKontext().Teil<CSwiAktion>(); }
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "model/zeitraster.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/stpliste.h"
 #include "optimiser/stprechner.h"
@@ -58,11 +59,7 @@ COptimiererDienste g_PrueferDienste;
 
 }  // namespace
 
-CUzeitPruefer& TheUzeitPruefer()
-{
-    static CUzeitPruefer pruefer;
-    return pruefer;
-}
+CUzeitPruefer& TheUzeitPruefer() { return TheOptKontext().Teil<CUzeitPruefer>(); }
 
 void CUzeitPruefer::Reset() { *this = CUzeitPruefer(); }
 
