@@ -336,6 +336,8 @@ void CRaumOptimierung::Auffrischen(int hint)
 
 bool CRaumOptimierung::Run()
 {
+    // The run keeps to the context it starts in.
+    COptKontextAuswahl kontext(TheOptKontext());
     m_nMarkierung = 0;
     MarkDokumentGeaendert();
     m_nRaeume = 0;
