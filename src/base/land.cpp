@@ -1,11 +1,16 @@
 #include "base/land.h"
 
+#include "base/teilespeicher.h"
+
 namespace {
-std::string& LandKz()
-{
-    static std::string kennung = "  ";
-    return kennung;
-}
+
+// The current school's country code.
+struct CLandKennung {
+    std::string kennung = "  ";
+};
+
+std::string& LandKz() { return SchulTeile().Teil<CLandKennung>().kennung; }
+
 }  // namespace
 
 const std::string& GetLandKz() { return LandKz(); }

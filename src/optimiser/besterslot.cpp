@@ -8,16 +8,18 @@
 #include "model/zeitraster.h"
 #include "optimiser/bewertung.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 
 namespace {
 
 constexpr int kBesterSlotUnmoeglich = 2000;
 
-std::string& SetzMeldung()
-{
-    static std::string meldung;
-    return meldung;
-}
+// The message of the last placement of the run or evaluation.
+struct CSetzMeldung {
+    std::string m_strText;
+};
+
+std::string& SetzMeldung() { return TheOptKontext().Teil<CSetzMeldung>().m_strText; }
 
 }  // namespace
 

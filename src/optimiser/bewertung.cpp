@@ -2,18 +2,28 @@
 
 #include <utility>
 
+#include "optimiser/optkontext.h"
+
 namespace {
 
-IBewertung* g_pBewertung = nullptr;
+// The evaluation registered in a run or a window's evaluation.
+struct CBewertungsAnmeldung {
+    IBewertung* m_pBewertung = nullptr;
+};
 
 }  // namespace
 
-CBewertungsZustand& TheBewertungsZustand()
+CBewertungsZustand& TheBewertungsZustand() { return TheOptKontext().Teil<CBewertungsZustand>(); }
+
+IBewertung* SetBewertung(IBewertung* bewertung)
 {
-    static CBewertungsZustand zustand;
-    return zustand;
+    return std::exchange(TheOptKontext().Teil<CBewertungsAnmeldung>().m_pBewertung, bewertung);
 }
 
-IBewertung* SetBewertung(IBewertung* bewertung) { return std::exchange(g_pBewertung, bewertung); }
-
-IBewertung* GetBewertung() { return g_pBewertung; }
+IBewertung* GetBewertung()
+{
+    // Asking must not make the record: an evaluation that goes with its
+    // context asks while the context's parts go.
+    const CBewertungsAnmeldung* anmeldung = TheOptKontext().FindeTeil<CBewertungsAnmeldung>();
+    return anmeldung != nullptr ? anmeldung->m_pBewertung : nullptr;
+}

@@ -2,8 +2,8 @@
 // What the placing helpers need of the slot evaluation: the lesson being
 // rated, the score of each slot for it (0 neutral, larger worse, 2000 and
 // more impossible for the helpers here), its limit, its mode letter and its
-// two counters. The evaluation registers itself; until it does, every slot
-// counts as impossible.
+// two counters. The evaluation registers itself in its optimiser context;
+// until it does, every slot counts as impossible.
 
 #include <vector>
 
@@ -35,6 +35,7 @@ struct CBewertungsZustand {
 
 CBewertungsZustand& TheBewertungsZustand();
 
-// Registers the evaluation (null: none); returns the one before.
+// Registers the evaluation of the current optimiser context (null: none);
+// returns the one before.
 IBewertung* SetBewertung(IBewertung* bewertung);
 IBewertung* GetBewertung();

@@ -10,6 +10,7 @@
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 #include "optimiser/slotbewertung.h"
 
 namespace {
@@ -32,11 +33,7 @@ int BlockVormittage()
 
 }  // namespace
 
-CBlockBewertung& TheBlockBewertung()
-{
-    static CBlockBewertung block;
-    return block;
-}
+CBlockBewertung& TheBlockBewertung() { return TheOptKontext().Teil<CBlockBewertung>(); }
 
 int CBlockBewertung::BlockRand(int p, int n, bool strikt) const
 {

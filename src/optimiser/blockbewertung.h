@@ -37,5 +37,5 @@ private:
     [[nodiscard]] int BlockRand(int p, int n, bool strikt) const;
 };
 
-// The program's block evaluation.
+// The block evaluation of the current optimiser context (optimiser/optkontext.h).
 CBlockBewertung& TheBlockBewertung();

@@ -1,12 +1,14 @@
 #include "optimiser/fachverteilung.h"
 
 #include <bit>
+#include <memory>
 
 #include "model/fa.h"
 #include "model/fachtagzaehler.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/totaldiaghaken.h"
 
@@ -23,20 +25,13 @@ void FvMelden(int grund, int wert, int stunde)
     if (ITotalDiagHaken* haken = TotalDiagAufzeichnung()) haken->RecordPenalty(grund, wert, stunde, 0);
 }
 
-// A subject-day counter without subject reads these settings.
-const CFa& FvLeeresFach()
-{
-    static const CFa leer;
-    return leer;
-}
-
 }  // namespace
 
-CFachVerteilung& TheFachVerteilung()
-{
-    static CFachVerteilung verteilung;
-    return verteilung;
-}
+CFachVerteilung& TheFachVerteilung() { return TheOptKontext().Teil<CFachVerteilung>(); }
+
+CFachVerteilung::CFachVerteilung() = default;
+
+CFachVerteilung::~CFachVerteilung() = default;
 
 int CFachVerteilung::W(int k, int c) const { return TheBewertung().Gewicht(2 * k + c - 1); }
 
@@ -52,7 +47,8 @@ void CFachVerteilung::Rate(CFachTagZaehler& zaehler)
     if (m_pUnt == nullptr || m_pUnt->m_nStunden == 0) return;
     zaehler.AllocArrays();
     m_pZ = &zaehler;
-    m_pFa = zaehler.m_pFa != nullptr ? zaehler.m_pFa : &FvLeeresFach();
+    if (zaehler.m_pFa == nullptr && m_pLeeresFach == nullptr) m_pLeeresFach = std::make_unique<const CFa>();
+    m_pFa = zaehler.m_pFa != nullptr ? zaehler.m_pFa : m_pLeeresFach.get();
     m_bSetzen = COptimierung::GetPlanung() == COptimierung::kPlanungSetzen;
     Prepare(zaehler);
     const int eigen = bew.m_nStunde;

@@ -7,6 +7,7 @@
 // slot of the evaluation's rating row.
 
 #include <cstdint>
+#include <memory>
 
 #include "model/fachtagzaehler.h"
 
@@ -15,6 +16,11 @@ class CUnt;
 
 class CFachVerteilung {
 public:
+    CFachVerteilung();
+    CFachVerteilung(const CFachVerteilung&) = delete;
+    CFachVerteilung& operator=(const CFachVerteilung&) = delete;
+    ~CFachVerteilung();
+
     // Adds the counter's rules to every slot of the rating row; nothing
     // when the current lesson has no hours.
     void Rate(CFachTagZaehler& zaehler);
@@ -44,6 +50,7 @@ private:
     CFachTagZaehler* m_pZ = nullptr;
     CFachTagZaehler m_Kopie{nullptr, nullptr};  // the counter as it was, restored after the walk
     const CFa* m_pFa = nullptr;
+    std::unique_ptr<const CFa> m_pLeeresFach;  // what a counter without subject reads
     CUnt* m_pUnt = nullptr;
     int m_nBlock = 1;
     bool m_bSetzen = false;
@@ -55,5 +62,5 @@ private:
     int m_nGesetzt = 0;  // hours placed
 };
 
-// The program's subject distribution.
+// The subject distribution of the current optimiser context (optimiser/optkontext.h).
 CFachVerteilung& TheFachVerteilung();

@@ -8,6 +8,7 @@
 #include "model/zeitraster.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 
 namespace {
 
@@ -53,11 +54,7 @@ bool FzBenachbart(int a, int b, int tage)
 
 }  // namespace
 
-CFreieZeit& TheFreieZeit()
-{
-    static CFreieZeit freieZeit;
-    return freieZeit;
-}
+CFreieZeit& TheFreieZeit() { return TheOptKontext().Teil<CFreieZeit>(); }
 
 void CFreieZeit::RefreshFreieZeit(CKlaLe& element)
 {

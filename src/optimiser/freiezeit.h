@@ -46,5 +46,5 @@ public:
     int m_nVorletzterTag = 0;
 };
 
-// The controller's free-time object.
+// The free-time object of the current optimiser context.
 CFreieZeit& TheFreieZeit();

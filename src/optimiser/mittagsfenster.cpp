@@ -8,6 +8,7 @@
 #include "model/stpel.h"
 #include "model/zeitraster.h"
 #include "optimiser/elstunde.h"
+#include "optimiser/optkontext.h"
 
 namespace {
 
@@ -27,11 +28,7 @@ bool MittagHatUnt(const CStpEl& element, int stunde)
 
 }  // namespace
 
-CMittagsFenster& TheMittagsFenster()
-{
-    static CMittagsFenster fenster;
-    return fenster;
-}
+CMittagsFenster& TheMittagsFenster() { return TheOptKontext().Teil<CMittagsFenster>(); }
 
 bool MittagIstFrei(const CStpEl& element, int stunde) { return element.IsStundeFrei(stunde); }
 

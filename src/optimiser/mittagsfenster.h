@@ -47,7 +47,7 @@ private:
     const CZeitwunschArray* m_pWuensche = nullptr;
 };
 
-// The program's lunch-break window.
+// The lunch-break window of the current optimiser context (optimiser/optkontext.h).
 CMittagsFenster& TheMittagsFenster();
 
 // The element is free at the slot: no lesson; a class or student also free

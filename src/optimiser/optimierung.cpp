@@ -18,6 +18,7 @@
 #include "model/planungszustand.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
+#include "optimiser/optkontext.h"
 #include "optimiser/optstatus.h"
 #include "optimiser/raumersetzen.h"
 #include "optimiser/slotbewertung.h"
@@ -44,11 +45,7 @@ std::string OptUntText(const CUnt& unt) { return unt.GetNrText(1); }
 
 void COptimierung::ApplyWeights() { TheOptEinstellungen().ApplyGewichtung(m_Gewichte); }
 
-COptimierung& TheOptimierung()
-{
-    static COptimierung optimierung;
-    return optimierung;
-}
+COptimierung& TheOptimierung() { return TheOptKontext().Teil<COptimierung>(); }
 
 std::uint8_t COptimierung::GetPlanung() { return TheOptSteuerung().m_nLaufZustand; }
 

@@ -123,7 +123,9 @@ public:
     // The whole run: the strategy's series of plan variants, the ten best
     // plans written as work files through the report's data-file writer,
     // the best plan left in the timetable. False when the run could not
-    // start.
+    // start. The run works in the optimiser context current when it starts
+    // (optimiser/optkontext.h), whose controller this is, and on the
+    // current school.
     bool Run(IOptBericht& bericht);
     bool PrepareRun();
     // Shows the optimised-plans window: the status view of a run, or the
@@ -251,7 +253,7 @@ public:
     }
 };
 
-// The program's controller.
+// The controller of the current optimiser context (optimiser/optkontext.h).
 COptimierung& TheOptimierung();
 
 class CRaum;

@@ -1,18 +1,12 @@
 #include "optimiser/optkontext.h"
 
-#include <memory>
+#include "model/schule.h"
 
 namespace {
 
-// This thread's current context and, while none is selected, the context the
-// thread works on by itself.
+// This thread's selected context; while none is selected the current
+// school's own context serves.
 thread_local COptKontext* t_pAktuell = nullptr;
-
-COptKontext& EigenerKontext()
-{
-    thread_local std::unique_ptr<COptKontext> eigener = std::make_unique<COptKontext>();
-    return *eigener;
-}
 
 }  // namespace
 
@@ -25,7 +19,7 @@ COptKontext::~COptKontext()
     m_teile.Leeren();
 }
 
-COptKontext& TheOptKontext() { return t_pAktuell != nullptr ? *t_pAktuell : EigenerKontext(); }
+COptKontext& TheOptKontext() { return t_pAktuell != nullptr ? *t_pAktuell : TheSchule().Teil<COptKontext>(); }
 
 COptKontextAuswahl::COptKontextAuswahl(COptKontext& kontext) : m_pVorher(t_pAktuell) { t_pAktuell = &kontext; }
 

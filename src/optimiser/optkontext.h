@@ -31,8 +31,10 @@ private:
     CTeileSpeicher m_teile;
 };
 
-// This thread's current context. A thread that has none selected works on a
-// context of its own, made on first use.
+// This thread's current context. While none is selected, the current
+// school's own context (a part of the school, made on first use): the
+// optimiser state of a document goes with its school, and the state of a
+// school never meets another's.
 COptKontext& TheOptKontext();
 
 // Makes a context current in this thread for its lifetime; the context

@@ -17,6 +17,7 @@
 #include "model/untliste.h"
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 #include "optimiser/optstatus.h"
 #include "optimiser/optsteuerung.h"
 #include "optimiser/optvorpruefung.h"
@@ -49,6 +50,9 @@ const COptimierung::CStufenZeile& COptimierung::StufenZeile(int stufe)
 bool COptimierung::Run(IOptBericht& bericht)
 {
     if (GetPlanung() != 0) return false;
+    // The run keeps to the context it starts in, whatever the writer of
+    // the work files or the status view make current meanwhile.
+    COptKontextAuswahl kontext(TheOptKontext());
     m_pBericht = &bericht;
     if (!PrepareRun()) {
         m_pBericht = nullptr;

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-COptPuffer& TheOptPuffer()
-{
-    static COptPuffer puffer;
-    return puffer;
-}
+#include "optimiser/optkontext.h"
+
+COptPuffer& TheOptPuffer() { return TheOptKontext().Teil<COptPuffer>(); }
 
 int PtrArrayEnsure(std::vector<void*>& liste, void* zeiger)
 {

@@ -49,5 +49,5 @@ private:
     std::vector<std::int64_t> m_aMatrixzeile;
 };
 
-// The program's work buffers.
+// The work buffers of the current optimiser context (optimiser/optkontext.h).
 COptPuffer& TheOptPuffer();

@@ -12,6 +12,7 @@
 #include "model/zeitraster.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 #include "optimiser/slotbewertung.h"
 
 namespace {
@@ -39,11 +40,7 @@ bool RbHalbFrei(const CRaum& raum, int stunde, int seite)
 
 }  // namespace
 
-CRaumBewertung& TheRaumBewertung()
-{
-    static CRaumBewertung raeume;
-    return raeume;
-}
+CRaumBewertung& TheRaumBewertung() { return TheOptKontext().Teil<CRaumBewertung>(); }
 
 void CRaumBewertung::Rate(CUnt& unt)
 {

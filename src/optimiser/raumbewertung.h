@@ -50,5 +50,5 @@ private:
     bool m_bKapazitaet = false;
 };
 
-// The program's room evaluation of the other rule set.
+// The room evaluation of the other rule set of the current optimiser context (optimiser/optkontext.h).
 CRaumBewertung& TheRaumBewertung();

@@ -14,6 +14,7 @@
 #include "optimiser/besterslot.h"
 #include "optimiser/bewertung.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 #include "optimiser/raumoptimierung.h"
 #include "optimiser/slotbewertung.h"
 
@@ -38,11 +39,7 @@ bool ErsetzenStundeFest(const CUnt& unt, const CUntStd& std)
 
 }  // namespace
 
-CNachsetzDienste& TheNachsetzDienste()
-{
-    static CNachsetzDienste dienste;
-    return dienste;
-}
+CNachsetzDienste& TheNachsetzDienste() { return TheOptKontext().Teil<CNachsetzDienste>(); }
 
 void ReplaceHour(CUnt& unt)
 {

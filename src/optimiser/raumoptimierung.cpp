@@ -21,6 +21,7 @@
 #include "model/untiter.h"
 #include "model/untliste.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 #include "optimiser/uzeitpruefer.h"
 
 namespace {
@@ -56,11 +57,7 @@ bool RaumOptFixiert(const CUnt& unt)
     return (unt.m_nFlags & CUnt::kFixiert) != 0 || (unt.m_nZustand2 & CUnt::kZ2AlleFix) != 0;
 }
 
-CRaumOptimierung& TheRaumOptimierung()
-{
-    static CRaumOptimierung optimierung;
-    return optimierung;
-}
+CRaumOptimierung& TheRaumOptimierung() { return TheOptKontext().Teil<CRaumOptimierung>(); }
 
 bool COptimiererDienste::KollisionsMarkierung() const { return TheRaumOptimierung().m_nMarkierung != 0; }
 
@@ -339,6 +336,8 @@ void CRaumOptimierung::Auffrischen(int hint)
 
 bool CRaumOptimierung::Run()
 {
+    // The run keeps to the context it starts in.
+    COptKontextAuswahl kontext(TheOptKontext());
     m_nMarkierung = 0;
     MarkDokumentGeaendert();
     m_nRaeume = 0;

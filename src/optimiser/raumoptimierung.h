@@ -56,8 +56,9 @@ public:
     CRaumOptimierung(const CRaumOptimierung&) = delete;
     CRaumOptimierung& operator=(const CRaumOptimierung&) = delete;
 
-    // The optimisation proper (see raumoptimierung.cpp). False when there
-    // is no room: nothing was done.
+    // The optimisation proper (see raumoptimierung.cpp), in the optimiser
+    // context current when it starts. False when there is no room: nothing
+    // was done.
     bool Run();
     // One cycle at the current chain depth: the chain-assignment walk in
     // modes 3, 1 and 0, the room blocks while the depth is 1, the marked
@@ -155,5 +156,5 @@ private:
 // The lesson is fixed (letter X, or every placement counts as fixed).
 [[nodiscard]] bool RaumOptFixiert(const CUnt& unt);
 
-// The program's room optimiser.
+// The room optimiser of the current optimiser context (optimiser/optkontext.h).
 CRaumOptimierung& TheRaumOptimierung();

@@ -13,6 +13,7 @@
 #include "model/unteliter.h"
 #include "model/untliste.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "optimiser/elstunde.h"
 #include "optimiser/fachverteilung.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 #include "optimiser/optpuffer.h"
 #include "optimiser/optstatus.h"
 #include "optimiser/totaldiaghaken.h"
@@ -24,23 +25,13 @@ namespace {
 constexpr int kBewSchuelerBonus = 30;
 constexpr int kBewVerbotenSetzen = 2000;
 
-CUnt& BewLeererUnt()
-{
-    static CUnt leer;
-    return leer;
-}
-
 bool BewHatSchueler(const CUnt& unt) { return unt.m_pSchueler != nullptr && !unt.m_pSchueler->m_apStudenten.empty(); }
 
 }  // namespace
 
-CBewertung& TheBewertung()
-{
-    static CBewertung bewertung;
-    return bewertung;
-}
+CBewertung& TheBewertung() { return TheOptKontext().Teil<CBewertung>(); }
 
-CBewertung::CBewertung() : m_pLeer(&BewLeererUnt()) {}
+CBewertung::CBewertung() : m_pLeerUnt(std::make_unique<CUnt>()), m_pLeer(m_pLeerUnt.get()) {}
 
 CBewertung::~CBewertung()
 {

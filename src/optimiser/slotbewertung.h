@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "optimiser/bewertung.h"
@@ -294,7 +295,8 @@ private:
     int m_nAnteil = 50;
     bool m_bEinzelNachbar = false;
     CArbeitsGewichte m_G;
-    CUnt* m_pLeer = nullptr;  // the empty lesson: stands for a missing one
+    std::unique_ptr<CUnt> m_pLeerUnt;  // the empty lesson: stands for a missing one
+    CUnt* m_pLeer = nullptr;           // m_pLeerUnt
     bool m_bAlt = false;      // the other rule set runs
 
     // Room-pass state.
@@ -313,7 +315,7 @@ private:
     bool m_bTauschKette = false;
 };
 
-// The program's evaluation.
+// The evaluation of the current optimiser context (optimiser/optkontext.h).
 CBewertung& TheBewertung();
 
 // Clears the reservation marks of every room the evaluation reserved.

@@ -11,6 +11,7 @@
 #include "optimiser/besterslot.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/totaldiaghaken.h"
 
@@ -42,11 +43,7 @@ void CBewMatrix::Dimensionieren(int stunden)
     m_a.assign(seite * seite, CSlotWert{});
 }
 
-CSpaltenBewertung& TheSpaltenBewertung()
-{
-    static CSpaltenBewertung spalten;
-    return spalten;
-}
+CSpaltenBewertung& TheSpaltenBewertung() { return TheOptKontext().Teil<CSpaltenBewertung>(); }
 
 int CSpaltenBewertung::RateGroup(CUnt& unt)
 {

@@ -74,5 +74,5 @@ private:
     bool m_bGefunden = false;    // the column holds a lesson
 };
 
-// The column evaluation of the program's swap optimiser.
+// The column evaluation of the swap optimiser of the current optimiser context.
 CSpaltenBewertung& TheSpaltenBewertung();

@@ -15,6 +15,7 @@
 #include "optimiser/elstunde.h"
 #include "optimiser/mittagsfenster.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 
 namespace {
 
@@ -44,11 +45,7 @@ std::uint32_t* RechnerTagWort(CStpEl& element, int tag)
 
 }  // namespace
 
-CStpRechner& TheStpRechner()
-{
-    static CStpRechner rechner;
-    return rechner;
-}
+CStpRechner& TheStpRechner() { return TheOptKontext().Teil<CStpRechner>(); }
 
 CStpElSlot* CStpRechner::Slot(int stunde) const { return m_pElement->m_aSlots.GetSlot(stunde); }
 

@@ -76,7 +76,7 @@ private:
     int m_nNachmittag = 0;
 };
 
-// The program's recomputation object.
+// The recomputation object of the current optimiser context (optimiser/optkontext.h).
 CStpRechner& TheStpRechner();
 
 // The level test of a class at a slot: a class with a digit level ("1" up

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "optimiser/optkontext.h"
 #include "optimiser/slotwert.h"
 #include "optimiser/spaltenbewertung.h"
 
@@ -13,11 +14,7 @@ constexpr int kSuchePartnerMax = 10000;
 
 }  // namespace
 
-CSuchMatrix& TheSuchMatrix()
-{
-    static CSuchMatrix suche;
-    return suche;
-}
+CSuchMatrix& TheSuchMatrix() { return TheOptKontext().Teil<CSuchMatrix>(); }
 
 std::uint8_t CSuchMatrix::Versucht(int stunde) const
 {

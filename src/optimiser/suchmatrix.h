@@ -121,5 +121,5 @@ private:
     std::vector<std::uint8_t> m_aVersucht;
 };
 
-// The search of the program's swap optimiser.
+// The search of the swap optimiser of the current optimiser context.
 CSuchMatrix& TheSuchMatrix();

@@ -18,6 +18,7 @@
 #include "optimiser/mittagsfenster.h"
 #include "optimiser/mittagslast.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 #include "optimiser/slotbewertung.h"
 
 namespace {
@@ -41,11 +42,7 @@ int TsVormittagsPerioden()
 
 }  // namespace
 
-CTagesStruktur& TheTagesStruktur()
-{
-    static CTagesStruktur struktur;
-    return struktur;
-}
+CTagesStruktur& TheTagesStruktur() { return TheOptKontext().Teil<CTagesStruktur>(); }
 
 int RecalcStpAlt(int optionen)
 {

@@ -81,7 +81,7 @@ private:
     bool m_bGrenzeFest = false;  // the border slot of the lunch break is fixed
 };
 
-// The program's day-structure object.
+// The day-structure object of the current optimiser context (optimiser/optkontext.h).
 CTagesStruktur& TheTagesStruktur();
 
 // The class list, then the teacher list, then the student list with the

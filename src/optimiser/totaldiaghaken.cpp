@@ -2,15 +2,25 @@
 
 #include <utility>
 
+#include "optimiser/optkontext.h"
+
 namespace {
 
-ITotalDiagHaken* g_pTotalDiagHaken = nullptr;
+// The diagnosis registered with the evaluation of one optimiser context.
+struct CTotalDiagAnmeldung {
+    ITotalDiagHaken* m_pHaken = nullptr;
+};
 
 }  // namespace
 
-ITotalDiagHaken* SetTotalDiagHaken(ITotalDiagHaken* haken) { return std::exchange(g_pTotalDiagHaken, haken); }
+ITotalDiagHaken* SetTotalDiagHaken(ITotalDiagHaken* haken)
+{
+    return std::exchange(TheOptKontext().Teil<CTotalDiagAnmeldung>().m_pHaken, haken);
+}
 
 ITotalDiagHaken* TotalDiagAufzeichnung()
 {
-    return g_pTotalDiagHaken != nullptr && g_pTotalDiagHaken->Aufzeichnen() ? g_pTotalDiagHaken : nullptr;
+    const CTotalDiagAnmeldung* anmeldung = TheOptKontext().FindeTeil<CTotalDiagAnmeldung>();
+    ITotalDiagHaken* haken = anmeldung != nullptr ? anmeldung->m_pHaken : nullptr;
+    return haken != nullptr && haken->Aufzeichnen() ? haken : nullptr;
 }

@@ -21,7 +21,8 @@ public:
     [[nodiscard]] virtual bool Aufzeichnen() const = 0;
 };
 
-// Registers the diagnosis (null: none); returns the one before.
+// Registers the diagnosis with the evaluation of the current optimiser
+// context (null: none); returns the one before.
 ITotalDiagHaken* SetTotalDiagHaken(ITotalDiagHaken* haken);
 // The registered diagnosis when it is recording, else null.
 ITotalDiagHaken* TotalDiagAufzeichnung();

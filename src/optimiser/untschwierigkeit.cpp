@@ -12,6 +12,7 @@
 #include "model/zeitraster.h"
 #include "optimiser/bewertung.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 
 namespace {
 
@@ -61,11 +62,7 @@ public:
 
 }  // namespace
 
-CSchwierigkeitsSatz& TheSchwierigkeitsSatz()
-{
-    static CSchwierigkeitsSatz satz;
-    return satz;
-}
+CSchwierigkeitsSatz& TheSchwierigkeitsSatz() { return TheOptKontext().Teil<CSchwierigkeitsSatz>(); }
 
 CKursSchwierigkeit SetKursSchwierigkeit(CKursSchwierigkeit teile) { return TheDienste().SetFn<CKursSchwierigkeitHaken>(teile); }
 

@@ -18,6 +18,7 @@
 #include "model/zeitraster.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/stpliste.h"
 #include "optimiser/stprechner.h"
@@ -57,11 +58,7 @@ bool PrueferFrei(const CStpEl& element, int stunde)
 
 }  // namespace
 
-CUzeitPruefer& TheUzeitPruefer()
-{
-    static CUzeitPruefer pruefer;
-    return pruefer;
-}
+CUzeitPruefer& TheUzeitPruefer() { return TheOptKontext().Teil<CUzeitPruefer>(); }
 
 void CUzeitPruefer::Reset() { *this = CUzeitPruefer(); }
 

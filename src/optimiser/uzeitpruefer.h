@@ -54,7 +54,7 @@ private:
     std::uint32_t* m_pTag = nullptr;
 };
 
-// The program's placement checker.
+// The placement checker of the current optimiser context (optimiser/optkontext.h).
 CUzeitPruefer& TheUzeitPruefer();
 
 // The checker as the model's optimiser services.

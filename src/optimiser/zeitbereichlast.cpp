@@ -10,6 +10,7 @@
 #include "model/le.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "optimiser/optkontext.h"
 
 namespace {
 
@@ -35,11 +36,7 @@ void LastElemente(const CUnt& unt, Fn&& fn)
 
 }  // namespace
 
-CZeitbereichLast& TheZeitbereichLast()
-{
-    static CZeitbereichLast last;
-    return last;
-}
+CZeitbereichLast& TheZeitbereichLast() { return TheOptKontext().Teil<CZeitbereichLast>(); }
 
 void CZeitbereichLast::Reset(int modus)
 {

@@ -61,5 +61,5 @@ private:
     std::unordered_map<const CElement*, std::unordered_map<const CZeitbereich*, Paar>> m_Zaehler;
 };
 
-// The program's load counters.
+// The load counters of the current optimiser context (optimiser/optkontext.h).
 CZeitbereichLast& TheZeitbereichLast();

@@ -1,0 +1,133 @@
+// Optimiser runs own their state: two runs, each on its own copy of one
+// school and in its own optimiser context, run in two threads and give
+// exactly the timetables of the same runs one after the other; a run leaves
+// the context current before it untouched.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "model/element.h"
+#include "model/optimiererdienste.h"
+#include "model/opteinstellungen.h"
+#include "model/raum.h"
+#include "model/schule.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "model/untstd.h"
+#include "optimiser/optergebnisse.h"
+#include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
+#include "optimiser/raumoptimierung.h"
+#include "optimiser/slotbewertung.h"
+#include "optimiser/uzeitpruefer.h"
+#include "schulgenerator/schulgenerator.h"
+#include "kleinlauf.h"
+
+namespace {
+
+// Per lesson its placed hours in slot order, each with its rooms' names.
+using Stunde = std::pair<int, std::vector<std::string>>;
+using Stundenplan = std::vector<std::vector<Stunde>>;
+
+struct Ergebnis {
+    COptErgebnis zeile;
+    Stundenplan plan;
+    bool gelaufen = false;
+    bool raeume = false;
+};
+
+Stundenplan PlanDerSchule()
+{
+    Stundenplan plan;
+    for (const auto& unt : TheUntListe().Unterrichte()) {
+        std::vector<Stunde> stunden;
+        for (const CUntStd& std : unt->m_aStd) {
+            if (!std.IstPlatziert()) continue;
+            std::vector<std::string> raeume;
+            for (const CRaum* raum : std.m_apRaeume) raeume.push_back(raum != nullptr ? ElementName(raum) : "-");
+            stunden.emplace_back(std.m_nStunde, std::move(raeume));
+        }
+        std::sort(stunden.begin(), stunden.end());
+        plan.push_back(std::move(stunden));
+    }
+    return plan;
+}
+
+// A fresh copy of the generated school, a fresh optimiser context, a run
+// and the room optimisation; the timetable they leave.
+Ergebnis LaufAufEigenerSchule()
+{
+    CSchule schule;
+    CSchulAuswahl schulAuswahl(schule);
+    COptKontext kontext;
+    COptKontextAuswahl kontextAuswahl(kontext);
+    CSchulGenerator(11, {.klassen = 4, .lehrer = 9, .faecher = 10, .raeume = 6, .unterrichte = 70,
+                         .platzierteUnterrichte = 0})
+        .Erzeuge();
+    COptEinstellungen& e = TheOptEinstellungen();
+    e.m_cStrategie = 'A';
+    e.m_nPlaeneJeSerie = 2;
+    e.m_nSchritteJePlan = 3;
+    e.m_nProzentKlassenstunden = 0;
+    e.m_nErhoehung = 30;
+    Ergebnis ergebnis;
+    KleinLaufBericht bericht;
+    ergebnis.gelaufen = TheOptimierung().Run(bericht);
+    ergebnis.zeile = TheOptimierung().m_Ergebnisse.m_aBeste[0];
+    ergebnis.raeume = TheRaumOptimierung().Run();
+    ergebnis.plan = PlanDerSchule();
+    return ergebnis;
+}
+
+class ZweiLaeufeTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_pVorher = OptimiererAnmelden(); }
+    void TearDown() override { SetOptimiererDienste(m_pVorher); }
+
+    IOptimiererDienste* m_pVorher = nullptr;
+};
+
+TEST_F(ZweiLaeufeTest, TwoRunsInTwoThreadsGiveWhatTheSameRunsGiveOneAfterTheOther)
+{
+    const Ergebnis erster = LaufAufEigenerSchule();
+    ASSERT_TRUE(erster.gelaufen);
+    ASSERT_TRUE(erster.raeume);
+    ASSERT_FALSE(erster.zeile.IstLeer());
+    ASSERT_FALSE(erster.plan.empty());
+    const Ergebnis zweiter = LaufAufEigenerSchule();
+    ASSERT_EQ(zweiter.plan, erster.plan);
+
+    Ergebnis a;
+    Ergebnis b;
+    std::thread ta([&a] { a = LaufAufEigenerSchule(); });
+    std::thread tb([&b] { b = LaufAufEigenerSchule(); });
+    ta.join();
+    tb.join();
+    for (const Ergebnis* e : {&a, &b}) {
+        EXPECT_TRUE(e->gelaufen);
+        EXPECT_EQ(e->zeile, erster.zeile);
+        EXPECT_EQ(e->plan, erster.plan);
+    }
+}
+
+TEST_F(ZweiLaeufeTest, ARunInItsOwnContextLeavesTheCurrentContextAsItWas)
+{
+    COptimierung& aussen = TheOptimierung();
+    aussen.m_nOptionen = COptimierung::kOptKlassenTausch;
+    CBewertung& bewertung = TheBewertung();
+    const Ergebnis ergebnis = LaufAufEigenerSchule();
+    ASSERT_TRUE(ergebnis.gelaufen);
+    EXPECT_EQ(&TheOptimierung(), &aussen);
+    EXPECT_EQ(&TheBewertung(), &bewertung);
+    EXPECT_EQ(aussen.m_nOptionen, COptimierung::kOptKlassenTausch);
+    EXPECT_EQ(aussen.m_nLaufStatus, 0);
+    EXPECT_TRUE(TheUntListe().Unterrichte().empty());
+    aussen.m_nOptionen = 0;
+}
+
+}  // namespace
