@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/daten.h"
+#include "model/schuljahr.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
 
@@ -21,7 +22,13 @@ CSchule& EigeneSchule()
 
 }  // namespace
 
-CSchule::CSchule() = default;
+CSchule::CSchule()
+{
+    // The school year comes first and goes last: every range of the school
+    // asks for it while it is made and while it goes.
+    const CSchulAuswahl auswahl(*this);
+    m_teile.Teil<CSchuljahr>();
+}
 
 CSchule::~CSchule()
 {
