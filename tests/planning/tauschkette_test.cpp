@@ -266,6 +266,11 @@ TEST_F(TauschKetteTest, TheMarkRatesTheWeekAndRestoresTheOptimiserState)
     opt.m_nOptionen |= COptimierung::kOptKlassenTausch;
     m_Bewertung.werte[KetteSlot(2, 2)] = 20000;
     Gehe(KetteSlot(1, 1));
+    const auto fensterStunde = [this] {
+        const COptKontextAuswahl auswahl(m_pGrid->GetAuswertung().Kontext());
+        return TheBewertung().m_nStunde;
+    };
+    const int stunde = fensterStunde();
     m_pGrid->MarkSwapChain();
     EXPECT_TRUE(m_pGrid->GetTauschKette().bMarke);
     EXPECT_EQ(m_pGrid->GetTauschKette().nMarkeStunde, KetteSlot(1, 1));
@@ -280,8 +285,8 @@ TEST_F(TauschKetteTest, TheMarkRatesTheWeekAndRestoresTheOptimiserState)
         const COptKontextAuswahl auswahl(m_pGrid->GetAuswertung().Kontext());
         EXPECT_FALSE(TheOptimierung().m_bManuell);
         EXPECT_EQ(TheBewertungsZustand().m_cModus, ' ');
-        EXPECT_EQ(TheBewertung().m_nStunde, 0);
     }
+    EXPECT_EQ(fensterStunde(), stunde);
     // A lesson shown ends the mark.
     m_pGrid->SetUnt(&a, 0);
     EXPECT_FALSE(m_pGrid->GetTauschKette().bMarke);
