@@ -24,6 +24,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/planungsrahmen.h"
 #include "app/ui/toolbarex.h"
+#include "app/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "document/fenster_planung.h"
 #include "grid/gridcodes.h"
@@ -184,7 +185,8 @@ TEST_F(PlanungsRahmenTest, ClosingTheDocumentStopsTheToolbarTickBeforeTheFrameGo
     rahmen->GetGrid()->m_nAktZeile = 4;
     const QPointer<CChildFramePlanung> offen = rahmen;
 
-    m_pDoc->OnCloseDocument();
+    // What the shell does with the document's frames when it closes.
+    DokumentRahmenSchliessen(*m_pDoc, *m_Frame.MdiArea());
     ASSERT_FALSE(offen.isNull());  // the frame goes with the next events
     EXPECT_FALSE(laeuft());
     EXPECT_EQ(offen->GetGrid(), nullptr);
