@@ -24,9 +24,9 @@ CSchule& EigeneSchule()
 
 CSchule::CSchule()
 {
-    // The school year comes first and goes last: every range of the school
-    // asks for it while it is made and while it goes.
-    const CSchulAuswahl auswahl(*this);
+    // The school year is there from the start: the base folder's dates and
+    // ranges read it. What it asks while it is made it asks of this school.
+    CSchulAuswahl auswahl(*this);
     m_teile.Teil<CSchuljahr>();
 }
 
