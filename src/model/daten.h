@@ -24,7 +24,6 @@
 #include "model/fachtagzaehler.h"
 #include "model/untfolg.h"
 #include "model/untplansatz.h"
-#include "model/verschiebung.h"
 
 class CStundenUmnummerung;
 class CUnt;
@@ -262,7 +261,6 @@ public:
     // planning's); the drag-and-drop switch is m_bStpZiehen.
     int m_nAktStunde = 0;
     int m_nAktMinute = 0;
-    std::array<std::vector<CStpVerschiebung>, 2> m_aVerschiebungen;
 
     // Working objects of other subsystems; owned (ClearData deletes them).
     std::vector<std::unique_ptr<CDatenObjekt>> m_apStpFenster;     // timetable windows and formats (window list 1)

@@ -22,7 +22,6 @@ void CDaten::ArbeitsWerteLeeren()
     m_pAktStp = nullptr;
     m_nAktStunde = 0;
     m_nAktMinute = 0;
-    for (auto& liste : m_aVerschiebungen) liste.clear();
     m_nModus = 0;
     m_nDatenVersion = 0;
     m_nKopfVersion = 0;

@@ -133,6 +133,16 @@ void COptimierung::ResetZeitbereich()
     m_nZeitbereiche = schuljahr.UpdateZeitraeume();
 }
 
+void COptimierung::BewertungEinrichten()
+{
+    ApplyWeights();
+    // The settings name the last-morning maximum of the teachers and the
+    // main subjects' limit period.
+    m_nLetzteMorgenMax = TheOptEinstellungen().m_nMaxLetzteVormittag;
+    m_nGrenzStunde = TheOptEinstellungen().m_nGrenzstunde;
+    TheBewertung().Anmelden();
+}
+
 void COptimierung::BuildStructures()
 {
     CUntListe& unterrichte = TheUntListe();
@@ -150,12 +160,7 @@ void COptimierung::BuildStructures()
     }
     PrepareForPlanning(true);
     RecalcStpLists(kStpAlle | kStpLast);
-    ApplyWeights();
-    // The settings name the last-morning maximum of the teachers and the
-    // main subjects' limit period.
-    m_nLetzteMorgenMax = TheOptEinstellungen().m_nMaxLetzteVormittag;
-    m_nGrenzStunde = TheOptEinstellungen().m_nGrenzstunde;
-    TheBewertung().Anmelden();
+    BewertungEinrichten();
     // Gap: the evaluation's preparation of each marked class and teacher
     // from its day and week words (ElementVorbereitung) follows here once
     // the day-request values it computes are kept.

@@ -53,6 +53,11 @@ public:
     // Rebuilds the structures: the elements' slot tables, the plannable
     // lessons and their kept placements, the sequence repairs.
     void BuildStructures();
+    // The evaluation set up in the current context from the school's
+    // settings: the weights, the teachers' last-morning maximum and the main
+    // subjects' limit period; the evaluation registers itself. Part of
+    // BuildStructures; a planning window sets up its own context with it.
+    void BewertungEinrichten();
     // Once at the start of every plan variant: the structures are rebuilt,
     // the validity-range alternatives balanced (first plan of a series) or
     // their loads restored, and the placement checker reset.

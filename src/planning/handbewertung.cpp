@@ -3,8 +3,9 @@
 #include "optimiser/optimierung.h"
 #include "optimiser/slotbewertung.h"
 
-CHandBewertung::CHandBewertung(char modus, int stunde)
-    : m_Zustand(TheBewertungsZustand()),
+CHandBewertung::CHandBewertung(COptKontext& kontext, char modus, int stunde)
+    : m_Auswahl(kontext),
+      m_Zustand(TheBewertungsZustand()),
       m_bManuell(TheOptimierung().m_bManuell),
       m_nOptionen(TheOptimierung().m_nOptionen),
       m_nSchlecht(TheOptimierung().m_nSchlechtModus),

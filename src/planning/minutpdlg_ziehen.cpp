@@ -141,7 +141,7 @@ void CPDlgMinut::SetCurrentCell(int zeile, int spalte)
         }
     }
     RedrawRange(zeile, spalte, farbe, 0);
-    TheDaten().m_aVerschiebungen.front().clear();
+    m_Vorschau.Liste(0).clear();
     if (m_pSicht != nullptr) m_pSicht->GridNeuZeichnen();
 }
 

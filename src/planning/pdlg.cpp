@@ -15,6 +15,7 @@
 #include "model/koppzeile.h"
 #include "model/le.h"
 #include "model/raum.h"
+#include "model/schule.h"
 #include "model/stpel.h"
 #include "model/student.h"
 #include "model/unt.h"
@@ -26,11 +27,10 @@
 
 namespace {
 
-CPDlg*& PDlgAktuellesGrid()
-{
-    static CPDlg* grid = nullptr;
-    return grid;
-}
+// The school's current planning grid: the one constructed or activated last.
+struct CPDlgAktuell {
+    CPDlg* pGrid = nullptr;
+};
 
 template <class T>
 void PDlgAnhaengen(std::vector<CElement*>& ziel, const std::vector<T*>& quelle)
@@ -57,8 +57,13 @@ void PDlgMeldeStudentOhneKlasse(const CStudent& student)
 
 }  // namespace
 
-CPDlg* TheAktPDlg() { return PDlgAktuellesGrid(); }
-void SetAktPDlg(CPDlg* grid) { PDlgAktuellesGrid() = grid; }
+CPDlg* TheAktPDlg()
+{
+    const CPDlgAktuell* aktuell = TheSchule().FindeTeil<CPDlgAktuell>();
+    return aktuell != nullptr ? aktuell->pGrid : nullptr;
+}
+
+void SetAktPDlg(CPDlg* grid) { TheSchule().Teil<CPDlgAktuell>().pGrid = grid; }
 
 void CloseDialogs(CPDlgFenster& fenster)
 {
@@ -66,9 +71,9 @@ void CloseDialogs(CPDlgFenster& fenster)
     while (!fenster.GetGrids().empty()) fenster.GetGrids().front()->Schliessen();
 }
 
-CPDlg::CPDlg(CPDlgFenster& fenster) : m_Fenster(fenster), m_Raster(TheZeitraster())
+CPDlg::CPDlg(CPDlgFenster& fenster) : m_Fenster(fenster), m_Schule(TheSchule()), m_Raster(TheZeitraster())
 {
-    SetAktPDlg(this);
+    m_Schule.Teil<CPDlgAktuell>().pGrid = this;
     m_Fenster.AddGrid(this);
     m_bDialogArt = m_Fenster.IstDialogArt();
     const int anzahl = m_bDialogArt ? 30 : 1;
@@ -83,7 +88,10 @@ CPDlg::~CPDlg()
     // The room and teacher windows working on this grid close with it.
     if (RaumFensterAmGrid(this)) CloseRoomWindows(1);
     m_Fenster.RemoveGrid(this);
-    if (TheAktPDlg() == this) SetAktPDlg(nullptr);
+    // While the school itself goes, its record of the current grid may be gone already.
+    if (CPDlgAktuell* aktuell = m_Schule.FindeTeil<CPDlgAktuell>(); aktuell != nullptr && aktuell->pGrid == this) {
+        aktuell->pGrid = nullptr;
+    }
 }
 
 void CPDlg::Schliessen()

@@ -22,16 +22,20 @@
 #include <vector>
 
 #include "document/fenster_planung.h"
+#include "model/verschiebung.h"
 #include "model/zeitraster.h"
+#include "planning/pdlgbewertung.h"
 #include "planning/pdlgfeld.h"
 #include "planning/pdlgrahmen.h"
 #include "planning/pdlgraster.h"
+#include "planning/raumlehrerfenster.h"
 #include "planning/tauschkette.h"
 
 class CElement;
 class CKoppZeile;
 class CPDlgBefehle;
 class CRaum;
+class CSchule;
 class CStpEl;
 class IPDlgSicht;
 class CUnt;
@@ -156,6 +160,9 @@ public:
     // The per-slot scores of the last evaluation (index = school slot) and
     // the number of lessons that would give way there.
     [[nodiscard]] const std::vector<int>& GetStrafen() const { return m_aStrafen; }
+    // The optimiser context the grid evaluates in (the slot scores, the
+    // swap-chain mark, the swap proposals).
+    [[nodiscard]] CPDlgBewertung& GetAuswertung() { return m_Auswertung; }
     // Ranks the free slots of the lesson row by the scores: the best get
     // '1', then '2' ... '9'; a slot where more than one lesson would give
     // way is never ranked.
@@ -215,6 +222,10 @@ public:
     [[nodiscard]] std::string StatusText() const;
     // Hint of the move preview to the timetable windows.
     static constexpr std::uint32_t kHintVorschau = 0x2000;
+    // The grid's move preview: the drag's move, or the timetable's drag of
+    // the embedded grid.
+    [[nodiscard]] CStpVorschau& GetVorschau() { return m_Vorschau; }
+    [[nodiscard]] const CStpVorschau& GetVorschau() const { return m_Vorschau; }
     // Moves the drop target: its frame is green on a free, ranked slot,
     // light red otherwise.
     virtual void SetCurrentCell(int zeile, int spalte);
@@ -364,6 +375,9 @@ public:
     void OpenLehrerFenster();
     // Saves the window rectangle and deletes the room and teacher windows.
     void CloseRoomWindows(int flag);
+    // The grid's room and teacher windows.
+    [[nodiscard]] CRaumFensterHalter& GetRaumFenster() { return m_RaumFenster; }
+    [[nodiscard]] const CRaumFensterHalter& GetRaumFenster() const { return m_RaumFenster; }
     // The room goes into room row `linie` of the placement (after the
     // lesson's department check); true when the placement holds it then.
     bool AssignRoomToLine(CUnt* unt, CRaum* raum, CUntStd* std, int linie);
@@ -457,6 +471,7 @@ protected:
     [[nodiscard]] bool SwapPossible(const CUnt& anderer, int von, int nach, int laenge) const;
 
     CPDlgFenster& m_Fenster;
+    CSchule& m_Schule;  // the school the grid shows
     IPDlgSicht* m_pSicht = nullptr;
     std::vector<std::unique_ptr<CPDlgZeile>> m_aZeilen;
     // Selection (cell range), drag origin and drop target.
@@ -470,11 +485,13 @@ protected:
     int m_nZielZeile = 0;
     int m_nZielSpalte = 0;
     bool m_bZeichnen = false;
+    CStpVorschau m_Vorschau;
     int m_nMausZeile = -1;  // the cell pressed last
     int m_nMausSpalte = -1;
     long long m_nLetzteBewegung = -kMausPause;
     std::vector<CUnt*> m_apUnt;
     CZeitraster m_Raster;  // the school grid reduced to the shown periods
+    CPDlgBewertung m_Auswertung;
     std::vector<int> m_aStrafen;    // index = school slot
     std::vector<int> m_aWeichen;    // lessons that would give way, index = school slot
     std::vector<CUnt*> m_apWeichend;  // the first of them
@@ -511,9 +528,13 @@ private:
     // The hours held in the selected cells, each entry once, with their
     // school slots.
     void SammleAuswahl(std::vector<CUnt*>& unt, std::vector<int>& slots) const;
+
+    // The room and teacher windows working on this grid; they go first.
+    CRaumFensterHalter m_RaumFenster;
 };
 
-// The grid registered last (constructed or activated); null when none.
+// The current school's planning grid constructed or activated last; null
+// when none.
 CPDlg* TheAktPDlg();
 void SetAktPDlg(CPDlg* grid);
 // Closes every grid open on the descriptor.

@@ -292,7 +292,7 @@ void CPDlg::SetCurrentCell(int zeile, int spalte)
 
 void CPDlg::ShowMovePreview()
 {
-    auto& vorschau = TheDaten().m_aVerschiebungen.front();
+    CStpVerschiebungen& vorschau = m_Vorschau.Liste(0);
     vorschau.clear();
     const CUnt* unt = m_pZeigerUnt != nullptr ? m_pZeigerUnt : GetFirstUnt();
     const int von = SlotIndex(m_nZugVon, kEigenZuSchule);
@@ -303,6 +303,7 @@ void CPDlg::ShowMovePreview()
         zug.apElemente.insert(zug.apElemente.end(), unt->m_apLe.begin(), unt->m_apLe.end());
         vorschau.push_back(std::move(zug));
     }
+    m_Vorschau.Zeigen();
     // The timetable windows draw the move.
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, kHintVorschau);
 }
@@ -340,7 +341,7 @@ void CPDlg::EndDrag()
     m_nZielSpalte = 0;
     m_AuswahlRahmen.reset();
     m_ZielRahmen.reset();
-    TheDaten().m_aVerschiebungen.front().clear();
+    m_Vorschau.Liste(0).clear();
     Rebuild();
     if (m_pSicht != nullptr) m_pSicht->GridNeuZeichnen();
 }

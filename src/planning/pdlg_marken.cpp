@@ -19,6 +19,7 @@
 #include "model/untstd.h"
 #include "optimiser/bewertung.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
 #include "optimiser/zeitwunschtext.h"
 #include "planning/pdlg.h"
 
@@ -223,6 +224,8 @@ void CPDlg::EvaluateSlots()
     CUnt* unt = GetFirstUnt();
     if (unt == nullptr || unt->m_nStunden == 0 || m_nZeilenBenutzt <= kErsteDatenZeile) return;
     m_Kette.aKandidaten.assign(m_aStrafen.size(), CTauschKandidatEintrag{});
+    // The window's own evaluation; the settings changed here go back below.
+    const COptKontextAuswahl auswahl(m_Auswertung.Kontext());
     if (IBewertung* bewertung = GetBewertung()) {
         CBewertungsZustand& zustand = TheBewertungsZustand();
         const CBewertungsZustand vorher = zustand;

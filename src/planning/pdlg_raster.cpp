@@ -162,6 +162,8 @@ bool CPDlg::GetZeilenSummen(int& verplant, int& verplantHalb, int& offen, int& o
 
 void CPDlg::Activate()
 {
+    // Every activation takes the settings and weights anew.
+    m_Auswertung.Erneuern();
     if (TheAktPDlg() == this) return;
     SetAktPDlg(this);
     Refresh();

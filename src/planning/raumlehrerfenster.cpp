@@ -17,6 +17,7 @@
 #include "base/datum.h"
 #include "model/minutenstundenplan.h"
 #include "model/raum.h"
+#include "model/schule.h"
 #include "model/raumzuordnungsdialog.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
@@ -97,9 +98,11 @@ public:
         const CRaumZuordnungDlg* fenster = TheRaumFenster().pRaum.get();
         return fenster != nullptr && (!fenster->IstVertretung() || fenster->IstVertretungOffen());
     }
+    // Through the room window of the school's current planning grid.
     bool GibStundeFrei(CRaum& raum, int stunde) override
     {
-        const CRaumZuordnungDlg* fenster = TheRaumFenster().pRaum.get();
+        CPDlg* aktuell = TheAktPDlg();
+        const CRaumZuordnungDlg* fenster = aktuell != nullptr ? aktuell->GetRaumFenster().pRaum.get() : nullptr;
         CPDlg* grid = fenster != nullptr ? fenster->GetGrid() : nullptr;
         const CStpElSlot* slot = raum.m_aSlots.GetSlot(stunde);
         if (grid == nullptr || slot == nullptr || slot->m_pUnt == nullptr) return false;
@@ -121,11 +124,11 @@ public:
 
 }  // namespace
 
-CRaumFensterHalter& TheRaumFenster()
-{
-    static CRaumFensterHalter halter;
-    return halter;
-}
+CRaumFensterHalter::CRaumFensterHalter() = default;
+
+CRaumFensterHalter::~CRaumFensterHalter() = default;
+
+CRaumFensterHalter& TheRaumFenster() { return TheSchule().Teil<CRaumFensterHalter>(); }
 
 void SetRaumSichtFabrik(RaumSichtFabrik fabrik) { RaumSichtFabrikRegister() = std::move(fabrik); }
 
@@ -140,9 +143,10 @@ CRect RaumFensterRechteck()
     return rechteck;
 }
 
-void CloseRoomWindows()
+void CloseRoomWindows() { CloseRoomWindows(TheRaumFenster()); }
+
+void CloseRoomWindows(CRaumFensterHalter& halter)
 {
-    auto& halter = TheRaumFenster();
     const CRaumZuordnungDlg* fenster = halter.pRaum != nullptr ? halter.pRaum.get() : halter.pLehrer.get();
     const CHApp* app = CHApp::Get();
     if (fenster != nullptr && fenster->GetSicht() != nullptr && app != nullptr) {
@@ -156,9 +160,9 @@ void CloseRoomWindows()
 
 bool RaumFensterAmGrid(const CPDlg* grid)
 {
-    const auto& halter = TheRaumFenster();
-    return (halter.pRaum != nullptr && halter.pRaum->GetGrid() == grid) ||
-           (halter.pLehrer != nullptr && halter.pLehrer->GetGrid() == grid);
+    if (grid == nullptr) return false;
+    const CRaumFensterHalter& halter = grid->GetRaumFenster();
+    return halter.pRaum != nullptr || halter.pLehrer != nullptr;
 }
 
 IRaumZuordnungsDialog* RaumFensterDienst()
@@ -168,7 +172,7 @@ IRaumZuordnungsDialog* RaumFensterDienst()
 
 void OpenRaumFensterFuer(CPDlg& grid, CUnt& unt, int schulStunde, bool folgen)
 {
-    auto& halter = TheRaumFenster();
+    CRaumFensterHalter& halter = grid.GetRaumFenster();
     if (folgen && halter.pRaum == nullptr) return;
     if (!RaumFensterDokumentAendern(folgen ? CHDoc::kVerarbeitung : CHDoc::kMitMeldung | CHDoc::kVerarbeitung)) return;
     if (unt.m_aRaumZeilen.empty()) {
@@ -190,7 +194,7 @@ void OpenRaumFensterFuer(CPDlg& grid, CUnt& unt, int schulStunde, bool folgen)
 
 void RaumFensterNachPlanung(CPDlg& grid)
 {
-    auto& halter = TheRaumFenster();
+    CRaumFensterHalter& halter = grid.GetRaumFenster();
     if (halter.pRaum != nullptr && halter.pRaum->GetGrid() == &grid) {
         grid.OpenRaumFenster(1);
         // A window that could not follow the cell and whose hour moved away
@@ -222,7 +226,7 @@ bool RaumLehrerBefehl(CPDlg& grid, int befehl)
 
 // ---- The planning grid ---------------------------------------------------
 
-void CPDlg::CloseRoomWindows(int /*flag*/) { ::CloseRoomWindows(); }
+void CPDlg::CloseRoomWindows(int /*flag*/) { ::CloseRoomWindows(m_RaumFenster); }
 
 bool CPDlg::AssignRoomToLine(CUnt* unt, CRaum* raum, CUntStd* std, int linie)
 {
@@ -360,7 +364,7 @@ void CPDlg::OpenRaumFenster(int flag)
 {
     const bool folgen = flag == 1;
     if (!RaumFensterDokumentAendern(folgen ? CHDoc::kVerarbeitung : CHDoc::kMitMeldung | CHDoc::kVerarbeitung)) return;
-    auto& halter = TheRaumFenster();
+    CRaumFensterHalter& halter = m_RaumFenster;
     if (folgen && halter.pRaum == nullptr) return;
     const bool minuten = IsMinutenStundenplan();
     int s = SlotIndex(m_nAktSlot, kEigenZuSchule);
@@ -435,7 +439,7 @@ void CPDlg::OpenRaumFenster(int flag)
 
 void CPDlg::OpenLehrerFenster()
 {
-    auto& halter = TheRaumFenster();
+    CRaumFensterHalter& halter = m_RaumFenster;
     const bool neu = halter.pLehrer == nullptr;
     if (neu) halter.pLehrer = NeuesRaumFenster(this, true);
     CRaumZuordnungDlg& fenster = *halter.pLehrer;

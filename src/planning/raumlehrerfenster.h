@@ -1,10 +1,12 @@
 #pragma once
-// The room window and the teacher window of the program: the data object
-// holds at most one of each (TheRaumFenster). The interface registers the
-// factory of their widgets; without one (batch runs, tests) a window works
-// without widgets. Opening, closing and the room changes of the planning
-// grid that the windows use are CPDlg's (OpenRaumFenster, OpenLehrerFenster,
-// CloseRoomWindows, AssignRoomToLine, RemoveRoomAtSlot).
+// The room window and the teacher window: each planning grid holds at most
+// one of each, working on that grid (CPDlg::GetRaumFenster); the school
+// holds the room window the substitution planning opens without a grid
+// (TheRaumFenster). The interface registers the factory of their widgets;
+// without one (batch runs, tests) a window works without widgets. Opening,
+// closing and the room changes of the planning grid that the windows use are
+// CPDlg's (OpenRaumFenster, OpenLehrerFenster, CloseRoomWindows,
+// AssignRoomToLine, RemoveRoomAtSlot).
 
 #include <functional>
 #include <memory>
@@ -13,9 +15,16 @@ class CRaumZuordnungDlg;
 class IRaumZuordnungSicht;
 
 struct CRaumFensterHalter {
-    std::unique_ptr<CRaumZuordnungDlg> pRaum;    // the room window (also substitution planning's)
+    CRaumFensterHalter();
+    ~CRaumFensterHalter();
+    CRaumFensterHalter(const CRaumFensterHalter&) = delete;
+    CRaumFensterHalter& operator=(const CRaumFensterHalter&) = delete;
+
+    std::unique_ptr<CRaumZuordnungDlg> pRaum;    // the room window
     std::unique_ptr<CRaumZuordnungDlg> pLehrer;  // the teacher window
 };
+// The current school's room window without a planning grid (substitution
+// planning's).
 CRaumFensterHalter& TheRaumFenster();
 
 // The factory of a window's widgets.
@@ -23,9 +32,11 @@ using RaumSichtFabrik = std::function<std::unique_ptr<IRaumZuordnungSicht>(CRaum
 void SetRaumSichtFabrik(RaumSichtFabrik fabrik);
 
 // Saves the rectangle of the room window (else of the teacher window) in the
-// views settings ("ScheduleDlgRoom"/"WinSize"), then deletes both windows.
+// views settings ("ScheduleDlgRoom"/"WinSize"), then deletes both windows;
+// without a holder the current school's.
+void CloseRoomWindows(CRaumFensterHalter& halter);
 void CloseRoomWindows();
-// A room or teacher window works on the grid.
+// The grid has a room or teacher window.
 class CPDlg;
 [[nodiscard]] bool RaumFensterAmGrid(const CPDlg* grid);
 // The stored rectangle; the default one when none is stored.

@@ -229,9 +229,10 @@ void CPDlg::EvaluateMark()
 {
     const int p = m_Kette.nMarkeStunde;
     CUnt* unt = GetFirstUnt();
+    if (unt == nullptr) return;
+    const CHandBewertung hand(m_Auswertung.Kontext(), 'M', p);
     IBewertung* bewertung = GetBewertung();
-    if (unt == nullptr || bewertung == nullptr) return;
-    const CHandBewertung hand('M', p);
+    if (bewertung == nullptr) return;
     bewertung->SetUnt(*unt, 1);
     for (int slot = 1; slot < static_cast<int>(m_aStrafen.size()); ++slot) {
         if (slot == p) continue;

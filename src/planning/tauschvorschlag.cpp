@@ -18,6 +18,7 @@
 #include "optimiser/suchmatrix.h"
 #include "optimiser/tauschspeicher.h"
 #include "planning/handbewertung.h"
+#include "planning/pdlgbewertung.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ std::array<std::array<std::string, 8>, 2> CTauschVorschlaege::Kopf()
     return {{{"", "", unt, von, von, nach, nach, gewinn}, {"", "", unt, zeit, gew, zeit, gew, gewinn}}};
 }
 
-CTauschVorschlaege::CTauschVorschlaege() : m_pSpalten(std::make_unique<CSpaltenBewertung>()) {}
+CTauschVorschlaege::CTauschVorschlaege(CPDlgBewertung& auswertung) : m_Auswertung(auswertung) {}
 
 CTauschVorschlaege::~CTauschVorschlaege() = default;
 
@@ -129,9 +130,12 @@ void CTauschVorschlaege::SetUnt(CUnt* unt, int start)
     m_pUnt = unt;
     m_nStart = start;
     m_pKlasse = unt != nullptr && !unt->m_apKla.empty() ? unt->m_apKla.front() : nullptr;
-    *m_pSpalten = CSpaltenBewertung();
-    if (unt != nullptr) m_pSpalten->CopyGroup(*unt);
+    CSpaltenBewertung& spalten = Spalten();
+    spalten = CSpaltenBewertung();
+    if (unt != nullptr) spalten.CopyGroup(*unt);
 }
+
+CSpaltenBewertung& CTauschVorschlaege::Spalten() const { return m_Auswertung.Kontext().Teil<CSpaltenBewertung>(); }
 
 int CTauschVorschlaege::M(int x, int y) const
 {
@@ -159,10 +163,10 @@ void CTauschVorschlaege::Berechne(int ringArt)
     COptimierung& opt = TheOptimierung();
     if ((opt.m_nRecalc & 0x01) != 0 && m_fnRecalc) m_fnRecalc();
     m_nRingArt = ringArt;
-    CSpaltenBewertung& spalten = *m_pSpalten;
+    CSpaltenBewertung& spalten = Spalten();
     std::vector<CTauschVorschlag> vorschlaege;
     {
-        const CHandBewertung hand(m_bDoppel ? 'D' : 'M', m_nStart);
+        const CHandBewertung hand(m_Auswertung.Kontext(), m_bDoppel ? 'D' : 'M', m_nStart);
         spalten.RateGroup(*m_pUnt);
         vorschlaege = SucheTauschVorschlaege(spalten.Matrix(), m_nStart, TauschSuchModus(ringArt));
     }
@@ -225,16 +229,15 @@ bool CTauschVorschlaege::Auswahl(int zeile)
 
 void CTauschVorschlaege::MarkenSetzen()
 {
-    auto& listen = TheDaten().m_aVerschiebungen;
-    for (auto& liste : listen) liste.clear();
+    m_Vorschau.Leeren();
     if (m_pAusgewaehlt == nullptr) return;
-    std::vector<CKla*> klassen = m_pSpalten->Gruppe();
+    std::vector<CKla*> klassen = Spalten().Gruppe();
     if (klassen.empty() && m_pKlasse != nullptr) klassen.push_back(m_pKlasse);
     const bool doppel = (m_pAusgewaehlt->nFlags & CTauschVorschlag::kDoppelRing) != 0;
     const std::vector<std::vector<int>> ringe = VorschlagRinge(*m_pAusgewaehlt);
     for (std::size_t r = 0; r < ringe.size(); ++r) {
         const std::vector<int>& ring = ringe[r];
-        auto& liste = listen[doppel ? r : 0];
+        CStpVerschiebungen& liste = m_Vorschau.Liste(doppel ? r : 0);
         for (std::size_t i = 0; i < ring.size(); ++i) {
             CStpVerschiebung zug;
             zug.nVon = ring[i];
@@ -254,6 +257,7 @@ void CTauschVorschlaege::MarkenSetzen()
             liste.push_back(std::move(zug));
         }
     }
+    m_Vorschau.Zeigen();
 }
 
 bool CTauschVorschlaege::Tauschen()
@@ -269,7 +273,7 @@ bool CTauschVorschlaege::Tauschen()
     CTauschKette kette;
     // The ring was computed for the lesson at its start slot; when the
     // timetable changed since, it may no longer be carried out.
-    if (m_pUnt->GetStd(v.aRing[0]) == nullptr || !speicher.BuildChain(*m_pSpalten, *m_pUnt, kandidat, kette)) {
+    if (m_pUnt->GetStd(v.aRing[0]) == nullptr || !speicher.BuildChain(Spalten(), *m_pUnt, kandidat, kette)) {
         ShowMeldung(kMeldungNichtTauschbar);
         return false;
     }
@@ -291,7 +295,7 @@ bool CTauschVorschlaege::Tauschen()
 
 void CTauschVorschlaege::Schliessen()
 {
-    for (auto& liste : TheDaten().m_aVerschiebungen) liste.clear();
+    m_Vorschau.Leeren();
     m_pAusgewaehlt = nullptr;
     Hinweis(kHintMarkenLoeschen);
 }

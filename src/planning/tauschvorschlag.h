@@ -9,19 +9,21 @@
 //
 // CTauschVorschlaege holds the proposals of one lesson and what the dialog
 // shows of them: the grid rows with their texts and colours, the selected
-// proposal and its marks in the program's move lists (what the timetable
-// views draw), and the swap itself. Everything here is Qt-free; the dialog
+// proposal and its marks in its own move preview (what the timetable views
+// draw while it is the one shown), and the swap itself. Everything here is Qt-free; the dialog
 // (planning/ui/tauschvorschlagdlg.h) draws it.
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/verschiebung.h"
+
 class CBewMatrix;
 class CKla;
+class CPDlgBewertung;
 class CSpaltenBewertung;
 class CUnt;
 
@@ -70,7 +72,8 @@ public:
     static constexpr unsigned kHintMarken = 0x2010;
     static constexpr unsigned kHintPlanung = 0x2000;
 
-    CTauschVorschlaege();
+    // The proposals evaluate in their planning window's context.
+    explicit CTauschVorschlaege(CPDlgBewertung& auswertung);
     ~CTauschVorschlaege();
     CTauschVorschlaege(const CTauschVorschlaege&) = delete;
     CTauschVorschlaege& operator=(const CTauschVorschlaege&) = delete;
@@ -85,8 +88,8 @@ public:
     [[nodiscard]] int GetStart() const { return m_nStart; }
     bool m_bDoppel = false;  // double-hour swaps ("Doppelstunden-Tausch ?")
 
-    // Computes the proposals with the ring kind through the optimiser: its
-    // globals are set for a manual search and restored afterwards.
+    // Computes the proposals with the ring kind through the optimiser, in
+    // the window's context set up for a manual search.
     void Berechne(int ringArt);
     // Takes proposals found elsewhere (and the matrix they came from).
     void SetVorschlaege(std::vector<CTauschVorschlag> vorschlaege, const CBewMatrix& m);
@@ -133,13 +136,14 @@ private:
         if (m_fnHinweis) m_fnHinweis(hint);
     }
     [[nodiscard]] int M(int x, int y) const;
+    // The window's column evaluation: the group of the lesson's classes and
+    // the matrix of the last computation. The swap and the marks read it,
+    // never another window's computation.
+    [[nodiscard]] CSpaltenBewertung& Spalten() const;
 
+    CPDlgBewertung& m_Auswertung;
     CUnt* m_pUnt = nullptr;
     CKla* m_pKlasse = nullptr;
-    // This object's own column evaluation: the group of the lesson's
-    // classes and the matrix of the last computation. The swap and the
-    // marks read it, never another window's computation.
-    std::unique_ptr<CSpaltenBewertung> m_pSpalten;
     int m_nStart = 0;
     int m_nRingArt = kTauschBeide;
     std::vector<CTauschVorschlag> m_aVorschlaege;
@@ -148,4 +152,6 @@ private:
     std::vector<CTauschVorschlagZeile> m_aZeilen;
     int m_nAuswahlZeile = 0;
     const CTauschVorschlag* m_pAusgewaehlt = nullptr;
+    // The selected proposal's moves, which the timetables draw.
+    CStpVorschau m_Vorschau;
 };

@@ -232,7 +232,9 @@ int CStpLayout::DragEnter()
     }
     m_pLetztesElement = nullptr;
     grid.m_bZiehen = true;
-    for (auto& liste : TheDaten().m_aVerschiebungen) liste.clear();
+    // The timetables draw this drag's moves from now on, none yet.
+    grid.GetVorschau().Leeren();
+    grid.GetVorschau().Zeigen();
     return CStpZiehZustand::kKopie | CStpZiehZustand::kVerschieben | CStpZiehZustand::kVerknuepfen;
 }
 
@@ -269,14 +271,15 @@ int CStpLayout::DragOver(int zeile, int spalte, int achse)
     }
     if (stunde == 0 || stunde == zustand.nNachStunde) return CStpZiehZustand::kKopie;
     zustand.nNachStunde = stunde;
-    auto& listen = TheDaten().m_aVerschiebungen;
-    for (auto& liste : listen) liste.clear();
     CPDlgStp& grid = EnsurePlanningGrid();
+    CStpVorschau& vorschau = grid.GetVorschau();
+    vorschau.Leeren();
     const CPDlgSpalte* ziel = grid.GetSpalte(stunde);
     if (zustand.nVonStunde > 0 && !ZiehenMinutenModus() && ziel != nullptr && (ziel->IstMoeglich() || ziel->IstTausch())) {
-        listen[0].push_back({zustand.nVonStunde, stunde, {m_pElement}});
-        if (ziel->IstTausch()) listen[0].push_back({stunde, zustand.nVonStunde, {m_pElement}});
+        vorschau.Liste(0).push_back({zustand.nVonStunde, stunde, {m_pElement}});
+        if (ziel->IstTausch()) vorschau.Liste(0).push_back({stunde, zustand.nVonStunde, {m_pElement}});
     }
+    vorschau.Zeigen();
     // Gap: outside the minute timetable the magnifier shows the planning
     // grid's proposal for the target once the grid makes proposals.
     grid.m_nAktStunde = stunde;

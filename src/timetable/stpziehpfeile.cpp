@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "base/zeichenmittel.h"
-#include "model/daten.h"
+#include "model/verschiebung.h"
 #include "report/zeichenflaeche.h"
 #include "timetable/stplayout.h"
 
@@ -83,7 +83,7 @@ bool DrawMoveArrow(const CStpLayout& layout, CZeichenflaeche& flaeche, const CSt
 
 void DrawMoveArrowList(const CStpLayout& layout, CZeichenflaeche& flaeche, int liste)
 {
-    for (const CStpVerschiebung& zug : TheDaten().m_aVerschiebungen.at(static_cast<std::size_t>(liste))) {
+    for (const CStpVerschiebung& zug : VerschiebungsAnzeige().Liste(static_cast<std::size_t>(liste))) {
         if (std::find(zug.apElemente.begin(), zug.apElemente.end(), layout.m_pElement) != zug.apElemente.end()) {
             DrawMoveArrow(layout, flaeche, zug);
         }

@@ -25,6 +25,7 @@
 #include "model/untstd.h"
 #include "optimiser/besterslot.h"
 #include "optimiser/bewertung.h"
+#include "optimiser/optkontext.h"
 #include "planning/pdlg.h"
 #include "planning/pdlgstp.h"
 #include "planning/planbefehle.h"
@@ -273,6 +274,7 @@ TEST_F(PDlgTest, BestSlotsAreRankedAndTiesShareTheirDigit)
                          {PDlgSlot(3, 1), 50},  {PDlgSlot(3, 2), 10},  {PDlgSlot(4, 1), 299},
                          {PDlgSlot(4, 2), 300}};
     CPDlg grid(*dialog);
+    grid.GetAuswertung().SetErsatz(&m_Bewertung);
     grid.SetUnt(&unt, 0);
     EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(3, 1)), "1!!");  // one lesson gives way: digit first
     EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(1, 1)), "!2!");
@@ -291,8 +293,11 @@ TEST_F(PDlgTest, BestSlotsAreRankedAndTiesShareTheirDigit)
     EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(4, 1) - 1 + 9), "!9!");
     EXPECT_EQ(Marken(grid, nullptr, PDlgSlot(4, 1) - 1 + 12), "!9!");
 
-    // Without an evaluation nothing is ranked.
-    SetBewertung(nullptr);
+    // Without an evaluation in the window's context nothing is ranked.
+    {
+        const COptKontextAuswahl auswahl(grid.GetAuswertung().Kontext());
+        SetBewertung(nullptr);
+    }
     grid.Rebuild();
     for (int slot = 1; slot <= 30; ++slot) EXPECT_EQ(Marken(grid, nullptr, slot).find('!'), std::string::npos);
 }
@@ -592,14 +597,14 @@ TEST_F(PDlgTest, DraggingAnHourMovesSwapsOrDisplaces)
     grid.OnMouseMove(3, PDlgSlot(5, 3) + 1, uhr + CPDlg::kMausPause - 1);
     EXPECT_EQ(grid.GetZielSpalte(), PDlgSlot(5, 2) + 1);
     // The timetables show the move for the lesson's class and teacher.
-    ASSERT_EQ(TheDaten().m_aVerschiebungen.front().size(), 1u);
-    const CStpVerschiebung& zug = TheDaten().m_aVerschiebungen.front().front();
+    ASSERT_EQ(VerschiebungsAnzeige().Liste(0).size(), 1u);
+    const CStpVerschiebung zug = VerschiebungsAnzeige().Liste(0).front();
     EXPECT_EQ(zug.nVon, PDlgSlot(3, 1));
     EXPECT_EQ(zug.nNach, PDlgSlot(5, 2));
     EXPECT_EQ(zug.apElemente, (std::vector<const CElement*>{s.k1a, s.hugo}));
     grid.OnMouseUp(3, PDlgSlot(5, 3) + 1);
     EXPECT_NE(unt.GetStd(PDlgSlot(5, 2)), nullptr);
-    EXPECT_TRUE(TheDaten().m_aVerschiebungen.front().empty());
+    EXPECT_TRUE(VerschiebungsAnzeige().Liste(0).empty());
 }
 
 TEST_F(PDlgTest, SelectingAnHourMarksTheDropTargets)
@@ -629,6 +634,7 @@ TEST_F(PDlgTest, FramesShowTheCurrentSlotTheSelectionAndTheDropTarget)
     Neu(2, {{s.ma, {s.k1a}, s.maier}}, {PDlgSlot(2, 1)});
     m_Bewertung.werte = {{PDlgSlot(4, 1), 100}};
     CPDlg grid(*dialog);
+    grid.GetAuswertung().SetErsatz(&m_Bewertung);
     grid.SetUnt(&unt, 0);
     const int klasse = ZeileVon(grid, s.k1a);
     const int letzteZeile = grid.GetZeilenBenutzt() - 1;

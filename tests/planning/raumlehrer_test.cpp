@@ -98,7 +98,7 @@ protected:
     CRaumZuordnungDlg& Fenster(CUnt& unt, int slot, int umfang = CRaumZuordnungDlg::kUmfangStunde)
     {
         fenster->m_Einstellungen.nRaumStunden = umfang;
-        auto& halter = TheRaumFenster();
+        auto& halter = grid->GetRaumFenster();
         halter.pRaum = std::make_unique<CRaumZuordnungDlg>(grid.get(), false);
         halter.pRaum->SetUnt(&unt, unt.GetStd(slot));
         halter.pRaum->InitRoomMode();
@@ -305,7 +305,7 @@ TEST_F(RaumLehrerTest, TeacherWindowOffersFreeTeachersAndReplacesThroughTheCheck
     auto* frei = static_cast<CLe*>(fixture::NeuesElement('L', "Zorn"));
     grid->SetUnt(&unt, 0);
     grid->OpenLehrerFenster();
-    CRaumZuordnungDlg& dlg = *TheRaumFenster().pLehrer;
+    CRaumZuordnungDlg& dlg = *grid->GetRaumFenster().pLehrer;
     EXPECT_EQ(dlg.Zeilen().aZeilen, (std::vector<std::vector<std::string>>{{"Lehrer", "Fach"}, {"Hugo", "DE"}}));
     EXPECT_EQ(dlg.GetAktElement(), s.hugo);
     // Maier first (subject and qualification), the placeholder last.
@@ -352,7 +352,7 @@ TEST_F(RaumLehrerTest, TheRoomCommandTogglesARoomRowsRoomAndOpensTheWindowForALe
     ASSERT_TRUE(grid->GotoCell(raumZeile, spalte, 0));
     grid->OpenRaumFenster(0);
     EXPECT_EQ(unt.GetStd(RlSlot(1, 2))->m_apRaeume[0], nullptr);
-    EXPECT_EQ(TheRaumFenster().pRaum, nullptr);
+    EXPECT_EQ(grid->GetRaumFenster().pRaum, nullptr);
     // Now empty while the lesson is placed there: the room comes back.
     ASSERT_TRUE(grid->GotoCell(raumZeile, spalte, 0));
     grid->OpenRaumFenster(0);
@@ -360,15 +360,14 @@ TEST_F(RaumLehrerTest, TheRoomCommandTogglesARoomRowsRoomAndOpensTheWindowForALe
     // Following the cell (flag 1) never opens the window.
     ASSERT_TRUE(grid->GotoCell(klassenZeile, spalte, 0));
     grid->OpenRaumFenster(1);
-    EXPECT_EQ(TheRaumFenster().pRaum, nullptr);
+    EXPECT_EQ(grid->GetRaumFenster().pRaum, nullptr);
     grid->OpenRaumFenster(0);
-    ASSERT_NE(TheRaumFenster().pRaum, nullptr);
-    EXPECT_EQ(TheRaumFenster().pRaum->GetUnt(), &unt);
-    EXPECT_EQ(TheRaumFenster().pRaum->Zeilen().aZeilen,
+    ASSERT_NE(grid->GetRaumFenster().pRaum, nullptr);
+    EXPECT_EQ(grid->GetRaumFenster().pRaum->GetUnt(), &unt);
+    EXPECT_EQ(grid->GetRaumFenster().pRaum->Zeilen().aZeilen,
               (std::vector<std::vector<std::string>>{{"Gew.Rm.", "Vpl.Rm.", "Le."}, {"R101", "R101", "Hugo"}}));
-    // The grid's deletion closes its windows.
+    // The grid's windows go with it.
     grid.reset();
-    EXPECT_EQ(TheRaumFenster().pRaum, nullptr);
 
     // A lesson without room rows gives message 10248.
     grid = std::make_unique<CPDlg>(*fenster);
@@ -378,7 +377,7 @@ TEST_F(RaumLehrerTest, TheRoomCommandTogglesARoomRowsRoomAndOpensTheWindowForALe
     ASSERT_TRUE(grid->GotoCell(CPDlg::kErsteDatenZeile + 1, RlSlot(3, 3) + 1, 0));
     grid->OpenRaumFenster(0);
     EXPECT_EQ(Boxen(), std::vector<std::string>{MeldungText(10248)});
-    EXPECT_EQ(TheRaumFenster().pRaum, nullptr);
+    EXPECT_EQ(grid->GetRaumFenster().pRaum, nullptr);
 }
 
 // Undoing a placement moves the hour away under the windows: the room
@@ -404,17 +403,17 @@ TEST_F(RaumLehrerTest, UndoingAnHourMovesTheRoomAndTeacherWindowsAlong)
     ASSERT_TRUE(grid->GotoCell(klassenZeile, RlSlot(1, 3) + 1, 0));
     grid->OpenRaumFenster(0);
     grid->OpenLehrerFenster();
-    ASSERT_NE(TheRaumFenster().pRaum, nullptr);
-    ASSERT_EQ(TheRaumFenster().pRaum->GetStd(), unt.GetStd(RlSlot(1, 3)));
+    ASSERT_NE(grid->GetRaumFenster().pRaum, nullptr);
+    ASSERT_EQ(grid->GetRaumFenster().pRaum->GetStd(), unt.GetStd(RlSlot(1, 3)));
 
     ASSERT_TRUE(befehle.UndoPlanHist());
     EXPECT_EQ(unt.GetStd(RlSlot(1, 3)), nullptr);
-    ASSERT_NE(TheRaumFenster().pRaum, nullptr);
-    const CUntStd* std = TheRaumFenster().pRaum->GetStd();
+    ASSERT_NE(grid->GetRaumFenster().pRaum, nullptr);
+    const CUntStd* std = grid->GetRaumFenster().pRaum->GetStd();
     EXPECT_TRUE(std == nullptr || std->IstPlatziert());
-    EXPECT_EQ(TheRaumFenster().pRaum->GetUnt(), nullptr);  // the cell is empty now
-    ASSERT_NE(TheRaumFenster().pLehrer, nullptr);
-    EXPECT_EQ(TheRaumFenster().pLehrer->GetUnt(), grid->GetFirstUnt());
+    EXPECT_EQ(grid->GetRaumFenster().pRaum->GetUnt(), nullptr);  // the cell is empty now
+    ASSERT_NE(grid->GetRaumFenster().pLehrer, nullptr);
+    EXPECT_EQ(grid->GetRaumFenster().pLehrer->GetUnt(), grid->GetFirstUnt());
     CloseRoomWindows();
     grid->SetBefehle(nullptr);
 }
@@ -477,7 +476,7 @@ TEST_F(RaumLehrerTest, TheRoomCommandOverARangeRemovesTheRowsRoomsOrFillsFreeRoo
     grid->OpenRaumFenster(0);
     EXPECT_EQ(unt.GetStd(mo1)->m_apRaeume[0], s.r101);
     EXPECT_EQ(unt.GetStd(mo2)->m_apRaeume[0], s.r101);
-    EXPECT_EQ(TheRaumFenster().pRaum, nullptr);
+    EXPECT_EQ(grid->GetRaumFenster().pRaum, nullptr);
 }
 
 TEST_F(RaumLehrerTest, WhileTheWindowIsOpenTheRoomCompulsionFreesASlotThroughIt)
@@ -534,7 +533,7 @@ TEST_F(RaumLehrerTest, TheWindowOpensAtItsStoredRectangleOrTheDefaultWhileCtrlIs
     });
     const auto oeffnen = [&] {
         grid->OpenLehrerFenster();
-        CloseRoomWindows();
+        grid->CloseRoomWindows(1);
     };
     // Nothing stored: the default; closing stores the window's rectangle.
     oeffnen();

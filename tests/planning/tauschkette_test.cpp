@@ -16,6 +16,8 @@
 #include "optimiser/besterslot.h"
 #include "optimiser/bewertung.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/optkontext.h"
+#include "optimiser/slotbewertung.h"
 #include "planning/pdlg.h"
 #include "planning/planbefehle.h"
 #include "planning/planhist.h"
@@ -51,6 +53,7 @@ protected:
         testenv::Meldungen().Clear();
         m_pFenster = std::make_unique<CPDlgFenster>("Pd", 'P');
         m_pGrid = std::make_unique<CPDlg>(*m_pFenster);
+        m_pGrid->GetAuswertung().SetErsatz(&m_Bewertung);
         m_pBefehle = std::make_unique<CPDlgBefehle>(*m_pGrid);
         m_pGrid->SetBefehle(m_pBefehle.get());
     }
@@ -263,6 +266,11 @@ TEST_F(TauschKetteTest, TheMarkRatesTheWeekAndRestoresTheOptimiserState)
     opt.m_nOptionen |= COptimierung::kOptKlassenTausch;
     m_Bewertung.werte[KetteSlot(2, 2)] = 20000;
     Gehe(KetteSlot(1, 1));
+    const auto fensterStunde = [this] {
+        const COptKontextAuswahl auswahl(m_pGrid->GetAuswertung().Kontext());
+        return TheBewertung().m_nStunde;
+    };
+    const int stunde = fensterStunde();
     m_pGrid->MarkSwapChain();
     EXPECT_TRUE(m_pGrid->GetTauschKette().bMarke);
     EXPECT_EQ(m_pGrid->GetTauschKette().nMarkeStunde, KetteSlot(1, 1));
@@ -272,6 +280,13 @@ TEST_F(TauschKetteTest, TheMarkRatesTheWeekAndRestoresTheOptimiserState)
     EXPECT_NE(opt.m_nOptionen & COptimierung::kOptKlassenTausch, 0u);
     EXPECT_FALSE(opt.m_bManuell);
     EXPECT_EQ(TheBewertungsZustand().m_cModus, ' ');
+    {
+        // The window's own context, where the mark was rated, is as it was.
+        const COptKontextAuswahl auswahl(m_pGrid->GetAuswertung().Kontext());
+        EXPECT_FALSE(TheOptimierung().m_bManuell);
+        EXPECT_EQ(TheBewertungsZustand().m_cModus, ' ');
+    }
+    EXPECT_EQ(fensterStunde(), stunde);
     // A lesson shown ends the mark.
     m_pGrid->SetUnt(&a, 0);
     EXPECT_FALSE(m_pGrid->GetTauschKette().bMarke);

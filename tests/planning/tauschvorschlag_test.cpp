@@ -17,10 +17,12 @@
 #include "optimiser/optimierung.h"
 #include "optimiser/spaltenbewertung.h"
 #include "optimiser/suchmatrix.h"
+#include "planning/pdlgbewertung.h"
 #include "planning/tauschvorschlag.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
+#include "model/verschiebung.h"
 
 namespace {
 
@@ -93,12 +95,10 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        for (auto& liste : TheDaten().m_aVerschiebungen) liste.clear();
         m_Vorschlaege.m_fnHinweis = [this](unsigned hint) { hints.push_back(hint); };
     }
     void TearDown() override
     {
-        for (auto& liste : TheDaten().m_aVerschiebungen) liste.clear();
         COptimierung::SetPlanung(0);
         SchulTest::TearDown();
     }
@@ -125,7 +125,8 @@ protected:
         return false;
     }
 
-    CTauschVorschlaege m_Vorschlaege;
+    CPDlgBewertung m_Auswertung;  // the window's evaluation
+    CTauschVorschlaege m_Vorschlaege{m_Auswertung};
     std::vector<unsigned> hints;
 };
 
@@ -197,29 +198,29 @@ TEST_F(TauschVorschlagTest, SelectingAProposalMarksItsMovesAndClosingClearsThem)
     EXPECT_EQ(m_Vorschlaege.GetAusgewaehlt(), &m_Vorschlaege.Vorschlaege()[0]);
     EXPECT_EQ(m_Vorschlaege.Hervorhebung(3), CTauschVorschlaege::kFarbeBlassrot);
     EXPECT_EQ(m_Vorschlaege.Hervorhebung(2), CTauschVorschlaege::kFarbeHinten);
-    const auto& listen = TheDaten().m_aVerschiebungen;
-    ASSERT_EQ(listen[0].size(), 2u);
-    EXPECT_TRUE(listen[1].empty());
-    EXPECT_EQ(listen[0][0].nVon, 1);
-    EXPECT_EQ(listen[0][0].nNach, 2);
-    EXPECT_EQ(listen[0][1].nVon, 2);
-    EXPECT_EQ(listen[0][1].nNach, 1);
+    const auto listen = [](std::size_t i) { return VerschiebungsAnzeige().Liste(i); };
+    ASSERT_EQ(listen(0).size(), 2u);
+    EXPECT_TRUE(listen(1).empty());
+    EXPECT_EQ(listen(0)[0].nVon, 1);
+    EXPECT_EQ(listen(0)[0].nNach, 2);
+    EXPECT_EQ(listen(0)[1].nVon, 2);
+    EXPECT_EQ(listen(0)[1].nNach, 1);
     // The class and the moved lesson's teacher, each once.
-    EXPECT_EQ(listen[0][0].apElemente, (std::vector<const CElement*>{m_Schule.k1a, m_Schule.hugo}));
-    EXPECT_EQ(listen[0][1].apElemente, (std::vector<const CElement*>{m_Schule.k1a, m_Schule.maier}));
+    EXPECT_EQ(listen(0)[0].apElemente, (std::vector<const CElement*>{m_Schule.k1a, m_Schule.hugo}));
+    EXPECT_EQ(listen(0)[1].apElemente, (std::vector<const CElement*>{m_Schule.k1a, m_Schule.maier}));
     EXPECT_EQ(hints, std::vector<unsigned>{CTauschVorschlaege::kHintMarken});
     // Another row of the same proposal changes nothing more.
     EXPECT_FALSE(m_Vorschlaege.Auswahl(4));
     // The double ring: one mark list per ring, each ring closing on itself.
     EXPECT_TRUE(m_Vorschlaege.Auswahl(6));
-    ASSERT_EQ(listen[0].size(), 3u);
-    ASSERT_EQ(listen[1].size(), 3u);
-    EXPECT_EQ(listen[0][2].nNach, 1);
-    EXPECT_EQ(listen[1][2].nVon, 6);
-    EXPECT_EQ(listen[1][2].nNach, 4);
+    ASSERT_EQ(listen(0).size(), 3u);
+    ASSERT_EQ(listen(1).size(), 3u);
+    EXPECT_EQ(listen(0)[2].nNach, 1);
+    EXPECT_EQ(listen(1)[2].nVon, 6);
+    EXPECT_EQ(listen(1)[2].nNach, 4);
 
     m_Vorschlaege.Schliessen();
-    EXPECT_TRUE(listen[0].empty() && listen[1].empty());
+    EXPECT_TRUE(listen(0).empty() && listen(1).empty());
     EXPECT_EQ(m_Vorschlaege.GetAusgewaehlt(), nullptr);
     EXPECT_EQ(hints.back(), CTauschVorschlaege::kHintMarkenLoeschen);
     // Without a selection the swap does nothing.
@@ -271,13 +272,14 @@ TEST_F(TauschVorschlagTest, EachDialogSwapsTheRingsOfItsOwnClass)
     SetStunde(b2, 2);
     // Window X for the lesson of 1a, then window Y for the lesson of 1b.
     Paare(m_Vorschlaege, a1);
-    CTauschVorschlaege andere;
+    CPDlgBewertung andereAuswertung;
+    CTauschVorschlaege andere(andereAuswertung);
     Paare(andere, b1);
     ASSERT_TRUE(PaarWaehlen(2));
     // X marks the moves of its own class.
-    const auto& listen = TheDaten().m_aVerschiebungen;
-    ASSERT_EQ(listen[0].size(), 2u);
-    EXPECT_EQ(listen[0][0].apElemente, (std::vector<const CElement*>{s.k1a, s.hugo}));
+    const auto listen = [](std::size_t i) { return VerschiebungsAnzeige().Liste(i); };
+    ASSERT_EQ(listen(0).size(), 2u);
+    EXPECT_EQ(listen(0)[0].apElemente, (std::vector<const CElement*>{s.k1a, s.hugo}));
     // X swaps: the lessons of 1a move, those of 1b stay.
     EXPECT_TRUE(m_Vorschlaege.Tauschen());
     EXPECT_NE(a1.GetStd(2), nullptr);

@@ -223,7 +223,8 @@ TEST_F(StpLayoutPopupTest, RoomAssignmentOpensTheRoomWindowOnTheCellsLessonAndHo
     ASSERT_EQ(layout->m_pSelZelle->m_apUnt.front(), &unt);
     ASSERT_TRUE(Frei(*layout, CStpLayout::kBefRaumZuordnen));
     layout->Befehl(CStpLayout::kBefRaumZuordnen);
-    const CRaumZuordnungDlg* fenster = TheRaumFenster().pRaum.get();
+    CPDlg& grid = *layout->GetZiehen()->pGrid;
+    const CRaumZuordnungDlg* fenster = grid.GetRaumFenster().pRaum.get();
     ASSERT_NE(fenster, nullptr);
     EXPECT_EQ(fenster->GetUnt(), &unt);
     EXPECT_EQ(fenster->GetStd(), unt.GetStd(PopupSlot(1, 2)));
@@ -232,19 +233,18 @@ TEST_F(StpLayoutPopupTest, RoomAssignmentOpensTheRoomWindowOnTheCellsLessonAndHo
     // leaves it where it is, without a message.
     layout->SetSelection(4, 3);
     layout->RoomWindowFollowCell();
-    EXPECT_EQ(TheRaumFenster().pRaum->GetStd(), unt.GetStd(PopupSlot(3, 4)));
+    EXPECT_EQ(grid.GetRaumFenster().pRaum->GetStd(), unt.GetStd(PopupSlot(3, 4)));
     layout->SetSelection(1, 2);
     ASSERT_EQ(layout->m_pSelZelle->m_apUnt.front(), &ohne);
     layout->RoomWindowFollowCell();
-    EXPECT_EQ(TheRaumFenster().pRaum->GetUnt(), &unt);
+    EXPECT_EQ(grid.GetRaumFenster().pRaum->GetUnt(), &unt);
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
-    // The command on that lesson says why nothing opens; the layout's end
-    // closes the window of its grid.
+    // The command on that lesson says why nothing opens; the window goes
+    // with the layout's grid.
     layout->Befehl(CStpLayout::kBefRaumZuordnen);
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_EQ(testenv::Meldungen().boxes[0].text, MeldungText(10248));
     layout.reset();
-    EXPECT_EQ(TheRaumFenster().pRaum, nullptr);
 }
 
 TEST_F(StpLayoutPopupTest, MenuEntriesAndSettingsState)

@@ -25,6 +25,7 @@
 #include "timetable/stpziehen.h"
 #include "timetable/stpziehpfeile.h"
 #include "timetable/stpzelle.h"
+#include "model/verschiebung.h"
 
 namespace {
 
@@ -60,7 +61,6 @@ protected:
     void TearDown() override
     {
         layout->EndDrag();
-        for (auto& liste : TheDaten().m_aVerschiebungen) liste.clear();
         layout.reset();
         stp.reset();
         testenv::SetSchuljahr(0, 0);
@@ -133,7 +133,7 @@ TEST_F(StpZiehenTest, TargetsShowTheirArrows)
 {
     ASSERT_TRUE(Starte(SlotZiehen(1, 1)));
     const CPDlgStp& grid = layout->EnsurePlanningGrid();
-    const auto& pfeile = TheDaten().m_aVerschiebungen[0];
+    const auto pfeile = [] { return VerschiebungsAnzeige().Liste(0); };
     const struct {
         int stunde;
         bool moeglich;
@@ -153,9 +153,9 @@ TEST_F(StpZiehenTest, TargetsShowTheirArrows)
         EXPECT_EQ(spalte->IstTausch(), fall.tausch);
         EXPECT_EQ(spalte->IstVerdraengung(), fall.verdraengt);
         Ueber(fall.stunde);
-        ASSERT_EQ(pfeile.size(), fall.pfeile);
-        EXPECT_EQ(pfeile.front().nVon, SlotZiehen(1, 1));
-        EXPECT_EQ(pfeile.front().nNach, fall.stunde);
+        ASSERT_EQ(pfeile().size(), fall.pfeile);
+        EXPECT_EQ(pfeile().front().nVon, SlotZiehen(1, 1));
+        EXPECT_EQ(pfeile().front().nNach, fall.stunde);
     }
     Ueber(SlotZiehen(1, 3));
     CTestFlaeche flaeche;
@@ -203,7 +203,7 @@ TEST_F(StpZiehenTest, FixedLessonsAreNoTargets)
     EXPECT_FALSE(spalte->IstMoeglich());
     EXPECT_FALSE(spalte->IstTausch());
     Ueber(SlotZiehen(1, 2));
-    EXPECT_TRUE(TheDaten().m_aVerschiebungen[0].empty());
+    EXPECT_TRUE(VerschiebungsAnzeige().Liste(0).empty());
 }
 
 TEST_F(StpZiehenTest, ADropActsOnlyLongEnoughAfterThePress)
@@ -284,7 +284,7 @@ TEST_F(StpZiehenTest, AOneWeekRangeAsksToWidenAndThenAccepts)
     StpZiehStartZeit() = 1000;
     ASSERT_NE(layout->DragEnter(), CStpZiehZustand::kKeine);
     Ueber(SlotZiehen(1, 3));
-    EXPECT_TRUE(TheDaten().m_aVerschiebungen[0].empty());
+    EXPECT_TRUE(VerschiebungsAnzeige().Liste(0).empty());
     testenv::Meldungen().antwort = IDYES;
     EXPECT_FALSE(layout->Drop(StpZiehStartZeit() + 900));
     testenv::Meldungen().antwort = IDOK;
@@ -331,7 +331,7 @@ TEST_F(StpZiehenTest, ALessonFromAListIsPlaced)
     ASSERT_NE(layout->DragEnter(), CStpZiehZustand::kKeine);
     Ueber(SlotZiehen(3, 4));
     // A lesson from a list has no source: no arrow.
-    EXPECT_TRUE(TheDaten().m_aVerschiebungen[0].empty());
+    EXPECT_TRUE(VerschiebungsAnzeige().Liste(0).empty());
     EXPECT_TRUE(layout->Drop(StpZiehStartZeit() + 900));
     EXPECT_NE(neu.GetStd(SlotZiehen(3, 4)), nullptr);
     EXPECT_EQ(neu.CountOffeneStd(), 0);

@@ -140,6 +140,10 @@ public:
     // True for a frame that enables its toolbar's buttons itself; the
     // others' buttons follow their commands' rules as the menu items do.
     [[nodiscard]] virtual bool LeisteSelbstFreigeben() const { return false; }
+    // The frame's document closes: the frame lets go of everything it holds
+    // of the document's data now, since the frame itself goes only later.
+    // By default nothing.
+    virtual void DokumentSchliesst() {}
 
 protected:
     // A button of the frame's own toolbar was pressed; by default the

@@ -81,7 +81,9 @@ CChildFramePlanung::CChildFramePlanung(CHDoc& doc, const CHorixDocTemplate& vorl
     SetFlags(static_cast<std::uint8_t>(GetFlags() | kPanesInZeilen));
 }
 
-CChildFramePlanung::~CChildFramePlanung()
+CChildFramePlanung::~CChildFramePlanung() { DokumentSchliesst(); }
+
+void CChildFramePlanung::DokumentSchliesst()
 {
     if (m_pGrid != nullptr) m_pGrid->StoreToDescriptor();
     GridSchliessen();

@@ -51,6 +51,10 @@ public:
     // buttons from the planning commands' states.
     void LeisteAktualisieren();
     [[nodiscard]] bool LeisteSelbstFreigeben() const override { return true; }
+    // The document closes: the grid's state goes back to the descriptor, the
+    // toolbar's tick stops and the grid and its panes go, so that nothing of
+    // the window reads the document's data before the frame is deleted.
+    void DokumentSchliesst() override;
 
 protected:
     // The toolbar's buttons run on this window's commands.

@@ -73,6 +73,7 @@ void DokumentRahmenSchliessen(const CHDoc& doc, QMdiArea& bereich)
     for (QMdiSubWindow* fenster : bereich.subWindowList()) {
         auto* rahmen = qobject_cast<CHorixMDIChildWnd*>(fenster);
         if (rahmen == nullptr || &rahmen->GetDocument() != &doc) continue;
+        rahmen->DokumentSchliesst();
         for (CHView* ansicht : rahmen->findChildren<CHView*>()) ansicht->Abmelden();
         for (CStpDisView* ansicht : rahmen->findChildren<CStpDisView*>()) ansicht->DokumentAbmelden();
         // The header form and the magnifier of timetable windows.

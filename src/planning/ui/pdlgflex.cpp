@@ -280,7 +280,7 @@ void CPDlgFlex::OnCellChange()
     if (m_Grid.GotoCell(m_pGitter->GetRow(), m_pGitter->GetCol(), CPDlg::kRahmenNeu)) {
         ShowAlert(GetModellStatusLeiste(), m_Grid.StatusText(), 0);
         // An open room window follows the cell.
-        if (TheRaumFenster().pRaum != nullptr) m_Grid.OpenRaumFenster(1);
+        if (m_Grid.GetRaumFenster().pRaum != nullptr) m_Grid.OpenRaumFenster(1);
         // The current slot's frames follow the cell.
         RahmenZeichnen();
     }

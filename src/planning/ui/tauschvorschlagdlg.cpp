@@ -39,7 +39,7 @@ CGridWert VorschlagFarbe(std::uint32_t farbe) { return CGridWert(static_cast<std
 
 }  // namespace
 
-CTauschVorschlagDlg::CTauschVorschlagDlg(CPDlg& grid, QWidget* parent) : QDialog(parent), m_Grid(grid)
+CTauschVorschlagDlg::CTauschVorschlagDlg(CPDlg& grid, QWidget* parent) : QDialog(parent), m_Grid(grid), m_Vorschlaege(grid.GetAuswertung())
 {
     setWindowTitle(PlanText(16113, 1));
     auto* layout = new QVBoxLayout(this);

@@ -8,6 +8,8 @@
 // proposals and the room windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
@@ -17,10 +19,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableView>
+#include <QTimer>
 
 #include "app/ui/mainframe.h"
 #include "app/ui/planungsrahmen.h"
 #include "app/ui/toolbarex.h"
+#include "app/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "document/fenster_planung.h"
 #include "grid/gridcodes.h"
@@ -162,6 +166,33 @@ TEST_F(PlanungsRahmenTest, CommandOpensThePlanningDialogOnTheCurrentLesson)
     QApplication::processEvents();
     ASSERT_NE(Aktiv(), nullptr);
     EXPECT_FALSE(Aktiv()->GetGrid()->IstDialogArt());
+}
+
+// Closing the document with the window open (as the program does when it
+// ends): the window gives its grid back to the descriptor and its toolbar's
+// tick stops at once, since the frame itself is deleted only later and the
+// tick would read the closed document's data.
+TEST_F(PlanungsRahmenTest, ClosingTheDocumentStopsTheToolbarTickBeforeTheFrameGoes)
+{
+    Schule();
+    CChildFramePlanung* rahmen = ZweiteOeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    const QList<QTimer*> takte = rahmen->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto laeuft = [&takte] {
+        return std::any_of(takte.begin(), takte.end(), [](const QTimer* takt) { return takt->isActive(); });
+    };
+    ASSERT_TRUE(laeuft());
+    rahmen->GetGrid()->m_nAktZeile = 4;
+    const QPointer<CChildFramePlanung> offen = rahmen;
+
+    // What the shell does with the document's frames when it closes.
+    DokumentRahmenSchliessen(*m_pDoc, *m_Frame.MdiArea());
+    ASSERT_FALSE(offen.isNull());  // the frame goes with the next events
+    EXPECT_FALSE(laeuft());
+    EXPECT_EQ(offen->GetGrid(), nullptr);
+    EXPECT_EQ(FindPlanungsFenster(CFensterPlanung::kPlanungsDialog)->m_Einstellungen.nAktZeile, 4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(offen.isNull());
 }
 
 // The magnifier below the grid shows the lessons of the current cell and
@@ -417,6 +448,8 @@ TEST_F(PlanungsRahmenTest, RoomWindowFollowsTheSwapChainAndClosesWithTheProposal
     rahmen->resize(1400, 700);
     QApplication::processEvents();
     CPDlg& grid = *rahmen->GetGrid();
+    grid.GetAuswertung().SetErsatz(&bewertung);
+    grid.Refresh();
     CVSFlexGridEx& g = rahmen->GetSicht()->Gitter();
     int klasse = -1;
     for (int z = CPDlg::kErsteDatenZeile; z < grid.GetZeilenBenutzt(); ++z) {
@@ -429,18 +462,18 @@ TEST_F(PlanungsRahmenTest, RoomWindowFollowsTheSwapChainAndClosesWithTheProposal
     // The toolbar's room button opens the room window on the cell's hour.
     rahmen->GetToolBar()->ButtonAktion(31011)->trigger();
     QApplication::processEvents();
-    ASSERT_NE(TheRaumFenster().pRaum, nullptr);
+    ASSERT_NE(grid.GetRaumFenster().pRaum, nullptr);
     EXPECT_NE(PlanungsRahmenRaumFenster(), nullptr);
-    EXPECT_EQ(TheRaumFenster().pRaum->GetUnt(), &a);
-    EXPECT_EQ(TheRaumFenster().pRaum->GetStd(), a.GetStd(1));
+    EXPECT_EQ(grid.GetRaumFenster().pRaum->GetUnt(), &a);
+    EXPECT_EQ(grid.GetRaumFenster().pRaum->GetStd(), a.GetStd(1));
     // The main frame's teacher command takes the same way.
     EXPECT_TRUE(m_Frame.OnBefehl(31028));
     QApplication::processEvents();
-    ASSERT_NE(TheRaumFenster().pLehrer, nullptr);
-    EXPECT_EQ(TheRaumFenster().pLehrer->GetUnt(), &a);
+    ASSERT_NE(grid.GetRaumFenster().pLehrer, nullptr);
+    EXPECT_EQ(grid.GetRaumFenster().pLehrer->GetUnt(), &a);
     // A read-only document keeps the lesson's teacher, with the document's
     // message.
-    CRaumZuordnungDlg& lehrer = *TheRaumFenster().pLehrer;
+    CRaumZuordnungDlg& lehrer = *grid.GetRaumFenster().pLehrer;
     int reihe = 0;
     for (std::size_t i = 0; i < lehrer.LehrerKandidaten().size() && reihe == 0; ++i) {
         if (lehrer.LehrerKandidaten()[i].pLe != s.hugo) reihe = static_cast<int>(i) + 1;
@@ -467,18 +500,18 @@ TEST_F(PlanungsRahmenTest, RoomWindowFollowsTheSwapChainAndClosesWithTheProposal
     EXPECT_EQ(grid.GetFirstUnt(), &b);
     // The room window shows A's hour at its new slot, the teacher window the
     // grid's lesson now.
-    ASSERT_NE(TheRaumFenster().pRaum, nullptr);
-    EXPECT_EQ(TheRaumFenster().pRaum->GetUnt(), &a);
-    EXPECT_EQ(TheRaumFenster().pRaum->GetStd(), a.GetStd(2));
-    ASSERT_NE(TheRaumFenster().pLehrer, nullptr);
-    EXPECT_EQ(TheRaumFenster().pLehrer->GetUnt(), &b);
+    ASSERT_NE(grid.GetRaumFenster().pRaum, nullptr);
+    EXPECT_EQ(grid.GetRaumFenster().pRaum->GetUnt(), &a);
+    EXPECT_EQ(grid.GetRaumFenster().pRaum->GetStd(), a.GetStd(2));
+    ASSERT_NE(grid.GetRaumFenster().pLehrer, nullptr);
+    EXPECT_EQ(grid.GetRaumFenster().pLehrer->GetUnt(), &b);
     // Undoing the chain takes A back to slot 1, and the room window with it.
     seite->Alles()->click();
     QApplication::processEvents();
     ASSERT_NE(a.GetStd(1), nullptr);
-    ASSERT_NE(TheRaumFenster().pRaum, nullptr);
-    EXPECT_EQ(TheRaumFenster().pRaum->GetUnt(), &a);
-    EXPECT_EQ(TheRaumFenster().pRaum->GetStd(), a.GetStd(1));
+    ASSERT_NE(grid.GetRaumFenster().pRaum, nullptr);
+    EXPECT_EQ(grid.GetRaumFenster().pRaum->GetUnt(), &a);
+    EXPECT_EQ(grid.GetRaumFenster().pRaum->GetStd(), a.GetStd(1));
 
     // The proposals from the toolbar; closing the window closes them and
     // the room windows.
@@ -489,8 +522,6 @@ TEST_F(PlanungsRahmenTest, RoomWindowFollowsTheSwapChainAndClosesWithTheProposal
     delete rahmen;
     QApplication::processEvents();
     EXPECT_TRUE(vorschlaege.isNull());
-    EXPECT_EQ(TheRaumFenster().pRaum, nullptr);
-    EXPECT_EQ(TheRaumFenster().pLehrer, nullptr);
     EXPECT_EQ(PlanungsRahmenRaumFenster(), nullptr);
     SetBewertung(vorher);
     SetRaumSichtFabrik({});

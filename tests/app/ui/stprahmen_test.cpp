@@ -62,6 +62,7 @@
 #include "timetable/ui/stpdisview.h"
 #include "stpfensterumfeld.h"
 #include "timetable/ui/stpdruckdlg.h"
+#include "model/verschiebung.h"
 
 namespace {
 
@@ -510,8 +511,8 @@ TEST_F(StpRahmenTest, ALessonDraggedInTheClassTimetableMovesInEveryTimetable)
         QDragMoveEvent darueber(ziel, wirkungen, &daten, Qt::LeftButton, {});
         QApplication::sendEvent(klasse, &darueber);
         EXPECT_TRUE(darueber.isAccepted());
-        ASSERT_EQ(TheDaten().m_aVerschiebungen[0].size(), 1U);
-        EXPECT_EQ(TheDaten().m_aVerschiebungen[0][0].nNach, nach);
+        ASSERT_EQ(VerschiebungsAnzeige().Liste(0).size(), 1U);
+        EXPECT_EQ(VerschiebungsAnzeige().Liste(0)[0].nNach, nach);
         // Drawn with the arrow (the picture lays the grid out for the
         // hidden window's size: the last drag only).
         if (zeichnen) {
@@ -546,7 +547,6 @@ TEST_F(StpRahmenTest, ALessonDraggedInTheClassTimetableMovesInEveryTimetable)
         EXPECT_FALSE(ZeigtAn(*sicht, unt, von));
         EXPECT_TRUE(ZeigtAn(*sicht, unt, nach));
     }
-    for (auto& liste : TheDaten().m_aVerschiebungen) liste.clear();
 }
 
 TEST_F(StpRahmenTest, KeysAndClicksMoveTheSelectedCell)

@@ -125,7 +125,7 @@ TEST_F(RaumFensterUiTest, TheRoomCommandOpensTheWindowAndAClickedCandidateIsAssi
     gittermaus::Maus(kandidaten, QEvent::MouseButtonPress, 2, 0);
     gittermaus::Maus(kandidaten, QEvent::MouseButtonRelease, 2, 0);
     QApplication::processEvents();
-    EXPECT_EQ(TheRaumFenster().pRaum->GetGewaehlt(), s.turnhalle);
+    EXPECT_EQ(grid->GetRaumFenster().pRaum->GetGewaehlt(), s.turnhalle);
     PlanControl<QPushButton>(*f, 10319)->click();
     EXPECT_EQ(unt->GetStd(RaumFensterSlot(1, 1))->m_apRaeume[0], s.turnhalle);
     EXPECT_EQ(unt->GetStd(RaumFensterSlot(1, 2))->m_apRaeume[0], s.r101);
@@ -133,7 +133,7 @@ TEST_F(RaumFensterUiTest, TheRoomCommandOpensTheWindowAndAClickedCandidateIsAssi
 
     // The window follows the grid's cell to the second hour.
     Zelle(ZeileVon(s.k1b), RaumFensterSlot(1, 2));
-    EXPECT_EQ(TheRaumFenster().pRaum->GetStd(), unt->GetStd(RaumFensterSlot(1, 2)));
+    EXPECT_EQ(grid->GetRaumFenster().pRaum->GetStd(), unt->GetStd(RaumFensterSlot(1, 2)));
     EXPECT_EQ(f->ZeilenGrid().GetTextMatrix(1, 1), "R101");
 
     // Enter in the candidates grid assigns its current candidate.
@@ -145,7 +145,7 @@ TEST_F(RaumFensterUiTest, TheRoomCommandOpensTheWindowAndAClickedCandidateIsAssi
     // Closing deletes the window.
     PlanControl<QPushButton>(*f, 1)->click();
     QApplication::processEvents();
-    EXPECT_EQ(TheRaumFenster().pRaum, nullptr);
+    EXPECT_EQ(grid->GetRaumFenster().pRaum, nullptr);
     EXPECT_EQ(OffenesRaumFenster(), nullptr);
 }
 
@@ -162,7 +162,7 @@ TEST_F(RaumFensterUiTest, TheTeacherCommandOpensTheTeacherWindow)
     // The window's close box deletes it.
     f->close();
     QApplication::processEvents();
-    EXPECT_EQ(TheRaumFenster().pLehrer, nullptr);
+    EXPECT_EQ(grid->GetRaumFenster().pLehrer, nullptr);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
+#include "model/verschiebung.h"
 
 namespace {
 
@@ -50,7 +51,6 @@ protected:
         SchulTest::SetUp();
         m_pVorher = SetBewertung(&m_Bewertung);
         ThePlanListen().Clear();
-        for (auto& liste : TheDaten().m_aVerschiebungen) liste.clear();
         const fixture::Schule& s = m_Schule;
         a = &koppschule::NeuerUnt(1, {{s.de, {s.k1a}, s.hugo}}, 1);
         b = &koppschule::NeuerUnt(2, {{s.ma, {s.k1a}, s.maier}}, 1);
@@ -58,6 +58,7 @@ protected:
         SetStunde(*b, 2);
         fenster = std::make_unique<CPDlgFenster>("Pd", 'P');
         grid = std::make_unique<CPDlg>(*fenster);
+        grid->GetAuswertung().SetErsatz(&m_Bewertung);
         befehle = std::make_unique<CPDlgBefehle>(*grid);
         grid->SetBefehle(befehle.get());
         grid->SetUnt(a, 0);
@@ -71,7 +72,6 @@ protected:
         grid.reset();
         fenster.reset();
         ThePlanListen().Clear();
-        for (auto& liste : TheDaten().m_aVerschiebungen) liste.clear();
         SetBewertung(m_pVorher);
         SchulTest::TearDown();
     }
@@ -124,7 +124,7 @@ TEST_F(TauschUiTest, TheProposalsDialogListsSelectsSwapsAndCloses)
     // The first proposal is selected: highlighted and marked.
     EXPECT_EQ(dlg->Vorschlaege().GetAuswahlZeile(), 2);
     EXPECT_EQ(g.GetCell(grid::Zelle::Hintergrund, 2, 3, 2, 3).AlsInt(), static_cast<int>(CTauschVorschlaege::kFarbeBlassrot));
-    EXPECT_FALSE(TheDaten().m_aVerschiebungen[0].empty());
+    EXPECT_FALSE(VerschiebungsAnzeige().Liste(0).empty());
 
     // Pairs only: two moves and a total per proposal.
     dlg->Zweier()->click();
@@ -148,7 +148,7 @@ TEST_F(TauschUiTest, TheProposalsDialogListsSelectsSwapsAndCloses)
 
     dlg->close();
     QApplication::processEvents();
-    EXPECT_TRUE(TheDaten().m_aVerschiebungen[0].empty());
+    EXPECT_TRUE(VerschiebungsAnzeige().Liste(0).empty());
 }
 
 TEST_F(TauschUiTest, ASwapThatNoLongerFitsLeavesTheDialogAndTheGridAsTheyWere)
