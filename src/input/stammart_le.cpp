@@ -11,8 +11,8 @@
 #include "model/alias.h"
 #include "model/beschreibung.h"
 #include "model/le.h"
+#include "model/vertretungszaehler.h"
 #include "substitution/paplan.h"
-#include "substitution/vertretungszaehler.h"
 #include "views/detail/feldtexte.h"
 
 namespace stammarten {

@@ -5,7 +5,7 @@
 #include "model/le.h"
 #include "model/luxwerte.h"
 #include "model/unt.h"
-#include "substitution/vertretungszaehler.h"
+#include "model/vertretungszaehler.h"
 
 int CLe::GetWochenWert(int art)
 {

@@ -2,8 +2,8 @@
 
 #include "base/datum.h"
 #include "model/le.h"
+#include "model/vertretungszaehler.h"
 #include "model/zeitraster.h"
-#include "substitution/vertretungszaehler.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "base/schuljahrbasis.h"
 #include "model/le.h"
-#include "substitution/vertretungszaehler.h"
+#include "model/vertretungszaehler.h"
 
 namespace {
 

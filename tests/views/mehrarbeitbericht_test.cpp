@@ -10,7 +10,7 @@
 
 #include "base/datum.h"
 #include "model/elementptrliste.h"
-#include "substitution/vertretungszaehler.h"
+#include "model/vertretungszaehler.h"
 #include "support/listenzeilen.h"
 #include "support/schuljahrschule.h"
 #include "support/stpelschule.h"

@@ -15,7 +15,7 @@
 #include "model/le.h"
 #include "model/schuljahrhilfen.h"
 #include "model/unt.h"
-#include "substitution/vertretungszaehler.h"
+#include "model/vertretungszaehler.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"

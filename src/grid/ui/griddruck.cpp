@@ -4,9 +4,9 @@
 #include <string>
 
 #include "base/seitenlayout.h"
+#include "grid/gridbericht.h"
 #include "grid/gridberichtquelle.h"
 #include "grid/ui/vsflexgrid.h"
-#include "report/gridbericht.h"
 #include "report/ui/reportview.h"
 
 namespace {

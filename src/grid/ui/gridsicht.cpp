@@ -7,10 +7,10 @@
 #include "base/happ.h"
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
+#include "grid/gridbericht.h"
 #include "grid/gridsichtbasis.h"
 #include "grid/ui/griddruckdlg.h"
 #include "grid/ui/vsflexgridex.h"
-#include "report/gridbericht.h"
 
 CGridSicht::CGridSicht(QWidget* parent)
     : CReportView(parent), m_pSeite(std::make_unique<CSeitenLayout>()), m_pSchrift(std::make_unique<CSchrift>())

@@ -11,10 +11,10 @@
 #include "model/modellglobale.h"
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
+#include "grid/gridbericht.h"
 #include "grid/ui/grideinstellungendlg.h"
 #include "grid/ui/spaltenauswahldlg.h"
 #include "grid/ui/vsflexgridex.h"
-#include "report/gridbericht.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
+#include "grid/gridbericht.h"
 #include "grid/ui/vsflexgridex.h"
-#include "report/gridbericht.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "report/gridbericht.h"
+#include "grid/gridbericht.h"
 
 #include <algorithm>
 

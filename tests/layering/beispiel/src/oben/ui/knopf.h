@@ -1,0 +1,5 @@
+#pragma once
+#include <QPushButton>
+
+#include "oben/oben.h"
+#include "unten/ui/fenster.h"

@@ -1,0 +1,3 @@
+#include "unten/unten.h"
+
+#include <QString>

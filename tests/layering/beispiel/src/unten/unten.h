@@ -1,0 +1,5 @@
+#pragma once
+#include <string>
+
+#include "oben/oben.h"
+#include "unten/ui/fenster.h"
