@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ansichtenanmeldung.h"
 #include "base/land.h"
 #include "model/daten.h"
 #include "model/kla.h"
@@ -221,7 +222,7 @@ TEST_F(WertZeilenLUTest, AFixedValueAfterTheCapKeepsItsValue)
 
 TEST_F(WertZeilenLUTest, TotalsAndLineValuesOfTheModelUseTheLines)
 {
-    AnsichtenVerwAnmelden();
+    const CAnsichtenVerwAnmeldung anmeldung;
     ASSERT_EQ(GetLuxWerte(), &TheAnsichtenVerw().GetWertZeilenLU());
     CUnt& unt = Unterricht(1, Klasse("a", "308", 27), 4);
     EXPECT_EQ(CUnt::KoppZeileWert(&unt, m_Schule.hugo, 0, 0), 488000);
