@@ -1,9 +1,16 @@
 #include "base/periodenzahl.h"
 
+#include "base/teilespeicher.h"
+
 namespace {
-int g_nPerioden = 1;
-}
 
-int GetPeriodenZahl() { return g_nPerioden; }
+// The current school's number of periods.
+struct CPeriodenZahl {
+    int anzahl = 1;
+};
 
-void SetPeriodenZahl(int anzahl) { g_nPerioden = anzahl; }
+}  // namespace
+
+int GetPeriodenZahl() { return SchulTeile().Teil<CPeriodenZahl>().anzahl; }
+
+void SetPeriodenZahl(int anzahl) { SchulTeile().Teil<CPeriodenZahl>().anzahl = anzahl; }

@@ -6,7 +6,7 @@ CSchuljahrBasis& LeeresSchuljahr()
     static CSchuljahrBasis leer;
     return leer;
 }
-CSchuljahrBasis* g_pSchuljahr = nullptr;
+SchuljahrQuelle g_pQuelle = nullptr;
 }  // namespace
 
 CZeitbereichListe::CZeitbereichListe(const CZeitbereichListe& other) : std::vector<std::unique_ptr<CZeitbereich>>()
@@ -28,7 +28,6 @@ CZeitbereichListe& CZeitbereichListe::operator=(const CZeitbereichListe& other)
 
 CSchuljahrBasis::~CSchuljahrBasis()
 {
-    if (g_pSchuljahr == this) g_pSchuljahr = nullptr;
     m_pAktuellerBereich = nullptr;
     m_apZeitbereiche.clear();
 }
@@ -100,9 +99,10 @@ void CSchuljahrBasis::DeleteZeitraeume()
 
 CSchuljahrBasis& AktuellesSchuljahr()
 {
-    return g_pSchuljahr != nullptr ? *g_pSchuljahr : LeeresSchuljahr();
+    CSchuljahrBasis* schuljahr = RegistriertesSchuljahr();
+    return schuljahr != nullptr ? *schuljahr : LeeresSchuljahr();
 }
 
-CSchuljahrBasis* RegistriertesSchuljahr() { return g_pSchuljahr; }
+CSchuljahrBasis* RegistriertesSchuljahr() { return g_pQuelle != nullptr ? g_pQuelle() : nullptr; }
 
-void SetAktuellesSchuljahr(CSchuljahrBasis* schuljahr) { g_pSchuljahr = schuljahr; }
+void SetSchuljahrQuelle(SchuljahrQuelle quelle) { g_pQuelle = quelle; }

@@ -104,9 +104,11 @@ public:
     void DeleteZeitraeume();
 };
 
-// The school year in use. Never null: a blank record serves until the
-// model registers its own.
+// The school year in use: the current school's, through the source the
+// model registers. Never null: a blank record serves while none is registered.
 CSchuljahrBasis& AktuellesSchuljahr();
-// The registered school-year record, or null while none is registered.
+// The current school's school-year record, or null while no source is
+// registered.
 CSchuljahrBasis* RegistriertesSchuljahr();
-void SetAktuellesSchuljahr(CSchuljahrBasis* schuljahr);
+using SchuljahrQuelle = CSchuljahrBasis* (*)();
+void SetSchuljahrQuelle(SchuljahrQuelle quelle);

@@ -1,13 +1,21 @@
 #include "base/wochentag.h"
 
+#include "base/teilespeicher.h"
+
 namespace {
-int g_nWochentagOffset = 1;
+
+// The current school's first weekday.
+struct CWochentagOffset {
+    int k = 1;
+};
+
 WochentagTextQuelle g_pWochentagText = nullptr;
+
 }  // namespace
 
-int GetWochentagOffset() { return g_nWochentagOffset; }
+int GetWochentagOffset() { return SchulTeile().Teil<CWochentagOffset>().k; }
 
-void SetWochentagOffset(int k) { g_nWochentagOffset = k; }
+void SetWochentagOffset(int k) { SchulTeile().Teil<CWochentagOffset>().k = k; }
 
 void SetWochentagTextQuelle(WochentagTextQuelle quelle) { g_pWochentagText = quelle; }
 

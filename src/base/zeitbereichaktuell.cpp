@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/schuljahrbasis.h"
+#include "base/teilespeicher.h"
 #include "base/zeitbereich.h"
 
 namespace {
@@ -11,13 +12,13 @@ namespace {
 ZeitbereichGewechseltFn g_pGewechselt = nullptr;
 AktuellePeriodenSpanneFn g_pPeriodenSpanne = nullptr;
 
-// From, to and week types of the current range when it was made current.
+// From, to and week types of the current school's current range when it was
+// made current.
 struct CGemerkterBereich {
     int von = 0;
     int bis = 0;
     std::uint16_t wochentypen = 0;
 };
-CGemerkterBereich g_Gemerkt;
 
 }  // namespace
 
@@ -39,11 +40,12 @@ std::optional<CPeriodenSpanne> AktuellePeriodenSpanne()
 void CZeitbereich::MakeCurrent(int flags)
 {
     CSchuljahrBasis& sj = AktuellesSchuljahr();
-    if ((flags & 1) == 0 && sj.m_pAktuellerBereich == this && g_Gemerkt.von == m_Von.GetTag() &&
-        g_Gemerkt.bis == m_Bis.GetTag() && g_Gemerkt.wochentypen == m_nWochentypen) {
+    CGemerkterBereich& gemerkt = SchulTeile().Teil<CGemerkterBereich>();
+    if ((flags & 1) == 0 && sj.m_pAktuellerBereich == this && gemerkt.von == m_Von.GetTag() &&
+        gemerkt.bis == m_Bis.GetTag() && gemerkt.wochentypen == m_nWochentypen) {
         return;
     }
-    g_Gemerkt = {m_Von.GetTag(), m_Bis.GetTag(), m_nWochentypen};
+    gemerkt = {m_Von.GetTag(), m_Bis.GetTag(), m_nWochentypen};
     Recount();
     sj.m_pAktuellerBereich = this;
     sj.UpdateZeitraeume();

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "model/schule.h"
+
 int CKalTag::AbsenzenUndSperrungen() const
 {
     return std::accumulate(m_aAbsenzen.begin(), m_aAbsenzen.end(), 0) +
@@ -17,8 +19,4 @@ const CKalTag& CKalender::GetTag(int tag) const
     return it != m_tage.end() ? it->second : leer;
 }
 
-CKalender& TheKalender()
-{
-    static CKalender kalender;
-    return kalender;
-}
+CKalender& TheKalender() { return TheSchule().Teil<CKalender>(); }

@@ -6,21 +6,23 @@
 #include "model/elementptrliste.h"
 #include "model/elliste.h"
 #include "model/kla.h"
+#include "model/schule.h"
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 
-CKursListenDruck& TheKursListenDruck()
-{
-    static CKursListenDruck druck;
-    return druck;
-}
+CKursListenDruck& TheKursListenDruck() { return TheSchule().Teil<CKursListenDruck>(); }
 
-CElementPtrListe& TheKursStudentenAuswahl()
-{
-    static CElementPtrListe auswahl;
-    return auswahl;
-}
+namespace {
+
+// The students chosen for the course lists of the current school.
+struct CKursStudentenAuswahl {
+    CElementPtrListe studenten;
+};
+
+}  // namespace
+
+CElementPtrListe& TheKursStudentenAuswahl() { return TheSchule().Teil<CKursStudentenAuswahl>().studenten; }
 
 bool IstKursStudentGewaehlt(const CStudent& student)
 {

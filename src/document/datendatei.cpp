@@ -5,6 +5,7 @@
 #include "document/datendatei.h"
 #include "document/maskendatei.h"
 #include "document/stpdatei.h"
+#include "model/schule.h"
 
 #include <algorithm>
 #include <climits>
@@ -101,11 +102,7 @@ void ReadHeaderByNr(CHDoc& doc, std::string_view line)
 
 }  // namespace
 
-CKopfDokumentWerte& TheKopfDokumentWerte()
-{
-    static CKopfDokumentWerte werte;
-    return werte;
-}
+CKopfDokumentWerte& TheKopfDokumentWerte() { return TheSchule().Teil<CKopfDokumentWerte>(); }
 
 void ResetDataReader()
 {

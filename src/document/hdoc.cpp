@@ -9,6 +9,7 @@
 #include "document/hdocansicht.h"
 #include "document/hdocumgebung.h"
 #include "model/dokumentaenderung.h"
+#include "model/schule.h"
 
 namespace {
 
@@ -29,7 +30,12 @@ CHDoc::CHDoc()
     s_pAktuell = this;
 }
 
-CHDoc::~CHDoc() { Abmelden(); }
+CHDoc::~CHDoc()
+{
+    Abmelden();
+    // Nothing may go on working on the school that goes with the document.
+    if (m_pSchule != nullptr && &TheSchule() == m_pSchule.get()) SchuleWaehlen(SchuleDanach());
+}
 
 void CHDoc::Abmelden()
 {
@@ -39,6 +45,36 @@ void CHDoc::Abmelden()
     }
     if (s_pZweit == this) s_pZweit = nullptr;
     KillAutoSaveTimer();
+}
+
+void CHDoc::EigeneSchuleAnlegen()
+{
+    if (m_pSchule == nullptr) {
+        CSchule& bisher = TheSchule();
+        m_pSchuleVorher = &bisher;
+        for (const CHDoc* anderes : {s_pAktuell, s_pZweit}) {
+            if (anderes != nullptr && anderes != this && anderes->m_pSchule.get() == &bisher) {
+                m_pSchuleVorher = anderes->m_pSchuleVorher;
+            }
+        }
+        m_pSchule = std::make_unique<CSchule>();
+    }
+    SchuleWaehlen(m_pSchule.get());
+}
+
+CSchule* CHDoc::SchuleAktivieren() const
+{
+    CSchule* vorher = &TheSchule();
+    if (m_pSchule != nullptr) SchuleWaehlen(m_pSchule.get());
+    return vorher;
+}
+
+CSchule* CHDoc::SchuleDanach() const
+{
+    for (const CHDoc* anderes : {s_pAktuell, s_pZweit}) {
+        if (anderes != nullptr && anderes != this && anderes->m_pSchule != nullptr) return anderes->m_pSchule.get();
+    }
+    return m_pSchuleVorher;
 }
 
 CHDoc* CHDoc::GetAktuell() { return s_pAktuell; }

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "document/ascidoc.h"
 
 class IHDocAnsicht;
+class CSchule;
 
 class CHDoc : public CAsciDoc {
 public:
@@ -191,6 +193,16 @@ private:
     static inline bool s_bBereit = false;
     static inline std::filesystem::path s_LetzteDatei;
 
+    // The document's own school, made when it opens a file or starts a new
+    // one (until then it works on the school current when it was made), and
+    // made current in this thread.
+    void EigeneSchuleAnlegen();
+    // This document's school is current again (while it closes as the second
+    // document).
+    [[nodiscard]] CSchule* SchuleAktivieren() const;
+    // The school that is current once this document's school goes.
+    [[nodiscard]] CSchule* SchuleDanach() const;
+
     // What the destructor does to the program-wide pointers and the timer;
     // also done when the framework closes the document.
     void Abmelden();
@@ -228,6 +240,10 @@ private:
     bool m_bNurLesenGewaehlt = false;
     bool m_bZugriffBehalten = false;
     bool m_bFortschrittGeliehen = false;
+    std::unique_ptr<CSchule> m_pSchule;
+    // The school current before the first document took over (a test's, or
+    // null for the thread's own); never another document's school.
+    CSchule* m_pSchuleVorher = nullptr;
 };
 
 // The steps of the post-load processing that the open runs at its end: the

@@ -13,6 +13,7 @@
 #include "document/nachladendienste.h"
 #include "document/hdocumgebung.h"
 #include "document/neuesdokument.h"
+#include "model/schule.h"
 
 namespace {
 
@@ -28,7 +29,9 @@ bool CHDoc::CloseZweitDoc()
 {
     if (CHDoc* zweit = s_pZweit) {
         CHDoc* aktuell = s_pAktuell;
-        s_pAktuell = zweit;  // the second document is current while it closes
+        // The second document and its school are current while it closes.
+        s_pAktuell = zweit;
+        CSchule* schule = zweit->SchuleAktivieren();
         m_bSchliesseZweit = true;
         if (zweit->IsModified() && !zweit->SaveModified()) {
             // Cancelled: the second document stays open and current.
@@ -36,6 +39,7 @@ bool CHDoc::CloseZweitDoc()
             return false;
         }
         zweit->OnCloseDocument();
+        SchuleWaehlen(schule);
         s_pAktuell = aktuell;
         s_pZweit = nullptr;
     }
@@ -46,6 +50,7 @@ bool CHDoc::CloseZweitDoc()
 bool CHDoc::OnNewDocument()
 {
     if (!CloseZweitDoc()) return false;
+    EigeneSchuleAnlegen();
     // The framework's new document: empty, without a path, not modified.
     DeleteContents();
     m_PfadName.clear();
@@ -66,6 +71,7 @@ bool CHDoc::OnOpenDocument(const std::filesystem::path& pfad)
     m_bOeffnen = true;
     bool ergebnis = false;
     if (CloseZweitDoc()) {
+        EigeneSchuleAnlegen();
         SpurOeffnen(20);
         if (PrepareOpenDocument(pfad) == 0) {
             m_bLeseFehler = true;

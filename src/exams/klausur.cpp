@@ -1,6 +1,7 @@
 #include "exams/klausur.h"
 
 #include "model/raum.h"
+#include "model/schule.h"
 
 std::string CKlausur::GetRaumText(int slot) const
 {
@@ -14,8 +15,4 @@ std::string CKlausur::GetRaumText(int slot) const
     return text;
 }
 
-CKlausurListe& TheKlausurListe()
-{
-    static CKlausurListe liste;
-    return liste;
-}
+CKlausurListe& TheKlausurListe() { return TheSchule().Teil<CKlausurListe>(); }

@@ -6,6 +6,7 @@
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/element.h"
+#include "model/schule.h"
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 
@@ -61,11 +62,7 @@ IAenderungsDienste& GetAenderungsDienste()
     return g_pDienste != nullptr ? *g_pDienste : ohne;
 }
 
-CAenderungsListe& TheAenderungsListe()
-{
-    static CAenderungsListe liste;
-    return liste;
-}
+CAenderungsListe& TheAenderungsListe() { return TheSchule().Teil<CAenderungsListe>(); }
 
 // ---- CAenderung ------------------------------------------------------------
 

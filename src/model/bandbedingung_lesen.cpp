@@ -2,11 +2,18 @@
 
 #include "model/bandbedingung.h"
 
-std::vector<CBandBed>& TheBandBedingungen()
-{
-    static std::vector<CBandBed> bedingungen;
-    return bedingungen;
-}
+#include "model/schule.h"
+
+namespace {
+
+// The band conditions of the current school.
+struct CBandBedingungen {
+    std::vector<CBandBed> liste;
+};
+
+}  // namespace
+
+std::vector<CBandBed>& TheBandBedingungen() { return TheSchule().Teil<CBandBedingungen>().liste; }
 
 void ReadBandBed(std::string_view line)
 {

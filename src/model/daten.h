@@ -20,6 +20,7 @@
 #include "base/datum.h"
 #include "model/alias.h"
 #include "model/elliste.h"
+#include "model/schule.h"
 #include "model/fachtagzaehler.h"
 #include "model/untfolg.h"
 #include "model/untplansatz.h"
@@ -419,10 +420,6 @@ bool CDaten::HatAktElementIn(std::span<T* const> elemente) const
     return false;
 }
 
-// The one settings object of the program.
+// The settings object of the current school (model/schule.h).
 // (Defined here: the readers and writers ask for it for every record.)
-inline CDaten& TheDaten()
-{
-    static CDaten daten;
-    return daten;
-}
+inline CDaten& TheDaten() { return TheSchule().Daten(); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/schule.h"
+
 std::string CDruckKopfFuss::GetOptionsText() const
 {
     std::string text;
@@ -26,8 +28,4 @@ void CDruckKopfFuss::SetOption(int i, bool an)
 
 void CDruckKopfFuss::SetNummer(int nummer) { m_nNummer = std::clamp(nummer, 0, kMaxNummer); }
 
-CDruckKopfFuss& TheDruckKopfFuss()
-{
-    static CDruckKopfFuss druckKopf;
-    return druckKopf;
-}
+CDruckKopfFuss& TheDruckKopfFuss() { return TheSchule().Teil<CDruckKopfFuss>(); }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/kennbuchstaben.h"
+#include "model/schule.h"
 
 std::string InfoArtenText(std::uint16_t arten)
 {
@@ -37,8 +38,4 @@ std::uint32_t InfoFlagsFromText(std::string_view text)
     return fehler == std::errc() && ende == text.data() + text.size() ? flags : 0;
 }
 
-CInfoEinstellungen& TheInfoEinstellungen()
-{
-    static CInfoEinstellungen einstellungen;
-    return einstellungen;
-}
+CInfoEinstellungen& TheInfoEinstellungen() { return TheSchule().Teil<CInfoEinstellungen>(); }

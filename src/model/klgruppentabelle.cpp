@@ -1,6 +1,7 @@
 #include "model/klgruppentabelle.h"
 
 #include "base/zeitrasterbasis.h"
+#include "model/schule.h"
 
 CKlGruppenTabelle::CKlGruppenTabelle()
     : m_aStunden(static_cast<std::size_t>(AktivesZeitraster().GetStunden()) + 1, 0)
@@ -14,8 +15,4 @@ CKlGruppenTabelle* CKlGruppenListe::Add(std::unique_ptr<CKlGruppenTabelle> tabel
     return m_apTabellen.back().get();
 }
 
-CKlGruppenListe& TheKlGruppenListe()
-{
-    static CKlGruppenListe liste;
-    return liste;
-}
+CKlGruppenListe& TheKlGruppenListe() { return TheSchule().Teil<CKlGruppenListe>(); }

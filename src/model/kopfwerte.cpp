@@ -1,7 +1,5 @@
 #include "model/kopfwerte.h"
 
-CKopfWerte& TheKopfWerte()
-{
-    static CKopfWerte werte;
-    return werte;
-}
+#include "model/schule.h"
+
+CKopfWerte& TheKopfWerte() { return TheSchule().Teil<CKopfWerte>(); }

@@ -1,6 +1,7 @@
 #include "model/kursplanung.h"
 
 #include "model/daten.h"
+#include "model/schule.h"
 
 CElement* CKursPlanung::GetKlasse() const
 {
@@ -9,8 +10,4 @@ CElement* CKursPlanung::GetKlasse() const
     return klassen != nullptr ? klassen->FindByName(m_strKlasse, CElListe::kNameStill) : nullptr;
 }
 
-CKursPlanung& TheKursPlanung()
-{
-    static CKursPlanung planung;
-    return planung;
-}
+CKursPlanung& TheKursPlanung() { return TheSchule().Teil<CKursPlanung>(); }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "model/schule.h"
+
 class CBeschreibung;
 class CElListe;
 class CElement;
@@ -86,8 +88,4 @@ struct CLeseZustand {
 };
 
 // (Defined here: every record line asks for it several times.)
-inline CLeseZustand& TheLeseZustand()
-{
-    static CLeseZustand zustand;
-    return zustand;
-}
+inline CLeseZustand& TheLeseZustand() { return TheSchule().Teil<CLeseZustand>(); }

@@ -1,7 +1,5 @@
 #include "model/minuteneinstellungen.h"
 
-CMinutenEinstellungen& TheMinutenEinstellungen()
-{
-    static CMinutenEinstellungen einstellungen;
-    return einstellungen;
-}
+#include "model/schule.h"
+
+CMinutenEinstellungen& TheMinutenEinstellungen() { return TheSchule().Teil<CMinutenEinstellungen>(); }

@@ -12,7 +12,7 @@
 
 void ModellDiensteAnmelden()
 {
-    SetAktuellesSchuljahr(&TheSchuljahr());
+    SetSchuljahrQuelle([]() -> CSchuljahrBasis* { return &TheSchuljahr(); });
     SetWochentagTextQuelle(&WochentagText);
     SetAktivesZeitraster(&AktivesZeitrasterDienst());
     SetZeitbereichGewechseltFn(&CUntListe::ZeitbereichGewechselt);

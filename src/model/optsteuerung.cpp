@@ -1,10 +1,8 @@
 #include "model/optsteuerung.h"
 
-COptSteuerung& TheOptSteuerung()
-{
-    static COptSteuerung steuerung;
-    return steuerung;
-}
+#include "model/schule.h"
+
+COptSteuerung& TheOptSteuerung() { return TheSchule().Teil<COptSteuerung>(); }
 
 void OptStatsAverage()
 {

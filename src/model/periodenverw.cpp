@@ -12,6 +12,7 @@
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/raum.h"
+#include "model/schule.h"
 #include "model/stpel.h"
 #include "model/student.h"
 #include "model/unt.h"
@@ -72,11 +73,7 @@ void TabellenVergessen()
 
 }  // namespace
 
-CPeriodenVerw& ThePeriodenVerw()
-{
-    static CPeriodenVerw verw;
-    return verw;
-}
+CPeriodenVerw& ThePeriodenVerw() { return TheSchule().Teil<CPeriodenVerw>(); }
 
 CUntPerioden* CPeriodenVerw::FindTabelle(const CUnt* unt) const
 {

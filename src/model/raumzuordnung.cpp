@@ -13,6 +13,7 @@
 #include "model/minutenstundenplan.h"
 #include "model/raum.h"
 #include "model/raumzuordnungsdialog.h"
+#include "model/schule.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
 
@@ -106,11 +107,7 @@ void EnsureRaumEintraege(CUntStd& std, std::size_t zeilen)
 
 }  // namespace
 
-CRaumVergabe& TheRaumVergabe()
-{
-    static CRaumVergabe vergabe;
-    return vergabe;
-}
+CRaumVergabe& TheRaumVergabe() { return TheSchule().Teil<CRaumVergabe>(); }
 
 CRaum* CUnt::BestRaumInKette(const CUntRaumZeile& zeile, int stunde) const
 {

@@ -1,7 +1,5 @@
 #include "model/satzzaehler.h"
 
-CSatzZaehler& TheSatzZaehler()
-{
-    static CSatzZaehler zaehler;
-    return zaehler;
-}
+#include "model/schule.h"
+
+CSatzZaehler& TheSatzZaehler() { return TheSchule().Teil<CSatzZaehler>(); }

@@ -8,6 +8,7 @@
 #include "base/lokalzeit.h"
 #include "base/meldung.h"
 #include "base/zeitrasterbasis.h"
+#include "model/schule.h"
 
 namespace {
 
@@ -133,8 +134,4 @@ void CSchuljahr::BerechneWochen()
     }
 }
 
-CSchuljahr& TheSchuljahr()
-{
-    static CSchuljahr schuljahr;
-    return schuljahr;
-}
+CSchuljahr& TheSchuljahr() { return TheSchule().Teil<CSchuljahr>(); }

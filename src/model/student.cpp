@@ -9,6 +9,7 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/lesezustand.h"
+#include "model/schule.h"
 
 namespace {
 
@@ -19,11 +20,7 @@ bool HatGruppenZiffer(const CKla* kla) { return kla != nullptr && kla->m_cKlGrup
 
 }  // namespace
 
-CStudentSchalter& TheStudentSchalter()
-{
-    static CStudentSchalter schalter;
-    return schalter;
-}
+CStudentSchalter& TheStudentSchalter() { return TheSchule().Teil<CStudentSchalter>(); }
 
 CStudent::CStudent() { CStudent::Reset(); }
 

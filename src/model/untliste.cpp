@@ -11,13 +11,12 @@
 #include "model/detail/stpelwalk.h"
 #include "model/lesezustand.h"
 #include "model/periodenverw.h"
+#include "model/schule.h"
 #include "model/schuljahr.h"
 #include "model/stpel.h"
 #include "model/untperioden.h"
 
 namespace {
-
-CUntListe* g_pUntListe = nullptr;
 
 constexpr int kStdProWochenstunde = 3;
 
@@ -57,24 +56,22 @@ void SchuljahrLeeren()
 
 }  // namespace
 
-CUntListe* GetUntListe() { return g_pUntListe; }
-
-CUntListe& TheUntListe()
+CUntListe* GetUntListe()
 {
-    if (g_pUntListe == nullptr) TheDaten();
-    return *g_pUntListe;
+    const CDaten* daten = TheSchule().FindeTeil<CDaten>();
+    return daten != nullptr ? static_cast<CUntListe*>(daten->GetListe('U')) : nullptr;
 }
+
+CUntListe& TheUntListe() { return TheSchule().UntListe(); }
 
 CUntListe::CUntListe(char art, int textNr) : CElListe(art, textNr)
 {
     m_apUnterrichte.reserve(700);
     m_apPlanListe.reserve(700);
-    m_pVorher = std::exchange(g_pUntListe, this);
 }
 
 CUntListe::~CUntListe()
 {
-    if (g_pUntListe == this) g_pUntListe = m_pVorher;
     // The lessons go while the list still answers their questions.
     m_apPlanListe.clear();
     m_apKopien.clear();

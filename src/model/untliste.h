@@ -233,10 +233,10 @@ public:
 private:
     std::vector<std::unique_ptr<CUnt>> m_apUnterrichte;
     std::vector<std::unique_ptr<CUnt>> m_apKopien;
-    CUntListe* m_pVorher = nullptr;  // the program-wide list before this one
 };
 
-// The program-wide lesson list, or null while none exists.
+// The current school's lesson list, or null while its settings object has
+// not been made.
 CUntListe* GetUntListe();
 // The program-wide lesson list (the settings object's list of kind 'U').
 CUntListe& TheUntListe();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/schule.h"
+
 std::string CVtrEinstellungen::ZustaendeText() const
 {
     std::string text = m_strZustaende;
@@ -11,8 +13,4 @@ std::string CVtrEinstellungen::ZustaendeText() const
 
 void CVtrEinstellungen::SetZustaendeText(std::string_view text) { m_strZustaende.assign(text); }
 
-CVtrEinstellungen& TheVtrEinstellungen()
-{
-    static CVtrEinstellungen einstellungen;
-    return einstellungen;
-}
+CVtrEinstellungen& TheVtrEinstellungen() { return TheSchule().Teil<CVtrEinstellungen>(); }

@@ -1,6 +1,7 @@
 #include "model/zeitraster.h"
 
 #include "base/wochentag.h"
+#include "model/schule.h"
 #include "model/zeitrasterschalter.h"
 
 void CZeitraster::Copy(const CZeitraster& quelle)
@@ -28,28 +29,22 @@ public:
     void SetErsterWochentag(int wochentag) override { SetWochentagOffset(wochentag); }
 };
 
+// A school's grids: the active one, the one saved while an edited grid is
+// taken over, and the one being edited.
+struct CSchulZeitraster3 {
+    CSchulZeitraster aktiv;
+    CZeitraster gespeichert;
+    CZeitraster arbeit;
+};
+
 }  // namespace
 
-CZeitraster& TheZeitraster()
-{
-    static CSchulZeitraster raster;
-    return raster;
-}
+CZeitraster& AktivesZeitraster(CSchule& schule) { return schule.Teil<CSchulZeitraster3>().aktiv; }
 
-CZeitraster& GespeichertesZeitraster()
-{
-    static CZeitraster raster;
-    return raster;
-}
+CZeitraster& TheZeitraster() { return TheSchule().Zeitraster(); }
 
-CZeitraster& ArbeitsZeitraster()
-{
-    static CZeitraster raster;
-    return raster;
-}
+CZeitraster& GespeichertesZeitraster() { return TheSchule().Teil<CSchulZeitraster3>().gespeichert; }
 
-ZeitrasterSchalter& GetZeitrasterSchalter()
-{
-    static ZeitrasterSchalter schalter;
-    return schalter;
-}
+CZeitraster& ArbeitsZeitraster() { return TheSchule().Teil<CSchulZeitraster3>().arbeit; }
+
+ZeitrasterSchalter& GetZeitrasterSchalter() { return TheSchule().Teil<ZeitrasterSchalter>(); }

@@ -27,6 +27,8 @@
 #include "model/zrtagdef.h"
 
 // The values of a grid; CZeitraster adds the operations.
+class CSchule;
+
 struct CZeitrasterDaten {
     static constexpr int kMaxTage = 14;      // the lookup table's reach
     static constexpr int kMaxPerioden = 50;  // periods per day
@@ -185,10 +187,12 @@ private:
     CZrStunde m_Vorlage;  // the slot being built
 };
 
-// The program-wide grids.
+// The current school's grids (model/schule.h).
 CZeitraster& TheZeitraster();
 CZeitraster& GespeichertesZeitraster();
 CZeitraster& ArbeitsZeitraster();
+// The active grid of the given school.
+CZeitraster& AktivesZeitraster(CSchule& schule);
 
 // The local time as hours * 100 + minutes; -101 when it cannot be had.
 int CurrentHhmm();

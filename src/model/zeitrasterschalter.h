@@ -1,5 +1,5 @@
 #pragma once
-// The program-wide switches the time grid reads while it is built. The
+// The school's switches the time grid reads while it is built. The
 // document sets the first two while it reads a data file (the header tells
 // whether the file holds minute-timetable data); the third is the settings
 // object's switch for day-specific period times.

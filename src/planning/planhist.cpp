@@ -3,13 +3,10 @@
 #include <utility>
 
 #include "model/periodenverw.h"
+#include "model/schule.h"
 #include "model/unt.h"
 
-CPlanListen& ThePlanListen()
-{
-    static CPlanListen listen;
-    return listen;
-}
+CPlanListen& ThePlanListen() { return TheSchule().Teil<CPlanListen>(); }
 
 void AddPlanHist(std::unique_ptr<CPlanHistEintrag> eintrag)
 {

@@ -11,6 +11,7 @@
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/planungszustand.h"
+#include "model/schule.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/untstd.h"
@@ -54,11 +55,7 @@ struct STotalDiagBewertungsStand {
 
 }  // namespace
 
-CTotalDiag& TheTotalDiag()
-{
-    static CTotalDiag diagnose;
-    return diagnose;
-}
+CTotalDiag& TheTotalDiag() { return TheSchule().Teil<CTotalDiag>(); }
 
 CTotalDiagEintrag* CTotalDiag::AktEintrag()
 {

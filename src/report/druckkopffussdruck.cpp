@@ -15,6 +15,7 @@
 #include "model/druckkopffuss.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
+#include "model/schule.h"
 
 namespace {
 
@@ -341,8 +342,4 @@ void CDruckKopfFussDruck::SetDruckStand(const SDruckStand& stand)
     m_bDruckAktiv = stand.druckAktiv;
 }
 
-CDruckKopfFussDruck& TheDruckKopfFussDruck()
-{
-    static CDruckKopfFussDruck druck;
-    return druck;
-}
+CDruckKopfFussDruck& TheDruckKopfFussDruck() { return TheSchule().Teil<CDruckKopfFussDruck>(); }

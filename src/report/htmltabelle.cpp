@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/schule.h"
 #include "report/listehtml.h"
 
 namespace {
@@ -53,11 +54,7 @@ std::string HtmlTabStueck(const CHtmlText& text, bool fettErlaubt)
 
 }  // namespace
 
-CHtmlTabelle& TheHtmlTabelle()
-{
-    static CHtmlTabelle tabelle;
-    return tabelle;
-}
+CHtmlTabelle& TheHtmlTabelle() { return TheSchule().Teil<CHtmlTabelle>(); }
 
 void CHtmlTabelle::Init(CListe* liste, int zeilen, int spalten, CHtmlTabellenFormat format)
 {

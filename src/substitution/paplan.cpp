@@ -3,12 +3,9 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/gang.h"
+#include "model/schule.h"
 
-CPaPlan& ThePaPlan()
-{
-    static CPaPlan plan;
-    return plan;
-}
+CPaPlan& ThePaPlan() { return TheSchule().Teil<CPaPlan>(); }
 
 int GetPaAnzahl(const CPaPlan& /*plan*/, const CElement& lehrer, int /*art*/, int /*option*/)
 {

@@ -4,6 +4,7 @@
 
 #include "base/meldung.h"
 #include "calendar/kalendertag.h"
+#include "model/schule.h"
 #include "model/zeitraster.h"
 #include "substitution/absenz.h"
 #include "substitution/veranstaltung.h"
@@ -12,11 +13,7 @@
 CTavero::CTavero() = default;
 CTavero::~CTavero() = default;
 
-CTavero& TheTavero()
-{
-    static CTavero tavero;
-    return tavero;
-}
+CTavero& TheTavero() { return TheSchule().Teil<CTavero>(); }
 
 void CTavero::DeleteAll()
 {

@@ -2,15 +2,12 @@
 
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
+#include "model/schule.h"
 #include "model/stundenplanloeschen.h"
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 
-StpLoeschenOptionen& TheStpLoeschenOptionen()
-{
-    static StpLoeschenOptionen optionen;
-    return optionen;
-}
+StpLoeschenOptionen& TheStpLoeschenOptionen() { return TheSchule().Teil<StpLoeschenOptionen>(); }
 
 bool StpLoeschenOptionen::OnStundenplanLoeschen(const Dialog& dialog)
 {

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
-std::vector<std::unique_ptr<CLeGlaettung>>& TheLeGlaettungen()
-{
-    static std::vector<std::unique_ptr<CLeGlaettung>> glaettungen;
-    return glaettungen;
-}
+#include "model/schule.h"
+
+
+namespace {
+
+// The smoothing records of the current school.
+struct CLeGlaettungen {
+    std::vector<std::unique_ptr<CLeGlaettung>> liste;
+};
+
+}  // namespace
+
+std::vector<std::unique_ptr<CLeGlaettung>>& TheLeGlaettungen() { return TheSchule().Teil<CLeGlaettungen>().liste; }
 
 CLeGlaettung* FindLeGlaettung(std::string_view le, int option)
 {

@@ -6,6 +6,7 @@
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "model/daten.h"
+#include "model/schule.h"
 #include "views/mask0.h"
 #include "views/maske.h"
 
@@ -50,11 +51,7 @@ std::string MaskDruckListArtText(int art)
     }
 }
 
-CMaskDruckWerte& TheMaskDruckWerte()
-{
-    static CMaskDruckWerte werte;
-    return werte;
-}
+CMaskDruckWerte& TheMaskDruckWerte() { return TheSchule().Teil<CMaskDruckWerte>(); }
 
 CMaskDruckUmfeld AktuellesMaskDruckUmfeld()
 {

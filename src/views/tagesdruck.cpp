@@ -2,6 +2,7 @@
 
 #include "calendar/kalendertag.h"
 #include "model/elementptrliste.h"
+#include "model/schule.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maskdruckwahl.h"
@@ -11,11 +12,7 @@
 CTagesDruckKontext::CTagesDruckKontext() = default;
 CTagesDruckKontext::~CTagesDruckKontext() = default;
 
-CTagesDruckKontext& TheTagesDruckKontext()
-{
-    static CTagesDruckKontext kontext;
-    return kontext;
-}
+CTagesDruckKontext& TheTagesDruckKontext() { return TheSchule().Teil<CTagesDruckKontext>(); }
 
 std::unique_ptr<CMaskListe> TagesDruckVorbereiten(CTagesDruckKontext& kontext, CMask0* maske)
 {

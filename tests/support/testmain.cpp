@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "base/meldung.h"
@@ -13,6 +14,7 @@
 #include "document/linguatabelle.h"
 #include "model/automeldungen.h"
 #include "model/modelldienste.h"
+#include "model/schule.h"
 #include "planning/meldungen.h"
 #include "support/testenv.h"
 
@@ -22,9 +24,23 @@ void SetRunDir(const std::filesystem::path& dir);
 
 namespace {
 
-// Every test starts with an empty message collection.
-class MeldungenLeeren final : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo& /*info*/) override { TheMeldungen().Clear(0); }
+// Every test works on a fresh school of its own, which goes when the test
+// ends, and starts with an empty message collection.
+class FrischeSchule final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo& /*info*/) override
+    {
+        m_pSchule = std::make_unique<CSchule>();
+        m_pAuswahl = std::make_unique<CSchulAuswahl>(*m_pSchule);
+        TheMeldungen().Clear(0);
+    }
+    void OnTestEnd(const ::testing::TestInfo& /*info*/) override
+    {
+        m_pAuswahl.reset();
+        m_pSchule.reset();
+    }
+
+    std::unique_ptr<CSchule> m_pSchule;
+    std::unique_ptr<CSchulAuswahl> m_pAuswahl;
 };
 
 }  // namespace
@@ -54,7 +70,7 @@ int main(int argc, char** argv)
     PeriodenDateiAnmelden();
     SetMeldungSink(&testenv::Meldungen());
     SetAutoMeldungen(&TheMeldungen());
-    ::testing::UnitTest::GetInstance()->listeners().Append(new MeldungenLeeren);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FrischeSchule);
 
     const int result = RUN_ALL_TESTS();
 
