@@ -10,6 +10,7 @@
 #include "base/texttabelle.h"
 #include "model/daten.h"
 #include "model/datenfehlermeldung.h"
+#include "model/kla.h"
 #include "model/lesezustand.h"
 #include "model/namensindex.h"
 #include "model/stpel.h"
@@ -253,6 +254,15 @@ int CElListe::CountAktive(int /*flags*/) const
         if (IstAktiv(*element)) ++anzahl;
     }
     return anzahl;
+}
+
+bool CElListe::HasJahrgang() const
+{
+    return std::any_of(m_apElemente.begin(), m_apElemente.end(), [](const auto& element) {
+        if (element->m_cArt != 'K' || element->IsGeloescht()) return false;
+        const char gruppe = static_cast<const CKla&>(*element).m_cKlGruppe;
+        return gruppe >= '1' && gruppe <= '9';
+    });
 }
 
 int CElListe::GetAktivIndex(const CElement* element) const

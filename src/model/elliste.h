@@ -114,6 +114,9 @@ public:
     // the teacher list is to leave out excluded teachers too, once teachers
     // carry that mark.)
     [[nodiscard]] int CountAktive(int flags) const;
+    // A class list: at least one class not deleted has a class-group
+    // character '1' to '9'.
+    [[nodiscard]] bool HasJahrgang() const;
     // Position among the active elements; the last active one's when the
     // element is not active (-1 when none is).
     [[nodiscard]] int GetAktivIndex(const CElement* element) const;

@@ -6,13 +6,16 @@
 #include "base/zeitrasterbasis.h"
 #include "model/periodenverw.h"
 #include "model/schuljahr.h"
+#include "model/schule.h"
 #include "model/untliste.h"
 #include "model/wochentagtext.h"
 #include "model/zeitrasterdienst.h"
 
 void ModellDiensteAnmelden()
 {
-    SetSchuljahrQuelle([]() -> CSchuljahrBasis* { return &TheSchuljahr(); });
+    // The school makes its school year first; while it is being made there
+    // is none yet, as the ranges it holds expect.
+    SetSchuljahrQuelle([]() -> CSchuljahrBasis* { return TheSchule().FindeTeil<CSchuljahr>(); });
     SetWochentagTextQuelle(&WochentagText);
     SetAktivesZeitraster(&AktivesZeitrasterDienst());
     SetZeitbereichGewechseltFn(&CUntListe::ZeitbereichGewechselt);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/daten.h"
+#include "model/schuljahr.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
 
@@ -21,7 +22,13 @@ CSchule& EigeneSchule()
 
 }  // namespace
 
-CSchule::CSchule() = default;
+CSchule::CSchule()
+{
+    // The school year is there from the start: the base folder's dates and
+    // ranges read it. What it asks while it is made it asks of this school.
+    CSchulAuswahl auswahl(*this);
+    m_teile.Teil<CSchuljahr>();
+}
 
 CSchule::~CSchule()
 {

@@ -223,18 +223,9 @@ int CFeld::StoreInLehrer(CElement& element)
         return 1;
     }
     if (m_nId == 12810) {
-        // The departments by their names, in the order typed.
-        le.m_aAbtNamen.clear();
-        le.m_apAbt.clear();
-        std::string_view rest = m_strNeu;
-        while (!rest.empty()) {
-            const std::size_t komma = rest.find(',');
-            const std::string name(Getrimmt(rest.substr(0, komma)));
-            rest = komma == std::string_view::npos ? std::string_view() : rest.substr(komma + 1);
-            if (name.empty()) continue;
-            le.m_aAbtNamen.push_back(name);
-            if (auto* abt = static_cast<CAbt*>(ArtSpeicherFinde(name, 'M'))) le.m_apAbt.push_back(abt);
-        }
+        feldtexte::LeAbteilungenSetzen(le, m_strNeu, [](const std::string& name) {
+            return static_cast<CAbt*>(ArtSpeicherFinde(name, 'M'));
+        });
         return 1;
     }
     // Gap: the teachers' minute limits come with the minute timetable's
@@ -287,6 +278,22 @@ int CFeld::StoreInStudent(CElement& element)
         if (!m_strNeu.starts_with('x')) student.m_nStudentFlags &= static_cast<std::uint8_t>(~CStudent::kExtern);
         return 1;
     default: return 0;
+    }
+}
+
+void feldtexte::LeAbteilungenSetzen(CLe& le, std::string_view text,
+                                    const std::function<CAbt*(const std::string&)>& finde)
+{
+    le.m_aAbtNamen.clear();
+    le.m_apAbt.clear();
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t komma = rest.find(',');
+        const std::string name(Getrimmt(rest.substr(0, komma)));
+        rest = komma == std::string_view::npos ? std::string_view() : rest.substr(komma + 1);
+        if (name.empty()) continue;
+        le.m_aAbtNamen.push_back(name);
+        if (CAbt* abt = finde(name)) le.m_apAbt.push_back(abt);
     }
 }
 

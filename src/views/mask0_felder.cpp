@@ -7,6 +7,7 @@
 #include "base/progmodus.h"
 #include "model/bundesland.h"
 #include "model/daten.h"
+#include "model/elliste.h"
 #include "model/minutenstundenplan.h"
 #include "views/detail/maskfeldsaetze.h"
 #include "views/mask0.h"
@@ -175,8 +176,11 @@ void CMask0::AddStammdatenFelder()
         if (TheDaten().GetLandCode() == "DE" && GetBundeslandKz() == "BAWU") AddSatz(MaskSatz(kStudentBawu));
         AddSatz(MaskSatz(kStudentEnde));
         SetzeSlot(kRolleRaum, PositionVon(12100));
-        // Gap: the class-group field takes display flag 0x20 when no class
-        // has a grade digit once the class list can tell.
+        // Without a class of a divided class the class-group field is only
+        // kept and copied.
+        if (const CElListe* klassen = TheDaten().GetListe('K'); klassen != nullptr && !klassen->HasJahrgang()) {
+            if (CFeld* feld = FindFeldById(12789)) feld->SetAnzeige(CFeld::kAnzeige20, true);
+        }
         break;
     case 'W':
         AddFeld(18207, CFeld::kZahl, 0, 0, 0);

@@ -63,6 +63,17 @@ TEST_F(Mask0Test, ClassMaskStartsWithTheCommonAndClassFieldsOfferedOnesShown)
     EXPECT_EQ(maske.FindFeldById(12164)->m_nUeberschrift, -101602);
 }
 
+TEST_F(Mask0Test, TheStudentsClassGroupFieldIsOnlyKeptWithoutADividedClass)
+{
+    const auto anzeige20 = [] {
+        const CMask0 maske('T', kSd);
+        return (maske.FindFeldById(12789)->m_nAnzeige & CFeld::kAnzeige20) != 0;
+    };
+    EXPECT_TRUE(anzeige20());
+    m_Schule.k1a->m_cKlGruppe = '2';
+    EXPECT_FALSE(anzeige20());
+}
+
 TEST_F(Mask0Test, ShownFieldsOfGroupDescriptionAndAbsenceReasonMasks)
 {
     EXPECT_EQ(GezeigteIds(CMask0('G', kSd)), (std::vector<int>{18207, 12001}));

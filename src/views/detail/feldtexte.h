@@ -116,3 +116,18 @@ struct CMinutenFeld {
 CMinutenFeld Minuten(CElement& element, int feldId);
 
 }  // namespace feldtexte
+
+#include <functional>
+#include <string_view>
+
+class CAbt;
+class CLe;
+
+namespace feldtexte {
+
+// The teacher's departments by their comma-separated names, in the order
+// typed; `finde` gives the department of a name (null: only the name is
+// kept).
+void LeAbteilungenSetzen(CLe& le, std::string_view text, const std::function<CAbt*(const std::string&)>& finde);
+
+}  // namespace feldtexte
