@@ -213,7 +213,13 @@ bool LocaleVorhanden(const char* name)
 
 class LokalzeitTest : public ::testing::Test {
 protected:
-    void TearDown() override { SetLandKz("  "); }
+    // The tests run without a country unless they choose one.
+    void SetUp() override
+    {
+        m_Land = GetLandKz();
+        SetLandKz("  ");
+    }
+    void TearDown() override { SetLandKz(m_Land); }
     // Wednesday 22 March 2006, 13:45:30 local time.
     static std::time_t Zeitpunkt()
     {
@@ -227,6 +233,8 @@ protected:
         teile.tm_isdst = -1;
         return std::mktime(&teile);
     }
+
+    std::string m_Land;
 };
 
 TEST_F(LokalzeitTest, TheCLocaleFormats)

@@ -148,10 +148,11 @@ TEST(Schrift, FtRecordRoundTripAndReaderRules)
     EXPECT_EQ(alt.m_nCharset, 7);
     EXPECT_EQ(alt.m_sFaceName, "Arial");
 
+    const std::string land = GetLandKz();
     SetLandKz("RU");
     alt.ReadRecord("Ft90  400    ,Arial,");
     EXPECT_EQ(alt.m_sFaceName, "MS Sans Serif");
-    SetLandKz("DE");
+    SetLandKz(land);
 }
 
 TEST(Schrift, FrRecordRoundTrip)

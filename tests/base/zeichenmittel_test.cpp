@@ -22,11 +22,12 @@ TEST(ZeichenMittel, DefaultFaceFollowsCountryAndSystem)
         EXPECT_EQ(mittel.DefaultFont().m_nGroesse, 90);
     }
     {
+        const std::string land = GetLandKz();
         SetLandKz("RU");
         CZeichenMittel mittel;
         mittel.Init(kontext);
         EXPECT_EQ(mittel.DefaultFace(), "MS Sans Serif");
-        SetLandKz("DE");
+        SetLandKz(land);
     }
     {
         kontext.faces.clear();

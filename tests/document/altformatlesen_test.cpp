@@ -114,7 +114,6 @@ protected:
     void TearDown() override
     {
         TheKopfDokumentWerte().m_aAltKopf.clear();
-        TheDruckKopfFuss() = CDruckKopfFuss();
         DatenDateiTest::TearDown();
     }
 };

@@ -6,6 +6,7 @@
 #include "base/ascizeilen.h"
 #include "base/codepage.h"
 #include "base/land.h"
+#include "base/werteinstellungen.h"
 #include "document/kopfsaetze.h"
 #include "model/bundesland.h"
 #include "model/daten.h"
@@ -46,6 +47,7 @@ protected:
     void SetUp() override
     {
         GetZeitrasterSchalter() = ZeitrasterSchalter{};
+        m_Werte = GetWertEinstellungen();
         SetLandKz("DE");
         SetBundeslandKz("BAY");
     }
@@ -57,8 +59,11 @@ protected:
         TheDaten().m_strSchulart.clear();
         TheDaten().m_strSchulNummer.clear();
         TheDaten().m_nKopfVersion = 0;
+        SetWertEinstellungen(m_Werte);
         testenv::SetZeitraster(0, 0);
     }
+
+    WertEinstellungen m_Werte;
 };
 
 TEST_F(KopfEinstellungenTest, EveryRecordStandsInTheColumnsOfItsTable)

@@ -55,12 +55,6 @@ protected:
         Einrichten(m_Unt, 1, m_pA, nullptr, 20);
         Einrichten(m_Anderer, 2, m_pA);
     }
-    void TearDown() override
-    {
-        TheRaumVergabe() = CRaumVergabe();
-        SchulTest::TearDown();
-    }
-
     static CRaum* NeuerRaum(const std::string& name, std::int16_t kapazitaet)
     {
         auto* raum = static_cast<CRaum*>(fixture::NeuesElement('R', name));

@@ -29,7 +29,6 @@ protected:
     }
     void TearDown() override
     {
-        TheStudentSchalter() = CStudentSchalter();
         SetAktuellePeriode(0);
         testenv::Meldungen().antwort = IDOK;
         SchulTest::TearDown();

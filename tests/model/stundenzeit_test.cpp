@@ -39,7 +39,6 @@ protected:
     }
     void TearDown() override
     {
-        TheZeitraster() = CZeitraster();
         SetLandKz("  ");
     }
 

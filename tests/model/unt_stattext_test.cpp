@@ -26,7 +26,6 @@ protected:
     {
         SetLandKz(m_strLand);
         SetBundeslandKz(m_strBundesland);
-        TheOptSteuerung() = COptSteuerung();
         SchulTest::TearDown();
     }
 

@@ -31,7 +31,6 @@ protected:
     void TearDown() override
     {
         TheDaten().m_apUntFolgen.clear();
-        TheOptSteuerung() = COptSteuerung();
         ResetBandEntplanenFrage();
         GleichzeitigFrage().ClearAsked();  // the next test is asked again
         testenv::Meldungen().antwort = IDOK;

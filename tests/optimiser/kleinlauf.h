@@ -34,7 +34,6 @@ protected:
     {
         fixture::Leeren();
         m_pVorher = OptimiererAnmelden();
-        m_Einstellungen = TheOptEinstellungen();
         CSchulGenerator(7, {.klassen = 2, .lehrer = 5, .faecher = 8, .raeume = 4, .unterrichte = 40,
                             .platzierteUnterrichte = 0})
             .Erzeuge();
@@ -45,7 +44,6 @@ protected:
         TheBewertung().Zuruecksetzen();
         TheDaten().m_apUntFolgen.clear();
         fixture::Leeren();
-        TheOptEinstellungen() = m_Einstellungen;
         COptimierung::SetPlanung(0);
         SetPlanVorbereitung(0);
         TheOptimierung().m_nLaufFlags = 0;
@@ -62,7 +60,6 @@ protected:
         return TheOptimierung().m_Ergebnisse.m_aBeste[0];
     }
 
-    COptEinstellungen m_Einstellungen;
     IOptimiererDienste* m_pVorher = nullptr;
 };
 

@@ -28,12 +28,10 @@ protected:
     {
         SchulTest::SetUp();
         m_pVorher = OptimiererAnmelden();
-        TheRaumVergabe() = CRaumVergabe();
     }
     void TearDown() override
     {
         TheUntListe().DeleteAll();
-        TheRaumVergabe() = CRaumVergabe();
         SetPlanVorbereitung(0);
         SetOptimiererDienste(m_pVorher);
         SchulTest::TearDown();

@@ -36,7 +36,6 @@ protected:
         SchulTest::SetUp();
         testenv::SetZeitraster(5, 6, 0);
         m_pVorher = OptimiererAnmelden();
-        m_Einstellungen = TheOptEinstellungen();
         SetPlanVorbereitung(2);
         CRaumOptimierung& opt = TheRaumOptimierung();
         opt.Vergessen();
@@ -44,14 +43,11 @@ protected:
         opt.m_bDislozierte = true;
         opt.m_bKapazitaet = false;
         opt.m_nKettenTiefe = CRaumOptimierung::kKetteEins;
-        TheRaumVergabe() = CRaumVergabe();
     }
     void TearDown() override
     {
         TheRaumOptimierung().Vergessen();
         TheUntListe().DeleteAll();
-        TheOptEinstellungen() = m_Einstellungen;
-        TheRaumVergabe() = CRaumVergabe();
         SetPlanVorbereitung(0);
         SetOptimiererDienste(m_pVorher);
         SchulTest::TearDown();
@@ -90,7 +86,6 @@ protected:
     }
 
     IOptimiererDienste* m_pVorher = nullptr;
-    COptEinstellungen m_Einstellungen;
 };
 
 TEST_F(RaumOptTest, RoomsFollowTheChainAndTheOccupiedRoomPassesOn)

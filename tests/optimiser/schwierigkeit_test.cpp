@@ -21,7 +21,6 @@ protected:
     void TearDown() override
     {
         TheOptimierung() = COptimierung();
-        TheOptEinstellungen() = COptEinstellungen();
         TheZeitraster().m_nMittagKlassen = 0;
         SchulTest::TearDown();
     }

@@ -115,14 +115,8 @@ void DiagPrVergleiche(const DiagPrFall& fall)
 
 class DiagPruefTest : public DiagTest, public ::testing::WithParamInterface<DiagPrFall> {
 protected:
-    void SetUp() override
-    {
-        DiagTest::SetUp();
-        m_Einst = TheOptEinstellungen();
-    }
     void TearDown() override
     {
-        TheOptEinstellungen() = m_Einst;
         TheZeitraster().m_nMittagVon = 0;
         TheZeitraster().m_nMittagBis = 0;
         DiagTest::TearDown();
@@ -142,7 +136,6 @@ protected:
         }
         return false;
     }
-    COptEinstellungen m_Einst;
 };
 
 std::string DiagPrS(const char* besitzer, int tag, int periode, int unt)

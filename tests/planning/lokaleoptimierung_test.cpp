@@ -24,12 +24,10 @@ protected:
         u1a = &koppschule::NeuerUnt(1, {{s.de, {s.k1a}, s.hugo}}, 1);
         u1b = &koppschule::NeuerUnt(2, {{s.ma, {s.k1b}, s.maier}}, 1);
         u2a = &koppschule::NeuerUnt(3, {{s.sp, {s.k2a}, s.schmidt}}, 1);
-        m_Einstellungen = TheOptEinstellungen();
         m_nOptionen = TheOptimierung().m_nOptionen;
     }
     void TearDown() override
     {
-        TheOptEinstellungen() = m_Einstellungen;
         TheOptimierung().m_nOptionen = m_nOptionen;
         SchulTest::TearDown();
     }
@@ -41,7 +39,6 @@ protected:
     CUnt* u1a = nullptr;
     CUnt* u1b = nullptr;
     CUnt* u2a = nullptr;
-    COptEinstellungen m_Einstellungen;
     std::uint32_t m_nOptionen = 0;
 };
 

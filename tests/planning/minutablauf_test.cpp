@@ -61,7 +61,6 @@ protected:
         ThePlanListen().Clear();
         TheUntListe().m_apPlanListe.clear();
         TheMinutStp() = CMinutStp();
-        TheMinutenEinstellungen() = CMinutenEinstellungen();
         GetZeitrasterSchalter().bMinutenDaten = false;
         testenv::Meldungen().antwort = IDOK;
         SchulTest::TearDown();

@@ -49,7 +49,6 @@ protected:
     {
         TheUntListe().m_apPlanListe.clear();
         TheMinutStp() = CMinutStp();
-        TheMinutenEinstellungen() = CMinutenEinstellungen();
         GetZeitrasterSchalter().bMinutenDaten = false;
         SchulTest::TearDown();
     }

@@ -48,14 +48,11 @@ protected:
     void SetUp() override
     {
         testenv::SetSchuljahr(20240901, 20250630);
-        m_Daten = TheDruckKopfFuss();
-        TheDruckKopfFuss() = CDruckKopfFuss();
         TheDruckKopfFuss().SetOptionsText("DFPSUTW");
         m_Druck.m_strProgrammTitel = "Horix";
     }
     void TearDown() override
     {
-        TheDruckKopfFuss() = m_Daten;
         ThePeriodenVerw().m_apPerioden.clear();
         SetAktuellePeriode(0);
     }
@@ -72,7 +69,6 @@ protected:
         }
     }
 
-    CDruckKopfFuss m_Daten;
     CDruckKopfFussDruck m_Druck;
 };
 

@@ -7,12 +7,7 @@ namespace {
 
 using reportseiten::CReportWerte;
 
-class ReportSeitenTest : public ::testing::Test {
-protected:
-    void SetUp() override { gesichert = TheDruckKopfFuss(); }
-    void TearDown() override { TheDruckKopfFuss() = gesichert; }
-    CDruckKopfFuss gesichert;
-};
+class ReportSeitenTest : public ::testing::Test {};
 
 // The page's values come from the print header and go back to it; the
 // reduced page of Light mode leaves the switches it does not show.

@@ -107,16 +107,8 @@ protected:
             schrift.m_sFaceName = "Arial";
             schrift.m_nGroesse = 90;
         }
-        m_KopfFuss = TheDruckKopfFuss();
-        TheDruckKopfFuss() = CDruckKopfFuss();
         TheDruckKopfFuss().SetFusszeile("Fusszeile");
         TheDruckKopfFussDruck().m_strProgrammTitel = "Horix";
-    }
-
-    void TearDown() override
-    {
-        TheDruckKopfFuss() = m_KopfFuss;
-        TheDruckKopfFussDruck().m_strProgrammTitel.clear();
     }
 
     CKla& Klasse(const std::string& name)
@@ -170,17 +162,6 @@ protected:
     CStpDis m_Dis{m_Stp, m_Layout};
     CTestFlaeche m_Flaeche;
     std::vector<std::unique_ptr<CKla>> m_Klassen;
-    CDruckKopfFuss m_KopfFuss;
-};
-
-// Puts the program's time grid and minute mode back however a test ends.
-struct ZeitrasterZurueck {
-    CZeitraster raster = TheZeitraster();
-    ~ZeitrasterZurueck()
-    {
-        TheMinutenEinstellungen().m_bMinutenModus = false;
-        TheZeitraster() = raster;
-    }
 };
 
 // ---- The sheet walk --------------------------------------------------------
@@ -433,7 +414,6 @@ TEST_F(StpDruck, LegendNextToTheGridStandsWhereItsPositionSays)
 // plans of one element only.
 TEST_F(StpDruck, WeekModePrintsTheWeeksOfOneElementPerSheet)
 {
-    const ZeitrasterZurueck zurueck;
     TheZeitraster().m_nTage = 5;
     m_Stp.m_nFormat = 10;
     m_Stp.SetFlag(CStp::kWochenModus, true);
@@ -467,7 +447,6 @@ TEST_F(StpDruck, WeekModePrintsTheWeeksOfOneElementPerSheet)
 // grid lines each, two days to a sheet.
 TEST_F(StpDruck, MinuteOverviewsPageByWeekdays)
 {
-    const ZeitrasterZurueck zurueck;
     TheZeitraster().m_aTage.assign(6, CZrTagDef{});
     for (int tag = 1; tag <= 5; ++tag) TheZeitraster().m_aTage[static_cast<std::size_t>(tag)].m_nStunden = 2;
     TheMinutenEinstellungen().m_bMinutenModus = true;

@@ -71,7 +71,6 @@ protected:
         m_pGeaendertVorher = SetDokumentGeaendertFn([] { ++g_nLoeschenGeaendert; });
         g_nLoeschenGeaendert = 0;
         m_pAnsichtenVorher = SetFensterDienste(&m_Ansichten);
-        TheStpLoeschenOptionen() = StpLoeschenOptionen();
         int tag = 1;
         for (CUnt** unt : {&m_pNormal, &m_pIgnoriert, &m_pFix}) {
             *unt = &NeuerUnt(tag, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
@@ -85,7 +84,6 @@ protected:
 
     void TearDown() override
     {
-        TheStpLoeschenOptionen() = StpLoeschenOptionen();
         GetZeitrasterSchalter().bMinutenDaten = false;
         SetUntDbDienst(nullptr);
         SetFensterDienste(m_pAnsichtenVorher);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ansichtenanmeldung.h"
 #include "base/bild.h"
 #include "document/maskendatei.h"
 #include "model/feld.h"
@@ -52,13 +54,13 @@ protected:
     void SetUp() override
     {
         DatenDateiTest::SetUp();
-        AnsichtenVerwAnmelden();
+        m_Anmeldung.emplace();
         Verw().DeleteAll();
     }
     void TearDown() override
     {
         Verw().DeleteAll();
-        SetMaskenDatei(nullptr);
+        m_Anmeldung.reset();
         DatenDateiTest::TearDown();
     }
     static CAnsichtenVerw& Verw() { return TheAnsichtenVerw(); }
@@ -71,6 +73,8 @@ protected:
         return bytes;
     }
     static CMask0& Maske(int i) { return *Verw().GetMasken().at(static_cast<std::size_t>(i)); }
+
+    std::optional<CAnsichtenVerwAnmeldung> m_Anmeldung;
 };
 
 TEST_F(MaskenSaetzeTest, AMaskComesBackWithItsColumnsFontsLayoutAndOptions)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ansichtenanmeldung.h"
 #include "base/land.h"
 #include "model/daten.h"
 #include "model/kla.h"

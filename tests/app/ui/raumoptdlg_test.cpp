@@ -25,20 +25,15 @@ protected:
     {
         SchulTest::SetUp();
         testenv::SetZeitraster(5, 6, 0);
-        m_Einstellungen = TheOptEinstellungen();
         SetPlanVorbereitung(2);
     }
     void TearDown() override
     {
         TheRaumOptimierung().Vergessen();
         TheUntListe().DeleteAll();
-        TheOptEinstellungen() = m_Einstellungen;
-        TheRaumVergabe() = CRaumVergabe();
         SetPlanVorbereitung(0);
         SchulTest::TearDown();
     }
-
-    COptEinstellungen m_Einstellungen;
 };
 
 TEST_F(RaumOptDlgTest, StartRunsOnceAndTheNextClickCloses)

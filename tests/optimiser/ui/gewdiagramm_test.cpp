@@ -12,20 +12,7 @@
 
 namespace {
 
-class GewDiagrammTest : public TeamSchuleTest {
-protected:
-    void SetUp() override
-    {
-        TeamSchuleTest::SetUp();
-        m_Vorher = TheOptEinstellungen();
-    }
-    void TearDown() override
-    {
-        TheOptEinstellungen() = m_Vorher;
-        TeamSchuleTest::TearDown();
-    }
-    COptEinstellungen m_Vorher;
-};
+class GewDiagrammTest : public TeamSchuleTest {};
 
 TEST_F(GewDiagrammTest, DetailsListsTheWarningsOfTheCountsShown)
 {

@@ -25,7 +25,6 @@ protected:
     {
         SchulTest::SetUp();
         TheMinutStp() = CMinutStp();
-        TheMinutenEinstellungen() = CMinutenEinstellungen();
         TheZeitraster().m_nTagBeginn = 0;
         TheZeitraster().m_nTagEnde = 0;
         TheMinutStp().InitMinutStp();
@@ -33,7 +32,6 @@ protected:
     void TearDown() override
     {
         TheMinutStp() = CMinutStp();
-        TheMinutenEinstellungen() = CMinutenEinstellungen();
         SchulTest::TearDown();
     }
 };

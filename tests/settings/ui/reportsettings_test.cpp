@@ -40,24 +40,15 @@ class ReportSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        kopf = TheDruckKopfFuss();
-        student = TheDaten().m_nStudentDruckname;
-        lehrer = TheDaten().m_nLehrerDruckname;
         TheDruckKopfFuss().SetOptionsText("DFSUTW");
         TheDruckKopfFuss().m_strTitel = "Alt";
         aufgerufen = 0;
     }
     void TearDown() override
     {
-        TheDruckKopfFuss() = kopf;
-        TheDaten().m_nStudentDruckname = student;
-        TheDaten().m_nLehrerDruckname = lehrer;
         CProgModus::SetLightModus(false);
         SetUntDbDienst(nullptr);
     }
-    CDruckKopfFuss kopf;
-    int student = 0;
-    int lehrer = 0;
     static inline int aufgerufen = 0;
 };
 
@@ -128,6 +119,7 @@ TEST_F(ReportSettingsTest, LightModeAndUnknownPrintName)
 // Leaving a page takes its values over: a later Cancel keeps them.
 TEST_F(ReportSettingsTest, LeavingAPageKeepsItsValues)
 {
+    const int lehrer = TheDaten().m_nLehrerDruckname;
     CReportSettingsOeffnen(nullptr, [](CReportSettings& sheet) {
         Kontrolle<QLineEdit>(sheet, 16426)->setText("Neu");
         sheet.Seiten().setCurrentIndex(1);
