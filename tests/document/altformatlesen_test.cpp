@@ -120,10 +120,9 @@ protected:
 
 TEST_F(AltFormatLesenTest, DemoSchoolComesBackFromItsExport)
 {
-    {
-        CHDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
-    }
+    // The school read lives with its document.
+    CHDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
     const std::map<std::string, std::string> vorher = Inhalt();
     const int stunden = TheZeitraster().GetStunden();
     ASSERT_GT(vorher.size(), 200U);

@@ -84,10 +84,9 @@ TEST_F(DemoSchuleTest, StoredDemoLoadsWithoutMessageAndIsWrittenAgainByteForByte
     const fs::path kopie = m_Ordner / "demo.kvn";
     fs::copy_file(testenv::DemoDatei(), kopie);
     datenschule::Leeren();
-    {
-        CHDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(kopie));
-    }
+    // The school read lives with its document.
+    CHDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(kopie));
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
     EXPECT_EQ(Aktive('K'), 12);
     EXPECT_EQ(Aktive('L'), 20);
