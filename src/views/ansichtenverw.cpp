@@ -18,6 +18,7 @@
 #include "model/luxwerte.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
+#include "model/schule.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "views/ansicht.h"
@@ -437,11 +438,7 @@ const std::vector<CFenster*>& CAnsichtenVerw::FensterListe(bool masken)
     return liste;
 }
 
-CAnsichtenVerw& TheAnsichtenVerw()
-{
-    static CAnsichtenVerw verw;
-    return verw;
-}
+CAnsichtenVerw& TheAnsichtenVerw() { return TheSchule().Teil<CAnsichtenVerw>(); }
 
 CWertZeilenLU& CAnsichtenVerw::GetWertZeilenLU()
 {
