@@ -5,6 +5,7 @@
 
 #include "model/daten.h"
 #include "model/schuljahr.h"
+#include "model/schulsuche.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
 
@@ -13,11 +14,31 @@ namespace {
 // This thread's current school and, while none is selected, the school the
 // thread works on by itself.
 thread_local CSchule* t_pAktuell = nullptr;
+// Set once the thread's own school has gone at the thread's end: objects
+// that outlive it (program-wide ones destroyed at exit) find no school then.
+thread_local bool t_bEigeneWeg = false;
+
+struct CEigeneSchule {
+    std::unique_ptr<CSchule> schule = std::make_unique<CSchule>();
+    CEigeneSchule() = default;
+    CEigeneSchule(const CEigeneSchule&) = delete;
+    CEigeneSchule& operator=(const CEigeneSchule&) = delete;
+    ~CEigeneSchule()
+    {
+        // An owner may have selected the thread's own school by name.
+        if (t_pAktuell == schule.get()) {
+            t_pAktuell = nullptr;
+            SchulTeileWaehlen(nullptr);
+        }
+        schule.reset();
+        t_bEigeneWeg = true;
+    }
+};
 
 CSchule& EigeneSchule()
 {
-    thread_local std::unique_ptr<CSchule> eigene = std::make_unique<CSchule>();
-    return *eigene;
+    thread_local CEigeneSchule eigene;
+    return *eigene.schule;
 }
 
 }  // namespace
@@ -53,6 +74,12 @@ CZeitraster& CSchule::Zeitraster()
 CUntListe& CSchule::UntListe() { return *static_cast<CUntListe*>(Daten().GetListe('U')); }
 
 CSchule& TheSchule() { return t_pAktuell != nullptr ? *t_pAktuell : EigeneSchule(); }
+
+CSchule* FindeSchule()
+{
+    if (t_pAktuell != nullptr) return t_pAktuell;
+    return t_bEigeneWeg ? nullptr : &EigeneSchule();
+}
 
 CSchule* SchuleWaehlen(CSchule* schule)
 {
