@@ -93,6 +93,10 @@ endfunction()
 # horix_test(<folder> DEPS <targets...> [QT])
 # One GoogleTest executable per folder from tests/<folder>/*.cpp, registered
 # with CTest. QT: the folder tests widgets (Qt headers in the precompiled set).
+# Seconds a single test may take; the sanitizer build runs several times
+# slower and sets more.
+set(HORIX_TEST_TIMEOUT 120 CACHE STRING "Time limit of one test in seconds")
+
 function(horix_test folder)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -108,5 +112,5 @@ function(horix_test folder)
   endif()
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    PROPERTIES TIMEOUT ${HORIX_TEST_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()
