@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "document/fenster.h"
+#include "document/hdocansicht.h"
 
 class CDragInfo;
 class CElement;
@@ -252,9 +253,10 @@ public:
     [[nodiscard]] bool HasWertSpalten() const;
     // An update hint of the document: refills, reloads the current element
     // or follows the program's current element; `vonSelbst` when the mask's
-    // own view sent it. Substitution, absence and event masks refresh
-    // themselves.
-    void OnUpdate(std::uint32_t hint, CElement* objekt, bool vonSelbst);
+    // own view sent it; `quelle` the kind of view that sent it.
+    // Substitution, absence and event masks refresh themselves.
+    void OnUpdate(std::uint32_t hint, CElement* objekt, bool vonSelbst,
+                  IHDocAnsicht::AnsichtsArt quelle = IHDocAnsicht::AnsichtsArt::Andere);
 
     // ---- Dragging ---------------------------------------------------------
     // Moves the shown column of the field to column position `neu` (from 1);

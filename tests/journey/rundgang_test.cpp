@@ -24,6 +24,8 @@
 #include "app/vorlagen.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
+#include "grid/ui/vsflexgridex.h"
+#include "input/ui/stammdatgrid.h"
 #include "journey/bekannt.h"
 #include "journey/pruefungen.h"
 #include "model/daten.h"
@@ -224,6 +226,24 @@ TEST_P(RundgangMaske, ShowsEveryElementUnderItsHeader)
     if (std::string_view(maske.schritt) == "klassen" && MenueEintrag(Frame(), kRueckgaengig) == nullptr) {
         Befund(maske.schritt, befund::kRueckgaengig, "the Edit menu has no undo item");
     }
+    Melden();
+}
+
+// "Alle Stammdaten" shows every element of each kind its buttons choose.
+TEST_F(Rundgang, AllMasterDataShowsEveryKind)
+{
+    Gehen("alle_stammdaten", [](QWidget& fenster, CBefunde& befunde) {
+        auto* sicht = fenster.findChild<CStammdatGrid*>();
+        if (sicht == nullptr) {
+            befunde.push_back({befund::kFehlt, "no master-data grid"});
+            return;
+        }
+        for (const char art : {'K', 'L', 'R', 'F', 'T'}) {
+            sicht->ArtWaehlen(art);
+            QApplication::processEvents();
+            PruefeZeilen(sicht->GetGrid(), Namen(art), std::string("the rows of kind ") + art, befunde);
+        }
+    });
     Melden();
 }
 

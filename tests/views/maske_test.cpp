@@ -280,3 +280,14 @@ TEST_F(MaskeTest, FixingLevelsOfTheTwoCommands)
 }
 
 }  // namespace
+
+TEST_F(MaskeTest, AnAllMasterDataHintAboutItsKindRefillsTheMask)
+{
+    CElement* neu = fixture::NeuesElement('K', "3c");
+    TheDaten().SetAktElement(m_Schule.k1b);
+    // Another view's hint only follows the current element.
+    m_pMaske->OnUpdate(0x04, nullptr, false);
+    EXPECT_LT(m_pMaske->FindZeile(neu), 1);
+    m_pMaske->OnUpdate(0x04, nullptr, false, IHDocAnsicht::AnsichtsArt::AlleStammdaten);
+    EXPECT_GT(m_pMaske->FindZeile(neu), 0);
+}
