@@ -62,6 +62,7 @@ struct Statische {
     std::vector<CFenster*> fensterListe;
     CFensterFenGru* fenGru = nullptr;
     CFensterUntMatrix* untMatrix = nullptr;
+    CFensterStammdat* stammdat = nullptr;
 };
 
 std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
@@ -71,7 +72,6 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     if (typ == "Gw") return std::make_unique<CGewichtungFenster>();
     if (typ == "Di") return std::make_unique<CFensterDiagnose>();
     if (typ == "Se") return std::make_unique<CFensterStpEinst>();
-    if (typ == "ME") return std::make_unique<CFensterStammdat>();
     return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);
 }
 
@@ -83,6 +83,10 @@ Statische Bauen()
             auto fenGru = std::make_unique<CFensterFenGru>();
             s.fenGru = fenGru.get();
             s.objekte.push_back(std::move(fenGru));
+        } else if (art.buchstabe == 'M') {
+            auto stammdat = std::make_unique<CFensterStammdat>();
+            s.stammdat = stammdat.get();
+            s.objekte.push_back(std::move(stammdat));
         } else if (art.buchstabe == 'U') {
             auto matrix = std::make_unique<CFensterUntMatrix>();
             s.untMatrix = matrix.get();
@@ -207,7 +211,7 @@ void ReadFensterRecord(std::string_view line)
         return;
     }
     if (stand.buchstabe == 'M') {
-        TheStammdatFenster().ReadGruppenSatz(line);
+        Alle().stammdat->ReadGruppenSatz(line);
         return;
     }
     if (kEigeneGruppe.find(stand.buchstabe) != std::string_view::npos) {

@@ -43,7 +43,8 @@ public:
     [[nodiscard]] int KatalogSpalte(int spalte) const;
 
     // Rebuilds the rows from the kind's list (not deleted, named) with the
-    // kind's set-up and fill, headings, formats and element colours.
+    // kind's set-up and fill, headings, formats and element colours; a
+    // setting whose column widths were never set fits them to the texts.
     void ShowArt(char art);
     // The settings of the kind shown are saved, the new kind's section is
     // loaded (a section without a current setting gets the defaults at

@@ -23,6 +23,7 @@
 #include "input/stammkatalog.h"
 #include "model/element.h"
 #include "model/untdatenbank.h"
+#include "support/ansichtseinstellungen_umgebung.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 
@@ -82,11 +83,7 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        CPlattformAngaben plattform;
-        plattform.konfigOrdner = testenv::FreshDir("stammdat");
-        plattform.tempOrdner = plattform.konfigOrdner;
-        m_pApp = std::make_unique<CHApp>(plattform);
-        m_pApp->SetupSettingsStores(std::nullopt);
+        m_pApp = AnsichtenApp("stammdat");
         m_pDoc = std::make_unique<CHDoc>();
         testenv::Meldungen().Clear();
         testenv::Meldungen().antwort = IDYES;
@@ -194,6 +191,13 @@ TEST_F(StammdatTest, AStoredEditIsQueuedAndTakenBackStepByStep)
     EXPECT_EQ(Text(zeile, 4), "erster");
     m_Grid.m_Kern.Undo();
     EXPECT_EQ(m_Schule.k1a->m_strText, "");
+    EXPECT_TRUE(Undo().IsEmpty());
+
+    // The field of an element deleted since is not taken back.
+    Tippe(Zeile(m_Schule.k1b), 4, "weg");
+    m_Schule.k1b->SetGeloescht(true);
+    m_Grid.m_Kern.Undo();
+    EXPECT_EQ(m_Schule.k1b->m_strText, "weg");
     EXPECT_TRUE(Undo().IsEmpty());
 }
 

@@ -25,6 +25,7 @@
 #include "model/le.h"
 #include "model/raum.h"
 #include "model/student.h"
+#include "support/ansichtseinstellungen_umgebung.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 #include "support/ui/gittermaus.h"
@@ -36,11 +37,7 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        CPlattformAngaben plattform;
-        plattform.konfigOrdner = testenv::FreshDir("stammdatgrid");
-        plattform.tempOrdner = plattform.konfigOrdner;
-        m_pApp = std::make_unique<CHApp>(plattform);
-        m_pApp->SetupSettingsStores(std::nullopt);
+        m_pApp = AnsichtenApp("stammdatgrid");
         m_pDoc = std::make_unique<CHDoc>();
         testenv::Meldungen().Clear();
         m_pSicht = std::make_unique<CStammdatGrid>(m_pDoc.get());
