@@ -44,9 +44,7 @@ CFeldEdit* CErfSeite::AddEdit(QGridLayout& raster, int zeile, int spalte, int id
     auto* edit = new CFeldEdit(this);
     edit->setObjectName(QString::number(id));
     edit->Attach(Maske(), Feld(id));
-    edit->m_fnGespeichert = [this] {
-        if (m_fnNeuLaden) m_fnNeuLaden();
-    };
+    edit->m_fnGespeichert = [this] { NeuLaden(); };
     label->setBuddy(edit);
     raster.addWidget(label, zeile, spalte);
     raster.addWidget(edit, zeile, spalte + 1);
@@ -75,6 +73,11 @@ void CErfSeite::Umschalten(int id)
     CMaske* maske = Maske();
     CFeld* feld = Feld(id);
     if (maske != nullptr && feld != nullptr) feld->ToggleCheck(maske->m_pAktElement);
+    NeuLaden();
+}
+
+void CErfSeite::NeuLaden()
+{
     if (m_fnNeuLaden) {
         m_fnNeuLaden();
     } else {

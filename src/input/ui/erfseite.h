@@ -38,6 +38,9 @@ public:
     std::function<void()> m_fnNeuLaden;
 
 protected:
+    // The form reloads the element and every page (the page alone without
+    // a form).
+    void NeuLaden();
     // The field of the id in the mask; null when the mask has none.
     [[nodiscard]] CFeld* Feld(int id) const;
     // A caption from the text table (text 0: empty).

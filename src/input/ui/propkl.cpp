@@ -87,11 +87,7 @@ void CPropKl::OnSelchangeStufe(int index)
         return;
     }
     maske->StoreFormFeld(*feld, m_aStufen[static_cast<std::size_t>(index)].beschreibung->m_strName);
-    if (m_fnNeuLaden) {
-        m_fnNeuLaden();
-    } else {
-        Laden();
-    }
+    NeuLaden();
 }
 
 CPropKlStp::CPropKlStp(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)

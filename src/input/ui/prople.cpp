@@ -79,11 +79,7 @@ void CPropLe::OnSelchangeTitel(int index)
     if (m_bLaedt || maske == nullptr || feld == nullptr || index < 0) return;
     const auto zeile = static_cast<std::size_t>(m_pPosten->itemData(index).toInt());
     maske->StoreFormFeld(*feld, std::string(PostenIE()[zeile].code));
-    if (m_fnNeuLaden) {
-        m_fnNeuLaden();
-    } else {
-        Laden();
-    }
+    NeuLaden();
 }
 
 CPropLeStp::CPropLeStp(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
