@@ -9,6 +9,7 @@
 #include "input/erfregeln.h"
 #include "model/landregeln_ie.h"
 #include "support/fixture.h"
+#include "support/schuljahrschule.h"
 
 namespace {
 
@@ -131,6 +132,22 @@ TEST_F(KlStufenTest, GradesAreDescriptionsWithAttributeOneFoundWithALeadingZero)
     EXPECT_EQ(KlStufeFinden(liste, "10"), 1);
     EXPECT_EQ(KlStufeFinden(liste, "6"), -1);
     EXPECT_EQ(KlStufeFinden(liste, ""), -1);
+}
+
+}  // namespace
+
+namespace {
+
+class KlWochenTest : public SchuljahrSchulTest {};
+
+TEST_F(KlWochenTest, TeachingWeeksLieBetweenTheClassStartAndEnd)
+{
+    CKla& kla = *m_Schule.k1a;
+    kla.m_DatumVon = testenv::Datum(20240902);
+    kla.m_DatumBis = testenv::Datum(20240913);
+    EXPECT_EQ(KlWochenText(kla), "2 Wochen");
+    kla.m_DatumBis = testenv::Datum(20240920);
+    EXPECT_EQ(KlWochenText(kla), "3 Wochen");
 }
 
 }  // namespace
