@@ -38,18 +38,19 @@ QLabel* CErfSeite::AddLabel(int id, int text, int textZeile)
     return label;
 }
 
-CFeldEdit* CErfSeite::AddEdit(QGridLayout& raster, int zeile, int spalte, int id, int labelId, int text, int textZeile)
+void CErfSeite::AddEdits(QGridLayout& raster, std::initializer_list<CEditZeile> edits)
 {
-    QLabel* label = AddLabel(labelId, text, textZeile);
-    auto* edit = new CFeldEdit(this);
-    edit->setObjectName(QString::number(id));
-    edit->Attach(Maske(), Feld(id));
-    edit->m_fnGespeichert = [this] { NeuLaden(); };
-    label->setBuddy(edit);
-    raster.addWidget(label, zeile, spalte);
-    raster.addWidget(edit, zeile, spalte + 1);
-    m_aEdits.push_back(edit);
-    return edit;
+    for (const CEditZeile& e : edits) {
+        QLabel* label = AddLabel(e.labelId, e.text, e.textZeile);
+        auto* edit = new CFeldEdit(this);
+        edit->setObjectName(QString::number(e.id));
+        edit->Attach(Maske(), Feld(e.id));
+        edit->m_fnGespeichert = [this] { NeuLaden(); };
+        label->setBuddy(edit);
+        raster.addWidget(label, e.zeile, e.spalte);
+        raster.addWidget(edit, e.zeile, e.spalte + 1);
+        m_aEdits.push_back(edit);
+    }
 }
 
 QCheckBox* CErfSeite::AddCheck(int id, int text, int textZeile)

@@ -7,6 +7,7 @@
 // so that every box shows the element as stored.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -45,8 +46,12 @@ protected:
     [[nodiscard]] CFeld* Feld(int id) const;
     // A caption from the text table (text 0: empty).
     static QString Text(int text, int zeile);
-    // A label and its edit in row `zeile` at column pair `spalte`.
-    CFeldEdit* AddEdit(QGridLayout& raster, int zeile, int spalte, int id, int labelId, int text, int textZeile);
+    // Edits with their labels: row, column pair, field id, label id and the
+    // label's text and line.
+    struct CEditZeile {
+        int zeile, spalte, id, labelId, text, textZeile;
+    };
+    void AddEdits(QGridLayout& raster, std::initializer_list<CEditZeile> edits);
     // A check box of the field id; its click toggles the field.
     QCheckBox* AddCheck(int id, int text, int textZeile);
     QLabel* AddLabel(int id, int text, int textZeile);

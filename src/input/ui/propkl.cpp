@@ -23,8 +23,7 @@ CPropKl::CPropKl(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     auto* studenten = new QGroupBox(Text(11206, 2), this);
     studenten->setObjectName(QStringLiteral("12813"));
     auto* studRaster = new QGridLayout(studenten);
-    AddEdit(*studRaster, 0, 0, 12040, 12059, 11206, 6);
-    AddEdit(*studRaster, 1, 0, 12101, 12058, 11206, 4);
+    AddEdits(*studRaster, {{0, 0, 12040, 12059, 11206, 6}, {1, 0, 12101, 12058, 11206, 4}});
     m_pSumme = AddLabel(12696, 0, 0);
     studRaster->addWidget(m_pSumme, 2, 0, 1, 2);
     m_pWochen = AddLabel(32126, 0, 0);
@@ -33,22 +32,21 @@ CPropKl::CPropKl(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     auto* bereich = new QGroupBox(Text(6058, 5), this);
     bereich->setObjectName(QStringLiteral("12988"));
     auto* bereichRaster = new QGridLayout(bereich);
-    AddEdit(*bereichRaster, 0, 0, 12806, 12804, 11211, 2);
-    AddEdit(*bereichRaster, 1, 0, 12807, 12805, 11212, 2);
+    AddEdits(*bereichRaster, {{0, 0, 12806, 12804, 11211, 2}, {1, 0, 12807, 12805, 11212, 2}});
     raster->addWidget(studenten, 0, 0, 1, 2);
     raster->addWidget(bereich, 0, 2, 1, 2);
     const bool ie = umfeld.land == "IE";
-    AddEdit(*raster, 1, 0, 12490, 12491, 11215, 3);
-    AddEdit(*raster, 1, 2, 12038, 12062, 1501, 3);
-    AddEdit(*raster, 2, 0, 12037, 12061, ie ? 40319 : 11208, 3);
-    AddEdit(*raster, 2, 2, 12039, 12063, 11209, 3);
-    AddEdit(*raster, 3, 0, 12808, 12809, 1201, 2);
-    CFeldEdit* stufe = AddEdit(*raster, 3, 2, 12036, 12060, 11207, 3);
-    AddEdit(*raster, 4, 0, 12994, 12995, 11317, 2);
+    AddEdits(*raster, {{1, 0, 12490, 12491, 11215, 3},
+                       {1, 2, 12038, 12062, 1501, 3},
+                       {2, 0, 12037, 12061, ie ? 40319 : 11208, 3},
+                       {2, 2, 12039, 12063, 11209, 3},
+                       {3, 0, 12808, 12809, 1201, 2},
+                       {3, 2, 12036, 12060, 11207, 3},
+                       {4, 0, 12994, 12995, 11317, 2}});
     raster->setRowStretch(5, 1);
     // Brandenburg chooses the grade from the descriptions with attribute 1.
     if (umfeld.land == "DE" && umfeld.bundesland == "BRAN") {
-        stufe->hide();
+        findChild<CFeldEdit*>(QStringLiteral("12036"))->hide();
         m_pStufen = new QComboBox(this);
         m_pStufen->setObjectName(QStringLiteral("13101"));
         m_pStufen->view()->setMinimumWidth(200);
@@ -94,20 +92,19 @@ CPropKlStp::CPropKlStp(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     : CErfSeite(maske, 'K', QStringLiteral("Stundenplan"), parent)
 {
     auto* raster = new QGridLayout(this);
-    AddEdit(*raster, 0, 0, 12100, 12049, 1055, 1);
-    AddEdit(*raster, 1, 0, 12035, 12053, 11205, 3);
+    AddEdits(*raster, {{0, 0, 12100, 12049, 1055, 1}, {1, 0, 12035, 12053, 11205, 3}});
     if (!umfeld.minuten) {
-        AddEdit(*raster, 2, 0, 12031, 12054, 11201, 3);
-        AddEdit(*raster, 3, 0, 12032, 12055, 11202, 3);
-        AddEdit(*raster, 4, 0, 12033, 12056, 11203, 3);
-        AddEdit(*raster, 5, 0, 12034, 12057, 11204, 3);
+        AddEdits(*raster, {{2, 0, 12031, 12054, 11201, 3},
+                           {3, 0, 12032, 12055, 11202, 3},
+                           {4, 0, 12033, 12056, 11203, 3},
+                           {5, 0, 12034, 12057, 11204, 3}});
         int zeile = 0;
         for (const auto& [id, text] : {std::pair{12864, 11214}, std::pair{12865, 11213}, std::pair{12870, 11310},
                                        std::pair{12871, 11311}, std::pair{12872, 11312}}) {
             raster->addWidget(AddCheck(id, text, 3), zeile++, 2);
         }
     }
-    AddEdit(*raster, 6, 0, 12566, 12567, 11216, 3);
+    AddEdits(*raster, {{6, 0, 12566, 12567, 11216, 3}});
     raster->setRowStretch(7, 1);
     Laden();
 }

@@ -20,33 +20,32 @@ CPropLe::CPropLe(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
 {
     const bool ie = umfeld.land == "IE";
     auto* raster = new QGridLayout(this);
-    AddEdit(*raster, 0, 0, 12042, 12064, ie ? 40310 : 11304, ie ? 2 : 3);
-    AddEdit(*raster, 0, 2, 12043, 12065, ie ? 40311 : 11305, ie ? 2 : 3);
-    CFeldEdit* titel = AddEdit(*raster, 1, 0, 12102, 12812, ie ? 40314 : 1405, ie ? 2 : 1);
-    AddEdit(*raster, 1, 2, 12041, 12811, 1404, 1);
-    AddEdit(*raster, 2, 0, 12265, 12266, ie ? 40313 : 1501, ie ? 2 : 3);
+    AddEdits(*raster, {{0, 0, 12042, 12064, ie ? 40310 : 11304, ie ? 2 : 3},
+                       {0, 2, 12043, 12065, ie ? 40311 : 11305, ie ? 2 : 3},
+                       {1, 0, 12102, 12812, ie ? 40314 : 1405, ie ? 2 : 1},
+                       {1, 2, 12041, 12811, 1404, 1},
+                       {2, 0, 12265, 12266, ie ? 40313 : 1501, ie ? 2 : 3},
+                       {3, 0, 12492, 12493, 11316, 3},
+                       {3, 2, 12494, 12495, ie ? 40316 : 11317, ie ? 2 : 3},
+                       {5, 0, 12810, 12809, 1201, 4},
+                       {5, 2, 12987, 12985, 61325, 2},
+                       {6, 0, 12814, 12986, 61330, 2},
+                       {6, 2, 13214, 13215, 11325, 2},
+                       {7, 0, 13210, 13211, 11323, 2},
+                       {7, 2, 13212, 13213, 11324, 2}});
     auto* geschlecht = new QHBoxLayout;
     geschlecht->addWidget(AddCheck(12496, 21113, 2));
     geschlecht->addWidget(AddCheck(12548, 21114, 2));
     geschlecht->addStretch(1);
     raster->addLayout(geschlecht, 2, 3);
-    AddEdit(*raster, 3, 0, 12492, 12493, 11316, 3);
-    AddEdit(*raster, 3, 2, 12494, 12495, ie ? 40316 : 11317, ie ? 2 : 3);
     // Entry and exit dates only where the interfaces of the country ask.
     if (LeDatenSichtbar(umfeld.land, umfeld.bundesland)) {
-        AddEdit(*raster, 4, 0, 12585, 12587, 11318, 3);
-        AddEdit(*raster, 4, 2, 12586, 12588, 11319, 3);
+        AddEdits(*raster, {{4, 0, 12585, 12587, 11318, 3}, {4, 2, 12586, 12588, 11319, 3}});
     }
-    AddEdit(*raster, 5, 0, 12810, 12809, 1201, 4);
-    AddEdit(*raster, 5, 2, 12987, 12985, 61325, 2);
-    AddEdit(*raster, 6, 0, 12814, 12986, 61330, 2);
-    AddEdit(*raster, 6, 2, 13214, 13215, 11325, 2);
-    AddEdit(*raster, 7, 0, 13210, 13211, 11323, 2);
-    AddEdit(*raster, 7, 2, 13212, 13213, 11324, 2);
     raster->setRowStretch(8, 1);
     if (ie) {
         // The post is chosen from the list; the field keeps its code.
-        titel->hide();
+        findChild<CFeldEdit*>(QStringLiteral("12102"))->hide();
         m_pPosten = new QComboBox(this);
         m_pPosten->setObjectName(QStringLiteral("12914"));
         m_pPosten->view()->setMinimumWidth(200);
@@ -86,15 +85,15 @@ CPropLeStp::CPropLeStp(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     : CErfSeite(maske, 'L', QStringLiteral("Stundenplan"), parent)
 {
     auto* raster = new QGridLayout(this);
-    AddEdit(*raster, 0, 0, 12098, 12049, 1055, 1);
+    AddEdits(*raster, {{0, 0, 12098, 12049, 1055, 1}});
     // In minute mode the limits are on the minute page.
     if (!umfeld.minuten) {
-        AddEdit(*raster, 1, 0, 12091, 12093, 11201, 3);
-        AddEdit(*raster, 2, 0, 12092, 12055, 11202, 3);
-        AddEdit(*raster, 3, 0, 12094, 12095, 11301, 8);
-        AddEdit(*raster, 4, 0, 12096, 12097, 11302, 3);
-        AddEdit(*raster, 5, 0, 12030, 12875, 11303, 3);
-        AddEdit(*raster, 6, 0, 13220, 13222, 11067, 3);
+        AddEdits(*raster, {{1, 0, 12091, 12093, 11201, 3},
+                           {2, 0, 12092, 12055, 11202, 3},
+                           {3, 0, 12094, 12095, 11301, 8},
+                           {4, 0, 12096, 12097, 11302, 3},
+                           {5, 0, 12030, 12875, 11303, 3},
+                           {6, 0, 13220, 13222, 11067, 3}});
         raster->addWidget(AddCheck(12871, 11311, 3), 0, 2);
         raster->addWidget(AddCheck(12872, 11312, 3), 1, 2);
         raster->addWidget(AddCheck(12870, 11310, 3), 2, 2);
