@@ -19,7 +19,6 @@
 #include "grid/ui/vsflexgrid.h"
 #include "input/ui/erfform.h"
 #include "input/ui/erfpropsheet.h"
-#include "model/aenderungsliste.h"
 #include "model/bundesland.h"
 #include "model/minuteneinstellungen.h"
 #include "support/datenbankrecorder.h"
@@ -34,24 +33,20 @@
 
 namespace {
 
+// Each test has a school of its own (views manager, change list, settings);
+// the window goes before the masks and the school.
 class ErfFormTest : public SchulTest {
 protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        TheAnsichtenVerw().DeleteAll();
-        TheAenderungsListe().Clear();
         testenv::Meldungen().Clear();
-        TheDaten().ClearAktElemente();
     }
     void TearDown() override
     {
         fenster.reset();
         TheAnsichtenVerw().DeleteAll();
-        TheAenderungsListe().Clear();
         testenv::Meldungen().Clear();
-        TheMinutenEinstellungen().m_bMinutenModus = false;
-        TheDaten().SetLandCode("DE");
         SetBundeslandKz("");
         SchulTest::TearDown();
     }
