@@ -140,6 +140,15 @@ std::string ErfWertZeile(CElement& element)
     return FormatWert(summe.m_nWert, 3) + " " + LinguaText(21063, 2);
 }
 
+int ErfGroessenWahl(int naechste, bool strg, bool alt, bool esc, bool light)
+{
+    int modus = naechste;
+    if (strg) modus = 2;
+    if (alt) modus = 1;
+    if (esc) modus = 3;
+    return light && modus == 2 ? 3 : modus;
+}
+
 int ErfRechtPosten(char art)
 {
     switch (art) {

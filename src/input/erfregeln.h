@@ -54,6 +54,13 @@ struct CErfText {
 // The value line of the element: weekly periods of classes and rooms, the
 // value of subjects and teachers; empty for other kinds.
 [[nodiscard]] std::string ErfWertZeile(CElement& element);
+// The window size command 32090 steps through three sizes: 1 fits the grid,
+// 2 fits the form, 3 is the size the window was opened with. Keys held
+// choose the size instead (Ctrl 2, Alt 1, Esc 3, the last of them wins);
+// Light mode has no form to fit and takes 3 for 2.
+[[nodiscard]] int ErfGroessenWahl(int naechste, bool strg, bool alt, bool esc, bool light);
+// The size that follows the one taken.
+[[nodiscard]] inline int ErfGroesseDanach(int modus) { return modus % 3 + 1; }
 // The right item whose grant lets the form edit elements of the kind.
 [[nodiscard]] int ErfRechtPosten(char art);
 

@@ -89,6 +89,24 @@ TEST(ErfFormTexte, CountryKindAndLightModeChangeTheLabels)
     EXPECT_EQ(TextVon(klein, 12046), -1);
 }
 
+TEST(ErfGroessenWahl, KeysHeldChooseTheSizeAndLightModeHasNoFormSize)
+{
+    struct Fall {
+        int naechste;
+        bool strg, alt, esc, light;
+        int erwartet;
+    };
+    for (const Fall& f : {Fall{1, false, false, false, false, 1}, Fall{2, false, false, false, false, 2},
+                          Fall{1, true, false, false, false, 2}, Fall{2, true, true, false, false, 1},
+                          Fall{1, true, true, true, false, 3}, Fall{2, false, false, false, true, 3},
+                          Fall{1, true, false, false, true, 3}}) {
+        EXPECT_EQ(ErfGroessenWahl(f.naechste, f.strg, f.alt, f.esc, f.light), f.erwartet)
+            << f.naechste << f.strg << f.alt << f.esc << f.light;
+    }
+    EXPECT_EQ(ErfGroesseDanach(1), 2);
+    EXPECT_EQ(ErfGroesseDanach(3), 1);
+}
+
 TEST(ErfRechtPosten, SubjectsGroupsAndStudentsHaveTheirOwnItems)
 {
     EXPECT_EQ(ErfRechtPosten('F'), 227);

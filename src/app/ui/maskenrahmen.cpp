@@ -67,6 +67,8 @@ constexpr int kUntVergleich = 32088;
 constexpr int kLehrerFragezeichen = 32045;
 constexpr int kLehrerVorschlag = 32039;
 constexpr int kEinstellungenBefehl2 = 32065;
+constexpr int kNormalGroesse = 32090;
+constexpr int kVtrZeitraster = 32056;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
 // When the frame goes, the grid view goes first and then the runtime mask.
@@ -159,6 +161,15 @@ public:
             if (unt != nullptr && CheckEditLock(3, 10005, kSperreVerarbeitung, 0) == 0) unt->OnLehrerVorschlag();
             return true;
         }
+        if (id == kNormalGroesse && m_pForm) {
+            const Qt::KeyboardModifiers tasten = QApplication::keyboardModifiers();
+            m_pForm->OnNormalSize((tasten & Qt::ControlModifier) != 0, (tasten & Qt::AltModifier) != 0, false);
+            return true;
+        }
+        if (id == kVtrZeitraster && m_pForm && maske->m_cArt == 'K') {
+            MaskeOeffnen('K', masktyp::kVr);
+            return true;
+        }
         if (id == kAnsichtFixiert || id == kArtFixiert) {
             id == kAnsichtFixiert ? maske->GetMaske()->ToggleAnsichtFixiert() : maske->GetMaske()->ToggleArtFixiert();
             return true;
@@ -205,6 +216,9 @@ public:
             return IstUnMaske() && !IstVergleich() && HatAnsichtsFensterOeffner(masktyp::kLv) &&
                    CDbTabUser::HatRecht(231) != 0;
         }
+        // The form's window sizes; a class's substitution time grid.
+        if (id == kNormalGroesse) return m_pForm ? std::optional<bool>(true) : std::nullopt;
+        if (id == kVtrZeitraster && m_pForm) return Maske() != nullptr && Maske()->m_cArt == 'K';
         // Without the right to edit the form's kind the editing commands rest.
         if ((id == kNeuBefehl || id == kLoeschenBefehl || id == kSerienAenderung || id == kFarbeBefehl) && m_pForm &&
             !m_pForm->HatEditRecht()) {

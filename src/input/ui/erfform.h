@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 
 #include "document/hdocansicht.h"
@@ -52,6 +53,13 @@ public:
     // 18391: collapses the pane to its top line, or restores it.
     void OnHideForm();
     [[nodiscard]] bool IstGezeigt() const { return m_bGezeigt; }
+    // 32090: the window fits its grid, then its form, then takes the size
+    // it was opened with again; keys held choose (ErfGroessenWahl).
+    void OnNormalSize(bool strg, bool alt, bool esc);
+
+protected:
+    // The window's size when it was first shown.
+    void showEvent(QShowEvent* event) override;
 
 private:
     [[nodiscard]] CMaske* Maske() const;
@@ -78,5 +86,8 @@ private:
     bool m_bGezeigt = true;
     bool m_bLaedt = false;
     QList<int> m_aGespeichert;  // the splitter's sizes while collapsed
+    int m_nGroesse = 1;         // the size 32090 takes next
+    QSize m_Anfang;             // the frame's size when first shown
+    QList<int> m_aAnfang;       // the splitter's sizes then
     std::vector<QPointer<QWidget>> m_aVerborgen;  // hidden while collapsed
 };

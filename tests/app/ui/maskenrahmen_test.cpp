@@ -239,9 +239,28 @@ TEST_F(MaskenRahmenTest, TheElementFormFollowsTheKindsRightAndLightMode)
     for (const int befehl : {32021, 32068, 32037, 32071}) {
         EXPECT_EQ(klassen->GetInhalt()->BefehlFrei(befehl), std::optional<bool>(false)) << befehl;
     }
+    // 32090: fit the grid, fit the form, back to the size it was opened
+    // with; Esc held goes back at once.
+    frame.resize(1400, 1000);
+    frame.show();
+    QApplication::processEvents();
+    const QSize offen = klassen->size();
+    const auto groesse = [&] {
+        EXPECT_TRUE(klassen->GetInhalt()->Befehl(32090));
+        QApplication::processEvents();
+        return klassen->size();
+    };
+    EXPECT_NE(groesse(), offen);
+    groesse();
+    EXPECT_EQ(groesse(), offen);
+    groesse();
+    form->OnNormalSize(false, false, true);
+    EXPECT_EQ(klassen->size(), offen);
+    EXPECT_EQ(klassen->GetInhalt()->BefehlFrei(32056), std::optional<bool>(true));
     CChildFrame* faecher = oeffnen(30018);
     ASSERT_NE(faecher, nullptr);
     EXPECT_EQ(faecher->GetInhalt()->BefehlFrei(32021), std::optional<bool>(true));
+    EXPECT_EQ(faecher->GetInhalt()->BefehlFrei(32056), std::optional<bool>(false));
     klassen->close();
     faecher->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
