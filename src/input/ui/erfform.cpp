@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -319,6 +320,12 @@ void CErfForm::showEvent(QShowEvent* event)
     if (m_Anfang.isValid() || rahmen == nullptr || splitter == nullptr) return;
     m_Anfang = rahmen->size();
     m_aAnfang = splitter->sizes();
+}
+
+void CErfForm::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_pGrid) m_pGrid->OnContextMenu(event->globalPos());
+    event->accept();
 }
 
 void CErfForm::OnNormalSize(bool strg, bool alt, bool esc)

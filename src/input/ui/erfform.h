@@ -60,6 +60,8 @@ public:
 protected:
     // The window's size when it was first shown.
     void showEvent(QShowEvent* event) override;
+    // The grid's context menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     [[nodiscard]] CMaske* Maske() const;

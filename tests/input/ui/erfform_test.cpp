@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
@@ -246,6 +248,15 @@ TEST_F(ErfFormTest, RegionalChoicesOfPostsGradesAndDates)
 TEST_F(ErfFormTest, TheHideButtonCollapsesThePaneAndRestoresIt)
 {
     Oeffnen('K');
+    // The form offers the grid's context menu.
+    bool menue = false;
+    sicht->m_fnMenue = [&menue](QMenu&, const QPoint&) {
+        menue = true;
+        return 0;
+    };
+    QContextMenuEvent klick(QContextMenuEvent::Mouse, QPoint(5, 5), form->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form, &klick);
+    EXPECT_TRUE(menue);
     const int hoehe = fenster->sizes().front();
     form->OnHideForm();
     QApplication::processEvents();
