@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -39,7 +40,7 @@ namespace {
 
 constexpr int kZugeklappt = 42;  // height of the collapsed pane
 
-// The form's captions and tool tips: control id, text and line.
+// The form's tool tips: control id, text and line.
 struct CFormTipp {
     int id;
     int text;
@@ -140,7 +141,9 @@ CErfForm::CErfForm(CMaske& maske, CGrid* grid, QWidget* parent)
     for (const int id : ErfFormVerborgen(art, light)) {
         if (QWidget* control = findChild<QWidget*>(QString::number(id))) control->hide();
     }
-    for (const CFormTipp& tipp : kFormTipps) {
+    // Tool tips while the setting "ToolTips" is on.
+    const std::span<const CFormTipp> tipps = TheDaten().m_nToolTips != 0 ? std::span(kFormTipps) : std::span<const CFormTipp>();
+    for (const CFormTipp& tipp : tipps) {
         if (QWidget* control = findChild<QWidget*>(QString::number(tipp.id))) {
             control->setToolTip(QtText(LinguaText(tipp.text, tipp.zeile)));
         }

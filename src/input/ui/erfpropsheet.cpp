@@ -2,7 +2,9 @@
 
 #include "input/ui/erfseite.h"
 #include "input/ui/propkl.h"
+#include "input/ui/propklstp.h"
 #include "input/ui/prople.h"
+#include "input/ui/proplestp.h"
 
 CErfPropSheet::CErfPropSheet(CMaske& maske, const CErfUmfeld& umfeld, QWidget* parent)
     : QTabWidget(parent), m_aWahl(ErfSeitenWahl(umfeld))

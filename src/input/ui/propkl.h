@@ -1,8 +1,8 @@
 #pragma once
-// The class pages of the element property sheet: CPropKl (students,
+// CPropKl: the class page "Klasse" of the element property sheet: students,
 // teaching period, class teacher, alias, curriculum, previous name,
-// department, grade, home school) and CPropKlStp (home room, class group,
-// the class's timetable limits and flags).
+// department, grade (in Brandenburg chosen from the descriptions) and home
+// school.
 
 #include <vector>
 
@@ -28,10 +28,4 @@ private:
     QComboBox* m_pStufen = nullptr;   // 13101
     std::vector<CStufenEintrag> m_aStufen;
     bool m_bLaedt = false;
-};
-
-class CPropKlStp final : public CErfSeite {
-    Q_OBJECT
-public:
-    CPropKlStp(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent = nullptr);
 };

@@ -1,9 +1,7 @@
 #pragma once
-// The teacher pages of the element property sheet: CPropLe (personal data,
-// sex, dates, home school, departments, contact data, hourly rate,
-// external key) and CPropLeStp (home room, the teacher's timetable limits,
-// the timetable flags shared with classes and the four flags that make
-// limits particularly important).
+// CPropLe: the teacher page "Lehrer" of the element property sheet: personal
+// data, sex, dates, home school, departments, contact data, hourly rate and
+// external key; in Ireland the post is chosen from the list of posts.
 
 #include <vector>
 
@@ -24,10 +22,4 @@ private:
 
     QComboBox* m_pPosten = nullptr;  // 12914, Ireland only
     bool m_bLaedt = false;
-};
-
-class CPropLeStp final : public CErfSeite {
-    Q_OBJECT
-public:
-    CPropLeStp(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent = nullptr);
 };
