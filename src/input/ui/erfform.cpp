@@ -282,6 +282,10 @@ void CErfForm::OnHideForm()
             if (kind) kind->show();
         }
         m_aVerborgen.clear();
+        // Collapsed before the window was laid out: the form takes its own
+        // height.
+        const int gesamt = splitter->sizes().value(0) + splitter->sizes().value(1);
+        if (m_aGespeichert.value(0) <= kZugeklappt) m_aGespeichert = {sizeHint().height(), gesamt - sizeHint().height()};
         splitter->setSizes(m_aGespeichert);
         m_pVerbergen->setArrowType(Qt::UpArrow);
     }

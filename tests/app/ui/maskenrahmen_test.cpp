@@ -257,6 +257,14 @@ TEST_F(MaskenRahmenTest, TheElementFormFollowsTheKindsRightAndLightMode)
     form->OnNormalSize(false, false, true);
     EXPECT_EQ(klassen->size(), offen);
     EXPECT_EQ(klassen->GetInhalt()->BefehlFrei(32056), std::optional<bool>(true));
+    const qsizetype fenster = frame.MdiArea()->subWindowList().size();
+    EXPECT_TRUE(klassen->GetInhalt()->Befehl(32056));
+    QApplication::processEvents();
+    ASSERT_EQ(frame.MdiArea()->subWindowList().size(), fenster + 1);
+    auto* zeitraster = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
+    ASSERT_NE(zeitraster, nullptr);
+    EXPECT_EQ(zeitraster->GetInhalt()->MaskenTyp(), masktyp::kVr);
+    zeitraster->close();
     CChildFrame* faecher = oeffnen(30018);
     ASSERT_NE(faecher, nullptr);
     EXPECT_EQ(faecher->GetInhalt()->BefehlFrei(32021), std::optional<bool>(true));
@@ -272,6 +280,11 @@ TEST_F(MaskenRahmenTest, TheElementFormFollowsTheKindsRightAndLightMode)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GetSheet(), nullptr);
     EXPECT_FALSE(form->IstGezeigt());
+    // Opened up, the form has its own height.
+    form->OnHideForm();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->IstGezeigt());
+    EXPECT_GE(lehrer->findChild<QSplitter*>()->sizes().front(), form->minimumSizeHint().height());
 }
 
 }  // namespace
