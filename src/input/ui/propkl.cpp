@@ -1,13 +1,11 @@
 #include "input/ui/propkl.h"
 
-#include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScopedValueRollback>
-#include <QVBoxLayout>
 
 #include "base/ui/qttext.h"
 #include "model/element.h"

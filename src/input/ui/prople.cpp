@@ -4,10 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QScopedValueRollback>
-#include <QVBoxLayout>
 
 #include "base/ui/qttext.h"
 #include "model/feld.h"
