@@ -10,6 +10,7 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <string_view>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,7 @@
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
 #include "grid/ui/vsflexgridex.h"
+#include "input/ui/erfform.h"
 #include "input/ui/stammdatgrid.h"
 #include "journey/bekannt.h"
 #include "journey/pruefungen.h"
@@ -221,6 +223,15 @@ TEST_P(RundgangMaske, ShowsEveryElementUnderItsHeader)
             befunde.push_back({befund::kFehlt, "no grid"});
         } else {
             PruefeZeilen(*grids.front(), Namen(maske.art), "the element grid", befunde);
+        }
+        // Classes, teachers, rooms, subjects and students are entered in the
+        // element form above their grid.
+        if (std::string_view("KLRFT").find(maske.art) == std::string_view::npos) return;
+        const auto* form = fenster.findChild<CErfForm*>();
+        if (form == nullptr || !form->isVisible()) {
+            befunde.push_back({befund::kFehlt, "no element form"});
+        } else if (!grids.empty() && form->mapTo(&fenster, QPoint()).y() >= grids.front()->mapTo(&fenster, QPoint()).y()) {
+            befunde.push_back({befund::kFehlt, "the element form is not above the grid"});
         }
     });
     if (std::string_view(maske.schritt) == "klassen" && MenueEintrag(Frame(), kRueckgaengig) == nullptr) {
