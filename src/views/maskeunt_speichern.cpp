@@ -11,6 +11,7 @@
 #include "base/datumtext.h"
 #include "base/eingabetext.h"
 #include "base/meldung.h"
+#include "base/minutentext.h"
 #include "base/nachfrage.h"
 #include "base/periodenzahl.h"
 #include "base/textrand.h"
@@ -32,6 +33,7 @@
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/untschueler.h"
+#include "model/untstdliste.h"
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "model/untpuffer.h"
@@ -41,8 +43,7 @@
 #include "views/maskeneinstellungen.h"
 #include "views/maskeunt.h"
 #include "views/maskspalten.h"
-
-std::uint32_t UntTickFlag(int feldId);
+#include "views/untfeldtexte.h"
 
 namespace {
 
@@ -484,6 +485,18 @@ int CFeld::StoreInUnt(CUnt& unt, int optionen)
     }
     case 12838:
         UntLeerBit(unt, CUnt::kLeerNummernFeld, ParseCellShort(text, unt.m_nNummernFeld, 0, 9999, 0) != 0);
+        break;
+    case 12249:
+    case 12250:
+        if (unt.m_pMinStd == nullptr) {
+            ergebnis = 0;
+            break;
+        }
+        if (m_nId == 12249) {
+            ParseTimeCell(text, unt.m_pMinStd->m_nMinuten);
+        } else {
+            unt.m_pMinStd->m_nMinutenGesamt = TimeTextToMinutes(text, kZeitOhneStundenGrenze);
+        }
         break;
     case 13102:
         if (zeile == nullptr) {
