@@ -32,6 +32,8 @@
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "model/untpuffer.h"
+#include "model/untstdliste.h"
+#include "model/zeitrasterschalter.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/nachfragefake.h"
@@ -266,6 +268,38 @@ TEST_F(MaskeUntTest, FieldTextsOfTheCurrentLesson)
     EXPECT_EQ(text(12112), "0.5");
     // Showing the texts leaves the lesson as it is.
     EXPECT_EQ(m_pU1->m_nStunden, 0);
+}
+
+TEST_F(MaskeUntTest, MinuteFieldsShowTheMinuteRecordAndTakeTypedMinutes)
+{
+    CMaskeUnt& maske = Oeffnen();
+    const auto feld = [&maske](int id) -> CFeld& {
+        const auto it = std::find_if(maske.m_aFelder.begin(), maske.m_aFelder.end(),
+                                     [id](const auto& f) { return f->m_nId == id; });
+        return **it;
+    };
+    GetZeitrasterSchalter().bMinutenDaten = true;
+    m_pU1->m_pMinStd = std::make_unique<CUntStdListe>();
+    m_pU1->m_pMinStd->m_nMinuten = 90;
+    m_pU1->m_pMinStd->m_nMinutenGesamt = 600;
+    CUntStd& std = m_pU1->m_pMinStd->Add();
+    std.m_nTag = 1;
+    std.m_nBeginn = 60;
+    std.m_nLaenge = 9;  // 45 minutes
+    m_pU1->m_nJahresStunden = 33;
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(feld(12249).m_strNeu, "1.30");
+    EXPECT_EQ(feld(12250).m_strNeu, "10.00");
+    EXPECT_EQ(feld(13151).m_strNeu, "0.45");
+    EXPECT_EQ(feld(13152).m_strNeu, "0.45");
+    EXPECT_EQ(feld(13060).m_strNeu, "0.45");
+    EXPECT_EQ(m_pU1->m_nJahresStunden, 33);
+
+    CFeld& woche = feld(12249);
+    woche.m_strNeu = "2.00";
+    EXPECT_NE(SetUntFeldWert(woche, m_pU1), 0);
+    EXPECT_EQ(m_pU1->m_pMinStd->m_nMinuten, 120);
+    GetZeitrasterSchalter().bMinutenDaten = false;
 }
 
 TEST_F(MaskeUntTest, LeavingASortedQueryViewOfEveryLessonAsksToKeepTheOrder)
