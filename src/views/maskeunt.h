@@ -62,6 +62,10 @@ public:
     // Mode 1 first, 2 last, 3 previous, 4 next row not deleted; null
     // without rows.
     [[nodiscard]] CUnt* FindNachbarUnt(const CUnt* unt, int modus) const;
+    // The neighbour of a listed lesson, deleted ones passed over: the next
+    // for a positive step, the previous for a negative one, for 0 the next
+    // or else the previous; null at the end and for a lesson not listed.
+    [[nodiscard]] CUnt* GetNachbarUnt(const CUnt* unt, int schritt) const;
     [[nodiscard]] bool IstUntInZeilen(const CUnt* unt) const;
     [[nodiscard]] bool IstErsteUnt() const;
     [[nodiscard]] bool IstLetzteUnt() const;

@@ -366,6 +366,50 @@ TEST_F(MaskeUntTest, AQueryViewListsTheLessonsPassingTheFieldFilters)
     abfrage->SetGrid(&grid);
     abfrage->OnActivate();
     EXPECT_EQ(abfrage->m_aUntZeilen, std::vector<CUnt*>{m_pU2});
+
+    // Two double quotes on the teacher: a coupling line without a teacher;
+    // a subject group pattern: one of the subjects is in such a group.
+    CUnt& ohneLehrer = NeuerUnt(4, {{m_Schule.sp, {m_Schule.k2a}, m_Schule.hugo}, {m_Schule.sp, {m_Schule.k1b}, nullptr}});
+    m_Schule.ma->m_strFachgruppe = "Nawi";
+    struct Fall {
+        int feld;
+        const char* filter;
+        std::vector<CUnt*> zeilen;
+    };
+    const Fall faelle[] = {
+        {12118, "\"\"", {&ohneLehrer}},
+        {12017, "Na*", {m_pU2}},
+        {12017, "!Na*", {m_pU1, TheUntListe().FindByNr(3, 0), &ohneLehrer}},
+    };
+    for (const Fall& fall : faelle) {
+        def.CloseMaske();
+        for (const int id : {12112, 12118, 12017}) def.FindFeldById(id)->m_strExtra1.clear();
+        def.FindFeldById(fall.feld)->m_strExtra1 = fall.filter;
+        abfrage = dynamic_cast<CMaskeUnt*>(def.CreateMaske());
+        abfrage->SetGrid(&grid);
+        abfrage->OnActivate();
+        EXPECT_EQ(abfrage->m_aUntZeilen, fall.zeilen) << fall.filter;
+    }
+}
+
+TEST_F(MaskeUntTest, NeighboursPassOverDeletedLessonsAndEndAtTheListsEnds)
+{
+    CMaskeUnt& maske = Oeffnen();
+    ASSERT_EQ(maske.m_aUntZeilen, (std::vector<CUnt*>{m_pU1, m_pU2}));
+    struct Fall {
+        CUnt* unt;
+        int schritt;
+        CUnt* nachbar;
+    };
+    const Fall faelle[] = {
+        {m_pU1, 1, m_pU2}, {m_pU2, 1, nullptr}, {m_pU2, 0, m_pU1}, {m_pU1, 0, m_pU2}, {m_pU1, -1, nullptr},
+        {m_pU2, -1, m_pU1}, {TheUntListe().FindByNr(3, 0), 1, nullptr},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(maske.GetNachbarUnt(f.unt, f.schritt), f.nachbar) << f.unt->m_nNummer << " " << f.schritt;
+    m_pU2->m_nFlags2 |= CUnt::kGeloescht;
+    EXPECT_EQ(maske.GetNachbarUnt(m_pU1, 1), nullptr);
+    EXPECT_EQ(maske.GetNachbarUnt(m_pU1, 0), nullptr);
+    m_pU2->m_nFlags2 &= static_cast<std::uint8_t>(~CUnt::kGeloescht);
 }
 
 TEST_F(MaskeUntTest, TheSumRowAddsTheTotalledColumnsAndIsASecondFixedRow)
