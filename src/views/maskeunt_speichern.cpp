@@ -260,8 +260,12 @@ int ToggleUntKennzeichen(CFeld& feld, CUnt* unt)
     if (CheckEditLock(3, 10005, kSperreFeld, feld.m_nId) != 0) return 0;
     feld.m_strNeu = IstHaken(feld.m_strNeu) ? " " : "x";
     SetUntFeldWert(feld, unt);
-    // SetUntFeldWert has told the mask of the change.
-    if (maske != nullptr) maske->KennzeichenText(-1);
+    // SetUntFeldWert has told the mask of the change; the marks field
+    // follows, and the lesson's grid row shows the new texts.
+    if (maske != nullptr) {
+        maske->KennzeichenText(-1);
+        if (maske->GetAktUnt() == unt) maske->WriteZeile();
+    }
     return 1;
 }
 

@@ -24,6 +24,7 @@
 #include "model/feld.h"
 #include "model/fa.h"
 #include "model/kla.h"
+#include "model/landregeln.h"
 #include "model/le.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
@@ -516,6 +517,42 @@ TEST_F(MaskeUntTest, AnUpperCaseXIsATickWhenTypedAndWhenToggled)
     EXPECT_EQ(ToggleUntKennzeichen(markiert, m_pU1), 1);
     EXPECT_EQ(markiert.m_strNeu, "x");
     EXPECT_NE(m_pU1->m_nFlags & CUnt::kMarkiert, 0U);
+}
+
+TEST_F(MaskeUntTest, AToggledFlagIsShownInTheLessonsRowAtOnce)
+{
+    CMaskeUnt& maske = Oeffnen();
+    for (const auto& feld : maske.m_aFelder) feld->SetAnzeige(CFeld::kGezeigt, true);
+    maske.FillZeilen(0);
+    maske.SetAktUnt(m_pU1);
+    const auto feld = [&maske](int id) -> CFeld& {
+        return **std::find_if(maske.m_aFelder.begin(), maske.m_aFelder.end(), [id](const auto& f) { return f->m_nId == id; });
+    };
+    const int zeile = maske.FindObjektZeile(m_pU1);
+    ASSERT_GT(zeile, 0);
+    ASSERT_GE(Spalte(18206), 0);
+    EXPECT_EQ(m_Grid.GetTextMatrix(zeile, Spalte(18206)), "");
+    EXPECT_EQ(ToggleUntKennzeichen(feld(12165), m_pU1), 1);
+    EXPECT_NE(m_pU1->m_nFlags & CUnt::kMarkiert, 0U);
+    EXPECT_EQ(m_Grid.GetTextMatrix(zeile, Spalte(18206)), "m");
+}
+
+TEST_F(MaskeUntTest, ARegionalRuleRefusesATextAndTheCellShowsTheStoredOne)
+{
+    CMaskeUnt& maske = Oeffnen();
+    maske.SetAktUnt(m_pU1);
+    CFeld& text2 = **std::find_if(maske.m_aFelder.begin(), maske.m_aFelder.end(),
+                                  [](const auto& f) { return f->m_nId == 12690; });
+    CreateLandRegeln("DE", "BAY");
+    text2.m_strNeu = "xyz";
+    EXPECT_EQ(SetUntFeldWert(text2, m_pU1), 0);
+    EXPECT_EQ(text2.m_strNeu, text2.m_strAlt);
+    EXPECT_EQ(m_pU1->m_aKoppZeilen[0].m_strText2, "");
+    EXPECT_FALSE(testenv::Meldungen().boxes.empty());  // the rule's own message
+    text2.m_strNeu = "knz";
+    EXPECT_NE(SetUntFeldWert(text2, m_pU1), 0);
+    EXPECT_EQ(m_pU1->m_aKoppZeilen[0].m_strText2, "knz");
+    CreateLandRegeln("", "");
 }
 
 TEST_F(MaskeUntTest, GroupsUpisAndAliasAreStoredAndShown)
