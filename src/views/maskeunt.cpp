@@ -35,6 +35,7 @@
 #include "views/filterbedingung.h"
 #include "views/mask0.h"
 #include "views/maskspalten.h"
+#include "views/untmaskenfragen.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ bool CMaskeUnt::PasstFilterBedingungen(CUnt& unt)
     return ergebnis != 0;
 }
 
-CMaskeUnt::CMaskeUnt(CMask0& maske0) : CMaske(maske0)
+CMaskeUnt::CMaskeUnt(CMask0& maske0) : CMaske(maske0), m_pFragen(std::make_unique<CUntMaskenFragen>())
 {
     m_bWoche = maske0.HatOption(kOptionWoche);
     m_bVererbteKz = !maske0.HatOption(kOptionOhneVererbte);

@@ -23,6 +23,7 @@ class CListe;
 class CUnt;
 class CUntPuffer;
 class CUntZeileText;
+struct CUntMaskenFragen;
 
 class CMaskeUnt : public CMaske {
 public:
@@ -86,6 +87,8 @@ public:
     int SetAktUnt(CUnt* unt);
     [[nodiscard]] CUnt* GetAktUnt() const { return m_pAktUnt; }
     [[nodiscard]] CUntPuffer* GetPuffer() const { return m_pKopplung.get(); }
+    // The questions this window asks while it edits.
+    [[nodiscard]] CUntMaskenFragen& Fragen() const { return *m_pFragen; }
     // A grid row is entered: its lesson becomes current (the empty last
     // row: none, after the current lesson was saved).
     void OnEnterZeile(int zeile) override;
@@ -329,6 +332,7 @@ private:
 
     CUnt* m_pAktUnt = nullptr;
     std::unique_ptr<CUntPuffer> m_pKopplung;
+    std::unique_ptr<CUntMaskenFragen> m_pFragen;
     std::vector<bool> m_aGezeigtVorher;  // the shown flags before ToggleNurGefuellteFelder
 
 public:

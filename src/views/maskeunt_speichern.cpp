@@ -43,6 +43,7 @@
 #include "views/maskeneinstellungen.h"
 #include "views/maskeunt.h"
 #include "views/maskspalten.h"
+#include "views/untmaskenfragen.h"
 #include "views/untfeldtexte.h"
 
 namespace {
@@ -139,8 +140,7 @@ int CMaskeUnt::OnFeldEdit(CFeld& feld)
             const CFeld* raum = UntFeld(12890);
             const CFeld* stammraum = UntFeld(12891);
             if (raum != nullptr && stammraum != nullptr && !UntGleicherStandort(raum->m_strNeu, stammraum->m_strNeu)) {
-                static CNachfrage standort(MB_OK, MB_ICONEXCLAMATION);
-                standort.Ask(kUntStandortFrage);
+                Fragen().standort.Ask(kUntStandortFrage);
             }
         }
         m_bZeileBearbeitet = true;
@@ -152,8 +152,7 @@ int CMaskeUnt::OnFeldEdit(CFeld& feld)
                 unt.m_nEditFlags &= static_cast<std::uint8_t>(~CUnt::kEditMaske);
             }
             if (unt.m_apLe.empty() && unt.m_apKla.empty() && unt.m_apFa.empty()) {
-                static CNachfrage warnung(MB_OK, MB_ICONEXCLAMATION);
-                warnung.Ask(kUntOhneElementeFrage);
+                Fragen().ohneElemente.Ask(kUntOhneElementeFrage);
             }
         }
         if ((feld.m_nAnzeige & CFeld::kNeuSchreiben) != 0) FeldInhalte(1);
@@ -519,8 +518,15 @@ int CFeld::StoreInUnt(CUnt& unt, int optionen)
         const bool warIgnoriert = (unt.m_nFlags & CUnt::kIgnoriert) != 0;
         unt.m_nFlags = gesetzt ? unt.m_nFlags | CUnt::kIgnoriert : unt.m_nFlags & ~CUnt::kIgnoriert;
         if (warIgnoriert && !gesetzt && unt.GetPlaziertAnzahl(0) > 0) {
-            static CNachfrage warnung(MB_OK, MB_ICONEXCLAMATION);
-            warnung.Ask(kUntIgnoreFrage);
+            // A mask warns once; a store without one (the form, the undo)
+            // every time.
+            if (maske == nullptr) {
+                CNachfrage warnung(MB_OK, MB_ICONEXCLAMATION);
+                warnung.Ask(kUntIgnoreFrage);
+            } else if (!maske->Fragen().ignoriertGewarnt) {
+                maske->Fragen().ignoriertGewarnt = true;
+                maske->Fragen().ignoriert.Ask(kUntIgnoreFrage);
+            }
         }
         break;
     }

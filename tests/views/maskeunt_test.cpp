@@ -555,6 +555,29 @@ TEST_F(MaskeUntTest, ARegionalRuleRefusesATextAndTheCellShowsTheStoredOne)
     CreateLandRegeln("", "");
 }
 
+TEST_F(MaskeUntTest, TheWarningForAPlacedLessonNoLongerIgnoredComesOncePerWindow)
+{
+    CNachfrageFake fragen;
+    koppschule::Platziere(*m_pU1, 0, 3);
+    const auto ignoreWeg = [this](CMaskeUnt& maske) {
+        m_pU1->m_nFlags |= CUnt::kIgnoriert;
+        maske.SetAktUnt(m_pU1);
+        CFeld& ignore = **std::find_if(maske.m_aFelder.begin(), maske.m_aFelder.end(),
+                                       [](const auto& f) { return f->m_nId == 12901; });
+        ignore.m_strNeu = " ";
+        EXPECT_NE(SetUntFeldWert(ignore, m_pU1), 0);
+        EXPECT_EQ(m_pU1->m_nFlags & CUnt::kIgnoriert, 0U);
+    };
+    CMaskeUnt& erste = Oeffnen();
+    ignoreWeg(erste);
+    ignoreWeg(erste);
+    ASSERT_EQ(fragen.fragen.size(), 1U);
+    EXPECT_NE(fragen.fragen.front().text.find(LinguaText(61363, 1)), std::string::npos);
+    CMaskeUnt& zweite = Oeffnen(false, m_Schule.hugo);
+    ignoreWeg(zweite);
+    EXPECT_EQ(fragen.fragen.size(), 2U);
+}
+
 TEST_F(MaskeUntTest, GroupsUpisAndAliasAreStoredAndShown)
 {
     CMaskeUnt& maske = Oeffnen();
