@@ -30,88 +30,84 @@
 namespace {
 
 // When a row is offered.
-enum class Angebot : std::uint8_t { Immer, OhneMinuten, NurMinuten, NurAT, Nie };
+enum class UntWertAngebot : std::uint8_t { kUwImmer, kUwOhneMinuten, kUwNurMinuten, kUwNurAT, kUwNie };
 
-struct CWertZeileDef {
+struct CUntWertZeileDef {
     int feld;       // the lesson mask field the row mirrors
     int text;       // heading text number and line
     int zeile;
     std::uint16_t art;
     bool nurLesen;
-    Angebot angebot;
+    UntWertAngebot angebot;
 };
 
-using enum Angebot;
-constexpr std::uint16_t T = kZelleText;
-constexpr std::uint16_t Z = kZelleZahl;
-constexpr std::uint16_t H = kZelleHaken;
-constexpr std::uint16_t W = kZelleWert;
+using enum UntWertAngebot;
 
 // Rows 1 to 76.
-constexpr CWertZeileDef kWertZeilen[] = {
-    {12113, 19054, 2, T, true, Immer},       {12140, 1056, 2, T, true, Immer},
-    {12112, 1000, 2, Z, false, OhneMinuten}, {12118, 1052, 2, T, false, Immer},
-    {12114, 1053, 2, T, false, Immer},       {12889, 1051, 2, T, false, Immer},
-    {12890, 1054, 2, T, false, Immer},       {12891, 1055, 2, T, false, Immer},
-    {12878, 11211, 2, T, false, Immer},      {12880, 11212, 2, T, false, Immer},
-    {12166, 11206, 6, Z, false, Immer},      {12335, 11206, 4, Z, false, Immer},
-    {12947, 61340, 1, Z, false, Immer},      {12944, 61341, 1, Z, false, Immer},
-    {12696, 11206, 2, Z, true, Immer},       {12636, 1029, 2, T, false, Immer},
-    {12690, 1031, 2, T, false, Immer},       {12908, 11061, 2, T, false, Immer},
-    {12886, 1003, 2, T, false, Immer},       {12899, 1010, 2, T, false, Immer},
-    {12161, 1009, 2, T, false, Immer},       {12021, 11051, 2, T, false, OhneMinuten},
-    {12099, 11050, 2, T, false, OhneMinuten}, {12020, 11052, 2, Z, false, OhneMinuten},
-    {12025, 11056, 2, Z, false, OhneMinuten}, {12022, 11053, 2, T, false, Immer},
-    {12023, 11054, 2, T, false, Immer},      {12024, 11055, 2, T, false, Immer},
-    {12885, 11069, 2, T, false, Immer},      {12017, 1101, 2, T, true, Immer},
-    {12269, 1501, 2, T, false, Immer},       {12838, 11315, 2, Z, false, OhneMinuten},
-    {12883, 11057, 2, T, false, OhneMinuten}, {12119, 11058, 2, W, false, Immer},
-    {12903, 11059, 2, W, true, OhneMinuten}, {12999, 11057, 5, W, true, Immer},
-    {13000, 11057, 6, W, true, Immer},       {12165, 1016, 2, H, false, Immer},
-    {12902, 1005, 2, H, false, Immer},       {12901, 1006, 2, H, false, Immer},
-    {12131, 21050, 2, H, false, OhneMinuten}, {12133, 21051, 2, H, false, OhneMinuten},
-    {12132, 21052, 2, H, false, OhneMinuten}, {12125, 21053, 2, H, false, OhneMinuten},
-    {12126, 21054, 2, H, false, Immer},      {12127, 21055, 2, H, false, Immer},
-    {12128, 21056, 2, H, false, OhneMinuten}, {12129, 21057, 2, H, false, Immer},
-    {12134, 21058, 2, H, false, OhneMinuten}, {12130, 21059, 2, H, false, OhneMinuten},
-    {12135, 21060, 2, H, false, Immer},      {12714, 21064, 2, H, false, Immer},
-    {12993, 21065, 2, H, false, Immer},      {13002, 21061, 2, H, false, Immer},
-    {13067, 21062, 2, H, false, Immer},      {13074, 21068, 2, H, false, Immer},
-    {18202, 61225, 5, H, true, Immer},       {12249, 21097, 2, T, false, NurMinuten},
-    {12250, 21098, 2, T, false, NurMinuten}, {12393, 21155, 2, T, false, NurAT},
-    {12395, 21157, 2, T, false, NurAT},      {12397, 21154, 2, T, false, NurAT},
-    {12399, 21156, 2, T, false, NurAT},      {12401, 21153, 2, T, false, NurAT},
-    {12589, 21161, 2, T, false, NurAT},      {16328, 40501, 2, T, false, Nie},
-    {16329, 40502, 2, T, false, Nie},        {16330, 40503, 2, T, false, Nie},
-    {16331, 40504, 2, T, false, Nie},        {16332, 40505, 2, T, false, Nie},
-    {16333, 40506, 2, T, false, Nie},        {13071, 11064, 2, T, true, OhneMinuten},
-    {13060, 11065, 2, Z, true, Immer},       {18206, 61335, 1, T, true, Immer},
-    {13219, 11067, 2, T, false, Immer},      {18494, 11068, 2, T, false, Immer},
+constexpr CUntWertZeileDef kUntWertZeilenDefs[] = {
+    {12113, 19054, 2, kZelleText, true, kUwImmer},       {12140, 1056, 2, kZelleText, true, kUwImmer},
+    {12112, 1000, 2, kZelleZahl, false, kUwOhneMinuten}, {12118, 1052, 2, kZelleText, false, kUwImmer},
+    {12114, 1053, 2, kZelleText, false, kUwImmer},       {12889, 1051, 2, kZelleText, false, kUwImmer},
+    {12890, 1054, 2, kZelleText, false, kUwImmer},       {12891, 1055, 2, kZelleText, false, kUwImmer},
+    {12878, 11211, 2, kZelleText, false, kUwImmer},      {12880, 11212, 2, kZelleText, false, kUwImmer},
+    {12166, 11206, 6, kZelleZahl, false, kUwImmer},      {12335, 11206, 4, kZelleZahl, false, kUwImmer},
+    {12947, 61340, 1, kZelleZahl, false, kUwImmer},      {12944, 61341, 1, kZelleZahl, false, kUwImmer},
+    {12696, 11206, 2, kZelleZahl, true, kUwImmer},       {12636, 1029, 2, kZelleText, false, kUwImmer},
+    {12690, 1031, 2, kZelleText, false, kUwImmer},       {12908, 11061, 2, kZelleText, false, kUwImmer},
+    {12886, 1003, 2, kZelleText, false, kUwImmer},       {12899, 1010, 2, kZelleText, false, kUwImmer},
+    {12161, 1009, 2, kZelleText, false, kUwImmer},       {12021, 11051, 2, kZelleText, false, kUwOhneMinuten},
+    {12099, 11050, 2, kZelleText, false, kUwOhneMinuten}, {12020, 11052, 2, kZelleZahl, false, kUwOhneMinuten},
+    {12025, 11056, 2, kZelleZahl, false, kUwOhneMinuten}, {12022, 11053, 2, kZelleText, false, kUwImmer},
+    {12023, 11054, 2, kZelleText, false, kUwImmer},      {12024, 11055, 2, kZelleText, false, kUwImmer},
+    {12885, 11069, 2, kZelleText, false, kUwImmer},      {12017, 1101, 2, kZelleText, true, kUwImmer},
+    {12269, 1501, 2, kZelleText, false, kUwImmer},       {12838, 11315, 2, kZelleZahl, false, kUwOhneMinuten},
+    {12883, 11057, 2, kZelleText, false, kUwOhneMinuten}, {12119, 11058, 2, kZelleWert, false, kUwImmer},
+    {12903, 11059, 2, kZelleWert, true, kUwOhneMinuten}, {12999, 11057, 5, kZelleWert, true, kUwImmer},
+    {13000, 11057, 6, kZelleWert, true, kUwImmer},       {12165, 1016, 2, kZelleHaken, false, kUwImmer},
+    {12902, 1005, 2, kZelleHaken, false, kUwImmer},       {12901, 1006, 2, kZelleHaken, false, kUwImmer},
+    {12131, 21050, 2, kZelleHaken, false, kUwOhneMinuten}, {12133, 21051, 2, kZelleHaken, false, kUwOhneMinuten},
+    {12132, 21052, 2, kZelleHaken, false, kUwOhneMinuten}, {12125, 21053, 2, kZelleHaken, false, kUwOhneMinuten},
+    {12126, 21054, 2, kZelleHaken, false, kUwImmer},      {12127, 21055, 2, kZelleHaken, false, kUwImmer},
+    {12128, 21056, 2, kZelleHaken, false, kUwOhneMinuten}, {12129, 21057, 2, kZelleHaken, false, kUwImmer},
+    {12134, 21058, 2, kZelleHaken, false, kUwOhneMinuten}, {12130, 21059, 2, kZelleHaken, false, kUwOhneMinuten},
+    {12135, 21060, 2, kZelleHaken, false, kUwImmer},      {12714, 21064, 2, kZelleHaken, false, kUwImmer},
+    {12993, 21065, 2, kZelleHaken, false, kUwImmer},      {13002, 21061, 2, kZelleHaken, false, kUwImmer},
+    {13067, 21062, 2, kZelleHaken, false, kUwImmer},      {13074, 21068, 2, kZelleHaken, false, kUwImmer},
+    {18202, 61225, 5, kZelleHaken, true, kUwImmer},       {12249, 21097, 2, kZelleText, false, kUwNurMinuten},
+    {12250, 21098, 2, kZelleText, false, kUwNurMinuten}, {12393, 21155, 2, kZelleText, false, kUwNurAT},
+    {12395, 21157, 2, kZelleText, false, kUwNurAT},      {12397, 21154, 2, kZelleText, false, kUwNurAT},
+    {12399, 21156, 2, kZelleText, false, kUwNurAT},      {12401, 21153, 2, kZelleText, false, kUwNurAT},
+    {12589, 21161, 2, kZelleText, false, kUwNurAT},      {16328, 40501, 2, kZelleText, false, kUwNie},
+    {16329, 40502, 2, kZelleText, false, kUwNie},        {16330, 40503, 2, kZelleText, false, kUwNie},
+    {16331, 40504, 2, kZelleText, false, kUwNie},        {16332, 40505, 2, kZelleText, false, kUwNie},
+    {16333, 40506, 2, kZelleText, false, kUwNie},        {13071, 11064, 2, kZelleText, true, kUwOhneMinuten},
+    {13060, 11065, 2, kZelleZahl, true, kUwImmer},       {18206, 61335, 1, kZelleText, true, kUwImmer},
+    {13219, 11067, 2, kZelleText, false, kUwImmer},      {18494, 11068, 2, kZelleText, false, kUwImmer},
 };
-static_assert(std::size(kWertZeilen) == kUntWerteZeilen - 1);
+static_assert(std::size(kUntWertZeilenDefs) == kUntWerteZeilen - 1);
 
-const CWertZeileDef* Def(int wertZeile)
+const CUntWertZeileDef* UntWertDef(int wertZeile)
 {
-    return wertZeile >= 1 && wertZeile < kUntWerteZeilen ? &kWertZeilen[wertZeile - 1] : nullptr;
+    return wertZeile >= 1 && wertZeile < kUntWerteZeilen ? &kUntWertZeilenDefs[wertZeile - 1] : nullptr;
 }
 
-std::int32_t Titel(int text, int zeile) { return -(text * 100 + zeile); }
+std::int32_t UntWertTitel(int text, int zeile) { return -(text * 100 + zeile); }
 
-std::string Haken(bool gesetzt) { return gesetzt ? "x" : std::string(); }
+std::string UntWertHaken(bool gesetzt) { return gesetzt ? "x" : std::string(); }
 
-std::string DatumText(const CDatum& datum, bool leer)
+std::string UntWertDatum(const CDatum& datum, bool leer)
 {
     CZellWert zelle;
     CellDateText(zelle, datum, leer, 0);
     return zelle.m_strText;
 }
 
-std::string Name(const CElement* element) { return element != nullptr ? element->m_strName : std::string(); }
+std::string UntWertName(const CElement* element) { return element != nullptr ? element->m_strName : std::string(); }
 
-std::string ZahlOderLeer(int wert) { return wert != 0 ? std::to_string(wert) : std::string(); }
+std::string UntWertZahl(int wert) { return wert != 0 ? std::to_string(wert) : std::string(); }
 
 // The split letters, one per class position, joined by ",".
-std::string TeilungsText(const CUnt& unt)
+std::string UntWertTeilung(const CUnt& unt)
 {
     std::string text;
     for (std::size_t i = 0; i < unt.m_apKla.size(); ++i) {
@@ -128,10 +124,10 @@ void UntWerteTitel(CUntWerteReihe& titel)
     titel.fill(0);
     const bool bran = TheDaten().GetLandCode() == "DE" && GetBundeslandKz() == "BRAN";
     for (int n = 1; n < kUntWerteZeilen; ++n) {
-        const CWertZeileDef& def = *Def(n);
-        titel[static_cast<std::size_t>(n)] = Titel(def.text, def.zeile);
-        if (bran && def.feld == 12636) titel[static_cast<std::size_t>(n)] = Titel(49223, 2);
-        if (bran && def.feld == 12690) titel[static_cast<std::size_t>(n)] = Titel(49222, 2);
+        const CUntWertZeileDef& def = *UntWertDef(n);
+        titel[static_cast<std::size_t>(n)] = UntWertTitel(def.text, def.zeile);
+        if (bran && def.feld == 12636) titel[static_cast<std::size_t>(n)] = UntWertTitel(49223, 2);
+        if (bran && def.feld == 12690) titel[static_cast<std::size_t>(n)] = UntWertTitel(49222, 2);
     }
 }
 
@@ -142,16 +138,16 @@ void UntWerteFlags(CUntWerteReihe& nurLesen, CUntWerteReihe& verfuegbar)
     const bool minuten = IsMinutenStundenplan();
     const bool at = TheDaten().GetLandCode() == "AT";
     for (int n = 1; n < kUntWerteZeilen; ++n) {
-        const CWertZeileDef& def = *Def(n);
+        const CUntWertZeileDef& def = *UntWertDef(n);
         const auto i = static_cast<std::size_t>(n);
         nurLesen[i] = def.nurLesen ? 1 : 0;
         bool angeboten = true;
         switch (def.angebot) {
-        case Immer: break;
-        case OhneMinuten: angeboten = !minuten; break;
-        case NurMinuten: angeboten = minuten; break;
-        case NurAT: angeboten = at; break;
-        case Nie: angeboten = false; break;
+        case kUwImmer: break;
+        case kUwOhneMinuten: angeboten = !minuten; break;
+        case kUwNurMinuten: angeboten = minuten; break;
+        case kUwNurAT: angeboten = at; break;
+        case kUwNie: angeboten = false; break;
         }
         verfuegbar[i] = angeboten ? 1 : 0;
     }
@@ -170,7 +166,7 @@ void UntWerteKatalog(CSpaltenInfoArray& zeilen)
         zeile.m_nKopf = titel[i];
         zeile.m_bGrau = nurLesen[i];
         zeile.m_bVerfuegbar = verfuegbar[i];
-        const CWertZeileDef* def = Def(n);
+        const CUntWertZeileDef* def = UntWertDef(n);
         zeile.m_nZelle = def != nullptr ? def->art : kZelleText;
     }
 }
@@ -197,16 +193,16 @@ void GetUntWerte(CUnt& unt, CSpaltenInfoArray& zeilen, int zeile)
     texte[1] = std::to_string(unt.m_nNummer);
     texte[2] = klassen > 1 || lehrer > 1 ? std::to_string(klassen) + ", " + std::to_string(lehrer) : std::string();
     texte[3] = UntStundenText(unt);
-    texte[4] = Name(element('L'));
-    texte[5] = Name(element('F'));
-    texte[6] = Name(element('K'));
-    texte[7] = Name(element('R'));
-    texte[8] = Name(element('r'));
-    texte[9] = DatumText(unt.m_VonDatum, (leer & CUnt::kLeerVon) != 0);
-    texte[10] = DatumText(unt.m_BisDatum, (leer & CUnt::kLeerBis) != 0);
+    texte[4] = UntWertName(element('L'));
+    texte[5] = UntWertName(element('F'));
+    texte[6] = UntWertName(element('K'));
+    texte[7] = UntWertName(element('R'));
+    texte[8] = UntWertName(element('r'));
+    texte[9] = UntWertDatum(unt.m_VonDatum, (leer & CUnt::kLeerVon) != 0);
+    texte[10] = UntWertDatum(unt.m_BisDatum, (leer & CUnt::kLeerBis) != 0);
     if (linie != nullptr) {
-        texte[11] = ZahlOderLeer(linie->m_nSchueler1);
-        texte[12] = ZahlOderLeer(linie->m_nSchueler2);
+        texte[11] = UntWertZahl(linie->m_nSchueler1);
+        texte[12] = UntWertZahl(linie->m_nSchueler2);
         texte[16] = linie->m_strText1;
         texte[17] = linie->m_strText2;
     }
@@ -215,10 +211,10 @@ void GetUntWerte(CUnt& unt, CSpaltenInfoArray& zeilen, int zeile)
         texte[14] = std::to_string(liste->m_nMinimum);
     }
     texte[15] = std::to_string(studenten);
-    texte[18] = TeilungsText(unt);
+    texte[18] = UntWertTeilung(unt);
     texte[19] = unt.m_strText1;
     texte[20] = UntStatistikText(unt);
-    texte[21] = Name(unt.m_pBeschreibung);
+    texte[21] = UntWertName(unt.m_pBeschreibung);
     texte[22] = UntDoppelText(unt);
     texte[23] = UntBlockText(unt);
     texte[24] = UntZahlText(unt.m_nRaumStunden, (leer & CUnt::kLeerRaumStunden) != 0);
@@ -226,7 +222,7 @@ void GetUntWerte(CUnt& unt, CSpaltenInfoArray& zeilen, int zeile)
     texte[26] = UntZeichenText(unt.m_cKollision);
     texte[27] = (unt.m_nZustand1 & CUnt::kZ1FolgeKlaLeer) != 0 ? std::string() : UntZeichenText(unt.m_cFolgeKla);
     texte[28] = (unt.m_nZustand1 & CUnt::kZ1FolgeLeLeer) != 0 ? std::string() : UntZeichenText(unt.m_cFolgeLe);
-    texte[29] = Name(unt.m_pGru);
+    texte[29] = UntWertName(unt.m_pGru);
     if (const auto* fach = static_cast<const CFa*>(element('F'))) texte[30] = fach->m_strFachgruppe;
     texte[31] = GetAliasNameUnt(&unt, -1);
     texte[32] = UntZahlText(unt.m_nNummernFeld, (leer & CUnt::kLeerNummernFeld) != 0);
@@ -240,15 +236,15 @@ void GetUntWerte(CUnt& unt, CSpaltenInfoArray& zeilen, int zeile)
         CElement* kopie = klasse->GetPeriodEl(unt.m_nPeriode, 0);
         texte[37] = UntFaktorText(kopie != nullptr ? kopie : klasse);
     }
-    for (int n = 38; n <= 56; ++n) texte[static_cast<std::size_t>(n)] = Haken(UntTickText(unt, Def(n)->feld) == "x");
-    texte[39] = Haken(UntIstFixiert(unt));
-    texte[40] = Haken(UntIstIgnoriert(unt));
-    texte[57] = Haken(unt.SumZeitwuensche());
+    for (int n = 38; n <= 56; ++n) texte[static_cast<std::size_t>(n)] = UntWertHaken(UntTickText(unt, UntWertDef(n)->feld) == "x");
+    texte[39] = UntWertHaken(UntIstFixiert(unt));
+    texte[40] = UntWertHaken(UntIstIgnoriert(unt));
+    texte[57] = UntWertHaken(unt.SumZeitwuensche());
     texte[58] = minuten.woche;
     texte[59] = minuten.jahrSoll;
     for (int n = 60; n <= 64; ++n) {
         char zeichen = ' ';
-        GetUpisFeld(unt, Def(n)->feld, zeichen);
+        GetUpisFeld(unt, UntWertDef(n)->feld, zeichen);
         texte[static_cast<std::size_t>(n)] = std::string(1, zeichen);
     }
     char keinZeichen = ' ';
@@ -298,7 +294,7 @@ void SetUntWertElement(CUnt& unt, std::string_view text, char art, int zeile)
 
 void SetUntWert(CUnt& unt, std::string_view text, int wertZeile, int zeile)
 {
-    const CWertZeileDef* def = Def(wertZeile);
+    const CUntWertZeileDef* def = UntWertDef(wertZeile);
     if (def == nullptr) return;
     switch (wertZeile) {
     case 4: SetUntWertElement(unt, text, 'L', zeile); return;

@@ -15,6 +15,7 @@
 #include "base/progmodus.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
+#include "base/zeitbereich.h"
 #include "base/ziehinfo.h"
 #include "base/winstil.h"
 #include "document/hdoc.h"
@@ -391,6 +392,26 @@ TEST_F(MaskeUntTest, AQueryViewListsTheLessonsPassingTheFieldFilters)
         abfrage->OnActivate();
         EXPECT_EQ(abfrage->m_aUntZeilen, fall.zeilen) << fall.filter;
     }
+}
+
+TEST_F(MaskeUntTest, AClassListsItsLessonsInForceInTheCurrentRange)
+{
+    testenv::SetSchuljahr(20250901, 20260630);
+    CZeitbereich herbst;
+    herbst.m_Von = testenv::Datum(20250901);
+    herbst.m_Bis = testenv::Datum(20251031);
+    herbst.Recount();
+    CZeitbereich dezember;
+    dezember.m_Von = testenv::Datum(20251201);
+    dezember.m_Bis = testenv::Datum(20251219);
+    dezember.Recount();
+    m_pU2->m_pZeitbereich = &dezember;
+    AktuellesSchuljahr().m_pAktuellerBereich = &herbst;
+    EXPECT_EQ(Oeffnen().m_aUntZeilen, std::vector<CUnt*>{m_pU1});
+    AktuellesSchuljahr().m_pAktuellerBereich = &dezember;
+    EXPECT_EQ(Oeffnen().m_aUntZeilen, (std::vector<CUnt*>{m_pU1, m_pU2}));
+    AktuellesSchuljahr().m_pAktuellerBereich = nullptr;
+    m_pU2->m_pZeitbereich = nullptr;
 }
 
 TEST_F(MaskeUntTest, NeighboursPassOverDeletedLessonsAndEndAtTheListsEnds)
