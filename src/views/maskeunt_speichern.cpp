@@ -26,6 +26,7 @@
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/elliste.h"
+#include "model/fa.h"
 #include "model/feld.h"
 #include "model/gru.h"
 #include "model/periode.h"
@@ -52,6 +53,26 @@ constexpr int kUntOhneElementeFrage = 61367;
 constexpr int kUntIgnoreFrage = 61363;
 
 constexpr int kUntStandortFrage = 61364;
+constexpr int kUntNachmittagFrage = 61630;
+constexpr int kUntDoppelFrage = 61631;
+
+// (U) set: the subjects that allow fewer than two afternoon periods are
+// named, then a lesson without double periods is warned of.
+void UntNachmittagWarnen(const CUnt& unt, CMaskeUnt* maske)
+{
+    std::string faecher;
+    for (const CFa* fa : unt.m_apFa) {
+        if (fa == nullptr || fa->m_nNachmittagMax >= 2) continue;
+        if (!faecher.empty()) faecher += ',';
+        faecher += fa->m_strName;
+    }
+    CNachfrage eigeneNachmittag(MB_OK, MB_ICONEXCLAMATION);
+    CNachfrage eigeneDoppel(MB_OK, MB_ICONEXCLAMATION);
+    CNachfrage& nachmittag = maske != nullptr ? maske->Fragen().nachmittag : eigeneNachmittag;
+    CNachfrage& doppel = maske != nullptr ? maske->Fragen().doppel : eigeneDoppel;
+    if (!faecher.empty()) nachmittag.Ask(kUntNachmittagFrage, " " + faecher);
+    if (unt.m_nDoppelMax == 0) doppel.Ask(kUntDoppelFrage);
+}
 
 // Room and home room stand at one site: unless both name rooms whose
 // dislocation marks are given and differ.
@@ -534,6 +555,7 @@ int CFeld::StoreInUnt(CUnt& unt, int optionen)
         if (const std::uint32_t flag = UntTickFlag(m_nId); flag != 0) {
             unt.m_nFlags = gesetzt ? unt.m_nFlags | flag : unt.m_nFlags & ~flag;
             UntTicksAusschliessen(unt, m_nId);
+            if (flag == CUnt::kNachmittagDoppel && gesetzt) UntNachmittagWarnen(unt, maske);
             break;
         }
         ergebnis = 0;

@@ -12,5 +12,7 @@ struct CUntMaskenFragen {
     CNachfrage ohneElemente{MB_OK, MB_ICONEXCLAMATION};  // a lesson left without elements
     CNachfrage ignoriert{MB_OK, MB_ICONEXCLAMATION};     // an ignore mark taken from a placed lesson
     CNachfrage studenten{4, 32};                         // paste copies with their students?
+    CNachfrage nachmittag{MB_OK, MB_ICONEXCLAMATION};    // (U) with subjects not taught in the afternoon
+    CNachfrage doppel{MB_OK, MB_ICONEXCLAMATION};        // (U) without double periods
     bool ignoriertGewarnt = false;                       // the ignore warning was given in this window
 };

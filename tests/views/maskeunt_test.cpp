@@ -599,6 +599,32 @@ TEST_F(MaskeUntTest, TheWarningForAPlacedLessonNoLongerIgnoredComesOncePerWindow
     EXPECT_EQ(fragen.fragen.size(), 2U);
 }
 
+TEST_F(MaskeUntTest, TheAfternoonDoubleFlagNamesSubjectsWithoutAfternoonsAndAsksForDoublePeriods)
+{
+    CNachfrageFake fragen;
+    CMaskeUnt& maske = Oeffnen();
+    maske.SetAktUnt(m_pU1);
+    CFeld& u = **std::find_if(maske.m_aFelder.begin(), maske.m_aFelder.end(),
+                              [](const auto& f) { return f->m_nId == 13067; });
+    m_Schule.de->m_nNachmittagMax = 1;
+    m_pU1->m_nDoppelMax = 0;
+    u.m_strNeu = "x";
+    EXPECT_NE(SetUntFeldWert(u, m_pU1), 0);
+    ASSERT_EQ(fragen.fragen.size(), 2U);
+    EXPECT_NE(fragen.fragen[0].text.find(LinguaText(61630, 3) + " " + m_Schule.de->m_strName), std::string::npos);
+    EXPECT_NE(fragen.fragen[1].text.find(LinguaText(61631, 2)), std::string::npos);
+    // Afternoons allowed and a double period: nothing to say.
+    m_Schule.de->m_nNachmittagMax = 2;
+    m_pU1->m_nDoppelMax = 1;
+    maske.SetAktUnt(m_pU1);
+    u.m_strNeu = " ";
+    SetUntFeldWert(u, m_pU1);
+    maske.SetAktUnt(m_pU1);
+    u.m_strNeu = "x";
+    EXPECT_NE(SetUntFeldWert(u, m_pU1), 0);
+    EXPECT_EQ(fragen.fragen.size(), 2U);
+}
+
 TEST_F(MaskeUntTest, GroupsUpisAndAliasAreStoredAndShown)
 {
     CMaskeUnt& maske = Oeffnen();
