@@ -87,6 +87,8 @@ public:
     int SetAktUnt(CUnt* unt);
     [[nodiscard]] CUnt* GetAktUnt() const { return m_pAktUnt; }
     [[nodiscard]] CUntPuffer* GetPuffer() const { return m_pKopplung.get(); }
+    // The mask's field of the id; null when it has none.
+    [[nodiscard]] CFeld* UntFeld(int feldId) const;
     // The questions this window asks while it edits.
     [[nodiscard]] CUntMaskenFragen& Fragen() const { return *m_pFragen; }
     // A grid row is entered: its lesson becomes current (the empty last
@@ -315,7 +317,6 @@ private:
     // line fields (printing).
     void UnterzeileInhalte(int zeile);
     void TitelSetzen();
-    [[nodiscard]] CFeld* UntFeld(int feldId) const;
     bool PasstInWoche(const CUnt& unt) const;
     // The comparison's own steps.
     void SammleVglUnt();

@@ -16,6 +16,7 @@
 #include "base/periodenzahl.h"
 #include "base/textrand.h"
 #include "base/wertcodes.h"
+#include "base/werttext.h"
 #include "base/winstil.h"
 #include "grid/gridkern.h"
 #include "model/aenderungsliste.h"
@@ -23,6 +24,7 @@
 #include "model/landregeln.h"
 #include "model/untupisfeld.h"
 #include "model/beschreibung.h"
+#include "model/bundesland.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/elliste.h"
@@ -386,14 +388,20 @@ int CFeld::StoreInUnt(CUnt& unt, int optionen)
     case 12690: ergebnis = zeile != nullptr ? zeilenText(zeile->m_strText2) : 0; break;
     case 18437: ergebnis = zeile != nullptr ? zeilenText(zeile->m_strText3) : 0; break;
     case 18439: ergebnis = zeile != nullptr ? zeilenText(zeile->m_strText4) : 0; break;
-    case 18438:
+    case 18438: {
         if (zeile == nullptr) {
             ergebnis = 0;
             break;
         }
+        // A new type in Bavaria and Rhineland-Palatinate empties the reason.
+        const std::string& land = GetBundeslandKz();
+        if (buchstabe != zeile->m_cModus && TheDaten().GetLandCode() == "DE" && (land == "BAY" || land == "RHPF")) {
+            zeile->m_strText4.clear();
+        }
         zeile->m_cModus = buchstabe;
         puffer->SetGeaendert(true);
         break;
+    }
     case 12119:
         if (zeile == nullptr) {
             ergebnis = 0;
@@ -467,6 +475,18 @@ int CFeld::StoreInUnt(CUnt& unt, int optionen)
         const std::string code = PadText(WertCodeFromText(text), 9);
         std::copy_n(code.begin(), 9, unt.m_szWert.begin());
         unt.CalcWertFaktor();
+        // "Wert =" of the mask follows: the value of the mask's element in
+        // the lesson while the field is shown, else 0.
+        if (maske != nullptr) {
+            if (CFeld* wert = maske->UntFeld(12903)) {
+                int betrag = 0;
+                if (wert->IsGezeigt()) {
+                    maske->OnFeldGeaendert(*wert);
+                    betrag = CUnt::WertFuerElement(&unt, maske->m_pAktElement, nullptr, 0);
+                }
+                wert->m_strNeu = FormatWert(betrag, 3);
+            }
+        }
         break;
     }
     case 12886: unt.m_strText1 = text; break;

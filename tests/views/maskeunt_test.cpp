@@ -18,6 +18,8 @@
 #include "base/zeitbereich.h"
 #include "base/ziehinfo.h"
 #include "base/winstil.h"
+#include "model/bundesland.h"
+#include "base/werttext.h"
 #include "document/hdoc.h"
 #include "grid/gridkern.h"
 #include "model/aenderungsliste.h"
@@ -522,6 +524,38 @@ TEST_F(MaskeUntTest, TheFieldStoreRulesByFieldId)
     CFeld nummer(12113, "1", "77");
     EXPECT_EQ(SetUntFeldWert(nummer, m_pU1), 0);
     EXPECT_EQ(m_pU1->m_nNummer, 1);
+}
+
+TEST_F(MaskeUntTest, ANewTypeInBavariaEmptiesTheReasonAndAValueCodeShowsTheNewValue)
+{
+    m_pU1->m_aKoppZeilen[0].m_strText4 = "G";
+    CMaskeUnt& maske = Oeffnen();
+    maske.SetAktUnt(m_pU1);
+    const auto speichere = [&](int id, const char* text) {
+        CFeld& feld = *maske.UntFeld(id);
+        feld.m_strNeu = text;
+        return SetUntFeldWert(feld, m_pU1);
+    };
+    TheDaten().SetLandCode("DE");
+    SetBundeslandKz("BAW");
+    EXPECT_NE(speichere(18438, "e"), 0);
+    EXPECT_EQ(m_pU1->m_aKoppZeilen[0].m_strText4, "G");
+    SetBundeslandKz("BAY");
+    maske.SetAktUnt(m_pU1);
+    EXPECT_NE(speichere(18438, "f"), 0);
+    EXPECT_EQ(m_pU1->m_aKoppZeilen[0].m_strText4, "");
+    SetBundeslandKz("");
+
+    CFeld& wert = *maske.UntFeld(12903);
+    wert.SetAnzeige(CFeld::kGezeigt, true);
+    EXPECT_NE(speichere(12883, "2"), 0);
+    const int betrag = CUnt::WertFuerElement(m_pU1, m_Schule.k1a, nullptr, 0);
+    EXPECT_NE(betrag, 0);
+    EXPECT_EQ(wert.m_strNeu, FormatWert(betrag, 3));
+    wert.SetAnzeige(CFeld::kGezeigt, false);
+    maske.SetAktUnt(m_pU1);
+    EXPECT_NE(speichere(12883, "3"), 0);
+    EXPECT_EQ(wert.m_strNeu, FormatWert(0, 3));
 }
 
 TEST_F(MaskeUntTest, AnUpperCaseXIsATickWhenTypedAndWhenToggled)
