@@ -98,8 +98,10 @@ std::string UntBefristungText(const CUnt& unt)
 
 // The marks the lesson inherits from its elements, each letter once:
 // subjects, teachers and classes m, i, X, N, Z; the rooms of its room rows
-// m, X, N, Z; its lesson group m, X, i.
-std::string UntVererbteKennzeichen(const CUnt& unt)
+// m, X, N, Z; its lesson group m, X, i. With a period other than -1 the
+// teachers, classes and rooms are their copies in that period (an element
+// without one is passed over).
+std::string UntVererbteKennzeichen(const CUnt& unt, int periode)
 {
     std::string text;
     const auto besuche = [&text](const CElement* element, bool ignoriert, bool zeit) {
@@ -111,12 +113,15 @@ std::string UntVererbteKennzeichen(const CUnt& unt)
         if (zeit && (flags & CElement::kNichtDrucken) != 0) CMask0::AddKennzeichenOnce(text, LinguaText(1007, 2));
         if (zeit && element->HasZeitwuensche()) CMask0::AddKennzeichenOnce(text, LinguaText(61352, 2));
     };
+    const auto inPeriode = [periode](CElement* element) {
+        return element == nullptr || periode == -1 ? element : element->GetPeriodEl(periode, 0);
+    };
     for (const CFa* fa : unt.m_apFa) besuche(fa, true, true);
-    for (const CLe* le : unt.m_apLe) besuche(le, true, true);
-    for (const CKla* kla : unt.m_apKla) besuche(kla, true, true);
+    for (CLe* le : unt.m_apLe) besuche(inPeriode(le), true, true);
+    for (CKla* kla : unt.m_apKla) besuche(inPeriode(kla), true, true);
     for (const CUntRaumZeile& zeile : unt.m_aRaumZeilen) {
-        besuche(zeile.m_pRaum, false, true);
-        besuche(zeile.m_pWunschRaum, false, true);
+        besuche(inPeriode(zeile.m_pRaum), false, true);
+        besuche(inPeriode(zeile.m_pWunschRaum), false, true);
     }
     besuche(unt.m_pGru, true, false);
     return text;
@@ -222,7 +227,7 @@ void CMaskeUnt::FeldInhalte(int optionen)
     setze(18368, UntBefristungText(*unt));
     const CAbt* abt = unt->GetAbt();
     setze(13188, abt != nullptr ? abt->m_strName : std::string());
-    KennzeichenText(-1);
+    KennzeichenText(m_bEigenePeriode ? -1 : m_nVglPeriode);
     setze(13071, unt->GetFolgenText());
     setze(18494, unt->GetGruppenText(','));
     setze(13157, kurs ? std::to_string(unt->m_pSchueler->m_apStudenten.size()) : std::string());
@@ -275,10 +280,9 @@ void CMaskeUnt::KennzeichenText(int periode)
 {
     CFeld* kennzeichen = UntFeld(18206);
     if (m_pAktUnt == nullptr || kennzeichen == nullptr || !kennzeichen->IsGezeigt()) return;
-    (void)periode;  // Gap: the inherited marks of the elements' copies in a period.
     kennzeichen->m_strNeu = UntKennzeichenText(*m_pAktUnt);
     if (!m_bVererbteKz) return;
-    const std::string vererbt = UntVererbteKennzeichen(*m_pAktUnt);
+    const std::string vererbt = UntVererbteKennzeichen(*m_pAktUnt, periode);
     if (vererbt.empty()) return;
     if (!kennzeichen->m_strNeu.empty()) kennzeichen->m_strNeu += ' ';
     kennzeichen->m_strNeu += "(" + vererbt + ")";

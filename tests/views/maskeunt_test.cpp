@@ -1081,4 +1081,20 @@ TEST_F(MaskeUntPeriodenTest, DeletingWithAnUnknownModeAsksBeforeTheCopiesGo)
     EXPECT_TRUE(kopie->IsGeloescht());
 }
 
+TEST_F(MaskeUntPeriodenTest, InheritedMarksOfAnotherPeriodComeFromTheElementsCopiesThere)
+{
+    CElement* kopie = m_Schule.k1a->GetPeriodEl(2, 0);
+    ASSERT_NE(kopie, nullptr);
+    ASSERT_NE(kopie, m_Schule.k1a);
+    kopie->m_nFlags1 |= CElement::kMarkiert;
+    CMaskeUnt& maske = Oeffnen();
+    CFeld& marken = *maske.UntFeld(18206);
+    marken.SetAnzeige(CFeld::kGezeigt, true);
+    maske.SetAktUnt(m_pU1);
+    maske.KennzeichenText(-1);
+    EXPECT_EQ(marken.m_strNeu, "");
+    maske.KennzeichenText(2);
+    EXPECT_EQ(marken.m_strNeu, "(m)");
+}
+
 }  // namespace
