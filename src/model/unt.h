@@ -816,6 +816,10 @@ public:
     // The position (from 1) of the first placeholder teacher; -1 and false
     // when none.
     bool FindPlatzhalter(int& position) const;
+    // The first run of weekly placements on the weekday of day `tag`: its
+    // count, the time-grid labels of its first and last slot. 0 and empty
+    // labels when the lesson is not placed on that weekday.
+    int GetStdVonBis(int tag, std::string& von, std::string& bis) const;
     // The lesson groups (the map's, else the chosen group), each after the
     // separator, the first separator dropped.
     [[nodiscard]] std::string GetGruppenText(char trenner) const;

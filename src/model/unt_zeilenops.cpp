@@ -11,6 +11,7 @@
 
 #include "base/kennbuchstaben.h"
 #include "base/meldung.h"
+#include "base/taginfo.h"
 #include "base/zeigermenge.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -341,6 +342,27 @@ bool CUnt::FindPlatzhalter(int& position) const
     }
     position = -1;
     return false;
+}
+
+int CUnt::GetStdVonBis(int tag, std::string& von, std::string& bis) const
+{
+    von.clear();
+    bis.clear();
+    if (m_nOffen >= m_nStunden) return 0;
+    const int wochentag = CTagInfo(tag).m_nWochentag;
+    const CZeitraster& raster = TheZeitraster();
+    int anzahl = 0;
+    for (std::size_t n = 0; n < m_nStunden && n < m_aStd.size(); ++n) {
+        const CZrStunde* stunde = m_aStd[n].IstPlatziert() ? raster.GetStunde(m_aStd[n].m_nStunde) : nullptr;
+        if (stunde == nullptr || stunde->m_nTag != wochentag) {
+            if (anzahl > 0) break;
+            continue;
+        }
+        if (anzahl == 0) von = stunde->m_strLabel;
+        bis = stunde->m_strLabel;
+        ++anzahl;
+    }
+    return anzahl;
 }
 
 std::string CUnt::GetGruppenText(char trenner) const

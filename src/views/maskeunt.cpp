@@ -12,6 +12,7 @@
 #include "base/meldung.h"
 #include "base/schuljahrbasis.h"
 #include "base/winstil.h"
+#include "base/zeitbereich.h"
 #include "base/texttabelle.h"
 #include "base/textrand.h"
 #include "document/hdoc.h"
@@ -34,6 +35,7 @@
 #include "views/filterbedingung.h"
 #include "views/mask0.h"
 #include "views/maskspalten.h"
+#include "views/untmaskenfragen.h"
 
 namespace {
 
@@ -60,6 +62,7 @@ bool IstSummenZeilenFeld(int id)
 }
 
 constexpr int kUntSortFrage = 6507;
+constexpr int kUntAlleImBereich = 0x20;  // every lesson of the element in force in the range
 constexpr int kUntReihenfolge = 8;  // the database action of a new lesson order
 
 }  // namespace
@@ -95,11 +98,21 @@ bool CMaskeUnt::PasstFilterBedingungen(CUnt& unt)
         case 12891: art = 'R'; flags = CUnt::kElWunschRaum; break;
         default: break;
         }
-        if (art != 0) {
-            // Element fields: the lesson holds an element of the pattern.
+        if (art != 0 || feld->m_nId == 12017) {
+            // Element fields: the lesson holds an element of the pattern;
+            // two double quotes ask for a coupling line without an element
+            // of the kind. The subject group: one of the lesson's subjects
+            // is in a group of the pattern.
             std::string muster = feld->m_strExtra1;
             bedingung.Parse(muster);
-            const bool hat = unt.HasElementName(muster, art, flags);
+            bool hat = false;
+            if (feld->m_nId == 12017) {
+                hat = unt.HatFachgruppe(muster);
+            } else if (muster == "\"\"") {
+                hat = unt.HatLeereZeile(art);
+            } else {
+                hat = unt.HasElementName(muster, art, flags);
+            }
             bedingung.m_bErgebnis = hat != (bedingung.m_bNicht != 0) ? 1 : 0;
         } else {
             bedingung.Pruefe(feld->m_strExtra1, feld->m_nArt, feld->m_strNeu);
@@ -111,7 +124,7 @@ bool CMaskeUnt::PasstFilterBedingungen(CUnt& unt)
     return ergebnis != 0;
 }
 
-CMaskeUnt::CMaskeUnt(CMask0& maske0) : CMaske(maske0)
+CMaskeUnt::CMaskeUnt(CMask0& maske0) : CMaske(maske0), m_pFragen(std::make_unique<CUntMaskenFragen>())
 {
     m_bWoche = maske0.HatOption(kOptionWoche);
     m_bVererbteKz = !maske0.HatOption(kOptionOhneVererbte);
@@ -207,9 +220,24 @@ void CMaskeUnt::BuildUntZeilen(int flags)
             }
             if (m_pAktElement != nullptr) daten.SetAktElement(m_pAktElement);
         }
+        // The element's lessons in force in the listed week, else in the
+        // program's current range.
+        CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
+        const CZeitbereich* bereich = schuljahr.m_pAktuellerBereich;
+        CZeitbereich woche;
+        if (m_bWoche) {
+            if (m_dWocheVon.IsEmpty()) m_dWocheVon = schuljahr.m_Heute;
+            woche.m_Von = m_dWocheVon;
+            woche.m_Bis = CDatum::FromTag(m_dWocheVon.GetTag() + 6);
+            woche.SetAllWeekTypes();
+            woche.Recount();
+            bereich = &woche;
+        }
         if (auto* stpEl = dynamic_cast<CStpEl*>(m_pAktElement)) {
-            for (CUnt* unt : stpEl->m_apUnterrichte) {
-                if (unt != nullptr && !unt->IsGeloescht() && PasstInWoche(*unt)) m_aUntZeilen.push_back(unt);
+            std::vector<CUnt*> unterrichte;
+            stpEl->GetUnterrichteMitKlasse(unterrichte, bereich, kUntAlleImBereich);
+            for (CUnt* unt : unterrichte) {
+                if (PasstInWoche(*unt)) m_aUntZeilen.push_back(unt);
             }
         }
     } else if (art == 'F' || abfrage) {
@@ -412,16 +440,30 @@ CUnt* CMaskeUnt::FindNachbarUnt(const CUnt* unt, int modus) const
     case 2: return m_aUntZeilen.back();
     case 3:
     case 4: {
-        const int start = FindUntZeile(unt);
-        if (start < 0) return m_aUntZeilen.front();
-        const int schritt = modus == 3 ? -1 : 1;
-        for (int i = start + schritt; i >= 0 && i < n; i += schritt) {
-            if (!m_aUntZeilen[static_cast<std::size_t>(i)]->IsGeloescht()) return m_aUntZeilen[static_cast<std::size_t>(i)];
-        }
-        return m_aUntZeilen[static_cast<std::size_t>(modus == 3 ? 0 : n - 1)];
+        if (FindUntZeile(unt) < 0) return m_aUntZeilen.front();
+        CUnt* nachbar = GetNachbarUnt(unt, modus == 3 ? -1 : 1);
+        return nachbar != nullptr ? nachbar : m_aUntZeilen[static_cast<std::size_t>(modus == 3 ? 0 : n - 1)];
     }
     default: return nullptr;
     }
+}
+
+CUnt* CMaskeUnt::GetNachbarUnt(const CUnt* unt, int schritt) const
+{
+    const int position = FindUntZeile(unt);
+    if (position < 0) return nullptr;
+    CUnt* vorher = nullptr;
+    for (int i = position - 1; i >= 0 && vorher == nullptr; --i) {
+        CUnt* kandidat = m_aUntZeilen[static_cast<std::size_t>(i)];
+        if (!kandidat->IsGeloescht()) vorher = kandidat;
+    }
+    CUnt* nachher = nullptr;
+    for (std::size_t i = static_cast<std::size_t>(position) + 1; i < m_aUntZeilen.size() && nachher == nullptr; ++i) {
+        if (!m_aUntZeilen[i]->IsGeloescht()) nachher = m_aUntZeilen[i];
+    }
+    if (schritt > 0) return nachher;
+    if (schritt < 0) return vorher;
+    return nachher != nullptr ? nachher : vorher;
 }
 
 void CMaskeUnt::SyncZeilen()

@@ -23,6 +23,7 @@ class CListe;
 class CUnt;
 class CUntPuffer;
 class CUntZeileText;
+struct CUntMaskenFragen;
 
 class CMaskeUnt : public CMaske {
 public:
@@ -62,6 +63,10 @@ public:
     // Mode 1 first, 2 last, 3 previous, 4 next row not deleted; null
     // without rows.
     [[nodiscard]] CUnt* FindNachbarUnt(const CUnt* unt, int modus) const;
+    // The neighbour of a listed lesson, deleted ones passed over: the next
+    // for a positive step, the previous for a negative one, for 0 the next
+    // or else the previous; null at the end and for a lesson not listed.
+    [[nodiscard]] CUnt* GetNachbarUnt(const CUnt* unt, int schritt) const;
     [[nodiscard]] bool IstUntInZeilen(const CUnt* unt) const;
     [[nodiscard]] bool IstErsteUnt() const;
     [[nodiscard]] bool IstLetzteUnt() const;
@@ -82,6 +87,10 @@ public:
     int SetAktUnt(CUnt* unt);
     [[nodiscard]] CUnt* GetAktUnt() const { return m_pAktUnt; }
     [[nodiscard]] CUntPuffer* GetPuffer() const { return m_pKopplung.get(); }
+    // The mask's field of the id; null when it has none.
+    [[nodiscard]] CFeld* UntFeld(int feldId) const;
+    // The questions this window asks while it edits.
+    [[nodiscard]] CUntMaskenFragen& Fragen() const { return *m_pFragen; }
     // A grid row is entered: its lesson becomes current (the empty last
     // row: none, after the current lesson was saved).
     void OnEnterZeile(int zeile) override;
@@ -308,7 +317,6 @@ private:
     // line fields (printing).
     void UnterzeileInhalte(int zeile);
     void TitelSetzen();
-    [[nodiscard]] CFeld* UntFeld(int feldId) const;
     bool PasstInWoche(const CUnt& unt) const;
     // The comparison's own steps.
     void SammleVglUnt();
@@ -325,6 +333,7 @@ private:
 
     CUnt* m_pAktUnt = nullptr;
     std::unique_ptr<CUntPuffer> m_pKopplung;
+    std::unique_ptr<CUntMaskenFragen> m_pFragen;
     std::vector<bool> m_aGezeigtVorher;  // the shown flags before ToggleNurGefuellteFelder
 
 public:

@@ -39,6 +39,7 @@
 #include "views/maskeneinstellungen.h"
 #include "views/maskeunt.h"
 #include "views/maskspalten.h"
+#include "views/untmaskenfragen.h"
 
 namespace {
 
@@ -316,7 +317,6 @@ void CMaskeUnt::EinfuegenIntern(bool erweitert)
     std::vector<CUnt*> quellen;
     for (int i = 0; i < clip.GetAnzahl(); ++i) quellen.push_back(static_cast<CUnt*>(clip.GetAt(i)));
     if (CDbTabUser::CheckEdit(nullptr, CDb::kAktionUnt, 0, 2) == 0 || !UntRechtFuerAlle(quellen)) return;
-    static CNachfrage studentenFrage(4, 32);
     MarkDokumentGeaendert();
     CUntListe& liste = TheUntListe();
     CElement* quellElement = clip.GetElement();
@@ -333,7 +333,7 @@ void CMaskeUnt::EinfuegenIntern(bool erweitert)
             quelle->m_nEditFlags &= static_cast<std::uint8_t>(~(CUnt::kEditMaske | CUnt::kEditNamen));
             unt = FuegeUntEin(quelle, nullptr, m_pAktUnt);
         } else {
-            const bool mitStudenten = quelle->HasSchueler() && studentenFrage.Ask(kUntStudentenFrage) == kNachfrageOk;
+            const bool mitStudenten = quelle->HasSchueler() && Fragen().studenten.Ask(kUntStudentenFrage) == kNachfrageOk;
             const std::uint32_t kopieWort = liste.m_nKopieWort;
             if (!mitStudenten) liste.m_nKopieWort |= CUntListe::kKopieOhneKurswahlen;
             auto kopie = std::make_unique<CUnt>();

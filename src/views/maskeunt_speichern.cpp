@@ -11,10 +11,12 @@
 #include "base/datumtext.h"
 #include "base/eingabetext.h"
 #include "base/meldung.h"
+#include "base/minutentext.h"
 #include "base/nachfrage.h"
 #include "base/periodenzahl.h"
 #include "base/textrand.h"
 #include "base/wertcodes.h"
+#include "base/werttext.h"
 #include "base/winstil.h"
 #include "grid/gridkern.h"
 #include "model/aenderungsliste.h"
@@ -22,9 +24,11 @@
 #include "model/landregeln.h"
 #include "model/untupisfeld.h"
 #include "model/beschreibung.h"
+#include "model/bundesland.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/elliste.h"
+#include "model/fa.h"
 #include "model/feld.h"
 #include "model/gru.h"
 #include "model/periode.h"
@@ -32,6 +36,7 @@
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/untschueler.h"
+#include "model/untstdliste.h"
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "model/untpuffer.h"
@@ -41,8 +46,8 @@
 #include "views/maskeneinstellungen.h"
 #include "views/maskeunt.h"
 #include "views/maskspalten.h"
-
-std::uint32_t UntTickFlag(int feldId);
+#include "views/untmaskenfragen.h"
+#include "views/untfeldtexte.h"
 
 namespace {
 
@@ -50,6 +55,26 @@ constexpr int kUntOhneElementeFrage = 61367;
 constexpr int kUntIgnoreFrage = 61363;
 
 constexpr int kUntStandortFrage = 61364;
+constexpr int kUntNachmittagFrage = 61630;
+constexpr int kUntDoppelFrage = 61631;
+
+// (U) set: the subjects that allow fewer than two afternoon periods are
+// named, then a lesson without double periods is warned of.
+void UntNachmittagWarnen(const CUnt& unt, CMaskeUnt* maske)
+{
+    std::string faecher;
+    for (const CFa* fa : unt.m_apFa) {
+        if (fa == nullptr || fa->m_nNachmittagMax >= 2) continue;
+        if (!faecher.empty()) faecher += ',';
+        faecher += fa->m_strName;
+    }
+    CNachfrage eigeneNachmittag(MB_OK, MB_ICONEXCLAMATION);
+    CNachfrage eigeneDoppel(MB_OK, MB_ICONEXCLAMATION);
+    CNachfrage& nachmittag = maske != nullptr ? maske->Fragen().nachmittag : eigeneNachmittag;
+    CNachfrage& doppel = maske != nullptr ? maske->Fragen().doppel : eigeneDoppel;
+    if (!faecher.empty()) nachmittag.Ask(kUntNachmittagFrage, " " + faecher);
+    if (unt.m_nDoppelMax == 0) doppel.Ask(kUntDoppelFrage);
+}
 
 // Room and home room stand at one site: unless both name rooms whose
 // dislocation marks are given and differ.
@@ -138,8 +163,7 @@ int CMaskeUnt::OnFeldEdit(CFeld& feld)
             const CFeld* raum = UntFeld(12890);
             const CFeld* stammraum = UntFeld(12891);
             if (raum != nullptr && stammraum != nullptr && !UntGleicherStandort(raum->m_strNeu, stammraum->m_strNeu)) {
-                static CNachfrage standort(MB_OK, MB_ICONEXCLAMATION);
-                standort.Ask(kUntStandortFrage);
+                Fragen().standort.Ask(kUntStandortFrage);
             }
         }
         m_bZeileBearbeitet = true;
@@ -151,8 +175,7 @@ int CMaskeUnt::OnFeldEdit(CFeld& feld)
                 unt.m_nEditFlags &= static_cast<std::uint8_t>(~CUnt::kEditMaske);
             }
             if (unt.m_apLe.empty() && unt.m_apKla.empty() && unt.m_apFa.empty()) {
-                static CNachfrage warnung(MB_OK, MB_ICONEXCLAMATION);
-                warnung.Ask(kUntOhneElementeFrage);
+                Fragen().ohneElemente.Ask(kUntOhneElementeFrage);
             }
         }
         if ((feld.m_nAnzeige & CFeld::kNeuSchreiben) != 0) FeldInhalte(1);
@@ -259,8 +282,12 @@ int ToggleUntKennzeichen(CFeld& feld, CUnt* unt)
     if (CheckEditLock(3, 10005, kSperreFeld, feld.m_nId) != 0) return 0;
     feld.m_strNeu = IstHaken(feld.m_strNeu) ? " " : "x";
     SetUntFeldWert(feld, unt);
-    // SetUntFeldWert has told the mask of the change.
-    if (maske != nullptr) maske->KennzeichenText(-1);
+    // SetUntFeldWert has told the mask of the change; the marks field
+    // follows, and the lesson's grid row shows the new texts.
+    if (maske != nullptr) {
+        maske->KennzeichenText(-1);
+        if (maske->GetAktUnt() == unt) maske->WriteZeile();
+    }
     return 1;
 }
 
@@ -361,14 +388,20 @@ int CFeld::StoreInUnt(CUnt& unt, int optionen)
     case 12690: ergebnis = zeile != nullptr ? zeilenText(zeile->m_strText2) : 0; break;
     case 18437: ergebnis = zeile != nullptr ? zeilenText(zeile->m_strText3) : 0; break;
     case 18439: ergebnis = zeile != nullptr ? zeilenText(zeile->m_strText4) : 0; break;
-    case 18438:
+    case 18438: {
         if (zeile == nullptr) {
             ergebnis = 0;
             break;
         }
+        // A new type in Bavaria and Rhineland-Palatinate empties the reason.
+        const std::string& land = GetBundeslandKz();
+        if (buchstabe != zeile->m_cModus && TheDaten().GetLandCode() == "DE" && (land == "BAY" || land == "RHPF")) {
+            zeile->m_strText4.clear();
+        }
         zeile->m_cModus = buchstabe;
         puffer->SetGeaendert(true);
         break;
+    }
     case 12119:
         if (zeile == nullptr) {
             ergebnis = 0;
@@ -442,6 +475,18 @@ int CFeld::StoreInUnt(CUnt& unt, int optionen)
         const std::string code = PadText(WertCodeFromText(text), 9);
         std::copy_n(code.begin(), 9, unt.m_szWert.begin());
         unt.CalcWertFaktor();
+        // "Wert =" of the mask follows: the value of the mask's element in
+        // the lesson while the field is shown, else 0.
+        if (maske != nullptr) {
+            if (CFeld* wert = maske->UntFeld(12903)) {
+                int betrag = 0;
+                if (wert->IsGezeigt()) {
+                    maske->OnFeldGeaendert(*wert);
+                    betrag = CUnt::WertFuerElement(&unt, maske->m_pAktElement, nullptr, 0);
+                }
+                wert->m_strNeu = FormatWert(betrag, 3);
+            }
+        }
         break;
     }
     case 12886: unt.m_strText1 = text; break;
@@ -485,6 +530,18 @@ int CFeld::StoreInUnt(CUnt& unt, int optionen)
     case 12838:
         UntLeerBit(unt, CUnt::kLeerNummernFeld, ParseCellShort(text, unt.m_nNummernFeld, 0, 9999, 0) != 0);
         break;
+    case 12249:
+    case 12250:
+        if (unt.m_pMinStd == nullptr) {
+            ergebnis = 0;
+            break;
+        }
+        if (m_nId == 12249) {
+            ParseTimeCell(text, unt.m_pMinStd->m_nMinuten);
+        } else {
+            unt.m_pMinStd->m_nMinutenGesamt = TimeTextToMinutes(text, kZeitOhneStundenGrenze);
+        }
+        break;
     case 13102:
         if (zeile == nullptr) {
             ergebnis = 0;
@@ -502,8 +559,15 @@ int CFeld::StoreInUnt(CUnt& unt, int optionen)
         const bool warIgnoriert = (unt.m_nFlags & CUnt::kIgnoriert) != 0;
         unt.m_nFlags = gesetzt ? unt.m_nFlags | CUnt::kIgnoriert : unt.m_nFlags & ~CUnt::kIgnoriert;
         if (warIgnoriert && !gesetzt && unt.GetPlaziertAnzahl(0) > 0) {
-            static CNachfrage warnung(MB_OK, MB_ICONEXCLAMATION);
-            warnung.Ask(kUntIgnoreFrage);
+            // A mask warns once; a store without one (the form, the undo)
+            // every time.
+            if (maske == nullptr) {
+                CNachfrage warnung(MB_OK, MB_ICONEXCLAMATION);
+                warnung.Ask(kUntIgnoreFrage);
+            } else if (!maske->Fragen().ignoriertGewarnt) {
+                maske->Fragen().ignoriertGewarnt = true;
+                maske->Fragen().ignoriert.Ask(kUntIgnoreFrage);
+            }
         }
         break;
     }
@@ -511,6 +575,7 @@ int CFeld::StoreInUnt(CUnt& unt, int optionen)
         if (const std::uint32_t flag = UntTickFlag(m_nId); flag != 0) {
             unt.m_nFlags = gesetzt ? unt.m_nFlags | flag : unt.m_nFlags & ~flag;
             UntTicksAusschliessen(unt, m_nId);
+            if (flag == CUnt::kNachmittagDoppel && gesetzt) UntNachmittagWarnen(unt, maske);
             break;
         }
         ergebnis = 0;

@@ -36,58 +36,9 @@
 #include "views/mask0.h"
 #include "views/maskeunt.h"
 #include "views/maskspalten.h"
+#include "views/untfeldtexte.h"
 
 namespace {
-
-// The tick fields of the lesson's flag word (the flag of the second byte
-// is (2)).
-struct CUntTickFeld {
-    int id;
-    std::uint32_t flag;
-};
-constexpr CUntTickFeld kUntTickFelder[] = {
-    {12165, CUnt::kMarkiert},      {12902, CUnt::kFixiert},        {12131, CUnt::kBedingtFix},
-    {12133, CUnt::kBloecke},       {12132, CUnt::kDoppelStrikt},   {12125, CUnt::kPausenUeber},
-    {12126, CUnt::kFreifach},      {12127, CUnt::kNichtRand},      {12128, CUnt::kKeinAusweichraum},
-    {12129, CUnt::kRandstunden},   {12134, CUnt::kSpaeter},        {12130, CUnt::kLeErsetzbar},
-    {12714, CUnt::kNichtLegende},  {12993, CUnt::kKeineAnalyse},   {13002, CUnt::kSelberRaum},
-    {13067, CUnt::kNachmittagDoppel}, {13074, CUnt::kManuell},
-};
-constexpr int kUntTickZwei = 12135;
-
-std::string UntZahlText(int wert, bool leer)
-{
-    CZellWert zelle;
-    CellNumberText(zelle, wert, leer, 0);
-    return zelle.m_strText;
-}
-
-std::string UntZeichenText(char c) { return c == 0 ? std::string() : std::string(1, c); }
-
-// The factor text of an element, blanks cut; empty without element.
-std::string UntFaktorText(const CElement* element)
-{
-    if (element == nullptr) return {};
-    const std::string_view text(element->m_szFaktor.data(), element->m_szFaktor.size());
-    return std::string(Getrimmt(text));
-}
-
-// The lesson's flag letters, each the letter of its heading text, in the
-// order of the marks field.
-struct CUntKennzeichen {
-    int textNr;
-    std::uint32_t flag;  // 0: the second flag byte's (2), or the time requests
-    bool zweitesByte;
-};
-constexpr CUntKennzeichen kUntKennzeichen[] = {
-    {1016, CUnt::kMarkiert, false},   {1005, CUnt::kFixiert, false},    {1006, CUnt::kIgnoriert, false},
-    {21050, CUnt::kBedingtFix, false}, {21051, CUnt::kBloecke, false},   {21052, CUnt::kDoppelStrikt, false},
-    {21053, CUnt::kPausenUeber, false}, {21054, CUnt::kFreifach, false}, {21055, CUnt::kNichtRand, false},
-    {21056, CUnt::kKeinAusweichraum, false}, {21057, CUnt::kRandstunden, false}, {21058, CUnt::kSpaeter, false},
-    {21059, CUnt::kLeErsetzbar, false}, {21060, 0, true},            {21064, CUnt::kNichtLegende, false},
-    {21065, CUnt::kKeineAnalyse, false}, {21061, CUnt::kSelberRaum, false}, {21062, CUnt::kNachmittagDoppel, false},
-    {21068, CUnt::kManuell, false},
-};
 
 // The range in which the lesson is taught, "start - end", with the sources
 // of the ends that do not come from the school year: the lesson (u), its
@@ -145,25 +96,12 @@ std::string UntBefristungText(const CUnt& unt)
     return text;
 }
 
-std::string UntKennzeichenText(const CUnt& unt)
-{
-    std::string text;
-    const auto add = [&text](int textNr) {
-        if (!text.empty()) text += ',';
-        text += GetKennzeichenBuchstabe(LinguaText(textNr, 2));
-    };
-    for (const CUntKennzeichen& kz : kUntKennzeichen) {
-        const bool gesetzt = kz.zweitesByte ? (unt.m_nFlags2 & CUnt::kMehrmalsAmTag) != 0 : (unt.m_nFlags & kz.flag) != 0;
-        if (gesetzt) add(kz.textNr);
-    }
-    if (unt.SumZeitwuensche()) add(61352);
-    return text;
-}
-
 // The marks the lesson inherits from its elements, each letter once:
 // subjects, teachers and classes m, i, X, N, Z; the rooms of its room rows
-// m, X, N, Z; its lesson group m, X, i.
-std::string UntVererbteKennzeichen(const CUnt& unt)
+// m, X, N, Z; its lesson group m, X, i. With a period other than -1 the
+// teachers, classes and rooms are their copies in that period (an element
+// without one is passed over).
+std::string UntVererbteKennzeichen(const CUnt& unt, int periode)
 {
     std::string text;
     const auto besuche = [&text](const CElement* element, bool ignoriert, bool zeit) {
@@ -175,29 +113,21 @@ std::string UntVererbteKennzeichen(const CUnt& unt)
         if (zeit && (flags & CElement::kNichtDrucken) != 0) CMask0::AddKennzeichenOnce(text, LinguaText(1007, 2));
         if (zeit && element->HasZeitwuensche()) CMask0::AddKennzeichenOnce(text, LinguaText(61352, 2));
     };
+    const auto inPeriode = [periode](CElement* element) {
+        return element == nullptr || periode == -1 ? element : element->GetPeriodEl(periode, 0);
+    };
     for (const CFa* fa : unt.m_apFa) besuche(fa, true, true);
-    for (const CLe* le : unt.m_apLe) besuche(le, true, true);
-    for (const CKla* kla : unt.m_apKla) besuche(kla, true, true);
+    for (CLe* le : unt.m_apLe) besuche(inPeriode(le), true, true);
+    for (CKla* kla : unt.m_apKla) besuche(inPeriode(kla), true, true);
     for (const CUntRaumZeile& zeile : unt.m_aRaumZeilen) {
-        besuche(zeile.m_pRaum, false, true);
-        besuche(zeile.m_pWunschRaum, false, true);
+        besuche(inPeriode(zeile.m_pRaum), false, true);
+        besuche(inPeriode(zeile.m_pWunschRaum), false, true);
     }
     besuche(unt.m_pGru, true, false);
     return text;
 }
 
 }  // namespace
-
-// The flag of a lesson tick field in the lesson's flag word; 0 for other
-// fields (and for (2), which lives in the second flag byte).
-std::uint32_t UntTickFlag(int feldId);
-std::uint32_t UntTickFlag(int feldId)
-{
-    for (const CUntTickFeld& tick : kUntTickFelder) {
-        if (tick.id == feldId) return tick.flag;
-    }
-    return 0;
-}
 
 void CMaskeUnt::FeldInhalte(int optionen)
 {
@@ -231,7 +161,7 @@ void CMaskeUnt::FeldInhalte(int optionen)
     const int lehrer = static_cast<int>(unt->m_apLe.size());
     std::string klLe = klassen > 1 || lehrer > 1 ? std::to_string(klassen) + ", " + std::to_string(lehrer) : std::string();
     const bool eigenIgnoriert = (unt->m_nFlags & CUnt::kIgnoriert) != 0;
-    const bool ignoriert = eigenIgnoriert || (unt->m_nZustand2 & CUnt::kZ2Inaktiv) != 0;
+    const bool ignoriert = UntIstIgnoriert(*unt);
     const bool kurs = unt->HasSchueler();
     if (ignoriert || kurs) {
         if (!klLe.empty()) klLe += ' ';
@@ -240,25 +170,10 @@ void CMaskeUnt::FeldInhalte(int optionen)
         klLe += ' ';
     }
     setze(12140, klLe);
-    if (CFeld* wst = UntFeld(12112)) {
-        if ((unt->m_nFlags & CUnt::kHalbeStunde) != 0) {
-            // A half period alone reads 0.5; the lesson keeps its count.
-            wst->m_strNeu = std::to_string(std::max(1, static_cast<int>(unt->m_nStunden)) - 1) + ".5";
-        } else {
-            wst->m_strNeu = std::to_string(unt->m_nStunden);
-        }
-    }
+    setze(12112, UntStundenText(*unt));
     const std::uint8_t leer = unt->m_nLeer;
-    const bool doppelLeer = (leer & CUnt::kLeerDoppelMin) != 0 && (leer & CUnt::kLeerDoppelMax) != 0;
-    setze(12021, doppelLeer ? std::string() : std::to_string(unt->m_nDoppelMin) + "," + std::to_string(unt->m_nDoppelMax));
-    std::string bloecke;
-    if ((leer & CUnt::kLeerBlock) == 0) {
-        for (const std::uint8_t laenge : unt->m_aBloecke) {
-            if (!bloecke.empty()) bloecke += ',';
-            bloecke += std::to_string(laenge);
-        }
-    }
-    setze(12099, bloecke);
+    setze(12021, UntDoppelText(*unt));
+    setze(12099, UntBlockText(*unt));
     setze(12020, UntZahlText(unt->m_nRaumStunden, (leer & CUnt::kLeerRaumStunden) != 0));
     setze(12025, UntZahlText(unt->m_nPrioritaet, (leer & CUnt::kLeerPrioritaet) != 0));
     setze(12838, UntZahlText(unt->m_nNummernFeld, (leer & CUnt::kLeerNummernFeld) != 0));
@@ -274,24 +189,14 @@ void CMaskeUnt::FeldInhalte(int optionen)
     setze(12878, datum.m_strText);
     CellDateText(datum, unt->m_BisDatum, (leer & CUnt::kLeerBis) != 0, 0);
     setze(12880, datum.m_strText);
-    std::string statistik;
-    for (const char c : unt->m_strCodes) {
-        if (!statistik.empty()) statistik += ',';
-        statistik += c;
-    }
-    setze(12899, statistik);
-    if (CFeld* wert = UntFeld(12883)) {
-        const std::string_view code = WertCodeZeichen(unt->m_szWert);
-        wert->m_strNeu = WertCodeText(code);
-        if (code.starts_with('+') && !wert->m_strNeu.starts_with('+')) wert->m_strNeu.insert(0, "+");
-    }
+    setze(12899, UntStatistikText(*unt));
+    setze(12883, UntWertCodeAnzeige(*unt));
     setze(12022, UntZeichenText(unt->m_cKollision));
     setze(13219, UntZeichenText(unt->m_cCode4));
     setze(12023, (unt->m_nZustand1 & CUnt::kZ1FolgeKlaLeer) != 0 ? std::string() : UntZeichenText(unt->m_cFolgeKla));
     setze(12024, (unt->m_nZustand1 & CUnt::kZ1FolgeLeLeer) != 0 ? std::string() : UntZeichenText(unt->m_cFolgeLe));
     setze(12885, unt->m_pGru != nullptr ? unt->m_pGru->m_strName : std::string());
-    for (const CUntTickFeld& tick : kUntTickFelder) setze(tick.id, (unt->m_nFlags & tick.flag) != 0 ? "x" : " ");
-    setze(kUntTickZwei, (unt->m_nFlags2 & CUnt::kMehrmalsAmTag) != 0 ? "x" : " ");
+    for (const int id : kUntTickFelder) setze(id, UntTickText(*unt, id));
     // An ignore inherited from an element shows "i".
     setze(12901, eigenIgnoriert ? "x" : ignoriert ? "i" : " ");
     setze(18202, unt->SumZeitwuensche() ? "x" : " ");
@@ -309,15 +214,20 @@ void CMaskeUnt::FeldInhalte(int optionen)
     const CKla* ersteKlasse = unt->m_apKla.empty() ? nullptr : unt->m_apKla.front();
     setze(13000, UntFaktorText(ersteKlasse));
     setze(12269, GetAliasNameUnt(unt, 0));
-    int ganze = 0;
-    int halbe = 0;
-    unt->GetOffeneStd(ganze, halbe);
-    const bool offen = (ganze > 0 || halbe > 0) && !ignoriert;
-    setze(13060, !offen ? std::string() : halbe > 0 ? std::to_string(ganze) + ".5" : std::to_string(ganze));
+    setze(13060, UntOffenText(*unt));
+    CUntMinutenTexte minuten;
+    UntMinutenTexte(*unt, minuten);
+    setze(12249, minuten.woche);
+    setze(12250, minuten.jahrSoll);
+    setze(13149, minuten.jahrVerplant);
+    setze(13150, minuten.jahrDifferenz);
+    setze(13151, minuten.wocheVerplant);
+    setze(13152, minuten.wocheDifferenz);
+    setze(13153, minuten.periodeVerplant);
     setze(18368, UntBefristungText(*unt));
     const CAbt* abt = unt->GetAbt();
     setze(13188, abt != nullptr ? abt->m_strName : std::string());
-    KennzeichenText(-1);
+    KennzeichenText(m_bEigenePeriode ? -1 : m_nVglPeriode);
     setze(13071, unt->GetFolgenText());
     setze(18494, unt->GetGruppenText(','));
     setze(13157, kurs ? std::to_string(unt->m_pSchueler->m_apStudenten.size()) : std::string());
@@ -370,10 +280,9 @@ void CMaskeUnt::KennzeichenText(int periode)
 {
     CFeld* kennzeichen = UntFeld(18206);
     if (m_pAktUnt == nullptr || kennzeichen == nullptr || !kennzeichen->IsGezeigt()) return;
-    (void)periode;  // Gap: the inherited marks of the elements' copies in a period.
     kennzeichen->m_strNeu = UntKennzeichenText(*m_pAktUnt);
     if (!m_bVererbteKz) return;
-    const std::string vererbt = UntVererbteKennzeichen(*m_pAktUnt);
+    const std::string vererbt = UntVererbteKennzeichen(*m_pAktUnt, periode);
     if (vererbt.empty()) return;
     if (!kennzeichen->m_strNeu.empty()) kennzeichen->m_strNeu += ' ';
     kennzeichen->m_strNeu += "(" + vererbt + ")";

@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "base/schuljahrbasis.h"
+#include "base/taginfo.h"
 #include "base/zeigermenge.h"
 #include "model/gru.h"
 #include "model/untpuffer.h"
 #include "model/untliste.h"
+#include "model/zeitraster.h"
+#include "model/zrstunde.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -136,6 +140,36 @@ TEST_F(UntZeilenOpsTest, PlacingAndUnplacingEveryPeriod)
     EXPECT_EQ(unt.DeleteAllStd(), 0);
     EXPECT_FALSE(unt.IstVerplant());
     EXPECT_EQ(m_Schule.hugo->m_aSlots.GetUnt(7), nullptr);
+}
+
+// A day of the school year on the weekday.
+int TagAmWochentag(int wochentag)
+{
+    int tag = AktuellesSchuljahr().m_Beginn.GetTag();
+    while (CTagInfo(tag).m_nWochentag != wochentag) ++tag;
+    return tag;
+}
+
+TEST_F(UntZeilenOpsTest, FirstAndLastLabelOfTheRunOnTheDaysWeekday)
+{
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 4);
+    std::string von = "x";
+    std::string bis = "x";
+    EXPECT_EQ(unt.GetStdVonBis(TagAmWochentag(2), von, bis), 0);
+    EXPECT_EQ(von + bis, "");
+    ASSERT_EQ(unt.PlaceStunden(2, 3, 2), 0);
+    ASSERT_EQ(unt.PlaceStunden(4, 1, 1), 0);
+    unt.RecountOffen();
+    const CZeitraster& raster = TheZeitraster();
+    EXPECT_EQ(unt.GetStdVonBis(TagAmWochentag(2), von, bis), 2);
+    EXPECT_EQ(von, raster.GetStunde(9)->m_strLabel);
+    EXPECT_EQ(bis, raster.GetStunde(10)->m_strLabel);
+    EXPECT_NE(von, bis);
+    EXPECT_EQ(unt.GetStdVonBis(TagAmWochentag(4), von, bis), 1);
+    EXPECT_EQ(von, raster.GetStunde(19)->m_strLabel);
+    EXPECT_EQ(bis, von);
+    EXPECT_EQ(unt.GetStdVonBis(TagAmWochentag(3), von, bis), 0);
+    EXPECT_EQ(von + bis, "");
 }
 
 TEST_F(UntZeilenOpsTest, LessonGroupTexts)

@@ -15,8 +15,11 @@
 #include "base/progmodus.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
+#include "base/zeitbereich.h"
 #include "base/ziehinfo.h"
 #include "base/winstil.h"
+#include "model/bundesland.h"
+#include "base/werttext.h"
 #include "document/hdoc.h"
 #include "grid/gridkern.h"
 #include "model/aenderungsliste.h"
@@ -24,6 +27,7 @@
 #include "model/feld.h"
 #include "model/fa.h"
 #include "model/kla.h"
+#include "model/landregeln.h"
 #include "model/le.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
@@ -32,6 +36,8 @@
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "model/untpuffer.h"
+#include "model/untstdliste.h"
+#include "model/zeitrasterschalter.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/nachfragefake.h"
@@ -268,6 +274,38 @@ TEST_F(MaskeUntTest, FieldTextsOfTheCurrentLesson)
     EXPECT_EQ(m_pU1->m_nStunden, 0);
 }
 
+TEST_F(MaskeUntTest, MinuteFieldsShowTheMinuteRecordAndTakeTypedMinutes)
+{
+    CMaskeUnt& maske = Oeffnen();
+    const auto feld = [&maske](int id) -> CFeld& {
+        const auto it = std::find_if(maske.m_aFelder.begin(), maske.m_aFelder.end(),
+                                     [id](const auto& f) { return f->m_nId == id; });
+        return **it;
+    };
+    GetZeitrasterSchalter().bMinutenDaten = true;
+    m_pU1->m_pMinStd = std::make_unique<CUntStdListe>();
+    m_pU1->m_pMinStd->m_nMinuten = 90;
+    m_pU1->m_pMinStd->m_nMinutenGesamt = 600;
+    CUntStd& std = m_pU1->m_pMinStd->Add();
+    std.m_nTag = 1;
+    std.m_nBeginn = 60;
+    std.m_nLaenge = 9;  // 45 minutes
+    m_pU1->m_nJahresStunden = 33;
+    maske.SetAktUnt(m_pU1);
+    EXPECT_EQ(feld(12249).m_strNeu, "1.30");
+    EXPECT_EQ(feld(12250).m_strNeu, "10.00");
+    EXPECT_EQ(feld(13151).m_strNeu, "0.45");
+    EXPECT_EQ(feld(13152).m_strNeu, "0.45");
+    EXPECT_EQ(feld(13060).m_strNeu, "0.45");
+    EXPECT_EQ(m_pU1->m_nJahresStunden, 33);
+
+    CFeld& woche = feld(12249);
+    woche.m_strNeu = "2.00";
+    EXPECT_NE(SetUntFeldWert(woche, m_pU1), 0);
+    EXPECT_EQ(m_pU1->m_pMinStd->m_nMinuten, 120);
+    GetZeitrasterSchalter().bMinutenDaten = false;
+}
+
 TEST_F(MaskeUntTest, LeavingASortedQueryViewOfEveryLessonAsksToKeepTheOrder)
 {
     CMaskeUnt& klassen = Oeffnen();
@@ -332,6 +370,70 @@ TEST_F(MaskeUntTest, AQueryViewListsTheLessonsPassingTheFieldFilters)
     abfrage->SetGrid(&grid);
     abfrage->OnActivate();
     EXPECT_EQ(abfrage->m_aUntZeilen, std::vector<CUnt*>{m_pU2});
+
+    // Two double quotes on the teacher: a coupling line without a teacher;
+    // a subject group pattern: one of the subjects is in such a group.
+    CUnt& ohneLehrer = NeuerUnt(4, {{m_Schule.sp, {m_Schule.k2a}, m_Schule.hugo}, {m_Schule.sp, {m_Schule.k1b}, nullptr}});
+    m_Schule.ma->m_strFachgruppe = "Nawi";
+    struct Fall {
+        int feld;
+        const char* filter;
+        std::vector<CUnt*> zeilen;
+    };
+    const Fall faelle[] = {
+        {12118, "\"\"", {&ohneLehrer}},
+        {12017, "Na*", {m_pU2}},
+        {12017, "!Na*", {m_pU1, TheUntListe().FindByNr(3, 0), &ohneLehrer}},
+    };
+    for (const Fall& fall : faelle) {
+        def.CloseMaske();
+        for (const int id : {12112, 12118, 12017}) def.FindFeldById(id)->m_strExtra1.clear();
+        def.FindFeldById(fall.feld)->m_strExtra1 = fall.filter;
+        abfrage = dynamic_cast<CMaskeUnt*>(def.CreateMaske());
+        abfrage->SetGrid(&grid);
+        abfrage->OnActivate();
+        EXPECT_EQ(abfrage->m_aUntZeilen, fall.zeilen) << fall.filter;
+    }
+}
+
+TEST_F(MaskeUntTest, AClassListsItsLessonsInForceInTheCurrentRange)
+{
+    testenv::SetSchuljahr(20250901, 20260630);
+    CZeitbereich herbst;
+    herbst.m_Von = testenv::Datum(20250901);
+    herbst.m_Bis = testenv::Datum(20251031);
+    herbst.Recount();
+    CZeitbereich dezember;
+    dezember.m_Von = testenv::Datum(20251201);
+    dezember.m_Bis = testenv::Datum(20251219);
+    dezember.Recount();
+    m_pU2->m_pZeitbereich = &dezember;
+    AktuellesSchuljahr().m_pAktuellerBereich = &herbst;
+    EXPECT_EQ(Oeffnen().m_aUntZeilen, std::vector<CUnt*>{m_pU1});
+    AktuellesSchuljahr().m_pAktuellerBereich = &dezember;
+    EXPECT_EQ(Oeffnen().m_aUntZeilen, (std::vector<CUnt*>{m_pU1, m_pU2}));
+    AktuellesSchuljahr().m_pAktuellerBereich = nullptr;
+    m_pU2->m_pZeitbereich = nullptr;
+}
+
+TEST_F(MaskeUntTest, NeighboursPassOverDeletedLessonsAndEndAtTheListsEnds)
+{
+    CMaskeUnt& maske = Oeffnen();
+    ASSERT_EQ(maske.m_aUntZeilen, (std::vector<CUnt*>{m_pU1, m_pU2}));
+    struct Fall {
+        CUnt* unt;
+        int schritt;
+        CUnt* nachbar;
+    };
+    const Fall faelle[] = {
+        {m_pU1, 1, m_pU2}, {m_pU2, 1, nullptr}, {m_pU2, 0, m_pU1}, {m_pU1, 0, m_pU2}, {m_pU1, -1, nullptr},
+        {m_pU2, -1, m_pU1}, {TheUntListe().FindByNr(3, 0), 1, nullptr},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(maske.GetNachbarUnt(f.unt, f.schritt), f.nachbar) << f.unt->m_nNummer << " " << f.schritt;
+    m_pU2->m_nFlags2 |= CUnt::kGeloescht;
+    EXPECT_EQ(maske.GetNachbarUnt(m_pU1, 1), nullptr);
+    EXPECT_EQ(maske.GetNachbarUnt(m_pU1, 0), nullptr);
+    m_pU2->m_nFlags2 &= static_cast<std::uint8_t>(~CUnt::kGeloescht);
 }
 
 TEST_F(MaskeUntTest, TheSumRowAddsTheTotalledColumnsAndIsASecondFixedRow)
@@ -424,6 +526,38 @@ TEST_F(MaskeUntTest, TheFieldStoreRulesByFieldId)
     EXPECT_EQ(m_pU1->m_nNummer, 1);
 }
 
+TEST_F(MaskeUntTest, ANewTypeInBavariaEmptiesTheReasonAndAValueCodeShowsTheNewValue)
+{
+    m_pU1->m_aKoppZeilen[0].m_strText4 = "G";
+    CMaskeUnt& maske = Oeffnen();
+    maske.SetAktUnt(m_pU1);
+    const auto speichere = [&](int id, const char* text) {
+        CFeld& feld = *maske.UntFeld(id);
+        feld.m_strNeu = text;
+        return SetUntFeldWert(feld, m_pU1);
+    };
+    TheDaten().SetLandCode("DE");
+    SetBundeslandKz("BAW");
+    EXPECT_NE(speichere(18438, "e"), 0);
+    EXPECT_EQ(m_pU1->m_aKoppZeilen[0].m_strText4, "G");
+    SetBundeslandKz("BAY");
+    maske.SetAktUnt(m_pU1);
+    EXPECT_NE(speichere(18438, "f"), 0);
+    EXPECT_EQ(m_pU1->m_aKoppZeilen[0].m_strText4, "");
+    SetBundeslandKz("");
+
+    CFeld& wert = *maske.UntFeld(12903);
+    wert.SetAnzeige(CFeld::kGezeigt, true);
+    EXPECT_NE(speichere(12883, "2"), 0);
+    const int betrag = CUnt::WertFuerElement(m_pU1, m_Schule.k1a, nullptr, 0);
+    EXPECT_NE(betrag, 0);
+    EXPECT_EQ(wert.m_strNeu, FormatWert(betrag, 3));
+    wert.SetAnzeige(CFeld::kGezeigt, false);
+    maske.SetAktUnt(m_pU1);
+    EXPECT_NE(speichere(12883, "3"), 0);
+    EXPECT_EQ(wert.m_strNeu, FormatWert(0, 3));
+}
+
 TEST_F(MaskeUntTest, AnUpperCaseXIsATickWhenTypedAndWhenToggled)
 {
     CFeld markiert(12165, " ", "X");
@@ -438,6 +572,91 @@ TEST_F(MaskeUntTest, AnUpperCaseXIsATickWhenTypedAndWhenToggled)
     EXPECT_EQ(ToggleUntKennzeichen(markiert, m_pU1), 1);
     EXPECT_EQ(markiert.m_strNeu, "x");
     EXPECT_NE(m_pU1->m_nFlags & CUnt::kMarkiert, 0U);
+}
+
+TEST_F(MaskeUntTest, AToggledFlagIsShownInTheLessonsRowAtOnce)
+{
+    CMaskeUnt& maske = Oeffnen();
+    for (const auto& feld : maske.m_aFelder) feld->SetAnzeige(CFeld::kGezeigt, true);
+    maske.FillZeilen(0);
+    maske.SetAktUnt(m_pU1);
+    const auto feld = [&maske](int id) -> CFeld& {
+        return **std::find_if(maske.m_aFelder.begin(), maske.m_aFelder.end(), [id](const auto& f) { return f->m_nId == id; });
+    };
+    const int zeile = maske.FindObjektZeile(m_pU1);
+    ASSERT_GT(zeile, 0);
+    ASSERT_GE(Spalte(18206), 0);
+    EXPECT_EQ(m_Grid.GetTextMatrix(zeile, Spalte(18206)), "");
+    EXPECT_EQ(ToggleUntKennzeichen(feld(12165), m_pU1), 1);
+    EXPECT_NE(m_pU1->m_nFlags & CUnt::kMarkiert, 0U);
+    EXPECT_EQ(m_Grid.GetTextMatrix(zeile, Spalte(18206)), "m");
+}
+
+TEST_F(MaskeUntTest, ARegionalRuleRefusesATextAndTheCellShowsTheStoredOne)
+{
+    CMaskeUnt& maske = Oeffnen();
+    maske.SetAktUnt(m_pU1);
+    CFeld& text2 = **std::find_if(maske.m_aFelder.begin(), maske.m_aFelder.end(),
+                                  [](const auto& f) { return f->m_nId == 12690; });
+    CreateLandRegeln("DE", "BAY");
+    text2.m_strNeu = "xyz";
+    EXPECT_EQ(SetUntFeldWert(text2, m_pU1), 0);
+    EXPECT_EQ(text2.m_strNeu, text2.m_strAlt);
+    EXPECT_EQ(m_pU1->m_aKoppZeilen[0].m_strText2, "");
+    EXPECT_FALSE(testenv::Meldungen().boxes.empty());  // the rule's own message
+    text2.m_strNeu = "knz";
+    EXPECT_NE(SetUntFeldWert(text2, m_pU1), 0);
+    EXPECT_EQ(m_pU1->m_aKoppZeilen[0].m_strText2, "knz");
+    CreateLandRegeln("", "");
+}
+
+TEST_F(MaskeUntTest, TheWarningForAPlacedLessonNoLongerIgnoredComesOncePerWindow)
+{
+    CNachfrageFake fragen;
+    koppschule::Platziere(*m_pU1, 0, 3);
+    const auto ignoreWeg = [this](CMaskeUnt& maske) {
+        m_pU1->m_nFlags |= CUnt::kIgnoriert;
+        maske.SetAktUnt(m_pU1);
+        CFeld& ignore = **std::find_if(maske.m_aFelder.begin(), maske.m_aFelder.end(),
+                                       [](const auto& f) { return f->m_nId == 12901; });
+        ignore.m_strNeu = " ";
+        EXPECT_NE(SetUntFeldWert(ignore, m_pU1), 0);
+        EXPECT_EQ(m_pU1->m_nFlags & CUnt::kIgnoriert, 0U);
+    };
+    CMaskeUnt& erste = Oeffnen();
+    ignoreWeg(erste);
+    ignoreWeg(erste);
+    ASSERT_EQ(fragen.fragen.size(), 1U);
+    EXPECT_NE(fragen.fragen.front().text.find(LinguaText(61363, 1)), std::string::npos);
+    CMaskeUnt& zweite = Oeffnen(false, m_Schule.hugo);
+    ignoreWeg(zweite);
+    EXPECT_EQ(fragen.fragen.size(), 2U);
+}
+
+TEST_F(MaskeUntTest, TheAfternoonDoubleFlagNamesSubjectsWithoutAfternoonsAndAsksForDoublePeriods)
+{
+    CNachfrageFake fragen;
+    CMaskeUnt& maske = Oeffnen();
+    maske.SetAktUnt(m_pU1);
+    CFeld& u = **std::find_if(maske.m_aFelder.begin(), maske.m_aFelder.end(),
+                              [](const auto& f) { return f->m_nId == 13067; });
+    m_Schule.de->m_nNachmittagMax = 1;
+    m_pU1->m_nDoppelMax = 0;
+    u.m_strNeu = "x";
+    EXPECT_NE(SetUntFeldWert(u, m_pU1), 0);
+    ASSERT_EQ(fragen.fragen.size(), 2U);
+    EXPECT_NE(fragen.fragen[0].text.find(LinguaText(61630, 3) + " " + m_Schule.de->m_strName), std::string::npos);
+    EXPECT_NE(fragen.fragen[1].text.find(LinguaText(61631, 2)), std::string::npos);
+    // Afternoons allowed and a double period: nothing to say.
+    m_Schule.de->m_nNachmittagMax = 2;
+    m_pU1->m_nDoppelMax = 1;
+    maske.SetAktUnt(m_pU1);
+    u.m_strNeu = " ";
+    SetUntFeldWert(u, m_pU1);
+    maske.SetAktUnt(m_pU1);
+    u.m_strNeu = "x";
+    EXPECT_NE(SetUntFeldWert(u, m_pU1), 0);
+    EXPECT_EQ(fragen.fragen.size(), 2U);
 }
 
 TEST_F(MaskeUntTest, GroupsUpisAndAliasAreStoredAndShown)
@@ -860,6 +1079,22 @@ TEST_F(MaskeUntPeriodenTest, DeletingWithAnUnknownModeAsksBeforeTheCopiesGo)
     EXPECT_EQ(testenv::Meldungen().boxes.size(), 2U);  // delete, then the following periods
     EXPECT_TRUE(m_pU1->IsGeloescht());
     EXPECT_TRUE(kopie->IsGeloescht());
+}
+
+TEST_F(MaskeUntPeriodenTest, InheritedMarksOfAnotherPeriodComeFromTheElementsCopiesThere)
+{
+    CElement* kopie = m_Schule.k1a->GetPeriodEl(2, 0);
+    ASSERT_NE(kopie, nullptr);
+    ASSERT_NE(kopie, m_Schule.k1a);
+    kopie->m_nFlags1 |= CElement::kMarkiert;
+    CMaskeUnt& maske = Oeffnen();
+    CFeld& marken = *maske.UntFeld(18206);
+    marken.SetAnzeige(CFeld::kGezeigt, true);
+    maske.SetAktUnt(m_pU1);
+    maske.KennzeichenText(-1);
+    EXPECT_EQ(marken.m_strNeu, "");
+    maske.KennzeichenText(2);
+    EXPECT_EQ(marken.m_strNeu, "(m)");
 }
 
 }  // namespace
