@@ -10,6 +10,7 @@
 #include "base/textrand.h"
 #include "base/texttabelle.h"
 #include "base/wertcodes.h"
+#include "base/werttext.h"
 #include "base/zellwert.h"
 #include "model/element.h"
 #include "model/minutenstundenplan.h"
