@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/meldung.h"
+#include "model/schule.h"
 #include "planning/cccsuche.h"
 
 CCccFenster::~CCccFenster() { Reset(); }
@@ -125,8 +126,4 @@ void CCccFenster::SetMelder(Melder melder)
     m_Melder = std::move(melder);
 }
 
-CCccFenster& TheCccFenster()
-{
-    static CCccFenster fenster;
-    return fenster;
-}
+CCccFenster& TheCccFenster() { return TheSchule().Teil<CCccFenster>(); }

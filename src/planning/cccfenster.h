@@ -1,6 +1,6 @@
 #pragma once
-// CCccFenster: the conflict-chain analysis of the program, one object
-// (TheCccFenster). Start checks the refusals on the interface thread, takes
+// CCccFenster: the conflict-chain analysis of a school, one per school
+// (TheCccFenster, a part of the current school). Start checks the refusals on the interface thread, takes
 // a snapshot of the lessons and runs the search (CCccSuche) for every
 // coupling on a worker thread; the window sees progress and results through
 // the reporter it registers, which the worker calls with 1 (progress) or 2
