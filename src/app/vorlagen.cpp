@@ -7,6 +7,7 @@
 
 #include "app/autosavedoc.h"
 #include "base/meldung.h"
+#include "base/programm.h"
 #include "base/progmodus.h"
 #include "document/hdoc.h"
 
@@ -14,7 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-CHorixDocManager* g_pManager = nullptr;
+// The program's document manager, a slot of the program's registry.
+CHorixDocManager*& Verwaltung() { return TheDienste().Platz<CHorixDocManager>(); }
 
 std::size_t Index(EVorlage nummer) { return static_cast<std::size_t>(nummer) - 1; }
 
@@ -85,17 +87,17 @@ CHDoc* CHorixDocTemplate::OpenDocumentFile(const fs::path& pfad, bool /*sichtbar
 
 CHorixDocManager::CHorixDocManager() : m_Fabrik([] { return std::make_unique<CAutoSaveDoc>(); })
 {
-    g_pManager = this;
+    Verwaltung() = this;
 }
 
 CHorixDocManager::~CHorixDocManager()
 {
     // The documents go before the templates; each lets its pointers go.
     m_Dokumente.clear();
-    if (g_pManager == this) g_pManager = nullptr;
+    if (Verwaltung() == this) Verwaltung() = nullptr;
 }
 
-CHorixDocManager* CHorixDocManager::Get() { return g_pManager; }
+CHorixDocManager* CHorixDocManager::Get() { return Verwaltung(); }
 
 void CHorixDocManager::VorlagenAnlegen()
 {

@@ -25,9 +25,5 @@ struct CAnzeigeFarben {
     std::uint32_t m_nKonflikt = Rgb(255, 210, 210);
 };
 
-// The program's display colours.
-inline CAnzeigeFarben& AnzeigeFarben()
-{
-    static CAnzeigeFarben farben;
-    return farben;
-}
+// The program's display colours (kept by CProgramm).
+CAnzeigeFarben& AnzeigeFarben();

@@ -2,13 +2,10 @@
 
 #include <charconv>
 
+#include "base/programm.h"
 #include "base/textformat.h"
 
-CBenutzerFarben& UserColors()
-{
-    static CBenutzerFarben farben{};
-    return farben;
-}
+CBenutzerFarben& UserColors() { return TheProgramm().BenutzerFarben(); }
 
 std::string UserColorsToText(const CBenutzerFarben& farben)
 {

@@ -11,7 +11,7 @@
 
 using CBenutzerFarben = std::array<std::uint32_t, 16>;
 
-// The program's table (all 0 until read).
+// The program's table (all 0 until read; kept by CProgramm).
 CBenutzerFarben& UserColors();
 
 // The table as its settings text.

@@ -6,10 +6,9 @@
 #include "base/inidatei.h"
 #include "base/logdatei.h"
 #include "base/meldung.h"
+#include "base/programm.h"
 
 namespace {
-
-CHApp* g_pApp = nullptr;
 
 constexpr std::string_view kProfilName = "horix.ini";
 
@@ -39,7 +38,7 @@ CHApp::CHApp() : CHApp(CPlattformAngaben::Aktuell()) {}
 
 CHApp::CHApp(CPlattformAngaben plattform) : m_Plattform(std::move(plattform))
 {
-    g_pApp = this;
+    TheProgramm().SetApp(this);
     m_Profil = m_Plattform.konfigOrdner / kProfilName;
     const int nLogModus = CIniDatei(m_Plattform.konfigOrdner / kProfilName).GetInt("Settings", "LogMode", 0);
     m_bLogging = nLogModus > 0 ? 1 : 0;
@@ -49,10 +48,10 @@ CHApp::CHApp(CPlattformAngaben plattform) : m_Plattform(std::move(plattform))
 
 CHApp::~CHApp()
 {
-    if (g_pApp == this) g_pApp = nullptr;
+    if (TheProgramm().App() == this) TheProgramm().SetApp(nullptr);
 }
 
-CHApp* CHApp::Get() { return g_pApp; }
+CHApp* CHApp::Get() { return TheProgramm().App(); }
 
 const char* CHApp::ProgramTitle() { return "kv-Horix 2007"; }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The school's country code as the base services read it (two letters such
-// as "DE", "AT", "CZ"; two blanks for "other"). The settings object of the
-// model owns the value and hands it here whenever it changes.
+// The current school's country code as the base services read it (two
+// letters such as "DE", "AT", "CZ"; two blanks for "other"), kept in the
+// school's parts (`SchulTeile`); the data-file header and the settings
+// object set it.
 
 #include <string>
 #include <string_view>

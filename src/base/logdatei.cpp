@@ -12,11 +12,9 @@
 
 #include "base/happ.h"
 #include "base/inidatei.h"
+#include "base/programm.h"
 
 namespace {
-
-// The log file in use; set once by SetupLogFile, empty when none is written.
-std::string g_strLogDatei;
 
 constexpr std::string_view kSchalterDatei = "horix.ini";
 constexpr std::string_view kLogName = "horix.log";
@@ -51,8 +49,9 @@ std::filesystem::path LogDateiDesModus(int nModus, const CPlattformAngaben& plat
 
 void WriteLogLine(std::string_view text)
 {
-    if (!LoggingAn() || g_strLogDatei.empty()) return;
-    const int fd = ::open(g_strLogDatei.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
+    const std::string& datei = GetLogDatei();
+    if (!LoggingAn() || datei.empty()) return;
+    const int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) return;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         std::string zeile(text);
@@ -72,15 +71,16 @@ void SetupLogFile(int nModus, const CPlattformAngaben& plattform)
 {
     if (!LoggingAn()) return;
     const CIniDatei schalter(plattform.konfigOrdner / kSchalterDatei);
-    g_strLogDatei = LogDateiDesModus(nModus, plattform, schalter).string();
-    if (g_strLogDatei.empty()) return;
+    TheProgramm().SetLogDatei(LogDateiDesModus(nModus, plattform, schalter).string());
+    const std::string& datei = GetLogDatei();
+    if (datei.empty()) return;
     if (schalter.GetInt("Settings", "DelLogFile", 1) == 1) {
         std::error_code ignoriert;
-        std::filesystem::remove(g_strLogDatei, ignoriert);
+        std::filesystem::remove(datei, ignoriert);
     }
     WriteLogLine(std::string(CHApp::ProgramTitle()) + " " + CHApp::BuildDate());
     const char* drucker = std::getenv("PRINTER");
     WriteLogLine(drucker != nullptr ? drucker : "");
 }
 
-const std::string& GetLogDatei() { return g_strLogDatei; }
+const std::string& GetLogDatei() { return TheProgramm().LogDatei(); }

@@ -1,11 +1,7 @@
 #include "base/progmodus.h"
 
-namespace {
+#include "base/programm.h"
 
-bool g_bLightModus = false;
+bool CProgModus::IsLightModus() { return TheProgramm().IsLightModus(); }
 
-}  // namespace
-
-bool CProgModus::IsLightModus() { return g_bLightModus; }
-
-void CProgModus::SetLightModus(bool light) { g_bLightModus = light; }
+void CProgModus::SetLightModus(bool light) { TheProgramm().SetLightModus(light); }

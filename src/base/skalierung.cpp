@@ -2,10 +2,9 @@
 
 #include <cstdint>
 
-namespace {
+#include "base/programm.h"
 
-Skalierung g_Skalierung;
-int g_nRahmenBreite = 0;
+namespace {
 
 int Skaliert(int v, int zaehler, int nenner)
 {
@@ -18,21 +17,21 @@ int Skaliert(int v, int zaehler, int nenner)
 // back after (the frame the framed forms keep out of the scaling).
 int Skaliere(int v, bool horizontal, int rand = 0)
 {
-    const Skalierung& f = g_Skalierung;
+    const Skalierung& f = GetSkalierung();
     return Skaliert(v - rand, horizontal ? f.hZaehler : f.vZaehler, horizontal ? f.hNenner : f.vNenner) + rand;
 }
 
-int Rand(int flags) { return (flags & kSkalRahmen) ? 2 * g_nRahmenBreite : 0; }
+int Rand(int flags) { return (flags & kSkalRahmen) ? 2 * AnzeigeRahmenBreite() : 0; }
 
 }  // namespace
 
-void SetSkalierung(const Skalierung& faktoren) { g_Skalierung = faktoren; }
+void SetSkalierung(const Skalierung& faktoren) { TheProgramm().Skalierungsfaktoren() = faktoren; }
 
-const Skalierung& GetSkalierung() { return g_Skalierung; }
+const Skalierung& GetSkalierung() { return TheProgramm().Skalierungsfaktoren(); }
 
-void SetAnzeigeRahmenBreite(int breite) { g_nRahmenBreite = breite; }
+void SetAnzeigeRahmenBreite(int breite) { TheProgramm().RahmenBreite() = breite; }
 
-int AnzeigeRahmenBreite() { return g_nRahmenBreite; }
+int AnzeigeRahmenBreite() { return TheProgramm().RahmenBreite(); }
 
 int ScaleValue(int value, int flag) { return Skaliere(value, (flag & kSkalHorizontal) != 0); }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/teilespeicher.h"
 #include "base/werttext.h"
 
 namespace {
@@ -15,7 +16,10 @@ namespace {
 constexpr int kMaxCodeZiffern = 15;
 constexpr std::int64_t kEins = 100000;
 
-bool g_bWertFix = false;
+// The current school's fixed-value flag.
+struct CWertFix {
+    bool fix = false;
+};
 
 struct LCode {
     std::string_view code;
@@ -179,6 +183,6 @@ int RoundToTens(double x)
     return CodeAufInt((n + 5) / 10 * 10);
 }
 
-bool IsWertFix() { return g_bWertFix; }
+bool IsWertFix() { return SchulTeile().Teil<CWertFix>().fix; }
 
-void SetWertFix(bool fix) { g_bWertFix = fix; }
+void SetWertFix(bool fix) { SchulTeile().Teil<CWertFix>().fix = fix; }

@@ -31,7 +31,7 @@ int ParseWertCode(std::string_view code, int laenge, int flag);
 // The integer part of x rounded to a multiple of 10 ((n + 5) / 10 * 10).
 [[nodiscard]] int RoundToTens(double x);
 
-// The program-wide fixed-value flag: set while a value is computed from a
-// code that fixes it, read by the value totals.
+// The fixed-value flag of the current school's value computation: set while
+// a value is computed from a code that fixes it, read by the value totals.
 [[nodiscard]] bool IsWertFix();
 void SetWertFix(bool fix);

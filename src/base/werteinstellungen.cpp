@@ -1,11 +1,10 @@
 #include "base/werteinstellungen.h"
 
+#include "base/teilespeicher.h"
+
 namespace {
-WertEinstellungen& Einstellungen()
-{
-    static WertEinstellungen einstellungen;
-    return einstellungen;
-}
+// The current school's value settings.
+WertEinstellungen& Einstellungen() { return SchulTeile().Teil<WertEinstellungen>(); }
 }  // namespace
 
 const WertEinstellungen& GetWertEinstellungen() { return Einstellungen(); }

@@ -1,8 +1,8 @@
 #pragma once
-// The value settings of the school as the base services read them. The
-// settings object of the model owns the whole record (it is stored in the
-// data-file header) and hands it here whenever it changes. A default record
-// holds the values of a new document.
+// The value settings of the current school as the base services read them,
+// kept in the school's parts (`SchulTeile`). The data-file header stores the
+// record and sets it when it is read. A default record holds the values of a
+// new document.
 
 #include <cstdint>
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/land.h"
+#include "base/programm.h"
 #include "base/schriftkontext.h"
 #include "base/skalierung.h"
 
@@ -18,8 +19,6 @@ constexpr std::array<std::uint32_t, CZeichenMittel::kPaletteGroesse> kPalette = 
 constexpr std::array<std::string_view, 4> kDefaultFaces = {"Arial", "Arial CE", "MS Sans Serif", "System"};
 constexpr int kDefaultGroesse = 90;
 
-CZeichenMittel* g_pZeichenMittel = nullptr;
-
 }  // namespace
 
 int IsComplexScriptCountry()
@@ -32,25 +31,27 @@ CZeichenMittel::CZeichenMittel()
 {
     m_DefaultFont.m_sFaceName.clear();
     m_DefaultFont.Reset();
-    if (g_pZeichenMittel == nullptr) g_pZeichenMittel = this;
+    CProgramm& programm = TheProgramm();
+    if (programm.ZeichenMittel() == nullptr) programm.SetZeichenMittel(this);
 }
 
 CZeichenMittel::~CZeichenMittel()
 {
     ClearFontCaches();
-    if (g_pZeichenMittel == this) g_pZeichenMittel = nullptr;
+    CProgramm& programm = TheProgramm();
+    if (programm.ZeichenMittel() == this) programm.SetZeichenMittel(nullptr);
 }
 
 CZeichenMittel& CZeichenMittel::Get()
 {
-    if (g_pZeichenMittel != nullptr) return *g_pZeichenMittel;
+    CProgramm& programm = TheProgramm();
+    if (CZeichenMittel* registriert = programm.ZeichenMittel()) return *registriert;
     // A process without a main window (batch runs, tests) measures with
     // resources of its own that live to the end of the program.
-    static CZeichenMittel ohneHauptfenster;
-    return ohneHauptfenster;
+    return programm.EigeneZeichenMittel();
 }
 
-CZeichenMittel* CZeichenMittel::Vorhanden() { return g_pZeichenMittel; }
+CZeichenMittel* CZeichenMittel::Vorhanden() { return TheProgramm().ZeichenMittel(); }
 
 void CZeichenMittel::KontextEntfernt(const CSchriftKontext& kontext)
 {

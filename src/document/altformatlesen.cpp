@@ -42,6 +42,7 @@
 #include "model/lesezustand.h"
 #include "model/opteinstellungen.h"
 #include "model/raum.h"
+#include "model/schule.h"
 #include "model/schuljahr.h"
 #include "model/sttafel.h"
 #include "model/sttfach.h"
@@ -80,11 +81,8 @@ AltOptZeileLeser& AltOptLeser()
     return TheDienste().Wert<CAltOptLeserHaken>();
 }
 
-CAltLeseStand& AltLese()
-{
-    static CAltLeseStand stand;
-    return stand;
-}
+// The read of the school's old-format file in progress.
+CAltLeseStand& AltLese() { return TheSchule().Teil<CAltLeseStand>(); }
 
 // ---- Fields ----------------------------------------------------------------------------
 

@@ -15,16 +15,14 @@
 #include "base/datum.h"
 #include "base/zeitwunscharray.h"
 #include "model/element.h"
+#include "model/schule.h"
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 
 namespace altsatz {
 
-CAltSchreibStand& AltStand()
-{
-    static CAltSchreibStand stand;
-    return stand;
-}
+// The old-format export of the school in progress.
+CAltSchreibStand& AltStand() { return TheSchule().Teil<CAltSchreibStand>(); }
 
 int StartAltRecord(CAsciZeilen& zeilen, std::string_view typ)
 {

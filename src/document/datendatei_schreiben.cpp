@@ -48,6 +48,7 @@
 #include "model/periodendatei.h"
 #include "model/periodenverw.h"
 #include "model/satzzaehler.h"
+#include "model/schule.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
 #include "model/untsaetze.h"
@@ -87,12 +88,9 @@ struct CSchreibStand {
     int m_nFolgenGrenze = 0;
 };
 
-// Only one file is written at a time.
-CSchreibStand& Stand()
-{
-    static CSchreibStand stand;
-    return stand;
-}
+// The store of the school's data file in progress: one at a time per
+// school.
+CSchreibStand& Stand() { return TheSchule().Teil<CSchreibStand>(); }
 
 struct CDatenDateiUhrHaken {
     using Typ = DatenDateiUhr;

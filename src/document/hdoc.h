@@ -234,6 +234,10 @@ private:
     bool m_bTitelGesetzt = false;
     bool m_bSchliesseZweit = false;
     bool m_bAltFormat = false;
+    // Set by the first password record of an old-format file: no further
+    // line of the file reaches the old-format reader. Cleared when the read
+    // ends.
+    bool m_bAltPasswort = false;
     bool m_bNurLesen = false;
     bool m_bOeffnen = false;
     bool m_bLeseFehler = false;

@@ -32,10 +32,6 @@ constexpr int kMaxVersion = 2100;
 constexpr std::uint16_t kLeseBreite = 100;
 constexpr int kKeineDatenDatei = 10004;  // "Datei falsch - keine kv-Horix-Datei"
 
-// Set by the first password record of an old-format file: no further line
-// of the file reaches the old-format reader. Cleared when the read ends.
-bool g_bAltPasswort = false;
-
 // The file version of an old-format header: the digits in columns 15-18, up
 // to a '.'; other characters are passed over.
 int AlteVersion(std::string_view zeile)
@@ -58,17 +54,18 @@ std::string_view Spalten(std::string_view zeile, std::size_t von, std::size_t br
 // Ends the raw reading and the password flag however the read ends.
 class CLeseAbschluss {
 public:
-    explicit CLeseAbschluss(CHDoc& doc) : m_Doc(doc) {}
+    CLeseAbschluss(CHDoc& doc, bool& altPasswort) : m_Doc(doc), m_bAltPasswort(altPasswort) {}
     ~CLeseAbschluss()
     {
         m_Doc.SetRohLesen(false);
-        g_bAltPasswort = false;
+        m_bAltPasswort = false;
     }
     CLeseAbschluss(const CLeseAbschluss&) = delete;
     CLeseAbschluss& operator=(const CLeseAbschluss&) = delete;
 
 private:
     CHDoc& m_Doc;
+    bool& m_bAltPasswort;
 };
 
 }  // namespace
@@ -86,7 +83,7 @@ void CHDoc::Serialize(CAsciArchiv& archiv)
     m_bTitelGesetzt = false;
     const bool laden = archiv.IsLoading();
     {
-        const CLeseAbschluss abschluss(*this);
+        const CLeseAbschluss abschluss(*this, m_bAltPasswort);
         if (laden) {
             ResetLoadState();
             // Line 1 comes as bytes: the header check decides the format.
@@ -111,7 +108,7 @@ void CHDoc::Serialize(CAsciArchiv& archiv)
         WriteLogLine("CHDoc::Serialize() 30");
         if (laden && GetZeilenGelesen() > 1) {
             SetLoading(true);  // for the post-load processing
-            s_bBereit = !g_bAltPasswort;
+            s_bBereit = !m_bAltPasswort;
             if (TheDaten().m_nDatenVersion < CDaten::kAktuellesFormat || !TheLeseZustand().m_bNeuAufgebaut) {
                 WriteLogLine("CHDoc::Serialize() 32");
                 RebuildAfterRead(*this);
@@ -149,7 +146,7 @@ int CHDoc::ReadLine(const std::string& zeile)
 
 void CHDoc::AltFormatZeile(const std::string& zeile)
 {
-    if (g_bAltPasswort) return;
+    if (m_bAltPasswort) return;
     ReadAltFormatLine(*this, zeile);
     // "B8" records 18 to 27 carry the old program's password.
     constexpr int kErstePasswortZeile = 18;
@@ -158,7 +155,7 @@ void CHDoc::AltFormatZeile(const std::string& zeile)
     const int nr = TextToInt(Spalten(zeile, 2, 2));
     if (nr < kErstePasswortZeile || nr > kLetztePasswortZeile) return;
     ShowMeldung(10034);
-    g_bAltPasswort = true;
+    m_bAltPasswort = true;
 }
 
 int CHDoc::CheckFileHeader(const std::string& zeile)

@@ -1,11 +1,16 @@
 #include "model/bundesland.h"
 
+#include "model/schule.h"
+
 namespace {
-std::string& BundeslandKz()
-{
-    static std::string kennung;
-    return kennung;
-}
+
+// The current school's state code.
+struct CBundeslandKennung {
+    std::string kennung;
+};
+
+std::string& BundeslandKz() { return TheSchule().Teil<CBundeslandKennung>().kennung; }
+
 }  // namespace
 
 const std::string& GetBundeslandKz() { return BundeslandKz(); }

@@ -1,7 +1,6 @@
 #pragma once
-// The school's state code ("BAY", "BRAN", ...; empty when none) as the model
-// reads it. The settings object holds the value and hands it here whenever
-// it changes.
+// The current school's state code ("BAY", "BRAN", ...; empty when none), a
+// part of the school: the data-file header sets it, the model reads it.
 
 #include <string>
 #include <string_view>

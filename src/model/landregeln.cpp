@@ -3,14 +3,16 @@
 #include <memory>
 
 #include "model/landregeln_regionen.h"
+#include "model/schule.h"
 
 namespace {
 
-std::unique_ptr<CLandRegeln>& AktuelleRegeln()
-{
-    static std::unique_ptr<CLandRegeln> regeln;
-    return regeln;
-}
+// The current school's rule object.
+struct CSchulLandRegeln {
+    std::unique_ptr<CLandRegeln> regeln;
+};
+
+std::unique_ptr<CLandRegeln>& AktuelleRegeln() { return TheSchule().Teil<CSchulLandRegeln>().regeln; }
 
 std::unique_ptr<CLandRegeln> NeueRegeln(std::string_view land, std::string_view region)
 {

@@ -1,7 +1,7 @@
 #pragma once
-// CLandRegeln: the rules of the school's country and region. At most one
-// object exists at a time (CreateLandRegeln selects it from the country and
-// region codes); regions without rules have none, and the free Regional*
+// CLandRegeln: the rules of the school's country and region. A school has
+// at most one rule object (a part of the school; CreateLandRegeln selects it
+// from the country and region codes); regions without rules have none, and the free Regional*
 // functions below then give the neutral answer. The object checks what the
 // user types into certain input fields (CheckFeld), supplies the lesson code
 // lists some regions prescribe (lesson types, reasons, kinds) and two

@@ -205,7 +205,7 @@ public:
     // requests (with a class's or teacher's per-day rules); flag 2, for the
     // element of that name, clears the slot mark where a remembered block
     // (value 1) is gone, and a class or teacher has its per-day rules placed
-    // again. One remembered element in the program.
+    // again. One remembered element per school.
     void MerkeMarkierung(int flags);
     // May the lesson use the slot: null lesson, free slot, the same lesson;
     // classes also take lessons of the same collision digit or with student

@@ -16,6 +16,7 @@
 #include "model/kla.h"
 #include "model/klgruppentabelle.h"
 #include "model/optimiererdienste.h"
+#include "model/schule.h"
 #include "model/stpel.h"
 
 namespace {
@@ -285,7 +286,8 @@ struct Markierung {
     std::string m_strName;
     std::vector<std::uint8_t> m_aWerte;
 };
-Markierung g_Markierung;
+
+Markierung& GemerkteMarkierung() { return TheSchule().Teil<Markierung>(); }
 
 // The element's time requests with a class's or teacher's per-day rules
 // merged in, one value per slot 0 .. P of the grid in force.
@@ -306,12 +308,13 @@ std::vector<std::uint8_t> KombinierteZeitwuensche(const CStpEl& element)
 void CStpEl::MerkeMarkierung(int flags)
 {
     constexpr std::uint8_t kGesperrt = 1;
-    if ((flags & 1) != 0) g_Markierung = Markierung{m_strName, KombinierteZeitwuensche(*this)};
-    if ((flags & 2) == 0 || g_Markierung.m_strName != m_strName) return;
+    Markierung& gemerkt = GemerkteMarkierung();
+    if ((flags & 1) != 0) gemerkt = Markierung{m_strName, KombinierteZeitwuensche(*this)};
+    if ((flags & 2) == 0 || gemerkt.m_strName != m_strName) return;
     const std::vector<std::uint8_t> jetzt = KombinierteZeitwuensche(*this);
-    const std::size_t stunden = std::min(jetzt.size(), g_Markierung.m_aWerte.size());
+    const std::size_t stunden = std::min(jetzt.size(), gemerkt.m_aWerte.size());
     for (std::size_t stunde = 1; stunde < stunden; ++stunde) {
-        if (g_Markierung.m_aWerte[stunde] != kGesperrt || jetzt[stunde] == kGesperrt) continue;
+        if (gemerkt.m_aWerte[stunde] != kGesperrt || jetzt[stunde] == kGesperrt) continue;
         if (CStpElSlot* slot = m_aSlots.GetSlot(static_cast<int>(stunde))) slot->m_nZustand &= ~CStpElSlot::kMarkiert;
     }
     if (m_cArt == 'K' || m_cArt == 'L') {

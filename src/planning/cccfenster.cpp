@@ -4,7 +4,17 @@
 #include <utility>
 
 #include "base/meldung.h"
+#include "base/programm.h"
+#include "model/schule.h"
 #include "planning/cccsuche.h"
+
+namespace {
+
+struct CCccMelderHaken {
+    using Typ = CCccFenster::Melder;
+};
+
+}  // namespace
 
 CCccFenster::~CCccFenster() { Reset(); }
 
@@ -18,11 +28,10 @@ bool CCccFenster::Start(const SCccSperren& sperren)
     std::shared_ptr<const CCccSchnappschuss> quelle = CccSchnappschussNehmen();
     const auto zuTun = std::count_if(quelle->unterrichte.begin(), quelle->unterrichte.end(),
                                      [](const CCccUnt& unt) { return unt.IsKopplung(); });
-    Melder melder;
+    Melder melder = TheDienste().GetFn<CCccMelderHaken>();
     {
         std::scoped_lock sperre(m_Sperre);
         m_aKetten.clear();
-        melder = m_Melder;
     }
     m_nZuTun.store(static_cast<int>(zuTun));
     m_nErledigt.store(0);
@@ -119,14 +128,6 @@ int CCccFenster::MaxChainLength() const
     return laenge;
 }
 
-void CCccFenster::SetMelder(Melder melder)
-{
-    std::scoped_lock sperre(m_Sperre);
-    m_Melder = std::move(melder);
-}
+void CCccFenster::SetMelder(Melder melder) { TheDienste().SetFn<CCccMelderHaken>(std::move(melder)); }
 
-CCccFenster& TheCccFenster()
-{
-    static CCccFenster fenster;
-    return fenster;
-}
+CCccFenster& TheCccFenster() { return TheSchule().Teil<CCccFenster>(); }

@@ -1,6 +1,6 @@
 #pragma once
-// CCccFenster: the conflict-chain analysis of the program, one object
-// (TheCccFenster). Start checks the refusals on the interface thread, takes
+// CCccFenster: the conflict-chain analysis of a school, one per school
+// (TheCccFenster, a part of the current school). Start checks the refusals on the interface thread, takes
 // a snapshot of the lessons and runs the search (CCccSuche) for every
 // coupling on a worker thread; the window sees progress and results through
 // the reporter it registers, which the worker calls with 1 (progress) or 2
@@ -9,7 +9,8 @@
 // copies (Ketten, Stand), never the worker's own data. The program's current
 // validity range stays as it was: the overlap of the ranges is computed from
 // the snapshot. Reset stops the worker, waits for it and forgets the chains
-// (document close, exit).
+// (document close, exit). Each school has its own analysis; the reporter is
+// the program's.
 
 #include <atomic>
 #include <cstdint>
@@ -68,8 +69,9 @@ public:
     // The largest lesson count of a published chain.
     [[nodiscard]] int MaxChainLength() const;
 
-    // The reporter of the next runs; called on the worker thread.
-    void SetMelder(Melder melder);
+    // The reporter of the next runs of every school's analysis (the
+    // interface's, one for the program); called on the worker thread.
+    static void SetMelder(Melder melder);
 
 private:
     void Lauf(std::shared_ptr<const CCccSchnappschuss> quelle, Melder melder);
@@ -82,9 +84,8 @@ private:
     std::atomic<const CUnt*> m_pStartUnt{nullptr};
     std::atomic<std::uint32_t> m_nVariationen{0};
     std::atomic<std::uint64_t> m_nVariationenGesamt{0};
-    mutable std::mutex m_Sperre;         // guards the two members below
+    mutable std::mutex m_Sperre;         // guards the member below
     std::vector<CCccKette> m_aKetten;    // the chains the worker published last
-    Melder m_Melder;
     std::jthread m_Arbeiter;
 };
 

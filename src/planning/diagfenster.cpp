@@ -17,6 +17,7 @@
 #include "model/minuteneinstellungen.h"
 #include "model/opteinstellungen.h"
 #include "model/raum.h"
+#include "model/schule.h"
 #include "model/schuljahr.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
@@ -64,11 +65,7 @@ bool DiagUntVorhanden(const CUnt* unt)
 
 }  // namespace
 
-CDiagFenster& TheDiagFenster()
-{
-    static CDiagFenster diagnose;
-    return diagnose;
-}
+CDiagFenster& TheDiagFenster() { return TheSchule().Teil<CDiagFenster>(); }
 
 void CDiagFenster::Reset()
 {

@@ -4,8 +4,8 @@
 // every check line of the list it counts the defects, and for the selected
 // line it lists each defect with the elements, lessons and periods
 // involved. Selecting a defect makes its lesson, element and period the
-// program's current ones. All state lives in the one program-wide object
-// (`TheDiagFenster()`); the two views draw the value types it fills
+// program's current ones. All state lives in the school's one object
+// (`TheDiagFenster()`, a part of the school); the two views draw the value types it fills
 // (`CDiagListenBild`, `CDiagFehlerBild`) and call its operations. The
 // window placement stays in the static window descriptor "Di".
 

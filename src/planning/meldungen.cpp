@@ -13,6 +13,7 @@
 #include "model/fa.h"
 #include "model/periodenverw.h"
 #include "model/planungszustand.h"
+#include "model/schule.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "optimiser/optimierung.h"
@@ -30,11 +31,7 @@ bool IstGesperrt(const CUnt& unt)
 
 }  // namespace
 
-CMeldungen& TheMeldungen()
-{
-    static CMeldungen meldungen;
-    return meldungen;
-}
+CMeldungen& TheMeldungen() { return TheSchule().Teil<CMeldungen>(); }
 
 int CMeldungen::IsSuppressed(int key, int flags)
 {

@@ -4,8 +4,9 @@
 // planning structures are prepared and while lessons are recalculated.
 // Producers report by text number; the collection drops repeated and
 // irrelevant reports, counts errors and warnings and keeps the entries for
-// the message list. The program's one collection (TheMeldungen) is
-// registered with the model's automatic messages.
+// the message list. The school's collection (TheMeldungen, a part of the
+// current school) is reached through a forwarder registered with the
+// model's automatic messages.
 
 #include <cstdint>
 #include <span>

@@ -13,6 +13,7 @@
 #include "model/minuteneinstellungen.h"
 #include "model/le.h"
 #include "model/raum.h"
+#include "model/schule.h"
 #include "model/stpel.h"
 #include "model/student.h"
 #include "model/unt.h"
@@ -60,11 +61,7 @@ CMinutTag CMinutStp::GetTag(int tag)
     return minuten;
 }
 
-CMinutStp& TheMinutStp()
-{
-    static CMinutStp minutStp;
-    return minutStp;
-}
+CMinutStp& TheMinutStp() { return TheSchule().Teil<CMinutStp>(); }
 
 // ---- entering -------------------------------------------------------------
 

@@ -1,9 +1,10 @@
 #pragma once
-// CMinutStp: the minute timetable object. It carries the program-wide
-// minute-mode switch, the minute time grid's settings and the working state
-// of the operations that enter a lesson's minute placement (a day, a start
-// and a length) into the slot tables of its classes, teachers, rooms and
-// students, take it out again and choose rooms for it. In the minute
+// CMinutStp: the minute timetable object of a school (TheMinutStp, a part
+// of the current school). It carries the minute-mode switch, the minute
+// time grid's settings and the working state of the operations that enter a
+// lesson's minute placement (a day, a start and a length) into the slot
+// tables of its classes, teachers, rooms and students, take it out again and
+// choose rooms for it. In the minute
 // timetable the slots of a day are places, not times: an element's minute
 // placements of a day fill the day's slots from the first on, ordered by
 // start, without holes.

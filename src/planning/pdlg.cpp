@@ -42,16 +42,21 @@ void PDlgAnhaengen(std::vector<CElement*>& ziel, const std::vector<T*>& quelle)
 
 constexpr int kPDlgStudentOhneKlasse = 10061;
 
+// The school's reports of students without a class so far.
+struct CStudentOhneKlasseBerichte {
+    int anzahl = 0;
+    const CStudent* letzter = nullptr;
+};
+
 // A student without a class cannot show its class's hours. The report counts
-// over the whole run: the first nine are always shown, later ones only when
-// the student differs from the one reported before.
+// over the school's whole run: the first nine are always shown, later ones
+// only when the student differs from the one reported before.
 void PDlgMeldeStudentOhneKlasse(const CStudent& student)
 {
-    static int anzahl = 0;
-    static const CStudent* letzter = nullptr;
-    ++anzahl;
-    const bool zeigen = anzahl < 10 || letzter != &student;
-    letzter = &student;
+    CStudentOhneKlasseBerichte& berichte = TheSchule().Teil<CStudentOhneKlasseBerichte>();
+    ++berichte.anzahl;
+    const bool zeigen = berichte.anzahl < 10 || berichte.letzter != &student;
+    berichte.letzter = &student;
     if (zeigen) ShowMeldung(kPDlgStudentOhneKlasse, student.m_strName);
 }
 

@@ -50,7 +50,6 @@ protected:
         fs::copy_file(testenv::DemoDatei(), m_Datei);
         datenschule::Leeren();
         m_pVorher = OptimiererAnmelden();
-        m_Einstellungen = TheOptEinstellungen();
         ASSERT_TRUE(m_Doc.OnOpenDocument(m_Datei));
         m_Doc.UpdateTitel();  // as the main window does after opening
         COptEinstellungen& e = TheOptEinstellungen();
@@ -65,7 +64,6 @@ protected:
         TheDiagFenster().Reset();
         TheBewertung().Zuruecksetzen();
         m_Doc.OnCloseDocument();
-        TheOptEinstellungen() = m_Einstellungen;
         COptimierung::SetPlanung(0);
         SetPlanVorbereitung(0);
         TheOptimierung().m_nLaufFlags = 0;
@@ -78,7 +76,6 @@ protected:
     fs::path m_Ordner;
     fs::path m_Datei;
     CHDoc m_Doc;
-    COptEinstellungen m_Einstellungen;
     IOptimiererDienste* m_pVorher = nullptr;
 };
 

@@ -26,8 +26,6 @@ protected:
         SchulTest::SetUp();
         testenv::SetZeitraster(5, 6, 0);
         m_pVorher = OptimiererAnmelden();
-        COptimierung& opt = TheOptimierung();
-        m_Opt = opt;
         Gewichte({});
         COptimierung::SetPlanung(0);
         TheBewertungsZustand().m_cModus = ' ';
@@ -38,10 +36,7 @@ protected:
     void TearDown() override
     {
         TheBewertung().Zuruecksetzen();
-        COptimierung& opt = TheOptimierung();
-        opt = m_Opt;
         COptimierung::SetPlanung(0);
-        TheBewertungsZustand() = CBewertungsZustand();
         SetOptimiererDienste(m_pVorher);
         SchulTest::TearDown();
     }
@@ -61,5 +56,4 @@ protected:
 
     stpelschule::Unterrichte m_Unterrichte;
     IOptimiererDienste* m_pVorher = nullptr;
-    COptimierung m_Opt;
 };

@@ -100,7 +100,6 @@ TEST(DemoPlan, NoClassOrTeacherIsOverbookedAndAFirstRunPlacesEveryPeriod)
     fs::copy_file(testenv::DemoDatei(), kopie);
     datenschule::Leeren();
     IOptimiererDienste* vorher = OptimiererAnmelden();
-    const COptEinstellungen einstellungen = TheOptEinstellungen();
     {
         CHDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(kopie));
@@ -140,7 +139,6 @@ TEST(DemoPlan, NoClassOrTeacherIsOverbookedAndAFirstRunPlacesEveryPeriod)
         TheBewertung().Zuruecksetzen();
         doc.OnCloseDocument();
     }
-    TheOptEinstellungen() = einstellungen;
     COptimierung::SetPlanung(0);
     TheOptimierung().m_nLaufFlags = 0;
     SetOptimiererDienste(vorher);

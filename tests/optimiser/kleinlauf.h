@@ -48,7 +48,6 @@ protected:
         SetPlanVorbereitung(0);
         TheOptimierung().m_nLaufFlags = 0;
         TheOptimierung().m_nOptionen = 0;
-        TheNachsetzDienste() = CNachsetzDienste{};
         SetOptimiererDienste(m_pVorher);
     }
     // A run with the strategy; the row of the best plan.

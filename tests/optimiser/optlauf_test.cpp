@@ -200,7 +200,6 @@ protected:
     void SetUp() override
     {
         m_pVorher = OptimiererAnmelden();
-        m_Einstellungen = TheOptEinstellungen();
         ASSERT_TRUE(m_Doc.OnOpenDocument(testenv::DemoDatei()));
         Einstellen();
     }
@@ -218,7 +217,6 @@ protected:
     {
         TheBewertung().Zuruecksetzen();
         m_Doc.OnCloseDocument();
-        TheOptEinstellungen() = m_Einstellungen;
         COptimierung::SetPlanung(0);
         TheOptimierung().m_nLaufFlags = 0;
         SetOptimiererDienste(m_pVorher);
@@ -253,7 +251,6 @@ protected:
     }
 
     CHDoc m_Doc;
-    COptEinstellungen m_Einstellungen;
     IOptimiererDienste* m_pVorher = nullptr;
 };
 

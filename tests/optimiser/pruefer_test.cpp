@@ -28,7 +28,6 @@ protected:
     {
         SchulTest::SetUp();
         m_pVorher = OptimiererAnmelden();
-        TheOptimierung() = COptimierung();
         TheUzeitPruefer().Reset();
         COptimierung::SetPlanung(0);
     }
@@ -36,7 +35,6 @@ protected:
     {
         SetOptimiererDienste(m_pVorher);
         COptimierung::SetPlanung(0);
-        TheOptimierung() = COptimierung();
         SchulTest::TearDown();
     }
 

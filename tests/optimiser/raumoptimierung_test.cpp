@@ -344,7 +344,6 @@ protected:
     void SetUp() override
     {
         RaumOptTest::SetUp();
-        m_Opt = TheOptimierung();
         COptimierung::SetPlanung(0);
         CBewertung& bew = TheBewertung();
         bew.Zuruecksetzen();
@@ -358,8 +357,6 @@ protected:
         SetListDialog(m_pListe);
         SetBewertung(m_pBewertung);
         TheBewertung().Zuruecksetzen();
-        TheOptimierung() = m_Opt;
-        TheBewertungsZustand() = CBewertungsZustand();
         RaumOptTest::TearDown();
     }
 
@@ -372,7 +369,6 @@ protected:
         std::vector<std::string> zeilen;
     };
 
-    COptimierung m_Opt;
     IBewertung* m_pBewertung = nullptr;
     IListDialog* m_pListe = nullptr;
     CListe m_Liste;

@@ -20,7 +20,6 @@ class SchwierigkeitTest : public SchulTest {
 protected:
     void TearDown() override
     {
-        TheOptimierung() = COptimierung();
         TheZeitraster().m_nMittagKlassen = 0;
         SchulTest::TearDown();
     }

@@ -14,14 +14,8 @@ namespace {
 
 class UntSchwierigkeitTest : public SchulTest {
 protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        TheSchwierigkeitsSatz() = CSchwierigkeitsSatz();
-    }
     void TearDown() override
     {
-        TheBewertungsZustand() = CBewertungsZustand();
         for (CKla* kla : {m_Schule.k1a, m_Schule.k1b, m_Schule.k2a}) kla->m_pGruppenTabelle = nullptr;
         SchulTest::TearDown();
     }

@@ -32,7 +32,6 @@ protected:
     {
         SchulTest::SetUp();
         m_pVorher = OptimiererAnmelden();
-        TheOptimierung() = COptimierung();
         SetPlanVorbereitung(0);
         TheMeldungen().Clear(0);
         TheMeldungen().m_bPruefen = 1;
@@ -42,7 +41,6 @@ protected:
         TheMeldungen().m_bPruefen = 0;
         TheMeldungen().Clear(0);
         COptimierung::SetPlanung(0);
-        TheOptimierung() = COptimierung();
         SetPlanVorbereitung(0);
         SetOptimiererDienste(m_pVorher);
         TheDaten().m_apUntFolgen.clear();

@@ -35,7 +35,7 @@ protected:
     void TearDown() override
     {
         TheCccFenster().Reset();
-        TheCccFenster().SetMelder({});
+        CCccFenster::SetMelder({});
         testenv::SetSchuljahr(0, 0);
         SchulTest::TearDown();
     }
@@ -94,7 +94,7 @@ TEST_F(CccTest, ASchoolWithoutCouplingsEndsAtOnceWithTheEndReport)
     NeuerUnt(2, {{nullptr, {m_Schule.k1a}, y}});
     std::vector<int> berichte;
     std::mutex sperre;
-    TheCccFenster().SetMelder([&](int art) {
+    CCccFenster::SetMelder([&](int art) {
         std::scoped_lock lock(sperre);
         berichte.push_back(art);
     });
@@ -236,8 +236,11 @@ TEST_F(CccTest, ASecondStartWhileRunningIsRefusedAndStopKeepsTheChainsFound)
     std::condition_variable signal;
     bool gemeldet = false;
     bool weiter = false;
-    TheCccFenster().SetMelder([&](int art) {
-        if (art != CCccFenster::kKettenGeaendert || !TheCccFenster().IsRunning()) return;
+    // The reporter runs on the worker thread: it asks the school's analysis
+    // it was given, not the worker thread's school.
+    CCccFenster& analyse = TheCccFenster();
+    CCccFenster::SetMelder([&](int art) {
+        if (art != CCccFenster::kKettenGeaendert || !analyse.IsRunning()) return;
         std::unique_lock lock(sperre);
         if (gemeldet) return;
         gemeldet = true;

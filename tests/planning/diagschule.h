@@ -36,7 +36,6 @@ protected:
     {
         SchulTest::SetUp();
         m_pVorher = OptimiererAnmelden();
-        TheOptimierung() = COptimierung();
         SetPlanVorbereitung(0);
         TheDiagFenster().Reset();
         m_strGewichte = TheOptEinstellungen().m_strGewichte;
@@ -49,7 +48,6 @@ protected:
         CProgModus::SetLightModus(false);
         SetLandKz("");
         COptimierung::SetPlanung(0);
-        TheOptimierung() = COptimierung();
         SetPlanVorbereitung(0);
         SetOptimiererDienste(m_pVorher);
         TheMeldungen().Clear(0);
@@ -118,7 +116,6 @@ protected:
     }
     void TearDown() override
     {
-        TheMinutenEinstellungen() = CMinutenEinstellungen();
         DiagTest::TearDown();
     }
     static CUnt& Minuten(int nummer, int slot, int beginn, int laenge, CKla* kla, CLe* le = nullptr, CFa* fa = nullptr)

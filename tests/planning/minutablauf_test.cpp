@@ -60,7 +60,6 @@ protected:
         SetMinutStundeDialog({});
         ThePlanListen().Clear();
         TheUntListe().m_apPlanListe.clear();
-        TheMinutStp() = CMinutStp();
         GetZeitrasterSchalter().bMinutenDaten = false;
         testenv::Meldungen().antwort = IDOK;
         SchulTest::TearDown();

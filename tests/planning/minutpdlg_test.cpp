@@ -38,7 +38,6 @@ protected:
         testenv::Meldungen().antwort = IDOK;
         ThePlanListen().Clear();
         CMinutStp::SetMinutenModus(true);
-        TheMinutStp() = CMinutStp();
         TheMinutenEinstellungen().m_nStdLaenge = 45;
         // The fixture's week: 5 days of 6 periods; every day 8.00 to 16.00.
         for (int tag = 1; tag <= 5; ++tag) TheZeitraster().m_aTage[static_cast<std::size_t>(tag)].m_aBereich = {480, 960, 0, 0};
@@ -49,7 +48,6 @@ protected:
     {
         SetMinutStundeDialog({});
         ThePlanListen().Clear();
-        TheMinutStp() = CMinutStp();
         CMinutStp::SetMinutenModus(false);
         testenv::Meldungen().antwort = IDOK;
         fenster.reset();

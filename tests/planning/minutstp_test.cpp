@@ -23,7 +23,6 @@ protected:
     }
     void TearDown() override
     {
-        TheMinutStp() = CMinutStp();
         SchulTest::TearDown();
     }
 

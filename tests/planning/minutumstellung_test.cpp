@@ -48,7 +48,6 @@ protected:
     void TearDown() override
     {
         TheUntListe().m_apPlanListe.clear();
-        TheMinutStp() = CMinutStp();
         GetZeitrasterSchalter().bMinutenDaten = false;
         SchulTest::TearDown();
     }

@@ -12,8 +12,6 @@ namespace minutumgebung {
 
 inline void Grundstellung()
 {
-    TheMinutStp() = CMinutStp();
-    TheMinutenEinstellungen() = CMinutenEinstellungen();
     CZeitraster& raster = TheZeitraster();
     raster.m_nTagBeginn = 0;
     raster.m_nTagEnde = 0;

@@ -15,7 +15,6 @@
 #include "model/automeldungen.h"
 #include "model/modelldienste.h"
 #include "model/schule.h"
-#include "planning/meldungen.h"
 #include "planning/weiterleitungen.h"
 #include "support/dienstsicherung.h"
 #include "support/testenv.h"
@@ -27,13 +26,12 @@ void SetRunDir(const std::filesystem::path& dir);
 namespace {
 
 // Every test works on a fresh school of its own, which goes when the test
-// ends, and starts with an empty message collection.
+// ends.
 class FrischeSchule final : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo& /*info*/) override
     {
         m_pSchule = std::make_unique<CSchule>();
         SchuleWaehlen(m_pSchule.get());
-        TheMeldungen().Clear(0);
     }
     void OnTestEnd(const ::testing::TestInfo& /*info*/) override
     {

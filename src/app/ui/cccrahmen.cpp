@@ -251,7 +251,7 @@ void CccFensterAnmelden(CBefehlsWeg& weg)
     });
     SetFensterOeffner(FensterTyp("Cc"), [](CStatischesFenster& fenster, int /*argument*/) { CccOeffnen(fenster); });
     weg.Registrieren(kCccBefehl, [](int) { CccFensterOeffnen(); });
-    TheCccFenster().SetMelder(CccMelden);
+    CCccFenster::SetMelder(CccMelden);
 }
 
 void CccFensterOeffnen()

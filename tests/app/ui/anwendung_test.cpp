@@ -464,7 +464,7 @@ TEST_F(AnwendungUiTest, TheMainWindowRefusesDataCommandsWhileTheChainAnalysisRun
     std::promise<void> weiter;
     std::shared_future<void> freigabe = weiter.get_future().share();
     std::atomic<bool> gemeldet{false};
-    TheCccFenster().SetMelder([freigabe, &gemeldet](int) {
+    CCccFenster::SetMelder([freigabe, &gemeldet](int) {
         if (!gemeldet.exchange(true)) freigabe.wait();
     });
     testenv::Meldungen().Clear();
@@ -483,7 +483,7 @@ TEST_F(AnwendungUiTest, TheMainWindowRefusesDataCommandsWhileTheChainAnalysisRun
 
     weiter.set_value();
     TheCccFenster().Warten();
-    TheCccFenster().SetMelder({});
+    CCccFenster::SetMelder({});
     QApplication::processEvents();
     EXPECT_FALSE(BefehlsLageVomDokument().konfliktAnalyse);
     frame->LeistenAktualisieren();

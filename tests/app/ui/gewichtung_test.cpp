@@ -47,8 +47,6 @@ protected:
         for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) delete rahmen;
         CProgModus::SetLightModus(false);
         SetLandKz("");
-        TheOptEinstellungen() = COptEinstellungen();
-        TheOptimierung() = COptimierung();
         m_Umfeld.manager->CloseAllDocuments();
     }
 

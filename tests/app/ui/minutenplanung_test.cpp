@@ -75,9 +75,7 @@ protected:
         SetMinutStundeDialog({});
         ThePlanListen().Clear();
         TheUntListe().m_apPlanListe.clear();
-        TheMinutStp() = CMinutStp();
         CMinutStp::SetMinutenModus(false);
-        TheMinutenEinstellungen() = CMinutenEinstellungen();
         testenv::Meldungen().antwort = IDOK;
         m_Umfeld.manager->CloseAllDocuments();
         fixture::Leeren();

@@ -117,7 +117,6 @@ TEST(TotalDiagBefehl, AfterAnOptimisationTheDialogShowsTheTotalsAndEveryClass)
     const fs::path ordner = testenv::FreshDir("totaldiag_demo");
     const fs::path schule = ordner / "demo.kvn";
     fs::copy_file(testenv::DemoDatei(), schule);
-    const COptEinstellungen einstellungen = TheOptEinstellungen();
     {
         ProgrammStart start(AnwendungTestPlattform(ordner), schule);
         ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
@@ -182,7 +181,6 @@ TEST(TotalDiagBefehl, AfterAnOptimisationTheDialogShowsTheTotalsAndEveryClass)
         frame->close();
         start.anwendung.ExitInstance(start.ui);
     }
-    TheOptEinstellungen() = einstellungen;
     testenv::Meldungen().Clear();
 }
 

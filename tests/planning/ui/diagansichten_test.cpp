@@ -37,14 +37,12 @@ protected:
         SchulTest::SetUp();
         testenv::SetSchuljahr(20240902, 20250630);
         m_pVorher = OptimiererAnmelden();
-        TheOptimierung() = COptimierung();
         SetPlanVorbereitung(0);
         TheDiagFenster().Reset();
     }
     void TearDown() override
     {
         TheDiagFenster().Reset();
-        TheOptimierung() = COptimierung();
         SetPlanVorbereitung(0);
         SetOptimiererDienste(m_pVorher);
         TheUntListe().m_apPlanListe.clear();

@@ -40,7 +40,6 @@ protected:
         sicht.reset();
         grid.reset();
         fenster.reset();
-        TheMinutStp() = CMinutStp();
         CMinutStp::SetMinutenModus(false);
         SchulTest::TearDown();
     }

@@ -24,14 +24,12 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        TheMinutStp() = CMinutStp();
         TheZeitraster().m_nTagBeginn = 0;
         TheZeitraster().m_nTagEnde = 0;
         TheMinutStp().InitMinutStp();
     }
     void TearDown() override
     {
-        TheMinutStp() = CMinutStp();
         SchulTest::TearDown();
     }
 };

@@ -1,0 +1,5 @@
+#include "base/anzeigefarben.h"
+
+#include "base/programm.h"
+
+CAnzeigeFarben& AnzeigeFarben() { return TheProgramm().AnzeigeFarben(); }
