@@ -13,6 +13,7 @@
 #include "model/opteinstellungen.h"
 #include "model/periodenverw.h"
 #include "model/planungszustand.h"
+#include "model/schule.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "optimiser/optbericht.h"
@@ -62,7 +63,7 @@ bool COptimierung::Run(IOptBericht& bericht)
     // The copy is made after the control dialog: it holds the settings the
     // dialog wrote.
     COptLauf lauf;
-    if (lauf.Kopieren(bericht)) {
+    if (lauf.Kopieren(TheSchule(), bericht)) {
         lauf.Laufen(*this, bericht);
         lauf.Uebergeben(*this);
     } else {

@@ -24,11 +24,11 @@ public:
     COptLauf& operator=(const COptLauf&) = delete;
     ~COptLauf();
 
-    // The copy of the current school that the report makes, read in the
-    // run's context (the load's preparation of the planning structures is
-    // the run's). False when the report makes none or the copy does not
-    // match the school lesson for lesson and room for room.
-    bool Kopieren(IOptBericht& bericht);
+    // The copy of `schule`, the current school, that the report makes, read
+    // in the run's context (the load's preparation of the planning
+    // structures is the run's). False when the report makes none or the
+    // copy does not match the school lesson for lesson and room for room.
+    bool Kopieren(CSchule& schule, IOptBericht& bericht);
     // The strategies with the values of the controller `auftrag` on the
     // copy, in the run's context: the copy's plannable lessons prepared,
     // the series of plan variants, the work files (the copy's data file,

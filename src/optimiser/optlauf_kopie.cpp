@@ -11,9 +11,8 @@ COptLauf::COptLauf() = default;
 
 COptLauf::~COptLauf() = default;
 
-bool COptLauf::Kopieren(IOptBericht& bericht)
+bool COptLauf::Kopieren(CSchule& schule, IOptBericht& bericht)
 {
-    CSchule& schule = TheSchule();
     {
         const COptKontextAuswahl kontext(m_Kontext);
         m_pKopie = bericht.SchuleFuerLauf();
@@ -31,7 +30,7 @@ void COptLauf::Laufen(const COptimierung& auftrag, IOptBericht& bericht)
 {
     const CSchulAuswahl schule(*m_pKopie);
     const COptKontextAuswahl kontext(m_Kontext);
-    COptimierung& opt = TheOptimierung();
+    COptimierung& opt = m_Kontext.Teil<COptimierung>();
     opt.AuftragUebernehmen(auftrag);
     opt.m_pBericht = &bericht;
     opt.PlanListeVorbereiten();
