@@ -3,7 +3,9 @@
 // while it runs (an optimiser run): the school's data file, written to
 // memory and read into a new school. The copy holds what the data file
 // holds and what a load derives from it; the documents, their windows and
-// the school itself are not touched.
+// the school itself are not touched. One copy at a time: the old-format
+// reader's password flag is program-wide, so copies are made in one thread
+// (runs on them may then work in others).
 
 #include <memory>
 

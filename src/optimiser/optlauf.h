@@ -29,8 +29,8 @@ public:
     // structures is the run's). False when the report makes none or the
     // copy does not match the school lesson for lesson and room for room.
     bool Kopieren(CSchule& schule, IOptBericht& bericht);
-    // The strategies with the values of the controller `auftrag` on the
-    // copy, in the run's context: the copy's plannable lessons prepared,
+    // Once Kopieren succeeded: the strategies with the values of the
+    // controller `auftrag` on the copy, in the run's context: the copy's plannable lessons prepared,
     // the series of plan variants, the work files (the copy's data file,
     // written through the report).
     void Laufen(const COptimierung& auftrag, IOptBericht& bericht);
