@@ -3,7 +3,8 @@
 // lessons (a tenth of them placed), and a large one of 700 classes, 600
 // teachers, 60 subjects, 300 rooms and 2,000 lessons, each built once, then
 // saved to a file and loaded from it, each timed on its own; and the fixed
-// cost of a document: create it, load a file of one line, close it.
+// cost of a document: create it, load a file of one line, close it; and the
+// copy of each school in memory that an optimiser run works on.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,13 +12,16 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
 #include "document/linguatabelle.h"
+#include "document/schulkopie.h"
 #include "model/daten.h"
 #include "model/modelldienste.h"
+#include "model/schule.h"
 #include "model/untliste.h"
 #include "schulgenerator/schulgenerator.h"
 
@@ -94,6 +98,25 @@ void BM_DatenDateiLaden(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(umgebung.Datei())));
 }
 BENCHMARK(BM_DatenDateiLaden)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A copy of the school for an optimiser run: its data file written to
+// memory and read into a new school.
+void BM_SchuleKopieren(benchmark::State& state)
+{
+    const SchulGroesse& groesse = kGroessen[static_cast<std::size_t>(state.range(0))];
+    DateiBenchUmgebung umgebung(&groesse);
+    int unterrichte = 0;
+    for (auto _ : state) {
+        std::unique_ptr<CSchule> kopie = SchuleKopieren();
+        if (kopie == nullptr) {
+            state.SkipWithError("not copied");
+            return;
+        }
+        unterrichte = kopie->UntListe().GetCount();
+    }
+    if (unterrichte != groesse.unterrichte) state.SkipWithError("lessons lost");
+}
+BENCHMARK(BM_SchuleKopieren)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Create a document, load a file holding only the header line, close it.
 void BM_LeeresDokument(benchmark::State& state)

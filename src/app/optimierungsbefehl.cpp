@@ -3,6 +3,7 @@
 #include "app/dokumentkopie.h"
 #include "app/vorlagen_dateiablage.h"
 #include "document/hdoc.h"
+#include "document/schulkopie.h"
 #include "optimiser/optimierung.h"
 
 namespace {
@@ -10,6 +11,8 @@ namespace {
 constexpr int kOptAblageDaten = 3;  // the storage folder of the data files
 
 }  // namespace
+
+std::unique_ptr<CSchule> CDocOptBericht::SchuleFuerLauf() { return SchuleKopieren(); }
 
 bool CDocOptBericht::SpeichereArbeitsdatei(const std::filesystem::path& pfad)
 {

@@ -8,12 +8,10 @@ void SetTextTabelle(ITextTabelle* tabelle) { TheDienste().Set<ITextTabelle>(tabe
 
 std::string LinguaText(int nr, int zeile, bool* gefunden)
 {
-    if (TheDienste().Get<ITextTabelle>() == nullptr) {
-        if (gefunden != nullptr) *gefunden = false;
-        return {};
-    }
-    std::string text = TheDienste().Get<ITextTabelle>()->GetText(nr, zeile);
-    if (gefunden != nullptr) *gefunden = TheDienste().Get<ITextTabelle>()->IsGefunden();
+    bool da = false;
+    ITextTabelle* tabelle = TheDienste().Get<ITextTabelle>();
+    std::string text = tabelle != nullptr ? tabelle->SucheText(nr, zeile, da) : std::string();
+    if (gefunden != nullptr) *gefunden = da;
     return text;
 }
 

@@ -19,6 +19,15 @@ public:
     // "." nor " " (such texts count as empty).
     [[nodiscard]] virtual bool IsGefunden() const = 0;
 
+    // GetText with the found flag handed back instead of kept, for callers
+    // in several threads at once (an optimiser run in a thread of its own).
+    virtual std::string SucheText(int nr, int zeile, bool& gefunden)
+    {
+        std::string text = GetText(nr, zeile);
+        gefunden = IsGefunden();
+        return text;
+    }
+
     // The program's own text of the key, whatever a language file made of
     // it (a table without such a file answers GetText).
     virtual std::string GetEingebautenText(int nr, int zeile = 1) { return GetText(nr, zeile); }

@@ -56,9 +56,11 @@ bool CZeitbereich::InTeilbereich(int n) const
 
 namespace {
 
+// The counting lives in the thread that made it: runs on two schools in
+// two threads count their own calendars.
 CZeitbereichZaehlung*& AktuelleZaehlung()
 {
-    static CZeitbereichZaehlung* zaehlung = nullptr;
+    thread_local CZeitbereichZaehlung* zaehlung = nullptr;
     return zaehlung;
 }
 

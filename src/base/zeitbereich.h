@@ -129,7 +129,7 @@ public:
     // The counted range of these dates, or null.
     [[nodiscard]] const CZeitbereich* Finde(const CZeitbereich& bereich) const;
     void Merke(const CZeitbereich& bereich);
-    // The one that lives now, or null.
+    // The one that lives now in this thread, or null.
     [[nodiscard]] static CZeitbereichZaehlung* Aktuelle();
 
 private:

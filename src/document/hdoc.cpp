@@ -40,6 +40,8 @@ CHDoc::CHDoc()
     s_pAktuell = this;
 }
 
+CHDoc::CHDoc(NurDaten) : m_bNurDaten(true) {}
+
 CHDoc::~CHDoc()
 {
     Abmelden();

@@ -47,6 +47,12 @@ public:
 
     // Becomes the current document; the current one becomes the second.
     CHDoc();
+    // A document that only carries a school's data between the model and
+    // memory (the copy of a school, document/schulkopie.h): it becomes no
+    // current document, and a read completes the model without opening
+    // windows, starting timers or telling the partner program.
+    struct NurDaten {};
+    explicit CHDoc(NurDaten);
     // Clears the pointer that names it (the current one with the
     // document-ready flag, or the second one) and kills the backup timer.
     ~CHDoc() override;
@@ -154,6 +160,7 @@ public:
     [[nodiscard]] bool IsZugriffBehalten() const { return m_bZugriffBehalten; }
     void SetZugriffBehalten(bool behalten) { m_bZugriffBehalten = behalten; }
     [[nodiscard]] bool HatFortschritt() const { return m_bFortschritt; }
+    [[nodiscard]] bool IsNurDaten() const { return m_bNurDaten; }
 
     [[nodiscard]] int GetSicherungsGenerationen() const { return m_nGenerationen; }
     [[nodiscard]] int GetSicherungsIntervall() const { return m_nIntervall; }
@@ -244,6 +251,7 @@ private:
     bool m_bNurLesenGewaehlt = false;
     bool m_bZugriffBehalten = false;
     bool m_bFortschrittGeliehen = false;
+    bool m_bNurDaten = false;
     std::unique_ptr<CSchule> m_pSchule;
     // The school current when the document was made (a test's, or the
     // thread's own); never another document's school.

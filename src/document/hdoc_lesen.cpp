@@ -108,7 +108,7 @@ void CHDoc::Serialize(CAsciArchiv& archiv)
         WriteLogLine("CHDoc::Serialize() 30");
         if (laden && GetZeilenGelesen() > 1) {
             SetLoading(true);  // for the post-load processing
-            s_bBereit = !m_bAltPasswort;
+            if (!m_bNurDaten) s_bBereit = !m_bAltPasswort;
             if (TheDaten().m_nDatenVersion < CDaten::kAktuellesFormat || !TheLeseZustand().m_bNeuAufgebaut) {
                 WriteLogLine("CHDoc::Serialize() 32");
                 RebuildAfterRead(*this);

@@ -52,7 +52,8 @@ void AbteilungSuchen(std::string& name)
 void CHDoc::KvsulGelesen()
 {
     INachLadenDienste& dienste = NachLadenDienste();
-    const bool batch = hdoc_detail::IstBatch();
+    // A copy of a school opens nothing a batch run would not open.
+    const bool batch = hdoc_detail::IstBatch() || m_bNurDaten;
     // The load progress: the read filled 60 % of a range of the file's
     // length * 100 / 60.
     const auto fortschritt = [this](int prozent, int textNr) {
@@ -112,10 +113,10 @@ void CHDoc::KvsulGelesen()
     dienste.VertretungVorbereiten();
     fortschritt(95, kTextAufbau);
     Spur("80");
-    dienste.PartnerDateiGeladen();
+    if (!m_bNurDaten) dienste.PartnerDateiGeladen();
     Spur("90");
     Spur("100");
-    dienste.InfoModusEinrichten();
+    if (!m_bNurDaten) dienste.InfoModusEinrichten();
     Spur("110");
     if (!HDocUmgebung().IsInfoModus() && !batch) daten.AktiveStpOeffnen();
     Spur("120");
@@ -124,11 +125,11 @@ void CHDoc::KvsulGelesen()
     if (!batch) SetAutoSaveTimer();
     Spur("140");
     AbteilungSuchen(daten.m_strAbteilung);
-    dienste.FensterNachLaden();
+    if (!m_bNurDaten) dienste.FensterNachLaden();
     Spur("150");
     dienste.OptErgebnisseLeeren();
     fortschritt(100, 0);
-    if (m_bLeseFehler) {
+    if (m_bLeseFehler && !m_bNurDaten) {
         OnCloseDocument();
         if (s_pAktuell == this) s_pAktuell = nullptr;
     }

@@ -76,17 +76,17 @@ int CLinguaTabelle::FindKey(int key, int low, int high) const
 
 int CLinguaTabelle::Suche(int key) const { return FindKey(key, 0, static_cast<int>(m_Schluessel.size()) - 1); }
 
-std::string CLinguaTabelle::GetText(int nr, int zeile)
+std::string CLinguaTabelle::SucheText(int nr, int zeile, bool& gefunden)
 {
     Zerlege(nr, zeile);
     if (!m_SprachBytes.empty()) SprachTexteFuerCodepage();
     const int index = Suche(Schluessel(nr, zeile));
     if (index < 0) {
-        m_bGefunden = false;
+        gefunden = false;
         return std::to_string(nr);
     }
     const std::string_view text = m_Schluessel[static_cast<std::size_t>(index)].text;
-    m_bGefunden = text != "." && text != " ";
+    gefunden = text != "." && text != " ";
     if (m_bNummernAnzeige) return std::to_string(nr) + ' ' + std::string(text);
     return std::string(text);
 }

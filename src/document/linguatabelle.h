@@ -37,8 +37,10 @@ public:
     // the number in decimal and clears the found flag, as does a text that
     // is exactly "." or " " (which is still returned). With the number
     // display on, the text comes with its number and a blank in front.
-    std::string GetText(int nr, int zeile = 1) override;
+    std::string GetText(int nr, int zeile = 1) override { return SucheText(nr, zeile, m_bGefunden); }
     [[nodiscard]] bool IsGefunden() const override { return m_bGefunden; }
+    // GetText that keeps nothing: the found flag goes to `gefunden`.
+    std::string SucheText(int nr, int zeile, bool& gefunden) override;
     // The built-in text of the key, whatever the language file changed;
     // the number in decimal when there is none.
     std::string GetEingebautenText(int nr, int zeile = 1) override;

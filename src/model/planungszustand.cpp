@@ -1,22 +1,29 @@
 #include "model/planungszustand.h"
 
 #include "base/programm.h"
+#include "model/schule.h"
 
 namespace {
 
-std::uint8_t g_nPlanVorbereitung = 0;
-int g_nPlanSchuelerStruktur = 0;
+// A part of the school: the state of its planning structures.
+struct CPlanVorbereitung {
+    std::uint8_t m_nZustand = 0;
+    int m_nSchuelerStruktur = 0;
+};
+
+CPlanVorbereitung& Vorbereitung() { return TheSchule().Teil<CPlanVorbereitung>(); }
+
 struct CKursDatenAktualisierenHaken {
     using Typ = KursDatenAktualisierenFn;
 };
 
 }  // namespace
 
-std::uint8_t GetPlanVorbereitung() { return g_nPlanVorbereitung; }
-void SetPlanVorbereitung(std::uint8_t zustand) { g_nPlanVorbereitung = zustand; }
+std::uint8_t GetPlanVorbereitung() { return Vorbereitung().m_nZustand; }
+void SetPlanVorbereitung(std::uint8_t zustand) { Vorbereitung().m_nZustand = zustand; }
 
-int GetPlanSchuelerStruktur() { return g_nPlanSchuelerStruktur; }
-void SetPlanSchuelerStruktur(int zustand) { g_nPlanSchuelerStruktur = zustand; }
+int GetPlanSchuelerStruktur() { return Vorbereitung().m_nSchuelerStruktur; }
+void SetPlanSchuelerStruktur(int zustand) { Vorbereitung().m_nSchuelerStruktur = zustand; }
 
 KursDatenAktualisierenFn SetKursDatenAktualisierenFn(KursDatenAktualisierenFn fn)
 {

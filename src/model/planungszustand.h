@@ -5,7 +5,8 @@
 // it to 1 and 2), the students' structure of the preparation (0: rebuilt by
 // the next preparation) and the refresh of the course data after lesson
 // changes. The planning and the course planning live in higher layers; they
-// read the two values and register the refresh.
+// read the two values and register the refresh. The two values belong to
+// the current school, whose planning structures they tell about.
 
 #include <cstdint>
 

@@ -1,16 +1,25 @@
 #pragma once
 // IOptBericht: what a run of the optimiser needs of its caller until the
-// control dialog and the status view exist: the data-file writer for the
-// work files, the folders they go to, and the progress of the run.
+// control dialog and the status view exist: the copy of the school the run
+// works on, the data-file writer for the work files, the folders they go
+// to, and the progress of the run.
 
 #include <filesystem>
+#include <memory>
+
+#include "model/schule.h"
 
 struct COptErgebnis;
 
 class IOptBericht {
 public:
     virtual ~IOptBericht() = default;
-    // Saves the whole data file under the path; false when it failed (the
+    // A copy of the current school for the run to work on (the run then
+    // writes only its chosen plan back into the school); null: the run
+    // works on the school itself.
+    [[nodiscard]] virtual std::unique_ptr<CSchule> SchuleFuerLauf() { return nullptr; }
+    // Saves the whole data file of the current school (while the run works
+    // on a copy, the copy's) under the path; false when it failed (the
     // writer reports the failure).
     virtual bool SpeichereArbeitsdatei(const std::filesystem::path& pfad) = 0;
     // The storage folder of the data files; empty when none is set.

@@ -10,6 +10,7 @@
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/schulzuordnung.h"
 
 namespace {
 
@@ -288,4 +289,19 @@ bool COptErgebnisse::LoadPlan(COptimierung& opt, int n, int m)
     opt.Vorbereiten();
     if (IFensterDienste* fenster = GetFensterDienste()) fenster->UpdateAllViews(0x2000);
     return true;
+}
+
+void COptErgebnisse::Uebernehmen(const COptErgebnisse& kopie, const CSchulZuordnung& zuordnung)
+{
+    *this = kopie;
+    for (CUnt*& unt : m_apUnt) unt = zuordnung.Unt(unt);
+    for (CPlanAbbild* abbild : {&m_AktuellPlan, &m_StartPlan, &m_BestPlan}) *abbild = Uebersetzt(*abbild, zuordnung);
+    for (CPlanAbbild& abbild : m_aPlaene) abbild = Uebersetzt(abbild, zuordnung);
+}
+
+CPlanAbbild COptErgebnisse::Uebersetzt(const CPlanAbbild& kopie, const CSchulZuordnung& zuordnung)
+{
+    CPlanAbbild abbild = kopie;
+    for (CRaum*& raum : abbild.m_apRaeume) raum = zuordnung.Raum(raum);
+    return abbild;
 }

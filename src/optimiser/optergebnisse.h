@@ -14,6 +14,7 @@
 
 class COptimierung;
 class CRaum;
+class CSchulZuordnung;
 class CUnt;
 
 // One result row; lower is better. 999999 marks an empty row.
@@ -82,6 +83,13 @@ public:
     [[nodiscard]] bool Gleich(const CPlanAbbild& a, const CPlanAbbild& b) const;
 
     [[nodiscard]] const std::vector<CUnt*>& Unterrichte() const { return m_apUnt; }
+
+    // The results of a run on a copy of the school (optimiser/optlauf.h)
+    // for the school: rows and saved placements as the run left them, each
+    // lesson and room of the copy replaced by the school's.
+    void Uebernehmen(const COptErgebnisse& kopie, const CSchulZuordnung& zuordnung);
+    // A saved placement of the copy with the school's rooms.
+    [[nodiscard]] static CPlanAbbild Uebersetzt(const CPlanAbbild& kopie, const CSchulZuordnung& zuordnung);
 
     std::array<COptErgebnis, kVarianten> m_aVarianten{};
     std::array<COptErgebnis, kBeste> m_aBeste{};

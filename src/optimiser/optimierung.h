@@ -128,11 +128,31 @@ public:
     // The whole run: the strategy's series of plan variants, the ten best
     // plans written as work files through the report's data-file writer,
     // the best plan left in the timetable. False when the run could not
-    // start. The run works in the optimiser context current when it starts
-    // (optimiser/optkontext.h), whose controller this is, and on the
-    // current school.
+    // start. The control dialog and the diagnosis before the run work on
+    // the current school in the optimiser context current when the run
+    // starts (optimiser/optkontext.h), whose controller this is. When the
+    // report makes a copy of the school, the strategies work on the copy in
+    // a context of their own (COptLauf, optimiser/optlauf.h) and the school
+    // gets the chosen plan at the end; else they work on the school itself.
     bool Run(IOptBericht& bericht);
     bool PrepareRun();
+    // The plannable lessons prepared and their open hours counted; false
+    // when there is none.
+    bool PlanListeVorbereiten();
+    // The run's state at its start: flags, first series and plan, running.
+    void LaufBeginnen();
+    // The strategy's series of plan variants over the plannable lessons,
+    // then the work files; true when the run was stopped, which keeps the
+    // timetable the strategy left in `danach`.
+    bool Strategien(CPlanAbbild& danach);
+    // The timetable after the work files: a stopped run's `danach`, else
+    // the best plan.
+    void PlanWaehlen(bool gestoppt, const CPlanAbbild& danach);
+    // A run of its own takes what the control dialog, the settings and the
+    // caller gave this controller (`auftrag`); the controller the run was
+    // started on takes back the run's state and status view at its end.
+    void AuftragUebernehmen(const COptimierung& auftrag);
+    void LaufStandUebernehmen(const COptimierung& lauf);
     // Shows the optimised-plans window: the status view of a run, or the
     // stored best plans (nothing without a registered window).
     void Open();

@@ -13,11 +13,13 @@
 #include "model/opteinstellungen.h"
 #include "model/periodenverw.h"
 #include "model/planungszustand.h"
+#include "model/schule.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/optkontext.h"
+#include "optimiser/optlauf.h"
 #include "optimiser/optstatus.h"
 #include "optimiser/optsteuerung.h"
 #include "optimiser/optvorpruefung.h"
@@ -58,6 +60,24 @@ bool COptimierung::Run(IOptBericht& bericht)
         m_pBericht = nullptr;
         return false;
     }
+    // The copy is made after the control dialog: it holds the settings the
+    // dialog wrote.
+    COptLauf lauf;
+    if (lauf.Kopieren(TheSchule(), bericht)) {
+        lauf.Laufen(*this, bericht);
+        lauf.Uebergeben(*this);
+    } else {
+        CPlanAbbild danach;
+        const bool gestoppt = Strategien(danach);
+        PlanWaehlen(gestoppt, danach);
+    }
+    Finish();
+    m_pBericht = nullptr;
+    return true;
+}
+
+bool COptimierung::Strategien(CPlanAbbild& danach)
+{
     const std::vector<CUnt*> unterrichte = TheUntListe().m_apPlanListe;
     m_Ergebnisse.Alloc(unterrichte);
     m_Ergebnisse.Init(m_nPlaeneJeSerie);
@@ -77,37 +97,44 @@ bool COptimierung::Run(IOptBericht& bericht)
         StrategieA();
         break;
     }
-    // The work files; a stopped run keeps its timetable as the strategy left
-    // it, an ended one gets the best plan.
     const bool gestoppt = Gestoppt();
-    CPlanAbbild danach;
     if (gestoppt) m_Ergebnisse.TakeFrom(danach);
     WriteWorkFiles();
+    return gestoppt;
+}
+
+void COptimierung::PlanWaehlen(bool gestoppt, const CPlanAbbild& danach)
+{
+    // A stopped run keeps its timetable as the strategy left it, an ended
+    // one gets the best plan.
     if (gestoppt) {
         m_Ergebnisse.ApplyTo(danach);
         m_Ergebnisse.SaveAllLessons();
     } else {
         m_Ergebnisse.LoadPlan(*this, 0, -1);
     }
-    Finish();
-    m_pBericht = nullptr;
-    return true;
 }
 
-bool COptimierung::PrepareRun()
+bool COptimierung::PlanListeVorbereiten()
 {
     CUntListe& liste = TheUntListe();
     if (liste.m_apPlanListe.size() < 2 || liste.GetCount() < 2 || GetPlanVorbereitung() == 0) {
         SetPlanVorbereitung(0);
         Vorbereiten();
     }
-    if (liste.m_apPlanListe.empty()) {
+    if (liste.m_apPlanListe.empty()) return false;
+    // The open hours are counted from the placements.
+    for (CUnt* unt : liste.m_apPlanListe) unt->RecountOffen();
+    return true;
+}
+
+bool COptimierung::PrepareRun()
+{
+    if (!PlanListeVorbereiten()) {
         ShowMeldung(kLaufMeldungKeinUnterricht);
         ListDialogAddLine(LinguaText(kLaufMeldungKeinUnterricht, 1));
         return false;
     }
-    // The open hours are counted from the placements.
-    for (CUnt* unt : liste.m_apPlanListe) unt->RecountOffen();
     // Gap: the lessons meant for individual student choice are checked here
     // (message 10081) once course planning offers the check.
     COptEinstellungen& einstellungen = TheOptEinstellungen();
@@ -138,13 +165,18 @@ bool COptimierung::PrepareRun()
             }
         }
     }
+    LaufBeginnen();
+    Open();
+    m_Ergebnisse.Reset(COptErgebnisse::kGruppeBest, m_nPlaeneJeSerie);
+    return true;
+}
+
+void COptimierung::LaufBeginnen()
+{
     ResetRunState();
     m_nSerie = 1;
     m_nPlanInSerie = 1;
     m_nLaufStatus = 1;
-    Open();
-    m_Ergebnisse.Reset(COptErgebnisse::kGruppeBest, m_nPlaeneJeSerie);
-    return true;
 }
 
 void COptimierung::SettingsUebernehmen(const COptEinstellungen& einstellungen)

@@ -8,6 +8,7 @@
 #include "model/automeldungen.h"
 #include "model/fensterdienste.h"
 #include "model/planungszustand.h"
+#include "model/schule.h"
 #include "model/student.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
@@ -295,6 +296,25 @@ TEST_F(RecalcTest, ElementListChangesRecalculateOrRefreshTheViews)
     klassen.UpdateIfChanged();
     EXPECT_TRUE(fenster.hints.empty());
     EXPECT_TRUE(leer.IsGeloescht());
+}
+
+TEST_F(RecalcTest, AnEditLeavesAnotherSchoolsPlanningStructuresPrepared)
+{
+    CSchule andere;
+    {
+        const CSchulAuswahl auswahl(andere);
+        SetPlanVorbereitung(2);
+        SetPlanSchuelerStruktur(1);
+    }
+    SetPlanVorbereitung(2);
+    CElListe& klassen = Liste('K');
+    klassen.m_nFlags |= CElListe::kAenderungAnsicht | CElListe::kAenderung;
+    klassen.UpdateIfChanged();
+    SetPlanSchuelerStruktur(0);
+    EXPECT_EQ(GetPlanVorbereitung(), 0);
+    const CSchulAuswahl auswahl(andere);
+    EXPECT_EQ(GetPlanVorbereitung(), 2);
+    EXPECT_EQ(GetPlanSchuelerStruktur(), 1);
 }
 
 TEST_F(RecalcTest, LessonListChangesRecalculateAndRefreshUnlessAsked)

@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "document/schulkopie.h"
 #include "model/element.h"
 #include "model/optimiererdienste.h"
 #include "model/opteinstellungen.h"
@@ -22,6 +27,7 @@
 #include "optimiser/optergebnisse.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/optkontext.h"
+#include "optimiser/optlauf.h"
 #include "optimiser/raumoptimierung.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/uzeitpruefer.h"
@@ -58,14 +64,10 @@ Stundenplan PlanDerSchule()
     return plan;
 }
 
-// A fresh copy of the generated school, a fresh optimiser context, a run
-// and the room optimisation; the timetable they leave.
-Ergebnis LaufAufEigenerSchule()
+// The generated school of these tests in the current school, with short
+// runs of strategy A set.
+void SchuleErzeugen()
 {
-    CSchule schule;
-    CSchulAuswahl schulAuswahl(schule);
-    COptKontext kontext;
-    COptKontextAuswahl kontextAuswahl(kontext);
     CSchulGenerator(11, {.klassen = 4, .lehrer = 9, .faecher = 10, .raeume = 6, .unterrichte = 70,
                          .platzierteUnterrichte = 0})
         .Erzeuge();
@@ -75,6 +77,17 @@ Ergebnis LaufAufEigenerSchule()
     e.m_nSchritteJePlan = 3;
     e.m_nProzentKlassenstunden = 0;
     e.m_nErhoehung = 30;
+}
+
+// A fresh copy of the generated school, a fresh optimiser context, a run
+// and the room optimisation; the timetable they leave.
+Ergebnis LaufAufEigenerSchule()
+{
+    CSchule schule;
+    CSchulAuswahl schulAuswahl(schule);
+    COptKontext kontext;
+    COptKontextAuswahl kontextAuswahl(kontext);
+    SchuleErzeugen();
     Ergebnis ergebnis;
     KleinLaufBericht bericht;
     ergebnis.gelaufen = TheOptimierung().Run(bericht);
@@ -113,6 +126,48 @@ TEST_F(ZweiLaeufeTest, TwoRunsInTwoThreadsGiveWhatTheSameRunsGiveOneAfterTheOthe
         EXPECT_EQ(e->zeile, erster.zeile);
         EXPECT_EQ(e->plan, erster.plan);
     }
+}
+
+// Copies of the school for runs of their own.
+class KopieBericht final : public IOptBericht {
+public:
+    std::unique_ptr<CSchule> SchuleFuerLauf() override { return SchuleKopieren(); }
+    bool SpeichereArbeitsdatei(const std::filesystem::path& /*pfad*/) override { return false; }
+};
+
+TEST_F(ZweiLaeufeTest, RunsOnTwoCopiesOfOneSchoolInTwoThreadsHandOverWhatOneRunHandsOver)
+{
+    CSchule schule;
+    const CSchulAuswahl auswahl(schule);
+    SchuleErzeugen();
+    COptimierung& opt = TheOptimierung();
+    opt.SettingsUebernehmen(TheOptEinstellungen());
+    KopieBericht bericht;
+
+    // The copies are made here, before any run hands its plan over; the
+    // runs read and write only their own.
+    COptLauf allein;
+    std::array<COptLauf, 2> laeufe;
+    ASSERT_TRUE(allein.Kopieren(schule, bericht));
+    for (COptLauf& lauf : laeufe) ASSERT_TRUE(lauf.Kopieren(schule, bericht));
+
+    allein.Laufen(opt, bericht);
+    allein.Uebergeben(opt);
+    const COptErgebnis zeile = opt.m_Ergebnisse.m_aBeste[0];
+    const Stundenplan plan = PlanDerSchule();
+    ASSERT_FALSE(zeile.IstLeer());
+
+    const auto laufen = [&opt, &bericht](COptLauf& lauf) { lauf.Laufen(opt, bericht); };
+    std::thread ta(laufen, std::ref(laeufe[0]));
+    std::thread tb(laufen, std::ref(laeufe[1]));
+    ta.join();
+    tb.join();
+    for (const COptLauf& lauf : laeufe) {
+        lauf.Uebergeben(opt);
+        EXPECT_EQ(opt.m_Ergebnisse.m_aBeste[0], zeile);
+        EXPECT_EQ(PlanDerSchule(), plan);
+    }
+    COptimierung::SetPlanung(0);
 }
 
 TEST_F(ZweiLaeufeTest, ARunInItsOwnContextLeavesTheCurrentContextAsItWas)
