@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <numeric>
+#include <utility>
 #include <memory>
 #include <vector>
 
 #include "model/daten.h"
 #include "model/le.h"
 #include "model/zeitraster.h"
+#include "model/zrstunde.h"
 #include "model/optimiererdienste.h"
 #include "model/opteinstellungen.h"
 #include "model/planungszustand.h"
@@ -69,6 +73,34 @@ TEST_F(KleinSchuleTest, ExactRowsOfEachStrategy)
         for (const CUnt* unt : TheUntListe().m_apPlanListe) offen += unt->m_nOffen;
         EXPECT_EQ(offen, fall.offen);
     }
+}
+
+// A subject of at most three periods in a class has them on different
+// days: the subject's distribution over the week is judged while the
+// lessons are placed.
+TEST_F(KleinSchuleTest, ASubjectOfUpToThreePeriodsStandsOnDifferentDays)
+{
+    Lauf('A');
+    const CZeitraster& raster = TheZeitraster();
+    // Periods per class and subject and day.
+    std::map<std::pair<const CKla*, const CFa*>, std::vector<int>> tage;
+    for (const CUnt* unt : TheUntListe().m_apPlanListe) {
+        if (unt->m_apFa.empty()) continue;
+        for (const CKla* kla : unt->m_apKla) {
+            std::vector<int>& proTag = tage[{kla, unt->m_apFa.front()}];
+            proTag.resize(static_cast<std::size_t>(raster.GetTage()) + 1);
+            for (const int slot : Slots(*unt)) ++proTag[raster.GetStunde(slot)->m_nTag];
+        }
+    }
+    int faecher = 0;
+    int zweimal = 0;
+    for (const auto& [schluessel, proTag] : tage) {
+        if (std::accumulate(proTag.begin(), proTag.end(), 0) > 3) continue;
+        ++faecher;
+        zweimal += static_cast<int>(std::count_if(proTag.begin(), proTag.end(), [](int n) { return n > 1; }));
+    }
+    EXPECT_GT(faecher, 5);
+    EXPECT_EQ(zweimal, 0);
 }
 
 TEST_F(KleinSchuleTest, SwapsAcrossClassesRunTheWorstHourSubStepsWithTheirTrace)
