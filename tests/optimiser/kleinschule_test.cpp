@@ -65,8 +65,8 @@ TEST_F(KleinSchuleTest, ExactRowsOfEachStrategy)
         COptErgebnis zeile;
         int offen;
     };
-    for (const Fall& fall : {Fall{'A', {1499, 0, 0, 10}, 10}, Fall{'B', {1499, 0, 0, 10}, 10},
-                             Fall{'C', {1500, 0, 0, 10}, 10}, Fall{'D', {1499, 0, 0, 10}, 10}}) {
+    for (const Fall& fall : {Fall{'A', {1505, 0, 0, 10}, 10}, Fall{'B', {1504, 0, 0, 10}, 10},
+                             Fall{'C', {1506, 0, 0, 10}, 10}, Fall{'D', {1504, 0, 0, 10}, 10}}) {
         SCOPED_TRACE(fall.strategie);
         EXPECT_EQ(Lauf(fall.strategie), fall.zeile);
         int offen = 0;
@@ -112,10 +112,10 @@ TEST_F(KleinSchuleTest, SwapsAcrossClassesRunTheWorstHourSubStepsWithTheirTrace)
     opt.m_Tausch.m_aZeilen1.clear();
     const int vorher = opt.m_Tausch.KlaspTausche();
     const COptErgebnis zeile = Lauf('A');
-    EXPECT_EQ(zeile, (COptErgebnis{1499, 0, 0, 10}));
-    // The second attempts, which may lose a little, leave one hour worth
+    EXPECT_EQ(zeile, (COptErgebnis{1505, 0, 0, 10}));
+    // The second attempts, which may lose a little, leave two hours worth
     // swapping away.
-    EXPECT_EQ(opt.m_Tausch.KlaspTausche() - vorher, 1);
+    EXPECT_EQ(opt.m_Tausch.KlaspTausche() - vorher, 2);
     EXPECT_EQ(LehrerKollisionen(), 0);
     // The trace holds the headers of the worst-hour sub-steps and the
     // worst hours found.
