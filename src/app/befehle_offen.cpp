@@ -49,7 +49,7 @@ constexpr std::array kOffen{
     SBereich{30178, 30179},
     SBereich{30181, 30182},
     SBereich{30186, 30186},
-    SBereich{30188, 30189},
+    SBereich{30189, 30189},
     SBereich{30192, 30194},
     SBereich{30203, 30206},
     SBereich{30219, 30219},

@@ -28,6 +28,11 @@ constexpr std::array kUnterrichtsMaske{32069, 0,     32090, 32019, 32021, 32068,
 constexpr std::array kStundentafelMaske{32021, 32068, 32038, 0, 35253, 35252, 35251, 35258, 0, 32071, 32042};
 // The views overview's bar: fields, new, show, delete.
 constexpr std::array kMaskenUebersicht{32019, 32021, 32034, 32044};
+// The "Alle Stammdaten" window's bar: fields, new, delete, time requests,
+// substitution grid, colour, window size, font, settings, special
+// functions and the box of named settings.
+constexpr std::array kStammdaten{32019, 32021, 32068, 32022, 32056, 32071, 32090, 0,    32042,
+                                 35162, 35047, 0,     35150, 0,     35303};
 // The timetable-lists window's bar: print, previous and next page, zoom in and out.
 constexpr std::array kStpListen{34050, 0, 34046, 34047, 0, 34048, 34049};
 // The window-groups window's own bar.
@@ -64,6 +69,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kMaskenUebersicht: return kMaskenUebersicht;
     case r::kCccAnalyse: return kCccAnalyse;
     case r::kPlanung: return kPlanung;
+    case r::kStammdaten: return kStammdaten;
     default: return std::nullopt;
     }
 }

@@ -25,6 +25,7 @@ constexpr int kMaskenUebersicht = 2019;  // the views overview
 constexpr int kStpListen = 4906;  // the timetable-lists window (print, pages, zoom)
 constexpr int kCccAnalyse = 31047;  // the conflict-chain window (start, stop, teacher teams)
 constexpr int kPlanung = 1048;  // the planning windows' own bar
+constexpr int kStammdaten = 5046;  // the "Alle Stammdaten" window
 }  // namespace toolbarressource
 
 // The layout of a resource; none for an unknown number.

@@ -14,6 +14,7 @@
 #include "document/fenster_diagnose.h"
 #include "document/fenster_gewichtung.h"
 #include "document/fenster_planung.h"
+#include "document/fenster_stammdat.h"
 #include "document/fenster_stpeinst.h"
 #include "document/fenster_untmatrix.h"
 #include "model/fensterdienste.h"
@@ -31,10 +32,10 @@ struct FensterArt {
 };
 
 // The static descriptors in their fixed order. The period planning, the
-// exam planning, the lesson input grid, all master data and the values per
-// period keep their whole group of records: their main records carry
-// settings of their own subsystems. The planning windows and the lesson
-// matrix have descriptors of their own classes.
+// exam planning, the lesson input grid and the values per period keep their
+// whole group of records: their main records carry settings of their own
+// subsystems. The planning windows, the lesson matrix and all master data
+// have descriptors of their own classes.
 constexpr std::array<FensterArt, 31> kFensterArten{{
     {"Di", 'D', Saetze::Haupt, {2, 3}}, {"Ks", 'K', Saetze::Haupt, {}},  {"Op", 'O', Saetze::Haupt, {}},
     {"Ps", 'S', Saetze::Haupt, {}},     {"Pd", 'P', Saetze::Haupt, {}},  {"Pm", 'Q', Saetze::Haupt, {}},
@@ -44,7 +45,7 @@ constexpr std::array<FensterArt, 31> kFensterArten{{
     {"TD", 't', Saetze::Haupt, {}},     {"Uf", 'V', Saetze::Haupt, {}},  {"UM", 'U', Saetze::Haupt, {}},
     {"Fe", 'R', Saetze::Haupt, {}},     {"Gw", 'G', Saetze::Haupt, {}},  {"Kk", 'b', Saetze::Haupt, {}},
     {"Sm", 'c', Saetze::Haupt, {}},     {"KP", 'k', Saetze::Gruppe, {}}, {"UE", 'u', Saetze::Gruppe, {}},
-    {"Kw", 'w', Saetze::Keine, {}},     {"KM", 'l', Saetze::Haupt, {}},  {"ME", 'M', Saetze::Gruppe, {}},
+    {"Kw", 'w', Saetze::Keine, {}},     {"KM", 'l', Saetze::Haupt, {}},  {"ME", 'M', Saetze::Haupt, {}},
     {"WP", 'N', Saetze::Gruppe, {}},    {"Su", 's', Saetze::Haupt, {}},  {"Zr", 'Z', Saetze::Haupt, {}},
     {"Se", 'E', Saetze::Haupt, {}},
 }};
@@ -61,6 +62,7 @@ struct Statische {
     std::vector<CFenster*> fensterListe;
     CFensterFenGru* fenGru = nullptr;
     CFensterUntMatrix* untMatrix = nullptr;
+    CFensterStammdat* stammdat = nullptr;
 };
 
 std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
@@ -81,6 +83,10 @@ Statische Bauen()
             auto fenGru = std::make_unique<CFensterFenGru>();
             s.fenGru = fenGru.get();
             s.objekte.push_back(std::move(fenGru));
+        } else if (art.buchstabe == 'M') {
+            auto stammdat = std::make_unique<CFensterStammdat>();
+            s.stammdat = stammdat.get();
+            s.objekte.push_back(std::move(stammdat));
         } else if (art.buchstabe == 'U') {
             auto matrix = std::make_unique<CFensterUntMatrix>();
             s.untMatrix = matrix.get();
@@ -134,7 +140,7 @@ void EigenerLeser(CStatischesFenster& fenster, std::string_view line)
     }
 }
 
-constexpr std::string_view kEigeneGruppe = "MNRVu";  // every line goes to the window (the lesson matrix has its own reader)
+constexpr std::string_view kEigeneGruppe = "NRVu";  // every line goes to the window (the lesson matrix has its own reader)
 constexpr std::string_view kPlanung = "PQS";
 constexpr std::string_view kHauptOderEigen = "KWbcw";      // blank column 3: main record
 constexpr std::string_view kAllgemein = "ABCEGOTZstDg";    // the main record only
@@ -202,6 +208,10 @@ void ReadFensterRecord(std::string_view line)
     if (tag == "0D") stand.buchstabe = ZeichenAn(line, 2);
     if (stand.buchstabe == 'U') {
         Alle().untMatrix->ReadGruppenSatz(line);
+        return;
+    }
+    if (stand.buchstabe == 'M') {
+        Alle().stammdat->ReadGruppenSatz(line);
         return;
     }
     if (kEigeneGruppe.find(stand.buchstabe) != std::string_view::npos) {

@@ -8,6 +8,10 @@
 
 class IHDocAnsicht {
 public:
+    // The views whose hints others tell apart.
+    enum class AnsichtsArt { Andere, AlleStammdaten, LehrerVorschlag };
+
     virtual ~IHDocAnsicht() = default;
     virtual void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) = 0;
+    [[nodiscard]] virtual AnsichtsArt GetAnsichtsArt() const { return AnsichtsArt::Andere; }
 };

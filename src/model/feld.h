@@ -115,6 +115,11 @@ public:
     // Checks the permissions and stores the edited text into the element
     // (and its copies in the following periods); 1 when stored.
     int StoreEdit(CElement* element);
+    // A check-box field of a form or page clicked: the text turns from "x"
+    // to blank or back and is stored through StoreEdit (edit guard, rights,
+    // database queue, change marks); the mask's row of the element is
+    // written again. 0 when refused: the field then holds the stored text.
+    int ToggleCheck(CElement* element);
     // Writes the value into the element; 1 when written.
     int StoreInElement(CElement& element, CMaske* maske);
     // The kinds' own writers: 1 when the field is one of the kind's and was

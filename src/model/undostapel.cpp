@@ -127,30 +127,11 @@ void CUndoStapel::AddKurswahl(int art, const CStudent& student, const CUnt& kurs
 
 void CUndoStapel::AddUntAenderung(int art, const CStudent& student, const CUnt* unt, const CFa* fach, int index)
 {
-    if (m_bReplay) return;
-    m_apEintraege.push_back(std::make_unique<CUndoEintrag>(m_nAenderung, art, student.m_strName,
-                                                           unt != nullptr ? unt->m_nNummer : 0, ElementName(fach), index));
+    Anfuegen(std::make_unique<CUndoEintrag>(GetAenderung(), art, student.m_strName, unt != nullptr ? unt->m_nNummer : 0,
+                                            ElementName(fach), index));
 }
 
 void CUndoStapel::AddBandAenderung(int art, std::string_view band, const CUnt& kurs, const CFa* fach)
 {
-    if (m_bReplay) return;
-    m_apEintraege.push_back(
-        std::make_unique<CUndoBandEintrag>(m_nAenderung, art, std::string(band), kurs.m_nNummer, ElementName(fach)));
-}
-
-void CUndoStapel::UndoLast()
-{
-    m_bReplay = true;
-    if (!m_apEintraege.empty()) {
-        const std::int32_t aenderung = m_apEintraege.back()->m_nAenderung;
-        while (!m_apEintraege.empty() && m_apEintraege.back()->m_nAenderung == aenderung) {
-            // The entry leaves the stack before its undo runs, so that the
-            // undo cannot reach it.
-            const std::unique_ptr<CUndoEintrag> eintrag = std::move(m_apEintraege.back());
-            m_apEintraege.pop_back();
-            eintrag->Undo();
-        }
-    }
-    m_bReplay = false;
+    Anfuegen(std::make_unique<CUndoBandEintrag>(GetAenderung(), art, std::string(band), kurs.m_nNummer, ElementName(fach)));
 }

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/undofolge.h"
+
 class CFa;
 class CStudent;
 class CUnt;
@@ -61,33 +63,11 @@ public:
     void Undo() override;
 };
 
-class CUndoStapel {
+class CUndoStapel : public CUndoFolge<CUndoEintrag> {
 public:
-    CUndoStapel() = default;
-    CUndoStapel(const CUndoStapel&) = delete;
-    CUndoStapel& operator=(const CUndoStapel&) = delete;
-
-    // Starts a new user action: the following entries get the next change
-    // number.
-    void BeginStep() { ++m_nAenderung; }
-
     // Unless replaying, append an entry with the current change number.
     // A course: the lesson and its subject (none: empty).
     void AddKurswahl(int art, const CStudent& student, const CUnt& kurs, const CFa* fach);
     void AddUntAenderung(int art, const CStudent& student, const CUnt* unt, const CFa* fach, int index);
     void AddBandAenderung(int art, std::string_view band, const CUnt& kurs, const CFa* fach);
-
-    // Undoes and removes every entry of the newest entry's change number,
-    // newest first; nothing is recorded meanwhile.
-    void UndoLast();
-
-    [[nodiscard]] bool IsEmpty() const { return m_apEintraege.empty(); }
-    [[nodiscard]] const std::vector<std::unique_ptr<CUndoEintrag>>& GetEintraege() const { return m_apEintraege; }
-    [[nodiscard]] std::int32_t GetAenderung() const { return m_nAenderung; }
-    [[nodiscard]] bool IsReplay() const { return m_bReplay; }
-
-private:
-    std::vector<std::unique_ptr<CUndoEintrag>> m_apEintraege;  // oldest first
-    std::int32_t m_nAenderung = 0;
-    bool m_bReplay = false;
 };

@@ -31,6 +31,7 @@
 #include "model/untdatenbank.h"
 #include "views/ansichtenverw.h"
 #include "views/editsperre.h"
+#include "views/stammraum.h"
 #include "views/mask0.h"
 #include "views/maske.h"
 #include "views/maskeneinstellungen.h"
@@ -72,38 +73,6 @@ void SpeicherQueue(CElement& element) { CDb::UpdateDb(element, CDb::kAktionEleme
 void SpeicherFlag(CElement& element, std::uint8_t bit, bool an)
 {
     element.m_nFlags1 = static_cast<std::uint8_t>(an ? element.m_nFlags1 | bit : element.m_nFlags1 & ~bit);
-}
-
-// The element's lessons take its new room. A home room that replaces a
-// former one replaces that room in the lessons; one that fills an empty
-// reference is assigned in the lessons' room rows.
-void SpeicherRaumInUnterrichte(CElement& element, int feldId, bool warLeer, const std::string& alt,
-                               const std::string& neu)
-{
-    const bool heimraum = feldId == 12100 || feldId == 12098;
-    if (!heimraum || alt == neu) {
-        element.RaumInUnterrichte(0);
-        return;
-    }
-    if (warLeer) {
-        element.RaumInUnterrichte(CElement::kRaumZuordnung);
-        return;
-    }
-    CElement* alterRaum = TheDaten().FindElement(alt, "R", 0);
-    if (alterRaum == nullptr || element.m_pRaum == nullptr) {
-        element.RaumInUnterrichte(0);
-        return;
-    }
-    auto* neuerRaum = static_cast<CRaum*>(element.m_pRaum);
-    CElUntIter iter;
-    for (CUnt* unt = iter.First(&element); unt != nullptr; unt = iter.Next()) {
-        if (unt->IsGeloescht()) continue;  // deleted lessons keep their rooms
-        for (CUntRaumZeile& zeile : unt->m_aRaumZeilen) {
-            if (zeile.m_pRaum == alterRaum) zeile.m_pRaum = neuerRaum;
-            if (zeile.m_pWunschRaum == alterRaum) zeile.m_pWunschRaum = neuerRaum;
-        }
-        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
-    }
 }
 
 }  // namespace

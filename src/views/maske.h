@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "document/fenster.h"
+#include "document/hdocansicht.h"
 
 class CDragInfo;
 class CElement;
@@ -109,6 +110,10 @@ public:
     // A cell edit ended: the field is checked and stored; 1 when the row
     // was written back.
     virtual int OnFeldEdit(CFeld& feld);
+    // The edit of a form or page field: the text is checked and stored into
+    // the current element like a cell edit, the element's row is written
+    // again and the field copies hold the element's values. 1 when stored.
+    int StoreFormFeld(CFeld& feld, std::string text);
     // Sets the change marks and records the change of the field.
     virtual void OnFeldGeaendert(CFeld& feld);
 
@@ -252,9 +257,10 @@ public:
     [[nodiscard]] bool HasWertSpalten() const;
     // An update hint of the document: refills, reloads the current element
     // or follows the program's current element; `vonSelbst` when the mask's
-    // own view sent it. Substitution, absence and event masks refresh
-    // themselves.
-    void OnUpdate(std::uint32_t hint, CElement* objekt, bool vonSelbst);
+    // own view sent it; `quelle` the kind of view that sent it.
+    // Substitution, absence and event masks refresh themselves.
+    void OnUpdate(std::uint32_t hint, CElement* objekt, bool vonSelbst,
+                  IHDocAnsicht::AnsichtsArt quelle = IHDocAnsicht::AnsichtsArt::Andere);
 
     // ---- Dragging ---------------------------------------------------------
     // Moves the shown column of the field to column position `neu` (from 1);

@@ -1,6 +1,9 @@
 // The runtime mask's part of storing an edit: checking and storing the
 // field, the change marks and the change record.
 
+#include <string>
+#include <utility>
+
 #include "model/aenderungsliste.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
@@ -34,6 +37,19 @@ int CMaske::OnFeldEdit(CFeld& feld)
     m_pSpalten->m_nZeile = m_pGrid->GetRow();
     m_pSpalten->WriteZeile(0);
     return 1;
+}
+
+int CMaske::StoreFormFeld(CFeld& feld, std::string text)
+{
+    CElement* element = m_pAktElement;
+    if (element == nullptr) return 0;
+    LoadFeldWerte(element, 0);
+    feld.m_strNeu = std::move(text);
+    int gespeichert = 0;
+    if (feld.CheckChange(3) != 0 && feld.CheckEingabe() != 0) gespeichert = feld.StoreEdit(element);
+    WriteZeile();
+    LoadFeldWerte(element, 0);
+    return gespeichert;
 }
 
 void CMaske::OnFeldGeaendert(CFeld& feld)

@@ -608,7 +608,7 @@ bool CMaske::HasWertSpalten() const
     });
 }
 
-void CMaske::OnUpdate(std::uint32_t hint, CElement* objekt, bool vonSelbst)
+void CMaske::OnUpdate(std::uint32_t hint, CElement* objekt, bool vonSelbst, IHDocAnsicht::AnsichtsArt quelle)
 {
     if (m_nTyp == FensterTyp("Vt") || m_nTyp == FensterTyp("Ab") || m_nTyp == FensterTyp("Wv")) return;
     const auto neuFuellen = [this] {
@@ -626,9 +626,14 @@ void CMaske::OnUpdate(std::uint32_t hint, CElement* objekt, bool vonSelbst)
     }
     if (vonSelbst) return;
     if ((hint & 0x04U) != 0) {
-        // Gap: the hints of the teacher-proposal and all-master-data grids
-        // are told apart once those grids are here.
+        // The teacher proposals do not move a teacher lesson mask; the
+        // all-master-data grid's edits show in the masks of their kind.
+        if (quelle == IHDocAnsicht::AnsichtsArt::LehrerVorschlag && IsUntMaske() && m_cArt == 'L') return;
         CElement* aktuell = TheDaten().GetAktElemente().front();
+        if (quelle == IHDocAnsicht::AnsichtsArt::AlleStammdaten && aktuell != nullptr && aktuell->m_cArt == m_cArt) {
+            m_bNeuAufbau = true;
+            FillZeilen(0);
+        }
         const bool andereArt = aktuell == nullptr || aktuell->m_cArt != m_cArt;
         const bool folgen = !(m_nFixiert == 2 || ((m_nFixiert == 1 || IsUntMaske()) && andereArt));
         if (folgen && aktuell != nullptr) ShowElement(aktuell, 1, 1);

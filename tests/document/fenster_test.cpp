@@ -15,6 +15,7 @@
 #include "support/datenschule.h"
 #include "document/bildschirmsatz.h"
 #include "document/fenster_planung.h"
+#include "document/fenster_stammdat.h"
 #include "document/fenster_untmatrix.h"
 #include "document/fensterliste.h"
 #include "model/kopfwerte.h"
@@ -228,6 +229,10 @@ std::vector<std::string> Abschnitt()
         SchriftSatz("Arial", 110),
         LayoutSatz(),
         "0Dg" + Blanks(18) + "1  ,1,,,100/100,,250/350",
+        "0DM" + Blanks(18) + "1  ,,,,30/40,,700/300,,,,100",
+        SchriftSatz("Arial", 90),
+        SchriftSatz("Times", 120),
+        LayoutSatz(),
     };
 }
 
@@ -248,6 +253,10 @@ TEST_F(FensterTest, WindowSectionComesBackUnchanged)
     EXPECT_EQ(matrix.m_Schrift1.m_nGroesse, 90);
     EXPECT_EQ(matrix.m_Schrift2.m_nGroesse, 110);
     EXPECT_EQ(matrix.Kept(), std::vector<std::string>{"0DU1 ,matrix"});
+    // All master data: the second font first, then the print font.
+    EXPECT_EQ(TheStammdatFenster().m_nBreite, 700);
+    EXPECT_EQ(TheStammdatFenster().m_Schrift2.m_nGroesse, 90);
+    EXPECT_EQ(TheStammdatFenster().m_DruckSchrift.m_sFaceName, "Times");
 
     const std::string datei = Schreiben();
     std::vector<std::string> abschnitt;

@@ -17,6 +17,7 @@
 #include "input/stammtexte.h"
 #include "model/absenzgrund.h"
 #include "model/unt.h"
+#include "support/ansichtseinstellungen_umgebung.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 
@@ -47,11 +48,7 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        CPlattformAngaben plattform;
-        plattform.konfigOrdner = testenv::FreshDir("stammklein");
-        plattform.tempOrdner = plattform.konfigOrdner;
-        m_pApp = std::make_unique<CHApp>(plattform);
-        m_pApp->SetupSettingsStores(std::nullopt);
+        m_pApp = AnsichtenApp("stammklein");
     }
     void TearDown() override
     {

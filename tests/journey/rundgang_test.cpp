@@ -10,6 +10,7 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <string_view>
 #include <string>
 #include <utility>
 
@@ -24,6 +25,9 @@
 #include "app/vorlagen.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
+#include "grid/ui/vsflexgridex.h"
+#include "input/ui/erfform.h"
+#include "input/ui/stammdatgrid.h"
 #include "journey/bekannt.h"
 #include "journey/pruefungen.h"
 #include "model/daten.h"
@@ -220,10 +224,37 @@ TEST_P(RundgangMaske, ShowsEveryElementUnderItsHeader)
         } else {
             PruefeZeilen(*grids.front(), Namen(maske.art), "the element grid", befunde);
         }
+        // Classes, teachers, rooms, subjects and students are entered in the
+        // element form above their grid.
+        if (std::string_view("KLRFT").find(maske.art) == std::string_view::npos) return;
+        const auto* form = fenster.findChild<CErfForm*>();
+        if (form == nullptr || !form->isVisible()) {
+            befunde.push_back({befund::kFehlt, "no element form"});
+        } else if (!grids.empty() && form->mapTo(&fenster, QPoint()).y() >= grids.front()->mapTo(&fenster, QPoint()).y()) {
+            befunde.push_back({befund::kFehlt, "the element form is not above the grid"});
+        }
     });
     if (std::string_view(maske.schritt) == "klassen" && MenueEintrag(Frame(), kRueckgaengig) == nullptr) {
         Befund(maske.schritt, befund::kRueckgaengig, "the Edit menu has no undo item");
     }
+    Melden();
+}
+
+// "Alle Stammdaten" shows every element of each kind its buttons choose.
+TEST_F(Rundgang, AllMasterDataShowsEveryKind)
+{
+    Gehen("alle_stammdaten", [](QWidget& fenster, CBefunde& befunde) {
+        auto* sicht = fenster.findChild<CStammdatGrid*>();
+        if (sicht == nullptr) {
+            befunde.push_back({befund::kFehlt, "no master-data grid"});
+            return;
+        }
+        for (const char art : {'K', 'L', 'R', 'F', 'T'}) {
+            sicht->ArtWaehlen(art);
+            QApplication::processEvents();
+            PruefeZeilen(sicht->GetGrid(), Namen(art), std::string("the rows of kind ") + art, befunde);
+        }
+    });
     Melden();
 }
 

@@ -9,7 +9,7 @@
 
 #include "model/aenderungsliste.h"
 #include "model/untliste.h"
-#include "datenbankrecorder.h"
+#include "support/datenbankrecorder.h"
 #include "support/fixture.h"
 #include "support/untlisteschule.h"
 

@@ -13,7 +13,7 @@
 #include "base/land.h"
 #include "base/texttabelle.h"
 #include "base/werteinstellungen.h"
-#include "datenbankrecorder.h"
+#include "support/datenbankrecorder.h"
 #include "support/fixture.h"
 #include "model/daten.h"
 #include "model/fensterdienste.h"

@@ -6,7 +6,7 @@
 
 #include "model/untdatenbank.h"
 #include "support/testenv.h"
-#include "datenbankrecorder.h"
+#include "support/datenbankrecorder.h"
 #include "support/fixture.h"
 
 namespace {

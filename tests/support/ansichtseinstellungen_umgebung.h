@@ -15,17 +15,21 @@
 #include "base/inidatei.h"
 #include "support/testenv.h"
 
+// An application object with its settings stores in a fresh folder of the name.
+inline std::unique_ptr<CHApp> AnsichtenApp(const std::string& name)
+{
+    const std::filesystem::path ordner = testenv::FreshDir(name);
+    CPlattformAngaben plattform;
+    plattform.konfigOrdner = ordner;
+    plattform.tempOrdner = ordner;
+    auto app = std::make_unique<CHApp>(plattform);
+    app->SetupSettingsStores(std::nullopt);
+    return app;
+}
+
 class AnsichtsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const std::filesystem::path ordner = testenv::FreshDir("ansichten");
-        CPlattformAngaben plattform;
-        plattform.konfigOrdner = ordner;
-        plattform.tempOrdner = ordner;
-        m_pApp = std::make_unique<CHApp>(plattform);
-        m_pApp->SetupSettingsStores(std::nullopt);
-    }
+    void SetUp() override { m_pApp = AnsichtenApp("ansichten"); }
     void TearDown() override { m_pApp.reset(); }
 
     [[nodiscard]] CIniDatei Ansichten() const { return CIniDatei(m_pApp->AnsichtDatei()); }

@@ -280,3 +280,68 @@ TEST_F(MaskeTest, FixingLevelsOfTheTwoCommands)
 }
 
 }  // namespace
+
+TEST_F(MaskeTest, AnAllMasterDataHintAboutItsKindRefillsTheMask)
+{
+    CElement* neu = fixture::NeuesElement('K', "3c");
+    TheDaten().SetAktElement(m_Schule.k1b);
+    // Another view's hint only follows the current element.
+    m_pMaske->OnUpdate(0x04, nullptr, false);
+    EXPECT_LT(m_pMaske->FindZeile(neu), 1);
+    m_pMaske->OnUpdate(0x04, nullptr, false, IHDocAnsicht::AnsichtsArt::AlleStammdaten);
+    EXPECT_GT(m_pMaske->FindZeile(neu), 0);
+}
+
+namespace {
+
+// A form's check box and edit store through the same road as a grid cell:
+// rights, database queue, change marks and the row written again.
+TEST_F(MaskeTest, FormCheckBoxesAndEditsStoreThroughTheFieldStore)
+{
+    CTestDatenbank datenbank;
+    SetUntDbDienst(&datenbank);
+    CKla& kla = *m_Schule.k1a;
+    m_pMaske->m_pAktElement = &kla;
+    CFeld* belegung = m_pDef->WertFeld(12872);
+    CFeld* fix = m_pDef->WertFeld(12011);
+    ASSERT_NE(belegung, nullptr);
+    ASSERT_NE(fix, nullptr);
+    // The mask's fields were filled from another row last: the toggle
+    // starts from the element itself.
+    m_pMaske->LoadFeldWerte(m_Schule.k2a, 0);
+    m_Doc.SetModifiedFlag(false);
+    EXPECT_EQ(belegung->ToggleCheck(&kla), 1);
+    EXPECT_NE(kla.m_nGrenzFlags & CKlaLe::kRandSperren, 0);
+    ASSERT_FALSE(datenbank.geaendert.empty());
+    EXPECT_EQ(datenbank.geaendert.back(), &kla);
+    EXPECT_TRUE(m_Doc.IsModified());
+    EXPECT_FALSE(TheAenderungsListe().GetEintraege().empty());
+    EXPECT_EQ(fix->ToggleCheck(&kla), 1);
+    EXPECT_NE(kla.m_nFlags1 & CElement::kFixiert, 0);
+    m_Grid.SetRow(m_pMaske->FindZeile(&kla));
+    m_Grid.SetCol(Spalte(12011));
+    EXPECT_EQ(m_Grid.GetCellChecked(), 1);
+    EXPECT_EQ(belegung->ToggleCheck(&kla), 1);
+    EXPECT_EQ(kla.m_nGrenzFlags & CKlaLe::kRandSperren, 0);
+    // Refused by the database: nothing changes, nothing is queued, and the
+    // field holds the stored state again.
+    datenbank.darf = false;
+    datenbank.geaendert.clear();
+    EXPECT_EQ(belegung->ToggleCheck(&kla), 0);
+    EXPECT_EQ(kla.m_nGrenzFlags & CKlaLe::kRandSperren, 0);
+    EXPECT_FALSE(belegung->m_strNeu.starts_with('x'));
+    EXPECT_TRUE(datenbank.geaendert.empty());
+    EXPECT_EQ(m_pMaske->StoreFormFeld(*m_pDef->WertFeld(12009), "verboten"), 0);
+    EXPECT_EQ(kla.m_strText, "");
+    EXPECT_EQ(m_pDef->WertFeld(12009)->m_strNeu, "");
+    datenbank.darf = true;
+    EXPECT_EQ(m_pMaske->StoreFormFeld(*m_pDef->WertFeld(12009), "erlaubt"), 1);
+    EXPECT_EQ(kla.m_strText, "erlaubt");
+    EXPECT_EQ(m_Grid.GetTextMatrix(m_pMaske->FindZeile(&kla), Spalte(12009)), "erlaubt");
+    EXPECT_EQ(datenbank.geaendert.back(), &kla);
+    // No element: nothing to store.
+    EXPECT_EQ(belegung->ToggleCheck(nullptr), 0);
+    SetUntDbDienst(nullptr);
+}
+
+}  // namespace

@@ -63,6 +63,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"lehrer", {}, 30008},
     SRundgangSchritt{"raeume", {}, 30009},
     SRundgangSchritt{"faecher", {}, 30018},
+    SRundgangSchritt{"alle_stammdaten", {}, 30188},
     SRundgangSchritt{"unterricht_klasse", {}, 30011},
     SRundgangSchritt{"stundenplan_klasse", {}, 30014},
     SRundgangSchritt{"vorschau", {"druckauswahl", "vorschau"}, 57609, 30014, Vorschauen},

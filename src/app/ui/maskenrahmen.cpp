@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "grid/ui/vsflexgrid.h"
+#include "input/ui/erfform.h"
 #include "model/element.h"
 #include "model/feld.h"
 #include "model/maskenclip.h"
@@ -65,6 +67,8 @@ constexpr int kUntVergleich = 32088;
 constexpr int kLehrerFragezeichen = 32045;
 constexpr int kLehrerVorschlag = 32039;
 constexpr int kEinstellungenBefehl2 = 32065;
+constexpr int kNormalGroesse = 32090;
+constexpr int kVtrZeitraster = 32056;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
 // When the frame goes, the grid view goes first and then the runtime mask.
@@ -72,12 +76,15 @@ constexpr int kEinstellungenBefehl2 = 32065;
 // touches nothing.
 class CMaskenInhalt final : public IRahmenInhalt {
 public:
-    CMaskenInhalt(CMask0& maske, CGrid& sicht)
-        : m_pMaske(&maske), m_pLebt(maske.GetMaske()->Lebenszeichen()), m_pSicht(&sicht)
+    CMaskenInhalt(CMask0& maske, CGrid& sicht, CErfForm* form)
+        : m_pMaske(&maske), m_pLebt(maske.GetMaske()->Lebenszeichen()), m_pSicht(&sicht), m_pForm(form)
     {
     }
     ~CMaskenInhalt() override
     {
+        // The form stores what is still being typed while the mask lives.
+        if (m_pForm && Maske() != nullptr) m_pForm->Speichern();
+        delete m_pForm.data();
         delete m_pSicht.data();
         if (CMask0* maske = Maske()) maske->CloseMaske();
     }
@@ -154,6 +161,15 @@ public:
             if (unt != nullptr && CheckEditLock(3, 10005, kSperreVerarbeitung, 0) == 0) unt->OnLehrerVorschlag();
             return true;
         }
+        if (id == kNormalGroesse && m_pForm) {
+            const Qt::KeyboardModifiers tasten = QApplication::keyboardModifiers();
+            m_pForm->OnNormalSize((tasten & Qt::ControlModifier) != 0, (tasten & Qt::AltModifier) != 0, false);
+            return true;
+        }
+        if (id == kVtrZeitraster && m_pForm && maske->m_cArt == 'K') {
+            MaskeOeffnen('K', masktyp::kVr);
+            return true;
+        }
         if (id == kAnsichtFixiert || id == kArtFixiert) {
             id == kAnsichtFixiert ? maske->GetMaske()->ToggleAnsichtFixiert() : maske->GetMaske()->ToggleArtFixiert();
             return true;
@@ -200,6 +216,14 @@ public:
             return IstUnMaske() && !IstVergleich() && HatAnsichtsFensterOeffner(masktyp::kLv) &&
                    CDbTabUser::HatRecht(231) != 0;
         }
+        // The form's window sizes; a class's substitution time grid.
+        if (id == kNormalGroesse) return m_pForm ? std::optional<bool>(true) : std::nullopt;
+        if (id == kVtrZeitraster && m_pForm) return Maske() != nullptr && Maske()->m_cArt == 'K';
+        // Without the right to edit the form's kind the editing commands rest.
+        if ((id == kNeuBefehl || id == kLoeschenBefehl || id == kSerienAenderung || id == kFarbeBefehl) && m_pForm &&
+            !m_pForm->HatEditRecht()) {
+            return false;
+        }
         if (IstSichtBefehl(id)) return Maske() != nullptr && m_pSicht && !IstVergleich();
         return std::nullopt;
     }
@@ -223,6 +247,7 @@ private:
     CMask0* m_pMaske;
     std::weak_ptr<const int> m_pLebt;
     QPointer<CGrid> m_pSicht;
+    QPointer<CErfForm> m_pForm;  // null for masks without a form
 };
 
 // The teacher button of a lesson mask's toolbar gets its drop-down menu of
@@ -407,15 +432,24 @@ bool MaskenClientBauen(CChildFrame& rahmen)
             if (auto* unt = dynamic_cast<CMaskeUnt*>(laufzeit)) LehrerMenueAnbinden(*bar, *unt);
         }
     }
-    // Gap: the master-data, curriculum and lesson form panes join the grid
-    // (collapsed when leiste.formZu) once their forms are here.
+    // The master-data masks of classes, teachers, rooms, subjects, students
+    // and groups show the element form above the grid.
+    // Gap: the names form of the small kinds and the curriculum and lesson
+    // form panes join the grid once their forms are here.
     std::vector<std::unique_ptr<QWidget>> panes;
+    CErfForm* form = nullptr;
+    if (typ == CMaske::kStammdaten && std::string_view("FKLRTG").find(maske->m_cArt) != std::string_view::npos) {
+        auto erfForm = std::make_unique<CErfForm>(*laufzeit, &grid);
+        form = erfForm.get();
+        panes.push_back(std::move(erfForm));
+    }
     panes.push_back(std::move(sicht));
     if (!rahmen.CreateSplitter(std::move(panes), true)) {
         maske->CloseMaske();
         return false;
     }
-    rahmen.SetInhalt(std::make_unique<CMaskenInhalt>(*maske, grid));
+    if (form != nullptr && leiste.formZu) form->OnHideForm();
+    rahmen.SetInhalt(std::make_unique<CMaskenInhalt>(*maske, grid, form));
     laufzeit->m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
         if (fenster) fenster->close();
     };

@@ -147,7 +147,8 @@ void CGrid::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt)
     CMaske* maske = GetMaske();
     if (maske == nullptr || m_bBeschaeftigt) return;
     m_bBeschaeftigt = true;
-    maske->OnUpdate(hint, static_cast<CElement*>(objekt), sender == this);
+    maske->OnUpdate(hint, static_cast<CElement*>(objekt), sender == this,
+                    sender != nullptr ? sender->GetAnsichtsArt() : IHDocAnsicht::AnsichtsArt::Andere);
     m_bBeschaeftigt = false;
 }
 

@@ -306,9 +306,13 @@ TEST_F(HauptbefehleTest, AChildWindowsOwnToolbarRunsItsCommands)
     grid->Gitter().SetRow(grid->Gitter().GetFixedRows());
     neu->trigger();
     EXPECT_EQ(grid->Gitter().GetRow(), grid->Gitter().GetRows() - 1);
-    QAction* ohne = maske->GetToolBar()->ButtonAktion(32056);
+    QAction* ohne = maske->GetToolBar()->ButtonAktion(32022);
     ASSERT_NE(ohne, nullptr);
     EXPECT_FALSE(ohne->isEnabled());
+    // The class's substitution time grid is the form's.
+    QAction* zeitraster = maske->GetToolBar()->ButtonAktion(32056);
+    ASSERT_NE(zeitraster, nullptr);
+    EXPECT_TRUE(zeitraster->isEnabled());
 }
 
 TEST_F(HauptbefehleTest, SaveAsProposesTheDataFileInItsFolderUnderGermanTitles)

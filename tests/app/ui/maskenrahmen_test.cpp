@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMdiSubWindow>
+#include <QSplitter>
 
 #include "app/ui/childframe.h"
 #include "base/periodenzahl.h"
@@ -21,6 +22,9 @@
 #include "app/ui/toolbarex.h"
 #include "grid/ui/vsflexgrid.h"
 #include "app/ui/maskenrahmen.h"
+#include "base/progmodus.h"
+#include "input/ui/erfform.h"
+#include "support/datenbankrecorder.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "support/ui/gittersicht.h"
 #include "support/vorlagen_testapp.h"
@@ -206,6 +210,81 @@ TEST_F(MaskenRahmenTest, TheOverviewsOpenWithTheirPanes)
         for (QMdiSubWindow* offen : frame.MdiArea()->subWindowList()) offen->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The element form stands above the grid of a master-data mask; without the
+// right item of the kind the editing commands rest, and Light mode shows the
+// form collapsed and without its sheet.
+TEST_F(MaskenRahmenTest, TheElementFormFollowsTheKindsRightAndLightMode)
+{
+    DatenbankRecorder datenbank;
+    datenbank.ohneRecht = 226;  // classes, teachers and rooms
+    CMainFrame frame(*umfeld.app);
+    const auto oeffnen = [&frame](int befehl) {
+        EXPECT_TRUE(frame.OnBefehl(befehl));
+        QApplication::processEvents();
+        const auto fenster = frame.MdiArea()->subWindowList();
+        return fenster.isEmpty() ? nullptr : qobject_cast<CChildFrame*>(fenster.back());
+    };
+    CChildFrame* klassen = oeffnen(30007);
+    ASSERT_NE(klassen, nullptr);
+    auto* form = klassen->findChild<CErfForm*>();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->GetSheet(), nullptr);
+    EXPECT_EQ(klassen->findChild<QSplitter*>()->widget(0), form);
+    for (const int befehl : {32021, 32068, 32037, 32071}) {
+        EXPECT_EQ(klassen->GetInhalt()->BefehlFrei(befehl), std::optional<bool>(false)) << befehl;
+    }
+    // 32090: fit the grid, fit the form, back to the size it was opened
+    // with; Esc held goes back at once.
+    frame.resize(1400, 1000);
+    frame.show();
+    QApplication::processEvents();
+    const QSize offen = klassen->size();
+    const auto groesse = [&] {
+        EXPECT_TRUE(klassen->GetInhalt()->Befehl(32090));
+        QApplication::processEvents();
+        return klassen->size();
+    };
+    EXPECT_NE(groesse(), offen);
+    groesse();
+    EXPECT_EQ(groesse(), offen);
+    groesse();
+    form->OnNormalSize(false, false, true);
+    EXPECT_EQ(klassen->size(), offen);
+    EXPECT_EQ(klassen->GetInhalt()->BefehlFrei(32056), std::optional<bool>(true));
+    const qsizetype fenster = frame.MdiArea()->subWindowList().size();
+    EXPECT_TRUE(klassen->GetInhalt()->Befehl(32056));
+    QApplication::processEvents();
+    ASSERT_EQ(frame.MdiArea()->subWindowList().size(), fenster + 1);
+    auto* zeitraster = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
+    ASSERT_NE(zeitraster, nullptr);
+    EXPECT_EQ(zeitraster->GetInhalt()->MaskenTyp(), masktyp::kVr);
+    zeitraster->close();
+    CChildFrame* faecher = oeffnen(30018);
+    ASSERT_NE(faecher, nullptr);
+    EXPECT_EQ(faecher->GetInhalt()->BefehlFrei(32021), std::optional<bool>(true));
+    EXPECT_EQ(faecher->GetInhalt()->BefehlFrei(32056), std::optional<bool>(false));
+    klassen->close();
+    faecher->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CProgModus::SetLightModus(true);
+    CChildFrame* lehrer = oeffnen(30008);
+    CProgModus::SetLightModus(false);
+    ASSERT_NE(lehrer, nullptr);
+    form = lehrer->findChild<CErfForm*>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetSheet(), nullptr);
+    EXPECT_FALSE(form->IstGezeigt());
+    // Opened up, the form has its own height.
+    form->OnHideForm();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->IstGezeigt());
+    EXPECT_GE(lehrer->findChild<QSplitter*>()->sizes().front(), form->minimumSizeHint().height());
 }
 
 }  // namespace

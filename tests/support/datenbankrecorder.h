@@ -2,7 +2,8 @@
 // A database layer in database mode for the tests: registered while it
 // lives, it records every queued change as (object, action code, mode); a
 // lesson is named "U" and its number, any other object by its short name.
-// It reserves no lesson numbers.
+// It reserves no lesson numbers. `darf` refuses every edit; `ohneRecht`
+// names the one right item the user lacks.
 
 #include <span>
 #include <string>
@@ -36,8 +37,10 @@ public:
         return 1;
     }
     int CheckEdit(const CElement0* /*objekt*/, int /*art*/, int /*unterArt*/, int /*modus*/) override { return darf; }
+    int HatRecht(int r, int /*unter*/, int /*modus*/) override { return r == ohneRecht ? 0 : 1; }
 
     std::vector<Auftrag> auftraege;
     bool synchron = false;
     int darf = 1;
+    int ohneRecht = 0;  // the right item the user lacks; 0 none
 };

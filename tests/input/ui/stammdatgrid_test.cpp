@@ -1,0 +1,171 @@
+// The "Alle Stammdaten" view driven like the planner does: kind buttons,
+// cells typed and check boxes clicked in the real grid, undo, and the
+// model read back.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "base/happ.h"
+#include "base/progmodus.h"
+#include "base/ui/zeichenfenster.h"
+#include "document/hdoc.h"
+#include "grid/ui/vsflexgridex.h"
+#include "input/ui/stammdatgrid.h"
+#include "model/element.h"
+#include "model/fa.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/raum.h"
+#include "model/student.h"
+#include "support/ansichtseinstellungen_umgebung.h"
+#include "support/fixture.h"
+#include "support/testenv.h"
+#include "support/ui/gittermaus.h"
+
+namespace {
+
+class StammdatGridTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        m_pApp = AnsichtenApp("stammdatgrid");
+        m_pDoc = std::make_unique<CHDoc>();
+        testenv::Meldungen().Clear();
+        m_pSicht = std::make_unique<CStammdatGrid>(m_pDoc.get());
+        m_pSicht->resize(900, 400);
+        m_pSicht->show();
+        m_pSicht->OnInitialUpdate();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        m_pSicht.reset();
+        m_pDoc.reset();
+        m_pApp.reset();
+        testenv::Meldungen().Clear();
+        SchulTest::TearDown();
+    }
+    CVSFlexGridEx& Gitter() { return m_pSicht->GetGrid(); }
+    int Zeile(const CElement* element) { return m_pSicht->Kern().ZeileVon(element); }
+    int Spalte(int katalog) { return m_pSicht->m_aSpalte[static_cast<std::size_t>(katalog)]; }
+    // Types the text into the cell (or picks it from the cell's list) and
+    // presses Enter. The new-entry row opens its editor by itself.
+    void Tippe(int zeile, int katalog, const char* text)
+    {
+        CVSFlexGridEx& g = Gitter();
+        g.ZelleWaehlen(zeile, Spalte(katalog));
+        QApplication::processEvents();
+        if (g.Editor() == nullptr) g.EditCell();
+        QWidget* editor = g.Editor();
+        ASSERT_NE(editor, nullptr);
+        if (auto* liste = qobject_cast<QComboBox*>(editor)) {
+            const int index = liste->findText(QString::fromUtf8(text), Qt::MatchStartsWith);
+            ASSERT_GE(index, 0) << text;
+            liste->setCurrentIndex(index);
+        } else {
+            auto* zeile = qobject_cast<QLineEdit*>(editor);
+            ASSERT_NE(zeile, nullptr);
+            zeile->setText(QString::fromUtf8(text));
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+        QApplication::processEvents();
+    }
+    void Klicke(int zeile, int katalog)
+    {
+        gittermaus::Maus(Gitter(), QEvent::MouseButtonPress, zeile, Spalte(katalog));
+        gittermaus::Maus(Gitter(), QEvent::MouseButtonRelease, zeile, Spalte(katalog));
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<CHApp> m_pApp;
+    std::unique_ptr<CHDoc> m_pDoc;
+    std::unique_ptr<CStammdatGrid> m_pSicht;
+};
+
+TEST_F(StammdatGridTest, AClassIsEditedThroughItsCellsAndTheEditIsUndone)
+{
+    EXPECT_EQ(m_pSicht->GetArt(), 'K');
+    const int zeile = Zeile(m_Schule.k1a);
+    ASSERT_GT(zeile, 0);
+    Tippe(zeile, 2, "Erste A");
+    EXPECT_EQ(m_Schule.k1a->m_strLangname, "Erste A");
+    EXPECT_TRUE(m_pDoc->IsModified());
+    Klicke(zeile, 7);
+    EXPECT_NE(m_Schule.k1a->m_nFlags1 & CElement::kFixiert, 0);
+    EXPECT_EQ(Gitter().GetTextMatrix(zeile, Spalte(44)), "X");
+    ASSERT_EQ(m_pSicht->BefehlFrei(CStammdatGrid::kIdRueckgaengig), true);
+
+    m_pSicht->BefehlAusfuehren(CStammdatGrid::kIdRueckgaengig);
+    EXPECT_EQ(m_Schule.k1a->m_nFlags1 & CElement::kFixiert, 0);
+    m_pSicht->BefehlAusfuehren(CStammdatGrid::kIdRueckgaengig);
+    EXPECT_EQ(m_Schule.k1a->m_strLangname, "Klasse 1a");
+    EXPECT_EQ(Gitter().GetTextMatrix(zeile, Spalte(2)), "Klasse 1a");
+    EXPECT_EQ(m_pSicht->BefehlFrei(CStammdatGrid::kIdRueckgaengig), false);
+}
+
+TEST_F(StammdatGridTest, ATeacherIsCreatedInTheNewRowAndEdited)
+{
+    m_pSicht->Knopf('L')->click();
+    QApplication::processEvents();
+    ASSERT_EQ(m_pSicht->GetArt(), 'L');
+    EXPECT_NE(m_pSicht->GetTitle().find("Lehrer"), std::string::npos);
+    Tippe(Gitter().GetRows() - 1, 1, "Neu");
+    auto* neu = static_cast<CLe*>(TheDaten().FindElement("Neu", "L", 0));
+    ASSERT_NE(neu, nullptr);
+    Tippe(Zeile(neu), 13, "Nora");
+    Tippe(Zeile(m_Schule.maier), 3, "R101");
+    EXPECT_EQ(m_Schule.maier->m_pRaum, m_Schule.r101);
+    EXPECT_EQ(neu->m_strVorname, "Nora");
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
+
+TEST_F(StammdatGridTest, SubjectsRoomsAndStudentsStoreTheirCells)
+{
+    auto* anna = static_cast<CStudent*>(fixture::NeuesElement('T', "Anna"));
+    struct Fall {
+        char art;
+        CElement* element;
+        int spalte;
+        const char* text;
+    };
+    for (const Fall& fall : {Fall{'F', m_Schule.de, 4, "Deutsch"}, Fall{'R', m_Schule.r102, 4, "Keller"},
+                             Fall{'T', anna, 4, "4711"}}) {
+        SCOPED_TRACE(fall.art);
+        m_pSicht->ArtWaehlen(fall.art);
+        QApplication::processEvents();
+        Tippe(Zeile(fall.element), fall.spalte, fall.text);
+        EXPECT_EQ(Gitter().GetTextMatrix(Zeile(fall.element), Spalte(fall.spalte)), fall.text);
+    }
+    EXPECT_EQ(m_Schule.de->m_strText, "Deutsch");
+    EXPECT_EQ(m_Schule.r102->m_strText, "Keller");
+    EXPECT_EQ(anna->m_strIdNummer, "4711");
+    // A room is not its own alternative room.
+    m_pSicht->ArtWaehlen('R');
+    Tippe(Zeile(m_Schule.r102), 3, "R102");
+    EXPECT_NE(m_Schule.r102->m_pRaum, m_Schule.r102);
+    ASSERT_FALSE(testenv::Meldungen().boxes.empty());
+    EXPECT_NE(testenv::Meldungen().boxes.back().text.find("eigener Ausweichraum"), std::string::npos);
+}
+
+TEST_F(StammdatGridTest, LightModeHidesTheStudentButton)
+{
+    EXPECT_FALSE(m_pSicht->Knopf('T')->isHidden());
+    CProgModus::SetLightModus(true);
+    CStammdatGrid light(m_pDoc.get());
+    light.OnInitialUpdate();
+    CProgModus::SetLightModus(false);
+    EXPECT_TRUE(light.Knopf('T')->isHidden());
+    EXPECT_FALSE(light.Knopf('K')->isHidden());
+}
+
+}  // namespace
