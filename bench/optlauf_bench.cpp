@@ -3,14 +3,20 @@
 // line ("--horix_datei=<file>") and a generated school of 40 classes, 80
 // teachers, 50 rooms and 1,200 lessons. Each iteration loads the school
 // afresh (not timed) and runs; the counters give the result row of the
-// best plan (total, unplaced hours, gaps, core-time violations) and the
-// hours placed per second. Select a strategy by its name, e.g.
-// --benchmark_filter=OptLauf.*/C. The work files go to a temporary folder.
+// best plan (total, unplaced hours, gaps, core-time violations), the hours
+// placed per second, the seconds to the first plan with every period
+// placed (-1: none), and what the count of the timetable's faults finds in
+// the best plan (collisions, placements in blocked slots, open periods,
+// gaps of classes and teachers, a subject twice a day). Select a strategy
+// by its name, e.g. --benchmark_filter=OptLauf.*/C. The work files go to a
+// temporary folder.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "base/texttabelle.h"
@@ -26,6 +32,7 @@
 #include "optimiser/optimierung.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/uzeitpruefer.h"
+#include "planning/planbefund.h"
 #include "schulgenerator/schulgenerator.h"
 
 namespace {
@@ -48,10 +55,30 @@ public:
         return ok;
     }
     fs::path Ablageordner() const override { return m_Ordner; }
+    void VarianteFertig(int /*serie*/, int /*plan*/, const COptErgebnis& /*zeile*/) override
+    {
+        if (m_Vollstaendig) return;
+        for (const CUnt* unt : TheUntListe().m_apPlanListe) {
+            if (unt->m_nOffen != 0) return;
+        }
+        m_Vollstaendig = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Beginn).count();
+    }
+
+    // A run begins: the time to its first complete plan counts from now.
+    void Beginnen()
+    {
+        m_Beginn = std::chrono::steady_clock::now();
+        m_Vollstaendig.reset();
+    }
+    // Seconds from the run's beginning to its first plan with every period
+    // placed; -1 when it had none.
+    [[nodiscard]] double Vollstaendig() const { return m_Vollstaendig.value_or(-1.0); }
 
 private:
     CHDoc& m_Doc;
     fs::path m_Ordner;
+    std::chrono::steady_clock::time_point m_Beginn;
+    std::optional<double> m_Vollstaendig;
 };
 
 class OptLaufUmgebung {
@@ -99,6 +126,7 @@ void OptLauf(benchmark::State& state, const std::string& datei, char strategie, 
     COptimierung& opt = TheOptimierung();
     long long platzierungen = 0;
     COptErgebnis zeile;
+    CPlanBefund befund;
     int offen = 0;
     int stunden = 0;
     for (auto _ : state) {
@@ -108,6 +136,7 @@ void OptLauf(benchmark::State& state, const std::string& datei, char strategie, 
             return;
         }
         TheOptEinstellungen().m_cStrategie = strategie;
+        bericht.Beginnen();
         state.ResumeTiming();
         if (!opt.Run(bericht)) {
             state.SkipWithError("the run did not start");
@@ -121,6 +150,9 @@ void OptLauf(benchmark::State& state, const std::string& datei, char strategie, 
             offen += unt->m_nOffen;
             stunden += unt->m_nStunden;
         }
+        state.PauseTiming();
+        befund = PlanBefundZaehlen();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(platzierungen);
     state.counters["total"] = zeile.m_nBewertung;
@@ -130,9 +162,23 @@ void OptLauf(benchmark::State& state, const std::string& datei, char strategie, 
     state.counters["open"] = offen;
     state.counters["hours"] = stunden;
     state.counters["placements"] = static_cast<double>(platzierungen) / static_cast<double>(state.iterations());
-    std::printf("%s %c: total %d, unplaced %d, gaps %d, core time %d; %d of %d hours open\n", name, strategie,
-                zeile.m_nBewertung, zeile.m_nNichtVerplant, zeile.m_nHohlstunden, zeile.m_nKernzeitverletzungen, offen,
-                stunden);
+    state.counters["complete_s"] = bericht.Vollstaendig();
+    state.counters["class_collisions"] = befund.nKlassenKollisionen;
+    state.counters["teacher_collisions"] = befund.nLehrerKollisionen;
+    state.counters["room_collisions"] = befund.nRaumKollisionen;
+    state.counters["blocked"] = befund.nGesperrt;
+    state.counters["hard"] = befund.HarteFehler();
+    state.counters["periods_open"] = befund.nOffen;
+    state.counters["class_gaps"] = befund.nKlassenHohl;
+    state.counters["teacher_gaps"] = befund.nLehrerHohl;
+    state.counters["subject_twice"] = befund.nFachZweimal;
+    std::printf("%s %c: total %d, unplaced %d, gaps %d, core time %d; %d of %d hours open; first complete plan %.1f s; "
+                "collisions %d class, %d teacher, %d room; %d in blocked slots; %d open; gaps %d class, %d teacher; "
+                "subject twice a day %d\n",
+                name, strategie, zeile.m_nBewertung, zeile.m_nNichtVerplant, zeile.m_nHohlstunden,
+                zeile.m_nKernzeitverletzungen, offen, stunden, bericht.Vollstaendig(), befund.nKlassenKollisionen,
+                befund.nLehrerKollisionen, befund.nRaumKollisionen, befund.nGesperrt, befund.nOffen, befund.nKlassenHohl,
+                befund.nLehrerHohl, befund.nFachZweimal);
 }
 
 void BM_OptLaufDatendatei(benchmark::State& state, char strategie)

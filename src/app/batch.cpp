@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -12,6 +13,7 @@
 #include "base/periodenzahl.h"
 #include "document/hdoc.h"
 #include "model/periodenverw.h"
+#include "planning/planbefund.h"
 
 namespace fs = std::filesystem;
 
@@ -146,7 +148,18 @@ int Importieren(const CStartOptionen& o, IBatchAktionen& aktionen, std::ostream&
     return kBatchErledigt;
 }
 
-int AktionAusfuehren(const CStartOptionen& o, IBatchAktionen& aktionen, std::ostream& fehler)
+// The counts of the open data file's timetable.
+int Pruefen(std::ostream& fehler, std::ostream& aus)
+{
+    if (CHDoc::GetAktuell() == nullptr) {
+        fehler << "horix: a check needs a data file; nothing checked\n";
+        return kBatchNichtsZuTun;
+    }
+    aus << PlanBefundText(PlanBefundZaehlen());
+    return kBatchErledigt;
+}
+
+int AktionAusfuehren(const CStartOptionen& o, IBatchAktionen& aktionen, std::ostream& fehler, std::ostream& aus)
 {
     switch (o.m_nAktion) {
     case CStartOptionen::Export: return Exportieren(o, aktionen, fehler);
@@ -156,6 +169,7 @@ int AktionAusfuehren(const CStartOptionen& o, IBatchAktionen& aktionen, std::ost
         return Melden(aktionen.Html(o.m_strArgument, bekannt ? o.m_nNummer : kErstesProfil), fehler);
     }
     case CStartOptionen::Xml: return Melden(aktionen.Xml(o.m_strArgument), fehler);
+    case CStartOptionen::Pruefen: return Pruefen(fehler, aus);
     default: return kBatchErledigt;
     }
 }
@@ -164,13 +178,19 @@ int AktionAusfuehren(const CStartOptionen& o, IBatchAktionen& aktionen, std::ost
 
 std::optional<int> RunBatchAction(const CStartOptionen& optionen, IBatchAktionen& aktionen, std::ostream& fehler)
 {
+    return RunBatchAction(optionen, aktionen, fehler, std::cout);
+}
+
+std::optional<int> RunBatchAction(const CStartOptionen& optionen, IBatchAktionen& aktionen, std::ostream& fehler,
+                                  std::ostream& aus)
+{
     if (optionen.m_nDatum != 0) {
         if (const int periode = PeriodeDesTages(optionen.m_nDatum); periode >= 0) {
             ThePeriodenVerw().SetAktivePeriode(periode);
         }
     }
     if (optionen.m_nAktion == CStartOptionen::keine) return std::nullopt;
-    const int code = AktionAusfuehren(optionen, aktionen, fehler);
+    const int code = AktionAusfuehren(optionen, aktionen, fehler, aus);
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->OnCloseDocument();
     return code;
 }

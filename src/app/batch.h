@@ -1,6 +1,7 @@
 #pragma once
-// The command-line batch actions: export, import, HTML output and XML
-// transfer. They run during start-up, after the data file named on the
+// The command-line batch actions: export, import, HTML output, XML
+// transfer and the check of the timetable (its counts on the output
+// stream). They run during start-up, after the data file named on the
 // command line was opened, without a display and without a message loop,
 // and end the program. Every message box is silent then (the batch flag of
 // CHApp); the document's own questions are answered as CBatchUmgebung
@@ -27,6 +28,9 @@ inline constexpr int kBatchFehler = 4;          // a file could not be read, wri
 // the document. After an action the current document is closed; its owner
 // deletes it. Returns none when the options hold no batch action (start-up
 // goes on), else the exit code.
+std::optional<int> RunBatchAction(const CStartOptionen& optionen, IBatchAktionen& aktionen, std::ostream& fehler,
+                                  std::ostream& aus);
+// The same with the standard output.
 std::optional<int> RunBatchAction(const CStartOptionen& optionen, IBatchAktionen& aktionen, std::ostream& fehler);
 
 // The whole batch run of a command line that holds a batch action: opens

@@ -109,6 +109,8 @@ bool ParseOption(std::string_view text, CKommandozeile& result)
     } else if (BeginntMit(klein, "xml")) {
         o.m_nAktion = CStartOptionen::Xml;
         PfadMitNummer(text, o);
+    } else if (BeginntMit(klein, "check")) {
+        o.m_nAktion = CStartOptionen::Pruefen;
     } else {
         return false;
     }
@@ -169,6 +171,9 @@ std::string KommandozeilenHilfe()
            "  --html[=ORDNER][,n] Batch: die HTML-Seiten des Info-Profils n schreiben (1 bis 8,\n"
            "                      sonst 1)\n"
            "  --xml=DATEI         Batch: die XML-Transferdatei schreiben\n"
+           "  --check             Batch: die Fehler und Kennzahlen des Stundenplans der\n"
+           "                      Datendatei ausgeben (Kollisionen, gesperrte Stunden,\n"
+           "                      offene Stunden, Hohlstunden, Fach zweimal am Tag)\n"
            "  -h, --help          diesen Text zeigen\n"
            "\n"
            "Rückgabewerte eines Batch-Laufs: 0 erledigt, 1 die Datendatei lässt sich nicht\n"

@@ -1,6 +1,6 @@
 #pragma once
 // The command line of horix: an optional data file and the options cmp, ro,
-// ini, exp, imp, html, date and xml. An option starts with "-" or "--"; its
+// ini, exp, imp, html, date, xml and check. An option starts with "-" or "--"; its
 // text is compared, ignoring case, with those words as prefixes in that
 // order, and the first word that matches decides. What follows the word is
 // read as ParseOption describes. An option that matches no word, and a date

@@ -6,7 +6,7 @@
 #include <string>
 
 struct CStartOptionen {
-    enum Aktion : std::int32_t { keine = 0, Export = 1, Html = 2, Import = 3, Xml = 4 };
+    enum Aktion : std::int32_t { keine = 0, Export = 1, Html = 2, Import = 3, Xml = 4, Pruefen = 5 };
 
     std::int32_t m_bVergleich = 0;   // "cmp"
     std::int32_t m_bNurLesen = 0;    // "ro"

@@ -203,8 +203,8 @@ public:
     // periods, lessons, elements, sequences, current objects, planning
     // records; the lesson list is then marked for recalculation.
     void ClearData();
-    // Deletes the lesson planning records and empties the classes' and
-    // lessons' lists of them.
+    // Deletes the lesson planning records and the subject-day counters and
+    // empties the classes' and lessons' lists of them.
     void DeletePlanRecords();
     // Clears every planning record's counters and zeroes its two tables
     // (sized by the grid's slots + 1 and days + 1). Returns the number of
@@ -328,6 +328,9 @@ public:
     std::vector<std::unique_ptr<CFachTagZaehler>> m_apFachTagZaehler;
     // Takes the counter over and returns it.
     CFachTagZaehler* AddFachTagZaehler(std::unique_ptr<CFachTagZaehler> zaehler);
+    // Deletes every subject-day counter and empties the classes' and
+    // lessons' lists of them.
+    void DeleteFachTagZaehler();
     // ---- end checks ----
 
 public:

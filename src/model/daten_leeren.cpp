@@ -93,6 +93,7 @@ void CDaten::DeletePlanRecords()
     }
     for (const auto& unt : TheUntListe().Unterrichte()) unt->m_apPlanSaetze.clear();
     m_apPlanSaetze.clear();
+    DeleteFachTagZaehler();
 }
 
 int CDaten::ResetPlanRecords()

@@ -869,6 +869,10 @@ public:
     // Adds the missing subject-day counters: per subject without classes,
     // else per class and subject that a coupling line joins.
     void BuildFachTagZaehler();
+    // The lesson's counters follow a placement at the slot (delta +1) or its
+    // removal (-1); the classes' slots of a day with a double period of the
+    // subject carry its marks.
+    void UpdateBelegung(int stunde, int delta);
 
     // Course choices after the course's subjects changed or it was split
     // (unt_kurswahlen_pflege.cpp); only for a lesson with a student list.

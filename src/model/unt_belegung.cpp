@@ -203,6 +203,7 @@ void CUnt::RegisterStd(CUntStd& std, int flags)
     FuerZellElemente(*this, [&](CStpEl& element) { std.TrackEins(element, *this, flags); });
     std.m_apRaeume.resize(m_aRaumZeilen.size(), nullptr);
     if ((flags & kOhneRaeume) == 0) FuerRaeume(std, [&](CStpEl& raum) { std.TrackEins(raum, *this, flags); });
+    UpdateBelegung(std.m_nStunde, 1);
     PlanungsZaehler(*this, std.m_nStunde, 1);
 }
 
@@ -211,6 +212,7 @@ void CUnt::UnregisterStd(CUntStd& std)
     std.m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kEingetragen);
     FuerZellElemente(*this, [&](CStpEl& element) { std.TrackCheckEins(*this, element); });
     FuerRaeume(std, [&](CStpEl& raum) { std.TrackCheckEins(*this, raum); });
+    UpdateBelegung(std.m_nStunde, -1);
     PlanungsZaehler(*this, std.m_nStunde, -1);
 }
 

@@ -94,3 +94,10 @@ void CUnt::BuildFachTagZaehler()
         }
     }
 }
+
+void CUnt::UpdateBelegung(int stunde, int delta)
+{
+    for (CFachTagZaehler* zaehler : m_apFachTagZaehler) {
+        if (zaehler != nullptr) zaehler->Add(stunde, delta, CFachTagZaehler::kModusDoppelMarken);
+    }
+}

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "base/zeitbereich.h"
+#include "model/daten.h"
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/unt.h"
+#include "model/untfolg.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "optimiser/besterslot.h"
@@ -20,6 +22,16 @@ namespace {
 constexpr std::uint16_t kSpalteBereichGesperrt = 0x100;
 constexpr std::uint8_t kSpalteBelegt = 0x04;
 constexpr std::uint8_t kSpalteUnt = 0x08;
+
+// The lesson stands in a course band: it moves only with the band's other
+// lessons, which a column exchange does not move along.
+bool ImKursband(const CUnt& unt)
+{
+    return std::any_of(TheDaten().m_apUntFolgen.begin(), TheDaten().m_apUntFolgen.end(), [&unt](const auto& folge) {
+        return folge != nullptr && folge->m_cArt == CUntFolg::kKursband && folge->m_nInaktiv == 0 &&
+               std::find(folge->m_apUnterrichte.begin(), folge->m_apUnterrichte.end(), &unt) != folge->m_apUnterrichte.end();
+    });
+}
 
 bool SpalteBereichGesperrt(const CUnt& unt)
 {
@@ -70,7 +82,7 @@ void CSpaltenBewertung::CopyGroup(const CUnt& unt)
 
 bool CSpaltenBewertung::FitsGroup(const CUnt& unt, int stunde) const
 {
-    if (unt.m_apKla.empty() || SpalteBereichGesperrt(unt)) return false;
+    if (unt.m_apKla.empty() || SpalteBereichGesperrt(unt) || ImKursband(unt)) return false;
     for (const CKla* kla : unt.m_apKla) {
         if (kla == nullptr) continue;
         if (std::find(m_apGruppe.begin(), m_apGruppe.end(), kla) == m_apGruppe.end()) return false;

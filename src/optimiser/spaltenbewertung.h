@@ -41,8 +41,9 @@ public:
     // The lesson's classes, in list order, become the group.
     void CopyGroup(const CUnt& unt);
     // Every class of the lesson belongs to the group and none of them holds
-    // several lessons at the slot; false for lessons without classes and for
-    // lessons whose validity range carries flag 0x100.
+    // several lessons at the slot; false for lessons without classes, for
+    // lessons whose validity range carries flag 0x100 and for lessons of a
+    // course band (they move only together).
     [[nodiscard]] bool FitsGroup(const CUnt& unt, int stunde) const;
 
     void RateBase();

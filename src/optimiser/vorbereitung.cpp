@@ -9,6 +9,7 @@
 #include "base/tageswerte.h"
 #include "model/automeldungen.h"
 #include "model/daten.h"
+#include "model/fachtagzaehler.h"
 #include "model/elliste.h"
 #include "model/kla.h"
 #include "model/le.h"
@@ -115,6 +116,10 @@ void VorbereitungUnt(CUnt& unt, bool bedingtFixiert)
         if (it == ende || unt.DeleteStd(it->m_nStunde, CUnt::kBereichBleibt) == 0) break;
     }
     CalcRaumSchueler(unt);
+    // The subject-day counters take the lesson's weekly periods; the kept
+    // placements enter them as they are registered again.
+    unt.BuildFachTagZaehler();
+    for (CFachTagZaehler* zaehler : unt.m_apFachTagZaehler) zaehler->AddUnt(unt, 1);
     unt.RegisterAll(0);
 
     // Contradictory codes are repaired and reported.
@@ -232,6 +237,8 @@ void COptimierung::PrepareForPlanning(bool bedingtFixiert)
             if (elArt == 'K' || elArt == 'L' || elArt == 'R' || elArt == 'T') VorbereitungElement(static_cast<CStpEl&>(*element));
         }
     }
+    // The subject-day counters are built afresh from the kept placements.
+    TheDaten().DeleteFachTagZaehler();
     for (CUnt* unt : unterrichte.m_apPlanListe) {
         if (unt != nullptr) VorbereitungUnt(*unt, bedingtFixiert);
     }

@@ -13,6 +13,7 @@
 #include "base/winstil.h"
 #include "document/hdoc.h"
 #include "model/periodenverw.h"
+#include "planning/planbefund.h"
 #include "support/testenv.h"
 
 namespace fs = std::filesystem;
@@ -284,6 +285,37 @@ TEST(BatchDatum, PeriodOfTheDayBecomesActive)
 
     verw.DeleteAll();
     testenv::SetSchuljahr(0, 0);
+}
+
+// The check prints the counts of the timetable of the file it opened,
+// the same as counting the opened school; without a file it has nothing
+// to check.
+TEST_F(Batch, CheckPrintsTheCountsOfTheTimetable)
+{
+    std::string erwartet;
+    {
+        CHDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
+        erwartet = PlanBefundText(PlanBefundZaehlen());
+        doc.OnCloseDocument();
+    }
+    ASSERT_EQ(erwartet.rfind("class collisions: ", 0), 0U) << erwartet;
+    const CKommandozeile k = ParseKommandozeile({"--check"});
+    CBatchUmgebung umgebung(true);
+    const CUmgebungInstallation installation(umgebung);
+    auto doc = std::make_unique<CHDoc>();
+    ASSERT_TRUE(doc->OnOpenDocument(testenv::DemoDatei()));
+    std::ostringstream aus;
+    EXPECT_EQ(RunBatchAction(k.optionen, m_Aktionen, m_Fehler, aus), kBatchErledigt);
+    EXPECT_EQ(aus.str(), erwartet);
+    EXPECT_TRUE(m_Aktionen.aufrufe.empty());
+    doc.reset();
+
+    aus.str({});
+    m_Fehler.str({});
+    EXPECT_EQ(RunBatchAction(k.optionen, m_Aktionen, m_Fehler, aus), kBatchNichtsZuTun);
+    EXPECT_EQ(aus.str(), "");
+    EXPECT_EQ(m_Fehler.str(), "horix: a check needs a data file; nothing checked\n");
 }
 
 }  // namespace

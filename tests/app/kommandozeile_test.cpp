@@ -30,6 +30,8 @@ TEST(Kommandozeile, OptionsByPrefixInTheirOrder)
         {{"--html,3"}, CStartOptionen::Html, 3, 0, 0, 0, ""},
         {{"--xml=/tmp/t.xml,5"}, CStartOptionen::Xml, 5, 0, 0, 0, "/tmp/t.xml"},
         {{"--xml=/tmp/a,b.xml"}, CStartOptionen::Xml, 0, 0, 0, 0, "/tmp/a"},
+        {{"--check"}, CStartOptionen::Pruefen, 0, 0, 0, 0, ""},
+        {{"-CHECKS"}, CStartOptionen::Pruefen, 0, 0, 0, 0, ""},
         // Flags: anything that begins with the word.
         {{"--cmp"}, CStartOptionen::keine, 0, 1, 0, 0, ""},
         {{"-CMPX"}, CStartOptionen::keine, 0, 1, 0, 0, ""},

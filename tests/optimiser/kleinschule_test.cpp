@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <numeric>
+#include <utility>
 #include <memory>
 #include <vector>
 
 #include "model/daten.h"
 #include "model/le.h"
 #include "model/zeitraster.h"
+#include "model/zrstunde.h"
 #include "model/optimiererdienste.h"
 #include "model/opteinstellungen.h"
 #include "model/planungszustand.h"
@@ -61,14 +65,42 @@ TEST_F(KleinSchuleTest, ExactRowsOfEachStrategy)
         COptErgebnis zeile;
         int offen;
     };
-    for (const Fall& fall : {Fall{'A', {1499, 0, 0, 10}, 10}, Fall{'B', {1499, 0, 0, 10}, 10},
-                             Fall{'C', {1500, 0, 0, 10}, 10}, Fall{'D', {1499, 0, 0, 10}, 10}}) {
+    for (const Fall& fall : {Fall{'A', {1505, 0, 0, 10}, 10}, Fall{'B', {1504, 0, 0, 10}, 10},
+                             Fall{'C', {1506, 0, 0, 10}, 10}, Fall{'D', {1504, 0, 0, 10}, 10}}) {
         SCOPED_TRACE(fall.strategie);
         EXPECT_EQ(Lauf(fall.strategie), fall.zeile);
         int offen = 0;
         for (const CUnt* unt : TheUntListe().m_apPlanListe) offen += unt->m_nOffen;
         EXPECT_EQ(offen, fall.offen);
     }
+}
+
+// A subject of at most three periods in a class has them on different
+// days: the subject's distribution over the week is judged while the
+// lessons are placed.
+TEST_F(KleinSchuleTest, ASubjectOfUpToThreePeriodsStandsOnDifferentDays)
+{
+    Lauf('A');
+    const CZeitraster& raster = TheZeitraster();
+    // Periods per class and subject and day.
+    std::map<std::pair<const CKla*, const CFa*>, std::vector<int>> tage;
+    for (const CUnt* unt : TheUntListe().m_apPlanListe) {
+        if (unt->m_apFa.empty()) continue;
+        for (const CKla* kla : unt->m_apKla) {
+            std::vector<int>& proTag = tage[{kla, unt->m_apFa.front()}];
+            proTag.resize(static_cast<std::size_t>(raster.GetTage()) + 1);
+            for (const int slot : Slots(*unt)) ++proTag[raster.GetStunde(slot)->m_nTag];
+        }
+    }
+    int faecher = 0;
+    int zweimal = 0;
+    for (const auto& [schluessel, proTag] : tage) {
+        if (std::accumulate(proTag.begin(), proTag.end(), 0) > 3) continue;
+        ++faecher;
+        zweimal += static_cast<int>(std::count_if(proTag.begin(), proTag.end(), [](int n) { return n > 1; }));
+    }
+    EXPECT_GT(faecher, 5);
+    EXPECT_EQ(zweimal, 0);
 }
 
 TEST_F(KleinSchuleTest, SwapsAcrossClassesRunTheWorstHourSubStepsWithTheirTrace)
@@ -80,10 +112,10 @@ TEST_F(KleinSchuleTest, SwapsAcrossClassesRunTheWorstHourSubStepsWithTheirTrace)
     opt.m_Tausch.m_aZeilen1.clear();
     const int vorher = opt.m_Tausch.KlaspTausche();
     const COptErgebnis zeile = Lauf('A');
-    EXPECT_EQ(zeile, (COptErgebnis{1499, 0, 0, 10}));
-    // The second attempts, which may lose a little, leave one hour worth
+    EXPECT_EQ(zeile, (COptErgebnis{1505, 0, 0, 10}));
+    // The second attempts, which may lose a little, leave two hours worth
     // swapping away.
-    EXPECT_EQ(opt.m_Tausch.KlaspTausche() - vorher, 1);
+    EXPECT_EQ(opt.m_Tausch.KlaspTausche() - vorher, 2);
     EXPECT_EQ(LehrerKollisionen(), 0);
     // The trace holds the headers of the worst-hour sub-steps and the
     // worst hours found.

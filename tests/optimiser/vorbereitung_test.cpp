@@ -6,6 +6,8 @@
 #include "support/fixture.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/fachtagzaehler.h"
+#include "model/kla.h"
 #include "model/le.h"
 #include "model/opteinstellungen.h"
 #include "support/folgschule.h"
@@ -286,3 +288,46 @@ TEST(ZeitwunschText, CodesGiveTheirSignedLevels)
 }
 
 }  // namespace
+
+// The subject-day counters of a class and subject: built by the
+// preparation from the kept placements, shared by the class's lessons of
+// the subject, and kept in step with every placement and removal after it.
+TEST_F(VorbereitungTest, SubjectDayCountersAreBuiltFromTheKeptPlacementsAndFollowEveryPlacement)
+{
+    const auto mathe = [&](CUnt& unt) {
+        unt.m_apFa.push_back(m_Schule.ma);
+        unt.m_aKoppZeilen[0].m_nFaIndex = 1;
+        return &unt;
+    };
+    CUnt* drei = mathe(Geplant(1, 3, {Slot(1, 1), Slot(1, 3), Slot(2, 2)}, m_Schule.k1a, m_Schule.hugo));
+    CUnt* zwei = mathe(Geplant(2, 2, {Slot(3, 1)}, m_Schule.k1a));
+    TheOptimierung().Vorbereiten();
+
+    ASSERT_EQ(TheDaten().m_apFachTagZaehler.size(), 1U);
+    CFachTagZaehler* zaehler = TheDaten().m_apFachTagZaehler.front().get();
+    EXPECT_EQ(drei->m_apFachTagZaehler, std::vector<CFachTagZaehler*>{zaehler});
+    EXPECT_EQ(zwei->m_apFachTagZaehler, std::vector<CFachTagZaehler*>{zaehler});
+    EXPECT_EQ(m_Schule.k1a->m_apFachTagZaehler, std::vector<CFachTagZaehler*>{zaehler});
+    EXPECT_EQ(zaehler->m_nGeplant, 5);
+    const auto tage = [&] {
+        std::vector<int> anzahl;
+        for (int tag = 1; tag <= 5; ++tag) anzahl.push_back(zaehler->m_aTage[static_cast<std::size_t>(tag)].m_nStunden);
+        return anzahl;
+    };
+    EXPECT_EQ(tage(), (std::vector<int>{2, 1, 1, 0, 0}));
+
+    zwei->DeleteStd(Slot(3, 1), 0);
+    bool neu = false;
+    CUntStd* std = zwei->PlaceAt(4, 2, 0, neu);
+    ASSERT_NE(std, nullptr);
+    zwei->RegisterStd(*std, 0);
+    EXPECT_EQ(tage(), (std::vector<int>{2, 1, 0, 1, 0}));
+
+    // A second preparation counts the same placements once.
+    SetPlanVorbereitung(0);
+    TheOptimierung().Vorbereiten();
+    ASSERT_EQ(TheDaten().m_apFachTagZaehler.size(), 1U);
+    zaehler = TheDaten().m_apFachTagZaehler.front().get();
+    EXPECT_EQ(zaehler->m_nGeplant, 5);
+    EXPECT_EQ(tage(), (std::vector<int>{2, 1, 0, 1, 0}));
+}

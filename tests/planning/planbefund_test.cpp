@@ -1,0 +1,98 @@
+// The count of a timetable's faults and soft measures over a small school
+// built to hold each of them once.
+
+#include <gtest/gtest.h>
+
+#include "model/raum.h"
+#include "model/untraumzeile.h"
+#include "optimiser/uzeitpruefer.h"
+#include "planning/planbefund.h"
+#include "support/testenv.h"
+
+#include "diagschule.h"
+
+namespace {
+
+// A school year, so that the count rates its first full school week as
+// the diagnosis window does.
+class PlanBefundTest : public DiagTest {
+protected:
+    void SetUp() override
+    {
+        DiagTest::SetUp();
+        testenv::SetSchuljahr(20240902, 20250630);
+    }
+    void TearDown() override
+    {
+        testenv::SetSchuljahr(0, 0);
+        DiagTest::TearDown();
+    }
+    // A lesson of the class with one period at the slot in the room.
+    static CUnt& ImRaum(int nummer, int slot, CKla* kla, CRaum* raum)
+    {
+        CUnt& unt = folgschule::NeuerUnt(nummer, 1, {kla});
+        unt.m_nZustand4 &= static_cast<std::uint8_t>(~CUnt::kZ4Zeitbereich);
+        folgschule::Platziere(unt, {slot});
+        CUntRaumZeile zeile;
+        zeile.m_pRaum = raum;
+        zeile.m_pWunschRaum = raum;
+        unt.m_aRaumZeilen.push_back(zeile);
+        unt.m_aKoppZeilen[0].m_nRaumIndex = 1;
+        unt.m_aStd[0].m_apRaeume = {raum};
+        unt.RegisterAll(0);
+        TheUntListe().m_apPlanListe.push_back(&unt);
+        return unt;
+    }
+};
+
+TEST_F(PlanBefundTest, EachFaultAndMeasureIsCountedOnce)
+{
+    // Hugo teaches 1a and 1b on Monday 1; 1a and Hugo are free on Monday 2.
+    Geplant(1, 2, {DiagSlot(1, 1), DiagSlot(1, 3)}, m_Schule.k1a, m_Schule.hugo);
+    Geplant(2, 1, {DiagSlot(1, 1)}, m_Schule.k1b, m_Schule.hugo);
+    // 2a has two lessons on Tuesday 1; one of Maier's periods is open.
+    Geplant(3, 2, {DiagSlot(2, 1)}, m_Schule.k2a, m_Schule.maier);
+    Geplant(4, 1, {DiagSlot(2, 1)}, m_Schule.k2a, m_Schule.schmidt);
+    // 1b may not have a lesson on Wednesday 1.
+    m_Schule.k1b->m_Zeitwunsch.Set(DiagSlot(3, 1), 1);
+    Geplant(5, 1, {DiagSlot(3, 1)}, m_Schule.k1b, m_Schule.schmidt);
+    // 1a and 1b in room R101 on Thursday 2.
+    ImRaum(6, DiagSlot(4, 2), m_Schule.k1a, m_Schule.r101);
+    ImRaum(7, DiagSlot(4, 2), m_Schule.k1b, m_Schule.r101);
+    // Maths twice on Friday in 1a, with a gap between.
+    CUnt& mathe = folgschule::NeuerUnt(8, 2, {m_Schule.k1a});
+    mathe.m_nZustand4 &= static_cast<std::uint8_t>(~CUnt::kZ4Zeitbereich);
+    mathe.m_apFa.push_back(m_Schule.ma);
+    mathe.m_aKoppZeilen[0].m_nFaIndex = 1;
+    folgschule::Platziere(mathe, {DiagSlot(5, 1), DiagSlot(5, 3)});
+    mathe.RegisterAll(0);
+    TheUntListe().m_apPlanListe.push_back(&mathe);
+
+    const CPlanBefund befund = PlanBefundZaehlen();
+    CPlanBefund erwartet;
+    erwartet.nKlassenKollisionen = 1;
+    erwartet.nLehrerKollisionen = 1;
+    erwartet.nRaumKollisionen = 1;
+    erwartet.nGesperrt = 1;
+    erwartet.nOffen = 1;
+    erwartet.nKlassenHohl = 2;  // 1a on Monday 2 and Friday 2
+    erwartet.nLehrerHohl = 1;   // Hugo on Monday 2
+    erwartet.nFachZweimal = 1;
+    EXPECT_EQ(befund, erwartet) << PlanBefundText(befund);
+    EXPECT_EQ(befund.HarteFehler(), 4);
+    // The school's own diagnosis keeps what it showed.
+    EXPECT_TRUE(TheDiagFenster().m_aZeilen.empty());
+}
+
+TEST_F(PlanBefundTest, AClashFreeCompletePlanHasNoFault)
+{
+    Geplant(1, 2, {DiagSlot(1, 1), DiagSlot(1, 2)}, m_Schule.k1a, m_Schule.hugo);
+    Geplant(2, 1, {DiagSlot(1, 1)}, m_Schule.k1b, m_Schule.maier);
+    const CPlanBefund befund = PlanBefundZaehlen();
+    EXPECT_EQ(befund, CPlanBefund{}) << PlanBefundText(befund);
+    EXPECT_EQ(PlanBefundText(befund),
+              "class collisions: 0\nteacher collisions: 0\nroom collisions: 0\nin blocked slots: 0\n"
+              "periods open: 0\nclass gaps: 0\nteacher gaps: 0\nsubject twice a day: 0\n");
+}
+
+}  // namespace
