@@ -1,5 +1,7 @@
 #include "base/texttabelle.h"
 
+#include <utility>
+
 #include "base/programm.h"
 
 ITextTabelle* GetTextTabelle() { return TheDienste().Get<ITextTabelle>(); }
@@ -8,13 +10,10 @@ void SetTextTabelle(ITextTabelle* tabelle) { TheDienste().Set<ITextTabelle>(tabe
 
 std::string LinguaText(int nr, int zeile, bool* gefunden)
 {
-    if (TheDienste().Get<ITextTabelle>() == nullptr) {
-        if (gefunden != nullptr) *gefunden = false;
-        return {};
-    }
-    std::string text = TheDienste().Get<ITextTabelle>()->GetText(nr, zeile);
-    if (gefunden != nullptr) *gefunden = TheDienste().Get<ITextTabelle>()->IsGefunden();
-    return text;
+    ITextTabelle* tabelle = TheDienste().Get<ITextTabelle>();
+    CTextFund fund = tabelle != nullptr ? tabelle->Nachschlagen(nr, zeile) : CTextFund{};
+    if (gefunden != nullptr) *gefunden = fund.gefunden;
+    return std::move(fund.text);
 }
 
 std::string GetTextSprache()

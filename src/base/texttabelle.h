@@ -6,6 +6,12 @@
 
 #include <string>
 
+// A text and whether its key was found (see ITextTabelle::IsGefunden).
+struct CTextFund {
+    std::string text;
+    bool gefunden = false;
+};
+
 class ITextTabelle {
 public:
     virtual ~ITextTabelle() = default;
@@ -18,6 +24,11 @@ public:
     // True when the last GetText found its key and the text was neither
     // "." nor " " (such texts count as empty).
     [[nodiscard]] virtual bool IsGefunden() const = 0;
+
+    // GetText and its found flag in one answer. A table that several
+    // threads ask at once (optimiser runs) answers without writing the flag
+    // or anything else; this default asks GetText and IsGefunden.
+    virtual CTextFund Nachschlagen(int nr, int zeile) { return {GetText(nr, zeile), IsGefunden()}; }
 
     // The program's own text of the key, whatever a language file made of
     // it (a table without such a file answers GetText).
