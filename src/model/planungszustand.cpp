@@ -1,22 +1,30 @@
 #include "model/planungszustand.h"
 
 #include "base/programm.h"
+#include "model/schule.h"
 
 namespace {
 
-std::uint8_t g_nPlanVorbereitung = 0;
-int g_nPlanSchuelerStruktur = 0;
+// The school's planning-preparation state: what an edit of one school
+// leaves behind concerns that school's planning only.
+struct CPlanungsZustand {
+    std::uint8_t vorbereitung = 0;
+    int schuelerStruktur = 0;
+};
+
+CPlanungsZustand& PlanungsZustand() { return TheSchule().Teil<CPlanungsZustand>(); }
+
 struct CKursDatenAktualisierenHaken {
     using Typ = KursDatenAktualisierenFn;
 };
 
 }  // namespace
 
-std::uint8_t GetPlanVorbereitung() { return g_nPlanVorbereitung; }
-void SetPlanVorbereitung(std::uint8_t zustand) { g_nPlanVorbereitung = zustand; }
+std::uint8_t GetPlanVorbereitung() { return PlanungsZustand().vorbereitung; }
+void SetPlanVorbereitung(std::uint8_t zustand) { PlanungsZustand().vorbereitung = zustand; }
 
-int GetPlanSchuelerStruktur() { return g_nPlanSchuelerStruktur; }
-void SetPlanSchuelerStruktur(int zustand) { g_nPlanSchuelerStruktur = zustand; }
+int GetPlanSchuelerStruktur() { return PlanungsZustand().schuelerStruktur; }
+void SetPlanSchuelerStruktur(int zustand) { PlanungsZustand().schuelerStruktur = zustand; }
 
 KursDatenAktualisierenFn SetKursDatenAktualisierenFn(KursDatenAktualisierenFn fn)
 {
