@@ -28,29 +28,43 @@ int IsComplexScriptCountry()
     return land == "AR" || land == "RU" || land == "TH" ? 1 : 0;
 }
 
-CZeichenMittel::CZeichenMittel()
+CZeichenMittel::CZeichenMittel(StandInTag)
 {
     m_DefaultFont.m_sFaceName.clear();
     m_DefaultFont.Reset();
+}
+
+CZeichenMittel::CZeichenMittel() : CZeichenMittel(StandInTag{})
+{
     if (g_pZeichenMittel == nullptr) g_pZeichenMittel = this;
 }
 
 CZeichenMittel::~CZeichenMittel()
 {
     ClearFontCaches();
+    m_pZeichenKontext = nullptr;
     if (g_pZeichenMittel == this) g_pZeichenMittel = nullptr;
 }
 
-CZeichenMittel& CZeichenMittel::Get()
+CZeichenMittel& CZeichenMittel::StandIn()
 {
-    if (g_pZeichenMittel != nullptr) return *g_pZeichenMittel;
     // A process without a main window (batch runs, tests) measures with
     // resources of its own that live to the end of the program.
-    static CZeichenMittel ohneHauptfenster;
+    static CZeichenMittel ohneHauptfenster{StandInTag{}};
     return ohneHauptfenster;
 }
 
+CZeichenMittel& CZeichenMittel::Get() { return g_pZeichenMittel != nullptr ? *g_pZeichenMittel : StandIn(); }
+
 CZeichenMittel* CZeichenMittel::Vorhanden() { return g_pZeichenMittel; }
+
+void CZeichenMittel::KontextGeht(const CSchriftKontext& kontext)
+{
+    // A new context may come at the same address: neither may take it for
+    // the one whose device cache it holds.
+    if (g_pZeichenMittel != nullptr) g_pZeichenMittel->KontextEntfernt(kontext);
+    StandIn().KontextEntfernt(kontext);
+}
 
 void CZeichenMittel::KontextEntfernt(const CSchriftKontext& kontext)
 {
