@@ -72,7 +72,7 @@ std::string LinguaFormat(int nr, int zeile)
 {
     ITextTabelle* tabelle = GetTextTabelle();
     if (tabelle == nullptr) return {};
-    std::string text = tabelle->GetText(nr, zeile);
+    std::string text = tabelle->Nachschlagen(nr, zeile).text;
     std::string eingebaut = tabelle->GetEingebautenText(nr, zeile);
     if (text == eingebaut || GleicheUmwandlungen(text, eingebaut)) return text;
     return eingebaut;

@@ -6,9 +6,9 @@ CProgramm::CProgramm() = default;
 
 CProgramm::~CProgramm() = default;
 
-CZeichenMittel& CProgramm::EigeneZeichenMittel()
+CZeichenMittel& CProgramm::EigeneZeichenMittel(std::unique_ptr<CZeichenMittel> (*machen)())
 {
-    std::call_once(m_EigeneZeichenMittelGemacht, [this] { m_pEigeneZeichenMittel = std::make_unique<CZeichenMittel>(); });
+    std::call_once(m_EigeneZeichenMittelGemacht, [this, machen] { m_pEigeneZeichenMittel = machen(); });
     return *m_pEigeneZeichenMittel;
 }
 

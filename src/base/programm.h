@@ -47,9 +47,9 @@ public:
     // The drawing resources the main window registers, or null.
     [[nodiscard]] CZeichenMittel* ZeichenMittel() const { return m_pZeichenMittel; }
     void SetZeichenMittel(CZeichenMittel* mittel) { m_pZeichenMittel = mittel; }
-    // The resources a process without a main window measures with, made on
-    // first use.
-    CZeichenMittel& EigeneZeichenMittel();
+    // The resources a process without a main window measures with, made by
+    // `machen` on first use.
+    CZeichenMittel& EigeneZeichenMittel(std::unique_ptr<CZeichenMittel> (*machen)());
 
     // The scaling of stored layout coordinates and the display's frame width.
     [[nodiscard]] Skalierung& Skalierungsfaktoren() { return m_Skalierung; }

@@ -21,7 +21,7 @@ MessKontextFabrik& Fabrik()
 
 CSchriftKontext::~CSchriftKontext()
 {
-    if (CZeichenMittel* mittel = CZeichenMittel::Vorhanden()) mittel->KontextEntfernt(*this);
+    CZeichenMittel::KontextGeht(*this);
 }
 
 void SetMessKontextFabrik(MessKontextFabrik fabrik) { Fabrik() = std::move(fabrik); }

@@ -1,5 +1,6 @@
 #include "base/zeichenmittel.h"
 
+#include <memory>
 #include <string_view>
 
 #include "base/land.h"
@@ -27,10 +28,14 @@ int IsComplexScriptCountry()
     return land == "AR" || land == "RU" || land == "TH" ? 1 : 0;
 }
 
-CZeichenMittel::CZeichenMittel()
+CZeichenMittel::CZeichenMittel(StandInTag)
 {
     m_DefaultFont.m_sFaceName.clear();
     m_DefaultFont.Reset();
+}
+
+CZeichenMittel::CZeichenMittel() : CZeichenMittel(StandInTag{})
+{
     CProgramm& programm = TheProgramm();
     if (programm.ZeichenMittel() == nullptr) programm.SetZeichenMittel(this);
 }
@@ -38,20 +43,34 @@ CZeichenMittel::CZeichenMittel()
 CZeichenMittel::~CZeichenMittel()
 {
     ClearFontCaches();
+    m_pZeichenKontext = nullptr;
     CProgramm& programm = TheProgramm();
     if (programm.ZeichenMittel() == this) programm.SetZeichenMittel(nullptr);
 }
 
+CZeichenMittel& CZeichenMittel::StandIn()
+{
+    // A process without a main window (batch runs, tests) measures with
+    // resources of its own that live to the end of the program; they never
+    // stand as the program's registered ones.
+    return TheProgramm().EigeneZeichenMittel([] { return std::unique_ptr<CZeichenMittel>(new CZeichenMittel(StandInTag{})); });
+}
+
 CZeichenMittel& CZeichenMittel::Get()
 {
-    CProgramm& programm = TheProgramm();
-    if (CZeichenMittel* registriert = programm.ZeichenMittel()) return *registriert;
-    // A process without a main window (batch runs, tests) measures with
-    // resources of its own that live to the end of the program.
-    return programm.EigeneZeichenMittel();
+    CZeichenMittel* registriert = TheProgramm().ZeichenMittel();
+    return registriert != nullptr ? *registriert : StandIn();
 }
 
 CZeichenMittel* CZeichenMittel::Vorhanden() { return TheProgramm().ZeichenMittel(); }
+
+void CZeichenMittel::KontextGeht(const CSchriftKontext& kontext)
+{
+    // A new context may come at the same address: neither may take it for
+    // the one whose device cache it holds.
+    if (CZeichenMittel* registriert = TheProgramm().ZeichenMittel()) registriert->KontextEntfernt(kontext);
+    StandIn().KontextEntfernt(kontext);
+}
 
 void CZeichenMittel::KontextEntfernt(const CSchriftKontext& kontext)
 {

@@ -4,7 +4,9 @@
 // the four pens whose widths follow the default font's size, a fixed palette
 // of 31 colours and the screen size. One instance lives from the main
 // window's creation to the end of the program; it registers itself, and a
-// process without a main window (a batch run, a test) gets one on first use.
+// process without a main window (a batch run, a test) gets a stand-in on
+// first use, which stays unregistered: an instance made later still
+// registers.
 
 #include <array>
 #include <cstdint>
@@ -34,8 +36,12 @@ public:
 
     // The registered instance, or one made on first use when none exists.
     static CZeichenMittel& Get();
-    // The registered instance, or null (nothing is made).
+    // The registered instance, or null (nothing is made; the stand-in does
+    // not count).
     static CZeichenMittel* Vorhanden();
+    // A measuring or drawing context goes: the registered instance and the
+    // stand-in forget it, and their device caches measured on it.
+    static void KontextGeht(const CSchriftKontext& kontext);
 
     // Chooses the default face on the context and derives the pens from its
     // line height; called once for the main window's first display.
@@ -88,6 +94,11 @@ public:
     int m_nBildschirmHoehe = 0;
 
 private:
+    struct StandInTag {};
+    // The stand-in: made without registering.
+    explicit CZeichenMittel(StandInTag);
+    static CZeichenMittel& StandIn();
+
     using Cache = std::vector<std::unique_ptr<CSchrift>>;
     [[nodiscard]] const Cache& CacheFuer(const CSchrift& schrift) const;
 

@@ -6,6 +6,7 @@
 
 #include "base/schuljahrbasis.h"
 #include "base/taginfo.h"
+#include "base/teilespeicher.h"
 
 namespace {
 
@@ -56,13 +57,13 @@ bool CZeitbereich::InTeilbereich(int n) const
 
 namespace {
 
-// The counting lives in the thread that made it: runs on two schools in
-// two threads count their own calendars.
-CZeitbereichZaehlung*& AktuelleZaehlung()
-{
-    thread_local CZeitbereichZaehlung* zaehlung = nullptr;
-    return zaehlung;
-}
+// The counting that lives now for the current school: the counts depend
+// on the school's calendar.
+struct CAktuelleZaehlung {
+    CZeitbereichZaehlung* zaehlung = nullptr;
+};
+
+CZeitbereichZaehlung*& AktuelleZaehlung() { return SchulTeile().Teil<CAktuelleZaehlung>().zaehlung; }
 
 // Copies what Recount computes.
 void ZaehlungUebernehmen(CZeitbereich& ziel, const CZeitbereich& quelle)
@@ -77,9 +78,12 @@ void ZaehlungUebernehmen(CZeitbereich& ziel, const CZeitbereich& quelle)
 
 }  // namespace
 
-CZeitbereichZaehlung::CZeitbereichZaehlung() : m_pVorher(AktuelleZaehlung()) { AktuelleZaehlung() = this; }
+CZeitbereichZaehlung::CZeitbereichZaehlung() : m_pAktuelle(&AktuelleZaehlung()), m_pVorher(*m_pAktuelle)
+{
+    *m_pAktuelle = this;
+}
 
-CZeitbereichZaehlung::~CZeitbereichZaehlung() { AktuelleZaehlung() = m_pVorher; }
+CZeitbereichZaehlung::~CZeitbereichZaehlung() { *m_pAktuelle = m_pVorher; }
 
 CZeitbereichZaehlung* CZeitbereichZaehlung::Aktuelle() { return AktuelleZaehlung(); }
 

@@ -129,11 +129,12 @@ public:
     // The counted range of these dates, or null.
     [[nodiscard]] const CZeitbereich* Finde(const CZeitbereich& bereich) const;
     void Merke(const CZeitbereich& bereich);
-    // The one that lives now in this thread, or null.
+    // The one that lives now for the current school, or null.
     [[nodiscard]] static CZeitbereichZaehlung* Aktuelle();
 
 private:
     std::vector<CZeitbereich> m_aGezaehlt;
+    CZeitbereichZaehlung** m_pAktuelle;  // the school's slot it fills while it lives
     CZeitbereichZaehlung* m_pVorher;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,27 @@ TEST(ZeichenMittel, DefaultFaceFollowsCountryAndSystem)
         mittel.Init(kontext);
         EXPECT_EQ(mittel.DefaultFace(), "System");
     }
+}
+
+// Without a registered instance a stand-in serves; it neither keeps a
+// later instance from registering nor keeps a context that has gone, whose
+// address a new context may take.
+TEST(ZeichenMittel, TheStandInGivesWayAndForgetsAContextThatWent)
+{
+    ASSERT_EQ(CZeichenMittel::Vorhanden(), nullptr);
+    CZeichenMittel& standIn = CZeichenMittel::Get();
+    EXPECT_EQ(CZeichenMittel::Vorhanden(), nullptr);
+    {
+        auto kontext = std::make_unique<CTestSchriftKontext>();
+        CSchrift s;
+        s.Select(*kontext, CSchrift::kSelectAnmelden);
+        EXPECT_EQ(standIn.ZeichenKontext(), kontext.get());
+    }
+    EXPECT_EQ(standIn.ZeichenKontext(), nullptr);
+
+    CZeichenMittel mittel;
+    EXPECT_EQ(CZeichenMittel::Vorhanden(), &mittel);
+    EXPECT_EQ(&CZeichenMittel::Get(), &mittel);
 }
 
 TEST(ZeichenMittel, PenWidthsFollowTheLineHeight)

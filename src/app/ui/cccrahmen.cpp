@@ -209,9 +209,11 @@ void CCccChildFrm::OnStart()
     sperren.teilOptFenster = kurse.teilOptFenster;
     sperren.kursOptimierung = kurse.kursOptimierung;
     if (!TheCccFenster().Start(sperren)) return;
-    // The chains of the previous run are gone.
-    if (m_pKetten != nullptr) m_pKetten->FillGrid();
+    // The chains of the previous run are gone. The magnifier is emptied
+    // before the list is filled: a short run may have ended already, and
+    // then the fill shows its first chain there.
     if (m_pLupe != nullptr) m_pLupe->Leeren();
+    if (m_pKetten != nullptr) m_pKetten->FillGrid();
     if (m_pForm != nullptr) m_pForm->ShowProgress();
 }
 

@@ -25,6 +25,10 @@ protected:
         MeldFensterAnmelden();
         m_Frame.show();
         TheMeldungen().Clear(11577);
+        // Clearing keeps the mark of a report an earlier test had dropped,
+        // which would refuse the texts added here: a report that passes
+        // clears it.
+        TheMeldungen().IsSuppressed(0, 0);
     }
     ~MeldRahmenTest() override
     {
