@@ -1,5 +1,7 @@
 #include "base/texttabelle.h"
 
+#include <utility>
+
 #include "base/programm.h"
 
 ITextTabelle* GetTextTabelle() { return TheDienste().Get<ITextTabelle>(); }
@@ -8,11 +10,10 @@ void SetTextTabelle(ITextTabelle* tabelle) { TheDienste().Set<ITextTabelle>(tabe
 
 std::string LinguaText(int nr, int zeile, bool* gefunden)
 {
-    bool da = false;
     ITextTabelle* tabelle = TheDienste().Get<ITextTabelle>();
-    std::string text = tabelle != nullptr ? tabelle->SucheText(nr, zeile, da) : std::string();
-    if (gefunden != nullptr) *gefunden = da;
-    return text;
+    CTextFund fund = tabelle != nullptr ? tabelle->Nachschlagen(nr, zeile) : CTextFund{};
+    if (gefunden != nullptr) *gefunden = fund.gefunden;
+    return std::move(fund.text);
 }
 
 std::string GetTextSprache()

@@ -6,6 +6,12 @@
 
 #include <string>
 
+// A text and whether its key was found (see ITextTabelle::IsGefunden).
+struct CTextFund {
+    std::string text;
+    bool gefunden = false;
+};
+
 class ITextTabelle {
 public:
     virtual ~ITextTabelle() = default;
@@ -19,14 +25,10 @@ public:
     // "." nor " " (such texts count as empty).
     [[nodiscard]] virtual bool IsGefunden() const = 0;
 
-    // GetText with the found flag handed back instead of kept, for callers
-    // in several threads at once (an optimiser run in a thread of its own).
-    virtual std::string SucheText(int nr, int zeile, bool& gefunden)
-    {
-        std::string text = GetText(nr, zeile);
-        gefunden = IsGefunden();
-        return text;
-    }
+    // GetText and its found flag in one answer. A table that several
+    // threads ask at once (optimiser runs) answers without writing the flag
+    // or anything else; this default asks GetText and IsGefunden.
+    virtual CTextFund Nachschlagen(int nr, int zeile) { return {GetText(nr, zeile), IsGefunden()}; }
 
     // The program's own text of the key, whatever a language file made of
     // it (a table without such a file answers GetText).

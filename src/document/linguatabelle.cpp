@@ -76,19 +76,28 @@ int CLinguaTabelle::FindKey(int key, int low, int high) const
 
 int CLinguaTabelle::Suche(int key) const { return FindKey(key, 0, static_cast<int>(m_Schluessel.size()) - 1); }
 
-std::string CLinguaTabelle::SucheText(int nr, int zeile, bool& gefunden)
+std::string CLinguaTabelle::GetText(int nr, int zeile)
+{
+    CTextFund fund = Fund(nr, zeile);
+    m_bGefunden = fund.gefunden;
+    return std::move(fund.text);
+}
+
+CTextFund CLinguaTabelle::Fund(int nr, int zeile) const
 {
     Zerlege(nr, zeile);
-    if (!m_SprachBytes.empty()) SprachTexteFuerCodepage();
-    const int index = Suche(Schluessel(nr, zeile));
-    if (index < 0) {
-        gefunden = false;
-        return std::to_string(nr);
+    const int key = Schluessel(nr, zeile);
+    const int index = Suche(key);
+    if (index < 0) return {std::to_string(nr), false};
+    std::string text(m_Schluessel[static_cast<std::size_t>(index)].text);
+    if (!m_SprachBytes.empty()) {
+        const Codepage codepage = LandCodepage();
+        const auto bytes = m_SprachBytes.find(key);
+        if (codepage != m_SprachCodepage && bytes != m_SprachBytes.end()) text = CodepageToUtf8(bytes->second, codepage);
     }
-    const std::string_view text = m_Schluessel[static_cast<std::size_t>(index)].text;
-    gefunden = text != "." && text != " ";
-    if (m_bNummernAnzeige) return std::to_string(nr) + ' ' + std::string(text);
-    return std::string(text);
+    const bool gefunden = text != "." && text != " ";
+    if (m_bNummernAnzeige) return {std::to_string(nr) + ' ' + text, gefunden};
+    return {std::move(text), gefunden};
 }
 
 std::string CLinguaTabelle::GetEingebautenText(int nr, int zeile)
@@ -138,16 +147,8 @@ void CLinguaTabelle::ReadLinguaLine(std::string_view zeile)
     if (zeile.size() <= kLinguaTextSpalte) return;
     const std::string_view bytes = zeile.substr(kLinguaTextSpalte);
     if (Suche(m_nLetzterSchluessel) < 0) return;  // only texts the program has are replaced
-    m_SprachBytes.emplace_back(m_nLetzterSchluessel, std::string(bytes));
+    m_SprachBytes.insert_or_assign(m_nLetzterSchluessel, std::string(bytes));
     Ersetze(m_nLetzterSchluessel, CodepageToUtf8(bytes, m_SprachCodepage));
-}
-
-void CLinguaTabelle::SprachTexteFuerCodepage()
-{
-    const Codepage codepage = LandCodepage();
-    if (codepage == m_SprachCodepage) return;
-    m_SprachCodepage = codepage;
-    for (const auto& [key, bytes] : m_SprachBytes) Ersetze(key, CodepageToUtf8(bytes, codepage));
 }
 
 void CLinguaTabelle::Ersetze(int key, std::string text)

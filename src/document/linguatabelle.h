@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,10 +38,10 @@ public:
     // the number in decimal and clears the found flag, as does a text that
     // is exactly "." or " " (which is still returned). With the number
     // display on, the text comes with its number and a blank in front.
-    std::string GetText(int nr, int zeile = 1) override { return SucheText(nr, zeile, m_bGefunden); }
+    std::string GetText(int nr, int zeile = 1) override;
+    // GetText's text and found flag; writes nothing, so threads may ask at once.
+    CTextFund Nachschlagen(int nr, int zeile) override { return Fund(nr, zeile); }
     [[nodiscard]] bool IsGefunden() const override { return m_bGefunden; }
-    // GetText that keeps nothing: the found flag goes to `gefunden`.
-    std::string SucheText(int nr, int zeile, bool& gefunden) override;
     // The built-in text of the key, whatever the language file changed;
     // the number in decimal when there is none.
     std::string GetEingebautenText(int nr, int zeile = 1) override;
@@ -71,16 +72,16 @@ private:
 
     // The index of `key` over the whole table, or -1.
     [[nodiscard]] int Suche(int key) const;
+    [[nodiscard]] CTextFund Fund(int nr, int zeile) const;
     void Ersetze(int key, std::string text);
-    // The language file's texts decoded again when the school's code page
-    // is no longer the one they were decoded in.
-    void SprachTexteFuerCodepage();
 
     std::vector<Eintrag> m_Schluessel;
     std::deque<std::string> m_SprachTexte;  // stable: entries point into it
     // The language file's texts as the file's bytes, by key: the file is
-    // read at start-up, before the school that tells its code page.
-    std::vector<std::pair<int, std::string>> m_SprachBytes;
+    // read at start-up, before the school that tells its code page. The
+    // table holds them decoded in the code page of the reading; a school
+    // with another code page gets its texts decoded from these bytes.
+    std::map<int, std::string> m_SprachBytes;
     Codepage m_SprachCodepage = Codepage::Cp1252;
     bool m_bGefunden = false;
     bool m_bNummernAnzeige = false;
