@@ -36,6 +36,7 @@
 #include "planning/pdlg.h"
 #include "planning/totaldiag.h"
 #include "schulgenerator/schulgenerator.h"
+#include "support/stundenplanabbild.h"
 #include "support/testenv.h"
 
 namespace {
@@ -50,26 +51,9 @@ public:
     bool SpeichereArbeitsdatei(const fs::path& /*pfad*/) override { return false; }
 };
 
-// Per lesson its placed periods in slot order, each with its rooms.
-using Stunde = std::pair<int, std::vector<std::string>>;
-using Stundenplan = std::vector<std::vector<Stunde>>;
+using Stundenplan = stundenplan::Abbild;
 
-Stundenplan PlanDerSchule()
-{
-    Stundenplan plan;
-    for (const auto& unt : TheUntListe().Unterrichte()) {
-        std::vector<Stunde> stunden;
-        for (const CUntStd& std : unt->m_aStd) {
-            if (!std.IstPlatziert()) continue;
-            std::vector<std::string> raeume;
-            for (const CRaum* raum : std.m_apRaeume) raeume.push_back(raum != nullptr ? ElementName(raum) : "-");
-            stunden.emplace_back(std.m_nStunde, std::move(raeume));
-        }
-        std::sort(stunden.begin(), stunden.end());
-        plan.push_back(std::move(stunden));
-    }
-    return plan;
-}
+Stundenplan PlanDerSchule() { return stundenplan::AbbildDerSchule(); }
 
 int OffeneStunden()
 {

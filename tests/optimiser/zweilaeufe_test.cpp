@@ -32,13 +32,12 @@
 #include "optimiser/slotbewertung.h"
 #include "optimiser/uzeitpruefer.h"
 #include "schulgenerator/schulgenerator.h"
+#include "support/stundenplanabbild.h"
 #include "kleinlauf.h"
 
 namespace {
 
-// Per lesson its placed hours in slot order, each with its rooms' names.
-using Stunde = std::pair<int, std::vector<std::string>>;
-using Stundenplan = std::vector<std::vector<Stunde>>;
+using Stundenplan = stundenplan::Abbild;
 
 struct Ergebnis {
     COptErgebnis zeile;
@@ -47,22 +46,7 @@ struct Ergebnis {
     bool raeume = false;
 };
 
-Stundenplan PlanDerSchule()
-{
-    Stundenplan plan;
-    for (const auto& unt : TheUntListe().Unterrichte()) {
-        std::vector<Stunde> stunden;
-        for (const CUntStd& std : unt->m_aStd) {
-            if (!std.IstPlatziert()) continue;
-            std::vector<std::string> raeume;
-            for (const CRaum* raum : std.m_apRaeume) raeume.push_back(raum != nullptr ? ElementName(raum) : "-");
-            stunden.emplace_back(std.m_nStunde, std::move(raeume));
-        }
-        std::sort(stunden.begin(), stunden.end());
-        plan.push_back(std::move(stunden));
-    }
-    return plan;
-}
+Stundenplan PlanDerSchule() { return stundenplan::AbbildDerSchule(); }
 
 // The generated school of these tests in the current school, with short
 // runs of strategy A set.
