@@ -26,10 +26,11 @@ void SetRunDir(const std::filesystem::path& dir);
 namespace {
 
 // Every test works on a fresh school of its own, which goes when the test
-// ends.
+// ends, and reads only the message boxes shown while it runs.
 class FrischeSchule final : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo& /*info*/) override
     {
+        testenv::Meldungen().Clear();
         m_pSchule = std::make_unique<CSchule>();
         SchuleWaehlen(m_pSchule.get());
     }
