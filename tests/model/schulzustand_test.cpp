@@ -1,29 +1,13 @@
-// What an edit or a pass over the lessons of one school leaves behind stays
-// with that school: a second school, current in the same thread or in a run
-// of its own, neither sees it nor changes it.
+// A pass over the lessons of one school counts its ranges for that school:
+// a second school, current in the same thread, neither sees nor changes it.
+// (What an edit leaves behind is the recalculation tests'.)
 
 #include <gtest/gtest.h>
 
 #include "base/zeitbereich.h"
-#include "model/planungszustand.h"
 #include "model/schule.h"
 
 namespace {
-
-TEST(SchulZustand, ThePlanningPreparationStateBelongsToItsSchool)
-{
-    SetPlanVorbereitung(2);
-    SetPlanSchuelerStruktur(1);
-    {
-        CSchule andere;
-        CSchulAuswahl auswahl(andere);
-        EXPECT_EQ(GetPlanVorbereitung(), 0);
-        EXPECT_EQ(GetPlanSchuelerStruktur(), 0);
-        SetPlanVorbereitung(0);
-    }
-    EXPECT_EQ(GetPlanVorbereitung(), 2);
-    EXPECT_EQ(GetPlanSchuelerStruktur(), 1);
-}
 
 TEST(SchulZustand, ARangeCountingServesOnlyTheSchoolItWasOpenedFor)
 {
