@@ -326,11 +326,11 @@ void CMaskeUnt::ShowZeile(int nummer)
     const auto setze = [this](int id, std::string text) {
         if (CFeld* feld = UntFeld(id)) feld->m_strNeu = std::move(text);
     };
-    // The element fields take the colours of their element (default
-    // colours without one).
+    // The element fields take the colours of an element that has colours of
+    // its own; otherwise they keep the lesson's.
     const auto farben = [this](int id, const CElement* element) {
         CFeld* feld = UntFeld(id);
-        if (feld == nullptr || element == nullptr) return;
+        if (feld == nullptr || element == nullptr || (element->m_nFlags1 & CElement::kEigeneFarben) == 0) return;
         feld->m_nTextFarbe = element->m_nVordergrund;
         feld->m_nHintergrund = element->m_nHintergrund;
     };

@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/periodenzahl.h"
@@ -925,6 +926,30 @@ TEST_F(MaskeUntTest, TheSpecialColourOfTheSelectionAndItsRefusal)
     EXPECT_TRUE(maske.SetZeilenFarbe(true, 0x00FF00, 0x0000FF));
     EXPECT_EQ(m_pU1->m_nVordergrund, 0U);
     EXPECT_EQ(m_pU1->m_nHintergrund, 0xFFFFFFU);
+}
+
+// The element fields show an element's colours only when it has colours of
+// its own; one without (both colours 0) stays black on white, not black on
+// black.
+TEST_F(MaskeUntTest, ElementFieldsTakeOnlyAnElementsOwnColours)
+{
+    CMaskeUnt& maske = Oeffnen();
+    ASSERT_FALSE(m_pU1->m_apLe.empty());
+    CElement& lehrer = *m_pU1->m_apLe.front();
+    const auto farben = [&maske, this] {
+        maske.SetAktUnt(m_pU2);
+        maske.SetAktUnt(m_pU1);
+        const CFeld* feld = maske.UntFeld(12118);
+        return feld != nullptr ? std::pair(feld->m_nTextFarbe, feld->m_nHintergrund) : std::pair(1U, 1U);
+    };
+    lehrer.m_nFlags1 &= static_cast<std::uint8_t>(~CElement::kEigeneFarben);
+    lehrer.m_nVordergrund = 0;
+    lehrer.m_nHintergrund = 0;
+    EXPECT_EQ(farben(), std::pair(CFeld::kSchwarz, CFeld::kWeiss));
+    lehrer.m_nFlags1 |= CElement::kEigeneFarben;
+    lehrer.m_nVordergrund = 0x0000FF;
+    lehrer.m_nHintergrund = 0x00FFFF;
+    EXPECT_EQ(farben(), std::pair(0x0000FFU, 0x00FFFFU));
 }
 
 TEST_F(MaskeUntTest, ASeriesChangeOfATextFieldOverAllRows)
