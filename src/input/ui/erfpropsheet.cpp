@@ -1,10 +1,16 @@
 #include "input/ui/erfpropsheet.h"
 
 #include "input/ui/erfseite.h"
+#include "input/ui/propfa.h"
+#include "input/ui/propfastp.h"
+#include "input/ui/propfavtr.h"
+#include "input/ui/propgru.h"
 #include "input/ui/propkl.h"
 #include "input/ui/propklstp.h"
 #include "input/ui/prople.h"
 #include "input/ui/proplestp.h"
+#include "input/ui/propra.h"
+#include "input/ui/propstudent.h"
 
 CErfPropSheet::CErfPropSheet(CMaske& maske, const CErfUmfeld& umfeld, QWidget* parent)
     : QTabWidget(parent), m_aWahl(ErfSeitenWahl(umfeld))
@@ -12,13 +18,19 @@ CErfPropSheet::CErfPropSheet(CMaske& maske, const CErfUmfeld& umfeld, QWidget* p
     for (const ErfSeite seite : m_aWahl) {
         CErfSeite* neu = nullptr;
         switch (seite) {
+        case ErfSeite::PropFa: neu = new CPropFa(&maske, umfeld, this); break;
+        case ErfSeite::PropFaStp: neu = new CPropFaStp(&maske, umfeld, this); break;
+        case ErfSeite::PropFaVtr: neu = new CPropFaVtr(&maske, this); break;
         case ErfSeite::PropKl: neu = new CPropKl(&maske, umfeld, this); break;
         case ErfSeite::PropKlStp: neu = new CPropKlStp(&maske, umfeld, this); break;
         case ErfSeite::PropLe: neu = new CPropLe(&maske, umfeld, this); break;
         case ErfSeite::PropLeStp: neu = new CPropLeStp(&maske, umfeld, this); break;
-        // Gap: the pages of subjects, rooms, students, groups, lessons, the
-        // minute timetable, teaching qualifications, statistics, values and
-        // substitution take their slots here when they are built.
+        case ErfSeite::PropRa: neu = new CPropRa(&maske, this); break;
+        case ErfSeite::PropGru: neu = new CPropGru(&maske, this); break;
+        case ErfSeite::PropStudent: neu = new CPropStudent(&maske, this); break;
+        // Gap: the pages of teaching qualifications, state statistics,
+        // values and substitution take their slots here when they are
+        // built.
         default: break;
         }
         if (neu == nullptr) continue;
