@@ -5,6 +5,7 @@
 #include "input/ui/propfastp.h"
 #include "input/ui/propfavtr.h"
 #include "input/ui/propgru.h"
+#include "input/ui/propminut.h"
 #include "input/ui/propkl.h"
 #include "input/ui/propklstp.h"
 #include "input/ui/prople.h"
@@ -21,6 +22,11 @@ CErfPropSheet::CErfPropSheet(CMaske& maske, const CErfUmfeld& umfeld, QWidget* p
         case ErfSeite::PropFa: neu = new CPropFa(&maske, umfeld, this); break;
         case ErfSeite::PropFaStp: neu = new CPropFaStp(&maske, umfeld, this); break;
         case ErfSeite::PropFaVtr: neu = new CPropFaVtr(&maske, this); break;
+        case ErfSeite::PropFaMinut: neu = new CPropFaMinut(&maske, this); break;
+        case ErfSeite::PropKlMinut: neu = new CPropKlMinut(&maske, this); break;
+        case ErfSeite::PropLeMinut: neu = new CPropLeMinut(&maske, this); break;
+        case ErfSeite::PropRaMinut: neu = new CPropRaMinut(&maske, this); break;
+        case ErfSeite::PropUMinut: neu = new CPropUMinut(&maske, this); break;
         case ErfSeite::PropKl: neu = new CPropKl(&maske, umfeld, this); break;
         case ErfSeite::PropKlStp: neu = new CPropKlStp(&maske, umfeld, this); break;
         case ErfSeite::PropLe: neu = new CPropLe(&maske, umfeld, this); break;

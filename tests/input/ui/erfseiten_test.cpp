@@ -22,6 +22,7 @@
 #include "input/ui/erfpropsheet.h"
 #include "input/ui/propgru.h"
 #include "model/minuteneinstellungen.h"
+#include "model/zeitrasterschalter.h"
 #include "model/student.h"
 #include "support/datenbankrecorder.h"
 
@@ -159,6 +160,37 @@ TEST_F(ErfSeitenTest, StudentPageSexAndClassGroups)
     Oeffnen('T');
     Zeige(anna);
     EXPECT_TRUE(Control<CFeldEdit>(12789)->isEnabled());
+}
+
+TEST_F(ErfSeitenTest, MinutePagesStoreTimesOfSubjectsClassesAndTeachers)
+{
+    TheMinutenEinstellungen().m_bMinutenModus = true;
+    GetZeitrasterSchalter().bMinutenDaten = true;
+    struct Fall {
+        char art;
+        CElement* element;
+        int feld;
+        std::function<int()> minuten;
+    };
+    const std::vector<Fall> faelle = {
+        {'F', m_Schule.de, 12237, [this] { return int{m_Schule.de->m_aMinuten[CFa::kWocheMax]}; }},
+        {'K', m_Schule.k1a, 12216, [this] { return int{m_Schule.k1a->m_nMinutenProTagMax}; }},
+        {'K', m_Schule.k1a, 12213, [this] { return int{m_Schule.k1a->m_nHfZeitMax}; }},
+        {'L', m_Schule.hugo, 12224, [this] { return int{m_Schule.hugo->m_nPausenZeitMax}; }},
+        {'L', m_Schule.hugo, 12229, [this] { return int{m_Schule.hugo->m_nMittagMinutenMin}; }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.feld);
+        fenster.reset();
+        TheAnsichtenVerw().DeleteAll();
+        Oeffnen(fall.art);
+        Zeige(fall.element);
+        const std::vector<QString> reiter = Reiter();
+        EXPECT_NE(std::find(reiter.begin(), reiter.end(), "Minut"), reiter.end());
+        Tippe(fall.feld, "5.30");
+        EXPECT_EQ(fall.minuten(), 330);
+        EXPECT_EQ(Control<CFeldEdit>(fall.feld)->text().toStdString(), "5.30");
+    }
 }
 
 class GruppenSeiteTest : public ErfSeitenTest {
