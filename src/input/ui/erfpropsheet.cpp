@@ -12,6 +12,10 @@
 #include "input/ui/proplestp.h"
 #include "input/ui/propra.h"
 #include "input/ui/propstudent.h"
+#include "input/ui/propunt.h"
+#include "input/ui/propuntkz.h"
+#include "input/ui/propuntstatistik.h"
+#include "input/ui/propuntstp.h"
 
 CErfPropSheet::CErfPropSheet(CMaske& maske, const CErfUmfeld& umfeld, QWidget* parent)
     : QTabWidget(parent), m_aWahl(ErfSeitenWahl(umfeld))
@@ -31,6 +35,10 @@ CErfPropSheet::CErfPropSheet(CMaske& maske, const CErfUmfeld& umfeld, QWidget* p
         case ErfSeite::PropKlStp: neu = new CPropKlStp(&maske, umfeld, this); break;
         case ErfSeite::PropLe: neu = new CPropLe(&maske, umfeld, this); break;
         case ErfSeite::PropLeStp: neu = new CPropLeStp(&maske, umfeld, this); break;
+        case ErfSeite::PropUnt: neu = new CPropUnt(&maske, umfeld, this); break;
+        case ErfSeite::PropUntStp: neu = new CPropUntStp(&maske, umfeld, this); break;
+        case ErfSeite::PropUntKz: neu = new CPropUntKz(&maske, umfeld, this); break;
+        case ErfSeite::PropUntStatistik: neu = new CPropUntStatistik(&maske, umfeld, this); break;
         case ErfSeite::PropRa: neu = new CPropRa(&maske, this); break;
         case ErfSeite::PropGru: neu = new CPropGru(&maske, this); break;
         case ErfSeite::PropStudent: neu = new CPropStudent(&maske, this); break;
