@@ -62,3 +62,11 @@ void CErfPropSheet::SetNeuLaden(const std::function<void()>& neuLaden)
 {
     for (CErfSeite* seite : m_aSeiten) seite->m_fnNeuLaden = neuLaden;
 }
+
+bool CErfPropSheet::OnLehrerVorschlag()
+{
+    auto* seite = findChild<CPropUnt*>();
+    if (seite == nullptr) return false;
+    seite->OnLehrerVorschlag();
+    return true;
+}

@@ -27,18 +27,20 @@ CPropFa::CPropFa(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
         doppelSpalte->addWidget(box);
     }
     raster->addWidget(doppel, 2, 0, 1, 2);
-    int zeile = 0;
+    auto* spalte = new QVBoxLayout();
     for (const auto& [id, text, textZeile] : {std::tuple{12858, 11104, 3}, std::tuple{12856, 11108, 3},
                                               std::tuple{13179, 23400, 1}, std::tuple{12860, 11109, 3},
                                               std::tuple{12857, 11105, 3}, std::tuple{12861, 11110, 3}}) {
-        raster->addWidget(AddCheck(id, text, textZeile), zeile++, 2);
+        spalte->addWidget(AddCheck(id, text, textZeile));
     }
+    spalte->addStretch(1);
+    raster->addLayout(spalte, 0, 2, 5, 1);
     auto* masterList = new QPushButton(Text(41520, 2), this);
     masterList->setObjectName(QStringLiteral("12913"));
     masterList->setVisible(ie);
     connect(masterList, &QPushButton::clicked, this, &CPropFa::OnMasterList);
     raster->addWidget(masterList, 3, 0);
-    raster->setRowStretch(zeile, 1);
+    raster->setRowStretch(4, 1);
     Laden();
 }
 

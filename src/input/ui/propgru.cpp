@@ -95,6 +95,7 @@ void CPropGru::FillUnterbrechungen()
     g.SetAllowUserResizing(0);
     g.SetMergeCells(1);
     g.SetMergeCol(0, true);
+    g.SetMergeRow(0, true);
     g.SetAllColAlignment(1);
     g.SetEditable(gru != nullptr ? 2 : 0);
     for (int spalte = 0; spalte < 2; ++spalte) {
@@ -130,6 +131,7 @@ void CPropGru::FillWochen()
     g.SetAllowUserResizing(0);
     g.SetMergeCells(1);
     g.SetMergeCol(0, true);
+    g.SetMergeRow(0, true);
     g.SetEditable(gru != nullptr ? 2 : 0);
     for (int spalte = 0; spalte < 2; ++spalte) {
         g.SetColWidth(spalte, 400);

@@ -164,6 +164,17 @@ TEST_F(UntSeitenTest, LessonPageComputesTotalsAndHidesWhatDoesNotApply)
     EXPECT_EQ(Text(12909), "");
 }
 
+TEST_F(UntSeitenTest, TheTeacherProposalTakesTheTeachersPositionInTheLesson)
+{
+    unt = &koppschule::NeuerUnt(2, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}, {m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 2);
+    Oeffnen(*m_Schule.k1a);
+    // The name typed, not yet stored, chooses the teacher.
+    Control<CFeldEdit>(12118)->setText("Maier");
+    EXPECT_TRUE(sheet->OnLehrerVorschlag());
+    EXPECT_EQ(maske->m_nLehrerPos, 2);
+    EXPECT_EQ(TheDaten().m_pAktUnt, unt);
+}
+
 TEST_F(UntSeitenTest, FlagsPageTogglesTheLessonsFlags)
 {
     unt->m_nFlags = 0x2100;
