@@ -120,6 +120,7 @@ CFlagFeld Flag(CElement& element, int feldId)
     case 12860: return {&fa.m_nCodes1, CFa::kNichtRand};
     case 12857: return {&fa.m_nCodes1, CFa::kRandfach};
     case 12861: return {&fa.m_nCodes1, CFa::kMehrmalsAmTag};
+    case 12855: return {&fa.m_nCodes1, CFa::kAlleKlassen};
     case 12478: return {&fa.m_nCodes2, CFa::kBereitschaft};
     case 13209: return {&fa.m_nCodes2, CFa::kBereitschaftWert};
     case 12547: return {&fa.m_nCodes2, CFa::kNichtVertreten};

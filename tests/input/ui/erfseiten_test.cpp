@@ -20,6 +20,7 @@
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/ui/erfpropsheet.h"
+#include "input/ui/propfa.h"
 #include "input/ui/propgru.h"
 #include "model/minuteneinstellungen.h"
 #include "model/zeitrasterschalter.h"
@@ -118,6 +119,11 @@ TEST_F(ErfSeitenTest, SubjectPagesCheckBoxesAndForcedStandBy)
     EXPECT_EQ(fa.m_nCodes2 & CFa::kBereitschaftWert, 0);
     EXPECT_TRUE(Haken(12856));
     EXPECT_FALSE(Haken(13209));
+    // The page's command toggles "(A) in allen Klassen", which has no box.
+    datenbank.darf = 1;
+    fenster->findChild<CPropFa*>()->OnAlleKlassen();
+    EXPECT_NE(fa.m_nCodes1 & CFa::kAlleKlassen, 0);
+    EXPECT_TRUE(Haken(12856));
     // The Irish master list is offered only in Ireland.
     EXPECT_EQ(Control<QPushButton>(12913)->isVisibleTo(form), false);
     EXPECT_EQ(Control<QLabel>(12268)->text(), "Alias-(Zweit)Name");
