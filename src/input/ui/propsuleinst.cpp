@@ -76,8 +76,8 @@ CPropSulEinst::CPropSulEinst(QWidget* parent) : QWidget(parent)
     rechnungRaster->addWidget(dezimalLabel, zeile, 0);
     rechnungRaster->addWidget(m_pDezimalen, zeile, 1);
     raster->addWidget(faktoren, 0, 0);
-    raster->addWidget(rechnung, 0, 1);
-    raster->setRowStretch(1, 1);
+    raster->addWidget(rechnung, 1, 0);
+    raster->setRowStretch(2, 1);
     // A school of type 1 always counts the factors: the settings lose the
     // choice at once, whatever becomes of the sheet.
     if (TheDaten().GetSchulart() == 1) {

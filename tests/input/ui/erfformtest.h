@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QSplitter>
 
+#include "seitenbedienung.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
 #include "input/ui/erfform.h"
@@ -25,7 +26,7 @@
 
 // Each test has a school of its own (views manager, change list, settings);
 // the window goes before the masks and the school.
-class ErfFormTest : public SchulTest {
+class ErfFormTest : public SchulTest, protected SeitenBedienung {
 protected:
     void SetUp() override
     {
@@ -62,29 +63,7 @@ protected:
         sicht->Gitter().ZelleWaehlen(maske->FindZeile(element), 1);
         QApplication::processEvents();
     }
-    template <class T>
-    T* Control(int id) const
-    {
-        return fenster->findChild<T*>(QString::number(id));
-    }
-    // Types into the edit of the field and leaves it.
-    void Tippe(int id, const char* text)
-    {
-        auto* edit = Control<CFeldEdit>(id);
-        ASSERT_NE(edit, nullptr) << id;
-        ASSERT_TRUE(edit->isEnabled()) << id;
-        edit->setText(QString::fromUtf8(text));
-        edit->setModified(true);
-        edit->Speichern();
-    }
-    void Klicke(int id)
-    {
-        auto* box = Control<QCheckBox>(id);
-        ASSERT_NE(box, nullptr) << id;
-        box->click();
-        QApplication::processEvents();
-    }
-    [[nodiscard]] bool Haken(int id) const { return Control<QCheckBox>(id)->isChecked(); }
+    [[nodiscard]] QWidget* Wurzel() const override { return fenster.get(); }
 
     CHDoc m_Doc;  // the document the masks and views belong to
     std::unique_ptr<QSplitter> fenster;

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "seitenbedienung.h"
 #include "document/hdoc.h"
 #include "input/erfregeln.h"
 #include "input/ui/erfpropsheet.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-class UntSeitenTest : public SchulTest {
+class UntSeitenTest : public SchulTest, protected SeitenBedienung {
 protected:
     void SetUp() override
     {
@@ -75,28 +76,7 @@ protected:
         sheet->UpdatePages(0);
         QApplication::processEvents();
     }
-    template <class T>
-    T* Control(int id) const
-    {
-        return sheet->findChild<T*>(QString::number(id));
-    }
-    void Tippe(int id, const char* text)
-    {
-        auto* edit = Control<CFeldEdit>(id);
-        ASSERT_NE(edit, nullptr) << id;
-        ASSERT_TRUE(edit->isEnabled()) << id;
-        edit->setText(QString::fromUtf8(text));
-        edit->setModified(true);
-        edit->Speichern();
-    }
-    void Klicke(int id)
-    {
-        auto* box = Control<QCheckBox>(id);
-        ASSERT_NE(box, nullptr) << id;
-        box->click();
-        QApplication::processEvents();
-    }
-    [[nodiscard]] bool Haken(int id) const { return Control<QCheckBox>(id)->isChecked(); }
+    [[nodiscard]] QWidget* Wurzel() const override { return sheet.get(); }
     [[nodiscard]] QString Text(int id) const { return Control<QLabel>(id)->text(); }
     [[nodiscard]] std::vector<QString> Reiter() const
     {
