@@ -144,6 +144,30 @@ TEST_F(UntSeitenTest, LessonPageComputesTotalsAndHidesWhatDoesNotApply)
     EXPECT_EQ(Text(12909), "");
 }
 
+TEST_F(UntSeitenTest, LessonPageLabelsFollowTheCountryAndState)
+{
+    struct Fall {
+        const char* land;
+        const char* bundesland;
+        int label;
+        const char* text;
+    };
+    for (const Fall& fall : {Fall{"IE", "", 12900, "Stat./Medium of Delivery"},
+                             Fall{"IE", "", 12572, "Line Text/NCC Description"},
+                             Fall{"IE", "", 12888, "Text/NCC Time"},
+                             Fall{"DE", "BRAN", 12572, "Sprache"},
+                             Fall{"DE", "BRAN", 12691, "Art,Bez."},
+                             Fall{"DE", "BAY", 12572, "ZeilenText"},
+                             Fall{"DE", "BAY", 12900, "Statistik-Kennzeichen"}}) {
+        SCOPED_TRACE(std::string(fall.land) + fall.bundesland + std::to_string(fall.label));
+        TheDaten().SetLandCode(fall.land);
+        SetBundeslandKz(fall.bundesland);
+        Oeffnen(*m_Schule.k1a);
+        EXPECT_EQ(Text(fall.label).toStdString(), fall.text);
+    }
+    TheDaten().SetLandCode("");
+}
+
 TEST_F(UntSeitenTest, TheTeacherProposalTakesTheTeachersPositionInTheLesson)
 {
     unt = &koppschule::NeuerUnt(2, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}, {m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 2);
