@@ -182,10 +182,10 @@ void CPropGru::StoreUnterbrechung(int zeile, int spalte)
         const std::string von(Getrimmt(g.GetTextMatrix(z, 0)));
         const std::string bis(Getrimmt(g.GetTextMatrix(z, 1)));
         if (von.empty() && bis.empty()) continue;
+        // A date not given is the school year's start or end.
         CTeilbereich bereich;
-        const bool vonLeer = ParseDateCell(von, bereich.m_Von, 1) == 1 && von.empty();
-        const bool bisLeer = ParseDateCell(bis, bereich.m_Bis, 2) == 1 && bis.empty();
-        if (vonLeer && bisLeer) continue;
+        ParseDateCell(von, bereich.m_Von, 1);
+        ParseDateCell(bis, bereich.m_Bis, 2);
         if (bereich.m_Bis.GetTag() < bereich.m_Von.GetTag()) std::swap(bereich.m_Von, bereich.m_Bis);
         neu.push_back(bereich);
     }

@@ -48,11 +48,11 @@ CPropUntKz::~CPropUntKz() = default;
 
 void CPropUntKz::OnCheck(int id)
 {
-    Umschalten(id);
+    const int umgeschaltet = Umschalten(id);
     const CUnt* unt = AktUnt();
     const CFeld* feld = Feld(id);
-    if (id == kKeineEinzelstunden && unt != nullptr && feld != nullptr && IstHaken(feld->m_strNeu) &&
-        unt->GetStunden10() <= 60) {
+    if (umgeschaltet != 0 && id == kKeineEinzelstunden && unt != nullptr && feld != nullptr &&
+        IstHaken(feld->m_strNeu) && unt->GetStunden10() <= 60) {
         m_pFrageC->Show(LinguaText(10068, 1));
     }
     NeuLaden();

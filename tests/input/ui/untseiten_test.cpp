@@ -199,6 +199,10 @@ TEST_F(UntSeitenTest, FlagsPageTogglesTheLessonsFlags)
     ASSERT_EQ(nachfragen.fragen.size(), 1U);
     EXPECT_EQ(nachfragen.fragen[0].text, "Kennzeichen C nur sinnvoll bei Unterricht mit mehr als 6 Wochenstunden");
     EXPECT_EQ(nachfragen.fragen[0].icon, 0x30);
+    // Clearing C asks nothing.
+    Klicke(12133);
+    EXPECT_EQ(unt->m_nFlags & (1U << 2), 0U);
+    EXPECT_EQ(nachfragen.fragen.size(), 1U);
     m_Doc.SetNurLesen(true);
     Klicke(12902);
     EXPECT_EQ(unt->m_nFlags & (1U << 22), 0U);
