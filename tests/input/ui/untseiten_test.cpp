@@ -181,6 +181,7 @@ TEST_F(UntSeitenTest, TheTeacherProposalTakesTheTeachersPositionInTheLesson)
 
 TEST_F(UntSeitenTest, FlagsPageTogglesTheLessonsFlags)
 {
+    unt = &koppschule::NeuerUnt(2, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}, {m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 4);
     unt->m_nFlags = 0x2100;
     Oeffnen(*m_Schule.k1a);
     for (const int id : {12165, 12901}) EXPECT_TRUE(Haken(id)) << id;
@@ -191,6 +192,16 @@ TEST_F(UntSeitenTest, FlagsPageTogglesTheLessonsFlags)
     // The fixed teacher assignment is the first line's.
     Klicke(13102);
     EXPECT_NE(unt->m_aKoppZeilen[0].m_nFlags & CKoppZeile::kLeFix, 0);
+    EXPECT_EQ(unt->m_aKoppZeilen[1].m_nFlags & CKoppZeile::kLeFix, 0);
+    // In the mask of the second line's teacher the box is that line's.
+    Oeffnen(*m_Schule.maier);
+    EXPECT_FALSE(Haken(13102));
+    Klicke(13102);
+    EXPECT_NE(unt->m_aKoppZeilen[1].m_nFlags & CKoppZeile::kLeFix, 0);
+    Klicke(13102);
+    EXPECT_EQ(unt->m_aKoppZeilen[1].m_nFlags & CKoppZeile::kLeFix, 0);
+    EXPECT_NE(unt->m_aKoppZeilen[0].m_nFlags & CKoppZeile::kLeFix, 0);
+    Oeffnen(*m_Schule.k1a);
     EXPECT_TRUE(Haken(13102));
     // C on a lesson of four periods asks its question.
     CNachfrageFake nachfragen;
