@@ -19,9 +19,12 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QWidget>
 
 #include "app/ui/mainframe.h"
+#include "app/ui/mdichild.h"
+#include "app/ui/toolbarex.h"
 #include "app/vorlagen.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
@@ -254,6 +257,13 @@ TEST_F(Rundgang, AllMasterDataShowsEveryKind)
             QApplication::processEvents();
             PruefeZeilen(sicht->GetGrid(), Namen(art), std::string("the rows of kind ") + art, befunde);
         }
+        // The settings button's arrow offers the settings dialog and the save.
+        const auto* rahmen = dynamic_cast<const CHorixMDIChildWnd*>(&fenster);
+        const QAction* knopf = rahmen != nullptr && rahmen->GetToolBar() != nullptr
+                                   ? rahmen->GetToolBar()->ButtonAktion(CStammdatGrid::kIdEinstellungen)
+                                   : nullptr;
+        if (knopf == nullptr || knopf->menu() == nullptr || knopf->menu()->actions().size() != 2)
+            befunde.push_back({befund::kMenue, "the settings button has no drop-down menu"});
     });
     Melden();
 }

@@ -4,12 +4,15 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QToolButton>
 
 #include "app/befehlsweg.h"
 #include "app/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/toolbaranpassen.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
+#include "base/inidatei.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "document/fenster_stammdat.h"
@@ -72,17 +75,29 @@ bool CChildFrameStammdat::OnCreateClient()
     }
     m_pGrid->OnInitialUpdate();
     m_pGrid->SetEinstellungsCombo(m_pCombo);
+    // The settings button saves under a name; its arrow offers the
+    // settings dialog as well.
+    if (QAction* knopf = leiste.ButtonAktion(CStammdatGrid::kIdEinstellungen)) {
+        knopf->setMenu(&m_pGrid->EinstellungsMenue());
+        if (auto* werkzeug = qobject_cast<QToolButton*>(leiste.widgetForAction(knopf)))
+            werkzeug->setPopupMode(QToolButton::MenuButtonPopup);
+    }
     return true;
 }
 
 bool CChildFrameStammdat::BefehlAusfuehren(int id)
 {
+    if (id == CStammdatGrid::kIdToolbarAnpassen) {
+        if (GetToolBar() != nullptr) ToolbarAnpassen(*GetToolBar(), ToolbarDatei(), this);
+        return true;
+    }
     if (m_pGrid != nullptr && m_pGrid->BefehlAusfuehren(id)) return true;
     return CHorixMDIChildWnd::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CChildFrameStammdat::BefehlFrei(int id) const
 {
+    if (id == CStammdatGrid::kIdToolbarAnpassen) return GetToolBar() != nullptr;
     if (m_pGrid != nullptr) {
         if (const std::optional<bool> frei = m_pGrid->BefehlFrei(id)) return frei;
     }
