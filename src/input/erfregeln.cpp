@@ -214,3 +214,21 @@ int LePostExakt(std::string_view code)
     }
     return -1;
 }
+
+int ErfHilfeThema(int control)
+{
+    constexpr int kEigeneThemen[] = {12001, 12018, 12010, 12164, 12011, 12012, 12009, 12016, 12816, 12106, 12917};
+    constexpr int kControlThemen = 131072;
+    for (const int id : kEigeneThemen) {
+        if (id == control) return kControlThemen + control;
+    }
+    return kErfFormHilfe;
+}
+
+char ErfArtVonBefehl(int befehl)
+{
+    for (const CErfArtBefehl& eintrag : kErfArtBefehle) {
+        if (eintrag.befehl == befehl) return eintrag.art;
+    }
+    return ' ';
+}

@@ -8,9 +8,11 @@
 #include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSplitter>
@@ -32,6 +34,7 @@
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/maskeoeffnen.h"
 #include "views/ui/elementedit.h"
 #include "views/ui/feldedit.h"
 #include "views/ui/grid.h"
@@ -172,6 +175,13 @@ CErfForm::CErfForm(CMaske& maske, CGrid* grid, QWidget* parent)
         connect(&grid->Gitter(), &CVSFlexGrid::nachZellwechsel, this, [this] { LoadElement(); });
         connect(&grid->Gitter(), &CVSFlexGrid::nachBearbeiten, this, [this] { LoadElement(); });
     }
+    // F1 on the form's own controls (not the sheet's) names their topic.
+    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control != m_pSheet) control->installEventFilter(this);
+    }
+    m_pKurzname->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pKurzname, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& punkt) { ArtenMenue().popup(m_pKurzname->mapToGlobal(punkt)); });
     m_bEditRecht = CDbTabUser::HatRecht(ErfRechtPosten(art), 0, 130) != 0;
     m_pDoc = CHDoc::GetAktuell();
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
@@ -333,6 +343,45 @@ void CErfForm::contextMenuEvent(QContextMenuEvent* event)
 {
     if (m_pGrid) m_pGrid->OnContextMenu(event->globalPos());
     event->accept();
+}
+
+bool CErfForm::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_F1) {
+        TheDaten().m_nHilfeKontext = ErfHilfeThema(objekt->objectName().toInt());
+        return true;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void CErfForm::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() == Qt::Key_F1) {
+        // Gap: the help viewer opens the topic once the program has help.
+        TheDaten().m_nHilfeKontext = kErfFormHilfe;
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
+}
+
+void CErfForm::OnStammdaten(int befehl)
+{
+    const char art = ErfArtVonBefehl(befehl);
+    if (art != ' ') MaskeOeffnen(art, 1);
+}
+
+QMenu& CErfForm::ArtenMenue()
+{
+    if (m_pArtenMenue == nullptr) {
+        m_pArtenMenue = new QMenu(this);
+        for (const CErfArtBefehl& eintrag : kErfArtBefehle) {
+            QAction* aktion = m_pArtenMenue->addAction(QtText(LinguaText(eintrag.text, 1)));
+            aktion->setData(eintrag.befehl);
+            const int befehl = eintrag.befehl;
+            connect(aktion, &QAction::triggered, this, [this, befehl] { OnStammdaten(befehl); });
+        }
+    }
+    return *m_pArtenMenue;
 }
 
 void CErfForm::OnNormalSize(bool strg, bool alt, bool esc)
