@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string_view>
@@ -20,10 +21,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/ui/mainframe.h"
 #include "app/ui/mdichild.h"
+#include "app/ui/toolbaranpassen.h"
 #include "app/ui/toolbarex.h"
 #include "app/vorlagen.h"
 #include "document/hdoc.h"
@@ -258,12 +261,23 @@ TEST_F(Rundgang, AllMasterDataShowsEveryKind)
             PruefeZeilen(sicht->GetGrid(), Namen(art), std::string("the rows of kind ") + art, befunde);
         }
         // The settings button's arrow offers the settings dialog and the save.
-        const auto* rahmen = dynamic_cast<const CHorixMDIChildWnd*>(&fenster);
+        auto* rahmen = dynamic_cast<CHorixMDIChildWnd*>(&fenster);
         const QAction* knopf = rahmen != nullptr && rahmen->GetToolBar() != nullptr
                                    ? rahmen->GetToolBar()->ButtonAktion(CStammdatGrid::kIdEinstellungen)
                                    : nullptr;
         if (knopf == nullptr || knopf->menu() == nullptr || knopf->menu()->actions().size() != 2)
             befunde.push_back({befund::kMenue, "the settings button has no drop-down menu"});
+        // 35166 customises the window's own toolbar.
+        bool angepasst = false;
+        QTimer::singleShot(0, [&angepasst] {
+            if (auto* dialog = qobject_cast<CToolbarAnpassenDlg*>(QApplication::activeModalWidget())) {
+                angepasst = true;
+                dialog->reject();
+            }
+        });
+        if (rahmen == nullptr || rahmen->BefehlFrei(CStammdatGrid::kIdToolbarAnpassen) != std::optional<bool>(true) ||
+            !rahmen->BefehlAusfuehren(CStammdatGrid::kIdToolbarAnpassen) || !angepasst)
+            befunde.push_back({befund::kMenue, "the toolbar cannot be customised"});
     });
     Melden();
 }
