@@ -226,6 +226,8 @@ TEST_F(MaskenRahmenTest, TheElementFormFollowsTheKindsRightAndLightMode)
 {
     DatenbankRecorder datenbank;
     datenbank.ohneRecht = 226;  // classes, teachers and rooms
+    // The size steps below read the keys held: no test before leaves one.
+    ASSERT_EQ(QApplication::keyboardModifiers(), Qt::NoModifier);
     CMainFrame frame(*umfeld.app);
     const auto oeffnen = [&frame](int befehl) {
         EXPECT_TRUE(frame.OnBefehl(befehl));
