@@ -260,13 +260,16 @@ TEST_F(Rundgang, AllMasterDataShowsEveryKind)
             QApplication::processEvents();
             PruefeZeilen(sicht->GetGrid(), Namen(art), std::string("the rows of kind ") + art, befunde);
         }
-        // The settings button's arrow offers the settings dialog and the save.
+        // The arrows of the special functions and of the settings offer
+        // their menus.
         auto* rahmen = dynamic_cast<CHorixMDIChildWnd*>(&fenster);
-        const QAction* knopf = rahmen != nullptr && rahmen->GetToolBar() != nullptr
-                                   ? rahmen->GetToolBar()->ButtonAktion(CStammdatGrid::kIdEinstellungen)
-                                   : nullptr;
-        if (knopf == nullptr || knopf->menu() == nullptr || knopf->menu()->actions().size() != 2)
-            befunde.push_back({befund::kMenue, "the settings button has no drop-down menu"});
+        for (const int befehl : {CStammdatGrid::kIdSonderfunktionen, CStammdatGrid::kIdEinstellungen}) {
+            const QAction* knopf = rahmen != nullptr && rahmen->GetToolBar() != nullptr
+                                       ? rahmen->GetToolBar()->ButtonAktion(befehl)
+                                       : nullptr;
+            if (knopf == nullptr || knopf->menu() == nullptr || knopf->menu()->actions().isEmpty())
+                befunde.push_back({befund::kMenue, "button " + std::to_string(befehl) + " has no drop-down menu"});
+        }
         // 35166 customises the window's own toolbar.
         bool angepasst = false;
         QTimer::singleShot(0, [&angepasst] {

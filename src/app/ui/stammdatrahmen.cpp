@@ -1,6 +1,7 @@
 #include "app/ui/stammdatrahmen.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QComboBox>
@@ -75,10 +76,13 @@ bool CChildFrameStammdat::OnCreateClient()
     }
     m_pGrid->OnInitialUpdate();
     m_pGrid->SetEinstellungsCombo(m_pCombo);
-    // The settings button saves under a name; its arrow offers the
-    // settings dialog as well.
-    if (QAction* knopf = leiste.ButtonAktion(CStammdatGrid::kIdEinstellungen)) {
-        knopf->setMenu(&m_pGrid->EinstellungsMenue());
+    // Drop-down arrows: the special functions beside the column chooser,
+    // the settings dialog beside saving under a name.
+    for (const auto& [befehl, menue] : {std::pair{CStammdatGrid::kIdSonderfunktionen, &m_pGrid->SonderMenue()},
+                                        std::pair{CStammdatGrid::kIdEinstellungen, &m_pGrid->EinstellungsMenue()}}) {
+        QAction* knopf = leiste.ButtonAktion(befehl);
+        if (knopf == nullptr) continue;
+        knopf->setMenu(menue);
         if (auto* werkzeug = qobject_cast<QToolButton*>(leiste.widgetForAction(knopf)))
             werkzeug->setPopupMode(QToolButton::MenuButtonPopup);
     }

@@ -351,7 +351,7 @@ bool CStammdatGrid::BefehlAusfuehren(int id)
         return true;
     case kIdFarbe: OnFarbe(); return true;
     case kIdRueckgaengig: m_Kern.Undo(); return true;
-    case kIdSonderfunktionen: OnSonderfunktionen(); return true;
+    case kIdSonderfunktionen: OnSpaltenAnpassen(); return true;
     case kIdSchrift: OnSchrift(); return true;
     // The button itself and the menu's entry save under a name.
     case kIdEinstellungen:
@@ -415,10 +415,19 @@ void CStammdatGrid::OnFarbe()
     m_bBeschaeftigt = false;
 }
 
-void CStammdatGrid::OnSonderfunktionen()
+QMenu& CStammdatGrid::SonderMenue()
 {
-    delete m_pSonderMenue;
-    m_pSonderMenue = new QMenu(this);
+    if (m_pSonderMenue == nullptr) {
+        m_pSonderMenue = new QMenu(this);
+        connect(m_pSonderMenue, &QMenu::aboutToShow, this, &CStammdatGrid::SonderMenueFuellen);
+        SonderMenueFuellen();
+    }
+    return *m_pSonderMenue;
+}
+
+void CStammdatGrid::SonderMenueFuellen()
+{
+    m_pSonderMenue->clear();
     const char art = m_Kern.GetArt();
     int id = kErsteSonderId;
     if (art == 'K' || art == 'L') {
@@ -437,9 +446,10 @@ void CStammdatGrid::OnSonderfunktionen()
     }
     QAction* anpassen = m_pSonderMenue->addAction(QtText(LinguaText(41112, 1)));
     anpassen->setData(id);
-    connect(anpassen, &QAction::triggered, this, [this] { OnColumnMenuBefehl(m_nErsteMenueId + m_nFelder + 3); });
-    if (isVisible()) m_pSonderMenue->popup(QCursor::pos());
+    connect(anpassen, &QAction::triggered, this, &CStammdatGrid::OnSpaltenAnpassen);
 }
+
+void CStammdatGrid::OnSpaltenAnpassen() { OnColumnMenuBefehl(m_nErsteMenueId + m_nFelder + 3); }
 
 void CStammdatGrid::OnSchrift()
 {

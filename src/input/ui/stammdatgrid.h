@@ -55,8 +55,10 @@ public:
     [[nodiscard]] char GetArt() const { return m_Kern.GetArt(); }
     // The kind button of a kind letter; null for others.
     [[nodiscard]] CFarbButton* Knopf(char art) const;
-    // The "Sonderfunktionen" menu built last.
-    [[nodiscard]] QMenu* SonderMenue() const { return m_pSonderMenue; }
+    // The drop-down menu of the "Sonderfunktionen" button: the home-room
+    // functions of classes and teachers and "Anpassen", built for the kind
+    // shown each time it opens. The button itself adjusts the columns.
+    [[nodiscard]] QMenu& SonderMenue();
     // The drop-down menu of the settings button: the settings dialog (35162)
     // and saving under a name (35307).
     [[nodiscard]] QMenu& EinstellungsMenue();
@@ -102,7 +104,9 @@ private:
     void KnoepfeFaerben();
     void OnDoppelklick();
     void OnFarbe();
-    void OnSonderfunktionen();
+    void SonderMenueFuellen();
+    // The column chooser ("Anpassen").
+    void OnSpaltenAnpassen();
     void OnSchrift();
     void ZellWechsel(int alteZeile, int neueZeile);
     void Melden(std::uint32_t hint, CElement* objekt);

@@ -26,6 +26,7 @@
 #include "document/hdoc.h"
 #include "grid/ui/einstellungnamedlg.h"
 #include "grid/ui/griddruckdlg.h"
+#include "grid/ui/spaltenauswahldlg.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "input/ui/stammdatgrid.h"
@@ -248,6 +249,29 @@ TEST_F(StammdatGridTest, PrintingOffersTheWindowsPrintFontAndPageLayout)
         }
     });
     m_pSicht->FilePrintPreview();
+    EXPECT_TRUE(gesehen);
+}
+
+TEST_F(StammdatGridTest, TheSpecialFunctionsFollowTheKindAndTheButtonAdjustsTheColumns)
+{
+    // Classes and teachers have the three home-room functions before
+    // "Anpassen"; the other kinds only "Anpassen".
+    QMenu& menue = m_pSicht->SonderMenue();
+    emit menue.aboutToShow();
+    ASSERT_EQ(menue.actions().size(), 4);
+    EXPECT_EQ(menue.actions().front()->text().toStdString(), LinguaText(61490, 1));
+    m_pSicht->ArtWaehlen('R');
+    emit menue.aboutToShow();
+    ASSERT_EQ(menue.actions().size(), 1);
+    EXPECT_EQ(menue.actions().front()->text().toStdString(), LinguaText(41112, 1));
+    bool gesehen = false;
+    QTimer::singleShot(0, [&gesehen] {
+        if (auto* dialog = qobject_cast<CSpaltenAuswahlDlg*>(QApplication::activeModalWidget())) {
+            gesehen = true;
+            dialog->reject();
+        }
+    });
+    EXPECT_TRUE(m_pSicht->BefehlAusfuehren(CStammdatGrid::kIdSonderfunktionen));
     EXPECT_TRUE(gesehen);
 }
 
