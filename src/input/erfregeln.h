@@ -67,6 +67,10 @@ struct CErfText {
 // controls that have one, the form's topic otherwise.
 inline constexpr int kErfFormHilfe = 136107;
 [[nodiscard]] int ErfHilfeThema(int control);
+// The help topic of a control of a page (F1): its own topic (131072 plus
+// its id) when the page's table lists it, the page's topic (131072 plus
+// the page's template) otherwise.
+[[nodiscard]] int ErfSeitenHilfe(int vorlage, std::span<const int> controls, int control);
 // The form's pop-up menu of the master-data windows: command and kind of
 // subjects, classes, teachers and rooms, in the menu's order.
 struct CErfArtBefehl {

@@ -26,6 +26,7 @@
 #include "grid/gridkern.h"
 #include "grid/ui/vsflexgrid.h"
 #include "input/erfregeln.h"
+#include "input/ui/erfhilfe.h"
 #include "input/ui/erfpropsheet.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -174,10 +175,6 @@ CErfForm::CErfForm(CMaske& maske, CGrid* grid, QWidget* parent)
     if (grid != nullptr) {
         connect(&grid->Gitter(), &CVSFlexGrid::nachZellwechsel, this, [this] { LoadElement(); });
         connect(&grid->Gitter(), &CVSFlexGrid::nachBearbeiten, this, [this] { LoadElement(); });
-    }
-    // F1 on the form's own controls (not the sheet's) names their topic.
-    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (control != m_pSheet) control->installEventFilter(this);
     }
     m_pKurzname->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pKurzname, &QWidget::customContextMenuRequested, this,
@@ -345,23 +342,10 @@ void CErfForm::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
-bool CErfForm::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_F1) {
-        TheDaten().m_nHilfeKontext = ErfHilfeThema(objekt->objectName().toInt());
-        return true;
-    }
-    return QWidget::eventFilter(objekt, ereignis);
-}
-
 void CErfForm::keyPressEvent(QKeyEvent* ereignis)
 {
-    if (ereignis->key() == Qt::Key_F1) {
-        // Gap: the help viewer opens the topic once the program has help.
-        TheDaten().m_nHilfeKontext = kErfFormHilfe;
-        return;
-    }
-    QWidget::keyPressEvent(ereignis);
+    // F1 on a control of the form (the pages take their own).
+    if (!ErfHilfeTaste(*this, *ereignis, ErfHilfeThema)) QWidget::keyPressEvent(ereignis);
 }
 
 void CErfForm::OnStammdaten(int befehl)

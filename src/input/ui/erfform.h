@@ -69,8 +69,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The grid's context menu.
     void contextMenuEvent(QContextMenuEvent* event) override;
-    // F1 on a control: its help topic; elsewhere the form's.
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // F1: the help topic of the control with the focus, else the form's.
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:

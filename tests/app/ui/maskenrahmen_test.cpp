@@ -326,12 +326,22 @@ TEST_F(MaskenRahmenTest, TheFormsMenuOpensTheOtherMasterDataWindows)
     // The school-year calendar is always offered in the form's window.
     EXPECT_EQ(faecher->GetInhalt()->BefehlFrei(32081), std::optional<bool>(true));
     EXPECT_TRUE(faecher->GetInhalt()->Befehl(32081));
-    // F1 names the control's help topic, elsewhere the form's.
-    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QApplication::sendEvent(kurzname, &f1);
-    EXPECT_EQ(TheDaten().m_nHilfeKontext, 131072 + 12001);
-    QApplication::sendEvent(form, &f1);
-    EXPECT_EQ(TheDaten().m_nHilfeKontext, 136107);
+    // F1 names the help topic of the control with the focus, or the
+    // form's; on a page the control's when the page lists it, else the page's.
+    const auto f1 = [](QWidget* control) {
+        control->setFocus();
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(control, &taste);
+        return TheDaten().m_nHilfeKontext;
+    };
+    EXPECT_EQ(f1(kurzname), 131072 + 12001);
+    EXPECT_EQ(f1(form->findChild<QLineEdit*>(QStringLiteral("12009"))), 131072 + 12009);
+    auto* raum = klassen->findChild<QLineEdit*>(QStringLiteral("12100"));
+    auto* stunden = klassen->findChild<QLineEdit*>(QStringLiteral("12566"));
+    ASSERT_NE(raum, nullptr);
+    ASSERT_NE(stunden, nullptr);
+    EXPECT_EQ(f1(raum), 131072 + 12100);
+    EXPECT_EQ(f1(stunden), 131072 + 2012);
 }
 
 }  // namespace
