@@ -14,9 +14,6 @@
 
 namespace {
 
-// Weekly periods in teams above which a teacher counts as a team teacher.
-constexpr int kTeamStunden = 8;
-
 // The teacher's lessons that are not deleted.
 std::vector<CUnt*> LehrerUnterrichte(const CLe* le)
 {
@@ -32,30 +29,6 @@ bool HatOffenenLehrer(const CUnt& unt)
     return std::ranges::any_of(unt.m_apLe, [](const CLe* le) { return IsLePlatzhalter(le); });
 }
 
-// The team marks of the line for the teacher.
-void Marken(CUntVorschlagEintrag& eintrag, const CLe* le, const std::vector<CUnt*>& teamUnterrichte)
-{
-    if (le->m_strName.starts_with('?')) return;
-    const CUnt& unt = *eintrag.pUnt;
-    const CElement* offen = unt.GetZeilenElement('L', eintrag.nZeile);
-    int stunden = 0;
-    for (const CUnt* team : teamUnterrichte) {
-        std::vector<const CLe*> lehrer;
-        for (const CLe* l : unt.m_apLe) {
-            if (l != offen && std::ranges::find(lehrer, l) == lehrer.end()) lehrer.push_back(l);
-        }
-        for (const CLe* l : team->m_apLe) {
-            if (std::ranges::find(lehrer, l) == lehrer.end()) lehrer.push_back(l);
-        }
-        stunden += team->m_nStunden;
-        if (lehrer.size() == std::max(unt.m_apLe.size(), team->m_apLe.size())) {
-            eintrag.bG = true;
-            return;
-        }
-    }
-    eintrag.bS = stunden > kTeamStunden;
-}
-
 }  // namespace
 
 std::vector<CUntVorschlagEintrag> UntVorschlaege(CLe* le, bool nurLehrbef, const CAbt* abt)
@@ -63,8 +36,6 @@ std::vector<CUntVorschlagEintrag> UntVorschlaege(CLe* le, bool nurLehrbef, const
     std::vector<CUntVorschlagEintrag> eintraege;
     if (le == nullptr) return eintraege;
     const bool strikt = CLe::SchuleHatLehrbefaehigungen();
-    std::vector<CUnt*> team = LehrerUnterrichte(le);
-    std::erase_if(team, [](const CUnt* unt) { return unt->m_apLe.size() <= 1; });
     for (const auto& zeiger : TheUntListe().Unterrichte()) {
         CUnt* unt = zeiger.get();
         if (unt->IsGeloescht() || !HatOffenenLehrer(*unt) || unt->IsBeteiligt(le, nullptr, 0)) continue;
@@ -76,7 +47,7 @@ std::vector<CUntVorschlagEintrag> UntVorschlaege(CLe* le, bool nurLehrbef, const
             if (offen == nullptr || !IsLePlatzhalter(offen)) continue;
             if (nurLehrbef && !le->IstLehrbefaehigt(*unt, zeile, strikt)) continue;
             CUntVorschlagEintrag& eintrag = eintraege.emplace_back(CUntVorschlagEintrag{unt, zeile});
-            Marken(eintrag, le, team);
+            unt->CheckTeam(*le, offen, eintrag.bG, eintrag.bS);
         }
     }
     return eintraege;
