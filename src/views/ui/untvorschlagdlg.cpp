@@ -14,6 +14,7 @@
 #include "grid/ui/vsflexgridex.h"
 #include "model/abt.h"
 #include "model/daten.h"
+#include "model/untdatenbank.h"
 #include "model/elliste.h"
 #include "model/fa.h"
 #include "model/le.h"
@@ -160,4 +161,11 @@ void CUntVorschlag::Uebernahme()
     Fill(m_pLehrer);
     TheDaten().m_pAktUnt = unt;
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, kHinweisAktUnt, unt);
+}
+
+void UnterrichtsVorschlagOeffnen(CLe* lehrer, QWidget* parent)
+{
+    if (CDbTabUser::CheckRecht(231, 0) == 0) return;
+    CUntVorschlag dlg(lehrer, parent);
+    dlg.exec();
 }

@@ -45,3 +45,7 @@ private:
     QCheckBox* m_pNurLehrbef = nullptr;
     CElementCombo* m_pAbteilung = nullptr;
 };
+
+// Command 32097 of a teacher's lesson window: after the right to change
+// lessons, the dialog for the teacher, modal over the parent.
+void UnterrichtsVorschlagOeffnen(CLe* lehrer, QWidget* parent);
