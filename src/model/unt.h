@@ -811,8 +811,13 @@ public:
     [[nodiscard]] bool HatLeereZeile(char art) const;
     // The subject group of a subject matches the wildcard pattern ("" never).
     [[nodiscard]] bool HatFachgruppe(std::string_view muster) const;
-    // The lesson proposal's team test.
-    void CheckTeam(const CKla& kla, const CLe* le, bool& gefunden, bool& viele) const;
+    // The lesson proposal's team test for the teacher (`lehrer`, whose
+    // name must not begin with '?') and the open teacher `le` of the
+    // proposed line: `gefunden` when the lesson's teachers without `le`,
+    // merged with those of a team lesson of the teacher, are as many as the
+    // larger of the two lessons has; else `viele` when the team lessons
+    // visited have more than 8 weekly periods.
+    void CheckTeam(const CStpEl& lehrer, const CLe* le, bool& gefunden, bool& viele) const;
     // The position (from 1) of the first placeholder teacher; -1 and false
     // when none.
     bool FindPlatzhalter(int& position) const;

@@ -34,6 +34,7 @@
 #include "grid/ui/vsflexgridex.h"
 #include "input/ui/erfform.h"
 #include "input/ui/stammdatgrid.h"
+#include "input/ui/unteingabegrid.h"
 #include "journey/bekannt.h"
 #include "journey/pruefungen.h"
 #include "model/daten.h"
@@ -281,6 +282,31 @@ TEST_F(Rundgang, AllMasterDataShowsEveryKind)
         if (rahmen == nullptr || rahmen->BefehlFrei(CStammdatGrid::kIdToolbarAnpassen) != std::optional<bool>(true) ||
             !rahmen->BefehlAusfuehren(CStammdatGrid::kIdToolbarAnpassen) || !angepasst)
             befunde.push_back({befund::kMenue, "the toolbar cannot be customised"});
+    });
+    Melden();
+}
+
+// "Fixierter Unterricht" from the lesson menu: the display mode lists the
+// lessons with a fixing and the share of them above the grid.
+TEST_F(Rundgang, FixedLessonsShowTheirShare)
+{
+    Gehen("fixierter_unterricht", [](QWidget& fenster, CBefunde& befunde) {
+        auto* sicht = fenster.findChild<CUnteingabeGrid*>();
+        if (sicht == nullptr) {
+            befunde.push_back({befund::kFehlt, "no grid of fixed lessons"});
+            return;
+        }
+        const std::string anteil = sicht->AnteilLabel()->text().toStdString();
+        if (!sicht->AnteilLabel()->isVisible() || !anteil.ends_with("% des Unterrichts ist fixiert")) {
+            befunde.push_back({befund::kFehlt, "the share label shows \"" + anteil + "\""});
+        }
+        std::size_t fixiert = 0;
+        for (const auto& unt : TheUntListe().Unterrichte()) {
+            if (!unt->IsGeloescht() && (unt->HatFixeStd() || (unt->m_nFlags & CUnt::kFixiert) != 0)) ++fixiert;
+        }
+        if (sicht->Kern().Zeilen().size() < fixiert) {
+            befunde.push_back({befund::kFehlt, "fewer rows than fixed lessons"});
+        }
     });
     Melden();
 }
