@@ -38,6 +38,7 @@
 #include "views/mask0.h"
 #include "views/maskeneinstellungen.h"
 #include "views/maskeunt.h"
+#include "views/untkopplung.h"
 #include "views/maskspalten.h"
 #include "views/untmaskenfragen.h"
 
@@ -68,15 +69,6 @@ bool UntAuchInFolgeperioden()
     std::vector<CPeriode*> toechter;
     if (periode == nullptr || periode->GetTochterPerioden(toechter) == 0) return false;
     return FolgeperiodenAendern();
-}
-
-// The edit right of every lesson, before anything changes; the first
-// refusal (the database layer shows its reason) ends the check.
-bool UntRechtFuerAlle(const std::vector<CUnt*>& unterrichte)
-{
-    return std::all_of(unterrichte.begin(), unterrichte.end(), [](const CUnt* unt) {
-        return CDbTabUser::CheckEdit(*unt, CDb::kAktionUnt, 0, 2) != 0;
-    });
 }
 
 // The teacher "?", created when the teacher list has none.
