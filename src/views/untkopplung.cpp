@@ -82,6 +82,7 @@ CUnt* UntKoppeln(std::vector<CUnt*>& liste, int optionen)
     const int stunden = erste->m_nStunden;
     CUntPuffer puffer;
     puffer.Load(erste, 0);
+    int gekoppelt = 0;
     for (std::size_t i = 1; i < liste.size(); ++i) {
         CUnt* weitere = liste[i];
         // A lesson that would be used up goes first; when it cannot go, its
@@ -93,7 +94,9 @@ CUnt* UntKoppeln(std::vector<CUnt*>& liste, int optionen)
         }
         puffer.Load(weitere, CUntPuffer::kAnhaengen);
         erste->MergeSchueler(weitere, CUnt::kMergeVerschieben);
+        ++gekoppelt;
     }
+    if (gekoppelt == 0) return nullptr;
     puffer.SetGeaendert(true);
     puffer.MergeGleicheZeilen();
     ApplyUntPuffer(puffer, erste);

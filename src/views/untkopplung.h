@@ -22,7 +22,7 @@ inline constexpr int kKoppelnSchuelerPruefen = 0x01;
 // another is deleted; students and course choices move along; equal lines
 // are merged. The lesson that received the others; null when fewer than
 // two lessons are listed or nothing was changed (guard, right, student
-// check).
+// check, no further lesson that could be deleted or shortened).
 CUnt* UntKoppeln(std::vector<CUnt*>& liste, int optionen);
 
 // Splits the lesson completely: one lesson per coupling line and class.
