@@ -191,6 +191,16 @@ public:
     // lessons. False when the right, the teacher field or the lesson is
     // missing.
     bool OnLehrerVorschlag();
+    // Command 32041: the current lesson split into one lesson per coupling
+    // line and class (the current element's last one becomes current).
+    // The lesson shown afterwards; null when nothing was split.
+    CUnt* Entkoppeln();
+    // The decoupling dialog's choice for the current lesson: the lines
+    // `neu` become lessons of their own, `bleiben` stay. The lesson shown.
+    CUnt* EntkoppelnZeilen(const std::vector<int>& bleiben, const std::vector<int>& neu);
+    // After lessons were coupled or split: the rows anew with the lesson
+    // current.
+    void NachKopplung(CUnt* zeigen);
     // The drop-down of the teacher button: the commands it offers, and the
     // chosen one run (32045 in a class mask: the teacher "?" through the
     // edit buffers, with Ctrl through the series change; 32039 the
@@ -291,6 +301,9 @@ public:
     // saved; a query view listing every lesson after a heading sort asks
     // whether the lesson list takes the sorted order (6507).
     void OnViewDeactivate();
+    // The program's current lesson becomes the mask's when it holds the
+    // mask's element (any lesson in a query view without element).
+    void AktUntUebernehmen() override;
     // Closing: the edit buffer goes (and the mode above ends).
     void Release();
 

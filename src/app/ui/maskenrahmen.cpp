@@ -69,6 +69,9 @@ constexpr int kLehrerVorschlag = 32039;
 constexpr int kEinstellungenBefehl2 = 32065;
 constexpr int kNormalGroesse = 32090;
 constexpr int kVtrZeitraster = 32056;
+constexpr int kKoppeln = 32040;
+constexpr int kEntkoppeln = 32041;
+constexpr int kErweitertEntkoppeln = 32080;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
 // When the frame goes, the grid view goes first and then the runtime mask.
@@ -156,6 +159,15 @@ public:
             if (IstUnMaske() && m_pSicht) m_pSicht->OnLehrerLoeschen();
             return true;
         }
+        if (id == kKoppeln || id == kEntkoppeln || id == kErweitertEntkoppeln) {
+            if (!IstUnMaske() || !m_pSicht) return true;
+            if (id == kKoppeln) m_pSicht->OnKoppeln();
+            if (id == kEntkoppeln) m_pSicht->OnEntkoppeln();
+            if (id == kErweitertEntkoppeln) {
+                m_pSicht->OnErweitertEntkoppeln((QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+            }
+            return true;
+        }
         if (id == kLehrerVorschlag) {
             auto* unt = dynamic_cast<CMaskeUnt*>(maske->GetMaske());
             if (unt != nullptr && CheckEditLock(3, 10005, kSperreVerarbeitung, 0) == 0) unt->OnLehrerVorschlag();
@@ -211,6 +223,12 @@ public:
         // The view's commands reach the lesson mask's own versions; a
         // lesson comparison takes none.
         if (id == kLehrerFragezeichen) return IstUnMaske() && m_pSicht && !IstVergleich();
+        // Coupling and splitting change lessons: not while comparing, and
+        // the dialogs only with the right to edit lessons.
+        if (id == kEntkoppeln) return IstUnMaske() && m_pSicht && !IstVergleich();
+        if (id == kKoppeln || id == kErweitertEntkoppeln) {
+            return IstUnMaske() && m_pSicht && !IstVergleich() && CDbTabUser::HatRecht(231, 0, 0x82) != 0;
+        }
         // The proposals need the window of their subsystem.
         if (id == kLehrerVorschlag) {
             return IstUnMaske() && !IstVergleich() && HatAnsichtsFensterOeffner(masktyp::kLv) &&
