@@ -23,6 +23,7 @@ class CListe;
 class CUnt;
 class CUntPuffer;
 class CUntZeileText;
+class IUntLupe;
 struct CUntMaskenFragen;
 
 class CMaskeUnt : public CMaske {
@@ -125,10 +126,13 @@ public:
     // was written.
     int SaveUnt(int flags);
     void ShowElement(CElement* element, int richtung, int refresh) override;
-    // The field of the pane's current column, taken into the period copies
-    // by SaveUnt (none until the coupling-line pane is there).
+    // The field of the coupling-line pane's current column, taken into the
+    // period copies by SaveUnt; the pane sets it as its current cell moves.
     CFeld* m_pPaneFeld = nullptr;
     int m_nPaneZeile = 0;  // the pane's current row (from 1)
+    // The coupling-line pane of the window; null without one (not owned:
+    // the pane registers and unregisters itself).
+    IUntLupe* m_pLupe = nullptr;
 
     // ---- Lesson commands ---------------------------------------------------
     // Commands over several lessons check the edit right of every lesson

@@ -32,6 +32,7 @@
 #include "document/hdocumgebung.h"
 #include "grid/ui/vsflexgrid.h"
 #include "input/ui/erfform.h"
+#include "input/ui/unterrform.h"
 #include "model/element.h"
 #include "model/feld.h"
 #include "model/maskenclip.h"
@@ -48,6 +49,7 @@
 #include "views/ui/maskdruckdlg.h"
 #include "views/ui/maskenform.h"
 #include "views/ui/maskengrid.h"
+#include "views/ui/untlupe.h"
 
 namespace {
 
@@ -79,15 +81,19 @@ constexpr int kErweitertEntkoppeln = 32080;
 // touches nothing.
 class CMaskenInhalt final : public IRahmenInhalt {
 public:
-    CMaskenInhalt(CMask0& maske, CGrid& sicht, CErfForm* form)
-        : m_pMaske(&maske), m_pLebt(maske.GetMaske()->Lebenszeichen()), m_pSicht(&sicht), m_pForm(form)
+    CMaskenInhalt(CMask0& maske, CGrid& sicht, CErfForm* form, CUnterrForm* untForm = nullptr, CUntLupe* lupe = nullptr)
+        : m_pMaske(&maske), m_pLebt(maske.GetMaske()->Lebenszeichen()), m_pSicht(&sicht), m_pForm(form),
+          m_pUntForm(untForm), m_pLupe(lupe)
     {
     }
     ~CMaskenInhalt() override
     {
         // The form stores what is still being typed while the mask lives.
         if (m_pForm && Maske() != nullptr) m_pForm->Speichern();
+        if (m_pUntForm && Maske() != nullptr) m_pUntForm->Speichern();
         delete m_pForm.data();
+        delete m_pUntForm.data();
+        delete m_pLupe.data();
         delete m_pSicht.data();
         if (CMask0* maske = Maske()) maske->CloseMaske();
     }
@@ -266,6 +272,8 @@ private:
     std::weak_ptr<const int> m_pLebt;
     QPointer<CGrid> m_pSicht;
     QPointer<CErfForm> m_pForm;  // null for masks without a form
+    QPointer<CUnterrForm> m_pUntForm;  // the lesson form of a lesson window
+    QPointer<CUntLupe> m_pLupe;        // its coupling-line pane
 };
 
 // The teacher button of a lesson mask's toolbar gets its drop-down menu of
@@ -452,22 +460,38 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     }
     // The master-data masks of classes, teachers, rooms, subjects, students
     // and groups show the element form above the grid.
-    // Gap: the names form of the small kinds and the curriculum and lesson
-    // form panes join the grid once their forms are here.
+    // Gap: the names form of the small kinds and the curriculum form pane
+    // join the grid once their forms are here.
     std::vector<std::unique_ptr<QWidget>> panes;
     CErfForm* form = nullptr;
+    CUnterrForm* untForm = nullptr;
+    CUntLupe* lupe = nullptr;
+    auto* untMaske = dynamic_cast<CMaskeUnt*>(laufzeit);
     if (typ == CMaske::kStammdaten && std::string_view("FKLRTG").find(maske->m_cArt) != std::string_view::npos) {
         auto erfForm = std::make_unique<CErfForm>(*laufzeit, &grid);
         form = erfForm.get();
         panes.push_back(std::move(erfForm));
     }
+    // A lesson window: the lesson form above the grid, the coupling lines
+    // of the current lesson below it.
+    if (untMaske != nullptr && typ == CMaske::kUnterricht) {
+        auto neueForm = std::make_unique<CUnterrForm>(*untMaske, &grid);
+        untForm = neueForm.get();
+        panes.push_back(std::move(neueForm));
+    }
     panes.push_back(std::move(sicht));
+    if (untForm != nullptr) {
+        auto neueLupe = std::make_unique<CUntLupe>(*untMaske);
+        lupe = neueLupe.get();
+        panes.push_back(std::move(neueLupe));
+    }
     if (!rahmen.CreateSplitter(std::move(panes), true)) {
         maske->CloseMaske();
         return false;
     }
     if (form != nullptr && leiste.formZu) form->OnHideForm();
-    rahmen.SetInhalt(std::make_unique<CMaskenInhalt>(*maske, grid, form));
+    if (untForm != nullptr && leiste.formZu) untForm->OnHideForm();
+    rahmen.SetInhalt(std::make_unique<CMaskenInhalt>(*maske, grid, form, untForm, lupe));
     laufzeit->m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
         if (fenster) fenster->close();
     };
