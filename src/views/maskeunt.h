@@ -205,6 +205,9 @@ public:
     // After lessons were coupled or split: the rows anew with the lesson
     // current.
     void NachKopplung(CUnt* zeigen);
+    // Command 32097 may run: not while comparing, with the right to edit
+    // lessons, for an element that is no placeholder teacher.
+    [[nodiscard]] bool UntVorschlagFrei() const;
     // The drop-down of the teacher button: the commands it offers, and the
     // chosen one run (32045 in a class mask: the teacher "?" through the
     // edit buffers, with Ctrl through the series change; 32039 the

@@ -39,6 +39,7 @@
 #include "views/maskeneinstellungen.h"
 #include "views/maskeunt.h"
 #include "views/untkopplung.h"
+#include "views/untlupezeilen.h"
 #include "views/maskspalten.h"
 #include "views/untmaskenfragen.h"
 
@@ -209,11 +210,11 @@ void CMaskeUnt::MarkGeloescht()
 void CMaskeUnt::OnEditCut()
 {
     if (m_bVergleich) return;  // the comparison is read-only
+    // With the coupling-line pane active the pane cuts its current line.
+    if (m_pLupe != nullptr && m_pLupe->ZeileAusschneiden()) return;
     const std::vector<CUnt*> auswahl = AuswahlUnt();
     if (auswahl.empty() || !UntRechtFuerAlle(auswahl)) return;
     MarkDokumentGeaendert();
-    // Gap: with the coupling-line pane active, the pane cuts its selected
-    // coupling lines instead.
     CMaskenClip& clip = TheMaskenClip();
     clip.ClearListe();
     for (CUnt* unt : auswahl) {

@@ -4,6 +4,8 @@
 
 #include "grid/gridkern.h"
 #include "model/daten.h"
+#include "model/le.h"
+#include "model/untdatenbank.h"
 #include "model/unt.h"
 #include "views/maskspalten.h"
 #include "views/maskeunt.h"
@@ -47,4 +49,10 @@ void CMaskeUnt::AktUntUebernehmen()
     if (unt == nullptr || unt == m_pAktUnt || unt->IsGeloescht() || m_bVergleich) return;
     if (m_pAktElement != nullptr && !unt->HasElement(m_pAktElement, 0)) return;
     m_pAktUnt = unt;
+}
+
+bool CMaskeUnt::UntVorschlagFrei() const
+{
+    if (m_bVergleich || m_pAktElement == nullptr || CDbTabUser::HatRecht(231, 0, 0x82) == 0) return false;
+    return m_pAktElement->m_cArt != 'L' || !IsLePlatzhalter(static_cast<const CLe*>(m_pAktElement));
 }

@@ -68,4 +68,7 @@ public:
     virtual void Reload(int vergleich, int nurEigene) = 0;
     // Hides every row below the heading.
     virtual void HideZeilen() = 0;
+    // While the pane has the focus: its current line is copied and deleted
+    // (true); otherwise nothing (false).
+    virtual bool ZeileAusschneiden() = 0;
 };

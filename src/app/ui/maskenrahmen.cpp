@@ -74,6 +74,7 @@ constexpr int kVtrZeitraster = 32056;
 constexpr int kKoppeln = 32040;
 constexpr int kEntkoppeln = 32041;
 constexpr int kErweitertEntkoppeln = 32080;
+constexpr int kUntVorschlag = 32097;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
 // When the frame goes, the grid view goes first and then the runtime mask.
@@ -116,6 +117,10 @@ public:
     bool Kopieren() override
     {
         if (Maske() == nullptr) return false;
+        if (LupeAktiv()) {
+            m_pLupe->Kopieren();
+            return true;
+        }
         CopyToClipboard(Maske()->GetMaske()->OnEditCopy(), 0);
         return true;
     }
@@ -128,6 +133,10 @@ public:
     bool Einfuegen() override
     {
         if (Maske() == nullptr) return false;
+        if (LupeAktiv()) {
+            m_pLupe->Einfuegen();
+            return true;
+        }
         Maske()->GetMaske()->OnEditPaste();
         return true;
     }
@@ -165,6 +174,10 @@ public:
             if (IstUnMaske() && m_pSicht) m_pSicht->OnLehrerLoeschen();
             return true;
         }
+        if (id == kUntVorschlag) {
+            if (IstUnMaske() && m_pSicht) m_pSicht->OnUnterrichtVorschlag();
+            return true;
+        }
         if (id == kKoppeln || id == kEntkoppeln || id == kErweitertEntkoppeln) {
             if (!IstUnMaske() || !m_pSicht) return true;
             if (id == kKoppeln) m_pSicht->OnKoppeln();
@@ -190,6 +203,11 @@ public:
         }
         if (id == kAnsichtFixiert || id == kArtFixiert) {
             id == kAnsichtFixiert ? maske->GetMaske()->ToggleAnsichtFixiert() : maske->GetMaske()->ToggleArtFixiert();
+            return true;
+        }
+        // The coupling-line pane deletes its current line.
+        if (id == kLoeschenBefehl && LupeAktiv()) {
+            m_pLupe->DeleteZeile();
             return true;
         }
         if (m_pSicht && IstSichtBefehl(id)) {
@@ -232,6 +250,10 @@ public:
         // Coupling and splitting change lessons: not while comparing, and
         // the dialogs only with the right to edit lessons.
         if (id == kEntkoppeln) return IstUnMaske() && m_pSicht && !IstVergleich();
+        if (id == kUntVorschlag) {
+            const auto* unt = IstUnMaske() ? dynamic_cast<const CMaskeUnt*>(Maske()->GetMaske()) : nullptr;
+            return unt != nullptr && m_pSicht && unt->UntVorschlagFrei();
+        }
         if (id == kKoppeln || id == kErweitertEntkoppeln) {
             return IstUnMaske() && m_pSicht && !IstVergleich() && CDbTabUser::HatRecht(231, 0, 0x82) != 0;
         }
@@ -264,6 +286,9 @@ private:
         const auto* unt = Maske() != nullptr ? dynamic_cast<const CMaskeUnt*>(Maske()->GetMaske()) : nullptr;
         return unt != nullptr && unt->IsVergleich();
     }
+
+    // The coupling-line pane has the focus.
+    [[nodiscard]] bool LupeAktiv() const { return m_pLupe && m_pLupe->isAncestorOf(QApplication::focusWidget()); }
 
     // The definition while its runtime mask lives; null afterwards.
     [[nodiscard]] CMask0* Maske() const { return m_pLebt.expired() ? nullptr : m_pMaske; }

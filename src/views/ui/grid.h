@@ -70,6 +70,8 @@ public:
     // 32080: single lines split off through the decoupling dialog (with
     // Ctrl, or with fewer than two lines, the plain split).
     void OnErweitertEntkoppeln(bool strg);
+    // 32097: the lessons proposed for the window's teacher.
+    void OnUnterrichtVorschlag();
     // The definition's grid font goes to the grid control.
     void SchriftAnwenden();
     // Chooses a font in the font dialog (tests choose themselves).

@@ -74,3 +74,11 @@ void CGrid::OnErweitertEntkoppeln(bool strg)
     m_bBeschaeftigt = false;
     if (zeigen != nullptr) AlleAnsichten();
 }
+
+void CGrid::OnUnterrichtVorschlag()
+{
+    auto* maske = dynamic_cast<CMaskeUnt*>(GetMaske());
+    if (maske == nullptr || !maske->UntVorschlagFrei() || CDbTabUser::CheckRecht(kRechtUnterricht) == 0) return;
+    // Gap: the lesson proposal dialog opens here for the window's element
+    // once it is built.
+}

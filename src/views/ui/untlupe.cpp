@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QVBoxLayout>
 
 #include "base/meldung.h"
@@ -351,6 +352,14 @@ void CUntLupe::DeleteZeile()
     Fuellen();
     m_bFuellt = false;
     WriteBack(0);
+}
+
+bool CUntLupe::ZeileAusschneiden()
+{
+    if (!isAncestorOf(QApplication::focusWidget())) return false;
+    Kopieren();
+    DeleteZeile();
+    return true;
 }
 
 void CUntLupe::Kopieren()

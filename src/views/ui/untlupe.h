@@ -32,6 +32,7 @@ public:
     void SetUnt(CUnt* unt, int force) override;
     void Reload(int vergleich, int nurEigene) override;
     void HideZeilen() override;
+    bool ZeileAusschneiden() override;
     // The grid's rows become the buffer's lines and are stored into the
     // lesson (art 4 after a row move: the moved row is no cell to carry
     // into the following periods).

@@ -173,3 +173,22 @@ TEST_F(UntKopplungSichtTest, AllDecoupleAndPlainSplitGiveOneLessonPerClass)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UntKopplungSichtTest, LessonProposalRestsForPlaceholderTeachers)
+{
+    EXPECT_TRUE(maske->UntVorschlagFrei());  // a class
+    struct Fall {
+        const char* name;
+        bool frei;
+    };
+    for (const Fall fall : {Fall{"?", false}, Fall{"?-1", false}, Fall{"?-Neu", false}, Fall{"Kurz", true}}) {
+        CElement* le = fixture::NeuesElement('L', fall.name);
+        maske->m_pAktElement = le;
+        EXPECT_EQ(maske->UntVorschlagFrei(), fall.frei) << fall.name;
+    }
+    maske->m_pAktElement = m_Schule.k1a;
+}
+
+}  // namespace
