@@ -510,7 +510,9 @@ bool MaskenClientBauen(CChildFrame& rahmen)
         lupe = neueLupe.get();
         panes.push_back(std::move(neueLupe));
     }
-    if (!rahmen.CreateSplitter(std::move(panes), true)) {
+    // The lesson grid takes the room the form and the coupling lines leave.
+    const int restPane = lupe != nullptr ? static_cast<int>(panes.size()) - 2 : -1;
+    if (!rahmen.CreateSplitter(std::move(panes), true, restPane)) {
         maske->CloseMaske();
         return false;
     }

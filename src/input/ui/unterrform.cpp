@@ -56,6 +56,8 @@ CUnterrForm::CUnterrForm(CMaskeUnt& maske, CGrid* grid, QWidget* parent)
     m_pElement = new CElementEdit(fuer);
     name(m_pElement, 12001);
     m_pElement->SetMaske(&maske);
+    // The edit names the window's element; typing does not rename it.
+    m_pElement->SetBenennen(false);
     m_pElement->setMaximumWidth(110);
     auto* spin = new CElementSpin(fuer);
     name(spin, 12141);

@@ -52,6 +52,8 @@ public:
     [[nodiscard]] CUnt* GetUnt() const { return m_pUnt; }
     // The height of all rows (pixels), for the window's layout.
     [[nodiscard]] int ZeilenHoehe() const;
+    // A few lines high.
+    [[nodiscard]] QSize sizeHint() const override { return {600, 110}; }
 
 private:
     [[nodiscard]] CMaskeUnt* Maske() const;
