@@ -31,6 +31,7 @@
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "grid/ui/vsflexgrid.h"
+#include "input/erfregeln.h"
 #include "input/ui/erfform.h"
 #include "input/ui/unterrform.h"
 #include "model/element.h"
@@ -75,6 +76,7 @@ constexpr int kKoppeln = 32040;
 constexpr int kEntkoppeln = 32041;
 constexpr int kErweitertEntkoppeln = 32080;
 constexpr int kUntVorschlag = 32097;
+constexpr int kSchuljahresKalender = 32081;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
 // When the frame goes, the grid view goes first and then the runtime mask.
@@ -201,6 +203,14 @@ public:
             MaskeOeffnen('K', masktyp::kVr);
             return true;
         }
+        if (id == kSchuljahresKalender) {
+            maske->GetMaske()->OnSchuljahresKalender();
+            return true;
+        }
+        if (m_pForm && ErfArtVonBefehl(id) != ' ') {
+            m_pForm->OnStammdaten(id);
+            return true;
+        }
         if (id == kAnsichtFixiert || id == kArtFixiert) {
             id == kAnsichtFixiert ? maske->GetMaske()->ToggleAnsichtFixiert() : maske->GetMaske()->ToggleArtFixiert();
             return true;
@@ -265,6 +275,11 @@ public:
         // The form's window sizes; a class's substitution time grid.
         if (id == kNormalGroesse) return m_pForm ? std::optional<bool>(true) : std::nullopt;
         if (id == kVtrZeitraster && m_pForm) return Maske() != nullptr && Maske()->m_cArt == 'K';
+        // The school-year calendar: always in the form's window, in a
+        // lesson mask except in a comparison; the form's menu of the
+        // master-data windows.
+        if (id == kSchuljahresKalender) return Maske() != nullptr && (m_pForm || !IstVergleich());
+        if (m_pForm && ErfArtVonBefehl(id) != ' ') return true;
         // Without the right to edit the form's kind the editing commands rest.
         if ((id == kNeuBefehl || id == kLoeschenBefehl || id == kSerienAenderung || id == kFarbeBefehl) && m_pForm &&
             !m_pForm->HatEditRecht()) {
