@@ -17,6 +17,7 @@
 namespace {
 
 using koppschule::NeuerUnt;
+using koppschule::Lebende;
 using koppschule::Zeile;
 
 class UntKopplungTest : public SchulTest {
@@ -25,15 +26,6 @@ protected:
     {
         SchulTest::SetUp();
         testenv::Meldungen().Clear();
-    }
-    // The lessons of the list that are not deleted.
-    static std::vector<CUnt*> Lebende()
-    {
-        std::vector<CUnt*> result;
-        for (const auto& unt : TheUntListe().Unterrichte()) {
-            if (!unt->IsGeloescht()) result.push_back(unt.get());
-        }
-        return result;
     }
     CNachfrageFake m_Fragen;
 };

@@ -28,6 +28,7 @@
 namespace {
 
 using koppschule::NeuerUnt;
+using koppschule::Lebende;
 using koppschule::Zeile;
 
 class UntKopplungSichtTest : public SchulTest {
@@ -51,14 +52,6 @@ protected:
         sicht.reset();
         UntMaskenZustandLeeren();
         SchulTest::TearDown();
-    }
-    static std::vector<CUnt*> Lebende()
-    {
-        std::vector<CUnt*> result;
-        for (const auto& unt : TheUntListe().Unterrichte()) {
-            if (!unt->IsGeloescht()) result.push_back(unt.get());
-        }
-        return result;
     }
 
     CHDoc doc;
