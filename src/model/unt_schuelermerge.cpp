@@ -61,8 +61,14 @@ int CUnt::MergeSchueler(CUnt* andere, int option)
             const CFa* hier = WahlFach(*student, *this);
             const CFa* dort = WahlFach(*student, *andere);
             if (hier == nullptr || dort == nullptr || hier == dort) continue;
-            const std::string text = " " + std::to_string(m_nNummer) + ", " + ElementName(student) + ": " +
-                                     ElementName(hier) + " / " + ElementName(dort);
+            std::string text(" ");
+            text += std::to_string(m_nNummer);
+            text += ", ";
+            text += ElementName(student);
+            text += ": ";
+            text += ElementName(hier);
+            text += " / ";
+            text += ElementName(dort);
             if (ShowMeldung(kZweiFaecher, text, 0, {}, 0, MB_OKCANCEL) == IDCANCEL) return 0;
         }
         return 1;

@@ -346,7 +346,9 @@ void CUntLupe::DeleteZeile()
         return;
     }
     if (!DarfAendern()) return;
-    if (ShowMeldung(kZeileLoeschen, " " + std::to_string(zeile), 0, {}, 0, MB_YESNO) != IDYES) return;
+    std::string nummer(" ");
+    nummer += std::to_string(zeile);
+    if (ShowMeldung(kZeileLoeschen, nummer, 0, {}, 0, MB_YESNO) != IDYES) return;
     puffer.m_apZeilen.erase(puffer.m_apZeilen.begin() + zeile - 1);
     m_bFuellt = true;
     Fuellen();
