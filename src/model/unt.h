@@ -887,6 +887,14 @@ public:
     // The split-off lesson `ziel` gets a new student list and, per subject
     // of it, a copy of each matching student's choice naming it.
     void CopyKurswahlen(CUnt& ziel);
+    // Coupling with another course: kMergePruefen asks message 10071 (OK,
+    // Cancel) for each student of both lessons who chose a different
+    // subject in each, 0 after Cancel; kMergeVerschieben moves the other
+    // lesson's students and their course choices to this lesson and marks
+    // the lesson list's choices changed. 1 otherwise.
+    static constexpr int kMergePruefen = 1;
+    static constexpr int kMergeVerschieben = 2;
+    int MergeSchueler(CUnt* andere, int option);
     // Student counts of the coupling lines (unt_schuelerzahlen.cpp).
     // The students of the list whose course choice for this lesson and the
     // subject exists: female students (CStudent::kWeiblich) in `zweite`,

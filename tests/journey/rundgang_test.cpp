@@ -33,6 +33,7 @@
 #include "grid/ui/vsflexgrid.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/ui/erfform.h"
+#include "input/ui/unterrform.h"
 #include "input/ui/stammdatgrid.h"
 #include "input/ui/unteingabegrid.h"
 #include "journey/bekannt.h"
@@ -49,6 +50,8 @@
 #include "support/dateidialogantwort.h"
 #include "support/testenv.h"
 #include "timetable/ui/stpdisview.h"
+#include "views/ui/grid.h"
+#include "views/ui/untlupe.h"
 
 namespace fs = std::filesystem;
 
@@ -367,7 +370,25 @@ INSTANTIATE_TEST_SUITE_P(Stammdaten, RundgangMaske,
 
 TEST_F(Rundgang, LessonMaskOfAClass)
 {
-    Gehen("unterricht_klasse");
+    // The lesson form stands above the lesson grid, the coupling lines of
+    // the current lesson below it.
+    Gehen("unterricht_klasse", [](QWidget& fenster, CBefunde& befunde) {
+        const auto* form = fenster.findChild<CUnterrForm*>();
+        const auto* lupe = fenster.findChild<CUntLupe*>();
+        const auto* sicht = fenster.findChild<CGrid*>();
+        if (sicht == nullptr || sicht->Gitter().GetRows() < 3) {
+            befunde.push_back({befund::kFehlt, "the lesson grid lists no lesson"});
+        }
+        if (form == nullptr || !form->isVisible()) {
+            befunde.push_back({befund::kFehlt, "no lesson form"});
+        } else if (lupe == nullptr || !lupe->isVisible()) {
+            befunde.push_back({befund::kFehlt, "no coupling-line pane"});
+        } else if (form->mapTo(&fenster, QPoint()).y() >= lupe->mapTo(&fenster, QPoint()).y()) {
+            befunde.push_back({befund::kFehlt, "the lesson form is not above the coupling lines"});
+        } else if (lupe->GetUnt() != nullptr && lupe->Gitter().GetRows() < 3) {
+            befunde.push_back({befund::kFehlt, "the current lesson shows no coupling line"});
+        }
+    });
     Melden();
 }
 
