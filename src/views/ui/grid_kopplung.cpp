@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "document/hdoc.h"
+#include "model/le.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
 #include "views/editsperre.h"
@@ -10,6 +11,7 @@
 #include "views/ui/entkoppelndlg.h"
 #include "views/ui/grid.h"
 #include "views/ui/koppelndlg.h"
+#include "views/ui/untvorschlagdlg.h"
 
 namespace {
 
@@ -79,6 +81,7 @@ void CGrid::OnUnterrichtVorschlag()
 {
     auto* maske = dynamic_cast<CMaskeUnt*>(GetMaske());
     if (maske == nullptr || !maske->UntVorschlagFrei() || CDbTabUser::CheckRecht(kRechtUnterricht) == 0) return;
-    // Gap: the lesson proposal dialog opens here for the window's element
-    // once it is built.
+    CElement* element = maske->m_pAktElement;
+    if (element == nullptr || element->m_cArt != 'L') return;
+    UnterrichtsVorschlagOeffnen(static_cast<CLe*>(element), this);
 }
