@@ -12,6 +12,7 @@
 #include "base/textformat.h"
 #include "base/texttabelle.h"
 #include "calendar/periodendatei.h"
+#include "substitution/vertretungsdatei.h"
 #include "timetable/stpliste.h"
 #include "views/ansichtenverw.h"
 #include "views/feldzuruecknehmen.h"
@@ -163,6 +164,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     // "Warnungen" once it exists.
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
+    VertretungsDateiAnmelden();
     AnsichtenVerwAnmelden();
     StpDateiAnmelden();
     SetAltOptZeileLeser(&ReadAltOptZeile);

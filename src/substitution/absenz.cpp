@@ -1,18 +1,43 @@
 #include "substitution/absenz.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/meldung.h"
 #include "model/absenzgrund.h"
 #include "model/daten.h"
+#include "model/dokumentaenderung.h"
+#include "base/schuljahrbasis.h"
+#include "model/zeitraster.h"
 #include "model/element.h"
 #include "model/untdatenbank.h"
 #include "substitution/tavero.h"
 
-void CAbsenz::SetFlag(std::uint8_t bit, bool an)
+namespace {
+
+// "Von-Wert höher als Bis-Wert"
+constexpr int kMeldungVonBis = 6;
+// "Absenz unvollständig", "99 nur für Klassen erlaubt.", "Absenzgrund fehlt."
+constexpr int kMeldungUnvollstaendig = 20007;
+constexpr int kMeldungNur99Klassen = 20023;
+constexpr int kMeldungGrundFehlt = 20004;
+// Class absences under school type 1 need a reason from this day on
+// (1 February 2005).
+constexpr int kGrundPflichtKlassenAb = 38384;
+
+void SetzeBit(std::uint8_t& bits, std::uint8_t bit, bool an)
 {
-    m_nFlags = an ? static_cast<std::uint8_t>(m_nFlags | bit) : static_cast<std::uint8_t>(m_nFlags & ~bit);
+    bits = an ? static_cast<std::uint8_t>(bits | bit) : static_cast<std::uint8_t>(bits & ~bit);
 }
+
+bool EinTag(const CAbsenz& absenz) { return absenz.m_Von == absenz.m_Bis; }
+
+}  // namespace
+
+CAbsenz::CAbsenz() = default;
+
+void CAbsenz::SetFlag(std::uint8_t bit, bool an) { SetzeBit(m_nStatus, bit, an); }
+void CAbsenz::SetMarke(std::uint8_t bit, bool an) { SetzeBit(m_nMarken, bit, an); }
 
 bool CAbsenz::SetElement(CElement* element)
 {
@@ -23,6 +48,7 @@ bool CAbsenz::SetElement(CElement* element)
     }
     m_pElement = element;
     if (m_nNummer == 0) m_nNummer = TheTavero().NeueAbsenzNr();
+    SetFlag(kGeloescht, false);
     SetFlag(kGeaendert, true);
     return true;
 }
@@ -48,8 +74,11 @@ bool CAbsenz::SetBis(const CDatum& tag)
 bool CAbsenz::SetStundeVon(int stunde)
 {
     if (stunde == m_nStundeVon) return false;
+    if (EinTag(*this) && stunde > m_nStundeBis) {
+        ShowMeldung(kMeldungVonBis);
+        return false;
+    }
     m_nStundeVon = stunde;
-    if (m_Von == m_Bis && m_nStundeBis < m_nStundeVon) m_nStundeBis = m_nStundeVon;
     SetFlag(kGeaendert, true);
     return true;
 }
@@ -57,28 +86,49 @@ bool CAbsenz::SetStundeVon(int stunde)
 bool CAbsenz::SetStundeBis(int stunde)
 {
     if (stunde == m_nStundeBis) return false;
+    if (EinTag(*this) && stunde < m_nStundeVon) {
+        ShowMeldung(kMeldungVonBis);
+        return false;
+    }
     m_nStundeBis = stunde;
-    if (m_Von == m_Bis && m_nStundeBis < m_nStundeVon) m_nStundeVon = m_nStundeBis;
     SetFlag(kGeaendert, true);
     return true;
 }
 
-int CAbsenz::Commit()
+int CAbsenz::Commit(int optionen)
 {
     if (IsGeloescht()) return 0;
+    const bool meldungOffen = (m_nMarken & kMeldungOffen) != 0;
     if (m_pElement == nullptr) {
-        ShowMeldung(20007);
+        if (!meldungOffen) {
+            SetMarke(kMeldungOffen, true);
+            ShowMeldung(kMeldungUnvollstaendig);
+            SetMarke(kMeldungOffen, false);
+        }
         Loeschen();
         return 1;
     }
-    if (TheDaten().GetLandCode() == "AT") {
-        if (m_pGrund != nullptr && m_pGrund->m_strName == "99" && m_pElement->m_cArt != 'K') ShowMeldung(20023);
-        if (m_pGrund == nullptr && m_pElement->m_cArt == 'L') ShowMeldung(20004);
+    CDaten& daten = TheDaten();
+    if (daten.GetLandCode() == "AT" && m_pElement->m_cArt == 'L' && m_pGrund != nullptr && m_pGrund->m_strName == "99") {
+        ShowMeldung(kMeldungNur99Klassen);
+        m_pGrund = nullptr;
     }
-    const int modus = IsNeu() ? CDb::kModusNeu : CDb::kModusAendern;
-    CDb::UpdateDb(*this, kDbAktion, 0, modus, 0);
+    const bool schulart1 = daten.GetSchulart() == 1;
+    const bool grundPflicht = (TheTavero().m_Flags6 & CTavero::kGrundPflicht) != 0;
+    if ((schulart1 || grundPflicht) && m_pVeranstaltung == nullptr && m_nVeranstNr == 0 && m_pGrund == nullptr &&
+        (m_nMarken & kOhneGrund) == 0 && !IstImZeitraum()) {
+        const bool lehrer = m_pElement->m_cArt == 'L';
+        const bool klasse = schulart1 && m_pElement->m_cArt == 'K' && m_Von.GetTag() >= kGrundPflichtKlassenAb;
+        if ((lehrer || klasse) && !meldungOffen && (optionen & kOhneGrundMeldung) == 0) ShowMeldung(kMeldungGrundFehlt);
+    }
+    if ((optionen & kOhneDatenbank) == 0) {
+        const int modus = IsNeu() ? CDb::kModusNeu : CDb::kModusAendern;
+        CDb::UpdateDb(*this, kDbAktion, 0, modus, 0);
+    }
     SetFlag(kNeu, false);
     SetFlag(kGeaendert, false);
+    CheckSchuljahr();
+    SetFlag(kNieGebaut, false);
     // Gap: applying the absence to the substitution state (the affected
     // lessons become open substitutions) comes with the substitutions.
     return 0;
@@ -86,12 +136,52 @@ int CAbsenz::Commit()
 
 void CAbsenz::Loeschen()
 {
+    if (IsGeloescht()) return;
     SetFlag(kGeloescht, true);
     if (m_nNummer > 0) CDb::UpdateDb(*this, kDbAktion, 0, CDb::kModusLoeschen, 0);
     CTavero& tavero = TheTavero();
+    ++tavero.m_nAenderung;
     if (tavero.m_pAktAbsenz == this) tavero.m_pAktAbsenz = nullptr;
+}
+
+int CAbsenz::Wiederherstellen()
+{
+    SetFlag(kGeloescht, false);
+    Commit(0);
+    MarkDokumentGeaendert();
+    return 1;
 }
 
 // Gap: the current department and the department option come with the
 // department module; until then every absence passes.
 bool CAbsenz::IstInAktAbt() const { return true; }
+
+int CAbsenz::GetErsterGanzerTag() const
+{
+    const int tag = m_Von.GetTag() + (m_nStundeVon > 1 ? 1 : 0);
+    return std::max(tag, AktuellesSchuljahr().GetBeginn().GetTag());
+}
+
+int CAbsenz::GetLetzterGanzerTag() const
+{
+    const int tag = m_Bis.GetTag() - (m_nStundeBis < TheZeitraster().m_nStundenProTag ? 1 : 0);
+    return std::min(tag, AktuellesSchuljahr().GetEnde().GetTag());
+}
+
+bool CAbsenz::IstATDienstGrund() const
+{
+    if (m_pGrund == nullptr) return false;
+    const std::string& name = m_pGrund->m_strName;
+    return name == "002" || name == "024" || name == "026";
+}
+
+std::string CAbsenz::GetATBezugsCode() const
+{
+    if (m_pGrund == nullptr) return {};
+    static constexpr std::pair<std::string_view, std::string_view> kCodes[] = {
+        {"001", "200"}, {"008", "065"}, {"013", "100"}, {"028", "250"}, {"029", "201"}};
+    for (const auto& [grund, code] : kCodes) {
+        if (m_pGrund->m_strName == grund) return std::string(code);
+    }
+    return {};
+}

@@ -71,7 +71,7 @@ int CMaskeAbs::FillZeilen(int flags)
     CMaskSpalten* spalten = GetSpalten();
     if (grid == nullptr || spalten == nullptr) return 0;
     CTavero& tavero = TheTavero();
-    tavero.m_nOptionen = static_cast<std::uint8_t>(tavero.m_nOptionen & ~CTavero::kAbsenzenNeuFuellen);
+    tavero.m_Flags6 = static_cast<std::uint8_t>(tavero.m_Flags6 & ~CTavero::kAbsenzenNeuFuellen);
     CAbsenz* gemerkt = m_pAkt;
     if (m_bNeuAufbau) {
         if (gemerkt != nullptr && gemerkt->IsNeu()) flags |= 2;
