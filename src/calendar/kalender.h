@@ -20,7 +20,7 @@
 #include "base/zahlenmenge.h"
 
 class CAbsenzGrund;
-class CAbsenzTag;
+struct CAbsenzTag;
 class CAsciZeilen;
 class CElement;
 class IHDocAnsicht;

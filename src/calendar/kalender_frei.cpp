@@ -28,9 +28,9 @@ constexpr int kKalAktionFerien = 22;
 void CKalTag::SetFreiTyp(bool frei, bool feiertag, int erster, int letzter)
 {
     if (erster < letzter) ShowMeldung(kKalMehrereTage);
-    // In database mode the holidays are changed only within their user
-    // action; a refused action changes nothing.
-    if (CDb::BeginAktion(kKalAktionFerien, 0, 0) == 0) return;
+    // In database mode the holidays are changed only with their access
+    // right and within their user action; a refusal changes nothing.
+    if (CDbTabUser::CheckRecht(kKalAktionFerien) == 0 || CDb::BeginAktion(kKalAktionFerien, 0, 0) == 0) return;
 
     const CSchuljahrBasis& sj = AktuellesSchuljahr();
     const int tag = std::clamp(erster, sj.GetBeginn().GetTag(), std::max(sj.GetBeginn().GetTag(), sj.m_Ende.GetTag()));

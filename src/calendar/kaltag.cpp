@@ -128,6 +128,7 @@ void CKalTag::WriteRecords(CAsciZeilen& zeilen) const
         const int ks = zeilen.AddLine("Ks", kKalSatzBreite);
         spalte = zeilen.PutFeld(ks, kKalErstesKomma, kPutLeer);
         spalte = zeilen.PutFeld(ks, spalte, kPutLeer);
+        spalte = zeilen.PutFeld(ks, spalte, kPutLeer);
         for (const std::uint16_t stunde : m_FreieStunden) spalte = zeilen.PutFeld(ks, spalte, kPutZahl, {}, stunde);
     }
     for (const CKalTagText& text : m_Texte) {

@@ -79,10 +79,18 @@ TEST_F(AbsenzenTest, TheSpanSettersKeepFromBeforeTo)
     EXPECT_TRUE(absenz.SetVon(testenv::Datum(20240905)));
     EXPECT_EQ(absenz.m_Bis.GetYmd(), 20240905);
     EXPECT_FALSE(absenz.SetVon(testenv::Datum(20240905)));
-    // On one day the periods too.
+    // On one day the first period may not pass the last one, nor the last
+    // the first: message 6, the old value stays.
     EXPECT_TRUE(absenz.SetStundeBis(2));
-    EXPECT_TRUE(absenz.SetStundeVon(4));
-    EXPECT_EQ(absenz.m_nStundeBis, 4);
+    EXPECT_FALSE(absenz.SetStundeVon(4));
+    EXPECT_EQ(absenz.m_nStundeVon, 1);
+    EXPECT_TRUE(absenz.SetStundeVon(2));
+    EXPECT_FALSE(absenz.SetStundeBis(1));
+    EXPECT_EQ(absenz.m_nStundeBis, 2);
+    EXPECT_EQ(Texte(), (std::vector<std::string>{"Von-Wert höher als Bis-Wert", "Von-Wert höher als Bis-Wert"}));
+    // Over several days the periods are free.
+    EXPECT_TRUE(absenz.SetBis(testenv::Datum(20240906)));
+    EXPECT_TRUE(absenz.SetStundeBis(1));
 }
 
 TEST_F(AbsenzenTest, CommitOfAnAbsenceReportsWhatIsMissing)
@@ -103,7 +111,9 @@ TEST_F(AbsenzenTest, CommitOfAnAbsenceReportsWhatIsMissing)
     };
     const Fall faelle[] = {
         {m_Schule.k1a, neunundneunzig, {}},
-        {m_Schule.r101, neunundneunzig, {"99 nur für Klassen erlaubt."}},
+        {m_Schule.r101, neunundneunzig, {}},
+        // A teacher loses the reason "99" and then lacks one.
+        {m_Schule.hugo, neunundneunzig, {"99 nur für Klassen erlaubt.", "Absenzgrund fehlt."}},
         {m_Schule.hugo, nullptr, {"Absenzgrund fehlt."}},
         {m_Schule.r101, nullptr, {}},
     };

@@ -44,7 +44,12 @@ TEST_F(VertretungenTest, NumberingLookupAndSplitCopy)
     EXPECT_EQ(kopie.m_strText, "Heft");
     EXPECT_EQ(kopie.m_nStunde, 2);
     EXPECT_EQ(tavero.m_nAenderung, vorher + 2);
+    // Deleting every record keeps the numbers; a reset for a new school
+    // year starts them again.
     tavero.DeleteAll();
+    EXPECT_TRUE(tavero.GetVertretungen().empty());
+    EXPECT_EQ(tavero.NeueVertretung(testenv::Datum(20240903), 1).m_nNummer, 3);
+    tavero.Reset(CTavero::kResetNeu);
     EXPECT_TRUE(tavero.GetVertretungen().empty());
     EXPECT_EQ(tavero.NeueVertretung(testenv::Datum(20240903), 1).m_nNummer, 1);
 }
