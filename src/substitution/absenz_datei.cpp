@@ -53,6 +53,9 @@ std::unique_ptr<CAbsenz> CAbsenz::CAbsenzFromRecord(std::string_view line)
 {
     auto absenz = std::make_unique<CAbsenz>();
     CAbsenz& a = *absenz;
+    // A stored absence: neither new nor marked.
+    a.m_nStatus = 0;
+    a.m_nMarken = 0;
     a.m_nStundeVon = a.m_nStundeBis = 0;
     const CFeldZeile felder(line);
     CTavero& tavero = TheTavero();

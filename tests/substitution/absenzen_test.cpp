@@ -161,6 +161,8 @@ TEST_F(AbsenzenTest, TheEventChecksOfACommit)
             ASSERT_EQ(va.m_apAbsenzen.size(), 2U);
             EXPECT_EQ(va.m_apAbsenzen[0]->m_pElement, m_Schule.hugo);
             EXPECT_EQ(va.m_apAbsenzen[1]->m_pVeranstaltung, &va);
+            EXPECT_EQ(va.m_apAbsenzen[1]->m_nVeranstNr, va.m_nNummer);
+            EXPECT_FALSE(va.m_apAbsenzen[1]->IsNeu());  // committed with the event
         }
     }
 }

@@ -161,13 +161,14 @@ TEST_F(TagesSaetzeTest, AbsenceRecordsWrittenAndRead)
         EXPECT_EQ(gelesen->m_nStundeVon, fall.stundeVon) << fall.zeile;
         EXPECT_EQ(gelesen->m_nStundeBis, fall.stundeBis) << fall.zeile;
         EXPECT_EQ(gelesen->IsGeloescht(), fall.inaktiv) << fall.zeile;
+        EXPECT_FALSE(gelesen->IsNeu()) << fall.zeile;  // stored already
         EXPECT_EQ(gelesen->IsWritable(), !fall.inaktiv && gelesen->m_pElement != nullptr) << fall.zeile;
     }
     const auto gelesen = CAbsenz::CAbsenzFromRecord(satz);
     EXPECT_EQ(gelesen->m_pElement, m_Schule.hugo);
     EXPECT_EQ(gelesen->m_pGrund, krank);
     EXPECT_EQ(gelesen->m_strText, "Kur; Reha");
-    EXPECT_NE(gelesen->m_nMarken & CAbsenz::kUeberlappung, 0);
+    EXPECT_EQ(gelesen->m_nMarken, CAbsenz::kUeberlappung);
 }
 
 TEST_F(TagesSaetzeTest, ReasonsOfSchoolTypeOneAndRenumberingOnImport)
