@@ -41,7 +41,8 @@ public:
     static constexpr std::uint8_t kGeprueft = 0x08;          // the day's substitutions were checked
 
     explicit CKalTag(int tag);
-    virtual ~CKalTag() = default;
+    // The absence days it lists forget it.
+    virtual ~CKalTag();
     CKalTag(const CKalTag&) = delete;
     CKalTag& operator=(const CKalTag&) = delete;
 
@@ -76,6 +77,18 @@ public:
     [[nodiscard]] const CKalTagText* GetText(int index) const;
     // Removes the entry when the day lists it.
     void RemoveAbsenzTag(const CAbsenzTag* absenzTag);
+    // Orders the absence days by their element's position in its kind list
+    // (none counts as 0; equal keys keep their order).
+    void SortAbsenzTage();
+    // The absence days of classes, rooms and teachers; a teacher's only
+    // when the absence belongs to no absence range.
+    struct AbsenzZahlen {
+        int lehrer = 0;
+        int klassen = 0;
+        int raeume = 0;
+        bool operator==(const AbsenzZahlen&) const = default;
+    };
+    [[nodiscard]] AbsenzZahlen ZaehleAbsenzen() const;
 
     // The calendar form's marks for the day: lesson-free and public holiday
     // become a single-day holiday (or stop being one) of the holiday list;
@@ -106,6 +119,8 @@ public:
 
 private:
     [[nodiscard]] bool HatDaten() const;
+    // Empties the absence days; each forgets this day.
+    void VergissAbsenzTage();
 };
 
 class CKalender {

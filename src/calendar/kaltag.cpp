@@ -10,9 +10,12 @@
 #include "base/datenfeld.h"
 #include "base/fixfeld.h"
 #include "base/kennbuchstaben.h"
+#include "calendar/absenztag.h"
 #include "model/absenzgrund.h"
 #include "model/daten.h"
+#include "model/element.h"
 #include "model/elementetext.h"
+#include "model/elliste.h"
 #include "model/zeitraster.h"
 
 namespace {
@@ -56,10 +59,18 @@ std::string KalErsetzeAlle(std::string_view text, std::string_view was, std::str
 
 CKalTag::CKalTag(int tag) { Init(tag); }
 
+CKalTag::~CKalTag() { VergissAbsenzTage(); }
+
+void CKalTag::VergissAbsenzTage()
+{
+    for (CAbsenzTag* absenzTag : m_AbsenzTage) absenzTag->m_pTag = nullptr;
+    m_AbsenzTage.clear();
+}
+
 void CKalTag::Init(int tag)
 {
     m_Datum = CDatum::FromTag(tag);
-    m_AbsenzTage.clear();
+    VergissAbsenzTage();
     m_FreieStunden.clear();
     m_Texte.clear();
     m_Texte.reserve(3);
@@ -88,6 +99,34 @@ void CKalTag::RemoveAbsenzTag(const CAbsenzTag* absenzTag)
 {
     const auto it = std::find(m_AbsenzTage.begin(), m_AbsenzTage.end(), absenzTag);
     if (it != m_AbsenzTage.end()) m_AbsenzTage.erase(it);
+}
+
+void CKalTag::SortAbsenzTage()
+{
+    const auto position = [](const CAbsenzTag* absenzTag) {
+        const CElement* element = absenzTag->m_pElement;
+        if (element == nullptr) return 0;
+        const CElListe* liste = TheDaten().GetListe(element->m_cArt);
+        return liste != nullptr ? std::max(0, liste->IndexOf(element)) : 0;
+    };
+    std::stable_sort(m_AbsenzTage.begin(), m_AbsenzTage.end(),
+                     [&](const CAbsenzTag* a, const CAbsenzTag* b) { return position(a) < position(b); });
+}
+
+CKalTag::AbsenzZahlen CKalTag::ZaehleAbsenzen() const
+{
+    AbsenzZahlen zahlen;
+    for (const CAbsenzTag* absenzTag : m_AbsenzTage) {
+        switch (absenzTag->GetArt()) {
+            case 'K': ++zahlen.klassen; break;
+            case 'R': ++zahlen.raeume; break;
+            case 'L':
+                if (!absenzTag->m_bZeitraum) ++zahlen.lehrer;
+                break;
+            default: break;
+        }
+    }
+    return zahlen;
 }
 
 void CKalTag::WriteFlagLetters(std::string& text) const

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/meldung.h"
+#include "calendar/absenztag.h"
 #include "model/absenzgrund.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
@@ -36,6 +37,8 @@ bool EinTag(const CAbsenz& absenz) { return absenz.m_Von == absenz.m_Bis; }
 
 CAbsenz::CAbsenz() = default;
 
+int CAbsenz::StundenProTag() { return std::max(1, TheZeitraster().m_nStundenProTag); }
+
 void CAbsenz::SetFlag(std::uint8_t bit, bool an) { SetzeBit(m_nStatus, bit, an); }
 void CAbsenz::SetMarke(std::uint8_t bit, bool an) { SetzeBit(m_nMarken, bit, an); }
 
@@ -55,20 +58,63 @@ bool CAbsenz::SetElement(CElement* element)
 
 bool CAbsenz::SetVon(const CDatum& tag)
 {
-    if (tag == m_Von) return false;
+    const bool nieGebaut = (m_nStatus & kNieGebaut) != 0;
+    // The same day again only counts when it builds the days at last.
+    if (tag == m_Von && !(nieGebaut && !IsNeu())) return false;
+    const int alt = m_Von.GetTag();
+    const int neu = tag.GetTag();
+    if (!m_Bis.IsEmpty() && neu >= m_Bis.GetTag()) {
+        m_Bis = tag;
+        m_nStundeVon = 1;
+    }
     m_Von = tag;
-    if (!m_Bis.IsEmpty() && m_Bis.GetTag() < m_Von.GetTag()) m_Bis = m_Von;
+    if (!IsNeu() && !tag.IsEmpty()) {
+        if (nieGebaut || m_Tage.empty()) {
+            BuildTage(neu, m_Bis.GetTag(), kTageRefresh);
+            SetFlag(kNieGebaut, false);
+        } else if (neu < alt) {
+            BuildTage(neu, alt, kTageRefresh);
+        } else {
+            RemoveTage(alt, neu - 1);
+            RandTag(neu);
+        }
+    }
     SetFlag(kGeaendert, true);
     return true;
 }
 
 bool CAbsenz::SetBis(const CDatum& tag)
 {
-    if (tag == m_Bis) return false;
+    const bool nieGebaut = (m_nStatus & kNieGebaut) != 0;
+    if (tag == m_Bis && !(nieGebaut && !IsNeu())) return false;
+    const int alt = m_Bis.GetTag();
+    const int neu = tag.GetTag();
+    if (!m_Von.IsEmpty() && neu <= m_Von.GetTag()) {
+        m_Von = tag;
+        m_nStundeBis = StundenProTag();
+    }
     m_Bis = tag;
-    if (!m_Von.IsEmpty() && m_Bis.GetTag() < m_Von.GetTag()) m_Von = m_Bis;
+    if (!IsNeu() && !tag.IsEmpty()) {
+        if (nieGebaut || m_Tage.empty()) {
+            BuildTage(m_Von.GetTag(), neu, kTageRefresh);
+            SetFlag(kNieGebaut, false);
+        } else if (neu > alt) {
+            BuildTage(alt, neu, kTageRefresh);
+        } else {
+            RemoveTage(neu + 1, alt);
+            RandTag(neu);
+        }
+    }
     SetFlag(kGeaendert, true);
     return true;
+}
+
+void CAbsenz::RandTag(int tag)
+{
+    if (GetTag(tag) != nullptr)
+        UpdateRandStunden(tag);
+    else
+        BuildTage(tag, tag, kTageRefresh);
 }
 
 bool CAbsenz::SetStundeVon(int stunde)
@@ -79,6 +125,7 @@ bool CAbsenz::SetStundeVon(int stunde)
         return false;
     }
     m_nStundeVon = stunde;
+    if (CAbsenzTag* eintrag = GetTag(m_Von.GetTag())) eintrag->SetErsteStunde(stunde);
     SetFlag(kGeaendert, true);
     return true;
 }
@@ -91,6 +138,7 @@ bool CAbsenz::SetStundeBis(int stunde)
         return false;
     }
     m_nStundeBis = stunde;
+    if (CAbsenzTag* eintrag = GetTag(m_Bis.GetTag())) eintrag->SetLetzteStunde(stunde);
     SetFlag(kGeaendert, true);
     return true;
 }
@@ -126,6 +174,11 @@ int CAbsenz::Commit(int optionen)
         CDb::UpdateDb(*this, kDbAktion, 0, modus, 0);
     }
     SetFlag(kNeu, false);
+    if ((m_nStatus & (kGeaendert | kNieGebaut)) != 0) {
+        // Gap: before the days are built, the substitutions the element was
+        // to give inside the absence are freed, with the substitutions.
+        BaueTageNeu((optionen & kOhneDatenbank) == 0 ? kTageRefresh : 0);
+    }
     SetFlag(kGeaendert, false);
     CheckSchuljahr();
     SetFlag(kNieGebaut, false);
@@ -139,6 +192,9 @@ void CAbsenz::Loeschen()
     if (IsGeloescht()) return;
     SetFlag(kGeloescht, true);
     if (m_nNummer > 0) CDb::UpdateDb(*this, kDbAktion, 0, CDb::kModusLoeschen, 0);
+    ClearTage();
+    // Gap: the substitution check over the absence's days (unless it
+    // belongs to a range) comes with the checks.
     CTavero& tavero = TheTavero();
     ++tavero.m_nAenderung;
     if (tavero.m_pAktAbsenz == this) tavero.m_pAktAbsenz = nullptr;
@@ -147,6 +203,8 @@ void CAbsenz::Loeschen()
 int CAbsenz::Wiederherstellen()
 {
     SetFlag(kGeloescht, false);
+    // Deleting took its day entries; the commit builds them again.
+    SetFlag(kGeaendert, true);
     Commit(0);
     MarkDokumentGeaendert();
     return 1;

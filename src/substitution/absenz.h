@@ -8,10 +8,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/datum.h"
 #include "model/element0.h"
 
+struct CAbsenzTag;
 class CAbsenzGrund;
 class CAsciZeilen;
 class CElement;
@@ -44,8 +46,16 @@ public:
     // Database action of absences.
     static constexpr int kDbAktion = 14;
 
+    // BuildTage option: refresh each entry and check its substitutions.
+    static constexpr int kTageRefresh = 0x01;
+
+    // The periods per day of the time grid, at least 1.
+    [[nodiscard]] static int StundenProTag();
+
     // Marked new and never built.
     CAbsenz();
+    // Its day entries leave their calendar days.
+    ~CAbsenz() override;
     // An absence read from an "0A" line (see absenz_datei.cpp).
     [[nodiscard]] static std::unique_ptr<CAbsenz> CAbsenzFromRecord(std::string_view line);
 
@@ -82,6 +92,22 @@ public:
     // The department filter: true unless a current department is set and
     // the element lies outside it.
     [[nodiscard]] bool IstInAktAbt() const;
+
+    // ---- Day entries (absenz_tage.cpp) ----
+    // The entry on the day (a day number), or null.
+    [[nodiscard]] CAbsenzTag* GetTag(int tag) const;
+    // Makes the missing entries of the days from `erster` to `letzter` and
+    // gives each the periods a fresh build from the absence's own days
+    // gives; nothing without element or with letter K.
+    void BuildTage(int erster, int letzter, int optionen);
+    // Removes the entries of those days; nothing while the absence is new.
+    void RemoveTage(int erster, int letzter);
+    // The first (last) day's entry takes the first (last) period; nothing
+    // while the absence is new.
+    void UpdateRandStunden(int tag);
+    // Removes every entry.
+    void ClearTage();
+    [[nodiscard]] const std::vector<std::unique_ptr<CAbsenzTag>>& GetTage() const { return m_Tage; }
 
     // ---- Data file (absenz_datei.cpp) ----
     // After reading: the highest number, periods into the grid, the school
@@ -121,4 +147,15 @@ public:
     std::int32_t m_nZeitraumNr = 0;              // stored number of its time range
     std::uint8_t m_nStatus = kNieGebaut | kNeu;
     std::uint8_t m_nMarken = kKrank;
+
+private:
+    // The day's entry takes the first and last periods, made when missing.
+    void RandTag(int tag);
+    // Entries outside the span go, the span's are built.
+    void BaueTageNeu(int optionen);
+    // Detaches the entry's substitutions, takes it off its calendar day and
+    // frees it; the manager's change counter grows.
+    void EntferneTag(CAbsenzTag& absenzTag);
+
+    std::vector<std::unique_ptr<CAbsenzTag>> m_Tage;  // in the order built
 };

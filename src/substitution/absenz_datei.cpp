@@ -37,8 +37,6 @@ enum AbsenzFeld : int {
     kAbsBuchstaben,
 };
 
-int StundenProTag() { return std::max(1, TheZeitraster().m_nStundenProTag); }
-
 // Under school type 1 a three-character reason beginning with '1' is the
 // reason "0" and its last two characters.
 std::string GrundName(std::string name)

@@ -132,7 +132,7 @@ CAbsenz& CTavero::CAbsenzNeu()
     absenz->m_Von = GetKalenderTag();
     absenz->m_Bis = absenz->m_Von;
     absenz->m_nStundeVon = 1;
-    absenz->m_nStundeBis = std::max(1, TheZeitraster().m_nStundenProTag);
+    absenz->m_nStundeBis = CAbsenz::StundenProTag();
     absenz->SetFlag(CAbsenz::kNeu, true);
     return AddAbsenz(std::move(absenz));
 }

@@ -18,6 +18,7 @@
 #include "base/datum.h"
 
 class CAbsenz;
+struct CAbsenzTag;
 class CVeranstaltung;
 class CVertretung;
 class CElement;
@@ -120,6 +121,12 @@ public:
     // By number; null when there is none (kMelden shows 10018).
     [[nodiscard]] CAbsenz* GetAbsenz(int nummer, int option = 0) const;
     [[nodiscard]] CVeranstaltung* GetVeranstaltung(int nummer, int option = 0) const;
+    // The day entry of the absence of that number on the day; null when
+    // either is missing.
+    [[nodiscard]] CAbsenzTag* GetAbsenzTag(int nummer, int tag) const;
+    // Every active absence builds its day entries over its own days
+    // (CAbsenz::kTageRefresh refreshes them); a deleted one has none.
+    void BuildAbsenzTage(int optionen);
     // The last absence that has a number but no element; null when none.
     [[nodiscard]] CAbsenz* FindOffeneAbsenz() const;
     // The first event without number that is not deleted; null when none.
