@@ -12,6 +12,7 @@
 #include "base/textformat.h"
 #include "base/texttabelle.h"
 #include "calendar/periodendatei.h"
+#include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
 #include "timetable/stpliste.h"
 #include "views/ansichtenverw.h"
@@ -165,6 +166,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
     VertretungsDateiAnmelden();
+    VertretungsDiensteAnmelden();
     AnsichtenVerwAnmelden();
     StpDateiAnmelden();
     SetAltOptZeileLeser(&ReadAltOptZeile);

@@ -14,6 +14,9 @@ class IVertretungsDatei {
 public:
     virtual ~IVertretungsDatei() = default;
 
+    // The new-document defaults: substitution planning leaves its mode and
+    // starts empty with a calendar of the school year.
+    virtual void NeuesDokument() {}
     // The first record after the header records: the calendar is built for
     // the school year the header gave.
     virtual void LeseBeginn() = 0;
@@ -23,7 +26,8 @@ public:
     virtual void ReadKalenderTag(std::string_view line) = 0;
     virtual void ReadKalenderUnterSatz(std::string_view line) = 0;
     // After a file was opened: the calendar takes its free marks and texts
-    // over and the absences their day entries.
+    // over, the absences their day entries and events, and the planning of
+    // a file saved in substitution mode is prepared for the current day.
     virtual void NachLaden() = 0;
 
     // The absences and the calendar days in their order, one object's lines

@@ -87,17 +87,6 @@ void CTavero::ParseStatKzPunkte()
     }
 }
 
-void CTavero::SetVtrModus(bool an)
-{
-    if (an == m_bVtrModus) return;
-    // Gap: the room-assignment dialog is closed, the periods whose dates
-    // changed are checked (CheckPerioden) and the toolbars and windows
-    // follow the mode once the substitution check and the shell's
-    // substitution toolbar are here.
-    m_bVtrModus = an;
-    TheVtrEinstellungen().m_bVertretungsModus = an;
-}
-
 CVertretung* CTavero::GetVtrKopie(const CVertretung* vertretung)
 {
     if (vertretung == nullptr) return nullptr;

@@ -28,6 +28,10 @@ public:
     // m_Flags2: a period switch of a day change is under way; a file is
     // being read; an import with diagnosis runs.
     static constexpr std::uint8_t kPeriodenWechsel = 0x01;
+    // m_Flags1: the day lists are to be rebuilt.
+    static constexpr std::uint8_t kListenNeu = 0x01;
+    // m_Flags4: a room has a dislocation mark.
+    static constexpr std::uint8_t kRaumVerlegung = 0x01;
     static constexpr std::uint8_t kLaden = 0x04;
     static constexpr std::uint8_t kImport = 0x08;
     // m_Flags3: Reset does nothing while set.
@@ -132,9 +136,25 @@ public:
     // The first event without number that is not deleted; null when none.
     [[nodiscard]] CVeranstaltung* FindOffeneVeranstaltung() const;
 
-    // Checks and repairs the substitutions of a day range.
+    // Checks and repairs the substitutions of a day range (of the period
+    // at the index, -1 for all); non-zero when something changed.
     // Gap: there are no substitutions yet; nothing to repair.
-    void CheckVtr(int vonTag, int bisTag) { (void)vonTag, (void)bisTag; }
+    int CheckVtr(int vonTag, int bisTag, int periode = 0) { return (void)vonTag, (void)bisTag, (void)periode, 0; }
+
+    // ---- Around a load and the planning (tavero_planung.cpp) ----
+    // After every load: the default absence, the absences' day entries and
+    // events, the highest absence number.
+    void Rebuild();
+    // After an undo or an import of course planning: the loading mark goes,
+    // the lists are rebuilt and checked over the school year.
+    void AfterRead();
+    // When the planning starts on a loaded file: the list kind, the
+    // statistics codes, the weights, and the period of the current day.
+    void InitPlanung();
+    // The substitutions of the periods whose data changed are checked, of
+    // the whole school year when all changed; the marks are cleared.
+    // Non-zero when a check changed something.
+    int CheckPerioden();
 
     CAbsenz* m_pAktAbsenz = nullptr;               // the program's current absence
     CVeranstaltung* m_pAktVeranstaltung = nullptr;  // the program's current event
@@ -146,6 +166,7 @@ public:
     int m_nMaxAbsenz = 0;
     int m_nVAZaehler = 0;
     bool m_bVtrModus = false;
+    char m_cListArt = 0;  // kind of the elements whose substitution lists are shown
     std::array<std::int16_t, 7> m_Gewichte = kStandardGewichte;
     std::string m_StatKzText;
     std::vector<char> m_StatKzBuchst;

@@ -5,6 +5,7 @@
 #include "base/programm.h"
 #include "calendar/kalender.h"
 #include "model/vertretungsdatei.h"
+#include "model/vtreinstellungen.h"
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
 
@@ -14,6 +15,12 @@ namespace {
 // school's.
 class CVertretungsDatei final : public IVertretungsDatei {
 public:
+    void NeuesDokument() override
+    {
+        CTavero& tavero = TheTavero();
+        tavero.m_bVtrModus = false;
+        tavero.Reset(CTavero::kResetNeu);
+    }
     void LeseBeginn() override { TheKalender().Build(); }
     void ReadAbsenz(std::string_view line) override { TheTavero().AddAbsenz(CAbsenz::CAbsenzFromRecord(line)); }
     void ReadKalenderTag(std::string_view line) override { TheKalender().ReadRecord(line); }
@@ -23,7 +30,10 @@ public:
         CKalender& kalender = TheKalender();
         kalender.Normalize();
         kalender.UpdateTagFlags();
-        TheTavero().m_Flags2 &= static_cast<std::uint8_t>(~CTavero::kLaden);
+        CTavero& tavero = TheTavero();
+        tavero.m_Flags2 &= static_cast<std::uint8_t>(~CTavero::kLaden);
+        tavero.Rebuild();
+        if (TheVtrEinstellungen().m_bVertretungsModus) tavero.InitPlanung();
     }
     int AbsenzZahl() const override { return static_cast<int>(TheTavero().GetAbsenzen().size()); }
     void WriteAbsenz(int index, CAsciZeilen& zeilen) override
