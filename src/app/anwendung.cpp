@@ -167,6 +167,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     PeriodenDateiAnmelden();
     VertretungsDateiAnmelden();
     VertretungsDiensteAnmelden();
+    KalenderDiensteAnmelden();
     AnsichtenVerwAnmelden();
     StpDateiAnmelden();
     SetAltOptZeileLeser(&ReadAltOptZeile);

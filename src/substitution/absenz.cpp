@@ -12,6 +12,7 @@
 #include "model/zeitraster.h"
 #include "model/element.h"
 #include "model/untdatenbank.h"
+#include "model/vtreinstellungen.h"
 #include "substitution/tavero.h"
 
 namespace {
@@ -162,7 +163,7 @@ int CAbsenz::Commit(int optionen)
         m_pGrund = nullptr;
     }
     const bool schulart1 = daten.GetSchulart() == 1;
-    const bool grundPflicht = (TheTavero().m_Flags6 & CTavero::kGrundPflicht) != 0;
+    const bool grundPflicht = (TheVtrEinstellungen().m_nOptionen & CTavero::kGrundPflicht) != 0;
     if ((schulart1 || grundPflicht) && m_pVeranstaltung == nullptr && m_nVeranstNr == 0 && m_pGrund == nullptr &&
         (m_nMarken & kOhneGrund) == 0 && !IstImZeitraum()) {
         const bool lehrer = m_pElement->m_cArt == 'L';

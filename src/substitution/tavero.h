@@ -36,8 +36,9 @@ public:
     static constexpr std::uint8_t kImport = 0x08;
     // m_Flags3: Reset does nothing while set.
     static constexpr std::uint8_t kResetSperre = 0x04;
-    // m_Flags6: an absence reason is obligatory for teachers; absence lists
-    // refill on their next activation.
+    // The option byte of the settings (CVtrEinstellungen::m_nOptionen, kept
+    // with the data file): an absence reason is obligatory for teachers;
+    // absence lists refill on their next activation.
     static constexpr std::uint8_t kGrundPflicht = 0x08;
     static constexpr std::uint8_t kAbsenzenNeuFuellen = 0x10;
     // m_Flags1 as set up.
@@ -178,7 +179,6 @@ public:
     std::uint8_t m_Flags3 = 0;
     std::uint8_t m_Flags4 = 0;
     std::uint8_t m_Flags5 = 0;
-    std::uint8_t m_Flags6 = 0;
 
 private:
     std::unique_ptr<CAbsenz> m_pDefaultAbsenz;

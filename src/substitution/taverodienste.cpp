@@ -1,6 +1,7 @@
 #include "substitution/taverodienste.h"
 
 #include "base/programm.h"
+#include "calendar/kalenderdienste.h"
 #include "model/element.h"
 #include "model/vertretungsdienste.h"
 #include "substitution/absenz.h"
@@ -47,6 +48,34 @@ public:
     }
 };
 
+// What a day change asks of substitution planning. The masks, the toolbar,
+// the calendar form and the planning view live above it.
+class CKalenderDiensteTavero final : public IKalenderDienste {
+public:
+    [[nodiscard]] bool PeriodenWechselLaeuft() const override
+    {
+        return (TheTavero().m_Flags2 & CTavero::kPeriodenWechsel) != 0;
+    }
+    void SetPeriodenWechsel(bool an) override
+    {
+        CTavero& tavero = TheTavero();
+        tavero.m_Flags2 = an ? static_cast<std::uint8_t>(tavero.m_Flags2 | CTavero::kPeriodenWechsel)
+                             : static_cast<std::uint8_t>(tavero.m_Flags2 & ~CTavero::kPeriodenWechsel);
+    }
+    // Gap: the substitution masks' grids are suspended, the main toolbar
+    // rebuilt, the counters moved to the day, the calendar form's caption
+    // set and the planning view's day read once those windows and the
+    // counters exist.
+    void SperreVtrMasken(bool sperren) override { (void)sperren; }
+    void UpdateToolbars() override {}
+    void CheckZaehlerTag(int alterTag, int neuerTag) override { (void)alterTag, (void)neuerTag; }
+    [[nodiscard]] bool HatTagesTitel() const override { return false; }
+    void SetTagesTitel(std::string_view text) override { (void)text; }
+    [[nodiscard]] int GetPlanungsTag() const override { return 0; }
+};
+
 }  // namespace
+
+void KalenderDiensteAnmelden() { SetKalenderDienste(&TheDienste().Objekt<CKalenderDiensteTavero>()); }
 
 void VertretungsDiensteAnmelden() { SetVertretungsDienste(&TheDienste().Objekt<CTaveroDienste>()); }

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "calendar/kalendertag.h"
+#include "document/detail/kopfeinstellungen.h"
+#include "document/detail/kopfeinstellungen_saetze.h"
 #include "model/absenzgrund.h"
 #include "model/daten.h"
+#include "model/vtreinstellungen.h"
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
 #include "substitution/veranstaltung.h"
@@ -127,6 +130,24 @@ TEST_F(AbsenzenTest, CommitOfAnAbsenceReportsWhatIsMissing)
         EXPECT_FALSE(absenz.IsNeu());
         EXPECT_FALSE(absenz.IsGeaendert());
     }
+}
+
+TEST_F(AbsenzenTest, TheFilesSettingMakesAReasonObligatoryForTeachers)
+{
+    // "AA30" with the option of an obligatory reason.
+    std::string zeile = "AA30" + std::string(100, ' ');
+    zeile[kopf::kOption3] = '1';
+    kopf::LeseModusSatz(zeile);
+    for (CElement* element : {static_cast<CElement*>(m_Schule.hugo), static_cast<CElement*>(m_Schule.k1a)}) {
+        testenv::Meldungen().Clear();
+        CAbsenz& absenz = TheTavero().CAbsenzNeu();
+        absenz.SetElement(element);
+        absenz.Commit();
+        const bool lehrer = element == m_Schule.hugo;
+        EXPECT_EQ(Texte(), lehrer ? std::vector<std::string>{"Absenzgrund fehlt."} : std::vector<std::string>{})
+            << element->m_strName;
+    }
+    TheVtrEinstellungen().m_nOptionen = 0;
 }
 
 TEST_F(AbsenzenTest, TheEventChecksOfACommit)

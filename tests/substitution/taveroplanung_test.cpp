@@ -10,6 +10,7 @@
 
 #include "base/schuljahrbasis.h"
 #include "calendar/kalender.h"
+#include "calendar/kalenderdienste.h"
 #include "model/daten.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
@@ -141,6 +142,22 @@ TEST_F(TaveroPlanungTest, ThePlanningStartsWithDefaultsAndTheRoomsDislocationMar
     tavero.InitPlanung();
     EXPECT_NE(tavero.m_Flags4 & CTavero::kRaumVerlegung, 0);
     static_cast<CRaum*>(m_Schule.r101)->m_cDisloz = ' ';
+}
+
+TEST_F(TaveroPlanungTest, ADayChangeIsRefusedWhileThePlanningSwitchesThePeriod)
+{
+    KalenderDiensteAnmelden();
+    CKalender& kalender = TheKalender();
+    const int tag = testenv::Datum(20250303).GetTag();
+    CTavero& tavero = TheTavero();
+    tavero.m_Flags2 |= CTavero::kPeriodenWechsel;
+    EXPECT_TRUE(GetKalenderDienste()->PeriodenWechselLaeuft());
+    kalender.SetAktTag(tag, nullptr, false);
+    EXPECT_NE(kalender.m_AktDatum.GetTag(), tag);
+    GetKalenderDienste()->SetPeriodenWechsel(false);
+    EXPECT_EQ(tavero.m_Flags2 & CTavero::kPeriodenWechsel, 0);
+    kalender.SetAktTag(tag, nullptr, false);
+    EXPECT_EQ(kalender.m_AktDatum.GetTag(), tag);
 }
 
 }  // namespace
