@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/datumtext.h"
 #include "base/meldung.h"
+#include "base/texttabelle.h"
+#include "base/winstil.h"
 #include "calendar/absenztag.h"
 #include "model/absenzgrund.h"
 #include "model/daten.h"
@@ -14,6 +17,7 @@
 #include "model/untdatenbank.h"
 #include "model/vtreinstellungen.h"
 #include "substitution/tavero.h"
+#include "substitution/veranstaltung.h"
 
 namespace {
 
@@ -170,6 +174,12 @@ int CAbsenz::Commit(int optionen)
         const bool klasse = schulart1 && m_pElement->m_cArt == 'K' && m_Von.GetTag() >= kGrundPflichtKlassenAb;
         if ((lehrer || klasse) && !meldungOffen && (optionen & kOhneGrundMeldung) == 0) ShowMeldung(kMeldungGrundFehlt);
     }
+    // An overlapping absence of the element: the user deletes this one or
+    // keeps both.
+    if (CAbsenz* andere = GetUeberlappung();
+        andere != nullptr && (m_nStatus & kZeitraum) == 0 && (m_nMarken & kUeberlappung) == 0) {
+        if (andere->FrageUeberlappung(this) == 0) return 1;
+    }
     if ((optionen & kOhneDatenbank) == 0) {
         const int modus = IsNeu() ? CDb::kModusNeu : CDb::kModusAendern;
         CDb::UpdateDb(*this, kDbAktion, 0, modus, 0);
@@ -243,4 +253,49 @@ std::string CAbsenz::GetATBezugsCode() const
         if (m_pGrund->m_strName == grund) return std::string(code);
     }
     return {};
+}
+
+std::string CAbsenz::GetLangText(int option) const
+{
+    std::string text = m_pVeranstaltung != nullptr || m_nVeranstNr > 0
+                           ? LinguaText(22164, 1) + " " + std::to_string(m_pVeranstaltung != nullptr ? m_pVeranstaltung->m_nNummer : m_nVeranstNr)
+                           : LinguaText(22101, 1) + " " + std::to_string(m_nNummer);
+    text += ": ";
+    if (option == 1) return text;
+    text += " " + DateRangeText(m_Von, m_Bis, 0);
+    if (m_pGrund != nullptr) text += " (" + m_pGrund->m_strName + ")";
+    return text;
+}
+
+CAbsenz* CAbsenz::GetUeberlappung() const
+{
+    if (m_pElement == nullptr) return nullptr;
+    const auto anfang = [](const CAbsenz& a) { return std::pair(a.m_Von.GetTag(), a.m_nStundeVon); };
+    const auto ende = [](const CAbsenz& a) { return std::pair(a.m_Bis.GetTag(), a.m_nStundeBis); };
+    for (const auto& eintrag : TheTavero().GetAbsenzen()) {
+        CAbsenz& andere = *eintrag;
+        if (&andere == this || andere.m_pElement != m_pElement || andere.IsGeloescht()) continue;
+        if (anfang(andere) <= ende(*this) && anfang(*this) <= ende(andere)) return &andere;
+    }
+    return nullptr;
+}
+
+int CAbsenz::FrageUeberlappung(CAbsenz* andere)
+{
+    // Without a question both stay (events entered before 11 April 2005
+    // overlapped by design).
+    constexpr int kVeranstaltungenUeberlappenBis = 38453;
+    if (andere == nullptr || andere->IsGeloescht()) return 1;
+    if (andere->m_pVeranstaltung != nullptr && andere->m_Von.GetTag() < kVeranstaltungenUeberlappenBis) return 1;
+    const std::string erster = ElementText(andere->m_pElement, false, kTextMitArt) + "\n" + GetLangText(0) + "\n" +
+                               LinguaText(20005, 3) + "\n" + andere->GetLangText(0);
+    const std::string zweiter = andere->GetLangText(1) + " " + LinguaText(20019, 1);
+    if (ShowMeldung(0, erster, 0, zweiter, 0, MB_YESNO) == IDYES) {
+        andere->SetFlag(kGeloescht, true);
+        andere->ClearTage();
+        return 0;
+    }
+    SetMarke(kUeberlappung, true);
+    andere->SetMarke(kUeberlappung, true);
+    return 1;
 }

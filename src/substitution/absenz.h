@@ -85,6 +85,15 @@ public:
     // type or the settings ask for one. Queued for the database. Non-zero
     // when the substitution list changed.
     int Commit(int optionen = 0);
+    // An active absence of the same element whose span (with the periods
+    // of its first and last day) meets this one's; null when none.
+    [[nodiscard]] CAbsenz* GetUeberlappung() const;
+    // Asked on the absence found for the new or changed one: Yes makes that
+    // one inactive (0), No marks both as an accepted overlap (1).
+    int FrageUeberlappung(CAbsenz* andere);
+    // "Absenz 12: " (or "Veranstaltung 7: " for an event's absence); unless
+    // option 1, a blank, the date range and the reason in brackets.
+    [[nodiscard]] std::string GetLangText(int option) const;
     // Marks the absence deleted and queues the deletion.
     void Loeschen();
     // Brings a deleted absence back and commits it again; 1.

@@ -142,6 +142,18 @@ public:
     // Gap: there are no substitutions yet; nothing to repair.
     int CheckVtr(int vonTag, int bisTag, int periode = 0) { return (void)vonTag, (void)bisTag, (void)periode, 0; }
 
+    // One entry of the substitution planning's context menu; id 0 is a
+    // separator.
+    struct SMenuePunkt {
+        int id = 0;
+        std::string text;
+        bool operator==(const SMenuePunkt&) const = default;
+    };
+    // The context menu of the calendar grid, the planning dialog, the main
+    // frame and the mask grids in the substitution mode; its commands go to
+    // the main frame. Empty in the info display.
+    [[nodiscard]] static std::vector<SMenuePunkt> ContextMenu(bool infoModus);
+
     // ---- Around a load and the planning (tavero_planung.cpp) ----
     // After every load: the default absence, the absences' day entries and
     // events, the highest absence number.

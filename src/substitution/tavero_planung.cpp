@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "base/progmodus.h"
 #include "base/schuljahrbasis.h"
+#include "base/texttabelle.h"
 #include "calendar/kalender.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -105,4 +107,22 @@ void CTavero::SetVtrModus(bool an)
     // toolbar is here.
     m_bVtrModus = an;
     TheVtrEinstellungen().m_bVertretungsModus = an;
+}
+
+std::vector<CTavero::SMenuePunkt> CTavero::ContextMenu(bool infoModus)
+{
+    if (infoModus) return {};
+    std::vector<SMenuePunkt> menue{
+        {30075, LinguaText(16310, 1)}, {30076, LinguaText(16313, 1)}, {30078, LinguaText(16314, 1)}};
+    if (CProgModus::IsLightModus()) {
+        menue.push_back({30080, LinguaText(16315, 1)});
+        return menue;
+    }
+    menue.insert(menue.end(), {{30027, LinguaText(16311, 1)},
+                               {30146, LinguaText(16321, 1)},
+                               {30118, LinguaText(16164, 1)},
+                               {0, {}},
+                               {30079, LinguaText(8092, 3)},
+                               {30153, LinguaText(6512, 1)}});
+    return menue;
 }

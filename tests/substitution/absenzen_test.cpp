@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/winstil.h"
 #include "calendar/kalendertag.h"
 #include "document/detail/kopfeinstellungen.h"
 #include "document/detail/kopfeinstellungen_saetze.h"
@@ -19,6 +20,7 @@
 #include "substitution/veranstaltung.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "kalenderschule.h"
 
 namespace {
 
@@ -129,6 +131,7 @@ TEST_F(AbsenzenTest, CommitOfAnAbsenceReportsWhatIsMissing)
         EXPECT_EQ(Texte(), fall.meldungen) << fall.element->m_strName;
         EXPECT_FALSE(absenz.IsNeu());
         EXPECT_FALSE(absenz.IsGeaendert());
+        absenz.Loeschen();  // the next case's absence of the element does not overlap it
     }
 }
 
@@ -148,6 +151,50 @@ TEST_F(AbsenzenTest, TheFilesSettingMakesAReasonObligatoryForTeachers)
             << element->m_strName;
     }
     TheVtrEinstellungen().m_nOptionen = 0;
+}
+
+TEST_F(AbsenzenTest, AnOverlapAsksWhetherTheNewAbsenceIsDeleted)
+{
+    CAbsenz& alt = EingegebeneAbsenz(m_Schule.hugo, 20240902, 20240904, 1, 3);
+    EXPECT_EQ(alt.Commit(), 0);
+    struct Fall {
+        const char* was;
+        CElement* element;
+        int von;
+        int stundeVon;
+        int antwort;  // 0: no question
+        bool geloescht;
+    };
+    const Fall faelle[] = {
+        {"after its last period", m_Schule.hugo, 20240904, 4, 0, false},
+        {"another element", m_Schule.maier, 20240903, 1, 0, false},
+        {"deleted", m_Schule.hugo, 20240904, 3, IDYES, true},
+        {"both kept", m_Schule.hugo, 20240903, 1, IDNO, false},
+    };
+    for (const Fall& fall : faelle) {
+        testenv::Meldungen().Clear();
+        testenv::Meldungen().antwort = fall.antwort;
+        CAbsenz& neu = EingegebeneAbsenz(fall.element, fall.von, fall.von, fall.stundeVon, 6);
+        EXPECT_EQ(neu.Commit(), fall.geloescht ? 1 : 0) << fall.was;
+        EXPECT_EQ(neu.IsGeloescht(), fall.geloescht) << fall.was;
+        EXPECT_FALSE(alt.IsGeloescht()) << fall.was;
+        ASSERT_EQ(Texte().size(), fall.antwort != 0 ? 1U : 0U) << fall.was;
+        if (fall.antwort == 0) continue;
+        const std::string text = Texte().front();
+        EXPECT_NE(text.find("Hugo"), std::string::npos) << text;
+        EXPECT_NE(text.find("Absenz " + std::to_string(alt.m_nNummer) + ": "), std::string::npos) << text;
+        EXPECT_NE(text.find("überlappt mit"), std::string::npos) << text;
+        EXPECT_NE(text.find("Absenz " + std::to_string(neu.m_nNummer) + ":  Löschen ?"), std::string::npos) << text;
+        const bool beide = fall.antwort == IDNO;
+        EXPECT_EQ((neu.m_nMarken & CAbsenz::kUeberlappung) != 0, beide) << fall.was;
+        EXPECT_EQ((alt.m_nMarken & CAbsenz::kUeberlappung) != 0, beide) << fall.was;
+    }
+    // An accepted overlap is not asked about again.
+    testenv::Meldungen().Clear();
+    alt.SetFlag(CAbsenz::kGeaendert, true);
+    EXPECT_EQ(alt.Commit(), 0);
+    EXPECT_TRUE(Texte().empty());
+    testenv::Meldungen().antwort = IDOK;
 }
 
 TEST_F(AbsenzenTest, TheEventChecksOfACommit)
@@ -184,6 +231,7 @@ TEST_F(AbsenzenTest, TheEventChecksOfACommit)
             EXPECT_EQ(va.m_apAbsenzen[1]->m_pVeranstaltung, &va);
             EXPECT_EQ(va.m_apAbsenzen[1]->m_nVeranstNr, va.m_nNummer);
             EXPECT_FALSE(va.m_apAbsenzen[1]->IsNeu());  // committed with the event
+            va.Loeschen();  // the next case's event does not overlap it
         }
     }
 }

@@ -15,8 +15,8 @@
 #include "model/elliste.h"
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
-#include "support/fixture.h"
 #include "support/testenv.h"
+#include "kalenderschule.h"
 
 namespace {
 
@@ -25,33 +25,12 @@ int TagNr(int ymd) { return testenv::Datum(ymd).GetTag(); }
 // Day (yyyymmdd), first and last period of one entry.
 using Eintrag = std::tuple<int, int, int>;
 
-class AbsenzTageTest : public SchulTest {
+class AbsenzTageTest : public KalenderSchulTest {
 protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        testenv::SetZeitraster(5, 8);
-        testenv::SetSchuljahr(20240801, 20250731);
-        TheKalender().Build();
-        testenv::Meldungen().Clear();
-    }
-    void TearDown() override
-    {
-        TheTavero().DeleteAll();
-        TheKalender().DeleteTage();
-        testenv::SetSchuljahr(0, 0);
-        testenv::SetZeitraster(0, 0);
-        SchulTest::TearDown();
-    }
     // A committed absence of the element.
     static CAbsenz& Absenz(CElement* element, int von, int bis, int stundeVon, int stundeBis)
     {
-        CAbsenz& absenz = TheTavero().CAbsenzNeu();
-        absenz.SetElement(element);
-        absenz.m_Von = testenv::Datum(von);
-        absenz.m_Bis = testenv::Datum(bis);
-        absenz.m_nStundeVon = stundeVon;
-        absenz.m_nStundeBis = stundeBis;
+        CAbsenz& absenz = EingegebeneAbsenz(element, von, bis, stundeVon, stundeBis);
         absenz.Commit();
         return absenz;
     }

@@ -17,31 +17,24 @@
 #include "substitution/tavero.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "kalenderschule.h"
 
 namespace {
 
 int Tag(int ymd) { return testenv::Datum(ymd).GetTag(); }
 
-class TagesSaetzeTest : public SchulTest {
+class TagesSaetzeTest : public KalenderSchulTest {
 protected:
     void SetUp() override
     {
-        SchulTest::SetUp();
-        testenv::SetZeitraster(5, 8);
-        testenv::SetSchuljahr(20240801, 20250731);
-        TheKalender().Build();
+        KalenderSchulTest::SetUp();
         SetKalenderTag(testenv::Datum(20240801));
         krank = static_cast<CAbsenzGrund*>(fixture::NeuesElement('W', "krank"));
-        testenv::Meldungen().Clear();
     }
     void TearDown() override
     {
-        TheTavero().DeleteAll();
-        TheKalender().DeleteTage();
         TheDaten().SetLandCode("");
-        testenv::SetSchuljahr(0, 0);
-        testenv::SetZeitraster(0, 0);
-        SchulTest::TearDown();
+        KalenderSchulTest::TearDown();
     }
     static std::vector<std::string> Kalenderzeilen()
     {

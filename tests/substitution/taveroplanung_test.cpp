@@ -22,31 +22,19 @@
 #include "substitution/taverodienste.h"
 #include "substitution/veranstaltung.h"
 #include "substitution/vertretungsdatei.h"
-#include "support/fixture.h"
 #include "support/testenv.h"
+#include "kalenderschule.h"
 
 namespace {
 
-class TaveroPlanungTest : public SchulTest {
+class TaveroPlanungTest : public KalenderSchulTest {
 protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        testenv::SetZeitraster(5, 8);
-        testenv::SetSchuljahr(20240801, 20250731);
-        TheKalender().Build();
-        TheTavero().DeleteAll();
-    }
     void TearDown() override
     {
-        TheTavero().DeleteAll();
         TheTavero().m_bVtrModus = false;
         ThePeriodenVerw().m_apPerioden.clear();
         ThePeriodenVerw().m_nNeuSync = 0;
-        TheKalender().DeleteTage();
-        testenv::SetSchuljahr(0, 0);
-        testenv::SetZeitraster(0, 0);
-        SchulTest::TearDown();
+        KalenderSchulTest::TearDown();
     }
     static CAbsenz& Gelesen(const char* zeile) { return TheTavero().AddAbsenz(CAbsenz::CAbsenzFromRecord(zeile)); }
 };
