@@ -113,7 +113,7 @@ public:
     // The edit of a form or page field: the text is checked and stored into
     // the current element like a cell edit, the element's row is written
     // again and the field copies hold the element's values. 1 when stored.
-    int StoreFormFeld(CFeld& feld, std::string text);
+    virtual int StoreFormFeld(CFeld& feld, std::string text);
     // Sets the change marks and records the change of the field.
     virtual void OnFeldGeaendert(CFeld& feld);
 
@@ -218,6 +218,10 @@ public:
     // The special colour of the selected rows' elements (none: the mark
     // cleared); false when the database right of the first is refused.
     virtual bool SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund);
+    // Command 32081: the school-year calendar of the current element (a
+    // group as the lesson group; classes, teachers and rooms as the
+    // element). False for the kinds without one.
+    virtual bool OnSchuljahresKalender();
     // Renames the current element to the names of the short-name dialog:
     // 0 done, 7 another element has the name, -1 refused or nothing to do.
     int Umbenennen(const std::string& kurzname, const std::string& langname);
