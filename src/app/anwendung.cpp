@@ -12,6 +12,8 @@
 #include "base/textformat.h"
 #include "base/texttabelle.h"
 #include "calendar/periodendatei.h"
+#include "substitution/taverodienste.h"
+#include "substitution/vertretungsdatei.h"
 #include "timetable/stpliste.h"
 #include "views/ansichtenverw.h"
 #include "views/feldzuruecknehmen.h"
@@ -163,6 +165,9 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     // "Warnungen" once it exists.
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
+    VertretungsDateiAnmelden();
+    VertretungsDiensteAnmelden();
+    KalenderDiensteAnmelden();
     AnsichtenVerwAnmelden();
     StpDateiAnmelden();
     SetAltOptZeileLeser(&ReadAltOptZeile);

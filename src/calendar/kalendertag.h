@@ -1,16 +1,13 @@
 #pragma once
-// The calendar's current day: the day the substitution planning, the
-// absence and event lists start on and new absences and events take as
-// their span. The calendar changes it as the planner moves through the
-// school year.
-//
-// Gap: the school-year calendar keeps its current day itself once it is
-// built (with its log line and the views' frame flag); until then the day
-// lives here and starts on the first day of the school year.
+// The calendar's current day as the lists, masks and printouts read it: the
+// day the substitution planning, the absence and event lists start on and
+// new absences and events take as their span.
 
 #include "base/datum.h"
 
-// The current day; the first day of the school year while none was set.
+// The current day of the school's calendar; the first day of the school
+// year while the calendar has none.
 CDatum GetKalenderTag();
-// Makes the day current (an empty date: back to the school-year start).
+// Puts the day in as the current day without a day change (no log line, no
+// period switch); an empty date: back to the school-year start.
 void SetKalenderTag(const CDatum& tag);

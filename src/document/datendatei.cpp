@@ -32,6 +32,7 @@
 #include "model/schuljahr.h"
 #include "model/untfolg.h"
 #include "model/untsaetze.h"
+#include "model/vertretungsdatei.h"
 #include "model/zeitraster.h"
 #include "values/anrechnungen.h"
 #include "document/detail/zeilenzeichen.h"
@@ -125,6 +126,7 @@ int ReadDataLine(CHDoc& doc, std::string_view line)
     if (zustand.m_bKopfOffen) {
         zustand.m_bKopfOffen = false;
         EndOfHeaderRead();
+        if (IVertretungsDatei* vertretung = GetVertretungsDatei()) vertretung->LeseBeginn();
     }
     // An import that merges another file into the open school reads no
     // period blocks; that comes with the department module.
@@ -181,10 +183,19 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         ReadBandBed(line);
         return;
     }
-    // "0A" absences,
-    // "0K" calendar days, "0k" exams and "0G" teacher smoothing come with
-    // the readers of their records.
-    if (tag == "0A" || tag == "0K" || tag == "0k" || tag == "0G") {
+    if (tag == "0A" || tag == "0K") {
+        if (IVertretungsDatei* vertretung = GetVertretungsDatei()) {
+            if (tag == "0A") {
+                vertretung->ReadAbsenz(line);
+            } else {
+                vertretung->ReadKalenderTag(line);
+            }
+        }
+        return;
+    }
+    // "0k" exams and "0G" teacher smoothing come with the readers of their
+    // records.
+    if (tag == "0k" || tag == "0G") {
         return;
     }
 
@@ -243,7 +254,11 @@ void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
         if (IStpDatei* formate = GetStpDatei()) formate->ReadFormatRecord(line);
         return;
     }
-    if (gruppe == 'V' || gruppe == 'W' || tag == "Ks" || tag == "Kt" || tag == "Kn") {
+    if (tag == "Ks" || tag == "Kt" || tag == "Kn") {
+        if (IVertretungsDatei* vertretung = GetVertretungsDatei()) vertretung->ReadKalenderUnterSatz(line);
+        return;
+    }
+    if (gruppe == 'V' || gruppe == 'W') {
         return;
     }
     if (gruppe == 'D') {

@@ -52,6 +52,7 @@
 #include "model/untfolg.h"
 #include "model/untliste.h"
 #include "model/untsaetze.h"
+#include "model/vertretungsdatei.h"
 
 namespace {
 
@@ -83,6 +84,11 @@ struct CSchreibStand {
     int m_nFenster = 0;
     int m_nScreenSet = 0;
     int m_nFormatGrenze = 0;
+    IVertretungsDatei* m_pVertretung = nullptr;  // the substitution planning, when registered
+    int m_nAbsenz = 0;
+    int m_nAbsenzGrenze = 0;
+    int m_nKalTag = 0;
+    int m_nKalTagGrenze = 0;
     // Limits the trailer carries of sections that write nothing yet.
     int m_nAnsichtenGrenze = 0;  // masks and views
     int m_nFolgenGrenze = 0;
@@ -235,9 +241,30 @@ bool Fenster(CSchreibStand& stand, CAsciZeilen& zeilen) { return WriteFensterRec
 
 bool ScreenSets(CSchreibStand& stand, CAsciZeilen& zeilen) { return WriteScreenSetRecords(stand.m_nScreenSet, zeilen); }
 
+// Every stored absence, one per batch.
+bool Absenzen(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    while (stand.m_pVertretung != nullptr && stand.m_nAbsenz < stand.m_nAbsenzGrenze) {
+        stand.m_pVertretung->WriteAbsenz(stand.m_nAbsenz++, zeilen);
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
+// Every calendar day with something to store, one per batch.
+bool KalenderTage(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    while (stand.m_pVertretung != nullptr && stand.m_nKalTag < stand.m_nKalTagGrenze) {
+        stand.m_pVertretung->WriteKalenderTag(stand.m_nKalTag++, zeilen);
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
 // Sections 7 on.
-constexpr std::array<Abschnitt, 8> kWeitereAbschnitte{UntPerioden,        Folgen,  Aliase,    BandBedingungen, StpFormate,
-                                                      MaskenUndAnsichten, Fenster, ScreenSets};
+constexpr std::array<Abschnitt, 10> kWeitereAbschnitte{
+    UntPerioden, Folgen, Aliase, BandBedingungen, StpFormate, MaskenUndAnsichten, Fenster, Absenzen, KalenderTage,
+    ScreenSets};
 
 // ---- The store -----------------------------------------------------------------------
 
@@ -281,6 +308,11 @@ void InitWriteState(CAsciZeilen& zeilen)
     if (stand.m_pFormate != nullptr) stand.m_nFormatGrenze = stand.m_pFormate->GetFormate();
     stand.m_pMasken = GetMaskenDatei();
     if (stand.m_pMasken != nullptr) stand.m_nAnsichtenGrenze = stand.m_pMasken->GetDefinitionen();
+    stand.m_pVertretung = GetVertretungsDatei();
+    if (stand.m_pVertretung != nullptr) {
+        stand.m_nAbsenzGrenze = stand.m_pVertretung->AbsenzZahl();
+        stand.m_nKalTagGrenze = stand.m_pVertretung->KalenderTagZahl();
+    }
 
     CSatzZaehler& zaehler = TheSatzZaehler();
     zaehler.m_nUntSaetze = 0;

@@ -23,6 +23,7 @@
 #include "model/kopfwerte.h"
 #include "model/namensindex.h"
 #include "model/periodendatei.h"
+#include "model/vertretungsdatei.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ void CHDoc::KvsulGelesen()
     dienste.KursKlasseAufloesen();
     Spur("78");
     fortschritt(80, 0);
+    if (IVertretungsDatei* vertretung = GetVertretungsDatei()) vertretung->NachLaden();
     dienste.VertretungVorbereiten();
     fortschritt(95, kTextAufbau);
     Spur("80");

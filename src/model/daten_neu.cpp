@@ -10,6 +10,7 @@
 #include "model/schuljahr.h"
 #include "model/standardelemente.h"
 #include "model/untliste.h"
+#include "model/vertretungsdatei.h"
 #include "model/vtreinstellungen.h"
 #include "model/zeitraster.h"
 
@@ -101,8 +102,7 @@ void CDaten::NewDocDefaults()
     ResetWertEinstellungen();
     TheSchuljahr().BuildKalender();
     CreateDefaultElements();
-    // Gap: substitution planning and exam planning are reset here once they
-    // exist; until then only the mode the file brought is cleared.
+    // Gap: exam planning is reset here once it exists.
     TheVtrEinstellungen().m_bVertretungsModus = false;
     TheZeitraster().SetDefaultVormittag();
 
@@ -115,6 +115,8 @@ void CDaten::NewDocDefaults()
     if (const auto teile = LokaleZeitteile(std::time(nullptr))) jahr = teile->tm_year + 1900;
     const auto [beginn, ende] = StandardSchuljahr(jahr);
     SetSchuljahr(beginn, ende, 0);
+    // Substitution planning starts afresh, its calendar of this school year.
+    if (IVertretungsDatei* vertretung = GetVertretungsDatei()) vertretung->NeuesDokument();
     // Gap: in database mode the database layer takes the new data once it
     // exists.
     m_bNeuesDokument = 1;

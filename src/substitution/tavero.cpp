@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "base/meldung.h"
+#include "base/fixfeld.h"
+#include "calendar/kalender.h"
 #include "calendar/kalendertag.h"
+#include "model/vtreinstellungen.h"
 #include "model/schule.h"
 #include "model/zeitraster.h"
 #include "substitution/absenz.h"
@@ -15,18 +18,98 @@ CTavero::~CTavero() = default;
 
 CTavero& TheTavero() { return TheSchule().Teil<CTavero>(); }
 
-void CTavero::DeleteAll()
+void CTavero::DeleteAll(bool behalten)
 {
+    m_Umnummerung.clear();
     m_pAktAbsenz = nullptr;
     m_pAktVeranstaltung = nullptr;
     m_pAktVertretung = nullptr;
     m_apMarkiert.clear();
-    m_apVertretungen.clear();
-    m_nVtrZaehler = 0;
-    m_apVeranstaltungen.clear();
     m_apAbsenzen.clear();
-    m_nAbsenzZaehler = 0;
-    m_nVAZaehler = 0;
+    m_pDefaultAbsenz.reset();
+    m_VtrKopien.clear();
+    m_apVertretungen.clear();
+    m_apVeranstaltungen.clear();
+    if (!behalten) {
+        m_Gewichte.fill(0);
+        m_StatKzText.clear();
+    }
+}
+
+void CTavero::Reset(int option)
+{
+    if ((m_Flags3 & kResetSperre) != 0) return;
+    m_Umnummerung.clear();
+    m_Flags2 &= static_cast<std::uint8_t>(~0x20);
+    if ((m_Flags2 & kImport) != 0) {
+        // The imported records join the ones held.
+        // Gap: the import marks of the records and the import's diagnosis
+        // list come with the import with diagnosis.
+        m_Flags2 |= kLaden;
+        return;
+    }
+    DeleteAll(true);
+    CKalender& kalender = TheKalender();
+    kalender.DeleteTage();
+    kalender.Build();
+    m_Flags2 |= kLaden;
+    if ((option & kResetNeu) != 0) {
+        m_nMaxAbsenz = 0;
+        m_nVtrZaehler = 0;
+        m_nAenderung = 0;
+        m_nVAZaehler = 0;
+    }
+    kalender.UpdateTagFlags();
+}
+
+void CTavero::SetDefaults()
+{
+    m_Gewichte = kStandardGewichte;
+    m_StatKzText.clear();
+    m_Flags1 = kFlags1Standard;
+    m_Flags4 &= static_cast<std::uint8_t>(~0x10);
+}
+
+void CTavero::ParseStatKzPunkte()
+{
+    m_StatKzBuchst.clear();
+    m_StatKzPunkte.clear();
+    std::string_view rest = m_StatKzText;
+    for (int feld = 0; feld < kStatKzFelder && !rest.empty(); ++feld) {
+        const std::size_t ende = rest.find(';');
+        const std::string_view text = rest.substr(0, ende);
+        rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + 1);
+        if (text.empty()) break;
+        const std::size_t gleich = text.find('=');
+        if (gleich == std::string_view::npos || gleich == 0) continue;
+        m_StatKzBuchst.push_back(text[0]);
+        m_StatKzPunkte.push_back(TextToInt(text.substr(gleich + 1)));
+    }
+}
+
+CVertretung* CTavero::GetVtrKopie(const CVertretung* vertretung)
+{
+    if (vertretung == nullptr) return nullptr;
+    for (const auto& kopie : m_VtrKopien) {
+        if (kopie->m_nNummer == vertretung->m_nNummer) return kopie.get();
+    }
+    auto kopie = std::make_unique<CVertretung>();
+    kopie->CopyFrom(*vertretung);
+    kopie->m_nNummer = vertretung->m_nNummer;
+    m_VtrKopien.push_back(std::move(kopie));
+    return m_VtrKopien.back().get();
+}
+
+CAbsenz& CTavero::GetDefaultAbsenz()
+{
+    if (TheKalender().IstLeer()) TheKalender().Build();
+    for (const auto& absenz : m_apAbsenzen) {
+        if (absenz->m_nNummer == 0) return *absenz;
+    }
+    m_pDefaultAbsenz = std::make_unique<CAbsenz>();
+    m_pDefaultAbsenz->m_nStundeVon = 0;
+    m_pDefaultAbsenz->m_nStundeBis = 0;
+    return *m_pDefaultAbsenz;
 }
 
 CAbsenz& CTavero::CAbsenzNeu()
@@ -38,7 +121,7 @@ CAbsenz& CTavero::CAbsenzNeu()
     absenz->m_Von = GetKalenderTag();
     absenz->m_Bis = absenz->m_Von;
     absenz->m_nStundeVon = 1;
-    absenz->m_nStundeBis = std::max(1, TheZeitraster().m_nStundenProTag);
+    absenz->m_nStundeBis = CAbsenz::StundenProTag();
     absenz->SetFlag(CAbsenz::kNeu, true);
     return AddAbsenz(std::move(absenz));
 }
@@ -62,7 +145,7 @@ CVeranstaltung& CTavero::NeueVeranstaltung()
 }
 
 // Gap: in database mode the numbers come from the key generator.
-int CTavero::NeueAbsenzNr() { return ++m_nAbsenzZaehler; }
+int CTavero::NeueAbsenzNr() { return ++m_nMaxAbsenz; }
 int CTavero::NeueVANr() { return ++m_nVAZaehler; }
 void CTavero::VANrZurueck()
 {
@@ -71,8 +154,11 @@ void CTavero::VANrZurueck()
 
 CAbsenz* CTavero::GetAbsenz(int nummer, int option) const
 {
+    if (m_apAbsenzen.empty()) return nullptr;
     for (const auto& absenz : m_apAbsenzen) {
-        if (absenz->m_nNummer == nummer && nummer > 0) return absenz.get();
+        const bool passt = (option & kNachZeitraum) != 0 ? absenz->m_nZeitraumNr == nummer && nummer > 0
+                                                         : absenz->m_nNummer == nummer && nummer > 0;
+        if (passt) return absenz.get();
     }
     if ((option & kMelden) != 0) ShowMeldung(10018);
     return nullptr;

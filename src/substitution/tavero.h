@@ -8,32 +8,79 @@
 // planning come with its own subsystem; here is what the lists of the
 // masks need.
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/datum.h"
 
 class CAbsenz;
+struct CAbsenzTag;
 class CVeranstaltung;
 class CVertretung;
 class CElement;
 
 class CTavero {
 public:
-    // Bit of the option byte: absences lists refill on their next
-    // activation.
+    // m_Flags2: a period switch of a day change is under way; a file is
+    // being read; an import with diagnosis runs.
+    static constexpr std::uint8_t kPeriodenWechsel = 0x01;
+    // m_Flags1: the day lists are to be rebuilt.
+    static constexpr std::uint8_t kListenNeu = 0x01;
+    // m_Flags4: a room has a dislocation mark.
+    static constexpr std::uint8_t kRaumVerlegung = 0x01;
+    static constexpr std::uint8_t kLaden = 0x04;
+    static constexpr std::uint8_t kImport = 0x08;
+    // m_Flags3: Reset does nothing while set.
+    static constexpr std::uint8_t kResetSperre = 0x04;
+    // The option byte of the settings (CVtrEinstellungen::m_nOptionen, kept
+    // with the data file): an absence reason is obligatory for teachers;
+    // absence lists refill on their next activation.
+    static constexpr std::uint8_t kGrundPflicht = 0x08;
     static constexpr std::uint8_t kAbsenzenNeuFuellen = 0x10;
-    // GetAbsenz / GetVeranstaltung option: report a missing number (10018).
-    static constexpr int kMelden = 1;
+    // m_Flags1 as set up.
+    static constexpr std::uint8_t kFlags1Standard = 0x1E;
+    // Reset option: the school year or the time grid changed.
+    static constexpr int kResetNeu = 0x01;
+    // GetAbsenz / GetVeranstaltung option: report a missing number (10018);
+    // GetAbsenz: look up by absence-range number.
+    static constexpr int kMelden = 0x01;
+    static constexpr int kNachZeitraum = 0x08;
+    // The ranking factors of teacher proposals: "Bereitschaft",
+    // "Freisetzung", "hat Klasse", "hat Fach", "Sperre-Faktor",
+    // "Merker-Faktor", "Zähler-Faktor".
+    static constexpr std::array<std::int16_t, 7> kStandardGewichte{90, 70, 10, 10, 10, 30, 10};
+    // ParseStatKzPunkte reads at most this many fields.
+    static constexpr int kStatKzFelder = 9;
 
     CTavero();
     ~CTavero();
     CTavero(const CTavero&) = delete;
     CTavero& operator=(const CTavero&) = delete;
 
-    // Deletes every absence and event.
-    void DeleteAll();
+    // Deletes every absence, event and substitution; without `behalten`
+    // also the weights and the statistics codes. The highest numbers, the
+    // flags and the substitution mode stay.
+    void DeleteAll(bool behalten = false);
+    // Prepares reading a file (or re-initialises after a change of school
+    // year or time grid with kResetNeu): nothing while the reset lock is
+    // set; during an import with diagnosis the records are kept; otherwise
+    // everything goes, the calendar is built again and the loading mark set.
+    void Reset(int option);
+    // The default weights and settings.
+    void SetDefaults();
+    // The letters and points of m_StatKzText ("X=20;a=-45").
+    void ParseStatKzPunkte();
+    // Enters or leaves the substitution mode.
+    void SetVtrModus(bool an);
+    // The working copy of a substitution, made (and kept here) when missing;
+    // null for null.
+    CVertretung* GetVtrKopie(const CVertretung* vertretung);
+    // The absence numbered 0 that stands for no absence; never in the list.
+    CAbsenz& GetDefaultAbsenz();
 
     [[nodiscard]] const std::vector<std::unique_ptr<CAbsenz>>& GetAbsenzen() const { return m_apAbsenzen; }
     [[nodiscard]] const std::vector<std::unique_ptr<CVeranstaltung>>& GetVeranstaltungen() const
@@ -68,7 +115,7 @@ public:
     void ResetZaehler(CElement* lehrer) { (void)lehrer; }
     // Every change of substitutions raises the counter; masks refill when it
     // moved since their last fill.
-    void Geaendert() { ++m_nAenderungsZaehler; }
+    void Geaendert() { ++m_nAenderung; }
 
     // The next absence or event number (the counter rises).
     int NeueAbsenzNr();
@@ -79,27 +126,75 @@ public:
     // By number; null when there is none (kMelden shows 10018).
     [[nodiscard]] CAbsenz* GetAbsenz(int nummer, int option = 0) const;
     [[nodiscard]] CVeranstaltung* GetVeranstaltung(int nummer, int option = 0) const;
+    // The day entry of the absence of that number on the day; null when
+    // either is missing.
+    [[nodiscard]] CAbsenzTag* GetAbsenzTag(int nummer, int tag) const;
+    // Every active absence builds its day entries over its own days
+    // (CAbsenz::kTageRefresh refreshes them); a deleted one has none.
+    void BuildAbsenzTage(int optionen);
     // The last absence that has a number but no element; null when none.
     [[nodiscard]] CAbsenz* FindOffeneAbsenz() const;
     // The first event without number that is not deleted; null when none.
     [[nodiscard]] CVeranstaltung* FindOffeneVeranstaltung() const;
 
-    // Checks and repairs the substitutions of a day range.
+    // Checks and repairs the substitutions of a day range (of the period
+    // at the index, -1 for all); non-zero when something changed.
     // Gap: there are no substitutions yet; nothing to repair.
-    void CheckVtr(int vonTag, int bisTag) { (void)vonTag, (void)bisTag; }
+    int CheckVtr(int vonTag, int bisTag, int periode = 0) { return (void)vonTag, (void)bisTag, (void)periode, 0; }
+
+    // One entry of the substitution planning's context menu; id 0 is a
+    // separator.
+    struct SMenuePunkt {
+        int id = 0;
+        std::string text;
+        bool operator==(const SMenuePunkt&) const = default;
+    };
+    // The context menu of the calendar grid, the planning dialog, the main
+    // frame and the mask grids in the substitution mode; its commands go to
+    // the main frame. Empty in the info display.
+    [[nodiscard]] static std::vector<SMenuePunkt> ContextMenu(bool infoModus);
+
+    // ---- Around a load and the planning (tavero_planung.cpp) ----
+    // After every load: the default absence, the absences' day entries and
+    // events, the highest absence number.
+    void Rebuild();
+    // After an undo or an import of course planning: the loading mark goes,
+    // the lists are rebuilt and checked over the school year.
+    void AfterRead();
+    // When the planning starts on a loaded file: the list kind, the
+    // statistics codes, the weights, and the period of the current day.
+    void InitPlanung();
+    // The substitutions of the periods whose data changed are checked, of
+    // the whole school year when all changed; the marks are cleared.
+    // Non-zero when a check changed something.
+    int CheckPerioden();
 
     CAbsenz* m_pAktAbsenz = nullptr;               // the program's current absence
     CVeranstaltung* m_pAktVeranstaltung = nullptr;  // the program's current event
     CVertretung* m_pAktVertretung = nullptr;        // the program's current substitution
     // The substitutions of the marked rows of a substitution mask.
     std::vector<CVertretung*> m_apMarkiert;
-    int m_nAenderungsZaehler = 0;
+    int m_nAenderung = 0;
     int m_nVtrZaehler = 0;
-    std::uint8_t m_nOptionen = 0;                  // the option byte of substitution planning
-    int m_nAbsenzZaehler = 0;
+    int m_nMaxAbsenz = 0;
     int m_nVAZaehler = 0;
+    bool m_bVtrModus = false;
+    char m_cListArt = 0;  // kind of the elements whose substitution lists are shown
+    std::array<std::int16_t, 7> m_Gewichte = kStandardGewichte;
+    std::string m_StatKzText;
+    std::vector<char> m_StatKzBuchst;
+    std::vector<std::int32_t> m_StatKzPunkte;
+    // Read absence number to the number given here, during an import.
+    std::unordered_map<int, int> m_Umnummerung;
+    std::uint8_t m_Flags1 = kFlags1Standard;
+    std::uint8_t m_Flags2 = 0;
+    std::uint8_t m_Flags3 = 0;
+    std::uint8_t m_Flags4 = 0;
+    std::uint8_t m_Flags5 = 0;
 
 private:
+    std::unique_ptr<CAbsenz> m_pDefaultAbsenz;
+    std::vector<std::unique_ptr<CVertretung>> m_VtrKopien;
     std::vector<std::unique_ptr<CAbsenz>> m_apAbsenzen;
     std::vector<std::unique_ptr<CVeranstaltung>> m_apVeranstaltungen;
     std::vector<std::unique_ptr<CVertretung>> m_apVertretungen;

@@ -139,7 +139,11 @@ void CVeranstaltung::BuildAbsenzen()
             absenz->m_nStundeBis = m_nStundeBis;
             absenz->m_strText = m_strText;
             absenz->m_pVeranstaltung = this;
-            m_apAbsenzen.push_back(&tavero.AddAbsenz(std::move(absenz)));
+            absenz->m_nVeranstNr = m_nNummer;
+            CAbsenz& neu = tavero.AddAbsenz(std::move(absenz));
+            // The event's record carries it to the database.
+            neu.Commit(CAbsenz::kOhneDatenbank);
+            m_apAbsenzen.push_back(&neu);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "model/element.h"
 #include "model/feld.h"
 #include "model/untdatenbank.h"
+#include "model/vtreinstellungen.h"
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
 #include "views/ansichtenverw.h"
@@ -71,7 +72,8 @@ int CMaskeAbs::FillZeilen(int flags)
     CMaskSpalten* spalten = GetSpalten();
     if (grid == nullptr || spalten == nullptr) return 0;
     CTavero& tavero = TheTavero();
-    tavero.m_nOptionen = static_cast<std::uint8_t>(tavero.m_nOptionen & ~CTavero::kAbsenzenNeuFuellen);
+    std::uint8_t& optionen = TheVtrEinstellungen().m_nOptionen;
+    optionen = static_cast<std::uint8_t>(optionen & ~CTavero::kAbsenzenNeuFuellen);
     CAbsenz* gemerkt = m_pAkt;
     if (m_bNeuAufbau) {
         if (gemerkt != nullptr && gemerkt->IsNeu()) flags |= 2;

@@ -258,7 +258,7 @@ int CMaskeVtr::FillZeilen(int flags)
     if (m_bEinstellungBusy || grid == nullptr || GetSpalten() == nullptr) return 0;
     CTavero& tavero = TheTavero();
     CVertretung* gemerkt = m_pAkt != nullptr ? m_pAkt : tavero.m_pAktVertretung;
-    if (m_bNeuAufbau || m_nZaehlerStand != tavero.m_nAenderungsZaehler) {
+    if (m_bNeuAufbau || m_nZaehlerStand != tavero.m_nAenderung) {
         BuildVtrZeilen(flags);
         m_bNeuAufbau = false;
         // A remembered record of another day gives way to the first one.
@@ -272,7 +272,7 @@ int CMaskeVtr::FillZeilen(int flags)
     }
     SetzeAktuell(m_pAkt);
     m_bNeuFuellen = false;
-    m_nZaehlerStand = tavero.m_nAenderungsZaehler;
+    m_nZaehlerStand = tavero.m_nAenderung;
     return grid->GetRows();
 }
 

@@ -98,7 +98,7 @@ protected:
     int m_nKopfBand = 0;
 
 private:
-    [[nodiscard]] bool MeldungGezeigt(char maskArt, const struct CKalMeldung& meldung) const;
+    [[nodiscard]] bool MeldungGezeigt(char maskArt, const struct CKalTagText& meldung) const;
     [[nodiscard]] bool ZeigtAbsenzen() const;
 };
 

@@ -10,6 +10,7 @@
 #include "base/textformen.h"
 #include "base/texttabelle.h"
 #include "calendar/kalender.h"
+#include "model/absenzgrund.h"
 #include "model/element.h"
 #include "model/stpel.h"
 #include "model/wochentagtext.h"
@@ -147,27 +148,31 @@ void CMaskListe::HtmlKopfZeilen(int spalten)
         HtmlZeile(spalten, true, nullptr, gruppe.get());
 }
 
-bool CMaskListe::MeldungGezeigt(char maskArt, const CKalMeldung& meldung) const
+bool CMaskListe::MeldungGezeigt(char maskArt, const CKalTagText& meldung) const
 {
-    const bool fuerAlle = meldung.cArt == ' ';
+    const bool fuerAlle = meldung.m_cArt == ' ';
     if (m_pElement != nullptr) {
-        if (meldung.elemente.empty())
-            return fuerAlle || meldung.cArt == maskArt;
+        if (meldung.m_Elemente.empty())
+            return fuerAlle || meldung.m_cArt == maskArt;
         return fuerAlle ||
-               std::find(meldung.elemente.begin(), meldung.elemente.end(), m_pElement) != meldung.elemente.end();
+               std::find(meldung.m_Elemente.begin(), meldung.m_Elemente.end(), m_pElement) != meldung.m_Elemente.end();
     }
-    return fuerAlle || (meldung.elemente.empty() && meldung.cArt == maskArt);
+    return fuerAlle || (meldung.m_Elemente.empty() && meldung.m_cArt == maskArt);
 }
 
 int CMaskListe::HtmlTagesInfo(const CTagInfo& tag, bool nurZaehlen, bool infoKlassen)
 {
-    const CKalTag& kalTag = TheKalender().GetTag(tag.m_Datum.GetTag());
+    // A day outside the calendar has nothing of its own.
+    const int tagNr = tag.m_Datum.GetTag();
+    const CKalTag* tagObjekt = TheKalender().GetTag(tagNr);
+    const CKalTag leer(tagNr);
+    const CKalTag& kalTag = tagObjekt != nullptr && tagObjekt->m_Datum.GetTag() == tagNr ? *tagObjekt : leer;
     const bool absenzen = ZeigtAbsenzen();
     const bool absenzZeilen = absenzen && std::any_of(m_zeilen.begin(), m_zeilen.end(), [](const auto& z) {
                                   return z->nTeil == kTeilAbsenzen;
                               });
-    const bool frei = !kalTag.m_aFreiStunden.empty();
-    if (!frei && kalTag.m_aMeldungen.empty() && !absenzZeilen)
+    const bool frei = !kalTag.m_FreieStunden.empty();
+    if (!frei && kalTag.m_Texte.empty() && !absenzZeilen)
         return 0;
 
     const std::string tr = infoKlassen ? "<tr class='info'>" : "<tr>";
@@ -181,10 +186,10 @@ int CMaskListe::HtmlTagesInfo(const CTagInfo& tag, bool nurZaehlen, bool infoKla
     if (frei) {
         ++zeilen;
         aus += tr + td + TabellenText(9032, 2) + "&nbsp;</td>" + td +
-               NumberListText(kalTag.m_aFreiStunden, TheZeitraster().m_nErsteNummer - 1) + " " +
+               NumberListText(kalTag.m_FreieStunden, TheZeitraster().m_nErsteNummer - 1) + " " +
                TabellenText(9035, 3);
-        if (kalTag.m_pElement != nullptr)
-            aus += " (" + HtmlMaskiert(ElementText(kalTag.m_pElement, true, 0)) + ")";
+        if (kalTag.m_pGrund != nullptr)
+            aus += " (" + HtmlMaskiert(ElementText(kalTag.m_pGrund, true, 0)) + ")";
         aus += "</td></tr>\n";
     }
     if (absenzen) {
@@ -203,7 +208,7 @@ int CMaskListe::HtmlTagesInfo(const CTagInfo& tag, bool nurZaehlen, bool infoKla
             aus += "</tr>\n";
         }
         zeilen += geschrieben;
-        if (geschrieben == 0 && kalTag.AbsenzenUndSperrungen() == 0) {
+        if (geschrieben == 0 && kalTag.m_AbsenzTage.empty()) {
             ++zeilen;
             aus += infoKlassen ? "<tr class='info'><td  class='info' align=center colspan=\"2\">"
                                : "<tr><td align=center colspan=\"2\">";
@@ -211,11 +216,11 @@ int CMaskListe::HtmlTagesInfo(const CTagInfo& tag, bool nurZaehlen, bool infoKla
         }
     }
     const char maskArt = m_pMaske != nullptr ? m_pMaske->GetArt(2) : ' ';
-    for (const CKalMeldung& meldung : kalTag.m_aMeldungen) {
+    for (const CKalTagText& meldung : kalTag.m_Texte) {
         if (!MeldungGezeigt(maskArt, meldung))
             continue;
         int umbrueche = 0;
-        const std::string text = MaskListeMeldungHtml(meldung.strText, umbrueche);
+        const std::string text = MaskListeMeldungHtml(meldung.m_Text, umbrueche);
         zeilen += umbrueche + 1;
         aus += tr + (infoKlassen ? "<td class='info'" : "<td") + " colspan=\"2\">" + text + "</td></tr>\n";
     }

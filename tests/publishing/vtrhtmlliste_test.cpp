@@ -36,6 +36,7 @@ protected:
         SchulTest::SetUp();
         testenv::SetSchuljahr(20240902, 20250630);
         testenv::SetZeitraster(5, 6);
+        TheKalender().Build();
         tag = CTagInfo(DatumFromText("20250203", 0).GetTag());
         ordner = testenv::FreshDir("vtrhtmlliste");
         dienste.ziel = CHtmlZiel{ordner.string(), "monitor.htm"};
@@ -47,7 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        TheKalender().Leeren();
+        TheKalender().DeleteTage();
         testenv::SetZeitraster(0, 0);
         testenv::SetSchuljahr(0, 0);
         SchulTest::TearDown();
@@ -132,7 +133,7 @@ TEST_F(VtrHtmlListeTest, MonitorPagesAndTheirNumbers)
 // too long for every page; the week in the title.
 TEST_F(VtrHtmlListeTest, DayInformationOnEveryPage)
 {
-    TheKalender().Tag(tag.m_Datum.GetTag()).m_aMeldungen.push_back({"Konferenz\num 14 Uhr", ' ', {}});  // 2 lines
+    TheKalender().GetTag(tag.m_Datum.GetTag())->m_Texte.push_back({' ', "Konferenz\num 14 Uhr", {}});  // 2 lines
     vorlage.m_bInfoJedeSeite = true;
     vorlage.m_bWocheZeigen = true;
     auto liste = Liste(10, 12);  // 5 information lines, 5 rows a page

@@ -8,14 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "base/winstil.h"
 #include "calendar/kalendertag.h"
+#include "document/detail/kopfeinstellungen.h"
+#include "document/detail/kopfeinstellungen_saetze.h"
 #include "model/absenzgrund.h"
 #include "model/daten.h"
+#include "model/vtreinstellungen.h"
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
 #include "substitution/veranstaltung.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "kalenderschule.h"
 
 namespace {
 
@@ -79,10 +84,18 @@ TEST_F(AbsenzenTest, TheSpanSettersKeepFromBeforeTo)
     EXPECT_TRUE(absenz.SetVon(testenv::Datum(20240905)));
     EXPECT_EQ(absenz.m_Bis.GetYmd(), 20240905);
     EXPECT_FALSE(absenz.SetVon(testenv::Datum(20240905)));
-    // On one day the periods too.
+    // On one day the first period may not pass the last one, nor the last
+    // the first: message 6, the old value stays.
     EXPECT_TRUE(absenz.SetStundeBis(2));
-    EXPECT_TRUE(absenz.SetStundeVon(4));
-    EXPECT_EQ(absenz.m_nStundeBis, 4);
+    EXPECT_FALSE(absenz.SetStundeVon(4));
+    EXPECT_EQ(absenz.m_nStundeVon, 1);
+    EXPECT_TRUE(absenz.SetStundeVon(2));
+    EXPECT_FALSE(absenz.SetStundeBis(1));
+    EXPECT_EQ(absenz.m_nStundeBis, 2);
+    EXPECT_EQ(Texte(), (std::vector<std::string>{"Von-Wert höher als Bis-Wert", "Von-Wert höher als Bis-Wert"}));
+    // Over several days the periods are free.
+    EXPECT_TRUE(absenz.SetBis(testenv::Datum(20240906)));
+    EXPECT_TRUE(absenz.SetStundeBis(1));
 }
 
 TEST_F(AbsenzenTest, CommitOfAnAbsenceReportsWhatIsMissing)
@@ -103,7 +116,9 @@ TEST_F(AbsenzenTest, CommitOfAnAbsenceReportsWhatIsMissing)
     };
     const Fall faelle[] = {
         {m_Schule.k1a, neunundneunzig, {}},
-        {m_Schule.r101, neunundneunzig, {"99 nur für Klassen erlaubt."}},
+        {m_Schule.r101, neunundneunzig, {}},
+        // A teacher loses the reason "99" and then lacks one.
+        {m_Schule.hugo, neunundneunzig, {"99 nur für Klassen erlaubt.", "Absenzgrund fehlt."}},
         {m_Schule.hugo, nullptr, {"Absenzgrund fehlt."}},
         {m_Schule.r101, nullptr, {}},
     };
@@ -116,7 +131,70 @@ TEST_F(AbsenzenTest, CommitOfAnAbsenceReportsWhatIsMissing)
         EXPECT_EQ(Texte(), fall.meldungen) << fall.element->m_strName;
         EXPECT_FALSE(absenz.IsNeu());
         EXPECT_FALSE(absenz.IsGeaendert());
+        absenz.Loeschen();  // the next case's absence of the element does not overlap it
     }
+}
+
+TEST_F(AbsenzenTest, TheFilesSettingMakesAReasonObligatoryForTeachers)
+{
+    // "AA30" with the option of an obligatory reason.
+    std::string zeile = "AA30" + std::string(100, ' ');
+    zeile[kopf::kOption3] = '1';
+    kopf::LeseModusSatz(zeile);
+    for (CElement* element : {static_cast<CElement*>(m_Schule.hugo), static_cast<CElement*>(m_Schule.k1a)}) {
+        testenv::Meldungen().Clear();
+        CAbsenz& absenz = TheTavero().CAbsenzNeu();
+        absenz.SetElement(element);
+        absenz.Commit();
+        const bool lehrer = element == m_Schule.hugo;
+        EXPECT_EQ(Texte(), lehrer ? std::vector<std::string>{"Absenzgrund fehlt."} : std::vector<std::string>{})
+            << element->m_strName;
+    }
+    TheVtrEinstellungen().m_nOptionen = 0;
+}
+
+TEST_F(AbsenzenTest, AnOverlapAsksWhetherTheNewAbsenceIsDeleted)
+{
+    CAbsenz& alt = EingegebeneAbsenz(m_Schule.hugo, 20240902, 20240904, 1, 3);
+    EXPECT_EQ(alt.Commit(), 0);
+    struct Fall {
+        const char* was;
+        CElement* element;
+        int von;
+        int stundeVon;
+        int antwort;  // 0: no question
+        bool geloescht;
+    };
+    const Fall faelle[] = {
+        {"after its last period", m_Schule.hugo, 20240904, 4, 0, false},
+        {"another element", m_Schule.maier, 20240903, 1, 0, false},
+        {"deleted", m_Schule.hugo, 20240904, 3, IDYES, true},
+        {"both kept", m_Schule.hugo, 20240903, 1, IDNO, false},
+    };
+    for (const Fall& fall : faelle) {
+        testenv::Meldungen().Clear();
+        testenv::Meldungen().antwort = fall.antwort;
+        CAbsenz& neu = EingegebeneAbsenz(fall.element, fall.von, fall.von, fall.stundeVon, 6);
+        EXPECT_EQ(neu.Commit(), fall.geloescht ? 1 : 0) << fall.was;
+        EXPECT_EQ(neu.IsGeloescht(), fall.geloescht) << fall.was;
+        EXPECT_FALSE(alt.IsGeloescht()) << fall.was;
+        ASSERT_EQ(Texte().size(), fall.antwort != 0 ? 1U : 0U) << fall.was;
+        if (fall.antwort == 0) continue;
+        const std::string text = Texte().front();
+        EXPECT_NE(text.find("Hugo"), std::string::npos) << text;
+        EXPECT_NE(text.find("Absenz " + std::to_string(alt.m_nNummer) + ": "), std::string::npos) << text;
+        EXPECT_NE(text.find("überlappt mit"), std::string::npos) << text;
+        EXPECT_NE(text.find("Absenz " + std::to_string(neu.m_nNummer) + ":  Löschen ?"), std::string::npos) << text;
+        const bool beide = fall.antwort == IDNO;
+        EXPECT_EQ((neu.m_nMarken & CAbsenz::kUeberlappung) != 0, beide) << fall.was;
+        EXPECT_EQ((alt.m_nMarken & CAbsenz::kUeberlappung) != 0, beide) << fall.was;
+    }
+    // An accepted overlap is not asked about again.
+    testenv::Meldungen().Clear();
+    alt.SetFlag(CAbsenz::kGeaendert, true);
+    EXPECT_EQ(alt.Commit(), 0);
+    EXPECT_TRUE(Texte().empty());
+    testenv::Meldungen().antwort = IDOK;
 }
 
 TEST_F(AbsenzenTest, TheEventChecksOfACommit)
@@ -151,6 +229,9 @@ TEST_F(AbsenzenTest, TheEventChecksOfACommit)
             ASSERT_EQ(va.m_apAbsenzen.size(), 2U);
             EXPECT_EQ(va.m_apAbsenzen[0]->m_pElement, m_Schule.hugo);
             EXPECT_EQ(va.m_apAbsenzen[1]->m_pVeranstaltung, &va);
+            EXPECT_EQ(va.m_apAbsenzen[1]->m_nVeranstNr, va.m_nNummer);
+            EXPECT_FALSE(va.m_apAbsenzen[1]->IsNeu());  // committed with the event
+            va.Loeschen();  // the next case's event does not overlap it
         }
     }
 }

@@ -30,7 +30,7 @@ protected:
 TEST_F(VertretungenTest, NumberingLookupAndSplitCopy)
 {
     CTavero& tavero = TheTavero();
-    const int vorher = tavero.m_nAenderungsZaehler;
+    const int vorher = tavero.m_nAenderung;
     CVertretung& a = tavero.NeueVertretung(testenv::Datum(20240903), 2);
     a.m_pVertreter = m_Schule.maier;
     a.m_strText = "Heft";
@@ -43,8 +43,13 @@ TEST_F(VertretungenTest, NumberingLookupAndSplitCopy)
     EXPECT_EQ(kopie.m_pVertreter, m_Schule.maier);
     EXPECT_EQ(kopie.m_strText, "Heft");
     EXPECT_EQ(kopie.m_nStunde, 2);
-    EXPECT_EQ(tavero.m_nAenderungsZaehler, vorher + 2);
+    EXPECT_EQ(tavero.m_nAenderung, vorher + 2);
+    // Deleting every record keeps the numbers; a reset for a new school
+    // year starts them again.
     tavero.DeleteAll();
+    EXPECT_TRUE(tavero.GetVertretungen().empty());
+    EXPECT_EQ(tavero.NeueVertretung(testenv::Datum(20240903), 1).m_nNummer, 3);
+    tavero.Reset(CTavero::kResetNeu);
     EXPECT_TRUE(tavero.GetVertretungen().empty());
     EXPECT_EQ(tavero.NeueVertretung(testenv::Datum(20240903), 1).m_nNummer, 1);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/taginfo.h"
+#include "calendar/absenztag.h"
 #include "calendar/kalender.h"
 #include "support/fixture.h"
 #include "support/htmldienste.h"
@@ -69,6 +70,7 @@ protected:
         SchulTest::SetUp();
         testenv::SetSchuljahr(20240902, 20250630);
         testenv::SetZeitraster(5, 6);
+        TheKalender().Build();
         montag = CTagInfo(DatumFromText("20250203", 0).GetTag());
         dienste.speicher = true;
         dienste.ziel = CHtmlZiel{"ausgabe", "vertretung.htm"};
@@ -79,7 +81,7 @@ protected:
     void TearDown() override
     {
         liste.reset();
-        TheKalender().Leeren();
+        TheKalender().DeleteTage();
         testenv::SetZeitraster(0, 0);
         testenv::SetSchuljahr(0, 0);
         SchulTest::TearDown();
@@ -139,9 +141,9 @@ TEST_F(MaskListeHtmlTest, RowsWriteTheirCells)
 // message counting its lines; free periods; count only writes nothing.
 TEST_F(MaskListeHtmlTest, DayInformationCountsItsLines)
 {
-    CKalTag& tag = TheKalender().Tag(montag.m_Datum.GetTag());
-    tag.m_aFreiStunden = {5, 6};
-    tag.m_aMeldungen.push_back({"Konferenz <Aula>\nab 14 Uhr\r\nalle & alles", ' ', {}});
+    CKalTag& tag = *TheKalender().GetTag(montag.m_Datum.GetTag());
+    tag.m_FreieStunden = {5, 6};
+    tag.m_Texte.push_back({' ', "Konferenz <Aula>\nab 14 Uhr\r\nalle & alles", {}});
 
     EXPECT_EQ(liste->HtmlTagesInfo(montag, true, true), 1 + 3);
     EXPECT_EQ(Ausgabe(), "");
@@ -158,7 +160,7 @@ TEST_F(MaskListeHtmlTest, DayInformationCountsItsLines)
 
     // A day without anything has no table, also beside a day with messages.
     EXPECT_EQ(liste->HtmlTagesInfo(CTagInfo(montag.m_Datum.GetTag() + 1), true, true), 0);
-    TheKalender().Leeren();
+    TheKalender().Build();
     EXPECT_EQ(liste->HtmlTagesInfo(montag, false, true), 0);
     EXPECT_EQ(Ausgabe(), "");
 }
@@ -171,12 +173,12 @@ TEST_F(MaskListeHtmlTest, MessagesShownByKindAndElement)
     const char art = maske.GetArt(2);
     ASSERT_EQ(art, 'L');
     const char andere = 'K';
-    const CElement* hugo = m_Schule.hugo;
-    const CElement* maier = m_Schule.maier;
-    CKalTag& tag = TheKalender().Tag(montag.m_Datum.GetTag());
-    tag.m_aMeldungen = {
-        {"alle", ' ', {}},         {"art", art, {}},           {"andere", andere, {}},
-        {"hugo", art, {hugo}},     {"maier", art, {maier}},
+    CElement* hugo = m_Schule.hugo;
+    CElement* maier = m_Schule.maier;
+    CKalTag& tag = *TheKalender().GetTag(montag.m_Datum.GetTag());
+    tag.m_Texte = {
+        {' ', "alle", {}},         {art, "art", {}},           {andere, "andere", {}},
+        {art, "hugo", {hugo}},     {art, "maier", {maier}},
     };
     const auto gezeigt = [&] {
         liste->HtmlTagesInfo(montag, false, false);
@@ -215,7 +217,8 @@ TEST_F(MaskListeHtmlTest, AbsenceRows)
     EXPECT_EQ(liste->HtmlTagesInfo(montag, false, true), 1);
     EXPECT_NE(Ausgabe().find("Keine Abwesenheiten oder Sperrungen"), std::string::npos);
     // Counted absences of the day leave the row out.
-    TheKalender().Tag(montag.m_Datum.GetTag()).m_aAbsenzen[CKalTag::kLehrer] = 1;
+    CAbsenzTag absenzTag;
+    TheKalender().GetTag(montag.m_Datum.GetTag())->m_AbsenzTage.push_back(&absenzTag);
     EXPECT_EQ(liste->HtmlTagesInfo(montag, false, true), 0);
     // Without the option the part 3 rows are not shown.
     maske.SetOption('x', false);

@@ -1,6 +1,6 @@
 #pragma once
-// A new absence of the element over the days (yyyymmdd), to the last
-// period, appended to the substitution manager.
+// An absence of the element over the days (yyyymmdd), to the last period,
+// appended to the substitution manager as one stored before (not new).
 
 #include <memory>
 
@@ -16,5 +16,6 @@ inline CAbsenz& NeueTestAbsenz(CElement* element, int von, int bis)
     absenz->m_Von = testenv::Datum(von);
     absenz->m_Bis = testenv::Datum(bis);
     absenz->m_nStundeBis = 6;
+    absenz->SetFlag(CAbsenz::kNeu, false);
     return TheTavero().AddAbsenz(std::move(absenz));
 }

@@ -17,6 +17,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/kleinedialoge.h"
 #include "base/ui/qttext.h"
+#include "calendar/kalender.h"
 #include "document/bildschirmsatz.h"
 #include "document/hdoc.h"
 #include "grid/gridcodes.h"
@@ -330,7 +331,8 @@ CChildFrameFenGru::CChildFrameFenGru(CHDoc& doc, const CHorixDocTemplate& vorlag
 
 CChildFrameFenGru::~CChildFrameFenGru()
 {
-    // Gap: the calendar shows its current date again once it exists.
+    // The calendar shows the day remembered at the opening again.
+    if (CHDoc::GetAktuell() != nullptr) TheKalender().SetAktTagErneut();
     FensterGruppenGeschlossen(true);
     if (FenGru().rahmen == this) FenGru().rahmen = nullptr;
 }
@@ -393,6 +395,7 @@ void FensterGruppenFensterAnmelden()
         return rahmen;
     });
     SetFensterOeffner(FensterTyp("Fg"), [](CStatischesFenster& fenster, int /*argument*/) {
+        if (CHDoc::GetAktuell() != nullptr) TheKalender().MerkeTag();
         if (CChildFrameFenGru* offen = CChildFrameFenGru::Get()) {
             offen->raise();
             if (offen->mdiArea() != nullptr) offen->mdiArea()->setActiveSubWindow(offen);

@@ -30,6 +30,7 @@
 #include "model/untdatenbank.h"
 #include "model/periodenverw.h"
 #include "views/editsperre.h"
+#include "substitution/tavero.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
@@ -406,10 +407,15 @@ void CGrid::OnContextMenu(const QPoint& punkt)
         eintrag(kAlleAnpassen, LinguaText(61706, 1) + "\tStrg+E");
         eintrag(kAlleAnInhalt, LinguaText(61717, 1) + "\tStrg+F");
     } else {
-        // Gap: in the substitution mode the substitution manager's menu
-        // takes the place of the views manager's once it is here.
-        for (const auto& punktEintrag : TheAnsichtenVerw().ContextMenu(HDocUmgebung().IsInfoModus())) {
-            eintrag(punktEintrag.id, punktEintrag.text);
+        // In the substitution mode the substitution manager's menu takes
+        // the place of the views manager's.
+        const bool info = HDocUmgebung().IsInfoModus();
+        if (TheTavero().m_bVtrModus) {
+            for (const auto& punktEintrag : CTavero::ContextMenu(info)) eintrag(punktEintrag.id, punktEintrag.text);
+        } else {
+            for (const auto& punktEintrag : TheAnsichtenVerw().ContextMenu(info)) {
+                eintrag(punktEintrag.id, punktEintrag.text);
+            }
         }
     }
     if (menue.isEmpty()) return;

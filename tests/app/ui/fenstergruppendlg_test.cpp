@@ -12,6 +12,7 @@
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/meldung.h"
+#include "calendar/kalender.h"
 #include "document/bildschirmsatz.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
@@ -141,6 +142,20 @@ TEST_F(FenGruFensterTest, SavingUnderANameAsksForItAndRefusesAnEmptyOne)
     EXPECT_EQ(abend->m_strBeschreibung, "Am Abend");
     EXPECT_EQ(abend->m_cModus, 'U');
     EXPECT_EQ(TheFensterFenGru().GetAktuelleGruppe(), abend);
+}
+
+TEST_F(FenGruFensterTest, ClosingTheWindowShowsTheRememberedDayAgain)
+{
+    CKalender& kalender = TheKalender();
+    kalender.Build();
+    ASSERT_FALSE(kalender.IstLeer());
+    const int erster = kalender.m_Tage.front()->m_Datum.GetTag();
+    kalender.SetAktTag(erster + 3, nullptr, false);
+    kalender.MerkeTag();
+    Oeffnen();
+    kalender.SetAktTag(erster + 10, nullptr, false);
+    delete m_pRahmen;
+    EXPECT_EQ(kalender.m_AktDatum.GetTag(), erster + 3);
 }
 
 }  // namespace

@@ -11,11 +11,14 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "base/progmodus.h"
+#include "base/texttabelle.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/aenderungsliste.h"
 #include "model/element.h"
 #include "model/elliste.h"
+#include "substitution/tavero.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 #include "views/ansichtenverw.h"
@@ -211,6 +214,47 @@ TEST_F(GridViewTest, TheContextMenuSendsTheChosenMaskCommand)
     sicht->OnContextMenu(QPoint(10, 10));
     EXPECT_EQ(gesendet, 91);
     EXPECT_TRUE(texte.contains(QString::fromUtf8("Unterrichts-Ansichten")));
+}
+
+TEST_F(GridViewTest, InTheSubstitutionModeTheMenuIsTheSubstitutionPlanningsOne)
+{
+    TheTavero().m_bVtrModus = true;
+    int gesendet = 0;
+    sicht->m_fnBefehl = [&gesendet](int id) { gesendet = id; };
+    struct Fall {
+        bool light;
+        QStringList texte;
+        int trenner;
+    };
+    const Fall faelle[] = {
+        {false,
+         {"Kalender", "Vertretungen", "Absenzen", "Vertretungsplanungs-Dialog", "Veranstaltungen", "Pausenaufsichten",
+          LinguaText(8092, 3).c_str(), "Einstellungen"},
+         1},
+        {true, {"Kalender", "Vertretungen", "Absenzen", QString::fromUtf8("Absenzgründe")}, 0},
+    };
+    for (const Fall& fall : faelle) {
+        CProgModus::SetLightModus(fall.light);
+        QStringList texte;
+        int trenner = 0;
+        sicht->m_fnMenue = [&](QMenu& menue, const QPoint&) {
+            for (QAction* aktion : menue.actions()) {
+                if (aktion->isSeparator()) {
+                    ++trenner;
+                    continue;
+                }
+                texte << aktion->text();
+            }
+            return 30078;
+        };
+        sicht->Gitter().ZelleWaehlen(2, 1);
+        sicht->OnContextMenu(QPoint(10, 10));
+        EXPECT_EQ(texte, fall.texte) << fall.light;
+        EXPECT_EQ(trenner, fall.trenner) << fall.light;
+        EXPECT_EQ(gesendet, 30078);
+    }
+    CProgModus::SetLightModus(false);
+    TheTavero().m_bVtrModus = false;
 }
 
 TEST_F(GridViewTest, TheDocumentsHintsRefillTheRows)

@@ -1,0 +1,37 @@
+#pragma once
+// CAbsenzTag: one day of one absence. The absence makes and owns it; the
+// calendar day lists it. It collects the substitutions of the absence on
+// that day and the absence's first and last period on it. When the
+// calendar day goes away first, the entry forgets it (m_pTag null).
+
+#include <cstdint>
+#include <vector>
+
+class CAbsenz;
+class CElement;
+class CKalTag;
+class CVertretung;
+
+struct CAbsenzTag {
+    // m_nFlags bit: the entry was removed.
+    static constexpr std::uint8_t kEntfernt = 0x02;
+
+    // Kind letter of the absent element ('K' class, 'L' teacher, 'R' room);
+    // 0 without element.
+    [[nodiscard]] char GetArt() const;
+    // Gap: the substitutions of the periods that join or leave the entry
+    // follow once the substitution records are built.
+    void SetErsteStunde(int stunde) { m_nErsteStunde = static_cast<std::uint8_t>(stunde); }
+    void SetLetzteStunde(int stunde) { m_nLetzteStunde = static_cast<std::uint8_t>(stunde); }
+
+    std::vector<CVertretung*> m_Vertretungen;  // not owned
+    std::uint8_t m_nFlags = 0;
+    std::uint8_t m_nErsteStunde = 1;
+    std::uint8_t m_nLetzteStunde = 1;
+    CKalTag* m_pTag = nullptr;
+    CAbsenz* m_pAbsenz = nullptr;
+    // Copied from the absence, which the calendar does not know: its
+    // element and whether it belongs to an absence range.
+    CElement* m_pElement = nullptr;  // not owned
+    bool m_bZeitraum = false;
+};

@@ -1,0 +1,117 @@
+// The day entries of an absence: one per day it covers, listed by the
+// calendar day, with the absence's periods on that day.
+
+#include <algorithm>
+
+#include "calendar/absenztag.h"
+#include "calendar/kalender.h"
+#include "substitution/absenz.h"
+#include "substitution/tavero.h"
+
+CAbsenz::~CAbsenz() { ClearTage(); }
+
+CAbsenzTag* CAbsenz::GetTag(int tag) const
+{
+    for (const auto& eintrag : m_Tage) {
+        if (eintrag->m_pTag != nullptr && eintrag->m_pTag->m_Datum.GetTag() == tag) return eintrag.get();
+    }
+    return nullptr;
+}
+
+void CAbsenz::BuildTage(int erster, int letzter, int optionen)
+{
+    if (m_pElement == nullptr || (m_nMarken & kOhneTage) != 0) return;
+    // Entries whose calendar day went away (the calendar was built again)
+    // are of no use any more.
+    std::erase_if(m_Tage, [](const auto& eintrag) { return eintrag->m_pTag == nullptr; });
+    CKalender& kalender = TheKalender();
+    const int stunden = StundenProTag();
+    for (int tag = erster; tag <= letzter; ++tag) {
+        CAbsenzTag* eintrag = GetTag(tag);
+        if (eintrag == nullptr) {
+            CKalTag* kalTag = kalender.GetTag(tag);
+            // Outside the calendar (it answers with its first day).
+            if (kalTag == nullptr || kalTag->m_Datum.GetTag() != tag) continue;
+            auto neu = std::make_unique<CAbsenzTag>();
+            neu->m_pTag = kalTag;
+            neu->m_pAbsenz = this;
+            eintrag = neu.get();
+            m_Tage.push_back(std::move(neu));
+            kalTag->m_AbsenzTage.push_back(eintrag);
+        }
+        eintrag->m_pElement = m_pElement;
+        eintrag->m_bZeitraum = IstImZeitraum();
+        eintrag->SetErsteStunde(tag == m_Von.GetTag() ? m_nStundeVon : 1);
+        eintrag->SetLetzteStunde(tag == m_Bis.GetTag() ? m_nStundeBis : stunden);
+        // Gap: with kTageRefresh the entry finds or makes the substitutions
+        // of its periods and checks them, once the substitution records
+        // are built.
+        (void)optionen;
+    }
+}
+
+void CAbsenz::EntferneTag(CAbsenzTag& absenzTag)
+{
+    // Gap: the entry's substitutions are detached with the substitution
+    // records.
+    absenzTag.m_Vertretungen.clear();
+    absenzTag.m_nFlags |= CAbsenzTag::kEntfernt;
+    if (absenzTag.m_pTag != nullptr) absenzTag.m_pTag->RemoveAbsenzTag(&absenzTag);
+    std::erase_if(m_Tage, [&](const auto& eintrag) { return eintrag.get() == &absenzTag; });
+}
+
+void CAbsenz::RemoveTage(int erster, int letzter)
+{
+    if (IsNeu()) return;
+    CTavero& tavero = TheTavero();
+    for (int tag = erster; tag <= letzter; ++tag) {
+        if (CAbsenzTag* eintrag = GetTag(tag)) {
+            EntferneTag(*eintrag);
+            ++tavero.m_nAenderung;
+        }
+    }
+}
+
+void CAbsenz::UpdateRandStunden(int tag)
+{
+    if (IsNeu()) return;
+    CAbsenzTag* eintrag = GetTag(tag);
+    if (eintrag == nullptr) return;
+    if (tag == m_Von.GetTag()) eintrag->SetErsteStunde(m_nStundeVon);
+    if (tag == m_Bis.GetTag()) eintrag->SetLetzteStunde(m_nStundeBis);
+}
+
+void CAbsenz::ClearTage()
+{
+    for (const auto& eintrag : m_Tage) {
+        if (eintrag->m_pTag != nullptr) eintrag->m_pTag->RemoveAbsenzTag(eintrag.get());
+    }
+    m_Tage.clear();
+}
+
+void CAbsenz::BaueTageNeu(int optionen)
+{
+    const int von = m_Von.GetTag();
+    const int bis = m_Bis.GetTag();
+    std::vector<CAbsenzTag*> ausserhalb;
+    for (const auto& eintrag : m_Tage) {
+        const int tag = eintrag->m_pTag != nullptr ? eintrag->m_pTag->m_Datum.GetTag() : 0;
+        if (tag < von || tag > bis) ausserhalb.push_back(eintrag.get());
+    }
+    for (CAbsenzTag* eintrag : ausserhalb) EntferneTag(*eintrag);
+    if (!ausserhalb.empty()) ++TheTavero().m_nAenderung;
+    BuildTage(von, bis, optionen);
+}
+
+CAbsenzTag* CTavero::GetAbsenzTag(int nummer, int tag) const
+{
+    const CAbsenz* absenz = GetAbsenz(nummer);
+    return absenz != nullptr ? absenz->GetTag(tag) : nullptr;
+}
+
+void CTavero::BuildAbsenzTage(int optionen)
+{
+    for (const auto& absenz : m_apAbsenzen) {
+        if (!absenz->IsGeloescht()) absenz->BuildTage(absenz->m_Von.GetTag(), absenz->m_Bis.GetTag(), optionen);
+    }
+}

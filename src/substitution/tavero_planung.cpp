@@ -1,0 +1,128 @@
+// The substitution manager around a load, an undo and the start of the
+// planning: rebuilding its lists, the period of the current day, and the
+// substitution mode.
+
+#include <algorithm>
+
+#include "base/progmodus.h"
+#include "base/schuljahrbasis.h"
+#include "base/texttabelle.h"
+#include "calendar/kalender.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
+#include "model/raum.h"
+#include "model/vtreinstellungen.h"
+#include "substitution/absenz.h"
+#include "substitution/tavero.h"
+#include "substitution/veranstaltung.h"
+
+void CTavero::Rebuild()
+{
+    // Gap: the value corrections are made here once they exist, and the
+    // views manager makes sure of the absence, event and substitution mask
+    // definitions (it stops here while it holds none).
+    m_Flags2 &= static_cast<std::uint8_t>(~kPeriodenWechsel);
+    GetDefaultAbsenz();
+    m_Flags1 &= static_cast<std::uint8_t>(~kListenNeu);
+    BuildAbsenzTage(0);
+    m_nMaxAbsenz = 1;
+    for (const auto& absenz : m_apAbsenzen) {
+        // Gap: an absence with element joins the element's substitution
+        // data once it exists.
+        if (absenz->m_nVeranstNr > 0) absenz->m_pVeranstaltung = GetVeranstaltung(absenz->m_nVeranstNr);
+        if (absenz->m_nNummer > m_nMaxAbsenz && absenz->m_nNummer < CAbsenz::kOhneNummer) {
+            m_nMaxAbsenz = absenz->m_nNummer;
+        }
+    }
+    // Gap: the substitutions are attached to their absences' day entries,
+    // the day marks of reasons with letter Z and the substitution counters
+    // follow with the substitution records and the reason flags.
+}
+
+void CTavero::AfterRead()
+{
+    m_Flags2 &= static_cast<std::uint8_t>(~kLaden);
+    // Gap: the substitutions are linked to their lessons again once the
+    // substitution records are read.
+    Rebuild();
+    // Gap: the absence check and the teachers' counters come with the
+    // checks.
+    CSchuljahrBasis& sj = AktuellesSchuljahr();
+    CheckVtr(sj.GetBeginn().GetTag(), sj.GetEnde().GetTag(), 0);
+}
+
+void CTavero::InitPlanung()
+{
+    // Gap: the views manager's element selection is emptied here once the
+    // planning views exist.
+    m_cListArt = 'L';
+    ParseStatKzPunkte();
+    if (std::all_of(m_Gewichte.begin(), m_Gewichte.end(), [](std::int16_t g) { return g == 0; })) SetDefaults();
+    CPeriodenVerw& perioden = ThePeriodenVerw();
+    const int periode = TheKalender().m_AktTagInfo.m_nPeriode;
+    if (periode != perioden.m_nAktivIndex) {
+        m_Flags2 |= kPeriodenWechsel;
+        if (perioden.m_nPerioden > 1) perioden.Wechseln(perioden.m_pAktivePeriode, perioden.GetPeriode(periode), 0);
+        m_Flags2 &= static_cast<std::uint8_t>(~kPeriodenWechsel);
+    }
+    // Gap: the substitution counters are recounted with the counters.
+    bool verlegung = false;
+    if (const CElListe* raeume = TheDaten().GetListe('R')) {
+        for (int i = 0; i < raeume->GetSize() && !verlegung; ++i) {
+            const auto* raum = dynamic_cast<const CRaum*>(raeume->GetAt(i));
+            verlegung = raum != nullptr && raum->m_cDisloz > '0';
+        }
+    }
+    m_Flags4 = verlegung ? static_cast<std::uint8_t>(m_Flags4 | kRaumVerlegung)
+                         : static_cast<std::uint8_t>(m_Flags4 & ~kRaumVerlegung);
+}
+
+int CTavero::CheckPerioden()
+{
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    int ergebnis = 0;
+    if (verw.m_nNeuSync != 0) {
+        CSchuljahrBasis& sj = AktuellesSchuljahr();
+        ergebnis = CheckVtr(sj.GetBeginn().GetTag(), sj.GetEnde().GetTag(), -1);
+        verw.m_nNeuSync = 0;
+    } else {
+        for (const auto& periode : verw.m_apPerioden) {
+            if ((periode->m_nFlags & CPeriode::kGeaendert) == 0) continue;
+            if (CheckVtr(periode->m_Von.GetTag(), periode->m_Bis.GetTag(), periode->m_nIndex) != 0) ergebnis = 1;
+        }
+    }
+    for (const auto& periode : verw.m_apPerioden) periode->m_nFlags &= static_cast<std::uint8_t>(~CPeriode::kGeaendert);
+    return ergebnis;
+}
+
+void CTavero::SetVtrModus(bool an)
+{
+    if (an == m_bVtrModus) return;
+    // Gap: the room-assignment dialog is closed here once it exists.
+    if (an) CheckPerioden();
+    // Gap: the toolbar state "Toolbar" is saved and loaded around the
+    // switch and the windows follow the mode once the shell's substitution
+    // toolbar is here.
+    m_bVtrModus = an;
+    TheVtrEinstellungen().m_bVertretungsModus = an;
+}
+
+std::vector<CTavero::SMenuePunkt> CTavero::ContextMenu(bool infoModus)
+{
+    if (infoModus) return {};
+    std::vector<SMenuePunkt> menue{
+        {30075, LinguaText(16310, 1)}, {30076, LinguaText(16313, 1)}, {30078, LinguaText(16314, 1)}};
+    if (CProgModus::IsLightModus()) {
+        menue.push_back({30080, LinguaText(16315, 1)});
+        return menue;
+    }
+    menue.insert(menue.end(), {{30027, LinguaText(16311, 1)},
+                               {30146, LinguaText(16321, 1)},
+                               {30118, LinguaText(16164, 1)},
+                               {0, {}},
+                               {30079, LinguaText(8092, 3)},
+                               {30153, LinguaText(6512, 1)}});
+    return menue;
+}

@@ -1,0 +1,52 @@
+#include "substitution/vertretungsdatei.h"
+
+#include <memory>
+
+#include "base/programm.h"
+#include "calendar/kalender.h"
+#include "model/vertretungsdatei.h"
+#include "model/vtreinstellungen.h"
+#include "substitution/absenz.h"
+#include "substitution/tavero.h"
+
+namespace {
+
+// The registration outlives every school; the records are the current
+// school's.
+class CVertretungsDatei final : public IVertretungsDatei {
+public:
+    void NeuesDokument() override
+    {
+        CTavero& tavero = TheTavero();
+        tavero.m_bVtrModus = false;
+        tavero.Reset(CTavero::kResetNeu);
+    }
+    void LeseBeginn() override { TheKalender().Build(); }
+    void ReadAbsenz(std::string_view line) override { TheTavero().AddAbsenz(CAbsenz::CAbsenzFromRecord(line)); }
+    void ReadKalenderTag(std::string_view line) override { TheKalender().ReadRecord(line); }
+    void ReadKalenderUnterSatz(std::string_view line) override { TheKalender().ReadUnterSatz(line); }
+    void NachLaden() override
+    {
+        CKalender& kalender = TheKalender();
+        kalender.Normalize();
+        kalender.UpdateTagFlags();
+        CTavero& tavero = TheTavero();
+        tavero.m_Flags2 &= static_cast<std::uint8_t>(~CTavero::kLaden);
+        tavero.Rebuild();
+        if (TheVtrEinstellungen().m_bVertretungsModus) tavero.InitPlanung();
+    }
+    int AbsenzZahl() const override { return static_cast<int>(TheTavero().GetAbsenzen().size()); }
+    void WriteAbsenz(int index, CAsciZeilen& zeilen) override
+    {
+        TheTavero().GetAbsenzen()[static_cast<std::size_t>(index)]->WriteRecord(zeilen);
+    }
+    int KalenderTagZahl() const override { return static_cast<int>(TheKalender().m_Tage.size()); }
+    void WriteKalenderTag(int index, CAsciZeilen& zeilen) override
+    {
+        TheKalender().m_Tage[static_cast<std::size_t>(index)]->WriteRecords(zeilen);
+    }
+};
+
+}  // namespace
+
+void VertretungsDateiAnmelden() { SetVertretungsDatei(&TheDienste().Objekt<CVertretungsDatei>()); }

@@ -1,0 +1,151 @@
+// The substitution manager around a load and the planning: rebuilding its
+// lists after a load, the new-document reset, the periods checked when the
+// substitution mode starts, the mode answering the lesson views, and the
+// set-up of the planning.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "base/schuljahrbasis.h"
+#include "calendar/kalender.h"
+#include "calendar/kalenderdienste.h"
+#include "model/daten.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
+#include "model/raum.h"
+#include "model/vertretungsdatei.h"
+#include "model/vertretungsdienste.h"
+#include "substitution/absenz.h"
+#include "substitution/tavero.h"
+#include "substitution/taverodienste.h"
+#include "substitution/veranstaltung.h"
+#include "substitution/vertretungsdatei.h"
+#include "support/testenv.h"
+#include "kalenderschule.h"
+
+namespace {
+
+class TaveroPlanungTest : public KalenderSchulTest {
+protected:
+    void TearDown() override
+    {
+        TheTavero().m_bVtrModus = false;
+        ThePeriodenVerw().m_apPerioden.clear();
+        ThePeriodenVerw().m_nNeuSync = 0;
+        KalenderSchulTest::TearDown();
+    }
+    static CAbsenz& Gelesen(const char* zeile) { return TheTavero().AddAbsenz(CAbsenz::CAbsenzFromRecord(zeile)); }
+};
+
+TEST_F(TaveroPlanungTest, RebuildGivesTheReadAbsencesTheirDaysEventsAndTheHighestNumber)
+{
+    CTavero& tavero = TheTavero();
+    CVeranstaltung& va = tavero.NeueVeranstaltung();
+    va.m_nNummer = 7;
+    CAbsenz& hugo = Gelesen("0A ,4,L,Hugo,20250303,20250304,,,,,,,,");
+    CAbsenz& mitVa = Gelesen("0A ,12,L,Maier,20250305,20250305,,,,,,7,,");
+    Gelesen("0A ,,K,1a,20250305,20250305,,,,,,,,");  // no number: 999999
+    CAbsenz& geloescht = Gelesen("0A ,9,K,1b,20240701,20240702,,,,,,,,");  // before the school year
+    tavero.m_nMaxAbsenz = 40;
+
+    tavero.Rebuild();
+    EXPECT_EQ(tavero.m_nMaxAbsenz, 12);
+    EXPECT_EQ(mitVa.m_pVeranstaltung, &va);
+    EXPECT_EQ(hugo.m_pVeranstaltung, nullptr);
+    EXPECT_EQ(hugo.GetTage().size(), 2U);
+    EXPECT_EQ(TheKalender().GetTag(testenv::Datum(20250305).GetTag())->m_AbsenzTage.size(), 2U);
+    EXPECT_TRUE(geloescht.GetTage().empty());
+    EXPECT_EQ(tavero.GetDefaultAbsenz().m_nNummer, 0);
+    EXPECT_EQ(tavero.NeueAbsenzNr(), 13);
+
+    // After an undo: the loading mark goes and the lists are rebuilt.
+    tavero.m_Flags2 |= CTavero::kLaden;
+    tavero.m_nMaxAbsenz = 2;
+    tavero.AfterRead();
+    EXPECT_EQ(tavero.m_Flags2 & CTavero::kLaden, 0);
+    EXPECT_EQ(tavero.m_nMaxAbsenz, 12);
+    EXPECT_EQ(hugo.GetTage().size(), 2U);
+}
+
+TEST_F(TaveroPlanungTest, ANewDocumentEmptiesSubstitutionPlanning)
+{
+    VertretungsDateiAnmelden();
+    CTavero& tavero = TheTavero();
+    TheTavero().CAbsenzNeu();
+    tavero.m_bVtrModus = true;
+    tavero.m_nMaxAbsenz = 5;
+    TheDaten().NewDocDefaults();
+    EXPECT_TRUE(tavero.GetAbsenzen().empty());
+    EXPECT_FALSE(tavero.m_bVtrModus);
+    EXPECT_EQ(tavero.m_nMaxAbsenz, 0);
+    // The calendar is the new school year's.
+    const CKalender& kalender = TheKalender();
+    ASSERT_FALSE(kalender.IstLeer());
+    EXPECT_EQ(kalender.m_Tage.front()->m_Datum, AktuellesSchuljahr().GetBeginn());
+    EXPECT_EQ(kalender.m_Tage.back()->m_Datum, AktuellesSchuljahr().GetEnde());
+}
+
+TEST_F(TaveroPlanungTest, TheSubstitutionModeChecksChangedPeriodsAndAnswersTheLessonViews)
+{
+    VertretungsDiensteAnmelden();
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    for (const int flags : {int{CPeriode::kGeaendert}, 0, CPeriode::kFixiert | CPeriode::kGeaendert}) {
+        auto periode = std::make_unique<CPeriode>();
+        periode->m_nFlags = static_cast<std::uint8_t>(flags);
+        verw.m_apPerioden.push_back(std::move(periode));
+    }
+    verw.m_nNeuSync = 1;
+    CTavero& tavero = TheTavero();
+    EXPECT_FALSE(IstVertretungAktiv());
+    tavero.SetVtrModus(true);
+    EXPECT_TRUE(IstVertretungAktiv());
+    EXPECT_EQ(verw.m_nNeuSync, 0);
+    EXPECT_EQ(verw.m_apPerioden[0]->m_nFlags, 0);
+    EXPECT_EQ(verw.m_apPerioden[2]->m_nFlags, CPeriode::kFixiert);
+    tavero.SetVtrModus(false);
+    EXPECT_FALSE(IstVertretungAktiv());
+
+    // The absence list as the choice boxes see it.
+    CAbsenz& absenz = tavero.CAbsenzNeu();
+    absenz.SetElement(m_Schule.hugo);
+    const auto sichten = GetVertretungsDienste()->GetAbsenzen();
+    ASSERT_EQ(sichten.size(), 1U);
+    EXPECT_EQ(sichten[0].nummer, absenz.m_nNummer);
+    EXPECT_EQ(sichten[0].elementName, "Hugo");
+}
+
+TEST_F(TaveroPlanungTest, ThePlanningStartsWithDefaultsAndTheRoomsDislocationMark)
+{
+    CTavero& tavero = TheTavero();
+    tavero.m_Gewichte.fill(0);
+    tavero.m_StatKzText = "X=20;a=-45";
+    tavero.InitPlanung();
+    EXPECT_EQ(tavero.m_cListArt, 'L');
+    EXPECT_EQ(tavero.m_Gewichte, CTavero::kStandardGewichte);
+    EXPECT_EQ(tavero.m_StatKzBuchst, (std::vector<char>{'X', 'a'}));
+    EXPECT_EQ(tavero.m_Flags4 & CTavero::kRaumVerlegung, 0);
+    static_cast<CRaum*>(m_Schule.r101)->m_cDisloz = '2';
+    tavero.InitPlanung();
+    EXPECT_NE(tavero.m_Flags4 & CTavero::kRaumVerlegung, 0);
+    static_cast<CRaum*>(m_Schule.r101)->m_cDisloz = ' ';
+}
+
+TEST_F(TaveroPlanungTest, ADayChangeIsRefusedWhileThePlanningSwitchesThePeriod)
+{
+    KalenderDiensteAnmelden();
+    CKalender& kalender = TheKalender();
+    const int tag = testenv::Datum(20250303).GetTag();
+    CTavero& tavero = TheTavero();
+    tavero.m_Flags2 |= CTavero::kPeriodenWechsel;
+    EXPECT_TRUE(GetKalenderDienste()->PeriodenWechselLaeuft());
+    kalender.SetAktTag(tag, nullptr, false);
+    EXPECT_NE(kalender.m_AktDatum.GetTag(), tag);
+    GetKalenderDienste()->SetPeriodenWechsel(false);
+    EXPECT_EQ(tavero.m_Flags2 & CTavero::kPeriodenWechsel, 0);
+    kalender.SetAktTag(tag, nullptr, false);
+    EXPECT_EQ(kalender.m_AktDatum.GetTag(), tag);
+}
+
+}  // namespace
