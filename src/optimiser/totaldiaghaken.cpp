@@ -20,7 +20,8 @@ ITotalDiagHaken* SetTotalDiagHaken(ITotalDiagHaken* haken)
 
 ITotalDiagHaken* TotalDiagAufzeichnung()
 {
-    const CTotalDiagAnmeldung* anmeldung = TheOptKontext().FindeTeil<CTotalDiagAnmeldung>();
-    ITotalDiagHaken* haken = anmeldung != nullptr ? anmeldung->m_pHaken : nullptr;
+    // Asked at every rule the evaluation applies: the registration is made
+    // empty on first use, so the answer is always found at once.
+    ITotalDiagHaken* haken = TheOptKontext().Teil<CTotalDiagAnmeldung>().m_pHaken;
     return haken != nullptr && haken->Aufzeichnen() ? haken : nullptr;
 }
