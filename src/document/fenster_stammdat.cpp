@@ -1,8 +1,7 @@
-// The "Alle Stammdaten" window's descriptor: its fonts and page layout.
+// The "Alle Stammdaten" window's descriptor.
 
 #include "document/fenster_stammdat.h"
 
-#include "base/ascizeilen.h"
 #include "document/fensterliste.h"
 #include "document/fenstertypen.h"
 
@@ -17,7 +16,7 @@ CSchrift DruckSchriftStandard()
 
 }  // namespace
 
-CFensterStammdat::CFensterStammdat() : CStatischesFenster("ME", 'M', Saetze::Haupt), m_DruckSchrift(DruckSchriftStandard())
+CFensterStammdat::CFensterStammdat() : CDruckFenster("ME", 'M', DruckSchriftStandard())
 {
     m_nX = kStandardX;
     m_nY = kStandardY;
@@ -33,45 +32,10 @@ void CFensterStammdat::Open(int option)
     CStatischesFenster::Open(option);
 }
 
-void CFensterStammdat::ReadGruppenSatz(std::string_view line)
-{
-    if (line.starts_with("0D")) {
-        m_nSchriften = 0;
-        if (line.size() > 3 && line[3] == ' ') ReadMainRecord(line);
-    } else if (line.starts_with("Ft")) {
-        (m_nSchriften++ == 0 ? m_Schrift2 : m_DruckSchrift).ReadRecord(line);
-    } else if (line.starts_with("DR")) {
-        m_Layout.ReadRecord(line);
-    } else {
-        KeepRecord(line);
-    }
-}
-
-void CFensterStammdat::WriteRecords(CAsciZeilen& zeilen)
-{
-    if (IstGrundstellung()) return;
-    CStatischesFenster::WriteRecords(zeilen);
-    m_Schrift2.WriteRecord(zeilen);
-    m_DruckSchrift.WriteRecord(zeilen);
-    m_Layout.WriteRecord(zeilen);
-}
-
 void CFensterStammdat::Grundstellung()
 {
-    CStatischesFenster::Grundstellung();
-    m_Layout = CSeitenLayout();
-    m_DruckSchrift = DruckSchriftStandard();
-    m_Schrift2 = CSchrift();
+    CDruckFenster::Grundstellung();
     m_nOption = 0;
-    m_nSchriften = 0;
-}
-
-bool CFensterStammdat::IstGrundstellung() const
-{
-    const CSchrift schrift;
-    const CSchrift druck = DruckSchriftStandard();
-    return CStatischesFenster::IstGrundstellung() && m_Schrift2.IsEqual(&schrift) && m_DruckSchrift.IsEqual(&druck) &&
-           m_Layout.RecordText() == CSeitenLayout().RecordText();
 }
 
 CFensterStammdat& TheStammdatFenster()

@@ -3,17 +3,15 @@
 // code "ME", record letter 'M'). A fresh descriptor places the window at
 // 20/200 with the size 750 x 305 and a first pane of 100; its print font has
 // 10 points. Behind its main "0D" record it writes its second font and its
-// print font ("Ft", "Ft") and its page layout ("DR"). The open option is
-// handed to the grid when the window opens.
+// print font ("Ft", "Ft") and its page layout ("DR"); the window prints
+// with the print font and the page layout. The open option is handed to
+// the grid when the window opens.
 
 #include <cstdint>
-#include <string_view>
 
-#include "base/schrift.h"
-#include "base/seitenlayout.h"
-#include "document/fenster_statisch.h"
+#include "document/fenster_druck.h"
 
-class CFensterStammdat : public CStatischesFenster {
+class CFensterStammdat : public CDruckFenster {
 public:
     static constexpr int kStandardX = 20;
     static constexpr int kStandardY = 200;
@@ -26,24 +24,13 @@ public:
 
     // Stores the option, then opens or activates the window.
     void Open(int option) override;
-
-    // One line of the window's group: the main record, the first "Ft" after
-    // it into the second font, the next into the print font, "DR" into the
-    // page layout; other lines are kept as read.
-    void ReadGruppenSatz(std::string_view line);
-    void WriteRecords(CAsciZeilen& zeilen) override;
     void Grundstellung() override;
 
-    CSeitenLayout m_Layout;
-    CSchrift m_DruckSchrift;
-    CSchrift m_Schrift2;
+    // The font kept with the window (written first) and the print font.
+    [[nodiscard]] CSchrift& ZweiteSchrift() { return m_Schrift1; }
+    [[nodiscard]] CSchrift& DruckSchrift() { return m_Schrift2; }
+
     std::uint32_t m_nOption = 0;
-
-protected:
-    [[nodiscard]] bool IstGrundstellung() const override;
-
-private:
-    int m_nSchriften = 0;  // "Ft" lines read since the main record
 };
 
 // The static descriptor among the program's static descriptors.

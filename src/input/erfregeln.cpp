@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "base/texttabelle.h"
 #include "base/werttext.h"
@@ -213,4 +214,27 @@ int LePostExakt(std::string_view code)
         if (posten[i].code == code) return static_cast<int>(i);
     }
     return -1;
+}
+
+namespace {
+constexpr int kControlThemen = 131072;
+}  // namespace
+
+int ErfHilfeThema(int control)
+{
+    constexpr int kEigeneThemen[] = {12001, 12018, 12010, 12164, 12011, 12012, 12009, 12016, 12816, 12106, 12917};
+    return std::ranges::find(kEigeneThemen, control) != std::end(kEigeneThemen) ? kControlThemen + control : kErfFormHilfe;
+}
+
+int ErfSeitenHilfe(int vorlage, std::span<const int> controls, int control)
+{
+    return std::ranges::find(controls, control) != controls.end() ? kControlThemen + control : kControlThemen + vorlage;
+}
+
+char ErfArtVonBefehl(int befehl)
+{
+    for (const CErfArtBefehl& eintrag : kErfArtBefehle) {
+        if (eintrag.befehl == befehl) return eintrag.art;
+    }
+    return ' ';
 }

@@ -63,6 +63,25 @@ struct CErfText {
 [[nodiscard]] inline int ErfGroesseDanach(int modus) { return modus % 3 + 1; }
 // The right item whose grant lets the form edit elements of the kind.
 [[nodiscard]] int ErfRechtPosten(char art);
+// The help topic of a control of the form (F1): its own topic for the
+// controls that have one, the form's topic otherwise.
+inline constexpr int kErfFormHilfe = 136107;
+[[nodiscard]] int ErfHilfeThema(int control);
+// The help topic of a control of a page (F1): its own topic (131072 plus
+// its id) when the page's table lists it, the page's topic (131072 plus
+// the page's template) otherwise.
+[[nodiscard]] int ErfSeitenHilfe(int vorlage, std::span<const int> controls, int control);
+// The form's pop-up menu of the master-data windows: command and kind of
+// subjects, classes, teachers and rooms, in the menu's order.
+struct CErfArtBefehl {
+    int befehl;
+    char art;
+    int text;  // the kind's plural, line 1
+};
+inline constexpr CErfArtBefehl kErfArtBefehle[] = {
+    {32032, 'F', 6033}, {32031, 'K', 6030}, {32033, 'L', 6031}, {32018, 'R', 6032}};
+// The kind a command of that menu opens; blank for other commands.
+[[nodiscard]] char ErfArtVonBefehl(int befehl);
 
 // ---- Subject pages ---------------------------------------------------------
 // The Irish master list of subjects, opened from the subject page; true when

@@ -218,6 +218,10 @@ public:
     // The special colour of the selected rows' elements (none: the mark
     // cleared); false when the database right of the first is refused.
     virtual bool SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund);
+    // Command 32081: the school-year calendar of the current element (a
+    // group as the lesson group; classes, teachers and rooms as the
+    // element). False for the kinds without one.
+    virtual bool OnSchuljahresKalender();
     // Renames the current element to the names of the short-name dialog:
     // 0 done, 7 another element has the name, -1 refused or nothing to do.
     int Umbenennen(const std::string& kurzname, const std::string& langname);

@@ -332,6 +332,16 @@ void CMaske::SyncZeilen()
     }
 }
 
+bool CMaske::OnSchuljahresKalender()
+{
+    if (m_cArt != 'G' && m_cArt != 'K' && m_cArt != 'L' && m_cArt != 'R') return false;
+    // Gap: the school-year calendar's window (its descriptor, 1020 x 360,
+    // kept by the mask and closed with it) opens here for the current
+    // element, or comes to the front when it is open, once the calendar's
+    // views exist.
+    return true;
+}
+
 bool CMaske::SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uint32_t vordergrund)
 {
     std::vector<CElement*> elemente = AuswahlElemente();

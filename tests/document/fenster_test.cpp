@@ -255,8 +255,8 @@ TEST_F(FensterTest, WindowSectionComesBackUnchanged)
     EXPECT_EQ(matrix.Kept(), std::vector<std::string>{"0DU1 ,matrix"});
     // All master data: the second font first, then the print font.
     EXPECT_EQ(TheStammdatFenster().m_nBreite, 700);
-    EXPECT_EQ(TheStammdatFenster().m_Schrift2.m_nGroesse, 90);
-    EXPECT_EQ(TheStammdatFenster().m_DruckSchrift.m_sFaceName, "Times");
+    EXPECT_EQ(TheStammdatFenster().ZweiteSchrift().m_nGroesse, 90);
+    EXPECT_EQ(TheStammdatFenster().DruckSchrift().m_sFaceName, "Times");
 
     const std::string datei = Schreiben();
     std::vector<std::string> abschnitt;

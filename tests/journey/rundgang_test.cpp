@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string_view>
@@ -19,9 +20,14 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/ui/mainframe.h"
+#include "app/ui/mdichild.h"
+#include "app/ui/toolbaranpassen.h"
+#include "app/ui/toolbarex.h"
 #include "app/vorlagen.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
@@ -254,6 +260,27 @@ TEST_F(Rundgang, AllMasterDataShowsEveryKind)
             QApplication::processEvents();
             PruefeZeilen(sicht->GetGrid(), Namen(art), std::string("the rows of kind ") + art, befunde);
         }
+        // The arrows of the special functions and of the settings offer
+        // their menus.
+        auto* rahmen = dynamic_cast<CHorixMDIChildWnd*>(&fenster);
+        for (const int befehl : {CStammdatGrid::kIdSonderfunktionen, CStammdatGrid::kIdEinstellungen}) {
+            const QAction* knopf = rahmen != nullptr && rahmen->GetToolBar() != nullptr
+                                       ? rahmen->GetToolBar()->ButtonAktion(befehl)
+                                       : nullptr;
+            if (knopf == nullptr || knopf->menu() == nullptr || knopf->menu()->actions().isEmpty())
+                befunde.push_back({befund::kMenue, "button " + std::to_string(befehl) + " has no drop-down menu"});
+        }
+        // 35166 customises the window's own toolbar.
+        bool angepasst = false;
+        QTimer::singleShot(0, [&angepasst] {
+            if (auto* dialog = qobject_cast<CToolbarAnpassenDlg*>(QApplication::activeModalWidget())) {
+                angepasst = true;
+                dialog->reject();
+            }
+        });
+        if (rahmen == nullptr || rahmen->BefehlFrei(CStammdatGrid::kIdToolbarAnpassen) != std::optional<bool>(true) ||
+            !rahmen->BefehlAusfuehren(CStammdatGrid::kIdToolbarAnpassen) || !angepasst)
+            befunde.push_back({befund::kMenue, "the toolbar cannot be customised"});
     });
     Melden();
 }

@@ -31,6 +31,7 @@
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "grid/ui/vsflexgrid.h"
+#include "input/erfregeln.h"
 #include "input/ui/erfform.h"
 #include "model/element.h"
 #include "model/feld.h"
@@ -69,6 +70,7 @@ constexpr int kLehrerVorschlag = 32039;
 constexpr int kEinstellungenBefehl2 = 32065;
 constexpr int kNormalGroesse = 32090;
 constexpr int kVtrZeitraster = 32056;
+constexpr int kSchuljahresKalender = 32081;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
 // When the frame goes, the grid view goes first and then the runtime mask.
@@ -170,6 +172,14 @@ public:
             MaskeOeffnen('K', masktyp::kVr);
             return true;
         }
+        if (id == kSchuljahresKalender) {
+            maske->GetMaske()->OnSchuljahresKalender();
+            return true;
+        }
+        if (m_pForm && ErfArtVonBefehl(id) != ' ') {
+            m_pForm->OnStammdaten(id);
+            return true;
+        }
         if (id == kAnsichtFixiert || id == kArtFixiert) {
             id == kAnsichtFixiert ? maske->GetMaske()->ToggleAnsichtFixiert() : maske->GetMaske()->ToggleArtFixiert();
             return true;
@@ -219,6 +229,11 @@ public:
         // The form's window sizes; a class's substitution time grid.
         if (id == kNormalGroesse) return m_pForm ? std::optional<bool>(true) : std::nullopt;
         if (id == kVtrZeitraster && m_pForm) return Maske() != nullptr && Maske()->m_cArt == 'K';
+        // The school-year calendar: always in the form's window, in a
+        // lesson mask except in a comparison; the form's menu of the
+        // master-data windows.
+        if (id == kSchuljahresKalender) return Maske() != nullptr && (m_pForm || !IstVergleich());
+        if (m_pForm && ErfArtVonBefehl(id) != ' ') return true;
         // Without the right to edit the form's kind the editing commands rest.
         if ((id == kNeuBefehl || id == kLoeschenBefehl || id == kSerienAenderung || id == kFarbeBefehl) && m_pForm &&
             !m_pForm->HatEditRecht()) {

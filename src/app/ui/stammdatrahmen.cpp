@@ -1,15 +1,19 @@
 #include "app/ui/stammdatrahmen.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QComboBox>
+#include <QToolButton>
 
 #include "app/befehlsweg.h"
 #include "app/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/toolbaranpassen.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
+#include "base/inidatei.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "document/fenster_stammdat.h"
@@ -72,17 +76,32 @@ bool CChildFrameStammdat::OnCreateClient()
     }
     m_pGrid->OnInitialUpdate();
     m_pGrid->SetEinstellungsCombo(m_pCombo);
+    // Drop-down arrows: the special functions beside the column chooser,
+    // the settings dialog beside saving under a name.
+    for (const auto& [befehl, menue] : {std::pair{CStammdatGrid::kIdSonderfunktionen, &m_pGrid->SonderMenue()},
+                                        std::pair{CStammdatGrid::kIdEinstellungen, &m_pGrid->EinstellungsMenue()}}) {
+        QAction* knopf = leiste.ButtonAktion(befehl);
+        if (knopf == nullptr) continue;
+        knopf->setMenu(menue);
+        if (auto* werkzeug = qobject_cast<QToolButton*>(leiste.widgetForAction(knopf)))
+            werkzeug->setPopupMode(QToolButton::MenuButtonPopup);
+    }
     return true;
 }
 
 bool CChildFrameStammdat::BefehlAusfuehren(int id)
 {
+    if (id == CStammdatGrid::kIdToolbarAnpassen) {
+        if (GetToolBar() != nullptr) ToolbarAnpassen(*GetToolBar(), ToolbarDatei(), this);
+        return true;
+    }
     if (m_pGrid != nullptr && m_pGrid->BefehlAusfuehren(id)) return true;
     return CHorixMDIChildWnd::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CChildFrameStammdat::BefehlFrei(int id) const
 {
+    if (id == CStammdatGrid::kIdToolbarAnpassen) return GetToolBar() != nullptr;
     if (m_pGrid != nullptr) {
         if (const std::optional<bool> frei = m_pGrid->BefehlFrei(id)) return frei;
     }

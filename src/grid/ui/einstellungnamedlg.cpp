@@ -9,6 +9,8 @@
 #include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "grid/einstellungsbesitzer.h"
+#include "grid/einstellungsliste.h"
 #include "grid/einstellungsname.h"
 
 CEinstellungNameDlg::CEinstellungNameDlg(std::vector<std::string> namen, QWidget* parent)
@@ -73,4 +75,22 @@ void CEinstellungNameDlg::reject()
 {
     m_strName.clear();
     QDialog::reject();
+}
+
+bool EinstellungSpeichernUnter(IEinstellungsBesitzer& besitzer, CEinstellungsListe& liste,
+                               const std::function<int(QDialog&)>& ausfuehren, QWidget* parent)
+{
+    CEinstellungNameDlg dialog(liste.Namen(), parent);
+    if (ausfuehren(dialog) != QDialog::Accepted || dialog.GetName().empty()) return false;
+    const std::string name = dialog.GetName();
+    const int index = liste.EintragSuchen(name);
+    if (index >= 0) {
+        const EinstellungEintrag& eintrag = liste.m_aEintraege[static_cast<std::size_t>(index)];
+        besitzer.SaveSetting(eintrag.strName, eintrag.nNummer);
+        liste.m_strAktName = eintrag.strName;
+    } else {
+        besitzer.SaveSettingAs(name);
+        liste.NeuerEintrag(name);
+    }
+    return true;
 }

@@ -6,11 +6,14 @@
 // (case ignored, as the settings keys are). It only returns the name; it
 // is empty after Cancel and after a declined overwrite.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <QDialog>
 
+class CEinstellungsListe;
+class IEinstellungsBesitzer;
 class QComboBox;
 
 class CEinstellungNameDlg : public QDialog {
@@ -34,3 +37,10 @@ private:
     std::string m_strName;
     QComboBox* m_pAuswahl = nullptr;
 };
+
+// Saves the owner's layout under a name asked in the name dialog (run by
+// `ausfuehren`): a name the list holds (case ignored) is overwritten and
+// becomes current, a new name is added as a new setting. The list follows
+// the change. False when nothing was saved.
+bool EinstellungSpeichernUnter(IEinstellungsBesitzer& besitzer, CEinstellungsListe& liste,
+                               const std::function<int(QDialog&)>& ausfuehren, QWidget* parent);

@@ -166,19 +166,9 @@ void CGridEinstellungenDlg::OnSave()
 
 void CGridEinstellungenDlg::OnSaveAs()
 {
-    CEinstellungNameDlg dialog(m_Liste.Namen(), this);
-    if (dialog.exec() != QDialog::Accepted || dialog.GetName().empty() || m_pBesitzer == nullptr) return;
-    const std::string name = dialog.GetName();
-    const int index = m_Liste.EintragSuchen(name);
-    if (index >= 0) {
-        const EinstellungEintrag& eintrag = m_Liste.m_aEintraege[static_cast<std::size_t>(index)];
-        m_pBesitzer->SaveSetting(eintrag.strName, eintrag.nNummer);
-        m_Liste.m_strAktName = eintrag.strName;
-    } else {
-        m_pBesitzer->SaveSettingAs(name);
-        m_Liste.NeuerEintrag(name);
-    }
-    FillGrid();
+    if (m_pBesitzer == nullptr) return;
+    const auto ausfuehren = [](QDialog& dialog) { return dialog.exec(); };
+    if (EinstellungSpeichernUnter(*m_pBesitzer, m_Liste, ausfuehren, this)) FillGrid();
 }
 
 void CGridEinstellungenDlg::OnDelete()

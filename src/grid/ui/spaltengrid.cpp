@@ -12,6 +12,8 @@
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
 #include "grid/gridbericht.h"
+#include "grid/einstellungsliste.h"
+#include "grid/ui/einstellungnamedlg.h"
 #include "grid/ui/grideinstellungendlg.h"
 #include "grid/ui/spaltenauswahldlg.h"
 #include "grid/ui/vsflexgridex.h"
@@ -145,6 +147,14 @@ void CSpaltenGrid::OnViewSettings()
     CGridEinstellungenDlg dialog(this);
     dialog.SetOwner(*this, m_strAbschnitt, Speicher().m_nAnzahl, Speicher().m_strAktName);
     dialog.exec();
+}
+
+void CSpaltenGrid::OnSaveSettingAs(const std::function<int(QDialog&)>& ausfuehren)
+{
+    CEinstellungsListe liste;
+    liste.LoadList(m_strAbschnitt, Speicher().m_nAnzahl);
+    liste.m_strAktName = Speicher().m_strAktName;
+    EinstellungSpeichernUnter(*this, liste, ausfuehren, this);
 }
 
 void CSpaltenGrid::OnNormalSize()

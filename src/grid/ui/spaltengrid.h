@@ -5,9 +5,12 @@
 // the grid's events, the column context menu and chooser, the settings
 // dialog, the window rectangle of the setting and printing.
 
+#include <functional>
+
 #include "grid/spaltengridbasis.h"
 #include "grid/ui/gridsicht.h"
 
+class QDialog;
 class QMenu;
 
 class CSpaltenGrid : public CGridSicht, public CSpaltenGridBasis {
@@ -28,6 +31,9 @@ public:
     // Runs a column menu command; the chooser opens for its last entry.
     void OnColumnMenuBefehl(int id);
     void OnViewSettings();
+    // Saves the layout under a name asked in the name dialog (run by
+    // `ausfuehren`); the settings box follows.
+    void OnSaveSettingAs(const std::function<int(QDialog&)>& ausfuehren);
     // The frame grows or shrinks so that every row and column is seen.
     void OnNormalSize();
     void ElementeGewaehlt(char art) override;

@@ -8,9 +8,11 @@
 #include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSplitter>
@@ -24,6 +26,7 @@
 #include "grid/gridkern.h"
 #include "grid/ui/vsflexgrid.h"
 #include "input/erfregeln.h"
+#include "input/ui/erfhilfe.h"
 #include "input/ui/erfpropsheet.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -32,6 +35,7 @@
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/maskeoeffnen.h"
 #include "views/ui/elementedit.h"
 #include "views/ui/feldedit.h"
 #include "views/ui/grid.h"
@@ -172,6 +176,9 @@ CErfForm::CErfForm(CMaske& maske, CGrid* grid, QWidget* parent)
         connect(&grid->Gitter(), &CVSFlexGrid::nachZellwechsel, this, [this] { LoadElement(); });
         connect(&grid->Gitter(), &CVSFlexGrid::nachBearbeiten, this, [this] { LoadElement(); });
     }
+    m_pKurzname->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pKurzname, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& punkt) { ArtenMenue().popup(m_pKurzname->mapToGlobal(punkt)); });
     m_bEditRecht = CDbTabUser::HatRecht(ErfRechtPosten(art), 0, 130) != 0;
     m_pDoc = CHDoc::GetAktuell();
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
@@ -333,6 +340,32 @@ void CErfForm::contextMenuEvent(QContextMenuEvent* event)
 {
     if (m_pGrid) m_pGrid->OnContextMenu(event->globalPos());
     event->accept();
+}
+
+void CErfForm::keyPressEvent(QKeyEvent* ereignis)
+{
+    // F1 on a control of the form (the pages take their own).
+    if (!ErfHilfeTaste(*this, *ereignis, ErfHilfeThema)) QWidget::keyPressEvent(ereignis);
+}
+
+void CErfForm::OnStammdaten(int befehl)
+{
+    const char art = ErfArtVonBefehl(befehl);
+    if (art != ' ') MaskeOeffnen(art, 1);
+}
+
+QMenu& CErfForm::ArtenMenue()
+{
+    if (m_pArtenMenue == nullptr) {
+        m_pArtenMenue = new QMenu(this);
+        for (const CErfArtBefehl& eintrag : kErfArtBefehle) {
+            QAction* aktion = m_pArtenMenue->addAction(QtText(LinguaText(eintrag.text, 1)));
+            aktion->setData(eintrag.befehl);
+            const int befehl = eintrag.befehl;
+            connect(aktion, &QAction::triggered, this, [this, befehl] { OnStammdaten(befehl); });
+        }
+    }
+    return *m_pArtenMenue;
 }
 
 void CErfForm::OnNormalSize(bool strg, bool alt, bool esc)

@@ -24,6 +24,7 @@ class CHDoc;
 class CMaske;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QToolButton;
 
 class CErfForm final : public QWidget, public IHDocAnsicht {
@@ -56,12 +57,20 @@ public:
     // 32090: the window fits its grid, then its form, then takes the size
     // it was opened with again; keys held choose (ErfGroessenWahl).
     void OnNormalSize(bool strg, bool alt, bool esc);
+    // 32032, 32031, 32033, 32018: the master-data window of subjects,
+    // classes, teachers or rooms opens (or comes to the front).
+    void OnStammdaten(int befehl);
+    // The form's pop-up menu of those commands; the short-name edit shows
+    // it on a right click.
+    [[nodiscard]] QMenu& ArtenMenue();
 
 protected:
     // The window's size when it was first shown.
     void showEvent(QShowEvent* event) override;
     // The grid's context menu.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // F1: the help topic of the control with the focus, else the form's.
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     [[nodiscard]] CMaske* Maske() const;
@@ -84,6 +93,7 @@ private:
     QLabel* m_pWertZeile = nullptr;
     QToolButton* m_pVerbergen = nullptr;
     CErfPropSheet* m_pSheet = nullptr;
+    QMenu* m_pArtenMenue = nullptr;  // child of the form
     bool m_bEditRecht = true;
     bool m_bGezeigt = true;
     bool m_bLaedt = false;

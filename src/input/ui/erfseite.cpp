@@ -1,10 +1,13 @@
 #include "input/ui/erfseite.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 
 #include "base/texttabelle.h"
+#include "input/erfregeln.h"
+#include "input/ui/erfhilfe.h"
 #include "base/ui/qttext.h"
 #include "model/feld.h"
 #include "views/mask0.h"
@@ -21,6 +24,20 @@ CErfSeite::CErfSeite(CMaske* maske, char art, const QString& titel, QWidget* par
         m_pLebt = maske->Lebenszeichen();
     }
     setWindowTitle(titel);
+}
+
+void CErfSeite::SetHilfe(int vorlage, std::span<const int> controls)
+{
+    m_nVorlage = vorlage;
+    m_aHilfe = controls;
+}
+
+int CErfSeite::HilfeThema() const { return ErfSeitenHilfe(m_nVorlage, m_aHilfe, 0); }
+
+void CErfSeite::keyPressEvent(QKeyEvent* ereignis)
+{
+    const auto thema = [this](int control) { return ErfSeitenHilfe(m_nVorlage, m_aHilfe, control); };
+    if (m_nVorlage == 0 || !ErfHilfeTaste(*this, *ereignis, thema)) QWidget::keyPressEvent(ereignis);
 }
 
 CMaske* CErfSeite::Maske() const { return m_pLebt.expired() ? nullptr : m_pMaske; }

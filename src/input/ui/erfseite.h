@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <QString>
@@ -21,6 +22,7 @@ class CMaskeUnt;
 class CUnt;
 class QCheckBox;
 class QGridLayout;
+class QKeyEvent;
 class QLabel;
 
 class CErfSeite : public QWidget {
@@ -67,6 +69,11 @@ protected:
     QLabel* AddLabel(int id, int text, int textZeile);
     // Hides the control of the id and its label (blanked).
     void Verbergen(int id, int labelId);
+    // The page's dialog template and the controls with a help topic of
+    // their own (F1).
+    void SetHilfe(int vorlage, std::span<const int> controls);
+    [[nodiscard]] int HilfeThema() const;
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
     // A click on the check box of the field id: toggles the field, then
     // the form reloads.
@@ -82,4 +89,6 @@ private:
 
     CMaske* m_pMaske = nullptr;
     std::weak_ptr<const int> m_pLebt;
+    int m_nVorlage = 0;
+    std::span<const int> m_aHilfe;
 };

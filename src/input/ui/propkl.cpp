@@ -14,9 +14,18 @@
 #include "views/maske.h"
 #include "views/ui/feldedit.h"
 
+namespace {
+
+// The page's template and its controls with a help topic of their own.
+constexpr int kKlVorlage = 2013;
+constexpr int kKlHilfeControls[] = {12038, 12036, 12037, 12808, 12806, 12807, 12101, 12040, 12039};
+
+}  // namespace
+
 CPropKl::CPropKl(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     : CErfSeite(maske, 'K', QStringLiteral("Klasse"), parent), m_Umfeld(umfeld)
 {
+    SetHilfe(kKlVorlage, kKlHilfeControls);
     auto* raster = new QGridLayout(this);
     auto* studenten = new QGroupBox(Text(11206, 2), this);
     studenten->setObjectName(QStringLiteral("12813"));

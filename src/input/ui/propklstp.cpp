@@ -3,11 +3,23 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QShowEvent>
 #include <QVBoxLayout>
+
+#include "model/daten.h"
+
+namespace {
+
+// The page's template and its controls with a help topic of their own.
+constexpr int kKlStpVorlage = 2012;
+constexpr int kKlStpHilfeControls[] = {12100, 12032, 12031, 12035, 12033, 12034, 12871, 12870, 12865, 12864, 12872};
+
+}  // namespace
 
 CPropKlStp::CPropKlStp(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     : CErfSeite(maske, 'K', QStringLiteral("Stundenplan"), parent)
 {
+    SetHilfe(kKlStpVorlage, kKlStpHilfeControls);
     auto* raster = new QGridLayout(this);
     AddEdits(*raster, {{0, 0, 12100, 12049, 1055, 1}, {1, 0, 12035, 12053, 11205, 3}});
     if (!umfeld.minuten) {
@@ -24,4 +36,10 @@ CPropKlStp::CPropKlStp(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     AddEdits(*raster, {{6, 0, 12566, 12567, 11216, 3}});
     raster->setRowStretch(7, 1);
     Laden();
+}
+
+void CPropKlStp::showEvent(QShowEvent* ereignis)
+{
+    CErfSeite::showEvent(ereignis);
+    TheDaten().m_nHilfeKontext = HilfeThema();
 }

@@ -11,4 +11,8 @@ class CPropKlStp final : public CErfSeite {
     Q_OBJECT
 public:
     CPropKlStp(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent = nullptr);
+
+protected:
+    // Shown, the page's help topic becomes the current one.
+    void showEvent(QShowEvent* ereignis) override;
 };

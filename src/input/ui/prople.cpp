@@ -13,9 +13,18 @@
 #include "views/maske.h"
 #include "views/ui/feldedit.h"
 
+namespace {
+
+// The page's template and its controls with a help topic of their own.
+constexpr int kLeVorlage = 2014;
+constexpr int kLeHilfeControls[] = {12042, 12102, 12041, 12043, 12265, 12810, 12987, 12814, 13210, 13212, 13214};
+
+}  // namespace
+
 CPropLe::CPropLe(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     : CErfSeite(maske, 'L', QStringLiteral("Lehrer"), parent)
 {
+    SetHilfe(kLeVorlage, kLeHilfeControls);
     const bool ie = umfeld.land == "IE";
     auto* raster = new QGridLayout(this);
     AddEdits(*raster, {{0, 0, 12042, 12064, ie ? 40310 : 11304, ie ? 2 : 3},

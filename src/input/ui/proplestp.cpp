@@ -5,9 +5,18 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+namespace {
+
+// The page's template and its controls with a help topic of their own.
+constexpr int kLeStpVorlage = 2015;
+constexpr int kLeStpHilfeControls[] = {12092, 12096, 12098, 12091, 12094, 12030, 13220, 12871, 12872, 12870, 12866, 12867, 12869, 12868};
+
+}  // namespace
+
 CPropLeStp::CPropLeStp(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     : CErfSeite(maske, 'L', QStringLiteral("Stundenplan"), parent)
 {
+    SetHilfe(kLeStpVorlage, kLeStpHilfeControls);
     auto* raster = new QGridLayout(this);
     AddEdits(*raster, {{0, 0, 12098, 12049, 1055, 1}});
     // In minute mode the limits are on the minute page.

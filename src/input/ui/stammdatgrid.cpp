@@ -14,13 +14,16 @@
 #include "base/ui/kleinedialoge.h"
 #include "base/ui/qttext.h"
 #include "base/ui/schriftqt.h"
+#include "base/ui/titeltip.h"
 #include "base/ui/zeichenfenster.h"
 #include "base/ziehinfo.h"
 #include "document/fenster_stammdat.h"
 #include "document/hdoc.h"
 #include "grid/ansichtseinstellungen.h"
 #include "grid/ansichtseinstellungen_datei.h"
+#include "grid/einstellungsliste.h"
 #include "grid/gridcodes.h"
+#include "grid/ui/kopftipps.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/stammdatspalten.h"
 #include "input/stammkatalog.h"
@@ -101,11 +104,12 @@ CStammdatGrid::CStammdatGrid(CHDoc* doc, QWidget* parent)
     m_Kern.m_Hinweis = [this](std::uint32_t hint, CElement* objekt) { Melden(hint, objekt); };
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
     Verbinden();
+    KopfTippsAnbinden(GetGrid(), [this](int zeile, int spalte) { return zeile == 0 ? KopfTipp(spalte) : std::string(); });
 }
 
 CStammdatGrid::~CStammdatGrid()
 {
-    if (!m_strAbschnitt.empty()) AnsichtSchreiben(m_strAbschnitt, "DruckFont", TheStammdatFenster().m_DruckSchrift.ToString());
+    if (!m_strAbschnitt.empty()) AnsichtSchreiben(m_strAbschnitt, "DruckFont", TheStammdatFenster().DruckSchrift().ToString());
     if (m_pDoc != nullptr && CHDoc::GetAktuell() == m_pDoc) m_pDoc->RemoveView(this);
 }
 
@@ -174,7 +178,7 @@ void CStammdatGrid::OnInitialUpdate()
     CSpaltenGrid::OnInitialUpdate();
     if (CProgModus::IsLightModus()) Knopf('T')->hide();
     const std::string druck = AnsichtText(m_strAbschnitt, "DruckFont");
-    if (!druck.empty()) TheStammdatFenster().m_DruckSchrift.FromString(druck);
+    if (!druck.empty()) TheStammdatFenster().DruckSchrift().FromString(druck);
     m_bBeschaeftigt = true;
     m_Kern.ShowArt(m_Kern.GetArt());
     m_bBeschaeftigt = false;
@@ -202,7 +206,7 @@ void CStammdatGrid::SetEinstellungsCombo(QComboBox* combo)
     if (m_pCombo == nullptr) return;
     connect(m_pCombo, &QComboBox::activated, this, [this](int index) {
         if (m_pCombo == nullptr || index < 0) return;
-        SelectSetting(index + 1, m_pCombo->itemText(index).toStdString());
+        SelectSetting(m_pCombo->itemData(index).toInt(), m_pCombo->itemText(index).toStdString());
         m_bBeschaeftigt = true;
         m_Kern.ShowArt(m_Kern.GetArt());
         m_bBeschaeftigt = false;
@@ -215,9 +219,11 @@ void CStammdatGrid::FillSettingsCombo()
     if (m_pCombo == nullptr) return;
     const QSignalBlocker sperre(m_pCombo);
     m_pCombo->clear();
-    const CGridEinstellungen& s = Speicher();
-    for (const std::string& name : s.m_aNamen) m_pCombo->addItem(QtText(name));
-    m_pCombo->setCurrentText(QtText(s.m_strAktName));
+    // The names stored in the section, each with its setting number.
+    CEinstellungsListe liste;
+    liste.LoadList(m_strAbschnitt, Speicher().m_nAnzahl);
+    for (const EinstellungEintrag& eintrag : liste.m_aEintraege) m_pCombo->addItem(QtText(eintrag.strName), eintrag.nNummer);
+    m_pCombo->setCurrentText(QtText(Speicher().m_strAktName));
 }
 
 CFarbButton* CStammdatGrid::Knopf(char art) const
@@ -246,6 +252,43 @@ void CStammdatGrid::resizeEvent(QResizeEvent* ereignis)
         knopf->setGeometry(x, 1, breite, kKnopfHoehe - 2);
         x += breite + 2;
     }
+}
+
+std::string CStammdatGrid::KopfTipp(int spalte) const
+{
+    if (TheDaten().m_nToolTips == 0) return {};
+    const int feld = FieldOfColumn(spalte);
+    if (feld < ErstesListenFeld() || feld >= m_nFelder) return {};
+    int nr = 0;
+    int zeile = 0;
+    StatusTextNr(feld, nr, zeile);
+    return nr > 0 ? LinguaText(nr, 1) : std::string();
+}
+
+QMenu& CStammdatGrid::EinstellungsMenue()
+{
+    if (m_pEinstellungsMenue == nullptr) {
+        m_pEinstellungsMenue = std::make_unique<CFarbMenu>();
+        m_pEinstellungsMenue->Create({kIdEinstellungen, kIdSpeichernUnter}, {61812, 8035}, {});
+        QMenu& menue = m_pEinstellungsMenue->Menu();
+        const QList<QAction*> eintraege = menue.actions();
+        eintraege.at(1)->setText(QtText(LinguaText(8035, 3)));
+        connect(eintraege.at(0), &QAction::triggered, this, [this] { OnViewSettings(); });
+        connect(eintraege.at(1), &QAction::triggered, this, [this] { OnSaveSettingAs(m_fnDialog); });
+    }
+    return m_pEinstellungsMenue->Menu();
+}
+
+void CStammdatGrid::FilePrint()
+{
+    CFensterStammdat& fenster = TheStammdatFenster();
+    Print(&fenster.m_Layout, &fenster.DruckSchrift(), m_Kern.GetArt());
+}
+
+void CStammdatGrid::FilePrintPreview()
+{
+    CFensterStammdat& fenster = TheStammdatFenster();
+    Preview(&fenster.m_Layout, &fenster.DruckSchrift(), m_Kern.GetArt());
 }
 
 // ---- the grid base's part ----
@@ -308,9 +351,11 @@ bool CStammdatGrid::BefehlAusfuehren(int id)
         return true;
     case kIdFarbe: OnFarbe(); return true;
     case kIdRueckgaengig: m_Kern.Undo(); return true;
-    case kIdSonderfunktionen: OnSonderfunktionen(); return true;
+    case kIdSonderfunktionen: OnSpaltenAnpassen(); return true;
     case kIdSchrift: OnSchrift(); return true;
-    case kIdSpeichernUnter: OnViewSettings(); return true;
+    // The button itself and the menu's entry save under a name.
+    case kIdEinstellungen:
+    case kIdSpeichernUnter: OnSaveSettingAs(m_fnDialog); return true;
     case kIdEinfuegen: {
         const int zeile = GetGrid().GetRow();
         const int spalte = GetGrid().GetCol();
@@ -348,6 +393,7 @@ std::optional<bool> CStammdatGrid::BefehlFrei(int id) const
     case kIdVtrRaster: return art == 'K';
     case kIdSonderfunktionen:
     case kIdSchrift:
+    case kIdEinstellungen:
     case kIdSpeichernUnter: return true;
     default: return CSpaltenGrid::BefehlFrei(id);
     }
@@ -369,10 +415,19 @@ void CStammdatGrid::OnFarbe()
     m_bBeschaeftigt = false;
 }
 
-void CStammdatGrid::OnSonderfunktionen()
+QMenu& CStammdatGrid::SonderMenue()
 {
-    delete m_pSonderMenue;
-    m_pSonderMenue = new QMenu(this);
+    if (m_pSonderMenue == nullptr) {
+        m_pSonderMenue = new QMenu(this);
+        connect(m_pSonderMenue, &QMenu::aboutToShow, this, &CStammdatGrid::SonderMenueFuellen);
+        SonderMenueFuellen();
+    }
+    return *m_pSonderMenue;
+}
+
+void CStammdatGrid::SonderMenueFuellen()
+{
+    m_pSonderMenue->clear();
     const char art = m_Kern.GetArt();
     int id = kErsteSonderId;
     if (art == 'K' || art == 'L') {
@@ -391,9 +446,10 @@ void CStammdatGrid::OnSonderfunktionen()
     }
     QAction* anpassen = m_pSonderMenue->addAction(QtText(LinguaText(41112, 1)));
     anpassen->setData(id);
-    connect(anpassen, &QAction::triggered, this, [this] { OnColumnMenuBefehl(m_nErsteMenueId + m_nFelder + 3); });
-    if (isVisible()) m_pSonderMenue->popup(QCursor::pos());
+    connect(anpassen, &QAction::triggered, this, &CStammdatGrid::OnSpaltenAnpassen);
 }
+
+void CStammdatGrid::OnSpaltenAnpassen() { OnColumnMenuBefehl(m_nErsteMenueId + m_nFelder + 3); }
 
 void CStammdatGrid::OnSchrift()
 {

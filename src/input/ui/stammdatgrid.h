@@ -9,13 +9,16 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "document/hdocansicht.h"
 #include "grid/ui/spaltengrid.h"
 #include "input/stammdatkern.h"
 
 class CFarbButton;
+class CFarbMenu;
 class CHDoc;
 class QComboBox;
 class QDialog;
@@ -36,6 +39,7 @@ public:
     static constexpr int kIdSchrift = 32042;
     static constexpr int kIdSonderfunktionen = 35150;
     static constexpr int kIdSpeichernUnter = 35307;
+    static constexpr int kIdToolbarAnpassen = 35166;
     static constexpr int kIdRueckgaengig = 57643;
     static constexpr int kErsteSonderId = 35048;
     static constexpr int kKnopfHoehe = 22;
@@ -51,8 +55,20 @@ public:
     [[nodiscard]] char GetArt() const { return m_Kern.GetArt(); }
     // The kind button of a kind letter; null for others.
     [[nodiscard]] CFarbButton* Knopf(char art) const;
-    // The "Sonderfunktionen" menu built last.
-    [[nodiscard]] QMenu* SonderMenue() const { return m_pSonderMenue; }
+    // The drop-down menu of the "Sonderfunktionen" button: the home-room
+    // functions of classes and teachers and "Anpassen", built for the kind
+    // shown each time it opens. The button itself adjusts the columns.
+    [[nodiscard]] QMenu& SonderMenue();
+    // The drop-down menu of the settings button: the settings dialog (35162)
+    // and saving under a name (35307).
+    [[nodiscard]] QMenu& EinstellungsMenue();
+    // The tool tip of a heading cell: line 1 of the column's heading text
+    // while the setting "ToolTips" is on; empty for none.
+    [[nodiscard]] std::string KopfTipp(int spalte) const;
+
+    // Print and preview with the window's page layout and print font.
+    void FilePrint() override;
+    void FilePrintPreview() override;
 
     // Switches the kind (the buttons).
     void ArtWaehlen(char art);
@@ -88,7 +104,9 @@ private:
     void KnoepfeFaerben();
     void OnDoppelklick();
     void OnFarbe();
-    void OnSonderfunktionen();
+    void SonderMenueFuellen();
+    // The column chooser ("Anpassen").
+    void OnSpaltenAnpassen();
     void OnSchrift();
     void ZellWechsel(int alteZeile, int neueZeile);
     void Melden(std::uint32_t hint, CElement* objekt);
@@ -97,6 +115,7 @@ private:
     CHDoc* m_pDoc = nullptr;
     std::array<CFarbButton*, 5> m_apKnoepfe{};  // owned by the view
     QMenu* m_pSonderMenue = nullptr;
+    std::unique_ptr<CFarbMenu> m_pEinstellungsMenue;
     QComboBox* m_pCombo = nullptr;  // the frame's
     bool m_bBeschaeftigt = false;
 };

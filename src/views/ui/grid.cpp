@@ -4,10 +4,8 @@
 #include <QCursor>
 #include <QDialog>
 #include <QMenu>
-#include <QHelpEvent>
 #include <QMimeData>
 #include <QTableView>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "base/happ.h"
@@ -20,6 +18,7 @@
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "grid/griderweiterung.h"
+#include "grid/ui/kopftipps.h"
 #include "grid/ui/untvgldlg.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/aktuelleperiode.h"
@@ -98,7 +97,11 @@ CGrid::CGrid(CMaske& maske, QWidget* parent)
     m_fnDialog = [](QDialog& dialog) { return dialog.exec(); };
     m_pDoc = CHDoc::GetAktuell();
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
-    m_pGitter->SichtFuer(0).viewport()->installEventFilter(this);
+    KopfTippsAnbinden(*m_pGitter, [this](int /*zeile*/, int spalte) {
+        const CHApp* app = CHApp::Get();
+        const bool an = app == nullptr || app->GetSettingInt("EditSettings", "ToolTips", 1, 1) != 0;
+        return an ? KopfTipp(spalte) : std::string();
+    });
     m_fnSchriftWahl = [this](CSchrift& schrift) {
         CQtSchriftKontext kontext(*this);
         return schrift.ChooseFont(kontext);
@@ -428,23 +431,6 @@ std::string CGrid::KopfTipp(int spalte) const
     if (feld->m_nId == 18207) return LinguaText(11066, 1);
     const int text = feld->m_nUeberschrift > 0 ? feld->m_nUeberschrift : -feld->m_nUeberschrift / 100;
     return text != 0 ? LinguaText(text, 3) : std::string();
-}
-
-bool CGrid::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    if (ereignis->type() == QEvent::ToolTip && objekt == m_pGitter->SichtFuer(0).viewport()) {
-        const CHApp* app = CHApp::Get();
-        const bool an = app == nullptr || app->GetSettingInt("EditSettings", "ToolTips", 1, 1) != 0;
-        const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
-        const std::string text = an ? KopfTipp(m_pGitter->SichtFuer(0).columnAt(hilfe->pos().x())) : std::string();
-        if (text.empty()) {
-            QToolTip::hideText();
-        } else {
-            QToolTip::showText(hilfe->globalPos(), QtText(text), this);
-        }
-        return true;
-    }
-    return QWidget::eventFilter(objekt, ereignis);
 }
 
 void CGrid::SchriftAnwenden()

@@ -95,10 +95,6 @@ public:
     // field; empty for none.
     [[nodiscard]] std::string KopfTipp(int spalte) const;
 
-protected:
-    // Tool tips over the heading cells (setting "ToolTips").
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
     // The settings dialog of a lesson mask.
     void UntEinstellungen(CMaskeUnt& maske, CMask0& def);

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMdiSubWindow>
@@ -24,6 +26,7 @@
 #include "app/ui/maskenrahmen.h"
 #include "base/progmodus.h"
 #include "input/ui/erfform.h"
+#include "model/daten.h"
 #include "support/datenbankrecorder.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "support/ui/gittersicht.h"
@@ -223,6 +226,8 @@ TEST_F(MaskenRahmenTest, TheElementFormFollowsTheKindsRightAndLightMode)
 {
     DatenbankRecorder datenbank;
     datenbank.ohneRecht = 226;  // classes, teachers and rooms
+    // The size steps below read the keys held: no test before leaves one.
+    ASSERT_EQ(QApplication::keyboardModifiers(), Qt::NoModifier);
     CMainFrame frame(*umfeld.app);
     const auto oeffnen = [&frame](int befehl) {
         EXPECT_TRUE(frame.OnBefehl(befehl));
@@ -285,6 +290,58 @@ TEST_F(MaskenRahmenTest, TheElementFormFollowsTheKindsRightAndLightMode)
     QApplication::processEvents();
     EXPECT_TRUE(form->IstGezeigt());
     EXPECT_GE(lehrer->findChild<QSplitter*>()->sizes().front(), form->minimumSizeHint().height());
+}
+
+TEST_F(MaskenRahmenTest, TheFormsMenuOpensTheOtherMasterDataWindows)
+{
+    CMainFrame frame(*umfeld.app);
+    ASSERT_TRUE(frame.OnBefehl(30018));
+    QApplication::processEvents();
+    auto* faecher = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
+    ASSERT_NE(faecher, nullptr);
+    auto* form = faecher->findChild<CErfForm*>();
+    ASSERT_NE(form, nullptr);
+    // The short-name edit's right click offers subjects, classes, teachers
+    // and rooms; "Klassen" opens the class window.
+    auto* kurzname = form->findChild<QLineEdit*>(QStringLiteral("12001"));
+    ASSERT_NE(kurzname, nullptr);
+    EXPECT_EQ(kurzname->contextMenuPolicy(), Qt::CustomContextMenu);
+    const QList<QAction*> eintraege = form->ArtenMenue().actions();
+    ASSERT_EQ(eintraege.size(), 4);
+    EXPECT_EQ(eintraege.at(1)->data().toInt(), 32031);
+    eintraege.at(1)->trigger();
+    QApplication::processEvents();
+    auto* klassen = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
+    ASSERT_NE(klassen, faecher);
+    ASSERT_NE(klassen->GetInhalt(), nullptr);
+    EXPECT_EQ(klassen->GetInhalt()->ElementArt(), 'K');
+    EXPECT_EQ(klassen->GetInhalt()->MaskenTyp(), masktyp::kSd);
+    // The command reaches the form from the frame as well; an open window
+    // comes to the front instead of a second one.
+    const qsizetype fenster = frame.MdiArea()->subWindowList().size();
+    ASSERT_EQ(klassen->GetInhalt()->BefehlFrei(32032), std::optional<bool>(true));
+    EXPECT_TRUE(klassen->GetInhalt()->Befehl(32032));
+    QApplication::processEvents();
+    EXPECT_EQ(frame.MdiArea()->subWindowList().size(), fenster);
+    // The school-year calendar is always offered in the form's window.
+    EXPECT_EQ(faecher->GetInhalt()->BefehlFrei(32081), std::optional<bool>(true));
+    EXPECT_TRUE(faecher->GetInhalt()->Befehl(32081));
+    // F1 names the help topic of the control with the focus, or the
+    // form's; on a page the control's when the page lists it, else the page's.
+    const auto f1 = [](QWidget* control) {
+        control->setFocus();
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(control, &taste);
+        return TheDaten().m_nHilfeKontext;
+    };
+    EXPECT_EQ(f1(kurzname), 131072 + 12001);
+    EXPECT_EQ(f1(form->findChild<QLineEdit*>(QStringLiteral("12009"))), 131072 + 12009);
+    auto* raum = klassen->findChild<QLineEdit*>(QStringLiteral("12100"));
+    auto* stunden = klassen->findChild<QLineEdit*>(QStringLiteral("12566"));
+    ASSERT_NE(raum, nullptr);
+    ASSERT_NE(stunden, nullptr);
+    EXPECT_EQ(f1(raum), 131072 + 12100);
+    EXPECT_EQ(f1(stunden), 131072 + 2012);
 }
 
 }  // namespace

@@ -10,14 +10,25 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+#include <QTimer>
+#include <QToolTip>
 
 #include "base/happ.h"
 #include "base/progmodus.h"
 #include "base/ui/zeichenfenster.h"
+#include "base/texttabelle.h"
+#include "document/fenster_stammdat.h"
 #include "document/hdoc.h"
+#include "grid/ui/einstellungnamedlg.h"
+#include "grid/ui/griddruckdlg.h"
+#include "grid/ui/spaltenauswahldlg.h"
 #include "grid/ui/vsflexgridex.h"
+#include "model/daten.h"
 #include "input/ui/stammdatgrid.h"
 #include "model/element.h"
 #include "model/fa.h"
@@ -166,6 +177,102 @@ TEST_F(StammdatGridTest, LightModeHidesTheStudentButton)
     CProgModus::SetLightModus(false);
     EXPECT_TRUE(light.Knopf('T')->isHidden());
     EXPECT_FALSE(light.Knopf('K')->isHidden());
+}
+
+TEST_F(StammdatGridTest, AHeadingCellShowsTheColumnsDescriptionAsItsTip)
+{
+    // Column 7 is headed by line 2 of its text; the tip is line 1.
+    const int spalte = Spalte(7);
+    const std::string tipp = LinguaText(-m_pSicht->m_aKopf[7] / 100, 1);
+    ASSERT_FALSE(tipp.empty());
+    EXPECT_NE(tipp, Gitter().GetTextMatrix(0, spalte));
+    QTableView& kopf = Gitter().SichtFuer(0);
+    const QPoint mitte = kopf.visualRect(kopf.model()->index(0, spalte)).center();
+    QHelpEvent hilfe(QEvent::ToolTip, mitte, kopf.viewport()->mapToGlobal(mitte));
+    QApplication::sendEvent(kopf.viewport(), &hilfe);
+    EXPECT_EQ(QToolTip::text().toStdString(), tipp);
+    QToolTip::hideText();
+    // Data cells and the marker column have none; the setting switches them off.
+    EXPECT_EQ(m_pSicht->KopfTipp(Spalte(0)), "");
+    TheDaten().m_nToolTips = 0;
+    EXPECT_EQ(m_pSicht->KopfTipp(spalte), "");
+    TheDaten().m_nToolTips = 1;
+}
+
+TEST_F(StammdatGridTest, SavingUnderANameAddsTheSettingToTheBoxAndTheSameNameOverwritesIt)
+{
+    // The box lists the settings stored for the kind, the current one shown.
+    QComboBox box;
+    m_pSicht->SetEinstellungsCombo(&box);
+    const int vorher = box.count();
+    ASSERT_GE(vorher, 1);
+    EXPECT_EQ(box.currentText().toStdString(), m_pSicht->Speicher().m_strAktName);
+    std::string name = "Meine";
+    m_pSicht->m_fnDialog = [&name](QDialog& dialog) {
+        auto& frage = dynamic_cast<CEinstellungNameDlg&>(dialog);
+        frage.Auswahl()->setEditText(QString::fromStdString(name));
+        frage.accept();
+        return frage.result();
+    };
+    ASSERT_EQ(m_pSicht->BefehlFrei(CStammdatGrid::kIdSpeichernUnter), true);
+    m_pSicht->BefehlAusfuehren(CStammdatGrid::kIdSpeichernUnter);
+    ASSERT_EQ(box.count(), vorher + 1);
+    EXPECT_EQ(box.currentText().toStdString(), "Meine");
+    EXPECT_EQ(m_pSicht->Speicher().m_strAktName, "Meine");
+    // The button itself asks the same; a name told apart only by case is
+    // the same setting (the keys ignore case), overwritten after the question.
+    testenv::Meldungen().antwort = IDYES;
+    name = "meine";
+    m_pSicht->BefehlAusfuehren(CStammdatGrid::kIdEinstellungen);
+    testenv::Meldungen().antwort = IDOK;
+    EXPECT_EQ(box.count(), vorher + 1);
+    EXPECT_EQ(box.currentText().toStdString(), "Meine");
+    // The settings of the kind survive a switch of kinds with the new name.
+    m_pSicht->ArtWaehlen('L');
+    m_pSicht->ArtWaehlen('K');
+    EXPECT_NE(box.findText("Meine"), -1);
+    // The drop-down menu offers the settings dialog and the save as well.
+    const QList<QAction*> eintraege = m_pSicht->EinstellungsMenue().actions();
+    ASSERT_EQ(eintraege.size(), 2);
+    EXPECT_EQ(eintraege.at(1)->text().toStdString(), LinguaText(8035, 3));
+}
+
+TEST_F(StammdatGridTest, PrintingOffersTheWindowsPrintFontAndPageLayout)
+{
+    bool gesehen = false;
+    QTimer::singleShot(0, [&gesehen] {
+        if (auto* dialog = qobject_cast<CGridDruckDlg*>(QApplication::activeModalWidget())) {
+            gesehen = true;
+            EXPECT_EQ(dialog->m_pSchrift, &TheStammdatFenster().DruckSchrift());
+            EXPECT_EQ(dialog->m_pSeite, &TheStammdatFenster().m_Layout);
+            dialog->reject();
+        }
+    });
+    m_pSicht->FilePrintPreview();
+    EXPECT_TRUE(gesehen);
+}
+
+TEST_F(StammdatGridTest, TheSpecialFunctionsFollowTheKindAndTheButtonAdjustsTheColumns)
+{
+    // Classes and teachers have the three home-room functions before
+    // "Anpassen"; the other kinds only "Anpassen".
+    QMenu& menue = m_pSicht->SonderMenue();
+    emit menue.aboutToShow();
+    ASSERT_EQ(menue.actions().size(), 4);
+    EXPECT_EQ(menue.actions().front()->text().toStdString(), LinguaText(61490, 1));
+    m_pSicht->ArtWaehlen('R');
+    emit menue.aboutToShow();
+    ASSERT_EQ(menue.actions().size(), 1);
+    EXPECT_EQ(menue.actions().front()->text().toStdString(), LinguaText(41112, 1));
+    bool gesehen = false;
+    QTimer::singleShot(0, [&gesehen] {
+        if (auto* dialog = qobject_cast<CSpaltenAuswahlDlg*>(QApplication::activeModalWidget())) {
+            gesehen = true;
+            dialog->reject();
+        }
+    });
+    EXPECT_TRUE(m_pSicht->BefehlAusfuehren(CStammdatGrid::kIdSonderfunktionen));
+    EXPECT_TRUE(gesehen);
 }
 
 }  // namespace
