@@ -17,10 +17,12 @@ CTeileSpeicher& SchulTeile()
 
 CTeileSpeicher* SchulTeileWaehlen(CTeileSpeicher* teile) { return std::exchange(t_pSchulTeile, teile); }
 
-void* CTeileSpeicher::Finde(const void* schluessel) const
+void* CTeileSpeicher::FindeInTabelle(const void* schluessel) const
 {
     const auto it = m_teile.find(schluessel);
-    return it != m_teile.end() ? it->second.get() : nullptr;
+    if (it == m_teile.end()) return nullptr;
+    m_zuletzt[Platz(schluessel)].store(&*it, std::memory_order_release);
+    return it->second.get();
 }
 
 void* CTeileSpeicher::Ablegen(const void* schluessel, Halter teil)
@@ -40,9 +42,13 @@ void CTeileSpeicher::Leeren()
         m_reihenfolge.pop_back();
         const auto it = m_teile.find(schluessel);
         if (it == m_teile.end()) continue;
+        // The part is no longer found while it goes.
+        std::atomic<const Eintrag*>& platz = m_zuletzt[Platz(schluessel)];
+        if (platz.load(std::memory_order_relaxed) == &*it) platz.store(nullptr, std::memory_order_release);
         Halter teil = std::move(it->second);
         m_teile.erase(it);
         teil.reset();
     }
+    for (auto& platz : m_zuletzt) platz.store(nullptr, std::memory_order_release);
     m_teile.clear();
 }

@@ -5,8 +5,12 @@
 // goes. The owners of state (the school, an optimiser run) keep their parts
 // here, which lets a folder add a part without the owner knowing its type.
 
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace teilespeicher_detail {
@@ -48,12 +52,31 @@ public:
 
 private:
     using Halter = std::unique_ptr<void, void (*)(void*)>;
+    using Tabelle = std::unordered_map<const void*, Halter>;
+    using Eintrag = Tabelle::value_type;
 
-    void* Finde(const void* schluessel) const;
+    // The accessors of every record and every evaluation step ask for their
+    // part: a small table of the entries last found answers most of them
+    // without hashing. Each place holds one entry of the table (whose
+    // address stays while the part lives) or null.
+    static constexpr std::size_t kPlaetze = 64;
+    static std::size_t Platz(const void* schluessel)
+    {
+        const auto wert = reinterpret_cast<std::uintptr_t>(schluessel);
+        return (wert ^ (wert >> 6)) % kPlaetze;
+    }
+    void* Finde(const void* schluessel) const
+    {
+        const Eintrag* eintrag = m_zuletzt[Platz(schluessel)].load(std::memory_order_acquire);
+        if (eintrag != nullptr && eintrag->first == schluessel) return eintrag->second.get();
+        return FindeInTabelle(schluessel);
+    }
+    void* FindeInTabelle(const void* schluessel) const;
     void* Ablegen(const void* schluessel, Halter teil);
 
-    std::unordered_map<const void*, Halter> m_teile;
+    Tabelle m_teile;
     std::vector<const void*> m_reihenfolge;  // keys in the order the parts were made
+    mutable std::array<std::atomic<const Eintrag*>, kPlaetze> m_zuletzt{};
 };
 
 // The parts of this thread's current school, for what the base folder keeps

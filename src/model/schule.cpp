@@ -59,15 +59,15 @@ CSchule::~CSchule()
     m_teile.Leeren();
 }
 
-CDaten& CSchule::Daten()
+CDaten& CSchule::DatenAnlegen()
 {
-    if (m_pDaten == nullptr) m_pDaten = &m_teile.Teil<CDaten>();
+    m_pDaten = &m_teile.Teil<CDaten>();
     return *m_pDaten;
 }
 
-CZeitraster& CSchule::Zeitraster()
+CZeitraster& CSchule::ZeitrasterSuchen()
 {
-    if (m_pZeitraster == nullptr) m_pZeitraster = &AktivesZeitraster(*this);
+    m_pZeitraster = &AktivesZeitraster(*this);
     return *m_pZeitraster;
 }
 

@@ -37,12 +37,15 @@ public:
     [[nodiscard]] std::weak_ptr<const void> Lebenszeichen() const { return m_pLebenszeichen; }
 
     // The parts every record and every placement asks for, kept at hand.
-    CDaten& Daten();
-    CZeitraster& Zeitraster();
+    CDaten& Daten() { return m_pDaten != nullptr ? *m_pDaten : DatenAnlegen(); }
+    CZeitraster& Zeitraster() { return m_pZeitraster != nullptr ? *m_pZeitraster : ZeitrasterSuchen(); }
     CUntListe& UntListe();
 
 private:
     friend CSchule* SchuleWaehlen(CSchule* schule);
+
+    CDaten& DatenAnlegen();
+    CZeitraster& ZeitrasterSuchen();
 
     CTeileSpeicher m_teile;
     std::shared_ptr<const void> m_pLebenszeichen = std::make_shared<char>();

@@ -41,7 +41,6 @@ struct CSchulZeitraster3 {
 
 CZeitraster& AktivesZeitraster(CSchule& schule) { return schule.Teil<CSchulZeitraster3>().aktiv; }
 
-CZeitraster& TheZeitraster() { return TheSchule().Zeitraster(); }
 
 CZeitraster& GespeichertesZeitraster() { return TheSchule().Teil<CSchulZeitraster3>().gespeichert; }
 

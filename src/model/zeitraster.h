@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/schule.h"
 #include "model/zrstunde.h"
 #include "model/zrstundendef.h"
 #include "model/zrtagdef.h"
@@ -134,8 +135,15 @@ public:
     // Slots of the week P.
     [[nodiscard]] int GetStunden() const { return static_cast<int>(m_aStunden.size()); }
     // Slot 1 .. P, or null.
-    [[nodiscard]] const CZrStunde* GetStunde(int stunde) const;
-    [[nodiscard]] CZrStunde* GetStunde(int stunde);
+    [[nodiscard]] const CZrStunde* GetStunde(int stunde) const
+    {
+        if (stunde < 1 || stunde > GetStunden()) return nullptr;
+        return &m_aStunden[static_cast<std::size_t>(stunde - 1)];
+    }
+    [[nodiscard]] CZrStunde* GetStunde(int stunde)
+    {
+        return const_cast<CZrStunde*>(static_cast<const CZeitraster&>(*this).GetStunde(stunde));
+    }
     // Period definition 1 .. n, or null.
     [[nodiscard]] const CZrStundenDef* GetStundenDef(int periode) const;
     // The record of day `tag`, or null.
@@ -188,7 +196,7 @@ private:
 };
 
 // The current school's grids (model/schule.h).
-CZeitraster& TheZeitraster();
+inline CZeitraster& TheZeitraster() { return TheSchule().Zeitraster(); }
 CZeitraster& GespeichertesZeitraster();
 CZeitraster& ArbeitsZeitraster();
 // The active grid of the given school.

@@ -4,17 +4,6 @@
 #include "base/fixfeld.h"
 #include "model/zeitraster.h"
 
-const CZrStunde* CZeitraster::GetStunde(int stunde) const
-{
-    if (stunde < 1 || stunde > GetStunden()) return nullptr;
-    return &m_aStunden[static_cast<std::size_t>(stunde - 1)];
-}
-
-CZrStunde* CZeitraster::GetStunde(int stunde)
-{
-    return const_cast<CZrStunde*>(static_cast<const CZeitraster&>(*this).GetStunde(stunde));
-}
-
 const CZrStundenDef* CZeitraster::GetStundenDef(int periode) const
 {
     if (periode < 1 || static_cast<std::size_t>(periode) >= m_aStundenDefs.size()) return nullptr;

@@ -8,6 +8,8 @@
 
 #include "base/teilespeicher.h"
 
+class ITotalDiagHaken;
+
 class COptKontext {
 public:
     COptKontext();
@@ -27,8 +29,13 @@ public:
         return m_teile.FindeTeil<T>();
     }
 
+    // The diagnosis registered with this context's evaluation (null: none),
+    // asked at every rule the evaluation applies.
+    ITotalDiagHaken*& DiagHaken() { return m_pDiagHaken; }
+
 private:
     CTeileSpeicher m_teile;
+    ITotalDiagHaken* m_pDiagHaken = nullptr;
 };
 
 // This thread's current context. While none is selected, the current

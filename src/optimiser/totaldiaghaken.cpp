@@ -4,23 +4,10 @@
 
 #include "optimiser/optkontext.h"
 
-namespace {
-
-// The diagnosis registered with the evaluation of one optimiser context.
-struct CTotalDiagAnmeldung {
-    ITotalDiagHaken* m_pHaken = nullptr;
-};
-
-}  // namespace
-
-ITotalDiagHaken* SetTotalDiagHaken(ITotalDiagHaken* haken)
-{
-    return std::exchange(TheOptKontext().Teil<CTotalDiagAnmeldung>().m_pHaken, haken);
-}
+ITotalDiagHaken* SetTotalDiagHaken(ITotalDiagHaken* haken) { return std::exchange(TheOptKontext().DiagHaken(), haken); }
 
 ITotalDiagHaken* TotalDiagAufzeichnung()
 {
-    const CTotalDiagAnmeldung* anmeldung = TheOptKontext().FindeTeil<CTotalDiagAnmeldung>();
-    ITotalDiagHaken* haken = anmeldung != nullptr ? anmeldung->m_pHaken : nullptr;
+    ITotalDiagHaken* haken = TheOptKontext().DiagHaken();
     return haken != nullptr && haken->Aufzeichnen() ? haken : nullptr;
 }

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -13,6 +16,8 @@
 #include "model/optimiererdienste.h"
 #include "model/opteinstellungen.h"
 #include "model/planungszustand.h"
+#include "model/unt.h"
+#include "model/untliste.h"
 #include "model/zeitraster.h"
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
@@ -71,4 +76,22 @@ inline int LehrerKollisionen()
         for (int s = 1; s <= TheZeitraster().GetStunden(); ++s) kollisionen += le->m_aSlots.GetWeitereAnzahl(s);
     }
     return kollisionen;
+}
+
+// A fingerprint of the timetable (FNV-1a over every plannable lesson's
+// placed slots, in slot order): equal plans give equal fingerprints.
+inline std::uint64_t PlanFingerabdruck()
+{
+    std::uint64_t abdruck = 14695981039346656037ULL;
+    const auto mischen = [&abdruck](int wert) { abdruck = (abdruck ^ static_cast<std::uint32_t>(wert)) * 1099511628211ULL; };
+    for (const CUnt* unt : TheUntListe().m_apPlanListe) {
+        std::vector<int> slots;
+        for (const CUntStd& std : unt->m_aStd) {
+            if (std.IstPlatziert()) slots.push_back(std.m_nStunde);
+        }
+        std::sort(slots.begin(), slots.end());
+        for (const int slot : slots) mischen(slot);
+        mischen(-1);
+    }
+    return abdruck;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <utility>
@@ -290,3 +291,25 @@ TEST_F(KleinSchuleTest, TheLessonsOfACourseBandShareTheirSlots)
 }
 
 }  // namespace
+
+// Each strategy gives exactly this plan and this diagnosis: the same
+// school and settings always give the same timetable, hour by hour, so a
+// change meant to make the run faster shows here if it changes a plan.
+TEST_F(KleinSchuleTest, EachStrategyGivesExactlyThisPlan)
+{
+    struct Fall {
+        char strategie;
+        std::uint64_t plan;
+        CPlanBefund befund;
+    };
+    for (const Fall& fall : {Fall{'A', 2177156551274546665ULL, {.nOffen = 10, .nLehrerHohl = 19}},
+                             Fall{'B', 17908101491100408577ULL, {.nOffen = 10, .nLehrerHohl = 22}},
+                             Fall{'C', 10277031792138490887ULL, {.nOffen = 10, .nLehrerHohl = 25}},
+                             Fall{'D', 15556812789753575071ULL, {.nOffen = 10, .nLehrerHohl = 10}}}) {
+        SCOPED_TRACE(fall.strategie);
+        Lauf(fall.strategie);
+        EXPECT_EQ(PlanFingerabdruck(), fall.plan);
+        const CPlanBefund befund = PlanBefundZaehlen();
+        EXPECT_EQ(befund, fall.befund) << PlanBefundText(befund);
+    }
+}

@@ -27,6 +27,7 @@
 #include "optimiser/setzliste.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/uzeitpruefer.h"
+#include "planning/planbefund.h"
 #include "support/testenv.h"
 #include "kleinlauf.h"
 
@@ -317,6 +318,19 @@ TEST_F(DemoLaufTest, TheSameRunGivesTheSameResult)
     for (std::size_t i = 0; i < erster.m_aVarianten.size(); ++i) {
         EXPECT_EQ(erster.m_aVarianten[i].zeile, zweiter.m_aVarianten[i].zeile) << i;
     }
+}
+
+// The demo school with strategy A gives exactly this plan, this row and
+// this diagnosis, with the swap stages across classes.
+TEST_F(DemoLaufTest, StrategyAGivesExactlyThisPlan)
+{
+    TheOptimierung().m_nOptionen = COptimierung::kOptKlassenTausch;
+    TestBericht bericht(m_Doc, testenv::FreshDir("genau"));
+    ASSERT_TRUE(TheOptimierung().Run(bericht));
+    EXPECT_EQ(TheOptimierung().m_Ergebnisse.m_aBeste[0], (COptErgebnis{37, 0, 0, 0}));
+    EXPECT_EQ(PlanFingerabdruck(), 8831852879684448630ULL);
+    const CPlanBefund befund = PlanBefundZaehlen();
+    EXPECT_EQ(befund, CPlanBefund{.nLehrerHohl = 123}) << PlanBefundText(befund);
 }
 
 TEST_F(DemoLaufTest, WorstHoursAreSwappedAwayWithoutLeavingACollision)
