@@ -79,18 +79,18 @@ inline int LehrerKollisionen()
 }
 
 // A fingerprint of the timetable (FNV-1a over every plannable lesson's
-// placed slots, in slot order): equal plans give equal fingerprints.
+// placed plaetze, in slot order): equal plans give equal fingerprints.
 inline std::uint64_t PlanFingerabdruck()
 {
     std::uint64_t abdruck = 14695981039346656037ULL;
     const auto mischen = [&abdruck](int wert) { abdruck = (abdruck ^ static_cast<std::uint32_t>(wert)) * 1099511628211ULL; };
     for (const CUnt* unt : TheUntListe().m_apPlanListe) {
-        std::vector<int> slots;
-        for (const CUntStd& std : unt->m_aStd) {
-            if (std.IstPlatziert()) slots.push_back(std.m_nStunde);
+        std::vector<int> plaetze;
+        for (const CUntStd& stunde : unt->m_aStd) {
+            if (stunde.IstPlatziert()) plaetze.push_back(stunde.m_nStunde);
         }
-        std::sort(slots.begin(), slots.end());
-        for (const int slot : slots) mischen(slot);
+        std::sort(plaetze.begin(), plaetze.end());
+        for (const int slot : plaetze) mischen(slot);
         mischen(-1);
     }
     return abdruck;
