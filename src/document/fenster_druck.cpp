@@ -52,3 +52,37 @@ bool CDruckFenster::IstGrundstellung() const
     return CStatischesFenster::IstGrundstellung() && m_Schrift1.IsEqual(&schrift) &&
            m_Schrift2.IsEqual(&m_Schrift2Vorgabe) && m_Layout.RecordText() == CSeitenLayout().RecordText();
 }
+
+namespace {
+
+CSchrift ListenDruckSchrift()
+{
+    CSchrift schrift;
+    schrift.m_nGroesse = CListenDruckFenster::kDruckSchriftGroesse;
+    return schrift;
+}
+
+}  // namespace
+
+CListenDruckFenster::CListenDruckFenster(std::string_view typ, char buchstabe, const SGrundmasse& masse)
+    : CDruckFenster(typ, buchstabe, ListenDruckSchrift())
+{
+    m_nX = masse.x;
+    m_nY = masse.y;
+    m_nBreite = masse.breite;
+    m_nHoehe = masse.hoehe;
+    m_aPane[0] = masse.pane;
+    GrundstellungMerken();
+}
+
+void CListenDruckFenster::Open(int option)
+{
+    m_nOption = static_cast<std::uint32_t>(option);
+    CStatischesFenster::Open(option);
+}
+
+void CListenDruckFenster::Grundstellung()
+{
+    CDruckFenster::Grundstellung();
+    m_nOption = 0;
+}

@@ -6,6 +6,7 @@
 // kept as read. It writes them back in that order. Which font the window
 // prints with is its own business; the descriptor only keeps them.
 
+#include <cstdint>
 #include <string_view>
 
 #include "base/schrift.h"
@@ -31,4 +32,34 @@ protected:
 private:
     CSchrift m_Schrift2Vorgabe;
     int m_nSchriften = 0;  // "Ft" lines read since the main record
+};
+
+// CListenDruckFenster: a list window that prints its grid: its first font is
+// kept with the window, its second is the print font (10 points when fresh);
+// the open option is handed to the view when the window opens.
+class CListenDruckFenster : public CDruckFenster {
+public:
+    static constexpr std::int16_t kDruckSchriftGroesse = 100;  // tenths of a point
+
+    // The window's place, size and first pane when fresh.
+    struct SGrundmasse {
+        int x = 0;
+        int y = 0;
+        int breite = 0;
+        int hoehe = 0;
+        int pane = 0;
+    };
+
+    // Stores the option, then opens or activates the window.
+    void Open(int option) override;
+    void Grundstellung() override;
+
+    // The font kept with the window (written first) and the print font.
+    [[nodiscard]] CSchrift& ZweiteSchrift() { return m_Schrift1; }
+    [[nodiscard]] CSchrift& DruckSchrift() { return m_Schrift2; }
+
+    std::uint32_t m_nOption = 0;
+
+protected:
+    CListenDruckFenster(std::string_view typ, char buchstabe, const SGrundmasse& masse);
 };

@@ -15,6 +15,7 @@
 #include "document/fenster_gewichtung.h"
 #include "document/fenster_planung.h"
 #include "document/fenster_stammdat.h"
+#include "document/fenster_unteingabe.h"
 #include "document/fenster_stpeinst.h"
 #include "document/fenster_untmatrix.h"
 #include "model/fensterdienste.h"
@@ -44,7 +45,7 @@ constexpr std::array<FensterArt, 31> kFensterArten{{
     {"To", 'T', Saetze::Haupt, {}},     {"Cc", 'A', Saetze::Haupt, {}},  {"Fp", 'f', Saetze::Haupt, {1, 2}},
     {"TD", 't', Saetze::Haupt, {}},     {"Uf", 'V', Saetze::Haupt, {}},  {"UM", 'U', Saetze::Haupt, {}},
     {"Fe", 'R', Saetze::Haupt, {}},     {"Gw", 'G', Saetze::Haupt, {}},  {"Kk", 'b', Saetze::Haupt, {}},
-    {"Sm", 'c', Saetze::Haupt, {}},     {"KP", 'k', Saetze::Gruppe, {}}, {"UE", 'u', Saetze::Gruppe, {}},
+    {"Sm", 'c', Saetze::Haupt, {}},     {"KP", 'k', Saetze::Gruppe, {}}, {"UE", 'u', Saetze::Haupt, {}},
     {"Kw", 'w', Saetze::Keine, {}},     {"KM", 'l', Saetze::Haupt, {}},  {"ME", 'M', Saetze::Haupt, {}},
     {"WP", 'N', Saetze::Gruppe, {}},    {"Su", 's', Saetze::Haupt, {}},  {"Zr", 'Z', Saetze::Haupt, {}},
     {"Se", 'E', Saetze::Haupt, {}},
@@ -63,6 +64,7 @@ struct Statische {
     CFensterFenGru* fenGru = nullptr;
     CFensterUntMatrix* untMatrix = nullptr;
     CFensterStammdat* stammdat = nullptr;
+    CFensterUnteingabe* unteingabe = nullptr;
 };
 
 std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
@@ -87,6 +89,10 @@ Statische Bauen()
             auto stammdat = std::make_unique<CFensterStammdat>();
             s.stammdat = stammdat.get();
             s.objekte.push_back(std::move(stammdat));
+        } else if (art.buchstabe == 'u') {
+            auto unteingabe = std::make_unique<CFensterUnteingabe>();
+            s.unteingabe = unteingabe.get();
+            s.objekte.push_back(std::move(unteingabe));
         } else if (art.buchstabe == 'U') {
             auto matrix = std::make_unique<CFensterUntMatrix>();
             s.untMatrix = matrix.get();
@@ -140,7 +146,7 @@ void EigenerLeser(CStatischesFenster& fenster, std::string_view line)
     }
 }
 
-constexpr std::string_view kEigeneGruppe = "NRVu";  // every line goes to the window (the lesson matrix has its own reader)
+constexpr std::string_view kEigeneGruppe = "NRV";  // every line goes to the window (the lesson matrix has its own reader)
 constexpr std::string_view kPlanung = "PQS";
 constexpr std::string_view kHauptOderEigen = "KWbcw";      // blank column 3: main record
 constexpr std::string_view kAllgemein = "ABCEGOTZstDg";    // the main record only
@@ -212,6 +218,10 @@ void ReadFensterRecord(std::string_view line)
     }
     if (stand.buchstabe == 'M') {
         Alle().stammdat->ReadGruppenSatz(line);
+        return;
+    }
+    if (stand.buchstabe == 'u') {
+        Alle().unteingabe->ReadGruppenSatz(line);
         return;
     }
     if (kEigeneGruppe.find(stand.buchstabe) != std::string_view::npos) {

@@ -141,6 +141,15 @@ std::string ErfWertZeile(CElement& element)
     return FormatWert(summe.m_nWert, 3) + " " + LinguaText(21063, 2);
 }
 
+std::string UntFormSumme(CElement* element, bool datumModus)
+{
+    if (element == nullptr) return {};
+    CWertSumme summe;
+    summe.Rechnen(element);
+    if (element->m_cArt == 'K' || datumModus) return FormatWert(summe.m_nStunden * 10000, 1) + " " + LinguaText(1000, 1);
+    return FormatWert(summe.m_nWert, 3) + " " + LinguaText(11309, 2);
+}
+
 int ErfGroessenWahl(int naechste, bool strg, bool alt, bool esc, bool light)
 {
     int modus = naechste;

@@ -54,6 +54,10 @@ struct CErfText {
 // The value line of the element: weekly periods of classes and rooms, the
 // value of subjects and teachers; empty for other kinds.
 [[nodiscard]] std::string ErfWertZeile(CElement& element);
+// The lesson form's total of the element: weekly hours ("Wochenstunden")
+// for a class or in date mode, else the value ("Werteinheiten"); empty
+// without element.
+[[nodiscard]] std::string UntFormSumme(CElement* element, bool datumModus);
 // The window size command 32090 steps through three sizes: 1 fits the grid,
 // 2 fits the form, 3 is the size the window was opened with. Keys held
 // choose the size instead (Ctrl 2, Alt 1, Esc 3, the last of them wins);

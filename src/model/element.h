@@ -32,6 +32,7 @@ class CBeschreibung;
 class CDifFile;
 class CElListe;
 class CImExSatz;
+class CRaum;
 
 class CElement : public CElement0 {
 public:
@@ -116,6 +117,11 @@ public:
     virtual void WriteImEx(CImExSatz& satz) const;
     // True when the element has time requests.
     [[nodiscard]] virtual bool HasZeitwuensche() const;
+    // After the home room (m_pRaum) of a subject, class, teacher or room
+    // changed from `alt`: every lesson not deleted that holds the element
+    // takes the new home room in place of the old one (ReplaceStammraum
+    // with the options).
+    void UpdateStammraum(const CRaum* alt, int optionen);
 
     // The per-weekday rules of a class, teacher or student; null for the
     // other kinds.

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -170,6 +171,14 @@ public:
     // given name followed by 2, 3, ..., inserted in front of it; null when
     // the rights check refuses or the element is not of the list's kind.
     CElement* Duplikat(std::string_view name, const CElement* element, int flags);
+    // The first name prefix + n (n = 1, 2, ...) the list has no element of.
+    [[nodiscard]] std::string GetFreeName(std::string_view prefix);
+    // A copy of the source with its data under GetFreeName (prefix), standing
+    // where the source stood (GetOrCreate with the options); with several
+    // periods a class, teacher or room copy joins the following periods as
+    // the period-change mode says (1 yes, 4 asks 61432, others no). Null
+    // when refused or for a source of another kind.
+    CElement* CopyElement(std::string_view prefix, const CElement* quelle, int optionen, int periodenModus);
     // ---- end create and delete ----
 
 public:

@@ -213,6 +213,13 @@ public:
     // A teaching qualification matches the line's subject (short name or
     // subject group) and the grade of its first class.
     [[nodiscard]] bool IstLehrbefaehigt(const CUnt& unt, int zeile) const;
+    // The same with the strict flag: without a matching entry the teacher
+    // is refused only when the test is strict and the teacher has entries
+    // of its own (the proposals are strict only while some teacher of the
+    // school has entries).
+    [[nodiscard]] bool IstLehrbefaehigt(const CUnt& unt, int zeile, bool strikt) const;
+    // Some teacher of the school has a teaching qualification.
+    [[nodiscard]] static bool SchuleHatLehrbefaehigungen();
     // Country AT only: the employment code (the status) begins with 'K',
     // 'k' or '2'; with a code given, that code begins with "2LL2" or "2LL3".
     [[nodiscard]] bool TestAtDienstKz(std::string_view code = {}) const;

@@ -1,9 +1,12 @@
 // The teacher's part in the values: teaching qualifications, the Austrian
 // employment code, reductions and the annual extras.
 
+#include <algorithm>
+
 #include "base/land.h"
 #include "model/anrechnung.h"
 #include "model/daten.h"
+#include "model/elliste.h"
 #include "model/fa.h"
 #include "model/kla.h"
 #include "model/le.h"
@@ -34,6 +37,22 @@ bool CLe::IstLehrbefaehigt(const CUnt& unt, int zeile) const
         if (fach && PasstJahrgang(lbef, kla)) return true;
     }
     return false;
+}
+
+bool CLe::IstLehrbefaehigt(const CUnt& unt, int zeile, bool strikt) const
+{
+    if (IstLehrbefaehigt(unt, zeile)) return true;
+    return !strikt || m_aLbef.empty();
+}
+
+bool CLe::SchuleHatLehrbefaehigungen()
+{
+    const CElListe* liste = TheDaten().GetListe('L');
+    if (liste == nullptr) return false;
+    return std::ranges::any_of(liste->Elemente(), [](const auto& element) {
+        const auto* le = dynamic_cast<const CLe*>(element.get());
+        return le != nullptr && !le->m_aLbef.empty();
+    });
 }
 
 bool CLe::TestAtDienstKz(std::string_view code) const

@@ -811,8 +811,13 @@ public:
     [[nodiscard]] bool HatLeereZeile(char art) const;
     // The subject group of a subject matches the wildcard pattern ("" never).
     [[nodiscard]] bool HatFachgruppe(std::string_view muster) const;
-    // The lesson proposal's team test.
-    void CheckTeam(const CKla& kla, const CLe* le, bool& gefunden, bool& viele) const;
+    // The lesson proposal's team test for the teacher (`lehrer`, whose
+    // name must not begin with '?') and the open teacher `le` of the
+    // proposed line: `gefunden` when the lesson's teachers without `le`,
+    // merged with those of a team lesson of the teacher, are as many as the
+    // larger of the two lessons has; else `viele` when the team lessons
+    // visited have more than 8 weekly periods.
+    void CheckTeam(const CStpEl& lehrer, const CLe* le, bool& gefunden, bool& viele) const;
     // The position (from 1) of the first placeholder teacher; -1 and false
     // when none.
     bool FindPlatzhalter(int& position) const;
@@ -882,6 +887,14 @@ public:
     // The split-off lesson `ziel` gets a new student list and, per subject
     // of it, a copy of each matching student's choice naming it.
     void CopyKurswahlen(CUnt& ziel);
+    // Coupling with another course: kMergePruefen asks message 10071 (OK,
+    // Cancel) for each student of both lessons who chose a different
+    // subject in each, 0 after Cancel; kMergeVerschieben moves the other
+    // lesson's students and their course choices to this lesson and marks
+    // the lesson list's choices changed. 1 otherwise.
+    static constexpr int kMergePruefen = 1;
+    static constexpr int kMergeVerschieben = 2;
+    int MergeSchueler(CUnt* andere, int option);
     // Student counts of the coupling lines (unt_schuelerzahlen.cpp).
     // The students of the list whose course choice for this lesson and the
     // subject exists: female students (CStudent::kWeiblich) in `zweite`,

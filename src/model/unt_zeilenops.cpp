@@ -311,14 +311,14 @@ bool CUnt::HatFachgruppe(std::string_view muster) const
     return false;
 }
 
-void CUnt::CheckTeam(const CKla& kla, const CLe* le, bool& gefunden, bool& viele) const
+void CUnt::CheckTeam(const CStpEl& lehrer, const CLe* le, bool& gefunden, bool& viele) const
 {
     gefunden = false;
     viele = false;
-    if (kla.m_strName.starts_with('?')) return;
+    if (lehrer.m_strName.starts_with('?')) return;
     const std::size_t eigene = m_apLe.size();
     int summe = 0;
-    for (const CUnt* andere : kla.m_apUnterrichte) {
+    for (const CUnt* andere : lehrer.m_apUnterrichte) {
         if (andere == nullptr || andere->m_apLe.size() < 2) continue;
         std::vector<CLe*> team = m_apLe;
         std::erase(team, le);

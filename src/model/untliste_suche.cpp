@@ -168,12 +168,12 @@ CUnt* CUntListe::FindByText(std::string_view text, const CUnt* nach, int flags)
         if (ende == std::string_view::npos) ende = text.size();
         const std::string_view name = text.substr(anfang, ende - anfang);
         anfang = ende + 1;
-        if (name.empty()) continue;
         // With flag 8 the first three parts name a class, a teacher and a
-        // subject in this order.
+        // subject in this order; an empty part leaves its place open.
+        const std::size_t stelle = teil++;
+        if (name.empty()) continue;
         std::string_view arten = "KLF";
-        if ((flags & kNurElemente) != 0 && teil < 3) arten = arten.substr(teil, 1);
-        ++teil;
+        if ((flags & kNurElemente) != 0 && stelle < 3) arten = arten.substr(stelle, 1);
         CElement* element = FindeElement(name, arten);
         if (element == nullptr) {
             gefunden = false;

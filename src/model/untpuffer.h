@@ -92,6 +92,11 @@ public:
     // collisions (kOhneKollisionsfrage: not for teachers). In Light mode a
     // lesson left without classes and teachers is deleted (CUnt::Delete).
     void Apply(int optionen);
+    // Lines with the same teacher (not a placeholder), subject, room, wanted
+    // room, line text and second line text become the first of them, whose
+    // classes text takes the others' after ","; the number of lines merged
+    // away. When some were, the switchable notice 61141 is shown.
+    int MergeGleicheZeilen();
 
     [[nodiscard]] bool IsGeaendert() const { return (m_nFlags & kGeaendert) != 0; }
     void SetGeaendert(bool an) { m_nFlags = an ? m_nFlags | kGeaendert : m_nFlags & ~kGeaendert; }

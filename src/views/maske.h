@@ -298,6 +298,9 @@ public:
     virtual void OnLeaveCell(int zeile, int spalte) { (void)zeile, (void)spalte; }
     // The grid view lost the focus or its frame closes.
     virtual void OnViewDeactivate() {}
+    // The program's current lesson changed elsewhere: a lesson mask makes
+    // it its own current lesson when it lists it.
+    virtual void AktUntUebernehmen() {}
 
 
     // ---- Printing ----------------------------------------------------------

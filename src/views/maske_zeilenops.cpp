@@ -649,6 +649,7 @@ void CMaske::OnUpdate(std::uint32_t hint, CElement* objekt, bool vonSelbst, IHDo
         if (folgen && aktuell != nullptr) ShowElement(aktuell, 1, 1);
     }
     if ((hint & 0x01U) != 0 && IsUntMaske() && m_nFixiert != 2) {
+        AktUntUebernehmen();
         m_bNeuAufbau = true;
         FillZeilen(0);
     }

@@ -3,6 +3,7 @@
 
 #include "base/programm.h"
 #include "views/maskeunt.h"
+#include "views/untlupezeilen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -385,6 +386,7 @@ int CMaskeUnt::SetAktUnt(CUnt* unt)
     if (unt == nullptr) {
         m_pAktUnt = nullptr;
         if (m_pKopplung) m_pKopplung->Load(nullptr, 0);
+        if (m_pLupe != nullptr) m_pLupe->SetUnt(nullptr, 0);
         return 0;
     }
     if (unt->IsGeloescht()) return 0;
@@ -398,6 +400,7 @@ int CMaskeUnt::SetAktUnt(CUnt* unt)
         }
     }
     TheDaten().m_pAktUnt = unt;
+    if (m_pLupe != nullptr) m_pLupe->SetUnt(unt, 0);
     return 1;
 }
 

@@ -23,6 +23,7 @@ class CListe;
 class CUnt;
 class CUntPuffer;
 class CUntZeileText;
+class IUntLupe;
 struct CUntMaskenFragen;
 
 class CMaskeUnt : public CMaske {
@@ -134,10 +135,13 @@ public:
     // was written.
     int SaveUnt(int flags);
     void ShowElement(CElement* element, int richtung, int refresh) override;
-    // The field of the pane's current column, taken into the period copies
-    // by SaveUnt (none until the coupling-line pane is there).
+    // The field of the coupling-line pane's current column, taken into the
+    // period copies by SaveUnt; the pane sets it as its current cell moves.
     CFeld* m_pPaneFeld = nullptr;
     int m_nPaneZeile = 0;  // the pane's current row (from 1)
+    // The coupling-line pane of the window; null without one (not owned:
+    // the pane registers and unregisters itself).
+    IUntLupe* m_pLupe = nullptr;
 
     // ---- Lesson commands ---------------------------------------------------
     // Commands over several lessons check the edit right of every lesson
@@ -200,6 +204,19 @@ public:
     // lessons. False when the right, the teacher field or the lesson is
     // missing.
     bool OnLehrerVorschlag();
+    // Command 32041: the current lesson split into one lesson per coupling
+    // line and class (the current element's last one becomes current).
+    // The lesson shown afterwards; null when nothing was split.
+    CUnt* Entkoppeln();
+    // The decoupling dialog's choice for the current lesson: the lines
+    // `neu` become lessons of their own, `bleiben` stay. The lesson shown.
+    CUnt* EntkoppelnZeilen(const std::vector<int>& bleiben, const std::vector<int>& neu);
+    // After lessons were coupled or split: the rows anew with the lesson
+    // current.
+    void NachKopplung(CUnt* zeigen);
+    // Command 32097 may run: not while comparing, with the right to edit
+    // lessons, for an element that is no placeholder teacher.
+    [[nodiscard]] bool UntVorschlagFrei() const;
     // The drop-down of the teacher button: the commands it offers, and the
     // chosen one run (32045 in a class mask: the teacher "?" through the
     // edit buffers, with Ctrl through the series change; 32039 the
@@ -300,6 +317,9 @@ public:
     // saved; a query view listing every lesson after a heading sort asks
     // whether the lesson list takes the sorted order (6507).
     void OnViewDeactivate();
+    // The program's current lesson becomes the mask's when it holds the
+    // mask's element (any lesson in a query view without element).
+    void AktUntUebernehmen() override;
     // Closing: the edit buffer goes (and the mode above ends).
     void Release();
 

@@ -38,6 +38,8 @@
 #include "views/mask0.h"
 #include "views/maskeneinstellungen.h"
 #include "views/maskeunt.h"
+#include "views/untkopplung.h"
+#include "views/untlupezeilen.h"
 #include "views/maskspalten.h"
 #include "views/untmaskenfragen.h"
 
@@ -68,15 +70,6 @@ bool UntAuchInFolgeperioden()
     std::vector<CPeriode*> toechter;
     if (periode == nullptr || periode->GetTochterPerioden(toechter) == 0) return false;
     return FolgeperiodenAendern();
-}
-
-// The edit right of every lesson, before anything changes; the first
-// refusal (the database layer shows its reason) ends the check.
-bool UntRechtFuerAlle(const std::vector<CUnt*>& unterrichte)
-{
-    return std::all_of(unterrichte.begin(), unterrichte.end(), [](const CUnt* unt) {
-        return CDbTabUser::CheckEdit(*unt, CDb::kAktionUnt, 0, 2) != 0;
-    });
 }
 
 // The teacher "?", created when the teacher list has none.
@@ -217,11 +210,11 @@ void CMaskeUnt::MarkGeloescht()
 void CMaskeUnt::OnEditCut()
 {
     if (m_bVergleich) return;  // the comparison is read-only
+    // With the coupling-line pane active the pane cuts its current line.
+    if (m_pLupe != nullptr && m_pLupe->ZeileAusschneiden()) return;
     const std::vector<CUnt*> auswahl = AuswahlUnt();
     if (auswahl.empty() || !UntRechtFuerAlle(auswahl)) return;
     MarkDokumentGeaendert();
-    // Gap: with the coupling-line pane active, the pane cuts its selected
-    // coupling lines instead.
     CMaskenClip& clip = TheMaskenClip();
     clip.ClearListe();
     for (CUnt* unt : auswahl) {

@@ -29,6 +29,7 @@
 #include "model/untpuffer.h"
 #include "views/mask0.h"
 #include "views/maskeunt.h"
+#include "views/untlupezeilen.h"
 #include "views/maskspalten.h"
 
 namespace {
@@ -310,8 +311,7 @@ int CMaskeUnt::VergleichFuellen(int flags)
     m_pAktUnt = aktuell;
     if (m_bSummenzeile) FormatZeilen();
     grid->SetRedraw(1);
-    // Gap: the coupling-line pane hides its rows when nothing is left to
-    // show, once the pane is here.
+    if (m_nVglZeilen <= 1 && m_pLupe != nullptr) m_pLupe->HideZeilen();
     if (m_nVglZeilen > 1) {
         m_pAktUnt = nullptr;
         SetAktUnt(aktuell);
@@ -421,7 +421,7 @@ void CMaskeUnt::VergleichMarkieren()
     const int altZeile = grid->GetRow();
     VglFarbenZuruecksetzen();
     if (m_aUntZeilen.empty() && m_aVglUnt.empty()) {
-        // Gap: the coupling-line pane hides its rows, once it is here.
+        if (m_pLupe != nullptr) m_pLupe->HideZeilen();
         return;
     }
     if (m_bSummenzeile) VglSummenMarkieren();
@@ -467,8 +467,10 @@ void CMaskeUnt::VergleichMarkieren()
     // current again (never a lesson of the other period).
     m_pAktUnt = gemerkt;
     FeldInhalte(1);
-    // Gap: the coupling-line pane shows the current lesson (and hides its
-    // rows when at most one grid row is left), once the pane is here.
+    if (m_pLupe != nullptr) {
+        m_pLupe->SetUnt(m_pAktUnt, 1);
+        if (m_nVglZeilen <= 1) m_pLupe->HideZeilen();
+    }
 }
 
 void CMaskeUnt::SelectUntRowData(const CUnt* unt)
@@ -496,8 +498,7 @@ void CMaskeUnt::VglZeileGewaehlt(int zeile)
     m_bEigenePeriode = IstUntGelistet(unt);
     FeldInhalte(1);
     m_bEigenePeriode = true;
-    // Gap: the coupling-line pane shows the lesson next to its copy, once
-    // the pane is here.
+    if (m_pLupe != nullptr) m_pLupe->SetUnt(unt, 1);
 }
 
 int CMaskeUnt::IstGleicheUnt(CUnt& a, CUnt& b)

@@ -16,6 +16,7 @@
 #include "document/bildschirmsatz.h"
 #include "document/fenster_planung.h"
 #include "document/fenster_stammdat.h"
+#include "document/fenster_unteingabe.h"
 #include "document/fenster_untmatrix.h"
 #include "document/fensterliste.h"
 #include "model/kopfwerte.h"
@@ -229,6 +230,10 @@ std::vector<std::string> Abschnitt()
         SchriftSatz("Arial", 110),
         LayoutSatz(),
         "0Dg" + Blanks(18) + "1  ,1,,,100/100,,250/350",
+        "0Du" + Blanks(18) + "1  ,,,,60/70,,800/450,,,,300",
+        SchriftSatz("Arial", 80),
+        SchriftSatz("Courier", 110),
+        LayoutSatz(),
         "0DM" + Blanks(18) + "1  ,,,,30/40,,700/300,,,,100",
         SchriftSatz("Arial", 90),
         SchriftSatz("Times", 120),
@@ -253,7 +258,11 @@ TEST_F(FensterTest, WindowSectionComesBackUnchanged)
     EXPECT_EQ(matrix.m_Schrift1.m_nGroesse, 90);
     EXPECT_EQ(matrix.m_Schrift2.m_nGroesse, 110);
     EXPECT_EQ(matrix.Kept(), std::vector<std::string>{"0DU1 ,matrix"});
-    // All master data: the second font first, then the print font.
+    // All master data and the fixed lessons: the second font first, then
+    // the print font.
+    EXPECT_EQ(TheUnteingabeFenster().m_nBreite, 800);
+    EXPECT_EQ(TheUnteingabeFenster().ZweiteSchrift().m_nGroesse, 80);
+    EXPECT_EQ(TheUnteingabeFenster().DruckSchrift().m_sFaceName, "Courier");
     EXPECT_EQ(TheStammdatFenster().m_nBreite, 700);
     EXPECT_EQ(TheStammdatFenster().ZweiteSchrift().m_nGroesse, 90);
     EXPECT_EQ(TheStammdatFenster().DruckSchrift().m_sFaceName, "Times");

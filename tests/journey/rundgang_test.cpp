@@ -33,7 +33,9 @@
 #include "grid/ui/vsflexgrid.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/ui/erfform.h"
+#include "input/ui/unterrform.h"
 #include "input/ui/stammdatgrid.h"
+#include "input/ui/unteingabegrid.h"
 #include "journey/bekannt.h"
 #include "journey/pruefungen.h"
 #include "model/daten.h"
@@ -48,6 +50,8 @@
 #include "support/dateidialogantwort.h"
 #include "support/testenv.h"
 #include "timetable/ui/stpdisview.h"
+#include "views/ui/grid.h"
+#include "views/ui/untlupe.h"
 
 namespace fs = std::filesystem;
 
@@ -285,6 +289,31 @@ TEST_F(Rundgang, AllMasterDataShowsEveryKind)
     Melden();
 }
 
+// "Fixierter Unterricht" from the lesson menu: the display mode lists the
+// lessons with a fixing and the share of them above the grid.
+TEST_F(Rundgang, FixedLessonsShowTheirShare)
+{
+    Gehen("fixierter_unterricht", [](QWidget& fenster, CBefunde& befunde) {
+        auto* sicht = fenster.findChild<CUnteingabeGrid*>();
+        if (sicht == nullptr) {
+            befunde.push_back({befund::kFehlt, "no grid of fixed lessons"});
+            return;
+        }
+        const std::string anteil = sicht->AnteilLabel()->text().toStdString();
+        if (!sicht->AnteilLabel()->isVisible() || !anteil.ends_with("% des Unterrichts ist fixiert")) {
+            befunde.push_back({befund::kFehlt, "the share label shows \"" + anteil + "\""});
+        }
+        std::size_t fixiert = 0;
+        for (const auto& unt : TheUntListe().Unterrichte()) {
+            if (!unt->IsGeloescht() && (unt->HatFixeStd() || (unt->m_nFlags & CUnt::kFixiert) != 0)) ++fixiert;
+        }
+        if (sicht->Kern().Zeilen().size() < fixiert) {
+            befunde.push_back({befund::kFehlt, "fewer rows than fixed lessons"});
+        }
+    });
+    Melden();
+}
+
 // Two masks tiled, cascaded, one maximised and resized: each arrangement
 // keeps the grids' rows and headers.
 TEST_F(Rundgang, GridsKeepRowsAndHeaderWhenWindowsAreArranged)
@@ -341,7 +370,25 @@ INSTANTIATE_TEST_SUITE_P(Stammdaten, RundgangMaske,
 
 TEST_F(Rundgang, LessonMaskOfAClass)
 {
-    Gehen("unterricht_klasse");
+    // The lesson form stands above the lesson grid, the coupling lines of
+    // the current lesson below it.
+    Gehen("unterricht_klasse", [](QWidget& fenster, CBefunde& befunde) {
+        const auto* form = fenster.findChild<CUnterrForm*>();
+        const auto* lupe = fenster.findChild<CUntLupe*>();
+        const auto* sicht = fenster.findChild<CGrid*>();
+        if (sicht == nullptr || sicht->Gitter().GetRows() < 3) {
+            befunde.push_back({befund::kFehlt, "the lesson grid lists no lesson"});
+        }
+        if (form == nullptr || !form->isVisible()) {
+            befunde.push_back({befund::kFehlt, "no lesson form"});
+        } else if (lupe == nullptr || !lupe->isVisible()) {
+            befunde.push_back({befund::kFehlt, "no coupling-line pane"});
+        } else if (form->mapTo(&fenster, QPoint()).y() >= lupe->mapTo(&fenster, QPoint()).y()) {
+            befunde.push_back({befund::kFehlt, "the lesson form is not above the coupling lines"});
+        } else if (lupe->GetUnt() != nullptr && lupe->Gitter().GetRows() < 3) {
+            befunde.push_back({befund::kFehlt, "the current lesson shows no coupling line"});
+        }
+    });
     Melden();
 }
 

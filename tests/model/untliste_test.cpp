@@ -120,6 +120,9 @@ TEST_F(UntListeTest, FindByTextFindsTheFirstLessonHoldingEveryNamedElement)
     // With flag 8 the parts name a class, a teacher and a subject in turn.
     EXPECT_EQ(m_Liste.FindByText("1a,Hugo,DE", nullptr, CUntListe::kNurElemente), &beide);
     EXPECT_EQ(m_Liste.FindByText("Hugo,1a", nullptr, CUntListe::kNurElemente), nullptr);
+    // An empty part keeps its place: the third part is still the subject.
+    EXPECT_EQ(m_Liste.FindByText("1a,,DE", nullptr, CUntListe::kNurElemente), &beide);
+    EXPECT_EQ(m_Liste.FindByText("1b,,", nullptr, CUntListe::kNurElemente), &beide);
     // The filter: flag 0x10 wants a student list.
     EXPECT_EQ(m_Liste.FindByText("1a,Hugo", nullptr, CUntListe::kMitSchuelern), nullptr);
     spaeter.SetSchuelerListe(1);

@@ -92,4 +92,14 @@ inline CUntStd& Platziere(CUnt& unt, int n, int stunde, std::initializer_list<CR
     return std;
 }
 
+// The lessons of the list that are not deleted, in list order.
+inline std::vector<CUnt*> Lebende()
+{
+    std::vector<CUnt*> result;
+    for (const auto& unt : TheUntListe().Unterrichte()) {
+        if (!unt->IsGeloescht()) result.push_back(unt.get());
+    }
+    return result;
+}
+
 }  // namespace koppschule

@@ -65,6 +65,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"faecher", {}, 30018},
     SRundgangSchritt{"alle_stammdaten", {}, 30188},
     SRundgangSchritt{"unterricht_klasse", {}, 30011},
+    SRundgangSchritt{"fixierter_unterricht", {}, 30290},
     SRundgangSchritt{"stundenplan_klasse", {}, 30014},
     SRundgangSchritt{"vorschau", {"druckauswahl", "vorschau"}, 57609, 30014, Vorschauen},
     SRundgangSchritt{"stundenplan_lehrer", {}, 30015},

@@ -33,6 +33,7 @@
 #include "grid/ui/vsflexgrid.h"
 #include "input/erfregeln.h"
 #include "input/ui/erfform.h"
+#include "input/ui/unterrform.h"
 #include "model/element.h"
 #include "model/feld.h"
 #include "model/maskenclip.h"
@@ -49,6 +50,7 @@
 #include "views/ui/maskdruckdlg.h"
 #include "views/ui/maskenform.h"
 #include "views/ui/maskengrid.h"
+#include "views/ui/untlupe.h"
 
 namespace {
 
@@ -70,6 +72,10 @@ constexpr int kLehrerVorschlag = 32039;
 constexpr int kEinstellungenBefehl2 = 32065;
 constexpr int kNormalGroesse = 32090;
 constexpr int kVtrZeitraster = 32056;
+constexpr int kKoppeln = 32040;
+constexpr int kEntkoppeln = 32041;
+constexpr int kErweitertEntkoppeln = 32080;
+constexpr int kUntVorschlag = 32097;
 constexpr int kSchuljahresKalender = 32081;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
@@ -78,15 +84,19 @@ constexpr int kSchuljahresKalender = 32081;
 // touches nothing.
 class CMaskenInhalt final : public IRahmenInhalt {
 public:
-    CMaskenInhalt(CMask0& maske, CGrid& sicht, CErfForm* form)
-        : m_pMaske(&maske), m_pLebt(maske.GetMaske()->Lebenszeichen()), m_pSicht(&sicht), m_pForm(form)
+    CMaskenInhalt(CMask0& maske, CGrid& sicht, CErfForm* form, CUnterrForm* untForm = nullptr, CUntLupe* lupe = nullptr)
+        : m_pMaske(&maske), m_pLebt(maske.GetMaske()->Lebenszeichen()), m_pSicht(&sicht), m_pForm(form),
+          m_pUntForm(untForm), m_pLupe(lupe)
     {
     }
     ~CMaskenInhalt() override
     {
         // The form stores what is still being typed while the mask lives.
         if (m_pForm && Maske() != nullptr) m_pForm->Speichern();
+        if (m_pUntForm && Maske() != nullptr) m_pUntForm->Speichern();
         delete m_pForm.data();
+        delete m_pUntForm.data();
+        delete m_pLupe.data();
         delete m_pSicht.data();
         if (CMask0* maske = Maske()) maske->CloseMaske();
     }
@@ -109,6 +119,10 @@ public:
     bool Kopieren() override
     {
         if (Maske() == nullptr) return false;
+        if (LupeAktiv()) {
+            m_pLupe->Kopieren();
+            return true;
+        }
         CopyToClipboard(Maske()->GetMaske()->OnEditCopy(), 0);
         return true;
     }
@@ -121,6 +135,10 @@ public:
     bool Einfuegen() override
     {
         if (Maske() == nullptr) return false;
+        if (LupeAktiv()) {
+            m_pLupe->Einfuegen();
+            return true;
+        }
         Maske()->GetMaske()->OnEditPaste();
         return true;
     }
@@ -158,6 +176,19 @@ public:
             if (IstUnMaske() && m_pSicht) m_pSicht->OnLehrerLoeschen();
             return true;
         }
+        if (id == kUntVorschlag) {
+            if (IstUnMaske() && m_pSicht) m_pSicht->OnUnterrichtVorschlag();
+            return true;
+        }
+        if (id == kKoppeln || id == kEntkoppeln || id == kErweitertEntkoppeln) {
+            if (!IstUnMaske() || !m_pSicht) return true;
+            if (id == kKoppeln) m_pSicht->OnKoppeln();
+            if (id == kEntkoppeln) m_pSicht->OnEntkoppeln();
+            if (id == kErweitertEntkoppeln) {
+                m_pSicht->OnErweitertEntkoppeln((QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+            }
+            return true;
+        }
         if (id == kLehrerVorschlag) {
             auto* unt = dynamic_cast<CMaskeUnt*>(maske->GetMaske());
             if (unt != nullptr && CheckEditLock(3, 10005, kSperreVerarbeitung, 0) == 0) unt->OnLehrerVorschlag();
@@ -182,6 +213,11 @@ public:
         }
         if (id == kAnsichtFixiert || id == kArtFixiert) {
             id == kAnsichtFixiert ? maske->GetMaske()->ToggleAnsichtFixiert() : maske->GetMaske()->ToggleArtFixiert();
+            return true;
+        }
+        // The coupling-line pane deletes its current line.
+        if (id == kLoeschenBefehl && LupeAktiv()) {
+            m_pLupe->DeleteZeile();
             return true;
         }
         if (m_pSicht && IstSichtBefehl(id)) {
@@ -221,6 +257,16 @@ public:
         // The view's commands reach the lesson mask's own versions; a
         // lesson comparison takes none.
         if (id == kLehrerFragezeichen) return IstUnMaske() && m_pSicht && !IstVergleich();
+        // Coupling and splitting change lessons: not while comparing, and
+        // the dialogs only with the right to edit lessons.
+        if (id == kEntkoppeln) return IstUnMaske() && m_pSicht && !IstVergleich();
+        if (id == kUntVorschlag) {
+            const auto* unt = IstUnMaske() ? dynamic_cast<const CMaskeUnt*>(Maske()->GetMaske()) : nullptr;
+            return unt != nullptr && m_pSicht && unt->UntVorschlagFrei();
+        }
+        if (id == kKoppeln || id == kErweitertEntkoppeln) {
+            return IstUnMaske() && m_pSicht && !IstVergleich() && CDbTabUser::HatRecht(231, 0, 0x82) != 0;
+        }
         // The proposals need the window of their subsystem.
         if (id == kLehrerVorschlag) {
             return IstUnMaske() && !IstVergleich() && HatAnsichtsFensterOeffner(masktyp::kLv) &&
@@ -256,6 +302,9 @@ private:
         return unt != nullptr && unt->IsVergleich();
     }
 
+    // The coupling-line pane has the focus.
+    [[nodiscard]] bool LupeAktiv() const { return m_pLupe && m_pLupe->isAncestorOf(QApplication::focusWidget()); }
+
     // The definition while its runtime mask lives; null afterwards.
     [[nodiscard]] CMask0* Maske() const { return m_pLebt.expired() ? nullptr : m_pMaske; }
 
@@ -263,6 +312,8 @@ private:
     std::weak_ptr<const int> m_pLebt;
     QPointer<CGrid> m_pSicht;
     QPointer<CErfForm> m_pForm;  // null for masks without a form
+    QPointer<CUnterrForm> m_pUntForm;  // the lesson form of a lesson window
+    QPointer<CUntLupe> m_pLupe;        // its coupling-line pane
 };
 
 // The teacher button of a lesson mask's toolbar gets its drop-down menu of
@@ -449,22 +500,40 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     }
     // The master-data masks of classes, teachers, rooms, subjects, students
     // and groups show the element form above the grid.
-    // Gap: the names form of the small kinds and the curriculum and lesson
-    // form panes join the grid once their forms are here.
+    // Gap: the names form of the small kinds and the curriculum form pane
+    // join the grid once their forms are here.
     std::vector<std::unique_ptr<QWidget>> panes;
     CErfForm* form = nullptr;
+    CUnterrForm* untForm = nullptr;
+    CUntLupe* lupe = nullptr;
+    auto* untMaske = dynamic_cast<CMaskeUnt*>(laufzeit);
     if (typ == CMaske::kStammdaten && std::string_view("FKLRTG").find(maske->m_cArt) != std::string_view::npos) {
         auto erfForm = std::make_unique<CErfForm>(*laufzeit, &grid);
         form = erfForm.get();
         panes.push_back(std::move(erfForm));
     }
+    // A lesson window: the lesson form above the grid, the coupling lines
+    // of the current lesson below it.
+    if (untMaske != nullptr && typ == CMaske::kUnterricht) {
+        auto neueForm = std::make_unique<CUnterrForm>(*untMaske, &grid);
+        untForm = neueForm.get();
+        panes.push_back(std::move(neueForm));
+    }
     panes.push_back(std::move(sicht));
-    if (!rahmen.CreateSplitter(std::move(panes), true)) {
+    if (untForm != nullptr) {
+        auto neueLupe = std::make_unique<CUntLupe>(*untMaske);
+        lupe = neueLupe.get();
+        panes.push_back(std::move(neueLupe));
+    }
+    // The lesson grid takes the room the form and the coupling lines leave.
+    const int restPane = lupe != nullptr ? static_cast<int>(panes.size()) - 2 : -1;
+    if (!rahmen.CreateSplitter(std::move(panes), true, restPane)) {
         maske->CloseMaske();
         return false;
     }
     if (form != nullptr && leiste.formZu) form->OnHideForm();
-    rahmen.SetInhalt(std::make_unique<CMaskenInhalt>(*maske, grid, form));
+    if (untForm != nullptr && leiste.formZu) untForm->OnHideForm();
+    rahmen.SetInhalt(std::make_unique<CMaskenInhalt>(*maske, grid, form, untForm, lupe));
     laufzeit->m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
         if (fenster) fenster->close();
     };

@@ -63,6 +63,15 @@ public:
     void OnUnterrichtsVergleich();
     // 32045 in a lesson mask: the teacher of the rows becomes "?".
     void OnLehrerLoeschen();
+    // 32040 in a lesson mask: the coupling dialog for the current lesson.
+    void OnKoppeln();
+    // 32041: the current lesson split into one lesson per line and class.
+    void OnEntkoppeln();
+    // 32080: single lines split off through the decoupling dialog (with
+    // Ctrl, or with fewer than two lines, the plain split).
+    void OnErweitertEntkoppeln(bool strg);
+    // 32097: the lessons proposed for the window's teacher.
+    void OnUnterrichtVorschlag();
     // The definition's grid font goes to the grid control.
     void SchriftAnwenden();
     // Chooses a font in the font dialog (tests choose themselves).

@@ -1,0 +1,116 @@
+#include "app/ui/unteingaberahmen.h"
+
+#include <memory>
+#include <vector>
+
+#include "app/befehlsweg.h"
+#include "app/toolbarressourcen.h"
+#include "app/ui/einzelfenster.h"
+#include "app/ui/toolbarex.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "base/texttabelle.h"
+#include "base/ui/qttext.h"
+#include "document/fenster_unteingabe.h"
+#include "document/fenstertypen.h"
+#include "input/ui/unteingabegrid.h"
+
+namespace {
+
+constexpr std::string_view kUnteingabeRahmenKlasse = "CChildFrameUnteingabe";
+constexpr int kUeEingabeBefehl = 30179;
+constexpr int kUeAnzeigeBefehl = 30279;
+constexpr int kUeMenueBefehl = 30290;
+constexpr int kUeTitel = 61460;
+constexpr int kUeNeu = 32021;
+
+CEinzelVorlage& UnteingabeVorlage()
+{
+    static CEinzelVorlage vorlage(kUnteingabeRahmenKlasse, {});
+    return vorlage;
+}
+
+void UnteingabeOeffnen(CStatischesFenster& fenster)
+{
+    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, UnteingabeVorlage());
+    auto* rahmen = qobject_cast<CChildFrameUnteingabe*>(offen.rahmen);
+    if (rahmen == nullptr) return;
+    if (offen.neu) {
+        if (!rahmen->OnCreateClient()) {
+            rahmen->close();
+            return;
+        }
+    } else if (rahmen->GetGrid() != nullptr) {
+        rahmen->ModusZeigen();
+        rahmen->GetGrid()->OnInitialUpdate();
+    }
+    if (rahmen->isMinimized()) rahmen->showNormal();
+    rahmen->raise();
+    rahmen->setFocus();
+}
+
+}  // namespace
+
+CChildFrameUnteingabe::CChildFrameUnteingabe(CHDoc& doc, const CHorixDocTemplate& vorlage)
+    : CHorixMDIChildWnd(doc, vorlage)
+{
+}
+
+CChildFrameUnteingabe::~CChildFrameUnteingabe() = default;
+
+bool CChildFrameUnteingabe::OnCreateClient()
+{
+    if (CreateToolBar(toolbarressource::kStammdaten) < 0) return false;
+    CToolBarEx& leiste = *GetToolBar();
+    for (const int knopf : {32019, 35047, 35150, 32022, 32071, 32056}) leiste.DeleteButton(knopf);
+    ModusZeigen();
+    auto grid = std::make_unique<CUnteingabeGrid>(&GetDocument());
+    m_pGrid = grid.get();
+    m_pGrid->SetRahmen(this);
+    m_pGrid->m_fnLayoutHinweis = [this](std::uint32_t hint) { OnLayoutHint(hint); };
+    std::vector<std::unique_ptr<QWidget>> panes;
+    panes.push_back(std::move(grid));
+    if (!CreateSplitter(std::move(panes), true)) {
+        m_pGrid = nullptr;
+        return false;
+    }
+    setWindowTitle(QtText(LinguaText(kUeTitel, 1)));
+    m_pGrid->OnInitialUpdate();
+    return true;
+}
+
+void CChildFrameUnteingabe::ModusZeigen()
+{
+    if (CToolBarEx* leiste = GetToolBar()) leiste->HideButton(kUeNeu, TheUnteingabeFenster().m_bAnzeige != 0);
+}
+
+bool CChildFrameUnteingabe::BefehlAusfuehren(int id)
+{
+    if (m_pGrid != nullptr && m_pGrid->BefehlAusfuehren(id)) return true;
+    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+}
+
+std::optional<bool> CChildFrameUnteingabe::BefehlFrei(int id) const
+{
+    if (m_pGrid != nullptr) {
+        if (id == kUeNeu && TheUnteingabeFenster().m_bAnzeige != 0) return false;
+        if (const std::optional<bool> frei = m_pGrid->BefehlFrei(id)) return frei;
+    }
+    return CHorixMDIChildWnd::BefehlFrei(id);
+}
+
+void UnteingabeFensterAnmelden(CBefehlsWeg& weg)
+{
+    RegisterRahmenKlasse(kUnteingabeRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+        return new CChildFrameUnteingabe(doc, vorlage);
+    });
+    SetFensterOeffner(FensterTyp("UE"), [](CStatischesFenster& fenster, int /*argument*/) { UnteingabeOeffnen(fenster); });
+    weg.Registrieren(kUeEingabeBefehl, [](int) { UnteingabeFensterOeffnen(false); });
+    weg.Registrieren(kUeAnzeigeBefehl, [](int) { UnteingabeFensterOeffnen(true); });
+    weg.Registrieren(kUeMenueBefehl, [](int) { UnteingabeFensterOeffnen(true); });
+}
+
+void UnteingabeFensterOeffnen(bool anzeige)
+{
+    TheUnteingabeFenster().m_bAnzeige = anzeige ? 1 : 0;
+    TheUnteingabeFenster().Open(0);
+}

@@ -1,0 +1,229 @@
+#include "input/ui/unterrform.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "base/progmodus.h"
+#include "base/texttabelle.h"
+#include "base/ui/qttext.h"
+#include "document/hdoc.h"
+#include "grid/gridkern.h"
+#include "grid/ui/vsflexgrid.h"
+#include "input/erfregeln.h"
+#include "input/ui/erfpropsheet.h"
+#include "model/element.h"
+#include "model/unt.h"
+#include "model/untdatenbank.h"
+#include "views/maskeunt.h"
+#include "views/ui/elementedit.h"
+#include "views/ui/feldedit.h"
+#include "views/ui/grid.h"
+
+namespace {
+
+constexpr int kVerborgenHoehe = 16;
+// Update hints the form reacts to.
+constexpr std::uint32_t kHintAktivierung = 0x1000;
+// The right to edit lessons.
+constexpr int kRechtUnterricht = 231;
+
+}  // namespace
+
+CUnterrForm::CUnterrForm(CMaskeUnt& maske, CGrid* grid, QWidget* parent)
+    : QWidget(parent), m_pMaske(&maske), m_pLebt(maske.Lebenszeichen()), m_pGrid(grid)
+{
+    setObjectName("5000");
+    const auto name = [](QWidget* w, int id) {
+        w->setObjectName(QString::number(id));
+        return w;
+    };
+    auto* haupt = new QHBoxLayout(this);
+    haupt->setContentsMargins(4, 2, 4, 2);
+    auto* links = new QVBoxLayout;
+    haupt->addLayout(links);
+
+    // The element.
+    auto* fuer = new QGroupBox(QtText(LinguaText(1057, 4)), this);
+    name(fuer, 18027);
+    auto* fuerLayout = new QGridLayout(fuer);
+    m_pElement = new CElementEdit(fuer);
+    name(m_pElement, 12001);
+    m_pElement->SetMaske(&maske);
+    // The edit names the window's element; typing does not rename it.
+    m_pElement->SetBenennen(false);
+    m_pElement->setMaximumWidth(110);
+    auto* spin = new CElementSpin(fuer);
+    name(spin, 12141);
+    spin->SetEdit(m_pElement);
+    m_pLangname = new QLabel(fuer);
+    name(m_pLangname, 12145);
+    m_pSumme = new QLabel(fuer);
+    name(m_pSumme, 12026);
+    m_pVerbergen = new QToolButton(fuer);
+    name(m_pVerbergen, 18131);
+    m_pVerbergen->setArrowType(Qt::UpArrow);
+    fuerLayout->addWidget(m_pElement, 0, 0);
+    fuerLayout->addWidget(spin, 0, 1);
+    fuerLayout->addWidget(m_pLangname, 0, 2);
+    fuerLayout->addWidget(m_pVerbergen, 0, 3);
+    fuerLayout->addWidget(m_pSumme, 1, 0, 1, 3);
+    links->addWidget(fuer);
+
+    // The lesson.
+    auto* unterricht = new QGroupBox(QtText(LinguaText(11063, 3)), this);
+    name(unterricht, 12876);
+    auto* untLayout = new QGridLayout(unterricht);
+    m_pNummer = new CFeldEdit(unterricht);
+    name(m_pNummer, 12113);
+    m_pNummer->Attach(&maske, maske.UntFeld(12113));
+    m_pNummer->setMaximumWidth(70);
+    auto* vor = new QToolButton(unterricht);
+    name(vor, 12136);
+    vor->setArrowType(Qt::DownArrow);
+    auto* zurueck = new QToolButton(unterricht);
+    zurueck->setObjectName("12136z");
+    zurueck->setArrowType(Qt::UpArrow);
+    auto* beschrLabel = new QLabel(QtText(LinguaText(1009, 2)), unterricht);
+    name(beschrLabel, 12162);
+    m_pBeschreibung = new CFeldEdit(unterricht);
+    name(m_pBeschreibung, 12161);
+    m_pBeschreibung->Attach(&maske, maske.UntFeld(12161));
+    m_pIgnore = new QLabel(unterricht);
+    name(m_pIgnore, 12263);
+    m_pZeitwuensche = new QCheckBox(QtText(LinguaText(61225, 3)), unterricht);
+    name(m_pZeitwuensche, 18202);
+    m_pZeitwuensche->setEnabled(false);
+    untLayout->addWidget(m_pNummer, 0, 0);
+    untLayout->addWidget(zurueck, 0, 1);
+    untLayout->addWidget(vor, 0, 2);
+    untLayout->addWidget(m_pIgnore, 0, 3);
+    untLayout->addWidget(beschrLabel, 1, 0);
+    untLayout->addWidget(m_pBeschreibung, 1, 1, 1, 3);
+    untLayout->addWidget(m_pZeitwuensche, 2, 0, 1, 4);
+    links->addWidget(unterricht);
+    links->addStretch(1);
+
+    // The element sheet with the lesson's pages.
+    if (!CProgModus::IsLightModus()) {
+        auto* sheet = new CErfPropSheet(maske, ErfUmfeldAktuell(maske.GetArt(), true), this);
+        if (sheet->HatSeiten()) {
+            name(sheet, 12144);
+            sheet->SetNeuLaden([this] { UpdateFelder(); });
+            haupt->addWidget(sheet, 1);
+            m_pSheet = sheet;
+        } else {
+            delete sheet;
+        }
+    }
+    if (m_pSheet == nullptr) haupt->addStretch(1);
+
+    connect(m_pVerbergen, &QToolButton::clicked, this, &CUnterrForm::OnHideForm);
+    connect(vor, &QToolButton::clicked, this, [this] { Schritt(1); });
+    connect(zurueck, &QToolButton::clicked, this, [this] { Schritt(-1); });
+    for (CFeldEdit* edit : {m_pNummer, m_pBeschreibung}) edit->m_fnGespeichert = [this] { UpdateFelder(); };
+    if (grid != nullptr) {
+        connect(&grid->Gitter(), &CVSFlexGrid::nachZellwechsel, this, [this] { UpdateFelder(); });
+        connect(&grid->Gitter(), &CVSFlexGrid::nachBearbeiten, this, [this] { UpdateFelder(); });
+    }
+    m_bDarfAendern = CDbTabUser::HatRecht(kRechtUnterricht, 0, 0x82) != 0;
+    m_pDoc = CHDoc::GetAktuell();
+    if (m_pDoc != nullptr) m_pDoc->AddView(this);
+    UpdateFelder();
+    ShowSumme();
+}
+
+CUnterrForm::~CUnterrForm()
+{
+    if (m_pDoc != nullptr && (!m_pLebt.expired() || CHDoc::GetAktuell() == m_pDoc)) m_pDoc->RemoveView(this);
+}
+
+CMaskeUnt* CUnterrForm::Maske() const { return m_pLebt.expired() ? nullptr : m_pMaske; }
+
+void CUnterrForm::UpdateFelder()
+{
+    CMaskeUnt* maske = Maske();
+    if (maske == nullptr || m_bLaedt) return;
+    const QScopedValueRollback<bool> laedt(m_bLaedt, true);
+    const bool abfrage = maske->m_bAbfrageModus;
+    CElement* element = maske->m_pAktElement;
+    if (!(m_pElement->hasFocus() && m_pElement->isModified())) {
+        m_pElement->SetElement(abfrage ? nullptr : element);
+        if (abfrage || element == nullptr) {
+            m_pElement->setText(QtText(LinguaText(2911, 1)));
+        } else {
+            m_pElement->ShowValue(0);
+        }
+    }
+    m_pLangname->setText(abfrage || element == nullptr ? QString() : QtText(element->m_strLangname));
+    const CUnt* unt = maske->GetAktUnt();
+    for (CFeldEdit* edit : {m_pNummer, m_pBeschreibung}) {
+        if (!(edit->hasFocus() && edit->isModified())) edit->ShowValue();
+    }
+    if (unt == nullptr) m_pNummer->clear();
+    const bool ignoriert = unt != nullptr && (unt->m_nFlags & CUnt::kIgnoriert) != 0;
+    m_pIgnore->setText(ignoriert ? QtText(LinguaText(1006, 2)) : QString());
+    m_pZeitwuensche->setChecked(unt != nullptr && unt->m_Zeitwunsch.HasValues());
+    if (m_pSheet != nullptr) m_pSheet->UpdatePages(0);
+}
+
+void CUnterrForm::ShowSumme()
+{
+    CMaskeUnt* maske = Maske();
+    if (maske == nullptr) return;
+    m_pSumme->setText(QtText(UntFormSumme(maske->m_bAbfrageModus ? nullptr : maske->m_pAktElement, false)));
+}
+
+void CUnterrForm::Speichern()
+{
+    for (CFeldEdit* edit : {m_pNummer, m_pBeschreibung}) edit->Speichern();
+    if (m_pSheet != nullptr) m_pSheet->UpdatePages(1);
+}
+
+bool CUnterrForm::Schritt(int schritt)
+{
+    CMaskeUnt* maske = Maske();
+    if (maske == nullptr) return false;
+    Speichern();
+    CUnt* naechster = maske->GetNachbarUnt(maske->GetAktUnt(), schritt);
+    if (naechster == nullptr) return false;
+    maske->SetAktUnt(naechster);
+    UpdateFelder();
+    return true;
+}
+
+void CUnterrForm::OnHideForm()
+{
+    auto* teiler = qobject_cast<QSplitter*>(parentWidget());
+    m_bGezeigt = !m_bGezeigt;
+    m_pVerbergen->setArrowType(m_bGezeigt ? Qt::UpArrow : Qt::DownArrow);
+    if (teiler == nullptr) return;
+    const int index = teiler->indexOf(this);
+    if (!m_bGezeigt) {
+        m_aGespeichert = teiler->sizes();
+        QList<int> groessen = m_aGespeichert;
+        if (index >= 0 && index + 1 < groessen.size()) {
+            groessen[index + 1] += groessen[index] - kVerborgenHoehe;
+            groessen[index] = kVerborgenHoehe;
+        }
+        // The strip's own minimum lets the splitter take the form's room.
+        setMinimumHeight(kVerborgenHoehe);
+        teiler->setSizes(groessen);
+    } else {
+        setMinimumHeight(0);
+        if (!m_aGespeichert.isEmpty()) teiler->setSizes(m_aGespeichert);
+    }
+}
+
+void CUnterrForm::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*objekt*/)
+{
+    if ((hint & kHintAktivierung) != 0 || sender == this) return;
+    UpdateFelder();
+    ShowSumme();
+}

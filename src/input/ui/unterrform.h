@@ -1,0 +1,75 @@
+#pragma once
+// CUnterrForm: the lesson form above the lesson grid of a lesson window. It
+// shows the window's element (short name with a spin to step through the
+// elements, long name, its weekly hours or value units) and the current
+// lesson (number, description, the ignore mark, whether it has time
+// requests) with the element sheet's lesson pages, steps through the
+// lessons of the list, and collapses to a small strip (18131).
+
+#include <memory>
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include "document/hdocansicht.h"
+
+class CElementEdit;
+class CErfPropSheet;
+class CFeldEdit;
+class CGrid;
+class CHDoc;
+class CMaskeUnt;
+class QCheckBox;
+class QLabel;
+class QToolButton;
+
+class CUnterrForm final : public QWidget, public IHDocAnsicht {
+    Q_OBJECT
+public:
+    // The form of the lesson mask above its grid view (both not owned).
+    CUnterrForm(CMaskeUnt& maske, CGrid* grid, QWidget* parent = nullptr);
+    ~CUnterrForm() override;
+    CUnterrForm(const CUnterrForm&) = delete;
+    CUnterrForm& operator=(const CUnterrForm&) = delete;
+
+    // The controls from the mask (nothing once the mask is gone).
+    void UpdateFelder();
+    // The element's weekly hours or value units in 12026.
+    void ShowSumme();
+    // Stores what is still being typed.
+    void Speichern();
+    // 18131: hides the form to a strip of 16 pixels, or shows it again
+    // at the height it had.
+    void OnHideForm();
+    [[nodiscard]] bool IstGezeigt() const { return m_bGezeigt; }
+    // The spin 12136: the next (positive), previous (negative) lesson of
+    // the list; 0 the next or else the previous. False when there is none.
+    bool Schritt(int schritt);
+    // The right to change lessons, taken when the form is made.
+    [[nodiscard]] bool DarfAendern() const { return m_bDarfAendern; }
+    void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
+
+    [[nodiscard]] CErfPropSheet* GetSheet() const { return m_pSheet; }
+
+private:
+    [[nodiscard]] CMaskeUnt* Maske() const;
+
+    CMaskeUnt* m_pMaske;
+    std::weak_ptr<const int> m_pLebt;
+    QPointer<CGrid> m_pGrid;
+    CHDoc* m_pDoc = nullptr;
+    CElementEdit* m_pElement = nullptr;
+    QLabel* m_pLangname = nullptr;
+    CFeldEdit* m_pNummer = nullptr;
+    CFeldEdit* m_pBeschreibung = nullptr;
+    QLabel* m_pSumme = nullptr;
+    QLabel* m_pIgnore = nullptr;
+    QCheckBox* m_pZeitwuensche = nullptr;
+    QToolButton* m_pVerbergen = nullptr;
+    CErfPropSheet* m_pSheet = nullptr;
+    bool m_bDarfAendern = true;
+    bool m_bGezeigt = true;
+    bool m_bLaedt = false;
+    QList<int> m_aGespeichert;  // the splitter's sizes while hidden
+};

@@ -1,0 +1,77 @@
+#pragma once
+// CUntLupe: the coupling-line pane below the lesson grid of a lesson
+// window. One row per coupling line of the mask's current lesson and an
+// empty last row for a new line; every edit goes through the mask's edit
+// buffer and is written back at once (WriteBack). While two periods are
+// compared the lines are shown read-only, each followed by its line in the
+// other period ("*n").
+
+#include <memory>
+#include <optional>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "views/untlupezeilen.h"
+
+class CMaskeUnt;
+class CUnt;
+class CUntZeileText;
+class CVSFlexGridEx;
+
+class CUntLupe final : public QWidget, public IUntLupe {
+    Q_OBJECT
+public:
+    // The pane of the mask (not owned); it registers itself as the mask's
+    // pane and shows the mask's current lesson.
+    CUntLupe(CMaskeUnt& maske, QWidget* parent = nullptr);
+    ~CUntLupe() override;
+    CUntLupe(const CUntLupe&) = delete;
+    CUntLupe& operator=(const CUntLupe&) = delete;
+
+    void SetUnt(CUnt* unt, int force) override;
+    void Reload(int vergleich, int nurEigene) override;
+    void HideZeilen() override;
+    bool ZeileAusschneiden() override;
+    // The grid's rows become the buffer's lines and are stored into the
+    // lesson (art 4 after a row move: the moved row is no cell to carry
+    // into the following periods).
+    void WriteBack(int art);
+    // The edited cell (the grid's AfterEdit).
+    void OnAfterEdit(int zeile, int spalte);
+    // 32068: the current line goes after question 61435; the only line
+    // goes with its lesson through the mask's delete.
+    void DeleteZeile();
+    // Copy and paste of a line: the copy is inserted before the current row.
+    void Kopieren();
+    void Einfuegen();
+    // A row moved to another position.
+    void OnZeileVerschoben(int zeile, int position);
+
+    [[nodiscard]] CVSFlexGridEx& Gitter() const { return *m_pGitter; }
+    [[nodiscard]] CUnt* GetUnt() const { return m_pUnt; }
+    // The height of all rows (pixels), for the window's layout.
+    [[nodiscard]] int ZeilenHoehe() const;
+    // A few lines high.
+    [[nodiscard]] QSize sizeHint() const override { return {600, 110}; }
+
+private:
+    [[nodiscard]] CMaskeUnt* Maske() const;
+    // The lesson may be changed: the edit guard and the lesson's right.
+    [[nodiscard]] bool DarfAendern() const;
+    void Fuellen();
+    void Vergleichen();
+    void Kopfzeile();
+    void SchreibeZeile(int zeile, const CLupeZeile& texte);
+    [[nodiscard]] CLupeZeile LiesZeile(int zeile) const;
+    // The element check of an element column; false after a refusal.
+    bool PruefeElement(int spalte, std::string& text);
+
+    CMaskeUnt* m_pMaske;
+    std::weak_ptr<const int> m_pLebt;
+    CVSFlexGridEx* m_pGitter = nullptr;
+    CUnt* m_pUnt = nullptr;
+    std::string m_strAlt;  // the cell's text before the edit
+    bool m_bFuellt = false;
+    std::optional<CLupeZeile> m_Kopie;
+};
