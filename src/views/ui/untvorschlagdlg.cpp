@@ -35,7 +35,7 @@ struct Kopf {
     int nr;
     int zeile;
 };
-constexpr std::array<Kopf, kSpalten> kKoepfe{{{0, 0}, {11063, 2}, {1056, 2}, {1000, 2}, {1053, 2}, {22220, 1}, {1051, 2}}};
+constexpr std::array<Kopf, kSpalten> kVorschlagKoepfe{{{0, 0}, {11063, 2}, {1056, 2}, {1000, 2}, {1053, 2}, {22220, 1}, {1051, 2}}};
 
 }  // namespace
 
@@ -119,7 +119,7 @@ void CUntVorschlag::Fill(CLe* lehrer)
     }
     g.SetRows(static_cast<int>(m_aVorschlaege.size()) + 1);
     for (int s = 0; s < kSpalten; ++s) {
-        const Kopf& kopf = kKoepfe[static_cast<std::size_t>(s)];
+        const Kopf& kopf = kVorschlagKoepfe[static_cast<std::size_t>(s)];
         g.SetTextMatrix(0, s, kopf.nr == 0 ? std::string() : LinguaText(kopf.nr, kopf.zeile));
         g.SetColAlignment(s, grid::kLinks);
     }
