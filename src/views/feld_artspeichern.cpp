@@ -48,6 +48,19 @@ CElement* ArtSpeicherFinde(const std::string& name, char art)
     return element;
 }
 
+// A changed reduction flag of a subject deletes the reduction reason named
+// like the subject first; false when that reason refuses to go.
+bool AnrechnungsGrundWeicht(const CElement& element, int feldId, bool gesetzt)
+{
+    if (element.m_cArt != 'F' || feldId != 13179) return true;
+    if (((static_cast<const CFa&>(element).m_nCodes1 & CFa::kAlleKlassen) != 0) == gesetzt) return true;
+    CElListe* gruende = TheDaten().GetListe('E');
+    CElement* grund = gruende != nullptr ? gruende->FindByName(element.m_strName, CElListe::kNameStill) : nullptr;
+    if (grund == nullptr || grund->IsGeloescht()) return true;
+    grund->Delete(0);
+    return grund->IsGeloescht();
+}
+
 void ArtSpeicherListenMarke(char art, std::uint8_t marke)
 {
     if (CElListe* liste = TheDaten().GetListe(art)) liste->m_nFlags |= marke;
@@ -63,6 +76,11 @@ int CFeld::StoreInArtTabelle(CElement& element)
         return 1;
     }
     if (const feldtexte::CFlagFeld flag = feldtexte::Flag(element, m_nId); flag.byte != nullptr) {
+        if (!AnrechnungsGrundWeicht(element, m_nId, gesetzt)) {
+            m_strNeu = m_strAlt;
+            SetAnzeige(kNeuSchreiben, true);
+            return 0;
+        }
         ArtSpeicherBit(*flag.byte, flag.bit, gesetzt);
         return 1;
     }
@@ -174,8 +192,6 @@ int CFeld::StoreInFach(CElement& element)
         ArtSpeicherBit(fa.m_nCodes2, CFa::kWochenMaxLeer, leer);
         return 1;
     }
-    // Gap: the reduction flag 13179 deletes the reduction reason named
-    // like the subject once reduction reasons can be deleted from here.
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/raum.h"
+#include "model/stpel.h"
 #include "model/student.h"
 
 namespace feldtexte {
@@ -71,8 +72,6 @@ std::string* Text(CElement& element, int feldId)
     }
 }
 
-// Gap: the reduction flag 13179 of subjects joins with the reduction
-// reasons, whose namesake it deletes when it changes.
 CFlagFeld Flag(CElement& element, int feldId)
 {
     if (element.m_cArt == 'W') {
@@ -120,7 +119,9 @@ CFlagFeld Flag(CElement& element, int feldId)
     case 12860: return {&fa.m_nCodes1, CFa::kNichtRand};
     case 12857: return {&fa.m_nCodes1, CFa::kRandfach};
     case 12861: return {&fa.m_nCodes1, CFa::kMehrmalsAmTag};
-    case 12855: return {&fa.m_nCodes1, CFa::kAlleKlassen};
+    // The letter 'a' bit is edited as "(A)" and as the reduction flag.
+    case 12855:
+    case 13179: return {&fa.m_nCodes1, CFa::kAlleKlassen};
     case 12478: return {&fa.m_nCodes2, CFa::kBereitschaft};
     case 13209: return {&fa.m_nCodes2, CFa::kBereitschaftWert};
     case 12547: return {&fa.m_nCodes2, CFa::kNichtVertreten};
@@ -269,6 +270,12 @@ CMinutenFeld Minuten(CElement& element, int feldId)
     const auto kurz = [](std::int16_t& wert, std::uint8_t& leer, std::uint8_t bit, int standard) -> CMinutenFeld {
         return {nullptr, &leer, bit, static_cast<std::uint16_t>(standard), &wert};
     };
+    // The minimum break the planner leaves for a class, teacher or room.
+    if ((element.m_cArt == 'K' && feldId == 12207) || (element.m_cArt == 'L' && feldId == 12253) ||
+        (element.m_cArt == 'R' && feldId == 12276)) {
+        auto& stpEl = static_cast<CStpEl&>(element);
+        return kurz(stpEl.m_nMinPause, stpEl.m_nStpFlags, CStpEl::kPauseLeer, CStpEl::kStandardPause);
+    }
     if (element.m_cArt == 'K' || element.m_cArt == 'L') {
         auto& klale = static_cast<CKlaLe&>(element);
         const int tag = CKlaLe::kGanzerTag;
@@ -295,8 +302,6 @@ CMinutenFeld Minuten(CElement& element, int feldId)
             if (feldId == 12224) return kurz(le.m_nPausenZeitMax, le.m_nLeFlagsC, CLe::kPausenZeitLeer, tag);
             if (feldId == 12231) return kurz(le.m_nFolgeZeitMax, le.m_nLeFlagsC, CLe::kFolgeZeitLeer, tag);
         }
-        // Gap: the minimum breaks of classes (12207) and teachers (12253)
-        // and of rooms (12276) join once the data file keeps them.
         return {};
     }
     if (element.m_cArt != 'F') return {};

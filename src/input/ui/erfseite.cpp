@@ -36,7 +36,7 @@ int CErfSeite::HilfeThema() const { return ErfSeitenHilfe(m_nVorlage, m_aHilfe, 
 
 void CErfSeite::keyPressEvent(QKeyEvent* ereignis)
 {
-    const auto thema = [this](int control) { return ErfSeitenHilfe(m_nVorlage, m_aHilfe, control); };
+    const auto thema = [this](int control) { return ErfSeitenHilfe(m_nVorlage, m_aHilfe, HilfeControl(control)); };
     if (m_nVorlage == 0 || !ErfHilfeTaste(*this, *ereignis, thema)) QWidget::keyPressEvent(ereignis);
 }
 

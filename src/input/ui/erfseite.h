@@ -73,6 +73,9 @@ protected:
     // their own (F1).
     void SetHilfe(int vorlage, std::span<const int> controls);
     [[nodiscard]] int HilfeThema() const;
+    // The control whose help topic a control shows; itself unless a page
+    // lets several controls share one topic.
+    [[nodiscard]] virtual int HilfeControl(int control) const { return control; }
     void keyPressEvent(QKeyEvent* ereignis) override;
 
     // A click on the check box of the field id: toggles the field, then

@@ -12,6 +12,10 @@
 #include "base/programm.h"
 #include "model/daten.h"
 
+namespace {
+constexpr int kFaVorlage = 2005;
+}  // namespace
+
 CPropFa::CPropFa(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     : CErfSeite(maske, 'F', QStringLiteral("Fach"), parent)
 {
@@ -41,6 +45,7 @@ CPropFa::CPropFa(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     connect(masterList, &QPushButton::clicked, this, &CPropFa::OnMasterList);
     raster->addWidget(masterList, 3, 0);
     raster->setRowStretch(4, 1);
+    SetHilfe(kFaVorlage, {});
     Laden();
 }
 

@@ -8,6 +8,7 @@
 #include "model/feld.h"
 
 namespace {
+constexpr int kFaVtrVorlage = 2064;
 constexpr int kBereitschaft = 12478;
 constexpr int kBereitschaftDeputat = 13209;
 }  // namespace
@@ -21,6 +22,7 @@ CPropFaVtr::CPropFaVtr(CMaske* maske, QWidget* parent)
         spalte->addWidget(AddCheck(id, text, 3));
     }
     spalte->addStretch(1);
+    SetHilfe(kFaVtrVorlage, {});
     Laden();
 }
 

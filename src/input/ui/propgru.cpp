@@ -25,6 +25,8 @@
 #include "views/maske.h"
 
 namespace {
+constexpr int kGruVorlage = 2035;
+constexpr int kGruHilfeControls[] = {12137, 12138, 12139};
 
 constexpr int kErsteWoche = 18082;    // check field of week type A
 constexpr int kHintGruppe = 0x100000;  // the views show the group's range again
@@ -63,6 +65,7 @@ CPropGru::CPropGru(CMaske* maske, QWidget* parent) : CErfSeite(maske, 'G', QStri
     connect(m_pUnterbrechungen, &CVSFlexGrid::pruefeBearbeitung, this, &CPropGru::OnValidateEdit);
     connect(m_pWochen, &CVSFlexGrid::nachBearbeiten, this, &CPropGru::OnAfterEditWochen);
     connect(m_pWochen, &CVSFlexGrid::pruefeBearbeitung, this, &CPropGru::OnValidateEdit);
+    SetHilfe(kGruVorlage, kGruHilfeControls);
     Laden();
 }
 

@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 #include "base/ui/qttext.h"
 #include "model/feld.h"
 #include "views/ui/feldedit.h"
@@ -19,7 +21,9 @@ void CPropMinut::AddZeilen(int minLabel, int maxLabel, std::initializer_list<CZe
     int zeile = 1;
     for (const CZeile& z : zeilen) {
         AddEdits(*m_pRaster, {{zeile, 0, z.min, z.labelId, z.text, z.textZeile}});
+        m_aHilfeControls.push_back(z.min);
         if (z.max != 0) {
+            m_aPaare.emplace_back(z.max, z.min);
             auto* edit = new CFeldEdit(this);
             edit->setObjectName(QString::number(z.max));
             edit->Attach(Maske(), Feld(z.max));
@@ -32,10 +36,25 @@ void CPropMinut::AddZeilen(int minLabel, int maxLabel, std::initializer_list<CZe
     m_pRaster->setRowStretch(zeile, 1);
 }
 
+int CPropMinut::HilfeControl(int control) const
+{
+    const auto paar = std::ranges::find(m_aPaare, control, &std::pair<int, int>::first);
+    return paar != m_aPaare.end() ? paar->second : control;
+}
+
+namespace {
+constexpr int kFaMinutVorlage = 2041;
+constexpr int kKlMinutVorlage = 2038;
+constexpr int kLeMinutVorlage = 2040;
+constexpr int kRaMinutVorlage = 2044;
+constexpr int kUMinutVorlage = 2042;
+}  // namespace
+
 CPropFaMinut::CPropFaMinut(CMaske* maske, QWidget* parent) : CPropMinut(maske, 'F', parent)
 {
     AddZeilen(12234, 12235, {{12238, 21086, 4, 12236, 12237}, {12241, 21095, 4, 12239, 12240},
                              {12243, 21088, 3, 12242, 0}, {12245, 21089, 3, 12244, 0}, {12247, 21090, 3, 12246, 0}});
+    SetHilfe(kFaMinutVorlage, m_aHilfeControls);
     Laden();
 }
 
@@ -43,6 +62,7 @@ CPropKlMinut::CPropKlMinut(CMaske* maske, QWidget* parent) : CPropMinut(maske, '
 {
     AddZeilen(12218, 12219, {{12208, 21093, 4, 12207, 12215}, {12210, 21091, 4, 12209, 12216},
                              {12212, 21081, 4, 12211, 12217}, {12214, 21083, 3, 12213, 0}});
+    SetHilfe(kKlMinutVorlage, m_aHilfeControls);
     Laden();
 }
 
@@ -51,6 +71,7 @@ CPropLeMinut::CPropLeMinut(CMaske* maske, QWidget* parent) : CPropMinut(maske, '
     AddZeilen(12221, 12222, {{12225, 21093, 5, 12223, 12224}, {12228, 21091, 4, 12226, 12227},
                              {12230, 21081, 4, 12229, 12233}, {12232, 21085, 3, 12231, 0},
                              {12254, 21099, 3, 12253, 0}});
+    SetHilfe(kLeMinutVorlage, m_aHilfeControls);
     Laden();
 }
 
@@ -59,6 +80,8 @@ CPropRaMinut::CPropRaMinut(CMaske* maske, QWidget* parent) : CPropMinut(maske, '
     m_pRaster->addWidget(AddLabel(12277, 21099, 3), 0, 0);
     AddEdits(*m_pRaster, {{1, 0, 12276, 0, 0, 0}});
     m_pRaster->setRowStretch(2, 1);
+    m_aHilfeControls = {12276};
+    SetHilfe(kRaMinutVorlage, m_aHilfeControls);
     Laden();
 }
 
@@ -74,13 +97,16 @@ constexpr CUZeile kUZeilen[] = {{13149, 21100}, {13150, 21101}, {13151, 21102}, 
 CPropUMinut::CPropUMinut(CMaske* maske, QWidget* parent) : CPropMinut(maske, kUnterricht, parent)
 {
     AddEdits(*m_pRaster, {{0, 0, 12249, 12251, 21097, 3}, {1, 0, 12250, 12252, 21098, 3}});
+    m_aHilfeControls = {12249, 12250};
     int zeile = 2;
     for (const CUZeile& z : kUZeilen) {
         QLabel* label = AddLabel(z.id, 0, 0);
         m_pRaster->addWidget(label, zeile++, 0, 1, 2);
         m_aZeilen.push_back(label);
+        m_aHilfeControls.push_back(z.id);
     }
     m_pRaster->setRowStretch(zeile, 1);
+    SetHilfe(kUMinutVorlage, m_aHilfeControls);
     Laden();
 }
 

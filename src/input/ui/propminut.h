@@ -5,6 +5,7 @@
 // checking the time texts belongs to the field store.
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "input/ui/erfseite.h"
@@ -25,8 +26,14 @@ protected:
     CPropMinut(CMaske* maske, char art, QWidget* parent);
     // The rows under the headings "min" and "max" (their label controls).
     void AddZeilen(int minLabel, int maxLabel, std::initializer_list<CZeile> zeilen);
+    // The maximum of a pair shows the help topic of its minimum.
+    [[nodiscard]] int HilfeControl(int control) const override;
 
     QGridLayout* m_pRaster = nullptr;
+    std::vector<int> m_aHilfeControls;  // every edit but a pair's maximum
+
+private:
+    std::vector<std::pair<int, int>> m_aPaare;  // maximum, minimum
 };
 
 class CPropFaMinut final : public CPropMinut {

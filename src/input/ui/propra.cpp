@@ -2,6 +2,11 @@
 
 #include <QGridLayout>
 
+namespace {
+constexpr int kRaVorlage = 2021;
+constexpr int kRaHilfeControls[] = {12029, 12834, 12821, 12818, 12820, 12819, 12823};
+}  // namespace
+
 CPropRa::CPropRa(CMaske* maske, QWidget* parent) : CErfSeite(maske, 'R', QStringLiteral("Raum"), parent)
 {
     auto* raster = new QGridLayout(this);
@@ -14,5 +19,6 @@ CPropRa::CPropRa(CMaske* maske, QWidget* parent) : CErfSeite(maske, 'R', QString
     // Both corridors share the label.
     AddEdits(*raster, {{6, 0, 12820, 0, 0, 0}});
     raster->setRowStretch(7, 1);
+    SetHilfe(kRaVorlage, kRaHilfeControls);
     Laden();
 }

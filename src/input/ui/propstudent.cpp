@@ -7,6 +7,11 @@
 #include "model/elliste.h"
 #include "views/ui/feldedit.h"
 
+namespace {
+constexpr int kStudentVorlage = 2043;
+constexpr int kStudentHilfeControls[] = {12261, 12262, 12259, 12257, 12255, 12686, 12789};
+}  // namespace
+
 CPropStudent::CPropStudent(CMaske* maske, QWidget* parent)
     : CErfSeite(maske, 'T', QStringLiteral("Student"), parent)
 {
@@ -21,6 +26,7 @@ CPropStudent::CPropStudent(CMaske* maske, QWidget* parent)
     raster->addWidget(AddCheck(12261, 21113, 3), 0, 2);
     raster->addWidget(AddCheck(12262, 21114, 3), 1, 2);
     raster->setRowStretch(7, 1);
+    SetHilfe(kStudentVorlage, kStudentHilfeControls);
     Laden();
 }
 

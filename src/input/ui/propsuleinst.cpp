@@ -14,6 +14,8 @@
 #include "base/ui/qttext.h"
 #include "base/werteinstellungen.h"
 #include "base/werttext.h"
+#include "input/erfregeln.h"
+#include "input/ui/erfhilfe.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 
@@ -121,4 +123,15 @@ void CPropSulEinst::StoreSettings()
     SetWertEinstellungen(e);
     MarkDokumentGeaendert();
     TheDaten().UpdateAllViews(kHintWerte);
+}
+
+namespace {
+constexpr int kSulEinstVorlage = 2011;
+constexpr int kSulEinstHilfeControls[] = {12658};
+}  // namespace
+
+void CPropSulEinst::keyPressEvent(QKeyEvent* ereignis)
+{
+    const auto thema = [](int control) { return ErfSeitenHilfe(kSulEinstVorlage, kSulEinstHilfeControls, control); };
+    if (!ErfHilfeTaste(*this, *ereignis, thema)) QWidget::keyPressEvent(ereignis);
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QKeyEvent;
 class QLineEdit;
 class QSpinBox;
 
@@ -22,6 +23,10 @@ public:
     // The sheet was confirmed: the settings take the page's values, the
     // document counts as changed and the views recompute.
     void StoreSettings();
+
+protected:
+    // F1: the factor's help topic, elsewhere the page's.
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     QCheckBox* AddCheck(int id, int zeile);

@@ -12,6 +12,11 @@
 #include "views/maskeunt.h"
 #include "views/ui/feldedit.h"
 
+namespace {
+constexpr int kUntVorlage = 2028;
+constexpr int kUntHilfeControls[] = {12113, 12269, 12118, 12114, 12889, 12890, 12891, 12112, 12908, 12166, 12885, 12899, 12886};
+}  // namespace
+
 CPropUnt::CPropUnt(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     : CErfSeite(maske, kUnterricht, QStringLiteral("Unterricht"), parent)
 {
@@ -49,6 +54,7 @@ CPropUnt::CPropUnt(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     m_pKurs = wert(13157, 13158, 11219, 1, 8, 0);
     m_pFachgruppe = wert(12017, 12915, 11100, 3, 9, 0);
     raster->setRowStretch(10, 1);
+    SetHilfe(kUntVorlage, kUntHilfeControls);
     Laden();
 }
 

@@ -3,6 +3,9 @@
 #include <QCheckBox>
 #include <QGridLayout>
 
+#include <array>
+#include <iterator>
+
 #include "base/nachfrage.h"
 #include "base/texttabelle.h"
 #include "base/winstil.h"
@@ -26,6 +29,14 @@ constexpr CKzBox kBoxen[] = {
     {13002, 21061, 3, false}, {13067, 21062, 3, false}, {13074, 21068, 3, false}, {13102, 61700, 1, false},
 };
 
+constexpr int kKzVorlage = 2034;
+// Every check box has a help topic of its own.
+constexpr auto kKzHilfeControls = [] {
+    std::array<int, std::size(kBoxen)> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = kBoxen[i].id;
+    return ids;
+}();
+
 }  // namespace
 
 CPropUntKz::CPropUntKz(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
@@ -41,6 +52,7 @@ CPropUntKz::CPropUntKz(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
         ++n;
     }
     raster->setRowStretch(10, 1);
+    SetHilfe(kKzVorlage, kKzHilfeControls);
     Laden();
 }
 

@@ -13,6 +13,7 @@
 #include "views/maskeunt.h"
 
 namespace {
+constexpr int kUntStatistikVorlage = 5108;
 
 constexpr int kArt = 18437;
 constexpr int kTyp = 18438;
@@ -64,6 +65,7 @@ CPropUntStatistik::CPropUntStatistik(CMaske* maske, const CErfUmfeld& umfeld, QW
     connect(m_pArt, &QComboBox::activated, this, &CPropUntStatistik::OnSelchangeArt);
     connect(m_pTyp, &QComboBox::activated, this, &CPropUntStatistik::OnSelchangeTyp);
     connect(m_pGrund, &QComboBox::activated, this, &CPropUntStatistik::OnSelchangeGrund);
+    SetHilfe(kUntStatistikVorlage, {});
     Laden();
 }
 

@@ -7,6 +7,11 @@
 #include "base/ui/qttext.h"
 #include "model/unt.h"
 
+namespace {
+constexpr int kUntStpVorlage = 2009;
+constexpr int kUntStpHilfeControls[] = {12020, 12025, 12022, 13219, 12024, 12023, 12021, 12099, 12878, 12880};
+}  // namespace
+
 CPropUntStp::CPropUntStp(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     : CErfSeite(maske, kUnterricht, QStringLiteral("Stundenplan"), parent)
 {
@@ -31,6 +36,7 @@ CPropUntStp::CPropUntStp(CMaske* maske, const CErfUmfeld& umfeld, QWidget* paren
     raster->addWidget(m_pBaender, 3, 2, 1, 2);
     raster->addWidget(m_pOffen, 4, 2, 1, 2);
     raster->setRowStretch(8, 1);
+    SetHilfe(kUntStpVorlage, kUntStpHilfeControls);
     Laden();
 }
 

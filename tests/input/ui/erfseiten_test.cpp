@@ -22,6 +22,7 @@
 #include "input/ui/erfpropsheet.h"
 #include "input/ui/propfa.h"
 #include "input/ui/propgru.h"
+#include "model/elementloeschtest.h"
 #include "model/minuteneinstellungen.h"
 #include "model/zeitrasterschalter.h"
 #include "model/student.h"
@@ -129,6 +130,33 @@ TEST_F(ErfSeitenTest, SubjectPagesCheckBoxesAndForcedStandBy)
     EXPECT_EQ(Control<QLabel>(12268)->text(), "Alias-(Zweit)Name");
 }
 
+TEST_F(ErfSeitenTest, SubjectsReductionFlagDeletesTheReasonNamedLikeTheSubject)
+{
+    DatenbankRecorder datenbank;
+    fixture::NeuesElement('E', "AG");
+    CElement* grund = fixture::NeuesElement('E', "MA");
+    CFa& fa = *m_Schule.ma;
+    Oeffnen('F');
+    Zeige(&fa);
+    // The reason refuses to go: the flag stays as it was.
+    const auto vorher = SetAnrechnungsGrundLoeschTest([](const CElement&) { return 0; });
+    Klicke(13179);
+    SetAnrechnungsGrundLoeschTest(vorher);
+    EXPECT_EQ(fa.m_nCodes1 & CFa::kAlleKlassen, 0);
+    EXPECT_FALSE(Haken(13179));
+    EXPECT_FALSE(grund->IsGeloescht());
+    // Now it goes, and the flag is the subject's letter 'a' bit.
+    Klicke(13179);
+    EXPECT_TRUE(grund->IsGeloescht());
+    EXPECT_EQ(fa.m_nCodes1, CFa::kAlleKlassen);
+    EXPECT_TRUE(Haken(13179));
+    // Without a namesake the flag simply follows the box.
+    Klicke(13179);
+    EXPECT_EQ(fa.m_nCodes1, 0);
+    EXPECT_TRUE(std::any_of(datenbank.auftraege.begin(), datenbank.auftraege.end(),
+                            [&](const auto& a) { return std::get<0>(a) == "MA"; }));
+}
+
 TEST_F(ErfSeitenTest, SubjectPagesInMinuteModeAndInIreland)
 {
     TheMinutenEinstellungen().m_bMinutenModus = true;
@@ -143,6 +171,42 @@ TEST_F(ErfSeitenTest, SubjectPagesInMinuteModeAndInIreland)
     EXPECT_EQ(Control<QLabel>(12268)->text(), "Subject Code");
     EXPECT_TRUE(Control<QPushButton>(12913)->isVisibleTo(form));
     EXPECT_EQ(Control<QPushButton>(12913)->text(), "Master List");
+}
+
+TEST_F(ErfSeitenTest, F1NamesTheControlsOwnTopicOrThePagesOnEveryElementPage)
+{
+    constexpr int kThemen = 131072;
+    struct Fall {
+        char art;
+        bool minuten;
+        int control, thema;
+    };
+    const std::vector<Fall> faelle = {
+        {'F', false, 13179, kThemen + 2005},  // subject page: the page's topic only
+        {'F', false, 12004, kThemen + 2003},
+        {'F', false, 12478, kThemen + 2064},
+        {'R', false, 12029, kThemen + 12029},
+        {'R', false, 12823, kThemen + 12823},
+        {'T', false, 12686, kThemen + 12686},
+        {'T', false, 13079, kThemen + 2043},
+        {'G', false, 12139, kThemen + 12139},
+        // Both edits of a minute pair share the topic of the minimum.
+        {'F', true, 12237, kThemen + 12236},
+        {'F', true, 12246, kThemen + 12246},
+        {'K', true, 12215, kThemen + 12207},
+        {'L', true, 12253, kThemen + 12253},
+        {'R', true, 12276, kThemen + 12276},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.control);
+        fenster.reset();
+        TheAnsichtenVerw().DeleteAll();
+        TheMinutenEinstellungen().m_bMinutenModus = fall.minuten;
+        GetZeitrasterSchalter().bMinutenDaten = fall.minuten;
+        Oeffnen(fall.art);
+        TheDaten().m_nHilfeKontext = 0;
+        EXPECT_EQ(Hilfe(fall.control), fall.thema);
+    }
 }
 
 TEST_F(ErfSeitenTest, StudentPageSexAndClassGroups)
@@ -184,6 +248,9 @@ TEST_F(ErfSeitenTest, MinutePagesStoreTimesOfSubjectsClassesAndTeachers)
         {'K', m_Schule.k1a, 12213, [this] { return int{m_Schule.k1a->m_nHfZeitMax}; }},
         {'L', m_Schule.hugo, 12224, [this] { return int{m_Schule.hugo->m_nPausenZeitMax}; }},
         {'L', m_Schule.hugo, 12229, [this] { return int{m_Schule.hugo->m_nMittagMinutenMin}; }},
+        {'K', m_Schule.k1a, 12207, [this] { return int{m_Schule.k1a->m_nMinPause}; }},
+        {'L', m_Schule.hugo, 12253, [this] { return int{m_Schule.hugo->m_nMinPause}; }},
+        {'R', m_Schule.r101, 12276, [this] { return int{m_Schule.r101->m_nMinPause}; }},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.feld);
@@ -196,6 +263,10 @@ TEST_F(ErfSeitenTest, MinutePagesStoreTimesOfSubjectsClassesAndTeachers)
         Tippe(fall.feld, "5.30");
         EXPECT_EQ(fall.minuten(), 330);
         EXPECT_EQ(Control<CFeldEdit>(fall.feld)->text().toStdString(), "5.30");
+    }
+    // A minimum break typed in is given: the data file writes it.
+    for (const CStpEl* stpEl : std::initializer_list<const CStpEl*>{m_Schule.k1a, m_Schule.hugo, m_Schule.r101}) {
+        EXPECT_EQ(stpEl->m_nStpFlags & CStpEl::kPauseLeer, 0);
     }
 }
 

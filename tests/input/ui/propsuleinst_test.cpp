@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -75,6 +77,20 @@ TEST_F(PropSulEinstTest, ShowsAndStoresTheValueSettings)
         // Shown with the decimals now set (1).
         EXPECT_EQ(Control<QLineEdit>(seite, 12658).text(), "1.0");
     }
+}
+
+TEST_F(PropSulEinstTest, F1NamesTheFactorsTopicOrThePages)
+{
+    CPropSulEinst seite;
+    const auto f1 = [&seite](int id) {
+        QWidget& control = Control<QWidget>(seite, id);
+        control.setFocus();
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(&control, &taste);
+        return TheDaten().m_nHilfeKontext;
+    };
+    EXPECT_EQ(f1(12658), 131072 + 12658);
+    EXPECT_EQ(f1(12847), 131072 + 2011);
 }
 
 TEST_F(PropSulEinstTest, AnAustrianSchoolOfTypeOneCountsEveryFactor)

@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QTabWidget>
 #include <QString>
 #include <QWidget>
 
+#include "model/daten.h"
 #include "views/ui/feldedit.h"
 
 class SeitenBedienung {
@@ -43,4 +46,26 @@ protected:
         QApplication::processEvents();
     }
     [[nodiscard]] bool Haken(int id) const { return Control<QCheckBox>(id)->isChecked(); }
+    // F1 on the control of the id, its page shown: the help topic taken.
+    int Hilfe(int id)
+    {
+        auto* control = Control<QWidget>(id);
+        if (control == nullptr) {
+            ADD_FAILURE() << "no control " << id;
+            return 0;
+        }
+        QList<QTabWidget*> alle = Wurzel()->findChildren<QTabWidget*>();
+        if (auto* selbst = qobject_cast<QTabWidget*>(Wurzel())) alle.push_back(selbst);
+        for (QTabWidget* reiter : alle) {
+            for (int i = 0; i < reiter->count(); ++i) {
+                if (reiter->widget(i)->isAncestorOf(control)) reiter->setCurrentIndex(i);
+            }
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(control->isVisible() && control->isEnabled()) << id;
+        control->setFocus();
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(control, &taste);
+        return TheDaten().m_nHilfeKontext;
+    }
 };

@@ -236,6 +236,20 @@ TEST_F(UntSeitenTest, MinuteModeHidesThePeriodFlagsAndLimits)
     EXPECT_TRUE(Text(13149).endsWith("Jahresstunden Vpl. (HH.MM)."));
 }
 
+TEST_F(UntSeitenTest, F1NamesTheControlsOwnTopicOrThePagesOnEveryLessonPage)
+{
+    constexpr int kThemen = 131072;
+    Oeffnen(*m_Schule.k1a);
+    EXPECT_EQ(Hilfe(12118), kThemen + 12118);
+    EXPECT_EQ(Hilfe(12335), kThemen + 2028);
+    EXPECT_EQ(Hilfe(12901), kThemen + 12901);
+    EXPECT_EQ(Hilfe(12880), kThemen + 12880);
+    TheMinutenEinstellungen().m_bMinutenModus = true;
+    Oeffnen(*m_Schule.k1a);
+    EXPECT_EQ(Hilfe(12250), kThemen + 12250);
+    EXPECT_EQ(Hilfe(13102), kThemen + 13102);
+}
+
 TEST_F(UntSeitenTest, DateRangeStoresThroughItsFields)
 {
     Oeffnen(*m_Schule.k1a);
@@ -295,6 +309,8 @@ TEST_F(UntStatistikTest, KindAndReasonFollowEachOther)
     // The reason P of the additions, not that of the shortenings.
     EXPECT_EQ(Box(18439).count(), 4);
     EXPECT_EQ(Box(18439).currentText(), "P   Plusprogramm");
+    // The statistics page has no topics of its own.
+    EXPECT_EQ(Hilfe(18438), 131072 + 5108);
     Waehle(18438, "Kürzung");
     EXPECT_EQ(Zeile().m_cZeile, 'k');
     EXPECT_EQ(Box(18439).count(), 6);
