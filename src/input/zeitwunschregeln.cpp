@@ -82,7 +82,7 @@ bool FixUnbestimmte(CTagesWerte& werte, const CZwRaster& raster, char art)
 int CZwRaster::Slot(int tag, int periode) const
 {
     for (int s = 1; s <= GetSlots(); ++s) {
-        if (slots[static_cast<std::size_t>(s)].tag == tag && slots[static_cast<std::size_t>(s)].periode == periode) {
+        if (stunden[static_cast<std::size_t>(s)].tag == tag && stunden[static_cast<std::size_t>(s)].periode == periode) {
             return s;
         }
     }
@@ -107,12 +107,12 @@ CZwRaster CZwRaster::Aus(const CZeitraster& raster)
     ergebnis.tage = raster.GetTage();
     ergebnis.perioden = raster.m_nStundenProTag;
     ergebnis.nachmittagDefiniert = raster.m_nNachmittag > 0;
-    ergebnis.slots.resize(static_cast<std::size_t>(raster.GetStunden()) + 1);
+    ergebnis.stunden.resize(static_cast<std::size_t>(raster.GetStunden()) + 1);
     ergebnis.tagListe.resize(static_cast<std::size_t>(std::max(0, ergebnis.tage)) + 1);
     for (int s = 1; s <= raster.GetStunden(); ++s) {
         const CZrStunde* stunde = raster.GetStunde(s);
         if (stunde == nullptr) continue;
-        SSlot& slot = ergebnis.slots[static_cast<std::size_t>(s)];
+        SSlot& slot = ergebnis.stunden[static_cast<std::size_t>(s)];
         slot.tag = stunde->m_nTag;
         slot.periode = stunde->m_nPeriode;
         slot.vormittag = (stunde->m_nFlags & CZeitrasterBasis::kVormittag) != 0;
@@ -147,12 +147,12 @@ std::uint8_t ZwCode(int gewicht)
     return 0;
 }
 
-void ZwSetCode(CZeitwunschArray& werte, int slot, std::uint8_t code, int slots)
+void ZwSetCode(CZeitwunschArray& werte, int slot, std::uint8_t code, int stunden)
 {
-    if (slot < 1 || slot > slots) return;
+    if (slot < 1 || slot > stunden) return;
     if (slot >= werte.GetSize()) {
         if (code == 0) return;
-        werte.m_aWerte.resize(static_cast<std::size_t>(slots) + 1, 0);
+        werte.m_aWerte.resize(static_cast<std::size_t>(stunden) + 1, 0);
     }
     werte.m_aWerte[static_cast<std::size_t>(slot)] = code;
 }
@@ -162,12 +162,12 @@ std::uint8_t ZwKombiniere(std::uint8_t a, std::uint8_t b)
     return a != 0 && (b == 0 || b >= a) ? a : b;
 }
 
-CZeitwunschArray ZwKombiniere(const CZeitwunschArray& a, const CZeitwunschArray& b, int slots)
+CZeitwunschArray ZwKombiniere(const CZeitwunschArray& a, const CZeitwunschArray& b, int stunden)
 {
     CZeitwunschArray ergebnis = a;
     if (!a.HasValues() && !b.HasValues()) return ergebnis;
-    ergebnis.m_aWerte.resize(static_cast<std::size_t>(std::max({slots + 1, a.GetSize(), b.GetSize()})), 0);
-    for (int s = 1; s <= slots; ++s) {
+    ergebnis.m_aWerte.resize(static_cast<std::size_t>(std::max({stunden + 1, a.GetSize(), b.GetSize()})), 0);
+    for (int s = 1; s <= stunden; ++s) {
         ergebnis.m_aWerte[static_cast<std::size_t>(s)] = ZwKombiniere(a.Get(s), b.Get(s));
     }
     return ergebnis;
@@ -204,7 +204,7 @@ void ZwClearUeberdeckte(CZeitwunschArray& werte, const CTagesWerte& tage, const 
     for (int s = 1; s <= std::min(raster.GetSlots(), werte.GetSize() - 1); ++s) {
         const std::uint8_t v = werte.Get(s);
         if (v == 0) continue;
-        const CZwRaster::SSlot& slot = raster.slots[static_cast<std::size_t>(s)];
+        const CZwRaster::SSlot& slot = raster.stunden[static_cast<std::size_t>(s)];
         const std::uint8_t m = ZwTagCode(tage, slot.tag, 'V');
         const std::uint8_t n = ZwTagCode(tage, slot.tag, 'N');
         const std::uint8_t t = ZwTagCode(tage, slot.tag, 'T');

@@ -34,10 +34,10 @@ struct CZwRaster {
     int tage = 0;      // D
     int perioden = 0;  // W
     bool nachmittagDefiniert = false;
-    std::vector<SSlot> slots;  // index = slot 1 .. S; entry 0 unused
+    std::vector<SSlot> stunden;  // index = slot 1 .. S; entry 0 unused
     std::vector<STag> tagListe; // index = day 1 .. D; entry 0 unused
 
-    [[nodiscard]] int GetSlots() const { return slots.empty() ? 0 : static_cast<int>(slots.size()) - 1; }
+    [[nodiscard]] int GetSlots() const { return stunden.empty() ? 0 : static_cast<int>(stunden.size()) - 1; }
     // The slot of (day, period of the day); 0 when the period does not
     // exist on that day.
     [[nodiscard]] int Slot(int tag, int periode) const;
@@ -54,14 +54,14 @@ struct CZwRaster {
 [[nodiscard]] int ZwGewicht(std::uint8_t code);
 // The code of a weight -3..+3 (0 for 0 and outside the range).
 [[nodiscard]] std::uint8_t ZwCode(int gewicht);
-// Sets the code of a slot 1 .. slots of the editor's time grid; the array
-// grows to slots + 1 entries only for a code.
-void ZwSetCode(CZeitwunschArray& werte, int slot, std::uint8_t code, int slots);
+// Sets the code of a slot 1 .. `stunden` of the editor's time grid; the array
+// grows to `stunden` + 1 entries only for a code.
+void ZwSetCode(CZeitwunschArray& werte, int slot, std::uint8_t code, int stunden);
 // Of two codes the lower non-zero one.
 [[nodiscard]] std::uint8_t ZwKombiniere(std::uint8_t a, std::uint8_t b);
-// Slot by slot the lower non-zero code of both arrays over `slots` slots; a
+// Slot by slot the lower non-zero code of both arrays over `stunden` slots; a
 // copy of `a` when neither array has entries.
-[[nodiscard]] CZeitwunschArray ZwKombiniere(const CZeitwunschArray& a, const CZeitwunschArray& b, int slots);
+[[nodiscard]] CZeitwunschArray ZwKombiniere(const CZeitwunschArray& a, const CZeitwunschArray& b, int stunden);
 // Day by day and field by field the lower non-zero code of `quelle` goes
 // into `ziel` (days 1 .. tage).
 void ZwKombiniereTage(CTagesWerte& ziel, const CTagesWerte& quelle, int tage);

@@ -13,7 +13,7 @@ namespace {
 void MarkTagesWunsch(CZwZellen& zellen, const CZwRaster& raster, int tag, char art, std::uint8_t code)
 {
     for (int s = 1; s <= raster.GetSlots(); ++s) {
-        const CZwRaster::SSlot& slot = raster.slots[static_cast<std::size_t>(s)];
+        const CZwRaster::SSlot& slot = raster.stunden[static_cast<std::size_t>(s)];
         if (slot.tag != tag || slot.periode < 1 || slot.periode > raster.perioden) continue;
         if (art == 'V' && slot.nachmittag) continue;
         if (art == 'N' && slot.vormittag) continue;
@@ -74,7 +74,7 @@ void CZwZellen::Fuellen(const CZwRaster& raster, const CZeitwunschArray* werte, 
         for (int periode = 1; periode <= w; ++periode) Zelle(tag, periode).grau = raster.Slot(tag, periode) == 0;
         if (werte != nullptr) {
             for (int s = 1; s <= raster.GetSlots(); ++s) {
-                const CZwRaster::SSlot& slot = raster.slots[static_cast<std::size_t>(s)];
+                const CZwRaster::SSlot& slot = raster.stunden[static_cast<std::size_t>(s)];
                 if (slot.tag != tag || slot.periode < 1 || slot.periode > w) continue;
                 SZelle& zelle = Zelle(tag, slot.periode);
                 zelle.gewicht = ZwGewicht(werte->Get(s));
@@ -99,7 +99,7 @@ bool CZwZellen::Speichern(const CZwRaster& raster, CZeitwunschArray& werte, CTag
     bool nachmittagOhneRaster = false;
     for (int tag = 1; tag < m_nZeilen; ++tag) {
         for (int s = 1; s <= raster.GetSlots(); ++s) {
-            const CZwRaster::SSlot& slot = raster.slots[static_cast<std::size_t>(s)];
+            const CZwRaster::SSlot& slot = raster.stunden[static_cast<std::size_t>(s)];
             if (slot.tag != tag || slot.periode < 1 || slot.periode > w) continue;
             ZwSetCode(werte, s, ZwZellCode(Zelle(tag, slot.periode).text), raster.GetSlots());
         }

@@ -17,11 +17,11 @@ CZwRaster Woche(int tage = 5)
     raster.tage = tage;
     raster.perioden = 6;
     raster.nachmittagDefiniert = true;
-    raster.slots.emplace_back();
+    raster.stunden.emplace_back();
     raster.tagListe.resize(static_cast<std::size_t>(tage) + 1);
     for (int tag = 1; tag <= tage; ++tag) {
         const int perioden = tag == 5 ? 4 : 6;
-        for (int p = 1; p <= perioden; ++p) raster.slots.push_back({tag, p, p <= 4, p > 4});
+        for (int p = 1; p <= perioden; ++p) raster.stunden.push_back({tag, p, p <= 4, p > 4});
         raster.tagListe[static_cast<std::size_t>(tag)] = {true, perioden > 4};
     }
     return raster;
