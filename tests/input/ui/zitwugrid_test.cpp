@@ -105,7 +105,6 @@ TEST_F(ZeitwunschFenster, APenPressedTwicePaintsTheSelectionOnceAndDisarms)
     EXPECT_EQ(ZwTagCode(*m_Schule.k1a->GetTagesWerte(), 2, 'T'), 1);
     EXPECT_EQ(werte.Get(Slot(2, 1)), 0);
     EXPECT_EQ(grid->Grid().GetTextMatrix(2, 1), "");
-    if (qEnvironmentVariableIsSet("I59_BILD")) fenster->grab().save("/tmp/i59/zw.png");
 }
 
 TEST_F(ZeitwunschFenster, TypedValuesAreCheckedAndStored)
