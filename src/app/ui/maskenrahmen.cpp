@@ -170,6 +170,9 @@ public:
             if (CElement* element = maske->GetMaske()->m_pAktElement; element != nullptr && !lektion) {
                 TheDaten().SetAktElement(element);
             }
+            if (auto* unt = dynamic_cast<CMaskeUnt*>(maske->GetMaske()); unt != nullptr && unt->GetAktUnt() != nullptr) {
+                TheDaten().m_pAktUnt = unt->GetAktUnt();
+            }
             ZeitwunschFensterOeffnen(lektion ? 'U' : maske->m_cArt);
             return true;
         }

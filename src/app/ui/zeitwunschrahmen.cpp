@@ -11,7 +11,9 @@
 #include "base/rahmeninhalt.h"
 #include "base/ui/qttext.h"
 #include "input/ui/zeitwform.h"
+#include "input/ui/zeitwunschlupe.h"
 #include "input/ui/zitwugrid.h"
+#include "model/untliste.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
@@ -22,13 +24,14 @@ namespace {
 
 class CZeitwunschInhalt final : public IRahmenInhalt {
 public:
-    CZeitwunschInhalt(CMask0& maske, CZeitwForm& form, CZitWuGrid& grid)
-        : m_pMaske(&maske), m_pLebt(maske.GetMaske()->Lebenszeichen()), m_pForm(&form), m_pGrid(&grid)
+    CZeitwunschInhalt(CMask0& maske, CZeitwForm& form, CZitWuGrid& grid, CZeitwunschLupe* lupe)
+        : m_pMaske(&maske), m_pLebt(maske.GetMaske()->Lebenszeichen()), m_pForm(&form), m_pGrid(&grid), m_pLupe(lupe)
     {
     }
     ~CZeitwunschInhalt() override
     {
         if (Maske() != nullptr && m_pGrid) m_pGrid->StoreAndQueue();
+        delete m_pLupe.data();
         delete m_pForm.data();
         delete m_pGrid.data();
         if (CMask0* maske = Maske()) maske->CloseMaske();
@@ -45,7 +48,11 @@ public:
     void Navigieren(int befehl) override
     {
         CMaske* laufzeit = Maske() != nullptr ? Maske()->GetMaske() : nullptr;
-        if (laufzeit == nullptr || laufzeit->GetArt() == 'U') return;
+        if (laufzeit == nullptr) return;
+        if (laufzeit->GetArt() == 'U') {
+            UntNavigieren(befehl);
+            return;
+        }
         CElListe* liste = TheDaten().GetListe(laufzeit->GetArt());
         if (liste == nullptr) return;
         std::vector<CElement*> elemente;
@@ -130,12 +137,32 @@ private:
     {
         if (m_pGrid) m_pGrid->Fill();
         if (m_pForm) m_pForm->FillFelder();
+        if (m_pLupe && m_pGrid) m_pLupe->ShowTag(std::max(1, m_pGrid->AktZeile()));
+    }
+    // A lesson window steps through the lesson list.
+    void UntNavigieren(int befehl)
+    {
+        const auto unterrichte = TheUntListe().Unterrichte();
+        if (unterrichte.empty() || !m_pGrid) return;
+        m_pGrid->StoreAndQueue();
+        const auto it = std::find_if(unterrichte.begin(), unterrichte.end(),
+                                     [](const auto& unt) { return unt.get() == TheDaten().m_pAktUnt; });
+        const int index = it == unterrichte.end() ? 0 : static_cast<int>(it - unterrichte.begin());
+        const int letzte = static_cast<int>(unterrichte.size()) - 1;
+        int ziel = index;
+        if (befehl == 30000) ziel = 0;
+        if (befehl == 30001) ziel = letzte;
+        if (befehl == 30002) ziel = std::min(letzte, index + 1);
+        if (befehl == 30003) ziel = std::max(0, index - 1);
+        TheDaten().m_pAktUnt = unterrichte[static_cast<std::size_t>(ziel)].get();
+        Neu();
     }
 
     CMask0* m_pMaske;
     std::weak_ptr<const int> m_pLebt;
     QPointer<CZeitwForm> m_pForm;
     QPointer<CZitWuGrid> m_pGrid;
+    QPointer<CZeitwunschLupe> m_pLupe;
 };
 
 }  // namespace
@@ -162,11 +189,20 @@ bool ZeitwunschClientBauen(CChildFrame& rahmen, CMask0& maske, CMaske& laufzeit)
     std::vector<std::unique_ptr<QWidget>> panes;
     panes.push_back(std::move(form));
     panes.push_back(std::move(grid));
+    // A lesson's window shows below the grid which element a request comes from.
+    CZeitwunschLupe* lupe = nullptr;
+    if (laufzeit.GetArt() == 'U') {
+        auto lupenPane = std::make_unique<CZeitwunschLupe>(gridPane);
+        lupe = lupenPane.get();
+        gridPane.m_fnTagGewechselt = [lupe](int tag) { lupe->ShowTag(tag); };
+        formPane.m_fnAnsichtGewechselt = [lupe, &gridPane] { lupe->ShowTag(std::max(1, gridPane.AktZeile())); };
+        panes.push_back(std::move(lupenPane));
+    }
     if (!rahmen.CreateSplitter(std::move(panes), true)) {
         maske.CloseMaske();
         return false;
     }
-    rahmen.SetInhalt(std::make_unique<CZeitwunschInhalt>(maske, formPane, gridPane));
+    rahmen.SetInhalt(std::make_unique<CZeitwunschInhalt>(maske, formPane, gridPane, lupe));
     laufzeit.m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
         if (fenster) fenster->close();
     };

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -94,6 +96,28 @@ CZeitwForm::CZeitwForm(CMaske& maske, CZitWuGrid& grid, QWidget* parent)
                 if (edit->isModified()) SaveTagesWerte();
             });
         }
+    }
+    if (m_Maske.GetArt() == 'U') {
+        auto* gruppe = new QGroupBox(this);
+        gruppe->setObjectName("18201");
+        auto* radios = new QVBoxLayout(gruppe);
+        const std::array<std::pair<int, int>, 3> texte{{{18198, 4}, {18199, 1}, {18200, 2}}};
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+            auto* radio = new QRadioButton(Qt8(LinguaText(61225, texte[i].second)), gruppe);
+            radio->setObjectName(QString::number(texte[i].first));
+            radios->addWidget(radio);
+            m_apAnsicht[i] = radio;
+            connect(radio, &QRadioButton::clicked, this, [this, i] {
+                m_Grid.Fill(i == 1, i == 2);
+                if (m_fnAnsichtGewechselt) m_fnAnsichtGewechselt();
+            });
+        }
+        m_apAnsicht[m_Grid.AlleElemente() ? 1 : m_Grid.OhneRaeume() ? 2 : 0]->setChecked(true);
+        layout->addWidget(gruppe, 1, 0, 3, 6);
+        m_Grid.m_fnEigeneAnsicht = [this] {
+            m_apAnsicht[0]->setChecked(true);
+            m_Grid.Fill(false, false);
+        };
     }
     layout->setRowStretch(8, 1);
     layout->setColumnStretch(6, 1);

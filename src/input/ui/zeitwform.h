@@ -9,6 +9,7 @@
 // store its cells (with the fix-up when a count changed).
 
 #include <array>
+#include <functional>
 
 #include <QWidget>
 
@@ -40,6 +41,10 @@ public:
     void OnZaehlerGeaendert(int weightIndex, int spalte);
 
     [[nodiscard]] QLineEdit* Edit(int id) const;
+    // The lesson view's radio buttons (own, all elements, without rooms).
+    [[nodiscard]] QRadioButton* Ansicht(int index) const { return m_apAnsicht.at(static_cast<std::size_t>(index)); }
+    // The lesson view changed (the detail pane shows the day again).
+    std::function<void()> m_fnAnsichtGewechselt;
     [[nodiscard]] bool HatZaehler() const;
 
 private:

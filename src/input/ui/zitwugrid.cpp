@@ -1,6 +1,8 @@
 #include "input/ui/zitwugrid.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include <QVBoxLayout>
 
@@ -12,6 +14,9 @@
 #include "grid/ui/farbtabdlg.h"
 #include "grid/ui/vsflexgrid.h"
 #include "input/zeitwunschkopie.h"
+#include "input/zeitwunschunt.h"
+#include "model/untliste.h"
+#include "base/happ.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/element.h"
@@ -27,6 +32,7 @@
 namespace {
 
 constexpr std::uint32_t kLeer = 0xFFFFFF;
+constexpr std::string_view kAbschnitt = "TimeRequest";
 // The colour table entry of each weight -3 .. +3 (weight 0 is white).
 constexpr std::array<int, 7> kFarbEintrag{0, 1, 2, -1, 6, 5, 4};
 // The weight of each pen.
@@ -49,6 +55,18 @@ CZitWuGrid::CZitWuGrid(CMaske& maske, QWidget* parent) : QWidget(parent), m_Mask
     connect(m_pGrid, &CVSFlexGrid::nachBearbeiten, this, &CZitWuGrid::OnNachBearbeiten);
     connect(m_pGrid, &CVSFlexGrid::mausHoch, this, [this] { ApplyPen(); });
     connect(m_pGrid, &CVSFlexGrid::tasteHoch, this, &CZitWuGrid::OnTasteHoch);
+    connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this,
+            [this](int alteZeile, int, int neueZeile, int) { OnZellwechsel(alteZeile, neueZeile); });
+    // The lesson view chosen last, when it was a combined one.
+    if (const CHApp* app = CHApp::Get()) {
+        const std::string ansicht = app->GetSettingString(kAbschnitt, "Settings", "", 3);
+        m_bAlleElemente = ansicht == "ZwEl";
+        m_bOhneRaeume = ansicht == "ZwOR";
+    }
+    if (IstUnterricht() && TheDaten().m_pAktUnt == nullptr) {
+        TheUntListe().NaeUnt(1);
+        TheDaten().m_pAktUnt = TheUntListe().NaeUnt(2);
+    }
     LadeFarben();
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->AddView(this);
     Fill();
@@ -56,6 +74,9 @@ CZitWuGrid::CZitWuGrid(CMaske& maske, QWidget* parent) : QWidget(parent), m_Mask
 
 CZitWuGrid::~CZitWuGrid()
 {
+    if (const CHApp* app = CHApp::Get(); app != nullptr && (m_bAlleElemente || m_bOhneRaeume)) {
+        app->WriteSettingString(kAbschnitt, "Settings", m_bOhneRaeume ? "ZwOR" : "ZwEl", 3);
+    }
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->RemoveView(this);
 }
 
@@ -78,20 +99,47 @@ void CZitWuGrid::LadeFarben()
     }
 }
 
-void CZitWuGrid::Fill()
+void CZitWuGrid::Fill() { Fill(m_bAlleElemente, m_bOhneRaeume); }
+
+void CZitWuGrid::Fill(bool alle, bool ohneRaeume)
 {
+    m_bAlleElemente = alle;
+    m_bOhneRaeume = ohneRaeume && !alle;
     m_Raster = CZwRaster::Aus(TheZeitraster());
-    CElement* element = Element();
-    CUnt* unt = Unterricht();
-    CTagesWerte* tage = element != nullptr && (m_Maske.GetArt() == 'K' || m_Maske.GetArt() == 'L')
-                            ? element->GetTagesWerteZumAendern()
-                            : nullptr;
-    m_Zellen = CZwZellen(m_Raster, tage != nullptr);
-    CZeitwunschArray* werte = element != nullptr ? &element->m_Zeitwunsch : (unt != nullptr ? &unt->m_Zeitwunsch : nullptr);
-    if (werte != nullptr && tage != nullptr) ZwClearUeberdeckte(*werte, *tage, m_Raster);
-    m_Zellen.Fuellen(m_Raster, werte, tage);
-    m_Maske.m_pGezeigt = element;
+    if (CUnt* unt = Unterricht(); unt != nullptr && KombiAnsicht()) {
+        const CZeitwunschArray kombi = ZwKombiniereUnt(*unt, m_bOhneRaeume, m_Raster.GetSlots());
+        const CTagesWerte kombiTage = ZwKombiniereUntTage(*unt, m_Raster.tage);
+        m_Zellen = CZwZellen(m_Raster, true);
+        m_Zellen.Fuellen(m_Raster, &kombi, &kombiTage);
+    } else if (unt != nullptr) {
+        m_Zellen = CZwZellen(m_Raster, false);
+        m_Zellen.Fuellen(m_Raster, &unt->m_Zeitwunsch, nullptr);
+    } else {
+        CElement* element = Element();
+        CTagesWerte* tage = element != nullptr && (m_Maske.GetArt() == 'K' || m_Maske.GetArt() == 'L')
+                                ? element->GetTagesWerteZumAendern()
+                                : nullptr;
+        m_Zellen = CZwZellen(m_Raster, tage != nullptr);
+        CZeitwunschArray* werte = element != nullptr ? &element->m_Zeitwunsch : nullptr;
+        if (werte != nullptr && tage != nullptr) ZwClearUeberdeckte(*werte, *tage, m_Raster);
+        m_Zellen.Fuellen(m_Raster, werte, tage);
+        m_Maske.m_pGezeigt = element;
+    }
     WriteZellen();
+}
+
+void CZitWuGrid::EigeneAnsicht()
+{
+    if (!KombiAnsicht()) return;
+    if (m_fnEigeneAnsicht) m_fnEigeneAnsicht();
+    if (KombiAnsicht()) Fill(false, false);
+}
+
+void CZitWuGrid::OnZellwechsel(int alteZeile, int neueZeile)
+{
+    if (m_bFuellen || alteZeile == neueZeile) return;
+    m_nAktZeile = neueZeile;
+    if (IstUnterricht() && m_fnTagGewechselt) m_fnTagGewechselt(neueZeile);
 }
 
 void CZitWuGrid::WriteZellen()
@@ -156,7 +204,8 @@ void CZitWuGrid::StoreElement(CElement* element, bool fix)
 
 void CZitWuGrid::StoreUnt(CUnt* unt)
 {
-    if (unt == nullptr) return;
+    // The combined view's cells are not the lesson's own.
+    if (unt == nullptr || KombiAnsicht()) return;
     m_Zellen.Speichern(m_Raster, unt->m_Zeitwunsch, nullptr);
 }
 
@@ -247,6 +296,7 @@ void CZitWuGrid::ApplyWert(int gewicht)
     const int spalte1 = m_pGrid->GetCol();
     const int zeile2 = m_pGrid->GetRowSel();
     const int spalte2 = m_pGrid->GetColSel();
+    EigeneAnsicht();
     if (m_Zellen.Malen(zeile1, spalte1, zeile2, spalte2, gewicht) == 0) return;
     NachAenderung();
 }
@@ -273,13 +323,13 @@ void CZitWuGrid::OnKopierenInPerioden()
 void CZitWuGrid::OnVorBearbeiten(int zeile, int spalte, bool& abbrechen)
 {
     if (zeile < 1 || spalte < 1 || zeile >= m_Zellen.Zeilen() || spalte >= m_Zellen.Spalten()) return;
-    if (m_Zellen.Zelle(zeile, spalte).grau) abbrechen = true;
+    if (m_Zellen.Zelle(zeile, spalte).grau || (KombiAnsicht() && spalte > m_Raster.perioden)) abbrechen = true;
 }
 
 void CZitWuGrid::OnVorZellwechsel(int zeile, int spalte, bool& abbrechen)
 {
     if (m_bFuellen || zeile < 1 || spalte < 1 || zeile >= m_Zellen.Zeilen() || spalte >= m_Zellen.Spalten()) return;
-    if (m_Zellen.Zelle(zeile, spalte).grau) abbrechen = true;
+    if (m_Zellen.Zelle(zeile, spalte).grau || (KombiAnsicht() && spalte > m_Raster.perioden)) abbrechen = true;
 }
 
 void CZitWuGrid::OnPruefeBearbeitung(int /*zeile*/, int /*spalte*/, bool& abbrechen)
@@ -297,7 +347,9 @@ void CZitWuGrid::OnNachBearbeiten(int zeile, int spalte)
         Fill();
         return;
     }
-    m_Zellen.SetWert(zeile, spalte, ZwGewicht(ZwZellCode(m_pGrid->GetTextMatrix(zeile, spalte))));
+    const std::string text = m_pGrid->GetTextMatrix(zeile, spalte);
+    EigeneAnsicht();
+    m_Zellen.SetWert(zeile, spalte, ZwGewicht(ZwZellCode(text)));
     NachAenderung();
 }
 

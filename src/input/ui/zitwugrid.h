@@ -41,8 +41,17 @@ public:
     [[nodiscard]] CElement* Element() const;
     [[nodiscard]] CUnt* Unterricht() const;
 
-    // Rebuilds the grid from the current element or lesson.
+    // Rebuilds the grid from the current element or lesson; a lesson shows
+    // its own requests, or (`alle`) the combined requests of its elements
+    // with (or, `ohneRaeume`, without) its planned rooms.
     void Fill();
+    void Fill(bool alle, bool ohneRaeume);
+    [[nodiscard]] bool AlleElemente() const { return m_bAlleElemente; }
+    [[nodiscard]] bool OhneRaeume() const { return m_bOhneRaeume; }
+    // A lesson's combined view is shown (its cells are not its own).
+    [[nodiscard]] bool KombiAnsicht() const { return IstUnterricht() && (m_bAlleElemente || m_bOhneRaeume); }
+    // The current row (day), for the detail pane.
+    [[nodiscard]] int AktZeile() const { return m_nAktZeile; }
     // Stores the cells into an element (`fix`: with the fix-up of the
     // undetermined requests) or a lesson.
     void StoreElement(CElement* element, bool fix);
@@ -77,6 +86,11 @@ public:
     bool m_bUserStore = false;
     // The form shows the current element's counts again after a store.
     std::function<void()> m_fnGespeichert;
+    // A value entered into a lesson's combined view: the form switches to
+    // the lesson's own view (and refills the grid).
+    std::function<void()> m_fnEigeneAnsicht;
+    // The current row moved to another day (the detail pane follows).
+    std::function<void(int)> m_fnTagGewechselt;
 
 private:
     void WriteZellen();
@@ -87,6 +101,8 @@ private:
     void OnPruefeBearbeitung(int zeile, int spalte, bool& abbrechen);
     void OnNachBearbeiten(int zeile, int spalte);
     void OnTasteHoch(short& taste, short shift);
+    void OnZellwechsel(int alteZeile, int neueZeile);
+    void EigeneAnsicht();
     void LadeFarben();
 
     CMaske& m_Maske;
@@ -96,5 +112,8 @@ private:
     std::array<bool, 7> m_Pen{};
     std::array<std::uint32_t, 7> m_Farbe{};  // weights -3 .. +3
     bool m_bFuellen = false;
+    bool m_bAlleElemente = false;
+    bool m_bOhneRaeume = false;
+    int m_nAktZeile = 0;
     std::uint32_t m_nAuswahlFarbe = 0;
 };

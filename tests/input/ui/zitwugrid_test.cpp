@@ -12,6 +12,10 @@
 
 #include "grid/ui/vsflexgrid.h"
 #include "input/ui/zeitwform.h"
+#include "input/ui/zeitwunschlupe.h"
+#include "model/untliste.h"
+#include "support/koppschule.h"
+#include <QRadioButton>
 #include "input/ui/zitwugrid.h"
 #include "input/zeitwunschregeln.h"
 #include "model/dokumentaenderung.h"
@@ -41,19 +45,27 @@ protected:
     {
         fenster.reset();
         maske.reset();
+        TheDaten().m_pAktUnt = nullptr;
+        TheUntListe().DeleteAll();
         SetDokumentGeaendertFn(m_pVorher);
         testenv::Meldungen().Clear();
         SchulTest::TearDown();
     }
     void Oeffnen(CElement* element)
     {
-        maske = std::make_unique<CMaske>(element->m_cArt, masktyp::kZw, &Liste(element->m_cArt));
+        const char art = element != nullptr ? element->m_cArt : 'U';
+        maske = std::make_unique<CMaske>(art, masktyp::kZw, art == 'U' ? nullptr : &Liste(art));
         maske->m_pAktElement = element;
         fenster = std::make_unique<QSplitter>(Qt::Vertical);
         grid = new CZitWuGrid(*maske);
         form = new CZeitwForm(*maske, *grid);
         fenster->addWidget(form);
         fenster->addWidget(grid);
+        if (art == 'U') {
+            lupe = new CZeitwunschLupe(*grid);
+            grid->m_fnTagGewechselt = [this](int tag) { lupe->ShowTag(tag); };
+            fenster->addWidget(lupe);
+        }
         fenster->resize(900, 600);
         fenster->show();
         QApplication::processEvents();
@@ -72,6 +84,7 @@ protected:
     std::unique_ptr<QSplitter> fenster;
     CZitWuGrid* grid = nullptr;
     CZeitwForm* form = nullptr;
+    CZeitwunschLupe* lupe = nullptr;
     DokumentGeaendertFn m_pVorher = nullptr;
 };
 
@@ -141,4 +154,44 @@ TEST_F(ZeitwunschFenster, CountsAreCheckedAgainstTheTimeGrid)
     g_nGeaendert = 0;
     form->SaveTagesWerte();
     EXPECT_EQ(g_nGeaendert, 0);
+}
+
+TEST_F(ZeitwunschFenster, ALessonShowsItsElementsCombinedAndPaintsItsOwnRequests)
+{
+    CUnt& unt = koppschule::NeuerUnt(7, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}});
+    TheDaten().m_pAktUnt = &unt;
+    const int s = TheZeitraster().GetStunden();
+    ZwSetCode(m_Schule.hugo->m_Zeitwunsch, Slot(1, 1), 2, s);
+    ZwSetCode(m_Schule.r101->m_Zeitwunsch, Slot(1, 2), 1, s);
+    ZwSetCode(unt.m_Zeitwunsch, Slot(1, 1), 5, s);
+    Oeffnen(nullptr);
+    form->Ansicht(2)->click();  // all elements without rooms
+    EXPECT_TRUE(grid->KombiAnsicht());
+    EXPECT_EQ(grid->Grid().GetTextMatrix(1, 1), "-2");
+    EXPECT_EQ(grid->Grid().GetTextMatrix(1, 2), "");
+    form->Ansicht(1)->click();  // with rooms
+    EXPECT_EQ(grid->Grid().GetTextMatrix(1, 2), "-3");
+    // Typing +3 on a lesson is refused; painting switches to the lesson's own view.
+    grid->Grid().SetEditText("3");
+    bool abbrechen = false;
+    emit grid->Grid().pruefeBearbeitung(1, 3, abbrechen);
+    EXPECT_TRUE(abbrechen);
+    Auswahl(2, 1, 2, 1);
+    grid->OnPenCommand(32026);
+    grid->OnPenCommand(32026);
+    EXPECT_FALSE(grid->KombiAnsicht());
+    EXPECT_TRUE(form->Ansicht(0)->isChecked());
+    EXPECT_EQ(unt.m_Zeitwunsch.Get(Slot(2, 1)), 3);
+    EXPECT_EQ(unt.m_Zeitwunsch.Get(Slot(1, 1)), 5);  // its own value, not the combined one
+    EXPECT_EQ(m_Schule.hugo->m_Zeitwunsch.Get(Slot(2, 1)), 0);
+
+    // The detail pane follows the current day: Hugo's -2 on Monday.
+    lupe->ShowTag(1);
+    CVSFlexGrid& l = lupe->Grid();
+    ASSERT_EQ(l.GetRows(), 1 + 4 + 1);
+    EXPECT_EQ(l.GetTextMatrix(1, 1), "Hugo");
+    EXPECT_EQ(l.GetTextMatrix(1, 2), "-2");
+    EXPECT_EQ(l.GetTextMatrix(4, 3), "-3");  // R101
+    EXPECT_EQ(l.GetTextMatrix(5, 1), "7");
+    EXPECT_EQ(l.GetTextMatrix(5, 2), "+2");
 }
