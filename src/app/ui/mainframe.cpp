@@ -2,6 +2,7 @@
 #include "app/ui/planungsrahmen.h"
 #include "app/ui/cccrahmen.h"
 #include "app/ui/stammdatrahmen.h"
+#include "app/ui/zeitwunschminutrahmen.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/stprahmen.h"
 #include "app/ui/totaldiagbefehl.h"
@@ -562,6 +563,7 @@ void CMainFrame::BefehleRegistrieren()
     PlanungsFensterAnmelden(m_Weg);
     CccFensterAnmelden(m_Weg);
     StammdatFensterAnmelden(m_Weg);
+    ZeitwunschMinutFensterAnmelden();
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });
     m_Weg.Registrieren(befehl::kFensterAnordnen, befehl::kFensterNebeneinander, [this](int id) { FensterAnordnen(id); });
     // The user administration of the database has no handler of its own:

@@ -13,6 +13,7 @@
 #include "base/fixfeld.h"
 #include "base/meldung.h"
 #include "base/texttabelle.h"
+#include "base/ui/qttext.h"
 #include "input/ui/zitwugrid.h"
 #include "input/zeitwunschkopie.h"
 #include "model/daten.h"
@@ -27,8 +28,6 @@
 #include "views/maske.h"
 
 namespace {
-
-QString Qt8(const std::string& text) { return QString::fromStdString(text); }
 
 std::string Zahl(int wert) { return std::to_string(wert); }
 
@@ -56,17 +55,17 @@ CZeitwForm::CZeitwForm(CMaske& maske, CZitWuGrid& grid, QWidget* parent)
     layout->addWidget(m_pName, 0, 0, 1, 2);
     layout->addWidget(m_pTitel, 0, 2, 1, 4);
     if (HatZaehler()) {
-        layout->addWidget(new QLabel(Qt8(LinguaText(16504, 1)), this), 1, 0, 1, 6);
-        layout->addWidget(new QLabel(Qt8(LinguaText(16501, 1)), this), 2, 0);
+        layout->addWidget(new QLabel(QtText(LinguaText(16504, 1)), this), 1, 0, 1, 6);
+        layout->addWidget(new QLabel(QtText(LinguaText(16501, 1)), this), 2, 0);
         const std::array<std::pair<int, int>, 4> koepfe{{{16509, 2}, {16506, 2}, {16507, 2}, {16508, 2}}};
         for (int spalte = 0; spalte < 4; ++spalte) {
-            layout->addWidget(new QLabel(Qt8(LinguaText(koepfe[static_cast<std::size_t>(spalte)].first,
+            layout->addWidget(new QLabel(QtText(LinguaText(koepfe[static_cast<std::size_t>(spalte)].first,
                                                          koepfe[static_cast<std::size_t>(spalte)].second)),
                                          this),
                               2, spalte + 1);
         }
         for (int g = 0; g < 3; ++g) {
-            layout->addWidget(new QLabel(Qt8(Zahl(g - 3)), this), 3 + g, 0);
+            layout->addWidget(new QLabel(QtText(Zahl(g - 3)), this), 3 + g, 0);
             for (int spalte = 0; spalte < 4; ++spalte) {
                 auto* edit = new QLineEdit(this);
                 edit->setObjectName(QString::number(kZaehlIds[static_cast<std::size_t>(g)][static_cast<std::size_t>(spalte)]));
@@ -80,13 +79,13 @@ CZeitwForm::CZeitwForm(CMaske& maske, CZitWuGrid& grid, QWidget* parent)
                 });
             }
         }
-        layout->addWidget(new QLabel(Qt8(LinguaText(16503, 1)), this), 6, 0, 1, 6);
-        layout->addWidget(new QLabel(Qt8(LinguaText(16502, 1)), this), 7, 0);
+        layout->addWidget(new QLabel(QtText(LinguaText(16503, 1)), this), 6, 0, 1, 6);
+        layout->addWidget(new QLabel(QtText(LinguaText(16502, 1)), this), 7, 0);
         m_pSperrTage = new QLineEdit(this);
         m_pSperrTage->setObjectName("18009");
         m_pSperrTage->setMaximumWidth(50);
         layout->addWidget(m_pSperrTage, 7, 1);
-        layout->addWidget(new QLabel(Qt8(LinguaText(16505, 1)), this), 7, 2);
+        layout->addWidget(new QLabel(QtText(LinguaText(16505, 1)), this), 7, 2);
         m_pSperrStunden = new QLineEdit(this);
         m_pSperrStunden->setObjectName("12019");
         m_pSperrStunden->setMaximumWidth(70);
@@ -103,7 +102,7 @@ CZeitwForm::CZeitwForm(CMaske& maske, CZitWuGrid& grid, QWidget* parent)
         auto* radios = new QVBoxLayout(gruppe);
         const std::array<std::pair<int, int>, 3> texte{{{18198, 4}, {18199, 1}, {18200, 2}}};
         for (std::size_t i = 0; i < texte.size(); ++i) {
-            auto* radio = new QRadioButton(Qt8(LinguaText(61225, texte[i].second)), gruppe);
+            auto* radio = new QRadioButton(QtText(LinguaText(61225, texte[i].second)), gruppe);
             radio->setObjectName(QString::number(texte[i].first));
             radios->addWidget(radio);
             m_apAnsicht[i] = radio;
@@ -132,7 +131,7 @@ QLineEdit* CZeitwForm::Edit(int id) const { return findChild<QLineEdit*>(QString
 void CZeitwForm::FillFelder()
 {
     if (m_Maske.GetArt() == 'U') {
-        m_pTitel->setText(Qt8(LinguaText(6024, 1)));
+        m_pTitel->setText(QtText(LinguaText(6024, 1)));
         const CUnt* unt = TheDaten().m_pAktUnt;
         m_pName->setText(unt != nullptr ? QString::number(unt->m_nNummer) : QString());
         return;
@@ -141,8 +140,8 @@ void CZeitwForm::FillFelder()
     if (element == nullptr) return;
     std::string lang = element->m_strLangname;
     if (element->m_cArt == 'L') lang = static_cast<const CLe*>(element)->m_strVorname + " " + lang;
-    m_pTitel->setText(Qt8(LinguaText(1001, 1) + "  " + lang));
-    m_pName->setText(Qt8(element->m_strName));
+    m_pTitel->setText(QtText(LinguaText(1001, 1) + "  " + lang));
+    m_pName->setText(QtText(element->m_strName));
     const CTagesWerte* tage = element->GetTagesWerte();
     if (!HatZaehler() || tage == nullptr) return;
     for (int g = 0; g < 3; ++g) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "document/fenster_zeitwunschminut.h"
 #include "model/minuteneinstellungen.h"
 #include "views/mask0.h"
 #include "views/maskeoeffnen.h"
@@ -9,10 +10,13 @@
 bool ZeitwunschFensterOeffnen(char art)
 {
     if (std::string_view("FKLRU").find(art) == std::string_view::npos) return false;
+    // In the minute timetable the blocked spans are edited in minutes; the
+    // kind box of that window offers no lessons, so a lesson opens it on
+    // its kind last shown.
     if (TheMinutenEinstellungen().m_bMinutenModus) {
-        // Gap: in the minute timetable the command opens the minute
-        // time-request window once it is here.
-        return false;
+        CFensterZeitwunschMinut& fenster = TheZeitwunschMinutFenster();
+        art == 'U' ? fenster.Open(0) : fenster.OpenArt(art, 0);
+        return true;
     }
     return MaskeOeffnen(art, masktyp::kZw) != nullptr;
 }
