@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include <QList>
 #include <QPointer>
+#include <QSplitter>
 
 #include "app/toolbarressourcen.h"
 #include "app/ui/childframe.h"
@@ -30,7 +32,8 @@ public:
     }
     ~CZeitwunschInhalt() override
     {
-        if (Maske() != nullptr && m_pGrid) m_pGrid->StoreAndQueue();
+        // Every change is stored when it is made; the elements may be gone
+        // with their school by now.
         delete m_pLupe.data();
         delete m_pForm.data();
         delete m_pGrid.data();
@@ -201,6 +204,15 @@ bool ZeitwunschClientBauen(CChildFrame& rahmen, CMask0& maske, CMaske& laufzeit)
     if (!rahmen.CreateSplitter(std::move(panes), true)) {
         maske.CloseMaske();
         return false;
+    }
+    // The form 250 pixels high, the grid below it, in a column 800 wide.
+    if (QSplitter* splitter = rahmen.GetSplitter()) {
+        splitter->setSizes(lupe != nullptr ? QList<int>{250, 150, 150} : QList<int>{250, 250});
+    }
+    if (QWidget* fenster = rahmen.parentWidget(); fenster != nullptr && fenster->inherits("QMdiSubWindow")) {
+        fenster->resize(std::max(fenster->width(), 820), std::max(fenster->height(), lupe != nullptr ? 640 : 560));
+    } else {
+        rahmen.resize(std::max(rahmen.width(), 820), std::max(rahmen.height(), lupe != nullptr ? 640 : 560));
     }
     rahmen.SetInhalt(std::make_unique<CZeitwunschInhalt>(maske, formPane, gridPane, lupe));
     laufzeit.m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {

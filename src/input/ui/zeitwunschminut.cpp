@@ -92,13 +92,15 @@ CZeitwunschMinut::CZeitwunschMinut(char art, QWidget* parent) : QWidget(parent),
             AuswahlAnwenden();
         }
     });
-    if (CHDoc* doc = CHDoc::GetAktuell()) doc->AddView(this);
+    m_pDoc = CHDoc::GetAktuell();
+    if (m_pDoc != nullptr) m_pDoc->AddView(this);
     ArtWaehlen(art);
 }
 
 CZeitwunschMinut::~CZeitwunschMinut()
 {
-    if (CHDoc* doc = CHDoc::GetAktuell()) doc->RemoveView(this);
+    // The document may have gone before its windows.
+    if (m_pDoc != nullptr && CHDoc::GetAktuell() == m_pDoc) m_pDoc->RemoveView(this);
     if (const CHApp* app = CHApp::Get()) {
         app->WriteSettingString(kMinutAbschnitt, "DefaultArt", std::string(1, m_cArt), 3);
         app->WriteSettingInt(kMinutAbschnitt, "Schrittweite", m_nSchritt, 3);

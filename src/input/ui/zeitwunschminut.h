@@ -15,6 +15,7 @@
 #include "input/minutsperren.h"
 
 class CElement;
+class CHDoc;
 class CVSFlexGrid;
 class QComboBox;
 class QLabel;
@@ -76,6 +77,7 @@ private:
     void OnAuswahl();
     void OnMausBewegt();
 
+    CHDoc* m_pDoc = nullptr;
     char m_cArt = 'L';
     CElement* m_pElement = nullptr;
     int m_nSchritt = 15;

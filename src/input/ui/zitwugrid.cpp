@@ -68,7 +68,8 @@ CZitWuGrid::CZitWuGrid(CMaske& maske, QWidget* parent) : QWidget(parent), m_Mask
         TheDaten().m_pAktUnt = TheUntListe().NaeUnt(2);
     }
     LadeFarben();
-    if (CHDoc* doc = CHDoc::GetAktuell()) doc->AddView(this);
+    m_pDoc = CHDoc::GetAktuell();
+    if (m_pDoc != nullptr) m_pDoc->AddView(this);
     Fill();
 }
 
@@ -77,7 +78,8 @@ CZitWuGrid::~CZitWuGrid()
     if (const CHApp* app = CHApp::Get(); app != nullptr && (m_bAlleElemente || m_bOhneRaeume)) {
         app->WriteSettingString(kAbschnitt, "Settings", m_bOhneRaeume ? "ZwOR" : "ZwEl", 3);
     }
-    if (CHDoc* doc = CHDoc::GetAktuell()) doc->RemoveView(this);
+    // The document may have gone before its windows.
+    if (m_pDoc != nullptr && CHDoc::GetAktuell() == m_pDoc) m_pDoc->RemoveView(this);
 }
 
 bool CZitWuGrid::IstUnterricht() const { return m_Maske.GetArt() == 'U'; }

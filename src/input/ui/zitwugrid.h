@@ -18,6 +18,7 @@
 #include "input/zeitwunschzellen.h"
 
 class CElement;
+class CHDoc;
 class CMaske;
 class CUnt;
 class CVSFlexGrid;
@@ -111,6 +112,7 @@ private:
     CZwZellen m_Zellen;
     std::array<bool, 7> m_Pen{};
     std::array<std::uint32_t, 7> m_Farbe{};  // weights -3 .. +3
+    CHDoc* m_pDoc = nullptr;
     bool m_bFuellen = false;
     bool m_bAlleElemente = false;
     bool m_bOhneRaeume = false;
