@@ -294,8 +294,7 @@ TEST_F(HauptbefehleTest, AChildWindowsOwnToolbarRunsItsCommands)
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetMaske()->GetTyp(), masktyp::kSd);
 
-    // The mask's own bar: its new-entry button goes to the new-entry row;
-    // a button no part of the window takes is grey.
+    // The mask's own bar: its new-entry button goes to the new-entry row.
     auto* maske = qobject_cast<CChildFrame*>(frame->MdiArea()->activeSubWindow());
     ASSERT_NE(maske, nullptr);
     ASSERT_NE(maske->GetToolBar(), nullptr);
@@ -306,9 +305,10 @@ TEST_F(HauptbefehleTest, AChildWindowsOwnToolbarRunsItsCommands)
     grid->Gitter().SetRow(grid->Gitter().GetFixedRows());
     neu->trigger();
     EXPECT_EQ(grid->Gitter().GetRow(), grid->Gitter().GetRows() - 1);
-    QAction* ohne = maske->GetToolBar()->ButtonAktion(32022);
-    ASSERT_NE(ohne, nullptr);
-    EXPECT_FALSE(ohne->isEnabled());
+    // The time requests of the mask's element open from its bar.
+    QAction* zeitwuensche = maske->GetToolBar()->ButtonAktion(32022);
+    ASSERT_NE(zeitwuensche, nullptr);
+    EXPECT_TRUE(zeitwuensche->isEnabled());
     // The class's substitution time grid is the form's.
     QAction* zeitraster = maske->GetToolBar()->ButtonAktion(32056);
     ASSERT_NE(zeitraster, nullptr);
