@@ -151,7 +151,25 @@ void CZeitwForm::FillFelder()
             edit->setModified(false);
         }
     }
+    // A count that is not 0 shows its weight's colour, the block fields
+    // that of -3.
+    const auto faerben = [this](QLineEdit* edit, bool an, int gewicht) {
+        const std::uint32_t farbe = m_Grid.GetFarbe(gewicht);
+        edit->setStyleSheet(an ? QString("QLineEdit { background-color: rgb(%1, %2, %3); }")
+                                     .arg(farbe & 0xFFU)
+                                     .arg((farbe >> 8) & 0xFFU)
+                                     .arg((farbe >> 16) & 0xFFU)
+                               : QString());
+    };
+    for (int g = 0; g < 3; ++g) {
+        for (int spalte = 0; spalte < 4; ++spalte) {
+            faerben(m_apZaehler[static_cast<std::size_t>(g)][static_cast<std::size_t>(spalte)],
+                    ZwUnbestimmt(*tage, Code(g), kZaehlArten[static_cast<std::size_t>(spalte)]) != 0, g - 3);
+        }
+    }
     const int sperrTage = tage->m_nGrenzen[CKlaLe::kSperreTage];
+    faerben(m_pSperrTage, sperrTage != 0, -3);
+    faerben(m_pSperrStunden, tage->m_nGrenzen[CKlaLe::kSperreVon] != 0, -3);
     m_pSperrTage->setText(QString::number(sperrTage));
     const int erste = TheZeitraster().m_nErsteNummer;
     m_pSperrStunden->setText(sperrTage != 0 ? QString("%1,%2")

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "base/meldung.h"
@@ -75,8 +76,16 @@ CZitWuGrid::CZitWuGrid(CMaske& maske, QWidget* parent) : QWidget(parent), m_Mask
 
 CZitWuGrid::~CZitWuGrid()
 {
-    if (const CHApp* app = CHApp::Get(); app != nullptr && (m_bAlleElemente || m_bOhneRaeume)) {
-        app->WriteSettingString(kAbschnitt, "Settings", m_bOhneRaeume ? "ZwOR" : "ZwEl", 3);
+    if (const CHApp* app = CHApp::Get()) {
+        if (m_bAlleElemente || m_bOhneRaeume) {
+            app->WriteSettingString(kAbschnitt, "Settings", m_bOhneRaeume ? "ZwOR" : "ZwEl", 3);
+        }
+        // The heights of the form and the grid in the window's splitter.
+        if (const auto* splitter = qobject_cast<const QSplitter*>(parentWidget()); splitter != nullptr && splitter->count() >= 2) {
+            const QList<int> hoehen = splitter->sizes();
+            app->WriteSettingInt(kAbschnitt, "HeightForm", hoehen.at(0), 3);
+            app->WriteSettingInt(kAbschnitt, "HeightGrid", hoehen.at(1), 3);
+        }
     }
     // The document may have gone before its windows.
     if (m_pDoc != nullptr && CHDoc::GetAktuell() == m_pDoc) m_pDoc->RemoveView(this);
@@ -372,5 +381,10 @@ void CZitWuGrid::OnTasteHoch(short& taste, short /*shift*/)
 
 void CZitWuGrid::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*objekt*/)
 {
-    if (sender != this && (hint & kHintZeitwuensche) != 0) Fill();
+    // Time requests changed elsewhere, or master data (pasted, cut, or
+    // copied by the serial change): the grid and the form show them again.
+    constexpr std::uint32_t kHintStammdaten = 32;
+    if (sender == this || (hint & (kHintZeitwuensche | kHintStammdaten)) == 0) return;
+    Fill();
+    if (m_fnGespeichert) m_fnGespeichert();
 }

@@ -195,3 +195,15 @@ TEST_F(ZeitwunschFenster, ALessonShowsItsElementsCombinedAndPaintsItsOwnRequests
     EXPECT_EQ(l.GetTextMatrix(5, 1), "7");
     EXPECT_EQ(l.GetTextMatrix(5, 2), "+2");
 }
+
+TEST_F(ZeitwunschFenster, PastedOrCopiedRequestsRefillTheGridAndTheForm)
+{
+    Oeffnen(m_Schule.k1a);
+    // What a paste or the serial change's copy leaves in the element.
+    ZwSetCode(m_Schule.k1a->m_Zeitwunsch, Slot(3, 2), 2, TheZeitraster().GetStunden());
+    ASSERT_TRUE(ZwSetUnbestimmt(m_Schule.k1a->m_TagesWerte, 1, 'V', 2));
+    grid->OnUpdate(nullptr, 32, nullptr);
+    EXPECT_EQ(grid->Grid().GetTextMatrix(3, 2), "-2");
+    EXPECT_EQ(form->Edit(12076)->text(), "2");  // -3 mornings
+    EXPECT_FALSE(form->Edit(12076)->styleSheet().isEmpty());
+}
