@@ -1,5 +1,6 @@
 #include "app/ui/zeitwunschminutrahmen.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "base/ui/qttext.h"
 #include "document/fenster_zeitwunschminut.h"
 #include "document/fenstertypen.h"
+#include "grid/ui/vsflexgrid.h"
 #include "input/ui/zeitwunschminut.h"
 
 namespace {
@@ -57,6 +59,14 @@ bool CChildFrameZeitwunschMinut::OnCreateClient()
         return false;
     }
     setWindowTitle(QtText(LinguaText(61707, 1)));
+    // The window shows every cell of the grid without scrolling.
+    const CVSFlexGrid& grid = m_pSicht->Grid();
+    int breite = 0;
+    for (int spalte = 0; spalte < grid.GetCols(); ++spalte) breite += CVSFlexGrid::TwipsToPixelX(grid.GetColWidth(spalte));
+    int hoehe = 0;
+    for (int zeile = 0; zeile < grid.GetRows(); ++zeile) hoehe += CVSFlexGrid::TwipsToPixelY(grid.GetRowHeight(zeile));
+    QWidget* fenster = parentWidget() != nullptr && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
+    fenster->resize(std::clamp(breite + 60, 400, 1500), std::clamp(hoehe + 160, 250, 900));
     return true;
 }
 

@@ -178,6 +178,7 @@ void CZeitwunschMinut::SpaltenBauen()
         grid.SetColWidth(spalte, m_nZellBreite);
         grid.SetTextMatrix(0, spalte, Uhrzeit(m_Spalten.Beginn(spalte) / 60 * 60));
     }
+    grid.AutoSize(0, 0, false, 100);
 }
 
 void CZeitwunschMinut::SetRaster(int schritt, int zellBreite)
