@@ -123,7 +123,6 @@ void OptLauf(benchmark::State& state, const std::string& datei, char strategie, 
 {
     OptLaufUmgebung umgebung;
     OptLaufBericht bericht(umgebung.Doc());
-    COptimierung& opt = TheOptimierung();
     long long platzierungen = 0;
     COptErgebnis zeile;
     CPlanBefund befund;
@@ -136,6 +135,9 @@ void OptLauf(benchmark::State& state, const std::string& datei, char strategie, 
             return;
         }
         TheOptEinstellungen().m_cStrategie = strategie;
+        // The controller of the school just loaded: the document made a
+        // school of its own for it.
+        COptimierung& opt = TheOptimierung();
         bericht.Beginnen();
         state.ResumeTiming();
         if (!opt.Run(bericht)) {

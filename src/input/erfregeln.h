@@ -64,6 +64,14 @@ struct CErfText {
 // The right item whose grant lets the form edit elements of the kind.
 [[nodiscard]] int ErfRechtPosten(char art);
 
+// ---- Subject pages ---------------------------------------------------------
+// The Irish master list of subjects, opened from the subject page; true when
+// it was closed with OK. The Irish interface registers it.
+using IrlMasterListFn = bool (*)();
+struct IrlMasterListHaken {
+    using Typ = IrlMasterListFn;
+};
+
 // ---- Class pages ----------------------------------------------------------
 // One grade of the grade list: "short name | long name" and the description.
 struct CStufenEintrag {

@@ -58,6 +58,9 @@ stammzugriff::CZugriff AusMaske(CElement& element, int feldId)
     if (const auto m = feldtexte::Minuten(element, feldId); m.wert != nullptr) {
         return Zeit<std::uint16_t>{m.wert, m.leer, m.leerBit};
     }
+    if (const auto m = feldtexte::Minuten(element, feldId); m.kurz != nullptr) {
+        return Zeit<std::int16_t>{m.kurz, m.leer, m.leerBit};
+    }
     return {};
 }
 

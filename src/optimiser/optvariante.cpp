@@ -20,6 +20,7 @@
 #include "optimiser/optimierung.h"
 #include "optimiser/optstatus.h"
 #include "optimiser/slotbewertung.h"
+#include "optimiser/stpliste.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ COptimierung::CPassGroessen COptimierung::PassGroessen(int h, int stufe, int pro
 
 void COptimierung::ComputePassSizes()
 {
+    RecalcStpLists(kStpLast);
     m_nDurchgang = 0;
     int h = 0;
     for (const CUnt* unt : TheUntListe().m_apPlanListe) h += unt->m_nOffen;
@@ -202,6 +204,7 @@ void COptimierung::SwapStages()
         if (Gestoppt()) break;
     }
     TheBewertungsZustand().m_cModus = ' ';
+    RecalcStpLists(kStpLast);
 }
 
 void COptimierung::EndVariant()
@@ -307,7 +310,10 @@ void COptimierung::WriteStatus(int flags)
     int hohl = 0;
     int kernzeit = 0;
     const int slots = TheZeitraster().GetStunden();
-    if (const CElListe* klassen = TheDaten().GetListe('K')) {
+    if (CElListe* klassen = TheDaten().GetListe('K')) {
+        // A class's inner slots are known once its slot flags follow the
+        // placements made since they were last recomputed.
+        RecalcStp(*klassen, 0);
         for (const auto& element : klassen->Elemente()) {
             auto* kla = dynamic_cast<CKla*>(element.get());
             if (kla == nullptr) continue;

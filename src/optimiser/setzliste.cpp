@@ -14,6 +14,7 @@
 #include "optimiser/bewertung.h"
 #include "optimiser/fehlprotokoll.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/stpliste.h"
 #include "optimiser/untschwierigkeit.h"
 
 namespace {
@@ -342,6 +343,8 @@ void CSetzListe::Setzen(COptimierung& opt, CKandidat& kandidat, CUnt& unt, int l
         if (SetStunde(unt, slot)) ++m_nPlatzierungen;
     }
     TheOptSteuerung().m_nAenderung |= 0x01;
+    // The next lesson is rated on the day structure this block leaves.
+    RecalcStpLists(kStpLast);
     (void)opt;
 }
 

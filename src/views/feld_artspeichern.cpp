@@ -124,10 +124,11 @@ int CFeld::StoreInArtTabelle(CElement& element)
         ArtSpeicherBit(*dezimal.leer, dezimal.leerBit, leer);
         return 1;
     }
-    if (const feldtexte::CMinutenFeld minuten = feldtexte::Minuten(element, m_nId); minuten.wert != nullptr) {
-        int wert = *minuten.wert;
+    if (const feldtexte::CMinutenFeld minuten = feldtexte::Minuten(element, m_nId); minuten.Gueltig()) {
+        int wert = minuten.Lesen();
         const bool leer = ParseTimeCell(m_strNeu, wert, kZeitOhneStundenGrenze) != 0;
-        *minuten.wert = static_cast<std::uint16_t>(leer ? minuten.standard : std::clamp(wert, 0, 0xFFFF));
+        const int grenze = minuten.kurz != nullptr ? 0x7FFF : 0xFFFF;
+        minuten.Schreiben(leer ? minuten.standard : std::clamp(wert, 0, grenze));
         ArtSpeicherBit(*minuten.leer, minuten.leerBit, leer);
         return 1;
     }
@@ -228,8 +229,6 @@ int CFeld::StoreInLehrer(CElement& element)
         });
         return 1;
     }
-    // Gap: the teachers' minute limits come with the minute timetable's
-    // mask fields.
     return 0;
 }
 

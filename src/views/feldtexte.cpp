@@ -120,6 +120,7 @@ CFlagFeld Flag(CElement& element, int feldId)
     case 12860: return {&fa.m_nCodes1, CFa::kNichtRand};
     case 12857: return {&fa.m_nCodes1, CFa::kRandfach};
     case 12861: return {&fa.m_nCodes1, CFa::kMehrmalsAmTag};
+    case 12855: return {&fa.m_nCodes1, CFa::kAlleKlassen};
     case 12478: return {&fa.m_nCodes2, CFa::kBereitschaft};
     case 13209: return {&fa.m_nCodes2, CFa::kBereitschaftWert};
     case 12547: return {&fa.m_nCodes2, CFa::kNichtVertreten};
@@ -265,6 +266,39 @@ bool IsFaktorFeld(int feldId) { return feldId == 12833 || feldId == 12139; }
 
 CMinutenFeld Minuten(CElement& element, int feldId)
 {
+    const auto kurz = [](std::int16_t& wert, std::uint8_t& leer, std::uint8_t bit, int standard) -> CMinutenFeld {
+        return {nullptr, &leer, bit, static_cast<std::uint16_t>(standard), &wert};
+    };
+    if (element.m_cArt == 'K' || element.m_cArt == 'L') {
+        auto& klale = static_cast<CKlaLe&>(element);
+        const int tag = CKlaLe::kGanzerTag;
+        switch (feldId) {
+        case 12209:
+        case 12226: return kurz(klale.m_nMinutenProTagMin, klale.m_nGrenzFlags, CKlaLe::kMinutenMinLeer, 0);
+        case 12216:
+        case 12227: return kurz(klale.m_nMinutenProTagMax, klale.m_nGrenzFlags2, CKlaLe::kMinutenMaxLeer, tag);
+        case 12211:
+        case 12229: return kurz(klale.m_nMittagMinutenMin, klale.m_nGrenzFlags2, CKlaLe::kMittagMinutenMinLeer, 0);
+        case 12217:
+        case 12233:
+            return kurz(klale.m_nMittagMinutenMax, klale.m_nGrenzFlags2, CKlaLe::kMittagMinutenMaxLeer,
+                        CKlaLe::kMittagMinutenStandard);
+        default: break;
+        }
+        if (element.m_cArt == 'K') {
+            auto& kla = static_cast<CKla&>(element);
+            if (feldId == 12215) return kurz(kla.m_nPausenMax, kla.m_nKlaFlagsB, CKla::kPausenLeer, tag);
+            if (feldId == 12213) return kurz(kla.m_nHfZeitMax, kla.m_nKlaFlagsB, CKla::kHfZeitLeer, tag);
+        } else {
+            auto& le = static_cast<CLe&>(element);
+            if (feldId == 12223) return kurz(le.m_nHohlZeitMin, le.m_nLeFlagsC, CLe::kHohlZeitLeer, 0);
+            if (feldId == 12224) return kurz(le.m_nPausenZeitMax, le.m_nLeFlagsC, CLe::kPausenZeitLeer, tag);
+            if (feldId == 12231) return kurz(le.m_nFolgeZeitMax, le.m_nLeFlagsC, CLe::kFolgeZeitLeer, tag);
+        }
+        // Gap: the minimum breaks of classes (12207) and teachers (12253)
+        // and of rooms (12276) join once the data file keeps them.
+        return {};
+    }
     if (element.m_cArt != 'F') return {};
     auto& fa = static_cast<CFa&>(element);
     const auto grenze = [&fa](CFa::Minuten i) -> CMinutenFeld {

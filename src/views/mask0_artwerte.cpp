@@ -95,9 +95,9 @@ bool ArtWerteTabelle(CFeld& feld, CElement& element)
         }
         return true;
     }
-    if (const feldtexte::CMinutenFeld minuten = feldtexte::Minuten(element, id); minuten.wert != nullptr) {
+    if (const feldtexte::CMinutenFeld minuten = feldtexte::Minuten(element, id); minuten.Gueltig()) {
         // Minute values are shown in the minute timetable only.
-        if (IsMinutenStundenplan()) CellMinutesText(zelle, *minuten.wert, (*minuten.leer & minuten.leerBit) != 0);
+        if (IsMinutenStundenplan()) CellMinutesText(zelle, minuten.Lesen(), (*minuten.leer & minuten.leerBit) != 0);
         feld.m_strNeu = zelle.m_strText;
         return true;
     }

@@ -113,7 +113,7 @@ public:
     // The edit of a form or page field: the text is checked and stored into
     // the current element like a cell edit, the element's row is written
     // again and the field copies hold the element's values. 1 when stored.
-    int StoreFormFeld(CFeld& feld, std::string text);
+    virtual int StoreFormFeld(CFeld& feld, std::string text);
     // Sets the change marks and records the change of the field.
     virtual void OnFeldGeaendert(CFeld& feld);
 

@@ -121,6 +121,15 @@ public:
     // ---- Editing -------------------------------------------------------------
     int OnFeldEdit(CFeld& feld) override;
     void OnFeldGeaendert(CFeld& feld) override;
+    // The edit of a form or page field: the fields start from the current
+    // lesson, the text is checked and stored like a cell edit (rights, edit
+    // guard, period question), an edited line goes into the lesson, the
+    // row is written again and the fields hold the lesson's values. 1 when
+    // stored.
+    int StoreFormFeld(CFeld& feld, std::string text) override;
+    // The fields hold the current lesson's texts, both as stored and as
+    // edited (a page's check box toggles from there).
+    void FormFelderLaden();
     // Writes the edit buffer back into the current lesson; 0 when nothing
     // was written.
     int SaveUnt(int flags);

@@ -329,11 +329,22 @@ void PruefeStundenplan(CStpDisView& sicht, CBefunde& befunde)
     int geprueft = 0;
     for (int z = 1; z <= layout.m_nZeilenProSeite && geprueft < 3; ++z) {
         for (int s = 1; s <= layout.m_nSpaltenProSeite && geprueft < 3; ++s) {
-            // A cell of one lesson, not joined to a neighbour.
+            // A cell of one lesson, not joined to a neighbour, or the first
+            // cell of a run down the column (a double period), whose texts
+            // are drawn over the rows of the run.
             const CStpZelle* zelle = layout.GetVisibleCell(z, s);
             if (zelle == nullptr || zelle->m_apUnt.size() != 1 || zelle->m_apStd.size() != 1 ||
-                zelle->m_apStd[0] == nullptr || (zelle->m_nVerbund & CStpZelle::kDeckung) != 0) {
+                zelle->m_apStd[0] == nullptr ||
+                (zelle->m_nVerbund & CStpZelle::kDeckung & ~CStpZelle::kDecktFolgende1) != 0) {
                 continue;
+            }
+            int letzte = z;
+            if ((zelle->m_nVerbund & CStpZelle::kDecktFolgende1) != 0) {
+                for (const CStpZelle* unten = layout.GetVisibleCell(letzte + 1, s);
+                     unten != nullptr && (unten->m_nVerbund & CStpZelle::kGedeckt1) != 0;
+                     unten = layout.GetVisibleCell(letzte + 1, s)) {
+                    ++letzte;
+                }
             }
             const CUnt& unt = *zelle->m_apUnt[0];
             const QStringList erwartet = ZellTexte(unt, *zelle->m_apStd[0], layout.m_pElement, arten);
@@ -343,7 +354,7 @@ void PruefeStundenplan(CStpDisView& sicht, CBefunde& befunde)
             for (const SGezeichnet& text : texte) {
                 const CStpDisView::STreffer treffer = sicht.HitTest(text.punkt.toPoint());
                 const bool imRaster = treffer.logisch.x() >= layout.m_nKopfBreite && -treffer.logisch.y() >= layout.m_nKopfHoehe;
-                if (!imRaster || treffer.zeile != z || treffer.spalte != s) continue;
+                if (!imRaster || treffer.zeile < z || treffer.zeile > letzte || treffer.spalte != s) continue;
                 gezeichnet << text.text;
                 woerter << Woerter(text.text);
             }

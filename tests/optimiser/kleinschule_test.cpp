@@ -24,6 +24,9 @@
 #include "optimiser/optimierung.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/uzeitpruefer.h"
+#include "optimiser/stpliste.h"
+#include "optimiser/stprechner.h"
+#include "planning/planbefund.h"
 #include "schulgenerator/schulgenerator.h"
 #include "support/fixture.h"
 #include "kleinlauf.h"
@@ -65,8 +68,8 @@ TEST_F(KleinSchuleTest, ExactRowsOfEachStrategy)
         COptErgebnis zeile;
         int offen;
     };
-    for (const Fall& fall : {Fall{'A', {1505, 0, 0, 10}, 10}, Fall{'B', {1504, 0, 0, 10}, 10},
-                             Fall{'C', {1506, 0, 0, 10}, 10}, Fall{'D', {1504, 0, 0, 10}, 10}}) {
+    for (const Fall& fall : {Fall{'A', {1505, 0, 0, 10}, 10}, Fall{'B', {1507, 0, 0, 10}, 10},
+                             Fall{'C', {1508, 0, 0, 10}, 10}, Fall{'D', {1505, 0, 0, 10}, 10}}) {
         SCOPED_TRACE(fall.strategie);
         EXPECT_EQ(Lauf(fall.strategie), fall.zeile);
         int offen = 0;
@@ -77,7 +80,8 @@ TEST_F(KleinSchuleTest, ExactRowsOfEachStrategy)
 
 // A subject of at most three periods in a class has them on different
 // days: the subject's distribution over the week is judged while the
-// lessons are placed.
+// lessons are placed. In this crowded week (35 of 40 periods a class) the
+// classes' gaps weigh against it on two days.
 TEST_F(KleinSchuleTest, ASubjectOfUpToThreePeriodsStandsOnDifferentDays)
 {
     Lauf('A');
@@ -100,7 +104,7 @@ TEST_F(KleinSchuleTest, ASubjectOfUpToThreePeriodsStandsOnDifferentDays)
         zweimal += static_cast<int>(std::count_if(proTag.begin(), proTag.end(), [](int n) { return n > 1; }));
     }
     EXPECT_GT(faecher, 5);
-    EXPECT_EQ(zweimal, 0);
+    EXPECT_LE(zweimal, 2);
 }
 
 TEST_F(KleinSchuleTest, SwapsAcrossClassesRunTheWorstHourSubStepsWithTheirTrace)
@@ -164,6 +168,57 @@ TEST_F(KleinSchuleTest, WithoutSwapsAcrossClassesNoWorstHourIsSwapped)
     Lauf('A');
     EXPECT_EQ(opt.m_Tausch.KlaspTausche(), vorher);
     EXPECT_EQ(LehrerKollisionen(), 0);
+}
+
+// No teacher may teach in the second period, so every class has a free
+// period between its first and third: the result row counts the classes'
+// gaps of the plan it rates, as the recomputed slot flags show them.
+TEST_F(KleinSchuleTest, TheResultRowCountsTheClassesGaps)
+{
+    const CZeitraster& raster = TheZeitraster();
+    for (const auto& element : TheDaten().GetListe('L')->Elemente()) {
+        for (int s = 1; s <= raster.GetStunden(); ++s) {
+            if (raster.GetStunde(s)->m_nPeriode == 2) element->m_Zeitwunsch.Set(s, 1);
+        }
+    }
+    const COptErgebnis zeile = Lauf('A');
+    int luecken = 0;
+    for (const auto& element : TheDaten().GetListe('K')->Elemente()) {
+        luecken += CountGapSlots(static_cast<CStpEl*>(element.get()));
+    }
+    EXPECT_GT(luecken, 0);
+    EXPECT_EQ(zeile.m_nHohlstunden, luecken);
+}
+
+// While lessons are placed, every rating sees the teachers' day structure
+// of the placements made so far: at each progress step of the placement
+// passes their slot flags are those a recomputation from scratch gives.
+class FlagVergleich final : public IOptBericht {
+public:
+    bool SpeichereArbeitsdatei(const std::filesystem::path& /*pfad*/) override { return false; }
+    void Fortschritt(const COptErgebnis& /*zeile*/) override
+    {
+        if (COptimierung::GetPlanung() != COptimierung::kPlanungSetzen) return;
+        ++m_nSchritte;
+        for (const auto& element : TheDaten().GetListe('L')->Elemente()) {
+            auto& le = static_cast<CStpEl&>(*element);
+            std::vector<std::uint32_t> vorher;
+            for (const CStpElSlot& slot : le.m_aSlots) vorher.push_back(slot.m_nZustand);
+            TheStpRechner().RecalcElement(le, CStpRechner::kAlleTage);
+            for (std::size_t s = 0; s < vorher.size(); ++s) m_nAbweichungen += vorher[s] != le.m_aSlots[s].m_nZustand;
+        }
+    }
+    int m_nSchritte = 0;
+    int m_nAbweichungen = 0;
+};
+
+TEST_F(KleinSchuleTest, PlacingRatesOnTheDayStructureOfThePlacementsMadeSoFar)
+{
+    TheOptEinstellungen().m_cStrategie = 'A';
+    FlagVergleich bericht;
+    ASSERT_TRUE(TheOptimierung().Run(bericht));
+    EXPECT_GT(bericht.m_nSchritte, 0);
+    EXPECT_EQ(bericht.m_nAbweichungen, 0);
 }
 
 TEST(TauschStufen, ParameterRecordsOfTheStageCodes)

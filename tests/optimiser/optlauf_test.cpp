@@ -336,12 +336,12 @@ TEST_F(DemoLaufTest, WorstHoursAreSwappedAwayWithoutLeavingACollision)
         TestBericht bericht(m_Doc, testenv::FreshDir("klasp" + std::to_string(lauf)));
         ASSERT_TRUE(opt.Run(bericht));
         opt.m_nOptionen = 0;
-        EXPECT_EQ(opt.m_Tausch.KlaspTausche() - klasp, 16);
+        EXPECT_EQ(opt.m_Tausch.KlaspTausche() - klasp, 15);
         // A lesson pushed out of its teacher's slot never stays there.
         EXPECT_EQ(LehrerKollisionen(), kollisionen);
         zeilen.push_back(opt.m_Ergebnisse.m_aBeste[0]);
     }
-    EXPECT_EQ(zeilen[0], (COptErgebnis{26, 0, 0, 0}));
+    EXPECT_EQ(zeilen[0], (COptErgebnis{37, 0, 0, 0}));
     EXPECT_EQ(zeilen[1], zeilen[0]);
 }
 

@@ -1,4 +1,5 @@
 #include "app/ui/anwendung.h"
+#include "app/ui/diverseeinst.h"
 #include "app/ui/instanzverbindung.h"
 #include "app/ui/einstellungsleiste.h"
 
@@ -197,6 +198,7 @@ void CAnwendungUi::ShellAnmelden()
     RaumSichtAnmelden();
     MinutStundeDlgAnmelden();
     EinstRahmenAnmelden();
+    DiverseSeitenAnmelden();
     StpEinstFensterAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }

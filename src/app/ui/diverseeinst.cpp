@@ -12,6 +12,7 @@
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "input/ui/propsuleinst.h"
 
 namespace {
 
@@ -31,6 +32,14 @@ void RegisterDiverseSeite(std::string_view klasse, DiverseSeitenFabrik fabrik)
     } else if (const auto it = fabriken.find(klasse); it != fabriken.end()) {
         fabriken.erase(it);
     }
+}
+
+void DiverseSeitenAnmelden()
+{
+    RegisterDiverseSeite("CPropSulEinst", [](QWidget* parent) {
+        auto* seite = new CPropSulEinst(parent);
+        return SDiverseSeiteWidget{seite, [seite] { seite->StoreSettings(); }};
+    });
 }
 
 CDiverseEinst::CDiverseEinst(QWidget* parent) : QDialog(parent)

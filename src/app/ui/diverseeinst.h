@@ -21,6 +21,9 @@ struct SDiverseSeiteWidget {
 using DiverseSeitenFabrik = std::function<SDiverseSeiteWidget(QWidget* parent)>;
 // Registers (or with an empty factory removes) the factory of a page.
 void RegisterDiverseSeite(std::string_view klasse, DiverseSeitenFabrik fabrik);
+// Registers the pages of the subsystems built so far (the value
+// calculation's).
+void DiverseSeitenAnmelden();
 
 class CDiverseEinst : public QDialog {
     Q_OBJECT

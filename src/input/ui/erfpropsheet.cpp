@@ -1,10 +1,21 @@
 #include "input/ui/erfpropsheet.h"
 
 #include "input/ui/erfseite.h"
+#include "input/ui/propfa.h"
+#include "input/ui/propfastp.h"
+#include "input/ui/propfavtr.h"
+#include "input/ui/propgru.h"
+#include "input/ui/propminut.h"
 #include "input/ui/propkl.h"
 #include "input/ui/propklstp.h"
 #include "input/ui/prople.h"
 #include "input/ui/proplestp.h"
+#include "input/ui/propra.h"
+#include "input/ui/propstudent.h"
+#include "input/ui/propunt.h"
+#include "input/ui/propuntkz.h"
+#include "input/ui/propuntstatistik.h"
+#include "input/ui/propuntstp.h"
 
 CErfPropSheet::CErfPropSheet(CMaske& maske, const CErfUmfeld& umfeld, QWidget* parent)
     : QTabWidget(parent), m_aWahl(ErfSeitenWahl(umfeld))
@@ -12,13 +23,28 @@ CErfPropSheet::CErfPropSheet(CMaske& maske, const CErfUmfeld& umfeld, QWidget* p
     for (const ErfSeite seite : m_aWahl) {
         CErfSeite* neu = nullptr;
         switch (seite) {
+        case ErfSeite::PropFa: neu = new CPropFa(&maske, umfeld, this); break;
+        case ErfSeite::PropFaStp: neu = new CPropFaStp(&maske, umfeld, this); break;
+        case ErfSeite::PropFaVtr: neu = new CPropFaVtr(&maske, this); break;
+        case ErfSeite::PropFaMinut: neu = new CPropFaMinut(&maske, this); break;
+        case ErfSeite::PropKlMinut: neu = new CPropKlMinut(&maske, this); break;
+        case ErfSeite::PropLeMinut: neu = new CPropLeMinut(&maske, this); break;
+        case ErfSeite::PropRaMinut: neu = new CPropRaMinut(&maske, this); break;
+        case ErfSeite::PropUMinut: neu = new CPropUMinut(&maske, this); break;
         case ErfSeite::PropKl: neu = new CPropKl(&maske, umfeld, this); break;
         case ErfSeite::PropKlStp: neu = new CPropKlStp(&maske, umfeld, this); break;
         case ErfSeite::PropLe: neu = new CPropLe(&maske, umfeld, this); break;
         case ErfSeite::PropLeStp: neu = new CPropLeStp(&maske, umfeld, this); break;
-        // Gap: the pages of subjects, rooms, students, groups, lessons, the
-        // minute timetable, teaching qualifications, statistics, values and
-        // substitution take their slots here when they are built.
+        case ErfSeite::PropUnt: neu = new CPropUnt(&maske, umfeld, this); break;
+        case ErfSeite::PropUntStp: neu = new CPropUntStp(&maske, umfeld, this); break;
+        case ErfSeite::PropUntKz: neu = new CPropUntKz(&maske, umfeld, this); break;
+        case ErfSeite::PropUntStatistik: neu = new CPropUntStatistik(&maske, umfeld, this); break;
+        case ErfSeite::PropRa: neu = new CPropRa(&maske, this); break;
+        case ErfSeite::PropGru: neu = new CPropGru(&maske, this); break;
+        case ErfSeite::PropStudent: neu = new CPropStudent(&maske, this); break;
+        // Gap: the pages of teaching qualifications, state statistics,
+        // values and substitution take their slots here when they are
+        // built.
         default: break;
         }
         if (neu == nullptr) continue;
@@ -35,4 +61,12 @@ void CErfPropSheet::UpdatePages(int speichern)
 void CErfPropSheet::SetNeuLaden(const std::function<void()>& neuLaden)
 {
     for (CErfSeite* seite : m_aSeiten) seite->m_fnNeuLaden = neuLaden;
+}
+
+bool CErfPropSheet::OnLehrerVorschlag()
+{
+    auto* seite = findChild<CPropUnt*>();
+    if (seite == nullptr) return false;
+    seite->OnLehrerVorschlag();
+    return true;
 }

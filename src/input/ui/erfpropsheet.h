@@ -27,6 +27,9 @@ public:
     [[nodiscard]] bool HatSeiten() const { return count() > 0; }
     // The form reloads after a page stored (handed to every page).
     void SetNeuLaden(const std::function<void()>& neuLaden);
+    // Command 32039 of a lesson mask: the lesson page's teacher proposal;
+    // false without a lesson page.
+    bool OnLehrerVorschlag();
 
 private:
     std::vector<ErfSeite> m_aWahl;

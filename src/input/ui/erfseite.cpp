@@ -9,11 +9,14 @@
 #include "model/feld.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/maskeunt.h"
 #include "views/ui/feldedit.h"
 
 CErfSeite::CErfSeite(CMaske* maske, char art, const QString& titel, QWidget* parent) : QWidget(parent)
 {
-    if (maske != nullptr && maske->GetArt() == art) {
+    const bool passt = maske != nullptr && (art == kUnterricht ? maske->IsUntMaske()
+                                                               : !maske->IsUntMaske() && maske->GetArt() == art);
+    if (passt) {
         m_pMaske = maske;
         m_pLebt = maske->Lebenszeichen();
     }
@@ -21,6 +24,18 @@ CErfSeite::CErfSeite(CMaske* maske, char art, const QString& titel, QWidget* par
 }
 
 CMaske* CErfSeite::Maske() const { return m_pLebt.expired() ? nullptr : m_pMaske; }
+
+CMaskeUnt* CErfSeite::UntMaske() const
+{
+    CMaske* maske = Maske();
+    return maske != nullptr && maske->IsUntMaske() ? static_cast<CMaskeUnt*>(maske) : nullptr;
+}
+
+CUnt* CErfSeite::AktUnt() const
+{
+    const CMaskeUnt* maske = UntMaske();
+    return maske != nullptr ? maske->GetAktUnt() : nullptr;
+}
 
 CFeld* CErfSeite::Feld(int id) const
 {
@@ -58,7 +73,7 @@ QCheckBox* CErfSeite::AddCheck(int id, int text, int textZeile)
     auto* box = new QCheckBox(Text(text, textZeile), this);
     box->setObjectName(QString::number(id));
     box->setEnabled(Feld(id) != nullptr);
-    connect(box, &QCheckBox::clicked, this, [this, id] { Umschalten(id); });
+    connect(box, &QCheckBox::clicked, this, [this, id] { OnCheck(id); });
     m_aChecks.push_back(box);
     return box;
 }
@@ -69,12 +84,28 @@ void CErfSeite::Verbergen(int id, int labelId)
     if (auto* label = findChild<QLabel*>(QString::number(labelId))) label->setText(QString());
 }
 
-void CErfSeite::Umschalten(int id)
+void CErfSeite::OnCheck(int id)
+{
+    Umschalten(id);
+    NeuLaden();
+}
+
+int CErfSeite::Umschalten(int id)
 {
     CMaske* maske = Maske();
     CFeld* feld = Feld(id);
-    if (maske != nullptr && feld != nullptr) feld->ToggleCheck(maske->m_pAktElement);
-    NeuLaden();
+    if (maske == nullptr || feld == nullptr) return 0;
+    CMaskeUnt* untMaske = UntMaske();
+    if (untMaske == nullptr) return feld->ToggleCheck(maske->m_pAktElement);
+    // A lesson's flag goes through the lesson's toggle (rights, edit guard,
+    // period copies); the fields start from the lesson.
+    CUnt* unt = untMaske->GetAktUnt();
+    if (unt == nullptr) return 0;
+    untMaske->FormFelderLaden();
+    const std::string vorher = feld->m_strNeu;
+    ToggleUntKennzeichen(*feld, unt);
+    untMaske->FormFelderLaden();
+    return feld->m_strNeu != vorher ? 1 : 0;
 }
 
 void CErfSeite::NeuLaden()
@@ -93,7 +124,7 @@ void CErfSeite::Laden()
     }
     for (QCheckBox* box : m_aChecks) {
         const CFeld* feld = Feld(box->objectName().toInt());
-        box->setChecked(feld != nullptr && feld->m_strNeu.starts_with('x'));
+        box->setChecked(feld != nullptr && IstHaken(feld->m_strNeu));
     }
 }
 

@@ -17,6 +17,8 @@
 class CFeld;
 class CFeldEdit;
 class CMaske;
+class CMaskeUnt;
+class CUnt;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -24,11 +26,19 @@ class QLabel;
 class CErfSeite : public QWidget {
     Q_OBJECT
 public:
-    // The page works on the mask only when the mask is of the page's kind.
+    // The kind letter of the pages of lesson masks (of classes, teachers
+    // or subjects alike).
+    static constexpr char kUnterricht = '#';
+    // The page works on the mask only when the mask is of the page's kind:
+    // an element mask of the kind letter, or a lesson mask for kUnterricht.
     CErfSeite(CMaske* maske, char art, const QString& titel, QWidget* parent = nullptr);
 
     // The mask while it lives and is of the page's kind; null otherwise.
     [[nodiscard]] CMaske* Maske() const;
+    // The lesson mask of a lesson page and its current lesson; null
+    // otherwise.
+    [[nodiscard]] CMaskeUnt* UntMaske() const;
+    [[nodiscard]] CUnt* AktUnt() const;
     // Load direction: the edits show their fields, the check boxes the
     // fields' states (the mask's fields hold the current element's values).
     virtual void Laden();
@@ -58,11 +68,17 @@ protected:
     // Hides the control of the id and its label (blanked).
     void Verbergen(int id, int labelId);
 
+    // A click on the check box of the field id: toggles the field, then
+    // the form reloads.
+    virtual void OnCheck(int id);
+    // Toggles the field of the id for the current element or lesson; 1
+    // when stored.
+    int Umschalten(int id);
+
     std::vector<CFeldEdit*> m_aEdits;
     std::vector<QCheckBox*> m_aChecks;
 
 private:
-    void Umschalten(int id);
 
     CMaske* m_pMaske = nullptr;
     std::weak_ptr<const int> m_pLebt;

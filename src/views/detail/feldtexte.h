@@ -107,11 +107,22 @@ bool IsAliasFeld(int feldId);
 bool IsFaktorFeld(int feldId);
 
 // A minute value with its "not given" bit (minute timetable only).
+// Subjects keep their limits unsigned (`wert`), classes and teachers signed
+// (`kurz`); one of both is set.
 struct CMinutenFeld {
     std::uint16_t* wert = nullptr;
     std::uint8_t* leer = nullptr;
     std::uint8_t leerBit = 0;
     std::uint16_t standard = 0;
+    std::int16_t* kurz = nullptr;
+
+    [[nodiscard]] bool Gueltig() const { return wert != nullptr || kurz != nullptr; }
+    [[nodiscard]] int Lesen() const { return wert != nullptr ? *wert : kurz != nullptr ? *kurz : 0; }
+    void Schreiben(int minuten) const
+    {
+        if (wert != nullptr) *wert = static_cast<std::uint16_t>(minuten);
+        if (kurz != nullptr) *kurz = static_cast<std::int16_t>(minuten);
+    }
 };
 CMinutenFeld Minuten(CElement& element, int feldId);
 

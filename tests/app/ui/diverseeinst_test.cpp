@@ -2,11 +2,15 @@
 // take-over of registered pages on OK only.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QTabWidget>
 
 #include "app/ui/diverseeinst.h"
 #include "base/progmodus.h"
+#include "base/werteinstellungen.h"
+#include "document/hdoc.h"
+#include "input/ui/propsuleinst.h"
 
 namespace {
 
@@ -39,6 +43,24 @@ TEST(DiverseEinstTest, PagesFollowTheModeAndTakeOverOnOk)
     }
     CProgModus::SetLightModus(false);
     RegisterDiverseSeite("CPPWarnungen", {});
+}
+
+TEST(DiverseEinstTest, TheValueCalculationPageIsRegisteredAndStoresOnOk)
+{
+    CHDoc doc;
+    DiverseSeitenAnmelden();
+    {
+        CDiverseEinst sheet(nullptr);
+        auto* seite = qobject_cast<CPropSulEinst*>(sheet.Seiten().widget(4));
+        ASSERT_NE(seite, nullptr);
+        EXPECT_EQ(sheet.Seiten().tabText(4), QStringLiteral("Wertrechnung"));
+        seite->findChild<QCheckBox*>(QStringLiteral("12850"))->setChecked(true);
+        sheet.accept();
+    }
+    EXPECT_TRUE(GetWertEinstellungen().Hat(WertEinstellungen::kJahreswerte));
+    EXPECT_TRUE(doc.IsModified());
+    RegisterDiverseSeite("CPropSulEinst", {});
+    ResetWertEinstellungen();
 }
 
 }  // namespace

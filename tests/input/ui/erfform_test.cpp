@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 
+#include "erfformtest.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
 #include "input/ui/erfform.h"
@@ -34,76 +35,6 @@
 #include "views/ui/grid.h"
 
 namespace {
-
-// Each test has a school of its own (views manager, change list, settings);
-// the window goes before the masks and the school.
-class ErfFormTest : public SchulTest {
-protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        testenv::Meldungen().Clear();
-    }
-    void TearDown() override
-    {
-        fenster.reset();
-        TheAnsichtenVerw().DeleteAll();
-        testenv::Meldungen().Clear();
-        SetBundeslandKz("");
-        SchulTest::TearDown();
-    }
-    // The window of a master-data mask of the kind: the form above the grid.
-    void Oeffnen(char art)
-    {
-        CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0(art, masktyp::kSd));
-        maske = def.CreateMaske();
-        ASSERT_NE(maske, nullptr);
-        fenster = std::make_unique<QSplitter>(Qt::Vertical);
-        auto* grid = new CGrid(*maske);
-        form = new CErfForm(*maske, grid);
-        fenster->addWidget(form);
-        fenster->addWidget(grid);
-        sicht = grid;
-        fenster->resize(1100, 800);
-        fenster->show();
-        QApplication::processEvents();
-    }
-    // Shows the element through its grid row.
-    void Zeige(const CElement* element)
-    {
-        sicht->Gitter().ZelleWaehlen(maske->FindZeile(element), 1);
-        QApplication::processEvents();
-    }
-    template <class T>
-    T* Control(int id) const
-    {
-        return fenster->findChild<T*>(QString::number(id));
-    }
-    // Types into the edit of the field and leaves it.
-    void Tippe(int id, const char* text)
-    {
-        auto* edit = Control<CFeldEdit>(id);
-        ASSERT_NE(edit, nullptr) << id;
-        ASSERT_TRUE(edit->isEnabled()) << id;
-        edit->setText(QString::fromUtf8(text));
-        edit->setModified(true);
-        edit->Speichern();
-    }
-    void Klicke(int id)
-    {
-        auto* box = Control<QCheckBox>(id);
-        ASSERT_NE(box, nullptr) << id;
-        box->click();
-        QApplication::processEvents();
-    }
-    [[nodiscard]] bool Haken(int id) const { return Control<QCheckBox>(id)->isChecked(); }
-
-    CHDoc m_Doc;  // the document the masks and views belong to
-    std::unique_ptr<QSplitter> fenster;
-    CMaske* maske = nullptr;
-    CErfForm* form = nullptr;
-    CGrid* sicht = nullptr;
-};
 
 TEST_F(ErfFormTest, AClassIsEditedThroughTheFormAndItsPages)
 {

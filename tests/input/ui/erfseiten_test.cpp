@@ -1,0 +1,303 @@
+// The sheet's pages of subjects, rooms, students and groups driven like a
+// user: a field changed on each page and read back from the element, the
+// pages' own rules (stand-by forced by stand-by in the load, class groups
+// only with grades, the group's interruptions and week types), the minute
+// and Irish variants, and stores refused by the database.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "erfformtest.h"
+#include "grid/gridcodes.h"
+#include "grid/ui/vsflexgridex.h"
+#include "input/ui/erfpropsheet.h"
+#include "input/ui/propfa.h"
+#include "input/ui/propgru.h"
+#include "model/minuteneinstellungen.h"
+#include "model/zeitrasterschalter.h"
+#include "model/student.h"
+#include "support/datenbankrecorder.h"
+
+namespace {
+
+class ErfSeitenTest : public ErfFormTest {
+protected:
+    // The tab texts of the sheet.
+    [[nodiscard]] std::vector<QString> Reiter() const
+    {
+        std::vector<QString> texte;
+        for (int i = 0; i < form->GetSheet()->count(); ++i) texte.push_back(form->GetSheet()->tabText(i));
+        return texte;
+    }
+};
+
+struct SeitenFall {
+    char art;
+    int feld;
+    const char* text;
+    std::function<std::string(const CElement&)> gelesen;
+};
+
+TEST_F(ErfSeitenTest, EachPageStoresItsFieldsIntoTheElement)
+{
+    DatenbankRecorder datenbank;
+    auto* anna = static_cast<CStudent*>(fixture::NeuesElement('T', "Anna"));
+    const std::vector<SeitenFall> faelle = {
+        {'F', 12017, "Sprachen", [](const CElement& e) { return static_cast<const CFa&>(e).m_strFachgruppe; }},
+        {'F', 12007, "3", [](const CElement& e) { return std::string(1, static_cast<const CFa&>(e).m_cFolgeKla); }},
+        {'R', 12821, "4", [](const CElement& e) { return std::to_string(static_cast<const CRaum&>(e).m_nGewicht); }},
+        {'R', 12818, "28", [](const CElement& e) { return std::to_string(static_cast<const CRaum&>(e).m_nKapazitaet); }},
+        {'R', 12819, "Nord", [](const CElement& e) { return static_cast<const CRaum&>(e).m_strGang1; }},
+        {'R', 12820, "Sued", [](const CElement& e) { return static_cast<const CRaum&>(e).m_strGang2; }},
+        {'T', 12255, "Anna Maria", [](const CElement& e) { return static_cast<const CStudent&>(e).m_strVorname; }},
+        {'T', 13079, "a@b.de", [](const CElement& e) { return static_cast<const CStudent&>(e).m_strEmail; }},
+        {'T', 12259, "1b", [](const CElement& e) {
+             const CKla* kla = static_cast<const CStudent&>(e).m_pKlasse;
+             return kla != nullptr ? kla->m_strName : std::string();
+         }},
+        {'G', 12139, "0,5", [](const CElement& e) { return std::to_string(e.m_nFaktor); }},
+    };
+    const std::map<char, CElement*> elemente = {{'F', m_Schule.de}, {'R', m_Schule.r101}, {'T', anna}, {'G', m_Schule.wpf}};
+    char offen = ' ';
+    for (const SeitenFall& fall : faelle) {
+        SCOPED_TRACE(fall.feld);
+        if (fall.art != offen) {
+            fenster.reset();
+            TheAnsichtenVerw().DeleteAll();
+            Oeffnen(fall.art);
+            Zeige(elemente.at(fall.art));
+            offen = fall.art;
+        }
+        Tippe(fall.feld, fall.text);
+        if (fall.feld == 12139) {
+            EXPECT_EQ(elemente.at(fall.art)->m_nFaktor, 50000);
+        } else {
+            EXPECT_EQ(fall.gelesen(*elemente.at(fall.art)), fall.text);
+        }
+        // The edit shows what the element holds, and the store was queued.
+        EXPECT_EQ(Control<CFeldEdit>(fall.feld)->text().toStdString(), fall.feld == 12139 ? "0.500" : fall.text);
+        EXPECT_TRUE(std::any_of(datenbank.auftraege.begin(), datenbank.auftraege.end(), [&](const auto& a) {
+            return std::get<0>(a) == elemente.at(fall.art)->m_strName;
+        }));
+    }
+}
+
+TEST_F(ErfSeitenTest, SubjectPagesCheckBoxesAndForcedStandBy)
+{
+    DatenbankRecorder datenbank;
+    Oeffnen('F');
+    CFa& fa = *m_Schule.ma;
+    Zeige(&fa);
+    EXPECT_EQ(Reiter(), (std::vector<QString>{"Fach", "Stundenplan", "Vertr."}));
+    Klicke(12856);
+    Klicke(12859);
+    EXPECT_EQ(fa.m_nCodes1, CFa::kHauptfach | CFa::kDoppelStreng);
+    EXPECT_TRUE(Haken(12856));
+    // Stand-by in the teaching load is stand-by as well.
+    Klicke(13209);
+    EXPECT_NE(fa.m_nCodes2 & CFa::kBereitschaftWert, 0);
+    EXPECT_NE(fa.m_nCodes2 & CFa::kBereitschaft, 0);
+    EXPECT_TRUE(Haken(12478));
+    // Clearing it leaves stand-by.
+    Klicke(13209);
+    EXPECT_EQ(fa.m_nCodes2 & CFa::kBereitschaftWert, 0);
+    EXPECT_NE(fa.m_nCodes2 & CFa::kBereitschaft, 0);
+    // Refused by the database: nothing changes, the boxes show the subject.
+    datenbank.darf = 0;
+    Klicke(12856);
+    Klicke(13209);
+    EXPECT_EQ(fa.m_nCodes1, CFa::kHauptfach | CFa::kDoppelStreng);
+    EXPECT_EQ(fa.m_nCodes2 & CFa::kBereitschaftWert, 0);
+    EXPECT_TRUE(Haken(12856));
+    EXPECT_FALSE(Haken(13209));
+    // The page's command toggles "(A) in allen Klassen", which has no box.
+    datenbank.darf = 1;
+    fenster->findChild<CPropFa*>()->OnAlleKlassen();
+    EXPECT_NE(fa.m_nCodes1 & CFa::kAlleKlassen, 0);
+    EXPECT_TRUE(Haken(12856));
+    // The Irish master list is offered only in Ireland.
+    EXPECT_EQ(Control<QPushButton>(12913)->isVisibleTo(form), false);
+    EXPECT_EQ(Control<QLabel>(12268)->text(), "Alias-(Zweit)Name");
+}
+
+TEST_F(ErfSeitenTest, SubjectPagesInMinuteModeAndInIreland)
+{
+    TheMinutenEinstellungen().m_bMinutenModus = true;
+    TheDaten().SetLandCode("IE");
+    Oeffnen('F');
+    Zeige(m_Schule.de);
+    EXPECT_EQ(Reiter(), (std::vector<QString>{"Fach", "Stundenplan", "Minut", "Vertr."}));
+    EXPECT_NE(Control<CFeldEdit>(12004), nullptr);
+    EXPECT_NE(Control<CFeldEdit>(12006), nullptr);
+    EXPECT_EQ(Control<CFeldEdit>(12802), nullptr);
+    EXPECT_EQ(Control<CFeldEdit>(12005), nullptr);
+    EXPECT_EQ(Control<QLabel>(12268)->text(), "Subject Code");
+    EXPECT_TRUE(Control<QPushButton>(12913)->isVisibleTo(form));
+    EXPECT_EQ(Control<QPushButton>(12913)->text(), "Master List");
+}
+
+TEST_F(ErfSeitenTest, StudentPageSexAndClassGroups)
+{
+    auto* anna = static_cast<CStudent*>(fixture::NeuesElement('T', "Anna"));
+    Oeffnen('T');
+    Zeige(anna);
+    // No class has a grade: the class groups stay closed.
+    EXPECT_FALSE(Control<CFeldEdit>(12789)->isEnabled());
+    EXPECT_EQ(Control<CFeldEdit>(12787)->text(), "");
+    Klicke(12262);
+    EXPECT_NE(anna->m_nStudentFlags & CStudent::kWeiblich, 0);
+    EXPECT_EQ(anna->m_nStudentFlags & CStudent::kMaennlich, 0);
+    EXPECT_FALSE(Haken(12261));
+    Klicke(12261);
+    EXPECT_NE(anna->m_nStudentFlags & CStudent::kMaennlich, 0);
+    EXPECT_FALSE(Haken(12262));
+    fenster.reset();
+    TheAnsichtenVerw().DeleteAll();
+    m_Schule.k1a->m_cKlGruppe = '1';
+    Oeffnen('T');
+    Zeige(anna);
+    EXPECT_TRUE(Control<CFeldEdit>(12789)->isEnabled());
+}
+
+TEST_F(ErfSeitenTest, MinutePagesStoreTimesOfSubjectsClassesAndTeachers)
+{
+    TheMinutenEinstellungen().m_bMinutenModus = true;
+    GetZeitrasterSchalter().bMinutenDaten = true;
+    struct Fall {
+        char art;
+        CElement* element;
+        int feld;
+        std::function<int()> minuten;
+    };
+    const std::vector<Fall> faelle = {
+        {'F', m_Schule.de, 12237, [this] { return int{m_Schule.de->m_aMinuten[CFa::kWocheMax]}; }},
+        {'K', m_Schule.k1a, 12216, [this] { return int{m_Schule.k1a->m_nMinutenProTagMax}; }},
+        {'K', m_Schule.k1a, 12213, [this] { return int{m_Schule.k1a->m_nHfZeitMax}; }},
+        {'L', m_Schule.hugo, 12224, [this] { return int{m_Schule.hugo->m_nPausenZeitMax}; }},
+        {'L', m_Schule.hugo, 12229, [this] { return int{m_Schule.hugo->m_nMittagMinutenMin}; }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.feld);
+        fenster.reset();
+        TheAnsichtenVerw().DeleteAll();
+        Oeffnen(fall.art);
+        Zeige(fall.element);
+        const std::vector<QString> reiter = Reiter();
+        EXPECT_NE(std::find(reiter.begin(), reiter.end(), "Minut"), reiter.end());
+        Tippe(fall.feld, "5.30");
+        EXPECT_EQ(fall.minuten(), 330);
+        EXPECT_EQ(Control<CFeldEdit>(fall.feld)->text().toStdString(), "5.30");
+    }
+}
+
+class GruppenSeiteTest : public ErfSeitenTest {
+protected:
+    void SetUp() override
+    {
+        ErfSeitenTest::SetUp();
+        testenv::SetSchuljahr(20250901, 20260630);
+    }
+    void TearDown() override
+    {
+        testenv::SetSchuljahr(0, 0);
+        ErfSeitenTest::TearDown();
+    }
+    CPropGru& Seite() const { return *fenster->findChild<CPropGru*>(); }
+    // Types into a cell of the interruptions grid.
+    void Unterbrechung(int zeile, int spalte, const char* text)
+    {
+        CVSFlexGridEx& g = Seite().Unterbrechungen();
+        g.SetTextMatrix(zeile, spalte, text);
+        emit g.nachBearbeiten(zeile, spalte);
+    }
+    [[nodiscard]] std::string Zelle(int zeile, int spalte) const
+    {
+        return Seite().Unterbrechungen().GetTextMatrix(zeile, spalte);
+    }
+    void Woche(int zeile, bool an)
+    {
+        CVSFlexGridEx& g = Seite().Wochen();
+        g.SetCellPropertyAt(grid::Zelle::Haken, zeile, 1, an ? grid::kHakenGesetzt : grid::kHakenLeer);
+        emit g.nachBearbeiten(zeile, 1);
+    }
+};
+
+TEST_F(GruppenSeiteTest, InterruptionsAreAppendedTurnedRoundAndRemoved)
+{
+    DatenbankRecorder datenbank;
+    CGru& gru = *m_Schule.wpf;
+    Oeffnen('G');
+    Zeige(&gru);
+    EXPECT_EQ(Reiter(), (std::vector<QString>{"Gruppe"}));
+    // Two heading rows and one empty row.
+    EXPECT_EQ(Seite().Unterbrechungen().GetRows(), 3);
+    EXPECT_EQ(Zelle(0, 0), "Unterbrechung");
+    EXPECT_EQ(Zelle(1, 1), "Bis");
+    Unterbrechung(2, 0, "20.12.");
+    ASSERT_EQ(gru.m_aUnterbrechungen.size(), 1U);
+    EXPECT_EQ(Seite().Unterbrechungen().GetRows(), 4);
+    EXPECT_EQ(Zelle(2, 0), "20.12.");
+    EXPECT_FALSE(datenbank.auftraege.empty());
+    // A range typed backwards is kept forwards.
+    Unterbrechung(2, 1, "10.12.");
+    ASSERT_EQ(gru.m_aUnterbrechungen.size(), 1U);
+    EXPECT_LT(gru.m_aUnterbrechungen[0].m_Von.GetTag(), gru.m_aUnterbrechungen[0].m_Bis.GetTag());
+    EXPECT_EQ(Zelle(2, 0), "10.12.");
+    EXPECT_EQ(Zelle(2, 1), "20.12.");
+    // Emptying both dates removes the interruption.
+    Seite().Unterbrechungen().SetTextMatrix(2, 0, "");
+    Unterbrechung(2, 1, "");
+    EXPECT_TRUE(gru.m_aUnterbrechungen.empty());
+    EXPECT_EQ(Seite().Unterbrechungen().GetRows(), 3);
+    // Refused by the database: the typed date goes again.
+    datenbank.darf = 0;
+    Unterbrechung(2, 0, "1.3.");
+    EXPECT_TRUE(gru.m_aUnterbrechungen.empty());
+    EXPECT_EQ(Zelle(2, 0), "");
+}
+
+TEST_F(GruppenSeiteTest, WeekTypesAreStoredThroughTheirFields)
+{
+    DatenbankRecorder datenbank;
+    testenv::SetSchuljahr(20250901, 20260630, 2);
+    CGru& gru = *m_Schule.wpf;
+    gru.m_nWochentypen = 0xC000;
+    Oeffnen('G');
+    Zeige(&gru);
+    CVSFlexGridEx& wochen = Seite().Wochen();
+    ASSERT_EQ(wochen.GetRows(), 3);
+    EXPECT_EQ(wochen.GetTextMatrix(1, 0), "A");
+    EXPECT_EQ(wochen.GetTextMatrix(2, 0), "B");
+    EXPECT_EQ(wochen.GetCellCheckedAt(1, 1), grid::kHakenGesetzt);
+    EXPECT_EQ(wochen.GetCellCheckedAt(2, 1), grid::kHakenGesetzt);
+    Woche(2, false);
+    EXPECT_EQ(gru.m_nWochentypen, 0x8000);
+    EXPECT_EQ(wochen.GetCellCheckedAt(2, 1), grid::kHakenLeer);
+    EXPECT_TRUE(std::any_of(datenbank.auftraege.begin(), datenbank.auftraege.end(),
+                            [](const auto& a) { return std::get<0>(a) == "WPF"; }));
+    // Refused: the group and the grid keep week type A.
+    datenbank.darf = 0;
+    Woche(1, false);
+    EXPECT_EQ(gru.m_nWochentypen, 0x8000);
+    EXPECT_EQ(wochen.GetCellCheckedAt(1, 1), grid::kHakenGesetzt);
+}
+
+TEST_F(GruppenSeiteTest, OneWeekTypeShowsNoWeekRows)
+{
+    testenv::SetSchuljahr(20250901, 20260630, 1);
+    Oeffnen('G');
+    Zeige(m_Schule.wpf);
+    EXPECT_EQ(Seite().Wochen().GetRows(), 2);
+    EXPECT_FALSE(Seite().Wochen().isVisibleTo(form));
+}
+
+}  // namespace
