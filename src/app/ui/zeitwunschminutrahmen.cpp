@@ -24,19 +24,6 @@ CEinzelVorlage& ZeitwunschMinutVorlage()
     return vorlage;
 }
 
-void ZeitwunschMinutOeffnen(CStatischesFenster& fenster)
-{
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, ZeitwunschMinutVorlage());
-    auto* rahmen = qobject_cast<CChildFrameZeitwunschMinut*>(offen.rahmen);
-    if (rahmen == nullptr) return;
-    if (offen.neu && !rahmen->OnCreateClient()) {
-        rahmen->close();
-        return;
-    }
-    if (rahmen->isMinimized()) rahmen->showNormal();
-    rahmen->raise();
-    rahmen->setFocus();
-}
 
 }  // namespace
 
@@ -89,5 +76,7 @@ void ZeitwunschMinutFensterAnmelden()
     RegisterRahmenKlasse(kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
         return new CChildFrameZeitwunschMinut(doc, vorlage);
     });
-    SetFensterOeffner(FensterTyp("ZM"), [](CStatischesFenster& fenster, int /*argument*/) { ZeitwunschMinutOeffnen(fenster); });
+    SetFensterOeffner(FensterTyp("ZM"), [](CStatischesFenster& fenster, int /*argument*/) {
+        EinzelFensterZeigen<CChildFrameZeitwunschMinut>(fenster, ZeitwunschMinutVorlage());
+    });
 }
