@@ -45,6 +45,11 @@ constexpr std::array kPlanung{31006, 31007, 31008, 0,     31011, 31010, 0,     3
                               0,     31009, 31015, 31013, 31105, 31012, 31019, 31021, 31018, 31028, 31056,
                               31020, 0,     31022, 31023, 31024, 31025, 0,     31027};
 
+// The time-request window's bar: +3, +2, +1, delete, -1, -2, -3, colours,
+// copy into periods.
+constexpr std::array kZeitwuensche{32030, 32024, 32025, 0, 32029, 0, 32026, 32027, 32028, 0, 32071, 32141};
+// The minute time-request window's bar: block, erase, settings.
+constexpr std::array kZeitwunschMinut{32028, 32029, 32042};
 }  // namespace
 
 std::optional<std::span<const int>> ToolbarRessource(int id)
@@ -70,6 +75,8 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kCccAnalyse: return kCccAnalyse;
     case r::kPlanung: return kPlanung;
     case r::kStammdaten: return kStammdaten;
+    case r::kZeitwuensche: return kZeitwuensche;
+    case r::kZeitwunschMinut: return kZeitwunschMinut;
     default: return std::nullopt;
     }
 }

@@ -15,6 +15,7 @@
 #include "model/unterrichtmit.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
+#include "model/zeitspannen.h"
 #include "optimiser/zeitwunschtext.h"
 #include "report/liste.h"
 #include "views/ansichtenverw.h"
@@ -346,5 +347,14 @@ void CWunschDruck::ZusatzwunschZeile(const std::string& name, const CTagesWerte*
     TagesDruck().ZusatzwunschZeile(name, tageswerte != nullptr ? tageswerte->m_Frei.data() : nullptr);
 }
 
-std::vector<CMinutenWunsch> CWunschDruck::MinutenWuensche(const CElement& /*element*/) const { return {}; }
+std::vector<CMinutenWunsch> CWunschDruck::MinutenWuensche(const CElement& element) const
+{
+    std::vector<CMinutenWunsch> wuensche;
+    if (element.m_pZeitSpannen == nullptr) return wuensche;
+    for (const CZeitSpanne& spanne : element.m_pZeitSpannen->m_aSpannen) {
+        wuensche.push_back({static_cast<std::int16_t>(spanne.m_nTag), static_cast<std::int16_t>(spanne.m_nBeginn),
+                            static_cast<std::int16_t>(spanne.Ende())});
+    }
+    return wuensche;
+}
 

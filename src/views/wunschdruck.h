@@ -87,9 +87,7 @@ public:
     void TageswunschZeile(std::uint32_t flags);
     void ZusatzwunschKopf();
     void ZusatzwunschZeile(const std::string& name, const CTagesWerte* tageswerte);
-    // The minute requests of an element.
-    // Gap: the elements keep minute requests once the minute timetable's
-    // request input stores them; until then an element has none.
+    // The minute requests of an element: its blocked spans.
     [[nodiscard]] virtual std::vector<CMinutenWunsch> MinutenWuensche(const CElement& element) const;
 
     // Geometry of the minute grid (set by ZeitrasterKopf).

@@ -18,6 +18,7 @@
 #include "document/fenster_stammdat.h"
 #include "document/fenster_unteingabe.h"
 #include "document/fenster_untmatrix.h"
+#include "document/fenster_zeitwunschminut.h"
 #include "document/fensterliste.h"
 #include "model/kopfwerte.h"
 #include "model/unt.h"
@@ -144,12 +145,13 @@ TEST_F(FensterTest, FlagLettersAndLookups)
     gelesen.ReadFlagLetters("NF");
     EXPECT_EQ(gelesen.m_nFlags, CFenster::kAusgeschlossen | CFenster::kAktiv);
 
-    ASSERT_EQ(GetAlleFenster().size(), 31u);
+    ASSERT_EQ(GetAlleFenster().size(), 32u);
     EXPECT_EQ(GetAlleFenster().front()->m_nTyp, FensterTyp("Di"));
-    EXPECT_EQ(GetAlleFenster().back()->m_nTyp, FensterTyp("Se"));
-    EXPECT_EQ(FindStatischesFenster(FensterTyp("ZM")), nullptr);
+    EXPECT_EQ(GetAlleFenster().back()->m_nTyp, FensterTyp("ZM"));
+    ASSERT_NE(FindStatischesFenster(FensterTyp("ZM")), nullptr);
+    EXPECT_EQ(&TheZeitwunschMinutFenster(), FindStatischesFenster(FensterTyp("ZM")));
     EXPECT_EQ(GetFensterListe(5), nullptr);
-    EXPECT_EQ(GetFensterListe(4)->size(), 31u);
+    EXPECT_EQ(GetFensterListe(4)->size(), 32u);
     FindStatischesFenster(FensterTyp("Zr"))->m_nId = 0;
     EXPECT_EQ(FindFensterById(4, 0), nullptr);
     FindStatischesFenster(FensterTyp("Zr"))->m_nId = 42;

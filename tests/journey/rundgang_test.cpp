@@ -36,6 +36,7 @@
 #include "input/ui/unterrform.h"
 #include "input/ui/stammdatgrid.h"
 #include "input/ui/unteingabegrid.h"
+#include "input/ui/zitwugrid.h"
 #include "journey/bekannt.h"
 #include "journey/pruefungen.h"
 #include "model/daten.h"
@@ -43,6 +44,7 @@
 #include "model/elliste.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "model/zeitraster.h"
 #include "rundgang/menuebefehl.h"
 #include "rundgang/programmstart.h"
 #include "rundgang/rundgang.h"
@@ -246,6 +248,47 @@ TEST_P(RundgangMaske, ShowsEveryElementUnderItsHeader)
     });
     if (std::string_view(maske.schritt) == "klassen" && MenueEintrag(Frame(), kRueckgaengig) == nullptr) {
         Befund(maske.schritt, befund::kRueckgaengig, "the Edit menu has no undo item");
+    }
+    Melden();
+}
+
+// The time requests of a class from its mask's button: every day and
+// period under the headers, the form in German words, a usable size.
+TEST_F(Rundgang, TimeRequestsOfAClass)
+{
+    const std::string_view name = "zeitwuensche_klasse";
+    Geprueft(name);
+    Vorher("klassen");
+    QMdiSubWindow* maske = Frame().MdiArea()->activeSubWindow();
+    ASSERT_NE(maske, nullptr);
+    Frame().OnBefehl(32022);
+    QApplication::processEvents();
+    QMdiSubWindow* fenster = Frame().MdiArea()->activeSubWindow();
+    CBefunde& befunde = m_Befunde[std::string(name)];
+    if (fenster == nullptr || fenster == maske) {
+        befunde.push_back({befund::kMenue, "the time-request button opened no window"});
+        Melden();
+        return;
+    }
+    PruefeFenster(*fenster, befunde);
+    const auto* grid = fenster->findChild<CZitWuGrid*>();
+    if (grid == nullptr) {
+        befunde.push_back({befund::kFehlt, "no time-request grid"});
+    } else {
+        const CZeitraster& raster = TheZeitraster();
+        const CVSFlexGrid& zellen = grid->Grid();
+        if (zellen.GetRows() != raster.GetTage() + 1) befunde.push_back({befund::kFehlt, "not every day has its row"});
+        for (int tag = 1; tag <= raster.GetTage() && tag < zellen.GetRows(); ++tag) {
+            if (zellen.GetTextMatrix(tag, 0).empty()) befunde.push_back({befund::kKopf, "a day row without its name"});
+        }
+        for (int periode = 1; periode <= raster.m_nStundenProTag && periode < zellen.GetCols(); ++periode) {
+            if (zellen.GetTextMatrix(0, periode) != raster.GetStundenLabel(periode)) {
+                befunde.push_back({befund::kKopf, "period " + std::to_string(periode) + " without its label"});
+            }
+        }
+        if (zellen.GetTextMatrix(0, raster.m_nStundenProTag + 1) != "Tage") {
+            befunde.push_back({befund::kKopf, "no whole-day column"});
+        }
     }
     Melden();
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string_view>
 
+#include <QObject>
+
 class CHDoc;
 class CHorixDocManager;
 class CHorixDocTemplate;
@@ -40,3 +42,20 @@ struct SEinzelFenster {
 // Brings the descriptor's window to the front (restored), making it first
 // when it is not open.
 SEinzelFenster EinzelFensterOeffnen(CStatischesFenster& fenster, CEinzelVorlage& vorlage);
+// The same for a frame of class T that builds its client once made
+// (`T::OnCreateClient`; false closes it); the window comes to the front
+// with the focus.
+template <class T>
+void EinzelFensterZeigen(CStatischesFenster& fenster, CEinzelVorlage& vorlage)
+{
+    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, vorlage);
+    auto* rahmen = qobject_cast<T*>(offen.rahmen);
+    if (rahmen == nullptr) return;
+    if (offen.neu && !rahmen->OnCreateClient()) {
+        rahmen->close();
+        return;
+    }
+    if (rahmen->isMinimized()) rahmen->showNormal();
+    rahmen->raise();
+    rahmen->setFocus();
+}

@@ -20,6 +20,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
+#include "app/ui/zeitwunschrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
 #include "base/periodenzahl.h"
@@ -34,6 +35,8 @@
 #include "input/erfregeln.h"
 #include "input/ui/erfform.h"
 #include "input/ui/unterrform.h"
+#include "input/ui/zeitwunschoeffnen.h"
+#include "model/daten.h"
 #include "model/element.h"
 #include "model/feld.h"
 #include "model/maskenclip.h"
@@ -77,6 +80,7 @@ constexpr int kEntkoppeln = 32041;
 constexpr int kErweitertEntkoppeln = 32080;
 constexpr int kUntVorschlag = 32097;
 constexpr int kSchuljahresKalender = 32081;
+constexpr int kZeitwunschBefehl = 32022;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
 // When the frame goes, the grid view goes first and then the runtime mask.
@@ -194,6 +198,17 @@ public:
             if (unt != nullptr && CheckEditLock(3, 10005, kSperreVerarbeitung, 0) == 0) unt->OnLehrerVorschlag();
             return true;
         }
+        if (id == kZeitwunschBefehl) {
+            const bool lektion = IstUnMaske() || maske->m_cArt == 'U';
+            if (CElement* element = maske->GetMaske()->m_pAktElement; element != nullptr && !lektion) {
+                TheDaten().SetAktElement(element);
+            }
+            if (auto* unt = dynamic_cast<CMaskeUnt*>(maske->GetMaske()); unt != nullptr && unt->GetAktUnt() != nullptr) {
+                TheDaten().m_pAktUnt = unt->GetAktUnt();
+            }
+            ZeitwunschFensterOeffnen(lektion ? 'U' : maske->m_cArt);
+            return true;
+        }
         if (id == kNormalGroesse && m_pForm) {
             const Qt::KeyboardModifiers tasten = QApplication::keyboardModifiers();
             m_pForm->OnNormalSize((tasten & Qt::ControlModifier) != 0, (tasten & Qt::AltModifier) != 0, false);
@@ -250,6 +265,9 @@ public:
         // Lesson masks compare two periods when the school year has them;
         // the command does nothing in other masks.
         if (id == kUntVergleich) return Maske() != nullptr && (!IstUnMaske() || GetPeriodenZahl() > 1);
+        if (id == kZeitwunschBefehl) {
+            return Maske() != nullptr && (IstUnMaske() || std::string_view("FKLR").find(Maske()->m_cArt) != std::string_view::npos);
+        }
         // A lesson comparison leaves the layout and the rows alone.
         if (id == kFelderBefehl || id == kFelderBefehl2 || id == kAnsichtFixiert || id == kArtFixiert) {
             return Maske() != nullptr && !IstVergleich();
@@ -475,6 +493,7 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     if (typ == masktyp::kMa || typ == masktyp::kMu || typ == masktyp::kMs || typ == masktyp::kMv) {
         return UebersichtBauen(rahmen, *maske, *laufzeit);
     }
+    if (typ == masktyp::kZw) return ZeitwunschClientBauen(rahmen, *maske, *laufzeit);
     auto sicht = std::make_unique<CGrid>(*laufzeit);
     CGrid& grid = *sicht;
     // The context menu's commands go to the main window.

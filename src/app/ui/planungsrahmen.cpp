@@ -18,6 +18,7 @@
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "document/fenster_zeitwunschminut.h"
 #include "document/fenster_planung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
@@ -234,8 +235,8 @@ void CChildFramePlanung::OpenZeitwuensche()
     const CElement* element = m_pGrid->GetZeilenElement();
     const char art = element != nullptr ? element->m_cArt : 'U';
     if (CMinutStp::IstMinutenModus()) {
-        // Gap: in minute mode the element's minute time-request window
-        // opens once it exists; a lesson has none.
+        // In minute mode the element's blocked spans; a lesson has none.
+        if (art != 'U') TheZeitwunschMinutFenster().OpenArt(art, 0);
         return;
     }
     MaskeOeffnen(art, masktyp::kZw);

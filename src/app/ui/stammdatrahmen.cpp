@@ -32,19 +32,6 @@ CEinzelVorlage& StammdatVorlage()
     return vorlage;
 }
 
-void StammdatOeffnen(CStatischesFenster& fenster)
-{
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, StammdatVorlage());
-    auto* rahmen = qobject_cast<CChildFrameStammdat*>(offen.rahmen);
-    if (rahmen == nullptr) return;
-    if (offen.neu && !rahmen->OnCreateClient()) {
-        rahmen->close();
-        return;
-    }
-    if (rahmen->isMinimized()) rahmen->showNormal();
-    rahmen->raise();
-    rahmen->setFocus();
-}
 
 }  // namespace
 
@@ -113,7 +100,9 @@ void StammdatFensterAnmelden(CBefehlsWeg& weg)
     RegisterRahmenKlasse(kStammdatRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
         return new CChildFrameStammdat(doc, vorlage);
     });
-    SetFensterOeffner(FensterTyp("ME"), [](CStatischesFenster& fenster, int /*argument*/) { StammdatOeffnen(fenster); });
+    SetFensterOeffner(FensterTyp("ME"), [](CStatischesFenster& fenster, int /*argument*/) {
+        EinzelFensterZeigen<CChildFrameStammdat>(fenster, StammdatVorlage());
+    });
     weg.Registrieren(kStammdatBefehl, [](int) { StammdatFensterOeffnen(); });
 }
 

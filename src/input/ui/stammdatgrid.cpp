@@ -1,4 +1,5 @@
 #include "input/ui/stammdatgrid.h"
+#include "input/ui/zeitwunschoeffnen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +39,6 @@ constexpr std::uint32_t kHinweisAktElement = 0x04;
 constexpr std::uint32_t kHinweisLayout = 0x40;
 constexpr std::uint32_t kHinweisNeuAufbau = 0x4000000;
 constexpr std::uint32_t kMarkierFarbe = 0xFFFFFF;
-constexpr int kZeitwunschMaske = 23159;
 constexpr int kVtrRasterMaske = 22130;
 constexpr int kTitelText = 8090;
 constexpr short kTasteZ = 90;
@@ -344,7 +344,7 @@ bool CStammdatGrid::BefehlAusfuehren(int id)
     const char art = m_Kern.GetArt();
     switch (id) {
     case kIdZeitwuensche:
-        if (art == 'F' || art == 'K' || art == 'L' || art == 'R') MaskeOeffnen(art, kZeitwunschMaske);
+        ZeitwunschFensterOeffnen(art);
         return true;
     case kIdVtrRaster:
         if (art == 'K') MaskeOeffnen('K', kVtrRasterMaske);

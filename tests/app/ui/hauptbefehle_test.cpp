@@ -27,9 +27,13 @@
 #include "base/texttabelle.h"
 #include "grid/ui/aenderungsdlg.h"
 #include "grid/ui/vsflexgrid.h"
+#include "input/ui/zeitwunschminut.h"
+#include "input/ui/zitwugrid.h"
 #include "model/aenderungsliste.h"
 #include "model/element.h"
 #include "model/feld.h"
+#include "model/minuteneinstellungen.h"
+#include "model/zeitraster.h"
 #include "views/mask0.h"
 #include "views/maske.h"
 #include "views/ui/grid.h"
@@ -294,8 +298,7 @@ TEST_F(HauptbefehleTest, AChildWindowsOwnToolbarRunsItsCommands)
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetMaske()->GetTyp(), masktyp::kSd);
 
-    // The mask's own bar: its new-entry button goes to the new-entry row;
-    // a button no part of the window takes is grey.
+    // The mask's own bar: its new-entry button goes to the new-entry row.
     auto* maske = qobject_cast<CChildFrame*>(frame->MdiArea()->activeSubWindow());
     ASSERT_NE(maske, nullptr);
     ASSERT_NE(maske->GetToolBar(), nullptr);
@@ -306,9 +309,10 @@ TEST_F(HauptbefehleTest, AChildWindowsOwnToolbarRunsItsCommands)
     grid->Gitter().SetRow(grid->Gitter().GetFixedRows());
     neu->trigger();
     EXPECT_EQ(grid->Gitter().GetRow(), grid->Gitter().GetRows() - 1);
-    QAction* ohne = maske->GetToolBar()->ButtonAktion(32022);
-    ASSERT_NE(ohne, nullptr);
-    EXPECT_FALSE(ohne->isEnabled());
+    // The time requests of the mask's element open from its bar.
+    QAction* zeitwuensche = maske->GetToolBar()->ButtonAktion(32022);
+    ASSERT_NE(zeitwuensche, nullptr);
+    EXPECT_TRUE(zeitwuensche->isEnabled());
     // The class's substitution time grid is the form's.
     QAction* zeitraster = maske->GetToolBar()->ButtonAktion(32056);
     ASSERT_NE(zeitraster, nullptr);
@@ -334,3 +338,37 @@ TEST_F(HauptbefehleTest, SaveAsProposesTheDataFileInItsFolderUnderGermanTitles)
 }
 
 }  // namespace
+
+// The time-request button of a class mask opens the class's time requests,
+// in the minute timetable its blocked spans.
+TEST_F(HauptbefehleTest, TheTimeRequestButtonOpensTheWindowOfItsMode)
+{
+    ASSERT_TRUE(frame->OnBefehl(30007));
+    QApplication::processEvents();
+    auto* maske = qobject_cast<CChildFrame*>(frame->MdiArea()->activeSubWindow());
+    ASSERT_NE(maske, nullptr);
+    ASSERT_NE(maske->GetToolBar(), nullptr);
+    QAction* knopf = maske->GetToolBar()->ButtonAktion(32022);
+    ASSERT_NE(knopf, nullptr);
+    frame->LeistenAktualisieren();
+    knopf->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* fenster = frame->MdiArea()->activeSubWindow();
+    ASSERT_NE(fenster, maske);
+    const auto* grid = fenster->findChild<CZitWuGrid*>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->Element(), nullptr);
+    EXPECT_EQ(grid->Element()->m_cArt, 'K');
+    EXPECT_EQ(grid->Grid().GetRows(), TheZeitraster().GetTage() + 1);
+
+    TheMinutenEinstellungen().m_bMinutenModus = true;
+    frame->MdiArea()->setActiveSubWindow(maske);
+    QApplication::processEvents();
+    knopf->trigger();
+    QApplication::processEvents();
+    TheMinutenEinstellungen().m_bMinutenModus = false;
+    const auto* minuten = frame->MdiArea()->activeSubWindow()->findChild<CZeitwunschMinut*>();
+    ASSERT_NE(minuten, nullptr);
+    EXPECT_EQ(minuten->Art(), 'K');
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow()->windowTitle(), "Sperrungen des Elementes");
+}

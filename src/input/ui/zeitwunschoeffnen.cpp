@@ -1,0 +1,22 @@
+#include "input/ui/zeitwunschoeffnen.h"
+
+#include <string_view>
+
+#include "document/fenster_zeitwunschminut.h"
+#include "model/minuteneinstellungen.h"
+#include "views/mask0.h"
+#include "views/maskeoeffnen.h"
+
+bool ZeitwunschFensterOeffnen(char art)
+{
+    if (std::string_view("FKLRU").find(art) == std::string_view::npos) return false;
+    // In the minute timetable the blocked spans are edited in minutes; the
+    // kind box of that window offers no lessons, so a lesson opens it on
+    // its kind last shown.
+    if (TheMinutenEinstellungen().m_bMinutenModus) {
+        CFensterZeitwunschMinut& fenster = TheZeitwunschMinutFenster();
+        art == 'U' ? fenster.Open(0) : fenster.OpenArt(art, 0);
+        return true;
+    }
+    return MaskeOeffnen(art, masktyp::kZw) != nullptr;
+}
