@@ -605,6 +605,20 @@ void CSpaltenGridBasis::FitColumn(int spalte, bool ohneKopf)
     OnAfterUserResize(-1, spalte);
 }
 
+void CSpaltenGridBasis::StandardBreitenEinpassen()
+{
+    const auto breiten = std::span(m_aBreite).first(static_cast<std::size_t>(m_nFelder));
+    if (m_nFelder <= 1 || !std::all_of(breiten.begin() + 1, breiten.end(), [](int b) { return b == kStandardBreite; }))
+        return;
+    CGridKern& g = Grid();
+    for (int f = 1; f < m_nFelder; ++f) {
+        const int spalte = m_aSpalte[static_cast<std::size_t>(f)];
+        g.AutoSize(spalte, spalte, false, 0);
+        m_aBreite[static_cast<std::size_t>(f)] = g.GetColWidth(spalte);
+    }
+    SaveColSettings();
+}
+
 CSpaltenGridBasis::MenuAktion CSpaltenGridBasis::OnColumnMenu(int id)
 {
     const int i = id - m_nErsteMenueId;

@@ -126,6 +126,9 @@ public:
     // Fits one column to its data (and with `ohneKopf` without its heading)
     // and keeps the width.
     void FitColumn(int spalte, bool ohneKopf);
+    // A setting whose column widths were never set fits its columns to
+    // their texts once and keeps the widths.
+    void StandardBreitenEinpassen();
 
     // ---- printing ----
     // The print layout from the store with the range (one selected cell:

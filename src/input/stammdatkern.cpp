@@ -142,17 +142,7 @@ void CStammdatKern::ShowArt(char art)
         if (element.m_nHintergrund != 0)
             g.SetCell(grid::Zelle::Hintergrund, zeile, lang, zeile, lang, CGridWert(static_cast<std::int32_t>(element.m_nHintergrund)));
     }
-    // A setting whose widths were never set fits its columns once.
-    const auto breiten = std::span(m_rGrid.m_aBreite).first(static_cast<std::size_t>(m_rGrid.m_nFelder));
-    if (m_rGrid.m_nFelder > 1 &&
-        std::all_of(breiten.begin() + 1, breiten.end(), [](int b) { return b == CSpaltenGridBasis::kStandardBreite; })) {
-        for (int f = 1; f < m_rGrid.m_nFelder; ++f) {
-            const int spalte = m_rGrid.m_aSpalte[static_cast<std::size_t>(f)];
-            g.AutoSize(spalte, spalte, false, 0);
-            m_rGrid.m_aBreite[static_cast<std::size_t>(f)] = g.GetColWidth(spalte);
-        }
-        m_rGrid.SaveColSettings();
-    }
+    m_rGrid.StandardBreitenEinpassen();
     g.SetRedraw(neuZeichnen ? 1 : 0);
 }
 

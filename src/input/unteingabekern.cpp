@@ -196,6 +196,7 @@ void CUnteingabeKern::Fuellen()
     m_rGrid.SetRecordCount(static_cast<int>(m_apZeilen.size()));
     for (std::size_t i = 0; i < m_apZeilen.size(); ++i) ZeileSchreiben(m_rGrid.m_aZeileVonSatz[i], *m_apZeilen[i]);
     m_rGrid.ColourColumns();
+    m_rGrid.StandardBreitenEinpassen();
     m_strAnteil.clear();
     if (!IstAnzeige()) {
         m_rGrid.Grid().SetEditable(2);
