@@ -83,5 +83,5 @@ void CGrid::OnUnterrichtVorschlag()
     if (maske == nullptr || !maske->UntVorschlagFrei() || CDbTabUser::CheckRecht(kRechtUnterricht) == 0) return;
     CElement* element = maske->m_pAktElement;
     if (element == nullptr || element->m_cArt != 'L') return;
-    UnterrichtsVorschlagOeffnen(static_cast<CLe*>(element), this);
+    UnterrichtsVorschlagOeffnen(static_cast<CLe*>(element), this, m_fnDialog);
 }

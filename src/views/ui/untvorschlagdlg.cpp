@@ -163,9 +163,13 @@ void CUntVorschlag::Uebernahme()
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, kHinweisAktUnt, unt);
 }
 
-void UnterrichtsVorschlagOeffnen(CLe* lehrer, QWidget* parent)
+void UnterrichtsVorschlagOeffnen(CLe* lehrer, QWidget* parent, const std::function<int(QDialog&)>& ausfuehren)
 {
     if (CDbTabUser::CheckRecht(231, 0) == 0) return;
     CUntVorschlag dlg(lehrer, parent);
-    dlg.exec();
+    if (ausfuehren) {
+        ausfuehren(dlg);
+    } else {
+        dlg.exec();
+    }
 }

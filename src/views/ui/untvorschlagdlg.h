@@ -5,6 +5,7 @@
 // ("Nur Lehrbefähigte", the department) are kept in the views store under
 // "ProposedLesson".
 
+#include <functional>
 #include <vector>
 
 #include <QDialog>
@@ -47,5 +48,6 @@ private:
 };
 
 // Command 32097 of a teacher's lesson window: after the right to change
-// lessons, the dialog for the teacher, modal over the parent.
-void UnterrichtsVorschlagOeffnen(CLe* lehrer, QWidget* parent);
+// lessons, the dialog for the teacher, modal over the parent (through the
+// caller's runner when it has one).
+void UnterrichtsVorschlagOeffnen(CLe* lehrer, QWidget* parent, const std::function<int(QDialog&)>& ausfuehren = {});

@@ -24,6 +24,7 @@
 #include "views/ui/entkoppelndlg.h"
 #include "views/ui/grid.h"
 #include "views/ui/koppelndlg.h"
+#include "views/ui/untvorschlagdlg.h"
 
 namespace {
 
@@ -182,6 +183,31 @@ TEST_F(UntKopplungSichtTest, LessonProposalRestsForPlaceholderTeachers)
         EXPECT_EQ(maske->UntVorschlagFrei(), fall.frei) << fall.name;
     }
     maske->m_pAktElement = m_Schule.k1a;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UntKopplungSichtTest, LessonProposalOpensForTheTeacherOfTheWindowOnly)
+{
+    int gezeigt = 0;
+    const auto zaehlen = [&gezeigt](QDialog& d) {
+        EXPECT_NE(dynamic_cast<CUntVorschlag*>(&d), nullptr);
+        ++gezeigt;
+        return static_cast<int>(QDialog::Rejected);
+    };
+    // A class's lesson window has no teacher to propose lessons for.
+    sicht->m_fnDialog = zaehlen;
+    sicht->OnUnterrichtVorschlag();
+    EXPECT_EQ(gezeigt, 0);
+
+    CMaskeUnt* lehrerMaske = UntMaskeAnlegen(*m_Schule.maier, false);
+    ASSERT_NE(lehrerMaske, nullptr);
+    CGrid lehrerSicht(*lehrerMaske);
+    lehrerSicht.m_fnDialog = zaehlen;
+    lehrerSicht.OnUnterrichtVorschlag();
+    EXPECT_EQ(gezeigt, 1);
 }
 
 }  // namespace
