@@ -9,6 +9,8 @@ class CUnt;
 
 // The view-update hint of changed time requests.
 inline constexpr int kHintZeitwuensche = 0x200000;
+// The help topic of the time-request window's form and grid.
+inline constexpr int kZwHilfeThema = 136073;
 
 // The sub-items of the rights and the database queue: the per-period
 // requests, the per-day values, and the minute blocks.

@@ -304,8 +304,9 @@ void CAnsichtenVerw::OnModusWechsel()
 
 void CAnsichtenVerw::CloseZwMasks()
 {
-    // Gap: the time-request masks rebuild their day columns once their
-    // field set is there.
+    // The open time-request windows close: their panes and column fields
+    // were built for the old time grid; opened again, the mask builds its
+    // columns from the new one.
     for (const auto& maske : m_apMasken) {
         if (maske->m_nTyp != kZw || maske->GetMaske() == nullptr) continue;
         if (maske->GetMaske()->m_fnFensterSchliessen) maske->GetMaske()->m_fnFensterSchliessen();

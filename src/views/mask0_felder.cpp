@@ -228,8 +228,8 @@ void CMask0::SetDefaultFelder(int gezeigt)
     } else if (m_nTyp == kVt) {
         AddVtrFelder();
     } else if (m_nTyp == kZw) {
-        // Gap: the field set of time requests comes with its mask; until
-        // then these definitions have no fields.
+        // The time-request mask builds its column fields from the time
+        // grid itself (CMaske::BuildZwFelder); its definition has none.
         return;
     } else {
         AddStammdatenFelder();

@@ -288,8 +288,9 @@ void CMask0::ReadFeldRecord(std::string_view line)
     if (CFeld* feld = FindFeldById(FindFeldSchluessel(schluessel))) {
         feld->ReadRecord(line);
     } else if (m_apFelder.empty() && m_nTyp != 0) {
-        // Gap: the field set of time requests; until it is here their
-        // lines are kept.
+        // A definition without fields of its own (the time-request mask
+        // builds its columns from the time grid) keeps its field lines as
+        // read, so that they are written back unchanged.
         m_aFeldZeilenRoh.emplace_back(line);
     }
 }

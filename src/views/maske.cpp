@@ -14,12 +14,16 @@
 #include "model/elliste.h"
 #include "model/elementptrliste.h"
 #include "model/feld.h"
+#include "model/zeitraster.h"
 #include "report/liste.h"
 #include "views/mask0.h"
 #include "views/maskdruck.h"
 #include "views/maskspalten.h"
 
-CMaske::CMaske(char art, std::uint16_t typ, CElListe* liste) : m_cArt(art), m_nTyp(typ), m_pListe(liste) {}
+CMaske::CMaske(char art, std::uint16_t typ, CElListe* liste) : m_cArt(art), m_nTyp(typ), m_pListe(liste)
+{
+    if (m_nTyp == masktyp::kZw) BuildZwFelder();
+}
 
 CMaske::CMaske(CMask0& maske0)
     : m_cArt(maske0.m_cArt == '?' || maske0.m_cArt == 0 ? 'L' : maske0.m_cArt), m_nTyp(maske0.GetTyp()),
@@ -66,6 +70,10 @@ void CMaske::InitFromDef()
 
 void CMaske::BuildFelder()
 {
+    if (m_nTyp == masktyp::kZw) {
+        BuildZwFelder();
+        return;
+    }
     m_aFelder.clear();
     if (m_pMaske0 == nullptr) return;
     for (const auto& quelle : m_pMaske0->GetFelder()) {
@@ -75,6 +83,20 @@ void CMaske::BuildFelder()
         m_aFelder.push_back(std::move(kopie));
     }
     if (m_pSpalten) m_pSpalten->Build();
+}
+
+void CMaske::BuildZwFelder()
+{
+    m_aFelder.clear();
+    const bool tagesSpalten = m_cArt == 'K' || m_cArt == 'L' || m_cArt == 'U';
+    const int anzahl = TheZeitraster().m_nStundenProTag + 1 + (tagesSpalten ? 3 : 0);
+    m_aFelder.reserve(static_cast<std::size_t>(anzahl));
+    for (int spalte = 0; spalte < anzahl; ++spalte) {
+        auto feld = std::make_unique<CFeld>();
+        feld->m_nArt = CFeld::kText;
+        feld->m_nSpalte = static_cast<std::int16_t>(spalte + 1);
+        m_aFelder.push_back(std::move(feld));
+    }
 }
 
 namespace {

@@ -83,6 +83,15 @@ public:
     // Expires when the mask is deleted: the windows that show it may
     // outlive it (a closed document's frames go later) and ask first.
     [[nodiscard]] std::weak_ptr<const int> Lebenszeichen() const { return m_pLebt; }
+    // A lesson's time-request window remembers the lesson mask it was
+    // opened from: its navigation steps that mask's lessons. Null when none,
+    // unlinked, or the mask is gone.
+    void SetUntVerknuepfung(CMaske* maske)
+    {
+        m_pUntMaske = maske;
+        m_pUntMaskeLebt = maske != nullptr ? maske->Lebenszeichen() : std::weak_ptr<const int>{};
+    }
+    [[nodiscard]] CMaske* GetUntVerknuepfung() const { return m_pUntMaskeLebt.expired() ? nullptr : m_pUntMaske; }
 
     // The mask's current element becomes the program's current element.
     virtual void PublishElement();
@@ -134,6 +143,11 @@ public:
 
     // ---- Rows ------------------------------------------------------------
     void BuildFelder();
+    // The column fields of the time-request mask: the day name, one field
+    // per period of the day and, for classes, teachers and lessons, the
+    // whole-day, morning and afternoon requests. Built from the time grid
+    // in force whenever the mask is set up.
+    void BuildZwFelder();
     // The rows anew from the element list: a placeholder "." in an empty
     // list, the elements that pass the query filter (query masks) or all that
     // are neither deleted nor removed, sorted by the sort fields unless flag
@@ -349,6 +363,8 @@ private:
     std::unique_ptr<CMaskDruck> m_pDruck;
     std::unique_ptr<CListe> m_pDruckListe;
     std::shared_ptr<const int> m_pLebt = std::make_shared<const int>(0);
+    CMaske* m_pUntMaske = nullptr;
+    std::weak_ptr<const int> m_pUntMaskeLebt;
 };
 
 // With at least two periods: some period has the current period as its

@@ -206,7 +206,7 @@ public:
             if (auto* unt = dynamic_cast<CMaskeUnt*>(maske->GetMaske()); unt != nullptr && unt->GetAktUnt() != nullptr) {
                 TheDaten().m_pAktUnt = unt->GetAktUnt();
             }
-            ZeitwunschFensterOeffnen(lektion ? 'U' : maske->m_cArt);
+            ZeitwunschFensterOeffnen(lektion ? 'U' : maske->m_cArt, lektion ? maske->GetMaske() : nullptr);
             return true;
         }
         if (id == kNormalGroesse && m_pForm) {

@@ -1,17 +1,19 @@
 #include "app/ui/zeitwunschminutrahmen.h"
 
-#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include <QAction>
 
 #include "app/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "document/fenster_zeitwunschminut.h"
 #include "document/fenstertypen.h"
-#include "grid/ui/vsflexgrid.h"
 #include "input/ui/zeitwunschminut.h"
 
 namespace {
@@ -46,14 +48,23 @@ bool CChildFrameZeitwunschMinut::OnCreateClient()
         return false;
     }
     setWindowTitle(QtText(LinguaText(61707, 1)));
-    // The window shows every cell of the grid without scrolling.
-    const CVSFlexGrid& grid = m_pSicht->Grid();
-    int breite = 0;
-    for (int spalte = 0; spalte < grid.GetCols(); ++spalte) breite += CVSFlexGrid::TwipsToPixelX(grid.GetColWidth(spalte));
-    int hoehe = 0;
-    for (int zeile = 0; zeile < grid.GetRows(); ++zeile) hoehe += CVSFlexGrid::TwipsToPixelY(grid.GetRowHeight(zeile));
     QWidget* fenster = parentWidget() != nullptr && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
-    fenster->resize(std::clamp(breite + 60, 400, 1500), std::clamp(hoehe + 160, 250, 900));
+    m_pSicht->SetRahmen(fenster);
+    // The block and erase buttons show their mode checked.
+    m_pSicht->m_fnModusGewechselt = [this] {
+        CToolBarEx* leiste = GetToolBar();
+        if (leiste == nullptr || m_pSicht == nullptr) return;
+        for (const auto& [befehl, an] : {std::pair{32028, m_pSicht->SperrModus()}, std::pair{32029, m_pSicht->LoeschModus()}}) {
+            if (QAction* aktion = leiste->ButtonAktion(befehl)) {
+                aktion->setCheckable(true);
+                aktion->setChecked(an);
+            }
+        }
+    };
+    m_pSicht->m_fnLayoutHint = [this](std::uint32_t hint) { OnLayoutHint(hint); };
+    // The window shows every cell of the grid without scrolling.
+    fenster->resize(CFensterZeitwunschMinut::kStandardBreite, CFensterZeitwunschMinut::kStandardHoehe);
+    m_pSicht->RahmenAnpassen();
     return true;
 }
 

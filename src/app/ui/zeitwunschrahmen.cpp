@@ -4,12 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include <QAction>
 #include <QList>
 #include <QPointer>
 #include <QSplitter>
 
 #include "app/toolbarressourcen.h"
 #include "app/ui/childframe.h"
+#include "app/ui/toolbarex.h"
 #include "base/rahmeninhalt.h"
 #include "base/ui/qttext.h"
 #include "input/ui/zeitwform.h"
@@ -148,6 +150,14 @@ private:
         const auto unterrichte = TheUntListe().Unterrichte();
         if (unterrichte.empty() || !m_pGrid) return;
         m_pGrid->StoreAndQueue();
+        // Opened from a lesson mask: that mask steps to its next lesson, and
+        // the window follows.
+        if (CMaske* untMaske = Maske()->GetMaske()->GetUntVerknuepfung()) {
+            untMaske->m_nRichtung = befehl == 30000 ? 1 : befehl == 30001 ? 2 : befehl == 30003 ? 3 : 4;
+            untMaske->ShowElement(nullptr, 0, 1);
+            Neu();
+            return;
+        }
         const auto it = std::find_if(unterrichte.begin(), unterrichte.end(),
                                      [](const auto& unt) { return unt.get() == TheDaten().m_pAktUnt; });
         const int index = it == unterrichte.end() ? 0 : static_cast<int>(it - unterrichte.begin());
@@ -214,6 +224,17 @@ bool ZeitwunschClientBauen(CChildFrame& rahmen, CMask0& maske, CMaske& laufzeit)
     } else {
         rahmen.resize(std::max(rahmen.width(), 820), std::max(rahmen.height(), lupe != nullptr ? 640 : 560));
     }
+    // The armed pen's button shows checked.
+    gridPane.m_fnPenGewechselt = [fenster = QPointer<CChildFrame>(&rahmen), &gridPane] {
+        CToolBarEx* leiste = fenster ? fenster->GetToolBar() : nullptr;
+        if (leiste == nullptr) return;
+        for (std::size_t i = 0; i < CZitWuGrid::kPenBefehle.size(); ++i) {
+            if (QAction* aktion = leiste->ButtonAktion(CZitWuGrid::kPenBefehle[i])) {
+                aktion->setCheckable(true);
+                aktion->setChecked(gridPane.ArmedPen() == static_cast<int>(i));
+            }
+        }
+    };
     rahmen.SetInhalt(std::make_unique<CZeitwunschInhalt>(maske, formPane, gridPane, lupe));
     laufzeit.m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
         if (fenster) fenster->close();

@@ -14,6 +14,7 @@
 #include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "input/ui/erfhilfe.h"
 #include "input/ui/zitwugrid.h"
 #include "input/zeitwunschkopie.h"
 #include "model/daten.h"
@@ -256,4 +257,9 @@ void CZeitwForm::SaveTagesWerte()
     }
     m_Grid.Fill();
     FillFelder();
+}
+
+void CZeitwForm::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (!ErfHilfeTaste(*this, *ereignis, [](int) { return kZwHilfeThema; })) QWidget::keyPressEvent(ereignis);
 }

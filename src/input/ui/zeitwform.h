@@ -17,6 +17,7 @@
 
 class CMaske;
 class CZitWuGrid;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -46,6 +47,9 @@ public:
     // The lesson view changed (the detail pane shows the day again).
     std::function<void()> m_fnAnsichtGewechselt;
     [[nodiscard]] bool HatZaehler() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     [[nodiscard]] int Code(int weightIndex) const { return weightIndex + 1; }

@@ -5,6 +5,7 @@
 #include "base/texttabelle.h"
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgrid.h"
+#include "input/ui/erfhilfe.h"
 #include "input/ui/zitwugrid.h"
 #include "input/zeitwunschregeln.h"
 #include "input/zeitwunschunt.h"
@@ -87,4 +88,9 @@ void CZeitwunschLupe::ShowTag(int tag)
                          CGridWert(static_cast<std::int32_t>(m_Grid.GetFarbe(ZwGewicht(static_cast<std::uint8_t>(deckt))))));
         }
     }
+}
+
+void CZeitwunschLupe::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (!ErfHilfeTaste(*this, *ereignis, [](int) { return kHilfeThema; })) QWidget::keyPressEvent(ereignis);
 }

@@ -9,6 +9,7 @@
 
 class CVSFlexGrid;
 class CZitWuGrid;
+class QKeyEvent;
 
 class CZeitwunschLupe final : public QWidget {
     Q_OBJECT
@@ -19,6 +20,11 @@ public:
     void ShowTag(int tag);
     [[nodiscard]] int Tag() const { return m_nTag; }
     [[nodiscard]] CVSFlexGrid& Grid() const { return *m_pGrid; }
+
+    static constexpr int kHilfeThema = 136092;
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     const CZitWuGrid& m_Grid;

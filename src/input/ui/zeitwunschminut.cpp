@@ -4,27 +4,28 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include "base/happ.h"
 #include "base/meldung.h"
 #include "base/minutentext.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "document/fenster_zeitwunschminut.h"
 #include "document/hdoc.h"
 #include "grid/gridcodes.h"
-#include "grid/ui/vsflexgrid.h"
+#include "grid/ui/vsflexgridex.h"
 #include "input/ui/zeitwminutdialoge.h"
 #include "input/zeitwunschkopie.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/element.h"
 #include "model/elliste.h"
+#include "model/le.h"
 #include "model/untdatenbank.h"
 #include "model/zeitraster.h"
 #include "model/zeitspannen.h"
@@ -48,59 +49,73 @@ std::string Uhrzeit(int minuten)
 
 }  // namespace
 
-CZeitwunschMinut::CZeitwunschMinut(char art, QWidget* parent) : QWidget(parent), m_cArt(art)
+CZeitwunschMinut::CZeitwunschMinut(char art, QWidget* parent) : CZeilenGrid(parent), m_cArt(art)
 {
     if (const CHApp* app = CHApp::Get()) {
         m_nSchritt = app->GetSettingInt(kMinutAbschnitt, "Schrittweite", 15, 3);
         m_nZellBreite = app->GetSettingInt(kMinutAbschnitt, "Zellgroesse", 200, 3);
     }
     if (m_nSchritt <= 0 || 60 % m_nSchritt != 0) m_nSchritt = 15;
-    auto* layout = new QVBoxLayout(this);
-    auto* kopf = new QHBoxLayout();
-    m_pArtCombo = new QComboBox(this);
+    m_pKopf = new QWidget(this);
+    auto* kopf = new QGridLayout(m_pKopf);
+    m_pArtCombo = new QComboBox(m_pKopf);
     m_pArtCombo->setObjectName("18408");
     for (const auto& [buchstabe, text] : kArten) m_pArtCombo->addItem(QtText(LinguaText(text.first, text.second)), QChar(buchstabe));
-    m_pElementCombo = new QComboBox(this);
+    m_pElementCombo = new QComboBox(m_pKopf);
     m_pElementCombo->setObjectName("18409");
     m_pElementCombo->setMinimumWidth(90);
-    m_pZeit = new QLabel(QtText(LinguaText(61708, 1)), this);
+    m_pZeit = new QLabel(QtText(LinguaText(61708, 1)), m_pKopf);
     m_pZeit->setObjectName("18411");
-    m_pSpanne = new QLabel(QtText(LinguaText(61709, 1)), this);
+    m_pSpanne = new QLabel(QtText(LinguaText(61709, 1)), m_pKopf);
     m_pSpanne->setObjectName("18413");
-    kopf->addWidget(m_pArtCombo);
-    kopf->addWidget(m_pElementCombo);
-    kopf->addWidget(m_pZeit);
-    kopf->addWidget(m_pSpanne, 1);
-    layout->addLayout(kopf);
-    m_pGrid = new CVSFlexGrid(this);
-    m_pGrid->setObjectName("18234");
-    layout->addWidget(m_pGrid, 1);
-    m_nAuswahlFarbe = m_pGrid->GetBackColorSel();
+    kopf->addWidget(m_pArtCombo, 0, 0);
+    kopf->addWidget(m_pElementCombo, 0, 1);
+    kopf->addWidget(m_pZeit, 1, 0, 1, 2);
+    kopf->addWidget(m_pSpanne, 1, 2);
+    kopf->setColumnStretch(3, 1);
+    CVSFlexGridEx& grid = GetGrid();
+    grid.setObjectName("18234");
+    // The row grid's heading press would sort the days; here a press only
+    // remembers its time column.
+    disconnect(&grid, &CVSFlexGrid::vorMausDruck, this, nullptr);
+    connect(&grid, &CVSFlexGrid::vorMausDruck, this, [this](short, short, float, float, bool&) { OnMausDruck(); });
     connect(m_pArtCombo, &QComboBox::activated, this, [this](int index) {
         ArtWaehlen(m_pArtCombo->itemData(index).toChar().toLatin1());
     });
     connect(m_pElementCombo, &QComboBox::activated, this, [this](int index) {
         ElementWaehlen(static_cast<CElement*>(m_pElementCombo->itemData(index).value<void*>()));
     });
-    connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this, [this] { OnAuswahl(); });
-    connect(m_pGrid, &CVSFlexGrid::mausBewegt, this, [this] { OnMausBewegt(); });
-    connect(m_pGrid, &CVSFlexGrid::mausHoch, this, [this](short taste) {
+    connect(&grid, &CVSFlexGrid::nachZellwechsel, this, [this] { OnAuswahl(); });
+    connect(&grid, &CVSFlexGrid::mausBewegt, this, [this] { OnMausBewegt(); });
+    connect(&grid, &CVSFlexGrid::mausHoch, this, [this](short taste) {
         constexpr short kRechts = 2;
         if (taste == kRechts) {
-            SpanneAendern(m_pGrid->GetMouseRow(), m_pGrid->GetMouseCol());
+            SpanneAendern(GetGrid().GetMouseRow(), GetGrid().GetMouseCol());
         } else if (m_bSperren || m_bLoeschen) {
             AuswahlAnwenden();
         }
     });
     m_pDoc = CHDoc::GetAktuell();
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
+    // The row grid's set-up: its column layout under the kind, the grid
+    // built; then the boxes, the time columns and the spans.
+    OnInitialUpdate();
+    grid.SetEditable(0);
+    grid.SetExplorerBar(0);
+    grid.SetAllowUserResizing(0);
+    grid.SetFocusRect(3);
+    m_nAuswahlFarbe = grid.GetBackColorSel();
     ArtWaehlen(art);
+    KopfPlatzieren();
 }
 
 CZeitwunschMinut::~CZeitwunschMinut()
 {
     // The document may have gone before its windows.
     if (m_pDoc != nullptr && CHDoc::GetAktuell() == m_pDoc) m_pDoc->RemoveView(this);
+    // The frame's rectangle as the last resize saw it: the frame may be
+    // going already.
+    if (m_Fenster.right > m_Fenster.left) CZeilenGridBasis::SaveWindowLayout(m_Fenster);
     if (const CHApp* app = CHApp::Get()) {
         app->WriteSettingString(kMinutAbschnitt, "DefaultArt", std::string(1, m_cArt), 3);
         app->WriteSettingInt(kMinutAbschnitt, "Schrittweite", m_nSchritt, 3);
@@ -108,9 +123,81 @@ CZeitwunschMinut::~CZeitwunschMinut()
     }
 }
 
+void CZeitwunschMinut::InitFields()
+{
+    m_strAbschnitt = std::string(kMinutAbschnitt);
+    m_strName = std::string(1, m_cArt);
+    m_strTitel = LinguaText(61591, 1);
+    m_nSpaltenFelder = 1;
+    m_nZeilenFelder = 0;
+    m_nErsteZeile = 1;
+    m_nErsteSpalte = 1;
+    m_bMarker = 0;
+}
+
+char CZeitwunschMinut::GetRowKind(int /*zeile*/) const { return ' '; }
+
+void CZeitwunschMinut::AssignElements(int /*zeile*/, int /*spalte*/) {}
+
+int CZeitwunschMinut::GetKindRow(char /*art*/) const { return -1; }
+
+void CZeitwunschMinut::OnCellChanged(int zeile, int spalte)
+{
+    // The cells carry no text: a deleted or pasted text is taken back.
+    if (zeile >= 1 && spalte >= m_Spalten.ersteSpalte) GetGrid().SetTextMatrix(zeile, spalte, "");
+}
+
+void CZeitwunschMinut::resizeEvent(QResizeEvent* ereignis)
+{
+    CZeilenGrid::resizeEvent(ereignis);
+    KopfPlatzieren();
+}
+
+void CZeitwunschMinut::KopfPlatzieren()
+{
+    if (m_pKopf == nullptr) return;
+    m_pKopf->setGeometry(0, 0, width(), kKopfHoehe);
+    GetGrid().setGeometry(0, kKopfHoehe, width(), std::max(0, height() - kKopfHoehe));
+}
+
+void CZeitwunschMinut::RahmenAnpassen()
+{
+    QWidget* rahmen = GetRahmen();
+    if (rahmen == nullptr) return;
+    const CVSFlexGridEx& grid = GetGrid();
+    int breite = 0;
+    for (int spalte = 0; spalte < grid.GetCols(); ++spalte) breite += CVSFlexGrid::TwipsToPixelX(grid.GetColWidth(spalte));
+    int hoehe = 0;
+    for (int zeile = 0; zeile < grid.GetRows(); ++zeile) hoehe += CVSFlexGrid::TwipsToPixelY(grid.GetRowHeight(zeile));
+    // A shown frame grows or shrinks by what the grid lacks or has too
+    // much; before it is shown, by the usual room of its bars and borders.
+    const int zuBreit = grid.isVisible() ? rahmen->width() - grid.width() : 60;
+    const int zuHoch = grid.isVisible() ? rahmen->height() - grid.height() : kKopfHoehe + 110;
+    rahmen->resize(std::clamp(breite + 4 + zuBreit, 400, 1600), std::clamp(hoehe + 4 + zuHoch, 250, 1000));
+}
+
+void CZeitwunschMinut::FilePrint() { Print(&TheZeitwunschMinutFenster().m_Layout, &TheZeitwunschMinutFenster().m_DruckSchrift, m_cArt); }
+
+void CZeitwunschMinut::FilePrintPreview()
+{
+    Preview(&TheZeitwunschMinutFenster().m_Layout, &TheZeitwunschMinutFenster().m_DruckSchrift, m_cArt);
+}
+
+void CZeitwunschMinut::OnMausDruck()
+{
+    const int spalte = GetGrid().GetMouseCol();
+    m_nDruckSpalte = spalte >= m_Spalten.ersteSpalte && spalte < GetGrid().GetCols() ? spalte : -1;
+}
+
 void CZeitwunschMinut::ArtWaehlen(char art)
 {
-    m_cArt = art;
+    if (art != m_cArt) {
+        // The column layout is kept per kind.
+        SaveColSettings();
+        m_cArt = art;
+        m_strName = std::string(1, m_cArt);
+        LoadColSettings();
+    }
     for (int i = 0; i < m_pArtCombo->count(); ++i) {
         if (m_pArtCombo->itemData(i).toChar().toLatin1() == art) m_pArtCombo->setCurrentIndex(i);
     }
@@ -126,12 +213,18 @@ void CZeitwunschMinut::ElementeFuellen()
     const CElListe* liste = m_cArt == 'U' ? nullptr : TheDaten().GetListe(m_cArt);
     if (liste == nullptr) return;
     for (const auto& element : liste->Elemente()) {
-        if (element->IsGeloescht() || (m_cArt == 'L' && element->m_strName == "?")) continue;
+        if (element->IsGeloescht()) continue;
+        // Neither the teacher "?" nor a placeholder teacher has blocks.
+        if (m_cArt == 'L' && (element->m_strName == "?" ||
+                              (static_cast<const CLe&>(*element).m_nLeFlagsA & CLe::kPlatzhalter) != 0)) {
+            continue;
+        }
         m_pElementCombo->addItem(QtText(element->m_strName), QVariant::fromValue(static_cast<void*>(element.get())));
     }
     if (m_pElementCombo->count() == 0) return;
-    CElement* aktuell = TheDaten().GetAktElement(m_cArt);
-    const int index = aktuell != nullptr ? m_pElementCombo->findData(QVariant::fromValue(static_cast<void*>(aktuell))) : -1;
+    // The program's current element of the kind, found by its short name.
+    const CElement* aktuell = TheDaten().GetAktElement(m_cArt);
+    const int index = aktuell != nullptr && aktuell->m_cArt == m_cArt ? m_pElementCombo->findText(QtText(aktuell->m_strName)) : -1;
     m_pElementCombo->setCurrentIndex(std::max(0, index));
     m_pElement = static_cast<CElement*>(m_pElementCombo->currentData().value<void*>());
 }
@@ -162,7 +255,7 @@ void CZeitwunschMinut::SpaltenBauen()
 {
     m_Tage = CMinutTage::Aus(TheZeitraster());
     m_Spalten = CMinutSpalten::Aus(m_Tage, m_nSchritt);
-    CVSFlexGrid& grid = *m_pGrid;
+    CVSFlexGridEx& grid = GetGrid();
     grid.SetRows(1 + m_Tage.Anzahl());
     grid.SetCols(m_Spalten.ersteSpalte + m_Spalten.anzahl);
     grid.SetFixedRows(1);
@@ -191,7 +284,7 @@ void CZeitwunschMinut::SetRaster(int schritt, int zellBreite)
 
 void CZeitwunschMinut::SpannenZeigen()
 {
-    CVSFlexGrid& grid = *m_pGrid;
+    CVSFlexGridEx& grid = GetGrid();
     const int letzte = grid.GetCols() - 1;
     const int zeilen = grid.GetRows() - 1;
     if (zeilen < 1 || letzte < m_Spalten.ersteSpalte) return;
@@ -244,7 +337,8 @@ void CZeitwunschMinut::OnSperren()
     if (!DarfAendern()) return;
     m_bSperren = !m_bSperren;
     m_bLoeschen = false;
-    m_pGrid->SetBackColorSel(m_bSperren ? kSperrFarbe : m_nAuswahlFarbe);
+    GetGrid().SetBackColorSel(m_bSperren ? kSperrFarbe : m_nAuswahlFarbe);
+    if (m_fnModusGewechselt) m_fnModusGewechselt();
     if (m_bSperren) AuswahlAnwenden();
 }
 
@@ -253,17 +347,18 @@ void CZeitwunschMinut::OnLoeschen()
     if (!DarfAendern()) return;
     m_bLoeschen = !m_bLoeschen;
     m_bSperren = false;
-    m_pGrid->SetBackColorSel(m_bLoeschen ? kLoeschFarbe : m_nAuswahlFarbe);
+    GetGrid().SetBackColorSel(m_bLoeschen ? kLoeschFarbe : m_nAuswahlFarbe);
+    if (m_fnModusGewechselt) m_fnModusGewechselt();
     if (m_bLoeschen) AuswahlAnwenden();
 }
 
 void CZeitwunschMinut::AuswahlAnwenden()
 {
     if ((!m_bSperren && !m_bLoeschen) || !DarfAendern()) return;
-    const int r1 = std::min(m_pGrid->GetRow(), m_pGrid->GetRowSel());
-    const int r2 = std::max(m_pGrid->GetRow(), m_pGrid->GetRowSel());
-    const int c1 = std::min(m_pGrid->GetCol(), m_pGrid->GetColSel());
-    const int c2 = std::max(m_pGrid->GetCol(), m_pGrid->GetColSel());
+    const int r1 = std::min(GetGrid().GetRow(), GetGrid().GetRowSel());
+    const int r2 = std::max(GetGrid().GetRow(), GetGrid().GetRowSel());
+    const int c1 = std::min(GetGrid().GetCol(), GetGrid().GetColSel());
+    const int c2 = std::max(GetGrid().GetCol(), GetGrid().GetColSel());
     if (r1 < 1 || c1 < 1 || r2 < r1) return;
     if (m_pElement->m_pZeitSpannen == nullptr) m_pElement->m_pZeitSpannen = std::make_unique<CZeitSpannen>();
     CZeitSpannen& spannen = *m_pElement->m_pZeitSpannen;
@@ -316,10 +411,10 @@ void CZeitwunschMinut::SpanneAendern(int zeile, int spalte)
         }
         return;
     }
-    const int r1 = std::min(m_pGrid->GetRow(), m_pGrid->GetRowSel());
-    const int r2 = std::max(m_pGrid->GetRow(), m_pGrid->GetRowSel());
-    const int c1 = std::min(m_pGrid->GetCol(), m_pGrid->GetColSel());
-    const int c2 = std::max(m_pGrid->GetCol(), m_pGrid->GetColSel());
+    const int r1 = std::min(GetGrid().GetRow(), GetGrid().GetRowSel());
+    const int r2 = std::max(GetGrid().GetRow(), GetGrid().GetRowSel());
+    const int c1 = std::min(GetGrid().GetCol(), GetGrid().GetColSel());
+    const int c2 = std::max(GetGrid().GetCol(), GetGrid().GetColSel());
     if (zeile < r1 || zeile > r2 || spalte < c1 || spalte > c2) {
         ShowMeldung(61716);
         return;
@@ -335,9 +430,9 @@ void CZeitwunschMinut::SpanneAendern(int zeile, int spalte)
 void CZeitwunschMinut::OnAuswahl()
 {
     m_bExakt = false;
-    const int c1 = std::min(m_pGrid->GetCol(), m_pGrid->GetColSel());
-    const int c2 = std::max(m_pGrid->GetCol(), m_pGrid->GetColSel());
-    if (c1 < m_Spalten.ersteSpalte || m_pGrid->GetRow() < 1) {
+    const int c1 = std::min(GetGrid().GetCol(), GetGrid().GetColSel());
+    const int c2 = std::max(GetGrid().GetCol(), GetGrid().GetColSel());
+    if (c1 < m_Spalten.ersteSpalte || GetGrid().GetRow() < 1) {
         m_pSpanne->setText(QtText(LinguaText(61709, 1)));
         return;
     }
@@ -348,8 +443,8 @@ void CZeitwunschMinut::OnAuswahl()
 
 void CZeitwunschMinut::OnMausBewegt()
 {
-    const int zeile = m_pGrid->GetMouseRow();
-    const int spalte = m_pGrid->GetMouseCol();
+    const int zeile = GetGrid().GetMouseRow();
+    const int spalte = GetGrid().GetMouseCol();
     if (zeile < 1 || spalte < m_Spalten.ersteSpalte) {
         m_pZeit->setText(QtText(LinguaText(61708, 1)));
         return;
@@ -365,7 +460,9 @@ void CZeitwunschMinut::OnMausBewegt()
 void CZeitwunschMinut::OnEinstellungen()
 {
     CZeitwMinutEinstellungen dialog(m_nSchritt, m_nZellBreite, this);
-    if (dialog.exec() == QDialog::Accepted && dialog.Geaendert()) SetRaster(dialog.Schritt(), dialog.ZellBreite());
+    if (dialog.exec() != QDialog::Accepted || !dialog.Geaendert()) return;
+    SetRaster(dialog.Schritt(), dialog.ZellBreite());
+    RahmenAnpassen();
 }
 
 bool CZeitwunschMinut::BefehlAusfuehren(int id)
@@ -378,7 +475,11 @@ bool CZeitwunschMinut::BefehlAusfuehren(int id)
     case 30001:
     case 30002:
     case 30003: Navigieren(id); return true;
-    default: return false;
+    // The cells hold no text to copy, cut or paste.
+    case kIdKopieren:
+    case kIdAusschneiden:
+    case kIdEinfuegen: return false;
+    default: return CZeilenGrid::BefehlAusfuehren(id);
     }
 }
 
@@ -386,15 +487,22 @@ std::optional<bool> CZeitwunschMinut::BefehlFrei(int id) const
 {
     if (id == 32028 || id == 32029) return m_pElement != nullptr;
     if (id == 32042 || (id >= 30000 && id <= 30003)) return true;
-    return std::nullopt;
+    if (id == kIdKopieren || id == kIdAusschneiden || id == kIdEinfuegen) return false;
+    return CZeilenGrid::BefehlFrei(id);
 }
 
 void CZeitwunschMinut::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*objekt*/)
 {
     if (sender == this) return;
-    // Another view made an element of the kind current.
-    if ((hint & 4U) != 0) {
-        if (CElement* element = TheDaten().GetAktElement(m_cArt); element != nullptr && element != m_pElement) {
+    constexpr std::uint32_t kHintElement = 4;
+    constexpr std::uint32_t kHintLayout = 0x40;
+    if ((hint & kHintLayout) != 0 && m_fnLayoutHint) m_fnLayoutHint(hint);
+    // Another view made an element current: one of the view's kind is
+    // shown; one of another kind with blocks switches the kind.
+    if ((hint & kHintElement) != 0) {
+        CElement* element = TheDaten().GetAktElemente()[0];
+        if (element != nullptr && element != m_pElement && std::string_view("FKLR").find(element->m_cArt) != std::string_view::npos) {
+            if (element->m_cArt != m_cArt) ArtWaehlen(element->m_cArt);
             ElementWaehlen(element);
         }
     }

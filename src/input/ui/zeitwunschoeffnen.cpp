@@ -5,9 +5,10 @@
 #include "document/fenster_zeitwunschminut.h"
 #include "model/minuteneinstellungen.h"
 #include "views/mask0.h"
+#include "views/maske.h"
 #include "views/maskeoeffnen.h"
 
-bool ZeitwunschFensterOeffnen(char art)
+bool ZeitwunschFensterOeffnen(char art, CMaske* herkunft)
 {
     if (std::string_view("FKLRU").find(art) == std::string_view::npos) return false;
     // In the minute timetable the blocked spans are edited in minutes; the
@@ -18,5 +19,8 @@ bool ZeitwunschFensterOeffnen(char art)
         art == 'U' ? fenster.Open(0) : fenster.OpenArt(art, 0);
         return true;
     }
-    return MaskeOeffnen(art, masktyp::kZw) != nullptr;
+    CMask0* maske = MaskeOeffnen(art, masktyp::kZw);
+    if (maske == nullptr) return false;
+    if (CMaske* laufzeit = maske->GetMaske(); laufzeit != nullptr && art == 'U') laufzeit->SetUntVerknuepfung(herkunft);
+    return true;
 }

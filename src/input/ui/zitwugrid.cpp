@@ -14,6 +14,7 @@
 #include "grid/gridcodes.h"
 #include "grid/ui/farbtabdlg.h"
 #include "grid/ui/vsflexgrid.h"
+#include "input/ui/erfhilfe.h"
 #include "input/zeitwunschkopie.h"
 #include "input/zeitwunschunt.h"
 #include "model/untliste.h"
@@ -24,6 +25,7 @@
 #include "model/unt.h"
 #include "model/untdatenbank.h"
 #include "model/zeitraster.h"
+#include "model/zeitwunschaenderung.h"
 #include "model/zrstundendef.h"
 #include "model/zrtagdef.h"
 #include "views/editsperre.h"
@@ -117,17 +119,19 @@ void CZitWuGrid::Fill(bool alle, bool ohneRaeume)
     m_bAlleElemente = alle;
     m_bOhneRaeume = ohneRaeume && !alle;
     m_Raster = CZwRaster::Aus(TheZeitraster());
+    // The mask's column fields say whether the day columns exist.
+    const bool tagesFelder = static_cast<int>(m_Maske.m_aFelder.size()) > m_Raster.perioden + 1;
     if (CUnt* unt = Unterricht(); unt != nullptr && KombiAnsicht()) {
         const CZeitwunschArray kombi = ZwKombiniereUnt(*unt, m_bOhneRaeume, m_Raster.GetSlots());
         const CTagesWerte kombiTage = ZwKombiniereUntTage(*unt, m_Raster.tage);
-        m_Zellen = CZwZellen(m_Raster, true);
-        m_Zellen.Fuellen(m_Raster, &kombi, &kombiTage);
+        m_Zellen = CZwZellen(m_Raster, tagesFelder);
+        m_Zellen.Fuellen(m_Raster, &kombi, tagesFelder ? &kombiTage : nullptr);
     } else if (unt != nullptr) {
         m_Zellen = CZwZellen(m_Raster, false);
         m_Zellen.Fuellen(m_Raster, &unt->m_Zeitwunsch, nullptr);
     } else {
         CElement* element = Element();
-        CTagesWerte* tage = element != nullptr && (m_Maske.GetArt() == 'K' || m_Maske.GetArt() == 'L')
+        CTagesWerte* tage = element != nullptr && tagesFelder && (m_Maske.GetArt() == 'K' || m_Maske.GetArt() == 'L')
                                 ? element->GetTagesWerteZumAendern()
                                 : nullptr;
         m_Zellen = CZwZellen(m_Raster, tage != nullptr);
@@ -195,8 +199,7 @@ bool CZitWuGrid::DarfAendern() const
 void CZitWuGrid::StoreElement(CElement* element, bool fix)
 {
     if (element == nullptr) return;
-    // Gap: the model's notice of a changed time request (before and after
-    // the store) comes with the model's time-request change service.
+    const SZeitwunschVorher vorher = ZeitwunschAenderung(*element);
     CTagesWerte* tage = m_Maske.GetArt() == 'K' || m_Maske.GetArt() == 'L' ? element->GetTagesWerteZumAendern() : nullptr;
     if (!m_Zellen.TagesSpalten()) tage = nullptr;
     const bool nachmittag = m_Zellen.Speichern(m_Raster, element->m_Zeitwunsch, tage);
@@ -211,6 +214,7 @@ void CZitWuGrid::StoreElement(CElement* element, bool fix)
         }
         ZwClearUeberdeckte(element->m_Zeitwunsch, *tage, m_Raster);
     }
+    ZeitwunschAenderung(*element, vorher);
 }
 
 void CZitWuGrid::StoreUnt(CUnt* unt)
@@ -288,10 +292,11 @@ void CZitWuGrid::OnPenCommand(int befehl)
     m_Pen.fill(false);
     if (armiert == pen) {
         m_pGrid->SetBackColorSel(m_nAuswahlFarbe);
-        return;
+    } else {
+        m_Pen[static_cast<std::size_t>(pen)] = true;
+        m_pGrid->SetBackColorSel(pen == 3 ? kGrau : GetFarbe(kPenGewicht[static_cast<std::size_t>(pen)]));
     }
-    m_Pen[static_cast<std::size_t>(pen)] = true;
-    m_pGrid->SetBackColorSel(pen == 3 ? kGrau : GetFarbe(kPenGewicht[static_cast<std::size_t>(pen)]));
+    if (m_fnPenGewechselt) m_fnPenGewechselt();
 }
 
 void CZitWuGrid::ApplyPen()
@@ -384,7 +389,19 @@ void CZitWuGrid::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*obje
     // Time requests changed elsewhere, or master data (pasted, cut, or
     // copied by the serial change): the grid and the form show them again.
     constexpr std::uint32_t kHintStammdaten = 32;
-    if (sender == this || (hint & (kHintZeitwuensche | kHintStammdaten)) == 0) return;
+    constexpr std::uint32_t kHintUnterricht = 1;
+    constexpr std::uint32_t kHintUntMaskeWeg = 0x1000000;
+    if (sender == this) return;
+    if ((hint & kHintUntMaskeWeg) != 0) m_Maske.SetUntVerknuepfung(nullptr);
+    // A lesson window follows the lesson made current elsewhere, unless its
+    // view is fixed.
+    const bool folgen = IstUnterricht() && (hint & kHintUnterricht) != 0 && m_Maske.m_nFixiert != 2;
+    if (!folgen && (hint & (kHintZeitwuensche | kHintStammdaten)) == 0) return;
     Fill();
     if (m_fnGespeichert) m_fnGespeichert();
+}
+
+void CZitWuGrid::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (!ErfHilfeTaste(*this, *ereignis, [](int) { return kZwHilfeThema; })) QWidget::keyPressEvent(ereignis);
 }

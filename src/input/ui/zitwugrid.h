@@ -22,6 +22,7 @@ class CHDoc;
 class CMaske;
 class CUnt;
 class CVSFlexGrid;
+class QKeyEvent;
 
 class CZitWuGrid final : public QWidget, public IHDocAnsicht {
     Q_OBJECT
@@ -92,6 +93,11 @@ public:
     std::function<void()> m_fnEigeneAnsicht;
     // The current row moved to another day (the detail pane follows).
     std::function<void(int)> m_fnTagGewechselt;
+    // A pen was armed or disarmed (the toolbar shows the armed pen checked).
+    std::function<void()> m_fnPenGewechselt;
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     void WriteZellen();

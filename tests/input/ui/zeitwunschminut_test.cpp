@@ -56,7 +56,7 @@ protected:
     void Waehle(int tag, int von, int bis)
     {
         const CMinutSpalten& s = sicht->Spalten();
-        CVSFlexGrid& grid = sicht->Grid();
+        CVSFlexGrid& grid = sicht->GetGrid();
         grid.SetRow(tag);
         grid.SetCol(s.ersteSpalte + (von - s.ersteMinute) / s.schritt);
         grid.SetRowSel(tag);
@@ -81,7 +81,7 @@ TEST_F(ZeitwunschMinutFenster, BlockingAndErasingAreQueuedAndMarkTheDocumentModi
     DatenbankRecorder db;
     ASSERT_EQ(sicht->Element(), m_Schule.k1a);
     EXPECT_EQ(sicht->Spalten().ersteMinute, 8 * 60);
-    EXPECT_EQ(sicht->Grid().GetTextMatrix(0, 1), "8.00");
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(0, 1), "8.00");
     Waehle(2, 9 * 60, 11 * 60);
     sicht->OnSperren();  // switching block mode on applies the selection
     EXPECT_TRUE(sicht->SperrModus());
@@ -90,7 +90,7 @@ TEST_F(ZeitwunschMinutFenster, BlockingAndErasingAreQueuedAndMarkTheDocumentModi
     EXPECT_EQ(g_nMinutGeaendert, 1);
     ASSERT_EQ(db.auftraege.size(), 1U);
     EXPECT_EQ(std::get<1>(db.auftraege[0]), 150);
-    EXPECT_EQ(sicht->Grid().GetCell(grid::Zelle::Hintergrund, 2, 5, 2, 5).AlsInt(),
+    EXPECT_EQ(sicht->GetGrid().GetCell(grid::Zelle::Hintergrund, 2, 5, 2, 5).AlsInt(),
               static_cast<std::int32_t>(CZeitwunschMinut::kSperrFarbe));
 
     // Erase mode over part of the span splits it.
