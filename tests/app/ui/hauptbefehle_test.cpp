@@ -360,6 +360,21 @@ TEST_F(HauptbefehleTest, TheTimeRequestButtonOpensTheWindowOfItsMode)
     ASSERT_NE(grid->Element(), nullptr);
     EXPECT_EQ(grid->Element()->m_cArt, 'K');
     EXPECT_EQ(grid->Grid().GetRows(), TheZeitraster().GetTage() + 1);
+    // The armed pen's button shows checked until the pen is disarmed.
+    auto* zeitwunschRahmen = qobject_cast<CChildFrame*>(fenster);
+    ASSERT_NE(zeitwunschRahmen, nullptr);
+    QAction* minusZwei = zeitwunschRahmen->GetToolBar()->ButtonAktion(32027);
+    QAction* minusEins = zeitwunschRahmen->GetToolBar()->ButtonAktion(32026);
+    ASSERT_NE(minusZwei, nullptr);
+    ASSERT_NE(minusEins, nullptr);
+    frame->LeistenAktualisieren();
+    minusZwei->trigger();
+    EXPECT_TRUE(minusZwei->isChecked());
+    minusEins->trigger();
+    EXPECT_FALSE(minusZwei->isChecked());
+    EXPECT_TRUE(minusEins->isChecked());
+    minusEins->trigger();
+    EXPECT_FALSE(minusEins->isChecked());
 
     TheMinutenEinstellungen().m_bMinutenModus = true;
     frame->MdiArea()->setActiveSubWindow(maske);
@@ -371,4 +386,15 @@ TEST_F(HauptbefehleTest, TheTimeRequestButtonOpensTheWindowOfItsMode)
     ASSERT_NE(minuten, nullptr);
     EXPECT_EQ(minuten->Art(), 'K');
     EXPECT_EQ(frame->MdiArea()->activeSubWindow()->windowTitle(), "Sperrungen des Elementes");
+    // Block mode shows checked on its button.
+    auto* minutenRahmen = qobject_cast<CHorixMDIChildWnd*>(frame->MdiArea()->activeSubWindow());
+    ASSERT_NE(minutenRahmen, nullptr);
+    QAction* sperren = minutenRahmen->GetToolBar()->ButtonAktion(32028);
+    ASSERT_NE(sperren, nullptr);
+    frame->LeistenAktualisieren();
+    sperren->trigger();
+    EXPECT_TRUE(minuten->SperrModus());
+    EXPECT_TRUE(sperren->isChecked());
+    sperren->trigger();
+    EXPECT_FALSE(sperren->isChecked());
 }

@@ -9,17 +9,24 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
-#include "grid/ui/vsflexgrid.h"
+#include "base/texttabelle.h"
+#include "grid/ui/vsflexgridex.h"
 #include "input/ui/zeitwminutdialoge.h"
 #include "input/ui/zeitwunschminut.h"
 #include "model/dokumentaenderung.h"
+#include "model/daten.h"
 #include "model/kla.h"
+#include "model/le.h"
+#include "model/raum.h"
 #include "model/zeitraster.h"
 #include "model/zeitspannen.h"
 #include "model/zrtagdef.h"
 #include "support/datenbankrecorder.h"
+#include "report/bericht.h"
 #include "support/fixture.h"
+#include "support/prozessausgabe.h"
 #include "support/testenv.h"
 
 namespace {
@@ -135,4 +142,45 @@ TEST(ZeitwunschMinutDialog, TheSpinsStopAtTheDaysLimits)
     dialog.SpinDauer(-600);
     for (int i = 0; i < 600; ++i) dialog.SpinBeginn(-1);
     EXPECT_EQ(dialog.Beginn(), 8 * 60);
+}
+
+TEST_F(ZeitwunschMinutFenster, PlaceholderTeachersAreLeftOutAndAnotherKindsCurrentElementSwitchesTheKind)
+{
+    m_Schule.hugo->m_nLeFlagsA |= CLe::kPlatzhalter;
+    sicht->ArtWaehlen('L');
+    EXPECT_EQ(sicht->ElementCombo().count(), 2);
+    EXPECT_EQ(sicht->ElementCombo().findText("Hugo"), -1);
+    m_Schule.hugo->m_nLeFlagsA &= static_cast<std::uint8_t>(~CLe::kPlatzhalter);
+
+    // Another view makes a room current: the window shows the rooms.
+    TheDaten().SetAktElement(m_Schule.r102);
+    sicht->OnUpdate(nullptr, 4, nullptr);
+    EXPECT_EQ(sicht->Art(), 'R');
+    EXPECT_EQ(sicht->Element(), m_Schule.r102);
+    EXPECT_EQ(sicht->ArtCombo().currentText().toStdString(), LinguaText(1054, 2));
+    // A lesson's subject of the same kind follows within the kind.
+    TheDaten().SetAktElement(m_Schule.turnhalle);
+    sicht->OnUpdate(nullptr, 4, nullptr);
+    EXPECT_EQ(sicht->Element(), m_Schule.turnhalle);
+}
+
+TEST_F(ZeitwunschMinutFenster, TheGridPrintsItsDays)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("sperrungen.pdf"));
+    Waehle(2, 9 * 60, 11 * 60);
+    sicht->OnSperren();
+    // One selected cell prints every day.
+    Waehle(1, 8 * 60, 8 * 60 + sicht->Spalten().schritt);
+    sicht->SetPdfDatei(datei);
+    GridDruckLayout layout = sicht->DruckLayoutVorbereiten();
+    sicht->BerichtAnlegen(layout, nullptr, nullptr, false)->SetDirekt(1);
+    sicht->BerichtDrucken(false);
+    const std::string text = ProzessAusgabe("pdftotext -layout '" + datei.toStdString() + "' - 2>/dev/null");
+    EXPECT_NE(text.find(LinguaText(61591, 1)), std::string::npos);
+    for (int tag = 1; tag <= TheZeitraster().GetTage(); ++tag) {
+        const CZrTagDef* def = TheZeitraster().GetTagDef(tag);
+        ASSERT_NE(def, nullptr);
+        EXPECT_NE(text.find(def->m_strName), std::string::npos) << text;
+    }
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSplitter>
 
@@ -20,6 +21,7 @@
 #include "input/zeitwunschregeln.h"
 #include "model/dokumentaenderung.h"
 #include "model/kla.h"
+#include "model/stpelslotarray.h"
 #include "model/zeitraster.h"
 #include "support/datenbankrecorder.h"
 #include "support/fixture.h"
@@ -206,4 +208,49 @@ TEST_F(ZeitwunschFenster, PastedOrCopiedRequestsRefillTheGridAndTheForm)
     EXPECT_EQ(grid->Grid().GetTextMatrix(3, 2), "-2");
     EXPECT_EQ(form->Edit(12076)->text(), "2");  // -3 mornings
     EXPECT_FALSE(form->Edit(12076)->styleSheet().isEmpty());
+}
+
+TEST_F(ZeitwunschFenster, TheMaskHasAColumnFieldPerPeriodAndDayColumnsWhereThereAreDayRequests)
+{
+    const int w = TheZeitraster().m_nStundenProTag;
+    for (const auto& [element, felder] : {std::pair<CElement*, int>{m_Schule.k1a, w + 4},
+                                          std::pair<CElement*, int>{m_Schule.hugo, w + 4},
+                                          std::pair<CElement*, int>{m_Schule.r101, w + 1},
+                                          std::pair<CElement*, int>{m_Schule.de, w + 1}}) {
+        Oeffnen(element);
+        EXPECT_EQ(static_cast<int>(maske->m_aFelder.size()), felder) << element->m_strName;
+        EXPECT_EQ(grid->Grid().GetCols(), felder) << element->m_strName;
+        fenster.reset();
+    }
+    EXPECT_EQ(static_cast<int>(CMaske('U', masktyp::kZw, nullptr).m_aFelder.size()), w + 4);
+}
+
+TEST_F(ZeitwunschFenster, ABlockTakenBackUnmarksItsSlotInTheTimetable)
+{
+    CKla& klasse = *m_Schule.k1a;
+    klasse.m_aSlots.Dimensionieren(TheZeitraster().GetStunden());
+    for (const int slot : {Slot(1, 1), Slot(1, 2)}) {
+        klasse.m_Zeitwunsch.Set(slot, CZeitwunschArray::kGesperrt);
+        klasse.m_aSlots.GetSlot(slot)->m_nZustand |= CStpElSlot::kMarkiert;
+    }
+    Oeffnen(&klasse);
+    Auswahl(1, 1, 1, 1);
+    grid->OnPenCommand(32026);
+    grid->OnPenCommand(32026);  // -1 over the first block
+    EXPECT_EQ(klasse.m_Zeitwunsch.Get(Slot(1, 1)), 3);
+    EXPECT_EQ(klasse.m_aSlots.GetSlot(Slot(1, 1))->m_nZustand & CStpElSlot::kMarkiert, 0U);
+    EXPECT_NE(klasse.m_aSlots.GetSlot(Slot(1, 2))->m_nZustand & CStpElSlot::kMarkiert, 0U);
+}
+
+TEST_F(ZeitwunschFenster, F1NamesTheWindowsHelpTopic)
+{
+    TheDaten().m_pAktUnt = &koppschule::NeuerUnt(8, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}});
+    Oeffnen(nullptr);
+    for (const auto& [pane, thema] : {std::pair<QWidget*, int>{form, 136073}, std::pair<QWidget*, int>{grid, 136073},
+                                      std::pair<QWidget*, int>{lupe, 136092}}) {
+        TheDaten().m_nHilfeKontext = 0;
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(pane, &taste);
+        EXPECT_EQ(TheDaten().m_nHilfeKontext, thema);
+    }
 }
