@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QAction>
@@ -12,6 +13,8 @@
 #include "app/toolbarressourcen.h"
 #include "app/ui/childframe.h"
 #include "app/ui/toolbarex.h"
+#include "base/fixfeld.h"
+#include "base/happ.h"
 #include "base/rahmeninhalt.h"
 #include "base/ui/qttext.h"
 #include "input/ui/zeitwform.h"
@@ -82,6 +85,8 @@ public:
         if (m_pForm) m_pForm->SaveTagesWerte();
         if (m_pGrid) m_pGrid->StoreAndQueue();
         laufzeit->m_pAktElement = element;
+        // The element shown becomes the program's current one of its kind.
+        TheDaten().SetAktElement(element);
         Neu();
     }
     bool Kopieren() override { return Maske() != nullptr && Maske()->GetMaske()->ZeitwunschKopieren(); }
@@ -138,6 +143,30 @@ public:
 
 private:
     [[nodiscard]] CMask0* Maske() const { return m_pLebt.expired() ? nullptr : m_pMaske; }
+
+public:
+    // A short name (or a lesson number) typed into the form's name field.
+    void NameGewaehlt(const std::string& text)
+    {
+        CMaske* laufzeit = Maske() != nullptr ? Maske()->GetMaske() : nullptr;
+        if (laufzeit == nullptr || text.empty()) return;
+        if (laufzeit->GetArt() == 'U') {
+            const int nummer = TextToInt(text);
+            for (const auto& unt : TheUntListe().Unterrichte()) {
+                if (unt->m_nNummer != nummer || unt->IsGeloescht()) continue;
+                if (m_pGrid) m_pGrid->StoreAndQueue();
+                TheDaten().m_pAktUnt = unt.get();
+                Neu();
+                return;
+            }
+            return;
+        }
+        CElListe* liste = TheDaten().GetListe(laufzeit->GetArt());
+        CElement* element = liste != nullptr ? liste->FindByName(text, 0) : nullptr;
+        if (element != nullptr && !element->IsGeloescht() && element != laufzeit->m_pAktElement) ElementZeigen(element);
+    }
+
+private:
     void Neu()
     {
         if (m_pGrid) m_pGrid->Fill();
@@ -216,8 +245,15 @@ bool ZeitwunschClientBauen(CChildFrame& rahmen, CMask0& maske, CMaske& laufzeit)
         return false;
     }
     // The form 250 pixels high, the grid below it, in a column 800 wide.
+    // The heights the form and the grid had when a window closed last.
+    int formHoehe = 250;
+    int gridHoehe = lupe != nullptr ? 150 : 250;
+    if (const CHApp* app = CHApp::Get()) {
+        formHoehe = std::max(20, app->GetSettingInt("TimeRequest", "HeightForm", formHoehe, 3));
+        gridHoehe = std::max(20, app->GetSettingInt("TimeRequest", "HeightGrid", gridHoehe, 3));
+    }
     if (QSplitter* splitter = rahmen.GetSplitter()) {
-        splitter->setSizes(lupe != nullptr ? QList<int>{250, 150, 150} : QList<int>{250, 250});
+        splitter->setSizes(lupe != nullptr ? QList<int>{formHoehe, gridHoehe, 150} : QList<int>{formHoehe, gridHoehe});
     }
     if (QWidget* fenster = rahmen.parentWidget(); fenster != nullptr && fenster->inherits("QMdiSubWindow")) {
         fenster->resize(std::max(fenster->width(), 820), std::max(fenster->height(), lupe != nullptr ? 640 : 560));
@@ -235,7 +271,13 @@ bool ZeitwunschClientBauen(CChildFrame& rahmen, CMask0& maske, CMaske& laufzeit)
             }
         }
     };
-    rahmen.SetInhalt(std::make_unique<CZeitwunschInhalt>(maske, formPane, gridPane, lupe));
+    auto inhalt = std::make_unique<CZeitwunschInhalt>(maske, formPane, gridPane, lupe);
+    CZeitwunschInhalt* inhaltPtr = inhalt.get();
+    // The form's name field and up-down control switch the window's element
+    // or lesson (the content lives as long as the form).
+    formPane.m_fnNameGewaehlt = [inhaltPtr](const std::string& text) { inhaltPtr->NameGewaehlt(text); };
+    formPane.m_fnBlaettern = [inhaltPtr](int befehl) { inhaltPtr->Navigieren(befehl); };
+    rahmen.SetInhalt(std::move(inhalt));
     laufzeit.m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
         if (fenster) fenster->close();
     };

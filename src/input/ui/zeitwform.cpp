@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "base/eingabetext.h"
@@ -14,6 +15,7 @@
 #include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "document/hdoc.h"
 #include "input/ui/erfhilfe.h"
 #include "input/ui/zitwugrid.h"
 #include "input/zeitwunschkopie.h"
@@ -50,11 +52,31 @@ CZeitwForm::CZeitwForm(CMaske& maske, CZitWuGrid& grid, QWidget* parent)
     auto* layout = new QGridLayout(this);
     m_pName = new QLineEdit(this);
     m_pName->setObjectName("12001");
-    m_pName->setReadOnly(true);
     m_pName->setMaximumWidth(120);
+    connect(m_pName, &QLineEdit::editingFinished, this, [this] {
+        if (!m_pName->isModified()) return;
+        m_pName->setModified(false);
+        // The window stays on its element when the name finds none.
+        if (m_fnNameGewaehlt) m_fnNameGewaehlt(m_pName->text().trimmed().toStdString());
+        FillFelder();
+    });
+    auto* spin = new QWidget(this);
+    spin->setObjectName("12146");
+    auto* pfeile = new QVBoxLayout(spin);
+    pfeile->setContentsMargins(0, 0, 0, 0);
+    pfeile->setSpacing(0);
+    for (const auto& [pfeil, schritt] : {std::pair{Qt::UpArrow, 1}, std::pair{Qt::DownArrow, -1}}) {
+        auto* knopf = new QToolButton(spin);
+        knopf->setObjectName(schritt > 0 ? "12146.1" : "12146.-1");
+        knopf->setArrowType(pfeil);
+        knopf->setFixedSize(18, 11);
+        pfeile->addWidget(knopf);
+        connect(knopf, &QToolButton::clicked, this, [this, schritt = schritt] { OnSpin(schritt); });
+    }
     m_pTitel = new QLabel(this);
     layout->addWidget(m_pName, 0, 0, 1, 2);
-    layout->addWidget(m_pTitel, 0, 2, 1, 4);
+    layout->addWidget(spin, 0, 2);
+    layout->addWidget(m_pTitel, 0, 3, 1, 4);
     if (HatZaehler()) {
         layout->addWidget(new QLabel(QtText(LinguaText(16504, 1)), this), 1, 0, 1, 6);
         layout->addWidget(new QLabel(QtText(LinguaText(16501, 1)), this), 2, 0);
@@ -123,6 +145,13 @@ CZeitwForm::CZeitwForm(CMaske& maske, CZitWuGrid& grid, QWidget* parent)
     layout->setColumnStretch(6, 1);
     m_Grid.m_fnGespeichert = [this] { FillFelder(); };
     FillFelder();
+}
+
+void CZeitwForm::OnSpin(int schritt)
+{
+    // The form is stored first; the window's navigation stores the grid.
+    SaveTagesWerte();
+    if (m_fnBlaettern) m_fnBlaettern(schritt > 0 ? 30002 : 30003);
 }
 
 bool CZeitwForm::HatZaehler() const { return m_Maske.GetArt() == 'K' || m_Maske.GetArt() == 'L'; }
@@ -206,6 +235,25 @@ void CZeitwForm::OnZaehlerGeaendert(int g, int spalte)
     m_Grid.m_bNotification = false;
 }
 
+bool CZeitwForm::FelderGeaendert(const CTagesWerte& tage) const
+{
+    for (int g = 0; g < 3; ++g) {
+        for (int spalte = 0; spalte < 4; ++spalte) {
+            const QLineEdit* edit = m_apZaehler[static_cast<std::size_t>(g)][static_cast<std::size_t>(spalte)];
+            if (TextToInt(edit->text().toStdString()) != ZwUnbestimmt(tage, Code(g), kZaehlArten[static_cast<std::size_t>(spalte)])) {
+                return true;
+            }
+        }
+    }
+    if (TextToInt(m_pSperrTage->text().toStdString()) != tage.m_nGrenzen[CKlaLe::kSperreTage]) return true;
+    std::uint8_t von = 0;
+    std::uint8_t bis = 0;
+    ParseByteRange(m_pSperrStunden->text().trimmed().toStdString(), von, bis, 0, 0);
+    const int erste = TheZeitraster().m_nErsteNummer;
+    return static_cast<std::uint8_t>(von + 1 - erste) != tage.m_nGrenzen[CKlaLe::kSperreVon] ||
+           static_cast<std::uint8_t>(bis + 1 - erste) != tage.m_nGrenzen[CKlaLe::kSperreBis];
+}
+
 void CZeitwForm::SaveTagesWerte()
 {
     if (m_Maske.GetArt() == 'U' || !HatZaehler()) return;
@@ -213,7 +261,9 @@ void CZeitwForm::SaveTagesWerte()
     CTagesWerte* tage = element != nullptr ? element->GetTagesWerteZumAendern() : nullptr;
     if (tage == nullptr) return;
     const CTagesWerte vorher = *tage;
-    if (CDbTabUser::CheckEdit(element, CDb::kAktionElement, kZwUnterTage, 2) == 0) return;
+    const CZeitwunschArray wuenscheVorher = element->m_Zeitwunsch;
+    // The right is asked only when a field differs from the record.
+    if (FelderGeaendert(*tage) && CDbTabUser::CheckEdit(element, CDb::kAktionElement, kZwUnterTage, 2) == 0) return;
     if (CheckEditLock(3, 0, kSperreVerarbeitung, 0) != 0) return;
     // Mornings, afternoons, days, half days, each -1, -2, -3; then the block days.
     for (const int spalte : {1, 2, 0, 3}) {
@@ -251,9 +301,13 @@ void CZeitwForm::SaveTagesWerte()
         m_Grid.StoreAndQueue();
     }
     // A store that changed nothing leaves the document unmodified.
-    if (!tage->IsEqual(vorher) || tage->m_nGrenzen != vorher.m_nGrenzen || tage->m_Tag != vorher.m_Tag) {
+    const bool tageGeaendert = !tage->IsEqual(vorher) || tage->m_nGrenzen != vorher.m_nGrenzen || tage->m_Tag != vorher.m_Tag;
+    if (tageGeaendert) {
         CDb::UpdateDb(*element, CDb::kAktionElement, kZwUnterTage, CDb::kModusAendern, 0);
         MarkDokumentGeaendert();
+    }
+    if (tageGeaendert || !wuenscheVorher.IsEqual(element->m_Zeitwunsch)) {
+        if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(&m_Grid, kHintZeitwuensche);
     }
     m_Grid.Fill();
     FillFelder();

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include <QWidget>
 
@@ -46,12 +47,22 @@ public:
     [[nodiscard]] QRadioButton* Ansicht(int index) const { return m_apAnsicht.at(static_cast<std::size_t>(index)); }
     // The lesson view changed (the detail pane shows the day again).
     std::function<void()> m_fnAnsichtGewechselt;
+    // The name field got another short name (or lesson number): the window
+    // shows that element or lesson when there is one.
+    std::function<void(const std::string&)> m_fnNameGewaehlt;
+    // The up-down control: 30002 the next, 30003 the previous element or
+    // lesson.
+    std::function<void(int)> m_fnBlaettern;
+    // The up-down control's step (above 0 the next, else the previous).
+    void OnSpin(int schritt);
     [[nodiscard]] bool HatZaehler() const;
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
+    // A count or block field differs from the record.
+    [[nodiscard]] bool FelderGeaendert(const CTagesWerte& tage) const;
     [[nodiscard]] int Code(int weightIndex) const { return weightIndex + 1; }
 
     CMaske& m_Maske;

@@ -271,6 +271,7 @@ void CZitWuGrid::NachAenderung()
     }
     MarkDokumentGeaendert();
     if (m_fnGespeichert) m_fnGespeichert();
+    if (IstUnterricht() && m_fnTagGewechselt) m_fnTagGewechselt(std::max(1, m_nAktZeile));
 }
 
 int CZitWuGrid::ArmedPen() const
@@ -395,10 +396,21 @@ void CZitWuGrid::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*obje
     if ((hint & kHintUntMaskeWeg) != 0) m_Maske.SetUntVerknuepfung(nullptr);
     // A lesson window follows the lesson made current elsewhere, unless its
     // view is fixed.
-    const bool folgen = IstUnterricht() && (hint & kHintUnterricht) != 0 && m_Maske.m_nFixiert != 2;
+    constexpr std::uint32_t kHintElement = 4;
+    bool folgen = IstUnterricht() && (hint & kHintUnterricht) != 0 && m_Maske.m_nFixiert != 2;
+    // An element window follows the element of its kind made current
+    // elsewhere, unless its view is fixed.
+    if (!IstUnterricht() && (hint & kHintElement) != 0 && m_Maske.m_nFixiert != 2) {
+        CElement* aktuell = TheDaten().GetAktElement(m_Maske.GetArt());
+        if (aktuell != nullptr && aktuell != m_Maske.m_pAktElement && !aktuell->IsGeloescht()) {
+            m_Maske.m_pAktElement = aktuell;
+            folgen = true;
+        }
+    }
     if (!folgen && (hint & (kHintZeitwuensche | kHintStammdaten)) == 0) return;
     Fill();
     if (m_fnGespeichert) m_fnGespeichert();
+    if (IstUnterricht() && m_fnTagGewechselt) m_fnTagGewechselt(std::max(1, m_nAktZeile));
 }
 
 void CZitWuGrid::keyPressEvent(QKeyEvent* ereignis)

@@ -7,16 +7,19 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "app/befehle.h"
 #include "app/ui/childframe.h"
@@ -27,10 +30,13 @@
 #include "base/texttabelle.h"
 #include "grid/ui/aenderungsdlg.h"
 #include "grid/ui/vsflexgrid.h"
+#include "input/ui/zeitwform.h"
 #include "input/ui/zeitwunschminut.h"
 #include "input/ui/zitwugrid.h"
 #include "model/aenderungsliste.h"
+#include "model/daten.h"
 #include "model/element.h"
+#include "model/elliste.h"
 #include "model/feld.h"
 #include "model/minuteneinstellungen.h"
 #include "model/zeitraster.h"
@@ -397,4 +403,55 @@ TEST_F(HauptbefehleTest, TheTimeRequestButtonOpensTheWindowOfItsMode)
     EXPECT_TRUE(sperren->isChecked());
     sperren->trigger();
     EXPECT_FALSE(sperren->isChecked());
+}
+
+// The time-request window of a class switches its class by the name field,
+// the up-down control and the class made current elsewhere.
+TEST_F(HauptbefehleTest, TheTimeRequestWindowSwitchesByNameSpinAndTheCurrentClass)
+{
+    const CElListe* klassen = TheDaten().GetListe('K');
+    ASSERT_NE(klassen, nullptr);
+    std::vector<CElement*> liste;
+    for (int i = 0; i < klassen->GetSize(); ++i) {
+        if (CElement* k = klassen->GetAt(i); k != nullptr && !k->IsGeloescht()) liste.push_back(k);
+    }
+    ASSERT_GE(liste.size(), 3U);
+    TheDaten().SetAktElement(liste[0]);
+    ASSERT_TRUE(frame->OnBefehl(30007));
+    QApplication::processEvents();
+    auto* maske = qobject_cast<CChildFrame*>(frame->MdiArea()->activeSubWindow());
+    ASSERT_NE(maske, nullptr);
+    frame->LeistenAktualisieren();
+    maske->GetToolBar()->ButtonAktion(32022)->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* fenster = frame->MdiArea()->activeSubWindow();
+    auto* grid = fenster->findChild<CZitWuGrid*>();
+    auto* form = fenster->findChild<CZeitwForm*>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(grid->Element(), liste[0]);
+
+    QLineEdit* name = form->Edit(12001);
+    name->setText(QString::fromStdString(liste[2]->m_strName));
+    name->setModified(true);
+    emit name->editingFinished();
+    EXPECT_EQ(grid->Element(), liste[2]);
+    EXPECT_EQ(name->text().toStdString(), liste[2]->m_strName);
+    name->setText(QStringLiteral("gibtsnicht"));
+    name->setModified(true);
+    emit name->editingFinished();
+    EXPECT_EQ(grid->Element(), liste[2]);  // no such class: the window stays
+    EXPECT_EQ(name->text().toStdString(), liste[2]->m_strName);
+
+    auto* zurueck = form->findChild<QToolButton*>(QStringLiteral("12146.-1"));
+    ASSERT_NE(zurueck, nullptr);
+    zurueck->click();
+    EXPECT_EQ(grid->Element(), liste[1]);
+
+    // Another window makes a class current: the window follows, unless
+    // its view is fixed.
+    TheDaten().SetAktElement(liste[0]);
+    TheDaten().UpdateAllViews(4);
+    EXPECT_EQ(grid->Element(), liste[0]);
+    EXPECT_EQ(name->text().toStdString(), liste[0]->m_strName);
 }
