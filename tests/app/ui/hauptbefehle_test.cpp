@@ -39,9 +39,11 @@
 #include "model/elliste.h"
 #include "model/feld.h"
 #include "model/minuteneinstellungen.h"
+#include "model/unt.h"
 #include "model/zeitraster.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/maskeunt.h"
 #include "views/ui/grid.h"
 #include "views/ui/maskengrid.h"
 #include "support/anwendung_testplattform.h"
@@ -454,4 +456,31 @@ TEST_F(HauptbefehleTest, TheTimeRequestWindowSwitchesByNameSpinAndTheCurrentClas
     TheDaten().UpdateAllViews(4);
     EXPECT_EQ(grid->Element(), liste[0]);
     EXPECT_EQ(name->text().toStdString(), liste[0]->m_strName);
+}
+
+// A lesson's time-request window opened from a class's lesson window steps
+// that window's lessons.
+TEST_F(HauptbefehleTest, ALessonsTimeRequestWindowStepsItsLessonWindow)
+{
+    ASSERT_TRUE(frame->OnBefehl(30011));
+    QApplication::processEvents();
+    CGrid* untGrid = AktivesGrid();
+    ASSERT_NE(untGrid, nullptr);
+    auto* untMaske = dynamic_cast<CMaskeUnt*>(untGrid->GetMaske());
+    ASSERT_NE(untMaske, nullptr);
+    if (untMaske->GetAktUnt() == nullptr) GTEST_SKIP() << "the class has no lessons";
+    ASSERT_TRUE(frame->OnBefehl(32022));
+    QApplication::processEvents();
+    QMdiSubWindow* fenster = frame->MdiArea()->activeSubWindow();
+    auto* grid = fenster->findChild<CZitWuGrid*>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->IstUnterricht());
+    const CUnt* erster = untMaske->GetAktUnt();
+    EXPECT_EQ(grid->Unterricht(), erster);
+    auto* form = fenster->findChild<CZeitwForm*>();
+    ASSERT_NE(form, nullptr);
+    form->findChild<QToolButton*>(QStringLiteral("12146.1"))->click();
+    EXPECT_NE(untMaske->GetAktUnt(), erster);
+    EXPECT_EQ(grid->Unterricht(), untMaske->GetAktUnt());
+    EXPECT_EQ(form->Edit(12001)->text().toInt(), untMaske->GetAktUnt()->m_nNummer);
 }
