@@ -88,6 +88,11 @@ void CZeitwunschLupe::ShowTag(int tag)
                          CGridWert(static_cast<std::int32_t>(m_Grid.GetFarbe(ZwGewicht(static_cast<std::uint8_t>(deckt))))));
         }
     }
+    // A line 2 wide parts the periods from the day requests; the current
+    // cell goes back to the first element's first period.
+    grid.Select(0, w + 1, grid.GetRows() - 1, w + 1);
+    grid.CellBorder(0, -1, -1, 2, -1, -1, -1);
+    if (grid.GetRows() > 1 && grid.GetCols() > 1) grid.Select(1, 1);
 }
 
 void CZeitwunschLupe::keyPressEvent(QKeyEvent* ereignis)

@@ -185,6 +185,17 @@ void CZitWuGrid::WriteZellen()
             grid.SetCell(grid::Zelle::Hintergrund, tag, spalte, tag, spalte, CGridWert(static_cast<std::int32_t>(farbe)));
         }
     }
+    // A line 2 wide parts the periods from the day requests; the current
+    // cell and the selection stay.
+    if (m_Zellen.TagesSpalten() && m_Zellen.Zeilen() > 0) {
+        const int zeile = grid.GetRow();
+        const int spalte = grid.GetCol();
+        const int zeileSel = grid.GetRowSel();
+        const int spalteSel = grid.GetColSel();
+        grid.Select(0, w + 1, grid.GetRows() - 1, w + 1);
+        grid.CellBorder(0, 2, -1, -1, -1, -1, -1);
+        if (zeile >= 0 && spalte >= 0) grid.Select(zeile, spalte, zeileSel, spalteSel);
+    }
     m_bFuellen = false;
 }
 

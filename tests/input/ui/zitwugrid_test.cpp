@@ -220,6 +220,9 @@ TEST_F(ZeitwunschFenster, TheMaskHasAColumnFieldPerPeriodAndDayColumnsWhereThere
         Oeffnen(element);
         EXPECT_EQ(static_cast<int>(maske->m_aFelder.size()), felder) << element->m_strName;
         EXPECT_EQ(grid->Grid().GetCols(), felder) << element->m_strName;
+        // A line parts the periods from the day requests.
+        const auto& linie = grid->Grid().ZelleRef(TheZeitraster().GetTage(), w + 1).links;
+        EXPECT_EQ(linie.has_value() && linie->nBreite == 2, felder > w + 1) << element->m_strName;
         fenster.reset();
     }
     EXPECT_EQ(static_cast<int>(CMaske('U', masktyp::kZw, nullptr).m_aFelder.size()), w + 4);
