@@ -454,6 +454,15 @@ void CZeitwunschMinut::OnMausBewegt()
         const CZeitSpanne& s = m_pElement->m_pZeitSpannen->m_aSpannen[static_cast<std::size_t>(index)];
         m_pSpanne->setText(QtText(LinguaText(61709, 1) + " " + MinutesToText16(static_cast<std::int16_t>(s.m_nBeginn)) +
                                " - " + MinutesToText16(static_cast<std::int16_t>(s.Ende()))));
+        return;
+    }
+    // Inside the selection the selected span shows.
+    const CVSFlexGridEx& grid = GetGrid();
+    const bool inAuswahl = zeile >= std::min(grid.GetRow(), grid.GetRowSel()) && zeile <= std::max(grid.GetRow(), grid.GetRowSel()) &&
+                           spalte >= std::min(grid.GetCol(), grid.GetColSel()) && spalte <= std::max(grid.GetCol(), grid.GetColSel());
+    if (inAuswahl && m_nAuswahlBis > m_nAuswahlVon) {
+        m_pSpanne->setText(QtText(LinguaText(61709, 1) + " " + MinutesToText16(static_cast<std::int16_t>(m_nAuswahlVon)) +
+                               " - " + MinutesToText16(static_cast<std::int16_t>(m_nAuswahlBis))));
     }
 }
 
