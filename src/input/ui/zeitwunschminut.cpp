@@ -75,10 +75,9 @@ CZeitwunschMinut::CZeitwunschMinut(char art, QWidget* parent) : CZeilenGrid(pare
     kopf->setColumnStretch(3, 1);
     CVSFlexGridEx& grid = GetGrid();
     grid.setObjectName("18234");
-    // The row grid's heading press would sort the days; here a press only
-    // remembers its time column.
+    // The row grid's heading press would sort the days: the rows stay the
+    // days in their order (the selection gives the span either way round).
     disconnect(&grid, &CVSFlexGrid::vorMausDruck, this, nullptr);
-    connect(&grid, &CVSFlexGrid::vorMausDruck, this, [this](short, short, float, float, bool&) { OnMausDruck(); });
     connect(m_pArtCombo, &QComboBox::activated, this, [this](int index) {
         ArtWaehlen(m_pArtCombo->itemData(index).toChar().toLatin1());
     });
@@ -181,12 +180,6 @@ void CZeitwunschMinut::FilePrint() { Print(&TheZeitwunschMinutFenster().m_Layout
 void CZeitwunschMinut::FilePrintPreview()
 {
     Preview(&TheZeitwunschMinutFenster().m_Layout, &TheZeitwunschMinutFenster().m_DruckSchrift, m_cArt);
-}
-
-void CZeitwunschMinut::OnMausDruck()
-{
-    const int spalte = GetGrid().GetMouseCol();
-    m_nDruckSpalte = spalte >= m_Spalten.ersteSpalte && spalte < GetGrid().GetCols() ? spalte : -1;
 }
 
 void CZeitwunschMinut::ArtWaehlen(char art)

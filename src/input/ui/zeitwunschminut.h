@@ -103,7 +103,6 @@ private:
     [[nodiscard]] int SpanneAn(int zeile, int spalte) const;
     void OnAuswahl();
     void OnMausBewegt();
-    void OnMausDruck();
 
     CHDoc* m_pDoc = nullptr;
     char m_cArt = 'L';
@@ -117,7 +116,6 @@ private:
     bool m_bExakt = false;
     int m_nAuswahlVon = 0;
     int m_nAuswahlBis = 0;
-    int m_nDruckSpalte = -1;  // the time column of the last mouse down
     std::uint32_t m_nAuswahlFarbe = 0;
     QWidget* m_pKopf = nullptr;
     QComboBox* m_pArtCombo = nullptr;
