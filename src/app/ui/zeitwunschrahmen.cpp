@@ -260,6 +260,9 @@ bool ZeitwunschClientBauen(CChildFrame& rahmen, CMask0& maske, CMaske& laufzeit)
     } else {
         rahmen.resize(std::max(rahmen.width(), 820), std::max(rahmen.height(), lupe != nullptr ? 640 : 560));
     }
+    gridPane.m_fnLayoutHint = [fenster = QPointer<CChildFrame>(&rahmen)](std::uint32_t hint) {
+        if (fenster) fenster->OnLayoutHint(hint);
+    };
     // The armed pen's button shows checked.
     gridPane.m_fnPenGewechselt = [fenster = QPointer<CChildFrame>(&rahmen), &gridPane] {
         CToolBarEx* leiste = fenster ? fenster->GetToolBar() : nullptr;

@@ -404,6 +404,8 @@ void CZitWuGrid::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*obje
     constexpr std::uint32_t kHintUnterricht = 1;
     constexpr std::uint32_t kHintUntMaskeWeg = 0x1000000;
     if (sender == this) return;
+    constexpr std::uint32_t kHintLayout = 0x40;
+    if ((hint & kHintLayout) != 0 && m_fnLayoutHint) m_fnLayoutHint(hint);
     if ((hint & kHintUntMaskeWeg) != 0) m_Maske.SetUntVerknuepfung(nullptr);
     // A lesson window follows the lesson made current elsewhere, unless its
     // view is fixed.

@@ -95,6 +95,8 @@ public:
     std::function<void(int)> m_fnTagGewechselt;
     // A pen was armed or disarmed (the toolbar shows the armed pen checked).
     std::function<void()> m_fnPenGewechselt;
+    // A frame layout hint (0x40: the window is remembered as open).
+    std::function<void(std::uint32_t)> m_fnLayoutHint;
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
