@@ -36,6 +36,7 @@
 #include "input/ui/erfform.h"
 #include "input/ui/unterrform.h"
 #include "input/ui/zeitwunschoeffnen.h"
+#include "input/untformregeln.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/feld.h"
@@ -173,7 +174,12 @@ public:
         CMask0* maske = Maske();
         if (maske == nullptr) return false;
         if (id == kUntVergleich) {
-            if (IstUnMaske() && m_pSicht) m_pSicht->OnUnterrichtsVergleich();
+            // The lesson form gives its room to the grid while comparing.
+            if (IstUnMaske() && m_pUntForm) {
+                m_pUntForm->OnUnterrichtsvergleich();
+            } else if (IstUnMaske() && m_pSicht) {
+                m_pSicht->OnUnterrichtsVergleich();
+            }
             return true;
         }
         if (id == kLehrerFragezeichen) {
@@ -207,6 +213,12 @@ public:
                 TheDaten().m_pAktUnt = unt->GetAktUnt();
             }
             ZeitwunschFensterOeffnen(lektion ? 'U' : maske->m_cArt);
+            return true;
+        }
+        if (id == kNormalGroesse && m_pUntForm) {
+            const Qt::KeyboardModifiers tasten = QApplication::keyboardModifiers();
+            m_pUntForm->Normalform(UntNormalformModus(false, (tasten & Qt::GroupSwitchModifier) != 0,
+                                                      (tasten & Qt::AltModifier) != 0, (tasten & Qt::ControlModifier) != 0));
             return true;
         }
         if (id == kNormalGroesse && m_pForm) {
@@ -291,6 +303,7 @@ public:
                    CDbTabUser::HatRecht(231) != 0;
         }
         // The form's window sizes; a class's substitution time grid.
+        if (id == kNormalGroesse && m_pUntForm) return !IstVergleich();
         if (id == kNormalGroesse) return m_pForm ? std::optional<bool>(true) : std::nullopt;
         if (id == kVtrZeitraster && m_pForm) return Maske() != nullptr && Maske()->m_cArt == 'K';
         // The school-year calendar: always in the form's window, in a
