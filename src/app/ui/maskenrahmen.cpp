@@ -31,6 +31,7 @@
 #include "document/fenstertypen.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
+#include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgrid.h"
 #include "input/erfregeln.h"
 #include "input/ui/erfform.h"
@@ -565,6 +566,14 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     }
     if (form != nullptr && leiste.formZu) form->OnHideForm();
     if (untForm != nullptr && leiste.formZu) untForm->OnHideForm();
+    // The lesson window's element box stands in the place of 32069.
+    if (CToolBarEx* bar = rahmen.GetToolBar(); bar != nullptr && untForm != nullptr) {
+        auto box = std::make_unique<CElementCombo>();
+        box->setObjectName("32069");
+        if (bar->SetControl(32069, std::move(box), 120)) {
+            untForm->SetElementBox(qobject_cast<CElementCombo*>(bar->FindControl(32069)));
+        }
+    }
     rahmen.SetInhalt(std::make_unique<CMaskenInhalt>(*maske, grid, form, untForm, lupe));
     laufzeit->m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
         if (fenster) fenster->close();

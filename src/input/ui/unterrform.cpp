@@ -23,6 +23,7 @@
 #include "document/hdoc.h"
 #include "grid/gridkern.h"
 #include "grid/ui/datumedit.h"
+#include "grid/ui/elementcombos.h"
 #include "grid/ui/spinbuttonex.h"
 #include "grid/ui/vsflexgrid.h"
 #include "input/erfregeln.h"
@@ -46,6 +47,7 @@ constexpr int kVerborgenHoehe = 16;
 // Update hints the form reacts to.
 constexpr std::uint32_t kHintAktivierung = 0x1000;
 constexpr std::uint32_t kHintDatum = 0x200;
+constexpr std::uint32_t kHintElement = 0x4;
 // The right to edit lessons.
 constexpr int kRechtUnterricht = 231;
 
@@ -216,6 +218,7 @@ void CUnterrForm::UpdateFelder()
             m_pDatum->UpdateText();
         }
     }
+    if (m_pElementBox && !abfrage) m_pElementBox->SelectElement(element);
     // A comparison ended elsewhere gives the form its room back.
     if (m_bVergleich && !maske->IsVergleich()) VergleichAufklappen();
     if (m_pSheet != nullptr) m_pSheet->UpdatePages(0);
@@ -298,6 +301,33 @@ void CUnterrForm::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*obj
     }
     UpdateFelder();
     ShowSumme();
+}
+
+void CUnterrForm::SetElementBox(CElementCombo* box)
+{
+    CMaskeUnt* maske = Maske();
+    m_pElementBox = box;
+    if (box == nullptr || maske == nullptr) return;
+    if (maske->m_bAbfrageModus) {
+        box->SetQueryEntry(maske->GetArt());
+    } else {
+        box->FillElements(maske->GetArt(), CElementCombo::kOhneAlle | CElementCombo::kNeuFuellen);
+        box->SelectElement(maske->m_pAktElement);
+    }
+    connect(box, &CElementCombo::benachrichtigt, this, [this](int /*id*/, int code) {
+        if (code == kComboElementGewaehlt && m_pElementBox) ElementGewaehlt(m_pElementBox->GetElement());
+    });
+}
+
+void CUnterrForm::ElementGewaehlt(CElement* element)
+{
+    CMaskeUnt* maske = Maske();
+    if (maske == nullptr || maske->m_bAbfrageModus || element == nullptr || element->m_cArt != maske->GetArt()) return;
+    maske->ShowElement(element, 0, 0);
+    UpdateFelder();
+    ShowSumme();
+    TheDaten().SetAktElement(element);
+    if (m_pDoc != nullptr) m_pDoc->UpdateAllViews(nullptr, kHintElement);
 }
 
 QSplitter* CUnterrForm::Teiler() const { return qobject_cast<QSplitter*>(parentWidget()); }

@@ -19,6 +19,8 @@
 #include "document/hdocansicht.h"
 
 class CDatumEdit;
+class CElementCombo;
+class CElement;
 class CElementEdit;
 class CErfPropSheet;
 class CFeldEdit;
@@ -67,6 +69,11 @@ public:
     [[nodiscard]] bool IstVergleich() const { return m_bVergleich; }
     // The reference date typed or stepped in 12436 becomes the list's.
     void DatumUebernehmen();
+    // The element box of the window's toolbar (not owned): filled with the
+    // window's kind, it follows the window's element, and an element picked
+    // in it becomes the window's (a query view shows "Abfrage-Ansicht.").
+    void SetElementBox(CElementCombo* box);
+    void ElementGewaehlt(CElement* element);
 
     [[nodiscard]] CErfPropSheet* GetSheet() const { return m_pSheet; }
 
@@ -93,6 +100,7 @@ private:
     QCheckBox* m_pZeitwuensche = nullptr;
     CDatumEdit* m_pDatum = nullptr;
     CSpinButtonEx* m_pDatumSpin = nullptr;
+    QPointer<CElementCombo> m_pElementBox;
     QToolButton* m_pVerbergen = nullptr;
     CErfPropSheet* m_pSheet = nullptr;
     bool m_bDarfAendern = true;

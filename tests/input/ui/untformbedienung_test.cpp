@@ -18,10 +18,13 @@
 #include "base/datum.h"
 #include "base/happ.h"
 #include "document/hdoc.h"
+#include "grid/ui/elementcombos.h"
 #include "grid/ui/spinbuttonex.h"
 #include "grid/ui/untvgldlg.h"
 #include "input/ui/unterrform.h"
 #include "model/daten.h"
+#include "model/optsteuerung.h"
+#include "model/untliste.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -128,6 +131,45 @@ TEST_F(UntFormBedienungTest, DateModeShowsTheReferenceDateAndTheSpinMovesTheList
     form->UpdateFelder();
     EXPECT_FALSE(datum->isEnabled());
     maske->m_bAbfrageModus = false;
+}
+
+TEST_F(UntFormBedienungTest, AnElementPickedInTheBoxBecomesTheWindowsElement)
+{
+    Oeffnen();
+    CElementCombo box;
+    form->SetElementBox(&box);
+    ASSERT_GT(box.count(), 1);
+    EXPECT_TRUE(box.currentText().startsWith("1a"));
+    int zeile = -1;
+    for (int i = 0; i < box.count(); ++i) {
+        if (box.itemText(i).startsWith("1b")) zeile = i;
+    }
+    ASSERT_GE(zeile, 0);
+    box.setCurrentIndex(zeile);
+    box.OnSelChange(zeile);
+    EXPECT_EQ(maske->m_pAktElement, m_Schule.k1b);
+    EXPECT_EQ(TheDaten().GetAktElement('K'), m_Schule.k1b);
+    EXPECT_EQ(form->findChild<QLineEdit*>("12001")->text(), "1b");
+    // The box follows the window's element.
+    maske->ShowElement(m_Schule.k1a, 0, 0);
+    form->UpdateFelder();
+    EXPECT_TRUE(box.currentText().startsWith("1a"));
+    form->SetElementBox(nullptr);
+}
+
+TEST_F(UntFormBedienungTest, NoNewLessonWhileAnOptimisationRuns)
+{
+    Oeffnen();
+    const std::size_t vorher = TheUntListe().Unterrichte().size();
+    testenv::Meldungen().Clear();
+    TheOptSteuerung().m_nLaufZustand = 1;
+    maske->OnNeu();
+    TheOptSteuerung().m_nLaufZustand = 0;
+    EXPECT_EQ(TheUntListe().Unterrichte().size(), vorher);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes.front().text, "Optimierung läuft; Verarbeitung nicht möglich.");
+    maske->OnNeu();
+    EXPECT_EQ(TheUntListe().Unterrichte().size(), vorher + 1);
 }
 
 TEST_F(UntFormBedienungTest, F1TakesTheTopicOfTheControlWithTheFocus)
