@@ -316,7 +316,8 @@ CUnt* CUnteingabeKern::NeuerUnt(CElement* element)
     unt->m_nEditFlags |= CUnt::kEditApply;
     TheUntListe().SetAenderung(CUntListe::kGeaendert2 | CUntListe::kWerteNeu);
     MarkDokumentGeaendert();
-    TheUntListe().UpdateIfChanged(0);
+    // The caller recomputes once the typed value is in: a lesson without
+    // any element would be dropped by the recomputation.
     CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusNeu, 0);
     return unt;
 }
@@ -356,6 +357,7 @@ void CUnteingabeKern::AfterEdit(int zeile, int spalte)
         CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
     }
     if (neu) {
+        TheUntListe().UpdateIfChanged(0);
         Fuellen();
         const int letzte = g.GetRows() - 2;
         g.SetRow(letzte);
@@ -556,6 +558,7 @@ void CUnteingabeKern::Ablegen(int zeile, int spalte, const std::vector<CElement*
         for (CElement* element : passend) {
             if (NeuerUnt(element) == nullptr) break;
         }
+        TheUntListe().UpdateIfChanged(0);
         Fuellen();
         g.SetRow(g.GetRows() - 2);
         return;
