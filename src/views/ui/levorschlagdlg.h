@@ -4,6 +4,9 @@
 // most free capacity first; "Übernahme" (or a double click) puts the chosen
 // teacher into the lesson. At most one dialog exists per opening window: it
 // is a child of that window and is found there again.
+//
+// Gap: the lesson matrix opens it with 32039 for its current cell and keeps
+// it in step through SetUnt and SetPosition once the matrix is here.
 
 #include <array>
 #include <vector>
