@@ -278,6 +278,13 @@ public:
         // Lesson masks compare two periods when the school year has them;
         // the command does nothing in other masks.
         if (id == kUntVergleich) return Maske() != nullptr && (!IstUnMaske() || GetPeriodenZahl() > 1);
+        // Without the right to change lessons the lesson form's editing
+        // commands rest.
+        if (m_pUntForm && !m_pUntForm->DarfAendern() &&
+            (id == kNeuBefehl || id == kLoeschenBefehl || id == kSerienAenderung || id == kFarbeBefehl ||
+             id == kEinstellungenBefehl || id == kKoppeln || id == kErweitertEntkoppeln || id == kLehrerVorschlag)) {
+            return false;
+        }
         if (id == kZeitwunschBefehl) {
             return Maske() != nullptr && (IstUnMaske() || std::string_view("FKLR").find(Maske()->m_cArt) != std::string_view::npos);
         }

@@ -48,6 +48,7 @@ constexpr int kVerborgenHoehe = 16;
 constexpr std::uint32_t kHintAktivierung = 0x1000;
 constexpr std::uint32_t kHintDatum = 0x200;
 constexpr std::uint32_t kHintElement = 0x4;
+constexpr std::uint32_t kHintFensterZu = 0x1000000;
 // The right to edit lessons.
 constexpr int kRechtUnterricht = 231;
 
@@ -176,7 +177,10 @@ CUnterrForm::CUnterrForm(CMaskeUnt& maske, CGrid* grid, QWidget* parent)
 
 CUnterrForm::~CUnterrForm()
 {
-    if (m_pDoc != nullptr && (!m_pLebt.expired() || CHDoc::GetAktuell() == m_pDoc)) m_pDoc->RemoveView(this);
+    if (m_pDoc == nullptr || (m_pLebt.expired() && CHDoc::GetAktuell() != m_pDoc)) return;
+    m_pDoc->RemoveView(this);
+    // The other views learn that a lesson window closed.
+    if (!m_pLebt.expired()) m_pDoc->UpdateAllViews(nullptr, kHintFensterZu);
 }
 
 CMaskeUnt* CUnterrForm::Maske() const { return m_pLebt.expired() ? nullptr : m_pMaske; }
