@@ -294,7 +294,9 @@ public:
         }
         // The view's commands reach the lesson mask's own versions; a
         // lesson comparison takes none.
-        if (id == kLehrerFragezeichen) return IstUnMaske() && m_pSicht && !IstVergleich();
+        if (id == kLehrerFragezeichen) {
+            return IstUnMaske() && m_pSicht && !IstVergleich() && CDbTabUser::HatRecht(231, 0, 0x82) != 0;
+        }
         // Coupling and splitting change lessons: not while comparing, and
         // the dialogs only with the right to edit lessons.
         if (id == kEntkoppeln) return IstUnMaske() && m_pSicht && !IstVergleich();

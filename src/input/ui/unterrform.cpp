@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -365,6 +366,13 @@ void CUnterrForm::keyPressEvent(QKeyEvent* event)
 {
     // F1 on a control of the form (the sheet's pages take their own).
     if (!ErfHilfeTaste(*this, *event, UntFormHilfeThema)) QWidget::keyPressEvent(event);
+}
+
+void CUnterrForm::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The grid's menu at the mouse.
+    if (m_pGrid) m_pGrid->OnContextMenu(event->globalPos());
+    event->accept();
 }
 
 void CUnterrForm::Normalform(int modus)

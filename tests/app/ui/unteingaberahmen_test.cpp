@@ -8,9 +8,7 @@
 #include <cstdlib>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 
 #include "app/ui/mainframe.h"
@@ -25,6 +23,7 @@
 #include "model/untliste.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "support/ui/gittertippen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -66,14 +65,7 @@ protected:
     static int Spalte(const CUnteingabeGrid& grid, int feld) { return grid.m_aSpalte[static_cast<std::size_t>(feld)]; }
     static void Tippen(CVSFlexGridEx& g, int zeile, int spalte, const char* text)
     {
-        g.ZelleWaehlen(zeile, spalte);
-        g.EditCell();
-        auto* editor = qobject_cast<QLineEdit*>(g.Editor());
-        ASSERT_NE(editor, nullptr);
-        editor->setText(text);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(editor, &enter);
-        QApplication::processEvents();
+        ASSERT_TRUE(gittertippen::Tippen(g, zeile, spalte, text));
     }
 
     CVorlagenTestUmfeld m_Umfeld{"unteingaberahmen_ui", nullptr};

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,6 +24,7 @@
 #include "model/daten.h"
 #include "model/optsteuerung.h"
 #include "model/untliste.h"
+#include "support/ansichtseinstellungen_umgebung.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -230,11 +230,7 @@ TEST_F(UntFormBedienungTest, TheCycleNeverMakesTheWindowTallerThanTheArea)
 
 TEST_F(UntFormBedienungTest, TheComparisonTakesTheFormsRoomAndGivesItBack)
 {
-    CPlattformAngaben plattform;
-    plattform.konfigOrdner = testenv::FreshDir("untformvergleich");
-    plattform.tempOrdner = plattform.konfigOrdner;
-    app = std::make_unique<CHApp>(plattform);
-    app->SetupSettingsStores(std::nullopt);
+    app = AnsichtenApp("untformvergleich");
     perioden = std::make_unique<CVglPeriodenSchule>(m_Schule);
     Oeffnen(900, false);
     sicht->m_fnDialog = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
