@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QTimer>
 
 #include "app/ui/mainframe.h"
 #include "app/ui/unteingaberahmen.h"
@@ -17,6 +18,7 @@
 #include "calendar/kalendertag.h"
 #include "document/fenster_unteingabe.h"
 #include "document/hdoc.h"
+#include "grid/ui/griddruckdlg.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/ui/unteingabegrid.h"
 #include "model/unt.h"
@@ -112,6 +114,25 @@ TEST_F(UnteingabeRahmenTest, InputModeMakesAFixedLessonAndTheDisplayCommandTurns
     if (const char* ordner = std::getenv("HORIX_BILDER")) {
         rahmen->grab().save(QString::fromUtf8(ordner) + "/unteingabe_anzeige.png");
     }
+}
+
+TEST_F(UnteingabeRahmenTest, PrintingOffersTheWindowsPrintFontAndPageLayout)
+{
+    ASSERT_TRUE(m_Frame.OnBefehl(30179));
+    QApplication::processEvents();
+    CChildFrameUnteingabe* rahmen = Offen();
+    ASSERT_TRUE(rahmen != nullptr && rahmen->GetGrid() != nullptr);
+    bool gesehen = false;
+    QTimer::singleShot(0, [&gesehen] {
+        if (auto* dialog = qobject_cast<CGridDruckDlg*>(QApplication::activeModalWidget())) {
+            gesehen = true;
+            EXPECT_EQ(dialog->m_pSchrift, &TheUnteingabeFenster().DruckSchrift());
+            EXPECT_EQ(dialog->m_pSeite, &TheUnteingabeFenster().m_Layout);
+            dialog->reject();
+        }
+    });
+    rahmen->GetGrid()->FilePrintPreview();
+    EXPECT_TRUE(gesehen);
 }
 
 }  // namespace
