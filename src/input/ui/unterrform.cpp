@@ -49,6 +49,7 @@ constexpr int kVerborgenHoehe = 16;
 constexpr std::uint32_t kHintAktivierung = 0x1000;
 constexpr std::uint32_t kHintDatum = 0x200;
 constexpr std::uint32_t kHintElement = 0x4;
+constexpr std::uint32_t kHintAktUnt = 0x1;
 constexpr std::uint32_t kHintFensterZu = 0x1000000;
 // The right to edit lessons.
 constexpr int kRechtUnterricht = 231;
@@ -306,6 +307,12 @@ void CUnterrForm::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*obj
     }
     UpdateFelder();
     ShowSumme();
+    // After a change of the current lesson or element a query view names
+    // itself shortly.
+    const bool folgen = hint == 0 || (hint & (kHintElement | kHintAktUnt)) != 0;
+    if (maske != nullptr && maske->m_bAbfrageModus && folgen && !(m_pElement->hasFocus() && m_pElement->isModified())) {
+        m_pElement->setText(QtText(LinguaText(2911, 2)));
+    }
 }
 
 void CUnterrForm::SetElementBox(CElementCombo* box)

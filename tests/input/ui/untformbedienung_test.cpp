@@ -126,10 +126,16 @@ TEST_F(UntFormBedienungTest, DateModeShowsTheReferenceDateAndTheSpinMovesTheList
     emit datum->editingFinished();
     EXPECT_EQ(maske->m_dWocheVon, DatumAus("21.9.2026"));
 
-    // A query view shows the date without letting it change.
+    // A query view shows the date without letting it change; its element
+    // field says "Abfrage-Ansicht." after a refresh and "Abfrage" after a
+    // change of the current element.
     maske->m_bAbfrageModus = true;
     form->UpdateFelder();
     EXPECT_FALSE(datum->isEnabled());
+    auto* element = form->findChild<QLineEdit*>("12001");
+    EXPECT_EQ(element->text(), "Abfrage-Ansicht.");
+    form->OnUpdate(nullptr, 0x4, nullptr);
+    EXPECT_EQ(element->text(), "Abfrage");
     maske->m_bAbfrageModus = false;
 }
 
