@@ -348,6 +348,10 @@ void CUnterrForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!m_Anfang.isValid()) GroessenMerken();
+    if (QMdiSubWindow* rahmen = ErfRahmen(*this); rahmen != nullptr && rahmen->property("untFormFilter").isNull()) {
+        rahmen->setProperty("untFormFilter", true);
+        rahmen->installEventFilter(this);
+    }
     if (QSplitter* teiler = Teiler(); teiler != nullptr && teiler->property("untFormVerbunden").isNull()) {
         teiler->setProperty("untFormVerbunden", true);
         // Panes moved by hand are the sizes the cycle restores, and the
@@ -357,6 +361,25 @@ void CUnterrForm::showEvent(QShowEvent* event)
             GroessenMerken();
             m_nNormalSchritt = 1;
         });
+    }
+}
+
+bool CUnterrForm::eventFilter(QObject* objekt, QEvent* event)
+{
+    // The frame stores its panes when it closes: the form's own height first.
+    if (event->type() == QEvent::Close) RestoreFormPane();
+    return QWidget::eventFilter(objekt, event);
+}
+
+void CUnterrForm::RestoreFormPane()
+{
+    QSplitter* teiler = Teiler();
+    if (teiler == nullptr) return;
+    if (m_bVergleich && !m_aVglGroessen.isEmpty()) {
+        teiler->setSizes(m_aVglGroessen);
+    } else if (!m_bGezeigt && !m_aGespeichert.isEmpty()) {
+        setMinimumHeight(0);
+        teiler->setSizes(m_aGespeichert);
     }
 }
 

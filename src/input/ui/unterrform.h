@@ -67,6 +67,9 @@ public:
     // it (the pane gets its height back).
     void OnUnterrichtsvergleich();
     [[nodiscard]] bool IstVergleich() const { return m_bVergleich; }
+    // The form pane's own height again while it is hidden or collapsed by a
+    // comparison, so that a closing window stores its normal layout.
+    void RestoreFormPane();
     // The reference date typed or stepped in 12436 becomes the list's.
     void DatumUebernehmen();
     // The element box of the window's toolbar (not owned): filled with the
@@ -81,6 +84,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
     [[nodiscard]] CMaskeUnt* Maske() const;

@@ -250,6 +250,15 @@ TEST_F(UntFormBedienungTest, TheComparisonTakesTheFormsRoomAndGivesItBack)
     EXPECT_FALSE(maske->IsVergleich());
     EXPECT_FALSE(form->IstVergleich());
     EXPECT_EQ(teiler->sizes(), vorher);
+
+    // A window closed during a comparison (or with the form hidden) stores
+    // the form's own height, not the collapsed one.
+    form->OnUnterrichtsvergleich();
+    ASSERT_EQ(teiler->sizes().value(0), 0);
+    // (The frame's own close handling, which stores the panes, runs after
+    // the filters.)
+    rahmen->close();
+    EXPECT_EQ(teiler->sizes().value(0), vorher.value(0));
 }
 
 }  // namespace
