@@ -12,6 +12,7 @@
 #include "document/fenster_unteingabe.h"
 #include "grid/gridcodes.h"
 #include "grid/spaltengridbasis.h"
+#include "input/unteingabeminuten.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/elliste.h"
@@ -25,6 +26,7 @@
 #include "model/untliste.h"
 #include "model/zeitraster.h"
 #include "model/zrtagdef.h"
+#include "planning/minutstp.h"
 #include "views/editsperre.h"
 
 namespace {
@@ -220,7 +222,11 @@ void CUnteingabeKern::ZeileSchreiben(int zeile, CUnt& unt)
     setze(kTag, info.m_strWochentag);
     std::string von;
     std::string bis;
-    unt.GetStdVonBis(unt.GetVonTag(), von, bis);
+    if (CMinutStp::IstMinutenModus()) {
+        UntMinutenVonBis(unt, info.m_nWochentag, von, bis);
+    } else {
+        unt.GetStdVonBis(unt.GetVonTag(), von, bis);
+    }
     setze(kVon, von);
     setze(kBis, bis);
     const CElement* le = unt.GetErstesElement('L');
@@ -310,7 +316,8 @@ CUnt* CUnteingabeKern::NeuerUnt(CElement* element)
     unt->m_nEditFlags |= CUnt::kEditApply;
     TheUntListe().SetAenderung(CUntListe::kGeaendert2 | CUntListe::kWerteNeu);
     MarkDokumentGeaendert();
-    TheUntListe().UpdateIfChanged(0);
+    // The caller recomputes once the typed value is in: a lesson without
+    // any element would be dropped by the recomputation.
     CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusNeu, 0);
     return unt;
 }
@@ -350,6 +357,7 @@ void CUnteingabeKern::AfterEdit(int zeile, int spalte)
         CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
     }
     if (neu) {
+        TheUntListe().UpdateIfChanged(0);
         Fuellen();
         const int letzte = g.GetRows() - 2;
         g.SetRow(letzte);
@@ -362,13 +370,21 @@ void CUnteingabeKern::AfterEdit(int zeile, int spalte)
 void CUnteingabeKern::Platzieren(int zeile, CUnt& unt, int von, int bis)
 {
     (void)zeile;
-    unt.DeleteAllStd();
+    const int wochentag = CTagInfo(unt.GetVonTag()).m_nWochentag;
+    // The minute timetable places the periods as one span of minutes.
+    const bool minuten = CMinutStp::IstMinutenModus();
+    if (minuten) {
+        UntMinutenPlatzieren(unt, wochentag, bis < von ? 0 : von, bis);
+        MarkDokumentGeaendert();
+    } else {
+        unt.DeleteAllStd();
+    }
     if (bis < von || von <= 0) return;
     unt.m_nStunden = static_cast<std::uint8_t>(bis - von + 1);
-    unt.ResetStd();
-    // Gap: in the minute timetable the periods are given but not placed;
-    // the minute placement of a fixed lesson waits for the minute planning.
-    unt.PlaceStunden(CTagInfo(unt.GetVonTag()).m_nWochentag, von, bis - von + 1);
+    if (!minuten) {
+        unt.ResetStd();
+        unt.PlaceStunden(wochentag, von, bis - von + 1);
+    }
     TheUntListe().SetAenderung(CUntListe::kGeaendert2 | CUntListe::kWerteNeu);
     TheUntListe().UpdateIfChanged(0);
 }
@@ -542,6 +558,7 @@ void CUnteingabeKern::Ablegen(int zeile, int spalte, const std::vector<CElement*
         for (CElement* element : passend) {
             if (NeuerUnt(element) == nullptr) break;
         }
+        TheUntListe().UpdateIfChanged(0);
         Fuellen();
         g.SetRow(g.GetRows() - 2);
         return;

@@ -114,6 +114,8 @@ std::vector<CUnt*> CMaskeUnt::AuswahlUnt() const
 void CMaskeUnt::OnNeu()
 {
     if (m_bVergleich) return;  // the comparison is read-only
+    // No new lesson while an optimisation runs ("Verarbeitung nicht möglich").
+    if (CheckEditLock(kSperreBefehle | kSperreOhnePeriode, 0, kSperreVerarbeitung, 0) != 0) return;
     if (UntPeriodeIstFixiert()) return;
     NeuerUnterricht(TheUntListe().IndexOf(m_pAktUnt), m_pAktElement);
 }

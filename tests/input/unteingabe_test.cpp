@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -19,9 +20,15 @@
 #include "input/unteingabekern.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "model/untstd.h"
+#include "model/untstdliste.h"
+#include "model/zeitraster.h"
+#include "model/zrstunde.h"
+#include "planning/minutstp.h"
 #include "support/ansichtseinstellungen_umgebung.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/minutumgebung.h"
 #include "support/testenv.h"
 
 namespace {
@@ -57,6 +64,7 @@ protected:
     void TearDown() override
     {
         TheUnteingabeFenster().m_bAnzeige = 0;
+        CMinutStp::SetMinutenModus(false);
         SetKalenderTag(CDatum());
         testenv::Meldungen().antwort = IDOK;
         testenv::Meldungen().Clear();
@@ -239,6 +247,49 @@ TEST_F(UnteingabeTest, DisplayModeShowsFixingsAndShareAndReleasesAColumnEverywhe
     for (const auto& unt : TheUntListe().Unterrichte()) unt->m_nFlags2 |= CUnt::kGeloescht;
     m_Grid.m_Kern.Fuellen();
     EXPECT_EQ(m_Grid.m_Kern.GetAnteilText(), "0% des Unterrichts ist fixiert");
+}
+
+TEST_F(UnteingabeTest, InTheMinuteTimetableThePeriodsBecomeOneMinutePlacement)
+{
+    minutumgebung::Grundstellung();
+    CMinutStp::SetMinutenModus(true);
+    TheMinutStp().InitMinutStp();
+    CUnt& unt = FixUnt(1, "15.9.2026");  // a Tuesday
+    Oeffnen(false);
+    m_Grid.m_Grid.SetTextMatrix(1, Spalte(K::kBis), "3");
+    EXPECT_TRUE(Tippe(1, K::kVon, "2"));
+    EXPECT_EQ(unt.m_nStunden, 2);
+    ASSERT_NE(unt.m_pMinStd, nullptr);
+    ASSERT_EQ(unt.m_pMinStd->m_apStd.size(), 1U);
+    const CUntStd& std = *unt.m_pMinStd->m_apStd.front();
+    const CZrStunde* zweite = TheZeitraster().FindStunde(2, 2);
+    const CZrStunde* dritte = TheZeitraster().FindStunde(2, 3);
+    ASSERT_TRUE(zweite != nullptr && dritte != nullptr);
+    EXPECT_EQ(std.m_nTag, 2);
+    EXPECT_EQ(MinutStdBeginn(std), CMinutStp::SlotBeginn(zweite->m_nStunde));
+    EXPECT_EQ(MinutStdBeginn(std) + MinutStdLaenge(std), CMinutStp::SlotEnde(dritte->m_nStunde));
+    EXPECT_GT(MinutStdLaenge(std), 0);
+    // The class's day holds the lesson; no period is placed.
+    const CMinutTag tag = CMinutStp::GetTag(2);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots[static_cast<std::size_t>(tag.nErsterSlot)].m_pUnt, &unt);
+    EXPECT_TRUE(std::ranges::none_of(unt.m_aStd, [](const CUntStd& s) { return s.IstPlatziert(); }));
+    m_Grid.m_Kern.Fuellen();
+    EXPECT_EQ(Text(1, K::kVon), "2");
+    EXPECT_EQ(Text(1, K::kBis), "3");
+
+    // Periods 4 to 4 move the placement; the class's day holds it once.
+    m_Grid.m_Grid.SetTextMatrix(1, Spalte(K::kBis), "4");
+    EXPECT_TRUE(Tippe(1, K::kVon, "4"));
+    ASSERT_EQ(unt.m_pMinStd->m_apStd.size(), 1U);
+    m_Grid.m_Kern.Fuellen();
+    EXPECT_EQ(Text(1, K::kVon), "4");
+    EXPECT_EQ(Text(1, K::kBis), "4");
+
+    // A first period with "Bis" emptied takes the placement out.
+    m_Grid.m_Grid.SetTextMatrix(1, Spalte(K::kBis), "");
+    EXPECT_TRUE(Tippe(1, K::kVon, "2"));
+    EXPECT_TRUE(unt.m_pMinStd->m_apStd.empty());
+    EXPECT_EQ(m_Schule.k1a->m_aSlots[static_cast<std::size_t>(tag.nErsterSlot)].m_pUnt, nullptr);
 }
 
 }  // namespace

@@ -31,11 +31,13 @@
 #include "document/fenstertypen.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
+#include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgrid.h"
 #include "input/erfregeln.h"
 #include "input/ui/erfform.h"
 #include "input/ui/unterrform.h"
 #include "input/ui/zeitwunschoeffnen.h"
+#include "input/untformregeln.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/feld.h"
@@ -173,7 +175,12 @@ public:
         CMask0* maske = Maske();
         if (maske == nullptr) return false;
         if (id == kUntVergleich) {
-            if (IstUnMaske() && m_pSicht) m_pSicht->OnUnterrichtsVergleich();
+            // The lesson form gives its room to the grid while comparing.
+            if (IstUnMaske() && m_pUntForm) {
+                m_pUntForm->OnUnterrichtsvergleich();
+            } else if (IstUnMaske() && m_pSicht) {
+                m_pSicht->OnUnterrichtsVergleich();
+            }
             return true;
         }
         if (id == kLehrerFragezeichen) {
@@ -207,6 +214,12 @@ public:
                 TheDaten().m_pAktUnt = unt->GetAktUnt();
             }
             ZeitwunschFensterOeffnen(lektion ? 'U' : maske->m_cArt, lektion ? maske->GetMaske() : nullptr);
+            return true;
+        }
+        if (id == kNormalGroesse && m_pUntForm) {
+            const Qt::KeyboardModifiers tasten = QApplication::keyboardModifiers();
+            m_pUntForm->Normalform(UntNormalformModus(false, (tasten & Qt::GroupSwitchModifier) != 0,
+                                                      (tasten & Qt::AltModifier) != 0, (tasten & Qt::ControlModifier) != 0));
             return true;
         }
         if (id == kNormalGroesse && m_pForm) {
@@ -265,6 +278,13 @@ public:
         // Lesson masks compare two periods when the school year has them;
         // the command does nothing in other masks.
         if (id == kUntVergleich) return Maske() != nullptr && (!IstUnMaske() || GetPeriodenZahl() > 1);
+        // Without the right to change lessons the lesson form's editing
+        // commands rest.
+        if (m_pUntForm && !m_pUntForm->DarfAendern() &&
+            (id == kNeuBefehl || id == kLoeschenBefehl || id == kSerienAenderung || id == kFarbeBefehl ||
+             id == kEinstellungenBefehl || id == kKoppeln || id == kErweitertEntkoppeln || id == kLehrerVorschlag)) {
+            return false;
+        }
         if (id == kZeitwunschBefehl) {
             return Maske() != nullptr && (IstUnMaske() || std::string_view("FKLR").find(Maske()->m_cArt) != std::string_view::npos);
         }
@@ -274,7 +294,9 @@ public:
         }
         // The view's commands reach the lesson mask's own versions; a
         // lesson comparison takes none.
-        if (id == kLehrerFragezeichen) return IstUnMaske() && m_pSicht && !IstVergleich();
+        if (id == kLehrerFragezeichen) {
+            return IstUnMaske() && m_pSicht && !IstVergleich() && CDbTabUser::HatRecht(231, 0, 0x82) != 0;
+        }
         // Coupling and splitting change lessons: not while comparing, and
         // the dialogs only with the right to edit lessons.
         if (id == kEntkoppeln) return IstUnMaske() && m_pSicht && !IstVergleich();
@@ -291,6 +313,7 @@ public:
                    CDbTabUser::HatRecht(231) != 0;
         }
         // The form's window sizes; a class's substitution time grid.
+        if (id == kNormalGroesse && m_pUntForm) return !IstVergleich();
         if (id == kNormalGroesse) return m_pForm ? std::optional<bool>(true) : std::nullopt;
         if (id == kVtrZeitraster && m_pForm) return Maske() != nullptr && Maske()->m_cArt == 'K';
         // The school-year calendar: always in the form's window, in a
@@ -552,6 +575,14 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     }
     if (form != nullptr && leiste.formZu) form->OnHideForm();
     if (untForm != nullptr && leiste.formZu) untForm->OnHideForm();
+    // The lesson window's element box stands in the place of 32069.
+    if (CToolBarEx* bar = rahmen.GetToolBar(); bar != nullptr && untForm != nullptr) {
+        auto box = std::make_unique<CElementCombo>();
+        box->setObjectName("32069");
+        if (bar->SetControl(32069, std::move(box), 120)) {
+            untForm->SetElementBox(qobject_cast<CElementCombo*>(bar->FindControl(32069)));
+        }
+    }
     rahmen.SetInhalt(std::make_unique<CMaskenInhalt>(*maske, grid, form, untForm, lupe));
     laufzeit->m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
         if (fenster) fenster->close();

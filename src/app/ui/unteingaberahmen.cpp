@@ -75,6 +75,10 @@ bool CChildFrameUnteingabe::OnCreateClient()
     }
     setWindowTitle(QtText(LinguaText(kUeTitel, 1)));
     m_pGrid->OnInitialUpdate();
+    // Lessons changed in other windows show when the window comes to the front.
+    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
+        if (m_pGrid != nullptr) m_pGrid->Fuellen();
+    });
     return true;
 }
 

@@ -28,6 +28,7 @@
 #include "input/erfregeln.h"
 #include "input/ui/erfhilfe.h"
 #include "input/ui/erfpropsheet.h"
+#include "input/ui/formmass.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/feld.h"
@@ -298,33 +299,6 @@ void CErfForm::OnHideForm()
     }
     m_bGezeigt = !m_bGezeigt;
 }
-
-namespace {
-
-// The frame of the window the form is in; null outside a frame.
-QMdiSubWindow* ErfRahmen(QWidget& form)
-{
-    for (QWidget* w = form.parentWidget(); w != nullptr; w = w->parentWidget()) {
-        if (auto* rahmen = qobject_cast<QMdiSubWindow*>(w)) return rahmen;
-    }
-    return nullptr;
-}
-
-// The room the grid's shown columns and rows need, in pixels.
-QSize GridInhalt(const CGridKern& gitter)
-{
-    int breite = 0;
-    for (int spalte = 0; spalte < gitter.GetCols(); ++spalte) {
-        if (!gitter.GetColHidden(spalte)) breite += CVSFlexGrid::TwipsToPixelX(gitter.GetColWidth(spalte));
-    }
-    int hoehe = 0;
-    for (int zeile = 0; zeile < gitter.GetRows(); ++zeile) {
-        if (!gitter.GetRowHidden(zeile)) hoehe += CVSFlexGrid::TwipsToPixelY(gitter.GetRowHeight(zeile));
-    }
-    return {breite, hoehe};
-}
-
-}  // namespace
 
 void CErfForm::showEvent(QShowEvent* event)
 {

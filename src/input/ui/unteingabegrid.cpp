@@ -6,6 +6,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "base/ziehinfo.h"
+#include "document/fenster_unteingabe.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
@@ -115,6 +116,18 @@ void CUnteingabeGrid::OnCellChanged(int zeile, int spalte)
     m_Kern.AfterEdit(zeile, spalte);
     m_bBeschaeftigt = false;
     if (CUnteingabeKern::IstAnzeige()) m_pAnteil->setText(QtText(m_Kern.GetAnteilText()));
+}
+
+void CUnteingabeGrid::FilePrint()
+{
+    CFensterUnteingabe& fenster = TheUnteingabeFenster();
+    Print(&fenster.m_Layout, &fenster.DruckSchrift(), 'K');
+}
+
+void CUnteingabeGrid::FilePrintPreview()
+{
+    CFensterUnteingabe& fenster = TheUnteingabeFenster();
+    Preview(&fenster.m_Layout, &fenster.DruckSchrift(), 'K');
 }
 
 void CUnteingabeGrid::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*objekt*/)

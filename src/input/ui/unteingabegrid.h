@@ -38,6 +38,10 @@ public:
     void AssignElements(int zeile, int spalte) override;
     [[nodiscard]] int GetKindColumn(char art) const override;
     void OnCellChanged(int zeile, int spalte) override;
+    // Print and preview of the rows with the descriptor's page layout and
+    // print font.
+    void FilePrint() override;
+    void FilePrintPreview() override;
 
     void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
 

@@ -513,8 +513,6 @@ void CGrid::OnUnterrichtsVergleich()
     const int wahl = dialog.GetPeriode();
     if (antwort != QDialog::Accepted || wahl < 0 || wahl >= static_cast<int>(indexe.size())) return;
     maske->SetVglFarben(dialog.m_nFarbeA, dialog.m_nFarbeB, dialog.m_bFett, dialog.m_bHintergrund);
-    // Gap: the lesson form above the grid gives its room to the grid while
-    // the comparison runs, once the form is here.
     m_bBeschaeftigt = true;
     maske->StartVergleich(indexe[static_cast<std::size_t>(wahl)], dialog.m_bNurZeilen, dialog.m_bNurFelder);
     m_bBeschaeftigt = false;

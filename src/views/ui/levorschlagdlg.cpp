@@ -4,12 +4,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "base/werttext.h"
 #include "document/hdoc.h"
+#include "grid/ansichtseinstellungen_datei.h"
 #include "grid/gridcodes.h"
+#include "grid/spaltenlayout.h"
 #include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
@@ -19,6 +22,10 @@
 namespace {
 
 constexpr std::uint32_t kLvHinweis = 0x80;
+constexpr std::string_view kLvAbschnitt = "ProposedTeacher";
+constexpr int kLvStandardBreite = 660;
+constexpr int kLvSortAuf = 7;
+constexpr int kLvSortAb = 8;
 
 }  // namespace
 
@@ -77,11 +84,35 @@ CLeVorschlagDlg::CLeVorschlagDlg(int lehrerPos, int koppZeile, QWidget* parent)
         Berechne();
     });
     connect(m_pGrid, &CVSFlexGrid::doppelklick, this, [this] { OnUebernahme(); });
+    connect(m_pGrid, &CVSFlexGrid::klick, this, [this] {
+        if (m_pGrid->GetMouseRow() == 0) OnKopfKlick(m_pGrid->GetMouseCol());
+    });
+    // A width the user drags is kept for the next dialog.
+    connect(m_pGrid, &CVSFlexGrid::nachGroesse, this, [this](int /*zeile*/, int spalte) {
+        if (!m_bBeschaeftigt && spalte >= 0 && spalte < kSpalten) m_aBreiten[static_cast<std::size_t>(spalte)] = m_pGrid->GetColWidth(spalte);
+    });
+    CSpaltenLayout(std::string(kLvAbschnitt)).Load(kSpalten, m_aReihenfolge, m_aBreiten, kLvStandardBreite);
+    m_nZeilenHoehe = AnsichtZahl(kLvAbschnitt, "RowHeight", -1);
     resize(360, 420);
     Berechne();
+    // The figures' columns fit their texts.
+    m_pGrid->AutoSize(2, 3);
 }
 
-CLeVorschlagDlg::~CLeVorschlagDlg() = default;
+CLeVorschlagDlg::~CLeVorschlagDlg()
+{
+    CSpaltenLayout(std::string(kLvAbschnitt)).Save(kSpalten, m_aReihenfolge, m_aBreiten);
+    AnsichtSchreibenZahl(kLvAbschnitt, "RowHeight", m_nZeilenHoehe);
+}
+
+void CLeVorschlagDlg::OnKopfKlick(int spalte)
+{
+    if (spalte != 0 || m_pGrid->GetRows() < 2) return;
+    m_nSortierung = m_nSortierung == kLvSortAuf ? kLvSortAb : kLvSortAuf;
+    m_pGrid->Select(1, 0, 1, 0);
+    m_pGrid->SetSort(m_nSortierung);
+    m_pGrid->SetRow(1);
+}
 
 CLeVorschlagDlg& CLeVorschlagDlg::Zeigen(QWidget& fenster, int lehrerPos, int koppZeile)
 {
@@ -116,14 +147,23 @@ void CLeVorschlagDlg::Berechne()
     FillRows();
 }
 
-void CLeVorschlagDlg::FillRows()
+void CLeVorschlagDlg::FillHeader()
 {
+    const QScopedValueRollback<bool> beschaeftigt(m_bBeschaeftigt, true);
     CVSFlexGridEx& g = *m_pGrid;
-    g.SetRows(static_cast<int>(m_aEintraege.size()) + 1);
     g.SetTextMatrix(0, 0, LinguaText(1052, 2));
     g.SetTextMatrix(0, 1, LinguaText(11306, 3));
     g.SetTextMatrix(0, 2, LinguaText(11306, 4));
     g.SetTextMatrix(0, 3, LinguaText(11314, 2));
+    for (int spalte = 0; spalte < kSpalten; ++spalte) g.SetColWidth(spalte, m_aBreiten[static_cast<std::size_t>(spalte)]);
+}
+
+void CLeVorschlagDlg::FillRows()
+{
+    const QScopedValueRollback<bool> beschaeftigt(m_bBeschaeftigt, true);
+    CVSFlexGridEx& g = *m_pGrid;
+    g.SetRows(static_cast<int>(m_aEintraege.size()) + 1);
+    FillHeader();
     for (std::size_t i = 0; i < m_aEintraege.size(); ++i) {
         const CLeVorschlagEintrag& e = m_aEintraege[i];
         const int z = static_cast<int>(i) + 1;

@@ -4,7 +4,11 @@
 // most free capacity first; "Übernahme" (or a double click) puts the chosen
 // teacher into the lesson. At most one dialog exists per opening window: it
 // is a child of that window and is found there again.
+//
+// Gap: the lesson matrix opens it with 32039 for its current cell and keeps
+// it in step through SetUnt and SetPosition once the matrix is here.
 
+#include <array>
 #include <vector>
 
 #include <QDialog>
@@ -33,9 +37,15 @@ public:
     [[nodiscard]] QCheckBox& NurLehrbefaehigt() const { return *m_pNurLehrbef; }
     [[nodiscard]] QCheckBox& Jahreswerte() const { return *m_pJahreswerte; }
     [[nodiscard]] const std::vector<CLeVorschlagEintrag>& Eintraege() const { return m_aEintraege; }
+    // A click on the heading of the teacher column sorts by it, ascending
+    // and descending in turn.
+    void OnKopfKlick(int spalte);
+    [[nodiscard]] int GetSortierung() const { return m_nSortierung; }
 
 private:
+    static constexpr int kSpalten = 4;
     void Berechne();
+    void FillHeader();
     void FillRows();
 
     int m_nLehrerPos = 0;
@@ -46,4 +56,10 @@ private:
     QCheckBox* m_pNurLehrbef = nullptr;
     QCheckBox* m_pJahreswerte = nullptr;
     CElementCombo* m_pAbteilung = nullptr;
+    // The column layout of the views settings ("ProposedTeacher").
+    std::array<int, kSpalten> m_aReihenfolge{};
+    std::array<int, kSpalten> m_aBreiten{};
+    int m_nZeilenHoehe = -1;
+    int m_nSortierung = 0;  // 7 ascending, 8 descending by the teacher; 0 none yet
+    bool m_bBeschaeftigt = false;
 };

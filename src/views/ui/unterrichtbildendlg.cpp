@@ -16,11 +16,16 @@
 #include "base/ui/qttext.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/bundesland.h"
+#include "model/daten.h"
 #include "model/fa.h"
 #include "model/fachauswahlliste.h"
 #include "model/sttafel.h"
 
 namespace {
+
+constexpr int kBildenHilfeBasis = 0x20000;
+constexpr int kBildenHilfeUnt = 4036;
+constexpr int kBildenHilfeTafel = 4121;
 
 QCheckBox* Haken(QDialog& dlg, const std::string& text, const char* id)
 {
@@ -70,7 +75,14 @@ std::optional<CUnterrichtBildenWahl> CUnterrichtBildenDialoge::Wahl(bool unterri
     layout->addWidget(loeschen);
     layout->addWidget(nurAktuelle);
     layout->addWidget(basis);
-    layout->addWidget(Knoepfe(dlg));
+    QDialogButtonBox* knoepfe = Knoepfe(dlg);
+    // "Hilfe" makes the dialog's topic the current one.
+    QPushButton* hilfe = knoepfe->addButton(QtText(LinguaText(8083, 1)), QDialogButtonBox::HelpRole);
+    hilfe->setObjectName("9");
+    QObject::connect(hilfe, &QPushButton::clicked, &dlg, [unterricht] {
+        TheDaten().m_nHilfeKontext = kBildenHilfeBasis + (unterricht ? kBildenHilfeUnt : kBildenHilfeTafel);
+    });
+    layout->addWidget(knoepfe);
     if (m_fnDialog(dlg) != QDialog::Accepted) return std::nullopt;
     CUnterrichtBildenWahl wahl;
     wahl.bLoeschen = unterricht && loeschen->isChecked();

@@ -23,6 +23,7 @@
 #include "support/koppschule.h"
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
+#include "support/ui/gittertippen.h"
 #include "support/untmaskenzustand.h"
 #include "support/vertretungaktiv.h"
 #include "views/maskeunt.h"
@@ -67,18 +68,7 @@ protected:
         UntMaskenZustandLeeren();
         SchulTest::TearDown();
     }
-    void Tippen(int zeile, int spalte, const char* text)
-    {
-        CVSFlexGridEx& g = lupe->Gitter();
-        g.ZelleWaehlen(zeile, spalte);
-        g.EditCell();
-        auto* editor = qobject_cast<QLineEdit*>(g.Editor());
-        ASSERT_NE(editor, nullptr);
-        editor->setText(text);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(editor, &enter);
-        QApplication::processEvents();
-    }
+    void Tippen(int zeile, int spalte, const char* text) { ASSERT_TRUE(gittertippen::Tippen(lupe->Gitter(), zeile, spalte, text)); }
 
     CHDoc doc;
     CNachfrageFake fragen;

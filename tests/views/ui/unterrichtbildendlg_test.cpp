@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QCheckBox>
 #include <QDialog>
+#include <QPushButton>
 
 #include "base/land.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/bundesland.h"
+#include "model/daten.h"
 #include "model/fachauswahlliste.h"
 #include "model/sttfach.h"
 #include "model/unt.h"
@@ -32,8 +36,12 @@ TEST_F(UnterrichtBildenDlgTest, ChoicesFollowTheModeAndTheCountry)
 {
     CUnterrichtBildenDialoge dialoge;
     bool basisSichtbar = true;
+    std::vector<int> themen;
     dialoge.m_fnDialog = [&](QDialog& dlg) {
         EXPECT_FALSE(Haken(dlg, "16264").isEnabled());  // no current curriculum
+        // "Hilfe" takes the topic of the mode.
+        if (auto* hilfe = dlg.findChild<QPushButton*>("9")) hilfe->click();
+        themen.push_back(TheDaten().m_nHilfeKontext);
         basisSichtbar = !Haken(dlg, "17072").isHidden();
         if (!Haken(dlg, "16194").isHidden()) Haken(dlg, "16194").setChecked(true);
         return static_cast<int>(QDialog::Accepted);
@@ -49,6 +57,8 @@ TEST_F(UnterrichtBildenDlgTest, ChoicesFollowTheModeAndTheCountry)
     ASSERT_TRUE(fuellen.has_value());
     EXPECT_FALSE(fuellen->bLoeschen);
     EXPECT_TRUE(basisSichtbar);
+    EXPECT_EQ(themen, (std::vector<int>{0x20000 + 4036, 0x20000 + 4121}));
+    TheDaten().m_nHilfeKontext = 0;
     SetBundeslandKz("");
     dialoge.m_fnDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
     EXPECT_FALSE(dialoge.Wahl(true, nullptr).has_value());

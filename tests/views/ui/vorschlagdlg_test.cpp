@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -116,6 +120,42 @@ TEST_F(VorschlagDlgTest, TeacherProposalPutsTheChosenTeacherIntoTheLessonsLine)
     EXPECT_EQ(unt.GetZeilenElement('L', 1), m_Schule.schmidt);
     EXPECT_EQ(unt.GetZeilenElement('L', 0), m_Schule.hugo);
     Druecke(dlg, "18129");
+}
+
+TEST_F(VorschlagDlgTest, TeacherProposalSortsByTheHeadingAndKeepsTheColumnWidths)
+{
+    CUnt& unt = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_pOffen}});
+    TheDaten().m_pAktUnt = &unt;
+    {
+        QWidget fenster;
+        CLeVorschlagDlg& dlg = CLeVorschlagDlg::Zeigen(fenster, 1, 1);
+        CVSFlexGridEx& g = dlg.Grid();
+        ASSERT_GT(g.GetRows(), 3);
+        const auto namen = [&g] {
+            std::vector<std::string> texte;
+            for (int z = 1; z < g.GetRows(); ++z) texte.push_back(g.GetTextMatrix(z, 0));
+            return texte;
+        };
+        dlg.OnKopfKlick(0);
+        EXPECT_EQ(dlg.GetSortierung(), 7);
+        std::vector<std::string> auf = namen();
+        EXPECT_TRUE(std::ranges::is_sorted(auf));
+        dlg.OnKopfKlick(0);
+        EXPECT_EQ(dlg.GetSortierung(), 8);
+        EXPECT_TRUE(std::ranges::is_sorted(namen(), std::greater<>()));
+        // The take-over still finds the teacher of the row after the sort.
+        const std::string erster = g.GetTextMatrix(1, 0);
+        g.SetRow(1);
+        Druecke(dlg, "18130");
+        EXPECT_EQ(unt.GetZeilenElement('L', 0)->m_strName, erster);
+        // A width the user drags stays for the next dialog.
+        g.SetColWidth(1, 2000);
+        emit g.nachGroesse(0, 1);
+        Druecke(dlg, "18129");
+    }
+    QWidget fenster;
+    CLeVorschlagDlg& wieder = CLeVorschlagDlg::Zeigen(fenster, 1, 1);
+    EXPECT_EQ(wieder.Grid().GetColWidth(1), 2000);
 }
 
 }  // namespace
