@@ -8,8 +8,10 @@
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "calendar/kalender.h"
+#include "document/fenster.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/maskendienste.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/raum.h"
@@ -20,43 +22,70 @@
 
 void CTavero::Rebuild()
 {
-    // Gap: the value corrections are made here once they exist, and the
-    // views manager makes sure of the absence, event and substitution mask
-    // definitions (it stops here while it holds none).
+    // Gap: the value corrections are made here once they exist.
+    IMaskenDienste* masken = GetMaskenDienste();
+    if (masken != nullptr && !masken->HatMasken()) return;
+    m_bLoeschen = false;
     m_Flags2 &= static_cast<std::uint8_t>(~kPeriodenWechsel);
     GetDefaultAbsenz();
     m_Flags1 &= static_cast<std::uint8_t>(~kListenNeu);
     BuildAbsenzTage(0);
+    if (masken != nullptr) {
+        masken->SichereMaske('L', FensterTyp("Ab"), 0);
+        masken->SichereMaske('L', FensterTyp("Wv"), 0);
+        for (int variante = 0; variante <= 2; ++variante) {
+            masken->SichereMaske('L', FensterTyp("Vt"), variante);
+            masken->SichereMaske('K', FensterTyp("Vt"), variante);
+        }
+    }
     m_nMaxAbsenz = 1;
     for (const auto& absenz : m_apAbsenzen) {
-        // Gap: an absence with element joins the element's substitution
-        // data once it exists.
+        if (absenz->m_pElement != nullptr) GetStpElVtr(absenz->m_pElement)->AddAbsenz(absenz.get(), 0);
         if (absenz->m_nVeranstNr > 0) absenz->m_pVeranstaltung = GetVeranstaltung(absenz->m_nVeranstNr);
         if (absenz->m_nNummer > m_nMaxAbsenz && absenz->m_nNummer < CAbsenz::kOhneNummer) {
             m_nMaxAbsenz = absenz->m_nNummer;
         }
     }
-    // Gap: the substitutions are attached to their absences' day entries,
-    // the day marks of reasons with letter Z and the substitution counters
-    // follow with the substitution records and the reason flags.
+    // Gap: every substitution is attached to its absences' day entries and
+    // records its classes in the change list with the substitution records.
+    if (CProgModus::IsLightModus()) {
+        m_Gewichte = kStandardGewichte;
+        m_StatKzText.clear();
+        m_Flags1 &= static_cast<std::uint8_t>(~kFlags1Bit5);
+    }
+    CheckTagesMarken();
+    // Gap: the substitution counters are recounted with the counters.
+}
+
+void CTavero::LinkVertretungen()
+{
+    // Gap: each substitution is relinked to its lesson and to its exam (by
+    // the stored key) with the substitution records; the records held now
+    // link nothing.
 }
 
 void CTavero::AfterRead()
 {
     m_Flags2 &= static_cast<std::uint8_t>(~kLaden);
-    // Gap: the substitutions are linked to their lessons again once the
-    // substitution records are read.
+    LinkVertretungen();
     Rebuild();
-    // Gap: the absence check and the teachers' counters come with the
-    // checks.
+    // Gap: the absence check comes with the checks.
     CSchuljahrBasis& sj = AktuellesSchuljahr();
     CheckVtr(sj.GetBeginn().GetTag(), sj.GetEnde().GetTag(), 0);
+    ResetZaehler(nullptr);
+}
+
+void CTavero::OeffneFenster()
+{
+    // Gap: the stored calendar view "Ka", in Light mode the planning dialog
+    // "Vp", the first absence mask and the teachers' substitution mask open
+    // here once the shell opens stored windows for the planning.
+    if (std::all_of(m_Gewichte.begin(), m_Gewichte.end(), [](std::int16_t g) { return g == 0; })) SetDefaults();
 }
 
 void CTavero::InitPlanung()
 {
-    // Gap: the views manager's element selection is emptied here once the
-    // planning views exist.
+    if (IMaskenDienste* masken = GetMaskenDienste()) masken->LeereElementAuswahl();
     m_cListArt = 'L';
     ParseStatKzPunkte();
     if (std::all_of(m_Gewichte.begin(), m_Gewichte.end(), [](std::int16_t g) { return g == 0; })) SetDefaults();

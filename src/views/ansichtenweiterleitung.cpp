@@ -4,6 +4,9 @@
 
 #include "base/programm.h"
 #include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maske.h"
+#include "views/maskspalten.h"
 #include "views/wertzeilenlu.h"
 
 namespace {
@@ -25,6 +28,22 @@ public:
 class CMaskenDiensteWeiterleitung final : public IMaskenDienste {
 public:
     void CloseZwMasks() override { TheAnsichtenVerw().CloseZwMasks(); }
+    [[nodiscard]] bool HatMasken() const override { return !TheAnsichtenVerw().GetMasken().empty(); }
+    void SichereMaske(char art, std::uint16_t typ, int variante) override
+    {
+        TheAnsichtenVerw().GetOrCreateMask0(art, typ, variante);
+    }
+    bool SetAktGridBeschaeftigt(bool an) override
+    {
+        const CMask0* def = TheAnsichtenVerw().GetAktMaske();
+        CMaske* maske = def != nullptr ? def->GetMaske() : nullptr;
+        CMaskSpalten* spalten = maske != nullptr ? maske->GetSpalten() : nullptr;
+        if (spalten == nullptr) return false;
+        const bool vorher = spalten->m_bBeschaeftigt;
+        spalten->m_bBeschaeftigt = an;
+        return vorher;
+    }
+    void LeereElementAuswahl() override { TheAnsichtenVerw().m_ElementAuswahl.m_apElemente.clear(); }
 };
 
 class CLuxWerteWeiterleitung final : public CLuxWerte {
