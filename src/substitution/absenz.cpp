@@ -274,6 +274,37 @@ int CAbsenz::Wiederherstellen()
 // department module; until then every absence passes.
 bool CAbsenz::IstInAktAbt() const { return true; }
 
+std::string CAbsenz::GetText(int optionen) const
+{
+    const std::string nummer = std::to_string(m_nNummer);
+    return (optionen & 0x01) != 0 ? LinguaText(22101, 4) + ": " + nummer : nummer;
+}
+
+void CAbsenz::CopyFrom(const CAbsenz& andere)
+{
+    m_strName = andere.m_strName;
+    m_strText = andere.m_strText;
+    m_nStatus = andere.m_nStatus;
+    m_nMarken = andere.m_nMarken;
+    m_nNummer = andere.m_nNummer;
+    m_nVeranstNr = andere.m_nVeranstNr;
+    m_pGrund = andere.m_pGrund;
+    m_pElement = andere.m_pElement;
+    m_pZeitraum = andere.m_pZeitraum;
+    m_pVeranstaltung = andere.m_pVeranstaltung;
+    m_Von = andere.m_Von;
+    m_Bis = andere.m_Bis;
+    m_nStundeVon = andere.m_nStundeVon;
+    m_nStundeBis = andere.m_nStundeBis;
+    m_nZeitraumNr = andere.m_nZeitraumNr;
+}
+
+CAbsenzGrund* CAbsenz::GetGrundOderVeranst() const
+{
+    if (m_pGrund != nullptr) return m_pGrund;
+    return m_pVeranstaltung != nullptr ? m_pVeranstaltung->m_pGrund : nullptr;
+}
+
 int CAbsenz::GetErsterGanzerTag() const
 {
     const int tag = m_Von.GetTag() + (m_nStundeVon > 1 ? 1 : 0);
@@ -282,7 +313,11 @@ int CAbsenz::GetErsterGanzerTag() const
 
 int CAbsenz::GetLetzterGanzerTag() const
 {
-    const int tag = m_Bis.GetTag() - (m_nStundeBis < TheZeitraster().m_nStundenProTag ? 1 : 0);
+    // The periods of the last day's weekday in the time grid.
+    const CZeitraster& raster = TheZeitraster();
+    const CZrTagDef* tagDef = raster.GetTagDef(m_Bis.GetWochentag());
+    const int stunden = tagDef != nullptr && tagDef->m_nStunden > 0 ? tagDef->m_nStunden : raster.m_nStundenProTag;
+    const int tag = m_Bis.GetTag() - (m_nStundeBis < stunden ? 1 : 0);
     return std::min(tag, AktuellesSchuljahr().GetEnde().GetTag());
 }
 

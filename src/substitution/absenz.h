@@ -98,6 +98,12 @@ public:
     // Asked on the absence found for the new or changed one: Yes makes that
     // one inactive (0), No marks both as an accepted overlap (1).
     int FrageUeberlappung(CAbsenz* andere);
+    // The number; with option 1 "Absenz: " and the number.
+    [[nodiscard]] std::string GetText(int optionen) const;
+    // Every value of the other absence except the day entries.
+    void CopyFrom(const CAbsenz& andere);
+    // The reason, else the reason of its event; null when neither.
+    [[nodiscard]] CAbsenzGrund* GetGrundOderVeranst() const;
     // "Absenz 12: " (or "Veranstaltung 7: " for an event's absence); unless
     // option 1, a blank, the date range and the reason in brackets.
     [[nodiscard]] std::string GetLangText(int option) const;

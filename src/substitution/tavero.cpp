@@ -125,6 +125,8 @@ CAbsenz& CTavero::GetDefaultAbsenz()
     for (const auto& absenz : m_apAbsenzen) {
         if (absenz->m_nNummer == 0) return *absenz;
     }
+    // The one made before stays: views and masks keep it.
+    if (m_pDefaultAbsenz != nullptr) return *m_pDefaultAbsenz;
     m_pDefaultAbsenz = std::make_unique<CAbsenz>();
     m_pDefaultAbsenz->m_nStundeVon = 0;
     m_pDefaultAbsenz->m_nStundeBis = 0;

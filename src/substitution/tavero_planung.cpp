@@ -9,6 +9,7 @@
 #include "base/texttabelle.h"
 #include "calendar/kalender.h"
 #include "document/fenster.h"
+#include "model/aenderungsliste.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/maskendienste.h"
@@ -132,10 +133,12 @@ void CTavero::SetVtrModus(bool an)
     // Gap: the room-assignment dialog is closed here once it exists.
     if (an) CheckPerioden();
     // Gap: the toolbar state "Toolbar" is saved and loaded around the
-    // switch and the windows follow the mode once the shell's substitution
-    // toolbar is here.
+    // switch, the main toolbar rebuilt and the views' windows refreshed
+    // once the shell's substitution toolbar is here.
     m_bVtrModus = an;
     TheVtrEinstellungen().m_bVertretungsModus = an;
+    TheDaten().SetModus(0);
+    TheAenderungsListe().Clear();
 }
 
 std::vector<CTavero::SMenuePunkt> CTavero::ContextMenu(bool infoModus)

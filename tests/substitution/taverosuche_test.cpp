@@ -11,11 +11,16 @@
 
 #include "calendar/kalender.h"
 #include "model/absenzgrund.h"
+#include "model/daten.h"
+#include "model/kalendermarken.h"
+#include "model/vertretungsdienste.h"
 #include "model/student.h"
 #include "substitution/absenz.h"
 #include "substitution/abszeitraum.h"
 #include "substitution/stpelvtr.h"
 #include "substitution/tavero.h"
+#include "substitution/taverodienste.h"
+#include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
@@ -231,6 +236,79 @@ TEST_F(TaveroSucheTest, ReasonsMarkSickLeaveAndCountedFreeDays)
     kalender.GetTag(SucheTagNr(20250731))->m_pGrund = nullptr;
     tavero.CheckTagesMarken();
     EXPECT_EQ(tavero.m_Flags4 & CTavero::kZaehlFreiTage, 0);
+}
+
+TEST_F(TaveroSucheTest, TheCalendarsFreeDaysAndPeriodsKeepSubstitutionsAndLessonDatesFree)
+{
+    CKalender& kalender = TheKalender();
+    kalender.GetTag(SucheTagNr(20250304))->m_FreieStunden.push_back(3);
+    kalender.GetTag(SucheTagNr(20250305))->m_Flags |= CKalTag::kUnterrichtsfrei;
+    const StundeMarkiertFn alt = SetStundeMarkiertFn(nullptr);
+    KalenderMarkenAnmelden();
+    const struct {
+        int tag;
+        int stunde;
+        bool frei;
+    } faelle[] = {
+        {20250304, 2, false}, {20250304, 3, true},  {20250305, 1, true},
+        {20250306, 3, false}, {20240701, 3, false},  // before the school year: not the first day's marks
+    };
+    for (const auto& fall : faelle) {
+        CVertretung vertretung;
+        vertretung.m_Tag = testenv::Datum(fall.tag);
+        vertretung.m_nStunde = fall.stunde;
+        EXPECT_EQ(vertretung.IstTagFrei(), fall.frei) << fall.tag << " " << fall.stunde;
+        EXPECT_EQ(IstStundeMarkiert(SucheTagNr(fall.tag), fall.stunde), fall.frei) << fall.tag << " " << fall.stunde;
+    }
+    SetStundeMarkiertFn(alt);
+}
+
+TEST_F(TaveroSucheTest, AnAbsencesTextsReasonAndWholeDays)
+{
+    CTavero& tavero = TheTavero();
+    CAbsenz& absenz = EingegebeneAbsenz(m_Schule.hugo, 20250303, 20250305, 2, 8);
+    absenz.m_nNummer = 12;
+    EXPECT_EQ(absenz.GetText(0), "12");
+    EXPECT_EQ(absenz.GetText(1), "Absenz: 12");
+    EXPECT_EQ(absenz.GetGrundOderVeranst(), nullptr);
+    auto* grund = static_cast<CAbsenzGrund*>(fixture::NeuesElement('W', "FB"));
+    CVeranstaltung& va = tavero.NeueVeranstaltung();
+    va.m_pGrund = grund;
+    absenz.m_pVeranstaltung = &va;
+    EXPECT_EQ(absenz.GetGrundOderVeranst(), grund);
+
+    // First and last whole day, kept inside the school year.
+    const struct {
+        int von, bis, stundeVon, stundeBis, erster, letzter;
+    } faelle[] = {
+        {20250303, 20250305, 2, 8, 20250304, 20250305},
+        {20250303, 20250305, 1, 7, 20250303, 20250304},
+        {20250303, 20250303, 1, 8, 20250303, 20250303},
+        {20240725, 20250805, 1, 8, 20240801, 20250731},
+    };
+    for (const auto& fall : faelle) {
+        absenz.m_Von = testenv::Datum(fall.von);
+        absenz.m_Bis = testenv::Datum(fall.bis);
+        absenz.m_nStundeVon = fall.stundeVon;
+        absenz.m_nStundeBis = fall.stundeBis;
+        EXPECT_EQ(absenz.GetErsterGanzerTag(), SucheTagNr(fall.erster)) << fall.von;
+        EXPECT_EQ(absenz.GetLetzterGanzerTag(), SucheTagNr(fall.letzter)) << fall.von;
+    }
+
+    // The default absence stays the same object.
+    CAbsenz& standard = tavero.GetDefaultAbsenz();
+    EXPECT_EQ(&tavero.GetDefaultAbsenz(), &standard);
+    EXPECT_EQ(standard.m_nNummer, 0);
+}
+
+TEST_F(TaveroSucheTest, TheSubstitutionModeSetsTheWorkingMode)
+{
+    VertretungsDiensteAnmelden();
+    CTavero& tavero = TheTavero();
+    tavero.SetVtrModus(true);
+    EXPECT_EQ(TheDaten().GetModusZeichen(), 'V');
+    tavero.SetVtrModus(false);
+    EXPECT_EQ(TheDaten().GetModusZeichen(), 'U');
 }
 
 }  // namespace
