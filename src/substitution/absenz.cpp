@@ -277,7 +277,7 @@ bool CAbsenz::IstInAktAbt() const { return true; }
 std::string CAbsenz::GetText(int optionen) const
 {
     const std::string nummer = std::to_string(m_nNummer);
-    return (optionen & 0x01) != 0 ? LinguaText(22101, 4) + ": " + nummer : nummer;
+    return (optionen & kMitBezeichnung) != 0 ? LinguaText(22101, 4) + ": " + nummer : nummer;
 }
 
 void CAbsenz::CopyFrom(const CAbsenz& andere)

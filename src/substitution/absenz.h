@@ -38,6 +38,8 @@ public:
     static constexpr std::uint8_t kUeberlappung = 0x20;   // letter U: an overlap was accepted
     static constexpr std::uint8_t kKrank = 0x40;          // the reason is of the sick-leave group
 
+    // GetText option: with the label "Absenz".
+    static constexpr int kMitBezeichnung = 0x01;
     // Commit options.
     static constexpr int kOhneGrundMeldung = 0x01;  // no missing-reason warning
     static constexpr int kOhneDatenbank = 0x02;     // no database update
@@ -98,7 +100,7 @@ public:
     // Asked on the absence found for the new or changed one: Yes makes that
     // one inactive (0), No marks both as an accepted overlap (1).
     int FrageUeberlappung(CAbsenz* andere);
-    // The number; with option 1 "Absenz: " and the number.
+    // The number; with kMitBezeichnung "Absenz: " and the number.
     [[nodiscard]] std::string GetText(int optionen) const;
     // Every value of the other absence except the day entries.
     void CopyFrom(const CAbsenz& andere);

@@ -125,6 +125,14 @@ public:
     [[nodiscard]] CVertretung* GetVertretung(int nummer, int option = 0) const;
     // Relinks every substitution after a load (before Rebuild).
     void LinkVertretungen();
+    // The counting range of the counting period m_nZaehlZeitraum around the
+    // calendar's current day: the day, its week (first to seventh weekday),
+    // its month, or the school year.
+    void GetZaehlBereich(int& von, int& bis) const;
+    // The current day left the day counted last (mode 0: any other day, 1:
+    // another week, 2: another month): the counters of all teachers are
+    // reset. The day and the counting range are remembered.
+    void CheckZaehlerTag();
     // Resets the substitution counters of a teacher.
     // Gap: the counter records come with the substitution accounts.
     void ResetZaehler(CElement* lehrer) { (void)lehrer; }
@@ -225,6 +233,7 @@ public:
     // Counting range and printed-list range (day numbers).
     int m_nZaehlVon = 0;
     int m_nZaehlBis = 0;
+    int m_nZaehlTag = 0;  // the day CheckZaehlerTag saw last
     int m_nListeVon = 0;
     int m_nListeBis = 0;
     int m_nAenderung = 0;

@@ -158,3 +158,53 @@ std::vector<CTavero::SMenuePunkt> CTavero::ContextMenu(bool infoModus)
                                {30153, LinguaText(6512, 1)}});
     return menue;
 }
+
+void CTavero::GetZaehlBereich(int& von, int& bis) const
+{
+    const CDatum tag = TheKalender().m_AktDatum;
+    switch (m_nZaehlZeitraum) {
+        case 0: von = bis = tag.GetTag(); break;
+        case 1: {
+            CDatum anfang = tag;
+            anfang.ToWochenAnfang();
+            von = anfang.GetTag();
+            bis = von + 6;
+            break;
+        }
+        case 2: {
+            // From the first of the month to the day before the next first.
+            const int monat = tag.GetYmd() / 100;
+            const int folgemonat = monat % 100 == 12 ? (monat / 100 + 1) * 100 + 1 : monat + 1;
+            CDatum erster;
+            erster.Set(monat * 100 + 1, 1);
+            CDatum naechster;
+            naechster.Set(folgemonat * 100 + 1, 1);
+            von = erster.GetTag();
+            bis = naechster.GetTag() - 1;
+            break;
+        }
+        default: {
+            CSchuljahrBasis& sj = AktuellesSchuljahr();
+            von = sj.GetBeginn().GetTag();
+            bis = sj.GetEnde().GetTag();
+            break;
+        }
+    }
+}
+
+void CTavero::CheckZaehlerTag()
+{
+    const CDatum tag = TheKalender().m_AktDatum;
+    if (m_nZaehlTag != 0 && m_nZaehlTag != tag.GetTag()) {
+        const CDatum alt = CDatum::FromTag(m_nZaehlTag);
+        CDatum altWoche = alt;
+        CDatum neuWoche = tag;
+        altWoche.ToWochenAnfang();
+        neuWoche.ToWochenAnfang();
+        const bool zuruecksetzen = m_nZaehlZeitraum == 0 || (m_nZaehlZeitraum == 1 && !(altWoche == neuWoche)) ||
+                                   (m_nZaehlZeitraum == 2 && alt.GetYmd() / 100 != tag.GetYmd() / 100);
+        if (zuruecksetzen) ResetZaehler(nullptr);
+    }
+    m_nZaehlTag = tag.GetTag();
+    GetZaehlBereich(m_nZaehlVon, m_nZaehlBis);
+}

@@ -30,28 +30,20 @@ namespace {
 
 int SucheTagNr(int ymd) { return testenv::Datum(ymd).GetTag(); }
 
-class TaveroSucheTest : public KalenderSchulTest {
-protected:
-    static CAbsenz& Absenz(CElement* element, int von, int bis, int stundeVon, int stundeBis)
-    {
-        CAbsenz& absenz = EingegebeneAbsenz(element, von, bis, stundeVon, stundeBis);
-        absenz.Commit();
-        return absenz;
-    }
-};
+using TaveroSucheTest = KalenderSchulTest;
 
 TEST_F(TaveroSucheTest, AnElementsAbsenceIsFoundAtItsSlotsAndForWholeDays)
 {
     CTavero& tavero = TheTavero();
     // 3 March 2025 is a Monday; the grid has 8 periods.
-    CAbsenz& teil = Absenz(m_Schule.hugo, 20250303, 20250303, 2, 8);
-    CAbsenz& ueberNacht = Absenz(m_Schule.maier, 20250303, 20250304, 5, 3);
-    CAbsenz& ganz = Absenz(m_Schule.schmidt, 20250305, 20250305, 1, 8);
-    CAbsenz& zeitraum = Absenz(m_Schule.k1a, 20250303, 20250303, 1, 8);
+    CAbsenz& teil = GespeicherteAbsenz(m_Schule.hugo, 20250303, 20250303, 2, 8);
+    CAbsenz& ueberNacht = GespeicherteAbsenz(m_Schule.maier, 20250303, 20250304, 5, 3);
+    CAbsenz& ganz = GespeicherteAbsenz(m_Schule.schmidt, 20250305, 20250305, 1, 8);
+    CAbsenz& zeitraum = GespeicherteAbsenz(m_Schule.k1a, 20250303, 20250303, 1, 8);
     zeitraum.SetFlag(CAbsenz::kZeitraum, true);
-    CAbsenz& zweiterZeitraum = Absenz(m_Schule.k1b, 20250303, 20250303, 1, 8);
+    CAbsenz& zweiterZeitraum = GespeicherteAbsenz(m_Schule.k1b, 20250303, 20250303, 1, 8);
     zweiterZeitraum.SetFlag(CAbsenz::kZeitraumZweit, true);
-    CAbsenz& geloescht = Absenz(m_Schule.r101, 20250303, 20250303, 1, 8);
+    CAbsenz& geloescht = GespeicherteAbsenz(m_Schule.r101, 20250303, 20250303, 1, 8);
     geloescht.Loeschen();
 
     const struct {
@@ -102,7 +94,7 @@ TEST_F(TaveroSucheTest, EachElementHasOneRecordOfSubstitutionDataAndAStudentUses
 
     // A committed absence joins its element's record once; a read one joins
     // when the manager rebuilds after the load.
-    CAbsenz& absenz = Absenz(m_Schule.hugo, 20250303, 20250303, 1, 8);
+    CAbsenz& absenz = GespeicherteAbsenz(m_Schule.hugo, 20250303, 20250303, 1, 8);
     absenz.SetFlag(CAbsenz::kGeaendert, true);
     absenz.Commit();
     EXPECT_EQ(hugo->GetAbsenzen(), (std::vector<CAbsenz*>{&absenz}));
@@ -309,6 +301,30 @@ TEST_F(TaveroSucheTest, TheSubstitutionModeSetsTheWorkingMode)
     EXPECT_EQ(TheDaten().GetModusZeichen(), 'V');
     tavero.SetVtrModus(false);
     EXPECT_EQ(TheDaten().GetModusZeichen(), 'U');
+}
+
+TEST_F(TaveroSucheTest, TheCountingRangeFollowsTheCurrentDayByCountingPeriod)
+{
+    CTavero& tavero = TheTavero();
+    const struct {
+        int zeitraum;
+        int tag;
+        int von;
+        int bis;
+    } faelle[] = {
+        {0, 20250305, 20250305, 20250305}, {1, 20250305, 20250303, 20250309}, {1, 20250303, 20250303, 20250309},
+        {2, 20250305, 20250301, 20250331}, {2, 20241215, 20241201, 20241231}, {3, 20250305, 20240801, 20250731},
+    };
+    for (const auto& fall : faelle) {
+        tavero.m_nZaehlZeitraum = fall.zeitraum;
+        TheKalender().SetAktTag(SucheTagNr(fall.tag), nullptr, false);
+        tavero.CheckZaehlerTag();
+        EXPECT_EQ(tavero.m_nZaehlTag, SucheTagNr(fall.tag)) << fall.zeitraum << " " << fall.tag;
+        EXPECT_EQ(tavero.m_nZaehlVon, SucheTagNr(fall.von)) << fall.zeitraum << " " << fall.tag;
+        EXPECT_EQ(tavero.m_nZaehlBis, SucheTagNr(fall.bis)) << fall.zeitraum << " " << fall.tag;
+    }
+    tavero.m_nZaehlZeitraum = 1;
+    tavero.m_nZaehlTag = 0;
 }
 
 }  // namespace
