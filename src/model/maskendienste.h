@@ -3,7 +3,8 @@
 // after the time grid changed, the time-request masks save their state and
 // close; after a load the substitution masks' definitions are made sure of;
 // the busy mark of the active mask's grid while a message about its row
-// shows; the element selection emptied when the planning starts. The views
+// shows; the element selection emptied when the planning starts; the
+// planning's standard windows opened with a screen set. The views
 // manager registers itself; without one there are no masks.
 
 #include <cstdint>
@@ -22,6 +23,11 @@ public:
     virtual bool SetAktGridBeschaeftigt(bool an) { return (void)an, false; }
     // Empties the element selection of the print and list dialogs.
     virtual void LeereElementAuswahl() {}
+    // Opens the standard windows of the substitution planning: the stored
+    // calendar view, in Light mode the planning dialog's view, the first
+    // absence mask, and the teachers' substitution mask (else the first
+    // substitution mask).
+    virtual void OeffneVtrFenster(bool light) { (void)light; }
 };
 
 // The registered views manager, or null.

@@ -78,10 +78,8 @@ void CTavero::AfterRead()
 
 void CTavero::OeffneFenster()
 {
-    // Gap: the stored calendar view "Ka", in Light mode the planning dialog
-    // "Vp", the first absence mask and the teachers' substitution mask open
-    // here once the shell opens stored windows for the planning.
     if (std::all_of(m_Gewichte.begin(), m_Gewichte.end(), [](std::int16_t g) { return g == 0; })) SetDefaults();
+    if (IMaskenDienste* masken = GetMaskenDienste()) masken->OeffneVtrFenster(CProgModus::IsLightModus());
 }
 
 void CTavero::InitPlanung()

@@ -3,9 +3,11 @@
 // registered object passes its calls on to the current school's manager.
 
 #include "base/programm.h"
+#include "views/ansicht.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/maskeoeffnen.h"
 #include "views/maskspalten.h"
 #include "views/wertzeilenlu.h"
 
@@ -44,6 +46,16 @@ public:
         return vorher;
     }
     void LeereElementAuswahl() override { TheAnsichtenVerw().m_ElementAuswahl.m_apElemente.clear(); }
+    void OeffneVtrFenster(bool light) override
+    {
+        CAnsichtenVerw& verw = TheAnsichtenVerw();
+        verw.GetAnsicht(kKa).Open(0);
+        if (light) verw.GetAnsicht(FensterTyp("Vp")).Open(0);
+        if (CMask0* absenzen = verw.FindMask0("", kAb, 0)) MaskenFensterOeffnen(*absenzen);
+        CMask0* vertretungen = verw.GetMask0('L', kVt);
+        if (vertretungen == nullptr) vertretungen = verw.FindMask0("", kVt, 0);
+        if (vertretungen != nullptr) MaskenFensterOeffnen(*vertretungen);
+    }
 };
 
 class CLuxWerteWeiterleitung final : public CLuxWerte {
