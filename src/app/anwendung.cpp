@@ -11,6 +11,7 @@
 #include "base/rechtecktext.h"
 #include "base/textformat.h"
 #include "base/texttabelle.h"
+#include "calendar/kalender.h"
 #include "calendar/periodendatei.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
@@ -165,6 +166,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     // "Warnungen" once it exists.
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
+    KalenderMarkenAnmelden();
     VertretungsDateiAnmelden();
     VertretungsDiensteAnmelden();
     KalenderDiensteAnmelden();

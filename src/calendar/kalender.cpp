@@ -11,6 +11,7 @@
 #include "calendar/kalenderdienste.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
+#include "model/kalendermarken.h"
 #include "model/periodenverw.h"
 #include "model/schule.h"
 
@@ -78,6 +79,19 @@ CKalTag* CKalender::GetTag(int tag) const
     const long index = static_cast<long>(tag) - m_Tage.front()->m_Datum.GetTag();
     if (index < 0 || index >= static_cast<long>(m_Tage.size())) return m_Tage.front().get();
     return m_Tage[static_cast<std::size_t>(index)].get();
+}
+
+bool CKalender::HatTag(int tag) const
+{
+    return !m_Tage.empty() && tag >= m_Tage.front()->m_Datum.GetTag() && tag <= m_Tage.back()->m_Datum.GetTag();
+}
+
+void KalenderMarkenAnmelden()
+{
+    SetStundeMarkiertFn([](int tag, int periode) {
+        const CKalender& kalender = TheKalender();
+        return kalender.HatTag(tag) && kalender.IstUnterrichtsfrei(tag, periode, 0);
+    });
 }
 
 bool CKalender::IstUnterrichtsfrei(int tag, int stunde, int optionen) const

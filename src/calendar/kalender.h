@@ -158,6 +158,9 @@ public:
 
     // No lessons take place on the day (stunde 0) or in its period.
     [[nodiscard]] bool IstUnterrichtsfrei(int tag, int stunde, int optionen) const;
+    // The day has a day object (it lies in the school year of the built
+    // calendar).
+    [[nodiscard]] bool HatTag(int tag) const;
     // The days' lesson-free and public-holiday marks from the school year's
     // day table.
     void UpdateTagFlags();
@@ -210,3 +213,7 @@ private:
 
 // The calendar of the current school.
 CKalender& TheKalender();
+
+// Registers the calendar's free days and periods as the periods the model's
+// lesson dates leave out (model/kalendermarken.h).
+void KalenderMarkenAnmelden();

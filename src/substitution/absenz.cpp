@@ -14,15 +14,20 @@
 #include "base/schuljahrbasis.h"
 #include "model/zeitraster.h"
 #include "model/element.h"
+#include "model/maskendienste.h"
 #include "model/untdatenbank.h"
 #include "model/vtreinstellungen.h"
+#include "substitution/stpelvtr.h"
 #include "substitution/tavero.h"
 #include "substitution/veranstaltung.h"
+#include "substitution/vertretung.h"
 
 namespace {
 
 // "Von-Wert höher als Bis-Wert"
 constexpr int kMeldungVonBis = 6;
+// "Ändern des Namens nicht möglich." / "Löschen Sie diese Absenz und ..."
+constexpr int kMeldungNameFest = 10070;
 // "Absenz unvollständig", "99 nur für Klassen erlaubt.", "Absenzgrund fehlt."
 constexpr int kMeldungUnvollstaendig = 20007;
 constexpr int kMeldungNur99Klassen = 20023;
@@ -51,13 +56,20 @@ bool CAbsenz::SetElement(CElement* element)
 {
     if (element == m_pElement) return false;
     if (m_pElement != nullptr) {
-        ShowMeldung(10070);
+        // The grid of the mask that edits the absence must not take the
+        // cell while the box is open.
+        IMaskenDienste* masken = GetMaskenDienste();
+        const bool vorher = masken != nullptr && masken->SetAktGridBeschaeftigt(true);
+        ShowMeldung(kMeldungNameFest);
+        if (masken != nullptr) masken->SetAktGridBeschaeftigt(vorher);
         return false;
     }
     m_pElement = element;
-    if (m_nNummer == 0) m_nNummer = TheTavero().NeueAbsenzNr();
+    CTavero& tavero = TheTavero();
+    if (m_nNummer == 0) m_nNummer = tavero.NeueAbsenzNr();
     SetFlag(kGeloescht, false);
     SetFlag(kGeaendert, true);
+    if (CStpElVtr* daten = tavero.GetStpElVtr(element)) daten->AddAbsenz(this, 0);
     return true;
 }
 
@@ -180,22 +192,58 @@ int CAbsenz::Commit(int optionen)
         andere != nullptr && (m_nStatus & kZeitraum) == 0 && (m_nMarken & kUeberlappung) == 0) {
         if (andere->FrageUeberlappung(this) == 0) return 1;
     }
+    // A new absence is queued as new, a changed one as changed.
     if ((optionen & kOhneDatenbank) == 0) {
         const int modus = IsNeu() ? CDb::kModusNeu : CDb::kModusAendern;
         CDb::UpdateDb(*this, kDbAktion, 0, modus, 0);
     }
+    CTavero& tavero = TheTavero();
+    if (CStpElVtr* daten = tavero.GetStpElVtr(m_pElement)) daten->AddAbsenz(this, 0);
     SetFlag(kNeu, false);
+    int ergebnis = 0;
     if ((m_nStatus & (kGeaendert | kNieGebaut)) != 0) {
-        // Gap: before the days are built, the substitutions the element was
-        // to give inside the absence are freed, with the substitutions.
+        if (!IstImZeitraum()) {
+            SetMarke(kVertreterWeg, false);
+            ergebnis = ZuordnenVertretungen();
+        }
         BaueTageNeu((optionen & kOhneDatenbank) == 0 ? kTageRefresh : 0);
     }
     SetFlag(kGeaendert, false);
     CheckSchuljahr();
     SetFlag(kNieGebaut, false);
-    // Gap: applying the absence to the substitution state (the affected
-    // lessons become open substitutions) comes with the substitutions.
-    return 0;
+    SetMarke(kKrank, CAbsenzGrund::IstKrankGrund(m_pGrund));
+    return ergebnis;
+}
+
+int CAbsenz::ZuordnenVertretungen()
+{
+    if (m_pElement == nullptr) return 0;
+    // Gap: a class gives only its lessons of at most one period that were
+    // shifted; that mark comes with the substitution records, so a class
+    // frees none yet.
+    if (m_pElement->m_cArt == 'K') return 0;
+    const CStpElVtr* daten = TheTavero().GetStpElVtr(m_pElement);
+    const int von = m_Von.GetTag();
+    const int bis = m_Bis.GetTag();
+    std::vector<CVertretung*> betroffen;
+    for (CVertretung* vertretung : daten->GetGegebeneVertretungen()) {
+        const int tag = vertretung->m_Tag.GetTag();
+        if (tag < von || tag > bis) continue;
+        if (tag == von && vertretung->m_nStunde < m_nStundeVon) continue;
+        if (tag == bis && vertretung->m_nStunde > m_nStundeBis) continue;
+        betroffen.push_back(vertretung);
+    }
+    for (CVertretung* vertretung : betroffen) {
+        if (m_pElement->m_cArt == 'R') {
+            vertretung->SetRaum(nullptr, 0);
+        } else {
+            // Gap: a shift the teacher gives himself is dissolved, and a
+            // substitution of an absence range sets kVertreterWeg, once the
+            // substitution records know both.
+            vertretung->SetVertreter(nullptr);
+        }
+    }
+    return betroffen.empty() ? 0 : 1;
 }
 
 void CAbsenz::Loeschen()
@@ -204,9 +252,10 @@ void CAbsenz::Loeschen()
     SetFlag(kGeloescht, true);
     if (m_nNummer > 0) CDb::UpdateDb(*this, kDbAktion, 0, CDb::kModusLoeschen, 0);
     ClearTage();
-    // Gap: the substitution check over the absence's days (unless it
-    // belongs to a range) comes with the checks.
     CTavero& tavero = TheTavero();
+    if ((tavero.m_Flags4 & CTavero::kOhneVtrCheck) == 0 && !IstImZeitraum()) {
+        tavero.CheckVtr(m_Von.GetTag(), m_Bis.GetTag(), 0);
+    }
     ++tavero.m_nAenderung;
     if (tavero.m_pAktAbsenz == this) tavero.m_pAktAbsenz = nullptr;
 }
@@ -225,6 +274,37 @@ int CAbsenz::Wiederherstellen()
 // department module; until then every absence passes.
 bool CAbsenz::IstInAktAbt() const { return true; }
 
+std::string CAbsenz::GetText(int optionen) const
+{
+    const std::string nummer = std::to_string(m_nNummer);
+    return (optionen & kMitBezeichnung) != 0 ? LinguaText(22101, 4) + ": " + nummer : nummer;
+}
+
+void CAbsenz::CopyFrom(const CAbsenz& andere)
+{
+    m_strName = andere.m_strName;
+    m_strText = andere.m_strText;
+    m_nStatus = andere.m_nStatus;
+    m_nMarken = andere.m_nMarken;
+    m_nNummer = andere.m_nNummer;
+    m_nVeranstNr = andere.m_nVeranstNr;
+    m_pGrund = andere.m_pGrund;
+    m_pElement = andere.m_pElement;
+    m_pZeitraum = andere.m_pZeitraum;
+    m_pVeranstaltung = andere.m_pVeranstaltung;
+    m_Von = andere.m_Von;
+    m_Bis = andere.m_Bis;
+    m_nStundeVon = andere.m_nStundeVon;
+    m_nStundeBis = andere.m_nStundeBis;
+    m_nZeitraumNr = andere.m_nZeitraumNr;
+}
+
+CAbsenzGrund* CAbsenz::GetGrundOderVeranst() const
+{
+    if (m_pGrund != nullptr) return m_pGrund;
+    return m_pVeranstaltung != nullptr ? m_pVeranstaltung->m_pGrund : nullptr;
+}
+
 int CAbsenz::GetErsterGanzerTag() const
 {
     const int tag = m_Von.GetTag() + (m_nStundeVon > 1 ? 1 : 0);
@@ -233,7 +313,11 @@ int CAbsenz::GetErsterGanzerTag() const
 
 int CAbsenz::GetLetzterGanzerTag() const
 {
-    const int tag = m_Bis.GetTag() - (m_nStundeBis < TheZeitraster().m_nStundenProTag ? 1 : 0);
+    // The periods of the last day's weekday in the time grid.
+    const CZeitraster& raster = TheZeitraster();
+    const CZrTagDef* tagDef = raster.GetTagDef(m_Bis.GetWochentag());
+    const int stunden = tagDef != nullptr && tagDef->m_nStunden > 0 ? tagDef->m_nStunden : raster.m_nStundenProTag;
+    const int tag = m_Bis.GetTag() - (m_nStundeBis < stunden ? 1 : 0);
     return std::min(tag, AktuellesSchuljahr().GetEnde().GetTag());
 }
 

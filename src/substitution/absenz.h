@@ -15,6 +15,7 @@
 
 struct CAbsenzTag;
 class CAbsenzGrund;
+class CAbsZeitraum;
 class CAsciZeilen;
 class CElement;
 class CVeranstaltung;
@@ -37,6 +38,8 @@ public:
     static constexpr std::uint8_t kUeberlappung = 0x20;   // letter U: an overlap was accepted
     static constexpr std::uint8_t kKrank = 0x40;          // the reason is of the sick-leave group
 
+    // GetText option: with the label "Absenz".
+    static constexpr int kMitBezeichnung = 0x01;
     // Commit options.
     static constexpr int kOhneGrundMeldung = 0x01;  // no missing-reason warning
     static constexpr int kOhneDatenbank = 0x02;     // no database update
@@ -65,11 +68,13 @@ public:
     void SetFlag(std::uint8_t bit, bool an);
     void SetMarke(std::uint8_t bit, bool an);
     // True when the absence belongs to an absence time range.
-    [[nodiscard]] bool IstImZeitraum() const { return m_bImZeitraum || m_nZeitraumNr > 0; }
+    // (A range number whose range is not held counts as well.)
+    [[nodiscard]] bool IstImZeitraum() const { return m_pZeitraum != nullptr || m_nZeitraumNr > 0; }
 
-    // Sets the element; an absence that has another element already keeps
-    // it (message 10070). A new absence without number is numbered. True
-    // when the element changed.
+    // Sets the element and joins the element's substitution data; an
+    // absence that has another element already keeps it (message 10070,
+    // while it shows the active mask's grid is busy). A new absence without
+    // number is numbered. True when the element changed.
     bool SetElement(CElement* element);
     // The span setters keep from <= to; true when the value changed. On a
     // single day a first period above the last one (or a last period below
@@ -85,12 +90,22 @@ public:
     // type or the settings ask for one. Queued for the database. Non-zero
     // when the substitution list changed.
     int Commit(int optionen = 0);
+    // Frees the substitutions the element was to give inside the absence:
+    // a teacher or class loses them as substitute, a room as substitution
+    // room; a range's substitution sets kVertreterWeg. 1 when any was found.
+    int ZuordnenVertretungen();
     // An active absence of the same element whose span (with the periods
     // of its first and last day) meets this one's; null when none.
     [[nodiscard]] CAbsenz* GetUeberlappung() const;
     // Asked on the absence found for the new or changed one: Yes makes that
     // one inactive (0), No marks both as an accepted overlap (1).
     int FrageUeberlappung(CAbsenz* andere);
+    // The number; with kMitBezeichnung "Absenz: " and the number.
+    [[nodiscard]] std::string GetText(int optionen) const;
+    // Every value of the other absence except the day entries.
+    void CopyFrom(const CAbsenz& andere);
+    // The reason, else the reason of its event; null when neither.
+    [[nodiscard]] CAbsenzGrund* GetGrundOderVeranst() const;
     // "Absenz 12: " (or "Veranstaltung 7: " for an event's absence); unless
     // option 1, a blank, the date range and the reason in brackets.
     [[nodiscard]] std::string GetLangText(int option) const;
@@ -152,7 +167,7 @@ public:
     std::string m_strText;
     CVeranstaltung* m_pVeranstaltung = nullptr;  // the event it was derived from; not owned
     std::int32_t m_nVeranstNr = 0;               // number of that event
-    bool m_bImZeitraum = false;                  // linked to an absence time range
+    CAbsZeitraum* m_pZeitraum = nullptr;         // its absence time range; not owned
     std::int32_t m_nZeitraumNr = 0;              // stored number of its time range
     std::uint8_t m_nStatus = kNieGebaut | kNeu;
     std::uint8_t m_nMarken = kKrank;

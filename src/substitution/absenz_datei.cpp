@@ -14,6 +14,7 @@
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/zeitraster.h"
+#include "substitution/abszeitraum.h"
 #include "substitution/tavero.h"
 
 namespace {
@@ -81,8 +82,7 @@ std::unique_ptr<CAbsenz> CAbsenz::CAbsenzFromRecord(std::string_view line)
     a.m_nStundeVon = felder.IntFeld(kAbsStundeVon);
     a.m_nStundeBis = felder.IntFeld(kAbsStundeBis);
     a.m_nZeitraumNr = felder.IntFeld(kAbsZeitraum);
-    // Gap: the absence range of that number is linked once the ranges are
-    // read with their records.
+    a.m_pZeitraum = tavero.GetAbsZeitraum(a.m_nZeitraumNr);
     a.m_nVeranstNr = felder.IntFeld(kAbsVeranst);
     a.CheckSchuljahr();
     a.ReadFlagLetters(felder.Feld(kAbsBuchstaben));
@@ -100,14 +100,18 @@ void CAbsenz::Normalize()
     if (m_nStundeBis <= 0 || m_nStundeBis > stunden) m_nStundeBis = stunden;
     if (m_nVeranstNr > 0) {
         m_nZeitraumNr = 0;
-        m_bImZeitraum = false;
+        m_pZeitraum = nullptr;
     }
     CheckSchuljahr();
 }
 
 void CAbsenz::CheckSchuljahr()
 {
-    if (IstImZeitraum()) SetFlag(kZeitraum, true);
+    if (m_pZeitraum != nullptr) {
+        SetFlag(m_pZeitraum->m_nArt2 != 0 ? kZeitraumZweit : kZeitraum, true);
+    } else if (m_nZeitraumNr > 0) {
+        SetFlag(kZeitraum, true);
+    }
     CSchuljahrBasis& sj = AktuellesSchuljahr();
     const int beginn = sj.GetBeginn().GetTag();
     const int ende = sj.GetEnde().GetTag();
@@ -162,6 +166,8 @@ void CAbsenz::WriteRecord(CAsciZeilen& zeilen)
     spalte = zeilen.PutFeld(zeile, spalte, kPutText, m_strText);
     spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, m_nStundeVon);
     spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, m_nStundeBis);
+    // The number of a range not held stays as read.
+    if (m_pZeitraum != nullptr) m_nZeitraumNr = m_pZeitraum->m_nNummer;
     spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, m_nZeitraumNr);
     spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, m_nVeranstNr);
     spalte = zeilen.PutFeld(zeile, spalte, kPutLeer);

@@ -2,45 +2,63 @@
 
 #include <algorithm>
 
-#include "base/meldung.h"
 #include "base/fixfeld.h"
+#include "base/logdatei.h"
+#include "base/meldung.h"
+#include "base/progmodus.h"
 #include "calendar/kalender.h"
 #include "calendar/kalendertag.h"
 #include "model/vtreinstellungen.h"
 #include "model/schule.h"
 #include "model/zeitraster.h"
 #include "substitution/absenz.h"
+#include "substitution/abszeitraum.h"
+#include "substitution/stpelvtr.h"
 #include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
 
-CTavero::CTavero() = default;
-CTavero::~CTavero() = default;
+CTavero::CTavero()
+{
+    DeleteAll(false);
+    SetDefaults();
+    if (CProgModus::IsLightModus()) m_Flags1 |= kFlags1Light;
+}
+
+CTavero::~CTavero() { DeleteAll(false); }
 
 CTavero& TheTavero() { return TheSchule().Teil<CTavero>(); }
 
 void CTavero::DeleteAll(bool behalten)
 {
+    // Gap: the room-assignment dialog, the substitution-state query, the
+    // views' mask object and the value corrections are deleted here once
+    // they exist.
     m_Umnummerung.clear();
     m_pAktAbsenz = nullptr;
     m_pAktVeranstaltung = nullptr;
     m_pAktVertretung = nullptr;
     m_apMarkiert.clear();
+    m_bLoeschen = true;
+    m_StpElVtr.clear();
     m_apAbsenzen.clear();
     m_pDefaultAbsenz.reset();
     m_VtrKopien.clear();
     m_apVertretungen.clear();
+    m_Zeitraeume.clear();
     m_apVeranstaltungen.clear();
+    m_Texte.clear();
     if (!behalten) {
         m_Gewichte.fill(0);
         m_StatKzText.clear();
     }
+    m_bLoeschen = false;
 }
 
 void CTavero::Reset(int option)
 {
     if ((m_Flags3 & kResetSperre) != 0) return;
     m_Umnummerung.clear();
-    m_Flags2 &= static_cast<std::uint8_t>(~0x20);
+    m_Flags2 &= static_cast<std::uint8_t>(~kFlags2Bit5);
     if ((m_Flags2 & kImport) != 0) {
         // The imported records join the ones held.
         // Gap: the import marks of the records and the import's diagnosis
@@ -56,6 +74,7 @@ void CTavero::Reset(int option)
     if ((option & kResetNeu) != 0) {
         m_nMaxAbsenz = 0;
         m_nVtrZaehler = 0;
+        m_nMaxZeitraum = 0;
         m_nAenderung = 0;
         m_nVAZaehler = 0;
     }
@@ -67,7 +86,7 @@ void CTavero::SetDefaults()
     m_Gewichte = kStandardGewichte;
     m_StatKzText.clear();
     m_Flags1 = kFlags1Standard;
-    m_Flags4 &= static_cast<std::uint8_t>(~0x10);
+    m_Flags4 &= static_cast<std::uint8_t>(~kFlags4Bit4);
 }
 
 void CTavero::ParseStatKzPunkte()
@@ -106,6 +125,8 @@ CAbsenz& CTavero::GetDefaultAbsenz()
     for (const auto& absenz : m_apAbsenzen) {
         if (absenz->m_nNummer == 0) return *absenz;
     }
+    // The one made before stays: views and masks keep it.
+    if (m_pDefaultAbsenz != nullptr) return *m_pDefaultAbsenz;
     m_pDefaultAbsenz = std::make_unique<CAbsenz>();
     m_pDefaultAbsenz->m_nStundeVon = 0;
     m_pDefaultAbsenz->m_nStundeBis = 0;
@@ -156,8 +177,11 @@ CAbsenz* CTavero::GetAbsenz(int nummer, int option) const
 {
     if (m_apAbsenzen.empty()) return nullptr;
     for (const auto& absenz : m_apAbsenzen) {
-        const bool passt = (option & kNachZeitraum) != 0 ? absenz->m_nZeitraumNr == nummer && nummer > 0
-                                                         : absenz->m_nNummer == nummer && nummer > 0;
+        const bool passt =
+            (option & kNachZeitraum) != 0
+                ? nummer > 0 && (absenz->m_nZeitraumNr == nummer ||
+                                 (absenz->m_pZeitraum != nullptr && absenz->m_pZeitraum->m_nNummer == nummer))
+                : absenz->m_nNummer == nummer && nummer > 0;
         if (passt) return absenz.get();
     }
     if ((option & kMelden) != 0) ShowMeldung(10018);
@@ -166,10 +190,50 @@ CAbsenz* CTavero::GetAbsenz(int nummer, int option) const
 
 CVeranstaltung* CTavero::GetVeranstaltung(int nummer, int option) const
 {
+    if (m_apVeranstaltungen.empty() || nummer == 0) return nullptr;
     for (const auto& va : m_apVeranstaltungen) {
-        if (va->m_nNummer == nummer && nummer > 0) return va.get();
+        if (va->m_nNummer == nummer) return va.get();
     }
     if ((option & kMelden) != 0) ShowMeldung(10018);
+    WriteLogLine("CTavero::GetVeranstaltung() missing VA " + std::to_string(nummer));
+    return nullptr;
+}
+
+CAbsZeitraum* CTavero::GetAbsZeitraum(int nummer, int option) const
+{
+    if (nummer == 0) return nullptr;
+    for (const auto& zeitraum : m_Zeitraeume) {
+        if (zeitraum->m_nNummer == nummer) return zeitraum.get();
+    }
+    if ((option & kMelden) != 0) ShowMeldung(10018);
+    return nullptr;
+}
+
+CAbsZeitraum& CTavero::AddZeitraum(std::unique_ptr<CAbsZeitraum> zeitraum)
+{
+    m_nMaxZeitraum = std::max(m_nMaxZeitraum, zeitraum->m_nNummer);
+    m_Zeitraeume.push_back(std::move(zeitraum));
+    return *m_Zeitraeume.back();
+}
+
+CAbsZeitraum* CTavero::FindZeitraum(const CUnt* unt, const CElement* element, int tag, int stunde) const
+{
+    for (const auto& zeitraum : m_Zeitraeume) {
+        if (zeitraum->m_pUnt == unt && zeitraum->m_pElement == element && zeitraum->m_nTag == tag &&
+            zeitraum->m_nStunde == stunde && !zeitraum->IsGeloescht()) {
+            return zeitraum.get();
+        }
+    }
+    return nullptr;
+}
+
+CAbsZeitraum* CTavero::GetZeitraum(const CElement* element, int tag, int stunde) const
+{
+    for (const auto& zeitraum : m_Zeitraeume) {
+        if (zeitraum->m_pElement == element && zeitraum->m_nTag == tag && zeitraum->m_nStunde == stunde) {
+            return zeitraum.get();
+        }
+    }
     return nullptr;
 }
 

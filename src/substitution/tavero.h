@@ -3,10 +3,9 @@
 // the substitutions of the school year, numbers them, finds them by number
 // and keeps the program-wide current absence, event and substitution.
 //
-// Gap: computing substitutions from absences, the per-element substitution
-// data, the absence time ranges and the data-file records of substitution
-// planning come with its own subsystem; here is what the lists of the
-// masks need.
+// Gap: computing substitutions from absences, the substitution-state query,
+// the counters and the data-file records of substitutions and absence
+// ranges come with the substitution records.
 
 #include <array>
 #include <cstdint>
@@ -19,9 +18,12 @@
 
 class CAbsenz;
 struct CAbsenzTag;
+class CAbsZeitraum;
+class CStpElVtr;
 class CVeranstaltung;
 class CVertretung;
 class CElement;
+class CUnt;
 
 class CTavero {
 public:
@@ -30,8 +32,17 @@ public:
     static constexpr std::uint8_t kPeriodenWechsel = 0x01;
     // m_Flags1: the day lists are to be rebuilt.
     static constexpr std::uint8_t kListenNeu = 0x01;
-    // m_Flags4: a room has a dislocation mark.
+    // m_Flags4: a room has a dislocation mark; a lesson-free day has a
+    // reason with the letter Z; Delete leaves the substitution check out.
     static constexpr std::uint8_t kRaumVerlegung = 0x01;
+    static constexpr std::uint8_t kOhneVtrCheck = 0x02;
+    static constexpr std::uint8_t kZaehlFreiTage = 0x08;
+    static constexpr std::uint8_t kFlags4Bit4 = 0x10;
+    // m_Flags1 bit 5 (not in Light mode) and bit 6 (Light mode).
+    static constexpr std::uint8_t kFlags1Bit5 = 0x20;
+    static constexpr std::uint8_t kFlags1Light = 0x40;
+    // m_Flags2 bit 5, cleared by Reset.
+    static constexpr std::uint8_t kFlags2Bit5 = 0x20;
     static constexpr std::uint8_t kLaden = 0x04;
     static constexpr std::uint8_t kImport = 0x08;
     // m_Flags3: Reset does nothing while set.
@@ -49,6 +60,8 @@ public:
     // GetAbsenz: look up by absence-range number.
     static constexpr int kMelden = 0x01;
     static constexpr int kNachZeitraum = 0x08;
+    // GetAbsenzAm option: absences of an absence range count too.
+    static constexpr int kMitZeitraum = 0x01;
     // The ranking factors of teacher proposals: "Bereitschaft",
     // "Freisetzung", "hat Klasse", "hat Fach", "Sperre-Faktor",
     // "Merker-Faktor", "Zähler-Faktor".
@@ -110,6 +123,16 @@ public:
         return m_apVertretungen;
     }
     [[nodiscard]] CVertretung* GetVertretung(int nummer, int option = 0) const;
+    // Relinks every substitution after a load (before Rebuild).
+    void LinkVertretungen();
+    // The counting range of the counting period m_nZaehlZeitraum around the
+    // calendar's current day: the day, its week (first to seventh weekday),
+    // its month, or the school year.
+    void GetZaehlBereich(int& von, int& bis) const;
+    // The current day left the day counted last (mode 0: any other day, 1:
+    // another week, 2: another month): the counters of all teachers are
+    // reset. The day and the counting range are remembered.
+    void CheckZaehlerTag();
     // Resets the substitution counters of a teacher.
     // Gap: the counter records come with the substitution accounts.
     void ResetZaehler(CElement* lehrer) { (void)lehrer; }
@@ -123,9 +146,39 @@ public:
     // The event counter falls back by one (an unused number is returned).
     void VANrZurueck();
 
-    // By number; null when there is none (kMelden shows 10018).
+    // By number; null when there is none (kMelden shows 10018). A missing
+    // event is written to the log.
     [[nodiscard]] CAbsenz* GetAbsenz(int nummer, int option = 0) const;
     [[nodiscard]] CVeranstaltung* GetVeranstaltung(int nummer, int option = 0) const;
+    [[nodiscard]] CAbsZeitraum* GetAbsZeitraum(int nummer, int option = 0) const;
+    // A range appended as it is.
+    CAbsZeitraum& AddZeitraum(std::unique_ptr<CAbsZeitraum> zeitraum);
+    [[nodiscard]] const std::vector<std::unique_ptr<CAbsZeitraum>>& GetZeitraeume() const { return m_Zeitraeume; }
+    // The first range not deleted of the owner, element, day and period;
+    // GetZeitraum: of the element, day and period, deleted or not.
+    [[nodiscard]] CAbsZeitraum* FindZeitraum(const CUnt* unt, const CElement* element, int tag, int stunde) const;
+    [[nodiscard]] CAbsZeitraum* GetZeitraum(const CElement* element, int tag, int stunde) const;
+
+    // ---- The elements' substitution data (tavero_elemente.cpp) ----
+    // The record of the element (a student's is its class's), made when
+    // missing; null only for null.
+    CStpElVtr* GetStpElVtr(CElement* element);
+    CStpElVtr& NewStpElVtr(CElement& element);
+    [[nodiscard]] CStpElVtr* FindStpElVtr(const CElement* element) const;
+    [[nodiscard]] const std::vector<std::unique_ptr<CStpElVtr>>& GetStpElVtrListe() const { return m_StpElVtr; }
+    // The element's active absence covering the day and period; absences of
+    // an absence range only with kMitZeitraum.
+    [[nodiscard]] CAbsenz* GetAbsenzAm(const CElement* element, int tag, int stunde, int optionen = 0) const;
+    // The element's active absence covering the whole day (one of several
+    // days, or a single day from the first to the last period); none of a
+    // range.
+    [[nodiscard]] CAbsenz* GetTagesAbsenz(const CElement* element, int tag) const;
+    // The day's short date, " / " and the label of the period on its
+    // weekday (empty when the weekday has no such period).
+    [[nodiscard]] static std::string TagStundeText(int tag, int stunde);
+    // Bit kZaehlFreiTage of m_Flags4: a day of the school year whose reason
+    // for being free has the letter Z.
+    void CheckTagesMarken();
     // The day entry of the absence of that number on the day; null when
     // either is missing.
     [[nodiscard]] CAbsenzTag* GetAbsenzTag(int nummer, int tag) const;
@@ -155,9 +208,12 @@ public:
     [[nodiscard]] static std::vector<SMenuePunkt> ContextMenu(bool infoModus);
 
     // ---- Around a load and the planning (tavero_planung.cpp) ----
-    // After every load: the default absence, the absences' day entries and
-    // events, the highest absence number.
+    // After every load: the default absence, the absences' day entries,
+    // elements and events, the highest absence number, the substitution
+    // masks, the marks of counted free days.
     void Rebuild();
+    // When a screen set is restored: the standard windows of the planning.
+    void OeffneFenster();
     // After an undo or an import of course planning: the loading mark goes,
     // the lists are rebuilt and checked over the school year.
     void AfterRead();
@@ -174,11 +230,21 @@ public:
     CVertretung* m_pAktVertretung = nullptr;        // the program's current substitution
     // The substitutions of the marked rows of a substitution mask.
     std::vector<CVertretung*> m_apMarkiert;
+    // Counting range and printed-list range (day numbers).
+    int m_nZaehlVon = 0;
+    int m_nZaehlBis = 0;
+    int m_nZaehlTag = 0;  // the day CheckZaehlerTag saw last
+    int m_nListeVon = 0;
+    int m_nListeBis = 0;
     int m_nAenderung = 0;
-    int m_nVtrZaehler = 0;
+    int m_nVtrZaehler = 0;    // highest substitution number
     int m_nMaxAbsenz = 0;
-    int m_nVAZaehler = 0;
+    int m_nMaxZeitraum = 0;   // highest absence-range number
+    int m_nVAZaehler = 0;     // highest event number
+    // Period of the substitution counters: 0 day, 1 week, 2 month, 3 year.
+    int m_nZaehlZeitraum = 1;
     bool m_bVtrModus = false;
+    bool m_bLoeschen = false;  // DeleteAll runs
     char m_cListArt = 0;  // kind of the elements whose substitution lists are shown
     std::array<std::int16_t, 7> m_Gewichte = kStandardGewichte;
     std::string m_StatKzText;
@@ -186,6 +252,7 @@ public:
     std::vector<std::int32_t> m_StatKzPunkte;
     // Read absence number to the number given here, during an import.
     std::unordered_map<int, int> m_Umnummerung;
+    std::vector<std::string> m_Texte;
     std::uint8_t m_Flags1 = kFlags1Standard;
     std::uint8_t m_Flags2 = 0;
     std::uint8_t m_Flags3 = 0;
@@ -198,6 +265,8 @@ private:
     std::vector<std::unique_ptr<CAbsenz>> m_apAbsenzen;
     std::vector<std::unique_ptr<CVeranstaltung>> m_apVeranstaltungen;
     std::vector<std::unique_ptr<CVertretung>> m_apVertretungen;
+    std::vector<std::unique_ptr<CAbsZeitraum>> m_Zeitraeume;
+    std::vector<std::unique_ptr<CStpElVtr>> m_StpElVtr;
 };
 
 // The program's substitution manager.

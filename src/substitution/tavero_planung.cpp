@@ -8,8 +8,11 @@
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "calendar/kalender.h"
+#include "document/fenster.h"
+#include "model/aenderungsliste.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/maskendienste.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/raum.h"
@@ -20,43 +23,68 @@
 
 void CTavero::Rebuild()
 {
-    // Gap: the value corrections are made here once they exist, and the
-    // views manager makes sure of the absence, event and substitution mask
-    // definitions (it stops here while it holds none).
+    // Gap: the value corrections are made here once they exist.
+    IMaskenDienste* masken = GetMaskenDienste();
+    if (masken != nullptr && !masken->HatMasken()) return;
+    m_bLoeschen = false;
     m_Flags2 &= static_cast<std::uint8_t>(~kPeriodenWechsel);
     GetDefaultAbsenz();
     m_Flags1 &= static_cast<std::uint8_t>(~kListenNeu);
     BuildAbsenzTage(0);
+    if (masken != nullptr) {
+        masken->SichereMaske('L', FensterTyp("Ab"), 0);
+        masken->SichereMaske('L', FensterTyp("Wv"), 0);
+        for (int variante = 0; variante <= 2; ++variante) {
+            masken->SichereMaske('L', FensterTyp("Vt"), variante);
+            masken->SichereMaske('K', FensterTyp("Vt"), variante);
+        }
+    }
     m_nMaxAbsenz = 1;
     for (const auto& absenz : m_apAbsenzen) {
-        // Gap: an absence with element joins the element's substitution
-        // data once it exists.
+        if (absenz->m_pElement != nullptr) GetStpElVtr(absenz->m_pElement)->AddAbsenz(absenz.get(), 0);
         if (absenz->m_nVeranstNr > 0) absenz->m_pVeranstaltung = GetVeranstaltung(absenz->m_nVeranstNr);
         if (absenz->m_nNummer > m_nMaxAbsenz && absenz->m_nNummer < CAbsenz::kOhneNummer) {
             m_nMaxAbsenz = absenz->m_nNummer;
         }
     }
-    // Gap: the substitutions are attached to their absences' day entries,
-    // the day marks of reasons with letter Z and the substitution counters
-    // follow with the substitution records and the reason flags.
+    // Gap: every substitution is attached to its absences' day entries and
+    // records its classes in the change list with the substitution records.
+    if (CProgModus::IsLightModus()) {
+        m_Gewichte = kStandardGewichte;
+        m_StatKzText.clear();
+        m_Flags1 &= static_cast<std::uint8_t>(~kFlags1Bit5);
+    }
+    CheckTagesMarken();
+    // Gap: the substitution counters are recounted with the counters.
+}
+
+void CTavero::LinkVertretungen()
+{
+    // Gap: each substitution is relinked to its lesson and to its exam (by
+    // the stored key) with the substitution records; the records held now
+    // link nothing.
 }
 
 void CTavero::AfterRead()
 {
     m_Flags2 &= static_cast<std::uint8_t>(~kLaden);
-    // Gap: the substitutions are linked to their lessons again once the
-    // substitution records are read.
+    LinkVertretungen();
     Rebuild();
-    // Gap: the absence check and the teachers' counters come with the
-    // checks.
+    // Gap: the absence check comes with the checks.
     CSchuljahrBasis& sj = AktuellesSchuljahr();
     CheckVtr(sj.GetBeginn().GetTag(), sj.GetEnde().GetTag(), 0);
+    ResetZaehler(nullptr);
+}
+
+void CTavero::OeffneFenster()
+{
+    if (std::all_of(m_Gewichte.begin(), m_Gewichte.end(), [](std::int16_t g) { return g == 0; })) SetDefaults();
+    if (IMaskenDienste* masken = GetMaskenDienste()) masken->OeffneVtrFenster(CProgModus::IsLightModus());
 }
 
 void CTavero::InitPlanung()
 {
-    // Gap: the views manager's element selection is emptied here once the
-    // planning views exist.
+    if (IMaskenDienste* masken = GetMaskenDienste()) masken->LeereElementAuswahl();
     m_cListArt = 'L';
     ParseStatKzPunkte();
     if (std::all_of(m_Gewichte.begin(), m_Gewichte.end(), [](std::int16_t g) { return g == 0; })) SetDefaults();
@@ -103,10 +131,12 @@ void CTavero::SetVtrModus(bool an)
     // Gap: the room-assignment dialog is closed here once it exists.
     if (an) CheckPerioden();
     // Gap: the toolbar state "Toolbar" is saved and loaded around the
-    // switch and the windows follow the mode once the shell's substitution
-    // toolbar is here.
+    // switch, the main toolbar rebuilt and the views' windows refreshed
+    // once the shell's substitution toolbar is here.
     m_bVtrModus = an;
     TheVtrEinstellungen().m_bVertretungsModus = an;
+    TheDaten().SetModus(0);
+    TheAenderungsListe().Clear();
 }
 
 std::vector<CTavero::SMenuePunkt> CTavero::ContextMenu(bool infoModus)
@@ -125,4 +155,54 @@ std::vector<CTavero::SMenuePunkt> CTavero::ContextMenu(bool infoModus)
                                {30079, LinguaText(8092, 3)},
                                {30153, LinguaText(6512, 1)}});
     return menue;
+}
+
+void CTavero::GetZaehlBereich(int& von, int& bis) const
+{
+    const CDatum tag = TheKalender().m_AktDatum;
+    switch (m_nZaehlZeitraum) {
+        case 0: von = bis = tag.GetTag(); break;
+        case 1: {
+            CDatum anfang = tag;
+            anfang.ToWochenAnfang();
+            von = anfang.GetTag();
+            bis = von + 6;
+            break;
+        }
+        case 2: {
+            // From the first of the month to the day before the next first.
+            const int monat = tag.GetYmd() / 100;
+            const int folgemonat = monat % 100 == 12 ? (monat / 100 + 1) * 100 + 1 : monat + 1;
+            CDatum erster;
+            erster.Set(monat * 100 + 1, 1);
+            CDatum naechster;
+            naechster.Set(folgemonat * 100 + 1, 1);
+            von = erster.GetTag();
+            bis = naechster.GetTag() - 1;
+            break;
+        }
+        default: {
+            CSchuljahrBasis& sj = AktuellesSchuljahr();
+            von = sj.GetBeginn().GetTag();
+            bis = sj.GetEnde().GetTag();
+            break;
+        }
+    }
+}
+
+void CTavero::CheckZaehlerTag()
+{
+    const CDatum tag = TheKalender().m_AktDatum;
+    if (m_nZaehlTag != 0 && m_nZaehlTag != tag.GetTag()) {
+        const CDatum alt = CDatum::FromTag(m_nZaehlTag);
+        CDatum altWoche = alt;
+        CDatum neuWoche = tag;
+        altWoche.ToWochenAnfang();
+        neuWoche.ToWochenAnfang();
+        const bool zuruecksetzen = m_nZaehlZeitraum == 0 || (m_nZaehlZeitraum == 1 && !(altWoche == neuWoche)) ||
+                                   (m_nZaehlZeitraum == 2 && alt.GetYmd() / 100 != tag.GetYmd() / 100);
+        if (zuruecksetzen) ResetZaehler(nullptr);
+    }
+    m_nZaehlTag = tag.GetTag();
+    GetZaehlBereich(m_nZaehlVon, m_nZaehlBis);
 }

@@ -63,12 +63,15 @@ public:
                              : static_cast<std::uint8_t>(tavero.m_Flags2 & ~CTavero::kPeriodenWechsel);
     }
     // Gap: the substitution masks' grids are suspended, the main toolbar
-    // rebuilt, the counters moved to the day, the calendar form's caption
-    // set and the planning view's day read once those windows and the
-    // counters exist.
+    // rebuilt, the calendar form's caption set and the planning view's day
+    // read once those windows exist.
     void SperreVtrMasken(bool sperren) override { (void)sperren; }
     void UpdateToolbars() override {}
-    void CheckZaehlerTag(int alterTag, int neuerTag) override { (void)alterTag, (void)neuerTag; }
+    void CheckZaehlerTag(int alterTag, int neuerTag) override
+    {
+        (void)alterTag, (void)neuerTag;
+        TheTavero().CheckZaehlerTag();
+    }
     [[nodiscard]] bool HatTagesTitel() const override { return false; }
     void SetTagesTitel(std::string_view text) override { (void)text; }
     [[nodiscard]] int GetPlanungsTag() const override { return 0; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/texttabelle.h"
+#include "calendar/kalender.h"
 #include "model/zeitraster.h"
 
 namespace {
@@ -27,12 +28,13 @@ bool CVertretung::IstRaumVertretung() const
 
 bool CVertretung::IstTagFrei() const
 {
-    // Gap: holidays and the calendar's lesson-free days come with the
-    // calendar's day data; until then only the time grid decides.
     const CZeitraster& raster = TheZeitraster();
     if (m_Tag.IsEmpty() || m_nStunde < 1) return false;
     const int wochentag = m_Tag.GetWochentag();
-    return wochentag < 1 || wochentag > raster.GetTage() || m_nStunde > raster.m_nStundenProTag;
+    if (wochentag < 1 || wochentag > raster.GetTage() || m_nStunde > raster.m_nStundenProTag) return true;
+    // Holidays, lesson-free days and free periods of the calendar.
+    const CKalender& kalender = TheKalender();
+    return kalender.HatTag(m_Tag.GetTag()) && kalender.IstUnterrichtsfrei(m_Tag.GetTag(), m_nStunde, 0);
 }
 
 bool CVertretung::KannEntfallen() const

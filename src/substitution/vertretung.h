@@ -52,8 +52,8 @@ public:
     // planned room.
     [[nodiscard]] bool IstRaumVertretung() const;
 
-    // True on a day outside the time grid's days or a period outside its
-    // periods per day.
+    // True on a day outside the time grid's days, a period outside its
+    // periods per day, and a day or period the calendar keeps free.
     [[nodiscard]] bool IstTagFrei() const;
     // Whether the record may be cancelled: not a release and not a break
     // supervision.

@@ -32,6 +32,7 @@ public:
         kalender.UpdateTagFlags();
         CTavero& tavero = TheTavero();
         tavero.m_Flags2 &= static_cast<std::uint8_t>(~CTavero::kLaden);
+        tavero.LinkVertretungen();
         tavero.Rebuild();
         if (TheVtrEinstellungen().m_bVertretungsModus) tavero.InitPlanung();
     }

@@ -147,9 +147,9 @@ public:
     // Every definition goes, and with them the substitution manager's
     // absences and events, which point at elements as well.
     void Leeren() override;
-    // Change recording is off while a document is read. Gap: the calendar's
-    // day data, the absence check, the Light-mode mask reset and the default
-    // reductions join the end of a load with their subsystems.
+    // Change recording is off while a document is read. Gap: the absence
+    // check, the Light-mode mask reset and the default reductions join the
+    // end of a load with their subsystems.
     void PrepareMaskenLoad() override { m_bAenderungenAus = true; }
     void FinishMaskenLoad() override { m_bAenderungenAus = false; }
     void StandardMaskenAnlegen() override { CreateStandardMasks(); }

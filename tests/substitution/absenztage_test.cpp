@@ -27,13 +27,6 @@ using Eintrag = std::tuple<int, int, int>;
 
 class AbsenzTageTest : public KalenderSchulTest {
 protected:
-    // A committed absence of the element.
-    static CAbsenz& Absenz(CElement* element, int von, int bis, int stundeVon, int stundeBis)
-    {
-        CAbsenz& absenz = EingegebeneAbsenz(element, von, bis, stundeVon, stundeBis);
-        absenz.Commit();
-        return absenz;
-    }
     // The absence's entries by day; each must be listed by its calendar
     // day, and no other calendar day may list one of the absence.
     static std::vector<Eintrag> Eintraege(const CAbsenz& absenz)
@@ -64,7 +57,7 @@ protected:
 
 TEST_F(AbsenzTageTest, TheEntriesFollowEveryChangeOfTheSpan)
 {
-    CAbsenz& absenz = Absenz(m_Schule.hugo, 20250303, 20250305, 3, 6);
+    CAbsenz& absenz = GespeicherteAbsenz(m_Schule.hugo, 20250303, 20250305, 3, 6);
     EXPECT_EQ(Eintraege(absenz), (std::vector<Eintrag>{{20250303, 3, 8}, {20250304, 1, 8}, {20250305, 1, 6}}));
 
     struct Schritt {
@@ -128,12 +121,12 @@ TEST_F(AbsenzTageTest, ANewAbsenceGetsItsEntriesOnCommitAndLosesThemWhenDeleted)
     EXPECT_EQ(Eintraege(absenz), (std::vector<Eintrag>{{20250304, 1, 8}}));
 
     // Letter K: no entries; a day outside the school year gets none.
-    CAbsenz& ohne = Absenz(m_Schule.k1b, 20250303, 20250303, 1, 8);
+    CAbsenz& ohne = GespeicherteAbsenz(m_Schule.k1b, 20250303, 20250303, 1, 8);
     ohne.ClearTage();
     ohne.SetMarke(CAbsenz::kOhneTage, true);
     ohne.BuildTage(TagNr(20250303), TagNr(20250303), 0);
     EXPECT_TRUE(ohne.GetTage().empty());
-    CAbsenz& spaet = Absenz(m_Schule.maier, 20250730, 20250802, 1, 8);
+    CAbsenz& spaet = GespeicherteAbsenz(m_Schule.maier, 20250730, 20250802, 1, 8);
     EXPECT_EQ(Eintraege(spaet), (std::vector<Eintrag>{{20250730, 1, 8}, {20250731, 1, 8}}));
 }
 
@@ -158,11 +151,11 @@ TEST_F(AbsenzTageTest, ReadAbsencesAreBuiltByTheManagerAndSurviveANewCalendar)
 
 TEST_F(AbsenzTageTest, ADayCountsAndOrdersItsAbsenceEntries)
 {
-    Absenz(m_Schule.r101, 20250303, 20250303, 1, 8);
-    Absenz(m_Schule.maier, 20250303, 20250303, 1, 8);
-    Absenz(m_Schule.k1a, 20250303, 20250303, 1, 8);
-    Absenz(m_Schule.hugo, 20250303, 20250303, 1, 8);
-    CAbsenz& imZeitraum = Absenz(m_Schule.schmidt, 20250303, 20250303, 1, 8);
+    GespeicherteAbsenz(m_Schule.r101, 20250303, 20250303, 1, 8);
+    GespeicherteAbsenz(m_Schule.maier, 20250303, 20250303, 1, 8);
+    GespeicherteAbsenz(m_Schule.k1a, 20250303, 20250303, 1, 8);
+    GespeicherteAbsenz(m_Schule.hugo, 20250303, 20250303, 1, 8);
+    CAbsenz& imZeitraum = GespeicherteAbsenz(m_Schule.schmidt, 20250303, 20250303, 1, 8);
     imZeitraum.m_nZeitraumNr = 3;
     imZeitraum.BuildTage(TagNr(20250303), TagNr(20250303), 0);
 

@@ -42,3 +42,11 @@ inline CAbsenz& EingegebeneAbsenz(CElement* element, int von, int bis, int stund
     absenz.m_nStundeBis = stundeBis;
     return absenz;
 }
+
+// The same absence committed.
+inline CAbsenz& GespeicherteAbsenz(CElement* element, int von, int bis, int stundeVon, int stundeBis)
+{
+    CAbsenz& absenz = EingegebeneAbsenz(element, von, bis, stundeVon, stundeBis);
+    absenz.Commit();
+    return absenz;
+}

@@ -11,7 +11,9 @@
 #include "base/schuljahrbasis.h"
 #include "calendar/kalender.h"
 #include "calendar/kalenderdienste.h"
+#include "document/fenster.h"
 #include "model/daten.h"
+#include "model/maskendienste.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/raum.h"
@@ -67,6 +69,67 @@ TEST_F(TaveroPlanungTest, RebuildGivesTheReadAbsencesTheirDaysEventsAndTheHighes
     EXPECT_EQ(tavero.m_Flags2 & CTavero::kLaden, 0);
     EXPECT_EQ(tavero.m_nMaxAbsenz, 12);
     EXPECT_EQ(hugo.GetTage().size(), 2U);
+}
+
+// The views manager as the substitution planning sees it: the masks it
+// makes sure of, the busy marks of the active grid.
+class MaskenFake final : public IMaskenDienste {
+public:
+    [[nodiscard]] bool HatMasken() const override { return hatMasken; }
+    void SichereMaske(char art, std::uint16_t typ, int variante) override
+    {
+        masken.push_back(std::string(1, art) + FensterTypText(typ) + std::to_string(variante));
+    }
+    bool SetAktGridBeschaeftigt(bool an) override
+    {
+        beschaeftigt.push_back(an);
+        return false;
+    }
+    bool hatMasken = true;
+    std::vector<std::string> masken;
+    std::vector<bool> beschaeftigt;
+};
+
+class MaskenFakeTest : public TaveroPlanungTest {
+protected:
+    void SetUp() override
+    {
+        TaveroPlanungTest::SetUp();
+        m_pAlt = GetMaskenDienste();
+        SetMaskenDienste(&m_Fake);
+    }
+    void TearDown() override
+    {
+        SetMaskenDienste(m_pAlt);
+        TaveroPlanungTest::TearDown();
+    }
+    MaskenFake m_Fake;
+    IMaskenDienste* m_pAlt = nullptr;
+};
+
+TEST_F(MaskenFakeTest, RebuildMakesSureOfTheSubstitutionMasksUnlessTheViewsHoldNone)
+{
+    CTavero& tavero = TheTavero();
+    CAbsenz& gelesen = Gelesen("0A ,4,L,Hugo,20250303,20250304,,,,,,,,");
+    m_Fake.hatMasken = false;
+    tavero.Rebuild();
+    EXPECT_TRUE(m_Fake.masken.empty());
+    EXPECT_TRUE(gelesen.GetTage().empty());
+
+    m_Fake.hatMasken = true;
+    tavero.Rebuild();
+    EXPECT_EQ(m_Fake.masken, (std::vector<std::string>{"LAb0", "LWv0", "LVt0", "KVt0", "LVt1", "KVt1", "LVt2", "KVt2"}));
+    EXPECT_EQ(gelesen.GetTage().size(), 2U);
+}
+
+TEST_F(MaskenFakeTest, ARefusedElementChangeKeepsTheActiveGridBusyWhileItsMessageShows)
+{
+    CAbsenz& absenz = TheTavero().CAbsenzNeu();
+    EXPECT_TRUE(absenz.SetElement(m_Schule.hugo));
+    EXPECT_TRUE(m_Fake.beschaeftigt.empty());
+    EXPECT_FALSE(absenz.SetElement(m_Schule.maier));
+    EXPECT_EQ(m_Fake.beschaeftigt, (std::vector<bool>{true, false}));
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
 }
 
 TEST_F(TaveroPlanungTest, ANewDocumentEmptiesSubstitutionPlanning)

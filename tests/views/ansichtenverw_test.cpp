@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/texttabelle.h"
 #include "model/elliste.h"
@@ -222,6 +223,40 @@ TEST_F(AnsichtenVerwTest, AViewOpensThroughTheOpenerOfItsType)
     SetAnsichtsFensterOeffner(kAb, nullptr);
     kalender.Open(0);
     EXPECT_EQ(geoeffnet, 1);
+    verw.DeleteAll();
+}
+
+}  // namespace
+
+#include "document/fenster.h"
+#include "substitution/tavero.h"
+#include "ansichtenanmeldung.h"
+
+namespace {
+
+TEST_F(AnsichtenVerwTest, TheSubstitutionPlanningOpensItsStandardWindows)
+{
+    CAnsichtenVerwAnmeldung anmeldung;
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    verw.DeleteAll();
+    std::vector<std::string> geoeffnet;
+    SetAnsichtsFensterOeffner(kKa, [&geoeffnet](CAnsicht&) {
+        geoeffnet.push_back("Ka");
+        return true;
+    });
+    SetMaskenFensterOeffner([&geoeffnet](CMask0& maske) {
+        geoeffnet.push_back(FensterTypText(maske.m_nTyp) + maske.m_cArt);
+        return true;
+    });
+    verw.GetOrCreateMask0('K', kVt, 0);
+    verw.GetOrCreateMask0('L', kAb, 0);
+    verw.GetOrCreateMask0('L', kVt, 0);
+    TheTavero().m_Gewichte.fill(0);
+    TheTavero().OeffneFenster();
+    EXPECT_EQ(geoeffnet, (std::vector<std::string>{"Ka", "AbL", "VtL"}));
+    EXPECT_EQ(TheTavero().m_Gewichte, CTavero::kStandardGewichte);
+    SetAnsichtsFensterOeffner(kKa, nullptr);
+    SetMaskenFensterOeffner(nullptr);
     verw.DeleteAll();
 }
 

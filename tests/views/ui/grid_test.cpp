@@ -229,7 +229,7 @@ TEST_F(GridViewTest, InTheSubstitutionModeTheMenuIsTheSubstitutionPlanningsOne)
     const Fall faelle[] = {
         {false,
          {"Kalender", "Vertretungen", "Absenzen", "Vertretungsplanungs-Dialog", "Veranstaltungen", "Pausenaufsichten",
-          LinguaText(8092, 3).c_str(), "Einstellungen"},
+          "Vertretungsansichten", "Einstellungen"},
          1},
         {true, {"Kalender", "Vertretungen", "Absenzen", QString::fromUtf8("Absenzgründe")}, 0},
     };
