@@ -1,0 +1,293 @@
+// The coupling-line pane of a lesson window on screen: elements dropped on
+// its cells, the period question of a drop, the edit guard on every way
+// of changing a line, the column menu and the layout the mask keeps, the
+// default rooms, the second teacher and the checks when it is left.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
+
+#include "base/periodenzahl.h"
+#include "base/winstil.h"
+#include "base/ziehinfo.h"
+#include "document/hdoc.h"
+#include "grid/ui/vsflexgridex.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "support/fixture.h"
+#include "support/koppschule.h"
+#include "support/nachfragefake.h"
+#include "support/testenv.h"
+#include "support/untmaskenzustand.h"
+#include "support/vertretungaktiv.h"
+#include "views/maskeneinstellungen.h"
+#include "views/maskeunt.h"
+#include "views/ui/grid.h"
+#include "views/ui/untlupe.h"
+
+namespace {
+
+using koppschule::NeuerUnt;
+using koppschule::Zeile;
+
+class UntLupeTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        UntMaskenZustandLeeren();
+        unt = &NeuerUnt(1, {Zeile{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101},
+                            Zeile{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier, m_Schule.r101}},
+                        2);
+        maske = UntMaskeAnlegen(*m_Schule.k1a, false);
+        ASSERT_NE(maske, nullptr);
+        Oeffnen();
+        maske->SetAktUnt(unt);
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        EndDrag();
+        teiler.reset();
+        SetPeriodChangeMode(4);
+        TheAnsichtenVerw().ResetAntworten();
+        if (GetPeriodenZahl() > 1) {
+            SetPeriodenZahl(1);
+            ThePeriodenVerw().DeleteAll();
+        }
+        UntMaskenZustandLeeren();
+        SchulTest::TearDown();
+    }
+    void Oeffnen()
+    {
+        teiler = std::make_unique<QSplitter>(Qt::Vertical);
+        teiler->addWidget(new CGrid(*maske));
+        lupe = new CUntLupe(*maske);
+        teiler->addWidget(lupe);
+        teiler->resize(1000, 600);
+        teiler->show();
+        QApplication::processEvents();
+    }
+    // A drag of the elements as the element window starts it.
+    static void Ziehen(char art, std::initializer_list<CElement*> elemente)
+    {
+        CDragInfo* drag = StartDrag(art, nullptr);
+        for (CElement* element : elemente) drag->AddObject(element, element->m_strName);
+    }
+    [[nodiscard]] std::string Zelle(int zeile, int spalte) const { return lupe->Gitter().GetTextMatrix(zeile, spalte); }
+    static CLe* LineLe(const CUnt& u, std::size_t zeile) { return u.GetLe(u.m_aKoppZeilen[zeile].m_nLeIndex); }
+
+    CHDoc doc;
+    CNachfrageFake fragen;
+    CUnt* unt = nullptr;
+    CMaskeUnt* maske = nullptr;
+    std::unique_ptr<QSplitter> teiler;
+    CUntLupe* lupe = nullptr;
+};
+
+TEST_F(UntLupeTest, AnElementDroppedOnALineTakesItsPlaceAndOnTheLastRowAddsLines)
+{
+    // On a line: the teacher of the second line becomes Schmidt.
+    Ziehen('L', {m_Schule.schmidt});
+    lupe->OnDrop(2, kLupeLehrer);
+    ASSERT_EQ(unt->m_aKoppZeilen.size(), 2U);
+    EXPECT_EQ(LineLe(*unt, 1), m_Schule.schmidt);
+    // A subject dropped on the teacher column goes nowhere.
+    Ziehen('F', {m_Schule.sp});
+    lupe->OnDrop(1, kLupeLehrer);
+    EXPECT_EQ(LineLe(*unt, 0), m_Schule.hugo);
+    // On the empty last row every dragged teacher makes a line of its own.
+    Ziehen('L', {m_Schule.maier, m_Schule.hugo});
+    lupe->OnDrop(3, kLupeLehrer);
+    ASSERT_EQ(unt->m_aKoppZeilen.size(), 4U);
+    EXPECT_EQ(LineLe(*unt, 2), m_Schule.maier);
+    EXPECT_EQ(LineLe(*unt, 3), m_Schule.hugo);
+    EXPECT_EQ(lupe->Gitter().GetRows(), 6);  // heading, four lines, the empty row
+    // Hugo stands twice now, but a drop does not warn of it.
+    EXPECT_TRUE(fragen.fragen.empty());
+}
+
+TEST_F(UntLupeTest, ClassesDroppedOnTheClassColumnAllGoIntoTheLine)
+{
+    Ziehen('K', {m_Schule.k1b, m_Schule.k2a});
+    lupe->OnDrop(1, kLupeKlassen);
+    EXPECT_EQ(Zelle(1, kLupeKlassen), "1b, 2a");
+    std::vector<CKla*> klassen;
+    unt->m_aKoppZeilen[0].GetKlassen(*unt, klassen);
+    EXPECT_EQ(klassen, (std::vector<CKla*>{m_Schule.k1b, m_Schule.k2a}));
+}
+
+TEST_F(UntLupeTest, ADropWithFollowingPeriodsAsksThePeriodQuestionOnce)
+{
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    for (int p = 0; p < 2; ++p) {
+        auto periode = std::make_unique<CPeriode>();
+        periode->m_strName = "P" + std::to_string(p);
+        periode->m_pMutter = p > 0 ? verw.m_apPerioden.back().get() : nullptr;
+        verw.m_apPerioden.push_back(std::move(periode));
+    }
+    verw.CheckPerioden(1);
+    verw.m_pAktivePeriode = verw.GetPeriode(0);
+    SetPeriodenZahl(2);
+    testenv::Meldungen().Clear();
+    testenv::Meldungen().antwort = IDNO;
+    Ziehen('L', {m_Schule.schmidt});
+    lupe->OnDrop(1, kLupeLehrer);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("Folgeperioden"), std::string::npos);
+    EXPECT_EQ(LineLe(*unt, 0), m_Schule.schmidt);
+    // The answer lives only as long as the drop.
+    EXPECT_EQ(TheAnsichtenVerw().m_nAntwortAlle, 0);
+    // Mode 2 (never) asks nothing.
+    SetPeriodChangeMode(2);
+    testenv::Meldungen().Clear();
+    lupe->OnDrop(2, kLupeLehrer);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    EXPECT_EQ(LineLe(*unt, 1), m_Schule.schmidt);
+}
+
+TEST_F(UntLupeTest, EveryWayOfChangingALineRespectsTheEditGuard)
+{
+    // Substitution mode: no lesson is edited.
+    auto vertretung = std::make_unique<CVertretungAktiv>();
+    TheDaten().SetModus(0);
+    CVSFlexGridEx& g = lupe->Gitter();
+    // A drop.
+    Ziehen('L', {m_Schule.schmidt});
+    lupe->OnDrop(1, kLupeLehrer);
+    lupe->OnDrop(3, kLupeLehrer);
+    EndDrag();
+    // The Delete key on a cell.
+    g.ZelleWaehlen(1, kLupeFach);
+    short entf = 46;
+    emit g.tasteHoch(entf, 0);
+    // Paste of a copied line, deletion of a line, and a moved row.
+    g.ZelleWaehlen(1, kLupeLehrer);
+    lupe->Kopieren();
+    lupe->Einfuegen();
+    testenv::Meldungen().antwort = IDYES;
+    lupe->DeleteZeile();
+    lupe->OnZeileVerschoben(1, 2);
+    vertretung.reset();
+    TheDaten().SetModus(0);
+    ASSERT_EQ(unt->m_aKoppZeilen.size(), 2U);
+    EXPECT_EQ(LineLe(*unt, 0), m_Schule.hugo);
+    EXPECT_EQ(unt->GetFa(unt->m_aKoppZeilen[0].m_nFaIndex), m_Schule.de);
+    EXPECT_EQ(LineLe(*unt, 1), m_Schule.maier);
+    EXPECT_EQ(Zelle(1, kLupeLehrer), "Hugo");
+    EXPECT_EQ(Zelle(1, kLupeFach), "DE");
+    EXPECT_EQ(g.GetRows(), 4);
+}
+
+TEST_F(UntLupeTest, AnElementBringsItsRoomIntoAnEmptyRoomCell)
+{
+    // A new line: the subject SP brings its room, the teacher Hugo his home
+    // room R102 (the subject's room stays where it is).
+    CVSFlexGridEx& g = lupe->Gitter();
+    const auto tippen = [&g](int zeile, int spalte, const char* text) {
+        g.ZelleWaehlen(zeile, spalte);
+        g.EditCell();
+        auto* editor = qobject_cast<QLineEdit*>(g.Editor());
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+        QApplication::processEvents();
+    };
+    tippen(3, kLupeFach, "SP");
+    EXPECT_EQ(Zelle(3, kLupeRaum), "Turnhalle");
+    tippen(3, kLupeLehrer, "Hugo");
+    EXPECT_EQ(Zelle(3, kLupeStammraum), "R102");
+    EXPECT_EQ(Zelle(3, kLupeRaum), "Turnhalle");
+    ASSERT_EQ(unt->m_aKoppZeilen.size(), 3U);
+    // Hugo already teaches in the lesson: 61362 says so.
+    ASSERT_EQ(fragen.fragen.size(), 1U);
+    EXPECT_NE(fragen.fragen.front().text.find("bereits vorhanden"), std::string::npos);
+}
+
+TEST_F(UntLupeTest, TheSecondTeacherIsShownAndSurvivesAnEdit)
+{
+    unt->m_aKoppZeilen[0].m_pVorLe = m_Schule.schmidt;
+    unt->m_aKoppZeilen[1].m_pVorLe = m_Schule.maier;  // the line's own teacher: nothing shown
+    lupe->SetUnt(unt, 1);
+    EXPECT_EQ(Zelle(1, kLupeFrage), "Schmidt");
+    EXPECT_EQ(Zelle(2, kLupeFrage), "");
+    // Another cell edited: both references stay.
+    CVSFlexGridEx& g = lupe->Gitter();
+    g.ZelleWaehlen(2, kLupeText);
+    lupe->OnAfterEdit(2, kLupeText);  // nothing changed
+    g.SetTextMatrix(1, kLupeText, "Gruppe A");
+    lupe->OnAfterEdit(1, kLupeText);
+    EXPECT_EQ(unt->m_aKoppZeilen[0].m_pVorLe, m_Schule.schmidt);
+    EXPECT_EQ(unt->m_aKoppZeilen[1].m_pVorLe, m_Schule.maier);
+    // The Delete key empties the cell and the reference.
+    g.ZelleWaehlen(1, kLupeFrage);
+    short entf = 46;
+    emit g.tasteHoch(entf, 0);
+    EXPECT_EQ(unt->m_aKoppZeilen[0].m_pVorLe, nullptr);
+}
+
+TEST_F(UntLupeTest, TheColumnMenuTogglesAColumnAndTheMaskKeepsTheLayout)
+{
+    std::vector<std::pair<std::string, bool>> eintraege;
+    lupe->m_fnMenue = [&eintraege](QMenu& menue, const QPoint&) {
+        for (const QAction* a : menue.actions()) eintraege.emplace_back(a->text().toStdString(), a->isChecked());
+        return CUntLupe::kMenueBasis + kLupeStatistik;
+    };
+    lupe->OnKontextMenue({});
+    ASSERT_EQ(eintraege.size(), 16U);
+    EXPECT_EQ(eintraege.front(), (std::pair<std::string, bool>{"Lehrer", true}));
+    EXPECT_TRUE(lupe->Gitter().GetColHidden(kLupeStatistik));
+    // Ids outside the columns do nothing.
+    lupe->SpalteUmschalten(CUntLupe::kMenueBasis);
+    lupe->SpalteUmschalten(CUntLupe::kMenueBasis + kLupeSpalten);
+    EXPECT_FALSE(lupe->Gitter().GetColHidden(kLupeNummer));
+    // The first fill sized the columns; the widths and the hidden column
+    // come back with a new pane of the same mask.
+    lupe->Gitter().SetColWidth(kLupeFach, 1234);
+    emit lupe->Gitter().nachGroesse(0, kLupeFach);
+    teiler.reset();
+    EXPECT_EQ(maske->GetMask0()->m_aTexte[0].substr(0, 10), "1111111110");
+    Oeffnen();
+    EXPECT_TRUE(lupe->Gitter().GetColHidden(kLupeStatistik));
+    EXPECT_EQ(lupe->Gitter().GetColWidth(kLupeFach), 1234);
+    EXPECT_EQ(lupe->Gitter().GetColWidth(kLupeNummer), 400);
+}
+
+TEST_F(UntLupeTest, LeavingThePaneWarnsOfLinesWithoutRoomOrWithOneRoomTwice)
+{
+    lupe->OnDeaktiviert();
+    // Both lines plan R101 with different teachers: 61143.
+    ASSERT_EQ(fragen.fragen.size(), 1U);
+    EXPECT_NE(fragen.fragen.front().text.find("gleichem Raum"), std::string::npos);
+}
+
+TEST_F(UntLupeTest, ADropOnAnEmptyPaneMakesALessonOfTheWindow)
+{
+    maske->SetAktUnt(nullptr);
+    lupe->SetUnt(nullptr, 1);
+    const int vorher = TheUntListe().GetCount();
+    // A class is never used for a new lesson.
+    Ziehen('K', {m_Schule.k1b});
+    lupe->OnDrop(1, kLupeKlassen);
+    EXPECT_EQ(TheUntListe().GetCount(), vorher);
+    Ziehen('L', {m_Schule.schmidt, m_Schule.maier});
+    lupe->OnDrop(1, kLupeLehrer);
+    ASSERT_EQ(TheUntListe().GetCount(), vorher + 1);
+    CUnt* neu = maske->GetAktUnt();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_TRUE(neu->HasElement(m_Schule.k1a, 0));
+    ASSERT_EQ(neu->m_aKoppZeilen.size(), 2U);
+    EXPECT_EQ(LineLe(*neu, 0), m_Schule.schmidt);
+    EXPECT_EQ(LineLe(*neu, 1), m_Schule.maier);
+}
+
+}  // namespace
