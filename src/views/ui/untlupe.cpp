@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QVBoxLayout>
 
+#include "base/fensternachricht.h"
 #include "base/happ.h"
 #include "base/meldung.h"
 #include "base/progmodus.h"
@@ -53,6 +54,8 @@ constexpr std::uint32_t kFrageFarbe = 0xDCDCDC;
 // "Achtung! Der Raum und der Stammraum haben ein anderes Dislozierungskennzeichen."
 constexpr int kRaumStandort = 61364;
 constexpr int kSpalte0Breite = 400;
+// The element window's message: show the kind of wParam.
+constexpr std::uint32_t kNachrichtElementArt = 0x800C;
 
 int EinstellungLupe(std::string_view schluessel, int vorgabe)
 {
@@ -158,6 +161,20 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
         const int feld = LupeSpaltenFeld(spalte);
         m->m_pPaneFeld = feld != 0 ? m->UntFeld(feld) : nullptr;
         m->m_nPaneZeile = zeile;
+        // The element window shows the kind of the column.
+        if (const char art = LupeSpaltenArt(spalte); art != ' ') NachrichtAnAlle(kNachrichtElementArt, static_cast<unsigned char>(art), 0);
+    });
+    // A click on the current cell starts editing it at once ("EditCell"),
+    // not on the check-box column.
+    connect(m_pGitter, &CVSFlexGrid::mausHoch, this, [this](short taste, short, float, float) {
+        const int zeile = m_pGitter->GetRow();
+        const int spalte = m_pGitter->GetCol();
+        if (taste != 1 || zeile < 1 || spalte == kLupeFix || m_pGitter->GetMouseRow() != zeile ||
+            m_pGitter->GetMouseCol() != spalte || m_pGitter->GetRowSel() != zeile || m_pGitter->GetColSel() != spalte) {
+            return;
+        }
+        const CHApp* app = CHApp::Get();
+        if (app == nullptr || app->GetSettingInt("Settings", "EditCell", 1, 1) == 1) m_pGitter->EditCell();
     });
     connect(m_pGitter, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) {
         constexpr short kEntf = 46;
@@ -250,6 +267,7 @@ void CUntLupe::SetUnt(CUnt* unt, int force)
     m_pUnt = unt;
     m_Kopie.reset();
     Reload(0, 0);
+    if (isVisible()) AdjustPaneHeight();
 }
 
 void CUntLupe::Reload(int /*vergleich*/, int nurEigene)

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QSplitter>
 
+#include "base/fensternachricht.h"
 #include "base/periodenzahl.h"
 #include "base/winstil.h"
 #include "base/ziehinfo.h"
@@ -260,6 +261,45 @@ TEST_F(UntLupeTest, TheColumnMenuTogglesAColumnAndTheMaskKeepsTheLayout)
     EXPECT_TRUE(lupe->Gitter().GetColHidden(kLupeStatistik));
     EXPECT_EQ(lupe->Gitter().GetColWidth(kLupeFach), 1234);
     EXPECT_EQ(lupe->Gitter().GetColWidth(kLupeNummer), 400);
+}
+
+TEST_F(UntLupeTest, ThePaneFitsItsSplitterRowToItsLines)
+{
+    const std::int32_t vorher = TheDaten().m_bDynamicLoupe;
+    const auto setzen = [this](int pane) {
+        const int summe = teiler->sizes()[0] + teiler->sizes()[1];
+        teiler->setSizes({summe - pane, pane});
+        return teiler->sizes()[1];
+    };
+    const int summe = teiler->sizes()[0] + teiler->sizes()[1];
+    const int noetig = lupe->ZeilenHoehe() + 4;
+    TheDaten().m_bDynamicLoupe = 0;
+    const int gross = setzen(3 * noetig);
+    lupe->AdjustPaneHeight();
+    EXPECT_EQ(teiler->sizes()[1], gross);  // the option is off
+    TheDaten().m_bDynamicLoupe = 1;
+    lupe->AdjustPaneHeight();
+    EXPECT_EQ(teiler->sizes()[1], noetig);
+    EXPECT_EQ(teiler->sizes()[0] + teiler->sizes()[1], summe);
+    // A little too much room stays.
+    const int etwas = setzen(noetig + 6);
+    lupe->AdjustPaneHeight();
+    EXPECT_EQ(teiler->sizes()[1], etwas);
+    TheDaten().m_bDynamicLoupe = vorher;
+}
+
+TEST_F(UntLupeTest, AnElementColumnTellsTheWindowsItsKind)
+{
+    std::vector<std::uintptr_t> arten;
+    NachrichtAnAlleFn vorher = SetNachrichtAnAlle([&arten](std::uint32_t message, std::uintptr_t wParam, std::intptr_t) {
+        if (message == 0x800C) arten.push_back(wParam);
+        return std::intptr_t{0};
+    });
+    lupe->Gitter().ZelleWaehlen(1, kLupeStammraum);
+    lupe->Gitter().ZelleWaehlen(1, kLupeText);
+    lupe->Gitter().ZelleWaehlen(2, kLupeKlassen);
+    SetNachrichtAnAlle(std::move(vorher));
+    EXPECT_EQ(arten, (std::vector<std::uintptr_t>{'R', 'K'}));
 }
 
 TEST_F(UntLupeTest, LeavingThePaneWarnsOfLinesWithoutRoomOrWithOneRoomTwice)
