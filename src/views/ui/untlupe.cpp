@@ -505,12 +505,12 @@ void CUntLupe::DeleteZeile()
     const int zeile = m_pGitter->GetRow();
     if (m == nullptr || m->IsVergleich() || m_pUnt == nullptr || m->GetPuffer() == nullptr) return;
     CUntPuffer& puffer = *m->GetPuffer();
-    if (zeile < 1 || zeile > puffer.GetZeilenZahl()) return;
+    if (zeile < 1 || zeile > puffer.GetZeilenZahl() || !DarfAendern()) return;
+    // The only line goes with its lesson.
     if (puffer.GetZeilenZahl() == 1) {
         m->DeleteSelected();
         return;
     }
-    if (!DarfAendern()) return;
     std::string nummer(" ");
     nummer += std::to_string(zeile);
     if (ShowMeldung(kZeileLoeschen, nummer, 0, {}, 0, MB_YESNO) != IDYES) return;

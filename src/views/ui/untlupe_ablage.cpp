@@ -85,10 +85,20 @@ void CUntLupe::OnDrop(int zeile, int spalte)
 {
     CMaskeUnt* m = Maske();
     const CDragInfo* drag = GetCurrentDrag();
-    if (m == nullptr || m->IsVergleich() || drag == nullptr || !IstLupenArt(drag->GetKind()) ||
-        drag->GetObjects().empty() || zeile < 1 || zeile >= m_pGitter->GetRows() || spalte < 1 || spalte >= kLupeSpalten) {
+    if (m == nullptr || m->IsVergleich() || zeile < 1 || zeile >= m_pGitter->GetRows() || spalte < 1 || spalte >= kLupeSpalten) {
         return;
     }
+    if (drag == nullptr) {
+        // An element cell dragged from a mask grid: its element goes into
+        // a cell of its kind of the lesson shown.
+        const CElement* element = TheAnsichtenVerw().m_pDragElement;
+        if (element == nullptr || m_pUnt == nullptr || LupeSpaltenArt(spalte) != element->m_cArt || !DarfAendern()) return;
+        m_strAlt = m_pGitter->GetTextMatrix(zeile, spalte);
+        SetElementInZelle(element, zeile, spalte, false, {});
+        OnAfterEdit(zeile, spalte);
+        return;
+    }
+    if (!IstLupenArt(drag->GetKind()) || drag->GetObjects().empty()) return;
     std::vector<const CElement*> elemente;
     for (const auto& [objekt, name] : drag->GetObjects()) elemente.push_back(static_cast<const CElement*>(objekt));
     const CElement* erstes = elemente.front();

@@ -114,6 +114,12 @@ TEST_F(UntLupeTest, AnElementDroppedOnALineTakesItsPlaceAndOnTheLastRowAddsLines
     EXPECT_EQ(lupe->Gitter().GetRows(), 6);  // heading, four lines, the empty row
     // Hugo stands twice now, but a drop does not warn of it.
     EXPECT_TRUE(fragen.fragen.empty());
+    // An element cell dragged from a mask grid goes into a cell of its kind.
+    EndDrag();
+    TheAnsichtenVerw().m_pDragElement = m_Schule.sp;
+    lupe->OnDrop(1, kLupeFach);
+    TheAnsichtenVerw().m_pDragElement = nullptr;
+    EXPECT_EQ(unt->GetFa(unt->m_aKoppZeilen[0].m_nFaIndex), m_Schule.sp);
 }
 
 TEST_F(UntLupeTest, ClassesDroppedOnTheClassColumnAllGoIntoTheLine)
@@ -166,6 +172,10 @@ TEST_F(UntLupeTest, EveryWayOfChangingALineRespectsTheEditGuard)
     lupe->OnDrop(1, kLupeLehrer);
     lupe->OnDrop(3, kLupeLehrer);
     EndDrag();
+    // An element cell dragged from a mask grid.
+    TheAnsichtenVerw().m_pDragElement = m_Schule.schmidt;
+    lupe->OnDrop(2, kLupeLehrer);
+    TheAnsichtenVerw().m_pDragElement = nullptr;
     // The Delete key on a cell.
     g.ZelleWaehlen(1, kLupeFach);
     short entf = 46;
@@ -186,6 +196,27 @@ TEST_F(UntLupeTest, EveryWayOfChangingALineRespectsTheEditGuard)
     EXPECT_EQ(Zelle(1, kLupeLehrer), "Hugo");
     EXPECT_EQ(Zelle(1, kLupeFach), "DE");
     EXPECT_EQ(g.GetRows(), 4);
+}
+
+TEST_F(UntLupeTest, TheOnlyLineGoesWithItsLessonUnlessTheGuardRefuses)
+{
+    CUnt& einzeln = NeuerUnt(2, {Zeile{m_Schule.sp, {m_Schule.k1a}, m_Schule.schmidt}});
+    maske->m_bNeuAufbau = true;
+    maske->FillZeilen(0);
+    maske->SetAktUnt(&einzeln);
+    lupe->Gitter().SetRow(1);
+    testenv::Meldungen().antwort = IDYES;
+    {
+        auto vertretung = std::make_unique<CVertretungAktiv>();
+        TheDaten().SetModus(0);
+        lupe->DeleteZeile();
+        vertretung.reset();
+        TheDaten().SetModus(0);
+    }
+    EXPECT_FALSE(einzeln.IsGeloescht());
+    lupe->DeleteZeile();
+    EXPECT_TRUE(einzeln.IsGeloescht());
+    EXPECT_FALSE(unt->IsGeloescht());
 }
 
 TEST_F(UntLupeTest, AnElementBringsItsRoomIntoAnEmptyRoomCell)
