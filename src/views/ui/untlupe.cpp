@@ -92,7 +92,7 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
             abbrechen = true;
             return;
         }
-        m_strAlt = m_pGitter->GetTextMatrix(zeile, spalte);
+        m_strAlt = ZellText(zeile, spalte);
         // Kind and type choose from their tables, the reason from those of
         // the line's type.
         if (spalte == kLupeArt || spalte == kLupeTyp || spalte == kLupeGrund) {
@@ -164,26 +164,14 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
         // The element window shows the kind of the column.
         if (const char art = LupeSpaltenArt(spalte); art != ' ') NachrichtAnAlle(kNachrichtElementArt, static_cast<unsigned char>(art), 0);
     });
-    // A click on the current cell starts editing it at once ("EditCell"),
-    // not on the check-box column.
-    connect(m_pGitter, &CVSFlexGrid::mausHoch, this, [this](short taste, short, float, float) {
-        const int zeile = m_pGitter->GetRow();
-        const int spalte = m_pGitter->GetCol();
-        if (taste != 1 || zeile < 1 || spalte == kLupeFix || m_pGitter->GetMouseRow() != zeile ||
-            m_pGitter->GetMouseCol() != spalte || m_pGitter->GetRowSel() != zeile || m_pGitter->GetColSel() != spalte) {
-            return;
-        }
-        const CHApp* app = CHApp::Get();
-        if (app == nullptr || app->GetSettingInt("Settings", "EditCell", 1, 1) == 1) m_pGitter->EditCell();
-    });
     connect(m_pGitter, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) {
         constexpr short kEntf = 46;
         if (taste != kEntf || m_pGitter->Editor() != nullptr) return;
         const int zeile = m_pGitter->GetRow();
         const int spalte = m_pGitter->GetCol();
         if (zeile < 1 || spalte < 1 || Maske() == nullptr || Maske()->IsVergleich()) return;
-        m_strAlt = m_pGitter->GetTextMatrix(zeile, spalte);
-        m_pGitter->SetTextMatrix(zeile, spalte, "");
+        m_strAlt = ZellText(zeile, spalte);
+        SetZellText(zeile, spalte, "");
         OnAfterEdit(zeile, spalte);
     });
     connect(m_pGitter, &CVSFlexGrid::vorZeilenZug, this, [this](int zeile, int& position) {
@@ -225,6 +213,7 @@ void CUntLupe::Kopfzeile()
         m_pGitter->SetTextMatrix(0, spalte, LupeKopfText(spalte, bran));
         m_pGitter->SetColAlignment(spalte, grid::kLinks);
     }
+    m_pGitter->SetColDataType(kLupeFix, grid::kTypBool);
     m_pGitter->SetColWidth(kLupeNummer, kSpalte0Breite);
 }
 
@@ -313,13 +302,28 @@ void CUntLupe::Reload(int /*vergleich*/, int nurEigene)
 
 void CUntLupe::SchreibeZeile(int zeile, const CLupeZeile& texte)
 {
-    for (int spalte = 0; spalte < kLupeSpalten; ++spalte) m_pGitter->SetTextMatrix(zeile, spalte, texte[static_cast<std::size_t>(spalte)]);
+    for (int spalte = 0; spalte < kLupeSpalten; ++spalte) SetZellText(zeile, spalte, texte[static_cast<std::size_t>(spalte)]);
+}
+
+std::string CUntLupe::ZellText(int zeile, int spalte) const
+{
+    if (spalte == kLupeFix && zeile >= 1) return m_pGitter->GetCellCheckedAt(zeile, spalte) == grid::kHakenGesetzt ? "x" : " ";
+    return m_pGitter->GetTextMatrix(zeile, spalte);
+}
+
+void CUntLupe::SetZellText(int zeile, int spalte, const std::string& text)
+{
+    m_pGitter->SetTextMatrix(zeile, spalte, text);
+    if (spalte == kLupeFix && zeile >= 1) {
+        m_pGitter->SetCellPropertyAt(grid::Zelle::Haken, zeile, spalte,
+                                     Getrimmt(text) == "x" ? grid::kHakenGesetzt : grid::kHakenLeer);
+    }
 }
 
 CLupeZeile CUntLupe::LiesZeile(int zeile) const
 {
     CLupeZeile texte;
-    for (int spalte = 0; spalte < kLupeSpalten; ++spalte) texte[static_cast<std::size_t>(spalte)] = m_pGitter->GetTextMatrix(zeile, spalte);
+    for (int spalte = 0; spalte < kLupeSpalten; ++spalte) texte[static_cast<std::size_t>(spalte)] = ZellText(zeile, spalte);
     return texte;
 }
 
@@ -402,7 +406,7 @@ void CUntLupe::OnAfterEdit(int zeile, int spalte)
 {
     CMaskeUnt* m = Maske();
     if (m == nullptr || m_bFuellt || zeile < 1) return;
-    std::string neu(Getrimmt(m_pGitter->GetTextMatrix(zeile, spalte)));
+    std::string neu(Getrimmt(ZellText(zeile, spalte)));
     // A chosen drop-down item gives its name.
     if (LupeSpaltenArt(spalte) != ' ' || spalte == kLupeArt || spalte == kLupeTyp || spalte == kLupeGrund) {
         neu = LupeAuswahlName(neu);
@@ -411,7 +415,7 @@ void CUntLupe::OnAfterEdit(int zeile, int spalte)
     }
     if (neu == std::string(Getrimmt(m_strAlt))) return;
     if (!DarfAendern()) {
-        m_pGitter->SetTextMatrix(zeile, spalte, m_strAlt);
+        SetZellText(zeile, spalte, m_strAlt);
         return;
     }
     // The line texts obey the region's rules.

@@ -95,6 +95,9 @@ private:
     void Kopfzeile();
     void SchreibeZeile(int zeile, const CLupeZeile& texte);
     [[nodiscard]] CLupeZeile LiesZeile(int zeile) const;
+    // A cell's text; the check-box column gives "x" or " " by its check.
+    [[nodiscard]] std::string ZellText(int zeile, int spalte) const;
+    void SetZellText(int zeile, int spalte, const std::string& text);
     // The element check of an element column; false after a refusal.
     bool PruefeElement(int spalte, std::string& text);
     // After an accepted element cell: the default room, the teacher

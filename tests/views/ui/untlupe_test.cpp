@@ -18,7 +18,9 @@
 #include "base/winstil.h"
 #include "base/ziehinfo.h"
 #include "document/hdoc.h"
+#include "grid/gridcodes.h"
 #include "grid/ui/vsflexgridex.h"
+#include "model/koppzeile.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/unt.h"
@@ -265,6 +267,22 @@ TEST_F(UntLupeTest, TheSecondTeacherIsShownAndSurvivesAnEdit)
     short entf = 46;
     emit g.tasteHoch(entf, 0);
     EXPECT_EQ(unt->m_aKoppZeilen[0].m_pVorLe, nullptr);
+}
+
+TEST_F(UntLupeTest, TheCheckBoxFixesTheTeacherAssignmentOfTheLine)
+{
+    CVSFlexGridEx& g = lupe->Gitter();
+    EXPECT_EQ(g.GetCellCheckedAt(1, kLupeFix), grid::kHakenLeer);
+    ASSERT_TRUE(g.HakenUmschalten(1, kLupeFix));
+    EXPECT_NE(unt->m_aKoppZeilen[0].m_nFlags & CKoppZeile::kLeFix, 0);
+    EXPECT_EQ(unt->m_aKoppZeilen[1].m_nFlags & CKoppZeile::kLeFix, 0);
+    // Shown checked again after a reload; the Delete key clears it.
+    lupe->SetUnt(unt, 1);
+    EXPECT_EQ(g.GetCellCheckedAt(1, kLupeFix), grid::kHakenGesetzt);
+    g.ZelleWaehlen(1, kLupeFix);
+    short entf = 46;
+    emit g.tasteHoch(entf, 0);
+    EXPECT_EQ(unt->m_aKoppZeilen[0].m_nFlags & CKoppZeile::kLeFix, 0);
 }
 
 TEST_F(UntLupeTest, TheColumnMenuTogglesAColumnAndTheMaskKeepsTheLayout)
