@@ -54,6 +54,7 @@ constexpr std::uint32_t kFrageFarbe = 0xDCDCDC;
 // "Achtung! Der Raum und der Stammraum haben ein anderes Dislozierungskennzeichen."
 constexpr int kRaumStandort = 61364;
 constexpr int kSpalte0Breite = 400;
+constexpr std::int32_t kHilfeLupe = 0x20000 + 2010;
 // The element window's message: show the kind of wParam.
 constexpr std::uint32_t kNachrichtElementArt = 0x800C;
 
@@ -150,6 +151,7 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
         if (jetzt && !vorher) {
             m_bAktiv = true;
             m_bGeaendert = false;
+            TheDaten().m_nHilfeKontext = kHilfeLupe;
         } else if (vorher && !jetzt && m_bAktiv) {
             OnDeaktiviert();
         }
@@ -174,9 +176,13 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
         SetZellText(zeile, spalte, "");
         OnAfterEdit(zeile, spalte);
     });
+    // Rows are dragged by their number; the empty last row stays last, and
+    // the comparison is read-only.
+    m_pGitter->SetExplorerBar(grid::kKopfZeilenZiehen);
     connect(m_pGitter, &CVSFlexGrid::vorZeilenZug, this, [this](int zeile, int& position) {
         const int letzte = m_pGitter->GetRows() - 1;
-        if (zeile == letzte) position = zeile;
+        const CMaskeUnt* m = Maske();
+        if (zeile == letzte || m == nullptr || m->IsVergleich()) position = zeile;
         else if (position >= letzte) position = letzte - 1;
     });
     connect(m_pGitter, &CVSFlexGrid::nachZeilenZug, this, [this](int zeile, int& position) { OnZeileVerschoben(zeile, position); });

@@ -269,6 +269,23 @@ TEST_F(UntLupeTest, TheSecondTeacherIsShownAndSurvivesAnEdit)
     EXPECT_EQ(unt->m_aKoppZeilen[0].m_pVorLe, nullptr);
 }
 
+TEST_F(UntLupeTest, ARowDraggedByItsNumberMovesItsLine)
+{
+    CVSFlexGridEx& g = lupe->Gitter();
+    unt->m_aKoppZeilen[1].m_strText1 = "zweite";
+    lupe->SetUnt(unt, 1);
+    // The empty last row stays where it is.
+    EXPECT_FALSE(g.ZeileZiehen(3, 1));
+    // A row dragged onto the empty last row lands above it.
+    ASSERT_TRUE(g.ZeileZiehen(1, 3));
+    ASSERT_EQ(unt->m_aKoppZeilen.size(), 2U);
+    EXPECT_EQ(LineLe(*unt, 0), m_Schule.maier);
+    EXPECT_EQ(unt->m_aKoppZeilen[0].m_strText1, "zweite");
+    EXPECT_EQ(LineLe(*unt, 1), m_Schule.hugo);
+    EXPECT_EQ(Zelle(1, kLupeNummer), "1");
+    EXPECT_EQ(Zelle(1, kLupeLehrer), "Maier");
+}
+
 TEST_F(UntLupeTest, TheCheckBoxFixesTheTeacherAssignmentOfTheLine)
 {
     CVSFlexGridEx& g = lupe->Gitter();
