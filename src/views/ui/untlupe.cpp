@@ -507,6 +507,9 @@ void CUntLupe::WriteBack(int art)
     m->SaveUnt(art == 4 ? CMaskeUnt::kSaveOhnePane : 0);
     m->FeldInhalte(0);
     m->WriteZeile();
+    // The sum row follows the changed lesson.
+    m->FormatZeilen();
+    m_bGeaendert = false;
 }
 
 void CUntLupe::DeleteZeile()
