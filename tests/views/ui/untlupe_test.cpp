@@ -29,6 +29,7 @@
 #include "support/koppschule.h"
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
+#include "support/ui/gittertasten.h"
 #include "support/untmaskenzustand.h"
 #include "support/vertretungaktiv.h"
 #include "views/maskeneinstellungen.h"
@@ -227,14 +228,7 @@ TEST_F(UntLupeTest, AnElementBringsItsRoomIntoAnEmptyRoomCell)
     // room R102 (the subject's room stays where it is).
     CVSFlexGridEx& g = lupe->Gitter();
     const auto tippen = [&g](int zeile, int spalte, const char* text) {
-        g.ZelleWaehlen(zeile, spalte);
-        g.EditCell();
-        auto* editor = qobject_cast<QLineEdit*>(g.Editor());
-        ASSERT_NE(editor, nullptr);
-        editor->setText(text);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(editor, &enter);
-        QApplication::processEvents();
+        ASSERT_TRUE(gittertasten::Tippen(g, zeile, spalte, text));
     };
     tippen(3, kLupeFach, "SP");
     EXPECT_EQ(Zelle(3, kLupeRaum), "Turnhalle");
