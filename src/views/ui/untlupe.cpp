@@ -40,6 +40,7 @@
 #include "views/untmaskenfragen.h"
 #include "views/maskspalten.h"
 #include "views/ui/koppelndlg.h"
+#include "views/ui/untlupefragen.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ bool LightVerborgen(int spalte)
 }  // namespace
 
 CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
-    : QWidget(parent), m_pMaske(&maske), m_pLebt(maske.Lebenszeichen())
+    : QWidget(parent), m_pMaske(&maske), m_pLebt(maske.Lebenszeichen()), m_pFragen(std::make_unique<CUntLupeFragen>())
 {
     setObjectName("2010");
     auto* layout = new QVBoxLayout(this);
@@ -463,8 +464,7 @@ void CUntLupe::ElementFolgen(int zeile, int spalte, const std::string& neu)
             if (z != zeile && !neu.empty() && m_pGitter->GetTextMatrix(z, kLupeLehrer) == neu) doppelt = true;
         }
         if (doppelt && !m_bDroppt && !IsLePlatzhalter(le)) {
-            CNachfrage hinweis(MB_OK, MB_ICONEXCLAMATION);
-            hinweis.Ask(kLehrerDoppelt);
+            m_pFragen->lehrerDoppelt.Ask(kLehrerDoppelt);
         }
         // Another teacher ends the second-teacher mark of the line; a
         // placeholder "?-..." keeps it.

@@ -23,6 +23,7 @@ class CUnt;
 class QMenu;
 class CUntZeileText;
 class CVSFlexGridEx;
+struct CUntLupeFragen;
 
 class CUntLupe final : public QWidget, public IUntLupe {
     Q_OBJECT
@@ -119,4 +120,5 @@ private:
     bool m_bGeaendert = false;  // edits not yet written back
     bool m_bDroppt = false;     // a drop is being processed
     bool m_bAktiv = false;      // the focus is in the pane
+    std::unique_ptr<CUntLupeFragen> m_pFragen;
 };

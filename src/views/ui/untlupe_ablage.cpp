@@ -6,8 +6,6 @@
 
 #include <QSplitter>
 
-#include "base/nachfrage.h"
-#include "base/winstil.h"
 #include "base/ziehinfo.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
@@ -16,6 +14,7 @@
 #include "views/ansichtenverw.h"
 #include "views/maskeunt.h"
 #include "views/ui/untlupe.h"
+#include "views/ui/untlupefragen.h"
 
 namespace {
 
@@ -179,8 +178,5 @@ void CUntLupe::OnDeaktiviert()
         m_bGeaendert = false;
     }
     if (Maske() == nullptr || m_pUnt == nullptr) return;
-    for (const int warnung : LupeZeilenWarnungen(Zeilen())) {
-        CNachfrage hinweis(MB_OK, MB_ICONEXCLAMATION);
-        hinweis.Ask(warnung);
-    }
+    for (const int warnung : LupeZeilenWarnungen(Zeilen())) m_pFragen->Warnung(warnung).Ask(warnung);
 }

@@ -364,8 +364,8 @@ TEST_F(UntLupeTest, AnElementColumnTellsTheWindowsItsKind)
 
 TEST_F(UntLupeTest, LeavingThePaneWarnsOfLinesWithoutRoomOrWithOneRoomTwice)
 {
-    lupe->OnDeaktiviert();
     // Both lines plan R101 with different teachers: 61143.
+    lupe->OnDeaktiviert();
     ASSERT_EQ(fragen.fragen.size(), 1U);
     EXPECT_NE(fragen.fragen.front().text.find("gleichem Raum"), std::string::npos);
 }
