@@ -466,10 +466,9 @@ void CUntLupe::ElementFolgen(int zeile, int spalte, const std::string& neu)
         if (doppelt && !m_bDroppt && !IsLePlatzhalter(le)) {
             m_pFragen->lehrerDoppelt.Ask(kLehrerDoppelt);
         }
-        // Another teacher ends the second-teacher mark of the line; a
-        // placeholder "?-..." keeps it.
-        const bool anderer = neu != std::string(Getrimmt(m_strAlt)) && !neu.empty() && neu != "?";
-        if (anderer || !neu.starts_with("?-")) m_pGitter->SetTextMatrix(zeile, kLupeFrage, "");
+        // A real teacher ends the line's second-teacher mark; a placeholder
+        // keeps the position open and the mark with it.
+        if (!IsLePlatzhalter(le)) m_pGitter->SetTextMatrix(zeile, kLupeFrage, "");
     }
     if (spalte == kLupeRaum || spalte == kLupeStammraum) {
         const auto raum = [this, zeile](int s) -> const CRaum* {

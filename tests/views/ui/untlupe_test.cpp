@@ -296,6 +296,21 @@ TEST_F(UntLupeTest, TheCheckBoxFixesTheTeacherAssignmentOfTheLine)
     EXPECT_EQ(unt->m_aKoppZeilen[0].m_nFlags & CKoppZeile::kLeFix, 0);
 }
 
+TEST_F(UntLupeTest, APlaceholderTeacherKeepsTheOpenPositionMark)
+{
+    fixture::NeuesElement('L', "?-Ma");
+    unt->m_aKoppZeilen[0].m_nFlags |= CKoppZeile::kFlagF;
+    lupe->SetUnt(unt, 1);
+    EXPECT_EQ(Zelle(1, kLupeFrage), "?");
+    CVSFlexGridEx& g = lupe->Gitter();
+    ASSERT_TRUE(gittertasten::Tippen(g, 1, kLupeLehrer, "?-Ma"));
+    EXPECT_EQ(Zelle(1, kLupeFrage), "?");
+    EXPECT_NE(unt->m_aKoppZeilen[0].m_nFlags & CKoppZeile::kFlagF, 0);
+    ASSERT_TRUE(gittertasten::Tippen(g, 1, kLupeLehrer, "Schmidt"));
+    EXPECT_EQ(Zelle(1, kLupeFrage), "");
+    EXPECT_EQ(unt->m_aKoppZeilen[0].m_nFlags & CKoppZeile::kFlagF, 0);
+}
+
 TEST_F(UntLupeTest, TheColumnMenuTogglesAColumnAndTheMaskKeepsTheLayout)
 {
     std::vector<std::pair<std::string, bool>> eintraege;
