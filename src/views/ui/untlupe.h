@@ -66,6 +66,9 @@ public:
     // nothing was put.
     bool SetElementInZelle(const CElement* element, int zeile, int spalte, bool jedeSpalte,
                            std::string_view klassenText);
+    // 32039: the teacher proposals for the teacher of the current line
+    // (not while comparing, not without the right); false when refused.
+    bool LehrerVorschlag();
     // The column menu over the heading: 35048 + column toggles its
     // visibility (columns 1 to 16; other ids do nothing).
     static constexpr int kMenueBasis = 35048;

@@ -10,6 +10,7 @@
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "model/element.h"
+#include "model/unt.h"
 #include "model/untpuffer.h"
 #include "views/ansichtenverw.h"
 #include "views/maskeunt.h"
@@ -142,6 +143,20 @@ void CUntLupe::OnDrop(int zeile, int spalte)
         return;
     }
     ZeilenFuellen(zeile, spalte, elemente);
+}
+
+bool CUntLupe::LehrerVorschlag()
+{
+    CMaskeUnt* m = Maske();
+    const int zeile = m_pGitter->GetRow();
+    if (m == nullptr || m->IsVergleich() || m_pUnt == nullptr || !DarfAendern()) return false;
+    m->m_nLehrerPos = 0;
+    const std::string name = zeile >= 1 ? LupeAuswahlName(m_pGitter->GetTextMatrix(zeile, kLupeLehrer)) : std::string();
+    if (CElement* le = name.empty() ? nullptr : TheDaten().FindElement(name, "L", 0)) {
+        m->m_nLehrerPos = m_pUnt->FindElementPos(le, 'L', 0);
+    }
+    m->m_nPaneZeile = zeile;
+    return m->OnLehrerVorschlag();
 }
 
 void CUntLupe::AdjustPaneHeight()

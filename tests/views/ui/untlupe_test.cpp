@@ -311,6 +311,18 @@ TEST_F(UntLupeTest, APlaceholderTeacherKeepsTheOpenPositionMark)
     EXPECT_EQ(unt->m_aKoppZeilen[0].m_nFlags & CKoppZeile::kFlagF, 0);
 }
 
+TEST_F(UntLupeTest, TeacherProposalsAreForTheTeacherOfTheCurrentLine)
+{
+    lupe->Gitter().SetRow(2);
+    EXPECT_TRUE(lupe->LehrerVorschlag());
+    EXPECT_EQ(maske->m_nLehrerPos, 2);  // Maier, the lesson's second teacher
+    EXPECT_EQ(TheDaten().m_pAktUnt, unt);
+    // Not while comparing.
+    maske->m_bVergleich = true;
+    EXPECT_FALSE(lupe->LehrerVorschlag());
+    maske->m_bVergleich = false;
+}
+
 TEST_F(UntLupeTest, TheColumnMenuTogglesAColumnAndTheMaskKeepsTheLayout)
 {
     std::vector<std::pair<std::string, bool>> eintraege;
