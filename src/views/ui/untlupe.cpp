@@ -279,13 +279,19 @@ void CUntLupe::Reload(int /*vergleich*/, int nurEigene)
         return;
     }
     m->GetPuffer()->Load(m_pUnt, 0);
+    // The rows start anew, without the marks of an earlier comparison.
+    m_pGitter->SetRows(1);
     if (m->IsVergleich()) {
         m_pGitter->SetEditable(0);
         if (nurEigene == 0) {
             Vergleichen();
         } else {
+            // Only the lesson's own lines, all in the other period's colour.
             Fuellen();
             m_pGitter->SetRows(m_pGitter->GetRows() - 1);
+            for (int zeile = 1; zeile < m_pGitter->GetRows(); ++zeile) {
+                for (int spalte = 1; spalte < kLupeSpalten; ++spalte) VglZelleMarkieren(zeile, spalte, m->m_nFarbeDort);
+            }
         }
     } else {
         m_pGitter->SetEditable(2);
@@ -375,17 +381,34 @@ void CUntLupe::Vergleichen()
     }
     m_pGitter->SetRows(static_cast<int>(zeilen.size()) + 1);
     for (std::size_t i = 0; i < zeilen.size(); ++i) SchreibeZeile(static_cast<int>(i) + 1, zeilen[i]);
-    // Differing cells of a pair in the mask's comparison colours.
-    for (int zeile = 1; zeile + 1 < m_pGitter->GetRows(); zeile += 2) {
+    // Differing cells of a pair of the same line number in the mask's
+    // comparison colours; a last row without partner is marked whole.
+    const int letzte = m_pGitter->GetRows() - 1;
+    for (int zeile = 1; zeile <= letzte; zeile += 2) {
         const CLupeZeile a = LiesZeile(zeile);
+        if (zeile == letzte) {
+            for (int spalte = 1; spalte < kLupeSpalten; ++spalte) VglZelleMarkieren(zeile, spalte, m.m_nFarbeHier);
+            continue;
+        }
         const CLupeZeile b = LiesZeile(zeile + 1);
-        if (!b[kLupeNummer].starts_with("*") || b[kLupeNummer].substr(1) != a[kLupeNummer]) continue;
+        const auto nummer = [](const std::string& text) { return text.starts_with("*") ? text.substr(1) : text; };
+        if (nummer(b[kLupeNummer]) != nummer(a[kLupeNummer])) continue;
         for (int spalte = 1; spalte < kLupeSpalten; ++spalte) {
             if (a[static_cast<std::size_t>(spalte)] == b[static_cast<std::size_t>(spalte)]) continue;
-            m_pGitter->SetCellPropertyAt(grid::Zelle::Vordergrund, zeile, spalte, static_cast<int>(m.m_nFarbeHier));
-            m_pGitter->SetCellPropertyAt(grid::Zelle::Vordergrund, zeile + 1, spalte, static_cast<int>(m.m_nFarbeDort));
+            VglZelleMarkieren(zeile, spalte, m.m_nFarbeHier);
+            VglZelleMarkieren(zeile + 1, spalte, m.m_nFarbeDort);
         }
     }
+}
+
+void CUntLupe::VglZelleMarkieren(int zeile, int spalte, std::uint32_t farbe)
+{
+    const CMaskeUnt& m = *Maske();
+    // As text colour, or as back colour under the standard text colour;
+    // bold when the comparison asks for it.
+    m_pGitter->SetCellPropertyAt(m.m_bHintergrund ? grid::Zelle::Hintergrund : grid::Zelle::Vordergrund, zeile, spalte,
+                                 static_cast<int>(farbe));
+    if (m.m_bFett) m_pGitter->SetCellPropertyAt(grid::Zelle::Fett, zeile, spalte, 1);
 }
 
 void CUntLupe::HideZeilen()

@@ -6,6 +6,7 @@
 // compared the lines are shown read-only, each followed by its line in the
 // other period ("*n").
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -96,6 +97,7 @@ private:
     [[nodiscard]] bool DarfAendern() const;
     void Fuellen();
     void Vergleichen();
+    void VglZelleMarkieren(int zeile, int spalte, std::uint32_t farbe);
     void Kopfzeile();
     void SchreibeZeile(int zeile, const CLupeZeile& texte);
     [[nodiscard]] CLupeZeile LiesZeile(int zeile) const;

@@ -31,6 +31,7 @@
 #include "support/testenv.h"
 #include "support/ui/gittertasten.h"
 #include "support/untmaskenzustand.h"
+#include "support/vglperiodenschule.h"
 #include "support/vertretungaktiv.h"
 #include "views/maskeneinstellungen.h"
 #include "views/maskeunt.h"
@@ -415,6 +416,71 @@ TEST_F(UntLupeTest, ADropOnAnEmptyPaneMakesALessonOfTheWindow)
     ASSERT_EQ(neu->m_aKoppZeilen.size(), 2U);
     EXPECT_EQ(LineLe(*neu, 0), m_Schule.schmidt);
     EXPECT_EQ(LineLe(*neu, 1), m_Schule.maier);
+}
+
+// ---- the comparison of two periods ----
+
+class UntLupeVergleichTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        UntMaskenZustandLeeren();
+        perioden = std::make_unique<CVglPeriodenSchule>(m_Schule);
+        maske = UntMaskeAnlegen(*m_Schule.k1a, false);
+        ASSERT_NE(maske, nullptr);
+        lupe = std::make_unique<CUntLupe>(*maske);
+        lupe->show();
+        maske->SetAktUnt(perioden->u1);
+    }
+    void TearDown() override
+    {
+        lupe.reset();
+        UntMaskenZustandLeeren();
+        perioden.reset();
+        SchulTest::TearDown();
+    }
+    [[nodiscard]] int Farbe(grid::Zelle art, int zeile, int spalte) const
+    {
+        return lupe->Gitter().GetCellPropertyAt(art, zeile, spalte);
+    }
+
+    CHDoc doc;
+    std::unique_ptr<CVglPeriodenSchule> perioden;
+    CMaskeUnt* maske = nullptr;
+    std::unique_ptr<CUntLupe> lupe;
+};
+
+TEST_F(UntLupeVergleichTest, EachLineIsFollowedByItsCopyWithTheDifferencesMarked)
+{
+    constexpr int hier = 0x0000FF;
+    constexpr int dort = 0x00FF00;
+    maske->SetVglFarben(hier, dort, true, true);
+    maske->StartVergleich(1, false, false);
+    maske->SetAktUnt(perioden->u1);
+    lupe->Reload(0, 0);
+    CVSFlexGridEx& g = lupe->Gitter();
+    ASSERT_EQ(g.GetRows(), 3);
+    EXPECT_EQ(g.GetTextMatrix(2, kLupeNummer), "*1");
+    EXPECT_EQ(g.GetTextMatrix(2, kLupeRaum), "R102");
+    // Only the room differs: as back colour, bold.
+    EXPECT_EQ(Farbe(grid::Zelle::Hintergrund, 1, kLupeRaum), hier);
+    EXPECT_EQ(Farbe(grid::Zelle::Hintergrund, 2, kLupeRaum), dort);
+    EXPECT_NE(Farbe(grid::Zelle::Fett, 1, kLupeRaum), 0);
+    EXPECT_NE(Farbe(grid::Zelle::Hintergrund, 1, kLupeLehrer), hier);
+    EXPECT_EQ(Farbe(grid::Zelle::Fett, 1, kLupeLehrer), 0);
+    EXPECT_EQ(g.GetEditable(), 0);
+    // Only the own lines: all in the other period's colour.
+    lupe->Reload(0, 1);
+    ASSERT_EQ(g.GetRows(), 2);
+    EXPECT_EQ(Farbe(grid::Zelle::Hintergrund, 1, kLupeLehrer), dort);
+    // After the comparison no mark is left.
+    maske->EndeVergleich();
+    lupe->SetUnt(perioden->u1, 1);
+    EXPECT_EQ(g.GetRows(), 3);
+    EXPECT_NE(Farbe(grid::Zelle::Hintergrund, 1, kLupeRaum), hier);
+    EXPECT_EQ(Farbe(grid::Zelle::Fett, 1, kLupeRaum), 0);
+    EXPECT_EQ(g.GetEditable(), 2);
 }
 
 }  // namespace
