@@ -90,7 +90,9 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
     if (const CMask0* def = maske.GetMask0()) m_Layout = LupeLayoutLesen(def->m_aTexte);
     connect(m_pGitter, &CVSFlexGrid::vorBearbeiten, this, [this](int zeile, int spalte, bool& abbrechen) {
         CMaskeUnt* m = Maske();
-        if (m == nullptr || m->IsVergleich() || spalte == kLupeFrage || spalte == kLupeNummer) {
+        // The check box of the empty last row makes no line.
+        if (m == nullptr || m->IsVergleich() || spalte == kLupeFrage || spalte == kLupeNummer ||
+            (spalte == kLupeFix && zeile == m_pGitter->GetRows() - 1)) {
             abbrechen = true;
             return;
         }

@@ -295,6 +295,9 @@ TEST_F(UntLupeTest, TheCheckBoxFixesTheTeacherAssignmentOfTheLine)
     short entf = 46;
     emit g.tasteHoch(entf, 0);
     EXPECT_EQ(unt->m_aKoppZeilen[0].m_nFlags & CKoppZeile::kLeFix, 0);
+    // The empty last row's box makes no line.
+    EXPECT_FALSE(g.HakenUmschalten(3, kLupeFix));
+    EXPECT_EQ(g.GetRows(), 4);
 }
 
 TEST_F(UntLupeTest, APlaceholderTeacherKeepsTheOpenPositionMark)
