@@ -155,7 +155,9 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
             m_bAktiv = true;
             m_bGeaendert = false;
             TheDaten().m_nHilfeKontext = kHilfeLupe;
-        } else if (vorher && !jetzt && m_bAktiv) {
+        } else if (vorher && !jetzt && m_bAktiv && neu != nullptr && neu->window() == window()) {
+            // Another pane or window of the program; a question box the
+            // pane opens itself leaves it active.
             OnDeaktiviert();
         }
     });

@@ -104,7 +104,6 @@ void CUntLupe::OnDrop(int zeile, int spalte)
     const CElement* erstes = elemente.front();
     // The guard and the lesson's right come before any question.
     if (!DarfAendern()) return;
-    m_bGeaendert = true;
     const int feld = LupeSpaltenFeld(spalte);
     m->m_pPaneFeld = feld != 0 ? m->UntFeld(feld) : nullptr;
     if (m_pUnt == nullptr) {

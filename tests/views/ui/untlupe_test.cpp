@@ -395,8 +395,15 @@ TEST_F(UntLupeTest, AnElementColumnTellsTheWindowsItsKind)
 
 TEST_F(UntLupeTest, LeavingThePaneWarnsOfLinesWithoutRoomOrWithOneRoomTwice)
 {
-    // Both lines plan R101 with different teachers: 61143.
-    lupe->OnDeaktiviert();
+    // Both lines plan R101 with different teachers: 61143, when the focus
+    // goes from the pane to the lesson grid.
+    teiler->activateWindow();
+    lupe->Gitter().Tabelle().setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(lupe->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(fragen.fragen.empty());
+    teiler->widget(0)->setFocus();
+    QApplication::processEvents();
     ASSERT_EQ(fragen.fragen.size(), 1U);
     EXPECT_NE(fragen.fragen.front().text.find("gleichem Raum"), std::string::npos);
 }
