@@ -64,7 +64,7 @@ public:
     // Puts the element's short name (for the class column `klassenText`
     // when given) into a cell of its kind; with `jedeSpalte` into its
     // kind's column when the cell's column is of another kind. False when
-    // nothing was put.
+    // nothing was put (no lesson shown). The caller stores it as an edit.
     bool SetElementInZelle(const CElement* element, int zeile, int spalte, bool jedeSpalte,
                            std::string_view klassenText);
     // 32039: the teacher proposals for the teacher of the current line

@@ -11,7 +11,6 @@
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/unt.h"
-#include "model/untpuffer.h"
 #include "views/ansichtenverw.h"
 #include "views/maskeunt.h"
 #include "views/ui/untlupe.h"
@@ -53,11 +52,9 @@ bool CUntLupe::SetElementInZelle(const CElement* element, int zeile, int spalte,
         spalte = LupeArtSpalte(element->m_cArt);
         if (spalte < 0) return false;
     }
+    // The callers store the cell as an edit, which writes the lines back.
     m_pGitter->SetTextMatrix(zeile, spalte,
                              spalte == kLupeKlassen && !klassenText.empty() ? std::string(klassenText) : element->m_strName);
-    if (CMaskeUnt* m = Maske(); m != nullptr && m->GetPuffer() != nullptr && m->GetPuffer()->IsGeaendert()) {
-        m->GetPuffer()->Apply(0);
-    }
     return true;
 }
 
