@@ -36,8 +36,9 @@ CUnt* CUnt::InsertNew(std::unique_ptr<CUnt> unt, int position, CLe* le, CFa* fa,
     CUnt* neu = liste->Insert(position, std::move(unt));
     liste->SetAenderung(CUntListe::kUntNeu);
     MarkDokumentGeaendert();
-    // Gap: whether a lesson created while a period is active goes into the
-    // following periods too is asked with the lesson input.
+    // Whether the new lesson also goes into the following periods is the
+    // lesson input's question (CMaskeUnt::SaveUnt, a drop on the coupling
+    // lines); the model only makes it.
     return neu;
 }
 

@@ -177,6 +177,7 @@ void CUntPuffer::LoadZeile(CUnt& unt, int zeile)
     text->m_bSchueler2Leer = (quelle.m_nFlags & CKoppZeile::kAnzahl2Leer) != 0;
     text->m_nFlagsC = static_cast<std::uint8_t>(((quelle.m_nFlags & CKoppZeile::kLeFix) != 0 ? 1 : 0) |
                                                 ((quelle.m_nFlags & CKoppZeile::kFlagF) != 0 ? 2 : 0));
+    text->m_pLe2 = quelle.m_pVorLe;
     text->m_nLeIndex = quelle.m_nLeIndex;
     if (const CLe* le = unt.GetLe(quelle.m_nLeIndex)) text->m_strLehrer = le->m_strName;
     text->m_aKlaIndex = quelle.m_aKlaIndex;
@@ -580,6 +581,7 @@ void CUntPuffer::Apply(int optionen)
                                                    (text->m_bSchueler2Leer ? CKoppZeile::kAnzahl2Leer : 0) |
                                                    ((text->m_nFlagsC & 1) != 0 ? CKoppZeile::kLeFix : 0) |
                                                    ((text->m_nFlagsC & 2) != 0 ? CKoppZeile::kFlagF : 0));
+        zeile.m_pVorLe = text->m_pLe2;
         zeile.m_nLeIndex = lektionsPosition(m_apLe, unt.m_apLe, text->m_nLeIndex);
         zeile.m_nFaIndex = lektionsPosition(m_apFa, unt.m_apFa, text->m_nFaIndex);
         zeile.m_nRaumIndex = text->m_nRaumIndex;

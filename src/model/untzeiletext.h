@@ -91,4 +91,7 @@ public:
     // flag (flag bit 3).
     std::uint8_t m_nFlagsC = 0;
     std::int32_t m_nWertC = 0;  // the line's 32-bit value
+    // The line's second teacher (the one the teacher assignment replaced);
+    // carried through the buffer unchanged; null for none.
+    CLe* m_pLe2 = nullptr;
 };

@@ -302,8 +302,6 @@ public:
     // the first element's name (classes of a student all names); 1 when
     // stored.
     int DropElementAufZeile(const CDragInfo& drag, int zeile, int spalte);
-    // Gap: the extended decoupling of single coupling lines comes with the
-    // coupling of lessons (the lesson mask takes its own drops).
 
     // ---- Hooks of the masks over absences, events and reductions -------------
     // Command "Neu": a new record as a row.

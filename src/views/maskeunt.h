@@ -380,6 +380,12 @@ using UntZeilenFilter = std::function<bool(CMaskeUnt& maske, CUnt& unt)>;
 void SetUntZeilenFilter(UntZeilenFilter filter);
 bool PasstUntZeilenFilter(CMaskeUnt& maske, CUnt& unt);
 
+// The active period has following periods (several periods only).
+bool UntHatFolgeperioden();
+// Whether a change also goes into the following periods: only when there
+// are some; the setting "PeriodChangeMode" decides or asks 10515.
+bool UntAuchInFolgeperioden();
+
 // Stores the field's edited text into the lesson: rights, edit guard, the
 // period question by the setting "PeriodChangeMode", then the field's rule.
 // The rule's result; 0 when nothing was stored.

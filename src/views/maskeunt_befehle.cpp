@@ -60,18 +60,6 @@ bool UntPeriodeIstFixiert()
     return true;
 }
 
-// Whether a change also goes into the following periods: only when the
-// current period has some; mode 1 yes, 2 no, 4 and every value the setting
-// does not know after the question.
-bool UntAuchInFolgeperioden()
-{
-    if (GetPeriodenZahl() < 2) return false;
-    const CPeriode* periode = ThePeriodenVerw().m_pAktivePeriode;
-    std::vector<CPeriode*> toechter;
-    if (periode == nullptr || periode->GetTochterPerioden(toechter) == 0) return false;
-    return FolgeperiodenAendern();
-}
-
 // The teacher "?", created when the teacher list has none.
 CLe* UntFragezeichenLehrer()
 {
@@ -94,6 +82,16 @@ int UntClipEinstellung()
 }
 
 }  // namespace
+
+bool UntHatFolgeperioden()
+{
+    if (GetPeriodenZahl() < 2) return false;
+    const CPeriode* periode = ThePeriodenVerw().m_pAktivePeriode;
+    std::vector<CPeriode*> toechter;
+    return periode != nullptr && periode->GetTochterPerioden(toechter) != 0;
+}
+
+bool UntAuchInFolgeperioden() { return UntHatFolgeperioden() && FolgeperiodenAendern(); }
 
 std::vector<CUnt*> CMaskeUnt::AuswahlUnt() const
 {

@@ -14,6 +14,7 @@
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "model/untpuffer.h"
+#include "model/vertretungsdienste.h"
 #include "views/editsperre.h"
 
 namespace {
@@ -52,6 +53,11 @@ void NurZeilen(CUnt& unt, const std::vector<int>& zeilen)
     puffer.SetGeaendert(true);
     ApplyUntPuffer(puffer, &unt);
 }
+
+// CUnt::Delete refuses in substitution planning before it changes anything
+// (and shows why): asked before a split makes its lessons, so that no new
+// lesson, with the course choices it took over, has to go again.
+bool LoeschenVerweigert(CUnt& unt) { return IstVertretungAktiv() && unt.Delete(0) == 0; }
 
 // Takes the lessons made for a split out again.
 void Verwerfen(CUntListe& liste, const std::vector<CUnt*>& neue)
@@ -108,7 +114,7 @@ CUnt* UntKoppeln(std::vector<CUnt*>& liste, int optionen)
 CUnt* UntEntkoppelnAlle(CUnt* unt, const CElement* element)
 {
     if (unt == nullptr || (unt->m_aKoppZeilen.size() <= 1 && unt->m_apKla.size() <= 1)) return nullptr;
-    if (!DarfAendern({unt})) return nullptr;
+    if (!DarfAendern({unt}) || LoeschenVerweigert(*unt)) return nullptr;
     CUntListe& liste = TheUntListe();
     const int vorher = liste.GetCount();
     CUnt* ergebnis = nullptr;
@@ -129,7 +135,7 @@ CUnt* UntEntkoppelnAlle(CUnt* unt, const CElement* element)
 CUnt* UntEntkoppelnZeilen(CUnt* unt, const std::vector<int>& bleiben, const std::vector<int>& neu,
                           const CElement* element)
 {
-    if (unt == nullptr || !DarfAendern({unt})) return nullptr;
+    if (unt == nullptr || !DarfAendern({unt}) || (bleiben.empty() && LoeschenVerweigert(*unt))) return nullptr;
     CUntListe& liste = TheUntListe();
     std::vector<CUnt*> neue;
     CUnt* zeigen = nullptr;

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 #include "base/eingabetext.h"
 #include "base/textrand.h"
 #include "base/wertcodes.h"
+#include "base/texttabelle.h"
+#include "model/bundesland.h"
 #include "model/daten.h"
 #include "model/element.h"
+#include "model/landregeln.h"
+#include "model/le.h"
 #include "model/untzeiletext.h"
 
 namespace {
@@ -20,6 +25,33 @@ std::string OhneIgnoriert(std::string_view text)
     if (ergebnis.ends_with("(i)")) ergebnis = std::string(Getrimmt(ergebnis.substr(0, ergebnis.size() - 3)));
     return ergebnis;
 }
+
+// Heading (text, line) and tool tip (text, line) of each logical column.
+struct SLupeText {
+    int kopf;
+    int kopfZeile;
+    int tipp;
+    int tippZeile;
+};
+constexpr std::array<SLupeText, kLupeSpalten> kLupeTexte{{{0, 0, 11066, 1},
+                                                        {1052, 2, 1052, 1},
+                                                        {1053, 2, 1053, 1},
+                                                        {1051, 2, 1051, 1},
+                                                        {1402, 2, 1054, 1},
+                                                        {1055, 2, 1055, 1},
+                                                        {11206, 6, 11206, 5},
+                                                        {11206, 4, 11206, 3},
+                                                        {1029, 3, 1029, 1},
+                                                        {1010, 2, 1010, 1},
+                                                        {11058, 2, 11058, 1},
+                                                        {1031, 3, 1031, 1},
+                                                        {22127, 1, 22127, 1},
+                                                        {61700, 1, 61700, 1},
+                                                        {61721, 1, 61721, 2},
+                                                        {61722, 1, 61722, 2},
+                                                        {61723, 1, 61723, 2}}};
+
+const std::string& Spalte(const CLupeZeile& zeile, int spalte) { return zeile[static_cast<std::size_t>(spalte)]; }
 
 std::string Anzahl(bool leer, int wert) { return leer ? std::string() : std::to_string(wert); }
 
@@ -105,7 +137,11 @@ CLupeZeile LupeZeileTexte(const CUntZeileText& zeile, int nummer)
     t[kLupeStatistik] = zeile.m_cCode > ' ' ? std::string(1, zeile.m_cCode) : std::string();
     t[kLupeWert] = WertCodeText(WertCodeZeichen(zeile.m_szWert));
     t[kLupeText2] = zeile.m_strText2;
-    t[kLupeFrage] = (zeile.m_nFlagsC & 0x02) != 0 ? "?" : "";
+    if (zeile.m_pLe2 == nullptr) {
+        t[kLupeFrage] = (zeile.m_nFlagsC & 0x02) != 0 ? "?" : "";
+    } else if (zeile.m_pLe2->m_strName != zeile.m_strLehrer) {
+        t[kLupeFrage] = zeile.m_pLe2->m_strName;
+    }
     t[kLupeFix] = (zeile.m_nFlagsC & 0x01) != 0 ? "x" : " ";
     t[kLupeArt] = zeile.m_strText3;
     t[kLupeTyp] = zeile.m_cModus > ' ' ? std::string(1, zeile.m_cModus) : std::string();
@@ -137,7 +173,15 @@ void LupeZeileSetzen(CUntZeileText& zeile, const CLupeZeile& t)
     }
     zeile.m_strText2 = t[kLupeText2];
     zeile.m_nFlagsC = static_cast<std::uint8_t>((zeile.m_nFlagsC & ~0x01) | (Getrimmt(t[kLupeFix]) == "x" ? 0x01 : 0));
-    if (t[kLupeFrage].empty()) zeile.m_nFlagsC &= static_cast<std::uint8_t>(~0x02);
+    const std::string zweiter(Getrimmt(t[kLupeFrage]));
+    if (zweiter.empty()) {
+        zeile.m_nFlagsC &= static_cast<std::uint8_t>(~0x02);
+        // An empty cell also stands for a second teacher named like the
+        // line's teacher: that one stays.
+        if (zeile.m_pLe2 != nullptr && zeile.m_pLe2->m_strName != zeile.m_strLehrer) zeile.m_pLe2 = nullptr;
+    } else if (zweiter != "?") {
+        zeile.m_pLe2 = static_cast<CLe*>(TheDaten().FindElement(zweiter, "L", 0));
+    }
     zeile.m_strText3 = t[kLupeArt];
     zeile.m_cModus = t[kLupeTyp].empty() ? 'n' : t[kLupeTyp].front();
     zeile.m_strText4 = t[kLupeGrund];
@@ -146,4 +190,142 @@ void LupeZeileSetzen(CUntZeileText& zeile, const CLupeZeile& t)
 bool IstLeereLupeZeile(const CLupeZeile& t)
 {
     return std::all_of(t.begin() + 1, t.end(), [](const std::string& s) { return Getrimmt(s).empty(); });
+}
+
+std::pair<int, std::string> LupeVorgabeRaum(int spalte, std::string_view text)
+{
+    const char art = LupeSpaltenArt(spalte);
+    if (art != 'L' && art != 'F' && art != 'K') return {-1, {}};
+    const std::string name = OhneIgnoriert(art == 'K' ? text.substr(0, text.find(',')) : text);
+    const CElement* element = name.empty() ? nullptr : TheDaten().FindElement(name, std::string(1, art), 0);
+    if (element == nullptr || element->m_pRaum == nullptr) return {-1, {}};
+    return {art == 'F' ? kLupeRaum : kLupeStammraum, element->m_pRaum->m_strName};
+}
+
+std::vector<int> LupeZeilenWarnungen(const std::vector<CLupeZeile>& zeilen)
+{
+    bool ohneRaum = false;
+    bool gleich = false;
+    bool raumDoppelt = false;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const CLupeZeile& a = zeilen[i];
+        const std::string lehrer = OhneIgnoriert(Spalte(a, kLupeLehrer));
+        if (!lehrer.empty() && Getrimmt(Spalte(a, kLupeRaum)).empty() && Getrimmt(Spalte(a, kLupeStammraum)).empty()) {
+            ohneRaum = true;
+        }
+        for (std::size_t j = i + 1; j < zeilen.size(); ++j) {
+            const CLupeZeile& b = zeilen[j];
+            const std::string lehrerB = OhneIgnoriert(Spalte(b, kLupeLehrer));
+            if (lehrer == lehrerB && Spalte(a, kLupeFach) == Spalte(b, kLupeFach) &&
+                Spalte(a, kLupeKlassen) == Spalte(b, kLupeKlassen)) {
+                const auto* le = static_cast<const CLe*>(lehrer.empty() ? nullptr : TheDaten().FindElement(lehrer, "L", 0));
+                if (!IsLePlatzhalter(le)) gleich = true;
+            }
+            const std::string raum = OhneIgnoriert(Spalte(a, kLupeRaum));
+            if (lehrer != lehrerB && !raum.empty() && raum == OhneIgnoriert(Spalte(b, kLupeRaum))) raumDoppelt = true;
+        }
+    }
+    std::vector<int> warnungen;
+    if (ohneRaum) warnungen.push_back(61361);
+    if (gleich) warnungen.push_back(61142);
+    if (raumDoppelt) warnungen.push_back(61143);
+    return warnungen;
+}
+
+bool LupeBranTexte() { return TheDaten().GetLandCode() == "DE" && GetBundeslandKz() == "BRAN"; }
+
+std::string LupeKopfText(int spalte, bool bran)
+{
+    if (spalte <= 0 || spalte >= kLupeSpalten) return {};
+    if (bran && spalte == kLupeText) return LinguaText(49223, 3);
+    if (bran && spalte == kLupeText2) return LinguaText(49222, 3);
+    const SLupeText& t = kLupeTexte[static_cast<std::size_t>(spalte)];
+    return LinguaText(t.kopf, t.kopfZeile);
+}
+
+std::string LupeTippText(int spalte, bool bran)
+{
+    if (spalte < 0 || spalte >= kLupeSpalten) return {};
+    if (bran && spalte == kLupeText) return LinguaText(49223, 1);
+    if (bran && spalte == kLupeText2) return LinguaText(49222, 1);
+    const SLupeText& t = kLupeTexte[static_cast<std::size_t>(spalte)];
+    return LinguaText(t.tipp, t.tippZeile);
+}
+
+std::string LupeAuswahlListe(int spalte, char typ)
+{
+    std::string liste;
+    const auto eintrag = [&liste](char code, std::string_view text) {
+        liste += '|';
+        liste += code;
+        liste += '\t';
+        liste += text;
+    };
+    if (spalte == kLupeArt) {
+        for (int i = 0; i < RegionalGetUntArtAnz(); ++i) {
+            if (const CUntCodeZeile* z = RegionalGetUntArt(i)) eintrag(z->code, z->text);
+        }
+    } else if (spalte == kLupeTyp) {
+        for (int i = 0; i < RegionalGetUntTypAnz(); ++i) {
+            if (const CUntCodeZeile* z = RegionalGetUntTyp(i)) eintrag(z->code, z->text);
+        }
+    } else if (spalte == kLupeGrund) {
+        // 'k' shortened lessons, 'z' additional ones; other types have none.
+        const int kategorie = typ == 'k' ? 1 : typ == 'z' ? 2 : 0;
+        for (int i = 0; i < RegionalGetUntGrundAnz(); ++i) {
+            const CUntGrundZeile* z = RegionalGetUntGrund(i);
+            if (z != nullptr && z->kategorie == kategorie) eintrag(z->code, z->text);
+        }
+    }
+    return liste;
+}
+
+std::string LupeAuswahlName(std::string_view text) { return std::string(Getrimmt(text.substr(0, text.find('\t')))); }
+
+CLupeLayout::CLupeLayout()
+{
+    sichtbar.fill(true);
+    breite.fill(kNichtGesetzt);
+    for (int i = 0; i < kLupeSpalten; ++i) position[static_cast<std::size_t>(i)] = i;
+}
+
+bool CLupeLayout::NieGesetzt() const
+{
+    return std::all_of(breite.begin(), breite.end(), [](int b) { return b == kNichtGesetzt; });
+}
+
+CLupeLayout LupeLayoutLesen(const std::array<std::string, 3>& texte)
+{
+    CLupeLayout layout;
+    const auto zahl = [](std::string_view text, std::size_t von, std::size_t laenge, int& wert) {
+        if (von + laenge > text.size()) return;
+        int ergebnis = 0;
+        for (std::size_t i = von; i < von + laenge; ++i) {
+            if (text[i] < '0' || text[i] > '9') return;
+            ergebnis = ergebnis * 10 + (text[i] - '0');
+        }
+        wert = ergebnis;
+    };
+    for (std::size_t i = 1; i < static_cast<std::size_t>(kLupeSpalten); ++i) {
+        if (i < texte[0].size()) layout.sichtbar[i] = texte[0][i] != '0';
+        int position = layout.position[i];
+        zahl(texte[1], 2 * i, 2, position);
+        if (position >= 1 && position < kLupeSpalten) layout.position[i] = position;
+        zahl(texte[2], 4 * i, 4, layout.breite[i]);
+    }
+    return layout;
+}
+
+std::array<std::string, 3> LupeLayoutTexte(const CLupeLayout& layout)
+{
+    std::array<std::string, 3> texte;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kLupeSpalten); ++i) {
+        texte[0] += layout.sichtbar[i] ? '1' : '0';
+        char feld[8];
+        std::snprintf(feld, sizeof feld, "%02d", std::clamp(layout.position[i], 0, 99));
+        texte[1] += feld;
+        std::snprintf(feld, sizeof feld, "%04d", std::clamp(layout.breite[i], 0, 9999));
+        texte[2] += feld;
+    }
+    return texte;
 }

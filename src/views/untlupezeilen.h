@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class CUnt;
 class CUntZeileText;
@@ -57,6 +59,46 @@ enum LupeSpalte : int {
 void LupeZeileSetzen(CUntZeileText& zeile, const CLupeZeile& texte);
 // A row without any text but its number.
 [[nodiscard]] bool IstLeereLupeZeile(const CLupeZeile& texte);
+
+// The default room an element cell brings (for classes the first name):
+// the room column for a subject, the home-room column for a teacher or a
+// class, with the room's short name; {-1, ""} when the element has none.
+[[nodiscard]] std::pair<int, std::string> LupeVorgabeRaum(int spalte, std::string_view text);
+
+// The warnings when the pane is left, each at most once in this order:
+// 61361 a line with a teacher but neither room nor home room; 61142 two
+// lines with equal subject, class and teacher texts whose teacher is no
+// placeholder; 61143 two lines of different teachers in one room.
+[[nodiscard]] std::vector<int> LupeZeilenWarnungen(const std::vector<CLupeZeile>& zeilen);
+
+// Heading, tool tip and column-menu text of a logical column (the
+// Brandenburg names for the two line texts when `bran`).
+[[nodiscard]] std::string LupeKopfText(int spalte, bool bran);
+[[nodiscard]] std::string LupeTippText(int spalte, bool bran);
+// The school's region names the line texts as Brandenburg does.
+[[nodiscard]] bool LupeBranTexte();
+
+// The drop-down items of the kind (14), type (15) and reason (16) columns
+// ("|code\ttext"; the reasons of the category of type `typ`); empty for
+// other columns.
+[[nodiscard]] std::string LupeAuswahlListe(int spalte, char typ);
+// The name of a chosen drop-down item: the text before a tab.
+[[nodiscard]] std::string LupeAuswahlName(std::string_view text);
+
+// The pane's column layout as the mask definition keeps it in three
+// texts: visibility ("1"/"0" per column), positions ("%02d") and widths
+// ("%04d", 600 = never set), 17 entries each. Entries that are missing or
+// unreadable keep the defaults; column 0 keeps position 0.
+struct CLupeLayout {
+    static constexpr int kNichtGesetzt = 600;
+    std::array<bool, kLupeSpalten> sichtbar{};
+    std::array<int, kLupeSpalten> position{};
+    std::array<int, kLupeSpalten> breite{};
+    CLupeLayout();
+    [[nodiscard]] bool NieGesetzt() const;
+};
+[[nodiscard]] CLupeLayout LupeLayoutLesen(const std::array<std::string, 3>& texte);
+[[nodiscard]] std::array<std::string, 3> LupeLayoutTexte(const CLupeLayout& layout);
 
 // What the lesson mask asks of its coupling-line pane.
 class IUntLupe {

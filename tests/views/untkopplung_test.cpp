@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/student.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "support/fixture.h"
@@ -79,6 +80,29 @@ TEST_F(UntKopplungTest, OneLessonOrARefusalChangesNothing)
     EXPECT_FALSE(b.IsGeloescht());
     EXPECT_EQ(a.m_aKoppZeilen.size(), 1U);
     EXPECT_EQ(Lebende().size(), 2U);
+}
+
+TEST_F(UntKopplungTest, ARefusedSplitLeavesTheStudentsChoicesAlone)
+{
+    // The split would hand Eva's choice on to the lesson of 1a; refused,
+    // she keeps exactly the choice she had.
+    CUnt& alt = NeuerUnt(3, {Zeile{m_Schule.de, {m_Schule.k1a, m_Schule.k1b}, m_Schule.hugo}});
+    alt.SetSchuelerListe(1);
+    auto* eva = static_cast<CStudent*>(fixture::NeuesElement('T', "Eva"));
+    eva->m_pKlasse = m_Schule.k1a;
+    eva->AddKursWahl(&alt, m_Schule.de, 0x40);
+    const int vorher = eva->AnzahlKursWahlen(false);
+    {
+        CVertretungAktiv vertretung;
+        EXPECT_EQ(UntEntkoppelnAlle(&alt, nullptr), nullptr);
+        EXPECT_EQ(UntEntkoppelnZeilen(&alt, {}, {0}, nullptr), nullptr);
+    }
+    EXPECT_EQ(eva->AnzahlKursWahlen(false), vorher);
+    EXPECT_NE(eva->GetWahlFuerKurs(&alt, m_Schule.de), nullptr);
+    EXPECT_EQ(Lebende(), (std::vector<CUnt*>{&alt}));
+    // Allowed, the lesson of 1a takes the choice.
+    ASSERT_NE(UntEntkoppelnAlle(&alt, m_Schule.k1a), nullptr);
+    EXPECT_NE(eva->GetWahlFuerKurs(Lebende().front(), m_Schule.de), nullptr);
 }
 
 TEST_F(UntKopplungTest, CompleteSplitGivesOneLessonPerLineAndClass)

@@ -202,7 +202,10 @@ public:
         }
         if (id == kLehrerVorschlag) {
             auto* unt = dynamic_cast<CMaskeUnt*>(maske->GetMaske());
-            if (unt != nullptr && CheckEditLock(3, 10005, kSperreVerarbeitung, 0) == 0) unt->OnLehrerVorschlag();
+            if (unt == nullptr || CheckEditLock(3, 10005, kSperreVerarbeitung, 0) != 0) return true;
+            // From the coupling lines: for the teacher of the current line.
+            if (LupeAktiv()) m_pLupe->LehrerVorschlag();
+            else unt->OnLehrerVorschlag();
             return true;
         }
         if (id == kZeitwunschBefehl) {

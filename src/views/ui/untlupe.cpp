@@ -8,25 +8,39 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMimeData>
 #include <QVBoxLayout>
 
+#include "base/fensternachricht.h"
+#include "base/happ.h"
 #include "base/meldung.h"
+#include "base/progmodus.h"
 #include "base/nachfrage.h"
 #include "base/texttabelle.h"
 #include "base/textrand.h"
 #include "base/winstil.h"
+#include "grid/elementcombotext.h"
 #include "grid/gridcodes.h"
+#include "grid/spaltenlayout.h"
+#include "grid/ui/kopftipps.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "model/feld.h"
+#include "model/landregeln.h"
 #include "model/le.h"
+#include "model/raum.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
 #include "model/untpuffer.h"
 #include "views/editsperre.h"
+#include "views/mask0.h"
 #include "views/maskeunt.h"
+#include "views/untmaskenfragen.h"
 #include "views/maskspalten.h"
 #include "views/ui/koppelndlg.h"
+#include "views/ui/untlupefragen.h"
 
 namespace {
 
@@ -38,32 +52,30 @@ constexpr int kStatistikEinZeichen = 61451;
 constexpr int kZeileLoeschen = 61435;
 constexpr std::uint32_t kFrageFarbe = 0xDCDCDC;
 
-struct SKopf {
-    int text;
-    int zeile;
-};
-constexpr std::array<SKopf, kLupeSpalten> kKoepfe{{{0, 0},
-                                                   {1052, 2},
-                                                   {1053, 2},
-                                                   {1051, 2},
-                                                   {1402, 2},
-                                                   {1055, 2},
-                                                   {11206, 6},
-                                                   {11206, 4},
-                                                   {1029, 3},
-                                                   {1010, 2},
-                                                   {11058, 2},
-                                                   {1031, 3},
-                                                   {22127, 1},
-                                                   {61700, 1},
-                                                   {61721, 1},
-                                                   {61722, 1},
-                                                   {61723, 1}}};
+// "Achtung! Der Raum und der Stammraum haben ein anderes Dislozierungskennzeichen."
+constexpr int kRaumStandort = 61364;
+constexpr int kSpalte0Breite = 400;
+constexpr std::int32_t kHilfeLupe = 0x20000 + 2010;
+// The element window's message: show the kind of wParam.
+constexpr std::uint32_t kNachrichtElementArt = 0x800C;
+
+int EinstellungLupe(std::string_view schluessel, int vorgabe)
+{
+    const CHApp* app = CHApp::Get();
+    return app != nullptr ? app->GetSettingInt("EditSettings", schluessel, vorgabe, 1) : vorgabe;
+}
+
+// Columns Light mode does not show.
+bool LightVerborgen(int spalte)
+{
+    return spalte == kLupeMaennlich || spalte == kLupeWeiblich || spalte == kLupeStatistik || spalte == kLupeWert ||
+           spalte == kLupeText2 || spalte == kLupeFrage || spalte == kLupeFix;
+}
 
 }  // namespace
 
 CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
-    : QWidget(parent), m_pMaske(&maske), m_pLebt(maske.Lebenszeichen())
+    : QWidget(parent), m_pMaske(&maske), m_pLebt(maske.Lebenszeichen()), m_pFragen(std::make_unique<CUntLupeFragen>())
 {
     setObjectName("2010");
     auto* layout = new QVBoxLayout(this);
@@ -75,20 +87,78 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
     layout->addWidget(m_pGitter);
     Kopfzeile();
     m_pGitter->SetRows(2);
+    if (const CMask0* def = maske.GetMask0()) m_Layout = LupeLayoutLesen(def->m_aTexte);
     connect(m_pGitter, &CVSFlexGrid::vorBearbeiten, this, [this](int zeile, int spalte, bool& abbrechen) {
         CMaskeUnt* m = Maske();
-        if (m == nullptr || m->IsVergleich() || spalte == kLupeFrage || spalte == kLupeNummer) {
+        // The check box of the empty last row makes no line.
+        if (m == nullptr || m->IsVergleich() || spalte == kLupeFrage || spalte == kLupeNummer ||
+            (spalte == kLupeFix && zeile == m_pGitter->GetRows() - 1)) {
             abbrechen = true;
             return;
         }
-        m_strAlt = m_pGitter->GetTextMatrix(zeile, spalte);
+        m_strAlt = ZellText(zeile, spalte);
+        // Kind and type choose from their tables, the reason from those of
+        // the line's type.
+        if (spalte == kLupeArt || spalte == kLupeTyp || spalte == kLupeGrund) {
+            const std::string typ(Getrimmt(m_pGitter->GetTextMatrix(zeile, kLupeTyp)));
+            m_pGitter->SetComboList(LupeAuswahlListe(spalte, typ.empty() ? 'n' : typ.front()));
+        }
     });
     connect(m_pGitter, &CVSFlexGrid::pruefeBearbeitung, this, [this](int zeile, int spalte, bool& abbrechen) {
-        (void)zeile;
         const std::string text = m_pGitter->GetEditText();
+        if (text != m_pGitter->GetTextMatrix(zeile, spalte) && m_pUnt != nullptr &&
+            CDbTabUser::CheckEdit(*m_pUnt, CDb::kAktionUnt, 0, 2) == 0) {
+            abbrechen = true;
+            return;
+        }
         if (spalte == kLupeStatistik && Getrimmt(text).size() > 1) {
             ShowMeldung(kStatistikEinZeichen);
             abbrechen = true;
+        }
+    });
+    // Element names are completed while they are typed.
+    connect(m_pGitter, &CVSFlexGrid::tasteBearbeiten, this, [this](int, int spalte, short& taste, short) {
+        const char art = LupeSpaltenArt(spalte);
+        if (art != ' ') m_pGitter->OnKeyPressEdit(art, &taste, -1);
+    });
+    connect(m_pGitter, &CVSFlexGrid::abgelegt, this, [this](const QMimeData*, int&, short, short, float, float) {
+        OnDrop(m_pGitter->GetMouseRow(), m_pGitter->GetMouseCol());
+    });
+    // A double click fits the current column to its texts.
+    connect(m_pGitter, &CVSFlexGrid::doppelklick, this, [this] {
+        const int spalte = m_pGitter->GetCol();
+        if (spalte <= kLupeNummer) return;
+        m_pGitter->AutoSize(spalte, spalte);
+        m_Layout.breite[static_cast<std::size_t>(spalte)] = m_pGitter->GetColWidth(spalte);
+    });
+    // Column 0 keeps its width; the others note theirs.
+    connect(m_pGitter, &CVSFlexGrid::nachGroesse, this, [this](int, int spalte) {
+        if (spalte == kLupeNummer) m_pGitter->SetColWidth(kLupeNummer, kSpalte0Breite);
+        else if (spalte > 0 && spalte < kLupeSpalten) m_Layout.breite[static_cast<std::size_t>(spalte)] = m_pGitter->GetColWidth(spalte);
+    });
+    m_fnMenue = [](QMenu& menue, const QPoint& punkt) {
+        const QAction* gewaehlt = menue.exec(punkt);
+        return gewaehlt != nullptr ? gewaehlt->data().toInt() : 0;
+    };
+    // The right button over the heading opens the column menu.
+    connect(m_pGitter, &CVSFlexGrid::mausHoch, this, [this](short taste, short, float, float) {
+        if (taste == 2 && m_pGitter->GetMouseRow() == 0) OnKontextMenue(QCursor::pos());
+    });
+    KopfTippsAnbinden(*m_pGitter, [](int zeile, int spalte) {
+        return zeile == 0 && EinstellungLupe("ToolTips", 1) != 0 ? LupeTippText(spalte, LupeBranTexte()) : std::string();
+    });
+    // Leaving the pane writes pending edits back and checks the lines.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
+        const bool vorher = alt != nullptr && isAncestorOf(alt);
+        const bool jetzt = neu != nullptr && isAncestorOf(neu);
+        if (jetzt && !vorher) {
+            m_bAktiv = true;
+            m_bGeaendert = false;
+            TheDaten().m_nHilfeKontext = kHilfeLupe;
+        } else if (vorher && !jetzt && m_bAktiv && neu != nullptr && neu->window() == window()) {
+            // Another pane or window of the program; a question box the
+            // pane opens itself leaves it active.
+            OnDeaktiviert();
         }
     });
     connect(m_pGitter, &CVSFlexGrid::nachBearbeiten, this, &CUntLupe::OnAfterEdit);
@@ -98,6 +168,8 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
         const int feld = LupeSpaltenFeld(spalte);
         m->m_pPaneFeld = feld != 0 ? m->UntFeld(feld) : nullptr;
         m->m_nPaneZeile = zeile;
+        // The element window shows the kind of the column.
+        if (const char art = LupeSpaltenArt(spalte); art != ' ') NachrichtAnAlle(kNachrichtElementArt, static_cast<unsigned char>(art), 0);
     });
     connect(m_pGitter, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) {
         constexpr short kEntf = 46;
@@ -105,23 +177,30 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
         const int zeile = m_pGitter->GetRow();
         const int spalte = m_pGitter->GetCol();
         if (zeile < 1 || spalte < 1 || Maske() == nullptr || Maske()->IsVergleich()) return;
-        m_strAlt = m_pGitter->GetTextMatrix(zeile, spalte);
-        m_pGitter->SetTextMatrix(zeile, spalte, "");
+        m_strAlt = ZellText(zeile, spalte);
+        SetZellText(zeile, spalte, "");
         OnAfterEdit(zeile, spalte);
     });
+    // Rows are dragged by their number; the empty last row stays last, and
+    // the comparison is read-only.
+    m_pGitter->SetExplorerBar(grid::kKopfZeilenZiehen);
     connect(m_pGitter, &CVSFlexGrid::vorZeilenZug, this, [this](int zeile, int& position) {
         const int letzte = m_pGitter->GetRows() - 1;
-        if (zeile == letzte) position = zeile;
+        const CMaskeUnt* m = Maske();
+        if (zeile == letzte || m == nullptr || m->IsVergleich()) position = zeile;
         else if (position >= letzte) position = letzte - 1;
     });
     connect(m_pGitter, &CVSFlexGrid::nachZeilenZug, this, [this](int zeile, int& position) { OnZeileVerschoben(zeile, position); });
     maske.m_pLupe = this;
+    SpaltenAnwenden();
     SetUnt(maske.GetAktUnt(), 1);
 }
 
 CUntLupe::~CUntLupe()
 {
-    if (CMaskeUnt* m = Maske(); m != nullptr && m->m_pLupe == this) {
+    CMaskeUnt* maske = Maske();
+    if (CMask0* def = maske != nullptr ? maske->GetMask0() : nullptr) def->m_aTexte = LupeLayoutTexte(m_Layout);
+    if (CMaskeUnt* m = maske; m != nullptr && m->m_pLupe == this) {
         m->m_pLupe = nullptr;
         m->m_pPaneFeld = nullptr;
     }
@@ -140,12 +219,46 @@ void CUntLupe::Kopfzeile()
     m_pGitter->SetCols(kLupeSpalten);
     m_pGitter->SetFixedRows(1);
     if (m_pGitter->GetRows() < 1) m_pGitter->SetRows(1);
+    const bool bran = LupeBranTexte();
     for (int spalte = 0; spalte < kLupeSpalten; ++spalte) {
-        const SKopf& kopf = kKoepfe[static_cast<std::size_t>(spalte)];
-        m_pGitter->SetTextMatrix(0, spalte, kopf.text != 0 ? LinguaText(kopf.text, kopf.zeile) : std::string());
+        m_pGitter->SetTextMatrix(0, spalte, LupeKopfText(spalte, bran));
         m_pGitter->SetColAlignment(spalte, grid::kLinks);
     }
-    m_pGitter->SetColWidth(kLupeNummer, 400);
+    m_pGitter->SetColDataType(kLupeFix, grid::kTypBool);
+    m_pGitter->SetColWidth(kLupeNummer, kSpalte0Breite);
+}
+
+void CUntLupe::SpaltenAnwenden()
+{
+    const bool light = CProgModus::IsLightModus();
+    for (int spalte = 1; spalte < kLupeSpalten; ++spalte) {
+        const auto i = static_cast<std::size_t>(spalte);
+        m_pGitter->SetColHidden(spalte, !m_Layout.sichtbar[i] || (light && LightVerborgen(spalte)));
+        if (m_Layout.breite[i] != CLupeLayout::kNichtGesetzt) m_pGitter->SetColWidth(spalte, m_Layout.breite[i]);
+    }
+    m_pGitter->SetColWidth(kLupeNummer, kSpalte0Breite);
+}
+
+void CUntLupe::SpalteUmschalten(int befehl)
+{
+    const int spalte = befehl - kMenueBasis;
+    if (spalte < 1 || spalte >= kLupeSpalten) return;
+    auto& sichtbar = m_Layout.sichtbar[static_cast<std::size_t>(spalte)];
+    sichtbar = !sichtbar;
+    SpaltenAnwenden();
+}
+
+void CUntLupe::OnKontextMenue(const QPoint& punkt)
+{
+    QMenu menue(this);
+    const bool bran = LupeBranTexte();
+    for (int spalte = 1; spalte < kLupeSpalten; ++spalte) {
+        QAction* eintrag = menue.addAction(QString::fromStdString(LupeKopfText(spalte, bran)));
+        eintrag->setData(kMenueBasis + spalte);
+        eintrag->setCheckable(true);
+        eintrag->setChecked(m_Layout.sichtbar[static_cast<std::size_t>(spalte)]);
+    }
+    if (const int gewaehlt = m_fnMenue ? m_fnMenue(menue, punkt) : 0; gewaehlt != 0) SpalteUmschalten(gewaehlt);
 }
 
 void CUntLupe::SetUnt(CUnt* unt, int force)
@@ -154,6 +267,7 @@ void CUntLupe::SetUnt(CUnt* unt, int force)
     m_pUnt = unt;
     m_Kopie.reset();
     Reload(0, 0);
+    if (isVisible()) AdjustPaneHeight();
 }
 
 void CUntLupe::Reload(int /*vergleich*/, int nurEigene)
@@ -169,32 +283,64 @@ void CUntLupe::Reload(int /*vergleich*/, int nurEigene)
         return;
     }
     m->GetPuffer()->Load(m_pUnt, 0);
+    // The rows start anew, without the marks of an earlier comparison.
+    m_pGitter->SetRows(1);
     if (m->IsVergleich()) {
         m_pGitter->SetEditable(0);
         if (nurEigene == 0) {
             Vergleichen();
         } else {
+            // Only the lesson's own lines, all in the other period's colour.
             Fuellen();
             m_pGitter->SetRows(m_pGitter->GetRows() - 1);
+            for (int zeile = 1; zeile < m_pGitter->GetRows(); ++zeile) {
+                for (int spalte = 1; spalte < kLupeSpalten; ++spalte) VglZelleMarkieren(zeile, spalte, m->m_nFarbeDort);
+            }
         }
     } else {
         m_pGitter->SetEditable(2);
         Fuellen();
     }
-    m_pGitter->AutoSize(1, kLupeSpalten - 1);
-    m_pGitter->SetColWidth(kLupeNummer, 400);
+    // The first fill of a layout never set fits the columns to their texts
+    // and keeps the result, also as "UNT_LUPE" of the views settings.
+    if (m_Layout.NieGesetzt()) {
+        m_pGitter->AutoSize(1, kLupeSpalten - 1);
+        std::array<int, kLupeSpalten> reihenfolge{};
+        for (int spalte = 0; spalte < kLupeSpalten; ++spalte) {
+            const auto i = static_cast<std::size_t>(spalte);
+            m_Layout.breite[i] = spalte == kLupeNummer ? kSpalte0Breite : m_pGitter->GetColWidth(spalte);
+            reihenfolge[i] = m_Layout.position[i];
+        }
+        CSpaltenLayout("UNT_LUPE").Save(kLupeSpalten, reihenfolge, m_Layout.breite);
+    }
+    SpaltenAnwenden();
     m_bFuellt = false;
 }
 
 void CUntLupe::SchreibeZeile(int zeile, const CLupeZeile& texte)
 {
-    for (int spalte = 0; spalte < kLupeSpalten; ++spalte) m_pGitter->SetTextMatrix(zeile, spalte, texte[static_cast<std::size_t>(spalte)]);
+    for (int spalte = 0; spalte < kLupeSpalten; ++spalte) SetZellText(zeile, spalte, texte[static_cast<std::size_t>(spalte)]);
+}
+
+std::string CUntLupe::ZellText(int zeile, int spalte) const
+{
+    if (spalte == kLupeFix && zeile >= 1) return m_pGitter->GetCellCheckedAt(zeile, spalte) == grid::kHakenGesetzt ? "x" : " ";
+    return m_pGitter->GetTextMatrix(zeile, spalte);
+}
+
+void CUntLupe::SetZellText(int zeile, int spalte, const std::string& text)
+{
+    m_pGitter->SetTextMatrix(zeile, spalte, text);
+    if (spalte == kLupeFix && zeile >= 1) {
+        m_pGitter->SetCellPropertyAt(grid::Zelle::Haken, zeile, spalte,
+                                     Getrimmt(text) == "x" ? grid::kHakenGesetzt : grid::kHakenLeer);
+    }
 }
 
 CLupeZeile CUntLupe::LiesZeile(int zeile) const
 {
     CLupeZeile texte;
-    for (int spalte = 0; spalte < kLupeSpalten; ++spalte) texte[static_cast<std::size_t>(spalte)] = m_pGitter->GetTextMatrix(zeile, spalte);
+    for (int spalte = 0; spalte < kLupeSpalten; ++spalte) texte[static_cast<std::size_t>(spalte)] = ZellText(zeile, spalte);
     return texte;
 }
 
@@ -208,6 +354,10 @@ void CUntLupe::Fuellen()
         m_pGitter->SetCellPropertyAt(grid::Zelle::Hintergrund, i + 1, kLupeFrage, static_cast<int>(kFrageFarbe));
     }
     SchreibeZeile(n + 1, CLupeZeile{});
+    const bool listen = TheDaten().m_bStammdatComboBoxes != 0;
+    for (const int spalte : {kLupeLehrer, kLupeFach, kLupeRaum, kLupeStammraum}) {
+        m_pGitter->SetColComboList(spalte, listen ? ElementComboListText(LupeSpaltenArt(spalte), 1) : std::string());
+    }
     // An open coupling dialog offers the lesson shown.
     if (CKoppelnDlg* dialog = CKoppelnDlg::Offen()) dialog->TakeAktUnt();
 }
@@ -235,17 +385,34 @@ void CUntLupe::Vergleichen()
     }
     m_pGitter->SetRows(static_cast<int>(zeilen.size()) + 1);
     for (std::size_t i = 0; i < zeilen.size(); ++i) SchreibeZeile(static_cast<int>(i) + 1, zeilen[i]);
-    // Differing cells of a pair in the mask's comparison colours.
-    for (int zeile = 1; zeile + 1 < m_pGitter->GetRows(); zeile += 2) {
+    // Differing cells of a pair of the same line number in the mask's
+    // comparison colours; a last row without partner is marked whole.
+    const int letzte = m_pGitter->GetRows() - 1;
+    for (int zeile = 1; zeile <= letzte; zeile += 2) {
         const CLupeZeile a = LiesZeile(zeile);
+        if (zeile == letzte) {
+            for (int spalte = 1; spalte < kLupeSpalten; ++spalte) VglZelleMarkieren(zeile, spalte, m.m_nFarbeHier);
+            continue;
+        }
         const CLupeZeile b = LiesZeile(zeile + 1);
-        if (!b[kLupeNummer].starts_with("*") || b[kLupeNummer].substr(1) != a[kLupeNummer]) continue;
+        const auto nummer = [](const std::string& text) { return text.starts_with("*") ? text.substr(1) : text; };
+        if (nummer(b[kLupeNummer]) != nummer(a[kLupeNummer])) continue;
         for (int spalte = 1; spalte < kLupeSpalten; ++spalte) {
             if (a[static_cast<std::size_t>(spalte)] == b[static_cast<std::size_t>(spalte)]) continue;
-            m_pGitter->SetCellPropertyAt(grid::Zelle::Vordergrund, zeile, spalte, static_cast<int>(m.m_nFarbeHier));
-            m_pGitter->SetCellPropertyAt(grid::Zelle::Vordergrund, zeile + 1, spalte, static_cast<int>(m.m_nFarbeDort));
+            VglZelleMarkieren(zeile, spalte, m.m_nFarbeHier);
+            VglZelleMarkieren(zeile + 1, spalte, m.m_nFarbeDort);
         }
     }
+}
+
+void CUntLupe::VglZelleMarkieren(int zeile, int spalte, std::uint32_t farbe)
+{
+    const CMaskeUnt& m = *Maske();
+    // As text colour, or as back colour under the standard text colour;
+    // bold when the comparison asks for it.
+    m_pGitter->SetCellPropertyAt(m.m_bHintergrund ? grid::Zelle::Hintergrund : grid::Zelle::Vordergrund, zeile, spalte,
+                                 static_cast<int>(farbe));
+    if (m.m_bFett) m_pGitter->SetCellPropertyAt(grid::Zelle::Fett, zeile, spalte, 1);
 }
 
 void CUntLupe::HideZeilen()
@@ -273,38 +440,72 @@ void CUntLupe::OnAfterEdit(int zeile, int spalte)
 {
     CMaskeUnt* m = Maske();
     if (m == nullptr || m_bFuellt || zeile < 1) return;
-    std::string neu(Getrimmt(m_pGitter->GetTextMatrix(zeile, spalte)));
+    std::string neu(Getrimmt(ZellText(zeile, spalte)));
+    // A chosen drop-down item gives its name.
+    if (LupeSpaltenArt(spalte) != ' ' || spalte == kLupeArt || spalte == kLupeTyp || spalte == kLupeGrund) {
+        neu = LupeAuswahlName(neu);
+        if (spalte == kLupeTyp && neu.size() > 1) neu.resize(1);
+        m_pGitter->SetTextMatrix(zeile, spalte, neu);
+    }
     if (neu == std::string(Getrimmt(m_strAlt))) return;
     if (!DarfAendern()) {
-        m_pGitter->SetTextMatrix(zeile, spalte, m_strAlt);
+        SetZellText(zeile, spalte, m_strAlt);
         return;
     }
+    // The line texts obey the region's rules.
+    if ((spalte == kLupeText || spalte == kLupeText2) &&
+        CheckRegionalRule(spalte == kLupeText ? 12636 : 12690, neu, m_pUnt) == 0) {
+        m_pGitter->SetTextMatrix(zeile, spalte, m_strAlt);
+        neu = std::string(Getrimmt(m_strAlt));
+    }
+    m_bGeaendert = true;
     if (LupeSpaltenArt(spalte) != ' ') {
         if (!PruefeElement(spalte, neu)) {
             m_pGitter->SetTextMatrix(zeile, spalte, m_strAlt);
-            return;
+        } else {
+            m_pGitter->SetTextMatrix(zeile, spalte, spalte == kLupeKlassen ? KlassenText(neu) : neu);
+            ElementFolgen(zeile, spalte, neu);
+            m_strAlt = neu;
         }
-        if (spalte == kLupeLehrer && !neu.empty()) {
-            const CLe* le = static_cast<const CLe*>(TheDaten().FindElement(neu, "L", 0));
-            bool doppelt = false;
-            for (int z = 1; z < m_pGitter->GetRows(); ++z) {
-                if (z != zeile && m_pGitter->GetTextMatrix(z, kLupeLehrer) == neu) doppelt = true;
-            }
-            if (doppelt && !IsLePlatzhalter(le)) {
-                CNachfrage hinweis(0, 0);
-                hinweis.Ask(kLehrerDoppelt);
-            }
-            // A new teacher ends the placeholder mark of the line.
-            if (!neu.starts_with("?-")) m_pGitter->SetTextMatrix(zeile, kLupeFrage, "");
-        }
-        m_pGitter->SetTextMatrix(zeile, spalte, spalte == kLupeKlassen ? KlassenText(neu) : neu);
     }
     if (zeile == m_pGitter->GetRows() - 1) {
         m_pGitter->SetRows(zeile + 2);
         m_pGitter->SetTextMatrix(zeile, kLupeNummer, std::to_string(zeile));
         SchreibeZeile(zeile + 1, CLupeZeile{});
+        for (int z = 1; z <= zeile; ++z) m_pGitter->SetCellPropertyAt(grid::Zelle::Hintergrund, z, kLupeFrage, static_cast<int>(kFrageFarbe));
     }
     WriteBack(0);
+}
+
+void CUntLupe::ElementFolgen(int zeile, int spalte, const std::string& neu)
+{
+    CMaskeUnt& m = *Maske();
+    // The element's own room fills an empty room or home-room cell.
+    if (const auto [ziel, raum] = LupeVorgabeRaum(spalte, neu); ziel > 0 && Getrimmt(m_pGitter->GetTextMatrix(zeile, ziel)).empty()) {
+        m_pGitter->SetTextMatrix(zeile, ziel, raum);
+    }
+    if (spalte == kLupeLehrer) {
+        const auto* le = static_cast<const CLe*>(neu.empty() ? nullptr : TheDaten().FindElement(neu, "L", 0));
+        bool doppelt = false;
+        for (int z = 1; z < m_pGitter->GetRows(); ++z) {
+            if (z != zeile && !neu.empty() && m_pGitter->GetTextMatrix(z, kLupeLehrer) == neu) doppelt = true;
+        }
+        if (doppelt && !m_bDroppt && !IsLePlatzhalter(le)) {
+            m_pFragen->lehrerDoppelt.Ask(kLehrerDoppelt);
+        }
+        // A real teacher ends the line's second-teacher mark; a placeholder
+        // keeps the position open and the mark with it.
+        if (!IsLePlatzhalter(le)) m_pGitter->SetTextMatrix(zeile, kLupeFrage, "");
+    }
+    if (spalte == kLupeRaum || spalte == kLupeStammraum) {
+        const auto raum = [this, zeile](int s) -> const CRaum* {
+            const std::string name(Getrimmt(m_pGitter->GetTextMatrix(zeile, s)));
+            return static_cast<const CRaum*>(name.empty() ? nullptr : TheDaten().FindElement(name, "R", 0));
+        };
+        const CRaum* a = raum(kLupeRaum);
+        const CRaum* b = raum(kLupeStammraum);
+        if (a != nullptr && b != nullptr && a != b && a->m_cDisloz != b->m_cDisloz) m.Fragen().standort.Ask(kRaumStandort);
+    }
 }
 
 void CUntLupe::WriteBack(int art)
@@ -332,6 +533,9 @@ void CUntLupe::WriteBack(int art)
     m->SaveUnt(art == 4 ? CMaskeUnt::kSaveOhnePane : 0);
     m->FeldInhalte(0);
     m->WriteZeile();
+    // The sum row follows the changed lesson.
+    m->FormatZeilen();
+    m_bGeaendert = false;
 }
 
 void CUntLupe::DeleteZeile()
@@ -340,12 +544,12 @@ void CUntLupe::DeleteZeile()
     const int zeile = m_pGitter->GetRow();
     if (m == nullptr || m->IsVergleich() || m_pUnt == nullptr || m->GetPuffer() == nullptr) return;
     CUntPuffer& puffer = *m->GetPuffer();
-    if (zeile < 1 || zeile > puffer.GetZeilenZahl()) return;
+    if (zeile < 1 || zeile > puffer.GetZeilenZahl() || !DarfAendern()) return;
+    // The only line goes with its lesson.
     if (puffer.GetZeilenZahl() == 1) {
         m->DeleteSelected();
         return;
     }
-    if (!DarfAendern()) return;
     std::string nummer(" ");
     nummer += std::to_string(zeile);
     if (ShowMeldung(kZeileLoeschen, nummer, 0, {}, 0, MB_YESNO) != IDYES) return;

@@ -6,18 +6,25 @@
 // compared the lines are shown read-only, each followed by its line in the
 // other period ("*n").
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include <QPointer>
 #include <QWidget>
 
 #include "views/untlupezeilen.h"
 
+class CElement;
 class CMaskeUnt;
 class CUnt;
+class QMenu;
 class CUntZeileText;
 class CVSFlexGridEx;
+struct CUntLupeFragen;
 
 class CUntLupe final : public QWidget, public IUntLupe {
     Q_OBJECT
@@ -48,6 +55,35 @@ public:
     // A row moved to another position.
     void OnZeileVerschoben(int zeile, int position);
 
+    // Elements dropped at the cell (the program's drag): on a line the
+    // cell takes them as an edit, on the empty last row each element of
+    // the column's kind makes a line of its own, and without a lesson the
+    // first one (no room, no class) makes a new lesson of the window. With
+    // following periods the period question is asked once first.
+    void OnDrop(int zeile, int spalte);
+    // Puts the element's short name (for the class column `klassenText`
+    // when given) into a cell of its kind; with `jedeSpalte` into its
+    // kind's column when the cell's column is of another kind. False when
+    // nothing was put (no lesson shown). The caller stores it as an edit.
+    bool SetElementInZelle(const CElement* element, int zeile, int spalte, bool jedeSpalte,
+                           std::string_view klassenText);
+    // 32039: the teacher proposals for the teacher of the current line
+    // (not while comparing, not without the right); false when refused.
+    bool LehrerVorschlag();
+    // The column menu over the heading: 35048 + column toggles its
+    // visibility (columns 1 to 16; other ids do nothing).
+    static constexpr int kMenueBasis = 35048;
+    void SpalteUmschalten(int befehl);
+    void OnKontextMenue(const QPoint& punkt);
+    // Opens the menu and returns the chosen id (0 none); tests answer it.
+    std::function<int(QMenu&, const QPoint&)> m_fnMenue;
+    // Fits the splitter row of the pane to its lines ("DynamicLoupe").
+    void AdjustPaneHeight();
+    // The pane lost the focus: pending edits are written back and the
+    // lines' warnings shown (61361, 61142, 61143).
+    void OnDeaktiviert();
+    [[nodiscard]] const CLupeLayout& Layout() const { return m_Layout; }
+
     [[nodiscard]] CVSFlexGridEx& Gitter() const { return *m_pGitter; }
     [[nodiscard]] CUnt* GetUnt() const { return m_pUnt; }
     // The height of all rows (pixels), for the window's layout.
@@ -61,11 +97,22 @@ private:
     [[nodiscard]] bool DarfAendern() const;
     void Fuellen();
     void Vergleichen();
+    void VglZelleMarkieren(int zeile, int spalte, std::uint32_t farbe);
     void Kopfzeile();
     void SchreibeZeile(int zeile, const CLupeZeile& texte);
     [[nodiscard]] CLupeZeile LiesZeile(int zeile) const;
+    // A cell's text; the check-box column gives "x" or " " by its check.
+    [[nodiscard]] std::string ZellText(int zeile, int spalte) const;
+    void SetZellText(int zeile, int spalte, const std::string& text);
     // The element check of an element column; false after a refusal.
     bool PruefeElement(int spalte, std::string& text);
+    // After an accepted element cell: the default room, the teacher
+    // warning 61362 and the second-teacher cell, the site warning 61364.
+    void ElementFolgen(int zeile, int spalte, const std::string& neu);
+    // Widths and visibility of the columns from the layout.
+    void SpaltenAnwenden();
+    void ZeilenFuellen(int zeile, int erste, const std::vector<const CElement*>& elemente);
+    [[nodiscard]] std::vector<CLupeZeile> Zeilen() const;
 
     CMaskeUnt* m_pMaske;
     std::weak_ptr<const int> m_pLebt;
@@ -74,4 +121,9 @@ private:
     std::string m_strAlt;  // the cell's text before the edit
     bool m_bFuellt = false;
     std::optional<CLupeZeile> m_Kopie;
+    CLupeLayout m_Layout;
+    bool m_bGeaendert = false;  // edits not yet written back
+    bool m_bDroppt = false;     // a drop is being processed
+    bool m_bAktiv = false;      // the focus is in the pane
+    std::unique_ptr<CUntLupeFragen> m_pFragen;
 };
