@@ -29,7 +29,7 @@
 #include "support/koppschule.h"
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
-#include "support/ui/gittertasten.h"
+#include "support/ui/gittertippen.h"
 #include "support/untmaskenzustand.h"
 #include "support/vglperiodenschule.h"
 #include "support/vertretungaktiv.h"
@@ -229,7 +229,7 @@ TEST_F(UntLupeTest, AnElementBringsItsRoomIntoAnEmptyRoomCell)
     // room R102 (the subject's room stays where it is).
     CVSFlexGridEx& g = lupe->Gitter();
     const auto tippen = [&g](int zeile, int spalte, const char* text) {
-        ASSERT_TRUE(gittertasten::Tippen(g, zeile, spalte, text));
+        ASSERT_TRUE(gittertippen::Tippen(g, zeile, spalte, text));
     };
     tippen(3, kLupeFach, "SP");
     EXPECT_EQ(Zelle(3, kLupeRaum), "Turnhalle");
@@ -307,10 +307,10 @@ TEST_F(UntLupeTest, APlaceholderTeacherKeepsTheOpenPositionMark)
     lupe->SetUnt(unt, 1);
     EXPECT_EQ(Zelle(1, kLupeFrage), "?");
     CVSFlexGridEx& g = lupe->Gitter();
-    ASSERT_TRUE(gittertasten::Tippen(g, 1, kLupeLehrer, "?-Ma"));
+    ASSERT_TRUE(gittertippen::Tippen(g, 1, kLupeLehrer, "?-Ma"));
     EXPECT_EQ(Zelle(1, kLupeFrage), "?");
     EXPECT_NE(unt->m_aKoppZeilen[0].m_nFlags & CKoppZeile::kFlagF, 0);
-    ASSERT_TRUE(gittertasten::Tippen(g, 1, kLupeLehrer, "Schmidt"));
+    ASSERT_TRUE(gittertippen::Tippen(g, 1, kLupeLehrer, "Schmidt"));
     EXPECT_EQ(Zelle(1, kLupeFrage), "");
     EXPECT_EQ(unt->m_aKoppZeilen[0].m_nFlags & CKoppZeile::kFlagF, 0);
 }
