@@ -256,7 +256,7 @@ void CPropLbef::OnAfterEdit(int zeile, int spalte)
         return;
     }
     // A subject's short name is written as the subject has it.
-    if (const CElement* fa = TheDaten().FindElement(name, "F", CDaten::kFindExakt); fa != nullptr) name = fa->m_strName;
+    if (const CElement* fa = TheDaten().FindElement(name, "F", 0); fa != nullptr) name = fa->m_strName;
     const std::string text = m_pGrid->GetTextMatrix(zeile, spalte);
     if (!eintrag) {
         if (spalte == 0) {
