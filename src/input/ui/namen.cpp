@@ -17,7 +17,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "document/hdoc.h"
-#include "grid/gridkern.h"
+#include "input/ui/formelement.h"
 #include "model/absenzgrund.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -157,16 +157,7 @@ void CNamen::LoadElement()
     CMaske* maske = Maske();
     if (maske == nullptr || m_bLaedt) return;
     const QScopedValueRollback<bool> laedt(m_bLaedt, true);
-    CElement* element = maske->m_pAktElement;
-    if (element == nullptr) return;
-    maske->LoadFeldWerte(element, 0);
-    if (!(m_pKurzname->hasFocus() && m_pKurzname->isModified())) {
-        m_pKurzname->SetElement(element);
-        m_pKurzname->ShowValue(0);
-    }
-    for (CFeldEdit* edit : {m_pLangname, m_pStatistik}) {
-        if (edit != nullptr && !(edit->hasFocus() && edit->isModified())) edit->ShowValue();
-    }
+    const CElement* element = FormElementZeigen(*maske, *m_pKurzname, {m_pLangname, m_pStatistik});
     if (const auto* grund = dynamic_cast<const CAbsenzGrund*>(element)) {
         const std::uint8_t bits[] = {CAbsenzGrund::kFlag2, CAbsenzGrund::kFlag1, CAbsenzGrund::kFlag4,
                                      CAbsenzGrund::kFlag8};
@@ -202,11 +193,8 @@ void CNamen::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*objekt*/
 void CNamen::ElementGewechselt()
 {
     CMaske* maske = Maske();
-    if (maske == nullptr || maske->m_pAktElement == nullptr) return;
-    if (CGridKern* gitter = maske->GetGrid()) {
-        const int zeile = maske->FindZeile(maske->m_pAktElement);
-        if (zeile > 0 && zeile != gitter->GetRow()) gitter->SetRow(zeile);
-    }
+    if (maske == nullptr) return;
+    FormZeileFolgen(*maske);
     LoadElement();
 }
 

@@ -1,6 +1,7 @@
 #include "input/ui/proplbef.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include <QGridLayout>
@@ -57,6 +58,18 @@ void LbefKnopfFarbe(QPushButton& knopf, std::uint32_t farbe)
 {
     knopf.setStyleSheet(QStringLiteral("background-color: %1").arg(FarbeAusWert(farbe).name()));
 }
+
+// The page's column layout as the views file keeps it (missing widths -1).
+struct CLbefLayout {
+    CLbefLayout()
+    {
+        spalten.SetKeys("ColOrder", "ColWidths", "");
+        spalten.Load(kSpalten, reihenfolge, breiten, -1);
+    }
+    CSpaltenLayout spalten{std::string(kLbefSektion)};
+    std::array<int, kSpalten> reihenfolge{};
+    std::array<int, kSpalten> breiten{};
+};
 
 bool LbefPeriodenWechsel() { return ThePeriodenVerw().m_nBeschaeftigt != 0; }
 
@@ -119,6 +132,10 @@ CPropLbef::CPropLbef(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     connect(m_pGrid, &CVSFlexGrid::nachBearbeiten, this, &CPropLbef::OnAfterEdit);
     connect(m_pGrid, &CVSFlexGrid::tasteRunter, this, &CPropLbef::OnKeyDown);
     connect(m_pGrid, &CVSFlexGrid::abgelegt, this, &CPropLbef::OnDropped);
+    // Typing in the subject column completes subject short names.
+    connect(m_pGrid, &CVSFlexGrid::tasteBearbeiten, this, [this](int /*zeile*/, int spalte, short& taste, short /*shift*/) {
+        if (spalte == 0) m_pGrid->OnKeyPressEdit('F', &taste, -1);
+    });
 
     m_fnDialog = [](QDialog& dialog) { return dialog.exec(); };
     m_fnFarbWahl = [this](std::uint32_t farbe) { return ColorDialogInit(farbe, 0, this); };
@@ -129,13 +146,9 @@ CPropLbef::CPropLbef(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
 
     FillGrid(true);
     // The widths the user left; a width under 16 twips becomes 24.
-    CSpaltenLayout spalten{std::string(kLbefSektion)};
-    spalten.SetKeys("ColOrder", "ColWidths", "");
-    int reihenfolge[kSpalten] = {};
-    int breiten[kSpalten] = {};
-    spalten.Load(kSpalten, reihenfolge, breiten, -1);
+    const CLbefLayout gespeichert;
     for (int spalte = 0; spalte < std::min(kSpalten, m_pGrid->GetCols()); ++spalte) {
-        if (breiten[spalte] != -1) m_pGrid->SetColWidth(spalte, breiten[spalte] < 16 ? 24 : breiten[spalte]);
+        if (const int breite = gespeichert.breiten[static_cast<std::size_t>(spalte)]; breite != -1) m_pGrid->SetColWidth(spalte, breite < 16 ? 24 : breite);
     }
     if (m_pArten != nullptr) {
         m_aArten = LbefEStatListe(LbefListe::Art);
@@ -151,15 +164,12 @@ CPropLbef::CPropLbef(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
 CPropLbef::~CPropLbef()
 {
     SaveFarben();
-    CSpaltenLayout spalten{std::string(kLbefSektion)};
-    spalten.SetKeys("ColOrder", "ColWidths", "");
-    int reihenfolge[kSpalten] = {};
-    int breiten[kSpalten] = {};
-    spalten.Load(kSpalten, reihenfolge, breiten, -1);
+    // The order is written back as it was read; the widths as they are now.
+    CLbefLayout layout;
     for (int spalte = 0; spalte < std::min(kSpalten, m_pGrid->GetCols()); ++spalte) {
-        breiten[spalte] = m_pGrid->GetColWidth(spalte);
+        layout.breiten[static_cast<std::size_t>(spalte)] = m_pGrid->GetColWidth(spalte);
     }
-    spalten.Save(kSpalten, reihenfolge, breiten);
+    layout.spalten.Save(kSpalten, layout.reihenfolge, layout.breiten);
 }
 
 CLe* CPropLbef::Le() const
