@@ -15,6 +15,7 @@
 #include "base/happ.h"
 #include "base/int64text.h"
 #include "base/meldung.h"
+#include "base/statusleiste.h"
 #include "base/textrand.h"
 #include "base/ui/farbdialog.h"
 #include "base/ui/qttext.h"
@@ -30,6 +31,7 @@
 #include "model/fa.h"
 #include "model/klammerfeld.h"
 #include "model/lbef.h"
+#include "model/modellglobale.h"
 #include "model/le.h"
 #include "model/periodenverw.h"
 #include "model/untdatenbank.h"
@@ -132,6 +134,14 @@ CPropLbef::CPropLbef(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     connect(m_pGrid, &CVSFlexGrid::nachBearbeiten, this, &CPropLbef::OnAfterEdit);
     connect(m_pGrid, &CVSFlexGrid::tasteRunter, this, &CPropLbef::OnKeyDown);
     connect(m_pGrid, &CVSFlexGrid::abgelegt, this, &CPropLbef::OnDropped);
+    // The status bar describes the column of the cell entered.
+    connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int /*zeile*/, int spalte) {
+        const std::span<const CLbefSpalte> spalten = LbefSpalten(m_bStatistik);
+        CStatusLeiste* leiste = GetModellStatusLeiste();
+        if (leiste != nullptr && spalte >= 0 && spalte < static_cast<int>(spalten.size())) {
+            leiste->SetPaneTextId(spalten[static_cast<std::size_t>(spalte)].kopfText, 1, 0);
+        }
+    });
     // Typing in the subject column completes subject short names.
     connect(m_pGrid, &CVSFlexGrid::tasteBearbeiten, this, [this](int /*zeile*/, int spalte, short& taste, short /*shift*/) {
         if (spalte == 0) m_pGrid->OnKeyPressEdit('F', &taste, -1);
