@@ -56,7 +56,9 @@ namespace {
 
 constexpr std::array kBekannteAktionen{CDb::kAktionFormat, CDb::kAktionMaske, CDb::kAktionAlias,      CDb::kAktionUntGruppe, CDb::kAktionAbsenz,
                                        CDb::kAktionAbsenzZeit, CDb::kAktionLehrplan,  CDb::kAktionVertretung,
-                                       CDb::kAktionStudent,    CDb::kAktionElement,   CDb::kAktionUnt};
+                                       CDb::kAktionStudent,    CDb::kAktionElement,   CDb::kAktionUnt,
+                                       // a teacher's qualification entries and statistics pairs
+                                       CDb::GetArtNr('L')};
 
 bool IstBekannteAktion(int aktion)
 {

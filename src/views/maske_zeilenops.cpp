@@ -17,6 +17,7 @@
 #include "document/hdoc.h"
 #include "grid/griderweiterung.h"
 #include "grid/gridkern.h"
+#include "grid/gridmarke.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/element.h"
@@ -310,6 +311,11 @@ void CMaske::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool kopier
     FillZeilen(0);
     ShowElement(start, 0, 1);
     MarkDokumentGeaendert();
+}
+
+void CMaske::ZeileAbhaken()
+{
+    if (m_pGrid != nullptr) GridMarkeSetzen(*m_pGrid, m_pGrid->GetRow(), true);
 }
 
 void CMaske::SyncZeilen()

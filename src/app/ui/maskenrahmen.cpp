@@ -35,6 +35,7 @@
 #include "grid/ui/vsflexgrid.h"
 #include "input/erfregeln.h"
 #include "input/ui/erfform.h"
+#include "input/ui/namen.h"
 #include "input/ui/unterrform.h"
 #include "input/ui/zeitwunschoeffnen.h"
 #include "input/untformregeln.h"
@@ -90,9 +91,10 @@ constexpr int kZeitwunschBefehl = 32022;
 // touches nothing.
 class CMaskenInhalt final : public IRahmenInhalt {
 public:
-    CMaskenInhalt(CMask0& maske, CGrid& sicht, CErfForm* form, CUnterrForm* untForm = nullptr, CUntLupe* lupe = nullptr)
+    CMaskenInhalt(CMask0& maske, CGrid& sicht, CErfForm* form, CUnterrForm* untForm = nullptr, CUntLupe* lupe = nullptr,
+                  CNamen* namen = nullptr)
         : m_pMaske(&maske), m_pLebt(maske.GetMaske()->Lebenszeichen()), m_pSicht(&sicht), m_pForm(form),
-          m_pUntForm(untForm), m_pLupe(lupe)
+          m_pUntForm(untForm), m_pLupe(lupe), m_pNamen(namen)
     {
     }
     ~CMaskenInhalt() override
@@ -100,6 +102,8 @@ public:
         // The form stores what is still being typed while the mask lives.
         if (m_pForm && Maske() != nullptr) m_pForm->Speichern();
         if (m_pUntForm && Maske() != nullptr) m_pUntForm->Speichern();
+        if (m_pNamen && Maske() != nullptr) m_pNamen->Speichern();
+        delete m_pNamen.data();
         delete m_pForm.data();
         delete m_pUntForm.data();
         delete m_pLupe.data();
@@ -230,6 +234,10 @@ public:
             m_pForm->OnNormalSize((tasten & Qt::ControlModifier) != 0, (tasten & Qt::AltModifier) != 0, false);
             return true;
         }
+        if (id == kNormalGroesse && m_pNamen) {
+            m_pNamen->OnNormalSize();
+            return true;
+        }
         if (id == kVtrZeitraster && m_pForm && maske->m_cArt == 'K') {
             MaskeOeffnen('K', masktyp::kVr);
             return true;
@@ -317,7 +325,7 @@ public:
         }
         // The form's window sizes; a class's substitution time grid.
         if (id == kNormalGroesse && m_pUntForm) return !IstVergleich();
-        if (id == kNormalGroesse) return m_pForm ? std::optional<bool>(true) : std::nullopt;
+        if (id == kNormalGroesse) return m_pForm || m_pNamen ? std::optional<bool>(true) : std::nullopt;
         if (id == kVtrZeitraster && m_pForm) return Maske() != nullptr && Maske()->m_cArt == 'K';
         // The school-year calendar: always in the form's window, in a
         // lesson mask except in a comparison; the form's menu of the
@@ -327,6 +335,9 @@ public:
         // Without the right to edit the form's kind the editing commands rest.
         if ((id == kNeuBefehl || id == kLoeschenBefehl || id == kSerienAenderung || id == kFarbeBefehl) && m_pForm &&
             !m_pForm->HatEditRecht()) {
+            return false;
+        }
+        if ((id == kNeuBefehl || id == kLoeschenBefehl || id == kSerienAenderung) && m_pNamen && !m_pNamen->HatEditRecht()) {
             return false;
         }
         if (IstSichtBefehl(id)) return Maske() != nullptr && m_pSicht && !IstVergleich();
@@ -358,6 +369,7 @@ private:
     QPointer<CErfForm> m_pForm;  // null for masks without a form
     QPointer<CUnterrForm> m_pUntForm;  // the lesson form of a lesson window
     QPointer<CUntLupe> m_pLupe;        // its coupling-line pane
+    QPointer<CNamen> m_pNamen;         // the names form of the small kinds
 };
 
 // The teacher button of a lesson mask's toolbar gets its drop-down menu of
@@ -545,10 +557,11 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     }
     // The master-data masks of classes, teachers, rooms, subjects, students
     // and groups show the element form above the grid.
-    // Gap: the names form of the small kinds and the curriculum form pane
-    // join the grid once their forms are here.
+    // The small kinds show the names form instead.
+    // Gap: the curriculum form pane joins the grid once its form is here.
     std::vector<std::unique_ptr<QWidget>> panes;
     CErfForm* form = nullptr;
+    CNamen* namen = nullptr;
     CUnterrForm* untForm = nullptr;
     CUntLupe* lupe = nullptr;
     auto* untMaske = dynamic_cast<CMaskeUnt*>(laufzeit);
@@ -556,6 +569,10 @@ bool MaskenClientBauen(CChildFrame& rahmen)
         auto erfForm = std::make_unique<CErfForm>(*laufzeit, &grid);
         form = erfForm.get();
         panes.push_back(std::move(erfForm));
+    } else if (typ == CMaske::kStammdaten && CNamen::HatNamenForm(maske->m_cArt)) {
+        auto namenForm = std::make_unique<CNamen>(*laufzeit, &grid);
+        namen = namenForm.get();
+        panes.push_back(std::move(namenForm));
     }
     // A lesson window: the lesson form above the grid, the coupling lines
     // of the current lesson below it.
@@ -578,6 +595,7 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     }
     if (form != nullptr && leiste.formZu) form->OnHideForm();
     if (untForm != nullptr && leiste.formZu) untForm->OnHideForm();
+    if (namen != nullptr && leiste.formZu) namen->OnHideForm();
     // The lesson window's element box stands in the place of 32069.
     if (CToolBarEx* bar = rahmen.GetToolBar(); bar != nullptr && untForm != nullptr) {
         auto box = std::make_unique<CElementCombo>();
@@ -586,7 +604,7 @@ bool MaskenClientBauen(CChildFrame& rahmen)
             untForm->SetElementBox(qobject_cast<CElementCombo*>(bar->FindControl(32069)));
         }
     }
-    rahmen.SetInhalt(std::make_unique<CMaskenInhalt>(*maske, grid, form, untForm, lupe));
+    rahmen.SetInhalt(std::make_unique<CMaskenInhalt>(*maske, grid, form, untForm, lupe, namen));
     laufzeit->m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
         if (fenster) fenster->close();
     };

@@ -1,48 +1,106 @@
 #include "grid/ui/lehrbefdlg.h"
 
+#include <cstdlib>
+#include <string>
+
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "base/happ.h"
 #include "base/texttabelle.h"
+#include "base/ui/qttext.h"
 #include "model/lehrbefaehigung.h"
 
-CLehrbefaehigungDlg::CLehrbefaehigungDlg(QWidget* parent) : QDialog(parent)
+namespace {
+
+constexpr int kProfil = 1;  // the settings store of the program profile
+
+QString LbefDlgText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
+
+}  // namespace
+
+CLbefEintragenDlg::CLbefEintragenDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QString::fromUtf8("Lehrbefähigung eintragen"));
-    auto* erklaerung = new QLabel(
-        QString::fromUtf8("Die Fächer des Unterrichts jedes Lehrers werden als Lehrbefähigung eingetragen."), this);
+    setWindowTitle(LbefDlgText(49103, 4));
+    auto* erklaerung = new QLabel(LbefDlgText(49102, 1) + QLatin1Char(' ') + LbefDlgText(49102, 2), this);
     erklaerung->setObjectName("18223");
     erklaerung->setWordWrap(true);
-    m_pFaecher = new QRadioButton(QString::fromUtf8("Fächer eintragen"), this);  // the children belong to the dialog
+    auto* rahmen = new QGroupBox(this);  // the frame without a text
+    rahmen->setObjectName("18221");
+    m_pFaecher = new QRadioButton(LbefDlgText(49103, 1), rahmen);
     m_pFaecher->setObjectName("18218");
-    m_pGruppen = new QRadioButton(QString::fromUtf8("Fachgruppen eintragen"), this);
+    m_pGruppen = new QRadioButton(LbefDlgText(49103, 2), rahmen);
     m_pGruppen->setObjectName("18219");
-    m_pBeide = new QRadioButton(QString::fromUtf8("Fächer und Fachgruppen eintragen"), this);
+    m_pBeide = new QRadioButton(LbefDlgText(49103, 3), rahmen);
     m_pBeide->setObjectName("18220");
-    m_pFaecher->setChecked(true);
+    auto* rahmenLayout = new QVBoxLayout(rahmen);
+    for (QRadioButton* knopf : {m_pFaecher, m_pGruppen, m_pBeide}) rahmenLayout->addWidget(knopf);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(QString::fromStdString(LinguaText(9002, 1)));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QString::fromStdString(LinguaText(9001, 1)));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    knoepfe->button(QDialogButtonBox::Ok)->setText(LbefDlgText(9002, 1));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(LbefDlgText(9001, 1));
+    connect(knoepfe, &QDialogButtonBox::accepted, this, &CLbefEintragenDlg::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    for (QWidget* w : {static_cast<QWidget*>(erklaerung), static_cast<QWidget*>(m_pFaecher),
-                       static_cast<QWidget*>(m_pGruppen), static_cast<QWidget*>(m_pBeide), static_cast<QWidget*>(knoepfe)}) {
-        layout->addWidget(w);
+    layout->addWidget(erklaerung);
+    layout->addWidget(rahmen);
+    layout->addWidget(knoepfe);
+    LoadSettings();
+    QRadioButton* gewaehlt = m_pGruppen;
+    if (m_bFaecher != 0 && m_bFachgruppen != 0) {
+        gewaehlt = m_pBeide;
+    } else if (m_bFaecher != 0) {
+        gewaehlt = m_pFaecher;
     }
+    gewaehlt->setChecked(true);
 }
 
-bool CLehrbefaehigungDlg::Faecher() const { return m_pFaecher->isChecked() || m_pBeide->isChecked(); }
-
-bool CLehrbefaehigungDlg::Gruppen() const { return m_pGruppen->isChecked() || m_pBeide->isChecked(); }
-
-int LehrbefaehigungAusUnterricht(QWidget* parent, CLe* le)
+void CLbefEintragenDlg::ReadChoice()
 {
-    CLehrbefaehigungDlg dlg(parent);
-    if (dlg.exec() != QDialog::Accepted) return 2;
-    EnterQualificationsFromLessons(le, dlg.Faecher(), dlg.Gruppen());
+    m_bFaecher = m_pFaecher->isChecked() || m_pBeide->isChecked() ? 1 : 0;
+    m_bFachgruppen = m_pGruppen->isChecked() || m_pBeide->isChecked() ? 1 : 0;
+}
+
+void CLbefEintragenDlg::LoadSettings()
+{
+    const CHApp* app = CHApp::Get();
+    if (app == nullptr) return;
+    const std::string faecher = app->GetSettingString(kSektion, kFaecherSchluessel, "", kProfil);
+    const std::string gruppen = app->GetSettingString(kSektion, kGruppenSchluessel, "", kProfil);
+    if (!faecher.empty()) m_bFaecher = std::atoi(faecher.c_str());
+    if (!gruppen.empty()) m_bFachgruppen = std::atoi(gruppen.c_str());
+}
+
+void CLbefEintragenDlg::SaveSettings() const
+{
+    const CHApp* app = CHApp::Get();
+    if (app == nullptr) return;
+    app->WriteSettingString(kSektion, kFaecherSchluessel, std::to_string(m_bFaecher), kProfil);
+    app->WriteSettingString(kSektion, kGruppenSchluessel, std::to_string(m_bFachgruppen), kProfil);
+}
+
+void CLbefEintragenDlg::accept()
+{
+    ReadChoice();
+    QDialog::accept();
+}
+
+void CLbefEintragenDlg::done(int ergebnis)
+{
+    // OK and Cancel alike keep the choice checked at closing.
+    ReadChoice();
+    SaveSettings();
+    QDialog::done(ergebnis);
+}
+
+int LehrbefaehigungAusUnterricht(QWidget* parent, CLe* le, const std::function<int(QDialog&)>& ausfuehren)
+{
+    CLbefEintragenDlg dlg(parent);
+    const int antwort = ausfuehren ? ausfuehren(dlg) : dlg.exec();
+    if (antwort != QDialog::Accepted) return 2;
+    EnterQualificationsFromLessons(le, dlg.m_bFaecher != 0, dlg.m_bFachgruppen != 0);
     return 1;
 }

@@ -28,6 +28,7 @@
 #include "input/erfregeln.h"
 #include "input/ui/erfhilfe.h"
 #include "input/ui/erfpropsheet.h"
+#include "input/ui/formelement.h"
 #include "input/ui/formmass.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -198,17 +199,8 @@ void CErfForm::LoadElement()
     CMaske* maske = Maske();
     if (maske == nullptr || m_bLaedt) return;
     const QScopedValueRollback<bool> laedt(m_bLaedt, true);
-    CElement* element = maske->m_pAktElement;
+    CElement* element = FormElementZeigen(*maske, *m_pKurzname, {m_pLangname, m_pText, m_pBeschreibung, m_pStatistik});
     if (element == nullptr) return;
-    maske->LoadFeldWerte(element, 0);
-    // A name being typed stays; the edit follows the typed name itself.
-    if (!(m_pKurzname->hasFocus() && m_pKurzname->isModified())) {
-        m_pKurzname->SetElement(element);
-        m_pKurzname->ShowValue(0);
-    }
-    for (CFeldEdit* edit : {m_pLangname, m_pText, m_pBeschreibung, m_pStatistik}) {
-        if (!(edit->hasFocus() && edit->isModified())) edit->ShowValue();
-    }
     m_pWertZeile->setText(QtText(ErfWertZeile(*element)));
     const CMask0* def = maske->GetMask0();
     for (const int id : {12164, 12010, 12011, 12012}) {
@@ -254,11 +246,7 @@ void CErfForm::ElementGewechselt()
 {
     CMaske* maske = Maske();
     if (maske == nullptr || maske->m_pAktElement == nullptr) return;
-    // The grid's current row follows the element.
-    if (CGridKern* gitter = maske->GetGrid()) {
-        const int zeile = maske->FindZeile(maske->m_pAktElement);
-        if (zeile > 0 && zeile != gitter->GetRow()) gitter->SetRow(zeile);
-    }
+    FormZeileFolgen(*maske);
     LoadElement();
 }
 

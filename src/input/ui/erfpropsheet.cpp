@@ -9,6 +9,7 @@
 #include "input/ui/propkl.h"
 #include "input/ui/propklstp.h"
 #include "input/ui/prople.h"
+#include "input/ui/proplbef.h"
 #include "input/ui/proplestp.h"
 #include "input/ui/propra.h"
 #include "input/ui/propstudent.h"
@@ -35,6 +36,7 @@ CErfPropSheet::CErfPropSheet(CMaske& maske, const CErfUmfeld& umfeld, QWidget* p
         case ErfSeite::PropKlStp: neu = new CPropKlStp(&maske, umfeld, this); break;
         case ErfSeite::PropLe: neu = new CPropLe(&maske, umfeld, this); break;
         case ErfSeite::PropLeStp: neu = new CPropLeStp(&maske, umfeld, this); break;
+        case ErfSeite::PropLbef: neu = new CPropLbef(&maske, umfeld, this); break;
         case ErfSeite::PropUnt: neu = new CPropUnt(&maske, umfeld, this); break;
         case ErfSeite::PropUntStp: neu = new CPropUntStp(&maske, umfeld, this); break;
         case ErfSeite::PropUntKz: neu = new CPropUntKz(&maske, umfeld, this); break;
@@ -42,7 +44,7 @@ CErfPropSheet::CErfPropSheet(CMaske& maske, const CErfUmfeld& umfeld, QWidget* p
         case ErfSeite::PropRa: neu = new CPropRa(&maske, this); break;
         case ErfSeite::PropGru: neu = new CPropGru(&maske, this); break;
         case ErfSeite::PropStudent: neu = new CPropStudent(&maske, this); break;
-        // Gap: the pages of teaching qualifications, state statistics,
+        // Gap: the pages of state statistics,
         // values and substitution take their slots here when they are
         // built.
         default: break;

@@ -281,20 +281,22 @@ void CGrid::OnSerienAenderung()
     CFeld* feld = GetSpaltenFeld(m_pGitter->GetCol());
     if (feld == nullptr) return;
     if (feld->m_nId == 12001) {
-        ShowMeldung(61360);
+        m_Nachfrage.Ask(61360);
         return;
     }
     CSerienAenderungDlg dialog(this);
     dialog.m_strAlt = m_pGitter->GetTextMatrix(m_pGitter->GetRow(), m_pGitter->GetCol());
     if (dialog.m_strAlt.empty() && feld->m_nArt == CFeld::kCheck) dialog.m_strAlt = " ";
-    if (m_fnDialog(dialog) != QDialog::Accepted) return;
-    maske->m_strSerieAlt = dialog.m_strAlt;
-    maske->m_strSerieNeu = dialog.m_bLoeschen ? std::string() : dialog.m_strNeu;
-    m_bBeschaeftigt = true;
-    // The dialog's change and delete buttons only decide the new value: the
-    // time-request switches of the serial change stay off here.
-    maske->OnZeileEdit(*feld, dialog.m_bGanzeDatei, dialog.m_bNurMarkierte, false, false);
-    m_bBeschaeftigt = false;
+    if (m_fnDialog(dialog) == QDialog::Accepted) {
+        maske->m_strSerieAlt = dialog.m_strAlt;
+        maske->m_strSerieNeu = dialog.m_strNeu;
+        m_bBeschaeftigt = true;
+        maske->OnZeileEdit(*feld, dialog.m_bGanzeDatei, dialog.m_bNurMarkierte, dialog.m_bZwUebernehmen,
+                           dialog.m_bZwLoeschen);
+        m_bBeschaeftigt = false;
+    }
+    // The current row of master data gets its marker, OK or not.
+    if (maske->GetTyp() == CMaske::kStammdaten) maske->ZeileAbhaken();
 }
 
 void CGrid::OnSortieren()

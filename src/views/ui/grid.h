@@ -12,6 +12,8 @@
 #include <QWidget>
 
 #include "document/hdocansicht.h"
+#include "base/nachfrage.h"
+#include "base/winstil.h"
 #include "grid/griderweiterung.h"
 #include "views/griddruck.h"
 
@@ -127,4 +129,7 @@ private:
     std::string m_strEditText;
     CGridDruckZustand m_DruckZustand;
     CReportView* m_pDruckSicht = nullptr;  // a child of the view
+    // The view's message the user can switch off (the short name refused
+    // by the serial change).
+    CNachfrage m_Nachfrage{MB_OK, MB_ICONEXCLAMATION};
 };

@@ -2,17 +2,27 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "model/daten.h"
 
 namespace {
 
 QString SerienText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
+
+template <typename W>
+W* SerienControl(W* control, int id)
+{
+    control->setObjectName(QString::number(id));
+    return control;
+}
 
 }  // namespace
 
@@ -21,30 +31,46 @@ CSerienAenderungDlg::CSerienAenderungDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle(SerienText(6601, 1));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
-    m_pAlt = new QLineEdit(this);
-    m_pNeu = new QLineEdit(this);
+    m_pAlt = SerienControl(new QLineEdit(this), 12015);
+    m_pAlt->setToolTip(SerienText(6516, 2));
+    m_pNeu = SerienControl(new QLineEdit(this), 12104);
     m_pNeu->setToolTip(SerienText(6517, 2));
-    form->addRow(SerienText(6516, 1), m_pAlt);
-    form->addRow(SerienText(6517, 1), m_pNeu);
+    auto* altLabel = SerienControl(new QLabel(SerienText(6516, 1), this), 12844);
+    auto* neuLabel = SerienControl(new QLabel(SerienText(6517, 1), this), 12845);
+    altLabel->setBuddy(m_pAlt);
+    neuLabel->setBuddy(m_pNeu);
+    form->addRow(altLabel, m_pAlt);
+    form->addRow(neuLabel, m_pNeu);
     layout->addLayout(form);
-    m_pGanzeDatei = new QCheckBox(SerienText(6518, 1), this);
+    m_pGanzeDatei = SerienControl(new QCheckBox(SerienText(6518, 1), this), 12843);
     m_pGanzeDatei->setToolTip(SerienText(6518, 2));
-    m_pNurMarkierte = new QCheckBox(SerienText(6519, 1), this);
+    m_pNurMarkierte = SerienControl(new QCheckBox(SerienText(6519, 1), this), 12168);
     m_pNurMarkierte->setToolTip(SerienText(6519, 2));
     layout->addWidget(m_pGanzeDatei);
     layout->addWidget(m_pNurMarkierte);
+    // The time requests of the rows: copied from the current element or deleted.
+    auto* gruppe = SerienControl(new QGroupBox(SerienText(6600, 1), this), 13105);
+    auto* gruppenLayout = new QHBoxLayout(gruppe);
+    m_pZwLoeschen = SerienControl(new QPushButton(SerienText(9036, 3), gruppe), 12220);
+    m_pZwUebernehmen = SerienControl(new QPushButton(SerienText(9036, 2), gruppe), 13104);
+    gruppenLayout->addWidget(m_pZwLoeschen);
+    gruppenLayout->addWidget(m_pZwUebernehmen);
+    layout->addWidget(gruppe);
     auto* knoepfe = new QHBoxLayout();
-    m_pAendern = new QPushButton(SerienText(9036, 2), this);
-    m_pAendern->setDefault(true);
-    m_pLoeschen = new QPushButton(SerienText(9036, 3), this);
-    auto* abbrechen = new QPushButton(SerienText(9001, 1), this);
-    knoepfe->addWidget(m_pAendern);
-    knoepfe->addWidget(m_pLoeschen);
+    m_pOk = SerienControl(new QPushButton(SerienText(9002, 1), this), 1);
+    m_pOk->setDefault(true);
+    auto* abbrechen = SerienControl(new QPushButton(SerienText(9001, 1), this), 2);
+    auto* hilfe = SerienControl(new QPushButton(SerienText(8083, 1), this), 12154);
+    knoepfe->addWidget(m_pOk);
     knoepfe->addWidget(abbrechen);
+    knoepfe->addWidget(hilfe);
     layout->addLayout(knoepfe);
-    connect(m_pAendern, &QPushButton::clicked, this, &CSerienAenderungDlg::OnAendern);
-    connect(m_pLoeschen, &QPushButton::clicked, this, &CSerienAenderungDlg::OnLoeschen);
+    for (QPushButton* knopf : {m_pZwLoeschen, m_pZwUebernehmen, abbrechen, hilfe}) knopf->setAutoDefault(false);
+    connect(m_pOk, &QPushButton::clicked, this, &CSerienAenderungDlg::accept);
+    connect(m_pZwUebernehmen, &QPushButton::clicked, this, &CSerienAenderungDlg::OnZwUebernehmen);
+    connect(m_pZwLoeschen, &QPushButton::clicked, this, &CSerienAenderungDlg::OnZwLoeschen);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(hilfe, &QPushButton::clicked, this, &CSerienAenderungDlg::OnHilfe);
 }
 
 void CSerienAenderungDlg::Aktualisieren()
@@ -69,19 +95,22 @@ void CSerienAenderungDlg::Uebernehmen()
     m_bNurMarkierte = m_pNurMarkierte->isChecked();
 }
 
-void CSerienAenderungDlg::OnAendern()
+void CSerienAenderungDlg::accept()
 {
     Uebernehmen();
-    m_bAendern = true;
-    m_bLoeschen = false;
+    QDialog::accept();
+}
+
+void CSerienAenderungDlg::OnZwUebernehmen()
+{
+    m_bZwUebernehmen = true;
     accept();
 }
 
-void CSerienAenderungDlg::OnLoeschen()
+void CSerienAenderungDlg::OnZwLoeschen()
 {
-    Uebernehmen();
-    m_bAendern = false;
-    m_bLoeschen = true;
-    m_strNeu.clear();
+    m_bZwLoeschen = true;
     accept();
 }
+
+void CSerienAenderungDlg::OnHilfe() { TheDaten().m_nHilfeKontext = kHilfeThema; }

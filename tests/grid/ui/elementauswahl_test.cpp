@@ -10,7 +10,6 @@
 #include <QRadioButton>
 
 #include "grid/ui/elementauswahldlg.h"
-#include "grid/ui/lehrbefdlg.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -125,18 +124,3 @@ TEST_F(ElementAuswahlTest, TeacherByMonthShowsTheHomeSchool)
 
 }  // namespace
 
-namespace {
-
-TEST(LehrbefaehigungDlg, ChoiceGivesTheFlags)
-{
-    CLehrbefaehigungDlg dlg;
-    EXPECT_TRUE(dlg.Faecher());
-    EXPECT_FALSE(dlg.Gruppen());
-    dlg.Beide()->setChecked(true);
-    EXPECT_TRUE(dlg.Faecher());
-    EXPECT_TRUE(dlg.Gruppen());
-    dlg.NurGruppen()->setChecked(true);
-    EXPECT_FALSE(dlg.Faecher());
-}
-
-}  // namespace

@@ -20,6 +20,7 @@
 #include "model/elliste.h"
 #include "substitution/tavero.h"
 #include "support/fixture.h"
+#include "support/nachfragefake.h"
 #include "support/testenv.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
@@ -158,7 +159,7 @@ TEST_F(GridViewTest, TheSeriesChangeDialogChangesTheColumnInEveryRow)
         angeboten = serie.Alt()->text().toStdString();
         serie.Alt()->setText("*");
         serie.Neu()->setText("Serie");
-        serie.Aendern()->click();
+        serie.Ok()->click();
         return dialog.result();
     };
     sicht->OnSerienAenderung();
@@ -167,11 +168,65 @@ TEST_F(GridViewTest, TheSeriesChangeDialogChangesTheColumnInEveryRow)
         EXPECT_EQ(kla->m_strText, "Serie");
     }
     EXPECT_EQ(gitter.GetTextMatrix(3, gitter.GetColIndex("12009")), "Serie");
-    // The short name is never changed in series: message 61360.
+    // The row the change ran from carries the marker.
+    EXPECT_EQ(gitter.GetTextMatrix(gitter.GetRow(), 0), "4");
+    // The short name is never changed in series: the switchable message
+    // 61360, no dialog.
+    CNachfrageFake nachfrage;
     gitter.ZelleWaehlen(1, gitter.GetColIndex("12001"));
+    bool gefragt = false;
+    sicht->m_fnDialog = [&gefragt](QDialog&) {
+        gefragt = true;
+        return 0;
+    };
     sicht->OnSerienAenderung();
-    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
-    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Kurzname"), std::string::npos);
+    EXPECT_FALSE(gefragt);
+    ASSERT_EQ(nachfrage.fragen.size(), 1U);
+    EXPECT_NE(nachfrage.fragen[0].text.find("Kurzname"), std::string::npos);
+    EXPECT_TRUE(nachfrage.fragen[0].dauerhaft);
+}
+
+TEST_F(GridViewTest, TheTimeRequestButtonsOfTheSeriesChangeCopyOrDeleteLeavingTheField)
+{
+    CVSFlexGrid& gitter = sicht->Gitter();
+    for (CKla* kla : {m_Schule.k1a, m_Schule.k1b, m_Schule.k2a}) {
+        kla->m_strText = "bleibt";
+        kla->m_Zeitwunsch.Allocate();
+    }
+    m_Schule.k1a->m_Zeitwunsch.Set(3, 2);
+    m_Schule.k2a->m_Zeitwunsch.Set(5, 6);
+    sicht->RefillRows(0);
+    gitter.ZelleWaehlen(maske->FindZeile(m_Schule.k1a), gitter.GetColIndex("12009"));
+    QApplication::processEvents();
+    // "Ändern" of the time requests: the current class's requests go to every row.
+    const auto knopf = [this](bool loeschen) {
+        sicht->m_fnDialog = [loeschen](QDialog& dialog) {
+            auto& serie = static_cast<CSerienAenderungDlg&>(dialog);
+            serie.show();
+            serie.Neu()->setText("anders");
+            (loeschen ? serie.ZwLoeschen() : serie.ZwUebernehmen())->click();
+            return dialog.result();
+        };
+        sicht->OnSerienAenderung();
+    };
+    knopf(false);
+    for (const CKla* kla : {m_Schule.k1a, m_Schule.k1b, m_Schule.k2a}) {
+        EXPECT_EQ(kla->m_Zeitwunsch.Get(3), 2) << kla->m_strName;
+        EXPECT_EQ(kla->m_Zeitwunsch.Get(5), 0) << kla->m_strName;
+        EXPECT_EQ(kla->m_strText, "bleibt");
+    }
+    // "Löschen": every row's requests go, the current one's too.
+    knopf(true);
+    for (const CKla* kla : {m_Schule.k1a, m_Schule.k1b, m_Schule.k2a}) {
+        EXPECT_EQ(kla->m_Zeitwunsch.Get(3), 0) << kla->m_strName;
+        EXPECT_EQ(kla->m_strText, "bleibt");
+    }
+    // Cancel changes nothing but still marks the row.
+    m_Schule.k1b->m_Zeitwunsch.Set(4, 1);
+    sicht->m_fnDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
+    sicht->OnSerienAenderung();
+    EXPECT_EQ(m_Schule.k1b->m_Zeitwunsch.Get(4), 1);
+    EXPECT_EQ(gitter.GetTextMatrix(gitter.GetRow(), 0), "4");
 }
 
 TEST_F(GridViewTest, RenamingThroughTheShortNameDialogRewritesTheRow)
