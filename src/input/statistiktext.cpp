@@ -153,7 +153,7 @@ bool StatistikSpeichern(CElement& element, const std::string& text)
     const int art = CDb::GetArtNr(element.m_cArt);
     if (CDbTabUser::CheckEdit(&element, art, 0, CDb::kModusNeu) == 0) return false;
     element.m_strFremddaten = text;
-    CDb::UpdateDb(element, art, 0, CDb::kModusAendern, 0);
+    CDb::UpdateDb(element, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
     MarkDokumentGeaendert();
     return true;
 }
