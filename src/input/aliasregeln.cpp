@@ -22,7 +22,7 @@ namespace {
 constexpr std::uint8_t kAliasFlags = CAlias::kBehoerde | CAlias::kStundenplan;
 
 // The identities of the set, sorted: short names, lessons by number.
-std::vector<std::string> Identitaeten(const CAlias& alias)
+std::vector<std::string> AliasIdentitaeten(const CAlias& alias)
 {
     std::vector<std::string> namen;
     if (alias.m_cArt == 'U') {
@@ -34,13 +34,13 @@ std::vector<std::string> Identitaeten(const CAlias& alias)
     return namen;
 }
 
-void Queue(CAlias& alias, int modus) { CDb::UpdateDb(alias, CDb::kAktionAlias, 0, modus, 0); }
+void AliasQueue(CAlias& alias, int modus) { CDb::UpdateDb(alias, CDb::kAktionAlias, 0, modus, 0); }
 
-bool Erlaubt(const CAlias* alias) { return CDbTabUser::CheckEdit(alias, CDb::kAktionAlias, 0, 0) != 0; }
+bool AliasErlaubt(const CAlias* alias) { return CDbTabUser::CheckEdit(alias, CDb::kAktionAlias, 0, 0) != 0; }
 
 // Whether the candidate of another period matches the changed alias on
 // everything but the changed value.
-bool Passt(const CAlias& kandidat, const CAlias& alias, CAliasAenderung::Art art)
+bool AliasPasst(const CAlias& kandidat, const CAlias& alias, CAliasAenderung::Art art)
 {
     using Art = CAliasAenderung::Art;
     if (kandidat.m_cArt != alias.m_cArt) return false;
@@ -55,7 +55,7 @@ bool Passt(const CAlias& kandidat, const CAlias& alias, CAliasAenderung::Art art
 
 // Whether changes in this period may go to the others: several periods, a
 // current one without a mother period, then the period-change setting.
-bool PeriodenFreigabe()
+bool AliasPeriodenFreigabe()
 {
     if (GetPeriodenZahl() <= 1) return false;
     const CPeriode* aktiv = ThePeriodenVerw().m_pAktivePeriode;
@@ -64,18 +64,18 @@ bool PeriodenFreigabe()
 }
 
 // The aliases of the other periods that match, in list order.
-std::vector<CAlias*> Treffer(const CAlias& alias, CAliasAenderung::Art art)
+std::vector<CAlias*> AliasTreffer(const CAlias& alias, CAliasAenderung::Art art)
 {
     std::vector<CAlias*> treffer;
     for (const auto& eintrag : TheDaten().m_apAliases) {
         CAlias* kandidat = eintrag.get();
         if (kandidat == &alias || kandidat->IsGeloescht() || kandidat->m_nPeriode == alias.m_nPeriode) continue;
-        if (Passt(*kandidat, alias, art)) treffer.push_back(kandidat);
+        if (AliasPasst(*kandidat, alias, art)) treffer.push_back(kandidat);
     }
     return treffer;
 }
 
-void SetFlag(CAlias& alias, std::uint8_t bit, bool an)
+void AliasSetFlag(CAlias& alias, std::uint8_t bit, bool an)
 {
     alias.m_nFlags = static_cast<std::uint8_t>(an ? alias.m_nFlags | bit : alias.m_nFlags & ~bit);
 }
@@ -117,7 +117,7 @@ bool AliasElementeLesen(CAlias& alias, char art, std::string_view text)
 
 bool AliasGleicheElemente(const CAlias& a, const CAlias& b)
 {
-    return a.GetAnzahl() == b.GetAnzahl() && Identitaeten(a) == Identitaeten(b);
+    return a.GetAnzahl() == b.GetAnzahl() && AliasIdentitaeten(a) == AliasIdentitaeten(b);
 }
 
 bool AliasKonflikt(const CAlias& andere, const CAlias& kopie)
@@ -134,8 +134,8 @@ bool AliasWertPruefen(const CAlias& alias, char art, AliasSpalte spalte, std::st
     kopie.m_cArt = art;
     switch (spalte) {
     case AliasSpalte::Name: kopie.m_strName = std::string(text); break;
-    case AliasSpalte::Behoerde: SetFlag(kopie, CAlias::kBehoerde, text == "1"); break;
-    case AliasSpalte::Stundenplan: SetFlag(kopie, CAlias::kStundenplan, text == "1"); break;
+    case AliasSpalte::Behoerde: AliasSetFlag(kopie, CAlias::kBehoerde, text == "1"); break;
+    case AliasSpalte::Stundenplan: AliasSetFlag(kopie, CAlias::kStundenplan, text == "1"); break;
     case AliasSpalte::Element:
         if (!AliasElementeLesen(kopie, art, text)) return true;
         break;
@@ -158,24 +158,24 @@ bool AliasWertPruefen(const CAlias& alias, char art, AliasSpalte spalte, std::st
 int AliasInPeriodenUebertragen(const CAlias& alias, const CAliasAenderung& aenderung)
 {
     using Art = CAliasAenderung::Art;
-    const std::vector<CAlias*> treffer = Treffer(alias, aenderung.art);
-    if (treffer.empty() || !PeriodenFreigabe()) return 0;
+    const std::vector<CAlias*> treffer = AliasTreffer(alias, aenderung.art);
+    if (treffer.empty() || !AliasPeriodenFreigabe()) return 0;
     int geaendert = 0;
     for (CAlias* kopie : treffer) {
         // Every copy is checked before it is changed: a refused one keeps
         // its values.
-        if (!Erlaubt(kopie)) continue;
+        if (!AliasErlaubt(kopie)) continue;
         switch (aenderung.art) {
         case Art::Name: kopie->m_strName = aenderung.name; break;
-        case Art::Behoerde: SetFlag(*kopie, CAlias::kBehoerde, aenderung.flag); break;
-        case Art::Stundenplan: SetFlag(*kopie, CAlias::kStundenplan, aenderung.flag); break;
+        case Art::Behoerde: AliasSetFlag(*kopie, CAlias::kBehoerde, aenderung.flag); break;
+        case Art::Stundenplan: AliasSetFlag(*kopie, CAlias::kStundenplan, aenderung.flag); break;
         case Art::Elemente:
             kopie->m_apElemente = alias.m_apElemente;
             kopie->m_apUnt = alias.m_apUnt;
             break;
         case Art::Keine: break;
         }
-        Queue(*kopie, CDb::kModusAendern);
+        AliasQueue(*kopie, CDb::kModusAendern);
         ++geaendert;
     }
     return geaendert;
@@ -183,15 +183,15 @@ int AliasInPeriodenUebertragen(const CAlias& alias, const CAliasAenderung& aende
 
 bool AliasLoeschen(CAlias& alias)
 {
-    if (!Erlaubt(&alias)) return false;
-    Queue(alias, CDb::kModusLoeschen);
+    if (!AliasErlaubt(&alias)) return false;
+    AliasQueue(alias, CDb::kModusLoeschen);
     alias.m_nFlags |= CAlias::kGeloescht;
-    const std::vector<CAlias*> treffer = Treffer(alias, CAliasAenderung::Art::Keine);
-    if (!treffer.empty() && PeriodenFreigabe()) {
+    const std::vector<CAlias*> treffer = AliasTreffer(alias, CAliasAenderung::Art::Keine);
+    if (!treffer.empty() && AliasPeriodenFreigabe()) {
         for (CAlias* kopie : treffer) {
-            if (!Erlaubt(kopie)) break;
+            if (!AliasErlaubt(kopie)) break;
             kopie->m_nFlags |= CAlias::kGeloescht;
-            Queue(*kopie, CDb::kModusLoeschen);
+            AliasQueue(*kopie, CDb::kModusLoeschen);
         }
     }
     MarkDokumentGeaendert();
@@ -222,7 +222,7 @@ CAlias* AliasAnlegen(CAlias& vorlage, char art)
     neu->m_apUnt = vorlage.m_apUnt;
     CAlias* alias = AddAlias(std::move(neu));
     MarkDokumentGeaendert();
-    Queue(*alias, CDb::kModusNeu);
+    AliasQueue(*alias, CDb::kModusNeu);
     AliasVorlageZuruecksetzen(vorlage);
     return alias;
 }
@@ -255,7 +255,7 @@ bool AliasSerienAendern(CAlias& alias, char art, AliasSpalte spalte, const CAlia
     case AliasSpalte::Stundenplan: {
         const std::uint8_t bit = spalte == AliasSpalte::Behoerde ? CAlias::kBehoerde : CAlias::kStundenplan;
         if (((alias.m_nFlags & bit) != 0) == wert.gesetzt) return false;
-        SetFlag(alias, bit, wert.gesetzt);
+        AliasSetFlag(alias, bit, wert.gesetzt);
         aenderung = {spalte == AliasSpalte::Behoerde ? Art::Behoerde : Art::Stundenplan, {}, wert.gesetzt};
         break;
     }

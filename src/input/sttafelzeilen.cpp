@@ -18,33 +18,33 @@ namespace {
 
 constexpr int kRechtStTafel = 232;
 
-bool Halb(std::int32_t flag) { return flag != 0; }
+bool SttHalb(std::int32_t flag) { return flag != 0; }
 
 // A count shown with its half flag: one less and ".5".
-std::string HalbText(int wert, bool halb)
+std::string SttHalbText(int wert, bool halb)
 {
     if (!halb) return std::to_string(wert);
     return std::to_string(std::max(wert, 1) - 1) + ".5";
 }
 
-std::string PaarText(int a, int b) { return std::to_string(a) + "," + std::to_string(b); }
+std::string SttPaarText(int a, int b) { return std::to_string(a) + "," + std::to_string(b); }
 
-void Bit(std::uint8_t& flags, std::uint8_t bit, bool an)
+void SttBit(std::uint8_t& flags, std::uint8_t bit, bool an)
 {
     flags = static_cast<std::uint8_t>(an ? flags | bit : flags & ~bit);
 }
 
-bool DarfBearbeiten(const CStTafel& tafel)
+bool SttDarfBearbeiten(const CStTafel& tafel)
 {
     return CDbTabUser::CheckEdit(&tafel, CDb::kAktionLehrplan, CDb::kUnterLehrplanWert, CDb::kModusNeu) != 0;
 }
 
-void Queue(CStTafel& tafel, int modus)
+void SttQueue(CStTafel& tafel, int modus)
 {
     CDb::UpdateDb(tafel, CDb::kAktionLehrplan, CDb::kUnterLehrplanWert, modus, 0);
 }
 
-bool IstFachgruppe(std::string_view name)
+bool SttIstFachgruppe(std::string_view name)
 {
     const CElListe* faecher = TheDaten().GetListe('F');
     if (faecher == nullptr || name.empty()) return false;
@@ -55,7 +55,7 @@ bool IstFachgruppe(std::string_view name)
     return false;
 }
 
-bool IstIndex(const CStTafel& tafel, int index)
+bool SttIstIndex(const CStTafel& tafel, int index)
 {
     return index >= 0 && index < static_cast<int>(tafel.m_aFaecher.size());
 }
@@ -69,12 +69,12 @@ CSttZeilenTexte SttZeileTexte(const CSttFach& zeile)
     const bool minLeer = (zeile.m_nFlags & CSttFach::kWochenMinLeer) != 0;
     const bool maxLeer = (zeile.m_nFlags & CSttFach::kWochenMaxLeer) != 0;
     if (!(minLeer && maxLeer)) {
-        texte.wochenstunden = HalbText(zeile.m_nWochenMin, Halb(zeile.m_nFlagI)) + "," +
-                              HalbText(zeile.m_nWochenMax, Halb(zeile.m_nFlagA));
+        texte.wochenstunden = SttHalbText(zeile.m_nWochenMin, SttHalb(zeile.m_nFlagI)) + "," +
+                              SttHalbText(zeile.m_nWochenMax, SttHalb(zeile.m_nFlagA));
     }
     if ((zeile.m_nFlags & (CSttFach::kDoppelMinLeer | CSttFach::kDoppelMaxLeer)) !=
         (CSttFach::kDoppelMinLeer | CSttFach::kDoppelMaxLeer)) {
-        texte.doppelstunden = PaarText(zeile.m_nDoppelMin, zeile.m_nDoppelMax);
+        texte.doppelstunden = SttPaarText(zeile.m_nDoppelMin, zeile.m_nDoppelMax);
     }
     for (const std::uint8_t groesse : zeile.m_aBloecke) {
         if (!texte.bloecke.empty()) texte.bloecke += ',';
@@ -107,11 +107,11 @@ void SttTexteInZeile(const CSttZeilenTexte& texte, CSttFach& zeile)
                                            maxHalb, 0, CSttFach::kKeineGrenze) != 0;
     zeile.m_nFlagI = minHalb ? 1 : 0;
     zeile.m_nFlagA = maxHalb ? 1 : 0;
-    Bit(zeile.m_nFlags, CSttFach::kWochenMinLeer, wLeer);
-    Bit(zeile.m_nFlags, CSttFach::kWochenMaxLeer, wLeer);
+    SttBit(zeile.m_nFlags, CSttFach::kWochenMinLeer, wLeer);
+    SttBit(zeile.m_nFlags, CSttFach::kWochenMaxLeer, wLeer);
     const bool dLeer = ParseByteRange(texte.doppelstunden, zeile.m_nDoppelMin, zeile.m_nDoppelMax, 0, 0) != 0;
-    Bit(zeile.m_nFlags, CSttFach::kDoppelMinLeer, dLeer);
-    Bit(zeile.m_nFlags, CSttFach::kDoppelMaxLeer, dLeer);
+    SttBit(zeile.m_nFlags, CSttFach::kDoppelMinLeer, dLeer);
+    SttBit(zeile.m_nFlags, CSttFach::kDoppelMaxLeer, dLeer);
     if (!texte.bloecke.empty()) {
         zeile.m_aBloecke.clear();
         std::string_view rest = texte.bloecke;
@@ -129,7 +129,7 @@ char SttZeilenArt(std::string_view name)
 {
     if (name.empty()) return 0;
     if (TheDaten().FindElement(name, "F", CDaten::kFindExakt) != nullptr) return CSttFach::kFachZeile;
-    if (IstFachgruppe(name)) return CSttFach::kGruppenZeile;
+    if (SttIstFachgruppe(name)) return CSttFach::kGruppenZeile;
     if (name.find_first_of("*?") != std::string_view::npos) return 'W';
     return 0;
 }
@@ -189,35 +189,35 @@ CSttFach& SttZeileAnfuegen(CStTafel& tafel, std::string_view name, int position)
     const int anzahl = static_cast<int>(tafel.m_aFaecher.size());
     const int stelle = position < 0 || position > anzahl ? anzahl : position;
     auto neu = tafel.m_aFaecher.insert(tafel.m_aFaecher.begin() + stelle, std::move(zeile));
-    Queue(tafel, CDb::kModusNeu);
+    SttQueue(tafel, CDb::kModusNeu);
     MarkDokumentGeaendert();
     return *neu;
 }
 
 bool SttZeileAendern(CStTafel& tafel, int index, const CSttZeilenTexte& texte)
 {
-    if (!IstIndex(tafel, index) || !DarfBearbeiten(tafel)) return false;
+    if (!SttIstIndex(tafel, index) || !SttDarfBearbeiten(tafel)) return false;
     CSttFach& zeile = tafel.m_aFaecher[static_cast<std::size_t>(index)];
     const CSttFach vorher = zeile;
     SttTexteInZeile(texte, zeile);
     if (zeile == vorher) return true;
-    Queue(tafel, CDb::kModusAendern);
+    SttQueue(tafel, CDb::kModusAendern);
     MarkDokumentGeaendert();
     return true;
 }
 
 int SttZeilenLoeschen(CStTafel& tafel, const std::vector<int>& indizes)
 {
-    if (!DarfBearbeiten(tafel)) return 0;
+    if (!SttDarfBearbeiten(tafel)) return 0;
     std::vector<int> weg;
     for (const int index : indizes) {
-        if (IstIndex(tafel, index)) weg.push_back(index);
+        if (SttIstIndex(tafel, index)) weg.push_back(index);
     }
     std::sort(weg.begin(), weg.end());
     weg.erase(std::unique(weg.begin(), weg.end()), weg.end());
     for (auto it = weg.rbegin(); it != weg.rend(); ++it) {
         tafel.m_aFaecher.erase(tafel.m_aFaecher.begin() + *it);
-        Queue(tafel, CDb::kModusLoeschen);
+        SttQueue(tafel, CDb::kModusLoeschen);
     }
     if (!weg.empty()) MarkDokumentGeaendert();
     return static_cast<int>(weg.size());
@@ -227,7 +227,7 @@ int SttEStatLeeren(CStTafel& tafel, const std::vector<int>& indizes)
 {
     int geleert = 0;
     for (const int index : indizes) {
-        if (!IstIndex(tafel, index)) continue;
+        if (!SttIstIndex(tafel, index)) continue;
         CSttFach& zeile = tafel.m_aFaecher[static_cast<std::size_t>(index)];
         zeile.m_aStatistik[kSttEStatWert] = 0;
         zeile.m_aStatistik[kSttEStatNummer] = 0;
@@ -236,7 +236,7 @@ int SttEStatLeeren(CStTafel& tafel, const std::vector<int>& indizes)
         ++geleert;
     }
     if (geleert > 0) {
-        Queue(tafel, CDb::kModusAendern);
+        SttQueue(tafel, CDb::kModusAendern);
         MarkDokumentGeaendert();
     }
     return geleert;
@@ -244,14 +244,14 @@ int SttEStatLeeren(CStTafel& tafel, const std::vector<int>& indizes)
 
 bool SttEinfuegen(CStTafel& tafel, const std::vector<CSttFach>& puffer)
 {
-    if (!DarfBearbeiten(tafel)) return false;
+    if (!SttDarfBearbeiten(tafel)) return false;
     if (puffer.empty()) {
         ShowMeldung(kSttPufferLeer);
         return false;
     }
     if (!tafel.m_aFaecher.empty() && ShowMeldung(kSttUeberschreiben, {}, 0, {}, 0, MB_YESNO) != IDYES) return false;
     tafel.m_aFaecher = puffer;
-    Queue(tafel, CDb::kModusAendern);
+    SttQueue(tafel, CDb::kModusAendern);
     MarkDokumentGeaendert();
     return true;
 }
@@ -265,7 +265,7 @@ bool SttZeilenOrdnen(CStTafel& tafel, const std::vector<int>& reihenfolge)
     for (std::size_t i = 0; i < anzahl; ++i) {
         if (geprueft[i] != static_cast<int>(i)) return false;
     }
-    if (!DarfBearbeiten(tafel)) return false;
+    if (!SttDarfBearbeiten(tafel)) return false;
     bool gleich = true;
     std::vector<CSttFach> neu;
     neu.reserve(anzahl);
@@ -275,7 +275,7 @@ bool SttZeilenOrdnen(CStTafel& tafel, const std::vector<int>& reihenfolge)
     }
     if (gleich) return true;
     tafel.m_aFaecher = std::move(neu);
-    Queue(tafel, CDb::kModusAendern);
+    SttQueue(tafel, CDb::kModusAendern);
     MarkDokumentGeaendert();
     return true;
 }
@@ -283,7 +283,7 @@ bool SttZeilenOrdnen(CStTafel& tafel, const std::vector<int>& reihenfolge)
 bool SttZeileVerschieben(CStTafel& tafel, int von, int vor)
 {
     const int anzahl = static_cast<int>(tafel.m_aFaecher.size());
-    if (!IstIndex(tafel, von) || vor < 0 || vor > anzahl) return false;
+    if (!SttIstIndex(tafel, von) || vor < 0 || vor > anzahl) return false;
     std::vector<int> reihenfolge;
     for (int i = 0; i < anzahl; ++i) {
         if (i == vor) reihenfolge.push_back(von);
@@ -296,16 +296,16 @@ bool SttZeileVerschieben(CStTafel& tafel, int von, int vor)
 bool SttZeilenArtSetzen(CStTafel& tafel, int index, char art, bool& geaendert)
 {
     geaendert = false;
-    if (!IstIndex(tafel, index) || CDbTabUser::CheckRecht(kRechtStTafel, 0) == 0) return false;
+    if (!SttIstIndex(tafel, index) || CDbTabUser::CheckRecht(kRechtStTafel, 0) == 0) return false;
     CSttFach& zeile = tafel.m_aFaecher[static_cast<std::size_t>(index)];
     const bool passt = art == CSttFach::kFachZeile
                            ? TheDaten().FindElement(zeile.m_strFach, "F", CDaten::kFindExakt) != nullptr
-                           : art == CSttFach::kGruppenZeile && IstFachgruppe(zeile.m_strFach);
+                           : art == CSttFach::kGruppenZeile && SttIstFachgruppe(zeile.m_strFach);
     if (!passt) return false;
     if (zeile.m_cArt != art) {
         zeile.m_cArt = art;
         geaendert = true;
-        Queue(tafel, CDb::kModusAendern);
+        SttQueue(tafel, CDb::kModusAendern);
         MarkDokumentGeaendert();
     }
     return true;

@@ -34,6 +34,7 @@
 #include "grid/ui/vsflexgrid.h"
 #include "input/erfregeln.h"
 #include "input/ui/erfform.h"
+#include "input/ui/erfsttafel.h"
 #include "input/ui/unterrform.h"
 #include "input/ui/zeitwunschoeffnen.h"
 #include "model/daten.h"
@@ -154,8 +155,16 @@ public:
         return true;
     }
     // Print and preview of the mask's list through the grid view.
-    bool Drucken() override { return Maske() != nullptr && m_pSicht && m_pSicht->FilePrint(); }
-    bool Vorschau() override { return Maske() != nullptr && m_pSicht && m_pSicht->FilePrintPreview(); }
+    bool Drucken() override
+    {
+        if (m_pStTafel && Maske() != nullptr) return m_pStTafel->BefehlAusfuehren(CErfStTafel::kDrucken);
+        return Maske() != nullptr && m_pSicht && m_pSicht->FilePrint();
+    }
+    bool Vorschau() override
+    {
+        if (m_pStTafel && Maske() != nullptr) return m_pStTafel->BefehlAusfuehren(CErfStTafel::kVorschau);
+        return Maske() != nullptr && m_pSicht && m_pSicht->FilePrintPreview();
+    }
     [[nodiscard]] bool KannAusschneiden() const override { return Maske() != nullptr && !IstVergleich(); }
     // A lesson mask pastes the lessons of the mask clipboard; the other
     // masks an element of their kind.
@@ -172,6 +181,7 @@ public:
     {
         CMask0* maske = Maske();
         if (maske == nullptr) return false;
+        if (m_pStTafel && m_pStTafel->BefehlAusfuehren(id)) return true;
         if (id == kUntVergleich) {
             if (IstUnMaske() && m_pSicht) m_pSicht->OnUnterrichtsVergleich();
             return true;
@@ -262,6 +272,9 @@ public:
     }
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override
     {
+        if (m_pStTafel) {
+            if (const std::optional<bool> frei = m_pStTafel->BefehlFrei(id)) return frei;
+        }
         // Lesson masks compare two periods when the school year has them;
         // the command does nothing in other masks.
         if (id == kUntVergleich) return Maske() != nullptr && (!IstUnMaske() || GetPeriodenZahl() > 1);
@@ -332,6 +345,11 @@ private:
     QPointer<CErfForm> m_pForm;  // null for masks without a form
     QPointer<CUnterrForm> m_pUntForm;  // the lesson form of a lesson window
     QPointer<CUntLupe> m_pLupe;        // its coupling-line pane
+
+public:
+    // A form pane that takes commands of its own (the curriculum form)
+    // is asked before the mask.
+    QPointer<CErfStTafel> m_pStTafel;
 };
 
 // The teacher button of a lesson mask's toolbar gets its drop-down menu of
@@ -519,8 +537,8 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     }
     // The master-data masks of classes, teachers, rooms, subjects, students
     // and groups show the element form above the grid.
-    // Gap: the names form of the small kinds and the curriculum form pane
-    // join the grid once their forms are here.
+    // Gap: the names form of the small kinds joins the grid once its form
+    // is here.
     std::vector<std::unique_ptr<QWidget>> panes;
     CErfForm* form = nullptr;
     CUnterrForm* untForm = nullptr;
@@ -538,6 +556,13 @@ bool MaskenClientBauen(CChildFrame& rahmen)
         untForm = neueForm.get();
         panes.push_back(std::move(neueForm));
     }
+    // The curriculum mask: the curriculum form above its list.
+    CErfStTafel* stTafel = nullptr;
+    if (typ == CMaske::kStammdaten && maske->m_cArt == 'S') {
+        auto neueTafel = std::make_unique<CErfStTafel>(*laufzeit, &grid);
+        stTafel = neueTafel.get();
+        panes.push_back(std::move(neueTafel));
+    }
     panes.push_back(std::move(sicht));
     if (untForm != nullptr) {
         auto neueLupe = std::make_unique<CUntLupe>(*untMaske);
@@ -552,7 +577,9 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     }
     if (form != nullptr && leiste.formZu) form->OnHideForm();
     if (untForm != nullptr && leiste.formZu) untForm->OnHideForm();
-    rahmen.SetInhalt(std::make_unique<CMaskenInhalt>(*maske, grid, form, untForm, lupe));
+    auto inhalt = std::make_unique<CMaskenInhalt>(*maske, grid, form, untForm, lupe);
+    inhalt->m_pStTafel = stTafel;
+    rahmen.SetInhalt(std::move(inhalt));
     laufzeit->m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
         if (fenster) fenster->close();
     };

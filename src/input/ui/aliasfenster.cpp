@@ -33,24 +33,24 @@ constexpr std::uint8_t kBeideFlags = CAlias::kBehoerde | CAlias::kStundenplan;
 constexpr std::array<std::pair<int, char>, 4> kAliasArten{
     {{6030, 'K'}, {6031, 'L'}, {6033, 'F'}, {6034, 'U'}}};
 
-QString Lingua(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
+QString AliasText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
 
-std::string Getrimmt(std::string text)
+std::string AliasGetrimmt(std::string text)
 {
     const auto anfang = text.find_first_not_of(' ');
     if (anfang == std::string::npos) return {};
     return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
 }
 
-bool Erlaubt(const CAlias* alias) { return CDbTabUser::CheckEdit(alias, CDb::kAktionAlias, 0, 0) != 0; }
+bool FensterErlaubt(const CAlias* alias) { return CDbTabUser::CheckEdit(alias, CDb::kAktionAlias, 0, 0) != 0; }
 
-void Geaendert(CAlias& alias)
+void AliasGeaendert(CAlias& alias)
 {
     if (AliasVollstaendig(alias)) CDb::UpdateDb(alias, CDb::kAktionAlias, 0, CDb::kModusAendern, 0);
     MarkDokumentGeaendert();
 }
 
-void FlagSetzen(CAlias& alias, std::uint8_t bit, bool an)
+void AliasFlagSetzen(CAlias& alias, std::uint8_t bit, bool an)
 {
     alias.m_nFlags = static_cast<std::uint8_t>(an ? alias.m_nFlags | bit : alias.m_nFlags & ~bit);
 }
@@ -98,12 +98,12 @@ CAliasForm::~CAliasForm() = default;
 void CAliasForm::OnInitialUpdate()
 {
     m_pArt->clear();
-    for (const auto& [text, art] : kAliasArten) m_pArt->addItem(Lingua(text, 1), QChar(art));
+    for (const auto& [text, art] : kAliasArten) m_pArt->addItem(AliasText(text, 1), QChar(art));
     m_pArt->setCurrentIndex(0);
-    findChild<QLabel*>("18041")->setText(Lingua(1501, 3));
-    findChild<QLabel*>("18044")->setText(Lingua(1502, 3));
-    m_pBehoerde->setText(Lingua(1503, 3));
-    m_pStundenplan->setText(Lingua(1504, 3));
+    findChild<QLabel*>("18041")->setText(AliasText(1501, 3));
+    findChild<QLabel*>("18044")->setText(AliasText(1502, 3));
+    m_pBehoerde->setText(AliasText(1503, 3));
+    m_pStundenplan->setText(AliasText(1504, 3));
     m_cArt = 'K';
     m_Vorlage.m_cArt = m_cArt;
     m_nRecht = IsUntDbModus() ? CDbTabUser::HatRecht(kRechtAlias, 0, 2) : 1;
@@ -141,7 +141,7 @@ void CAliasForm::OnFeldVerlassen(int id)
     const std::string alt = name ? m_strName : m_strElement;
     const std::string neu = Text(name ? *m_pName : *m_pElement);
     bool ok = AliasWertPruefen(Ziel(), m_cArt, name ? AliasSpalte::Name : AliasSpalte::Element, neu);
-    if (ok && neu != alt) ok = Erlaubt(m_pAktuell);
+    if (ok && neu != alt) ok = FensterErlaubt(m_pAktuell);
     if (!ok) (name ? m_pName : m_pElement)->setText(QtText(alt));
     ApplyForm();
 }
@@ -151,7 +151,7 @@ void CAliasForm::OnFlagKlick(int id)
     QCheckBox* box = id == kIdBehoerde ? m_pBehoerde : m_pStundenplan;
     const AliasSpalte spalte = id == kIdBehoerde ? AliasSpalte::Behoerde : AliasSpalte::Stundenplan;
     bool ok = AliasWertPruefen(Ziel(), m_cArt, spalte, box->isChecked() ? "1" : "2");
-    ok = ok && Erlaubt(m_pAktuell);
+    ok = ok && FensterErlaubt(m_pAktuell);
     if (!ok) box->setChecked(!box->isChecked());
     ApplyForm();
 }
@@ -159,14 +159,14 @@ void CAliasForm::OnFlagKlick(int id)
 void CAliasForm::ApplyForm()
 {
     using Art = CAliasAenderung::Art;
-    const std::string name = Getrimmt(Text(*m_pName));
+    const std::string name = AliasGetrimmt(Text(*m_pName));
     const std::string elementText = Text(*m_pElement);
     if (m_pAktuell != nullptr) {
         CAlias& alias = *m_pAktuell;
         const std::string alterName = alias.m_strName;
         const std::uint8_t alteFlags = alias.m_nFlags;
-        FlagSetzen(alias, CAlias::kBehoerde, m_pBehoerde->isChecked());
-        FlagSetzen(alias, CAlias::kStundenplan, m_pStundenplan->isChecked());
+        AliasFlagSetzen(alias, CAlias::kBehoerde, m_pBehoerde->isChecked());
+        AliasFlagSetzen(alias, CAlias::kStundenplan, m_pStundenplan->isChecked());
         alias.m_strName = name;
         // The set is read again only when its text was changed: the text
         // of a teacher, subject or lesson alias shows only its first
@@ -194,13 +194,13 @@ void CAliasForm::ApplyForm()
             }
         }
         if (elementeNeu) AliasInPeriodenUebertragen(alias, {Art::Elemente, {}, false});
-        if (geaendert) Geaendert(alias);
+        if (geaendert) AliasGeaendert(alias);
         LoadForm();
         if (m_pGrid != nullptr) m_pGrid->Refresh(0);
         return;
     }
-    FlagSetzen(m_Vorlage, CAlias::kBehoerde, m_pBehoerde->isChecked());
-    FlagSetzen(m_Vorlage, CAlias::kStundenplan, m_pStundenplan->isChecked());
+    AliasFlagSetzen(m_Vorlage, CAlias::kBehoerde, m_pBehoerde->isChecked());
+    AliasFlagSetzen(m_Vorlage, CAlias::kStundenplan, m_pStundenplan->isChecked());
     m_Vorlage.m_strName = name;
     CAlias probe(m_cArt);
     probe.m_nFlags = m_Vorlage.m_nFlags;
@@ -379,7 +379,7 @@ void CAliasGrid::OnPruefen(int zeile, int spalte, bool& abbrechen)
     CAlias* alias = ZeilenAlias(zeile);
     m_pForm->SetAktuell(alias);
     CAlias& ziel = alias != nullptr ? *alias : m_pForm->Vorlage();
-    if (neu != m_pGitter->GetTextMatrix(zeile, spalte) && !Erlaubt(alias)) {
+    if (neu != m_pGitter->GetTextMatrix(zeile, spalte) && !FensterErlaubt(alias)) {
         abbrechen = true;
         return;
     }
@@ -402,7 +402,7 @@ void CAliasGrid::OnNachBearbeiten(int zeile, int spalte)
     case AliasSpalte::Name:
         if (text != ziel.m_strName) {
             const std::string alt = ziel.m_strName;
-            ziel.m_strName = Getrimmt(text);
+            ziel.m_strName = AliasGetrimmt(text);
             if (ziel.m_strName != alt && alias != nullptr) AliasInPeriodenUebertragen(ziel, {Art::Name, ziel.m_strName});
             geaendert = true;
         }
@@ -415,7 +415,7 @@ void CAliasGrid::OnNachBearbeiten(int zeile, int spalte)
                         grid::kHakenGesetzt;
         const std::uint8_t bit = logisch == static_cast<int>(AliasSpalte::Behoerde) ? CAlias::kBehoerde
                                                                                      : CAlias::kStundenplan;
-        if (!Erlaubt(alias) ||
+        if (!FensterErlaubt(alias) ||
             !AliasWertPruefen(ziel, m_pForm->GetArt(), static_cast<AliasSpalte>(logisch), an ? "1" : "2")) {
             WriteRow(zeile);
             return;
@@ -434,8 +434,8 @@ void CAliasGrid::OnNachBearbeiten(int zeile, int spalte)
             if (z != nullptr) {
                 AliasInPeriodenUebertragen(zz, {bit == CAlias::kBehoerde ? Art::Behoerde : Art::Stundenplan, {}, an});
             }
-            FlagSetzen(zz, bit, an);
-            if (z != nullptr && z != alias) Geaendert(zz);
+            AliasFlagSetzen(zz, bit, an);
+            if (z != nullptr && z != alias) AliasGeaendert(zz);
             WriteRow(r);
             geaendert = true;
         }
@@ -458,7 +458,7 @@ void CAliasGrid::OnNachBearbeiten(int zeile, int spalte)
         NeuWennVollstaendig(zeile);
         return;
     }
-    if (geaendert) Geaendert(*alias);
+    if (geaendert) AliasGeaendert(*alias);
     WriteRow(zeile);
     m_pForm->LoadForm();
 }
@@ -538,7 +538,7 @@ void CAliasGrid::OnAbgelegt(int zeile, int spalte)
         ziel.m_apUnt = neu.m_apUnt;
         if (alias != nullptr) {
             AliasInPeriodenUebertragen(ziel, {Art::Elemente, {}, false});
-            Geaendert(ziel);
+            AliasGeaendert(ziel);
         }
     }
     m_pGitter->SetRow(zeile);
@@ -553,7 +553,7 @@ void CAliasGrid::OnAbgelegt(int zeile, int spalte)
 
 void CAliasGrid::OnNeu()
 {
-    if (m_pForm == nullptr || !Erlaubt(nullptr)) return;
+    if (m_pForm == nullptr || !FensterErlaubt(nullptr)) return;
     AliasVorlageZuruecksetzen(m_pForm->Vorlage());
     m_pForm->Vorlage().m_cArt = m_pForm->GetArt();
     m_pForm->SetAktuell(nullptr);
@@ -613,13 +613,13 @@ void CAliasGrid::OnSerienAenderung()
             if (r1 > r2) std::swap(r1, r2);
             r2 = std::min(r2, AliasAnzahl());
         }
-        if (elementOk && CheckEditLock(kSperreBefehle | kSperreVertretung, 10005, kSperreFeld, feld) == 0 && r1 <= r2 && Erlaubt(ZeilenAlias(r1))) {
+        if (elementOk && CheckEditLock(kSperreBefehle | kSperreVertretung, 10005, kSperreFeld, feld) == 0 && r1 <= r2 && FensterErlaubt(ZeilenAlias(r1))) {
             for (int r = std::max(r1, 1); r <= r2; ++r) {
                 CAlias* alias = ZeilenAlias(r);
                 if (alias == nullptr) continue;
                 const CAliasSerienWert wert = AliasSerienWert(zellWert(r), wahl->alt, wahl->neu, check);
                 if (AliasSerienAendern(*alias, m_pForm->GetArt(), static_cast<AliasSpalte>(logisch), wert))
-                    Geaendert(*alias);
+                    AliasGeaendert(*alias);
             }
         }
     }
