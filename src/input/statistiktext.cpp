@@ -147,6 +147,13 @@ std::string ZweiFelderText(std::string_view feld1, std::string_view feld2, std::
     return text;
 }
 
+std::string ZweiFelderErsetzen(std::string_view alt, int feld, std::string_view wert, std::string_view kopf)
+{
+    std::string_view werte[2] = {GetKlammerFeld(alt, 1), GetKlammerFeld(alt, 2)};
+    if (feld == 1 || feld == 2) werte[feld - 1] = wert;
+    return ZweiFelderText(werte[0], werte[1], kopf);
+}
+
 bool StatistikSpeichern(CElement& element, const std::string& text)
 {
     if (element.m_strFremddaten == text) return true;

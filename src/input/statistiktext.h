@@ -70,6 +70,9 @@ inline constexpr int kStandardStaat = 118;
 
 // The Brandenburg and MEVO pages: two text fields.
 [[nodiscard]] std::string ZweiFelderText(std::string_view feld1, std::string_view feld2, std::string_view kopf);
+// The two-field text of `alt` with field 1 or 2 replaced.
+[[nodiscard]] std::string ZweiFelderErsetzen(std::string_view alt, int feld, std::string_view wert,
+                                             std::string_view kopf);
 
 // Stores the text as the element's statistics text: nothing when equal;
 // otherwise the edit check of the element's kind (100 class, 101 teacher,

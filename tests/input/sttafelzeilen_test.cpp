@@ -12,6 +12,7 @@
 #include "model/dokumentaenderung.h"
 #include "support/datenbankrecorder.h"
 #include "support/fixture.h"
+#include "support/listenzeilen.h"
 #include "support/testenv.h"
 
 namespace {
@@ -278,8 +279,8 @@ TEST_F(SttZeilenTest, GridPrintPlan)
     m_Schule.k1a->m_pStTafel = &Tafel();
     CStTafelListeBericht liste("Druck", 2, 0);
     liste.Erstellen();
-    EXPECT_TRUE(grid.IsErstellt());
-    EXPECT_TRUE(liste.IsErstellt());
+    EXPECT_EQ(ListenZeilen(grid, 3), (std::vector<std::string>{"DE|4,4|", "MA|5,5|", "|4|3", "|5|5"}));
+    EXPECT_EQ(ListenZeilen(liste, 5), (std::vector<std::string>{"Druck: AHS||||", "DE||||0", "MA||||0"}));
 }
 
 }  // namespace

@@ -244,6 +244,9 @@ int CErfStTafel::FillGrid()
         g.SetTextMatrix(0, s, LinguaText(text, z));
         g.SetColWidth(s, kBreiteStandard);
     }
+    // Gap: the statistics column opens the E-Stat properties of its line
+    // (ellipsis button, double click) once the E-Stat exchange is built;
+    // until then it only shows the values and Delete clears them.
     g.SetColHidden(kSttSpalteEStat, !IstBawu());
     for (std::size_t k = 0; k < m_apKlassen.size(); ++k) {
         const int s = kSttFesteSpalten + static_cast<int>(k);

@@ -63,6 +63,15 @@ QComboBox* CStatistikSeite::NeueCombo(int id, int breite)
     return combo;
 }
 
+QLineEdit* CStatistikSeite::NeuesEdit(QGridLayout& raster, int zeile, int id, const char* text)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::number(id));
+    raster.addWidget(Beschriftung(this, text), zeile, 0);
+    raster.addWidget(edit, zeile, 1);
+    return edit;
+}
+
 void CStatistikSeite::Waehlen(QComboBox& combo, int id)
 {
     const QSignalBlocker sperre(combo);
@@ -103,10 +112,7 @@ CPropEstat::CPropEstat(CMaske* maske, QWidget* parent)
         connect(box, &QCheckBox::clicked, this, [this] { Uebernehmen(); });
     }
     const auto edit = [&](int id, const char* text) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::number(id));
-        raster->addWidget(Beschriftung(this, text), zeile, 0);
-        raster->addWidget(e, zeile++, 1);
+        QLineEdit* e = NeuesEdit(*raster, zeile++, id, text);
         connect(e, &QLineEdit::editingFinished, this, [this] { Uebernehmen(); });
         return e;
     };
@@ -259,10 +265,7 @@ CPropEstatLe::CPropEstatLe(CMaske* maske, QWidget* parent)
     raster->addWidget(m_pErstes, zeile++, 0, 1, 2);
     connect(m_pErstes, &QCheckBox::clicked, this, [this] { Uebernehmen(); });
     const auto edit = [&](int id, const char* text) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::number(id));
-        raster->addWidget(Beschriftung(this, text), zeile, 0);
-        raster->addWidget(e, zeile++, 1);
+        QLineEdit* e = NeuesEdit(*raster, zeile++, id, text);
         connect(e, &QLineEdit::editingFinished, this, [this] { Uebernehmen(); });
         return e;
     };
@@ -364,6 +367,9 @@ CPropEstatSt::CPropEstatSt(CMaske* maske, QWidget* parent) : CErfSeite(maske, 'T
     m_pExtern = new QCheckBox(QStringLiteral("externer Student"), this);
     m_pExtern->setObjectName("17080");
     raster->addWidget(m_pExtern, 0, 0);
+    // Gap: the group "Studenten aus Schülerverwaltung" with "&Laden" and
+    // "&Speichern" of the external students file comes with the E-Stat
+    // exchange.
     raster->setRowStretch(1, 1);
     connect(m_pExtern, &QCheckBox::clicked, this, &CPropEstatSt::OnExtern);
     Laden();

@@ -14,6 +14,7 @@ class CElement;
 class CVSFlexGridEx;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 
 // Shared by the pages with a statistics text.
@@ -32,6 +33,8 @@ protected:
     void TextSpeichern(const std::string& text);
     // A combo box of the id with the entries (id as item data).
     QComboBox* NeueCombo(int id, int breite);
+    // A labelled edit of the id in the row.
+    QLineEdit* NeuesEdit(QGridLayout& raster, int zeile, int id, const char* text);
     static void Waehlen(QComboBox& combo, int id);
     [[nodiscard]] static int GewaehlteId(const QComboBox& combo);
     virtual void Lesen() = 0;

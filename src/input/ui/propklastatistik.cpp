@@ -75,10 +75,8 @@ void CPropBrandenburg::Gewaehlt(QComboBox& combo, int feld)
 {
     // A list of one entry never changes the stored value.
     if (Element() == nullptr || combo.currentIndex() < 0 || combo.count() < 2) return;
-    const std::string alt = Element()->m_strFremddaten;
-    std::string werte[2] = {std::string(GetKlammerFeld(alt, 1)), std::string(GetKlammerFeld(alt, 2))};
-    werte[feld - 1] = combo.currentData().toString().toStdString();
-    TextSpeichern(ZweiFelderText(werte[0], werte[1], Kopf()));
+    const std::string wert = combo.currentData().toString().toStdString();
+    TextSpeichern(ZweiFelderErsetzen(Element()->m_strFremddaten, feld, wert, Kopf()));
     NeuLaden();
 }
 
@@ -126,9 +124,6 @@ void CPropKlaStatistik::Gewaehlt(QComboBox& combo, int katalog, int feld)
     if (Element() == nullptr || combo.count() < 2 || combo.currentIndex() < 0) return;
     const CKatalogZeile* zeile = RegionalGetKatalogEintrag(katalog, combo.currentData().toInt());
     if (zeile == nullptr) return;
-    const std::string alt = Element()->m_strFremddaten;
-    std::string werte[2] = {std::string(GetKlammerFeld(alt, 1)), std::string(GetKlammerFeld(alt, 2))};
-    werte[feld - 1] = std::to_string(zeile->nr);
-    TextSpeichern(ZweiFelderText(werte[0], werte[1], Kopf()));
+    TextSpeichern(ZweiFelderErsetzen(Element()->m_strFremddaten, feld, std::to_string(zeile->nr), Kopf()));
     NeuLaden();
 }
