@@ -8,12 +8,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "base/happ.h"
 #include "base/texttabelle.h"
+#include "base/ui/farbdialog.h"
+#include "base/ui/zeichenfenster.h"
+#include "base/ziehinfo.h"
+#include "grid/spaltenlayout.h"
 #include "base/ui/qttext.h"
 #include "base/winstil.h"
 #include "document/hdoc.h"
@@ -44,6 +50,9 @@ constexpr int kRechtStTafel = 232;
 constexpr int kAktionStundentafelBilden = 17;
 constexpr int kBreiteMarke = 250;
 constexpr int kBreiteStandard = 900;
+constexpr std::string_view kLayoutAbschnitt = "lessontable";
+constexpr std::array<std::string_view, 2> kFarbSchluessel{"SubjectColour", "SubjectGrpColour"};
+constexpr std::uint32_t kZellHintergrund = 0xFFFFFF;
 
 // The headings of the fixed columns 1 to 5: text number and line.
 constexpr std::array<std::pair<int, int>, 5> kKopf{{{1053, 2}, {1000, 2}, {11051, 2}, {11050, 2}, {41200, 1}}};
@@ -83,8 +92,15 @@ CErfStTafel::CErfStTafel(CMaske& maske, CGrid* liste, QWidget* parent)
     QPushButton* hilfe = knopf(18036, 8083, 1);
     QPushButton* unterricht = knopf(18048, 9036, 4);
     QPushButton* bilden = knopf(18168, 49105, 1);
-    QPushButton* fachFarbe = knopf(18165, 1053, 2);
-    QPushButton* gruppenFarbe = knopf(18167, 11100, 3);
+    const auto farbKnopf = [this](int id, int text, int zeile) {
+        auto* k = new CFarbButton(this);
+        k->setObjectName(QString::number(id));
+        k->SetText(StTafelText(text, zeile), false);
+        return k;
+    };
+    CFarbButton* fachFarbe = farbKnopf(18165, 1053, 2);
+    CFarbButton* gruppenFarbe = farbKnopf(18167, 11100, 3);
+    m_aFarbKnoepfe = {fachFarbe, gruppenFarbe};
     kopf->addWidget(nameLabel, 0, 0);
     kopf->addWidget(m_pName, 0, 1);
     kopf->addWidget(aendern, 0, 2);
@@ -99,8 +115,22 @@ CErfStTafel::CErfStTafel(CMaske& maske, CGrid* liste, QWidget* parent)
     kopf->setColumnStretch(1, 1);
     m_aRechtKnoepfe = {aendern, loeschen, unterricht, bilden};
     hilfe->setEnabled(false);
-    fachFarbe->setEnabled(false);
-    gruppenFarbe->setEnabled(false);
+    // The colours: the plain cell background unless set.
+    if (const CHApp* app = CHApp::Get()) {
+        for (std::size_t i = 0; i < m_aFarben.size(); ++i) {
+            const std::string text = app->GetSettingString(kLayoutAbschnitt, kFarbSchluessel[i], "", 3);
+            m_aFarben[i] = text.empty() ? kZellHintergrund : static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
+        }
+    } else {
+        m_aFarben = {kZellHintergrund, kZellHintergrund};
+    }
+    for (std::size_t i = 0; i < m_aFarben.size(); ++i) {
+        m_aFarbKnoepfe[i]->SetFarbe(m_aFarben[i], true);
+        connect(m_aFarbKnoepfe[i], &QPushButton::clicked, this, [this, i] { OnFarbe(static_cast<int>(i)); });
+    }
+    std::array<int, 7> reihenfolge{};
+    CSpaltenLayout(std::string(kLayoutAbschnitt)).Load(7, reihenfolge, m_aBreiten, kBreiteStandard);
+    m_aBreiten[0] = kBreiteMarke;
 
     m_pGitter = new CVSFlexGridEx(this);
     m_pGitter->setObjectName("18051");
@@ -145,9 +175,16 @@ CErfStTafel::CErfStTafel(CMaske& maske, CGrid* liste, QWidget* parent)
         if (spalte == kSttSpalteName) m_pGitter->OnKeyPressEdit('F', &taste, -1);
     });
     connect(&g, &CVSFlexGrid::nachGroesse, this, [this](int, int spalte) {
-        if (spalte < kSttFesteSpalten) return;
         const int breite = m_pGitter->GetColWidth(spalte);
+        if (spalte < kSttFesteSpalten) {
+            if (spalte >= 0) m_aBreiten[static_cast<std::size_t>(spalte)] = breite;
+            return;
+        }
+        m_aBreiten[6] = breite;
         for (int s = kSttFesteSpalten; s < m_pGitter->GetCols(); ++s) m_pGitter->SetColWidth(s, breite);
+    });
+    connect(&g, &CVSFlexGrid::abgelegt, this, [this](const QMimeData*, int&, short, short, float, float) {
+        OnAbgelegt(m_pGitter->GetMouseRow());
     });
     auto* kopieren = new QShortcut(QKeySequence::Copy, m_pGitter, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(kopieren, &QShortcut::activated, this, &CErfStTafel::OnCopy);
@@ -171,6 +208,12 @@ CErfStTafel::CErfStTafel(CMaske& maske, CGrid* liste, QWidget* parent)
 
 CErfStTafel::~CErfStTafel()
 {
+    if (const CHApp* app = CHApp::Get()) {
+        for (std::size_t i = 0; i < m_aFarben.size(); ++i)
+            app->WriteSettingString(kLayoutAbschnitt, kFarbSchluessel[i], std::to_string(m_aFarben[i]), 3);
+    }
+    const std::array<int, 7> reihenfolge{0, 1, 2, 3, 4, 5, 6};
+    CSpaltenLayout(std::string(kLayoutAbschnitt)).Save(7, reihenfolge, m_aBreiten);
     if (m_pDoc != nullptr && (!m_pLebt.expired() || CHDoc::GetAktuell() == m_pDoc)) m_pDoc->RemoveView(this);
 }
 
@@ -217,6 +260,10 @@ void CErfStTafel::ZeileSchreiben(int zeile, int index)
     const std::string feste[] = {texte.name, texte.wochenstunden, texte.doppelstunden, texte.bloecke, texte.estat};
     for (int s = kSttSpalteName; s < kSttFesteSpalten; ++s)
         m_pGitter->SetTextMatrix(zeile, s, feste[static_cast<std::size_t>(s - 1)]);
+    if (fach.m_cArt == CSttFach::kFachZeile || fach.m_cArt == CSttFach::kGruppenZeile) {
+        const std::uint32_t farbe = m_aFarben[fach.m_cArt == CSttFach::kFachZeile ? 0 : 1];
+        m_pGitter->SetCellPropertyAt(grid::Zelle::Hintergrund, zeile, kSttSpalteName, static_cast<int>(farbe));
+    }
     for (std::size_t k = 0; k < m_apKlassen.size(); ++k) {
         const int spalte = kSttFesteSpalten + static_cast<int>(k);
         const int zehntel = KlassenZeilenStunden(*m_apKlassen[k], fach);
@@ -242,7 +289,7 @@ int CErfStTafel::FillGrid()
     for (int s = kSttSpalteName; s < kSttFesteSpalten; ++s) {
         const auto& [text, z] = kKopf[static_cast<std::size_t>(s - 1)];
         g.SetTextMatrix(0, s, LinguaText(text, z));
-        g.SetColWidth(s, kBreiteStandard);
+        g.SetColWidth(s, m_aBreiten[static_cast<std::size_t>(s)]);
     }
     // Gap: the statistics column opens the E-Stat properties of its line
     // (ellipsis button, double click) once the E-Stat exchange is built;
@@ -251,7 +298,7 @@ int CErfStTafel::FillGrid()
     for (std::size_t k = 0; k < m_apKlassen.size(); ++k) {
         const int s = kSttFesteSpalten + static_cast<int>(k);
         g.SetTextMatrix(0, s, m_apKlassen[k]->m_strName);
-        g.SetColWidth(s, kBreiteStandard);
+        g.SetColWidth(s, m_aBreiten[6]);
     }
     g.SetColWidth(0, kBreiteMarke);
     for (int i = 0; i < n; ++i) ZeileSchreiben(i + 1, i);
@@ -390,6 +437,31 @@ void CErfStTafel::OnDelete()
     m_pGitter->SetRow(std::min(zeile, m_pGitter->GetRows() - 1));
     m_pGitter->SetCol(std::min(spalte, m_pGitter->GetCols() - 1));
     Marken();
+}
+
+void CErfStTafel::OnAbgelegt(int zeile)
+{
+    const CDragInfo* ziehen = GetCurrentDrag();
+    if (m_pTafel == nullptr || ziehen == nullptr || ziehen->GetKind() != 'F' || !m_bRecht) return;
+    if (CDbTabUser::CheckEdit(m_pTafel, CDb::kAktionLehrplan, CDb::kUnterLehrplanWert, CDb::kModusNeu) == 0) return;
+    const int index = ZeilenIndex(zeile);
+    int position = index >= 0 ? index : -1;
+    for (const auto& [objekt, name] : ziehen->GetObjects()) {
+        SttZeileAnfuegen(*m_pTafel, name, position);
+        if (position >= 0) ++position;
+    }
+    if (zeile >= 1) m_pGitter->SetRow(zeile);
+    FillGrid();
+}
+
+void CErfStTafel::OnFarbe(int welche)
+{
+    const std::size_t i = static_cast<std::size_t>(welche);
+    const std::optional<std::uint32_t> farbe = ColorDialogInit(m_aFarben[i], 0, this);
+    if (!farbe) return;
+    m_aFarben[i] = *farbe;
+    m_aFarbKnoepfe[i]->SetFarbe(*farbe, true);
+    FillGrid();
 }
 
 void CErfStTafel::OnCopy()

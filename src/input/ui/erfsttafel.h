@@ -8,6 +8,8 @@
 // The line rules live in input/sttafelzeilen.h, the print in
 // input/sttafeldruck.h.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +24,7 @@
 #include "model/elementptrliste.h"
 #include "model/sttfach.h"
 
+class CFarbButton;
 class CGrid;
 class CHDoc;
 class CKla;
@@ -102,6 +105,9 @@ private:
     void ReihenfolgeUebernehmen();
     void OnLangname();
     [[nodiscard]] std::vector<int> MarkierteZeilen() const;
+    // Subjects dragged from another window: new lines at the row.
+    void OnAbgelegt(int zeile);
+    void OnFarbe(int welche);
 
     CMaske* m_pMaske;
     std::weak_ptr<const int> m_pLebt;
@@ -123,4 +129,9 @@ private:
     CReportView* m_pDruckSicht = nullptr;
     std::vector<QPushButton*> m_aRechtKnoepfe;
     std::unique_ptr<IUnterrichtBildenDialoge> m_pDialoge;
+    // Widths of the six fixed columns and the one shared by the class
+    // columns, kept under "lessontable".
+    std::array<int, 7> m_aBreiten{};
+    std::array<std::uint32_t, 2> m_aFarben{};  // subject, subject group
+    std::array<CFarbButton*, 2> m_aFarbKnoepfe{};
 };

@@ -11,6 +11,7 @@
 #include <QSplitter>
 
 #include "base/winstil.h"
+#include "base/ziehinfo.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/sttafelzeilen.h"
@@ -167,6 +168,26 @@ TEST_F(ErfStTafelTest, CopyPasteDeleteAndPrint)
     EXPECT_FALSE(form->Drucken(true, false));
     EXPECT_EQ(gefragt, 1);
     EXPECT_FALSE(m_Doc.IsModified());
+}
+
+TEST_F(ErfStTafelTest, DroppedSubjectsBecomeLinesWhereTheyAreDropped)
+{
+    Oeffnen();
+    Tippe(1, kSttSpalteName, "DE");
+    Tippe(2, kSttSpalteName, "EN*");
+    CDragInfo* ziehen = StartDrag('F', nullptr);
+    ziehen->AddObject(m_Schule.ma, "MA");
+    ziehen->AddObject(m_Schule.sp, "SP");
+    CVSFlexGridEx& g = form->Gitter();
+    g.SetMausZelle(2, kSttSpalteName);
+    int wirkung = 0;
+    emit g.abgelegt(nullptr, wirkung, 1, 0, 0.0F, 0.0F);
+    EndDrag();
+    ASSERT_EQ(Tafel().m_aFaecher.size(), 4u);
+    EXPECT_EQ(Tafel().m_aFaecher[1].m_strFach, "MA");
+    EXPECT_EQ(Tafel().m_aFaecher[2].m_strFach, "SP");
+    EXPECT_EQ(Tafel().m_aFaecher[3].m_strFach, "EN*");
+    EXPECT_EQ(g.GetTextMatrix(3, kSttSpalteName), "SP");
 }
 
 }  // namespace
