@@ -16,8 +16,10 @@
 #include "base/ziehinfo.h"
 #include "grid/gridcodes.h"
 #include "grid/spaltenlayout.h"
+#include "grid/ui/kopftipps.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/aliasregeln.h"
+#include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/element.h"
 #include "model/untdatenbank.h"
@@ -242,6 +244,13 @@ CAliasGrid::CAliasGrid(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_pGitter);
     std::array<int, kSpalten> reihenfolge{};
     CSpaltenLayout("ALIAS").Load(kSpalten, reihenfolge, m_aBreite, kStandardBreite);
+    // The headings' tips, while tips are switched on.
+    KopfTippsAnbinden(*m_pGitter, [this](int zeile, int spalte) {
+        static constexpr std::array<int, kSpalten> kTipp{1501, 1503, 1504, 1502};
+        const int logisch = LogischeSpalte(spalte);
+        if (zeile != 0 || logisch < 0 || TheDaten().m_nToolTips == 0) return std::string();
+        return LinguaText(kTipp[static_cast<std::size_t>(logisch)], 1);
+    });
     connect(m_pGitter, &CVSFlexGrid::vorBearbeiten, this,
             [this](int zeile, int spalte, bool&) { OnVorBearbeiten(zeile, spalte); });
     connect(m_pGitter, &CVSFlexGrid::nachBearbeiten, this, &CAliasGrid::OnNachBearbeiten);

@@ -26,6 +26,7 @@
 #include "grid/gridcodes.h"
 #include "grid/ui/elementauswahldlg.h"
 #include "grid/ui/griddruckdlg.h"
+#include "grid/ui/kopftipps.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/lehrplanstunden.h"
 #include "input/sttafeldruck.h"
@@ -157,6 +158,19 @@ CErfStTafel::CErfStTafel(CMaske& maske, CGrid* liste, QWidget* parent)
     connect(unterricht, &QPushButton::clicked, this, &CErfStTafel::OnBuildLessons);
     connect(bilden, &QPushButton::clicked, this, &CErfStTafel::OnBuildCurriculum);
     connect(m_pLangname, &QLineEdit::editingFinished, this, &CErfStTafel::OnLangname);
+    // The headings' tips of the name, hours, double-period and block
+    // columns, while tips are switched on.
+    KopfTippsAnbinden(g, [](int zeile, int spalte) {
+        if (zeile != 0 || TheDaten().m_nToolTips == 0) return std::string();
+        const std::string nurBeimBilden = ". " + LinguaText(61495, 1);
+        switch (spalte) {
+        case kSttSpalteName: return LinguaText(1053, 1);
+        case kSttSpalteWst: return LinguaText(1000, 1);
+        case kSttSpalteDopp: return LinguaText(11051, 1) + nurBeimBilden;
+        case kSttSpalteBlock: return LinguaText(11050, 1) + nurBeimBilden;
+        default: return std::string();
+        }
+    });
     connect(&g, &CVSFlexGrid::vorBearbeiten, this, &CErfStTafel::OnVorBearbeiten);
     connect(&g, &CVSFlexGrid::pruefeBearbeitung, this, &CErfStTafel::OnPruefen);
     connect(&g, &CVSFlexGrid::nachBearbeiten, this, &CErfStTafel::OnNachBearbeiten);
