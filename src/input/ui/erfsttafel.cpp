@@ -50,7 +50,7 @@ constexpr int kRechtStTafel = 232;
 // The database action that brackets filling curricula from lessons.
 constexpr int kAktionStundentafelBilden = 17;
 constexpr int kBreiteMarke = 250;
-constexpr int kBreiteStandard = 900;
+constexpr int kBreiteStandard = 1200;
 constexpr std::string_view kLayoutAbschnitt = "lessontable";
 constexpr std::array<std::string_view, 2> kFarbSchluessel{"SubjectColour", "SubjectGrpColour"};
 constexpr std::uint32_t kZellHintergrund = 0xFFFFFF;
