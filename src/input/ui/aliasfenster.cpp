@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "base/texttabelle.h"
+#include "document/hdoc.h"
 #include "base/ui/qttext.h"
 #include "base/ziehinfo.h"
 #include "grid/gridcodes.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kRechtAlias = 226;
 constexpr int kRechtStufe = 130;
+constexpr std::uint32_t kHinweisStammdaten = 0x20;
 constexpr std::uint8_t kBeideFlags = CAlias::kBehoerde | CAlias::kStundenplan;
 
 // The kinds of the chooser: text number and kind letter.
@@ -93,9 +95,27 @@ CAliasForm::CAliasForm(QWidget* parent) : QWidget(parent)
     connect(m_pStundenplan, &QCheckBox::clicked, this, [this] { OnFlagKlick(kIdStundenplan); });
     m_Vorlage.m_cArt = ' ';
     AliasVorlageZuruecksetzen(m_Vorlage);
+    m_pDoc = CHDoc::GetAktuell();
+    if (m_pDoc != nullptr) m_pDoc->AddView(this);
 }
 
-CAliasForm::~CAliasForm() = default;
+CAliasForm::~CAliasForm()
+{
+    if (m_pDoc != nullptr && CHDoc::GetAktuell() == m_pDoc) m_pDoc->RemoveView(this);
+}
+
+void CAliasForm::Mitteilen()
+{
+    if (m_pDoc != nullptr) m_pDoc->UpdateAllViews(this, kHinweisStammdaten);
+}
+
+void CAliasForm::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*objekt*/)
+{
+    // Before the windows close nothing is shown any more.
+    if (sender == this || (hint & 0x8000U) != 0 || m_pGrid == nullptr) return;
+    m_pGrid->Refresh(0);
+    LoadForm();
+}
 
 void CAliasForm::OnInitialUpdate()
 {
@@ -196,7 +216,10 @@ void CAliasForm::ApplyForm()
             }
         }
         if (elementeNeu) AliasInPeriodenUebertragen(alias, {Art::Elemente, {}, false});
-        if (geaendert) AliasGeaendert(alias);
+        if (geaendert) {
+            AliasGeaendert(alias);
+            Mitteilen();
+        }
         LoadForm();
         if (m_pGrid != nullptr) m_pGrid->Refresh(0);
         return;
@@ -211,6 +234,7 @@ void CAliasForm::ApplyForm()
         m_Vorlage.m_apUnt = probe.m_apUnt;
         if (AliasVollstaendig(m_Vorlage)) {
             m_pAktuell = AliasAnlegen(m_Vorlage, m_cArt);
+            Mitteilen();
             if (m_pGrid != nullptr) m_pGrid->Refresh(0);
             LoadForm();
             return;
@@ -467,7 +491,10 @@ void CAliasGrid::OnNachBearbeiten(int zeile, int spalte)
         NeuWennVollstaendig(zeile);
         return;
     }
-    if (geaendert) AliasGeaendert(*alias);
+    if (geaendert) {
+        AliasGeaendert(*alias);
+        m_pForm->Mitteilen();
+    }
     WriteRow(zeile);
     m_pForm->LoadForm();
 }
@@ -478,6 +505,7 @@ void CAliasGrid::NeuWennVollstaendig(int zeile)
     if (AliasVollstaendig(vorlage)) {
         CAlias* neu = AliasAnlegen(vorlage, m_pForm->GetArt());
         m_pForm->SetAktuell(neu);
+        m_pForm->Mitteilen();
         Refresh(0);
     } else {
         WriteRow(zeile);
@@ -506,6 +534,7 @@ void CAliasGrid::OnSortiert()
     }
     AliasesOrdnen(reihenfolge);
     MarkDokumentGeaendert();
+    if (m_pForm != nullptr) m_pForm->Mitteilen();
     Refresh(1);
 }
 
@@ -548,6 +577,7 @@ void CAliasGrid::OnAbgelegt(int zeile, int spalte)
         if (alias != nullptr) {
             AliasInPeriodenUebertragen(ziel, {Art::Elemente, {}, false});
             AliasGeaendert(ziel);
+            m_pForm->Mitteilen();
         }
     }
     m_pGitter->SetRow(zeile);
@@ -586,6 +616,7 @@ void CAliasGrid::OnLoeschen()
     }
     if (!AliasLoeschen(*alias)) return;
     m_pForm->SetAktuell(nullptr);
+    m_pForm->Mitteilen();
     Refresh(1);
     m_pForm->LoadForm();
 }
@@ -634,6 +665,7 @@ void CAliasGrid::OnSerienAenderung()
     }
     Refresh(1);
     MarkDokumentGeaendert();
+    m_pForm->Mitteilen();
     m_pGitter->SetRow(std::min(zeile, m_pGitter->GetRows() - 1));
     m_pGitter->SetCol(spalte);
     m_pForm->SetAktuell(ZeilenAlias(m_pGitter->GetRow()));

@@ -14,16 +14,18 @@
 
 #include <QWidget>
 
+#include "document/hdocansicht.h"
 #include "model/alias.h"
 
 class CAliasGrid;
+class CHDoc;
 class CVSFlexGridEx;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QMimeData;
 
-class CAliasForm : public QWidget {
+class CAliasForm : public QWidget, public IHDocAnsicht {
     Q_OBJECT
 public:
     // Control ids (object names of the controls).
@@ -61,6 +63,10 @@ public:
     void OnFeldVerlassen(int id);
     // A flag box was clicked.
     void OnFlagKlick(int id);
+    // Tells the other views that aliases changed (hint 32).
+    void Mitteilen();
+    // Another view changed the data: the grid and the form show it again.
+    void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
 
     [[nodiscard]] QComboBox* Art() const { return m_pArt; }
     [[nodiscard]] QLineEdit* Name() const { return m_pName; }
@@ -76,6 +82,7 @@ private:
     [[nodiscard]] std::string Text(const QLineEdit& edit) const;
 
     CAliasGrid* m_pGrid = nullptr;
+    CHDoc* m_pDoc = nullptr;
     CAlias* m_pAktuell = nullptr;
     CAlias m_Vorlage;
     char m_cArt = ' ';

@@ -182,6 +182,16 @@ TEST_F(AliasFensterTest, DeleteSortAndTheStoredOrder)
     EXPECT_EQ(grid->Gitter().GetRows(), 3);
 }
 
+TEST_F(AliasFensterTest, AnotherViewsChangeIsShown)
+{
+    Oeffnen();
+    EXPECT_EQ(grid->Gitter().GetRows(), 2);
+    Alias("Neu", {m_Schule.k2a}, CAlias::kBehoerde);
+    m_Doc.UpdateAllViews(nullptr, 0x20);
+    EXPECT_EQ(grid->Gitter().GetRows(), 3);
+    EXPECT_EQ(grid->Gitter().GetTextMatrix(1, 0), "Neu");
+}
+
 TEST_F(AliasFensterTest, SerialChangeOfTheNameColumn)
 {
     Alias("5a", {m_Schule.k1a}, CAlias::kBehoerde);
