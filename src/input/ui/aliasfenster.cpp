@@ -266,8 +266,8 @@ CAliasGrid::CAliasGrid(QWidget* parent) : QWidget(parent)
     m_pGitter = new CVSFlexGridEx(this);
     m_pGitter->setObjectName("18000");
     layout->addWidget(m_pGitter);
-    std::array<int, kSpalten> reihenfolge{};
-    CSpaltenLayout("ALIAS").Load(kSpalten, reihenfolge, m_aBreite, kStandardBreite);
+    // The order holds the grid column of each of the four columns.
+    CSpaltenLayout("ALIAS").Load(kSpalten, m_aPosition, m_aBreite, kStandardBreite);
     // The headings' tips, while tips are switched on.
     KopfTippsAnbinden(*m_pGitter, [this](int zeile, int spalte) {
         static constexpr std::array<int, kSpalten> kTipp{1501, 1503, 1504, 1502};
@@ -301,8 +301,7 @@ CAliasGrid::CAliasGrid(QWidget* parent) : QWidget(parent)
 
 CAliasGrid::~CAliasGrid()
 {
-    std::array<int, kSpalten> reihenfolge{0, 1, 2, 3};
-    CSpaltenLayout("ALIAS").Save(kSpalten, reihenfolge, m_aBreite);
+    CSpaltenLayout("ALIAS").Save(kSpalten, m_aPosition, m_aBreite);
 }
 
 void CAliasGrid::OnInitialUpdate()
@@ -317,8 +316,8 @@ void CAliasGrid::OnInitialUpdate()
     g.SetProp99(1);
     g.SetProp100(1);
     for (int s = 0; s < kSpalten; ++s) g.SetColAlignment(s, grid::kLinks);
-    g.SetColDataType(static_cast<int>(AliasSpalte::Behoerde), grid::kTypBool);
-    g.SetColDataType(static_cast<int>(AliasSpalte::Stundenplan), grid::kTypBool);
+    for (const AliasSpalte spalte : {AliasSpalte::Behoerde, AliasSpalte::Stundenplan})
+        g.SetColDataType(m_aPosition[static_cast<std::size_t>(spalte)], grid::kTypBool);
     g.SetExplorerBar(7);
     Refresh(1);
     if (m_pForm != nullptr) m_pForm->SetAktuell(ZeilenAlias(1));
