@@ -22,7 +22,7 @@ constexpr std::array kOffen{
     SBereich{30026, 30026},
     SBereich{30041, 30055},
     SBereich{30057, 30059},
-    SBereich{30065, 30072},
+    SBereich{30066, 30072},
     SBereich{30075, 30076},
     SBereich{30078, 30079},
     SBereich{30082, 30082},

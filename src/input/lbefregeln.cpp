@@ -150,7 +150,7 @@ std::string LbefComboText(std::span<const CEStatEintrag> liste)
     for (const CEStatEintrag& eintrag : liste) {
         if (!text.empty()) text += '|';
         text += '#';
-        text += Int64ToStr(eintrag.schluessel);
+        text += Int64ToStr(eintrag.id);
         text += ';';
         text += eintrag.text;
     }

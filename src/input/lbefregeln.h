@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/estatlisten.h"
 #include "values/statpaare.h"
 
 class CLe;
@@ -76,11 +77,6 @@ void LbefGeaendert(CLe& le);
 // edit check refuses keep theirs. Returns the number of entries removed.
 int AlleLbefLoeschen();
 
-// One entry of an E-Stat value list: its key and text.
-struct CEStatEintrag {
-    std::int64_t schluessel = 0;
-    std::string text;
-};
 enum class LbefListe { Art, Lehrfach, Pruefbezug };
 // The E-Stat list of the qualification page.
 [[nodiscard]] std::vector<CEStatEintrag> LbefEStatListe(LbefListe liste);

@@ -289,8 +289,13 @@ int CFeld::StoreInStudent(CElement& element)
         return 1;
     }
     case 17080:
-        // The external mark can only be cleared.
-        if (!m_strNeu.starts_with('x')) student.m_nStudentFlags &= static_cast<std::uint8_t>(~CStudent::kExtern);
+        // The external mark is cleared, or set on a student without course
+        // choices.
+        if (!m_strNeu.starts_with('x')) {
+            student.m_nStudentFlags &= static_cast<std::uint8_t>(~CStudent::kExtern);
+        } else if (student.AnzahlKursWahlen(false) == 0) {
+            student.m_nStudentFlags |= CStudent::kExtern;
+        }
         return 1;
     default: return 0;
     }

@@ -83,6 +83,8 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"gaenge", {}, 30033},
     SRundgangSchritt{"beschreibungen", {}, 30035},
     SRundgangSchritt{"absenzgruende", {}, 30080},
+    SRundgangSchritt{"alias", {}, 30065},
+    SRundgangSchritt{"stundentafeln", {}, 30034},
 };
 // clang-format on
 

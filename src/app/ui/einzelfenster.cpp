@@ -28,7 +28,7 @@ const CHorixDocTemplate& CEinzelVorlage::Fuer(CHorixDocManager& manager)
     return *m_pVorlage;
 }
 
-SEinzelFenster EinzelFensterOeffnen(CStatischesFenster& fenster, CEinzelVorlage& vorlage)
+SEinzelFenster EinzelFensterOeffnen(CFenster& fenster, CEinzelVorlage& vorlage)
 {
     SEinzelFenster ergebnis;
     const CHApp* app = CHApp::Get();

@@ -13,7 +13,7 @@ class CHDoc;
 class CHorixDocManager;
 class CHorixDocTemplate;
 class CHorixMDIChildWnd;
-class CStatischesFenster;
+class CFenster;
 
 class CEinzelVorlage {
 public:
@@ -41,12 +41,12 @@ struct SEinzelFenster {
 
 // Brings the descriptor's window to the front (restored), making it first
 // when it is not open.
-SEinzelFenster EinzelFensterOeffnen(CStatischesFenster& fenster, CEinzelVorlage& vorlage);
+SEinzelFenster EinzelFensterOeffnen(CFenster& fenster, CEinzelVorlage& vorlage);
 // The same for a frame of class T that builds its client once made
 // (`T::OnCreateClient`; false closes it); the window comes to the front
 // with the focus.
 template <class T>
-void EinzelFensterZeigen(CStatischesFenster& fenster, CEinzelVorlage& vorlage)
+void EinzelFensterZeigen(CFenster& fenster, CEinzelVorlage& vorlage)
 {
     const SEinzelFenster offen = EinzelFensterOeffnen(fenster, vorlage);
     auto* rahmen = qobject_cast<T*>(offen.rahmen);

@@ -1,6 +1,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/planungsrahmen.h"
 #include "app/ui/cccrahmen.h"
+#include "app/ui/aliasrahmen.h"
 #include "app/ui/stammdatrahmen.h"
 #include "app/ui/unteingaberahmen.h"
 #include "app/ui/zeitwunschminutrahmen.h"
@@ -564,6 +565,7 @@ void CMainFrame::BefehleRegistrieren()
     PlanungsFensterAnmelden(m_Weg);
     CccFensterAnmelden(m_Weg);
     StammdatFensterAnmelden(m_Weg);
+    AliasFensterAnmelden(m_Weg);
     UnteingabeFensterAnmelden(m_Weg);
     ZeitwunschMinutFensterAnmelden();
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });

@@ -35,6 +35,7 @@
 #include "grid/ui/vsflexgrid.h"
 #include "input/erfregeln.h"
 #include "input/ui/erfform.h"
+#include "input/ui/erfsttafel.h"
 #include "input/ui/namen.h"
 #include "input/ui/unterrform.h"
 #include "input/ui/zeitwunschoeffnen.h"
@@ -160,8 +161,16 @@ public:
         return true;
     }
     // Print and preview of the mask's list through the grid view.
-    bool Drucken() override { return Maske() != nullptr && m_pSicht && m_pSicht->FilePrint(); }
-    bool Vorschau() override { return Maske() != nullptr && m_pSicht && m_pSicht->FilePrintPreview(); }
+    bool Drucken() override
+    {
+        if (m_pStTafel && Maske() != nullptr) return m_pStTafel->BefehlAusfuehren(CErfStTafel::kDrucken);
+        return Maske() != nullptr && m_pSicht && m_pSicht->FilePrint();
+    }
+    bool Vorschau() override
+    {
+        if (m_pStTafel && Maske() != nullptr) return m_pStTafel->BefehlAusfuehren(CErfStTafel::kVorschau);
+        return Maske() != nullptr && m_pSicht && m_pSicht->FilePrintPreview();
+    }
     [[nodiscard]] bool KannAusschneiden() const override { return Maske() != nullptr && !IstVergleich(); }
     // A lesson mask pastes the lessons of the mask clipboard; the other
     // masks an element of their kind.
@@ -178,6 +187,7 @@ public:
     {
         CMask0* maske = Maske();
         if (maske == nullptr) return false;
+        if (m_pStTafel && m_pStTafel->BefehlAusfuehren(id)) return true;
         if (id == kUntVergleich) {
             // The lesson form gives its room to the grid while comparing.
             if (IstUnMaske() && m_pUntForm) {
@@ -286,6 +296,9 @@ public:
     }
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override
     {
+        if (m_pStTafel) {
+            if (const std::optional<bool> frei = m_pStTafel->BefehlFrei(id)) return frei;
+        }
         // Lesson masks compare two periods when the school year has them;
         // the command does nothing in other masks.
         if (id == kUntVergleich) return Maske() != nullptr && (!IstUnMaske() || GetPeriodenZahl() > 1);
@@ -370,6 +383,11 @@ private:
     QPointer<CUnterrForm> m_pUntForm;  // the lesson form of a lesson window
     QPointer<CUntLupe> m_pLupe;        // its coupling-line pane
     QPointer<CNamen> m_pNamen;         // the names form of the small kinds
+
+public:
+    // A form pane that takes commands of its own (the curriculum form)
+    // is asked before the mask.
+    QPointer<CErfStTafel> m_pStTafel;
 };
 
 // The teacher button of a lesson mask's toolbar gets its drop-down menu of
@@ -558,7 +576,6 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     // The master-data masks of classes, teachers, rooms, subjects, students
     // and groups show the element form above the grid.
     // The small kinds show the names form instead.
-    // Gap: the curriculum form pane joins the grid once its form is here.
     std::vector<std::unique_ptr<QWidget>> panes;
     CErfForm* form = nullptr;
     CNamen* namen = nullptr;
@@ -580,6 +597,13 @@ bool MaskenClientBauen(CChildFrame& rahmen)
         auto neueForm = std::make_unique<CUnterrForm>(*untMaske, &grid);
         untForm = neueForm.get();
         panes.push_back(std::move(neueForm));
+    }
+    // The curriculum mask: the curriculum form above its list.
+    CErfStTafel* stTafel = nullptr;
+    if (typ == CMaske::kStammdaten && maske->m_cArt == 'S') {
+        auto neueTafel = std::make_unique<CErfStTafel>(*laufzeit, &grid);
+        stTafel = neueTafel.get();
+        panes.push_back(std::move(neueTafel));
     }
     panes.push_back(std::move(sicht));
     if (untForm != nullptr) {
@@ -604,7 +628,9 @@ bool MaskenClientBauen(CChildFrame& rahmen)
             untForm->SetElementBox(qobject_cast<CElementCombo*>(bar->FindControl(32069)));
         }
     }
-    rahmen.SetInhalt(std::make_unique<CMaskenInhalt>(*maske, grid, form, untForm, lupe, namen));
+    auto inhalt = std::make_unique<CMaskenInhalt>(*maske, grid, form, untForm, lupe, namen);
+    inhalt->m_pStTafel = stTafel;
+    rahmen.SetInhalt(std::move(inhalt));
     laufzeit->m_fnFensterSchliessen = [fenster = QPointer<CChildFrame>(&rahmen)] {
         if (fenster) fenster->close();
     };

@@ -1,7 +1,9 @@
 #include "input/ui/erfpropsheet.h"
 
 #include "input/ui/erfseite.h"
+#include "input/ui/propestat.h"
 #include "input/ui/propfa.h"
+#include "input/ui/propklastatistik.h"
 #include "input/ui/propfastp.h"
 #include "input/ui/propfavtr.h"
 #include "input/ui/propgru.h"
@@ -44,9 +46,14 @@ CErfPropSheet::CErfPropSheet(CMaske& maske, const CErfUmfeld& umfeld, QWidget* p
         case ErfSeite::PropRa: neu = new CPropRa(&maske, this); break;
         case ErfSeite::PropGru: neu = new CPropGru(&maske, this); break;
         case ErfSeite::PropStudent: neu = new CPropStudent(&maske, this); break;
-        // Gap: the pages of state statistics,
-        // values and substitution take their slots here when they are
-        // built.
+        case ErfSeite::PropEstat: neu = new CPropEstat(&maske, this); break;
+        case ErfSeite::PropEstatLe: neu = new CPropEstatLe(&maske, this); break;
+        case ErfSeite::PropEstatFa: neu = new CPropEstatFa(&maske, this); break;
+        case ErfSeite::PropEstatSt: neu = new CPropEstatSt(&maske, this); break;
+        case ErfSeite::PropBrandenburg: neu = new CPropBrandenburg(&maske, this); break;
+        case ErfSeite::PropKlaStatistik: neu = new CPropKlaStatistik(&maske, this); break;
+        // Gap: the pages of values and substitution take their slots
+        // here when they are built.
         default: break;
         }
         if (neu == nullptr) continue;

@@ -1,3 +1,4 @@
+#include "base/texttabelle.h"
 #include "input/ui/proplbef.h"
 
 #include <algorithm>
@@ -421,7 +422,7 @@ void CPropLbef::BuildArtCombo()
         if (zeile.schluessel.empty()) continue;
         const std::int64_t schluessel = StrToInt64(zeile.schluessel);
         const auto it = std::find_if(m_aArten.begin(), m_aArten.end(),
-                                     [schluessel](const CEStatEintrag& e) { return e.schluessel == schluessel; });
+                                     [schluessel](const CEStatEintrag& e) { return e.id == schluessel; });
         arten.push_back({schluessel, it != m_aArten.end() ? it->text : zeile.schluessel});
     }
     m_pGrid->SetColComboList(5, LbefArtCombo(arten));

@@ -1,0 +1,193 @@
+// The curriculum form above the list of curricula driven like a user: lines
+// typed, refused, removed and pasted, classes assigned and removed, and the
+// grid print, read back from the model and the grid.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSplitter>
+
+#include "base/winstil.h"
+#include "base/ziehinfo.h"
+#include "document/hdoc.h"
+#include "grid/ui/vsflexgridex.h"
+#include "input/sttafelzeilen.h"
+#include "input/ui/erfsttafel.h"
+#include "model/sttafel.h"
+#include "support/datenbankrecorder.h"
+#include "support/fixture.h"
+#include "support/testenv.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maske.h"
+#include "views/ui/grid.h"
+
+namespace {
+
+class ErfStTafelTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        testenv::Meldungen().Clear();
+        testenv::Meldungen().antwort = IDOK;
+    }
+    void TearDown() override
+    {
+        fenster.reset();
+        TheAnsichtenVerw().DeleteAll();
+        testenv::Meldungen().Clear();
+        testenv::Meldungen().antwort = IDOK;
+        SchulTest::TearDown();
+    }
+    void Oeffnen()
+    {
+        CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('S', masktyp::kSd));
+        maske = def.CreateMaske();
+        ASSERT_NE(maske, nullptr);
+        fenster = std::make_unique<QSplitter>(Qt::Vertical);
+        auto* liste = new CGrid(*maske);
+        form = new CErfStTafel(*maske, liste);
+        fenster->addWidget(form);
+        fenster->addWidget(liste);
+        sicht = liste;
+        fenster->resize(1000, 700);
+        fenster->show();
+        QApplication::processEvents();
+        sicht->Gitter().ZelleWaehlen(maske->FindZeile(m_Schule.ahs), 1);
+        QApplication::processEvents();
+    }
+    bool Tippe(int zeile, int spalte, const char* text)
+    {
+        CVSFlexGridEx& g = form->Gitter();
+        g.ZelleWaehlen(zeile, spalte);
+        if (!g.BearbeitungBeginnen()) return false;
+        g.SetEditText(text);
+        return g.BearbeitungBeenden(true);
+    }
+    CStTafel& Tafel() { return *m_Schule.ahs; }
+
+    CHDoc m_Doc;
+    std::unique_ptr<QSplitter> fenster;
+    CMaske* maske = nullptr;
+    CErfStTafel* form = nullptr;
+    CGrid* sicht = nullptr;
+};
+
+TEST_F(ErfStTafelTest, LinesAreTypedRefusedAndRemoved)
+{
+    m_Schule.ma->m_strFachgruppe = "NAT";
+    Oeffnen();
+    ASSERT_EQ(form->GetTafel(), &Tafel());
+    CVSFlexGridEx& g = form->Gitter();
+    EXPECT_EQ(g.GetRows(), 2);
+    EXPECT_EQ(g.GetTextMatrix(0, kSttSpalteName), "Fach");
+    EXPECT_EQ(g.GetTextMatrix(1, 0), "*");
+
+    DatenbankRecorder db;
+    EXPECT_TRUE(Tippe(1, kSttSpalteName, "DE"));
+    EXPECT_TRUE(Tippe(2, kSttSpalteName, "NAT"));
+    EXPECT_TRUE(Tippe(3, kSttSpalteName, "M*"));
+    ASSERT_EQ(Tafel().m_aFaecher.size(), 3u);
+    EXPECT_EQ(Tafel().m_aFaecher[0].m_cArt, 'F');
+    EXPECT_EQ(Tafel().m_aFaecher[1].m_cArt, 'G');
+    EXPECT_EQ(Tafel().m_aFaecher[2].m_cArt, 'W');
+    EXPECT_EQ(g.GetRows(), 5);
+    EXPECT_TRUE(m_Doc.IsModified());
+
+    // An unknown subject asks first; No cancels the edit.
+    testenv::Meldungen().antwort = IDNO;
+    EXPECT_FALSE(Tippe(4, kSttSpalteName, "QQ"));
+    EXPECT_EQ(Tafel().m_aFaecher.size(), 3u);
+    testenv::Meldungen().antwort = IDOK;
+
+    // Weekly hours and the refused block size 2.
+    EXPECT_TRUE(Tippe(1, kSttSpalteWst, "4,5"));
+    EXPECT_EQ(Tafel().m_aFaecher[0].m_nWochenMax, 5);
+    testenv::Meldungen().Clear();
+    EXPECT_FALSE(Tippe(1, kSttSpalteBlock, "2"));
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1u);
+    EXPECT_TRUE(Tippe(1, kSttSpalteBlock, "2,2"));
+    EXPECT_EQ(Tafel().m_aFaecher[0].m_aBloecke.size(), 2u);
+    // Class columns cannot be edited; erasing a name and leaving removes it.
+    EXPECT_TRUE(Tippe(2, kSttSpalteName, ""));
+    g.ZelleWaehlen(1, kSttSpalteName);
+    ASSERT_EQ(Tafel().m_aFaecher.size(), 2u);
+    EXPECT_EQ(Tafel().m_aFaecher[1].m_strFach, "M*");
+}
+
+TEST_F(ErfStTafelTest, ClassesAreAssignedRemovedAndShowTheirHours)
+{
+    Oeffnen();
+    Tippe(1, kSttSpalteName, "DE");
+    form->m_fnKlassenWahl = [this](CElementPtrListe&) {
+        return std::optional<std::vector<CKla*>>({m_Schule.k1a, m_Schule.k2a});
+    };
+    form->OnAssignClasses();
+    CVSFlexGridEx& g = form->Gitter();
+    ASSERT_EQ(g.GetCols(), kSttFesteSpalten + 2);
+    EXPECT_EQ(g.GetTextMatrix(0, kSttFesteSpalten), "1a");
+    EXPECT_EQ(g.GetTextMatrix(1, kSttFesteSpalten), "0");
+    EXPECT_EQ(m_Schule.k2a->m_pStTafel, &Tafel());
+    EXPECT_FALSE(g.GetTextMatrix(1, kSttFesteSpalten + 1).empty());
+
+    g.ZelleWaehlen(1, kSttFesteSpalten);
+    form->OnRemoveClasses();
+    EXPECT_EQ(m_Schule.k1a->m_pStTafel, nullptr);
+    EXPECT_EQ(g.GetCols(), kSttFesteSpalten + 1);
+    EXPECT_EQ(g.GetTextMatrix(0, kSttFesteSpalten), "2a");
+}
+
+TEST_F(ErfStTafelTest, CopyPasteDeleteAndPrint)
+{
+    Oeffnen();
+    Tippe(1, kSttSpalteName, "DE");
+    Tippe(2, kSttSpalteName, "MA");
+    form->OnCopy();
+    CVSFlexGridEx& g = form->Gitter();
+    g.ZelleWaehlen(1, kSttSpalteName);
+    g.SetRowSel(2);
+    form->OnDelete();
+    EXPECT_TRUE(Tafel().m_aFaecher.empty());
+    EXPECT_EQ(g.GetRows(), 2);
+    form->OnPaste();
+    ASSERT_EQ(Tafel().m_aFaecher.size(), 2u);
+    EXPECT_EQ(g.GetTextMatrix(2, kSttSpalteName), "MA");
+
+    // A cancelled print dialog prints nothing and changes nothing.
+    int gefragt = 0;
+    form->m_fnDruckDialog = [&gefragt](GridDruckLayout& layout, CElementPtrListe&, CElementPtrListe&) {
+        ++gefragt;
+        EXPECT_EQ(layout.nAnzahlSpalten, 9999);
+        return false;
+    };
+    m_Doc.SetModifiedFlag(false);
+    EXPECT_FALSE(form->Drucken(true, false));
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_FALSE(m_Doc.IsModified());
+}
+
+TEST_F(ErfStTafelTest, DroppedSubjectsBecomeLinesWhereTheyAreDropped)
+{
+    Oeffnen();
+    Tippe(1, kSttSpalteName, "DE");
+    Tippe(2, kSttSpalteName, "EN*");
+    CDragInfo* ziehen = StartDrag('F', nullptr);
+    ziehen->AddObject(m_Schule.ma, "MA");
+    ziehen->AddObject(m_Schule.sp, "SP");
+    CVSFlexGridEx& g = form->Gitter();
+    g.SetMausZelle(2, kSttSpalteName);
+    int wirkung = 0;
+    emit g.abgelegt(nullptr, wirkung, 1, 0, 0.0F, 0.0F);
+    EndDrag();
+    ASSERT_EQ(Tafel().m_aFaecher.size(), 4u);
+    EXPECT_EQ(Tafel().m_aFaecher[1].m_strFach, "MA");
+    EXPECT_EQ(Tafel().m_aFaecher[2].m_strFach, "SP");
+    EXPECT_EQ(Tafel().m_aFaecher[3].m_strFach, "EN*");
+    EXPECT_EQ(g.GetTextMatrix(3, kSttSpalteName), "SP");
+}
+
+}  // namespace
