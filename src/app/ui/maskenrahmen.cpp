@@ -111,6 +111,14 @@ public:
     CMaskenInhalt(const CMaskenInhalt&) = delete;
     CMaskenInhalt& operator=(const CMaskenInhalt&) = delete;
 
+    // The window keeps the pane sizes of a collapsed names form as they
+    // were before it collapsed.
+    bool Schliessen() override
+    {
+        if (m_pNamen) m_pNamen->RestoreSplitter();
+        return true;
+    }
+
     [[nodiscard]] std::uint16_t MaskenTyp() const override { return Maske() != nullptr ? Maske()->GetTyp() : 0; }
     [[nodiscard]] char ElementArt() const override { return Maske() != nullptr ? Maske()->m_cArt : ' '; }
     [[nodiscard]] CElement* GetElement() const override
@@ -546,6 +554,9 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     } else if (typ == CMaske::kStammdaten && CNamen::HatNamenForm(maske->m_cArt)) {
         auto namenForm = std::make_unique<CNamen>(*laufzeit, &grid);
         namen = namenForm.get();
+        namen->m_fnLayoutHinweis = [fenster = QPointer<CChildFrame>(&rahmen)](std::uint32_t hint) {
+            if (fenster) fenster->OnLayoutHint(hint);
+        };
         panes.push_back(std::move(namenForm));
     }
     // A lesson window: the lesson form above the grid, the coupling lines

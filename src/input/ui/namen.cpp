@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "base/texttabelle.h"
+#include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
 #include "document/hdoc.h"
 #include "input/ui/formelement.h"
@@ -162,9 +163,8 @@ void CNamen::LoadElement()
         const std::uint8_t bits[] = {CAbsenzGrund::kFlag2, CAbsenzGrund::kFlag1, CAbsenzGrund::kFlag4,
                                      CAbsenzGrund::kFlag8};
         for (std::size_t i = 0; i < std::size(kNamenFlags); ++i) {
-            if (auto* box = findChild<QCheckBox*>(QString::number(kNamenFlags[i].id))) {
-                box->setChecked((grund->m_nGrundFlags & bits[i]) != 0);
-            }
+            SetButtonCheck(findChild<QCheckBox*>(QString::number(kNamenFlags[i].id)),
+                           (grund->m_nGrundFlags & bits[i]) != 0 ? 1 : 0);
         }
     }
 }
@@ -183,11 +183,16 @@ void CNamen::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*objekt*/
     CElement* element = TheDaten().GetAktElemente()[0];
     const bool folgen = element != nullptr && element->m_cArt == maske->GetArt() && (hint & kHintOhneNamen) == 0 &&
                         !((hint & kHintAktElement) != 0 && sender == this);
-    if (folgen && element != maske->m_pAktElement) {
+    if (!folgen) {
+        LoadElement();
+        return;
+    }
+    if (element != maske->m_pAktElement) {
         maske->m_pAktElement = element;
         maske->ShowElement(element, 0, 1);
     }
     LoadElement();
+    if (m_fnLayoutHinweis) m_fnLayoutHinweis(hint);
 }
 
 void CNamen::ElementGewechselt()
@@ -272,6 +277,13 @@ void CNamen::OnHideForm()
         m_pVerbergen->setArrowType(Qt::UpArrow);
     }
     m_bGezeigt = !m_bGezeigt;
+}
+
+void CNamen::RestoreSplitter()
+{
+    auto* splitter = qobject_cast<QSplitter*>(parentWidget());
+    if (m_bGezeigt || splitter == nullptr || m_aGespeichert.size() != splitter->count()) return;
+    splitter->setSizes(m_aGespeichert);
 }
 
 void CNamen::OnNormalSize()

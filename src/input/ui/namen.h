@@ -8,6 +8,8 @@
 // through the mask's fields; the form follows the element of its kind that
 // another view makes current.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <QList>
@@ -53,10 +55,17 @@ public:
     // 18391: collapses the pane to the button, or restores it.
     void OnHideForm();
     [[nodiscard]] bool IstGezeigt() const { return m_bGezeigt; }
+    // When the window closes: a collapsed pane gives the splitter its
+    // saved sizes back, so that the window keeps them; a shown one nothing.
+    void RestoreSplitter();
     // 32090: the window takes the form's size (580 by 100) over the grid.
     void OnNormalSize();
     // The default help topic of the kind (0 for none).
     [[nodiscard]] int HilfeThema() const;
+
+    // The frame's handling of layout hints; the form hands on the hints
+    // that made it follow another element.
+    std::function<void(std::uint32_t)> m_fnLayoutHinweis;
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;

@@ -8,6 +8,7 @@
 
 #include "app/ui/elementfenster.h"
 #include "base/happ.h"
+#include "base/ui/broadcast.h"
 #include "base/ziehinfo.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
@@ -104,6 +105,12 @@ TEST_F(ElementFensterTest, TabsFillTheirKindAndHeadingClicksCycleTheOrder)
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Klasse"));
     fenster->ArtZeigen(0);  // the remembered kind
     EXPECT_EQ(ansicht.GetArt(), 'K');
+    // Other windows name the kind by the private message.
+    NachrichtSenden(*fenster, CDaten::kArtZeigenNachricht, 'R', 0);
+    EXPECT_EQ(ansicht.GetArt(), 'R');
+    EXPECT_EQ(ansicht.Tabs().currentIndex(), 2);
+    NachrichtSenden(*fenster, CDaten::kArtZeigenNachricht, 'X', 0);  // no tab of its own
+    EXPECT_EQ(ansicht.GetArt(), 'L');
 }
 
 TEST_F(ElementFensterTest, DragTextNamesTenElementsAndHandOverFollowsDoubleClickSetting)
