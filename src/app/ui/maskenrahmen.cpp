@@ -221,13 +221,11 @@ public:
             ZeitwunschFensterOeffnen(lektion ? 'U' : maske->m_cArt);
             return true;
         }
-        if (id == kNormalGroesse && m_pForm) {
+        if (id == kNormalGroesse && (m_pForm || m_pNamen)) {
             const Qt::KeyboardModifiers tasten = QApplication::keyboardModifiers();
-            m_pForm->OnNormalSize((tasten & Qt::ControlModifier) != 0, (tasten & Qt::AltModifier) != 0, false);
-            return true;
-        }
-        if (id == kNormalGroesse && m_pNamen) {
-            m_pNamen->OnNormalSize();
+            const bool strg = (tasten & Qt::ControlModifier) != 0;
+            const bool alt = (tasten & Qt::AltModifier) != 0;
+            m_pForm ? m_pForm->OnNormalSize(strg, alt, false) : m_pNamen->OnNormalSize(strg, alt, false);
             return true;
         }
         if (id == kVtrZeitraster && m_pForm && maske->m_cArt == 'K') {

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSplitter>
@@ -286,16 +285,14 @@ void CNamen::RestoreSplitter()
     splitter->setSizes(m_aGespeichert);
 }
 
-void CNamen::OnNormalSize()
+void CNamen::showEvent(QShowEvent* ereignis)
 {
-    auto* splitter = qobject_cast<QSplitter*>(parentWidget());
-    if (splitter == nullptr || splitter->count() < 2) return;
-    QMdiSubWindow* rahmen = nullptr;
-    for (QWidget* w = parentWidget(); w != nullptr && rahmen == nullptr; w = w->parentWidget()) {
-        rahmen = qobject_cast<QMdiSubWindow*>(w);
-    }
-    const int hoehe = std::max(kNamenHoehe, sizeHint().height());
-    const int gesamt = splitter->sizes().value(0) + splitter->sizes().value(1);
-    if (rahmen != nullptr) rahmen->resize(std::max(kNamenBreite, rahmen->width()), rahmen->height());
-    splitter->setSizes({hoehe, std::max(0, gesamt - hoehe)});
+    QWidget::showEvent(ereignis);
+    m_Groesse.Merken(*this);
+}
+
+void CNamen::OnNormalSize(bool strg, bool alt, bool esc)
+{
+    const QSize form = sizeHint().expandedTo(QSize(kNamenBreite, kNamenHoehe));
+    m_Groesse.Naechste(*this, Maske(), m_pGrid ? &m_pGrid->Gitter() : nullptr, form, strg, alt, esc);
 }

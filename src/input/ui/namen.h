@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include "document/hdocansicht.h"
+#include "input/ui/formelement.h"
 
 class CElementEdit;
 class CFeldEdit;
@@ -58,8 +59,9 @@ public:
     // When the window closes: a collapsed pane gives the splitter its
     // saved sizes back, so that the window keeps them; a shown one nothing.
     void RestoreSplitter();
-    // 32090: the window takes the form's size (580 by 100) over the grid.
-    void OnNormalSize();
+    // 32090: the window fits its grid, then the form (at least 580 by
+    // 100), then takes the size it was opened with again; keys held choose.
+    void OnNormalSize(bool strg, bool alt, bool esc);
     // The default help topic of the kind (0 for none).
     [[nodiscard]] int HilfeThema() const;
 
@@ -69,6 +71,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
+    // The window's size when it was first shown.
+    void showEvent(QShowEvent* ereignis) override;
 
 private:
     [[nodiscard]] CMaske* Maske() const;
@@ -86,4 +90,5 @@ private:
     bool m_bGezeigt = true;
     bool m_bLaedt = false;
     QList<int> m_aGespeichert;  // the splitter's sizes while collapsed
+    CFormFensterGroesse m_Groesse;  // the sizes of 32090
 };
