@@ -72,6 +72,9 @@ public:
     static constexpr std::uint32_t kUpdateNachricht = 0x8006;
     static constexpr std::uint32_t kUpdateFensterZu = 0x40;
     static constexpr std::uint32_t kUpdateAlleGeschlossen = 0x2000000;
+    // The private message that makes the element window show a kind
+    // (wParam the kind letter, 0 the kind it showed last).
+    static constexpr std::uint32_t kArtZeigenNachricht = 0x800C;
 
     // RefreshViews flags.
     static constexpr int kRefreshHint = 0x01;       // the views get hint 0x8000 first

@@ -17,6 +17,7 @@
 #include "base/happ.h"
 #include "base/rechtecktext.h"
 #include "base/texttabelle.h"
+#include "base/ui/broadcast.h"
 #include "base/ui/qttext.h"
 #include "base/ziehinfo.h"
 #include "grid/gridcodes.h"
@@ -339,6 +340,15 @@ void CElementWin::ArtZeigen(char art)
     if (art == 0) art = m_cMerkArt != 0 ? m_cMerkArt : 'L';
     m_cMerkArt = art;
     m_pAnsicht->ArtWaehlen(art);
+}
+
+bool CElementWin::event(QEvent* ereignis)
+{
+    if (CFensterNachricht* nachricht = CFensterNachricht::Als(ereignis, CDaten::kArtZeigenNachricht)) {
+        ArtZeigen(static_cast<char>(nachricht->WParam()));
+        return true;
+    }
+    return QWidget::event(ereignis);
 }
 
 void CElementWin::closeEvent(QCloseEvent* event)

@@ -99,6 +99,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The private message 0x800C shows the kind it names.
+    bool event(QEvent* ereignis) override;
 
 private:
     CTabCtrlView* m_pAnsicht = nullptr;

@@ -114,6 +114,14 @@ public:
     CMaskenInhalt(const CMaskenInhalt&) = delete;
     CMaskenInhalt& operator=(const CMaskenInhalt&) = delete;
 
+    // The window keeps the pane sizes of a collapsed names form as they
+    // were before it collapsed.
+    bool Schliessen() override
+    {
+        if (m_pNamen) m_pNamen->RestoreSplitter();
+        return true;
+    }
+
     [[nodiscard]] std::uint16_t MaskenTyp() const override { return Maske() != nullptr ? Maske()->GetTyp() : 0; }
     [[nodiscard]] char ElementArt() const override { return Maske() != nullptr ? Maske()->m_cArt : ' '; }
     [[nodiscard]] CElement* GetElement() const override
@@ -239,13 +247,11 @@ public:
                                                       (tasten & Qt::AltModifier) != 0, (tasten & Qt::ControlModifier) != 0));
             return true;
         }
-        if (id == kNormalGroesse && m_pForm) {
+        if (id == kNormalGroesse && (m_pForm || m_pNamen)) {
             const Qt::KeyboardModifiers tasten = QApplication::keyboardModifiers();
-            m_pForm->OnNormalSize((tasten & Qt::ControlModifier) != 0, (tasten & Qt::AltModifier) != 0, false);
-            return true;
-        }
-        if (id == kNormalGroesse && m_pNamen) {
-            m_pNamen->OnNormalSize();
+            const bool strg = (tasten & Qt::ControlModifier) != 0;
+            const bool alt = (tasten & Qt::AltModifier) != 0;
+            m_pForm ? m_pForm->OnNormalSize(strg, alt, false) : m_pNamen->OnNormalSize(strg, alt, false);
             return true;
         }
         if (id == kVtrZeitraster && m_pForm && maske->m_cArt == 'K') {
@@ -589,6 +595,9 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     } else if (typ == CMaske::kStammdaten && CNamen::HatNamenForm(maske->m_cArt)) {
         auto namenForm = std::make_unique<CNamen>(*laufzeit, &grid);
         namen = namenForm.get();
+        namen->m_fnLayoutHinweis = [fenster = QPointer<CChildFrame>(&rahmen)](std::uint32_t hint) {
+            if (fenster) fenster->OnLayoutHint(hint);
+        };
         panes.push_back(std::move(namenForm));
     }
     // A lesson window: the lesson form above the grid, the coupling lines

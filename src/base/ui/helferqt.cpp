@@ -1,6 +1,7 @@
 #include "base/ui/helferqt.h"
 
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -69,4 +70,26 @@ bool UrlOeffnen(std::string_view adresse)
 {
     const QUrl url(QString::fromUtf8(adresse.data(), static_cast<qsizetype>(adresse.size())));
     return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+void SetButtonCheck(QAbstractButton* knopf, int zustand)
+{
+    if (knopf == nullptr) return;
+    auto* box = qobject_cast<QCheckBox*>(knopf);
+    if (box != nullptr && zustand == 2) {
+        box->setTristate(true);
+        box->setCheckState(Qt::PartiallyChecked);
+        return;
+    }
+    if (box != nullptr) {
+        box->setCheckState(zustand != 0 ? Qt::Checked : Qt::Unchecked);
+        return;
+    }
+    if (!knopf->isCheckable()) return;
+    // A radio button of a group can be unchecked too, as the button's own
+    // check message allows.
+    const bool exklusiv = knopf->autoExclusive();
+    if (zustand == 0) knopf->setAutoExclusive(false);
+    knopf->setChecked(zustand != 0);
+    knopf->setAutoExclusive(exklusiv);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // General helpers of the interface: the screen, scroll bars, placing a
-// control, drawing a bitmap, the clipboard and opening addresses.
+// control, drawing a bitmap, the clipboard, opening addresses and the
+// check state of a button.
 
 #include <string_view>
 
+class QAbstractButton;
 class QAbstractScrollArea;
 class QPainter;
 class QPixmap;
@@ -31,3 +33,8 @@ int CopyToClipboard(std::string_view text, int flags);
 // Opens an address with the user's browser (never through a command line);
 // false when no program takes it.
 bool UrlOeffnen(std::string_view adresse);
+// Sets the check state of a check box or radio button: 0 unchecked, 2
+// undetermined (check boxes; a radio button shows it checked), any other
+// value checked. Nothing for a button that cannot be checked or without a
+// button; no click signal is raised.
+void SetButtonCheck(QAbstractButton* knopf, int zustand);

@@ -291,11 +291,7 @@ void CErfForm::OnHideForm()
 void CErfForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    const QMdiSubWindow* rahmen = ErfRahmen(*this);
-    auto* splitter = qobject_cast<QSplitter*>(parentWidget());
-    if (m_Anfang.isValid() || rahmen == nullptr || splitter == nullptr) return;
-    m_Anfang = rahmen->size();
-    m_aAnfang = splitter->sizes();
+    m_Groesse.Merken(*this);
 }
 
 void CErfForm::contextMenuEvent(QContextMenuEvent* event)
@@ -332,37 +328,5 @@ QMenu& CErfForm::ArtenMenue()
 
 void CErfForm::OnNormalSize(bool strg, bool alt, bool esc)
 {
-    QMdiSubWindow* rahmen = ErfRahmen(*this);
-    auto* splitter = qobject_cast<QSplitter*>(parentWidget());
-    if (rahmen == nullptr || splitter == nullptr || splitter->count() < 2) return;
-    const int modus = ErfGroessenWahl(m_nGroesse, strg, alt, esc, CProgModus::IsLightModus());
-    m_nGroesse = ErfGroesseDanach(modus);
-    // The window stays within the room of the windows' area.
-    QSize grenze = rahmen->mdiArea() != nullptr ? rahmen->mdiArea()->viewport()->size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    grenze -= QSize(rahmen->x(), rahmen->y());
-    const auto begrenzt = [&grenze](QSize groesse) { return groesse.boundedTo(grenze).expandedTo(QSize(100, 100)); };
-    QWidget* unten = splitter->widget(1);
-    if (modus == 1) {
-        const CMaske* maske = Maske();
-        const CGridKern* gitter = maske != nullptr ? maske->GetGrid() : nullptr;
-        if (gitter == nullptr || !m_pGrid) return;
-        // The grid widget's frame lines around the cells.
-        QSize mehr = GridInhalt(*gitter) + QSize(4, 4) - m_pGrid->Gitter().size();
-        // The grid pane keeps the room it needs at least; the form its own.
-        mehr.setHeight(std::max(mehr.height(), unten->minimumSizeHint().height() - unten->height()));
-        const int oben = splitter->sizes().value(0);
-        rahmen->resize(begrenzt(rahmen->size() + mehr));
-        const int gesamt = splitter->sizes().value(0) + splitter->sizes().value(1);
-        splitter->setSizes({oben, std::max(0, gesamt - oben)});
-    } else if (modus == 2) {
-        // The form's own size; the grid keeps its height below it.
-        const QSize form = sizeHint();
-        const int oben = splitter->sizes().value(0);
-        rahmen->resize(begrenzt(rahmen->size() + QSize(form.width() - width(), form.height() - oben)));
-        const int gesamt = splitter->sizes().value(0) + splitter->sizes().value(1);
-        splitter->setSizes({form.height(), std::max(unten->minimumSizeHint().height(), gesamt - form.height())});
-    } else if (m_Anfang.isValid()) {
-        rahmen->resize(m_Anfang);
-        if (!m_aAnfang.isEmpty()) splitter->setSizes(m_aAnfang);
-    }
+    m_Groesse.Naechste(*this, Maske(), m_pGrid ? &m_pGrid->Gitter() : nullptr, sizeHint(), strg, alt, esc);
 }

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include <QPointer>
-#include <QSize>
 #include <QWidget>
 
 #include "document/hdocansicht.h"
+#include "input/ui/formelement.h"
 
 class CElementEdit;
 class CErfPropSheet;
@@ -98,8 +98,6 @@ private:
     bool m_bGezeigt = true;
     bool m_bLaedt = false;
     QList<int> m_aGespeichert;  // the splitter's sizes while collapsed
-    int m_nGroesse = 1;         // the size 32090 takes next
-    QSize m_Anfang;             // the frame's size when first shown
-    QList<int> m_aAnfang;       // the splitter's sizes then
+    CFormFensterGroesse m_Groesse;  // the sizes of 32090
     std::vector<QPointer<QWidget>> m_aVerborgen;  // hidden while collapsed
 };

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSplitter>
@@ -15,6 +14,7 @@
 #include <QToolButton>
 
 #include "base/texttabelle.h"
+#include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
 #include "document/hdoc.h"
 #include "input/ui/formelement.h"
@@ -162,9 +162,8 @@ void CNamen::LoadElement()
         const std::uint8_t bits[] = {CAbsenzGrund::kFlag2, CAbsenzGrund::kFlag1, CAbsenzGrund::kFlag4,
                                      CAbsenzGrund::kFlag8};
         for (std::size_t i = 0; i < std::size(kNamenFlags); ++i) {
-            if (auto* box = findChild<QCheckBox*>(QString::number(kNamenFlags[i].id))) {
-                box->setChecked((grund->m_nGrundFlags & bits[i]) != 0);
-            }
+            SetButtonCheck(findChild<QCheckBox*>(QString::number(kNamenFlags[i].id)),
+                           (grund->m_nGrundFlags & bits[i]) != 0 ? 1 : 0);
         }
     }
 }
@@ -183,11 +182,16 @@ void CNamen::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*objekt*/
     CElement* element = TheDaten().GetAktElemente()[0];
     const bool folgen = element != nullptr && element->m_cArt == maske->GetArt() && (hint & kHintOhneNamen) == 0 &&
                         !((hint & kHintAktElement) != 0 && sender == this);
-    if (folgen && element != maske->m_pAktElement) {
+    if (!folgen) {
+        LoadElement();
+        return;
+    }
+    if (element != maske->m_pAktElement) {
         maske->m_pAktElement = element;
         maske->ShowElement(element, 0, 1);
     }
     LoadElement();
+    if (m_fnLayoutHinweis) m_fnLayoutHinweis(hint);
 }
 
 void CNamen::ElementGewechselt()
@@ -274,16 +278,21 @@ void CNamen::OnHideForm()
     m_bGezeigt = !m_bGezeigt;
 }
 
-void CNamen::OnNormalSize()
+void CNamen::RestoreSplitter()
 {
     auto* splitter = qobject_cast<QSplitter*>(parentWidget());
-    if (splitter == nullptr || splitter->count() < 2) return;
-    QMdiSubWindow* rahmen = nullptr;
-    for (QWidget* w = parentWidget(); w != nullptr && rahmen == nullptr; w = w->parentWidget()) {
-        rahmen = qobject_cast<QMdiSubWindow*>(w);
-    }
-    const int hoehe = std::max(kNamenHoehe, sizeHint().height());
-    const int gesamt = splitter->sizes().value(0) + splitter->sizes().value(1);
-    if (rahmen != nullptr) rahmen->resize(std::max(kNamenBreite, rahmen->width()), rahmen->height());
-    splitter->setSizes({hoehe, std::max(0, gesamt - hoehe)});
+    if (m_bGezeigt || splitter == nullptr || m_aGespeichert.size() != splitter->count()) return;
+    splitter->setSizes(m_aGespeichert);
+}
+
+void CNamen::showEvent(QShowEvent* ereignis)
+{
+    QWidget::showEvent(ereignis);
+    m_Groesse.Merken(*this);
+}
+
+void CNamen::OnNormalSize(bool strg, bool alt, bool esc)
+{
+    const QSize form = sizeHint().expandedTo(QSize(kNamenBreite, kNamenHoehe));
+    m_Groesse.Naechste(*this, Maske(), m_pGrid ? &m_pGrid->Gitter() : nullptr, form, strg, alt, esc);
 }

@@ -8,6 +8,8 @@
 // through the mask's fields; the form follows the element of its kind that
 // another view makes current.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <QList>
@@ -15,6 +17,7 @@
 #include <QWidget>
 
 #include "document/hdocansicht.h"
+#include "input/ui/formelement.h"
 
 class CElementEdit;
 class CFeldEdit;
@@ -53,13 +56,23 @@ public:
     // 18391: collapses the pane to the button, or restores it.
     void OnHideForm();
     [[nodiscard]] bool IstGezeigt() const { return m_bGezeigt; }
-    // 32090: the window takes the form's size (580 by 100) over the grid.
-    void OnNormalSize();
+    // When the window closes: a collapsed pane gives the splitter its
+    // saved sizes back, so that the window keeps them; a shown one nothing.
+    void RestoreSplitter();
+    // 32090: the window fits its grid, then the form (at least 580 by
+    // 100), then takes the size it was opened with again; keys held choose.
+    void OnNormalSize(bool strg, bool alt, bool esc);
     // The default help topic of the kind (0 for none).
     [[nodiscard]] int HilfeThema() const;
 
+    // The frame's handling of layout hints; the form hands on the hints
+    // that made it follow another element.
+    std::function<void(std::uint32_t)> m_fnLayoutHinweis;
+
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
+    // The window's size when it was first shown.
+    void showEvent(QShowEvent* ereignis) override;
 
 private:
     [[nodiscard]] CMaske* Maske() const;
@@ -77,4 +90,5 @@ private:
     bool m_bGezeigt = true;
     bool m_bLaedt = false;
     QList<int> m_aGespeichert;  // the splitter's sizes while collapsed
+    CFormFensterGroesse m_Groesse;  // the sizes of 32090
 };

@@ -13,6 +13,7 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
+#include "base/fensternachricht.h"
 #include "base/happ.h"
 #include "base/int64text.h"
 #include "base/meldung.h"
@@ -135,14 +136,9 @@ CPropLbef::CPropLbef(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
     connect(m_pGrid, &CVSFlexGrid::nachBearbeiten, this, &CPropLbef::OnAfterEdit);
     connect(m_pGrid, &CVSFlexGrid::tasteRunter, this, &CPropLbef::OnKeyDown);
     connect(m_pGrid, &CVSFlexGrid::abgelegt, this, &CPropLbef::OnDropped);
-    // The status bar describes the column of the cell entered.
-    connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int /*zeile*/, int spalte) {
-        const std::span<const CLbefSpalte> spalten = LbefSpalten(m_bStatistik);
-        CStatusLeiste* leiste = GetModellStatusLeiste();
-        if (leiste != nullptr && spalte >= 0 && spalte < static_cast<int>(spalten.size())) {
-            leiste->SetPaneTextId(spalten[static_cast<std::size_t>(spalte)].kopfText, 1, 0);
-        }
-    });
+    connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this,
+            [this](int, int, int zeile, int spalte) { OnEnterCell(zeile, spalte); });
+    connect(m_pGrid, &CVSFlexGrid::mausHoch, this, &CPropLbef::OnMouseUp);
     // Typing in the subject column completes subject short names.
     connect(m_pGrid, &CVSFlexGrid::tasteBearbeiten, this, [this](int /*zeile*/, int spalte, short& taste, short /*shift*/) {
         if (spalte == 0) m_pGrid->OnKeyPressEdit('F', &taste, -1);
@@ -245,6 +241,32 @@ int CPropLbef::FillGrid(bool nehmen)
     g.SetEditable(2);
     g.SetRedraw(true);
     return anzahl;
+}
+
+void CPropLbef::OnEnterCell(int zeile, int spalte)
+{
+    if (m_bFuellt || m_pLe == nullptr || LbefPeriodenWechsel() || zeile < m_pGrid->GetFixedRows()) return;
+    if (m_pGrid->GetTextMatrix(zeile, 0).empty()) {
+        // A new entry begins with its subject.
+        if (spalte != 0) m_pGrid->SetCol(0);
+        return;
+    }
+    // The status bar describes the column; the element window offers subjects.
+    const std::span<const CLbefSpalte> spalten = LbefSpalten(m_bStatistik);
+    CStatusLeiste* leiste = GetModellStatusLeiste();
+    if (leiste != nullptr && spalte >= 0 && spalte < static_cast<int>(spalten.size())) {
+        leiste->SetPaneTextId(spalten[static_cast<std::size_t>(spalte)].kopfText, 1, 0);
+    }
+    NachrichtAnAlle(CDaten::kArtZeigenNachricht, 'F', 0);
+}
+
+void CPropLbef::OnMouseUp(short /*taste*/, short /*shift*/, float /*x*/, float /*y*/)
+{
+    // A click on a single cell opens its editor.
+    const int zeile = m_pGrid->GetRow();
+    const int spalte = m_pGrid->GetCol();
+    if (zeile < m_pGrid->GetFixedRows() || zeile != m_pGrid->GetRowSel() || spalte != m_pGrid->GetColSel()) return;
+    if (m_pGrid->GetBearbeitungZeile() < 0) m_pGrid->EditCell();
 }
 
 void CPropLbef::OnBeforeEdit(int /*zeile*/, int spalte, bool& abbrechen)

@@ -54,6 +54,8 @@ public:
 
 private:
     [[nodiscard]] CLe* Le() const;
+    void OnEnterCell(int zeile, int spalte);
+    void OnMouseUp(short taste, short shift, float x, float y);
     void OnBeforeEdit(int zeile, int spalte, bool& abbrechen);
     void OnValidateEdit(int zeile, int spalte, bool& abbrechen);
     void OnAfterEdit(int zeile, int spalte);

@@ -7,7 +7,10 @@
 #include <QToolButton>
 
 #include "app/ui/elementfenster.h"
+#include "app/ui/mainframe.h"
+#include "base/fensternachricht.h"
 #include "base/happ.h"
+#include "base/ui/broadcast.h"
 #include "base/ziehinfo.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
@@ -104,6 +107,23 @@ TEST_F(ElementFensterTest, TabsFillTheirKindAndHeadingClicksCycleTheOrder)
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Klasse"));
     fenster->ArtZeigen(0);  // the remembered kind
     EXPECT_EQ(ansicht.GetArt(), 'K');
+    // Other windows name the kind by the private message.
+    NachrichtSenden(*fenster, CDaten::kArtZeigenNachricht, 'R', 0);
+    EXPECT_EQ(ansicht.GetArt(), 'R');
+    EXPECT_EQ(ansicht.Tabs().currentIndex(), 2);
+    NachrichtSenden(*fenster, CDaten::kArtZeigenNachricht, 'X', 0);  // no tab of its own
+    EXPECT_EQ(ansicht.GetArt(), 'L');
+}
+
+TEST_F(ElementFensterTest, TheMessageToAllWindowsReachesTheElementWindow)
+{
+    CMainFrame frame(*m_Umfeld.app);
+    CElementWin* fenster = ShowElementWin(1);
+    ASSERT_NE(fenster, nullptr);
+    ASSERT_EQ(fenster->parentWidget(), &frame);
+    NachrichtAnAlle(CDaten::kArtZeigenNachricht, 'F', 0);
+    EXPECT_EQ(fenster->Ansicht().GetArt(), 'F');
+    ShowElementWin(0);
 }
 
 TEST_F(ElementFensterTest, DragTextNamesTenElementsAndHandOverFollowsDoubleClickSetting)

@@ -25,9 +25,12 @@
 #include "grid/ui/vsflexgrid.h"
 #include "app/ui/maskenrahmen.h"
 #include "base/progmodus.h"
+#include "document/hdoc.h"
 #include "input/ui/erfform.h"
+#include "input/ui/namen.h"
 #include "model/daten.h"
 #include "support/datenbankrecorder.h"
+#include "support/datenschule.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "support/ui/gittersicht.h"
 #include "support/vorlagen_testapp.h"
@@ -290,6 +293,39 @@ TEST_F(MaskenRahmenTest, TheElementFormFollowsTheKindsRightAndLightMode)
     QApplication::processEvents();
     EXPECT_TRUE(form->IstGezeigt());
     EXPECT_GE(lehrer->findChild<QSplitter*>()->sizes().front(), form->minimumSizeHint().height());
+}
+
+TEST_F(MaskenRahmenTest, TheNamesFormTakesTheWindowSizesAndFollowsItsKind)
+{
+    ASSERT_EQ(QApplication::keyboardModifiers(), Qt::NoModifier);
+    CMainFrame frame(*umfeld.app);
+    frame.resize(1400, 1000);
+    frame.show();
+    CElement* flur = datenschule::Neu('H', "Flur");
+    ASSERT_NE(MaskeOeffnen('H', 1), nullptr);
+    QApplication::processEvents();
+    auto* rahmen = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
+    ASSERT_NE(rahmen, nullptr);
+    auto* namen = rahmen->findChild<CNamen*>();
+    ASSERT_NE(namen, nullptr);
+    // 32090: fit the grid, fit the form, back to the size it was opened with.
+    const QSize offen = rahmen->size();
+    const auto groesse = [&] {
+        EXPECT_TRUE(rahmen->GetInhalt()->Befehl(32090));
+        QApplication::processEvents();
+        return rahmen->size();
+    };
+    EXPECT_NE(groesse(), offen);
+    EXPECT_GE(groesse().width(), 580);
+    EXPECT_EQ(groesse(), offen);
+    // A corridor made current elsewhere is shown; the form hands the hint
+    // on to its frame.
+    EXPECT_TRUE(namen->m_fnLayoutHinweis);
+    TheDaten().SetAktElement(flur);
+    CHDoc::GetAktuell()->UpdateAllViews(nullptr, 4 | 0x40);
+    EXPECT_EQ(rahmen->findChild<QLineEdit*>(QStringLiteral("12001"))->text(), "Flur");
+    rahmen->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(MaskenRahmenTest, TheFormsMenuOpensTheOtherMasterDataWindows)

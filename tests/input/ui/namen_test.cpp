@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -121,20 +122,37 @@ TEST_F(NamenTest, ACorridorHasNoFlagsAndFollowsOnlyCorridors)
     EXPECT_EQ(TheDaten().m_nHilfeKontext, 95569);
     EXPECT_EQ(Hilfe(12106), 131072 + 12106);
     // A teacher made current elsewhere leaves the form alone; a corridor
-    // is shown.
+    // is shown, and only then the frame hears the hint.
+    std::vector<std::uint32_t> rahmen;
+    form->m_fnLayoutHinweis = [&rahmen](std::uint32_t hint) { rahmen.push_back(hint); };
     TheDaten().SetAktElement(m_Schule.hugo);
-    form->OnUpdate(nullptr, 4, nullptr);
+    form->OnUpdate(nullptr, 4 | 0x40, nullptr);
     EXPECT_EQ(maske->m_pAktElement, m_Schule.aula);
+    EXPECT_TRUE(rahmen.empty());
     TheDaten().SetAktElement(zweiter);
-    form->OnUpdate(nullptr, 4, nullptr);
+    form->OnUpdate(nullptr, 4096 | 0x40, nullptr);  // a form was activated
+    EXPECT_EQ(maske->m_pAktElement, m_Schule.aula);
+    form->OnUpdate(form, 4 | 0x40, nullptr);  // its own change
+    EXPECT_EQ(maske->m_pAktElement, m_Schule.aula);
+    EXPECT_TRUE(rahmen.empty());
+    form->OnUpdate(nullptr, 4 | 0x40, nullptr);
     EXPECT_EQ(maske->m_pAktElement, zweiter);
     EXPECT_EQ(Control<QLineEdit>(12001)->text(), "Flur");
-    // Collapsed to the button and back.
+    EXPECT_EQ(rahmen, std::vector<std::uint32_t>{4 | 0x40});
+    // Collapsed to the button and back; a window closing while collapsed
+    // gets the pane's height back, an open pane keeps its own.
+    const int hoehe = fenster->sizes().value(0);
     form->OnHideForm();
     EXPECT_FALSE(form->IstGezeigt());
     EXPECT_FALSE(Control<QWidget>(12018)->isVisible());
+    EXPECT_LT(fenster->sizes().value(0), hoehe);
+    form->RestoreSplitter();
+    EXPECT_EQ(fenster->sizes().value(0), hoehe);
     form->OnHideForm();
     EXPECT_TRUE(Control<QWidget>(12018)->isVisible());
+    fenster->setSizes({hoehe + 20, fenster->sizes().value(1) - 20});
+    form->RestoreSplitter();
+    EXPECT_EQ(fenster->sizes().value(0), hoehe + 20);
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "base/fensternachricht.h"
 #include "base/happ.h"
 #include "base/int64text.h"
 #include "base/land.h"
@@ -121,6 +123,44 @@ TEST_F(PropLbefTest, TypingASubjectIntoTheEmptyRowAppendsItAndTheGradeColumnTake
     EXPECT_EQ(le.m_aLbef[0].m_nFlags, CLbef::kVonLeer | CLbef::kBisLeer);
     // A subject's row is coloured with the subject colour.
     EXPECT_EQ(static_cast<std::uint32_t>(g.GetCellPropertyAt(grid::Zelle::Hintergrund, 1, 0)), Seite().FachFarbe());
+}
+
+TEST_F(PropLbefTest, EnteringAnEntrysCellOffersSubjectsAndTheEmptyRowStartsWithTheSubject)
+{
+    std::vector<std::pair<std::uint32_t, std::uintptr_t>> gesendet;
+    // The walk over the windows records; the one before comes back.
+    struct Zurueck {
+        NachrichtAnAlleFn vorher;
+        ~Zurueck() { SetNachrichtAnAlle(std::move(vorher)); }
+    } zurueck{SetNachrichtAnAlle([&gesendet](std::uint32_t nachricht, std::uintptr_t w, std::intptr_t) {
+        gesendet.emplace_back(nachricht, w);
+        return std::intptr_t{0};
+    })};
+    CLe& le = *m_Schule.hugo;
+    Lehrer(le, {"MA", "DE"});
+    CVSFlexGridEx& g = Seite().Gitter();
+    gesendet.clear();
+    // An entry's grade cell: the element window is told to show subjects.
+    g.ZelleWaehlen(2, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(gesendet, (std::vector<std::pair<std::uint32_t, std::uintptr_t>>{{0x800C, 'F'}}));
+    // The empty row: the subject column comes first, nothing is sent.
+    gesendet.clear();
+    g.ZelleWaehlen(3, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(g.GetRow(), 3);
+    EXPECT_EQ(g.GetCol(), 0);
+    EXPECT_TRUE(gesendet.empty());
+    // Releasing the mouse on a single cell opens its editor; on a range not.
+    g.ZelleWaehlen(1, 1);
+    QApplication::processEvents();
+    emit g.mausHoch(1, 0, 5.0F, 5.0F);
+    EXPECT_EQ(g.GetBearbeitungZeile(), 1);
+    g.BearbeitungBeenden(false);
+    g.ZelleWaehlen(1, 0);
+    g.SetRowSel(2);
+    emit g.mausHoch(1, 0, 5.0F, 5.0F);
+    EXPECT_LT(g.GetBearbeitungZeile(), 0);
 }
 
 TEST_F(PropLbefTest, EmptiedSubjectsAndTheDeleteKeyRemoveEntriesAndDropsInsert)
