@@ -81,7 +81,7 @@ bool UntKlassenGedeckt(const CUnt& andere, const CUnt& unt)
 void CBewertung::RaumDurchlauf(CUnt& unt)
 {
     ++m_nAufrufe;
-    if (TheOptimierung().TestZeichen(40) == 'B') {
+    if (Opt().TestZeichen(40) == 'B') {
         TheRaumBewertung().Rate(unt);
         return;
     }
@@ -92,7 +92,7 @@ void CBewertung::RaumElementDurchlauf(CUnt& unt)
 {
     if (unt.m_aRaumZeilen.empty()) return;
     m_nSumme = 0;
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     // The lesson's own rooms at the current slot count as free: a room
     // record holding the lesson itself is usable (RaumKandidatVoll).
     m_nRaumGrenze = (!Setzen() || opt.m_bStreng || opt.m_bEntfernen) ? slotwert::kUnmoeglich : kRaumSetzenGrenze;
@@ -141,7 +141,7 @@ void CBewertung::RaumZeileInit()
 void CBewertung::RaumSuche()
 {
     const int versuche = (m_pUnt->m_nFlags & CUnt::kKeinAusweichraum) != 0 ? 1 : kRaumVersuche;
-    m_bTauschKette = TheOptimierung().m_nSchlechtModus == 1 && m_nS != m_nStunde;
+    m_bTauschKette = Opt().m_nSchlechtModus == 1 && m_nS != m_nStunde;
     CRaum* ersteAlternative = nullptr;
     for (int versuch = 0; versuch < versuche && m_pKandidat != nullptr; ++versuch) {
         m_pKandRec = m_pKandidat->m_aSlots.GetSlot(m_nS);
@@ -163,7 +163,7 @@ void CBewertung::RaumKandidat()
     m_nKapazitaet = 0;
     const int m = m_pZeile->m_nSchueler;
     const int sitze = m_pKandidat->m_nKapazitaet;
-    if (m != 0 && sitze != 0 && TheOptimierung().RaumKapazitaet()) {
+    if (m != 0 && sitze != 0 && Opt().RaumKapazitaet()) {
         const int v = m_pKandidat->m_nGewicht * W(19) / 4;
         const int e = (sitze - m) * 20 / m;
         if (e > 2) {
@@ -254,7 +254,7 @@ void CBewertung::RaumWahl()
 {
     CSlotWert& zelle = Zelle(m_nS);
     const auto ende = [&]() {
-        if (ITotalDiagHaken* haken = TotalDiagAufzeichnung()) haken->RecordPenalty(56, zelle.m_nWert, m_nS, 0);
+        if (ITotalDiagHaken* haken = Aufzeichnung()) haken->RecordPenalty(56, zelle.m_nWert, m_nS, 0);
         m_nSumme += zelle.m_nWert;
     };
     if (m_nWert > slotwert::kGesperrt) {
@@ -284,7 +284,7 @@ void CBewertung::RaumWahl()
         CStpElSlot* slot = raum->m_aSlots.GetSlot(m_nS);
         if ((m_Beste.m_nFlags & kRaumFlagGanz) != 0) {
             kosten = beste;
-        } else if ((m_Beste.m_nFlags & kRaumFlagTausch) != 0 && TheOptimierung().m_nSchlechtModus == 1 &&
+        } else if ((m_Beste.m_nFlags & kRaumFlagTausch) != 0 && Opt().m_nSchlechtModus == 1 &&
                    slot->m_pUnt != nullptr) {
             kosten = RaumTeilungsKosten(*raum, m_nS, beste, m_nZeilenKosten);
         }

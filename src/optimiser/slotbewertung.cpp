@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "model/fachtagzaehler.h"
+#include "model/optsteuerung.h"
 #include "model/gewichtwerte.h"
 #include "model/kla.h"
 #include "model/le.h"
@@ -31,6 +32,44 @@ bool BewHatSchueler(const CUnt& unt) { return unt.m_pSchueler != nullptr && !unt
 
 CBewertung& TheBewertung() { return TheOptKontext().Teil<CBewertung>(); }
 
+CBewertung::CTeileAuswahl::CTeileAuswahl(CBewertung& bewertung)
+    : m_bewertung(bewertung),
+      m_pKontext(bewertung.m_pKontext),
+      m_pOpt(bewertung.m_pOpt),
+      m_pZustand(bewertung.m_pZustand),
+      m_pLaufZustand(bewertung.m_pLaufZustand),
+      m_pRaster(bewertung.m_pRaster)
+{
+    bewertung.m_pKontext = &TheOptKontext();
+    bewertung.m_pOpt = &TheOptimierung();
+    bewertung.m_pZustand = &TheBewertungsZustand();
+    bewertung.m_pLaufZustand = &TheOptSteuerung().m_nLaufZustand;
+    bewertung.m_pRaster = &TheZeitraster();
+}
+
+CBewertung::CTeileAuswahl::~CTeileAuswahl()
+{
+    m_bewertung.m_pKontext = m_pKontext;
+    m_bewertung.m_pOpt = m_pOpt;
+    m_bewertung.m_pZustand = m_pZustand;
+    m_bewertung.m_pLaufZustand = m_pLaufZustand;
+    m_bewertung.m_pRaster = m_pRaster;
+}
+
+std::uint8_t CBewertung::Planung() const
+{
+    return m_pLaufZustand != nullptr ? *m_pLaufZustand : COptimierung::GetPlanung();
+}
+
+const CZeitraster& CBewertung::Raster() const { return m_pRaster != nullptr ? *m_pRaster : TheZeitraster(); }
+
+ITotalDiagHaken* CBewertung::Aufzeichnung() const
+{
+    if (m_pKontext == nullptr) return TotalDiagAufzeichnung();
+    ITotalDiagHaken* haken = m_pKontext->DiagHaken();
+    return haken != nullptr && haken->Aufzeichnen() ? haken : nullptr;
+}
+
 CBewertung::CBewertung() : m_pLeerUnt(std::make_unique<CUnt>()), m_pLeer(m_pLeerUnt.get()) {}
 
 CBewertung::~CBewertung()
@@ -41,7 +80,7 @@ CBewertung::~CBewertung()
 void CBewertung::Anmelden()
 {
     SetBewertung(this);
-    GewichteUebernehmen(TheOptimierung().m_Gewichte);
+    GewichteUebernehmen(Opt().m_Gewichte);
     Dimensionieren();
 }
 
@@ -55,7 +94,7 @@ void CBewertung::Zuruecksetzen()
     std::fill(m_aS.begin(), m_aS.end(), CSlotWert{});
     for (CSlotZeile& zeile : m_aHalb) std::fill(zeile.begin(), zeile.end(), CSlotWert{});
     std::fill(m_aTausch.begin(), m_aTausch.end(), CTauschKandidat{});
-    std::fill(TheOptimierung().m_apTeilung.begin(), TheOptimierung().m_apTeilung.end(), nullptr);
+    std::fill(Opt().m_apTeilung.begin(), Opt().m_apTeilung.end(), nullptr);
 }
 
 void CBewertung::GewichteUebernehmen(const CGewichtWerte& werte)
@@ -78,7 +117,7 @@ int CBewertung::GewichtStufe(int p) const
 
 void CBewertung::Dimensionieren()
 {
-    const int n = TheZeitraster().GetStunden();
+    const int n = Raster().GetStunden();
     const auto groesse = static_cast<std::size_t>(n) + 1;
     if (n == m_nN && m_aS.size() == groesse) return;
     TheOptPuffer().Resize(n);
@@ -86,7 +125,7 @@ void CBewertung::Dimensionieren()
     m_aS.assign(groesse, CSlotWert{});
     for (CSlotZeile& zeile : m_aHalb) zeile.assign(groesse, CSlotWert{});
     m_aTausch.assign(groesse, CTauschKandidat{});
-    TheOptimierung().m_apTeilung.assign(groesse, nullptr);
+    Opt().m_apTeilung.assign(groesse, nullptr);
 }
 
 int CBewertung::Wert(int stunde) const
@@ -95,7 +134,7 @@ int CBewertung::Wert(int stunde) const
                                                                         : slotwert::kUnmoeglich;
 }
 
-const CZrStunde* CBewertung::Zr(int stunde) const { return TheZeitraster().GetStunde(stunde); }
+const CZrStunde* CBewertung::Zr(int stunde) const { return Raster().GetStunde(stunde); }
 
 CStpElSlot* CBewertung::Eintrag(int stunde) const
 {
@@ -109,7 +148,7 @@ CUnt* CBewertung::UntAn(const CStpElSlot* eintrag) const
 
 bool CBewertung::HatUnt(const CStpElSlot* eintrag) const { return eintrag != nullptr && eintrag->m_pUnt != nullptr; }
 
-bool CBewertung::Setzen() const { return COptimierung::GetPlanung() == COptimierung::kPlanungSetzen; }
+bool CBewertung::Setzen() const { return Planung() == COptimierung::kPlanungSetzen; }
 
 bool CBewertung::GleicherHalbtag(int a, int b) const
 {
@@ -127,18 +166,19 @@ bool CBewertung::GleicherTag(int a, int b) const
 
 void CBewertung::Melden(int grund, int wert, int flags) const
 {
-    if (ITotalDiagHaken* haken = TotalDiagAufzeichnung()) haken->RecordPenalty(grund, wert, m_nS, flags);
+    if (ITotalDiagHaken* haken = Aufzeichnung()) haken->RecordPenalty(grund, wert, m_nS, flags);
 }
 
 void CBewertung::SetUnt(CUnt& unt, int optionen)
 {
+    const CTeileAuswahl teile(*this);
     Dimensionieren();
     m_pUnt = &unt;
-    m_nSperrKosten = TheOptimierung().m_nSperrKosten;
+    m_nSperrKosten = Opt().m_nSperrKosten;
     // While a run shows its status view, its time is shown there at most
     // once a second.
-    COptimierung& opt = TheOptimierung();
-    if (opt.m_pStatus != nullptr && COptimierung::GetPlanung() != 0) {
+    COptimierung& opt = Opt();
+    if (opt.m_pStatus != nullptr && Planung() != 0) {
         const auto sekunde = static_cast<int>(
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
         if (sekunde > opt.m_nLetzteSekunde) {
@@ -192,7 +232,7 @@ bool CBewertung::AddCost(int stunde, int kosten, int grund)
     m_nWert += kosten;
     if (m_nWert <= slotwert::kKostenGrenze) return false;
     m_nWert = slotwert::kUnmoeglich;
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     if ((opt.m_bStreng || opt.m_bEntfernen) && m_pUnt != nullptr && stunde == m_nStunde &&
         kosten > slotwert::kKostenGrenze) {
         m_pUnt->m_OptDaten.m_nGrund = static_cast<std::uint8_t>(grund);
@@ -203,8 +243,8 @@ bool CBewertung::AddCost(int stunde, int kosten, int grund)
 
 void CBewertung::RateZeitwuensche(CUnt& unt)
 {
-    const COptimierung& opt = TheOptimierung();
-    const CZeitraster& raster = TheZeitraster();
+    const COptimierung& opt = Opt();
+    const CZeitraster& raster = Raster();
     const int g = W(18);
     const int tage = raster.GetTage();
     int c = 0;
@@ -216,7 +256,7 @@ void CBewertung::RateZeitwuensche(CUnt& unt)
         c = (tage - 1) * 2 * g;
         d = -2 * g;
     }
-    const bool streng = COptimierung::GetPlanung() > COptimierung::kPlanungSetzen || opt.m_bStreng ||
+    const bool streng = Planung() > COptimierung::kPlanungSetzen || opt.m_bStreng ||
                         opt.m_nBlockLaenge > 2;
     for (int e = 1; e <= m_nN; ++e) {
         const CZrStunde* zr = raster.GetStunde(e);
@@ -261,9 +301,9 @@ void CBewertung::BlockOwnStunden()
 
 bool CBewertung::SchuelerKollision(int stunde, CStpEl& element)
 {
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     if (!Setzen()) {
-        return (TotalDiagAufzeichnung() != nullptr || opt.m_bStreng || opt.m_bPruefModus || opt.m_bEinzelBewertung) &&
+        return (Aufzeichnung() != nullptr || opt.m_bStreng || opt.m_bPruefModus || opt.m_bEinzelBewertung) &&
                stunde == m_nStunde;
     }
     const CStpElSlot* eintrag = element.m_aSlots.GetSlot(stunde);

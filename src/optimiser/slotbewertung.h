@@ -28,6 +28,12 @@ struct CGewichtWerte;
 struct CStpElSlot;
 struct CUntRaumZeile;
 struct CZrStunde;
+class COptKontext;
+class COptimierung;
+class CZeitraster;
+class ITotalDiagHaken;
+
+COptimierung& TheOptimierung();
 
 class CBewertung final : public IBewertung {
 public:
@@ -248,6 +254,41 @@ private:
     [[nodiscard]] const CZrStunde* Zr(int stunde) const;
     // The element's day is rated as one span, not by half-days.
     [[nodiscard]] bool GanzerTag() const;
+
+    // The parts of the current optimiser context and school that every rule
+    // asks for: found once when an evaluation starts (SetUnt, RateFree) and
+    // kept until it ends; outside one they are asked for each time.
+    class CTeileAuswahl {
+    public:
+        explicit CTeileAuswahl(CBewertung& bewertung);
+        CTeileAuswahl(const CTeileAuswahl&) = delete;
+        CTeileAuswahl& operator=(const CTeileAuswahl&) = delete;
+        ~CTeileAuswahl();
+
+    private:
+        CBewertung& m_bewertung;
+        COptKontext* m_pKontext;
+        COptimierung* m_pOpt;
+        CBewertungsZustand* m_pZustand;
+        const std::uint8_t* m_pLaufZustand;
+        const CZeitraster* m_pRaster;
+    };
+    [[nodiscard]] COptimierung& Opt() const { return m_pOpt != nullptr ? *m_pOpt : TheOptimierung(); }
+    [[nodiscard]] CBewertungsZustand& Zustand() const
+    {
+        return m_pZustand != nullptr ? *m_pZustand : TheBewertungsZustand();
+    }
+    // The run's planning phase (COptimierung::GetPlanung).
+    [[nodiscard]] std::uint8_t Planung() const;
+    [[nodiscard]] const CZeitraster& Raster() const;
+    // The registered diagnosis while it records (TotalDiagAufzeichnung).
+    [[nodiscard]] ITotalDiagHaken* Aufzeichnung() const;
+
+    COptKontext* m_pKontext = nullptr;
+    COptimierung* m_pOpt = nullptr;
+    CBewertungsZustand* m_pZustand = nullptr;
+    const std::uint8_t* m_pLaufZustand = nullptr;
+    const CZeitraster* m_pRaster = nullptr;
 
     // Rows and results.
     int m_nN = 0;
