@@ -8,6 +8,7 @@
 #include "model/zeitraster.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/slotbewertung.h"
+#include "optimiser/slotbewertung_helfer.h"
 
 void CBewertung::RateFree(CKla& element, int optionen)
 {

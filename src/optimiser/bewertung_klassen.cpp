@@ -17,6 +17,7 @@
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/slotbewertung.h"
+#include "optimiser/slotbewertung_helfer.h"
 #include "optimiser/totaldiaghaken.h"
 #include "base/zeitbereich.h"
 

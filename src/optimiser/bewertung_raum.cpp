@@ -16,6 +16,7 @@
 #include "optimiser/optimierung.h"
 #include "optimiser/raumbewertung.h"
 #include "optimiser/slotbewertung.h"
+#include "optimiser/slotbewertung_helfer.h"
 #include "optimiser/totaldiaghaken.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/slotbewertung.h"
+#include "optimiser/slotbewertung_helfer.h"
 
 namespace {
 

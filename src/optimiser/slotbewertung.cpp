@@ -1,4 +1,5 @@
 #include "optimiser/slotbewertung.h"
+#include "optimiser/slotbewertung_helfer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,13 +35,13 @@ CBewertung& TheBewertung() { return TheOptKontext().Teil<CBewertung>(); }
 
 CBewertung::CTeileAuswahl::CTeileAuswahl(CBewertung& bewertung)
     : m_bewertung(bewertung),
-      m_pKontext(bewertung.m_pKontext),
+      m_ppHaken(bewertung.m_ppHaken),
       m_pOpt(bewertung.m_pOpt),
       m_pZustand(bewertung.m_pZustand),
       m_pLaufZustand(bewertung.m_pLaufZustand),
       m_pRaster(bewertung.m_pRaster)
 {
-    bewertung.m_pKontext = &TheOptKontext();
+    bewertung.m_ppHaken = &TheOptKontext().DiagHaken();
     bewertung.m_pOpt = &TheOptimierung();
     bewertung.m_pZustand = &TheBewertungsZustand();
     bewertung.m_pLaufZustand = &TheOptSteuerung().m_nLaufZustand;
@@ -49,24 +50,23 @@ CBewertung::CTeileAuswahl::CTeileAuswahl(CBewertung& bewertung)
 
 CBewertung::CTeileAuswahl::~CTeileAuswahl()
 {
-    m_bewertung.m_pKontext = m_pKontext;
+    m_bewertung.m_ppHaken = m_ppHaken;
     m_bewertung.m_pOpt = m_pOpt;
     m_bewertung.m_pZustand = m_pZustand;
     m_bewertung.m_pLaufZustand = m_pLaufZustand;
     m_bewertung.m_pRaster = m_pRaster;
 }
 
-std::uint8_t CBewertung::Planung() const
-{
-    return m_pLaufZustand != nullptr ? *m_pLaufZustand : COptimierung::GetPlanung();
-}
+static_assert(COptimierung::kPlanungSetzen == 2, "CBewertung::Setzen compares with this phase");
 
-const CZeitraster& CBewertung::Raster() const { return m_pRaster != nullptr ? *m_pRaster : TheZeitraster(); }
+std::uint8_t CBewertung::PlanungDesLaufs() { return COptimierung::GetPlanung(); }
+
+const CZeitraster& CBewertung::RasterDerSchule() { return TheZeitraster(); }
 
 ITotalDiagHaken* CBewertung::Aufzeichnung() const
 {
-    if (m_pKontext == nullptr) return TotalDiagAufzeichnung();
-    ITotalDiagHaken* haken = m_pKontext->DiagHaken();
+    if (m_ppHaken == nullptr) return TotalDiagAufzeichnung();
+    ITotalDiagHaken* haken = *m_ppHaken;
     return haken != nullptr && haken->Aufzeichnen() ? haken : nullptr;
 }
 
@@ -134,37 +134,7 @@ int CBewertung::Wert(int stunde) const
                                                                         : slotwert::kUnmoeglich;
 }
 
-const CZrStunde* CBewertung::Zr(int stunde) const { return Raster().GetStunde(stunde); }
-
-CStpElSlot* CBewertung::Eintrag(int stunde) const
-{
-    return m_pElement != nullptr ? m_pElement->m_aSlots.GetSlot(stunde) : nullptr;
-}
-
-CUnt* CBewertung::UntAn(const CStpElSlot* eintrag) const
-{
-    return eintrag != nullptr && eintrag->m_pUnt != nullptr ? eintrag->m_pUnt : m_pLeer;
-}
-
-bool CBewertung::HatUnt(const CStpElSlot* eintrag) const { return eintrag != nullptr && eintrag->m_pUnt != nullptr; }
-
-bool CBewertung::Setzen() const { return Planung() == COptimierung::kPlanungSetzen; }
-
-bool CBewertung::GleicherHalbtag(int a, int b) const
-{
-    const CZrStunde* za = Zr(a);
-    const CZrStunde* zb = Zr(b);
-    return za != nullptr && zb != nullptr && za->m_nHalbtag == zb->m_nHalbtag;
-}
-
-bool CBewertung::GleicherTag(int a, int b) const
-{
-    const CZrStunde* za = Zr(a);
-    const CZrStunde* zb = Zr(b);
-    return za != nullptr && zb != nullptr && za->m_nTag == zb->m_nTag;
-}
-
-void CBewertung::Melden(int grund, int wert, int flags) const
+void CBewertung::MeldenAnHaken(int grund, int wert, int flags) const
 {
     if (ITotalDiagHaken* haken = Aufzeichnung()) haken->RecordPenalty(grund, wert, m_nS, flags);
 }

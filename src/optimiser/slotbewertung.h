@@ -240,18 +240,19 @@ private:
     };
 
     [[nodiscard]] CSlotWert& Zelle(int stunde) { return m_aS[static_cast<std::size_t>(stunde)]; }
-    [[nodiscard]] CStpElSlot* Eintrag(int stunde) const;
-    [[nodiscard]] CUnt* UntAn(const CStpElSlot* eintrag) const;
-    [[nodiscard]] bool Setzen() const;
-    [[nodiscard]] bool HatUnt(const CStpElSlot* eintrag) const;
+    // The small helpers of every rule (slotbewertung_helfer.h).
+    [[nodiscard]] inline CStpElSlot* Eintrag(int stunde) const;
+    [[nodiscard]] inline CUnt* UntAn(const CStpElSlot* eintrag) const;
+    [[nodiscard]] inline bool Setzen() const;
+    [[nodiscard]] inline bool HatUnt(const CStpElSlot* eintrag) const;
     [[nodiscard]] int W(int p) const { return m_aW[static_cast<std::size_t>(p)]; }
-    void Melden(int grund, int wert, int flags) const;
+    inline void Melden(int grund, int wert, int flags) const;
     void Speichern(int wert);
     void LehrerTagesKosten();
     void ElementSchleife(bool lehrer);
-    [[nodiscard]] bool GleicherHalbtag(int a, int b) const;
-    [[nodiscard]] bool GleicherTag(int a, int b) const;
-    [[nodiscard]] const CZrStunde* Zr(int stunde) const;
+    [[nodiscard]] inline bool GleicherHalbtag(int a, int b) const;
+    [[nodiscard]] inline bool GleicherTag(int a, int b) const;
+    [[nodiscard]] inline const CZrStunde* Zr(int stunde) const;
     // The element's day is rated as one span, not by half-days.
     [[nodiscard]] bool GanzerTag() const;
 
@@ -267,7 +268,7 @@ private:
 
     private:
         CBewertung& m_bewertung;
-        COptKontext* m_pKontext;
+        ITotalDiagHaken* const* m_ppHaken;
         COptimierung* m_pOpt;
         CBewertungsZustand* m_pZustand;
         const std::uint8_t* m_pLaufZustand;
@@ -279,12 +280,18 @@ private:
         return m_pZustand != nullptr ? *m_pZustand : TheBewertungsZustand();
     }
     // The run's planning phase (COptimierung::GetPlanung).
-    [[nodiscard]] std::uint8_t Planung() const;
-    [[nodiscard]] const CZeitraster& Raster() const;
+    [[nodiscard]] std::uint8_t Planung() const
+    {
+        return m_pLaufZustand != nullptr ? *m_pLaufZustand : PlanungDesLaufs();
+    }
+    [[nodiscard]] const CZeitraster& Raster() const { return m_pRaster != nullptr ? *m_pRaster : RasterDerSchule(); }
+    [[nodiscard]] static std::uint8_t PlanungDesLaufs();
+    [[nodiscard]] static const CZeitraster& RasterDerSchule();
     // The registered diagnosis while it records (TotalDiagAufzeichnung).
     [[nodiscard]] ITotalDiagHaken* Aufzeichnung() const;
+    void MeldenAnHaken(int grund, int wert, int flags) const;
 
-    COptKontext* m_pKontext = nullptr;
+    ITotalDiagHaken* const* m_ppHaken = nullptr;  // the context's diagnosis slot
     COptimierung* m_pOpt = nullptr;
     CBewertungsZustand* m_pZustand = nullptr;
     const std::uint8_t* m_pLaufZustand = nullptr;
