@@ -79,6 +79,21 @@ bool UntKlassenGedeckt(const CUnt& andere, const CUnt& unt)
     });
 }
 
+bool CBewertung::Reserviert(const CStpElSlot& slot) const
+{
+    if ((slot.m_nZustand & elstunde::kGrenze) != 0) return true;
+    return m_bArbeiter && std::find(m_apReserviert.begin(), m_apReserviert.end(), &slot) != m_apReserviert.end();
+}
+
+void CBewertung::Reservieren(CRaum& raum, int stunde)
+{
+    if (!m_bArbeiter) {
+        RaumReservieren(raum, stunde);
+    } else if (const CStpElSlot* slot = raum.m_aSlots.GetSlot(stunde)) {
+        m_apReserviert.push_back(slot);
+    }
+}
+
 void CBewertung::RaumDurchlauf(CUnt& unt)
 {
     ++m_nAufrufe;
@@ -201,8 +216,7 @@ void CBewertung::RaumKandidatVoll()
         m_Kand.m_pTauschRaum = m_pKandidat;
         m_bTauschKette = false;
     }
-    const std::uint32_t r = m_pKandRec->m_nZustand;
-    if ((r & (elstunde::kGrenze | elstunde::kMehrere)) != 0) return;
+    if ((m_pKandRec->m_nZustand & elstunde::kMehrere) != 0 || Reserviert(*m_pKandRec)) return;
     const CUnt* dort = m_pKandRec->m_pUnt;
     const bool frei = dort == nullptr || dort == m_pUnt;
     if (frei || (!Setzen() && UntKlassenGedeckt(*dort, *m_pUnt))) {
@@ -220,7 +234,7 @@ void CBewertung::RaumHalbKandidat()
 {
     int a = std::min(m_nKapazitaet + m_nDistanz, m_nZeilenKosten);
     if (a >= m_Kand.m_aKosten[kRaumGanz]) return;
-    if ((m_pKandRec->m_nZustand & elstunde::kGrenze) != 0) return;
+    if (Reserviert(*m_pKandRec)) return;
     a = std::min(a, m_nRaumGrenze);
     // The half-side test looks at this room at the slot.
     CStpEl* element = m_pElement;
@@ -281,7 +295,7 @@ void CBewertung::RaumWahl()
     int kosten = m_nZeilenKosten;
     const int beste = m_Beste.m_aKosten[kRaumGanz];
     if (raum != nullptr && beste <= slotwert::kGesperrt) {
-        RaumReservieren(*raum, m_nS);
+        Reservieren(*raum, m_nS);
         CStpElSlot* slot = raum->m_aSlots.GetSlot(m_nS);
         if ((m_Beste.m_nFlags & kRaumFlagGanz) != 0) {
             kosten = beste;

@@ -60,23 +60,27 @@ void CFachVerteilung::Rate(CFachTagZaehler& zaehler)
     const CZeitraster& raster = *m_pRaster;
     // Outside placing the lesson's own hour leaves the counter while the
     // slots are rated.
+    // The walk reads a copy then, so that the lesson's counter, which other
+    // lessons of the class and subject share, stays as it is.
     const bool heraus = !m_bSetzen && eigen > 0 && Stunden(eigen) > 0;
     if (heraus) {
         m_Kopie.CopyFrom(zaehler);
-        zaehler.Add(eigen, -1, 0);
-        if (m_nDoppelPosition == 1 && eigen < raster.GetStunden()) zaehler.Add(eigen + 1, -1, 0);
-        if (m_nDoppelPosition == 2 && eigen > 1) zaehler.Add(eigen - 1, -1, 0);
+        m_Kopie.Add(eigen, -1, 0);
+        if (m_nDoppelPosition == 1 && eigen < raster.GetStunden()) m_Kopie.Add(eigen + 1, -1, 0);
+        if (m_nDoppelPosition == 2 && eigen > 1) m_Kopie.Add(eigen - 1, -1, 0);
+        m_pZ = &m_Kopie;
     }
+    const CFachTagZaehler& z = *m_pZ;
     m_nBlock = TheBewertungsZustand().m_cModus == 'D' ? 2 : 1;
-    const int perioden = static_cast<int>(zaehler.m_aPerioden.size()) - 1;
+    const int perioden = static_cast<int>(z.m_aPerioden.size()) - 1;
     const int grenze = m_pOpt->m_nGrenzStunde;
     m_nFrueh = m_nSpaet = m_nBisGrenze = m_nNachGrenze = 0;
     for (int p = 1; p <= perioden; ++p) {
-        const int h = zaehler.m_aPerioden[static_cast<std::size_t>(p)];
+        const int h = z.m_aPerioden[static_cast<std::size_t>(p)];
         (p <= kFvFrueh ? m_nFrueh : m_nSpaet) += h;
         if (grenze > 0) (p <= grenze ? m_nBisGrenze : m_nNachGrenze) += h;
     }
-    m_nWoche = zaehler.m_nGeplant;
+    m_nWoche = z.m_nGeplant;
     m_nGesetzt = m_nFrueh + m_nSpaet;
     int tagBasis = 0;
     int halbBasis = 0;
@@ -86,7 +90,7 @@ void CFachVerteilung::Rate(CFachTagZaehler& zaehler)
         const CZrStunde& zr = *raster.GetStunde(s);
         if ((zr.m_nFlags & CZrZeiten::kErsteTag) != 0) {
             tagBasis = 0;
-            const unsigned tageMaske = zaehler.m_nSlotBits;
+            const unsigned tageMaske = z.m_nSlotBits;
             const unsigned nachbarn = tageMaske & zr.m_nNachbarBits;
             if (nachbarn != 0) tagBasis += std::popcount(nachbarn) >= 2 ? 3 * m_nAD1 : m_nAD1;
             if ((tageMaske & zr.m_nNachbar2Bits) != 0) tagBasis += m_nAD2;
@@ -94,7 +98,7 @@ void CFachVerteilung::Rate(CFachTagZaehler& zaehler)
         }
         if ((zr.m_nFlags & CZrZeiten::kErsteHalbtag) != 0) {
             halbBasis = tagBasis;
-            const int nachmittag = zaehler.m_nGezaehlt;
+            const int nachmittag = z.m_nGezaehlt;
             const bool nm = (zr.m_nFlags & CZrZeiten::kNachmittag) != 0;
             if ((!nm && nachmittag < m_pFa->m_nNachmittagMin) || (nm && nachmittag >= m_pFa->m_nNachmittagMax)) {
                 halbBasis += 4 * w11;
@@ -111,7 +115,6 @@ void CFachVerteilung::Rate(CFachTagZaehler& zaehler)
         SlotRegeln(s);
         zelle.m_nWert = bew.Laufwert() > slotwert::kGesperrt ? slotwert::kUnmoeglich : bew.Laufwert();
     }
-    if (heraus) zaehler.CopyFrom(m_Kopie);
 }
 
 void CFachVerteilung::Prepare(const CFachTagZaehler& zaehler)

@@ -60,7 +60,7 @@ private:
     ITotalDiagHaken* const* m_ppHaken = nullptr;
 
     CFachTagZaehler* m_pZ = nullptr;
-    CFachTagZaehler m_Kopie{nullptr, nullptr};  // the counter as it was, restored after the walk
+    CFachTagZaehler m_Kopie{nullptr, nullptr};  // the counter without the lesson's own hour
     const CFa* m_pFa = nullptr;
     std::unique_ptr<const CFa> m_pLeeresFach;  // what a counter without subject reads
     CUnt* m_pUnt = nullptr;

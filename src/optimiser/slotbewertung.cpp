@@ -97,6 +97,26 @@ void CBewertung::Zuruecksetzen()
     std::fill(Opt().m_apTeilung.begin(), Opt().m_apTeilung.end(), nullptr);
 }
 
+void CBewertung::ArbeiterVon(const CBewertung& lauf)
+{
+    m_bArbeiter = true;
+    if (m_nN != lauf.m_nN || m_aS.size() != lauf.m_aS.size()) {
+        m_nN = lauf.m_nN;
+        m_aS.assign(lauf.m_aS.size(), CSlotWert{});
+        for (CSlotZeile& zeile : m_aHalb) zeile.assign(lauf.m_aS.size(), CSlotWert{});
+        m_aTausch.assign(lauf.m_aS.size(), CTauschKandidat{});
+    }
+    m_aW = lauf.m_aW;
+    m_nGewichtStufe15 = lauf.m_nGewichtStufe15;
+    m_nKollisionsKosten = lauf.m_nKollisionsKosten;
+    m_nLeTagKosten2 = lauf.m_nLeTagKosten2;
+    m_nLeTagKosten3 = lauf.m_nLeTagKosten3;
+    m_nSperrKosten = lauf.m_nSperrKosten;
+    m_pFokus = lauf.m_pFokus;
+    m_bLehrerAus = lauf.m_bLehrerAus;
+    m_bGruppenLauf = lauf.m_bGruppenLauf;
+}
+
 void CBewertung::GewichteUebernehmen(const CGewichtWerte& werte)
 {
     m_aW = werte.m_aW;
@@ -148,7 +168,7 @@ void CBewertung::SetUnt(CUnt& unt, int optionen)
     // While a run shows its status view, its time is shown there at most
     // once a second.
     COptimierung& opt = Opt();
-    if (opt.m_pStatus != nullptr && Planung() != 0) {
+    if (!m_bArbeiter && opt.m_pStatus != nullptr && Planung() != 0) {
         const auto sekunde = static_cast<int>(
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
         if (sekunde > opt.m_nLetzteSekunde) {

@@ -179,6 +179,16 @@ public:
     // forbidden: the row cost; allowed: the cost plus the check's change).
     int RaumTeilungsKosten(CRaum& raum, int stunde, int kosten, int zeilenKosten);
 
+    // ---- A worker's evaluation -----------------------------------------
+
+    // Makes this the evaluation of a worker thread of the run whose
+    // evaluation is `lauf`: its weights, settings and row sizes; the rooms
+    // it reserves go to a list of its own instead of the rooms' slots, and it
+    // shows no status.
+    void ArbeiterVon(const CBewertung& lauf);
+    // The worker's reservations are given up.
+    void EigeneReservierungenLeeren() { m_apReserviert.clear(); }
+
     // ---- State the callers set -----------------------------------------
 
     CUnt* m_pUnt = nullptr;        // the current lesson
@@ -346,6 +356,13 @@ private:
     std::unique_ptr<CUnt> m_pLeerUnt;  // the empty lesson: stands for a missing one
     CUnt* m_pLeer = nullptr;           // m_pLeerUnt
     bool m_bAlt = false;      // the other rule set runs
+
+    // A worker's evaluation and its room reservations.
+    bool m_bArbeiter = false;
+    std::vector<const CStpElSlot*> m_apReserviert;
+    // The room's slot is reserved for the rest of the evaluation.
+    [[nodiscard]] bool Reserviert(const CStpElSlot& slot) const;
+    void Reservieren(CRaum& raum, int stunde);
 
     // Room-pass state.
     int m_nRaumGrenze = slotwert::kUnmoeglich;
