@@ -210,7 +210,7 @@ bool CSpaltenBewertung::ZeilenGetrenntMoeglich() const
     // half-period lessons carry their half rows along.
     const COptimierung& opt = TheOptimierung();
     if (m_bModusA || m_bModusB || m_apGruppe.empty() || TheOptKontext().DiagHaken() != nullptr) return false;
-    if (opt.m_bStreng || opt.m_bEntfernen || opt.m_pStatus != nullptr) return false;
+    if (opt.m_bStreng || opt.m_bEntfernen) return false;
     if (opt.m_nSchlechtModus == 1 && (opt.m_nOptionen & COptimierung::kOptKlassenTausch) != 0) return false;
     if (opt.TestZeichen(38) == 'B' || opt.TestZeichen(39) == 'B' || opt.TestZeichen(40) == 'B') return false;
     for (const CKla* kla : m_apGruppe) {
@@ -222,13 +222,16 @@ bool CSpaltenBewertung::ZeilenGetrenntMoeglich() const
 }
 
 // The rows of the matrix in several threads. Each row takes the lessons of
-// its column out of their slot and puts them back, then rates the column's
-// entries; the putting back leaves every slot, room and mark as it was, so
-// the columns are put back first, one after the other in row order, and the
-// rows are then rated at the same time, each by a worker's own evaluation
-// that writes only its row. The totals and the can-not-stay marks follow in
-// row order, and the last rated row is rated once more by the run's own
-// evaluation, which so ends as after the rows one after the other.
+// its column out of their slot and puts them back at the same slot, then
+// rates the column's entries. Here the columns are put back first, one after
+// the other in row order, and the rows are then rated at the same time, each
+// by a worker's own evaluation that reads the plan and writes only its row;
+// the totals and the can-not-stay marks follow in row order. The plan a row
+// reads differs from the one of the rows rated one after the other only if
+// putting a lesson back chose other rooms for it (putting back changes the
+// order of the lesson's hours, which no rule reads). The last rated row is
+// rated once more by the run's own evaluation, which so ends with the room
+// reservations and the state of the rows rated one after the other.
 void CSpaltenBewertung::BuildMatrixGetrennt(int faeden)
 {
     CBewertung& bew = TheBewertung();
@@ -256,7 +259,6 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden)
     }
     struct CErgebnis {
         int m_nSumme = 0;
-        bool m_bGefunden = false;
         CUnt* m_pBleibtNicht = nullptr;
     };
     std::vector<CErgebnis> ergebnisse(zeilen.size());
@@ -275,7 +277,6 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden)
         for (CKla* kla : m_apGruppe) RateEntry(eigene, lauf, *kla, 0);
         CErgebnis& ergebnis = ergebnisse[static_cast<std::size_t>(i)];
         ergebnis.m_nSumme = lauf.m_nSumme;
-        ergebnis.m_bGefunden = lauf.m_bGefunden;
         const CSlotWert& eigenWert = eigene.Zeile()[static_cast<std::size_t>(r)];
         if (eigenWert.m_nWert >= slotwert::kGesperrt && (eigenWert.m_nFlags & CSlotWert::kGruppeZu) == 0 && !m_bHalten) {
             ergebnis.m_pBleibtNicht = m_apGruppe.front()->m_aSlots.GetUnt(r);
