@@ -162,7 +162,9 @@ bool CBewertung::BelegtRegel()
         }
         if ((r.m_nZustand & elstunde::kMehrere) == 0) return true;
     }
-    if (r.m_pUnt == nullptr) r.m_nZustand &= ~elstunde::kMehrere;
+    // A free slot holds no several lessons; written only when marked, as
+    // the slot may be read by other threads' evaluations.
+    if (r.m_pUnt == nullptr && (r.m_nZustand & elstunde::kMehrere) != 0) r.m_nZustand &= ~elstunde::kMehrere;
     if ((r.m_nZustand & (elstunde::kMehrere | elstunde::kFixiert | elstunde::kGeschlossen)) != 0) return false;
     if (r.m_pUnt != nullptr && r.m_pUnt != m_pUnt) {
         CUnt& andere = *r.m_pUnt;

@@ -208,7 +208,11 @@ bool CSpaltenBewertung::ZeilenGetrenntMoeglich() const
     // note reasons in the lessons, the partner table of the worst-hour mode
     // and the other room and rule sets keep state from row to row, and
     // half-period lessons carry their half rows along.
+    // The workers belong to the column evaluation of a context (a run's or
+    // a window's), whose parts they use; an evaluation of its own (a swap
+    // proposal's) rates its rows one after the other.
     const COptimierung& opt = TheOptimierung();
+    if (TheOptKontext().FindeTeil<CSpaltenBewertung>() != this) return false;
     if (m_bModusA || m_bModusB || m_apGruppe.empty() || TheOptKontext().DiagHaken() != nullptr) return false;
     if (opt.m_bStreng || opt.m_bEntfernen) return false;
     if (opt.m_nSchlechtModus == 1 && (opt.m_nOptionen & COptimierung::kOptKlassenTausch) != 0) return false;
