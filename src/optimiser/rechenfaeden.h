@@ -27,6 +27,8 @@ public:
 
     [[nodiscard]] int Faeden() const { return static_cast<int>(m_apKontexte.size()); }
     [[nodiscard]] bool FuerSchule(const CSchule& schule) const { return &m_schule == &schule; }
+    // The worker's context (0: the calling thread's while it works).
+    [[nodiscard]] COptKontext& Kontext(int faden) { return *m_apKontexte[static_cast<std::size_t>(faden)]; }
     // Runs aufgabe(task, worker) for every task 0 .. anzahl - 1, each in the
     // worker's context.
     void Ausfuehren(int anzahl, const std::function<void(int, int)>& aufgabe);

@@ -12,11 +12,13 @@
 #include "model/schule.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
+#include "model/untliste.h"
 #include "model/untstd.h"
 #include "model/stpel.h"
 #include "model/zeitraster.h"
 #include "optimiser/besterslot.h"
 #include "optimiser/elstunde.h"
+#include "optimiser/fachverteilung.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/optkontext.h"
 #include "optimiser/rechenfaeden.h"
@@ -268,6 +270,17 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden)
     std::vector<CErgebnis> ergebnisse(zeilen.size());
     if (m_pFaeden == nullptr || m_pFaeden->Faeden() != faeden || !m_pFaeden->FuerSchule(TheSchule())) {
         m_pFaeden = std::make_unique<CRechenFaeden>(faeden);
+        // The workers' evaluations are made here, one after the other:
+        // making one makes its empty lesson, which marks the school's lesson
+        // list; the list keeps its marks as they were.
+        CUntListe& liste = TheUntListe();
+        const std::uint32_t zustand = liste.m_nZustand;
+        for (int faden = 0; faden < faeden; ++faden) {
+            const COptKontextAuswahl kontext(m_pFaeden->Kontext(faden));
+            TheBewertung();
+            TheFachVerteilung();
+        }
+        liste.m_nZustand = zustand;
     }
     const std::function<void(int, int)> zeile = [&](int i, int /*faden*/) {
         const int r = zeilen[static_cast<std::size_t>(i)];
