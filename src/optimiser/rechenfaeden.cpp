@@ -38,7 +38,9 @@ void CRechenFaeden::Ausfuehren(int anzahl, const std::function<void(int, int)>& 
     m_nNaechste = 0;
     m_nFertig = 0;
     sperre.unlock();
-    m_neu.notify_all();
+    // As many workers as there are tasks besides the calling thread's first.
+    const std::size_t wecken = std::min(static_cast<std::size_t>(anzahl - 1), m_aThreads.size());
+    for (std::size_t i = 0; i < wecken; ++i) m_neu.notify_one();
     sperre.lock();
     {
         const COptKontextAuswahl kontext(*m_apKontexte.front());
