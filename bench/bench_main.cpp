@@ -1,9 +1,11 @@
 // The bench program's entry: the option "--horix_datei=<file>" names a data
-// file for the benchmarks that work on a real school; every other argument
-// goes to the benchmark library.
+// file for the benchmarks that work on a real school, "--horix_faeden=<n>"
+// the optimiser's threads (0 or none: the machine's cores); every other
+// argument goes to the benchmark library.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,18 +20,29 @@ std::string& BenchDateiName()
     return name;
 }
 
+int& BenchFaedenZahl()
+{
+    static int faeden = 0;
+    return faeden;
+}
+
 }  // namespace
 
 const std::string& BenchDatei() { return BenchDateiName(); }
 
+int BenchFaeden() { return BenchFaedenZahl(); }
+
 int main(int argc, char** argv)
 {
     constexpr std::string_view kOption = "--horix_datei=";
+    constexpr std::string_view kFaeden = "--horix_faeden=";
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (i > 0 && arg.starts_with(kOption)) {
             BenchDateiName() = std::string(arg.substr(kOption.size()));
+        } else if (i > 0 && arg.starts_with(kFaeden)) {
+            BenchFaedenZahl() = std::atoi(std::string(arg.substr(kFaeden.size())).c_str());
         } else {
             rest.push_back(argv[i]);
         }

@@ -138,6 +138,7 @@ void OptLauf(benchmark::State& state, const std::string& datei, char strategie, 
         // The controller of the school just loaded: the document made a
         // school of its own for it.
         COptimierung& opt = TheOptimierung();
+        opt.m_nRechenFaeden = BenchFaeden();
         bericht.Beginnen();
         state.ResumeTiming();
         if (!opt.Run(bericht)) {

@@ -8,9 +8,11 @@
 #include "model/zeitraster.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/slotbewertung.h"
+#include "optimiser/slotbewertung_helfer.h"
 
 void CBewertung::RateFree(CKla& element, int optionen)
 {
+    const CTeileAuswahl teile(*this);
     Dimensionieren();
     m_pUnt = nullptr;
     if ((optionen & kLeeren) != 0) std::fill(m_aS.begin(), m_aS.end(), CSlotWert{});
@@ -21,7 +23,7 @@ void CBewertung::RateFree(CKla& element, int optionen)
     }
     m_pElement = &element;
     DurchlaufInit('K');
-    const bool doppel = TheBewertungsZustand().m_cModus == 'D';
+    const bool doppel = Zustand().m_cModus == 'D';
     const CStpElSlot* eigen = Eintrag(m_nStunde);
     const bool eigenInnen = eigen != nullptr && (eigen->m_nZustand & elstunde::kInnen) != 0;
     const CArbeitsGewichte& g = m_G;

@@ -17,6 +17,7 @@
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/slotbewertung.h"
+#include "optimiser/slotbewertung_helfer.h"
 #include "optimiser/totaldiaghaken.h"
 #include "base/zeitbereich.h"
 
@@ -34,7 +35,7 @@ bool KlaZifferStufe(char c) { return c >= '1' && c < 'A'; }
 
 void CBewertung::KlassenDurchlauf(CKla& element)
 {
-    if (TheOptimierung().TestZeichen(38) == 'B') {
+    if (Opt().TestZeichen(38) == 'B') {
         KlassenDurchlaufAlt(element);
         return;
     }
@@ -57,7 +58,7 @@ void CBewertung::KlassenElementDurchlauf(CKla& element)
                               : (m_pUnt->m_OptDaten.m_nFolgePosition & 0x0D) != 0;
     if (folge) m_bErsteGesehen = m_bZweiteGesehen = m_bDritteGesehen = false;
     const CKlGruppenTabelle* stufen = element.m_cKlGruppe > '0' ? element.m_pGruppenTabelle : nullptr;
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     const bool ort = (element.m_Planung.m_nBewOptionen & CStpElPlanung::kOrt) != 0;
     m_nSumme = 0;
     for (int s = 1; s <= m_nN; ++s) {
@@ -105,7 +106,7 @@ void CBewertung::Speichern(int wert)
 
 void CBewertung::DurchlaufInit(char art)
 {
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     m_cArt = art;
     m_pKlaLe = art == 'R' ? nullptr : static_cast<CKlaLe*>(m_pElement);
     m_nS = 0;
@@ -167,9 +168,9 @@ void CBewertung::KlassenGewichte(int a)
     g.m_nTagBonus = a * (W(1) / 4) / 256;
     g.m_nTagBonusStark = a * W(1) / 256;
     g.m_nMittagBonus = a * (W(8) / 4) / 256;
-    const char modus = TheBewertungsZustand().m_cModus;
+    const char modus = Zustand().m_cModus;
     if (m_pUnt == nullptr) {
-        const COptimierung& opt = TheOptimierung();
+        const COptimierung& opt = Opt();
         g.m_nOhneUnt = slotwert::kUnmoeglich;
         if (!opt.m_bManuell && opt.m_bSlotBewertung == 0 && (modus == 'M' || modus == 'D')) g.m_nOhneUnt = modus == 'M' ? W(35) : 0;
         g.m_bNachbarBelegt = false;
@@ -271,7 +272,7 @@ void CBewertung::Tageswuensche(char art)
     if (klasse && m_pUnt == nullptr) return;
     if (m_nH == 0) m_nHalbKosten -= m_nLeerBonus;
     if (Setzen() && klasse) {
-        const CZrTagDef* tag = TheZeitraster().GetTagDef(m_nTag);
+        const CZrTagDef* tag = Raster().GetTagDef(m_nTag);
         const int zaehler = tag != nullptr ? tag->m_nKlassenTage : 0;
         m_nHalbKosten += zaehler;
         if (m_pKlaLe != nullptr && TagesCode(m_pKlaLe->m_TagesWerte.m_Frei[0], CTagesWerte::kFreieTage) != 0) {
@@ -288,7 +289,7 @@ void CBewertung::Tageswuensche(char art)
 int CBewertung::TageswunschKosten(int code, int anzahl, char art) const
 {
     const bool klasse = art == 'K' || art == 'T';
-    const bool bonus = anzahl <= 1 && (klasse || !TheOptimierung().m_bSetzLaeufe);
+    const bool bonus = anzahl <= 1 && (klasse || !Opt().m_bSetzLaeufe);
     switch (code) {
     case 1: return klasse ? m_G.m_nTagSperre : m_G.m_nKollision;
     case 2: return klasse ? 2 * m_G.m_nTagWeich : m_nLeTagKosten2;
@@ -364,7 +365,7 @@ void CBewertung::KlassenRegeln()
             Melden(33, m_nWert, 0);
         }
     }
-    if (!Setzen() && TheBewertungsZustand().m_cModus == 'D' && m_pRecC != nullptr) {
+    if (!Setzen() && Zustand().m_cModus == 'D' && m_pRecC != nullptr) {
         const std::uint32_t c = m_pRecC->m_nZustand;
         const std::uint32_t r = m_pRec->m_nZustand;
         if (((c & elstunde::kDoppel1) != 0 && (r & elstunde::kDoppel2) != 0) ||
@@ -391,9 +392,9 @@ void CBewertung::KlassenRegeln()
 
 void CBewertung::KlassenKollision()
 {
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     if (!Setzen()) {
-        if ((opt.m_bEinzelBewertung || opt.m_bEntfernen || (TotalDiagAufzeichnung() != nullptr)) && m_nS == m_nStunde) {
+        if ((opt.m_bEinzelBewertung || opt.m_bEntfernen || (Aufzeichnung() != nullptr)) && m_nS == m_nStunde) {
             m_bOffen = true;
         }
         return;
@@ -441,7 +442,7 @@ void CBewertung::SperrRegel()
     const bool belegt = HatUnt(m_pRec);
     const bool halb = (m_pUnt->m_nFlags & CUnt::kHalbeStunde) != 0;
     const auto schritt6 = [&]() {
-        if (!halb || TheOptimierung().m_bSlotBewertung != 0) {
+        if (!halb || Opt().m_bSlotBewertung != 0) {
             verbieten();
             return;
         }
@@ -450,7 +451,7 @@ void CBewertung::SperrRegel()
     };
     bool zuSchritt4 = false;
     if ((r & (elstunde::kFixiert | elstunde::kGeschlossen)) != 0) {
-        if ((m_bOffen && belegt) || (TotalDiagAufzeichnung() != nullptr)) {
+        if ((m_bOffen && belegt) || (Aufzeichnung() != nullptr)) {
             zuSchritt4 = true;
         } else if (belegt) {
             schritt6();
@@ -507,7 +508,7 @@ void CBewertung::StufenRegel()
 void CBewertung::KlassenHohlRegel()
 {
     const int g = m_G.m_nHohl;
-    const bool doppel = TheBewertungsZustand().m_cModus == 'D';
+    const bool doppel = Zustand().m_cModus == 'D';
     const std::uint32_t r = m_pRec->m_nZustand;
     if (doppel && m_nS != m_nStunde && GleicherHalbtag(m_nS, m_nStunde)) m_nWert += g;
     if ((r & elstunde::kRand) != 0 && m_nWunsch != 6 && (!doppel || (r & elstunde::kNaheRand) == 0 || m_bEinzelNachbar)) {
@@ -549,7 +550,7 @@ void CBewertung::RandfachRegel()
     const CZrStunde* vor = Zr(m_nS - 1);
     const CZrStunde* nach = Zr(m_nS + 1);
     const bool nachLetzte = nach != nullptr && (nach->m_nFlags & CZrZeiten::kLetzteHalbtag) != 0;
-    if (TheBewertungsZustand().m_cModus == 'D' && !Setzen() && m_pRecC != nullptr) {
+    if (Zustand().m_cModus == 'D' && !Setzen() && m_pRecC != nullptr) {
         if ((m_pRecC->m_nZustand & elstunde::kDoppel2) != 0 && vor != nullptr &&
             (vor->m_nFlags & CZrZeiten::kErsteHalbtag) != 0) {
             m_nWert += a;
@@ -557,7 +558,7 @@ void CBewertung::RandfachRegel()
         }
         if ((m_pRecC->m_nZustand & elstunde::kDoppel1) != 0 && nachLetzte) return;
     }
-    if (TheOptimierung().m_bSetzLaeufe) {
+    if (Opt().m_bSetzLaeufe) {
         if (!nachLetzte) m_nWert += b + a;
         return;
     }
@@ -643,7 +644,7 @@ void CBewertung::GruppenRegelAlt()
 {
     const auto* kla = static_cast<const CKla*>(m_pElement);
     const char gruppe = kla->m_cKlGruppe;
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     if (gruppe > '@') {
         if (m_nStufenByte != 0 && (Setzen() || TheOptEinstellungen().m_nProzentKlassenstunden != 0)) m_nWert -= 300;
         return;

@@ -13,6 +13,7 @@
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/slotbewertung.h"
+#include "optimiser/slotbewertung_helfer.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ int LeDoppelt(int wert, std::uint8_t optionen, std::uint8_t bit) { return (optio
 
 void CBewertung::Durchlauf(CLe& element)
 {
-    if (TheOptimierung().TestZeichen(39) == 'B') {
+    if (Opt().TestZeichen(39) == 'B') {
         LehrerDurchlaufAlt(element);
         return;
     }
@@ -45,7 +46,7 @@ void CBewertung::ElementDurchlauf(CLe& element)
     m_nSumme = 0;
     m_pElement = &element;
     DurchlaufInit('L');
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     const bool ort = (element.m_Planung.m_nBewOptionen & CStpElPlanung::kOrt) != 0;
     for (int s = 1; s <= m_nN; ++s) {
         NaechsteStunde('L');
@@ -75,7 +76,7 @@ void CBewertung::ElementDurchlauf(CLe& element)
 
 void CBewertung::LehrerGewichte(int a)
 {
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     const std::uint8_t o = m_pElement->m_Planung.m_nLeOptionen;
     CArbeitsGewichte& g = m_G;
     g.m_nTageszahl = LeDoppelt(W(24), o, CStpElPlanung::kLeTageszahl);
@@ -102,7 +103,7 @@ void CBewertung::LehrerGewichte(int a)
 
 void CBewertung::LehrerRegeln()
 {
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     if (!BelegtRegel()) {
         const bool zu = AddCost(m_nS, m_G.m_nKollision, kGrundElement);
         if (!zu && Setzen() && opt.m_nBlockLaenge > 2 &&
@@ -146,7 +147,7 @@ void CBewertung::LehrerRegeln()
 
 bool CBewertung::BelegtRegel()
 {
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     if ((m_pUnt->m_nFlags & CUnt::kHalbeStunde) != 0 && opt.m_bSlotBewertung == 0) {
         HalbstundenRegel();
         return true;
@@ -161,7 +162,9 @@ bool CBewertung::BelegtRegel()
         }
         if ((r.m_nZustand & elstunde::kMehrere) == 0) return true;
     }
-    if (r.m_pUnt == nullptr) r.m_nZustand &= ~elstunde::kMehrere;
+    // A free slot holds no several lessons; written only when marked, as
+    // the slot may be read by other threads' evaluations.
+    if (r.m_pUnt == nullptr && (r.m_nZustand & elstunde::kMehrere) != 0) r.m_nZustand &= ~elstunde::kMehrere;
     if ((r.m_nZustand & (elstunde::kMehrere | elstunde::kFixiert | elstunde::kGeschlossen)) != 0) return false;
     if (r.m_pUnt != nullptr && r.m_pUnt != m_pUnt) {
         CUnt& andere = *r.m_pUnt;
@@ -179,7 +182,7 @@ bool CBewertung::BelegtRegel()
 
 int CBewertung::PartnerPruefung(CUnt& partner)
 {
-    COptimierung& opt = TheOptimierung();
+    COptimierung& opt = Opt();
     const auto verbieten = [this]() {
         m_nWert = slotwert::kUnmoeglich;
         return 2;
@@ -196,7 +199,7 @@ int CBewertung::PartnerPruefung(CUnt& partner)
     if (opt.m_apTeilung.size() <= static_cast<std::size_t>(m_nN)) opt.m_apTeilung.assign(static_cast<std::size_t>(m_nN) + 1, nullptr);
     auto tabelle = [&opt](int stunde) -> CUnt*& { return opt.m_apTeilung[static_cast<std::size_t>(stunde)]; };
     int ergebnis = 4;
-    const char modus = TheBewertungsZustand().m_cModus;
+    const char modus = Zustand().m_cModus;
     if (partner.m_apKla.empty() || partner.m_apKla.size() > m_pUnt->m_apKla.size() ||
         (m_pRec->m_nZustand & elstunde::kLeKollision) != 0) {
         ergebnis = 2;
@@ -294,7 +297,7 @@ void CBewertung::LehrerHohlRegel()
     } else if (f < le->m_nHohlMin) {
         kosten = (le->m_nHohlMin - f) * m_G.m_nHohl;
     }
-    if (TheBewertungsZustand().m_cModus == 'D' && m_nS != m_nStunde && m_nStunde > 0 &&
+    if (Zustand().m_cModus == 'D' && m_nS != m_nStunde && m_nStunde > 0 &&
         (Zelle(m_nStunde).m_nFlags & (CSlotWert::kErsteStunde | CSlotWert::kZweiteStunde)) != 0) {
         kosten /= 2;
     }

@@ -16,6 +16,7 @@
 #include "optimiser/optimierung.h"
 #include "optimiser/raumbewertung.h"
 #include "optimiser/slotbewertung.h"
+#include "optimiser/slotbewertung_helfer.h"
 #include "optimiser/totaldiaghaken.h"
 
 namespace {
@@ -78,10 +79,25 @@ bool UntKlassenGedeckt(const CUnt& andere, const CUnt& unt)
     });
 }
 
+bool CBewertung::Reserviert(const CStpElSlot& slot) const
+{
+    if ((slot.m_nZustand & elstunde::kGrenze) != 0) return true;
+    return m_bArbeiter && std::find(m_apReserviert.begin(), m_apReserviert.end(), &slot) != m_apReserviert.end();
+}
+
+void CBewertung::Reservieren(CRaum& raum, int stunde)
+{
+    if (!m_bArbeiter) {
+        RaumReservieren(raum, stunde);
+    } else if (const CStpElSlot* slot = raum.m_aSlots.GetSlot(stunde)) {
+        m_apReserviert.push_back(slot);
+    }
+}
+
 void CBewertung::RaumDurchlauf(CUnt& unt)
 {
     ++m_nAufrufe;
-    if (TheOptimierung().TestZeichen(40) == 'B') {
+    if (Opt().TestZeichen(40) == 'B') {
         TheRaumBewertung().Rate(unt);
         return;
     }
@@ -92,7 +108,7 @@ void CBewertung::RaumElementDurchlauf(CUnt& unt)
 {
     if (unt.m_aRaumZeilen.empty()) return;
     m_nSumme = 0;
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     // The lesson's own rooms at the current slot count as free: a room
     // record holding the lesson itself is usable (RaumKandidatVoll).
     m_nRaumGrenze = (!Setzen() || opt.m_bStreng || opt.m_bEntfernen) ? slotwert::kUnmoeglich : kRaumSetzenGrenze;
@@ -141,7 +157,7 @@ void CBewertung::RaumZeileInit()
 void CBewertung::RaumSuche()
 {
     const int versuche = (m_pUnt->m_nFlags & CUnt::kKeinAusweichraum) != 0 ? 1 : kRaumVersuche;
-    m_bTauschKette = TheOptimierung().m_nSchlechtModus == 1 && m_nS != m_nStunde;
+    m_bTauschKette = Opt().m_nSchlechtModus == 1 && m_nS != m_nStunde;
     CRaum* ersteAlternative = nullptr;
     for (int versuch = 0; versuch < versuche && m_pKandidat != nullptr; ++versuch) {
         m_pKandRec = m_pKandidat->m_aSlots.GetSlot(m_nS);
@@ -163,7 +179,7 @@ void CBewertung::RaumKandidat()
     m_nKapazitaet = 0;
     const int m = m_pZeile->m_nSchueler;
     const int sitze = m_pKandidat->m_nKapazitaet;
-    if (m != 0 && sitze != 0 && TheOptimierung().RaumKapazitaet()) {
+    if (m != 0 && sitze != 0 && Opt().RaumKapazitaet()) {
         const int v = m_pKandidat->m_nGewicht * W(19) / 4;
         const int e = (sitze - m) * 20 / m;
         if (e > 2) {
@@ -200,8 +216,7 @@ void CBewertung::RaumKandidatVoll()
         m_Kand.m_pTauschRaum = m_pKandidat;
         m_bTauschKette = false;
     }
-    const std::uint32_t r = m_pKandRec->m_nZustand;
-    if ((r & (elstunde::kGrenze | elstunde::kMehrere)) != 0) return;
+    if ((m_pKandRec->m_nZustand & elstunde::kMehrere) != 0 || Reserviert(*m_pKandRec)) return;
     const CUnt* dort = m_pKandRec->m_pUnt;
     const bool frei = dort == nullptr || dort == m_pUnt;
     if (frei || (!Setzen() && UntKlassenGedeckt(*dort, *m_pUnt))) {
@@ -219,7 +234,7 @@ void CBewertung::RaumHalbKandidat()
 {
     int a = std::min(m_nKapazitaet + m_nDistanz, m_nZeilenKosten);
     if (a >= m_Kand.m_aKosten[kRaumGanz]) return;
-    if ((m_pKandRec->m_nZustand & elstunde::kGrenze) != 0) return;
+    if (Reserviert(*m_pKandRec)) return;
     a = std::min(a, m_nRaumGrenze);
     // The half-side test looks at this room at the slot.
     CStpEl* element = m_pElement;
@@ -254,7 +269,7 @@ void CBewertung::RaumWahl()
 {
     CSlotWert& zelle = Zelle(m_nS);
     const auto ende = [&]() {
-        if (ITotalDiagHaken* haken = TotalDiagAufzeichnung()) haken->RecordPenalty(56, zelle.m_nWert, m_nS, 0);
+        if (ITotalDiagHaken* haken = Aufzeichnung()) haken->RecordPenalty(56, zelle.m_nWert, m_nS, 0);
         m_nSumme += zelle.m_nWert;
     };
     if (m_nWert > slotwert::kGesperrt) {
@@ -280,11 +295,11 @@ void CBewertung::RaumWahl()
     int kosten = m_nZeilenKosten;
     const int beste = m_Beste.m_aKosten[kRaumGanz];
     if (raum != nullptr && beste <= slotwert::kGesperrt) {
-        RaumReservieren(*raum, m_nS);
+        Reservieren(*raum, m_nS);
         CStpElSlot* slot = raum->m_aSlots.GetSlot(m_nS);
         if ((m_Beste.m_nFlags & kRaumFlagGanz) != 0) {
             kosten = beste;
-        } else if ((m_Beste.m_nFlags & kRaumFlagTausch) != 0 && TheOptimierung().m_nSchlechtModus == 1 &&
+        } else if ((m_Beste.m_nFlags & kRaumFlagTausch) != 0 && Opt().m_nSchlechtModus == 1 &&
                    slot->m_pUnt != nullptr) {
             kosten = RaumTeilungsKosten(*raum, m_nS, beste, m_nZeilenKosten);
         }

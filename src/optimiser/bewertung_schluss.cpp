@@ -15,6 +15,7 @@
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/slotbewertung.h"
+#include "optimiser/slotbewertung_helfer.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool SchlussZiffer(char c) { return c >= '0' && c <= '9'; }
 
 int CBewertung::Schlussregeln()
 {
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     const std::uint8_t flags = m_pZr->m_nFlags;
     if ((m_pElement->m_Planung.m_nBewOptionen & CStpElPlanung::kOrt) != 0) {
         if ((flags & CZrZeiten::kErsteHalbtag) != 0 && opt.m_bAussenHalbtag) OrtHalbtag();
@@ -111,8 +112,8 @@ void CBewertung::OrtRegel()
     const char l = m_pUnt->m_OptDaten.m_cDisloz;
     OrtNachbar(l, m_pVorRec, m_pVorUnt->m_OptDaten.m_cDisloz, (m_pZr->m_nMarken & CZrStunde::kPauseVor) != 0, 2);
     OrtNachbar(l, m_pNachRec, m_pNachUnt->m_OptDaten.m_cDisloz, (m_pZr->m_nMarken & CZrStunde::kPauseNach) != 0, 1);
-    if (TheOptimierung().m_bSetzLaeufe && m_cArt == 'K' && l < 'A') {
-        const int perioden = TheZeitraster().m_nStundenProTag;
+    if (Opt().m_bSetzLaeufe && m_cArt == 'K' && l < 'A') {
+        const int perioden = Raster().m_nStundenProTag;
         const int p = m_pZr->m_nPeriode;
         m_nWert += W(15) / 16 * (l >= '1' ? perioden - p : p - 1);
         return;
@@ -126,7 +127,7 @@ void CBewertung::OrtRegel()
 void CBewertung::OrtNachbar(char eigen, const CStpElSlot* eintrag, char nachbar, bool pause, int seite)
 {
     if (!HatUnt(eintrag)) return;
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     if (eigen == nachbar) {
         m_nWert -= m_G.m_nOrtSchritt;
         if (opt.m_bAussenHalbtag && m_pZrC != nullptr) {
@@ -151,7 +152,7 @@ void CBewertung::OrtNachbar(char eigen, const CStpElSlot* eintrag, char nachbar,
 
 void CBewertung::StundenwunschRegel()
 {
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     const int q = m_nWunsch;
     if (q >= 1 && q <= 3) {
         if (q == 1) AddCost(m_nS, m_G.m_nKollision, kGrundElement);
@@ -225,7 +226,7 @@ void CBewertung::TageszahlRegel()
 
 void CBewertung::EinzelstundeRegel()
 {
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     const int v = m_G.m_nEinzel;
     if (opt.m_bSetzLaeufe) {
         if (m_cArt == 'K') {
@@ -234,7 +235,7 @@ void CBewertung::EinzelstundeRegel()
         }
         return;
     }
-    if (TheBewertungsZustand().m_cModus == 'D' && m_nStunde > 0 &&
+    if (Zustand().m_cModus == 'D' && m_nStunde > 0 &&
         (Zelle(m_nStunde).m_nFlags & (CSlotWert::kErsteStunde | CSlotWert::kZweiteStunde)) != 0) {
         return;
     }
@@ -248,7 +249,7 @@ void CBewertung::EinzelstundeRegel()
             return;
         }
         if (k >= 1 && k <= 3 && q >= 1 && q <= 3) m_nWert += v;
-        if (!(lehrer && TheOptimierung().NurFreieTage() && W(22) * 3 / 4 == 0)) m_nWert += v;
+        if (!(lehrer && Opt().NurFreieTage() && W(22) * 3 / 4 == 0)) m_nWert += v;
         return;
     }
     if (m_nAh == 2 && W(22) * 3 / 4 == 0 && m_nBh == 2) m_nWert -= 2 * v;
@@ -256,7 +257,7 @@ void CBewertung::EinzelstundeRegel()
 
 void CBewertung::EinzelstundeRegelAlt()
 {
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     const int v = m_G.m_nEinzel;
     if (opt.m_bSetzLaeufe) {
         if (m_cArt == 'K' || m_cArt == 'T') {
@@ -265,7 +266,7 @@ void CBewertung::EinzelstundeRegelAlt()
         }
         return;
     }
-    if (TheBewertungsZustand().m_cModus == 'D' && m_nStunde > 0 &&
+    if (Zustand().m_cModus == 'D' && m_nStunde > 0 &&
         (Zelle(m_nStunde).m_nFlags & (CSlotWert::kErsteStunde | CSlotWert::kZweiteStunde)) != 0) {
         return;
     }
@@ -276,7 +277,7 @@ void CBewertung::EinzelstundeRegelAlt()
         if (m_nAh > 1) return;
         if (weich) {
             m_nWert += m_G.m_nEinzelWunsch;
-        } else if (ungewuenscht && !(m_cArt == 'L' && TheOptimierung().NurFreieTage())) {
+        } else if (ungewuenscht && !(m_cArt == 'L' && Opt().NurFreieTage())) {
             m_nWert += v;
         }
         return;

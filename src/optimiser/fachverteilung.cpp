@@ -20,11 +20,6 @@ constexpr int kFvDoppelFehler = 400;
 constexpr int kFvOhneNachmittag = 1000;
 constexpr std::uint8_t kFvDoppelTag = 0x80;
 
-void FvMelden(int grund, int wert, int stunde)
-{
-    if (ITotalDiagHaken* haken = TotalDiagAufzeichnung()) haken->RecordPenalty(grund, wert, stunde, 0);
-}
-
 }  // namespace
 
 CFachVerteilung& TheFachVerteilung() { return TheOptKontext().Teil<CFachVerteilung>(); }
@@ -33,7 +28,13 @@ CFachVerteilung::CFachVerteilung() = default;
 
 CFachVerteilung::~CFachVerteilung() = default;
 
-int CFachVerteilung::W(int k, int c) const { return TheBewertung().Gewicht(2 * k + c - 1); }
+int CFachVerteilung::W(int k, int c) const { return m_pBew->Gewicht(2 * k + c - 1); }
+
+void CFachVerteilung::Melden(int grund, int wert, int stunde) const
+{
+    ITotalDiagHaken* haken = *m_ppHaken;
+    if (haken != nullptr && haken->Aufzeichnen()) haken->RecordPenalty(grund, wert, stunde, 0);
+}
 
 int CFachVerteilung::Stunden(int s) const
 {
@@ -45,6 +46,10 @@ void CFachVerteilung::Rate(CFachTagZaehler& zaehler)
     CBewertung& bew = TheBewertung();
     m_pUnt = bew.m_pUnt;
     if (m_pUnt == nullptr || m_pUnt->m_nStunden == 0) return;
+    m_pBew = &bew;
+    m_pOpt = &TheOptimierung();
+    m_pRaster = &TheZeitraster();
+    m_ppHaken = &TheOptKontext().DiagHaken();
     zaehler.AllocArrays();
     m_pZ = &zaehler;
     if (zaehler.m_pFa == nullptr && m_pLeeresFach == nullptr) m_pLeeresFach = std::make_unique<const CFa>();
@@ -52,26 +57,30 @@ void CFachVerteilung::Rate(CFachTagZaehler& zaehler)
     m_bSetzen = COptimierung::GetPlanung() == COptimierung::kPlanungSetzen;
     Prepare(zaehler);
     const int eigen = bew.m_nStunde;
-    const CZeitraster& raster = TheZeitraster();
+    const CZeitraster& raster = *m_pRaster;
     // Outside placing the lesson's own hour leaves the counter while the
     // slots are rated.
+    // The walk reads a copy then, so that the lesson's counter, which other
+    // lessons of the class and subject share, stays as it is.
     const bool heraus = !m_bSetzen && eigen > 0 && Stunden(eigen) > 0;
     if (heraus) {
         m_Kopie.CopyFrom(zaehler);
-        zaehler.Add(eigen, -1, 0);
-        if (m_nDoppelPosition == 1 && eigen < raster.GetStunden()) zaehler.Add(eigen + 1, -1, 0);
-        if (m_nDoppelPosition == 2 && eigen > 1) zaehler.Add(eigen - 1, -1, 0);
+        m_Kopie.Add(eigen, -1, 0);
+        if (m_nDoppelPosition == 1 && eigen < raster.GetStunden()) m_Kopie.Add(eigen + 1, -1, 0);
+        if (m_nDoppelPosition == 2 && eigen > 1) m_Kopie.Add(eigen - 1, -1, 0);
+        m_pZ = &m_Kopie;
     }
+    const CFachTagZaehler& z = *m_pZ;
     m_nBlock = TheBewertungsZustand().m_cModus == 'D' ? 2 : 1;
-    const int perioden = static_cast<int>(zaehler.m_aPerioden.size()) - 1;
-    const int grenze = TheOptimierung().m_nGrenzStunde;
+    const int perioden = static_cast<int>(z.m_aPerioden.size()) - 1;
+    const int grenze = m_pOpt->m_nGrenzStunde;
     m_nFrueh = m_nSpaet = m_nBisGrenze = m_nNachGrenze = 0;
     for (int p = 1; p <= perioden; ++p) {
-        const int h = zaehler.m_aPerioden[static_cast<std::size_t>(p)];
+        const int h = z.m_aPerioden[static_cast<std::size_t>(p)];
         (p <= kFvFrueh ? m_nFrueh : m_nSpaet) += h;
         if (grenze > 0) (p <= grenze ? m_nBisGrenze : m_nNachGrenze) += h;
     }
-    m_nWoche = zaehler.m_nGeplant;
+    m_nWoche = z.m_nGeplant;
     m_nGesetzt = m_nFrueh + m_nSpaet;
     int tagBasis = 0;
     int halbBasis = 0;
@@ -81,21 +90,21 @@ void CFachVerteilung::Rate(CFachTagZaehler& zaehler)
         const CZrStunde& zr = *raster.GetStunde(s);
         if ((zr.m_nFlags & CZrZeiten::kErsteTag) != 0) {
             tagBasis = 0;
-            const unsigned tageMaske = zaehler.m_nSlotBits;
+            const unsigned tageMaske = z.m_nSlotBits;
             const unsigned nachbarn = tageMaske & zr.m_nNachbarBits;
             if (nachbarn != 0) tagBasis += std::popcount(nachbarn) >= 2 ? 3 * m_nAD1 : m_nAD1;
             if ((tageMaske & zr.m_nNachbar2Bits) != 0) tagBasis += m_nAD2;
-            FvMelden(49, tagBasis, s);
+            Melden(49, tagBasis, s);
         }
         if ((zr.m_nFlags & CZrZeiten::kErsteHalbtag) != 0) {
             halbBasis = tagBasis;
-            const int nachmittag = zaehler.m_nGezaehlt;
+            const int nachmittag = z.m_nGezaehlt;
             const bool nm = (zr.m_nFlags & CZrZeiten::kNachmittag) != 0;
             if ((!nm && nachmittag < m_pFa->m_nNachmittagMin) || (nm && nachmittag >= m_pFa->m_nNachmittagMax)) {
                 halbBasis += 4 * w11;
                 if (m_pFa->m_nNachmittagMax == 0) halbBasis += kFvOhneNachmittag;
             }
-            FvMelden(50, halbBasis, s);
+            Melden(50, halbBasis, s);
         }
         CSlotWert& zelle = zeile[static_cast<std::size_t>(s)];
         bew.SetLaufwert(zelle.m_nWert + halbBasis);
@@ -106,13 +115,12 @@ void CFachVerteilung::Rate(CFachTagZaehler& zaehler)
         SlotRegeln(s);
         zelle.m_nWert = bew.Laufwert() > slotwert::kGesperrt ? slotwert::kUnmoeglich : bew.Laufwert();
     }
-    if (heraus) zaehler.CopyFrom(m_Kopie);
 }
 
 void CFachVerteilung::Prepare(const CFachTagZaehler& zaehler)
 {
-    const CBewertung& bew = TheBewertung();
-    const COptimierung& opt = TheOptimierung();
+    const CBewertung& bew = *m_pBew;
+    const COptimierung& opt = *m_pOpt;
     m_nF = !m_bSetzen ? slotwert::kUnmoeglich : opt.m_nSperrKosten;
     const char modus = TheBewertungsZustand().m_cModus;
     m_nDoppelPosition = 0;
@@ -175,21 +183,21 @@ void CFachVerteilung::Prepare(const CFachTagZaehler& zaehler)
 
 void CFachVerteilung::SlotRegeln(int s)
 {
-    CBewertung& bew = TheBewertung();
-    const CZrStunde& zr = *TheZeitraster().GetStunde(s);
+    CBewertung& bew = *m_pBew;
+    const CZrStunde& zr = *m_pRaster->GetStunde(s);
     const int periode = zr.m_nPeriode;
     const int gesamt = m_nFrueh + m_nSpaet;
     int wert = bew.Laufwert();
     if (gesamt > 0 && ((periode > kFvFrueh && m_nFrueh == 0) || (periode <= kFvFrueh && m_nSpaet == 0))) wert += kFvBereich;
-    FvMelden(0, wert, s);
-    const int grenze = TheOptimierung().m_nGrenzStunde;
+    Melden(0, wert, s);
+    const int grenze = m_pOpt->m_nGrenzStunde;
     if (grenze > 0 && (m_pFa->m_nCodes1 & CFa::kHauptfach) != 0) {
         if (periode > grenze) {
             wert += m_nBisGrenze * W(14, 1);
         } else if (gesamt > 0 && m_nNachGrenze == 0) {
             wert -= W(14, 2);
         }
-        FvMelden(51, wert, s);
+        Melden(51, wert, s);
     }
     bew.SetLaufwert(wert);
     const int v = m_pFa->m_Zeitwunsch.Get(s);
@@ -200,9 +208,9 @@ void CFachVerteilung::SlotRegeln(int s)
     } else if (v == 2 || v == 3) {
         bew.SetLaufwert(bew.Laufwert() + (4 - v) * W(1, 1));
     }
-    FvMelden(52, bew.Laufwert(), s);
+    Melden(52, bew.Laufwert(), s);
     const int eigen = bew.m_nStunde;
-    const CZrStunde* eigenZr = TheZeitraster().GetStunde(eigen);
+    const CZrStunde* eigenZr = m_pRaster->GetStunde(eigen);
     const bool hier = Stunden(s) > 0;
     const int tagStunden = zr.m_nTag < CFachTagZaehler::kTage ? m_pZ->m_aTage[zr.m_nTag].m_nStunden : 0;
     const bool doppelTag = zr.m_nTag < CFachTagZaehler::kTage && (m_pZ->m_aTage[zr.m_nTag].m_nMarke & kFvDoppelTag) != 0;
@@ -232,7 +240,7 @@ void CFachVerteilung::SlotRegeln(int s)
             bew.SetLaufwert(bew.Laufwert() + m_nDEP + m_nSD + m_nDE);
         }
     }
-    FvMelden(8, bew.Laufwert(), s);
+    Melden(8, bew.Laufwert(), s);
     const int w31 = W(3, 1);
     const auto perioden = [this](int p) {
         return p > 0 && static_cast<std::size_t>(p) < m_pZ->m_aPerioden.size() ? m_pZ->m_aPerioden[static_cast<std::size_t>(p)] : 0;
@@ -240,7 +248,7 @@ void CFachVerteilung::SlotRegeln(int s)
     int spreizung = perioden(periode) * w31;
     if (perioden(zr.m_nVorPeriode) > 0 || perioden(zr.m_nNachPeriode) > 0) spreizung += w31 / 2;
     bew.SetLaufwert(bew.Laufwert() + spreizung);
-    FvMelden(49, bew.Laufwert(), s);
+    Melden(49, bew.Laufwert(), s);
     if (m_nDoppelPosition == 1 || m_nDoppelPosition == 2) {
         const std::uint8_t flags = bew.Zeile()[static_cast<std::size_t>(s)].m_nFlags;
         const bool spannen = (m_pZ->m_nFlags & CFachTagZaehler::kPausenUeber) != 0;
@@ -253,7 +261,7 @@ void CFachVerteilung::SlotRegeln(int s)
                     (spannen || (zr.m_nFlags & CZrZeiten::kZuVoriger) != 0);
         }
         if (!passt) {
-            if (!m_bSetzen || TheOptimierung().m_bStreng) {
+            if (!m_bSetzen || m_pOpt->m_bStreng) {
                 bew.AddCost(s, slotwert::kUnmoeglich, 6);
             } else {
                 bew.SetLaufwert(bew.Laufwert() + kFvDoppelFehler);
@@ -264,10 +272,10 @@ void CFachVerteilung::SlotRegeln(int s)
 
 void CFachVerteilung::PaarRegel(int s)
 {
-    CBewertung& bew = TheBewertung();
-    const CZrStunde& zr = *TheZeitraster().GetStunde(s);
+    CBewertung& bew = *m_pBew;
+    const CZrStunde& zr = *m_pRaster->GetStunde(s);
     const int eigen = bew.m_nStunde;
-    const CZrStunde* eigenZr = TheZeitraster().GetStunde(eigen);
+    const CZrStunde* eigenZr = m_pRaster->GetStunde(eigen);
     const bool hier = Stunden(s) > 0;
     if (m_nDoppelPosition == 0) {
         if (hier) {
@@ -302,40 +310,40 @@ void CFachVerteilung::PaarRegel(int s)
 
 void CFachVerteilung::NaechstesPaar(int s)
 {
-    const CZrStunde& zr = *TheZeitraster().GetStunde(s);
+    const CZrStunde& zr = *m_pRaster->GetStunde(s);
     const bool spannen = (m_pZ->m_nFlags & CFachTagZaehler::kPausenUeber) != 0;
     if ((zr.m_nFlags & CZrZeiten::kLetzteHalbtag) == 0 && (spannen || (zr.m_nFlags & CZrZeiten::kZuNaechster) != 0)) {
         MaxDoppel(s);
     } else {
-        TheBewertung().AddCost(s, m_nDEP, 8);
+        m_pBew->AddCost(s, m_nDEP, 8);
     }
 }
 
 void CFachVerteilung::VorigesPaar(int s)
 {
-    const CZrStunde& zr = *TheZeitraster().GetStunde(s);
+    const CZrStunde& zr = *m_pRaster->GetStunde(s);
     const bool spannen = (m_pZ->m_nFlags & CFachTagZaehler::kPausenUeber) != 0;
     if ((zr.m_nFlags & CZrZeiten::kErsteHalbtag) == 0 && (spannen || (zr.m_nFlags & CZrZeiten::kZuVoriger) != 0)) {
         MaxDoppel(s);
     } else {
-        TheBewertung().AddCost(s, m_nDEP, 8);
+        m_pBew->AddCost(s, m_nDEP, 8);
     }
 }
 
 void CFachVerteilung::MaxDoppel(int s)
 {
-    if (m_pZ->m_nDoppelMax < m_pZ->m_nMarkierteTage + 1) TheBewertung().AddCost(s, m_nSD + m_nDEP - m_nDE, 5);
+    if (m_pZ->m_nDoppelMax < m_pZ->m_nMarkierteTage + 1) m_pBew->AddCost(s, m_nSD + m_nDEP - m_nDE, 5);
 }
 
 void CFachVerteilung::EinzelRegel(int s)
 {
-    const CZrStunde& zr = *TheZeitraster().GetStunde(s);
+    const CZrStunde& zr = *m_pRaster->GetStunde(s);
     const bool nachmittag = (zr.m_nFlags & CZrZeiten::kNachmittag) != 0;
     if ((m_pUnt->m_nFlags & CUnt::kNachmittagDoppel) != 0 && nachmittag &&
         ((m_bSetzen && m_nBlock <= 1) || (m_nDoppelPosition == 0 && !m_bSetzen))) {
         return;
     }
-    const int eigen = TheBewertung().m_nStunde;
+    const int eigen = m_pBew->m_nStunde;
     if (m_pZ->m_nMarkierteTage >= m_pZ->m_nDoppelMin) {
         const int tagStunden = zr.m_nTag < CFachTagZaehler::kTage ? m_pZ->m_aTage[zr.m_nTag].m_nStunden : 0;
         if (tagStunden == 1) {
@@ -347,10 +355,10 @@ void CFachVerteilung::EinzelRegel(int s)
         }
         return;
     }
-    if (m_bSetzen && TheOptimierung().m_nBlockLaenge > 2) return;
+    if (m_bSetzen && m_pOpt->m_nBlockLaenge > 2) return;
     if (!m_bSetzen && m_pZ->m_nMarkierteTage + (m_nWoche - m_nGesetzt) / 2 >= m_pZ->m_nDoppelMin &&
-        TheOptimierung().m_bManuell) {
+        m_pOpt->m_bManuell) {
         return;
     }
-    TheBewertung().AddCost(s, 2 * m_nSD + m_nDEP - m_nDE, 7);
+    m_pBew->AddCost(s, 2 * m_nSD + m_nDEP - m_nDE, 7);
 }

@@ -11,8 +11,12 @@
 
 #include "model/fachtagzaehler.h"
 
+class CBewertung;
 class CFa;
+class COptimierung;
 class CUnt;
+class CZeitraster;
+class ITotalDiagHaken;
 
 class CFachVerteilung {
 public:
@@ -46,9 +50,17 @@ private:
     void EinzelRegel(int s);
     [[nodiscard]] int W(int k, int c) const;
     [[nodiscard]] int Stunden(int s) const;
+    void Melden(int grund, int wert, int stunde) const;
+
+    // The evaluation, controller, time grid and diagnosis slot of the
+    // current context, found when Rate starts: every rule of the walk asks.
+    CBewertung* m_pBew = nullptr;
+    const COptimierung* m_pOpt = nullptr;
+    const CZeitraster* m_pRaster = nullptr;
+    ITotalDiagHaken* const* m_ppHaken = nullptr;
 
     CFachTagZaehler* m_pZ = nullptr;
-    CFachTagZaehler m_Kopie{nullptr, nullptr};  // the counter as it was, restored after the walk
+    CFachTagZaehler m_Kopie{nullptr, nullptr};  // the counter without the lesson's own hour
     const CFa* m_pFa = nullptr;
     std::unique_ptr<const CFa> m_pLeeresFach;  // what a counter without subject reads
     CUnt* m_pUnt = nullptr;

@@ -12,6 +12,8 @@ thread_local COptKontext* t_pAktuell = nullptr;
 
 COptKontext::COptKontext() = default;
 
+COptKontext::COptKontext(COptKontext& lauf) : m_pLauf(&lauf) {}
+
 COptKontext::~COptKontext()
 {
     // Parts that still ask for their context while they go find it current.

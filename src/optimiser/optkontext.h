@@ -8,11 +8,25 @@
 
 #include "base/teilespeicher.h"
 
+class CBewertung;
+class CFachVerteilung;
 class ITotalDiagHaken;
+
+// The parts that hold the working state of one evaluation: a worker's
+// context (below) has its own of these.
+template <class T>
+inline constexpr bool kArbeiterTeil = false;
+template <>
+inline constexpr bool kArbeiterTeil<CBewertung> = true;
+template <>
+inline constexpr bool kArbeiterTeil<CFachVerteilung> = true;
 
 class COptKontext {
 public:
     COptKontext();
+    // A worker's context within a run: its own evaluation parts
+    // (kArbeiterTeil), every other part the run's; no diagnosis.
+    explicit COptKontext(COptKontext& lauf);
     COptKontext(const COptKontext&) = delete;
     COptKontext& operator=(const COptKontext&) = delete;
     ~COptKontext();
@@ -21,11 +35,17 @@ public:
     template <class T>
     T& Teil()
     {
+        if constexpr (!kArbeiterTeil<T>) {
+            if (m_pLauf != nullptr) return m_pLauf->Teil<T>();
+        }
         return m_teile.Teil<T>();
     }
     template <class T>
     T* FindeTeil() const
     {
+        if constexpr (!kArbeiterTeil<T>) {
+            if (m_pLauf != nullptr) return m_pLauf->FindeTeil<T>();
+        }
         return m_teile.FindeTeil<T>();
     }
 
@@ -34,6 +54,7 @@ public:
     ITotalDiagHaken*& DiagHaken() { return m_pDiagHaken; }
 
 private:
+    COptKontext* m_pLauf = nullptr;  // a worker's run context
     CTeileSpeicher m_teile;
     ITotalDiagHaken* m_pDiagHaken = nullptr;
 };

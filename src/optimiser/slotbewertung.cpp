@@ -1,9 +1,11 @@
 #include "optimiser/slotbewertung.h"
+#include "optimiser/slotbewertung_helfer.h"
 
 #include <algorithm>
 #include <chrono>
 
 #include "model/fachtagzaehler.h"
+#include "model/optsteuerung.h"
 #include "model/gewichtwerte.h"
 #include "model/kla.h"
 #include "model/le.h"
@@ -31,6 +33,43 @@ bool BewHatSchueler(const CUnt& unt) { return unt.m_pSchueler != nullptr && !unt
 
 CBewertung& TheBewertung() { return TheOptKontext().Teil<CBewertung>(); }
 
+CBewertung::CTeileAuswahl::CTeileAuswahl(CBewertung& bewertung)
+    : m_bewertung(bewertung),
+      m_ppHaken(bewertung.m_ppHaken),
+      m_pOpt(bewertung.m_pOpt),
+      m_pZustand(bewertung.m_pZustand),
+      m_pLaufZustand(bewertung.m_pLaufZustand),
+      m_pRaster(bewertung.m_pRaster)
+{
+    bewertung.m_ppHaken = &TheOptKontext().DiagHaken();
+    bewertung.m_pOpt = &TheOptimierung();
+    bewertung.m_pZustand = &TheBewertungsZustand();
+    bewertung.m_pLaufZustand = &TheOptSteuerung().m_nLaufZustand;
+    bewertung.m_pRaster = &TheZeitraster();
+}
+
+CBewertung::CTeileAuswahl::~CTeileAuswahl()
+{
+    m_bewertung.m_ppHaken = m_ppHaken;
+    m_bewertung.m_pOpt = m_pOpt;
+    m_bewertung.m_pZustand = m_pZustand;
+    m_bewertung.m_pLaufZustand = m_pLaufZustand;
+    m_bewertung.m_pRaster = m_pRaster;
+}
+
+static_assert(COptimierung::kPlanungSetzen == 2, "CBewertung::Setzen compares with this phase");
+
+std::uint8_t CBewertung::PlanungDesLaufs() { return COptimierung::GetPlanung(); }
+
+const CZeitraster& CBewertung::RasterDerSchule() { return TheZeitraster(); }
+
+ITotalDiagHaken* CBewertung::Aufzeichnung() const
+{
+    if (m_ppHaken == nullptr) return TotalDiagAufzeichnung();
+    ITotalDiagHaken* haken = *m_ppHaken;
+    return haken != nullptr && haken->Aufzeichnen() ? haken : nullptr;
+}
+
 CBewertung::CBewertung() : m_pLeerUnt(std::make_unique<CUnt>()), m_pLeer(m_pLeerUnt.get()) {}
 
 CBewertung::~CBewertung()
@@ -41,7 +80,7 @@ CBewertung::~CBewertung()
 void CBewertung::Anmelden()
 {
     SetBewertung(this);
-    GewichteUebernehmen(TheOptimierung().m_Gewichte);
+    GewichteUebernehmen(Opt().m_Gewichte);
     Dimensionieren();
 }
 
@@ -55,7 +94,27 @@ void CBewertung::Zuruecksetzen()
     std::fill(m_aS.begin(), m_aS.end(), CSlotWert{});
     for (CSlotZeile& zeile : m_aHalb) std::fill(zeile.begin(), zeile.end(), CSlotWert{});
     std::fill(m_aTausch.begin(), m_aTausch.end(), CTauschKandidat{});
-    std::fill(TheOptimierung().m_apTeilung.begin(), TheOptimierung().m_apTeilung.end(), nullptr);
+    std::fill(Opt().m_apTeilung.begin(), Opt().m_apTeilung.end(), nullptr);
+}
+
+void CBewertung::ArbeiterVon(const CBewertung& lauf)
+{
+    m_bArbeiter = true;
+    if (m_nN != lauf.m_nN || m_aS.size() != lauf.m_aS.size()) {
+        m_nN = lauf.m_nN;
+        m_aS.assign(lauf.m_aS.size(), CSlotWert{});
+        for (CSlotZeile& zeile : m_aHalb) zeile.assign(lauf.m_aS.size(), CSlotWert{});
+        m_aTausch.assign(lauf.m_aS.size(), CTauschKandidat{});
+    }
+    m_aW = lauf.m_aW;
+    m_nGewichtStufe15 = lauf.m_nGewichtStufe15;
+    m_nKollisionsKosten = lauf.m_nKollisionsKosten;
+    m_nLeTagKosten2 = lauf.m_nLeTagKosten2;
+    m_nLeTagKosten3 = lauf.m_nLeTagKosten3;
+    m_nSperrKosten = lauf.m_nSperrKosten;
+    m_pFokus = lauf.m_pFokus;
+    m_bLehrerAus = lauf.m_bLehrerAus;
+    m_bGruppenLauf = lauf.m_bGruppenLauf;
 }
 
 void CBewertung::GewichteUebernehmen(const CGewichtWerte& werte)
@@ -78,7 +137,7 @@ int CBewertung::GewichtStufe(int p) const
 
 void CBewertung::Dimensionieren()
 {
-    const int n = TheZeitraster().GetStunden();
+    const int n = Raster().GetStunden();
     const auto groesse = static_cast<std::size_t>(n) + 1;
     if (n == m_nN && m_aS.size() == groesse) return;
     TheOptPuffer().Resize(n);
@@ -86,7 +145,7 @@ void CBewertung::Dimensionieren()
     m_aS.assign(groesse, CSlotWert{});
     for (CSlotZeile& zeile : m_aHalb) zeile.assign(groesse, CSlotWert{});
     m_aTausch.assign(groesse, CTauschKandidat{});
-    TheOptimierung().m_apTeilung.assign(groesse, nullptr);
+    Opt().m_apTeilung.assign(groesse, nullptr);
 }
 
 int CBewertung::Wert(int stunde) const
@@ -95,50 +154,21 @@ int CBewertung::Wert(int stunde) const
                                                                         : slotwert::kUnmoeglich;
 }
 
-const CZrStunde* CBewertung::Zr(int stunde) const { return TheZeitraster().GetStunde(stunde); }
-
-CStpElSlot* CBewertung::Eintrag(int stunde) const
+void CBewertung::MeldenAnHaken(int grund, int wert, int flags) const
 {
-    return m_pElement != nullptr ? m_pElement->m_aSlots.GetSlot(stunde) : nullptr;
-}
-
-CUnt* CBewertung::UntAn(const CStpElSlot* eintrag) const
-{
-    return eintrag != nullptr && eintrag->m_pUnt != nullptr ? eintrag->m_pUnt : m_pLeer;
-}
-
-bool CBewertung::HatUnt(const CStpElSlot* eintrag) const { return eintrag != nullptr && eintrag->m_pUnt != nullptr; }
-
-bool CBewertung::Setzen() const { return COptimierung::GetPlanung() == COptimierung::kPlanungSetzen; }
-
-bool CBewertung::GleicherHalbtag(int a, int b) const
-{
-    const CZrStunde* za = Zr(a);
-    const CZrStunde* zb = Zr(b);
-    return za != nullptr && zb != nullptr && za->m_nHalbtag == zb->m_nHalbtag;
-}
-
-bool CBewertung::GleicherTag(int a, int b) const
-{
-    const CZrStunde* za = Zr(a);
-    const CZrStunde* zb = Zr(b);
-    return za != nullptr && zb != nullptr && za->m_nTag == zb->m_nTag;
-}
-
-void CBewertung::Melden(int grund, int wert, int flags) const
-{
-    if (ITotalDiagHaken* haken = TotalDiagAufzeichnung()) haken->RecordPenalty(grund, wert, m_nS, flags);
+    if (ITotalDiagHaken* haken = Aufzeichnung()) haken->RecordPenalty(grund, wert, m_nS, flags);
 }
 
 void CBewertung::SetUnt(CUnt& unt, int optionen)
 {
+    const CTeileAuswahl teile(*this);
     Dimensionieren();
     m_pUnt = &unt;
-    m_nSperrKosten = TheOptimierung().m_nSperrKosten;
+    m_nSperrKosten = Opt().m_nSperrKosten;
     // While a run shows its status view, its time is shown there at most
     // once a second.
-    COptimierung& opt = TheOptimierung();
-    if (opt.m_pStatus != nullptr && COptimierung::GetPlanung() != 0) {
+    COptimierung& opt = Opt();
+    if (!m_bArbeiter && opt.m_pStatus != nullptr && Planung() != 0) {
         const auto sekunde = static_cast<int>(
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
         if (sekunde > opt.m_nLetzteSekunde) {
@@ -192,7 +222,7 @@ bool CBewertung::AddCost(int stunde, int kosten, int grund)
     m_nWert += kosten;
     if (m_nWert <= slotwert::kKostenGrenze) return false;
     m_nWert = slotwert::kUnmoeglich;
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     if ((opt.m_bStreng || opt.m_bEntfernen) && m_pUnt != nullptr && stunde == m_nStunde &&
         kosten > slotwert::kKostenGrenze) {
         m_pUnt->m_OptDaten.m_nGrund = static_cast<std::uint8_t>(grund);
@@ -203,8 +233,8 @@ bool CBewertung::AddCost(int stunde, int kosten, int grund)
 
 void CBewertung::RateZeitwuensche(CUnt& unt)
 {
-    const COptimierung& opt = TheOptimierung();
-    const CZeitraster& raster = TheZeitraster();
+    const COptimierung& opt = Opt();
+    const CZeitraster& raster = Raster();
     const int g = W(18);
     const int tage = raster.GetTage();
     int c = 0;
@@ -216,7 +246,7 @@ void CBewertung::RateZeitwuensche(CUnt& unt)
         c = (tage - 1) * 2 * g;
         d = -2 * g;
     }
-    const bool streng = COptimierung::GetPlanung() > COptimierung::kPlanungSetzen || opt.m_bStreng ||
+    const bool streng = Planung() > COptimierung::kPlanungSetzen || opt.m_bStreng ||
                         opt.m_nBlockLaenge > 2;
     for (int e = 1; e <= m_nN; ++e) {
         const CZrStunde* zr = raster.GetStunde(e);
@@ -261,9 +291,9 @@ void CBewertung::BlockOwnStunden()
 
 bool CBewertung::SchuelerKollision(int stunde, CStpEl& element)
 {
-    const COptimierung& opt = TheOptimierung();
+    const COptimierung& opt = Opt();
     if (!Setzen()) {
-        return (TotalDiagAufzeichnung() != nullptr || opt.m_bStreng || opt.m_bPruefModus || opt.m_bEinzelBewertung) &&
+        return (Aufzeichnung() != nullptr || opt.m_bStreng || opt.m_bPruefModus || opt.m_bEinzelBewertung) &&
                stunde == m_nStunde;
     }
     const CStpElSlot* eintrag = element.m_aSlots.GetSlot(stunde);

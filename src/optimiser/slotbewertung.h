@@ -28,6 +28,12 @@ struct CGewichtWerte;
 struct CStpElSlot;
 struct CUntRaumZeile;
 struct CZrStunde;
+class COptKontext;
+class COptimierung;
+class CZeitraster;
+class ITotalDiagHaken;
+
+COptimierung& TheOptimierung();
 
 class CBewertung final : public IBewertung {
 public:
@@ -173,6 +179,16 @@ public:
     // forbidden: the row cost; allowed: the cost plus the check's change).
     int RaumTeilungsKosten(CRaum& raum, int stunde, int kosten, int zeilenKosten);
 
+    // ---- A worker's evaluation -----------------------------------------
+
+    // Makes this the evaluation of a worker thread of the run whose
+    // evaluation is `lauf`: its weights, settings and row sizes; the rooms
+    // it reserves go to a list of its own instead of the rooms' slots, and it
+    // shows no status.
+    void ArbeiterVon(const CBewertung& lauf);
+    // The worker's reservations are given up.
+    void EigeneReservierungenLeeren() { m_apReserviert.clear(); }
+
     // ---- State the callers set -----------------------------------------
 
     CUnt* m_pUnt = nullptr;        // the current lesson
@@ -234,20 +250,62 @@ private:
     };
 
     [[nodiscard]] CSlotWert& Zelle(int stunde) { return m_aS[static_cast<std::size_t>(stunde)]; }
-    [[nodiscard]] CStpElSlot* Eintrag(int stunde) const;
-    [[nodiscard]] CUnt* UntAn(const CStpElSlot* eintrag) const;
-    [[nodiscard]] bool Setzen() const;
-    [[nodiscard]] bool HatUnt(const CStpElSlot* eintrag) const;
+    // The small helpers of every rule (slotbewertung_helfer.h).
+    [[nodiscard]] inline CStpElSlot* Eintrag(int stunde) const;
+    [[nodiscard]] inline CUnt* UntAn(const CStpElSlot* eintrag) const;
+    [[nodiscard]] inline bool Setzen() const;
+    [[nodiscard]] inline bool HatUnt(const CStpElSlot* eintrag) const;
     [[nodiscard]] int W(int p) const { return m_aW[static_cast<std::size_t>(p)]; }
-    void Melden(int grund, int wert, int flags) const;
+    inline void Melden(int grund, int wert, int flags) const;
     void Speichern(int wert);
     void LehrerTagesKosten();
     void ElementSchleife(bool lehrer);
-    [[nodiscard]] bool GleicherHalbtag(int a, int b) const;
-    [[nodiscard]] bool GleicherTag(int a, int b) const;
-    [[nodiscard]] const CZrStunde* Zr(int stunde) const;
+    [[nodiscard]] inline bool GleicherHalbtag(int a, int b) const;
+    [[nodiscard]] inline bool GleicherTag(int a, int b) const;
+    [[nodiscard]] inline const CZrStunde* Zr(int stunde) const;
     // The element's day is rated as one span, not by half-days.
     [[nodiscard]] bool GanzerTag() const;
+
+    // The parts of the current optimiser context and school that every rule
+    // asks for: found once when an evaluation starts (SetUnt, RateFree) and
+    // kept until it ends; outside one they are asked for each time.
+    class CTeileAuswahl {
+    public:
+        explicit CTeileAuswahl(CBewertung& bewertung);
+        CTeileAuswahl(const CTeileAuswahl&) = delete;
+        CTeileAuswahl& operator=(const CTeileAuswahl&) = delete;
+        ~CTeileAuswahl();
+
+    private:
+        CBewertung& m_bewertung;
+        ITotalDiagHaken* const* m_ppHaken;
+        COptimierung* m_pOpt;
+        CBewertungsZustand* m_pZustand;
+        const std::uint8_t* m_pLaufZustand;
+        const CZeitraster* m_pRaster;
+    };
+    [[nodiscard]] COptimierung& Opt() const { return m_pOpt != nullptr ? *m_pOpt : TheOptimierung(); }
+    [[nodiscard]] CBewertungsZustand& Zustand() const
+    {
+        return m_pZustand != nullptr ? *m_pZustand : TheBewertungsZustand();
+    }
+    // The run's planning phase (COptimierung::GetPlanung).
+    [[nodiscard]] std::uint8_t Planung() const
+    {
+        return m_pLaufZustand != nullptr ? *m_pLaufZustand : PlanungDesLaufs();
+    }
+    [[nodiscard]] const CZeitraster& Raster() const { return m_pRaster != nullptr ? *m_pRaster : RasterDerSchule(); }
+    [[nodiscard]] static std::uint8_t PlanungDesLaufs();
+    [[nodiscard]] static const CZeitraster& RasterDerSchule();
+    // The registered diagnosis while it records (TotalDiagAufzeichnung).
+    [[nodiscard]] ITotalDiagHaken* Aufzeichnung() const;
+    void MeldenAnHaken(int grund, int wert, int flags) const;
+
+    ITotalDiagHaken* const* m_ppHaken = nullptr;  // the context's diagnosis slot
+    COptimierung* m_pOpt = nullptr;
+    CBewertungsZustand* m_pZustand = nullptr;
+    const std::uint8_t* m_pLaufZustand = nullptr;
+    const CZeitraster* m_pRaster = nullptr;
 
     // Rows and results.
     int m_nN = 0;
@@ -298,6 +356,13 @@ private:
     std::unique_ptr<CUnt> m_pLeerUnt;  // the empty lesson: stands for a missing one
     CUnt* m_pLeer = nullptr;           // m_pLeerUnt
     bool m_bAlt = false;      // the other rule set runs
+
+    // A worker's evaluation and its room reservations.
+    bool m_bArbeiter = false;
+    std::vector<const CStpElSlot*> m_apReserviert;
+    // The room's slot is reserved for the rest of the evaluation.
+    [[nodiscard]] bool Reserviert(const CStpElSlot& slot) const;
+    void Reservieren(CRaum& raum, int stunde);
 
     // Room-pass state.
     int m_nRaumGrenze = slotwert::kUnmoeglich;

@@ -1,19 +1,27 @@
 #include "optimiser/spaltenbewertung.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/zeitbereich.h"
 #include "model/daten.h"
+#include "model/elliste.h"
+#include "model/fachtagzaehler.h"
 #include "model/kla.h"
 #include "model/le.h"
+#include "model/schule.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
+#include "model/untliste.h"
 #include "model/untstd.h"
+#include "model/stpel.h"
 #include "model/zeitraster.h"
 #include "optimiser/besterslot.h"
 #include "optimiser/elstunde.h"
+#include "optimiser/fachverteilung.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/optkontext.h"
+#include "optimiser/rechenfaeden.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/totaldiaghaken.h"
 
@@ -46,7 +54,37 @@ bool SpalteFest(const CUnt& unt, int stunde)
     return std != nullptr && (std->m_nFlags & CUntStd::kFixiert) != 0;
 }
 
+// A teacher's slot is marked as holding several lessons but holds fewer:
+// the teacher pass clears such a mark when it meets it.
+bool LehrerMarkeVeraltet()
+{
+    const CElListe* lehrer = TheDaten().GetListe('L');
+    if (lehrer == nullptr) return false;
+    for (const auto& element : lehrer->Elemente()) {
+        if (element == nullptr || element->m_cArt != 'L') continue;
+        const auto& le = static_cast<const CLe&>(*element);
+        const CStpElSlotArray& slots = le.m_aSlots;
+        for (std::size_t s = 1; s < slots.size(); ++s) {
+            const CStpElSlot& slot = slots[s];
+            if ((slot.m_nZustand & elstunde::kMehrere) == 0) continue;
+            if (slot.m_pUnt == nullptr) return true;
+            CUntAnStunde lessons;
+            le.GetUntAnStunde(lessons, static_cast<int>(s));
+            if (lessons.GetAnzahl() < 2) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+CSpaltenBewertung::CSpaltenBewertung() = default;
+
+CSpaltenBewertung::CSpaltenBewertung(CSpaltenBewertung&&) noexcept = default;
+
+CSpaltenBewertung& CSpaltenBewertung::operator=(CSpaltenBewertung&&) noexcept = default;
+
+CSpaltenBewertung::~CSpaltenBewertung() = default;
 
 void CBewMatrix::Dimensionieren(int stunden)
 {
@@ -138,6 +176,10 @@ void CSpaltenBewertung::BuildMatrix()
     const int sperre = TheOptimierung().m_nSperrKosten;
     m_M.Dimensionieren(n);
     m_nSumme = 0;
+    if (const int faeden = Faeden(); faeden > 1 && ZeilenGetrenntMoeglich()) {
+        BuildMatrixGetrennt(faeden);
+        return;
+    }
     for (int r = 1; r <= n; ++r) {
         std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
         m_bGefunden = false;
@@ -151,6 +193,138 @@ void CSpaltenBewertung::BuildMatrix()
             }
         }
         for (int c = 0; c <= n; ++c) m_M.At(r, c) = bew.Zeile()[static_cast<std::size_t>(c)];
+    }
+}
+
+int CSpaltenBewertung::Faeden() const
+{
+    const int einstellung = TheOptimierung().m_nRechenFaeden;
+    return einstellung > 0 ? einstellung : RechenFaedenStandard();
+}
+
+bool CSpaltenBewertung::ZeilenGetrenntMoeglich() const
+{
+    // Only the plain column exchange, whose rows read the plan and write
+    // nothing but their own row: the modes mark the time grid, a recording
+    // diagnosis sees every rule in order, the strict and re-placement modes
+    // note reasons in the lessons, the partner table of the worst-hour mode
+    // and the other room and rule sets keep state from row to row, and
+    // half-period lessons carry their half rows along.
+    // The workers belong to the column evaluation of a context (a run's or
+    // a window's), whose parts they use; an evaluation of its own (a swap
+    // proposal's) rates its rows one after the other.
+    const COptimierung& opt = TheOptimierung();
+    if (TheOptKontext().FindeTeil<CSpaltenBewertung>() != this) return false;
+    if (m_bModusA || m_bModusB || m_apGruppe.empty() || TheOptKontext().DiagHaken() != nullptr) return false;
+    if (opt.m_bStreng || opt.m_bEntfernen) return false;
+    if (opt.m_nSchlechtModus == 1 && (opt.m_nOptionen & COptimierung::kOptKlassenTausch) != 0) return false;
+    if (opt.TestZeichen(38) == 'B' || opt.TestZeichen(39) == 'B' || opt.TestZeichen(40) == 'B') return false;
+    for (const CKla* kla : m_apGruppe) {
+        for (const CStpElSlot& slot : kla->m_aSlots) {
+            if (slot.m_pUnt != nullptr && (slot.m_pUnt->m_nFlags & CUnt::kHalbeStunde) != 0) return false;
+        }
+    }
+    return !LehrerMarkeVeraltet();
+}
+
+// The rows of the matrix in several threads. Each row takes the lessons of
+// its column out of their slot and puts them back at the same slot, then
+// rates the column's entries. Here the columns are put back first, one after
+// the other in row order, and the rows are then rated at the same time, each
+// by a worker's own evaluation that reads the plan and writes only its row;
+// the totals and the can-not-stay marks follow in row order. The plan a row
+// reads differs from the one of the rows rated one after the other only if
+// putting a lesson back chose other rooms for it (putting back changes the
+// order of the lesson's hours, which no rule reads). The last rated row is
+// rated once more by the run's own evaluation, which so ends with the room
+// reservations and the state of the rows rated one after the other.
+void CSpaltenBewertung::BuildMatrixGetrennt(int faeden)
+{
+    CBewertung& bew = TheBewertung();
+    const int n = bew.Stunden();
+    const int sperre = TheOptimierung().m_nSperrKosten;
+    std::vector<int> zeilen;
+    RaumReservierungenLoeschen();
+    for (int r = 1; r <= n; ++r) {
+        if (m_aS0[static_cast<std::size_t>(r)].m_nWert >= sperre) continue;
+        zeilen.push_back(r);
+        bew.m_nStunde = r;
+        for (CKla* kla : m_apGruppe) {
+            CUnt* unt = kla->m_aSlots.GetUnt(r);
+            if (unt == nullptr || SpalteFest(*unt, r)) continue;
+            if (unt->DeleteStd(r, CUnt::kBereichBleibt) != 0) SetStunde(*unt, r);
+        }
+        // What the rating would make on first use is made here.
+        for (CKla* kla : m_apGruppe) {
+            if (CUnt* unt = kla->m_aSlots.GetUnt(r)) {
+                for (CFachTagZaehler* zaehler : unt->m_apFachTagZaehler) {
+                    if (zaehler != nullptr) zaehler->AllocArrays();
+                }
+            }
+        }
+    }
+    struct CErgebnis {
+        int m_nSumme = 0;
+        CUnt* m_pBleibtNicht = nullptr;
+    };
+    std::vector<CErgebnis> ergebnisse(zeilen.size());
+    if (m_pFaeden == nullptr || m_pFaeden->Faeden() != faeden || !m_pFaeden->FuerSchule(TheSchule())) {
+        m_pFaeden = std::make_unique<CRechenFaeden>(faeden);
+        // The workers' evaluations are made here, one after the other:
+        // making one makes its empty lesson, which marks the school's lesson
+        // list; the list keeps its marks as they were.
+        CUntListe& liste = TheUntListe();
+        const std::uint32_t zustand = liste.m_nZustand;
+        for (int faden = 0; faden < faeden; ++faden) {
+            const COptKontextAuswahl kontext(m_pFaeden->Kontext(faden));
+            TheBewertung();
+            TheFachVerteilung();
+        }
+        liste.m_nZustand = zustand;
+    }
+    const std::function<void(int, int)> zeile = [&](int i, int /*faden*/) {
+        const int r = zeilen[static_cast<std::size_t>(i)];
+        CBewertung& eigene = TheBewertung();
+        eigene.ArbeiterVon(bew);
+        eigene.EigeneReservierungenLeeren();
+        eigene.m_nStunde = r;
+        std::copy(m_aS0.begin(), m_aS0.end(), eigene.Zeile().begin());
+        std::vector<CUnt*> gesehen;
+        CZeilenLauf lauf{gesehen};
+        for (CKla* kla : m_apGruppe) RateEntry(eigene, lauf, *kla, 0);
+        CErgebnis& ergebnis = ergebnisse[static_cast<std::size_t>(i)];
+        ergebnis.m_nSumme = lauf.m_nSumme;
+        const CSlotWert& eigenWert = eigene.Zeile()[static_cast<std::size_t>(r)];
+        if (eigenWert.m_nWert >= slotwert::kGesperrt && (eigenWert.m_nFlags & CSlotWert::kGruppeZu) == 0 && !m_bHalten) {
+            ergebnis.m_pBleibtNicht = m_apGruppe.front()->m_aSlots.GetUnt(r);
+        }
+        for (int c = 0; c <= n; ++c) m_M.At(r, c) = eigene.Zeile()[static_cast<std::size_t>(c)];
+    };
+    m_pFaeden->Ausfuehren(static_cast<int>(zeilen.size()), zeile);
+    ++m_nGetrennt;
+    std::size_t i = 0;
+    for (int r = 1; r <= n; ++r) {
+        if (i < zeilen.size() && zeilen[i] == r) {
+            const CErgebnis& ergebnis = ergebnisse[i++];
+            m_nSumme += ergebnis.m_nSumme;
+            if (ergebnis.m_pBleibtNicht != nullptr) ergebnis.m_pBleibtNicht->m_OptDaten.m_bKannNichtBleiben = true;
+        } else {
+            for (int c = 0; c <= n; ++c) m_M.At(r, c) = m_aS0[static_cast<std::size_t>(c)];
+        }
+    }
+    m_bGefunden = false;
+    if (!zeilen.empty()) {
+        const int summe = m_nSumme;
+        RaumReservierungenLoeschen();
+        bew.m_nStunde = zeilen.back();
+        std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
+        m_apUnt.clear();
+        for (CKla* kla : m_apGruppe) RateColumnEntry(*kla, 0);
+        m_nSumme = summe;
+    }
+    if (zeilen.empty() || zeilen.back() != n) {
+        std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
+        m_bGefunden = false;
     }
 }
 
@@ -179,19 +353,27 @@ void CSpaltenBewertung::RateColumn(int eigen, int optionen)
 
 void CSpaltenBewertung::RateColumnEntry(CKla& kla, int optionen)
 {
-    CBewertung& bew = TheBewertung();
+    CZeilenLauf lauf{m_apUnt};
+    RateEntry(TheBewertung(), lauf, kla, optionen);
+    m_nSumme += lauf.m_nSumme;
+    if (lauf.m_bGefunden) m_bGefunden = true;
+}
+
+void CSpaltenBewertung::RateEntry(CBewertung& bew, CZeilenLauf& lauf, CKla& kla, int optionen)
+{
     const CStpElSlot* slot = kla.m_aSlots.GetSlot(bew.m_nStunde);
     CUnt* unt = slot != nullptr ? slot->m_pUnt : nullptr;
     if (unt != nullptr) {
-        m_bGefunden = true;
-        if (!SeenUnt(unt)) {
+        lauf.m_bGefunden = true;
+        if (std::find(lauf.m_apGesehen.begin(), lauf.m_apGesehen.end(), unt) == lauf.m_apGesehen.end()) {
+            lauf.m_apGesehen.push_back(unt);
             bew.SetUnt(*unt, optionen);
-            m_nSumme += bew.Summe();
+            lauf.m_nSumme += bew.Summe();
         }
         return;
     }
     bew.RateFree(kla, optionen);
-    m_nSumme += bew.Summe();
+    lauf.m_nSumme += bew.Summe();
 }
 
 bool CSpaltenBewertung::SeenUnt(CUnt* unt)

@@ -6,12 +6,15 @@
 // r to c; the search for swap partners (CSuchMatrix) walks it.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "optimiser/slotwert.h"
 
+class CBewertung;
 class CKla;
 class CLe;
+class CRechenFaeden;
 class CUnt;
 
 // The square score matrix: (N + 1) x (N + 1) records, row and column 0
@@ -35,6 +38,11 @@ private:
 
 class CSpaltenBewertung {
 public:
+    CSpaltenBewertung();
+    CSpaltenBewertung(CSpaltenBewertung&&) noexcept;
+    CSpaltenBewertung& operator=(CSpaltenBewertung&&) noexcept;
+    ~CSpaltenBewertung();
+
     // Builds the column base scores and the matrix for the group of the
     // lesson's classes; returns the total of the column evaluations.
     int RateGroup(CUnt& unt);
@@ -65,14 +73,28 @@ public:
     bool m_bHalten = false;  // the swap object's hold flag: no can-not-stay marks
     int m_nAusgeschlossen = 0;  // mode A: the slot whose column gets no lesson mark
     int m_nSumme = 0;        // total of the column evaluations
+    long m_nGetrennt = 0;    // matrices whose rows were rated in several threads
 
 private:
+    // One row's evaluation of the column's entries.
+    struct CZeilenLauf {
+        std::vector<CUnt*>& m_apGesehen;  // lessons met in the column
+        int m_nSumme = 0;
+        bool m_bGefunden = false;  // the column holds a lesson
+    };
+    static void RateEntry(CBewertung& bew, CZeilenLauf& lauf, CKla& kla, int optionen);
+    // The rows are rated in several threads (see BuildMatrix).
+    [[nodiscard]] int Faeden() const;
+    [[nodiscard]] bool ZeilenGetrenntMoeglich() const;
+    void BuildMatrixGetrennt(int faeden);
+
     std::vector<CKla*> m_apGruppe;
     CSlotZeile m_aS0;
     CBewMatrix m_M;
     std::vector<CUnt*> m_apUnt;  // lessons met in the current column
     std::vector<CLe*> m_apLe;    // teachers met in the current column
     bool m_bGefunden = false;    // the column holds a lesson
+    std::unique_ptr<CRechenFaeden> m_pFaeden;  // the worker threads, made on first use
 };
 
 // The column evaluation of the swap optimiser of the current optimiser context.

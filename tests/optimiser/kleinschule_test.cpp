@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <utility>
@@ -23,6 +24,8 @@
 #include "model/untliste.h"
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/rechenfaeden.h"
+#include "optimiser/spaltenbewertung.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/uzeitpruefer.h"
 #include "optimiser/stpliste.h"
@@ -313,3 +316,65 @@ TEST_F(KleinSchuleTest, EachStrategyGivesExactlyThisPlan)
         EXPECT_EQ(befund, fall.befund) << PlanBefundText(befund);
     }
 }
+
+namespace {
+
+class RechenFaedenTest : public KleinSchuleTest {};
+
+// The swap stages rate the rows of their score matrix in several threads:
+// with four threads each strategy gives exactly the plan of one thread.
+TEST_F(RechenFaedenTest, EachStrategyGivesThePlanOfOneThreadWithFourThreads)
+{
+    const std::vector<std::pair<char, std::uint64_t>> plaene = {{'A', 2177156551274546665ULL},
+                                                                {'B', 17908101491100408577ULL},
+                                                                {'C', 10277031792138490887ULL},
+                                                                {'D', 15556812789753575071ULL}};
+    for (const int faeden : {1, 4}) {
+        SCOPED_TRACE(faeden);
+        TearDown();
+        SetUp();
+        TheOptimierung().m_nRechenFaeden = faeden;
+        const long vorher = TheSpaltenBewertung().m_nGetrennt;
+        for (const auto& [strategie, plan] : plaene) {
+            SCOPED_TRACE(strategie);
+            Lauf(strategie);
+            EXPECT_EQ(PlanFingerabdruck(), plan);
+        }
+        const long getrennt = TheSpaltenBewertung().m_nGetrennt - vorher;
+        if (faeden == 1) {
+            EXPECT_EQ(getrennt, 0);
+        } else {
+            EXPECT_GT(getrennt, 0);
+        }
+    }
+}
+
+// Every task is done once, in a worker context of its own, round after
+// round; a worker's evaluation is its own.
+TEST(RechenFaeden, EachTaskRunsOnceInItsWorkersContext)
+{
+    CRechenFaeden faeden(3);
+    ASSERT_EQ(faeden.Faeden(), 3);
+    for (int runde = 0; runde < 20; ++runde) {
+        const int anzahl = runde % 7;
+        std::vector<int> gemacht(static_cast<std::size_t>(anzahl), 0);
+        std::vector<const CBewertung*> bewertung(static_cast<std::size_t>(anzahl), nullptr);
+        std::vector<int> faden(static_cast<std::size_t>(anzahl), -1);
+        const std::function<void(int, int)> aufgabe = [&](int i, int f) {
+            ++gemacht[static_cast<std::size_t>(i)];
+            bewertung[static_cast<std::size_t>(i)] = &TheBewertung();
+            faden[static_cast<std::size_t>(i)] = f;
+        };
+        faeden.Ausfuehren(anzahl, aufgabe);
+        for (int i = 0; i < anzahl; ++i) {
+            EXPECT_EQ(gemacht[static_cast<std::size_t>(i)], 1) << runde << ' ' << i;
+            EXPECT_NE(bewertung[static_cast<std::size_t>(i)], &TheBewertung());
+            for (int j = 0; j < i; ++j) {
+                const bool gleicherFaden = faden[static_cast<std::size_t>(i)] == faden[static_cast<std::size_t>(j)];
+                EXPECT_EQ(bewertung[static_cast<std::size_t>(i)] == bewertung[static_cast<std::size_t>(j)], gleicherFaden);
+            }
+        }
+    }
+}
+
+}  // namespace
