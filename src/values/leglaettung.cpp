@@ -181,3 +181,16 @@ const std::vector<CGlaettung>* GetGlaettung(const CLe& lehrer)
     if (satz == nullptr || satz->m_aGlaettung.empty()) return nullptr;
     return &satz->m_aGlaettung;
 }
+
+int GetWertKorrZaehler(const CLe& lehrer, int option, int von, int bis, std::string_view marken)
+{
+    const CLeGlaettung* satz = FindLeGlaettung(lehrer.m_strName, kGlaettungNurSuchen);
+    if (satz == nullptr) return 0;
+    const bool ohneS = marken.find('S') != std::string_view::npos;
+    int summe = 0;
+    for (const CWertKorr& korr : satz->m_aWertKorr) {
+        if (korr.m_nDatum < von || korr.m_nDatum > bis || (ohneS && korr.m_bS)) continue;
+        summe += korr.m_nWert;
+    }
+    return (option & kWertKorrRoh) != 0 ? summe : summe / 1000;
+}

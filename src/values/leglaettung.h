@@ -34,8 +34,8 @@ struct CGlaettung {
     friend bool operator==(const CGlaettung&, const CGlaettung&) = default;
 };
 
-// A value correction of a teacher: type character, day number, value, text
-// and the S flag.
+// A value correction of a teacher: type character, day number, value (in
+// 1/1000 periods), text and the S flag (its statistics letter "S").
 struct CWertKorr {
     char m_cTyp = 0;
     int m_nDatum = 0;  // day number, 0 = none
@@ -95,3 +95,11 @@ bool AddLeWert(int modus, std::string_view le, char typ, int datum, int vonWoche
 // The teacher's smoothing entries: only in Austria and when the teacher's
 // record holds any; null otherwise.
 [[nodiscard]] const std::vector<CGlaettung>* GetGlaettung(const CLe& lehrer);
+
+// GetWertKorrZaehler option: the sum as stored (1/1000), for counting by
+// values or hours; without it whole periods (divided by 1000).
+inline constexpr int kWertKorrRoh = 0x01;
+
+// The sum of the teacher's value corrections dated von .. bis (day numbers),
+// leaving out the corrections whose statistics letter is among `marken`.
+[[nodiscard]] int GetWertKorrZaehler(const CLe& lehrer, int option, int von, int bis, std::string_view marken = {});

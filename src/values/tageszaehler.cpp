@@ -4,6 +4,7 @@
 #include "model/le.h"
 #include "model/vertretungszaehler.h"
 #include "model/zeitraster.h"
+#include "values/leglaettung.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ void CTagesZaehler::Reset() { *this = CTagesZaehler(); }
 void CTagesZaehler::Rechnen(const CLe& lehrer, int tag, bool frei)
 {
     Reset();
+    // A correction counts on any day, a free one too.
+    m_nKorrektur = GetWertKorrZaehler(lehrer, kWertKorrRoh, tag, tag);
     if (frei) {
         m_nSoll = kZaehltNicht;
         return;
