@@ -5,12 +5,12 @@
 // substitution periods added and the value correction (in 1/1000 units).
 //
 // The value correction is the sum of the teacher's value corrections dated
-// that day.
+// that day; the teacher is absent when an absence of the absence list covers
+// the day and no lesson or substitution counts.
 //
-// Gap: cancelled periods and the teacher's absence come with the
-// substitution records; until then the day has no cancellation and no
-// absence, and a day's substitutions are the registered substitution
-// counter's.
+// Gap: cancelled periods come with the substitution records; until then the
+// day has no cancellation, and a day's substitutions are the registered
+// substitution counter's.
 
 class CLe;
 
@@ -28,7 +28,7 @@ public:
     int m_nVertretungen = 0; // substitution periods
     int m_nEntfall = 0;      // cancelled periods
     int m_nKorrektur = 0;    // value correction, 1/1000 units
-    bool m_bAbwesend = false; // an absence of the teacher covers the day
+    bool m_bAbwesend = false; // the teacher is absent and teaches nothing that day
 
     // The teacher has a counted lesson or substitution that day.
     [[nodiscard]] bool HatUnterricht() const { return m_nSoll - m_nEntfall + m_nVertretungen > 0; }

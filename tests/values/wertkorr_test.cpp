@@ -1,20 +1,40 @@
-// The teachers' value corrections counted over a range and per day.
+// The teachers' value corrections counted over a range, and the day
+// counters of a teacher.
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/datum.h"
+#include "model/vertretungsdienste.h"
+#include "model/zeitraster.h"
+#include "model/zrstunde.h"
 #include "support/fixture.h"
+#include "support/stpelschule.h"
 #include "support/testenv.h"
 #include "values/leglaettung.h"
 #include "values/tageszaehler.h"
 
 namespace {
 
+// Substitution planning with an absence list only.
+class AbsenzenDienste final : public IVertretungsDienste {
+public:
+    bool IstAktiv() const override { return true; }
+    bool IstBlockiert(const CElement&, int, int) const override { return false; }
+    std::vector<CVertretungSicht> GetVertretungen(int, int, const CUnt*) const override { return {}; }
+    std::vector<CElement*> GetZeilenElemente(const CVtrZustand&, const CUnt&, int, char) const override { return {}; }
+    bool IstZeileEntfallen(const CVtrZustand&, const CUnt&, int) const override { return false; }
+    std::vector<CAbsenzSicht> GetAbsenzen() const override { return m_aAbsenzen; }
+    std::vector<CAbsenzSicht> m_aAbsenzen;
+};
+
 class WertKorrTest : public SchulTest {
 protected:
     void TearDown() override
     {
         TheLeGlaettungen().clear();
+        SetVertretungsDienste(nullptr);
         SchulTest::TearDown();
     }
 
@@ -59,6 +79,40 @@ TEST_F(WertKorrTest, CorrectionsCountWithinTheRangeLeavingOutMarkedOnes)
     EXPECT_FALSE(zaehler.HatUnterricht());
     zaehler.Reset();
     EXPECT_EQ(zaehler.m_nKorrektur, 0);
+}
+
+TEST_F(WertKorrTest, TeacherIsAbsentOnlyWhenCoveredAndTeachingNothing)
+{
+    CLe* hugo = m_Schule.hugo;
+    AbsenzenDienste dienste;
+    SetVertretungsDienste(&dienste);
+    dienste.m_aAbsenzen = {{1, false, testenv::Datum(20250113), testenv::Datum(20250114), "Hugo"},
+                           {2, true, testenv::Datum(20250115), testenv::Datum(20250115), "Hugo"},
+                           {3, false, testenv::Datum(20250116), testenv::Datum(20250116), "Maier"}};
+    // A lesson on Tuesdays.
+    stpelschule::Unterrichte unterrichte;
+    CUnt& unt = unterrichte.Neu(1, {m_Schule.k1a}, {hugo});
+    stpelschule::Unterrichte::Platziere(unt, 0, TheZeitraster().FindStunde(2, 1)->m_nStunde, {hugo});
+
+    struct Fall {
+        int ymd;
+        bool abwesend;
+    };
+    const Fall faelle[] = {
+        {20250113, true},   // Monday, first day of the absence
+        {20250114, false},  // Tuesday: the lesson still counts (no cancellation yet)
+        {20250115, false},  // a deleted absence
+        {20250116, false},  // another teacher's absence
+        {20250112, false},  // the day before
+    };
+    CTagesZaehler zaehler;
+    for (const Fall& fall : faelle) {
+        zaehler.Rechnen(*hugo, Tag(fall.ymd), false);
+        EXPECT_EQ(zaehler.m_bAbwesend, fall.abwesend) << fall.ymd;
+    }
+    zaehler.Rechnen(*hugo, Tag(20250114), false);
+    EXPECT_EQ(zaehler.m_nSoll, 1);
+    EXPECT_TRUE(zaehler.HatUnterricht());
 }
 
 }  // namespace
