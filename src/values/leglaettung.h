@@ -14,6 +14,10 @@
 //                                                  a value correction
 // Numbers are decimal (0 written as an empty field), the date yyyymmdd, the
 // flag letter "S" the correction's S flag.
+//
+// Gap: the smoothing calculation over the school weeks (and the state that
+// tells it was done) comes with the extra-duty accounting; here the entries
+// are only kept, stored and counted.
 
 #include <cstdint>
 #include <memory>
