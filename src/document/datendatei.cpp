@@ -35,6 +35,7 @@
 #include "model/vertretungsdatei.h"
 #include "model/zeitraster.h"
 #include "values/anrechnungen.h"
+#include "values/leglaettung.h"
 #include "document/detail/zeilenzeichen.h"
 
 namespace {
@@ -193,9 +194,12 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         }
         return;
     }
-    // "0k" exams and "0G" teacher smoothing come with the readers of their
-    // records.
-    if (tag == "0k" || tag == "0G") {
+    if (tag == "0G") {
+        ReadLeGlaettung(line);
+        return;
+    }
+    // "0k" exams come with the reader of their records.
+    if (tag == "0k") {
         return;
     }
 

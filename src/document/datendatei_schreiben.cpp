@@ -53,6 +53,7 @@
 #include "model/untliste.h"
 #include "model/untsaetze.h"
 #include "model/vertretungsdatei.h"
+#include "values/leglaettung.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ struct CSchreibStand {
     int m_nPeriode = 0;
     int m_nPeriodenGrenze = 0;
     CElementAbschnitt m_Elemente;
+    int m_nGlaettung = 0;
+    int m_nGlaettungGrenze = 0;
     int m_nFerien = 0;
     int m_nFerienGrenze = 0;
     // The lessons (single period) or the lessons' period tables.
@@ -123,6 +126,36 @@ bool PeriodenSchreiben(CSchreibStand& stand, CAsciZeilen& zeilen)
 
 bool Elemente(CSchreibStand& stand, CAsciZeilen& zeilen) { return stand.m_Elemente.Next(zeilen); }
 
+template <typename T>
+const T& Objekt(const std::unique_ptr<T>& zeiger)
+{
+    return *zeiger;
+}
+template <typename T>
+const T& Objekt(const T& wert)
+{
+    return wert;
+}
+
+// Writes the records of the list's objects from the position up to the
+// limit until one writes a record.
+template <typename Liste>
+bool ListeSchreiben(const Liste& liste, int& position, int grenze, CAsciZeilen& zeilen)
+{
+    while (position < grenze && position < static_cast<int>(liste.size())) {
+        Objekt(liste[static_cast<std::size_t>(position++)]).WriteRecord(zeilen);
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
+// The teachers' value records; not part of the old format.
+bool Glaettungen(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    if (zeilen.IsFestSatz()) return false;
+    return ListeSchreiben(TheLeGlaettungen(), stand.m_nGlaettung, stand.m_nGlaettungGrenze, zeilen);
+}
+
 bool Ferien(CSchreibStand& stand, CAsciZeilen& zeilen)
 {
     const CElListe& liste = TheFerienListe();
@@ -156,7 +189,8 @@ bool Unterrichte(CSchreibStand& stand, CAsciZeilen& zeilen)
 }
 
 // Sections 1 to 5; the old format ends after them.
-constexpr std::array<Abschnitt, 4> kModellAbschnitte{PeriodenSchreiben, Elemente, Ferien, Unterrichte};
+constexpr std::array<Abschnitt, 5> kModellAbschnitte{PeriodenSchreiben, Elemente, Glaettungen, Ferien,
+                                                          Unterrichte};
 
 bool UntPerioden(CSchreibStand& stand, CAsciZeilen& zeilen)
 {
@@ -167,29 +201,6 @@ bool UntPerioden(CSchreibStand& stand, CAsciZeilen& zeilen)
         if (CUntPerioden* tabelle = tabellen[static_cast<std::size_t>(index)].get()) {
             WriteUntPerioden(*tabelle, index, stand.m_nUntPeriodenGrenze, zeilen, *stand.m_pPerioden);
         }
-        if (!zeilen.Zeilen().empty()) return true;
-    }
-    return false;
-}
-
-template <typename T>
-const T& Objekt(const std::unique_ptr<T>& zeiger)
-{
-    return *zeiger;
-}
-template <typename T>
-const T& Objekt(const T& wert)
-{
-    return wert;
-}
-
-// Writes the records of the list's objects from the position up to the
-// limit until one writes a record.
-template <typename Liste>
-bool ListeSchreiben(const Liste& liste, int& position, int grenze, CAsciZeilen& zeilen)
-{
-    while (position < grenze && position < static_cast<int>(liste.size())) {
-        Objekt(liste[static_cast<std::size_t>(position++)]).WriteRecord(zeilen);
         if (!zeilen.Zeilen().empty()) return true;
     }
     return false;
@@ -294,6 +305,8 @@ void InitWriteState(CAsciZeilen& zeilen)
     if (periodenZahl > 1 && !zeilen.IsFestSatz()) stand.m_pPerioden = GetPeriodenDatei();
     if (stand.m_pPerioden != nullptr) stand.m_nPeriodenGrenze = periodenZahl;
     stand.m_Elemente.Start(stand.m_pPerioden);
+    PrepareGlaettung();
+    stand.m_nGlaettungGrenze = static_cast<int>(TheLeGlaettungen().size());
     stand.m_nFerienGrenze = TheFerienListe().GetSize();
     if (stand.m_pPerioden != nullptr) {
         stand.m_nUntPeriodenGrenze = static_cast<int>(ThePeriodenVerw().m_apUntPerioden.size());

@@ -241,8 +241,8 @@ public:
     // value computed with the lesson-value flags `art` (4: the weekly value
     // with its week-type share); in Luxembourg the sum of the value lines.
     [[nodiscard]] int GetWochenWert(int art);
-    // The teacher's substitution counter of kind `art` (1, 2) in unit
-    // `einheit` (3: periods) for the month that begins on day `monatsTag`.
+    // The teacher's substitution counter of kind `art` (1, 2) over the
+    // counting period `einheit` (3: the month) around day `monatsTag`.
     [[nodiscard]] int MonatsZaehler(int art, int einheit, int monatsTag) const;
     // Defined by the views library (the model never calls them):
     // The extra work of month 1-12: the count of substitutions (counter 1)

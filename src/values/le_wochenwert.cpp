@@ -1,11 +1,10 @@
 // A teacher's weekly lesson value and monthly substitution counters.
 
 #include "base/land.h"
-#include "base/taginfo.h"
 #include "model/le.h"
 #include "model/luxwerte.h"
 #include "model/unt.h"
-#include "model/vertretungszaehler.h"
+#include "values/levtrkonto.h"
 
 int CLe::GetWochenWert(int art)
 {
@@ -21,11 +20,7 @@ int CLe::GetWochenWert(int art)
     return summe;
 }
 
-int CLe::MonatsZaehler(int art, int /*einheit*/, int monatsTag) const
+int CLe::MonatsZaehler(int art, int einheit, int monatsTag) const
 {
-    // Gap: the unit selects periods, minutes or values once the substitution
-    // accounting counts them; its counters are counted in periods today.
-    const CTagInfo info(monatsTag);
-    const int monatsEnde = monatsTag + info.m_nMonatsLaenge - info.m_nMonatsTag;
-    return ZaehleElementVertretungen(*this, monatsTag, monatsEnde, art);
+    return CLeVtrKonto::Wert(*this, art, einheit, monatsTag);
 }

@@ -1,10 +1,23 @@
 #pragma once
-// CLeGlaettung: the smoothing record of a teacher's values over the periods
-// of the school year: the teacher's short name and two lists of per-period
-// values. The program keeps one list of them.
+// CLeGlaettung: the value record of one teacher, found by the teacher's
+// short name: two lists of per-period values, the smoothing entries of the
+// teacher's values over the school weeks (CGlaettung) and the value
+// corrections (CWertKorr). The school keeps one list of them; the data file
+// stores them as "0G" records (section 3, after the elements).
 //
-// Gap: the smoothing itself and the records' place in the data file belong
-// to the smoothing of values; here they are only kept and found.
+// A "0G" line holds one part of a record; field 1 is the teacher's short
+// name, field 2 the part:
+//   0G,<teacher>,A,<v1>~<v2>~...                  the first per-period list
+//   0G,<teacher>,B,<v1>~<v2>~...                  the second per-period list
+//   0G,<teacher>,G,<first week>,<last week>,<value>  a smoothing entry
+//   0G,<teacher>,K,<type>,<date>,<value>,<flag letters>,<text>
+//                                                  a value correction
+// Numbers are decimal (0 written as an empty field), the date yyyymmdd, the
+// flag letter "S" the correction's S flag.
+//
+// Gap: the smoothing calculation over the school weeks (and the state that
+// tells it was done) comes with the extra-duty accounting; here the entries
+// are only kept, stored and counted.
 
 #include <cstdint>
 #include <memory>
@@ -12,10 +25,47 @@
 #include <string_view>
 #include <vector>
 
+class CAsciZeilen;
+class CLe;
+
+// A smoothing entry: the teacher's value spread over the school weeks
+// first .. last.
+struct CGlaettung {
+    std::uint8_t m_nVonWoche = 0;
+    std::uint8_t m_nBisWoche = 0;
+    std::int32_t m_nWert = 0;
+
+    friend bool operator==(const CGlaettung&, const CGlaettung&) = default;
+};
+
+// A value correction of a teacher: type character, day number, value (in
+// 1/1000 periods), text and the S flag (its statistics letter "S").
+struct CWertKorr {
+    char m_cTyp = 0;
+    int m_nDatum = 0;  // day number, 0 = none
+    std::int32_t m_nWert = 0;
+    std::string m_strText;
+    bool m_bS = false;
+
+    // Appends "S" to the letters when the S flag is set.
+    void WriteFlagLetters(std::string& buchstaben) const;
+
+    friend bool operator==(const CWertKorr&, const CWertKorr&) = default;
+};
+
 struct CLeGlaettung {
     std::string m_strLe;  // the teacher's short name
     std::vector<std::int32_t> m_aWerte1;
     std::vector<std::int32_t> m_aWerte2;
+    std::vector<CGlaettung> m_aGlaettung;
+    std::vector<CWertKorr> m_aWertKorr;
+
+    void ClearGlaettung() { m_aGlaettung.clear(); }
+    void ClearWertKorr() { m_aWertKorr.clear(); }
+    // True when the record holds nothing to store.
+    [[nodiscard]] bool IsLeer() const;
+    // The record's "0G" lines (none for an empty record).
+    void WriteRecord(CAsciZeilen& zeilen) const;
 };
 
 // FindLeGlaettung option: a missing record is not created.
@@ -27,3 +77,33 @@ CLeGlaettung* FindLeGlaettung(std::string_view le, int option);
 
 // All records, in the order they were made.
 std::vector<std::unique_ptr<CLeGlaettung>>& TheLeGlaettungen();
+
+// Reads one "0G" line into the record of its teacher (made when missing).
+// A line without a teacher or with an unknown part letter is passed over.
+void ReadLeGlaettung(std::string_view line);
+
+// Before a store: drops the records that hold nothing.
+void PrepareGlaettung();
+
+// AddLeWert modes.
+inline constexpr int kLeWertKorrektur = 0;
+inline constexpr int kLeWertGlaettung = 1;
+
+// Finds or makes the teacher's record and adds with mode 1 a smoothing entry
+// (first week, last week, value x 100), with mode 0 a value correction
+// (type, date, value, text, S flag when the flag letters hold 'S'). Nothing
+// is added when an equal entry is there; returns whether one was added.
+bool AddLeWert(int modus, std::string_view le, char typ, int datum, int vonWoche, int bisWoche, std::int32_t wert,
+               std::string_view text, std::string_view flags);
+
+// The teacher's smoothing entries: only in Austria and when the teacher's
+// record holds any; null otherwise.
+[[nodiscard]] const std::vector<CGlaettung>* GetGlaettung(const CLe& lehrer);
+
+// GetWertKorrZaehler option: the sum as stored (1/1000), for counting by
+// values or hours; without it whole periods (divided by 1000).
+inline constexpr int kWertKorrRoh = 0x01;
+
+// The sum of the teacher's value corrections dated von .. bis (day numbers),
+// leaving out the corrections whose statistics letter is among `marken`.
+[[nodiscard]] int GetWertKorrZaehler(const CLe& lehrer, int option, int von, int bis, std::string_view marken = {});

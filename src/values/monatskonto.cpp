@@ -5,12 +5,12 @@
 #include "base/datum.h"
 #include "base/texttabelle.h"
 #include "model/le.h"
+#include "values/levtrkonto.h"
 
 namespace {
 
 constexpr std::uint32_t kKontoTitelFormat = 0xF7000003;
 constexpr std::uint32_t kKontoZeile = 0xFE000001;
-constexpr int kKontoZaehlerEinheit = 3;  // periods
 
 }  // namespace
 
@@ -18,8 +18,8 @@ void CMonatsKonto::Rechnen(int /*art*/, int /*option*/)
 {
     const auto* lehrer = dynamic_cast<const CLe*>(m_pElement);
     if (lehrer == nullptr) return;
-    m_nVertretungen = lehrer->MonatsZaehler(1, kKontoZaehlerEinheit, m_nMonatsTag);
-    m_nAbzug = lehrer->MonatsZaehler(2, kKontoZaehlerEinheit, m_nMonatsTag);
+    m_nVertretungen = lehrer->MonatsZaehler(1, kKontoMonat, m_nMonatsTag);
+    m_nAbzug = lehrer->MonatsZaehler(2, kKontoMonat, m_nMonatsTag);
 }
 
 CMonatsKontenBericht::CMonatsKontenBericht(const CMonatsKonten& konten, const CSeitenLayout* layout,

@@ -2,13 +2,29 @@
 
 #include "base/datum.h"
 #include "model/le.h"
+#include "model/vertretungsdienste.h"
 #include "model/vertretungszaehler.h"
 #include "model/zeitraster.h"
+#include "values/leglaettung.h"
 
 namespace {
 
 // The counter kind of the substitutions a teacher gave.
 constexpr int kTagesZaehlerVertretungen = 1;
+
+// An absence of the absence list names the teacher and covers the day.
+bool IstAbwesend(const CLe& lehrer, int tag)
+{
+    const IVertretungsDienste* dienste = GetVertretungsDienste();
+    if (dienste == nullptr) return false;
+    for (const CAbsenzSicht& absenz : dienste->GetAbsenzen()) {
+        if (!absenz.geloescht && absenz.elementName == lehrer.m_strName && absenz.von.GetTag() <= tag &&
+            tag <= absenz.bis.GetTag()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -17,12 +33,15 @@ void CTagesZaehler::Reset() { *this = CTagesZaehler(); }
 void CTagesZaehler::Rechnen(const CLe& lehrer, int tag, bool frei)
 {
     Reset();
+    // A correction counts on any day, a free one too.
+    m_nKorrektur = GetWertKorrZaehler(lehrer, kWertKorrRoh, tag, tag);
     if (frei) {
         m_nSoll = kZaehltNicht;
         return;
     }
     m_nSoll = LehrerStundenAmTag(lehrer, CDatum::FromTag(tag).GetWochentag());
     m_nVertretungen = ZaehleElementVertretungen(lehrer, tag, tag, kTagesZaehlerVertretungen);
+    m_bAbwesend = !HatUnterricht() && IstAbwesend(lehrer, tag);
 }
 
 int LehrerStundenAmTag(const CLe& lehrer, int wochentag)

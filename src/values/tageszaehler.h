@@ -4,9 +4,13 @@
 // the teacher is due to teach, the periods that were cancelled, the
 // substitution periods added and the value correction (in 1/1000 units).
 //
-// Gap: cancelled periods and value corrections come with the substitution
-// accounting's own records; until then both are 0 and a day's substitutions
-// are the registered substitution counter's.
+// The value correction is the sum of the teacher's value corrections dated
+// that day; the teacher is absent when an absence of the absence list covers
+// the day and no lesson or substitution counts.
+//
+// Gap: cancelled periods come with the substitution records; until then the
+// day has no cancellation, and a day's substitutions are the registered
+// substitution counter's.
 
 class CLe;
 
@@ -24,6 +28,10 @@ public:
     int m_nVertretungen = 0; // substitution periods
     int m_nEntfall = 0;      // cancelled periods
     int m_nKorrektur = 0;    // value correction, 1/1000 units
+    bool m_bAbwesend = false; // the teacher is absent and teaches nothing that day
+
+    // The teacher has a counted lesson or substitution that day.
+    [[nodiscard]] bool HatUnterricht() const { return m_nSoll - m_nEntfall + m_nVertretungen > 0; }
 };
 
 // The periods of the teacher's timetable on weekday `wochentag` (day of the

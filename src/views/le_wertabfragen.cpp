@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kMehrarbeitZaehler = 1;   // substitutions given
 constexpr int kMehrarbeitAbzug = 2;     // set off against them
-constexpr int kMehrarbeitEinheit = 3;   // periods
+constexpr int kMehrarbeitEinheit = 3;   // the counting period: the month
 constexpr int kMehrarbeitSchwelle = 4;  // a 'v' teacher counts from here
 
 }  // namespace
