@@ -28,7 +28,9 @@ void GridMarkeZeichen(CGridKern& grid, int zeile, bool zeigen, std::string_view 
 
 void GridMarkeSetzen(CGridKern& grid, int zeile, bool zeigen)
 {
-    GridMarkeZeichen(grid, zeile, zeigen, "Marlett", "4");
+    // The symbol face's "4" is a right-pointing triangle; Linux has no such
+    // face, so the triangle is written as the character itself.
+    GridMarkeZeichen(grid, zeile, zeigen, "", "\u25B6");
 }
 
 void GridNeuMarkeSetzen(CGridKern& grid, int zeile, bool zeigen)

@@ -1,6 +1,6 @@
 #pragma once
 // The glyphs the grid views put into their narrow marker column: the
-// current row's triangle (the "4" of the Marlett face) and the new-record
+// current row's triangle "▶" and the new-record
 // row's "*", each bold and four points above the grid font.
 
 #include <string_view>

@@ -112,7 +112,7 @@ public:
     // row for a new entry; returns the grid row after the last one written.
     virtual int FillZeilen(int flags = 0);
     // The first cell of the grid's current row gets the row marker (the
-    // bold "4" of the Marlett face, four points above the grid font).
+    // bold triangle "▶", four points above the grid font).
     virtual void ZeileAbhaken();
     // Loads the element's values into the field copies (mode 1: for the
     // sort keys only).

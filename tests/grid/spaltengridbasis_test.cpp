@@ -263,12 +263,12 @@ TEST_F(SpaltenGridTest, TheMarkerFollowsTheRowAndTheNewRowGetsItsStarBack)
     Fuellen(v, {"a", "b"});
     v.OnBeforeRowColChange(1, 1);
     v.OnCurrentCellChanged(3, 1);
-    EXPECT_EQ(v.Grid().GetTextMatrix(3, 0), "4");
+    EXPECT_EQ(v.Grid().GetTextMatrix(3, 0), "\u25B6");
     EXPECT_EQ(v.Grid().GetTextMatrix(1, 0), "");
     v.OnBeforeRowColChange(3, 1);
     EXPECT_TRUE(v.OnCurrentCellChanged(2, 2));
     EXPECT_EQ(v.Grid().GetTextMatrix(3, 0), "*");
-    EXPECT_EQ(v.Grid().GetTextMatrix(2, 0), "4");
+    EXPECT_EQ(v.Grid().GetTextMatrix(2, 0), "\u25B6");
     bool abbrechen = false;
     v.CanEditCell(2, 0, abbrechen);
     EXPECT_TRUE(abbrechen);

@@ -169,7 +169,7 @@ TEST_F(GridViewTest, TheSeriesChangeDialogChangesTheColumnInEveryRow)
     }
     EXPECT_EQ(gitter.GetTextMatrix(3, gitter.GetColIndex("12009")), "Serie");
     // The row the change ran from carries the marker.
-    EXPECT_EQ(gitter.GetTextMatrix(gitter.GetRow(), 0), "4");
+    EXPECT_EQ(gitter.GetTextMatrix(gitter.GetRow(), 0), "\u25B6");
     // The short name is never changed in series: the switchable message
     // 61360, no dialog.
     CNachfrageFake nachfrage;
@@ -226,7 +226,7 @@ TEST_F(GridViewTest, TheTimeRequestButtonsOfTheSeriesChangeCopyOrDeleteLeavingTh
     sicht->m_fnDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
     sicht->OnSerienAenderung();
     EXPECT_EQ(m_Schule.k1b->m_Zeitwunsch.Get(4), 1);
-    EXPECT_EQ(gitter.GetTextMatrix(gitter.GetRow(), 0), "4");
+    EXPECT_EQ(gitter.GetTextMatrix(gitter.GetRow(), 0), "\u25B6");
 }
 
 TEST_F(GridViewTest, RenamingThroughTheShortNameDialogRewritesTheRow)
