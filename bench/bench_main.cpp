@@ -22,7 +22,7 @@ std::string& BenchDateiName()
 
 int& BenchFaedenZahl()
 {
-    static int faeden = 0;
+    static int faeden = 1;
     return faeden;
 }
 

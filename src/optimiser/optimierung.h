@@ -95,7 +95,7 @@ public:
     CUnt* m_pAktuell = nullptr;         // the lesson being placed
     CLe* m_pPlatzhalter = nullptr;      // the placeholder teacher "?"
     int m_nSperrKosten = kSperrKostenStandard;  // the evaluation's blocked-slot cost
-    int m_nRechenFaeden = 0;  // threads of the swap stages' score matrix; 0: the machine's cores
+    int m_nRechenFaeden = 1;  // threads of the swap stages' score matrix; 0: the machine's cores
     std::uint32_t m_nRecalc = 0;        // recalculation requests; bit 0 the lunch load
     std::string m_strParameter;         // the parameter row; letter 2 'V' ranks by slack A alone
     std::string m_strSpur;              // the trace row; letter 2 'S' skips the balancing

@@ -53,7 +53,7 @@ protected:
         SetPlanVorbereitung(0);
         TheOptimierung().m_nLaufFlags = 0;
         TheOptimierung().m_nOptionen = 0;
-        TheOptimierung().m_nRechenFaeden = 0;
+        TheOptimierung().m_nRechenFaeden = 1;
         SetOptimiererDienste(m_pVorher);
     }
     // A run with the strategy; the row of the best plan.
