@@ -145,13 +145,16 @@ TEST_F(FensterTest, FlagLettersAndLookups)
     gelesen.ReadFlagLetters("NF");
     EXPECT_EQ(gelesen.m_nFlags, CFenster::kAusgeschlossen | CFenster::kAktiv);
 
-    ASSERT_EQ(GetAlleFenster().size(), 32u);
+    ASSERT_EQ(GetAlleFenster().size(), 33u);
     EXPECT_EQ(GetAlleFenster().front()->m_nTyp, FensterTyp("Di"));
-    EXPECT_EQ(GetAlleFenster().back()->m_nTyp, FensterTyp("ZM"));
+    EXPECT_EQ(GetAlleFenster().back()->m_nTyp, FensterTyp("EU"));
+    // The lesson-units window has its own descriptor, apart from the
+    // window of fixed lessons.
+    EXPECT_NE(FindStatischesFenster(FensterTyp("EU")), FindStatischesFenster(FensterTyp("UE")));
     ASSERT_NE(FindStatischesFenster(FensterTyp("ZM")), nullptr);
     EXPECT_EQ(&TheZeitwunschMinutFenster(), FindStatischesFenster(FensterTyp("ZM")));
     EXPECT_EQ(GetFensterListe(5), nullptr);
-    EXPECT_EQ(GetFensterListe(4)->size(), 32u);
+    EXPECT_EQ(GetFensterListe(4)->size(), 33u);
     FindStatischesFenster(FensterTyp("Zr"))->m_nId = 0;
     EXPECT_EQ(FindFensterById(4, 0), nullptr);
     FindStatischesFenster(FensterTyp("Zr"))->m_nId = 42;
