@@ -50,7 +50,7 @@ constexpr std::array kOffen{
     SBereich{30181, 30182},
     SBereich{30186, 30186},
     SBereich{30189, 30189},
-    SBereich{30192, 30194},
+    SBereich{30193, 30194},
     SBereich{30203, 30206},
     SBereich{30219, 30219},
     SBereich{30221, 30223},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/statusleiste.h"
+#include "base/werttext.h"
 #include "base/werteinstellungen.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -144,4 +145,28 @@ int CFachEngpass::Indikator(const CFa& fa)
 {
     if (fa.m_nEngpVfg > fa.m_nEngpOffen) return 1000 / (fa.m_nEngpVfg - fa.m_nEngpOffen);
     return fa.m_nEngpOffen != 0 ? 999 : 0;
+}
+
+std::vector<SEngpassZeile> EngpassZeilen(bool nurOffen, bool fachgruppen)
+{
+    constexpr int kWertEinheit = 10000;  // tenths of an hour in value units
+    std::vector<SEngpassZeile> zeilen;
+    for (const CFa* fa : Faecher()) {
+        const bool gruppe = fachgruppen && !fa->m_strFachgruppe.empty();
+        if (fa->m_nEngpStd == 0 || (nurOffen && fa->m_nEngpOffen == 0) || (gruppe && fa->m_nEngpLeitFach >= 0)) continue;
+        SEngpassZeile zeile;
+        zeile.texte = {gruppe ? fa->m_strFachgruppe : fa->m_strName,
+                       WertText(fa->m_nEngpStd * kWertEinheit, 1),
+                       WertText(fa->m_nEngpOffen * kWertEinheit, 1),
+                       std::to_string(fa->m_nEngpLehrer),
+                       WertText(fa->m_nEngpMaxVfg * kWertEinheit, 1),
+                       WertText(fa->m_nEngpVfg * kWertEinheit, 1),
+                       std::to_string(CFachEngpass::Indikator(*fa))};
+        zeile.maxKnapp = fa->m_nEngpMaxVfg < fa->m_nEngpOffen;
+        zeile.vfgKnapp = fa->m_nEngpVfg < fa->m_nEngpOffen;
+        zeile.indikator = CFachEngpass::Indikator(*fa);
+        zeilen.push_back(std::move(zeile));
+    }
+    std::ranges::stable_sort(zeilen, [](const SEngpassZeile& a, const SEngpassZeile& b) { return a.indikator > b.indikator; });
+    return zeilen;
 }

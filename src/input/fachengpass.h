@@ -7,7 +7,9 @@
 // of an hour. With the subject-group option, subjects of one group count
 // as their group's first subject.
 
+#include <array>
 #include <string>
+#include <vector>
 
 class CFa;
 class CLe;
@@ -39,3 +41,17 @@ public:
 
     int m_nFachgruppen = 0;  // subject-group option
 };
+
+// One listed subject of the shortage list: name (the group text with
+// groups), hours, open hours, teachers, max. and shared free hours and the
+// indicator; the two flags mark free hours below the open hours.
+struct SEngpassZeile {
+    std::array<std::string, 7> texte;
+    bool maxKnapp = false;
+    bool vfgKnapp = false;
+    int indikator = 0;
+};
+
+// The subjects with hours (only those with open hours, only group leaders
+// with groups), the tightest first.
+std::vector<SEngpassZeile> EngpassZeilen(bool nurOffen, bool fachgruppen);

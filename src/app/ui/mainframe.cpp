@@ -52,6 +52,7 @@
 #include "optimiser/optsteuerung.h"
 #include "optimiser/ui/optsteuerdlg.h"
 #include "optimiser/ui/teamoptdlg.h"
+#include "input/ui/fachengpassdlg.h"
 #include "app/vorlagen.h"
 #include "base/fensternachricht.h"
 #include "base/happ.h"
@@ -555,6 +556,7 @@ void CMainFrame::BefehleRegistrieren()
     SetOptSteuerDialog([this] { return COptSteuerDlg::Zeigen(this); });
     m_Weg.Registrieren(kOptimiertePlaene, [](int) { OptPlaeneOeffnen(); });
     m_Weg.Registrieren(kTeamoptimierung, [this](int) { CDlgTeamOpt::Befehl(this); });
+    m_Weg.Registrieren(kFachEngpaesse, [](int) { CFachEngpassDlg::Befehl(); });
     TotalDiagBefehlAnmelden(m_Weg);
     m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
     m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
