@@ -13,6 +13,7 @@
 #include "document/bildschirmsatz.h"
 #include "document/fenster_diagnose.h"
 #include "document/fenster_einheiten.h"
+#include "document/fenster_ufolg.h"
 #include "document/fenster_gewichtung.h"
 #include "document/fenster_planung.h"
 #include "document/fenster_stammdat.h"
@@ -78,6 +79,7 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     if (typ == "Se") return std::make_unique<CFensterStpEinst>();
     if (typ == "ZM") return std::make_unique<CFensterZeitwunschMinut>();
     if (typ == "EU") return std::make_unique<CFensterOptUntEinheiten>();
+    if (typ == "Uf") return std::make_unique<CFensterUFolg>();
     return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);
 }
 
@@ -226,6 +228,10 @@ void ReadFensterRecord(std::string_view line)
     }
     if (stand.buchstabe == 'u') {
         Alle().unteingabe->ReadGruppenSatz(line);
+        return;
+    }
+    if (stand.buchstabe == 'V' && tag == "0D" && ZeichenAn(line, 3) != ' ') {
+        static_cast<CFensterUFolg*>(NachBuchstabe('V'))->ReadDruckRecord(line);
         return;
     }
     if (kEigeneGruppe.find(stand.buchstabe) != std::string_view::npos) {

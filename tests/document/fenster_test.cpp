@@ -17,6 +17,7 @@
 #include "document/fenster_planung.h"
 #include "document/fenster_stammdat.h"
 #include "document/fenster_unteingabe.h"
+#include "document/fenster_ufolg.h"
 #include "document/fenster_untmatrix.h"
 #include "document/fenster_zeitwunschminut.h"
 #include "document/fensterliste.h"
@@ -287,6 +288,30 @@ TEST_F(FensterTest, WindowSectionComesBackUnchanged)
     EXPECT_EQ(ZeilenMit(Schreiben(), "0D"), ZeilenMit(datei, "0D"));
     EXPECT_EQ(ZeilenMit(Schreiben(), "Ft"), ZeilenMit(datei, "Ft"));
     EXPECT_EQ(ZeilenMit(Schreiben(), "DR"), ZeilenMit(datei, "DR"));
+}
+
+TEST_F(FensterTest, SequencesWindowWritesItsPrintNumbersTwiceAndReadsThemBack)
+{
+    CFensterUFolg& ufolg = TheUFolgFenster();
+    CAsciZeilen leer;
+    ufolg.WriteRecords(leer);
+    EXPECT_TRUE(leer.Zeilen().empty());  // a fresh descriptor writes nothing
+
+    ufolg.m_aDruck = {12, -3, 0, 7, 0, 1, 2, 1, 70000};
+    CAsciZeilen zeilen;
+    ufolg.WriteRecords(zeilen);
+    const std::vector<std::string> gespeichert = Gespeichert(zeilen);
+    ASSERT_EQ(gespeichert.size(), 3U);
+    EXPECT_TRUE(gespeichert[1].starts_with("0DV1"));
+    EXPECT_TRUE(gespeichert[2].starts_with("0DV2"));
+    EXPECT_EQ(gespeichert[1].substr(4), gespeichert[2].substr(4));
+
+    ResetFensterRecords();
+    EXPECT_EQ(ufolg.m_aDruck, (std::array<std::int32_t, 9>{}));
+    for (const std::string& zeile : gespeichert) ReadFensterRecord(zeile);
+    // Each number travels as its low 16 bits.
+    EXPECT_EQ(ufolg.m_aDruck, (std::array<std::int32_t, 9>{12, -3, 0, 7, 0, 1, 2, 1, 4464}));
+    EXPECT_TRUE(ufolg.Kept().empty());
 }
 
 TEST_F(FensterTest, PlanningSettingsAreClampedToTheirRanges)
