@@ -19,7 +19,6 @@ constexpr std::array kOffen{
     SBereich{30019, 30020},
     SBereich{30022, 30022},
     SBereich{30024, 30024},
-    SBereich{30026, 30026},
     SBereich{30041, 30055},
     SBereich{30057, 30059},
     SBereich{30065, 30072},
@@ -31,7 +30,8 @@ constexpr std::array kOffen{
     SBereich{30090, 30090},
     // Gap: command 30095 (substitution planning) first switches the
     // minute mode off (CMinutStp::MinutenModusAus).
-    SBereich{30092, 30099},
+    SBereich{30092, 30093},
+    SBereich{30095, 30099},
     SBereich{30101, 30104},
     SBereich{30107, 30108},
     SBereich{30110, 30111},
