@@ -29,20 +29,6 @@ CEinzelVorlage& UFolgVorlage()
     return vorlage;
 }
 
-void UFolgOeffnen(CStatischesFenster& fenster)
-{
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, UFolgVorlage());
-    auto* rahmen = qobject_cast<CChildFrameUfolg*>(offen.rahmen);
-    if (rahmen == nullptr) return;
-    if (offen.neu && !rahmen->OnCreateClient()) {
-        rahmen->close();
-        return;
-    }
-    if (rahmen->isMinimized()) rahmen->showNormal();
-    rahmen->raise();
-    rahmen->setFocus();
-}
-
 }  // namespace
 
 CChildFrameUfolg::CChildFrameUfolg(CHDoc& doc, const CHorixDocTemplate& vorlage) : CHorixMDIChildWnd(doc, vorlage) {}
@@ -91,7 +77,9 @@ void UFolgFensterAnmelden(CBefehlsWeg& weg)
     RegisterRahmenKlasse(kUFolgRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
         return new CChildFrameUfolg(doc, vorlage);
     });
-    SetFensterOeffner(FensterTyp("Uf"), [](CStatischesFenster& fenster, int /*argument*/) { UFolgOeffnen(fenster); });
+    SetFensterOeffner(FensterTyp("Uf"), [](CStatischesFenster& fenster, int /*argument*/) {
+        EinzelFensterZeigen<CChildFrameUfolg>(fenster, UFolgVorlage());
+    });
     weg.Registrieren(kUFolgBefehl, [](int) { TheUFolgFenster().Open(0); });
     weg.Registrieren(kUFolgLektBefehl, [](int) {
         TheUFolgFenster().m_nModus = CFensterUFolg::kModusGleichzeitig;

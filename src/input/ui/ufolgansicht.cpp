@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kSpaltenBreite = 500;  // twips
 constexpr int kNameBreite = 1200;
+constexpr int kStundenBreite = 700;  // "Block" and "Wst" readable
 constexpr std::uint32_t kFarbeSumme = 0xDCDCDC;
 
 QString UFolgText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
@@ -206,7 +207,7 @@ void CUFolgGrid::Rebuild()
     g.SetFixedRows(1);
     g.SetFixedCols(1);
     for (int s = 0; s < kern.SpaltenZahl(); ++s) {
-        g.SetColWidth(s, s == 0 ? kNameBreite : kSpaltenBreite);
+        g.SetColWidth(s, s == 0 ? kNameBreite : s < kern.ErsteUntSpalte() ? kStundenBreite : kSpaltenBreite);
         g.SetTextMatrix(0, s, kern.KopfText(s));
     }
     for (int z = 1; z < kern.ZeilenZahl(); ++z) FillRow(z);
