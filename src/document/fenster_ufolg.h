@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/schrift.h"
+#include "base/seitenlayout.h"
 #include "document/fenster_statisch.h"
 
 class CFensterUFolg : public CStatischesFenster {
@@ -37,6 +39,9 @@ public:
 
     std::array<std::int32_t, kDruckZahlen> m_aDruck{};
     std::uint32_t m_nModus = 0;
+    // The page layout and font the print dialog offers (not stored).
+    CSeitenLayout m_Layout;
+    CSchrift m_Schrift1;
 
 protected:
     [[nodiscard]] bool IstGrundstellung() const override;

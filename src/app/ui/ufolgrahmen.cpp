@@ -13,7 +13,13 @@
 #include "base/ui/qttext.h"
 #include "document/fenster_ufolg.h"
 #include "document/fenstertypen.h"
+#include "grid/griddrucklayout.h"
+#include "grid/ui/griddruckdlg.h"
+#include "grid/ui/vsflexgrid.h"
+#include "input/ufolgdruck.h"
 #include "input/ui/ufolgansicht.h"
+#include "model/dokumentaenderung.h"
+#include "model/elementptrliste.h"
 
 namespace {
 
@@ -22,6 +28,9 @@ constexpr int kUFolgBefehl = 30026;
 constexpr int kUFolgLektBefehl = 30094;
 constexpr int kKopieren = 57634;
 constexpr int kUFolgTitel = 11503;
+constexpr int kDrucken = 57607;
+constexpr int kSeitenansicht = 57609;
+constexpr int kDruckRand = 1440;  // twips
 
 CEinzelVorlage& UFolgVorlage()
 {
@@ -43,6 +52,7 @@ bool CChildFrameUfolg::OnCreateClient()
     auto lupe = std::make_unique<CUFolgLupe>(*form);
     m_pForm = form.get();
     CUFolgGrid* gridZeiger = grid.get();
+    m_pGrid = gridZeiger;
     CUFolgLupe* lupeZeiger = lupe.get();
     std::vector<std::unique_ptr<QWidget>> panes;
     panes.push_back(std::move(form));
@@ -50,6 +60,7 @@ bool CChildFrameUfolg::OnCreateClient()
     panes.push_back(std::move(lupe));
     if (!CreateSplitter(std::move(panes), true, 1)) {
         m_pForm = nullptr;
+        m_pGrid = nullptr;
         return false;
     }
     m_pForm->SetPanes(gridZeiger, lupeZeiger);
@@ -57,8 +68,46 @@ bool CChildFrameUfolg::OnCreateClient()
     return true;
 }
 
+bool CChildFrameUfolg::DruckDialog()
+{
+    CFensterUFolg& fenster = TheUFolgFenster();
+    CElementPtrListe faecher('F');
+    CElementPtrListe klassen('K');
+    CGridDruckDlg dialog('M', this);
+    dialog.DisableOption1();
+    dialog.DisableOption2();
+    dialog.DisableOption3();
+    dialog.m_pListe1 = &faecher;
+    dialog.m_pListe2 = &klassen;
+    dialog.m_pSeite = &fenster.m_Layout;
+    dialog.m_pSchrift = &fenster.m_Schrift1;
+    UFolgDruckZahlen& zahlen = fenster.m_aDruck;
+    dialog.m_Layout.nAnzahlSpalten = 9999;
+    dialog.m_Layout.nSpaltenBreite = static_cast<std::int16_t>(zahlen[CFensterUFolg::kZellBreite]);
+    dialog.m_Layout.bFixeSpalten = zahlen[CFensterUFolg::kFixJedeSeite];
+    if (dialog.exec() != QDialog::Accepted) return false;
+    zahlen[CFensterUFolg::kSpaltenJeSeite] = dialog.m_Layout.nAnzahlSpalten;
+    zahlen[CFensterUFolg::kZellBreite] = dialog.m_Layout.nSpaltenBreite;
+    zahlen[CFensterUFolg::kFlag] = 0;
+    zahlen[CFensterUFolg::kFixJedeSeite] = dialog.m_Layout.bFixeSpalten;
+    UFolgDruckZahlenBereinigen(zahlen);
+    MarkDokumentGeaendert();
+    return true;
+}
+
+void CChildFrameUfolg::Drucken()
+{
+    if (m_pForm == nullptr || m_pGrid == nullptr || !DruckDialog()) return;
+    // The list prints under the kind's text.
+    m_pGrid->Grid().PrintGrid(CUFolgKern::ArtText(m_pForm->Kern().GetArt()), true, 1, kDruckRand, kDruckRand);
+}
+
 bool CChildFrameUfolg::BefehlAusfuehren(int id)
 {
+    if (id == kDrucken || id == kSeitenansicht) {
+        Drucken();
+        return true;
+    }
     if (id == kKopieren && m_pForm != nullptr) {
         QApplication::clipboard()->setText(QtText(m_pForm->Kern().KopiereUFolgen()));
         return true;
@@ -68,7 +117,7 @@ bool CChildFrameUfolg::BefehlAusfuehren(int id)
 
 std::optional<bool> CChildFrameUfolg::BefehlFrei(int id) const
 {
-    if (id == kKopieren) return m_pForm != nullptr;
+    if (id == kKopieren || id == kDrucken || id == kSeitenansicht) return m_pForm != nullptr;
     return CHorixMDIChildWnd::BefehlFrei(id);
 }
 

@@ -4,7 +4,8 @@
 // bottom, opened through the descriptor "Uf" by commands 30026 and 30094
 // (which makes later openings start with the simultaneous lessons); a
 // second opening brings the open window to the front. Copy puts the
-// sequences of the kind on the clipboard as tab-separated text.
+// sequences of the kind on the clipboard as tab-separated text; print and
+// preview ask the grid print choices first.
 
 #include <optional>
 
@@ -12,6 +13,7 @@
 
 class CBefehlsWeg;
 class CUFolgForm;
+class CUFolgGrid;
 
 class CChildFrameUfolg : public CHorixMDIChildWnd {
     Q_OBJECT
@@ -25,8 +27,14 @@ public:
     bool BefehlAusfuehren(int id) override;
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
 
+    // The grid print dialog over the window's print numbers; on OK the
+    // numbers go back into the descriptor. False when cancelled.
+    bool DruckDialog();
+    void Drucken();
+
 private:
     CUFolgForm* m_pForm = nullptr;  // pane of the splitter
+    CUFolgGrid* m_pGrid = nullptr;  // pane of the splitter
 };
 
 // Registers the frame class, the opener of "Uf" and commands 30026, 30094.
