@@ -13,6 +13,7 @@
 
 #include "base/fixfeld.h"
 #include "base/texttabelle.h"
+#include "base/ui/kleinedialoge.h"
 #include "base/ui/qttext.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/element.h"
@@ -20,6 +21,7 @@
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/unt.h"
+#include "model/untdatenbank.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
 
@@ -180,6 +182,21 @@ CUFolgGrid::CUFolgGrid(CUFolgForm& form, QWidget* parent) : QWidget(parent), m_r
         }
         m_rForm.AllesNeu();
     });
+    // A double click on a name opens the short-name dialog; the new name
+    // follows the rename rules.
+    connect(&g, &CVSFlexGrid::doppelklick, this, [this] {
+        const int zeile = m_pGrid->GetRow();
+        if (m_pGrid->GetCol() != 0 || zeile < 1) return;
+        CUFolgKern& kern = m_rForm.Kern();
+        if (!kern.SelectCell(zeile, 0) || kern.m_pFolge == nullptr) return;
+        if (CDbTabUser::CheckEdit(kern.m_pFolge, CDb::kAktionUntGruppe, 0, 2) == 0) return;
+        CKurznameDlg dialog(this, {});
+        dialog.m_strKurzname = kern.m_pFolge->m_strName;
+        dialog.m_bLangGesperrt = true;
+        if (dialog.exec() != QDialog::Accepted) return;
+        kern.Umbenennen(dialog.m_strKurzname);
+        m_rForm.AllesNeu();
+    });
     connect(&g, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int zeile, int spalte) {
         if (m_bBeschaeftigt) return;
         const int vorher = static_cast<int>(m_rForm.Kern().Folgen().size());
@@ -197,6 +214,7 @@ CUFolgGrid::~CUFolgGrid() = default;
 void CUFolgGrid::Rebuild()
 {
     m_bBeschaeftigt = true;
+    m_rForm.Kern().Rebuild();
     const CUFolgKern& kern = m_rForm.Kern();
     CVSFlexGrid& g = *m_pGrid;
     const int zeile = g.GetRow();

@@ -11,6 +11,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include "base/ui/kleinedialoge.h"
 
 #include "grid/ui/vsflexgrid.h"
 #include "input/ui/ufolgansicht.h"
@@ -93,6 +96,36 @@ TEST_F(UFolgAnsichtTest, SpareRowMakesASequenceThatTakesTypedLessons)
     EXPECT_EQ(m_pForm->Kern().GetArt(), '1');
     EXPECT_EQ(Gitter().GetRows(), 2);
     EXPECT_EQ(Gitter().GetTextMatrix(0, 1), "U-Nr");
+}
+
+TEST_F(UFolgAnsichtTest, DoubleClickRenamesUnderTheRenameRules)
+{
+    folgschule::NeueFolge("A", '3', {});
+    folgschule::NeueFolge("B", '3', {});
+    m_pForm->AllesNeu();
+    int geoeffnet = 0;
+    auto umbenennen = [this, &geoeffnet](const char* name) {
+        Gitter().ZelleWaehlen(1, 0);
+        QApplication::processEvents();
+        QTimer::singleShot(0, [name, &geoeffnet] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<CKurznameDlg*>(w);
+                if (dialog == nullptr || !dialog->isVisible()) continue;
+                ++geoeffnet;
+                if (auto* feld = dialog->findChild<QLineEdit*>(QString::number(CKurznameDlg::kKurzId))) {
+                    feld->setText(QString::fromUtf8(name));
+                }
+                dialog->accept();
+            }
+        });
+        Gitter().doppelklick();
+        QApplication::processEvents();
+    };
+    umbenennen("B");  // taken: refused
+    EXPECT_EQ(Gitter().GetTextMatrix(1, 0), "A");
+    umbenennen("Neu");
+    EXPECT_EQ(Gitter().GetTextMatrix(1, 0), "Neu");
+    EXPECT_EQ(geoeffnet, 2);
 }
 
 }  // namespace
