@@ -216,7 +216,7 @@ constexpr std::array kBefehle{
     SBefehl{30279, 30279, 61810, befehl::kData|befehl::kIdle, 0, 232, 0, 0, 0},
     SBefehl{30280, 30280, 71170, befehl::kData|befehl::kIdle, 14, 232, 0, 0, 0},
     SBefehl{30283, 30283, 49663, befehl::kData|befehl::kLineById, 5, 225, 0, 0, 0},
-    SBefehl{30284, 30284, 0, 0, 0, 0, 0, 0, 0},
+    SBefehl{30284, 30284, 0, befehl::kData, 0, 0, 0, 0, 0},
     SBefehl{30285, 30285, 49551, befehl::kData, 2, 0, 0, 0, 0},
     SBefehl{30286, 30286, 49668, befehl::kData|befehl::kLineById, 5, 225, 0, 0, 0},
     SBefehl{30287, 30287, 11633, befehl::kData|befehl::kNoRo|befehl::kNoSubst|befehl::kNoMin|befehl::kIdle, 15, 234, befehl::kR, 14, 0},

@@ -12,6 +12,8 @@
 #include "base/ascizeilen.h"
 #include "document/bildschirmsatz.h"
 #include "document/fenster_diagnose.h"
+#include "document/fenster_einheiten.h"
+#include "document/fenster_ufolg.h"
 #include "document/fenster_gewichtung.h"
 #include "document/fenster_planung.h"
 #include "document/fenster_stammdat.h"
@@ -38,7 +40,7 @@ struct FensterArt {
 // whole group of records: their main records carry settings of their own
 // subsystems. The planning windows, the lesson matrix and all master data
 // have descriptors of their own classes.
-constexpr std::array<FensterArt, 32> kFensterArten{{
+constexpr std::array<FensterArt, 33> kFensterArten{{
     {"Di", 'D', Saetze::Haupt, {2, 3}}, {"Ks", 'K', Saetze::Haupt, {}},  {"Op", 'O', Saetze::Haupt, {}},
     {"Ps", 'S', Saetze::Haupt, {}},     {"Pd", 'P', Saetze::Haupt, {}},  {"Pm", 'Q', Saetze::Haupt, {}},
     {"Kb", 'B', Saetze::Haupt, {}},     {"Sk", 'W', Saetze::Haupt, {}},  {"Cj", 'C', Saetze::Haupt, {}},
@@ -49,7 +51,7 @@ constexpr std::array<FensterArt, 32> kFensterArten{{
     {"Sm", 'c', Saetze::Haupt, {}},     {"KP", 'k', Saetze::Gruppe, {}}, {"UE", 'u', Saetze::Haupt, {}},
     {"Kw", 'w', Saetze::Keine, {}},     {"KM", 'l', Saetze::Haupt, {}},  {"ME", 'M', Saetze::Haupt, {}},
     {"WP", 'N', Saetze::Gruppe, {}},    {"Su", 's', Saetze::Haupt, {}},  {"Zr", 'Z', Saetze::Haupt, {}},
-    {"Se", 'E', Saetze::Haupt, {}},     {"ZM", 'm', Saetze::Keine, {}},
+    {"Se", 'E', Saetze::Haupt, {}},     {"ZM", 'm', Saetze::Keine, {}},  {"EU", 'e', Saetze::Keine, {}},
 }};
 
 // The window section's writing order (the course-choice form writes none).
@@ -76,6 +78,8 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     if (typ == "Di") return std::make_unique<CFensterDiagnose>();
     if (typ == "Se") return std::make_unique<CFensterStpEinst>();
     if (typ == "ZM") return std::make_unique<CFensterZeitwunschMinut>();
+    if (typ == "EU") return std::make_unique<CFensterOptUntEinheiten>();
+    if (typ == "Uf") return std::make_unique<CFensterUFolg>();
     return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);
 }
 
@@ -224,6 +228,10 @@ void ReadFensterRecord(std::string_view line)
     }
     if (stand.buchstabe == 'u') {
         Alle().unteingabe->ReadGruppenSatz(line);
+        return;
+    }
+    if (stand.buchstabe == 'V' && tag == "0D" && ZeichenAn(line, 3) != ' ') {
+        static_cast<CFensterUFolg*>(NachBuchstabe('V'))->ReadDruckRecord(line);
         return;
     }
     if (kEigeneGruppe.find(stand.buchstabe) != std::string_view::npos) {

@@ -89,6 +89,15 @@ public:
     std::string m_strText1;  // two further texts, kept as stored
     std::string m_strText2;
     std::string m_strFachgruppe;  // subject group
+
+    // Work values of the subject-shortage computation (CFachEngpass), in
+    // tenths of an hour; neither stored nor copied.
+    std::int32_t m_nEngpStd = 0;      // weekly hours of the subject's coupling lines
+    std::int32_t m_nEngpOffen = 0;    // of them with a placeholder teacher
+    std::int16_t m_nEngpLehrer = 0;   // qualified teachers
+    std::int16_t m_nEngpLeitFach = -1;  // index of the group leader; -1 none or the leader itself
+    std::int32_t m_nEngpMaxVfg = 0;   // free hours of the qualified teachers
+    std::int32_t m_nEngpVfg = 0;      // free hours shared out to the subject
     std::uint8_t m_nCodes1 = 0;
     std::uint8_t m_nLeer = 0xFF;  // one bit per limit that was not given
     std::uint8_t m_nCodes2 = kLeerBits2;

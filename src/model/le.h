@@ -24,6 +24,7 @@
 #include "model/zuschlag.h"
 
 class CAbt;
+class CFa;
 class CRaum;
 class CUnt;
 struct CKlassenWert;
@@ -218,6 +219,9 @@ public:
     // of its own (the proposals are strict only while some teacher of the
     // school has entries).
     [[nodiscard]] bool IstLehrbefaehigt(const CUnt& unt, int zeile, bool strikt) const;
+    // Some teaching qualification names the subject (short name or subject
+    // group), whatever its grades.
+    [[nodiscard]] bool IstLehrbefaehigtFach(const CFa& fa) const;
     // Some teacher of the school has a teaching qualification.
     [[nodiscard]] static bool SchuleHatLehrbefaehigungen();
     // Country AT only: the employment code (the status) begins with 'K',

@@ -45,6 +45,13 @@ bool CLe::IstLehrbefaehigt(const CUnt& unt, int zeile, bool strikt) const
     return !strikt || m_aLbef.empty();
 }
 
+bool CLe::IstLehrbefaehigtFach(const CFa& fa) const
+{
+    return std::ranges::any_of(m_aLbef, [&fa](const CLbef& lbef) {
+        return lbef.m_strFach == fa.m_strName || (!fa.m_strFachgruppe.empty() && lbef.m_strFach == fa.m_strFachgruppe);
+    });
+}
+
 bool CLe::SchuleHatLehrbefaehigungen()
 {
     const CElListe* liste = TheDaten().GetListe('L');

@@ -17,6 +17,7 @@
 #include "document/fenster_planung.h"
 #include "document/fenster_stammdat.h"
 #include "document/fenster_unteingabe.h"
+#include "document/fenster_ufolg.h"
 #include "document/fenster_untmatrix.h"
 #include "document/fenster_zeitwunschminut.h"
 #include "document/fensterliste.h"
@@ -145,13 +146,16 @@ TEST_F(FensterTest, FlagLettersAndLookups)
     gelesen.ReadFlagLetters("NF");
     EXPECT_EQ(gelesen.m_nFlags, CFenster::kAusgeschlossen | CFenster::kAktiv);
 
-    ASSERT_EQ(GetAlleFenster().size(), 32u);
+    ASSERT_EQ(GetAlleFenster().size(), 33u);
     EXPECT_EQ(GetAlleFenster().front()->m_nTyp, FensterTyp("Di"));
-    EXPECT_EQ(GetAlleFenster().back()->m_nTyp, FensterTyp("ZM"));
+    EXPECT_EQ(GetAlleFenster().back()->m_nTyp, FensterTyp("EU"));
+    // The lesson-units window has its own descriptor, apart from the
+    // window of fixed lessons.
+    EXPECT_NE(FindStatischesFenster(FensterTyp("EU")), FindStatischesFenster(FensterTyp("UE")));
     ASSERT_NE(FindStatischesFenster(FensterTyp("ZM")), nullptr);
     EXPECT_EQ(&TheZeitwunschMinutFenster(), FindStatischesFenster(FensterTyp("ZM")));
     EXPECT_EQ(GetFensterListe(5), nullptr);
-    EXPECT_EQ(GetFensterListe(4)->size(), 32u);
+    EXPECT_EQ(GetFensterListe(4)->size(), 33u);
     FindStatischesFenster(FensterTyp("Zr"))->m_nId = 0;
     EXPECT_EQ(FindFensterById(4, 0), nullptr);
     FindStatischesFenster(FensterTyp("Zr"))->m_nId = 42;
@@ -284,6 +288,30 @@ TEST_F(FensterTest, WindowSectionComesBackUnchanged)
     EXPECT_EQ(ZeilenMit(Schreiben(), "0D"), ZeilenMit(datei, "0D"));
     EXPECT_EQ(ZeilenMit(Schreiben(), "Ft"), ZeilenMit(datei, "Ft"));
     EXPECT_EQ(ZeilenMit(Schreiben(), "DR"), ZeilenMit(datei, "DR"));
+}
+
+TEST_F(FensterTest, SequencesWindowWritesItsPrintNumbersTwiceAndReadsThemBack)
+{
+    CFensterUFolg& ufolg = TheUFolgFenster();
+    CAsciZeilen leer;
+    ufolg.WriteRecords(leer);
+    EXPECT_TRUE(leer.Zeilen().empty());  // a fresh descriptor writes nothing
+
+    ufolg.m_aDruck = {12, -3, 0, 7, 0, 1, 2, 1, 70000};
+    CAsciZeilen zeilen;
+    ufolg.WriteRecords(zeilen);
+    const std::vector<std::string> gespeichert = Gespeichert(zeilen);
+    ASSERT_EQ(gespeichert.size(), 3U);
+    EXPECT_TRUE(gespeichert[1].starts_with("0DV1"));
+    EXPECT_TRUE(gespeichert[2].starts_with("0DV2"));
+    EXPECT_EQ(gespeichert[1].substr(4), gespeichert[2].substr(4));
+
+    ResetFensterRecords();
+    EXPECT_EQ(ufolg.m_aDruck, (std::array<std::int32_t, 9>{}));
+    for (const std::string& zeile : gespeichert) ReadFensterRecord(zeile);
+    // Each number travels as its low 16 bits.
+    EXPECT_EQ(ufolg.m_aDruck, (std::array<std::int32_t, 9>{12, -3, 0, 7, 0, 1, 2, 1, 4464}));
+    EXPECT_TRUE(ufolg.Kept().empty());
 }
 
 TEST_F(FensterTest, PlanningSettingsAreClampedToTheirRanges)

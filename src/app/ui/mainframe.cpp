@@ -4,6 +4,8 @@
 #include "app/ui/aliasrahmen.h"
 #include "app/ui/stammdatrahmen.h"
 #include "app/ui/unteingaberahmen.h"
+#include "app/ui/einheitenrahmen.h"
+#include "app/ui/ufolgrahmen.h"
 #include "app/ui/zeitwunschminutrahmen.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/stprahmen.h"
@@ -52,6 +54,7 @@
 #include "optimiser/optsteuerung.h"
 #include "optimiser/ui/optsteuerdlg.h"
 #include "optimiser/ui/teamoptdlg.h"
+#include "input/ui/fachengpassdlg.h"
 #include "app/vorlagen.h"
 #include "base/fensternachricht.h"
 #include "base/happ.h"
@@ -555,6 +558,7 @@ void CMainFrame::BefehleRegistrieren()
     SetOptSteuerDialog([this] { return COptSteuerDlg::Zeigen(this); });
     m_Weg.Registrieren(kOptimiertePlaene, [](int) { OptPlaeneOeffnen(); });
     m_Weg.Registrieren(kTeamoptimierung, [this](int) { CDlgTeamOpt::Befehl(this); });
+    m_Weg.Registrieren(kFachEngpaesse, [](int) { CFachEngpassDlg::Befehl(); });
     TotalDiagBefehlAnmelden(m_Weg);
     m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
     m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
@@ -567,6 +571,8 @@ void CMainFrame::BefehleRegistrieren()
     StammdatFensterAnmelden(m_Weg);
     AliasFensterAnmelden(m_Weg);
     UnteingabeFensterAnmelden(m_Weg);
+    EinheitenFensterAnmelden(m_Weg);
+    UFolgFensterAnmelden(m_Weg);
     ZeitwunschMinutFensterAnmelden();
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });
     m_Weg.Registrieren(befehl::kFensterAnordnen, befehl::kFensterNebeneinander, [this](int id) { FensterAnordnen(id); });

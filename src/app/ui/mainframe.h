@@ -48,6 +48,7 @@ public:
     static constexpr int kOptimierung = 30021;  // Planung/Optimierung
     static constexpr int kOptimiertePlaene = 30287;  // Planung/Optimierte Pläne
     static constexpr int kTeamoptimierung = 30185;   // Unterricht/Teamoptimierung
+    static constexpr int kFachEngpaesse = 30192;     // Unterricht/Fach-Engpässe
     static constexpr int kKlassenstufeWaehlen = 30206;  // year and class of the course planning
     // The indicators of the status-bar panes 1 to 9 (pane 0 shows messages).
     static constexpr std::array<int, 9> kStatusPanes{30207, 30105, 30083, 30089, 30136, 30086, 59137, 59138, 59139};

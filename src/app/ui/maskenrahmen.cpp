@@ -34,6 +34,7 @@
 #include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgrid.h"
 #include "input/erfregeln.h"
+#include "input/ui/fachengpassdlg.h"
 #include "input/ui/erfform.h"
 #include "input/ui/erfsttafel.h"
 #include "input/ui/namen.h"
@@ -83,6 +84,7 @@ constexpr int kKoppeln = 32040;
 constexpr int kEntkoppeln = 32041;
 constexpr int kErweitertEntkoppeln = 32080;
 constexpr int kUntVorschlag = 32097;
+constexpr int kFachEngpass = 32070;
 constexpr int kSchuljahresKalender = 32081;
 constexpr int kZeitwunschBefehl = 32022;
 
@@ -213,6 +215,10 @@ public:
             if (IstUnMaske() && m_pSicht) m_pSicht->OnUnterrichtVorschlag();
             return true;
         }
+        if (id == kFachEngpass) {
+            CFachEngpassDlg::Befehl();
+            return true;
+        }
         if (id == kKoppeln || id == kEntkoppeln || id == kErweitertEntkoppeln) {
             if (!IstUnMaske() || !m_pSicht) return true;
             if (id == kKoppeln) m_pSicht->OnKoppeln();
@@ -330,6 +336,7 @@ public:
         // Coupling and splitting change lessons: not while comparing, and
         // the dialogs only with the right to edit lessons.
         if (id == kEntkoppeln) return IstUnMaske() && m_pSicht && !IstVergleich();
+        if (id == kFachEngpass) return true;
         if (id == kUntVorschlag) {
             const auto* unt = IstUnMaske() ? dynamic_cast<const CMaskeUnt*>(Maske()->GetMaske()) : nullptr;
             return unt != nullptr && m_pSicht && unt->UntVorschlagFrei();

@@ -1,0 +1,137 @@
+#include "app/ui/ufolgrahmen.h"
+
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QClipboard>
+
+#include "app/befehlsweg.h"
+#include "app/ui/einzelfenster.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "base/texttabelle.h"
+#include "base/ui/qttext.h"
+#include "document/fenster_ufolg.h"
+#include "document/fenstertypen.h"
+#include "grid/griddrucklayout.h"
+#include "grid/ui/griddruckdlg.h"
+#include "grid/ui/vsflexgrid.h"
+#include "input/ufolgdruck.h"
+#include "input/ui/ufolgansicht.h"
+#include "model/dokumentaenderung.h"
+#include "model/elementptrliste.h"
+
+namespace {
+
+constexpr std::string_view kUFolgRahmenKlasse = "CChildFrameUfolg";
+constexpr int kUFolgBefehl = 30026;
+constexpr int kUFolgLektBefehl = 30094;
+constexpr int kKopieren = 57634;
+constexpr int kUFolgTitel = 11503;
+constexpr int kDrucken = 57607;
+constexpr int kSeitenansicht = 57609;
+constexpr int kDruckRand = 1440;  // twips
+
+CEinzelVorlage& UFolgVorlage()
+{
+    static CEinzelVorlage vorlage(kUFolgRahmenKlasse, {});
+    return vorlage;
+}
+
+}  // namespace
+
+CChildFrameUfolg::CChildFrameUfolg(CHDoc& doc, const CHorixDocTemplate& vorlage) : CHorixMDIChildWnd(doc, vorlage) {}
+
+CChildFrameUfolg::~CChildFrameUfolg() = default;
+
+bool CChildFrameUfolg::OnCreateClient()
+{
+    const bool gleichzeitig = (TheUFolgFenster().m_nModus & CFensterUFolg::kModusGleichzeitig) != 0;
+    auto form = std::make_unique<CUFolgForm>(gleichzeitig);
+    auto grid = std::make_unique<CUFolgGrid>(*form);
+    auto lupe = std::make_unique<CUFolgLupe>(*form);
+    m_pForm = form.get();
+    CUFolgGrid* gridZeiger = grid.get();
+    m_pGrid = gridZeiger;
+    CUFolgLupe* lupeZeiger = lupe.get();
+    std::vector<std::unique_ptr<QWidget>> panes;
+    panes.push_back(std::move(form));
+    panes.push_back(std::move(grid));
+    panes.push_back(std::move(lupe));
+    if (!CreateSplitter(std::move(panes), true, 1)) {
+        m_pForm = nullptr;
+        m_pGrid = nullptr;
+        return false;
+    }
+    m_pForm->SetPanes(gridZeiger, lupeZeiger);
+    setWindowTitle(QtText(LinguaText(kUFolgTitel, 1)));
+    return true;
+}
+
+bool CChildFrameUfolg::DruckDialog()
+{
+    CFensterUFolg& fenster = TheUFolgFenster();
+    CElementPtrListe faecher('F');
+    CElementPtrListe klassen('K');
+    CGridDruckDlg dialog('M', this);
+    dialog.DisableOption1();
+    dialog.DisableOption2();
+    dialog.DisableOption3();
+    dialog.m_pListe1 = &faecher;
+    dialog.m_pListe2 = &klassen;
+    dialog.m_pSeite = &fenster.m_Layout;
+    dialog.m_pSchrift = &fenster.m_Schrift1;
+    UFolgDruckZahlen& zahlen = fenster.m_aDruck;
+    dialog.m_Layout.nAnzahlSpalten = 9999;
+    dialog.m_Layout.nSpaltenBreite = static_cast<std::int16_t>(zahlen[CFensterUFolg::kZellBreite]);
+    dialog.m_Layout.bFixeSpalten = zahlen[CFensterUFolg::kFixJedeSeite];
+    if (dialog.exec() != QDialog::Accepted) return false;
+    zahlen[CFensterUFolg::kSpaltenJeSeite] = dialog.m_Layout.nAnzahlSpalten;
+    zahlen[CFensterUFolg::kZellBreite] = dialog.m_Layout.nSpaltenBreite;
+    zahlen[CFensterUFolg::kFlag] = 0;
+    zahlen[CFensterUFolg::kFixJedeSeite] = dialog.m_Layout.bFixeSpalten;
+    UFolgDruckZahlenBereinigen(zahlen);
+    MarkDokumentGeaendert();
+    return true;
+}
+
+void CChildFrameUfolg::Drucken()
+{
+    if (m_pForm == nullptr || m_pGrid == nullptr || !DruckDialog()) return;
+    // The list prints under the kind's text.
+    m_pGrid->Grid().PrintGrid(CUFolgKern::ArtText(m_pForm->Kern().GetArt()), true, 1, kDruckRand, kDruckRand);
+}
+
+bool CChildFrameUfolg::BefehlAusfuehren(int id)
+{
+    if (id == kDrucken || id == kSeitenansicht) {
+        Drucken();
+        return true;
+    }
+    if (id == kKopieren && m_pForm != nullptr) {
+        QApplication::clipboard()->setText(QtText(m_pForm->Kern().KopiereUFolgen()));
+        return true;
+    }
+    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+}
+
+std::optional<bool> CChildFrameUfolg::BefehlFrei(int id) const
+{
+    if (id == kKopieren || id == kDrucken || id == kSeitenansicht) return m_pForm != nullptr;
+    return CHorixMDIChildWnd::BefehlFrei(id);
+}
+
+void UFolgFensterAnmelden(CBefehlsWeg& weg)
+{
+    RegisterRahmenKlasse(kUFolgRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+        return new CChildFrameUfolg(doc, vorlage);
+    });
+    SetFensterOeffner(FensterTyp("Uf"), [](CStatischesFenster& fenster, int /*argument*/) {
+        EinzelFensterZeigen<CChildFrameUfolg>(fenster, UFolgVorlage());
+    });
+    weg.Registrieren(kUFolgBefehl, [](int) { TheUFolgFenster().Open(0); });
+    weg.Registrieren(kUFolgLektBefehl, [](int) {
+        TheUFolgFenster().m_nModus = CFensterUFolg::kModusGleichzeitig;
+        TheUFolgFenster().Open(0);
+    });
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The lesson sequences window "Unterrichtsfolge": its frame CChildFrameUfolg
+// with the form, the sequences grid and the lesson list stacked from top to
+// bottom, opened through the descriptor "Uf" by commands 30026 and 30094
+// (which makes later openings start with the simultaneous lessons); a
+// second opening brings the open window to the front. Copy puts the
+// sequences of the kind on the clipboard as tab-separated text; print and
+// preview ask the grid print choices first.
+
+#include <optional>
+
+#include "app/ui/mdichild.h"
+
+class CBefehlsWeg;
+class CUFolgForm;
+class CUFolgGrid;
+
+class CChildFrameUfolg : public CHorixMDIChildWnd {
+    Q_OBJECT
+public:
+    CChildFrameUfolg(CHDoc& doc, const CHorixDocTemplate& vorlage);
+    ~CChildFrameUfolg() override;
+
+    bool OnCreateClient();
+    [[nodiscard]] CUFolgForm* GetForm() const { return m_pForm; }
+
+    bool BefehlAusfuehren(int id) override;
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
+
+    // The grid print dialog over the window's print numbers; on OK the
+    // numbers go back into the descriptor. False when cancelled.
+    bool DruckDialog();
+    void Drucken();
+
+private:
+    CUFolgForm* m_pForm = nullptr;  // pane of the splitter
+    CUFolgGrid* m_pGrid = nullptr;  // pane of the splitter
+};
+
+// Registers the frame class, the opener of "Uf" and commands 30026, 30094.
+void UFolgFensterAnmelden(CBefehlsWeg& weg);

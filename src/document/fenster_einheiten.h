@@ -1,0 +1,13 @@
+#pragma once
+// CFensterOptUntEinheiten: the descriptor of the lesson-units window
+// "Bandeigenschaften" (type code "EU"). Placed like the window of fixed
+// lessons; it writes no records to the data file.
+
+#include "document/fenster_druck.h"
+
+class CFensterOptUntEinheiten : public CListenDruckFenster {
+public:
+    CFensterOptUntEinheiten();
+};
+
+CFensterOptUntEinheiten& TheEinheitenFenster();

@@ -1,0 +1,118 @@
+// The lesson-units window driven like the planner does: properties typed
+// into the real grid are kept by the unit, the read-only columns refuse the
+// editor, and selecting a unit makes its first lesson the current one.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "base/happ.h"
+#include "document/hdoc.h"
+#include "grid/ui/vsflexgridex.h"
+#include "input/einheiten.h"
+#include "input/ui/optunteinheitengrid.h"
+#include "model/daten.h"
+#include "support/ansichtseinstellungen_umgebung.h"
+#include "support/fixture.h"
+#include "support/folgschule.h"
+#include "support/koppschule.h"
+#include "support/testenv.h"
+
+namespace {
+
+using K = CEinheitenKern;
+
+class OptUntEinheitenGridTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        const auto& s = m_Schule;
+        m_pU1 = &koppschule::NeuerUnt(11, {{.fa = s.de, .klassen = {s.k1a}, .le = s.hugo}});
+        CUnt& u2 = koppschule::NeuerUnt(12, {{.fa = s.ma, .klassen = {s.k1b}, .le = s.maier}});
+        folgschule::NeueFolge("Band1", '2', {m_pU1, &u2});
+        folgschule::NeueFolge("Band2", '2', {&u2});
+        m_pApp = AnsichtenApp("optunteinheiten");
+        m_pDoc = std::make_unique<CHDoc>();
+        m_pSicht = std::make_unique<COptUntEinheitenGrid>(m_pDoc.get());
+        m_pSicht->resize(900, 300);
+        m_pSicht->show();
+        m_pSicht->OnInitialUpdate();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        m_pSicht.reset();
+        m_pDoc.reset();
+        m_pApp.reset();
+        TheEinheitenStore().Clear();
+        SchulTest::TearDown();
+    }
+    CVSFlexGridEx& Gitter() { return m_pSicht->GetGrid(); }
+    int Spalte(int feld) { return m_pSicht->m_aSpalte[static_cast<std::size_t>(feld)]; }
+    std::string Text(int zeile, int feld) { return Gitter().GetTextMatrix(zeile, Spalte(feld)); }
+    // Types the text into the cell and presses Enter; false when no editor opens.
+    bool Tippe(int zeile, int feld, const char* text)
+    {
+        CVSFlexGridEx& g = Gitter();
+        g.ZelleWaehlen(zeile, Spalte(feld));
+        QApplication::processEvents();
+        if (g.Editor() == nullptr) g.EditCell();
+        auto* editor = qobject_cast<QLineEdit*>(g.Editor());
+        if (editor == nullptr) return false;
+        editor->setText(QString::fromUtf8(text));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+        QApplication::processEvents();
+        return true;
+    }
+
+    CUnt* m_pU1 = nullptr;
+    std::unique_ptr<CHApp> m_pApp;
+    std::unique_ptr<CHDoc> m_pDoc;
+    std::unique_ptr<COptUntEinheitenGrid> m_pSicht;
+};
+
+TEST_F(OptUntEinheitenGridTest, ShowsUnitsAndKeepsTypedProperties)
+{
+    EXPECT_EQ(Text(1, K::kBand), "Band1");
+    EXPECT_EQ(Text(1, K::kNr), "11,12");
+    EXPECT_EQ(Text(1, K::kFaecher), "DE,MA");
+    EXPECT_EQ(Text(1, K::kLehrer), "Hugo,Maier");
+    EXPECT_EQ(Text(1, K::kKlassen), "1a,1b");
+    EXPECT_EQ(Text(2, K::kBand), "Band2");
+    EXPECT_EQ(Text(0, K::kDoppel), "Dopp.Std.");
+
+    ASSERT_TRUE(Tippe(1, K::kDoppel, "1,2"));
+    EXPECT_EQ(Text(1, K::kDoppel), "1,2");
+    ASSERT_TRUE(Tippe(1, K::kBlock, "2,3,4"));
+    EXPECT_EQ(Text(1, K::kBlock), "3,4");
+    ASSERT_TRUE(Tippe(2, K::kWst, "3"));
+    EXPECT_EQ(Text(2, K::kWst), "3");
+    EXPECT_EQ(m_pSicht->Kern().ZeilenEinheit(1)->Wert().m_nBis, 2);
+
+    // The read-only columns open no editor and keep their text.
+    EXPECT_FALSE(Tippe(1, K::kNr, "99"));
+    EXPECT_EQ(Text(1, K::kNr), "11,12");
+
+    // A window opened anew shows the stored properties.
+    m_pSicht = std::make_unique<COptUntEinheitenGrid>(m_pDoc.get());
+    m_pSicht->OnInitialUpdate();
+    EXPECT_EQ(Text(1, K::kDoppel), "1,2");
+}
+
+TEST_F(OptUntEinheitenGridTest, SelectingAUnitMakesItsFirstLessonCurrent)
+{
+    TheDaten().m_pAktUnt = nullptr;
+    Gitter().ZelleWaehlen(2, Spalte(K::kBand));
+    QApplication::processEvents();
+    Gitter().ZelleWaehlen(1, Spalte(K::kBand));
+    QApplication::processEvents();
+    EXPECT_EQ(TheDaten().m_pAktUnt, m_pU1);
+}
+
+}  // namespace
