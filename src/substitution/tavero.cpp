@@ -261,7 +261,7 @@ CVertretung& CTavero::NeueVertretung(const CDatum& tag, int stunde)
     auto vertretung = std::make_unique<CVertretung>();
     vertretung->m_Tag = tag;
     vertretung->m_nStunde = stunde;
-    vertretung->Setze2(CVertretung::kNeu, true);
+    vertretung->Setze(CVertretung::kNeu, true);
     return AddVertretung(std::move(vertretung));
 }
 
@@ -283,8 +283,8 @@ CVertretung& CTavero::Teilen(const CVertretung& vertretung)
     kopie->CopyFrom(vertretung);
     kopie->m_nNummer = 0;
     kopie->m_pWeitere = nullptr;
-    kopie->Setze2(CVertretung::kTeilKopie, true);
-    kopie->Setze2(CVertretung::kGeaendert, true);
+    kopie->Setze(CVertretung::kTeilKopie, true);
+    kopie->Setze(CVertretung::kGeaendert, true);
     return AddVertretung(std::move(kopie));
 }
 

@@ -15,23 +15,48 @@ class CElement;
 
 class CVertretung : public CElement0 {
 public:
+    // A flag: the byte that holds it and its bit. The record keeps five
+    // flag bytes: the first three are the stored flag bytes that the
+    // calendar, the import and the statistics read; the fourth holds the
+    // kind of the record, the fifth the marks of the substitution planning.
+    struct Bit {
+        std::uint8_t m_nByte;
+        std::uint8_t m_nMaske;
+    };
     // First flag byte.
-    static constexpr std::uint8_t kEntfall = 0x01;        // cancelled
-    static constexpr std::uint8_t kBetreuung = 0x02;      // supervision
-    static constexpr std::uint8_t kSondereinsatz = 0x04;  // special duty
-    static constexpr std::uint8_t kRaumVtr = 0x08;        // room substitution
-    static constexpr std::uint8_t kBereitschaft = 0x10;   // stand-by duty
-    static constexpr std::uint8_t kFreisetzung = 0x20;    // release
-    static constexpr std::uint8_t kPlus = 0x40;           // extra ("+" for the substitute)
-    static constexpr std::uint8_t kVertretung = 0x80;     // counted as substitution
+    static constexpr Bit kFest{0, 0x01};               // fixed by the planner
+    static constexpr Bit kVertreterKonflikt{0, 0x02};  // the substitute has a conflict
+    static constexpr Bit kRaumBehalten{0, 0x04};       // the room is kept
+    static constexpr Bit kFreistehend{0, 0x08};        // belongs to no lesson
+    static constexpr Bit kZeitraumGebunden{0, 0x10};   // made for an absence range
+    static constexpr Bit kKlassenEntfall{0, 0x20};     // the classes' lesson is cancelled
     // Second flag byte.
-    static constexpr std::uint8_t kGeaendert = 0x01;
-    static constexpr std::uint8_t kEntfernt = 0x02;       // belongs to no lesson any more
-    static constexpr std::uint8_t kTeilKopie = 0x04;      // split copy
-    static constexpr std::uint8_t kWeiss = 0x08;          // white background once
-    static constexpr std::uint8_t kNeu = 0x10;
-    static constexpr std::uint8_t kNichtDrucken = 0x20;
-    static constexpr std::uint8_t kNachricht = 0x40;
+    static constexpr Bit kErsterDerGruppe{1, 0x01};    // first record of its group
+    static constexpr Bit kErhalten{1, 0x02};           // received by the element
+    static constexpr Bit kEntfernt{1, 0x04};           // deleted: belongs to no lesson any more
+    static constexpr Bit kUnbestaetigt{1, 0x08};
+    static constexpr Bit kLehrerAbsenz{1, 0x80};       // caused by a teacher's absence
+    // Third flag byte.
+    static constexpr Bit kRaumDoppelt{2, 0x10};        // the room may be used twice
+    static constexpr Bit kRaumBuchung{2, 0x20};        // a room booking
+    // Kind byte.
+    static constexpr Bit kBetreuung{3, 0x01};          // supervision
+    static constexpr Bit kSondereinsatz{3, 0x02};      // special duty
+    static constexpr Bit kRaumVtr{3, 0x04};            // room substitution
+    static constexpr Bit kBereitschaft{3, 0x08};       // stand-by duty
+    static constexpr Bit kFreisetzung{3, 0x10};        // release
+    static constexpr Bit kPlus{3, 0x20};               // extra ("+" for the substitute)
+    static constexpr Bit kVertretung{3, 0x40};         // counted as substitution
+    static constexpr Bit kEntfall{3, 0x80};            // cancelled
+    // Marks byte.
+    static constexpr Bit kGeaendert{4, 0x01};
+    static constexpr Bit kTeilKopie{4, 0x02};          // split copy
+    static constexpr Bit kWeiss{4, 0x04};              // white background once
+    static constexpr Bit kNeu{4, 0x08};
+    static constexpr Bit kNichtDrucken{4, 0x10};
+    static constexpr Bit kNachricht{4, 0x20};
+    // The marks that live only while the program runs; not stored.
+    static constexpr std::uint8_t kMarkenFluechtig = 0x01 | 0x04;
 
     // Database change kind of substitutions.
     static constexpr int kDbAktion = 17;
@@ -39,15 +64,22 @@ public:
     static constexpr int kEntfallTagFrei = 0;
     static constexpr int kEntfallBenutzer = 16;
 
-    [[nodiscard]] bool Hat(std::uint8_t bit) const { return (m_nFlags & bit) != 0; }
-    [[nodiscard]] bool Hat2(std::uint8_t bit) const { return (m_nFlags2 & bit) != 0; }
-    void Setze(std::uint8_t bit, bool an);
-    void Setze2(std::uint8_t bit, bool an);
+    [[nodiscard]] bool Hat(Bit bit) const { return (Byte(bit.m_nByte) & bit.m_nMaske) != 0; }
+    void Setze(Bit bit, bool an);
+    // Sets the bits given, clears none.
+    template <typename... B>
+    void SetzeAlle(B... bits)
+    {
+        (Setze(bits, true), ...);
+    }
+    // The flag byte 0-4.
+    [[nodiscard]] std::uint8_t Byte(int index) const;
+    std::uint8_t& Byte(int index);
     [[nodiscard]] bool IstEntfall() const { return Hat(kEntfall); }
     [[nodiscard]] bool IstFreisetzung() const { return Hat(kFreisetzung); }
     // The removal mark: listed only while the selection pane asks for such
     // records.
-    [[nodiscard]] bool IsGeloescht() const { return Hat2(kEntfernt); }
+    [[nodiscard]] bool IsGeloescht() const { return Hat(kEntfernt); }
     // A room substitution: its flag, or a substitution room other than the
     // planned room.
     [[nodiscard]] bool IstRaumVertretung() const;
@@ -110,4 +142,7 @@ public:
     char m_cStatistik = ' ';
     std::uint8_t m_nFlags = 0;
     std::uint8_t m_nFlags2 = 0;
+    std::uint8_t m_nFlags3 = 0;
+    std::uint8_t m_nArt = 0;
+    std::uint8_t m_nMarken = 0;
 };
