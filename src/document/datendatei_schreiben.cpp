@@ -89,6 +89,12 @@ struct CSchreibStand {
     int m_nAbsenzGrenze = 0;
     int m_nKalTag = 0;
     int m_nKalTagGrenze = 0;
+    int m_nZeitraum = 0;
+    int m_nZeitraumGrenze = 0;
+    int m_nVertretung = 0;
+    int m_nVertretungGrenze = 0;
+    int m_nVeranstaltung = 0;
+    int m_nVeranstaltungGrenze = 0;
     // Limits the trailer carries of sections that write nothing yet.
     int m_nAnsichtenGrenze = 0;  // masks and views
     int m_nFolgenGrenze = 0;
@@ -261,10 +267,38 @@ bool KalenderTage(CSchreibStand& stand, CAsciZeilen& zeilen)
     return false;
 }
 
+// Every stored absence range, substitution and event, one per batch.
+bool Zeitraeume(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    while (stand.m_pVertretung != nullptr && stand.m_nZeitraum < stand.m_nZeitraumGrenze) {
+        stand.m_pVertretung->WriteZeitraum(stand.m_nZeitraum++, zeilen);
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
+bool Vertretungen(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    while (stand.m_pVertretung != nullptr && stand.m_nVertretung < stand.m_nVertretungGrenze) {
+        stand.m_pVertretung->WriteVertretung(stand.m_nVertretung++, zeilen);
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
+bool Veranstaltungen(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    while (stand.m_pVertretung != nullptr && stand.m_nVeranstaltung < stand.m_nVeranstaltungGrenze) {
+        stand.m_pVertretung->WriteVeranstaltung(stand.m_nVeranstaltung++, zeilen);
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
 // Sections 7 on.
-constexpr std::array<Abschnitt, 10> kWeitereAbschnitte{
-    UntPerioden, Folgen, Aliase, BandBedingungen, StpFormate, MaskenUndAnsichten, Fenster, Absenzen, KalenderTage,
-    ScreenSets};
+constexpr std::array<Abschnitt, 13> kWeitereAbschnitte{
+    UntPerioden, Folgen,       Aliase,       BandBedingungen, StpFormate, MaskenUndAnsichten, Fenster,
+    Zeitraeume,  Absenzen,     Vertretungen, KalenderTage,    ScreenSets, Veranstaltungen};
 
 // ---- The store -----------------------------------------------------------------------
 
@@ -312,6 +346,9 @@ void InitWriteState(CAsciZeilen& zeilen)
     if (stand.m_pVertretung != nullptr) {
         stand.m_nAbsenzGrenze = stand.m_pVertretung->AbsenzZahl();
         stand.m_nKalTagGrenze = stand.m_pVertretung->KalenderTagZahl();
+        stand.m_nZeitraumGrenze = stand.m_pVertretung->ZeitraumZahl();
+        stand.m_nVertretungGrenze = stand.m_pVertretung->VertretungZahl();
+        stand.m_nVeranstaltungGrenze = stand.m_pVertretung->VeranstaltungZahl();
     }
 
     CSatzZaehler& zaehler = TheSatzZaehler();

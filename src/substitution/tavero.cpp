@@ -37,6 +37,7 @@ void CTavero::DeleteAll(bool behalten)
     m_pAktAbsenz = nullptr;
     m_pAktVeranstaltung = nullptr;
     m_pAktVertretung = nullptr;
+    m_pAktZeitraum = nullptr;
     m_apMarkiert.clear();
     m_bLoeschen = true;
     m_StpElVtr.clear();
@@ -186,6 +187,12 @@ CAbsenz* CTavero::GetAbsenz(int nummer, int option) const
     }
     if ((option & kMelden) != 0) ShowMeldung(10018);
     return nullptr;
+}
+
+CVeranstaltung& CTavero::AddVeranstaltung(std::unique_ptr<CVeranstaltung> veranstaltung)
+{
+    m_apVeranstaltungen.push_back(std::move(veranstaltung));
+    return *m_apVeranstaltungen.back();
 }
 
 CVeranstaltung* CTavero::GetVeranstaltung(int nummer, int option) const

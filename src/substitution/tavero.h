@@ -109,6 +109,8 @@ public:
     CAbsenz& AddAbsenz(std::unique_ptr<CAbsenz> absenz);
     // A new event with the same defaults (not numbered).
     CVeranstaltung& NeueVeranstaltung();
+    // Takes a read event over.
+    CVeranstaltung& AddVeranstaltung(std::unique_ptr<CVeranstaltung> veranstaltung);
 
     // A new substitution record of the day and period, numbered and
     // appended; marked new.
@@ -228,6 +230,7 @@ public:
     CAbsenz* m_pAktAbsenz = nullptr;               // the program's current absence
     CVeranstaltung* m_pAktVeranstaltung = nullptr;  // the program's current event
     CVertretung* m_pAktVertretung = nullptr;        // the program's current substitution
+    CAbsZeitraum* m_pAktZeitraum = nullptr;         // the absence range read last
     // The substitutions of the marked rows of a substitution mask.
     std::vector<CVertretung*> m_apMarkiert;
     // Counting range and printed-list range (day numbers).

@@ -5,12 +5,15 @@
 // stand-by duty. The substitution manager owns the records.
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "base/datum.h"
 #include "model/element0.h"
 
+class CAsciZeilen;
 class CElement;
 
 class CVertretung : public CElement0 {
@@ -55,6 +58,7 @@ public:
     static constexpr Bit kNeu{4, 0x08};
     static constexpr Bit kNichtDrucken{4, 0x10};
     static constexpr Bit kNachricht{4, 0x20};
+    static constexpr Bit kImportiert{4, 0x40};         // read by the import with diagnosis
     // The marks that live only while the program runs; not stored.
     static constexpr std::uint8_t kMarkenFluechtig = 0x01 | 0x04;
 
@@ -113,6 +117,21 @@ public:
     bool SetKlassen(std::vector<CElement*> klassen);
     // Every value of the other record (the short name too).
     void CopyFrom(const CVertretung& andere);
+    // The record constructor of an "0V" line: the new record becomes the
+    // manager's current substitution, which takes the "Va" and "Vk" lines
+    // that follow.
+    static std::unique_ptr<CVertretung> FromRecord(std::string_view line);
+    void ReadUnterSatz(std::string_view line);
+    // After the file was read: the numbers of absences no longer held are
+    // dropped.
+    void AfterRead();
+    // A record worth keeping: not deleted, with a day and period and
+    // something it stands for.
+    [[nodiscard]] bool IsValid() const;
+    // More than one absence affects it.
+    [[nodiscard]] bool IsDoubleAbsenz() const;
+    // "0V" with "Va" and "Vk"; nothing for a deleted or unnumbered record.
+    void WriteRecord(CAsciZeilen& zeilen) const;
     // Adds the absence's number once.
     void AddAbsenz(int nummer);
 
