@@ -150,6 +150,9 @@ public:
 
     // The first (last) day covered from its first (to its last) period,
     // within the school year.
+    // The absence covers the day number and period: the periods from
+    // m_nStundeVon on the first day, up to m_nStundeBis on the last day.
+    [[nodiscard]] bool Umfasst(int tag, int stunde) const;
     [[nodiscard]] int GetErsterGanzerTag() const;
     [[nodiscard]] int GetLetzterGanzerTag() const;
     // Austrian reasons: the service group "002", "024", "026", and the

@@ -15,6 +15,7 @@
 #include "substitution/abszeitraum.h"
 #include "substitution/stpelvtr.h"
 #include "substitution/veranstaltung.h"
+#include "substitution/verlegung.h"
 #include "substitution/vertretung.h"
 
 CTavero::CTavero()
@@ -46,6 +47,7 @@ void CTavero::DeleteAll(bool behalten)
     m_VtrKopien.clear();
     m_apVertretungen.clear();
     m_Zeitraeume.clear();
+    m_apVerlegungen.clear();
     m_apVeranstaltungen.clear();
     m_Texte.clear();
     if (!behalten) {
@@ -76,6 +78,7 @@ void CTavero::Reset(int option)
         m_nMaxAbsenz = 0;
         m_nVtrZaehler = 0;
         m_nMaxZeitraum = 0;
+        m_nMaxVerlegung = 0;
         m_nAenderung = 0;
         m_nVAZaehler = 0;
     }
@@ -187,6 +190,27 @@ CAbsenz* CTavero::GetAbsenz(int nummer, int option) const
     }
     if ((option & kMelden) != 0) ShowMeldung(10018);
     return nullptr;
+}
+
+CVerlegung* CTavero::GetVerlegung(int nummer, int option) const
+{
+    if (nummer <= 0) return nullptr;
+    for (const auto& verlegung : m_apVerlegungen) {
+        if (verlegung->m_nNummer == nummer) return verlegung.get();
+    }
+    if ((option & kMelden) != 0) ShowMeldung(10018);
+    return nullptr;
+}
+
+CVerlegung& CTavero::AddVerlegung(std::unique_ptr<CVerlegung> verlegung)
+{
+    if (verlegung->m_nNummer <= 0) {
+        verlegung->m_nNummer = ++m_nMaxVerlegung;
+    } else {
+        m_nMaxVerlegung = std::max(m_nMaxVerlegung, verlegung->m_nNummer);
+    }
+    m_apVerlegungen.push_back(std::move(verlegung));
+    return *m_apVerlegungen.back();
 }
 
 CVeranstaltung& CTavero::AddVeranstaltung(std::unique_ptr<CVeranstaltung> veranstaltung)

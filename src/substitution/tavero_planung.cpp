@@ -190,6 +190,21 @@ void CTavero::GetZaehlBereich(int& von, int& bis) const
     }
 }
 
+void CTavero::SetZaehlBereich(int von, int bis)
+{
+    if (von == m_nZaehlVon && bis == m_nZaehlBis) return;
+    m_nZaehlVon = von;
+    m_nZaehlBis = bis;
+    ResetZaehler(nullptr);
+}
+
+bool CTavero::ZaehlerVeraltet()
+{
+    const bool veraltet = m_bZaehlerVeraltet;
+    m_bZaehlerVeraltet = false;
+    return veraltet;
+}
+
 void CTavero::CheckZaehlerTag()
 {
     const CDatum tag = TheKalender().m_AktDatum;

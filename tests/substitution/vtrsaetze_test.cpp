@@ -1,6 +1,7 @@
 // The substitutions', events' and absence ranges' records of the data file:
 // a small school written, read back and written again gives the same lines;
-// the flag bytes keep one meaning per bit.
+// the flag bytes keep one meaning per bit. The counters, lookups and
+// moves that read the records.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,14 @@
 #include "base/ascizeilen.h"
 #include "model/absenzgrund.h"
 #include "model/vertretungsdatei.h"
+#include "model/vertretungsdienste.h"
+#include "model/vertretungszaehler.h"
 #include "substitution/abszeitraum.h"
+#include "substitution/stpelvtr.h"
 #include "substitution/tavero.h"
+#include "substitution/taverodienste.h"
 #include "substitution/veranstaltung.h"
+#include "substitution/verlegung.h"
 #include "substitution/vertretung.h"
 #include "substitution/vertretungsdatei.h"
 #include "support/fixture.h"
@@ -185,6 +191,114 @@ TEST_F(VtrSaetzeTest, ValidityAndDroppedAbsences)
     EXPECT_EQ(vtr.m_aAbsenzen, (std::vector<std::uint16_t>{static_cast<std::uint16_t>(absenz.m_nNummer)}));
     EXPECT_FALSE(vtr.IsDoubleAbsenz());
     EXPECT_TRUE(vtr.Hat(CVertretung::kLehrerAbsenz));
+}
+
+}  // namespace
+
+namespace {
+
+// Registers the manager's services and the counter for the test and gives
+// the ones registered before back.
+class VtrZaehlerTest : public KalenderSchulTest {
+protected:
+    void SetUp() override
+    {
+        KalenderSchulTest::SetUp();
+        m_pDienste = GetVertretungsDienste();
+        m_pZaehler = TheDienste().Get<CVertretungsZaehler>();
+        VertretungsDiensteAnmelden();
+    }
+    void TearDown() override
+    {
+        SetVertretungsDienste(m_pDienste);
+        SetVertretungsZaehler(m_pZaehler);
+        KalenderSchulTest::TearDown();
+    }
+    IVertretungsDienste* m_pDienste = nullptr;
+    CVertretungsZaehler* m_pZaehler = nullptr;
+};
+
+TEST_F(VtrZaehlerTest, CountersLookupsAndBlockedElements)
+{
+    CTavero& tavero = TheTavero();
+    const auto tag = [](int ymd) { return testenv::Datum(ymd).GetTag(); };
+    struct Fall {
+        int ymd;
+        int stunde;
+        bool entfall;
+        bool geloescht;
+    };
+    // Maier substitutes Hugo three times; one record is deleted, one is a
+    // cancellation.
+    for (const Fall& fall : {Fall{20240903, 1, false, false}, Fall{20240904, 2, false, false},
+                             Fall{20240910, 3, false, false}, Fall{20240904, 4, false, true},
+                             Fall{20240905, 5, true, false}}) {
+        CVertretung& vtr = tavero.NeueVertretung(testenv::Datum(fall.ymd), fall.stunde);
+        vtr.m_pLehrer = m_Schule.hugo;
+        vtr.m_pVertreter = m_Schule.maier;
+        vtr.Setze(CVertretung::kVertretung, true);
+        if (fall.entfall) vtr.SetEntfall(CVertretung::kEntfallBenutzer);
+        vtr.Setze(CVertretung::kEntfernt, fall.geloescht);
+    }
+    EXPECT_EQ(ZaehleElementVertretungen(*m_Schule.maier, tag(20240902), tag(20240906), CVertretungsZaehler::kAlle), 2);
+    EXPECT_EQ(ZaehleElementVertretungen(*m_Schule.maier, tag(20240902), tag(20240910), 1), 3);
+    EXPECT_EQ(ZaehleElementVertretungen(*m_Schule.hugo, tag(20240902), tag(20240910), 2), 1);
+    EXPECT_EQ(ZaehleElementVertretungen(*m_Schule.hugo, tag(20240902), tag(20240910), 1), 0);
+
+    const CStpElVtr maier(*m_Schule.maier);
+    EXPECT_NE(maier.GetVertretung(tag(20240904), 2), nullptr);
+    EXPECT_EQ(maier.GetVertretung(tag(20240904), 4), nullptr);  // deleted
+    const CStpElVtr hugo(*m_Schule.hugo);
+    EXPECT_EQ(hugo.GetVertretung(tag(20240903), 1), nullptr);
+    EXPECT_NE(hugo.GetVertretung(tag(20240903), 1, CStpElVtr::kErhalten), nullptr);
+
+    // An absence from Tuesday period 3 to Wednesday period 2 blocks exactly
+    // that span.
+    GespeicherteAbsenz(m_Schule.schmidt, 20240903, 20240904, 3, 2);
+    const IVertretungsDienste& dienste = *GetVertretungsDienste();
+    EXPECT_FALSE(dienste.IstBlockiert(*m_Schule.schmidt, tag(20240903), 2));
+    EXPECT_TRUE(dienste.IstBlockiert(*m_Schule.schmidt, tag(20240903), 3));
+    EXPECT_TRUE(dienste.IstBlockiert(*m_Schule.schmidt, tag(20240904), 2));
+    EXPECT_FALSE(dienste.IstBlockiert(*m_Schule.schmidt, tag(20240904), 3));
+    EXPECT_FALSE(dienste.IstBlockiert(*m_Schule.hugo, tag(20240903), 3));
+    const auto sichten = dienste.GetVertretungen(tag(20240905), 5, nullptr);
+    ASSERT_EQ(sichten.size(), 1U);
+    EXPECT_EQ(sichten.front().m_pVertretenerLe, m_Schule.hugo);
+}
+
+TEST_F(VtrZaehlerTest, CountingRangeAndMoves)
+{
+    CTavero& tavero = TheTavero();
+    (void)tavero.ZaehlerVeraltet();
+    tavero.SetZaehlBereich(100, 106);
+    EXPECT_TRUE(tavero.ZaehlerVeraltet());
+    EXPECT_FALSE(tavero.ZaehlerVeraltet());  // told once
+    tavero.SetZaehlBereich(100, 106);
+    EXPECT_FALSE(tavero.ZaehlerVeraltet());  // the same range
+    tavero.ResetZaehler(m_Schule.hugo);
+    EXPECT_TRUE(tavero.ZaehlerVeraltet());
+
+    auto verlegung = std::make_unique<CVerlegung>();
+    verlegung->m_nUntNr = 17;
+    verlegung->m_pLehrer = m_Schule.hugo;
+    verlegung->m_nVonTag = testenv::Datum(20240903).GetTag();
+    verlegung->m_nVonStunde = 2;
+    verlegung->m_nNachTag = verlegung->m_nVonTag;
+    verlegung->m_nNachStunde = 2;
+    CVerlegung& v = tavero.AddVerlegung(std::move(verlegung));
+    EXPECT_EQ(v.m_nNummer, 1);
+    EXPECT_FALSE(v.IsValid());  // moved to where it was
+    v.m_nNachStunde = 5;
+    EXPECT_TRUE(v.IsValid());
+    CVertretung& vtr = tavero.NeueVertretung(testenv::Datum(20240903), 5);
+    vtr.m_nUntNr = 17;
+    tavero.NeueVertretung(testenv::Datum(20240903), 2).m_nUntNr = 17;
+    v.LinkVertretungen();
+    EXPECT_EQ(v.m_apVertretungen, (std::vector<CVertretung*>{&vtr}));
+    EXPECT_EQ(tavero.GetVerlegung(1), &v);
+    EXPECT_EQ(tavero.GetVerlegung(2), nullptr);
+    tavero.DeleteAll();
+    EXPECT_TRUE(tavero.GetVerlegungen().empty());
 }
 
 }  // namespace
