@@ -82,7 +82,11 @@ int CVertretung::GetArt() const
     if (m_pGang != nullptr) return 10;
     if (Hat(kSondereinsatz)) return 5;
     if (Hat(kBetreuung)) return 4;
+    if (Hat(kBereitschaft)) return kArtBereitschaft;
+    if (m_nKlausurNr > 0) return kArtKlausur;
+    if (m_nVerlegung != 0) return m_nVerlegung;
     if (Hat(kTeilKopie)) return 8;
+    if (IstTagFrei()) return kArtUnterrichtsfrei;
     if (IstRaumVertretung() && !Hat(kVertretung)) return 9;
     if (Hat(kNeu)) return 14;
     return 0;
@@ -166,6 +170,8 @@ void CVertretung::CopyFrom(const CVertretung& andere)
     m_nFlags3 = andere.m_nFlags3;
     m_nArt = andere.m_nArt;
     m_nMarken = andere.m_nMarken;
+    m_nVerlegung = andere.m_nVerlegung;
+    m_nKlausurNr = andere.m_nKlausurNr;
 }
 
 int CVertretung::GetSortWert(int feldId) const

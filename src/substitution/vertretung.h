@@ -62,6 +62,17 @@ public:
     // The marks that live only while the program runs; not stored.
     static constexpr std::uint8_t kMarkenFluechtig = 0x01 | 0x04;
 
+    // m_nVerlegung: how the record takes part in a move or swap of
+    // lessons; the value is its kind code.
+    static constexpr std::uint8_t kVerlegt = 1;       // the lesson's new day and period
+    static constexpr std::uint8_t kVerlegtVon = 2;    // the day and period it left
+    static constexpr std::uint8_t kTausch = 3;        // swapped with another lesson
+    static constexpr std::uint8_t kLehrerTausch = 12;  // teachers swapped
+    // Kind codes without a flag of their own.
+    static constexpr int kArtUnterrichtsfrei = 11;
+    static constexpr int kArtKlausur = 13;
+    static constexpr int kArtBereitschaft = 15;
+
     // Database change kind of substitutions.
     static constexpr int kDbAktion = 17;
     // SetEntfall modes: cancelled by the user, converted on a lesson-free day.
@@ -100,7 +111,10 @@ public:
     // Whether the record counts for the substitution accounts (`entfall`:
     // asked for a cancellation or a release).
     [[nodiscard]] bool IstGezaehlt(bool entfall) const;
-    // The kind code 1-15 (0 for a plain substitution without kind).
+    // The kind code 1-15 (0 for a plain substitution without kind): the
+    // cancellation, release, break supervision, special duty, supervision,
+    // stand-by duty, exam and move kinds come first, then a split copy, a
+    // record on a lesson-free day, a room substitution, a new record.
     [[nodiscard]] int GetArt() const;
     // The kind as text; "?" when there is none.
     [[nodiscard]] std::string GetArtText() const;
@@ -164,4 +178,6 @@ public:
     std::uint8_t m_nFlags3 = 0;
     std::uint8_t m_nArt = 0;
     std::uint8_t m_nMarken = 0;
+    std::uint8_t m_nVerlegung = 0;  // kVerlegt, kVerlegtVon, kTausch, kLehrerTausch or 0
+    std::int32_t m_nKlausurNr = 0;  // the exam it belongs to; 0: none
 };

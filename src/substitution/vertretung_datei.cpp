@@ -6,7 +6,7 @@
 // 9 planned subject, 10 corridor, 11 planned room, 12 group number, 13-17
 // the five flag bytes (the marks without the ones that live only while the
 // program runs), 18 the statistics letter, 19 the count of linked entries,
-// 20 and 21 the two texts.
+// 20 and 21 the two texts, 22 the move kind, 23 the exam number.
 // "Va": the absence numbers from field 1 on.
 // "Vk": field 1 is 1 for the planned classes and 2 for the substitution's
 // classes, the class names follow one to a field.
@@ -47,6 +47,8 @@ enum VertretungFeld : int {
     kVtrVerweise,
     kVtrText,
     kVtrText2,
+    kVtrVerlegung,
+    kVtrKlausur,
 };
 
 }  // namespace
@@ -78,6 +80,8 @@ std::unique_ptr<CVertretung> CVertretung::FromRecord(std::string_view line)
     v.m_nVerweisZahl = felder.IntFeld(kVtrVerweise);
     v.m_strText = felder.Feld(kVtrText);
     v.m_strText2 = felder.Feld(kVtrText2);
+    v.m_nVerlegung = static_cast<std::uint8_t>(felder.IntFeld(kVtrVerlegung));
+    v.m_nKlausurNr = felder.IntFeld(kVtrKlausur);
     CTavero& tavero = TheTavero();
     if ((tavero.m_Flags2 & CTavero::kImport) != 0) v.Setze(kImportiert, true);
     tavero.m_pAktVertretung = &v;
@@ -143,7 +147,9 @@ void CVertretung::WriteRecord(CAsciZeilen& zeilen) const
     spalte = zeilen.PutFeld(zeile, spalte, kPutText, m_cStatistik == ' ' ? std::string() : std::string(1, m_cStatistik));
     spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, m_nVerweisZahl);
     spalte = zeilen.PutFeld(zeile, spalte, kPutText, m_strText);
-    zeilen.PutFeld(zeile, spalte, kPutText, m_strText2);
+    spalte = zeilen.PutFeld(zeile, spalte, kPutText, m_strText2);
+    spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, m_nVerlegung);
+    zeilen.PutFeld(zeile, spalte, kPutZahl, {}, m_nKlausurNr);
 
     if (!m_aAbsenzen.empty()) {
         const int va = zeilen.AddLine("Va", kVtrSatzBreite);

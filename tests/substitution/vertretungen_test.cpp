@@ -72,6 +72,7 @@ TEST_F(VertretungenTest, KindCodesFollowTheFlags)
         {CVertretung::kVertretung.m_nMaske, CVertretung::kTeilKopie.m_nMaske, false, 8},
         {CVertretung::kRaumVtr.m_nMaske, 0, false, 9},
         {CVertretung::kVertretung.m_nMaske, CVertretung::kNeu.m_nMaske, false, 14},
+        {CVertretung::kVertretung.m_nMaske | CVertretung::kBereitschaft.m_nMaske, 0, false, 15},
     };
     for (const Fall& fall : faelle) {
         CVertretung vtr;
@@ -80,6 +81,17 @@ TEST_F(VertretungenTest, KindCodesFollowTheFlags)
         if (fall.gang) vtr.m_pGang = m_Schule.aula;
         EXPECT_EQ(vtr.GetArt(), fall.art) << int(fall.flags) << "/" << int(fall.flags2);
     }
+    // The move kinds and the exam come before a split copy.
+    CVertretung vtr;
+    vtr.SetzeAlle(CVertretung::kVertretung, CVertretung::kTeilKopie);
+    vtr.m_nVerlegung = CVertretung::kVerlegtVon;
+    EXPECT_EQ(vtr.GetArt(), 2);
+    vtr.m_nKlausurNr = 4;
+    EXPECT_EQ(vtr.GetArt(), CVertretung::kArtKlausur);
+    CVertretung frei;
+    frei.m_Tag = testenv::Datum(20240907);  // a Saturday: outside the grid's days
+    frei.m_nStunde = 1;
+    EXPECT_EQ(frei.GetArt(), CVertretung::kArtUnterrichtsfrei);
 }
 
 TEST_F(VertretungenTest, LessonFreeDaysAndCancelling)
