@@ -247,52 +247,45 @@ bool Fenster(CSchreibStand& stand, CAsciZeilen& zeilen) { return WriteFensterRec
 
 bool ScreenSets(CSchreibStand& stand, CAsciZeilen& zeilen) { return WriteScreenSetRecords(stand.m_nScreenSet, zeilen); }
 
-// Every stored absence, one per batch.
+// The objects of substitution planning of one kind from the position to
+// the limit, one object per batch.
+using VtrSchreiber = void (IVertretungsDatei::*)(int index, CAsciZeilen& zeilen);
+
+bool VtrObjekte(CSchreibStand& stand, int& position, int grenze, VtrSchreiber schreiber, CAsciZeilen& zeilen)
+{
+    while (stand.m_pVertretung != nullptr && position < grenze) {
+        (stand.m_pVertretung->*schreiber)(position++, zeilen);
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
 bool Absenzen(CSchreibStand& stand, CAsciZeilen& zeilen)
 {
-    while (stand.m_pVertretung != nullptr && stand.m_nAbsenz < stand.m_nAbsenzGrenze) {
-        stand.m_pVertretung->WriteAbsenz(stand.m_nAbsenz++, zeilen);
-        if (!zeilen.Zeilen().empty()) return true;
-    }
-    return false;
+    return VtrObjekte(stand, stand.m_nAbsenz, stand.m_nAbsenzGrenze, &IVertretungsDatei::WriteAbsenz, zeilen);
 }
 
-// Every calendar day with something to store, one per batch.
+// Every calendar day with something to store.
 bool KalenderTage(CSchreibStand& stand, CAsciZeilen& zeilen)
 {
-    while (stand.m_pVertretung != nullptr && stand.m_nKalTag < stand.m_nKalTagGrenze) {
-        stand.m_pVertretung->WriteKalenderTag(stand.m_nKalTag++, zeilen);
-        if (!zeilen.Zeilen().empty()) return true;
-    }
-    return false;
+    return VtrObjekte(stand, stand.m_nKalTag, stand.m_nKalTagGrenze, &IVertretungsDatei::WriteKalenderTag, zeilen);
 }
 
-// Every stored absence range, substitution and event, one per batch.
 bool Zeitraeume(CSchreibStand& stand, CAsciZeilen& zeilen)
 {
-    while (stand.m_pVertretung != nullptr && stand.m_nZeitraum < stand.m_nZeitraumGrenze) {
-        stand.m_pVertretung->WriteZeitraum(stand.m_nZeitraum++, zeilen);
-        if (!zeilen.Zeilen().empty()) return true;
-    }
-    return false;
+    return VtrObjekte(stand, stand.m_nZeitraum, stand.m_nZeitraumGrenze, &IVertretungsDatei::WriteZeitraum, zeilen);
 }
 
 bool Vertretungen(CSchreibStand& stand, CAsciZeilen& zeilen)
 {
-    while (stand.m_pVertretung != nullptr && stand.m_nVertretung < stand.m_nVertretungGrenze) {
-        stand.m_pVertretung->WriteVertretung(stand.m_nVertretung++, zeilen);
-        if (!zeilen.Zeilen().empty()) return true;
-    }
-    return false;
+    return VtrObjekte(stand, stand.m_nVertretung, stand.m_nVertretungGrenze, &IVertretungsDatei::WriteVertretung,
+                      zeilen);
 }
 
 bool Veranstaltungen(CSchreibStand& stand, CAsciZeilen& zeilen)
 {
-    while (stand.m_pVertretung != nullptr && stand.m_nVeranstaltung < stand.m_nVeranstaltungGrenze) {
-        stand.m_pVertretung->WriteVeranstaltung(stand.m_nVeranstaltung++, zeilen);
-        if (!zeilen.Zeilen().empty()) return true;
-    }
-    return false;
+    return VtrObjekte(stand, stand.m_nVeranstaltung, stand.m_nVeranstaltungGrenze,
+                      &IVertretungsDatei::WriteVeranstaltung, zeilen);
 }
 
 // Sections 7 on.

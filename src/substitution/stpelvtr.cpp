@@ -20,42 +20,43 @@ void CStpElVtr::AddAbsenz(CAbsenz* absenz, int option)
     m_apAbsenzen.push_back(absenz);
 }
 
-std::vector<CVertretung*> CStpElVtr::GetGegebeneVertretungen() const
+namespace {
+
+bool StpElEnthaelt(const std::vector<CElement*>& liste, const CElement* element)
 {
-    std::vector<CVertretung*> gegeben;
+    return std::find(liste.begin(), liste.end(), element) != liste.end();
+}
+
+// The records not deleted in which the element of the kind letter stands:
+// as the substitute, substitution room and class (`gegeben`) or as the
+// planned teacher, room and class.
+std::vector<CVertretung*> StpElVertretungen(const CElement* element, char art, bool gegeben)
+{
+    std::vector<CVertretung*> ergebnis;
     for (const auto& vertretung : TheTavero().GetVertretungen()) {
         if (vertretung->IsGeloescht()) continue;
-        bool gibt = false;
-        switch (m_cArt) {
-            case 'L': gibt = vertretung->m_pVertreter == m_pElement; break;
-            case 'R': gibt = vertretung->m_pVtrRaum == m_pElement; break;
-            default:
-                gibt = std::find(vertretung->m_apVtrKlassen.begin(), vertretung->m_apVtrKlassen.end(), m_pElement) !=
-                       vertretung->m_apVtrKlassen.end();
-                break;
+        const CVertretung& v = *vertretung;
+        bool dabei = false;
+        switch (art) {
+            case 'L': dabei = (gegeben ? v.m_pVertreter : v.m_pLehrer) == element; break;
+            case 'R': dabei = (gegeben ? v.m_pVtrRaum : v.m_pRaum) == element; break;
+            default: dabei = StpElEnthaelt(gegeben ? v.m_apVtrKlassen : v.m_apKlassen, element); break;
         }
-        if (gibt) gegeben.push_back(vertretung.get());
+        if (dabei) ergebnis.push_back(vertretung.get());
     }
-    return gegeben;
+    return ergebnis;
+}
+
+}  // namespace
+
+std::vector<CVertretung*> CStpElVtr::GetGegebeneVertretungen() const
+{
+    return StpElVertretungen(m_pElement, m_cArt, true);
 }
 
 std::vector<CVertretung*> CStpElVtr::GetErhalteneVertretungen() const
 {
-    std::vector<CVertretung*> erhalten;
-    for (const auto& vertretung : TheTavero().GetVertretungen()) {
-        if (vertretung->IsGeloescht()) continue;
-        bool bekommt = false;
-        switch (m_cArt) {
-            case 'L': bekommt = vertretung->m_pLehrer == m_pElement; break;
-            case 'R': bekommt = vertretung->m_pRaum == m_pElement; break;
-            default:
-                bekommt = std::find(vertretung->m_apKlassen.begin(), vertretung->m_apKlassen.end(), m_pElement) !=
-                          vertretung->m_apKlassen.end();
-                break;
-        }
-        if (bekommt) erhalten.push_back(vertretung.get());
-    }
-    return erhalten;
+    return StpElVertretungen(m_pElement, m_cArt, false);
 }
 
 CVertretung* CStpElVtr::GetVertretung(int tag, int stunde, int option) const
