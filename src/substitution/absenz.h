@@ -180,6 +180,9 @@ private:
     void RandTag(int tag);
     // Entries outside the span go, the span's are built.
     void BaueTageNeu(int optionen);
+    // The substitutions at the day number, within the entry's periods,
+    // that carry the absence's number become the entry's substitutions.
+    void SammleVertretungen(CAbsenzTag& eintrag, int tag) const;
     // Detaches the entry's substitutions, takes it off its calendar day and
     // frees it; the manager's change counter grows.
     void EntferneTag(CAbsenzTag& absenzTag);

@@ -302,3 +302,30 @@ TEST_F(VtrZaehlerTest, CountingRangeAndMoves)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VtrZaehlerTest, AbsenceDaysCollectAndReleaseTheirSubstitutions)
+{
+    CTavero& tavero = TheTavero();
+    CAbsenz& absenz = EingegebeneAbsenz(m_Schule.hugo, 20240903, 20240904, 3, 8);
+    CVertretung& drin = tavero.NeueVertretung(testenv::Datum(20240904), 2);
+    CVertretung& davor = tavero.NeueVertretung(testenv::Datum(20240903), 2);  // before the first period
+    CVertretung& fremd = tavero.NeueVertretung(testenv::Datum(20240904), 3);  // of no absence
+    drin.AddAbsenz(absenz.m_nNummer);
+    davor.AddAbsenz(absenz.m_nNummer);
+    (void)fremd;
+    absenz.Commit();
+    const int mittwoch = testenv::Datum(20240904).GetTag();
+    ASSERT_NE(absenz.GetTag(mittwoch), nullptr);
+    EXPECT_EQ(absenz.GetTag(mittwoch)->m_Vertretungen, (std::vector<CVertretung*>{&drin}));
+    EXPECT_TRUE(absenz.GetTag(testenv::Datum(20240903).GetTag())->m_Vertretungen.empty());
+
+    // The day leaves the absence: its substitution no longer carries it.
+    absenz.SetBis(testenv::Datum(20240903));
+    EXPECT_EQ(absenz.GetTag(mittwoch), nullptr);
+    EXPECT_TRUE(drin.m_aAbsenzen.empty());
+    EXPECT_EQ(davor.m_aAbsenzen.size(), 1U);
+}
+
+}  // namespace
