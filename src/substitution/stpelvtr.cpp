@@ -73,9 +73,14 @@ CVertretung* CStpElVtr::GetVertretung(int tag, int stunde, int option) const
 
 int CStpElVtr::ZaehleVertretungen(int von, int bis, int art) const
 {
+    return ZaehleVertretungen(*m_pElement, von, bis, art);
+}
+
+int CStpElVtr::ZaehleVertretungen(const CElement& element, int von, int bis, int art)
+{
     const bool entfall = art == 2;
     int anzahl = 0;
-    for (const CVertretung* vertretung : entfall ? GetErhalteneVertretungen() : GetGegebeneVertretungen()) {
+    for (const CVertretung* vertretung : StpElVertretungen(&element, element.m_cArt, !entfall)) {
         if (vertretung->m_Tag.IsEmpty()) continue;
         const int tag = vertretung->m_Tag.GetTag();
         if (tag < von || tag > bis) continue;

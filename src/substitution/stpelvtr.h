@@ -36,6 +36,8 @@ public:
     // both included) of the counter kind: 0 and 1 the substitutions the
     // element gives that count, 2 the cancelled lessons it receives.
     [[nodiscard]] int ZaehleVertretungen(int von, int bis, int art) const;
+    // The same for any element, with or without substitution data.
+    [[nodiscard]] static int ZaehleVertretungen(const CElement& element, int von, int bis, int art);
 
     CElement* m_pElement = nullptr;  // not owned
     char m_cArt = 0;

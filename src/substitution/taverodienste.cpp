@@ -126,10 +126,7 @@ class CTaveroZaehler final : public CVertretungsZaehler {
 public:
     [[nodiscard]] int Zaehle(const CElement& element, int vonTag, int bisTag, int art) const override
     {
-        const CStpElVtr* daten = TheTavero().FindStpElVtr(&element);
-        if (daten != nullptr) return daten->ZaehleVertretungen(vonTag, bisTag, art);
-        CStpElVtr neu(const_cast<CElement&>(element));
-        return neu.ZaehleVertretungen(vonTag, bisTag, art);
+        return CStpElVtr::ZaehleVertretungen(element, vonTag, bisTag, art);
     }
 };
 
