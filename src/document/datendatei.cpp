@@ -184,10 +184,16 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         ReadBandBed(line);
         return;
     }
-    if (tag == "0A" || tag == "0K") {
+    if (tag == "0A" || tag == "0K" || tag == "0V" || tag == "0W" || tag == "0X") {
         if (IVertretungsDatei* vertretung = GetVertretungsDatei()) {
             if (tag == "0A") {
                 vertretung->ReadAbsenz(line);
+            } else if (tag == "0V") {
+                vertretung->ReadVertretung(line);
+            } else if (tag == "0W") {
+                vertretung->ReadVeranstaltung(line);
+            } else if (tag == "0X") {
+                vertretung->ReadZeitraum(line);
             } else {
                 vertretung->ReadKalenderTag(line);
             }
@@ -236,8 +242,8 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         if (formate != nullptr) formate->ReadFormatStart(line);
         return;
     }
-    // "0V", "0v", "0W", "0X" substitution records come with the readers of
-    // their records; every other tag ("0p" included) is passed over.
+    // "0v" settings entries come with the settings lists; every other tag
+    // ("0p" included) is passed over.
 }
 
 void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
@@ -263,6 +269,7 @@ void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
         return;
     }
     if (gruppe == 'V' || gruppe == 'W') {
+        if (IVertretungsDatei* vertretung = GetVertretungsDatei()) vertretung->ReadUnterSatz(line);
         return;
     }
     if (gruppe == 'D') {

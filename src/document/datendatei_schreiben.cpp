@@ -92,6 +92,12 @@ struct CSchreibStand {
     int m_nAbsenzGrenze = 0;
     int m_nKalTag = 0;
     int m_nKalTagGrenze = 0;
+    int m_nZeitraum = 0;
+    int m_nZeitraumGrenze = 0;
+    int m_nVertretung = 0;
+    int m_nVertretungGrenze = 0;
+    int m_nVeranstaltung = 0;
+    int m_nVeranstaltungGrenze = 0;
     // Limits the trailer carries of sections that write nothing yet.
     int m_nAnsichtenGrenze = 0;  // masks and views
     int m_nFolgenGrenze = 0;
@@ -252,30 +258,51 @@ bool Fenster(CSchreibStand& stand, CAsciZeilen& zeilen) { return WriteFensterRec
 
 bool ScreenSets(CSchreibStand& stand, CAsciZeilen& zeilen) { return WriteScreenSetRecords(stand.m_nScreenSet, zeilen); }
 
-// Every stored absence, one per batch.
-bool Absenzen(CSchreibStand& stand, CAsciZeilen& zeilen)
+// The objects of substitution planning of one kind from the position to
+// the limit, one object per batch.
+using VtrSchreiber = void (IVertretungsDatei::*)(int index, CAsciZeilen& zeilen);
+
+bool VtrObjekte(CSchreibStand& stand, int& position, int grenze, VtrSchreiber schreiber, CAsciZeilen& zeilen)
 {
-    while (stand.m_pVertretung != nullptr && stand.m_nAbsenz < stand.m_nAbsenzGrenze) {
-        stand.m_pVertretung->WriteAbsenz(stand.m_nAbsenz++, zeilen);
+    while (stand.m_pVertretung != nullptr && position < grenze) {
+        (stand.m_pVertretung->*schreiber)(position++, zeilen);
         if (!zeilen.Zeilen().empty()) return true;
     }
     return false;
 }
 
-// Every calendar day with something to store, one per batch.
+bool Absenzen(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    return VtrObjekte(stand, stand.m_nAbsenz, stand.m_nAbsenzGrenze, &IVertretungsDatei::WriteAbsenz, zeilen);
+}
+
+// Every calendar day with something to store.
 bool KalenderTage(CSchreibStand& stand, CAsciZeilen& zeilen)
 {
-    while (stand.m_pVertretung != nullptr && stand.m_nKalTag < stand.m_nKalTagGrenze) {
-        stand.m_pVertretung->WriteKalenderTag(stand.m_nKalTag++, zeilen);
-        if (!zeilen.Zeilen().empty()) return true;
-    }
-    return false;
+    return VtrObjekte(stand, stand.m_nKalTag, stand.m_nKalTagGrenze, &IVertretungsDatei::WriteKalenderTag, zeilen);
+}
+
+bool Zeitraeume(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    return VtrObjekte(stand, stand.m_nZeitraum, stand.m_nZeitraumGrenze, &IVertretungsDatei::WriteZeitraum, zeilen);
+}
+
+bool Vertretungen(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    return VtrObjekte(stand, stand.m_nVertretung, stand.m_nVertretungGrenze, &IVertretungsDatei::WriteVertretung,
+                      zeilen);
+}
+
+bool Veranstaltungen(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    return VtrObjekte(stand, stand.m_nVeranstaltung, stand.m_nVeranstaltungGrenze,
+                      &IVertretungsDatei::WriteVeranstaltung, zeilen);
 }
 
 // Sections 7 on.
-constexpr std::array<Abschnitt, 10> kWeitereAbschnitte{
-    UntPerioden, Folgen, Aliase, BandBedingungen, StpFormate, MaskenUndAnsichten, Fenster, Absenzen, KalenderTage,
-    ScreenSets};
+constexpr std::array<Abschnitt, 13> kWeitereAbschnitte{
+    UntPerioden, Folgen,       Aliase,       BandBedingungen, StpFormate, MaskenUndAnsichten, Fenster,
+    Zeitraeume,  Absenzen,     Vertretungen, KalenderTage,    ScreenSets, Veranstaltungen};
 
 // ---- The store -----------------------------------------------------------------------
 
@@ -325,6 +352,9 @@ void InitWriteState(CAsciZeilen& zeilen)
     if (stand.m_pVertretung != nullptr) {
         stand.m_nAbsenzGrenze = stand.m_pVertretung->AbsenzZahl();
         stand.m_nKalTagGrenze = stand.m_pVertretung->KalenderTagZahl();
+        stand.m_nZeitraumGrenze = stand.m_pVertretung->ZeitraumZahl();
+        stand.m_nVertretungGrenze = stand.m_pVertretung->VertretungZahl();
+        stand.m_nVeranstaltungGrenze = stand.m_pVertretung->VeranstaltungZahl();
     }
 
     CSatzZaehler& zaehler = TheSatzZaehler();

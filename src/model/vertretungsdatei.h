@@ -1,7 +1,8 @@
 #pragma once
 // What the data file asks of the substitution planning and its calendar:
 // the calendar built afresh at the first record after the header, the
-// absences ("0A") and calendar days ("0K" with "Ks", "Kt", "Kn") read and
+// absences ("0A"), substitutions ("0V"), events ("0W"), absence ranges
+// ("0X") and calendar days ("0K" with "Ks", "Kt", "Kn") read and
 // written, and the calendar's clean-up after a file was opened. The
 // substitution planning registers itself here; without one the records are
 // passed over and none are written.
@@ -25,6 +26,12 @@ public:
     // A "0K" line, and the "Ks", "Kt" and "Kn" lines that follow it.
     virtual void ReadKalenderTag(std::string_view line) = 0;
     virtual void ReadKalenderUnterSatz(std::string_view line) = 0;
+    // An "0V" substitution, "0W" event or "0X" absence range line; the
+    // sub-records ("Va", "Vk", "Wa" to "Wr") go to the record read last.
+    virtual void ReadVertretung(std::string_view line) = 0;
+    virtual void ReadVeranstaltung(std::string_view line) = 0;
+    virtual void ReadZeitraum(std::string_view line) = 0;
+    virtual void ReadUnterSatz(std::string_view line) = 0;
     // After a file was opened: the calendar takes its free marks and texts
     // over, the absences their day entries and events, and the planning of
     // a file saved in substitution mode is prepared for the current day.
@@ -36,6 +43,13 @@ public:
     virtual void WriteAbsenz(int index, CAsciZeilen& zeilen) = 0;
     [[nodiscard]] virtual int KalenderTagZahl() const = 0;
     virtual void WriteKalenderTag(int index, CAsciZeilen& zeilen) = 0;
+    // The absence ranges, substitutions and events the same way.
+    [[nodiscard]] virtual int ZeitraumZahl() const = 0;
+    virtual void WriteZeitraum(int index, CAsciZeilen& zeilen) = 0;
+    [[nodiscard]] virtual int VertretungZahl() const = 0;
+    virtual void WriteVertretung(int index, CAsciZeilen& zeilen) = 0;
+    [[nodiscard]] virtual int VeranstaltungZahl() const = 0;
+    virtual void WriteVeranstaltung(int index, CAsciZeilen& zeilen) = 0;
 };
 
 // The registered substitution planning, or null.

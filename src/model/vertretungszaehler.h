@@ -3,10 +3,7 @@
 // substitutions of an element in a day range, by counter kind. Header only:
 // the registered counter answers, and without one there are no
 // substitutions and every count is 0.
-//
-// Gap: the substitution manager (the element's substitution data,
-// CTavero::GetStpElVtr with CStpElVtr::ZaehleVertretungen, and the teachers'
-// counter records) registers its counter here once it exists.
+// The substitution manager registers its counter here.
 
 #include "base/programm.h"
 

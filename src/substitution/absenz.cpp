@@ -383,3 +383,13 @@ int CAbsenz::FrageUeberlappung(CAbsenz* andere)
     andere->SetMarke(kUeberlappung, true);
     return 1;
 }
+
+bool CAbsenz::Umfasst(int tag, int stunde) const
+{
+    if (IsGeloescht() || m_Von.IsEmpty() || m_Bis.IsEmpty()) return false;
+    const int von = m_Von.GetTag();
+    const int bis = m_Bis.GetTag();
+    if (tag < von || tag > bis) return false;
+    if (tag == von && stunde < m_nStundeVon) return false;
+    return tag != bis || stunde <= m_nStundeBis;
+}

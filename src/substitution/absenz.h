@@ -150,6 +150,9 @@ public:
 
     // The first (last) day covered from its first (to its last) period,
     // within the school year.
+    // The absence covers the day number and period: the periods from
+    // m_nStundeVon on the first day, up to m_nStundeBis on the last day.
+    [[nodiscard]] bool Umfasst(int tag, int stunde) const;
     [[nodiscard]] int GetErsterGanzerTag() const;
     [[nodiscard]] int GetLetzterGanzerTag() const;
     // Austrian reasons: the service group "002", "024", "026", and the
@@ -177,6 +180,9 @@ private:
     void RandTag(int tag);
     // Entries outside the span go, the span's are built.
     void BaueTageNeu(int optionen);
+    // The substitutions at the day number, within the entry's periods,
+    // that carry the absence's number become the entry's substitutions.
+    void SammleVertretungen(CAbsenzTag& eintrag, int tag) const;
     // Detaches the entry's substitutions, takes it off its calendar day and
     // frees it; the manager's change counter grows.
     void EntferneTag(CAbsenzTag& absenzTag);

@@ -7,6 +7,7 @@
 #include "calendar/kalender.h"
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
+#include "substitution/vertretung.h"
 
 CAbsenz::~CAbsenz() { ClearTage(); }
 
@@ -43,17 +44,32 @@ void CAbsenz::BuildTage(int erster, int letzter, int optionen)
         eintrag->m_bZeitraum = IstImZeitraum();
         eintrag->SetErsteStunde(tag == m_Von.GetTag() ? m_nStundeVon : 1);
         eintrag->SetLetzteStunde(tag == m_Bis.GetTag() ? m_nStundeBis : stunden);
-        // Gap: with kTageRefresh the entry finds or makes the substitutions
-        // of its periods and checks them, once the substitution records
-        // are built.
-        (void)optionen;
+        // Gap: making the missing substitutions of the entry's periods
+        // comes with computing substitutions from absences; a refresh
+        // collects the ones held.
+        if ((optionen & kTageRefresh) != 0) SammleVertretungen(*eintrag, tag);
+    }
+}
+
+void CAbsenz::SammleVertretungen(CAbsenzTag& eintrag, int tag) const
+{
+    eintrag.m_Vertretungen.clear();
+    const auto nummer = static_cast<std::uint16_t>(m_nNummer);
+    for (const auto& vertretung : TheTavero().GetVertretungen()) {
+        CVertretung& v = *vertretung;
+        if (v.IsGeloescht() || v.m_Tag.IsEmpty() || v.m_Tag.GetTag() != tag) continue;
+        if (v.m_nStunde < eintrag.m_nErsteStunde || v.m_nStunde > eintrag.m_nLetzteStunde) continue;
+        if (std::find(v.m_aAbsenzen.begin(), v.m_aAbsenzen.end(), nummer) != v.m_aAbsenzen.end()) {
+            eintrag.m_Vertretungen.push_back(&v);
+        }
     }
 }
 
 void CAbsenz::EntferneTag(CAbsenzTag& absenzTag)
 {
-    // Gap: the entry's substitutions are detached with the substitution
-    // records.
+    // The entry's substitutions no longer belong to the absence.
+    const auto nummer = static_cast<std::uint16_t>(m_nNummer);
+    for (CVertretung* vertretung : absenzTag.m_Vertretungen) std::erase(vertretung->m_aAbsenzen, nummer);
     absenzTag.m_Vertretungen.clear();
     absenzTag.m_nFlags |= CAbsenzTag::kEntfernt;
     if (absenzTag.m_pTag != nullptr) absenzTag.m_pTag->RemoveAbsenzTag(&absenzTag);

@@ -20,21 +20,71 @@ void CStpElVtr::AddAbsenz(CAbsenz* absenz, int option)
     m_apAbsenzen.push_back(absenz);
 }
 
-std::vector<CVertretung*> CStpElVtr::GetGegebeneVertretungen() const
+namespace {
+
+bool StpElEnthaelt(const std::vector<CElement*>& liste, const CElement* element)
 {
-    std::vector<CVertretung*> gegeben;
+    return std::find(liste.begin(), liste.end(), element) != liste.end();
+}
+
+// The records not deleted in which the element of the kind letter stands:
+// as the substitute, substitution room and class (`gegeben`) or as the
+// planned teacher, room and class.
+std::vector<CVertretung*> StpElVertretungen(const CElement* element, char art, bool gegeben)
+{
+    std::vector<CVertretung*> ergebnis;
     for (const auto& vertretung : TheTavero().GetVertretungen()) {
         if (vertretung->IsGeloescht()) continue;
-        bool gibt = false;
-        switch (m_cArt) {
-            case 'L': gibt = vertretung->m_pVertreter == m_pElement; break;
-            case 'R': gibt = vertretung->m_pVtrRaum == m_pElement; break;
-            default:
-                gibt = std::find(vertretung->m_apVtrKlassen.begin(), vertretung->m_apVtrKlassen.end(), m_pElement) !=
-                       vertretung->m_apVtrKlassen.end();
-                break;
+        const CVertretung& v = *vertretung;
+        bool dabei = false;
+        switch (art) {
+            case 'L': dabei = (gegeben ? v.m_pVertreter : v.m_pLehrer) == element; break;
+            case 'R': dabei = (gegeben ? v.m_pVtrRaum : v.m_pRaum) == element; break;
+            default: dabei = StpElEnthaelt(gegeben ? v.m_apVtrKlassen : v.m_apKlassen, element); break;
         }
-        if (gibt) gegeben.push_back(vertretung.get());
+        if (dabei) ergebnis.push_back(vertretung.get());
     }
-    return gegeben;
+    return ergebnis;
+}
+
+}  // namespace
+
+std::vector<CVertretung*> CStpElVtr::GetGegebeneVertretungen() const
+{
+    return StpElVertretungen(m_pElement, m_cArt, true);
+}
+
+std::vector<CVertretung*> CStpElVtr::GetErhalteneVertretungen() const
+{
+    return StpElVertretungen(m_pElement, m_cArt, false);
+}
+
+CVertretung* CStpElVtr::GetVertretung(int tag, int stunde, int option) const
+{
+    const std::vector<CVertretung*> liste =
+        (option & kErhalten) != 0 ? GetErhalteneVertretungen() : GetGegebeneVertretungen();
+    for (CVertretung* vertretung : liste) {
+        if (!vertretung->m_Tag.IsEmpty() && vertretung->m_Tag.GetTag() == tag && vertretung->m_nStunde == stunde) {
+            return vertretung;
+        }
+    }
+    return nullptr;
+}
+
+int CStpElVtr::ZaehleVertretungen(int von, int bis, int art) const
+{
+    return ZaehleVertretungen(*m_pElement, von, bis, art);
+}
+
+int CStpElVtr::ZaehleVertretungen(const CElement& element, int von, int bis, int art)
+{
+    const bool entfall = art == 2;
+    int anzahl = 0;
+    for (const CVertretung* vertretung : StpElVertretungen(&element, element.m_cArt, !entfall)) {
+        if (vertretung->m_Tag.IsEmpty()) continue;
+        const int tag = vertretung->m_Tag.GetTag();
+        if (tag < von || tag > bis) continue;
+        if (entfall ? vertretung->IstEntfall() : vertretung->IstGezaehlt(false)) ++anzahl;
+    }
+    return anzahl;
 }

@@ -24,10 +24,20 @@ public:
     // The substitutions the element gives: a teacher as substitute, a room
     // as substitution room, a class as one of the substitution's classes;
     // in the manager's order, those marked deleted left out.
-    // Gap: the element's own lists of given and received substitutions and
-    // its counters are kept by the substitution records once they exist;
-    // until then the given ones are read from the manager's list.
     [[nodiscard]] std::vector<CVertretung*> GetGegebeneVertretungen() const;
+    // The substitutions the element receives: a teacher or room planned in
+    // the lesson, a class of the lesson's classes; deleted ones left out.
+    [[nodiscard]] std::vector<CVertretung*> GetErhalteneVertretungen() const;
+    // The first substitution the element gives at the day number and
+    // period; with kErhalten one it receives. Null when there is none.
+    static constexpr int kErhalten = 0x01;
+    [[nodiscard]] CVertretung* GetVertretung(int tag, int stunde, int option = 0) const;
+    // The counted substitutions from day `von` to day `bis` (day numbers,
+    // both included) of the counter kind: 0 and 1 the substitutions the
+    // element gives that count, 2 the cancelled lessons it receives.
+    [[nodiscard]] int ZaehleVertretungen(int von, int bis, int art) const;
+    // The same for any element, with or without substitution data.
+    [[nodiscard]] static int ZaehleVertretungen(const CElement& element, int von, int bis, int art);
 
     CElement* m_pElement = nullptr;  // not owned
     char m_cArt = 0;

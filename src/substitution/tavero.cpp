@@ -15,6 +15,7 @@
 #include "substitution/abszeitraum.h"
 #include "substitution/stpelvtr.h"
 #include "substitution/veranstaltung.h"
+#include "substitution/verlegung.h"
 #include "substitution/vertretung.h"
 
 CTavero::CTavero()
@@ -37,6 +38,7 @@ void CTavero::DeleteAll(bool behalten)
     m_pAktAbsenz = nullptr;
     m_pAktVeranstaltung = nullptr;
     m_pAktVertretung = nullptr;
+    m_pAktZeitraum = nullptr;
     m_apMarkiert.clear();
     m_bLoeschen = true;
     m_StpElVtr.clear();
@@ -45,6 +47,7 @@ void CTavero::DeleteAll(bool behalten)
     m_VtrKopien.clear();
     m_apVertretungen.clear();
     m_Zeitraeume.clear();
+    m_apVerlegungen.clear();
     m_apVeranstaltungen.clear();
     m_Texte.clear();
     if (!behalten) {
@@ -75,6 +78,7 @@ void CTavero::Reset(int option)
         m_nMaxAbsenz = 0;
         m_nVtrZaehler = 0;
         m_nMaxZeitraum = 0;
+        m_nMaxVerlegung = 0;
         m_nAenderung = 0;
         m_nVAZaehler = 0;
     }
@@ -188,6 +192,33 @@ CAbsenz* CTavero::GetAbsenz(int nummer, int option) const
     return nullptr;
 }
 
+CVerlegung* CTavero::GetVerlegung(int nummer, int option) const
+{
+    if (nummer <= 0) return nullptr;
+    for (const auto& verlegung : m_apVerlegungen) {
+        if (verlegung->m_nNummer == nummer) return verlegung.get();
+    }
+    if ((option & kMelden) != 0) ShowMeldung(10018);
+    return nullptr;
+}
+
+CVerlegung& CTavero::AddVerlegung(std::unique_ptr<CVerlegung> verlegung)
+{
+    if (verlegung->m_nNummer <= 0) {
+        verlegung->m_nNummer = ++m_nMaxVerlegung;
+    } else {
+        m_nMaxVerlegung = std::max(m_nMaxVerlegung, verlegung->m_nNummer);
+    }
+    m_apVerlegungen.push_back(std::move(verlegung));
+    return *m_apVerlegungen.back();
+}
+
+CVeranstaltung& CTavero::AddVeranstaltung(std::unique_ptr<CVeranstaltung> veranstaltung)
+{
+    m_apVeranstaltungen.push_back(std::move(veranstaltung));
+    return *m_apVeranstaltungen.back();
+}
+
 CVeranstaltung* CTavero::GetVeranstaltung(int nummer, int option) const
 {
     if (m_apVeranstaltungen.empty() || nummer == 0) return nullptr;
@@ -261,7 +292,7 @@ CVertretung& CTavero::NeueVertretung(const CDatum& tag, int stunde)
     auto vertretung = std::make_unique<CVertretung>();
     vertretung->m_Tag = tag;
     vertretung->m_nStunde = stunde;
-    vertretung->Setze2(CVertretung::kNeu, true);
+    vertretung->Setze(CVertretung::kNeu, true);
     return AddVertretung(std::move(vertretung));
 }
 
@@ -283,8 +314,8 @@ CVertretung& CTavero::Teilen(const CVertretung& vertretung)
     kopie->CopyFrom(vertretung);
     kopie->m_nNummer = 0;
     kopie->m_pWeitere = nullptr;
-    kopie->Setze2(CVertretung::kTeilKopie, true);
-    kopie->Setze2(CVertretung::kGeaendert, true);
+    kopie->Setze(CVertretung::kTeilKopie, true);
+    kopie->Setze(CVertretung::kGeaendert, true);
     return AddVertretung(std::move(kopie));
 }
 

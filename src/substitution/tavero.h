@@ -22,6 +22,7 @@ class CAbsZeitraum;
 class CStpElVtr;
 class CVeranstaltung;
 class CVertretung;
+class CVerlegung;
 class CElement;
 class CUnt;
 
@@ -109,6 +110,8 @@ public:
     CAbsenz& AddAbsenz(std::unique_ptr<CAbsenz> absenz);
     // A new event with the same defaults (not numbered).
     CVeranstaltung& NeueVeranstaltung();
+    // Takes a read event over.
+    CVeranstaltung& AddVeranstaltung(std::unique_ptr<CVeranstaltung> veranstaltung);
 
     // A new substitution record of the day and period, numbered and
     // appended; marked new.
@@ -133,9 +136,23 @@ public:
     // another week, 2: another month): the counters of all teachers are
     // reset. The day and the counting range are remembered.
     void CheckZaehlerTag();
-    // Resets the substitution counters of a teacher.
-    // Gap: the counter records come with the substitution accounts.
-    void ResetZaehler(CElement* lehrer) { (void)lehrer; }
+    // Resets the substitution counters of a teacher (null: of all): they
+    // are counted again when next asked for.
+    void ResetZaehler(CElement* lehrer)
+    {
+        (void)lehrer;
+        m_bZaehlerVeraltet = true;
+    }
+    // Sets the counting range (day numbers); the counters are counted again.
+    void SetZaehlBereich(int von, int bis);
+    // Whether the counters were reset since the last call; the answer is
+    // given once.
+    bool ZaehlerVeraltet();
+
+    // The move list.
+    [[nodiscard]] CVerlegung* GetVerlegung(int nummer, int option = 0) const;
+    CVerlegung& AddVerlegung(std::unique_ptr<CVerlegung> verlegung);
+    [[nodiscard]] const std::vector<std::unique_ptr<CVerlegung>>& GetVerlegungen() const { return m_apVerlegungen; }
     // Every change of substitutions raises the counter; masks refill when it
     // moved since their last fill.
     void Geaendert() { ++m_nAenderung; }
@@ -228,6 +245,7 @@ public:
     CAbsenz* m_pAktAbsenz = nullptr;               // the program's current absence
     CVeranstaltung* m_pAktVeranstaltung = nullptr;  // the program's current event
     CVertretung* m_pAktVertretung = nullptr;        // the program's current substitution
+    CAbsZeitraum* m_pAktZeitraum = nullptr;         // the absence range read last
     // The substitutions of the marked rows of a substitution mask.
     std::vector<CVertretung*> m_apMarkiert;
     // Counting range and printed-list range (day numbers).
@@ -241,10 +259,12 @@ public:
     int m_nMaxAbsenz = 0;
     int m_nMaxZeitraum = 0;   // highest absence-range number
     int m_nVAZaehler = 0;     // highest event number
+    int m_nMaxVerlegung = 0;  // highest move number
     // Period of the substitution counters: 0 day, 1 week, 2 month, 3 year.
     int m_nZaehlZeitraum = 1;
     bool m_bVtrModus = false;
     bool m_bLoeschen = false;  // DeleteAll runs
+    bool m_bZaehlerVeraltet = false;  // the counters were reset since ZaehlerVeraltet asked
     char m_cListArt = 0;  // kind of the elements whose substitution lists are shown
     std::array<std::int16_t, 7> m_Gewichte = kStandardGewichte;
     std::string m_StatKzText;
@@ -266,6 +286,7 @@ private:
     std::vector<std::unique_ptr<CVeranstaltung>> m_apVeranstaltungen;
     std::vector<std::unique_ptr<CVertretung>> m_apVertretungen;
     std::vector<std::unique_ptr<CAbsZeitraum>> m_Zeitraeume;
+    std::vector<std::unique_ptr<CVerlegung>> m_apVerlegungen;
     std::vector<std::unique_ptr<CStpElVtr>> m_StpElVtr;
 };
 

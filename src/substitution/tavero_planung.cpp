@@ -20,6 +20,7 @@
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
 #include "substitution/veranstaltung.h"
+#include "substitution/verlegung.h"
 
 void CTavero::Rebuild()
 {
@@ -55,14 +56,15 @@ void CTavero::Rebuild()
         m_Flags1 &= static_cast<std::uint8_t>(~kFlags1Bit5);
     }
     CheckTagesMarken();
-    // Gap: the substitution counters are recounted with the counters.
+    ResetZaehler(nullptr);
 }
 
 void CTavero::LinkVertretungen()
 {
-    // Gap: each substitution is relinked to its lesson and to its exam (by
-    // the stored key) with the substitution records; the records held now
-    // link nothing.
+    for (const auto& verlegung : m_apVerlegungen) verlegung->LinkVertretungen();
+    // Gap: the substitutions keep their lesson and exam by number; the
+    // lesson and the exam objects are linked once the exams' records are
+    // read.
 }
 
 void CTavero::AfterRead()
@@ -95,7 +97,7 @@ void CTavero::InitPlanung()
         if (perioden.m_nPerioden > 1) perioden.Wechseln(perioden.m_pAktivePeriode, perioden.GetPeriode(periode), 0);
         m_Flags2 &= static_cast<std::uint8_t>(~kPeriodenWechsel);
     }
-    // Gap: the substitution counters are recounted with the counters.
+    ResetZaehler(nullptr);
     bool verlegung = false;
     if (const CElListe* raeume = TheDaten().GetListe('R')) {
         for (int i = 0; i < raeume->GetSize() && !verlegung; ++i) {
@@ -188,6 +190,21 @@ void CTavero::GetZaehlBereich(int& von, int& bis) const
             break;
         }
     }
+}
+
+void CTavero::SetZaehlBereich(int von, int bis)
+{
+    if (von == m_nZaehlVon && bis == m_nZaehlBis) return;
+    m_nZaehlVon = von;
+    m_nZaehlBis = bis;
+    ResetZaehler(nullptr);
+}
+
+bool CTavero::ZaehlerVeraltet()
+{
+    const bool veraltet = m_bZaehlerVeraltet;
+    m_bZaehlerVeraltet = false;
+    return veraltet;
 }
 
 void CTavero::CheckZaehlerTag()

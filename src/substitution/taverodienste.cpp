@@ -1,29 +1,72 @@
 #include "substitution/taverodienste.h"
 
+#include <algorithm>
+
 #include "base/programm.h"
 #include "calendar/kalenderdienste.h"
 #include "model/element.h"
+#include "model/unt.h"
 #include "model/vertretungsdienste.h"
+#include "model/vertretungszaehler.h"
+#include "substitution/stpelvtr.h"
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
+#include "substitution/vertretung.h"
 
 namespace {
+
+bool VtrEnthaelt(const std::vector<CElement*>& liste, const CElement* element)
+{
+    return std::find(liste.begin(), liste.end(), element) != liste.end();
+}
+
+// A substitution as the lesson views see it: what it adds and what it
+// takes away from the planned lesson.
+CVertretungSicht Sicht(const CVertretung& v)
+{
+    CVertretungSicht sicht;
+    sicht.m_nUntNummer = v.m_nUntNr;
+    sicht.m_pVertreter = v.m_pVertreter;
+    if (v.IstRaumVertretung()) {
+        sicht.m_pVertreterRaum = v.m_pVtrRaum;
+        sicht.m_pErsetzterRaum = v.m_pRaum;
+    }
+    if (v.m_pVertreter != v.m_pLehrer || v.IstEntfall()) sicht.m_pVertretenerLe = v.m_pLehrer;
+    for (CElement* klasse : v.m_apVtrKlassen) {
+        if (!VtrEnthaelt(v.m_apKlassen, klasse)) sicht.m_apNeueKlassen.push_back(klasse);
+    }
+    for (CElement* klasse : v.m_apKlassen) {
+        if (v.IstEntfall() || (!v.m_apVtrKlassen.empty() && !VtrEnthaelt(v.m_apVtrKlassen, klasse))) {
+            sicht.m_apEntfallKlassen.push_back(klasse);
+        }
+    }
+    return sicht;
+}
 
 // The registration outlives every school; it asks the current school's
 // manager.
 class CTaveroDienste final : public IVertretungsDienste {
 public:
     [[nodiscard]] bool IstAktiv() const override { return TheTavero().m_bVtrModus; }
-    // Gap: the elements' substitution states and the substitutions the
-    // lesson views show come with the substitution records; until then
-    // nothing is blocked, changed or cancelled.
+    // An absence of the element covers the day and period.
     [[nodiscard]] bool IstBlockiert(const CElement& element, int tag, int periode) const override
     {
-        return (void)element, (void)tag, (void)periode, false;
+        const CStpElVtr* daten = TheTavero().FindStpElVtr(&element);
+        if (daten == nullptr) return false;
+        const auto& absenzen = daten->GetAbsenzen();
+        return std::any_of(absenzen.begin(), absenzen.end(),
+                           [tag, periode](const CAbsenz* absenz) { return absenz->Umfasst(tag, periode); });
     }
     [[nodiscard]] std::vector<CVertretungSicht> GetVertretungen(int tag, int periode, const CUnt* unt) const override
     {
-        return (void)tag, (void)periode, (void)unt, std::vector<CVertretungSicht>{};
+        std::vector<CVertretungSicht> sichten;
+        for (const auto& vertretung : TheTavero().GetVertretungen()) {
+            const CVertretung& v = *vertretung;
+            if (v.IsGeloescht() || v.m_Tag.IsEmpty() || v.m_Tag.GetTag() != tag || v.m_nStunde != periode) continue;
+            if (unt != nullptr && v.m_nUntNr != unt->m_nNummer) continue;
+            sichten.push_back(Sicht(v));
+        }
+        return sichten;
     }
     [[nodiscard]] std::vector<CElement*> GetZeilenElemente(const CVtrZustand& zustand, const CUnt& unt, int zeile,
                                                            char art) const override
@@ -77,8 +120,22 @@ public:
     [[nodiscard]] int GetPlanungsTag() const override { return 0; }
 };
 
+// The substitutions that the values count: the element's substitution
+// data of the current school.
+class CTaveroZaehler final : public CVertretungsZaehler {
+public:
+    [[nodiscard]] int Zaehle(const CElement& element, int vonTag, int bisTag, int art) const override
+    {
+        return CStpElVtr::ZaehleVertretungen(element, vonTag, bisTag, art);
+    }
+};
+
 }  // namespace
 
 void KalenderDiensteAnmelden() { SetKalenderDienste(&TheDienste().Objekt<CKalenderDiensteTavero>()); }
 
-void VertretungsDiensteAnmelden() { SetVertretungsDienste(&TheDienste().Objekt<CTaveroDienste>()); }
+void VertretungsDiensteAnmelden()
+{
+    SetVertretungsDienste(&TheDienste().Objekt<CTaveroDienste>());
+    SetVertretungsZaehler(&TheDienste().Objekt<CTaveroZaehler>());
+}

@@ -5,6 +5,7 @@
 // of the elements concerned.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "model/element0.h"
 
 class CAbsenz;
+class CAsciZeilen;
 class CAbsenzGrund;
 class CElement;
 
@@ -25,7 +27,8 @@ public:
     static constexpr std::uint8_t kZaehlen = 0x08;     // every period counts
     static constexpr std::uint8_t kDatumFormVon = 0x10;
     static constexpr std::uint8_t kDatumFormBis = 0x20;
-    static constexpr std::uint8_t kNeu = 0x40;
+    static constexpr std::uint8_t kImportiert = 0x40;  // read by the import with diagnosis
+    static constexpr std::uint8_t kNeu = 0x80;
 
     // Database action of events.
     static constexpr int kDbAktion = 21;
@@ -58,6 +61,14 @@ public:
     // The absences of the event anew: one per class, part class, teacher
     // and room, over the event's span and with its reason.
     void BuildAbsenzen();
+    // The record constructor of an "0W" line: the event becomes the
+    // manager's current event, which takes the element lists that follow
+    // ("Wk" classes, "Wt" part classes, "Wl" teachers, "Wr" rooms; "Wa"
+    // is passed over: the absences are derived).
+    static std::unique_ptr<CVeranstaltung> FromRecord(std::string_view line);
+    void ReadUnterSatz(std::string_view line);
+    // "0W" with its element lists; nothing for a deleted event.
+    void WriteRecord(CAsciZeilen& zeilen) const;
     // The department filter: true unless a current department is set and
     // no member belongs to it.
     [[nodiscard]] bool IstInAktAbt() const;

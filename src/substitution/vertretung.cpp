@@ -18,8 +18,20 @@ void VtrSetzeBit(std::uint8_t& flags, std::uint8_t bit, bool an)
 
 }  // namespace
 
-void CVertretung::Setze(std::uint8_t bit, bool an) { VtrSetzeBit(m_nFlags, bit, an); }
-void CVertretung::Setze2(std::uint8_t bit, bool an) { VtrSetzeBit(m_nFlags2, bit, an); }
+void CVertretung::Setze(Bit bit, bool an) { VtrSetzeBit(Byte(bit.m_nByte), bit.m_nMaske, an); }
+
+std::uint8_t CVertretung::Byte(int index) const { return const_cast<CVertretung*>(this)->Byte(index); }
+
+std::uint8_t& CVertretung::Byte(int index)
+{
+    switch (index) {
+        case 0: return m_nFlags;
+        case 1: return m_nFlags2;
+        case 2: return m_nFlags3;
+        case 3: return m_nArt;
+        default: return m_nMarken;
+    }
+}
 
 bool CVertretung::IstRaumVertretung() const
 {
@@ -51,7 +63,7 @@ void CVertretung::SetEntfall(int modus)
     Setze(kPlus, false);
     Setze(kRaumVtr, false);
     m_pVertreter = nullptr;
-    Setze2(kGeaendert, true);
+    Setze(kGeaendert, true);
 }
 
 bool CVertretung::IstGezaehlt(bool entfall) const
@@ -70,9 +82,13 @@ int CVertretung::GetArt() const
     if (m_pGang != nullptr) return 10;
     if (Hat(kSondereinsatz)) return 5;
     if (Hat(kBetreuung)) return 4;
-    if (Hat2(kTeilKopie)) return 8;
+    if (Hat(kBereitschaft)) return kArtBereitschaft;
+    if (m_nKlausurNr > 0) return kArtKlausur;
+    if (m_nVerlegung != 0) return m_nVerlegung;
+    if (Hat(kTeilKopie)) return 8;
+    if (IstTagFrei()) return kArtUnterrichtsfrei;
     if (IstRaumVertretung() && !Hat(kVertretung)) return 9;
-    if (Hat2(kNeu)) return 14;
+    if (Hat(kNeu)) return 14;
     return 0;
 }
 
@@ -89,7 +105,7 @@ bool CVertretung::SetVertreter(CElement* lehrer)
     // blocked) is checked by the substitution planning's conflict rules.
     if (lehrer == m_pVertreter) return false;
     m_pVertreter = lehrer;
-    Setze2(kGeaendert, true);
+    Setze(kGeaendert, true);
     return true;
 }
 
@@ -97,7 +113,7 @@ bool CVertretung::SetFach(CElement* fach)
 {
     if (fach == m_pVtrFach) return false;
     m_pVtrFach = fach;
-    Setze2(kGeaendert, true);
+    Setze(kGeaendert, true);
     return true;
 }
 
@@ -106,7 +122,7 @@ bool CVertretung::SetRaum(CElement* raum, int modus)
     (void)modus;
     if (raum == m_pVtrRaum) return false;
     m_pVtrRaum = raum;
-    Setze2(kGeaendert, true);
+    Setze(kGeaendert, true);
     return true;
 }
 
@@ -114,7 +130,7 @@ bool CVertretung::SetKlassen(std::vector<CElement*> klassen)
 {
     if (klassen == m_apVtrKlassen) return false;
     m_apVtrKlassen = std::move(klassen);
-    Setze2(kGeaendert, true);
+    Setze(kGeaendert, true);
     return true;
 }
 
@@ -151,6 +167,11 @@ void CVertretung::CopyFrom(const CVertretung& andere)
     m_cStatistik = andere.m_cStatistik;
     m_nFlags = andere.m_nFlags;
     m_nFlags2 = andere.m_nFlags2;
+    m_nFlags3 = andere.m_nFlags3;
+    m_nArt = andere.m_nArt;
+    m_nMarken = andere.m_nMarken;
+    m_nVerlegung = andere.m_nVerlegung;
+    m_nKlausurNr = andere.m_nKlausurNr;
 }
 
 int CVertretung::GetSortWert(int feldId) const

@@ -5,33 +5,73 @@
 // stand-by duty. The substitution manager owns the records.
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "base/datum.h"
 #include "model/element0.h"
 
+class CAsciZeilen;
 class CElement;
 
 class CVertretung : public CElement0 {
 public:
+    // A flag: the byte that holds it and its bit. The record keeps five
+    // flag bytes: the first three are the stored flag bytes that the
+    // calendar, the import and the statistics read; the fourth holds the
+    // kind of the record, the fifth the marks of the substitution planning.
+    struct Bit {
+        std::uint8_t m_nByte;
+        std::uint8_t m_nMaske;
+    };
     // First flag byte.
-    static constexpr std::uint8_t kEntfall = 0x01;        // cancelled
-    static constexpr std::uint8_t kBetreuung = 0x02;      // supervision
-    static constexpr std::uint8_t kSondereinsatz = 0x04;  // special duty
-    static constexpr std::uint8_t kRaumVtr = 0x08;        // room substitution
-    static constexpr std::uint8_t kBereitschaft = 0x10;   // stand-by duty
-    static constexpr std::uint8_t kFreisetzung = 0x20;    // release
-    static constexpr std::uint8_t kPlus = 0x40;           // extra ("+" for the substitute)
-    static constexpr std::uint8_t kVertretung = 0x80;     // counted as substitution
+    static constexpr Bit kFest{0, 0x01};               // fixed by the planner
+    static constexpr Bit kVertreterKonflikt{0, 0x02};  // the substitute has a conflict
+    static constexpr Bit kRaumBehalten{0, 0x04};       // the room is kept
+    static constexpr Bit kFreistehend{0, 0x08};        // belongs to no lesson
+    static constexpr Bit kZeitraumGebunden{0, 0x10};   // made for an absence range
+    static constexpr Bit kKlassenEntfall{0, 0x20};     // the classes' lesson is cancelled
     // Second flag byte.
-    static constexpr std::uint8_t kGeaendert = 0x01;
-    static constexpr std::uint8_t kEntfernt = 0x02;       // belongs to no lesson any more
-    static constexpr std::uint8_t kTeilKopie = 0x04;      // split copy
-    static constexpr std::uint8_t kWeiss = 0x08;          // white background once
-    static constexpr std::uint8_t kNeu = 0x10;
-    static constexpr std::uint8_t kNichtDrucken = 0x20;
-    static constexpr std::uint8_t kNachricht = 0x40;
+    static constexpr Bit kErsterDerGruppe{1, 0x01};    // first record of its group
+    static constexpr Bit kErhalten{1, 0x02};           // received by the element
+    static constexpr Bit kEntfernt{1, 0x04};           // deleted: belongs to no lesson any more
+    static constexpr Bit kUnbestaetigt{1, 0x08};
+    static constexpr Bit kLehrerAbsenz{1, 0x80};       // caused by a teacher's absence
+    // Third flag byte.
+    static constexpr Bit kRaumDoppelt{2, 0x10};        // the room may be used twice
+    static constexpr Bit kRaumBuchung{2, 0x20};        // a room booking
+    // Kind byte.
+    static constexpr Bit kBetreuung{3, 0x01};          // supervision
+    static constexpr Bit kSondereinsatz{3, 0x02};      // special duty
+    static constexpr Bit kRaumVtr{3, 0x04};            // room substitution
+    static constexpr Bit kBereitschaft{3, 0x08};       // stand-by duty
+    static constexpr Bit kFreisetzung{3, 0x10};        // release
+    static constexpr Bit kPlus{3, 0x20};               // extra ("+" for the substitute)
+    static constexpr Bit kVertretung{3, 0x40};         // counted as substitution
+    static constexpr Bit kEntfall{3, 0x80};            // cancelled
+    // Marks byte.
+    static constexpr Bit kGeaendert{4, 0x01};
+    static constexpr Bit kTeilKopie{4, 0x02};          // split copy
+    static constexpr Bit kWeiss{4, 0x04};              // white background once
+    static constexpr Bit kNeu{4, 0x08};
+    static constexpr Bit kNichtDrucken{4, 0x10};
+    static constexpr Bit kNachricht{4, 0x20};
+    static constexpr Bit kImportiert{4, 0x40};         // read by the import with diagnosis
+    // The marks that live only while the program runs; not stored.
+    static constexpr std::uint8_t kMarkenFluechtig = 0x01 | 0x04;
+
+    // m_nVerlegung: how the record takes part in a move or swap of
+    // lessons; the value is its kind code.
+    static constexpr std::uint8_t kVerlegt = 1;       // the lesson's new day and period
+    static constexpr std::uint8_t kVerlegtVon = 2;    // the day and period it left
+    static constexpr std::uint8_t kTausch = 3;        // swapped with another lesson
+    static constexpr std::uint8_t kLehrerTausch = 12;  // teachers swapped
+    // Kind codes without a flag of their own.
+    static constexpr int kArtUnterrichtsfrei = 11;
+    static constexpr int kArtKlausur = 13;
+    static constexpr int kArtBereitschaft = 15;
 
     // Database change kind of substitutions.
     static constexpr int kDbAktion = 17;
@@ -39,15 +79,22 @@ public:
     static constexpr int kEntfallTagFrei = 0;
     static constexpr int kEntfallBenutzer = 16;
 
-    [[nodiscard]] bool Hat(std::uint8_t bit) const { return (m_nFlags & bit) != 0; }
-    [[nodiscard]] bool Hat2(std::uint8_t bit) const { return (m_nFlags2 & bit) != 0; }
-    void Setze(std::uint8_t bit, bool an);
-    void Setze2(std::uint8_t bit, bool an);
+    [[nodiscard]] bool Hat(Bit bit) const { return (Byte(bit.m_nByte) & bit.m_nMaske) != 0; }
+    void Setze(Bit bit, bool an);
+    // Sets the bits given, clears none.
+    template <typename... B>
+    void SetzeAlle(B... bits)
+    {
+        (Setze(bits, true), ...);
+    }
+    // The flag byte 0-4.
+    [[nodiscard]] std::uint8_t Byte(int index) const;
+    std::uint8_t& Byte(int index);
     [[nodiscard]] bool IstEntfall() const { return Hat(kEntfall); }
     [[nodiscard]] bool IstFreisetzung() const { return Hat(kFreisetzung); }
     // The removal mark: listed only while the selection pane asks for such
     // records.
-    [[nodiscard]] bool IsGeloescht() const { return Hat2(kEntfernt); }
+    [[nodiscard]] bool IsGeloescht() const { return Hat(kEntfernt); }
     // A room substitution: its flag, or a substitution room other than the
     // planned room.
     [[nodiscard]] bool IstRaumVertretung() const;
@@ -64,7 +111,10 @@ public:
     // Whether the record counts for the substitution accounts (`entfall`:
     // asked for a cancellation or a release).
     [[nodiscard]] bool IstGezaehlt(bool entfall) const;
-    // The kind code 1-15 (0 for a plain substitution without kind).
+    // The kind code 1-15 (0 for a plain substitution without kind): the
+    // cancellation, release, break supervision, special duty, supervision,
+    // stand-by duty, exam and move kinds come first, then a split copy, a
+    // record on a lesson-free day, a room substitution, a new record.
     [[nodiscard]] int GetArt() const;
     // The kind as text; "?" when there is none.
     [[nodiscard]] std::string GetArtText() const;
@@ -81,6 +131,21 @@ public:
     bool SetKlassen(std::vector<CElement*> klassen);
     // Every value of the other record (the short name too).
     void CopyFrom(const CVertretung& andere);
+    // The record constructor of an "0V" line: the new record becomes the
+    // manager's current substitution, which takes the "Va" and "Vk" lines
+    // that follow.
+    static std::unique_ptr<CVertretung> FromRecord(std::string_view line);
+    void ReadUnterSatz(std::string_view line);
+    // After the file was read: the numbers of absences no longer held are
+    // dropped.
+    void AfterRead();
+    // A record worth keeping: not deleted, with a day and period and
+    // something it stands for.
+    [[nodiscard]] bool IsValid() const;
+    // More than one absence affects it.
+    [[nodiscard]] bool IsDoubleAbsenz() const;
+    // "0V" with "Va" and "Vk"; nothing for a deleted or unnumbered record.
+    void WriteRecord(CAsciZeilen& zeilen) const;
     // Adds the absence's number once.
     void AddAbsenz(int nummer);
 
@@ -110,4 +175,9 @@ public:
     char m_cStatistik = ' ';
     std::uint8_t m_nFlags = 0;
     std::uint8_t m_nFlags2 = 0;
+    std::uint8_t m_nFlags3 = 0;
+    std::uint8_t m_nArt = 0;
+    std::uint8_t m_nMarken = 0;
+    std::uint8_t m_nVerlegung = 0;  // kVerlegt, kVerlegtVon, kTausch, kLehrerTausch or 0
+    std::int32_t m_nKlausurNr = 0;  // the exam it belongs to; 0: none
 };

@@ -7,6 +7,9 @@
 #include "model/vertretungsdatei.h"
 #include "model/vtreinstellungen.h"
 #include "substitution/absenz.h"
+#include "substitution/abszeitraum.h"
+#include "substitution/veranstaltung.h"
+#include "substitution/vertretung.h"
 #include "substitution/tavero.h"
 
 namespace {
@@ -25,6 +28,21 @@ public:
     void ReadAbsenz(std::string_view line) override { TheTavero().AddAbsenz(CAbsenz::CAbsenzFromRecord(line)); }
     void ReadKalenderTag(std::string_view line) override { TheKalender().ReadRecord(line); }
     void ReadKalenderUnterSatz(std::string_view line) override { TheKalender().ReadUnterSatz(line); }
+    void ReadVertretung(std::string_view line) override { TheTavero().AddVertretung(CVertretung::FromRecord(line)); }
+    void ReadVeranstaltung(std::string_view line) override
+    {
+        TheTavero().AddVeranstaltung(CVeranstaltung::FromRecord(line));
+    }
+    void ReadZeitraum(std::string_view line) override { TheTavero().AddZeitraum(CAbsZeitraum::FromRecord(line)); }
+    void ReadUnterSatz(std::string_view line) override
+    {
+        const CTavero& tavero = TheTavero();
+        if (line.starts_with("V")) {
+            if (tavero.m_pAktVertretung != nullptr) tavero.m_pAktVertretung->ReadUnterSatz(line);
+        } else if (line.starts_with("W")) {
+            if (tavero.m_pAktVeranstaltung != nullptr) tavero.m_pAktVeranstaltung->ReadUnterSatz(line);
+        }
+    }
     void NachLaden() override
     {
         CKalender& kalender = TheKalender();
@@ -32,6 +50,7 @@ public:
         kalender.UpdateTagFlags();
         CTavero& tavero = TheTavero();
         tavero.m_Flags2 &= static_cast<std::uint8_t>(~CTavero::kLaden);
+        for (const auto& vertretung : tavero.GetVertretungen()) vertretung->AfterRead();
         tavero.LinkVertretungen();
         tavero.Rebuild();
         if (TheVtrEinstellungen().m_bVertretungsModus) tavero.InitPlanung();
@@ -40,6 +59,21 @@ public:
     void WriteAbsenz(int index, CAsciZeilen& zeilen) override
     {
         TheTavero().GetAbsenzen()[static_cast<std::size_t>(index)]->WriteRecord(zeilen);
+    }
+    int ZeitraumZahl() const override { return static_cast<int>(TheTavero().GetZeitraeume().size()); }
+    void WriteZeitraum(int index, CAsciZeilen& zeilen) override
+    {
+        TheTavero().GetZeitraeume()[static_cast<std::size_t>(index)]->WriteRecord(zeilen);
+    }
+    int VertretungZahl() const override { return static_cast<int>(TheTavero().GetVertretungen().size()); }
+    void WriteVertretung(int index, CAsciZeilen& zeilen) override
+    {
+        TheTavero().GetVertretungen()[static_cast<std::size_t>(index)]->WriteRecord(zeilen);
+    }
+    int VeranstaltungZahl() const override { return static_cast<int>(TheTavero().GetVeranstaltungen().size()); }
+    void WriteVeranstaltung(int index, CAsciZeilen& zeilen) override
+    {
+        TheTavero().GetVeranstaltungen()[static_cast<std::size_t>(index)]->WriteRecord(zeilen);
     }
     int KalenderTagZahl() const override { return static_cast<int>(TheKalender().m_Tage.size()); }
     void WriteKalenderTag(int index, CAsciZeilen& zeilen) override

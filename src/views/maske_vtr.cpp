@@ -172,7 +172,7 @@ bool CMaskeVtr::PasstFilter(CVertretung& vtr) const
     if (vtr.IsGeloescht() != m_bNurEntfernte) return false;
     // 2. A cancellation of no lesson and no break supervision is removed.
     if (!vtr.IsGeloescht() && vtr.IstEntfall() && vtr.m_nUntNr == 0 && vtr.m_pGang == nullptr) {
-        vtr.Setze2(CVertretung::kEntfernt, true);
+        vtr.Setze(CVertretung::kEntfernt, true);
         return false;
     }
     // 3. No period, and the open toggle.
@@ -289,7 +289,7 @@ void CMaskeVtr::RefreshViews()
 {
     if (m_pAkt == nullptr || m_pAkt->IsGeloescht()) return;
     ZeigeAktuell(0);
-    m_pAkt->Setze2(CVertretung::kWeiss, false);
+    m_pAkt->Setze(CVertretung::kWeiss, false);
     const int zeile = ZeileVon(m_pAkt);
     if (zeile <= 0) return;
     if (m_bZaehlFarbe) ZaehlFarbe(zeile, *m_pAkt);
@@ -343,7 +343,7 @@ void CMaskeVtr::OnFeldGeaendert(CFeld& feld)
     m_bNeuFuellen = true;
     if (feld.m_nSortNr > 0) m_bNeuAufbau = true;
     TheAnsichtenVerw().SetRefresh(masktyp::kVt, 1);
-    if (m_pAkt != nullptr) m_pAkt->Setze2(CVertretung::kGeaendert, true);
+    if (m_pAkt != nullptr) m_pAkt->Setze(CVertretung::kGeaendert, true);
 }
 
 int CMaskeVtr::OnFeldEdit(CFeld& feld)

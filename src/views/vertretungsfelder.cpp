@@ -106,12 +106,11 @@ std::string VtrOhneKlammern(std::string_view text)
     return ergebnis;
 }
 
-bool VtrHaken(CVertretung& vtr, bool zweites, std::uint8_t bit, std::string_view text)
+bool VtrHaken(CVertretung& vtr, CVertretung::Bit bit, std::string_view text)
 {
     const bool an = !text.empty() && text.front() == 'x';
-    if ((zweites ? vtr.Hat2(bit) : vtr.Hat(bit)) == an) return false;
-    if (zweites) vtr.Setze2(bit, an);
-    else vtr.Setze(bit, an);
+    if (vtr.Hat(bit) == an) return false;
+    vtr.Setze(bit, an);
     return true;
 }
 
@@ -161,11 +160,11 @@ bool VtrSpeichereEinen(CVertretung& vtr, const CFeld& feld, CMaske* maske)
             ParseElementeText('K', klassen, VtrOhneKlammern(text), -1, 0);
             return vtr.SetKlassen(std::move(klassen));
         }
-        case kEntfall: return VtrHaken(vtr, false, CVertretung::kEntfall, text);
-        case kBetreuung: return VtrHaken(vtr, false, CVertretung::kBetreuung, text);
-        case kNeu: return VtrHaken(vtr, true, CVertretung::kNeu, text);
-        case kNichtDrucken: return VtrHaken(vtr, true, CVertretung::kNichtDrucken, text);
-        case kNachricht: return VtrHaken(vtr, true, CVertretung::kNachricht, text);
+        case kEntfall: return VtrHaken(vtr, CVertretung::kEntfall, text);
+        case kBetreuung: return VtrHaken(vtr, CVertretung::kBetreuung, text);
+        case kNeu: return VtrHaken(vtr, CVertretung::kNeu, text);
+        case kNichtDrucken: return VtrHaken(vtr, CVertretung::kNichtDrucken, text);
+        case kNachricht: return VtrHaken(vtr, CVertretung::kNachricht, text);
         case kKopplung: {
             const int nummer = std::atoi(text.c_str());
             if (nummer == vtr.m_nKopplung) return false;
@@ -275,9 +274,9 @@ void SetVtrFeldText(const CVertretung& vtr, CFeld& feld, char art)
         }
         case kEntfall: VtrTexte(feld, VtrCheck(entfall)); break;
         case kBetreuung: VtrTexte(feld, VtrCheck(vtr.Hat(CVertretung::kBetreuung))); break;
-        case kNeu: VtrTexte(feld, VtrCheck(vtr.Hat2(CVertretung::kNeu))); break;
-        case kNichtDrucken: VtrTexte(feld, VtrCheck(vtr.Hat2(CVertretung::kNichtDrucken))); break;
-        case kNachricht: VtrTexte(feld, VtrCheck(vtr.Hat2(CVertretung::kNachricht))); break;
+        case kNeu: VtrTexte(feld, VtrCheck(vtr.Hat(CVertretung::kNeu))); break;
+        case kNichtDrucken: VtrTexte(feld, VtrCheck(vtr.Hat(CVertretung::kNichtDrucken))); break;
+        case kNachricht: VtrTexte(feld, VtrCheck(vtr.Hat(CVertretung::kNachricht))); break;
         default: VtrTexte(feld, {}); break;
     }
 }
@@ -304,7 +303,7 @@ int StoreVtrFeld(CVertretung* vertretung, CFeld& feld, CMaske* maske)
     for (CVertretung* vtr : ziele) {
         if (!VtrSpeichereEinen(*vtr, feld, maske)) continue;
         geaendert = true;
-        vtr->Setze2(CVertretung::kGeaendert, true);
+        vtr->Setze(CVertretung::kGeaendert, true);
         if (!verw.m_bAenderungenAus) TheAenderungsListe().AddVtrAenderung(vtr->m_nNummer, feld);
         CDb::UpdateDb(*vtr, CVertretung::kDbAktion, 0, CDb::kModusAendern, 0);
     }

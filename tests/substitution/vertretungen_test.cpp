@@ -39,7 +39,7 @@ TEST_F(VertretungenTest, NumberingLookupAndSplitCopy)
     EXPECT_EQ(kopie.m_nNummer, 2);
     EXPECT_EQ(tavero.GetVertretung(2), &kopie);
     EXPECT_EQ(tavero.GetVertretung(3), nullptr);
-    EXPECT_TRUE(kopie.Hat2(CVertretung::kTeilKopie));
+    EXPECT_TRUE(kopie.Hat(CVertretung::kTeilKopie));
     EXPECT_EQ(kopie.m_pVertreter, m_Schule.maier);
     EXPECT_EQ(kopie.m_strText, "Heft");
     EXPECT_EQ(kopie.m_nStunde, 2);
@@ -63,23 +63,35 @@ TEST_F(VertretungenTest, KindCodesFollowTheFlags)
         int art;
     };
     const std::vector<Fall> faelle{
-        {CVertretung::kVertretung, 0, false, 0},
-        {CVertretung::kVertretung | CVertretung::kEntfall, 0, false, 6},
-        {CVertretung::kFreisetzung, 0, false, 7},
-        {CVertretung::kVertretung, 0, true, 10},
-        {CVertretung::kSondereinsatz, 0, false, 5},
-        {CVertretung::kBetreuung | CVertretung::kVertretung, 0, false, 4},
-        {CVertretung::kVertretung, CVertretung::kTeilKopie, false, 8},
-        {CVertretung::kRaumVtr, 0, false, 9},
-        {CVertretung::kVertretung, CVertretung::kNeu, false, 14},
+        {CVertretung::kVertretung.m_nMaske, 0, false, 0},
+        {CVertretung::kVertretung.m_nMaske | CVertretung::kEntfall.m_nMaske, 0, false, 6},
+        {CVertretung::kFreisetzung.m_nMaske, 0, false, 7},
+        {CVertretung::kVertretung.m_nMaske, 0, true, 10},
+        {CVertretung::kSondereinsatz.m_nMaske, 0, false, 5},
+        {CVertretung::kBetreuung.m_nMaske | CVertretung::kVertretung.m_nMaske, 0, false, 4},
+        {CVertretung::kVertretung.m_nMaske, CVertretung::kTeilKopie.m_nMaske, false, 8},
+        {CVertretung::kRaumVtr.m_nMaske, 0, false, 9},
+        {CVertretung::kVertretung.m_nMaske, CVertretung::kNeu.m_nMaske, false, 14},
+        {CVertretung::kVertretung.m_nMaske | CVertretung::kBereitschaft.m_nMaske, 0, false, 15},
     };
     for (const Fall& fall : faelle) {
         CVertretung vtr;
-        vtr.m_nFlags = fall.flags;
-        vtr.m_nFlags2 = fall.flags2;
+        vtr.m_nArt = fall.flags;
+        vtr.m_nMarken = fall.flags2;
         if (fall.gang) vtr.m_pGang = m_Schule.aula;
         EXPECT_EQ(vtr.GetArt(), fall.art) << int(fall.flags) << "/" << int(fall.flags2);
     }
+    // The move kinds and the exam come before a split copy.
+    CVertretung vtr;
+    vtr.SetzeAlle(CVertretung::kVertretung, CVertretung::kTeilKopie);
+    vtr.m_nVerlegung = CVertretung::kVerlegtVon;
+    EXPECT_EQ(vtr.GetArt(), 2);
+    vtr.m_nKlausurNr = 4;
+    EXPECT_EQ(vtr.GetArt(), CVertretung::kArtKlausur);
+    CVertretung frei;
+    frei.m_Tag = testenv::Datum(20240907);  // a Saturday: outside the grid's days
+    frei.m_nStunde = 1;
+    EXPECT_EQ(frei.GetArt(), CVertretung::kArtUnterrichtsfrei);
 }
 
 TEST_F(VertretungenTest, LessonFreeDaysAndCancelling)

@@ -103,7 +103,7 @@ protected:
     CVertretung& Vtr(int tag, int stunde, int untNr = 7)
     {
         CVertretung& vtr = TheTavero().NeueVertretung(testenv::Datum(tag), stunde);
-        vtr.Setze2(CVertretung::kNeu, false);
+        vtr.Setze(CVertretung::kNeu, false);
         vtr.Setze(CVertretung::kVertretung, true);
         vtr.m_nUntNr = untNr;
         vtr.m_pLehrer = m_Schule.hugo;
@@ -163,7 +163,7 @@ TEST_F(VtrMaskeTest, FilterListsRealRecordsOfTheSpanByTheListingOptions)
     CMaskeVtr& maske = Maske();
     maske.m_Bis = testenv::Datum(20240908);
     // Records keep their substitution mark when they are cancelled.
-    constexpr std::uint8_t kEntfallene = CVertretung::kVertretung | CVertretung::kEntfall;
+    constexpr std::uint8_t kEntfallene = CVertretung::kVertretung.m_nMaske | CVertretung::kEntfall.m_nMaske;
     struct Fall {
         const char* name;
         int tag;
@@ -173,21 +173,21 @@ TEST_F(VtrMaskeTest, FilterListsRealRecordsOfTheSpanByTheListingOptions)
         bool gelistet;
     };
     const std::vector<Fall> faelle{
-        {"counted substitution", 20240903, 2, CVertretung::kVertretung, 7, true},
+        {"counted substitution", 20240903, 2, CVertretung::kVertretung.m_nMaske, 7, true},
         {"cancellation of a lesson", 20240903, 3, kEntfallene, 7, true},
         {"cancellation of nothing", 20240903, 4, kEntfallene, 0, false},
-        {"period 0", 20240903, 0, CVertretung::kVertretung, 7, false},
-        {"after the span", 20240910, 2, CVertretung::kVertretung, 7, false},
-        {"saturday is lesson-free", 20240907, 2, CVertretung::kVertretung, 7, false},
+        {"period 0", 20240903, 0, CVertretung::kVertretung.m_nMaske, 7, false},
+        {"after the span", 20240910, 2, CVertretung::kVertretung.m_nMaske, 7, false},
+        {"saturday is lesson-free", 20240907, 2, CVertretung::kVertretung.m_nMaske, 7, false},
         {"no kind at all", 20240904, 2, 0, 7, false},
-        {"special duty", 20240904, 3, CVertretung::kSondereinsatz, 0, true},
+        {"special duty", 20240904, 3, CVertretung::kSondereinsatz.m_nMaske, 0, true},
         {"stand-by while stand-by duties are not listed", 20240904, 4,
-         CVertretung::kVertretung | CVertretung::kBereitschaft, 7, false},
+         CVertretung::kVertretung.m_nMaske | CVertretung::kBereitschaft.m_nMaske, 7, false},
     };
     std::vector<CVertretung*> saetze;
     for (const Fall& fall : faelle) {
         CVertretung& vtr = Vtr(fall.tag, fall.stunde, fall.untNr);
-        vtr.m_nFlags = fall.flags;
+        vtr.m_nArt = fall.flags;
         saetze.push_back(&vtr);
     }
     maske.FillZeilen(0);
@@ -358,7 +358,7 @@ TEST_F(VtrMaskeTest, SeriesChangeSkipsReleasesAndChangesOnlyTheTextOfCancellatio
     CVertretung& entfall = Vtr(20240903, 2);
     entfall.Setze(CVertretung::kEntfall, true);
     CVertretung& frei = Vtr(20240903, 3);
-    frei.m_nFlags = CVertretung::kFreisetzung;
+    frei.m_nArt = CVertretung::kFreisetzung.m_nMaske;
     maske.FillZeilen(1);
     ASSERT_EQ(maske.GetZeilen().size(), 3U);
 
@@ -413,7 +413,7 @@ TEST_F(VtrMaskeTest, SplittingAddsAListedCopy)
     maske.OnTeilen();
     ASSERT_EQ(maske.GetZeilen().size(), 2U);
     const CVertretung* kopie = maske.GetZeilen()[0] == &vtr ? maske.GetZeilen()[1] : maske.GetZeilen()[0];
-    EXPECT_TRUE(kopie->Hat2(CVertretung::kTeilKopie));
+    EXPECT_TRUE(kopie->Hat(CVertretung::kTeilKopie));
     EXPECT_NE(kopie->m_nNummer, vtr.m_nNummer);
     EXPECT_EQ(kopie->m_nStunde, 2);
 }
