@@ -29,16 +29,7 @@ std::string PeriodenTagText(const CDatum& datum)
 
 CDatum EchterPeriodenTag(const CPeriode& periode, bool letzter)
 {
-    const CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
-    const int ende = std::min(periode.m_Bis.GetTag(), schuljahr.m_Ende.GetTag());
-    CDatum gefunden;
-    for (int tag = std::max(periode.m_Von.GetTag(), schuljahr.m_Beginn.GetTag()); tag <= ende; ++tag) {
-        const CDatum datum = CDatum::FromTag(tag);
-        if (datum.GetPeriode() != periode.m_nIndex) continue;
-        gefunden = datum;
-        if (!letzter) break;
-    }
-    return gefunden.IsEmpty() ? periode.m_Von : gefunden;
+    return CDatum::FromTag(letzter ? periode.GetLetzterTag() : periode.GetErsterTag());
 }
 
 SComboInhalt PeriodenComboInhalt(const CPeriodenVerw& verw, bool echteTage)

@@ -224,7 +224,7 @@ void CPeriodenVerw::UpdateTage(int option)
             if (eintrag.m_nPeriode != i || eintrag.m_nSchultagBit == 0 || eintrag.m_nWortIndex >= kTageBitWorte) continue;
             periode.m_Schultage[eintrag.m_nWortIndex] |= eintrag.m_nSchultagBit;
         }
-        if (CountTageBits(periode.m_Schultage) == 0) {
+        if (periode.GetSchultage() == 0) {
             AutoMeldungIdText(kPeriodeOhneSchultage, LinguaText(kTextPeriode, 1) + ": " + periode.m_strName, kFlagsOhneSchultage);
         }
     }

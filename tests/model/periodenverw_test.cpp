@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "support/automeldungenrecorder.h"
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
+#include "base/zeitbereich.h"
 #include "support/fixture.h"
 #include "model/aktuelleperiode.h"
 #include "model/periodenverw.h"
@@ -248,6 +250,47 @@ TEST_F(PeriodenVerwTest, DaysBelongToTheLastPeriodThatClaimsThem)
     CZeitbereich jahr;
     jahr.Recount();
     EXPECT_EQ(tage1 + tage2, jahr.m_nSchultage);
+}
+
+TEST_F(PeriodenVerwTest, TrueDaysSchoolDaysAndDayTestOfAPeriod)
+{
+    // B lies inside the later C and loses every day to it.
+    CPeriode& a = Periode("A", 20240902, 20241231);
+    CPeriode& b = Periode("B", 20250101, 20250131);
+    CPeriode& c = Periode("C", 20250101, 20250630);
+    const AutoMeldungenRecorder meldungen;
+    m_Verw.UpdateTage(0);
+    const auto tag = [](int ymd) { return Datum(ymd).GetTag(); };
+
+    EXPECT_EQ(a.GetErsterTag(), tag(20240902));
+    EXPECT_EQ(a.GetLetzterTag(), tag(20241231));
+    EXPECT_EQ(c.GetErsterTag(), tag(20250101));
+    EXPECT_EQ(c.GetLetzterTag(), tag(20250630));
+    EXPECT_EQ(b.GetErsterTag(), tag(20250101));
+    EXPECT_EQ(b.GetLetzterTag(), tag(20250101));
+    EXPECT_EQ(b.GetSchultage(), 0);
+    ASSERT_EQ(meldungen.eintraege.size(), 1U);
+    EXPECT_EQ(meldungen.eintraege[0].nr, 10141);
+    EXPECT_EQ(meldungen.eintraege[0].text, "Periode: B");
+
+    EXPECT_EQ(a.GetSchultage(), CountTageBits(a.m_Schultage));
+    CZeitbereich jahr;
+    jahr.Recount();
+    EXPECT_EQ(a.GetSchultage() + c.GetSchultage(), jahr.m_nSchultage);
+
+    // The range is clamped to the school year; an empty range has no day.
+    const struct {
+        const CPeriode* periode;
+        int von, bis;
+        bool erwartet;
+    } faelle[] = {
+        {&a, 20240801, 20240902, true},   {&a, 20240801, 20240901, false}, {&a, 20250101, 20250102, false},
+        {&c, 20241231, 20250101, true},   {&c, 20250630, 20250801, true},  {&b, 20240902, 20250630, false},
+        {&a, 20240910, 20240909, false},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(f.periode->HatTag(tag(f.von), tag(f.bis)), f.erwartet) << f.periode->m_strName << " " << f.von;
+    }
 }
 
 }  // namespace
