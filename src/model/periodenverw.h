@@ -92,6 +92,8 @@ public:
     // the tables are created first. `neu` becomes the active period. Returns
     // the busy flag as it was before.
     int Wechseln(CPeriode* alt, CPeriode* neu, int flags);
+    // Every student's choices of period c become the working choices.
+    void WahlenLaden(int c);
     // Makes the period at the index active (nothing with fewer than two
     // periods, an index outside the list or the active index): the change
     // list is emptied and the period list taken over.

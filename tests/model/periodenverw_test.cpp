@@ -11,6 +11,9 @@
 #include "model/aktuelleperiode.h"
 #include "model/periodenverw.h"
 #include "model/stpel.h"
+#include "model/student.h"
+#include "model/untperioden.h"
+#include "model/wal.h"
 #include "model/untliste.h"
 #include "periodenschule.h"
 #include "support/testenv.h"
@@ -291,6 +294,34 @@ TEST_F(PeriodenVerwTest, TrueDaysSchoolDaysAndDayTestOfAPeriod)
     for (const auto& f : faelle) {
         EXPECT_EQ(f.periode->HatTag(tag(f.von), tag(f.bis)), f.erwartet) << f.periode->m_strName << " " << f.von;
     }
+}
+
+TEST_F(PeriodenVerwTest, SwitchingLoadsThePeriodsChoicesAndRestoresTheBusyFlag)
+{
+    auto* anna = static_cast<CStudent*>(fixture::NeuesElement('T', "Anna"));
+    CUnt& kurs = untlisteschule::Neu(5, {m_Schule.k1a});
+    anna->AddWahl(-1)->m_pKurs = &kurs;
+    Teilen();
+    ASSERT_NE(kurs.m_pPerioden, nullptr);
+    CUnt* kurs2 = kurs.m_pPerioden->GetUnt(1);
+    m_Verw.SetAktivePeriode(1);
+    ASSERT_EQ(anna->m_apWahlen.size(), 1U);
+    EXPECT_EQ(anna->m_apWahlen[0]->m_nPeriode, 1);
+    EXPECT_EQ(anna->m_apWahlen[0]->m_pKurs, kurs2);
+
+    // A choice made in the second period stays with it.
+    anna->AddWahl(-1)->m_pKurs = kurs2;
+    m_Verw.SetAktivePeriode(0);
+    ASSERT_EQ(anna->m_apWahlen.size(), 1U);
+    EXPECT_EQ(anna->m_apWahlen[0]->m_nPeriode, 0);
+    m_Verw.SetAktivePeriode(1);
+    EXPECT_EQ(anna->m_apWahlen.size(), 2U);
+
+    // A switch with no period only sets and restores the busy flag.
+    m_Verw.m_nBeschaeftigt = 5;
+    EXPECT_EQ(m_Verw.Wechseln(nullptr, nullptr, 0), 5);
+    EXPECT_EQ(m_Verw.m_nBeschaeftigt, 5);
+    m_Verw.m_nBeschaeftigt = 0;
 }
 
 }  // namespace
