@@ -324,4 +324,38 @@ TEST_F(PeriodenVerwTest, SwitchingLoadsThePeriodsChoicesAndRestoresTheBusyFlag)
     m_Verw.m_nBeschaeftigt = 0;
 }
 
+TEST_F(PeriodenVerwTest, TheDialogStartsWithTheWholeSchoolYearAndANewYearKeepsTheActivePeriod)
+{
+    m_Verw.EnsurePeriode();
+    ASSERT_EQ(Namen(), (std::vector<std::string>{"Schuljahr"}));
+    const CPeriode& jahr = *m_Verw.GetPeriode(0);
+    EXPECT_EQ(jahr.m_strLangName, "Ganzes Schuljahr");
+    EXPECT_EQ(jahr.m_Von.GetYmd(), 20240902);
+    EXPECT_EQ(jahr.m_Bis.GetYmd(), 20250630);
+
+    // A single period keeps its names and dates in a new school year.
+    m_Verw.GetPeriode(0)->m_strName = "S1";
+    m_Verw.GetPeriode(0)->m_Bis = Datum(20250131);
+    m_Verw.AenderungAbschliessen();
+    m_Verw.NeuesSchuljahr();
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"S1"}));
+    EXPECT_EQ(m_Verw.GetPeriode(0)->m_Bis.GetYmd(), 20250131);
+
+    // Three periods, the second active: only it stays, as the whole year.
+    m_Verw.EnsurePeriode();
+    Periode("S2", 20250201, 20250430, m_Verw.GetPeriode(0));
+    Periode("S3", 20250501, 20250630, m_Verw.GetPeriode(0));
+    m_Verw.AenderungAbschliessen();
+    ASSERT_EQ(Namen(), (std::vector<std::string>{"S1", "S2", "S3"}));
+    m_Verw.SetAktivePeriode(1);
+    m_Schule.maier->m_strLangname = "Maier im Frühjahr";
+    m_Verw.NeuesSchuljahr();
+    ASSERT_EQ(Namen(), (std::vector<std::string>{"Schuljahr"}));
+    EXPECT_EQ(m_Verw.GetPeriode(0)->m_strLangName, "Ganzes Schuljahr");
+    EXPECT_EQ(m_Verw.GetPeriode(0)->m_Von.GetYmd(), 20240902);
+    EXPECT_EQ(m_Verw.GetPeriode(0)->m_Bis.GetYmd(), 20250630);
+    EXPECT_EQ(GetPeriodenZahl(), 1);
+    EXPECT_EQ(m_Schule.maier->m_strLangname, "Maier im Frühjahr");
+}
+
 }  // namespace
