@@ -4,15 +4,19 @@
 #include <cstdio>
 
 #include "base/datum.h"
+#include "base/meldung.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/periodenverw.h"
+#include "model/untdatenbank.h"
 
 namespace {
 
 constexpr char kAbteilung = 'M';
+// "Sie haben keine Berechtigung für die gewählte Periode."
+constexpr int kKeinPeriodenRecht = -(10270 * 100 + 4);
 
 CElListe* Abteilungen(const CDaten& daten) { return daten.GetListe(kAbteilung); }
 
@@ -29,16 +33,7 @@ std::string PeriodenTagText(const CDatum& datum)
 
 CDatum EchterPeriodenTag(const CPeriode& periode, bool letzter)
 {
-    const CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
-    const int ende = std::min(periode.m_Bis.GetTag(), schuljahr.m_Ende.GetTag());
-    CDatum gefunden;
-    for (int tag = std::max(periode.m_Von.GetTag(), schuljahr.m_Beginn.GetTag()); tag <= ende; ++tag) {
-        const CDatum datum = CDatum::FromTag(tag);
-        if (datum.GetPeriode() != periode.m_nIndex) continue;
-        gefunden = datum;
-        if (!letzter) break;
-    }
-    return gefunden.IsEmpty() ? periode.m_Von : gefunden;
+    return CDatum::FromTag(letzter ? periode.GetLetzterTag() : periode.GetErsterTag());
 }
 
 SComboInhalt PeriodenComboInhalt(const CPeriodenVerw& verw, bool echteTage)
@@ -57,16 +52,25 @@ SComboInhalt PeriodenComboInhalt(const CPeriodenVerw& verw, bool echteTage)
     return inhalt;
 }
 
-bool PeriodeAusComboWaehlen(int index)
+int PeriodeWaehlen(int index, int flag)
 {
+    static_cast<void>(flag);
     CPeriodenVerw& verw = ThePeriodenVerw();
-    if (index < 0 || index >= static_cast<int>(verw.m_apPerioden.size())) return false;
-    if (index == verw.m_nAktivIndex && verw.m_pAktivePeriode != nullptr) return true;
+    const CPeriode* periode = verw.GetPeriode(index);
+    if (periode == nullptr) return 0;
+    if (index == verw.m_nAktivIndex) return 1;
+    if (IsUntDbModus() && GetUntDbDienst()->HatPeriodenRecht(periode->m_nDbNr) == 0) {
+        ShowMeldung(kKeinPeriodenRecht);
+        return 0;
+    }
     CDaten& daten = TheDaten();
     daten.RefreshViews(0);
     verw.SetAktivePeriode(index);
     daten.OpenStartWindows();
-    return verw.m_nAktivIndex == index;
+    // Gap: while a substitution or absence window links the calendar, its
+    // current day moves to the period's first true day once the calendar
+    // views carry that link; the database layer learns the period with it.
+    return verw.m_nAktivIndex == index ? 1 : 0;
 }
 
 bool AbteilungenDa(const CDaten& daten)

@@ -30,10 +30,13 @@ struct SComboInhalt {
 // index; the active period selected. With `echteTage` the days are the
 // first and last true days instead of the stored dates.
 [[nodiscard]] SComboInhalt PeriodenComboInhalt(const CPeriodenVerw& verw, bool echteTage);
-// Makes the period at the index the active one: the windows close, the
-// period's data are loaded and the start windows open again. True when the
-// period is active afterwards (false for an index outside the list).
-bool PeriodeAusComboWaehlen(int index);
+// Makes the period at the index the active one: in database mode the user
+// needs the right for it (else message 10270.4 and no switch); the windows
+// close, the period's data are loaded and the start windows open again.
+// 1 when the period is active afterwards (at once for the active index), 0
+// for an index outside the list or a refused switch. The combo box that
+// asks selects the index itself; `flag` 1 asks the caller to select it.
+int PeriodeWaehlen(int index, int flag);
 
 // Whether the school has a department not marked deleted.
 [[nodiscard]] bool AbteilungenDa(const CDaten& daten);

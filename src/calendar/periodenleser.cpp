@@ -22,8 +22,10 @@
 
 namespace {
 
-// A block line is kept up to this length (trailing blanks cut).
-constexpr int kBlockZeilenBreite = 800;
+// A block line is kept up to the length the data-file reader reads a line
+// with (trailing blanks cut, a long run of blanks ends the text); a shorter
+// limit would cut the tail of long records that the block stores.
+constexpr int kBlockZeilenBreite = 1203;
 // The readers of the records expect lines padded with blanks.
 constexpr std::size_t kLeseRand = 200;
 

@@ -2,6 +2,7 @@
 
 #include "base/programm.h"
 #include "base/winstil.h"
+#include "model/periodenverw.h"
 
 namespace {
 
@@ -11,6 +12,12 @@ IHDocUmgebung& Vorgaben()
 }
 
 }  // namespace
+
+bool IHDocUmgebung::IsPeriodeFixiert() const
+{
+    const CPeriode* aktiv = ThePeriodenVerw().m_pAktivePeriode;
+    return aktiv != nullptr && (aktiv->m_nFlags & CPeriode::kFixiert) != 0;
+}
 
 int IHDocUmgebung::FrageSpeichern(const CHDoc& /*doc*/) { return IDNO; }
 

@@ -29,8 +29,8 @@ public:
     [[nodiscard]] virtual bool IsOptimierungAktiv() const { return TheOptSteuerung().m_nLaufZustand != 0; }
     // The working mode is substitution planning.
     [[nodiscard]] virtual bool IsVertretungsModus() const { return false; }
-    // The current timetable period is fixed.
-    [[nodiscard]] virtual bool IsPeriodeFixiert() const { return false; }
+    // The active timetable period is fixed (letter F).
+    [[nodiscard]] virtual bool IsPeriodeFixiert() const;
     // Read-only use was asked for on the command line (option "ro").
     [[nodiscard]] virtual bool IsNurLesenOption() const { return false; }
     // A child window is just being closed.

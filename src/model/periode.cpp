@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/schuljahrbasis.h"
 #include "model/periodenverw.h"
 
 void CPeriode::CopyFrom(const CPeriode& other)
@@ -20,6 +21,66 @@ int CPeriode::GetTochterPerioden(std::vector<CPeriode*>& result) const
         if (periode.get() != this && PeriodeStammtVon(periode.get(), this)) result.push_back(periode.get());
     }
     return static_cast<int>(result.size());
+}
+
+namespace {
+
+// Calls `besuchen` for every day of the school year from `von` to `bis`
+// whose day-table entry gives it to the period, in day order, until it
+// returns false.
+template <class F>
+void PeriodenTage(const CPeriode& periode, int von, int bis, F&& besuchen)
+{
+    const CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
+    von = std::max(von, schuljahr.m_Beginn.GetTag());
+    bis = std::min(bis, schuljahr.m_Ende.GetTag());
+    for (int tag = von; tag <= bis; ++tag) {
+        const CSjTag* eintrag = schuljahr.GetTagRecord(tag);
+        if (eintrag == nullptr || eintrag->m_nPeriode != periode.m_nIndex) continue;
+        if (!besuchen(tag, *eintrag)) return;
+    }
+}
+
+}  // namespace
+
+int CPeriode::GetErsterTag() const
+{
+    int erster = 0;
+    PeriodenTage(*this, m_Von.GetTag(), m_Bis.GetTag(), [&](int tag, const CSjTag&) {
+        erster = tag;
+        return false;
+    });
+    return erster != 0 ? erster : m_Von.GetTag();
+}
+
+int CPeriode::GetLetzterTag() const
+{
+    int letzter = 0;
+    PeriodenTage(*this, m_Von.GetTag(), m_Bis.GetTag(), [&](int tag, const CSjTag&) {
+        letzter = tag;
+        return true;
+    });
+    return letzter != 0 ? letzter : m_Von.GetTag();
+}
+
+int CPeriode::GetSchultage() const
+{
+    int anzahl = 0;
+    PeriodenTage(*this, m_Von.GetTag(), m_Bis.GetTag(), [&](int, const CSjTag& eintrag) {
+        if (eintrag.m_nSchultagBit != 0) ++anzahl;
+        return true;
+    });
+    return anzahl;
+}
+
+bool CPeriode::HatTag(int von, int bis) const
+{
+    bool gefunden = false;
+    PeriodenTage(*this, von, bis, [&](int, const CSjTag&) {
+        gefunden = true;
+        return false;
+    });
+    return gefunden;
 }
 
 bool PeriodeStammtVon(const CPeriode* periode, const CPeriode* vorfahr)

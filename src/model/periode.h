@@ -29,6 +29,18 @@ public:
     // mother links. Returns their number.
     int GetTochterPerioden(std::vector<CPeriode*>& result) const;
 
+    // Day numbers of the first and last day of the from-to range that the
+    // day table gives to this period (days outside the school year are
+    // passed over); both are the from day when no day of the range is the
+    // period's.
+    [[nodiscard]] int GetErsterTag() const;
+    [[nodiscard]] int GetLetzterTag() const;
+    // The school days of the from-to range that belong to the period.
+    [[nodiscard]] int GetSchultage() const;
+    // True when a day from `von` to `bis` (clamped to the school year)
+    // belongs to the period.
+    [[nodiscard]] bool HatTag(int von, int bis) const;
+
     std::string m_strName;        // short name, unique among the periods
     std::string m_strLangName;    // long name
     std::string m_strMutterName;  // the mother's short name as read; rebuilds the mother link

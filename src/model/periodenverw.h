@@ -92,6 +92,8 @@ public:
     // the tables are created first. `neu` becomes the active period. Returns
     // the busy flag as it was before.
     int Wechseln(CPeriode* alt, CPeriode* neu, int flags);
+    // Every student's choices of period c become the working choices.
+    void WahlenLaden(int c);
     // Makes the period at the index active (nothing with fewer than two
     // periods, an index outside the list or the active index): the change
     // list is emptied and the period list taken over.
@@ -129,6 +131,17 @@ public:
     // Takes the edited period list over into the model (flag 1: only
     // Abschliessen).
     void Uebernehmen(int flags);
+    // Before the periods are edited: an empty list gets the whole school
+    // year as its period ("Schuljahr"); the screen is refreshed and the
+    // change begins (Abschliessen, which stores the active period's data).
+    void EnsurePeriode();
+    // Ends a change begun with Abschliessen and reopens the start windows.
+    void AenderungAbschliessen();
+    // The new school year: every period but the active one is deleted, each
+    // with its own change; the period that was active takes the school
+    // year's dates and the names "Schuljahr" / "Ganzes Schuljahr" (a single
+    // period keeps its own), and the days are assigned again.
+    void NeuesSchuljahr();
 
     // ---- Element period groups (periodenverw_gruppen.cpp) ----------------
     // A new group for the element, appended to the array: the element stays

@@ -18,6 +18,20 @@
 
 namespace {
 
+// Sets the busy flag for its lifetime and restores the former value.
+class CBeschaeftigt {
+public:
+    explicit CBeschaeftigt(int& flag) : m_Flag(flag), m_nVorher(flag) { m_Flag = 1; }
+    ~CBeschaeftigt() { m_Flag = m_nVorher; }
+    CBeschaeftigt(const CBeschaeftigt&) = delete;
+    CBeschaeftigt& operator=(const CBeschaeftigt&) = delete;
+    [[nodiscard]] int Vorher() const { return m_nVorher; }
+
+private:
+    int& m_Flag;
+    int m_nVorher;
+};
+
 constexpr int kPeriodeOhneSchultage = 10141;    // "Periode hat 0 Schultage ..."
 constexpr int kFlagsOhneSchultage = 9;
 
@@ -143,8 +157,9 @@ CPeriode* CPeriodenVerw::NotifyAenderung(int option)
 
 int CPeriodenVerw::Wechseln(CPeriode* alt, CPeriode* neu, int flags)
 {
-    const int vorher = m_nBeschaeftigt;
-    m_nBeschaeftigt = 1;
+    // The busy flag holds timers and re-entrant handlers off; a nested
+    // switch leaves it as it found it, also when a step throws.
+    const CBeschaeftigt beschaeftigt(m_nBeschaeftigt);
     const int b = IndexOf(alt);
     const int c = IndexOf(neu);
     if (GetPeriodenZahl() > 1 && (b >= 0 || c >= 0)) {
@@ -159,10 +174,13 @@ int CPeriodenVerw::Wechseln(CPeriode* alt, CPeriode* neu, int flags)
         GruppenWechseln(*this, b, c);
         UnterrichteLaden(*this, c);
         if (b >= 0) StoreUntFolgen(b);
-        if (c >= 0) LoadUntFolgen(c);
-        // Gap: the students' course choices, the aliases and the refresh of
-        // the element lesson lists follow the switch once the calendar and
-        // periods subsystem stores and loads them.
+        if (c >= 0) {
+            LoadUntFolgen(c);
+            WahlenLaden(c);
+            AliasInPeriode(c);
+        }
+        // Gap: the refresh of the element lesson lists after a switch
+        // follows once the lesson lists are rebuilt from the period tables.
         static_cast<void>(flags);
     }
     if (c >= 0) {
@@ -170,8 +188,7 @@ int CPeriodenVerw::Wechseln(CPeriode* alt, CPeriode* neu, int flags)
         m_pAktivePeriode = neu;
         SetAktuellePeriode(static_cast<std::uint8_t>(c));
     }
-    m_nBeschaeftigt = vorher;
-    return vorher;
+    return beschaeftigt.Vorher();
 }
 
 void CPeriodenVerw::SetAktivePeriode(int index)
@@ -224,7 +241,7 @@ void CPeriodenVerw::UpdateTage(int option)
             if (eintrag.m_nPeriode != i || eintrag.m_nSchultagBit == 0 || eintrag.m_nWortIndex >= kTageBitWorte) continue;
             periode.m_Schultage[eintrag.m_nWortIndex] |= eintrag.m_nSchultagBit;
         }
-        if (CountTageBits(periode.m_Schultage) == 0) {
+        if (periode.GetSchultage() == 0) {
             AutoMeldungIdText(kPeriodeOhneSchultage, LinguaText(kTextPeriode, 1) + ": " + periode.m_strName, kFlagsOhneSchultage);
         }
     }

@@ -276,6 +276,13 @@ void CPeriodenVerw::WahlenVerdoppeln()
     FuerAlle<CStudent>('T', [](CStudent& student) { student.WahlenVerdoppeln(); });
 }
 
+void CPeriodenVerw::WahlenLaden(int c)
+{
+    const int vorher = m_nWahlPeriode;
+    FuerAlle<CStudent>('T', [c, vorher](CStudent& student) { student.SwitchWahlPeriode(c, vorher); });
+    m_nWahlPeriode = c;
+}
+
 void CPeriodenVerw::ResetZustand()
 {
     m_nWahlPeriode = -1;

@@ -6,6 +6,7 @@
 
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
+#include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "model/daten.h"
 #include "model/optimiererdienste.h"
@@ -214,4 +215,57 @@ void CPeriodenVerw::Uebernehmen(int flags)
     if (m_apPerioden.size() < 2) m_pAktivePeriode = nullptr;
     UpdateTage(1);
     m_nBeschaeftigt = 0;
+}
+
+namespace {
+
+constexpr int kTextSchuljahr = 6058;  // 1 "Schuljahr", 2 "Ganzes Schuljahr"
+
+// The period covers the whole school year under its standard names.
+void GanzesSchuljahr(CPeriode& periode)
+{
+    const CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
+    periode.m_strName = LinguaText(kTextSchuljahr, 1);
+    periode.m_strLangName = LinguaText(kTextSchuljahr, 2);
+    periode.m_Von = schuljahr.m_Beginn;
+    periode.m_Bis = schuljahr.m_Ende;
+}
+
+}  // namespace
+
+void CPeriodenVerw::EnsurePeriode()
+{
+    if (m_apPerioden.empty()) {
+        auto periode = std::make_unique<CPeriode>();
+        GanzesSchuljahr(*periode);
+        m_apPerioden.push_back(std::move(periode));
+        ZahlAktualisieren();
+    }
+    TheDaten().RefreshViews(0);
+    Abschliessen();
+}
+
+void CPeriodenVerw::AenderungAbschliessen()
+{
+    Uebernehmen(0);
+    TheDaten().OpenStartWindows();
+}
+
+void CPeriodenVerw::NeuesSchuljahr()
+{
+    TheDaten().RefreshViews(0);
+    CPeriode* aktiv = m_apPerioden.size() > 1 ? m_pAktivePeriode : nullptr;
+    // Without an active period the first one stays.
+    const CPeriode* bleibt = aktiv != nullptr ? aktiv : GetPeriode(0);
+    for (int i = static_cast<int>(m_apPerioden.size()) - 1; i >= 0 && m_apPerioden.size() > 1; --i) {
+        if (i >= static_cast<int>(m_apPerioden.size())) continue;
+        CPeriode* periode = GetPeriode(i);
+        if (periode == bleibt) continue;
+        Abschliessen();
+        periode->m_nFlags |= CPeriode::kGeloescht;
+        Uebernehmen(0);
+    }
+    TheDaten().OpenStartWindows();
+    if (aktiv != nullptr) GanzesSchuljahr(*aktiv);
+    UpdateTage(1);
 }

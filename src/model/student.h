@@ -268,6 +268,11 @@ public:
     // copy with period 1 whose courses are their copies for period 1; the
     // all-periods list holds both halves.
     void WahlenVerdoppeln();
+    // A period switch: the working list goes back under period `vorher`
+    // (-1: nothing loaded before), new choices joining the all-periods list;
+    // then it holds the choices of period `c`, each course replaced by the
+    // course's copy for `c`. Nothing without choices kept per period.
+    void SwitchWahlPeriode(int c, int vorher);
     // Period `index` is deleted (option 1: its choices go, later periods
     // move down) or inserted (option 2: each choice of `mutter` is copied
     // for the new period).

@@ -46,6 +46,26 @@ void CStudent::WahlenVerdoppeln()
     }
 }
 
+void CStudent::SwitchWahlPeriode(int c, int vorher)
+{
+    if (m_apWahlenPerioden.empty()) return;
+    if (vorher >= 0) {
+        for (const auto& wal : m_apWahlen) {
+            if (Finde(m_apWahlenPerioden, wal.get()) != m_apWahlenPerioden.end()) continue;
+            wal->m_nPeriode = vorher;
+            m_apWahlenPerioden.push_back(wal);
+        }
+    }
+    m_apWahlen.clear();
+    for (const auto& wal : m_apWahlenPerioden) {
+        if (wal->m_nPeriode != c) continue;
+        if (const CUnt* kurs = wal->m_pKurs; kurs != nullptr && kurs->m_pPerioden != nullptr) {
+            if (CUnt* kopie = kurs->m_pPerioden->GetUnt(c)) wal->m_pKurs = kopie;
+        }
+        m_apWahlen.push_back(wal);
+    }
+}
+
 void CStudent::WahlenPeriodeNeuLoeschen(int index, int options, int mutter)
 {
     if ((options & kLoeschen) != 0) {

@@ -77,6 +77,15 @@ public:
     // closes).
     virtual void ResetRecht() {}
 
+    // 0 when the current user may not work in the period with this
+    // database key.
+    // Gap: the database layer answers from the user's period rights; until
+    // then every period is allowed.
+    virtual int HatPeriodenRecht(int periodeDbNr)
+    {
+        (void)periodeDbNr;
+        return 1;
+    }
     // 0 when the current user lacks the right `recht` (sub-right `unter`);
     // mode 1 shows the refusal, mode 2 tests quietly.
     virtual int HatRecht(int recht, int unter, int modus)

@@ -12,6 +12,7 @@
 #include "model/elliste.h"
 #include "model/le.h"
 #include "model/periodenverw.h"
+#include "model/untdatenbank.h"
 #include "support/testenv.h"
 
 namespace {
@@ -56,7 +57,40 @@ TEST_F(LeistenCombosTest, PeriodEntriesShowLongNameAndDaysAndSelectTheActivePeri
     EXPECT_EQ(inhalt.eintraege[1].text, "Frühjahr (03.02.-**.**.)");
     EXPECT_EQ(inhalt.eintraege[1].daten, 1);
     EXPECT_EQ(inhalt.auswahl, 1);
-    EXPECT_FALSE(PeriodeAusComboWaehlen(2));  // outside the list
+    EXPECT_EQ(PeriodeWaehlen(2, 0), 0);  // outside the list
+}
+
+// A database that refuses the period with key 8.
+class PeriodenRechtDb final : public CUntDbDienst {
+public:
+    [[nodiscard]] bool IsDbModus() const override { return true; }
+    [[nodiscard]] bool IsSynchron() const override { return false; }
+    bool ReserviereNummern(std::span<ReservierteUntNummer> /*nummern*/) override { return false; }
+    int UpdateDb(CUnt& /*unt*/, int /*aktion*/, int /*unterCode*/, int /*modus*/, int /*optionen*/) override { return 1; }
+    int HatPeriodenRecht(int periodeDbNr) override { return periodeDbNr == 8 ? 0 : 1; }
+};
+
+TEST_F(LeistenCombosTest, APeriodWithoutTheUsersRightIsNotChosen)
+{
+    testenv::SetSchuljahr(20240902, 20250630);
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    for (const int nr : {7, 8}) {
+        auto periode = std::make_unique<CPeriode>();
+        periode->m_strName = "P" + std::to_string(nr);
+        periode->m_nDbNr = nr;
+        periode->m_Von = testenv::Datum(nr == 7 ? 20240902 : 20250203);
+        periode->m_Bis = testenv::Datum(nr == 7 ? 20250131 : 20250630);
+        verw.m_apPerioden.push_back(std::move(periode));
+    }
+    verw.ZahlAktualisieren();
+    PeriodenRechtDb db;
+    SetUntDbDienst(&db);
+    testenv::Meldungen().Clear();
+    EXPECT_EQ(PeriodeWaehlen(0, 0), 1);  // the active one
+    EXPECT_EQ(PeriodeWaehlen(1, 0), 0);
+    EXPECT_EQ(verw.m_nAktivIndex, 0);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    SetUntDbDienst(nullptr);
 }
 
 TEST_F(LeistenCombosTest, TrueDaysAreTheFirstAndLastDaysTheCalendarGivesThePeriod)

@@ -305,6 +305,40 @@ TEST_F(PeriodenDateiTest, ThreePeriodsComeBackAndStoreTheSameBytes)
     EXPECT_EQ(Schreiben(), erste);
 }
 
+TEST_F(PeriodenDateiTest, ALessonLineLongerThanEightHundredCharactersComesBackWhole)
+{
+    DreiPerioden();
+    // Lesson 1 is taught to 131 classes: its class list record runs past
+    // 800 characters.
+    std::vector<CKla*> klassen;
+    for (int i = 1; i <= 131; ++i) {
+        CElPerioden& gruppe = Gruppe('K', "Kl" + std::to_string(1000 + i));
+        Kopie(gruppe, "Klasse", {0, 1, 2});
+        klassen.push_back(static_cast<CKla*>(gruppe.m_pListenElement));
+    }
+    for (int p = 0; p < 3; ++p) {
+        CUnt* unt = ThePeriodenVerw().m_apUntPerioden[0]->GetUnt(p);
+        unt->m_apKla = klassen;
+        unt->m_aKoppZeilen[0].m_aKlaIndex.clear();
+        for (int k = 1; k <= 131; ++k) unt->m_aKoppZeilen[0].m_aKlaIndex.push_back(static_cast<std::uint8_t>(k));
+    }
+    WieGeladen();
+    const std::string erste = Schreiben();
+    const std::vector<std::string> listen = ZeilenMit(erste, "Uk");
+    ASSERT_FALSE(listen.empty());
+    EXPECT_GT(listen.front().size(), 800U);
+    EXPECT_LE(listen.front().size(), 1203U);
+
+    LesenOhnePerioden(erste);
+    CUntPerioden& tabelle = *ThePeriodenVerw().m_apUntPerioden[0];
+    for (int p = 0; p < 3; ++p) {
+        ASSERT_NE(tabelle.GetUnt(p), nullptr);
+        ASSERT_EQ(tabelle.GetUnt(p)->m_apKla.size(), 131U) << p;
+        EXPECT_EQ(tabelle.GetUnt(p)->m_apKla.back()->m_strName, "Kl1131");
+    }
+    EXPECT_EQ(Schreiben(), erste);
+}
+
 TEST_F(PeriodenDateiTest, AFileEndingInsideABlockBuildsIt)
 {
     Periode("H1", 20240902, 20241220);

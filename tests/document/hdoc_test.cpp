@@ -27,6 +27,7 @@
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/lesezustand.h"
+#include "model/periodenverw.h"
 #include "support/testenv.h"
 
 #include "support/datenschule.h"
@@ -726,6 +727,21 @@ TEST_F(HDocTest, CanModifyChoosesTheLastMatchingRule)
             fall.text.empty() || fall.text == "-" ? std::vector<std::string>{} : std::vector<std::string>{fall.text};
         EXPECT_EQ(Texte(), erwartet);
     }
+}
+
+TEST(HDocUmgebungTest, TheActivePeriodsFixedMarkIsReported)
+{
+    const IHDocUmgebung standard;
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    verw.DeleteAll();
+    EXPECT_FALSE(standard.IsPeriodeFixiert());
+    for (int i = 0; i < 2; ++i) verw.m_apPerioden.push_back(std::make_unique<CPeriode>());
+    verw.m_apPerioden[1]->m_nFlags = CPeriode::kFixiert;
+    verw.m_pAktivePeriode = verw.m_apPerioden[0].get();
+    EXPECT_FALSE(standard.IsPeriodeFixiert());
+    verw.m_pAktivePeriode = verw.m_apPerioden[1].get();
+    EXPECT_TRUE(standard.IsPeriodeFixiert());
+    verw.DeleteAll();
 }
 
 TEST_F(HDocTest, ModelMarksTheCurrentDocumentModified)

@@ -3,12 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "support/automeldungenrecorder.h"
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
+#include "base/zeitbereich.h"
 #include "support/fixture.h"
 #include "model/aktuelleperiode.h"
 #include "model/periodenverw.h"
 #include "model/stpel.h"
+#include "model/student.h"
+#include "model/untperioden.h"
+#include "model/wal.h"
 #include "model/untliste.h"
 #include "periodenschule.h"
 #include "support/testenv.h"
@@ -248,6 +253,109 @@ TEST_F(PeriodenVerwTest, DaysBelongToTheLastPeriodThatClaimsThem)
     CZeitbereich jahr;
     jahr.Recount();
     EXPECT_EQ(tage1 + tage2, jahr.m_nSchultage);
+}
+
+TEST_F(PeriodenVerwTest, TrueDaysSchoolDaysAndDayTestOfAPeriod)
+{
+    // B lies inside the later C and loses every day to it.
+    CPeriode& a = Periode("A", 20240902, 20241231);
+    CPeriode& b = Periode("B", 20250101, 20250131);
+    CPeriode& c = Periode("C", 20250101, 20250630);
+    const AutoMeldungenRecorder meldungen;
+    m_Verw.UpdateTage(0);
+    const auto tag = [](int ymd) { return Datum(ymd).GetTag(); };
+
+    EXPECT_EQ(a.GetErsterTag(), tag(20240902));
+    EXPECT_EQ(a.GetLetzterTag(), tag(20241231));
+    EXPECT_EQ(c.GetErsterTag(), tag(20250101));
+    EXPECT_EQ(c.GetLetzterTag(), tag(20250630));
+    EXPECT_EQ(b.GetErsterTag(), tag(20250101));
+    EXPECT_EQ(b.GetLetzterTag(), tag(20250101));
+    EXPECT_EQ(b.GetSchultage(), 0);
+    ASSERT_EQ(meldungen.eintraege.size(), 1U);
+    EXPECT_EQ(meldungen.eintraege[0].nr, 10141);
+    EXPECT_EQ(meldungen.eintraege[0].text, "Periode: B");
+
+    EXPECT_EQ(a.GetSchultage(), CountTageBits(a.m_Schultage));
+    CZeitbereich jahr;
+    jahr.Recount();
+    EXPECT_EQ(a.GetSchultage() + c.GetSchultage(), jahr.m_nSchultage);
+
+    // The range is clamped to the school year; an empty range has no day.
+    const struct {
+        const CPeriode* periode;
+        int von, bis;
+        bool erwartet;
+    } faelle[] = {
+        {&a, 20240801, 20240902, true},   {&a, 20240801, 20240901, false}, {&a, 20250101, 20250102, false},
+        {&c, 20241231, 20250101, true},   {&c, 20250630, 20250801, true},  {&b, 20240902, 20250630, false},
+        {&a, 20240910, 20240909, false},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(f.periode->HatTag(tag(f.von), tag(f.bis)), f.erwartet) << f.periode->m_strName << " " << f.von;
+    }
+}
+
+TEST_F(PeriodenVerwTest, SwitchingLoadsThePeriodsChoicesAndRestoresTheBusyFlag)
+{
+    auto* anna = static_cast<CStudent*>(fixture::NeuesElement('T', "Anna"));
+    CUnt& kurs = untlisteschule::Neu(5, {m_Schule.k1a});
+    anna->AddWahl(-1)->m_pKurs = &kurs;
+    Teilen();
+    ASSERT_NE(kurs.m_pPerioden, nullptr);
+    CUnt* kurs2 = kurs.m_pPerioden->GetUnt(1);
+    m_Verw.SetAktivePeriode(1);
+    ASSERT_EQ(anna->m_apWahlen.size(), 1U);
+    EXPECT_EQ(anna->m_apWahlen[0]->m_nPeriode, 1);
+    EXPECT_EQ(anna->m_apWahlen[0]->m_pKurs, kurs2);
+
+    // A choice made in the second period stays with it.
+    anna->AddWahl(-1)->m_pKurs = kurs2;
+    m_Verw.SetAktivePeriode(0);
+    ASSERT_EQ(anna->m_apWahlen.size(), 1U);
+    EXPECT_EQ(anna->m_apWahlen[0]->m_nPeriode, 0);
+    m_Verw.SetAktivePeriode(1);
+    EXPECT_EQ(anna->m_apWahlen.size(), 2U);
+
+    // A switch with no period only sets and restores the busy flag.
+    m_Verw.m_nBeschaeftigt = 5;
+    EXPECT_EQ(m_Verw.Wechseln(nullptr, nullptr, 0), 5);
+    EXPECT_EQ(m_Verw.m_nBeschaeftigt, 5);
+    m_Verw.m_nBeschaeftigt = 0;
+}
+
+TEST_F(PeriodenVerwTest, TheDialogStartsWithTheWholeSchoolYearAndANewYearKeepsTheActivePeriod)
+{
+    m_Verw.EnsurePeriode();
+    ASSERT_EQ(Namen(), (std::vector<std::string>{"Schuljahr"}));
+    const CPeriode& jahr = *m_Verw.GetPeriode(0);
+    EXPECT_EQ(jahr.m_strLangName, "Ganzes Schuljahr");
+    EXPECT_EQ(jahr.m_Von.GetYmd(), 20240902);
+    EXPECT_EQ(jahr.m_Bis.GetYmd(), 20250630);
+
+    // A single period keeps its names and dates in a new school year.
+    m_Verw.GetPeriode(0)->m_strName = "S1";
+    m_Verw.GetPeriode(0)->m_Bis = Datum(20250131);
+    m_Verw.AenderungAbschliessen();
+    m_Verw.NeuesSchuljahr();
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"S1"}));
+    EXPECT_EQ(m_Verw.GetPeriode(0)->m_Bis.GetYmd(), 20250131);
+
+    // Three periods, the second active: only it stays, as the whole year.
+    m_Verw.EnsurePeriode();
+    Periode("S2", 20250201, 20250430, m_Verw.GetPeriode(0));
+    Periode("S3", 20250501, 20250630, m_Verw.GetPeriode(0));
+    m_Verw.AenderungAbschliessen();
+    ASSERT_EQ(Namen(), (std::vector<std::string>{"S1", "S2", "S3"}));
+    m_Verw.SetAktivePeriode(1);
+    m_Schule.maier->m_strLangname = "Maier im Frühjahr";
+    m_Verw.NeuesSchuljahr();
+    ASSERT_EQ(Namen(), (std::vector<std::string>{"Schuljahr"}));
+    EXPECT_EQ(m_Verw.GetPeriode(0)->m_strLangName, "Ganzes Schuljahr");
+    EXPECT_EQ(m_Verw.GetPeriode(0)->m_Von.GetYmd(), 20240902);
+    EXPECT_EQ(m_Verw.GetPeriode(0)->m_Bis.GetYmd(), 20250630);
+    EXPECT_EQ(GetPeriodenZahl(), 1);
+    EXPECT_EQ(m_Schule.maier->m_strLangname, "Maier im Frühjahr");
 }
 
 }  // namespace

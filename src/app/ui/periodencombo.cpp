@@ -24,5 +24,5 @@ void CPeriodenCombo::OnSelChange(int zeile)
 {
     if (CHDoc::GetAktuell() == nullptr || zeile < 0) return;
     m_nAuswahl = itemData(zeile).toInt();
-    if (m_bUmschalten && PeriodeAusComboWaehlen(m_nAuswahl)) emit PeriodeGewechselt();
+    if (m_bUmschalten && PeriodeWaehlen(m_nAuswahl, 0) != 0) emit PeriodeGewechselt();
 }
