@@ -10,6 +10,7 @@
 #include "grid/gridkern.h"
 #include "grid/ui/vsflexgrid.h"
 #include "input/erfregeln.h"
+#include "input/ui/formmass.h"
 #include "views/maske.h"
 #include "views/ui/elementedit.h"
 #include "views/ui/feldedit.h"
@@ -38,36 +39,10 @@ void FormZeileFolgen(CMaske& maske)
     if (zeile > 0 && zeile != gitter->GetRow()) gitter->SetRow(zeile);
 }
 
-namespace {
-
-// The frame of the window the form is in; null outside a frame.
-QMdiSubWindow* FormRahmen(const QWidget& form)
-{
-    for (QWidget* w = form.parentWidget(); w != nullptr; w = w->parentWidget()) {
-        if (auto* rahmen = qobject_cast<QMdiSubWindow*>(w)) return rahmen;
-    }
-    return nullptr;
-}
-
-// The room the grid's shown columns and rows need, in pixels.
-QSize FormGridInhalt(const CGridKern& gitter)
-{
-    int breite = 0;
-    for (int spalte = 0; spalte < gitter.GetCols(); ++spalte) {
-        if (!gitter.GetColHidden(spalte)) breite += CVSFlexGrid::TwipsToPixelX(gitter.GetColWidth(spalte));
-    }
-    int hoehe = 0;
-    for (int zeile = 0; zeile < gitter.GetRows(); ++zeile) {
-        if (!gitter.GetRowHidden(zeile)) hoehe += CVSFlexGrid::TwipsToPixelY(gitter.GetRowHeight(zeile));
-    }
-    return {breite, hoehe};
-}
-
-}  // namespace
 
 void CFormFensterGroesse::Merken(const QWidget& form)
 {
-    const QMdiSubWindow* rahmen = FormRahmen(form);
+    const QMdiSubWindow* rahmen = ErfRahmen(form);
     const auto* splitter = qobject_cast<const QSplitter*>(form.parentWidget());
     if (m_Anfang.isValid() || rahmen == nullptr || splitter == nullptr) return;
     m_Anfang = rahmen->size();
@@ -77,7 +52,7 @@ void CFormFensterGroesse::Merken(const QWidget& form)
 void CFormFensterGroesse::Naechste(QWidget& form, const CMaske* maske, const QWidget* gitterSicht, QSize formGroesse,
                                    bool strg, bool alt, bool esc)
 {
-    QMdiSubWindow* rahmen = FormRahmen(form);
+    QMdiSubWindow* rahmen = ErfRahmen(form);
     auto* splitter = qobject_cast<QSplitter*>(form.parentWidget());
     if (rahmen == nullptr || splitter == nullptr || splitter->count() < 2) return;
     const int modus = ErfGroessenWahl(m_nNaechste, strg, alt, esc, CProgModus::IsLightModus());
@@ -91,7 +66,7 @@ void CFormFensterGroesse::Naechste(QWidget& form, const CMaske* maske, const QWi
         const CGridKern* gitter = maske != nullptr ? maske->GetGrid() : nullptr;
         if (gitter == nullptr || gitterSicht == nullptr) return;
         // The grid widget's frame lines around the cells.
-        QSize mehr = FormGridInhalt(*gitter) + QSize(4, 4) - gitterSicht->size();
+        QSize mehr = GridInhalt(*gitter) + QSize(4, 4) - gitterSicht->size();
         // The grid pane keeps the room it needs at least; the form its own.
         mehr.setHeight(std::max(mehr.height(), unten->minimumSizeHint().height() - unten->height()));
         const int oben = splitter->sizes().value(0);

@@ -5,7 +5,7 @@
 #include "grid/gridkern.h"
 #include "grid/ui/vsflexgrid.h"
 
-QMdiSubWindow* ErfRahmen(QWidget& form)
+QMdiSubWindow* ErfRahmen(const QWidget& form)
 {
     for (QWidget* w = form.parentWidget(); w != nullptr; w = w->parentWidget()) {
         if (auto* rahmen = qobject_cast<QMdiSubWindow*>(w)) return rahmen;

@@ -9,6 +9,6 @@ class QMdiSubWindow;
 class QWidget;
 
 // The frame of the window the form is in; null outside a frame.
-[[nodiscard]] QMdiSubWindow* ErfRahmen(QWidget& form);
+[[nodiscard]] QMdiSubWindow* ErfRahmen(const QWidget& form);
 // The room the grid's shown columns and rows need, in pixels.
 [[nodiscard]] QSize GridInhalt(const CGridKern& gitter);
