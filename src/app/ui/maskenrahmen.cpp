@@ -634,7 +634,13 @@ bool MaskenClientBauen(CChildFrame& rahmen)
         return false;
     }
     if (form != nullptr && leiste.formZu) form->OnHideForm();
-    if (untForm != nullptr && leiste.formZu) untForm->OnHideForm();
+    // In Light mode the lesson window shows no form at all: its row has no
+    // height and cannot be pulled open.
+    if (untForm != nullptr && CProgModus::IsLightModus()) {
+        untForm->hide();
+    } else if (untForm != nullptr && leiste.formZu) {
+        untForm->OnHideForm();
+    }
     if (namen != nullptr && leiste.formZu) namen->OnHideForm();
     // The lesson window's element box stands in the place of 32069.
     if (CToolBarEx* bar = rahmen.GetToolBar(); bar != nullptr && untForm != nullptr) {

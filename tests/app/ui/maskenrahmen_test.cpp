@@ -28,6 +28,7 @@
 #include "document/hdoc.h"
 #include "input/ui/erfform.h"
 #include "input/ui/namen.h"
+#include "input/ui/unterrform.h"
 #include "model/daten.h"
 #include "support/datenbankrecorder.h"
 #include "support/datenschule.h"
@@ -172,6 +173,41 @@ TEST_F(MaskenRahmenTest, ALessonMaskTakesTheViewCommandsExceptWhileComparing)
     SetPeriodenZahl(1);
     rahmen->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// In Light mode a lesson window's form has no room at all; otherwise it
+// stands above the grid.
+TEST_F(MaskenRahmenTest, ALessonWindowInLightModeShowsNoForm)
+{
+    CMainFrame frame(*umfeld.app);
+    const auto oeffnen = [&frame](bool light) {
+        CProgModus::SetLightModus(light);
+        CMask0& maske = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kUn));
+        const bool offen = MaskenFensterOeffnen(maske);
+        CProgModus::SetLightModus(false);
+        EXPECT_TRUE(offen);
+        QApplication::processEvents();
+        return qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
+    };
+    frame.resize(1400, 1000);
+    frame.show();
+    for (const bool light : {false, true}) {
+        CChildFrame* rahmen = oeffnen(light);
+        ASSERT_NE(rahmen, nullptr);
+        auto* form = rahmen->findChild<CUnterrForm*>();
+        ASSERT_NE(form, nullptr);
+        QApplication::processEvents();
+        const int hoehe = rahmen->findChild<QSplitter*>()->sizes().front();
+        if (light) {
+            EXPECT_TRUE(form->isHidden());
+            EXPECT_EQ(hoehe, 0);
+        } else {
+            EXPECT_FALSE(form->isHidden());
+            EXPECT_GT(hoehe, 0);
+        }
+        rahmen->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The overviews of the saved views open by their menu commands with their
