@@ -72,7 +72,7 @@ void CDaten::CreateDefaultElements()
         if (liste == nullptr || liste->GetSize() > 0) continue;
         std::unique_ptr<CElement> platzhalter = CElListe::NewElement(*art);
         if (platzhalter == nullptr) continue;
-        platzhalter->m_nFlags1 |= kPlatzhalterFlag;
+        platzhalter->m_nFlags2 |= kPlatzhalterFlag;
         platzhalter->m_strName = kPlatzhalterName;
         liste->Add(std::move(platzhalter));
     }

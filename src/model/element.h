@@ -49,6 +49,7 @@ public:
     // Flag byte 2.
     static constexpr std::uint8_t kGeloescht = 0x01;
     static constexpr std::uint8_t kInaktiv = 0x02;  // not counted by CElListe::CountAktive
+    // 0x04: a placeholder element (kPlatzhalterFlag, model/standardelemente.h).
 
     static constexpr std::int32_t kFaktorEins = 100000;
     static constexpr std::size_t kFaktorTextLaenge = 9;

@@ -10,9 +10,10 @@ class CElListe;
 
 // The short name of a placeholder element.
 inline constexpr const char* kPlatzhalterName = ".";
-// Bit 0 of flag byte 1: the element is a placeholder (no flag letter of
-// the element record stores it).
-inline constexpr unsigned kPlatzhalterFlag = 0x01;
+// A bit of flag byte 2 that no record stores: the element is a
+// placeholder. Bit 0 of flag byte 1 is the element's own colours: a
+// placeholder marked there showed its texts black on black.
+inline constexpr unsigned kPlatzhalterFlag = 0x04;
 
 // Removes and destroys every element of the list whose short name is "."
 // (the current elements forget it first); returns the number of elements

@@ -56,7 +56,7 @@ void CMaske::BuildZeilen(int flags)
         std::unique_ptr<CElement> platzhalter = CElListe::NewElement(m_cArt);
         if (platzhalter != nullptr) {
             platzhalter->m_strName = kPlatzhalterName;
-            platzhalter->m_nFlags1 |= kPlatzhalterFlag;
+            platzhalter->m_nFlags2 |= kPlatzhalterFlag;
             m_pListe->Add(std::move(platzhalter));
         }
     }

@@ -4,6 +4,7 @@
 
 #include "base/wochentag.h"
 #include "model/daten.h"
+#include "model/element.h"
 #include "model/schuljahr.h"
 #include "model/standardelemente.h"
 #include "model/untliste.h"
@@ -27,7 +28,9 @@ protected:
         int anzahl = 0;
         for (const auto& element : Liste(art).Elemente()) {
             if (element->m_strName == ".") {
-                EXPECT_NE(element->m_nFlags1 & kPlatzhalterFlag, 0U);
+                EXPECT_NE(element->m_nFlags2 & kPlatzhalterFlag, 0U);
+                // No own colours: the masks draw it black on white.
+                EXPECT_EQ(element->m_nFlags1 & CElement::kEigeneFarben, 0U);
                 ++anzahl;
             }
         }
