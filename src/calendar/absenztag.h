@@ -19,10 +19,14 @@ struct CAbsenzTag {
     // Kind letter of the absent element ('K' class, 'L' teacher, 'R' room);
     // 0 without element.
     [[nodiscard]] char GetArt() const;
-    // Gap: the substitutions of the periods that join or leave the entry
-    // follow once the substitution records are built.
-    void SetErsteStunde(int stunde) { m_nErsteStunde = static_cast<std::uint8_t>(stunde); }
-    void SetLetzteStunde(int stunde) { m_nLetzteStunde = static_cast<std::uint8_t>(stunde); }
+    // The first and last period of the absence on the day. A period that
+    // leaves the entry detaches its substitutions from the entry and the
+    // absence; a period that joins collects the absence's substitutions of
+    // the day held for it. The substitution planning defines them, which
+    // owns the substitutions.
+    void SetErsteStunde(int stunde);
+    void SetLetzteStunde(int stunde);
+    void SetStunden(int erste, int letzte);
 
     std::vector<CVertretung*> m_Vertretungen;  // not owned
     std::uint8_t m_nFlags = 0;

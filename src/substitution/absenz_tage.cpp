@@ -2,6 +2,7 @@
 // calendar day, with the absence's periods on that day.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "calendar/absenztag.h"
 #include "calendar/kalender.h"
@@ -28,22 +29,27 @@ void CAbsenz::BuildTage(int erster, int letzter, int optionen)
     CKalender& kalender = TheKalender();
     const int stunden = StundenProTag();
     for (int tag = erster; tag <= letzter; ++tag) {
+        const int erste = tag == m_Von.GetTag() ? m_nStundeVon : 1;
+        const int letzte = tag == m_Bis.GetTag() ? m_nStundeBis : stunden;
         CAbsenzTag* eintrag = GetTag(tag);
-        if (eintrag == nullptr) {
+        if (eintrag != nullptr) {
+            eintrag->SetStunden(erste, letzte);
+        } else {
             CKalTag* kalTag = kalender.GetTag(tag);
             // Outside the calendar (it answers with its first day).
             if (kalTag == nullptr || kalTag->m_Datum.GetTag() != tag) continue;
             auto neu = std::make_unique<CAbsenzTag>();
             neu->m_pTag = kalTag;
             neu->m_pAbsenz = this;
+            // A fresh entry holds no substitutions yet.
+            neu->m_nErsteStunde = static_cast<std::uint8_t>(erste);
+            neu->m_nLetzteStunde = static_cast<std::uint8_t>(letzte);
             eintrag = neu.get();
             m_Tage.push_back(std::move(neu));
             kalTag->m_AbsenzTage.push_back(eintrag);
         }
         eintrag->m_pElement = m_pElement;
         eintrag->m_bZeitraum = IstImZeitraum();
-        eintrag->SetErsteStunde(tag == m_Von.GetTag() ? m_nStundeVon : 1);
-        eintrag->SetLetzteStunde(tag == m_Bis.GetTag() ? m_nStundeBis : stunden);
         // Gap: making the missing substitutions of the entry's periods
         // comes with computing substitutions from absences; a refresh
         // collects the ones held.

@@ -21,6 +21,7 @@
 #include "substitution/tavero.h"
 #include "substitution/veranstaltung.h"
 #include "substitution/verlegung.h"
+#include "values/levtrkonto.h"
 
 void CTavero::Rebuild()
 {
@@ -161,35 +162,9 @@ std::vector<CTavero::SMenuePunkt> CTavero::ContextMenu(bool infoModus)
 
 void CTavero::GetZaehlBereich(int& von, int& bis) const
 {
-    const CDatum tag = TheKalender().m_AktDatum;
-    switch (m_nZaehlZeitraum) {
-        case 0: von = bis = tag.GetTag(); break;
-        case 1: {
-            CDatum anfang = tag;
-            anfang.ToWochenAnfang();
-            von = anfang.GetTag();
-            bis = von + 6;
-            break;
-        }
-        case 2: {
-            // From the first of the month to the day before the next first.
-            const int monat = tag.GetYmd() / 100;
-            const int folgemonat = monat % 100 == 12 ? (monat / 100 + 1) * 100 + 1 : monat + 1;
-            CDatum erster;
-            erster.Set(monat * 100 + 1, 1);
-            CDatum naechster;
-            naechster.Set(folgemonat * 100 + 1, 1);
-            von = erster.GetTag();
-            bis = naechster.GetTag() - 1;
-            break;
-        }
-        default: {
-            CSchuljahrBasis& sj = AktuellesSchuljahr();
-            von = sj.GetBeginn().GetTag();
-            bis = sj.GetEnde().GetTag();
-            break;
-        }
-    }
+    // The counting periods 0 day, 1 week, 2 month, else school year are the
+    // account periods one further on.
+    KontoZeitraum(m_nZaehlZeitraum + 1, TheKalender().m_AktDatum.GetTag(), von, bis);
 }
 
 void CTavero::SetZaehlBereich(int von, int bis)

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ascizeilen.h"
@@ -326,6 +328,68 @@ TEST_F(VtrZaehlerTest, AbsenceDaysCollectAndReleaseTheirSubstitutions)
     EXPECT_EQ(absenz.GetTag(mittwoch), nullptr);
     EXPECT_TRUE(drin.m_aAbsenzen.empty());
     EXPECT_EQ(davor.m_aAbsenzen.size(), 1U);
+}
+
+}  // namespace
+
+namespace {
+
+// A change of the first or last period of an absence's day: the periods
+// leaving the entry give up their substitutions (they no longer carry the
+// absence), the periods joining bring the absence's substitutions held for
+// them.
+TEST_F(VtrZaehlerTest, TheEntryPeriodsTakeAndReleaseTheirSubstitutions)
+{
+    CTavero& tavero = TheTavero();
+    CAbsenz& absenz = EingegebeneAbsenz(m_Schule.hugo, 20240904, 20240904, 3, 6);
+    const CDatum mittwoch = testenv::Datum(20240904);
+    std::vector<CVertretung*> vertretungen;  // by period 1-8, all of the absence
+    for (int stunde = 1; stunde <= 8; ++stunde) {
+        vertretungen.push_back(&tavero.NeueVertretung(mittwoch, stunde));
+        vertretungen.back()->AddAbsenz(absenz.m_nNummer);
+    }
+    CVertretung& fremd = tavero.NeueVertretung(mittwoch, 2);  // of no absence
+    CVertretung& geloescht = tavero.NeueVertretung(mittwoch, 1);
+    geloescht.AddAbsenz(absenz.m_nNummer);
+    geloescht.Setze(CVertretung::kEntfernt, true);
+    absenz.Commit();
+
+    // The periods of the entry's substitutions and of those carrying the absence.
+    const auto stunden = [&] {
+        std::vector<int> imEintrag;
+        for (const CVertretung* v : absenz.GetTag(mittwoch.GetTag())->m_Vertretungen) imEintrag.push_back(v->m_nStunde);
+        std::sort(imEintrag.begin(), imEintrag.end());
+        std::vector<int> mitAbsenz;
+        for (const CVertretung* v : vertretungen) {
+            if (!v->m_aAbsenzen.empty()) mitAbsenz.push_back(v->m_nStunde);
+        }
+        return std::pair{imEintrag, mitAbsenz};
+    };
+    using Stunden = std::vector<int>;
+    EXPECT_EQ(stunden(), std::pair(Stunden{3, 4, 5, 6}, Stunden{1, 2, 3, 4, 5, 6, 7, 8}));
+
+    struct Schritt {
+        const char* was;
+        bool von;  // SetStundeVon, else SetStundeBis
+        int stunde;
+        Stunden imEintrag;
+        Stunden mitAbsenz;
+    };
+    const Schritt schritte[] = {
+        {"first period earlier", true, 1, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"last period at the end of the day", false, 8, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"first period later", true, 4, {4, 5, 6, 7, 8}, {4, 5, 6, 7, 8}},
+        {"last period earlier", false, 6, {4, 5, 6}, {4, 5, 6}},
+        // The released substitutions stay released.
+        {"first period back", true, 2, {4, 5, 6}, {4, 5, 6}},
+        {"one period", false, 2, {}, {}},
+    };
+    for (const Schritt& schritt : schritte) {
+        EXPECT_TRUE(schritt.von ? absenz.SetStundeVon(schritt.stunde) : absenz.SetStundeBis(schritt.stunde)) << schritt.was;
+        EXPECT_EQ(stunden(), std::pair(schritt.imEintrag, schritt.mitAbsenz)) << schritt.was;
+    }
+    EXPECT_TRUE(fremd.m_aAbsenzen.empty());
+    EXPECT_EQ(geloescht.m_aAbsenzen.size(), 1U);
 }
 
 }  // namespace
