@@ -332,6 +332,24 @@ bool CUFolgKern::Wegnehmen()
     return true;
 }
 
+bool CUFolgKern::WegnehmenMitStunden()
+{
+    const int stunden = m_pFolge->m_nGleichzeitig;
+    const bool weg = Wegnehmen();
+    if (m_cArt == '2') {
+        UpdateStunden();
+        if (stunden != m_pFolge->m_nGleichzeitig) CheckAlleStunden();
+    }
+    return weg;
+}
+
+bool CUFolgKern::EntfTaste()
+{
+    if (m_pFolge == nullptr || m_pUnt == nullptr) return false;
+    if (CDbTabUser::CheckEdit(m_pFolge, CDb::kAktionUntGruppe, 0, 2) == 0) return false;
+    return WegnehmenMitStunden();
+}
+
 bool CUFolgKern::Loeschen()
 {
     if (m_pFolge == nullptr || CDbTabUser::CheckRecht(GetRecht(), 0) == 0) return false;
@@ -358,13 +376,7 @@ bool CUFolgKern::ZelleGeaendert(int zeile, int spalte, const std::string& text, 
     if (text.empty()) {
         if (spalte < ErsteUntSpalte()) return false;
         m_pUnt = ZellUnt(zeile, spalte);
-        const int stunden = m_pFolge->m_nGleichzeitig;
-        const bool weg = Wegnehmen();
-        if (m_cArt == '2') {
-            UpdateStunden();
-            if (stunden != m_pFolge->m_nGleichzeitig) CheckAlleStunden();
-        }
-        return weg;
+        return WegnehmenMitStunden();
     }
     if (spalte == 0) {
         if (ZeilenFolge(zeile) == nullptr && NeueUFolg() == nullptr) return false;

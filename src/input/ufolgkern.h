@@ -89,6 +89,10 @@ public:
     bool CheckAddUnt(CUnt& unt);
     // "Wegnehmen": the current lesson leaves the current sequence.
     bool Wegnehmen();
+    // The Delete key in the grid: when the current sequence may be edited,
+    // its current lesson leaves it; the hours of a simultaneous sequence
+    // follow and are checked when they changed. False when nothing left.
+    bool EntfTaste();
     // "Löschen": the current sequence gets its deleted flag; its lessons
     // lose their sequence flags.
     bool Loeschen();
@@ -134,6 +138,7 @@ private:
     void Aufnehmen(CUnt& unt);
     void Geaendert(CUntFolg& folge, int modus) const;
     void SyncDatenOrder();
+    bool WegnehmenMitStunden();
 
     char m_cArt;
     std::vector<CUntFolg*> m_apFolgen;

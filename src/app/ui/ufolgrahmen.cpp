@@ -64,6 +64,7 @@ bool CChildFrameUfolg::OnCreateClient()
         return false;
     }
     m_pForm->SetPanes(gridZeiger, lupeZeiger);
+    m_pForm->SetDokument(&GetDocument(), [this](std::uint32_t hint) { OnLayoutHint(hint); });
     setWindowTitle(QtText(LinguaText(kUFolgTitel, 1)));
     return true;
 }

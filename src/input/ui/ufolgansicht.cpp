@@ -15,7 +15,11 @@
 #include "base/texttabelle.h"
 #include "base/ui/kleinedialoge.h"
 #include "base/ui/qttext.h"
+#include "document/hdoc.h"
+#include "grid/gridcodes.h"
+#include "grid/spaltenlayout.h"
 #include "grid/ui/vsflexgrid.h"
+#include "model/daten.h"
 #include "model/element.h"
 #include "model/fa.h"
 #include "model/kla.h"
@@ -28,8 +32,7 @@
 namespace {
 
 constexpr int kSpaltenBreite = 500;  // twips
-constexpr int kNameBreite = 1200;
-constexpr int kStundenBreite = 700;  // "Block" and "Wst" readable
+constexpr std::string_view kUFolgAbschnitt = "UNTFOLGE";
 constexpr std::uint32_t kFarbeSumme = 0xDCDCDC;
 
 QString UFolgText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
@@ -99,7 +102,36 @@ CUFolgForm::CUFolgForm(bool gleichzeitig, QWidget* parent)
     connect(m_pAnzeige, &QButtonGroup::idClicked, this, &CUFolgForm::SetAnzeige);
 }
 
-CUFolgForm::~CUFolgForm() = default;
+CUFolgForm::~CUFolgForm()
+{
+    if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
+}
+
+void CUFolgForm::SetDokument(CHDoc* doc, std::function<void(std::uint32_t)> layoutHinweis)
+{
+    if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
+    m_pDoc = doc;
+    m_fnLayoutHinweis = std::move(layoutHinweis);
+    if (m_pDoc != nullptr) m_pDoc->AddView(this);
+}
+
+void CUFolgForm::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/)
+{
+    if ((hint & kHintAktUnt) != 0) {
+        CUnt* akt = TheDaten().m_pAktUnt;
+        if (akt == nullptr) return;
+        if (m_Kern.m_pFolge == nullptr || m_Kern.m_pFolge->IndexOf(akt) < 0) {
+            m_Kern.m_pUnt = akt;
+            Aktualisieren();
+        }
+    }
+    if (m_fnLayoutHinweis) m_fnLayoutHinweis(hint);
+}
+
+void CUFolgForm::AktUntMelden()
+{
+    if (m_pDoc != nullptr) m_pDoc->UpdateAllViews(this, kHintAktUnt);
+}
 
 void CUFolgForm::SetPanes(CUFolgGrid* grid, CUFolgLupe* lupe)
 {
@@ -169,7 +201,20 @@ CUFolgGrid::CUFolgGrid(CUFolgForm& form, QWidget* parent) : QWidget(parent), m_r
     m_pGrid = new CVSFlexGrid(this);
     layout->addWidget(m_pGrid);
     m_pGrid->SetEditable(2);
+    CSpaltenLayout(std::string(kUFolgAbschnitt)).Load(kBreiten, m_aReihenfolge, m_aBreite, -1);
+    const std::array<int, kBreiten> vorgabe{kNameBreite, kStundenBreite, kUntBreite};
+    for (std::size_t i = 0; i < m_aBreite.size(); ++i) {
+        if (m_aBreite[i] < 0) m_aBreite[i] = vorgabe[i];
+    }
     CVSFlexGrid& g = *m_pGrid;
+    connect(&g, &CVSFlexGrid::nachGroesse, this, [this](int, int spalte) { OnGroesse(spalte); });
+    // Delete outside an edit takes the current lesson out of its sequence.
+    connect(&g, &CVSFlexGrid::tasteRunter, this, [this](short& taste, short) {
+        if (taste != grid::kTasteEntf || m_pGrid->Editor() != nullptr) return;
+        if (!m_rForm.Kern().EntfTaste()) return;
+        taste = 0;
+        m_rForm.AllesNeu();
+    });
     connect(&g, &CVSFlexGrid::vorBearbeiten, this, [this](int zeile, int spalte, bool& abbrechen) {
         if (m_rForm.Kern().IstSummenZelle(spalte)) abbrechen = true;
         m_strVorher = m_pGrid->GetTextMatrix(zeile, spalte);
@@ -206,10 +251,37 @@ CUFolgGrid::CUFolgGrid(CUFolgForm& form, QWidget* parent) : QWidget(parent), m_r
         } else {
             m_rForm.Aktualisieren();
         }
+        if (m_rForm.Kern().m_pUnt != nullptr) m_rForm.AktUntMelden();
     });
 }
 
-CUFolgGrid::~CUFolgGrid() = default;
+CUFolgGrid::~CUFolgGrid()
+{
+    CSpaltenLayout(std::string(kUFolgAbschnitt)).Save(kBreiten, m_aReihenfolge, m_aBreite);
+}
+
+int CUFolgGrid::SpaltenBreite(int spalte) const
+{
+    if (spalte == 0) return m_aBreite[kBreiteName];
+    if (spalte < m_rForm.Kern().ErsteUntSpalte()) return m_aBreite[kBreiteStunden];
+    return m_aBreite[kBreiteUnt];
+}
+
+// A user-sized lesson column sets the width of every lesson column.
+void CUFolgGrid::OnGroesse(int spalte)
+{
+    if (spalte < 0) return;
+    const int breite = m_pGrid->GetColWidth(spalte);
+    const int erste = m_rForm.Kern().ErsteUntSpalte();
+    if (spalte == 0) {
+        m_aBreite[kBreiteName] = breite;
+    } else if (spalte < erste) {
+        m_aBreite[kBreiteStunden] = breite;
+    } else {
+        m_aBreite[kBreiteUnt] = breite;
+        for (int s = erste; s < m_pGrid->GetCols(); ++s) m_pGrid->SetColWidth(s, breite);
+    }
+}
 
 void CUFolgGrid::Rebuild()
 {
@@ -225,7 +297,7 @@ void CUFolgGrid::Rebuild()
     g.SetFixedRows(1);
     g.SetFixedCols(1);
     for (int s = 0; s < kern.SpaltenZahl(); ++s) {
-        g.SetColWidth(s, s == 0 ? kNameBreite : s < kern.ErsteUntSpalte() ? kStundenBreite : kSpaltenBreite);
+        g.SetColWidth(s, SpaltenBreite(s));
         g.SetTextMatrix(0, s, kern.KopfText(s));
     }
     for (int z = 1; z < kern.ZeilenZahl(); ++z) FillRow(z);

@@ -6,13 +6,23 @@
 // spare row that makes a new sequence) and the lesson list CUFolgLupe (the
 // lessons of the current sequence). The form owns the rules (CUFolgKern)
 // that the other two panes share.
+//
+// The form follows the program's current lesson (document hint 1); the
+// grid keeps its three column widths (name, hours or block, every lesson
+// column) under "UNTFOLGE" of the views settings; the Delete key in the
+// grid takes the current lesson out of its sequence.
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include <QWidget>
 
+#include "document/hdocansicht.h"
 #include "input/ufolgkern.h"
 
+class CHDoc;
 class CVSFlexGrid;
 class QButtonGroup;
 class QComboBox;
@@ -21,13 +31,27 @@ class QPushButton;
 class CUFolgGrid;
 class CUFolgLupe;
 
-class CUFolgForm final : public QWidget {
+class CUFolgForm final : public QWidget, public IHDocAnsicht {
     Q_OBJECT
 public:
+    static constexpr std::uint32_t kHintAktUnt = 0x1;
+
     // The kind shown first: simultaneous lessons when asked, else the
     // fixed subject sequences.
     explicit CUFolgForm(bool gleichzeitig, QWidget* parent = nullptr);
     ~CUFolgForm() override;
+    CUFolgForm(const CUFolgForm&) = delete;
+    CUFolgForm& operator=(const CUFolgForm&) = delete;
+
+    // The document whose updates the form follows; every update it does not
+    // end early goes on to `layoutHinweis` (the frame's layout handling).
+    void SetDokument(CHDoc* doc, std::function<void(std::uint32_t)> layoutHinweis);
+    // Hint 1: a program current lesson outside the current sequence becomes
+    // the form's current lesson; without one the update ends.
+    void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
+    // The grid made a lesson the program's current one: the other views
+    // hear of it.
+    void AktUntMelden();
 
     void SetPanes(CUFolgGrid* grid, CUFolgLupe* lupe);
     [[nodiscard]] CUFolgKern& Kern() { return m_Kern; }
@@ -49,6 +73,8 @@ public:
 
 private:
     CUFolgKern m_Kern;
+    CHDoc* m_pDoc = nullptr;
+    std::function<void(std::uint32_t)> m_fnLayoutHinweis;
     CUFolgGrid* m_pGrid = nullptr;
     CUFolgLupe* m_pLupe = nullptr;
     QComboBox* m_pArt = nullptr;
@@ -63,18 +89,30 @@ private:
 class CUFolgGrid final : public QWidget {
     Q_OBJECT
 public:
+    // The column widths of the views settings; a first opening gets these.
+    static constexpr int kNameBreite = 1200;  // twips
+    static constexpr int kStundenBreite = 700;
+    static constexpr int kUntBreite = 500;
+
     explicit CUFolgGrid(CUFolgForm& form, QWidget* parent = nullptr);
     ~CUFolgGrid() override;
+    CUFolgGrid(const CUFolgGrid&) = delete;
+    CUFolgGrid& operator=(const CUFolgGrid&) = delete;
 
     void Rebuild();
     [[nodiscard]] CVSFlexGrid& Grid() const { return *m_pGrid; }
 
 private:
+    enum Breite { kBreiteName, kBreiteStunden, kBreiteUnt, kBreiten };
     void FillRow(int zeile);
+    [[nodiscard]] int SpaltenBreite(int spalte) const;
+    void OnGroesse(int spalte);
 
     CUFolgForm& m_rForm;
     CVSFlexGrid* m_pGrid = nullptr;
     std::string m_strVorher;  // the cell's text when its edit began
+    std::array<int, kBreiten> m_aBreite{kNameBreite, kStundenBreite, kUntBreite};
+    std::array<int, kBreiten> m_aReihenfolge{0, 1, 2};
     bool m_bBeschaeftigt = false;
 };
 

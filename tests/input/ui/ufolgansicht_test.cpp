@@ -13,12 +13,16 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "base/happ.h"
 #include "base/ui/kleinedialoge.h"
 
+#include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
+#include "model/daten.h"
 #include "input/ui/ufolgansicht.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
+#include "support/ansichtseinstellungen_umgebung.h"
 #include "support/fixture.h"
 #include "support/folgschule.h"
 #include "support/testenv.h"
@@ -30,22 +34,40 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        folgschule::NeuerUnt(21, 3, {m_Schule.k1a});
-        folgschule::NeuerUnt(22, 2, {m_Schule.k1b});
+        m_pApp = AnsichtenApp("ufolgansicht");
+        m_pU21 = &folgschule::NeuerUnt(21, 3, {m_Schule.k1a});
+        m_pU22 = &folgschule::NeuerUnt(22, 2, {m_Schule.k1b});
         m_pForm = std::make_unique<CUFolgForm>(false);
-        m_pGrid = std::make_unique<CUFolgGrid>(*m_pForm);
         m_pLupe = std::make_unique<CUFolgLupe>(*m_pForm);
+        NeuesGrid();
+    }
+    void TearDown() override
+    {
+        TheDaten().m_pAktUnt = nullptr;
+        m_pLupe.reset();
+        m_pGrid.reset();
+        m_pForm.reset();
+        m_pApp.reset();
+        SchulTest::TearDown();
+    }
+    // A grid pane as a new opening makes it (the old one saves its widths).
+    void NeuesGrid()
+    {
+        m_pGrid.reset();
+        m_pGrid = std::make_unique<CUFolgGrid>(*m_pForm);
         m_pForm->SetPanes(m_pGrid.get(), m_pLupe.get());
         m_pGrid->resize(600, 200);
         m_pGrid->show();
         QApplication::processEvents();
     }
-    void TearDown() override
+    void Entf()
     {
-        m_pLupe.reset();
-        m_pGrid.reset();
-        m_pForm.reset();
-        SchulTest::TearDown();
+        CVSFlexGrid& g = Gitter();
+        QKeyEvent runter(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(&g.SichtFuer(1), &runter);
+        QKeyEvent hoch(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(&g.SichtFuer(1), &hoch);
+        QApplication::processEvents();
     }
     CVSFlexGrid& Gitter() { return m_pGrid->Grid(); }
     void Tippe(int zeile, int spalte, const char* text)
@@ -62,6 +84,9 @@ protected:
         QApplication::processEvents();
     }
 
+    std::unique_ptr<CHApp> m_pApp;
+    CUnt* m_pU21 = nullptr;
+    CUnt* m_pU22 = nullptr;
     std::unique_ptr<CUFolgForm> m_pForm;
     std::unique_ptr<CUFolgGrid> m_pGrid;
     std::unique_ptr<CUFolgLupe> m_pLupe;
@@ -126,6 +151,112 @@ TEST_F(UFolgAnsichtTest, DoubleClickRenamesUnderTheRenameRules)
     umbenennen("Neu");
     EXPECT_EQ(Gitter().GetTextMatrix(1, 0), "Neu");
     EXPECT_EQ(geoeffnet, 2);
+}
+
+TEST_F(UFolgAnsichtTest, DeleteKeyTakesTheCurrentLessonOutOfItsSequence)
+{
+    CUntFolg& folge = folgschule::NeueFolge("A", '3', {m_pU21, m_pU22});
+    m_pForm->AllesNeu();
+    // On the name cell there is no current lesson: nothing goes.
+    Gitter().ZelleWaehlen(1, 0);
+    Entf();
+    EXPECT_EQ(folge.GetCount(), 2);
+
+    Gitter().ZelleWaehlen(1, 2);
+    QApplication::processEvents();
+    ASSERT_EQ(m_pForm->Kern().m_pUnt, m_pU21);
+    // While the cell is being edited the key belongs to the editor.
+    Gitter().EditCell();
+    Entf();
+    EXPECT_EQ(folge.GetCount(), 2);
+    ASSERT_NE(Gitter().Editor(), nullptr);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Gitter().Editor(), &escape);
+    QApplication::processEvents();
+    ASSERT_EQ(Gitter().Editor(), nullptr);
+
+    Entf();
+    ASSERT_EQ(folge.GetCount(), 1);
+    EXPECT_EQ(folge.m_apUnterrichte[0], m_pU22);
+    EXPECT_EQ(Gitter().GetTextMatrix(1, 2), "22");
+    EXPECT_EQ(Gitter().GetTextMatrix(1, 1), "2");  // the sum follows
+    EXPECT_EQ(m_pLupe->Grid().GetTextMatrix(1, 0), "22");
+}
+
+TEST_F(UFolgAnsichtTest, DeleteKeyInSimultaneousLessonsLowersTheHours)
+{
+    m_pForm->ArtListe()->setCurrentText(QStringLiteral("Gleichzeitiger Unterricht"));
+    CUntFolg& folge = folgschule::NeueFolge("S", '2', {m_pU22, m_pU21});
+    folge.m_nGleichzeitig = 2;
+    m_pForm->AllesNeu();
+    Gitter().ZelleWaehlen(1, 2);
+    QApplication::processEvents();
+    Entf();
+    ASSERT_EQ(folge.GetCount(), 1);
+    EXPECT_EQ(folge.m_nGleichzeitig, 2);  // 21 has three hours left alone
+    Gitter().ZelleWaehlen(1, 2);
+    QApplication::processEvents();
+    Entf();
+    EXPECT_EQ(folge.GetCount(), 0);
+    EXPECT_EQ(folge.m_nGleichzeitig, 0);
+}
+
+TEST_F(UFolgAnsichtTest, ColumnWidthsAreKeptForTheNextOpening)
+{
+    folgschule::NeueFolge("A", '3', {m_pU21});
+    m_pForm->AllesNeu();
+    CVSFlexGrid& g = Gitter();
+    EXPECT_EQ(g.GetColWidth(0), CUFolgGrid::kNameBreite);
+    EXPECT_EQ(g.GetColWidth(1), CUFolgGrid::kStundenBreite);
+    EXPECT_EQ(g.GetColWidth(4), CUFolgGrid::kUntBreite);
+    g.SetColWidth(0, 1500);
+    emit g.nachGroesse(0, 0);
+    g.SetColWidth(1, 650);
+    emit g.nachGroesse(0, 1);
+    // One sized lesson column sizes them all.
+    g.SetColWidth(3, 900);
+    emit g.nachGroesse(0, 3);
+    for (int s = 2; s < g.GetCols(); ++s) EXPECT_EQ(g.GetColWidth(s), 900) << s;
+
+    NeuesGrid();
+    CVSFlexGrid& neu = Gitter();
+    EXPECT_EQ(neu.GetColWidth(0), 1500);
+    EXPECT_EQ(neu.GetColWidth(1), 650);
+    EXPECT_EQ(neu.GetColWidth(neu.GetCols() - 1), 900);
+    // Weekly sequences have no hours column: column 1 is a lesson column.
+    m_pForm->ArtListe()->setCurrentText(QStringLiteral("Wochenfolge"));
+    EXPECT_EQ(neu.GetColWidth(1), 900);
+}
+
+TEST_F(UFolgAnsichtTest, FormFollowsTheProgramsCurrentLesson)
+{
+    CHDoc doc;
+    std::vector<std::uint32_t> layout;
+    m_pForm->SetDokument(&doc, [&layout](std::uint32_t hint) { layout.push_back(hint); });
+    folgschule::NeueFolge("A", '3', {m_pU21});
+    m_pForm->AllesNeu();
+    Gitter().ZelleWaehlen(1, 2);
+    QApplication::processEvents();
+    ASSERT_EQ(m_pForm->Kern().m_pUnt, m_pU21);
+    EXPECT_EQ(TheDaten().m_pAktUnt, m_pU21);
+    EXPECT_TRUE(layout.empty());  // the form sent the hint, others hear it
+
+    // A lesson of the current sequence stays where the grid put it.
+    doc.UpdateAllViews(nullptr, CUFolgForm::kHintAktUnt);
+    EXPECT_EQ(m_pForm->Nummer()->text(), QStringLiteral("21"));
+    // One outside it becomes the form's lesson.
+    TheDaten().m_pAktUnt = m_pU22;
+    doc.UpdateAllViews(nullptr, CUFolgForm::kHintAktUnt);
+    EXPECT_EQ(m_pForm->Kern().m_pUnt, m_pU22);
+    EXPECT_EQ(m_pForm->Nummer()->text(), QStringLiteral("22"));
+    // Without a current lesson the update ends before the layout handling.
+    TheDaten().m_pAktUnt = nullptr;
+    doc.UpdateAllViews(nullptr, CUFolgForm::kHintAktUnt);
+    doc.UpdateAllViews(nullptr, 0x40);
+    const std::uint32_t akt = CUFolgForm::kHintAktUnt;
+    EXPECT_EQ(layout, (std::vector<std::uint32_t>{akt, akt, 0x40}));
+    EXPECT_EQ(m_pForm->Nummer()->text(), QStringLiteral("22"));
+    m_pForm->SetDokument(nullptr, {});
 }
 
 }  // namespace
