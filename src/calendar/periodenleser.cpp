@@ -202,6 +202,9 @@ void CPeriodenLeser::BuildUntPerioden()
         // The lesson list holds the active period's copy; the others are
         // kept outside its walks.
         CUnt* kopie = static_cast<int>(p) == verw.m_nAktivIndex ? liste.Add(std::move(unt)) : liste.AddKopie(std::move(unt));
+        // The table keeps the number as read; clashes with other tables are
+        // settled once all are read.
+        if (tabelle->m_nNummer == 0) tabelle->m_nNummer = kopie->m_nNummer;
         tabelle->SetUnt(kopie, static_cast<int>(p));
         gelesen = true;
     }

@@ -31,6 +31,7 @@
 #include "model/periodendatei.h"
 #include "model/schuljahr.h"
 #include "model/untfolg.h"
+#include "model/untperioden.h"
 #include "model/untsaetze.h"
 #include "model/vertretungsdatei.h"
 #include "model/zeitraster.h"
@@ -216,8 +217,6 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         // The first group record after the model sections: the data read so
         // far are rebuilt once, then the students' course choices find their
         // lessons.
-        // Gap: the period lessons are renumbered first once the substitution
-        // planning's renumbering is there.
         RebuildAfterRead(doc);
     }
     if (tag == "0D") {
@@ -302,6 +301,9 @@ void RebuildAfterRead(CHDoc& /*doc*/)
 {
     CLeseZustand& zustand = TheLeseZustand();
     const bool erstesMal = !zustand.m_bNeuAufgebaut;
+    // Period lesson copies whose numbers clash get their own before the
+    // model is rebuilt.
+    if (erstesMal) RenumberPeriodLessons();
     RebuildAfterRead();
     zustand.m_bNeuAufgebaut = true;
     // The students' course choices find their lessons once per file, also

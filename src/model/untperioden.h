@@ -23,6 +23,16 @@ struct CUntPerioden {
     // Clear flags.
     static constexpr int kKopienLoeschen = 0x01;
 
+    // The first number a clashing table gets after reading a data file, and
+    // the least one after loading from the database.
+    static constexpr int kErsteLeseNummer = 9000;
+    static constexpr int kErsteDbNummer = 9001;
+
+    // After loading from the database: every table whose number an earlier
+    // table holds (or that has none) gets a number above the highest in use,
+    // at least 9001; every copy takes its table's number.
+    static void MakeNumbersUnique();
+
     CUntPerioden() = default;
     // A table of one empty entry per period.
     explicit CUntPerioden(int perioden) : m_apKopien(static_cast<std::size_t>(perioden > 0 ? perioden : 0)) {}
@@ -57,6 +67,12 @@ struct CUntPerioden {
     std::int32_t m_nDbNummer = 0;   // database number of all copies
     std::uint8_t m_nFlags = 0;
 };
+
+// After reading a data file, before the model is rebuilt: every table whose
+// number an earlier table holds (or that has none) gets the first free number
+// from 9000 upwards, so that the copies' numbers are distinct over all
+// periods; every copy takes its table's number.
+void RenumberPeriodLessons();
 
 // FindUntPerioden flags.
 inline constexpr int kUntPerZweitNr = 0x02;  // compare the second key

@@ -29,6 +29,7 @@
 #include "model/periodenverw.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "model/untperioden.h"
 #include "support/testenv.h"
 
 namespace {
@@ -303,6 +304,37 @@ TEST_F(PeriodenDateiTest, ThreePeriodsComeBackAndStoreTheSameBytes)
     EXPECT_EQ(TheUntListe().GetUnt(1)->m_apKla[0]->m_strName, "1b");
 
     EXPECT_EQ(Schreiben(), erste);
+}
+
+TEST_F(PeriodenDateiTest, PeriodLessonsWhoseNumbersClashGetTheirOwnFromNineThousand)
+{
+    DreiPerioden();
+    // The third lesson (period 3 only) carries the number of the first, and
+    // a lesson 9000 exists already.
+    CUntPerioden& dritte = *ThePeriodenVerw().m_apUntPerioden[2];
+    dritte.m_nNummer = 1;
+    dritte.GetUnt(2)->m_nNummer = 1;
+    CUntPerioden& vierte = *ThePeriodenVerw().m_apUntPerioden[1];
+    vierte.m_nNummer = 9000;
+    for (int p : {0, 1}) vierte.GetUnt(p)->m_nNummer = 9000;
+    WieGeladen();
+    const std::string erste = Schreiben();
+
+    LesenOhnePerioden(erste);
+    const CPeriodenVerw& verw = ThePeriodenVerw();
+    ASSERT_EQ(verw.m_apUntPerioden.size(), 3U);
+    // The first table of a number and the tables without clash keep theirs.
+    EXPECT_EQ(verw.m_apUntPerioden[0]->m_nNummer, 1);
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(verw.m_apUntPerioden[0]->GetUnt(p)->m_nNummer, 1) << p;
+    EXPECT_EQ(verw.m_apUntPerioden[1]->m_nNummer, 9000);
+    EXPECT_EQ(verw.m_apUntPerioden[1]->GetUnt(1)->m_nNummer, 9000);
+    // The clashing one takes the first free number from 9000 up.
+    EXPECT_EQ(verw.m_apUntPerioden[2]->m_nNummer, 9001);
+    ASSERT_NE(verw.m_apUntPerioden[2]->GetUnt(2), nullptr);
+    EXPECT_EQ(verw.m_apUntPerioden[2]->GetUnt(2)->m_nStunden, 4);
+    EXPECT_EQ(verw.m_apUntPerioden[2]->GetUnt(2)->m_nNummer, 9001);
+    EXPECT_EQ(GetUntPer(1, 2), verw.m_apUntPerioden[0]->GetUnt(2));
+    EXPECT_EQ(GetUntPer(9001, 2), verw.m_apUntPerioden[2]->GetUnt(2));
 }
 
 TEST_F(PeriodenDateiTest, ALessonLineLongerThanEightHundredCharactersComesBackWhole)

@@ -183,4 +183,86 @@ TEST_F(UntPeriodenTest, ClearWithFlagOneDestroysEachCopyOnce)
     EXPECT_EQ(m_Liste.Kopien().size(), 1U);  // the copy no period names any more
 }
 
+// Three tables: lesson 5 twice (the second with copies in periods 1 and 2),
+// lesson 9000 once, and a lesson 9001 outside the tables.
+struct ZahlenSchule {
+    CUntPerioden* erste;
+    CUntPerioden* zweite;
+    CUntPerioden* dritte;
+};
+
+TEST_F(UntPeriodenTest, ClashingTableNumbersAreMadeUniqueAfterLoading)
+{
+    const auto schule = [&] {
+        ZahlenSchule z{};
+        z.erste = &Tabelle(0);
+        z.erste->SetUnt(&Neu(5), 0);
+        z.zweite = &Tabelle(5);
+        z.zweite->SetUnt(m_Liste.AddKopie(std::make_unique<CUnt>()), 1);
+        z.zweite->SetUnt(m_Liste.AddKopie(std::make_unique<CUnt>()), 2);
+        for (int p : {1, 2}) z.zweite->GetUnt(p)->m_nNummer = 5;
+        z.dritte = &Tabelle(9000);
+        z.dritte->SetUnt(&Neu(9000), 0);
+        Neu(9001);
+        return z;
+    };
+    struct Fall {
+        const char* name;
+        void (*nummerieren)();
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        // From 9000 up, over the numbers in use.
+        {"data file", &RenumberPeriodLessons, 9002},
+        // Above the highest in use, at least 9001.
+        {"database", &CUntPerioden::MakeNumbersUnique, 9002},
+    };
+    for (const Fall& fall : faelle) {
+        m_Verw.m_apUntPerioden.clear();
+        m_Liste.DeleteAll();
+        const ZahlenSchule z = schule();
+        fall.nummerieren();
+        // The first table of a number and the tables without clash keep theirs.
+        EXPECT_EQ(z.erste->m_nNummer, 5) << fall.name;
+        EXPECT_EQ(z.erste->GetUnt(0)->m_nNummer, 5) << fall.name;
+        EXPECT_EQ(z.dritte->m_nNummer, 9000) << fall.name;
+        // Every copy of the clashing table takes its new number.
+        EXPECT_EQ(z.zweite->m_nNummer, fall.erwartet) << fall.name;
+        EXPECT_EQ(z.zweite->GetUnt(1)->m_nNummer, fall.erwartet) << fall.name;
+        EXPECT_EQ(z.zweite->GetUnt(2)->m_nNummer, fall.erwartet) << fall.name;
+        EXPECT_EQ(FindUntPerioden(fall.erwartet, 0), z.zweite) << fall.name;
+    }
+}
+
+TEST_F(UntPeriodenTest, LowNumbersGetTheFirstFreeFromNineThousandOrAtLeastNineThousandOne)
+{
+    for (const bool datenbank : {false, true}) {
+        m_Verw.m_apUntPerioden.clear();
+        m_Liste.DeleteAll();
+        std::vector<CUntPerioden*> tabellen;
+        for (int i = 0; i < 3; ++i) {
+            tabellen.push_back(&Tabelle(3));
+            tabellen.back()->SetUnt(m_Liste.AddKopie(std::make_unique<CUnt>()), i);
+            tabellen.back()->GetUnt(i)->m_nNummer = 3;
+        }
+        if (datenbank) {
+            CUntPerioden::MakeNumbersUnique();
+        } else {
+            RenumberPeriodLessons();
+        }
+        const int erste = datenbank ? 9001 : 9000;
+        EXPECT_EQ(tabellen[0]->m_nNummer, 3);
+        EXPECT_EQ(tabellen[1]->m_nNummer, erste);
+        EXPECT_EQ(tabellen[2]->m_nNummer, erste + 1);
+        EXPECT_EQ(tabellen[2]->GetUnt(2)->m_nNummer, erste + 1);
+    }
+    // With one period there are no tables to number.
+    SetPeriodenZahl(1);
+    m_Verw.m_apUntPerioden.clear();
+    Tabelle(4);
+    Tabelle(4);
+    RenumberPeriodLessons();
+    EXPECT_EQ(m_Verw.m_apUntPerioden[1]->m_nNummer, 4);
+}
+
 }  // namespace
