@@ -85,6 +85,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"absenzgruende", {}, 30080},
     SRundgangSchritt{"alias", {}, 30065},
     SRundgangSchritt{"stundentafeln", {}, 30034},
+    SRundgangSchritt{"unterrichtsfolgen", {}, 30026},
 };
 // clang-format on
 
