@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,7 +89,9 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
     Kopfzeile();
     m_pGitter->SetRows(2);
     if (const CMask0* def = maske.GetMask0()) m_Layout = LupeLayoutLesen(def->m_aTexte);
-    connect(m_pGitter, &CVSFlexGrid::vorBearbeiten, this, [this](int zeile, int spalte, bool& abbrechen) {
+    SpaltenOrdnen();
+    connect(m_pGitter, &CVSFlexGrid::vorBearbeiten, this, [this](int zeile, int gitterSpalte, bool& abbrechen) {
+        const int spalte = LS(gitterSpalte);
         CMaskeUnt* m = Maske();
         // The check box of the empty last row makes no line.
         if (m == nullptr || m->IsVergleich() || spalte == kLupeFrage || spalte == kLupeNummer ||
@@ -100,13 +103,14 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
         // Kind and type choose from their tables, the reason from those of
         // the line's type.
         if (spalte == kLupeArt || spalte == kLupeTyp || spalte == kLupeGrund) {
-            const std::string typ(Getrimmt(m_pGitter->GetTextMatrix(zeile, kLupeTyp)));
+            const std::string typ(Getrimmt(m_pGitter->GetTextMatrix(zeile, GS(kLupeTyp))));
             m_pGitter->SetComboList(LupeAuswahlListe(spalte, typ.empty() ? 'n' : typ.front()));
         }
     });
-    connect(m_pGitter, &CVSFlexGrid::pruefeBearbeitung, this, [this](int zeile, int spalte, bool& abbrechen) {
+    connect(m_pGitter, &CVSFlexGrid::pruefeBearbeitung, this, [this](int zeile, int gitterSpalte, bool& abbrechen) {
+        const int spalte = LS(gitterSpalte);
         const std::string text = m_pGitter->GetEditText();
-        if (text != m_pGitter->GetTextMatrix(zeile, spalte) && m_pUnt != nullptr &&
+        if (text != m_pGitter->GetTextMatrix(zeile, GS(spalte)) && m_pUnt != nullptr &&
             CDbTabUser::CheckEdit(*m_pUnt, CDb::kAktionUnt, 0, 2) == 0) {
             abbrechen = true;
             return;
@@ -118,23 +122,24 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
     });
     // Element names are completed while they are typed.
     connect(m_pGitter, &CVSFlexGrid::tasteBearbeiten, this, [this](int, int spalte, short& taste, short) {
-        const char art = LupeSpaltenArt(spalte);
+        const char art = LupeSpaltenArt(LS(spalte));
         if (art != ' ') m_pGitter->OnKeyPressEdit(art, &taste, -1);
     });
     connect(m_pGitter, &CVSFlexGrid::abgelegt, this, [this](const QMimeData*, int&, short, short, float, float) {
-        OnDrop(m_pGitter->GetMouseRow(), m_pGitter->GetMouseCol());
+        OnDrop(m_pGitter->GetMouseRow(), LS(m_pGitter->GetMouseCol()));
     });
     // A double click fits the current column to its texts.
     connect(m_pGitter, &CVSFlexGrid::doppelklick, this, [this] {
-        const int spalte = m_pGitter->GetCol();
+        const int spalte = LS(m_pGitter->GetCol());
         if (spalte <= kLupeNummer) return;
-        m_pGitter->AutoSize(spalte, spalte);
-        m_Layout.breite[static_cast<std::size_t>(spalte)] = m_pGitter->GetColWidth(spalte);
+        m_pGitter->AutoSize(GS(spalte), GS(spalte));
+        m_Layout.breite[static_cast<std::size_t>(spalte)] = m_pGitter->GetColWidth(GS(spalte));
     });
     // Column 0 keeps its width; the others note theirs.
-    connect(m_pGitter, &CVSFlexGrid::nachGroesse, this, [this](int, int spalte) {
-        if (spalte == kLupeNummer) m_pGitter->SetColWidth(kLupeNummer, kSpalte0Breite);
-        else if (spalte > 0 && spalte < kLupeSpalten) m_Layout.breite[static_cast<std::size_t>(spalte)] = m_pGitter->GetColWidth(spalte);
+    connect(m_pGitter, &CVSFlexGrid::nachGroesse, this, [this](int, int gitterSpalte) {
+        const int spalte = LS(gitterSpalte);
+        if (spalte == kLupeNummer) m_pGitter->SetColWidth(GS(kLupeNummer), kSpalte0Breite);
+        else if (spalte > 0 && spalte < kLupeSpalten) m_Layout.breite[static_cast<std::size_t>(spalte)] = m_pGitter->GetColWidth(GS(spalte));
     });
     m_fnMenue = [](QMenu& menue, const QPoint& punkt) {
         const QAction* gewaehlt = menue.exec(punkt);
@@ -144,8 +149,8 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
     connect(m_pGitter, &CVSFlexGrid::mausHoch, this, [this](short taste, short, float, float) {
         if (taste == 2 && m_pGitter->GetMouseRow() == 0) OnKontextMenue(QCursor::pos());
     });
-    KopfTippsAnbinden(*m_pGitter, [](int zeile, int spalte) {
-        return zeile == 0 && EinstellungLupe("ToolTips", 1) != 0 ? LupeTippText(spalte, LupeBranTexte()) : std::string();
+    KopfTippsAnbinden(*m_pGitter, [this](int zeile, int spalte) {
+        return zeile == 0 && EinstellungLupe("ToolTips", 1) != 0 ? LupeTippText(LS(spalte), LupeBranTexte()) : std::string();
     });
     // Leaving the pane writes pending edits back and checks the lines.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
@@ -161,8 +166,9 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
             OnDeaktiviert();
         }
     });
-    connect(m_pGitter, &CVSFlexGrid::nachBearbeiten, this, &CUntLupe::OnAfterEdit);
-    connect(m_pGitter, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int zeile, int spalte) {
+    connect(m_pGitter, &CVSFlexGrid::nachBearbeiten, this, [this](int zeile, int spalte) { OnAfterEdit(zeile, LS(spalte)); });
+    connect(m_pGitter, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int zeile, int gitterSpalte) {
+        const int spalte = LS(gitterSpalte);
         CMaskeUnt* m = Maske();
         if (m == nullptr || m_bFuellt) return;
         const int feld = LupeSpaltenFeld(spalte);
@@ -175,7 +181,7 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
         constexpr short kEntf = 46;
         if (taste != kEntf || m_pGitter->Editor() != nullptr) return;
         const int zeile = m_pGitter->GetRow();
-        const int spalte = m_pGitter->GetCol();
+        const int spalte = LS(m_pGitter->GetCol());
         if (zeile < 1 || spalte < 1 || Maske() == nullptr || Maske()->IsVergleich()) return;
         m_strAlt = ZellText(zeile, spalte);
         SetZellText(zeile, spalte, "");
@@ -183,7 +189,12 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
     });
     // Rows are dragged by their number; the empty last row stays last, and
     // the comparison is read-only.
-    m_pGitter->SetExplorerBar(grid::kKopfZeilenZiehen);
+    // Columns are dragged by their heading into another order (not the
+    // line number); the order is kept with the layout.
+    m_pGitter->SetExplorerBar(grid::kKopfZeilenZiehen | grid::kKopfSpaltenZiehen);
+    connect(m_pGitter, &CVSFlexGrid::nachSpaltenZug, this, [this](int spalte, int& position) {
+        SpalteVerschoben(std::span<int>(m_Layout.position), kLupeSpalten, spalte, position);
+    });
     connect(m_pGitter, &CVSFlexGrid::vorZeilenZug, this, [this](int zeile, int& position) {
         const int letzte = m_pGitter->GetRows() - 1;
         const CMaskeUnt* m = Maske();
@@ -206,6 +217,41 @@ CUntLupe::~CUntLupe()
     }
 }
 
+int CUntLupe::GS(int spalte) const
+{
+    return spalte >= 0 && spalte < kLupeSpalten ? m_Layout.position[static_cast<std::size_t>(spalte)] : spalte;
+}
+
+int CUntLupe::LS(int gitterSpalte) const
+{
+    const auto* stelle = std::find(m_Layout.position.begin(), m_Layout.position.end(), gitterSpalte);
+    return stelle != m_Layout.position.end() ? static_cast<int>(stelle - m_Layout.position.begin()) : gitterSpalte;
+}
+
+void CUntLupe::SpaltenOrdnen()
+{
+    // A stored order that is no arrangement of the columns (a column twice,
+    // the line number moved) falls back to the natural order.
+    std::array<bool, kLupeSpalten> belegt{};
+    bool gueltig = m_Layout.position[0] == 0;
+    for (const int p : m_Layout.position) {
+        if (p < 0 || p >= kLupeSpalten || belegt[static_cast<std::size_t>(p)]) gueltig = false;
+        else belegt[static_cast<std::size_t>(p)] = true;
+    }
+    if (!gueltig) m_Layout.position = CLupeLayout().position;
+    // The grid holds the columns in their natural order: each goes to its
+    // place from the left.
+    std::array<int, kLupeSpalten> jetzt{};
+    for (int i = 0; i < kLupeSpalten; ++i) jetzt[static_cast<std::size_t>(i)] = i;
+    for (int ziel = 1; ziel < kLupeSpalten; ++ziel) {
+        const auto logisch = static_cast<std::size_t>(LS(ziel));
+        const int von = jetzt[logisch];
+        if (von == ziel) continue;
+        m_pGitter->SetColPosition(von, ziel);
+        SpalteVerschoben(std::span<int>(jetzt), kLupeSpalten, von, ziel);
+    }
+}
+
 CMaskeUnt* CUntLupe::Maske() const { return m_pLebt.expired() ? nullptr : m_pMaske; }
 
 bool CUntLupe::DarfAendern() const
@@ -221,11 +267,11 @@ void CUntLupe::Kopfzeile()
     if (m_pGitter->GetRows() < 1) m_pGitter->SetRows(1);
     const bool bran = LupeBranTexte();
     for (int spalte = 0; spalte < kLupeSpalten; ++spalte) {
-        m_pGitter->SetTextMatrix(0, spalte, LupeKopfText(spalte, bran));
-        m_pGitter->SetColAlignment(spalte, grid::kLinks);
+        m_pGitter->SetTextMatrix(0, GS(spalte), LupeKopfText(spalte, bran));
+        m_pGitter->SetColAlignment(GS(spalte), grid::kLinks);
     }
-    m_pGitter->SetColDataType(kLupeFix, grid::kTypBool);
-    m_pGitter->SetColWidth(kLupeNummer, kSpalte0Breite);
+    m_pGitter->SetColDataType(GS(kLupeFix), grid::kTypBool);
+    m_pGitter->SetColWidth(GS(kLupeNummer), kSpalte0Breite);
 }
 
 void CUntLupe::SpaltenAnwenden()
@@ -233,10 +279,10 @@ void CUntLupe::SpaltenAnwenden()
     const bool light = CProgModus::IsLightModus();
     for (int spalte = 1; spalte < kLupeSpalten; ++spalte) {
         const auto i = static_cast<std::size_t>(spalte);
-        m_pGitter->SetColHidden(spalte, !m_Layout.sichtbar[i] || (light && LightVerborgen(spalte)));
-        if (m_Layout.breite[i] != CLupeLayout::kNichtGesetzt) m_pGitter->SetColWidth(spalte, m_Layout.breite[i]);
+        m_pGitter->SetColHidden(GS(spalte), !m_Layout.sichtbar[i] || (light && LightVerborgen(spalte)));
+        if (m_Layout.breite[i] != CLupeLayout::kNichtGesetzt) m_pGitter->SetColWidth(GS(spalte), m_Layout.breite[i]);
     }
-    m_pGitter->SetColWidth(kLupeNummer, kSpalte0Breite);
+    m_pGitter->SetColWidth(GS(kLupeNummer), kSpalte0Breite);
 }
 
 void CUntLupe::SpalteUmschalten(int befehl)
@@ -278,7 +324,7 @@ void CUntLupe::Reload(int /*vergleich*/, int nurEigene)
     if (m == nullptr || m_pUnt == nullptr || m_pUnt->IsGeloescht() || m->GetPuffer() == nullptr) {
         m_pGitter->SetRows(1);
         m_pGitter->SetRows(2);
-        for (int spalte = 0; spalte < kLupeSpalten; ++spalte) m_pGitter->SetTextMatrix(1, spalte, "");
+        for (int spalte = 0; spalte < kLupeSpalten; ++spalte) m_pGitter->SetTextMatrix(1, GS(spalte), "");
         m_bFuellt = false;
         return;
     }
@@ -308,7 +354,7 @@ void CUntLupe::Reload(int /*vergleich*/, int nurEigene)
         std::array<int, kLupeSpalten> reihenfolge{};
         for (int spalte = 0; spalte < kLupeSpalten; ++spalte) {
             const auto i = static_cast<std::size_t>(spalte);
-            m_Layout.breite[i] = spalte == kLupeNummer ? kSpalte0Breite : m_pGitter->GetColWidth(spalte);
+            m_Layout.breite[i] = spalte == kLupeNummer ? kSpalte0Breite : m_pGitter->GetColWidth(GS(spalte));
             reihenfolge[i] = m_Layout.position[i];
         }
         CSpaltenLayout("UNT_LUPE").Save(kLupeSpalten, reihenfolge, m_Layout.breite);
@@ -324,15 +370,15 @@ void CUntLupe::SchreibeZeile(int zeile, const CLupeZeile& texte)
 
 std::string CUntLupe::ZellText(int zeile, int spalte) const
 {
-    if (spalte == kLupeFix && zeile >= 1) return m_pGitter->GetCellCheckedAt(zeile, spalte) == grid::kHakenGesetzt ? "x" : " ";
-    return m_pGitter->GetTextMatrix(zeile, spalte);
+    if (spalte == kLupeFix && zeile >= 1) return m_pGitter->GetCellCheckedAt(zeile, GS(spalte)) == grid::kHakenGesetzt ? "x" : " ";
+    return m_pGitter->GetTextMatrix(zeile, GS(spalte));
 }
 
 void CUntLupe::SetZellText(int zeile, int spalte, const std::string& text)
 {
-    m_pGitter->SetTextMatrix(zeile, spalte, text);
+    m_pGitter->SetTextMatrix(zeile, GS(spalte), text);
     if (spalte == kLupeFix && zeile >= 1) {
-        m_pGitter->SetCellPropertyAt(grid::Zelle::Haken, zeile, spalte,
+        m_pGitter->SetCellPropertyAt(grid::Zelle::Haken, zeile, GS(spalte),
                                      Getrimmt(text) == "x" ? grid::kHakenGesetzt : grid::kHakenLeer);
     }
 }
@@ -351,12 +397,12 @@ void CUntLupe::Fuellen()
     m_pGitter->SetRows(n + 2);
     for (int i = 0; i < n; ++i) {
         SchreibeZeile(i + 1, LupeZeileTexte(*puffer.GetZeile(i), i + 1));
-        m_pGitter->SetCellPropertyAt(grid::Zelle::Hintergrund, i + 1, kLupeFrage, static_cast<int>(kFrageFarbe));
+        m_pGitter->SetCellPropertyAt(grid::Zelle::Hintergrund, i + 1, GS(kLupeFrage), static_cast<int>(kFrageFarbe));
     }
     SchreibeZeile(n + 1, CLupeZeile{});
     const bool listen = TheDaten().m_bStammdatComboBoxes != 0;
     for (const int spalte : {kLupeLehrer, kLupeFach, kLupeRaum, kLupeStammraum}) {
-        m_pGitter->SetColComboList(spalte, listen ? ElementComboListText(LupeSpaltenArt(spalte), 1) : std::string());
+        m_pGitter->SetColComboList(GS(spalte), listen ? ElementComboListText(LupeSpaltenArt(spalte), 1) : std::string());
     }
     // An open coupling dialog offers the lesson shown.
     if (CKoppelnDlg* dialog = CKoppelnDlg::Offen()) dialog->TakeAktUnt();
@@ -410,9 +456,9 @@ void CUntLupe::VglZelleMarkieren(int zeile, int spalte, std::uint32_t farbe)
     const CMaskeUnt& m = *Maske();
     // As text colour, or as back colour under the standard text colour;
     // bold when the comparison asks for it.
-    m_pGitter->SetCellPropertyAt(m.m_bHintergrund ? grid::Zelle::Hintergrund : grid::Zelle::Vordergrund, zeile, spalte,
+    m_pGitter->SetCellPropertyAt(m.m_bHintergrund ? grid::Zelle::Hintergrund : grid::Zelle::Vordergrund, zeile, GS(spalte),
                                  static_cast<int>(farbe));
-    if (m.m_bFett) m_pGitter->SetCellPropertyAt(grid::Zelle::Fett, zeile, spalte, 1);
+    if (m.m_bFett) m_pGitter->SetCellPropertyAt(grid::Zelle::Fett, zeile, GS(spalte), 1);
 }
 
 void CUntLupe::HideZeilen()
@@ -445,7 +491,7 @@ void CUntLupe::OnAfterEdit(int zeile, int spalte)
     if (LupeSpaltenArt(spalte) != ' ' || spalte == kLupeArt || spalte == kLupeTyp || spalte == kLupeGrund) {
         neu = LupeAuswahlName(neu);
         if (spalte == kLupeTyp && neu.size() > 1) neu.resize(1);
-        m_pGitter->SetTextMatrix(zeile, spalte, neu);
+        m_pGitter->SetTextMatrix(zeile, GS(spalte), neu);
     }
     if (neu == std::string(Getrimmt(m_strAlt))) return;
     if (!DarfAendern()) {
@@ -455,24 +501,24 @@ void CUntLupe::OnAfterEdit(int zeile, int spalte)
     // The line texts obey the region's rules.
     if ((spalte == kLupeText || spalte == kLupeText2) &&
         CheckRegionalRule(spalte == kLupeText ? 12636 : 12690, neu, m_pUnt) == 0) {
-        m_pGitter->SetTextMatrix(zeile, spalte, m_strAlt);
+        m_pGitter->SetTextMatrix(zeile, GS(spalte), m_strAlt);
         neu = std::string(Getrimmt(m_strAlt));
     }
     m_bGeaendert = true;
     if (LupeSpaltenArt(spalte) != ' ') {
         if (!PruefeElement(spalte, neu)) {
-            m_pGitter->SetTextMatrix(zeile, spalte, m_strAlt);
+            m_pGitter->SetTextMatrix(zeile, GS(spalte), m_strAlt);
         } else {
-            m_pGitter->SetTextMatrix(zeile, spalte, spalte == kLupeKlassen ? KlassenText(neu) : neu);
+            m_pGitter->SetTextMatrix(zeile, GS(spalte), spalte == kLupeKlassen ? KlassenText(neu) : neu);
             ElementFolgen(zeile, spalte, neu);
             m_strAlt = neu;
         }
     }
     if (zeile == m_pGitter->GetRows() - 1) {
         m_pGitter->SetRows(zeile + 2);
-        m_pGitter->SetTextMatrix(zeile, kLupeNummer, std::to_string(zeile));
+        m_pGitter->SetTextMatrix(zeile, GS(kLupeNummer), std::to_string(zeile));
         SchreibeZeile(zeile + 1, CLupeZeile{});
-        for (int z = 1; z <= zeile; ++z) m_pGitter->SetCellPropertyAt(grid::Zelle::Hintergrund, z, kLupeFrage, static_cast<int>(kFrageFarbe));
+        for (int z = 1; z <= zeile; ++z) m_pGitter->SetCellPropertyAt(grid::Zelle::Hintergrund, z, GS(kLupeFrage), static_cast<int>(kFrageFarbe));
     }
     WriteBack(0);
 }
@@ -481,25 +527,25 @@ void CUntLupe::ElementFolgen(int zeile, int spalte, const std::string& neu)
 {
     CMaskeUnt& m = *Maske();
     // The element's own room fills an empty room or home-room cell.
-    if (const auto [ziel, raum] = LupeVorgabeRaum(spalte, neu); ziel > 0 && Getrimmt(m_pGitter->GetTextMatrix(zeile, ziel)).empty()) {
-        m_pGitter->SetTextMatrix(zeile, ziel, raum);
+    if (const auto [ziel, raum] = LupeVorgabeRaum(spalte, neu); ziel > 0 && Getrimmt(m_pGitter->GetTextMatrix(zeile, GS(ziel))).empty()) {
+        m_pGitter->SetTextMatrix(zeile, GS(ziel), raum);
     }
     if (spalte == kLupeLehrer) {
         const auto* le = static_cast<const CLe*>(neu.empty() ? nullptr : TheDaten().FindElement(neu, "L", 0));
         bool doppelt = false;
         for (int z = 1; z < m_pGitter->GetRows(); ++z) {
-            if (z != zeile && !neu.empty() && m_pGitter->GetTextMatrix(z, kLupeLehrer) == neu) doppelt = true;
+            if (z != zeile && !neu.empty() && m_pGitter->GetTextMatrix(z, GS(kLupeLehrer)) == neu) doppelt = true;
         }
         if (doppelt && !m_bDroppt && !IsLePlatzhalter(le)) {
             m_pFragen->lehrerDoppelt.Ask(kLehrerDoppelt);
         }
         // A real teacher ends the line's second-teacher mark; a placeholder
         // keeps the position open and the mark with it.
-        if (!IsLePlatzhalter(le)) m_pGitter->SetTextMatrix(zeile, kLupeFrage, "");
+        if (!IsLePlatzhalter(le)) m_pGitter->SetTextMatrix(zeile, GS(kLupeFrage), "");
     }
     if (spalte == kLupeRaum || spalte == kLupeStammraum) {
         const auto raum = [this, zeile](int s) -> const CRaum* {
-            const std::string name(Getrimmt(m_pGitter->GetTextMatrix(zeile, s)));
+            const std::string name(Getrimmt(m_pGitter->GetTextMatrix(zeile, GS(s))));
             return static_cast<const CRaum*>(name.empty() ? nullptr : TheDaten().FindElement(name, "R", 0));
         };
         const CRaum* a = raum(kLupeRaum);

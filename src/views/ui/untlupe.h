@@ -93,6 +93,12 @@ public:
 
 private:
     [[nodiscard]] CMaskeUnt* Maske() const;
+    // The grid holds the columns in the user's order: GS gives the grid
+    // column of a pane column, LS the pane column of a grid column.
+    [[nodiscard]] int GS(int spalte) const;
+    [[nodiscard]] int LS(int gitterSpalte) const;
+    // Moves the grid's columns into the layout's order.
+    void SpaltenOrdnen();
     // The lesson may be changed: the edit guard and the lesson's right.
     [[nodiscard]] bool DarfAendern() const;
     void Fuellen();

@@ -53,7 +53,7 @@ bool CUntLupe::SetElementInZelle(const CElement* element, int zeile, int spalte,
         if (spalte < 0) return false;
     }
     // The callers store the cell as an edit, which writes the lines back.
-    m_pGitter->SetTextMatrix(zeile, spalte,
+    m_pGitter->SetTextMatrix(zeile, GS(spalte),
                              spalte == kLupeKlassen && !klassenText.empty() ? std::string(klassenText) : element->m_strName);
     return true;
 }
@@ -68,9 +68,9 @@ void CUntLupe::ZeilenFuellen(int zeile, int spalte, const std::vector<const CEle
     for (const CElement* element : elemente) {
         if (element == nullptr || LupeSpaltenArt(spalte) != element->m_cArt) continue;
         if (ziel >= m_pGitter->GetRows()) break;
-        m_strAlt = m_pGitter->GetTextMatrix(ziel, spalte);
+        m_strAlt = m_pGitter->GetTextMatrix(ziel, GS(spalte));
         m_pGitter->SetRow(ziel);
-        m_pGitter->SetCol(spalte);
+        m_pGitter->SetCol(GS(spalte));
         SetElementInZelle(element, ziel, spalte, false, {});
         OnAfterEdit(ziel, spalte);
         ++ziel;
@@ -90,7 +90,7 @@ void CUntLupe::OnDrop(int zeile, int spalte)
         // a cell of its kind of the lesson shown.
         const CElement* element = TheAnsichtenVerw().m_pDragElement;
         if (element == nullptr || m_pUnt == nullptr || LupeSpaltenArt(spalte) != element->m_cArt || !DarfAendern()) return;
-        m_strAlt = m_pGitter->GetTextMatrix(zeile, spalte);
+        m_strAlt = m_pGitter->GetTextMatrix(zeile, GS(spalte));
         SetElementInZelle(element, zeile, spalte, false, {});
         OnAfterEdit(zeile, spalte);
         return;
@@ -125,9 +125,9 @@ void CUntLupe::OnDrop(int zeile, int spalte)
     if (zeile < m_pGitter->GetRows() - 1) {
         // A line: the classes column takes every dragged name, another
         // column the first element of its kind.
-        m_strAlt = m_pGitter->GetTextMatrix(zeile, spalte);
+        m_strAlt = m_pGitter->GetTextMatrix(zeile, GS(spalte));
         m_pGitter->SetRow(zeile);
-        m_pGitter->SetCol(spalte);
+        m_pGitter->SetCol(GS(spalte));
         if (spalte == kLupeKlassen) {
             std::string namen;
             for (const auto& [objekt, name] : drag->GetObjects()) namen += name + ",";
@@ -147,7 +147,7 @@ bool CUntLupe::LehrerVorschlag()
     const int zeile = m_pGitter->GetRow();
     if (m == nullptr || m->IsVergleich() || m_pUnt == nullptr || !DarfAendern()) return false;
     m->m_nLehrerPos = 0;
-    const std::string name = zeile >= 1 ? LupeAuswahlName(m_pGitter->GetTextMatrix(zeile, kLupeLehrer)) : std::string();
+    const std::string name = zeile >= 1 ? LupeAuswahlName(m_pGitter->GetTextMatrix(zeile, GS(kLupeLehrer))) : std::string();
     if (CElement* le = name.empty() ? nullptr : TheDaten().FindElement(name, "L", 0)) {
         m->m_nLehrerPos = m_pUnt->FindElementPos(le, 'L', 0);
     }

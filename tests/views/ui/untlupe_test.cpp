@@ -354,6 +354,40 @@ TEST_F(UntLupeTest, TheColumnMenuTogglesAColumnAndTheMaskKeepsTheLayout)
     EXPECT_EQ(lupe->Gitter().GetColWidth(kLupeNummer), 400);
 }
 
+TEST_F(UntLupeTest, AColumnDraggedToAnotherPlaceKeepsItsFieldAndItsPlace)
+{
+    CVSFlexGridEx& g = lupe->Gitter();
+    const std::string textKopf = Zelle(0, kLupeText);
+    // The line number stays first; the text column goes before the teacher.
+    EXPECT_FALSE(g.SpalteZiehen(kLupeText, 0));
+    ASSERT_TRUE(g.SpalteZiehen(kLupeText, 1));
+    EXPECT_EQ(Zelle(0, 1), textKopf);
+    // Typed into the moved column, the line's text changes, not its teacher;
+    // a name typed into the teacher's new place is checked as a teacher.
+    ASSERT_TRUE(gittertippen::Tippen(g, 1, 1, "Gruppe B"));
+    EXPECT_EQ(unt->m_aKoppZeilen[0].m_strText1, "Gruppe B");
+    EXPECT_EQ(LineLe(*unt, 0), m_Schule.hugo);
+    ASSERT_TRUE(gittertippen::Tippen(g, 2, kLupeLehrer + 1, "Schmidt"));
+    EXPECT_EQ(LineLe(*unt, 1), m_Schule.schmidt);
+    EXPECT_EQ(unt->m_aKoppZeilen[1].m_strText1, "");
+    // The Delete key empties the field of the moved column.
+    g.ZelleWaehlen(1, 1);
+    short entf = 46;
+    emit g.tasteHoch(entf, 0);
+    EXPECT_EQ(unt->m_aKoppZeilen[0].m_strText1, "");
+    // A new pane of the mask shows the columns in the dragged order.
+    teiler.reset();
+    Oeffnen();
+    EXPECT_EQ(Zelle(0, 1), textKopf);
+    EXPECT_EQ(Zelle(2, kLupeLehrer + 1), "Schmidt");
+    // An order with a column twice is no order: the natural one is used.
+    teiler.reset();
+    maske->GetMask0()->m_aTexte[1] = std::string(2 * kLupeSpalten, '0').replace(2, 4, "0101");
+    Oeffnen();
+    EXPECT_EQ(Zelle(2, kLupeLehrer), "Schmidt");
+    EXPECT_EQ(Zelle(0, kLupeText), textKopf);
+}
+
 TEST_F(UntLupeTest, ThePaneFitsItsSplitterRowToItsLines)
 {
     const std::int32_t vorher = TheDaten().m_bDynamicLoupe;
