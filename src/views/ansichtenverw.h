@@ -20,6 +20,7 @@
 class CAnsicht;
 class CMask0;
 class CWertZeilenLU;
+class ILeVorschlagSicht;
 
 class CAnsichtenVerw : public IMaskenDatei, public IMaskenDienste {
 public:
@@ -124,6 +125,10 @@ public:
     class CElement* m_pDragElement = nullptr;
     // The program-wide element selection of the print and list dialogs.
     CElementPtrListe m_ElementAuswahl;
+    // The current teacher-proposal view, refreshed when the current cell of
+    // a coupling-line pane changes; the view clears it when it goes.
+    // Gap: the proposal view's panes register here once they are built.
+    ILeVorschlagSicht* m_pLeVorschlag = nullptr;
 
     [[nodiscard]] CMask0* GetAktMaske() const { return m_pAktMaske; }
     void SetAktMaske(CMask0* maske) { m_pAktMaske = maske; }

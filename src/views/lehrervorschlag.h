@@ -11,6 +11,14 @@
 class CLe;
 class CUnt;
 
+// The open teacher-proposal view of the lesson windows: it computes its
+// proposals again for the program's current lesson and teacher position.
+class ILeVorschlagSicht {
+public:
+    virtual ~ILeVorschlagSicht() = default;
+    virtual void Aktualisieren() = 0;
+};
+
 // The proposal's two options, kept for the school between two dialogs.
 struct CLeVorschlagOptionen {
     bool bJahreswerte = false;  // "Jahreswerte"

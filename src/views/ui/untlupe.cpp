@@ -35,7 +35,9 @@
 #include "model/unt.h"
 #include "model/untdatenbank.h"
 #include "model/untpuffer.h"
+#include "views/ansichtenverw.h"
 #include "views/editsperre.h"
+#include "views/lehrervorschlag.h"
 #include "views/mask0.h"
 #include "views/maskeunt.h"
 #include "views/untmaskenfragen.h"
@@ -176,6 +178,8 @@ CUntLupe::CUntLupe(CMaskeUnt& maske, QWidget* parent)
         m->m_nPaneZeile = zeile;
         // The element window shows the kind of the column.
         if (const char art = LupeSpaltenArt(spalte); art != ' ') NachrichtAnAlle(kNachrichtElementArt, static_cast<unsigned char>(art), 0);
+        // The open teacher proposal follows the line.
+        if (ILeVorschlagSicht* vorschlag = TheAnsichtenVerw().m_pLeVorschlag) vorschlag->Aktualisieren();
     });
     connect(m_pGitter, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) {
         constexpr short kEntf = 46;

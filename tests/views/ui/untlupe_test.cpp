@@ -33,6 +33,8 @@
 #include "support/untmaskenzustand.h"
 #include "support/vglperiodenschule.h"
 #include "support/vertretungaktiv.h"
+#include "views/ansichtenverw.h"
+#include "views/lehrervorschlag.h"
 #include "views/maskeneinstellungen.h"
 #include "views/maskeunt.h"
 #include "views/ui/grid.h"
@@ -413,8 +415,16 @@ TEST_F(UntLupeTest, ThePaneFitsItsSplitterRowToItsLines)
     TheDaten().m_bDynamicLoupe = vorher;
 }
 
-TEST_F(UntLupeTest, AnElementColumnTellsTheWindowsItsKind)
+TEST_F(UntLupeTest, TheCurrentCellTellsTheWindowsItsKindAndRefreshesTheProposals)
 {
+    struct CVorschlag : ILeVorschlagSicht {
+        int anzahl = 0;
+        void Aktualisieren() override { ++anzahl; }
+    } vorschlag;
+    struct CAngemeldet {
+        explicit CAngemeldet(ILeVorschlagSicht* sicht) { TheAnsichtenVerw().m_pLeVorschlag = sicht; }
+        ~CAngemeldet() { TheAnsichtenVerw().m_pLeVorschlag = nullptr; }
+    } angemeldet(&vorschlag);
     std::vector<std::uintptr_t> arten;
     NachrichtAnAlleFn vorher = SetNachrichtAnAlle([&arten](std::uint32_t message, std::uintptr_t wParam, std::intptr_t) {
         if (message == 0x800C) arten.push_back(wParam);
@@ -425,6 +435,10 @@ TEST_F(UntLupeTest, AnElementColumnTellsTheWindowsItsKind)
     lupe->Gitter().ZelleWaehlen(2, kLupeKlassen);
     SetNachrichtAnAlle(std::move(vorher));
     EXPECT_EQ(arten, (std::vector<std::uintptr_t>{'R', 'K'}));
+    EXPECT_EQ(vorschlag.anzahl, 3);
+    // Filling the pane moves no proposal.
+    lupe->SetUnt(unt, 1);
+    EXPECT_EQ(vorschlag.anzahl, 3);
 }
 
 TEST_F(UntLupeTest, LeavingThePaneWarnsOfLinesWithoutRoomOrWithOneRoomTwice)
