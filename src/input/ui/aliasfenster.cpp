@@ -24,6 +24,7 @@
 #include "model/dokumentaenderung.h"
 #include "model/element.h"
 #include "model/untdatenbank.h"
+#include "views/ansichtenverw.h"
 #include "views/editsperre.h"
 
 namespace {
@@ -266,6 +267,7 @@ CAliasGrid::CAliasGrid(QWidget* parent) : QWidget(parent)
     m_pGitter = new CVSFlexGridEx(this);
     m_pGitter->setObjectName("18000");
     layout->addWidget(m_pGitter);
+    m_pGitter->installEventFilter(this);
     // The order holds the grid column of each of the four columns.
     CSpaltenLayout("ALIAS").Load(kSpalten, m_aPosition, m_aBreite, kStandardBreite);
     // The headings' tips, while tips are switched on.
@@ -352,6 +354,21 @@ void CAliasGrid::FillRows(int flag)
     m_pGitter->SetRowData(AliasAnzahl() + 1, CGridWert());
 }
 
+bool CAliasGrid::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_pGitter && ereignis->type() == QEvent::FocusIn) OnActivateView();
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void CAliasGrid::OnActivateView()
+{
+    TheDaten().m_nHilfeKontext = kHilfeAktiv;
+    // Aliases changed elsewhere (in a mask) since the last fill.
+    // Gap: in database mode the pane also refreshes when the database
+    // newly registers the window with the alias table.
+    if (TheAnsichtenVerw().m_bAliasGeaendert) Refresh(0);
+}
+
 void CAliasGrid::Refresh(int flag)
 {
     m_bFuellen = true;
@@ -377,6 +394,7 @@ void CAliasGrid::Refresh(int flag)
         m_pForm->SetAktuell(nullptr);
         m_pGitter->SetRow(1);
     }
+    TheAnsichtenVerw().m_bAliasGeaendert = false;
     m_bFuellen = false;
 }
 

@@ -102,6 +102,7 @@ class CAliasGrid : public QWidget {
 public:
     static constexpr int kSpalten = 4;
     static constexpr int kStandardBreite = 1200;
+    static constexpr int kHilfeAktiv = 0x10000 + 30065;
 
     // The serial-change dialog as the grid runs it: old value in, old and
     // new value and "Nur Markierte" out; nothing on Cancel.
@@ -121,7 +122,11 @@ public:
     // The aliases of the form's kind in the current period; with flag 1 an
     // alias without elements is flagged deleted (the next fill drops it).
     void FillRows(int flag);
+    // Clears the views' alias-changed flag.
     void Refresh(int flag);
+    // The pane became active: its help topic, and a refresh when aliases
+    // changed elsewhere.
+    void OnActivateView();
     // Writes grid row r (1 to count + 1; the last the template).
     void WriteRow(int zeile);
     [[nodiscard]] CAlias* ZeilenAlias(int zeile) const;
@@ -139,6 +144,7 @@ public:
     SerienDialog m_fnSerienDialog;
 
 private:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void OnVorBearbeiten(int zeile, int spalte);
     void OnNachBearbeiten(int zeile, int spalte);
     void OnPruefen(int zeile, int spalte, bool& abbrechen);

@@ -19,6 +19,7 @@
 #include "base/ui/farbdialog.h"
 #include "base/ui/zeichenfenster.h"
 #include "base/ziehinfo.h"
+#include "base/statusleiste.h"
 #include "grid/spaltenlayout.h"
 #include "base/ui/qttext.h"
 #include "base/winstil.h"
@@ -36,6 +37,7 @@
 #include "model/dokumentaenderung.h"
 #include "model/elliste.h"
 #include "model/kla.h"
+#include "model/modellglobale.h"
 #include "model/stundentafelbilden.h"
 #include "model/sttafel.h"
 #include "model/untdatenbank.h"
@@ -57,6 +59,9 @@ constexpr std::uint32_t kZellHintergrund = 0xFFFFFF;
 
 // The headings of the fixed columns 1 to 5: text number and line.
 constexpr std::array<std::pair<int, int>, 5> kKopf{{{1053, 2}, {1000, 2}, {11051, 2}, {11050, 2}, {41200, 1}}};
+// The field ids of the fixed columns 1 to 5; their help topics follow them.
+constexpr std::array<int, 5> kFeldId{12122, 12117, 12021, 12099, 18392};
+constexpr int kHilfeFeldBasis = 131072;
 
 QString StTafelText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
 
@@ -130,7 +135,13 @@ CErfStTafel::CErfStTafel(CMaske& maske, CGrid* liste, QWidget* parent)
         connect(m_aFarbKnoepfe[i], &QPushButton::clicked, this, [this, i] { OnFarbe(static_cast<int>(i)); });
     }
     std::array<int, 7> reihenfolge{};
-    CSpaltenLayout(std::string(kLayoutAbschnitt)).Load(7, reihenfolge, m_aBreiten, kBreiteStandard);
+    CSpaltenLayout layout{std::string(kLayoutAbschnitt)};
+    layout.Load(7, reihenfolge, m_aBreiten, kBreiteStandard);
+    layout.LoadActive(static_cast<int>(m_aAktiv.size()), m_aAktiv, 0);
+    // The marker and the four line columns are always on; the statistics
+    // column only where its exchange exists.
+    for (int s = 0; s < kSttSpalteEStat; ++s) m_aAktiv[static_cast<std::size_t>(s)] = 1;
+    m_aAktiv[static_cast<std::size_t>(kSttSpalteEStat)] = IstBawu() ? 1 : 0;
     m_aBreiten[0] = kBreiteMarke;
 
     m_pGitter = new CVSFlexGridEx(this);
@@ -177,6 +188,7 @@ CErfStTafel::CErfStTafel(CMaske& maske, CGrid* liste, QWidget* parent)
     connect(&g, &CVSFlexGrid::nachZellwechsel, this, [this](int alteZeile, int alteSpalte, int, int) {
         OnZelleVerlassen(alteZeile, alteSpalte);
         Marken();
+        OnZelleBetreten();
     });
     connect(&g, &CVSFlexGrid::vorSortieren, this, [this](int, short&) {
         const int letzte = m_pGitter->GetRows() - 1;
@@ -227,7 +239,9 @@ CErfStTafel::~CErfStTafel()
             app->WriteSettingString(kLayoutAbschnitt, kFarbSchluessel[i], std::to_string(m_aFarben[i]), 3);
     }
     const std::array<int, 7> reihenfolge{0, 1, 2, 3, 4, 5, 6};
-    CSpaltenLayout(std::string(kLayoutAbschnitt)).Save(7, reihenfolge, m_aBreiten);
+    CSpaltenLayout layout{std::string(kLayoutAbschnitt)};
+    layout.Save(7, reihenfolge, m_aBreiten);
+    layout.SaveActive(static_cast<int>(m_aAktiv.size()), m_aAktiv);
     if (m_pDoc != nullptr && (!m_pLebt.expired() || CHDoc::GetAktuell() == m_pDoc)) m_pDoc->RemoveView(this);
 }
 
@@ -308,7 +322,7 @@ int CErfStTafel::FillGrid()
     // Gap: the statistics column opens the E-Stat properties of its line
     // (ellipsis button, double click) once the E-Stat exchange is built;
     // until then it only shows the values and Delete clears them.
-    g.SetColHidden(kSttSpalteEStat, !IstBawu());
+    g.SetColHidden(kSttSpalteEStat, m_aAktiv[static_cast<std::size_t>(kSttSpalteEStat)] == 0);
     for (std::size_t k = 0; k < m_apKlassen.size(); ++k) {
         const int s = kSttFesteSpalten + static_cast<int>(k);
         g.SetTextMatrix(0, s, m_apKlassen[k]->m_strName);
@@ -325,6 +339,19 @@ int CErfStTafel::FillGrid()
     g.SetRedraw(1);
     m_bFuellen = false;
     return n;
+}
+
+void CErfStTafel::OnZelleBetreten()
+{
+    if (m_bFuellen) return;
+    const CVSFlexGridEx& g = *m_pGitter;
+    const int zeile = g.GetRow();
+    const int spalte = g.GetCol();
+    if (zeile < 1 || spalte < kSttSpalteName || spalte >= kSttFesteSpalten) return;
+    if (g.GetTextMatrix(zeile, kSttSpalteName).empty()) return;
+    const auto i = static_cast<std::size_t>(spalte - kSttSpalteName);
+    if (CStatusLeiste* leiste = GetModellStatusLeiste()) leiste->SetPaneTextId(kKopf[i].first, 1, 0);
+    TheDaten().m_nHilfeKontext = kHilfeFeldBasis + kFeldId[i];
 }
 
 void CErfStTafel::Marken()

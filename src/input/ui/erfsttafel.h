@@ -96,6 +96,9 @@ private:
     void ElementZeigen();
     void ZeileSchreiben(int zeile, int index);
     void Marken();
+    // Entering a line's fixed column names the column in the status bar
+    // and makes its help topic current.
+    void OnZelleBetreten();
     [[nodiscard]] int ZeilenIndex(int zeile) const;
     void OnVorBearbeiten(int zeile, int spalte, bool& abbrechen);
     void OnPruefen(int zeile, int spalte, bool& abbrechen);
@@ -132,6 +135,7 @@ private:
     // Widths of the six fixed columns and the one shared by the class
     // columns, kept under "lessontable".
     std::array<int, 7> m_aBreiten{};
+    std::array<int, 6> m_aAktiv{};  // the marker and the five line columns switched on
     std::array<std::uint32_t, 2> m_aFarben{};  // subject, subject group
     std::array<CFarbButton*, 2> m_aFarbKnoepfe{};
 };

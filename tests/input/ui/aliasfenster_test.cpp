@@ -19,9 +19,11 @@
 #include "input/aliasregeln.h"
 #include "input/ui/aliasfenster.h"
 #include "model/alias.h"
+#include "model/daten.h"
 #include "support/datenbankrecorder.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "views/ansichtenverw.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ protected:
     {
         fenster.reset();
         TheDaten().m_apAliases.clear();
+        TheAnsichtenVerw().m_bAliasGeaendert = false;
         testenv::Meldungen().Clear();
         SchulTest::TearDown();
     }
@@ -190,6 +193,22 @@ TEST_F(AliasFensterTest, AnotherViewsChangeIsShown)
     m_Doc.UpdateAllViews(nullptr, 0x20);
     EXPECT_EQ(grid->Gitter().GetRows(), 3);
     EXPECT_EQ(grid->Gitter().GetTextMatrix(1, 0), "Neu");
+}
+
+TEST_F(AliasFensterTest, ActivationRefreshesOnlyAfterAnAliasChangedElsewhere)
+{
+    Oeffnen();
+    TheAnsichtenVerw().m_bAliasGeaendert = false;
+    Alias("Neu", {m_Schule.k2a}, CAlias::kBehoerde);
+    grid->OnActivateView();
+    EXPECT_EQ(grid->Gitter().GetRows(), 2);
+    EXPECT_EQ(TheDaten().m_nHilfeKontext, 0x10000 + 30065);
+    // A mask changed an alias: the next activation shows it and clears the flag.
+    TheAnsichtenVerw().m_bAliasGeaendert = true;
+    grid->OnActivateView();
+    EXPECT_EQ(grid->Gitter().GetRows(), 3);
+    EXPECT_EQ(grid->Gitter().GetTextMatrix(1, 0), "Neu");
+    EXPECT_FALSE(TheAnsichtenVerw().m_bAliasGeaendert);
 }
 
 TEST_F(AliasFensterTest, SerialChangeOfTheNameColumn)

@@ -5,17 +5,28 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QSplitter>
 
+#include "base/happ.h"
+#include "base/land.h"
+#include "base/statusleiste.h"
 #include "base/winstil.h"
 #include "base/ziehinfo.h"
 #include "document/hdoc.h"
+#include "grid/ansichtseinstellungen_datei.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/sttafelzeilen.h"
 #include "input/ui/erfsttafel.h"
+#include "model/bundesland.h"
+#include "model/daten.h"
+#include "model/modellglobale.h"
 #include "model/sttafel.h"
 #include "support/datenbankrecorder.h"
 #include "support/fixture.h"
@@ -26,6 +37,27 @@
 #include "views/ui/grid.h"
 
 namespace {
+
+// Remembers the texts the form puts into the status bar.
+class CMerkLeiste final : public CStatusLeiste {
+public:
+    void StartProgress(int /*maximum*/, int /*textNr*/) override {}
+    void StartProgressText(int /*maximum*/, std::string_view /*titel*/) override {}
+    void StepProgress(int /*position*/, std::string_view /*detail*/) override {}
+    void HideProgress() override {}
+    void SetProgressText(std::string_view /*text*/) override {}
+    void ShowAlert(std::string_view /*text*/, int /*flags*/) override {}
+    void SetPaneTextId(int textNr, int zeile, int /*flags*/) override { texte.emplace_back(textNr, zeile); }
+    std::vector<std::pair<int, int>> texte;
+};
+
+// The status bar known to the model for one test.
+struct CLeisteAngemeldet {
+    explicit CLeisteAngemeldet(CStatusLeiste& leiste) { ModellGlobaleAnlegen(&leiste, "/opt/horix/bin/horix"); }
+    ~CLeisteAngemeldet() { ModellStatusLeisteVergessen(); }
+    CLeisteAngemeldet(const CLeisteAngemeldet&) = delete;
+    CLeisteAngemeldet& operator=(const CLeisteAngemeldet&) = delete;
+};
 
 class ErfStTafelTest : public SchulTest {
 protected:
@@ -188,6 +220,59 @@ TEST_F(ErfStTafelTest, DroppedSubjectsBecomeLinesWhereTheyAreDropped)
     EXPECT_EQ(Tafel().m_aFaecher[2].m_strFach, "SP");
     EXPECT_EQ(Tafel().m_aFaecher[3].m_strFach, "EN*");
     EXPECT_EQ(g.GetTextMatrix(3, kSttSpalteName), "SP");
+}
+
+TEST_F(ErfStTafelTest, EnteringALineColumnNamesItInTheStatusBar)
+{
+    CMerkLeiste leiste;
+    const CLeisteAngemeldet angemeldet(leiste);
+    Oeffnen();
+    Tippe(1, kSttSpalteName, "DE");
+    CVSFlexGridEx& g = form->Gitter();
+    leiste.texte.clear();
+    // A line's fixed columns: line 1 of the heading, the field's help topic.
+    const std::pair<int, int> faelle[] = {
+        {kSttSpalteWst, 1000}, {kSttSpalteBlock, 11050}, {kSttSpalteName, 1053}};
+    for (const auto& [spalte, text] : faelle) {
+        g.ZelleWaehlen(1, spalte);
+        ASSERT_FALSE(leiste.texte.empty());
+        EXPECT_EQ(leiste.texte.back(), std::make_pair(text, 1));
+    }
+    EXPECT_EQ(TheDaten().m_nHilfeKontext, 131072 + 12122);
+    // The empty row for a new line and the class columns say nothing.
+    leiste.texte.clear();
+    g.ZelleWaehlen(g.GetRows() - 1, kSttSpalteWst);
+    if (g.GetCols() > kSttFesteSpalten) g.ZelleWaehlen(1, kSttFesteSpalten);
+    EXPECT_TRUE(leiste.texte.empty());
+    fenster.reset();
+}
+
+TEST_F(ErfStTafelTest, ActiveColumnsAreKeptAndTheStatisticsColumnFollowsTheState)
+{
+    CPlattformAngaben plattform;
+    plattform.konfigOrdner = testenv::FreshDir("erfsttafel_spalten");
+    plattform.tempOrdner = plattform.konfigOrdner;
+    auto app = std::make_unique<CHApp>(plattform);
+    app->SetupSettingsStores(std::nullopt);
+    // Stored flags cannot switch off a line column; outside DE/BAWU the
+    // statistics column stays off.
+    AnsichtSchreiben("lessontable", "ColsActive", "000001");
+    struct Fall {
+        const char* bundesland;
+        bool versteckt;
+        const char* gespeichert;
+    };
+    for (const Fall& fall : {Fall{"", true, "111110"}, Fall{"BAWU", false, "111111"}}) {
+        SetLandKz("DE");
+        SetBundeslandKz(fall.bundesland);
+        Oeffnen();
+        EXPECT_EQ(form->Gitter().GetColHidden(kSttSpalteEStat), fall.versteckt) << fall.bundesland;
+        fenster.reset();
+        EXPECT_EQ(AnsichtText("lessontable", "ColsActive"), fall.gespeichert) << fall.bundesland;
+    }
+    SetBundeslandKz("");
+    SetLandKz("");
+    app.reset();
 }
 
 }  // namespace
