@@ -209,7 +209,8 @@ public:
 
     // Checks and repairs the substitutions of a day range (of the period
     // at the index, -1 for all); non-zero when something changed.
-    // Gap: there are no substitutions yet; nothing to repair.
+    // Gap: the check comes with the consistency checks of substitution
+    // planning; until then nothing is repaired.
     int CheckVtr(int vonTag, int bisTag, int periode = 0) { return (void)vonTag, (void)bisTag, (void)periode, 0; }
 
     // One entry of the substitution planning's context menu; id 0 is a

@@ -28,20 +28,9 @@ CEinzelVorlage& EinheitenVorlage()
 
 void EinheitenOeffnen(CStatischesFenster& fenster)
 {
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, EinheitenVorlage());
-    auto* rahmen = qobject_cast<CChildFrameOptUntEinheiten*>(offen.rahmen);
-    if (rahmen == nullptr) return;
-    if (offen.neu) {
-        if (!rahmen->OnCreateClient()) {
-            rahmen->close();
-            return;
-        }
-    } else if (rahmen->GetGrid() != nullptr) {
-        rahmen->GetGrid()->OnInitialUpdate();
-    }
-    if (rahmen->isMinimized()) rahmen->showNormal();
-    rahmen->raise();
-    rahmen->setFocus();
+    EinzelFensterZeigen<CChildFrameOptUntEinheiten>(fenster, EinheitenVorlage(), [](CChildFrameOptUntEinheiten& rahmen) {
+        if (rahmen.GetGrid() != nullptr) rahmen.GetGrid()->OnInitialUpdate();
+    });
 }
 
 }  // namespace

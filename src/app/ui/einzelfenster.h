@@ -43,10 +43,10 @@ struct SEinzelFenster {
 // when it is not open.
 SEinzelFenster EinzelFensterOeffnen(CFenster& fenster, CEinzelVorlage& vorlage);
 // The same for a frame of class T that builds its client once made
-// (`T::OnCreateClient`; false closes it); the window comes to the front
-// with the focus.
-template <class T>
-void EinzelFensterZeigen(CFenster& fenster, CEinzelVorlage& vorlage)
+// (`T::OnCreateClient`; false closes it); a window that was open already is
+// handed to `auffrischen`. The window comes to the front with the focus.
+template <class T, class F>
+void EinzelFensterZeigen(CFenster& fenster, CEinzelVorlage& vorlage, F auffrischen)
 {
     const SEinzelFenster offen = EinzelFensterOeffnen(fenster, vorlage);
     auto* rahmen = qobject_cast<T*>(offen.rahmen);
@@ -55,7 +55,13 @@ void EinzelFensterZeigen(CFenster& fenster, CEinzelVorlage& vorlage)
         rahmen->close();
         return;
     }
+    if (!offen.neu) auffrischen(*rahmen);
     if (rahmen->isMinimized()) rahmen->showNormal();
     rahmen->raise();
     rahmen->setFocus();
+}
+template <class T>
+void EinzelFensterZeigen(CFenster& fenster, CEinzelVorlage& vorlage)
+{
+    EinzelFensterZeigen<T>(fenster, vorlage, [](T&) {});
 }

@@ -31,21 +31,11 @@ CEinzelVorlage& UnteingabeVorlage()
 
 void UnteingabeOeffnen(CStatischesFenster& fenster)
 {
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, UnteingabeVorlage());
-    auto* rahmen = qobject_cast<CChildFrameUnteingabe*>(offen.rahmen);
-    if (rahmen == nullptr) return;
-    if (offen.neu) {
-        if (!rahmen->OnCreateClient()) {
-            rahmen->close();
-            return;
-        }
-    } else if (rahmen->GetGrid() != nullptr) {
-        rahmen->ModusZeigen();
-        rahmen->GetGrid()->OnInitialUpdate();
-    }
-    if (rahmen->isMinimized()) rahmen->showNormal();
-    rahmen->raise();
-    rahmen->setFocus();
+    EinzelFensterZeigen<CChildFrameUnteingabe>(fenster, UnteingabeVorlage(), [](CChildFrameUnteingabe& rahmen) {
+        if (rahmen.GetGrid() == nullptr) return;
+        rahmen.ModusZeigen();
+        rahmen.GetGrid()->OnInitialUpdate();
+    });
 }
 
 }  // namespace

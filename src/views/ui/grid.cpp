@@ -465,8 +465,8 @@ void CGrid::OnEinstellungen()
     maske->m_bBeschaeftigt = false;
     if (!gewaehlt) return;
     SchriftAnwenden();
-    // Gap: the row markers of master-data masks are drawn again once the
-    // grid view draws them.
+    // The row marker of a master-data mask takes the new font size too.
+    if (maske->GetTyp() == CMaske::kStammdaten) maske->ZeileAbhaken();
     m_pGitter->AutoSize(0, m_pGitter->GetCols() - 1);
 }
 
