@@ -138,6 +138,7 @@ enum class Ereignis : int {
     PruefeBearbeitung = 23,
     NachBearbeiten = 24,
     TasteBearbeiten = 27,
+    BearbeitungGeaendert = 28,
     ZiehenFertig = 40,
     Abgelegt = 42,
     VorZeilenZug = 44,

@@ -22,6 +22,8 @@ public:
     virtual void PruefeBearbeitung(int /*zeile*/, int /*spalte*/, bool& /*abbrechen*/) {}
     virtual void NachBearbeiten(int /*zeile*/, int /*spalte*/) {}
     virtual void TasteBearbeiten(int /*zeile*/, int /*spalte*/, short& /*taste*/, short /*shift*/) {}
+    // The editor's text changed while the user types (or picks from its list).
+    virtual void BearbeitungGeaendert(int /*zeile*/, int /*spalte*/) {}
     virtual void VorZeilenZug(int /*zeile*/, int& /*position*/) {}
     virtual void NachZeilenZug(int /*zeile*/, int& /*position*/) {}
     virtual void Klick() {}

@@ -480,9 +480,12 @@ void CGridKern::SetEditSelLength(int laenge)
 
 void CGridKern::EditorStand(std::string_view text, int selStart, int selLaenge)
 {
+    const bool geaendert = m_strEditText != text;
     m_strEditText = text;
     m_nEditSelStart = selStart;
     m_nEditSelLaenge = selLaenge;
+    if (geaendert && m_bBearbeitung && m_pEreignisse)
+        m_pEreignisse->BearbeitungGeaendert(m_nEditZeile, m_nEditSpalte);
 }
 
 void CGridKern::SichtStand(int obersteZeile, int linkeSpalte)

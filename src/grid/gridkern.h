@@ -311,7 +311,8 @@ public:
 
 protected:
     // The widget reports what the user did to the editor and the scroll
-    // position; nothing is told back to it.
+    // position; nothing is told back to it. A changed editor text raises
+    // event 28.
     void EditorStand(std::string_view text, int selStart, int selLaenge);
     void SichtStand(int obersteZeile, int linkeSpalte);
 

@@ -23,12 +23,13 @@ constexpr std::uint32_t kErsteZeile = 0xfe000043;
 constexpr std::uint32_t kWeitereZeile = 0xfe000041;
 
 // The heading and row parts of both reports.
-void TeileAnlegen(CListe& liste, int rahmen, int& kopf, int& rumpf)
+void TeileAnlegen(CListe& liste, const GridDruckLayout& werte, int& kopf, int& rumpf)
 {
     kopf = liste.Teil(1, 8);
     rumpf = liste.Teil(1, 1);
-    if (rahmen == 1) liste.SetTeilFormat(kopf, 8, 16, kKopfFormat);
-    if (rahmen == 2) liste.SetTeilFormat(kopf, 0, 12, kKopfFormat);
+    liste.SetFixSpalten(werte.bBeschriftungJedeSeite);
+    if (werte.nBeschriftung == 1) liste.SetTeilFormat(kopf, 8, 16, kKopfFormat);
+    if (werte.nBeschriftung == 2) liste.SetTeilFormat(kopf, 0, 12, kKopfFormat);
     liste.SetTeilFormat(rumpf, 0, 0, kRumpfFormat);
 }
 
@@ -95,31 +96,31 @@ CSttDruckPlan SttDruckPlanen(const CSttDruckRaster& raster, const CSttDruckBerei
     return plan;
 }
 
-CStTafelGridBericht::CStTafelGridBericht(std::string titel, CSttDruckRaster raster, CSttDruckPlan plan, int rahmen,
-                                         int spaltenBreite, const CSeitenLayout* layout, const CSchrift* schrift)
+CStTafelGridBericht::CStTafelGridBericht(std::string titel, CSttDruckRaster raster, CSttDruckPlan plan,
+                                         const GridDruckLayout& werte, const CSeitenLayout* layout,
+                                         const CSchrift* schrift)
     : CBericht(layout, schrift),
       m_strTitelText(std::move(titel)),
       m_Raster(std::move(raster)),
       m_Plan(std::move(plan)),
-      m_nRahmen(rahmen),
-      m_nSpaltenBreite(spaltenBreite)
+      m_Werte(werte)
 {
 }
 
 void CStTafelGridBericht::Aufbauen()
 {
     m_strTitel = m_strTitelText;
-    TeileAnlegen(*this, m_nRahmen, m_nKopf, m_nRumpf);
+    TeileAnlegen(*this, m_Werte, m_nKopf, m_nRumpf);
     m_aKopf.clear();
     m_aRumpf.clear();
     const int anzahl = std::clamp(m_Plan.proBlock, 1, kMaxZellen);
     if (m_Plan.proBlock <= 1) {
-        m_aRumpf.push_back(Zelle(*this, m_nRumpf, m_nSpaltenBreite));
+        m_aRumpf.push_back(Zelle(*this, m_nRumpf, m_Werte.nSpaltenBreite));
         return;
     }
     for (int i = 0; i < anzahl; ++i) {
-        m_aRumpf.push_back(Zelle(*this, m_nRumpf, m_nSpaltenBreite));
-        m_aKopf.push_back(Zelle(*this, m_nKopf, m_nSpaltenBreite));
+        m_aRumpf.push_back(Zelle(*this, m_nRumpf, m_Werte.nSpaltenBreite));
+        m_aKopf.push_back(Zelle(*this, m_nKopf, m_Werte.nSpaltenBreite));
     }
 }
 
@@ -142,9 +143,9 @@ void CStTafelGridBericht::Abschliessen()
     }
 }
 
-CStTafelListeBericht::CStTafelListeBericht(std::string name, int rahmen, int spaltenBreite,
+CStTafelListeBericht::CStTafelListeBericht(std::string name, const GridDruckLayout& werte,
                                            const CSeitenLayout* layout, const CSchrift* schrift)
-    : CBericht(layout, schrift), m_strName(std::move(name)), m_nRahmen(rahmen), m_nSpaltenBreite(spaltenBreite)
+    : CBericht(layout, schrift), m_strName(std::move(name)), m_Werte(werte)
 {
 }
 
@@ -152,7 +153,7 @@ void CStTafelListeBericht::Aufbauen()
 {
     m_nTitel = Teil(1, 4);
     SetTeilFormat(m_nTitel, 1, 1, 0xf7000002);
-    TeileAnlegen(*this, m_nRahmen, m_nKopf, m_nRumpf);
+    TeileAnlegen(*this, m_Werte, m_nKopf, m_nRumpf);
     int klassen = 0;
     if (const CElListe* liste = TheDaten().GetListe('S')) {
         for (const auto& el : liste->Elemente()) {
@@ -164,10 +165,10 @@ void CStTafelListeBericht::Aufbauen()
     m_aKopf.clear();
     m_aRumpf.clear();
     for (int i = 0; i < spalten; ++i) {
-        m_aRumpf.push_back(Zelle(*this, m_nRumpf, m_nSpaltenBreite));
-        m_aKopf.push_back(Zelle(*this, m_nKopf, m_nSpaltenBreite));
+        m_aRumpf.push_back(Zelle(*this, m_nRumpf, m_Werte.nSpaltenBreite));
+        m_aKopf.push_back(Zelle(*this, m_nKopf, m_Werte.nSpaltenBreite));
     }
-    m_nTitelZelle = Zelle(*this, m_nTitel, m_nSpaltenBreite);
+    m_nTitelZelle = Zelle(*this, m_nTitel, m_Werte.nSpaltenBreite);
 }
 
 void CStTafelListeBericht::Abschliessen()

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "grid/griddrucklayout.h"
 #include "report/bericht.h"
 
 // The grid as the print reads it: the cell texts by row (row 0 the
@@ -47,10 +48,13 @@ struct CSttDruckPlan {
                                            const SttDruckAuswahl& fach, const SttDruckAuswahl& klasse, int klassen,
                                            int maxSpalten);
 
-// The grid print.
+// The grid print. Both reports read of the print values the frame style
+// (nBeschriftung: 1 slanted, 2 upright captions), the column width, the
+// number of fixed columns (bBeschriftungJedeSeite), which the list repeats
+// on every page.
 class CStTafelGridBericht final : public CBericht {
 public:
-    CStTafelGridBericht(std::string titel, CSttDruckRaster raster, CSttDruckPlan plan, int rahmen, int spaltenBreite,
+    CStTafelGridBericht(std::string titel, CSttDruckRaster raster, CSttDruckPlan plan, const GridDruckLayout& werte,
                         const CSeitenLayout* layout = nullptr, const CSchrift* schrift = nullptr);
     void Aufbauen() override;
     void Abschliessen() override;
@@ -59,8 +63,7 @@ private:
     std::string m_strTitelText;
     CSttDruckRaster m_Raster;
     CSttDruckPlan m_Plan;
-    int m_nRahmen;
-    int m_nSpaltenBreite;
+    GridDruckLayout m_Werte;
     int m_nKopf = 0;
     int m_nRumpf = 0;
     std::vector<int> m_aKopf;
@@ -71,15 +74,14 @@ private:
 // the columns "Fach", "Wst", "Dopp.Std.", "Block" and one per class.
 class CStTafelListeBericht final : public CBericht {
 public:
-    CStTafelListeBericht(std::string name, int rahmen, int spaltenBreite, const CSeitenLayout* layout = nullptr,
+    CStTafelListeBericht(std::string name, const GridDruckLayout& werte, const CSeitenLayout* layout = nullptr,
                          const CSchrift* schrift = nullptr);
     void Aufbauen() override;
     void Abschliessen() override;
 
 private:
     std::string m_strName;
-    int m_nRahmen;
-    int m_nSpaltenBreite;
+    GridDruckLayout m_Werte;
     int m_nTitel = 0;
     int m_nTitelZelle = 0;
     int m_nKopf = 0;

@@ -121,6 +121,22 @@ CMask0* CAnsichtenVerw::GetMask0(char art, std::uint16_t typ)
     return gefunden;
 }
 
+CMask0& CAnsichtenVerw::GetGridDruck()
+{
+    CMask0* gefunden = nullptr;
+    for (const auto& maske : m_apMasken) {
+        if (maske->m_nTyp != kSd || maske->m_cArt != 'S') continue;
+        if ((maske->GetOptionByte(1) & CMask0::kStandard) != 0) return *maske;
+        if (gefunden == nullptr) gefunden = maske.get();
+    }
+    if (gefunden != nullptr) return *gefunden;
+    CMask0* aktuell = m_pAktMaske;
+    CMask0* neu = GetOrCreateMask0('S', kSd, 0);
+    if (neu == nullptr) neu = &AppendMask0(CreateMask0('S', kSd));
+    m_pAktMaske = aktuell;
+    return *neu;
+}
+
 CMask0* CAnsichtenVerw::FindMask0ById(int id) const
 {
     if (id == 0) return nullptr;

@@ -45,6 +45,10 @@ public:
     [[nodiscard]] CMask0* FindMask0(std::string_view name, std::uint16_t typ, char art) const;
     // The default mask of the kind and type; it becomes the current mask.
     CMask0* GetMask0(char art, std::uint16_t typ);
+    // The grid print settings (views/rasterdruckeinst.h): the default
+    // curriculum master-data mask, made when the school has none. The
+    // current mask stays.
+    CMask0& GetGridDruck();
     // The mask with the database id; none for 0.
     [[nodiscard]] CMask0* FindMask0ById(int id) const;
     // A new mask named from the kind's list and a running number; it

@@ -51,6 +51,7 @@ struct Recorder : IGridEreignisse {
     }
     void NachBearbeiten(int, int) override { log.push_back("24"); }
     void TasteBearbeiten(int, int, short& taste, short) override { log.push_back("27:" + std::to_string(taste)); }
+    void BearbeitungGeaendert(int z, int s) override { log.push_back("28:" + std::to_string(z) + "," + std::to_string(s)); }
     void VorZeilenZug(int, int& p) override
     {
         log.push_back("44");
@@ -314,6 +315,29 @@ TEST(GridKern, EditingRaisesItsEventsInOrderAndStoresTheText)
     EXPECT_EQ(g.GetTextMatrix(1, 1), "neu");
     EXPECT_EQ(r.log, (std::vector<std::string>{"21:1,1", "22", "27:65", "23", "24"}));
     EXPECT_FALSE(g.IsBearbeitung());
+}
+
+// What the editor widget reports: the typed text raises event 28 when it
+// changed, a mere cursor move does not, nor anything outside editing.
+TEST(GridKern, TypingInTheEditorRaisesTheChangeEvent)
+{
+    struct Kern : CGridKern {
+        using CGridKern::EditorStand;
+    } g;
+    Recorder r;
+    g.SetEreignisse(&r);
+    Fuellen(g, {"alt"});
+    g.SetEditable(1);
+    g.EditorStand("x", 0, 0);
+    EXPECT_TRUE(r.log.empty());
+    g.Select(1, 1);
+    ASSERT_TRUE(g.BearbeitungBeginnen());
+    r.log.clear();
+    g.EditorStand("al", 2, 0);
+    g.EditorStand("al", 1, 0);
+    g.EditorStand("alx", 3, 0);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"28:1,1", "28:1,1"}));
+    EXPECT_EQ(g.GetEditText(), "alx");
 }
 
 TEST(GridKern, EditingIsRefusedOrDroppedByItsHandlers)

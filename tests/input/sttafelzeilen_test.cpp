@@ -273,11 +273,14 @@ TEST_F(SttZeilenTest, GridPrintPlan)
     EXPECT_EQ(plan.zeilen, (std::vector<int>{2}));
 
     // Both reports build on the plan and on the curricula.
-    CStTafelGridBericht grid("Druck", raster, SttDruckPlanen(raster, bereich, alle, alle, 2, 5), 1, 0);
+    GridDruckLayout werte;
+    werte.nBeschriftung = 1;
+    CStTafelGridBericht grid("Druck", raster, SttDruckPlanen(raster, bereich, alle, alle, 2, 5), werte);
     grid.Erstellen();
     Zeilen({"DE", "MA"});
     m_Schule.k1a->m_pStTafel = &Tafel();
-    CStTafelListeBericht liste("Druck", 2, 0);
+    werte.nBeschriftung = 2;
+    CStTafelListeBericht liste("Druck", werte);
     liste.Erstellen();
     EXPECT_EQ(ListenZeilen(grid, 3), (std::vector<std::string>{"DE|4,4|", "MA|5,5|", "|4|3", "|5|5"}));
     EXPECT_EQ(ListenZeilen(liste, 5), (std::vector<std::string>{"Druck: AHS||||", "DE||||0", "MA||||0"}));

@@ -17,6 +17,7 @@
 #include "views/ansicht.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
+#include "views/rasterdruckeinst.h"
 
 namespace {
 
@@ -47,6 +48,23 @@ std::vector<std::string> ErsteMaske(const std::string& bytes)
         if (zeile.starts_with("0T") || !zeilen.empty()) zeilen.push_back(zeile);
     }
     return zeilen;
+}
+
+// The lines of the curriculum master-data mask: its "0T" group whose
+// status line names kind S.
+std::vector<std::string> StTafelMaske(const std::string& bytes)
+{
+    std::vector<std::string> gruppe;
+    std::vector<std::string> gefunden;
+    for (const std::string& zeile : datenschule::Zeilen(bytes)) {
+        if (zeile.starts_with('0') || zeile.starts_with("RM")) {
+            if (gruppe.size() > 1 && gruppe[1].starts_with("STS")) gefunden = gruppe;
+            gruppe.clear();
+            if (!zeile.starts_with("0T")) continue;
+        }
+        if (zeile.starts_with("0T") || !gruppe.empty()) gruppe.push_back(zeile);
+    }
+    return gefunden;
 }
 
 class MaskenSaetzeTest : public DatenDateiTest {
@@ -178,6 +196,48 @@ TEST_F(MaskenSaetzeTest, AMaskComesBackWithItsColumnsFontsLayoutAndOptions)
     for (std::size_t i = 6; i < wieder.size(); ++i) EXPECT_EQ(wieder[i], vorher[i]);
     EXPECT_EQ(wieder[0], "0T ,Kla-1,Klassen; alle,,t4,20240902,20240902,3/120~5/100,,FVmprstuv0");
     EXPECT_EQ(wieder[1], "STK1F");
+}
+
+// The grid print settings of the curriculum print are the curriculum mask's
+// print values, font and page layout: a store and a load keep them, and
+// what is written after a load is written the same after the next.
+TEST_F(MaskenSaetzeTest, GridPrintSettingsComeBackByteForByte)
+{
+    CMask0& druck = Verw().GetGridDruck();
+    EXPECT_EQ(druck.GetTyp(), kSd);
+    EXPECT_EQ(druck.m_cArt, 'S');
+    EXPECT_EQ(&Verw().GetGridDruck(), &druck);
+    GridDruckLayout werte;
+    werte.nAnzahlSpalten = 9999;
+    werte.nSpaltenBreite = 7;
+    werte.nBeschriftung = 2;
+    werte.bBeschriftungJedeSeite = 3;
+    werte.bFixeSpalten = 1;
+    RasterDruckWerteSetzen(werte, druck);
+    druck.m_Layout.SetOrientierung(CSeitenLayout::kQuerformat);
+    druck.m_Layout.SetRaender(11, 12, 13, 14);
+    druck.m_DruckSchrift.m_nGroesse = 110;
+    const std::string seite = druck.m_Layout.RecordText();
+
+    const std::string erste = Rundlauf();
+    const std::vector<std::string> zeilen = StTafelMaske(erste);
+    ASSERT_GE(zeilen.size(), 6U);
+    EXPECT_EQ(zeilen[2], "St ,30/5,,,,450/450,2,3,,,150,250,,9999,7");
+    const CMask0& gelesen = Verw().GetGridDruck();
+    EXPECT_TRUE(RasterDruckWerteGleich(RasterDruckWerte(gelesen), werte));
+    EXPECT_EQ(gelesen.m_Layout.RecordText(), seite);
+    EXPECT_TRUE(gelesen.m_Layout.IsQuerformat());
+    EXPECT_EQ(gelesen.m_DruckSchrift.m_nGroesse, 110);
+
+    const std::string zweite = Schreiben();
+    Verw().DeleteAll();
+    Lesen(zweite);
+    const std::vector<std::string> wieder = StTafelMaske(zweite);
+    EXPECT_EQ(StTafelMaske(Schreiben()), wieder);
+    // Window, layout and font lines were already the first time as they
+    // stay.
+    ASSERT_EQ(wieder.size(), zeilen.size());
+    for (std::size_t i = 2; i < 6; ++i) EXPECT_EQ(wieder[i], zeilen[i]);
 }
 
 TEST_F(MaskenSaetzeTest, ReadingSideEffects)

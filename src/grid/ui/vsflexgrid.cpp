@@ -711,6 +711,10 @@ void CVSFlexGrid::TasteBearbeiten(int zeile, int spalte, short& taste, short shi
 {
     emit tasteBearbeiten(zeile, spalte, taste, shift);
 }
+void CVSFlexGrid::BearbeitungGeaendert(int zeile, int spalte)
+{
+    emit bearbeitungGeaendert(zeile, spalte);
+}
 void CVSFlexGrid::VorZeilenZug(int zeile, int& position)
 {
     emit vorZeilenZug(zeile, position);

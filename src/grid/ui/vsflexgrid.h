@@ -71,6 +71,7 @@ signals:
     void pruefeBearbeitung(int zeile, int spalte, bool& abbrechen);                          // 23
     void nachBearbeiten(int zeile, int spalte);                                              // 24
     void tasteBearbeiten(int zeile, int spalte, short& taste, short shift);                  // 27
+    void bearbeitungGeaendert(int zeile, int spalte);                                        // 28
     void ziehenFertig(int& wirkung);                                                         // 40
     void abgelegt(const QMimeData* daten, int& wirkung, short taste, short shift, float x, float y);  // 42
     void vorZeilenZug(int zeile, int& position);                                             // 44
@@ -105,6 +106,7 @@ private:
     void PruefeBearbeitung(int zeile, int spalte, bool& abbrechen) override;
     void NachBearbeiten(int zeile, int spalte) override;
     void TasteBearbeiten(int zeile, int spalte, short& taste, short shift) override;
+    void BearbeitungGeaendert(int zeile, int spalte) override;
     void VorZeilenZug(int zeile, int& position) override;
     void NachZeilenZug(int zeile, int& position) override;
     void ZiehenFertig(int& wirkung) override;

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "base/happ.h"
+#include "base/schrift.h"
+#include "base/seitenlayout.h"
 #include "base/texttabelle.h"
 #include "base/ui/farbdialog.h"
 #include "base/ui/zeichenfenster.h"
@@ -42,7 +44,10 @@
 #include "model/sttafel.h"
 #include "model/untdatenbank.h"
 #include "report/ui/reportview.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
 #include "views/maske.h"
+#include "views/rasterdruckeinst.h"
 #include "views/ui/grid.h"
 #include "views/ui/unterrichtbildendlg.h"
 
@@ -217,7 +222,6 @@ CErfStTafel::CErfStTafel(CMaske& maske, CGrid* liste, QWidget* parent)
     auto* einfuegen = new QShortcut(QKeySequence::Paste, m_pGitter, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(einfuegen, &QShortcut::activated, this, &CErfStTafel::OnPaste);
 
-    m_Druck.nAnzahlSpalten = 9999;
     m_bRecht = CDbTabUser::HatRecht(kRechtStTafel, 0, 130) != 0;
     for (QPushButton* k : m_aRechtKnoepfe) k->setEnabled(m_bRecht);
     m_pLangname->setEnabled(m_bRecht);
@@ -344,11 +348,20 @@ int CErfStTafel::FillGrid()
 void CErfStTafel::OnZelleBetreten()
 {
     if (m_bFuellen) return;
-    const CVSFlexGridEx& g = *m_pGitter;
+    CVSFlexGridEx& g = *m_pGitter;
     const int zeile = g.GetRow();
     const int spalte = g.GetCol();
-    if (zeile < 1 || spalte < kSttSpalteName || spalte >= kSttFesteSpalten) return;
-    if (g.GetTextMatrix(zeile, kSttSpalteName).empty()) return;
+    if (zeile < 1) return;
+    // A row without a name (the empty row for a new line) is entered at its
+    // name: a line starts with its subject.
+    if (g.GetTextMatrix(zeile, kSttSpalteName).empty()) {
+        if (spalte != kSttSpalteName) {
+            g.SetFixedCols(1);
+            g.SetCol(kSttSpalteName);
+        }
+        return;
+    }
+    if (spalte < kSttSpalteName || spalte >= kSttFesteSpalten) return;
     const auto i = static_cast<std::size_t>(spalte - kSttSpalteName);
     if (CStatusLeiste* leiste = GetModellStatusLeiste()) leiste->SetPaneTextId(kKopf[i].first, 1, 0);
     TheDaten().m_nHilfeKontext = kHilfeFeldBasis + kFeldId[i];
@@ -632,8 +645,13 @@ bool CErfStTafel::Drucken(bool vorschau, bool strg)
     int s2 = 0;
     g.GetSelection(z1, s1, z2, s2);
     const CSttDruckBereich bereich = SttDruckBereich(g.GetRows(), g.GetCols(), z1, s1, z2, s2);
-    GridDruckLayout layout = m_Druck;
-    layout.nAnzahlSpalten = 9999;
+    // The print settings of the views manager; the dialog edits copies, so
+    // that the document changes only when the settings did.
+    CMask0& einstellungen = TheAnsichtenVerw().GetGridDruck();
+    einstellungen.m_nLehrplan1 = 9999;
+    GridDruckLayout layout = RasterDruckWerte(einstellungen);
+    CSeitenLayout seite = einstellungen.m_Layout;
+    CSchrift schrift = einstellungen.m_DruckSchrift;
     bool ok = false;
     if (m_fnDruckDialog) {
         ok = m_fnDruckDialog(layout, m_DruckFaecher, m_DruckKlassen);
@@ -642,6 +660,8 @@ bool CErfStTafel::Drucken(bool vorschau, bool strg)
         dlg.m_pListe1 = &m_DruckFaecher;
         dlg.m_pListe2 = &m_DruckKlassen;
         dlg.m_Layout = layout;
+        dlg.m_pSeite = &seite;
+        dlg.m_pSchrift = &schrift;
         dlg.DisableOption1();
         ok = dlg.exec() == QDialog::Accepted;
         layout = dlg.m_Layout;
@@ -649,15 +669,19 @@ bool CErfStTafel::Drucken(bool vorschau, bool strg)
     if (!ok) return false;
     if (layout.nAnzahlSpalten < 1) layout.nAnzahlSpalten = 10;
     if (layout.nSpaltenBreite < 0) layout.nSpaltenBreite = 0;
-    // The document changes only when the print settings did.
-    if (!(layout == m_Druck)) {
-        m_Druck = layout;
+    if (!RasterDruckWerteGleich(layout, RasterDruckWerte(einstellungen)) ||
+        seite.RecordText() != einstellungen.m_Layout.RecordText() || !schrift.IsEqual(&einstellungen.m_DruckSchrift)) {
+        RasterDruckWerteSetzen(layout, einstellungen);
+        einstellungen.m_Layout = seite;
+        einstellungen.m_DruckSchrift = schrift;
         MarkDokumentGeaendert();
     }
-    const std::string name = LinguaText(1053, 2);
+    const GridDruckLayout werte = RasterDruckWerte(einstellungen);
+    const std::string& name = einstellungen.m_strName;
     std::unique_ptr<CBericht> bericht;
     if (strg) {
-        bericht = std::make_unique<CStTafelListeBericht>(name, m_nRahmen, m_Druck.nSpaltenBreite);
+        bericht = std::make_unique<CStTafelListeBericht>(name, werte, &einstellungen.m_Layout,
+                                                         &einstellungen.m_DruckSchrift);
     } else {
         CSttDruckRaster raster;
         for (int r = 0; r < g.GetRows(); ++r) {
@@ -677,14 +701,17 @@ bool CErfStTafel::Drucken(bool vorschau, bool strg)
             };
         };
         CSttDruckPlan plan = SttDruckPlanen(raster, bereich, gewaehlt(m_DruckFaecher), gewaehlt(m_DruckKlassen),
-                                            static_cast<int>(m_apKlassen.size()), m_Druck.nAnzahlSpalten);
+                                            static_cast<int>(m_apKlassen.size()), werte.nAnzahlSpalten);
         const std::string titel = name + ": " + (m_pTafel != nullptr ? m_pTafel->m_strName : std::string()) + " " +
                                   m_pLangname->text().toStdString();
-        bericht = std::make_unique<CStTafelGridBericht>(titel, std::move(raster), std::move(plan), m_nRahmen,
-                                                        m_Druck.nSpaltenBreite);
+        bericht = std::make_unique<CStTafelGridBericht>(titel, std::move(raster), std::move(plan), werte,
+                                                        &einstellungen.m_Layout, &einstellungen.m_DruckSchrift);
     }
-    m_pDruckSicht->SetBericht(std::move(bericht));
-    vorschau ? m_pDruckSicht->FilePrintPreview() : m_pDruckSicht->FilePrint();
+    CBericht& gesetzt = *m_pDruckSicht->SetBericht(std::move(bericht));
+    if (m_fnBerichtAusgabe)
+        m_fnBerichtAusgabe(gesetzt, vorschau);
+    else
+        vorschau ? m_pDruckSicht->FilePrintPreview() : m_pDruckSicht->FilePrint();
     return true;
 }
 

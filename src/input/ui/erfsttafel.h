@@ -24,6 +24,7 @@
 #include "model/elementptrliste.h"
 #include "model/sttfach.h"
 
+class CBericht;
 class CFarbButton;
 class CGrid;
 class CHDoc;
@@ -87,6 +88,9 @@ public:
     std::function<std::optional<std::vector<CKla*>>(CElementPtrListe&)> m_fnKlassenWahl;
     std::function<IUnterrichtBildenDialoge&()> m_fnBildenDialoge;
     std::function<bool(GridDruckLayout&, CElementPtrListe&, CElementPtrListe&)> m_fnDruckDialog;
+    // Takes the report made for a print instead of the printer; tests put
+    // their own.
+    std::function<void(CBericht& bericht, bool vorschau)> m_fnBerichtAusgabe;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* ereignis) override;
@@ -97,7 +101,8 @@ private:
     void ZeileSchreiben(int zeile, int index);
     void Marken();
     // Entering a line's fixed column names the column in the status bar
-    // and makes its help topic current.
+    // and makes its help topic current; a row without a name is entered at
+    // its name column.
     void OnZelleBetreten();
     [[nodiscard]] int ZeilenIndex(int zeile) const;
     void OnVorBearbeiten(int zeile, int spalte, bool& abbrechen);
@@ -122,8 +127,6 @@ private:
     CElementPtrListe m_KlassenWahl{'K'};
     CElementPtrListe m_DruckFaecher{'F'};
     CElementPtrListe m_DruckKlassen{'K'};
-    GridDruckLayout m_Druck;
-    int m_nRahmen = 1;
     bool m_bFuellen = false;
     bool m_bRecht = true;
     CVSFlexGridEx* m_pGitter = nullptr;

@@ -164,6 +164,7 @@ CPropLbef::CPropLbef(CMaske* maske, const CErfUmfeld& umfeld, QWidget* parent)
         BuildArtCombo();
         connect(m_pArten, &CVSFlexGrid::pruefeBearbeitung, this, &CPropLbef::OnValidateEditArten);
         connect(m_pArten, &CVSFlexGrid::nachBearbeiten, this, &CPropLbef::OnAfterEditArten);
+        connect(m_pArten, &CVSFlexGrid::bearbeitungGeaendert, this, &CPropLbef::OnChangeEditArten);
         connect(m_pArten, &CVSFlexGrid::tasteRunter, this, &CPropLbef::OnKeyDownArten);
     }
 }
@@ -465,10 +466,20 @@ void CPropLbef::OnValidateEditArten(int zeile, int spalte, bool& abbrechen)
     }
 }
 
+void CPropLbef::OnChangeEditArten(int zeile, int /*spalte*/)
+{
+    if (m_bFuellt || m_pLe == nullptr || zeile != m_pArten->GetRows() - 1) return;
+    // Typing in the empty row: a new one follows at once, and the typed row
+    // is one of the page (no number of its own yet).
+    m_pArten->SetRowData(zeile, CGridWert(std::string("0")));
+    m_pArten->SetRows(zeile + 2);
+    m_pArten->SetRowData(zeile + 1, CGridWert(std::string("0")));
+}
+
 void CPropLbef::OnAfterEditArten(int zeile, int /*spalte*/)
 {
     if (m_bFuellt || m_pLe == nullptr) return;
-    // An empty row always follows.
+    // An empty row always follows (also when the text came without typing).
     if (zeile == m_pArten->GetRows() - 1 && !m_pArten->GetTextMatrix(zeile, 0).empty()) {
         m_pArten->SetRows(zeile + 2);
         m_pArten->SetRowData(zeile + 1, CGridWert(std::string("0")));

@@ -70,6 +70,7 @@ private:
     [[nodiscard]] std::vector<CLbefArtZeile> ArtZeilen() const;
     void OnValidateEditArten(int zeile, int spalte, bool& abbrechen);
     void OnAfterEditArten(int zeile, int spalte);
+    void OnChangeEditArten(int zeile, int spalte);
     void OnKeyDownArten(short& taste, short shift);
 
     bool m_bStatistik = false;

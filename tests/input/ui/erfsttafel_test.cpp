@@ -28,12 +28,14 @@
 #include "model/daten.h"
 #include "model/modellglobale.h"
 #include "model/sttafel.h"
+#include "report/bericht.h"
 #include "support/datenbankrecorder.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/rasterdruckeinst.h"
 #include "views/ui/grid.h"
 
 namespace {
@@ -202,6 +204,65 @@ TEST_F(ErfStTafelTest, CopyPasteDeleteAndPrint)
     EXPECT_FALSE(m_Doc.IsModified());
 }
 
+// The print takes its settings from the views manager's grid print
+// settings and puts what the dialog confirmed back there; the document
+// changes only when they did.
+TEST_F(ErfStTafelTest, PrintKeepsItsSettingsWithTheViewsManager)
+{
+    Oeffnen();
+    Tippe(1, kSttSpalteName, "DE");
+    Tafel().m_strLangname = "Unterstufe";
+    form->Langname()->setText("Unterstufe");
+    CMask0& einst = TheAnsichtenVerw().GetGridDruck();
+    einst.m_nLehrplan2 = 6;
+    einst.m_nSpaltenKopf = 1;
+    einst.m_DruckSchrift.m_nGroesse = 130;
+    einst.m_Layout.SetOrientierung(CSeitenLayout::kQuerformat);
+    GridDruckLayout gezeigt;
+    form->m_fnDruckDialog = [&gezeigt](GridDruckLayout& layout, CElementPtrListe&, CElementPtrListe&) {
+        gezeigt = layout;
+        layout.nAnzahlSpalten = 0;
+        layout.nSpaltenBreite = -3;
+        layout.bBeschriftungJedeSeite = 2;
+        return true;
+    };
+    struct Gedruckt {
+        std::string titel;
+        int fix = -1;
+        bool quer = false;
+        int groesse = 0;
+    };
+    std::vector<Gedruckt> gedruckt;
+    form->m_fnBerichtAusgabe = [&gedruckt](CBericht& bericht, bool) {
+        bericht.Erstellen();
+        gedruckt.push_back({bericht.m_strTitel, bericht.m_nFixSpalten, bericht.m_pLayout->IsQuerformat(),
+                            bericht.m_pSchrift->m_nGroesse});
+    };
+    m_Doc.SetModifiedFlag(false);
+    ASSERT_TRUE(form->Drucken(false, false));
+    EXPECT_EQ(gezeigt.nAnzahlSpalten, 9999);
+    EXPECT_EQ(gezeigt.nSpaltenBreite, 6);
+    EXPECT_EQ(gezeigt.nBeschriftung, 1);
+    // Out-of-range values are corrected before they are kept.
+    EXPECT_EQ(einst.m_nLehrplan1, 10);
+    EXPECT_EQ(einst.m_nLehrplan2, 0);
+    EXPECT_EQ(einst.m_nErsteKopfSpalte, 2);
+    EXPECT_TRUE(m_Doc.IsModified());
+    ASSERT_EQ(gedruckt.size(), 1u);
+    EXPECT_EQ(gedruckt[0].titel, einst.m_strName + ": AHS Unterstufe");
+    EXPECT_EQ(gedruckt[0].fix, 2);
+    EXPECT_TRUE(gedruckt[0].quer);
+    EXPECT_EQ(gedruckt[0].groesse, 130);
+
+    // Confirmed unchanged: printed, the document stays as it was.
+    form->m_fnDruckDialog = [](GridDruckLayout&, CElementPtrListe&, CElementPtrListe&) { return true; };
+    m_Doc.SetModifiedFlag(false);
+    ASSERT_TRUE(form->Drucken(true, true));
+    EXPECT_FALSE(m_Doc.IsModified());
+    ASSERT_EQ(gedruckt.size(), 2u);
+    EXPECT_EQ(gedruckt[1].groesse, 130);
+}
+
 TEST_F(ErfStTafelTest, DroppedSubjectsBecomeLinesWhereTheyAreDropped)
 {
     Oeffnen();
@@ -239,9 +300,20 @@ TEST_F(ErfStTafelTest, EnteringALineColumnNamesItInTheStatusBar)
         EXPECT_EQ(leiste.texte.back(), std::make_pair(text, 1));
     }
     EXPECT_EQ(TheDaten().m_nHilfeKontext, 131072 + 12122);
-    // The empty row for a new line and the class columns say nothing.
+    // The empty row for a new line is entered at its name and says nothing,
+    // nor do the class columns.
     leiste.texte.clear();
     g.ZelleWaehlen(g.GetRows() - 1, kSttSpalteWst);
+    EXPECT_EQ(g.GetCol(), kSttSpalteName);
+    EXPECT_EQ(g.GetRow(), g.GetRows() - 1);
+    ASSERT_TRUE(g.BearbeitungBeginnen());
+    g.SetEditText("MA");
+    ASSERT_TRUE(g.BearbeitungBeenden(true));
+    ASSERT_EQ(Tafel().m_aFaecher.size(), 2u);
+    EXPECT_EQ(Tafel().m_aFaecher[1].m_strFach, "MA");
+    g.ZelleWaehlen(2, kSttSpalteWst);
+    EXPECT_EQ(g.GetCol(), kSttSpalteWst);
+    leiste.texte.clear();
     if (g.GetCols() > kSttFesteSpalten) g.ZelleWaehlen(1, kSttFesteSpalten);
     EXPECT_TRUE(leiste.texte.empty());
     fenster.reset();

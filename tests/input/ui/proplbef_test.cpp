@@ -81,8 +81,11 @@ protected:
         auto* editor = qobject_cast<QLineEdit*>(gitter.Editor());
         ASSERT_NE(editor, nullptr);
         editor->setText(QString::fromUtf8(text));
+        // The key goes to the editor that has the focus now: a row added
+        // while typing gives the cell a new one.
+        ASSERT_NE(gitter.Editor(), nullptr);
         QKeyEvent taste(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(editor, &taste);
+        QApplication::sendEvent(gitter.Editor(), &taste);
         QApplication::processEvents();
     }
     static std::vector<std::string> Namen(const CLe& le)
@@ -288,6 +291,24 @@ TEST_F(PropLbefTest, BadenWuerttembergKindsKeepTheirWholeFirstNumber)
     EXPECT_EQ(paare[0].erstes, 5000000000LL);
     EXPECT_EQ(paare[2].zweites, 35);
     EXPECT_EQ(arten->GetRows(), 4);
+    // Typing into the empty row adds the next empty row at once, before the
+    // edit ends.
+    arten->ZelleWaehlen(3, 0);
+    QApplication::processEvents();
+    arten->EditCell();
+    auto* editor = qobject_cast<QLineEdit*>(arten->Editor());
+    ASSERT_NE(editor, nullptr);
+    QKeyEvent drei(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    QApplication::sendEvent(editor, &drei);
+    QApplication::processEvents();
+    EXPECT_EQ(arten->GetRows(), 5);
+    EXPECT_EQ(arten->GetRowData(3).AlsText(), "0");
+    ASSERT_TRUE(arten->IsBearbeitung());
+    EXPECT_EQ(arten->GetEditText(), "3");
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(arten->Editor(), &escape);
+    QApplication::processEvents();
+    EXPECT_EQ(ReadStatPaare(le, paare), 3);
     // The same kind again is refused with the warning.
     testenv::Meldungen().Clear();
     Tippe(*arten, 3, 0, "34");
