@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QVBoxLayout>
 
+#include "base/skalierung.h"
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
 #include "base/ui/qttext.h"
@@ -695,6 +696,7 @@ QSize CAliasGrid::NormalGroesse() const
     int breite = 0;
     for (int s = 0; s < m_pGitter->GetCols(); ++s) breite += m_pGitter->GetColWidth(s);
     const int hoehe = m_pGitter->GetRowHeight(0) * zeilen;
-    constexpr int kTwipsProPixel = 15;
-    return {breite / kTwipsProPixel + 10, hoehe / kTwipsProPixel + 10};
+    // In pixels of the screen, with room for five frame borders.
+    const int rand = 5 * AnzeigeRahmenBreite();
+    return {CVSFlexGrid::TwipsToPixelX(breite) + rand, CVSFlexGrid::TwipsToPixelY(hoehe) + rand};
 }

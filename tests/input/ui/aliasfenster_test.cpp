@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QSplitter>
 
+#include "base/skalierung.h"
 #include "base/winstil.h"
 #include "document/hdoc.h"
 #include "grid/gridcodes.h"
@@ -209,6 +211,26 @@ TEST_F(AliasFensterTest, ActivationRefreshesOnlyAfterAnAliasChangedElsewhere)
     EXPECT_EQ(grid->Gitter().GetRows(), 3);
     EXPECT_EQ(grid->Gitter().GetTextMatrix(1, 0), "Neu");
     EXPECT_FALSE(TheAnsichtenVerw().m_bAliasGeaendert);
+}
+
+// "Normalform": the whole grid in screen pixels, a grid of up to three rows
+// counted two rows higher, and five frame borders more each way.
+TEST_F(AliasFensterTest, NormalSizeShowsTheWholeGrid)
+{
+    const int vorher = AnzeigeRahmenBreite();
+    SetAnzeigeRahmenBreite(3);
+    Oeffnen();
+    CVSFlexGridEx& g = grid->Gitter();
+    int breite = 0;
+    for (int s = 0; s < g.GetCols(); ++s) breite += g.GetColWidth(s);
+    const int hoehe = g.GetRowHeight(0);
+    for (const auto& [zeilen, gezaehlt] : {std::pair{2, 4}, std::pair{3, 5}, std::pair{4, 4}}) {
+        g.SetRows(zeilen);
+        EXPECT_EQ(grid->NormalGroesse(),
+                  QSize(CVSFlexGrid::TwipsToPixelX(breite) + 15, CVSFlexGrid::TwipsToPixelY(hoehe * gezaehlt) + 15))
+            << zeilen;
+    }
+    SetAnzeigeRahmenBreite(vorher);
 }
 
 TEST_F(AliasFensterTest, SerialChangeOfTheNameColumn)
