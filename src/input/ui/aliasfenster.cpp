@@ -366,7 +366,8 @@ void CAliasGrid::OnActivateView()
     TheDaten().m_nHilfeKontext = kHilfeAktiv;
     // Aliases changed elsewhere (in a mask) since the last fill.
     // Gap: in database mode the pane also refreshes when the database
-    // newly registers the window with the alias table.
+    // newly registers the window with the alias table; the database service
+    // (model/untdatenbank.h) has no such registration of views yet.
     if (TheAnsichtenVerw().m_bAliasGeaendert) Refresh(0);
 }
 
