@@ -24,6 +24,7 @@
 #include "calendar/kalendertag.h"
 #include "grid/elementauswahl.h"
 #include "grid/ui/elementauswahldlg.h"
+#include "grid/ui/griddruckdlg.h"
 #include "grid/ui/ueberschriftdlg.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -271,6 +272,11 @@ void CMaskDruckDlg::OnAuswahl()
 
 void CMaskDruckDlg::OnDetails()
 {
+    if (m_pGridWerte != nullptr) {
+        CGridDruckDetailsDlg dlg(*m_pGridWerte, 0, 0, 0, this);
+        dlg.exec();
+        return;
+    }
     if (m_pMaske == nullptr) return;
     CMask0& def = *m_pMaske;
     // Gap: in grid mode the grid print details (number of columns, column
@@ -416,6 +422,7 @@ void MaskDruckDialogAnmelden()
         CMaskDruckDlg dlg(anfrage.bHintergrund, QApplication::activeWindow());
         dlg.m_pMaske = anfrage.pMaske;
         dlg.m_pVorgabe = anfrage.pVorgabe;
+        dlg.m_pGridWerte = anfrage.pGridWerte;
         if (dlg.exec() != QDialog::Accepted) return false;
         anfrage.nListArt = dlg.ListArt();
         anfrage.nVon = dlg.Von();
