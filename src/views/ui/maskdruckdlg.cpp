@@ -227,7 +227,8 @@ void CMaskDruckDlg::UpdateControls()
     }
     m_pAuswahl->setEnabled(sicht.bAuswahl && m_bAuswahlErlaubt);
     m_pListArt->setEnabled(sicht.bListArt);
-    m_pDetails->setEnabled(sicht.bDetails);
+    // The grid print values (a comparison print) always offer their details.
+    m_pDetails->setEnabled(sicht.bDetails || m_pGridWerte != nullptr);
 
     CElementPtrListe& auswahl = TheAnsichtenVerw().m_ElementAuswahl;
     const char art = MaskDruckArt(def, m_Umfeld);
