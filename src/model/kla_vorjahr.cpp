@@ -13,7 +13,9 @@
 
 namespace {
 
-bool VjOffen(const CElement* lehrer) { return lehrer == nullptr || lehrer->m_strName.starts_with('?'); }
+// The placeholder teacher "?" (or one of its "?-" variants); a line
+// without a teacher is not open.
+bool VjOffen(const CElement* lehrer) { return lehrer != nullptr && lehrer->m_strName.starts_with('?'); }
 
 bool VjHatKlasse(const CUnt& unt, const CKoppZeile& zeile, const CKla& kla)
 {
@@ -32,7 +34,8 @@ std::string VjLehrer(const CKla& kla, const CElement& fach)
         if (unt->IsGeloescht() || !unt->HasElement(&kla, 0)) continue;
         for (const CKoppZeile& zeile : unt->m_aKoppZeilen) {
             const CElement* lehrer = zeile.GetElement(*unt, 'L');
-            if (zeile.GetElement(*unt, 'F') == &fach && !VjOffen(lehrer) && VjHatKlasse(*unt, zeile, kla)) return lehrer->m_strName;
+            if (zeile.GetElement(*unt, 'F') == &fach && lehrer != nullptr && !VjOffen(lehrer) && VjHatKlasse(*unt, zeile, kla))
+                return lehrer->m_strName;
         }
     }
     return {};

@@ -140,7 +140,7 @@ void CUntVglBericht::Abschliessen()
             kopfFehlt = false;
             if (kopf)
                 for (const int zelle : m_aKopf) SetText(zelle, {});
-            for (int i = 0; i < fuehrend && i < static_cast<int>(m_aRumpf.size()); ++i) {
+            for (int i = 0; i < fuehrend && i < static_cast<int>(m_aRumpf.size()) && i < g.GetCols(); ++i) {
                 ZelleSetzen(m_aRumpf[static_cast<std::size_t>(i)], r, i, farben);
                 if (kopf) ZelleSetzen(m_aKopf[static_cast<std::size_t>(i)], 0, i, false);
             }

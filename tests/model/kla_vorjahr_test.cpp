@@ -57,6 +57,8 @@ TEST_F(KlaVorjahrTest, OpenLinesOfTheClassTakeThePreviousYearsTeacherOfTheSubjec
     CUnt& mathe = NeuerUnt(10, {{ma, {k6a}, fra}, {ma, {k6b}, fra}});
     CUnt& deutsch = NeuerUnt(11, {{de, {k6a}, fra}});
     CUnt& musik = NeuerUnt(12, {{mu, {k6a}, hub}});
+    // A maths line without any teacher is not open.
+    CUnt& ohne = NeuerUnt(13, {{ma, {k6a}, nullptr}});
 
     EXPECT_EQ(k6a->SetVorjahresLehrer(*k5a), 1);
     EXPECT_EQ(Lehrer(mathe, 0), "Mei");
@@ -65,6 +67,7 @@ TEST_F(KlaVorjahrTest, OpenLinesOfTheClassTakeThePreviousYearsTeacherOfTheSubjec
     EXPECT_EQ(Lehrer(deutsch, 0), "?");
     // A line with a teacher keeps it.
     EXPECT_EQ(Lehrer(musik, 0), "Hub");
+    EXPECT_EQ(Lehrer(ohne, 0), "");
     // Once filled, nothing is open any more.
     EXPECT_EQ(k6a->SetVorjahresLehrer(*k5a), 0);
     EXPECT_EQ(k6a->SetVorjahresLehrer(*k6a), 0);
