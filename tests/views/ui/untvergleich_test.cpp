@@ -20,6 +20,7 @@
 #include "base/ui/zeichenfenster.h"
 #include "document/hdoc.h"
 #include "grid/gridcodes.h"
+#include "grid/gridwert.h"
 #include "grid/ui/untvgldlg.h"
 #include "grid/ui/vsflexgrid.h"
 #include "support/fixture.h"
@@ -262,6 +263,20 @@ TEST_F(UntVergleichSichtTest, TheComparisonPrintsTheGridInBlocksUnderItsTitle)
     EXPECT_EQ(farbe(zeileU1, raumZelle), static_cast<int>(CUntVglDlg::kFarbeAVorgabe));
     EXPECT_EQ(farbe(zeileU2, raumZelle), -1);
     EXPECT_EQ(farbe(zeileU2, 0), -1);
+
+    // A check-box column prints "X" for a checked cell and nothing else.
+    int gridU1 = 0;
+    for (int r = 1; r < gitter.GetRows() && gridU1 == 0; ++r)
+        if (gitter.GetRowData(r).AlsZeiger() == perioden->u1) gridU1 = r;
+    ASSERT_FALSE(gitter.GetRowHidden(gridU1 + 1));
+    const int haken = daten.back();
+    gitter.SetColDataType(haken, 11);
+    gitter.SetCell(grid::Zelle::Haken, gridU1, haken, gridU1, haken, CGridWert(1));
+    gitter.SetCell(grid::Zelle::Haken, gridU1 + 1, haken, gridU1 + 1, haken, CGridWert(0));
+    maske->UntVglDruck();
+    const int hakenZelle = 2 + static_cast<int>(daten.size()) - 1;
+    EXPECT_EQ(ZellText(*maske->GetDruckListe()->m_zeilen[static_cast<std::size_t>(zeileU1)], hakenZelle), "X");
+    EXPECT_EQ(ZellText(*maske->GetDruckListe()->m_zeilen[static_cast<std::size_t>(zeileU1) + 1], hakenZelle), "");
 }
 
 }  // namespace
