@@ -419,6 +419,8 @@ int CStpVglPartner::Behandeln(int code, std::int64_t wert)
 {
     switch (code) {
     case CInstanzLink::kEnde:
+        // The lesson comparison ends its side when it is the one running.
+        if (m_pUntVergleich != nullptr) m_pUntVergleich->OnMessage(code, wert);
         m_bAktiv = false;
         if (m_Modus.Modus() == CVergleich::kStundenplan) {
             AnzeigeAn(false);
@@ -448,9 +450,9 @@ int CStpVglPartner::Behandeln(int code, std::int64_t wert)
     case kRahmenNachVorn:
         if (m_pLayout != nullptr && fnRahmenNachVorn) fnRahmenNachVorn(*m_pLayout);
         return 1;
-    default:
-        // Gap: requests 57 and 58 belong to the lesson comparison.
-        return 0;
+    case kUntAustausch:
+    case kUntZelle: return m_pUntVergleich != nullptr ? m_pUntVergleich->OnMessage(code, wert) : 0;
+    default: return 0;
     }
 }
 

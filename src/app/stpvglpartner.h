@@ -52,6 +52,9 @@ public:
     static constexpr int kSteuerung = 55;
     static constexpr int kAlsPartner = 56;
     static constexpr int kRahmenNachVorn = 59;
+    // Requests of the lesson comparison, handed on.
+    static constexpr int kUntAustausch = 57;
+    static constexpr int kUntZelle = 58;
     // The error of an answering copy that cannot compare.
     static constexpr int kKeinVergleich = 1001;
 
@@ -103,6 +106,9 @@ public:
     [[nodiscard]] const std::vector<CStpLayout::Position>& Unterschiede() const { return m_aUnterschiede; }
     // Ends the comparison (the timetable leaves comparison mode).
     void Beenden();
+    // The lesson comparison that takes requests 57 and 58 and the end of
+    // the link (request 3); null for none.
+    void SetUnterrichtsVergleich(IVergleichsEmpfaenger* vergleich) { m_pUntVergleich = vergleich; }
 
 private:
     CVglHauptblock Block() { return {m_Link.Bloecke(), 1}; }
@@ -121,6 +127,7 @@ private:
     CInstanzLink& m_Link;
     CVergleich& m_Modus;
     CStpLayout* m_pLayout = nullptr;
+    IVergleichsEmpfaenger* m_pUntVergleich = nullptr;
     std::vector<CStpLayout::Position> m_aUnterschiede;
     std::string m_strGesendet;  // the element name last sent
     bool m_bAktiv = false;

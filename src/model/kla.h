@@ -58,6 +58,14 @@ public:
     explicit CKla(std::string_view satz);
     CKla& operator=(const CKla&) = delete;
 
+    // Puts the teachers of the previous-year class into this class's open
+    // coupling lines: a line of this class whose teacher is open ("?")
+    // takes the teacher of the first line of the previous-year class with
+    // the same subject that has a teacher. Each changed lesson is written
+    // back through its edit buffer (and told to the database). The number
+    // of lines changed.
+    int SetVorjahresLehrer(const CKla& vorjahr);
+
     // ---- Virtual operations ---------------------------------------------
 
     // The class-and-teacher comparison, then the class's own fields (the

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "grid/griddrucklayout.h"
+
 class CElementPtrListe;
 class CMask0;
 class CMaske;
@@ -138,6 +140,9 @@ struct CMaskDruckAnfrage {
     CMask0* pMaske = nullptr;
     const CElementPtrListe* pVorgabe = nullptr;  // the elements of the last printout
     bool bHintergrund = false;
+    // When set, "Details" edits these grid print values (the column width
+    // only) instead of the mask's details.
+    GridDruckLayout* pGridWerte = nullptr;
     // Answers (on OK): list kind, the range as day numbers; the views
     // manager's element selection holds the chosen elements.
     int nListArt = 1;

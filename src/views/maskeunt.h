@@ -300,6 +300,29 @@ public:
     // definition's option 'V').
     CUntDruckOptionen m_DruckOptionen;
 
+    // ---- Print of the comparison (maskeunt_vergleichdruck.cpp) --------------
+    // While comparing, the pre-dialog offers the column width (the details)
+    // and prints the grid as the comparison report; otherwise the mask's
+    // own print.
+    bool DruVordialog() override;
+    // While comparing, every job of the print builds the comparison report
+    // anew; otherwise the mask's own print.
+    void Drucken(int art, int argument) override;
+    // Builds the comparison report from the kept print values into the
+    // mask's print list.
+    void UntVglDruck();
+    // The print values of the comparison, kept from the last print: column
+    // width (0: the default), column count (0: as many as fit), multi-line
+    // cells and fixed columns on every page; the grid range printed.
+    int m_nVglDruckBreite = 0;
+    int m_nVglDruckAnzahl = 0;
+    int m_nVglDruckMehrzeilig = 0;
+    int m_nVglDruckFixe = 0;
+    int m_nVglDruckErsteZeile = 1;
+    int m_nVglDruckErsteSpalte = 0;
+    int m_nVglDruckLetzteZeile = 0;
+    int m_nVglDruckLetzteSpalte = 0;
+
     // ---- Settings --------------------------------------------------------
     // The settings dialog's result: the three options into the mask and its
     // definition (the document marked modified when one changed), the rows

@@ -84,11 +84,29 @@ CInstanzVerbindung::CInstanzVerbindung(CMainFrame& hauptfenster) : QObject(&haup
     vergleich.fnFensterAnordnen = [this](int anordnung) { return FensterAnordnen(anordnung); };
     vergleich.fnFensterZurueck = [this] { FensterZurueck(); };
     SetStpVergleich(std::make_unique<CStpVglWeiterleitung>(vergleich));
+
+    m_pUntVergleich = std::make_shared<CUntVergleich>(*m_pLink, CVergleich::Programm());
+    CUntVergleich& untVergleich = *m_pUntVergleich;
+    untVergleich.fnHauptfensterNachVorn = vergleich.fnHauptfensterNachVorn;
+    untVergleich.fnPartnerStarten = [this] {
+        const CHDoc* doc = CHDoc::GetAktuell();
+        CVergleichDlg dlg("UNTVLG", doc != nullptr ? doc->GetPathName().string() : std::string(), m_pHauptfenster);
+        return dlg.exec() == QDialog::Accepted;
+    };
+    // Gap: the lesson matrix window registers its matrix to answer a
+    // partner (SetPartnerMatrix); opening that window for a partner's
+    // first request comes with the window's opener.
+    untVergleich.fnMatrixOeffnen = [] { return static_cast<IUntVglMatrix*>(nullptr); };
+    vergleich.SetUnterrichtsVergleich(&untVergleich);
+    SetUntVergleich(m_pUntVergleich);
 }
 
 CInstanzVerbindung::~CInstanzVerbindung()
 {
     SetStpVergleich(nullptr);
+    SetUntVergleich(nullptr);
+    m_pStpVergleich->SetUnterrichtsVergleich(nullptr);
+    m_pUntVergleich.reset();
     m_pStpVergleich.reset();
     TheSynchro().Abmelden();
     TheSynchro().Trennen();

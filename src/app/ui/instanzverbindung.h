@@ -2,7 +2,8 @@
 // CInstanzVerbindung: the link to a second running copy while the main
 // window runs its message loop. It listens on the link's socket, serves
 // the requests from the event loop and registers the timetable comparison
-// with the timetable windows: the partner's format window is opened and
+// with the timetable windows and the lesson comparison with the lesson
+// matrices: the partner's format window is opened and
 // brought to the top, the start dialog starts a second copy, the main
 // windows are arranged side by side and restored, the toolbars rebuilt
 // for the program's state after the restore. It also serves the
@@ -17,6 +18,7 @@
 
 #include "app/instanzlink.h"
 #include "app/stpvglpartner.h"
+#include "app/untvergleich.h"
 
 class CMainFrame;
 class QSocketNotifier;
@@ -29,6 +31,7 @@ public:
 
     [[nodiscard]] CInstanzLink& Link() { return *m_pLink; }
     [[nodiscard]] CStpVglPartner& StpVergleich() { return *m_pStpVergleich; }
+    [[nodiscard]] CUntVergleich& UntVergleich() { return *m_pUntVergleich; }
 
 private:
     CStpLayout* LayoutOeffnen(CStp& format);
@@ -38,6 +41,7 @@ private:
     QPointer<CMainFrame> m_pHauptfenster;
     std::unique_ptr<CInstanzLink> m_pLink;
     std::unique_ptr<CStpVglPartner> m_pStpVergleich;
+    std::shared_ptr<CUntVergleich> m_pUntVergleich;  // also registered for the matrices
     QSocketNotifier* m_pMelder = nullptr;  // owned as a child
     QSocketNotifier* m_pSynchroMelder = nullptr;  // the partner program's link; a child
     QByteArray m_Platzierung;              // the main window's saved geometry

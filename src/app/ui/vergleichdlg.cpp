@@ -27,9 +27,11 @@ CVergleichDlg::CVergleichDlg(std::string abschnitt, std::string aktuelleDatei, Q
     : QDialog(parent), m_strAbschnitt(std::move(abschnitt)), m_strAktuelleDatei(std::move(aktuelleDatei))
 {
     setObjectName("4046");
-    setWindowTitle(QtText(LinguaText(40060, 1)));
+    // The lesson comparison ("UNTVLG") names itself in caption and text.
+    const int zeile = m_strAbschnitt == "UNTVLG" ? 2 : 1;
+    setWindowTitle(QtText(LinguaText(40060, zeile)));
     auto* raster = new QGridLayout(this);
-    auto* text1 = new QLabel(QtText(LinguaText(40061, 1)), this);
+    auto* text1 = new QLabel(QtText(LinguaText(40061, zeile)), this);
     text1->setObjectName("16219");
     auto* text2 = new QLabel(QtText(LinguaText(40062, 1)), this);
     text2->setObjectName("16220");
@@ -76,7 +78,7 @@ void CVergleichDlg::Freigeben()
 void CVergleichDlg::Durchsuchen()
 {
     const QString filter = QtText(LinguaText(9077, 3)) + " (*.kvn);;" + QtText(LinguaText(8048, 2)) + " (*)";
-    const QString pfad = QFileDialog::getOpenFileName(this, QtText(LinguaText(40060, 1)), m_pPfad->text(), filter);
+    const QString pfad = QFileDialog::getOpenFileName(this, windowTitle(), m_pPfad->text(), filter);
     if (!pfad.isEmpty()) m_pPfad->setText(pfad);
 }
 

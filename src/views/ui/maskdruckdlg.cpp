@@ -24,6 +24,7 @@
 #include "calendar/kalendertag.h"
 #include "grid/elementauswahl.h"
 #include "grid/ui/elementauswahldlg.h"
+#include "grid/ui/griddruckdlg.h"
 #include "grid/ui/ueberschriftdlg.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -226,7 +227,8 @@ void CMaskDruckDlg::UpdateControls()
     }
     m_pAuswahl->setEnabled(sicht.bAuswahl && m_bAuswahlErlaubt);
     m_pListArt->setEnabled(sicht.bListArt);
-    m_pDetails->setEnabled(sicht.bDetails);
+    // The grid print values (a comparison print) always offer their details.
+    m_pDetails->setEnabled(sicht.bDetails || m_pGridWerte != nullptr);
 
     CElementPtrListe& auswahl = TheAnsichtenVerw().m_ElementAuswahl;
     const char art = MaskDruckArt(def, m_Umfeld);
@@ -271,6 +273,11 @@ void CMaskDruckDlg::OnAuswahl()
 
 void CMaskDruckDlg::OnDetails()
 {
+    if (m_pGridWerte != nullptr) {
+        CGridDruckDetailsDlg dlg(*m_pGridWerte, 0, 0, 0, this);
+        dlg.exec();
+        return;
+    }
     if (m_pMaske == nullptr) return;
     CMask0& def = *m_pMaske;
     // Gap: in grid mode the grid print details (number of columns, column
@@ -416,6 +423,7 @@ void MaskDruckDialogAnmelden()
         CMaskDruckDlg dlg(anfrage.bHintergrund, QApplication::activeWindow());
         dlg.m_pMaske = anfrage.pMaske;
         dlg.m_pVorgabe = anfrage.pVorgabe;
+        dlg.m_pGridWerte = anfrage.pGridWerte;
         if (dlg.exec() != QDialog::Accepted) return false;
         anfrage.nListArt = dlg.ListArt();
         anfrage.nVon = dlg.Von();

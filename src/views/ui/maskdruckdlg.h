@@ -36,6 +36,8 @@ public:
     // manager's current mask) and the elements of the last printout.
     CMask0* m_pMaske = nullptr;
     const CElementPtrListe* m_pVorgabe = nullptr;
+    // The grid print values the details edit instead of the mask's; not owned.
+    GridDruckLayout* m_pGridWerte = nullptr;
     int m_nModus = 4;  // selection mode: 1 fill by the kind, 4 keep
     bool m_bGridModus = false;  // the grid print: no selection, no list kind
 

@@ -14,7 +14,9 @@
 #include "app/hauptleisten.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
+#include "app/ui/vergleichdlg.h"
 #include "base/happ.h"
+#include "document/untvglmatrix.h"
 #include "model/abt.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -70,6 +72,22 @@ TEST(InstanzVerbindung, RestoringTheWindowsRebuildsTheToolbars)
     // stays hidden.
     vergleich.fnFensterZurueck();
     EXPECT_TRUE(abteilungen->isHidden());
+}
+
+TEST(InstanzVerbindung, TheLessonMatricesReachTheLessonComparisonWhileTheLinkLives)
+{
+    const CLaufzeitOrdner ordner("instanzverbindung_unt");
+    CHApp app;
+    app.SetupSettingsStores(std::nullopt);
+    CMainFrame frame(app);
+    {
+        CInstanzVerbindung verbindung(frame);
+        EXPECT_EQ(GetUntVergleich(), &verbindung.UntVergleich());
+    }
+    EXPECT_EQ(GetUntVergleich(), nullptr);
+    // The start dialog of the lesson comparison names it.
+    CVergleichDlg dlg("UNTVLG", "/schule/aktuell.kvn");
+    EXPECT_EQ(dlg.windowTitle().toStdString(), "Unterrichtsvergleich");
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "calendar/kalendertag.h"
 #include "document/hdoc.h"
@@ -20,6 +23,7 @@
 #include "views/mask0.h"
 #include "views/maskdruckwahl.h"
 #include "views/maske.h"
+#include "grid/ui/griddruckdlg.h"
 #include "views/ui/datumdruckdlg.h"
 #include "views/ui/maskdruckdlg.h"
 #include "views/ui/padruckdlg.h"
@@ -169,6 +173,34 @@ TEST_F(MaskDruckDlgTest, BreakSupervisionPrintTakesTheDialogsFontOnOkOnly)
     EXPECT_EQ(plan.m_pAktElement, m_Schule.maier);
     EXPECT_EQ(liste->m_strTitel, "Pausenaufsichten");
     EXPECT_NE(plan.m_pLayout, nullptr);
+}
+
+TEST_F(MaskDruckDlgTest, GridPrintValuesOfferOnlyTheColumnWidthInTheDetails)
+{
+    GridDruckLayout werte;
+    werte.nAnzahlSpalten = 9999;
+    werte.nSpaltenBreite = 4;
+    CMaskDruckDlg dlg(false);
+    dlg.m_pMaske = def;
+    dlg.m_pGridWerte = &werte;
+    dlg.show();
+    ASSERT_TRUE(dlg.DetailsKnopf().isEnabled());
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        auto* details = qobject_cast<CGridDruckDetailsDlg*>(QApplication::activeModalWidget());
+        if (details == nullptr) return;
+        gesehen = true;
+        EXPECT_TRUE(details->Anzahl()->isHidden());
+        EXPECT_TRUE(details->Mehrzeilig()->isHidden());
+        EXPECT_TRUE(details->Fixe()->isHidden());
+        EXPECT_EQ(details->Breite()->text(), "4");
+        details->Breite()->setText("12");
+        details->accept();
+    });
+    dlg.DetailsKnopf().click();
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(werte.nSpaltenBreite, 12);
+    EXPECT_EQ(werte.nAnzahlSpalten, 9999);
 }
 
 }  // namespace
