@@ -122,7 +122,12 @@ int CTavero::CheckAbsenzen()
         if (absenz.m_nNummer == CAbsenz::kOhneNummer) absenz.m_nNummer = NeueAbsenzNr();
         if (absenz.IsGeloescht()) continue;
         if (absenz.CheckNachLaden() != 0) fehler = 1;
-        if (!absenz.IsGeloescht() && IstNummerDoppelt(absenz)) NeueNummer(*this, absenz);
+        // Of two absences with one number the later in list order moves on.
+        const bool frueherDoppelt = std::any_of(m_apAbsenzen.begin(), m_apAbsenzen.begin() + static_cast<std::ptrdiff_t>(i),
+                                                [&absenz](const std::unique_ptr<CAbsenz>& andere) {
+                                                    return !andere->IsGeloescht() && andere->m_nNummer == absenz.m_nNummer;
+                                                });
+        if (!absenz.IsGeloescht() && frueherDoppelt) NeueNummer(*this, absenz);
         if (absenz.m_nVeranstNr > 0) {
             if (CVeranstaltung* va = GetVeranstaltung(absenz.m_nVeranstNr, 0)) {
                 if (std::find(va->m_apAbsenzen.begin(), va->m_apAbsenzen.end(), &absenz) == va->m_apAbsenzen.end()) {
@@ -275,7 +280,7 @@ int CTavero::CheckVtr(int vonTag, int bisTag, int periode)
         // begins before it is still checked from its first day on.
         if (tag < beginn) continue;
         if (tag > ende) break;
-        if (periode >= 0 && GetPeriodeAmTag(tag) != periode) continue;
+        if (periode >= 0 && std::max(0, GetPeriodeAmTag(tag)) != periode) continue;
         CKalTag* kalTag = TheKalender().HatTag(tag) ? TheKalender().GetTag(tag) : nullptr;
         const int c = CheckTagVtr(kalTag);
         if (vonTag == bisTag || periode < 0) {
