@@ -13,6 +13,7 @@
 #include "base/meldung.h"
 #include "base/nachfrage.h"
 #include "base/schuljahrbasis.h"
+#include "base/taginfo.h"
 #include "base/textformat.h"
 #include "base/texttabelle.h"
 #include "base/flagbits.h"
@@ -63,11 +64,7 @@ void NeueNummer(CTavero& tavero, CAbsenz& absenz)
 }
 
 // The "d.m." of a day number.
-std::string TagText(const CDatum& tag)
-{
-    const int ymd = tag.GetYmd();
-    return FormatText("%d.%d.", ymd % 100, ymd / 100 % 100);
-}
+std::string TagText(const CDatum& tag) { return CTagInfo(tag.GetTag()).m_strKurz; }
 
 bool IstGeloescht(const CVertretung& vertretung) { return vertretung.IsGeloescht(); }
 

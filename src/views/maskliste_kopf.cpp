@@ -3,9 +3,8 @@
 
 #include <string>
 
-#include "base/datum.h"
 #include "calendar/kalender.h"
-#include "base/textformat.h"
+#include "base/taginfo.h"
 #include "substitution/tavero.h"
 #include "views/mask0.h"
 #include "views/maskliste.h"
@@ -46,10 +45,7 @@ void CMaskListe::AbsenzKopf(int von, int bis)
     // Gap: the separator row in front of a single day's header on the first
     // page comes with the day list's first-page switch.
     for (int tag = von; tag <= bis && tag > 0; ++tag) {
-        if (von != bis) {
-            const int ymd = CDatum::FromTag(tag).GetYmd();
-            KopfZeile(" ", FormatText("%d.%d.", ymd % 100, ymd / 100 % 100), kKopfDatumZeile);
-        }
+        if (von != bis) KopfZeile(" ", CTagInfo(tag).m_strKurz, kKopfDatumZeile);
         AbsenzKopfTag(tag);
     }
 }

@@ -216,6 +216,24 @@ TEST_F(PruefungTest, CheckVtrChecksTheDaysOfItsRangeAndPeriod)
     EXPECT_TRUE((TheKalender().GetTag(beginn + 1)->m_Flags & CKalTag::kGeprueft) != 0);
 }
 
+// A checked day is looked at again only in the thorough mode, which also
+// removes duplicates.
+TEST_F(PruefungTest, ThoroughModeChecksCheckedDaysAgainAndRemovesDuplicates)
+{
+    CTavero& tavero = TheTavero();
+    CAbsenz& hugo = Geladen(m_Schule.hugo, 1, 20250303, 20250303);
+    CVertretung& erste = Vtr(20250303, 2, m_Schule.hugo, 1);
+    CVertretung& zweite = Vtr(20250303, 2, m_Schule.hugo, 1);
+    hugo.GetTag(Tag(20250303))->m_Vertretungen = {&erste, &zweite};
+    tavero.CheckVtr(Tag(20250303), Tag(20250303), -1);
+    EXPECT_TRUE(Geprueft(20250303));
+    EXPECT_FALSE(zweite.IsGeloescht());
+    tavero.m_Flags3 |= CTavero::kGruendlich;
+    tavero.CheckVtr(Tag(20250303), Tag(20250303), -1);
+    EXPECT_FALSE(erste.IsGeloescht());
+    EXPECT_TRUE(zweite.IsGeloescht());
+}
+
 // What CheckVtrLoeschen does with the substitutions of teachers' absences.
 TEST_F(PruefungTest, CheckVtrLoeschenRemovesSubstitutionsThatBelongToNoAbsence)
 {

@@ -13,6 +13,7 @@
 #include "substitution/tavero.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "substitution/kalenderschule.h"
 #include "views/mask0.h"
 #include "views/maskliste.h"
 #include "views/maskliste_abskopf.h"
@@ -21,35 +22,18 @@ namespace {
 
 constexpr int kMontag = 20250303;
 
-class AbsKopfTest : public SchulTest {
+class AbsKopfTest : public KalenderSchulTest {
 protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        testenv::SetZeitraster(5, 8);
-        testenv::SetSchuljahr(20240801, 20250731);
-        TheKalender().Build();
-        testenv::Meldungen().Clear();
-    }
     void TearDown() override
     {
-        TheTavero().DeleteAll();
         TheTavero().m_Flags3 = 0;
         TheTavero().m_nAbsKopf1 = 100;
         TheZeitraster().m_nErsteNummer = 1;
-        TheKalender().DeleteTage();
-        testenv::SetSchuljahr(0, 0);
-        testenv::SetZeitraster(0, 0);
-        SchulTest::TearDown();
+        KalenderSchulTest::TearDown();
     }
     static CAbsenz& Absenz(CElement* element, int von, int bis, int stundeVon, int stundeBis, CAbsenzGrund* grund = nullptr)
     {
-        CAbsenz& absenz = TheTavero().CAbsenzNeu();
-        absenz.SetElement(element);
-        absenz.m_Von = testenv::Datum(von);
-        absenz.m_Bis = testenv::Datum(bis);
-        absenz.m_nStundeVon = stundeVon;
-        absenz.m_nStundeBis = stundeBis;
+        CAbsenz& absenz = EingegebeneAbsenz(element, von, bis, stundeVon, stundeBis);
         absenz.m_pGrund = grund;
         absenz.Commit(CAbsenz::kOhneGrundMeldung);
         return absenz;
