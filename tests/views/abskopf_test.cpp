@@ -14,6 +14,7 @@
 #include "support/fixture.h"
 #include "support/testenv.h"
 #include "substitution/kalenderschule.h"
+#include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maskliste.h"
 #include "views/maskliste_abskopf.h"
@@ -143,6 +144,23 @@ TEST(AbsKopfZeichen, CharactersPerLineFollowTheHeaderSize)
         EXPECT_EQ(abskopf::ZeichenProZeile(800, 7, fall.prozent, fall.schmaler), fall.zeichen) << fall.prozent;
     }
     EXPECT_EQ(abskopf::ZeichenProZeile(0, 0, 100, true), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The end of a load checks the absences: an unnumbered one gets a number.
+TEST_F(AbsKopfTest, TheEndOfALoadChecksTheAbsences)
+{
+    CAbsenz& absenz = Absenz(m_Schule.hugo, kMontag, kMontag, 1, 8);
+    absenz.SetFlag(CAbsenz::kNeu, false);
+    absenz.m_nNummer = CAbsenz::kOhneNummer;
+    TheAnsichtenVerw().PrepareMaskenLoad();
+    TheAnsichtenVerw().FinishMaskenLoad();
+    EXPECT_NE(absenz.m_nNummer, CAbsenz::kOhneNummer);
+    EXPECT_GT(absenz.m_nNummer, 0);
+    EXPECT_FALSE(TheAnsichtenVerw().m_bAenderungenAus);
 }
 
 }  // namespace
