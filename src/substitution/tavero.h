@@ -270,8 +270,9 @@ public:
     void VtrEntfernen(CVertretung& vertretung);
     // The absence range of the substitution's lesson, day and period.
     [[nodiscard]] CAbsZeitraum* FindVtrZeitraum(const CVertretung& vertretung) const;
-    // The range's first substitution has an absence; the range has one.
-    [[nodiscard]] bool HatZeitraumAbsenz(const CAbsZeitraum& zeitraum) const;
+    // The range's first substitution exists and has no absence; the range
+    // has a substitution.
+    [[nodiscard]] bool ZeitraumVtrOhneAbsenz(const CAbsZeitraum& zeitraum) const;
     [[nodiscard]] bool HatZeitraumVtr(const CAbsZeitraum& zeitraum) const;
 
     // One entry of the substitution planning's context menu; id 0 is a

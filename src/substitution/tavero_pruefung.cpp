@@ -182,7 +182,7 @@ int CAbsenz::CheckNachLaden()
     }
     if (m_pZeitraum != nullptr) {
         CAbsZeitraum& zeitraum = *m_pZeitraum;
-        const bool ohneAbsenz = zeitraum.m_nArt2 == 0 && zeitraum.m_pUnt != nullptr && !tavero.HatZeitraumAbsenz(zeitraum);
+        const bool ohneAbsenz = zeitraum.m_nArt2 == 0 && zeitraum.m_pUnt != nullptr && tavero.ZeitraumVtrOhneAbsenz(zeitraum);
         if (ohneAbsenz || (zeitraum.m_nArt1 == 0 && zeitraum.m_nArt2 == 0)) {
             zeitraum.Remove();
             m_pZeitraum = nullptr;
@@ -193,17 +193,17 @@ int CAbsenz::CheckNachLaden()
     return fehler ? 1 : 0;
 }
 
-bool CTavero::HatZeitraumAbsenz(const CAbsZeitraum& zeitraum) const
+bool CTavero::ZeitraumVtrOhneAbsenz(const CAbsZeitraum& zeitraum) const
 {
     // The range's first substitution: that of its lesson at its day and
-    // period.
+    // period. A range without substitution is no proof of anything.
     const int untNr = UntNummer(zeitraum.m_pUnt);
     for (const auto& vertretung : m_apVertretungen) {
         if (IstGeloescht(*vertretung) || vertretung->m_nUntNr != untNr || vertretung->m_Tag.GetTag() != zeitraum.m_nTag ||
             vertretung->m_nStunde != zeitraum.m_nStunde) {
             continue;
         }
-        return !vertretung->m_aAbsenzen.empty();
+        return vertretung->m_aAbsenzen.empty();
     }
     return false;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "calendar/kalender.h"
 #include "model/absenzgrund.h"
 #include "model/daten.h"
+#include "model/unt.h"
+#include "model/unthilfen.h"
+#include "model/untliste.h"
 #include "substitution/absenz.h"
 #include "substitution/abszeitraum.h"
 #include "substitution/tavero.h"
@@ -31,6 +35,7 @@ protected:
         TheTavero().m_Flags2 = 0;
         TheDaten().m_strSchulart.clear();
         TheDaten().SetLandCode(m_strLand);
+        TheUntListe().DeleteAll();
         SetPeriodenZahl(m_nPerioden);
         for (CSjTag& tag : AktuellesSchuljahr().m_aKalender) tag.m_nPeriode = 0;
         KalenderSchulTest::TearDown();
@@ -232,6 +237,67 @@ TEST_F(PruefungTest, ThoroughModeChecksCheckedDaysAgainAndRemovesDuplicates)
     tavero.CheckVtr(Tag(20250303), Tag(20250303), -1);
     EXPECT_FALSE(erste.IsGeloescht());
     EXPECT_TRUE(zweite.IsGeloescht());
+}
+
+// Absence ranges: one without lesson, a bad one of a second kind without
+// substitution, and one whose absence is gone are dissolved; an absence
+// whose range lost its meaning becomes inactive.
+TEST_F(PruefungTest, CheckZeitraeumeAndTheAbsencesOfRanges)
+{
+    CTavero& tavero = TheTavero();
+    CUnt* unt = TheUntListe().NewUnt();
+    ASSERT_NE(unt, nullptr);
+    unt->m_nNummer = 77;
+    const auto zeitraum = [&](int nummer, CUnt* owner, std::uint8_t art1, std::uint8_t art2) -> CAbsZeitraum& {
+        auto neu = std::make_unique<CAbsZeitraum>();
+        neu->m_nNummer = nummer;
+        neu->m_pUnt = owner;
+        neu->m_pElement = m_Schule.hugo;
+        neu->m_nTag = Tag(20250303);
+        neu->m_nStunde = 2;
+        neu->m_nArt1 = art1;
+        neu->m_nArt2 = art2;
+        return tavero.AddZeitraum(std::move(neu));
+    };
+    CAbsZeitraum& gut = zeitraum(1, unt, 1, 0);
+    CAbsZeitraum& ohneUnt = zeitraum(2, nullptr, 1, 0);
+    CAbsZeitraum& schlecht = zeitraum(3, unt, 1, 2);
+    CAbsZeitraum& ohneAbsenz = zeitraum(4, unt, 1, 0);
+    for (const int nummer : {1, 2, 3}) {
+        CAbsenz& absenz = Geladen(m_Schule.hugo, 10 + nummer, 20250303, 20250303);
+        absenz.m_nZeitraumNr = nummer;
+    }
+    EXPECT_EQ(tavero.CheckZeitraeume(), 1);
+    EXPECT_FALSE(gut.IsGeloescht());
+    EXPECT_TRUE(ohneUnt.IsGeloescht());
+    EXPECT_TRUE(schlecht.IsGeloescht());
+    EXPECT_TRUE(ohneAbsenz.IsGeloescht());
+
+    // Both kind bytes 0: the range means nothing; its absence goes inactive.
+    CAbsZeitraum& leer = zeitraum(5, unt, 0, 0);
+    CAbsenz& absenz = Geladen(m_Schule.maier, 20, 20250304, 20250304);
+    absenz.m_pZeitraum = &leer;
+    absenz.m_nZeitraumNr = 5;
+    EXPECT_EQ(absenz.CheckNachLaden(), 1);
+    EXPECT_TRUE(absenz.IsGeloescht());
+    EXPECT_TRUE(leer.IsGeloescht());
+    // The range's first substitution has no absence: dissolved as well.
+    CAbsZeitraum& verwaist = zeitraum(6, unt, 1, 0);
+    CVertretung& erste = tavero.NeueVertretung(testenv::Datum(20250303), 2);
+    erste.m_nUntNr = UntNummer(unt);
+    CAbsenz& zweite = Geladen(m_Schule.maier, 21, 20250305, 20250305);
+    zweite.m_pZeitraum = &verwaist;
+    zweite.m_nZeitraumNr = 6;
+    EXPECT_EQ(zweite.CheckNachLaden(), 1);
+    EXPECT_TRUE(verwaist.IsGeloescht());
+    // With an absence on that substitution the range stays.
+    CAbsZeitraum& belegt = zeitraum(7, unt, 1, 0);
+    erste.AddAbsenz(21);
+    CAbsenz& dritte = Geladen(m_Schule.schmidt, 22, 20250305, 20250305);
+    dritte.m_pZeitraum = &belegt;
+    dritte.m_nZeitraumNr = 7;
+    EXPECT_EQ(dritte.CheckNachLaden(), 0);
+    EXPECT_FALSE(belegt.IsGeloescht());
 }
 
 // What CheckVtrLoeschen does with the substitutions of teachers' absences.
