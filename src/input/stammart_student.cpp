@@ -93,9 +93,9 @@ CZugriff AbsenzGrundZugriff(CElement& element, int spalte)
 {
     auto& grund = static_cast<CAbsenzGrund&>(element);
     switch (spalte) {
-    case 3: return Flag{&grund.m_nGrundFlags, CAbsenzGrund::kFlag2};
-    case 4: return Flag{&grund.m_nGrundFlags, CAbsenzGrund::kFlag1};
-    case 5: return Flag{&grund.m_nGrundFlags, CAbsenzGrund::kFlag4};
+    case 3: return Flag{&grund.m_nGrundFlags, CAbsenzGrund::kZ};
+    case 4: return Flag{&grund.m_nGrundFlags, CAbsenzGrund::kG};
+    case 5: return Flag{&grund.m_nGrundFlags, CAbsenzGrund::kF};
     default: return NameZugriff(element, spalte);
     }
 }

@@ -3,8 +3,10 @@
 
 #include <ctime>
 
+#include "base/land.h"
 #include "base/lokalzeit.h"
 #include "base/werteinstellungen.h"
+#include "model/absenzgrund.h"
 #include "model/daten.h"
 #include "model/kopfwerte.h"
 #include "model/schuljahr.h"
@@ -102,6 +104,9 @@ void CDaten::NewDocDefaults()
     ResetWertEinstellungen();
     TheSchuljahr().BuildKalender();
     CreateDefaultElements();
+    // An Austrian school (other than type 2) starts with the official
+    // absence reasons.
+    if (GetLandKz() == "AT" && GetSchulart() != 2) CreateAtAbsenzGruende();
     // Gap: exam planning is reset here once it exists.
     TheVtrEinstellungen().m_bVertretungsModus = false;
     TheZeitraster().SetDefaultVormittag();

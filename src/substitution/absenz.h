@@ -111,6 +111,12 @@ public:
     [[nodiscard]] std::string GetLangText(int option) const;
     // Marks the absence deleted and queues the deletion.
     void Loeschen();
+    // The check after a load (tavero_pruefung.cpp): an absence without
+    // element, of a subject or outside the school year is deleted (message
+    // 20014 without element); in Austria (school type 1) a missing reason
+    // is reported; the days are clamped to the school year; a missing or
+    // meaningless absence range makes it inactive. Non-zero when faulty.
+    int CheckNachLaden();
     // Brings a deleted absence back and commits it again; 1.
     int Wiederherstellen();
     // The department filter: true unless a current department is set and

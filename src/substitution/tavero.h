@@ -23,6 +23,7 @@ class CStpElVtr;
 class CVeranstaltung;
 class CVertretung;
 class CVerlegung;
+class CKalTag;
 class CElement;
 class CUnt;
 
@@ -48,6 +49,16 @@ public:
     static constexpr std::uint8_t kImport = 0x08;
     // m_Flags3: Reset does nothing while set.
     static constexpr std::uint8_t kResetSperre = 0x04;
+    // m_Flags3: the thorough check (duplicates, rooms and the global checks
+    // for all periods); the absence header's long names of teachers,
+    // classes, rooms; ten characters less per header line.
+    static constexpr std::uint8_t kGruendlich = 0x02;
+    static constexpr std::uint8_t kKopfLangLehrer = 0x08;
+    static constexpr std::uint8_t kKopfLangKlassen = 0x10;
+    static constexpr std::uint8_t kKopfLangRaeume = 0x20;
+    static constexpr std::uint8_t kKopfSchmaler = 0x40;
+    // m_Flags2: the last CheckVtr changed something.
+    static constexpr std::uint8_t kVtrGeprueftGeaendert = 0x02;
     // The option byte of the settings (CVtrEinstellungen::m_nOptionen, kept
     // with the data file): an absence reason is obligatory for teachers;
     // absence lists refill on their next activation.
@@ -207,11 +218,62 @@ public:
     // The first event without number that is not deleted; null when none.
     [[nodiscard]] CVeranstaltung* FindOffeneVeranstaltung() const;
 
-    // Checks and repairs the substitutions of a day range (of the period
-    // at the index, -1 for all); non-zero when something changed.
-    // Gap: the check comes with the consistency checks of substitution
-    // planning; until then nothing is repaired.
-    int CheckVtr(int vonTag, int bisTag, int periode = 0) { return (void)vonTag, (void)bisTag, (void)periode, 0; }
+    // ---- The consistency check (tavero_pruefung.cpp) ----
+    // After a load: absences beyond number 9999 are numbered afresh (not in
+    // database mode), unnumbered and duplicate numbers get new ones, every
+    // absence is checked (CAbsenz::CheckNachLaden) and joins its event.
+    // More than three absences without reason end with one box that counts
+    // them. Non-zero when an absence was found faulty; nothing under the
+    // reset lock.
+    int CheckAbsenzen();
+    // Another active absence has the absence's number.
+    [[nodiscard]] bool IstNummerDoppelt(const CAbsenz& absenz) const;
+    // Checks and repairs the substitutions of a day range (of the period at
+    // the index, -1 for all): with an index, or in the thorough mode, first
+    // every substitution and absence range; then the substitutes (and, for
+    // a single day or all periods, the class cancellations) of every day of
+    // the range inside the school year. Non-zero when something changed;
+    // the result is kept in kVtrGeprueftGeaendert of m_Flags2.
+    int CheckVtr(int vonTag, int bisTag, int periode = 0);
+    // Validates every substitution: a period beyond the time grid, a
+    // free-standing one without its lesson, one of a teacher's absence that
+    // belongs to none, one made for an absence range that is gone.
+    int CheckVtrLoeschen();
+    // Dissolves the absence ranges without lesson, absence or substitution.
+    int CheckZeitraeume();
+    // Substitution rooms used by others are taken away.
+    int CheckVtrRaeume();
+    // Of equal substitutions the later one is marked deleted and leaves its
+    // day entries; nothing is freed.
+    void RemoveDoppelteVtr();
+    // The substitutes of the day's absences; nothing for a day checked
+    // already (unless thorough). Sets the day's checked bit.
+    int CheckTagVtr(CKalTag* tag);
+    // The class cancellations of the day's absences.
+    int CheckTagKlassen(CKalTag* tag);
+    // The day entry's substitutions inside its periods become unconfirmed;
+    // the refresh confirms those the entry still needs; CheckVertreter
+    // deletes the rest.
+    void MarkVertretungen(CAbsenzTag& eintrag);
+    void RefreshAbsenzTag(CAbsenzTag& eintrag);
+    int CheckVertreter(CAbsenzTag& eintrag);
+    // The entry's class cancellations whose classes are no longer all
+    // absent stop being cancellations; thorough: equal ones are dissolved.
+    int CheckKlassen(CAbsenzTag& eintrag);
+    // 1 when not all classes of the cancellation are absent any more (the
+    // cancellation mark is cleared); the absences found join its numbers.
+    int CheckKlassenAbsent(CVertretung& vertretung);
+    // The absence entries of the substitution's day whose element and
+    // periods it concerns take it, and it takes their numbers; the count.
+    int FindAbsenzTage(CVertretung& vertretung);
+    // The substitution is marked deleted and leaves every day entry.
+    void VtrEntfernen(CVertretung& vertretung);
+    // The absence range of the substitution's lesson, day and period.
+    [[nodiscard]] CAbsZeitraum* FindVtrZeitraum(const CVertretung& vertretung) const;
+    // The range's first substitution exists and has no absence; the range
+    // has a substitution.
+    [[nodiscard]] bool ZeitraumVtrOhneAbsenz(const CAbsZeitraum& zeitraum) const;
+    [[nodiscard]] bool HatZeitraumVtr(const CAbsZeitraum& zeitraum) const;
 
     // One entry of the substitution planning's context menu; id 0 is a
     // separator.
@@ -279,6 +341,10 @@ public:
     std::uint8_t m_Flags3 = 0;
     std::uint8_t m_Flags4 = 0;
     std::uint8_t m_Flags5 = 0;
+    // Absences without reason one CheckAbsenzen run found.
+    int m_nPruefung = 0;
+    // Size of the absence header of the printed day lists, in percent.
+    int m_nAbsKopf1 = 100;
 
 private:
     std::unique_ptr<CAbsenz> m_pDefaultAbsenz;

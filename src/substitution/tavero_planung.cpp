@@ -73,7 +73,7 @@ void CTavero::AfterRead()
     m_Flags2 &= static_cast<std::uint8_t>(~kLaden);
     LinkVertretungen();
     Rebuild();
-    // Gap: the absence check comes with the checks.
+    CheckAbsenzen();
     CSchuljahrBasis& sj = AktuellesSchuljahr();
     CheckVtr(sj.GetBeginn().GetTag(), sj.GetEnde().GetTag(), 0);
     ResetZaehler(nullptr);

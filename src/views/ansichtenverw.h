@@ -156,11 +156,11 @@ public:
     // Every definition goes, and with them the substitution manager's
     // absences and events, which point at elements as well.
     void Leeren() override;
-    // Change recording is off while a document is read. Gap: the absence
-    // check, the Light-mode mask reset and the default reductions join the
-    // end of a load with their subsystems.
+    // Change recording is off while a document is read; at its end the
+    // absences are checked. Gap: the Light-mode mask reset and the default
+    // reductions join the end of a load with their subsystems.
     void PrepareMaskenLoad() override { m_bAenderungenAus = true; }
-    void FinishMaskenLoad() override { m_bAenderungenAus = false; }
+    void FinishMaskenLoad() override;
     void StandardMaskenAnlegen() override { CreateStandardMasks(); }
     void ReadMaskenRecord(std::string_view line) override;
     void ReadAnsichtRecord(std::string_view line) override;

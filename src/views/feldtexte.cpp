@@ -77,10 +77,10 @@ CFlagFeld Flag(CElement& element, int feldId)
     if (element.m_cArt == 'W') {
         auto& grund = static_cast<CAbsenzGrund&>(element);
         switch (feldId) {
-        case 12407: return {&grund.m_nGrundFlags, CAbsenzGrund::kFlag2};
-        case 12462: return {&grund.m_nGrundFlags, CAbsenzGrund::kFlag1};
-        case 13103: return {&grund.m_nGrundFlags, CAbsenzGrund::kFlag4};
-        case 13182: return {&grund.m_nGrundFlags, CAbsenzGrund::kFlag8};
+        case 12407: return {&grund.m_nGrundFlags, CAbsenzGrund::kZ};
+        case 12462: return {&grund.m_nGrundFlags, CAbsenzGrund::kG};
+        case 13103: return {&grund.m_nGrundFlags, CAbsenzGrund::kF};
+        case 13182: return {&grund.m_nGrundFlags, CAbsenzGrund::kA};
         default: return {};
         }
     }

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "base/datumformat.h"
 #include "base/datumtext.h"
 #include "base/meldung.h"
 #include "base/schuljahrbasis.h"
@@ -73,7 +74,8 @@ std::string CMaskeZeitraum::ApplyAuswahl(char art, CElement* element, const CDat
         def->m_DatumBis = bis;
     }
     const std::string info = GetInfoText();
-    if (von == bis) TheTavero().CheckVtr(von.GetTag(), bis.GetTag());
+    // The day's substitutions are checked with its own period.
+    if (von == bis) TheTavero().CheckVtr(von.GetTag(), bis.GetTag(), std::max(0, GetPeriodeAmTag(von.GetTag())));
     m_bNeuAufbau = true;
     FillZeilen(1);
     RefreshViews();

@@ -123,6 +123,9 @@ public:
     char m_cAuswahl = 'A';             // element selection (reductions: listing mode)
     CVtrWahl* m_pWahl = nullptr;       // the selection pane; not owned
     CAbsenzGrund* m_pGrundFilter = nullptr;
+    // The short name of the reason the absences are filtered by, as the
+    // settings dialog stored it (the reason may be gone since).
+    std::string m_strGrundName;
     CDatum m_Von;
     CDatum m_Bis;
 

@@ -9,11 +9,13 @@
 // export: one page per element with a section per day, and the rows of
 // the monitor pages (publishing/vtrhtmlliste.h).
 
+#include <cstdint>
 #include <string>
 
 #include "report/bericht.h"
 
 class CElement;
+class CKalTag;
 class CListeGruppe;
 class CListeTeil;
 class CMask0;
@@ -79,6 +81,30 @@ public:
     static constexpr int kTeilZeilen = 1;   // the rows
     static constexpr int kTeilAbsenzen = 3; // absences and blocks of the day
 
+    // ---- The absence header (views/maskliste_kopf.cpp) ---------------------
+    // The definition's option letters of the header: teachers, classes and
+    // rooms shown, reasons printed ("mit Absenzgrund").
+    static constexpr char kOptionKopfLehrer = 'x';
+    static constexpr char kOptionKopfKlassen = 'y';
+    static constexpr char kOptionKopfRaeume = 'z';
+    static constexpr char kOptionKopfGruende = '0';
+    // Row codes of the header: a day's date row, the separator row.
+    static constexpr std::uint32_t kKopfDatumZeile = 0xFE000001;
+    static constexpr std::uint32_t kKopfTrennZeile = 0xFE000002;
+    // The header of the days: for a range each day starts with its date.
+    void AbsenzKopf(int von, int bis);
+    // One day's header: the lesson-free periods, then the absent teachers,
+    // classes and rooms as the definition shows them; nothing for a day
+    // outside the calendar.
+    void AbsenzKopfTag(int tag);
+    // The line of the day's lesson-free periods.
+    void FreieStundenZeile(const CKalTag& tag);
+    // The day has absences of teachers, classes or rooms.
+    [[nodiscard]] static bool TagHatAbsenzen(int tag);
+    // Characters per header line, from the page and font of the list (a
+    // standard page while the list has not been laid out).
+    [[nodiscard]] int AbsKopfZeichen() const;
+
 protected:
     // The part of the columns, or null before it exists.
     [[nodiscard]] CListeTeil* SpaltenTeil() const;
@@ -98,6 +124,11 @@ protected:
     int m_nKopfBand = 0;
 
 private:
+    // A header row of the two texts.
+    void KopfZeile(const std::string& links, const std::string& rechts, std::uint32_t code);
+    int m_nKopfZelle1 = 0;
+    int m_nKopfZelle2 = 0;
+    int m_nAbsKopfBand = 0;
     [[nodiscard]] bool MeldungGezeigt(char maskArt, const struct CKalTagText& meldung) const;
     [[nodiscard]] bool ZeigtAbsenzen() const;
 };

@@ -69,6 +69,9 @@ void CMaskListe::Abschliessen()
     if (maske == nullptr && kontext.pMaske != nullptr && kontext.pMaske->GetMask0() == &def) maske = kontext.pMaske.get();
     // A print-only mask has no window that listed its rows.
     if (maske != nullptr && maske->GetGrid() == nullptr) maske->BuildVtrZeilen(0);
+    // The printed list heads its days with their absences; the HTML pages
+    // have their own table of the day.
+    if (!m_bHtml && ZeigtAbsenzen()) AbsenzKopf(m_nVon, m_nBis);
     for (int tag = m_nVon; tag <= m_nBis && tag > 0; ++tag) {
         const CDatum datum = CDatum::FromTag(tag);
         def.DruckeTextZeile(WochentagText(datum.GetWochentag(), 0) + " " + listentext::DatumText(tag), kMaskListeTagZeile);

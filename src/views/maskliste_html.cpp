@@ -18,6 +18,7 @@
 #include "report/listehtml.h"
 #include "views/mask0.h"
 #include "views/maskliste.h"
+#include "views/maskliste_abskopf.h"
 
 namespace {
 
@@ -185,12 +186,8 @@ int CMaskListe::HtmlTagesInfo(const CTagInfo& tag, bool nurZaehlen, bool infoKla
     int zeilen = 0;
     if (frei) {
         ++zeilen;
-        aus += tr + td + TabellenText(9032, 2) + "&nbsp;</td>" + td +
-               NumberListText(kalTag.m_FreieStunden, TheZeitraster().m_nErsteNummer - 1) + " " +
-               TabellenText(9035, 3);
-        if (kalTag.m_pGrund != nullptr)
-            aus += " (" + HtmlMaskiert(ElementText(kalTag.m_pGrund, true, 0)) + ")";
-        aus += "</td></tr>\n";
+        aus += tr + td + HtmlMaskiert(abskopf::FreieStundenLabel()) + "&nbsp;</td>" + td +
+               HtmlMaskiert(abskopf::FreieStunden(kalTag)) + "</td></tr>\n";
     }
     if (absenzen) {
         const std::string tdLinks = infoKlassen ? "<td class='info' align=left>" : "<td align=left>";

@@ -24,3 +24,9 @@ void CAnsichtenVerw::Leeren()
     DeleteAll();
     TheTavero().DeleteAll();
 }
+
+void CAnsichtenVerw::FinishMaskenLoad()
+{
+    m_bAenderungenAus = false;
+    TheTavero().CheckAbsenzen();
+}

@@ -136,7 +136,7 @@ TEST_F(StammFeldTest, RoomsSubjectsStudentsAndSmallKinds)
     Pruefe(*m_Schule.aula, {{2, "Gang lang", "Gang lang"}});
     CElement& grund = *fixture::NeuesElement('W', "krank");
     Pruefe(grund, {{3, "x", "x"}, {4, "", ""}, {5, "X", "x"}});
-    EXPECT_EQ(static_cast<CAbsenzGrund&>(grund).m_nGrundFlags, CAbsenzGrund::kFlag2 | CAbsenzGrund::kFlag4);
+    EXPECT_EQ(static_cast<CAbsenzGrund&>(grund).m_nGrundFlags, CAbsenzGrund::kZ | CAbsenzGrund::kF);
 }
 
 TEST_F(StammFeldTest, AMissingReferenceIsCreatedOnlyAfterTheQuestion)

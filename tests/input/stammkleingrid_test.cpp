@@ -62,7 +62,8 @@ TEST_F(StammKleinGridTest, AbsenceReasonsShowTheirFlagsAsCheckStates)
 {
     auto& krank = static_cast<CAbsenzGrund&>(*fixture::NeuesElement('W', "krank", "Krankheit"));
     auto& dienst = static_cast<CAbsenzGrund&>(*fixture::NeuesElement('W', "dienst"));
-    krank.m_nGrundFlags = CAbsenzGrund::kFlag1;
+    krank.m_nGrundFlags = CAbsenzGrund::kG;
+    dienst.m_nGrundFlags = 0;
     const std::vector<CElement*> zeilen{&krank, &dienst};
 
     KleinGrid grid;

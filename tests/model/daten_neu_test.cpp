@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/land.h"
+
 #include "base/wochentag.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -105,6 +107,27 @@ TEST_F(DatenNeuTest, NewDocumentGetsItsYearGridAndElements)
     const int beginn = TheSchuljahr().m_Beginn.GetYmd();
     EXPECT_EQ(beginn % 10000 / 100 == 7 || beginn % 10000 / 100 == 8, true) << beginn;
     EXPECT_EQ(TheSchuljahr().m_Ende.GetYmd() / 10000, beginn / 10000 + 1);
+}
+
+// Austrian schools other than type 2 start with the official absence
+// reasons; elsewhere there are none.
+TEST_F(DatenNeuTest, NewAustrianDocumentGetsTheOfficialAbsenceReasons)
+{
+    const std::string land = GetLandKz();
+    struct Fall {
+        const char* land;
+        const char* schulart;
+        int gruende;
+    };
+    for (const Fall fall : {Fall{"AT", "AHS", 27}, Fall{"AT", "BS", 27}, Fall{"AT", "HS", 0}, Fall{"DE", "", 0}}) {
+        fixture::Leeren();
+        TheDaten().SetLandCode(fall.land);
+        TheDaten().m_strSchulart = fall.schulart;
+        TheDaten().NewDocDefaults();
+        EXPECT_EQ(Liste('W').GetSize(), fall.gruende) << fall.land << ' ' << fall.schulart;
+    }
+    TheDaten().SetLandCode(land);
+    TheDaten().m_strSchulart.clear();
 }
 
 }  // namespace

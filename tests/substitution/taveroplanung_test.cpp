@@ -67,7 +67,8 @@ TEST_F(TaveroPlanungTest, RebuildGivesTheReadAbsencesTheirDaysEventsAndTheHighes
     tavero.m_nMaxAbsenz = 2;
     tavero.AfterRead();
     EXPECT_EQ(tavero.m_Flags2 & CTavero::kLaden, 0);
-    EXPECT_EQ(tavero.m_nMaxAbsenz, 12);
+    // The check after it numbers the absence that had none.
+    EXPECT_EQ(tavero.m_nMaxAbsenz, 13);
     EXPECT_EQ(hugo.GetTage().size(), 2U);
 }
 

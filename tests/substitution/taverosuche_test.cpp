@@ -218,6 +218,7 @@ TEST_F(TaveroSucheTest, ReasonsMarkSickLeaveAndCountedFreeDays)
     }
 
     auto* ferien = static_cast<CAbsenzGrund*>(fixture::NeuesElement('W', "FE"));
+    ferien->m_nGrundFlags = CAbsenzGrund::kG;
     CKalender& kalender = TheKalender();
     kalender.GetTag(SucheTagNr(20250731))->m_pGrund = ferien;
     tavero.CheckTagesMarken();

@@ -188,9 +188,10 @@ TEST_F(ArtFelderTest, AliasesAbsenceReasonsAndKindsWithoutWriter)
     // Absence reasons: their four flags.
     auto* grund = static_cast<CAbsenzGrund*>(fixture::NeuesElement('W', "KR"));
     ASSERT_NE(grund, nullptr);
+    grund->m_nGrundFlags = 0;
     EXPECT_EQ(Speichere(*grund, 12407, "x"), 1);
     EXPECT_EQ(Speichere(*grund, 13182, "x"), 1);
-    EXPECT_EQ(grund->m_nGrundFlags, CAbsenzGrund::kFlag2 | CAbsenzGrund::kFlag8);
+    EXPECT_EQ(grund->m_nGrundFlags, CAbsenzGrund::kZ | CAbsenzGrund::kA);
     EXPECT_EQ(Zeigt(*grund, 12407), "x");
     EXPECT_EQ(Zeigt(*grund, 12462), " ");
     CMask0& gruende = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('W', kSd));

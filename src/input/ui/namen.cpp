@@ -159,8 +159,8 @@ void CNamen::LoadElement()
     const QScopedValueRollback<bool> laedt(m_bLaedt, true);
     const CElement* element = FormElementZeigen(*maske, *m_pKurzname, {m_pLangname, m_pStatistik});
     if (const auto* grund = dynamic_cast<const CAbsenzGrund*>(element)) {
-        const std::uint8_t bits[] = {CAbsenzGrund::kFlag2, CAbsenzGrund::kFlag1, CAbsenzGrund::kFlag4,
-                                     CAbsenzGrund::kFlag8};
+        const std::uint8_t bits[] = {CAbsenzGrund::kZ, CAbsenzGrund::kG, CAbsenzGrund::kF,
+                                     CAbsenzGrund::kA};
         for (std::size_t i = 0; i < std::size(kNamenFlags); ++i) {
             SetButtonCheck(findChild<QCheckBox*>(QString::number(kNamenFlags[i].id)),
                            (grund->m_nGrundFlags & bits[i]) != 0 ? 1 : 0);

@@ -31,9 +31,13 @@
 #include "model/periodenverw.h"
 #include "views/editsperre.h"
 #include "substitution/tavero.h"
+#include "substitution/ui/absmaskendlg.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/maske_abs.h"
+#include "views/maske_abseinstellungen.h"
+#include "views/maske_va.h"
 #include "views/maskeunt.h"
 #include "views/maskspalten.h"
 #include "views/ui/serienaenderungdlg.h"
@@ -459,6 +463,11 @@ void CGrid::OnEinstellungen()
         UntEinstellungen(*unt, *def);
         return;
     }
+    if (auto* zeitraum = dynamic_cast<CMaskeZeitraum*>(maske);
+        zeitraum != nullptr && def != nullptr && (dynamic_cast<CMaskeAbs*>(maske) != nullptr || dynamic_cast<CMaskeVA*>(maske) != nullptr)) {
+        AbsEinstellungen(*zeitraum, *def);
+        return;
+    }
     if (def == nullptr || !m_fnSchriftWahl) return;
     maske->m_bBeschaeftigt = true;
     const bool gewaehlt = m_fnSchriftWahl(def->m_GridSchrift);
@@ -468,6 +477,19 @@ void CGrid::OnEinstellungen()
     // The row marker of a master-data mask takes the new font size too.
     if (maske->GetTyp() == CMaske::kStammdaten) maske->ZeileAbhaken();
     m_pGitter->AutoSize(0, m_pGitter->GetCols() - 1);
+}
+
+void CGrid::AbsEinstellungen(CMaskeZeitraum& maske, CMask0& def)
+{
+    CAbsMaskenWerte werte = AbsMaskenWerte(maske);
+    CAbsMaskenDlg dialog(werte, this);
+    dialog.m_fnSchrift = [this, &def]() {
+        if (m_fnSchriftWahl && m_fnSchriftWahl(def.m_GridSchrift)) SchriftAnwenden();
+    };
+    maske.m_bEinstellungBusy = true;
+    const int ergebnis = m_fnDialog(dialog);
+    maske.m_bEinstellungBusy = false;
+    AbsMaskenWerteAnwenden(maske, werte, ergebnis == QDialog::Accepted);
 }
 
 void CGrid::UntEinstellungen(CMaskeUnt& maske, CMask0& def)

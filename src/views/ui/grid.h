@@ -25,6 +25,7 @@ class CSchrift;
 class CMask0;
 class CMaske;
 class CMaskeUnt;
+class CMaskeZeitraum;
 class CVSFlexGrid;
 class QDialog;
 class QMenu;
@@ -109,6 +110,8 @@ public:
 private:
     // The settings dialog of a lesson mask.
     void UntEinstellungen(CMaskeUnt& maske, CMask0& def);
+    // The settings dialog of an absence or event mask.
+    void AbsEinstellungen(CMaskeZeitraum& maske, CMask0& def);
     void OnEnterCell(int zeile);
     void OnStartEdit(int zeile, int spalte, bool& abbrechen);
     // The steps of printing and what they ask of the view.

@@ -73,7 +73,7 @@ protected:
 
 TEST_F(NamenTest, AbsenceReasonFlagsChangeOnlyThroughTheirFields)
 {
-    grund->m_nGrundFlags = CAbsenzGrund::kFlag2;
+    grund->m_nGrundFlags = CAbsenzGrund::kZ;
     Oeffnen('W', grund);
     EXPECT_EQ(Control<CFeldEdit>(12018)->text(), "Krankheit");
     EXPECT_TRUE(Haken(12407));
@@ -81,19 +81,19 @@ TEST_F(NamenTest, AbsenceReasonFlagsChangeOnlyThroughTheirFields)
     EXPECT_EQ(Control<QCheckBox>(13103)->text(), QString::fromUtf8("Freisetzungen nicht zählen"));
     // "Freisetzungen nicht zählen" sets bit 2 at once and marks the document.
     Klicke(13103);
-    EXPECT_EQ(grund->m_nGrundFlags, CAbsenzGrund::kFlag2 | CAbsenzGrund::kFlag4);
+    EXPECT_EQ(grund->m_nGrundFlags, CAbsenzGrund::kZ | CAbsenzGrund::kF);
     EXPECT_TRUE(Haken(13103));
     EXPECT_TRUE(m_Doc.IsModified());
     Klicke(12407);
-    EXPECT_EQ(grund->m_nGrundFlags, CAbsenzGrund::kFlag4);
+    EXPECT_EQ(grund->m_nGrundFlags, CAbsenzGrund::kF);
     // Refused by the database: neither the bit nor the box change.
     DatenbankRecorder db;
     db.darf = 0;
     Klicke(13182);
-    EXPECT_EQ(grund->m_nGrundFlags, CAbsenzGrund::kFlag4);
+    EXPECT_EQ(grund->m_nGrundFlags, CAbsenzGrund::kF);
     EXPECT_FALSE(Haken(13182));
     Klicke(12462);
-    EXPECT_EQ(grund->m_nGrundFlags & CAbsenzGrund::kFlag1, 0);
+    EXPECT_EQ(grund->m_nGrundFlags & CAbsenzGrund::kG, 0);
     EXPECT_FALSE(Haken(12462));
     EXPECT_EQ(form->HilfeThema(), 133088);
 }
