@@ -33,6 +33,11 @@ public:
     static constexpr Bit kFreistehend{0, 0x08};        // belongs to no lesson
     static constexpr Bit kZeitraumGebunden{0, 0x10};   // made for an absence range
     static constexpr Bit kKlassenEntfall{0, 0x20};     // the classes' lesson is cancelled
+    // Occupations of the substitute that do not block him: taken on
+    // alongside (the statistics count them apart), and a record that needs
+    // no substitute (never open, never taken over).
+    static constexpr Bit kNebenbei{0, 0x40};
+    static constexpr Bit kOhneBedarf{0, 0x80};
     // Second flag byte.
     static constexpr Bit kErsterDerGruppe{1, 0x01};    // first record of its group
     static constexpr Bit kErhalten{1, 0x02};           // received by the element
