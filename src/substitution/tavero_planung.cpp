@@ -44,7 +44,10 @@ void CTavero::Rebuild()
     m_nMaxAbsenz = 1;
     for (const auto& absenz : m_apAbsenzen) {
         if (absenz->m_pElement != nullptr) GetStpElVtr(absenz->m_pElement)->AddAbsenz(absenz.get(), 0);
-        if (absenz->m_nVeranstNr > 0) absenz->m_pVeranstaltung = GetVeranstaltung(absenz->m_nVeranstNr);
+        if (absenz->m_nVeranstNr > 0) {
+            absenz->m_pVeranstaltung = GetVeranstaltung(absenz->m_nVeranstNr);
+            if (absenz->m_pVeranstaltung != nullptr) absenz->m_pVeranstaltung->AddAbsenz(absenz.get());
+        }
         if (absenz->m_nNummer > m_nMaxAbsenz && absenz->m_nNummer < CAbsenz::kOhneNummer) {
             m_nMaxAbsenz = absenz->m_nNummer;
         }
