@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/datum.h"
+#include "substitution/vtrzustand.h"
 
 class CAbsenz;
 struct CAbsenzTag;
@@ -25,6 +26,7 @@ class CVertretung;
 class CVerlegung;
 class CElement;
 class CUnt;
+struct CWertKorr;
 
 class CTavero {
 public:
@@ -93,6 +95,10 @@ public:
     // The working copy of a substitution, made (and kept here) when missing;
     // null for null.
     CVertretung* GetVtrKopie(const CVertretung* vertretung);
+    // The teachers' value corrections of the substitution planning: made
+    // empty by Rebuild, deleted by DeleteAll (unless kept) and by a reset
+    // for a new school year. Null while there is none.
+    [[nodiscard]] std::vector<CWertKorr>* GetWertKorr() { return m_pWertKorr.get(); }
     // The absence numbered 0 that stands for no absence; never in the list.
     CAbsenz& GetDefaultAbsenz();
 
@@ -279,8 +285,11 @@ public:
     std::uint8_t m_Flags3 = 0;
     std::uint8_t m_Flags4 = 0;
     std::uint8_t m_Flags5 = 0;
+    // The substitution-state query of the planning; emptied with the data.
+    CVtrZustand m_Zustand;
 
 private:
+    std::unique_ptr<std::vector<CWertKorr>> m_pWertKorr;
     std::unique_ptr<CAbsenz> m_pDefaultAbsenz;
     std::vector<std::unique_ptr<CVertretung>> m_VtrKopien;
     std::vector<std::unique_ptr<CAbsenz>> m_apAbsenzen;

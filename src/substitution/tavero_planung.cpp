@@ -21,11 +21,12 @@
 #include "substitution/tavero.h"
 #include "substitution/veranstaltung.h"
 #include "substitution/verlegung.h"
+#include "values/leglaettung.h"
 #include "values/levtrkonto.h"
 
 void CTavero::Rebuild()
 {
-    // Gap: the value corrections are made here once they exist.
+    if (m_pWertKorr == nullptr) m_pWertKorr = std::make_unique<std::vector<CWertKorr>>();
     IMaskenDienste* masken = GetMaskenDienste();
     if (masken != nullptr && !masken->HatMasken()) return;
     m_bLoeschen = false;

@@ -25,6 +25,7 @@
 #include "substitution/veranstaltung.h"
 #include "substitution/vertretungsdatei.h"
 #include "support/testenv.h"
+#include "values/leglaettung.h"
 #include "kalenderschule.h"
 
 namespace {
@@ -148,6 +149,31 @@ TEST_F(TaveroPlanungTest, ANewDocumentEmptiesSubstitutionPlanning)
     ASSERT_FALSE(kalender.IstLeer());
     EXPECT_EQ(kalender.m_Tage.front()->m_Datum, AktuellesSchuljahr().GetBeginn());
     EXPECT_EQ(kalender.m_Tage.back()->m_Datum, AktuellesSchuljahr().GetEnde());
+}
+
+TEST_F(TaveroPlanungTest, TheValueCorrectionListLivesFromRebuildToANewSchoolYear)
+{
+    CTavero& tavero = TheTavero();
+    tavero.DeleteAll();
+    EXPECT_EQ(tavero.GetWertKorr(), nullptr);
+    tavero.Rebuild();
+    ASSERT_NE(tavero.GetWertKorr(), nullptr);
+    tavero.GetWertKorr()->push_back(CWertKorr{.m_cTyp = 'V', .m_nWert = 1500});
+    tavero.Rebuild();  // kept
+    EXPECT_EQ(tavero.GetWertKorr()->size(), 1U);
+    tavero.DeleteAll(true);
+    EXPECT_NE(tavero.GetWertKorr(), nullptr);
+    // A reading reset keeps them; a new school year forgets them and the
+    // document is no longer being read.
+    tavero.Reset(0);
+    ASSERT_NE(tavero.GetWertKorr(), nullptr);
+    EXPECT_NE(tavero.m_Flags2 & CTavero::kLaden, 0);
+    tavero.Reset(CTavero::kResetNeu);
+    EXPECT_EQ(tavero.GetWertKorr(), nullptr);
+    EXPECT_EQ(tavero.m_Flags2 & CTavero::kLaden, 0);
+    tavero.Rebuild();
+    tavero.DeleteAll();
+    EXPECT_EQ(tavero.GetWertKorr(), nullptr);
 }
 
 TEST_F(TaveroPlanungTest, TheSubstitutionModeChecksChangedPeriodsAndAnswersTheLessonViews)
