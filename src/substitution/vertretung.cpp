@@ -9,6 +9,7 @@
 #include "model/zeitraster.h"
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
+#include "substitution/verlegung.h"
 #include "substitution/vtrzustand.h"
 
 namespace {
@@ -107,6 +108,23 @@ int CVertretung::GetArt() const
     if (IstRaumVertretung() && !Hat(kVertretung)) return 9;
     if (Hat(kNeu)) return 14;
     return 0;
+}
+
+std::string CVertretung::VerlegungsText(bool nach) const
+{
+    if (m_Tag.IsEmpty() || m_nVerlegung != (nach ? kVerlegtVon : kVerlegt)) return {};
+    const int tag = m_Tag.GetTag();
+    for (const auto& verlegung : TheTavero().GetVerlegungen()) {
+        const CVerlegung& v = *verlegung;
+        if (v.IsGeloescht() || (m_nUntNr > 0 && v.m_nUntNr != m_nUntNr)) continue;
+        if (nach && v.m_nVonTag == tag && v.m_nVonStunde == m_nStunde) {
+            return CTavero::TagStundeText(v.m_nNachTag, v.m_nNachStunde);
+        }
+        if (!nach && v.m_nNachTag == tag && v.m_nNachStunde == m_nStunde) {
+            return CTavero::TagStundeText(v.m_nVonTag, v.m_nVonStunde);
+        }
+    }
+    return {};
 }
 
 std::string CVertretung::GetArtText() const

@@ -124,6 +124,12 @@ public:
     // The kind as text; "?" when there is none.
     [[nodiscard]] std::string GetArtText() const;
 
+    // The day and period of the record's move as text (the short date, " / "
+    // and the period's label): with `nach` where a lesson moved away from the
+    // record's slot went, else where a lesson moved to the record's slot
+    // came from. Empty without such a move.
+    [[nodiscard]] std::string VerlegungsText(bool nach) const;
+
     // The sort value for a field: the day number for the date (999999 when
     // no day is set), the period, the number; -1 for other fields.
     [[nodiscard]] int GetSortWert(int feldId) const;

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/absenzgrund.h"
 #include "model/vtreinstellungen.h"
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
+#include "substitution/verlegung.h"
 #include "substitution/vertretung.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
@@ -169,6 +171,33 @@ TEST_F(VertretungenTest, ASubstituteBusyAtTheSlotMarksAConflict)
     andere.Setze(CVertretung::kOhneBedarf, true);
     EXPECT_TRUE(vtr.SetVertreter(m_Schule.maier));
     EXPECT_FALSE(vtr.Hat(CVertretung::kVertreterKonflikt));
+}
+
+TEST_F(VertretungenTest, AMovedLessonNamesWhereItWentAndWhereItCameFrom)
+{
+    CTavero& tavero = TheTavero();
+    auto verlegung = std::make_unique<CVerlegung>();
+    verlegung->m_nNummer = 1;
+    verlegung->m_nUntNr = 12;
+    verlegung->m_pLehrer = m_Schule.hugo;
+    verlegung->m_nVonTag = testenv::Datum(20240903).GetTag();
+    verlegung->m_nVonStunde = 2;
+    verlegung->m_nNachTag = testenv::Datum(20240905).GetTag();
+    verlegung->m_nNachStunde = 4;
+    tavero.AddVerlegung(std::move(verlegung));
+    CVertretung& weg = tavero.NeueVertretung(testenv::Datum(20240903), 2);
+    weg.m_nUntNr = 12;
+    weg.m_nVerlegung = CVertretung::kVerlegtVon;
+    CVertretung& hin = tavero.NeueVertretung(testenv::Datum(20240905), 4);
+    hin.m_nUntNr = 12;
+    hin.m_nVerlegung = CVertretung::kVerlegt;
+    EXPECT_EQ(weg.VerlegungsText(true), CTavero::TagStundeText(testenv::Datum(20240905).GetTag(), 4));
+    EXPECT_EQ(hin.VerlegungsText(false), CTavero::TagStundeText(testenv::Datum(20240903).GetTag(), 2));
+    EXPECT_EQ(weg.VerlegungsText(false), "");
+    EXPECT_EQ(hin.VerlegungsText(true), "");
+    // Another lesson's record at the slot is not the move's.
+    hin.m_nUntNr = 13;
+    EXPECT_EQ(hin.VerlegungsText(false), "");
 }
 
 TEST_F(VertretungenTest, LessonFreeDaysAndCancelling)
