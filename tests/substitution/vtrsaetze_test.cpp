@@ -240,26 +240,7 @@ TEST_F(VtrSaetzeTest, ValidityAndDroppedAbsences)
 
 namespace {
 
-// Registers the manager's services and the counter for the test and gives
-// the ones registered before back.
-class VtrZaehlerTest : public KalenderSchulTest {
-protected:
-    void SetUp() override
-    {
-        KalenderSchulTest::SetUp();
-        m_pDienste = GetVertretungsDienste();
-        m_pZaehler = TheDienste().Get<CVertretungsZaehler>();
-        VertretungsDiensteAnmelden();
-    }
-    void TearDown() override
-    {
-        SetVertretungsDienste(m_pDienste);
-        SetVertretungsZaehler(m_pZaehler);
-        KalenderSchulTest::TearDown();
-    }
-    IVertretungsDienste* m_pDienste = nullptr;
-    CVertretungsZaehler* m_pZaehler = nullptr;
-};
+using VtrZaehlerTest = VtrDiensteTest;
 
 TEST_F(VtrZaehlerTest, CountersLookupsAndBlockedElements)
 {

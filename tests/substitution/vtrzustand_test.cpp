@@ -15,7 +15,6 @@
 #include "model/koppzeile.h"
 #include "model/vertretungsdienste.h"
 #include "model/vertretungszaehler.h"
-#include "base/programm.h"
 #include "substitution/taverodienste.h"
 #include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
@@ -37,14 +36,11 @@ int Slot(int periode) { return periode; }
 //   U4 period 3: Hugo, 1b, R102 (one line)  Hugo absent -> cancelled, R102 kept (S2)
 //   U5 period 4: Schmidt, 1a                Schmidt away for an event
 // Maier has a booking in R102 in period 5 that needs no substitute (S4).
-class VtrZustandTest : public KalenderSchulTest {
+class VtrZustandTest : public VtrDiensteTest {
 protected:
     void SetUp() override
     {
-        KalenderSchulTest::SetUp();
-        m_pDienste = GetVertretungsDienste();
-        m_pZaehler = TheDienste().Get<CVertretungsZaehler>();
-        VertretungsDiensteAnmelden();
+        VtrDiensteTest::SetUp();
         auto& s = m_Schule;
         m_U1 = &Lektion(1, s.k1a, s.hugo, s.r101, 1);
         m_U2 = &Lektion(2, s.k1b, s.maier, nullptr, 2);
@@ -84,13 +80,6 @@ protected:
         va.m_apLehrer = {s.schmidt};
         va.BuildAbsenzen();
     }
-    void TearDown() override
-    {
-        SetVertretungsDienste(m_pDienste);
-        SetVertretungsZaehler(m_pZaehler);
-        KalenderSchulTest::TearDown();
-    }
-
     // A lesson of one coupling line placed at the period on Monday.
     CUnt& Lektion(int nummer, CKla* klasse, CLe* lehrer, CRaum* raum, int periode)
     {
@@ -129,8 +118,6 @@ protected:
     CVertretung* m_S2 = nullptr;
     CVertretung* m_S4 = nullptr;
     CAbsenzGrund* m_pKrank = nullptr;
-    IVertretungsDienste* m_pDienste = nullptr;
-    CVertretungsZaehler* m_pZaehler = nullptr;
 };
 
 TEST_F(VtrZustandTest, StateBytesOfTeachersRoomsAndClasses)
