@@ -197,6 +197,18 @@ TEST_F(VtrZustandTest, ListsHourValueAbsenceAndCounts)
     const CVtrZustand schmidt = Zustand(s.schmidt, 4);
     ASSERT_NE(schmidt.m_pAbsenz, nullptr);
     EXPECT_NE(schmidt.m_pAbsenz->m_pVeranstaltung, nullptr);
+
+    // An absence of an absence range is named but does not block (the
+    // bookings and exam duties tell the two apart by its range bits).
+    CAbsenz& bereich = EingegebeneAbsenz(s.maier, 20240903, 20240903, 1, 8);
+    bereich.m_nZeitraumNr = 5;
+    bereich.Commit();
+    CVtrZustand z;
+    z.Get(s.maier, testenv::Datum(20240903).GetTag(), 2, 0);
+    EXPECT_EQ(z.m_pAbsenz, &bereich);
+    EXPECT_NE(bereich.m_nStatus & CAbsenz::kZeitraum, 0);
+    EXPECT_EQ(z.m_nS0, CVtrZustand::kFrei);
+    EXPECT_FALSE(z.IstBlockiert());
 }
 
 TEST_F(VtrZustandTest, OutsideTheGridAndOnLessonFreeDays)
