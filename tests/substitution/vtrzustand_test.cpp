@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calendar/absenztag.h"
+#include "calendar/kalendertag.h"
 #include "model/absenzgrund.h"
 #include "model/bundesland.h"
 #include "model/koppzeile.h"
@@ -18,6 +19,7 @@
 #include "substitution/taverodienste.h"
 #include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
+#include "substitution/vtrslot.h"
 #include "substitution/vtrzustand.h"
 #include "support/stpelschule.h"
 
@@ -271,6 +273,39 @@ TEST_F(VtrZustandTest, CancellingTheComputedSlot)
     EXPECT_EQ(hugo.ErzeugeEntfall(), 1);
     EXPECT_TRUE(m_S1->IstEntfall());
     EXPECT_EQ(TheTavero().GetVertretungen().size(), vorher + 1);
+}
+
+TEST_F(VtrZustandTest, SlotTestsOnThePlanningDay)
+{
+    SetKalenderTag(testenv::Datum(kMontag));
+    struct Fall {
+        const CUnt* unt;
+        int periode;
+        int flag;
+        int frei;
+        const CUnt* imWeg;
+    };
+    const std::vector<Fall> faelle{
+        {m_U5, 2, 0, 1, nullptr},              // Schmidt and 1a free
+        {m_U5, 1, 0, 0, nullptr},              // 1a has U1 (taught by Maier)
+        {m_U5, 1, kVtrImWeg, 1, m_U1},         // ... which is given back
+        {m_U1, 2, kVtrImWeg, 0, nullptr},      // Hugo absent
+        {m_U2, 1, kVtrImWeg, 0, nullptr},      // Maier substitutes there
+        {m_U2, 5, 0, 1, nullptr},              // the booking does not block
+        {m_U4, 6, 0, 1, nullptr},              // Hugo's absence ends at 3
+        {m_U2, 3, 0, 1, nullptr},              // U4 of 1b is cancelled
+        {m_U2, 41, 0, 0, nullptr},             // beyond the 40 slots of the week
+    };
+    for (const Fall& fall : faelle) {
+        const CUnt* weg = nullptr;
+        EXPECT_EQ(VtrUntFrei(fall.periode, *fall.unt, &weg, fall.flag), fall.frei)
+            << fall.unt->m_nNummer << " at " << fall.periode;
+        EXPECT_EQ(weg, fall.imWeg) << fall.unt->m_nNummer << " at " << fall.periode;
+    }
+    // U5 and U1 may change places; U2 has nothing in its way at 3.
+    EXPECT_EQ(VtrUntTauschbar(4, 1, *m_U5), 1);
+    EXPECT_EQ(VtrUntTauschbar(2, 3, *m_U2), 0);
+    SetKalenderTag(CDatum());
 }
 
 TEST_F(VtrZustandTest, DayStatisticsAndLostPeriods)
