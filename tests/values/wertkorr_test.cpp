@@ -7,6 +7,7 @@
 
 #include "base/datum.h"
 #include "model/vertretungsdienste.h"
+#include "model/vertretungszaehler.h"
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 #include "support/fixture.h"
@@ -134,6 +135,25 @@ TEST_F(WertKorrTest, TeacherIsAbsentOnlyWhenCoveredAndTeachingNothing)
     zaehler.Rechnen(*hugo, Tag(20250114), false);
     EXPECT_EQ(zaehler.m_nSoll, 1);
     EXPECT_TRUE(zaehler.HatUnterricht());
+
+    // The registered counter's cancellations and substitutions of the day.
+    class Zaehler final : public CVertretungsZaehler {
+    public:
+        int Zaehle(const CElement&, int, int, int art) const override { return art == 2 ? m_nEntfall : m_nVtr; }
+        int m_nEntfall = 1;
+        int m_nVtr = 0;
+    } fake;
+    CVertretungsZaehler* vorher = TheDienste().Get<CVertretungsZaehler>();
+    SetVertretungsZaehler(&fake);
+    zaehler.Rechnen(*hugo, Tag(20250114), false);
+    EXPECT_EQ(zaehler.m_nEntfall, 1);
+    EXPECT_FALSE(zaehler.HatUnterricht());  // the one lesson was cancelled
+    EXPECT_TRUE(zaehler.m_bAbwesend);
+    fake.m_nVtr = 1;
+    zaehler.Rechnen(*hugo, Tag(20250114), false);
+    EXPECT_TRUE(zaehler.HatUnterricht());  // a substitution counts instead
+    EXPECT_FALSE(zaehler.m_bAbwesend);
+    SetVertretungsZaehler(vorher);
 }
 
 }  // namespace
