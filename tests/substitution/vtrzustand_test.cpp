@@ -15,11 +15,13 @@
 #include "model/bundesland.h"
 #include "model/koppzeile.h"
 #include "model/vertretungsdienste.h"
+#include "model/vtreinstellungen.h"
 #include "model/vertretungszaehler.h"
 #include "substitution/taverodienste.h"
 #include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
 #include "substitution/vtrslot.h"
+#include "substitution/vtrzaehler.h"
 #include "substitution/vtrzustand.h"
 #include "support/stpelschule.h"
 
@@ -305,6 +307,54 @@ TEST_F(VtrZustandTest, SlotTestsOnThePlanningDay)
     // U5 and U1 may change places; U2 has nothing in its way at 3.
     EXPECT_EQ(VtrUntTauschbar(4, 1, *m_U5), 1);
     EXPECT_EQ(VtrUntTauschbar(2, 3, *m_U2), 0);
+    SetKalenderTag(CDatum());
+}
+
+TEST_F(VtrZustandTest, CountersOfTheCountingRange)
+{
+    const auto& s = m_Schule;
+    SetKalenderTag(testenv::Datum(kMontag));
+    CTavero& tavero = TheTavero();
+    tavero.m_nZaehlZeitraum = 1;  // the week
+    // A supervision and a care duty of Schmidt, and a substitution of Maier
+    // in the next week.
+    CVertretung& aufsicht = tavero.NeueVertretung(testenv::Datum(20240903), 1);
+    aufsicht.m_pGang = s.aula;
+    aufsicht.m_pVertreter = s.schmidt;
+    CVertretung& betreuung = tavero.NeueVertretung(testenv::Datum(20240904), 2);
+    betreuung.SetzeAlle(CVertretung::kBetreuung, CVertretung::kVertretung);
+    betreuung.m_pVertreter = s.schmidt;
+    CVertretung& spaeter = tavero.NeueVertretung(testenv::Datum(20240910), 2);
+    spaeter.Setze(CVertretung::kVertretung, true);
+    spaeter.m_pVertreter = s.maier;
+    TheVtrEinstellungen().m_bPausenaufsichtenZaehlen = true;
+
+    struct Fall {
+        CElement* element;
+        int art;
+        int anzahl;
+    };
+    const std::vector<Fall> faelle{
+        {s.maier, kVtrZaehlerVertretung, 2},  // S1 and the booking (a special duty)
+        {s.maier, kVtrZaehlerBilanz, 2},
+        {s.maier, kVtrZaehlerJahr, 3},
+        {s.hugo, kVtrZaehlerEntfall, 1},      // the cancellation of U4
+        {s.hugo, kVtrZaehlerBilanz, -1},
+        {s.schmidt, kVtrZaehlerAufsicht, 1},
+        {s.schmidt, kVtrZaehlerBetreuung, 1},
+        {s.schmidt, kVtrZaehlerVertretung, 0},
+        {s.schmidt, 2, 0},                    // not a counting kind
+        {nullptr, kVtrZaehlerBilanz, 0},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(GetVtrZaehler(fall.element, fall.art), fall.anzahl)
+            << (fall.element != nullptr ? fall.element->m_strName : "-") << " " << fall.art;
+    }
+    TheVtrEinstellungen().m_bPausenaufsichtenZaehlen = false;
+    EXPECT_EQ(GetVtrZaehler(s.schmidt, kVtrZaehlerAufsicht), 0);
+    tavero.m_nZaehlZeitraum = 3;  // the school year
+    EXPECT_EQ(GetVtrZaehler(s.maier, kVtrZaehlerVertretung), 3);
+    tavero.m_nZaehlZeitraum = 1;
     SetKalenderTag(CDatum());
 }
 
