@@ -276,6 +276,55 @@ bool CVtrZustand::IstZeileEntfallen(const CUnt& unt, int zeile) const
     return v != nullptr && NimmtWeg(*v);
 }
 
+bool CVtrZustand::HatAenderung(const CUnt& unt) const
+{
+    return std::any_of(m_Alle.begin(), m_Alle.end(), [&unt](const CVertretung* v) { return v->m_nUntNr == unt.m_nNummer; });
+}
+
+bool CVtrZustand::IsAusfall() const
+{
+    return (m_nS1 & (kEntfall | kVerlegtWeg)) != 0 || (m_nS2 & kFreigesetzt) != 0;
+}
+
+bool CVtrZustand::IsOffen(const CUnt& unt, int zeile, char art) const
+{
+    const CVertretung* v = GetZeilenVertretung(unt, zeile);
+    if (v == nullptr || NimmtWeg(*v)) return false;
+    const bool ohneLehrer = v->m_pVertreter == nullptr;
+    const bool ohneRaum = v->IstRaumVertretung() && v->m_pVtrRaum == nullptr;
+    switch (art) {
+        case 'L': return ohneLehrer;
+        case 'R': return ohneRaum;
+        default: return ohneLehrer || ohneRaum;
+    }
+}
+
+bool CVtrZustand::IsWeg(const CUnt& unt) const
+{
+    if (std::find(m_apGeplant.begin(), m_apGeplant.end(), &unt) == m_apGeplant.end()) return false;
+    return std::none_of(m_Belegung.begin(), m_Belegung.end(), [&unt](const CVtrBelegung& b) { return b.m_pUnt == &unt; });
+}
+
+CElement* CVtrZustand::GetLineElement(const CUnt& unt, int zeile, char art) const
+{
+    if (zeile < 0 || zeile >= static_cast<int>(unt.m_aKoppZeilen.size())) return nullptr;
+    if (IstZeileEntfallen(unt, zeile)) return nullptr;
+    const std::vector<CElement*> gegeben = GetZeilenElemente(unt, zeile, art);
+    if (!gegeben.empty()) return gegeben.front();
+    return unt.m_aKoppZeilen[static_cast<std::size_t>(zeile)].GetElement(unt, art);
+}
+
+std::string CVtrZustand::GetSonderText(const CUnt* unt, int zeile) const
+{
+    if (unt != nullptr) {
+        const CVertretung* v = GetZeilenVertretung(*unt, zeile);
+        return v != nullptr ? v->m_strText : std::string();
+    }
+    if (!m_Vertretungen.empty()) return m_Vertretungen.front()->m_strText;
+    if (!m_Vertretungen2.empty()) return m_Vertretungen2.front()->m_strText;
+    return {};
+}
+
 int CVtrZustand::ErzeugeEntfall()
 {
     if (m_pElement == nullptr) return 0;

@@ -120,6 +120,28 @@ public:
         return GetZeilenVertretung(unt, zeile) != nullptr;
     }
 
+    // What the timetable cells ask of the state:
+    // a record of the slot belongs to the lesson;
+    [[nodiscard]] bool HatAenderung(const CUnt& unt) const;
+    // the element's planned lessons do not take place (cancelled, moved
+    // away or released);
+    [[nodiscard]] bool IsAusfall() const;
+    // a record of the slot belongs to the line (its lesson and teacher);
+    [[nodiscard]] bool IsEntfall(const CUnt& unt, int zeile) const { return IstZeileBetroffen(unt, zeile); }
+    // the line's record still lacks its substitute ('L'), its room ('R') or
+    // either ('F'); a cancelled, released or moved line lacks nothing;
+    [[nodiscard]] bool IsOffen(const CUnt& unt, int zeile, char art) const;
+    // the lesson is planned for the element but the element does not hold
+    // it (moved away, substituted, cancelled);
+    [[nodiscard]] bool IsWeg(const CUnt& unt) const;
+    // the line's element of the kind ('F', 'L', 'R') as substitution planning
+    // leaves it: the one it gives, else the line's own; null for a line that
+    // does not take place;
+    [[nodiscard]] CElement* GetLineElement(const CUnt& unt, int zeile, char art) const;
+    // the text of the line's record; without a lesson the text of the
+    // state's first record (of V, else of W); empty when none.
+    [[nodiscard]] std::string GetSonderText(const CUnt* unt, int zeile) const;
+
     // Turns the element's planned lessons of the slot into cancellations:
     // a lesson's record becomes one, a lesson without record gets a new
     // cancellation record. Returns the number of records changed or made.

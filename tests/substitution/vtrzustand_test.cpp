@@ -254,6 +254,42 @@ TEST_F(VtrZustandTest, WhatTheLinesOfALessonGetInTheState)
     EXPECT_FALSE(maier.IstZeileBetroffen(*m_U2, 0));
 }
 
+TEST_F(VtrZustandTest, WhatTheTimetableCellsAskOfTheState)
+{
+    const auto& s = m_Schule;
+    m_S1->m_strText = "Buch mitbringen";
+    const CVtrZustand hugo = Zustand(s.hugo, 1);
+    EXPECT_TRUE(hugo.HatAenderung(*m_U1));
+    EXPECT_FALSE(hugo.HatAenderung(*m_U2));
+    EXPECT_FALSE(hugo.IsAusfall());
+    EXPECT_TRUE(hugo.IsWeg(*m_U1));  // Maier holds it
+    EXPECT_TRUE(hugo.IsEntfall(*m_U1, 0));
+    EXPECT_FALSE(hugo.IsOffen(*m_U1, 0, 'F'));
+    EXPECT_EQ(hugo.GetLineElement(*m_U1, 0, 'L'), s.maier);
+    EXPECT_EQ(hugo.GetLineElement(*m_U1, 0, 'R'), s.r101);  // its own room
+    EXPECT_EQ(hugo.GetSonderText(m_U1, 0), "Buch mitbringen");
+    EXPECT_EQ(hugo.GetSonderText(nullptr, 0), "Buch mitbringen");
+    // Without substitute the line is open for a teacher.
+    m_S1->m_pVertreter = nullptr;
+    const CVtrZustand offen = Zustand(s.hugo, 1);
+    EXPECT_TRUE(offen.IsOffen(*m_U1, 0, 'L'));
+    EXPECT_FALSE(offen.IsOffen(*m_U1, 0, 'R'));
+    EXPECT_TRUE(offen.IsOffen(*m_U1, 0, 'F'));
+    EXPECT_EQ(offen.GetLineElement(*m_U1, 0, 'L'), s.hugo);
+
+    // The cancelled lesson: out, nothing open, no line elements.
+    const CVtrZustand entfall = Zustand(s.hugo, 3);
+    EXPECT_TRUE(entfall.IsAusfall());
+    EXPECT_FALSE(entfall.IsOffen(*m_U4, 0, 'F'));
+    EXPECT_EQ(entfall.GetLineElement(*m_U4, 0, 'L'), nullptr);
+    // Held as planned; released.
+    const CVtrZustand maier = Zustand(s.maier, 2);
+    EXPECT_FALSE(maier.IsWeg(*m_U2));
+    EXPECT_FALSE(maier.IsAusfall());
+    EXPECT_EQ(maier.GetSonderText(nullptr, 0), "");
+    EXPECT_TRUE(Zustand(s.schmidt, 1).IsAusfall());
+}
+
 TEST_F(VtrZustandTest, CancellingTheComputedSlot)
 {
     const auto& s = m_Schule;
