@@ -3,9 +3,8 @@
 // the substitutions of the school year, numbers them, finds them by number
 // and keeps the program-wide current absence, event and substitution.
 //
-// Gap: computing substitutions from absences, the substitution-state query,
-// the counters and the data-file records of substitutions and absence
-// ranges come with the substitution records.
+// Gap: computing substitutions from absences comes with the substitution
+// planning's checks.
 
 #include <array>
 #include <cstdint>
