@@ -21,6 +21,7 @@
 #include "substitution/tavero.h"
 #include "substitution/veranstaltung.h"
 #include "substitution/verlegung.h"
+#include "substitution/vertretung.h"
 #include "values/leglaettung.h"
 #include "values/levtrkonto.h"
 
@@ -53,8 +54,10 @@ void CTavero::Rebuild()
             m_nMaxAbsenz = absenz->m_nNummer;
         }
     }
-    // Gap: every substitution is attached to its absences' day entries and
-    // records its classes in the change list with the substitution records.
+    for (const auto& vertretung : m_apVertretungen) vertretung->LinkAbsenzTage();
+    // Gap: a free-standing substitution without absences gets a day entry
+    // of its own, and the substitutions record their classes in the change
+    // list, once the change list keeps substitutions.
     if (CProgModus::IsLightModus()) {
         m_Gewichte = kStandardGewichte;
         m_StatKzText.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/texttabelle.h"
+#include "calendar/absenztag.h"
 #include "calendar/kalender.h"
 #include "model/unt.h"
 #include "model/vtreinstellungen.h"
@@ -108,6 +109,21 @@ int CVertretung::GetArt() const
     if (IstRaumVertretung() && !Hat(kVertretung)) return 9;
     if (Hat(kNeu)) return 14;
     return 0;
+}
+
+void CVertretung::LinkAbsenzTage()
+{
+    if (IsGeloescht() || m_Tag.IsEmpty()) return;
+    const CTavero& tavero = TheTavero();
+    for (const std::uint16_t nummer : m_aAbsenzen) {
+        const CAbsenz* absenz = tavero.GetAbsenz(nummer);
+        CAbsenzTag* eintrag = absenz != nullptr ? absenz->GetTag(m_Tag.GetTag()) : nullptr;
+        if (eintrag == nullptr || m_nStunde < eintrag->m_nErsteStunde || m_nStunde > eintrag->m_nLetzteStunde) continue;
+        if (std::find(eintrag->m_Vertretungen.begin(), eintrag->m_Vertretungen.end(), this) ==
+            eintrag->m_Vertretungen.end()) {
+            eintrag->m_Vertretungen.push_back(this);
+        }
+    }
 }
 
 std::string CVertretung::VerlegungsText(bool nach) const

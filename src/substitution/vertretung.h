@@ -159,6 +159,9 @@ public:
     void WriteRecord(CAsciZeilen& zeilen) const;
     // Adds the absence's number once.
     void AddAbsenz(int nummer);
+    // After a load: joins the day entry of each of its absences on its day
+    // (once, when its period lies in the entry's periods).
+    void LinkAbsenzTage();
 
     std::int32_t m_nNummer = 0;
     CDatum m_Tag;
