@@ -27,6 +27,13 @@ struct CAbsenzTag {
     void SetErsteStunde(int stunde);
     void SetLetzteStunde(int stunde);
     void SetStunden(int erste, int letzte);
+    // The entry's substitutions that are not deleted and the open ones
+    // among them, by mode: 'L' teacher (no substitute, not cancelled or
+    // released and needing one), 'R' room (a room substitution without
+    // room), otherwise class (neither cancelled nor released).
+    void ZaehleVertretungen(char modus, int& anzahl, int& offen) const;
+    // The lessons the entry releases: its releases and class cancellations.
+    [[nodiscard]] int ZaehleFreigesetzte() const;
 
     std::vector<CVertretung*> m_Vertretungen;  // not owned
     std::uint8_t m_nFlags = 0;

@@ -18,11 +18,13 @@
 #include "base/datum.h"
 #include "base/taginfo.h"
 #include "base/zahlenmenge.h"
+#include "model/zaehltabelle.h"
 
 class CAbsenzGrund;
 struct CAbsenzTag;
 class CAsciZeilen;
 class CElement;
+class CVertretung;
 class IHDocAnsicht;
 
 // One text of a day, shown to everyone (kind blank, no elements) or to the
@@ -90,6 +92,30 @@ public:
     };
     [[nodiscard]] AbsenzZahlen ZaehleAbsenzen() const;
 
+    // The substitution planning's figures of the day; the substitution
+    // planning defines them (substitution/kaltag_statistik.cpp), which owns
+    // the substitutions and their state.
+    // Over the absence days of the kind: their substitutions and the open
+    // ones among them (teacher mode for 'L', room mode for 'R', class mode
+    // otherwise).
+    struct VtrSummen {
+        int anzahl = 0;
+        int offen = 0;
+        bool operator==(const VtrSummen&) const = default;
+    };
+    [[nodiscard]] VtrSummen SummeAbsenzen(char art) const;
+    // Over the class absence days: the lessons each releases.
+    [[nodiscard]] int SummeKlassen() const;
+    // Carries a change of the substitution to the other substitutions of its
+    // group at its period on this day; non-zero when any changed.
+    int GruppeAngleichen(CElement* lehrer, CElement* fach, CElement* raum, const CVertretung* vertretung);
+    // The statistics counters of the day (teachers, absences by letter,
+    // planned hours, the counter tables, the category sums).
+    void BerechneStatistik();
+    // The teacher periods of the day in use and changed by substitution
+    // planning; kept in m_nSummeAusfall.
+    int ZaehleAusfall();
+
     // The calendar form's marks for the day: lesson-free and public holiday
     // become a single-day holiday (or stop being one) of the holiday list;
     // see kalender_frei.cpp.
@@ -116,6 +142,8 @@ public:
     int m_nSummeAusfall = 0;
     int m_nKat5 = 0;
     int m_nKat4 = 0;
+    CZaehlTabelle m_AbsStunden;      // hours of absent teachers per absence letter and period
+    CZaehlTabelle m_AusfallZaehler;  // counts per category 1 to 9 (letters 1 to 9) and period
 
 private:
     [[nodiscard]] bool HatDaten() const;

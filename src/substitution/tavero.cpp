@@ -17,6 +17,7 @@
 #include "substitution/veranstaltung.h"
 #include "substitution/verlegung.h"
 #include "substitution/vertretung.h"
+#include "values/leglaettung.h"
 
 CTavero::CTavero()
 {
@@ -31,10 +32,10 @@ CTavero& TheTavero() { return TheSchule().Teil<CTavero>(); }
 
 void CTavero::DeleteAll(bool behalten)
 {
-    // Gap: the room-assignment dialog, the substitution-state query, the
-    // views' mask object and the value corrections are deleted here once
-    // they exist.
+    // Gap: the room-assignment dialog and the views' mask object are
+    // deleted here once they exist.
     m_Umnummerung.clear();
+    m_Zustand.Clear();
     m_pAktAbsenz = nullptr;
     m_pAktVeranstaltung = nullptr;
     m_pAktVertretung = nullptr;
@@ -51,6 +52,7 @@ void CTavero::DeleteAll(bool behalten)
     m_apVeranstaltungen.clear();
     m_Texte.clear();
     if (!behalten) {
+        m_pWertKorr.reset();
         m_Gewichte.fill(0);
         m_StatKzText.clear();
     }
@@ -81,6 +83,12 @@ void CTavero::Reset(int option)
         m_nMaxVerlegung = 0;
         m_nAenderung = 0;
         m_nVAZaehler = 0;
+        // The value corrections go with the old school year; a document
+        // that had them is no longer being read.
+        if (m_pWertKorr != nullptr) {
+            m_pWertKorr.reset();
+            m_Flags2 &= static_cast<std::uint8_t>(~kLaden);
+        }
     }
     kalender.UpdateTagFlags();
 }

@@ -3,9 +3,8 @@
 // the substitutions of the school year, numbers them, finds them by number
 // and keeps the program-wide current absence, event and substitution.
 //
-// Gap: computing substitutions from absences, the substitution-state query,
-// the counters and the data-file records of substitutions and absence
-// ranges come with the substitution records.
+// Gap: computing substitutions from absences comes with the substitution
+// planning's checks.
 
 #include <array>
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "base/datum.h"
+#include "substitution/vtrzustand.h"
 
 class CAbsenz;
 struct CAbsenzTag;
@@ -26,6 +26,7 @@ class CVerlegung;
 class CKalTag;
 class CElement;
 class CUnt;
+struct CWertKorr;
 
 class CTavero {
 public:
@@ -104,6 +105,10 @@ public:
     // The working copy of a substitution, made (and kept here) when missing;
     // null for null.
     CVertretung* GetVtrKopie(const CVertretung* vertretung);
+    // The teachers' value corrections of the substitution planning: made
+    // empty by Rebuild, deleted by DeleteAll (unless kept) and by a reset
+    // for a new school year. Null while there is none.
+    [[nodiscard]] std::vector<CWertKorr>* GetWertKorr() { return m_pWertKorr.get(); }
     // The absence numbered 0 that stands for no absence; never in the list.
     CAbsenz& GetDefaultAbsenz();
 
@@ -345,8 +350,11 @@ public:
     int m_nPruefung = 0;
     // Size of the absence header of the printed day lists, in percent.
     int m_nAbsKopf1 = 100;
+    // The substitution-state query of the planning; emptied with the data.
+    CVtrZustand m_Zustand;
 
 private:
+    std::unique_ptr<std::vector<CWertKorr>> m_pWertKorr;
     std::unique_ptr<CAbsenz> m_pDefaultAbsenz;
     std::vector<std::unique_ptr<CVertretung>> m_VtrKopien;
     std::vector<std::unique_ptr<CAbsenz>> m_apAbsenzen;

@@ -21,11 +21,13 @@
 #include "substitution/tavero.h"
 #include "substitution/veranstaltung.h"
 #include "substitution/verlegung.h"
+#include "substitution/vertretung.h"
+#include "values/leglaettung.h"
 #include "values/levtrkonto.h"
 
 void CTavero::Rebuild()
 {
-    // Gap: the value corrections are made here once they exist.
+    if (m_pWertKorr == nullptr) m_pWertKorr = std::make_unique<std::vector<CWertKorr>>();
     IMaskenDienste* masken = GetMaskenDienste();
     if (masken != nullptr && !masken->HatMasken()) return;
     m_bLoeschen = false;
@@ -44,13 +46,18 @@ void CTavero::Rebuild()
     m_nMaxAbsenz = 1;
     for (const auto& absenz : m_apAbsenzen) {
         if (absenz->m_pElement != nullptr) GetStpElVtr(absenz->m_pElement)->AddAbsenz(absenz.get(), 0);
-        if (absenz->m_nVeranstNr > 0) absenz->m_pVeranstaltung = GetVeranstaltung(absenz->m_nVeranstNr);
+        if (absenz->m_nVeranstNr > 0) {
+            absenz->m_pVeranstaltung = GetVeranstaltung(absenz->m_nVeranstNr);
+            if (absenz->m_pVeranstaltung != nullptr) absenz->m_pVeranstaltung->AddAbsenz(absenz.get());
+        }
         if (absenz->m_nNummer > m_nMaxAbsenz && absenz->m_nNummer < CAbsenz::kOhneNummer) {
             m_nMaxAbsenz = absenz->m_nNummer;
         }
     }
-    // Gap: every substitution is attached to its absences' day entries and
-    // records its classes in the change list with the substitution records.
+    for (const auto& vertretung : m_apVertretungen) vertretung->LinkAbsenzTage();
+    // Gap: a free-standing substitution without absences gets a day entry
+    // of its own, and the substitutions record their classes in the change
+    // list, once the change list keeps substitutions.
     if (CProgModus::IsLightModus()) {
         m_Gewichte = kStandardGewichte;
         m_StatKzText.clear();

@@ -12,6 +12,7 @@
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
 #include "substitution/vertretung.h"
+#include "substitution/vtrzustand.h"
 
 namespace {
 
@@ -48,14 +49,13 @@ CVertretungSicht Sicht(const CVertretung& v)
 class CTaveroDienste final : public IVertretungsDienste {
 public:
     [[nodiscard]] bool IstAktiv() const override { return TheTavero().m_bVtrModus; }
-    // An absence of the element covers the day and period.
+    // The element's substitution state at the day and period shows a
+    // blocking mark.
     [[nodiscard]] bool IstBlockiert(const CElement& element, int tag, int periode) const override
     {
-        const CStpElVtr* daten = TheTavero().FindStpElVtr(&element);
-        if (daten == nullptr) return false;
-        const auto& absenzen = daten->GetAbsenzen();
-        return std::any_of(absenzen.begin(), absenzen.end(),
-                           [tag, periode](const CAbsenz* absenz) { return absenz->Umfasst(tag, periode); });
+        CVtrZustand zustand;
+        zustand.Get(const_cast<CElement*>(&element), tag, periode, 0);
+        return zustand.IstBlockiert();
     }
     [[nodiscard]] std::vector<CVertretungSicht> GetVertretungen(int tag, int periode, const CUnt* unt) const override
     {
@@ -71,11 +71,15 @@ public:
     [[nodiscard]] std::vector<CElement*> GetZeilenElemente(const CVtrZustand& zustand, const CUnt& unt, int zeile,
                                                            char art) const override
     {
-        return (void)zustand, (void)unt, (void)zeile, (void)art, std::vector<CElement*>{};
+        return zustand.GetZeilenElemente(unt, zeile, art);
     }
     [[nodiscard]] bool IstZeileEntfallen(const CVtrZustand& zustand, const CUnt& unt, int zeile) const override
     {
-        return (void)zustand, (void)unt, (void)zeile, false;
+        return zustand.IstZeileEntfallen(unt, zeile);
+    }
+    [[nodiscard]] bool IstZeileBetroffen(const CVtrZustand& zustand, const CUnt& unt, int zeile) const override
+    {
+        return zustand.IstZeileBetroffen(unt, zeile);
     }
     [[nodiscard]] std::vector<CAbsenzSicht> GetAbsenzen() const override
     {

@@ -63,11 +63,13 @@ public:
     void BuildAbsenzen();
     // The record constructor of an "0W" line: the event becomes the
     // manager's current event, which takes the element lists that follow
-    // ("Wk" classes, "Wt" part classes, "Wl" teachers, "Wr" rooms; "Wa"
-    // is passed over: the absences are derived).
+    // ("Wa" its absences by number, "Wk" classes, "Wt" part classes, "Wl"
+    // teachers, "Wr" rooms).
     static std::unique_ptr<CVeranstaltung> FromRecord(std::string_view line);
     void ReadUnterSatz(std::string_view line);
-    // "0W" with its element lists; nothing for a deleted event.
+    // The absence joins the event's absences once and names the event.
+    void AddAbsenz(CAbsenz* absenz);
+    // "0W" with its absences and element lists; nothing for a deleted event.
     void WriteRecord(CAsciZeilen& zeilen) const;
     // The department filter: true unless a current department is set and
     // no member belongs to it.
@@ -86,4 +88,8 @@ public:
     std::string m_strText;
     std::uint8_t m_nFlags = 0;
     std::vector<CAbsenz*> m_apAbsenzen;     // derived; owned by the manager
+
+private:
+    // A "Wa" line: the absences of those numbers join the event.
+    void ReadAbsenzNummern(const class CFeldZeile& felder);
 };

@@ -3,14 +3,23 @@
 // "0W" fields: 1 number (0 is read as 999999), 2 reason, 3 text, 4 first
 // day, 5 last day, 6 the flag byte (without the marks that live only
 // while the program runs), 7 empty, 8 first period (default 1), 9 last
-// period (default the periods per day). "Wk", "Wt", "Wl", "Wr": the
-// element names from field 1 on.
+// period (default the periods per day). "Wa": the numbers of the event's
+// absences from field 1 on. "Wk", "Wt", "Wl", "Wr": the element names from
+// field 1 on.
+//
+// An absence made by an event names the event in its own "0A" record too
+// (its event number); "Wa" is the event's side of that link. The absences
+// are written before the events, so "Wa" finds them when it is read; an
+// absence it names takes the event (older files without "Wa" are linked
+// from the absences' event numbers after reading).
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
+#include "substitution/absenz.h"
 #include "model/absenzgrund.h"
 #include "model/zeitraster.h"
 #include "substitution/satzfelder.h"
@@ -63,6 +72,10 @@ std::unique_ptr<CVeranstaltung> CVeranstaltung::FromRecord(std::string_view line
 void CVeranstaltung::ReadUnterSatz(std::string_view line)
 {
     if (line.size() < 2) return;
+    if (line[1] == 'a') {
+        ReadAbsenzNummern(CFeldZeile(line));
+        return;
+    }
     const char art = line[1] == 'k' ? 'K' : line[1] == 't' ? 'T' : line[1] == 'l' ? 'L' : line[1] == 'r' ? 'R' : ' ';
     if (art == ' ') return;
     Liste(art) = ReadNamenFelder(CFeldZeile(line), 1, art);
@@ -82,6 +95,15 @@ void CVeranstaltung::WriteRecord(CAsciZeilen& zeilen) const
     spalte = zeilen.PutFeld(zeile, spalte, kPutLeer);
     spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, m_nStundeVon);
     zeilen.PutFeld(zeile, spalte, kPutZahl, {}, m_nStundeBis);
+    bool mitAbsenzen = false;
+    for (const CAbsenz* absenz : m_apAbsenzen) mitAbsenzen = mitAbsenzen || !absenz->IsGeloescht();
+    if (mitAbsenzen) {
+        const int wa = zeilen.AddLine("Wa", kVaSatzBreite);
+        spalte = zeilen.PutFeld(wa, kVaErstesKomma, kPutLeer);
+        for (const CAbsenz* absenz : m_apAbsenzen) {
+            if (!absenz->IsGeloescht()) spalte = zeilen.PutFeld(wa, spalte, kPutZahl, {}, absenz->m_nNummer);
+        }
+    }
     const std::pair<const char*, const std::vector<CElement*>*> listen[] = {
         {"Wk", &m_apKlassen}, {"Wt", &m_apKlTeile}, {"Wl", &m_apLehrer}, {"Wr", &m_apRaeume}};
     for (const auto& [tag, elemente] : listen) {
@@ -89,4 +111,24 @@ void CVeranstaltung::WriteRecord(CAsciZeilen& zeilen) const
         const int unter = zeilen.AddLine(tag, kVaSatzBreite);
         PutNamenFelder(zeilen, unter, zeilen.PutFeld(unter, kVaErstesKomma, kPutLeer), *elemente);
     }
+}
+
+void CVeranstaltung::ReadAbsenzNummern(const CFeldZeile& felder)
+{
+    CTavero& tavero = TheTavero();
+    for (int feld = 1;; ++feld) {
+        if (felder.Feld(feld).empty()) break;
+        int nummer = felder.IntFeld(feld);
+        // An import gives its absences numbers of this document.
+        if (const auto neu = tavero.m_Umnummerung.find(nummer); neu != tavero.m_Umnummerung.end()) nummer = neu->second;
+        AddAbsenz(tavero.GetAbsenz(nummer));
+    }
+}
+
+void CVeranstaltung::AddAbsenz(CAbsenz* absenz)
+{
+    if (absenz == nullptr || std::find(m_apAbsenzen.begin(), m_apAbsenzen.end(), absenz) != m_apAbsenzen.end()) return;
+    m_apAbsenzen.push_back(absenz);
+    absenz->m_pVeranstaltung = this;
+    absenz->m_nVeranstNr = m_nNummer;
 }

@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "base/texttabelle.h"
+#include "calendar/absenztag.h"
 #include "calendar/kalender.h"
+#include "model/unt.h"
+#include "model/vtreinstellungen.h"
 #include "model/zeitraster.h"
+#include "substitution/absenz.h"
+#include "substitution/tavero.h"
+#include "substitution/verlegung.h"
+#include "substitution/vtrzustand.h"
 
 namespace {
 
@@ -68,11 +75,23 @@ void CVertretung::SetEntfall(int modus)
 
 bool CVertretung::IstGezaehlt(bool entfall) const
 {
-    // Gap: the counting settings of the substitution accounts (cancellations
-    // and releases set off, stand-by duties, minutes) come with them; until
-    // then a substitution with a substitute counts, nothing else does.
-    if (entfall) return false;
-    return Hat(kVertretung) && m_pVertreter != nullptr && !IstEntfall() && !IstFreisetzung();
+    const CVtrEinstellungen& einstellungen = TheVtrEinstellungen();
+    if (entfall) {
+        // A cancellation or a release, as the counting page asks; with
+        // "only with a reason" one of its absences must give a reason.
+        const bool gezaehlt = (IstEntfall() && einstellungen.m_bZaehleEntfaelle) ||
+                              (IstFreisetzung() && einstellungen.m_bZaehleFreisetzungen);
+        if (!gezaehlt || !einstellungen.m_bEntfallNurMitGrund) return gezaehlt;
+        const CTavero& tavero = TheTavero();
+        return std::any_of(m_aAbsenzen.begin(), m_aAbsenzen.end(), [&tavero](std::uint16_t nummer) {
+            const CAbsenz* absenz = tavero.GetAbsenz(nummer);
+            return absenz != nullptr && absenz->GetGrundOderVeranst() != nullptr;
+        });
+    }
+    if (m_pVertreter == nullptr || IstEntfall() || IstFreisetzung()) return false;
+    if (m_pGang != nullptr) return einstellungen.m_bPausenaufsichtenZaehlen;
+    if (Hat(kSondereinsatz) || Hat(kFreistehend)) return einstellungen.m_bZaehleSondereinsaetze;
+    return Hat(kVertretung) && einstellungen.m_bZaehleVertretungen;
 }
 
 int CVertretung::GetArt() const
@@ -92,6 +111,38 @@ int CVertretung::GetArt() const
     return 0;
 }
 
+void CVertretung::LinkAbsenzTage()
+{
+    if (IsGeloescht() || m_Tag.IsEmpty()) return;
+    const CTavero& tavero = TheTavero();
+    for (const std::uint16_t nummer : m_aAbsenzen) {
+        const CAbsenz* absenz = tavero.GetAbsenz(nummer);
+        CAbsenzTag* eintrag = absenz != nullptr ? absenz->GetTag(m_Tag.GetTag()) : nullptr;
+        if (eintrag == nullptr || m_nStunde < eintrag->m_nErsteStunde || m_nStunde > eintrag->m_nLetzteStunde) continue;
+        if (std::find(eintrag->m_Vertretungen.begin(), eintrag->m_Vertretungen.end(), this) ==
+            eintrag->m_Vertretungen.end()) {
+            eintrag->m_Vertretungen.push_back(this);
+        }
+    }
+}
+
+std::string CVertretung::VerlegungsText(bool nach) const
+{
+    if (m_Tag.IsEmpty() || m_nVerlegung != (nach ? kVerlegtVon : kVerlegt)) return {};
+    const int tag = m_Tag.GetTag();
+    for (const auto& verlegung : TheTavero().GetVerlegungen()) {
+        const CVerlegung& v = *verlegung;
+        if (v.IsGeloescht() || (m_nUntNr > 0 && v.m_nUntNr != m_nUntNr)) continue;
+        if (nach && v.m_nVonTag == tag && v.m_nVonStunde == m_nStunde) {
+            return CTavero::TagStundeText(v.m_nNachTag, v.m_nNachStunde);
+        }
+        if (!nach && v.m_nNachTag == tag && v.m_nNachStunde == m_nStunde) {
+            return CTavero::TagStundeText(v.m_nVonTag, v.m_nVonStunde);
+        }
+    }
+    return {};
+}
+
 std::string CVertretung::GetArtText() const
 {
     const int art = GetArt();
@@ -101,10 +152,25 @@ std::string CVertretung::GetArtText() const
 
 bool CVertretung::SetVertreter(CElement* lehrer)
 {
-    // Gap: the teacher's state at the day and period (absent, teaching,
-    // blocked) is checked by the substitution planning's conflict rules.
     if (lehrer == m_pVertreter) return false;
     m_pVertreter = lehrer;
+    // A substitute who is absent, teaching or substituting at the day and
+    // period is a conflict of the record.
+    bool konflikt = false;
+    if (lehrer != nullptr && !m_Tag.IsEmpty() && m_nStunde > 0) {
+        CVtrZustand zustand;
+        zustand.Get(lehrer, m_Tag.GetTag(), m_nStunde, 0);
+        std::erase(zustand.m_Vertretungen2, this);
+        konflikt = (zustand.m_nS0 & CVtrZustand::kAbwesend) != 0 ||
+                   std::any_of(zustand.m_Belegung.begin(), zustand.m_Belegung.end(), [this](const CVtrBelegung& b) {
+                       const bool eigene = b.m_pVertretung == this ||
+                                           (b.m_pUnt != nullptr && m_nUntNr > 0 && b.m_pUnt->m_nNummer == m_nUntNr);
+                       return !eigene && (b.m_nMarken & CVtrBelegung::kNichtBlockierend) == 0;
+                   });
+    }
+    // Gap: the conflict message 22250 comes with the planning dialog that
+    // asks for it; the record carries the mark meanwhile.
+    Setze(kVertreterKonflikt, konflikt);
     Setze(kGeaendert, true);
     return true;
 }

@@ -33,6 +33,11 @@ public:
     static constexpr Bit kFreistehend{0, 0x08};        // belongs to no lesson
     static constexpr Bit kZeitraumGebunden{0, 0x10};   // made for an absence range
     static constexpr Bit kKlassenEntfall{0, 0x20};     // the classes' lesson is cancelled
+    // Occupations of the substitute that do not block him: taken on
+    // alongside (the statistics count them apart), and a record that needs
+    // no substitute (never open, never taken over).
+    static constexpr Bit kNebenbei{0, 0x40};
+    static constexpr Bit kOhneBedarf{0, 0x80};
     // Second flag byte.
     static constexpr Bit kErsterDerGruppe{1, 0x01};    // first record of its group
     static constexpr Bit kErhalten{1, 0x02};           // received by the element
@@ -119,6 +124,12 @@ public:
     // The kind as text; "?" when there is none.
     [[nodiscard]] std::string GetArtText() const;
 
+    // The day and period of the record's move as text (the short date, " / "
+    // and the period's label): with `nach` where a lesson moved away from the
+    // record's slot went, else where a lesson moved to the record's slot
+    // came from. Empty without such a move.
+    [[nodiscard]] std::string VerlegungsText(bool nach) const;
+
     // The sort value for a field: the day number for the date (999999 when
     // no day is set), the period, the number; -1 for other fields.
     [[nodiscard]] int GetSortWert(int feldId) const;
@@ -148,6 +159,9 @@ public:
     void WriteRecord(CAsciZeilen& zeilen) const;
     // Adds the absence's number once.
     void AddAbsenz(int nummer);
+    // After a load: joins the day entry of each of its absences on its day
+    // (once, when its period lies in the entry's periods).
+    void LinkAbsenzTage();
 
     std::int32_t m_nNummer = 0;
     CDatum m_Tag;

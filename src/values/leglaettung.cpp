@@ -6,9 +6,9 @@
 #include "base/datenfeld.h"
 #include "base/datum.h"
 #include "base/land.h"
+#include "base/meldung.h"
 #include "model/le.h"
 #include "model/schule.h"
-
 
 namespace {
 
@@ -180,6 +180,30 @@ const std::vector<CGlaettung>* GetGlaettung(const CLe& lehrer)
     const CLeGlaettung* satz = FindLeGlaettung(lehrer.m_strName, kGlaettungNurSuchen);
     if (satz == nullptr || satz->m_aGlaettung.empty()) return nullptr;
     return &satz->m_aGlaettung;
+}
+
+bool IstGlaettungBerechnet()
+{
+    const auto& liste = TheLeGlaettungen();
+    return std::any_of(liste.begin(), liste.end(), [](const auto& satz) { return !satz->m_aGlaettung.empty(); });
+}
+
+bool PruefeGlaettung()
+{
+    if (IstGlaettungBerechnet()) return true;
+    ShowMeldung(22004);
+    return false;
+}
+
+std::int32_t GetGlaettungWoche(const CLe& lehrer, int schulwoche)
+{
+    const CLeGlaettung* satz = FindLeGlaettung(lehrer.m_strName, kGlaettungNurSuchen);
+    if (satz == nullptr) return 0;
+    std::int32_t summe = 0;
+    for (const CGlaettung& eintrag : satz->m_aGlaettung) {
+        if (schulwoche >= eintrag.m_nVonWoche && schulwoche <= eintrag.m_nBisWoche) summe += eintrag.m_nWert;
+    }
+    return summe;
 }
 
 int GetWertKorrZaehler(const CLe& lehrer, int option, int von, int bis, std::string_view marken)

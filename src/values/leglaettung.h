@@ -15,9 +15,9 @@
 // Numbers are decimal (0 written as an empty field), the date yyyymmdd, the
 // flag letter "S" the correction's S flag.
 //
-// Gap: the smoothing calculation over the school weeks (and the state that
-// tells it was done) comes with the extra-duty accounting; here the entries
-// are only kept, stored and counted.
+// Gap: the smoothing calculation itself is run from the lesson's values
+// page (Upis), which does not exist yet; the entries it leaves are kept,
+// stored and read here, and their presence tells that it was done.
 
 #include <cstdint>
 #include <memory>
@@ -99,6 +99,16 @@ bool AddLeWert(int modus, std::string_view le, char typ, int datum, int vonWoche
 // The teacher's smoothing entries: only in Austria and when the teacher's
 // record holds any; null otherwise.
 [[nodiscard]] const std::vector<CGlaettung>* GetGlaettung(const CLe& lehrer);
+
+// The smoothing calculation was done: a teacher's record holds smoothing
+// entries (made by it, or read with the file).
+[[nodiscard]] bool IstGlaettungBerechnet();
+// Before an account needs the smoothing: message 22004 and false while the
+// calculation was not done.
+bool PruefeGlaettung();
+// The teacher's smoothing value of the school week: the sum of the values
+// of the smoothing entries whose weeks hold it (signed); 0 without entries.
+[[nodiscard]] std::int32_t GetGlaettungWoche(const CLe& lehrer, int schulwoche);
 
 // GetWertKorrZaehler option: the sum as stored (1/1000), for counting by
 // values or hours; without it whole periods (divided by 1000).

@@ -9,8 +9,10 @@
 
 namespace {
 
-// The counter kind of the substitutions a teacher gave.
+// The counter kinds of the substitutions a teacher gave and of the
+// cancelled lessons the teacher's timetable lost.
 constexpr int kTagesZaehlerVertretungen = 1;
+constexpr int kTagesZaehlerEntfall = 2;
 
 // An absence of the absence list names the teacher and covers the day.
 bool IstAbwesend(const CLe& lehrer, int tag)
@@ -41,6 +43,7 @@ void CTagesZaehler::Rechnen(const CLe& lehrer, int tag, bool frei)
     }
     m_nSoll = LehrerStundenAmTag(lehrer, CDatum::FromTag(tag).GetWochentag());
     m_nVertretungen = ZaehleElementVertretungen(lehrer, tag, tag, kTagesZaehlerVertretungen);
+    m_nEntfall = ZaehleElementVertretungen(lehrer, tag, tag, kTagesZaehlerEntfall);
     m_bAbwesend = !HatUnterricht() && IstAbwesend(lehrer, tag);
 }
 

@@ -6,11 +6,8 @@
 //
 // The value correction is the sum of the teacher's value corrections dated
 // that day; the teacher is absent when an absence of the absence list covers
-// the day and no lesson or substitution counts.
-//
-// Gap: cancelled periods come with the substitution records; until then the
-// day has no cancellation, and a day's substitutions are the registered
-// substitution counter's.
+// the day and no lesson or substitution counts. The day's substitutions and
+// cancelled periods are the registered substitution counter's.
 
 class CLe;
 

@@ -256,9 +256,16 @@ void SetVtrFeldText(const CVertretung& vtr, CFeld& feld, char art)
         case kULehrer: VtrTexte(feld, VtrName(feld, vtr.m_pLehrer)); break;
         case kUKlassen: VtrTexte(feld, ElementeText('K', vtr.m_apKlassen, -1, 0)); break;
         case kURaum: VtrTexte(feld, VtrName(feld, vtr.m_pGang != nullptr ? vtr.m_pGang : vtr.m_pRaum)); break;
-        // Gap: the moved-from and moved-to texts come with the moves of the
-        // substitution planning.
-        case kNach: VtrTexte(feld, frei ? LinguaText(22136, 1) : std::string()); break;
+        case kVon: VtrTexte(feld, vtr.VerlegungsText(false)); break;
+        case kNach:
+            if (frei) {
+                VtrTexte(feld, LinguaText(22136, 1));
+            } else if (const std::string tausch = LinguaText(22230, 1); vtr.GetArtText() == tausch) {
+                VtrTexte(feld, tausch);
+            } else {
+                VtrTexte(feld, vtr.VerlegungsText(true));
+            }
+            break;
         case kUText: {
             const CUnt* unt = vtr.m_nUntNr > 0 ? TheUntListe().FindByNr(vtr.m_nUntNr, 0) : nullptr;
             VtrTexte(feld, unt != nullptr ? unt->m_strText1 : std::string());

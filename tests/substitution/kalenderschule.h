@@ -4,9 +4,13 @@
 // calendar are emptied afterwards. And an absence as entered, not yet
 // committed.
 
+#include "base/programm.h"
 #include "calendar/kalender.h"
+#include "model/vertretungsdienste.h"
+#include "model/vertretungszaehler.h"
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
+#include "substitution/taverodienste.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 
@@ -28,6 +32,29 @@ protected:
         testenv::SetZeitraster(0, 0);
         SchulTest::TearDown();
     }
+};
+
+// The same school with the manager's services and counter registered; the
+// ones registered before come back afterwards.
+class VtrDiensteTest : public KalenderSchulTest {
+protected:
+    void SetUp() override
+    {
+        KalenderSchulTest::SetUp();
+        m_pDienste = GetVertretungsDienste();
+        m_pZaehler = TheDienste().Get<CVertretungsZaehler>();
+        VertretungsDiensteAnmelden();
+    }
+    void TearDown() override
+    {
+        SetVertretungsDienste(m_pDienste);
+        SetVertretungsZaehler(m_pZaehler);
+        KalenderSchulTest::TearDown();
+    }
+
+private:
+    IVertretungsDienste* m_pDienste = nullptr;
+    CVertretungsZaehler* m_pZaehler = nullptr;
 };
 
 // A new absence of the element from day `von` (yyyymmdd) and period to day

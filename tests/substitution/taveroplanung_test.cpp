@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/schuljahrbasis.h"
+#include "calendar/absenztag.h"
 #include "calendar/kalender.h"
 #include "calendar/kalenderdienste.h"
 #include "document/fenster.h"
@@ -23,8 +24,10 @@
 #include "substitution/tavero.h"
 #include "substitution/taverodienste.h"
 #include "substitution/veranstaltung.h"
+#include "substitution/vertretung.h"
 #include "substitution/vertretungsdatei.h"
 #include "support/testenv.h"
+#include "values/leglaettung.h"
 #include "kalenderschule.h"
 
 namespace {
@@ -61,6 +64,23 @@ TEST_F(TaveroPlanungTest, RebuildGivesTheReadAbsencesTheirDaysEventsAndTheHighes
     EXPECT_TRUE(geloescht.GetTage().empty());
     EXPECT_EQ(tavero.GetDefaultAbsenz().m_nNummer, 0);
     EXPECT_EQ(tavero.NeueAbsenzNr(), 13);
+
+    // A read substitution of Hugo's absence joins its day entry; one of a
+    // day the absence does not cover, and a deleted one, do not.
+    const auto vtr = [&tavero, &hugo](int ymd, bool geloescht) -> CVertretung& {
+        CVertretung& v = tavero.NeueVertretung(testenv::Datum(ymd), 2);
+        v.AddAbsenz(hugo.m_nNummer);
+        v.Setze(CVertretung::kEntfernt, geloescht);
+        return v;
+    };
+    CVertretung& dabei = vtr(20250304, false);
+    vtr(20250306, false);
+    vtr(20250303, true);
+    tavero.Rebuild();
+    tavero.Rebuild();  // once only
+    EXPECT_TRUE(hugo.GetTag(testenv::Datum(20250303).GetTag())->m_Vertretungen.empty());
+    EXPECT_EQ(hugo.GetTag(testenv::Datum(20250304).GetTag())->m_Vertretungen, (std::vector<CVertretung*>{&dabei}));
+    EXPECT_EQ(TheKalender().GetTag(testenv::Datum(20250304).GetTag())->SummeAbsenzen('L'), (CKalTag::VtrSummen{1, 1}));
 
     // After an undo: the loading mark goes and the lists are rebuilt.
     tavero.m_Flags2 |= CTavero::kLaden;
@@ -149,6 +169,31 @@ TEST_F(TaveroPlanungTest, ANewDocumentEmptiesSubstitutionPlanning)
     ASSERT_FALSE(kalender.IstLeer());
     EXPECT_EQ(kalender.m_Tage.front()->m_Datum, AktuellesSchuljahr().GetBeginn());
     EXPECT_EQ(kalender.m_Tage.back()->m_Datum, AktuellesSchuljahr().GetEnde());
+}
+
+TEST_F(TaveroPlanungTest, TheValueCorrectionListLivesFromRebuildToANewSchoolYear)
+{
+    CTavero& tavero = TheTavero();
+    tavero.DeleteAll();
+    EXPECT_EQ(tavero.GetWertKorr(), nullptr);
+    tavero.Rebuild();
+    ASSERT_NE(tavero.GetWertKorr(), nullptr);
+    tavero.GetWertKorr()->push_back(CWertKorr{.m_cTyp = 'V', .m_nWert = 1500});
+    tavero.Rebuild();  // kept
+    EXPECT_EQ(tavero.GetWertKorr()->size(), 1U);
+    tavero.DeleteAll(true);
+    EXPECT_NE(tavero.GetWertKorr(), nullptr);
+    // A reading reset keeps them; a new school year forgets them and the
+    // document is no longer being read.
+    tavero.Reset(0);
+    ASSERT_NE(tavero.GetWertKorr(), nullptr);
+    EXPECT_NE(tavero.m_Flags2 & CTavero::kLaden, 0);
+    tavero.Reset(CTavero::kResetNeu);
+    EXPECT_EQ(tavero.GetWertKorr(), nullptr);
+    EXPECT_EQ(tavero.m_Flags2 & CTavero::kLaden, 0);
+    tavero.Rebuild();
+    tavero.DeleteAll();
+    EXPECT_EQ(tavero.GetWertKorr(), nullptr);
 }
 
 TEST_F(TaveroPlanungTest, TheSubstitutionModeChecksChangedPeriodsAndAnswersTheLessonViews)

@@ -155,6 +155,47 @@ TEST_F(VtrSaetzeTest, ASmallSchoolRoundTripsByteForByte)
     EXPECT_EQ(tavero.m_pAktVeranstaltung, tavero.GetVeranstaltungen().front().get());
 }
 
+TEST_F(VtrSaetzeTest, AnEventNamesItsAbsencesAndTakesThemBackWhenRead)
+{
+    CTavero& tavero = TheTavero();
+    CVeranstaltung& va = tavero.NeueVeranstaltung();
+    va.m_nNummer = tavero.NeueVANr();
+    va.m_Von = va.m_Bis = testenv::Datum(20240910);
+    va.m_nStundeBis = 2;
+    va.m_apKlassen = {m_Schule.k2a};
+    va.m_apLehrer = {m_Schule.schmidt, m_Schule.hugo};
+    va.BuildAbsenzen();
+    ASSERT_EQ(va.m_apAbsenzen.size(), 3U);
+    // A deleted absence of the event is not named.
+    va.m_apAbsenzen[1]->SetFlag(CAbsenz::kGeloescht, true);
+    const auto schreibe = [](const CVeranstaltung& veranstaltung) {
+        CAsciZeilen zeilen;
+        veranstaltung.WriteRecord(zeilen);
+        zeilen.FinishLines();
+        return zeilen.Zeilen();
+    };
+    const std::vector<std::string> zeilen = schreibe(va);
+    const std::vector<std::string> erwartet{
+        "0W ,1,,,20240910,20240910,,,1,2",
+        "Wa ,1,3",
+        "Wk ,2a",
+        "Wl ,Schmidt,Hugo",
+    };
+    EXPECT_EQ(zeilen, erwartet);
+
+    // Read again while its absences are held: the absences named (and no
+    // unknown number) join the new event and name it.
+    for (const auto& absenz : tavero.GetAbsenzen()) absenz->m_pVeranstaltung = nullptr;
+    std::unique_ptr<CVeranstaltung> gelesen = CVeranstaltung::FromRecord(zeilen[0]);
+    for (std::size_t i = 1; i < zeilen.size(); ++i) gelesen->ReadUnterSatz(zeilen[i]);
+    gelesen->ReadUnterSatz("Wa ,1,77");
+    ASSERT_EQ(gelesen->m_apAbsenzen.size(), 2U);
+    EXPECT_EQ(gelesen->m_apAbsenzen[0], tavero.GetAbsenz(1));
+    EXPECT_EQ(gelesen->m_apAbsenzen[1], tavero.GetAbsenz(3));
+    EXPECT_EQ(tavero.GetAbsenz(3)->m_pVeranstaltung, gelesen.get());
+    EXPECT_EQ(schreibe(*gelesen), zeilen);
+}
+
 TEST_F(VtrSaetzeTest, ReadingDefaultsAndTheImportMarks)
 {
     CTavero& tavero = TheTavero();
@@ -199,26 +240,7 @@ TEST_F(VtrSaetzeTest, ValidityAndDroppedAbsences)
 
 namespace {
 
-// Registers the manager's services and the counter for the test and gives
-// the ones registered before back.
-class VtrZaehlerTest : public KalenderSchulTest {
-protected:
-    void SetUp() override
-    {
-        KalenderSchulTest::SetUp();
-        m_pDienste = GetVertretungsDienste();
-        m_pZaehler = TheDienste().Get<CVertretungsZaehler>();
-        VertretungsDiensteAnmelden();
-    }
-    void TearDown() override
-    {
-        SetVertretungsDienste(m_pDienste);
-        SetVertretungsZaehler(m_pZaehler);
-        KalenderSchulTest::TearDown();
-    }
-    IVertretungsDienste* m_pDienste = nullptr;
-    CVertretungsZaehler* m_pZaehler = nullptr;
-};
+using VtrZaehlerTest = VtrDiensteTest;
 
 TEST_F(VtrZaehlerTest, CountersLookupsAndBlockedElements)
 {

@@ -7,6 +7,7 @@
 
 #include "base/datum.h"
 #include "model/vertretungsdienste.h"
+#include "model/vertretungszaehler.h"
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 #include "support/fixture.h"
@@ -40,6 +41,27 @@ protected:
 
     static int Tag(int ymd) { return testenv::Datum(ymd).GetTag(); }
 };
+
+TEST_F(WertKorrTest, TheSmoothingIsDoneOnceEntriesExistAndSumsPerSchoolWeek)
+{
+    testenv::Meldungen().Clear();
+    AddLeWert(kLeWertKorrektur, "Hugo", 'M', Tag(20250113), 0, 0, 2500, "", "");
+    EXPECT_FALSE(IstGlaettungBerechnet());  // corrections alone are no smoothing
+    EXPECT_FALSE(PruefeGlaettung());
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes.front().text,
+              "Glättungsrechnung noch nicht durchgeführt.\nIn Unterrichtsansicht (Karteikarte Upis) abrufen.");
+    AddLeWert(kLeWertGlaettung, "Hugo", 0, 0, 3, 5, -2, "", "");
+    AddLeWert(kLeWertGlaettung, "Hugo", 0, 0, 5, 8, 3, "", "");
+    EXPECT_TRUE(PruefeGlaettung());
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    const CLe& hugo = *m_Schule.hugo;
+    // Values are kept x 100; weeks 3 and 8 belong to their entries.
+    const std::vector<std::pair<int, int>> wochen{{2, 0}, {3, -200}, {5, 100}, {6, 300}, {8, 300}, {9, 0}};
+    for (const auto& [woche, wert] : wochen) EXPECT_EQ(GetGlaettungWoche(hugo, woche), wert) << woche;
+    EXPECT_EQ(GetGlaettungWoche(*m_Schule.maier, 5), 0);
+    testenv::Meldungen().Clear();
+}
 
 TEST_F(WertKorrTest, CorrectionsCountWithinTheRangeLeavingOutMarkedOnes)
 {
@@ -113,6 +135,25 @@ TEST_F(WertKorrTest, TeacherIsAbsentOnlyWhenCoveredAndTeachingNothing)
     zaehler.Rechnen(*hugo, Tag(20250114), false);
     EXPECT_EQ(zaehler.m_nSoll, 1);
     EXPECT_TRUE(zaehler.HatUnterricht());
+
+    // The registered counter's cancellations and substitutions of the day.
+    class Zaehler final : public CVertretungsZaehler {
+    public:
+        int Zaehle(const CElement&, int, int, int art) const override { return art == 2 ? m_nEntfall : m_nVtr; }
+        int m_nEntfall = 1;
+        int m_nVtr = 0;
+    } fake;
+    CVertretungsZaehler* vorher = TheDienste().Get<CVertretungsZaehler>();
+    SetVertretungsZaehler(&fake);
+    zaehler.Rechnen(*hugo, Tag(20250114), false);
+    EXPECT_EQ(zaehler.m_nEntfall, 1);
+    EXPECT_FALSE(zaehler.HatUnterricht());  // the one lesson was cancelled
+    EXPECT_TRUE(zaehler.m_bAbwesend);
+    fake.m_nVtr = 1;
+    zaehler.Rechnen(*hugo, Tag(20250114), false);
+    EXPECT_TRUE(zaehler.HatUnterricht());  // a substitution counts instead
+    EXPECT_FALSE(zaehler.m_bAbwesend);
+    SetVertretungsZaehler(vorher);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/vtreinstellungen.h"
+
 #include <memory>
 #include <span>
 #include <string>
@@ -432,8 +434,14 @@ TEST_F(VtrMaskeTest, CancelledRowsAndCountColouring)
     EXPECT_EQ(m_Grid.ZelleRef(Zeile(gezaehlt), 1).hintergrund, farben.m_nGezaehlt);
     EXPECT_NE(m_Grid.ZelleRef(Zeile(offen), 1).hintergrund, farben.m_nGezaehlt);
     EXPECT_EQ(m_Grid.ZelleRef(Zeile(entfall), 2).hintergrund, farben.m_nEntfall);
-    EXPECT_EQ(Zelle(Zeile(entfall), kZaehlen), " ");
+    // Cancellations count by the counting settings.
+    EXPECT_EQ(Zelle(Zeile(entfall), kZaehlen), "-");
+    EXPECT_EQ(m_Grid.ZelleRef(Zeile(entfall), 1).hintergrund, farben.m_nGezaehltEntfall);
     EXPECT_EQ(Zelle(Zeile(gezaehlt), kZaehlen), "+");
+    TheVtrEinstellungen().m_bZaehleEntfaelle = false;
+    maske.FillZeilen(1);
+    TheVtrEinstellungen().m_bZaehleEntfaelle = true;
+    EXPECT_EQ(Zelle(Zeile(entfall), kZaehlen), " ");
 }
 
 TEST_F(VtrMaskeTest, LeavingACellCreatesNoRecordWithoutDayOrPeriod)
