@@ -107,6 +107,8 @@ TEST_F(OptUntEinheitenGridTest, ShowsUnitsAndKeepsTypedProperties)
     EXPECT_EQ(Text(1, K::kKlassen), "1a,1b");
     EXPECT_EQ(Text(2, K::kBand), "Band2");
     EXPECT_EQ(Text(0, K::kDoppel), "Dopp.Std.");
+    // A fresh layout fits the unit names.
+    EXPECT_GT(Gitter().GetColWidth(Spalte(K::kBand)), CSpaltenGridBasis::kStandardBreite);
 
     ASSERT_TRUE(Tippe(1, K::kDoppel, "1,2"));
     EXPECT_EQ(Text(1, K::kDoppel), "1,2");
