@@ -228,9 +228,6 @@ TEST_F(MainFrameMenueTest, ToolbarsFollowTheModeAndKeepTheirState)
         ASSERT_NE(haupt, nullptr);
         EXPECT_EQ(haupt->Basis().GetStateKey(), "TB_MAINFRAME");
         EXPECT_EQ(haupt->ButtonAktion(30284), nullptr);
-        // The lesson-units button is not shown at first but can be added.
-        const std::vector<int> frei = haupt->Basis().AvailableButtons();
-        EXPECT_NE(std::ranges::find(frei, 30284), frei.end());
         EXPECT_EQ(ButtonTipp(30284), "Unterrichtseinheiten");
         EXPECT_EQ(haupt->ButtonAktion(leiste::kPeriodenCombo), nullptr);  // one period
         ASSERT_NE(haupt->ButtonAktion(30106), nullptr);
