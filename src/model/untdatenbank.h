@@ -79,6 +79,8 @@ public:
     // Registers a listener (a window descriptor) with the table of the
     // action code; 1 when it was newly registered, with the table's change
     // counter in `zaehler` (reset there); 0 when it was registered already.
+    // Gap: the database sync keeps the listeners of its tables; until then
+    // no window is registered.
     virtual int QueueElement(const void* hoerer, int& zaehler, int aktion)
     {
         (void)hoerer, (void)zaehler, (void)aktion;
