@@ -60,7 +60,7 @@ struct ButtonTippText {
 // The mask and overview buttons that have no button text: their tips are
 // the commands' own short texts. Sorted by command.
 constexpr auto kButtonTipps = std::to_array<ButtonTippText>({
-    {30284, "Eingabefenster für Unterrichtseinheiten"},
+    {30284, "Unterrichtseinheiten"},
     {32019, "Felder der Ansicht"},
     {32021, "Neu"},
     {32034, "Ansicht zeigen"},

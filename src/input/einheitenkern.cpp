@@ -69,6 +69,8 @@ void CEinheitenKern::Fuellen()
     }
     g.SetRowHidden(g.GetRows() - 1, true);
     m_rGrid.ColourColumns();
+    // A fresh layout fits the unit names too, which the standard width cuts.
+    if (m_rGrid.m_aBreite[kBand] == CSpaltenGridBasis::kStandardBreite) m_rGrid.FitColumn(Spalte(kBand), false);
     m_rGrid.StandardBreitenEinpassen();
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/texttabelle.h"
+#include "input/druckzellen.h"
 #include "input/lehrplanstunden.h"
 #include "input/sttafelzeilen.h"
 #include "model/daten.h"
@@ -15,31 +16,8 @@ namespace {
 
 constexpr int kMaxZellen = 500;
 constexpr int kMinBreite = 16;
-constexpr std::uint32_t kZellFormat = 0x40000;
-constexpr std::uint32_t kZellBreite = 0x400000;
-constexpr std::uint32_t kRumpfFormat = 0xf7000010;
-constexpr std::uint32_t kKopfFormat = 0xf7000200;
 constexpr std::uint32_t kErsteZeile = 0xfe000043;
 constexpr std::uint32_t kWeitereZeile = 0xfe000041;
-
-// The heading and row parts of both reports.
-void TeileAnlegen(CListe& liste, const GridDruckLayout& werte, int& kopf, int& rumpf)
-{
-    kopf = liste.Teil(1, 8);
-    rumpf = liste.Teil(1, 1);
-    liste.SetFixSpalten(werte.bBeschriftungJedeSeite);
-    if (werte.nBeschriftung == 1) liste.SetTeilFormat(kopf, 8, 16, kKopfFormat);
-    if (werte.nBeschriftung == 2) liste.SetTeilFormat(kopf, 0, 12, kKopfFormat);
-    liste.SetTeilFormat(rumpf, 0, 0, kRumpfFormat);
-}
-
-int Zelle(CListe& liste, int band, int breite)
-{
-    const int zelle = liste.NeueZelle(band);
-    liste.SetZellFormat(zelle, 0, kZellFormat);
-    if (breite > 0) liste.SetZellFormat(zelle, breite, kZellBreite);
-    return zelle;
-}
 
 }  // namespace
 
@@ -110,17 +88,18 @@ CStTafelGridBericht::CStTafelGridBericht(std::string titel, CSttDruckRaster rast
 void CStTafelGridBericht::Aufbauen()
 {
     m_strTitel = m_strTitelText;
-    TeileAnlegen(*this, m_Werte, m_nKopf, m_nRumpf);
+    DruckTeileAnlegen(*this, m_Werte.nBeschriftung, m_nKopf, m_nRumpf);
+    SetFixSpalten(m_Werte.bBeschriftungJedeSeite);
     m_aKopf.clear();
     m_aRumpf.clear();
     const int anzahl = std::clamp(m_Plan.proBlock, 1, kMaxZellen);
     if (m_Plan.proBlock <= 1) {
-        m_aRumpf.push_back(Zelle(*this, m_nRumpf, m_Werte.nSpaltenBreite));
+        m_aRumpf.push_back(DruckZelle(*this, m_nRumpf, m_Werte.nSpaltenBreite));
         return;
     }
     for (int i = 0; i < anzahl; ++i) {
-        m_aRumpf.push_back(Zelle(*this, m_nRumpf, m_Werte.nSpaltenBreite));
-        m_aKopf.push_back(Zelle(*this, m_nKopf, m_Werte.nSpaltenBreite));
+        m_aRumpf.push_back(DruckZelle(*this, m_nRumpf, m_Werte.nSpaltenBreite));
+        m_aKopf.push_back(DruckZelle(*this, m_nKopf, m_Werte.nSpaltenBreite));
     }
 }
 
@@ -153,7 +132,8 @@ void CStTafelListeBericht::Aufbauen()
 {
     m_nTitel = Teil(1, 4);
     SetTeilFormat(m_nTitel, 1, 1, 0xf7000002);
-    TeileAnlegen(*this, m_Werte, m_nKopf, m_nRumpf);
+    DruckTeileAnlegen(*this, m_Werte.nBeschriftung, m_nKopf, m_nRumpf);
+    SetFixSpalten(m_Werte.bBeschriftungJedeSeite);
     int klassen = 0;
     if (const CElListe* liste = TheDaten().GetListe('S')) {
         for (const auto& el : liste->Elemente()) {
@@ -165,10 +145,10 @@ void CStTafelListeBericht::Aufbauen()
     m_aKopf.clear();
     m_aRumpf.clear();
     for (int i = 0; i < spalten; ++i) {
-        m_aRumpf.push_back(Zelle(*this, m_nRumpf, m_Werte.nSpaltenBreite));
-        m_aKopf.push_back(Zelle(*this, m_nKopf, m_Werte.nSpaltenBreite));
+        m_aRumpf.push_back(DruckZelle(*this, m_nRumpf, m_Werte.nSpaltenBreite));
+        m_aKopf.push_back(DruckZelle(*this, m_nKopf, m_Werte.nSpaltenBreite));
     }
-    m_nTitelZelle = Zelle(*this, m_nTitel, m_Werte.nSpaltenBreite);
+    m_nTitelZelle = DruckZelle(*this, m_nTitel, m_Werte.nSpaltenBreite);
 }
 
 void CStTafelListeBericht::Abschliessen()

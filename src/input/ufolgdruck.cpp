@@ -1,8 +1,10 @@
 #include "input/ufolgdruck.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "document/fenster_ufolg.h"
+#include "input/druckzellen.h"
 
 namespace {
 
@@ -42,4 +44,72 @@ SUFolgDruckLayout UFolgDruckLayoutBerechnen(const UFolgDruckZahlen& zahlen, char
     layout.zellBreite = std::max(0, Zahl(zahlen, CFensterUFolg::kZellBreite));
     layout.kopfVariante = Zahl(zahlen, CFensterUFolg::kKopfVariante);
     return layout;
+}
+
+CUFolgBericht::CUFolgBericht(std::string titel, std::vector<std::vector<std::string>> zellen,
+                             const SUFolgBereich& bereich, const UFolgDruckZahlen& zahlen, char art,
+                             const CSeitenLayout* layout, const CSchrift* schrift)
+    : CBericht(layout, schrift),
+      m_strTitelText(std::move(titel)),
+      m_aZellen(std::move(zellen)),
+      m_Bereich(bereich),
+      m_aZahlen(zahlen),
+      m_cArt(art),
+      m_Gedruckt(bereich)
+{
+}
+
+std::string CUFolgBericht::Text(int zeile, int spalte) const
+{
+    if (zeile < 0 || zeile >= static_cast<int>(m_aZellen.size())) return {};
+    const auto& reihe = m_aZellen[static_cast<std::size_t>(zeile)];
+    return spalte >= 0 && spalte < static_cast<int>(reihe.size()) ? reihe[static_cast<std::size_t>(spalte)]
+                                                                  : std::string();
+}
+
+void CUFolgBericht::Aufbauen()
+{
+    m_strTitel = m_strTitelText;
+    m_Gedruckt = m_Bereich;
+    m_Layout = UFolgDruckLayoutBerechnen(m_aZahlen, m_cArt, m_Gedruckt);
+    DruckTeileAnlegen(*this, m_Layout.kopfVariante, m_nKopf, m_nRumpf);
+    // Columns in front of the fixed count repeat on every page of a wide
+    // list; without the choice they print once, as the first columns.
+    SetFixSpalten(m_Layout.fixJedeSeite ? m_Layout.fixSpalten : 0);
+    m_aKopf.clear();
+    m_aRumpf.clear();
+    for (int i = 0; i < m_Layout.fixSpalten + m_Layout.spalten; ++i) {
+        m_aKopf.push_back(DruckZelle(*this, m_nKopf, m_Layout.zellBreite));
+        m_aRumpf.push_back(DruckZelle(*this, m_nRumpf, m_Layout.zellBreite));
+    }
+}
+
+// The fixed columns first, then the block's columns from `blockStart`;
+// cells behind the range stay empty.
+void CUFolgBericht::ZeileSetzen(const std::vector<int>& zellen, int zeile, int blockStart)
+{
+    for (int i = 0; i < static_cast<int>(zellen.size()); ++i) {
+        const int spalte = i < m_Layout.fixSpalten ? i : blockStart + i - m_Layout.fixSpalten;
+        const bool drin = i < m_Layout.fixSpalten || spalte <= m_Gedruckt.letzteSpalte;
+        SetText(zellen[static_cast<std::size_t>(i)], drin ? Text(zeile, spalte) : std::string());
+    }
+}
+
+void CUFolgBericht::Abschliessen()
+{
+    if (m_aRumpf.empty()) return;
+    const int schritt = std::max(m_Layout.spalten, 1);
+    bool ersterBlock = true;
+    for (int start = m_Gedruckt.ersteSpalte; ersterBlock || start <= m_Gedruckt.letzteSpalte; start += schritt) {
+        ZeileSetzen(m_aKopf, 0, start);
+        bool ersteZeile = true;
+        for (int zeile = m_Gedruckt.ersteZeile; zeile <= m_Gedruckt.letzteZeile; ++zeile) {
+            ZeileSetzen(m_aRumpf, zeile, start);
+            const bool neueSeite = ersteZeile && !ersterBlock;
+            NeueZeile(m_nRumpf, liste::kNzTexteLeeren | (neueSeite ? liste::kNzUmbruch : 0U));
+            ersteZeile = false;
+        }
+        ersterBlock = false;
+        if (m_Layout.spalten == 0) break;
+    }
 }

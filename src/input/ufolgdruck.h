@@ -1,10 +1,15 @@
 #pragma once
 // The print of the lesson sequences window: the print choices kept with the
 // window (its descriptor's nine print numbers), the grid range printed and
-// the column layout of the list (fixed columns, columns per page).
+// the column layout of the list (fixed columns, columns per page), and the
+// list report CUFolgBericht that prints the grid's texts in that layout.
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "report/bericht.h"
 
 struct SUFolgBereich {
     int ersteSpalte = 0;
@@ -33,3 +38,37 @@ void UFolgDruckZahlenBereinigen(UFolgDruckZahlen& zahlen);
 // and hours), one otherwise; a range starting before them starts behind
 // them, and a range that did not start there prints none unless asked.
 SUFolgDruckLayout UFolgDruckLayoutBerechnen(const UFolgDruckZahlen& zahlen, char art, SUFolgBereich& bereich);
+
+// The printed sequences: the heading row and the rows of the range, the
+// fixed columns in front; a range wider than the columns per page prints
+// in blocks, each from a new page under its own headings.
+class CUFolgBericht final : public CBericht {
+public:
+    // `zellen`: the grid's texts by row (row 0 the headings) and column;
+    // `art` the kind shown; `titel` the kind's text.
+    CUFolgBericht(std::string titel, std::vector<std::vector<std::string>> zellen, const SUFolgBereich& bereich,
+                  const UFolgDruckZahlen& zahlen, char art, const CSeitenLayout* layout = nullptr,
+                  const CSchrift* schrift = nullptr);
+    void Aufbauen() override;
+    void Abschliessen() override;
+
+    // The layout and range of the last build (tests read them).
+    [[nodiscard]] const SUFolgDruckLayout& GetLayout() const { return m_Layout; }
+    [[nodiscard]] const SUFolgBereich& GetBereich() const { return m_Gedruckt; }
+
+private:
+    [[nodiscard]] std::string Text(int zeile, int spalte) const;
+    void ZeileSetzen(const std::vector<int>& zellen, int zeile, int blockStart);
+
+    std::string m_strTitelText;
+    std::vector<std::vector<std::string>> m_aZellen;
+    SUFolgBereich m_Bereich;
+    UFolgDruckZahlen m_aZahlen;
+    char m_cArt;
+    SUFolgDruckLayout m_Layout;
+    SUFolgBereich m_Gedruckt;
+    int m_nKopf = 0;
+    int m_nRumpf = 0;
+    std::vector<int> m_aKopf;
+    std::vector<int> m_aRumpf;
+};

@@ -94,6 +94,12 @@ int CDb::UpdateDbListe(char art, int aktion, int modus, int optionen)
     return GetUntDbDienst()->UpdateDbListe(art, aktion, modus, optionen);
 }
 
+int CDb::QueueElement(const void* hoerer, int& zaehler, int aktion)
+{
+    if (!IsUntDbModus()) return 0;
+    return GetUntDbDienst()->QueueElement(hoerer, zaehler, aktion);
+}
+
 int CDbTabUser::CheckEdit(const CElement0* objekt, int art, int unterArt, int modus, int /*reserve*/)
 {
     if (!IsUntDbModus()) return 1;

@@ -76,6 +76,16 @@ public:
     // Forgets the access right a window checked when it opened (its window
     // closes).
     virtual void ResetRecht() {}
+    // Registers a listener (a window descriptor) with the table of the
+    // action code; 1 when it was newly registered, with the table's change
+    // counter in `zaehler` (reset there); 0 when it was registered already.
+    // Gap: the database sync keeps the listeners of its tables; until then
+    // no window is registered.
+    virtual int QueueElement(const void* hoerer, int& zaehler, int aktion)
+    {
+        (void)hoerer, (void)zaehler, (void)aktion;
+        return 0;
+    }
 
     // 0 when the current user may not work in the period with this
     // database key.
@@ -142,6 +152,9 @@ public:
     static int UpdateDb(CElement0& objekt, int aktion, int unterCode, int modus, int optionen);
     // Queues a change of the whole list of a kind letter.
     static int UpdateDbListe(char art, int aktion, int modus, int optionen);
+    // Registers a window as a listener of the table of the action code
+    // (database mode only): 1 when newly registered, else 0.
+    static int QueueElement(const void* hoerer, int& zaehler, int aktion);
     // The bracket of a user action; nothing outside database mode. 0 when
     // the database refuses the action (always 1 outside database mode).
     static int BeginAktion(int aktion, int a, int b);

@@ -95,10 +95,11 @@ void CListenZeichnen::DrawPage(int seite, int optionen)
     const int anzahl = static_cast<int>(m_Liste.m_zeilen.size());
     for (int i = 0; i < anzahl; ++i) {
         CListeZeile& z = *m_Liste.m_zeilen[static_cast<std::size_t>(i)];
+        // A heading change of the next page's first line is not this page's.
+        if (z.nSeite > vertikal) break;
         m_Liste.m_nZeilenZaehler = static_cast<std::uint16_t>(z.nNummer);
         if ((z.nFlags & liste::kZeileKopfWechsel) != 0) CListenDruck::KopfZeilenWaehlen(m_Liste, z.nNummer);
         if (z.nSeite < vertikal) continue;
-        if (z.nSeite > vertikal) break;
         const bool seitenAnfang = (z.nFlags & liste::kZeileSeitenAnfang) != 0;
         if (seitenAnfang || (z.nFlags & liste::kZeileTeilKopfVor) != 0) {
             if (blockStart >= 0) BlockZeichnen(blockStart, letzte);

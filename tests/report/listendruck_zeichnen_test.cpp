@@ -160,6 +160,28 @@ TEST_F(ListenZeichnen, PagesInAnyOrderShowTheHeadingsInForceOnThem)
     EXPECT_EQ(koepfe[2].text, "Kopf B");
 }
 
+TEST_F(ListenZeichnen, HeadingChangeOnTheNextPageLeavesThisPagesHeading)
+{
+    // A column heading over its own body; a second block of lines starts
+    // on a new page under other headings.
+    const int kopf = m_Liste.NeueZelle(m_Liste.Teil(1, 8));
+    const int rumpf = m_Liste.Teil(1, 1);
+    const int zelle = m_Liste.NeueZelle(rumpf);
+    for (const char* titel : {"Kopf A", "Kopf B"}) {
+        m_Liste.SetText(kopf, titel);
+        for (int i = 0; i < 50; ++i) {
+            m_Liste.SetText(zelle, "Zeile " + std::to_string(i + 1));
+            m_Liste.NeueZeile(rumpf, i == 0 ? liste::kNzUmbruch : 0U);
+        }
+    }
+    Seite(40);
+    ASSERT_EQ(Vorbereiten(), 4);
+    for (int seite : {1, 2, 3, 4}) Drucken(seite);
+    std::vector<std::string> koepfe;
+    for (const auto& text : m_Flaeche.Mit("Kopf")) koepfe.push_back(text.text);
+    EXPECT_EQ(koepfe, (std::vector<std::string>{"Kopf A", "Kopf A", "Kopf B", "Kopf B"}));
+}
+
 TEST_F(ListenZeichnen, RuleIntervalDrawsSingleRulesAcrossButNotWhereAnEntryContinues)
 {
     m_Liste.TeilAt(0).pRumpf->nTrennIntervall = 5;

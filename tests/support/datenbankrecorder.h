@@ -5,6 +5,7 @@
 // It reserves no lesson numbers. `darf` refuses every edit; `ohneRecht`
 // names the one right item the user lacks.
 
+#include <set>
 #include <span>
 #include <string>
 #include <tuple>
@@ -38,9 +39,17 @@ public:
     }
     int CheckEdit(const CElement0* /*objekt*/, int /*art*/, int /*unterArt*/, int /*modus*/) override { return darf; }
     int HatRecht(int r, int /*unter*/, int /*modus*/) override { return r == ohneRecht ? 0 : 1; }
+    int QueueElement(const void* hoerer, int& zaehler, int aktion) override
+    {
+        zaehler = 0;
+        return m_aHoerer.emplace(hoerer, aktion).second ? 1 : 0;
+    }
 
     std::vector<Auftrag> auftraege;
     bool synchron = false;
     int darf = 1;
     int ohneRecht = 0;  // the right item the user lacks; 0 none
+
+private:
+    std::set<std::pair<const void*, int>> m_aHoerer;  // registered listeners by table
 };

@@ -20,6 +20,7 @@
 #include "input/ui/ufolgansicht.h"
 #include "model/dokumentaenderung.h"
 #include "model/elementptrliste.h"
+#include "report/ui/reportview.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ constexpr int kKopieren = 57634;
 constexpr int kUFolgTitel = 11503;
 constexpr int kDrucken = 57607;
 constexpr int kSeitenansicht = 57609;
-constexpr int kDruckRand = 1440;  // twips
 
 CEinzelVorlage& UFolgVorlage()
 {
@@ -66,6 +66,8 @@ bool CChildFrameUfolg::OnCreateClient()
     m_pForm->SetPanes(gridZeiger, lupeZeiger);
     m_pForm->SetDokument(&GetDocument(), [this](std::uint32_t hint) { OnLayoutHint(hint); });
     setWindowTitle(QtText(LinguaText(kUFolgTitel, 1)));
+    m_pDruck = new CReportView(this);
+    m_pDruck->hide();
     return true;
 }
 
@@ -96,17 +98,39 @@ bool CChildFrameUfolg::DruckDialog()
     return true;
 }
 
-void CChildFrameUfolg::Drucken()
+bool CChildFrameUfolg::Drucken(bool vorschau)
 {
-    if (m_pForm == nullptr || m_pGrid == nullptr || !DruckDialog()) return;
-    // The list prints under the kind's text.
-    m_pGrid->Grid().PrintGrid(CUFolgKern::ArtText(m_pForm->Kern().GetArt()), true, 1, kDruckRand, kDruckRand);
+    if (m_pForm == nullptr || m_pGrid == nullptr || !DruckDialog()) return false;
+    const CVSFlexGrid& g = m_pGrid->Grid();
+    int z1 = 0;
+    int s1 = 0;
+    int z2 = 0;
+    int s2 = 0;
+    g.GetSelection(z1, s1, z2, s2);
+    const SUFolgBereich bereich = UFolgDruckBereich(z1, s1, z2, s2, g.GetRows(), g.GetCols());
+    std::vector<std::vector<std::string>> zellen;
+    for (int r = 0; r < g.GetRows(); ++r) {
+        std::vector<std::string> zeile;
+        for (int s = 0; s < g.GetCols(); ++s) zeile.push_back(g.GetTextMatrix(r, s));
+        zellen.push_back(std::move(zeile));
+    }
+    const CFensterUFolg& fenster = TheUFolgFenster();
+    const char art = m_pForm->Kern().GetArt();
+    auto bericht = std::make_unique<CUFolgBericht>(CUFolgKern::ArtText(art), std::move(zellen), bereich,
+                                                   fenster.m_aDruck, art, &fenster.m_Layout, &fenster.m_Schrift1);
+    if (m_fnBerichtAusgabe) {
+        m_fnBerichtAusgabe(*bericht, vorschau);
+        return true;
+    }
+    m_pDruck->SetBericht(std::move(bericht));
+    vorschau ? m_pDruck->FilePrintPreview() : m_pDruck->FilePrint();
+    return true;
 }
 
 bool CChildFrameUfolg::BefehlAusfuehren(int id)
 {
     if (id == kDrucken || id == kSeitenansicht) {
-        Drucken();
+        Drucken(id == kSeitenansicht);
         return true;
     }
     if (id == kKopieren && m_pForm != nullptr) {

@@ -7,11 +7,14 @@
 // sequences of the kind on the clipboard as tab-separated text; print and
 // preview ask the grid print choices first.
 
+#include <functional>
 #include <optional>
 
 #include "app/ui/mdichild.h"
 
 class CBefehlsWeg;
+class CBericht;
+class CReportView;
 class CUFolgForm;
 class CUFolgGrid;
 
@@ -30,11 +33,17 @@ public:
     // The grid print dialog over the window's print numbers; on OK the
     // numbers go back into the descriptor. False when cancelled.
     bool DruckDialog();
-    void Drucken();
+    // The list of the sequences in the chosen range after the print
+    // dialog, printed or previewed; false when the dialog was cancelled.
+    bool Drucken(bool vorschau);
+    // Prints or previews the report (tests take it themselves); without
+    // one the frame's hidden report view runs it.
+    std::function<void(CBericht& bericht, bool vorschau)> m_fnBerichtAusgabe;
 
 private:
     CUFolgForm* m_pForm = nullptr;  // pane of the splitter
     CUFolgGrid* m_pGrid = nullptr;  // pane of the splitter
+    CReportView* m_pDruck = nullptr;  // hidden child
 };
 
 // Registers the frame class, the opener of "Uf" and commands 30026, 30094.

@@ -7,8 +7,10 @@
 
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "grid/ui/kopftipps.h"
 #include "grid/ui/vsflexgrid.h"
 #include "input/fachengpass.h"
+#include "model/daten.h"
 #include "model/modellglobale.h"
 #include "model/untdatenbank.h"
 
@@ -21,6 +23,10 @@ constexpr std::uint32_t kFarbeMaxKnapp = 0x8080FF;
 constexpr std::uint32_t kFarbeVfgKnapp = 0xC0C0FF;
 constexpr std::array<std::array<int, 2>, 7> kKoepfe{{
     {1001, 2}, {1000, 2}, {16523, 1}, {16524, 1}, {16525, 1}, {16526, 1}, {16527, 1},
+}};
+// The tips of the headings: the long form of each heading text.
+constexpr std::array<std::array<int, 2>, 7> kKopfTipps{{
+    {1001, 1}, {1000, 1}, {16523, 2}, {16524, 2}, {16525, 2}, {16526, 2}, {16527, 2},
 }};
 
 }  // namespace
@@ -44,10 +50,19 @@ CFachEngpassDlg::CFachEngpassDlg(CStatusLeiste* leiste, QWidget* parent) : QDial
     connect(m_pNurOffen, &QCheckBox::toggled, this, [this] { FillRows(); });
     connect(m_pFachgruppen, &QCheckBox::toggled, this, [this] { Refresh(); });
     connect(m_pDruck, &QPushButton::clicked, this, &CFachEngpassDlg::OnDrucken);
+    KopfTippsAnbinden(*m_pGrid, [](int zeile, int spalte) { return zeile == 0 ? KopfTipp(spalte) : std::string(); });
+    TheDaten().m_nHilfeKontext = kHilfe;
     Refresh();
 }
 
 CFachEngpassDlg::~CFachEngpassDlg() = default;
+
+std::string CFachEngpassDlg::KopfTipp(int spalte)
+{
+    if (TheDaten().m_nToolTips == 0 || spalte < 0 || spalte >= static_cast<int>(kKopfTipps.size())) return {};
+    const auto& tipp = kKopfTipps[static_cast<std::size_t>(spalte)];
+    return LinguaText(tipp[0], tipp[1]);
+}
 
 void CFachEngpassDlg::Refresh()
 {

@@ -2,6 +2,9 @@
 // CFachEngpassDlg: the subject-shortage dialog "Fach-Engpässe". It runs the
 // computation (CFachEngpass) at opening and when the subject-group option
 // changes, lists the subjects with the tightest first and prints the list.
+// The headings explain their columns in tips while tips are switched on.
+
+#include <string>
 
 #include <QDialog>
 
@@ -20,6 +23,10 @@ public:
     void Refresh();
     void FillRows();
     void OnDrucken();
+    // The tip of a heading; empty for no column or while tips are off.
+    [[nodiscard]] static std::string KopfTipp(int spalte);
+    // The dialog's help topic, the program's help context while it is open.
+    static constexpr int kHilfe = 133074;
 
     [[nodiscard]] CVSFlexGrid& Grid() const { return *m_pGrid; }
     [[nodiscard]] QCheckBox* NurOffen() const { return m_pNurOffen; }

@@ -1,5 +1,6 @@
 #include "input/ui/optunteinheitengrid.h"
 
+#include "document/fenster_einheiten.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
@@ -63,6 +64,18 @@ void COptUntEinheitenGrid::OnCellChanged(int zeile, int spalte)
     m_bBeschaeftigt = true;
     m_Kern.AfterEdit(zeile, spalte, GetGrid().GetTextMatrix(zeile, spalte));
     m_bBeschaeftigt = false;
+}
+
+void COptUntEinheitenGrid::FilePrint()
+{
+    CFensterOptUntEinheiten& fenster = TheEinheitenFenster();
+    Print(&fenster.m_Layout, &fenster.DruckSchrift(), 'K');
+}
+
+void COptUntEinheitenGrid::FilePrintPreview()
+{
+    CFensterOptUntEinheiten& fenster = TheEinheitenFenster();
+    Preview(&fenster.m_Layout, &fenster.DruckSchrift(), 'K');
 }
 
 void COptUntEinheitenGrid::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*objekt*/)

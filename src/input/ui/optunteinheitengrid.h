@@ -2,7 +2,10 @@
 // COptUntEinheitenGrid: the view of the lesson-units window
 // "Bandeigenschaften". The rules live in CEinheitenKern; the view turns the
 // grid's events into its calls and makes the first lesson of a selected
-// unit the current lesson of the other windows.
+// unit the current lesson of the other windows. Print and preview use the
+// window's page layout and print font; the cell keys (Ctrl+C, Ctrl+V,
+// Ctrl+X, Delete) are the column grid's, and what they put into a cell is
+// applied like a typed text.
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +34,8 @@ public:
     void AssignElements(int /*zeile*/, int /*spalte*/) override {}
     [[nodiscard]] int GetKindColumn(char art) const override { return m_Kern.GetArtSpalte(art); }
     void OnCellChanged(int zeile, int spalte) override;
+    void FilePrint() override;
+    void FilePrintPreview() override;
 
     void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
 

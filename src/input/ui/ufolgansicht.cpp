@@ -1,5 +1,8 @@
 #include "input/ui/ufolgansicht.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,6 +18,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/kleinedialoge.h"
 #include "base/ui/qttext.h"
+#include "document/fenster_ufolg.h"
 #include "document/hdoc.h"
 #include "grid/gridcodes.h"
 #include "grid/spaltenlayout.h"
@@ -47,6 +51,17 @@ std::string UFolgNamen(const auto& elemente)
     }
     return text;
 }
+
+// Runs `aktiv` whenever the focus enters the pane (its activation).
+void BeiAktivierung(QWidget& pane, std::function<void()> aktiv)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, &pane, [&pane, aktiv = std::move(aktiv)](QWidget* alt, QWidget* neu) {
+        if (neu != nullptr && (neu == &pane || pane.isAncestorOf(neu)) && (alt == nullptr || !pane.isAncestorOf(alt)))
+            aktiv();
+    });
+}
+
+void HilfeSetzen() { TheDaten().m_nHilfeKontext = CUFolgForm::kHilfe; }
 
 }  // namespace
 
@@ -100,6 +115,7 @@ CUFolgForm::CUFolgForm(bool gleichzeitig, QWidget* parent)
     connect(m_pName, &QLineEdit::editingFinished, this, &CUFolgForm::OnNameFertig);
     connect(m_pArt, &QComboBox::currentIndexChanged, this, &CUFolgForm::OnArt);
     connect(m_pAnzeige, &QButtonGroup::idClicked, this, &CUFolgForm::SetAnzeige);
+    BeiAktivierung(*this, HilfeSetzen);
 }
 
 CUFolgForm::~CUFolgForm()
@@ -117,6 +133,7 @@ void CUFolgForm::SetDokument(CHDoc* doc, std::function<void(std::uint32_t)> layo
 
 void CUFolgForm::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/)
 {
+    if ((hint & kHintUntUebernehmen) != 0 && m_pGrid != nullptr) m_pGrid->UntUebernehmen();
     if ((hint & kHintAktUnt) != 0) {
         CUnt* akt = TheDaten().m_pAktUnt;
         if (akt == nullptr) return;
@@ -242,6 +259,30 @@ CUFolgGrid::CUFolgGrid(CUFolgForm& form, QWidget* parent) : QWidget(parent), m_r
         kern.Umbenennen(dialog.m_strKurzname);
         m_rForm.AllesNeu();
     });
+    // The name heading sorts the sequences (first ascending, then in turn);
+    // the rows follow the list. Other headings do not sort.
+    g.SetExplorerBar(grid::kKopfSortieren | grid::kKopfZeilenZiehen);
+    connect(&g, &CVSFlexGrid::vorSortieren, this, [this](int spalte, short& ordnung) {
+        ordnung = grid::kSortKeine;
+        if (spalte != 0) return;
+        m_nSort = m_nSort == grid::kSortTextAb ? grid::kSortTextAuf : grid::kSortTextAb;
+        m_rForm.Kern().SortiereFolgen(m_nSort == grid::kSortTextAuf);
+        m_rForm.AllesNeu();
+    });
+    // A sequence row dragged to another sequence row; the spare row stays last.
+    connect(&g, &CVSFlexGrid::vorZeilenZug, this, [this](int zeile, int& position) {
+        const int letzte = static_cast<int>(m_rForm.Kern().Folgen().size());
+        if (zeile > letzte) {
+            position = -1;
+        } else {
+            position = std::min(position, letzte);
+        }
+    });
+    connect(&g, &CVSFlexGrid::nachZeilenZug, this, [this](int zeile, int& position) {
+        m_rForm.Kern().VerschiebeFolge(zeile - 1, position - 1);
+        m_rForm.AllesNeu();
+    });
+    BeiAktivierung(*this, [this] { OnActivateView(); });
     connect(&g, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int zeile, int spalte) {
         if (m_bBeschaeftigt) return;
         const int vorher = static_cast<int>(m_rForm.Kern().Folgen().size());
@@ -307,6 +348,32 @@ void CUFolgGrid::Rebuild()
     m_bBeschaeftigt = false;
 }
 
+void CUFolgGrid::ZelleSetzen(int zeile, int spalte)
+{
+    m_bBeschaeftigt = true;
+    m_pGrid->SetRow(std::clamp(zeile, 0, m_pGrid->GetRows() - 1));
+    m_pGrid->SetCol(std::clamp(spalte, 0, m_pGrid->GetCols() - 1));
+    m_bBeschaeftigt = false;
+}
+
+void CUFolgGrid::UntUebernehmen()
+{
+    CUFolgKern& kern = m_rForm.Kern();
+    CUnt* unt = TheDaten().m_pAktUnt;
+    if (unt == nullptr || kern.m_pFolge == nullptr) return;
+    kern.Dazu(unt->m_nNummer);
+    m_rForm.AllesNeu();
+    // The row's first empty cell; the grid always keeps a spare column.
+    if (kern.m_pFolge != nullptr) ZelleSetzen(kern.ZeileVon(kern.m_pFolge), kern.ErsteUntSpalte() + kern.m_pFolge->GetCount());
+}
+
+void CUFolgGrid::OnActivateView()
+{
+    HilfeSetzen();
+    int zaehler = 0;
+    if (CDb::QueueElement(&TheUFolgFenster(), zaehler, CDb::kAktionUntGruppe) == 1) m_rForm.AllesNeu();
+}
+
 void CUFolgGrid::FillRow(int zeile)
 {
     const CUFolgKern& kern = m_rForm.Kern();
@@ -328,11 +395,66 @@ CUFolgLupe::CUFolgLupe(CUFolgForm& form, QWidget* parent) : QWidget(parent), m_r
     m_pGrid = new CVSFlexGrid(this);
     layout->addWidget(m_pGrid);
     m_pGrid->SetEditable(0);
+    CVSFlexGrid& g = *m_pGrid;
+    // The number heading sorts the lessons of the sequence (first
+    // ascending, then in turn); dragged rows move a lesson.
+    g.SetExplorerBar(grid::kKopfSortieren | grid::kKopfZeilenZiehen);
+    connect(&g, &CVSFlexGrid::vorSortieren, this, [this](int spalte, short& ordnung) {
+        ordnung = grid::kSortKeine;
+        if (spalte != 0 || m_rForm.Kern().m_pFolge == nullptr) return;
+        m_nSort = m_nSort == grid::kSortAb ? grid::kSortAuf : grid::kSortAb;
+        m_rForm.Kern().SortiereUnt(m_nSort == grid::kSortAuf);
+        SyncGrid();
+    });
+    connect(&g, &CVSFlexGrid::vorZeilenZug, this, [this](int zeile, int& position) {
+        const CUntFolg* folge = m_rForm.Kern().m_pFolge;
+        const int anzahl = folge != nullptr ? folge->GetCount() : 0;
+        if (zeile > anzahl) {
+            position = -1;
+        } else {
+            position = std::min(position, anzahl);
+        }
+    });
+    connect(&g, &CVSFlexGrid::nachZeilenZug, this, [this](int zeile, int& position) {
+        CUFolgKern& kern = m_rForm.Kern();
+        if (kern.m_pFolge == nullptr) return;
+        kern.VerschiebeUnt(zeile - 1, position - 1);
+        // The grid's current column follows the moved lesson.
+        const CUnt* unt = kern.m_pFolge->m_apUnterrichte[static_cast<std::size_t>(position - 1)];
+        if (m_rForm.Grid() != nullptr) m_rForm.Grid()->ZelleSetzen(kern.ZeileVon(kern.m_pFolge), kern.SpalteVon(unt));
+        SyncGrid();
+    });
+    // A lesson row made current: the grid goes to that lesson's column.
+    connect(&g, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int zeile, int) {
+        CUFolgKern& kern = m_rForm.Kern();
+        if (m_bFuellen || zeile < 1 || kern.m_pFolge == nullptr || zeile > kern.m_pFolge->GetCount()) return;
+        const CUnt* unt = kern.m_pFolge->m_apUnterrichte[static_cast<std::size_t>(zeile - 1)];
+        if (m_rForm.Grid() != nullptr) m_rForm.Grid()->ZelleSetzen(kern.ZeileVon(kern.m_pFolge), kern.SpalteVon(unt));
+    });
+    BeiAktivierung(*this, HilfeSetzen);
 }
 
 CUFolgLupe::~CUFolgLupe() = default;
 
+void CUFolgLupe::SyncGrid()
+{
+    CUFolgKern& kern = m_rForm.Kern();
+    CUFolgGrid* grid = m_rForm.Grid();
+    if (grid != nullptr) {
+        grid->Rebuild();
+        kern.m_pUnt = kern.ZellUnt(grid->Grid().GetRow(), grid->Grid().GetCol());
+    }
+    m_rForm.Aktualisieren();
+}
+
 void CUFolgLupe::Fill()
+{
+    m_bFuellen = true;
+    FillZeilen();
+    m_bFuellen = false;
+}
+
+void CUFolgLupe::FillZeilen()
 {
     CVSFlexGrid& g = *m_pGrid;
     const CUntFolg* folge = m_rForm.Kern().m_pFolge;

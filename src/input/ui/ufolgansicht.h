@@ -7,10 +7,13 @@
 // lessons of the current sequence). The form owns the rules (CUFolgKern)
 // that the other two panes share.
 //
-// The form follows the program's current lesson (document hint 1); the
-// grid keeps its three column widths (name, hours or block, every lesson
-// column) under "UNTFOLGE" of the views settings; the Delete key in the
-// grid takes the current lesson out of its sequence.
+// The form follows the program's current lesson (document hint 1) and
+// takes a lesson picked for this window in another view (hint 0x400000)
+// into the current sequence; the grid keeps its three column widths (name,
+// hours or block, every lesson column) under "UNTFOLGE" of the views
+// settings; the Delete key in the grid takes the current lesson out of its
+// sequence. A click on the name heading sorts the sequences, on the lesson
+// list's number heading the lessons; dragged rows move them.
 
 #include <array>
 #include <cstdint>
@@ -35,6 +38,9 @@ class CUFolgForm final : public QWidget, public IHDocAnsicht {
     Q_OBJECT
 public:
     static constexpr std::uint32_t kHintAktUnt = 0x1;
+    static constexpr std::uint32_t kHintUntUebernehmen = 0x400000;
+    // The help topic of every pane of the window.
+    static constexpr int kHilfe = 133103;
 
     // The kind shown first: simultaneous lessons when asked, else the
     // fixed subject sequences.
@@ -55,6 +61,7 @@ public:
 
     void SetPanes(CUFolgGrid* grid, CUFolgLupe* lupe);
     [[nodiscard]] CUFolgKern& Kern() { return m_Kern; }
+    [[nodiscard]] CUFolgGrid* Grid() const { return m_pGrid; }
 
     // The fields from the current sequence and lesson; every pane anew.
     void Aktualisieren();
@@ -101,6 +108,15 @@ public:
 
     void Rebuild();
     [[nodiscard]] CVSFlexGrid& Grid() const { return *m_pGrid; }
+    // The program's current lesson joins the current sequence under the
+    // kind rules; the current cell goes on to the row's first empty cell.
+    void UntUebernehmen();
+    // The pane became active: in database mode the window registers with
+    // the lesson-sequence table once; a new registration rebuilds.
+    void OnActivateView();
+    // Selects the cell without the cell-change handling and makes the
+    // lesson there the current one.
+    void ZelleSetzen(int zeile, int spalte);
 
 private:
     enum Breite { kBreiteName, kBreiteStunden, kBreiteUnt, kBreiten };
@@ -114,6 +130,7 @@ private:
     std::array<int, kBreiten> m_aBreite{kNameBreite, kStundenBreite, kUntBreite};
     std::array<int, kBreiten> m_aReihenfolge{0, 1, 2};
     bool m_bBeschaeftigt = false;
+    int m_nSort = 8;  // the name column's next sort: 7 ascending, 8 descending
 };
 
 class CUFolgLupe final : public QWidget {
@@ -126,6 +143,13 @@ public:
     [[nodiscard]] CVSFlexGrid& Grid() const { return *m_pGrid; }
 
 private:
+    // After the lessons moved: the grid's row anew, the lesson at the
+    // grid's current column current.
+    void SyncGrid();
+    void FillZeilen();
+
     CUFolgForm& m_rForm;
     CVSFlexGrid* m_pGrid = nullptr;
+    bool m_bFuellen = false;  // the rows are being written: no cell-change handling
+    int m_nSort = 2;  // the number column's next sort: 1 ascending, 2 descending
 };

@@ -20,6 +20,7 @@
 #include "app/hauptleisten.h"
 #include "app/menues.h"
 #include "app/ui/hauptmenue.h"
+#include "app/toolbartexte.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "base/happ.h"
@@ -227,6 +228,7 @@ TEST_F(MainFrameMenueTest, ToolbarsFollowTheModeAndKeepTheirState)
         ASSERT_NE(haupt, nullptr);
         EXPECT_EQ(haupt->Basis().GetStateKey(), "TB_MAINFRAME");
         EXPECT_EQ(haupt->ButtonAktion(30284), nullptr);
+        EXPECT_EQ(ButtonTipp(30284), "Unterrichtseinheiten");
         EXPECT_EQ(haupt->ButtonAktion(leiste::kPeriodenCombo), nullptr);  // one period
         ASSERT_NE(haupt->ButtonAktion(30106), nullptr);
         CToolBarEx* kurs = frame.LeisteVonBefehl(leiste::kKursplanung);

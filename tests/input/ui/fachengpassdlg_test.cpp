@@ -8,6 +8,7 @@
 
 #include "grid/ui/vsflexgrid.h"
 #include "input/ui/fachengpassdlg.h"
+#include "model/daten.h"
 #include "model/fa.h"
 #include "model/le.h"
 #include "support/fixture.h"
@@ -52,6 +53,18 @@ TEST_F(FachEngpassDlgTest, ListsTightestFirstAndFollowsTheOptions)
     EXPECT_EQ(g.GetRows(), 3);
     dlg.Fachgruppen()->setChecked(true);
     EXPECT_EQ(g.GetTextMatrix(1, 0), "BEW");
+}
+
+TEST_F(FachEngpassDlgTest, HeadingTipsExplainTheColumnsWhileTipsAreOn)
+{
+    EXPECT_EQ(CFachEngpassDlg::KopfTipp(0), "Kurzname");
+    EXPECT_EQ(CFachEngpassDlg::KopfTipp(2), "Wochenstunden ohne Lehrer");
+    EXPECT_EQ(CFachEngpassDlg::KopfTipp(6), "Engpass-Indikator.");
+    EXPECT_EQ(CFachEngpassDlg::KopfTipp(7), "");
+    EXPECT_EQ(CFachEngpassDlg::KopfTipp(-1), "");
+    TheDaten().m_nToolTips = 0;
+    EXPECT_EQ(CFachEngpassDlg::KopfTipp(0), "");
+    TheDaten().m_nToolTips = 1;
 }
 
 }  // namespace

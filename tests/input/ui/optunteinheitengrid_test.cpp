@@ -9,9 +9,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
 
 #include "base/happ.h"
+#include "document/fenster_einheiten.h"
 #include "document/hdoc.h"
+#include "grid/ui/griddruckdlg.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/einheiten.h"
 #include "input/ui/optunteinheitengrid.h"
@@ -71,6 +75,23 @@ protected:
         return true;
     }
 
+    // A key pressed and released on the grid's cells.
+    void Taste(int zeile, int feld, Qt::Key taste, Qt::KeyboardModifiers mod)
+    {
+        CVSFlexGridEx& g = Gitter();
+        g.ZelleWaehlen(zeile, Spalte(feld));
+        QApplication::processEvents();
+        QKeyEvent runter(QEvent::KeyPress, taste, mod);
+        QApplication::sendEvent(&g.SichtFuer(zeile), &runter);
+        QKeyEvent hoch(QEvent::KeyRelease, taste, mod);
+        QApplication::sendEvent(&g.SichtFuer(zeile), &hoch);
+        if (QWidget* editor = g.Editor()) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(editor, &escape);
+        }
+        QApplication::processEvents();
+    }
+
     CUnt* m_pU1 = nullptr;
     std::unique_ptr<CHApp> m_pApp;
     std::unique_ptr<CHDoc> m_pDoc;
@@ -86,6 +107,8 @@ TEST_F(OptUntEinheitenGridTest, ShowsUnitsAndKeepsTypedProperties)
     EXPECT_EQ(Text(1, K::kKlassen), "1a,1b");
     EXPECT_EQ(Text(2, K::kBand), "Band2");
     EXPECT_EQ(Text(0, K::kDoppel), "Dopp.Std.");
+    // A fresh layout fits the unit names.
+    EXPECT_GT(Gitter().GetColWidth(Spalte(K::kBand)), CSpaltenGridBasis::kStandardBreite);
 
     ASSERT_TRUE(Tippe(1, K::kDoppel, "1,2"));
     EXPECT_EQ(Text(1, K::kDoppel), "1,2");
@@ -113,6 +136,41 @@ TEST_F(OptUntEinheitenGridTest, SelectingAUnitMakesItsFirstLessonCurrent)
     Gitter().ZelleWaehlen(1, Spalte(K::kBand));
     QApplication::processEvents();
     EXPECT_EQ(TheDaten().m_pAktUnt, m_pU1);
+}
+
+TEST_F(OptUntEinheitenGridTest, CellKeysCopyPasteCutAndEmptyTheProperties)
+{
+    ASSERT_TRUE(Tippe(1, K::kDoppel, "1,2"));
+    Taste(1, K::kDoppel, Qt::Key_C, Qt::ControlModifier);
+    Taste(2, K::kDoppel, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(2, K::kDoppel), "1,2");
+    EXPECT_EQ(m_pSicht->Kern().ZeilenEinheit(2)->Wert().m_nBis, 2);
+
+    Taste(1, K::kDoppel, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Text(1, K::kDoppel), "");
+    EXPECT_EQ(m_pSicht->Kern().ZeilenEinheit(1)->Wert().m_nBis, 0);
+    Taste(2, K::kDoppel, Qt::Key_Delete, Qt::NoModifier);
+    EXPECT_EQ(Text(2, K::kDoppel), "");
+
+    // A read-only column keeps its text.
+    Taste(1, K::kNr, Qt::Key_Delete, Qt::NoModifier);
+    Taste(1, K::kNr, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(1, K::kNr), "11,12");
+}
+
+TEST_F(OptUntEinheitenGridTest, PrintingOffersTheWindowsPrintFontAndPageLayout)
+{
+    bool gesehen = false;
+    QTimer::singleShot(0, [&gesehen] {
+        if (auto* dialog = qobject_cast<CGridDruckDlg*>(QApplication::activeModalWidget())) {
+            gesehen = true;
+            EXPECT_EQ(dialog->m_pSchrift, &TheEinheitenFenster().DruckSchrift());
+            EXPECT_EQ(dialog->m_pSeite, &TheEinheitenFenster().m_Layout);
+            dialog->reject();
+        }
+    });
+    m_pSicht->FilePrintPreview();
+    EXPECT_TRUE(gesehen);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "model/unt.h"
 #include "model/untfolg.h"
 #include "support/ansichtseinstellungen_umgebung.h"
+#include "support/datenbankrecorder.h"
+#include "support/nachfragefake.h"
 #include "support/fixture.h"
 #include "support/folgschule.h"
 #include "support/testenv.h"
@@ -257,6 +259,111 @@ TEST_F(UFolgAnsichtTest, FormFollowsTheProgramsCurrentLesson)
     EXPECT_EQ(layout, (std::vector<std::uint32_t>{akt, akt, 0x40}));
     EXPECT_EQ(m_pForm->Nummer()->text(), QStringLiteral("22"));
     m_pForm->SetDokument(nullptr, {});
+}
+
+std::vector<std::string> Namen(const CVSFlexGrid& g)
+{
+    std::vector<std::string> namen;
+    for (int z = 1; z < g.GetRows(); ++z) namen.push_back(g.GetTextMatrix(z, 0));
+    return namen;
+}
+
+std::vector<std::string> DatenNamen()
+{
+    std::vector<std::string> namen;
+    for (const auto& folge : TheDaten().m_apUntFolgen) namen.push_back(folge->m_strName);
+    return namen;
+}
+
+TEST_F(UFolgAnsichtTest, NameHeadingSortsAndDraggedRowsMoveTheSequences)
+{
+    folgschule::NeueFolge("B", '3', {});
+    folgschule::NeueFolge("W", '1', {});
+    folgschule::NeueFolge("A", '3', {});
+    folgschule::NeueFolge("C", '3', {});
+    m_pForm->AllesNeu();
+    CVSFlexGrid& g = Gitter();
+    EXPECT_FALSE(g.KopfKlick(1));  // only the name heading sorts
+    EXPECT_EQ(Namen(g), (std::vector<std::string>{"B", "A", "C", ""}));
+    g.KopfKlick(0);
+    EXPECT_EQ(Namen(g), (std::vector<std::string>{"A", "B", "C", ""}));
+    // Other kinds keep their places in front of the shown ones.
+    EXPECT_EQ(DatenNamen(), (std::vector<std::string>{"W", "A", "B", "C"}));
+    g.KopfKlick(0);
+    EXPECT_EQ(Namen(g), (std::vector<std::string>{"C", "B", "A", ""}));
+
+    // A row dragged down; the spare row neither moves nor is passed.
+    EXPECT_TRUE(g.ZeileZiehen(1, 3));
+    EXPECT_EQ(Namen(g), (std::vector<std::string>{"B", "A", "C", ""}));
+    EXPECT_EQ(DatenNamen(), (std::vector<std::string>{"W", "B", "A", "C"}));
+    EXPECT_FALSE(g.ZeileZiehen(4, 1));
+    g.ZeileZiehen(1, 4);
+    EXPECT_EQ(Namen(g), (std::vector<std::string>{"A", "C", "B", ""}));
+}
+
+TEST_F(UFolgAnsichtTest, LessonListSortsAndMovesTheLessonsOfTheSequence)
+{
+    CUnt& u23 = folgschule::NeuerUnt(23, 1, {m_Schule.k1a});
+    CUntFolg& folge = folgschule::NeueFolge("A", '3', {m_pU22, &u23, m_pU21});
+    m_pForm->AllesNeu();
+    CVSFlexGrid& lupe = m_pLupe->Grid();
+    lupe.KopfKlick(0);  // ascending first
+    EXPECT_EQ(folge.m_apUnterrichte, (std::vector<CUnt*>{m_pU21, m_pU22, &u23}));
+    EXPECT_EQ(Gitter().GetTextMatrix(1, 2), "21");
+    lupe.KopfKlick(0);
+    EXPECT_EQ(folge.m_apUnterrichte, (std::vector<CUnt*>{&u23, m_pU22, m_pU21}));
+    EXPECT_EQ(lupe.GetTextMatrix(1, 0), "23");
+
+    // A dragged lesson row moves the lesson; the grid goes to its column.
+    EXPECT_TRUE(lupe.ZeileZiehen(1, 3));
+    EXPECT_EQ(folge.m_apUnterrichte, (std::vector<CUnt*>{m_pU22, m_pU21, &u23}));
+    EXPECT_EQ(Gitter().GetTextMatrix(1, 4), "23");
+    EXPECT_EQ(Gitter().GetCol(), 4);
+    EXPECT_EQ(m_pForm->Kern().m_pUnt, &u23);
+
+    // Entering a lesson's row moves the grid to that lesson's column.
+    lupe.ZelleWaehlen(2, 1);
+    EXPECT_EQ(Gitter().GetCol(), 3);
+    EXPECT_EQ(Gitter().GetRow(), 1);
+}
+
+TEST_F(UFolgAnsichtTest, LessonPickedElsewhereJoinsTheCurrentSequence)
+{
+    CHDoc doc;
+    m_pForm->SetDokument(&doc, {});
+    CUntFolg& folge = folgschule::NeueFolge("A", '3', {m_pU21});
+    folgschule::NeueFolge("B", '3', {});
+    m_pForm->AllesNeu();
+    Gitter().ZelleWaehlen(1, 0);
+    TheDaten().m_pAktUnt = m_pU22;
+    doc.UpdateAllViews(nullptr, CUFolgForm::kHintUntUebernehmen);
+    EXPECT_EQ(folge.m_apUnterrichte, (std::vector<CUnt*>{m_pU21, m_pU22}));
+    EXPECT_EQ(m_pForm->Nummer()->text(), QStringLiteral("22"));
+    // The current cell went on to the row's first empty cell.
+    EXPECT_EQ(Gitter().GetRow(), 1);
+    EXPECT_EQ(Gitter().GetCol(), 4);
+
+    // A lesson of another fixed subject sequence is refused there.
+    CNachfrageFake fragen;
+    Gitter().ZelleWaehlen(2, 0);
+    doc.UpdateAllViews(nullptr, CUFolgForm::kHintUntUebernehmen);
+    EXPECT_EQ(Gitter().GetTextMatrix(2, 2), "");
+    EXPECT_EQ(fragen.fragen.size(), 1U);
+    EXPECT_EQ(folge.m_apUnterrichte.size(), 2U);
+    m_pForm->SetDokument(nullptr, {});
+}
+
+TEST_F(UFolgAnsichtTest, ActivationRegistersWithTheSequenceTableOnce)
+{
+    m_pGrid->OnActivateView();  // outside database mode: nothing
+    EXPECT_EQ(TheDaten().m_nHilfeKontext, CUFolgForm::kHilfe);
+    DatenbankRecorder db;
+    folgschule::NeueFolge("A", '3', {});
+    m_pGrid->OnActivateView();  // new: the grid reads the list anew
+    EXPECT_EQ(Gitter().GetTextMatrix(1, 0), "A");
+    folgschule::NeueFolge("B", '3', {});
+    m_pGrid->OnActivateView();  // known already: no rebuild
+    EXPECT_EQ(Gitter().GetRows(), 3);
 }
 
 }  // namespace
