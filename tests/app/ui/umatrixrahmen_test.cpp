@@ -1,0 +1,199 @@
+// The lesson matrix window as the main frame opens it: 30022 shows the
+// classes by subjects with the teachers in the cells, typed entries change
+// or add lessons, an emptied cell deletes its lesson after the question,
+// the settings dialog sets the sums, and the named settings are stored.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/ui/mainframe.h"
+#include "app/ui/umatrixrahmen.h"
+#include "document/fenster_untmatrix.h"
+#include "document/hdoc.h"
+#include "grid/ansichtseinstellungen_datei.h"
+#include "grid/ui/vsflexgridex.h"
+#include "input/umatrix.h"
+#include "input/ui/umatrixeinstdlg.h"
+#include "input/ui/umatrixgrid.h"
+#include "input/ui/umatrixpanes.h"
+#include "model/umatrixoptionen.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "support/fixture.h"
+#include "support/koppschule.h"
+#include "support/testenv.h"
+#include "support/ui/gittertippen.h"
+#include "support/vorlagen_testapp.h"
+
+namespace {
+
+using KZ = koppschule::Zeile;
+
+class UMatrixRahmenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Umfeld.app->SetupSettingsStores(std::nullopt);
+        m_pDoc = m_Umfeld.manager->OnFileNew();
+        ASSERT_NE(m_pDoc, nullptr);
+        // Only the fixture's elements, without those of a new file.
+        fixture::Leeren();
+        m_Schule = fixture::BaueSchule();
+        TheUMatrix().Reset();
+        testenv::Meldungen().Clear();
+        m_Frame.show();
+    }
+    void TearDown() override
+    {
+        for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) delete rahmen;
+        TheUMatrix().Reset();
+        TheUntMatrixFenster().Grundstellung();
+        testenv::Meldungen().antwort = IDOK;
+        testenv::Meldungen().Clear();
+        m_Umfeld.manager->CloseAllDocuments();
+        fixture::Leeren();
+    }
+    [[nodiscard]] std::vector<CChildFrameUMatrix*> Offen() const
+    {
+        std::vector<CChildFrameUMatrix*> offen;
+        for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) {
+            if (auto* um = qobject_cast<CChildFrameUMatrix*>(rahmen)) offen.push_back(um);
+        }
+        return offen;
+    }
+    CChildFrameUMatrix* Oeffnen()
+    {
+        EXPECT_TRUE(m_Frame.OnBefehl(30022));
+        QApplication::processEvents();
+        const auto offen = Offen();
+        return offen.size() == 1 ? offen.front() : nullptr;
+    }
+
+    CVorlagenTestUmfeld m_Umfeld{"umatrixrahmen_ui", nullptr};
+    CHDoc* m_pDoc = nullptr;
+    CMainFrame m_Frame{*m_Umfeld.app};
+    fixture::Schule m_Schule;
+};
+
+TEST_F(UMatrixRahmenTest, OpensOnceWithClassesBySubjectsAndTheTeachersInTheCells)
+{
+    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 4);
+    koppschule::NeuerUnt(2, {KZ{m_Schule.de, {m_Schule.k1b}, m_Schule.maier}, KZ{m_Schule.de, {m_Schule.k1b}, m_Schule.schmidt}}, 2);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_NE(rahmen->GetGrid(), nullptr);
+    EXPECT_EQ(rahmen->windowTitle(), "Unterrichtsmatrix - Stunden");
+    CVSFlexGridEx& g = rahmen->GetGrid()->Grid();
+    ASSERT_EQ(g.GetRows(), 4);
+    ASSERT_EQ(g.GetCols(), 4);
+    EXPECT_EQ(g.GetTextMatrix(1, 0), "1a");
+    EXPECT_EQ(g.GetTextMatrix(3, 0), "2a");
+    EXPECT_EQ(g.GetTextMatrix(0, 1), "DE");
+    EXPECT_EQ(g.GetTextMatrix(0, 2), "MA");
+    EXPECT_EQ(g.GetTextMatrix(1, 2), "4/Hugo");
+    EXPECT_EQ(g.GetTextMatrix(2, 1), "2/Maier");
+    EXPECT_EQ(g.GetTextMatrix(1, 1), "");
+    // The current cell is the first data cell; the form names its lines.
+    EXPECT_EQ(g.GetRow(), 1);
+    EXPECT_EQ(g.GetCol(), 1);
+    EXPECT_TRUE(rahmen->GetForm()->Koepfe().text().contains("1a"));
+    // The settings combo box lists the one setting.
+    ASSERT_NE(rahmen->GetEinstellungenCombo(), nullptr);
+    EXPECT_EQ(rahmen->GetEinstellungenCombo()->currentText(), "Default");
+    // The first opening stored the options under "Default".
+    EXPECT_EQ(AnsichtText("UMATRIX", "ART_ZEILENDefault"), "K");
+    EXPECT_EQ(AnsichtZahl("UMATRIX", "SUM_ROWSDefault", -1), 0);
+    EXPECT_FALSE(m_pDoc->IsModified());
+
+    // A second 30022 brings the same window to the front.
+    ASSERT_TRUE(m_Frame.OnBefehl(30022));
+    QApplication::processEvents();
+    EXPECT_EQ(Offen().size(), 1U);
+}
+
+TEST_F(UMatrixRahmenTest, TypedEntriesChangeOrAddLessonsAndAnEmptiedCellAsksBeforeDeleting)
+{
+    CUnt& unt = koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGridEx& g = rahmen->GetGrid()->Grid();
+    ASSERT_EQ(g.GetTextMatrix(1, 2), "2/Hugo");
+
+    // The teacher alone keeps the lesson's hours.
+    ASSERT_TRUE(gittertippen::Tippen(g, 1, 2, "Maier"));
+    EXPECT_EQ(unt.m_apLe, std::vector<CLe*>{m_Schule.maier});
+    EXPECT_EQ(unt.GetStunden10(), 20);
+    EXPECT_EQ(g.GetTextMatrix(1, 2), "2/Maier");
+
+    // An empty cell gets a new lesson of its class and subject.
+    const int vorher = TheUntListe().GetCount();
+    ASSERT_TRUE(gittertippen::Tippen(g, 2, 3, "3/Schmidt"));
+    ASSERT_EQ(TheUntListe().GetCount(), vorher + 1);
+    EXPECT_EQ(g.GetTextMatrix(2, 3), "3/Schmidt");
+    EXPECT_TRUE(m_pDoc->IsModified());
+
+    // Emptied and answered No: the lesson stays and shows again.
+    testenv::Meldungen().antwort = IDNO;
+    ASSERT_TRUE(gittertippen::Tippen(g, 1, 2, ""));
+    EXPECT_FALSE(unt.IsGeloescht());
+    EXPECT_EQ(g.GetTextMatrix(1, 2), "2/Maier");
+    ASSERT_FALSE(testenv::Meldungen().boxes.empty());
+    EXPECT_NE(testenv::Meldungen().boxes.back().text.find("löschen"), std::string::npos);
+    // Answered Yes: deleted.
+    testenv::Meldungen().antwort = IDYES;
+    ASSERT_TRUE(gittertippen::Tippen(g, 1, 2, ""));
+    EXPECT_TRUE(unt.IsGeloescht());
+    EXPECT_EQ(g.GetTextMatrix(1, 2), "");
+}
+
+TEST_F(UMatrixRahmenTest, SettingsDialogSetsTheSumsAndTheGridShowsThem)
+{
+    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}, KZ{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    m_pDoc->SetModifiedFlag(false);
+
+    // OK without a change keeps the options and the document.
+    {
+        CUMatrixEinstDlg dialog(rahmen);
+        dialog.show();
+        dialog.Ok()->click();
+        EXPECT_FALSE(m_pDoc->IsModified());
+        EXPECT_FALSE(TheUMatrix().TestOptionenGeaendert());
+    }
+    CUMatrixEinstDlg dialog(rahmen);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Einstellungen");
+    EXPECT_TRUE(dialog.Radio(18195)->isChecked());
+    dialog.Box(18484)->click();  // "Zeilen"
+    dialog.Box(18173)->click();  // couplings count once
+    dialog.Ok()->click();
+    const CUMatrixOptionen& o = TheUMatrixOptionen();
+    EXPECT_EQ(o.m_nZeilenSumme, 2);
+    EXPECT_EQ(o.m_nSpaltenSumme, 0);
+    EXPECT_EQ(o.m_nKopfSpalten, 2);
+    EXPECT_TRUE(m_pDoc->IsModified());
+    ASSERT_TRUE(TheUMatrix().TestOptionenGeaendert());
+    rahmen->GetGrid()->Refresh();
+    CVSFlexGridEx& g = rahmen->GetGrid()->Grid();
+    // The sum sign stands in row 0 of the sum column; 1a's lesson counts once.
+    EXPECT_EQ(g.GetTextMatrix(0, 1), "\xCE\xA3");
+    EXPECT_EQ(g.GetTextMatrix(1, 1), "2");
+    EXPECT_EQ(g.GetTextMatrix(0, 3), "MA");
+
+    // Values in the cells make the row sums values at once.
+    dialog.show();
+    dialog.Radio(18193)->setChecked(true);
+    dialog.Ok()->click();
+    EXPECT_EQ(o.m_nZeilenSumme, 3);
+    EXPECT_EQ(o.m_bWerte, 1);
+}
+
+}  // namespace
