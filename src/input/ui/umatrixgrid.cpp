@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -35,6 +36,7 @@
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "model/untsummen.h"
+#include "views/ui/levorschlagdlg.h"
 
 namespace {
 
@@ -539,7 +541,26 @@ void CUMatrixGridView::OnEnterCell()
         TheDaten().m_pAktUnt = unt;
         if (m_pDoc != nullptr) m_pDoc->UpdateAllViews(this, kHintAktUnt, unt);
     }
+    // An open teacher proposal follows the cell's teacher.
+    if (o.m_cZellArt == 'L') {
+        if (CLeVorschlagDlg* vorschlag = LehrerVorschlag()) {
+            const CElement* lehrer = TheDaten().FindElement(m.GetZellText(datenZeile, datenSpalte, t), "L", CDaten::kFindExakt);
+            vorschlag->SetUnt(unt != nullptr ? unt->FindElementPos(lehrer, 'L', 0) : 0, unt, nullptr);
+            m.SetAktIndex(t);
+        }
+    }
     if (m.m_bVergleich == 0) MarkUnt(unt);
+}
+
+CLeVorschlagDlg* CUMatrixGridView::LehrerVorschlag() const
+{
+    // The proposal belongs to the window the pane stands in.
+    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (qobject_cast<QMdiSubWindow*>(w) != nullptr) {
+            return w->findChild<CLeVorschlagDlg*>("CLeVorschlagDlg", Qt::FindDirectChildrenOnly);
+        }
+    }
+    return nullptr;
 }
 
 void CUMatrixGridView::OnStartEdit(int zeile, int spalte) { m_strVorher = m_pGrid->GetTextMatrix(zeile, spalte); }

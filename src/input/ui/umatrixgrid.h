@@ -24,6 +24,7 @@
 
 class CGridEinstellungen;
 class CHDoc;
+class CLeVorschlagDlg;
 class CUMatrixDetailView;
 class CUMatrixEinstDlg;
 class CUMatrixFormView;
@@ -125,6 +126,8 @@ private:
     void Titel(const std::string& text) const;
     [[nodiscard]] bool IstZeileSichtbar(int gridZeile) const;
     [[nodiscard]] bool IstSpalteSichtbar(int gridSpalte) const;
+    // The teacher proposal open in the pane's window; null when none.
+    [[nodiscard]] CLeVorschlagDlg* LehrerVorschlag() const;
 
     CHDoc* m_pDoc = nullptr;
     CVSFlexGridEx* m_pGrid = nullptr;  // child widget

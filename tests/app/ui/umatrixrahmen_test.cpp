@@ -23,10 +23,12 @@
 #include "input/ui/umatrixeinstdlg.h"
 #include "input/ui/umatrixgrid.h"
 #include "input/ui/umatrixpanes.h"
+#include "model/daten.h"
 #include "model/umatrixoptionen.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "support/fixture.h"
+#include "views/ui/levorschlagdlg.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
 #include "support/ui/gittertippen.h"
@@ -111,6 +113,21 @@ TEST_F(UMatrixRahmenTest, OpensOnceWithClassesBySubjectsAndTheTeachersInTheCells
     EXPECT_EQ(AnsichtText("UMATRIX", "ART_ZEILENDefault"), "K");
     EXPECT_EQ(AnsichtZahl("UMATRIX", "SUM_ROWSDefault", -1), 0);
     EXPECT_FALSE(m_pDoc->IsModified());
+
+    // An open teacher proposal follows the current cell's lesson.
+    TheDaten().m_pAktUnt = nullptr;
+    CLeVorschlagDlg& vorschlag = CLeVorschlagDlg::Zeigen(*rahmen, 1, 1);
+    const auto hugoImUnt = [&vorschlag, this] {
+        for (const CLeVorschlagEintrag& eintrag : vorschlag.Eintraege()) {
+            if (eintrag.m_pLe == m_Schule.hugo) return eintrag.m_bImUnt != 0;
+        }
+        return false;
+    };
+    EXPECT_FALSE(hugoImUnt());
+    g.ZelleWaehlen(1, 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(hugoImUnt());
+    EXPECT_EQ(rahmen->GetDetail()->Anzeige().text(), "U-Nr/Std: 1 / 4    Hugo");
 
     // A second 30022 brings the same window to the front.
     ASSERT_TRUE(m_Frame.OnBefehl(30022));
