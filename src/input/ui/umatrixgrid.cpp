@@ -23,6 +23,9 @@
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/gridcodes.h"
 #include "grid/spaltenlayout.h"
+#include "grid/einstellungsliste.h"
+#include "grid/ui/einstellungnamedlg.h"
+#include "grid/ui/grideinstellungendlg.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/umatrix.h"
 #include "input/umatrixeinstellungen.h"
@@ -64,6 +67,7 @@ CUMatrixGridView::CUMatrixGridView(CHDoc* doc, QWidget* parent)
     LoadLayout();
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
     Verbinden();
+    m_fnDialog = [](QDialog& dialog) { return dialog.exec(); };
 }
 
 CUMatrixGridView::~CUMatrixGridView()
@@ -676,8 +680,8 @@ std::optional<bool> CUMatrixGridView::BefehlFrei(int id) const
             return o.m_cZeilenArt != 'L' && o.m_cSpaltenArt != 'L';
         }
         case kEinstellungenBefehl:
-        case 35162:
-        case 35307: return !gesperrt;
+        case kAnsichtBefehl:
+        case kSpeichernUnterBefehl: return !gesperrt;
         case 32040:
         case 32041:
         case 32068:
@@ -693,7 +697,30 @@ bool CUMatrixGridView::BefehlAusfuehren(int id)
         OnEinstellungen();
         return true;
     }
+    if (id == kAnsichtBefehl) {
+        OnEinstellungenDlg();
+        return true;
+    }
+    if (id == kSpeichernUnterBefehl) {
+        OnEinstellungenSpeichern();
+        return true;
+    }
     return false;
+}
+
+void CUMatrixGridView::OnEinstellungenDlg()
+{
+    CGridEinstellungenDlg dialog(this);
+    dialog.SetOwner(*this, kUMatrixAbschnitt, Speicher().m_nAnzahl, Speicher().m_strAktName);
+    m_fnDialog(dialog);
+}
+
+void CUMatrixGridView::OnEinstellungenSpeichern()
+{
+    CEinstellungsListe liste;
+    liste.LoadList(kUMatrixAbschnitt, Speicher().m_nAnzahl);
+    liste.m_strAktName = Speicher().m_strAktName;
+    EinstellungSpeichernUnter(*this, liste, m_fnDialog, this);
 }
 
 void CUMatrixGridView::OnEinstellungen()

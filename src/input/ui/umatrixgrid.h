@@ -31,6 +31,7 @@ class CUMatrixFormView;
 class CUnt;
 class CVSFlexGridEx;
 class QComboBox;
+class QDialog;
 
 class CUMatrixGridView final : public QWidget, public IHDocAnsicht, public IEinstellungsBesitzer {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
     static constexpr std::uint32_t kMarkierFarbe = 0xFF0000;
     // Commands whose enable rules the pane gives.
     static constexpr int kEinstellungenBefehl = 32042;
+    static constexpr int kAnsichtBefehl = 35162;
+    static constexpr int kSpeichernUnterBefehl = 35307;
 
     explicit CUMatrixGridView(CHDoc* doc = nullptr, QWidget* parent = nullptr);
     ~CUMatrixGridView() override;
@@ -94,6 +97,13 @@ public:
     // Command 32042: the matrix settings dialog; after OK with changed
     // options the matrix is built again.
     void OnEinstellungen();
+    // Command 35162: the view settings dialog of the named settings.
+    void OnEinstellungenDlg();
+    // Command 35307: saves under a name asked for (an existing name, case
+    // ignored as the settings keys are, is overwritten).
+    void OnEinstellungenSpeichern();
+    // Runs the pane's modal dialogs (exec unless a test replaces it).
+    std::function<int(QDialog&)> m_fnDialog;
 
     // ---- named settings and layout ----
     void SaveOptionen();

@@ -20,6 +20,7 @@
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/umatrix.h"
+#include "grid/ui/einstellungnamedlg.h"
 #include "input/ui/umatrixeinstdlg.h"
 #include "input/ui/umatrixgrid.h"
 #include "input/ui/umatrixpanes.h"
@@ -211,6 +212,38 @@ TEST_F(UMatrixRahmenTest, SettingsDialogSetsTheSumsAndTheGridShowsThem)
     dialog.Ok()->click();
     EXPECT_EQ(o.m_nZeilenSumme, 3);
     EXPECT_EQ(o.m_bWerte, 1);
+}
+
+TEST_F(UMatrixRahmenTest, NamedSettingsAreSavedUnderANameAndDeletedBackToTheFirst)
+{
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CUMatrixGridView& grid = *rahmen->GetGrid();
+    QComboBox& combo = *rahmen->GetEinstellungenCombo();
+    // "Speichern unter" with a new name adds a setting holding the options.
+    TheUMatrixOptionen().m_nZeilenSumme = 1;
+    grid.m_fnDialog = [](QDialog& dialog) {
+        auto* name = qobject_cast<CEinstellungNameDlg*>(&dialog);
+        if (name == nullptr) return 0;
+        name->Auswahl()->setEditText("Woche");
+        name->accept();
+        return 1;
+    };
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(35307));
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.currentText(), "Woche");
+    EXPECT_EQ(AnsichtZahl("UMATRIX", "SUM_ROWSWoche", -1), 1);
+    // Choosing "Default" loads its options.
+    grid.OnEinstellungWahl(0);
+    EXPECT_EQ(TheUMatrixOptionen().m_nZeilenSumme, 0);
+    EXPECT_EQ(combo.currentText(), "Default");
+    // Deleting the second of two loads the first and leaves one entry.
+    grid.DeleteSetting("Woche", 2, "Default", 1);
+    EXPECT_EQ(combo.count(), 1);
+    EXPECT_EQ(AnsichtZahl("UMATRIX", "SUM_ROWSWoche", -1), -1);
+    // The last setting always stays.
+    grid.DeleteSetting("Default", 1, "Default", 1);
+    EXPECT_EQ(combo.count(), 1);
 }
 
 }  // namespace
