@@ -160,7 +160,32 @@ public:
     // for 30.
     [[nodiscard]] static std::string StundenCodeText(int stundenCode);
 
-    // ---- comparison with a second instance ----
+    // ---- comparison with a second instance (umatrix_vergleich.cpp) ----
+    // The texts the two instances exchange: every field followed by "#"; a
+    // "#" or "\\" inside a name or text travels escaped.
+    // The 14 options: the three kinds, the two sum modes, the display,
+    // coupling, grouping and week options and the hiding of empty lines.
+    [[nodiscard]] std::string GetOptionenText() const;
+    // Partner side: serves as partner and takes the requester's options
+    // when they differ, building the matrix anew. False (nothing taken)
+    // for a text without 14 valid options.
+    bool SetOptionenText(std::string_view text);
+    // The row headers, then the column headers: a count, then per entry
+    // name, kind letter, data index and sum text.
+    [[nodiscard]] std::string GetKoepfeText() const;
+    // Requester side: merges the partner's headers into the own ones and
+    // sizes both cell tables. False (nothing merged) for a text whose
+    // counts, names, kinds or indexes do not hold.
+    bool MergeKoepfeText(std::string_view text);
+    // One partner entry: an own entry of the same name (case counts) and
+    // kind becomes one of both instances, any other is appended with the
+    // next data index of its side.
+    void MergeKopf(const CUMatrixKopf& kopf, bool zeilen);
+    // The header entry of exactly that name and kind; -1 when none.
+    [[nodiscard]] int FindKopf(std::string_view name, char art, bool zeilen) const;
+    // The partner cell at the data position (oriented as the own table).
+    void SetVglZelle(int zeile, int spalte, const CUMatrixZelle& zelle);
+
     int m_bVergleich = 0;  // comparison on
     int m_bPartner = 0;    // serving as another instance's partner
     int m_clrVglHintergrund = 0;
@@ -192,6 +217,7 @@ private:
     [[nodiscard]] int SekundaerIndex(const CElement* element) const;
     [[nodiscard]] bool InWoche(const CUnt& unt) const;
     [[nodiscard]] std::string MengenText(const CUnt& unt, int wert) const;
+    [[nodiscard]] CUMatrixKopfListe& KopfListe(bool zeilen) { return zeilen ? m_ZeilenKoepfe : m_SpaltenKoepfe; }
     void SummenBerechnen(bool zeilen);
 
     CUMatrixZellen m_Zellen;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CAbt;
@@ -19,6 +20,13 @@ struct CUMatrixZelle {
     // texts along.
     void SortUnt();
     [[nodiscard]] bool ContainsUnr(int nummer) const;
+    // The cell as the comparison with a second instance sends it: every
+    // field followed by "#" (umatrix_vergleich.cpp).
+    [[nodiscard]] std::string GetText() const;
+    // Empties the cell, then fills it from such a text; an empty text fills
+    // nothing. False (the cell left empty) for a text that does not hold a
+    // whole cell.
+    bool SetText(std::string_view text);
 
     int m_nStunden = 0;       // weekly hours in tenths (minute mode: minutes)
     std::int32_t m_nWert = 0;  // value sum for the cell's two elements, 1/100000 units
