@@ -8,12 +8,14 @@
 
 #include <QComboBox>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "base/meldung.h"
 #include "base/schrift.h"
 #include "base/texttabelle.h"
+#include "base/ziehinfo.h"
 #include "base/ui/schriftqt.h"
 #include "base/werttext.h"
 #include "base/winstil.h"
@@ -97,6 +99,21 @@ void CUMatrixGridView::Verbinden()
             [this](int zeile, int spalte, bool& abbrechen) { OnValidateEdit(zeile, spalte, abbrechen); });
     connect(&g, &CVSFlexGrid::nachBearbeiten, this, [this](int zeile, int spalte) { OnAfterEdit(zeile, spalte); });
     connect(&g, &CVSFlexGrid::nachGroesse, this, [this](int, int spalte) { OnColWidth(spalte); });
+    // A cell dragged with the left button inside the grid, or an element
+    // of the program's drag, is dropped on a cell.
+    connect(&g, &CVSFlexGrid::mausRunter, this, [this](short taste, short shift, float x, float y) {
+        if (m_pGrid->OnMouseDownDrag(taste, shift, x, y, -1)) {
+            m_nZiehZeile = m_pGrid->GetMouseRow();
+            m_nZiehSpalte = m_pGrid->GetMouseCol();
+        }
+    });
+    connect(&g, &CVSFlexGrid::mausBewegt, this,
+            [this](short taste, short shift, float x, float y) { m_pGrid->OnMouseMoveDrag(taste, shift, x, y); });
+    connect(&g, &CVSFlexGrid::mausHoch, this,
+            [this](short taste, short shift, float x, float y) { m_pGrid->OnMouseUpDrag(taste, shift, x, y); });
+    connect(&g, &CVSFlexGrid::abgelegt, this, [this](const QMimeData*, int&, short, short, float, float) {
+        OnDragDrop(m_pGrid->GetMouseRow(), m_pGrid->GetMouseCol());
+    });
     connect(&g, &CVSFlexGrid::tasteBearbeiten, this, [this](int, int, short& taste, short) {
         const char art = CUMatrix::Opt().m_cZellArt;
         if (art != ' ') m_pGrid->OnKeyPressEdit(art, &taste, -1);
@@ -626,6 +643,35 @@ void CUMatrixGridView::OnAfterEdit(int zeile, int spalte)
         if (m_pDoc != nullptr) m_pDoc->UpdateAllViews(this, kHintAktUnt, nullptr);
         MarkDokumentGeaendert();
     }
+    Refresh();
+}
+
+void CUMatrixGridView::OnDragDrop(int zeile, int spalte)
+{
+    CUMatrix& m = TheUMatrix();
+    const CUMatrixOptionen& o = CUMatrix::Opt();
+    const int startZeile = m_nZiehZeile;
+    const int startSpalte = m_nZiehSpalte;
+    m_nZiehZeile = m_nZiehSpalte = -1;
+    const bool imDatenbereich = zeile >= o.m_nKopfZeilen && spalte >= o.m_nKopfSpalten && zeile < m_pGrid->GetRows() &&
+                                spalte < m_pGrid->GetCols();
+    if (!imDatenbereich || m.m_bPartner != 0) return;
+    if (const CDragInfo* ziehen = GetCurrentDrag()) {
+        // An element of the cell kind is entered into the cell as typed.
+        if (ziehen->GetObjects().empty() || ziehen->GetKind() != o.m_cZellArt) return;
+        m_strVorher = m_pGrid->GetTextMatrix(zeile, spalte);
+        m_pGrid->SetTextMatrix(zeile, spalte, ziehen->GetObjects().front().second);
+        SetAktuell(zeile, spalte);
+        OnAfterEdit(zeile, spalte);
+        return;
+    }
+    // A cell dragged inside the grid: the row and column of the target
+    // with the start cell's element make a new lesson.
+    if (startZeile < o.m_nKopfZeilen || startSpalte < o.m_nKopfSpalten || (zeile == startZeile && spalte == startSpalte)) return;
+    CUnt* unt = nullptr;
+    m.SetAktZelle(startZeile, startSpalte, unt);
+    m.SetZellUnt(nullptr, zeile - o.m_nKopfZeilen, spalte - o.m_nKopfSpalten, nullptr, 0);
+    SetAktuell(zeile, spalte);
     Refresh();
 }
 

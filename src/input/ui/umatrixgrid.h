@@ -88,6 +88,11 @@ public:
     void OnValidateEdit(int zeile, int spalte, bool& abbrechen);
     void OnAfterEdit(int zeile, int spalte);
     void OnColWidth(int spalte);
+    // A drop on the grid cell: an element of the cell kind from the
+    // program's drag is entered as typed; a cell dragged inside the grid
+    // adds a lesson of its element at the target (nothing on the start
+    // cell or outside the data area).
+    void OnDragDrop(int zeile, int spalte);
     void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
     void OnActivateView();
 
@@ -151,6 +156,8 @@ private:
     std::string m_strVorher;  // the cell text when the edit started
     bool m_bLeereAus = false;
     int m_nAktSpalte = 0;
+    int m_nZiehZeile = -1;  // grid cell where a drag inside the grid started
+    int m_nZiehSpalte = -1;
     int m_nAktZeile = 0;
     bool m_bBeschaeftigt = false;
     bool m_bEingerichtet = false;  // the initial update is done

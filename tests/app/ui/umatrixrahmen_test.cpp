@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -17,6 +18,7 @@
 #include "app/ui/umatrixrahmen.h"
 #include "document/fenster_untmatrix.h"
 #include "document/hdoc.h"
+#include "base/ziehinfo.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/umatrix.h"
@@ -244,6 +246,45 @@ TEST_F(UMatrixRahmenTest, NamedSettingsAreSavedUnderANameAndDeletedBackToTheFirs
     // The last setting always stays.
     grid.DeleteSetting("Default", 1, "Default", 1);
     EXPECT_EQ(combo.count(), 1);
+}
+
+TEST_F(UMatrixRahmenTest, DroppedTeachersAndCellsMakeLessonsOnlyInsideTheDataArea)
+{
+    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGridEx& g = rahmen->GetGrid()->Grid();
+    const int vorher = TheUntListe().GetCount();
+    auto ablegen = [&g](int zeile, int spalte) {
+        g.SetMausZelle(zeile, spalte);
+        int wirkung = 0;
+        emit g.abgelegt(nullptr, wirkung, 1, 0, 0, 0);
+        QApplication::processEvents();
+    };
+    // A teacher of the program's drag: entered into the empty cell 1b/SP.
+    StartDrag('L', nullptr)->AddObject(m_Schule.schmidt, "Schmidt");
+    ablegen(0, 3);  // on a heading: nothing
+    EXPECT_EQ(TheUntListe().GetCount(), vorher);
+    ablegen(2, 3);
+    EndDrag();
+    ASSERT_EQ(TheUntListe().GetCount(), vorher + 1);
+    EXPECT_EQ(g.GetTextMatrix(2, 3), "1/Schmidt");
+    // A subject is of another kind than the cells: ignored.
+    StartDrag('F', nullptr)->AddObject(m_Schule.de, "DE");
+    ablegen(3, 3);
+    EndDrag();
+    EXPECT_EQ(TheUntListe().GetCount(), vorher + 1);
+
+    // The cell 1a/MA dragged onto 2a/MA: a lesson of 2a in MA with Hugo.
+    g.SetMausZelle(1, 2);
+    emit g.mausRunter(1, 0, 5, 5);
+    ablegen(1, 2);  // back on the start cell: nothing
+    EXPECT_EQ(TheUntListe().GetCount(), vorher + 1);
+    g.SetMausZelle(1, 2);
+    emit g.mausRunter(1, 0, 5, 5);
+    ablegen(3, 2);
+    ASSERT_EQ(TheUntListe().GetCount(), vorher + 2);
+    EXPECT_NE(g.GetTextMatrix(3, 2).find("/Hugo"), std::string::npos);
 }
 
 }  // namespace
