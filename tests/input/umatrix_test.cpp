@@ -9,6 +9,7 @@
 #include "model/umatrixoptionen.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "support/datenbankrecorder.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -242,6 +243,23 @@ TEST_F(UMatrixTest, EntriesChangeTheLessonOrAddOne)
     EXPECT_EQ(neu->GetStunden10(), 40);
     Neu();
     EXPECT_EQ(Text(m_Schule.k1b, m_Schule.sp), "4/Schmidt");
+}
+
+TEST_F(UMatrixTest, EntriesTheUsersRightRefusesChangeNothing)
+{
+    CUnt& unt = NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    Neu();
+    DatenbankRecorder datenbank;
+    datenbank.darf = 0;
+    datenbank.darfUnt = 0;
+    const int vorher = TheUntListe().GetCount();
+    EXPECT_FALSE(M().SetZellUnt(&unt, Idx(m_Schule.k1a), Idx(m_Schule.ma), m_Schule.maier, 30));
+    EXPECT_FALSE(M().SetZellUnt(nullptr, Idx(m_Schule.k1b), Idx(m_Schule.ma), m_Schule.maier, 0));
+    EXPECT_EQ(M().NeuerUnt(Idx(m_Schule.k1b), Idx(m_Schule.de), "Maier", 20), nullptr);
+    EXPECT_EQ(unt.m_apLe, std::vector<CLe*>{m_Schule.hugo});
+    EXPECT_EQ(unt.GetStunden10(), 20);
+    EXPECT_EQ(TheUntListe().GetCount(), vorher);
+    EXPECT_TRUE(datenbank.auftraege.empty());
 }
 
 TEST_F(UMatrixTest, GroupLinesAreNoSingleElementsForANewLesson)
