@@ -75,6 +75,10 @@ bool CChildFrameUMatrix::OnCreateClient()
     }
     m_pGrid->SetEinstellungenCombo(m_pCombo);
     m_pGrid->OnInitialUpdate();
+    // Lessons changed in other windows show when the window comes to the front.
+    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
+        if (m_pGrid != nullptr) m_pGrid->OnActivateView();
+    });
     return true;
 }
 

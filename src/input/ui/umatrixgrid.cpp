@@ -168,6 +168,14 @@ void CUMatrixGridView::SetAktuell(int zeile, int spalte)
     m_bBeschaeftigt = false;
 }
 
+QMdiSubWindow* CUMatrixGridView::FensterRahmen() const
+{
+    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (auto* rahmen = qobject_cast<QMdiSubWindow*>(w)) return rahmen;
+    }
+    return nullptr;
+}
+
 int CUMatrixGridView::GetZeile() const { return m_pGrid->GetRow(); }
 
 int CUMatrixGridView::GetSpalte() const { return m_pGrid->GetCol(); }

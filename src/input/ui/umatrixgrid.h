@@ -32,6 +32,7 @@ class CUnt;
 class CVSFlexGridEx;
 class QComboBox;
 class QDialog;
+class QMdiSubWindow;
 
 class CUMatrixGridView final : public QWidget, public IHDocAnsicht, public IEinstellungsBesitzer {
     Q_OBJECT
@@ -141,6 +142,8 @@ private:
     void Titel(const std::string& text) const;
     [[nodiscard]] bool IstZeileSichtbar(int gridZeile) const;
     [[nodiscard]] bool IstSpalteSichtbar(int gridSpalte) const;
+    // The window the pane stands in; null outside one.
+    [[nodiscard]] QMdiSubWindow* FensterRahmen() const;
     // The teacher proposal open in the pane's window; null when none.
     [[nodiscard]] CLeVorschlagDlg* LehrerVorschlag() const;
 

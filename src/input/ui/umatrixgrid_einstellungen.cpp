@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QMdiSubWindow>
 
 #include "grid/ansichtseinstellungen.h"
 #include "grid/ansichtseinstellungen_datei.h"
@@ -49,7 +50,10 @@ void CUMatrixGridView::OnEinstellungenSpeichern()
 
 void CUMatrixGridView::SaveOptionen()
 {
-    const QRect r = parentWidget() != nullptr && window() != nullptr ? window()->normalGeometry() : QRect();
+    // A maximised or minimised window keeps the rectangle stored before.
+    const QMdiSubWindow* rahmen = FensterRahmen();
+    const bool normal = rahmen != nullptr && !rahmen->isMaximized() && !rahmen->isMinimized();
+    const QRect r = normal ? rahmen->geometry() : QRect();
     const CRect fenster{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
     UMatrixOptionenSpeichern(Speicher(), r.isValid() ? &fenster : nullptr);
 }
@@ -131,6 +135,13 @@ void CUMatrixGridView::SelectSetting(int nummer, std::string_view name)
     s.LoadDruckFont();
     s.LoadDrucker();
     LoadOptionen();
+    // The window takes the setting's rectangle (its own when none is stored).
+    if (QMdiSubWindow* rahmen = FensterRahmen()) {
+        const QRect jetzt = rahmen->geometry();
+        s.LoadWindowRect(CRect{jetzt.left(), jetzt.top(), jetzt.right() + 1, jetzt.bottom() + 1});
+        const CRect& r = s.m_Fenster;
+        if (r.right > r.left && r.bottom > r.top) rahmen->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
     Refresh();
     const CUMatrixOptionen& o = CUMatrix::Opt();
     if (TheUMatrix().IsLeer()) {

@@ -84,12 +84,8 @@ void CUMatrixGridView::OnEnterCell()
 CLeVorschlagDlg* CUMatrixGridView::LehrerVorschlag() const
 {
     // The proposal belongs to the window the pane stands in.
-    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
-        if (qobject_cast<QMdiSubWindow*>(w) != nullptr) {
-            return w->findChild<CLeVorschlagDlg*>("CLeVorschlagDlg", Qt::FindDirectChildrenOnly);
-        }
-    }
-    return nullptr;
+    QMdiSubWindow* rahmen = FensterRahmen();
+    return rahmen != nullptr ? rahmen->findChild<CLeVorschlagDlg*>("CLeVorschlagDlg", Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void CUMatrixGridView::OnStartEdit(int zeile, int spalte) { m_strVorher = m_pGrid->GetTextMatrix(zeile, spalte); }

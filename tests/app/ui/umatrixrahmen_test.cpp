@@ -231,6 +231,7 @@ TEST_F(UMatrixRahmenTest, NamedSettingsAreSavedUnderANameAndDeletedBackToTheFirs
         name->accept();
         return 1;
     };
+    rahmen->setGeometry(10, 10, 600, 400);
     ASSERT_TRUE(rahmen->BefehlAusfuehren(35307));
     ASSERT_EQ(combo.count(), 2);
     EXPECT_EQ(combo.currentText(), "Woche");
@@ -239,6 +240,11 @@ TEST_F(UMatrixRahmenTest, NamedSettingsAreSavedUnderANameAndDeletedBackToTheFirs
     grid.OnEinstellungWahl(0);
     EXPECT_EQ(TheUMatrixOptionen().m_nZeilenSumme, 0);
     EXPECT_EQ(combo.currentText(), "Default");
+    // The setting brings its window rectangle back.
+    rahmen->setGeometry(20, 20, 700, 500);
+    grid.OnEinstellungWahl(1);
+    EXPECT_EQ(rahmen->geometry(), QRect(10, 10, 600, 400));
+    EXPECT_EQ(TheUMatrixOptionen().m_nZeilenSumme, 1);
     // Deleting the second of two loads the first and leaves one entry.
     grid.DeleteSetting("Woche", 2, "Default", 1);
     EXPECT_EQ(combo.count(), 1);
