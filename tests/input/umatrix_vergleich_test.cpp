@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "grid/gridkern.h"
 #include "input/umatrix.h"
+#include "input/umatrixindexliste.h"
 #include "model/umatrixoptionen.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
@@ -143,6 +145,25 @@ TEST_F(UMatrixVergleichTest, PartnerTakesTheRequestersOptionsButKeepsItsOwnEntry
         EXPECT_FALSE(M().SetOptionenText(falsch)) << falsch;
         EXPECT_EQ(M().m_bPartner, 0);
     }
+}
+
+TEST(UMatrixIndexListe, LinesWithoutDifferencesAreHiddenButNeverTheHeadingLine)
+{
+    CUMatrixIndexListe liste;
+    liste.Fill(0, 5);
+    EXPECT_EQ(liste.Remove(2), 4);
+    EXPECT_EQ(liste.Remove(9), 4);  // not listed
+    CGridKern grid;
+    grid.SetRows(6);
+    grid.SetCols(3);
+    liste.Hide(grid, true);
+    EXPECT_FALSE(grid.GetRowHidden(0));
+    EXPECT_TRUE(grid.GetRowHidden(1));
+    EXPECT_FALSE(grid.GetRowHidden(2));
+    EXPECT_TRUE(grid.GetRowHidden(4));
+    EXPECT_FALSE(grid.GetRowHidden(5));
+    liste.Hide(grid, false);  // columns beyond the grid are passed over
+    EXPECT_TRUE(grid.GetColHidden(1));
 }
 
 }  // namespace

@@ -278,7 +278,8 @@ void CUMatrixGridView::BuildGrid(bool filter)
     g.SetRedraw(1);
     for (int c = o.m_nKopfSpalten; c < g.GetCols(); ++c) g.SetColWidth(c, m_nDatenBreite);
     m_bBeschaeftigt = false;
-    FilterLeere(2, filter);
+    // While comparing the comparison decides which lines show.
+    if (TheUMatrix().m_bVergleich == 0) FilterLeere(2, filter);
 }
 
 void CUMatrixGridView::FillKoepfe(bool zeilen)
@@ -322,6 +323,10 @@ void CUMatrixGridView::FillZellen()
     m_pGrid->SetEditable(m.m_bPartner != 0 ? 0 : 2);
     ResetGridFarben();
     ClearZellen();
+    if (m.m_bVergleich != 0) {
+        VergleichFuellen();
+        return;
+    }
     const int zeilen = m.GetDatenZeilen();
     const int spalten = m.GetDatenSpalten();
     for (int r = 0; r < zeilen; ++r) {
@@ -335,19 +340,32 @@ void CUMatrixGridView::FillZellen()
 
 std::string CUMatrixGridView::SetZellText(int gridZeile, int gridSpalte, int zeile, int spalte, int position)
 {
-    CUMatrix& m = TheUMatrix();
+    const std::string text = ZellTextSchreiben(gridZeile, gridSpalte, zeile, spalte, position, false);
+    if (!text.empty() && TheUMatrix().m_bVergleich == 0) SetZellFarben(gridZeile, gridSpalte, zeile, spalte, position);
+    return text;
+}
+
+std::string CUMatrixGridView::SetZellTextVgl(int gridZeile, int gridSpalte, int zeile, int spalte, int position)
+{
+    return ZellTextSchreiben(gridZeile, gridSpalte, zeile, spalte, position, true);
+}
+
+std::string CUMatrixGridView::ZellTextSchreiben(int gridZeile, int gridSpalte, int zeile, int spalte, int position,
+                                                bool partner)
+{
+    const CUMatrix& m = TheUMatrix();
     const CUMatrixOptionen& o = CUMatrix::Opt();
     if (gridZeile < 0 || gridSpalte < 0 || gridZeile >= m_pGrid->GetRows() || gridSpalte >= m_pGrid->GetCols()) return {};
-    if (m.GetZellStunden(zeile, spalte) == 0 && m.GetZellTextAnzahl(zeile, spalte) == 0) {
+    if (m.GetZellStunden(zeile, spalte, partner) == 0 && m.GetZellTextAnzahl(zeile, spalte, partner) == 0) {
         m_pGrid->SetTextMatrix(gridZeile, gridSpalte, "");
         return {};
     }
     std::string menge;
-    const CUMatrixZelle* zelle = m.GetZelle(zeile, spalte);
+    const CUMatrixZelle* zelle = m.GetZelle(zeile, spalte, partner);
     if (o.m_bWerte != 0) {
-        menge = WertText(m.GetZellWert(zeile, spalte), 2);
+        menge = WertText(m.GetZellWert(zeile, spalte, partner), 2);
     } else if (o.m_bUnr != 0) {
-        menge = std::to_string(m.GetZellUnr(zeile, spalte, position));
+        menge = std::to_string(m.GetZellUnr(zeile, spalte, position, partner));
     } else if (zelle != nullptr && position >= 0 && position < static_cast<int>(zelle->m_StdTexte.size())) {
         // The quantity of the lesson at the position: its hours text after
         // the lesson number ("12 / 2.5" shows "2.5").
@@ -355,9 +373,8 @@ std::string CUMatrixGridView::SetZellText(int gridZeile, int gridSpalte, int zei
         const std::size_t strich = std.find(" / ");
         menge = strich == std::string::npos ? std : std.substr(strich + 3);
     }
-    const std::string text = menge + "/" + m.GetZellText(zeile, spalte, position);
+    const std::string text = menge + "/" + m.GetZellText(zeile, spalte, position, partner);
     m_pGrid->SetTextMatrix(gridZeile, gridSpalte, text);
-    if (m.m_bVergleich == 0) SetZellFarben(gridZeile, gridSpalte, zeile, spalte, position);
     return text;
 }
 

@@ -21,6 +21,7 @@
 
 #include "document/hdocansicht.h"
 #include "grid/einstellungsbesitzer.h"
+#include "input/umatrixindexliste.h"
 
 class CGridEinstellungen;
 class CHDoc;
@@ -71,6 +72,17 @@ public:
     void FillKoepfe(bool zeilen);
     void FillZellen();
     std::string SetZellText(int gridZeile, int gridSpalte, int zeile, int spalte, int position);
+    // The same from the partner's cell, never coloured.
+    std::string SetZellTextVgl(int gridZeile, int gridSpalte, int zeile, int spalte, int position);
+    // ---- comparison with a second instance (umatrixgrid_vergleich.cpp) ----
+    // The own and the partner lines one under the other, differences in
+    // the own and the partner colour; lines without differences hidden on
+    // request.
+    void VergleichFuellen();
+    void SetVergleichFarbe(int gridZeile, int gridSpalte, std::uint32_t farbe);
+    void ResetVergleichFarbe(int gridZeile, int gridSpalte);
+    // Own and partner column sums that differ take their colours.
+    void MarkVglSummen();
     void SetZellFarben(int gridZeile, int gridSpalte, int zeile, int spalte, int position);
     // Mode 0: the row filter, 1: the column filter, 2: empty lines; the flag
     // switches the hiding on.
@@ -136,6 +148,7 @@ protected:
 
 private:
     void Verbinden();
+    std::string ZellTextSchreiben(int gridZeile, int gridSpalte, int zeile, int spalte, int position, bool partner);
     void SetAktuell(int zeile, int spalte);
     void SummenFuellen(bool zeilen);
     void AlleSpeichern();
@@ -159,6 +172,8 @@ private:
     std::string m_strVorher;  // the cell text when the edit started
     bool m_bLeereAus = false;
     int m_nAktSpalte = 0;
+    CUMatrixIndexListe m_VerstecktZeilen;  // comparison: rows and columns without differences
+    CUMatrixIndexListe m_VerstecktSpalten;
     int m_nZiehZeile = -1;  // grid cell where a drag inside the grid started
     int m_nZiehSpalte = -1;
     int m_nAktZeile = 0;

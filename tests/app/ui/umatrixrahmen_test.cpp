@@ -20,6 +20,7 @@
 #include "document/hdoc.h"
 #include "base/ziehinfo.h"
 #include "grid/ansichtseinstellungen_datei.h"
+#include "grid/gridcodes.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/umatrix.h"
 #include "grid/ui/einstellungnamedlg.h"
@@ -291,6 +292,42 @@ TEST_F(UMatrixRahmenTest, DroppedTeachersAndCellsMakeLessonsOnlyInsideTheDataAre
     ablegen(3, 2);
     ASSERT_EQ(TheUntListe().GetCount(), vorher + 2);
     EXPECT_NE(g.GetTextMatrix(3, 2).find("/Hugo"), std::string::npos);
+}
+
+TEST_F(UMatrixRahmenTest, ComparisonShowsThePartnersLinesUnderTheOwnAndHidesFieldsWithoutDifferences)
+{
+    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 4);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CUMatrix& m = TheUMatrix();
+    // The partner has 1a and 3c, and a subject BIO of its own.
+    m.m_bVergleich = 1;
+    ASSERT_TRUE(m.MergeKoepfeText("2#1a#K#0##3c#K#1##" "4#DE#F#0##MA#F#1##SP#F#2##BIO#F#3##"));
+    CUMatrixZelle zelle;
+    ASSERT_TRUE(zelle.SetText("30#0#1#1#1#Hugo#3/Hugo#1#8#1#8 / 3#"));
+    m.SetVglZelle(0, 1, zelle);
+    ASSERT_TRUE(zelle.SetText("20#0#1#1#1#Maier#2/Maier#1#9#1#9 / 2#"));
+    m.SetVglZelle(3, 3, zelle);
+    m.m_bVglNurFelder = 1;
+    CUMatrixGridView& grid = *rahmen->GetGrid();
+    grid.BuildGrid(false);
+    CVSFlexGridEx& g = grid.Grid();
+    EXPECT_EQ(rahmen->windowTitle(), "Unterrichtsvergleich - Stunden");
+    const char* erwartet[][2] = {{"1a", "4/Hugo"}, {"1a", "3/Hugo"}, {"1b", ""}, {"2a", ""}, {"3c", ""}};
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_EQ(g.GetTextMatrix(r + 1, 0), erwartet[r][0]) << r;
+        EXPECT_EQ(g.GetTextMatrix(r + 1, 2), erwartet[r][1]) << r;
+    }
+    EXPECT_EQ(g.GetTextMatrix(0, 4), "BIO");
+    EXPECT_EQ(g.GetTextMatrix(5, 4), "2/Maier");
+    EXPECT_EQ(g.GetCellPropertyAt(grid::Zelle::Vordergrund, 1, 2), static_cast<int>(m.m_clrVglEigen));
+    EXPECT_EQ(g.GetCellPropertyAt(grid::Zelle::Vordergrund, 2, 2), static_cast<int>(m.m_clrVglPartner));
+    // Only the fields with differences stay: MA and BIO.
+    EXPECT_TRUE(g.GetColHidden(1));
+    EXPECT_FALSE(g.GetColHidden(2));
+    EXPECT_TRUE(g.GetColHidden(3));
+    EXPECT_FALSE(g.GetColHidden(4));
+    m.m_bVergleich = 0;
 }
 
 }  // namespace
