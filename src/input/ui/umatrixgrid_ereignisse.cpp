@@ -45,6 +45,17 @@ void CUMatrixGridView::OnEnterCell()
     const int datenZeile = zeile - o.m_nKopfZeilen;
     const int datenSpalte = spalte - o.m_nKopfSpalten;
     if (datenZeile < 0 || datenSpalte < 0) return;
+    if (m.m_bVergleich != 0) {
+        // The grid lines are own and partner lines: the form follows the
+        // line's header entry.
+        if (m_pForm == nullptr) return;
+        if (const int e = m.FindKopfByVglGridZeile(zeile, true); e != -1) m_pForm->FillUntListe(e, datenSpalte, 1);
+        if (const int v = m.FindKopfByGridZeile(zeile, true); v != -1) {
+            m_pForm->FillUntListe(v, datenSpalte, 0);
+            m_pForm->ShowKoepfe(v, datenSpalte);
+        }
+        return;
+    }
     m.SetAktIndex(0);
     if (m_pForm != nullptr) {
         m_pForm->FillUntListe(datenZeile, datenSpalte, 0);

@@ -327,6 +327,10 @@ TEST_F(UMatrixRahmenTest, ComparisonShowsThePartnersLinesUnderTheOwnAndHidesFiel
     EXPECT_FALSE(g.GetColHidden(2));
     EXPECT_TRUE(g.GetColHidden(3));
     EXPECT_FALSE(g.GetColHidden(4));
+    // Moving onto the partner's line leaves its cells as they are.
+    g.ZelleWaehlen(2, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(g.GetTextMatrix(2, 2), "3/Hugo");
     m.m_bVergleich = 0;
 }
 
