@@ -16,6 +16,7 @@
 // umatrix_eingabe.cpp.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -132,6 +133,9 @@ public:
     // ---- sums (umatrix_summen.cpp) ----
     void CalcZeilenSummen();
     void CalcSpaltenSummen();
+    // The sum text of data row (column) `linie` over the cells that
+    // `zaehlt` (data row, data column) lets count; every cell without it.
+    [[nodiscard]] std::string LinienSumme(int linie, bool zeilen, const std::function<bool(int, int)>& zaehlt) const;
     // The sum text of the row (column) sum mode.
     [[nodiscard]] std::string SummenText(int stunden, int stundenKoppl, int wert, bool zeilen) const;
     // Hours and minutes; empty for 0.

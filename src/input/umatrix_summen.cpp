@@ -1,5 +1,6 @@
 // The row and column sums of the lesson matrix.
 
+#include <functional>
 #include <vector>
 
 #include "base/minutentext.h"
@@ -10,25 +11,31 @@
 #include "model/umatrixoptionen.h"
 #include "model/untsummen.h"
 
+std::string CUMatrix::LinienSumme(int linie, bool zeilen, const std::function<bool(int, int)>& zaehlt) const
+{
+    const int quer = zeilen ? GetDatenSpalten() : GetDatenZeilen();
+    int stunden = 0;
+    int wert = 0;
+    std::vector<int> nummern;
+    for (int j = 0; j < quer; ++j) {
+        const int zeile = zeilen ? linie : j;
+        const int spalte = zeilen ? j : linie;
+        if (zaehlt && !zaehlt(zeile, spalte)) continue;
+        const CUMatrixZelle* zelle = GetZelle(zeile, spalte);
+        if (zelle == nullptr) continue;
+        stunden += zelle->m_nStunden;
+        wert += zelle->m_nWert;
+        nummern.insert(nummern.end(), zelle->m_Unr.begin(), zelle->m_Unr.end());
+    }
+    return SummenText(stunden, UntStundenSumme(nummern), wert, zeilen);
+}
+
 void CUMatrix::SummenBerechnen(bool zeilen)
 {
     const int modus = zeilen ? Opt().m_nZeilenSumme : Opt().m_nSpaltenSumme;
     if (modus == 0 || IsLeer()) return;
     const int linien = zeilen ? GetDatenZeilen() : GetDatenSpalten();
-    const int quer = zeilen ? GetDatenSpalten() : GetDatenZeilen();
-    for (int i = 0; i < linien; ++i) {
-        int stunden = 0;
-        int wert = 0;
-        std::vector<int> nummern;
-        for (int j = 0; j < quer; ++j) {
-            const CUMatrixZelle* zelle = zeilen ? GetZelle(i, j) : GetZelle(j, i);
-            if (zelle == nullptr) continue;
-            stunden += zelle->m_nStunden;
-            wert += zelle->m_nWert;
-            nummern.insert(nummern.end(), zelle->m_Unr.begin(), zelle->m_Unr.end());
-        }
-        SetKopfSumme(i, SummenText(stunden, UntStundenSumme(nummern), wert, zeilen), zeilen);
-    }
+    for (int i = 0; i < linien; ++i) SetKopfSumme(i, LinienSumme(i, zeilen, {}), zeilen);
 }
 
 void CUMatrix::CalcZeilenSummen() { SummenBerechnen(true); }

@@ -5,44 +5,30 @@
 #include "input/ui/umatrixgrid.h"
 
 #include <algorithm>
-#include <vector>
 
-#include <QComboBox>
 #include <QMdiSubWindow>
 #include <QMimeData>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "base/meldung.h"
 #include "base/schrift.h"
 #include "base/texttabelle.h"
-#include "base/ziehinfo.h"
 #include "base/ui/schriftqt.h"
 #include "base/werttext.h"
-#include "base/winstil.h"
 #include "document/fenster_untmatrix.h"
 #include "document/hdoc.h"
 #include "grid/ansichtseinstellungen.h"
-#include "grid/ansichtseinstellungen_datei.h"
 #include "grid/gridcodes.h"
-#include "grid/spaltenlayout.h"
-#include "grid/einstellungsliste.h"
-#include "grid/ui/einstellungnamedlg.h"
-#include "grid/ui/grideinstellungendlg.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/umatrix.h"
 #include "input/umatrixeinstellungen.h"
 #include "input/ui/umatrixeinstdlg.h"
 #include "input/ui/umatrixpanes.h"
 #include "model/daten.h"
-#include "model/dokumentaenderung.h"
 #include "model/element.h"
 #include "model/umatrixoptionen.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
-#include "model/untsummen.h"
-#include "views/ui/levorschlagdlg.h"
 
 namespace {
 
@@ -513,24 +499,13 @@ void CUMatrixGridView::SummenFuellen(bool zeilen)
     const int modus = zeilen ? o.m_nZeilenSumme : o.m_nSpaltenSumme;
     if (modus == 0 || m.IsLeer()) return;
     CVSFlexGridEx& g = *m_pGrid;
+    // Only what the filters leave visible counts.
+    const auto sichtbar = [this, &o](int zeile, int spalte) {
+        return IstZeileSichtbar(zeile + o.m_nKopfZeilen) && IstSpalteSichtbar(spalte + o.m_nKopfSpalten);
+    };
     const int linien = zeilen ? m.GetDatenZeilen() : m.GetDatenSpalten();
-    const int quer = zeilen ? m.GetDatenSpalten() : m.GetDatenZeilen();
     for (int i = 0; i < linien; ++i) {
-        int stunden = 0;
-        int wert = 0;
-        std::vector<int> nummern;
-        for (int j = 0; j < quer; ++j) {
-            const int r = zeilen ? i : j;
-            const int c = zeilen ? j : i;
-            // Only what the filters leave visible counts.
-            if (!IstZeileSichtbar(r + o.m_nKopfZeilen) || !IstSpalteSichtbar(c + o.m_nKopfSpalten)) continue;
-            const CUMatrixZelle* zelle = m.GetZelle(r, c);
-            if (zelle == nullptr) continue;
-            stunden += zelle->m_nStunden;
-            wert += zelle->m_nWert;
-            nummern.insert(nummern.end(), zelle->m_Unr.begin(), zelle->m_Unr.end());
-        }
-        const std::string text = m.SummenText(stunden, UntStundenSumme(nummern), wert, zeilen);
+        const std::string text = m.LinienSumme(i, zeilen, sichtbar);
         if (zeilen && i + o.m_nKopfZeilen < g.GetRows() && g.GetCols() > 1) g.SetTextMatrix(i + o.m_nKopfZeilen, 1, text);
         if (!zeilen && i + o.m_nKopfSpalten < g.GetCols() && g.GetRows() > 1) g.SetTextMatrix(1, i + o.m_nKopfSpalten, text);
         m.SetKopfSumme(i, text, zeilen);
