@@ -5,6 +5,8 @@
 #include "input/ui/umatrixgrid.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -370,9 +372,15 @@ void CUMatrixGridView::SetZellFarben(int gridZeile, int gridSpalte, int zeile, i
     if (m.GetZellUntAnzahl(zeile, spalte) == 0 || GetUntListe() == nullptr) return;
     const CUnt* unt = GetUntListe()->FindByNr(m.GetZellUnr(zeile, spalte, position), 0);
     const CElement* element = m.FindZellElement(unt, zeile, spalte);
-    if (element == nullptr || (element->m_nFlags1 & CElement::kEigeneFarben) == 0) return;
-    m_pGrid->SetCellPropertyAt(grid::Zelle::Vordergrund, gridZeile, gridSpalte, static_cast<int>(element->m_nVordergrund));
-    m_pGrid->SetCellPropertyAt(grid::Zelle::Hintergrund, gridZeile, gridSpalte, static_cast<int>(element->m_nHintergrund));
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> farben;
+    if (element != nullptr && (element->m_nFlags1 & CElement::kEigeneFarben) != 0) {
+        farben = std::pair{element->m_nVordergrund, element->m_nHintergrund};
+    }
+    // A lesson with its own colours shows them over the element's.
+    if (unt != nullptr && (unt->m_nFlags2 & CUnt::kEigeneFarben) != 0) farben = std::pair{unt->m_nVordergrund, unt->m_nHintergrund};
+    if (!farben) return;
+    m_pGrid->SetCellPropertyAt(grid::Zelle::Vordergrund, gridZeile, gridSpalte, static_cast<int>(farben->first));
+    m_pGrid->SetCellPropertyAt(grid::Zelle::Hintergrund, gridZeile, gridSpalte, static_cast<int>(farben->second));
 }
 
 bool CUMatrixGridView::IstZeileSichtbar(int gridZeile) const { return m_pGrid->GetRowHeight(gridZeile) != 0 && !m_pGrid->GetRowHidden(gridZeile); }

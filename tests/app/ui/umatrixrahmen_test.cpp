@@ -91,7 +91,10 @@ protected:
 TEST_F(UMatrixRahmenTest, OpensOnceWithClassesBySubjectsAndTheTeachersInTheCells)
 {
     koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 4);
-    koppschule::NeuerUnt(2, {KZ{m_Schule.de, {m_Schule.k1b}, m_Schule.maier}, KZ{m_Schule.de, {m_Schule.k1b}, m_Schule.schmidt}}, 2);
+    CUnt& bunt = koppschule::NeuerUnt(2, {KZ{m_Schule.de, {m_Schule.k1b}, m_Schule.maier}, KZ{m_Schule.de, {m_Schule.k1b}, m_Schule.schmidt}}, 2);
+    bunt.m_nFlags2 |= CUnt::kEigeneFarben;
+    bunt.m_nVordergrund = 0x112233;
+    bunt.m_nHintergrund = 0x445566;
     CChildFrameUMatrix* rahmen = Oeffnen();
     ASSERT_NE(rahmen, nullptr);
     ASSERT_NE(rahmen->GetGrid(), nullptr);
@@ -106,6 +109,9 @@ TEST_F(UMatrixRahmenTest, OpensOnceWithClassesBySubjectsAndTheTeachersInTheCells
     EXPECT_EQ(g.GetTextMatrix(1, 2), "4/Hugo");
     EXPECT_EQ(g.GetTextMatrix(2, 1), "2/Maier");
     EXPECT_EQ(g.GetTextMatrix(1, 1), "");
+    // A lesson with its own colours shows them.
+    EXPECT_EQ(g.GetCellPropertyAt(grid::Zelle::Hintergrund, 2, 1), 0x445566);
+    EXPECT_EQ(g.GetCellPropertyAt(grid::Zelle::Vordergrund, 2, 1), 0x112233);
     // The current cell is the first data cell; the form names its lines.
     EXPECT_EQ(g.GetRow(), 1);
     EXPECT_EQ(g.GetCol(), 1);
