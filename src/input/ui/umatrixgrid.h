@@ -157,6 +157,8 @@ private:
     [[nodiscard]] bool IstSpalteSichtbar(int gridSpalte) const;
     // The window the pane stands in; null outside one.
     [[nodiscard]] QMdiSubWindow* FensterRahmen() const;
+    // An open teacher proposal takes the lesson and teacher of the cell.
+    void VorschlagNachfuehren(int zeile, int spalte, int position, CUnt* unt);
     // The teacher proposal open in the pane's window; null when none.
     [[nodiscard]] CLeVorschlagDlg* LehrerVorschlag() const;
 

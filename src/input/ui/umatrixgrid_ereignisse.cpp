@@ -81,15 +81,20 @@ void CUMatrixGridView::OnEnterCell()
         TheDaten().m_pAktUnt = unt;
         if (m_pDoc != nullptr) m_pDoc->UpdateAllViews(this, kHintAktUnt, unt);
     }
-    // An open teacher proposal follows the cell's teacher.
-    if (o.m_cZellArt == 'L') {
-        if (CLeVorschlagDlg* vorschlag = LehrerVorschlag()) {
-            const CElement* lehrer = TheDaten().FindElement(m.GetZellText(datenZeile, datenSpalte, t), "L", CDaten::kFindExakt);
-            vorschlag->SetUnt(unt != nullptr ? unt->FindElementPos(lehrer, 'L', 0) : 0, unt, nullptr);
-            m.SetAktIndex(t);
-        }
-    }
+    VorschlagNachfuehren(datenZeile, datenSpalte, t, unt);
     if (m.m_bVergleich == 0) MarkUnt(unt);
+}
+
+void CUMatrixGridView::VorschlagNachfuehren(int zeile, int spalte, int position, CUnt* unt)
+{
+    // An open teacher proposal follows the teacher of the cell's lesson.
+    if (CUMatrix::Opt().m_cZellArt != 'L') return;
+    CLeVorschlagDlg* vorschlag = LehrerVorschlag();
+    if (vorschlag == nullptr) return;
+    CUMatrix& m = TheUMatrix();
+    const CElement* lehrer = TheDaten().FindElement(m.GetZellText(zeile, spalte, position), "L", CDaten::kFindExakt);
+    vorschlag->SetUnt(unt != nullptr ? unt->FindElementPos(lehrer, 'L', 0) : 0, unt, nullptr);
+    m.SetAktIndex(position);
 }
 
 CLeVorschlagDlg* CUMatrixGridView::LehrerVorschlag() const
@@ -209,7 +214,20 @@ void CUMatrixGridView::OnColWidth(int spalte)
 void CUMatrixGridView::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*objekt*/)
 {
     if (sender == this || TheUMatrix().m_bVergleich != 0) return;
-    if ((hint & kHintNeu) != 0 || (hint & CDaten::kHintUnterricht) != 0) Refresh();
+    if ((hint & kHintNeu) != 0 || (hint & CDaten::kHintUnterricht) != 0) {
+        Refresh();
+        // The proposal takes the lesson of the cell as it is now.
+        const CUMatrixOptionen& o = CUMatrix::Opt();
+        const int zeile = GetZeile() - o.m_nKopfZeilen;
+        const int spalte = GetSpalte() - o.m_nKopfSpalten;
+        const int position = m_pForm != nullptr ? m_pForm->GetUntIndex() : 0;
+        if (zeile >= 0 && spalte >= 0) {
+            SetZellText(GetZeile(), GetSpalte(), zeile, spalte, position);
+            CUnt* unt = nullptr;
+            TheUMatrix().GetZellUnt(zeile, position, spalte, unt, true);
+            VorschlagNachfuehren(zeile, spalte, position, unt);
+        }
+    }
     if (m_fnLayoutHinweis) m_fnLayoutHinweis(hint);
 }
 
