@@ -36,6 +36,9 @@ CChildFrameUMatrix::CChildFrameUMatrix(CHDoc& doc, const CHorixDocTemplate& vorl
 
 CChildFrameUMatrix::~CChildFrameUMatrix()
 {
+    // The frame's rectangle goes with the settings while the frame is whole;
+    // the grid pane writes them when it goes.
+    if (m_pGrid != nullptr) m_pGrid->SaveOptionen();
     // The comparison ends with the window, and the matrix is emptied.
     CUMatrix& matrix = TheUMatrix();
     matrix.m_bVergleich = 0;

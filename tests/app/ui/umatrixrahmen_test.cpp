@@ -143,6 +143,12 @@ TEST_F(UMatrixRahmenTest, OpensOnceWithClassesBySubjectsAndTheTeachersInTheCells
     ASSERT_TRUE(m_Frame.OnBefehl(30022));
     QApplication::processEvents();
     EXPECT_EQ(Offen().size(), 1U);
+
+    // Closing stores the window's rectangle with the setting.
+    rahmen->setGeometry(30, 40, 640, 480);
+    delete rahmen;
+    EXPECT_EQ(AnsichtZahl("UMATRIX", "WIN_LEFTDefault", -1), 30);
+    EXPECT_EQ(AnsichtZahl("UMATRIX", "WIN_BOTTOMDefault", -1), 520);
 }
 
 TEST_F(UMatrixRahmenTest, TypedEntriesChangeOrAddLessonsAndAnEmptiedCellAsksBeforeDeleting)
