@@ -39,6 +39,10 @@ constexpr std::array kStpListen{34050, 0, 34046, 34047, 0, 34048, 34049};
 constexpr std::array kFenstergruppenFenster{31095, 31093, 31094, 31096, 0, 31089};
 // The conflict-chain window's bar: start, stop, print and preview of the teacher teams.
 constexpr std::array kCccAnalyse{31048, 31049, 31050, 31051};
+// The lesson matrix's bar: delete, teacher proposal, previous year's
+// teachers, couple, decouple, compare, settings, save settings, and the
+// place of the settings combo box.
+constexpr std::array kUnterrichtsMatrix{32068, 0, 32039, 32046, 32040, 35009, 0, 35012, 0, 32042, 35162, 0, 35303};
 // The planning windows' bar: placing, rooms, lessons and rows, settings, the
 // minute steps and the partner program's refresh.
 constexpr std::array kPlanung{31006, 31007, 31008, 0,     31011, 31010, 0,     31014, 31017, 31016, 31102,
@@ -75,6 +79,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kCccAnalyse: return kCccAnalyse;
     case r::kPlanung: return kPlanung;
     case r::kStammdaten: return kStammdaten;
+    case r::kUnterrichtsMatrix: return kUnterrichtsMatrix;
     case r::kZeitwuensche: return kZeitwuensche;
     case r::kZeitwunschMinut: return kZeitwunschMinut;
     default: return std::nullopt;

@@ -17,7 +17,7 @@ void CDruckFenster::ReadGruppenSatz(std::string_view line)
         if (line.size() > 3 && line[3] == ' ') {
             ReadMainRecord(line);
         } else {
-            KeepRecord(line);
+            ReadZusatzSatz(line);
         }
     } else if (line.starts_with("Ft")) {
         (m_nSchriften++ == 0 ? m_Schrift1 : m_Schrift2).ReadRecord(line);

@@ -28,6 +28,9 @@ protected:
     // descriptor has.
     CDruckFenster(std::string_view typ, char buchstabe, const CSchrift& schrift2);
     [[nodiscard]] bool IstGrundstellung() const override;
+    // An "0D" line of the group other than the main record; kept as read
+    // unless the window knows it.
+    virtual void ReadZusatzSatz(std::string_view line) { KeepRecord(line); }
 
 private:
     CSchrift m_Schrift2Vorgabe;

@@ -1,11 +1,51 @@
 #pragma once
-// CFensterUntMatrix: the descriptor of the lesson matrix window. Behind its
-// main "0D" record it keeps the records of the lesson input (kept as read),
-// then its two fonts ("Ft", "Ft") and its page layout ("DR").
+// CFensterUntMatrix: the descriptor of the lesson matrix window ("UM",
+// record letter 'U'). Behind its main "0D" record it writes the matrix
+// options record "0DU1" (374 characters, 26 fields: the print values, the
+// three filters, the matrix options of the school and the teacher
+// proposal's two options), then the grid font and the print font ("Ft",
+// "Ft") and the page layout of the matrix print ("DR").
+
+#include <cstdint>
+#include <string_view>
 
 #include "document/fenster_druck.h"
 
 class CFensterUntMatrix : public CDruckFenster {
 public:
+    static constexpr int kOptionenBreite = 374;
+    static constexpr int kOptionenFelder = 26;
+
     CFensterUntMatrix();
+
+    void WriteRecords(CAsciZeilen& zeilen) override;
+    void Grundstellung() override;
+    // A "0D" line with a non-blank fourth character: every option goes back
+    // to its default, then each non-empty field sets its option.
+    void ReadOptionen(std::string_view line);
+    // Appends the options record with the variant letter.
+    void WriteOptionen(char variante, CAsciZeilen& zeilen) const;
+
+    // The grid font and the font of the matrix print.
+    [[nodiscard]] CSchrift& GridSchrift() { return m_Schrift1; }
+    [[nodiscard]] CSchrift& DruckSchrift() { return m_Schrift2; }
+
+    std::int16_t m_nDruckSpalten = 0;      // "AnzahlSpalten"
+    std::int16_t m_nDruckSpaltenBreite = 0;  // "SpaltenBreite"
+    int m_bMehrzeilig = 0;                 // "ExtendedCell"
+    int m_bSpaltenFilter = 0;              // SEL_SPALTE
+    int m_bZeilenFilter = 0;               // SEL_ZEILE
+    int m_bZellFilter = 0;                 // SEL_ZELLE
+    int m_bSchraegDruck = 0;               // "SchraegDruck"
+    int m_nSpaltenWh = 0;                  // "AnzSpaltenWh"
+    int m_bAufSeite = 0;                   // "RestrictToPage"
+
+protected:
+    void ReadZusatzSatz(std::string_view line) override;
+    [[nodiscard]] bool IstGrundstellung() const override;
+
+private:
+    void OptionenGrundstellung();
 };
+
+CFensterUntMatrix& TheUntMatrixFenster();

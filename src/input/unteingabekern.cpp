@@ -6,6 +6,7 @@
 
 #include "base/datum.h"
 #include "base/meldung.h"
+#include "base/schuljahrbasis.h"
 #include "base/taginfo.h"
 #include "base/texttabelle.h"
 #include "calendar/kalendertag.h"

@@ -44,8 +44,6 @@ int Schluessel(const CLeVorschlagEintrag& eintrag)
 
 }  // namespace
 
-CLeVorschlagOptionen& TheLeVorschlagOptionen() { return TheSchule().Teil<CLeVorschlagOptionen>(); }
-
 void SortiereLehrerVorschlaege(std::vector<CLeVorschlagEintrag>& eintraege)
 {
     std::ranges::stable_sort(eintraege, [](const auto& a, const auto& b) { return Schluessel(a) > Schluessel(b); });

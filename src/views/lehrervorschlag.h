@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "model/levorschlagoptionen.h"
 #include "values/levorschlageintrag.h"
 
 class CLe;
@@ -19,12 +20,6 @@ public:
     virtual void Aktualisieren() = 0;
 };
 
-// The proposal's two options, kept for the school between two dialogs.
-struct CLeVorschlagOptionen {
-    bool bJahreswerte = false;  // "Jahreswerte"
-    bool bNurLehrbef = false;   // "Nur Lehrbefähigte"
-};
-CLeVorschlagOptionen& TheLeVorschlagOptionen();
 
 // The teachers proposed for coupling line `koppZeile` (from 1) of the
 // lesson: not ignored, not deleted, of the current department, with

@@ -242,9 +242,9 @@ TEST_F(Freigabe, OpeningPopupsLabelsItemsWithoutHandler) {
 
 TEST_F(Freigabe, CommandsOfMissingSubsystemsStayDisabled) {
     SBefehlsLage lage = Geladen();
-    ASSERT_TRUE(IstBefehlOffen(30022));
-    EXPECT_FALSE(freigabe.Aktualisieren(30022, lage).enabled);
-    EXPECT_TRUE(freigabe.Aktualisieren(30022, lage).text);
+    ASSERT_TRUE(IstBefehlOffen(30024));
+    EXPECT_FALSE(freigabe.Aktualisieren(30024, lage).enabled);
+    EXPECT_TRUE(freigabe.Aktualisieren(30024, lage).text);
     EXPECT_FALSE(freigabe.Aktualisieren(30081, lage).enabled);
 }
 

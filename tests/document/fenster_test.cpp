@@ -22,6 +22,8 @@
 #include "document/fenster_zeitwunschminut.h"
 #include "document/fensterliste.h"
 #include "model/kopfwerte.h"
+#include "model/levorschlagoptionen.h"
+#include "model/umatrixoptionen.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 
@@ -230,8 +232,8 @@ std::vector<std::string> Abschnitt()
         "0DF" + Blanks(21) + ",6,1~2~3,,0/0,,0/0",
         "0DFF ,\"L1,L2\"",
         "Fp,3,Text,1,2~3,5~1,5~~1",
-        "0DU" + Blanks(18) + "1  ,,,,40/50,,400/300",
-        "0DU1 ,matrix",
+        "0DU" + Blanks(18) + "1  ,,,,40/50,,400/300,,,,150,250,100",
+        "0DU1" + Blanks(20) + ",,2,,,,,L,K,F",
         SchriftSatz("Arial", 90),
         SchriftSatz("Arial", 110),
         LayoutSatz(),
@@ -263,7 +265,9 @@ TEST_F(FensterTest, WindowSectionComesBackUnchanged)
     const auto& matrix = static_cast<const CFensterUntMatrix&>(*FindStatischesFenster(FensterTyp("UM")));
     EXPECT_EQ(matrix.m_Schrift1.m_nGroesse, 90);
     EXPECT_EQ(matrix.m_Schrift2.m_nGroesse, 110);
-    EXPECT_EQ(matrix.Kept(), std::vector<std::string>{"0DU1 ,matrix"});
+    EXPECT_TRUE(matrix.Kept().empty());
+    EXPECT_EQ(matrix.m_nDruckSpaltenBreite, 2);
+    EXPECT_EQ(TheUMatrixOptionen().m_cZellArt, 'F');
     // All master data and the fixed lessons: the second font first, then
     // the print font.
     EXPECT_EQ(TheUnteingabeFenster().m_nBreite, 800);
@@ -312,6 +316,59 @@ TEST_F(FensterTest, SequencesWindowWritesItsPrintNumbersTwiceAndReadsThemBack)
     // Each number travels as its low 16 bits.
     EXPECT_EQ(ufolg.m_aDruck, (std::array<std::int32_t, 9>{12, -3, 0, 7, 0, 1, 2, 1, 4464}));
     EXPECT_TRUE(ufolg.Kept().empty());
+}
+
+TEST_F(FensterTest, MatrixOptionsRecordCarriesTheOptionsAndStartsFromTheDefaults)
+{
+    CFensterUntMatrix& matrix = TheUntMatrixFenster();
+    CUMatrixOptionen& o = TheUMatrixOptionen();
+    matrix.m_nDruckSpalten = 7;
+    matrix.m_bZellFilter = 1;
+    matrix.m_bAufSeite = 1;
+    o.m_cZeilenArt = 'L';
+    o.m_cSpaltenArt = 'K';
+    o.m_cZellArt = 'F';
+    o.m_nZeilenSumme = 3;
+    o.m_nWoche = 70000;  // the day number keeps its 32 bits
+    o.m_bNeuerUnt = 1;
+    TheLeVorschlagOptionen().bJahreswerte = true;
+    CAsciZeilen zeilen;
+    matrix.WriteOptionen('1', zeilen);
+    zeilen.FinishLines();
+    const std::string satz = zeilen.Zeilen().at(0);
+    EXPECT_TRUE(satz.starts_with("0DU1"));
+    // A 0 is an empty field.
+    EXPECT_EQ(satz, "0DU1" + Blanks(20) + ",7,,,,,1,L,K,F,,,,,3,,,,70000,,,1,1,,,,1");
+
+    // Options left over from another file do not survive an empty field.
+    o.m_bWerte = 1;
+    o.m_nSpaltenSumme = 2;
+    matrix.m_bZeilenFilter = 1;
+    matrix.ReadOptionen(satz);
+    EXPECT_EQ(matrix.m_nDruckSpalten, 7);
+    EXPECT_EQ(matrix.m_bZellFilter, 1);
+    EXPECT_EQ(matrix.m_bAufSeite, 1);
+    EXPECT_EQ(matrix.m_bZeilenFilter, 0);
+    EXPECT_EQ(o.m_cZeilenArt, 'L');
+    EXPECT_EQ(o.m_cSpaltenArt, 'K');
+    EXPECT_EQ(o.m_cZellArt, 'F');
+    EXPECT_EQ(o.m_nZeilenSumme, 3);
+    EXPECT_EQ(o.m_nKopfSpalten, 2);
+    EXPECT_EQ(o.m_nSpaltenSumme, 0);
+    EXPECT_EQ(o.m_nKopfZeilen, 1);
+    EXPECT_EQ(o.m_bWerte, 0);
+    EXPECT_EQ(o.m_nWoche, 70000);
+    EXPECT_EQ(o.m_bNeuerUnt, 1);
+    EXPECT_TRUE(TheLeVorschlagOptionen().bJahreswerte);
+
+    // A kind "." puts all three kinds back.
+    std::string punkt = satz;
+    const std::size_t l = punkt.find(",L,");
+    ASSERT_NE(l, std::string::npos);
+    punkt[l + 1] = '.';
+    matrix.ReadOptionen(punkt);
+    EXPECT_EQ(std::string({o.m_cZeilenArt, o.m_cSpaltenArt, o.m_cZellArt}), "KFL");
+    matrix.Grundstellung();
 }
 
 TEST_F(FensterTest, PlanningSettingsAreClampedToTheirRanges)

@@ -2,8 +2,9 @@
 // A database layer in database mode for the tests: registered while it
 // lives, it records every queued change as (object, action code, mode); a
 // lesson is named "U" and its number, any other object by its short name.
-// It reserves no lesson numbers. `darf` refuses every edit; `ohneRecht`
-// names the one right item the user lacks.
+// It reserves no lesson numbers. `darf` refuses every edit, `darfUnt` every
+// edit of an existing lesson; `ohneRecht` names the one right item the user
+// lacks.
 
 #include <set>
 #include <span>
@@ -44,10 +45,12 @@ public:
         zaehler = 0;
         return m_aHoerer.emplace(hoerer, aktion).second ? 1 : 0;
     }
+    int CheckEditUnt(const CUnt& /*unt*/, int /*art*/, int /*unterArt*/, int /*modus*/) override { return darfUnt; }
 
     std::vector<Auftrag> auftraege;
     bool synchron = false;
     int darf = 1;
+    int darfUnt = 1;  // 0 refuses every edit of an existing lesson
     int ohneRecht = 0;  // the right item the user lacks; 0 none
 
 private:

@@ -86,6 +86,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"alias", {}, 30065},
     SRundgangSchritt{"stundentafeln", {}, 30034},
     SRundgangSchritt{"unterrichtsfolgen", {}, 30026},
+    SRundgangSchritt{"unterrichtsmatrix", {}, 30022},
 };
 // clang-format on
 

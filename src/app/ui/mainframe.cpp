@@ -6,6 +6,7 @@
 #include "app/ui/unteingaberahmen.h"
 #include "app/ui/einheitenrahmen.h"
 #include "app/ui/ufolgrahmen.h"
+#include "app/ui/umatrixrahmen.h"
 #include "app/ui/zeitwunschminutrahmen.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/stprahmen.h"
@@ -573,6 +574,7 @@ void CMainFrame::BefehleRegistrieren()
     UnteingabeFensterAnmelden(m_Weg);
     EinheitenFensterAnmelden(m_Weg);
     UFolgFensterAnmelden(m_Weg);
+    UMatrixFensterAnmelden(m_Weg);
     ZeitwunschMinutFensterAnmelden();
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });
     m_Weg.Registrieren(befehl::kFensterAnordnen, befehl::kFensterNebeneinander, [this](int id) { FensterAnordnen(id); });

@@ -5,8 +5,8 @@
 // teacher into the lesson. At most one dialog exists per opening window: it
 // is a child of that window and is found there again.
 //
-// Gap: the lesson matrix opens it with 32039 for its current cell and keeps
-// it in step through SetUnt and SetPosition once the matrix is here.
+// The lesson matrix keeps an open dialog in step with its current cell.
+// Gap: the lesson matrix's command 32039 opens it for the current cell.
 
 #include <array>
 #include <vector>

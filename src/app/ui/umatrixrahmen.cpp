@@ -1,0 +1,111 @@
+#include "app/ui/umatrixrahmen.h"
+
+#include <memory>
+#include <vector>
+
+#include <QComboBox>
+
+#include "app/befehlsweg.h"
+#include "app/toolbarressourcen.h"
+#include "app/ui/einzelfenster.h"
+#include "app/ui/toolbarex.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "base/texttabelle.h"
+#include "base/ui/qttext.h"
+#include "document/fenster_untmatrix.h"
+#include "document/fenstertypen.h"
+#include "input/umatrix.h"
+#include "input/ui/umatrixgrid.h"
+#include "input/ui/umatrixpanes.h"
+
+namespace {
+
+constexpr std::string_view kUMatrixRahmenKlasse = "CChildFrameUMatrix";
+constexpr int kUMatrixBefehl = 30022;
+constexpr int kUMatrixTitelNr = 16511;
+
+CEinzelVorlage& UMatrixVorlage()
+{
+    static CEinzelVorlage vorlage(kUMatrixRahmenKlasse, {});
+    return vorlage;
+}
+
+}  // namespace
+
+CChildFrameUMatrix::CChildFrameUMatrix(CHDoc& doc, const CHorixDocTemplate& vorlage) : CHorixMDIChildWnd(doc, vorlage) {}
+
+CChildFrameUMatrix::~CChildFrameUMatrix()
+{
+    // The frame's rectangle goes with the settings while the frame is whole;
+    // the grid pane writes them when it goes.
+    if (m_pGrid != nullptr) m_pGrid->SaveOptionen();
+    // The comparison ends with the window, and the matrix is emptied.
+    CUMatrix& matrix = TheUMatrix();
+    matrix.m_bVergleich = 0;
+    matrix.Clear();
+}
+
+bool CChildFrameUMatrix::OnCreateClient()
+{
+    if (CreateToolBar(kToolbar, std::string()) < 0) return false;
+    auto form = std::make_unique<CUMatrixFormView>();
+    auto grid = std::make_unique<CUMatrixGridView>(&GetDocument());
+    auto detail = std::make_unique<CUMatrixDetailView>();
+    m_pForm = form.get();
+    m_pGrid = grid.get();
+    m_pDetail = detail.get();
+    std::vector<std::unique_ptr<QWidget>> panes;
+    panes.push_back(std::move(form));
+    panes.push_back(std::move(grid));
+    panes.push_back(std::move(detail));
+    if (!CreateSplitter(std::move(panes), true, 1)) {
+        m_pForm = nullptr;
+        m_pGrid = nullptr;
+        m_pDetail = nullptr;
+        return false;
+    }
+    setWindowTitle(QtText(LinguaText(kUMatrixTitelNr, 1)));
+    m_pGrid->SetPanes(m_pForm, m_pDetail);
+    m_pGrid->SetTitelZiel([this](const std::string& titel) { setWindowTitle(QtText(titel)); });
+    m_pGrid->SetLayoutHinweis([this](std::uint32_t hint) { OnLayoutHint(hint); });
+    if (m_pCombo == nullptr && GetToolBar() != nullptr) {
+        auto combo = std::make_unique<QComboBox>();
+        m_pCombo = combo.get();
+        GetToolBar()->SetControl(kEinstellungenCombo, std::move(combo), kComboBreite);
+        connect(m_pCombo, &QComboBox::activated, this, [this](int index) {
+            if (m_pGrid != nullptr) m_pGrid->OnEinstellungWahl(index);
+        });
+    }
+    m_pGrid->SetEinstellungenCombo(m_pCombo);
+    m_pGrid->OnInitialUpdate();
+    // Lessons changed in other windows show when the window comes to the front.
+    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
+        if (m_pGrid != nullptr) m_pGrid->OnActivateView();
+    });
+    return true;
+}
+
+bool CChildFrameUMatrix::BefehlAusfuehren(int id)
+{
+    if (m_pGrid != nullptr && m_pGrid->BefehlAusfuehren(id)) return true;
+    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+}
+
+std::optional<bool> CChildFrameUMatrix::BefehlFrei(int id) const
+{
+    if (m_pGrid != nullptr) {
+        if (const std::optional<bool> frei = m_pGrid->BefehlFrei(id)) return frei;
+    }
+    return CHorixMDIChildWnd::BefehlFrei(id);
+}
+
+void UMatrixFensterAnmelden(CBefehlsWeg& weg)
+{
+    RegisterRahmenKlasse(kUMatrixRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+        return new CChildFrameUMatrix(doc, vorlage);
+    });
+    SetFensterOeffner(FensterTyp("UM"), [](CStatischesFenster& fenster, int /*argument*/) {
+        EinzelFensterZeigen<CChildFrameUMatrix>(fenster, UMatrixVorlage());
+    });
+    weg.Registrieren(kUMatrixBefehl, [](int) { TheUntMatrixFenster().Open(0); });
+}

@@ -1,0 +1,189 @@
+#pragma once
+// CUMatrixGridView: the middle pane of the lesson matrix window. It draws
+// the school's lesson matrix (CUMatrix) in a grid: the row headings in
+// column 0, the column headings in row 0, the optional sum column and sum
+// row, and in each cell the quantity and the element of one of its lessons.
+// Moving through the cells tells the form and detail panes; typing
+// "quantity/element" changes the cell's lesson or adds one, emptying a cell
+// deletes its lesson after a question; the row, column and cell filters
+// narrow the display. The pane keeps the matrix's named settings and its
+// column layout in the views settings.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QWidget>
+
+#include "document/hdocansicht.h"
+#include "grid/einstellungsbesitzer.h"
+#include "input/umatrixindexliste.h"
+
+class CGridEinstellungen;
+class CHDoc;
+class CLeVorschlagDlg;
+class CUMatrixDetailView;
+class CUMatrixEinstDlg;
+class CUMatrixFormView;
+class CUnt;
+class CVSFlexGridEx;
+class QComboBox;
+class QDialog;
+class QMdiSubWindow;
+
+class CUMatrixGridView final : public QWidget, public IHDocAnsicht, public IEinstellungsBesitzer {
+    Q_OBJECT
+public:
+    static constexpr std::uint32_t kHintAktUnt = 0x1;
+    static constexpr std::uint32_t kHintNeu = 0x81;
+    static constexpr int kHilfeKontext = 163081;
+    static constexpr int kStandardBreite = 640;  // twips
+    static constexpr std::uint32_t kGitterFarbe = 0xC0C0C0;
+    static constexpr std::uint32_t kMarkierFarbe = 0xFF0000;
+    // Commands whose enable rules the pane gives.
+    static constexpr int kEinstellungenBefehl = 32042;
+    static constexpr int kAnsichtBefehl = 35162;
+    static constexpr int kSpeichernUnterBefehl = 35307;
+
+    explicit CUMatrixGridView(CHDoc* doc = nullptr, QWidget* parent = nullptr);
+    ~CUMatrixGridView() override;
+    CUMatrixGridView(const CUMatrixGridView&) = delete;
+    CUMatrixGridView& operator=(const CUMatrixGridView&) = delete;
+
+    void SetPanes(CUMatrixFormView* form, CUMatrixDetailView* detail);
+    // The frame's title and settings combo box.
+    void SetTitelZiel(std::function<void(const std::string&)> titel) { m_fnTitel = std::move(titel); }
+    void SetEinstellungenCombo(QComboBox* combo) { m_pCombo = combo; }
+    void SetLayoutHinweis(std::function<void(std::uint32_t)> hinweis) { m_fnLayoutHinweis = std::move(hinweis); }
+
+    void OnInitialUpdate();
+
+    // ---- the matrix in the grid ----
+    [[nodiscard]] int GetZeile() const;
+    [[nodiscard]] int GetSpalte() const;
+    // The lesson of the current cell at the form pane's chosen position.
+    [[nodiscard]] CUnt* GetAktUnt();
+    void Refresh();
+    void BuildGrid(bool filter);
+    void FillKoepfe(bool zeilen);
+    void FillZellen();
+    std::string SetZellText(int gridZeile, int gridSpalte, int zeile, int spalte, int position);
+    // The same from the partner's cell, never coloured.
+    std::string SetZellTextVgl(int gridZeile, int gridSpalte, int zeile, int spalte, int position);
+    // ---- comparison with a second instance (umatrixgrid_vergleich.cpp) ----
+    // The own and the partner lines one under the other, differences in
+    // the own and the partner colour; lines without differences hidden on
+    // request.
+    void VergleichFuellen();
+    void SetVergleichFarbe(int gridZeile, int gridSpalte, std::uint32_t farbe);
+    void ResetVergleichFarbe(int gridZeile, int gridSpalte);
+    // Own and partner column sums that differ take their colours.
+    void MarkVglSummen();
+    void SetZellFarben(int gridZeile, int gridSpalte, int zeile, int spalte, int position);
+    // Mode 0: the row filter, 1: the column filter, 2: empty lines; the flag
+    // switches the hiding on.
+    void FilterLeere(int modus, bool flag);
+    void ResetGridFarben();
+    void ClearZellen();
+    void SetGitterLinien();
+    // Frames every cell of a lesson that spans several lines or classes.
+    void MarkUnt(const CUnt* unt);
+    void FillZeilenSummen();
+    void FillSpaltenSummen();
+
+    // ---- events ----
+    void OnEnterCell();
+    void OnStartEdit(int zeile, int spalte);
+    void OnValidateEdit(int zeile, int spalte, bool& abbrechen);
+    void OnAfterEdit(int zeile, int spalte);
+    void OnColWidth(int spalte);
+    // A drop on the grid cell: an element of the cell kind from the
+    // program's drag is entered as typed; a cell dragged inside the grid
+    // adds a lesson of its element at the target (nothing on the start
+    // cell or outside the data area).
+    void OnDragDrop(int zeile, int spalte);
+    void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
+    void OnActivateView();
+
+    // ---- commands ----
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const;
+    bool BefehlAusfuehren(int id);
+    // Command 32042: the matrix settings dialog; after OK with changed
+    // options the matrix is built again.
+    void OnEinstellungen();
+    // Command 35162: the view settings dialog of the named settings.
+    void OnEinstellungenDlg();
+    // Command 35307: saves under a name asked for (an existing name, case
+    // ignored as the settings keys are, is overwritten).
+    void OnEinstellungenSpeichern();
+    // Runs the pane's modal dialogs (exec unless a test replaces it).
+    std::function<int(QDialog&)> m_fnDialog;
+
+    // ---- named settings and layout ----
+    void SaveOptionen();
+    void LoadOptionen();
+    void DeleteOptionen();
+    void LoadLayout();
+    void SaveLayout() const;
+    void FillEinstellungenCombo();
+    void SelectSetting(int nummer, std::string_view name) override;
+    void SaveSetting(std::string_view name, int nummer) override;
+    void SaveSettingAs(std::string_view name) override;
+    void DeleteSetting(std::string_view name, int nummer, std::string_view naechsterName, int naechsteNr) override;
+    // The combo's choice.
+    void OnEinstellungWahl(int index);
+
+    [[nodiscard]] CVSFlexGridEx& Grid() const { return *m_pGrid; }
+    [[nodiscard]] CGridEinstellungen& Speicher() const { return *m_pSpeicher; }
+    [[nodiscard]] CUMatrixEinstDlg* EinstellungenDialog() const { return m_pEinstDlg.get(); }
+    [[nodiscard]] int GetZeilenHoehe() const { return m_nZeilenHoehe; }
+    [[nodiscard]] int GetDatenBreite() const { return m_nDatenBreite; }
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    void Verbinden();
+    std::string ZellTextSchreiben(int gridZeile, int gridSpalte, int zeile, int spalte, int position, bool partner);
+    void SetAktuell(int zeile, int spalte);
+    void SummenFuellen(bool zeilen);
+    void AlleSpeichern();
+    void Titel(const std::string& text) const;
+    [[nodiscard]] bool IstZeileSichtbar(int gridZeile) const;
+    [[nodiscard]] bool IstSpalteSichtbar(int gridSpalte) const;
+    // The window the pane stands in; null outside one.
+    [[nodiscard]] QMdiSubWindow* FensterRahmen() const;
+    // An open teacher proposal takes the lesson and teacher of the cell.
+    void VorschlagNachfuehren(int zeile, int spalte, int position, CUnt* unt);
+    // The teacher proposal open in the pane's window; null when none.
+    [[nodiscard]] CLeVorschlagDlg* LehrerVorschlag() const;
+
+    CHDoc* m_pDoc = nullptr;
+    CVSFlexGridEx* m_pGrid = nullptr;  // child widget
+    CUMatrixFormView* m_pForm = nullptr;
+    CUMatrixDetailView* m_pDetail = nullptr;
+    QComboBox* m_pCombo = nullptr;
+    std::unique_ptr<CUMatrixEinstDlg> m_pEinstDlg;
+    std::unique_ptr<CGridEinstellungen> m_pSpeicher;
+    std::function<void(const std::string&)> m_fnTitel;
+    std::function<void(std::uint32_t)> m_fnLayoutHinweis;
+    std::string m_strVorher;  // the cell text when the edit started
+    bool m_bLeereAus = false;
+    int m_nAktSpalte = 0;
+    CUMatrixIndexListe m_VerstecktZeilen;  // comparison: rows and columns without differences
+    CUMatrixIndexListe m_VerstecktSpalten;
+    int m_nZiehZeile = -1;  // grid cell where a drag inside the grid started
+    int m_nZiehSpalte = -1;
+    int m_nAktZeile = 0;
+    bool m_bBeschaeftigt = false;
+    bool m_bEingerichtet = false;  // the initial update is done
+    std::array<int, 3> m_aReihenfolge{0, 1, 2};
+    std::array<int, 2> m_aKopfBreite{kStandardBreite, kStandardBreite};
+    int m_nDatenBreite = kStandardBreite;
+    int m_nZeilenHoehe = -1;
+    int m_bEditRecht = 1;
+};

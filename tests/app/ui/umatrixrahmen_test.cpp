@@ -1,0 +1,349 @@
+// The lesson matrix window as the main frame opens it: 30022 shows the
+// classes by subjects with the teachers in the cells, typed entries change
+// or add lessons, an emptied cell deletes its lesson after the question,
+// the settings dialog sets the sums, and the named settings are stored.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/ui/mainframe.h"
+#include "app/ui/umatrixrahmen.h"
+#include "document/fenster_untmatrix.h"
+#include "document/hdoc.h"
+#include "base/ziehinfo.h"
+#include "grid/ansichtseinstellungen_datei.h"
+#include "grid/gridcodes.h"
+#include "grid/ui/vsflexgridex.h"
+#include "input/umatrix.h"
+#include "grid/ui/einstellungnamedlg.h"
+#include "input/ui/umatrixeinstdlg.h"
+#include "input/ui/umatrixgrid.h"
+#include "input/ui/umatrixpanes.h"
+#include "model/daten.h"
+#include "model/umatrixoptionen.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "support/fixture.h"
+#include "views/ui/levorschlagdlg.h"
+#include "support/koppschule.h"
+#include "support/testenv.h"
+#include "support/ui/gittertippen.h"
+#include "support/vorlagen_testapp.h"
+
+namespace {
+
+using KZ = koppschule::Zeile;
+
+class UMatrixRahmenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Umfeld.app->SetupSettingsStores(std::nullopt);
+        m_pDoc = m_Umfeld.manager->OnFileNew();
+        ASSERT_NE(m_pDoc, nullptr);
+        // Only the fixture's elements, without those of a new file.
+        fixture::Leeren();
+        m_Schule = fixture::BaueSchule();
+        TheUMatrix().Reset();
+        testenv::Meldungen().Clear();
+        m_Frame.show();
+    }
+    void TearDown() override
+    {
+        for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) delete rahmen;
+        TheUMatrix().Reset();
+        TheUntMatrixFenster().Grundstellung();
+        testenv::Meldungen().antwort = IDOK;
+        testenv::Meldungen().Clear();
+        m_Umfeld.manager->CloseAllDocuments();
+        fixture::Leeren();
+    }
+    [[nodiscard]] std::vector<CChildFrameUMatrix*> Offen() const
+    {
+        std::vector<CChildFrameUMatrix*> offen;
+        for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) {
+            if (auto* um = qobject_cast<CChildFrameUMatrix*>(rahmen)) offen.push_back(um);
+        }
+        return offen;
+    }
+    CChildFrameUMatrix* Oeffnen()
+    {
+        EXPECT_TRUE(m_Frame.OnBefehl(30022));
+        QApplication::processEvents();
+        const auto offen = Offen();
+        return offen.size() == 1 ? offen.front() : nullptr;
+    }
+
+    CVorlagenTestUmfeld m_Umfeld{"umatrixrahmen_ui", nullptr};
+    CHDoc* m_pDoc = nullptr;
+    CMainFrame m_Frame{*m_Umfeld.app};
+    fixture::Schule m_Schule;
+};
+
+TEST_F(UMatrixRahmenTest, OpensOnceWithClassesBySubjectsAndTheTeachersInTheCells)
+{
+    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 4);
+    CUnt& bunt = koppschule::NeuerUnt(2, {KZ{m_Schule.de, {m_Schule.k1b}, m_Schule.maier}, KZ{m_Schule.de, {m_Schule.k1b}, m_Schule.schmidt}}, 2);
+    bunt.m_nFlags2 |= CUnt::kEigeneFarben;
+    bunt.m_nVordergrund = 0x112233;
+    bunt.m_nHintergrund = 0x445566;
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_NE(rahmen->GetGrid(), nullptr);
+    EXPECT_EQ(rahmen->windowTitle(), "Unterrichtsmatrix - Stunden");
+    CVSFlexGridEx& g = rahmen->GetGrid()->Grid();
+    ASSERT_EQ(g.GetRows(), 4);
+    ASSERT_EQ(g.GetCols(), 4);
+    EXPECT_EQ(g.GetTextMatrix(1, 0), "1a");
+    EXPECT_EQ(g.GetTextMatrix(3, 0), "2a");
+    EXPECT_EQ(g.GetTextMatrix(0, 1), "DE");
+    EXPECT_EQ(g.GetTextMatrix(0, 2), "MA");
+    EXPECT_EQ(g.GetTextMatrix(1, 2), "4/Hugo");
+    EXPECT_EQ(g.GetTextMatrix(2, 1), "2/Maier");
+    EXPECT_EQ(g.GetTextMatrix(1, 1), "");
+    // A lesson with its own colours shows them.
+    EXPECT_EQ(g.GetCellPropertyAt(grid::Zelle::Hintergrund, 2, 1), 0x445566);
+    EXPECT_EQ(g.GetCellPropertyAt(grid::Zelle::Vordergrund, 2, 1), 0x112233);
+    // The current cell is the first data cell; the form names its lines.
+    EXPECT_EQ(g.GetRow(), 1);
+    EXPECT_EQ(g.GetCol(), 1);
+    EXPECT_TRUE(rahmen->GetForm()->Koepfe().text().contains("1a"));
+    // The settings combo box lists the one setting.
+    ASSERT_NE(rahmen->GetEinstellungenCombo(), nullptr);
+    EXPECT_EQ(rahmen->GetEinstellungenCombo()->currentText(), "Default");
+    // The first opening stored the options under "Default".
+    EXPECT_EQ(AnsichtText("UMATRIX", "ART_ZEILENDefault"), "K");
+    EXPECT_EQ(AnsichtZahl("UMATRIX", "SUM_ROWSDefault", -1), 0);
+    EXPECT_FALSE(m_pDoc->IsModified());
+
+    // An open teacher proposal follows the current cell's lesson.
+    TheDaten().m_pAktUnt = nullptr;
+    CLeVorschlagDlg& vorschlag = CLeVorschlagDlg::Zeigen(*rahmen, 1, 1);
+    const auto hugoImUnt = [&vorschlag, this] {
+        for (const CLeVorschlagEintrag& eintrag : vorschlag.Eintraege()) {
+            if (eintrag.m_pLe == m_Schule.hugo) return eintrag.m_bImUnt != 0;
+        }
+        return false;
+    };
+    EXPECT_FALSE(hugoImUnt());
+    g.ZelleWaehlen(1, 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(hugoImUnt());
+    EXPECT_EQ(rahmen->GetDetail()->Anzeige().text(), "U-Nr/Std: 1 / 4    Hugo");
+
+    // A second 30022 brings the same window to the front.
+    ASSERT_TRUE(m_Frame.OnBefehl(30022));
+    QApplication::processEvents();
+    EXPECT_EQ(Offen().size(), 1U);
+
+    // Closing stores the window's rectangle with the setting.
+    rahmen->setGeometry(30, 40, 640, 480);
+    delete rahmen;
+    EXPECT_EQ(AnsichtZahl("UMATRIX", "WIN_LEFTDefault", -1), 30);
+    EXPECT_EQ(AnsichtZahl("UMATRIX", "WIN_BOTTOMDefault", -1), 520);
+}
+
+TEST_F(UMatrixRahmenTest, TypedEntriesChangeOrAddLessonsAndAnEmptiedCellAsksBeforeDeleting)
+{
+    CUnt& unt = koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGridEx& g = rahmen->GetGrid()->Grid();
+    ASSERT_EQ(g.GetTextMatrix(1, 2), "2/Hugo");
+
+    // The teacher alone keeps the lesson's hours.
+    ASSERT_TRUE(gittertippen::Tippen(g, 1, 2, "Maier"));
+    EXPECT_EQ(unt.m_apLe, std::vector<CLe*>{m_Schule.maier});
+    EXPECT_EQ(unt.GetStunden10(), 20);
+    EXPECT_EQ(g.GetTextMatrix(1, 2), "2/Maier");
+
+    // An empty cell gets a new lesson of its class and subject.
+    const int vorher = TheUntListe().GetCount();
+    ASSERT_TRUE(gittertippen::Tippen(g, 2, 3, "3/Schmidt"));
+    ASSERT_EQ(TheUntListe().GetCount(), vorher + 1);
+    EXPECT_EQ(g.GetTextMatrix(2, 3), "3/Schmidt");
+    EXPECT_TRUE(m_pDoc->IsModified());
+
+    // Emptied and answered No: the lesson stays and shows again.
+    testenv::Meldungen().antwort = IDNO;
+    ASSERT_TRUE(gittertippen::Tippen(g, 1, 2, ""));
+    EXPECT_FALSE(unt.IsGeloescht());
+    EXPECT_EQ(g.GetTextMatrix(1, 2), "2/Maier");
+    ASSERT_FALSE(testenv::Meldungen().boxes.empty());
+    EXPECT_NE(testenv::Meldungen().boxes.back().text.find("löschen"), std::string::npos);
+    // Answered Yes: deleted.
+    testenv::Meldungen().antwort = IDYES;
+    ASSERT_TRUE(gittertippen::Tippen(g, 1, 2, ""));
+    EXPECT_TRUE(unt.IsGeloescht());
+    EXPECT_EQ(g.GetTextMatrix(1, 2), "");
+}
+
+TEST_F(UMatrixRahmenTest, SettingsDialogSetsTheSumsAndTheGridShowsThem)
+{
+    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}, KZ{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    m_pDoc->SetModifiedFlag(false);
+
+    // OK without a change keeps the options and the document.
+    {
+        CUMatrixEinstDlg dialog(rahmen);
+        dialog.show();
+        dialog.Ok()->click();
+        EXPECT_FALSE(m_pDoc->IsModified());
+        EXPECT_FALSE(TheUMatrix().TestOptionenGeaendert());
+    }
+    CUMatrixEinstDlg dialog(rahmen);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Einstellungen");
+    EXPECT_TRUE(dialog.Radio(18195)->isChecked());
+    dialog.Box(18484)->click();  // "Zeilen"
+    dialog.Box(18173)->click();  // couplings count once
+    dialog.Ok()->click();
+    const CUMatrixOptionen& o = TheUMatrixOptionen();
+    EXPECT_EQ(o.m_nZeilenSumme, 2);
+    EXPECT_EQ(o.m_nSpaltenSumme, 0);
+    EXPECT_EQ(o.m_nKopfSpalten, 2);
+    EXPECT_TRUE(m_pDoc->IsModified());
+    ASSERT_TRUE(TheUMatrix().TestOptionenGeaendert());
+    rahmen->GetGrid()->Refresh();
+    CVSFlexGridEx& g = rahmen->GetGrid()->Grid();
+    // The sum sign stands in row 0 of the sum column; 1a's lesson counts once.
+    EXPECT_EQ(g.GetTextMatrix(0, 1), "\xCE\xA3");
+    EXPECT_EQ(g.GetTextMatrix(1, 1), "2");
+    EXPECT_EQ(g.GetTextMatrix(0, 3), "MA");
+
+    // Values in the cells make the row sums values at once.
+    dialog.show();
+    dialog.Radio(18193)->setChecked(true);
+    dialog.Ok()->click();
+    EXPECT_EQ(o.m_nZeilenSumme, 3);
+    EXPECT_EQ(o.m_bWerte, 1);
+}
+
+TEST_F(UMatrixRahmenTest, NamedSettingsAreSavedUnderANameAndDeletedBackToTheFirst)
+{
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CUMatrixGridView& grid = *rahmen->GetGrid();
+    QComboBox& combo = *rahmen->GetEinstellungenCombo();
+    // "Speichern unter" with a new name adds a setting holding the options.
+    TheUMatrixOptionen().m_nZeilenSumme = 1;
+    grid.m_fnDialog = [](QDialog& dialog) {
+        auto* name = qobject_cast<CEinstellungNameDlg*>(&dialog);
+        if (name == nullptr) return 0;
+        name->Auswahl()->setEditText("Woche");
+        name->accept();
+        return 1;
+    };
+    rahmen->setGeometry(10, 10, 600, 400);
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(35307));
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.currentText(), "Woche");
+    EXPECT_EQ(AnsichtZahl("UMATRIX", "SUM_ROWSWoche", -1), 1);
+    // Choosing "Default" loads its options.
+    grid.OnEinstellungWahl(0);
+    EXPECT_EQ(TheUMatrixOptionen().m_nZeilenSumme, 0);
+    EXPECT_EQ(combo.currentText(), "Default");
+    // The setting brings its window rectangle back.
+    rahmen->setGeometry(20, 20, 700, 500);
+    grid.OnEinstellungWahl(1);
+    EXPECT_EQ(rahmen->geometry(), QRect(10, 10, 600, 400));
+    EXPECT_EQ(TheUMatrixOptionen().m_nZeilenSumme, 1);
+    // Deleting the second of two loads the first and leaves one entry.
+    grid.DeleteSetting("Woche", 2, "Default", 1);
+    EXPECT_EQ(combo.count(), 1);
+    EXPECT_EQ(AnsichtZahl("UMATRIX", "SUM_ROWSWoche", -1), -1);
+    // The last setting always stays.
+    grid.DeleteSetting("Default", 1, "Default", 1);
+    EXPECT_EQ(combo.count(), 1);
+}
+
+TEST_F(UMatrixRahmenTest, DroppedTeachersAndCellsMakeLessonsOnlyInsideTheDataArea)
+{
+    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGridEx& g = rahmen->GetGrid()->Grid();
+    const int vorher = TheUntListe().GetCount();
+    auto ablegen = [&g](int zeile, int spalte) {
+        g.SetMausZelle(zeile, spalte);
+        int wirkung = 0;
+        emit g.abgelegt(nullptr, wirkung, 1, 0, 0, 0);
+        QApplication::processEvents();
+    };
+    // A teacher of the program's drag: entered into the empty cell 1b/SP.
+    StartDrag('L', nullptr)->AddObject(m_Schule.schmidt, "Schmidt");
+    ablegen(0, 3);  // on a heading: nothing
+    EXPECT_EQ(TheUntListe().GetCount(), vorher);
+    ablegen(2, 3);
+    EndDrag();
+    ASSERT_EQ(TheUntListe().GetCount(), vorher + 1);
+    EXPECT_EQ(g.GetTextMatrix(2, 3), "1/Schmidt");
+    // A subject is of another kind than the cells: ignored.
+    StartDrag('F', nullptr)->AddObject(m_Schule.de, "DE");
+    ablegen(3, 3);
+    EndDrag();
+    EXPECT_EQ(TheUntListe().GetCount(), vorher + 1);
+
+    // The cell 1a/MA dragged onto 2a/MA: a lesson of 2a in MA with Hugo.
+    g.SetMausZelle(1, 2);
+    emit g.mausRunter(1, 0, 5, 5);
+    ablegen(1, 2);  // back on the start cell: nothing
+    EXPECT_EQ(TheUntListe().GetCount(), vorher + 1);
+    g.SetMausZelle(1, 2);
+    emit g.mausRunter(1, 0, 5, 5);
+    ablegen(3, 2);
+    ASSERT_EQ(TheUntListe().GetCount(), vorher + 2);
+    EXPECT_NE(g.GetTextMatrix(3, 2).find("/Hugo"), std::string::npos);
+}
+
+TEST_F(UMatrixRahmenTest, ComparisonShowsThePartnersLinesUnderTheOwnAndHidesFieldsWithoutDifferences)
+{
+    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 4);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CUMatrix& m = TheUMatrix();
+    // The partner has 1a and 3c, and a subject BIO of its own.
+    m.m_bVergleich = 1;
+    ASSERT_TRUE(m.MergeKoepfeText("2#1a#K#0##3c#K#1##" "4#DE#F#0##MA#F#1##SP#F#2##BIO#F#3##"));
+    CUMatrixZelle zelle;
+    ASSERT_TRUE(zelle.SetText("30#0#1#1#1#Hugo#3/Hugo#1#8#1#8 / 3#"));
+    m.SetVglZelle(0, 1, zelle);
+    ASSERT_TRUE(zelle.SetText("20#0#1#1#1#Maier#2/Maier#1#9#1#9 / 2#"));
+    m.SetVglZelle(3, 3, zelle);
+    m.m_bVglNurFelder = 1;
+    CUMatrixGridView& grid = *rahmen->GetGrid();
+    grid.BuildGrid(false);
+    CVSFlexGridEx& g = grid.Grid();
+    EXPECT_EQ(rahmen->windowTitle(), "Unterrichtsvergleich - Stunden");
+    const char* erwartet[][2] = {{"1a", "4/Hugo"}, {"1a", "3/Hugo"}, {"1b", ""}, {"2a", ""}, {"3c", ""}};
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_EQ(g.GetTextMatrix(r + 1, 0), erwartet[r][0]) << r;
+        EXPECT_EQ(g.GetTextMatrix(r + 1, 2), erwartet[r][1]) << r;
+    }
+    EXPECT_EQ(g.GetTextMatrix(0, 4), "BIO");
+    EXPECT_EQ(g.GetTextMatrix(5, 4), "2/Maier");
+    EXPECT_EQ(g.GetCellPropertyAt(grid::Zelle::Vordergrund, 1, 2), static_cast<int>(m.m_clrVglEigen));
+    EXPECT_EQ(g.GetCellPropertyAt(grid::Zelle::Vordergrund, 2, 2), static_cast<int>(m.m_clrVglPartner));
+    // Only the fields with differences stay: MA and BIO.
+    EXPECT_TRUE(g.GetColHidden(1));
+    EXPECT_FALSE(g.GetColHidden(2));
+    EXPECT_TRUE(g.GetColHidden(3));
+    EXPECT_FALSE(g.GetColHidden(4));
+    // Moving onto the partner's line leaves its cells as they are.
+    g.ZelleWaehlen(2, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(g.GetTextMatrix(2, 2), "3/Hugo");
+    m.m_bVergleich = 0;
+}
+
+}  // namespace
