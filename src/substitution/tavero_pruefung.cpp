@@ -23,12 +23,14 @@
 #include "model/stpel.h"
 #include "model/untdatenbank.h"
 #include "model/unthilfen.h"
+#include "model/unt.h"
 #include "model/untliste.h"
 #include "substitution/absenz.h"
 #include "substitution/abszeitraum.h"
 #include "substitution/tavero.h"
 #include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
+#include "substitution/vtrzustand.h"
 
 namespace {
 
@@ -44,6 +46,9 @@ constexpr int kKlassenGrundAb = 38383;
 constexpr int kGrundMeldungen = 3;
 // Absence numbers beyond this are numbered afresh after a load.
 constexpr int kHoechsteNummer = 9999;
+// The state-byte-2 marks of a stand-by lesson (letters b and 2) beside which
+// an exam substitution may be taken on.
+constexpr std::uint8_t kBereitschaftsMarken = CUnt::kZ2Bereitschaft | 0x20;
 
 // The substitutions that carried the old number carry the new one.
 void UmnummerierenInVertretungen(const CAbsenz& absenz, int alt, int neu)
@@ -384,10 +389,30 @@ bool CTavero::HatZeitraumVtr(const CAbsZeitraum& zeitraum) const
 
 int CTavero::CheckVtrRaeume()
 {
-    // Gap: a substitution room that the state query finds used by others
-    // is taken from the substitution once the substitution-state query is
-    // there.
-    return 0;
+    int ergebnis = 0;
+    CVtrZustand zustand;
+    for (const auto& vertretung : m_apVertretungen) {
+        CVertretung& v = *vertretung;
+        if (IstGeloescht(v) || v.m_pVtrRaum == nullptr || v.m_pVtrRaum == v.m_pRaum || v.Hat(CVertretung::kRaumDoppelt) ||
+            v.m_Tag.IsEmpty()) {
+            continue;
+        }
+        zustand.Get(v.m_pVtrRaum, v.m_Tag.GetTag(), v.m_nStunde, 0);
+        // The substitution's own use of the room is no conflict; the room
+        // is taken away when others use it and not all of them share it.
+        std::erase_if(zustand.m_Belegung, [&v](const CVtrBelegung& b) { return b.m_pVertretung == &v; });
+        const bool belegt = std::any_of(zustand.m_Belegung.begin(), zustand.m_Belegung.end(), [](const CVtrBelegung& b) {
+            return (b.m_nMarken & CVtrBelegung::kNichtBlockierend) == 0;
+        });
+        const bool geteilt = std::all_of(zustand.m_Belegung.begin(), zustand.m_Belegung.end(),
+                                         [](const CVtrBelegung& b) { return (b.m_nMarken & CVtrBelegung::kDoppelt) != 0; });
+        if (belegt && !geteilt) {
+            v.SetRaum(nullptr, 0);
+            ++m_nAenderung;
+            ergebnis = 1;
+        }
+    }
+    return ergebnis;
 }
 
 void CTavero::RemoveDoppelteVtr()
@@ -429,8 +454,7 @@ void CTavero::MarkVertretungen(CAbsenzTag& eintrag)
 {
     for (CVertretung* v : eintrag.m_Vertretungen) {
         if (v->m_nStunde < eintrag.m_nErsteStunde || v->m_nStunde > eintrag.m_nLetzteStunde) continue;
-        // Gap: a substitute conflict is looked at again with the
-        // substitution-state query (CheckVertreterKonflikt).
+        if (v->Hat(CVertretung::kVertreterKonflikt)) v->CheckVertreterKonflikt();
         v->Setze(CVertretung::kUnbestaetigt, true);
     }
 }
@@ -455,13 +479,25 @@ int CTavero::CheckVertreter(CAbsenzTag& eintrag)
     for (CVertretung* v : vertretungen) {
         if (IstGeloescht(*v) || v->Hat(CVertretung::kZeitraumGebunden)) continue;
         if (v->Hat(CVertretung::kFreistehend) && v->Hat(CVertretung::kNichtDrucken)) continue;
+        // A record that needs no substitute stands beside the lesson's
+        // confirmed record of the same period: that one is checked.
+        if (v->Hat(CVertretung::kOhneBedarf) &&
+            std::any_of(vertretungen.begin(), vertretungen.end(), [v](const CVertretung* andere) {
+                return andere != v && !IstGeloescht(*andere) && andere->m_nStunde == v->m_nStunde &&
+                       andere->m_nUntNr == v->m_nUntNr && !andere->Hat(CVertretung::kOhneBedarf) &&
+                       !andere->Hat(CVertretung::kUnbestaetigt);
+            })) {
+            continue;
+        }
         if (v->Hat(CVertretung::kUnbestaetigt)) {
             v->Setze(CVertretung::kUnbestaetigt, false);
             VtrEntfernen(*v);
             ergebnis = 1;
+        } else if (v->m_pVertreter != nullptr && !v->CheckVertreter(v->m_pVertreter)) {
+            v->SetVertreter(nullptr);
+            ++m_nAenderung;
+            ergebnis = 1;
         }
-        // Gap: a substitute who is no longer free loses the substitution
-        // once the substitution-state query answers whether he is.
     }
     return ergebnis;
 }
@@ -512,4 +548,29 @@ int CTavero::CheckKlassenAbsent(CVertretung& vertretung)
         return 1;
     }
     return 0;
+}
+
+void CVertretung::CheckVertreterKonflikt()
+{
+    if (!Hat(kVertreterKonflikt) || m_nKlausurNr == 0 || m_pVertreter == nullptr || m_pVertreter == m_pLehrer) return;
+    auto* vertreter = dynamic_cast<CStpEl*>(m_pVertreter);
+    std::vector<CUnt*> unterrichte;
+    if (vertreter == nullptr || !vertreter->GetUntAmDatum(unterrichte, m_Tag, m_nStunde, 0) || unterrichte.size() != 1) return;
+    // The absence range made for this very slot takes him out of his lesson.
+    const CAbsZeitraum* zeitraum = TheTavero().FindVtrZeitraum(*this);
+    if (zeitraum != nullptr && (zeitraum->m_nBisTag == 0 || zeitraum->m_nBisTag == zeitraum->m_nTag) &&
+        (zeitraum->m_nBisStunde == 0 || zeitraum->m_nBisStunde == zeitraum->m_nStunde)) {
+        Setze(kVertreterKonflikt, false);
+    }
+    const CUnt& unt = *unterrichte.front();
+    const auto lehrerZeilen = std::count_if(unt.m_aKoppZeilen.begin(), unt.m_aKoppZeilen.end(),
+                                            [](const CKoppZeile& zeile) { return zeile.m_nLeIndex != 0; });
+    if (lehrerZeilen == 1 && (unt.m_nZustand2 & kBereitschaftsMarken) == kBereitschaftsMarken) {
+        CVtrZustand zustand;
+        zustand.Get(m_pVertreter, m_Tag.GetTag(), m_nStunde, 0);
+        // Beside the stand-by lesson nothing but this record may keep him.
+        const auto andere = std::count_if(zustand.m_Belegung.begin(), zustand.m_Belegung.end(),
+                                          [this](const CVtrBelegung& b) { return b.m_pVertretung != this; });
+        if (andere < 2) Setze(kVertreterKonflikt, false);
+    }
 }

@@ -150,24 +150,26 @@ std::string CVertretung::GetArtText() const
     return Hat(kVertretung) ? LinguaText(22103, 1) : std::string("?");
 }
 
+bool CVertretung::CheckVertreter(CElement* vertreter) const
+{
+    if (vertreter == nullptr || m_Tag.IsEmpty() || m_nStunde <= 0) return true;
+    CVtrZustand zustand;
+    zustand.Get(vertreter, m_Tag.GetTag(), m_nStunde, 0);
+    if ((zustand.m_nS0 & CVtrZustand::kAbwesend) != 0) return false;
+    // The record itself and its own lesson do not keep him busy.
+    return std::none_of(zustand.m_Belegung.begin(), zustand.m_Belegung.end(), [this](const CVtrBelegung& b) {
+        const bool eigene = b.m_pVertretung == this || (b.m_pUnt != nullptr && m_nUntNr > 0 && b.m_pUnt->m_nNummer == m_nUntNr);
+        return !eigene && (b.m_nMarken & CVtrBelegung::kNichtBlockierend) == 0;
+    });
+}
+
 bool CVertretung::SetVertreter(CElement* lehrer)
 {
     if (lehrer == m_pVertreter) return false;
     m_pVertreter = lehrer;
     // A substitute who is absent, teaching or substituting at the day and
     // period is a conflict of the record.
-    bool konflikt = false;
-    if (lehrer != nullptr && !m_Tag.IsEmpty() && m_nStunde > 0) {
-        CVtrZustand zustand;
-        zustand.Get(lehrer, m_Tag.GetTag(), m_nStunde, 0);
-        std::erase(zustand.m_Vertretungen2, this);
-        konflikt = (zustand.m_nS0 & CVtrZustand::kAbwesend) != 0 ||
-                   std::any_of(zustand.m_Belegung.begin(), zustand.m_Belegung.end(), [this](const CVtrBelegung& b) {
-                       const bool eigene = b.m_pVertretung == this ||
-                                           (b.m_pUnt != nullptr && m_nUntNr > 0 && b.m_pUnt->m_nNummer == m_nUntNr);
-                       return !eigene && (b.m_nMarken & CVtrBelegung::kNichtBlockierend) == 0;
-                   });
-    }
+    const bool konflikt = !CheckVertreter(lehrer);
     // Gap: the conflict message 22250 comes with the planning dialog that
     // asks for it; the record carries the mark meanwhile.
     Setze(kVertreterKonflikt, konflikt);

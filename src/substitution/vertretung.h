@@ -137,6 +137,15 @@ public:
     // The setters return whether the value changed; a change marks the
     // record changed.
     bool SetVertreter(CElement* lehrer);
+    // The substitute is free at the record's day and period: not absent and
+    // kept busy by nothing but the record itself and its own lesson (uses
+    // taken on alongside or without need do not count). True for none.
+    [[nodiscard]] bool CheckVertreter(CElement* vertreter) const;
+    // An exam substitution's substitute conflict that no longer applies is
+    // cleared: the substitute's one lesson there is the one the absence
+    // range of the slot was made for, or a single-line stand-by lesson that
+    // leaves him with fewer than two uses.
+    void CheckVertreterKonflikt();
     bool SetFach(CElement* fach);
     bool SetRaum(CElement* raum, int modus);
     bool SetKlassen(std::vector<CElement*> klassen);

@@ -24,6 +24,7 @@
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
 #include "kalenderschule.h"
+#include "montagslektion.h"
 
 namespace {
 
@@ -401,6 +402,206 @@ TEST_F(PruefungTest, CheckTagKlassenAndCheckVertreter)
     // Checked once: the day is not looked at again unless thorough.
     EXPECT_EQ(tavero.CheckTagVtr(tag.m_pTag), 0);
     EXPECT_EQ(tavero.CheckTagVtr(nullptr), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Monday 3 March 2025 on the grid of 5 days with 8 periods. Lessons:
+//   U1 period 1: Hugo, 1a, R101   U2 period 2: Maier, 1b
+//   U4 period 3: Hugo, 1b, R102
+class PruefungZustandTest : public VtrDiensteTest {
+protected:
+    static constexpr int kMontag = 20250303;
+    void SetUp() override
+    {
+        VtrDiensteTest::SetUp();
+        auto& s = m_Schule;
+        m_U1 = &MontagsLektion(m_Unt, 1, s.k1a, s.hugo, s.r101, 1);
+        m_U2 = &MontagsLektion(m_Unt, 2, s.k1b, s.maier, nullptr, 2);
+        m_U4 = &MontagsLektion(m_Unt, 4, s.k1b, s.hugo, s.r102, 3);
+    }
+    void TearDown() override
+    {
+        TheTavero().m_Flags3 = 0;
+        TheTavero().m_Flags2 = 0;
+        VtrDiensteTest::TearDown();
+    }
+    static CVertretung& Vtr(int stunde, int untNr, CElement* lehrer)
+    {
+        CVertretung& v = TheTavero().NeueVertretung(testenv::Datum(kMontag), stunde);
+        v.m_nUntNr = untNr;
+        v.m_pLehrer = lehrer;
+        return v;
+    }
+    // A record that moves the lesson into the room.
+    static CVertretung& InRaum(int stunde, int untNr, CElement* raum)
+    {
+        CVertretung& v = Vtr(stunde, untNr, nullptr);
+        v.m_pVtrRaum = raum;
+        return v;
+    }
+    static int Montag() { return testenv::Datum(kMontag).GetTag(); }
+
+    stpelschule::Unterrichte m_Unt;
+    CUnt* m_U1 = nullptr;
+    CUnt* m_U2 = nullptr;
+    CUnt* m_U4 = nullptr;
+};
+
+// A substitution room that others use is taken away, unless every other use
+// may share it or does not block; the check runs only when thorough.
+TEST_F(PruefungZustandTest, CheckVtrRaeumeTakesRoomsUsedByOthers)
+{
+    CTavero& tavero = TheTavero();
+    CElement* r102 = m_Schule.r102;
+    CVertretung& frei = InRaum(1, 1, r102);          // R102 free in period 1
+    CVertretung& belegt = InRaum(3, 50, r102);       // U4 holds R102 in period 3
+    CVertretung& doppelt = InRaum(3, 51, r102);      // may be used twice: not checked
+    doppelt.Setze(CVertretung::kRaumDoppelt, true);
+    CVertretung& geloescht = InRaum(3, 52, r102);
+    geloescht.Setze(CVertretung::kEntfernt, true);
+    // Period 5: a booking that needs nobody does not block.
+    CVertretung& buchung = InRaum(5, 0, r102);
+    buchung.SetzeAlle(CVertretung::kFreistehend, CVertretung::kOhneBedarf);
+    CVertretung& nebenBuchung = InRaum(5, 53, r102);
+    // Period 6: the other use may share the room.
+    CVertretung& geteilt = InRaum(6, 54, r102);
+    geteilt.Setze(CVertretung::kRaumDoppelt, true);
+    CVertretung& nebenGeteilt = InRaum(6, 55, r102);
+    // Period 7: two records want the room: the first in the list gives way.
+    CVertretung& erste = InRaum(7, 56, r102);
+    CVertretung& zweite = InRaum(7, 57, r102);
+
+    EXPECT_EQ(tavero.CheckVtr(Montag(), Montag(), -1), 0);
+    EXPECT_EQ(belegt.m_pVtrRaum, r102);
+    tavero.m_Flags3 |= CTavero::kGruendlich;
+    EXPECT_EQ(tavero.CheckVtr(Montag(), Montag(), -1), 1);
+
+    struct Fall {
+        const char* name;
+        const CVertretung* vertretung;
+        bool behaelt;
+    };
+    for (const Fall& fall : std::vector<Fall>{{"frei", &frei, true},
+                                              {"belegt", &belegt, false},
+                                              {"doppelt", &doppelt, true},
+                                              {"geloescht", &geloescht, true},
+                                              {"neben Buchung", &nebenBuchung, true},
+                                              {"neben geteilt", &nebenGeteilt, true},
+                                              {"erste", &erste, false},
+                                              {"zweite", &zweite, true}}) {
+        EXPECT_EQ(fall.vertretung->m_pVtrRaum == r102, fall.behaelt) << fall.name;
+    }
+
+    // U4 cancelled without keeping its room: R102 is free in period 3.
+    CVertretung& u4 = Vtr(3, 4, m_Schule.hugo);
+    u4.m_pRaum = r102;
+    u4.SetEntfall(CVertretung::kEntfallBenutzer);
+    belegt.m_pVtrRaum = r102;
+    EXPECT_EQ(tavero.CheckVtrRaeume(), 0);
+    EXPECT_EQ(belegt.m_pVtrRaum, r102);
+}
+
+// A substitute who is no longer free loses the substitution, which stays;
+// a record that needs no substitute beside the lesson's confirmed record is
+// left alone, without one it goes like any unconfirmed record.
+TEST_F(PruefungZustandTest, CheckVertreterTakesSubstitutesNoLongerFree)
+{
+    CTavero& tavero = TheTavero();
+    auto& s = m_Schule;
+    CAbsenz& hugo = GespeicherteAbsenz(s.hugo, kMontag, kMontag, 1, 3);
+    GespeicherteAbsenz(s.schmidt, kMontag, kMontag, 3, 3);
+    const int nr = hugo.m_nNummer;
+    CVertretung& frei = Vtr(1, 1, s.hugo);
+    frei.m_pVertreter = s.maier;
+    frei.AddAbsenz(nr);
+    CVertretung& unterrichtet = Vtr(2, 60, s.hugo);  // Maier teaches U2
+    unterrichtet.m_pVertreter = s.maier;
+    unterrichtet.AddAbsenz(nr);
+    CVertretung& abwesend = Vtr(3, 4, s.hugo);        // Schmidt is absent
+    abwesend.m_pVertreter = s.schmidt;
+    abwesend.AddAbsenz(nr);
+    CVertretung& nebenbei = Vtr(1, 1, s.hugo);
+    nebenbei.Setze(CVertretung::kOhneBedarf, true);
+    CVertretung& allein = Vtr(3, 61, s.hugo);
+    allein.Setze(CVertretung::kOhneBedarf, true);
+    CAbsenzTag& tag = *hugo.GetTag(Montag());
+    tag.m_Vertretungen = {&frei, &unterrichtet, &abwesend, &nebenbei, &allein};
+
+    EXPECT_EQ(tavero.CheckTagVtr(tag.m_pTag), 1);
+    EXPECT_EQ(frei.m_pVertreter, s.maier);
+    EXPECT_EQ(unterrichtet.m_pVertreter, nullptr);
+    EXPECT_EQ(abwesend.m_pVertreter, nullptr);
+    for (const CVertretung* v : {&frei, &unterrichtet, &abwesend, &nebenbei}) EXPECT_FALSE(v->IsGeloescht());
+    EXPECT_TRUE(allein.IsGeloescht());
+}
+
+// The substitute conflict of an exam substitution is cleared when the
+// substitute's one lesson there is covered by the slot's own absence range,
+// or is a single-line stand-by lesson beside which nothing else keeps him.
+TEST_F(PruefungZustandTest, CheckVertreterKonfliktClearsConflictsThatNoLongerApply)
+{
+    CTavero& tavero = TheTavero();
+    auto& s = m_Schule;
+    struct Fall {
+        const char* name;
+        int klausur;
+        CElement* lehrer;
+        int bisStunde;          // -1: no absence range; 0: the slot only
+        std::uint8_t marken;    // state byte 2 of Maier's U2
+        bool weitere;           // Maier gives another record there
+        bool konflikt;
+    };
+    const std::uint8_t bereitschaft = CUnt::kZ2Bereitschaft | 0x20;
+    const std::vector<Fall> faelle{
+        {"ohne Klausur", 0, s.hugo, 0, bereitschaft, false, true},
+        {"Klausur ohne Grund", 7, s.hugo, -1, 0, false, true},
+        {"Zeitraum genau", 7, s.hugo, 0, 0, false, false},
+        {"Zeitraum genau bis", 7, s.hugo, 2, 0, false, false},
+        {"Zeitraum länger", 7, s.hugo, 3, 0, false, true},
+        {"Bereitschaft", 7, s.hugo, -1, bereitschaft, false, false},
+        {"nur b", 7, s.hugo, -1, CUnt::kZ2Bereitschaft, false, true},
+        {"Bereitschaft und mehr", 7, s.hugo, -1, bereitschaft, true, true},
+        {"Vertreter ist Lehrer", 7, s.maier, 0, bereitschaft, false, true},
+    };
+    int untNr = 70;
+    for (const Fall& fall : faelle) {
+        ++untNr;
+        CUnt& eigen = m_Unt.Neu(1, {s.k1a}, {s.hugo});
+        eigen.m_nNummer = untNr;
+        m_U2->m_nZustand2 = fall.marken;
+        CVertretung& v = Vtr(2, untNr, fall.lehrer);
+        v.m_pVertreter = s.maier;
+        v.m_nKlausurNr = fall.klausur;
+        v.Setze(CVertretung::kVertreterKonflikt, true);
+        CAbsZeitraum* zeitraum = nullptr;
+        if (fall.bisStunde >= 0) {
+            auto neu = std::make_unique<CAbsZeitraum>();
+            neu->m_nNummer = untNr;
+            neu->m_pUnt = &eigen;
+            neu->m_pElement = s.maier;
+            neu->m_nTag = Montag();
+            neu->m_nStunde = 2;
+            neu->m_nBisStunde = fall.bisStunde;
+            neu->m_nArt1 = 1;
+            zeitraum = &tavero.AddZeitraum(std::move(neu));
+        }
+        CVertretung* weitere = nullptr;
+        if (fall.weitere) {
+            weitere = &Vtr(2, 0, nullptr);
+            weitere->Setze(CVertretung::kFreistehend, true);
+            weitere->m_pVertreter = s.maier;
+        }
+
+        v.CheckVertreterKonflikt();
+        EXPECT_EQ(v.Hat(CVertretung::kVertreterKonflikt), fall.konflikt) << fall.name;
+
+        tavero.VtrEntfernen(v);
+        if (weitere != nullptr) tavero.VtrEntfernen(*weitere);
+        if (zeitraum != nullptr) zeitraum->Remove();
+    }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "support/stpelschule.h"
 
 #include "kalenderschule.h"
+#include "montagslektion.h"
 
 namespace {
 
@@ -87,15 +88,7 @@ protected:
     // A lesson of one coupling line placed at the period on Monday.
     CUnt& Lektion(int nummer, CKla* klasse, CLe* lehrer, CRaum* raum, int periode)
     {
-        CUnt& unt = raum != nullptr ? m_Unt.Neu(1, {klasse}, {lehrer}, {raum}) : m_Unt.Neu(1, {klasse}, {lehrer});
-        unt.m_nNummer = nummer;
-        CKoppZeile zeile;
-        zeile.m_nLeIndex = 1;
-        zeile.m_aKlaIndex = {1};
-        zeile.m_nRaumIndex = raum != nullptr ? 1 : 0;
-        unt.m_aKoppZeilen.push_back(zeile);
-        stpelschule::Unterrichte::Platziere(unt, 0, Slot(periode), {});
-        return unt;
+        return MontagsLektion(m_Unt, nummer, klasse, lehrer, raum, Slot(periode));
     }
     static CVertretung& Vtr(int periode, const CUnt& unt, CElement* lehrer)
     {
