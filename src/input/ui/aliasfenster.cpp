@@ -27,6 +27,7 @@
 #include "model/untdatenbank.h"
 #include "views/ansichtenverw.h"
 #include "views/editsperre.h"
+#include "views/mask0.h"
 
 namespace {
 
@@ -364,11 +365,14 @@ bool CAliasGrid::eventFilter(QObject* objekt, QEvent* ereignis)
 void CAliasGrid::OnActivateView()
 {
     TheDaten().m_nHilfeKontext = kHilfeAktiv;
-    // Aliases changed elsewhere (in a mask) since the last fill.
-    // Gap: in database mode the pane also refreshes when the database
-    // newly registers the window with the alias table; the database service
-    // (model/untdatenbank.h) has no such registration of views yet.
-    if (TheAnsichtenVerw().m_bAliasGeaendert) Refresh(0);
+    // Aliases changed elsewhere (in a mask) since the last fill, or, in
+    // database mode, the window is newly registered with the alias table
+    // (its rows may be older than the table).
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    int zaehler = 0;
+    const bool neuAngemeldet =
+        IsUntDbModus() && CDb::QueueElement(&verw.GetAnsicht(masktyp::kAl), zaehler, CDb::kAktionAlias) == 1;
+    if (verw.m_bAliasGeaendert || neuAngemeldet) Refresh(0);
 }
 
 void CAliasGrid::Refresh(int flag)

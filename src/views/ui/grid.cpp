@@ -1,5 +1,8 @@
 #include "views/ui/grid.h"
 
+#include <charconv>
+#include <string>
+
 #include <QAction>
 #include <QCursor>
 #include <QDialog>
@@ -28,6 +31,7 @@
 #include "model/feld.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
+#include "model/untliste.h"
 #include "model/periodenverw.h"
 #include "views/editsperre.h"
 #include "substitution/tavero.h"
@@ -65,14 +69,7 @@ CGrid::CGrid(CMaske& maske, QWidget* parent)
             [this](int zeile, int spalte, bool& abbrechen) { OnStartEdit(zeile, spalte, abbrechen); });
     connect(m_pGitter, &CVSFlexGrid::nachBearbeiten, this,
             [this](int zeile, int spalte) { OnCellEdited(zeile, spalte); });
-    // A double click on an element's name renames it.
-    connect(m_pGitter, &CVSFlexGrid::doppelklick, this, [this] {
-        const CMaske* aktuell = GetMaske();
-        if (aktuell != nullptr && aktuell->GetTyp() == CMaske::kStammdaten && m_pGitter->GetCol() == ElementSpalte() &&
-            aktuell->ZeilenElement(m_pGitter->GetRow()) != nullptr) {
-            OnUmbenennen();
-        }
-    });
+    connect(m_pGitter, &CVSFlexGrid::doppelklick, this, &CGrid::OnDblClick);
     // Elements dropped from the element window, cells and headings dragged
     // within the grid.
     connect(m_pGitter, &CVSFlexGrid::abgelegt, this, [this](const QMimeData*, int&, short, short, float, float) {
@@ -370,6 +367,37 @@ void CGrid::OnFilter()
     m_bBeschaeftigt = true;
     maske->OnFilter(m_pGitter->GetRow(), m_pGitter->GetCol());
     m_bBeschaeftigt = false;
+}
+
+void CGrid::OnDblClick()
+{
+    const CMaske* aktuell = GetMaske();
+    if (aktuell == nullptr) return;
+    if (aktuell->GetTyp() == CMaske::kStammdaten) {
+        if (m_pGitter->GetCol() == ElementSpalte() && aktuell->ZeilenElement(m_pGitter->GetRow()) != nullptr) OnUmbenennen();
+        return;
+    }
+    // Lesson masks: only the lesson number in column 0 of a data row, and
+    // not while two periods are compared.
+    const auto* untMaske = dynamic_cast<const CMaskeUnt*>(aktuell);
+    const int zeile = m_pGitter->GetMouseRow();
+    if (untMaske == nullptr || untMaske->IsVergleich() || m_pGitter->GetMouseCol() != 0 ||
+        zeile < m_pGitter->GetFixedRows() || zeile >= m_pGitter->GetRows()) {
+        return;
+    }
+    if (const CFeld* feld = GetSpaltenFeld(0); feld != nullptr && feld->m_nId == CMask0::kMarkierFeld) return;
+    m_pGitter->SetRow(zeile);
+    const std::string text = m_pGitter->GetTextMatrix(zeile, 0);
+    const auto anfang = text.find_first_not_of(' ');
+    int nummer = 0;
+    if (anfang == std::string::npos ||
+        std::from_chars(text.data() + anfang, text.data() + text.size(), nummer).ec != std::errc()) {
+        return;
+    }
+    CUnt* unt = TheUntListe().FindByNr(nummer, 0);
+    if (unt == nullptr) return;
+    TheDaten().m_pAktUnt = unt;
+    if (m_pDoc != nullptr) m_pDoc->UpdateAllViews(this, kHintUntGewaehlt);
 }
 
 void CGrid::OnUmbenennen()

@@ -5,6 +5,7 @@
 // edit is stored through the column list, and the element column of a
 // master-data mask is edited only on the new-entry row.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,11 @@ public:
     void OnFelderMitInhalt();    // 32092: only the columns with values
     void OnFilter();             // 32082: the rows by the current cell's text
     void OnUmbenennen();         // the current element through the short-name dialog
+    // Double click: in a master-data mask on an element's name renames it;
+    // in a lesson mask on the lesson number of a row makes that lesson the
+    // program's current one and tells the other views (kHintUntGewaehlt).
+    void OnDblClick();
+    static constexpr std::uint32_t kHintUntGewaehlt = 0x400000;
     void OnEinstellungen();      // 32042: the mask's grid font (lesson masks: their settings)
     // 32088 in a lesson mask: ends a running comparison of two periods, or
     // asks for the period and the marking (the comparison dialog) and

@@ -213,6 +213,25 @@ TEST_F(AliasFensterTest, ActivationRefreshesOnlyAfterAnAliasChangedElsewhere)
     EXPECT_FALSE(TheAnsichtenVerw().m_bAliasGeaendert);
 }
 
+// In database mode the first activation registers the window with the alias
+// table and shows the table as it stands; later ones only after a change.
+TEST_F(AliasFensterTest, ActivationInDatabaseModeRefreshesOnceItIsRegistered)
+{
+    Oeffnen();
+    DatenbankRecorder db;
+    TheAnsichtenVerw().m_bAliasGeaendert = false;
+    Alias("Neu", {m_Schule.k2a}, CAlias::kBehoerde);
+    grid->OnActivateView();
+    EXPECT_EQ(grid->Gitter().GetRows(), 3);
+    EXPECT_EQ(grid->Gitter().GetTextMatrix(1, 0), "Neu");
+    Alias("Zwei", {m_Schule.k2a}, CAlias::kStundenplan);
+    grid->OnActivateView();
+    EXPECT_EQ(grid->Gitter().GetRows(), 3);
+    TheAnsichtenVerw().m_bAliasGeaendert = true;
+    grid->OnActivateView();
+    EXPECT_EQ(grid->Gitter().GetRows(), 4);
+}
+
 // "Normalform": the whole grid in screen pixels, a grid of up to three rows
 // counted two rows higher, and five frame borders more each way.
 TEST_F(AliasFensterTest, NormalSizeShowsTheWholeGrid)

@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 #include "base/happ.h"
@@ -28,6 +30,11 @@
 #include "support/fixture.h"
 #include "support/folgschule.h"
 #include "support/testenv.h"
+#include "support/untmaskenzustand.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maskeunt.h"
+#include "views/ui/grid.h"
 
 namespace {
 
@@ -351,6 +358,50 @@ TEST_F(UFolgAnsichtTest, LessonPickedElsewhereJoinsTheCurrentSequence)
     EXPECT_EQ(fragen.fragen.size(), 1U);
     EXPECT_EQ(folge.m_apUnterrichte.size(), 2U);
     m_pForm->SetDokument(nullptr, {});
+}
+
+// A double click on a lesson number in a lesson window's grid picks the
+// lesson for the open sequences window.
+TEST_F(UFolgAnsichtTest, DoubleClickOnALessonNumberInTheLessonGridJoinsTheSequence)
+{
+    UntMaskenZustandLeeren();
+    CHDoc doc;
+    m_pForm->SetDokument(&doc, {});
+    CUntFolg& folge = folgschule::NeueFolge("A", '3', {m_pU21});
+    m_pForm->AllesNeu();
+    Gitter().ZelleWaehlen(1, 0);
+    CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kUn));
+    TheDaten().SetAktElement(m_Schule.k1b);
+    auto* maske = dynamic_cast<CMaskeUnt*>(def.CreateMaske());
+    ASSERT_NE(maske, nullptr);
+    auto sicht = std::make_unique<CGrid>(*maske);
+    sicht->resize(900, 300);
+    sicht->show();
+    QApplication::processEvents();
+    CVSFlexGrid& g = sicht->Gitter();
+    ASSERT_EQ(g.GetTextMatrix(1, 0), "22");
+    const auto doppelklick = [&g](int zeile, int spalte) {
+        QTableView& tabelle = g.SichtFuer(zeile);
+        const QPoint punkt = tabelle.visualRect(tabelle.model()->index(zeile, spalte)).center();
+        for (const QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                       QEvent::MouseButtonRelease}) {
+            QMouseEvent ereignis(typ, QPointF(punkt), tabelle.viewport()->mapToGlobal(QPointF(punkt)), Qt::LeftButton,
+                                 typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tabelle.viewport(), &ereignis);
+        }
+        QApplication::processEvents();
+    };
+    // Another column picks nothing.
+    TheDaten().m_pAktUnt = nullptr;
+    doppelklick(1, 2);
+    EXPECT_EQ(folge.m_apUnterrichte, (std::vector<CUnt*>{m_pU21}));
+    doppelklick(1, 0);
+    EXPECT_EQ(TheDaten().m_pAktUnt, m_pU22);
+    EXPECT_EQ(folge.m_apUnterrichte, (std::vector<CUnt*>{m_pU21, m_pU22}));
+    EXPECT_EQ(m_pForm->Nummer()->text(), QStringLiteral("22"));
+    sicht.reset();
+    m_pForm->SetDokument(nullptr, {});
+    UntMaskenZustandLeeren();
 }
 
 TEST_F(UFolgAnsichtTest, ActivationRegistersWithTheSequenceTableOnce)
