@@ -84,7 +84,7 @@ CUntPerioden* CPeriodenVerw::FindTabelle(const CUnt* unt) const
     return nullptr;
 }
 
-void CPeriodenVerw::CreateTables()
+void CPeriodenVerw::CreateTables(int periode)
 {
     const int perioden = GetPeriodenZahl();
     if (perioden < 2) return;
@@ -97,8 +97,11 @@ void CPeriodenVerw::CreateTables()
         if (unt->m_pPerioden != nullptr) continue;
         AufPeriodenElemente(*unt);
         auto tabelle = std::make_unique<CUntPerioden>(perioden);
-        tabelle->SetUnt(unt, 0);
-        for (int p = 1; p < perioden; ++p) tabelle->SetUnt(NeueKopie(*unt), p);
+        const int eigene = std::clamp(periode, 0, perioden - 1);
+        tabelle->SetUnt(unt, eigene);
+        for (int p = 0; p < perioden; ++p) {
+            if (p != eigene) tabelle->SetUnt(NeueKopie(*unt), p);
+        }
         m_apUntPerioden.push_back(std::move(tabelle));
     }
     FolgenVerdoppeln();
