@@ -195,7 +195,7 @@ void CUntListe::LadeKopien(const std::vector<CUnt*>& geladen)
         if (besitz != nullptr) neu.push_back(std::move(besitz));
     }
     for (auto& rest : m_apUnterrichte) {
-        if (rest->m_pPerioden == nullptr) {
+        if (rest->m_pPerioden == nullptr && !rest->IsGeloescht()) {
             neu.push_back(std::move(rest));
         } else {
             m_apKopien.push_back(std::move(rest));
