@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/periodenzahl.h"
+#include "model/daten.h"
 #include "model/detail/stpelwalk.h"
 #include "model/dokumentaenderung.h"
 #include "model/kla.h"
@@ -143,9 +144,11 @@ void CPeriodenVerw::EditPeriod(int index, int flags, int quelle)
         if ((flags & kPeriodeLoeschen) != 0 && static_cast<std::size_t>(index) < kopien.size()) {
             CUnt* kopie = kopien[static_cast<std::size_t>(index)];
             kopien.erase(kopien.begin() + index);
-            // Gap: the settings object's current lesson is cleared when it
-            // is this copy, once the settings object keeps one.
-            if (kopie != nullptr && std::find(kopien.begin(), kopien.end(), kopie) == kopien.end()) liste.Destroy(kopie);
+            if (kopie != nullptr && std::find(kopien.begin(), kopien.end(), kopie) == kopien.end()) {
+                // The current lesson may not outlive the copy.
+                if (TheDaten().m_pAktUnt == kopie) TheDaten().m_pAktUnt = nullptr;
+                liste.Destroy(kopie);
+            }
         }
         if ((flags & kPeriodeEinfuegen) != 0 && static_cast<std::size_t>(index) <= kopien.size()) {
             CUnt* vorlage = tabelle->GetUnt(quelle);
