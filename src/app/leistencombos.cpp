@@ -7,10 +7,12 @@
 #include "base/meldung.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
+#include "calendar/kalender.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/periodenverw.h"
 #include "model/untdatenbank.h"
+#include "model/vtreinstellungen.h"
 
 namespace {
 
@@ -67,9 +69,13 @@ int PeriodeWaehlen(int index, int flag)
     daten.RefreshViews(0);
     verw.SetAktivePeriode(index);
     daten.OpenStartWindows();
-    // Gap: while a substitution or absence window links the calendar, its
-    // current day moves to the period's first true day once the calendar
-    // views carry that link; the database layer learns the period with it.
+    // While the calendar is shown or substitutions are planned, the current
+    // day moves to the period's first true day.
+    CKalender& kalender = TheKalender();
+    if (verw.m_nAktivIndex == index && (kalender.m_pGrid != nullptr || TheVtrEinstellungen().m_bVertretungsModus)) {
+        const CDatum tag = EchterPeriodenTag(*periode, false);
+        if (!tag.IsEmpty()) kalender.SetAktTag(tag.GetTag(), nullptr, true);
+    }
     return verw.m_nAktivIndex == index ? 1 : 0;
 }
 

@@ -1,7 +1,6 @@
 #include "calendar/periodendatei.h"
 
 #include "base/programm.h"
-#include "calendar/periodennachladen.h"
 #include "calendar/periodensatz.h"
 #include "model/periodenverw.h"
 #include "model/schule.h"
@@ -37,7 +36,7 @@ void CPeriodenDatei::WriteByPeriod(std::vector<std::vector<std::string>>& tabell
 
 void CPeriodenDatei::LeseEnde() { m_Leser.LeseEnde(); }
 
-void CPeriodenDatei::NachLaden() { CheckNachLaden(); }
+void CPeriodenDatei::NachLaden() { ThePeriodenVerw().CheckNachLaden(); }
 
 namespace {
 

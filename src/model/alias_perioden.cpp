@@ -101,3 +101,23 @@ void CPeriodenVerw::AliasPeriodenTauschen(int a, int b)
         }
     }
 }
+
+void CPeriodenVerw::AliasVerdoppeln()
+{
+    const int perioden = GetPeriodenZahl();
+    auto& aliases = TheDaten().m_apAliases;
+    std::vector<std::unique_ptr<CAlias>> neue;
+    for (const auto& alias : aliases) {
+        // Aliases of every period keep their mark.
+        if (alias->m_nPeriode == CAliasIter::kAllePerioden) continue;
+        alias->m_nPeriode = 0;
+        for (int p = 1; p < perioden; ++p) {
+            auto kopie = std::make_unique<CAlias>(alias->m_cArt);
+            kopie->CopyFrom(*alias);
+            kopie->m_nPeriode = static_cast<std::int16_t>(p);
+            SetzeKopien(*kopie, p);
+            neue.push_back(std::move(kopie));
+        }
+    }
+    for (auto& kopie : neue) AddAlias(std::move(kopie));
+}

@@ -11,6 +11,7 @@
 #include "model/kopfwerte.h"
 #include "model/schuljahr.h"
 #include "model/standardelemente.h"
+#include "model/stpel.h"
 #include "model/untliste.h"
 #include "model/vertretungsdatei.h"
 #include "model/vtreinstellungen.h"
@@ -40,6 +41,8 @@ int RemoveDotElements(CElListe& liste)
     for (int i = liste.GetSize() - 1; i >= 0; --i) {
         const CElement* element = liste.GetAt(i);
         if (element == nullptr || element->m_strName != kPlatzhalterName) continue;
+        // The element of a period group stays: the group holds it.
+        if (const auto* stpEl = dynamic_cast<const CStpEl*>(element); stpEl != nullptr && stpEl->m_pPerioden != nullptr) continue;
         // The current elements keep their order without it.
         CDaten& daten = TheDaten();
         const auto akt = daten.GetAktElemente();

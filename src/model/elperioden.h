@@ -69,6 +69,7 @@ public:
     CElement* m_pListenElement = nullptr;               // the element in the element list
     std::int32_t m_nNummer = 0;                         // element number shared by the copies
     std::int32_t m_nNummer2 = 0;                        // second number shared by the copies
+    std::int32_t m_nOrdnung = 0;                        // position of the list element in its list, from 1
     // A list element the group made itself (it stands in no element list).
     std::unique_ptr<CElement> m_pEigenesListenElement;
     // Copies no entry uses any more: kept alive while the group lives, since

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/periodenzahl.h"
+#include "model/daten.h"
 #include "model/detail/stpelwalk.h"
 #include "model/dokumentaenderung.h"
 #include "model/kla.h"
@@ -84,7 +85,7 @@ CUntPerioden* CPeriodenVerw::FindTabelle(const CUnt* unt) const
     return nullptr;
 }
 
-void CPeriodenVerw::CreateTables()
+void CPeriodenVerw::CreateTables(int periode)
 {
     const int perioden = GetPeriodenZahl();
     if (perioden < 2) return;
@@ -97,8 +98,11 @@ void CPeriodenVerw::CreateTables()
         if (unt->m_pPerioden != nullptr) continue;
         AufPeriodenElemente(*unt);
         auto tabelle = std::make_unique<CUntPerioden>(perioden);
-        tabelle->SetUnt(unt, 0);
-        for (int p = 1; p < perioden; ++p) tabelle->SetUnt(NeueKopie(*unt), p);
+        const int eigene = std::clamp(periode, 0, perioden - 1);
+        tabelle->SetUnt(unt, eigene);
+        for (int p = 0; p < perioden; ++p) {
+            if (p != eigene) tabelle->SetUnt(NeueKopie(*unt), p);
+        }
         m_apUntPerioden.push_back(std::move(tabelle));
     }
     FolgenVerdoppeln();
@@ -140,9 +144,11 @@ void CPeriodenVerw::EditPeriod(int index, int flags, int quelle)
         if ((flags & kPeriodeLoeschen) != 0 && static_cast<std::size_t>(index) < kopien.size()) {
             CUnt* kopie = kopien[static_cast<std::size_t>(index)];
             kopien.erase(kopien.begin() + index);
-            // Gap: the settings object's current lesson is cleared when it
-            // is this copy, once the settings object keeps one.
-            if (kopie != nullptr && std::find(kopien.begin(), kopien.end(), kopie) == kopien.end()) liste.Destroy(kopie);
+            if (kopie != nullptr && std::find(kopien.begin(), kopien.end(), kopie) == kopien.end()) {
+                // The current lesson may not outlive the copy.
+                if (TheDaten().m_pAktUnt == kopie) TheDaten().m_pAktUnt = nullptr;
+                liste.Destroy(kopie);
+            }
         }
         if ((flags & kPeriodeEinfuegen) != 0 && static_cast<std::size_t>(index) <= kopien.size()) {
             CUnt* vorlage = tabelle->GetUnt(quelle);

@@ -34,9 +34,10 @@ public:
 
     // The second period was introduced: every lesson that has no table
     // yet refers to the current period's element copies and gets a table
-    // of one entry per period, the lesson itself for period 0 and a copy
-    // of it for every further period. The document is marked modified.
-    void CreateTables();
+    // of one entry per period, the lesson itself for the period whose data
+    // the lesson list holds and a copy of it for every other period. The
+    // document is marked modified.
+    void CreateTables(int periode = 0);
     // Back to one period: every table's period-0 copy stays in the lesson
     // list as the lesson, the other copies are destroyed and the tables
     // freed. The document is marked modified.
@@ -92,6 +93,10 @@ public:
     // the tables are created first. `neu` becomes the active period. Returns
     // the busy flag as it was before.
     int Wechseln(CPeriode* alt, CPeriode* neu, int flags);
+    // After period c was loaded: the elements' lesson lists are rebuilt
+    // (not with flag 1), the lessons recalculated, the element copies of c
+    // written again (after-load pass) and the optimiser's structures reset.
+    void NachWechsel(int c, int flags);
     // Every student's choices of period c become the working choices.
     void WahlenLaden(int c);
     // Makes the period at the index active (nothing with fewer than two
@@ -107,6 +112,51 @@ public:
     // Deletes every period, the lesson tables and the element groups; no
     // active period, one period for the base services.
     void DeleteAll();
+
+    // ---- Storing and loading a period's data (periodenverw_wechsel.cpp) ----
+    // StoreElGruppe flag: the after-load pass (shared copies are written,
+    // names not carried over, no groups made).
+    static constexpr int kNachLaden = 0x01;
+
+    // The list elements of the groups that show period b go into b's
+    // copies: a renamed element renames every copy of its group, an equal
+    // copy stays, a copy shared with other periods is left to them and b
+    // gets one of its own (not with kNachLaden, which overwrites it).
+    void StoreElGruppe(CElPeriodenGruppen& gruppen, int b, int flags);
+    // StoreElGruppe for classes, teachers and rooms, then (without
+    // kNachLaden) ZuordnenElemente for each kind.
+    void StoreElemente(int b, int flags);
+    // Every element of the list without a group joins the group whose copy
+    // carries its short name (as the copy of the active period, when that
+    // period has none), else gets a new group; the groups take the order of
+    // the list.
+    void ZuordnenElemente(CElPeriodenGruppen& gruppen, CElListe& liste);
+    // Every group's list element shows period c; placeholders (".") are
+    // deleted unless the last group would otherwise leave the list empty;
+    // a group whose name an earlier group shows gives that group the
+    // periods it lacks and gets an "x" appended (it is deleted when nothing
+    // is left to it).
+    void LoadElGruppe(CElPeriodenGruppen& gruppen, int c);
+    // LoadElGruppe for the three kinds, then RemapElLinks over classes,
+    // teachers, rooms and subjects.
+    void LoadElemente(int c, int flags);
+    // Every element of the list whose room link points to a copy of a group
+    // points to that group's list element, which shows period c.
+    void RemapElLinks(int c, CElListe& liste);
+    // The lesson list's lessons go into the tables of period b: a lesson
+    // without table, or whose number another table holds, gets a table
+    // (its number raised to a free one); the tables take the list's order,
+    // and numbers held twice are made unique.
+    void StoreUnterrichte(int b);
+    void ZuordnenUnterrichte(int aktiv);
+    // The lesson list holds the copies of period c (lessons without table
+    // stay); an empty list gets its default lesson; the current lesson
+    // follows its table.
+    void LoadUnterrichte(int c, int b);
+    // The lesson lists of classes, teachers, rooms and students are emptied
+    // and filled again: the loaded copies enter every element they name,
+    // each table the period-table lists of those elements.
+    void RebuildElLessons();
 
     // ---- Taking the period list over (periodenverw_liste.cpp) ------------
     // BearbeitePeriode flags (the same bits as EditPeriod).
@@ -135,6 +185,13 @@ public:
     // year as its period ("Schuljahr"); the screen is refreshed and the
     // change begins (Abschliessen, which stores the active period's data).
     void EnsurePeriode();
+    // After a file was read or the school year divided: every period takes
+    // its index; a period whose short name an earlier period carries too is
+    // reported (messages 10236 and 10237, both periods stay); every period
+    // other than the active one is loaded and stored once, then the active
+    // period is loaded and stored, so that the stores hold what a store
+    // produces and the model the active period's data.
+    void CheckNachLaden();
     // Ends a change begun with Abschliessen and reopens the start windows.
     void AenderungAbschliessen();
     // The new school year: every period but the active one is deleted, each
@@ -182,6 +239,7 @@ public:
     int m_nNeuSync = 0;                     // re-synchronise flag
     int m_nWahlPeriode = -1;                // the period whose course choices are loaded
     int m_nFolgenPeriode = -1;              // the period whose lesson sequences are loaded
+    int m_nUmnummerieren = 0;               // a stored lesson took a new number: numbers are made unique
     // The period list at the last take-over and its active period.
     std::vector<CPeriode> m_aAbschluss;
     int m_nAbschlussAktiv = -1;
@@ -203,6 +261,10 @@ public:
     // copied for it) or deleted (option 1: its aliases go, later ones move
     // down by one).
     void AliasPeriodeNeuLoeschen(int index, int optionen);
+    // The school year was divided: every alias that is not one of all
+    // periods belongs to the first period and gets a copy for every
+    // further period over the elements' and lessons' copies for it.
+    void AliasVerdoppeln();
     // Every alias of period a gets b and vice versa.
     void AliasPeriodenTauschen(int a, int b);
     // ---- end aliases ----

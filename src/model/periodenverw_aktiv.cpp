@@ -10,8 +10,11 @@
 #include "model/aenderungsliste.h"
 #include "model/aktuelleperiode.h"
 #include "model/automeldungen.h"
+#include "model/daten.h"
+#include "model/optimiererdienste.h"
 #include "model/periodenname.h"
 #include "model/periodenverw.h"
+#include "model/planungszustand.h"
 #include "model/stpel.h"
 #include "model/untliste.h"
 #include "model/detail/textnummern.h"
@@ -34,54 +37,6 @@ private:
 
 constexpr int kPeriodeOhneSchultage = 10141;    // "Periode hat 0 Schultage ..."
 constexpr int kFlagsOhneSchultage = 9;
-
-// The list element of every group shows the period's data. Before, the
-// data of the list elements that show period `alt` go into its copies.
-void GruppenWechseln(CPeriodenVerw& verw, int alt, int neu)
-{
-    for (const char art : {'K', 'L', 'R'}) {
-        for (const auto& gruppe : *verw.GetGruppen(art)) {
-            auto* listenElement = dynamic_cast<CStpEl*>(gruppe->m_pListenElement);
-            if (alt >= 0 && listenElement != nullptr && gruppe->m_nGeladen == alt && !listenElement->IsGeloescht()) {
-                listenElement->MakePeriodEl(alt);
-            }
-            if (neu >= 0) gruppe->GetKopie(neu);
-        }
-    }
-}
-
-// A lesson of the list without period table (made while the period was
-// loaded) gets a table of its own holding it for that period.
-void UnterrichteZuordnen(CPeriodenVerw& verw, int periode)
-{
-    CUntListe* liste = GetUntListe();
-    if (liste == nullptr) return;
-    for (int i = 0; i < liste->GetCount(); ++i) {
-        CUnt* unt = liste->GetUnt(i);
-        if (unt->m_pPerioden != nullptr || unt->IsGeloescht()) continue;
-        auto tabelle = std::make_unique<CUntPerioden>(GetPeriodenZahl());
-        tabelle->SetUnt(unt, periode);
-        verw.m_apUntPerioden.push_back(std::move(tabelle));
-    }
-}
-
-// The lesson list holds the copies of period `neu` in place of the copies
-// it holds now.
-void UnterrichteLaden(CPeriodenVerw& verw, int neu)
-{
-    CUntListe* liste = GetUntListe();
-    if (liste == nullptr || neu < 0) return;
-    for (const auto& tabelle : verw.m_apUntPerioden) {
-        CUnt* ziel = tabelle->GetUnt(neu);
-        CUnt* geladen = nullptr;
-        for (CUnt* kopie : tabelle->m_apKopien) {
-            if (kopie != nullptr && liste->IndexOf(kopie) >= 0) geladen = kopie;
-        }
-        if (ziel == nullptr || ziel == geladen) continue;
-        liste->TauscheKopie(geladen, ziel);
-    }
-    verw.m_nPeriodenMarke = neu;
-}
 
 std::optional<CPeriodenSpanne> AktivePeriodenSpanne()
 {
@@ -162,33 +117,47 @@ int CPeriodenVerw::Wechseln(CPeriode* alt, CPeriode* neu, int flags)
     const CBeschaeftigt beschaeftigt(m_nBeschaeftigt);
     const int b = IndexOf(alt);
     const int c = IndexOf(neu);
-    if (GetPeriodenZahl() > 1 && (b >= 0 || c >= 0)) {
+    const bool mehrere = GetPeriodenZahl() > 1 && m_apPerioden.size() > 1;
+    if (mehrere && (b >= 0 || c >= 0)) {
         // The lessons keep their copies in the period tables from the first
         // switch on.
         const CUntListe* liste = GetUntListe();
-        if (m_apUntPerioden.empty() && liste != nullptr && liste->GetCount() > 0) {
-            CreateTables();
-        } else if (b >= 0) {
-            UnterrichteZuordnen(*this, b);
+        if (m_apUntPerioden.empty() && liste != nullptr && liste->GetCount() > 0) CreateTables(b >= 0 ? b : m_nAktivIndex);
+        if (b >= 0) {
+            StoreElemente(b, 0);
+            StoreUntFolgen(b);
+            StoreUnterrichte(b);
         }
-        GruppenWechseln(*this, b, c);
-        UnterrichteLaden(*this, c);
-        if (b >= 0) StoreUntFolgen(b);
         if (c >= 0) {
+            UpdateTage(0);
+            LoadElemente(c, flags);
+            LoadUnterrichte(c, b);
             LoadUntFolgen(c);
             WahlenLaden(c);
             AliasInPeriode(c);
         }
-        // Gap: the refresh of the element lesson lists after a switch
-        // follows once the lesson lists are rebuilt from the period tables.
-        static_cast<void>(flags);
     }
     if (c >= 0) {
         m_nAktivIndex = c;
         m_pAktivePeriode = neu;
         SetAktuellePeriode(static_cast<std::uint8_t>(c));
+        if (mehrere) NachWechsel(c, flags);
     }
     return beschaeftigt.Vorher();
+}
+
+void CPeriodenVerw::NachWechsel(int c, int flags)
+{
+    CUntListe* liste = GetUntListe();
+    if ((flags & 1) == 0) RebuildElLessons();
+    if (liste != nullptr) liste->Recalc();
+    TheDaten().UpdateGleichzeitig();
+    KursDatenAktualisieren();
+    // The elements' data as the load left it (an "x" appended, a
+    // placeholder deleted) is what the period's copies hold.
+    for (const char art : {'K', 'L', 'R'}) StoreElGruppe(*GetGruppen(art), c, kNachLaden);
+    SetPlanVorbereitung(0);
+    if (IOptimiererDienste* optimierer = GetOptimiererDienste()) optimierer->StrukturenZuruecksetzen();
 }
 
 void CPeriodenVerw::SetAktivePeriode(int index)

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "base/periodenzahl.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/gang.h"
 #include "model/kla.h"
+#include "model/kopienziel.h"
 #include "model/le.h"
 #include "model/periodenverw.h"
 #include "model/raum.h"
@@ -32,9 +32,6 @@ void FuerAlle(char art, F&& aktion)
         if (auto* t = dynamic_cast<T*>(element.get())) aktion(*t);
     }
 }
-
-// Elements that point to a copy about to go point to its list element.
-using CKopienZiel = std::map<const CElement*, CElement*>;
 
 template <class T>
 void Umlenken(T*& zeiger, const CKopienZiel& ziel)
@@ -59,19 +56,6 @@ void UnterrichtUmlenken(CUnt& unt, const CKopienZiel& ziel)
         Umlenken(zeile.m_pWunschRaum, ziel);
     }
     for (CUntStd& eintrag : unt.m_aStd) Umlenken(eintrag.m_apRaeume, ziel);
-}
-
-void KopienUmlenken(const CKopienZiel& ziel)
-{
-    if (ziel.empty()) return;
-    if (const CUntListe* liste = GetUntListe()) {
-        for (const auto& unt : liste->Unterrichte()) UnterrichtUmlenken(*unt, ziel);
-        for (const auto& unt : liste->Kopien()) UnterrichtUmlenken(*unt, ziel);
-    }
-    FuerAlle<CStudent>('T', [&ziel](CStudent& student) {
-        Umlenken(student.m_pKlasse, ziel);
-        Umlenken(student.m_apKlassen, ziel);
-    });
 }
 
 void GruppePeriodeLoeschen(CElPerioden& gruppe, int index)
@@ -160,6 +144,19 @@ void AufsichtenPeriodeNeuLoeschen(CGang& gang, int index, int options, int mutte
 }
 
 }  // namespace
+
+void KopienUmlenken(const CKopienZiel& ziel)
+{
+    if (ziel.empty()) return;
+    if (const CUntListe* liste = GetUntListe()) {
+        for (const auto& unt : liste->Unterrichte()) UnterrichtUmlenken(*unt, ziel);
+        for (const auto& unt : liste->Kopien()) UnterrichtUmlenken(*unt, ziel);
+    }
+    FuerAlle<CStudent>('T', [&ziel](CStudent& student) {
+        Umlenken(student.m_pKlasse, ziel);
+        Umlenken(student.m_apKlassen, ziel);
+    });
+}
 
 CElPerioden* CPeriodenVerw::ErzeugeGruppe(CStpEl& element, CElPeriodenGruppen& gruppen)
 {

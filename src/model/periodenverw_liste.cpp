@@ -173,8 +173,8 @@ void CPeriodenVerw::Uebernehmen(int flags)
         FuerAlleStudenten([perioden](CStudent& student) {
             for (int p = 2; p < perioden; ++p) student.WahlenPeriodeNeuLoeschen(p, kPeriodeNeu, 0);
         });
-        // Gap: the aliases get their period marks once the period switch
-        // stores and loads them.
+        AliasVerdoppeln();
+        CheckNachLaden();
         NotifyAenderung(kNeuSync);
         m_nAllePerioden = 0;
         m_nBeschaeftigt = 0;
@@ -210,8 +210,9 @@ void CPeriodenVerw::Uebernehmen(int flags)
     }
 
     Uebernehmen(1);
-    // Gap: default elements are created where lists are empty once the
-    // settings object offers CreateDefaultElements.
+    // A placeholder that stands in a period group stays (the group's
+    // element); a list left empty gets one.
+    TheDaten().CreateDefaultElements();
     if (m_apPerioden.size() < 2) m_pAktivePeriode = nullptr;
     UpdateTage(1);
     m_nBeschaeftigt = 0;

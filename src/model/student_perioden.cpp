@@ -59,6 +59,8 @@ void CStudent::SwitchWahlPeriode(int c, int vorher)
     m_apWahlen.clear();
     for (const auto& wal : m_apWahlenPerioden) {
         if (wal->m_nPeriode != c) continue;
+        // A choice read from the file knows its course by number only.
+        if (wal->m_pKurs == nullptr && wal->m_nUntNummer != 0) wal->m_pKurs = GetUntPer(wal->m_nUntNummer, c);
         if (const CUnt* kurs = wal->m_pKurs; kurs != nullptr && kurs->m_pPerioden != nullptr) {
             if (CUnt* kopie = kurs->m_pPerioden->GetUnt(c)) wal->m_pKurs = kopie;
         }

@@ -18,6 +18,7 @@
 #include "model/unt.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
+#include "model/untperioden.h"
 #include "model/detail/textnummern.h"
 
 namespace {
@@ -146,7 +147,10 @@ void ReadUntFolg(std::string_view line, int periode)
     for (int feld = kErsteUnt;; ++feld) {
         const std::string text = GetFeld(line, feld);
         if (text.empty()) break;
-        CUnt* unt = TheUntListe().FindByNr(TextToInt(text), 0);
+        // A sequence of a period names that period's copies, which need
+        // not be in the lesson list while the file is read.
+        CUnt* unt = GetPeriodenZahl() >= 2 ? GetUntPer(TextToInt(text), periode) : nullptr;
+        if (unt == nullptr) unt = TheUntListe().FindByNr(TextToInt(text), 0);
         if (unt == nullptr) continue;
         if (art == CUntFolg::kKursband) pruefung.Pruefe(*unt);
         const std::size_t position = folge->m_apUnterrichte.size();

@@ -4,6 +4,7 @@
 #include "model/untliste.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "base/periodenzahl.h"
@@ -175,6 +176,35 @@ bool CUntListe::TauscheKopie(CUnt* geladen, CUnt* kopie)
     std::swap(m_apUnterrichte[static_cast<std::size_t>(index)], *it);
     std::replace(m_apPlanListe.begin(), m_apPlanListe.end(), geladen, kopie);
     return true;
+}
+
+void CUntListe::LadeKopien(const std::vector<CUnt*>& geladen)
+{
+    const auto nimm = [](std::vector<std::unique_ptr<CUnt>>& aus, const CUnt* unt) -> std::unique_ptr<CUnt> {
+        const auto it = std::find_if(aus.begin(), aus.end(), [unt](const auto& p) { return p.get() == unt; });
+        if (it == aus.end()) return nullptr;
+        std::unique_ptr<CUnt> besitz = std::move(*it);
+        aus.erase(it);
+        return besitz;
+    };
+    std::vector<std::unique_ptr<CUnt>> neu;
+    neu.reserve(geladen.size() + 1);
+    for (CUnt* unt : geladen) {
+        std::unique_ptr<CUnt> besitz = nimm(m_apUnterrichte, unt);
+        if (besitz == nullptr) besitz = nimm(m_apKopien, unt);
+        if (besitz != nullptr) neu.push_back(std::move(besitz));
+    }
+    for (auto& rest : m_apUnterrichte) {
+        if (rest->m_pPerioden == nullptr && !rest->IsGeloescht()) {
+            neu.push_back(std::move(rest));
+        } else {
+            m_apKopien.push_back(std::move(rest));
+        }
+    }
+    m_apUnterrichte = std::move(neu);
+    std::unordered_set<const CUnt*> bleibt;
+    for (const auto& unt : m_apUnterrichte) bleibt.insert(unt.get());
+    std::erase_if(m_apPlanListe, [&bleibt](const CUnt* unt) { return !bleibt.contains(unt); });
 }
 
 CUnt* CUntListe::NewUnt()

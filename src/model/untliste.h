@@ -95,6 +95,12 @@ public:
     // no loaded lesson the copy is appended to the lesson array. False when
     // `geladen` is not loaded or `kopie` not kept.
     bool TauscheKopie(CUnt* geladen, CUnt* kopie);
+    // The lesson array holds the given lessons in their order, followed by
+    // the lessons it held that have no period table and are not deleted;
+    // every other lesson it held is kept as a copy, and the planning list
+    // drops what left. The
+    // given lessons must be held by the list (loaded or kept).
+    void LadeKopien(const std::vector<CUnt*>& geladen);
     // Destroys a lesson or period copy of the list after taking it out of
     // both lesson arrays, its period table and the lesson lists and slot
     // records of the timetable elements; false when the list does not hold

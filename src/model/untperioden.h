@@ -15,6 +15,7 @@ class CUnt;
 struct CUntPerioden {
     // m_nFlags bits.
     static constexpr std::uint8_t kGeaendert = 0x01;
+    static constexpr std::uint8_t kGesehen = 0x02;      // met while the lessons are stored
 
     // Collect flags.
     static constexpr int kAnhaengen = 0x01;     // the array is not emptied first
@@ -65,6 +66,7 @@ struct CUntPerioden {
     std::int32_t m_nNummer = 0;     // key: the lesson number
     std::int32_t m_nZweitNr = 0;    // second key
     std::int32_t m_nDbNummer = 0;   // database number of all copies
+    std::int32_t m_nOrdnung = 0;    // position of the active copy in the lesson list, from 1
     std::uint8_t m_nFlags = 0;
 };
 

@@ -7,12 +7,14 @@
 #include <memory>
 
 #include "base/texttabelle.h"
+#include "calendar/kalender.h"
 #include "model/abt.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/le.h"
 #include "model/periodenverw.h"
 #include "model/untdatenbank.h"
+#include "model/vtreinstellungen.h"
 #include "support/testenv.h"
 
 namespace {
@@ -91,6 +93,37 @@ TEST_F(LeistenCombosTest, APeriodWithoutTheUsersRightIsNotChosen)
     EXPECT_EQ(verw.m_nAktivIndex, 0);
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     SetUntDbDienst(nullptr);
+}
+
+TEST_F(LeistenCombosTest, WhileSubstitutionsArePlannedTheCurrentDayMovesIntoTheChosenPeriod)
+{
+    testenv::SetSchuljahr(20240902, 20250630);
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    for (const int von : {20240902, 20250203}) {
+        auto periode = std::make_unique<CPeriode>();
+        periode->m_strName = std::to_string(von);
+        periode->m_Von = testenv::Datum(von);
+        periode->m_Bis = testenv::Datum(von == 20240902 ? 20250131 : 20250630);
+        verw.m_apPerioden.push_back(std::move(periode));
+    }
+    verw.Uebernehmen(0);
+    CKalender& kalender = TheKalender();
+    kalender.Build();
+    const CDatum erster = EchterPeriodenTag(*verw.GetPeriode(1), false);
+    // Without the calendar shown or substitution planning the day stays.
+    kalender.m_AktDatum = testenv::Datum(20241007);
+    EXPECT_EQ(PeriodeWaehlen(1, 0), 1);
+    EXPECT_EQ(kalender.m_AktDatum.GetYmd(), 20241007);
+    EXPECT_EQ(PeriodeWaehlen(0, 0), 1);
+    TheVtrEinstellungen().m_bVertretungsModus = true;
+    EXPECT_EQ(PeriodeWaehlen(1, 0), 1);
+    TheVtrEinstellungen().m_bVertretungsModus = false;
+    EXPECT_EQ(verw.m_nAktivIndex, 1);
+    EXPECT_EQ(kalender.m_AktDatum.GetTag(), erster.GetTag());
+    EXPECT_EQ(erster.GetYmd(), 20250203);
+    kalender.DeleteTage();
+    kalender.m_AktDatum = CDatum{};
+    kalender.m_Flags = 0;
 }
 
 TEST_F(LeistenCombosTest, TrueDaysAreTheFirstAndLastDaysTheCalendarGivesThePeriod)

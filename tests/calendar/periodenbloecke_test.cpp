@@ -28,6 +28,9 @@
 #include "model/le.h"
 #include "model/periodenverw.h"
 #include "model/unt.h"
+#include "model/wal.h"
+#include "model/untfolg.h"
+#include "model/student.h"
 #include "model/untliste.h"
 #include "model/untperioden.h"
 #include "support/testenv.h"
@@ -303,6 +306,72 @@ TEST_F(PeriodenDateiTest, ThreePeriodsComeBackAndStoreTheSameBytes)
     ASSERT_EQ(TheUntListe().GetUnt(1)->m_apKla.size(), 1U);
     EXPECT_EQ(TheUntListe().GetUnt(1)->m_apKla[0]->m_strName, "1b");
 
+    EXPECT_EQ(Schreiben(), erste);
+}
+
+TEST_F(PeriodenDateiTest, DeletedCopiesSequencesAndChoicesComeBackAndStoreTheSameBytes)
+{
+    DreiPerioden();
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    // Class 1b has a deleted copy for the third period.
+    CElPerioden& k1b = *verw.m_apKlaGruppen[1];
+    Kopie(k1b, "Klasse 1b aufgelöst", {2});
+    k1b.GetEintrag(2)->m_nFlags2 |= CElement::kGeloescht;
+    // A sequence of lessons 1 and 2 in the first two periods, another of
+    // lessons 1 and 3 in the third (one after the other: the teacher holds
+    // them all).
+    const auto folge = [&](const std::string& name, std::initializer_list<int> nummern, int periode) {
+        auto neu = std::make_unique<CUntFolg>(CUntFolg::kFolge);
+        neu->m_strName = name;
+        for (const int nummer : nummern) neu->m_apUnterrichte.push_back(verw.m_apUntPerioden[static_cast<std::size_t>(nummer - 1)]->GetUnt(periode));
+        verw.FolgeGelesen(std::move(neu), periode);
+    };
+    folge("B", {1, 2}, 0);
+    folge("B", {1, 2}, 1);
+    folge("C", {1, 3}, 2);
+    // A student of 1a choosing lesson 1 in every period and lesson 3 in the
+    // third.
+    auto* anna = static_cast<CStudent*>(Neu('T', "Anna"));
+    anna->m_pKlasse = static_cast<CKla*>(verw.m_apKlaGruppen[0]->m_pListenElement);
+    const auto wahl = [&](int nummer, int periode) {
+        auto neu = std::make_shared<CWal>();
+        neu->m_nPeriode = periode;
+        neu->m_pKurs = verw.m_apUntPerioden[static_cast<std::size_t>(nummer - 1)]->GetUnt(periode);
+        anna->m_apWahlenPerioden.push_back(neu);
+        if (periode == verw.m_nAktivIndex) anna->m_apWahlen.push_back(neu);
+    };
+    for (int p = 0; p < 3; ++p) wahl(1, p);
+    wahl(3, 2);
+    verw.m_nWahlPeriode = verw.m_nAktivIndex;
+    WieGeladen();
+    // The first reading marks the lessons of sequences; from there on the
+    // bytes stay.
+    LesenOhnePerioden(Schreiben());
+    const std::string erste = Schreiben();
+    EXPECT_EQ(ZeilenMit(erste, "0pK"), (std::vector<std::string>{"0pK ,1-2-3-", "0pK ,1-2-"}));
+    EXPECT_EQ(ZeilenMit(erste, "0F"), (std::vector<std::string>{"0F1 ,B,,,1,2", "0F1 ,C,,,1,3"}));
+    EXPECT_EQ(ZeilenMit(erste, "Sw"), (std::vector<std::string>{"Sw2      ,1", "Sw2      ,1", "Sw2      ,3"}));
+
+    testenv::Meldungen().Clear();
+    LesenOhnePerioden(erste);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    ASSERT_EQ(verw.m_apPerioden.size(), 3U);
+    EXPECT_EQ(verw.m_nAktivIndex, 1);
+    // The class is gone from the third period; the active period's
+    // sequence and choice are loaded.
+    ASSERT_EQ(verw.m_apKlaGruppen.size(), 2U);
+    EXPECT_EQ(verw.m_apKlaGruppen[1]->GetEintrag(2), nullptr);
+    ASSERT_EQ(TheDaten().m_apUntFolgen.size(), 1U);
+    EXPECT_EQ(TheDaten().m_apUntFolgen[0]->m_strName, "B");
+    EXPECT_EQ(TheDaten().m_apUntFolgen[0]->m_apUnterrichte.size(), 2U);
+    auto* gelesen = static_cast<CStudent*>(Liste('T').FindByName("Anna", CElListe::kNameStill));
+    ASSERT_NE(gelesen, nullptr);
+    ASSERT_EQ(gelesen->m_apWahlen.size(), 1U);
+    EXPECT_EQ(gelesen->m_apWahlen[0]->m_pKurs, TheUntListe().GetUnt(0));
+    EXPECT_EQ(Schreiben(), erste);
+
+    // Every period loaded once and the second again: nothing changes.
+    for (const int p : {2, 0, 1}) verw.SetAktivePeriode(p);
     EXPECT_EQ(Schreiben(), erste);
 }
 

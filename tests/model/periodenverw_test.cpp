@@ -359,3 +359,181 @@ TEST_F(PeriodenVerwTest, TheDialogStartsWithTheWholeSchoolYearAndANewYearKeepsTh
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The switch's steps -------------------------------------------------------------
+
+bool ImArray(const std::vector<CUnt*>& liste, const CUnt* unt) { return std::find(liste.begin(), liste.end(), unt) != liste.end(); }
+
+TEST_F(PeriodenVerwTest, AChangeInASharedCopyStaysInItsPeriodAndANewNameHoldsInAll)
+{
+    Teilen();
+    CElPerioden& gruppe = *m_Schule.maier->m_pPerioden;
+    ASSERT_EQ(gruppe.GetEintrag(0), gruppe.GetEintrag(1));
+    m_Verw.SetAktivePeriode(1);
+    m_Schule.maier->m_strLangname = "Maier neu";
+    m_Schule.maier->m_strName = "Mai";
+    m_Verw.SetAktivePeriode(0);
+    // Period 2 got a copy of its own; period 1 keeps the old value.
+    ASSERT_NE(gruppe.GetEintrag(0), gruppe.GetEintrag(1));
+    EXPECT_EQ(gruppe.GetEintrag(0)->m_strLangname, "Eva Maier");
+    EXPECT_EQ(gruppe.GetEintrag(1)->m_strLangname, "Maier neu");
+    // The short name is the same in both periods.
+    EXPECT_EQ(m_Schule.maier->m_strName, "Mai");
+    EXPECT_EQ(gruppe.GetEintrag(0)->m_strName, "Mai");
+    EXPECT_EQ(gruppe.GetEintrag(1)->m_strName, "Mai");
+}
+
+TEST_F(PeriodenVerwTest, TwoGroupsOfOneNameAreMergedOrToldApart)
+{
+    CUnt& unt = untlisteschule::Neu(7, {m_Schule.k2a});
+    Teilen();
+    // 1b leaves period 1, 2a period 2.
+    m_Schule.k1b->m_nFlags2 |= CElement::kGeloescht;
+    m_Verw.SetAktivePeriode(1);
+    ASSERT_FALSE(m_Schule.k1b->IsGeloescht());
+    m_Schule.k2a->m_nFlags2 |= CElement::kGeloescht;
+    m_Verw.SetAktivePeriode(0);
+    ASSERT_TRUE(m_Schule.k1b->IsGeloescht());
+    // In period 1, 2a is renamed 1b: one class 1b in both periods.
+    m_Schule.k2a->m_strName = "1b";
+    m_Verw.SetAktivePeriode(1);
+    CElPerioden& k1b = *m_Schule.k1b->m_pPerioden;
+    ASSERT_NE(k1b.GetEintrag(0), nullptr);
+    EXPECT_FALSE(k1b.GetEintrag(0)->IsGeloescht());
+    EXPECT_EQ(k1b.GetEintrag(0)->m_strName, "1b");
+    EXPECT_EQ(m_Schule.k1b->m_strName, "1b");
+    EXPECT_FALSE(m_Schule.k1b->IsGeloescht());
+    // 2a has nothing left: deleted, told apart, and its lesson names 1b.
+    EXPECT_TRUE(m_Schule.k2a->IsGeloescht());
+    EXPECT_EQ(m_Schule.k2a->m_strName, "1bx");
+    for (int p = 0; p < 2; ++p) {
+        ASSERT_NE(unt.m_pPerioden->GetUnt(p), nullptr);
+        EXPECT_EQ(unt.m_pPerioden->GetUnt(p)->m_apKla, std::vector<CKla*>{m_Schule.k1b}) << p;
+    }
+    m_Verw.SetAktivePeriode(0);
+    EXPECT_FALSE(m_Schule.k1b->IsGeloescht());
+
+    // Two live classes of one name: the later gets an "x".
+    m_Schule.k1b->m_strName = "1a";
+    m_Verw.SetAktivePeriode(1);
+    EXPECT_EQ(m_Schule.k1a->m_strName, "1a");
+    EXPECT_EQ(m_Schule.k1b->m_strName, "1ax");
+    for (const auto& kopie : k1b.m_apKopien) EXPECT_EQ(kopie->m_strName, "1ax");
+}
+
+TEST_F(PeriodenVerwTest, NewElementsGetGroupsInTheActivePeriodOrAllWhenMarked)
+{
+    Teilen();
+    m_Verw.SetAktivePeriode(1);
+    auto* neu = static_cast<CLe*>(fixture::NeuesElement('L', "Neu"));
+    auto* markiert = static_cast<CLe*>(fixture::NeuesElement('L', "Mark"));
+    markiert->m_nStpFlags |= CStpEl::kPeriodeGeaendert;
+    m_Verw.SetAktivePeriode(0);
+    ASSERT_NE(neu->m_pPerioden, nullptr);
+    EXPECT_EQ(neu->m_pPerioden->GetEintrag(0), nullptr);
+    EXPECT_NE(neu->m_pPerioden->GetEintrag(1), nullptr);
+    EXPECT_TRUE(neu->IsGeloescht());
+    ASSERT_NE(markiert->m_pPerioden, nullptr);
+    EXPECT_NE(markiert->m_pPerioden->GetEintrag(0), nullptr);
+    EXPECT_FALSE(markiert->IsGeloescht());
+    // The groups follow the list.
+    const CElPeriodenGruppen& gruppen = m_Verw.m_apLeGruppen;
+    ASSERT_EQ(gruppen.size(), static_cast<std::size_t>(Liste('L').GetSize()));
+    for (int i = 0; i < Liste('L').GetSize(); ++i) EXPECT_EQ(gruppen[static_cast<std::size_t>(i)]->m_pListenElement, Liste('L').GetAt(i));
+
+    // Made again in period 1 under its name, the teacher joins its group.
+    auto* wieder = static_cast<CLe*>(fixture::NeuesElement('L', "Neu"));
+    CUnt& unt = untlisteschule::Neu(8, {}, {wieder});
+    m_Verw.SetAktivePeriode(1);
+    EXPECT_EQ(wieder->m_pPerioden, nullptr);
+    EXPECT_TRUE(wieder->IsGeloescht());
+    EXPECT_NE(neu->m_pPerioden->GetEintrag(0), nullptr);
+    EXPECT_EQ(unt.m_pPerioden->GetUnt(0)->m_apLe, std::vector<CLe*>{neu});
+    m_Verw.SetAktivePeriode(0);
+    EXPECT_FALSE(neu->IsGeloescht());
+}
+
+TEST_F(PeriodenVerwTest, LessonsOfOnePeriodLeaveTheListAndANumberInUseIsRaised)
+{
+    CUnt& beide = untlisteschule::Neu(5, {m_Schule.k1a}, {m_Schule.maier});
+    Teilen();
+    // A lesson of period 1 only, with the number of the other one.
+    CUnt& erste = *TheUntListe().Add(std::make_unique<CUnt>());
+    erste.m_nNummer = 5;
+    erste.m_apKla = {m_Schule.k1a};
+    erste.m_apLe = {m_Schule.maier};
+    m_Verw.SetAktivePeriode(1);
+    EXPECT_EQ(erste.m_nNummer, 6);
+    ASSERT_NE(erste.m_pPerioden, nullptr);
+    EXPECT_EQ(erste.m_pPerioden->m_nNummer, 6);
+    EXPECT_EQ(erste.m_pPerioden->GetUnt(1), nullptr);
+    // The list holds period 2's lessons only.
+    ASSERT_EQ(TheUntListe().GetCount(), 1);
+    EXPECT_EQ(TheUntListe().GetUnt(0), beide.m_pPerioden->GetUnt(1));
+    EXPECT_EQ(TheDaten().m_pAktUnt, TheUntListe().GetUnt(0));
+    // The elements' lesson lists hold the loaded lessons, their period
+    // lists every table.
+    EXPECT_TRUE(ImArray(m_Schule.maier->m_apUnterrichte, beide.m_pPerioden->GetUnt(1)));
+    EXPECT_FALSE(ImArray(m_Schule.maier->m_apUnterrichte, &erste));
+    EXPECT_NE(std::find(m_Schule.maier->m_apUntPerioden.begin(), m_Schule.maier->m_apUntPerioden.end(), erste.m_pPerioden),
+              m_Schule.maier->m_apUntPerioden.end());
+    m_Verw.SetAktivePeriode(0);
+    EXPECT_EQ(TheUntListe().GetCount(), 2);
+    EXPECT_GE(TheUntListe().IndexOf(&erste), 0);
+}
+
+TEST_F(PeriodenVerwTest, APeriodWithoutLessonsGetsTheDefaultLesson)
+{
+    CUnt& einzige = untlisteschule::Neu(3, {m_Schule.k1a});
+    Teilen();
+    // The lesson exists in period 1 only, as a file may give it.
+    einzige.m_pPerioden->m_apKopien[1] = nullptr;
+    m_Verw.SetAktivePeriode(1);
+    ASSERT_EQ(TheUntListe().GetCount(), 1);
+    CUnt* standard = TheUntListe().GetUnt(0);
+    EXPECT_NE(standard, &einzige);
+    EXPECT_EQ(standard->m_nStunden, 1);
+    EXPECT_EQ(TheDaten().m_pAktUnt, standard);
+    m_Verw.SetAktivePeriode(0);
+    ASSERT_EQ(TheUntListe().GetCount(), 1);
+    EXPECT_EQ(TheUntListe().GetUnt(0), &einzige);
+}
+
+TEST_F(PeriodenVerwTest, DividingReportsPeriodsOfOneNameAndKeepsPlaceholderGroupsValid)
+{
+    // The school has no rooms: a placeholder stands in the list.
+    for (CElement* element : {static_cast<CElement*>(m_Schule.k1a), static_cast<CElement*>(m_Schule.hugo), static_cast<CElement*>(m_Schule.sp)}) {
+        element->m_pRaum = nullptr;
+    }
+    for (const auto& kla : Liste('K').Elemente()) kla->m_pRaum = nullptr;
+    for (const auto& le : Liste('L').Elemente()) le->m_pRaum = nullptr;
+    for (const auto& fa : Liste('F').Elemente()) fa->m_pRaum = nullptr;
+    Liste('R').DeleteAll();
+    TheDaten().CreateDefaultElements();
+    ASSERT_EQ(Liste('R').GetSize(), 1);
+
+    testenv::Meldungen().Clear();
+    Periode("S", 20240902, 20250131);
+    m_Verw.Uebernehmen(0);
+    Periode("S", 20250201, 20250630, m_Verw.GetPeriode(0));
+    m_Verw.Uebernehmen(0);
+    const auto& boxen = testenv::Meldungen().boxes;
+    ASSERT_FALSE(boxen.empty());
+    EXPECT_NE(boxen.front().text.find("Zwei Stundenplanperioden mit selbem Namen"), std::string::npos);
+    EXPECT_NE(boxen.front().text.find("Periode: S, S"), std::string::npos);
+
+    // Every group's element stands in its list; the placeholder is the
+    // last and only room, so it stays.
+    for (const char art : {'K', 'L', 'R'}) {
+        for (const auto& gruppe : *m_Verw.GetGruppen(art)) {
+            EXPECT_GE(Liste(art).IndexOf(gruppe->m_pListenElement), 0) << art;
+        }
+    }
+    m_Verw.SetAktivePeriode(1);
+    ASSERT_EQ(Liste('R').GetSize(), 1);
+    EXPECT_FALSE(Liste('R').GetAt(0)->IsGeloescht());
+}
+
+}  // namespace

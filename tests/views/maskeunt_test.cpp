@@ -1027,6 +1027,8 @@ protected:
         m_Verw.m_pAktivePeriode = m_Verw.GetPeriode(1);
         SetPeriodenZahl(3);
         m_pU1->CopyToPerioden();
+        // The periods have no dates: loading them reports that.
+        testenv::Meldungen().Clear();
     }
     void TearDown() override
     {

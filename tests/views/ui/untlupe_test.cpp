@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 
@@ -154,8 +156,10 @@ TEST_F(UntLupeTest, ADropWithFollowingPeriodsAsksThePeriodQuestionOnce)
     testenv::Meldungen().antwort = IDNO;
     Ziehen('L', {m_Schule.schmidt});
     lupe->OnDrop(1, kLupeLehrer);
-    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
-    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("Folgeperioden"), std::string::npos);
+    // The first drop gives the lesson its period copies: loading the
+    // periods (without dates) reports them; the question comes once.
+    const auto& boxen = testenv::Meldungen().boxes;
+    EXPECT_EQ(std::count_if(boxen.begin(), boxen.end(), [](const MeldungBox& b) { return b.text.find("Folgeperioden") != std::string::npos; }), 1);
     EXPECT_EQ(LineLe(*unt, 0), m_Schule.schmidt);
     // The answer lives only as long as the drop.
     EXPECT_EQ(TheAnsichtenVerw().m_nAntwortAlle, 0);
