@@ -164,6 +164,25 @@ public:
     // for 30.
     [[nodiscard]] static std::string StundenCodeText(int stundenCode);
 
+    // ---- what the window's commands need (umatrix_befehle.cpp) ----
+    // The lessons of the cells from (zeile1, spalte1) to (zeile2, spalte2)
+    // (data positions, either corner first), each once; positions outside
+    // the table are skipped.
+    [[nodiscard]] std::vector<CUnt*> GetBereichUnt(int zeile1, int spalte1, int zeile2, int spalte2);
+    // Deletes the lessons (marked deleted, queued for the database) when
+    // the user may change every one of them; false, nothing deleted, on the
+    // first refusal.
+    static bool LoescheUnt(const std::vector<CUnt*>& liste);
+    // Whether data row (column) `linie` is a single element marked not to
+    // be printed.
+    [[nodiscard]] bool IstNichtGedruckt(int linie, bool zeilen) const;
+    // The data rows and columns as a table of tab-separated fields, each
+    // line ended by a line feed: the headings, with `summenZeile` the column
+    // sums, then per row its heading (with `summenSpalte` and its sum) and
+    // the cells; a cell of several lessons continues on further lines.
+    [[nodiscard]] std::string GetKopierText(const std::vector<int>& zeilen, const std::vector<int>& spalten,
+                                            bool summenSpalte, bool summenZeile) const;
+
     // ---- comparison with a second instance (umatrix_vergleich.cpp) ----
     // The texts the two instances exchange: every field followed by "#"; a
     // "#" or "\\" inside a name or text travels escaped.

@@ -48,6 +48,9 @@ public:
     static constexpr int kEinstellungenBefehl = 32042;
     static constexpr int kAnsichtBefehl = 35162;
     static constexpr int kSpeichernUnterBefehl = 35307;
+    static constexpr int kLoeschenBefehl = 32068;
+    static constexpr int kRestoreBefehl = 35002;
+    static constexpr short kEntfTaste = 46;
 
     explicit CUMatrixGridView(CHDoc* doc = nullptr, QWidget* parent = nullptr);
     ~CUMatrixGridView() override;
@@ -120,6 +123,38 @@ public:
     // Command 35307: saves under a name asked for (an existing name, case
     // ignored as the settings keys are, is overwritten).
     void OnEinstellungenSpeichern();
+    // ---- commands of the lessons (umatrixgrid_befehle.cpp) ----
+    // Command 32068 and the Delete key: the lessons of the marked cells
+    // after question 61040, or the current lesson of a single cell; nothing
+    // goes when the user may not delete every one of them.
+    void OnLoeschen();
+    // Command 35002: the matrix built and shown anew.
+    void OnRestore();
+    // Command 32041: the current lesson split into one lesson per coupling
+    // line and class.
+    void OnEntkoppeln();
+    // Command 35009: the decoupling dialog chooses the lines split off;
+    // with Ctrl, for a lesson of one line or after "Alle Entkoppeln" as
+    // 32041.
+    void OnEntkoppelnErweitert(bool strg);
+    // Command 32040: the coupling dialog for the current lesson.
+    void OnKoppeln();
+    // Command 32039: the teacher proposal for the teacher of the current
+    // cell (cells showing teachers only).
+    void OnLehrerVorschlag();
+    // Command 32046: the previous-year teachers into the open lessons of
+    // the marked classes; a line that is not a class ends the walk.
+    void OnVorjahresLehrer();
+    // Command 57634: the marked rows and columns (all of them where only
+    // one is marked) as text to the clipboard; shown sums are computed
+    // over the copied range first.
+    void OnEditCopy();
+    void CopyZeilenSummen();
+    void CopySpaltenSummen();
+    // The grid range of the last copy: first row, first column, last row,
+    // last column.
+    [[nodiscard]] const std::array<int, 4>& GetKopierBereich() const { return m_aKopierBereich; }
+
     // Runs the pane's modal dialogs (exec unless a test replaces it).
     std::function<int(QDialog&)> m_fnDialog;
 
@@ -151,6 +186,12 @@ private:
     std::string ZellTextSchreiben(int gridZeile, int gridSpalte, int zeile, int spalte, int position, bool partner);
     void SetAktuell(int zeile, int spalte);
     void SummenFuellen(bool zeilen);
+    // The sums over the cells that `zaehlt` (data row, data column) lets
+    // count, into the grid and the header entries.
+    void SummenFuellen(bool zeilen, const std::function<bool(int, int)>& zaehlt);
+    void SummenImBereich(bool zeilen);
+    // Refresh and tell the other views after a split that made `zeigen`.
+    void NachEntkoppeln(CUnt* zeigen);
     void AlleSpeichern();
     void Titel(const std::string& text) const;
     [[nodiscard]] bool IstZeileSichtbar(int gridZeile) const;
@@ -176,6 +217,7 @@ private:
     int m_nAktSpalte = 0;
     CUMatrixIndexListe m_VerstecktZeilen;  // comparison: rows and columns without differences
     CUMatrixIndexListe m_VerstecktSpalten;
+    std::array<int, 4> m_aKopierBereich{};  // grid range of the last copy
     int m_nZiehZeile = -1;  // grid cell where a drag inside the grid started
     int m_nZiehSpalte = -1;
     int m_nAktZeile = 0;
