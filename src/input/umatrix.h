@@ -26,6 +26,7 @@
 #include "model/fachauswahlliste.h"
 
 class CElement;
+class CElementPtrListe;
 class CFachAuswahl;
 class CKla;
 class CUnt;
@@ -182,6 +183,17 @@ public:
     // the cells; a cell of several lessons continues on further lines.
     [[nodiscard]] std::string GetKopierText(const std::vector<int>& zeilen, const std::vector<int>& spalten,
                                             bool summenSpalte, bool summenZeile) const;
+
+    // The kind letter of a print list for lines of the kind: 'S' for
+    // classes grouped by curriculum, 'M' by department, else the kind.
+    [[nodiscard]] static char DruckArt(char art);
+    // The print list gets the line of each data row (column) from `von` to
+    // `bis`: the element, or the curriculum or department of a class
+    // group; unchanged when the first line is neither.
+    void FillDruckListe(int von, int bis, bool zeilen, CElementPtrListe& liste) const;
+    // The first and the last data column from `von` to `bis` whose element
+    // is in the list; false, both unchanged, when none is.
+    bool GetDruckSpalten(const CElementPtrListe& liste, int& von, int& bis) const;
 
     // ---- comparison with a second instance (umatrix_vergleich.cpp) ----
     // The texts the two instances exchange: every field followed by "#"; a

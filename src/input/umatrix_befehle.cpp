@@ -1,6 +1,6 @@
 // What the lesson matrix window's commands need of the matrix: the lessons
 // of a marked range, deleting them, and the matrix as a tab-separated text
-// for the clipboard.
+// for the clipboard, and the print lists of elements.
 
 #include <algorithm>
 #include <string>
@@ -8,8 +8,12 @@
 
 #include "base/helfertexte.h"
 #include "input/umatrix.h"
+#include "model/umatrixoptionen.h"
+#include "model/abt.h"
 #include "model/dokumentaenderung.h"
+#include "model/elementptrliste.h"
 #include "model/element.h"
+#include "model/sttafel.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
@@ -100,4 +104,64 @@ std::string CUMatrix::GetKopierText(const std::vector<int>& zeilen, const std::v
         }
     }
     return text;
+}
+
+char CUMatrix::DruckArt(char art)
+{
+    if (art == 'K' && Opt().m_bKlaStundentafel != 0) return 'S';
+    if (art == 'K' && Opt().m_bKlaAbteilung != 0) return 'M';
+    return art;
+}
+
+namespace {
+
+// The element a print list holds for a matrix line; null for a
+// subject-group line or none.
+CElement* UMatrixDruckElement(CElement* element, const CUMatrixGruppe* gruppe)
+{
+    if (element != nullptr) return element;
+    if (gruppe == nullptr) return nullptr;
+    if (gruppe->m_pStundentafel != nullptr) return gruppe->m_pStundentafel;
+    return gruppe->m_pAbteilung;
+}
+
+}  // namespace
+
+void CUMatrix::FillDruckListe(int von, int bis, bool zeilen, CElementPtrListe& liste) const
+{
+    std::vector<CElement*> elemente;
+    for (int linie = von; linie <= bis; ++linie) {
+        CElement* element = nullptr;
+        CFachAuswahl* fachgruppe = nullptr;
+        CUMatrixGruppe* gruppe = nullptr;
+        if (zeilen) {
+            GetZeilenElement(linie + 1, element, fachgruppe, gruppe);
+        } else {
+            GetSpaltenElement(linie + 1, element, fachgruppe, gruppe);
+        }
+        CElement* druck = UMatrixDruckElement(element, gruppe);
+        if (linie == von && druck == nullptr) return;
+        if (druck != nullptr) elemente.push_back(druck);
+    }
+    liste.m_apElemente = std::move(elemente);
+}
+
+bool CUMatrix::GetDruckSpalten(const CElementPtrListe& liste, int& von, int& bis) const
+{
+    const auto inListe = [this, &liste](int spalte) {
+        CElement* element = nullptr;
+        CFachAuswahl* fachgruppe = nullptr;
+        CUMatrixGruppe* gruppe = nullptr;
+        GetSpaltenElement(spalte + 1, element, fachgruppe, gruppe);
+        const CElement* druck = UMatrixDruckElement(element, gruppe);
+        return druck != nullptr && liste.Contains(druck);
+    };
+    int erste = von;
+    while (erste <= bis && !inListe(erste)) ++erste;
+    if (erste > bis) return false;
+    int letzte = bis;
+    while (letzte > erste && !inListe(letzte)) --letzte;
+    von = erste;
+    bis = letzte;
+    return true;
 }

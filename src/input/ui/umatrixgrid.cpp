@@ -23,6 +23,8 @@
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/umatrix.h"
+#include "input/umatrixbericht.h"
+#include "model/elementptrliste.h"
 #include "input/umatrixeinstellungen.h"
 #include "input/ui/umatrixeinstdlg.h"
 #include "input/ui/umatrixpanes.h"
@@ -46,7 +48,9 @@ constexpr std::string_view kUMatrixSummenZeichen = "\xCE\xA3";
 
 CUMatrixGridView::CUMatrixGridView(CHDoc* doc, QWidget* parent)
     : QWidget(parent), m_pDoc(doc != nullptr ? doc : CHDoc::GetAktuell()),
-      m_pSpeicher(std::make_unique<CGridEinstellungen>())
+      m_pSpeicher(std::make_unique<CGridEinstellungen>()),
+      m_pDruckZeilen(std::make_unique<CElementPtrListe>(' ')),
+      m_pDruckSpalten(std::make_unique<CElementPtrListe>(' '))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -557,7 +561,9 @@ std::optional<bool> CUMatrixGridView::BefehlFrei(int id) const
         case 32068:
         case 35009:
         case 57634: return !gesperrt && m_bEditRecht != 0;
-        case kRestoreBefehl: return true;
+        case kRestoreBefehl:
+        case kDruckBefehl:
+        case kVorschauBefehl: return true;
         default: return std::nullopt;
     }
 }
@@ -575,6 +581,8 @@ bool CUMatrixGridView::BefehlAusfuehren(int id)
         case kRestoreBefehl: OnRestore(); return true;
         case 35009: OnEntkoppelnErweitert((QApplication::keyboardModifiers() & Qt::ControlModifier) != 0); return true;
         case 57634: OnEditCopy(); return true;
+        case kDruckBefehl: Drucken(false); return true;
+        case kVorschauBefehl: Drucken(true); return true;
         default: break;
     }
     if (id == kEinstellungenBefehl) {

@@ -21,9 +21,14 @@
 
 #include "document/hdocansicht.h"
 #include "grid/einstellungsbesitzer.h"
+#include "grid/gridberichtquelle.h"
 #include "input/umatrixindexliste.h"
 
+class CBericht;
+class CElementPtrListe;
 class CGridEinstellungen;
+class CReportView;
+class CUMatrixBericht;
 class CHDoc;
 class CLeVorschlagDlg;
 class CUMatrixDetailView;
@@ -35,7 +40,10 @@ class QComboBox;
 class QDialog;
 class QMdiSubWindow;
 
-class CUMatrixGridView final : public QWidget, public IHDocAnsicht, public IEinstellungsBesitzer {
+class CUMatrixGridView final : public QWidget,
+                               public IHDocAnsicht,
+                               public IEinstellungsBesitzer,
+                               public IGridBerichtQuelle {
     Q_OBJECT
 public:
     static constexpr std::uint32_t kHintAktUnt = 0x1;
@@ -50,6 +58,8 @@ public:
     static constexpr int kSpeichernUnterBefehl = 35307;
     static constexpr int kLoeschenBefehl = 32068;
     static constexpr int kRestoreBefehl = 35002;
+    static constexpr int kDruckBefehl = 57607;
+    static constexpr int kVorschauBefehl = 57609;
     static constexpr short kEntfTaste = 46;
 
     explicit CUMatrixGridView(CHDoc* doc = nullptr, QWidget* parent = nullptr);
@@ -155,6 +165,27 @@ public:
     // last column.
     [[nodiscard]] const std::array<int, 4>& GetKopierBereich() const { return m_aKopierBereich; }
 
+    // ---- print (umatrixgrid_druck.cpp) ----
+    // Commands 57607 and 57609: the print dialog with the elements of the
+    // marked rows and columns (all with one cell marked), then the report.
+    // Columns per page below 1 are stored as 10, a negative column width
+    // as 0; the dialog always offers 9999 columns per page.
+    bool PrepareDruck();
+    void Drucken(bool vorschau);
+    // Empties both print lists (the kinds of the matrix changed).
+    void ClearDruckListen();
+    [[nodiscard]] const CElementPtrListe& DruckZeilen() const { return *m_pDruckZeilen; }
+    [[nodiscard]] const CElementPtrListe& DruckSpalten() const { return *m_pDruckSpalten; }
+    // The grid range of the last print: first row, first column, last row,
+    // last column.
+    [[nodiscard]] const std::array<int, 4>& GetDruckBereich() const { return m_aDruckBereich; }
+    [[nodiscard]] const CGridKern& BerichtGrid() const override;
+    [[nodiscard]] std::string BerichtTitel() const override;
+    [[nodiscard]] int BerichtFesteSpalten() const override;
+    [[nodiscard]] const CSchrift* BerichtFormat(int /*spalte*/) const override { return nullptr; }
+    // Takes the report instead of the printer (tests).
+    std::function<void(CBericht&, bool)> m_fnBerichtAusgabe;
+
     // Runs the pane's modal dialogs (exec unless a test replaces it).
     std::function<int(QDialog&)> m_fnDialog;
 
@@ -218,6 +249,12 @@ private:
     CUMatrixIndexListe m_VerstecktZeilen;  // comparison: rows and columns without differences
     CUMatrixIndexListe m_VerstecktSpalten;
     std::array<int, 4> m_aKopierBereich{};  // grid range of the last copy
+    std::array<int, 4> m_aDruckBereich{};   // grid range of the last print
+    std::unique_ptr<CElementPtrListe> m_pDruckZeilen;  // elements chosen for printing
+    std::unique_ptr<CElementPtrListe> m_pDruckSpalten;
+    std::unique_ptr<CUMatrixBericht> m_pBericht;  // prepared, not yet printed
+    std::string m_strDruckTitel;
+    CReportView* m_pDruck = nullptr;  // hidden child that runs the prints
     int m_nZiehZeile = -1;  // grid cell where a drag inside the grid started
     int m_nZiehSpalte = -1;
     int m_nAktZeile = 0;

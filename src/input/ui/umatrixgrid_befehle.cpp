@@ -153,7 +153,7 @@ void CUMatrixGridView::OnVorjahresLehrer()
         const CElement* vorjahr =
             kla.m_strVorjahrName.empty() ? nullptr : TheDaten().FindElement(kla.m_strVorjahrName, "K", CDaten::kFindExakt);
         if (vorjahr == nullptr) {
-            ShowMeldung(-kUMatrixKeinVorjahr);
+            ShowMeldung(-(kUMatrixKeinVorjahr * 100 + 1));
             continue;
         }
         if (static_cast<CKla&>(*element).SetVorjahresLehrer(static_cast<const CKla&>(*vorjahr)) > 0) MarkDokumentGeaendert();

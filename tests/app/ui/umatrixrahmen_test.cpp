@@ -22,13 +22,16 @@
 #include "base/ziehinfo.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/gridcodes.h"
+#include "grid/ui/griddruckdlg.h"
 #include "grid/ui/vsflexgridex.h"
+#include "input/umatrixbericht.h"
 #include "input/umatrix.h"
 #include "grid/ui/einstellungnamedlg.h"
 #include "input/ui/umatrixeinstdlg.h"
 #include "input/ui/umatrixgrid.h"
 #include "input/ui/umatrixpanes.h"
 #include "model/daten.h"
+#include "model/elementptrliste.h"
 #include "model/umatrixoptionen.h"
 #include "model/unt.h"
 #include "model/untliste.h"
@@ -496,6 +499,88 @@ TEST_F(UMatrixRahmenTest, TeacherProposalOpensOnceForTeacherCellsAndRestoreRebui
     EXPECT_EQ(rahmen->BefehlFrei(35002), std::optional<bool>(true));
     ASSERT_TRUE(rahmen->BefehlAusfuehren(35002));
     EXPECT_EQ(g.GetTextMatrix(3, 1), "1/Maier");
+}
+
+TEST_F(UMatrixRahmenTest, PreviousYearTeachersFillTheOpenLessonsOfTheMarkedClasses)
+{
+    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    auto* offen = static_cast<CLe*>(fixture::NeuesElement('L', "?"));
+    CUnt& neu = koppschule::NeuerUnt(2, {KZ{m_Schule.ma, {m_Schule.k2a}, offen}}, 2);
+    m_Schule.k2a->m_strVorjahrName = "1a";
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGridEx& g = rahmen->GetGrid()->Grid();
+    // 1b has no previous-year class: told, and the walk goes on to 2a.
+    g.Select(2, 1, 3, 1);
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(32046));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes.front().text, "Klasse hat keinen (gültigen) Vorjahresnamen");
+    EXPECT_EQ(neu.m_apLe, std::vector<CLe*>{m_Schule.hugo});
+    EXPECT_EQ(g.GetTextMatrix(3, 2), "2/Hugo");
+    // Teachers as rows: the command is off.
+    TheUMatrixOptionen().m_cZeilenArt = 'L';
+    EXPECT_EQ(rahmen->BefehlFrei(32046), std::optional<bool>(false));
+    TheUMatrixOptionen().m_cZeilenArt = 'K';
+}
+
+TEST_F(UMatrixRahmenTest, PrintHandsTheMarkedElementsAndTheStoredValuesToTheReport)
+{
+    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CUMatrixGridView& grid = *rahmen->GetGrid();
+    CVSFlexGridEx& g = grid.Grid();
+    CFensterUntMatrix& f = TheUntMatrixFenster();
+    f.m_nDruckSpalten = 5;
+    f.m_nDruckSpaltenBreite = 7;
+    int angeboten = -1;
+    bool ok = false;
+    grid.m_fnDialog = [&](QDialog& dialog) {
+        auto& druck = dynamic_cast<CGridDruckDlg&>(dialog);
+        angeboten = druck.m_Layout.nAnzahlSpalten;
+        druck.m_Layout.nAnzahlSpalten = 0;
+        druck.m_Layout.nSpaltenBreite = -3;
+        return ok ? QDialog::Accepted : QDialog::Rejected;
+    };
+    int gedruckt = 0;
+    GridDruckLayout layout;
+    grid.m_fnBerichtAusgabe = [&](CBericht& bericht, bool vorschau) {
+        ++gedruckt;
+        EXPECT_TRUE(vorschau);
+        layout = dynamic_cast<CUMatrixBericht&>(bericht).GetDruckLayout();
+    };
+    m_pDoc->SetModifiedFlag(false);
+    // Cancelled: nothing printed, nothing kept.
+    g.Select(2, 1, 3, 2);
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    EXPECT_EQ(angeboten, 9999);
+    EXPECT_EQ(gedruckt, 0);
+    EXPECT_EQ(f.m_nDruckSpaltenBreite, 7);
+    EXPECT_FALSE(m_pDoc->IsModified());
+    // OK: 0 columns per page are stored as 10, a negative width as 0.
+    ok = true;
+    g.Select(2, 1, 3, 2);
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    ASSERT_EQ(gedruckt, 1);
+    EXPECT_EQ(f.m_nDruckSpalten, 10);
+    EXPECT_EQ(f.m_nDruckSpaltenBreite, 0);
+    EXPECT_TRUE(m_pDoc->IsModified());
+    EXPECT_EQ(grid.DruckZeilen().m_apElemente, (std::vector<CElement*>{m_Schule.k1b, m_Schule.k2a}));
+    EXPECT_EQ(grid.DruckSpalten().m_apElemente, (std::vector<CElement*>{m_Schule.de, m_Schule.ma}));
+    EXPECT_EQ(grid.GetDruckBereich(), (std::array<int, 4>{2, 1, 3, 2}));
+    EXPECT_EQ(layout.nErsteZeile, 2);
+    EXPECT_EQ(layout.nLetzteSpalte, 2);
+    EXPECT_EQ(layout.nAnzahlSpalten, 10);
+    // One cell marked: every row; the kept lists still choose the
+    // columns, DE to MA.
+    g.Select(1, 1);
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    EXPECT_EQ(grid.GetDruckBereich(), (std::array<int, 4>{1, 1, 3, 2}));
+    EXPECT_EQ(grid.DruckZeilen().m_apElemente.size(), 2U);
+    // Lists emptied: every column.
+    grid.ClearDruckListen();
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    EXPECT_EQ(grid.GetDruckBereich(), (std::array<int, 4>{1, 1, 3, 3}));
 }
 
 }  // namespace
