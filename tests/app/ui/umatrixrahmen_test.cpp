@@ -38,6 +38,7 @@
 #include "support/datenbankrecorder.h"
 #include "support/fixture.h"
 #include "views/ui/entkoppelndlg.h"
+#include "views/ui/koppelndlg.h"
 #include "views/ui/levorschlagdlg.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -492,6 +493,14 @@ TEST_F(UMatrixRahmenTest, TeacherProposalOpensOnceForTeacherCellsAndRestoreRebui
     ASSERT_EQ(vorschlaege(), 1U);
     EXPECT_EQ(rahmen->findChild<CLeVorschlagDlg*>()->windowTitle(), "Lehrer-Vorschlag");
     EXPECT_EQ(TheDaten().m_pAktUnt, TheUntListe().FindByNr(1, 0));
+    // The coupling dialog starts with the current lesson.
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(32040));
+    CKoppelnDlg* koppeln = CKoppelnDlg::Offen();
+    ASSERT_NE(koppeln, nullptr);
+    EXPECT_EQ(koppeln->GetListe(), std::vector<CUnt*>{TheUntListe().FindByNr(1, 0)});
+    koppeln->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CKoppelnDlg::Offen(), nullptr);
 
     // Restore shows a lesson added behind the matrix's back.
     koppschule::NeuerUnt(2, {KZ{m_Schule.de, {m_Schule.k2a}, m_Schule.maier}}, 1);
