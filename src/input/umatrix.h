@@ -174,6 +174,9 @@ public:
     // the user may change every one of them; false, nothing deleted, on the
     // first refusal.
     static bool LoescheUnt(const std::vector<CUnt*>& liste);
+    // The single element of data row (column) `linie` (from 0); null for a
+    // group line, whose class group `gruppe` receives when given.
+    CElement* GetLinienElement(int linie, bool zeilen, CUMatrixGruppe** gruppe = nullptr) const;
     // Whether data row (column) `linie` is a single element marked not to
     // be printed.
     [[nodiscard]] bool IstNichtGedruckt(int linie, bool zeilen) const;

@@ -52,16 +52,23 @@ bool CUMatrix::LoescheUnt(const std::vector<CUnt*>& liste)
     return true;
 }
 
-bool CUMatrix::IstNichtGedruckt(int linie, bool zeilen) const
+CElement* CUMatrix::GetLinienElement(int linie, bool zeilen, CUMatrixGruppe** gruppe) const
 {
     CElement* element = nullptr;
     CFachAuswahl* fachgruppe = nullptr;
-    CUMatrixGruppe* gruppe = nullptr;
+    CUMatrixGruppe* klassen = nullptr;
     if (zeilen) {
-        GetZeilenElement(linie + 1, element, fachgruppe, gruppe);
+        GetZeilenElement(linie + 1, element, fachgruppe, klassen);
     } else {
-        GetSpaltenElement(linie + 1, element, fachgruppe, gruppe);
+        GetSpaltenElement(linie + 1, element, fachgruppe, klassen);
     }
+    if (gruppe != nullptr) *gruppe = klassen;
+    return element;
+}
+
+bool CUMatrix::IstNichtGedruckt(int linie, bool zeilen) const
+{
+    const CElement* element = GetLinienElement(linie, zeilen);
     return element != nullptr && (element->m_nFlags1 & CElement::kNichtDrucken) != 0;
 }
 
@@ -131,14 +138,8 @@ void CUMatrix::FillDruckListe(int von, int bis, bool zeilen, CElementPtrListe& l
 {
     std::vector<CElement*> elemente;
     for (int linie = von; linie <= bis; ++linie) {
-        CElement* element = nullptr;
-        CFachAuswahl* fachgruppe = nullptr;
         CUMatrixGruppe* gruppe = nullptr;
-        if (zeilen) {
-            GetZeilenElement(linie + 1, element, fachgruppe, gruppe);
-        } else {
-            GetSpaltenElement(linie + 1, element, fachgruppe, gruppe);
-        }
+        CElement* element = GetLinienElement(linie, zeilen, &gruppe);
         CElement* druck = UMatrixDruckElement(element, gruppe);
         if (linie == von && druck == nullptr) return;
         if (druck != nullptr) elemente.push_back(druck);
@@ -149,10 +150,8 @@ void CUMatrix::FillDruckListe(int von, int bis, bool zeilen, CElementPtrListe& l
 bool CUMatrix::GetDruckSpalten(const CElementPtrListe& liste, int& von, int& bis) const
 {
     const auto inListe = [this, &liste](int spalte) {
-        CElement* element = nullptr;
-        CFachAuswahl* fachgruppe = nullptr;
         CUMatrixGruppe* gruppe = nullptr;
-        GetSpaltenElement(spalte + 1, element, fachgruppe, gruppe);
+        CElement* element = GetLinienElement(spalte, false, &gruppe);
         const CElement* druck = UMatrixDruckElement(element, gruppe);
         return druck != nullptr && liste.Contains(druck);
     };

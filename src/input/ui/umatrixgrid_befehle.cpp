@@ -139,14 +139,7 @@ void CUMatrixGridView::OnVorjahresLehrer()
     const int von = zeilen ? b.nZeile1 - o.m_nKopfZeilen : b.nSpalte1 - o.m_nKopfSpalten;
     const int bis = zeilen ? b.nZeile2 - o.m_nKopfZeilen : b.nSpalte2 - o.m_nKopfSpalten;
     for (int linie = std::max(von, 0); linie <= bis; ++linie) {
-        CElement* element = nullptr;
-        CFachAuswahl* fachgruppe = nullptr;
-        CUMatrixGruppe* gruppe = nullptr;
-        if (zeilen) {
-            m.GetZeilenElement(linie + 1, element, fachgruppe, gruppe);
-        } else {
-            m.GetSpaltenElement(linie + 1, element, fachgruppe, gruppe);
-        }
+        CElement* element = m.GetLinienElement(linie, zeilen);
         // A line that is not a class ends the walk.
         if (element == nullptr || element->m_cArt != 'K') return;
         const auto& kla = static_cast<const CKla&>(*element);
