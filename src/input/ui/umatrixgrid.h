@@ -6,8 +6,10 @@
 // Moving through the cells tells the form and detail panes; typing
 // "quantity/element" changes the cell's lesson or adds one, emptying a cell
 // deletes its lesson after a question; the row, column and cell filters
-// narrow the display. The pane keeps the matrix's named settings and its
-// column layout in the views settings.
+// narrow the display. Its commands delete the lessons of marked cells,
+// split, couple and staff the current lesson, copy the matrix to the
+// clipboard and print it. The pane keeps the matrix's named settings and
+// its column layout in the views settings.
 
 #include <array>
 #include <cstdint>
