@@ -26,6 +26,7 @@
 #include "model/fachauswahlliste.h"
 
 class CElement;
+class CElementPtrListe;
 class CFachAuswahl;
 class CKla;
 class CUnt;
@@ -163,6 +164,39 @@ public:
     // The lesson's weekly-hours text of an hours code: "2.5" for 35, "3"
     // for 30.
     [[nodiscard]] static std::string StundenCodeText(int stundenCode);
+
+    // ---- what the window's commands need (umatrix_befehle.cpp) ----
+    // The lessons of the cells from (zeile1, spalte1) to (zeile2, spalte2)
+    // (data positions, either corner first), each once; positions outside
+    // the table are skipped.
+    [[nodiscard]] std::vector<CUnt*> GetBereichUnt(int zeile1, int spalte1, int zeile2, int spalte2);
+    // Deletes the lessons (marked deleted, queued for the database) when
+    // the user may change every one of them; false, nothing deleted, on the
+    // first refusal.
+    static bool LoescheUnt(const std::vector<CUnt*>& liste);
+    // The single element of data row (column) `linie` (from 0); null for a
+    // group line, whose class group `gruppe` receives when given.
+    CElement* GetLinienElement(int linie, bool zeilen, CUMatrixGruppe** gruppe = nullptr) const;
+    // Whether data row (column) `linie` is a single element marked not to
+    // be printed.
+    [[nodiscard]] bool IstNichtGedruckt(int linie, bool zeilen) const;
+    // The data rows and columns as a table of tab-separated fields, each
+    // line ended by a line feed: the headings, with `summenZeile` the column
+    // sums, then per row its heading (with `summenSpalte` and its sum) and
+    // the cells; a cell of several lessons continues on further lines.
+    [[nodiscard]] std::string GetKopierText(const std::vector<int>& zeilen, const std::vector<int>& spalten,
+                                            bool summenSpalte, bool summenZeile) const;
+
+    // The kind letter of a print list for lines of the kind: 'S' for
+    // classes grouped by curriculum, 'M' by department, else the kind.
+    [[nodiscard]] static char DruckArt(char art);
+    // The print list gets the line of each data row (column) from `von` to
+    // `bis`: the element, or the curriculum or department of a class
+    // group; unchanged when the first line is neither.
+    void FillDruckListe(int von, int bis, bool zeilen, CElementPtrListe& liste) const;
+    // The first and the last data column from `von` to `bis` whose element
+    // is in the list; false, both unchanged, when none is.
+    bool GetDruckSpalten(const CElementPtrListe& liste, int& von, int& bis) const;
 
     // ---- comparison with a second instance (umatrix_vergleich.cpp) ----
     // The texts the two instances exchange: every field followed by "#"; a

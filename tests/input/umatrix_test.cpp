@@ -283,3 +283,73 @@ TEST_F(UMatrixTest, GroupLinesAreNoSingleElementsForANewLesson)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UMatrixTest, RangeListsEveryLessonOfItsCellsOnceAndDeletesAllOrNone)
+{
+    // Lesson 1 spans 1a and 1b in MA; lesson 2 is a second lesson of 1a/MA.
+    CUnt& beide = NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a, m_Schule.k1b}, m_Schule.hugo}}, 2);
+    CUnt& zweite = NeuerUnt(2, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 1);
+    CUnt& aussen = NeuerUnt(3, {KZ{m_Schule.de, {m_Schule.k2a}, m_Schule.schmidt}}, 1);
+    Neu();
+    const int ma = Idx(m_Schule.ma);
+    const std::vector<CUnt*> liste = M().GetBereichUnt(Idx(m_Schule.k1b), ma, Idx(m_Schule.k1a), ma);
+    EXPECT_EQ(liste, (std::vector<CUnt*>{&beide, &zweite}));
+    // Corners beyond the table are cut to it.
+    EXPECT_EQ(M().GetBereichUnt(-3, -3, 99, 99).size(), 3U);
+    EXPECT_TRUE(M().GetBereichUnt(5, 5, 9, 9).empty());
+
+    // One lesson the user may not change keeps every lesson of the range.
+    DatenbankRecorder datenbank;
+    datenbank.gesperrtUnr = 2;
+    EXPECT_FALSE(CUMatrix::LoescheUnt(liste));
+    EXPECT_FALSE(beide.IsGeloescht());
+    EXPECT_FALSE(zweite.IsGeloescht());
+    EXPECT_TRUE(datenbank.auftraege.empty());
+
+    datenbank.gesperrtUnr = 0;
+    EXPECT_TRUE(CUMatrix::LoescheUnt(liste));
+    EXPECT_TRUE(beide.IsGeloescht());
+    EXPECT_TRUE(zweite.IsGeloescht());
+    EXPECT_FALSE(aussen.IsGeloescht());
+    EXPECT_EQ(datenbank.auftraege.size(), 2U);
+    EXPECT_FALSE(CUMatrix::LoescheUnt({}));
+}
+
+TEST_F(UMatrixTest, CopyTextHasHeadingsSumsAndContinuationLinesForSeveralLessons)
+{
+    NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 4);
+    NeuerUnt(2, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 2);
+    NeuerUnt(3, {KZ{m_Schule.de, {m_Schule.k1b}, m_Schule.schmidt}}, 3);
+    Neu();
+    const std::vector<int> zeilen{Idx(m_Schule.k1a), Idx(m_Schule.k1b)};
+    const std::vector<int> spalten{Idx(m_Schule.de), Idx(m_Schule.ma)};
+    EXPECT_EQ(M().GetKopierText(zeilen, spalten, false, false),
+              "\tDE\tMA\n"
+              "1a\t\t4/Hugo\n"
+              "\t\t2/Maier\n"
+              "1b\t3/Schmidt\t\n");
+    // With both sums: an empty field for the sum column, a sum line.
+    O().m_nZeilenSumme = 1;
+    O().m_nSpaltenSumme = 1;
+    Neu();
+    M().CalcZeilenSummen();
+    M().CalcSpaltenSummen();
+    EXPECT_EQ(M().GetKopierText({Idx(m_Schule.k1b)}, {Idx(m_Schule.de)}, true, true),
+              "\t\tDE\n"
+              "\t\t3\n"
+              "1b\t3\t3/Schmidt\n");
+    EXPECT_EQ(M().GetKopierText({}, {}, false, false), "\n");
+}
+
+TEST_F(UMatrixTest, LinesOfElementsNotPrintedAreKnown)
+{
+    m_Schule.k1b->m_nFlags1 |= CElement::kNichtDrucken;
+    Neu();
+    EXPECT_TRUE(M().IstNichtGedruckt(Idx(m_Schule.k1b), true));
+    EXPECT_FALSE(M().IstNichtGedruckt(Idx(m_Schule.k1a), true));
+    EXPECT_FALSE(M().IstNichtGedruckt(99, false));
+}
+
+}  // namespace

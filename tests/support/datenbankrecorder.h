@@ -45,12 +45,16 @@ public:
         zaehler = 0;
         return m_aHoerer.emplace(hoerer, aktion).second ? 1 : 0;
     }
-    int CheckEditUnt(const CUnt& /*unt*/, int /*art*/, int /*unterArt*/, int /*modus*/) override { return darfUnt; }
+    int CheckEditUnt(const CUnt& unt, int /*art*/, int /*unterArt*/, int /*modus*/) override
+    {
+        return unt.m_nNummer == gesperrtUnr ? 0 : darfUnt;
+    }
 
     std::vector<Auftrag> auftraege;
     bool synchron = false;
     int darf = 1;
     int darfUnt = 1;  // 0 refuses every edit of an existing lesson
+    int gesperrtUnr = 0;  // the number of a lesson whose edit is refused; 0 none
     int ohneRecht = 0;  // the right item the user lacks; 0 none
 
 private:

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QVBoxLayout>
@@ -22,6 +23,8 @@
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/umatrix.h"
+#include "input/umatrixbericht.h"
+#include "model/elementptrliste.h"
 #include "input/umatrixeinstellungen.h"
 #include "input/ui/umatrixeinstdlg.h"
 #include "input/ui/umatrixpanes.h"
@@ -45,7 +48,9 @@ constexpr std::string_view kUMatrixSummenZeichen = "\xCE\xA3";
 
 CUMatrixGridView::CUMatrixGridView(CHDoc* doc, QWidget* parent)
     : QWidget(parent), m_pDoc(doc != nullptr ? doc : CHDoc::GetAktuell()),
-      m_pSpeicher(std::make_unique<CGridEinstellungen>())
+      m_pSpeicher(std::make_unique<CGridEinstellungen>()),
+      m_pDruckZeilen(std::make_unique<CElementPtrListe>(' ')),
+      m_pDruckSpalten(std::make_unique<CElementPtrListe>(' '))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -99,6 +104,12 @@ void CUMatrixGridView::Verbinden()
             [this](short taste, short shift, float x, float y) { m_pGrid->OnMouseUpDrag(taste, shift, x, y); });
     connect(&g, &CVSFlexGrid::abgelegt, this, [this](const QMimeData*, int&, short, short, float, float) {
         OnDragDrop(m_pGrid->GetMouseRow(), m_pGrid->GetMouseCol());
+    });
+    // The Delete key deletes the lessons of the marked cells.
+    connect(&g, &CVSFlexGrid::tasteRunter, this, [this](short& taste, short) {
+        if (taste != kEntfTaste) return;
+        taste = 0;
+        if (BefehlFrei(kLoeschenBefehl).value_or(false)) OnLoeschen();
     });
     connect(&g, &CVSFlexGrid::tasteBearbeiten, this, [this](int, int, short& taste, short) {
         const char art = CUMatrix::Opt().m_cZellArt;
@@ -502,18 +513,23 @@ void CUMatrixGridView::MarkUnt(const CUnt* unt)
 
 void CUMatrixGridView::SummenFuellen(bool zeilen)
 {
+    // Only what the filters leave visible counts.
+    const CUMatrixOptionen& o = CUMatrix::Opt();
+    SummenFuellen(zeilen, [this, &o](int zeile, int spalte) {
+        return IstZeileSichtbar(zeile + o.m_nKopfZeilen) && IstSpalteSichtbar(spalte + o.m_nKopfSpalten);
+    });
+}
+
+void CUMatrixGridView::SummenFuellen(bool zeilen, const std::function<bool(int, int)>& zaehlt)
+{
     CUMatrix& m = TheUMatrix();
     const CUMatrixOptionen& o = CUMatrix::Opt();
     const int modus = zeilen ? o.m_nZeilenSumme : o.m_nSpaltenSumme;
     if (modus == 0 || m.IsLeer()) return;
     CVSFlexGridEx& g = *m_pGrid;
-    // Only what the filters leave visible counts.
-    const auto sichtbar = [this, &o](int zeile, int spalte) {
-        return IstZeileSichtbar(zeile + o.m_nKopfZeilen) && IstSpalteSichtbar(spalte + o.m_nKopfSpalten);
-    };
     const int linien = zeilen ? m.GetDatenZeilen() : m.GetDatenSpalten();
     for (int i = 0; i < linien; ++i) {
-        const std::string text = m.LinienSumme(i, zeilen, sichtbar);
+        const std::string text = m.LinienSumme(i, zeilen, zaehlt);
         if (zeilen && i + o.m_nKopfZeilen < g.GetRows() && g.GetCols() > 1) g.SetTextMatrix(i + o.m_nKopfZeilen, 1, text);
         if (!zeilen && i + o.m_nKopfSpalten < g.GetCols() && g.GetRows() > 1) g.SetTextMatrix(1, i + o.m_nKopfSpalten, text);
         m.SetKopfSumme(i, text, zeilen);
@@ -545,12 +561,30 @@ std::optional<bool> CUMatrixGridView::BefehlFrei(int id) const
         case 32068:
         case 35009:
         case 57634: return !gesperrt && m_bEditRecht != 0;
+        case kRestoreBefehl:
+        case kDruckBefehl:
+        case kVorschauBefehl: return true;
         default: return std::nullopt;
     }
 }
 
 bool CUMatrixGridView::BefehlAusfuehren(int id)
 {
+    // A command its enable rule switches off does nothing.
+    if (const std::optional<bool> frei = BefehlFrei(id); frei.has_value() && !*frei) return true;
+    switch (id) {
+        case 32039: OnLehrerVorschlag(); return true;
+        case 32040: OnKoppeln(); return true;
+        case 32041: OnEntkoppeln(); return true;
+        case 32046: OnVorjahresLehrer(); return true;
+        case kLoeschenBefehl: OnLoeschen(); return true;
+        case kRestoreBefehl: OnRestore(); return true;
+        case 35009: OnEntkoppelnErweitert((QApplication::keyboardModifiers() & Qt::ControlModifier) != 0); return true;
+        case 57634: OnEditCopy(); return true;
+        case kDruckBefehl: Drucken(false); return true;
+        case kVorschauBefehl: Drucken(true); return true;
+        default: break;
+    }
     if (id == kEinstellungenBefehl) {
         OnEinstellungen();
         return true;

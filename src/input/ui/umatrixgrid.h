@@ -6,8 +6,10 @@
 // Moving through the cells tells the form and detail panes; typing
 // "quantity/element" changes the cell's lesson or adds one, emptying a cell
 // deletes its lesson after a question; the row, column and cell filters
-// narrow the display. The pane keeps the matrix's named settings and its
-// column layout in the views settings.
+// narrow the display. Its commands delete the lessons of marked cells,
+// split, couple and staff the current lesson, copy the matrix to the
+// clipboard and print it. The pane keeps the matrix's named settings and
+// its column layout in the views settings.
 
 #include <array>
 #include <cstdint>
@@ -21,9 +23,14 @@
 
 #include "document/hdocansicht.h"
 #include "grid/einstellungsbesitzer.h"
+#include "grid/gridberichtquelle.h"
 #include "input/umatrixindexliste.h"
 
+class CBericht;
+class CElementPtrListe;
 class CGridEinstellungen;
+class CReportView;
+class CUMatrixBericht;
 class CHDoc;
 class CLeVorschlagDlg;
 class CUMatrixDetailView;
@@ -35,7 +42,10 @@ class QComboBox;
 class QDialog;
 class QMdiSubWindow;
 
-class CUMatrixGridView final : public QWidget, public IHDocAnsicht, public IEinstellungsBesitzer {
+class CUMatrixGridView final : public QWidget,
+                               public IHDocAnsicht,
+                               public IEinstellungsBesitzer,
+                               public IGridBerichtQuelle {
     Q_OBJECT
 public:
     static constexpr std::uint32_t kHintAktUnt = 0x1;
@@ -48,6 +58,11 @@ public:
     static constexpr int kEinstellungenBefehl = 32042;
     static constexpr int kAnsichtBefehl = 35162;
     static constexpr int kSpeichernUnterBefehl = 35307;
+    static constexpr int kLoeschenBefehl = 32068;
+    static constexpr int kRestoreBefehl = 35002;
+    static constexpr int kDruckBefehl = 57607;
+    static constexpr int kVorschauBefehl = 57609;
+    static constexpr short kEntfTaste = 46;
 
     explicit CUMatrixGridView(CHDoc* doc = nullptr, QWidget* parent = nullptr);
     ~CUMatrixGridView() override;
@@ -120,6 +135,59 @@ public:
     // Command 35307: saves under a name asked for (an existing name, case
     // ignored as the settings keys are, is overwritten).
     void OnEinstellungenSpeichern();
+    // ---- commands of the lessons (umatrixgrid_befehle.cpp) ----
+    // Command 32068 and the Delete key: the lessons of the marked cells
+    // after question 61040, or the current lesson of a single cell; nothing
+    // goes when the user may not delete every one of them.
+    void OnLoeschen();
+    // Command 35002: the matrix built and shown anew.
+    void OnRestore();
+    // Command 32041: the current lesson split into one lesson per coupling
+    // line and class.
+    void OnEntkoppeln();
+    // Command 35009: the decoupling dialog chooses the lines split off;
+    // with Ctrl, for a lesson of one line or after "Alle Entkoppeln" as
+    // 32041.
+    void OnEntkoppelnErweitert(bool strg);
+    // Command 32040: the coupling dialog for the current lesson.
+    void OnKoppeln();
+    // Command 32039: the teacher proposal for the teacher of the current
+    // cell (cells showing teachers only).
+    void OnLehrerVorschlag();
+    // Command 32046: the previous-year teachers into the open lessons of
+    // the marked classes; a line that is not a class ends the walk.
+    void OnVorjahresLehrer();
+    // Command 57634: the marked rows and columns (all of them where only
+    // one is marked) as text to the clipboard; shown sums are computed
+    // over the copied range first.
+    void OnEditCopy();
+    void CopyZeilenSummen();
+    void CopySpaltenSummen();
+    // The grid range of the last copy: first row, first column, last row,
+    // last column.
+    [[nodiscard]] const std::array<int, 4>& GetKopierBereich() const { return m_aKopierBereich; }
+
+    // ---- print (umatrixgrid_druck.cpp) ----
+    // Commands 57607 and 57609: the print dialog with the elements of the
+    // marked rows and columns (all with one cell marked), then the report.
+    // Columns per page below 1 are stored as 10, a negative column width
+    // as 0; the dialog always offers 9999 columns per page.
+    bool PrepareDruck();
+    void Drucken(bool vorschau);
+    // Empties both print lists (the kinds of the matrix changed).
+    void ClearDruckListen();
+    [[nodiscard]] const CElementPtrListe& DruckZeilen() const { return *m_pDruckZeilen; }
+    [[nodiscard]] const CElementPtrListe& DruckSpalten() const { return *m_pDruckSpalten; }
+    // The grid range of the last print: first row, first column, last row,
+    // last column.
+    [[nodiscard]] const std::array<int, 4>& GetDruckBereich() const { return m_aDruckBereich; }
+    [[nodiscard]] const CGridKern& BerichtGrid() const override;
+    [[nodiscard]] std::string BerichtTitel() const override;
+    [[nodiscard]] int BerichtFesteSpalten() const override;
+    [[nodiscard]] const CSchrift* BerichtFormat(int /*spalte*/) const override { return nullptr; }
+    // Takes the report instead of the printer (tests).
+    std::function<void(CBericht&, bool)> m_fnBerichtAusgabe;
+
     // Runs the pane's modal dialogs (exec unless a test replaces it).
     std::function<int(QDialog&)> m_fnDialog;
 
@@ -151,6 +219,12 @@ private:
     std::string ZellTextSchreiben(int gridZeile, int gridSpalte, int zeile, int spalte, int position, bool partner);
     void SetAktuell(int zeile, int spalte);
     void SummenFuellen(bool zeilen);
+    // The sums over the cells that `zaehlt` (data row, data column) lets
+    // count, into the grid and the header entries.
+    void SummenFuellen(bool zeilen, const std::function<bool(int, int)>& zaehlt);
+    void SummenImBereich(bool zeilen);
+    // Refresh and tell the other views after a split that made `zeigen`.
+    void NachEntkoppeln(CUnt* zeigen);
     void AlleSpeichern();
     void Titel(const std::string& text) const;
     [[nodiscard]] bool IstZeileSichtbar(int gridZeile) const;
@@ -176,6 +250,13 @@ private:
     int m_nAktSpalte = 0;
     CUMatrixIndexListe m_VerstecktZeilen;  // comparison: rows and columns without differences
     CUMatrixIndexListe m_VerstecktSpalten;
+    std::array<int, 4> m_aKopierBereich{};  // grid range of the last copy
+    std::array<int, 4> m_aDruckBereich{};   // grid range of the last print
+    std::unique_ptr<CElementPtrListe> m_pDruckZeilen;  // elements chosen for printing
+    std::unique_ptr<CElementPtrListe> m_pDruckSpalten;
+    std::unique_ptr<CUMatrixBericht> m_pBericht;  // prepared, not yet printed
+    std::string m_strDruckTitel;
+    CReportView* m_pDruck = nullptr;  // hidden child that runs the prints
     int m_nZiehZeile = -1;  // grid cell where a drag inside the grid started
     int m_nZiehSpalte = -1;
     int m_nAktZeile = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -21,17 +22,23 @@
 #include "base/ziehinfo.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/gridcodes.h"
+#include "grid/ui/griddruckdlg.h"
 #include "grid/ui/vsflexgridex.h"
+#include "input/umatrixbericht.h"
 #include "input/umatrix.h"
 #include "grid/ui/einstellungnamedlg.h"
 #include "input/ui/umatrixeinstdlg.h"
 #include "input/ui/umatrixgrid.h"
 #include "input/ui/umatrixpanes.h"
 #include "model/daten.h"
+#include "model/elementptrliste.h"
 #include "model/umatrixoptionen.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "support/datenbankrecorder.h"
 #include "support/fixture.h"
+#include "views/ui/entkoppelndlg.h"
+#include "views/ui/koppelndlg.h"
 #include "views/ui/levorschlagdlg.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -344,6 +351,245 @@ TEST_F(UMatrixRahmenTest, ComparisonShowsThePartnersLinesUnderTheOwnAndHidesFiel
     QApplication::processEvents();
     EXPECT_EQ(g.GetTextMatrix(2, 2), "3/Hugo");
     m.m_bVergleich = 0;
+}
+
+TEST_F(UMatrixRahmenTest, DeleteRemovesTheCurrentLessonOrEveryLessonOfTheRangeAfterOneQuestion)
+{
+    CUnt& hugo = koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    CUnt& maier = koppschule::NeuerUnt(2, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 1);
+    CUnt& schmidt = koppschule::NeuerUnt(3, {KZ{m_Schule.ma, {m_Schule.k1b}, m_Schule.schmidt}}, 1);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGridEx& g = rahmen->GetGrid()->Grid();
+    m_pDoc->SetModifiedFlag(false);
+    // One cell: the Delete key takes only the chosen lesson, without a question.
+    g.ZelleWaehlen(1, 2);
+    QApplication::processEvents();
+    short taste = CUMatrixGridView::kEntfTaste;
+    emit g.tasteRunter(taste, 0);
+    EXPECT_EQ(taste, 0);
+    EXPECT_TRUE(hugo.IsGeloescht());
+    EXPECT_FALSE(maier.IsGeloescht());
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    EXPECT_TRUE(m_pDoc->IsModified());
+    EXPECT_EQ(g.GetTextMatrix(1, 2), "1/Maier");
+
+    // A two-cell range asks once; No keeps everything.
+    g.Select(1, 2, 2, 2);
+    testenv::Meldungen().antwort = IDNO;
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(32068));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes.back().text.find("markierten Bereich"), std::string::npos);
+    EXPECT_FALSE(maier.IsGeloescht());
+    // A lesson of the range the user may not change keeps them all.
+    testenv::Meldungen().antwort = IDYES;
+    {
+        DatenbankRecorder datenbank;
+        datenbank.gesperrtUnr = 3;
+        g.Select(1, 2, 2, 2);
+        ASSERT_TRUE(rahmen->BefehlAusfuehren(32068));
+        EXPECT_FALSE(maier.IsGeloescht());
+        EXPECT_FALSE(schmidt.IsGeloescht());
+    }
+    g.Select(1, 2, 2, 2);
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(32068));
+    EXPECT_TRUE(maier.IsGeloescht());
+    EXPECT_TRUE(schmidt.IsGeloescht());
+    EXPECT_EQ(g.GetTextMatrix(2, 2), "");
+}
+
+TEST_F(UMatrixRahmenTest, CopyPutsTheMarkedRangeOnTheClipboardAndSumsFollowTheCopiedColumns)
+{
+    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 4);
+    koppschule::NeuerUnt(2, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 2);
+    koppschule::NeuerUnt(3, {KZ{m_Schule.de, {m_Schule.k1a}, m_Schule.schmidt}}, 3);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CUMatrixGridView& grid = *rahmen->GetGrid();
+    CVSFlexGridEx& g = grid.Grid();
+    g.Select(1, 1, 2, 2);
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(57634));
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              "\tDE\tMA\n"
+              "1a\t3/Schmidt\t4/Hugo\n"
+              "\t\t2/Maier\n"
+              "1b\t\t\n");
+    EXPECT_EQ(grid.GetKopierBereich(), (std::array<int, 4>{1, 1, 2, 2}));
+
+    // With row sums the sums are taken over the copied columns only and stay.
+    TheUMatrixOptionen().m_nZeilenSumme = 1;
+    TheUMatrixOptionen().m_nKopfSpalten = 2;
+    grid.Refresh();
+    EXPECT_EQ(g.GetTextMatrix(1, 1), "9");
+    g.Select(1, 3, 2, 3);  // one column marked: all of them
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(57634));
+    EXPECT_EQ(g.GetTextMatrix(1, 1), "9");
+    g.Select(1, 3, 1, 4);  // MA and SP of 1a
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(57634));
+    EXPECT_EQ(g.GetTextMatrix(1, 1), "6");
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              "\t\tMA\tSP\n"
+              "1a\t6\t4/Hugo\t\n"
+              "\t\t2/Maier\t\n"
+              "1b\t0\t\t\n"
+              "2a\t0\t\t\n");
+}
+
+TEST_F(UMatrixRahmenTest, DecouplingSplitsTheCurrentLessonOncePerClass)
+{
+    CUnt& alt = koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a, m_Schule.k1b, m_Schule.k2a}, m_Schule.hugo}}, 2);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CUMatrixGridView& grid = *rahmen->GetGrid();
+    CVSFlexGridEx& g = grid.Grid();
+    const int vorher = TheUntListe().GetCount();
+    g.ZelleWaehlen(2, 2);
+    QApplication::processEvents();
+    // Refused: the lesson stays whole.
+    {
+        DatenbankRecorder datenbank;
+        datenbank.gesperrtUnr = 1;
+        ASSERT_TRUE(rahmen->BefehlAusfuehren(32041));
+        EXPECT_FALSE(alt.IsGeloescht());
+        EXPECT_EQ(TheUntListe().GetCount(), vorher);
+    }
+    // "Alle Entkoppeln" in the extended dialog splits as 32041 does; the
+    // dialog is not even asked for a lesson of one line.
+    bool gefragt = false;
+    grid.m_fnDialog = [&gefragt](QDialog&) {
+        gefragt = true;
+        return CEntkoppelnDlg::kAlleEntkoppeln;
+    };
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(35009));
+    EXPECT_FALSE(gefragt);
+    EXPECT_TRUE(alt.IsGeloescht());
+    EXPECT_EQ(TheUntListe().GetCount(), vorher + 3);
+    EXPECT_TRUE(m_pDoc->IsModified());
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(g.GetTextMatrix(r, 2), "2/Hugo") << r;
+    // Every new lesson has one class.
+    CUnt* unt = nullptr;
+    TheUMatrix().GetZellUnt(1, 0, 1, unt, true);
+    ASSERT_NE(unt, nullptr);
+    EXPECT_NE(unt, &alt);
+    EXPECT_EQ(unt->m_apKla.size(), 1U);
+}
+
+TEST_F(UMatrixRahmenTest, TeacherProposalOpensOnceForTeacherCellsAndRestoreRebuilds)
+{
+    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGridEx& g = rahmen->GetGrid()->Grid();
+    g.ZelleWaehlen(1, 2);
+    QApplication::processEvents();
+    const auto vorschlaege = [rahmen] { return rahmen->findChildren<CLeVorschlagDlg*>().size(); };
+    // Cells showing subjects: nothing.
+    TheUMatrixOptionen().m_cZellArt = 'F';
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(32039));
+    EXPECT_EQ(vorschlaege(), 0U);
+    TheUMatrixOptionen().m_cZellArt = 'L';
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(32039));
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(32039));
+    ASSERT_EQ(vorschlaege(), 1U);
+    EXPECT_EQ(rahmen->findChild<CLeVorschlagDlg*>()->windowTitle(), "Lehrer-Vorschlag");
+    EXPECT_EQ(TheDaten().m_pAktUnt, TheUntListe().FindByNr(1, 0));
+    // The coupling dialog starts with the current lesson.
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(32040));
+    CKoppelnDlg* koppeln = CKoppelnDlg::Offen();
+    ASSERT_NE(koppeln, nullptr);
+    EXPECT_EQ(koppeln->GetListe(), std::vector<CUnt*>{TheUntListe().FindByNr(1, 0)});
+    koppeln->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CKoppelnDlg::Offen(), nullptr);
+
+    // Restore shows a lesson added behind the matrix's back.
+    koppschule::NeuerUnt(2, {KZ{m_Schule.de, {m_Schule.k2a}, m_Schule.maier}}, 1);
+    EXPECT_EQ(g.GetTextMatrix(3, 1), "");
+    EXPECT_EQ(rahmen->BefehlFrei(35002), std::optional<bool>(true));
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(35002));
+    EXPECT_EQ(g.GetTextMatrix(3, 1), "1/Maier");
+}
+
+TEST_F(UMatrixRahmenTest, PreviousYearTeachersFillTheOpenLessonsOfTheMarkedClasses)
+{
+    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    auto* offen = static_cast<CLe*>(fixture::NeuesElement('L', "?"));
+    CUnt& neu = koppschule::NeuerUnt(2, {KZ{m_Schule.ma, {m_Schule.k2a}, offen}}, 2);
+    m_Schule.k2a->m_strVorjahrName = "1a";
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGridEx& g = rahmen->GetGrid()->Grid();
+    // 1b has no previous-year class: told, and the walk goes on to 2a.
+    g.Select(2, 1, 3, 1);
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(32046));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes.front().text, "Klasse hat keinen (gültigen) Vorjahresnamen");
+    EXPECT_EQ(neu.m_apLe, std::vector<CLe*>{m_Schule.hugo});
+    EXPECT_EQ(g.GetTextMatrix(3, 2), "2/Hugo");
+    // Teachers as rows: the command is off.
+    TheUMatrixOptionen().m_cZeilenArt = 'L';
+    EXPECT_EQ(rahmen->BefehlFrei(32046), std::optional<bool>(false));
+    TheUMatrixOptionen().m_cZeilenArt = 'K';
+}
+
+TEST_F(UMatrixRahmenTest, PrintHandsTheMarkedElementsAndTheStoredValuesToTheReport)
+{
+    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CUMatrixGridView& grid = *rahmen->GetGrid();
+    CVSFlexGridEx& g = grid.Grid();
+    CFensterUntMatrix& f = TheUntMatrixFenster();
+    f.m_nDruckSpalten = 5;
+    f.m_nDruckSpaltenBreite = 7;
+    int angeboten = -1;
+    bool ok = false;
+    grid.m_fnDialog = [&](QDialog& dialog) {
+        auto& druck = dynamic_cast<CGridDruckDlg&>(dialog);
+        angeboten = druck.m_Layout.nAnzahlSpalten;
+        druck.m_Layout.nAnzahlSpalten = 0;
+        druck.m_Layout.nSpaltenBreite = -3;
+        return ok ? QDialog::Accepted : QDialog::Rejected;
+    };
+    int gedruckt = 0;
+    GridDruckLayout layout;
+    grid.m_fnBerichtAusgabe = [&](CBericht& bericht, bool vorschau) {
+        ++gedruckt;
+        EXPECT_TRUE(vorschau);
+        layout = dynamic_cast<CUMatrixBericht&>(bericht).GetDruckLayout();
+    };
+    m_pDoc->SetModifiedFlag(false);
+    // Cancelled: nothing printed, nothing kept.
+    g.Select(2, 1, 3, 2);
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    EXPECT_EQ(angeboten, 9999);
+    EXPECT_EQ(gedruckt, 0);
+    EXPECT_EQ(f.m_nDruckSpaltenBreite, 7);
+    EXPECT_FALSE(m_pDoc->IsModified());
+    // OK: 0 columns per page are stored as 10, a negative width as 0.
+    ok = true;
+    g.Select(2, 1, 3, 2);
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    ASSERT_EQ(gedruckt, 1);
+    EXPECT_EQ(f.m_nDruckSpalten, 10);
+    EXPECT_EQ(f.m_nDruckSpaltenBreite, 0);
+    EXPECT_TRUE(m_pDoc->IsModified());
+    EXPECT_EQ(grid.DruckZeilen().m_apElemente, (std::vector<CElement*>{m_Schule.k1b, m_Schule.k2a}));
+    EXPECT_EQ(grid.DruckSpalten().m_apElemente, (std::vector<CElement*>{m_Schule.de, m_Schule.ma}));
+    EXPECT_EQ(grid.GetDruckBereich(), (std::array<int, 4>{2, 1, 3, 2}));
+    EXPECT_EQ(layout.nErsteZeile, 2);
+    EXPECT_EQ(layout.nLetzteSpalte, 2);
+    EXPECT_EQ(layout.nAnzahlSpalten, 10);
+    // One cell marked: every row; the kept lists still choose the
+    // columns, DE to MA.
+    g.Select(1, 1);
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    EXPECT_EQ(grid.GetDruckBereich(), (std::array<int, 4>{1, 1, 3, 2}));
+    EXPECT_EQ(grid.DruckZeilen().m_apElemente.size(), 2U);
+    // Lists emptied: every column.
+    grid.ClearDruckListen();
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    EXPECT_EQ(grid.GetDruckBereich(), (std::array<int, 4>{1, 1, 3, 3}));
 }
 
 }  // namespace
