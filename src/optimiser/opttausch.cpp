@@ -19,7 +19,6 @@
 #include "optimiser/slotbewertung.h"
 #include "optimiser/spaltenbewertung.h"
 #include "optimiser/suchmatrix.h"
-#include "optimiser/verdraengen.h"
 
 namespace {
 
@@ -304,8 +303,6 @@ void COptTausch::RunStage(COptimierung& opt, int code)
     if ((code & kNachsetzen) != 0 || !laeuft()) {
         NachsetzStufe(opt);
         opt.m_SetzListe.PlaceRemaining(opt);
-        // Hours still open take a slot another lesson can leave.
-        OffeneVerdraengen(opt);
         // The room stage: lessons that cannot stay where they are re-place
         // their impossible hours under strict evaluation.
         TheRaumOptimierung().ReplaceStage(opt);

@@ -18,6 +18,7 @@
 #include "optimiser/elstunde.h"
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/verdraengen.h"
 #include "optimiser/optstatus.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/stpliste.h"
@@ -203,6 +204,8 @@ void COptimierung::SwapStages()
         m_Tausch.RunStage(*this, code);
         if (Gestoppt()) break;
     }
+    // Hours still open take a slot other lessons can leave.
+    if (!Gestoppt()) OffeneVerdraengen(*this);
     TheBewertungsZustand().m_cModus = ' ';
     RecalcStpLists(kStpLast);
 }
