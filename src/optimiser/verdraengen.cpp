@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr int kVdTiefe = 3;  // lessons pushed on one after another at most
+constexpr int kVdTiefe = 5;        // lessons pushed on one after another at most
+constexpr int kVdKnoten = 400;     // lessons rated in the search for one hour at most
 
 // One repair: finds a chain of moves on the hard rules alone (each lesson
 // of the chain takes the slot of the next one, the last one a free slot),
@@ -46,6 +47,7 @@ public:
         while (unt.m_nOffen > 0 && !m_Opt.Gestoppt()) {
             m_aKette.clear();
             m_aBelegung.clear();
+            m_nKnoten = 0;
             if (!Suche(unt, kVdTiefe) || !Ausfuehren()) break;
             ++gesetzt;
         }
@@ -141,30 +143,43 @@ private:
     }
 
     // A chain for one hour of the lesson, leaving slot `von` (0: an open
-    // hour): a free slot the evaluation rates possible, else a slot held by
-    // one movable lesson that finds a chain of its own with one step less.
+    // hour): the free slot the evaluation rates best (and possible), else a
+    // slot held by one movable lesson that finds a chain of its own with one
+    // step less, or by two that each find a free slot.
     bool Suche(CUnt& unt, int tiefe, int von = 0)
     {
+        if (++m_nKnoten > kVdKnoten) return false;
         const int slots = TheZeitraster().GetStunden();
         std::vector<CUnt*> halter;
         Bewerte(unt);
-        const std::vector<int> werte = m_aWerte;
+        int beste = 0;
+        int besterWert = CSetzListe::kUnmoeglich + 1;
         for (int s = 1; s <= slots; ++s) {
-            if (werte[static_cast<std::size_t>(s)] > CSetzListe::kUnmoeglich) continue;
-            if (s != von && Halter(unt, s, halter) && halter.empty()) {
-                Planen(unt, von, s);
-                return true;
-            }
+            const int wert = m_aWerte[static_cast<std::size_t>(s)];
+            if (s == von || wert >= besterWert || !Halter(unt, s, halter) || !halter.empty()) continue;
+            beste = s;
+            besterWert = wert;
+        }
+        if (beste != 0) {
+            Planen(unt, von, beste);
+            return true;
         }
         if (tiefe <= 1) return false;
-        for (int s = 1; s <= slots && !m_Opt.Gestoppt(); ++s) {
-            if (s == von || !Halter(unt, s, halter) || halter.size() != 1) continue;
-            CUnt& weg = *halter.front();
-            if (&weg == &unt || !Beweglich(weg) || InKette(weg) || !StundeBeweglich(weg, s)) continue;
+        for (int s = 1; s <= slots && m_nKnoten <= kVdKnoten && !m_Opt.Gestoppt(); ++s) {
+            if (s == von || !Halter(unt, s, halter) || halter.empty() || halter.size() > 2) continue;
+            if (!std::all_of(halter.begin(), halter.end(), [this, &unt, s](const CUnt* weg) {
+                    return weg != &unt && Beweglich(*weg) && !InKette(*weg) && StundeBeweglich(*weg, s);
+                })) {
+                continue;
+            }
             const std::size_t kette = m_aKette.size();
             const std::size_t belegung = m_aBelegung.size();
             Planen(unt, von, s);
-            if (Suche(weg, tiefe - 1, s)) return true;
+            const int weiter = halter.size() == 1 ? tiefe - 1 : 1;
+            const std::vector<CUnt*> wege = halter;
+            if (std::all_of(wege.begin(), wege.end(), [this, weiter, s](CUnt* weg) { return Suche(*weg, weiter, s); })) {
+                return true;
+            }
             m_aKette.resize(kette);
             m_aBelegung.resize(belegung);
         }
@@ -252,6 +267,7 @@ private:
     std::vector<CZug> m_aKette;
     std::vector<CZelle> m_aBelegung;
     std::vector<int> m_aWerte;
+    int m_nKnoten = 0;  // lessons rated in the current search
 };
 
 }  // namespace
