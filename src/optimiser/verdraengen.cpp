@@ -195,12 +195,7 @@ private:
         if (bewertung == nullptr) return;
         CBewertungsZustand& zustand = TheBewertungsZustand();
         const CBewertungsZustand vorher = zustand;
-        const std::uint8_t planung = COptimierung::GetPlanung();
-        COptimierung::SetPlanung(COptimierung::kPlanungSetzen);
-        zustand.m_nGrenze = CBewertungsZustand::kOhneGrenze;
-        zustand.m_cModus = 'M';
-        zustand.m_nZaehler1 = 0;
-        zustand.m_nZaehler2 = 1;
+        const std::uint8_t planung = EinzelstundeBewerten();
         CBewertung& slotBewertung = TheBewertung();
         const int gemerkt = slotBewertung.m_nStunde;
         slotBewertung.m_nStunde = 0;
