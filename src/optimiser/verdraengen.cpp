@@ -117,11 +117,13 @@ private:
                std::all_of(unt.m_apLe.begin(), unt.m_apLe.end(), pruefe);
     }
 
-    // The lesson's hour at the slot may move.
+    // The lesson's hour at the slot may move: neither fixed nor a half
+    // period.
     static bool StundeBeweglich(const CUnt& unt, int stunde)
     {
+        constexpr auto fest = static_cast<std::uint8_t>(CUntStd::kFixiert | CUntStd::kHalbePlatzierung | CUntStd::kHaelften);
         return std::any_of(unt.m_aStd.begin(), unt.m_aStd.end(), [stunde](const CUntStd& std) {
-            return std.m_nStunde == stunde && (std.m_nFlags & CUntStd::kFixiert) == 0;
+            return std.m_nStunde == stunde && (std.m_nFlags & fest) == 0;
         });
     }
 
