@@ -52,16 +52,23 @@ int BlockWert(const IBewertung& bewertung, int start, int n, int grenze)
     return std::min(summe, grenze);
 }
 
-int PlaceAtBestSlot(CUnt& unt, int flags)
+std::uint8_t EinzelstundeBewerten()
 {
-    CBewertungsZustand& zustand = TheBewertungsZustand();
-    const CBewertungsZustand vorher = zustand;
     const std::uint8_t planung = COptimierung::GetPlanung();
     COptimierung::SetPlanung(COptimierung::kPlanungSetzen);
+    CBewertungsZustand& zustand = TheBewertungsZustand();
     zustand.m_nGrenze = CBewertungsZustand::kOhneGrenze;
     zustand.m_cModus = 'M';
     zustand.m_nZaehler1 = 0;
     zustand.m_nZaehler2 = 1;
+    return planung;
+}
+
+int PlaceAtBestSlot(CUnt& unt, int flags)
+{
+    CBewertungsZustand& zustand = TheBewertungsZustand();
+    const CBewertungsZustand vorher = zustand;
+    const std::uint8_t planung = EinzelstundeBewerten();
     IBewertung* bewertung = GetBewertung();
     const bool doppel = (flags & kBesterSlotDoppel) != 0;
     if (bewertung != nullptr) {

@@ -2,6 +2,7 @@
 // Placing one lesson at the slot the evaluation rates best, and entering an
 // hour of a lesson at a slot.
 
+#include <cstdint>
 #include <string>
 
 class CUnt;
@@ -24,6 +25,11 @@ int BlockWert(const IBewertung& bewertung, int start, int n, int grenze);
 // with both slots on one day); nothing when there is none. Returns the
 // (first) slot, or 0.
 int PlaceAtBestSlot(CUnt& unt, int flags);
+
+// Sets the evaluation for rating one hour to place: the placing phase, no
+// limit, mode 'M', block length 1. Returns the phase before; the caller
+// puts back what it needs of its own state.
+std::uint8_t EinzelstundeBewerten();
 
 // The report of the last placement: "Unterricht: <number> - <slot> - verplant".
 const std::string& LetzteSetzMeldung();

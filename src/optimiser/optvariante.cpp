@@ -18,6 +18,7 @@
 #include "optimiser/elstunde.h"
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/verdraengen.h"
 #include "optimiser/optstatus.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/stpliste.h"
@@ -203,6 +204,8 @@ void COptimierung::SwapStages()
         m_Tausch.RunStage(*this, code);
         if (Gestoppt()) break;
     }
+    // Hours still open take a slot other lessons can leave.
+    if (!Gestoppt()) OffeneVerdraengen(*this);
     TheBewertungsZustand().m_cModus = ' ';
     RecalcStpLists(kStpLast);
 }
@@ -296,7 +299,10 @@ void COptimierung::WriteStatus(int flags)
             strafe.Normieren();
         }
         if ((unt->m_nFlags & (CUnt::kFixiert | CUnt::kManuell)) != 0 || bewertung == nullptr) continue;
-        for (const CUntStd& std : unt->m_aStd) {
+        // Only the entries of the weekly periods can be placed.
+        const std::size_t eintraege = std::min<std::size_t>(unt->m_nStunden, unt->m_aStd.size());
+        for (std::size_t i = 0; i < eintraege; ++i) {
+            const CUntStd& std = unt->m_aStd[i];
             if (!std.IstPlatziert() || (std.m_nFlags & CUntStd::kFixiert) != 0) continue;
             slotBewertung.m_nStunde = std.m_nStunde;
             bewertung->SetUnt(*unt, 1);
@@ -314,9 +320,9 @@ void COptimierung::WriteStatus(int flags)
         // A class's inner slots are known once its slot flags follow the
         // placements made since they were last recomputed.
         RecalcStp(*klassen, 0);
+        // The list of kind 'K' holds classes only.
         for (const auto& element : klassen->Elemente()) {
-            auto* kla = dynamic_cast<CKla*>(element.get());
-            if (kla == nullptr) continue;
+            const auto* kla = static_cast<const CKla*>(element.get());
             for (int s = 1; s <= slots; ++s) {
                 const CStpElSlot* slot = kla->m_aSlots.GetSlot(s);
                 if (slot == nullptr || slot->m_pUnt != nullptr) continue;
