@@ -13,11 +13,13 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 
 #include "app/ui/mainframe.h"
 #include "app/ui/umatrixrahmen.h"
 #include "document/fenster_untmatrix.h"
 #include "document/hdoc.h"
+#include "document/untvglmatrix.h"
 #include "base/ziehinfo.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/gridcodes.h"
@@ -41,6 +43,25 @@
 namespace {
 
 using KZ = koppschule::Zeile;
+
+// The link between two copies as the matrix window sees it.
+class CVergleichProtokoll final : public IUntVergleich {
+public:
+    int Starten(int /*modus*/, IUntVglMatrix& /*matrix*/) override { return -1; }
+    int Austauschen() override { return -1; }
+    std::string HoleZelle(int /*zeile*/, int /*spalte*/) override { return {}; }
+    void Beenden() override { ++beendet; }
+    void MatrixWeg(const IUntVglMatrix& matrix) override
+    {
+        if (partner == &matrix) partner = nullptr;
+        ++weg;
+    }
+    void SetPartnerMatrix(IUntVglMatrix* matrix) override { partner = matrix; }
+
+    IUntVglMatrix* partner = nullptr;
+    int beendet = 0;
+    int weg = 0;
+};
 
 class UMatrixRahmenTest : public ::testing::Test {
 protected:
@@ -344,6 +365,50 @@ TEST_F(UMatrixRahmenTest, ComparisonShowsThePartnersLinesUnderTheOwnAndHidesFiel
     QApplication::processEvents();
     EXPECT_EQ(g.GetTextMatrix(2, 2), "3/Hugo");
     m.m_bVergleich = 0;
+}
+
+TEST_F(UMatrixRahmenTest, TheOpenWindowAnswersAPartnerWithItsPanesCollapsedAndLetsGoWhenClosed)
+{
+    auto vergleich = std::make_shared<CVergleichProtokoll>();
+    SetUntVergleich(vergleich);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CUMatrix& m = TheUMatrix();
+    EXPECT_EQ(vergleich->partner, &m);
+    EXPECT_EQ(m.GetFenster(), rahmen);
+    QSplitter* splitter = rahmen->GetSplitter();
+    ASSERT_NE(splitter, nullptr);
+    const int formHoehe = splitter->sizes().at(0);
+    ASSERT_GT(formHoehe, 0);
+
+    // A requester's options: the form and detail panes give their room to
+    // the grid; a second request, the panes collapsed, keeps the heights
+    // stored with the window.
+    const std::string optionen = m.GetOptionenText();
+    ASSERT_TRUE(m.SetOptionenText(optionen));
+    QApplication::processEvents();
+    EXPECT_TRUE(rahmen->GetForm()->isHidden());
+    EXPECT_TRUE(rahmen->GetDetail()->isHidden());
+    EXPECT_EQ(m.m_nPane1Hoehe, formHoehe);
+    ASSERT_TRUE(m.SetOptionenText(optionen));
+    EXPECT_EQ(m.m_nPane1Min, 0);
+    EXPECT_GT(m.m_nPane1Hoehe, 0);
+    EXPECT_EQ(m.m_nPane3Min, 0);
+    EXPECT_GT(m.m_nPane3Hoehe, 0);
+
+    // The requester ends: the panes come back.
+    m.EndVergleich();
+    EXPECT_EQ(m.m_bPartner, 0);
+    EXPECT_FALSE(rahmen->GetForm()->isHidden());
+    EXPECT_FALSE(rahmen->GetDetail()->isHidden());
+    EXPECT_EQ(vergleich->beendet, 1);
+
+    // Closing the window takes the matrix off the link.
+    delete rahmen;
+    EXPECT_EQ(vergleich->partner, nullptr);
+    EXPECT_GE(vergleich->weg, 1);
+    EXPECT_EQ(m.GetFenster(), nullptr);
+    SetUntVergleich(nullptr);
 }
 
 }  // namespace
