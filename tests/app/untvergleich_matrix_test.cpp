@@ -104,7 +104,7 @@ void SchuleLeeren(CSchule& schule)
     testenv::SetZeitraster(0, 0);
 }
 
-TEST(UntVergleichMatrix, TheRequesterMergesThePartnersHeadersAndFetchesItsCells)
+TEST(UntVergleichMatrix, TheRequesterMergesThePartnersHeadersFetchesItsCellsAndEitherSideEnds)
 {
     CSchule schuleA;
     CSchule schuleB;
@@ -193,6 +193,29 @@ TEST(UntVergleichMatrix, TheRequesterMergesThePartnersHeadersAndFetchesItsCells)
         }
         EXPECT_EQ(modusA.Modus(), CVergleich::kKeiner);
         EXPECT_EQ(modusB.Modus(), CVergleich::kKeiner);
+
+        // The partner stops serving: the requester's comparison goes off.
+        {
+            const CSchulAuswahl auswahl(schuleA);
+            TheUMatrix().ToggleVergleich();
+            ASSERT_EQ(TheUMatrix().m_bVergleich, 1);
+            EXPECT_EQ(TheUMatrix().Koepfe(true).size(), 4U);
+        }
+        {
+            const CSchulAuswahl auswahl(schuleB);
+            SetUntVergleich(Geliehen(untB));
+            TheUMatrix().ToggleVergleich();
+            EXPECT_EQ(TheUMatrix().m_bPartner, 0);
+            EXPECT_FALSE(untB.IsLink());
+            SetUntVergleich(Geliehen(untA));
+        }
+        {
+            const CSchulAuswahl auswahl(schuleA);
+            CInstanzKanal::AlleBedienen();
+            EXPECT_EQ(TheUMatrix().m_bVergleich, 0);
+            EXPECT_EQ(TheUMatrix().Koepfe(true).size(), 3U);
+            EXPECT_FALSE(untA.IsAktiv());
+        }
         EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 
         SetUntVergleich(nullptr);

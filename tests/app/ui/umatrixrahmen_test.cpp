@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,8 +17,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTimer>
 
+#include "app/ui/instanzverbindung.h"
 #include "app/ui/mainframe.h"
+#include "app/untvergleich.h"
+#include "app/vergleich.h"
 #include "app/ui/umatrixrahmen.h"
 #include "document/fenster_untmatrix.h"
 #include "document/hdoc.h"
@@ -23,6 +30,7 @@
 #include "base/ziehinfo.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/gridcodes.h"
+#include "grid/ui/untvgldlg.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/umatrix.h"
 #include "grid/ui/einstellungnamedlg.h"
@@ -409,6 +417,69 @@ TEST_F(UMatrixRahmenTest, TheOpenWindowAnswersAPartnerWithItsPanesCollapsedAndLe
     EXPECT_GE(vergleich->weg, 1);
     EXPECT_EQ(m.GetFenster(), nullptr);
     SetUntVergleich(nullptr);
+}
+
+TEST_F(UMatrixRahmenTest, APartnersFirstRequestOpensTheWindowWhoseMatrixAnswers)
+{
+    // The link's sockets in a folder of the test.
+    std::optional<std::string> vorher;
+    if (const char* alt = std::getenv("XDG_RUNTIME_DIR")) vorher = alt;
+    ::setenv("XDG_RUNTIME_DIR", testenv::FreshDir("umatrixrahmen_partner").c_str(), 1);
+    {
+        CInstanzVerbindung verbindung(m_Frame);
+        ASSERT_TRUE(Offen().empty());
+        CUntVergleich& vergleich = verbindung.UntVergleich();
+        EXPECT_EQ(vergleich.Oeffnen(), 0);
+        QApplication::processEvents();
+        ASSERT_EQ(Offen().size(), 1U);
+        EXPECT_TRUE(vergleich.IsLink());
+        EXPECT_EQ(TheUMatrix().GetFenster(), Offen().front());
+        vergleich.Beenden();
+        EXPECT_EQ(CVergleich::Programm().Modus(), CVergleich::kKeiner);
+    }
+    if (vorher) {
+        ::setenv("XDG_RUNTIME_DIR", vorher->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
+}
+
+TEST_F(UMatrixRahmenTest, TheComparisonOptionsAreKeptOnOkOnlyAndAFailedStartLeavesTheComparisonOff)
+{
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CUMatrix& m = TheUMatrix();
+    bool gesperrt = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<CUntVglDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        gesperrt = dlg->Perioden() == nullptr || !dlg->Perioden()->isEnabled();
+        dlg->Fett()->setChecked(true);
+        dlg->NurZeilen()->setChecked(true);
+        dlg->accept();
+    });
+    EXPECT_TRUE(m.VergleichOptionen());
+    EXPECT_TRUE(gesperrt);
+    EXPECT_EQ(m.m_bVglFett, 1);
+    EXPECT_EQ(m.m_bVglNurZeilen, 1);
+    EXPECT_EQ(m.m_bVglNurFelder, 0);
+
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<CUntVglDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->Fett()->setChecked(false);
+        dlg->reject();
+    });
+    EXPECT_FALSE(m.VergleichOptionen());
+    EXPECT_EQ(m.m_bVglFett, 1);
+
+    // Without a link the comparison does not start: off, own lines only.
+    ASSERT_EQ(GetUntVergleich(), nullptr);
+    const std::size_t zeilen = m.Koepfe(true).size();
+    m.ToggleVergleich();
+    EXPECT_EQ(m.m_bVergleich, 0);
+    EXPECT_EQ(m.Koepfe(true).size(), zeilen);
+    EXPECT_TRUE(m.IsAufgebaut());
 }
 
 }  // namespace
