@@ -198,7 +198,7 @@ public:
     [[nodiscard]] std::string GetOptionenText() const override;
     // Partner side: serves as partner, collapses the window's form and
     // detail panes and takes the requester's options when they differ,
-    // building the matrix anew. False (nothing taken) for a text without
+    // building the matrix anew (the window shows it). False (nothing taken) for a text without
     // 14 valid options.
     bool SetOptionenText(std::string_view text) override;
     // The row headers, then the column headers: a count, then per entry

@@ -205,10 +205,13 @@ bool CUMatrix::SetOptionenText(std::string_view text)
             CalcSpaltenSummen();
         }
     }
+    const bool neuGebaut = anders || !m_bAufgebaut;
     if (!m_bAufgebaut) {
         Clear();
         Build(false);
     }
+    // The window shows the matrix built for the requester.
+    if (neuGebaut && m_pFenster != nullptr) m_pFenster->GridNeu();
     return true;
 }
 

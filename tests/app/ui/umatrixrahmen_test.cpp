@@ -404,6 +404,14 @@ TEST_F(UMatrixRahmenTest, TheOpenWindowAnswersAPartnerWithItsPanesCollapsedAndLe
     EXPECT_EQ(m.m_nPane3Min, 0);
     EXPECT_GT(m.m_nPane3Hoehe, 0);
 
+    // Other kinds from the requester: the grid shows the matrix rebuilt.
+    std::string lehrer = optionen;
+    lehrer[0] = 'L';
+    lehrer[4] = 'K';
+    ASSERT_EQ(lehrer.substr(0, 6), "L#F#K#");
+    ASSERT_TRUE(m.SetOptionenText(lehrer));
+    EXPECT_EQ(rahmen->GetGrid()->Grid().GetTextMatrix(1, 0), "Hugo");
+
     // The requester ends: the panes come back.
     m.EndVergleich();
     EXPECT_EQ(m.m_bPartner, 0);
