@@ -71,14 +71,13 @@ int CUntVergleich::Austauschen()
     const std::optional<std::string> koepfe = CVglBlock::GetText(block, 3);
     FreeVglBlock(m_Link.Bloecke(), 3);
     m_Link.Senden(CInstanzLink::kFertig, 0);
-    if (!koepfe || !UntVglKoepfeGueltig(*koepfe)) {
+    if (!koepfe || m_pMatrix == nullptr || !m_pMatrix->MergeKoepfeText(*koepfe)) {
         // A partner that answers with something else is no lesson matrix
         // of this program: the link ends.
         WriteLogLine("CUntVergleich: header text of the partner refused");
         m_Link.Post();
         return -1;
     }
-    if (m_pMatrix != nullptr) m_pMatrix->MergeKoepfeText(*koepfe);
     return 0;
 }
 
@@ -95,11 +94,9 @@ std::string CUntVergleich::HoleZelle(int zeile, int spalte)
     const std::optional<std::string> text = CVglBlock::GetText(block, 3);
     FreeVglBlock(m_Link.Bloecke(), 3);
     m_Link.Senden(CInstanzLink::kFertig, 0);
-    if (!text || !UntVglZelleGueltig(*text)) {
-        WriteLogLine("CUntVergleich: cell text of the partner refused");
-        return {};
-    }
-    return *text;
+    // The matrix reads the text whole and leaves the cell empty when it
+    // does not hold one.
+    return text.value_or(std::string());
 }
 
 void CUntVergleich::Beenden()
@@ -191,13 +188,12 @@ void CUntVergleich::OnAustausch()
     block.SetInt(kAntwort, 0);
     const std::optional<std::string> optionen = CVglBlock::GetText(block, 2);
     FreeVglBlock(m_Link.Bloecke(), 2);
-    if (!optionen || !UntVglOptionenGueltig(*optionen) || m_pAntwortMatrix == nullptr) {
+    if (!optionen || m_pAntwortMatrix == nullptr || !m_pAntwortMatrix->SetOptionenText(*optionen)) {
         // Unanswered: the initiator ends the link.
         WriteLogLine("CUntVergleich: options text of the partner refused");
         block.SetInt(kAntwort, -1);
         return;
     }
-    m_pAntwortMatrix->SetOptionenText(*optionen);
     FreeVglBlock(m_Link.Bloecke(), 3);
     if (!CVglBlock::PutText(block, 3, m_pAntwortMatrix->GetKoepfeText())) block.SetInt(kAntwort, -1);
 }

@@ -5,8 +5,8 @@
 // asks for the partner's cells one by one (request 58); the partner copy
 // opens its side on the first request 57 and answers with its matrix. The
 // texts travel through the main block's slot or blocks 2 (initiator) and 3
-// (partner, kept until request 4). Every text received is checked before
-// it reaches the matrix. Registered as the matrices' comparison
+// (partner, kept until request 4). The matrix checks every text it
+// receives; a refused one ends the exchange. Registered as the matrices' comparison
 // (document/untvglmatrix.h); the timetable comparison hands it requests
 // 57 and 58 and, while a lesson comparison runs, request 3.
 

@@ -8,10 +8,10 @@
 //   - for each cell it needs, the initiator sends the partner's row and
 //     column data index and gets the partner's cell text (empty: no cell).
 // Every field of these texts is followed by "#". A field that itself holds
-// "#" goes through UntVglFeld/UntVglFeldLesen; the comparison checks each
-// text it receives (UntVglOptionenGueltig, UntVglKoepfeGueltig,
-// UntVglZelleGueltig) and refuses one whose kinds, counts or fields do not
-// fit, so that a malformed or foreign text never reaches the matrix.
+// "#" goes through UntVglFeld/UntVglFeldText; a name without "#" travels
+// unchanged. The matrix reads every received text whole before it takes
+// anything and refuses one whose kinds, counts or fields do not fit, so
+// that a malformed or foreign text changes nothing.
 
 #include <memory>
 #include <string>
@@ -23,11 +23,13 @@ public:
     // The options text of this matrix (14 fields).
     [[nodiscard]] virtual std::string GetOptionenText() const = 0;
     // Partner side: takes the initiator's options (and serves as partner).
-    virtual void SetOptionenText(const std::string& text) = 0;
+    // False (nothing taken) for a text that holds no valid options.
+    virtual bool SetOptionenText(std::string_view text) = 0;
     // The header text of this matrix.
     [[nodiscard]] virtual std::string GetKoepfeText() const = 0;
-    // Initiator side: merges the partner's headers.
-    virtual void MergeKoepfeText(const std::string& text) = 0;
+    // Initiator side: merges the partner's headers. False (nothing merged)
+    // for a text whose counts, names, kinds or indexes do not hold.
+    virtual bool MergeKoepfeText(std::string_view text) = 0;
     // The cell text at the data indexes; empty when there is no cell.
     [[nodiscard]] virtual std::string GetZellText(int zeile, int spalte) const = 0;
     // The matrix already shows a comparison or serves as partner.
@@ -66,14 +68,7 @@ void SetUntVergleich(std::shared_ptr<IUntVergleich> vergleich);
 // A text as one field: "#" and the escape character itself escaped, "#"
 // appended.
 [[nodiscard]] std::string UntVglFeld(std::string_view text);
+// One field as it stood between two "#", unescaped.
+[[nodiscard]] std::string UntVglFeldText(std::string_view roh);
 // The n-th field (from 1) of a matrix text, unescaped; empty past the end.
 [[nodiscard]] std::string UntVglFeldLesen(std::string_view text, int n);
-
-// The received texts are well-formed: the options text has its 14 fields
-// with three different kinds 'K', 'L', 'F' and numbers elsewhere; the
-// header text's counts match its entries, each with a name, a one-letter
-// kind and a data index from 0; the cell text's counts match its texts
-// and numbers. An empty cell text is valid (no cell).
-[[nodiscard]] bool UntVglOptionenGueltig(std::string_view text);
-[[nodiscard]] bool UntVglKoepfeGueltig(std::string_view text);
-[[nodiscard]] bool UntVglZelleGueltig(std::string_view text);

@@ -77,7 +77,11 @@ std::string UMatrixStdText(const CUnt& unt, bool minuten)
 // The options are the school's and stay as the data file left them.
 CUMatrix::CUMatrix() = default;
 
-CUMatrix::~CUMatrix() = default;
+CUMatrix::~CUMatrix()
+{
+    // A link that still knows this matrix lets go of it.
+    if (IUntVergleich* vergleich = GetUntVergleich(); vergleich != nullptr) vergleich->MatrixWeg(*this);
+}
 
 CUMatrixOptionen& CUMatrix::Opt() { return TheUMatrixOptionen(); }
 

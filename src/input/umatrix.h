@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "document/untvglmatrix.h"
 #include "input/umatrixzelle.h"
 #include "model/fachauswahlliste.h"
 
@@ -30,16 +31,41 @@ class CElementPtrListe;
 class CFachAuswahl;
 class CKla;
 class CUnt;
+class CUMatrix;
 struct CUMatrixOptionen;
 
-class CUMatrix {
+// What the lesson matrix window does for the comparison with a second
+// copy; the window registers itself with the matrix while it lives.
+class IUMatrixFenster {
+public:
+    virtual ~IUMatrixFenster() = default;
+    // Height and minimum of the splitter's first (0) or third (2) pane; a
+    // minimum of kUMatrixPaneZu marks a collapsed pane. False without
+    // splitter.
+    virtual bool GetPane(int pane, int& hoehe, int& minimum) const = 0;
+    virtual void SetPane(int pane, int hoehe, int minimum) = 0;
+    // The pane's height stored with the window's settings.
+    [[nodiscard]] virtual int GetGespeichertePane(int pane) const = 0;
+    // Lays the splitter out again after SetPane.
+    virtual void PanesAnordnen() = 0;
+    // The comparison options dialog in file mode; true on OK, the matrix's
+    // display options then set.
+    virtual bool VergleichOptionenDlg(CUMatrix& matrix) = 0;
+    // Draws the grid pane anew from the model.
+    virtual void GridNeu() = 0;
+};
+
+// The minimum height that keeps a pane collapsed.
+inline constexpr int kUMatrixPaneZu = 999;
+
+class CUMatrix final : public IUntVglMatrix {
 public:
     // The message shown when a cell's row and column name no single
     // elements for a new lesson.
     static constexpr int kNichtEindeutig = 61045;
 
     CUMatrix();
-    ~CUMatrix();
+    ~CUMatrix() override;
     CUMatrix(const CUMatrix&) = delete;
     CUMatrix& operator=(const CUMatrix&) = delete;
 
@@ -200,21 +226,45 @@ public:
 
     // ---- comparison with a second instance (umatrix_vergleich.cpp) ----
     // The texts the two instances exchange: every field followed by "#"; a
-    // "#" or "\\" inside a name or text travels escaped.
+    // "#" inside a name or text travels escaped (UntVglFeld).
     // The 14 options: the three kinds, the two sum modes, the display,
     // coupling, grouping and week options and the hiding of empty lines.
-    [[nodiscard]] std::string GetOptionenText() const;
-    // Partner side: serves as partner and takes the requester's options
-    // when they differ, building the matrix anew. False (nothing taken)
-    // for a text without 14 valid options.
-    bool SetOptionenText(std::string_view text);
+    [[nodiscard]] std::string GetOptionenText() const override;
+    // Partner side: serves as partner, collapses the window's form and
+    // detail panes and takes the requester's options when they differ,
+    // building the matrix anew (the window shows it). False (nothing taken) for a text without
+    // 14 valid options.
+    bool SetOptionenText(std::string_view text) override;
     // The row headers, then the column headers: a count, then per entry
     // name, kind letter, data index and sum text.
-    [[nodiscard]] std::string GetKoepfeText() const;
+    [[nodiscard]] std::string GetKoepfeText() const override;
     // Requester side: merges the partner's headers into the own ones and
     // sizes both cell tables. False (nothing merged) for a text whose
     // counts, names, kinds or indexes do not hold.
-    bool MergeKoepfeText(std::string_view text);
+    bool MergeKoepfeText(std::string_view text) override;
+    // Partner side: the cell text at the data position; empty outside.
+    [[nodiscard]] std::string GetZellText(int zeile, int spalte) const override;
+    [[nodiscard]] bool IsVergleich() const override { return m_bVergleich != 0 || m_bPartner != 0; }
+    // The link reports the partner's end: partner mode ends (the panes come
+    // back) or the own comparison is switched off (the grid redrawn).
+    void EndVergleich() override;
+    // Switches the comparison on (link started, headers merged, options
+    // confirmed, partner cells fetched) or off (link ended, partner lines
+    // gone); a partner stops serving and is off.
+    void ToggleVergleich();
+    // Requester side: fetches the partner cells of the lines the partner
+    // has.
+    void LoadVglZellen();
+    // The comparison options dialog; true on OK. Without a window the kept
+    // options stand.
+    bool VergleichOptionen();
+    // The window's form and detail panes collapse while serving as partner,
+    // and come back.
+    void CollapsePanes();
+    void RestorePanes();
+    // The window that shows the matrix (null: none).
+    void SetFenster(IUMatrixFenster* fenster) { m_pFenster = fenster; }
+    [[nodiscard]] IUMatrixFenster* GetFenster() const { return m_pFenster; }
     // One partner entry: an own entry of the same name (case counts) and
     // kind becomes one of both instances, any other is appended with the
     // next data index of its side.
@@ -257,6 +307,8 @@ private:
     [[nodiscard]] std::string MengenText(const CUnt& unt, int wert) const;
     [[nodiscard]] CUMatrixKopfListe& KopfListe(bool zeilen) { return zeilen ? m_ZeilenKoepfe : m_SpaltenKoepfe; }
     void SummenBerechnen(bool zeilen);
+    // Partner lines out of the headers and the tables.
+    void VergleichAufheben();
 
     CUMatrixZellen m_Zellen;
     CUMatrixZellen m_VglZellen;
@@ -279,6 +331,7 @@ private:
     int m_nAktIndex = 0;
     CUMatrixKopfListe m_ZeilenKoepfe;
     CUMatrixKopfListe m_SpaltenKoepfe;
+    IUMatrixFenster* m_pFenster = nullptr;
 };
 
 // The lesson matrix of the current school.

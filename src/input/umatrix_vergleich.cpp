@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "document/untvglmatrix.h"
 #include "input/umatrix.h"
 #include "model/umatrixoptionen.h"
 
@@ -16,38 +17,6 @@ namespace {
 // Lines of a matrix side a text may announce.
 constexpr int kUMatrixMaxLinien = 100000;
 
-// "\" and "#" of a field travel as "\\" and "\d".
-std::string UMatrixMaskiert(std::string_view text)
-{
-    std::string ergebnis;
-    ergebnis.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\\') {
-            ergebnis += "\\\\";
-        } else if (c == '#') {
-            ergebnis += "\\d";
-        } else {
-            ergebnis += c;
-        }
-    }
-    return ergebnis;
-}
-
-std::string UMatrixDemaskiert(std::string_view text)
-{
-    std::string ergebnis;
-    ergebnis.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) {
-            ++i;
-            ergebnis += text[i] == 'd' ? '#' : text[i];
-        } else {
-            ergebnis += text[i];
-        }
-    }
-    return ergebnis;
-}
-
 class CUMatrixFelder {
 public:
     explicit CUMatrixFelder(std::string_view text)
@@ -55,16 +24,21 @@ public:
         std::size_t anfang = 0;
         while (anfang < text.size()) {
             const std::size_t ende = text.find('#', anfang);
-            if (ende == std::string_view::npos) break;  // a field without "#" is cut off
+            if (ende == std::string_view::npos) {
+                m_bRest = true;  // a field without "#": the text is cut off
+                break;
+            }
             m_aFelder.push_back(text.substr(anfang, ende - anfang));
             anfang = ende + 1;
         }
     }
     [[nodiscard]] bool Ende() const { return m_nPos >= m_aFelder.size(); }
+    // Every field read, and nothing after the last "#".
+    [[nodiscard]] bool Ganz() const { return Ende() && !m_bRest; }
     std::optional<std::string> Text()
     {
         if (Ende()) return std::nullopt;
-        return UMatrixDemaskiert(m_aFelder[m_nPos++]);
+        return UntVglFeldText(m_aFelder[m_nPos++]);
     }
     std::optional<long long> Zahl(long long von, long long bis)
     {
@@ -86,13 +60,10 @@ public:
 private:
     std::vector<std::string_view> m_aFelder;
     std::size_t m_nPos = 0;
+    bool m_bRest = false;
 };
 
-void UMatrixFeld(std::string& text, std::string_view feld)
-{
-    text += UMatrixMaskiert(feld);
-    text += '#';
-}
+void UMatrixFeld(std::string& text, std::string_view feld) { text += UntVglFeld(feld); }
 
 void UMatrixFeld(std::string& text, long long zahl) { UMatrixFeld(text, std::to_string(zahl)); }
 
@@ -155,6 +126,7 @@ bool CUMatrixZelle::SetText(std::string_view text)
         if (!t) return false;
         zelle.m_StdTexte.push_back(std::move(*t));
     }
+    if (!f.Ganz()) return false;
     // The element, number and hours texts stand side by side per lesson.
     if (zelle.m_ElTexte.size() != zelle.m_Unr.size() || zelle.m_StdTexte.size() != zelle.m_Unr.size()) return false;
     *this = std::move(zelle);
@@ -193,9 +165,9 @@ bool CUMatrix::SetOptionenText(std::string_view text)
         if (!wert) return false;
         werte[i] = *wert;
     }
+    if (!f.Ganz()) return false;
     m_bPartner = 1;
-    // Gap: the window collapses its form and detail panes while it serves
-    // as partner once the comparison link is here.
+    CollapsePanes();
     CUMatrixOptionen& o = Opt();
     CUMatrixOptionen neu = o;
     neu.m_cZeilenArt = *zeilen;
@@ -233,10 +205,13 @@ bool CUMatrix::SetOptionenText(std::string_view text)
             CalcSpaltenSummen();
         }
     }
+    const bool neuGebaut = anders || !m_bAufgebaut;
     if (!m_bAufgebaut) {
         Clear();
         Build(false);
     }
+    // The window shows the matrix built for the requester.
+    if (neuGebaut && m_pFenster != nullptr) m_pFenster->GridNeu();
     return true;
 }
 
@@ -308,6 +283,7 @@ bool CUMatrix::MergeKoepfeText(std::string_view text)
             seiten[seite].push_back(std::move(kopf));
         }
     }
+    if (!f.Ganz()) return false;
     m_nPrimaerAnzVgl = m_nPrimaerAnz;
     m_nSekundaerAnzVgl = m_nSekundaerAnz;
     for (const CUMatrixKopf& kopf : seiten[0]) MergeKopf(kopf, true);
@@ -322,4 +298,117 @@ void CUMatrix::SetVglZelle(int zeile, int spalte, const CUMatrixZelle& zelle)
     if (zeile < 0 || spalte < 0) return;
     const auto [p, s] = Index(zeile, spalte);
     if (m_VglZellen.Hat(p, s)) m_VglZellen.Zelle(p, s) = zelle;
+}
+
+std::string CUMatrix::GetZellText(int zeile, int spalte) const
+{
+    if (zeile < 0 || spalte < 0) return {};
+    const CUMatrixZelle* zelle = GetZelle(zeile, spalte);
+    return zelle != nullptr ? zelle->GetText() : std::string();
+}
+
+// ---- switching the comparison ----
+
+void CUMatrix::LoadVglZellen()
+{
+    IUntVergleich* vergleich = GetUntVergleich();
+    if (vergleich == nullptr) return;
+    for (const CUMatrixKopf& zeile : m_ZeilenKoepfe) {
+        for (const CUMatrixKopf& spalte : m_SpaltenKoepfe) {
+            const bool beide = zeile.m_nQuelle == kUMatrixBeide && spalte.m_nQuelle == kUMatrixBeide;
+            const bool partner = zeile.m_nQuelle == kUMatrixNurPartner || spalte.m_nQuelle == kUMatrixNurPartner;
+            if (!beide && !partner) continue;
+            CUMatrixZelle zelle;
+            // A text that holds no cell leaves the partner cell empty.
+            zelle.SetText(vergleich->HoleZelle(zeile.m_nVglIndex, spalte.m_nVglIndex));
+            SetVglZelle(zeile.m_nIndex, spalte.m_nIndex, zelle);
+        }
+    }
+}
+
+void CUMatrix::VergleichAufheben()
+{
+    m_nPrimaerAnzVgl = m_nPrimaerAnz;
+    m_nSekundaerAnzVgl = m_nSekundaerAnz;
+    m_VglZellen.Clear();
+    m_Zellen.Resize(m_nPrimaerAnz, m_nSekundaerAnz);
+    BuildKoepfe(true);
+    BuildKoepfe(false);
+    // The sums stand in the headers.
+    if (Opt().m_nZeilenSumme > 0 || Opt().m_nSpaltenSumme > 0) {
+        CalcZeilenSummen();
+        CalcSpaltenSummen();
+    }
+}
+
+void CUMatrix::ToggleVergleich()
+{
+    if (m_bPartner != 0) {
+        m_bPartner = 0;
+        m_bVergleich = 0;
+    } else {
+        m_bVergleich = m_bVergleich != 0 ? 0 : 1;
+    }
+    IUntVergleich* vergleich = GetUntVergleich();
+    if (m_bVergleich != 0) {
+        if (vergleich != nullptr && vergleich->Starten(IUntVergleich::kStarten, *this) == 0 && VergleichOptionen()) {
+            LoadVglZellen();
+            return;
+        }
+        if (vergleich != nullptr) vergleich->Beenden();
+        VergleichAufheben();
+        m_bVergleich = 0;
+    } else {
+        if (vergleich != nullptr) vergleich->Beenden();
+        m_bVergleich = 0;
+        VergleichAufheben();
+    }
+    m_bAufgebaut = true;
+}
+
+void CUMatrix::EndVergleich()
+{
+    if (m_bPartner != 0) {
+        if (IUntVergleich* vergleich = GetUntVergleich(); vergleich != nullptr) vergleich->Beenden();
+        m_bPartner = 0;
+        m_bVergleich = 0;
+        RestorePanes();
+        if (m_pFenster != nullptr) m_pFenster->GridNeu();
+    } else if (m_bVergleich != 0) {
+        ToggleVergleich();
+        if (m_pFenster != nullptr) m_pFenster->GridNeu();
+    }
+}
+
+bool CUMatrix::VergleichOptionen() { return m_pFenster == nullptr || m_pFenster->VergleichOptionenDlg(*this); }
+
+// ---- panes while serving as partner ----
+
+void CUMatrix::CollapsePanes()
+{
+    if (m_pFenster == nullptr) return;
+    const auto einklappen = [this](int pane, int& hoehe, int& minimum) {
+        int h = 0;
+        int m = 0;
+        if (!m_pFenster->GetPane(pane, h, m)) return false;
+        if (h == 0 && m >= kUMatrixPaneZu) {
+            // Collapsed already (a second request): the stored height.
+            h = m_pFenster->GetGespeichertePane(pane);
+            m = 0;
+        }
+        hoehe = h;
+        minimum = m;
+        m_pFenster->SetPane(pane, 0, kUMatrixPaneZu);
+        return true;
+    };
+    if (!einklappen(0, m_nPane1Hoehe, m_nPane1Min) || !einklappen(2, m_nPane3Hoehe, m_nPane3Min)) return;
+    m_pFenster->PanesAnordnen();
+}
+
+void CUMatrix::RestorePanes()
+{
+    if (m_nPane1Hoehe == -1 || m_pFenster == nullptr) return;
+    m_pFenster->SetPane(0, m_nPane1Hoehe, m_nPane1Min);
+    m_pFenster->SetPane(2, m_nPane3Hoehe, m_nPane3Min);
+    m_pFenster->PanesAnordnen();
 }

@@ -29,13 +29,20 @@ std::string Optionen(std::string tag = "0") { return "K#F#L#1#1#0#0#0#0#0#0#0#" 
 class CFakeMatrix final : public IUntVglMatrix {
 public:
     [[nodiscard]] std::string GetOptionenText() const override { return optionen; }
-    void SetOptionenText(const std::string& text) override
+    bool SetOptionenText(std::string_view text) override
     {
+        if (!nimmt) return false;
         erhalteneOptionen = text;
         partner = true;
+        return true;
     }
     [[nodiscard]] std::string GetKoepfeText() const override { return koepfe; }
-    void MergeKoepfeText(const std::string& text) override { gemischt = text; }
+    bool MergeKoepfeText(std::string_view text) override
+    {
+        if (!nimmt) return false;
+        gemischt = text;
+        return true;
+    }
     [[nodiscard]] std::string GetZellText(int zeile, int spalte) const override
     {
         const auto it = zellen.find({zeile, spalte});
@@ -56,6 +63,7 @@ public:
     std::string gemischt;
     bool vergleich = false;
     bool partner = false;
+    bool nimmt = true;  // false: the matrix refuses the text it is handed
     int enden = 0;
 };
 
@@ -174,34 +182,25 @@ TEST_F(UntVergleichTest, TextsAtTheSlotLimitTravelInTheSlotOrInTheExtraBlocks)
     paar.untA.Beenden();
 }
 
-TEST_F(UntVergleichTest, MalformedTextsNeverReachTheMatrix)
+TEST_F(UntVergleichTest, ATextTheMatrixRefusesEndsTheExchange)
 {
     Paar paar(Ordner("untvgl_fehler"), m_ModusA, m_ModusB, m_MatrixB);
-    // A name holding "#" shifts every later field: the headers are refused
-    // and the link ends.
-    m_MatrixB.koepfe = "1#5#a#K#0#S#0#";
+    // Headers the initiator's matrix refuses: the link ends.
+    m_MatrixA.nimmt = false;
     EXPECT_EQ(paar.untA.Starten(IUntVergleich::kStarten, m_MatrixA), -1);
-    EXPECT_EQ(m_MatrixA.gemischt, "");
     EXPECT_FALSE(paar.untA.IsAktiv());
     EXPECT_EQ(paar.linkA.Partner(), 0);
     EXPECT_EQ(m_ModusA.Modus(), CVergleich::kKeiner);
     CInstanzKanal::AlleBedienen();
     EXPECT_FALSE(paar.untB.IsLink());
 
-    // Options with a kind twice are not taken by the partner.
+    // Options the partner's matrix refuses stay unanswered.
+    m_MatrixA.nimmt = true;
     m_MatrixB = CFakeMatrix();
-    m_MatrixA.optionen = "K#K#L#1#1#0#0#0#0#0#0#0#0#0#";
+    m_MatrixB.nimmt = false;
     EXPECT_EQ(paar.untA.Starten(IUntVergleich::kStarten, m_MatrixA), -1);
-    EXPECT_EQ(m_MatrixB.erhalteneOptionen, "");
+    EXPECT_EQ(m_MatrixA.gemischt, "");
     CInstanzKanal::AlleBedienen();
-
-    // A cell text whose counts do not fit its fields gives an empty text.
-    m_MatrixA.optionen = Optionen();
-    m_MatrixB = CFakeMatrix();
-    m_MatrixB.zellen[{0, 1}] = "1#0#1#1#5#a#b#";
-    ASSERT_EQ(paar.untA.Starten(IUntVergleich::kStarten, m_MatrixA), 0);
-    EXPECT_EQ(paar.untA.HoleZelle(0, 1), "");
-    paar.untA.Beenden();
 }
 
 TEST_F(UntVergleichTest, ThePartnerSideOpensOnlyOnce)
@@ -264,41 +263,10 @@ TEST(UntVglTexte, FieldsWithTheSeparatorAreEscapedAndReadBack)
     EXPECT_EQ(UntVglFeldLesen(text, 2), "");
     EXPECT_EQ(UntVglFeldLesen(text, 3), "b\x1F" "c");
     EXPECT_EQ(UntVglFeldLesen(text, 4), "");
+    // A name without "#" travels unchanged, a backslash included.
     EXPECT_EQ(UntVglFeld("5a"), "5a#");
-    EXPECT_TRUE(UntVglKoepfeGueltig("1#" + UntVglFeld("5#a") + "K#0##0#"));
-}
-
-TEST(UntVglTexte, ReceivedTextsAreChecked)
-{
-    struct Fall {
-        const char* text;
-        bool optionen, koepfe, zelle;
-    };
-    const Fall faelle[] = {
-        {"K#F#L#1#1#0#0#0#0#0#0#0#45000#1#", true, false, false},
-        {"L#K#F#0#0#1#0#0#0#0#0#0#0#0#", true, false, false},
-        {"K#F#L#1#1#0#0#0#0#0#0#0#45000#1", false, false, false},  // last field without "#"
-        {"K#F#L#1#1#0#0#0#0#0#0#0#45000#", false, false, false},   // 13 fields
-        {"K#F#R#1#1#0#0#0#0#0#0#0#0#0#", false, false, false},     // no such kind
-        {"K#F#L#x#1#0#0#0#0#0#0#0#0#0#", false, false, false},     // no number
-        {"0#0#", false, true, false},
-        {"1#5a#K#0#12#0#", false, true, false},
-        {"1#5a#K#-1#12#0#", false, false, false},                  // negative index
-        {"2#5a#K#0#12#0#", false, false, false},                   // count above the entries
-        {"1#5a#K#0#12#0#x#", false, false, false},                 // a field left over
-        {"999999999999#", false, false, false},
-        {"", false, false, true},                                   // no cell
-        {"2#200000#1#1#1#Mei#Mei#1#17#0#", false, false, true},
-        {"2#200000#1#1#0##0#2#a#b#", false, false, true},
-        {"2#200000#1#1#2#Mei#", false, false, false},
-        {"2#200000#1#1#0##1#x#0#", false, false, false},            // lesson number no number
-    };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.text);
-        EXPECT_EQ(UntVglOptionenGueltig(fall.text), fall.optionen);
-        EXPECT_EQ(UntVglKoepfeGueltig(fall.text), fall.koepfe);
-        EXPECT_EQ(UntVglZelleGueltig(fall.text), fall.zelle);
-    }
+    EXPECT_EQ(UntVglFeld("A\\B"), "A\\B#");
+    EXPECT_EQ(UntVglFeldText("A\\B"), "A\\B");
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ TEST(UMatrixZelleText, CellTravelsWholeAndBrokenTextsLeaveItEmpty)
         "10#0#1#1#5#a#",                   // five texts announced, one sent
         "10#0#1#1#1#a#t#2#4#5#1#x#",       // two numbers but one hours text
         "x#0#0#0#0##0#0#",                 // hours not a number
+        "10#0#1#1#0##0#0#x#",              // a field left over
+        "10#0#1#1#0##1#x#0#",              // lesson number no number
     };
     for (const std::string& t : kaputt) {
         ASSERT_TRUE(zurueck.SetText(text));
@@ -107,16 +109,27 @@ TEST_F(UMatrixVergleichTest, HeaderTextsThatDoNotHoldMergeNothing)
         "1#1b#KK#0##0#",                 // no kind letter
         "1##K#0##0#",                    // no name
         "99999999#",                     // more lines than any school has
+        "1#1b#K#-1##0#",                 // negative index
+        "1#1b#K#0##0#x#",                // a field left over
+        "1#1b#K#0##0",                   // the last field without its "#"
+        "",
     };
     for (const std::string& text : kaputt) {
         EXPECT_FALSE(M().MergeKoepfeText(text)) << text;
         EXPECT_EQ(M().Koepfe(true).size(), 3U) << text;
     }
-    // A name with "#" travels escaped.
+    // A name with "#" travels escaped, one with a backslash unchanged.
     CUMatrix& m = M();
     m.AddKopf(true, "7#b", 'K', 3);
+    m.AddKopf(true, "8\\c", 'K', 4);
     const std::string text = m.GetKoepfeText();
-    EXPECT_NE(text.find("7\\db#"), std::string::npos);
+    EXPECT_EQ(text.find("7#b"), std::string::npos);
+    EXPECT_NE(text.find("#8\\c#K#4#"), std::string::npos);
+    M().Reset();
+    M().Build(false);
+    ASSERT_TRUE(M().MergeKoepfeText(text));
+    EXPECT_GE(M().FindKopf("7#b", 'K', true), 0);
+    EXPECT_GE(M().FindKopf("8\\c", 'K', true), 0);
 }
 
 TEST_F(UMatrixVergleichTest, PartnerTakesTheRequestersOptionsButKeepsItsOwnEntryChoice)
@@ -141,7 +154,16 @@ TEST_F(UMatrixVergleichTest, PartnerTakesTheRequestersOptionsButKeepsItsOwnEntry
     EXPECT_EQ(M().GetKopfName(0, true), "Hugo");
 
     M().Reset();
-    for (const char* falsch : {"K#K#L#0#0#0#0#0#0#0#0#0#0#0#", "K#F#L#4#0#0#0#0#0#0#0#0#0#0#", "K#F#L#0#0#"}) {
+    for (const char* falsch : {
+             "K#K#L#0#0#0#0#0#0#0#0#0#0#0#",      // a kind twice
+             "K#F#L#4#0#0#0#0#0#0#0#0#0#0#",      // no such sum mode
+             "K#F#L#0#0#",                        // too few fields
+             "K#F#L#1#1#0#0#0#0#0#0#0#45000#1",   // the last field without "#"
+             "K#F#L#1#1#0#0#0#0#0#0#0#45000#",    // 13 fields
+             "K#F#L#1#1#0#0#0#0#0#0#0#45000#1#0#",  // 15 fields
+             "K#F#R#1#1#0#0#0#0#0#0#0#0#0#",      // no such kind
+             "K#F#L#x#1#0#0#0#0#0#0#0#0#0#",      // no number
+         }) {
         EXPECT_FALSE(M().SetOptionenText(falsch)) << falsch;
         EXPECT_EQ(M().m_bPartner, 0);
     }

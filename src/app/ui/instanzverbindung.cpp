@@ -13,7 +13,9 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/vergleichdlg.h"
 #include "app/vergleich.h"
+#include "document/fenster_untmatrix.h"
 #include "document/hdoc.h"
+#include "input/umatrix.h"
 #include "timetable/stp.h"
 #include "timetable/ui/stpdisview.h"
 
@@ -93,10 +95,14 @@ CInstanzVerbindung::CInstanzVerbindung(CMainFrame& hauptfenster) : QObject(&haup
         CVergleichDlg dlg("UNTVLG", doc != nullptr ? doc->GetPathName().string() : std::string(), m_pHauptfenster);
         return dlg.exec() == QDialog::Accepted;
     };
-    // Gap: the lesson matrix window registers its matrix to answer a
-    // partner (SetPartnerMatrix); opening that window for a partner's
-    // first request comes with the window's opener.
-    untVergleich.fnMatrixOeffnen = [] { return static_cast<IUntVglMatrix*>(nullptr); };
+    // The lesson matrix window registers its matrix to answer a partner;
+    // a partner's first request opens that window when it is not open.
+    untVergleich.fnMatrixOeffnen = []() -> IUntVglMatrix* {
+        if (CHDoc::GetAktuell() == nullptr) return nullptr;
+        TheUntMatrixFenster().Open(0);
+        CUMatrix& matrix = TheUMatrix();
+        return matrix.GetFenster() != nullptr ? &matrix : nullptr;
+    };
     vergleich.SetUnterrichtsVergleich(&untVergleich);
     SetUntVergleich(m_pUntVergleich);
 }

@@ -1,9 +1,12 @@
 #include "app/ui/umatrixrahmen.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
 #include <QComboBox>
+#include <QSplitter>
 
 #include "app/befehlsweg.h"
 #include "app/toolbarressourcen.h"
@@ -14,6 +17,8 @@
 #include "base/ui/qttext.h"
 #include "document/fenster_untmatrix.h"
 #include "document/fenstertypen.h"
+#include "document/untvglmatrix.h"
+#include "grid/ui/untvgldlg.h"
 #include "input/umatrix.h"
 #include "input/ui/umatrixgrid.h"
 #include "input/ui/umatrixpanes.h"
@@ -41,7 +46,10 @@ CChildFrameUMatrix::~CChildFrameUMatrix()
     if (m_pGrid != nullptr) m_pGrid->SaveOptionen();
     // The comparison ends with the window, and the matrix is emptied.
     CUMatrix& matrix = TheUMatrix();
+    matrix.SetFenster(nullptr);
+    if (IUntVergleich* vergleich = GetUntVergleich(); vergleich != nullptr) vergleich->MatrixWeg(matrix);
     matrix.m_bVergleich = 0;
+    matrix.m_bPartner = 0;
     matrix.Clear();
 }
 
@@ -77,6 +85,10 @@ bool CChildFrameUMatrix::OnCreateClient()
         });
     }
     m_pGrid->SetEinstellungenCombo(m_pCombo);
+    // The matrix answers a comparing second copy while the window is open.
+    CUMatrix& matrix = TheUMatrix();
+    matrix.SetFenster(this);
+    if (IUntVergleich* vergleich = GetUntVergleich(); vergleich != nullptr) vergleich->SetPartnerMatrix(&matrix);
     m_pGrid->OnInitialUpdate();
     // Lessons changed in other windows show when the window comes to the front.
     connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
@@ -97,6 +109,67 @@ std::optional<bool> CChildFrameUMatrix::BefehlFrei(int id) const
         if (const std::optional<bool> frei = m_pGrid->BefehlFrei(id)) return frei;
     }
     return CHorixMDIChildWnd::BefehlFrei(id);
+}
+
+bool CChildFrameUMatrix::GetPane(int pane, int& hoehe, int& minimum) const
+{
+    const QSplitter* splitter = GetSplitter();
+    if (splitter == nullptr || pane < 0 || pane >= splitter->count()) return false;
+    if (splitter->widget(pane)->isHidden()) {
+        hoehe = 0;
+        minimum = kUMatrixPaneZu;
+    } else {
+        hoehe = splitter->sizes().at(pane);
+        minimum = splitter->widget(pane)->minimumHeight();
+    }
+    return true;
+}
+
+void CChildFrameUMatrix::SetPane(int pane, int hoehe, int minimum)
+{
+    QSplitter* splitter = GetSplitter();
+    if (splitter == nullptr || pane < 0 || pane >= splitter->count()) return;
+    QWidget* w = splitter->widget(pane);
+    if (minimum >= kUMatrixPaneZu) {
+        w->hide();
+        return;
+    }
+    w->show();
+    QList<int> groessen = splitter->sizes();
+    groessen[pane] = std::max(hoehe, 0);
+    splitter->setSizes(groessen);
+}
+
+int CChildFrameUMatrix::GetGespeichertePane(int pane) const
+{
+    const std::array<std::int32_t, 4>& panes = TheUntMatrixFenster().m_aPane;
+    if (pane < 0 || pane >= static_cast<int>(panes.size())) return 0;
+    // Stored in hundredths of an inch.
+    return std::max(0, panes[static_cast<std::size_t>(pane)]) * logicalDpiY() / 100;
+}
+
+void CChildFrameUMatrix::PanesAnordnen()
+{
+    if (QSplitter* splitter = GetSplitter(); splitter != nullptr) splitter->refresh();
+}
+
+bool CChildFrameUMatrix::VergleichOptionenDlg(CUMatrix& matrix)
+{
+    CUntVglDlg dlg(false, this);
+    dlg.Sperren();
+    if (dlg.exec() != QDialog::Accepted) return false;
+    matrix.m_clrVglHintergrund = dlg.m_bHintergrund ? 1 : 0;
+    matrix.m_bVglFett = dlg.m_bFett ? 1 : 0;
+    matrix.m_bVglNurZeilen = dlg.m_bNurZeilen ? 1 : 0;
+    matrix.m_bVglNurFelder = dlg.m_bNurFelder ? 1 : 0;
+    matrix.m_clrVglEigen = dlg.m_nFarbeA;
+    matrix.m_clrVglPartner = dlg.m_nFarbeB;
+    return true;
+}
+
+void CChildFrameUMatrix::GridNeu()
+{
+    if (m_pGrid != nullptr) m_pGrid->Refresh();
 }
 
 void UMatrixFensterAnmelden(CBefehlsWeg& weg)

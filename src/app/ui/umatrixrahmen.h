@@ -3,11 +3,13 @@
 // with toolbar 5022 (the settings combo box in the place of 35303) and the
 // form, grid and detail panes stacked from top to bottom, opened through the
 // descriptor "UM" by command 30022; a second opening brings the open window
-// to the front. Closing it empties the matrix.
+// to the front. While it is open its matrix answers a comparing second copy
+// of the program; closing it ends a comparison and empties the matrix.
 
 #include <optional>
 
 #include "app/ui/mdichild.h"
+#include "input/umatrix.h"
 
 class CBefehlsWeg;
 class CUMatrixDetailView;
@@ -15,7 +17,7 @@ class CUMatrixFormView;
 class CUMatrixGridView;
 class QComboBox;
 
-class CChildFrameUMatrix : public CHorixMDIChildWnd {
+class CChildFrameUMatrix : public CHorixMDIChildWnd, public IUMatrixFenster {
     Q_OBJECT
 public:
     static constexpr int kToolbar = 5022;
@@ -33,6 +35,14 @@ public:
 
     bool BefehlAusfuehren(int id) override;
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
+
+    // ---- what the matrix asks of its window ----
+    bool GetPane(int pane, int& hoehe, int& minimum) const override;
+    void SetPane(int pane, int hoehe, int minimum) override;
+    [[nodiscard]] int GetGespeichertePane(int pane) const override;
+    void PanesAnordnen() override;
+    bool VergleichOptionenDlg(CUMatrix& matrix) override;
+    void GridNeu() override;
 
 private:
     CUMatrixFormView* m_pForm = nullptr;      // panes of the splitter

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCheckBox>
@@ -14,15 +17,22 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
+#include <QTimer>
 
+#include "app/ui/instanzverbindung.h"
 #include "app/ui/mainframe.h"
+#include "app/untvergleich.h"
+#include "app/vergleich.h"
 #include "app/ui/umatrixrahmen.h"
 #include "document/fenster_untmatrix.h"
 #include "document/hdoc.h"
+#include "document/untvglmatrix.h"
 #include "base/ziehinfo.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/gridcodes.h"
 #include "grid/ui/griddruckdlg.h"
+#include "grid/ui/untvgldlg.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/umatrixbericht.h"
 #include "input/umatrix.h"
@@ -48,6 +58,25 @@
 namespace {
 
 using KZ = koppschule::Zeile;
+
+// The link between two copies as the matrix window sees it.
+class CVergleichProtokoll final : public IUntVergleich {
+public:
+    int Starten(int /*modus*/, IUntVglMatrix& /*matrix*/) override { return -1; }
+    int Austauschen() override { return -1; }
+    std::string HoleZelle(int /*zeile*/, int /*spalte*/) override { return {}; }
+    void Beenden() override { ++beendet; }
+    void MatrixWeg(const IUntVglMatrix& matrix) override
+    {
+        if (partner == &matrix) partner = nullptr;
+        ++weg;
+    }
+    void SetPartnerMatrix(IUntVglMatrix* matrix) override { partner = matrix; }
+
+    IUntVglMatrix* partner = nullptr;
+    int beendet = 0;
+    int weg = 0;
+};
 
 class UMatrixRahmenTest : public ::testing::Test {
 protected:
@@ -590,6 +619,121 @@ TEST_F(UMatrixRahmenTest, PrintHandsTheMarkedElementsAndTheStoredValuesToTheRepo
     grid.ClearDruckListen();
     ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
     EXPECT_EQ(grid.GetDruckBereich(), (std::array<int, 4>{1, 1, 3, 3}));
+}
+
+TEST_F(UMatrixRahmenTest, TheOpenWindowAnswersAPartnerWithItsPanesCollapsedAndLetsGoWhenClosed)
+{
+    auto vergleich = std::make_shared<CVergleichProtokoll>();
+    SetUntVergleich(vergleich);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CUMatrix& m = TheUMatrix();
+    EXPECT_EQ(vergleich->partner, &m);
+    EXPECT_EQ(m.GetFenster(), rahmen);
+    QSplitter* splitter = rahmen->GetSplitter();
+    ASSERT_NE(splitter, nullptr);
+    const int formHoehe = splitter->sizes().at(0);
+    ASSERT_GT(formHoehe, 0);
+
+    // A requester's options: the form and detail panes give their room to
+    // the grid; a second request, the panes collapsed, keeps the heights
+    // stored with the window.
+    const std::string optionen = m.GetOptionenText();
+    ASSERT_TRUE(m.SetOptionenText(optionen));
+    QApplication::processEvents();
+    EXPECT_TRUE(rahmen->GetForm()->isHidden());
+    EXPECT_TRUE(rahmen->GetDetail()->isHidden());
+    EXPECT_EQ(m.m_nPane1Hoehe, formHoehe);
+    ASSERT_TRUE(m.SetOptionenText(optionen));
+    EXPECT_EQ(m.m_nPane1Min, 0);
+    EXPECT_GT(m.m_nPane1Hoehe, 0);
+    EXPECT_EQ(m.m_nPane3Min, 0);
+    EXPECT_GT(m.m_nPane3Hoehe, 0);
+
+    // Other kinds from the requester: the grid shows the matrix rebuilt.
+    std::string lehrer = optionen;
+    lehrer[0] = 'L';
+    lehrer[4] = 'K';
+    ASSERT_EQ(lehrer.substr(0, 6), "L#F#K#");
+    ASSERT_TRUE(m.SetOptionenText(lehrer));
+    EXPECT_EQ(rahmen->GetGrid()->Grid().GetTextMatrix(1, 0), "Hugo");
+
+    // The requester ends: the panes come back.
+    m.EndVergleich();
+    EXPECT_EQ(m.m_bPartner, 0);
+    EXPECT_FALSE(rahmen->GetForm()->isHidden());
+    EXPECT_FALSE(rahmen->GetDetail()->isHidden());
+    EXPECT_EQ(vergleich->beendet, 1);
+
+    // Closing the window takes the matrix off the link.
+    delete rahmen;
+    EXPECT_EQ(vergleich->partner, nullptr);
+    EXPECT_GE(vergleich->weg, 1);
+    EXPECT_EQ(m.GetFenster(), nullptr);
+    SetUntVergleich(nullptr);
+}
+
+TEST_F(UMatrixRahmenTest, APartnersFirstRequestOpensTheWindowWhoseMatrixAnswers)
+{
+    // The link's sockets in a folder of the test.
+    std::optional<std::string> vorher;
+    if (const char* alt = std::getenv("XDG_RUNTIME_DIR")) vorher = alt;
+    ::setenv("XDG_RUNTIME_DIR", testenv::FreshDir("umatrixrahmen_partner").c_str(), 1);
+    {
+        CInstanzVerbindung verbindung(m_Frame);
+        ASSERT_TRUE(Offen().empty());
+        CUntVergleich& vergleich = verbindung.UntVergleich();
+        EXPECT_EQ(vergleich.Oeffnen(), 0);
+        QApplication::processEvents();
+        ASSERT_EQ(Offen().size(), 1U);
+        EXPECT_TRUE(vergleich.IsLink());
+        EXPECT_EQ(TheUMatrix().GetFenster(), Offen().front());
+        vergleich.Beenden();
+        EXPECT_EQ(CVergleich::Programm().Modus(), CVergleich::kKeiner);
+    }
+    if (vorher) {
+        ::setenv("XDG_RUNTIME_DIR", vorher->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
+}
+
+TEST_F(UMatrixRahmenTest, TheComparisonOptionsAreKeptOnOkOnlyAndAFailedStartLeavesTheComparisonOff)
+{
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CUMatrix& m = TheUMatrix();
+    bool gesperrt = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<CUntVglDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        gesperrt = dlg->Perioden() == nullptr || !dlg->Perioden()->isEnabled();
+        dlg->Fett()->setChecked(true);
+        dlg->NurZeilen()->setChecked(true);
+        dlg->accept();
+    });
+    EXPECT_TRUE(m.VergleichOptionen());
+    EXPECT_TRUE(gesperrt);
+    EXPECT_EQ(m.m_bVglFett, 1);
+    EXPECT_EQ(m.m_bVglNurZeilen, 1);
+    EXPECT_EQ(m.m_bVglNurFelder, 0);
+
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<CUntVglDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->Fett()->setChecked(false);
+        dlg->reject();
+    });
+    EXPECT_FALSE(m.VergleichOptionen());
+    EXPECT_EQ(m.m_bVglFett, 1);
+
+    // Without a link the comparison does not start: off, own lines only.
+    ASSERT_EQ(GetUntVergleich(), nullptr);
+    const std::size_t zeilen = m.Koepfe(true).size();
+    m.ToggleVergleich();
+    EXPECT_EQ(m.m_bVergleich, 0);
+    EXPECT_EQ(m.Koepfe(true).size(), zeilen);
+    EXPECT_TRUE(m.IsAufgebaut());
 }
 
 }  // namespace
