@@ -75,6 +75,16 @@ void CGridEinstellungen::CompactNames() const
     }
 }
 
+void CGridEinstellungen::NachEntfernen(std::string_view naechsterName, int naechsteNr)
+{
+    CompactNames();
+    --m_nAnzahl;
+    m_strAktName = naechsterName;
+    m_strAktEintrag = naechsterName;
+    m_nAktNr = naechsteNr;
+    SaveCurrent();
+}
+
 void CGridEinstellungen::LoadNames()
 {
     m_aNamen.clear();

@@ -41,6 +41,9 @@ public:
     void RemoveName(int n) const;
     // Moves the non-empty names of 1 .. count down to 1, 2, ... in their order.
     void CompactNames() const;
+    // After a setting's own keys are gone: compacts the names, counts one
+    // setting less and makes the given one current.
+    void NachEntfernen(std::string_view naechsterName, int naechsteNr);
     // The non-empty names of 1 .. count; the count becomes their number.
     void LoadNames();
 

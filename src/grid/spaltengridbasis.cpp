@@ -408,12 +408,7 @@ void CSpaltenGridBasis::DeleteSetting(std::string_view name, int nummer, std::st
     DeleteFormats();
     s.DeleteWindowRect();
     s.DeletePrintLayout();
-    s.CompactNames();
-    --s.m_nAnzahl;
-    s.m_strAktName = naechsterName;
-    s.m_strAktEintrag = naechsterName;
-    s.m_nAktNr = naechsteNr;
-    s.SaveCurrent();
+    s.NachEntfernen(naechsterName, naechsteNr);
     SelectSetting(naechsteNr, naechsterName);
     FillSettingsCombo();
 }

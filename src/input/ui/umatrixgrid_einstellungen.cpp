@@ -166,12 +166,7 @@ void CUMatrixGridView::DeleteSetting(std::string_view name, int nummer, std::str
     s.DeleteGridFont();
     s.DeleteDruckFont();
     s.DeleteDrucker();
-    s.CompactNames();
-    --s.m_nAnzahl;
-    s.m_strAktName = naechsterName;
-    s.m_strAktEintrag = naechsterName;
-    s.m_nAktNr = naechsteNr;
-    s.SaveCurrent();
+    s.NachEntfernen(naechsterName, naechsteNr);
     SelectSetting(naechsteNr, naechsterName);
 }
 
