@@ -77,6 +77,8 @@ bool CChildFrameUMatrix::OnCreateClient()
         });
     }
     m_pGrid->SetEinstellungenCombo(m_pCombo);
+    m_pForm->SetPanes(m_pGrid, m_pDetail);
+    m_pForm->OnInitialUpdate();
     m_pGrid->OnInitialUpdate();
     // Lessons changed in other windows show when the window comes to the front.
     connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {

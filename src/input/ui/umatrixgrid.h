@@ -37,6 +37,10 @@ class QMdiSubWindow;
 
 class CUMatrixGridView final : public QWidget, public IHDocAnsicht, public IEinstellungsBesitzer {
     Q_OBJECT
+    // The form pane sets the current cell without its handling and lets an
+    // open teacher proposal follow the lesson chosen in its list.
+    friend class CUMatrixFormView;
+
 public:
     static constexpr std::uint32_t kHintAktUnt = 0x1;
     static constexpr std::uint32_t kHintNeu = 0x81;
@@ -150,6 +154,8 @@ private:
     void Verbinden();
     std::string ZellTextSchreiben(int gridZeile, int gridSpalte, int zeile, int spalte, int position, bool partner);
     void SetAktuell(int zeile, int spalte);
+    // Hides the lines the form pane's element selections leave out.
+    void AuswahlAnwenden();
     void SummenFuellen(bool zeilen);
     void AlleSpeichern();
     void Titel(const std::string& text) const;

@@ -115,7 +115,7 @@ TEST_F(UMatrixRahmenTest, OpensOnceWithClassesBySubjectsAndTheTeachersInTheCells
     // The current cell is the first data cell; the form names its lines.
     EXPECT_EQ(g.GetRow(), 1);
     EXPECT_EQ(g.GetCol(), 1);
-    EXPECT_TRUE(rahmen->GetForm()->Koepfe().text().contains("1a"));
+    EXPECT_EQ(rahmen->GetForm()->NamenFeld(0).text(), "1a");
     // The settings combo box lists the one setting.
     ASSERT_NE(rahmen->GetEinstellungenCombo(), nullptr);
     EXPECT_EQ(rahmen->GetEinstellungenCombo()->currentText(), "Default");
