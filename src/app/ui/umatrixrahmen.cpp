@@ -78,6 +78,7 @@ bool CChildFrameUMatrix::OnCreateClient()
     }
     m_pGrid->SetEinstellungenCombo(m_pCombo);
     m_pForm->SetPanes(m_pGrid, m_pDetail);
+    m_pDetail->SetPanes(m_pForm, m_pGrid);
     m_pForm->OnInitialUpdate();
     m_pGrid->OnInitialUpdate();
     // Lessons changed in other windows show when the window comes to the front.

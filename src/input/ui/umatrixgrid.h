@@ -37,9 +37,11 @@ class QMdiSubWindow;
 
 class CUMatrixGridView final : public QWidget, public IHDocAnsicht, public IEinstellungsBesitzer {
     Q_OBJECT
-    // The form pane sets the current cell without its handling and lets an
-    // open teacher proposal follow the lesson chosen in its list.
+    // The form pane sets the current cell without its handling; the form
+    // and detail panes let an open teacher proposal follow the lesson and
+    // teacher they choose.
     friend class CUMatrixFormView;
+    friend class CUMatrixDetailView;
 
 public:
     static constexpr std::uint32_t kHintAktUnt = 0x1;

@@ -491,25 +491,3 @@ void CUMatrixFormView::ResetAnzeige()
     ArtenZeigen();
 }
 
-// ---- detail pane ----
-
-CUMatrixDetailView::CUMatrixDetailView(QWidget* parent) : QWidget(parent)
-{
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 4, 6, 4);
-    m_pAnzeige = new QLabel(this);
-    m_pAnzeige->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(m_pAnzeige);
-}
-
-void CUMatrixDetailView::ShowUnt(CUnt* unt, int /*neu*/, const std::string& zellText)
-{
-    if (unt == nullptr) {
-        m_pAnzeige->clear();
-        return;
-    }
-    // "U-Nr" and the cell element.
-    m_pAnzeige->setText(QtText(LinguaText(16511, 6) + ": " + std::to_string(unt->m_nNummer) + " / " +
-                               CUMatrix::StundenCodeText(unt->GetStunden10() + ((unt->m_nFlags & CUnt::kHalbeStunde) != 0 ? 10 : 0)) +
-                               (zellText.empty() ? std::string() : "    " + zellText)));
-}

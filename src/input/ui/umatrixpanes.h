@@ -8,11 +8,14 @@
 // lesson of the current cell.
 //
 // Gap: switching the comparison with a second instance on and off in the
-// form pane, and the detail pane's coupling-line grid, come with the
-// matrix's comparison link and detail pane; until then the detail pane
-// names the lesson.
+// form pane, and editing the coupling lines in the detail pane, come with
+// the matrix's comparison link and the detail pane's editing; until then
+// the form pane leaves the comparison to the grid pane and the detail pane
+// shows the lines.
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <QWidget>
@@ -25,6 +28,8 @@ class CSpinButtonEx;
 class CUMatrixDetailView;
 class CUMatrixGridView;
 class CUnt;
+class CUntPuffer;
+class CVSFlexGridEx;
 class QCheckBox;
 class QComboBox;
 class QDialog;
@@ -128,16 +133,63 @@ private:
     bool m_bFuellen = false;  // controls being set from the model
 };
 
+// The coupling lines of the chosen lesson in a grid of eleven logical
+// columns (teacher, subject, classes, room, wanted room, students male and
+// female, line text, code letter, line value, line text 2), one row per
+// line. The user may move and size the columns; every handler works on
+// the logical column standing at a grid column.
 class CUMatrixDetailView final : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kSpalten = 11;
+    // Logical columns.
+    static constexpr int kLehrer = 0;
+    static constexpr int kFach = 1;
+    static constexpr int kKlassen = 2;
+    static constexpr int kRaum = 3;
+    static constexpr int kStammraum = 4;
+
     explicit CUMatrixDetailView(QWidget* parent = nullptr);
+    ~CUMatrixDetailView() override;
+    CUMatrixDetailView(const CUMatrixDetailView&) = delete;
+    CUMatrixDetailView& operator=(const CUMatrixDetailView&) = delete;
 
-    // The lesson of the current cell with the cell element's text.
+    void SetPanes(CUMatrixFormView* form, CUMatrixGridView* grid);
+
+    // Shows the lesson: filled again when it is another lesson, when bit 0
+    // of the flags is set, or when there is none; the current row becomes
+    // the line of the form pane's current teacher. The cell text is kept
+    // for callers that name it and not used.
     void ShowUnt(CUnt* unt, int neu, const std::string& zellText);
+    // The grid row of the first line whose teacher is the name (case
+    // ignored); 0 for none and for an empty name.
+    [[nodiscard]] int FindLehrerZeile(const std::string& name) const;
+    // A click on a line while the cells show teachers: the cell's entry
+    // names that line's teacher.
+    void OnClickGrid();
+    void SaveAktZelle();
+    void NextZeile();
 
-    [[nodiscard]] QLabel& Anzeige() const { return *m_pAnzeige; }
+    // The grid column of a logical column, and the logical column at a
+    // grid column (-1 for none).
+    [[nodiscard]] int GS(int logisch) const;
+    [[nodiscard]] int LS(int gridSpalte) const;
+
+    [[nodiscard]] CVSFlexGridEx& Grid() const { return *m_pGrid; }
+    [[nodiscard]] CUnt* GetUnt() const { return m_pUnt; }
 
 private:
-    QLabel* m_pAnzeige = nullptr;
+    void SetKoepfe();
+    void FillGrid();
+    void LayoutSpeichern() const;
+
+    CVSFlexGridEx* m_pGrid = nullptr;  // child widget
+    CUMatrixFormView* m_pForm = nullptr;
+    CUMatrixGridView* m_pMatrix = nullptr;
+    CUnt* m_pUnt = nullptr;  // the lesson shown; not owned
+    std::unique_ptr<CUntPuffer> m_pPuffer;
+    int m_nMerkZeile = 0;
+    int m_nMerkSpalte = 0;
+    std::array<int, kSpalten> m_aPosition{};
+    std::array<int, kSpalten> m_aBreite{};
 };

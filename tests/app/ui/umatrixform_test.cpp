@@ -149,7 +149,10 @@ TEST_F(UMatrixFormTest, LessonListFollowsTheCellAndItsChoiceShowsThatLesson)
     EXPECT_EQ(g.GetTextMatrix(1, 2), "2/Maier");
     EXPECT_EQ(form.NamenFeld(2).text(), "Maier");
     EXPECT_EQ(form.GetAktLehrer(), "Maier");
-    EXPECT_EQ(rahmen->GetDetail()->Anzeige().text(), "U-Nr/Std: 2 / 2    Maier");
+    CUMatrixDetailView& detail = *rahmen->GetDetail();
+    ASSERT_NE(detail.GetUnt(), nullptr);
+    EXPECT_EQ(detail.GetUnt()->m_nNummer, 2);
+    EXPECT_EQ(detail.Grid().GetTextMatrix(1, 0), "Maier");
     // Another cell starts at its first lesson again.
     g.ZelleWaehlen(1, 1);
     QApplication::processEvents();
@@ -266,6 +269,52 @@ TEST_F(UMatrixFormTest, ElementSelectionsHideTheLinesLeftOut)
     Waehlen(form.ArtBox(0), "Fach");
     EXPECT_FALSE(form.AuswahlKnopf(true).isEnabled());
     EXPECT_TRUE(form.AuswahlKnopf(false).isEnabled());
+}
+
+TEST_F(UMatrixFormTest, DetailPaneShowsTheLinesAndKeepsItsLogicalColumnsAfterAMove)
+{
+    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}, KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 2);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGridEx& g = rahmen->GetGrid()->Grid();
+    g.ZelleWaehlen(1, 2);
+    QApplication::processEvents();
+    CUMatrixDetailView& detail = *rahmen->GetDetail();
+    CVSFlexGridEx& d = detail.Grid();
+    // Two lines and the empty row for a new one.
+    ASSERT_EQ(d.GetRows(), 4);
+    EXPECT_EQ(d.GetTextMatrix(0, 0), "Lehrer");
+    EXPECT_EQ(d.GetTextMatrix(0, 1), "Fach");
+    EXPECT_EQ(d.GetTextMatrix(1, 0), "Hugo");
+    EXPECT_EQ(d.GetTextMatrix(2, 0), "Maier");
+    EXPECT_EQ(d.GetTextMatrix(1, 2), "1a");
+    EXPECT_EQ(detail.FindLehrerZeile("MAIER"), 2);
+    EXPECT_EQ(detail.FindLehrerZeile("Nobody"), 0);
+    EXPECT_EQ(detail.FindLehrerZeile(""), 0);
+
+    // The teacher column moved behind the subject column.
+    d.SetColPosition(0, 1);
+    int ziel = 1;
+    emit d.nachSpaltenZug(0, ziel);
+    EXPECT_EQ(detail.GS(CUMatrixDetailView::kLehrer), 1);
+    EXPECT_EQ(detail.GS(CUMatrixDetailView::kFach), 0);
+    EXPECT_EQ(detail.LS(1), CUMatrixDetailView::kLehrer);
+    // A click on the second line still takes the teacher from the teacher
+    // column: the cell now names Maier.
+    d.ZelleWaehlen(2, 0);
+    emit d.klick();
+    EXPECT_EQ(g.GetTextMatrix(1, 2), "2/Maier");
+    EXPECT_EQ(rahmen->GetForm()->NamenFeld(2).text(), "Maier");
+
+    // The order survives closing and opening the window.
+    delete rahmen;
+    rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_EQ(rahmen->GetDetail()->GS(CUMatrixDetailView::kLehrer), 1);
+    rahmen->GetGrid()->Grid().ZelleWaehlen(1, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(rahmen->GetDetail()->Grid().GetTextMatrix(1, 1), "Hugo");
+    EXPECT_EQ(rahmen->GetDetail()->Grid().GetTextMatrix(0, 1), "Lehrer");
 }
 
 }  // namespace

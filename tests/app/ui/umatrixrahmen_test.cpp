@@ -137,7 +137,7 @@ TEST_F(UMatrixRahmenTest, OpensOnceWithClassesBySubjectsAndTheTeachersInTheCells
     g.ZelleWaehlen(1, 2);
     QApplication::processEvents();
     EXPECT_TRUE(hugoImUnt());
-    EXPECT_EQ(rahmen->GetDetail()->Anzeige().text(), "U-Nr/Std: 1 / 4    Hugo");
+    EXPECT_EQ(rahmen->GetDetail()->GetUnt()->m_nNummer, 1);
 
     // A second 30022 brings the same window to the front.
     ASSERT_TRUE(m_Frame.OnBefehl(30022));
