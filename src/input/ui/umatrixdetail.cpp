@@ -8,6 +8,9 @@
 #include <QVBoxLayout>
 
 #include "base/fensternachricht.h"
+#include "base/meldung.h"
+#include "base/textrand.h"
+#include "document/hdoc.h"
 #include "grid/gridcodes.h"
 #include "grid/spaltenlayout.h"
 #include "grid/ui/vsflexgridex.h"
@@ -15,10 +18,16 @@
 #include "input/ui/umatrixgrid.h"
 #include "input/ui/umatrixpanes.h"
 #include "model/daten.h"
+#include "model/dokumentaenderung.h"
+#include "model/feld.h"
+#include "model/landregeln.h"
 #include "model/umatrixoptionen.h"
 #include "model/unt.h"
+#include "model/untdatenbank.h"
+#include "model/untliste.h"
 #include "model/untpuffer.h"
 #include "model/untzeiletext.h"
+#include "views/editsperre.h"
 #include "views/untlupezeilen.h"
 
 namespace {
@@ -41,6 +50,14 @@ char DetailSpaltenArt(int logisch)
     default: return ' ';
     }
 }
+
+// "Klasse kann hier nicht geändert werden"
+constexpr int kDetailKlasseFest = 10078;
+// "Das Element kann hier nicht gelöscht werden."
+constexpr int kDetailNichtLoeschen = 61450;
+constexpr int kDetailText2Regel = 12690;
+constexpr int kDetailEntf = 0x2E;
+constexpr int kDetailNeueStunden = 10;  // one weekly hour
 
 bool DetailGleichOhneFall(std::string_view a, std::string_view b)
 {
@@ -68,6 +85,7 @@ CUMatrixDetailView::CUMatrixDetailView(QWidget* parent) : QWidget(parent), m_pPu
     } else {
         for (int l = 0; l < kSpalten; ++l) g.SetColWidth(GS(l), m_aBreite[static_cast<std::size_t>(l)]);
     }
+    g.SetEditable(2);
     g.SetExplorerBar(grid::kKopfSpaltenZiehen);
     g.SetAllowUserResizing(1);
     // The grid moved a column: the logical columns between shift by one.
@@ -80,6 +98,18 @@ CUMatrixDetailView::CUMatrixDetailView(QWidget* parent) : QWidget(parent), m_pPu
         LayoutSpeichern();
     });
     connect(&g, &CVSFlexGrid::klick, this, [this] { OnClickGrid(); });
+    connect(&g, &CVSFlexGrid::vorBearbeiten, this,
+            [this](int zeile, int spalte, bool& abbrechen) { OnBeforeEdit(zeile, spalte, abbrechen); });
+    connect(&g, &CVSFlexGrid::pruefeBearbeitung, this,
+            [this](int zeile, int spalte, bool& abbrechen) { OnValidateEdit(zeile, spalte, abbrechen); });
+    connect(&g, &CVSFlexGrid::nachBearbeiten, this, [this](int zeile, int spalte) { OnAfterEdit(zeile, spalte); });
+    connect(&g, &CVSFlexGrid::tasteBearbeiten, this, [this](int, int spalte, short& taste, short) {
+        const char art = DetailSpaltenArt(LS(spalte));
+        if (art != ' ') m_pGrid->OnKeyPressEdit(art, &taste, -1);
+    });
+    connect(&g, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) {
+        if (m_pGrid->Editor() == nullptr) OnKeyUp(taste);
+    });
 }
 
 CUMatrixDetailView::~CUMatrixDetailView() { LayoutSpeichern(); }
@@ -200,4 +230,162 @@ void CUMatrixDetailView::NextZeile()
     m_pGrid->SetRow(m_nMerkZeile);
     m_pGrid->SetCol(m_nMerkSpalte);
     OnClickGrid();
+}
+
+// ---- editing the lines ----
+
+void CUMatrixDetailView::OnBeforeEdit(int zeile, int /*spalte*/, bool& abbrechen)
+{
+    // The lock shows its reason itself.
+    if (zeile < 1 || TheUMatrix().m_bVergleich != 0 || TheUMatrix().m_bPartner != 0 ||
+        CheckEditLock(kSperreBefehle | kSperreVertretung, 0, kSperreVerarbeitung, 0) != 0) {
+        abbrechen = true;
+    }
+}
+
+void CUMatrixDetailView::OnValidateEdit(int zeile, int spalte, bool& abbrechen)
+{
+    const int l = LS(spalte);
+    const std::string neu(Getrimmt(m_pGrid->GetEditText()));
+    m_strGeprueft.clear();
+    if (neu == m_pGrid->GetTextMatrix(zeile, spalte)) return;
+    // A change the database refuses is taken back at once, so that a later
+    // write-back cannot carry it.
+    if (m_pUnt != nullptr && CDbTabUser::CheckEdit(*m_pUnt, CDb::kAktionUnt, 0, 2) == 0) {
+        abbrechen = true;
+        return;
+    }
+    if (l == 10 && CheckRegionalRule(kDetailText2Regel, neu, m_pUnt) == 0) {
+        abbrechen = true;
+        return;
+    }
+    if (l == kKlassen) {
+        ShowMeldung(kDetailKlasseFest);
+        abbrechen = true;
+        return;
+    }
+    if (const char art = DetailSpaltenArt(l); art != ' ' && !neu.empty()) {
+        CFeld feld;
+        feld.m_strNeu = neu;
+        if (feld.CheckElementName(art) == 0) {
+            abbrechen = true;
+            return;
+        }
+        m_strGeprueft = feld.m_strNeu;
+    }
+    m_bModified = true;
+}
+
+void CUMatrixDetailView::OnAfterEdit(int zeile, int spalte)
+{
+    if (m_pMatrix == nullptr) return;
+    const int l = LS(spalte);
+    if (!m_strGeprueft.empty()) {
+        m_pGrid->SetTextMatrix(zeile, spalte, m_strGeprueft);
+        m_strGeprueft.clear();
+    }
+    // An edit in the empty last row opens the next.
+    if (m_bModified && zeile == m_pGrid->GetRows() - 1) m_pGrid->SetRows(zeile + 2);
+    CUMatrix& m = TheUMatrix();
+    const CUMatrixOptionen& o = CUMatrix::Opt();
+    const int gridZeile = m_pMatrix->GetZeile();
+    const int gridSpalte = m_pMatrix->GetSpalte();
+    const int datenZeile = gridZeile - o.m_nKopfZeilen;
+    const int datenSpalte = gridSpalte - o.m_nKopfSpalten;
+    if (datenZeile < 0 || datenSpalte < 0) return;
+    const std::string zellText = m_pMatrix->Grid().GetTextMatrix(gridZeile, gridSpalte);
+    // The class and the subject the matrix cell stands for fill a line's
+    // empty cells (whatever order the columns stand in).
+    if (l >= 0 && l < 5) {
+        for (const bool zeilen : {true, false}) {
+            CElement* element = nullptr;
+            CFachAuswahl* fachgruppe = nullptr;
+            CUMatrixGruppe* gruppe = nullptr;
+            if (zeilen) {
+                m.GetZeilenElement(datenZeile + 1, element, fachgruppe, gruppe);
+            } else {
+                m.GetSpaltenElement(datenSpalte + 1, element, fachgruppe, gruppe);
+            }
+            if (element == nullptr) continue;
+            const char art = zeilen ? o.m_cZeilenArt : o.m_cSpaltenArt;
+            const int ziel = art == 'K' ? GS(kKlassen) : art == 'F' ? GS(kFach) : -1;
+            if (ziel >= 0 && Getrimmt(m_pGrid->GetTextMatrix(zeile, ziel)).empty()) {
+                m_pGrid->SetTextMatrix(zeile, ziel, element->m_strName);
+                m_bModified = true;
+            }
+        }
+    }
+    if (!m_bModified) return;
+    const std::string name(Getrimmt(m_pGrid->GetTextMatrix(zeile, spalte)));
+    if (zellText.empty() && ((l == kLehrer && o.m_cZellArt == 'L') || (l == kFach && o.m_cZellArt == 'F'))) {
+        m_bModified = false;
+        m.NeuerUnt(datenZeile, datenSpalte, name, kDetailNeueStunden);
+    } else {
+        SaveZeilen();
+    }
+    if (m_pMatrix->m_pDoc != nullptr) m_pMatrix->m_pDoc->UpdateAllViews(nullptr, CUMatrixGridView::kHintNeu, nullptr);
+    if (zeile < m_pGrid->GetRows()) m_pGrid->SetRow(zeile);
+    if (spalte < m_pGrid->GetCols()) m_pGrid->SetCol(spalte);
+}
+
+void CUMatrixDetailView::SaveZeilen()
+{
+    if (m_pUnt == nullptr) {
+        m_bModified = false;
+        return;
+    }
+    CUntPuffer& puffer = *m_pPuffer;
+    // A row keeps what the pane does not show of the line it stands for.
+    std::vector<std::unique_ptr<CUntZeileText>> alte = std::move(puffer.m_apZeilen);
+    puffer.Clear();
+    for (int zeile = 1; zeile < m_pGrid->GetRows(); ++zeile) {
+        CLupeZeile texte;
+        for (int l = 0; l < kSpalten; ++l) {
+            texte[static_cast<std::size_t>(DetailLupeSpalte(l))] = std::string(Getrimmt(m_pGrid->GetTextMatrix(zeile, GS(l))));
+        }
+        if (IstLeereLupeZeile(texte)) continue;
+        // An empty wanted room takes the teacher's, else the first class's.
+        std::string& wunsch = texte[kLupeStammraum];
+        for (const int quelle : {kLupeLehrer, kLupeKlassen}) {
+            if (!wunsch.empty() || texte[static_cast<std::size_t>(quelle)].empty()) continue;
+            const std::string& name = texte[static_cast<std::size_t>(quelle)];
+            const auto [ziel, raum] = LupeVorgabeRaum(quelle, quelle == kLupeKlassen ? name.substr(0, name.find(',')) : name);
+            if (ziel == kLupeStammraum) wunsch = raum;
+        }
+        auto neu = std::make_unique<CUntZeileText>();
+        const auto index = static_cast<std::size_t>(zeile - 1);
+        if (index < alte.size() && alte[index] != nullptr) neu->CopyFrom(*alte[index]);
+        neu->m_pPuffer = &puffer;
+        neu->m_pUnt = m_pUnt;
+        LupeZeileSetzen(*neu, texte);
+        puffer.m_apZeilen.push_back(std::move(neu));
+    }
+    puffer.SetGeaendert(true);
+    ApplyUntPuffer(puffer, m_pUnt);
+    MarkDokumentGeaendert();
+    TheUntListe().UpdateIfChanged(0);
+    m_bModified = false;
+}
+
+void CUMatrixDetailView::OnKeyUp(int taste)
+{
+    if (taste != kDetailEntf || m_pMatrix == nullptr) return;
+    const int zeile = m_pGrid->GetRow();
+    const int spalte = m_pGrid->GetCol();
+    const int l = LS(spalte);
+    if (zeile < 1 || l < 0) return;
+    const CUMatrixOptionen& o = CUMatrix::Opt();
+    const bool klasse = o.m_cZeilenArt == 'K' || o.m_cSpaltenArt == 'K';
+    const bool fach = o.m_cZeilenArt == 'F' || o.m_cSpaltenArt == 'F';
+    if ((l == kKlassen && klasse) || (l == kFach && fach)) {
+        ShowMeldung(kDetailNichtLoeschen);
+        return;
+    }
+    bool abbrechen = false;
+    OnBeforeEdit(zeile, spalte, abbrechen);
+    if (abbrechen) return;
+    if (m_pUnt != nullptr && CDbTabUser::CheckEdit(*m_pUnt, CDb::kAktionUnt, 0, 2) == 0) return;
+    m_pGrid->SetTextMatrix(zeile, spalte, "");
+    m_bModified = true;
+    OnAfterEdit(zeile, spalte);
 }

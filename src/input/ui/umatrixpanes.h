@@ -8,10 +8,9 @@
 // lesson of the current cell.
 //
 // Gap: switching the comparison with a second instance on and off in the
-// form pane, and editing the coupling lines in the detail pane, come with
-// the matrix's comparison link and the detail pane's editing; until then
-// the form pane leaves the comparison to the grid pane and the detail pane
-// shows the lines.
+// form pane comes with the matrix's comparison link; the detail pane's line
+// deletion (32068), room drops and heading tool tips come with the matrix
+// commands.
 
 #include <array>
 #include <functional>
@@ -170,6 +169,20 @@ public:
     void SaveAktZelle();
     void NextZeile();
 
+    // ---- editing the lines ----
+    void OnBeforeEdit(int zeile, int spalte, bool& abbrechen);
+    void OnValidateEdit(int zeile, int spalte, bool& abbrechen);
+    // A line of a new matrix cell takes the cell's class and subject; the
+    // grid is written back into the lesson (or a new lesson made for an
+    // empty cell from its teacher or subject).
+    void OnAfterEdit(int zeile, int spalte);
+    // The Delete key empties the cell, but not the class or subject the
+    // matrix cell stands for (61450).
+    void OnKeyUp(int taste);
+    // Writes every row with an element name back as the lesson's lines.
+    void SaveZeilen();
+    [[nodiscard]] bool IsModified() const { return m_bModified; }
+
     // The grid column of a logical column, and the logical column at a
     // grid column (-1 for none).
     [[nodiscard]] int GS(int logisch) const;
@@ -190,6 +203,8 @@ private:
     std::unique_ptr<CUntPuffer> m_pPuffer;
     int m_nMerkZeile = 0;
     int m_nMerkSpalte = 0;
+    bool m_bModified = false;
+    std::string m_strGeprueft;  // the element name the check returned
     std::array<int, kSpalten> m_aPosition{};
     std::array<int, kSpalten> m_aBreite{};
 };

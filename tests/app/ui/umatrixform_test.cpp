@@ -33,9 +33,11 @@
 #include "model/kla.h"
 #include "model/umatrixoptionen.h"
 #include "model/unt.h"
+#include "model/untliste.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
+#include "support/ui/gittertippen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -315,6 +317,53 @@ TEST_F(UMatrixFormTest, DetailPaneShowsTheLinesAndKeepsItsLogicalColumnsAfterAMo
     QApplication::processEvents();
     EXPECT_EQ(rahmen->GetDetail()->Grid().GetTextMatrix(1, 1), "Hugo");
     EXPECT_EQ(rahmen->GetDetail()->Grid().GetTextMatrix(0, 1), "Lehrer");
+}
+
+TEST_F(UMatrixFormTest, DetailPaneEditsWriteTheLinesBackOrMakeANewLesson)
+{
+    CUnt& unt = koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGridEx& g = rahmen->GetGrid()->Grid();
+    g.ZelleWaehlen(1, 2);
+    QApplication::processEvents();
+    CUMatrixDetailView& detail = *rahmen->GetDetail();
+    CVSFlexGridEx& d = detail.Grid();
+    ASSERT_EQ(d.GetRows(), 3);
+
+    // A teacher typed into the empty row: the row takes the cell's class
+    // and subject and becomes a second coupling line.
+    ASSERT_TRUE(gittertippen::Tippen(d, 2, detail.GS(CUMatrixDetailView::kLehrer), "maier"));
+    ASSERT_EQ(unt.m_aKoppZeilen.size(), 2U);
+    EXPECT_EQ(unt.m_apLe.size(), 2U);
+    ASSERT_EQ(d.GetRows(), 4);
+    EXPECT_EQ(d.GetTextMatrix(2, detail.GS(CUMatrixDetailView::kLehrer)), "Maier");
+    EXPECT_EQ(d.GetTextMatrix(2, detail.GS(CUMatrixDetailView::kKlassen)), "1a");
+    EXPECT_EQ(d.GetTextMatrix(2, detail.GS(CUMatrixDetailView::kFach)), "MA");
+    EXPECT_TRUE(m_pDoc->IsModified());
+
+    // Classes are not typed here.
+    testenv::Meldungen().Clear();
+    ASSERT_TRUE(gittertippen::Tippen(d, 1, detail.GS(CUMatrixDetailView::kKlassen), "1b"));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("Klasse kann hier nicht"), std::string::npos);
+    EXPECT_EQ(d.GetTextMatrix(1, detail.GS(CUMatrixDetailView::kKlassen)), "1a");
+    // Nor is the class the cell stands for deleted.
+    testenv::Meldungen().Clear();
+    d.ZelleWaehlen(1, detail.GS(CUMatrixDetailView::kKlassen));
+    detail.OnKeyUp(0x2E);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("nicht gelöscht"), std::string::npos);
+    EXPECT_EQ(d.GetTextMatrix(1, detail.GS(CUMatrixDetailView::kKlassen)), "1a");
+
+    // In an empty cell the teacher makes a new lesson of one weekly hour.
+    g.ZelleWaehlen(2, 1);
+    QApplication::processEvents();
+    ASSERT_EQ(detail.GetUnt(), nullptr);
+    const int vorher = TheUntListe().GetCount();
+    ASSERT_TRUE(gittertippen::Tippen(d, 1, detail.GS(CUMatrixDetailView::kLehrer), "Schmidt"));
+    ASSERT_EQ(TheUntListe().GetCount(), vorher + 1);
+    EXPECT_EQ(g.GetTextMatrix(2, 1), "1/Schmidt");
 }
 
 }  // namespace
