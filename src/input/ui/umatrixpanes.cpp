@@ -342,21 +342,15 @@ int CUMatrixFormView::GetSpaltenFilter() const { return TheUntMatrixFenster().m_
 
 int CUMatrixFormView::GetZellFilter() const { return TheUntMatrixFenster().m_bZellFilter; }
 
-void CUMatrixFormView::OnZeilenFilter()
-{
-    CFensterUntMatrix& f = TheUntMatrixFenster();
-    f.m_bZeilenFilter = f.m_bZeilenFilter != 0 ? 0 : 1;
-    FilterZeigen();
-    if (m_pGrid != nullptr) m_pGrid->FilterLeere(0, f.m_bZeilenFilter != 0);
-    MarkDokumentGeaendert();
-}
+void CUMatrixFormView::OnZeilenFilter() { FilterUmschalten(TheUntMatrixFenster().m_bZeilenFilter, 0); }
 
-void CUMatrixFormView::OnSpaltenFilter()
+void CUMatrixFormView::OnSpaltenFilter() { FilterUmschalten(TheUntMatrixFenster().m_bSpaltenFilter, 1); }
+
+void CUMatrixFormView::FilterUmschalten(int& schalter, int modus)
 {
-    CFensterUntMatrix& f = TheUntMatrixFenster();
-    f.m_bSpaltenFilter = f.m_bSpaltenFilter != 0 ? 0 : 1;
+    schalter = schalter != 0 ? 0 : 1;
     FilterZeigen();
-    if (m_pGrid != nullptr) m_pGrid->FilterLeere(1, f.m_bSpaltenFilter != 0);
+    if (m_pGrid != nullptr) m_pGrid->FilterLeere(modus, schalter != 0);
     MarkDokumentGeaendert();
 }
 

@@ -108,6 +108,8 @@ private:
     void Aufbauen();
     // The filter check boxes show the switches.
     void FilterZeigen();
+    // Toggles the row (mode 0) or column (mode 1) filter switch.
+    void FilterUmschalten(int& schalter, int modus);
     // Each kind box selects the entry of the matrix's kind.
     void ArtenZeigen();
     void ArtWaehlen(int box, char art);
