@@ -2,17 +2,21 @@
 // lesson chosen in the matrix.
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <span>
 
 #include <QVBoxLayout>
 
 #include "base/fensternachricht.h"
+#include "base/happ.h"
+#include "base/texttabelle.h"
 #include "base/meldung.h"
 #include "base/textrand.h"
 #include "document/hdoc.h"
 #include "grid/gridcodes.h"
 #include "grid/spaltenlayout.h"
+#include "grid/ui/kopftipps.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/umatrix.h"
 #include "input/ui/umatrixgrid.h"
@@ -59,6 +63,27 @@ constexpr int kDetailText2Regel = 12690;
 constexpr int kDetailEntf = 0x2E;
 constexpr int kDetailNeueStunden = 10;  // one weekly hour
 
+// Heading and tool tip of each logical column.
+struct SDetailText {
+    int kopf;
+    int kopfZeile;
+    int tipp;
+    int tippZeile;
+};
+constexpr std::array<SDetailText, CUMatrixDetailView::kSpalten> kDetailTexte{{
+    {1052, 2, 1052, 1},   // "Lehrer"
+    {1053, 2, 1053, 1},   // "Fach"
+    {1051, 2, 1051, 1},   // "Klasse(n)"
+    {1054, 2, 1054, 1},   // "Raum"
+    {1055, 2, 1055, 1},   // "Stammraum"
+    {11206, 6, 11206, 5}, // "Männl."
+    {11206, 4, 11206, 3}, // "Weibl."
+    {1029, 3, 1029, 1},   // "Zeilentext"
+    {1011, 2, 1011, 1},   // "Stat-2"
+    {11058, 2, 11058, 1}, // "ZeilenWert"
+    {1031, 3, 1031, 1},   // "Zeilentext-2"
+}};
+
 bool DetailGleichOhneFall(std::string_view a, std::string_view b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -98,6 +123,14 @@ CUMatrixDetailView::CUMatrixDetailView(QWidget* parent) : QWidget(parent), m_pPu
         LayoutSpeichern();
     });
     connect(&g, &CVSFlexGrid::klick, this, [this] { OnClickGrid(); });
+    // Tips over the headings while the program's tool-tip option is on.
+    KopfTippsAnbinden(g, [this](int zeile, int spalte) {
+        const CHApp* app = CHApp::Get();
+        const int l = LS(spalte);
+        if (zeile != 0 || l < 0 || (app != nullptr && app->GetSettingInt("EditSettings", "ToolTips", 1, 1) == 0)) return std::string();
+        const SDetailText& t = kDetailTexte[static_cast<std::size_t>(l)];
+        return LinguaText(t.tipp, t.tippZeile);
+    });
     connect(&g, &CVSFlexGrid::vorBearbeiten, this,
             [this](int zeile, int spalte, bool& abbrechen) { OnBeforeEdit(zeile, spalte, abbrechen); });
     connect(&g, &CVSFlexGrid::pruefeBearbeitung, this,
@@ -142,7 +175,10 @@ void CUMatrixDetailView::SetKoepfe()
     g.SetCols(kSpalten);
     if (g.GetRows() < 1) g.SetRows(1);
     g.SetFixedRows(1);
-    for (int l = 0; l < kSpalten; ++l) g.SetTextMatrix(0, GS(l), LupeKopfText(DetailLupeSpalte(l), false));
+    for (int l = 0; l < kSpalten; ++l) {
+        const SDetailText& t = kDetailTexte[static_cast<std::size_t>(l)];
+        g.SetTextMatrix(0, GS(l), LinguaText(t.kopf, t.kopfZeile));
+    }
 }
 
 void CUMatrixDetailView::ShowUnt(CUnt* unt, int neu, const std::string& /*zellText*/)

@@ -115,6 +115,7 @@ void CUMatrixFormView::Aufbauen()
             if (!m_bFuellen) OnArtChange(b);
         });
     }
+    arten->setRowStretch(4, 1);
     connect(m_apFilter[0], &QCheckBox::clicked, this, [this] { OnZeilenFilter(); });
     connect(m_apFilter[1], &QCheckBox::clicked, this, [this] { OnSpaltenFilter(); });
     connect(m_apFilter[2], &QCheckBox::clicked, this, [this] { OnZellFilter(); });

@@ -9,8 +9,7 @@
 //
 // Gap: switching the comparison with a second instance on and off in the
 // form pane comes with the matrix's comparison link; the detail pane's line
-// deletion (32068), room drops and heading tool tips come with the matrix
-// commands.
+// deletion (32068) and room drops come with the matrix commands.
 
 #include <array>
 #include <functional>
