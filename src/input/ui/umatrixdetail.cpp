@@ -10,6 +10,7 @@
 
 #include "base/fensternachricht.h"
 #include "base/happ.h"
+#include "base/ziehinfo.h"
 #include "base/texttabelle.h"
 #include "base/meldung.h"
 #include "base/textrand.h"
@@ -139,6 +140,9 @@ CUMatrixDetailView::CUMatrixDetailView(QWidget* parent) : QWidget(parent), m_pPu
     connect(&g, &CVSFlexGrid::tasteBearbeiten, this, [this](int, int spalte, short& taste, short) {
         const char art = DetailSpaltenArt(LS(spalte));
         if (art != ' ') m_pGrid->OnKeyPressEdit(art, &taste, -1);
+    });
+    connect(&g, &CVSFlexGrid::abgelegt, this, [this](const QMimeData*, int&, short, short, float, float) {
+        OnDragDrop(m_pGrid->GetMouseRow(), m_pGrid->GetMouseCol());
     });
     connect(&g, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) {
         if (m_pGrid->Editor() == nullptr) OnKeyUp(taste);
@@ -422,6 +426,23 @@ void CUMatrixDetailView::OnKeyUp(int taste)
     if (abbrechen) return;
     if (m_pUnt != nullptr && CDbTabUser::CheckEdit(*m_pUnt, CDb::kAktionUnt, 0, 2) == 0) return;
     m_pGrid->SetTextMatrix(zeile, spalte, "");
+    m_bModified = true;
+    OnAfterEdit(zeile, spalte);
+}
+
+void CUMatrixDetailView::OnDragDrop(int zeile, int spalte)
+{
+    const CDragInfo* ziehen = GetCurrentDrag();
+    const int l = LS(spalte);
+    if (ziehen == nullptr || ziehen->GetObjects().empty() || ziehen->GetKind() != 'R' || (l != kRaum && l != kStammraum) ||
+        zeile < 1 || zeile >= m_pGrid->GetRows()) {
+        return;
+    }
+    // A dropped room is a change like a typed one: checked, then written.
+    bool abbrechen = false;
+    OnBeforeEdit(zeile, spalte, abbrechen);
+    if (abbrechen || (m_pUnt != nullptr && CDbTabUser::CheckEdit(*m_pUnt, CDb::kAktionUnt, 0, 2) == 0)) return;
+    m_pGrid->SetTextMatrix(zeile, spalte, ziehen->GetObjects().front().second);
     m_bModified = true;
     OnAfterEdit(zeile, spalte);
 }

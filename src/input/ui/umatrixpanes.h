@@ -9,7 +9,7 @@
 //
 // Gap: switching the comparison with a second instance on and off in the
 // form pane comes with the matrix's comparison link; the detail pane's line
-// deletion (32068) and room drops come with the matrix commands.
+// deletion (32068) comes with the matrix commands.
 
 #include <array>
 #include <functional>
@@ -180,6 +180,9 @@ public:
     // The Delete key empties the cell, but not the class or subject the
     // matrix cell stands for (61450).
     void OnKeyUp(int taste);
+    // A room of the program's drag dropped on a room or wanted-room cell
+    // is entered there and written back.
+    void OnDragDrop(int zeile, int spalte);
     // Writes every row with an element name back as the lesson's lines.
     void SaveZeilen();
     [[nodiscard]] bool IsModified() const { return m_bModified; }

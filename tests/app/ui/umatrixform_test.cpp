@@ -19,6 +19,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/umatrixrahmen.h"
 #include "base/fensternachricht.h"
+#include "base/ziehinfo.h"
 #include "base/schuljahrbasis.h"
 #include "document/fenster_untmatrix.h"
 #include "document/hdoc.h"
@@ -34,6 +35,8 @@
 #include "model/umatrixoptionen.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "model/untpuffer.h"
+#include "model/untzeiletext.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -355,6 +358,20 @@ TEST_F(UMatrixFormTest, DetailPaneEditsWriteTheLinesBackOrMakeANewLesson)
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_NE(testenv::Meldungen().boxes.front().text.find("nicht gelöscht"), std::string::npos);
     EXPECT_EQ(d.GetTextMatrix(1, detail.GS(CUMatrixDetailView::kKlassen)), "1a");
+
+    // A room dropped on the first line's room cell is written back.
+    StartDrag('R', nullptr)->AddObject(m_Schule.turnhalle, m_Schule.turnhalle->m_strName);
+    d.SetMausZelle(1, detail.GS(CUMatrixDetailView::kRaum));
+    int wirkung = 0;
+    emit d.abgelegt(nullptr, wirkung, 1, 0, 0, 0);
+    QApplication::processEvents();
+    EndDrag();
+    EXPECT_EQ(d.GetTextMatrix(1, detail.GS(CUMatrixDetailView::kRaum)), m_Schule.turnhalle->m_strName);
+    CUntPuffer gelesen;
+    gelesen.Load(&unt, 0);
+    ASSERT_GE(gelesen.GetZeilenZahl(), 1);
+    const CUntZeileText& erste = *gelesen.GetZeile(0);
+    EXPECT_EQ(erste.m_strRaum.empty() ? erste.m_strWunschRaum : erste.m_strRaum, m_Schule.turnhalle->m_strName);
 
     // In an empty cell the teacher makes a new lesson of one weekly hour.
     g.ZelleWaehlen(2, 1);
