@@ -89,6 +89,9 @@ bool CChildFrameUMatrix::OnCreateClient()
     CUMatrix& matrix = TheUMatrix();
     matrix.SetFenster(this);
     if (IUntVergleich* vergleich = GetUntVergleich(); vergleich != nullptr) vergleich->SetPartnerMatrix(&matrix);
+    m_pForm->SetPanes(m_pGrid, m_pDetail);
+    m_pDetail->SetPanes(m_pForm, m_pGrid);
+    m_pForm->OnInitialUpdate();
     m_pGrid->OnInitialUpdate();
     // Lessons changed in other windows show when the window comes to the front.
     connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {

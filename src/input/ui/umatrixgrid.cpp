@@ -278,7 +278,27 @@ void CUMatrixGridView::BuildGrid(bool filter)
     for (int c = o.m_nKopfSpalten; c < g.GetCols(); ++c) g.SetColWidth(c, m_nDatenBreite);
     m_bBeschaeftigt = false;
     // While comparing the comparison decides which lines show.
-    if (TheUMatrix().m_bVergleich == 0) FilterLeere(2, filter);
+    if (TheUMatrix().m_bVergleich == 0) {
+        FilterLeere(2, filter);
+        AuswahlAnwenden();
+    }
+}
+
+void CUMatrixGridView::AuswahlAnwenden()
+{
+    // Without a filter the form pane's element selections choose the lines.
+    const CFensterUntMatrix& f = TheUntMatrixFenster();
+    if (m_pForm == nullptr || f.m_bZeilenFilter != 0 || f.m_bSpaltenFilter != 0 || f.m_bZellFilter != 0) return;
+    CVSFlexGridEx& g = *m_pGrid;
+    const CUMatrixOptionen& o = CUMatrix::Opt();
+    for (int r = o.m_nKopfZeilen; r < g.GetRows(); ++r) {
+        if (!m_pForm->IstGewaehlt(true, r - o.m_nKopfZeilen + 1)) g.SetRowHidden(r, true);
+    }
+    for (int c = o.m_nKopfSpalten; c < g.GetCols(); ++c) {
+        if (!m_pForm->IstGewaehlt(false, c - o.m_nKopfSpalten + 1)) g.SetColHidden(c, true);
+    }
+    FillZeilenSummen();
+    FillSpaltenSummen();
 }
 
 void CUMatrixGridView::FillKoepfe(bool zeilen)

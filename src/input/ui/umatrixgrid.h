@@ -47,6 +47,12 @@ class CUMatrixGridView final : public QWidget,
                                public IEinstellungsBesitzer,
                                public IGridBerichtQuelle {
     Q_OBJECT
+    // The form pane sets the current cell without its handling; the form
+    // and detail panes let an open teacher proposal follow the lesson and
+    // teacher they choose.
+    friend class CUMatrixFormView;
+    friend class CUMatrixDetailView;
+
 public:
     static constexpr std::uint32_t kHintAktUnt = 0x1;
     static constexpr std::uint32_t kHintNeu = 0x81;
@@ -218,6 +224,8 @@ private:
     void Verbinden();
     std::string ZellTextSchreiben(int gridZeile, int gridSpalte, int zeile, int spalte, int position, bool partner);
     void SetAktuell(int zeile, int spalte);
+    // Hides the lines the form pane's element selections leave out.
+    void AuswahlAnwenden();
     void SummenFuellen(bool zeilen);
     // The sums over the cells that `zaehlt` (data row, data column) lets
     // count, into the grid and the header entries.

@@ -17,6 +17,7 @@
 #include "input/umatrixeinstellungen.h"
 #include "input/ui/umatrixeinstdlg.h"
 #include "input/ui/umatrixgrid.h"
+#include "input/ui/umatrixpanes.h"
 #include "model/umatrixoptionen.h"
 
 namespace {
@@ -31,6 +32,10 @@ void CUMatrixGridView::OnEinstellungen()
     m_pEinstDlg->SetGrid(m_pGrid);
     if (m_pEinstDlg->exec() != QDialog::Accepted) return;
     if (TheUMatrix().TestOptionenGeaendert()) Refresh();
+    if (m_pForm != nullptr) {
+        m_pForm->UpdateWoche();
+        m_pForm->UpdateAuswahl();
+    }
 }
 
 void CUMatrixGridView::OnEinstellungenDlg()
@@ -149,6 +154,7 @@ void CUMatrixGridView::SelectSetting(int nummer, std::string_view name)
     } else {
         SetAktuell(o.m_nKopfZeilen, o.m_nKopfSpalten);
     }
+    if (m_pForm != nullptr) m_pForm->ResetAnzeige();
     FillEinstellungenCombo();
 }
 

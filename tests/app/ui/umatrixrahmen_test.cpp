@@ -151,7 +151,7 @@ TEST_F(UMatrixRahmenTest, OpensOnceWithClassesBySubjectsAndTheTeachersInTheCells
     // The current cell is the first data cell; the form names its lines.
     EXPECT_EQ(g.GetRow(), 1);
     EXPECT_EQ(g.GetCol(), 1);
-    EXPECT_TRUE(rahmen->GetForm()->Koepfe().text().contains("1a"));
+    EXPECT_EQ(rahmen->GetForm()->NamenFeld(0).text(), "1a");
     // The settings combo box lists the one setting.
     ASSERT_NE(rahmen->GetEinstellungenCombo(), nullptr);
     EXPECT_EQ(rahmen->GetEinstellungenCombo()->currentText(), "Default");
@@ -173,7 +173,7 @@ TEST_F(UMatrixRahmenTest, OpensOnceWithClassesBySubjectsAndTheTeachersInTheCells
     g.ZelleWaehlen(1, 2);
     QApplication::processEvents();
     EXPECT_TRUE(hugoImUnt());
-    EXPECT_EQ(rahmen->GetDetail()->Anzeige().text(), "U-Nr/Std: 1 / 4    Hugo");
+    EXPECT_EQ(rahmen->GetDetail()->GetUnt()->m_nNummer, 1);
 
     // A second 30022 brings the same window to the front.
     ASSERT_TRUE(m_Frame.OnBefehl(30022));
