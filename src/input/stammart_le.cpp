@@ -3,7 +3,6 @@
 #include <array>
 
 #include "base/eingabetext.h"
-#include "base/schuljahrbasis.h"
 #include "base/werttext.h"
 #include "input/detail/stammarten.h"
 #include "input/stammtexte.h"
@@ -11,8 +10,8 @@
 #include "model/alias.h"
 #include "model/beschreibung.h"
 #include "model/le.h"
-#include "model/vertretungszaehler.h"
 #include "substitution/paplan.h"
+#include "substitution/vtrzaehler.h"
 #include "views/detail/feldtexte.h"
 
 namespace stammarten {
@@ -81,12 +80,6 @@ bool LeSetzen(CElement& element, const std::string& text, int spalte)
     }
 }
 
-int LeZaehler(const CLe& le, int art)
-{
-    CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
-    return ZaehleElementVertretungen(le, schuljahr.GetBeginn().GetTag(), schuljahr.GetEnde().GetTag(), art);
-}
-
 std::string LeText(CElement& element, int spalte)
 {
     auto& le = static_cast<CLe&>(element);
@@ -107,10 +100,11 @@ std::string LeText(CElement& element, int spalte)
     // Gap: the stand-by periods of a teacher come with the stand-by duties
     // of the substitution planning.
     case 41: return "0";
-    case 43: return std::to_string(LeZaehler(le, 0));
-    case 44: return std::to_string(LeZaehler(le, 1));
-    case 45: return std::to_string(LeZaehler(le, 4));
-    case 46: return std::to_string(LeZaehler(le, 16));
+    // The counters of the counting range, as the counting settings show them.
+    case 43: return GetVtrZaehlerText(&le, kVtrZaehlerBilanz);
+    case 44: return GetVtrZaehlerText(&le, kVtrZaehlerEntfall);
+    case 45: return GetVtrZaehlerText(&le, kVtrZaehlerVertretung);
+    case 46: return std::to_string(GetVtrZaehler(&le, kVtrZaehlerAufsicht));
     // Gap: the paid substitutions are counted by the teacher's substitution
     // record, which comes with the substitution manager.
     case 47: return "0";

@@ -1,6 +1,9 @@
 #include "substitution/vtrzaehler.h"
 
+#include "base/minutentext.h"
 #include "base/schuljahrbasis.h"
+#include "base/textformat.h"
+#include "model/vtreinstellungen.h"
 #include "substitution/stpelvtr.h"
 #include "substitution/tavero.h"
 #include "substitution/vertretung.h"
@@ -62,3 +65,14 @@ int GetVtrZaehler(CElement* element, int art)
         default: return 0;
     }
 }
+
+std::string VtrZaehlerText(int anzahl)
+{
+    if (anzahl == 0) return "0";
+    const CVtrEinstellungen& einstellungen = TheVtrEinstellungen();
+    if (einstellungen.m_bStundenMinuten) return MinutesColonText(anzahl * 60);
+    if (einstellungen.m_bZaehleWerte) return FormatText("%.2f", static_cast<double>(anzahl));
+    return std::to_string(anzahl);
+}
+
+std::string GetVtrZaehlerText(CElement* element, int art) { return VtrZaehlerText(GetVtrZaehler(element, art)); }

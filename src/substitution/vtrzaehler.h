@@ -5,6 +5,8 @@
 // are the counting kinds of the views; the values' accounts (types 1 and 2)
 // count through the registered CVertretungsZaehler instead.
 
+#include <string>
+
 class CElement;
 
 // Counting kinds.
@@ -17,3 +19,11 @@ inline constexpr int kVtrZaehlerBetreuung = 64;   // supervision duties it gives
 
 // The counter of the kind; 0 for a null element or another kind.
 [[nodiscard]] int GetVtrZaehler(CElement* element, int art);
+
+// A counter as the settings show it ("Wie zählen"): "0" for none; counted in
+// hours, each counted period as one hour in hours and minutes ("2:0", a
+// leading '-' below 0); counted in values, as a value with two decimals
+// ("2.00"); otherwise "%d".
+[[nodiscard]] std::string VtrZaehlerText(int anzahl);
+// The counter of the kind as text.
+[[nodiscard]] std::string GetVtrZaehlerText(CElement* element, int art);

@@ -16,6 +16,7 @@
 #include "model/zeitraster.h"
 #include "optimiser/zeitwunschtext.h"
 #include "report/liste.h"
+#include "substitution/vtrzaehler.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
@@ -77,10 +78,12 @@ void CMaskDruck::SummenZeile()
         std::string text = " ";
         if ((feld.m_nAnzeige & CFeld::kSumme) != 0) {
             summe = true;
-            // Gap: the substitution counters print as hours and minutes or
-            // as values once substitution planning has its counting options;
-            // until then they count whole substitutions.
-            text = feld.m_nArt == CFeld::kDezimal ? FormatWert(feld.m_nSumme, 5) : std::to_string(feld.m_nSumme);
+            const bool zaehler =
+                feld.m_nId == kFeldVertretungen || feld.m_nId == kFeldEntfaelle || feld.m_nId == kFeldZaehler;
+            if (zaehler)
+                text = VtrZaehlerText(static_cast<int>(feld.m_nSumme));
+            else
+                text = feld.m_nArt == CFeld::kDezimal ? FormatWert(feld.m_nSumme, 5) : std::to_string(feld.m_nSumme);
         }
         m_pListe->SetText(zellen[i], text);
     }

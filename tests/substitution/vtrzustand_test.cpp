@@ -387,6 +387,38 @@ TEST_F(VtrZustandTest, CountersOfTheCountingRange)
     SetKalenderTag(CDatum());
 }
 
+TEST_F(VtrZustandTest, CounterTextsFollowHowTheSettingsCount)
+{
+    const auto& s = m_Schule;
+    SetKalenderTag(testenv::Datum(kMontag));
+    TheTavero().m_nZaehlZeitraum = 1;  // the week
+    CVtrEinstellungen& einstellungen = TheVtrEinstellungen();
+    struct Fall {
+        bool stunden;
+        bool werte;
+        const char* maier;  // balance 2
+        const char* hugo;   // balance -1
+    };
+    const std::vector<Fall> faelle{
+        {false, false, "2", "-1"},
+        {true, false, "2:0", "-1:0"},
+        {false, true, "2.00", "-1.00"},
+        {true, true, "2:0", "-1:0"},  // hours take precedence
+    };
+    for (const Fall& fall : faelle) {
+        einstellungen.m_bStundenMinuten = fall.stunden;
+        einstellungen.m_bZaehleWerte = fall.werte;
+        EXPECT_EQ(GetVtrZaehlerText(s.maier, kVtrZaehlerBilanz), fall.maier) << fall.stunden << fall.werte;
+        EXPECT_EQ(GetVtrZaehlerText(s.hugo, kVtrZaehlerBilanz), fall.hugo) << fall.stunden << fall.werte;
+        // Nothing counted is "0" in every form.
+        EXPECT_EQ(GetVtrZaehlerText(s.schmidt, kVtrZaehlerVertretung), "0");
+        EXPECT_EQ(GetVtrZaehlerText(nullptr, kVtrZaehlerBilanz), "0");
+    }
+    einstellungen.m_bStundenMinuten = false;
+    einstellungen.m_bZaehleWerte = false;
+    SetKalenderTag(CDatum());
+}
+
 TEST_F(VtrZustandTest, DayStatisticsAndLostPeriods)
 {
     CKalTag& tag = Montag();
