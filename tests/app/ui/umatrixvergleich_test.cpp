@@ -2,7 +2,9 @@
 // 35012: the detail pane folds away, the filters are parked, the grid turns
 // read-only and shows the partner's lines; a kind change repeats the
 // exchange; switching off, or the partner ending, brings the normal layout
-// and the filters back. The detail pane's 32068 deletes the current line.
+// and the filters back. The detail pane's 32068 deletes the current line,
+// and with a teacher proposal open a changed lesson moves the detail pane
+// on to its next line.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,8 @@
 #include "model/umatrixoptionen.h"
 #include "model/unt.h"
 #include "support/koppschule.h"
+#include "views/ui/levorschlagdlg.h"
+#include "document/hdoc.h"
 #include "support/ui/umatrixfenster.h"
 
 namespace {
@@ -253,6 +257,33 @@ TEST_F(UMatrixVergleichTest, TheDetailPaneDeletesTheCurrentLineAndTheOnlyLineDel
     detail.OnDeleteZeile();
     EXPECT_TRUE(unt.IsGeloescht());
     EXPECT_EQ(rahmen->GetGrid()->Grid().GetTextMatrix(1, 2), "");
+}
+
+TEST_F(UMatrixVergleichTest, WithATeacherProposalOpenAChangedLessonMovesTheDetailPaneToTheNextLine)
+{
+    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}, KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 2);
+    CChildFrameUMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    rahmen->GetGrid()->Grid().ZelleWaehlen(1, 2);
+    QApplication::processEvents();
+    CUMatrixDetailView& detail = *rahmen->GetDetail();
+    CVSFlexGridEx& d = detail.Grid();
+    d.ZelleWaehlen(1, detail.GS(CUMatrixDetailView::kLehrer));
+
+    // Without a proposal the line stays.
+    m_pDoc->UpdateAllViews(nullptr, CUMatrixGridView::kHintNeu, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(d.GetRow(), 1);
+
+    CLeVorschlagDlg::Zeigen(*rahmen, 1, 1);
+    m_pDoc->UpdateAllViews(nullptr, CUMatrixGridView::kHintNeu, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(d.GetRow(), 2);
+    EXPECT_EQ(rahmen->GetForm()->NamenFeld(2).text(), "Maier");
+    // Not past the last line onto the empty row.
+    m_pDoc->UpdateAllViews(nullptr, CUMatrixGridView::kHintNeu, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(d.GetRow(), 2);
 }
 
 }  // namespace
