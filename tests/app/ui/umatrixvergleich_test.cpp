@@ -109,6 +109,19 @@ protected:
         return -1;
     }
 
+    // Lesson 1 of 1a in MA with Hugo's and Maier's lines, shown in the
+    // detail pane of the open window.
+    CUnt& ZweiLinienZeigen(CChildFrameUMatrix*& rahmen)
+    {
+        CUnt& unt = koppschule::NeuerUnt(
+            1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}, KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 2);
+        rahmen = Oeffnen();
+        if (rahmen == nullptr) return unt;
+        rahmen->GetGrid()->Grid().ZelleWaehlen(1, 2);
+        QApplication::processEvents();
+        return unt;
+    }
+
     std::shared_ptr<CPartnerAttrappe> m_pPartner = std::make_shared<CPartnerAttrappe>();
 };
 
@@ -219,12 +232,9 @@ TEST_F(UMatrixVergleichTest, ThePartnerEndingOrNoLongerAnsweringRestoresTheNorma
 
 TEST_F(UMatrixVergleichTest, TheDetailPaneDeletesTheCurrentLineAndTheOnlyLineDeletesTheLesson)
 {
-    CUnt& unt = koppschule::NeuerUnt(
-        1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}, KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 2);
-    CChildFrameUMatrix* rahmen = Oeffnen();
+    CChildFrameUMatrix* rahmen = nullptr;
+    CUnt& unt = ZweiLinienZeigen(rahmen);
     ASSERT_NE(rahmen, nullptr);
-    rahmen->GetGrid()->Grid().ZelleWaehlen(1, 2);
-    QApplication::processEvents();
     CUMatrixDetailView& detail = *rahmen->GetDetail();
     CVSFlexGridEx& d = detail.Grid();
     ASSERT_EQ(detail.GetUnt(), &unt);
@@ -261,11 +271,9 @@ TEST_F(UMatrixVergleichTest, TheDetailPaneDeletesTheCurrentLineAndTheOnlyLineDel
 
 TEST_F(UMatrixVergleichTest, WithATeacherProposalOpenAChangedLessonMovesTheDetailPaneToTheNextLine)
 {
-    koppschule::NeuerUnt(1, {KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}, KZ{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 2);
-    CChildFrameUMatrix* rahmen = Oeffnen();
+    CChildFrameUMatrix* rahmen = nullptr;
+    ZweiLinienZeigen(rahmen);
     ASSERT_NE(rahmen, nullptr);
-    rahmen->GetGrid()->Grid().ZelleWaehlen(1, 2);
-    QApplication::processEvents();
     CUMatrixDetailView& detail = *rahmen->GetDetail();
     CVSFlexGridEx& d = detail.Grid();
     d.ZelleWaehlen(1, detail.GS(CUMatrixDetailView::kLehrer));
