@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QSplitter>
 
@@ -102,6 +103,12 @@ bool CChildFrameUMatrix::OnCreateClient()
 
 bool CChildFrameUMatrix::BefehlAusfuehren(int id)
 {
+    // In the detail pane the delete command removes the current line.
+    if (id == CUMatrixGridView::kLoeschenBefehl && m_pDetail != nullptr && m_pDetail->isAncestorOf(QApplication::focusWidget())) {
+        if (m_pGrid != nullptr && !m_pGrid->BefehlFrei(id).value_or(true)) return true;
+        m_pDetail->OnDeleteZeile();
+        return true;
+    }
     if (m_pGrid != nullptr && m_pGrid->BefehlAusfuehren(id)) return true;
     return CHorixMDIChildWnd::BefehlAusfuehren(id);
 }
@@ -172,6 +179,13 @@ bool CChildFrameUMatrix::VergleichOptionenDlg(CUMatrix& matrix)
 
 void CChildFrameUMatrix::GridNeu()
 {
+    const CUMatrix& m = TheUMatrix();
+    // The comparison ended from the partner's side: the form pane restores
+    // the normal layout and draws the grid anew.
+    if (m_pForm != nullptr && m_pForm->IsVergleichAnsicht() && m.m_bVergleich == 0 && m.m_bPartner == 0) {
+        m_pForm->LeaveVergleich();
+        return;
+    }
     if (m_pGrid != nullptr) m_pGrid->Refresh();
 }
 

@@ -38,6 +38,8 @@
 namespace {
 
 constexpr std::string_view kDetailLayoutAbschnitt = "UNT_LUPE_MATRIX";
+// "Kopplungszeile löschen ?"
+constexpr int kDetailZeileLoeschen = 61435;
 
 // The coupling-line pane's column of a logical column of this pane: the
 // same fields without the line number.
@@ -270,6 +272,38 @@ void CUMatrixDetailView::NextZeile()
     m_pGrid->SetRow(m_nMerkZeile);
     m_pGrid->SetCol(m_nMerkSpalte);
     OnClickGrid();
+}
+
+// ---- deleting a line ----
+
+void CUMatrixDetailView::OnDeleteZeile()
+{
+    const CUMatrix& m = TheUMatrix();
+    if (m_pUnt == nullptr || m.m_bVergleich != 0 || m.m_bPartner != 0) return;
+    if (m_pMatrix != nullptr && m_pMatrix->m_bEditRecht == 0) return;
+    CUntPuffer& puffer = *m_pPuffer;
+    const int n = puffer.GetZeilenZahl();
+    const int zeile = m_pGrid->GetRow();
+    // Only a row that stands for a line of the lesson.
+    if (zeile < 1 || zeile > n) return;
+    if (CheckEditLock(kSperreBefehle | kSperreVertretung, 0, kSperreVerarbeitung, 0) != 0) return;
+    if (ShowMeldung(kDetailZeileLoeschen, m_pGrid->GetTextMatrix(zeile, 0), 0, {}, 0, MB_YESNO) != IDYES) return;
+    if (n == 1) {
+        // The lesson's only line: the lesson goes as the grid pane deletes it.
+        if (m_pMatrix != nullptr) {
+            m_pMatrix->OnLoeschen();
+            m_pMatrix->Refresh();
+        }
+        return;
+    }
+    puffer.m_apZeilen.erase(puffer.m_apZeilen.begin() + (zeile - 1));
+    puffer.SetGeaendert(true);
+    ApplyUntPuffer(puffer, m_pUnt);
+    MarkDokumentGeaendert();
+    TheUntListe().UpdateIfChanged(0);
+    m_bModified = false;
+    FillGrid();
+    if (m_pMatrix != nullptr) m_pMatrix->Refresh();
 }
 
 // ---- editing the lines ----

@@ -339,7 +339,8 @@ void CUMatrixGridView::FillZellen()
         titel += LinguaText(9043, 3);
     }
     Titel(titel);
-    m_pGrid->SetEditable(m.m_bPartner != 0 ? 0 : 2);
+    // Read-only while comparing and while serving as partner.
+    m_pGrid->SetEditable(m.m_bPartner != 0 || m.m_bVergleich != 0 ? 0 : 2);
     ResetGridFarben();
     ClearZellen();
     if (m.m_bVergleich != 0) {
@@ -581,6 +582,7 @@ std::optional<bool> CUMatrixGridView::BefehlFrei(int id) const
         case 32068:
         case 35009:
         case 57634: return !gesperrt && m_bEditRecht != 0;
+        case kVergleichBefehl: return m.m_bPartner == 0;
         case kRestoreBefehl:
         case kDruckBefehl:
         case kVorschauBefehl: return true;
@@ -598,6 +600,9 @@ bool CUMatrixGridView::BefehlAusfuehren(int id)
         case 32041: OnEntkoppeln(); return true;
         case 32046: OnVorjahresLehrer(); return true;
         case kLoeschenBefehl: OnLoeschen(); return true;
+        case kVergleichBefehl:
+            if (m_pForm != nullptr) m_pForm->OnVergleich();
+            return true;
         case kRestoreBefehl: OnRestore(); return true;
         case 35009: OnEntkoppelnErweitert((QApplication::keyboardModifiers() & Qt::ControlModifier) != 0); return true;
         case 57634: OnEditCopy(); return true;

@@ -66,6 +66,7 @@ public:
     static constexpr int kSpeichernUnterBefehl = 35307;
     static constexpr int kLoeschenBefehl = 32068;
     static constexpr int kRestoreBefehl = 35002;
+    static constexpr int kVergleichBefehl = 35012;
     static constexpr int kDruckBefehl = 57607;
     static constexpr int kVorschauBefehl = 57609;
     static constexpr short kEntfTaste = 46;

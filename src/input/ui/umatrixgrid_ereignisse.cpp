@@ -215,6 +215,8 @@ void CUMatrixGridView::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* 
 {
     if (sender == this || TheUMatrix().m_bVergleich != 0) return;
     if ((hint & kHintNeu) != 0 || (hint & CDaten::kHintUnterricht) != 0) {
+        // The detail pane keeps its line across the refresh.
+        if (m_pDetail != nullptr) m_pDetail->SaveAktZelle();
         Refresh();
         // The proposal takes the lesson of the cell as it is now.
         const CUMatrixOptionen& o = CUMatrix::Opt();
@@ -226,6 +228,11 @@ void CUMatrixGridView::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* 
             CUnt* unt = nullptr;
             TheUMatrix().GetZellUnt(zeile, position, spalte, unt, true);
             VorschlagNachfuehren(zeile, spalte, position, unt);
+            // With a proposal open for the cell's teachers the detail pane
+            // goes on to the next line, whose teacher the cell then shows.
+            if (m_pDetail != nullptr && CUMatrix::Opt().m_cZellArt == 'L' && LehrerVorschlag() != nullptr) {
+                m_pDetail->NextZeile();
+            }
         }
     }
     if (m_fnLayoutHinweis) m_fnLayoutHinweis(hint);

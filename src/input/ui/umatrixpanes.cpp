@@ -254,9 +254,7 @@ void CUMatrixFormView::ShowKoepfe(int zeile, int spalte)
 void CUMatrixFormView::OnSelchangeUntListe()
 {
     CUMatrix& m = TheUMatrix();
-    // Gap: while comparing, the list's choice shows the own and the partner
-    // cell once the comparison link is there.
-    if (m_pGrid == nullptr || m.m_bVergleich != 0) return;
+    if (m_pGrid == nullptr) return;
     const CUMatrixOptionen& o = CUMatrix::Opt();
     const int gridZeile = m_pGrid->GetZeile();
     const int gridSpalte = m_pGrid->GetSpalte();
@@ -264,6 +262,10 @@ void CUMatrixFormView::OnSelchangeUntListe()
     const int spalte = gridSpalte - o.m_nKopfSpalten;
     const int s = GetUntIndex();
     if (zeile < 0 || spalte < 0 || s < 0) return;
+    if (m.m_bVergleich != 0) {
+        VergleichWahl(gridZeile, gridSpalte, spalte, s);
+        return;
+    }
     CUnt* unt = nullptr;
     m.GetZellUnt(zeile, s, spalte, unt, GetSpaltenFilter() != 0);
     ShowKoepfe(zeile, spalte);
@@ -312,14 +314,17 @@ void CUMatrixFormView::OnArtChange(int box)
     NachrichtAnAlle(CDaten::kArtZeigenNachricht, static_cast<unsigned char>(o.m_cZellArt), 0);
     UpdateAuswahl();
     CUMatrix& m = TheUMatrix();
-    // Gap: while comparing the kinds are sent to the partner and both
-    // matrices built again once the comparison link is there.
     if (m.m_bVergleich == 0) {
         m.Clear();
         m.Build(false);
     }
     ErsteZelle();
-    if (m_pGrid != nullptr) m_pGrid->Refresh();
+    if (m.m_bVergleich != 0) {
+        VergleichNeuBauen();
+    } else if (m_pGrid != nullptr) {
+        m_pGrid->Refresh();
+        m_pGrid->ClearDruckListen();
+    }
     MarkDokumentGeaendert();
 }
 
@@ -398,9 +403,11 @@ void CUMatrixFormView::UpdateWoche()
 void CUMatrixFormView::OnWoche()
 {
     CUMatrix::Opt().m_nWoche = m_pWoche->GetDatum().GetTag();
-    // Gap: while comparing both matrices are built again once the
-    // comparison link is there.
-    if (m_pGrid != nullptr) m_pGrid->Refresh();
+    if (TheUMatrix().m_bVergleich != 0) {
+        VergleichNeuBauen();
+    } else if (m_pGrid != nullptr) {
+        m_pGrid->Refresh();
+    }
     MarkDokumentGeaendert();
 }
 

@@ -5,11 +5,8 @@
 // three filters of the grid pane, the week the matrix counts, the element
 // selections of the rows and the columns, the names of the current cell's
 // lines and the list of the cell's lessons. The detail pane shows the
-// lesson of the current cell.
-//
-// Gap: switching the comparison with a second instance on and off in the
-// form pane comes with the matrix's comparison link; the detail pane's line
-// deletion (32068) comes with the matrix commands.
+// lesson of the current cell. The form pane also switches the comparison
+// with a second copy of the program on and off.
 
 #include <array>
 #include <functional>
@@ -90,6 +87,23 @@ public:
     void OnWoche();
     // The element selection dialog of the rows (true) or the columns.
     void OnAuswahl(bool zeilen);
+    // ---- comparison with a second copy ----
+    // Command 35012: switches the comparison on (the detail pane folds
+    // away, the filters are parked and off, the grid is read-only and shows
+    // both copies' lines) or off again.
+    void OnVergleich();
+    // The normal layout after the comparison ended, here or by the partner.
+    void LeaveVergleich();
+    // Parks the three filter switches and switches them off; the check
+    // boxes are disabled. RestoreFilter brings back what was parked.
+    void SaveFilter();
+    void RestoreFilter();
+    // The names of the cell at the row header's data index and the data
+    // column; the cell name from the own (0) or partner (1) table.
+    void ShowVglKoepfe(int kopf, int spalte, int partner);
+    // Whether the pane shows the comparison layout.
+    [[nodiscard]] bool IsVergleichAnsicht() const { return m_bVglAnsicht; }
+
     // Runs the pane's modal dialogs (exec unless a test replaces it).
     std::function<int(QDialog&)> m_fnDialog;
 
@@ -116,6 +130,12 @@ private:
     // without its cell-change handling.
     void ErsteZelle();
     void AuswahlFuellen(bool zeilen, bool behalten);
+    // While comparing: both matrices built again with the current kinds
+    // and week, the partner's headers and cells fetched anew.
+    void VergleichNeuBauen();
+    // The lesson list's choice while comparing: the partner's and the own
+    // line of the grid row.
+    void VergleichWahl(int gridZeile, int gridSpalte, int spalte, int position);
 
     CUMatrixGridView* m_pGrid = nullptr;
     CUMatrixDetailView* m_pDetail = nullptr;
@@ -131,6 +151,9 @@ private:
     CElementPtrListe m_ZeilenAuswahl{' ', -1};
     CElementPtrListe m_SpaltenAuswahl{' ', -1};
     bool m_bFuellen = false;  // controls being set from the model
+    std::array<int, 3> m_aFilterGemerkt{};  // filter switches parked while comparing
+    bool m_bFilterGemerkt = false;
+    bool m_bVglAnsicht = false;
 };
 
 // The coupling lines of the chosen lesson in a grid of eleven logical
@@ -185,6 +208,9 @@ public:
     void OnDragDrop(int zeile, int spalte);
     // Writes every row with an element name back as the lesson's lines.
     void SaveZeilen();
+    // Command 32068: the current line after question 61435; the lesson's
+    // only line deletes the lesson through the grid pane.
+    void OnDeleteZeile();
     [[nodiscard]] bool IsModified() const { return m_bModified; }
 
     // The grid column of a logical column, and the logical column at a

@@ -41,54 +41,22 @@
 #include "support/koppschule.h"
 #include "support/testenv.h"
 #include "support/ui/gittertippen.h"
+#include "support/ui/umatrixfenster.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
 
 using KZ = koppschule::Zeile;
 
-class UMatrixFormTest : public ::testing::Test {
+class UMatrixFormTest : public UMatrixFensterTest {
 protected:
-    void SetUp() override
-    {
-        m_Umfeld.app->SetupSettingsStores(std::nullopt);
-        m_pDoc = m_Umfeld.manager->OnFileNew();
-        ASSERT_NE(m_pDoc, nullptr);
-        fixture::Leeren();
-        m_Schule = fixture::BaueSchule();
-        TheUMatrix().Reset();
-        testenv::Meldungen().Clear();
-        m_Frame.show();
-    }
-    void TearDown() override
-    {
-        for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) delete rahmen;
-        TheUMatrix().Reset();
-        TheUntMatrixFenster().Grundstellung();
-        testenv::Meldungen().Clear();
-        m_Umfeld.manager->CloseAllDocuments();
-        fixture::Leeren();
-    }
-    CChildFrameUMatrix* Oeffnen()
-    {
-        EXPECT_TRUE(m_Frame.OnBefehl(30022));
-        QApplication::processEvents();
-        for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) {
-            if (auto* um = qobject_cast<CChildFrameUMatrix*>(rahmen)) return um;
-        }
-        return nullptr;
-    }
+    UMatrixFormTest() : UMatrixFensterTest("umatrixform_ui") {}
     static void Waehlen(QComboBox& box, const char* text)
     {
         const int index = box.findText(QString::fromUtf8(text));
         ASSERT_GE(index, 0) << text;
         box.setCurrentIndex(index);
     }
-
-    CVorlagenTestUmfeld m_Umfeld{"umatrixform_ui", nullptr};
-    CHDoc* m_pDoc = nullptr;
-    CMainFrame m_Frame{*m_Umfeld.app};
-    fixture::Schule m_Schule;
 };
 
 TEST_F(UMatrixFormTest, KindBoxesStayAPermutationAndEachChangeRebuildsTheGrid)

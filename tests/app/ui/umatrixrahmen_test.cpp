@@ -53,6 +53,7 @@
 #include "support/koppschule.h"
 #include "support/testenv.h"
 #include "support/ui/gittertippen.h"
+#include "support/ui/umatrixfenster.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -78,50 +79,9 @@ public:
     int weg = 0;
 };
 
-class UMatrixRahmenTest : public ::testing::Test {
+class UMatrixRahmenTest : public UMatrixFensterTest {
 protected:
-    void SetUp() override
-    {
-        m_Umfeld.app->SetupSettingsStores(std::nullopt);
-        m_pDoc = m_Umfeld.manager->OnFileNew();
-        ASSERT_NE(m_pDoc, nullptr);
-        // Only the fixture's elements, without those of a new file.
-        fixture::Leeren();
-        m_Schule = fixture::BaueSchule();
-        TheUMatrix().Reset();
-        testenv::Meldungen().Clear();
-        m_Frame.show();
-    }
-    void TearDown() override
-    {
-        for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) delete rahmen;
-        TheUMatrix().Reset();
-        TheUntMatrixFenster().Grundstellung();
-        testenv::Meldungen().antwort = IDOK;
-        testenv::Meldungen().Clear();
-        m_Umfeld.manager->CloseAllDocuments();
-        fixture::Leeren();
-    }
-    [[nodiscard]] std::vector<CChildFrameUMatrix*> Offen() const
-    {
-        std::vector<CChildFrameUMatrix*> offen;
-        for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) {
-            if (auto* um = qobject_cast<CChildFrameUMatrix*>(rahmen)) offen.push_back(um);
-        }
-        return offen;
-    }
-    CChildFrameUMatrix* Oeffnen()
-    {
-        EXPECT_TRUE(m_Frame.OnBefehl(30022));
-        QApplication::processEvents();
-        const auto offen = Offen();
-        return offen.size() == 1 ? offen.front() : nullptr;
-    }
-
-    CVorlagenTestUmfeld m_Umfeld{"umatrixrahmen_ui", nullptr};
-    CHDoc* m_pDoc = nullptr;
-    CMainFrame m_Frame{*m_Umfeld.app};
-    fixture::Schule m_Schule;
+    UMatrixRahmenTest() : UMatrixFensterTest("umatrixrahmen_ui") {}
 };
 
 TEST_F(UMatrixRahmenTest, OpensOnceWithClassesBySubjectsAndTheTeachersInTheCells)
