@@ -12,11 +12,18 @@
 
 #include "input/spalteninfo.h"
 
+class CElement;
+
 struct SWertePeriodenZeile {
     std::string strTitel;                 // heading text of the field
+    std::int32_t nKopf = 0;               // heading key -(text number * 100 + line)
+    int nFeld = 0;                        // field number in the kind's table (from 1)
+    CElement* pElement = nullptr;         // the element of the row's block (print)
     std::uint16_t nZelle = kZelleText;    // kZelleZahl, 3, kZelleWert, kZelleHaken or text
     bool bGezeigt = true;                 // the field's shown flag
-    std::vector<std::string> aPerioden;  // the text of each period column
+    std::vector<std::string> aPerioden;  // the text of each period column (check marks "x" or empty)
+    std::vector<bool> aGrau;              // per period column: grey background
+    std::string strSumme;                 // the sum column
     bool bSichtbar = true;                // the row is shown
 };
 
