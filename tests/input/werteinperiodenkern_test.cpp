@@ -8,15 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "base/periodenzahl.h"
 #include "input/werteinperiodenkern.h"
-#include "model/elliste.h"
 #include "model/elperioden.h"
 #include "model/le.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "support/datenbankrecorder.h"
 #include "support/fixture.h"
+#include "support/zweiperiodenlehrer.h"
 
 namespace {
 
@@ -37,36 +36,19 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        CPeriodenVerw& verw = ThePeriodenVerw();
-        for (const char* name : {"P1", "P2"}) {
-            auto periode = std::make_unique<CPeriode>();
-            periode->m_strName = name;
-            verw.m_apPerioden.push_back(std::move(periode));
-        }
-        SetPeriodenZahl(2);
-        auto gruppe = std::make_unique<CElPerioden>();
-        m_pGruppe = gruppe.get();
-        PeriodenGruppen('L')->push_back(std::move(gruppe));
-        auto kopie = CElListe::NewElement('L');
-        kopie->CopyFrom(*m_Schule.hugo, 0);
-        m_pKopie = kopie.get();
-        static_cast<CLe*>(m_pKopie)->m_pPerioden = m_pGruppe;
-        m_pGruppe->m_apKopien.push_back(std::move(kopie));
-        m_pGruppe->m_aEintraege = {{0, m_pKopie}, {0, m_pKopie}};
-        m_pGruppe->m_nGeladen = 0;
-        m_pGruppe->m_nNummer = 17;
-        m_pGruppe->m_pListenElement = m_Schule.hugo;
-        m_Schule.hugo->m_pPerioden = m_pGruppe;
+        m_pPerioden = std::make_unique<CZweiPeriodenLehrer>();
+        m_pGruppe = m_Schule.hugo->m_pPerioden;
+        m_pKopie = CZweiPeriodenLehrer::Kopie(*m_Schule.hugo, 0);
         m_Werte.m_cArt = 'L';
         m_Werte.m_pElement = m_Schule.hugo;
     }
     void TearDown() override
     {
-        m_Schule.hugo->m_pPerioden = nullptr;
-        ThePeriodenVerw().DeleteAll();
+        m_pPerioden.reset();
         SchulTest::TearDown();
     }
 
+    std::unique_ptr<CZweiPeriodenLehrer> m_pPerioden;
     CElPerioden* m_pGruppe = nullptr;
     CElement* m_pKopie = nullptr;
     CWerteInPerioden m_Werte;

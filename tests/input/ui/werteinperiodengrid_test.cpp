@@ -11,15 +11,12 @@
 #include <QComboBox>
 #include <QToolButton>
 
-#include "base/periodenzahl.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/ui/werteinperiodengrid.h"
-#include "model/elliste.h"
-#include "model/elperioden.h"
+#include "model/daten.h"
 #include "model/le.h"
-#include "model/periode.h"
-#include "model/periodenverw.h"
 #include "support/fixture.h"
+#include "support/zweiperiodenlehrer.h"
 
 namespace {
 
@@ -32,27 +29,7 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        CPeriodenVerw& verw = ThePeriodenVerw();
-        for (const char* name : {"P1", "P2"}) {
-            auto periode = std::make_unique<CPeriode>();
-            periode->m_strName = name;
-            verw.m_apPerioden.push_back(std::move(periode));
-        }
-        SetPeriodenZahl(2);
-        // Every teacher has one copy for both periods.
-        for (const auto& element : Liste('L').Elemente()) {
-            auto gruppe = std::make_unique<CElPerioden>();
-            CElPerioden* g = gruppe.get();
-            PeriodenGruppen('L')->push_back(std::move(gruppe));
-            auto kopie = CElListe::NewElement('L');
-            kopie->CopyFrom(*element, 0);
-            static_cast<CLe*>(kopie.get())->m_pPerioden = g;
-            g->m_aEintraege = {{0, kopie.get()}, {0, kopie.get()}};
-            g->m_apKopien.push_back(std::move(kopie));
-            g->m_pListenElement = element.get();
-            g->m_nNummer = 20;
-            static_cast<CLe*>(element.get())->m_pPerioden = g;
-        }
+        m_pPerioden = std::make_unique<CZweiPeriodenLehrer>();
         TheDaten().SetAktElement(m_Schule.hugo);
         sicht = std::make_unique<CWerteInPeriodenGrid>('L');
         sicht->resize(800, 500);
@@ -62,8 +39,7 @@ protected:
     void TearDown() override
     {
         sicht.reset();
-        for (const auto& element : Liste('L').Elemente()) static_cast<CLe*>(element.get())->m_pPerioden = nullptr;
-        ThePeriodenVerw().DeleteAll();
+        m_pPerioden.reset();
         SchulTest::TearDown();
     }
     // Types the text into a cell as the grid's editor does.
@@ -88,6 +64,7 @@ protected:
         return n;
     }
 
+    std::unique_ptr<CZweiPeriodenLehrer> m_pPerioden;
     std::unique_ptr<CWerteInPeriodenGrid> sicht;
 };
 
