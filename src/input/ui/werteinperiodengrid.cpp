@@ -35,6 +35,7 @@ constexpr std::string_view kWpAbschnitt = "ValuesForTermsView";
 constexpr std::uint32_t kWpWeiss = 0xFFFFFF;
 constexpr int kWpSummenSpalte = 1;
 constexpr int kWpErstePeriode = 2;
+constexpr int kWpKopfBreite = 1800;  // twips
 constexpr std::uint32_t kWpHintUnt = 1;
 constexpr std::uint32_t kWpHintElement = 4;
 constexpr std::uint32_t kWpHintStammdaten = 32;
@@ -147,7 +148,8 @@ void CWerteInPeriodenGrid::InitFields()
 void CWerteInPeriodenGrid::ArtWaehlen(char art)
 {
     if (!WpIstArt(art)) art = 'L';
-    LayoutSpeichern();
+    // The layouts of the kind shown so far (none before the first fill).
+    if (m_bGefuellt) LayoutSpeichern();
     m_Werte.m_cArt = art;
     const int index = m_pArtCombo->findData(QChar(art));
     if (index >= 0) m_pArtCombo->setCurrentIndex(index);
@@ -223,10 +225,13 @@ void CWerteInPeriodenGrid::FillGrid(bool neuesLayout)
         InitFields();
         LoadColSettings();
         GridEinrichten(m_nSpaltenFelder, m_aSpalte, m_aBreite);
+        // The headings are wider than a value when no width was stored.
+        if (grid.GetColWidth(0) <= kStandardBreite) grid.SetColWidth(0, kWpKopfBreite);
     }
     m_Werte.Fuellen();
     ZeilenSchreiben();
     if (neuesLayout) LoadRowSettings();
+    m_bGefuellt = true;
     grid.SetColHidden(kWpSummenSpalte, !m_bSummeZeigen);
     grid.SetRedraw(1);
 }
@@ -245,7 +250,6 @@ void CWerteInPeriodenGrid::ZeilenSchreiben()
         grid.SetColHidden(kWpErstePeriode + p, false);
         grid.SetTextMatrix(0, kWpErstePeriode + p, CWerteInPerioden::PeriodenTitel(p));
     }
-    m_aZeileVonFeld.assign(m_Werte.m_aZeilen.size() + 1, 0);
     for (std::size_t i = 0; i < m_Werte.m_aZeilen.size(); ++i) {
         const SWertePeriodenZeile& zeile = m_Werte.m_aZeilen[i];
         const int r = static_cast<int>(i) + 1;

@@ -76,6 +76,7 @@ private:
     CHDoc* m_pDoc = nullptr;
     CWerteInPerioden m_Werte;
     bool m_bSummeZeigen = false;
+    bool m_bGefuellt = false;
     QWidget* m_pKopf = nullptr;
     QComboBox* m_pArtCombo = nullptr;
     QComboBox* m_pObjektCombo = nullptr;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QToolButton>
 
+#include "grid/gridcodes.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/ui/werteinperiodengrid.h"
 #include "model/daten.h"
@@ -108,6 +109,26 @@ TEST_F(WerteInPeriodenFenster, TypingIntoASharedPeriodChangesOnlyThatPeriod)
     sicht->NurUnterschiede().setChecked(true);
     EXPECT_EQ(SichtbareZeilen(), 2);  // "Name" and the long name
     EXPECT_FALSE(grid.GetRowHidden(kLangnameZeile));
+}
+
+TEST_F(WerteInPeriodenFenster, DeleteOverASelectionEmptiesEveryFieldOfThatPeriod)
+{
+    CVSFlexGrid& grid = sicht->GetGrid();
+    const int zeile = kLangnameZeile + 2;
+    ASSERT_EQ(grid.GetTextMatrix(zeile, 0), "Text");
+    Tippen(zeile, kP2, "abc");
+    grid.SetRow(kLangnameZeile);
+    grid.SetCol(kP2);
+    grid.SetRowSel(zeile);
+    grid.SetColSel(kP2);
+    short taste = grid::kTasteEntf;
+    emit grid.tasteHoch(taste, 0);
+    const CElement* dort = CZweiPeriodenLehrer::Kopie(*m_Schule.hugo, 1);
+    EXPECT_EQ(dort->m_strLangname, "");
+    EXPECT_EQ(grid.GetTextMatrix(kLangnameZeile, kP2), "");
+    EXPECT_EQ(grid.GetTextMatrix(zeile, kP2), "");
+    EXPECT_EQ(CZweiPeriodenLehrer::Kopie(*m_Schule.hugo, 0)->m_strLangname, "Victor Hugo");
+    EXPECT_EQ(grid.GetTextMatrix(zeile, kP1), "");
 }
 
 TEST_F(WerteInPeriodenFenster, KindBoxAndNavigationChooseTheObject)
