@@ -21,6 +21,7 @@
 #include "document/fenster_zeitwunschminut.h"
 #include "document/fenster_stpeinst.h"
 #include "document/fenster_untmatrix.h"
+#include "document/fenster_werteinperioden.h"
 #include "model/fensterdienste.h"
 #include "document/detail/zeilenzeichen.h"
 
@@ -36,9 +37,8 @@ struct FensterArt {
 };
 
 // The static descriptors in their fixed order. The period planning, the
-// exam planning, the lesson input grid and the values per period keep their
-// whole group of records: their main records carry settings of their own
-// subsystems. The planning windows, the lesson matrix and all master data
+// exam planning and the lesson input grid keep their whole group of
+// records: their main records carry settings of their own subsystems. The planning windows, the lesson matrix and all master data
 // have descriptors of their own classes.
 constexpr std::array<FensterArt, 33> kFensterArten{{
     {"Di", 'D', Saetze::Haupt, {2, 3}}, {"Ks", 'K', Saetze::Haupt, {}},  {"Op", 'O', Saetze::Haupt, {}},
@@ -80,6 +80,7 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     if (typ == "ZM") return std::make_unique<CFensterZeitwunschMinut>();
     if (typ == "EU") return std::make_unique<CFensterOptUntEinheiten>();
     if (typ == "Uf") return std::make_unique<CFensterUFolg>();
+    if (typ == "WP") return std::make_unique<CFensterWerteInPerioden>();
     return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);
 }
 
@@ -152,7 +153,7 @@ void EigenerLeser(CStatischesFenster& fenster, std::string_view line)
     }
 }
 
-constexpr std::string_view kEigeneGruppe = "NRV";  // every line goes to the window (the lesson matrix has its own reader)
+constexpr std::string_view kEigeneGruppe = "RV";  // every line goes to the window (the lesson matrix has its own reader)
 constexpr std::string_view kPlanung = "PQS";
 constexpr std::string_view kHauptOderEigen = "KWbcw";      // blank column 3: main record
 constexpr std::string_view kAllgemein = "ABCEGOTZstDg";    // the main record only
@@ -228,6 +229,10 @@ void ReadFensterRecord(std::string_view line)
     }
     if (stand.buchstabe == 'u') {
         Alle().unteingabe->ReadGruppenSatz(line);
+        return;
+    }
+    if (stand.buchstabe == 'N') {
+        static_cast<CFensterWerteInPerioden*>(NachBuchstabe('N'))->ReadGruppenSatz(line);
         return;
     }
     if (stand.buchstabe == 'V' && tag == "0D" && ZeichenAn(line, 3) != ' ') {

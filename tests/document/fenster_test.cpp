@@ -19,6 +19,7 @@
 #include "document/fenster_unteingabe.h"
 #include "document/fenster_ufolg.h"
 #include "document/fenster_untmatrix.h"
+#include "document/fenster_werteinperioden.h"
 #include "document/fenster_zeitwunschminut.h"
 #include "document/fensterliste.h"
 #include "model/kopfwerte.h"
@@ -246,6 +247,10 @@ std::vector<std::string> Abschnitt()
         SchriftSatz("Arial", 90),
         SchriftSatz("Times", 120),
         LayoutSatz(),
+        "0DN" + Blanks(18) + "1  ,,,,60/40,,640/480,,,,100",
+        SchriftSatz("Verdana", 90),
+        SchriftSatz("Courier", 120),
+        LayoutSatz(),
     };
 }
 
@@ -276,6 +281,11 @@ TEST_F(FensterTest, WindowSectionComesBackUnchanged)
     EXPECT_EQ(TheStammdatFenster().m_nBreite, 700);
     EXPECT_EQ(TheStammdatFenster().ZweiteSchrift().m_nGroesse, 90);
     EXPECT_EQ(TheStammdatFenster().DruckSchrift().m_sFaceName, "Times");
+    // The values per period: the first font, then the print font.
+    EXPECT_EQ(TheWerteInPeriodenFenster().m_nBreite, 640);
+    EXPECT_EQ(TheWerteInPeriodenFenster().m_Schrift1.m_sFaceName, "Verdana");
+    EXPECT_EQ(TheWerteInPeriodenFenster().m_Schrift2.m_sFaceName, "Courier");
+    EXPECT_TRUE(TheWerteInPeriodenFenster().Kept().empty());
 
     const std::string datei = Schreiben();
     std::vector<std::string> abschnitt;

@@ -87,6 +87,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"stundentafeln", {}, 30034},
     SRundgangSchritt{"unterrichtsfolgen", {}, 30026},
     SRundgangSchritt{"unterrichtsmatrix", {}, 30022},
+    SRundgangSchritt{"werte_perioden", {}, 30219},
 };
 // clang-format on
 

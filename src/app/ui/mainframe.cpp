@@ -8,6 +8,7 @@
 #include "app/ui/ufolgrahmen.h"
 #include "app/ui/umatrixrahmen.h"
 #include "app/ui/zeitwunschminutrahmen.h"
+#include "app/ui/werteinperiodenrahmen.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/stprahmen.h"
 #include "app/ui/totaldiagbefehl.h"
@@ -576,6 +577,7 @@ void CMainFrame::BefehleRegistrieren()
     UFolgFensterAnmelden(m_Weg);
     UMatrixFensterAnmelden(m_Weg);
     ZeitwunschMinutFensterAnmelden();
+    WerteInPeriodenFensterAnmelden(m_Weg);
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });
     m_Weg.Registrieren(befehl::kFensterAnordnen, befehl::kFensterNebeneinander, [this](int id) { FensterAnordnen(id); });
     // The user administration of the database has no handler of its own:

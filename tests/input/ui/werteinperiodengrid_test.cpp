@@ -1,0 +1,150 @@
+// The values-per-period window on a school with two periods: a teacher
+// field typed into the second period while both periods share one copy,
+// the filter "Nur Unterschiede", the sum column and the kinds.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QToolButton>
+
+#include "grid/gridcodes.h"
+#include "grid/ui/vsflexgridex.h"
+#include "input/ui/werteinperiodengrid.h"
+#include "model/daten.h"
+#include "model/le.h"
+#include "support/fixture.h"
+#include "support/zweiperiodenlehrer.h"
+
+namespace {
+
+constexpr int kLangnameZeile = 2;
+constexpr int kP1 = 2;
+constexpr int kP2 = 3;
+
+class WerteInPeriodenFenster : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        m_pPerioden = std::make_unique<CZweiPeriodenLehrer>();
+        TheDaten().SetAktElement(m_Schule.hugo);
+        sicht = std::make_unique<CWerteInPeriodenGrid>('L');
+        sicht->resize(800, 500);
+        sicht->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        sicht.reset();
+        m_pPerioden.reset();
+        SchulTest::TearDown();
+    }
+    // Types the text into a cell as the grid's editor does.
+    void Tippen(int zeile, int spalte, const std::string& text)
+    {
+        CVSFlexGrid& grid = sicht->GetGrid();
+        grid.SetRow(zeile);
+        grid.SetCol(spalte);
+        grid.SetRowSel(zeile);
+        grid.SetColSel(spalte);
+        bool abbrechen = false;
+        emit grid.vorBearbeiten(zeile, spalte, abbrechen);
+        ASSERT_FALSE(abbrechen);
+        grid.SetTextMatrix(zeile, spalte, text);
+        emit grid.nachBearbeiten(zeile, spalte);
+    }
+    [[nodiscard]] int SichtbareZeilen() const
+    {
+        const CVSFlexGrid& grid = sicht->GetGrid();
+        int n = 0;
+        for (int z = 1; z < grid.GetRows(); ++z) n += grid.GetRowHidden(z) ? 0 : 1;
+        return n;
+    }
+
+    std::unique_ptr<CZweiPeriodenLehrer> m_pPerioden;
+    std::unique_ptr<CWerteInPeriodenGrid> sicht;
+};
+
+TEST_F(WerteInPeriodenFenster, ShowsTheTeacherOverBothPeriods)
+{
+    const CVSFlexGrid& grid = sicht->GetGrid();
+    EXPECT_EQ(sicht->ArtCombo().currentText().toStdString(), "Lehrer");
+    EXPECT_EQ(sicht->ObjektCombo().currentText().toStdString(), "Hugo");
+    EXPECT_EQ(grid.GetCols(), 4);
+    EXPECT_EQ(grid.GetRows(), 72);
+    EXPECT_EQ(grid.GetTextMatrix(0, kP1), "P1");
+    EXPECT_EQ(grid.GetTextMatrix(0, kP2), "P2");
+    EXPECT_EQ(grid.GetTextMatrix(1, 0), "Name");
+    EXPECT_EQ(grid.GetTextMatrix(kLangnameZeile, kP2), "Victor Hugo");
+    EXPECT_TRUE(grid.GetColHidden(1));  // the sums start hidden
+    sicht->SummenKnopf().click();
+    EXPECT_FALSE(sicht->GetGrid().GetColHidden(1));
+
+    // The name cannot be typed over: its cells are grey.
+    CVSFlexGrid& g = sicht->GetGrid();
+    bool abbrechen = false;
+    emit g.vorBearbeiten(1, kP1, abbrechen);
+    EXPECT_TRUE(abbrechen);
+}
+
+TEST_F(WerteInPeriodenFenster, TypingIntoASharedPeriodChangesOnlyThatPeriod)
+{
+    sicht->NurUnterschiede().setChecked(true);
+    EXPECT_EQ(SichtbareZeilen(), 0);  // no differences: no row at all
+    sicht->NurUnterschiede().setChecked(false);
+
+    Tippen(kLangnameZeile, kP2, "Viktor");
+    CElPerioden* gruppe = m_Schule.hugo->m_pPerioden;
+    EXPECT_EQ(gruppe->m_aEintraege[1].m_pKopie->m_strLangname, "Viktor");
+    EXPECT_EQ(gruppe->m_aEintraege[0].m_pKopie->m_strLangname, "Victor Hugo");
+    EXPECT_NE(gruppe->m_aEintraege[0].m_pKopie, gruppe->m_aEintraege[1].m_pKopie);
+    const CVSFlexGrid& grid = sicht->GetGrid();
+    EXPECT_EQ(grid.GetTextMatrix(kLangnameZeile, kP1), "Victor Hugo");
+    EXPECT_EQ(grid.GetTextMatrix(kLangnameZeile, kP2), "Viktor");
+
+    sicht->NurUnterschiede().setChecked(true);
+    EXPECT_EQ(SichtbareZeilen(), 2);  // "Name" and the long name
+    EXPECT_FALSE(grid.GetRowHidden(kLangnameZeile));
+}
+
+TEST_F(WerteInPeriodenFenster, DeleteOverASelectionEmptiesEveryFieldOfThatPeriod)
+{
+    CVSFlexGrid& grid = sicht->GetGrid();
+    const int zeile = kLangnameZeile + 2;
+    ASSERT_EQ(grid.GetTextMatrix(zeile, 0), "Text");
+    Tippen(zeile, kP2, "abc");
+    grid.SetRow(kLangnameZeile);
+    grid.SetCol(kP2);
+    grid.SetRowSel(zeile);
+    grid.SetColSel(kP2);
+    short taste = grid::kTasteEntf;
+    emit grid.tasteHoch(taste, 0);
+    const CElement* dort = CZweiPeriodenLehrer::Kopie(*m_Schule.hugo, 1);
+    EXPECT_EQ(dort->m_strLangname, "");
+    EXPECT_EQ(grid.GetTextMatrix(kLangnameZeile, kP2), "");
+    EXPECT_EQ(grid.GetTextMatrix(zeile, kP2), "");
+    EXPECT_EQ(CZweiPeriodenLehrer::Kopie(*m_Schule.hugo, 0)->m_strLangname, "Victor Hugo");
+    EXPECT_EQ(grid.GetTextMatrix(zeile, kP1), "");
+}
+
+TEST_F(WerteInPeriodenFenster, KindBoxAndNavigationChooseTheObject)
+{
+    sicht->ArtWaehlen('R');
+    EXPECT_EQ(sicht->GetGrid().GetRows(), 22);
+    EXPECT_EQ(sicht->ObjektCombo().currentIndex(), 0);
+    const int anzahl = sicht->ObjektCombo().count();
+    ASSERT_GT(anzahl, 1);
+    sicht->BefehlAusfuehren(30001);
+    EXPECT_EQ(sicht->ObjektCombo().currentIndex(), anzahl - 1);
+    sicht->BefehlAusfuehren(30002);  // nothing after the last
+    EXPECT_EQ(sicht->ObjektCombo().currentIndex(), anzahl - 1);
+    sicht->BefehlAusfuehren(30003);
+    EXPECT_EQ(sicht->ObjektCombo().currentIndex(), anzahl - 2);
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(1, kP1), sicht->ObjektCombo().currentText().toStdString());
+}
+
+}  // namespace
