@@ -94,8 +94,11 @@ void CUntListe::DeleteAll()
         element.m_aSlots.LeereWeitere();
     });
     CLeseZustand& zustand = TheLeseZustand();
+    CDaten& daten = TheDaten();
     for (auto* liste : {&m_apKopien, &m_apUnterrichte}) {
         for (auto& unt : *liste) {
+            // The current lesson must not outlive its lesson.
+            if (daten.m_pAktUnt == unt.get()) daten.m_pAktUnt = nullptr;
             zustand.m_pUnt = unt.get();
             unt.reset();
         }
