@@ -13,45 +13,41 @@ class CGru;
 class CSchuljKalenderBereiche;
 
 enum class KalTagArt {
-  Leer,        // outside the period or in an interruption (white)
-  Markiert,    // a day of the period (green)
-  AndereWoche, // a day of the period in a week type the group does not use
-               // (grey)
-  Ferien,      // a holiday (underlined)
-  Feiertag,    // a public holiday (bold)
-  Fokus,       // a day of a focus period (its colour)
+    Leer,         // outside the period or in an interruption (white)
+    Markiert,     // a day of the period (green)
+    AndereWoche,  // a day of the period in a week type the group does not use
+                  // (grey)
+    Ferien,       // a holiday (underlined)
+    Feiertag,     // a public holiday (bold)
+    Fokus,        // a day of a focus period (its colour)
 };
 
 struct CKalTagZustand {
-  KalTagArt m_Art = KalTagArt::Leer;
-  int m_nFokus = -1; // the focus index of a Fokus day
+    KalTagArt m_Art = KalTagArt::Leer;
+    int m_nFokus = -1;  // the focus index of a Fokus day
 };
 
 // What a drag paints (the effect) and what it restores on days that leave
 // the selection. Fokus means the current focus index.
 enum class KalMalArt { Leer, Markiert, Ferien, Fokus };
 struct CKalZiehen {
-  KalMalArt m_Malen = KalMalArt::Markiert;
-  KalMalArt m_Zurueck = KalMalArt::Leer;
+    KalMalArt m_Malen = KalMalArt::Markiert;
+    KalMalArt m_Zurueck = KalMalArt::Leer;
 };
 
 // The state of a day: holidays of list A and public holidays of list B (not
 // deleted, not named "."), the ranges, the period and the group's week types.
 // In holidays mode the ranges are the holidays.
-CKalTagZustand
-SchuljKalTagZustand(const CSchuljKalenderBereiche &kalender, const CGru *gru,
-                    const std::vector<const CFerien *> &ferien,
-                    const std::vector<const CFerien *> &feiertage,
-                    const CDatum &tag);
+CKalTagZustand SchuljKalTagZustand(const CSchuljKalenderBereiche& kalender, const CGru* gru,
+                                   const std::vector<const CFerien*>& ferien,
+                                   const std::vector<const CFerien*>& feiertage, const CDatum& tag);
 
 // The effect of a press on a day of the given state.
-CKalZiehen SchuljKalFarbeWaehlen(const CSchuljKalenderBereiche &kalender,
-                                 const CKalTagZustand &zustand,
-                                 const CDatum &tag);
+CKalZiehen SchuljKalFarbeWaehlen(const CSchuljKalenderBereiche& kalender, const CKalTagZustand& zustand,
+                                 const CDatum& tag);
 
 // Applies a drag from `anker` to `ende` to the working copy; false when it
 // was refused (61105: an interruption ending outside the period; 61111 in
 // holidays mode for a holiday at the period's first or last day).
-bool SchuljKalMarkierungAnwenden(CSchuljKalenderBereiche &kalender,
-                                 const CKalZiehen &ziehen, const CDatum &anker,
-                                 const CDatum &ende);
+bool SchuljKalMarkierungAnwenden(CSchuljKalenderBereiche& kalender, const CKalZiehen& ziehen, const CDatum& anker,
+                                 const CDatum& ende);
