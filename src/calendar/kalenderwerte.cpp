@@ -158,3 +158,21 @@ CSchuljKalWerteAllgTexte SchuljKalWerteAllg(const CZeitbereich& schuljahr, const
     }
     return texte;
 }
+
+CSchuljKalWertrechTexte SchuljKalWertrech(const CZeitbereich& schuljahr, const CZeitbereich& unterricht,
+                                          bool nurSchultage)
+{
+    const int tageSj = nurSchultage ? schuljahr.m_nSchultage : schuljahr.m_nTage;
+    const int tageUnt = nurSchultage ? unterricht.m_nSchultage : unterricht.m_nTage;
+    const int w = nurSchultage ? schuljahr.m_nSchulwochen : schuljahr.m_nWochen;
+    const int u = nurSchultage ? unterricht.m_nSchulwochen : unterricht.m_nWochen;
+    const CWertrechFaktor faktor = SchuljKalFaktor(u, w);
+    CSchuljKalWertrechTexte texte;
+    texte.m_sTageSchuljahr = SchuljKalZaehlText(kTextAnzahlTage, tageSj);
+    texte.m_sTageUnterricht = SchuljKalZaehlText(kTextAnzahlTage, tageUnt);
+    texte.m_sWochenSchuljahr = SchuljKalZaehlText(kTextAnzahlWochen, w);
+    texte.m_sWochenUnterricht = SchuljKalZaehlText(kTextAnzahlWochen, u);
+    texte.m_sFaktor = faktor.FaktorText();
+    texte.m_sRechnung = faktor.Rechnung();
+    return texte;
+}

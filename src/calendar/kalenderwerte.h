@@ -74,3 +74,16 @@ CSchuljKalWerteAllgTexte SchuljKalWerteAllg(const CZeitbereich& schuljahr, const
                                             const CGru* gru, const CSchuljKalenderBereiche* kalender,
                                             const std::vector<const CFerien*>& ferien,
                                             const CPeriodenSpanne* periode);
+
+// The texts of the value-calculation pages: over all weeks (holiday weeks
+// included) or, with `nurSchultage`, over school days and weeks with lessons.
+struct CSchuljKalWertrechTexte {
+    std::string m_sTageSchuljahr;
+    std::string m_sTageUnterricht;
+    std::string m_sWochenSchuljahr;    // W
+    std::string m_sWochenUnterricht;   // U
+    std::string m_sFaktor;             // U / W
+    std::string m_sRechnung;           // tooltip of the factor
+};
+CSchuljKalWertrechTexte SchuljKalWertrech(const CZeitbereich& schuljahr, const CZeitbereich& unterricht,
+                                          bool nurSchultage);

@@ -147,4 +147,19 @@ TEST_F(KalenderWerteAllgTest, LessonAndGroupDurations)
     EXPECT_TRUE(gru.m_aUnterbrechungen.empty());  // only a copy was counted
 }
 
+TEST_F(KalenderWerteAllgTest, WertrechnungOverWeeksOrSchoolWeeks)
+{
+    CZeitbereich unterricht;
+    unterricht.m_Bis = testenv::Datum(20261002);  // four weeks from the start
+    unterricht.Recount();
+    const CSchuljKalWertrechTexte alle = SchuljKalWertrech(m_Schuljahr, unterricht, false);
+    EXPECT_EQ(alle.m_sWochenUnterricht, "Anzahl Wochen: 4");
+    EXPECT_EQ(alle.m_sRechnung, SchuljKalFaktor(4, m_Schuljahr.m_nWochen).Rechnung());
+    const CSchuljKalWertrechTexte schultage = SchuljKalWertrech(m_Schuljahr, unterricht, true);
+    EXPECT_EQ(schultage.m_sTageUnterricht, "Anzahl Tage: 20");
+    EXPECT_EQ(schultage.m_sFaktor, SchuljKalFaktor(4, m_Schuljahr.m_nSchulwochen).FaktorText());
+    const CSchuljKalWertrechTexte ganz = SchuljKalWertrech(m_Schuljahr, m_Schuljahr, true);
+    EXPECT_EQ(ganz.m_sFaktor, "1.0000");
+}
+
 }  // namespace
