@@ -7,6 +7,8 @@
 #include "base/meldung.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
+#include "calendar/kalender.h"
+#include "model/fensterdienste.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/untdatenbank.h"
@@ -278,4 +280,15 @@ bool CPeriodenDlgDaten::Ok()
         m_Verw.m_nAktivIndex = m_Verw.IndexOf(m_pAuswahl);
     }
     return true;
+}
+
+void PeriodenNachDialog(CPeriodenVerw& verw)
+{
+    verw.AenderungAbschliessen();
+    const CPeriode* aktiv = verw.m_pAktivePeriode != nullptr ? verw.m_pAktivePeriode : verw.GetPeriode(0);
+    CKalender& kalender = TheKalender();
+    if (aktiv != nullptr && !aktiv->m_Von.IsEmpty() && !(aktiv->m_Von == kalender.m_AktDatum)) {
+        kalender.SetAktTag(aktiv->m_Von.GetTag(), nullptr, true);
+    }
+    if (IFensterDienste* dienste = GetFensterDienste()) dienste->UpdateTitel();
 }

@@ -92,3 +92,8 @@ private:
     CPeriode* m_pAuswahl = nullptr;
     bool m_bGeaendert = false;
 };
+
+// After the periods dialog: the change the dialog ran in ends (the model
+// switches to the active period), the calendar's current day moves to the
+// active period's from date when they differ and the title is refreshed.
+void PeriodenNachDialog(CPeriodenVerw& verw);

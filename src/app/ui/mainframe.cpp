@@ -46,6 +46,7 @@
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/periodencombo.h"
+#include "calendar/ui/periodendlg.h"
 #include "app/ui/splash.h"
 #include "app/ui/tastenkuerzel.h"
 #include "app/ui/toolbaranpassen.h"
@@ -605,6 +606,10 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(befehl::kAenderungsListe, [](int) { TheAenderungsListe().ShowDialog(); });
     m_Weg.Registrieren(befehl::kFensterGruppen, [this](int) {
         FensterGruppenOeffnen(GetRahmenFenster(m_pMdiArea->activeSubWindow()));
+    });
+    m_Weg.Registrieren(kPerioden, [this](int) {
+        CPeriodenDlg::OnPerioden(this);
+        UpdateToolbars();
     });
     HilfsBefehleRegistrieren(m_Weg, this);
 }

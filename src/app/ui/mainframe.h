@@ -47,6 +47,7 @@ public:
     static constexpr int kInfo = 57664;
     static constexpr int kOptimierung = 30021;  // Planung/Optimierung
     static constexpr int kOptimiertePlaene = 30287;  // Planung/Optimierte Pläne
+    static constexpr int kPerioden = 30072;          // Periodenstundenplan/Perioden
     static constexpr int kTeamoptimierung = 30185;   // Unterricht/Teamoptimierung
     static constexpr int kFachEngpaesse = 30192;     // Unterricht/Fach-Engpässe
     static constexpr int kKlassenstufeWaehlen = 30206;  // year and class of the course planning
