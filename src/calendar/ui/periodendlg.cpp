@@ -216,7 +216,9 @@ void CPeriodenDlg::ZeileFuellen(int index)
     const int haken = geloescht ? grid::kKeinHaken
                                 : (m_Daten.ZellText(index, D::kFixiert) == "1" ? grid::kHakenGesetzt : grid::kHakenLeer);
     m_pGrid->SetCell(grid::Zelle::Haken, zeile, D::kFixiert, zeile, D::kFixiert, CGridWert(haken));
-    m_pGrid->SetCell(grid::Zelle::Hintergrund, zeile, D::kTage, zeile, D::kMutter, CGridWert(static_cast<int>(kGrau)));
+    for (const int spalte : {D::kTage, D::kMutter}) {
+        m_pGrid->SetCell(grid::Zelle::Hintergrund, zeile, spalte, zeile, spalte, CGridWert(static_cast<int>(kGrau)));
+    }
     m_pGrid->SetRowData(zeile, CGridWert(index));
 }
 
