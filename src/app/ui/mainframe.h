@@ -166,6 +166,9 @@ private:
     // The combo boxes of the period and department toolbars, created when
     // missing and filled.
     void PeriodenComboAnlegen(CToolBarEx& haupt);
+    // Takes the period combo box out of the main toolbar and rebuilds the
+    // toolbars, which make it anew.
+    void PeriodenComboNeu();
     void AbteilungsComboAnlegen(CToolBarEx& bar, const CIniDatei& datei);
     // The customisation of a main-frame bar (commands 30197..30218, 30291)
     // and of the active child frame's own toolbar (30208, 35166).
