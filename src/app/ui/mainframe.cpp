@@ -49,6 +49,7 @@
 #include "app/ui/periodencombo.h"
 #include "calendar/ui/periodendlg.h"
 #include "calendar/ui/ppperioden.h"
+#include "views/maskeneinstellungen.h"
 #include "app/ui/splash.h"
 #include "app/ui/tastenkuerzel.h"
 #include "app/ui/toolbaranpassen.h"
@@ -624,7 +625,9 @@ void CMainFrame::BefehleRegistrieren()
     RegisterDiverseSeite("CPPPerioden", [this](QWidget* parent) {
         auto* seite = new CPPPerioden(parent, CProgModus::IsLightModus());
         return SDiverseSeiteWidget{seite, [this, seite] {
-                                       if (seite->Uebernehmen(IstInfoModus())) PeriodenComboNeu();
+                                       const bool neu = seite->Uebernehmen(IstInfoModus());
+                                       SetPeriodChangeMode(seite->Modus());
+                                       if (neu) PeriodenComboNeu();
                                    }};
     });
     HilfsBefehleRegistrieren(m_Weg, this);

@@ -11,7 +11,6 @@
 #include "base/happ.h"
 #include "base/texttabelle.h"
 #include "model/periodenverw.h"
-#include "views/maskeneinstellungen.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ CPPPerioden::CPPPerioden(QWidget* parent, bool light)
     auto* gruppe = new QGroupBox(SeitenText(61480, 1), this);  // the children belong to the page
     gruppe->setObjectName("18258");
     auto* modi = new QVBoxLayout(gruppe);
-    const int modus = GetPeriodChangeMode();
+    const int modus = Einstellung("PeriodChangeMode", 4);
     for (int i = 0; i < 3; ++i) {
         m_apModus[i] = new QRadioButton(SeitenText(61481, i + 1), gruppe);
         m_apModus[i]->setObjectName(QString::number(18259 + i));
@@ -79,7 +78,7 @@ bool CPPPerioden::Uebernehmen(bool infoModus)
 {
     for (int i = 0; i < 3; ++i) {
         if (!m_apModus[i]->isChecked()) continue;
-        SetPeriodChangeMode(kModi[i]);
+        m_nModus = kModi[i];
         Schreiben("PeriodChangeMode", kModi[i]);
     }
     const int breite = m_pBreite->value();

@@ -23,17 +23,21 @@ public:
     // controls.
     CPPPerioden(QWidget* parent, bool light);
 
-    // Stores the three settings. True when the main frame must build its
+    // Stores the three settings (the caller hands the change mode, Modus(),
+    // on to the masks' stores). True when the main frame must build its
     // period combo box anew: the width or the true-date flag changed, two
     // or more periods exist and the program is not in Info mode.
     bool Uebernehmen(bool infoModus);
 
+    // The change mode chosen at the last Uebernehmen (1, 2 or 4).
+    [[nodiscard]] int Modus() const { return m_nModus; }
     [[nodiscard]] QRadioButton* Modus(int i) const { return m_apModus[i]; }
     [[nodiscard]] QSpinBox* Breite() const { return m_pBreite; }
     [[nodiscard]] QCheckBox* EchtesDatum() const { return m_pEchtesDatum; }
     [[nodiscard]] QGroupBox* Leiste() const { return m_pLeiste; }
 
 private:
+    int m_nModus = 4;
     int m_nBreite;
     int m_nEchtesDatum;
     QRadioButton* m_apModus[3] = {};

@@ -13,27 +13,21 @@
 #include "calendar/ui/ppperioden.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
-#include "views/maskeneinstellungen.h"
 
 namespace {
 
 class PPPeriodenTest : public ::testing::Test {
 protected:
     void SetUp() override { ThePeriodenVerw().DeleteAll(); }
-    void TearDown() override
-    {
-        ThePeriodenVerw().DeleteAll();
-        SetPeriodChangeMode(4);
-    }
+    void TearDown() override { ThePeriodenVerw().DeleteAll(); }
 };
 
 TEST_F(PPPeriodenTest, TextsRangeAndLightMode)
 {
-    SetPeriodChangeMode(2);
     CPPPerioden seite(nullptr, false);
     EXPECT_EQ(seite.Modus(0)->text(), "auch in Folgeperioden ändern");
     EXPECT_EQ(seite.Modus(2)->text(), "jedes mal nachfragen");
-    EXPECT_TRUE(seite.Modus(1)->isChecked());
+    EXPECT_TRUE(seite.Modus(2)->isChecked());  // "PeriodChangeMode" 4 by default
     EXPECT_EQ(seite.Leiste()->title(), "Symbolleiste");
     EXPECT_EQ(seite.EchtesDatum()->text(), "&Tatsächliches Periodendatum");
     EXPECT_EQ(seite.Breite()->value(), 120);
@@ -53,7 +47,7 @@ TEST_F(PPPeriodenTest, OnlyAChangedWidthOrDateRebuildsTheBoxWithTwoPeriodsOutsid
     CPPPerioden seite(nullptr, false);
     seite.Modus(0)->setChecked(true);
     EXPECT_FALSE(seite.Uebernehmen(false));
-    EXPECT_EQ(GetPeriodChangeMode(), 1);
+    EXPECT_EQ(seite.Modus(), 1);
 
     seite.Breite()->setValue(200);
     EXPECT_FALSE(seite.Uebernehmen(false));  // a single period has no box
@@ -66,7 +60,7 @@ TEST_F(PPPeriodenTest, OnlyAChangedWidthOrDateRebuildsTheBoxWithTwoPeriodsOutsid
     EXPECT_TRUE(seite.Uebernehmen(false));
     seite.Modus(1)->setChecked(true);
     EXPECT_FALSE(seite.Uebernehmen(false));
-    EXPECT_EQ(GetPeriodChangeMode(), 2);
+    EXPECT_EQ(seite.Modus(), 2);
 }
 
 }  // namespace
