@@ -15,6 +15,7 @@
 #include "model/periodenverw.h"
 #include "model/untdatenbank.h"
 #include "model/vtreinstellungen.h"
+#include "support/periodenrechtdb.h"
 #include "support/testenv.h"
 
 namespace {
@@ -62,15 +63,6 @@ TEST_F(LeistenCombosTest, PeriodEntriesShowLongNameAndDaysAndSelectTheActivePeri
     EXPECT_EQ(PeriodeWaehlen(2, 0), 0);  // outside the list
 }
 
-// A database that refuses the period with key 8.
-class PeriodenRechtDb final : public CUntDbDienst {
-public:
-    [[nodiscard]] bool IsDbModus() const override { return true; }
-    [[nodiscard]] bool IsSynchron() const override { return false; }
-    bool ReserviereNummern(std::span<ReservierteUntNummer> /*nummern*/) override { return false; }
-    int UpdateDb(CUnt& /*unt*/, int /*aktion*/, int /*unterCode*/, int /*modus*/, int /*optionen*/) override { return 1; }
-    int HatPeriodenRecht(int periodeDbNr) override { return periodeDbNr == 8 ? 0 : 1; }
-};
 
 TEST_F(LeistenCombosTest, APeriodWithoutTheUsersRightIsNotChosen)
 {

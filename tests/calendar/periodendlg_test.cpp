@@ -11,30 +11,13 @@
 #include "calendar/periodendlgdaten.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
-#include "support/fixture.h"
+#include "support/periodendlgumgebung.h"
 #include "support/testenv.h"
 
 namespace {
 
-class PeriodenDlgTest : public SchulTest {
+class PeriodenDlgTest : public PeriodenDlgUmgebung {
 protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        testenv::SetSchuljahr(20240902, 20250630);
-        m_Verw.DeleteAll();
-        testenv::Meldungen().Clear();
-        m_Verw.EnsurePeriode();
-    }
-    void TearDown() override
-    {
-        m_Verw.DeleteAll();
-        testenv::Meldungen().Clear();
-        testenv::Meldungen().antwort = IDOK;
-        SchulTest::TearDown();
-        testenv::SetSchuljahr(0, 0);
-    }
-
     // The texts of the boxes shown since the last call.
     static std::vector<std::string> Boxen()
     {
@@ -50,8 +33,6 @@ protected:
         }
         return false;
     }
-
-    CPeriodenVerw& m_Verw = ThePeriodenVerw();
 };
 
 TEST_F(PeriodenDlgTest, AFileWithoutPeriodsShowsTheWholeSchoolYearWhichCannotBeDeleted)

@@ -13,19 +13,11 @@
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/untdatenbank.h"
+#include "support/periodenrechtdb.h"
 #include "support/testenv.h"
 
 namespace {
 
-// A database that refuses the period with key 8.
-class OhnePeriode8 final : public CUntDbDienst {
-public:
-    [[nodiscard]] bool IsDbModus() const override { return true; }
-    [[nodiscard]] bool IsSynchron() const override { return false; }
-    bool ReserviereNummern(std::span<ReservierteUntNummer> /*nummern*/) override { return false; }
-    int UpdateDb(CUnt& /*unt*/, int /*aktion*/, int /*unterCode*/, int /*modus*/, int /*optionen*/) override { return 1; }
-    int HatPeriodenRecht(int periodeDbNr) override { return periodeDbNr == 8 ? 0 : 1; }
-};
 
 TEST(PeriodenComboTest, ListsTheGivenPeriodsAndKeepsTheSelectionOnARefusedPeriod)
 {
@@ -47,7 +39,7 @@ TEST(PeriodenComboTest, ListsTheGivenPeriodsAndKeepsTheSelectionOnARefusedPeriod
     }
     verw.ZahlAktualisieren();
     CHDoc doc;
-    OhnePeriode8 db;
+    PeriodenRechtDb db;
     SetUntDbDienst(&db);
     testenv::Meldungen().Clear();
 

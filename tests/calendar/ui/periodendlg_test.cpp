@@ -17,37 +17,18 @@
 #include "grid/ui/vsflexgrid.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
-#include "support/fixture.h"
+#include "support/periodendlgumgebung.h"
 #include "support/testenv.h"
 
 namespace {
 
-class PeriodenDlgUiTest : public SchulTest {
+class PeriodenDlgUiTest : public PeriodenDlgUmgebung {
 protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        testenv::SetSchuljahr(20240902, 20250630);
-        m_Verw.DeleteAll();
-        testenv::Meldungen().Clear();
-        m_Verw.EnsurePeriode();
-    }
-    void TearDown() override
-    {
-        m_Verw.DeleteAll();
-        testenv::Meldungen().Clear();
-        testenv::Meldungen().antwort = IDOK;
-        SchulTest::TearDown();
-        testenv::SetSchuljahr(0, 0);
-    }
-
     static std::string LetzteMeldung()
     {
         const auto& boxen = testenv::Meldungen().boxes;
         return boxen.empty() ? std::string() : boxen.back().text;
     }
-
-    CPeriodenVerw& m_Verw = ThePeriodenVerw();
 };
 
 TEST_F(PeriodenDlgUiTest, OpensWithTheWholeSchoolYearAndGermanTexts)
