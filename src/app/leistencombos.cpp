@@ -29,7 +29,7 @@ std::string PeriodenTagText(const CDatum& datum)
     if (datum.IsEmpty()) return "**.**.";
     const int ymd = datum.GetYmd();
     char text[16];
-    std::snprintf(text, sizeof text, "%02d.%02d.", ymd % 100, ymd / 100 % 100);
+    std::snprintf(text, sizeof text, "%d.%d.", ymd % 100, ymd / 100 % 100);
     return text;
 }
 
@@ -38,20 +38,31 @@ CDatum EchterPeriodenTag(const CPeriode& periode, bool letzter)
     return CDatum::FromTag(letzter ? periode.GetLetzterTag() : periode.GetErsterTag());
 }
 
-SComboInhalt PeriodenComboInhalt(const CPeriodenVerw& verw, bool echteTage)
+SComboInhalt PeriodenComboInhalt(const std::vector<std::unique_ptr<CPeriode>>& liste, int index, bool echteTage)
 {
     SComboInhalt inhalt;
-    for (std::size_t i = 0; i < verw.m_apPerioden.size(); ++i) {
-        const CPeriode& periode = *verw.m_apPerioden[i];
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const CPeriode& periode = *liste[i];
         const CDatum von = echteTage ? EchterPeriodenTag(periode, false) : periode.m_Von;
         const CDatum bis = echteTage ? EchterPeriodenTag(periode, true) : periode.m_Bis;
         inhalt.eintraege.push_back(
             {periode.m_strLangName + " (" + PeriodenTagText(von) + "-" + PeriodenTagText(bis) + ")", static_cast<int>(i)});
     }
-    if (verw.m_nAktivIndex >= 0 && verw.m_nAktivIndex < static_cast<int>(inhalt.eintraege.size())) {
-        inhalt.auswahl = verw.m_nAktivIndex;
-    }
+    if (index >= 0 && index < static_cast<int>(inhalt.eintraege.size())) inhalt.auswahl = index;
     return inhalt;
+}
+
+SComboInhalt PeriodenComboInhalt(const CPeriodenVerw& verw, bool echteTage)
+{
+    return PeriodenComboInhalt(verw.m_apPerioden, verw.m_nAktivIndex, echteTage);
+}
+
+bool PeriodeErlaubt(int index)
+{
+    const CPeriode* periode = ThePeriodenVerw().GetPeriode(index);
+    if (periode == nullptr || !IsUntDbModus() || GetUntDbDienst()->HatPeriodenRecht(periode->m_nDbNr) != 0) return true;
+    ShowMeldung(kKeinPeriodenRecht);
+    return false;
 }
 
 int PeriodeWaehlen(int index, int flag)
@@ -61,10 +72,7 @@ int PeriodeWaehlen(int index, int flag)
     const CPeriode* periode = verw.GetPeriode(index);
     if (periode == nullptr) return 0;
     if (index == verw.m_nAktivIndex) return 1;
-    if (IsUntDbModus() && GetUntDbDienst()->HatPeriodenRecht(periode->m_nDbNr) == 0) {
-        ShowMeldung(kKeinPeriodenRecht);
-        return 0;
-    }
+    if (!PeriodeErlaubt(index)) return 0;
     CDaten& daten = TheDaten();
     daten.RefreshViews(0);
     verw.SetAktivePeriode(index);

@@ -3,6 +3,7 @@
 // periods of the school year in the main toolbar, the departments in the
 // departments toolbar, and what choosing an entry does.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct SComboInhalt {
     int auswahl = -1;  // the entry selected, -1 for none
 };
 
-// A day of a period entry, "dd.mm.", or "**.**." for no day.
+// A day of a period entry, "d.m.", or "**.**." for no day.
 [[nodiscard]] std::string PeriodenTagText(const CDatum& datum);
 // The first (or the last) day between the period's from and to dates that
 // the school-year calendar gives to the period; the from date when none.
@@ -30,6 +31,13 @@ struct SComboInhalt {
 // index; the active period selected. With `echteTage` the days are the
 // first and last true days instead of the stored dates.
 [[nodiscard]] SComboInhalt PeriodenComboInhalt(const CPeriodenVerw& verw, bool echteTage);
+// The same over a given period list with the entry at `index` selected
+// (none when outside the list).
+[[nodiscard]] SComboInhalt PeriodenComboInhalt(const std::vector<std::unique_ptr<CPeriode>>& liste, int index,
+                                               bool echteTage);
+// Whether the database user may work in the period at the index (always
+// outside database mode); a refusal shows message 10270.4.
+bool PeriodeErlaubt(int index);
 // Makes the period at the index the active one: in database mode the user
 // needs the right for it (else message 10270.4 and no switch); the windows
 // close, the period's data are loaded and the start windows open again.

@@ -15,6 +15,7 @@
 #include "model/periodenverw.h"
 #include "model/untdatenbank.h"
 #include "model/vtreinstellungen.h"
+#include "support/periodenrechtdb.h"
 #include "support/testenv.h"
 
 namespace {
@@ -55,22 +56,13 @@ TEST_F(LeistenCombosTest, PeriodEntriesShowLongNameAndDaysAndSelectTheActivePeri
     verw.m_nAktivIndex = 1;
     const SComboInhalt inhalt = PeriodenComboInhalt(verw, false);
     ASSERT_EQ(inhalt.eintraege.size(), 2U);
-    EXPECT_EQ(inhalt.eintraege[0].text, "Herbst (02.09.-31.01.)");
-    EXPECT_EQ(inhalt.eintraege[1].text, "Frühjahr (03.02.-**.**.)");
+    EXPECT_EQ(inhalt.eintraege[0].text, "Herbst (2.9.-31.1.)");
+    EXPECT_EQ(inhalt.eintraege[1].text, "Frühjahr (3.2.-**.**.)");
     EXPECT_EQ(inhalt.eintraege[1].daten, 1);
     EXPECT_EQ(inhalt.auswahl, 1);
     EXPECT_EQ(PeriodeWaehlen(2, 0), 0);  // outside the list
 }
 
-// A database that refuses the period with key 8.
-class PeriodenRechtDb final : public CUntDbDienst {
-public:
-    [[nodiscard]] bool IsDbModus() const override { return true; }
-    [[nodiscard]] bool IsSynchron() const override { return false; }
-    bool ReserviereNummern(std::span<ReservierteUntNummer> /*nummern*/) override { return false; }
-    int UpdateDb(CUnt& /*unt*/, int /*aktion*/, int /*unterCode*/, int /*modus*/, int /*optionen*/) override { return 1; }
-    int HatPeriodenRecht(int periodeDbNr) override { return periodeDbNr == 8 ? 0 : 1; }
-};
 
 TEST_F(LeistenCombosTest, APeriodWithoutTheUsersRightIsNotChosen)
 {
@@ -145,9 +137,9 @@ TEST_F(LeistenCombosTest, TrueDaysAreTheFirstAndLastDaysTheCalendarGivesThePerio
     verw.UpdateTage(0);
     const SComboInhalt inhalt = PeriodenComboInhalt(verw, true);
     ASSERT_EQ(inhalt.eintraege.size(), 3U);
-    EXPECT_EQ(inhalt.eintraege[0].text, "P (02.09.-02.02.)");
-    EXPECT_EQ(inhalt.eintraege[1].text, "P (03.02.-30.06.)");
-    EXPECT_EQ(inhalt.eintraege[2].text, "P (01.07.-01.07.)");
+    EXPECT_EQ(inhalt.eintraege[0].text, "P (2.9.-2.2.)");
+    EXPECT_EQ(inhalt.eintraege[1].text, "P (3.2.-30.6.)");
+    EXPECT_EQ(inhalt.eintraege[2].text, "P (1.7.-1.7.)");
 }
 
 TEST_F(LeistenCombosTest, DepartmentEntriesLeaveOutDeletedOnesAndSelectTheCurrent)

@@ -223,8 +223,8 @@ TEST_F(MaskListeHtmlTest, AbsenceRows)
     // Without the option the part 3 rows are not shown.
     maske.SetOption('x', false);
     EXPECT_EQ(liste->HtmlTagesInfo(montag, true, true), 0);
-    // The day forgets the absence day before it goes out of scope.
-    TheKalender().GetTag(montag.m_Datum.GetTag())->m_AbsenzTage.clear();
+    // The day lets go of the absence day before it leaves the stack.
+    std::erase(TheKalender().GetTag(montag.m_Datum.GetTag())->m_AbsenzTage, &absenzTag);
 }
 
 // An element page: named by the export, the element's print name, one

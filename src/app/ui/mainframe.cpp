@@ -46,7 +46,11 @@
 #include "app/ui/hilfsbefehle.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mdichild.h"
+#include "app/ui/diverseeinst.h"
 #include "app/ui/periodencombo.h"
+#include "calendar/ui/periodendlg.h"
+#include "calendar/ui/ppperioden.h"
+#include "views/maskeneinstellungen.h"
 #include "app/ui/splash.h"
 #include "app/ui/tastenkuerzel.h"
 #include "app/ui/toolbaranpassen.h"
@@ -180,6 +184,7 @@ CMainFrame::~CMainFrame()
 {
     // The program stops reaching the frame first; the bars, the status bar
     // and the child frames go with the window afterwards.
+    RegisterDiverseSeite("CPPPerioden", {});
     if (m_App.m_pMainFrame == this) {
         m_App.m_pMainFrame = nullptr;
         SetNachrichtAnAlle({});
@@ -298,6 +303,13 @@ void CMainFrame::UpdateToolbars()
     }
     StatusleisteAktualisieren();
     LeistenAktualisieren();
+}
+
+void CMainFrame::PeriodenComboNeu()
+{
+    // The box is made anew with the width and day texts of the settings.
+    if (m_Leisten[0] != nullptr) m_Leisten[0]->RemoveControl(leiste::kPeriodenCombo);
+    UpdateToolbars();
 }
 
 void CMainFrame::PeriodenComboAnlegen(CToolBarEx& haupt)
@@ -607,6 +619,18 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(befehl::kAenderungsListe, [](int) { TheAenderungsListe().ShowDialog(); });
     m_Weg.Registrieren(befehl::kFensterGruppen, [this](int) {
         FensterGruppenOeffnen(GetRahmenFenster(m_pMdiArea->activeSubWindow()));
+    });
+    m_Weg.Registrieren(kPerioden, [this](int) {
+        CPeriodenDlg::OnPerioden(this);
+        UpdateToolbars();
+    });
+    RegisterDiverseSeite("CPPPerioden", [this](QWidget* parent) {
+        auto* seite = new CPPPerioden(parent, CProgModus::IsLightModus());
+        return SDiverseSeiteWidget{seite, [this, seite] {
+                                       const bool neu = seite->Uebernehmen(IstInfoModus());
+                                       SetPeriodChangeMode(seite->Modus());
+                                       if (neu) PeriodenComboNeu();
+                                   }};
     });
     HilfsBefehleRegistrieren(m_Weg, this);
 }

@@ -47,6 +47,7 @@ public:
     static constexpr int kInfo = 57664;
     static constexpr int kOptimierung = 30021;  // Planung/Optimierung
     static constexpr int kOptimiertePlaene = 30287;  // Planung/Optimierte Pläne
+    static constexpr int kPerioden = 30072;          // Periodenstundenplan/Perioden
     static constexpr int kTeamoptimierung = 30185;   // Unterricht/Teamoptimierung
     static constexpr int kFachEngpaesse = 30192;     // Unterricht/Fach-Engpässe
     static constexpr int kKlassenstufeWaehlen = 30206;  // year and class of the course planning
@@ -165,6 +166,9 @@ private:
     // The combo boxes of the period and department toolbars, created when
     // missing and filled.
     void PeriodenComboAnlegen(CToolBarEx& haupt);
+    // Takes the period combo box out of the main toolbar and rebuilds the
+    // toolbars, which make it anew.
+    void PeriodenComboNeu();
     void AbteilungsComboAnlegen(CToolBarEx& bar, const CIniDatei& datei);
     // The customisation of a main-frame bar (commands 30197..30218, 30291)
     // and of the active child frame's own toolbar (30208, 35166).

@@ -11,11 +11,13 @@ CPeriodenCombo::CPeriodenCombo(bool umschalten, QWidget* parent) : QComboBox(par
     connect(this, &QComboBox::activated, this, &CPeriodenCombo::OnSelChange);
 }
 
-void CPeriodenCombo::Fill()
+void CPeriodenCombo::Fill(const std::vector<std::unique_ptr<CPeriode>>* liste, int index)
 {
     const CHApp* app = CHApp::Get();
     const bool echteTage = app != nullptr && app->GetSettingInt("Settings", "PeriodTrueDate", 0, 1) != 0;
-    const SComboInhalt inhalt = PeriodenComboInhalt(ThePeriodenVerw(), echteTage);
+    const CPeriodenVerw& verw = ThePeriodenVerw();
+    const SComboInhalt inhalt = liste != nullptr ? PeriodenComboInhalt(*liste, index, echteTage)
+                                                 : PeriodenComboInhalt(verw, echteTage);
     ComboFuellen(*this, inhalt);
     m_nAuswahl = inhalt.auswahl;
 }
@@ -23,6 +25,21 @@ void CPeriodenCombo::Fill()
 void CPeriodenCombo::OnSelChange(int zeile)
 {
     if (CHDoc::GetAktuell() == nullptr || zeile < 0) return;
-    m_nAuswahl = itemData(zeile).toInt();
-    if (m_bUmschalten && PeriodeWaehlen(m_nAuswahl, 0) != 0) emit PeriodeGewechselt();
+    const int neu = itemData(zeile).toInt();
+    // A refused period leaves the former selection in the box.
+    const auto zurueck = [this] { setCurrentIndex(findData(m_nAuswahl)); };
+    if (!m_bUmschalten) {
+        if (PeriodeErlaubt(neu)) {
+            m_nAuswahl = neu;
+        } else {
+            zurueck();
+        }
+        return;
+    }
+    if (PeriodeWaehlen(neu, 0) != 0) {
+        m_nAuswahl = neu;
+        emit PeriodeGewechselt();
+    } else {
+        zurueck();
+    }
 }
