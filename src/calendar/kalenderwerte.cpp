@@ -113,7 +113,7 @@ constexpr int kTextAnzahlFeiertage = 6110203;
 constexpr int kTextAnzahlUnterbrechungen = 6110104;
 constexpr int kTextBefristung = 6134802;
 constexpr int kTextUntGru = 1106204;
-constexpr int kTextPeriode = 601801;
+constexpr int kTextPeriodeDauer = 601801;
 
 }  // namespace
 
@@ -154,7 +154,7 @@ CSchuljKalWerteAllgTexte SchuljKalWerteAllg(const CZeitbereich& schuljahr, const
         bereich.m_Von = periode->m_Von;
         bereich.m_Bis = periode->m_Bis;
         bereich.Recount();
-        texte.m_sWochenPeriode = SchuljKalDauerText(kTextPeriode, bereich.m_nWochen);
+        texte.m_sWochenPeriode = SchuljKalDauerText(kTextPeriodeDauer, bereich.m_nWochen);
     }
     return texte;
 }
