@@ -116,6 +116,8 @@ CWerteInPeriodenGrid::CWerteInPeriodenGrid(char art, QWidget* parent) : CZeilenG
         }
     });
     connect(&grid, &CVSFlexGrid::nachBearbeiten, this, [this](int zeile, int spalte) { OnCellChanged(zeile, spalte); });
+    // Runs after the base has noted the move: the rows now stand where the user put them.
+    connect(&grid, &CVSFlexGrid::nachZeilenZug, this, [this](int, int&) { ZeilenOrdnen(); });
     m_pDoc = CHDoc::GetAktuell();
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
     OnInitialUpdate();
@@ -225,12 +227,15 @@ void CWerteInPeriodenGrid::FillGrid(bool neuesLayout)
         InitFields();
         LoadColSettings();
         GridEinrichten(m_nSpaltenFelder, m_aSpalte, m_aBreite);
+        // Field rows are dragged by their heading; the order is kept per kind.
+        grid.SetExplorerBar(grid.GetExplorerBar() | grid::kKopfZeilenZiehen);
         // The headings are wider than a value when no width was stored.
         if (grid.GetColWidth(0) <= kStandardBreite) grid.SetColWidth(0, kWpKopfBreite);
     }
+    // The stored row order of the kind is read before the rows are written.
+    if (neuesLayout) LoadRowSettings();
     m_Werte.Fuellen();
     ZeilenSchreiben();
-    if (neuesLayout) LoadRowSettings();
     m_bGefuellt = true;
     grid.SetColHidden(kWpSummenSpalte, !m_bSummeZeigen);
     grid.SetRedraw(1);
@@ -250,9 +255,10 @@ void CWerteInPeriodenGrid::ZeilenSchreiben()
         grid.SetColHidden(kWpErstePeriode + p, false);
         grid.SetTextMatrix(0, kWpErstePeriode + p, CWerteInPerioden::PeriodenTitel(p));
     }
+    ZeilenOrdnen();
     for (std::size_t i = 0; i < m_Werte.m_aZeilen.size(); ++i) {
         const SWertePeriodenZeile& zeile = m_Werte.m_aZeilen[i];
-        const int r = static_cast<int>(i) + 1;
+        const int r = m_aZeileVonEintrag[i];
         grid.SetRowData(r, CGridWert(static_cast<std::int32_t>(i)));
         grid.SetRowHidden(r, !zeile.bSichtbar);
         grid.SetTextMatrix(r, 0, zeile.strTitel);
@@ -278,10 +284,38 @@ void CWerteInPeriodenGrid::ZeilenSchreiben()
     }
 }
 
+void CWerteInPeriodenGrid::ZeilenOrdnen()
+{
+    // Entry i holds field i + 1; the user's row moves say where each field
+    // stands. Any map that is not a complete order of the rows (none stored,
+    // or the blocks of a printout) leaves the fields in their own order.
+    const std::size_t n = m_Werte.m_aZeilen.size();
+    m_aZeileVonEintrag.resize(n);
+    m_aEintragVonZeile.assign(n + 1, -1);
+    bool geordnet = m_aZeileVonFeld.size() == n + 1;
+    for (std::size_t i = 0; geordnet && i < n; ++i) {
+        const int r = m_aZeileVonFeld[i + 1];
+        geordnet = r >= 1 && r <= static_cast<int>(n) && m_aEintragVonZeile[static_cast<std::size_t>(r)] < 0;
+        if (geordnet) m_aEintragVonZeile[static_cast<std::size_t>(r)] = static_cast<int>(i);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const int r = geordnet ? m_aZeileVonFeld[i + 1] : static_cast<int>(i) + 1;
+        m_aZeileVonEintrag[i] = r;
+        m_aEintragVonZeile[static_cast<std::size_t>(r)] = static_cast<int>(i);
+    }
+}
+
+int CWerteInPeriodenGrid::EintragVonZeile(int zeile) const
+{
+    if (zeile < 1 || zeile >= static_cast<int>(m_aEintragVonZeile.size())) return -1;
+    const int eintrag = m_aEintragVonZeile[static_cast<std::size_t>(zeile)];
+    return eintrag < static_cast<int>(m_Werte.m_aZeilen.size()) ? eintrag : -1;
+}
+
 int CWerteInPeriodenGrid::FeldVonZeile(int zeile) const
 {
-    if (zeile < 1 || zeile > static_cast<int>(m_Werte.m_aZeilen.size())) return -1;
-    return m_Werte.m_aZeilen[static_cast<std::size_t>(zeile - 1)].nFeld;
+    const int eintrag = EintragVonZeile(zeile);
+    return eintrag < 0 ? -1 : m_Werte.m_aZeilen[static_cast<std::size_t>(eintrag)].nFeld;
 }
 
 char CWerteInPeriodenGrid::GetRowKind(int zeile) const
@@ -294,7 +328,7 @@ int CWerteInPeriodenGrid::GetKindRow(char art) const
 {
     const int feld = CWerteInPerioden::AblageFeld(m_Werte.m_cArt, art);
     for (std::size_t i = 0; feld > 0 && i < m_Werte.m_aZeilen.size(); ++i) {
-        if (m_Werte.m_aZeilen[i].nFeld == feld) return static_cast<int>(i) + 1;
+        if (m_Werte.m_aZeilen[i].nFeld == feld && i < m_aZeileVonEintrag.size()) return m_aZeileVonEintrag[i];
     }
     return -1;
 }
@@ -315,9 +349,10 @@ void CWerteInPeriodenGrid::OnCellChanged(int zeile, int spalte)
 {
     CVSFlexGridEx& grid = GetGrid();
     const int periode = spalte - kWpErstePeriode;
-    if (periode < 0 || FeldVonZeile(zeile) < 0) return;
+    const int eintrag = EintragVonZeile(zeile);
+    if (periode < 0 || eintrag < 0) return;
     std::string text = grid.GetTextMatrix(zeile, spalte);
-    if (m_Werte.m_aZeilen[static_cast<std::size_t>(zeile - 1)].nZelle == kZelleHaken) {
+    if (m_Werte.m_aZeilen[static_cast<std::size_t>(eintrag)].nZelle == kZelleHaken) {
         text = grid.GetCell(grid::Zelle::Haken, zeile, spalte, zeile, spalte).AlsInt() == grid::kHakenGesetzt ? "x" : " ";
     }
     int z1 = grid.GetRow();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "document/hdocansicht.h"
 #include "grid/ui/zeilengrid.h"
@@ -70,11 +71,16 @@ private:
     void ObjekteFuellen();
     void ZeilenSchreiben();
     void KopfPlatzieren();
+    void ZeilenOrdnen();
+    [[nodiscard]] int EintragVonZeile(int zeile) const;
     [[nodiscard]] int FeldVonZeile(int zeile) const;
     void Drucken(bool vorschau);
 
     CHDoc* m_pDoc = nullptr;
     CWerteInPerioden m_Werte;
+    // Physical row of each entry of m_Werte.m_aZeilen, and back.
+    std::vector<int> m_aZeileVonEintrag;
+    std::vector<int> m_aEintragVonZeile;
     bool m_bSummeZeigen = false;
     bool m_bGefuellt = false;
     QWidget* m_pKopf = nullptr;

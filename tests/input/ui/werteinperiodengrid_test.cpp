@@ -16,6 +16,7 @@
 #include "input/ui/werteinperiodengrid.h"
 #include "model/daten.h"
 #include "model/le.h"
+#include "support/ansichtseinstellungen_umgebung.h"
 #include "support/fixture.h"
 #include "support/zweiperiodenlehrer.h"
 
@@ -148,3 +149,31 @@ TEST_F(WerteInPeriodenFenster, KindBoxAndNavigationChooseTheObject)
 }
 
 }  // namespace
+
+TEST_F(WerteInPeriodenFenster, ARowMovedByTheUserKeepsItsPlaceOverRefillAndReopen)
+{
+    constexpr int kZiel = 5;
+    const std::unique_ptr<CHApp> app = AnsichtenApp("werteinperioden_zeilen");
+    CVSFlexGridEx& grid = sicht->GetGrid();
+    const std::string titel = grid.GetTextMatrix(kLangnameZeile, 0);
+    const std::string vorher = grid.GetTextMatrix(kZiel, 0);
+    ASSERT_TRUE(grid.ZeileZiehen(kLangnameZeile, kZiel));
+    ASSERT_EQ(grid.GetTextMatrix(kZiel, 0), titel);
+
+    // An edit refills the grid: the row stays where it was put and the
+    // edit reaches the field shown there.
+    Tippen(kZiel, kP2, "Viktor");
+    EXPECT_EQ(m_Schule.hugo->m_pPerioden->m_aEintraege[1].m_pKopie->m_strLangname, "Viktor");
+    EXPECT_EQ(grid.GetTextMatrix(kZiel, 0), titel);
+    EXPECT_EQ(grid.GetTextMatrix(kZiel, kP2), "Viktor");
+    EXPECT_EQ(grid.GetTextMatrix(kZiel - 1, 0), vorher);
+
+    // Another kind and back, then a new window: the stored order holds.
+    sicht->ArtWaehlen('K');
+    sicht->ArtWaehlen('L');
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(kZiel, 0), titel);
+    sicht = std::make_unique<CWerteInPeriodenGrid>('L');
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(kZiel, 0), titel);
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(kZiel, kP2), "Viktor");
+    sicht.reset();
+}
