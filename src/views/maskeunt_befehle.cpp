@@ -598,8 +598,8 @@ bool CMaskeUnt::OnLehrerVorschlag()
 
 std::vector<int> CMaskeUnt::LehrerMenue() const
 {
-    // Gap: class masks offer 32046 (the previous year's teachers) as well
-    // once the previous year's classes and their teachers are here.
+    // Gap: class masks offer 32046 (the previous year's teachers) as well;
+    // the model's CKla::SetVorjahresLehrer is there, the menu entry is not.
     return {kUntBefehlVorschlag, kUntBefehlFragezeichen};
 }
 

@@ -5,8 +5,8 @@
 // teacher into the lesson. At most one dialog exists per opening window: it
 // is a child of that window and is found there again.
 //
-// The lesson matrix keeps an open dialog in step with its current cell.
-// Gap: the lesson matrix's command 32039 opens it for the current cell.
+// The lesson matrix opens it for its current cell (32039) and keeps an open
+// dialog in step with that cell.
 
 #include <array>
 #include <vector>
