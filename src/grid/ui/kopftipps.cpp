@@ -12,15 +12,16 @@ namespace {
 
 class CKopfTipps final : public QObject {
 public:
-    CKopfTipps(CVSFlexGrid& grid, KopfTippText text) : QObject(&grid), m_Grid(grid), m_fnText(std::move(text))
+    CKopfTipps(CVSFlexGrid& grid, QTableView& sicht, KopfTippText text)
+        : QObject(&grid), m_Sicht(sicht), m_fnText(std::move(text))
     {
-        m_Grid.SichtFuer(0).viewport()->installEventFilter(this);
+        m_Sicht.viewport()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
-        QTableView& kopf = m_Grid.SichtFuer(0);
+        QTableView& kopf = m_Sicht;
         if (ereignis->type() != QEvent::ToolTip || objekt != kopf.viewport()) return QObject::eventFilter(objekt, ereignis);
         const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
         const int zeile = kopf.rowAt(hilfe->pos().y());
@@ -36,7 +37,7 @@ protected:
     }
 
 private:
-    CVSFlexGrid& m_Grid;
+    QTableView& m_Sicht;
     KopfTippText m_fnText;
 };
 
@@ -44,5 +45,13 @@ private:
 
 void KopfTippsAnbinden(CVSFlexGrid& grid, KopfTippText text)
 {
-    new CKopfTipps(grid, std::move(text));  // a child of the grid
+    new CKopfTipps(grid, grid.SichtFuer(0), std::move(text));  // a child of the grid
+}
+
+void ZeilenKopfTippsAnbinden(CVSFlexGrid& grid, KopfTippText text)
+{
+    auto nurKopfSpalten = [&grid, text = std::move(text)](int zeile, int spalte) {
+        return zeile >= grid.GetFixedRows() && spalte < grid.GetFixedCols() ? text(zeile, spalte) : std::string();
+    };
+    new CKopfTipps(grid, grid.SichtFuer(grid.GetFixedRows()), std::move(nurKopfSpalten));  // a child of the grid
 }

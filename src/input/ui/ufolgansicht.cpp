@@ -16,6 +16,7 @@
 
 #include "base/fixfeld.h"
 #include "base/texttabelle.h"
+#include "base/ui/aktivierung.h"
 #include "base/ui/kleinedialoge.h"
 #include "base/ui/qttext.h"
 #include "document/fenster_ufolg.h"
@@ -50,15 +51,6 @@ std::string UFolgNamen(const auto& elemente)
         text += element->m_strName;
     }
     return text;
-}
-
-// Runs `aktiv` whenever the focus enters the pane (its activation).
-void BeiAktivierung(QWidget& pane, std::function<void()> aktiv)
-{
-    QObject::connect(qApp, &QApplication::focusChanged, &pane, [&pane, aktiv = std::move(aktiv)](QWidget* alt, QWidget* neu) {
-        if (neu != nullptr && (neu == &pane || pane.isAncestorOf(neu)) && (alt == nullptr || !pane.isAncestorOf(alt)))
-            aktiv();
-    });
 }
 
 void HilfeSetzen() { TheDaten().m_nHilfeKontext = CUFolgForm::kHilfe; }

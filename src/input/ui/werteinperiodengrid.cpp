@@ -16,10 +16,12 @@
 #include "base/happ.h"
 #include "base/ziehinfo.h"
 #include "base/texttabelle.h"
+#include "base/ui/aktivierung.h"
 #include "base/ui/qttext.h"
 #include "document/fenster_werteinperioden.h"
 #include "document/hdoc.h"
 #include "grid/gridcodes.h"
+#include "grid/ui/kopftipps.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -27,6 +29,7 @@
 #include "model/periodenverw.h"
 #include "model/le.h"
 #include "model/unt.h"
+#include "model/untdatenbank.h"
 #include "model/untliste.h"
 
 namespace {
@@ -44,7 +47,12 @@ constexpr std::uint32_t kWpHintLayout = 0x40;
 constexpr std::array<std::pair<char, std::pair<int, int>>, 4> kWpArten{
     {{'K', {6020, 1}}, {'L', {1052, 2}}, {'R', {1054, 2}}, {'U', {6024, 1}}}};
 
-bool WpIstArt(char art) { return art == 'K' || art == 'L' || art == 'R' || art == 'U'; }
+// The kind box offers K, L, R and U; subjects and students are shown when
+// the window's stored kind names them.
+bool WpIstArt(char art)
+{
+    return art == 'K' || art == 'L' || art == 'R' || art == 'U' || art == 'F' || art == 'T';
+}
 
 // A teacher not yet chosen ('?') is no entry of the object box.
 bool WpIstFragezeichen(const CElement& element)
@@ -120,6 +128,8 @@ CWerteInPeriodenGrid::CWerteInPeriodenGrid(char art, QWidget* parent) : CZeilenG
     connect(&grid, &CVSFlexGrid::nachZeilenZug, this, [this](int, int&) { ZeilenOrdnen(); });
     m_pDoc = CHDoc::GetAktuell();
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
+    ZeilenKopfTippsAnbinden(grid, [this](int zeile, int /*spalte*/) { return ZeilenTipp(zeile); });
+    BeiAktivierung(*this, [this] { OnActivateView(); });
     OnInitialUpdate();
     ArtWaehlen(m_Werte.m_cArt);
     KopfPlatzieren();
@@ -153,8 +163,8 @@ void CWerteInPeriodenGrid::ArtWaehlen(char art)
     // The layouts of the kind shown so far (none before the first fill).
     if (m_bGefuellt) LayoutSpeichern();
     m_Werte.m_cArt = art;
-    const int index = m_pArtCombo->findData(QChar(art));
-    if (index >= 0) m_pArtCombo->setCurrentIndex(index);
+    // Subjects and students have no entry: the box then shows none.
+    m_pArtCombo->setCurrentIndex(m_pArtCombo->findData(QChar(art)));
     ObjekteFuellen();
     FillGrid(true);
 }
@@ -310,6 +320,27 @@ int CWerteInPeriodenGrid::EintragVonZeile(int zeile) const
     if (zeile < 1 || zeile >= static_cast<int>(m_aEintragVonZeile.size())) return -1;
     const int eintrag = m_aEintragVonZeile[static_cast<std::size_t>(zeile)];
     return eintrag < static_cast<int>(m_Werte.m_aZeilen.size()) ? eintrag : -1;
+}
+
+std::string CWerteInPeriodenGrid::ZeilenTipp(int zeile) const
+{
+    const int eintrag = EintragVonZeile(zeile);
+    if (TheDaten().m_nToolTips == 0 || eintrag < 0) return {};
+    const std::int32_t kopf = m_Werte.m_aZeilen[static_cast<std::size_t>(eintrag)].nKopf;
+    if (kopf >= 0) return {};
+    const int nr = -kopf / 100;
+    const int textZeile = -kopf % 100;
+    return LinguaText(nr, std::max(1, textZeile - 1));
+}
+
+void CWerteInPeriodenGrid::OnActivateView()
+{
+    // A window newly listening may show an object older than its table.
+    int zaehler = 0;
+    const int aktion = CDb::GetArtNr(m_Werte.m_cArt);
+    if (IsUntDbModus() && aktion != 0 && CDb::QueueElement(&TheWerteInPeriodenFenster(), zaehler, aktion) == 1) {
+        FillGrid(false);
+    }
 }
 
 int CWerteInPeriodenGrid::FeldVonZeile(int zeile) const

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "document/hdocansicht.h"
@@ -48,6 +49,12 @@ public:
     void FillGrid(bool neuesLayout);
     // Navigation 30000 to 30003 over the object box.
     void Navigieren(int befehl);
+    // The view gets the focus: in database mode it listens to the table of
+    // the shown kind and, newly listening, shows the object anew.
+    void OnActivateView();
+    // The tip over a row heading: the line before the heading's own line of
+    // its text; empty with tips switched off.
+    [[nodiscard]] std::string ZeilenTipp(int zeile) const;
 
     bool BefehlAusfuehren(int id) override;
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <QApplication>
@@ -14,9 +15,11 @@
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/ui/werteinperiodengrid.h"
+#include "base/texttabelle.h"
 #include "model/daten.h"
 #include "model/le.h"
 #include "support/ansichtseinstellungen_umgebung.h"
+#include "support/datenbankrecorder.h"
 #include "support/fixture.h"
 #include "support/zweiperiodenlehrer.h"
 
@@ -176,4 +179,54 @@ TEST_F(WerteInPeriodenFenster, ARowMovedByTheUserKeepsItsPlaceOverRefillAndReope
     EXPECT_EQ(sicht->GetGrid().GetTextMatrix(kZiel, 0), titel);
     EXPECT_EQ(sicht->GetGrid().GetTextMatrix(kZiel, kP2), "Viktor");
     sicht.reset();
+}
+
+TEST_F(WerteInPeriodenFenster, RowHeadingTipsShowTheLineBeforeTheHeadingAndFollowTheSwitch)
+{
+    // The long name's heading: its tip is the line before it in the text
+    // table (the first line when the heading is the first).
+    const std::string titel = sicht->GetGrid().GetTextMatrix(kLangnameZeile, 0);
+    const auto& zeilen = sicht->Werte().m_aZeilen;
+    const auto eintrag = std::find_if(zeilen.begin(), zeilen.end(), [&](const auto& z) { return z.strTitel == titel; });
+    ASSERT_NE(eintrag, zeilen.end());
+    ASSERT_LT(eintrag->nKopf, 0);
+    const int nr = -eintrag->nKopf / 100;
+    const int zeile = -eintrag->nKopf % 100;
+    EXPECT_EQ(sicht->ZeilenTipp(kLangnameZeile), LinguaText(nr, zeile > 1 ? zeile - 1 : 1));
+    EXPECT_FALSE(sicht->ZeilenTipp(kLangnameZeile).empty());
+    EXPECT_EQ(sicht->ZeilenTipp(0), "");  // the heading row has none
+
+    TheDaten().m_nToolTips = 0;
+    EXPECT_EQ(sicht->ZeilenTipp(kLangnameZeile), "");
+    TheDaten().m_nToolTips = 1;
+}
+
+TEST_F(WerteInPeriodenFenster, ActivationInDatabaseModeShowsTheObjectAnewOnlyWhenNewlyListening)
+{
+    auto& kopie = *m_Schule.hugo->m_pPerioden->m_aEintraege[1].m_pKopie;
+    kopie.m_strLangname = "Victor M. Hugo";
+    sicht->OnActivateView();  // outside database mode nothing is read again
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(kLangnameZeile, kP2), "Victor Hugo");
+
+    DatenbankRecorder db;
+    sicht->OnActivateView();  // newly listening to the teachers' table
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(kLangnameZeile, kP2), "Victor M. Hugo");
+    kopie.m_strLangname = "V. Hugo";
+    sicht->OnActivateView();  // listening already
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(kLangnameZeile, kP2), "Victor M. Hugo");
+}
+
+TEST_F(WerteInPeriodenFenster, AStoredSubjectKindShowsTheSubjectThoughTheKindBoxOffersNone)
+{
+    TheDaten().SetAktElement(m_Schule.ma);
+    sicht = std::make_unique<CWerteInPeriodenGrid>('F');
+    EXPECT_EQ(sicht->Werte().m_cArt, 'F');
+    EXPECT_EQ(sicht->ArtCombo().currentIndex(), -1);
+    EXPECT_EQ(sicht->ObjektCombo().currentText().toStdString(), "MA");
+    EXPECT_EQ(sicht->GetGrid().GetRows(), CWerteInPerioden::ZeilenZahl('F'));
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(1, 0), "Name");
+
+    sicht = std::make_unique<CWerteInPeriodenGrid>('X');  // no kind of the window: teachers
+    EXPECT_EQ(sicht->Werte().m_cArt, 'L');
+    EXPECT_EQ(sicht->ArtCombo().currentText().toStdString(), "Lehrer");
 }
