@@ -1,7 +1,6 @@
 #include "app/leistencombos.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "base/datum.h"
 #include "base/meldung.h"
@@ -24,29 +23,11 @@ CElListe* Abteilungen(const CDaten& daten) { return daten.GetListe(kAbteilung); 
 
 }  // namespace
 
-std::string PeriodenTagText(const CDatum& datum)
-{
-    if (datum.IsEmpty()) return "**.**.";
-    const int ymd = datum.GetYmd();
-    char text[16];
-    std::snprintf(text, sizeof text, "%d.%d.", ymd % 100, ymd / 100 % 100);
-    return text;
-}
-
-CDatum EchterPeriodenTag(const CPeriode& periode, bool letzter)
-{
-    return CDatum::FromTag(letzter ? periode.GetLetzterTag() : periode.GetErsterTag());
-}
-
 SComboInhalt PeriodenComboInhalt(const std::vector<std::unique_ptr<CPeriode>>& liste, int index, bool echteTage)
 {
     SComboInhalt inhalt;
     for (std::size_t i = 0; i < liste.size(); ++i) {
-        const CPeriode& periode = *liste[i];
-        const CDatum von = echteTage ? EchterPeriodenTag(periode, false) : periode.m_Von;
-        const CDatum bis = echteTage ? EchterPeriodenTag(periode, true) : periode.m_Bis;
-        inhalt.eintraege.push_back(
-            {periode.m_strLangName + " (" + PeriodenTagText(von) + "-" + PeriodenTagText(bis) + ")", static_cast<int>(i)});
+        inhalt.eintraege.push_back({PeriodenEintragText(*liste[i], echteTage), static_cast<int>(i)});
     }
     if (index >= 0 && index < static_cast<int>(inhalt.eintraege.size())) inhalt.auswahl = index;
     return inhalt;

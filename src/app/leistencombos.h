@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-class CDatum;
+#include "model/periodeneintrag.h"
+
 class CDaten;
 class CPeriode;
 class CPeriodenVerw;
@@ -22,11 +23,6 @@ struct SComboInhalt {
     int auswahl = -1;  // the entry selected, -1 for none
 };
 
-// A day of a period entry, "d.m.", or "**.**." for no day.
-[[nodiscard]] std::string PeriodenTagText(const CDatum& datum);
-// The first (or the last) day between the period's from and to dates that
-// the school-year calendar gives to the period; the from date when none.
-[[nodiscard]] CDatum EchterPeriodenTag(const CPeriode& periode, bool letzter);
 // One entry per period in list order, "long name (from-to)", item data the
 // index; the active period selected. With `echteTage` the days are the
 // first and last true days instead of the stored dates.

@@ -2,7 +2,6 @@
 
 #include "app/leistencombos.h"
 #include "app/ui/comboinhalt.h"
-#include "base/happ.h"
 #include "document/hdoc.h"
 #include "model/periodenverw.h"
 
@@ -13,8 +12,7 @@ CPeriodenCombo::CPeriodenCombo(bool umschalten, QWidget* parent) : QComboBox(par
 
 void CPeriodenCombo::Fill(const std::vector<std::unique_ptr<CPeriode>>* liste, int index)
 {
-    const CHApp* app = CHApp::Get();
-    const bool echteTage = app != nullptr && app->GetSettingInt("Settings", "PeriodTrueDate", 0, 1) != 0;
+    const bool echteTage = PeriodenEchteTage();
     const CPeriodenVerw& verw = ThePeriodenVerw();
     const SComboInhalt inhalt = liste != nullptr ? PeriodenComboInhalt(*liste, index, echteTage)
                                                  : PeriodenComboInhalt(verw, echteTage);

@@ -18,6 +18,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/farbdialog.h"
 #include "base/ui/qttext.h"
+#include "model/periodeneintrag.h"
 #include "base/ui/zeichenfenster.h"
 
 namespace {
@@ -131,11 +132,12 @@ void CUntVglDlg::Anzeigen()
     m_pDruckFarben->setChecked(m_bDruckFarben);
 }
 
-void CUntVglDlg::SetPerioden(std::vector<std::string> namen, int gewaehlt)
+void CUntVglDlg::SetPerioden(const std::vector<const CPeriode*>& liste, int gewaehlt)
 {
     if (m_pPerioden == nullptr) return;
     m_pPerioden->clear();
-    for (const std::string& name : namen) m_pPerioden->addItem(QtText(name));
+    const bool echteTage = PeriodenEchteTage();
+    for (const CPeriode* periode : liste) m_pPerioden->addItem(QtText(PeriodenEintragText(*periode, echteTage)));
     m_pPerioden->setCurrentIndex(gewaehlt >= 0 && gewaehlt < m_pPerioden->count() ? gewaehlt : -1);
 }
 

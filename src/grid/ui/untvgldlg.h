@@ -17,6 +17,7 @@
 
 class CFarbButton;
 class QCheckBox;
+class CPeriode;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -33,8 +34,9 @@ public:
     // are read.
     explicit CUntVglDlg(bool periodenModus, QWidget* parent = nullptr);
 
-    // The periods offered (their names) and the one chosen at first.
-    void SetPerioden(std::vector<std::string> namen, int gewaehlt);
+    // The periods offered, shown as in the toolbar's period box, and the one
+    // chosen at first. Choosing one does not switch the program's period.
+    void SetPerioden(const std::vector<const CPeriode*>& liste, int gewaehlt);
     // The period can no longer be chosen.
     void Sperren();
     // The index of the period chosen in the list; -1 for none.

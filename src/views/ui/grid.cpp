@@ -548,17 +548,17 @@ void CGrid::OnUnterrichtsVergleich()
     }
     // Every period but the current one.
     const CPeriodenVerw& verw = ThePeriodenVerw();
-    std::vector<std::string> namen;
+    std::vector<const CPeriode*> liste;
     std::vector<int> indexe;
     for (int i = 0; i < static_cast<int>(verw.m_apPerioden.size()); ++i) {
         const CPeriode* periode = verw.GetPeriode(i);
         if (i == AktuellePeriode() || periode == nullptr || periode->IsGeloescht()) continue;
-        namen.push_back(periode->m_strName);
+        liste.push_back(periode);
         indexe.push_back(i);
     }
     if (indexe.empty()) return;
     CUntVglDlg dialog(true, this);
-    dialog.SetPerioden(std::move(namen), 0);
+    dialog.SetPerioden(liste, 0);
     maske->m_bBeschaeftigt = true;
     const int antwort = m_fnDialog(dialog);
     maske->m_bBeschaeftigt = false;

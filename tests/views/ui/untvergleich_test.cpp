@@ -21,6 +21,8 @@
 #include "document/hdoc.h"
 #include "grid/gridcodes.h"
 #include "grid/gridwert.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
 #include "grid/ui/untvgldlg.h"
 #include "grid/ui/vsflexgrid.h"
 #include "support/fixture.h"
@@ -80,12 +82,17 @@ TEST_F(UntVergleichSichtTest, TheDialogStartsTheComparisonAndTheSecondCommandEnd
 {
     CVSFlexGrid& gitter = sicht->Gitter();
     ASSERT_EQ(gitter.GetRows(), 5);  // heading, lessons 1, 2, 5, the empty row
+    // The periods read as in the toolbar's period box.
+    CPeriode& zweite = *ThePeriodenVerw().GetPeriode(1);
+    zweite.m_strLangName = "Zweites Halbjahr";
+    zweite.m_Von = testenv::Datum(20250203);
+    zweite.m_Bis = testenv::Datum(20250731);
     int angeboten = -1;
     sicht->m_fnDialog = [&angeboten](QDialog& dialog) {
         auto& vgl = static_cast<CUntVglDlg&>(dialog);
         vgl.show();
         angeboten = vgl.Perioden()->count();
-        EXPECT_EQ(vgl.Perioden()->currentText().toStdString(), "P2");
+        EXPECT_EQ(vgl.Perioden()->currentText().toStdString(), "Zweites Halbjahr (3.2.-31.7.)");
         EXPECT_EQ(vgl.m_nFarbeA, CUntVglDlg::kFarbeAVorgabe);
         vgl.m_Farbwahl = [](std::uint32_t) { return std::optional<std::uint32_t>(0x00FF00); };
         vgl.KnopfA()->click();
