@@ -19,6 +19,7 @@
 #include "model/periodenverw.h"
 #include "support/periodendlgumgebung.h"
 #include "support/testenv.h"
+#include "support/ui/gittermaus.h"
 
 namespace {
 
@@ -121,3 +122,20 @@ TEST_F(PeriodenDlgUiTest, ANewDaughterIsNamedEditedDeletedAndOkMakesTheSelection
 }
 
 }  // namespace
+
+TEST_F(PeriodenDlgUiTest, ADoubleClickFitsTheColumnOnTheHeadingAndEndsTheDialogOnARow)
+{
+    CPeriodenDlg dlg(m_Verw);
+    dlg.show();
+    CVSFlexGrid& grid = dlg.Grid();
+    grid.SetColWidth(1, 60);
+    grid.SetCol(1);
+    gittermaus::DoppelKlick(grid, 0, 1);
+    EXPECT_GT(grid.GetColWidth(1), 60);  // "Langname" and "Ganzes Schuljahr" need more
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+
+    gittermaus::DoppelKlick(grid, 1, 2);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_FALSE(dlg.isVisible());
+}

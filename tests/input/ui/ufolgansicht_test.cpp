@@ -28,6 +28,7 @@
 #include "support/datenbankrecorder.h"
 #include "support/nachfragefake.h"
 #include "support/fixture.h"
+#include "support/ui/gittermaus.h"
 #include "support/folgschule.h"
 #include "support/testenv.h"
 #include "support/untmaskenzustand.h"
@@ -380,17 +381,7 @@ TEST_F(UFolgAnsichtTest, DoubleClickOnALessonNumberInTheLessonGridJoinsTheSequen
     QApplication::processEvents();
     CVSFlexGrid& g = sicht->Gitter();
     ASSERT_EQ(g.GetTextMatrix(1, 0), "22");
-    const auto doppelklick = [&g](int zeile, int spalte) {
-        QTableView& tabelle = g.SichtFuer(zeile);
-        const QPoint punkt = tabelle.visualRect(tabelle.model()->index(zeile, spalte)).center();
-        for (const QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                       QEvent::MouseButtonRelease}) {
-            QMouseEvent ereignis(typ, QPointF(punkt), tabelle.viewport()->mapToGlobal(QPointF(punkt)), Qt::LeftButton,
-                                 typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(tabelle.viewport(), &ereignis);
-        }
-        QApplication::processEvents();
-    };
+    const auto doppelklick = [&g](int zeile, int spalte) { gittermaus::DoppelKlick(g, zeile, spalte); };
     // Another column picks nothing.
     TheDaten().m_pAktUnt = nullptr;
     doppelklick(1, 2);
