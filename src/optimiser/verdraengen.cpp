@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "base/zeitwunscharray.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int kVdTiefe = 5;        // lessons pushed on one after another at most
 constexpr int kVdKnoten = 400;     // lessons rated in the search for one hour at most
+constexpr int kVdVersuche = 8;     // chains tried for one hour at most
 
 // One repair: finds a chain of moves on the hard rules alone (each lesson
 // of the chain takes the slot of the next one, the last one a free slot),
@@ -44,12 +46,20 @@ public:
     int Setze(CUnt& unt)
     {
         int gesetzt = 0;
+        int versuche = 0;
+        m_aVerboten.clear();
         while (unt.m_nOffen > 0 && !m_Opt.Gestoppt()) {
             m_aKette.clear();
             m_aBelegung.clear();
             m_nKnoten = 0;
-            if (!Suche(unt, kVdTiefe) || !Ausfuehren()) break;
-            ++gesetzt;
+            if (!Suche(unt, kVdTiefe)) break;
+            if (Ausfuehren()) {
+                ++gesetzt;
+                versuche = 0;
+                m_aVerboten.clear();
+            } else if (++versuche >= kVdVersuche) {
+                break;  // the refused move is barred: the next search finds another chain
+            }
         }
         return gesetzt;
     }
@@ -127,6 +137,13 @@ private:
         });
     }
 
+    // A move the evaluation refused in an earlier chain for this hour.
+    [[nodiscard]] bool Verboten(const CUnt& unt, int stunde) const
+    {
+        return std::find(m_aVerboten.begin(), m_aVerboten.end(), std::pair<const CUnt*, int>(&unt, stunde)) !=
+               m_aVerboten.end();
+    }
+
     [[nodiscard]] bool InKette(const CUnt& unt) const
     {
         return std::any_of(m_aKette.begin(), m_aKette.end(), [&unt](const CZug& zug) { return zug.m_pUnt == &unt; });
@@ -158,7 +175,9 @@ private:
         int besterWert = CSetzListe::kUnmoeglich + 1;
         for (int s = 1; s <= slots; ++s) {
             const int wert = m_aWerte[static_cast<std::size_t>(s)];
-            if (s == von || wert >= besterWert || !Halter(unt, s, halter) || !halter.empty()) continue;
+            if (s == von || wert >= besterWert || Verboten(unt, s) || !Halter(unt, s, halter) || !halter.empty()) {
+                continue;
+            }
             beste = s;
             besterWert = wert;
         }
@@ -168,7 +187,7 @@ private:
         }
         if (tiefe <= 1) return false;
         for (int s = 1; s <= slots && m_nKnoten <= kVdKnoten && !m_Opt.Gestoppt(); ++s) {
-            if (s == von || !Halter(unt, s, halter) || halter.empty() || halter.size() > 2) continue;
+            if (s == von || Verboten(unt, s) || !Halter(unt, s, halter) || halter.empty() || halter.size() > 2) continue;
             if (!std::all_of(halter.begin(), halter.end(), [this, &unt, s](const CUnt* weg) {
                     return weg != &unt && Beweglich(*weg) && !InKette(*weg) && StundeBeweglich(*weg, s);
                 })) {
@@ -241,13 +260,19 @@ private:
         std::size_t gesetzt = 0;
         for (; gesetzt < m_aKette.size(); ++gesetzt) {
             CZug& zug = m_aKette[gesetzt];
-            if (gesetzt + 1 == m_aKette.size()) {
+            const int geplant = zug.m_nNach;
+            const bool letzter = gesetzt + 1 == m_aKette.size();
+            if (letzter) {
                 zug.m_nNach = LetzterSlot(*zug.m_pUnt, zug);
             } else {
                 Bewerte(*zug.m_pUnt);
                 if (m_aWerte[static_cast<std::size_t>(zug.m_nNach)] > CSetzListe::kUnmoeglich) zug.m_nNach = 0;
             }
-            if (zug.m_nNach == 0 || !SetStunde(*zug.m_pUnt, zug.m_nNach)) break;
+            if (zug.m_nNach == 0 || !SetStunde(*zug.m_pUnt, zug.m_nNach)) {
+                Verbieten(zug, geplant, letzter);
+                zug.m_nNach = 0;
+                break;
+            }
             RecalcStpLists(kStpLast);
         }
         if (gesetzt == m_aKette.size()) return true;
@@ -259,11 +284,28 @@ private:
         return false;
     }
 
+    // Bars the refused move from the next searches for this hour: a lesson
+    // that found no free slot bars the move that took its slot (itself when
+    // it left an open hour), any other its planned slot.
+    void Verbieten(const CZug& zug, int geplant, bool letzter)
+    {
+        if (letzter && zug.m_nVon != 0) {
+            const auto nahm = std::find_if(m_aKette.begin(), m_aKette.end(),
+                                           [&zug](const CZug& z) { return z.m_pUnt != zug.m_pUnt && z.m_nNach == zug.m_nVon; });
+            if (nahm != m_aKette.end()) {
+                m_aVerboten.emplace_back(nahm->m_pUnt, nahm->m_nNach);
+                return;
+            }
+        }
+        m_aVerboten.emplace_back(zug.m_pUnt, geplant);
+    }
+
     COptimierung& m_Opt;
     std::unordered_set<const CUnt*> m_Fest;
     std::vector<CZug> m_aKette;
     std::vector<CZelle> m_aBelegung;
     std::vector<int> m_aWerte;
+    std::vector<std::pair<const CUnt*, int>> m_aVerboten;  // refused moves of the current hour
     int m_nKnoten = 0;  // lessons rated in the current search
 };
 
