@@ -38,7 +38,7 @@ constexpr int kSjKalBildFarben = 5033;
 constexpr int kSjKalZeileOben = 18;   // bottom edge of the upper legend row
 constexpr int kSjKalZeileUnten = 36;  // bottom edge of the lower legend row
 constexpr int kSjKalLabelHoehe = 16;
-constexpr int kSjKalKnopfBreite = 90;
+constexpr int kSjKalKnopfBreite = 78;
 constexpr int kSjKalKnopfHoehe = 24;
 
 QString SjKalText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
@@ -539,8 +539,8 @@ void CSchuljKalender::Layout()
         SjKalUnten(m_apWochenLabel[static_cast<std::size_t>(k)], 340 + spalte * 64, unten, 62, kSjKalLabelHoehe);
         SjKalUnten(m_apFokusKnoepfe[static_cast<std::size_t>(k)], 340 + spalte * 84, unten, 82, kSjKalLabelHoehe + 1);
     }
-    SjKalUnten(Steuerelement(kIdWochenAnzeige), breite - 70, kSjKalZeileUnten, 32, 32);
-    SjKalUnten(Steuerelement(kIdFarben), breite - 36, kSjKalZeileUnten, 32, 32);
+    SjKalUnten(Steuerelement(kIdWochenAnzeige), breite - 132, kSjKalZeileUnten, 62, 32);
+    SjKalUnten(Steuerelement(kIdFarben), breite - 66, kSjKalZeileUnten, 62, 32);
 
     const int oben = kSjKalZeileUnten + 4;
     const int hoehe = m_pGrid->GetVisibleRowsHeight() + 10;
@@ -554,7 +554,7 @@ void CSchuljKalender::Layout()
     SjKalUnten(Steuerelement(kIdHilfe), x, knopfUnten, kSjKalKnopfBreite, kSjKalKnopfHoehe);
     SjKalUnten(Steuerelement(kIdInvertieren), x, knopfUnten, kSjKalKnopfBreite, kSjKalKnopfHoehe);
     for (const int id : {kIdAbbrechen, kIdOk, kIdUebernahme}) {
-        x -= kSjKalKnopfBreite + 6;
+        x -= kSjKalKnopfBreite + 4;
         SjKalUnten(Steuerelement(id), x, knopfUnten, kSjKalKnopfBreite, kSjKalKnopfHoehe);
     }
     SjKalUnten(Steuerelement(kIdUnterrichtsfrei), breite - 340, knopfUnten + 24, 150, 20);

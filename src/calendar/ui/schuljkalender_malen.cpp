@@ -193,5 +193,11 @@ void CSchuljKalender::KalenderAufbauen()
 
     LegendeAufbauen();
     for (int s = 0; s < CSchuljKalRaster::kSpalten; ++s) g.SetColWidth(s, Spaltenbreite(s));
+    // Year and month stay readable when the screen font is larger than the
+    // stored widths expect.
+    for (int s = 0; s < CSchuljKalRaster::kFesteSpalten; ++s) {
+        g.AutoSize(s, s, false, 60);
+        g.SetColWidth(s, std::max(g.GetColWidth(s), Spaltenbreite(s)));
+    }
     g.SetRedraw(1);
 }

@@ -45,7 +45,7 @@ constexpr int kSjWerteTipBreite = 80;
 
 // ---- CSchuljKalSeite ---------------------------------------------------------
 
-CSchuljKalSeite::CSchuljKalSeite(const QString& titel, const std::vector<int>& ids, QWidget* parent)
+CSchuljKalSeite::CSchuljKalSeite(const QString& titel, const std::vector<std::vector<int>>& spalten, QWidget* parent)
     : QWidget(parent), m_pTip(new CTitleTip(this))
 {
     setWindowTitle(titel);
@@ -53,16 +53,17 @@ CSchuljKalSeite::CSchuljKalSeite(const QString& titel, const std::vector<int>& i
     auto* raster = new QGridLayout(this);
     raster->setContentsMargins(4, 2, 4, 2);
     raster->setVerticalSpacing(0);
-    // Two columns of labels, filled row by row.
-    int i = 0;
-    for (const int id : ids) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QString::number(id));
-        // The page sees the mouse over its labels for the tooltips.
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        raster->addWidget(label, i % 4, i / 4);
-        m_Labels.emplace(id, label);
-        ++i;
+    for (std::size_t spalte = 0; spalte < spalten.size(); ++spalte) {
+        for (std::size_t zeile = 0; zeile < spalten[spalte].size(); ++zeile) {
+            const int id = spalten[spalte][zeile];
+            if (id == 0) continue;
+            auto* label = new QLabel(this);
+            label->setObjectName(QString::number(id));
+            // The page sees the mouse over its labels for the tooltips.
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            raster->addWidget(label, static_cast<int>(zeile), static_cast<int>(spalte));
+            m_Labels.emplace(id, label);
+        }
     }
 }
 
@@ -106,8 +107,9 @@ void CSchuljKalSeite::mouseMoveEvent(QMouseEvent* event)
 CSchuljKalWerteAllg::CSchuljKalWerteAllg(CUnt* unt, CGru* gru, int gruppe, const CSchuljKalenderBereiche* kalender,
                                          QWidget* parent)
     : CSchuljKalSeite(QStringLiteral("Allgemeine Daten"),
-                      {kIdSchuljahr, kIdTageSchuljahr, kIdTageUnterricht, kIdFeiertage, kIdUntWochenSchuljahr,
-                       kIdWochenSchuljahr, kIdUnterbrechungen, kIdUnterricht, kIdDauer, kIdWochenPeriode},
+                      {{kIdSchuljahr, kIdTageSchuljahr, kIdTageUnterricht, kIdFeiertage},
+                       {0, kIdUntWochenSchuljahr, kIdWochenSchuljahr, kIdUnterbrechungen},
+                       {kIdUnterricht, kIdDauer, kIdWochenPeriode}},
                       parent),
       m_pUnt(unt),
       m_pGru(gru),
@@ -171,8 +173,9 @@ QString CSchuljKalWerteAllg::Tooltip(int id) const
 
 CSchuljKalWertrechSeite::CSchuljKalWertrechSeite(const QString& titel, CUnt& unt, bool nurSchultage, QWidget* parent)
     : CSchuljKalSeite(titel,
-                      {kIdSchuljahr, kIdTageSchuljahr, kIdWochenSchuljahr, kIdErgebnis, kIdUnterricht,
-                       kIdTageUnterricht, kIdDauer, kIdFaktor},
+                      {{kIdSchuljahr, kIdTageSchuljahr, kIdWochenSchuljahr},
+                       {kIdUnterricht, kIdTageUnterricht, kIdDauer},
+                       {kIdErgebnis, kIdFaktor}},
                       parent),
       m_Unt(unt),
       m_bNurSchultage(nurSchultage)
@@ -229,8 +232,9 @@ CSchuljKalWertrechNurST::CSchuljKalWertrechNurST(CUnt& unt, QWidget* parent)
 // ---- CSchuljKalWerteSchwerp --------------------------------------------------
 
 CSchuljKalWerteSchwerp::CSchuljKalWerteSchwerp(const CSchuljKalenderBereiche& kalender, QWidget* parent)
-    : CSchuljKalSeite(QString(), {kIdSchuljahr, kIdTageSchuljahr, kIdWochenSchuljahr, kIdSchwerpunkt,
-                                  kIdTageSchwerpunkt, kIdWochenSchwerpunkt},
+    : CSchuljKalSeite(QString(),
+                      {{kIdSchuljahr, kIdTageSchuljahr, kIdWochenSchuljahr},
+                       {kIdSchwerpunkt, kIdTageSchwerpunkt, kIdWochenSchwerpunkt}},
                       parent),
       m_Kalender(kalender)
 {

@@ -40,7 +40,8 @@ public:
     static constexpr int kIdTageSchwerpunkt = 18496;
     static constexpr int kIdWochenSchwerpunkt = 18497;
 
-    CSchuljKalSeite(const QString& titel, const std::vector<int>& ids, QWidget* parent);
+    // The labels stand in columns, each listed top-down; 0 leaves a gap.
+    CSchuljKalSeite(const QString& titel, const std::vector<std::vector<int>>& spalten, QWidget* parent);
 
     // The text of a label; empty for a number the page lacks.
     [[nodiscard]] QString Text(int id) const;

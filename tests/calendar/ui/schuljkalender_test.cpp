@@ -6,6 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
+
+#include <QTableView>
+#include <QKeyEvent>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +25,8 @@
 #include "model/ferien.h"
 #include "model/gru.h"
 #include "model/unt.h"
+#include "model/untdatenbank.h"
+#include "views/maske.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 #include "support/ui/gittermaus.h"
@@ -239,6 +246,97 @@ TEST_F(SchuljKalenderTest, HolidaysModeCountsHolidays)
     EXPECT_EQ(allg.Text(CSchuljKalSeite::kIdFeiertage), "Anzahl Feiertage: 1");
     EXPECT_EQ(allg.Tooltip(CSchuljKalSeite::kIdDauer), "Die Anzahl der Ferientage beinhaltet auch Wochenenden und Feiertage");
     EXPECT_TRUE(allg.Tooltip(CSchuljKalSeite::kIdWochenPeriode).isEmpty());
+}
+
+// A database whose user may not edit; it records what was queued.
+class KeinRechtDb final : public CUntDbDienst {
+public:
+    [[nodiscard]] bool IsDbModus() const override { return true; }
+    [[nodiscard]] bool IsSynchron() const override { return false; }
+    bool ReserviereNummern(std::span<ReservierteUntNummer> /*nummern*/) override { return false; }
+    int UpdateDb(CUnt& /*unt*/, int /*aktion*/, int /*unterCode*/, int /*modus*/, int /*optionen*/) override { return 1; }
+    int UpdateDbObjekt(CElement0& objekt, int aktion, int /*unterCode*/, int modus, int /*optionen*/) override
+    {
+        m_aQueue.emplace_back(&objekt, aktion, modus);
+        return 1;
+    }
+    int CheckEdit(const CElement0* /*objekt*/, int art, int /*unterArt*/, int /*modus*/) override
+    {
+        m_aGefragt.push_back(art);
+        return m_bErlaubt ? 1 : 0;
+    }
+    bool m_bErlaubt = false;
+    std::vector<int> m_aGefragt;
+    std::vector<std::tuple<const CElement0*, int, int>> m_aQueue;
+};
+
+TEST_F(SchuljKalenderTest, ARefusedEditRightCancelsThePressSilentlyAndATakeOverIsQueued)
+{
+    KeinRechtDb db;
+    SetUntDbDienst(&db);
+    Ziehen(20261110, 20261113);
+    EXPECT_EQ(db.m_aGefragt, std::vector<int>{2});  // the group's edit right
+    EXPECT_EQ(m_pView->Kalender().AnzahlBereiche(), 0);
+    EXPECT_FALSE(m_pView->m_bZiehen);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+
+    db.m_bErlaubt = true;
+    Ziehen(20261110, 20261113);
+    EXPECT_EQ(m_pView->Kalender().AnzahlBereiche(), 1);
+    m_pView->BefehlAusfuehren(CSchuljKalender::kIdUebernahme);
+    SetUntDbDienst(nullptr);
+    ASSERT_EQ(db.m_aQueue.size(), 1U);
+    EXPECT_EQ(std::get<0>(db.m_aQueue[0]), m_pGru);
+    EXPECT_EQ(std::get<1>(db.m_aQueue[0]), CDb::kAktionElement);
+}
+
+TEST_F(SchuljKalenderTest, ShiftWithTheArrowsMarksLikeADrag)
+{
+    m_pView->resize(1400, 560);
+    m_pView->show();
+    QApplication::processEvents();
+    Grid().ZelleWaehlen(Zeile(20261110), Spalte(20261110));
+    QTableView& tabelle = Grid().Tabelle();
+    auto taste = [&tabelle](QEvent::Type art, int key, Qt::KeyboardModifiers umschalt) {
+        QKeyEvent ereignis(art, key, umschalt);
+        QApplication::sendEvent(&tabelle, &ereignis);
+    };
+    taste(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    for (int i = 0; i < 2; ++i) {
+        taste(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
+        taste(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(Grid().GetCol(), Spalte(20261112));
+    EXPECT_EQ(m_pView->Kalender().AnzahlBereiche(), 0);  // applied only when Shift is let go
+    taste(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    ASSERT_EQ(m_pView->Kalender().AnzahlBereiche(), 1);
+    EXPECT_EQ(m_pView->Kalender().Bereiche()[0].m_Von, testenv::Datum(20261110));
+    EXPECT_EQ(m_pView->Kalender().Bereiche()[0].m_Bis, testenv::Datum(20261112));
+}
+
+TEST_F(SchuljKalenderTest, HintsReloadTheOpenersCurrentGroup)
+{
+    CGru* andere = static_cast<CGru*>(fixture::NeuesElement('G', "Kurs"));
+    andere->m_Von = testenv::Datum(20261005);
+    andere->m_Bis = testenv::Datum(20270301);
+    andere->m_aUnterbrechungen.push_back(CTeilbereich{testenv::Datum(20261201), testenv::Datum(20261204)});
+    CMaske maske('G', CMaske::kStammdaten, &Liste('G'));
+    maske.m_pAktElement = m_pGru;
+    CSchuljKalender view;
+    view.resize(1400, 560);
+    view.OnInitialUpdate(m_pGru, &maske);
+    maske.m_pAktElement = andere;
+
+    view.OnUpdate(nullptr, 32, nullptr);  // a take-over elsewhere: nothing reloads
+    EXPECT_EQ(view.Gruppe(), m_pGru);
+    view.OnUpdate(nullptr, 4, nullptr);
+    EXPECT_EQ(view.Gruppe(), andere);
+    EXPECT_EQ(view.Kalender().m_Von, andere->m_Von);
+    EXPECT_EQ(view.Kalender().AnzahlBereiche(), 1);
+    EXPECT_EQ(static_cast<std::uint32_t>(view.Grid().GetCellPropertyAt(grid::Zelle::Hintergrund, Zeile(20261202),
+                                                                        Spalte(20261202))),
+              view.Farben().m_nLeer);
+    EXPECT_EQ(view.Blatt()->Allg()->Text(CSchuljKalSeite::kIdUnterbrechungen), "Anzahl Unterbrechungen: 1");
 }
 
 }  // namespace
