@@ -11,6 +11,7 @@
 
 #include <QTableView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -337,6 +338,52 @@ TEST_F(SchuljKalenderTest, HintsReloadTheOpenersCurrentGroup)
                                                                         Spalte(20261202))),
               view.Farben().m_nLeer);
     EXPECT_EQ(view.Blatt()->Allg()->Text(CSchuljKalSeite::kIdUnterbrechungen), "Anzahl Unterbrechungen: 1");
+}
+
+TEST_F(SchuljKalenderTest, WeekTypesGreyOtherWeeksAndColourTheWeekDisplay)
+{
+    testenv::SetSchuljahr(20260907, 20270604, 2, {{20261102, 20261106, false}});
+    m_pGru->m_nWochentypen = 0x8000;  // week A only
+    CSchuljKalender view;
+    view.resize(1400, 560);
+    view.OnInitialUpdate(m_pGru, nullptr);
+    auto farbe = [&view, this](int ymd) {
+        return static_cast<std::uint32_t>(view.Grid().GetCellPropertyAt(grid::Zelle::Hintergrund, Zeile(ymd), Spalte(ymd)));
+    };
+    const CSchuljKalFarben& f = view.Farben();
+    EXPECT_EQ(farbe(20260908), f.m_nMarkiert);     // week A
+    EXPECT_EQ(farbe(20260915), f.m_nAndereWoche);  // week B
+    EXPECT_FALSE(view.IstMarkiert(testenv::Datum(20260915)));
+
+    view.BefehlAusfuehren(CSchuljKalender::kIdWochenAnzeige);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    ASSERT_TRUE(view.IstWochenAnzeige());
+    EXPECT_EQ(farbe(20260908), f.m_aWoche[0]);
+    EXPECT_EQ(farbe(20260915), f.m_aWoche[1]);
+    EXPECT_EQ(farbe(20261103), f.m_nFerien);
+    EXPECT_EQ(static_cast<QLabel*>(view.Steuerelement(CSchuljKalender::kIdWochenLabel + 1))->text(), "Woche B");
+    // No marking while the week types are shown.
+    gittermaus::Maus(view.Grid(), QEvent::MouseButtonPress, Zeile(20261110), Spalte(20261110));
+    gittermaus::Maus(view.Grid(), QEvent::MouseButtonRelease, Zeile(20261112), Spalte(20261112));
+    EXPECT_EQ(view.Kalender().AnzahlBereiche(), 0);
+
+    view.BefehlAusfuehren(CSchuljKalender::kIdWochenAnzeige);
+    EXPECT_EQ(farbe(20260915), f.m_nAndereWoche);
+}
+
+TEST_F(SchuljKalenderTest, ARightButtonPressStartsNoMark)
+{
+    CVSFlexGridEx& g = Grid();
+    QTableView& tabelle = g.SichtFuer(Zeile(20261110));
+    const QPointF punkt = tabelle.visualRect(tabelle.model()->index(Zeile(20261110), Spalte(20261110))).center();
+    for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent ereignis(art, punkt, tabelle.viewport()->mapToGlobal(punkt), Qt::RightButton,
+                             art == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tabelle.viewport(), &ereignis);
+    }
+    EXPECT_FALSE(m_pView->m_bZiehen);
+    EXPECT_EQ(m_pView->Kalender().AnzahlBereiche(), 0);
+    EXPECT_EQ(Farbe(20261110), m_pView->Farben().m_nMarkiert);
 }
 
 }  // namespace
