@@ -125,6 +125,17 @@ TEST_F(SchuljKalenderTest, OneRowPerMonthWithTheDaysPaintedByTheirState)
     EXPECT_EQ(Text(CSchuljKalender::kIdLegende), "Legende");
     EXPECT_TRUE(Text(CSchuljKalender::kIdLegGruppe).contains("Unterrichtsgruppe"));
     EXPECT_TRUE(Text(CSchuljKalender::kIdLegAndereWoche).contains("Andere Woche"));
+
+    // Layout: the buttons 38 pixels below the grid, the last one 20 pixels
+    // from the right; the value sheet under the grid, 350 pixels narrower.
+    const QRect gitter = m_pView->Grid().geometry();
+    const QRect invertieren = m_pView->Steuerelement(CSchuljKalender::kIdInvertieren)->geometry();
+    EXPECT_EQ(invertieren.x() + invertieren.width(), m_pView->width() - 20);
+    EXPECT_EQ(invertieren.y() + invertieren.height(), gitter.y() + gitter.height() + 38);
+    const QRect blatt = m_pView->Blatt()->geometry();
+    EXPECT_EQ(blatt.y(), gitter.y() + gitter.height() + 3);
+    EXPECT_EQ(blatt.width(), m_pView->width() - 350);
+    EXPECT_EQ(blatt.height(), 87);
 }
 
 TEST_F(SchuljKalenderTest, ADragOverDaysIsTakenOverIntoTheGroup)
@@ -315,19 +326,29 @@ TEST_F(SchuljKalenderTest, ShiftWithTheArrowsMarksLikeADrag)
     EXPECT_EQ(m_pView->Kalender().Bereiche()[0].m_Bis, testenv::Datum(20261112));
 }
 
+// A mask that records the navigation commands it receives.
+class NavigationsMaske final : public CMaske {
+public:
+    using CMaske::CMaske;
+    void Befehl(int id) override { m_aBefehle.push_back(id); }
+    std::vector<int> m_aBefehle;
+};
+
 TEST_F(SchuljKalenderTest, HintsReloadTheOpenersCurrentGroup)
 {
     CGru* andere = static_cast<CGru*>(fixture::NeuesElement('G', "Kurs"));
     andere->m_Von = testenv::Datum(20261005);
     andere->m_Bis = testenv::Datum(20270301);
     andere->m_aUnterbrechungen.push_back(CTeilbereich{testenv::Datum(20261201), testenv::Datum(20261204)});
-    CMaske maske('G', CMaske::kStammdaten, &Liste('G'));
+    NavigationsMaske maske('G', CMaske::kStammdaten, &Liste('G'));
     maske.m_pAktElement = m_pGru;
     CSchuljKalender view;
     view.resize(1400, 560);
     view.OnInitialUpdate(m_pGru, &maske);
     maske.m_pAktElement = andere;
 
+    view.BefehlAusfuehren(CSchuljKalender::kIdErstesElement + 2);  // next element: the mask's navigation
+    EXPECT_EQ(maske.m_aBefehle, std::vector<int>{30002});
     view.OnUpdate(nullptr, 32, nullptr);  // a take-over elsewhere: nothing reloads
     EXPECT_EQ(view.Gruppe(), m_pGru);
     view.OnUpdate(nullptr, 4, nullptr);
