@@ -99,6 +99,14 @@ void CSchuljKalender::KalenderAufbauen()
     // Headings, years and months.
     for (int i = 0; i < CSchuljKalRaster::kTagSpalten; ++i)
         g.SetTextMatrix(0, kSjMalErsteTagSpalte + i, WochentagName(i % 7 + 1, 1));
+    const int v1 = m_Kal.m_AnsichtVon.GetTag();
+    const int v2 = m_Kal.m_AnsichtBis.GetTag();
+    if (v1 <= 0 || v2 < v1) {
+        // No school year: nothing to show but the headings.
+        LegendeAufbauen();
+        g.SetRedraw(1);
+        return;
+    }
     for (int z = 1; z <= letzteZeile; ++z) {
         int jahr = 0;
         int monat = 0;
@@ -110,8 +118,6 @@ void CSchuljKalender::KalenderAufbauen()
     }
 
     // The days.
-    const int v1 = m_Kal.m_AnsichtVon.GetTag();
-    const int v2 = m_Kal.m_AnsichtBis.GetTag();
     for (int tag = v1; tag <= v2; ++tag) {
         const CDatum datum = CDatum::FromTag(tag);
         const int z = ZeileVonDatum(datum);

@@ -407,4 +407,18 @@ TEST_F(SchuljKalenderTest, ARightButtonPressStartsNoMark)
     EXPECT_EQ(Farbe(20261110), m_pView->Farben().m_nMarkiert);
 }
 
+TEST_F(SchuljKalenderTest, WithoutSchoolYearOrGroupNothingIsMarked)
+{
+    testenv::SetSchuljahr(0, 0);
+    CSchuljKalender view;
+    view.resize(1400, 560);
+    view.OnInitialUpdate(nullptr, nullptr);
+    EXPECT_EQ(view.Grid().GetRows(), 2);
+    gittermaus::Maus(view.Grid(), QEvent::MouseButtonPress, 1, 5);
+    gittermaus::Maus(view.Grid(), QEvent::MouseButtonRelease, 1, 5);
+    EXPECT_FALSE(view.m_bZiehen);
+    view.BefehlAusfuehren(CSchuljKalender::kIdUebernahme);  // no group: nothing to write
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
+
 }  // namespace
