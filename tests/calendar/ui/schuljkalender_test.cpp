@@ -421,4 +421,26 @@ TEST_F(SchuljKalenderTest, WithoutSchoolYearOrGroupNothingIsMarked)
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
+TEST_F(SchuljKalenderTest, TheFocusPageCountsTheChosenFocusPeriod)
+{
+    CSchuljKalenderBereiche kalender;
+    kalender.SetBereich(testenv::Datum(20260907), testenv::Datum(20270604));
+    kalender.m_bFokusModus = true;
+    kalender.m_nFokusIndex = 1;
+    kalender.FokusWochenSetzen(testenv::Datum(20260916), testenv::Datum(20260923), false);  // two weeks
+    kalender.m_nFokusIndex = 2;
+    kalender.FokusWochenSetzen(testenv::Datum(20261103), testenv::Datum(20261103), false);  // the holiday week
+    CSchuljKalenderPropSheet blatt(kalender, m_pView.get());
+    ASSERT_EQ(blatt.count(), 1);
+    const CSchuljKalWerteSchwerp& seite = *blatt.Schwerp();
+    blatt.SetFokusIndex(1);
+    EXPECT_EQ(seite.Text(CSchuljKalSeite::kIdTageSchwerpunkt), "Anzahl Tage: 14");
+    EXPECT_EQ(seite.Text(CSchuljKalSeite::kIdWochenSchwerpunkt), "Anzahl Wochen: 2");
+    EXPECT_EQ(seite.Text(CSchuljKalSeite::kIdSchwerpunkt), "Schwerpunkt");
+    blatt.SetFokusIndex(2);  // holidays Monday to Friday and the Sunday, but not the Saturday
+    EXPECT_EQ(seite.Text(CSchuljKalSeite::kIdTageSchwerpunkt), "Anzahl Tage: 7");
+    EXPECT_EQ(seite.Tooltip(CSchuljKalSeite::kIdWochenSchwerpunkt),
+              "Anzahl der Wochen des Schwerpunktes (ganze Ferienwochen werden abgezogen)");
+}
+
 }  // namespace
