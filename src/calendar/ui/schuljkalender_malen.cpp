@@ -22,29 +22,37 @@ constexpr int kSjMalLetzteSpalte = CSchuljKalRaster::kSpalten - 1;
 
 }  // namespace
 
-void CSchuljKalender::LaufFaerben(int z1, int s1, int z2, int s2, std::uint32_t farbe)
+namespace {
+
+// Calls fn(row, first column, last column) for every row of the run from
+// one cell to another in reading order.
+template <typename Fn>
+void SjMalLauf(int z1, int s1, int z2, int s2, Fn fn)
 {
     if (z1 > z2 || (z1 == z2 && s1 > s2)) {
         std::swap(z1, z2);
         std::swap(s1, s2);
     }
-    const auto wert = static_cast<std::int32_t>(farbe);
     for (int z = z1; z <= z2; ++z) {
         const int von = z == z1 ? s1 : kSjMalErsteTagSpalte;
         const int bis = z == z2 ? s2 : kSjMalLetzteSpalte;
-        if (von <= bis) m_pGrid->SetCellPropertyVariant(grid::Zelle::Hintergrund, z, von, z, bis, CGridWert(wert));
+        if (von <= bis) fn(z, von, bis);
     }
+}
+
+}  // namespace
+
+void CSchuljKalender::LaufFaerben(int z1, int s1, int z2, int s2, std::uint32_t farbe)
+{
+    const CGridWert wert(static_cast<std::int32_t>(farbe));
+    SjMalLauf(z1, s1, z2, s2, [this, &wert](int z, int von, int bis) {
+        m_pGrid->SetCellPropertyVariant(grid::Zelle::Hintergrund, z, von, z, bis, wert);
+    });
 }
 
 void CSchuljKalender::LaufMitGrenzenFaerben(int z1, int s1, int z2, int s2, std::uint32_t farbe, bool zurueck)
 {
-    if (z1 > z2 || (z1 == z2 && s1 > s2)) {
-        std::swap(z1, z2);
-        std::swap(s1, s2);
-    }
-    for (int z = z1; z <= z2; ++z) {
-        const int von = z == z1 ? s1 : kSjMalErsteTagSpalte;
-        const int bis = z == z2 ? s2 : kSjMalLetzteSpalte;
+    SjMalLauf(z1, s1, z2, s2, [this, farbe, zurueck](int z, int von, int bis) {
         for (int s = von; s <= bis; ++s) {
             const CDatum datum = DatumVonZelle(z, s);
             std::uint32_t f = farbe;
@@ -53,7 +61,7 @@ void CSchuljKalender::LaufMitGrenzenFaerben(int z1, int s1, int z2, int s2, std:
                 f = m_Farben.m_nLeer;
             m_pGrid->SetCellPropertyAt(grid::Zelle::Hintergrund, z, s, static_cast<int>(f));
         }
-    }
+    });
 }
 
 void CSchuljKalender::FerienFaerben(const std::vector<const CFerien*>& liste, std::uint32_t farbe)
