@@ -17,24 +17,14 @@
 #include "interfaces/imexdatei.h"
 #include "model/untliste.h"
 #include "support/fixture.h"
+#include "support/schuljahrschule.h"
 #include "support/testenv.h"
 #include "support/untlisteschule.h"
 
 namespace {
 
-class DifUntTest : public SchulTest {
+class DifUntTest : public SchuljahrSchulTest {
 protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        testenv::SetSchuljahr(20240902, 20250630);
-    }
-    void TearDown() override
-    {
-        SchulTest::TearDown();
-        testenv::SetSchuljahr(0, 0);
-    }
-
     // Reads the lesson file as the import run does.
     static void Importieren(const std::string& name)
     {
