@@ -40,6 +40,8 @@ std::string MinutesColonText(int minuten)
     return FormatText("%s%lld:%lld", b.vorzeichen, b.stunden, b.minuten);
 }
 
+std::string MinutenAlsZeit(int minuten) { return FormatText("%02d:%02d", minuten / 60, minuten % 60); }
+
 void CellMinutesText(CZellWert& zelle, int minuten, bool leer)
 {
     zelle.m_strText = leer ? std::string() : MinutesToText(minuten);

@@ -15,6 +15,9 @@ std::string MinutesToText16(std::int16_t minuten);
 // '-' for a negative duration, then hours ':' minutes without a leading zero
 // (65 is "1:5").
 std::string MinutesColonText(int minuten);
+// "%02d:%02d" of hours (minutes / 60, not wrapped at 24) and the rest, both
+// cut toward zero as C division does (605 is "10:05", 6000 "100:00").
+std::string MinutenAlsZeit(int minuten);
 // MinutesToText into the cell; empty when `leer` is set.
 void CellMinutesText(CZellWert& zelle, int minuten, bool leer);
 

@@ -30,6 +30,21 @@ TEST(MinutenTextTest, DurationTexts)
     EXPECT_EQ(zelle.m_strText, "");
 }
 
+TEST(MinutenTextTest, MinutenAlsZeitPadsAndKeepsHoursBeyondADay)
+{
+    struct Fall {
+        int minuten;
+        const char* text;
+    };
+    // The rest keeps the sign of the minutes, as the division leaves it.
+    const Fall faelle[] = {{0, "00:00"},   {59, "00:59"},    {60, "01:00"}, {605, "10:05"},
+                           {1500, "25:00"}, {6000, "100:00"}, {-90, "-1:-30"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.minuten);
+        EXPECT_EQ(MinutenAlsZeit(f.minuten), f.text);
+    }
+}
+
 TEST(MinutenTextTest, ParseTimeTextSplitsAndLimits)
 {
     struct Fall {

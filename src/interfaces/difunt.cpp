@@ -1,0 +1,243 @@
+#include "interfaces/difunt.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/flagbits.h"
+#include "base/wertcodes.h"
+#include "interfaces/difuntfelder.h"
+#include "interfaces/imexdatei.h"
+#include "model/beschreibung.h"
+#include "model/daten.h"
+#include "model/fa.h"
+#include "model/gru.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/raum.h"
+#include "model/untliste.h"
+
+namespace {
+
+// Bit 0 of a coupling line's flags: the line's value code fixes its value.
+constexpr std::uint8_t kDifZeileWertFix = 0x01;
+
+// The element of the field in the list of the kind, as the kind's class.
+template <class T>
+T* DifElement(const CImExFile& datei, int feld, char art)
+{
+    CElListe* liste = TheDaten().GetListe(art);
+    return liste != nullptr ? dynamic_cast<T*>(datei.FindElement(feld, *liste)) : nullptr;
+}
+
+// A decimal number of the field ('.' or ',' before the fraction); 0 for a
+// field that is empty or holds no number.
+double DifDezimal(std::string text)
+{
+    for (char& c : text) {
+        if (c == ',') c = '.';
+    }
+    std::string_view sicht(text);
+    while (!sicht.empty() && sicht.front() == ' ') sicht.remove_prefix(1);
+    if (!sicht.empty() && sicht.front() == '+') sicht.remove_prefix(1);
+    double wert = 0;
+    if (std::from_chars(sicht.data(), sicht.data() + sicht.size(), wert).ec != std::errc()) return 0;
+    return wert;
+}
+
+// A character code the lesson keeps (33 to 127).
+bool DifZeichenGueltig(char c) { return static_cast<unsigned char>(c) >= 33 && static_cast<unsigned char>(c) <= 127; }
+
+// The blank flag's state as a reader's flag argument.
+int DifLeer(std::uint8_t flags, std::uint8_t bit) { return (flags & bit) != 0 ? 1 : 0; }
+
+}  // namespace
+
+void ReadDifUntZeile(const CImExFile& datei, CDifUntZustand& zustand)
+{
+    std::int32_t nummer = 0;
+    datei.GetInt(difunt::kNummer, nummer, 0);
+    if (nummer < 1) return;
+    if (nummer != zustand.m_nUnr) {
+        if (zustand.m_nUnr != 0) EndDifUnt(zustand);
+        zustand.m_nUnr = nummer;
+        PrepareDifUnt(zustand);
+        zustand.m_nZeile = 0;
+    }
+    ++zustand.m_nZeile;
+    ReadDifUntElemente(datei, zustand);
+    FindDifKoppZeile(zustand);
+    ReadDifUntFelder(datei, zustand);
+}
+
+void EndDifUnt(CDifUntZustand& zustand)
+{
+    if (zustand.m_pUnt != nullptr) zustand.m_pUnt->ResetStd();
+}
+
+void PrepareDifUnt(CDifUntZustand& zustand)
+{
+    CUntListe& liste = TheUntListe();
+    CUnt* unt = liste.FindByNr(zustand.m_nUnr, 0);
+    if (unt == nullptr) {
+        unt = liste.Add(std::make_unique<CUnt>());
+        unt->m_nNummer = zustand.m_nUnr;
+    } else {
+        // The lesson's old placements and elements must not keep it.
+        unt->UnregisterAll(0);
+        unt->RemoveFromAllElements();
+    }
+    zustand.m_pUnt = unt;
+    zustand.m_nKoppZeile = -1;
+    unt->m_nZustand4 |= CUnt::kZ4PlanBits;
+    unt->m_apFa.clear();
+    unt->m_apKla.clear();
+    unt->m_aKoppZeilen.clear();
+    unt->m_apLe.clear();
+    unt->m_aStd.clear();
+    unt->m_aRaumZeilen.clear();
+    unt->m_aKlaZeichen.clear();
+}
+
+void ReadDifUntElemente(const CImExFile& datei, CDifUntZustand& zustand)
+{
+    CUnt& unt = *zustand.m_pUnt;
+    const double stunden = DifDezimal(datei.GetField(difunt::kStunden));
+    const double ganze = std::trunc(stunden);
+    unt.m_nStunden = static_cast<std::uint8_t>(static_cast<int>(ganze));
+    if (stunden != ganze) {
+        ++unt.m_nStunden;
+        unt.m_nFlags |= CUnt::kHalbeStunde;
+    }
+
+    zustand.m_nKlaIndex = DifElementIndex(unt.m_apKla, DifElement<CKla>(datei, difunt::kKlasse, 'K'));
+    zustand.m_nLeIndex = DifElementIndex(unt.m_apLe, DifElement<CLe>(datei, difunt::kLehrer, 'L'));
+    zustand.m_nFaIndex = DifElementIndex(unt.m_apFa, DifElement<CFa>(datei, difunt::kFach, 'F'));
+
+    CRaum* raum = DifElement<CRaum>(datei, difunt::kRaum, 'R');
+    CRaum* wunschRaum = DifElement<CRaum>(datei, difunt::kWunschRaum, 'R');
+    if (raum == nullptr) raum = wunschRaum;
+    zustand.m_nRaumIndex = 0;
+    if (raum == nullptr) return;
+    std::vector<CUntRaumZeile>& zeilen = unt.m_aRaumZeilen;
+    auto it = std::find_if(zeilen.begin(), zeilen.end(), [raum](const CUntRaumZeile& z) { return z.m_pRaum == raum; });
+    if (it == zeilen.end()) {
+        CUntRaumZeile zeile;
+        zeile.m_pRaum = raum;
+        zeile.m_pWunschRaum = wunschRaum;
+        it = zeilen.insert(zeilen.end(), zeile);
+    }
+    zustand.m_nRaumIndex = static_cast<int>(it - zeilen.begin()) + 1;
+}
+
+void FindDifKoppZeile(CDifUntZustand& zustand)
+{
+    std::vector<CKoppZeile>& zeilen = zustand.m_pUnt->m_aKoppZeilen;
+    const auto kla = static_cast<std::uint8_t>(zustand.m_nKlaIndex);
+    const auto passt = [&zustand, kla](const CKoppZeile& z) {
+        return z.m_nLeIndex == zustand.m_nLeIndex &&
+               std::find(z.m_aKlaIndex.begin(), z.m_aKlaIndex.end(), kla) == z.m_aKlaIndex.end() &&
+               (z.m_nFaIndex == 0 || z.m_nFaIndex == zustand.m_nFaIndex) &&
+               (z.m_nRaumIndex == 0 || z.m_nRaumIndex == zustand.m_nRaumIndex);
+    };
+    auto it = std::find_if(zeilen.begin(), zeilen.end(), passt);
+    if (it == zeilen.end()) it = zeilen.emplace(zeilen.end());
+    it->m_nLeIndex = static_cast<std::uint8_t>(zustand.m_nLeIndex);
+    it->m_nFaIndex = static_cast<std::uint8_t>(zustand.m_nFaIndex);
+    it->m_nRaumIndex = static_cast<std::uint8_t>(zustand.m_nRaumIndex);
+    it->m_aKlaIndex.push_back(kla);
+    zustand.m_nKoppZeile = static_cast<int>(it - zeilen.begin());
+}
+
+void ReadDifUntFelder(const CImExFile& datei, CDifUntZustand& zustand)
+{
+    using namespace difunt;
+    CUnt& unt = *zustand.m_pUnt;
+    CKoppZeile& kz = unt.m_aKoppZeilen[static_cast<std::size_t>(zustand.m_nKoppZeile)];
+
+    char zeichen = ' ';
+    datei.GetChar(kStatistik, zeichen);
+    unt.m_strCodes.clear();
+    if (DifZeichenGueltig(zeichen)) unt.m_strCodes += zeichen;
+    if (zustand.m_nZeile == 1) datei.GetText(kText, unt.m_strText1);
+
+    // The coupling line's code, student counts, texts and value code.
+    datei.GetChar(kZeilenCode, kz.m_cCode);
+    SetzeBits(kz.m_nFlags, CKoppZeile::kAnzahl1Leer,
+              datei.GetShort(kSchueler1, kz.m_nSchueler1, DifLeer(kz.m_nFlags, CKoppZeile::kAnzahl1Leer)) != 0);
+    SetzeBits(kz.m_nFlags, CKoppZeile::kAnzahl2Leer,
+              datei.GetShort(kSchueler2, kz.m_nSchueler2, DifLeer(kz.m_nFlags, CKoppZeile::kAnzahl2Leer)) != 0);
+    if ((kz.m_nFlags & CKoppZeile::kAnzahl1Leer) != 0 && (kz.m_nFlags & CKoppZeile::kAnzahl2Leer) != 0) {
+        SetzeBits(kz.m_nFlags, CKoppZeile::kAnzahl1Leer, datei.GetShort(kSchueler, kz.m_nSchueler1, 1) != 0);
+    }
+    datei.GetText(kZeilenText, kz.m_strText1);
+    datei.GetFixedText(kZeilenWertCode, kz.m_szWert.data(), static_cast<int>(kz.m_szWert.size()));
+    if (kz.m_szWert != kWertCodeLeer) {
+        const std::string_view code = WertCodeZeichen(kz.m_szWert);
+        SetzeBits(kz.m_nFlags, kDifZeileWertFix, IsFixedWertCode(code, 9));
+        // Reading a code is no value computation: the school's fixed-value
+        // flag keeps its state.
+        const bool wertFix = IsWertFix();
+        kz.m_nWertFaktor = ParseWertCode(code, 9, kWertCodeTausendstel);
+        SetWertFix(wertFix);
+    }
+
+    unt.m_pGru = DifElement<CGru>(datei, kGruppe, 'G');
+    SetzeBits(unt.m_nLeer, CUnt::kLeerVon,
+              datei.GetDate(kVon, unt.m_VonDatum, DifLeer(unt.m_nLeer, CUnt::kLeerVon), CImExFile::kRichtungBeginn) != 0);
+    SetzeBits(unt.m_nLeer, CUnt::kLeerBis,
+              datei.GetDate(kBis, unt.m_BisDatum, DifLeer(unt.m_nLeer, CUnt::kLeerBis), CImExFile::kRichtungEnde) != 0);
+
+    zeichen = ' ';
+    datei.GetChar(kKlaZeichen, zeichen);
+    if (DifZeichenGueltig(zeichen) && zustand.m_nKlaIndex > 0) {
+        const auto index = static_cast<std::size_t>(zustand.m_nKlaIndex);
+        if (unt.m_aKlaZeichen.size() < index) unt.m_aKlaZeichen.resize(index, ' ');
+        unt.m_aKlaZeichen[index - 1] = static_cast<std::uint8_t>(zeichen);
+    }
+    unt.m_pBeschreibung = DifElement<CBeschreibung>(datei, kBeschreibung, '=');
+    SetzeBits(unt.m_nFlags2, CUnt::kEigeneFarben,
+              datei.GetZahlenPaar(kVordergrund, unt.m_nVordergrund, unt.m_nHintergrund,
+                                  DifLeer(unt.m_nFlags2, CUnt::kEigeneFarben)) != 0);
+    std::string buchstaben;
+    datei.GetText(kFlags, buchstaben);
+    if (!buchstaben.empty()) unt.ReadFlagLetters(buchstaben);
+
+    // A subject-sequence code read is a code given.
+    zeichen = ' ';
+    datei.GetChar(kFolgeKla, zeichen);
+    if (zeichen != ' ') {
+        unt.m_cFolgeKla = zeichen;
+        unt.m_nZustand1 &= static_cast<std::uint8_t>(~CUnt::kZ1FolgeKlaLeer);
+    }
+    zeichen = ' ';
+    datei.GetChar(kFolgeLe, zeichen);
+    if (zeichen != ' ') {
+        unt.m_cFolgeLe = zeichen;
+        unt.m_nZustand1 &= static_cast<std::uint8_t>(~CUnt::kZ1FolgeLeLeer);
+    }
+    datei.GetChar(kKollision, unt.m_cKollision);
+
+    const auto zahl = [&datei, &unt](int feld, std::uint8_t& ziel, std::uint8_t bit) {
+        SetzeBits(unt.m_nLeer, bit, datei.GetByte(feld, ziel, DifLeer(unt.m_nLeer, bit)) != 0);
+    };
+    zahl(kDoppelMin, unt.m_nDoppelMin, CUnt::kLeerDoppelMin);
+    zahl(kDoppelMax, unt.m_nDoppelMax, CUnt::kLeerDoppelMax);
+    // The block list holds the lengths of the lesson's blocks, none of 0.
+    std::uint8_t block = 0;
+    zahl(kBlock1, block, CUnt::kLeerBlock);
+    unt.m_aBloecke.clear();
+    if (block > 0) unt.m_aBloecke.push_back(block);
+    zahl(kRaumStunden, unt.m_nRaumStunden, CUnt::kLeerRaumStunden);
+    zahl(kPrioritaet, unt.m_nPrioritaet, CUnt::kLeerPrioritaet);
+    datei.GetFixedText(kWertCode, unt.m_szWert.data(), static_cast<int>(unt.m_szWert.size()));
+    for (const int feld : {kBlock2, kBlock3}) {
+        block = 0;
+        datei.GetByte(feld, block, 0);
+        if (block > 2) unt.m_aBloecke.push_back(block);
+    }
+    datei.GetText(kZeilenText2, kz.m_strText2);
+}
