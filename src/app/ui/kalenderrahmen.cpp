@@ -1,6 +1,9 @@
 #include "app/ui/kalenderrahmen.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 
 #include "app/befehlsweg.h"
 #include "app/ui/mainframe.h"
@@ -11,6 +14,8 @@
 #include "calendar/ui/kalenderform.h"
 #include "calendar/ui/kalendergrid.h"
 #include "calendar/ui/kaltagestexte.h"
+#include "document/hdocumgebung.h"
+#include "substitution/tavero.h"
 #include "views/ansicht.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
@@ -22,6 +27,9 @@ constexpr int kKalBefehlKalender = 30075;
 constexpr int kKalBefehlAbsenzen = 32047;
 constexpr int kKalBefehlTagesVtr = 32050;
 constexpr int kKalDrucken = 57607;
+constexpr int kKalKopieren = 57634;
+constexpr int kKalAusschneiden = 57635;
+constexpr int kKalEinfuegen = 57637;
 
 void KalHauptBefehl(int id)
 {
@@ -57,6 +65,26 @@ void KalenderPanesVerbinden(CSpezialRahmen& rahmen)
     };
     form->m_fnLayoutHint = [&rahmen](std::uint32_t hint) { rahmen.OnLayoutHint(hint); };
     grid->m_fnBefehl = KalHauptBefehl;
+    // In the substitution mode the substitution planning's menu, else the
+    // views manager's.
+    grid->m_fnMenueEintraege = [] {
+        std::vector<std::pair<int, std::string>> eintraege;
+        const bool info = HDocUmgebung().IsInfoModus();
+        if (TheTavero().m_bVtrModus) {
+            for (const auto& punkt : CTavero::ContextMenu(info)) eintraege.emplace_back(punkt.id, punkt.text);
+        } else {
+            for (const auto& punkt : TheAnsichtenVerw().ContextMenu(info)) eintraege.emplace_back(punkt.id, punkt.text);
+        }
+        return eintraege;
+    };
+    grid->m_fnTagPruefen = [](CKalTag& tag) { TheTavero().CheckTagVtr(&tag); };
+    form->m_fnGrundGeaendert = [] { TheTavero().CheckTagesMarken(); };
+    form->m_fnTagestexte = [] {
+        CAnsichtenVerw& verw = TheAnsichtenVerw();
+        CAnsicht& ansicht = verw.GetAnsicht(masktyp::kTT);
+        verw.SetAktAnsicht(&ansicht);
+        AnsichtsFensterOeffnen(ansicht);
+    };
     QObject::connect(&rahmen, &QMdiSubWindow::aboutToActivate, form, [form] { form->OnActivateView(); });
     form->OnInitialUpdate();
     grid->OnInitialUpdate();
@@ -69,6 +97,17 @@ void KalenderGridAktualisieren(CSpezialRahmen& rahmen)
 
 bool KalenderBefehl(CSpezialRahmen& rahmen, int id)
 {
+    // Copy, cut and paste go to the control that has the focus.
+    if (id == kKalKopieren || id == kKalAusschneiden || id == kKalEinfuegen) {
+        QWidget* fokus = QApplication::focusWidget();
+        if (fokus == nullptr || !rahmen.isAncestorOf(fokus)) return true;
+        const char* aktion = id == kKalKopieren ? "copy" : id == kKalAusschneiden ? "cut" : "paste";
+        if (qobject_cast<QLineEdit*>(fokus) != nullptr || qobject_cast<QPlainTextEdit*>(fokus) != nullptr) {
+            QMetaObject::invokeMethod(fokus, aktion);
+        }
+        return true;
+    }
+    if (rahmen.Klasse() != "CChildFrameKalender") return false;
     if (id == kKalBefehlAbsenzen) {
         AbsenzFensterOeffnen();
         return true;

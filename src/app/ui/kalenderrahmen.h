@@ -18,7 +18,8 @@ std::unique_ptr<QWidget> KalenderPane(std::string_view pane);
 void KalenderPanesVerbinden(CSpezialRahmen& rahmen);
 // An open calendar window shows the current week again.
 void KalenderGridAktualisieren(CSpezialRahmen& rahmen);
-// The calendar frame's own commands: 32047 opens the absences, 32050 the
+// The calendar and day-texts frames' own commands: copy, cut and paste go
+// to the focused edit; in the calendar 32047 opens the absences, 32050 the
 // day's substitutions' box, the print command prints the week. False for
 // other commands.
 bool KalenderBefehl(CSpezialRahmen& rahmen, int id);

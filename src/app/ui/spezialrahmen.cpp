@@ -189,7 +189,9 @@ CMaskeVtr* CSpezialRahmen::VtrMaske() const
 bool CSpezialRahmen::BefehlAusfuehren(int id)
 {
     if (m_Art.klasse == "CChildFrameBer" && BereitschaftNavigieren(id)) return true;
-    if (m_Art.klasse == "CChildFrameKalender" && KalenderBefehl(*this, id)) return true;
+    if ((m_Art.klasse == "CChildFrameKalender" || m_Art.klasse == "CChildFrameKalTagText") && KalenderBefehl(*this, id)) {
+        return true;
+    }
     if (DruckBefehl(id)) return true;
     if (CMaskeVtr* vtr = VtrMaske(); vtr != nullptr && IstVtrBefehl(id)) {
         vtr->SammleMarkierteVertretungen();

@@ -16,6 +16,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "calendar/kalender.h"
+#include "calendar/kaltagestextewerte.h"
 #include "calendar/ui/kalendergrid.h"
 #include "document/hdoc.h"
 #include "grid/ui/datumedit.h"
@@ -23,11 +24,6 @@
 #include "model/absenzgrund.h"
 #include "model/daten.h"
 #include "model/untdatenbank.h"
-#include "substitution/tavero.h"
-#include "views/ansicht.h"
-#include "views/ansichtenverw.h"
-#include "views/mask0.h"
-#include "views/maskeoeffnen.h"
 
 namespace {
 
@@ -196,19 +192,18 @@ void CKalenderForm::OnUnterrichtsfrei() { Markierung(2); }
 void CKalenderForm::OnGrund()
 {
     if (m_bSperre) return;
-    if (CKalenderFormWerte::SetzeGrund(dynamic_cast<CAbsenzGrund*>(m_pGrund->GetElement()))) {
-        TheTavero().CheckTagesMarken();
+    if (CKalenderFormWerte::SetzeGrund(dynamic_cast<CAbsenzGrund*>(m_pGrund->GetElement())) && m_fnGrundGeaendert) {
+        m_fnGrundGeaendert();
     }
     Fuellen();
 }
 
 void CKalenderForm::OnTagestexte()
 {
-    if (CDbTabUser::CheckEdit(nullptr, CKalenderFormWerte::kRechtKalTag, 58, 1) == 0) return;
-    CAnsichtenVerw& verw = TheAnsichtenVerw();
-    CAnsicht& ansicht = verw.GetAnsicht(masktyp::kTT);
-    verw.SetAktAnsicht(&ansicht);
-    AnsichtsFensterOeffnen(ansicht);
+    if (CDbTabUser::CheckEdit(nullptr, CKalenderFormWerte::kRechtKalTag, CKalTagesTexteWerte::kRechtTagesTexte, 1) == 0) {
+        return;
+    }
+    if (m_fnTagestexte) m_fnTagestexte();
 }
 
 void CKalenderForm::OnDatum()

@@ -72,6 +72,11 @@ public:
     std::function<void()> m_fnNachVorn;
     // The window's own handling of a view update.
     std::function<void(std::uint32_t)> m_fnLayoutHint;
+    // The day's reason changed: the substitution planning recounts its
+    // free-day marks (set by the window).
+    std::function<void()> m_fnGrundGeaendert;
+    // Opens the day-texts window, or brings it to the top (set by the window).
+    std::function<void()> m_fnTagestexte;
 
 private:
     void Markierung(int textZeile);

@@ -7,12 +7,9 @@
 #include "base/ui/qttext.h"
 #include "calendar/kalender.h"
 #include "document/hdoc.h"
-#include "document/hdocumgebung.h"
 #include "grid/bereich.h"
 #include "grid/ui/griddruck.h"
 #include "grid/ui/vsflexgrid.h"
-#include "substitution/tavero.h"
-#include "views/ansichtenverw.h"
 
 namespace {
 
@@ -101,27 +98,22 @@ void CKalenderGrid::OnDoppelklick()
     const int tag = m_Woche.TagDerZeile(m_pGrid->GetRow());
     CKalender& kalender = TheKalender();
     if (!kalender.HatTag(tag)) return;
-    TheTavero().CheckTagVtr(kalender.GetTag(tag));
+    if (m_fnTagPruefen) m_fnTagPruefen(*kalender.GetTag(tag));
     Aktualisieren();
 }
 
 void CKalenderGrid::OnContextMenu(const QPoint& punkt)
 {
+    if (!m_fnMenueEintraege || !m_fnMenue) return;
     QMenu menue(this);
-    const auto eintrag = [&menue](int id, const std::string& text) {
+    for (const auto& [id, text] : m_fnMenueEintraege()) {
         if (id == 0) {
             menue.addSeparator();
         } else {
             menue.addAction(QtText(text))->setData(id);
         }
-    };
-    const bool info = HDocUmgebung().IsInfoModus();
-    if (TheTavero().m_bVtrModus) {
-        for (const auto& punktEintrag : CTavero::ContextMenu(info)) eintrag(punktEintrag.id, punktEintrag.text);
-    } else {
-        for (const auto& punktEintrag : TheAnsichtenVerw().ContextMenu(info)) eintrag(punktEintrag.id, punktEintrag.text);
     }
-    if (menue.isEmpty() || !m_fnMenue) return;
+    if (menue.isEmpty()) return;
     const int id = m_fnMenue(menue, punkt);
     if (id != 0 && m_fnBefehl) m_fnBefehl(id);
 }

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QWidget>
 
@@ -15,6 +18,7 @@
 #include "document/hdocansicht.h"
 
 class CHDoc;
+class CKalTag;
 class CKalenderForm;
 class CVSFlexGrid;
 class QMenu;
@@ -46,9 +50,14 @@ public:
     [[nodiscard]] CVSFlexGrid& Grid() const { return *m_pGrid; }
     [[nodiscard]] CKalenderWoche& Woche() { return m_Woche; }
 
-    // The context menu's command goes here (the window sets the main
-    // window's command route); the menu is shown by m_fnMenue.
+    // The context menu's entries (command id and text, id 0 a separator)
+    // and where its command goes (the window sets the substitution
+    // planning's or the views' menu and the main window's command route);
+    // the menu is shown by m_fnMenue.
+    std::function<std::vector<std::pair<int, std::string>>()> m_fnMenueEintraege;
     std::function<void(int)> m_fnBefehl;
+    // Checks the substitutions of a day (set by the window).
+    std::function<void(CKalTag&)> m_fnTagPruefen;
     std::function<int(QMenu&, const QPoint&)> m_fnMenue;
     // The printer: grid and title (the window sets the report framework's).
     std::function<void(CVSFlexGrid&, const std::string&)> m_fnDrucken;

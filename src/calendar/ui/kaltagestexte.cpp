@@ -64,6 +64,8 @@ CKalTagesTexte::CKalTagesTexte(QWidget* parent) : QWidget(parent)
 
 CKalTagesTexte::~CKalTagesTexte()
 {
+    // The edit loses its focus while it goes; that stores nothing any more.
+    m_pText->removeEventFilter(this);
     if (m_pDoc != nullptr && CHDoc::GetAktuell() == m_pDoc) m_pDoc->RemoveView(this);
 }
 

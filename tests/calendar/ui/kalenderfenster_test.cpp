@@ -160,12 +160,30 @@ TEST_F(KalenderFensterUiTest, ChoosingAReasonMarksTheDay)
 {
     auto* grund = static_cast<CAbsenzGrund*>(fixture::NeuesElement('W', "KR"));
     Oeffnen();
+    int gezaehlt = 0;
+    m_pForm->m_fnGrundGeaendert = [&gezaehlt] { ++gezaehlt; };
     CElementCombo& combo = m_pForm->Grund();
     ASSERT_EQ(combo.count(), 2);
     EXPECT_EQ(combo.itemText(0), " ");
     combo.setCurrentIndex(1);
     combo.OnSelChange(1);
     EXPECT_EQ(TheKalender().m_pAktTag->m_pGrund, grund);
+    EXPECT_EQ(gezaehlt, 1);
+    // The same reason again changes nothing.
+    combo.OnSelChange(1);
+    EXPECT_EQ(gezaehlt, 1);
+}
+
+TEST_F(KalenderFensterUiTest, ADoubleClickChecksTheRowsDay)
+{
+    Oeffnen();
+    const CKalTag* geprueft = nullptr;
+    m_pGrid->m_fnTagPruefen = [&geprueft](CKalTag& tag) { geprueft = &tag; };
+    CVSFlexGrid& grid = m_pGrid->Grid();
+    grid.SetRow(5);
+    grid.doppelklick();
+    ASSERT_NE(geprueft, nullptr);
+    EXPECT_EQ(geprueft->m_Datum.GetYmd(), 20240913);
 }
 
 TEST_F(KalenderFensterUiTest, LightModeAndTheAustrianSchoolTypeChangeTheForm)
