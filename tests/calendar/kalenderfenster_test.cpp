@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@
 #include "calendar/kaltagestextewerte.h"
 #include "grid/gridkern.h"
 #include "model/absenzgrund.h"
-#include "model/dokumentaenderung.h"
 #include "model/elliste.h"
 #include "model/ferien.h"
 #include "model/zeitraster.h"
@@ -24,60 +22,18 @@
 #include "substitution/vertretung.h"
 #include "support/datenbankrecorder.h"
 #include "support/fixture.h"
+#include "support/kalenderfensterschule.h"
 #include "support/testenv.h"
 
 namespace {
 
 int KfTag(int ymd) { return testenv::Datum(ymd).GetTag(); }
 
-int g_nGeaendert = 0;
-void KalGeaendert() { ++g_nGeaendert; }
-
-std::time_t KalMittag(int jahr, int monat, int tag)
-{
-    std::tm zeit{};
-    zeit.tm_year = jahr - 1900;
-    zeit.tm_mon = monat - 1;
-    zeit.tm_mday = tag;
-    zeit.tm_hour = 12;
-    zeit.tm_isdst = -1;
-    return std::mktime(&zeit);
-}
-
-// The school year 2024/25 with Christmas holidays and a public holiday on
-// Thursday 3 October; the current day is Wednesday 11 September 2024.
-class KalenderFensterTest : public SchulTest {
+// The school's week grid on a plain grid store.
+class KalenderFensterTest : public KalenderFensterSchule {
 protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        testenv::SetZeitraster(5, 8);
-        testenv::SetSchuljahr(20240902, 20250630, 0, {{20241223, 20250103, false}, {20241003, 20241003, true}});
-        CKalender& kalender = TheKalender();
-        kalender.SetUhr([] { return KalMittag(2030, 9, 11); });
-        kalender.Build();
-        kalender.UpdateTagFlags();
-        m_pVorher = SetDokumentGeaendertFn(KalGeaendert);
-        g_nGeaendert = 0;
-        testenv::Meldungen().Clear();
-    }
-    void TearDown() override
-    {
-        SetDokumentGeaendertFn(m_pVorher);
-        TheTavero().DeleteAll();
-        TheKalender().DeleteTage();
-        TheKalender().m_nSpaltenBreite = CKalender::kStandardSpaltenBreite;
-        testenv::SetSchuljahr(0, 0);
-        testenv::SetZeitraster(0, 0);
-        testenv::Meldungen().Clear();
-        SchulTest::TearDown();
-    }
-
     CGridKern m_Grid;
     CKalenderWoche m_Woche{m_Grid};
-
-private:
-    DokumentGeaendertFn m_pVorher = nullptr;
 };
 
 TEST_F(KalenderFensterTest, TheWeekOfAWednesdayRunsFromMondayWithTheDayFramedInRed)
@@ -234,11 +190,11 @@ TEST_F(KalenderFensterTest, TheFormShowsAndStoresFreePeriodsShiftedByTheFirstPer
     EXPECT_EQ(werte.SpeichereTag(tag.m_Datum.GetTag(), tag.m_Datum.GetTag()), CKalenderFormWerte::Ergebnis::Gespeichert);
     EXPECT_EQ(tag.m_FreieStunden, (WordArray{4, 5}));
     // Only the free-period text emptied: no free periods, document modified.
-    g_nGeaendert = 0;
+    m_nGeaendert = 0;
     werte.m_FreieStundenText = "  ";
     werte.SpeichereTag(tag.m_Datum.GetTag(), tag.m_Datum.GetTag());
     EXPECT_TRUE(tag.m_FreieStunden.empty());
-    EXPECT_GT(g_nGeaendert, 0);
+    EXPECT_GT(m_nGeaendert, 0);
     TheZeitraster().m_nErsteNummer = 1;
     tag.m_Texte.resize(3);
     tag.m_Texte[0].m_Text = "Elternabend";
@@ -266,10 +222,10 @@ TEST_F(KalenderFensterTest, WithoutTheRightTheStoredValuesComeBackAndWithItTheDa
     werte.m_Notiz = "neu";
     werte.SpeichereTag(tag.m_Datum.GetTag(), tag.m_Datum.GetTag());
     EXPECT_EQ(tag.m_Text, "neu");
-    g_nGeaendert = 0;
+    m_nGeaendert = 0;
     EXPECT_TRUE(CKalenderFormWerte::SetzeGrund(grund));
     EXPECT_EQ(tag.m_pGrund, grund);
-    EXPECT_GT(g_nGeaendert, 0);
+    EXPECT_GT(m_nGeaendert, 0);
     EXPECT_FALSE(CKalenderFormWerte::SetzeGrund(grund));
     const std::string name = "Tag" + std::to_string(tag.m_Datum.GetTag());
     EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{{name, 18, 1}, {name, 18, 1}}));
@@ -279,11 +235,7 @@ TEST_F(KalenderFensterTest, TheMarksGoThroughTheHolidayList)
 {
     CKalender& kalender = TheKalender();
     CElListe& ferien = TheFerienListe();
-    auto weihnachten = std::make_unique<CFerien>();
-    weihnachten->m_strName = "Weihnachten";
-    weihnachten->m_Von = testenv::Datum(20241223);
-    weihnachten->m_Bis = testenv::Datum(20250103);
-    ferien.Add(std::move(weihnachten));
+    testenv::NeueFerien("Weihnachten", 20241223, 20250103);
     const int vorher = ferien.GetSize();
     // Inside the Christmas holidays: clearing the mark leaves the range
     // (message 22003); a public holiday becomes an entry of its own.

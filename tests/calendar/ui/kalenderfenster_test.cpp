@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -30,49 +29,28 @@
 #include "model/daten.h"
 #include "substitution/tavero.h"
 #include "support/fixture.h"
+#include "support/kalenderfensterschule.h"
 #include "support/testenv.h"
 
 namespace {
 
 int KfuTag(int ymd) { return testenv::Datum(ymd).GetTag(); }
 
-std::time_t KalUiMittag(int jahr, int monat, int tag)
-{
-    std::tm zeit{};
-    zeit.tm_year = jahr - 1900;
-    zeit.tm_mon = monat - 1;
-    zeit.tm_mday = tag;
-    zeit.tm_hour = 12;
-    zeit.tm_isdst = -1;
-    return std::mktime(&zeit);
-}
-
-class KalenderFensterUiTest : public SchulTest {
+class KalenderFensterUiTest : public KalenderFensterSchule {
 protected:
     void SetUp() override
     {
-        SchulTest::SetUp();
         m_pDoc = std::make_unique<CHDoc>();
-        testenv::SetZeitraster(5, 8);
-        testenv::SetSchuljahr(20240902, 20250630, 0, {{20241223, 20250103, false}});
-        CKalender& kalender = TheKalender();
-        kalender.SetUhr([] { return KalUiMittag(2030, 9, 11); });
-        kalender.Build();
-        testenv::Meldungen().Clear();
+        KalenderFensterSchule::SetUp();
         testenv::Meldungen().antwort = IDYES;
     }
     void TearDown() override
     {
         m_pGrid.reset();
         m_pForm.reset();
-        TheTavero().DeleteAll();
-        TheKalender().DeleteTage();
-        testenv::SetSchuljahr(0, 0);
-        testenv::SetZeitraster(0, 0);
-        testenv::Meldungen().Clear();
         testenv::Meldungen().antwort = IDOK;
+        KalenderFensterSchule::TearDown();
         m_pDoc.reset();
-        SchulTest::TearDown();
     }
     // The calendar window's two panes as its frame links them.
     void Oeffnen()
