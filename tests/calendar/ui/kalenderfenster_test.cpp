@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 #include "base/land.h"
 #include "base/progmodus.h"
@@ -114,6 +116,34 @@ TEST_F(KalenderFensterUiTest, TheFormStoresTheNoteAndFreePeriodsAndFollowsTheGri
     EXPECT_EQ(TheKalender().m_AktDatum.GetYmd(), 20240917);
     EXPECT_EQ(form.Woche().text(), "38");
     EXPECT_EQ(grid.GetTextMatrix(1, 0), "16.9.");
+}
+
+TEST_F(KalenderFensterUiTest, TheDateFieldKeysAndPrintMoveAndNameTheWeek)
+{
+    Oeffnen();
+    CKalenderForm& form = *m_pForm;
+    CVSFlexGrid& grid = m_pGrid->Grid();
+    // A date typed into the date field becomes the current day.
+    form.Datum().setText("15.9.2024");
+    form.Datum().editingFinished();
+    EXPECT_EQ(TheKalender().m_AktDatum.GetYmd(), 20240915);
+    EXPECT_EQ(grid.GetTextMatrix(7, 0), "15.9.");
+    EXPECT_EQ(grid.ZelleRef(7, 0).links->nBreite, 2);
+    EXPECT_EQ(form.Notiz().text(), "");
+
+    // Down on the last row: Monday of the next week; the key is the grid's
+    // own and does not move the grid's cell.
+    grid.SetRow(7);
+    QTest::keyClick(&grid.Tabelle(), Qt::Key_Down);
+    EXPECT_EQ(TheKalender().m_AktDatum.GetYmd(), 20240916);
+    EXPECT_EQ(grid.GetTextMatrix(1, 0), "16.9.");
+    EXPECT_EQ(grid.GetRow(), 1);
+    EXPECT_EQ(form.Datum().text(), "16.9.2024");
+
+    std::string titel;
+    m_pGrid->m_fnDrucken = [&titel](CVSFlexGrid&, const std::string& text) { titel = text; };
+    m_pGrid->Drucken();
+    EXPECT_EQ(titel, "Kalender");
 }
 
 TEST_F(KalenderFensterUiTest, TickingAMarkAsksAndNoKeepsTheDay)
