@@ -21,7 +21,7 @@ constexpr std::array kOffen{
     SBereich{30041, 30055},
     SBereich{30057, 30059},
     SBereich{30066, 30071},
-    SBereich{30075, 30076},
+    SBereich{30076, 30076},
     SBereich{30078, 30079},
     SBereich{30082, 30082},
     SBereich{30085, 30085},

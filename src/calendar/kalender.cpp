@@ -168,18 +168,23 @@ int CKalender::SetAktTag(int tag, IHDocAnsicht* sender, bool update)
         ergebnis = 1;
     }
 
-    if (m_pGrid != nullptr && dienste != nullptr && dienste->HatTagesTitel()) {
-        std::string titel = m_AktTagInfo.m_strLang + " " + m_AktTagInfo.m_strWochentag;
-        if (periode < static_cast<int>(perioden.m_apPerioden.size()) && !perioden.m_apPerioden.empty()) {
-            titel += " / " + perioden.m_apPerioden[static_cast<std::size_t>(periode)]->m_strName;
-        }
-        dienste->SetTagesTitel(titel);
-    }
+    if (m_pGrid != nullptr && dienste != nullptr && dienste->HatTagesTitel()) dienste->SetTagesTitel(TagesTitel());
     if (update) {
         if (dienste != nullptr) dienste->CheckZaehlerTag(m_VorDatum.GetTag(), tag);
         if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(sender, kHintTag);
     }
     return ergebnis;
+}
+
+std::string CKalender::TagesTitel() const
+{
+    const CPeriodenVerw& perioden = ThePeriodenVerw();
+    const int periode = m_AktTagInfo.m_nPeriode;
+    std::string titel = m_AktTagInfo.m_strLang + " " + m_AktTagInfo.m_strWochentag;
+    if (periode < static_cast<int>(perioden.m_apPerioden.size()) && !perioden.m_apPerioden.empty()) {
+        titel += " / " + perioden.m_apPerioden[static_cast<std::size_t>(periode)]->m_strName;
+    }
+    return titel;
 }
 
 void CKalender::SetAktTagErneut()

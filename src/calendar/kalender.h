@@ -201,6 +201,9 @@ public:
     // Refused (0) outside the school year, during a period switch and for
     // the current day once a day change set it.
     int SetAktTag(int tag, IHDocAnsicht* sender, bool update);
+    // The caption of the current day: date, weekday and, with periods, " / "
+    // and the name of the day's period.
+    [[nodiscard]] std::string TagesTitel() const;
     // The current day is remembered (the window-groups window opens).
     void MerkeTag() { m_MerkDatum = m_AktDatum; }
     // A window group was switched: its day applies again.

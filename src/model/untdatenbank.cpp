@@ -94,6 +94,12 @@ int CDb::UpdateDbListe(char art, int aktion, int modus, int optionen)
     return GetUntDbDienst()->UpdateDbListe(art, aktion, modus, optionen);
 }
 
+int CDb::UpdateDbTag(int tag, int aktion, int unterCode, int modus, int optionen)
+{
+    if (!IsUntDbModus()) return 0;
+    return GetUntDbDienst()->UpdateDbTag(tag, aktion, unterCode, modus, optionen);
+}
+
 int CDb::QueueElement(const void* hoerer, int& zaehler, int aktion)
 {
     if (!IsUntDbModus()) return 0;

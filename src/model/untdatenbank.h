@@ -60,6 +60,13 @@ public:
         (void)art, (void)aktion, (void)modus, (void)optionen;
         return 0;
     }
+    // Queues a change of one calendar day (its marks, free periods, reason,
+    // note or day texts), named by its day number.
+    virtual int UpdateDbTag(int tag, int aktion, int unterCode, int modus, int optionen)
+    {
+        (void)tag, (void)aktion, (void)unterCode, (void)modus, (void)optionen;
+        return 0;
+    }
     // 0 when the current user may not create or edit the object (or objects
     // of the kind or action code `art` when `objekt` is null).
     virtual int CheckEdit(const CElement0* objekt, int art, int unterArt, int modus)
@@ -130,6 +137,7 @@ public:
     static constexpr int kAktionAbsenzZeit = 15;
     static constexpr int kAktionLehrplan = 16;
     static constexpr int kAktionVertretung = 17;
+    static constexpr int kAktionKalTag = 18;  // a calendar day; sub-code 58 its day texts
     static constexpr int kAktionStudent = 103;
     static constexpr int kAktionElement = 150;
     static constexpr int kAktionUnt = CUntDbDienst::kAktionUnt;
@@ -150,6 +158,8 @@ public:
     // (mode 1) of an element without element number is queued as a new
     // entry. An action code the queue does not know shows a message.
     static int UpdateDb(CElement0& objekt, int aktion, int unterCode, int modus, int optionen);
+    // Queues a change of the calendar day.
+    static int UpdateDbTag(int tag, int aktion, int unterCode, int modus, int optionen);
     // Queues a change of the whole list of a kind letter.
     static int UpdateDbListe(char art, int aktion, int modus, int optionen);
     // Registers a window as a listener of the table of the action code

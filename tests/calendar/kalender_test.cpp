@@ -18,23 +18,12 @@
 #include "model/schuljahr.h"
 #include "support/datenbankrecorder.h"
 #include "support/fixture.h"
+#include "support/kalenderuhr.h"
 #include "support/testenv.h"
 
 namespace {
 
 int Tag(int ymd) { return testenv::Datum(ymd).GetTag(); }
-
-// Noon of the date, as the clock gives it.
-std::time_t Mittag(int jahr, int monat, int tag)
-{
-    std::tm zeit{};
-    zeit.tm_year = jahr - 1900;
-    zeit.tm_mon = monat - 1;
-    zeit.tm_mday = tag;
-    zeit.tm_hour = 12;
-    zeit.tm_isdst = -1;
-    return std::mktime(&zeit);
-}
 
 class KalenderTest : public SchulTest {
 protected:
@@ -57,7 +46,7 @@ protected:
     {
         testenv::SetSchuljahr(beginn, ende, 0, ferien);
         CKalender& kalender = TheKalender();
-        kalender.SetUhr([] { return Mittag(2030, 10, 15); });
+        kalender.SetUhr([] { return testenv::Mittag(2030, 10, 15); });
         kalender.Build();
         kalender.UpdateTagFlags();
     }
@@ -86,10 +75,10 @@ TEST_F(KalenderTest, TheCurrentDayIsTodaysMonthAndDayInTheSchoolYear)
         int aktuell;
     };
     const Fall faelle[] = {
-        {20050801, 20060731, Mittag(2031, 3, 15), 20060315},
-        {20050801, 20060731, Mittag(2019, 11, 2), 20051102},
+        {20050801, 20060731, testenv::Mittag(2031, 3, 15), 20060315},
+        {20050801, 20060731, testenv::Mittag(2019, 11, 2), 20051102},
         // Between the end and the start: the first day.
-        {20050901, 20060715, Mittag(2031, 8, 15), 20050901},
+        {20050901, 20060715, testenv::Mittag(2031, 8, 15), 20050901},
     };
     for (const Fall& fall : faelle) {
         testenv::SetSchuljahr(fall.beginn, fall.ende);
@@ -164,11 +153,7 @@ TEST_F(KalenderTest, MarkingADayFreeMakesASingleDayHoliday)
 {
     CKalender& kalender = TheKalender();
     CElListe& ferien = TheFerienListe();
-    auto weihnachten = std::make_unique<CFerien>();
-    weihnachten->m_strName = "Weihnachten";
-    weihnachten->m_Von = testenv::Datum(20241223);
-    weihnachten->m_Bis = testenv::Datum(20250103);
-    ferien.Add(std::move(weihnachten));
+    testenv::NeueFerien("Weihnachten", 20241223, 20250103);
     const int vorher = ferien.GetSize();
     CKalTag& tag = *kalender.GetTag(Tag(20240911));
     tag.SetFreiTyp(true, true, tag.m_Datum.GetTag(), tag.m_Datum.GetTag());

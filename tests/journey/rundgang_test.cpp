@@ -29,7 +29,11 @@
 #include "app/ui/toolbaranpassen.h"
 #include "app/ui/toolbarex.h"
 #include "app/vorlagen.h"
+#include "calendar/kalender.h"
+#include "calendar/ui/kalenderform.h"
+#include "calendar/ui/kalendergrid.h"
 #include "document/hdoc.h"
+#include "grid/ui/datumedit.h"
 #include "grid/ui/vsflexgrid.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/ui/erfform.h"
@@ -456,6 +460,33 @@ TEST_P(RundgangStundenplan, CellsShowTheirLessons)
 INSTANTIATE_TEST_SUITE_P(Stundenplan, RundgangStundenplan,
                          ::testing::Values("stundenplan_klasse", "stundenplan_lehrer", "stundenplan_raum"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// ---- substitution planning ----
+
+TEST_F(Rundgang, CalendarShowsTheWeekOfTheCurrentDay)
+{
+    Gehen("kalender", [](QWidget& fenster, CBefunde& befunde) {
+        auto* form = fenster.findChild<CKalenderForm*>();
+        auto* grid = fenster.findChild<CKalenderGrid*>();
+        if (form == nullptr || grid == nullptr) {
+            befunde.push_back({befund::kFehlt, "the calendar has no form or no week grid"});
+            return;
+        }
+        const CKalender& kalender = TheKalender();
+        const CVSFlexGrid& woche = grid->Grid();
+        const int zeile = kalender.m_AktDatum.GetTag() - grid->Woche().ErsterTag() + 1;
+        if (woche.GetRows() != 8 || zeile < 1 || zeile > 7 || woche.GetTextMatrix(zeile, 0) != kalender.m_AktTagInfo.m_strKurz) {
+            befunde.push_back({befund::kFehlt, "the week does not show the current day"});
+            return;
+        }
+        const auto& rahmen = woche.ZelleRef(zeile, 0).links;
+        if (!rahmen.has_value() || rahmen->nBreite != 2) befunde.push_back({befund::kZelle, "the current day is not framed"});
+        if (form->Datum().text().toStdString() != kalender.m_AktTagInfo.m_strLang) {
+            befunde.push_back({befund::kText, "the form shows " + form->Datum().text().toStdString()});
+        }
+    });
+    Melden();
+}
 
 // ---- planning ----
 

@@ -1,7 +1,9 @@
 #pragma once
 // A database layer in database mode for the tests: registered while it
 // lives, it records every queued change as (object, action code, mode); a
-// lesson is named "U" and its number, any other object by its short name.
+// lesson is named "U" and its number, a calendar day "Tag" and its day
+// number ("/" and the sub-code when there is one), any other object by its
+// short name.
 // It reserves no lesson numbers. `darf` refuses every edit, `darfUnt` every
 // edit of an existing lesson; `ohneRecht` names the one right item the user
 // lacks.
@@ -36,6 +38,12 @@ public:
     int UpdateDbObjekt(CElement0& objekt, int aktion, int /*unterCode*/, int modus, int /*optionen*/) override
     {
         auftraege.emplace_back(objekt.m_strName, aktion, modus);
+        return 1;
+    }
+    int UpdateDbTag(int tag, int aktion, int unterCode, int modus, int /*optionen*/) override
+    {
+        auftraege.emplace_back("Tag" + std::to_string(tag) + (unterCode != 0 ? "/" + std::to_string(unterCode) : ""),
+                               aktion, modus);
         return 1;
     }
     int CheckEdit(const CElement0* /*objekt*/, int /*art*/, int /*unterArt*/, int /*modus*/) override { return darf; }

@@ -89,6 +89,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"unterrichtsfolgen", {}, 30026},
     SRundgangSchritt{"unterrichtsmatrix", {}, 30022},
     SRundgangSchritt{"werte_perioden", {}, 30219},
+    SRundgangSchritt{"kalender", {}, 30075},
 };
 // clang-format on
 

@@ -13,6 +13,7 @@
 
 #include "app/bereitschaftstag.h"
 #include "app/toolbarressourcen.h"
+#include "app/ui/kalenderrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -188,6 +189,9 @@ CMaskeVtr* CSpezialRahmen::VtrMaske() const
 bool CSpezialRahmen::BefehlAusfuehren(int id)
 {
     if (m_Art.klasse == "CChildFrameBer" && BereitschaftNavigieren(id)) return true;
+    if ((m_Art.klasse == "CChildFrameKalender" || m_Art.klasse == "CChildFrameKalTagText") && KalenderBefehl(*this, id)) {
+        return true;
+    }
     if (DruckBefehl(id)) return true;
     if (CMaskeVtr* vtr = VtrMaske(); vtr != nullptr && IstVtrBefehl(id)) {
         vtr->SammleMarkierteVertretungen();
@@ -203,6 +207,10 @@ std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
 {
     if (m_Art.klasse == "CChildFrameBer" && id >= bereitschaft::kErster && id <= bereitschaft::kVoriger) return true;
     if (IstVtrBefehl(id) && VtrMaske() != nullptr) return CDbTabUser::HatRecht(kVtrRecht) != 0;
+    // The calendar prints its week without a preview; the day texts print
+    // nothing.
+    if (m_Art.klasse == "CChildFrameKalender" && id == 57609) return false;
+    if (m_Art.klasse == "CChildFrameKalTagText" && (id == 57607 || id == 57609)) return false;
     return CHorixMDIChildWnd::BefehlFrei(id);
 }
 
@@ -260,6 +268,10 @@ int CSpezialRahmen::OnCreateClient()
                 continue;
             }
         }
+        if (std::unique_ptr<QWidget> kalender = KalenderPane(pane)) {
+            widgets.push_back(std::move(kalender));
+            continue;
+        }
         auto platzhalter = std::make_unique<CHView>(GetDocument(), this);
         platzhalter->setObjectName(QString::fromStdString(pane));
         widgets.push_back(std::move(platzhalter));
@@ -268,6 +280,7 @@ int CSpezialRahmen::OnCreateClient()
     // In Light mode the substitutions window shows only its grid.
     if (m_Art.klasse == "CChildFrameVtr" && light) GetSplitter()->widget(0)->hide();
     Spezial().offen[std::string(m_Art.klasse)] = this;
+    KalenderPanesVerbinden(*this);
     return 1;
 }
 
@@ -298,6 +311,8 @@ CSpezialRahmen* SpezialFensterOeffnen(std::string_view klasse, char variante)
     }
     if (art->einzeln) {
         if (CSpezialRahmen* offen = CSpezialRahmen::Offen(klasse)) {
+            // The open calendar shows the current week again.
+            if (klasse == "CChildFrameKalender") KalenderGridAktualisieren(*offen);
             SpezialNachVorn(*offen);
             return offen;
         }

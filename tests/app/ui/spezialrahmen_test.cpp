@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSplitter>
 
 #include "app/bereitschaftstag.h"
 #include "app/ui/mainframe.h"
+#include "calendar/ui/kalenderform.h"
+#include "calendar/ui/kalendergrid.h"
 #include "app/ui/spezialrahmen.h"
 #include "app/ui/vorlagendialog.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -184,6 +187,35 @@ TEST_F(SpezialRahmenTest, PeriodPlanningPanesSideBySideAndFocusTitle)
     EXPECT_TRUE(ber->BefehlAusfuehren(30000));
     EXPECT_TRUE(ber->BefehlAusfuehren(30002));
     EXPECT_EQ(GetBereitschaftTagIndex(), 2);
+}
+
+TEST_F(SpezialRahmenTest, CalendarWindowOpensByItsCommandAndOpensTheDayTexts)
+{
+    EXPECT_TRUE(m_Frame.OnBefehl(30075));
+    CSpezialRahmen* kalender = CSpezialRahmen::Offen("CChildFrameKalender");
+    ASSERT_NE(kalender, nullptr);
+    EXPECT_EQ(Panes(*kalender), (std::vector<std::string>{"CKalenderForm", "CKalenderGrid"}));
+    EXPECT_EQ(kalender->windowTitle(), QStringLiteral("Kalender"));
+    // A second open brings the window back.
+    EXPECT_EQ(SpezialFensterOeffnen("CChildFrameKalender"), kalender);
+    EXPECT_EQ(Fenster(), 1);
+    EXPECT_FALSE(kalender->BefehlFrei(57609).value_or(true));
+
+    auto* form = kalender->findChild<CKalenderForm*>();
+    ASSERT_NE(form, nullptr);
+    form->TagesTexte().click();
+    CSpezialRahmen* texte = CSpezialRahmen::Offen("CChildFrameKalTagText");
+    ASSERT_NE(texte, nullptr);
+    EXPECT_TRUE(texte->windowTitle().endsWith(QStringLiteral(" Tagestexte")));
+    EXPECT_EQ(Panes(*texte), (std::vector<std::string>{"CKalTagesTexte"}));
+
+    testenv::Meldungen().Clear();
+    EXPECT_TRUE(kalender->BefehlAusfuehren(32050));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Tagesvertretungen anzeigen"), std::string::npos);
+    testenv::Meldungen().Clear();
+    EXPECT_TRUE(kalender->BefehlAusfuehren(32047));
+    EXPECT_NE(CSpezialRahmen::Offen("CChildFrameAbsenz"), nullptr);
 }
 
 }  // namespace
