@@ -66,6 +66,7 @@ void CFensterFpa::Reset()
     m_nTage = kStandardTage;
     m_nStunden = kStandardStunden;
     m_nEditErlaubt = 0;
+    m_nLinksZeile = -1;
 }
 
 void CFensterFpa::Open(int argument)

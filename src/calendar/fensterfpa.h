@@ -133,6 +133,7 @@ public:
     int m_nTage = kStandardTage;                // d
     int m_nStunden = kStandardStunden;          // p
     int m_nEditErlaubt = 0;
+    int m_nLinksZeile = -1;   // the row last chosen in the left grid
 
 protected:
     [[nodiscard]] bool IstGrundstellung() const override;

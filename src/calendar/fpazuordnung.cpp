@@ -51,7 +51,8 @@ void CFpaZuordnung::GetZielTexte(const CZeitraster& raster, std::vector<std::str
 {
     texte.clear();
     for (std::size_t i = 0; i < m_aZielTage.size(); ++i) {
-        texte.push_back(raster.GetStundenText(m_aZielTage[i], m_aZielStunden[i]));
+        texte.push_back(raster.GetWochentagText(m_aZielTage[i], 0).substr(0, 2) + "-" +
+                        raster.GetStundenLabel(m_aZielStunden[i]));
     }
 }
 

@@ -304,7 +304,9 @@ TEST_F(FpaBildenTest, EverySourceDayBecomesAPeriodAndEveryLessonGoesToItsTargetT
     for (int i = 1; i < 6; ++i) {
         const CPeriode* p = verw.GetPeriode(i);
         EXPECT_EQ(p->m_Von.GetTag(), beginn.GetTag() + i * 42) << i;
-        if (i < 5) EXPECT_EQ(p->m_Bis.GetTag() - p->m_Von.GetTag() + 1, 42) << i;
+        if (i < 5) {
+            EXPECT_EQ(p->m_Bis.GetTag() - p->m_Von.GetTag() + 1, 42) << i;
+        }
         EXPECT_EQ(p->m_pMutter, verw.GetPeriode(0)) << i;
     }
     EXPECT_EQ(verw.GetPeriode(5)->m_Bis.GetTag(), ende.GetTag());
