@@ -176,6 +176,18 @@ TEST_F(FpaTest, TheRegisteredDescriptorReadsItsLinesFromTheWindowSection)
     EXPECT_EQ(fpa->m_nTage, 5);
 }
 
+TEST_F(FpaTest, TheWindowOpensOnlyWhileTheFirstPeriodIsActive)
+{
+    int geoeffnet = 0;
+    SetFensterOeffner(FensterTyp("Fp"), [&geoeffnet](CStatischesFenster&, int) { ++geoeffnet; });
+    ThePeriodenVerw().m_nAktivIndex = 1;
+    m_Fpa.Open(0);
+    EXPECT_EQ(geoeffnet, 0);
+    ThePeriodenVerw().m_nAktivIndex = 0;
+    m_Fpa.Open(0);
+    EXPECT_EQ(geoeffnet, 1);
+}
+
 TEST_F(FpaTest, CopyingADayReplacesTheTargetDaysAssignmentsInPlace)
 {
     CAsciZeilen zeilen;
