@@ -10,6 +10,7 @@
 #include "app/befehlsweg.h"
 #include "app/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/meldung.h"
 #include "base/texttabelle.h"
@@ -164,6 +165,8 @@ void CFpaChildFrm::OnPeriodenBilden()
     if (!gebildet) return;
     LinksFuellen();
     RechtsFuellen();
+    // The main toolbar shows the periods now.
+    if (auto* haupt = qobject_cast<CMainFrame*>(window())) haupt->UpdateToolbars();
 }
 
 void CFpaChildFrm::LinksFuellen()
