@@ -8,6 +8,7 @@
 #include <numeric>
 #include <string>
 
+#include "base/meldung.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "base/winstil.h"
@@ -24,7 +25,6 @@
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 #include "planning/meldungen.h"
-#include "base/meldung.h"
 
 namespace {
 
@@ -84,6 +84,7 @@ void CFensterFpa::PeriodenBilden()
     PeriodenAnlegen(m_nQuellTage);
     KursfaecherZaehlen();
     const bool mehrere = verw.m_apPerioden.size() > 1;
+    const std::vector<std::uint16_t> keine;
     for (int j = 1; j <= m_nQuellTage; ++j) {
         if (mehrere) {
             CPeriode* periode = verw.GetPeriode(j - 1);
@@ -91,9 +92,8 @@ void CFensterFpa::PeriodenBilden()
             verw.Wechseln(verw.m_pAktivePeriode, periode, 0);
         }
         const auto unterrichte = TheUntListe().Unterrichte();
-        static const std::vector<std::uint16_t> kKeine;
         for (std::size_t k = 0; k < unterrichte.size(); ++k) {
-            UntInPeriode(*unterrichte[k], k < m_aGesichert.size() ? m_aGesichert[k] : kKeine, j);
+            UntInPeriode(*unterrichte[k], k < m_aGesichert.size() ? m_aGesichert[k] : keine, j);
         }
     }
     if (mehrere) verw.Wechseln(verw.m_pAktivePeriode, verw.GetPeriode(0), 0);
