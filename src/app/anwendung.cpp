@@ -11,6 +11,7 @@
 #include "base/rechtecktext.h"
 #include "base/textformat.h"
 #include "base/texttabelle.h"
+#include "calendar/fensterfpa.h"
 #include "calendar/kalender.h"
 #include "calendar/periodendatei.h"
 #include "substitution/taverodienste.h"
@@ -166,6 +167,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     // "Warnungen" once it exists.
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
+    FpaFensterAnmelden();
     KalenderMarkenAnmelden();
     VertretungsDateiAnmelden();
     VertretungsDiensteAnmelden();

@@ -44,7 +44,6 @@ constexpr std::array kOffen{
     SBereich{30164, 30166},
     SBereich{30168, 30169},
     SBereich{30172, 30172},
-    SBereich{30176, 30176},
     SBereich{30178, 30178},
     SBereich{30181, 30182},
     SBereich{30186, 30186},

@@ -65,6 +65,8 @@ bool InBereich(int id, int von, int bis) { return id >= von && id <= bis; }
 
 // The text group of the settings popup (its first item is the time grid).
 constexpr int kEinstellungsGruppe = 17;
+// The Finnish period planning stays closed while the school year is divided.
+constexpr int kFpaBefehl = 30176;
 
 }  // namespace
 
@@ -164,6 +166,7 @@ SBefehlsAnzeige CBefehlsFreigabe::Aktualisieren(int id, const SBefehlsLage& lage
     }
 
     if (lage.liestOderSchreibt || IstBefehlOffen(id)) a.enabled = false;
+    if (id == kFpaBefehl && lage.mehrerePerioden) a.enabled = false;
     return a;
 }
 

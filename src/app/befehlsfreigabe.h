@@ -25,6 +25,7 @@ struct SBefehlsLage {
     bool leseFehler = false;       // reading stopped: not a data file
     bool liestOderSchreibt = false;  // the document is being read or written
     bool periodenWechsel = false;  // the period dialog or switch runs
+    bool mehrerePerioden = false;  // the school year is divided into two or more periods
     bool minutenModus = false;
     bool kindAktiv = false;        // an MDI child window is active
     bool vertretungsModus = false;

@@ -8,6 +8,7 @@
 #include "model/aenderungsliste.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
+#include "model/periodenverw.h"
 #include "planning/cccfenster.h"
 
 SBefehlsLage BefehlsLageVomDokument() {
@@ -28,6 +29,7 @@ SBefehlsLage BefehlsLageVomDokument() {
     lage.optimierung = umgebung.IsOptimierungAktiv();
     lage.konfliktAnalyse = TheCccFenster().IsRunning();
     lage.lightModus = CProgModus::IsLightModus();
+    lage.mehrerePerioden = ThePeriodenVerw().m_apPerioden.size() > 1;
     lage.aenderungenDa = !TheAenderungsListe().GetEintraege().empty();
     lage.fensterSatz = [](int knopf) -> std::optional<std::string> {
         std::string name = FensterSatzName(knopf);

@@ -39,6 +39,8 @@ constexpr std::array kStpListen{34050, 0, 34046, 34047, 0, 34048, 34049};
 constexpr std::array kFenstergruppenFenster{31095, 31093, 31094, 31096, 0, 31089};
 // The conflict-chain window's bar: start, stop, print and preview of the teacher teams.
 constexpr std::array kCccAnalyse{31048, 31049, 31050, 31051};
+// The Finnish period planning's bar: assign, delete, copy a day, form the periods.
+constexpr std::array kFpa{31074, 31075, 31076, 0, 31077};
 // The lesson matrix's bar: delete, teacher proposal, previous year's
 // teachers, couple, decouple, compare, settings, save settings, and the
 // place of the settings combo box.
@@ -77,6 +79,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kStpListen: return kStpListen;
     case r::kMaskenUebersicht: return kMaskenUebersicht;
     case r::kCccAnalyse: return kCccAnalyse;
+    case r::kFpa: return kFpa;
     case r::kPlanung: return kPlanung;
     case r::kStammdaten: return kStammdaten;
     case r::kUnterrichtsMatrix: return kUnterrichtsMatrix;

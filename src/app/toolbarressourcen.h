@@ -24,6 +24,7 @@ constexpr int kStundentafelMaske = 5096;  // the curriculum mask window
 constexpr int kMaskenUebersicht = 2019;  // the views overview
 constexpr int kStpListen = 4906;  // the timetable-lists window (print, pages, zoom)
 constexpr int kCccAnalyse = 31047;  // the conflict-chain window (start, stop, teacher teams)
+constexpr int kFpa = 31069;  // the Finnish period planning: assign, delete, copy a day, form the periods
 constexpr int kPlanung = 1048;  // the planning windows' own bar
 constexpr int kZeitwuensche = 2008;  // the time-request window: pens, colours, copy into periods
 constexpr int kZeitwunschMinut = 5104;  // the minute time-request window: block, erase, settings

@@ -23,6 +23,9 @@ struct CAnzeigeFarben {
     // classes and teachers it shares.
     std::uint32_t m_nHervorhebung = Rgb(200, 255, 255);
     std::uint32_t m_nKonflikt = Rgb(255, 210, 210);
+    // The week grid of the Finnish period plans: the target times of the
+    // chosen source time (entry 12).
+    std::uint32_t m_nFpaAktuell = Rgb(255, 210, 210);
 };
 
 // The program's display colours (kept by CProgramm).

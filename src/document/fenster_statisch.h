@@ -42,6 +42,9 @@ public:
     virtual void ReadMainRecord(std::string_view line);
     // A record of the window's subsystem, kept as read.
     void KeepRecord(std::string_view line) { m_aGehalten.emplace_back(line); }
+    // A record of the window's group behind its main record: kept as read
+    // unless the descriptor reads it itself.
+    virtual void ReadNebenSatz(std::string_view line) { KeepRecord(line); }
     // The window's records in writing order.
     virtual void WriteRecords(CAsciZeilen& zeilen);
     // Forgets the kept records and returns to the settings of a fresh

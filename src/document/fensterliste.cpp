@@ -170,6 +170,18 @@ CStatischesFenster* FindStatischesFenster(std::uint16_t typ)
     return nullptr;
 }
 
+void StatischesFensterEinsetzen(std::unique_ptr<CStatischesFenster> fenster)
+{
+    Statische& alle = Alle();
+    for (std::size_t i = 0; i < alle.objekte.size(); ++i) {
+        if (alle.objekte[i]->m_nTyp != fenster->m_nTyp) continue;
+        alle.liste[i] = fenster.get();
+        alle.fensterListe[i] = fenster.get();
+        alle.objekte[i] = std::move(fenster);
+        return;
+    }
+}
+
 CFensterFenGru& TheFensterFenGru() { return *Alle().fenGru; }
 
 CGewichtungFenster& TheGewichtungFenster()
@@ -263,7 +275,7 @@ void ReadFensterRecord(std::string_view line)
     } else if (kAllgemein.find(buchstabe) != std::string_view::npos) {
         fenster->ReadMainRecord(line);
     } else if (buchstabe == 'f') {
-        art == '1' ? fenster->KeepRecord(line) : fenster->ReadMainRecord(line);
+        art == '1' ? fenster->ReadNebenSatz(line) : fenster->ReadMainRecord(line);
     } else if (buchstabe == 'F' || buchstabe == 'x') {
         if (art == buchstabe) {
             fenster->KeepRecord(line);

@@ -5,6 +5,7 @@
 // follow them).
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,10 @@ class CAsciZeilen;
 const std::vector<CStatischesFenster*>& GetAlleFenster();
 // The static descriptor of the type code; null when none.
 CStatischesFenster* FindStatischesFenster(std::uint16_t typ);
+// A subsystem above the document puts its own descriptor in the place of
+// the generic one of the same type code (nothing for a type code that is
+// not among the static descriptors).
+void StatischesFensterEinsetzen(std::unique_ptr<CStatischesFenster> fenster);
 
 // List 1 the timetable windows, 2 the masks, 3 the views, 4 the static
 // descriptors; null for any other number. (The timetable windows join with

@@ -10,6 +10,7 @@
 
 #include "base/meldung.h"
 #include "base/texttabelle.h"
+#include "calendar/fensterfpa.h"
 #include "calendar/periodendatei.h"
 #include "document/linguatabelle.h"
 #include "model/automeldungen.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv)
     SetTextTabelle(&texte);
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
+    FpaFensterAnmelden();
     SetMeldungSink(&testenv::Meldungen());
     SetAutoMeldungen(&MeldungenWeiterleitung());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FrischeSchule);

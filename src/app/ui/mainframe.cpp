@@ -9,6 +9,7 @@
 #include "app/ui/ufolgrahmen.h"
 #include "app/ui/umatrixrahmen.h"
 #include "app/ui/zeitwunschminutrahmen.h"
+#include "app/ui/fparahmen.h"
 #include "app/ui/werteinperiodenrahmen.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/stprahmen.h"
@@ -583,6 +584,7 @@ void CMainFrame::BefehleRegistrieren()
     StpBefehleRegistrieren(m_Weg);
     PlanungsFensterAnmelden(m_Weg);
     CccFensterAnmelden(m_Weg);
+    FpaRahmenAnmelden(m_Weg);
     StammdatFensterAnmelden(m_Weg);
     AliasFensterAnmelden(m_Weg);
     UnteingabeFensterAnmelden(m_Weg);
