@@ -12,6 +12,7 @@
 #include "base/textformat.h"
 #include "base/texttabelle.h"
 #include "calendar/kalender.h"
+#include "calendar/fensterperfin.h"
 #include "calendar/periodendatei.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
@@ -166,6 +167,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     // "Warnungen" once it exists.
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
+    PerFinDiensteAnmelden();
     KalenderMarkenAnmelden();
     VertretungsDateiAnmelden();
     VertretungsDiensteAnmelden();
