@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "base/ascizeilen.h"
+#include "base/periodenzahl.h"
 #include "calendar/fensterperfin.h"
 #include "document/fensterliste.h"
 #include "model/kla.h"
 #include "model/le.h"
+#include "model/periodenverw.h"
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "model/untperioden.h"
 #include "support/fixture.h"
 #include "support/untlisteschule.h"
 
@@ -353,4 +356,37 @@ TEST_F(PerFinTest, ElementRowsLeaveOutExcludedElementsAndCountParallelLessonsOnc
     EXPECT_EQ(k1a.GetStunden(1), 2);
     EXPECT_EQ(jahr.Elemente()[1]->m_apZeilen.size(), 2U);
     EXPECT_EQ(k1a.GetSollText(), "(W0/m0/M0)");
+}
+
+TEST_F(PerFinTest, WithPeriodsTheRowsTakeTheHoursOfTheLessonsPeriodCopies)
+{
+    SetPeriodenZahl(3);
+    CFensterPerFin& jahr = ThePerFin(0);
+    jahr.m_nPerioden = 3;
+    CUnt& unt = untlisteschule::Neu(5);
+    unt.m_nStunden = 2;
+    auto& tabellen = ThePeriodenVerw().m_apUntPerioden;
+    tabellen.push_back(std::make_unique<CUntPerioden>(3));
+    CUntPerioden& tabelle = *tabellen.back();
+    ASSERT_TRUE(tabelle.SetUnt(&unt, 0));
+    CUnt* zweite = TheUntListe().AddKopie(CUnt::Clone(unt, 0));
+    zweite->m_nStunden = 3;
+    ASSERT_TRUE(tabelle.SetUnt(zweite, 1));
+    CUnt* dritte = TheUntListe().AddKopie(CUnt::Clone(unt, 0));
+    untlisteschule::Loeschen(*dritte);
+    ASSERT_TRUE(tabelle.SetUnt(dritte, 2));
+    CPerFinZeile& alt = jahr.NeueZeile();
+    alt.m_nUntNr = 5;
+    alt.m_nGesamt = 9;
+
+    jahr.Aufbau();
+    ASSERT_EQ(jahr.Zeilen().size(), 1U);
+    const CPerFinZeile& zeile = *jahr.Zeilen()[0];
+    EXPECT_EQ(zeile.GetStunden(0), 2);
+    EXPECT_EQ(zeile.GetStunden(1), 3);
+    EXPECT_EQ(zeile.GetStunden(2), 0);  // deleted in the third period
+    EXPECT_EQ(zeile.m_nGesamt, 9);      // kept: above the sum
+    jahr.Zeilen()[0]->m_nGesamt = 1;
+    jahr.Aufbau();
+    EXPECT_EQ(jahr.Zeilen()[0]->m_nGesamt, 5);  // raised to the sum
 }
