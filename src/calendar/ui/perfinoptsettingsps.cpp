@@ -27,6 +27,7 @@ namespace {
 constexpr int kGewichtMax = 5;
 constexpr int kDialog = 1129;
 constexpr int kHilfeBasis = 0x20000;
+constexpr int kReglerBreite = 180;
 
 QString PerFinText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
 
@@ -44,6 +45,7 @@ QSlider* GewichtRegler(QWidget* eltern, int nummer, int wert)
     regler->setPageStep(1);
     regler->setTickPosition(QSlider::TicksBelow);
     regler->setValue(wert);
+    regler->setMinimumWidth(kReglerBreite);
     return regler;
 }
 
@@ -64,8 +66,11 @@ CPerFinOptSettingsPP::CPerFinOptSettingsPP(CFensterPerFin& fenster, char art, QW
 
     auto* gewichtung = Benannt(new QGroupBox(PerFinText(8104, 1), this), kGewichtung);
     auto* g = new QGridLayout(gewichtung);
-    g->addWidget(Benannt(new QLabel(PerFinText(73044, 4), gewichtung), 10883), 0, 1);
-    g->addWidget(Benannt(new QLabel(PerFinText(73044, 3), gewichtung), 10882), 0, 2, Qt::AlignRight);
+    auto* skala = new QHBoxLayout;
+    skala->addWidget(Benannt(new QLabel(PerFinText(73044, 4), gewichtung), 10883));
+    skala->addStretch();
+    skala->addWidget(Benannt(new QLabel(PerFinText(73044, 3), gewichtung), 10882));
+    g->addLayout(skala, 0, 1, 1, 2);
     g->addWidget(Benannt(new QLabel(PerFinText(73044, 1), gewichtung), 10885), 1, 0);
     m_pGleichmaessig = GewichtRegler(gewichtung, kGleichmaessig, m_Kopie.m_nGleichmaessig);
     g->addWidget(m_pGleichmaessig, 1, 1, 1, 2);
