@@ -178,7 +178,7 @@ void CFensterPerFin::AufbauPeriodenKopien()
         neu->RecountOffen();
         kopiert = true;
     }
-    if (kopiert) {
+    if (kopiert && verw.m_apPerioden.size() >= 2) {
         verw.SetAktivePeriode(static_cast<int>(verw.m_apPerioden.size()) - 1);
         verw.SetAktivePeriode(0);
     }

@@ -323,6 +323,16 @@ TEST_F(PerFinTest, RebuildFromTheLessonsKeepsOldRowsAndFollowsRenumbering)
     EXPECT_EQ(jahr.Zeilen()[1]->m_nUntNr, 2);
     EXPECT_EQ(jahr.FindZeile(u2), jahr.Zeilen()[1].get());
 
+    // Only while the first period is active are the rows linked anew.
+    CPerFinZeile& neu = jahr.NeueZeile();
+    neu.m_nUntNr = 1;
+    ThePeriodenVerw().m_nAktivIndex = 1;
+    jahr.LinkUnt();
+    EXPECT_EQ(neu.m_pUnt, nullptr);
+    ThePeriodenVerw().m_nAktivIndex = 0;
+    jahr.LinkUnt();
+    EXPECT_EQ(neu.m_pUnt, &u1);
+
     // Focus planning: the lesson's weekly hours become a new row's total.
     u1.m_nStunden = 4;
     CFensterPerFin& schwerpunkt = ThePerFin(1);
