@@ -6,6 +6,7 @@
 #include <map>
 
 #include "calendar/fensterperfin.h"
+#include "calendar/perfinkurswahl.h"
 #include "model/kurs.h"
 #include "model/student.h"
 #include "model/unt.h"
@@ -203,7 +204,6 @@ void CFensterPerFin::KurswahlenAusgleichen()
         CWal& wal = *satz.wal;
         const CKurs* kurs = saetze[gewaehlt[satz.wal]].kurs;
         if (kurs->m_pUnt == wal.m_pKurs && (kurs->m_pFa == nullptr || kurs->m_pFa == wal.m_pFa)) continue;
-        if (wal.m_pKurs != nullptr) DetachKurs(wal, *satz.student);
-        satz.student->AddKursWahl(kurs->m_pUnt, kurs->m_pFa, CStudent::kKonfliktZeigen);
+        PerFinKursUmhaengen(*satz.student, wal, kurs->m_pUnt, kurs->m_pFa);
     }
 }

@@ -10,6 +10,7 @@
 #include "calendar/fensterperfin.h"
 #include "calendar/perfindiagitem.h"
 #include "calendar/perfinhaken.h"
+#include "calendar/perfinkurswahl.h"
 #include "model/kurs.h"
 #include "model/student.h"
 #include "model/unt.h"
@@ -76,9 +77,7 @@ void KursZuordnen(CStudent& student, CWal& wal)
             bester = kurs;
         }
     }
-    if (bester == nullptr) return;
-    if (wal.m_pKurs != nullptr) DetachKurs(wal, student);
-    student.AddKursWahl(bester->m_pUnt, bester->m_pFa, CStudent::kKonfliktZeigen);
+    if (bester != nullptr) PerFinKursUmhaengen(student, wal, bester->m_pUnt, bester->m_pFa);
 }
 
 int StundenPerioden(const CPerFinZeile& zeile)
@@ -104,6 +103,16 @@ bool MussBinden(const CPerFinZeile& aktuell, const CPerFinZeile& alternative)
 }
 
 }  // namespace
+
+bool PerFinKursUmhaengen(CStudent& student, CWal& wal, CUnt* kurs, CFa* fach)
+{
+    CUnt* alterKurs = wal.m_pKurs;
+    CFa* altesFach = wal.m_pFa;
+    if (alterKurs != nullptr) DetachKurs(wal, student);
+    if (student.AddKursWahl(kurs, fach, CStudent::kKonfliktZeigen) != nullptr) return true;
+    if (alterKurs != nullptr) LinkKurs(wal, alterKurs, altesFach, student);
+    return false;
+}
 
 bool CFensterPerFin::KurswahlenBeachten() const
 {

@@ -335,7 +335,17 @@ TEST_F(PerFinKurswahlTest, ChoiceMovesToTheCourseLackingMostStudentsUnlessItsCou
     CWal& ohneKurs = Wahl(cora, {&alt}, m_Schule.ma);  // no course of that subject: stays
     ASSERT_TRUE(LinkKurs(ohneKurs, &a, m_Schule.de, cora));
 
+    // A course the student cannot take: the choice keeps its old course.
+    CUnt& fremd = untlisteschule::Neu(5, {m_Schule.k2a}, {}, {m_Schule.de});
+    fremd.m_pSchueler = std::make_unique<CUntSchueler>();
+    fremd.m_pSchueler->m_nMinimum = 9;
+    CStudent& dora = Student("Dora");
+    CWal& abgelehnt = Wahl(dora, {&fremd}, m_Schule.de);
+    ASSERT_TRUE(LinkKurs(abgelehnt, &alt, m_Schule.de, dora));
+
     EXPECT_EQ(m_Jahr.KurswahlenPruefenOpt(), 1);
+    EXPECT_EQ(abgelehnt.m_pKurs, &alt);
+    EXPECT_EQ(std::count(alt.m_pSchueler->m_apStudenten.begin(), alt.m_pSchueler->m_apStudenten.end(), &dora), 1);
     EXPECT_EQ(bleibt.m_pKurs, &a);
     EXPECT_EQ(wechselt.m_pKurs, &b);
     ASSERT_TRUE(b.m_pSchueler != nullptr);
