@@ -404,3 +404,30 @@ TEST_F(PerFinKurswahlTest, BalancingMovesAStudentToTheCourseThatEvensItsLoad)
     ASSERT_TRUE(a.m_pSchueler != nullptr);
     EXPECT_TRUE(a.m_pSchueler->m_apStudenten.empty());
 }
+
+TEST_F(PerFinKurswahlTest, OptimisationStopsWhenTheCourseChoiceQuestionIsDeclined)
+{
+    CNachfrageFake fake;
+    CUnt& geloescht = Kurs(1, m_Schule.de);
+    untlisteschule::Loeschen(geloescht);
+    CStudent& anna = Student("Anna");
+    CWal& wal = Wahl(anna, {&geloescht}, m_Schule.de);
+    CPerFinZeile& zeile = Zeile(2, 3);
+
+    fake.antwort = kNachfrageNein;
+    m_Jahr.Optimieren();
+    EXPECT_EQ(zeile.m_nRest, 3);
+    ASSERT_EQ(fake.fragen.size(), 1U);
+
+    fake.antwort = kNachfrageOk;
+    m_Jahr.Optimieren();
+    EXPECT_EQ(zeile.m_nRest, 0);
+    EXPECT_NE(wal.m_nFlags & CWal::kBeiseite, 0);
+
+    // Course choices ignored: no question at all.
+    m_Jahr.m_nKurswahlenIgnorieren = 1;
+    wal.m_nFlags = 0;
+    fake.fragen.clear();
+    m_Jahr.Optimieren();
+    EXPECT_TRUE(fake.fragen.empty());
+}
