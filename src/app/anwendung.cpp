@@ -13,6 +13,7 @@
 #include "base/texttabelle.h"
 #include "calendar/fensterfpa.h"
 #include "calendar/kalender.h"
+#include "calendar/fensterperfin.h"
 #include "calendar/periodendatei.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
@@ -168,6 +169,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
     FpaFensterAnmelden();
+    PerFinDiensteAnmelden();
     KalenderMarkenAnmelden();
     VertretungsDateiAnmelden();
     VertretungsDiensteAnmelden();

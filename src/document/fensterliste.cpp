@@ -23,6 +23,7 @@
 #include "document/fenster_untmatrix.h"
 #include "document/fenster_werteinperioden.h"
 #include "model/fensterdienste.h"
+#include "model/perfindienste.h"
 #include "document/detail/zeilenzeichen.h"
 
 namespace {
@@ -258,6 +259,7 @@ void ReadFensterRecord(std::string_view line)
     // The data sets of the period planning ("Fp", type "Pf") and of the
     // focus periods ("Ex", type "Ex").
     if (tag == "Fp" || tag == "Ex") {
+        if (IPerFinDienste* perFin = GetPerFinDienste(); perFin != nullptr && perFin->ReadLine(tag == "Fp" ? 'F' : 'x', line)) return;
         FindStatischesFenster(FensterTyp(tag == "Fp" ? "Pf" : "Ex"))->KeepRecord(line);
         return;
     }
@@ -277,6 +279,7 @@ void ReadFensterRecord(std::string_view line)
     } else if (buchstabe == 'f') {
         art == '1' ? fenster->ReadNebenSatz(line) : fenster->ReadMainRecord(line);
     } else if (buchstabe == 'F' || buchstabe == 'x') {
+        if (IPerFinDienste* perFin = GetPerFinDienste(); perFin != nullptr && perFin->ReadLine(buchstabe, line)) return;
         if (art == buchstabe) {
             fenster->KeepRecord(line);
         } else if (art == ' ') {
@@ -294,7 +297,14 @@ void ReadFensterRecord(std::string_view line)
 bool WriteFensterRecords(int& position, CAsciZeilen& zeilen)
 {
     while (position < static_cast<int>(kSchreibFolge.size())) {
-        FindStatischesFenster(FensterTyp(kSchreibFolge[static_cast<std::size_t>(position++)]))->WriteRecords(zeilen);
+        CStatischesFenster* fenster = FindStatischesFenster(FensterTyp(kSchreibFolge[static_cast<std::size_t>(position++)]));
+        IPerFinDienste* perFin = GetPerFinDienste();
+        const char buchstabe = fenster->GetBuchstabe();
+        if (perFin != nullptr && (buchstabe == 'F' || buchstabe == 'x')) {
+            perFin->WriteRecords(buchstabe, zeilen);
+        } else {
+            fenster->WriteRecords(zeilen);
+        }
         if (!zeilen.Zeilen().empty()) return true;
     }
     return false;
@@ -323,4 +333,5 @@ void FensterAbgleichen()
 void ResetFensterRecords()
 {
     for (CStatischesFenster* fenster : Alle().liste) fenster->Grundstellung();
+    if (IPerFinDienste* perFin = GetPerFinDienste()) perFin->Reset();
 }

@@ -20,6 +20,7 @@
 #include "model/elementpositionen.h"
 #include "model/elliste.h"
 #include "model/kla.h"
+#include "model/perfindienste.h"
 #include "model/planerdienste.h"
 #include "model/stundenplanloeschen.h"
 #include "model/untliste.h"
@@ -224,12 +225,13 @@ void CUntListe::SortPlanListe()
 
 void CUntListe::Renumber()
 {
-    // Gap: the focus-period data that refer to lessons by number are
-    // re-linked before and after, once the period planning is there.
+    // The planning rows that refer to lessons by number follow them.
+    PerFinLinkUnt();
     int nummer = 0;
     for (const auto& unt : m_apUnterrichte) {
         if (!unt->IsGeloescht()) unt->m_nNummer = ++nummer;
     }
+    PerFinUntNummernUebernehmen();
     MarkStundenplanGeaendert();
     MarkDokumentGeaendert();
 }

@@ -101,6 +101,14 @@ bool CWal::HasFreeKurs(const CStudent& student) const
     return false;
 }
 
+bool CWal::AlleIgnoriert() const
+{
+    for (const CWalEintrag& eintrag : m_aEintraege) {
+        if (eintrag.m_pKurs == nullptr || (eintrag.m_pKurs->m_nFlags & CUnt::kIgnoriert) == 0) return false;
+    }
+    return true;
+}
+
 int CWal::IndexOfKurs() const
 {
     if (m_pKurs == nullptr) return 0;

@@ -38,6 +38,7 @@ struct CWalEintrag {
 class CWal {
 public:
     static constexpr std::uint8_t kNurKurs = 0x01;  // only the linked course counts
+    static constexpr std::uint8_t kBeiseite = 0x02;  // set aside by the period planning's checks
     static constexpr std::uint8_t kMarke = 0x04;    // cleared by CStudent::LoescheMarkierung
 
     // Lesson flag bits of a course that cannot serve a choice (HasFreeKurs).
@@ -67,6 +68,9 @@ public:
     // ignored (letters I and u), not suspended, free for the student, and
     // with flag bit 0 the linked course itself.
     [[nodiscard]] bool HasFreeKurs(const CStudent& student) const;
+    // True when the lessons of all entries carry the ignore letter I (also
+    // for a choice without entries).
+    [[nodiscard]] bool AlleIgnoriert() const;
     // The position (from 1) of the entry whose lesson has the linked
     // course's number and whose subject is the choice's; 0 when none or no
     // course is linked.

@@ -8,6 +8,7 @@
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "base/zeitbereich.h"
+#include "model/perfindienste.h"
 #include "model/automeldungen.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -57,8 +58,8 @@ void COptimierung::Vorbereiten()
     CUntListe& unterrichte = TheUntListe();
     if (unterrichte.GetCount() == 0) return;
     if (GetPlanVorbereitung() == 0) KursDatenAktualisieren();
-    // Gap: the focus records of the period system resolve their lesson
-    // references here once the period planning keeps them.
+    // The planning rows of the period system resolve their lessons.
+    PerFinLinkUnt();
     if (GetPlanVorbereitung() == 2) return;
     const std::uint8_t beschaeftigt = m_nBeschaeftigt;
     m_nBeschaeftigt = 1;

@@ -25,6 +25,8 @@
 #include "app/ui/meldrahmen.h"
 #include "app/ui/optplaenerahmen.h"
 #include "planning/ui/totaldiagdlg.h"
+#include "calendar/ui/perfindiagview.h"
+#include "calendar/ui/perfinoptsettingsps.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/einstrahmen.h"
@@ -200,6 +202,8 @@ void CAnwendungUi::ShellAnmelden()
     EinstRahmenAnmelden();
     DiverseSeitenAnmelden();
     StpEinstFensterAnmelden();
+    PerFinDiagAnmelden();
+    PerFinEinstellungenAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
 

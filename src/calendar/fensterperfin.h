@@ -1,0 +1,172 @@
+#pragma once
+// CFensterPerFin: the descriptor of the year-period planning (kind 0,
+// "PerFin", window code "fP", type letter 'F') and of the focus-period
+// planning (kind 1, "Schwerpunkt", "xE", 'x'). It owns the planning rows of
+// the lessons, the element rows of the planning window's right view, the
+// distribution settings per element kind and the questions it asks; it
+// reads and writes its records of the data file, rebuilds its rows from the
+// lessons, checks the students' course choices and distributes the weekly
+// hours over the periods. A school keeps one descriptor of each kind
+// (ThePerFin); the data file reaches them through the registration of
+// PerFinDiensteAnmelden.
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/perfinoptsettings.h"
+#include "calendar/perfinzeile.h"
+#include "document/fenster.h"
+
+class CAsciZeilen;
+class CNachfrage;
+class CUnt;
+
+class CFensterPerFin : public CFenster {
+public:
+    static constexpr int kJahr = 0;         // year-period planning
+    static constexpr int kSchwerpunkt = 1;  // focus-period planning
+
+    // The questions, in this order.
+    enum Frage : std::size_t {
+        kFrageBlockPeriode,    // block size against one lesson's hours in a period
+        kFrageBlockBilden,     // block size while forming the periods (yes, no, cancel)
+        kFrageOhneAlternative, // course choices without a possible alternative
+        kFrageOhneKurs,        // course choices without a course
+        kFrageOhneGesamt,      // lessons without a total
+        kFrageMutterperiode,   // the mother period is not the current one
+        kFragen
+    };
+
+    explicit CFensterPerFin(int art);
+    ~CFensterPerFin() override;
+    CFensterPerFin(const CFensterPerFin&) = delete;
+    CFensterPerFin& operator=(const CFensterPerFin&) = delete;
+
+    // A number of periods below 2 becomes 6 (kind 0) or 2 (kind 1).
+    void AfterRead() override;
+
+    [[nodiscard]] int GetArt() const { return m_nArt; }
+    // 'F' or 'x'.
+    [[nodiscard]] char GetBuchstabe() const { return m_nArt == kJahr ? 'F' : 'x'; }
+    // "PerFin" or "Schwerpunkt".
+    [[nodiscard]] std::string GetName() const;
+    [[nodiscard]] CNachfrage& GetFrage(Frage frage) const { return *m_apFragen[frage]; }
+
+    // ---- model ----
+    // The starting state: no rows, default periods and window settings.
+    void Reset();
+    // Every row takes the descriptor's number of periods.
+    void SetPeriodenAnzahl();
+    // While the first period is active: the rows find their lessons by
+    // number, the focus copies by theirs.
+    void LinkUnt();
+    // Linked rows take their lesson's number.
+    void UntNummernUebernehmen();
+    // The first row of the lesson's number, linked to the lesson; null.
+    CPerFinZeile* FindZeile(CUnt& unt);
+    // The rows anew from the lesson list.
+    void Aufbau();
+    // The rows by lesson number.
+    void ZeilenSortieren();
+    // The element rows of the right view's kind (m_cArt), then the views.
+    void AnzeigeAufbauen();
+    // Column text of period i (what: bit 0 the number or letter, bit 1 the
+    // period's name).
+    [[nodiscard]] std::string GetPeriodenText(int i, int was) const;
+    [[nodiscard]] const std::vector<std::unique_ptr<CPerFinZeile>>& Zeilen() const { return m_apZeilen; }
+    [[nodiscard]] const std::vector<std::unique_ptr<CPerFinElement>>& Elemente() const { return m_apElemente; }
+    // Appends a row (for a lesson when given).
+    CPerFinZeile& NeueZeile(CUnt* unt = nullptr);
+
+    // ---- data file ----
+    // A line of the window group: the "0D" record, a settings line or a
+    // row; false when it is none of them.
+    bool ReadLine(std::string_view line);
+    // Reads an "Fp"/"Ex" record into the row, or into a new one; the row,
+    // or null when the record names no lesson or no total.
+    CPerFinZeile* ReadZeile(std::string_view line, CPerFinZeile* zeile = nullptr);
+    // The "0D" record, the settings lines and the rows.
+    void WriteRecords(CAsciZeilen& zeilen);
+    // A settings line "0D" + letter twice with the quoted text; nothing for
+    // an empty text.
+    void WriteSettingsLine(char art, std::string_view text, CAsciZeilen& zeilen) const;
+    // The database forms of one lesson's row.
+    void ReadZeileFuerUnt(CUnt& unt, std::string_view text);
+    [[nodiscard]] std::string GetZeilenText(CUnt& unt);
+    // The texts of the settings entry (kind 0: L, K, R, T; kind 1: the
+    // focus periods 1 to 8), and reading them back.
+    [[nodiscard]] std::vector<std::string> GetDbEinstellungTexte();
+    void SetDbEinstellungTexte(std::span<const std::string> texte);
+
+    // ---- distribution settings ----
+    CPerFinOptSettings* GetOptSettings(char art, bool anlegen);
+    void SetOptSettings(const CPerFinOptSettings& settings);
+    [[nodiscard]] std::string GetOptSettingsText(char art) const;
+
+    // ---- course choices ----
+    // Before the distribution / before forming the periods: 1 go on, 0 stop.
+    int KurswahlenPruefenOpt();
+    int KurswahlenPruefenPerioden();
+    [[nodiscard]] bool KurswahlenBeachten() const;
+
+    // ---- distribution ----
+    // The optimisation command of the planning window.
+    void Optimieren();
+    void Verteilen();
+    int WaehlePeriode(CPerFinZeile& zeile, int stunden);
+    void SetzeBlock(CPerFinZeile& zeile, int periode, int stunden);
+    // The load cost of the element in period i with h more hours.
+    [[nodiscard]] int ElementKosten(const CPerFinElement& element, int periode, int stunden) const;
+    template <class T>
+    int ElementeKosten(const std::vector<T*>& elemente, int periode, int stunden);
+    void KurswahlenAusgleichen();
+    // The load row of the element (made on first use during a run).
+    CPerFinElement& LastElement(CElement* element);
+    [[nodiscard]] const std::vector<std::unique_ptr<CPerFinElement>>& LastElemente() const { return m_apLast; }
+
+    // ---- fields ----
+    int m_nPerioden = 6;
+    int m_nAnzeigeModus = 0;
+    int m_nBaender = 0;
+    int m_nKurswahlenIgnorieren = 0;
+    int m_nDebug = 0;
+    int m_nAktSchwerpunkt = 0;
+    int m_nDbAktion = 0;
+    int m_nDbUnter = 0;
+    // The run's counters; they outlive the run.
+    int m_nPhase = 0;
+    int m_nGleich = 0;
+    int m_nPlatzierungen = 0;
+    // The focus periods' stored texts by number 1 to 8.
+    // Gap: the focus periods keep their own records; until then their texts
+    // are kept as read.
+    std::array<std::string, 8> m_astrSchwerpunkte;
+
+private:
+    [[nodiscard]] bool IstGrundstellung() const;
+    void ReadMainRecord(std::string_view line);
+    void ReadSettingsLine(std::string_view line);
+    void AufbauPeriodenKopien();
+    // Rows without total (kind 0) named, false when the user stops.
+    bool FrageOhneGesamt(const std::string& liste);
+    void GrenzenZuruecksetzen();
+    void PlatziereGruppe(CPerFinZeile& zeile, int periode);
+
+    int m_nArt;
+    std::vector<std::unique_ptr<CPerFinZeile>> m_apZeilen;
+    std::vector<std::unique_ptr<CPerFinElement>> m_apElemente;
+    std::vector<std::unique_ptr<CPerFinElement>> m_apLast;
+    std::array<std::unique_ptr<CNachfrage>, kFragen> m_apFragen;
+    std::vector<std::unique_ptr<CPerFinOptSettings>> m_apOptSettings;
+};
+
+// The school's descriptor of the kind.
+CFensterPerFin& ThePerFin(int art);
+
+// Registers with the model and the data file what passes on to the current
+// school's descriptors.
+void PerFinDiensteAnmelden();
