@@ -48,9 +48,12 @@ int SlotVon(const CZeitraster& raster, int tag, int periode)
     return 0;
 }
 
+// The length in minutes; an end written in 12-hour form after noon (12.30
+// to 1.15) counts as afternoon, as the grid's own times do.
 constexpr int Dauer(const CZrZeiten& z)
 {
-    return (z.m_nBisStunde - z.m_nVonStunde) * 60 + z.m_nBisMinute - z.m_nVonMinute;
+    const int minuten = (z.m_nBisStunde - z.m_nVonStunde) * 60 + z.m_nBisMinute - z.m_nVonMinute;
+    return minuten < 0 ? minuten + 720 : minuten;
 }
 
 }  // namespace

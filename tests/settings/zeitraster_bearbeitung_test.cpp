@@ -461,6 +461,21 @@ TEST_F(ZeitrasterBearbeitungTest, SavingTakesTheCheckedWorkingCopyOver)
     EXPECT_EQ(TheZeitraster().GetStundenDef(2)->m_strVon, "8.50");
 }
 
+// An end written in 12-hour form keeps its length when the grid is taken
+// over.
+TEST_F(ZeitrasterBearbeitungTest, ATwelveHourEndKeepsItsLength)
+{
+    {
+        CZrBearbeitung bearbeitung;
+        bearbeitung.m_Allg.SetZellText(CZrAllg::Zeile::Beginn, 6, "12.30");
+        bearbeitung.m_Allg.SetZellText(CZrAllg::Zeile::Ende, 6, "1.15");
+        EXPECT_EQ(bearbeitung.Arbeit().GetStundenDef(6)->m_nMinuten, 45);
+        EXPECT_EQ(bearbeitung.SaveZeitraster(), 1);
+    }
+    EXPECT_EQ(TheZeitraster().GetStundenDef(6)->m_nMinuten, 45);
+    EXPECT_EQ(TheZeitraster().GetStundenDef(6)->m_strBis, "13.15");
+}
+
 TEST_F(ZeitrasterBearbeitungTest, WhileAnOptimisationRunsTheWorkingCopyIsReset)
 {
     CZrBearbeitung bearbeitung;

@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view kZrRahmenKlasse = "CChildFrameZeitraster";
 constexpr std::string_view kZrFormKlasse = "CZeitrasterForm";
+constexpr int kZrKopieren = 57634;
+constexpr int kZrEinfuegen = 57637;
 constexpr int kZrBreite = 610;
 constexpr int kZrHoehe = 450;
 
@@ -67,6 +69,29 @@ CChildFrameZeitraster::CChildFrameZeitraster(CHDoc& doc, const CHorixDocTemplate
 CChildFrameZeitraster::~CChildFrameZeitraster() { CDbTabUser::ResetRecht(); }
 
 void CChildFrameZeitraster::OnCreateClient() { setWindowTitle(QtText(LinguaText(8102, 1))); }
+
+bool CChildFrameZeitraster::BefehlAusfuehren(int id)
+{
+    auto* form = findChild<CZeitrasterForm*>();
+    if (form != nullptr && id == kZrKopieren) {
+        form->OnEditCopy();
+        return true;
+    }
+    if (form != nullptr && id == kZrEinfuegen) {
+        form->OnEditPaste();
+        return true;
+    }
+    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+}
+
+std::optional<bool> CChildFrameZeitraster::BefehlFrei(int id) const
+{
+    if (id == kZrKopieren || id == kZrEinfuegen) {
+        const auto* form = findChild<CZeitrasterForm*>();
+        return form != nullptr && form->Sheet() != nullptr && form->Sheet()->TageSeite() != nullptr;
+    }
+    return CHorixMDIChildWnd::BefehlFrei(id);
+}
 
 void ZeitrasterFensterAnmelden()
 {
