@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "app/dokumentkopie.h"
-#include "app/vorlagen_dateiablage.h"
+#include "base/dateiablage.h"
 #include "base/meldung.h"
 #include "base/pfade.h"
 #include "document/hdoc.h"

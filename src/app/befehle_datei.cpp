@@ -1,6 +1,6 @@
 #include "app/befehle_datei.h"
 
-#include "app/vorlagen_dateiablage.h"
+#include "base/dateiablage.h"
 #include "document/hdoc.h"
 
 CDateiAuswahl AltFormatAuswahl()

@@ -16,7 +16,7 @@ struct SBereich {
 // clang-format off
 constexpr std::array kOffen{
     SBereich{18205, 18205},
-    SBereich{30019, 30020},
+    SBereich{30019, 30019},
     SBereich{30024, 30024},
     SBereich{30041, 30055},
     SBereich{30057, 30059},

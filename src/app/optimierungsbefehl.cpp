@@ -1,16 +1,10 @@
 #include "app/optimierungsbefehl.h"
 
 #include "app/dokumentkopie.h"
-#include "app/vorlagen_dateiablage.h"
+#include "base/dateiablage.h"
 #include "document/hdoc.h"
 #include "document/schulkopie.h"
 #include "optimiser/optimierung.h"
-
-namespace {
-
-constexpr int kOptAblageDaten = 3;  // the storage folder of the data files
-
-}  // namespace
 
 std::unique_ptr<CSchule> CDocOptBericht::SchuleFuerLauf() { return SchuleKopieren(); }
 
@@ -22,7 +16,7 @@ bool CDocOptBericht::SpeichereArbeitsdatei(const std::filesystem::path& pfad)
 
 std::filesystem::path CDocOptBericht::Ablageordner() const
 {
-    const std::string gespeichert = GetDateiablagePfad(kOptAblageDaten);
+    const std::string gespeichert = GetDateiablagePfad(kAblageArbeit);
     if (gespeichert.empty()) return {};
     return AblageOrdner(gespeichert);
 }

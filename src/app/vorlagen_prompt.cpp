@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/vorlagen.h"
-#include "app/vorlagen_dateiablage.h"
+#include "base/dateiablage.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"
 #include "document/hdoc.h"

@@ -89,6 +89,7 @@ void RasterNeuAufbauen(CZeitraster& aktiv, CZeitraster& arbeit)
         const CZrStunde* alt = arbeit.FindStunde(stunde->m_nTag, stunde->m_nPeriode);
         if (alt == nullptr) continue;
         aktiv.SetStundeZeiten(n, alt->m_nVonStunde, alt->m_nVonMinute, alt->m_nBisStunde, alt->m_nBisMinute);
+        aktiv.GetStunde(n)->m_bVertretung = alt->m_bVertretung;
     }
     aktiv.ComputeStundenFlags();
 }

@@ -32,6 +32,7 @@ public:
     CUnt* m_pUnt = nullptr;          // not owned; may be null
     CElement* m_pElement = nullptr;  // not owned
     Wert m_Wert;
+    int m_nTag = 0;  // problems of the time grid: the day (0: the period definitions); the value is the period
 };
 
 class CRegelHinweisListe {

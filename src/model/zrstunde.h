@@ -57,4 +57,7 @@ struct CZrStunde : CZrZeiten {
     std::int16_t m_nRang = 0;         // ranking value of the slot for team lessons (planning)
     std::uint8_t m_nNutzung = 0;      // usage weight of the slot while placing (planning)
     std::uint8_t m_nSpalte = 0;       // column marks of the swap stages: 0x08 the column holds a lesson
+    // The slot takes part in substitution planning. Gap: the data file
+    // keeps the flag once the substitution planning's records carry it.
+    bool m_bVertretung = true;
 };

@@ -543,6 +543,12 @@ TEST_F(Rundgang, SettingsSheetDiverse)
     Melden();
 }
 
+TEST_F(Rundgang, TimeGridWindow)
+{
+    Gehen("zeitraster");
+    Melden();
+}
+
 // ---- print and files ----
 
 TEST_F(Rundgang, PreviewOfAClassTimetable)

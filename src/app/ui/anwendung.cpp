@@ -20,6 +20,7 @@
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/diagnoserahmen.h"
 #include "app/ui/gewichtungrahmen.h"
+#include "app/ui/zeitrasterrahmen.h"
 #include "app/ui/listenauswahl.h"
 #include "app/ui/diagrahmen.h"
 #include "app/ui/meldrahmen.h"
@@ -185,6 +186,7 @@ void CAnwendungUi::ShellAnmelden()
     FensterTypenAnmelden();
     FensterGruppenFensterAnmelden();
     GewichtungFensterAnmelden();
+    ZeitrasterFensterAnmelden();
     DiagnoseFensterAnmelden();
     ListenAuswahlAnmelden();
     StpListenKatalogAnmelden();

@@ -3,16 +3,14 @@
 #include <map>
 #include <string>
 
-#include <QDialogButtonBox>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "app/diverseseiten.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "input/ui/propsuleinst.h"
+#include "settings/ui/ppdateiablage.h"
 
 namespace {
 
@@ -36,41 +34,41 @@ void RegisterDiverseSeite(std::string_view klasse, DiverseSeitenFabrik fabrik)
 
 void DiverseSeitenAnmelden()
 {
+    RegisterDiverseSeite("CPPDateiablage", [](QWidget* parent) {
+        return SDiverseSeiteWidget{new CPPDateiablage(parent), {}};
+    });
     RegisterDiverseSeite("CPropSulEinst", [](QWidget* parent) {
         auto* seite = new CPropSulEinst(parent);
         return SDiverseSeiteWidget{seite, [seite] { seite->StoreSettings(); }};
     });
 }
 
-CDiverseEinst::CDiverseEinst(QWidget* parent) : QDialog(parent)
+CDiverseEinst::CDiverseEinst(QWidget* parent) : CDlgPropertySheet(LinguaText(9210, 1), parent, 0)
 {
-    setWindowTitle(QtText(LinguaText(9210, 1)));
-    auto* layout = new QVBoxLayout(this);
-    m_pSeiten = new QTabWidget(this);
-    layout->addWidget(m_pSeiten);
-    auto* knoepfe = new QDialogButtonBox(this);
-    knoepfe->addButton(QtText(LinguaText(9002, 1)), QDialogButtonBox::AcceptRole);
-    knoepfe->addButton(QtText(LinguaText(9001, 1)), QDialogButtonBox::RejectRole);
-    layout->addWidget(knoepfe);
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     for (const SDiverseSeite& seite : DiverseSeiten(CProgModus::IsLightModus())) {
         const auto& fabriken = DiverseFabriken();
         SDiverseSeiteWidget teil;
-        if (const auto it = fabriken.find(seite.klasse); it != fabriken.end()) teil = it->second(m_pSeiten);
+        if (const auto it = fabriken.find(seite.klasse); it != fabriken.end()) teil = it->second(&Seiten());
         if (teil.widget == nullptr) {
-            // Gap: the settings pages are registered by the settings subsystem
-            // once it is built; until then a page is an empty placeholder.
-            teil.widget = new QWidget(m_pSeiten);
+            // Gap: the settings pages are registered by their subsystems
+            // once they are built; until then a page is an empty placeholder.
+            teil.widget = new QWidget(&Seiten());
             teil.widget->setWindowTitle(QtText(seite.name));
         }
         teil.widget->setObjectName(QtText(seite.klasse));
-        m_pSeiten->addTab(teil.widget, teil.widget->windowTitle());
+        std::function<bool()> anwenden;
+        if (auto* eigene = qobject_cast<CDlgPropertyPage*>(teil.widget)) {
+            anwenden = [eigene] { return eigene->Anwenden(); };
+        } else if (teil.uebernehmen) {
+            anwenden = [uebernehmen = std::move(teil.uebernehmen)] {
+                uebernehmen();
+                return true;
+            };
+        }
+        AddPage(teil.widget, teil.widget->windowTitle(), std::move(anwenden));
         m_aKlassen.push_back(seite.klasse);
-        m_aUebernehmen.push_back(std::move(teil.uebernehmen));
     }
-    m_pSeiten->setCurrentIndex(0);
+    StartSeiteZeigen();
 }
 
 CDiverseEinst::~CDiverseEinst() = default;
@@ -81,18 +79,9 @@ int CDiverseEinst::GetPageHelpId(int index) const
     return DiversePageHelpId(m_aKlassen[static_cast<std::size_t>(index)]);
 }
 
-void CDiverseEinst::accept()
-{
-    // Every page takes over its settings; the automatic info output page,
-    // the last, restarts its scheduler with them.
-    for (const auto& uebernehmen : m_aUebernehmen) {
-        if (uebernehmen) uebernehmen();
-    }
-    QDialog::accept();
-}
-
 void CDiverseEinst::Run(QWidget* parent)
 {
     CDiverseEinst sheet(parent);
+    sheet.SetDbAktionArt(kDbAktionArt);
     sheet.exec();
 }

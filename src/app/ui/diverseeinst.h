@@ -7,13 +7,13 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
-#include <QDialog>
-
-class QTabWidget;
+#include "settings/ui/dlgpropertysheet.h"
 
 // A settings page: its widget (the sheet takes it over) and what it does
-// when the sheet is confirmed.
+// when the sheet is confirmed or the user leaves the page. A page derived
+// from CDlgPropertyPage brings its own data exchange instead.
 struct SDiverseSeiteWidget {
     QWidget* widget = nullptr;
     std::function<void()> uebernehmen;
@@ -22,12 +22,15 @@ using DiverseSeitenFabrik = std::function<SDiverseSeiteWidget(QWidget* parent)>;
 // Registers (or with an empty factory removes) the factory of a page.
 void RegisterDiverseSeite(std::string_view klasse, DiverseSeitenFabrik fabrik);
 // Registers the pages of the subsystems built so far (the value
-// calculation's).
+// calculation's and the file storage page).
 void DiverseSeitenAnmelden();
 
-class CDiverseEinst : public QDialog {
+class CDiverseEinst : public CDlgPropertySheet {
     Q_OBJECT
 public:
+    // The sheet's kind: closing it records database action 3.
+    static constexpr int kDbAktionArt = 1;
+
     // Starts on the first page; the caption is text 9210 line 1.
     explicit CDiverseEinst(QWidget* parent);
     ~CDiverseEinst() override;
@@ -36,13 +39,10 @@ public:
     // shows the sheet modally; after OK the pages take over their settings.
     static void Run(QWidget* parent);
 
-    [[nodiscard]] QTabWidget& Seiten() const { return *m_pSeiten; }
     // The help id of the page at the index.
     [[nodiscard]] int GetPageHelpId(int index) const;
-    void accept() override;
+    [[nodiscard]] int GetHilfeId(int seite) const override { return GetPageHelpId(seite); }
 
 private:
-    QTabWidget* m_pSeiten = nullptr;
     std::vector<std::string_view> m_aKlassen;
-    std::vector<std::function<void()>> m_aUebernehmen;
 };

@@ -12,6 +12,7 @@
 #include "app/ui/elementfenster.h"
 #include "app/ui/diagnoserahmen.h"
 #include "app/ui/gewichtungrahmen.h"
+#include "app/ui/zeitrasterrahmen.h"
 #include "app/ui/listenauswahl.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
@@ -26,6 +27,7 @@ constexpr int kSupportDaten = 30236;
 constexpr int kElementFenster = 30162;
 constexpr int kDiverseEinstellungen = 30091;
 constexpr int kGewichtung = 30023;
+constexpr int kZeitraster = 30020;
 constexpr int kDiagnoseBefehl = 30025;
 constexpr int kListenAuswahl = 30152;
 
@@ -65,6 +67,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(30170, [](int) { TagesListenDrucken(); });
     weg.Registrieren(befehl::kFormate, [owner](int) { FormateImportExport(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
+    weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kDiagnoseBefehl, [](int) { DiagnoseOeffnen(); });
     weg.Registrieren(kListenAuswahl, [](int) { ListenAuswahlOeffnen(); });
     weg.Registrieren(raumopt::kBefehl, [owner](int) {

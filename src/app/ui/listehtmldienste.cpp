@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/vorlagen_dateiablage.h"
+#include "base/dateiablage.h"
 #include "base/ui/qttext.h"
 
 namespace {

@@ -34,7 +34,7 @@
 #include "app/ui/toolbarex.h"
 #include "app/ui/weblink.h"
 #include "app/vorlagen.h"
-#include "app/vorlagen_dateiablage.h"
+#include "base/dateiablage.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "base/progmodus.h"

@@ -30,6 +30,9 @@ TEST(DiverseEinstTest, PagesFollowTheModeAndTakeOverOnOk)
         EXPECT_EQ(sheet.Seiten().tabText(1), QStringLiteral("Dateiablage"));
         EXPECT_NE(qobject_cast<QLabel*>(sheet.Seiten().widget(5)), nullptr);
         EXPECT_EQ(sheet.GetPageHelpId(4), 2011);
+        sheet.accept();
+        EXPECT_EQ(uebernommen, 0);  // a page never shown takes nothing over
+        sheet.Seiten().setCurrentIndex(5);
         sheet.reject();
         EXPECT_EQ(uebernommen, 0);
         sheet.accept();
@@ -54,6 +57,7 @@ TEST(DiverseEinstTest, TheValueCalculationPageIsRegisteredAndStoresOnOk)
         auto* seite = qobject_cast<CPropSulEinst*>(sheet.Seiten().widget(4));
         ASSERT_NE(seite, nullptr);
         EXPECT_EQ(sheet.Seiten().tabText(4), QStringLiteral("Wertrechnung"));
+        sheet.Seiten().setCurrentIndex(4);
         seite->findChild<QCheckBox*>(QStringLiteral("12850"))->setChecked(true);
         sheet.accept();
     }

@@ -2,9 +2,7 @@
 // The file storage folders of the settings: the user may name a default
 // folder for each kind of file, stored in the program profile, section
 // "Dateiablage", one key per kind. Every call reads the profile again.
-//
-// The settings subsystem owns these folders and their page; until it is
-// built the shell keeps the reader here.
+// The settings page "Dateiablage" edits them.
 
 #include <filesystem>
 #include <string>
@@ -21,6 +19,11 @@ inline constexpr int kAblageAbteilung = 6;    // department files
 inline constexpr int kAblageAnhang = 7;       // mail attachments
 
 inline constexpr std::string_view kAblageSektion = "Dateiablage";
+inline constexpr int kAblageArten = 8;
+
+// The key of the kind in section "Dateiablage" ("kvn" ... "att"); "" for a
+// kind outside 0 to 7.
+std::string_view DateiablageSchluessel(int art);
 
 // The folder stored for the kind, as stored ("" when none is set or the kind
 // is not 0 to 7); no check that it exists, no separator added or removed.
