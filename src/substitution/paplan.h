@@ -66,6 +66,11 @@ public:
 // The program's break-supervision plan.
 CPaPlan& ThePaPlan();
 
-// The number of break supervisions of the teacher over all corridors (kind
-// 2; the entries of every period, deleted corridors left out).
-[[nodiscard]] int GetPaAnzahl(const CPaPlan& plan, const CElement& lehrer, int art, int option);
+// The teacher's break supervisions over all corridors (deleted corridors
+// left out), entries of the active planning period: kind 1 the sum of their
+// minutes; kind 3 those on the weekday of day number `wert` plus the
+// supervision substitutions the teacher gives that day; any other kind the
+// number of supervisions.
+[[nodiscard]] int GetPaAnzahl(const CElement& lehrer, int art, int wert);
+// The same for a plan's printing.
+[[nodiscard]] int GetPaAnzahl(const CPaPlan& plan, const CElement& lehrer, int art, int wert);

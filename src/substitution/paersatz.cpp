@@ -1,0 +1,53 @@
+#include "substitution/paersatz.h"
+
+#include "substitution/tavero.h"
+#include "substitution/vertretung.h"
+
+namespace {
+
+// The first live record of the manager that passes the test.
+template <class Pred>
+CVertretung* PaErsatzSuchen(Pred&& pred)
+{
+    for (const auto& vertretung : TheTavero().GetVertretungen())
+        if (vertretung != nullptr && !vertretung->IsGeloescht() && pred(*vertretung)) return vertretung.get();
+    return nullptr;
+}
+
+}  // namespace
+
+CVertretung* FindPaVertretung(const CElement* lehrer, int datum, int stunde)
+{
+    if (lehrer == nullptr) return nullptr;
+    return PaErsatzSuchen([&](const CVertretung& v) {
+        return v.m_pGang != nullptr && v.m_pVertreter == lehrer && v.m_Tag.GetTag() == datum && v.m_nStunde == stunde;
+    });
+}
+
+CVertretung* FindBereitschaftVertretung(const CElement* lehrer, int datum, int stunde)
+{
+    if (lehrer == nullptr) return nullptr;
+    return PaErsatzSuchen([&](const CVertretung& v) {
+        return v.Hat(CVertretung::kBereitschaft) && v.m_pVertreter == lehrer && v.m_Tag.GetTag() == datum &&
+               v.m_nStunde == stunde;
+    });
+}
+
+CVertretung* FindGangVertretung(const CElement* gang, int datum, int pause)
+{
+    if (gang == nullptr) return nullptr;
+    return PaErsatzSuchen([&](const CVertretung& v) {
+        return v.m_pGang == gang && v.m_Tag.GetTag() == datum && v.m_nStunde == pause;
+    });
+}
+
+int ZaehlePaVertretungen(const CElement* lehrer, int datum)
+{
+    if (lehrer == nullptr) return 0;
+    int anzahl = 0;
+    for (const auto& v : TheTavero().GetVertretungen())
+        if (v != nullptr && !v->IsGeloescht() && v->m_pGang != nullptr && v->m_pVertreter == lehrer &&
+            v->m_Tag.GetTag() == datum && !v->IstEntfall())
+            ++anzahl;
+    return anzahl;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The supervision substitutions of date planning as the break supervision
+// looks them up in the substitution manager: a teacher's supervision or
+// stand-by substitution at a date and period, a corridor's at a date and
+// break, and how many supervision substitutions a teacher gives on a date.
+
+class CElement;
+class CVertretung;
+
+// The teacher's supervision substitution (one with a corridor) at day
+// number `datum` and period (break) `stunde`; null when none.
+[[nodiscard]] CVertretung* FindPaVertretung(const CElement* lehrer, int datum, int stunde);
+// The teacher's stand-by substitution at the date and period; null when none.
+[[nodiscard]] CVertretung* FindBereitschaftVertretung(const CElement* lehrer, int datum, int stunde);
+// The corridor's supervision substitution at the date and break; null when
+// none.
+[[nodiscard]] CVertretung* FindGangVertretung(const CElement* gang, int datum, int pause);
+// The supervision substitutions the teacher gives on the date.
+[[nodiscard]] int ZaehlePaVertretungen(const CElement* lehrer, int datum);
