@@ -7,6 +7,7 @@
 #include "base/kennbuchstaben.h"
 #include "base/meldung.h"
 #include "model/daten.h"
+#include "model/dokumentaenderung.h"
 #include "model/elliste.h"
 #include "model/le.h"
 #include "model/raum.h"
@@ -273,6 +274,19 @@ void CPaDaten::SetOptimierungsGrenzen(int von, int bis, int kuerzeste)
     m_nBisPause = std::max(bis, 0);
     m_nKuerzeste = std::max(kuerzeste, 0);
 }
+
+bool CPaDaten::GewichteUebernehmen(const CPaGewichte& gewichte)
+{
+    constexpr int kAktionEinstellungen = 18;
+    if (CDb::BeginAktion(kAktionEinstellungen, 0, 0) == 0) return false;
+    m_Gewichte = gewichte;
+    CDb::EndAktion(kAktionEinstellungen, 0, 0);
+    CDbTabUser::ResetRecht();
+    MarkDokumentGeaendert();
+    return true;
+}
+
+bool CPaDaten::GewichtungErlaubt() { return CDbTabUser::CheckRecht(kPaRecht) != 0; }
 
 bool CPaDaten::Optimieren(const std::function<bool(CPaDaten&)>& dialog, const COptimierungsAnzeige& anzeige)
 {

@@ -189,6 +189,11 @@ public:
     bool Optimieren(const std::function<bool(CPaDaten&)>& dialog, const COptimierungsAnzeige& anzeige = {});
     // The bounds dialog's OK: reads "von", "bis" and the shortest break.
     void SetOptimierungsGrenzen(int von, int bis, int kuerzeste);
+    // The weighting dialog's "Übernahme": the settings are taken inside the
+    // database action 18; false (nothing taken) when it is refused.
+    bool GewichteUebernehmen(const CPaGewichte& gewichte);
+    // The weighting dialog may open (right 238).
+    [[nodiscard]] static bool GewichtungErlaubt();
 
     // ---- Helpers the window and the rating share ----------------------------
     // The slot of break `pause` on day `tag`; 0 when the grid has none.
