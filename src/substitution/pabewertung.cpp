@@ -12,6 +12,7 @@
 #include "model/le.h"
 #include "model/raum.h"
 #include "model/untdatenbank.h"
+#include "model/vtreinstellungen.h"
 #include "model/zeitraster.h"
 #include "substitution/paersatz.h"
 #include "substitution/padaten.h"
@@ -280,6 +281,7 @@ bool CPaDaten::GewichteUebernehmen(const CPaGewichte& gewichte)
     constexpr int kAktionEinstellungen = 18;
     if (CDb::BeginAktion(kAktionEinstellungen, 0, 0) == 0) return false;
     m_Gewichte = gewichte;
+    m_Gewichte.InZiffern(TheVtrEinstellungen().m_aZiffern);
     CDb::EndAktion(kAktionEinstellungen, 0, 0);
     CDbTabUser::ResetRecht();
     MarkDokumentGeaendert();

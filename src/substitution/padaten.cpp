@@ -18,6 +18,7 @@
 #include "model/raum.h"
 #include "model/schule.h"
 #include "model/untdatenbank.h"
+#include "model/vtreinstellungen.h"
 #include "model/zeitraster.h"
 #include "substitution/paplan.h"
 
@@ -57,6 +58,23 @@ bool PaNameGleich(std::string_view a, std::string_view b)
 CLe* PaLehrer(CElement* element) { return element != nullptr && element->m_cArt == 'L' ? static_cast<CLe*>(element) : nullptr; }
 
 }  // namespace
+
+// ---- CPaGewichte ----------------------------------------------------------------
+
+void CPaGewichte::AusZiffern(const std::array<std::uint8_t, kZiffern>& ziffern)
+{
+    m_nMaxProTag = ziffern[0];
+    for (std::size_t i = 0; i < m_aGewicht.size(); ++i)
+        m_aGewicht[i] = std::min<std::uint16_t>(ziffern[i + 1], kHoechster);
+}
+
+void CPaGewichte::InZiffern(std::array<std::uint8_t, kZiffern>& ziffern) const
+{
+    // A digit holds 0 to 9.
+    ziffern[0] = static_cast<std::uint8_t>(std::min<int>(m_nMaxProTag, 9));
+    for (std::size_t i = 0; i < m_aGewicht.size(); ++i)
+        ziffern[i + 1] = static_cast<std::uint8_t>(std::min<int>(m_aGewicht[i], kHoechster));
+}
 
 // ---- CPaLehrer -----------------------------------------------------------------
 
@@ -262,6 +280,7 @@ void CPaDaten::Verknuepfen()
 
 void CPaDaten::NachLaden()
 {
+    m_Gewichte.AusZiffern(TheVtrEinstellungen().m_aZiffern);
     DeleteLehrer();
     BuildLehrer();
     Verknuepfen();

@@ -54,6 +54,12 @@ struct CPaGewichte {
     [[nodiscard]] std::uint16_t Gewicht(Index index) const { return m_aGewicht[static_cast<std::size_t>(index)]; }
     void SetGewicht(Index index, int wert) { m_aGewicht[static_cast<std::size_t>(index)] = static_cast<std::uint16_t>(wert); }
 
+    // The data file keeps the settings as thirteen digits of the
+    // substitution settings: max per day, then the weights in their order.
+    static constexpr std::size_t kZiffern = 1 + kAnzahl;
+    void AusZiffern(const std::array<std::uint8_t, kZiffern>& ziffern);
+    void InZiffern(std::array<std::uint8_t, kZiffern>& ziffern) const;
+
     std::uint16_t m_nMaxProTag = 1;  // supervisions per teacher and day; 0 = no limit
     std::array<std::uint16_t, kAnzahl> m_aGewicht{};
 };

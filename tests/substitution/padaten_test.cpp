@@ -14,6 +14,7 @@
 #include "model/koppzeile.h"
 #include "model/le.h"
 #include "model/raum.h"
+#include "model/vtreinstellungen.h"
 #include "substitution/padaten.h"
 #include "substitution/paplan.h"
 #include "support/fixture.h"
@@ -40,6 +41,7 @@ protected:
     }
     void TearDown() override
     {
+        TheVtrEinstellungen().m_aZiffern = {};
         daten().Reset();
         plan().m_pAktGang = nullptr;
         plan().m_pAktLehrer = nullptr;
@@ -249,6 +251,24 @@ TEST_F(PaDatenTest, AddedEntryTakesTheWeekdayOrTheWalksDate)
     const CAufsichtEintrag& f = aula.AddAufsichtEintrag(nullptr, 1, 2);
     EXPECT_EQ(f.m_nWochentag, datum.GetWochentag());
     EXPECT_EQ(f.m_strName, "");
+}
+
+TEST_F(PaDatenTest, SettingsTravelThroughTheDataFilesDigits)
+{
+    TheVtrEinstellungen().m_aZiffern = {2, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1};
+    daten().NachLaden();
+    EXPECT_EQ(daten().m_Gewichte.m_nMaxProTag, 2);
+    EXPECT_EQ(daten().m_Gewichte.Gewicht(CPaGewichte::kUnterricht), 9);
+    EXPECT_EQ(daten().m_Gewichte.Gewicht(CPaGewichte::kGang), 0);
+    EXPECT_EQ(daten().m_Gewichte.Gewicht(CPaGewichte::kHohlNach), 1);
+
+    CPaGewichte neu;
+    neu.m_nMaxProTag = 12;  // beyond a digit: stored as 9
+    neu.SetGewicht(CPaGewichte::kFolge, 0);
+    ASSERT_TRUE(daten().GewichteUebernehmen(neu));
+    const std::array<std::uint8_t, 13> erwartet{9, 5, 5, 5, 5, 5, 5, 0, 5, 5, 5, 5, 5};
+    EXPECT_EQ(TheVtrEinstellungen().m_aZiffern, erwartet);
+    EXPECT_EQ(daten().m_Gewichte.m_nMaxProTag, 12);
 }
 
 // ---- Rating ----------------------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include "grid/ui/elementcombos.h"
 #include "model/untdatenbank.h"
+#include "model/vtreinstellungen.h"
 #include "substitution/padaten.h"
 #include "substitution/paplan.h"
 #include "substitution/ui/pagewichtungdlg.h"
@@ -45,6 +46,7 @@ protected:
     }
     void TearDown() override
     {
+        TheVtrEinstellungen().m_aZiffern = {};
         ThePaDaten().Reset();
         ThePaPlan().m_pAktGang = nullptr;
         SchulTest::TearDown();
