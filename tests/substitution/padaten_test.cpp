@@ -16,6 +16,9 @@
 #include "model/raum.h"
 #include "model/vtreinstellungen.h"
 #include "substitution/padaten.h"
+#include "substitution/pausenaufsicht.h"
+#include "substitution/tavero.h"
+#include "substitution/vertretung.h"
 #include "substitution/paplan.h"
 #include "support/fixture.h"
 #include "support/stpelschule.h"
@@ -269,6 +272,43 @@ TEST_F(PaDatenTest, SettingsTravelThroughTheDataFilesDigits)
     const std::array<std::uint8_t, 13> erwartet{9, 5, 5, 5, 5, 5, 5, 0, 5, 5, 5, 5, 5};
     EXPECT_EQ(TheVtrEinstellungen().m_aZiffern, erwartet);
     EXPECT_EQ(daten().m_Gewichte.m_nMaxProTag, 12);
+}
+
+TEST_F(PaDatenTest, SupervisionTextsAndEntriesOfADate)
+{
+    CGang& aula = *m_Schule.aula;
+    m_Schule.hugo->m_strLangname = "Hugo Huber";
+    Aufsicht(aula, 2, 3, 10, m_Schule.hugo);
+    EXPECT_EQ(PausenaufsichtText(m_Schule.hugo, 2, 3, 0, false), "Aula");
+    EXPECT_EQ(PausenaufsichtText(&aula, 2, 3, 0, true), "Hugo Huber");
+    EXPECT_EQ(LehrerAufsichtText(m_Schule.hugo, 2, 4, 0), "");
+
+    // A supervision substitution on a date: Maier takes the corridor.
+    const CDatum datum = testenv::Datum(20250304);
+    const int tag = datum.GetWochentag();
+    Aufsicht(aula, tag, 3, 10, m_Schule.hugo);
+    auto vertretung = std::make_unique<CVertretung>();
+    vertretung->m_Tag = datum;
+    vertretung->m_nStunde = 3;
+    vertretung->m_pGang = &aula;
+    vertretung->m_pVertreter = m_Schule.maier;
+    CVertretung& v = TheTavero().AddVertretung(std::move(vertretung));
+    EXPECT_EQ(LehrerAufsichtText(m_Schule.maier, tag, 3, datum.GetTag()), "! Aula");
+    EXPECT_EQ(PausenaufsichtText(&aula, tag, 3, datum.GetTag(), false), "! Maier");
+    EXPECT_EQ(LehrerAufsichtText(m_Schule.hugo, tag, 3, datum.GetTag()), "Aula");
+    auto eintrag = GetPausenEintrag(&aula, datum.GetTag(), 3);
+    ASSERT_TRUE(eintrag.has_value());
+    EXPECT_EQ(eintrag->nArt, CPausenEintrag::kVertretung);
+    EXPECT_EQ(eintrag->pElement, m_Schule.maier);
+    eintrag = GetPausenEintrag(m_Schule.maier, datum.GetTag(), 3);
+    ASSERT_TRUE(eintrag.has_value());
+    EXPECT_EQ(eintrag->pElement, &aula);
+    EXPECT_EQ(GetPaAnzahl(*m_Schule.maier, 3, datum.GetTag()), 1);
+    // A stand-by substitution.
+    v.m_pGang = nullptr;
+    v.Setze(CVertretung::kBereitschaft, true);
+    EXPECT_EQ(LehrerAufsichtText(m_Schule.maier, tag, 3, datum.GetTag()), "! -- ");
+    TheTavero().DeleteAll();
 }
 
 // ---- Rating ----------------------------------------------------------------------
