@@ -244,6 +244,12 @@ private:
 // The school's break-supervision model.
 CPaDaten& ThePaDaten();
 
+// Named entry points for the other subsystems: a new school year removes
+// every supervision's teacher; the rooms' corridor texts give the corridors
+// their location codes.
+inline void PausenaufsichtenAnpassen() { ThePaDaten().AufsichtenAnpassen(); }
+inline void PaRaumZuordnung() { ThePaDaten().SetOrtKennzeichen(); }
+
 // Menu command "Pausenaufsicht": false (message 10130) when no corridor
 // exists; otherwise the model is prepared for the window.
 bool PausenaufsichtOeffnen();

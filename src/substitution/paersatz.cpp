@@ -1,5 +1,6 @@
 #include "substitution/paersatz.h"
 
+#include "base/schuljahrbasis.h"
 #include "substitution/tavero.h"
 #include "substitution/vertretung.h"
 
@@ -41,13 +42,26 @@ CVertretung* FindGangVertretung(const CElement* gang, int datum, int pause)
     });
 }
 
-int ZaehlePaVertretungen(const CElement* lehrer, int datum)
+namespace {
+
+// The teacher's supervision substitutions from day `von` to day `bis`.
+int PaErsatzZaehlen(const CElement* lehrer, int von, int bis)
 {
     if (lehrer == nullptr) return 0;
     int anzahl = 0;
     for (const auto& v : TheTavero().GetVertretungen())
         if (v != nullptr && !v->IsGeloescht() && v->m_pGang != nullptr && v->m_pVertreter == lehrer &&
-            v->m_Tag.GetTag() == datum && !v->IstEntfall())
+            v->m_Tag.GetTag() >= von && v->m_Tag.GetTag() <= bis && !v->IstEntfall())
             ++anzahl;
     return anzahl;
+}
+
+}  // namespace
+
+int ZaehlePaVertretungen(const CElement* lehrer, int datum) { return PaErsatzZaehlen(lehrer, datum, datum); }
+
+int GetPaJahresZaehler(const CElement* lehrer)
+{
+    CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
+    return PaErsatzZaehlen(lehrer, schuljahr.GetBeginn().GetTag(), schuljahr.GetEnde().GetTag());
 }

@@ -17,3 +17,6 @@ class CVertretung;
 [[nodiscard]] CVertretung* FindGangVertretung(const CElement* gang, int datum, int pause);
 // The supervision substitutions the teacher gives on the date.
 [[nodiscard]] int ZaehlePaVertretungen(const CElement* lehrer, int datum);
+// The supervision substitutions the teacher gives in the school year
+// (cancelled ones left out).
+[[nodiscard]] int GetPaJahresZaehler(const CElement* lehrer);

@@ -6,9 +6,9 @@
 // (upright or across), and the current corridor and teacher of the
 // supervision data. The window sets the refill of its grid.
 //
-// Gap: the supervision planning itself (its grid contents, editing and the
-// window) comes with the substitution planning; here is what its printing
-// needs.
+// The supervision model itself is CPaDaten (substitution/padaten.h).
+// Gap: the break-supervision window (its grid contents and editing) is not
+// built yet; here is what its printing needs.
 
 #include <functional>
 #include <memory>

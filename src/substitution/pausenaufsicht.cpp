@@ -89,3 +89,12 @@ std::string PausenaufsichtText(const CElement* element, int tag, int pause, int 
     }
     return AufsichtName(RegulaereAufsicht(element, tag, pause), lang);
 }
+
+const CAufsichtEintrag* PausenaufsichtSuchen(const CElement* gang, int tag, int pause)
+{
+    const auto* g = dynamic_cast<const CGang*>(gang);
+    if (g == nullptr) return nullptr;
+    for (const CAufsichtEintrag& e : g->m_aAufsichten)
+        if (AufsichtAmTag(e, tag, pause)) return &e;
+    return nullptr;
+}

@@ -7,6 +7,7 @@
 #include <string>
 
 class CElement;
+struct CAufsichtEintrag;
 
 struct CPausenEintrag {
     static constexpr int kRegulaer = 0;   // regular supervision: the other element
@@ -36,3 +37,7 @@ struct CPausenEintrag {
 {
     return PausenaufsichtText(lehrer, tag, pause, datum, false);
 }
+
+// The supervision entry of the corridor at weekday `tag` and break `pause`
+// in the current period (its teacher may be none); null when there is none.
+[[nodiscard]] const CAufsichtEintrag* PausenaufsichtSuchen(const CElement* gang, int tag, int pause);

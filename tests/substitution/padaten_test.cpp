@@ -16,6 +16,7 @@
 #include "model/raum.h"
 #include "model/vtreinstellungen.h"
 #include "substitution/padaten.h"
+#include "substitution/paersatz.h"
 #include "substitution/pausenaufsicht.h"
 #include "substitution/tavero.h"
 #include "substitution/vertretung.h"
@@ -282,6 +283,9 @@ TEST_F(PaDatenTest, SupervisionTextsAndEntriesOfADate)
     EXPECT_EQ(PausenaufsichtText(m_Schule.hugo, 2, 3, 0, false), "Aula");
     EXPECT_EQ(PausenaufsichtText(&aula, 2, 3, 0, true), "Hugo Huber");
     EXPECT_EQ(LehrerAufsichtText(m_Schule.hugo, 2, 4, 0), "");
+    ASSERT_NE(PausenaufsichtSuchen(&aula, 2, 3), nullptr);
+    EXPECT_EQ(PausenaufsichtSuchen(&aula, 2, 3)->m_strName, "Hugo");
+    EXPECT_EQ(PausenaufsichtSuchen(&aula, 2, 4), nullptr);
 
     // A supervision substitution on a date: Maier takes the corridor.
     const CDatum datum = testenv::Datum(20250304);
@@ -304,6 +308,10 @@ TEST_F(PaDatenTest, SupervisionTextsAndEntriesOfADate)
     ASSERT_TRUE(eintrag.has_value());
     EXPECT_EQ(eintrag->pElement, &aula);
     EXPECT_EQ(GetPaAnzahl(*m_Schule.maier, 3, datum.GetTag()), 1);
+    testenv::SetSchuljahr(20240901, 20250731);
+    EXPECT_EQ(GetPaJahresZaehler(m_Schule.maier), 1);
+    EXPECT_EQ(GetPaJahresZaehler(m_Schule.hugo), 0);
+    testenv::SetSchuljahr(0, 0);
     // A stand-by substitution.
     v.m_pGang = nullptr;
     v.Setze(CVertretung::kBereitschaft, true);
