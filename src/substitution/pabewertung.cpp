@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "base/kennbuchstaben.h"
 #include "base/meldung.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
@@ -26,19 +25,6 @@ constexpr int kPaMeldungFixiert = -(16532 * 100 + 1);
 // Steps in a row whose supervision has gone (the temporary corridor) end the
 // optimisation.
 constexpr int kPaLeereSchritteMax = 11;
-
-// The corridor's name against a room's corridor field, both padded with
-// blanks to one length; an empty field names no corridor.
-bool PaNameGleichWildcard(std::string_view gang, std::string_view feld)
-{
-    if (feld.empty()) return false;
-    std::string a(gang);
-    std::string b(feld);
-    const std::size_t laenge = std::max(a.size(), b.size());
-    a.resize(laenge, ' ');
-    b.resize(laenge, ' ');
-    return MatchWildcard(a, b);
-}
 
 }  // namespace
 
@@ -136,8 +122,7 @@ std::int32_t CPaDaten::Bewerte(CPaLehrer& zeile, int option)
     auto raumPruefen = [&](const CRaum* raum, std::uint8_t gangFlag) {
         if (raum == nullptr) return;
         if (raum->m_cDisloz != gang->m_cDisloz) wert += kUnmoeglich;
-        if (PaNameGleichWildcard(gang->m_strName, raum->m_strGang1) ||
-            PaNameGleichWildcard(gang->m_strName, raum->m_strGang2))
+        if (GangPasst(gang->m_strName, raum->m_strGang1) || GangPasst(gang->m_strName, raum->m_strGang2))
             zeile.m_nFlags |= gangFlag;
     };
     // In date planning a timetable lesson counts only when the teacher still

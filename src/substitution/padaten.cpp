@@ -43,18 +43,6 @@ bool PaIstKandidat(const CElement& le)
     return !le.IsGeloescht() && !le.IsIgnoriert() && !le.m_strName.starts_with("?");
 }
 
-// Both names padded with blanks to one length, then compared with
-// wildcards.
-bool PaNameGleich(std::string_view a, std::string_view b)
-{
-    std::string x(a);
-    std::string y(b);
-    const std::size_t laenge = std::max(x.size(), y.size());
-    x.resize(laenge, ' ');
-    y.resize(laenge, ' ');
-    return MatchWildcard(x, y);
-}
-
 CLe* PaLehrer(CElement* element) { return element != nullptr && element->m_cArt == 'L' ? static_cast<CLe*>(element) : nullptr; }
 
 }  // namespace
@@ -217,6 +205,17 @@ std::vector<CGang*> CPaDaten::Gaenge()
         if (gang != nullptr && !gang->IsGeloescht()) gaenge.push_back(gang);
     }
     return gaenge;
+}
+
+bool CPaDaten::GangPasst(std::string_view gang, std::string_view feld)
+{
+    if (feld.empty()) return false;
+    std::string a(gang);
+    std::string b(feld);
+    const std::size_t laenge = std::max(a.size(), b.size());
+    a.resize(laenge, ' ');
+    b.resize(laenge, ' ');
+    return MatchWildcard(a, b);
 }
 
 int CPaDaten::DatumVon(int tag)
@@ -455,7 +454,7 @@ void CPaDaten::SetOrtKennzeichen()
         for (const std::string* feld : {&raum->m_strGang1, &raum->m_strGang2}) {
             if (feld->empty()) continue;
             for (CGang* gang : gaenge) {
-                if (!PaNameGleich(gang->m_strName, *feld)) continue;
+                if (!GangPasst(gang->m_strName, *feld)) continue;
                 if (gang->m_cDisloz != ' ' && gang->m_cDisloz != raum->m_cDisloz)
                     ShowMeldung(kMeldungDisloz, gang->m_strName);
                 gang->m_cDisloz = raum->m_cDisloz;

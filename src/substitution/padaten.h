@@ -209,6 +209,9 @@ public:
     // The corridors of the school (not deleted), in list order.
     [[nodiscard]] static std::vector<CGang*> Gaenge();
     [[nodiscard]] CPaPlan& Plan() const { return m_Plan; }
+    // A room's corridor field names the corridor: both padded with blanks to
+    // one length and compared with wildcards; an empty field names none.
+    [[nodiscard]] static bool GangPasst(std::string_view gang, std::string_view feld);
     // The day number of weekday `tag` in the week of the planning date.
     [[nodiscard]] static int DatumVon(int tag);
 
