@@ -14,6 +14,7 @@
 #include "model/koppzeile.h"
 #include "model/le.h"
 #include "model/raum.h"
+#include "model/untdatenbank.h"
 #include "model/vtreinstellungen.h"
 #include "substitution/padaten.h"
 #include "substitution/paersatz.h"
@@ -26,6 +27,23 @@
 #include "support/testenv.h"
 
 namespace {
+
+// A database layer whose user lacks one right or whose actions are refused.
+class PaDbVerweigert final : public CUntDbDienst {
+public:
+    PaDbVerweigert() { SetUntDbDienst(this); }
+    ~PaDbVerweigert() override { SetUntDbDienst(nullptr); }
+    PaDbVerweigert(const PaDbVerweigert&) = delete;
+    PaDbVerweigert& operator=(const PaDbVerweigert&) = delete;
+    [[nodiscard]] bool IsDbModus() const override { return true; }
+    [[nodiscard]] bool IsSynchron() const override { return false; }
+    bool ReserviereNummern(std::span<ReservierteUntNummer>) override { return false; }
+    int UpdateDb(CUnt&, int, int, int, int) override { return 1; }
+    int BeginAktion(int, int, int) override { return aktionErlaubt ? 1 : 0; }
+    int HatRecht(int recht, int, int) override { return recht == ohneRecht ? 0 : 1; }
+    bool aktionErlaubt = true;
+    int ohneRecht = 0;
+};
 
 int PaSlot(int tag, int periode) { return (tag - 1) * 6 + periode; }
 
@@ -462,6 +480,26 @@ TEST_F(PaDatenTest, OptimisationSpreadsMinutesAndKeepsItsBounds)
     EXPECT_EQ(LehrerVon(aula, kurz), "");   // shorter than the shortest break
     EXPECT_EQ(LehrerVon(aula, spaet), "");  // above "bis Pause"
     EXPECT_FALSE(daten().Optimieren([](CPaDaten&) { return false; }));
+}
+
+TEST_F(PaDatenTest, OptimisationDoesNothingWithoutTheRightOrWhenTheActionIsRefused)
+{
+    const int i = Aufsicht(*m_Schule.aula, 1, 2, 10);
+    daten().Verknuepfen();
+    PaDbVerweigert db;
+    bool gefragt = false;
+    const auto dialog = [&gefragt](CPaDaten&) { return gefragt = true; };
+    db.ohneRecht = 238;
+    EXPECT_FALSE(daten().Optimieren(dialog));
+    EXPECT_FALSE(gefragt);
+    db.ohneRecht = 0;
+    db.aktionErlaubt = false;
+    EXPECT_FALSE(daten().Optimieren(dialog));
+    EXPECT_TRUE(gefragt);
+    EXPECT_EQ(LehrerVon(*m_Schule.aula, i), "");
+    db.aktionErlaubt = true;
+    EXPECT_TRUE(daten().Optimieren(dialog));
+    EXPECT_EQ(LehrerVon(*m_Schule.aula, i), "Hugo");
 }
 
 TEST_F(PaDatenTest, BoundsOfTheOptimisationDialog)
