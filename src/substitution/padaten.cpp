@@ -20,7 +20,10 @@
 #include "model/untdatenbank.h"
 #include "model/vtreinstellungen.h"
 #include "model/zeitraster.h"
+#include "substitution/paersatz.h"
 #include "substitution/paplan.h"
+#include "substitution/tavero.h"
+#include "substitution/vertretung.h"
 
 namespace {
 
@@ -409,9 +412,10 @@ void CPaDaten::ToggleSperrung(const std::vector<std::pair<int, int>>& zellen)
 void CPaDaten::LoeschenAlle()
 {
     if (CDbTabUser::CheckRecht(kRechtPausenaufsicht) == 0) return;
-    // Gap: date planning works on the supervision substitutions of the
-    // cell, which come with the substitution manager's supervision records.
-    if (m_bDatum) return;
+    if (m_bDatum) {
+        LoeschenDatum();
+        return;
+    }
     if (IstPeriodeFixiert()) {
         ShowMeldung(kMeldungFixiert);
         return;
@@ -439,6 +443,36 @@ void CPaDaten::LoeschenAlle()
         });
     }
     m_Aufsicht.Leeren();
+    m_Plan.Fuellen();
+}
+
+void CPaDaten::LoeschenDatum()
+{
+    const int datum = DatumVon(m_nAktTag);
+    if (datum == 0) return;
+    CVertretung* vertretung = m_Plan.m_cArt == CPaPlan::kLehrer
+                                  ? FindPaVertretung(m_Plan.m_pAktLehrer, datum, m_nAktPause)
+                                  : FindGangVertretung(m_Plan.m_pAktGang, datum, m_nAktPause);
+    CTavero& tavero = TheTavero();
+    if (vertretung != nullptr) {
+        // A supervision the planner set up alone goes; one of the plan is
+        // marked and then has no substitute.
+        if (vertretung->Hat(CVertretung::kFreistehend)) {
+            tavero.VtrEntfernen(*vertretung);
+        } else {
+            const bool fest = !vertretung->Hat(CVertretung::kFest);
+            vertretung->Setze(CVertretung::kFest, fest);
+            if (fest) vertretung->SetVertreter(nullptr);
+        }
+    } else if (m_Aufsicht.m_pGang != nullptr) {
+        CVertretung& neu = tavero.NeueVertretung(CDatum::FromTag(datum), m_nAktPause);
+        neu.m_pGang = m_Aufsicht.m_pGang;
+        neu.m_pLehrer = m_Aufsicht.m_pLehrer;
+    } else {
+        return;
+    }
+    tavero.Geaendert();
+    MarkDokumentGeaendert();
     m_Plan.Fuellen();
 }
 

@@ -169,7 +169,8 @@ public:
     // teacher; the current cell decides the direction.
     void ToggleSperrung(const std::vector<std::pair<int, int>>& zellen);
     // Weekly planning: removes the teachers of all supervisions, of the
-    // current corridor's or of the current teacher's after the question.
+    // current corridor's or of the current teacher's after the question. Date
+    // planning works on the current cell's supervision substitution.
     void LoeschenAlle();
     // Every corridor takes the location code of its rooms (message 20009 on
     // a conflict, the later code wins).
@@ -237,6 +238,9 @@ private:
     template <class Fn>
     static void FuerEintraege(CGang& gang, Fn&& fn);
     [[nodiscard]] static bool IstSichtbar(const CAufsichtEintrag& eintrag);
+    // Date planning: the supervision substitution of the current cell is
+    // removed (set up alone), marked without substitute, or made.
+    void LoeschenDatum();
     [[nodiscard]] std::int32_t Strafe(CPaGewichte::Index index, int faktor) const;
 
     CPaPlan& m_Plan;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/datum.h"
+#include "calendar/kalender.h"
 #include "model/aktuelleperiode.h"
 #include "model/gang.h"
 #include "model/koppzeile.h"
@@ -335,6 +336,77 @@ TEST_F(PaDatenTest, SupervisionTextsAndEntriesOfADate)
     v.Setze(CVertretung::kBereitschaft, true);
     EXPECT_EQ(LehrerAufsichtText(m_Schule.maier, tag, 3, datum.GetTag()), "! -- ");
     TheTavero().DeleteAll();
+}
+
+TEST_F(PaDatenTest, DeletingAllAsksAndRemovesTheTeachersOfTheViewOrOfEverySupervision)
+{
+    auto* halle = static_cast<CGang*>(fixture::NeuesElement('H', "Halle"));
+    const int a = Aufsicht(*m_Schule.aula, 1, 2, 10, m_Schule.hugo);
+    const int h = Aufsicht(*halle, 1, 3, 10, m_Schule.maier);
+    daten().Verknuepfen();
+    CRecordingSink& meldungen = testenv::Meldungen();
+    meldungen.Clear();
+    meldungen.antwort = IDNO;
+    daten().LoeschenAlle();
+    EXPECT_EQ(LehrerVon(*m_Schule.aula, a), "Hugo");
+
+    // The current corridor has supervisions: only its own go.
+    meldungen.antwort = IDYES;
+    daten().LoeschenAlle();
+    meldungen.antwort = IDOK;
+    ASSERT_EQ(meldungen.boxes.size(), 2U);
+    EXPECT_EQ(meldungen.boxes[1].text, "Pausenaufsichten löschen");
+    EXPECT_EQ(LehrerVon(*m_Schule.aula, a), "");
+    EXPECT_EQ(LehrerVon(*halle, h), "Maier");
+    EXPECT_TRUE(daten().FindZeile(m_Schule.hugo)->m_aSlots.empty());
+
+    // A teacher without supervisions: every supervision goes.
+    plan().m_cArt = CPaPlan::kLehrer;
+    plan().m_pAktLehrer = m_Schule.schmidt;
+    meldungen.Clear();
+    meldungen.antwort = IDYES;
+    daten().LoeschenAlle();
+    meldungen.antwort = IDOK;
+    ASSERT_EQ(meldungen.boxes.size(), 1U);
+    EXPECT_EQ(meldungen.boxes[0].text, "Alle Pausenaufsichten löschen ?");
+    EXPECT_EQ(LehrerVon(*halle, h), "");
+}
+
+TEST_F(PaDatenTest, DeletingInDatePlanningWorksOnTheCellsSupervisionSubstitution)
+{
+    CGang& aula = *m_Schule.aula;
+    const CDatum datum = testenv::Datum(20250304);
+    const int tag = datum.GetWochentag();
+    const int i = Aufsicht(aula, tag, 3, 10, m_Schule.hugo);
+    daten().Verknuepfen();
+    TheKalender().m_AktDatum = datum;
+    daten().m_bDatum = true;
+    daten().m_nAktTag = tag;
+    daten().m_nAktPause = 3;
+    daten().m_Aufsicht.Laden(&aula, i);
+    testenv::Meldungen().Clear();
+
+    daten().LoeschenAlle();  // no substitution yet: one is made
+    CVertretung* v = FindGangVertretung(&aula, datum.GetTag(), 3);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->m_pLehrer, m_Schule.hugo);
+    EXPECT_EQ(v->m_pVertreter, nullptr);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());  // no question in date planning
+
+    v->m_pVertreter = m_Schule.maier;
+    daten().LoeschenAlle();  // marked, without substitute
+    EXPECT_TRUE(v->Hat(CVertretung::kFest));
+    EXPECT_EQ(v->m_pVertreter, nullptr);
+    daten().LoeschenAlle();
+    EXPECT_FALSE(v->Hat(CVertretung::kFest));
+
+    v->Setze(CVertretung::kFreistehend, true);
+    daten().LoeschenAlle();  // set up alone: removed
+    EXPECT_TRUE(v->IsGeloescht());
+    EXPECT_EQ(LehrerVon(aula, i), "Hugo");  // the weekly plan stays
+
+    TheTavero().DeleteAll();
+    TheKalender().m_AktDatum = CDatum();
 }
 
 // ---- Rating ----------------------------------------------------------------------
