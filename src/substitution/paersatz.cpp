@@ -1,6 +1,8 @@
 #include "substitution/paersatz.h"
 
+#include "base/meldung.h"
 #include "base/schuljahrbasis.h"
+#include "substitution/pausenaufsicht.h"
 #include "substitution/tavero.h"
 #include "substitution/vertretung.h"
 
@@ -64,4 +66,21 @@ int GetPaJahresZaehler(const CElement* lehrer)
 {
     CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
     return PaErsatzZaehlen(lehrer, schuljahr.GetBeginn().GetTag(), schuljahr.GetEnde().GetTag());
+}
+
+CVertretung* PaVerlegungVertreten(CElement* lehrer, int datum, int stunde, bool fragen)
+{
+    if (lehrer == nullptr || datum <= 0 || stunde < 1) return nullptr;
+    const std::optional<CPausenEintrag> eintrag = GetPausenEintrag(lehrer, datum, stunde);
+    if (!eintrag || eintrag->nArt != CPausenEintrag::kRegulaer || eintrag->pElement == nullptr) return nullptr;
+    auto* gang = const_cast<CElement*>(eintrag->pElement);
+    if (FindGangVertretung(gang, datum, stunde) != nullptr) return nullptr;
+    constexpr int kFrageVertreten = 22231;
+    if (fragen && ShowMeldung(kFrageVertreten, {}, 0, {}, 0, MB_YESNO) != IDYES) return nullptr;
+    CTavero& tavero = TheTavero();
+    CVertretung& neu = tavero.NeueVertretung(CDatum::FromTag(datum), stunde);
+    neu.m_pGang = gang;
+    neu.m_pLehrer = lehrer;
+    tavero.Geaendert();
+    return &neu;
 }

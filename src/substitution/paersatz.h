@@ -20,3 +20,10 @@ class CVertretung;
 // The supervision substitutions the teacher gives in the school year
 // (cancelled ones left out).
 [[nodiscard]] int GetPaJahresZaehler(const CElement* lehrer);
+
+// A lesson of the teacher moved to period `stunde` of the date takes the
+// teacher away from the supervision in the break before it: when the
+// teacher supervises a corridor there and no supervision substitution
+// exists yet, one is made for that corridor and break (without substitute),
+// after the question 22231 when `fragen` is set. The new record, or null.
+CVertretung* PaVerlegungVertreten(CElement* lehrer, int datum, int stunde, bool fragen);

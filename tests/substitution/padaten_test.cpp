@@ -331,6 +331,24 @@ TEST_F(PaDatenTest, SupervisionTextsAndEntriesOfADate)
     EXPECT_EQ(GetPaJahresZaehler(m_Schule.maier), 1);
     EXPECT_EQ(GetPaJahresZaehler(m_Schule.hugo), 0);
     testenv::SetSchuljahr(0, 0);
+    // A lesson moved before Hugo's supervision of that date asks and makes
+    // the corridor's substitution; Maier's substitution already covers 3.
+    EXPECT_EQ(PaVerlegungVertreten(m_Schule.hugo, datum.GetTag(), 3, true), nullptr);
+    Aufsicht(aula, tag, 5, 10, m_Schule.hugo);
+    CRecordingSink& meldungen = testenv::Meldungen();
+    meldungen.Clear();
+    meldungen.antwort = IDNO;
+    EXPECT_EQ(PaVerlegungVertreten(m_Schule.hugo, datum.GetTag(), 5, true), nullptr);
+    ASSERT_EQ(meldungen.boxes.size(), 1U);
+    EXPECT_EQ(meldungen.boxes[0].text, "Soll die Pausenaufsicht vor dem verlegten\nUnterricht vertreten werden ?");
+    meldungen.antwort = IDYES;
+    CVertretung* neu = PaVerlegungVertreten(m_Schule.hugo, datum.GetTag(), 5, true);
+    meldungen.antwort = IDOK;
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->m_pGang, &aula);
+    EXPECT_EQ(neu->m_pLehrer, m_Schule.hugo);
+    EXPECT_EQ(FindGangVertretung(&aula, datum.GetTag(), 5), neu);
+    EXPECT_EQ(PaVerlegungVertreten(m_Schule.hugo, datum.GetTag(), 4, false), nullptr);
     // A stand-by substitution.
     v.m_pGang = nullptr;
     v.Setze(CVertretung::kBereitschaft, true);
