@@ -15,9 +15,9 @@
 #include "model/koppzeile.h"
 #include "model/le.h"
 #include "model/raum.h"
-#include "model/untdatenbank.h"
 #include "model/vtreinstellungen.h"
 #include "substitution/padaten.h"
+#include "substitution/padbverweigert.h"
 #include "substitution/paersatz.h"
 #include "substitution/pausenaufsicht.h"
 #include "substitution/tavero.h"
@@ -28,23 +28,6 @@
 #include "support/testenv.h"
 
 namespace {
-
-// A database layer whose user lacks one right or whose actions are refused.
-class PaDbVerweigert final : public CUntDbDienst {
-public:
-    PaDbVerweigert() { SetUntDbDienst(this); }
-    ~PaDbVerweigert() override { SetUntDbDienst(nullptr); }
-    PaDbVerweigert(const PaDbVerweigert&) = delete;
-    PaDbVerweigert& operator=(const PaDbVerweigert&) = delete;
-    [[nodiscard]] bool IsDbModus() const override { return true; }
-    [[nodiscard]] bool IsSynchron() const override { return false; }
-    bool ReserviereNummern(std::span<ReservierteUntNummer>) override { return false; }
-    int UpdateDb(CUnt&, int, int, int, int) override { return 1; }
-    int BeginAktion(int, int, int) override { return aktionErlaubt ? 1 : 0; }
-    int HatRecht(int recht, int, int) override { return recht == ohneRecht ? 0 : 1; }
-    bool aktionErlaubt = true;
-    int ohneRecht = 0;
-};
 
 int PaSlot(int tag, int periode) { return (tag - 1) * 6 + periode; }
 

@@ -12,9 +12,9 @@
 #include <QSlider>
 
 #include "grid/ui/elementcombos.h"
-#include "model/untdatenbank.h"
 #include "model/vtreinstellungen.h"
 #include "substitution/padaten.h"
+#include "substitution/padbverweigert.h"
 #include "substitution/paplan.h"
 #include "substitution/ui/pagewichtungdlg.h"
 #include "substitution/ui/paoptimierungdlg.h"
@@ -22,20 +22,6 @@
 #include "support/testenv.h"
 
 namespace {
-
-// A database layer that refuses every action.
-class PaAktionVerweigert final : public CUntDbDienst {
-public:
-    PaAktionVerweigert() { SetUntDbDienst(this); }
-    ~PaAktionVerweigert() override { SetUntDbDienst(nullptr); }
-    PaAktionVerweigert(const PaAktionVerweigert&) = delete;
-    PaAktionVerweigert& operator=(const PaAktionVerweigert&) = delete;
-    [[nodiscard]] bool IsDbModus() const override { return true; }
-    [[nodiscard]] bool IsSynchron() const override { return false; }
-    bool ReserviereNummern(std::span<ReservierteUntNummer>) override { return false; }
-    int UpdateDb(CUnt&, int, int, int, int) override { return 1; }
-    int BeginAktion(int, int, int) override { return 0; }
-};
 
 class PaDialogeTest : public SchulTest {
 protected:
@@ -91,7 +77,8 @@ TEST_F(PaDialogeTest, WeightingCancelOrARefusedActionKeepsTheSettings)
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
     EXPECT_EQ(daten.m_Gewichte.Gewicht(CPaGewichte::kGang), 5);
-    PaAktionVerweigert db;
+    PaDbVerweigert db;
+    db.aktionErlaubt = false;
     CPaGewichtungDlg dialog(daten);
     dialog.show();
     dialog.m_apRegler[CPaGewichte::kGang]->setValue(0);
