@@ -115,6 +115,47 @@ CAufsichtEintrag* CGang::NaeAufsicht()
     return nullptr;
 }
 
+CAufsichtEintrag& CGang::AddAufsichtEintrag(CElement* element, int wochentag, int wert)
+{
+    CAufsichtEintrag eintrag;
+    eintrag.m_nArt = CAufsichtEintrag::kStandardArt;
+    if (m_nTagFilter > 7) {
+        const CDatum datum = CDatum::FromTag(m_nTagFilter);
+        eintrag.m_nPeriode = static_cast<std::uint8_t>(datum.GetPeriode());
+        eintrag.m_nWochentag = static_cast<std::uint16_t>(datum.GetWochentag());
+    } else {
+        eintrag.m_nPeriode = AktuellePeriode();
+        eintrag.m_nWochentag = static_cast<std::uint16_t>(wochentag);
+    }
+    eintrag.m_nPause = static_cast<std::uint16_t>(wert);
+    if (element != nullptr) {
+        eintrag.m_strName = element->m_strName;
+        eintrag.m_pElement = element;
+    }
+    m_aAufsichten.push_back(std::move(eintrag));
+    return m_aAufsichten.back();
+}
+
+int CGang::FindOrCreateAufsicht(CElement* lehrer, int tag, int pause)
+{
+    const std::uint8_t periode = AktuellePeriode();
+    for (std::size_t i = 0; i < m_aAufsichten.size(); ++i) {
+        const CAufsichtEintrag& e = m_aAufsichten[i];
+        if (e.IsGeloescht() || e.m_nWochentag != tag || e.m_nPause != pause || e.m_nPeriode != periode) continue;
+        if (e.m_pElement == lehrer || (lehrer != nullptr && e.m_strName == lehrer->m_strName)) return static_cast<int>(i);
+    }
+    CAufsichtEintrag eintrag;
+    eintrag.m_nPeriode = periode;
+    eintrag.m_nWochentag = static_cast<std::uint16_t>(tag);
+    eintrag.m_nPause = static_cast<std::uint16_t>(pause);
+    if (lehrer != nullptr) {
+        eintrag.m_strName = lehrer->m_strName;
+        eintrag.m_pElement = lehrer;
+    }
+    m_aAufsichten.push_back(std::move(eintrag));
+    return static_cast<int>(m_aAufsichten.size()) - 1;
+}
+
 void CGang::SortAufsichten()
 {
     std::stable_sort(m_aAufsichten.begin(), m_aAufsichten.end(),

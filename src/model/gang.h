@@ -70,6 +70,15 @@ public:
     // (byte-wise); an entry without a teacher comes before one with a
     // teacher. Entries equal in all of these keep their order.
     void SortAufsichten();
+    // Appends an entry of kind 10 for the element (null: none) at `wochentag`
+    // with `wert` as its break. When the walk's day is a date (above 7) the
+    // entry takes that date's weekday and period, otherwise the weekday
+    // given and the current period. The new entry is returned.
+    CAufsichtEintrag& AddAufsichtEintrag(CElement* element, int wochentag, int wert);
+    // The index of the entry of the current period at day and break whose
+    // teacher is `lehrer` (null: an entry without teacher); a new entry when
+    // there is none.
+    int FindOrCreateAufsicht(CElement* lehrer, int tag, int pause);
 
     std::vector<CAufsichtEintrag> m_aAufsichten;
 

@@ -81,6 +81,7 @@ void CLe::Reset()
     m_apAbt.clear();
     m_aAbtNamen.clear();
     m_aLpListe.clear();
+    m_aAufsichtSperren.clear();
     m_WertTabelle = {};
     m_nLeFlagsC = kGeburtLeer | kEintrittLeer | kAustrittLeer | kFolgeZeitLeer | kHohlZeitLeer | kPausenZeitLeer |
                   kStundensatzLeer;
@@ -127,6 +128,7 @@ void CLe::CopyFrom(const CElement& source, int flags)
     m_aLbef = quelle->m_aLbef;
     m_aZusatz = quelle->m_aZusatz;
     m_aLpListe = quelle->m_aLpListe;
+    m_aAufsichtSperren = quelle->m_aAufsichtSperren;
     m_WertTabelle = quelle->m_WertTabelle;
     CopyBlock(*quelle);
 }

@@ -150,6 +150,9 @@ public:
     std::vector<CZuschlag> m_aZusatz;     // supplement items ("BA")
     std::vector<CLbef> m_aLbef;           // teaching qualifications
     std::vector<std::uint16_t> m_aLpListe;
+    // Slots in which the teacher must not supervise a break ("Sperrung").
+    // Gap: neither the data file nor the database keeps them yet.
+    std::vector<std::uint16_t> m_aAufsichtSperren;
 
     // From here to the hourly rate: cleared by Reset and copied by CopyFrom
     // as one block.

@@ -6,9 +6,9 @@
 // (upright or across), and the current corridor and teacher of the
 // supervision data. The window sets the refill of its grid.
 //
-// Gap: the supervision planning itself (its grid contents, editing and the
-// window) comes with the substitution planning; here is what its printing
-// needs.
+// The supervision model itself is CPaDaten (substitution/padaten.h).
+// Gap: the break-supervision window (its grid contents and editing) is not
+// built yet; here is what its printing needs.
 
 #include <functional>
 #include <memory>
@@ -66,6 +66,11 @@ public:
 // The program's break-supervision plan.
 CPaPlan& ThePaPlan();
 
-// The number of break supervisions of the teacher over all corridors (kind
-// 2; the entries of every period, deleted corridors left out).
-[[nodiscard]] int GetPaAnzahl(const CPaPlan& plan, const CElement& lehrer, int art, int option);
+// The teacher's break supervisions over all corridors (deleted corridors
+// left out), entries of the active planning period: kind 1 the sum of their
+// minutes; kind 3 those on the weekday of day number `wert` plus the
+// supervision substitutions the teacher gives that day; any other kind the
+// number of supervisions.
+[[nodiscard]] int GetPaAnzahl(const CElement& lehrer, int art, int wert);
+// The same for a plan's printing.
+[[nodiscard]] int GetPaAnzahl(const CPaPlan& plan, const CElement& lehrer, int art, int wert);

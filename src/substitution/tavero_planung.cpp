@@ -18,6 +18,7 @@
 #include "model/raum.h"
 #include "model/vtreinstellungen.h"
 #include "substitution/absenz.h"
+#include "substitution/stpelvtr.h"
 #include "substitution/tavero.h"
 #include "substitution/veranstaltung.h"
 #include "substitution/verlegung.h"

@@ -8,6 +8,7 @@
 #include "model/vtreinstellungen.h"
 #include "substitution/absenz.h"
 #include "substitution/abszeitraum.h"
+#include "substitution/padaten.h"
 #include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
 #include "substitution/tavero.h"
@@ -53,6 +54,7 @@ public:
         for (const auto& vertretung : tavero.GetVertretungen()) vertretung->AfterRead();
         tavero.LinkVertretungen();
         tavero.Rebuild();
+        ThePaDaten().NachLaden();
         if (TheVtrEinstellungen().m_bVertretungsModus) tavero.InitPlanung();
     }
     int AbsenzZahl() const override { return static_cast<int>(TheTavero().GetAbsenzen().size()); }
