@@ -11,7 +11,6 @@
 #include "model/elementptrliste.h"
 #include "report/bericht.h"
 #include "report/berichtgeraet.h"
-#include "report/infoausgabe.h"
 #include "report/listehtml.h"
 #include "report/stpkopietext.h"
 #include "report/ui/qtzeichenflaeche.h"
@@ -128,10 +127,9 @@ void CStpDisView::FilePrintPreview() { DruckAusfuehren(true, false); }
 
 void CStpDisView::CopyAsHtml()
 {
+    // The registered copy answers the in-memory question while it lives.
     CStpHtmlKopie kopie;
-    CInfoAusgabe::SetZwischenablage(true);
     FilePrintPreview();
-    CInfoAusgabe::SetZwischenablage(false);
     if (kopie.Inhalt().empty()) return;
     auto* daten = new QMimeData;
     daten->setHtml(QString::fromStdString(kopie.Inhalt()));
