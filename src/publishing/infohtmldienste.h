@@ -13,6 +13,7 @@ public:
     // file here once it exists; until then no export runs.
     std::optional<CHtmlZiel> GetZiel() override { return std::nullopt; }
     bool ImSpeicher() override;
+    bool ZwischenablageKopie() override;
     bool MitStylesheet() override;
     std::string HtmlDateiName(char art, std::string_view name) override;
 };

@@ -93,7 +93,7 @@ bool CStpDis::ChoosePrintElements()
     CElementPtrListe& liste = *m_Stp.m_pDruckListe;
 
     const bool ausgabe = InfoAusgabeZiel().has_value();
-    const bool kopie = InfoSpeicherAusgabe();
+    const bool kopie = InfoZwischenablage();
     const bool info = HDocUmgebung().IsInfoModus();
     // A list never filled is filled also for a print without asking.
     const bool neu = liste.GetArt() == 0;

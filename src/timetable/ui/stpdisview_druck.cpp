@@ -39,6 +39,7 @@ public:
 
     std::optional<CHtmlZiel> GetZiel() override { return std::nullopt; }
     bool ImSpeicher() override { return true; }
+    bool ZwischenablageKopie() override { return true; }
     void SpeicherAusgabe(const std::string& /*datei*/, std::string inhalt) override { m_strInhalt += inhalt; }
     int FussModus() override { return Vorher().FussModus(); }
     std::string FussZeile() override { return Vorher().FussZeile(); }
@@ -127,7 +128,7 @@ void CStpDisView::FilePrintPreview() { DruckAusfuehren(true, false); }
 
 void CStpDisView::CopyAsHtml()
 {
-    // The registered copy answers the in-memory question while it lives.
+    // The registered copy answers the clipboard question while it lives.
     CStpHtmlKopie kopie;
     FilePrintPreview();
     if (kopie.Inhalt().empty()) return;
