@@ -7,6 +7,7 @@
 
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
+#include "base/texttabelle.h"
 #include "document/detail/kopfeinstellungen.h"
 #include "document/detail/kopfeinstellungen_saetze.h"
 #include "model/daten.h"
@@ -15,6 +16,9 @@
 namespace kopf {
 
 namespace {
+
+// "Standard"
+constexpr int kTextStandard = 40288;
 
 // "AA55" fields 2-7 name these formats of static profile 1, field 12 the
 // subject format.
@@ -50,6 +54,15 @@ int EintragZeile(CAsciZeilen& zeilen, std::string_view tag, int index, int zusta
     return i;
 }
 
+// A profile never defined becomes the active standard profile.
+template <class Profil>
+void AlsStandardDefinieren(Profil& profil)
+{
+    if (profil.m_nZustand != 0) return;
+    profil.m_nZustand = 2;
+    if (profil.m_strName.empty()) profil.m_strName = LinguaText(kTextStandard);
+}
+
 }  // namespace
 
 void LeseInfoSatz(std::string_view line)
@@ -60,7 +73,14 @@ void LeseInfoSatz(std::string_view line)
     info.m_strTabellenAttribute = GetFeld(line, 10);
     // From 2006 on the profile records carry the rest.
     if (TheDaten().m_nDatenVersion >= kInfoProfilVersion) return;
+    // Files before the profiles know one profile of each kind, and it is in
+    // use: without a state it would not be stored again, and the next read
+    // of the stored file would not find it.
     CInfoStatischSettings& statisch = info.m_aStatisch[0];
+    CInfoMonitorSettings& monitor = info.m_aMonitor[0];
+    AlsStandardDefinieren(statisch);
+    AlsStandardDefinieren(monitor);
+    statisch.m_bMitVertretungen = 1;
     statisch.ArtenAusText(GetFeld(line, 1));
     for (std::size_t n = 0; n < std::size(kAA55Formate); ++n)
         statisch.m_aFormatNamen[static_cast<std::size_t>(kAA55Formate[n])] = GetFeld(line, static_cast<int>(n) + 2);
@@ -68,7 +88,6 @@ void LeseInfoSatz(std::string_view line)
     statisch.m_nNaviBreite = NaviBreite(GetIntFeld(line, 11));
     statisch.m_aFormatNamen[static_cast<std::size_t>(EInfoFormat::Fach)] = GetFeld(line, 12);
     statisch.InfoFlagsFromText(GetFeld(line, 13));
-    CInfoMonitorSettings& monitor = info.m_aMonitor[0];
     monitor.m_strFormatName = GetFeld(line, 14);
     monitor.m_nTage = GetIntFeld(line, 15);
     monitor.m_nZeilen = GetIntFeld(line, 16);

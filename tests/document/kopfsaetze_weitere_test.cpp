@@ -37,6 +37,15 @@ std::vector<std::string> SchreibeWeitere()
 
 int Nummer(const std::string& zeile) { return std::stoi(zeile.substr(2, 2)); }
 
+std::vector<std::string> ZeilenMit(const std::vector<std::string>& zeilen, const std::string& tag)
+{
+    std::vector<std::string> mit;
+    for (const std::string& zeile : zeilen) {
+        if (zeile.rfind(tag, 0) == 0) mit.push_back(zeile);
+    }
+    return mit;
+}
+
 void LeseAlle(const std::vector<std::string>& zeilen)
 {
     for (const std::string& zeile : zeilen) ReadKopfEinstellungen(Nummer(zeile), zeile);
@@ -110,12 +119,16 @@ void SetzeAlles()
     // Profile 1 travels in "AA55" as well (all of it that files before the
     // profiles knew).
     CInfoStatischSettings& erstes = info.m_aStatisch[0];
+    erstes.m_nZustand = 2;
+    erstes.m_strName = "Web";
     erstes.ArtenAusText("KRkc");
     erstes.m_aFormatNamen = {"a", "b", "c", "d", "e", "f", "g"};
     erstes.m_nWochen = 7;
     erstes.m_nNaviBreite = 150;
     erstes.InfoFlagsFromText("00004200");
     CInfoMonitorSettings& monitor1 = info.m_aMonitor[0];
+    monitor1.m_nZustand = 1;
+    monitor1.m_strName = "Halle";
     monitor1.m_strFormatName = "t14";
     monitor1.m_nTage = 2;
     monitor1.m_nZeilen = 6;
@@ -205,8 +218,11 @@ TEST_F(KopfWeitereTest, EverySettingComesBackAndStoresTheSameLines)
               "250000~1,5,0,77,0,1,1");
     EXPECT_EQ(ZeileMit(erst, "AA54"), "AA54 112234567891234");
     EXPECT_EQ(ZeileMit(erst, "AA55"), "AA55     ,KRkc,a,b,c,e,f,g,7,web,ftp,150,d,00004200,t14,2,6,4,t18");
-    EXPECT_EQ(ZeileMit(erst, "AA57"), "AA57 3  3L     ,Plan,Ziel,4,8,9,t,00000001");
-    EXPECT_EQ(ZeileMit(erst, "AA59"), "AA59 8  1      ,Lehrer,Lkl,1,2,3,4,5,6,7,3,100,00000010,x,y,Format");
+    EXPECT_EQ(ZeilenMit(erst, "AA57"), (std::vector<std::string>{"AA57 1  1K     ,Halle,t14,2,6,4,t18,00000000",
+                                                                  "AA57 3  3L     ,Plan,Ziel,4,8,9,t,00000001"}));
+    EXPECT_EQ(ZeilenMit(erst, "AA59"),
+              (std::vector<std::string>{"AA59 1  2      ,Web,KRkc,a,b,c,d,e,f,g,7,150,00004200",
+                                        "AA59 8  1      ,Lehrer,Lkl,1,2,3,4,5,6,7,3,100,00000010,x,y,Format"}));
     EXPECT_EQ(ZeileMit(erst, "AA60"), "AA60           ,42");
     EXPECT_EQ(ZeileMit(erst, "AA61"), "AA61      ,Text der Schule");
 
@@ -305,7 +321,14 @@ TEST_F(KopfWeitereTest, InfoValuesOfOlderFilesFillTheFirstProfiles)
     const CInfoMonitorSettings& monitor = info.m_aMonitor[0];
 
     TheDaten().m_nDatenVersion = 2005;
+    info.m_aStatisch[0].m_bMitVertretungen = 0;
     ReadKopfEinstellungen(55, aa55);
+    // The profiles of the older file are in use, so a store keeps them.
+    EXPECT_EQ(statisch.m_nZustand, 2);
+    EXPECT_EQ(statisch.m_strName, "Standard");
+    EXPECT_EQ(statisch.m_bMitVertretungen, 1);
+    EXPECT_EQ(monitor.m_nZustand, 2);
+    EXPECT_EQ(monitor.m_strName, "Standard");
     EXPECT_EQ(statisch.ArtenText(), "KL");
     EXPECT_EQ(statisch.m_aFormatNamen, (std::array<std::string, kInfoFormate>{"t2", "t3", "t4", "t12", "t5", "t6", "t7"}));
     EXPECT_EQ(statisch.m_nWochen, 8);
@@ -318,6 +341,15 @@ TEST_F(KopfWeitereTest, InfoValuesOfOlderFilesFillTheFirstProfiles)
     EXPECT_EQ(monitor.m_strText, "t18");
     EXPECT_EQ(info.m_nInfoDBWochen, 8);
     EXPECT_EQ(info.m_strBodyAttribute, "t9");
+    const std::vector<std::string> gespeichert = SchreibeWeitere();
+    EXPECT_EQ(ZeileMit(gespeichert, "AA59"), "AA59 1  2      ,Standard,KL,t2,t3,t4,t12,t5,t6,t7,8,130,0000001F");
+    EXPECT_EQ(ZeileMit(gespeichert, "AA57"), "AA57 1  2K     ,Standard,t14,1,5,3,t18,00000000");
+    // A defined profile keeps its name and state.
+    info.m_aStatisch[0].m_nZustand = 1;
+    info.m_aStatisch[0].m_strName = "Web";
+    ReadKopfEinstellungen(55, aa55);
+    EXPECT_EQ(statisch.m_nZustand, 1);
+    EXPECT_EQ(statisch.m_strName, "Web");
 
     // From 2006 on the profile records carry the profiles: the same line
     // changes only the InfoDB weeks and the two attribute texts.
@@ -371,14 +403,8 @@ TEST_F(KopfWeitereTest, ProfileRecordsApplyTheirMinimumsAndSkipBadNumbers)
 
     // Profiles never edited are not written.
     const std::vector<std::string> zeilen = SchreibeWeitere();
-    int aa57 = 0;
-    int aa59 = 0;
-    for (const std::string& zeile : zeilen) {
-        aa57 += zeile.rfind("AA57", 0) == 0 ? 1 : 0;
-        aa59 += zeile.rfind("AA59", 0) == 0 ? 1 : 0;
-    }
-    EXPECT_EQ(aa57, 2);
-    EXPECT_EQ(aa59, 2);
+    EXPECT_EQ(ZeilenMit(zeilen, "AA57").size(), 2U);
+    EXPECT_EQ(ZeilenMit(zeilen, "AA59").size(), 2U);
 }
 
 TEST_F(KopfWeitereTest, CourseSelectionNamesItsClass)
