@@ -93,14 +93,14 @@ void CInfoAusgabe::Reset()
     m_bSpeicherAusgabe = 0;
 }
 
-CInfoEinstellungen& CInfoAusgabe::Einstellungen() const { return TheInfoEinstellungen(); }
+CInfoEinstellungen& CInfoAusgabe::Einstellungen() { return TheInfoEinstellungen(); }
 
-CInfoStatischSettings& CInfoAusgabe::Statisch(int i) const
+CInfoStatischSettings& CInfoAusgabe::Statisch(int i)
 {
     return Einstellungen().m_aStatisch.at(static_cast<std::size_t>(i));
 }
 
-CInfoMonitorSettings& CInfoAusgabe::Monitor(int i) const
+CInfoMonitorSettings& CInfoAusgabe::Monitor(int i)
 {
     return Einstellungen().m_aMonitor.at(static_cast<std::size_t>(i));
 }

@@ -57,9 +57,9 @@ public:
     void Reset();
 
     // ---- Profiles and school-wide values (travel with the data file) ----
-    [[nodiscard]] CInfoEinstellungen& Einstellungen() const;
-    [[nodiscard]] CInfoStatischSettings& Statisch(int i) const;
-    [[nodiscard]] CInfoMonitorSettings& Monitor(int i) const;
+    [[nodiscard]] CInfoEinstellungen& Einstellungen();
+    [[nodiscard]] CInfoStatischSettings& Statisch(int i);
+    [[nodiscard]] CInfoMonitorSettings& Monitor(int i);
     // Resolves the static profiles; with no static profile above state 0
     // the first becomes "Standard" with state 2. Then fills each monitor
     // profile's format by kind (upper-cased) and name, the kind's default

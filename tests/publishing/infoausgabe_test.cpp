@@ -19,6 +19,7 @@
 #include "model/element.h"
 #include "model/elliste.h"
 #include "publishing/infoausgabe.h"
+#include "publishing/infohtmldienste.h"
 #include "support/testenv.h"
 #include "timetable/stp.h"
 
@@ -254,6 +255,29 @@ TEST_F(InfoAusgabeTest, StopHandshakeWaitsOnlyForARunningThread)
     EXPECT_EQ(zustand.load(), CInfoAusgabe::kThreadGestoppt);
     faden.join();
     zustand = CInfoAusgabe::kThreadStart;
+}
+
+TEST_F(InfoAusgabeTest, TheListHtmlServicesAnswerFromTheContext)
+{
+    CInfoHtmlDienste dienste;
+    IListeHtmlDienste* vorher = SetListeHtmlDienste(&dienste);
+    IListeHtmlDienste& aktiv = ListeHtmlDienste();
+    EXPECT_FALSE(aktiv.ImSpeicher());
+    EXPECT_FALSE(aktiv.ZwischenablageKopie());
+    EXPECT_FALSE(aktiv.MitStylesheet());
+    info.SetSpeicherAusgabe(1);
+    EXPECT_TRUE(aktiv.ImSpeicher());
+    EXPECT_TRUE(aktiv.ZwischenablageKopie());
+    int ziel = 0;
+    info.SetZiel(reinterpret_cast<CInfoStpAusgabe*>(&ziel));
+    EXPECT_TRUE(aktiv.MitStylesheet());
+    info.SetZiel(nullptr);
+
+    Element('L', "Hugo");
+    info.SetVertretungsListen(TheDaten().GetListe('L'), nullptr);
+    EXPECT_EQ(aktiv.HtmlDateiName('L', "Hugo"), "v00001");
+    EXPECT_EQ(aktiv.HtmlDateiName('K', "---"), "wnnnnn");
+    SetListeHtmlDienste(vorher);
 }
 
 }  // namespace
