@@ -1,5 +1,8 @@
 #include "app/batchumgebung.h"
 
 #include "base/winstil.h"
+#include "publishing/infoausgabe.h"
 
 int CBatchUmgebung::FrageSpeichern(const CHDoc& /*doc*/) { return IDNO; }
+
+void CBatchUmgebung::DatenLeeren() { TheInfoAusgabe().Reset(); }

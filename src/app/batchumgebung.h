@@ -15,6 +15,8 @@ public:
     [[nodiscard]] bool IsNurLesenOption() const override { return m_bNurLesen; }
     int FrageSpeichern(const CHDoc& doc) override;
     std::optional<std::filesystem::path> FrageSpeicherPfad(const CHDoc& /*doc*/) override { return std::nullopt; }
+    // The Info output context of the closed file goes with it.
+    void DatenLeeren() override;
 
 private:
     bool m_bNurLesen;

@@ -5,6 +5,7 @@
 #include "document/maskendatei.h"
 #include "document/hdocumgebung.h"
 #include "model/daten.h"
+#include "model/infoeinstellungen.h"
 
 void CHDoc::RahmenSchliessen()
 {
@@ -53,6 +54,8 @@ void CloseDocData()
     // that points into them (current elements, lessons, sequences, aliases,
     // the period manager): a pointer left behind would reach the next file.
     TheDaten().ClearData();
+    // The Info profiles belong to the file just closed.
+    TheInfoEinstellungen().Reset();
     // No current object of the reader may outlive the elements.
     ResetDataReader();
     umgebung.DatenLeeren();

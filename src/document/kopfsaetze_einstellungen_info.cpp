@@ -1,11 +1,13 @@
-// The publishing's settings records: the settings of the older form
-// ("AA55"), the schedules ("AA57") and the profiles ("AA59").
+// The Info records of the data file: the school-wide Info values and, in
+// files before the profiles, static profile 1 and monitor profile 1
+// ("AA55"), the monitor profiles ("AA57") and the static profiles ("AA59").
 
 #include <string>
 #include <string_view>
 
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
+#include "base/texttabelle.h"
 #include "document/detail/kopfeinstellungen.h"
 #include "document/detail/kopfeinstellungen_saetze.h"
 #include "model/daten.h"
@@ -15,20 +17,21 @@ namespace kopf {
 
 namespace {
 
-// The numbers whose small values read as a floor: below 1 as 1, below 5 as
-// 5, below 1 as 3.
-void LeseDreiZahlen(std::array<int, 3>& zahlen, std::string_view felder, int erstes)
+// "Standard"
+constexpr int kTextStandard = 40288;
+
+// "AA55" fields 2-7 name these formats of static profile 1, field 12 the
+// subject format.
+constexpr EInfoFormat kAA55Formate[] = {EInfoFormat::Klasse,  EInfoFormat::Lehrer,    EInfoFormat::Raum,
+                                        EInfoFormat::Student, EInfoFormat::VtrKlasse, EInfoFormat::VtrLehrer};
+
+int NaviBreite(int wert)
 {
-    const int a = GetIntFeld(felder, erstes);
-    const int b = GetIntFeld(felder, erstes + 1);
-    const int c = GetIntFeld(felder, erstes + 2);
-    zahlen = {a < 1 ? 1 : a, b < 5 ? 5 : b, c < 1 ? 3 : c};
+    return wert < CInfoStatischSettings::kBreiteMin ? CInfoStatischSettings::kBreiteStandard : wert;
 }
 
-int Breite(int wert) { return wert < kBreiteMin ? kBreiteStandard : wert; }
-
-// The entry number of "AA57" and "AA59": 0 to 7 for the digits "1" to "8",
-// -1 for anything else.
+// The profile number of "AA57" and "AA59": 0 to 7 for the digits "1" to
+// "8", -1 for anything else.
 int EintragIndex(std::string_view line)
 {
     const char c = line.size() > static_cast<std::size_t>(kEintragNr) ? line[kEintragNr] : ' ';
@@ -41,7 +44,7 @@ int Zustand(std::string_view line)
     return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
-// The line of entry `index` with its number and state.
+// The line of profile `index` with its number and state.
 int EintragZeile(CAsciZeilen& zeilen, std::string_view tag, int index, int zustand)
 {
     const int i = zeilen.AddLine(tag, kBreiteAA57);
@@ -51,74 +54,106 @@ int EintragZeile(CAsciZeilen& zeilen, std::string_view tag, int index, int zusta
     return i;
 }
 
+// A profile never defined becomes the active standard profile.
+template <class Profil>
+void AlsStandardDefinieren(Profil& profil)
+{
+    if (profil.m_nZustand != 0) return;
+    profil.m_nZustand = 2;
+    if (profil.m_strName.empty()) profil.m_strName = LinguaText(kTextStandard);
+}
+
 }  // namespace
 
 void LeseInfoSatz(std::string_view line)
 {
     CInfoEinstellungen& info = TheInfoEinstellungen();
-    // From the version on that has profiles, these carry the element kinds,
-    // the texts and the options.
-    const bool alt = TheDaten().m_nDatenVersion < kInfoProfilVersion;
-    if (alt) {
-        info.m_nArten = InfoArtenAusText(GetFeld(line, 1));
-        for (std::size_t i = 0; i < info.m_aTexte.size(); ++i) info.m_aTexte[i] = GetFeld(line, static_cast<int>(i) + 2);
-    }
-    info.m_nZahl = GetIntFeld(line, 8);
-    info.m_aGlobal = {GetFeld(line, 9), GetFeld(line, 10)};
-    if (alt) {
-        info.m_nBreite = Breite(GetIntFeld(line, 11));
-        info.m_strText12 = GetFeld(line, 12);
-        info.m_nOptionen = InfoFlagsFromText(GetFeld(line, 13));
-    }
-    info.m_strText14 = GetFeld(line, 14);
-    LeseDreiZahlen(info.m_aZahlen, line, 15);
-    info.m_strText18 = GetFeld(line, 18);
+    info.m_nInfoDBWochen = GetIntFeld(line, 8);
+    info.m_strBodyAttribute = GetFeld(line, 9);
+    info.m_strTabellenAttribute = GetFeld(line, 10);
+    // From 2006 on the profile records carry the rest.
+    if (TheDaten().m_nDatenVersion >= kInfoProfilVersion) return;
+    // Files before the profiles know one profile of each kind, and it is in
+    // use: without a state it would not be stored again, and the next read
+    // of the stored file would not find it.
+    CInfoStatischSettings& statisch = info.m_aStatisch[0];
+    CInfoMonitorSettings& monitor = info.m_aMonitor[0];
+    AlsStandardDefinieren(statisch);
+    AlsStandardDefinieren(monitor);
+    statisch.m_bMitVertretungen = 1;
+    statisch.ArtenAusText(GetFeld(line, 1));
+    for (std::size_t n = 0; n < std::size(kAA55Formate); ++n)
+        statisch.m_aFormatNamen[static_cast<std::size_t>(kAA55Formate[n])] = GetFeld(line, static_cast<int>(n) + 2);
+    statisch.m_nWochen = info.m_nInfoDBWochen;
+    statisch.m_nNaviBreite = NaviBreite(GetIntFeld(line, 11));
+    statisch.m_aFormatNamen[static_cast<std::size_t>(EInfoFormat::Fach)] = GetFeld(line, 12);
+    statisch.InfoFlagsFromText(GetFeld(line, 13));
+    monitor.m_strFormatName = GetFeld(line, 14);
+    monitor.m_nTage = GetIntFeld(line, 15);
+    monitor.m_nZeilen = GetIntFeld(line, 16);
+    monitor.m_nRefresh = GetIntFeld(line, 17);
+    monitor.Mindestwerte();
+    monitor.m_strText = GetFeld(line, 18);
 }
 
 void WriteInfoSatz(CAsciZeilen& zeilen)
 {
     const CInfoEinstellungen& info = TheInfoEinstellungen();
+    const CInfoStatischSettings& statisch = info.m_aStatisch[0];
+    const CInfoMonitorSettings& monitor = info.m_aMonitor[0];
     const int i = zeilen.AddLine("AA55", kBreiteAA55);
     int spalte = zeilen.PutFeld(i, kKommaAA55, kPutLeer);
-    spalte = zeilen.PutFeld(i, spalte, kPutText, InfoArtenText(info.m_nArten));
-    for (const std::string& text : info.m_aTexte) spalte = zeilen.PutFeld(i, spalte, kPutText, text);
-    spalte = zeilen.PutFeld(i, spalte, kPutText, ZahlText(info.m_nZahl));
-    for (const std::string& text : info.m_aGlobal) spalte = zeilen.PutFeld(i, spalte, kPutText, text);
-    spalte = zeilen.PutFeld(i, spalte, kPutText, ZahlText(info.m_nBreite));
-    spalte = zeilen.PutFeld(i, spalte, kPutText, info.m_strText12);
-    spalte = zeilen.PutFeld(i, spalte, kPutText, InfoFlagsToText(info.m_nOptionen));
-    spalte = zeilen.PutFeld(i, spalte, kPutText, info.m_strText14);
-    for (const int zahl : info.m_aZahlen) spalte = zeilen.PutFeld(i, spalte, kPutText, ZahlText(zahl));
-    zeilen.PutFeld(i, spalte, kPutText, info.m_strText18);
+    spalte = zeilen.PutFeld(i, spalte, kPutText, statisch.ArtenText());
+    for (const EInfoFormat format : kAA55Formate) spalte = zeilen.PutFeld(i, spalte, kPutText, statisch.FormatName(format));
+    spalte = zeilen.PutFeld(i, spalte, kPutZahl, {}, info.m_nInfoDBWochen);
+    spalte = zeilen.PutFeld(i, spalte, kPutText, info.m_strBodyAttribute);
+    spalte = zeilen.PutFeld(i, spalte, kPutText, info.m_strTabellenAttribute);
+    spalte = zeilen.PutFeld(i, spalte, kPutZahl, {}, statisch.m_nNaviBreite);
+    spalte = zeilen.PutFeld(i, spalte, kPutText, statisch.FormatName(EInfoFormat::Fach));
+    spalte = zeilen.PutFeld(i, spalte, kPutText, statisch.InfoFlagsToText());
+    spalte = zeilen.PutFeld(i, spalte, kPutText, monitor.FormatName());
+    spalte = zeilen.PutFeld(i, spalte, kPutZahl, {}, monitor.m_nTage);
+    spalte = zeilen.PutFeld(i, spalte, kPutZahl, {}, monitor.m_nZeilen);
+    spalte = zeilen.PutFeld(i, spalte, kPutZahl, {}, monitor.m_nRefresh);
+    zeilen.PutFeld(i, spalte, kPutText, monitor.m_strText);
 }
 
 void LeseZeitplanSatz(std::string_view line)
 {
     const int index = EintragIndex(line);
     if (index < 0) return;
-    CInfoZeitplan& plan = TheInfoEinstellungen().m_aZeitplaene[static_cast<std::size_t>(index)];
-    plan.m_nZustand = Zustand(line);
-    plan.m_cEinstellung = line.size() > static_cast<std::size_t>(kEintragZeichen) ? line[kEintragZeichen] : ' ';
+    CInfoMonitorSettings& monitor = TheInfoEinstellungen().m_aMonitor[static_cast<std::size_t>(index)];
+    monitor.m_nZustand = Zustand(line);
+    if (line.size() > static_cast<std::size_t>(kEintragZeichen) && line[kEintragZeichen] != ' ')
+        monitor.m_cArt = line[kEintragZeichen];
     const std::string_view felder = FelderAb(line, kFelderEintrag);
-    plan.m_aTexte = {GetFeld(felder, 1), GetFeld(felder, 2)};
-    LeseDreiZahlen(plan.m_aZahlen, felder, 3);
-    plan.m_strText3 = GetFeld(felder, 6);
-    plan.m_strZeiten = GetFeld(felder, 7);
+    monitor.m_strName = GetFeld(felder, 1);
+    monitor.m_strFormatName = GetFeld(felder, 2);
+    monitor.m_pFormat = nullptr;
+    monitor.m_nTage = GetIntFeld(felder, 3);
+    monitor.m_nZeilen = GetIntFeld(felder, 4);
+    monitor.m_nRefresh = GetIntFeld(felder, 5);
+    monitor.Mindestwerte();
+    monitor.m_strText = GetFeld(felder, 6);
+    monitor.MonitorFlagsFromText(GetFeld(felder, 7));
 }
 
 void WriteZeitplanSaetze(CAsciZeilen& zeilen)
 {
-    const auto& plaene = TheInfoEinstellungen().m_aZeitplaene;
-    for (std::size_t n = 0; n < plaene.size(); ++n) {
-        const CInfoZeitplan& plan = plaene[n];
-        if (plan.m_nZustand == 0) continue;
-        const int i = EintragZeile(zeilen, "AA57", static_cast<int>(n), plan.m_nZustand);
-        zeilen.InsertLineChar(i, plan.m_cEinstellung, kEintragZeichen);
+    const auto& profile = TheInfoEinstellungen().m_aMonitor;
+    for (std::size_t n = 0; n < profile.size(); ++n) {
+        const CInfoMonitorSettings& monitor = profile[n];
+        if (monitor.m_nZustand == 0) continue;
+        const int i = EintragZeile(zeilen, "AA57", static_cast<int>(n), monitor.m_nZustand);
+        zeilen.InsertLineChar(i, monitor.m_cArt, kEintragZeichen);
         int spalte = zeilen.PutFeld(i, kKommaEintrag, kPutLeer);
-        for (const std::string& text : plan.m_aTexte) spalte = zeilen.PutFeld(i, spalte, kPutText, text);
-        for (const int zahl : plan.m_aZahlen) spalte = zeilen.PutFeld(i, spalte, kPutText, ZahlText(zahl));
-        spalte = zeilen.PutFeld(i, spalte, kPutText, plan.m_strText3);
-        zeilen.PutFeld(i, spalte, kPutText, plan.m_strZeiten);
+        spalte = zeilen.PutFeld(i, spalte, kPutText, monitor.m_strName);
+        spalte = zeilen.PutFeld(i, spalte, kPutText, monitor.FormatName());
+        spalte = zeilen.PutFeld(i, spalte, kPutZahl, {}, monitor.m_nTage);
+        spalte = zeilen.PutFeld(i, spalte, kPutZahl, {}, monitor.m_nZeilen);
+        spalte = zeilen.PutFeld(i, spalte, kPutZahl, {}, monitor.m_nRefresh);
+        spalte = zeilen.PutFeld(i, spalte, kPutText, monitor.m_strText);
+        zeilen.PutFeld(i, spalte, kPutText, monitor.MonitorFlagsToText());
     }
 }
 
@@ -126,36 +161,43 @@ void LeseProfilSatz(std::string_view line)
 {
     const int index = EintragIndex(line);
     if (index < 0) return;
-    CInfoProfil& profil = TheInfoEinstellungen().m_aProfile[static_cast<std::size_t>(index)];
+    CInfoStatischSettings& profil = TheInfoEinstellungen().m_aStatisch[static_cast<std::size_t>(index)];
     profil.m_nZustand = Zustand(line);
     const std::string_view felder = FelderAb(line, kFelderEintrag);
     profil.m_strName = GetFeld(felder, 1);
-    profil.m_nArten = InfoArtenAusText(GetFeld(felder, 2));
-    profil.m_bGelesen = true;
-    for (std::size_t i = 0; i < profil.m_aTexte.size(); ++i) profil.m_aTexte[i] = GetFeld(felder, static_cast<int>(i) + 3);
-    profil.m_nZahl = GetIntFeld(felder, 10);
-    profil.m_nBreite = Breite(GetIntFeld(felder, 11));
-    profil.m_nOptionen = InfoFlagsFromText(GetFeld(felder, 12));
-    profil.m_aTexte2 = {GetFeld(felder, 13), GetFeld(felder, 14)};
-    profil.m_strObjekt = GetFeld(felder, 15);
+    profil.ArtenAusText(GetFeld(felder, 2));
+    profil.m_bMitVertretungen = 1;
+    for (std::size_t f = 0; f < kInfoFormate; ++f) {
+        profil.m_aFormatNamen[f] = GetFeld(felder, static_cast<int>(f) + 3);
+        profil.m_apFormate[f] = nullptr;
+    }
+    profil.m_nWochen = GetIntFeld(felder, 10);
+    profil.m_nNaviBreite = NaviBreite(GetIntFeld(felder, 11));
+    profil.InfoFlagsFromText(GetFeld(felder, 12));
+    profil.m_strAuswahl = GetFeld(felder, 13);
+    profil.m_strStatistikFilter = GetFeld(felder, 14);
+    profil.m_strAbteilung = GetFeld(felder, 15);
+    profil.m_pAbteilung = nullptr;
 }
 
 void WriteProfilSaetze(CAsciZeilen& zeilen)
 {
-    const auto& profile = TheInfoEinstellungen().m_aProfile;
+    const auto& profile = TheInfoEinstellungen().m_aStatisch;
     for (std::size_t n = 0; n < profile.size(); ++n) {
-        const CInfoProfil& profil = profile[n];
+        const CInfoStatischSettings& profil = profile[n];
         if (profil.m_nZustand == 0) continue;
         const int i = EintragZeile(zeilen, "AA59", static_cast<int>(n), profil.m_nZustand);
         int spalte = zeilen.PutFeld(i, kKommaEintrag, kPutLeer);
         spalte = zeilen.PutFeld(i, spalte, kPutText, profil.m_strName);
-        spalte = zeilen.PutFeld(i, spalte, kPutText, InfoArtenText(profil.m_nArten));
-        for (const std::string& text : profil.m_aTexte) spalte = zeilen.PutFeld(i, spalte, kPutText, text);
-        spalte = zeilen.PutFeld(i, spalte, kPutText, ZahlText(profil.m_nZahl));
-        spalte = zeilen.PutFeld(i, spalte, kPutText, ZahlText(profil.m_nBreite));
-        spalte = zeilen.PutFeld(i, spalte, kPutText, InfoFlagsToText(profil.m_nOptionen));
-        for (const std::string& text : profil.m_aTexte2) spalte = zeilen.PutFeld(i, spalte, kPutText, text);
-        zeilen.PutFeld(i, spalte, kPutText, profil.m_strObjekt);
+        spalte = zeilen.PutFeld(i, spalte, kPutText, profil.ArtenText());
+        for (std::size_t f = 0; f < kInfoFormate; ++f)
+            spalte = zeilen.PutFeld(i, spalte, kPutText, profil.FormatName(static_cast<EInfoFormat>(f)));
+        spalte = zeilen.PutFeld(i, spalte, kPutZahl, {}, profil.m_nWochen);
+        spalte = zeilen.PutFeld(i, spalte, kPutZahl, {}, profil.m_nNaviBreite);
+        spalte = zeilen.PutFeld(i, spalte, kPutText, profil.InfoFlagsToText());
+        spalte = zeilen.PutFeld(i, spalte, kPutText, profil.m_strAuswahl);
+        spalte = zeilen.PutFeld(i, spalte, kPutText, profil.m_strStatistikFilter);
+        zeilen.PutFeld(i, spalte, kPutText, profil.AbteilungsName());
     }
 }
 

@@ -26,6 +26,7 @@ void CElement::ClearFlagsBisFaktorText()
 {
     m_nFlags1 = 0;
     m_nFlags2 = 0;
+    m_nInfoFlags = 0;
     m_pRaum = nullptr;
     m_pBeschreibung = nullptr;
     m_pZeitSpannen.reset();

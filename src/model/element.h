@@ -179,6 +179,10 @@ public:
     std::vector<std::uint8_t> m_aMerkmale;
     std::uint8_t m_nFlags1 = 0;
     std::uint8_t m_nFlags2 = 0;
+    // The Info output's flags of the element: kInfoSeiteGeschrieben when its
+    // substitution page was named during an export.
+    std::uint8_t m_nInfoFlags = 0;
+    static constexpr std::uint8_t kInfoSeiteGeschrieben = 0x04;
     CElement* m_pRaum = nullptr;                 // not owned
     CBeschreibung* m_pBeschreibung = nullptr;    // not owned
     std::unique_ptr<CZeitSpannen> m_pZeitSpannen;  // may be null

@@ -1,70 +1,111 @@
 #pragma once
-// CInfoEinstellungen: what the publishing (HTML, info, mail) keeps with the
-// data file: its settings of the older form ("AA55"), its schedules
-// ("AA57") and its profiles ("AA59"), up to eight of each. The publishing
-// owns their meaning; until it exists this record holds them so that a file
-// keeps them from read to save.
+// The Info profiles that travel with the data file: eight static HTML
+// profiles (`CInfoStatischSettings`, "AA59"), eight substitution-monitor
+// profiles (`CInfoMonitorSettings`, "AA57") and the school-wide Info values
+// of "AA55" (InfoDB weeks, body and table attributes). The publishing's
+// output context (publishing/infoausgabe.h) resolves the format and
+// department names and uses the profiles; the data file reads and writes
+// them here.
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-// The element kinds and options a profile publishes, one letter each:
-// "K", "L", "R", "F", "G", "S", "k", "l", "c" for bits 0 to 8.
-inline constexpr std::string_view kInfoArtBuchstaben = "KLRFGSklc";
-// The letters of the set bits, in the order above.
-std::string InfoArtenText(std::uint16_t arten);
-// The bits of the letters in the text; letters missing give clear bits.
-std::uint16_t InfoArtenAusText(std::string_view text);
+class CElement;
+class CElement0;
 
-// The publishing options as one hexadecimal word ("1A2F"), and back; a text
-// that is no hexadecimal number gives 0.
-std::string InfoFlagsToText(std::uint32_t flags);
-std::uint32_t InfoFlagsFromText(std::string_view text);
+// The format names of a static profile, in the order of "AA59" fields 3-9.
+enum class EInfoFormat : int { Klasse, Lehrer, Raum, Fach, Student, VtrKlasse, VtrLehrer };
+inline constexpr std::size_t kInfoFormate = 7;
+// The element kinds of a static profile's timetable pages.
+enum class EInfoArt : int { Klassen, Lehrer, Raeume, Faecher, Studenten, Gaenge };
+inline constexpr std::size_t kInfoArten = 6;
 
-// A schedule of the publishing ("AA57").
-struct CInfoZeitplan {
-    int m_nZustand = 0;      // 0: unused, not written
-    char m_cEinstellung = ' ';
-    std::array<std::string, 2> m_aTexte;  // fields 1 and 2
-    std::array<int, 3> m_aZahlen{1, 5, 3};  // fields 3 to 5
-    std::string m_strText3;  // field 6
-    std::string m_strZeiten;  // field 7: the entry's own composed text
+// One static HTML profile.
+struct CInfoStatischSettings {
+    int m_nZustand = 0;  // 0 never edited (not written), 1 inactive, 2 active
+    std::string m_strName;
+    std::array<std::string, kInfoFormate> m_aFormatNamen;  // a reset leaves them
+    std::array<int, kInfoArten> m_abArten{};               // K, L, R, F, S, G
+    int m_bVtrKlassen = 0;                                 // letter "k"
+    int m_bVtrLehrer = 0;                                  // letter "l"
+    // The formats resolved from the names; not owned, valid while the
+    // document's formats live.
+    std::array<const CElement0*, kInfoFormate> m_apFormate{};
+    std::array<int, 5> m_abLangnamen{};  // flag bits 0-4
+    int m_bSchuelerNachKlasse = 0;       // letter "c"
+    int m_bMitVertretungen = 1;          // set whenever the profile is read
+    int m_bWochenOben = 1;               // bit 13
+    int m_nWochen = 4;
+    int m_nNaviBreite = 130;
+    int m_bVtrAlleKlassen = 1;  // bit 8
+    int m_bVtrJeKlasse = 0;     // bit 9
+    int m_bVtrAlleLehrer = 1;   // bit 10
+    int m_bVtrJeLehrer = 0;     // bit 11
+    int m_bVtrTagesansicht = 1;  // bit 12
+    int m_bPerioden = 0;        // bit 14
+    int m_bOhneN = 1;           // bit 16
+    int m_bAuswahl = 0;         // bit 17
+    std::string m_strAuswahl;
+    std::string m_strStatistikFilter;
+    const CElement* m_pAbteilung = nullptr;  // not owned
+    std::string m_strAbteilung;
+    std::string m_strExportPfad;  // kept in the program settings, not in the file
+
+    static constexpr int kBreiteMin = 100;
+    static constexpr int kBreiteStandard = 130;
+
+    void Reset();
+    // The flag word as eight upper-case hexadecimal digits, and back (each
+    // switch set to its bit; no character of the text is checked).
+    [[nodiscard]] std::string InfoFlagsToText() const;
+    void InfoFlagsFromText(std::string_view wort);
+    // The kind letters "K", "L", "R", "F", "G", "S", "k", "l", "c" of the set
+    // switches, and back (a missing letter clears its switch).
+    [[nodiscard]] std::string ArtenText() const;
+    void ArtenAusText(std::string_view text);
+    // The name a writer stores: the resolved format's current name, else the
+    // name read.
+    [[nodiscard]] std::string FormatName(EInfoFormat format) const;
+    [[nodiscard]] std::string AbteilungsName() const;
 };
 
-// A profile of the publishing ("AA59").
-struct CInfoProfil {
-    int m_nZustand = 0;  // 0: unused, not written
+// One substitution-monitor profile.
+struct CInfoMonitorSettings {
+    int m_nZustand = 0;  // 0 never edited (not written), 1 inactive, 2 active
+    int m_nTage = 1;
+    int m_nZeilen = 20;
+    int m_nRefresh = 4;
+    const CElement0* m_pFormat = nullptr;  // not owned
+    char m_cArt = 'K';                     // 'K' classes, 'L' teachers
+    std::string m_strFormatName;           // a reset leaves it
+    std::string m_strText;
     std::string m_strName;
-    std::uint16_t m_nArten = 0;           // kInfoArtBuchstaben bits
-    std::array<std::string, 7> m_aTexte;  // fields 3 to 9
-    int m_nZahl = 0;                      // field 10
-    int m_nBreite = 130;                  // field 11; below 100 reads as 130
-    std::uint32_t m_nOptionen = 0;        // field 12
-    std::array<std::string, 2> m_aTexte2;  // fields 13 and 14
-    std::string m_strObjekt;              // field 15: the further object's text
-    bool m_bGelesen = false;              // set when the profile is read from a file
+    int m_bTagesTexte = 0;  // bit 0
+    std::string m_strExportPfad;  // kept in the program settings, not in the file
+
+    void Reset();
+    [[nodiscard]] std::string MonitorFlagsToText() const;
+    // Sets the switch from bit 0 and returns it.
+    int MonitorFlagsFromText(std::string_view wort);
+    [[nodiscard]] std::string FormatName() const;
+    // The stored minimums: days below 1 read as 1, lines below 5 as 5, a
+    // refresh below 1 as 3.
+    void Mindestwerte();
 };
 
 struct CInfoEinstellungen {
-    static constexpr int kEintraege = 8;
+    static constexpr int kProfile = 8;
 
-    // "AA55", by its fields.
-    std::uint16_t m_nArten = 0;              // field 1
-    std::array<std::string, 6> m_aTexte;     // fields 2 to 7
-    int m_nZahl = 0;                         // field 8
-    std::array<std::string, 2> m_aGlobal;    // fields 9 and 10
-    int m_nBreite = 130;                     // field 11; below 100 reads as 130
-    std::string m_strText12;                 // field 12
-    std::uint32_t m_nOptionen = 0;           // field 13
-    std::string m_strText14;                 // field 14
-    std::array<int, 3> m_aZahlen{1, 5, 3};   // fields 15 to 17
-    std::string m_strText18;                 // field 18
+    int m_nInfoDBWochen = 4;
+    std::string m_strBodyAttribute;
+    std::string m_strTabellenAttribute;
+    std::array<CInfoStatischSettings, kProfile> m_aStatisch;
+    std::array<CInfoMonitorSettings, kProfile> m_aMonitor;
 
-    std::array<CInfoZeitplan, kEintraege> m_aZeitplaene;
-    std::array<CInfoProfil, kEintraege> m_aProfile;
+    // Every value back to its reset value, the profiles included.
+    void Reset();
 };
 
-// The one record of the program.
+// The current school's record.
 CInfoEinstellungen& TheInfoEinstellungen();

@@ -46,7 +46,8 @@ IListeHtmlDienste* SetListeHtmlDienste(IListeHtmlDienste* dienste) { return TheD
 
 std::string IListeHtmlDienste::HtmlDateiName(char art, std::string_view name)
 {
-    const char buchstabe = art == 'L' ? 'V' : 'W';
+    // The Info output's file names are lower case.
+    const char buchstabe = art == 'L' ? 'v' : 'w';
     if (name.empty())
         return std::string(1, buchstabe) + "00000";
     if (name == "---")

@@ -35,6 +35,9 @@ public:
     virtual std::optional<CHtmlZiel> GetZiel() { return std::nullopt; }
     // The publication collects its output in memory instead of files.
     virtual bool ImSpeicher() { return false; }
+    // The output is the HTML copy of a timetable for the clipboard: written
+    // in memory without asking for a print choice.
+    virtual bool ZwischenablageKopie() { return false; }
     // The publication asks for the stylesheet link.
     virtual bool MitStylesheet() { return false; }
     // Output collected in memory, handed over when a list's output ends.
@@ -54,7 +57,7 @@ public:
     virtual int FussModus() { return 0; }
     virtual std::string FussZeile() { return {}; }
     // The page name of an element's substitution list in the info export
-    // (kind letter, short name): 'V' for teachers, 'W' for the other kinds,
+    // (kind letter, short name): 'v' for teachers, 'w' for the other kinds,
     // then five digits. Without a running export: the whole list is number
     // 0 (empty name), "---" gives the letter and "nnnnn", any other name
     // "______".

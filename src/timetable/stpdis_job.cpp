@@ -92,8 +92,8 @@ bool CStpDis::ChoosePrintElements()
     if (!m_Stp.m_pDruckListe) m_Stp.m_pDruckListe = std::make_unique<CElementPtrListe>();
     CElementPtrListe& liste = *m_Stp.m_pDruckListe;
 
-    const bool ausgabe = CInfoAusgabe::GetZiel().has_value();
-    const bool kopie = CInfoAusgabe::GetZwischenablage();
+    const bool ausgabe = InfoAusgabeZiel().has_value();
+    const bool kopie = InfoZwischenablage();
     const bool info = HDocUmgebung().IsInfoModus();
     // A list never filled is filled also for a print without asking.
     const bool neu = liste.GetArt() == 0;

@@ -168,7 +168,7 @@ bool CStpLayout::WriteHtml(CListe& liste)
     const int code = m_nLayoutCode;
     const bool jeElement = code == 1 || code == 10 || code == 11;
     const std::size_t seiten = jeElement ? elemente.size() : 1;
-    const bool ziel = CInfoAusgabe::GetZiel().has_value();
+    const bool ziel = InfoAusgabeZiel().has_value();
     CStpHtmlFlaeche flaeche;
     const int flagsVorher = m_nFlags;
     m_nFlags |= kHtml;

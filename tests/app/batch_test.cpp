@@ -14,6 +14,7 @@
 #include "document/hdoc.h"
 #include "model/periodenverw.h"
 #include "planning/planbefund.h"
+#include "publishing/infoausgabe.h"
 #include "support/testenv.h"
 
 namespace fs = std::filesystem;
@@ -316,6 +317,26 @@ TEST_F(Batch, CheckPrintsTheCountsOfTheTimetable)
     EXPECT_EQ(RunBatchAction(k.optionen, m_Aktionen, m_Fehler, aus), kBatchNichtsZuTun);
     EXPECT_EQ(aus.str(), "");
     EXPECT_EQ(m_Fehler.str(), "horix: a check needs a data file; nothing checked\n");
+}
+
+TEST(BatchUmgebungInfo, ClosingTheDocumentResetsTheInfoOutput)
+{
+    CBatchUmgebung umgebung(true);
+    const CUmgebungInstallation installation(umgebung);
+    auto doc = std::make_unique<CHDoc>();
+    ASSERT_TRUE(doc->OnOpenDocument(testenv::DemoDatei()));
+    CInfoAusgabe& info = TheInfoAusgabe();
+    info.m_nMailMethode = 4;
+    info.SetSpeicherAusgabe(1);
+    info.AutoInfoMonitor()[CInfoAusgabe::kImIntervall] = 1;
+    info.Statisch(2).m_nZustand = 2;
+    info.Monitor(5).m_nZustand = 1;
+    doc->OnCloseDocument();
+    EXPECT_EQ(info.m_nMailMethode, 0);
+    EXPECT_EQ(info.IsSpeicherAusgabe(), 0);
+    EXPECT_EQ(info.AutoInfoMonitor()[CInfoAusgabe::kImIntervall], 0);
+    EXPECT_EQ(info.Statisch(2).m_nZustand, 0);
+    EXPECT_EQ(info.Monitor(5).m_nZustand, 0);
 }
 
 }  // namespace

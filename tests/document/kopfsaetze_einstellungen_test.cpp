@@ -10,6 +10,7 @@
 #include "document/kopfsaetze.h"
 #include "model/bundesland.h"
 #include "model/daten.h"
+#include "model/infoeinstellungen.h"
 #include "model/kopfwerte.h"
 #include "model/landregeln.h"
 #include "model/opteinstellungen.h"
@@ -59,6 +60,8 @@ protected:
         TheDaten().m_strSchulart.clear();
         TheDaten().m_strSchulNummer.clear();
         TheDaten().m_nKopfVersion = 0;
+        TheDaten().m_nDatenVersion = 0;
+        TheInfoEinstellungen() = CInfoEinstellungen();
         SetWertEinstellungen(m_Werte);
         testenv::SetZeitraster(0, 0);
     }
@@ -80,7 +83,7 @@ TEST_F(KopfEinstellungenTest, EveryRecordStandsInTheColumnsOfItsTable)
         "AA51 750- 835  855- 940  950-1035 1045-1130",
         "AA53         b4 30 DEBAY  AHS       123456     ,0~0~0~0~0~0~0~0,0~0~0~0~0~0~0~0~0~0,,100000~3,0,10,1,13,0,2",
         "AA54",
-        "AA55     ,,,,,,,,0,,,130,,0,,1,5,3",
+        "AA55     ,,,,,,,,4,,,130,,00013500,,1,20,4",
         "AA56     ,0",
         "AA58      ,750~835~~,855~940~Pause:lang~B,950~1035~~,1045~1130~~",
         "AA60",
@@ -115,6 +118,8 @@ TEST_F(KopfEinstellungenTest, PeriodTimesReadBackIntoDefinitionsAndSlots)
     const std::vector<std::string> zeilen = SchreibeEinstellungen();
 
     BaueRaster(30);  // the default times again
+    // A file of today's layout: its "AA55" leaves the Info profiles alone.
+    TheDaten().m_nDatenVersion = 2007;
     // The lines arrive as UTF-8, as the data-file reader hands them on.
     for (const std::string& zeile : zeilen) {
         ReadKopfEinstellungen(std::stoi(zeile.substr(2, 2)), CodepageToUtf8(zeile, Codepage::Cp1252));

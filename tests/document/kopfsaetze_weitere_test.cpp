@@ -37,6 +37,15 @@ std::vector<std::string> SchreibeWeitere()
 
 int Nummer(const std::string& zeile) { return std::stoi(zeile.substr(2, 2)); }
 
+std::vector<std::string> ZeilenMit(const std::vector<std::string>& zeilen, const std::string& tag)
+{
+    std::vector<std::string> mit;
+    for (const std::string& zeile : zeilen) {
+        if (zeile.rfind(tag, 0) == 0) mit.push_back(zeile);
+    }
+    return mit;
+}
+
 void LeseAlle(const std::vector<std::string>& zeilen)
 {
     for (const std::string& zeile : zeilen) ReadKopfEinstellungen(Nummer(zeile), zeile);
@@ -104,26 +113,48 @@ void SetzeAlles()
     kurse.SetJahrgang(11);
 
     CInfoEinstellungen& info = TheInfoEinstellungen();
-    info.m_nArten = 0x1A5;
-    info.m_aTexte = {"a", "b", "c", "d", "e", "f"};
-    info.m_nZahl = 7;
-    info.m_aGlobal = {"web", "ftp"};
-    info.m_nBreite = 150;
-    info.m_strText12 = "t12";
-    info.m_nOptionen = 0xBEEF;
-    info.m_strText14 = "t14";
-    info.m_aZahlen = {2, 6, 4};
-    info.m_strText18 = "t18";
-    info.m_aZeitplaene[2] = {3, 'x', {"Plan", "Ziel"}, {4, 8, 9}, "t", "Mo 8:00"};
-    info.m_aProfile[7].m_nZustand = 1;
-    info.m_aProfile[7].m_strName = "Lehrer";
-    info.m_aProfile[7].m_nArten = 0x0C2;
-    info.m_aProfile[7].m_aTexte = {"1", "2", "3", "4", "5", "6", "7"};
-    info.m_aProfile[7].m_nZahl = 3;
-    info.m_aProfile[7].m_nBreite = 100;
-    info.m_aProfile[7].m_nOptionen = 0x10;
-    info.m_aProfile[7].m_aTexte2 = {"x", "y"};
-    info.m_aProfile[7].m_strObjekt = "Format";
+    info.m_nInfoDBWochen = 7;
+    info.m_strBodyAttribute = "web";
+    info.m_strTabellenAttribute = "ftp";
+    // Profile 1 travels in "AA55" as well (all of it that files before the
+    // profiles knew).
+    CInfoStatischSettings& erstes = info.m_aStatisch[0];
+    erstes.m_nZustand = 2;
+    erstes.m_strName = "Web";
+    erstes.ArtenAusText("KRkc");
+    erstes.m_aFormatNamen = {"a", "b", "c", "d", "e", "f", "g"};
+    erstes.m_nWochen = 7;
+    erstes.m_nNaviBreite = 150;
+    erstes.InfoFlagsFromText("00004200");
+    CInfoMonitorSettings& monitor1 = info.m_aMonitor[0];
+    monitor1.m_nZustand = 1;
+    monitor1.m_strName = "Halle";
+    monitor1.m_strFormatName = "t14";
+    monitor1.m_nTage = 2;
+    monitor1.m_nZeilen = 6;
+    monitor1.m_nRefresh = 4;
+    monitor1.m_strText = "t18";
+    CInfoMonitorSettings& monitor3 = info.m_aMonitor[2];
+    monitor3.m_nZustand = 3;
+    monitor3.m_cArt = 'L';
+    monitor3.m_strName = "Plan";
+    monitor3.m_strFormatName = "Ziel";
+    monitor3.m_nTage = 4;
+    monitor3.m_nZeilen = 8;
+    monitor3.m_nRefresh = 9;
+    monitor3.m_strText = "t";
+    monitor3.m_bTagesTexte = 1;
+    CInfoStatischSettings& achtes = info.m_aStatisch[7];
+    achtes.m_nZustand = 1;
+    achtes.m_strName = "Lehrer";
+    achtes.ArtenAusText("Lkl");
+    achtes.m_aFormatNamen = {"1", "2", "3", "4", "5", "6", "7"};
+    achtes.m_nWochen = 3;
+    achtes.m_nNaviBreite = 100;
+    achtes.InfoFlagsFromText("00000010");
+    achtes.m_strAuswahl = "x";
+    achtes.m_strStatistikFilter = "y";
+    achtes.m_strAbteilung = "Format";
 
     CKopfWerte& kopf = TheKopfWerte();
     kopf.m_bSicherung = false;
@@ -186,8 +217,12 @@ TEST_F(KopfWeitereTest, EverySettingComesBackAndStoresTheSameLines)
               "AA53111111111a4 30 DEBAY                       ,2~3~4~5~6~7~8~4,1~2~3~4~5~6~7~8~9~10,SPKKlassenplan,"
               "250000~1,5,0,77,0,1,1");
     EXPECT_EQ(ZeileMit(erst, "AA54"), "AA54 112234567891234");
-    EXPECT_EQ(ZeileMit(erst, "AA57"), "AA57 3  3x     ,Plan,Ziel,4,8,9,t,Mo 8:00");
-    EXPECT_EQ(ZeileMit(erst, "AA59"), "AA59 8  1      ,Lehrer,Lkl,1,2,3,4,5,6,7,3,100,10,x,y,Format");
+    EXPECT_EQ(ZeileMit(erst, "AA55"), "AA55     ,KRkc,a,b,c,e,f,g,7,web,ftp,150,d,00004200,t14,2,6,4,t18");
+    EXPECT_EQ(ZeilenMit(erst, "AA57"), (std::vector<std::string>{"AA57 1  1K     ,Halle,t14,2,6,4,t18,00000000",
+                                                                  "AA57 3  3L     ,Plan,Ziel,4,8,9,t,00000001"}));
+    EXPECT_EQ(ZeilenMit(erst, "AA59"),
+              (std::vector<std::string>{"AA59 1  2      ,Web,KRkc,a,b,c,d,e,f,g,7,150,00004200",
+                                        "AA59 8  1      ,Lehrer,Lkl,1,2,3,4,5,6,7,3,100,00000010,x,y,Format"}));
     EXPECT_EQ(ZeileMit(erst, "AA60"), "AA60           ,42");
     EXPECT_EQ(ZeileMit(erst, "AA61"), "AA61      ,Text der Schule");
 
@@ -195,7 +230,6 @@ TEST_F(KopfWeitereTest, EverySettingComesBackAndStoresTheSameLines)
     KopfLeseSchalterLoeschen();
     LeseAlle(erst);
     EXPECT_EQ(SchreibeWeitere(), erst);
-    EXPECT_TRUE(TheInfoEinstellungen().m_aProfile[7].m_bGelesen);
 }
 
 TEST_F(KopfWeitereTest, SubstitutionRecordClampsAndDefaults)
@@ -279,36 +313,98 @@ TEST_F(KopfWeitereTest, SchoolRecordBackupValueDisplayAndOptions)
     EXPECT_EQ(GetWertEinstellungen().m_nFlags, 0);
 }
 
-TEST_F(KopfWeitereTest, PublishingRecordsByVersionAndNumber)
+TEST_F(KopfWeitereTest, InfoValuesOfOlderFilesFillTheFirstProfiles)
 {
     const std::string aa55 = "AA55     ,KL,t2,t3,t4,t5,t6,t7,8,t9,t10,50,t12,FF,t14,0,2,0,t18";
-    TheDaten().m_nDatenVersion = 2005;
-    ReadKopfEinstellungen(55, aa55);
     CInfoEinstellungen& info = TheInfoEinstellungen();
-    EXPECT_EQ(info.m_nArten, 0x03);
-    EXPECT_EQ(info.m_nBreite, 130);
-    EXPECT_EQ(info.m_nOptionen, 0xFFU);
-    EXPECT_EQ(info.m_aZahlen, (std::array<int, 3>{1, 5, 3}));
+    const CInfoStatischSettings& statisch = info.m_aStatisch[0];
+    const CInfoMonitorSettings& monitor = info.m_aMonitor[0];
 
-    // From version 2006 on the profiles carry the kinds, texts and options.
+    TheDaten().m_nDatenVersion = 2005;
+    info.m_aStatisch[0].m_bMitVertretungen = 0;
+    ReadKopfEinstellungen(55, aa55);
+    // The profiles of the older file are in use, so a store keeps them.
+    EXPECT_EQ(statisch.m_nZustand, 2);
+    EXPECT_EQ(statisch.m_strName, "Standard");
+    EXPECT_EQ(statisch.m_bMitVertretungen, 1);
+    EXPECT_EQ(monitor.m_nZustand, 2);
+    EXPECT_EQ(monitor.m_strName, "Standard");
+    EXPECT_EQ(statisch.ArtenText(), "KL");
+    EXPECT_EQ(statisch.m_aFormatNamen, (std::array<std::string, kInfoFormate>{"t2", "t3", "t4", "t12", "t5", "t6", "t7"}));
+    EXPECT_EQ(statisch.m_nWochen, 8);
+    EXPECT_EQ(statisch.m_nNaviBreite, 130);
+    EXPECT_EQ(statisch.InfoFlagsToText(), "0000001F");
+    EXPECT_EQ(monitor.m_strFormatName, "t14");
+    EXPECT_EQ(monitor.m_nTage, 1);
+    EXPECT_EQ(monitor.m_nZeilen, 5);
+    EXPECT_EQ(monitor.m_nRefresh, 3);
+    EXPECT_EQ(monitor.m_strText, "t18");
+    EXPECT_EQ(info.m_nInfoDBWochen, 8);
+    EXPECT_EQ(info.m_strBodyAttribute, "t9");
+    const std::vector<std::string> gespeichert = SchreibeWeitere();
+    EXPECT_EQ(ZeileMit(gespeichert, "AA59"), "AA59 1  2      ,Standard,KL,t2,t3,t4,t12,t5,t6,t7,8,130,0000001F");
+    EXPECT_EQ(ZeileMit(gespeichert, "AA57"), "AA57 1  2K     ,Standard,t14,1,5,3,t18,00000000");
+    // A defined profile keeps its name and state.
+    info.m_aStatisch[0].m_nZustand = 1;
+    info.m_aStatisch[0].m_strName = "Web";
+    ReadKopfEinstellungen(55, aa55);
+    EXPECT_EQ(statisch.m_nZustand, 1);
+    EXPECT_EQ(statisch.m_strName, "Web");
+
+    // From 2006 on the profile records carry the profiles: the same line
+    // changes only the InfoDB weeks and the two attribute texts.
     info = CInfoEinstellungen();
     TheDaten().m_nDatenVersion = 2007;
     ReadKopfEinstellungen(55, aa55);
-    EXPECT_EQ(info.m_nArten, 0);
-    EXPECT_EQ(info.m_aTexte[0], "");
-    EXPECT_EQ(info.m_nOptionen, 0U);
-    EXPECT_EQ(info.m_nZahl, 8);
-    EXPECT_EQ(info.m_aGlobal[1], "t10");
-    EXPECT_EQ(info.m_strText18, "t18");
+    EXPECT_EQ(info.m_nInfoDBWochen, 8);
+    EXPECT_EQ(info.m_strBodyAttribute, "t9");
+    EXPECT_EQ(info.m_strTabellenAttribute, "t10");
+    EXPECT_EQ(statisch.ArtenText(), "");
+    EXPECT_EQ(statisch.m_aFormatNamen[0], "");
+    EXPECT_EQ(statisch.m_nWochen, 4);
+    EXPECT_EQ(statisch.InfoFlagsToText(), "00013500");
+    EXPECT_EQ(monitor.m_strFormatName, "");
+    EXPECT_EQ(monitor.m_nRefresh, 4);
+}
 
-    // Schedules and profiles numbered outside "1" to "8" are ignored.
-    ReadKopfEinstellungen(57, "AA57 9  1      ,Plan");
+TEST_F(KopfWeitereTest, ProfileRecordsApplyTheirMinimumsAndSkipBadNumbers)
+{
+    CInfoEinstellungen& info = TheInfoEinstellungen();
+    // Numbers outside "1" to "8" are ignored.
+    ReadKopfEinstellungen(57, "AA57 9  1K     ,Plan");
     ReadKopfEinstellungen(59, "AA59 0  1      ,Profil");
-    ReadKopfEinstellungen(59, "AA59 1  2      ,Profil,c,,,,,,,,1,99");
-    EXPECT_EQ(ZeileMit(SchreibeWeitere(), "AA57"), "");
-    EXPECT_EQ(info.m_aProfile[0].m_nZustand, 2);
-    EXPECT_EQ(info.m_aProfile[0].m_nArten, 0x100);
-    EXPECT_EQ(info.m_aProfile[0].m_nBreite, 130);
+    for (const auto& monitor : info.m_aMonitor) EXPECT_EQ(monitor.m_nZustand, 0);
+    for (const auto& profil : info.m_aStatisch) EXPECT_EQ(profil.m_nZustand, 0);
+
+    info.m_aStatisch[1].m_bMitVertretungen = 0;
+    ReadKopfEinstellungen(59, "AA59 2  2      ,Profil,c,,,,,,,,1,80,00000001");
+    const CInfoStatischSettings& profil = info.m_aStatisch[1];
+    EXPECT_EQ(profil.m_nZustand, 2);
+    EXPECT_EQ(profil.m_bSchuelerNachKlasse, 1);
+    EXPECT_EQ(profil.m_nNaviBreite, 130);  // below 100
+    EXPECT_EQ(profil.m_bMitVertretungen, 1);
+    EXPECT_EQ(profil.m_abLangnamen[0], 1);
+    EXPECT_EQ(profil.m_bVtrAlleKlassen, 0);
+    ReadKopfEinstellungen(59, "AA59 3  1      ,Breit,,,,,,,,,1,100");
+    EXPECT_EQ(info.m_aStatisch[2].m_nNaviBreite, 100);  // the smallest width kept
+
+    ReadKopfEinstellungen(57, "AA57 4  2l     ,Monitor,Liste,0,2,0,,00000003");
+    const CInfoMonitorSettings& monitor = info.m_aMonitor[3];
+    EXPECT_EQ(monitor.m_nZustand, 2);
+    EXPECT_EQ(monitor.m_cArt, 'l');
+    EXPECT_EQ(monitor.m_nTage, 1);
+    EXPECT_EQ(monitor.m_nZeilen, 5);
+    EXPECT_EQ(monitor.m_nRefresh, 3);
+    EXPECT_EQ(monitor.m_bTagesTexte, 1);
+    ReadKopfEinstellungen(57, "AA57 5  1K     ,Kanten,Liste,1,5,1");
+    EXPECT_EQ(info.m_aMonitor[4].m_nTage, 1);
+    EXPECT_EQ(info.m_aMonitor[4].m_nZeilen, 5);
+    EXPECT_EQ(info.m_aMonitor[4].m_nRefresh, 1);
+
+    // Profiles never edited are not written.
+    const std::vector<std::string> zeilen = SchreibeWeitere();
+    EXPECT_EQ(ZeilenMit(zeilen, "AA57").size(), 2U);
+    EXPECT_EQ(ZeilenMit(zeilen, "AA59").size(), 2U);
 }
 
 TEST_F(KopfWeitereTest, CourseSelectionNamesItsClass)

@@ -244,8 +244,8 @@ TEST_F(MaskListeHtmlTest, ElementPageWithDays)
     liste->HtmlTag(dienstag);
     ASSERT_TRUE(liste->HtmlSeiteSchliessen());
 
-    // Without a running export the page of no element is "W" and "nnnnn".
-    std::ifstream in(ordner / "Wnnnnn.htm");
+    // Without a running export the page of no element is "w" and "nnnnn".
+    std::ifstream in(ordner / "wnnnnn.htm");
     ASSERT_TRUE(in.good());
     std::stringstream text;
     text << in.rdbuf();

@@ -55,6 +55,7 @@
 #include "timetable/ui/stplistenkatalog.h"
 #include "settings/ui/ppstpinfo.h"
 #include "planning/cccfenster.h"
+#include "publishing/infoausgabe.h"
 #include "planning/ui/raumlehrerfenster.h"
 #include "planning/ui/minutstundedlg.h"
 #include "planning/ui/speicherdlg.h"
@@ -368,7 +369,11 @@ void CAnwendungUi::RahmenSchliessen(CHDoc& doc)
     TotalDiagSchliessen();
 }
 
-void CAnwendungUi::DatenLeeren() { TheCccFenster().Reset(); }
+void CAnwendungUi::DatenLeeren()
+{
+    TheCccFenster().Reset();
+    TheInfoAusgabe().Reset();
+}
 
 void CAnwendungUi::ProgrammModusErneuern()
 {

@@ -2,14 +2,14 @@
 // CListeHtmlDiensteUi: what a list written as HTML asks of the running
 // program - the save dialog, the storage folder of HTML files and the
 // program's folder. It is registered while the interface runs; the
-// publishing answers (targets, output in memory, stylesheet, footer) keep
-// their neutral defaults until publishing takes them over.
+// publishing answers (targets, output in memory, stylesheet, page names)
+// come from the Info output context.
 
-#include "report/listehtml.h"
+#include "publishing/infohtmldienste.h"
 
 class QWidget;
 
-class CListeHtmlDiensteUi final : public IListeHtmlDienste {
+class CListeHtmlDiensteUi final : public CInfoHtmlDienste {
 public:
     // Registers itself; the service registered before comes back when it
     // is destroyed. `owner` parents the save dialog (may be null).

@@ -77,16 +77,16 @@ inline constexpr int kZiffernSatz = 54;
 inline constexpr int kBreiteAA54 = 20;
 inline constexpr int kZiffernAb = 5;
 
-// "AA55" publishing settings of the older form, "AA56" course planning
+// "AA55" the Info values (with profile 1 in older files), "AA56" course planning
 // selection: comma fields from column 9.
 inline constexpr int kInfoSatz = 55;
 inline constexpr int kKursSatz = 56;
 inline constexpr int kBreiteAA55 = 389;
 inline constexpr int kKommaAA55 = 9;
-// The first file version whose "AA55" leaves the rest to the profiles.
+// The first file version whose "AA55" leaves the profiles to "AA57"/"AA59".
 inline constexpr int kInfoProfilVersion = 2006;
 
-// "AA57" schedules and "AA59" profiles: the number at column 5, the state
+// "AA57" monitor profiles and "AA59" static profiles: the number at column 5, the state
 // at column 8, comma fields from column 15 (read from column 14).
 inline constexpr int kZeitplanSatz = 57;
 inline constexpr int kProfilSatz = 59;
@@ -96,8 +96,6 @@ inline constexpr int kEintragZustand = 8;
 inline constexpr int kEintragZeichen = 9;        // "AA57" only
 inline constexpr int kKommaEintrag = 15;
 inline constexpr int kFelderEintrag = 14;
-inline constexpr int kBreiteMin = 100;           // profile widths below read as
-inline constexpr int kBreiteStandard = 130;
 
 // "AA60": a number of the database layer; "AA61": a text of the settings
 // object.

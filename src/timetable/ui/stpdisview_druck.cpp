@@ -11,7 +11,6 @@
 #include "model/elementptrliste.h"
 #include "report/bericht.h"
 #include "report/berichtgeraet.h"
-#include "report/infoausgabe.h"
 #include "report/listehtml.h"
 #include "report/stpkopietext.h"
 #include "report/ui/qtzeichenflaeche.h"
@@ -40,6 +39,7 @@ public:
 
     std::optional<CHtmlZiel> GetZiel() override { return std::nullopt; }
     bool ImSpeicher() override { return true; }
+    bool ZwischenablageKopie() override { return true; }
     void SpeicherAusgabe(const std::string& /*datei*/, std::string inhalt) override { m_strInhalt += inhalt; }
     int FussModus() override { return Vorher().FussModus(); }
     std::string FussZeile() override { return Vorher().FussZeile(); }
@@ -128,10 +128,9 @@ void CStpDisView::FilePrintPreview() { DruckAusfuehren(true, false); }
 
 void CStpDisView::CopyAsHtml()
 {
+    // The registered copy answers the clipboard question while it lives.
     CStpHtmlKopie kopie;
-    CInfoAusgabe::SetZwischenablage(true);
     FilePrintPreview();
-    CInfoAusgabe::SetZwischenablage(false);
     if (kopie.Inhalt().empty()) return;
     auto* daten = new QMimeData;
     daten->setHtml(QString::fromStdString(kopie.Inhalt()));

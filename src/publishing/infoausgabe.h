@@ -1,0 +1,148 @@
+#pragma once
+// CInfoAusgabe: the state of the Info output that outlives one dialog - the
+// static and monitor profiles of the school (kept with the data file in
+// model/infoeinstellungen.h), the AutoInfo rule blocks and thread state, the
+// mail method and log, the mail library's entry points, and while an Info
+// export runs its output target and element lists. One per school; closing
+// the document resets it.
+
+#include <array>
+#include <atomic>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+#include "base/datum.h"
+#include "model/infoeinstellungen.h"
+
+class CElListe;
+class CInfoStpAusgabe;
+
+class CInfoAusgabe {
+public:
+    // The kind letters of Info file and folder names by kind index: classes,
+    // teachers, rooms, subjects, students, corridors, teacher and class
+    // substitution lists.
+    static constexpr std::string_view kArtBuchstaben = "CTRFSGVW";
+
+    // One AutoInfo rule block (static or monitor output). The AutoInfo
+    // thread reads the rules and writes the last-fired and next-due fields,
+    // so every field is atomic.
+    enum EAutoInfoFeld : int {
+        kBusy, kBestaetigen, kBeimSpeichern, kBeimSchliessen, kZurZeit, kZeit, kZuletzt, kImIntervall, kIntervall,
+        kFaellig, kAutoInfoFelder
+    };
+    using CAutoInfoBlock = std::array<std::atomic<int>, kAutoInfoFelder>;
+
+    // The AutoInfo thread's state word: 0 start requested, 1 running, 2 stop
+    // requested, 3 stopped.
+    enum EAutoInfoZustand : int { kThreadStart = 0, kThreadLaeuft = 1, kThreadStopp = 2, kThreadGestoppt = 3 };
+
+    // The mail library's entry points.
+    enum EMailFunktion : int {
+        kGetDllVersion, kMailSendMail, kMailGetLastError, kMailDone, kMailGetAvailableMapi, kGetDefaultMailClient,
+        kMailInit, kMailFunktionen
+    };
+    using MailFunktion = int (*)(const void* daten);
+
+    CInfoAusgabe();
+    // Stops the AutoInfo thread with the handshake.
+    ~CInfoAusgabe();
+    CInfoAusgabe(const CInfoAusgabe&) = delete;
+    CInfoAusgabe& operator=(const CInfoAusgabe&) = delete;
+
+    // Every field back to its reset value and the sixteen profiles reset;
+    // the output target is cleared, never deleted (its output routine owns
+    // it). The AutoInfo thread state stays.
+    void Reset();
+
+    // ---- Profiles and school-wide values (travel with the data file) ----
+    [[nodiscard]] CInfoEinstellungen& Einstellungen();
+    [[nodiscard]] CInfoStatischSettings& Statisch(int i);
+    [[nodiscard]] CInfoMonitorSettings& Monitor(int i);
+    // Resolves the static profiles; with no static profile above state 0
+    // the first becomes "Standard" with state 2. Then fills each monitor
+    // profile's format by kind (upper-cased) and name, the kind's default
+    // format when the name is unknown; with no monitor profile above state
+    // 0 the first becomes "Standard" with state 2.
+    void PruefeProfile();
+    // The null format pointers from their names (the kind's default format
+    // for an unknown name), then the department from its name.
+    static void Aufloesen(CInfoStatischSettings& profil);
+
+    // ---- Output target of a running export ----
+    [[nodiscard]] CInfoStpAusgabe* GetZiel() const { return m_pZiel; }
+    CInfoStpAusgabe* SetZiel(CInfoStpAusgabe* ziel)
+    {
+        m_pZiel = ziel;
+        return ziel;
+    }
+    void SetVertretungsListen(CElListe* lehrer, CElListe* klassen)
+    {
+        m_pLehrerListe = lehrer;
+        m_pKlassenListe = klassen;
+    }
+    void SetVertretungsAusgabe(int an) { m_bVertretungsAusgabe = an; }
+    [[nodiscard]] int IsVertretungsAusgabe() const { return m_bVertretungsAusgabe; }
+    void SetSpeicherAusgabe(int an) { m_bSpeicherAusgabe = an; }
+    [[nodiscard]] int IsSpeicherAusgabe() const { return m_bSpeicherAusgabe; }
+
+    // The letter of kind index 0-7, lower case while the lower-case flag is
+    // set; ' ' outside the table.
+    [[nodiscard]] char GetArtBuchstabe(int art) const;
+    // The page name of an element's substitution list: 'L' through the
+    // teacher list and letter v, other kinds through the class list and w.
+    // "" gives number 0, "---" the count + 1 ("nnnnn" without a list), a
+    // listed short name its position + 1 (and marks its page written),
+    // anything else "______".
+    [[nodiscard]] std::string HtmlDateiName(char art, std::string_view name) const;
+
+    // ---- Dates, folders, mail log ----
+    // The start date of an Info output: from today (moved into the school
+    // year by its day and month, then held inside it) or the school-year
+    // start; "Info"/"StartDate" replaces it when inside the school year.
+    void GetInfoStartDatum(bool abHeute, CDatum& datum) const;
+    // The same with today given.
+    void GetInfoStartDatum(bool abHeute, CDatum& datum, const CDatum& heute) const;
+    // Midnight of that day; 0 when the day cannot be converted.
+    [[nodiscard]] std::time_t GetInfoStartZeit(bool abHeute) const;
+    // "Info"/"htmlpath", or the program's folder, ending with a separator.
+    [[nodiscard]] static std::string GetInfoVorlagenPfad();
+    // Appends "<date time>\t<text>\n" to the mail log when it is on; silent
+    // when the file cannot be opened.
+    void SchreibeMailLog(std::string_view text) const;
+
+    // ---- AutoInfo ----
+    [[nodiscard]] CAutoInfoBlock& AutoInfoStatisch() { return m_aAutoStatisch; }
+    [[nodiscard]] CAutoInfoBlock& AutoInfoMonitor() { return m_aAutoMonitor; }
+    [[nodiscard]] std::atomic<int>& AutoInfoZustand() { return m_nThreadZustand; }
+    // In state 1: requests the stop (2) and waits in steps of 10 ms until
+    // the thread has seen it. Returns at once in every other state.
+    int StopAutoInfoThread();
+
+    // ---- Mail ----
+    [[nodiscard]] MailFunktion GetMailFunktion(EMailFunktion f) const { return m_afnMail[f]; }
+
+    int m_nMailMethode = 0;  // 1 SMTP, 2 Simple MAPI, 4 MAPI; 0 not chosen
+    int m_bMailLog = 1;
+    std::string m_strMailLogDatei;
+    int m_bStpHtml = 0;  // set while a timetable is written as HTML
+    int m_bKleinbuchstaben = 1;
+
+private:
+    static void AutoInfoZuruecksetzen(CAutoInfoBlock& block);
+
+    CAutoInfoBlock m_aAutoStatisch;
+    CAutoInfoBlock m_aAutoMonitor;
+    std::atomic<int> m_nThreadZustand{kThreadStart};
+    // Gap: the mail library binding replaces the stubs when it loads.
+    std::array<MailFunktion, kMailFunktionen> m_afnMail{};
+    CInfoStpAusgabe* m_pZiel = nullptr;  // not owned
+    int m_bVertretungsAusgabe = 0;
+    CElListe* m_pLehrerListe = nullptr;   // not owned
+    CElListe* m_pKlassenListe = nullptr;  // not owned
+    int m_bSpeicherAusgabe = 0;
+};
+
+// The current school's Info output context.
+CInfoAusgabe& TheInfoAusgabe();

@@ -1,0 +1,19 @@
+#pragma once
+// CInfoHtmlDienste: the publishing's answers to the list HTML services -
+// the running export's target, output in memory, the stylesheet and the
+// page names of substitution lists - taken from the current school's Info
+// output context. The interface's service derives from it and adds the
+// dialogs and folders.
+
+#include "report/listehtml.h"
+
+class CInfoHtmlDienste : public IListeHtmlDienste {
+public:
+    // Gap: the timetable page writer of the Info export hands its folder and
+    // file here once it exists; until then no export runs.
+    std::optional<CHtmlZiel> GetZiel() override { return std::nullopt; }
+    bool ImSpeicher() override;
+    bool ZwischenablageKopie() override;
+    bool MitStylesheet() override;
+    std::string HtmlDateiName(char art, std::string_view name) override;
+};
