@@ -62,12 +62,6 @@ void CZeitwunschArray::EnsureSize()
     if (m_aWerte.size() < laenge) m_aWerte.resize(laenge, 0);
 }
 
-std::uint8_t CZeitwunschArray::Get(int position) const
-{
-    if (position < 0 || position >= GetSize()) return 0;
-    return m_aWerte[static_cast<std::size_t>(position)];
-}
-
 void CZeitwunschArray::Set(int position, std::uint8_t wert)
 {
     if (position < 0 || position > Stunden()) return;

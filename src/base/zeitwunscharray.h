@@ -33,7 +33,11 @@ public:
 
     [[nodiscard]] int GetSize() const { return static_cast<int>(m_aWerte.size()); }
     // The value at a position; 0 beyond the end.
-    [[nodiscard]] std::uint8_t Get(int position) const;
+    [[nodiscard]] std::uint8_t Get(int position) const
+    {
+        if (position < 0 || position >= GetSize()) return 0;
+        return m_aWerte[static_cast<std::size_t>(position)];
+    }
     // Stores a value; nothing for a position above P, and nothing for 0
     // beyond the end (the array grows only for a value).
     void Set(int position, std::uint8_t wert);

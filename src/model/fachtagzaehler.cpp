@@ -48,6 +48,8 @@ CFachTagZaehler::CFachTagZaehler(CKla* kla, CFa* fa) : m_pFa(fa), m_pKla(kla) { 
 
 void CFachTagZaehler::AllocArrays()
 {
+    // Made once: every evaluation of the counter's lesson asks.
+    if (!m_aPerioden.empty() && !m_aSlots.empty()) return;
     const CZeitraster& raster = TheZeitraster();
     if (raster.GetStunden() <= 0) return;
     if (m_aPerioden.empty()) m_aPerioden.assign(static_cast<std::size_t>(std::max(raster.m_nStundenProTag, 0)) + 1, 0);

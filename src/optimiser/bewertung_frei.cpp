@@ -36,8 +36,8 @@ void CBewertung::RateFree(CKla& element, int optionen)
             continue;
         }
         m_nWert = zelle.m_nWert;
-        const bool halbtag = GleicherHalbtag(s, m_nStunde);
-        const bool tag = GleicherTag(s, m_nStunde);
+        const bool halbtag = HalbtagWieC();
+        const bool tag = TagWieC();
         const int halbUnten = !halbtag && m_nH > 0 ? m_nH - 1 : m_nH;
         const int tagUnten = !halbtag && !tag ? m_nD - 1 : m_nD;
         const int tagOben = m_nD;

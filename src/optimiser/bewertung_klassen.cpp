@@ -310,12 +310,12 @@ void CBewertung::ZaehlerVorschau()
     } else if (m_nS == m_nStunde) {
         m_nAd = m_nBd = m_nD;
         m_nAh = m_nBh = m_nH;
-    } else if (GleicherHalbtag(m_nS, m_nStunde)) {
+    } else if (HalbtagWieC()) {
         m_nAd = frei ? m_nD : m_nD - 1;
         m_nBd = frei ? m_nD + 1 : m_nD;
         m_nAh = frei ? m_nH : m_nH - 1;
         m_nBh = frei ? m_nH + 1 : m_nH;
-    } else if (GleicherTag(m_nS, m_nStunde)) {
+    } else if (TagWieC()) {
         m_nAd = frei ? m_nD : m_nD - 1;
         m_nBd = frei ? m_nD + 1 : m_nD;
         m_nAh = m_nBh = frei ? m_nH + 1 : m_nH;

@@ -30,10 +30,10 @@ CFachVerteilung::~CFachVerteilung() = default;
 
 int CFachVerteilung::W(int k, int c) const { return m_pBew->Gewicht(2 * k + c - 1); }
 
-void CFachVerteilung::Melden(int grund, int wert, int stunde) const
+void CFachVerteilung::MeldenAnHaken(int grund, int wert, int stunde) const
 {
     ITotalDiagHaken* haken = *m_ppHaken;
-    if (haken != nullptr && haken->Aufzeichnen()) haken->RecordPenalty(grund, wert, stunde, 0);
+    if (haken->Aufzeichnen()) haken->RecordPenalty(grund, wert, stunde, 0);
 }
 
 int CFachVerteilung::Stunden(int s) const

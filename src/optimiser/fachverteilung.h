@@ -50,7 +50,12 @@ private:
     void EinzelRegel(int s);
     [[nodiscard]] int W(int k, int c) const;
     [[nodiscard]] int Stunden(int s) const;
-    void Melden(int grund, int wert, int stunde) const;
+    // During a run no diagnosis is registered: nothing to report.
+    void Melden(int grund, int wert, int stunde) const
+    {
+        if (*m_ppHaken != nullptr) MeldenAnHaken(grund, wert, stunde);
+    }
+    void MeldenAnHaken(int grund, int wert, int stunde) const;
 
     // The evaluation, controller, time grid and diagnosis slot of the
     // current context, found when Rate starts: every rule of the walk asks.

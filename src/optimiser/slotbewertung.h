@@ -262,6 +262,12 @@ private:
     void ElementSchleife(bool lehrer);
     [[nodiscard]] inline bool GleicherHalbtag(int a, int b) const;
     [[nodiscard]] inline bool GleicherTag(int a, int b) const;
+    // The walk's current slot lies in the half-day or day of slot c: what
+    // GleicherHalbtag(m_nS, m_nStunde) and GleicherTag(m_nS, m_nStunde)
+    // give, read from the walk's time-grid records (NaechsteStunde,
+    // DurchlaufInit).
+    [[nodiscard]] inline bool HalbtagWieC() const;
+    [[nodiscard]] inline bool TagWieC() const;
     [[nodiscard]] inline const CZrStunde* Zr(int stunde) const;
     // The element's day is rated as one span, not by half-days.
     [[nodiscard]] bool GanzerTag() const;

@@ -44,6 +44,16 @@ inline bool CBewertung::GleicherTag(int a, int b) const
     return za != nullptr && zb != nullptr && za->m_nTag == zb->m_nTag;
 }
 
+inline bool CBewertung::HalbtagWieC() const
+{
+    return m_pZr != nullptr && m_pZrC != nullptr && m_pZr->m_nHalbtag == m_pZrC->m_nHalbtag;
+}
+
+inline bool CBewertung::TagWieC() const
+{
+    return m_pZr != nullptr && m_pZrC != nullptr && m_pZr->m_nTag == m_pZrC->m_nTag;
+}
+
 inline void CBewertung::Melden(int grund, int wert, int flags) const
 {
     // During a run no diagnosis is registered: nothing to report.

@@ -82,6 +82,19 @@ TEST_F(KleinSchuleTest, ExactRowsOfEachStrategy)
     }
 }
 
+// The plan of strategy A on this school, slot by slot: the run's speed may
+// change, the plan it reaches may not.
+TEST_F(KleinSchuleTest, StrategyAReachesTheSamePlan)
+{
+    ASSERT_EQ(Lauf('A'), (COptErgebnis{1505, 0, 0, 10}));
+    std::uint64_t fingerabdruck = 14695981039346656037ULL;
+    for (const auto& unt : TheUntListe().Unterrichte()) {
+        for (const int s : Slots(*unt)) fingerabdruck = (fingerabdruck ^ static_cast<std::uint64_t>(s)) * 1099511628211ULL;
+        fingerabdruck = (fingerabdruck ^ 0xFFU) * 1099511628211ULL;
+    }
+    EXPECT_EQ(fingerabdruck, 4857903325593959609ULL);
+}
+
 // A subject of at most three periods in a class has them on different
 // days: the subject's distribution over the week is judged while the
 // lessons are placed. In this crowded week (35 of 40 periods a class) the
