@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "base/meldung.h"
+#include "base/programm.h"
 #include "base/taginfo.h"
 #include "base/texttabelle.h"
 #include "base/ui/kleinedialoge.h"
@@ -30,12 +31,11 @@ constexpr int kSjFerRechtArt = 3;
 constexpr int kSjFerMeldBenennen = 61205;
 constexpr int kSjFerNamenDlg = 2024;
 
-SjKalFerienSchutz& SjFerSchutz()
-{
-    // Gap: one holidays window per program; the shell sets this once.
-    static SjKalFerienSchutz schutz;
-    return schutz;
-}
+struct CSjFerSchutzHaken {
+    using Typ = SjKalFerienSchutz;
+};
+
+SjKalFerienSchutz& SjFerSchutz() { return TheDienste().Wert<CSjFerSchutzHaken>(); }
 
 std::string SjFerDatum(const CDatum& datum, bool mitJahr)
 {
