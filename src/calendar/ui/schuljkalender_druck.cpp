@@ -111,7 +111,6 @@ bool CSchuljKalender::DruckDialog()
     dialog.SetSpaltenBreite(3);
     dialog.m_Layout.nSpaltenBreite = static_cast<std::int16_t>(m_Druck.m_nSpaltenbreite);
     dialog.m_Layout.nAnzahlSpalten = kSjDruckSpaltenAlle;
-    m_Druck.m_nAnzSpalten = kSjDruckSpaltenAlle;
     dialog.m_Layout.nBeschriftung = m_Druck.m_nSchraeg;
     dialog.m_Layout.bFixeSpalten = m_Druck.m_bFixWh;
     dialog.m_Layout.bAufSeitenbreite = m_Druck.m_bAufSeite;

@@ -29,7 +29,6 @@ namespace {
 constexpr int kSjFerAktion = 22;
 constexpr int kSjFerRechtArt = 3;
 constexpr int kSjFerMeldBenennen = 61205;
-constexpr int kSjFerNamenDlg = 2024;
 
 struct CSjFerSchutzHaken {
     using Typ = SjKalFerienSchutz;
@@ -305,7 +304,8 @@ void CSchuljKalenderFerien::FerienBenennen(int zeile, int spalte)
             neu = true;
         }
     }
-    CKurznameDlg dlg(this, LinguaText(kSjFerNamenDlg, 1));
+    // The short-name dialog (2024) with its own caption.
+    CKurznameDlg dlg(this, std::string());
     dlg.m_strKurzname = f->m_strName;
     dlg.m_strLangname = f->m_strLangname;
     const bool ok = m_fnNamenDlg ? m_fnNamenDlg(dlg) : dlg.exec() == QDialog::Accepted;
