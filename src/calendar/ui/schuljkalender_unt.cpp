@@ -17,7 +17,6 @@
 #include "model/unt.h"
 #include "model/unthilfen.h"
 #include "model/untliste.h"
-#include "views/maske.h"
 
 namespace {
 
