@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "document/fenster_sjkalender.h"
 #include "base/texttabelle.h"
 #include "grid/gridkern.h"
 #include "model/daten.h"

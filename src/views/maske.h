@@ -29,6 +29,8 @@ class CMask0;
 class CMaskSpalten;
 class CUnt;
 
+class CFensterSjKalender;
+
 class CMaske {
 public:
     // Mask types.
@@ -361,6 +363,7 @@ private:
     // Printing: the list builder and the print list.
     std::unique_ptr<CMaskDruck> m_pDruck;
     std::unique_ptr<CListe> m_pDruckListe;
+    std::unique_ptr<CFensterSjKalender> m_pSjKalender;  // the school-year calendar window, made on first use
     std::shared_ptr<const int> m_pLebt = std::make_shared<const int>(0);
     CMaske* m_pUntMaske = nullptr;
     std::weak_ptr<const int> m_pUntMaskeLebt;

@@ -14,6 +14,7 @@
 #include "base/tageswerte.h"
 #include "base/zeitbereich.h"
 #include "base/winstil.h"
+#include "document/fenster_sjkalender.h"
 #include "document/hdoc.h"
 #include "grid/griderweiterung.h"
 #include "grid/gridkern.h"
@@ -341,10 +342,12 @@ void CMaske::SyncZeilen()
 bool CMaske::OnSchuljahresKalender()
 {
     if (m_cArt != 'G' && m_cArt != 'K' && m_cArt != 'L' && m_cArt != 'R') return false;
-    // Gap: the school-year calendar's window (its descriptor, 1020 x 360,
-    // kept by the mask and closed with it) opens here for the current
-    // element, or comes to the front when it is open, once the calendar's
-    // views exist.
+    if (!m_pSjKalender) m_pSjKalender = std::make_unique<CFensterSjKalender>();
+    CSjKalenderAufruf aufruf;
+    aufruf.m_pOeffner = this;
+    if (m_cArt == 'G') aufruf.m_pGru = dynamic_cast<CGru*>(m_pAktElement);
+    else aufruf.m_pElement = m_pAktElement;
+    m_pSjKalender->Oeffnen(aufruf);
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include "app/ui/listenauswahl.h"
 #include "app/ui/diagrahmen.h"
 #include "app/ui/meldrahmen.h"
+#include "app/ui/sjkalenderrahmen.h"
 #include "app/ui/optplaenerahmen.h"
 #include "planning/ui/totaldiagdlg.h"
 #include "calendar/ui/perfindiagview.h"
@@ -195,6 +196,7 @@ void CAnwendungUi::ShellAnmelden()
     OptPlaeneFensterAnmelden();
     DiagFensterAnmelden();
     MeldFensterAnmelden();
+    SjKalenderRahmenAnmelden();
     SpezialRahmenAnmelden();
     ChildFrameAnmelden();
     MaskenRahmenAnmelden();

@@ -90,12 +90,14 @@ CSchuljKalender::CSchuljKalender(QWidget* parent) : CReportView(parent)
     m_nMalFarbe = m_Farben.m_nMarkiert;
     FerienKopieren();
     SteuerelementeAnlegen();
-    // Gap: the print settings and the stored column widths come with the
-    // calendar's window and printing; until then the defaults hold.
+    DruckEinstellungenLesen();
+    SpaltenLaden();
 }
 
 CSchuljKalender::~CSchuljKalender()
 {
+    DruckEinstellungenSchreiben();
+    SpaltenSpeichern();
     if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
 }
 
@@ -287,8 +289,6 @@ void CSchuljKalender::NeuLaden()
     GruppeLaden(m_pGruppe);
     KalenderAufbauen();
 }
-
-bool CSchuljKalender::IstMarkiert(const CDatum& datum) const { return TagZustand(datum).m_Art == KalTagArt::Markiert; }
 
 CKalTagZustand CSchuljKalender::TagZustand(const CDatum& datum) const
 {

@@ -10,18 +10,23 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "calendar/kalenderbereiche.h"
 #include "calendar/kalendermarkierung.h"
 #include "calendar/kalenderraster.h"
+#include "base/schrift.h"
+#include "base/seitenlayout.h"
 #include "document/hdocansicht.h"
 #include "report/ui/reportview.h"
 
 class CElement;
 class CFerien;
+class CGridDruckDlg;
 class CGru;
 class CHDoc;
 class CMaske;
@@ -33,6 +38,16 @@ class CUnt;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+
+// The print settings of the calendar views, kept in the views file's
+// section "schoolyearcalendar".
+struct CSjKalDruckWerte {
+    int m_nSpaltenbreite = 0;  // "SPALTENBREITE": printed day column width, 0 automatic
+    int m_nAnzSpalten = 0;     // "ANZ-SPALTEN": columns per page
+    int m_nSchraeg = 0;        // "SCHRAEGDRUCK": caption layout of the print dialog
+    int m_bFixWh = 0;          // "ANZSPALTENWH": first columns on every page
+    int m_bAufSeite = 0;       // "RESTRICTTOPAGE": restricted to the page width
+};
 
 // The colours of the view (0x00BBGGRR): the first five and the week types
 // come from the colour table "FarbenDesSjKalenders".
@@ -89,7 +104,7 @@ public:
     void SetDokument(CHDoc* doc);
     // Texts, grid, the group and the mask that opened the window (both may
     // be null), the value sheet, the fill and the layout.
-    void OnInitialUpdate(CGru* gru, CMaske* oeffner);
+    virtual void OnInitialUpdate(CGru* gru, CMaske* oeffner);
 
     // ---- Virtual operations -------------------------------------------------
     virtual void Abbrechen();
@@ -115,6 +130,35 @@ public:
 
     void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
 
+    // ---- Printing ---------------------------------------------------------------
+    // 57607: the print dialog, and on OK the print of the chosen list.
+    void FilePrint() override;
+    // 57609: the print dialog, and on OK the preview.
+    void FilePrintPreview() override;
+    // The grid print dialog for the calendar; on OK the settings are taken
+    // over and the chosen list becomes the view's report. False on Cancel
+    // or an unknown list.
+    bool DruckDialog();
+    // Runs the dialog (tests replace it); true for OK.
+    std::function<bool(CGridDruckDlg&)> m_fnDruckDialogLauf;
+    // The last grid column from column 32 on that holds a day, plus one;
+    // 31 when none does.
+    [[nodiscard]] int LetzteSpalte() const;
+    // The number stored by the print dialog.
+    [[nodiscard]] int GetLetzteSpalte() const { return m_nLetzteSpalte; }
+    void GetBereich(CDatum& von, CDatum& bis) const;
+    [[nodiscard]] std::string GetDruckTitel() const;
+    // The title of the window the view lies in.
+    [[nodiscard]] std::string GetFensterTitel() const;
+    [[nodiscard]] const CSjKalDruckWerte& DruckWerte() const { return m_Druck; }
+    [[nodiscard]] CSeitenLayout& Seite() { return m_Seite; }
+    [[nodiscard]] const CSeitenLayout& Seite() const { return m_Seite; }
+    [[nodiscard]] const CSchrift& DruckSchrift() const { return m_Schrift; }
+    void DruckEinstellungenLesen();
+    void DruckEinstellungenSchreiben() const;
+    void SpaltenLaden();
+    void SpaltenSpeichern() const;
+
     // ---- Grid events ------------------------------------------------------------
     void VorMausDruck(short taste, short shift, float x, float y, bool& abbrechen);
     void MausDruck(short taste, short shift, float x, float y);
@@ -131,7 +175,8 @@ public:
     [[nodiscard]] static int SpalteVonDatum(const CDatum& datum) { return CSchuljKalRaster::SpalteVonDatum(datum); }
     [[nodiscard]] CDatum DatumVonZelle(int zeile, int spalte) const { return m_Raster.DatumVonZelle(zeile, spalte); }
     void GruppeLaden(CGru* gru);
-    // True when the day is an active day of the edited period.
+    // True when the day's cell has the marked colour; in the calendars that
+    // say so, a weekend day follows the last school day before it.
     [[nodiscard]] bool IstMarkiert(const CDatum& datum) const;
     // The state of a day, from which its colour follows.
     [[nodiscard]] CKalTagZustand TagZustand(const CDatum& datum) const;
@@ -142,6 +187,8 @@ public:
     [[nodiscard]] CSchuljKalenderPropSheet* Blatt() const { return m_pBlatt.get(); }
     [[nodiscard]] const CSchuljKalFarben& Farben() const { return m_Farben; }
     [[nodiscard]] CGru* Gruppe() const { return m_pGruppe; }
+    // The lesson the calendar shows; null but in the lesson calendar.
+    [[nodiscard]] virtual const CUnt* Unterricht() const { return nullptr; }
     // The control of a number (buttons, labels, check boxes); null when none.
     [[nodiscard]] QWidget* Steuerelement(int id) const;
     [[nodiscard]] bool IstWochenAnzeige() const { return m_bWochenAnzeige; }
@@ -177,6 +224,9 @@ protected:
     void ZiehenErweitern(int zeile, int spalte);
     void ZiehenBeenden(int zeile, int spalte);
     void FerienKopieren();
+    // True where a weekend day counts as marked with the school day before.
+    [[nodiscard]] virtual bool WochenendeFolgtSchultag() const { return false; }
+    [[nodiscard]] bool ZelleMarkiert(const CDatum& datum) const;
 
     CSchuljKalenderBereiche m_Kal;
     CSchuljKalRaster m_Raster;
@@ -205,6 +255,10 @@ protected:
     int m_nBreiteJahr = 500;
     int m_nBreiteMonat = 900;
     int m_nBreiteTag = 320;
+    CSjKalDruckWerte m_Druck;
+    CSeitenLayout m_Seite;
+    CSchrift m_Schrift;
+    int m_nLetzteSpalte = 31;
 
 private:
     void SteuerelementeAnlegen();

@@ -30,6 +30,7 @@
 #include "views/maske.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "calendar/ui/sjkal_testferien.h"
 #include "support/ui/gittermaus.h"
 
 namespace {
@@ -59,11 +60,7 @@ protected:
 
     static CFerien* Ferien(const std::string& name, int von, int bis, bool feiertag)
     {
-        auto* f = static_cast<CFerien*>(fixture::NeuesElement('I', name));
-        f->m_Von = testenv::Datum(von);
-        f->m_Bis = testenv::Datum(bis);
-        f->m_nFlagF = feiertag ? 1 : 0;
-        return f;
+        return SjKalTestFerien(name, von, bis, feiertag);
     }
 
     [[nodiscard]] CVSFlexGridEx& Grid() const { return m_pView->Grid(); }

@@ -1,0 +1,101 @@
+#include "app/ui/sjkalenderrahmen.h"
+
+#include <QEvent>
+#include <QMdiArea>
+
+#include "app/ui/fensterferien.h"
+#include "app/ui/rechteckrahmen.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "app/vorlagen.h"
+#include "base/ui/qttext.h"
+#include "calendar/ui/schuljkalender_ferien.h"
+#include "document/hdoc.h"
+
+namespace {
+
+constexpr std::string_view kSjKalRahmenKlasse = "CChildFrameSjKalender";
+
+// The view of a class name; the element and focus calendars are plain
+// calendars until they have views of their own.
+CSchuljKalender* SjKalAnsichtErzeugen(std::string_view klasse, QWidget* rahmen)
+{
+    if (klasse == "CSchuljKalenderUnt") return new CSchuljKalenderUnt(rahmen);
+    if (klasse == "CSchuljKalenderFerien") return new CSchuljKalenderFerien(rahmen);
+    // Gap: the element absence and focus-period calendars open as plain
+    // calendars until their views exist.
+    return new CSchuljKalender(rahmen);
+}
+
+CHorixMDIChildWnd* SjKalRahmenOeffnen(CFensterSjKalender& fenster, const CSjKalenderAufruf& aufruf,
+                                      SjKalAnsicht ansicht, const std::string& titel)
+{
+    std::unique_ptr<CHorixDocTemplate> vorlage;
+    auto* rahmen = qobject_cast<CChildFrameSjKalender*>(RahmenMitEigenerVorlage(
+        kSjKalRahmenKlasse, SjKalAnsichtKlasse(ansicht), vorlage,
+        [](CHorixMDIChildWnd& neu) { return qobject_cast<CChildFrameSjKalender*>(&neu) != nullptr; }));
+    if (rahmen == nullptr) return nullptr;
+    rahmen->VorlageUebernehmen(std::move(vorlage));
+    rahmen->SetKalenderFenster(&fenster);
+    rahmen->m_Aufruf = aufruf;
+    rahmen->setWindowTitle(QtText(titel));
+    if (CSchuljKalender* view = rahmen->Ansicht()) {
+        if (auto* unt = qobject_cast<CSchuljKalenderUnt*>(view)) unt->SetUnterricht(aufruf.m_pUnt);
+        view->SetDokument(&rahmen->GetDocument());
+        view->OnInitialUpdate(aufruf.m_pGru, aufruf.m_pOeffner);
+    }
+    return rahmen;
+}
+
+}  // namespace
+
+CChildFrameSjKalender::CChildFrameSjKalender(CHDoc& doc, const CHorixDocTemplate& vorlage)
+    : CHorixMDIChildWnd(doc, vorlage)
+{
+    setObjectName(QString::fromLatin1(kSjKalRahmenKlasse.data(), static_cast<int>(kSjKalRahmenKlasse.size())));
+}
+
+CChildFrameSjKalender::~CChildFrameSjKalender()
+{
+    if (m_pKalFenster != nullptr) m_pKalFenster->FensterGeschlossen();
+}
+
+void CChildFrameSjKalender::VorlageUebernehmen(std::unique_ptr<CHorixDocTemplate> vorlage)
+{
+    m_pVorlage = std::move(vorlage);
+}
+
+CSchuljKalender* CChildFrameSjKalender::Ansicht() const { return findChild<CSchuljKalender*>(); }
+
+bool CChildFrameSjKalender::event(QEvent* ereignis)
+{
+    // Help belongs to the view.
+    if (ereignis->type() == QEvent::WhatsThis) return true;
+    return CHorixMDIChildWnd::event(ereignis);
+}
+
+void SjKalenderRahmenAnmelden()
+{
+    RegisterRahmenKlasse(kSjKalRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+        return new CChildFrameSjKalender(doc, vorlage);
+    });
+    for (const SjKalAnsicht art : {SjKalAnsicht::Normal, SjKalAnsicht::Unterricht, SjKalAnsicht::Ferien,
+                                   SjKalAnsicht::Element, SjKalAnsicht::Schwerpunkt}) {
+        const std::string_view klasse = SjKalAnsichtKlasse(art);
+        RegisterAnsichtKlasse(klasse, [klasse](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
+            return SjKalAnsichtErzeugen(klasse, &rahmen);
+        });
+    }
+    CSjKalenderRahmen dienste;
+    dienste.m_fnErzeugen = SjKalRahmenOeffnen;
+    dienste.m_fnNachVorne = [](CHorixMDIChildWnd& rahmen) { RahmenNachVorne(rahmen); };
+    dienste.m_fnGruppe = [](CHorixMDIChildWnd& rahmen, CGru* gru, const std::string& titel) {
+        if (auto* kal = qobject_cast<CChildFrameSjKalender*>(&rahmen)) kal->m_Aufruf.m_pGru = gru;
+        rahmen.setWindowTitle(QtText(titel));
+    };
+    dienste.m_fnSchliessen = [](CHorixMDIChildWnd& rahmen) {
+        if (auto* kal = qobject_cast<CChildFrameSjKalender*>(&rahmen)) kal->SetKalenderFenster(nullptr);
+        rahmen.close();
+    };
+    SetSjKalenderRahmen(std::move(dienste));
+    SetSjKalFerienSchutz([](std::uint8_t flag) { CFensterFerien::Get().SetCloseGuard(flag); });
+}
