@@ -64,6 +64,14 @@ void CKalenderWoche::Fuellen(int tag)
     m_nErsterTag = tag - info.m_nWochentag + 1;
     for (int zeile = 1; zeile < kZeilen; ++zeile) ZeileFuellen(zeile, TagDerZeile(zeile));
     m_nLetzterTag = TagDerZeile(kZeilen - 1);
+    // Until the user gives the columns a width, they are as wide as the
+    // widest heading or figure needs (the standard width cuts the headings).
+    if (kalender.m_nSpaltenBreite == CKalender::kStandardSpaltenBreite) {
+        m_Grid.AutoSize(0, kSpalten - 1, true, 0);
+        for (int spalte = 0; spalte < kSpalten; ++spalte) {
+            m_Grid.SetColWidth(spalte, std::max(m_Grid.GetColWidth(spalte), kalender.m_nSpaltenBreite));
+        }
+    }
 }
 
 void CKalenderWoche::ZeileFuellen(int zeile, int tag)

@@ -159,6 +159,11 @@ TEST_F(KalenderFensterTest, ARowChangeMakesItsDayCurrentAndAResizedWidthIsKept)
     m_Grid.SetRowSel(4);
     EXPECT_EQ(m_Woche.GetAuswahl(), std::pair(KfTag(20240910), KfTag(20240912)));
 
+    // Until the user sets a width, the columns fit their headings, all alike.
+    ASSERT_EQ(kalender.m_nSpaltenBreite, CKalender::kStandardSpaltenBreite);
+    EXPECT_GT(m_Grid.GetColWidth(7), CKalender::kStandardSpaltenBreite);  // "Bl.Räume."
+    EXPECT_EQ(m_Grid.GetColWidth(2), m_Grid.GetColWidth(7));
+
     const int erste = m_Grid.GetColWidth(0);
     m_Grid.SetColWidth(4, 800);
     m_Woche.SpalteVeraendert(4);
