@@ -34,7 +34,7 @@ constexpr std::array kOffen{
     SBereich{30101, 30104},
     SBereich{30107, 30108},
     SBereich{30110, 30111},
-    SBereich{30113, 30118},
+    SBereich{30113, 30117},
     SBereich{30120, 30126},
     SBereich{30128, 30132},
     SBereich{30134, 30135},

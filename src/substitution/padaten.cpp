@@ -205,7 +205,9 @@ std::vector<CGang*> CPaDaten::Gaenge()
     if (liste == nullptr) return gaenge;
     for (const auto& element : liste->Elemente()) {
         auto* gang = dynamic_cast<CGang*>(element.get());
-        if (gang != nullptr && !gang->IsGeloescht()) gaenge.push_back(gang);
+        // The unnamed placeholder "." of a new school is no corridor.
+        if (gang == nullptr || gang->IsGeloescht() || gang->m_strName.empty() || gang->m_strName == ".") continue;
+        gaenge.push_back(gang);
     }
     return gaenge;
 }

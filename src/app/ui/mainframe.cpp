@@ -1,5 +1,6 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/kalenderrahmen.h"
+#include "app/ui/spezialrahmen.h"
 #include "app/ui/planungsrahmen.h"
 #include "app/ui/cccrahmen.h"
 #include "app/ui/aliasrahmen.h"
@@ -594,6 +595,7 @@ void CMainFrame::BefehleRegistrieren()
     ZeitwunschMinutFensterAnmelden();
     WerteInPeriodenFensterAnmelden(m_Weg);
     KalenderFensterAnmelden(m_Weg);
+    m_Weg.Registrieren(30118, [](int) { PausenaufsichtFensterOeffnen(); });
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });
     m_Weg.Registrieren(befehl::kFensterAnordnen, befehl::kFensterNebeneinander, [this](int id) { FensterAnordnen(id); });
     // The user administration of the database has no handler of its own:

@@ -29,6 +29,7 @@
 #include "views/maske.h"
 #include "views/maske_vtr.h"
 #include "model/untdatenbank.h"
+#include "substitution/padaten.h"
 #include "views/ui/grid.h"
 
 
@@ -331,6 +332,10 @@ CSpezialRahmen* VertretungFensterOeffnen() { return SpezialFensterOeffnen("CChil
 CSpezialRahmen* AnrechnungFensterOeffnen() { return SpezialFensterOeffnen("CChildFrameAnrechnung"); }
 CSpezialRahmen* VPdlgFensterOeffnen() { return SpezialFensterOeffnen("CChildFrameVPdlg"); }
 CSpezialRahmen* KbdFensterOeffnen() { return SpezialFensterOeffnen("CChildFrameKbd"); }
+CSpezialRahmen* PausenaufsichtFensterOeffnen()
+{
+    return PausenaufsichtOeffnen() ? SpezialFensterOeffnen("CChildFramePA") : nullptr;
+}
 
 CSpezialRahmen* PerFinFensterOeffnen(int argument)
 {

@@ -67,6 +67,9 @@ CSpezialRahmen* VertretungFensterOeffnen();
 CSpezialRahmen* AnrechnungFensterOeffnen();
 CSpezialRahmen* VPdlgFensterOeffnen();
 CSpezialRahmen* KbdFensterOeffnen();
+// The break supervisions (command 30118): needs a corridor (message 10130.1
+// otherwise) and prepares the supervision data first.
+CSpezialRahmen* PausenaufsichtFensterOeffnen();
 // Argument 1: the focus-period planning, else the period planning.
 CSpezialRahmen* PerFinFensterOeffnen(int argument);
 // The other frames by class name ("CChildFrameBer", "CChildFramePA",

@@ -27,6 +27,7 @@
 #include "views/maske_va.h"
 #include "views/maske_vtr.h"
 #include "grid/gridkern.h"
+#include "support/fixture.h"
 #include "support/testenv.h"
 #include "substitution/vertretung.h"
 #include "substitution/tavero.h"
@@ -219,3 +220,21 @@ TEST_F(SpezialRahmenTest, CalendarWindowOpensByItsCommandAndOpensTheDayTexts)
 }
 
 }  // namespace
+
+TEST_F(SpezialRahmenTest, BreakSupervisionsOpenByTheirCommandOnlyWithACorridor)
+{
+    // A new school has only the unnamed placeholder corridor ".".
+    testenv::Meldungen().Clear();
+    EXPECT_TRUE(m_Frame.OnBefehl(30118));
+    EXPECT_EQ(CSpezialRahmen::Offen("CChildFramePA"), nullptr);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Es ist noch kein Gang definiert !"), std::string::npos);
+
+    fixture::NeuesElement('H', "Halle");
+    testenv::Meldungen().Clear();
+    EXPECT_TRUE(m_Frame.OnBefehl(30118));
+    CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePA");
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    EXPECT_EQ(Panes(*rahmen), (std::vector<std::string>{"CPaForm", "CPaGrid"}));
+}
