@@ -281,7 +281,9 @@ TEST_F(KalenderBereicheTest, FokusTageUndWochen)
     int tage = 0;
     for (std::size_t i = 0; i < laeufe.size(); ++i) {
         tage += laeufe[i].m_Bis.GetTag() - laeufe[i].m_Von.GetTag() + 1;
-        if (i > 0) EXPECT_NE(laeufe[i].m_nWert, laeufe[i - 1].m_nWert);
+        if (i > 0) {
+            EXPECT_NE(laeufe[i].m_nWert, laeufe[i - 1].m_nWert);
+        }
     }
     EXPECT_EQ(tage, 400);
 }

@@ -178,7 +178,10 @@ TEST_F(TaveroPlanungTest, TheValueCorrectionListLivesFromRebuildToANewSchoolYear
     EXPECT_EQ(tavero.GetWertKorr(), nullptr);
     tavero.Rebuild();
     ASSERT_NE(tavero.GetWertKorr(), nullptr);
-    tavero.GetWertKorr()->push_back(CWertKorr{.m_cTyp = 'V', .m_nWert = 1500});
+    CWertKorr korrektur;
+    korrektur.m_cTyp = 'V';
+    korrektur.m_nWert = 1500;
+    tavero.GetWertKorr()->push_back(korrektur);
     tavero.Rebuild();  // kept
     EXPECT_EQ(tavero.GetWertKorr()->size(), 1U);
     tavero.DeleteAll(true);
