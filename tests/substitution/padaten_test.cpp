@@ -29,7 +29,7 @@
 
 namespace {
 
-int PaSlot(int tag, int periode) { return (tag - 1) * 6 + periode; }
+constexpr std::uint16_t PaSlot(int tag, int periode) { return static_cast<std::uint16_t>((tag - 1) * 6 + periode); }
 
 class PaDatenTest : public SchulTest {
 protected:
