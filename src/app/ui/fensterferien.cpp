@@ -77,7 +77,9 @@ bool CChildFrameFerien::OnCreateClient()
     m_pListe->SetDokument(&GetDocument());
     m_pKalender->SetListe(m_pListe);
     m_pListe->OnInitialUpdate();
-    resize(1020, 550);
+    // A window never placed before starts at its standard size.
+    const CStatischesFenster* fenster = FindStatischesFenster(FensterTyp("Fe"));
+    if (fenster == nullptr || fenster->m_nBreite <= 0 || fenster->m_nHoehe <= 0) resize(kBreite, kHoehe);
     return true;
 }
 

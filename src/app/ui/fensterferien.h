@@ -36,6 +36,8 @@ public:
     // Pane heights of the list and the calendar.
     static constexpr int kListeHoehe = 200;
     static constexpr int kKalenderHoehe = 330;
+    static constexpr int kBreite = 1020;
+    static constexpr int kHoehe = 550;
 
     CChildFrameFerien(CHDoc& doc, const CHorixDocTemplate& vorlage);
     // Asks to take unsaved list changes over, then the descriptor forgets
