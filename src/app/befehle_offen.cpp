@@ -17,7 +17,6 @@ struct SBereich {
 constexpr std::array kOffen{
     SBereich{18205, 18205},
     SBereich{30019, 30019},
-    SBereich{30024, 30024},
     SBereich{30041, 30055},
     SBereich{30057, 30059},
     SBereich{30066, 30071},

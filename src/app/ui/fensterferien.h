@@ -1,13 +1,18 @@
 #pragma once
-// CFensterFerien: the descriptor of the holidays window, one for the
-// program. It records the open holidays frame, and its close guard keeps
-// that one frame open while the apply command of the holidays calendar
-// rebuilds the school year, which closes every child frame and reopens
-// the stored windows.
+// The holidays window: its descriptor CFensterFerien, one for the program,
+// and its frame CChildFrameFerien with the holiday list above and the
+// holidays calendar below. The descriptor records the open frame, and its
+// close guard keeps that one frame open while the apply command of the
+// holidays calendar rebuilds the school year, which closes every child
+// frame and reopens the stored windows.
 
 #include <cstdint>
 
-class CHorixMDIChildWnd;
+#include "app/ui/mdichild.h"
+
+class CBefehlsWeg;
+class CSchuljKalenderFerien;
+class CViewFerien;
 
 class CFensterFerien {
 public:
@@ -24,3 +29,32 @@ public:
 private:
     CHorixMDIChildWnd* m_pRahmen = nullptr;
 };
+
+class CChildFrameFerien : public CHorixMDIChildWnd {
+    Q_OBJECT
+public:
+    // Pane heights of the list and the calendar.
+    static constexpr int kListeHoehe = 200;
+    static constexpr int kKalenderHoehe = 330;
+    static constexpr int kBreite = 1020;
+    static constexpr int kHoehe = 550;
+
+    CChildFrameFerien(CHDoc& doc, const CHorixDocTemplate& vorlage);
+    // Asks to take unsaved list changes over, then the descriptor forgets
+    // the frame.
+    ~CChildFrameFerien() override;
+
+    // The splitter with both panes, the title and the holidays set up;
+    // false when the splitter could not be made.
+    bool OnCreateClient();
+
+    [[nodiscard]] CViewFerien* Liste() const { return m_pListe; }
+    [[nodiscard]] CSchuljKalenderFerien* Kalender() const { return m_pKalender; }
+
+private:
+    CViewFerien* m_pListe = nullptr;             // pane 0
+    CSchuljKalenderFerien* m_pKalender = nullptr;  // pane 1
+};
+
+// Registers the frame class, the opener of "Fe" and command 30024.
+void FerienFensterAnmelden(CBefehlsWeg& weg);

@@ -7,6 +7,7 @@
 #include "app/ui/stammdatrahmen.h"
 #include "app/ui/unteingaberahmen.h"
 #include "app/ui/einheitenrahmen.h"
+#include "app/ui/fensterferien.h"
 #include "app/ui/ufolgrahmen.h"
 #include "app/ui/umatrixrahmen.h"
 #include "app/ui/zeitwunschminutrahmen.h"
@@ -590,6 +591,7 @@ void CMainFrame::BefehleRegistrieren()
     AliasFensterAnmelden(m_Weg);
     UnteingabeFensterAnmelden(m_Weg);
     EinheitenFensterAnmelden(m_Weg);
+    FerienFensterAnmelden(m_Weg);
     UFolgFensterAnmelden(m_Weg);
     UMatrixFensterAnmelden(m_Weg);
     ZeitwunschMinutFensterAnmelden();

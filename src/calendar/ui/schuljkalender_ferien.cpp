@@ -1,6 +1,7 @@
 // The holidays pane of the school-year calendar.
 
 #include "calendar/ui/schuljkalender_ferien.h"
+#include "calendar/ui/ferienansicht.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -182,6 +183,14 @@ std::vector<const CFerien*> CSchuljKalenderFerien::FerienSammeln() const
 }
 
 void CSchuljKalenderFerien::FerienEntfernen(const CFerien* ferien) { Entfernen(ferien); }
+
+void CSchuljKalenderFerien::FerienAnhaengen(std::unique_ptr<CFerien> ferien)
+{
+    if (ferien == nullptr) return;
+    m_aFerien.push_back(ferien.get());
+    m_aFerienKopien.push_back(std::move(ferien));
+    ListenSortieren();
+}
 
 void CSchuljKalenderFerien::FerienNeuKopieren()
 {
@@ -367,8 +376,7 @@ bool CSchuljKalenderFerien::UebernahmeFerien()
 
 void CSchuljKalenderFerien::Abbrechen()
 {
-    // Gap: the holidays list pane learns here that the window closes, once
-    // the holidays window holds one.
+    if (m_pListe != nullptr) m_pListe->SetSchliessen();
     CSchuljKalender::Abbrechen();
 }
 
@@ -380,6 +388,7 @@ void CSchuljKalenderFerien::OkUebernahme()
     }
     if (m_bZerstoert) return;
     if (m_pDoc != nullptr) m_pDoc->SetModifiedFlag();
+    if (m_pListe != nullptr) m_pListe->SetSchliessen();
     CSchuljKalender::Abbrechen();
 }
 

@@ -15,6 +15,7 @@
 #include "calendar/ui/schuljkalender.h"
 
 class CKurznameDlg;
+class CViewFerien;
 
 // The close guard of the holidays window, which lies above the calendar
 // views: the shell registers it (1 on, 0 off); nothing without one.
@@ -52,6 +53,13 @@ public:
     [[nodiscard]] std::vector<const CFerien*> FerienSammeln() const;
     void FerienEntfernen(const CFerien* ferien);
     void FerienNeuKopieren();
+    // The pane's own copy behind a collected holiday; null for another.
+    [[nodiscard]] CFerien* FerienBearbeiten(const CFerien* ferien) const { return Eigene(ferien); }
+    // A holiday entered in the list joins the holidays (list A).
+    void FerienAnhaengen(std::unique_ptr<CFerien> ferien);
+    // The holiday list above; it asks no closing question once the pane's
+    // OK or "Abbrechen" closes the window.
+    void SetListe(CViewFerien* liste) { m_pListe = liste; }
 
     // Holidays named after a mark, public holidays switched, names given.
     void FerienAbgleichen();
@@ -79,6 +87,7 @@ private:
 
     bool m_bZerstoert = false;
     std::vector<std::unique_ptr<CFerien>> m_aEntfernt;
+    CViewFerien* m_pListe = nullptr;
 };
 
 class CSchuljKalenderUnt : public CSchuljKalender {

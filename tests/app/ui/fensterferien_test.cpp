@@ -1,65 +1,89 @@
-// The close guard of the holidays window.
+// The holidays window as the main frame opens it: command 30024 opens the
+// list above the holidays calendar once, and closing it with an edited
+// holiday asks to take the change over.
+
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 
 #include "app/ui/fensterferien.h"
-#include "app/ui/mdichild.h"
-#include "app/ui/vorlagendialog.h"
-#include "app/ui/vorlagenrahmen.h"
-#include "app/vorlagen.h"
-#include "base/happ.h"
-#include "document/fenster.h"
+#include "app/ui/mainframe.h"
+#include "base/winstil.h"
+#include "calendar/ui/ferienansicht.h"
+#include "calendar/ui/schuljkalender_ferien.h"
+#include "document/fensterliste.h"
 #include "document/hdoc.h"
+#include "grid/ui/vsflexgridex.h"
+#include "model/elliste.h"
+#include "model/ferien.h"
+#include "support/fixture.h"
+#include "support/testenv.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
 
 class FensterFerienTest : public ::testing::Test {
 protected:
-    FensterFerienTest()
+    void SetUp() override
     {
         m_Umfeld.app->SetupSettingsStores(std::nullopt);
         m_pDoc = m_Umfeld.manager->OnFileNew();
-        m_Fenster.m_nTyp = FensterTyp("St");
+        ASSERT_NE(m_pDoc, nullptr);
+        testenv::SetSchuljahr(20260907, 20270604, 0, {{20261102, 20261106, false}});
+        auto* herbst = static_cast<CFerien*>(fixture::NeuesElement('I', "Herbst"));
+        herbst->m_Von = testenv::Datum(20261102);
+        herbst->m_Bis = testenv::Datum(20261106);
+        testenv::Meldungen().Clear();
+        m_Frame.show();
     }
-    ~FensterFerienTest() override
+    void TearDown() override
     {
-        CFensterFerien::Get().SetRahmen(nullptr);
-        for (QMdiSubWindow* rahmen : m_Bereich.subWindowList()) delete rahmen;
+        testenv::Meldungen().antwort = IDOK;
+        for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) delete rahmen;
         m_Umfeld.manager->CloseAllDocuments();
+        ResetFensterRecords();
+        testenv::SetSchuljahr(0, 0);
+        testenv::Meldungen().Clear();
+        fixture::Leeren();
     }
 
-    CVorlagenDialog m_Dialog;
-    CVorlagenTestUmfeld m_Umfeld{"fensterferien", &m_Dialog};
+    CChildFrameFerien* Oeffnen()
+    {
+        EXPECT_TRUE(m_Frame.OnBefehl(30024));
+        QApplication::processEvents();
+        return qobject_cast<CChildFrameFerien*>(CFensterFerien::Get().GetRahmen());
+    }
+
+    CVorlagenTestUmfeld m_Umfeld{"fensterferien_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CFenster m_Fenster;
-    QMdiArea m_Bereich;
+    CMainFrame m_Frame{*m_Umfeld.app};
 };
 
-TEST_F(FensterFerienTest, TheGuardKeepsTheHolidaysFrameOpenAndItsOtherBits)
+TEST_F(FensterFerienTest, CommandOpensOnceAndClosingAsksToTakeChangesOver)
 {
-    CHorixMDIChildWnd* rahmen = CreateNewFrame(*m_Umfeld.manager->GetVorlage(EVorlage::Kbd), *m_pDoc, m_Bereich);
-    rahmen->SetFenster(&m_Fenster);
-    QPointer<CHorixMDIChildWnd> beobachtet(rahmen);
-    CFensterFerien::Get().SetRahmen(rahmen);
-    rahmen->SetFlags(CHorixMDIChildWnd::kPanesInZeilen | CHorixMDIChildWnd::kOhneToolbar);
+    CChildFrameFerien* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Ferien"));
+    ASSERT_NE(rahmen->Liste(), nullptr);
+    ASSERT_NE(rahmen->Kalender(), nullptr);
+    EXPECT_EQ(rahmen->Liste()->Grid().GetTextMatrix(1, 0), "Herbst");
+    EXPECT_EQ(Oeffnen(), rahmen);
 
-    CFensterFerien::Get().SetCloseGuard(0xFF);  // only bit 0 counts
-    EXPECT_EQ(rahmen->GetFlags(), CHorixMDIChildWnd::kPanesInZeilen | CHorixMDIChildWnd::kOhneToolbar |
-                                      CHorixMDIChildWnd::kCloseIgnorieren);
-    rahmen->close();
-    EXPECT_FALSE(beobachtet.isNull());
-    m_Fenster.m_nFlags = 0;
-    rahmen->OnLayoutHint(CHorixMDIChildWnd::kHintFensterZu);
-    EXPECT_FALSE(m_Fenster.IsOpen());
-
-    CFensterFerien::Get().SetCloseGuard(0xFE);
-    EXPECT_EQ(rahmen->GetFlags(), CHorixMDIChildWnd::kPanesInZeilen | CHorixMDIChildWnd::kOhneToolbar);
-    CFensterFerien::Get().SetRahmen(nullptr);
-    CFensterFerien::Get().SetCloseGuard(1);  // no window open: nothing
+    rahmen->Liste()->Feld(CFerienListe::kKurzname)->setText(QStringLiteral("Herbstf"));
+    rahmen->Liste()->OnFeldVerlassen(CFerienListe::kKurzname);
+    testenv::Meldungen().antwort = IDYES;
+    QPointer<CChildFrameFerien> offen(rahmen);
+    for (QMdiSubWindow* fenster : m_Frame.MdiArea()->subWindowList()) delete fenster;
+    QApplication::processEvents();
+    EXPECT_TRUE(offen.isNull());
+    EXPECT_EQ(CFensterFerien::Get().GetRahmen(), nullptr);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Ferien: Änderungen speichern?"), std::string::npos);
+    EXPECT_EQ(TheFerienListe().Elemente().front()->m_strName, "Herbstf");
 }
 
 }  // namespace
