@@ -5,12 +5,14 @@
 
 #include <QTabWidget>
 
+#include "app/anwendung.h"
 #include "app/diverseseiten.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "input/ui/propsuleinst.h"
 #include "settings/ui/ppdateiablage.h"
+#include "settings/ui/ppwarnungen.h"
 
 namespace {
 
@@ -40,6 +42,12 @@ void DiverseSeitenAnmelden()
     RegisterDiverseSeite("CPropSulEinst", [](QWidget* parent) {
         auto* seite = new CPropSulEinst(parent);
         return SDiverseSeiteWidget{seite, [seite] { seite->StoreSettings(); }};
+    });
+    RegisterDiverseSeite("CPPWarnungen", [](QWidget* parent) {
+        const CAnwendung* anwendung = CAnwendung::Get();
+        CWarnungsTabelle* tabelle = anwendung != nullptr ? anwendung->Warnungen() : nullptr;
+        if (tabelle == nullptr) return SDiverseSeiteWidget{};
+        return SDiverseSeiteWidget{new CPPWarnungen(parent, *tabelle), {}};
     });
 }
 
