@@ -13,6 +13,8 @@
 #include "input/ui/propsuleinst.h"
 #include "settings/ui/ppdateiablage.h"
 #include "settings/ui/ppwarnungen.h"
+#include "settings/ui/propsulsave.h"
+#include "document/hdoc.h"
 
 namespace {
 
@@ -42,6 +44,9 @@ void DiverseSeitenAnmelden()
     RegisterDiverseSeite("CPropSulEinst", [](QWidget* parent) {
         auto* seite = new CPropSulEinst(parent);
         return SDiverseSeiteWidget{seite, [seite] { seite->StoreSettings(); }};
+    });
+    RegisterDiverseSeite("CPropSulSave", [](QWidget* parent) {
+        return SDiverseSeiteWidget{new CPropSulSave(parent, CHDoc::GetAktuell()), {}};
     });
     RegisterDiverseSeite("CPPWarnungen", [](QWidget* parent) {
         const CAnwendung* anwendung = CAnwendung::Get();

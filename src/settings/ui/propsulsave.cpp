@@ -1,0 +1,84 @@
+#include "settings/ui/propsulsave.h"
+
+#include <optional>
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "base/happ.h"
+#include "base/progmodus.h"
+#include "base/texttabelle.h"
+#include "base/ui/qttext.h"
+#include "base/ui/zahlaustausch.h"
+#include "document/hdoc.h"
+
+namespace {
+
+constexpr int kSichernStore = 1;
+
+int SichernSetting(const char* key, int vorgabe)
+{
+    const CHApp* app = CHApp::Get();
+    return app != nullptr ? app->GetSettingInt("Settings", key, vorgabe, kSichernStore) : vorgabe;
+}
+
+QCheckBox* SichernHaken(QWidget* parent, const char* id, const std::string& text, bool an)
+{
+    auto* haken = new QCheckBox(QtText(text), parent);
+    haken->setObjectName(QString::fromLatin1(id));
+    haken->setChecked(an);
+    return haken;
+}
+
+}  // namespace
+
+CPropSulSave::CPropSulSave(QWidget* parent, CHDoc* doc) : CDlgPropertyPage(parent), m_pDoc(doc)
+{
+    setWindowTitle(QStringLiteral("Sichern"));
+    const int generationen = doc != nullptr ? doc->GetSicherungsGenerationen() : CHDoc::kSicherungsGenerationen;
+    const int minuten = doc != nullptr ? doc->GetSicherungsIntervall() : CHDoc::kSicherungsIntervall;
+    auto* layout = new QVBoxLayout(this);
+    auto* zahlen = new QFormLayout;
+    m_pGenerationen = new QLineEdit(QString::number(generationen), this);
+    m_pGenerationen->setObjectName(QStringLiteral("16276"));
+    m_pMinuten = new QLineEdit(QString::number(minuten), this);
+    m_pMinuten->setObjectName(QStringLiteral("16277"));
+    zahlen->addRow(QtText(LinguaText(6522, 1)), m_pGenerationen);
+    zahlen->addRow(QtText(LinguaText(6523, 1)), m_pMinuten);
+    layout->addLayout(zahlen);
+    m_pNurGeaendert = SichernHaken(this, "16941", LinguaText(40320, 2), doc != nullptr && doc->IsSicherungNurNachAenderung());
+    m_pAutoload = SichernHaken(this, "16280", LinguaText(9071, 1), SichernSetting("Autoload", 1) != 0);
+    m_pAktDatum = SichernHaken(this, "16282", LinguaText(40320, 1), SichernSetting("UseAktDate", 0) != 0);
+    m_pAktDatum->setVisible(!CProgModus::IsLightModus());
+    layout->addWidget(m_pNurGeaendert);
+    layout->addWidget(m_pAutoload);
+    layout->addWidget(m_pAktDatum);
+    // Gap: the maintenance buttons "Verfremden" and "Lehrernamen übernehmen",
+    // shown while Ctrl is held down, come with the anonymisation of the data.
+    layout->addStretch(1);
+}
+
+bool CPropSulSave::Anwenden()
+{
+    const std::optional<int> generationen = ZahlAusEdit(*m_pGenerationen, 0, 9);
+    if (!generationen) return false;
+    const std::optional<int> minuten = ZahlAusEdit(*m_pMinuten, 0, 59);
+    if (!minuten) return false;
+    Uebernehmen(*generationen, *minuten);
+    return true;
+}
+
+void CPropSulSave::Uebernehmen(int generationen, int minuten)
+{
+    if (const CHApp* app = CHApp::Get()) {
+        app->WriteSettingInt("Settings", "Autoload", m_pAutoload->isChecked() ? 1 : 0, kSichernStore);
+        app->WriteSettingInt("Settings", "UseAktDate", m_pAktDatum->isChecked() ? 1 : 0, kSichernStore);
+    }
+    if (m_pDoc == nullptr) return;
+    m_pDoc->SetSicherung(generationen, minuten);
+    m_pDoc->SetSicherungNurNachAenderung(m_pNurGeaendert->isChecked());
+    m_pDoc->SetAutoSaveTimer();
+    m_pDoc->SetModifiedFlag(true);
+}
