@@ -117,6 +117,7 @@ public:
     [[nodiscard]] bool IsReadOnly() const { return m_bNurLesen; }
     [[nodiscard]] bool IsInfoModus() const { return m_Kommandozeile.info; }
     [[nodiscard]] int ImExMenuModus() const { return m_nImExMenuModus; }
+    void SetImExMenuModus(int modus) { m_nImExMenuModus = modus; }
     [[nodiscard]] bool HatHauptfenster() const { return m_bHauptfenster; }
     // The switchable messages, from start-up to the end of the shell.
     [[nodiscard]] CWarnungsTabelle* Warnungen() const { return m_pWarnungen.get(); }

@@ -12,6 +12,7 @@
 #include "base/ui/qttext.h"
 #include "input/ui/propsuleinst.h"
 #include "settings/ui/ppdateiablage.h"
+#include "settings/ui/ppanpassen.h"
 #include "settings/ui/ppwarnungen.h"
 #include "settings/ui/propsulsave.h"
 #include "document/hdoc.h"
@@ -47,6 +48,14 @@ void DiverseSeitenAnmelden()
     });
     RegisterDiverseSeite("CPropSulSave", [](QWidget* parent) {
         return SDiverseSeiteWidget{new CPropSulSave(parent, CHDoc::GetAktuell()), {}};
+    });
+    RegisterDiverseSeite("CPPAnpassen", [](QWidget* parent) {
+        CAnwendung* anwendung = CAnwendung::Get();
+        const int modus = anwendung != nullptr ? anwendung->ImExMenuModus() : 2;
+        return SDiverseSeiteWidget{new CPPAnpassen(parent, modus, [anwendung](int neu) {
+                                       if (anwendung != nullptr) anwendung->SetImExMenuModus(neu);
+                                   }),
+                                   {}};
     });
     RegisterDiverseSeite("CPPWarnungen", [](QWidget* parent) {
         const CAnwendung* anwendung = CAnwendung::Get();
