@@ -13,6 +13,7 @@
 #include "input/ui/propsuleinst.h"
 #include "settings/ui/ppdateiablage.h"
 #include "settings/ui/ppanpassen.h"
+#include "settings/ui/ppstundenplan.h"
 #include "settings/ui/ppwarnungen.h"
 #include "settings/ui/propsulsave.h"
 #include "document/hdoc.h"
@@ -56,6 +57,9 @@ void DiverseSeitenAnmelden()
                                        if (anwendung != nullptr) anwendung->SetImExMenuModus(neu);
                                    }),
                                    {}};
+    });
+    RegisterDiverseSeite("CPPStundenplan", [](QWidget* parent) {
+        return SDiverseSeiteWidget{new CPPStundenplan(parent, CHDoc::GetAktuell()), {}};
     });
     RegisterDiverseSeite("CPPWarnungen", [](QWidget* parent) {
         const CAnwendung* anwendung = CAnwendung::Get();
