@@ -7,16 +7,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "base/happ.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "settings/ui/seitenfelder.h"
 
 namespace {
 
-constexpr int kAnpassenStore = 1;
 constexpr int kUntFormAus = 2;
 
 struct SAnpassenHaken {
@@ -66,7 +65,6 @@ CPPAnpassen::CPPAnpassen(QWidget* parent, int menuModus, std::function<void(int)
     : CDlgPropertyPage(parent), m_fnMenuModus(std::move(menuModusSetzen))
 {
     setWindowTitle(QStringLiteral("Anpassen"));
-    const CHApp* app = CHApp::Get();
     auto* layout = new QVBoxLayout(this);
 
     QGroupBox* menu = AnpassenGruppe(this, "16431", 41112, 2);
@@ -84,7 +82,7 @@ CPPAnpassen::CPPAnpassen(QWidget* parent, int menuModus, std::function<void(int)
     QGroupBox* rollup = AnpassenGruppe(this, "16627", 41114, 5);
     for (int i = 0; i < kHakenAnzahl; ++i) {
         const SAnpassenHaken& art = kAnpassenHaken[i];
-        const int wert = app != nullptr ? app->GetSettingInt("EditSettings", art.key, art.vorgabe, kAnpassenStore) : art.vorgabe;
+        const int wert = seitenfelder::ProfilZahl("EditSettings", art.key, art.vorgabe);
         QGroupBox* gruppe = i == kUntForm ? untForm : i == kElroUpdate ? rollup : eingabe;
         auto* haken = new QCheckBox(QtText(LinguaText(art.textNr, art.zeile)), gruppe);
         haken->setObjectName(QString::fromLatin1(art.id));
@@ -105,11 +103,10 @@ CPPAnpassen::CPPAnpassen(QWidget* parent, int menuModus, std::function<void(int)
 
 void CPPAnpassen::Speichern()
 {
-    const CHApp* app = CHApp::Get();
     for (int i = 0; i < 3; ++i) {
         if (!m_apMenu[static_cast<std::size_t>(i)]->isChecked()) continue;
         if (m_fnMenuModus) m_fnMenuModus(kMenuModi[i]);
-        if (app != nullptr) app->WriteSettingInt("Settings", "ImExMenuModus", kMenuModi[i], kAnpassenStore);
+        seitenfelder::ProfilSchreiben("Settings", "ImExMenuModus", kMenuModi[i]);
     }
     CDaten& daten = TheDaten();
     for (int i = 0; i < kHakenAnzahl; ++i) {
@@ -117,6 +114,6 @@ void CPPAnpassen::Speichern()
         const bool an = m_apHaken[static_cast<std::size_t>(i)]->isChecked();
         const int wert = i == kUntForm ? (an ? 1 : kUntFormAus) : (an ? 1 : 0);
         if (art.live != nullptr) daten.*art.live = wert;
-        if (app != nullptr) app->WriteSettingInt("EditSettings", art.key, wert, kAnpassenStore);
+        seitenfelder::ProfilSchreiben("EditSettings", art.key, wert);
     }
 }

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "base/happ.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
@@ -17,29 +16,15 @@
 #include "document/hdoc.h"
 #include "model/daten.h"
 #include "model/druckkopffuss.h"
+#include "settings/ui/seitenfelder.h"
 
 namespace {
 
-constexpr int kStpStore = 1;
 constexpr int kTeilungVorgabe = 2;
-
-int StpSetting(const char* section, const char* key, int vorgabe)
-{
-    const CHApp* app = CHApp::Get();
-    return app != nullptr ? app->GetSettingInt(section, key, vorgabe, kStpStore) : vorgabe;
-}
-
-void StpSchreiben(const char* section, const char* key, int wert)
-{
-    if (const CHApp* app = CHApp::Get()) app->WriteSettingInt(section, key, wert, kStpStore);
-}
 
 QCheckBox* StpHaken(QWidget* parent, const char* id, int textNr, int zeile, bool an)
 {
-    auto* haken = new QCheckBox(QtText(LinguaText(textNr, zeile)), parent);
-    haken->setObjectName(QString::fromLatin1(id));
-    haken->setChecked(an);
-    return haken;
+    return seitenfelder::Haken(parent, id, LinguaText(textNr, zeile), an);
 }
 
 }  // namespace
@@ -56,7 +41,7 @@ CPPStundenplan::CPPStundenplan(QWidget* parent, CHDoc* doc) : CDlgPropertyPage(p
     version->addRow(QtText(LinguaText(1025, 1)), m_pVersion);
     layout->addLayout(version);
 
-    const int optionen = StpSetting("Settings", "StpVglOptions", 0);
+    const int optionen = seitenfelder::ProfilZahl("Settings", "StpVglOptions", 0);
     auto* vergleich = new QGroupBox(QtText(LinguaText(40064, 3)), this);
     auto* vergleichLayout = new QVBoxLayout(vergleich);
     m_pOhneRaeume = StpHaken(vergleich, "16293", 40064, 2, (optionen & kOhneRaeume) != 0);
@@ -67,7 +52,7 @@ CPPStundenplan::CPPStundenplan(QWidget* parent, CHDoc* doc) : CDlgPropertyPage(p
     vergleichLayout->addWidget(m_pOhneRaeume);
     vergleichLayout->addWidget(m_pKopplungen);
     vergleichLayout->addWidget(m_pKlassen);
-    const int teilung = StpSetting("stpvgl", "StpVglWinOpt", kTeilungVorgabe);
+    const int teilung = seitenfelder::ProfilZahl("stpvgl", "StpVglWinOpt", kTeilungVorgabe);
     const char* teilungIds[3] = {"16795", "16796", "16797"};
     for (int i = 0; i < 3; ++i) {
         auto* knopf = new QRadioButton(QtText(LinguaText(71110, i + 1)), vergleich);
@@ -110,17 +95,17 @@ bool CPPStundenplan::Anwenden()
     if (m_pOhneRaeume->isChecked()) optionen |= kOhneRaeume;
     if (m_pKopplungen->isChecked()) optionen |= kKopplungenDetail;
     if (m_pKlassen->isChecked()) optionen |= kKlassenNichtAufKlassen;
-    StpSchreiben("Settings", "StpVglOptions", optionen);
+    seitenfelder::ProfilSchreiben("Settings", "StpVglOptions", optionen);
 
     CDaten& daten = TheDaten();
     daten.m_nUpdateDatum = !light && m_pDatumSync->isChecked() ? 1 : 0;
-    StpSchreiben("STP", "UpdateDatum", daten.m_nUpdateDatum);
+    seitenfelder::ProfilSchreiben("STP", "UpdateDatum", daten.m_nUpdateDatum);
     if (!light) {
         daten.m_nPeriodenStart = m_pPeriodenStart->isChecked() ? 1 : 0;
-        StpSchreiben("STP", "PeriodenStart", daten.m_nPeriodenStart);
+        seitenfelder::ProfilSchreiben("STP", "PeriodenStart", daten.m_nPeriodenStart);
     }
     for (int i = 0; i < 3; ++i) {
-        if (m_apTeilung[static_cast<std::size_t>(i)]->isChecked()) StpSchreiben("stpvgl", "StpVglWinOpt", i);
+        if (m_apTeilung[static_cast<std::size_t>(i)]->isChecked()) seitenfelder::ProfilSchreiben("stpvgl", "StpVglWinOpt", i);
     }
     if (m_pZiehen->isChecked() != daten.m_bStpZiehen) {
         daten.m_bStpZiehen = m_pZiehen->isChecked();

@@ -7,32 +7,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "base/happ.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "base/ui/zahlaustausch.h"
 #include "document/hdoc.h"
-
-namespace {
-
-constexpr int kSichernStore = 1;
-
-int SichernSetting(const char* key, int vorgabe)
-{
-    const CHApp* app = CHApp::Get();
-    return app != nullptr ? app->GetSettingInt("Settings", key, vorgabe, kSichernStore) : vorgabe;
-}
-
-QCheckBox* SichernHaken(QWidget* parent, const char* id, const std::string& text, bool an)
-{
-    auto* haken = new QCheckBox(QtText(text), parent);
-    haken->setObjectName(QString::fromLatin1(id));
-    haken->setChecked(an);
-    return haken;
-}
-
-}  // namespace
+#include "settings/ui/seitenfelder.h"
 
 CPropSulSave::CPropSulSave(QWidget* parent, CHDoc* doc) : CDlgPropertyPage(parent), m_pDoc(doc)
 {
@@ -48,9 +28,9 @@ CPropSulSave::CPropSulSave(QWidget* parent, CHDoc* doc) : CDlgPropertyPage(paren
     zahlen->addRow(QtText(LinguaText(6522, 1)), m_pGenerationen);
     zahlen->addRow(QtText(LinguaText(6523, 1)), m_pMinuten);
     layout->addLayout(zahlen);
-    m_pNurGeaendert = SichernHaken(this, "16941", LinguaText(40320, 2), doc != nullptr && doc->IsSicherungNurNachAenderung());
-    m_pAutoload = SichernHaken(this, "16280", LinguaText(9071, 1), SichernSetting("Autoload", 1) != 0);
-    m_pAktDatum = SichernHaken(this, "16282", LinguaText(40320, 1), SichernSetting("UseAktDate", 0) != 0);
+    m_pNurGeaendert = seitenfelder::Haken(this, "16941", LinguaText(40320, 2), doc != nullptr && doc->IsSicherungNurNachAenderung());
+    m_pAutoload = seitenfelder::Haken(this, "16280", LinguaText(9071, 1), seitenfelder::ProfilZahl("Settings", "Autoload", 1) != 0);
+    m_pAktDatum = seitenfelder::Haken(this, "16282", LinguaText(40320, 1), seitenfelder::ProfilZahl("Settings", "UseAktDate", 0) != 0);
     m_pAktDatum->setVisible(!CProgModus::IsLightModus());
     layout->addWidget(m_pNurGeaendert);
     layout->addWidget(m_pAutoload);
@@ -72,10 +52,8 @@ bool CPropSulSave::Anwenden()
 
 void CPropSulSave::Uebernehmen(int generationen, int minuten)
 {
-    if (const CHApp* app = CHApp::Get()) {
-        app->WriteSettingInt("Settings", "Autoload", m_pAutoload->isChecked() ? 1 : 0, kSichernStore);
-        app->WriteSettingInt("Settings", "UseAktDate", m_pAktDatum->isChecked() ? 1 : 0, kSichernStore);
-    }
+    seitenfelder::ProfilSchreiben("Settings", "Autoload", m_pAutoload->isChecked() ? 1 : 0);
+    seitenfelder::ProfilSchreiben("Settings", "UseAktDate", m_pAktDatum->isChecked() ? 1 : 0);
     if (m_pDoc == nullptr) return;
     m_pDoc->SetSicherung(generationen, minuten);
     m_pDoc->SetSicherungNurNachAenderung(m_pNurGeaendert->isChecked());
