@@ -11,6 +11,7 @@
 #include "base/rechtecktext.h"
 #include "base/textformat.h"
 #include "base/texttabelle.h"
+#include "base/warnungstabelle.h"
 #include "calendar/fensterfpa.h"
 #include "calendar/kalender.h"
 #include "calendar/fensterperfin.h"
@@ -107,6 +108,7 @@ CAnwendung::~CAnwendung()
         SetAltOptZeileLeser(nullptr);
     }
     if (m_pTexte) SetTextTabelle(m_pTexteVorher);
+    if (m_pWarnungen) SetWarnungsRegister(m_pWarnungenVorher);
     if (g_pAnwendung == this) g_pAnwendung = nullptr;
 }
 
@@ -163,9 +165,9 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     WriteLogLine(hilfe);
     ModellGlobaleAnlegen(umgebung.StatusLeiste(), hilfe);
     PlanungsFensterVorgaben();
-    // Gap: the warning settings ([Messages] ErrorAnz, ErrorNrs, OnOff) are
-    // loaded here and saved at exit by the registry of the settings page
-    // "Warnungen" once it exists.
+    m_pWarnungen = std::make_unique<CWarnungsTabelle>();
+    m_pWarnungen->Load(m_App);
+    m_pWarnungenVorher = SetWarnungsRegister(m_pWarnungen.get());
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
     FpaFensterAnmelden();
@@ -288,6 +290,7 @@ int CAnwendung::ExitInstance(IStartUmgebung& umgebung)
     umgebung.VorlagenLoeschen();
     if (CHorixDocManager* manager = CHorixDocManager::Get()) manager->VorlagenFreigeben();
     m_Mru.Speichern(m_App);
+    if (m_pWarnungen) m_pWarnungen->Save(m_App);
     const CHDoc* doc = CHDoc::GetAktuell();
     if (m_nExitCode == 0 && doc != nullptr && doc->IsLeseFehler()) m_nExitCode = 1;
     // The chain analysis's worker ends before the model it was started on.

@@ -24,6 +24,8 @@ class CStatusLeiste;
 class IAenderungsDienste;
 class IAutoMeldungen;
 class ITextTabelle;
+class IWarnungsRegister;
+class CWarnungsTabelle;
 class INachLadenDienste;
 
 // How the main window shows at start: [Settings] WinState 1 is the normal
@@ -115,7 +117,10 @@ public:
     [[nodiscard]] bool IsReadOnly() const { return m_bNurLesen; }
     [[nodiscard]] bool IsInfoModus() const { return m_Kommandozeile.info; }
     [[nodiscard]] int ImExMenuModus() const { return m_nImExMenuModus; }
+    void SetImExMenuModus(int modus) { m_nImExMenuModus = modus; }
     [[nodiscard]] bool HatHauptfenster() const { return m_bHauptfenster; }
+    // The switchable messages, from start-up to the end of the shell.
+    [[nodiscard]] CWarnungsTabelle* Warnungen() const { return m_pWarnungen.get(); }
 
 private:
     // Step 27: the first recent file, else [Settings] ActiveFile.
@@ -132,6 +137,8 @@ private:
     IAenderungsDienste* m_pAenderungsDiensteVorher = nullptr;
     IAutoMeldungen* m_pAutoMeldungenVorher = nullptr;
     std::unique_ptr<INachLadenDienste> m_pNachLaden;
+    std::unique_ptr<CWarnungsTabelle> m_pWarnungen;
+    IWarnungsRegister* m_pWarnungenVorher = nullptr;
     INachLadenDienste* m_pNachLadenVorher = nullptr;
     IStartUmgebung* m_pUmgebung = nullptr;  // from start-up to exit
     bool m_bDiensteAngemeldet = false;

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr std::array<SDiverseSeite, 10> kDiverseSeiten{{
-    {"CPropSulSave", 2039, "Sichern", false},
+    {"CPropSulSave", 4064, "Sichern", false},
     {"CPPDateiablage", 4047, "Dateiablage", false},
     {"CPPStundenplan", 4071, "Stundenplan", false},
     {"CPPAnpassen", 4095, "Anpassen", false},

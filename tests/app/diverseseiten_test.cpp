@@ -19,7 +19,7 @@ TEST(DiverseSeitenTest, LightModeLeavesOutValueCalculationHtmlAndPeriods)
                               "CPPHtml CPPMailSettings CPPPerioden CPPAutoInfo ");
     EXPECT_EQ(Klassen(true), "CPropSulSave CPPDateiablage CPPStundenplan CPPAnpassen CPPWarnungen CPPMailSettings "
                              "CPPAutoInfo ");
-    EXPECT_EQ(DiversePageHelpId("CPropSulSave"), 2039);
+    EXPECT_EQ(DiversePageHelpId("CPropSulSave"), 4064);
     EXPECT_EQ(DiversePageHelpId("CPPAutoInfo"), 4242);
     EXPECT_EQ(DiversePageHelpId("CPPUnbekannt"), 0);
 }

@@ -17,7 +17,5 @@ struct SBekannt {
 };
 
 // clang-format off
-inline constexpr std::array kBekannt{
-    SBekannt{"einstellungen_diverse", befund::kLeer, "the pages of the school settings"},
-};
+inline constexpr std::array<SBekannt, 0> kBekannt{};
 // clang-format on

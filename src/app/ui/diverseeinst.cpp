@@ -5,12 +5,18 @@
 
 #include <QTabWidget>
 
+#include "app/anwendung.h"
 #include "app/diverseseiten.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "input/ui/propsuleinst.h"
 #include "settings/ui/ppdateiablage.h"
+#include "settings/ui/ppanpassen.h"
+#include "settings/ui/ppstundenplan.h"
+#include "settings/ui/ppwarnungen.h"
+#include "settings/ui/propsulsave.h"
+#include "document/hdoc.h"
 
 namespace {
 
@@ -40,6 +46,26 @@ void DiverseSeitenAnmelden()
     RegisterDiverseSeite("CPropSulEinst", [](QWidget* parent) {
         auto* seite = new CPropSulEinst(parent);
         return SDiverseSeiteWidget{seite, [seite] { seite->StoreSettings(); }};
+    });
+    RegisterDiverseSeite("CPropSulSave", [](QWidget* parent) {
+        return SDiverseSeiteWidget{new CPropSulSave(parent, CHDoc::GetAktuell()), {}};
+    });
+    RegisterDiverseSeite("CPPAnpassen", [](QWidget* parent) {
+        CAnwendung* anwendung = CAnwendung::Get();
+        const int modus = anwendung != nullptr ? anwendung->ImExMenuModus() : 2;
+        return SDiverseSeiteWidget{new CPPAnpassen(parent, modus, [anwendung](int neu) {
+                                       if (anwendung != nullptr) anwendung->SetImExMenuModus(neu);
+                                   }),
+                                   {}};
+    });
+    RegisterDiverseSeite("CPPStundenplan", [](QWidget* parent) {
+        return SDiverseSeiteWidget{new CPPStundenplan(parent, CHDoc::GetAktuell()), {}};
+    });
+    RegisterDiverseSeite("CPPWarnungen", [](QWidget* parent) {
+        const CAnwendung* anwendung = CAnwendung::Get();
+        CWarnungsTabelle* tabelle = anwendung != nullptr ? anwendung->Warnungen() : nullptr;
+        if (tabelle == nullptr) return SDiverseSeiteWidget{};
+        return SDiverseSeiteWidget{new CPPWarnungen(parent, *tabelle), {}};
     });
 }
 
