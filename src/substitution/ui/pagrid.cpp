@@ -133,7 +133,7 @@ void CPaGrid::Redraw()
     const CZeitraster& raster = TheZeitraster();
     const int tage = raster.GetTage();
     // Ireland: one more column for the break after the last period.
-    const int pausen = raster.GetStunden() + (GetLandKz() == "IE" ? 1 : 0);
+    const int pausen = raster.m_nStundenProTag + (GetLandKz() == "IE" ? 1 : 0);
     const bool quer = plan.m_bQuer;
     m_bFuellen = true;
     m_pGrid->SetRedraw(0);

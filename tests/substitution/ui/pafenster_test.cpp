@@ -99,6 +99,7 @@ TEST_F(PaFensterTest, TypingATeacherAsksAboutTheCollisionAndMovesHim)
     // Five days below three header rows, the breaks beside the day column.
     EXPECT_EQ(gitter.GetFixedRows(), 3);
     EXPECT_EQ(gitter.GetRows(), 8);
+    EXPECT_EQ(gitter.GetCols(), 7);
     EXPECT_EQ(Zelle(3, 3), "???");
     EXPECT_EQ(gitter.GetCellPropertyAt(grid::Zelle::Hintergrund, 4, 3), 14474460);
 
