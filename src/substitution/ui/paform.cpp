@@ -168,7 +168,14 @@ CPaForm::CPaForm(QWidget* parent) : QWidget(parent), m_Daten(ThePaDaten())
         m_Daten.Plan().Fuellen();
     });
     // Gap: the splitter height of the top pane is not kept in the view
-    // definition yet.
+    // definition yet, the form does not follow the document's current
+    // element (update hint 4), and the buttons "Tagesliste" and "Druck" and
+    // the teacher proposals (32039) are missing.
+}
+
+CPaForm::~CPaForm()
+{
+    if (m_pGrid != nullptr) m_pGrid->m_fnNachRedraw = nullptr;
 }
 
 void CPaForm::SetGrid(CPaGrid* grid)

@@ -5,6 +5,7 @@
 // page's controls choose the corridor or teacher shown and offer the
 // page's commands.
 
+#include <QPointer>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -62,6 +63,9 @@ class CPaForm final : public QWidget {
     Q_OBJECT
 public:
     explicit CPaForm(QWidget* parent = nullptr);
+    ~CPaForm() override;
+    CPaForm(const CPaForm&) = delete;
+    CPaForm& operator=(const CPaForm&) = delete;
     // The grid below; the form wires its page's commands to it.
     void SetGrid(CPaGrid* grid);
     [[nodiscard]] CPaPropSheet& Sheet() const { return *m_pSheet; }
@@ -74,6 +78,6 @@ private:
 
     CPaDaten& m_Daten;
     CPaPropSheet* m_pSheet = nullptr;  // owned by the widget
-    CPaGrid* m_pGrid = nullptr;
+    QPointer<CPaGrid> m_pGrid;  // a sibling pane
     bool m_bDarfAendern = false;
 };

@@ -53,6 +53,7 @@ std::array<std::string, 3> PaKopf(int pause, bool quer)
 
 CPaGrid::CPaGrid(QWidget* parent) : QWidget(parent), m_Daten(ThePaDaten())
 {
+    setObjectName(QStringLiteral("CPaGrid"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_pGrid = new CVSFlexGridEx(this);
@@ -65,6 +66,11 @@ CPaGrid::CPaGrid(QWidget* parent) : QWidget(parent), m_Daten(ThePaDaten())
             [this](int zeile, int spalte, bool& abbrechen) { OnPruefen(zeile, spalte, abbrechen); });
     connect(m_pGrid, &CVSFlexGrid::nachBearbeiten, this, [this](int zeile, int spalte) { OnNachBearbeiten(zeile, spalte); });
     connect(m_pGrid, &CVSFlexGrid::tasteRunter, this, [this](short& taste, short) { OnTaste(taste); });
+    // Typing completes a teacher (corridor view) or a corridor (teacher view).
+    connect(m_pGrid, &CVSFlexGrid::tasteBearbeiten, this, [this](int, int, short& taste, short) {
+        if (m_Daten.m_bMinuten && m_Daten.Plan().m_cArt == CPaPlan::kGang) return;
+        m_pGrid->OnKeyPressEdit(m_Daten.Plan().m_cArt == CPaPlan::kGang ? 'L' : 'H', &taste, -1);
+    });
     CPaPlan& plan = m_Daten.Plan();
     plan.m_pGrid = m_pGrid;
     plan.m_fnFuellen = [this] { Redraw(); };
