@@ -18,6 +18,7 @@
 #include "substitution/ui/paform.h"
 #include "substitution/ui/pagrid.h"
 #include "support/fixture.h"
+#include "support/paaufsicht.h"
 #include "support/testenv.h"
 
 namespace {
@@ -47,15 +48,7 @@ protected:
     }
     static void Aufsicht(CGang& gang, int tag, int pause, int minuten, CLe* lehrer = nullptr)
     {
-        CAufsichtEintrag eintrag;
-        eintrag.m_nWochentag = static_cast<std::uint16_t>(tag);
-        eintrag.m_nPause = static_cast<std::uint16_t>(pause);
-        eintrag.m_nArt = static_cast<std::uint8_t>(minuten);
-        if (lehrer != nullptr) {
-            eintrag.m_pElement = lehrer;
-            eintrag.m_strName = lehrer->m_strName;
-        }
-        gang.m_aAufsichten.push_back(eintrag);
+        testpa::Aufsicht(gang, tag, pause, minuten, lehrer);
     }
     // Opens the window's panes on the corridor.
     void Oeffnen(CGang* gang)
