@@ -6,9 +6,8 @@
 // (upright or across), and the current corridor and teacher of the
 // supervision data. The window sets the refill of its grid.
 //
-// The supervision model itself is CPaDaten (substitution/padaten.h).
-// Gap: the break-supervision window (its grid contents and editing) is not
-// built yet; here is what its printing needs.
+// The supervision model itself is CPaDaten (substitution/padaten.h); the
+// window's grid is CPaGrid (substitution/ui/pagrid.h).
 
 #include <functional>
 #include <memory>

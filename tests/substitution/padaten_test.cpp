@@ -24,6 +24,7 @@
 #include "substitution/vertretung.h"
 #include "substitution/paplan.h"
 #include "support/fixture.h"
+#include "support/paaufsicht.h"
 #include "support/stpelschule.h"
 #include "support/testenv.h"
 
@@ -63,16 +64,7 @@ protected:
     // the model as the load does.
     static int Aufsicht(CGang& gang, int tag, int pause, int minuten, CLe* lehrer = nullptr)
     {
-        CAufsichtEintrag eintrag;
-        eintrag.m_nWochentag = static_cast<std::uint16_t>(tag);
-        eintrag.m_nPause = static_cast<std::uint16_t>(pause);
-        eintrag.m_nArt = static_cast<std::uint8_t>(minuten);
-        if (lehrer != nullptr) {
-            eintrag.m_pElement = lehrer;
-            eintrag.m_strName = lehrer->m_strName;
-        }
-        gang.m_aAufsichten.push_back(eintrag);
-        return static_cast<int>(gang.m_aAufsichten.size()) - 1;
+        return testpa::Aufsicht(gang, tag, pause, minuten, lehrer);
     }
     // A one-period lesson of the teacher in the room at a slot.
     void Stunde(CLe* lehrer, CRaum* raum, int slot)

@@ -30,6 +30,8 @@
 #include "views/maske_vtr.h"
 #include "model/untdatenbank.h"
 #include "substitution/padaten.h"
+#include "substitution/ui/paform.h"
+#include "substitution/ui/pagrid.h"
 #include "views/ui/grid.h"
 
 
@@ -194,6 +196,7 @@ bool CSpezialRahmen::BefehlAusfuehren(int id)
         return true;
     }
     if (DruckBefehl(id)) return true;
+    if (m_Art.klasse == "CChildFramePA" && PaBefehl(id, this)) return true;
     if (CMaskeVtr* vtr = VtrMaske(); vtr != nullptr && IstVtrBefehl(id)) {
         vtr->SammleMarkierteVertretungen();
         if (id == kVtrEntfall) vtr->OnEntfall();
@@ -208,6 +211,9 @@ std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
 {
     if (m_Art.klasse == "CChildFrameBer" && id >= bereitschaft::kErster && id <= bereitschaft::kVoriger) return true;
     if (IstVtrBefehl(id) && VtrMaske() != nullptr) return CDbTabUser::HatRecht(kVtrRecht) != 0;
+    if (m_Art.klasse == "CChildFramePA") {
+        if (const std::optional<bool> frei = PaBefehlFrei(id)) return frei;
+    }
     // The calendar prints its week without a preview; the day texts print
     // nothing.
     if (m_Art.klasse == "CChildFrameKalender" && id == 57609) return false;
@@ -269,6 +275,14 @@ int CSpezialRahmen::OnCreateClient()
                 continue;
             }
         }
+        if (pane == "CPaForm") {
+            widgets.push_back(std::make_unique<CPaForm>());
+            continue;
+        }
+        if (pane == "CPaGrid") {
+            widgets.push_back(std::make_unique<CPaGrid>());
+            continue;
+        }
         if (std::unique_ptr<QWidget> kalender = KalenderPane(pane)) {
             widgets.push_back(std::move(kalender));
             continue;
@@ -282,6 +296,11 @@ int CSpezialRahmen::OnCreateClient()
     if (m_Art.klasse == "CChildFrameVtr" && light) GetSplitter()->widget(0)->hide();
     Spezial().offen[std::string(m_Art.klasse)] = this;
     KalenderPanesVerbinden(*this);
+    if (auto* form = findChild<CPaForm*>(); form != nullptr) {
+        auto* grid = findChild<CPaGrid*>();
+        form->SetGrid(grid);
+        if (grid != nullptr) grid->Redraw();
+    }
     return 1;
 }
 

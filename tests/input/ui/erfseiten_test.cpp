@@ -26,6 +26,8 @@
 #include "model/minuteneinstellungen.h"
 #include "model/zeitrasterschalter.h"
 #include "model/student.h"
+#include "model/gang.h"
+#include "model/le.h"
 #include "support/datenbankrecorder.h"
 
 namespace {
@@ -372,3 +374,34 @@ TEST_F(GruppenSeiteTest, OneWeekTypeShowsNoWeekRows)
 }
 
 }  // namespace
+
+TEST_F(ErfSeitenTest, SupervisionPageShowsZeroWithoutMaximumAndStoresTheTypedOne)
+{
+    CLe& hugo = *m_Schule.hugo;
+    hugo.m_nLeFlagsA |= CLe::kAufsichtLeer;
+    hugo.m_nAufsichtMax = 0;
+    CAufsichtEintrag eintrag;
+    eintrag.m_nWochentag = 1;
+    eintrag.m_nPause = 2;
+    eintrag.m_nArt = 15;
+    eintrag.m_pElement = &hugo;
+    eintrag.m_strName = hugo.m_strName;
+    m_Schule.aula->m_aAufsichten.push_back(eintrag);
+    Oeffnen('L');
+    Zeige(&hugo);
+    auto* edit = Control<CFeldEdit>(12627);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "0");
+    EXPECT_EQ(Control<QLabel>(12630)->text(), "15 Minuten");
+    EXPECT_EQ(Control<QLabel>(12631)->text(), "1 Pausenaufsichten");
+    // Showing 0 stores nothing: the maximum stays not given.
+    edit->Speichern();
+    EXPECT_NE(hugo.m_nLeFlagsA & CLe::kAufsichtLeer, 0);
+    Tippe(12627, "60");
+    EXPECT_EQ(hugo.m_nAufsichtMax, 60U);
+    EXPECT_EQ(hugo.m_nLeFlagsA & CLe::kAufsichtLeer, 0);
+    Tippe(12627, "999");
+    EXPECT_EQ(hugo.m_nAufsichtMax, 999U);
+    Tippe(12627, "1000");
+    EXPECT_EQ(hugo.m_nAufsichtMax, 999U);
+}

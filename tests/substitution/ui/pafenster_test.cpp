@@ -1,0 +1,164 @@
+// The break-supervision window's two panes driven like a user: typing
+// teachers and minutes into the grid, the collision question, the corridor
+// page's buttons and summary, and the switch to the teacher view.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "grid/ui/vsflexgridex.h"
+#include "model/gang.h"
+#include "model/le.h"
+#include "substitution/padaten.h"
+#include "substitution/paplan.h"
+#include "substitution/ui/paform.h"
+#include "substitution/ui/pagrid.h"
+#include "support/fixture.h"
+#include "support/paaufsicht.h"
+#include "support/testenv.h"
+
+namespace {
+
+class PaFensterTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        for (CLe* le : {m_Schule.hugo, m_Schule.maier, m_Schule.schmidt})
+            if (le->m_aSlots.size() < 31) le->m_aSlots.Dimensionieren(30);
+        ThePaDaten().Reset();
+        m_pHalle = static_cast<CGang*>(fixture::NeuesElement('H', "Halle"));
+        testenv::Meldungen().Clear();
+    }
+    void TearDown() override
+    {
+        m_pGrid.reset();
+        m_pForm.reset();
+        ThePaDaten().Reset();
+        ThePaPlan().m_pAktGang = nullptr;
+        ThePaPlan().m_pAktLehrer = nullptr;
+        ThePaPlan().m_cArt = CPaPlan::kLehrer;
+        ThePaPlan().m_bQuer = false;
+        testenv::Meldungen().Clear();
+        SchulTest::TearDown();
+    }
+    static void Aufsicht(CGang& gang, int tag, int pause, int minuten, CLe* lehrer = nullptr)
+    {
+        testpa::Aufsicht(gang, tag, pause, minuten, lehrer);
+    }
+    // Opens the window's panes on the corridor.
+    void Oeffnen(CGang* gang)
+    {
+        ASSERT_TRUE(PausenaufsichtOeffnen());
+        ThePaPlan().m_pAktGang = gang;
+        m_pForm = std::make_unique<CPaForm>();
+        m_pGrid = std::make_unique<CPaGrid>();
+        m_pForm->SetGrid(m_pGrid.get());
+        m_pGrid->Redraw();
+        m_pForm->show();
+        m_pGrid->show();
+    }
+    // Types the text into the current cell and presses Enter.
+    void Tippe(const char* text)
+    {
+        CVSFlexGridEx& gitter = m_pGrid->Grid();
+        gitter.EditCell();
+        auto* editor = qobject_cast<QLineEdit*>(gitter.Editor());
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QString::fromUtf8(text));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+        QApplication::processEvents();
+    }
+    std::string Zelle(int zeile, int spalte) const { return m_pGrid->Grid().GetTextMatrix(zeile, spalte); }
+
+    CGang* m_pHalle = nullptr;
+    std::unique_ptr<CPaForm> m_pForm;
+    std::unique_ptr<CPaGrid> m_pGrid;
+};
+
+}  // namespace
+
+TEST_F(PaFensterTest, TypingATeacherAsksAboutTheCollisionAndMovesHim)
+{
+    Aufsicht(*m_Schule.aula, 1, 3, 10, m_Schule.hugo);
+    Aufsicht(*m_pHalle, 1, 3, 10);
+    Oeffnen(m_pHalle);
+    CVSFlexGridEx& gitter = m_pGrid->Grid();
+    // Five days below three header rows, the breaks beside the day column.
+    EXPECT_EQ(gitter.GetFixedRows(), 3);
+    EXPECT_EQ(gitter.GetRows(), 8);
+    EXPECT_EQ(gitter.GetCols(), 7);
+    EXPECT_EQ(Zelle(3, 3), "???");
+    EXPECT_EQ(gitter.GetCellPropertyAt(grid::Zelle::Hintergrund, 4, 3), 14474460);
+
+    gitter.ZelleWaehlen(3, 3);
+    testenv::Meldungen().antwort = IDNO;
+    Tippe("Hugo");
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Kollision ! Raum trotzdem eintragen ?");
+    EXPECT_EQ(m_Schule.aula->m_aAufsichten[0].m_strName, "Hugo");
+    EXPECT_EQ(m_pHalle->m_aAufsichten[0].m_strName, "");
+    EXPECT_EQ(Zelle(3, 3), "???");
+
+    testenv::Meldungen().antwort = IDYES;
+    Tippe("Hugo");
+    EXPECT_EQ(m_Schule.aula->m_aAufsichten[0].m_strName, "");
+    EXPECT_EQ(m_pHalle->m_aAufsichten[0].m_strName, "Hugo");
+    EXPECT_EQ(Zelle(3, 3), "Hugo");
+}
+
+TEST_F(PaFensterTest, MinutesOverASelectionAndTheCorridorSummary)
+{
+    CGang& aula = *m_Schule.aula;
+    Aufsicht(aula, 1, 2, 10, m_Schule.hugo);
+    Aufsicht(aula, 2, 2, 10);
+    Aufsicht(aula, 3, 2, 15, m_Schule.maier);
+    Oeffnen(&aula);
+    CPropPaGang& seite = *m_pForm->Sheet().m_pGangSeite;
+    EXPECT_EQ(seite.m_pSumme->text(), "Minuten: 35 (offen:10)");
+    EXPECT_TRUE(seite.m_pAufsicht->isVisibleTo(&seite));
+
+    seite.m_pMinuten->click();
+    EXPECT_EQ(Zelle(3, 2), "10");
+    CVSFlexGridEx& gitter = m_pGrid->Grid();
+    gitter.ZelleWaehlen(3, 2);
+    gitter.Select(3, 2, 5, 2);
+    Tippe("20");
+    for (const CAufsichtEintrag& e : aula.m_aAufsichten) EXPECT_EQ(e.m_nArt, 20);
+    EXPECT_EQ(Zelle(5, 2), "20");
+    EXPECT_EQ(seite.m_pSumme->text(), "Minuten: 60 (offen:20)");
+
+    // "Keine Aufsicht" and "Aufsicht" over the selection.
+    gitter.Select(3, 2, 4, 2);
+    seite.m_pKeineAufsicht->click();
+    EXPECT_EQ(Zelle(3, 2), "");
+    EXPECT_EQ(ThePaDaten().CountAufsichten(1, 2), 0);
+    gitter.Select(3, 4, 3, 5);
+    seite.m_pAufsicht->click();
+    EXPECT_EQ(ThePaDaten().CountAufsichten(1, 4), 1);
+    EXPECT_EQ(ThePaDaten().CountAufsichten(1, 5), 1);
+}
+
+TEST_F(PaFensterTest, TheTeacherPageShowsTheTeachersSupervisionsTransposed)
+{
+    Aufsicht(*m_Schule.aula, 2, 4, 10, m_Schule.maier);
+    Oeffnen(m_Schule.aula);
+    ThePaPlan().m_pAktLehrer = m_Schule.maier;
+    m_pForm->Sheet().setCurrentIndex(1);
+    EXPECT_EQ(ThePaPlan().m_cArt, CPaPlan::kLehrer);
+    EXPECT_EQ(Zelle(4, 4), m_Schule.aula->m_strName);
+    CPropPaLehrer& seite = *m_pForm->Sheet().m_pLehrerSeite;
+    EXPECT_EQ(seite.m_pQuer->text(), "Stpl. Hoch");
+    seite.m_pQuer->click();
+    EXPECT_EQ(seite.m_pQuer->text(), "Stpl. Quer");
+    // Transposed: breaks are rows, days columns after three header columns.
+    EXPECT_EQ(Zelle(4, 4), m_Schule.aula->m_strName);
+    EXPECT_EQ(m_pGrid->Grid().GetFixedCols(), 3);
+    m_pForm->Sheet().setCurrentIndex(0);
+    EXPECT_EQ(ThePaPlan().m_cArt, CPaPlan::kGang);
+}
