@@ -99,14 +99,6 @@ public:
 
 }  // namespace
 
-int KursTextVergleich(std::string_view a, std::string_view b)
-{
-    const std::string ga = MakeUpperNational(a);
-    const std::string gb = MakeUpperNational(b);
-    const int r = ga.compare(gb);
-    return r < 0 ? -1 : (r > 0 ? 1 : 0);
-}
-
 void SortKurse(std::vector<CKurs*>& kurse, int flags)
 {
     if ((flags & kursbestand::kSortFachIndex) != 0) {
@@ -126,10 +118,10 @@ void SortStudenten(std::vector<CStudent*>& studenten, int flags)
     };
     TauschSort(studenten, [&](const CStudent* a, const CStudent* b) {
         if (nachKlasse) {
-            const int r = KursTextVergleich(KlassenSortName(a->m_pKlasse), KlassenSortName(b->m_pKlasse));
+            const int r = CompareNational(KlassenSortName(a->m_pKlasse), KlassenSortName(b->m_pKlasse));
             if (r != 0) return r;
         }
-        return KursTextVergleich(name(a), name(b));
+        return CompareNational(name(a), name(b));
     });
 }
 

@@ -87,11 +87,9 @@ CKursBestand& TheKursBestand();
 // Registers the course list as the course planning of the lower layers.
 void KursPlanungAnmelden();
 
-// Case-insensitive order of names: byte order after national upper case
-// (below 0, 0, above 0).
-[[nodiscard]] int KursTextVergleich(std::string_view a, std::string_view b);
 // Stable sorts: courses by subject name (0x100) or subject-list position
-// (0x400); students by class (0x100), then long name (0x400) or short name.
+// (0x400); students by class (0x100), then long name (0x400) or short name,
+// both without case (CompareNational).
 // Nothing happens without a sort flag.
 void SortKurse(std::vector<CKurs*>& kurse, int flags);
 void SortStudenten(std::vector<CStudent*>& studenten, int flags);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/fensternachricht.h"
+#include "base/kennbuchstaben.h"
 #include "courses/kursbestand.h"
 #include "courses/kursschule.h"
 #include "model/student.h"
@@ -248,10 +249,10 @@ TEST_F(KursBestandTest, ASinglePlaceholderStudentStays)
 
 TEST_F(KursBestandTest, NamesCompareWithoutCase)
 {
-    EXPECT_EQ(KursTextVergleich("abc", "ABC"), 0);
-    EXPECT_LT(KursTextVergleich("abc", "ABD"), 0);
-    EXPECT_EQ(KursTextVergleich("\xC3\xA4rger", "\xC3\x84RGER"), 0);  // ärger / ÄRGER
-    EXPECT_GT(KursTextVergleich("b", "A"), 0);
+    EXPECT_EQ(CompareNational("abc", "ABC"), 0);
+    EXPECT_LT(CompareNational("abc", "ABD"), 0);
+    EXPECT_EQ(CompareNational("\xC3\xA4rger", "\xC3\x84RGER"), 0);  // ärger / ÄRGER
+    EXPECT_GT(CompareNational("b", "A"), 0);
 }
 
 }  // namespace
