@@ -49,15 +49,7 @@ protected:
     }
     static CStudent& Student(const char* name, CKla* kla, const char* langname = "")
     {
-        auto* s = static_cast<CStudent*>(fixture::NeuesElement('T', name, langname));
-        s->m_pKlasse = kla;
-        return *s;
-    }
-    static std::vector<std::string> Namen(const std::vector<CStudent*>& studenten)
-    {
-        std::vector<std::string> namen;
-        for (const CStudent* s : studenten) namen.push_back(s->m_strName);
-        return namen;
+        return NeuerStudent(name, kla, langname);
     }
     static std::vector<std::string> Faecher(const std::vector<CKurs*>& kurse)
     {
