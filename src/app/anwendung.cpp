@@ -16,6 +16,7 @@
 #include "calendar/kalender.h"
 #include "calendar/fensterperfin.h"
 #include "calendar/periodendatei.h"
+#include "courses/kursbestand.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
 #include "timetable/stpliste.h"
@@ -172,6 +173,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     PeriodenDateiAnmelden();
     FpaFensterAnmelden();
     PerFinDiensteAnmelden();
+    KursPlanungAnmelden();
     KalenderMarkenAnmelden();
     VertretungsDateiAnmelden();
     VertretungsDiensteAnmelden();

@@ -32,6 +32,12 @@ std::string MakeUpperNational(std::string_view text)
     return ergebnis;
 }
 
+int CompareNational(std::string_view a, std::string_view b)
+{
+    const int r = MakeUpperNational(a).compare(MakeUpperNational(b));
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
 bool HasFlagLetter(std::string_view text, char a, char b)
 {
     for (const char c : text) {

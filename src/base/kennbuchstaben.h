@@ -13,6 +13,9 @@
 // pairs À/à .. Ý/ý (without Ð and Þ) become capitals; all others unchanged.
 char32_t UpperCharNational(char32_t c);
 std::string MakeUpperNational(std::string_view text);
+// The order of names without case: the code points after national upper
+// case (below 0, 0, above 0). The same in every locale.
+int CompareNational(std::string_view a, std::string_view b);
 
 // True when a non-blank character of the text is a or b (a blank b matches
 // nothing).

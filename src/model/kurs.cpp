@@ -10,8 +10,8 @@
 
 namespace {
 
-// The courses of a school while no course planning is registered.
-// Gap: the course planning keeps its own courses and registers its lookup.
+// The courses of a school while no course planning is registered (the
+// program registers its course list at start-up).
 class CKursVorrat {
 public:
     void Aufbauen()

@@ -6,21 +6,70 @@
 // registers itself; until then the least true answer is given: every lesson
 // with a student list (not deleted) is a course of each of its subjects.
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class CFa;
+class CKla;
+class CLe;
 class CStudent;
 class CUnt;
 
 class CKurs {
 public:
+    // m_nFlags bits.
+    static constexpr std::uint8_t kImKurs = 0x01;        // a choice is assigned to the course's lesson
+    static constexpr std::uint8_t kMoeglich = 0x02;      // a choice offers the course's lesson
+    static constexpr std::uint8_t kImFach = 0x04;        // ... assigned to the course itself
+    static constexpr std::uint8_t kFachMoeglich = 0x08;  // ... offers the course itself
+    static constexpr std::uint8_t kInListe = 0x20;       // in the second list (MarkKurseInListe)
+
     CKurs() = default;
     CKurs(CUnt* unt, CFa* fach) : m_pUnt(unt), m_pFa(fach) {}
 
+    // The number of parallel groups: 1 without a maximum group size, else
+    // the students divided into groups of at most that size.
+    [[nodiscard]] int GetAnzahlGruppen() const;
+    // No class, or one of the course's classes.
+    [[nodiscard]] bool HatKlasse(const CKla* klasse) const;
+    // Grade 0 or less, or one of the course's classes has the grade.
+    [[nodiscard]] bool HatJahrgang(int jahrgang) const;
+    // The classes are not all of the first class's grade (false: no class).
+    [[nodiscard]] bool HatMehrereJahrgaenge() const;
+    // Short names of the subject and the teacher; empty without one.
+    [[nodiscard]] std::string GetFachName() const;
+    [[nodiscard]] std::string GetLehrerName() const;
+    // The number formed by the subject name's trailing digits (0: none).
+    [[nodiscard]] int GetFachNummer() const;
+    // Both subject names, cut before their trailing digits, are equal.
+    [[nodiscard]] bool IsGleichesFach(const CKurs* anderer) const;
+    [[nodiscard]] bool IsFachStamm(std::string_view text) const;
+    // The class characters: empty when all are blank, the one character
+    // when all are equal, else all joined by ", ".
+    [[nodiscard]] std::string GetKlassenZeichen() const;
+
+    std::vector<CKla*> m_apKla;               // the coupling line's classes; not owned
+    std::string m_strName;                    // display text of the classes
+    std::vector<std::uint8_t> m_aKlaZeichen;  // the lesson's character per class (blank: none)
+    std::uint8_t m_nFlags = 0;
+    std::uint8_t m_nFlags2 = 0;               // bit 0x01: a reserve course of a choice
     CUnt* m_pUnt = nullptr;  // the course's lesson; not owned
     CFa* m_pFa = nullptr;    // its subject; not owned
+    CLe* m_pLe = nullptr;    // the line's teacher or null; not owned
+    int m_nZeile = 0;        // index of the coupling line in the lesson
+    // Working fields of the optimisations.
+    int m_nSchueler = 0;     // number of students
+    int m_nMaxGruppe = 0;    // largest group; 0 = no limit
+    int m_nMarke = 0;        // working mark
 };
+
+// The number formed by the text's trailing digits (0 when none).
+[[nodiscard]] int EndNummer(std::string_view text);
+// An empty set, or the text holds one of the set's characters.
+[[nodiscard]] bool MatchZeichen(std::string_view zeichen, std::string_view text);
 
 class IKursPlanungDienste {
 public:

@@ -51,6 +51,7 @@ public:
     // m_nStudentFlags bits.
     static constexpr std::uint8_t kMaennlich = 0x01;    // M
     static constexpr std::uint8_t kWeiblich = 0x02;     // W
+    static constexpr std::uint8_t kGruppenErster = 0x04;  // first of a group with the same course lessons
     static constexpr std::uint8_t kGeburtLeer = 0x08;   // date of birth not given
     static constexpr std::uint8_t kExtern = 0x20;       // external student
 
@@ -253,6 +254,10 @@ public:
     CKla* m_pKlasse = nullptr;  // the student's class; not owned
     CDatum m_Geburtsdatum;
     char m_cOptimierung = 0;  // optimisation mark
+    // Kept by the course data refresh; not stored.
+    std::int32_t m_nGruppe = 0;          // group of students with the same course lessons
+    std::int16_t m_nGruppenAnzahl = 0;   // members of the group (on its first student)
+    std::uint32_t m_nKursFolge = 0;      // fixed order in course student lists; 0 = not numbered yet
 
 private:
     void ClearStudentBlock();

@@ -164,6 +164,9 @@ public:
     void EnsureUniqueNr();
 
     [[nodiscard]] bool HasSchueler() const { return m_pSchueler != nullptr; }
+    // Both lessons have student lists that share a student; neither list
+    // is reordered (untschueler.cpp).
+    [[nodiscard]] bool HatGemeinsameStudenten(const CUnt& anderer) const;
     // Flag 1: an empty student list when there is none; flag 0: none.
     void SetSchuelerListe(int flag);
 

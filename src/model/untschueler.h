@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+class CFa;
 class CStudent;
 class CUnt;
 
@@ -32,7 +33,21 @@ public:
     std::int16_t m_nMaximum = 999;
 };
 
+// SortKursStudenten flags.
+inline constexpr int kKursStudFolge = 0x01;   // first students of a group first, then a fixed order
+inline constexpr int kKursStudKlasse = 0x02;  // class short name, then short name, without case
+inline constexpr int kKursStudName = 0x04;    // short name without case
+// Orders the students stably by the flags' keys. The fixed order numbers
+// the students of the student list by their position when one of them has
+// no number yet.
+void SortKursStudenten(std::vector<CStudent*>& studenten, int flags);
+
 // The student lists of the two lessons share a student: that student (the
-// first of a's list found in b's), else null. Lessons without a list share
-// none.
+// first of a's list, in the fixed order, found in b's), else null. Both
+// lists are put into the fixed order and scanned side by side. Lessons
+// without a list share none.
 CStudent* StudentKollision(const CUnt& a, const CUnt& b);
+// The students of the lesson's list whose choice for the lesson and the
+// subject (any subject for null) has that subject or none; with
+// `nachVorn` they move to the front of the list in their order.
+int GetKursStudentenZahl(const CUnt* unt, const CFa* fach, bool nachVorn);
