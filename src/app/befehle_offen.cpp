@@ -48,7 +48,7 @@ constexpr std::array kOffen{
     SBereich{30186, 30186},
     SBereich{30189, 30189},
     SBereich{30193, 30194},
-    SBereich{30203, 30204},
+    SBereich{30203, 30203},
     SBereich{30206, 30206},
     SBereich{30221, 30223},
     SBereich{30225, 30226},

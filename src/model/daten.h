@@ -381,6 +381,13 @@ public:
     // ---- end header settings ----
 
 public:
+    // ---- set-up wizard ----
+    // 1 while the wizard shows its end dialog on finishing; the dialog's
+    // check box clears it for the rest of the program run.
+    std::int32_t m_nAssistentEnde = 1;
+    // ---- end set-up wizard ----
+
+public:
     // ---- print names ----
     // Field numbers of the print-field catalogue that name students and
     // teachers in printed lists (see model/druckname.h).

@@ -14,10 +14,12 @@
 #include "app/ui/gewichtungrahmen.h"
 #include "app/ui/zeitrasterrahmen.h"
 #include "app/ui/listenauswahl.h"
+#include "app/ui/mainframe.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "interfaces/ui/kvfseitendlg.h"
 #include "optimiser/ui/raumoptdlg.h"
+#include "settings/ui/assistent.h"
 #include "settings/ui/reportsettings.h"
 #include "views/ui/tageslistenansicht.h"
 
@@ -30,6 +32,7 @@ constexpr int kGewichtung = 30023;
 constexpr int kZeitraster = 30020;
 constexpr int kDiagnoseBefehl = 30025;
 constexpr int kListenAuswahl = 30152;
+constexpr int kEingabeassistent = 30204;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -68,6 +71,11 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(befehl::kFormate, [owner](int) { FormateImportExport(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
+    weg.Registrieren(kEingabeassistent, [owner](int) {
+        AssistentOeffnen(owner, [owner](int befehl) {
+            if (auto* rahmen = qobject_cast<CMainFrame*>(owner)) rahmen->OnBefehl(befehl);
+        });
+    });
     weg.Registrieren(kDiagnoseBefehl, [](int) { DiagnoseOeffnen(); });
     weg.Registrieren(kListenAuswahl, [](int) { ListenAuswahlOeffnen(); });
     weg.Registrieren(raumopt::kBefehl, [owner](int) {

@@ -1,0 +1,110 @@
+// The set-up wizard's dialog offscreen: a task walked with Next, the pending
+// time grid applied on finishing and dropped by the close box, and elements
+// typed into a name page.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "base/ui/qttext.h"
+#include "grid/ui/vsflexgridex.h"
+#include "model/daten.h"
+#include "model/zeitraster.h"
+#include "settings/ui/assistent.h"
+#include "settings/ui/assistseitenui.h"
+#include "support/fixture.h"
+#include "support/testenv.h"
+
+namespace {
+
+class AssistentFensterTest : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        testenv::SetSchuljahr(20250901, 20260630);
+        TheDaten().m_nAssistentEnde = 0;
+        m_pDialog = std::make_unique<CAssistent>(nullptr);
+        m_pDialog->show();
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        TheDaten().m_nAssistentEnde = 1;
+        testenv::SetSchuljahr(0, 0);
+        SchulTest::TearDown();
+    }
+    CAssistZeitrasterPage& ZeitrasterSeite() const
+    {
+        return static_cast<CAssistZeitrasterPage&>(*m_pDialog->Seite(EAssistSeite::Zeitraster));
+    }
+
+    std::unique_ptr<CAssistent> m_pDialog;
+};
+
+TEST_F(AssistentFensterTest, TheSchoolYearTaskWalksItsPagesAndAppliesTheGridWhenLeft)
+{
+    EXPECT_EQ(m_pDialog->Tabs()->count(), 12);
+    EXPECT_FALSE(m_pDialog->Taste(18285)->isEnabled());
+    EXPECT_EQ(m_pDialog->windowTitle(), QStringLiteral("kv-Horix Eingabeassistent"));
+
+    QTest::mouseClick(m_pDialog->Taste(18286), Qt::LeftButton);
+    EXPECT_EQ(m_pDialog->Tabs()->count(), 3);
+    EXPECT_EQ(m_pDialog->Tabs()->currentWidget(), m_pDialog->Seite(EAssistSeite::Datum));
+    EXPECT_EQ(m_pDialog->windowTitle(), QStringLiteral("Festlegen des Schuljahres und der Unterrichtszeiten"));
+    EXPECT_TRUE(m_pDialog->Taste(18285)->isEnabled());
+
+    QTest::mouseClick(m_pDialog->Taste(18286), Qt::LeftButton);
+    ZeitrasterSeite().m_pTage->setCurrentText(QStringLiteral("6"));
+    EXPECT_EQ(TheZeitraster().m_nTage, 5);
+    QTest::mouseClick(m_pDialog->Taste(18286), Qt::LeftButton);
+    EXPECT_EQ(TheZeitraster().m_nTage, 6);
+    EXPECT_EQ(m_pDialog->Tabs()->count(), 12);
+    EXPECT_EQ(m_pDialog->Folge().m_eAufgabe, EAssistAufgabe::Stammdaten);
+    EXPECT_FALSE(m_pDialog->Taste(18342)->isEnabled());
+}
+
+TEST_F(AssistentFensterTest, FinishAppliesThePendingGridTheCloseBoxDropsIt)
+{
+    m_pDialog->Tabs()->setCurrentWidget(m_pDialog->Seite(EAssistSeite::Zeitraster));
+    ZeitrasterSeite().m_pPerioden->setCurrentText(QStringLiteral("8"));
+    m_pDialog->reject();
+    EXPECT_EQ(TheZeitraster().m_nStundenProTag, 6);
+
+    m_pDialog->show();
+    ZeitrasterSeite().m_pPerioden->setCurrentText(QStringLiteral("8"));
+    QTest::mouseClick(m_pDialog->Taste(1), Qt::LeftButton);
+    EXPECT_EQ(TheZeitraster().m_nStundenProTag, 8);
+    EXPECT_FALSE(m_pDialog->isVisible());
+}
+
+TEST_F(AssistentFensterTest, ANamePageCreatesOnReturnInTheLongNameAndRefusesSpecialCharacters)
+{
+    m_pDialog->Tabs()->setCurrentWidget(m_pDialog->Seite(EAssistSeite::Raeume));
+    auto& seite = static_cast<CAssistNamePage&>(*m_pDialog->Seite(EAssistSeite::Raeume));
+    const int zeilen = seite.m_pGrid->GetRows();
+    QTest::keyClicks(seite.m_pKurz, QStringLiteral("R.9"));
+    EXPECT_EQ(seite.m_pKurz->text(), QStringLiteral("R9"));
+    EXPECT_EQ(testenv::Meldungen().boxes.back().text, "Verwenden Sie keine Sonderzeichen.");
+    QTest::keyClick(seite.m_pKurz, Qt::Key_Return);
+    EXPECT_EQ(seite.m_pGrid->GetRows(), zeilen);
+    QTest::keyClicks(seite.m_pLang, QStringLiteral("Raum neun"));
+    QTest::keyClick(seite.m_pLang, Qt::Key_Return);
+    ASSERT_EQ(seite.m_pGrid->GetRows(), zeilen + 1);
+    EXPECT_EQ(seite.m_pGrid->GetTextMatrix(zeilen, 0), "R9");
+    EXPECT_EQ(seite.m_pGrid->GetTextMatrix(zeilen, 1), "Raum neun");
+    EXPECT_TRUE(seite.m_pKurz->text().isEmpty());
+
+    // Typed names are created when the page is left, not on finishing.
+    QTest::keyClicks(seite.m_pKurz, QStringLiteral("R10"));
+    QTest::keyClicks(seite.m_pLang, QStringLiteral("Raum zehn"));
+    m_pDialog->Tabs()->setCurrentWidget(m_pDialog->Seite(EAssistSeite::Klassen));
+    EXPECT_EQ(seite.m_pGrid->GetRows(), zeilen + 2);
+}
+
+}  // namespace
