@@ -56,8 +56,10 @@ CListeHtmlZeichensatz ListeHtmlZeichensatz()
 }
 
 // A page file in the bytes of its charset.
-bool ListeHtmlDateiSchreiben(const std::filesystem::path& ziel, std::string_view inhalt)
+bool ListeHtmlDateiSchreiben(const std::filesystem::path& ziel, std::string_view inhalt, bool zeichensatzKopf)
 {
+    if (!zeichensatzKopf)
+        return DateiErsetzen(ziel, inhalt);
     return DateiErsetzen(ziel, Utf8ToCodepage(inhalt, ListeHtmlZeichensatz().codepage));
 }
 
@@ -97,6 +99,8 @@ void BeginHtmlPage(CListe& liste, int /*art*/)
     // Output to memory stays UTF-8; a page file is written in the charset
     // its head names.
     const bool speicher = liste.m_pHtml != nullptr && liste.m_pHtml->bImSpeicher;
+    if (liste.m_pHtml != nullptr && !speicher)
+        liste.m_pHtml->bZeichensatzKopf = true;
     WriteHtml(liste, std::string("<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") +
                          (speicher ? "utf-8" : ListeHtmlZeichensatz().name) + "\">\n");
     WriteHtml(liste, "<title>" + HtmlMaskiert(liste.m_strTitel) + "</title>\n");
@@ -154,7 +158,7 @@ bool HtmlSeitenDateiSchliessen(CListe& liste)
         return true;
     }
     const std::filesystem::path ziel = GespeicherterPfad(html->strOrdner + "\\" + datei, KonfigOrdner());
-    if (ListeHtmlDateiSchreiben(ziel, inhalt))
+    if (ListeHtmlDateiSchreiben(ziel, inhalt, std::exchange(html->bZeichensatzKopf, false)))
         return true;
     ShowMeldung(kMeldungKeinZugriff, ziel.string());
     return false;
@@ -282,7 +286,7 @@ bool EndListeHtml(CListe& liste)
         return true;
     }
     const std::filesystem::path ziel = GespeicherterPfad(html->strPfad, KonfigOrdner());
-    if (ListeHtmlDateiSchreiben(ziel, html->strAusgabe))
+    if (ListeHtmlDateiSchreiben(ziel, html->strAusgabe, html->bZeichensatzKopf))
         return true;
     // The page could not be stored: the user learns it, the caller too.
     ShowMeldung(kMeldungKeinZugriff, ziel.string());

@@ -87,6 +87,9 @@ public:
     int nSeite = 1;          // the number of the page being written
     std::string strAusgabe;  // the page as written so far
     bool bImSpeicher = false;
+    // The page's head named the charset of the interface's language: the
+    // page file is written in it (pages with a head of their own stay UTF-8).
+    bool bZeichensatzKopf = false;
     bool bZiel = false;      // written as part of a publication
     bool bStyleGeschrieben = false;
     // Pages of their own (element and monitor pages): while `bSeiten` is

@@ -830,8 +830,8 @@ TEST_F(HDocTest, PrintTextsStartFromDefaultsUntilTheFileNamesThem)
     EXPECT_EQ(kopf.m_strGueltig, "Für Demo und Test");
     EXPECT_FALSE(kopf.GetFusszeile().empty());
 
-    const std::string mitTexten = "AA01 kv-Horix    2006\r\nAA04Gymnasium Süd\r\nAA05Musterstadt\r\n"
-                                  "AA06Plan 2024/25\r\nAA07gültig ab 2.9.\r\nRM1   x\r\n";
+    const std::string mitTexten = "AA01 kv-Horix    2006\r\nAA04Gymnasium S\xFC" "d\r\nAA05Musterstadt\r\n"
+                                  "AA06Plan 2024/25\r\nAA07g\xFC" "ltig ab 2.9.\r\nRM1   x\r\n";
     ASSERT_TRUE(NeuesDoc().OnOpenDocument(Datei("mit.kvn", mitTexten)));
     const CDruckKopfFuss& gelesen = TheDruckKopfFuss();
     EXPECT_EQ(gelesen.m_strSchule, "Gymnasium Süd");
