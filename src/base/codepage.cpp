@@ -14,10 +14,20 @@ namespace {
 constexpr std::array<unsigned char, 5> kLuecken1252{0x81, 0x8D, 0x8F, 0x90, 0x9D};
 constexpr std::array<unsigned char, 5> kLuecken1250{0x81, 0x83, 0x88, 0x90, 0x98};
 
-const char* IconvName(Codepage cp) { return cp == Codepage::Cp1250 ? "WINDOWS-1250" : "WINDOWS-1252"; }
+const char* IconvName(Codepage cp)
+{
+    switch (cp) {
+    case Codepage::Cp1250: return "WINDOWS-1250";
+    case Codepage::Iso8859_2: return "ISO-8859-2";
+    case Codepage::Cp1252: break;
+    }
+    return "WINDOWS-1252";
+}
 
 bool IstLuecke(unsigned char byte, Codepage cp)
 {
+    // ISO-8859-2 gives every byte a character (0x80-0x9F the C1 controls).
+    if (cp == Codepage::Iso8859_2) return false;
     const auto& luecken = cp == Codepage::Cp1250 ? kLuecken1250 : kLuecken1252;
     return std::find(luecken.begin(), luecken.end(), byte) != luecken.end();
 }
@@ -160,6 +170,8 @@ const CodepageTafel& CodepageTafelVon(Codepage cp)
 {
     static const CodepageTafel k1252 = CodepageTafelBauen(Codepage::Cp1252);
     static const CodepageTafel k1250 = CodepageTafelBauen(Codepage::Cp1250);
+    static const CodepageTafel kIso2 = CodepageTafelBauen(Codepage::Iso8859_2);
+    if (cp == Codepage::Iso8859_2) return kIso2;
     return cp == Codepage::Cp1250 ? k1250 : k1252;
 }
 

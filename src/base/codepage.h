@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
-enum class Codepage : std::uint8_t { Cp1252, Cp1250 };
+// Iso8859_2 is only written: the HTML pages of the central European
+// languages that name it as their charset.
+enum class Codepage : std::uint8_t { Cp1252, Cp1250, Iso8859_2 };
 
 // Code-page bytes as UTF-8. The few bytes a code page leaves undefined
 // become the control characters of the same number, as Windows reads them.

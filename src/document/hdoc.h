@@ -130,9 +130,15 @@ public:
     void UpdateTitel();
     // Closes the second document; false when the user cancelled.
     bool CloseZweitDoc();
-    // Clears the load flags, copies the time grid into its working copy and
-    // sets the line width of the data file's reader.
+    // Clears the load flags, sets the starting values (SetDruckTexteDefault)
+    // and copies the time grid into its working copy.
     void ResetLoadState();
+    // The starting values before a file is read or a school is set up: the
+    // reader's line width 100, the footer, empty school lines, the heading
+    // "Stundenplan 2007/2008" and "Für Demo und Test", the school year
+    // 20.09.2007 to 30.06.2008 with one week type, and a grid of 6 days of
+    // 10 periods.
+    void SetDruckTexteDefault();
     // The check of line 1: 0 to go on, -1 when the file is no data file.
     int CheckFileHeader(const std::string& zeile);
     void OpenProgress(const std::filesystem::path& pfad);

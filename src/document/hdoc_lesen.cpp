@@ -29,7 +29,6 @@ constexpr std::string_view kKopf = "AA01 kv-Horix";
 constexpr int kLetzteAlteVersion = 98;
 constexpr int kMinVersion = 99;
 constexpr int kMaxVersion = 2100;
-constexpr std::uint16_t kLeseBreite = 100;
 constexpr int kKeineDatenDatei = 10004;  // "Datei falsch - keine kv-Horix-Datei"
 
 // The file version of an old-format header: the digits in columns 15-18, up
@@ -73,8 +72,8 @@ private:
 void CHDoc::ResetLoadState()
 {
     m_bAltFormat = false;
+    SetDruckTexteDefault();
     ArbeitsZeitraster() = TheZeitraster();
-    SetMinZeilenBreite(kLeseBreite);
 }
 
 void CHDoc::Serialize(CAsciArchiv& archiv)

@@ -5,10 +5,14 @@
 #include <system_error>
 #include <utility>
 
+#include "base/codepage.h"
+#include "base/landcodepage.h"
 #include "base/meldung.h"
 #include "base/pfade.h"
 #include "base/programm.h"
 #include "base/texttabelle.h"
+#include "model/daten.h"
+#include "report/druckkopffussdruck.h"
 #include "report/liste.h"
 
 namespace {
@@ -32,6 +36,31 @@ void BilderKopieren(const std::filesystem::path& quelle, const std::filesystem::
         std::error_code fehler;
         std::filesystem::copy_file(quelle / name, ziel / name, std::filesystem::copy_options::skip_existing, fehler);
     }
+}
+
+// The charset a page file's head names, by the language of the interface,
+// and the code page its bytes are written in.
+struct CListeHtmlZeichensatz {
+    const char* name;
+    Codepage codepage;
+};
+
+CListeHtmlZeichensatz ListeHtmlZeichensatz()
+{
+    const std::string sprache = GetTextSprache();
+    if (sprache == "CZ" || sprache == "SL" || sprache == "HR")
+        return {"iso-8859-2", Codepage::Iso8859_2};
+    if (sprache == "PL")
+        return {"windows-1250", Codepage::Cp1250};
+    return {"iso-8859-1", Codepage::Cp1252};
+}
+
+// A page file in the bytes of its charset.
+bool ListeHtmlDateiSchreiben(const std::filesystem::path& ziel, std::string_view inhalt, bool zeichensatzKopf)
+{
+    if (!zeichensatzKopf)
+        return DateiErsetzen(ziel, inhalt);
+    return DateiErsetzen(ziel, Utf8ToCodepage(inhalt, ListeHtmlZeichensatz().codepage));
 }
 
 }  // namespace
@@ -67,7 +96,13 @@ void WriteHtml(CListe& liste, std::string_view text)
 
 void BeginHtmlPage(CListe& liste, int /*art*/)
 {
-    WriteHtml(liste, "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n");
+    // Output to memory stays UTF-8; a page file is written in the charset
+    // its head names.
+    const bool speicher = liste.m_pHtml != nullptr && liste.m_pHtml->bImSpeicher;
+    if (liste.m_pHtml != nullptr && !speicher)
+        liste.m_pHtml->bZeichensatzKopf = true;
+    WriteHtml(liste, std::string("<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") +
+                         (speicher ? "utf-8" : ListeHtmlZeichensatz().name) + "\">\n");
     WriteHtml(liste, "<title>" + HtmlMaskiert(liste.m_strTitel) + "</title>\n");
     if (liste.m_pHtml && !(liste.m_pHtml->bSeiten && liste.m_pHtml->strSeite.empty()))
         liste.WriteHtmlStyle();
@@ -76,8 +111,17 @@ void BeginHtmlPage(CListe& liste, int /*art*/)
 
 void EndHtmlPage(CListe& liste) { WriteHtml(liste, "</CENTER>\n</body>\n</html>\n"); }
 
-std::string HtmlFussText()
+int IListeHtmlDienste::FussModus() { return TheDaten().m_nHtmlFooter; }
+
+std::string IListeHtmlDienste::FussZeile()
 {
+    return TheDruckKopfFussDruck().GetFusszeile(CDruckKopfFussDruck::kVolleZeile);
+}
+
+std::string HtmlFussText(const CListe* liste)
+{
+    if (liste != nullptr && liste->m_pHtml != nullptr && liste->m_pHtml->bImSpeicher)
+        return {};
     IListeHtmlDienste& dienste = ListeHtmlDienste();
     if (const int modus = dienste.FussModus(); modus == 2 || modus == 3)
         return "<p>" + HtmlMaskiert(dienste.FussZeile()) + "</p>\n";
@@ -114,7 +158,7 @@ bool HtmlSeitenDateiSchliessen(CListe& liste)
         return true;
     }
     const std::filesystem::path ziel = GespeicherterPfad(html->strOrdner + "\\" + datei, KonfigOrdner());
-    if (DateiErsetzen(ziel, inhalt))
+    if (ListeHtmlDateiSchreiben(ziel, inhalt, std::exchange(html->bZeichensatzKopf, false)))
         return true;
     ShowMeldung(kMeldungKeinZugriff, ziel.string());
     return false;
@@ -147,14 +191,16 @@ std::string HtmlMaskiert(std::string_view text)
 
 std::string SicherDateiName(std::string_view text)
 {
+    // A name counts the characters of the school's code page: one outside
+    // ASCII is its byte there, as two lower-case digits ("ä" gives "e4").
     std::string aus;
-    for (const char c : text) {
+    for (const char c : Utf8ToCodepage(text, LandCodepage())) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x80) {
             aus += std::isalnum(b) ? c : '_';
         } else {
             char hex[4];
-            std::snprintf(hex, sizeof hex, "%02X", b);
+            std::snprintf(hex, sizeof hex, "%02x", b);
             aus += hex;
         }
     }
@@ -240,7 +286,7 @@ bool EndListeHtml(CListe& liste)
         return true;
     }
     const std::filesystem::path ziel = GespeicherterPfad(html->strPfad, KonfigOrdner());
-    if (DateiErsetzen(ziel, html->strAusgabe))
+    if (ListeHtmlDateiSchreiben(ziel, html->strAusgabe, html->bZeichensatzKopf))
         return true;
     // The page could not be stored: the user learns it, the caller too.
     ShowMeldung(kMeldungKeinZugriff, ziel.string());

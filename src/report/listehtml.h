@@ -54,8 +54,10 @@ public:
     // The folder of the program (the navigation images lie there).
     virtual std::filesystem::path ProgrammOrdner() { return {}; }
     // The footer line: with a mode of 2 or 3 the pages end with it.
-    virtual int FussModus() { return 0; }
-    virtual std::string FussZeile() { return {}; }
+    // By default the document's HTML footer setting (1 none, 2 below each
+    // table, 3 at the end of the page) and the full print footer line.
+    virtual int FussModus();
+    virtual std::string FussZeile();
     // The page name of an element's substitution list in the info export
     // (kind letter, short name): 'v' for teachers, 'w' for the other kinds,
     // then five digits. Without a running export: the whole list is number
@@ -85,6 +87,9 @@ public:
     int nSeite = 1;          // the number of the page being written
     std::string strAusgabe;  // the page as written so far
     bool bImSpeicher = false;
+    // The page's head named the charset of the interface's language: the
+    // page file is written in it (pages with a head of their own stay UTF-8).
+    bool bZeichensatzKopf = false;
     bool bZiel = false;      // written as part of a publication
     bool bStyleGeschrieben = false;
     // Pages of their own (element and monitor pages): while `bSeiten` is
@@ -100,8 +105,9 @@ public:
 
 // The text with &, <, >, " and ' as character references.
 [[nodiscard]] std::string HtmlMaskiert(std::string_view text);
-// Letters and digits kept, other ASCII characters "_", other bytes their
-// two hexadecimal digits.
+// Letters and digits kept, other ASCII characters "_", a character outside
+// ASCII its byte in the school's code page as two lower-case hexadecimal
+// digits ("Müller 5a" gives "Mfcller_5a").
 [[nodiscard]] std::string SicherDateiName(std::string_view text);
 // Six upper-case hexadecimal digits, red, green, blue, of a 0x00BBGGRR colour.
 [[nodiscard]] std::string HtmlFarbe(std::uint32_t farbe);
@@ -114,8 +120,9 @@ void BeginHtmlPage(CListe& liste, int art = 1);
 // The page end: "</CENTER>", "</body>", "</html>".
 void EndHtmlPage(CListe& liste);
 // The footer line of the pages (the print footer, escaped once), or ""
-// unless the footer setting is 2 or 3.
-[[nodiscard]] std::string HtmlFussText();
+// unless the footer setting is 2 or 3. A list's or timetable's output to
+// memory (`liste` given) has none; the monitor pages always carry it.
+[[nodiscard]] std::string HtmlFussText(const CListe* liste = nullptr);
 
 // Opens the page file `datei` in the list's HTML folder: the output from
 // now on is the page. False, with no page open, when the list is not in

@@ -72,7 +72,7 @@ public:
     {
         BeginHtmlPage(m_liste, 1);
         Zeilen();
-        m_html.Schreiben(HtmlFussText());
+        m_html.Schreiben(HtmlFussText(&m_liste));
         EndHtmlPage(m_liste);
     }
 

@@ -205,7 +205,7 @@ bool CStpLayout::WriteHtml(CListe& liste)
         TheHtmlTabelle().Init(&liste, zeilen, spalten, format);
         CStpZeichner(*m_pStp, *this, flaeche).DrawStp();
         ::WriteHtml(liste, TheHtmlTabelle().Write());
-        ::WriteHtml(liste, HtmlFussText());
+        ::WriteHtml(liste, HtmlFussText(&liste));
         EndHtmlPage(liste);
         alle = HtmlSeitenDateiSchliessen(liste) && alle;
     }

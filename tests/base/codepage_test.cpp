@@ -23,6 +23,8 @@ const Fall kFaelle[] = {
     {Codepage::Cp1250, "Šťastný čáp řeže", "\x8A\x9D" "astn\xFD \xE8\xE1p \xF8" "e\x9E" "e"},
     {Codepage::Cp1250, "€ Ő ű", "\x80 \xD5 \xFB"},
     {Codepage::Cp1252, "plain ASCII = 1;", "plain ASCII = 1;"},
+    // ISO-8859-2 puts Š, ť and ź elsewhere than 1250 and has no euro sign.
+    {Codepage::Iso8859_2, "Šťastný čáp Łódź", "\xA9\xBB" "astn\xFD \xE8\xE1p \xA3\xF3" "d\xBC"},
 };
 
 }  // namespace
@@ -40,6 +42,7 @@ TEST(Codepage, CharactersWithoutByteBecomeQuestionMarks)
     EXPECT_EQ(Utf8ToCodepage("Łx", Codepage::Cp1252), "?x");
     EXPECT_EQ(Utf8ToCodepage("ßä", Codepage::Cp1250), "\xDF\xE4");
     EXPECT_EQ(Utf8ToCodepage("ñ", Codepage::Cp1250), "?");
+    EXPECT_EQ(Utf8ToCodepage("€", Codepage::Iso8859_2), "?");
     EXPECT_EQ(Utf8ToCodepage("日本語!", Codepage::Cp1252), std::string(3, '?') + "!");
     EXPECT_EQ(Utf8ToCodepage("a😀b", Codepage::Cp1252), "a?b");
 }
@@ -69,7 +72,7 @@ TEST(Codepage, UndefinedBytesSurviveTheRoundTrip)
 // the system's converter gives, for every byte and every character.
 TEST(Codepage, TheConverterObjectAgreesWithTheSystemConverter)
 {
-    for (const Codepage cp : {Codepage::Cp1252, Codepage::Cp1250}) {
+    for (const Codepage cp : {Codepage::Cp1252, Codepage::Cp1250, Codepage::Iso8859_2}) {
         CCodepageWandler wandler(cp);
         std::string alleBytes;
         for (int b = 0; b < 256; ++b) {

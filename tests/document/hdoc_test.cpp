@@ -27,6 +27,7 @@
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/lesezustand.h"
+#include "model/druckkopffuss.h"
 #include "model/periodenverw.h"
 #include "support/testenv.h"
 
@@ -815,3 +816,26 @@ TEST_F(HDocTest, AutoSaveTimerFollowsGenerationsAndInterval)
 }
 
 }  // namespace
+
+TEST_F(HDocTest, PrintTextsStartFromDefaultsUntilTheFileNamesThem)
+{
+    // Whatever the school before had is gone before the next file is read.
+    TheDruckKopfFuss().m_strSchule = "Alte Schule";
+    TheDruckKopfFuss().m_strSchule2 = "Altstadt";
+    ASSERT_TRUE(NeuesDoc().OnOpenDocument(Datei("ohne.kvn")));
+    const CDruckKopfFuss& kopf = TheDruckKopfFuss();
+    EXPECT_EQ(kopf.m_strSchule, "");
+    EXPECT_EQ(kopf.m_strSchule2, "");
+    EXPECT_EQ(kopf.m_strTitel, "Stundenplan 2007/2008");
+    EXPECT_EQ(kopf.m_strGueltig, "Für Demo und Test");
+    EXPECT_FALSE(kopf.GetFusszeile().empty());
+
+    const std::string mitTexten = "AA01 kv-Horix    2006\r\nAA04Gymnasium S\xFC" "d\r\nAA05Musterstadt\r\n"
+                                  "AA06Plan 2024/25\r\nAA07g\xFC" "ltig ab 2.9.\r\nRM1   x\r\n";
+    ASSERT_TRUE(NeuesDoc().OnOpenDocument(Datei("mit.kvn", mitTexten)));
+    const CDruckKopfFuss& gelesen = TheDruckKopfFuss();
+    EXPECT_EQ(gelesen.m_strSchule, "Gymnasium Süd");
+    EXPECT_EQ(gelesen.m_strSchule2, "Musterstadt");
+    EXPECT_EQ(gelesen.m_strTitel, "Plan 2024/25");
+    EXPECT_EQ(gelesen.m_strGueltig, "gültig ab 2.9.");
+}

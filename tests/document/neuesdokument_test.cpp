@@ -11,6 +11,8 @@
 #include "document/hdocumgebung.h"
 #include "document/neuesdokument.h"
 #include "model/daten.h"
+#include "model/druckkopffuss.h"
+#include "model/schuljahr.h"
 #include "model/elliste.h"
 #include "model/kopfwerte.h"
 #include "model/zeitraster.h"
@@ -90,6 +92,21 @@ TEST_F(NeuesDokumentTest, NoLeavesTheModeAndTheMenu)
     NeuesDokumentVorgaben(doc);
     EXPECT_EQ(m_Umgebung.ablauf, (std::vector<std::string>{"kommando 30204"}));
     EXPECT_FALSE(CProgModus::IsLightModus());
+}
+
+TEST_F(NeuesDokumentTest, ANewSchoolHasTheStartingHeadingsAndItsOwnSchoolYear)
+{
+    TheDruckKopfFuss().m_strSchule = "Schule davor";
+    CNachfrageFake fragen;
+    fragen.antwort = kNachfrageNein;
+    CNeuDoc doc;
+    NeuesDokumentVorgaben(doc);
+    EXPECT_EQ(TheDruckKopfFuss().m_strSchule, "");
+    EXPECT_EQ(TheDruckKopfFuss().m_strTitel, "Stundenplan 2007/2008");
+    EXPECT_EQ(TheDruckKopfFuss().m_strGueltig, "Für Demo und Test");
+    // The new school's year is this year's, not the starting one.
+    EXPECT_NE(TheSchuljahr().m_Beginn.GetYmd(), 20070920);
+    EXPECT_EQ(doc.nachLaden, 60);
 }
 
 }  // namespace

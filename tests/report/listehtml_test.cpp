@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/land.h"
 #include "base/schrift.h"
+#include "base/texttabelle.h"
+#include "model/daten.h"
+#include "model/druckkopffuss.h"
 #include "report/liste.h"
 #include "report/listehtml.h"
 #include "support/htmlleser.h"
@@ -38,8 +42,8 @@ public:
         return antwort;
     }
     fs::path ProgrammOrdner() override { return programm; }
-    int FussModus() override { return fussModus; }
-    std::string FussZeile() override { return fuss; }
+    int FussModus() override { return fussAusDokument ? IListeHtmlDienste::FussModus() : fussModus; }
+    std::string FussZeile() override { return fussAusDokument ? IListeHtmlDienste::FussZeile() : fuss; }
 
     std::optional<CHtmlZiel> ziel;
     bool speicher = false;
@@ -49,6 +53,7 @@ public:
     fs::path programm;
     int fussModus = 0;
     std::string fuss;
+    bool fussAusDokument = false;
     std::string titel, filter, vorschlag, gespeichert, speicherInhalt;
 };
 
@@ -160,7 +165,30 @@ TEST_F(ListeHtmlTest, DateiwahlSchlaegtSichereNamenVorUndKopiertBilder)
     EXPECT_TRUE(fs::exists(ordner / "ziel" / "KvPrev.gif"));
     EXPECT_TRUE(fs::exists(ordner / "ziel" / "KvIndex.gif"));
     EXPECT_EQ(Lesen(ordner / "ziel" / "KvNext.gif"), "eigen");
-    EXPECT_EQ(SicherDateiName("Ä b/c"), "C384_b_c");
+}
+
+TEST_F(ListeHtmlTest, DateiNamenZaehlenZeichenDerCodepage)
+{
+    const std::string vorher = GetLandKz();
+    struct Fall {
+        const char* land;
+        const char* text;
+        const char* name;
+    };
+    const Fall faelle[] = {
+        {"DE", "Ä b/c", "c4_b_c"},
+        {"DE", "Müller 5a", "Mfcller_5a"},
+        {"DE", "ä", "e4"},
+        {"DE", "\xE2\x82\xAC", "80"},      // the euro sign, byte 0x80 of 1252
+        {"DE", "Łódź", "_f3d_"},             // no byte in 1252: '?' as any other sign
+        {"PL", "Łódź", "a3f3d9f"},          // 1250 has all four
+        {"CZ", "Šebek", "8aebek"},
+    };
+    for (const Fall& fall : faelle) {
+        SetLandKz(fall.land);
+        EXPECT_EQ(SicherDateiName(fall.text), fall.name) << fall.land << " " << fall.text;
+    }
+    SetLandKz(vorher);
 }
 
 TEST_F(ListeHtmlTest, AbbruchBeendetDieAusgabe)
@@ -188,6 +216,88 @@ TEST_F(ListeHtmlTest, VeroeffentlichungMitStylesheetImSpeicher)
                   "<link rel=\"stylesheet\" href=\"../../horixinfo.css\" type=\"text/css\">\n"),
               std::string::npos);
     EXPECT_TRUE(Parsen(dienste.speicherInhalt).fehler.empty());
+}
+
+TEST_F(ListeHtmlTest, FusszeileNachDerEinstellungDesDokuments)
+{
+    dienste.fussAusDokument = true;
+    TheDruckKopfFuss().SetFusszeile("Gedruckt & <geprüft>");
+    struct Fall {
+        int modus;
+        bool speicher;
+        bool fuss;
+    };
+    for (const Fall fall : {Fall{1, false, false}, Fall{2, false, true}, Fall{3, false, true}, Fall{3, true, false}}) {
+        TheDaten().m_nHtmlFooter = fall.modus;
+        dienste.speicher = fall.speicher;
+        dienste.ziel = fall.speicher ? std::optional<CHtmlZiel>(CHtmlZiel{"c:\\info", "k.htm"}) : std::nullopt;
+        dienste.speicherInhalt.clear();
+        dienste.antwort = (ordner / "fuss.htm").string();
+        Fuellen();
+        ASSERT_EQ(liste.BeginHtml("fuss", nullptr), 1);
+        WriteListeHtml(liste);
+        ASSERT_TRUE(EndListeHtml(liste));
+        const std::string html = fall.speicher ? dienste.speicherInhalt : Lesen(ordner / "fuss.htm");
+        const GeleseneSeite seite = Parsen(html);
+        EXPECT_TRUE(seite.fehler.empty()) << html;
+        EXPECT_EQ(seite.text.find("Gedruckt & <geprüft>") != std::string::npos, fall.fuss)
+            << fall.modus << " " << fall.speicher << "\n" << html;
+    }
+    TheDaten().m_nHtmlFooter = 3;
+    TheDruckKopfFuss().SetFusszeile("");
+}
+
+// The interface's texts as they are, in another language.
+class SpracheTexte : public ITextTabelle {
+public:
+    SpracheTexte(ITextTabelle* vorher, std::string sprache) : m_pVorher(vorher), m_strSprache(std::move(sprache)) {}
+    std::string GetText(int nr, int zeile) override { return m_pVorher ? m_pVorher->GetText(nr, zeile) : ""; }
+    [[nodiscard]] bool IsGefunden() const override { return m_pVorher && m_pVorher->IsGefunden(); }
+    [[nodiscard]] std::string GetSprache() const override { return m_strSprache; }
+
+private:
+    ITextTabelle* m_pVorher;
+    std::string m_strSprache;
+};
+
+TEST_F(ListeHtmlTest, SeitenDateiInDemZeichensatzIhresKopfes)
+{
+    ITextTabelle* const vorher = GetTextTabelle();
+    struct Fall {
+        const char* sprache;
+        const char* charset;
+        const char* bytes;  // "Łódź Müller" in that charset
+    };
+    const Fall faelle[] = {
+        {"DE", "iso-8859-1", "?\xF3" "d? M\xFCller"},
+        {"PL", "windows-1250", "\xA3\xF3" "d\x9F M\xFCller"},
+        {"CZ", "iso-8859-2", "\xA3\xF3" "d\xBC M\xFCller"},
+        {"HR", "iso-8859-2", "\xA3\xF3" "d\xBC M\xFCller"},
+    };
+    for (const Fall& fall : faelle) {
+        SpracheTexte texte(vorher, fall.sprache);
+        SetTextTabelle(&texte);
+        dienste.antwort = (ordner / "zs.htm").string();
+        Fuellen();
+        liste.m_strTitel = "Łódź Müller";
+        ASSERT_EQ(liste.BeginHtml("zs", nullptr), 1);
+        WriteListeHtml(liste);
+        ASSERT_TRUE(EndListeHtml(liste));
+        SetTextTabelle(vorher);
+        const std::string html = Lesen(ordner / "zs.htm");
+        EXPECT_NE(html.find(std::string("charset=") + fall.charset + "\""), std::string::npos) << html;
+        EXPECT_NE(html.find(fall.bytes), std::string::npos) << fall.sprache << "\n" << html;
+    }
+    // In memory the page stays UTF-8 and says so.
+    dienste.ziel = CHtmlZiel{"c:\\info", "k.htm"};
+    dienste.speicher = true;
+    Fuellen();
+    liste.m_strTitel = "Łódź Müller";
+    ASSERT_EQ(liste.BeginHtml("zs", nullptr), 1);
+    WriteListeHtml(liste);
+    ASSERT_TRUE(EndListeHtml(liste));
+    EXPECT_NE(dienste.speicherInhalt.find("charset=utf-8\""), std::string::npos);
+    EXPECT_NE(dienste.speicherInhalt.find("Łódź Müller"), std::string::npos);
 }
 
 TEST_F(ListeHtmlTest, Testliste1001AlsHtml)

@@ -60,12 +60,24 @@ std::vector<std::string> GeleseneHtmlSeite::Attribute(const std::string& name, c
     return aus;
 }
 
+// The encoding the page's head names (page files are written in it); UTF-8
+// for a page without one or with "utf-8".
+namespace {
+const char* HtmlKodierung(const std::string& html)
+{
+    if (html.find("charset=iso-8859-1") != std::string::npos) return "windows-1252";
+    if (html.find("charset=iso-8859-2") != std::string::npos) return "ISO-8859-2";
+    if (html.find("charset=windows-1250") != std::string::npos) return "windows-1250";
+    return "UTF-8";
+}
+}  // namespace
+
 GeleseneHtmlSeite HtmlLesen(const std::string& html)
 {
     GeleseneHtmlSeite seite;
     htmlParserCtxtPtr ctxt = htmlNewParserCtxt();
     xmlSetStructuredErrorFunc(&seite, HtmlFehlerSammeln);
-    htmlDocPtr doc = htmlCtxtReadMemory(ctxt, html.data(), static_cast<int>(html.size()), "seite.htm", "UTF-8",
+    htmlDocPtr doc = htmlCtxtReadMemory(ctxt, html.data(), static_cast<int>(html.size()), "seite.htm", HtmlKodierung(html),
                                         HTML_PARSE_NONET);
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     if (doc != nullptr) {

@@ -26,4 +26,6 @@ struct GeleseneHtmlSeite {
     [[nodiscard]] std::vector<std::string> Attribute(const std::string& name, const std::string& attribut) const;
 };
 
+// The page is read in the charset its head names (UTF-8 without one); the
+// texts come back as UTF-8.
 GeleseneHtmlSeite HtmlLesen(const std::string& html);
