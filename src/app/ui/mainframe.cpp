@@ -58,6 +58,8 @@
 #include "app/ui/splash.h"
 #include "app/ui/tastenkuerzel.h"
 #include "app/ui/toolbaranpassen.h"
+#include "app/ui/toolbardlg.h"
+#include "app/benutzerleisten.h"
 #include "app/ui/toolbarex.h"
 #include "app/optimierungsbefehl.h"
 #include "app/ui/optplaenerahmen.h"
@@ -345,10 +347,15 @@ void CMainFrame::AbteilungsComboAnlegen(CToolBarEx& bar, const CIniDatei& datei)
 
 void CMainFrame::LeisteAnpassen(int befehl)
 {
-    CToolBarEx* bar = LeisteVonBefehl(AnpassenLeiste(befehl));
-    if (bar == nullptr) return;
-    ToolbarAnpassen(*bar, ToolbarDatei(), this);
-    UpdateToolbars();
+    CToolbarDlg dlg(*this);
+    const int barId = AnpassenLeiste(befehl);
+    if (IstBenutzerleiste(barId)) {
+        dlg.SetStartBar(befehl);
+    } else {
+        const auto stelle = std::ranges::find(m_Leisten, LeisteVonBefehl(barId));
+        dlg.SetStartBar(stelle != m_Leisten.end() ? static_cast<int>(stelle - m_Leisten.begin()) : 0);
+    }
+    dlg.exec();
 }
 
 void CMainFrame::RahmenleisteAnpassen()

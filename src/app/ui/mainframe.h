@@ -76,6 +76,17 @@ public:
     [[nodiscard]] CToolBarEx* LeisteVonBefehl(int befehl) const;
     // Commands 59472..59487: toggles the bar and stores its state.
     void OnToolbarCommand(int befehl);
+    // Whether the program's current mode offers the toolbar.
+    [[nodiscard]] bool LeisteAngeboten(const CToolBarEx& leiste) const;
+    // A new user toolbar named `name`, numbered after the others, showing
+    // the first button of its layout; null when ten exist or the layout
+    // cannot be loaded. Its name and the count are written at once.
+    CToolBarEx* BenutzerleisteNeu(const std::string& name);
+    // The user toolbar's new name, kept in its own section.
+    void BenutzerleisteUmbenennen(CToolBarEx& leiste, const std::string& name);
+    // Destroys the user toolbar; the later ones move down one number (id,
+    // section and records), so the numbers run from 0 again.
+    void BenutzerleisteLoeschen(CToolBarEx& leiste);
     // The vertical extent of the visible toolbars, and the status bar's
     // height when it shows.
     [[nodiscard]] int GetToolbarHoehe() const;
@@ -170,8 +181,9 @@ private:
     // toolbars, which make it anew.
     void PeriodenComboNeu();
     void AbteilungsComboAnlegen(CToolBarEx& bar, const CIniDatei& datei);
-    // The customisation of a main-frame bar (commands 30197..30218, 30291)
-    // and of the active child frame's own toolbar (30208, 35166).
+    // The toolbar dialog of a main-frame bar (commands 30197..30218, 30291)
+    // and the customisation of the active child frame's own toolbar (30208,
+    // 35166).
     void LeisteAnpassen(int befehl);
     void RahmenleisteAnpassen();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -37,8 +38,17 @@ namespace {
 
 class MainFrameMenueTest : public ::testing::Test {
 protected:
-    MainFrameMenueTest() { app.SetupSettingsStores(std::nullopt); }
-    ~MainFrameMenueTest() override { CProgModus::SetLightModus(false); }
+    // The toolbar file starts and ends empty: the tests store bar states.
+    MainFrameMenueTest()
+    {
+        app.SetupSettingsStores(std::nullopt);
+        std::filesystem::remove(ToolbarDatei().Datei());
+    }
+    ~MainFrameMenueTest() override
+    {
+        CProgModus::SetLightModus(false);
+        std::filesystem::remove(ToolbarDatei().Datei());
+    }
 
     // Opens every popup below `menu` as the frame does before it shows and
     // collects the command items.

@@ -1,6 +1,7 @@
 // The customisation of toolbars, driven through its dialog offscreen, and
 // the combo boxes of the main frame's toolbars.
 #include "app/ui/toolbaranpassen.h"
+#include "app/ui/toolbardlg.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,19 @@ void AmDialog(std::function<void(Dlg&)> schritte)
         ASSERT_NE(dlg, nullptr);
         schritte(*dlg);
         dlg->Knopf(Dlg::kSchliessen).click();
+    });
+}
+
+// The bar commands open the toolbar list on their bar; its "Anpassen"
+// customises the bar.
+void UeberLeistenDialog(std::function<void(Dlg&)> schritte)
+{
+    QTimer::singleShot(0, [schritte = std::move(schritte)] {
+        auto* liste = qobject_cast<CToolbarDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(liste, nullptr);
+        AmDialog(schritte);
+        liste->Knopf(CToolbarDlg::kIdAnpassen).click();
+        liste->accept();
     });
 }
 
@@ -150,9 +164,9 @@ TEST_F(ToolbarRahmenTest, CustomisedBarsOfTheMainFrameComeBackInTheNextWindow)
         EXPECT_EQ(anpassen->data().toInt(), 30199);
         EXPECT_TRUE(anpassen->isEnabled());
 
-        AmDialog([](Dlg& dlg) { Klicken(dlg, Dlg::kEntfernen, Zeile(dlg.Aktuell(), 57600)); });
+        UeberLeistenDialog([](Dlg& dlg) { Klicken(dlg, Dlg::kEntfernen, Zeile(dlg.Aktuell(), 57600)); });
         EXPECT_TRUE(frame.OnBefehl(30199));
-        AmDialog([](Dlg& dlg) { Klicken(dlg, Dlg::kHoch, Zeile(dlg.Aktuell(), 30144)); });
+        UeberLeistenDialog([](Dlg& dlg) { Klicken(dlg, Dlg::kHoch, Zeile(dlg.Aktuell(), 30144)); });
         EXPECT_TRUE(frame.OnBefehl(AnpassenBefehl(leiste::kKursplanung)));
         // The frame rebuilds its toolbars; the main toolbar keeps the change.
         frame.UpdateToolbars();
