@@ -181,3 +181,13 @@ void CElPerioden::Leeren(int /*flags*/)
     m_apAbgelegt.clear();
     m_nGeladen = kKeinePeriode;
 }
+
+std::vector<CElement*> ElementUndKopien(CStpEl& element)
+{
+    std::vector<CElement*> alle{&element};
+    if (element.m_pPerioden == nullptr) return alle;
+    for (const std::unique_ptr<CElement>& kopie : element.m_pPerioden->m_apKopien) {
+        if (kopie != nullptr && std::ranges::find(alle, kopie.get()) == alle.end()) alle.push_back(kopie.get());
+    }
+    return alle;
+}

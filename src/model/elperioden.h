@@ -82,3 +82,9 @@ using CElPeriodenGruppen = std::vector<std::unique_ptr<CElPerioden>>;
 // The period manager's group array of kind 'K', 'L' or 'R'; null for every
 // other kind (CPeriodenVerw::GetGruppen).
 CElPeriodenGruppen* PeriodenGruppen(char art);
+
+class CStpEl;
+// The element and every distinct copy its period group holds, each once; the
+// element alone while it has no group. What is changed in all of them is
+// changed in every period.
+[[nodiscard]] std::vector<CElement*> ElementUndKopien(CStpEl& element);

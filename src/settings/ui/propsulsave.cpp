@@ -1,10 +1,14 @@
 #include "settings/ui/propsulsave.h"
 
+#include <filesystem>
 #include <optional>
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "base/progmodus.h"
@@ -12,6 +16,10 @@
 #include "base/ui/qttext.h"
 #include "base/ui/zahlaustausch.h"
 #include "document/hdoc.h"
+#include "model/daten.h"
+#include "model/modellglobale.h"
+#include "settings/lehrernamen.h"
+#include "substitution/datenverfremden.h"
 #include "settings/ui/seitenfelder.h"
 
 CPropSulSave::CPropSulSave(QWidget* parent, CHDoc* doc) : CDlgPropertyPage(parent), m_pDoc(doc)
@@ -35,9 +43,46 @@ CPropSulSave::CPropSulSave(QWidget* parent, CHDoc* doc) : CDlgPropertyPage(paren
     layout->addWidget(m_pNurGeaendert);
     layout->addWidget(m_pAutoload);
     layout->addWidget(m_pAktDatum);
-    // Gap: the maintenance buttons "Verfremden" and "Lehrernamen übernehmen",
-    // shown while Ctrl is held down, come with the anonymisation of the data.
+    // The maintenance buttons show only when Ctrl is held down while the
+    // page opens.
+    auto* wartung = new QHBoxLayout;
+    m_pVerfremden = new QPushButton(QStringLiteral("Verfremden"), this);
+    m_pVerfremden->setObjectName(QStringLiteral("16281"));
+    m_pLehrernamen = new QPushButton(QStringLiteral("Lehrernamen übernehmen"), this);
+    m_pLehrernamen->setObjectName(QStringLiteral("16804"));
+    wartung->addWidget(m_pVerfremden);
+    wartung->addWidget(m_pLehrernamen);
+    wartung->addStretch(1);
+    layout->addLayout(wartung);
     layout->addStretch(1);
+    WartungZeigen((QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) != 0);
+    connect(m_pVerfremden, &QPushButton::clicked, this, &CPropSulSave::OnVerfremden);
+    connect(m_pLehrernamen, &QPushButton::clicked, this, &CPropSulSave::OnLehrernamen);
+}
+
+void CPropSulSave::WartungZeigen(bool zeigen)
+{
+    m_pVerfremden->setVisible(zeigen);
+    m_pLehrernamen->setVisible(zeigen);
+}
+
+void CPropSulSave::OnVerfremden()
+{
+    DatenVerfremden(TheDaten());
+    DatenGeaendert();
+}
+
+void CPropSulSave::OnLehrernamen()
+{
+    const std::filesystem::path datei = std::filesystem::path(GetModellProgrammOrdner()) / kLehrernamenDatei;
+    if (LehrernamenUebernehmen(TheDaten(), datei)) DatenGeaendert();
+}
+
+void CPropSulSave::DatenGeaendert()
+{
+    if (m_pDoc == nullptr) return;
+    m_pDoc->SetModifiedFlag(true);
+    m_pDoc->UpdateAllViews(nullptr, 0);
 }
 
 bool CPropSulSave::Anwenden()

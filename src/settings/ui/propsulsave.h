@@ -10,6 +10,7 @@
 class CHDoc;
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 
 class CPropSulSave : public CDlgPropertyPage {
     Q_OBJECT
@@ -31,12 +32,25 @@ public:
     [[nodiscard]] QCheckBox& NurGeaendert() const { return *m_pNurGeaendert; }
     [[nodiscard]] QCheckBox& Autoload() const { return *m_pAutoload; }
     [[nodiscard]] QCheckBox& AktDatum() const { return *m_pAktDatum; }
+    [[nodiscard]] QPushButton& Verfremden() const { return *m_pVerfremden; }
+    [[nodiscard]] QPushButton& Lehrernamen() const { return *m_pLehrernamen; }
+
+    // Shows or hides the two maintenance buttons (anonymise the names, take
+    // teacher names from the program folder's "kvu004.txt").
+    void WartungZeigen(bool zeigen);
+    void OnVerfremden();
+    void OnLehrernamen();
 
 private:
+    // The names changed: the document is modified and its views refill.
+    void DatenGeaendert();
+
     CHDoc* m_pDoc = nullptr;
     QLineEdit* m_pGenerationen = nullptr;
     QLineEdit* m_pMinuten = nullptr;
     QCheckBox* m_pNurGeaendert = nullptr;
     QCheckBox* m_pAutoload = nullptr;
     QCheckBox* m_pAktDatum = nullptr;
+    QPushButton* m_pVerfremden = nullptr;
+    QPushButton* m_pLehrernamen = nullptr;
 };

@@ -5,12 +5,15 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "base/happ.h"
 #include "base/progmodus.h"
 #include "document/hdoc.h"
 #include "settings/ui/propsulsave.h"
+#include "model/element.h"
 #include "support/anwendung_testplattform.h"
+#include "support/datenschule.h"
 #include "support/testenv.h"
 
 namespace {
@@ -102,3 +105,22 @@ TEST_F(PropSulSaveTest, LightModeHidesTheStartDateButKeepsItsValue)
 }
 
 }  // namespace
+
+TEST_F(PropSulSaveTest, TheHiddenMaintenanceButtonsAnonymiseTheNames)
+{
+    datenschule::Leeren();
+    CElement* le = datenschule::Neu('L', "Mz", "Maier");
+    CHDoc doc;
+    doc.SetModifiedFlag(false);
+    CPropSulSave seite(nullptr, &doc);
+    // Without Ctrl held down while the page opens they stay hidden.
+    EXPECT_TRUE(seite.Verfremden().isHidden());
+    EXPECT_TRUE(seite.Lehrernamen().isHidden());
+    seite.WartungZeigen(true);
+    EXPECT_FALSE(seite.Verfremden().isHidden());
+    seite.Verfremden().click();
+    EXPECT_EQ(le->m_strName, "Mr");
+    EXPECT_EQ(le->m_strLangname, "Meois");
+    EXPECT_TRUE(doc.IsModified());
+    datenschule::Leeren();
+}
