@@ -16,6 +16,7 @@
 #include "app/ui/mdichild.h"
 
 class CMask0;
+class CPaForm;
 struct SSpezialArt;
 
 class CMaskeVtr;
@@ -49,6 +50,14 @@ private:
     bool DruckBefehl(int id);
     // The substitution mask of the substitutions window while it lives.
     [[nodiscard]] CMaskeVtr* VtrMaske() const;
+    // The break supervision: the form knows the grid and the document, keeps
+    // the top pane's height in the view definition "Pa" and prints through
+    // the frame. Command 32039 opens the teacher proposals for the
+    // supervisions (view "Lv", kind 'P').
+    void PaPanesVerbinden(CPaForm& form);
+    bool PaVorschlag();
+    static constexpr int kPaVorschlag = 32039;
+    static constexpr int kPaDrucken = 57607;
 
     const SSpezialArt& m_Art;
     char m_cVariante;  // the teacher proposal's kind letter
