@@ -75,6 +75,9 @@ CPropPaGang::CPropPaGang(CPaDaten& daten, bool darfAendern, QWidget* parent) : Q
     layout->addWidget(m_pTagesliste, 2, 0);
     layout->addWidget(m_pDruck, 2, 1);
     layout->addWidget(m_pSumme, 3, 0, 1, 4);
+    // The controls keep their size; the room left stays right and below.
+    layout->setColumnStretch(4, 1);
+    layout->setRowStretch(4, 1);
     m_pAufsicht->setEnabled(darfAendern);
     m_pKeineAufsicht->setEnabled(darfAendern);
     // Date planning plans no supervisions, only their substitutions.
@@ -111,6 +114,8 @@ CPropPaLehrer::CPropPaLehrer(CPaDaten& daten, QWidget* parent) : QWidget(parent)
     layout->addWidget(m_pDatum, 0, 1);
     layout->addWidget(m_pQuer, 1, 0);
     layout->addWidget(m_pSumme, 2, 0, 1, 2);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(3, 1);
     m_pDatum->setVisible(daten.m_bDatum);
 }
 
