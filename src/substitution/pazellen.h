@@ -9,24 +9,21 @@
 #include <optional>
 #include <string>
 
+#include "grid/gridcodes.h"
+
 class CGang;
 class CLe;
 class CPaDaten;
 
 // The colours of the grid (0x00BBGGRR); these are their defaults.
 struct CPaFarben {
-    static constexpr std::uint32_t Rgb(int r, int g, int b)
-    {
-        return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
-               (static_cast<std::uint32_t>(b) << 16);
-    }
     static constexpr std::uint32_t kGrau = 14474460;  // every cell before it is drawn
 
-    std::uint32_t weiss = Rgb(255, 255, 255);
-    std::uint32_t ohneUnterricht = Rgb(255, 255, 150);  // no lesson next to the break
-    std::uint32_t unmoeglich = Rgb(255, 150, 150);      // an impossible assignment
-    std::uint32_t unterricht = Rgb(190, 240, 190);      // teacher view: a lesson in the period
-    std::uint32_t gesperrt = Rgb(255, 110, 110);        // teacher view: a blocked slot
+    std::uint32_t weiss = grid::Rgb(255, 255, 255);
+    std::uint32_t ohneUnterricht = grid::Rgb(255, 255, 150);  // no lesson next to the break
+    std::uint32_t unmoeglich = grid::Rgb(255, 150, 150);      // an impossible assignment
+    std::uint32_t unterricht = grid::Rgb(190, 240, 190);      // teacher view: a lesson in the period
+    std::uint32_t gesperrt = grid::Rgb(255, 110, 110);        // teacher view: a blocked slot
 };
 
 struct CPaZellBild {
