@@ -208,7 +208,16 @@ void CSpezialRahmen::PaPanesVerbinden(CPaForm& form)
     };
     form.m_fnDrucken = [this] { DruckBefehl(kPaDrucken); };
     form.m_fnPaneLaden();
-    if (grid != nullptr) grid->Redraw();
+    if (grid != nullptr) {
+        // The grid shows the supervisions anew whenever the window is activated.
+        connect(this, &QMdiSubWindow::aboutToActivate, grid, &CPaGrid::Redraw);
+        grid->Redraw();
+    }
+}
+
+void CSpezialRahmen::DokumentSchliesst()
+{
+    if (auto* form = findChild<CPaForm*>()) form->SetDokument(nullptr);
 }
 
 bool CSpezialRahmen::PaVorschlag()

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
     // The open frame of the class, or null.
     static CSpezialRahmen* Offen(std::string_view klasse);
+    // The break supervision's form stops following the document.
+    void DokumentSchliesst() override;
 
 private:
     // The grid view of the absences, events or reductions mask; null for

@@ -19,7 +19,10 @@
 #include "base/happ.h"
 #include "base/progmodus.h"
 #include "document/hdoc.h"
+#include "model/daten.h"
+#include "model/elliste.h"
 #include "support/vorlagen_testapp.h"
+#include "substitution/paplan.h"
 #include "substitution/ui/paform.h"
 #include "views/ansicht.h"
 #include "views/ansichtenverw.h"
@@ -275,4 +278,16 @@ TEST_F(SpezialRahmenTest, BreakSupervisionKeepsItsTopPaneInTheViewAndOpensThePro
     EXPECT_TRUE(rahmen->BefehlAusfuehren(32039));
     EXPECT_EQ(art, 'P');
     SetAnsichtsFensterOeffner(masktyp::kLv, {});
+
+    // The form is a view of the document until the document closes: it
+    // follows the current corridor.
+    CElement* hof = fixture::NeuesElement('H', "Hof");
+    TheDaten().SetAktElement(hof);
+    m_pDoc->UpdateAllViews(nullptr, 4);
+    EXPECT_EQ(ThePaPlan().m_pAktGang, hof);
+    CElement* halle = TheDaten().GetListe('H')->FindByName("Halle", 0);
+    rahmen->DokumentSchliesst();
+    TheDaten().SetAktElement(halle);
+    m_pDoc->UpdateAllViews(nullptr, 4);
+    EXPECT_EQ(ThePaPlan().m_pAktGang, hof);
 }
