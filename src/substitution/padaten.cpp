@@ -467,9 +467,7 @@ void CPaDaten::LoeschenDatum()
             if (fest) vertretung->SetVertreter(nullptr);
         }
     } else if (m_Aufsicht.m_pGang != nullptr) {
-        CVertretung& neu = tavero.NeueVertretung(CDatum::FromTag(datum), m_nAktPause);
-        neu.m_pGang = m_Aufsicht.m_pGang;
-        neu.m_pLehrer = m_Aufsicht.m_pLehrer;
+        PaVertretungAnlegen(m_Aufsicht.m_pGang, m_Aufsicht.m_pLehrer, datum, m_nAktPause);
     } else {
         return;
     }

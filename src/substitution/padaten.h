@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "model/gang.h"
+#include "substitution/pazellen.h"
 
 class CElement;
 class CLe;
@@ -230,6 +231,7 @@ public:
     int m_nKuerzeste = 0;      // shortest break in minutes
     bool m_bPruefen = false;   // the optimisation is the check run
     CPaGewichte m_Gewichte;
+    CPaFarben m_Farben;        // the window's cell colours
 
 private:
     friend class CPaAufsicht;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class CElement;
 class CLe;
 class CPaDaten;
 
@@ -57,6 +58,25 @@ public:
     // Validate edit: false when the text changes a corridor the user may
     // not edit.
     [[nodiscard]] bool PruefeEingabe(std::string_view alt, std::string_view neu) const;
+
+    // ---- Date planning and the current cell (paeingabe_datum.cpp) ----------
+    // Typing in date planning: a teacher (corridor view) or a corridor
+    // (teacher view). A cell without supervision substitution gets one for
+    // its date and break; in the corridor view the typed teacher substitutes.
+    // A cell with one takes the teacher typed in the corridor view as
+    // substitute.
+    void NachEingabeDatum(const CPaZelle& zelle, std::string_view text);
+    // The cell became the current one: day and break; in date planning its
+    // supervision substitution becomes the manager's current one, otherwise
+    // its supervision is loaded; the settings object's current slot is the
+    // cell's. The teacher of the substitution or of the supervision, or null.
+    CElement* Zellwechsel(const CPaZelle& zelle);
+    // The window is the active frame: the teacher becomes the current
+    // element and the views are told (0x2006 with a teacher, 0x2002 without).
+    static void ZellwechselMelden(CElement* lehrer);
+    // Command 32039 may open the teacher proposals: not in a fixed planning
+    // period (message 16532.1), with right 238 and a current corridor.
+    [[nodiscard]] bool VorschlagErlaubt() const;
 
 private:
     bool GangLehrer(const CPaZelle& zelle, std::string_view text);

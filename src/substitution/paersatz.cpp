@@ -77,10 +77,15 @@ CVertretung* PaVerlegungVertreten(CElement* lehrer, int datum, int stunde, bool 
     if (FindGangVertretung(gang, datum, stunde) != nullptr) return nullptr;
     constexpr int kFrageVertreten = 22231;
     if (fragen && ShowMeldung(kFrageVertreten, {}, 0, {}, 0, MB_YESNO) != IDYES) return nullptr;
+    return &PaVertretungAnlegen(gang, lehrer, datum, stunde);
+}
+
+CVertretung& PaVertretungAnlegen(CElement* gang, CElement* lehrer, int datum, int pause)
+{
     CTavero& tavero = TheTavero();
-    CVertretung& neu = tavero.NeueVertretung(CDatum::FromTag(datum), stunde);
+    CVertretung& neu = tavero.NeueVertretung(CDatum::FromTag(datum), pause);
     neu.m_pGang = gang;
     neu.m_pLehrer = lehrer;
     tavero.Geaendert();
-    return &neu;
+    return neu;
 }

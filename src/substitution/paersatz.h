@@ -21,6 +21,10 @@ class CVertretung;
 // (cancelled ones left out).
 [[nodiscard]] int GetPaJahresZaehler(const CElement* lehrer);
 
+// A supervision substitution of the corridor at the date and break for the
+// supervision's teacher, without substitute; the manager is told of it.
+CVertretung& PaVertretungAnlegen(CElement* gang, CElement* lehrer, int datum, int pause);
+
 // A lesson of the teacher moved to period `stunde` of the date takes the
 // teacher away from the supervision in the break before it: when the
 // teacher supervises a corridor there and no supervision substitution

@@ -43,9 +43,12 @@
 #include "input/ui/zitwugrid.h"
 #include "journey/bekannt.h"
 #include "journey/pruefungen.h"
+#include "substitution/paplan.h"
+#include "substitution/ui/pagrid.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
+#include "model/gang.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
@@ -483,6 +486,26 @@ TEST_F(Rundgang, CalendarShowsTheWeekOfTheCurrentDay)
         if (!rahmen.has_value() || rahmen->nBreite != 2) befunde.push_back({befund::kZelle, "the current day is not framed"});
         if (form->Datum().text().toStdString() != kalender.m_AktTagInfo.m_strLang) {
             befunde.push_back({befund::kText, "the form shows " + form->Datum().text().toStdString()});
+        }
+    });
+    Melden();
+}
+
+TEST_F(Rundgang, BreakSupervisionShowsTheFirstCorridorsTeachers)
+{
+    Gehen("pausenaufsicht", [](QWidget& fenster, CBefunde& befunde) {
+        auto* grid = fenster.findChild<CPaGrid*>();
+        const auto* gang = dynamic_cast<const CGang*>(ThePaPlan().m_pAktGang);
+        if (grid == nullptr || gang == nullptr) {
+            befunde.push_back({befund::kFehlt, "the window has no grid or no corridor"});
+            return;
+        }
+        // Weekdays below the three header rows, breaks from column 1.
+        for (const CAufsichtEintrag& e : gang->m_aAufsichten) {
+            const std::string text = grid->Grid().GetTextMatrix(e.m_nWochentag + 2, e.m_nPause);
+            if (e.IsGeloescht() || e.m_pElement == nullptr || text == e.m_pElement->m_strName) continue;
+            befunde.push_back({befund::kText, "break " + std::to_string(e.m_nPause) + " of day " +
+                                                  std::to_string(e.m_nWochentag) + " shows \"" + text + "\""});
         }
     });
     Melden();

@@ -11,6 +11,8 @@
 #include "base/datum.h"
 #include "calendar/kalender.h"
 #include "model/aktuelleperiode.h"
+#include "model/daten.h"
+#include "model/fensterdienste.h"
 #include "model/gang.h"
 #include "model/koppzeile.h"
 #include "model/le.h"
@@ -18,8 +20,10 @@
 #include "model/vtreinstellungen.h"
 #include "substitution/padaten.h"
 #include "substitution/padbverweigert.h"
+#include "substitution/paeingabe.h"
 #include "substitution/paersatz.h"
 #include "substitution/pausenaufsicht.h"
+#include "substitution/pazellen.h"
 #include "substitution/tavero.h"
 #include "substitution/vertretung.h"
 #include "substitution/paplan.h"
@@ -580,3 +584,158 @@ TEST_F(PaDatenTest, BoundsOfTheOptimisationDialog)
 }
 
 }  // namespace
+
+// ---- The window's cells ------------------------------------------------------------
+
+TEST_F(PaDatenTest, CorridorCellsShowTheTeacherInTheColourOfHisRating)
+{
+    CGang& aula = *m_Schule.aula;
+    const CPaFarben farben;
+    m_Schule.maier->m_strLangname = "Anna Maier";
+    // Break 3 of Monday lies between periods 2 and 3.
+    Stunde(m_Schule.hugo, nullptr, PaSlot(1, 3));
+    Stunde(m_Schule.maier, nullptr, PaSlot(1, 2));
+    const int hugo = Aufsicht(aula, 1, 3, 10, m_Schule.hugo);
+    const int maier = Aufsicht(aula, 1, 4, 15, m_Schule.maier);  // his lesson is two periods away
+    const int schmidt = Aufsicht(aula, 2, 3, 10, m_Schule.schmidt);
+    const int offen = Aufsicht(aula, 3, 3, 20);
+    daten().Verknuepfen();
+    // An ignored teacher is never possible.
+    m_Schule.schmidt->m_nFlags1 |= CElement::kIgnoriert;
+    const struct {
+        int index;
+        bool minuten;
+        bool lang;
+        std::string text;
+        std::uint32_t farbe;
+    } faelle[] = {
+        {hugo, false, false, "Hugo", farben.weiss},
+        {maier, false, false, "Maier", farben.ohneUnterricht},
+        {maier, false, true, "Anna Maier", farben.ohneUnterricht},
+        {schmidt, false, false, "Schmidt", farben.unmoeglich},
+        {offen, false, false, "???", farben.weiss},
+        {schmidt, true, false, "10", farben.weiss},
+        {maier, true, false, "15", farben.weiss},
+    };
+    for (const auto& fall : faelle) {
+        daten().m_bMinuten = fall.minuten;
+        daten().m_bLangname = fall.lang;
+        const CPaZellBild bild = PaGangZelle(daten(), aula, fall.index);
+        EXPECT_EQ(bild.text, fall.text) << fall.index;
+        EXPECT_EQ(bild.farbe, fall.farbe) << fall.text;
+    }
+    m_Schule.schmidt->m_nFlags1 &= static_cast<std::uint8_t>(~CElement::kIgnoriert);
+}
+
+TEST_F(PaDatenTest, TeacherCellsShowLessonsAndBlockedBreaks)
+{
+    const CPaFarben farben;
+    CLe& hugo = *m_Schule.hugo;
+    Stunde(&hugo, nullptr, PaSlot(2, 4));
+    Aufsicht(*m_Schule.aula, 2, 2, 10, &hugo);
+    hugo.m_aAufsichtSperren = {PaSlot(3, 5)};
+    daten().Verknuepfen();
+    const struct {
+        int tag;
+        int pause;
+        std::string text;
+        std::uint32_t farbe;
+    } faelle[] = {
+        {2, 2, "Aula", farben.weiss},
+        {2, 4, "", farben.unterricht},  // he teaches in period 4
+        {2, 5, "", CPaFarben::kGrau},
+        {3, 5, "", farben.gesperrt},
+        {2, 7, "", CPaFarben::kGrau},   // the break after the last period
+    };
+    for (const auto& fall : faelle) {
+        const CPaZellBild bild = PaLehrerZelle(daten(), hugo, fall.tag, fall.pause);
+        EXPECT_EQ(bild.text, fall.text) << fall.tag << "/" << fall.pause;
+        EXPECT_EQ(bild.farbe, fall.farbe) << fall.tag << "/" << fall.pause;
+    }
+}
+
+namespace {
+
+// Records the hints of the update of all views.
+class CPaAnsichten final : public IFensterDienste {
+public:
+    void UpdateAllViews(int hint) override { hints.push_back(hint); }
+    std::vector<int> hints;
+};
+
+}  // namespace
+
+TEST_F(PaDatenTest, CellChangeSetsTheSlotAndTellsTheViewsOfTheTeacher)
+{
+    CGang& aula = *m_Schule.aula;
+    Aufsicht(aula, 2, 3, 10, m_Schule.hugo);
+    Aufsicht(aula, 2, 4, 10);
+    daten().Verknuepfen();
+    CPaAnsichten ansichten;
+    IFensterDienste* vorher = SetFensterDienste(&ansichten);
+    CPaEingabe eingabe(daten());
+
+    CElement* lehrer = eingabe.Zellwechsel({2, 3});
+    EXPECT_EQ(lehrer, m_Schule.hugo);
+    EXPECT_EQ(TheDaten().m_nAktStunde, PaSlot(2, 3));
+    CPaEingabe::ZellwechselMelden(lehrer);
+    EXPECT_EQ(TheDaten().GetAktElemente().front(), m_Schule.hugo);
+    EXPECT_EQ(eingabe.Zellwechsel({2, 4}), nullptr);
+    EXPECT_EQ(TheDaten().m_nAktStunde, PaSlot(2, 4));
+    CPaEingabe::ZellwechselMelden(nullptr);
+    EXPECT_EQ(ansichten.hints, (std::vector<int>{0x2006, 0x2002}));
+    EXPECT_EQ(TheDaten().GetAktElemente().front(), m_Schule.hugo);
+
+    SetFensterDienste(vorher);
+    TheDaten().m_nAktStunde = 0;
+    TheDaten().ClearAktElemente();
+}
+
+TEST_F(PaDatenTest, TypingInDatePlanningMakesTheWeeksSupervisionSubstitutions)
+{
+    CGang& aula = *m_Schule.aula;
+    const CDatum datum = testenv::Datum(20250304);
+    const int tag = datum.GetWochentag();
+    Aufsicht(aula, tag, 3, 10, m_Schule.hugo);
+    daten().Verknuepfen();
+    TheKalender().m_AktDatum = datum;
+    daten().m_bDatum = true;
+    CPaEingabe eingabe(daten());
+    EXPECT_FALSE(PaGangVertretungText(aula, tag, 3, false).has_value());
+
+    // Corridor view: Maier takes Hugo's supervision.
+    eingabe.NachEingabeDatum({tag, 3}, "Maier");
+    CVertretung* v = FindGangVertretung(&aula, datum.GetTag(), 3);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->m_pLehrer, m_Schule.hugo);
+    EXPECT_EQ(v->m_pVertreter, m_Schule.maier);
+    EXPECT_EQ(PaGangVertretungText(aula, tag, 3, false), "Maier");
+    EXPECT_EQ(aula.m_aAufsichten[0].m_strName, "Hugo");  // the weekly plan stays
+    // The cell change makes it the current substitution.
+    EXPECT_EQ(eingabe.Zellwechsel({tag, 3}), m_Schule.hugo);
+    EXPECT_EQ(TheTavero().m_pAktVertretung, v);
+    // Typing again changes the substitute; a name that is no teacher does not.
+    eingabe.NachEingabeDatum({tag, 3}, "Schmidt");
+    EXPECT_EQ(v->m_pVertreter, m_Schule.schmidt);
+    eingabe.NachEingabeDatum({tag, 3}, "Niemand");
+    EXPECT_EQ(v->m_pVertreter, m_Schule.schmidt);
+    // Marked without substitute, or open.
+    v->SetVertreter(nullptr);
+    EXPECT_EQ(PaGangVertretungText(aula, tag, 3, false), "???");
+    v->Setze(CVertretung::kFest, true);
+    EXPECT_EQ(PaGangVertretungText(aula, tag, 3, false), "!--");
+
+    // Teacher view: Schmidt types the corridor into break 5.
+    plan().m_cArt = CPaPlan::kLehrer;
+    plan().m_pAktLehrer = m_Schule.schmidt;
+    eingabe.NachEingabeDatum({tag, 5}, "Aula");
+    CVertretung* neu = FindPaVertretung(m_Schule.schmidt, datum.GetTag(), 5);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->m_pGang, &aula);
+    EXPECT_EQ(PaLehrerZelle(daten(), *m_Schule.schmidt, tag, 5).text, "! Aula");
+
+    TheTavero().DeleteAll();
+    TheTavero().m_pAktVertretung = nullptr;
+    TheKalender().m_AktDatum = CDatum();
+    TheDaten().m_nAktStunde = 0;
+}

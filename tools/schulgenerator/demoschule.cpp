@@ -1,14 +1,52 @@
 #include "schulgenerator/demoschule.h"
 
+#include <array>
+#include <vector>
+
 #include "document/datendatei.h"
 #include "document/hdoc.h"
+#include "model/daten.h"
 #include "model/druckkopffuss.h"
+#include "model/elliste.h"
+#include "model/gang.h"
+#include "model/standardelemente.h"
+#include "model/zeitraster.h"
+#include "model/zrstundendef.h"
 
 namespace demoschule {
 
 namespace {
 
 std::time_t SpeicherZeit() { return kSpeicherZeit; }
+
+// The hall and the yard are watched in the breaks before the third and the
+// fifth period, by the teachers in turn. They replace the corridors'
+// placeholder, as a load does.
+void AufsichtenAnlegen()
+{
+    std::vector<CElement*> lehrer;
+    TheDaten().GetListe('L')->GetElemente(lehrer, 0);
+    std::erase_if(lehrer, [](const CElement* le) { return le->m_strName == "."; });
+    if (lehrer.empty()) return;
+    const CZeitraster& raster = TheZeitraster();
+    constexpr std::array<int, 2> kPausen{3, 5};
+    constexpr std::array<std::pair<const char*, const char*>, 2> kGaenge{{{"Aula", "Aula"}, {"Hof", "Schulhof"}}};
+    std::size_t naechster = 0;
+    CElListe& gaenge = *TheDaten().GetListe('H');
+    for (const auto& [kurz, lang] : kGaenge) {
+        auto* gang = static_cast<CGang*>(gaenge.GetOrCreate(kurz, 0, nullptr));
+        gang->m_strLangname = lang;
+        for (int tag = 1; tag <= raster.GetTage(); ++tag) {
+            for (const int pause : kPausen) {
+                CElement* wer = lehrer[naechster++ % lehrer.size()];
+                CAufsichtEintrag& eintrag = gang->AddAufsichtEintrag(wer, tag, pause);
+                const CZrStundenDef* def = raster.GetStundenDef(pause);
+                if (def != nullptr && def->m_nPauseVor > 0) eintrag.m_nArt = static_cast<std::uint8_t>(def->m_nPauseVor);
+            }
+        }
+    }
+    RemoveDotElements(gaenge);
+}
 
 }  // namespace
 
@@ -25,6 +63,7 @@ void Erzeuge()
     CDruckKopfFuss& kopf = TheDruckKopfFuss();
     kopf.m_strSchule = kSchulname;
     kopf.m_strSchule2 = kSchulort;
+    AufsichtenAnlegen();
 }
 
 bool Speichere(const std::filesystem::path& pfad)

@@ -3,7 +3,8 @@
 // a generated grammar school of 12 classes (5a to 10b) with 28 to 34
 // periods a week, 20 teachers of 16 to 20 periods, 20 subjects, 19 rooms
 // (a class room each and 7 specialist rooms) and the 138 lessons of its
-// curriculum, a few of them placed, that an optimisation places completely.
+// curriculum, a few of them placed, that an optimisation places completely;
+// two corridors with their break supervisions.
 // The tool horix_demoschule writes it; a test keeps the stored file equal to
 // what the generator writes now.
 

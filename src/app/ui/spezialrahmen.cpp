@@ -24,12 +24,15 @@
 #include "base/ui/qttext.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
+#include "views/ansicht.h"
 #include "views/ansichtenverw.h"
+#include "views/maskeoeffnen.h"
 #include "views/mask0.h"
 #include "views/maske.h"
 #include "views/maske_vtr.h"
 #include "model/untdatenbank.h"
 #include "substitution/padaten.h"
+#include "substitution/paeingabe.h"
 #include "substitution/ui/paform.h"
 #include "substitution/ui/pagrid.h"
 #include "views/ui/grid.h"
@@ -189,6 +192,44 @@ CMaskeVtr* CSpezialRahmen::VtrMaske() const
     return dynamic_cast<CMaskeVtr*>(m_pMaske0->GetMaske());
 }
 
+void CSpezialRahmen::PaPanesVerbinden(CPaForm& form)
+{
+    auto* grid = findChild<CPaGrid*>();
+    form.SetGrid(grid);
+    form.SetDokument(&GetDocument());
+    // The view definition "Pa" keeps the top pane's height in hundredths
+    // of an inch; the lower pane takes the rest.
+    form.m_fnPaneLaden = [this] {
+        const std::int32_t hoehe = TheAnsichtenVerw().GetAnsicht(masktyp::kPa).m_aPane[0];
+        if (hoehe > 0) SetPaneGroesse(0, hoehe * logicalDpiY() / 100);
+    };
+    form.m_fnPaneSpeichern = [this] {
+        if (GetSplitter() != nullptr) TheAnsichtenVerw().GetAnsicht(masktyp::kPa).m_aPane[0] = PaneGroessen()[0];
+    };
+    form.m_fnDrucken = [this] { DruckBefehl(kPaDrucken); };
+    form.m_fnPaneLaden();
+    if (grid != nullptr) {
+        // The grid shows the supervisions anew whenever the window is activated.
+        connect(this, &QMdiSubWindow::aboutToActivate, grid, &CPaGrid::Redraw);
+        grid->Redraw();
+    }
+}
+
+void CSpezialRahmen::DokumentSchliesst()
+{
+    if (auto* form = findChild<CPaForm*>()) form->SetDokument(nullptr);
+}
+
+bool CSpezialRahmen::PaVorschlag()
+{
+    if (!CPaEingabe(ThePaDaten()).VorschlagErlaubt()) return true;
+    // The proposals window refreshes itself when it is open already.
+    CAnsicht& vorschlag = TheAnsichtenVerw().GetAnsicht(masktyp::kLv);
+    vorschlag.m_cArt = 'P';
+    vorschlag.Open(0);
+    return true;
+}
+
 bool CSpezialRahmen::BefehlAusfuehren(int id)
 {
     if (m_Art.klasse == "CChildFrameBer" && BereitschaftNavigieren(id)) return true;
@@ -197,6 +238,7 @@ bool CSpezialRahmen::BefehlAusfuehren(int id)
     }
     if (DruckBefehl(id)) return true;
     if (m_Art.klasse == "CChildFramePA" && PaBefehl(id, this)) return true;
+    if (m_Art.klasse == "CChildFramePA" && id == kPaVorschlag) return PaVorschlag();
     if (CMaskeVtr* vtr = VtrMaske(); vtr != nullptr && IstVtrBefehl(id)) {
         vtr->SammleMarkierteVertretungen();
         if (id == kVtrEntfall) vtr->OnEntfall();
@@ -212,6 +254,8 @@ std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
     if (m_Art.klasse == "CChildFrameBer" && id >= bereitschaft::kErster && id <= bereitschaft::kVoriger) return true;
     if (IstVtrBefehl(id) && VtrMaske() != nullptr) return CDbTabUser::HatRecht(kVtrRecht) != 0;
     if (m_Art.klasse == "CChildFramePA") {
+        // The proposals open once their window is there.
+        if (id == kPaVorschlag) return CPaEingabe::DarfAendern() && HatAnsichtsFensterOeffner(masktyp::kLv);
         if (const std::optional<bool> frei = PaBefehlFrei(id)) return frei;
     }
     // The calendar prints its week without a preview; the day texts print
@@ -296,11 +340,7 @@ int CSpezialRahmen::OnCreateClient()
     if (m_Art.klasse == "CChildFrameVtr" && light) GetSplitter()->widget(0)->hide();
     Spezial().offen[std::string(m_Art.klasse)] = this;
     KalenderPanesVerbinden(*this);
-    if (auto* form = findChild<CPaForm*>(); form != nullptr) {
-        auto* grid = findChild<CPaGrid*>();
-        form->SetGrid(grid);
-        if (grid != nullptr) grid->Redraw();
-    }
+    if (auto* form = findChild<CPaForm*>(); form != nullptr) PaPanesVerbinden(*form);
     return 1;
 }
 

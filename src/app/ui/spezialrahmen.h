@@ -16,6 +16,7 @@
 #include "app/ui/mdichild.h"
 
 class CMask0;
+class CPaForm;
 struct SSpezialArt;
 
 class CMaskeVtr;
@@ -39,6 +40,8 @@ public:
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
     // The open frame of the class, or null.
     static CSpezialRahmen* Offen(std::string_view klasse);
+    // The break supervision's form stops following the document.
+    void DokumentSchliesst() override;
 
 private:
     // The grid view of the absences, events or reductions mask; null for
@@ -49,6 +52,14 @@ private:
     bool DruckBefehl(int id);
     // The substitution mask of the substitutions window while it lives.
     [[nodiscard]] CMaskeVtr* VtrMaske() const;
+    // The break supervision: the form knows the grid and the document, keeps
+    // the top pane's height in the view definition "Pa" and prints through
+    // the frame. Command 32039 opens the teacher proposals for the
+    // supervisions (view "Lv", kind 'P').
+    void PaPanesVerbinden(CPaForm& form);
+    bool PaVorschlag();
+    static constexpr int kPaVorschlag = 32039;
+    static constexpr int kPaDrucken = 57607;
 
     const SSpezialArt& m_Art;
     char m_cVariante;  // the teacher proposal's kind letter

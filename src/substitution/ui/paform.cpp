@@ -1,5 +1,7 @@
 #include "substitution/ui/paform.h"
 
+#include <array>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,8 +12,10 @@
 #include "base/datumtext.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "document/hdoc.h"
 #include "grid/ui/elementcombos.h"
 #include "model/daten.h"
+#include "model/gang.h"
 #include "model/zeitraster.h"
 #include "substitution/padaten.h"
 #include "substitution/paeingabe.h"
@@ -53,6 +57,10 @@ CPropPaGang::CPropPaGang(CPaDaten& daten, bool darfAendern, QWidget* parent) : Q
     m_pQuer->setObjectName(QStringLiteral("12634"));
     m_pLangname = new QCheckBox(PaText(1002, 2), this);
     m_pLangname->setObjectName(QStringLiteral("13015"));
+    m_pTagesliste = new QPushButton(PaText(61390, 1), this);
+    m_pTagesliste->setObjectName(QStringLiteral("13014"));
+    m_pDruck = new QPushButton(PaText(9007, 1), this);
+    m_pDruck->setObjectName(QStringLiteral("13016"));
     m_pDatum = new QLabel(this);
     m_pDatum->setObjectName(QStringLiteral("13004"));
     m_pSumme = new QLabel(this);
@@ -64,7 +72,12 @@ CPropPaGang::CPropPaGang(CPaDaten& daten, bool darfAendern, QWidget* parent) : Q
     layout->addWidget(m_pKeineAufsicht, 1, 1);
     layout->addWidget(m_pMinuten, 1, 2);
     layout->addWidget(m_pQuer, 1, 3);
-    layout->addWidget(m_pSumme, 2, 0, 1, 4);
+    layout->addWidget(m_pTagesliste, 2, 0);
+    layout->addWidget(m_pDruck, 2, 1);
+    layout->addWidget(m_pSumme, 3, 0, 1, 4);
+    // The controls keep their size; the room left stays right and below.
+    layout->setColumnStretch(4, 1);
+    layout->setRowStretch(4, 1);
     m_pAufsicht->setEnabled(darfAendern);
     m_pKeineAufsicht->setEnabled(darfAendern);
     // Date planning plans no supervisions, only their substitutions.
@@ -101,6 +114,8 @@ CPropPaLehrer::CPropPaLehrer(CPaDaten& daten, QWidget* parent) : QWidget(parent)
     layout->addWidget(m_pDatum, 0, 1);
     layout->addWidget(m_pQuer, 1, 0);
     layout->addWidget(m_pSumme, 2, 0, 1, 2);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(3, 1);
     m_pDatum->setVisible(daten.m_bDatum);
 }
 
@@ -161,21 +176,63 @@ CPaForm::CPaForm(QWidget* parent) : QWidget(parent), m_Daten(ThePaDaten())
     connect(gang.m_pQuer, &QPushButton::clicked, this, [this] { Umschalten(!m_Daten.Plan().m_bQuer); });
     CPropPaLehrer& lehrer = *m_pSheet->m_pLehrerSeite;
     connect(lehrer.m_pQuer, &QPushButton::clicked, this, [this] { Umschalten(!m_Daten.Plan().m_bQuer); });
-    connect(lehrer.m_pLehrer, &CElementCombo::benachrichtigt, this, [this](int, int) {
-        CElement* element = m_pSheet->m_pLehrerSeite->m_pLehrer->GetElement();
-        if (element == nullptr || element == m_Daten.Plan().m_pAktLehrer) return;
-        m_Daten.Plan().m_pAktLehrer = element;
+    connect(lehrer.m_pLehrer, &CElementCombo::benachrichtigt, this, [this](int, int) { LehrerGewaehlt(); });
+    // "Tagesliste" takes the page's values: the long-names option.
+    connect(gang.m_pTagesliste, &QPushButton::clicked, this, [this] {
+        const bool lang = m_pSheet->m_pGangSeite->m_pLangname->isChecked();
+        if (lang == m_Daten.m_bLangname) return;
+        m_Daten.m_bLangname = lang;
         m_Daten.Plan().Fuellen();
     });
-    // Gap: the splitter height of the top pane is not kept in the view
-    // definition yet, the form does not follow the document's current
-    // element (update hint 4), and the buttons "Tagesliste" and "Druck" and
-    // the teacher proposals (32039) are missing.
+    connect(gang.m_pDruck, &QPushButton::clicked, this, [this] {
+        if (m_fnDrucken) m_fnDrucken();
+    });
+    TheDaten().m_nHilfeKontext = kHilfeGang;
 }
 
 CPaForm::~CPaForm()
 {
     if (m_pGrid != nullptr) m_pGrid->m_fnNachRedraw = nullptr;
+    if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
+}
+
+void CPaForm::SetDokument(CHDoc* doc)
+{
+    if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
+    m_pDoc = doc;
+    if (m_pDoc != nullptr) m_pDoc->AddView(this);
+}
+
+void CPaForm::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/)
+{
+    constexpr std::uint32_t kHintElement = 0x4;
+    constexpr std::uint32_t kHintDaten = 0x2000;
+    constexpr std::uint32_t kHintDatum = 0x200;
+    const bool element = (hint & kHintElement) != 0 && (hint & kHintDaten) == 0;
+    if (!element && !(m_Daten.m_bDatum && (hint & kHintDatum) != 0)) return;
+    CPaPlan& plan = m_Daten.Plan();
+    const std::array<CElement*, CDaten::kAktElemente>& aktuelle = TheDaten().GetAktElemente();
+    if (CElement* akt = aktuelle.front(); akt != nullptr) {
+        if (plan.m_cArt == CPaPlan::kLehrer && akt->m_cArt == 'L') plan.m_pAktLehrer = akt;
+        if (plan.m_cArt == CPaPlan::kGang && dynamic_cast<CGang*>(akt) != nullptr) plan.m_pAktGang = akt;
+    }
+    Aktualisieren();
+    plan.Fuellen();
+}
+
+void CPaForm::LehrerGewaehlt()
+{
+    CElement* element = m_pSheet->m_pLehrerSeite->m_pLehrer->GetElement();
+    CPaPlan& plan = m_Daten.Plan();
+    if (element == nullptr || element == plan.m_pAktLehrer || element == plan.m_pAktGang || element->m_cArt != 'L')
+        return;
+    plan.m_cArt = CPaPlan::kLehrer;
+    plan.m_pAktLehrer = element;
+    TheDaten().SetAktElement(element);
+    constexpr std::uint32_t kHintElement = 0x4;
+    if (m_pDoc != nullptr) m_pDoc->UpdateAllViews(this, kHintElement);
+    else TheDaten().UpdateAllViews(static_cast<int>(kHintElement));
+    plan.Fuellen();
 }
 
 void CPaForm::SetGrid(CPaGrid* grid)
@@ -193,6 +250,10 @@ void CPaForm::Aktualisieren()
 
 void CPaForm::SeiteGewaehlt(int index)
 {
+    // The page left keeps the top pane's height, the page chosen sets it.
+    if (m_fnPaneSpeichern) m_fnPaneSpeichern();
+    TheDaten().m_nHilfeKontext = index == 0 ? kHilfeGang : kHilfeLehrer;
+    if (m_fnPaneLaden) m_fnPaneLaden();
     CPaPlan& plan = m_Daten.Plan();
     plan.m_cArt = index == 0 ? CPaPlan::kGang : CPaPlan::kLehrer;
     m_Daten.m_pGangFilter = index == 0 ? dynamic_cast<CGang*>(plan.m_pAktGang) : nullptr;

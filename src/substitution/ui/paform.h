@@ -5,11 +5,17 @@
 // page's controls choose the corridor or teacher shown and offer the
 // page's commands.
 
+#include <cstdint>
+#include <functional>
+
 #include <QPointer>
 #include <QTabWidget>
 #include <QWidget>
 
+#include "document/hdocansicht.h"
+
 class CElementCombo;
+class CHDoc;
 class CPaDaten;
 class CPaGrid;
 class QCheckBox;
@@ -29,6 +35,8 @@ public:
     QPushButton* m_pMinuten = nullptr;
     QPushButton* m_pQuer = nullptr;
     QCheckBox* m_pLangname = nullptr;
+    QPushButton* m_pTagesliste = nullptr;
+    QPushButton* m_pDruck = nullptr;
     QLabel* m_pDatum = nullptr;
     QLabel* m_pSumme = nullptr;
 
@@ -59,9 +67,13 @@ public:
     CPropPaLehrer* m_pLehrerSeite = nullptr;
 };
 
-class CPaForm final : public QWidget {
+class CPaForm final : public QWidget, public IHDocAnsicht {
     Q_OBJECT
 public:
+    // Help contexts of the two pages.
+    static constexpr int kHilfeGang = 133150;
+    static constexpr int kHilfeLehrer = 133151;
+
     explicit CPaForm(QWidget* parent = nullptr);
     ~CPaForm() override;
     CPaForm(const CPaForm&) = delete;
@@ -71,13 +83,29 @@ public:
     [[nodiscard]] CPaPropSheet& Sheet() const { return *m_pSheet; }
     // The active page's controls from the model.
     void Aktualisieren();
+    // The form follows the document's current element.
+    void SetDokument(CHDoc* doc);
+    // Hint 4 without 0x2000 (in date planning also 0x200): the settings
+    // object's current teacher or corridor becomes the view's, the page and
+    // the grid are refreshed.
+    void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
+
+    // The frame keeps the top pane's height in the window's view
+    // definition: the first sets the stored height on the splitter, the
+    // second stores the splitter's. The button "Druck" prints through the
+    // frame's print command.
+    std::function<void()> m_fnPaneLaden;
+    std::function<void()> m_fnPaneSpeichern;
+    std::function<void()> m_fnDrucken;
 
 private:
     void SeiteGewaehlt(int index);
     void Umschalten(bool quer);
+    void LehrerGewaehlt();
 
     CPaDaten& m_Daten;
     CPaPropSheet* m_pSheet = nullptr;  // owned by the widget
     QPointer<CPaGrid> m_pGrid;  // a sibling pane
+    CHDoc* m_pDoc = nullptr;    // not owned; the form is one of its views
     bool m_bDarfAendern = false;
 };

@@ -1,5 +1,7 @@
 #include "substitution/ui/pagrid.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -13,25 +15,24 @@
 #include "grid/ui/vsflexgridex.h"
 #include "model/aktuelleperiode.h"
 #include "model/gang.h"
+#include "model/le.h"
 #include "model/zeitraster.h"
 #include "model/zrstundendef.h"
 #include "substitution/padaten.h"
 #include "substitution/paeingabe.h"
 #include "substitution/paplan.h"
-#include "substitution/pausenaufsicht.h"
+#include "substitution/pazellen.h"
 #include "substitution/ui/pagewichtungdlg.h"
 #include "substitution/ui/paoptimierungdlg.h"
 
 namespace {
 
-constexpr std::uint32_t kPaGrau = 14474460;   // the start colour of every cell
-constexpr std::uint32_t kPaWeiss = 0xFFFFFF;
 constexpr int kPaKopfZeilen = 3;
 constexpr short kPaTasteEntf = 46;
 
 std::string PaUhrzeit(int stunde, int minute)
 {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%d:%02d", stunde, minute);
     return text;
 }
@@ -126,7 +127,7 @@ void CPaGrid::Layout(int tage, int pausen, bool quer)
     }
     if (zeilen > g.GetFixedRows() && spalten > g.GetFixedCols())
         g.SetCell(grid::Zelle::Hintergrund, g.GetFixedRows(), g.GetFixedCols(), zeilen - 1, spalten - 1,
-                  CGridWert(static_cast<int>(kPaGrau)));
+                  CGridWert(static_cast<int>(CPaFarben::kGrau)));
 }
 
 void CPaGrid::Redraw()
@@ -151,27 +152,31 @@ void CPaGrid::Redraw()
         m_pGrid->SetCell(grid::Zelle::Hintergrund, zeile, spalte, zeile, spalte, CGridWert(static_cast<int>(farbe)));
     };
     if (plan.m_cArt == CPaPlan::kGang) {
-        // Gap: the rating colours (missing lesson next to the break,
-        // impossible assignment) and the week's supervision substitutions
-        // in date planning are not drawn yet; every supervision is white.
         if (auto* gang = dynamic_cast<CGang*>(plan.m_pAktGang)) {
-            for (const CAufsichtEintrag& e : gang->m_aAufsichten) {
+            for (std::size_t i = 0; i < gang->m_aAufsichten.size(); ++i) {
+                const CAufsichtEintrag& e = gang->m_aAufsichten[i];
                 if (e.IsGeloescht() || e.m_nWochentag == 0 || e.m_nPeriode != AktuellePeriode()) continue;
-                std::string text;
-                if (m_Daten.m_bMinuten) text = std::to_string(e.m_nArt);
-                else if (e.m_pElement != nullptr) text = m_Daten.m_bLangname ? e.m_pElement->m_strLangname : e.m_pElement->m_strName;
-                else text = e.m_strName.empty() ? "???" : e.m_strName;
-                if (text.empty() && e.m_pElement != nullptr) text = e.m_pElement->m_strName;
-                zeichne(e.m_nWochentag, e.m_nPause, text, kPaWeiss);
+                const CPaZellBild bild = PaGangZelle(m_Daten, *gang, static_cast<int>(i));
+                zeichne(e.m_nWochentag, e.m_nPause, bild.text, bild.farbe);
             }
+            // Date planning: the week's supervision substitutions over it.
+            if (m_Daten.m_bDatum) {
+                for (int tag = 1; tag <= tage; ++tag) {
+                    for (int pause = 1; pause <= pausen; ++pause) {
+                        if (const auto text = PaGangVertretungText(*gang, tag, pause, m_Daten.m_bLangname)) {
+                            const auto [zeile, spalte] = PaZellePosition(tag, pause, quer);
+                            m_pGrid->SetTextMatrix(zeile, spalte, *text);
+                        }
+                    }
+                }
+            }
+            m_Daten.m_Aufsicht.Leeren();
         }
-    } else if (plan.m_pAktLehrer != nullptr) {
-        // Gap: the lesson and blocked colours of the teacher view.
+    } else if (const auto* lehrer = dynamic_cast<const CLe*>(plan.m_pAktLehrer)) {
         for (int tag = 1; tag <= tage; ++tag) {
             for (int pause = 1; pause <= pausen; ++pause) {
-                const int datum = m_Daten.m_bDatum ? CPaDaten::DatumVon(tag) : 0;
-                const std::string text = LehrerAufsichtText(plan.m_pAktLehrer, tag, pause, datum);
-                if (!text.empty()) zeichne(tag, pause, text, kPaWeiss);
+                const CPaZellBild bild = PaLehrerZelle(m_Daten, *lehrer, tag, pause);
+                if (!bild.text.empty() || bild.farbe != CPaFarben::kGrau) zeichne(tag, pause, bild.text, bild.farbe);
             }
         }
     }
@@ -205,12 +210,18 @@ void CPaGrid::OnZellwechsel()
 {
     if (m_bFuellen) return;
     const CPaZelle zelle = PaZelle(m_pGrid->GetRow(), m_pGrid->GetCol(), m_Daten.Plan().m_bQuer);
-    m_Daten.m_nAktTag = zelle.tag;
-    m_Daten.m_nAktPause = zelle.pause;
     m_strAlt = m_pGrid->GetTextMatrix(m_pGrid->GetRow(), m_pGrid->GetCol());
-    // Gap: the current supervision substitution of date planning, the
-    // settings object's current slot and element are not set yet.
-    m_Daten.LadeZelle(zelle.tag, zelle.pause);
+    CElement* lehrer = CPaEingabe(m_Daten).Zellwechsel(zelle);
+    if (IstAktiverRahmen()) CPaEingabe::ZellwechselMelden(lehrer);
+}
+
+bool CPaGrid::IstAktiverRahmen() const
+{
+    for (const QWidget* w = this; w != nullptr; w = w->parentWidget()) {
+        if (const auto* rahmen = qobject_cast<const QMdiSubWindow*>(w))
+            return rahmen->mdiArea() != nullptr && rahmen->mdiArea()->currentSubWindow() == rahmen;
+    }
+    return false;
 }
 
 void CPaGrid::OnPruefen(int zeile, int spalte, bool& abbrechen)
@@ -224,9 +235,11 @@ void CPaGrid::OnNachBearbeiten(int zeile, int spalte)
     if (m_bFuellen) return;
     const bool quer = m_Daten.Plan().m_bQuer;
     const std::string text = m_pGrid->GetTextMatrix(zeile, spalte);
-    // Gap: typing in date planning makes supervision substitutions once
-    // the substitution planning offers them here.
-    if (m_Daten.m_bDatum) return;
+    if (m_Daten.m_bDatum) {
+        CPaEingabe(m_Daten).NachEingabeDatum(PaZelle(zeile, spalte, quer), text);
+        Redraw();
+        return;
+    }
     std::vector<CPaZelle> auswahl = Auswahl();
     auswahl.front() = PaZelle(zeile, spalte, quer);
     if (!CPaEingabe(m_Daten).NachEingabe(auswahl.front(), text, auswahl)) {

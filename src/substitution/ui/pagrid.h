@@ -37,6 +37,8 @@ private:
     void OnNachBearbeiten(int zeile, int spalte);
     void OnTaste(short& taste);
     void Layout(int tage, int pausen, bool quer);
+    // The grid sits in the main window's active frame.
+    [[nodiscard]] bool IstAktiverRahmen() const;
 
     CVSFlexGridEx* m_pGrid = nullptr;  // owned by the widget
     CPaDaten& m_Daten;

@@ -19,8 +19,14 @@
 #include "base/happ.h"
 #include "base/progmodus.h"
 #include "document/hdoc.h"
+#include "model/daten.h"
+#include "model/elliste.h"
 #include "support/vorlagen_testapp.h"
+#include "substitution/paplan.h"
+#include "substitution/ui/paform.h"
+#include "views/ansicht.h"
 #include "views/ansichtenverw.h"
+#include "views/maskeoeffnen.h"
 #include "views/mask0.h"
 #include "views/maske_abs.h"
 #include "views/maske_anr.h"
@@ -237,4 +243,51 @@ TEST_F(SpezialRahmenTest, BreakSupervisionsOpenByTheirCommandOnlyWithACorridor)
     ASSERT_NE(rahmen, nullptr);
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
     EXPECT_EQ(Panes(*rahmen), (std::vector<std::string>{"CPaForm", "CPaGrid"}));
+}
+
+TEST_F(SpezialRahmenTest, BreakSupervisionKeepsItsTopPaneInTheViewAndOpensTheProposals)
+{
+    fixture::NeuesElement('H', "Halle");
+    CAnsicht& pa = TheAnsichtenVerw().GetAnsicht(masktyp::kPa);
+    pa.m_aPane[0] = 200;
+    ASSERT_TRUE(m_Frame.OnBefehl(30118));
+    CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePA");
+    ASSERT_NE(rahmen, nullptr);
+    rahmen->resize(700, 700);
+    QApplication::processEvents();
+    const int dpi = rahmen->logicalDpiY();
+    EXPECT_NEAR(rahmen->GetSplitter()->sizes()[0], 200 * dpi / 100, 1);
+
+    // Leaving a page stores the height the user gave the top pane.
+    rahmen->SetPaneGroesse(0, 250 * dpi / 100);
+    auto* form = rahmen->findChild<CPaForm*>();
+    ASSERT_NE(form, nullptr);
+    form->Sheet().setCurrentIndex(1);
+    EXPECT_NEAR(pa.m_aPane[0], 250, 1);
+    form->Sheet().setCurrentIndex(0);
+    EXPECT_NEAR(rahmen->GetSplitter()->sizes()[0], 250 * dpi / 100, 1);
+
+    // The teacher proposals need their window.
+    EXPECT_EQ(rahmen->BefehlFrei(32039), std::optional<bool>(false));
+    char art = 0;
+    SetAnsichtsFensterOeffner(masktyp::kLv, [&art](CAnsicht& ansicht) {
+        art = ansicht.m_cArt;
+        return true;
+    });
+    EXPECT_EQ(rahmen->BefehlFrei(32039), std::optional<bool>(true));
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(32039));
+    EXPECT_EQ(art, 'P');
+    SetAnsichtsFensterOeffner(masktyp::kLv, {});
+
+    // The form is a view of the document until the document closes: it
+    // follows the current corridor.
+    CElement* hof = fixture::NeuesElement('H', "Hof");
+    TheDaten().SetAktElement(hof);
+    m_pDoc->UpdateAllViews(nullptr, 4);
+    EXPECT_EQ(ThePaPlan().m_pAktGang, hof);
+    CElement* halle = TheDaten().GetListe('H')->FindByName("Halle", 0);
+    rahmen->DokumentSchliesst();
+    TheDaten().SetAktElement(halle);
+    m_pDoc->UpdateAllViews(nullptr, 4);
+    EXPECT_EQ(ThePaPlan().m_pAktGang, hof);
 }

@@ -6,15 +6,25 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QPushButton>
 
+#include "base/datum.h"
+#include "calendar/kalender.h"
+#include "grid/gridcodes.h"
 #include "grid/ui/vsflexgridex.h"
+#include "model/daten.h"
 #include "model/gang.h"
 #include "model/le.h"
 #include "substitution/padaten.h"
+#include "substitution/paersatz.h"
 #include "substitution/paplan.h"
+#include "substitution/pazellen.h"
+#include "substitution/tavero.h"
+#include "substitution/vertretung.h"
 #include "substitution/ui/paform.h"
 #include "substitution/ui/pagrid.h"
 #include "support/fixture.h"
@@ -161,4 +171,99 @@ TEST_F(PaFensterTest, TheTeacherPageShowsTheTeachersSupervisionsTransposed)
     EXPECT_EQ(m_pGrid->Grid().GetFixedCols(), 3);
     m_pForm->Sheet().setCurrentIndex(0);
     EXPECT_EQ(ThePaPlan().m_cArt, CPaPlan::kGang);
+}
+
+TEST_F(PaFensterTest, CellsTakeTheRatingColourAndTheTeacherViewItsBlockedColour)
+{
+    const CPaFarben farben;
+    // Hugo has no lesson next to Monday's third break.
+    Aufsicht(*m_Schule.aula, 1, 3, 10, m_Schule.hugo);
+    Aufsicht(*m_Schule.aula, 1, 4, 10);
+    Oeffnen(m_Schule.aula);
+    ThePaDaten().Verknuepfen();
+    m_pGrid->Redraw();
+    CVSFlexGridEx& gitter = m_pGrid->Grid();
+    EXPECT_EQ(gitter.GetCellPropertyAt(grid::Zelle::Hintergrund, 3, 3), static_cast<int>(farben.ohneUnterricht));
+    EXPECT_EQ(gitter.GetCellPropertyAt(grid::Zelle::Hintergrund, 3, 4), static_cast<int>(farben.weiss));
+    EXPECT_EQ(gitter.GetCellPropertyAt(grid::Zelle::Hintergrund, 3, 5), static_cast<int>(CPaFarben::kGrau));
+
+    // Blocking Tuesday's second break in the teacher view colours it.
+    ThePaPlan().m_pAktLehrer = m_Schule.hugo;
+    m_pForm->Sheet().setCurrentIndex(1);
+    gitter.ZelleWaehlen(4, 2);
+    ThePaDaten().ToggleSperrung({{2, 2}});
+    EXPECT_EQ(gitter.GetCellPropertyAt(grid::Zelle::Hintergrund, 4, 2), static_cast<int>(farben.gesperrt));
+    EXPECT_EQ(Zelle(3, 3), "Aula");
+    m_Schule.hugo->m_aAufsichtSperren.clear();
+}
+
+TEST_F(PaFensterTest, DatePlanningDrawsAndMakesTheWeeksSubstitutions)
+{
+    const CDatum datum = testenv::Datum(20250304);
+    const int tag = datum.GetWochentag();
+    Aufsicht(*m_Schule.aula, tag, 3, 10, m_Schule.hugo);
+    TheKalender().m_AktDatum = datum;
+    Oeffnen(m_Schule.aula);
+    ThePaDaten().m_bDatum = true;
+    m_pGrid->Redraw();
+    const int zeile = tag + 2;
+    EXPECT_EQ(Zelle(zeile, 3), "Hugo");
+    EXPECT_EQ(Zelle(zeile, 0), "4.3. " + Zelle(zeile, 0).substr(5));
+
+    m_pGrid->Grid().ZelleWaehlen(zeile, 3);
+    Tippe("Maier");
+    const CVertretung* v = FindGangVertretung(m_Schule.aula, datum.GetTag(), 3);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->m_pVertreter, m_Schule.maier);
+    EXPECT_EQ(v->m_pLehrer, m_Schule.hugo);
+    EXPECT_EQ(Zelle(zeile, 3), "Maier");
+    // The Delete key marks it as having no substitute.
+    m_pGrid->Grid().ZelleWaehlen(zeile, 3);
+    QKeyEvent entf(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(&m_pGrid->Grid().SichtFuer(zeile), &entf);
+    EXPECT_EQ(Zelle(zeile, 3), "!--");
+    EXPECT_EQ(m_Schule.aula->m_aAufsichten[0].m_strName, "Hugo");
+
+    TheTavero().DeleteAll();
+    TheTavero().m_pAktVertretung = nullptr;
+    TheKalender().m_AktDatum = CDatum();
+    TheDaten().m_nAktStunde = 0;
+}
+
+TEST_F(PaFensterTest, TheFormFollowsTheCurrentElementAndKeepsThePaneHeight)
+{
+    Aufsicht(*m_Schule.aula, 2, 4, 10, m_Schule.maier);
+    Oeffnen(m_Schule.aula);
+    std::vector<std::string> schritte;
+    m_pForm->m_fnPaneSpeichern = [&schritte] { schritte.push_back("speichern"); };
+    m_pForm->m_fnPaneLaden = [&schritte] { schritte.push_back("laden"); };
+    ThePaPlan().m_pAktLehrer = m_Schule.hugo;
+    m_pForm->Sheet().setCurrentIndex(1);
+    EXPECT_EQ(schritte, (std::vector<std::string>{"speichern", "laden"}));
+    EXPECT_EQ(TheDaten().m_nHilfeKontext, CPaForm::kHilfeLehrer);
+    EXPECT_EQ(Zelle(4, 4), "");
+
+    // Hint 4 makes the current teacher the view's; with 0x2000 it is ignored.
+    TheDaten().SetAktElement(m_Schule.maier);
+    m_pForm->OnUpdate(nullptr, 0x2004, nullptr);
+    EXPECT_EQ(ThePaPlan().m_pAktLehrer, m_Schule.hugo);
+    m_pForm->OnUpdate(nullptr, 0x4, nullptr);
+    EXPECT_EQ(ThePaPlan().m_pAktLehrer, m_Schule.maier);
+    EXPECT_EQ(Zelle(4, 4), m_Schule.aula->m_strName);
+    EXPECT_EQ(m_pForm->Sheet().m_pLehrerSeite->m_pLehrer->currentText().toStdString(), "Maier");
+
+    m_pForm->Sheet().setCurrentIndex(0);
+    EXPECT_EQ(TheDaten().m_nHilfeKontext, CPaForm::kHilfeGang);
+    // "Tagesliste" takes the long-names box.
+    m_Schule.maier->m_strLangname = "Anna Maier";
+    CPropPaGang& seite = *m_pForm->Sheet().m_pGangSeite;
+    EXPECT_EQ(seite.m_pTagesliste->text(), "Tagesliste");
+    EXPECT_EQ(seite.m_pDruck->text(), "Druck");
+    seite.m_pLangname->blockSignals(true);
+    seite.m_pLangname->setChecked(true);
+    seite.m_pLangname->blockSignals(false);
+    seite.m_pTagesliste->click();
+    EXPECT_TRUE(ThePaDaten().m_bLangname);
+    EXPECT_EQ(Zelle(4, 4), "Anna Maier");
+    TheDaten().ClearAktElemente();
 }
