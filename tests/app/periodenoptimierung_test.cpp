@@ -44,6 +44,7 @@ protected:
         // Lesson 1 in periods 1 and 3, lesson 2 only in period 1, lesson 3
         // in all three but ignored in period 3.
         for (const auto& zeile : jahr.Zeilen()) {
+            zeile->m_nGesamt = 3;
             for (int i = 0; i < 3; ++i) zeile->SetStunden(i, zeile->GetUntNr() == 2 && i > 0 ? 0 : 1);
         }
         jahr.FindZeile(*TheUntListe().FindByNr(1, 0))->SetStunden(1, 0);
@@ -86,12 +87,12 @@ TEST_F(PeriodenOptTest, RunsEachChosenPeriodUntilTheUserStopsAndReturnsToThePeri
     };
     dienste.m_fnDiagnose = [&](const std::vector<std::uint16_t>& anzahlen) {
         geprueft = anzahlen;
-        EXPECT_FALSE(TheOptimierung().m_bDiagnoseZuerst);
         return true;
     };
     dienste.m_fnLauf = [&] {
         gelaufen.push_back(ThePeriodenVerw().m_nAktivIndex);
         dialog.push_back(TheOptimierung().m_bDialogZeigen);
+        EXPECT_FALSE(TheOptimierung().m_bDiagnoseZuerst) << "the diagnosis ran once before the series";
         if (gelaufen.size() == 2) TheOptimierung().m_nLaufFlags |= COptimierung::kStop;
     };
 

@@ -115,8 +115,8 @@ TEST_F(SchwerpunktTest, FocusPeriodsTravelAsSettingsLinesByNumber)
     EXPECT_EQ(m_Fenster.GetSchwerpunktText(1), "1;2;SP;SP1_N;SP1_A~SP1_B;");
     EXPECT_EQ(m_Fenster.GetSchwerpunktText(5), "5;2;Proj;;;");
     // A line of number 9 is dropped; a second line of a number replaces it.
-    m_Fenster.ReadLine("0Dxx,,\"9;2;SP;;;\",");
-    m_Fenster.ReadLine("0Dxx,,\"5;3;Neu;;;\",");
+    m_Fenster.ReadLine("0Dxx ,\"9;2;SP;;;\",");
+    m_Fenster.ReadLine("0Dxx ,\"5;3;Neu;;;\",");
     EXPECT_EQ(m_Fenster.Schwerpunkte().size(), 2U);
     EXPECT_EQ(m_Fenster.GetSchwerpunktText(5), "5;3;Neu;;;");
     // The database texts are the eight numbers in order.
@@ -302,8 +302,8 @@ TEST_F(SchwerpunktTest, FocusHoursAboveTheTotalOrWithoutFocusGroupMakeFewerCopie
 {
     CPerFinSchwerpunkt& sp = Schwerpunkt();
     CPerFinZeile& zuViel = ZeileMit(20, 2, 3);
-    sp.m_pGruppe = nullptr;
     CPerFinZeile& ohneGruppe = ZeileMit(21, 3, 1);
+    sp.m_pGruppe = nullptr;
     m_Fenster.SchwerpunktAnwenden(sp, false);
     EXPECT_TRUE(zuViel.m_apSchwerpunkt.empty());
     EXPECT_EQ(zuViel.m_pUnt->m_nStunden, 2);
@@ -319,7 +319,7 @@ TEST_F(SchwerpunktTest, RebuildDetachesRowsWhoseCopiesWentAndMarksTheSliceOfTheS
     CPerFinZeile& zeile = ZeileMit(30, 4, 1);
     sp.SetPeriode(0, zeile, 1);
     m_Fenster.SchwerpunktAnwenden(sp, false);
-    CUnt& andere = untlisteschule::Neu(31, {m_Schule.k1b});
+    CUnt& andere = untlisteschule::Neu(131, {m_Schule.k1b});
     andere.m_nStunden = 3;
 
     m_Fenster.Aufbau();

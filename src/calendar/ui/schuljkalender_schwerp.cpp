@@ -33,6 +33,9 @@ void CSchuljKalenderSchwerp::OnInitialUpdate(CGru* /*gru*/, CMaske* oeffner)
     const CSchuljahrBasis& sj = AktuellesSchuljahr();
     SetBereich(sj.m_Beginn, sj.m_Ende);
     CSchuljKalender::OnInitialUpdate(nullptr, oeffner);
+    // The edited period is the whole school year: every day may join a slice.
+    m_Kal.m_Von = sj.m_Beginn;
+    m_Kal.m_Bis = sj.m_Ende;
     Steuerelement(kIdInvertieren)->hide();
     Steuerelement(kIdWochenAnzeige)->hide();
     FokusBereicheLaden();
