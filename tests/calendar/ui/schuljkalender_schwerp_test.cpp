@@ -11,6 +11,7 @@
 
 #include "calendar/perfinschwerpunkt.h"
 #include "calendar/ui/schuljkalender_schwerp.h"
+#include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -106,6 +107,17 @@ TEST_F(SchuljKalenderSchwerpTest, TakingOverFormsAndNamesTheGroupsAndARefusalCha
     EXPECT_LE(m_Sp.m_apZeitraeume[1]->m_Von.GetTag(), testenv::Datum(20261012).GetTag());
     EXPECT_EQ(m_Sp.m_pGruppe->m_strName, "SP1_N");
     EXPECT_EQ(TheDaten().GetListe('G')->GetSize(), gruppen + 2);
+}
+
+TEST_F(SchuljKalenderSchwerpTest, OkMarksTheDocumentModifiedEvenAfterARefusal)
+{
+    CHDoc doc;
+    m_pView->SetDokument(&doc);
+    doc.SetModifiedFlag(false);
+    Knopf(CSchuljKalender::kIdOk)->click();
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_TRUE(doc.IsModified());
+    m_pView->SetDokument(nullptr);
 }
 
 }  // namespace
