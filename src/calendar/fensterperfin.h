@@ -6,9 +6,10 @@
 // distribution settings per element kind and the questions it asks; it
 // reads and writes its records of the data file, rebuilds its rows from the
 // lessons, checks the students' course choices and distributes the weekly
-// hours over the periods. A school keeps one descriptor of each kind
-// (ThePerFin); the data file reaches them through the registration of
-// PerFinDiensteAnmelden.
+// hours over the periods. Kind 1 keeps the focus periods and their lesson
+// copies; kind 0 forms the periods from its plan. A school keeps one
+// descriptor of each kind (ThePerFin); the data file reaches them through
+// the registration of PerFinDiensteAnmelden.
 
 #include <array>
 #include <memory>

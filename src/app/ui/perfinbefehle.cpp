@@ -7,6 +7,7 @@
 #include "app/optimierungsbefehl.h"
 #include "app/periodenoptimierung.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/optplaenerahmen.h"
 #include "app/ui/spezialrahmen.h"
 #include "base/happ.h"
 #include "calendar/fensterperfin.h"
@@ -91,6 +92,10 @@ void MehrperiodenOptimierung()
     dienste.m_fnDiagnose = [](const std::vector<std::uint16_t>& anzahlen) { return TheMeldungen().Check(1, anzahlen); };
     dienste.m_fnLauf = [] {
         if (CHDoc* doc = CHDoc::GetAktuell()) OptimierungStarten(*doc);
+    };
+    dienste.m_fnStatusSchliessen = [] {
+        CMainFrame* frame = PerFinHauptfenster();
+        if (auto* status = frame != nullptr ? frame->findChild<CChildFrameOptPlaene*>() : nullptr) status->close();
     };
     PeriodenOptimierung(dienste);
     if (CMainFrame* frame = PerFinHauptfenster()) frame->UpdateToolbars();
