@@ -15,6 +15,7 @@
 #include "calendar/ui/auswahldlg.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
+#include "model/untdatenbank.h"
 #include "planning/meldungen.h"
 
 namespace {
@@ -56,7 +57,15 @@ void PerFinRahmenAnmelden()
         }
     };
     dienste.m_fnOeffnen = [](CFensterPerFin& fenster) {
-        if (CSpezialRahmen* rahmen = PerFinFensterOeffnen(fenster.GetArt())) rahmen->setProperty(kPerFinArt, fenster.GetArt());
+        CSpezialRahmen* rahmen = PerFinFensterOeffnen(fenster.GetArt());
+        if (rahmen == nullptr) {
+            CDb::EndAktion(fenster.m_nDbAktion, fenster.m_nDbUnter, 0);
+            return;
+        }
+        rahmen->setProperty(kPerFinArt, fenster.GetArt());
+        // The database action begun for the window lasts while it is open.
+        QObject::connect(rahmen, &QObject::destroyed,
+                         [aktion = fenster.m_nDbAktion, unter = fenster.m_nDbUnter] { CDb::EndAktion(aktion, unter, 0); });
     };
     dienste.m_fnBeschaeftigt = [](CFensterPerFin& fenster, bool beschaeftigt) {
         if (CSpezialRahmen* rahmen = PerFinRahmenVon(fenster)) {
