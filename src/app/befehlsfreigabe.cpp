@@ -67,6 +67,10 @@ bool InBereich(int id, int von, int bis) { return id >= von && id <= bis; }
 constexpr int kEinstellungsGruppe = 17;
 // The Finnish period planning stays closed while the school year is divided.
 constexpr int kFpaBefehl = 30176;
+// The focus-period planning stays closed, the optimisation for several
+// periods open only, while the school year is divided.
+constexpr int kSchwerpunktBefehl = 30280;
+constexpr int kMehrperiodenBefehl = 30266;
 
 }  // namespace
 
@@ -166,7 +170,8 @@ SBefehlsAnzeige CBefehlsFreigabe::Aktualisieren(int id, const SBefehlsLage& lage
     }
 
     if (lage.liestOderSchreibt || IstBefehlOffen(id)) a.enabled = false;
-    if (id == kFpaBefehl && lage.mehrerePerioden) a.enabled = false;
+    if ((id == kFpaBefehl || id == kSchwerpunktBefehl) && lage.mehrerePerioden) a.enabled = false;
+    if (id == kMehrperiodenBefehl && !lage.mehrerePerioden) a.enabled = false;
     return a;
 }
 

@@ -10,8 +10,10 @@
 #include "base/programm.h"
 #include "base/texttabelle.h"
 #include "calendar/perfinhaken.h"
+#include "document/fenster_sjkalender.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/gru.h"
 #include "model/perfindienste.h"
 #include "model/periodenverw.h"
 #include "model/schule.h"
@@ -70,7 +72,8 @@ void CFensterPerFin::Reset()
     m_nAktSchwerpunkt = 0;
     m_nDbAktion = 0;
     m_nDbUnter = 0;
-    m_astrSchwerpunkte = {};
+    m_pKalender.reset();
+    m_apSchwerpunkte.clear();
     m_nPerioden = kStandardPerioden[m_nArt];
     m_apZeilen.clear();
     m_apOptSettings.clear();
@@ -89,8 +92,7 @@ void CFensterPerFin::Reset()
 
 bool CFensterPerFin::IstGrundstellung() const
 {
-    const bool schwerpunkte = std::all_of(m_astrSchwerpunkte.begin(), m_astrSchwerpunkte.end(),
-                                          [](const std::string& text) { return text.empty(); });
+    const bool schwerpunkte = m_apSchwerpunkte.empty();
     return m_apZeilen.empty() && m_apOptSettings.empty() && schwerpunkte && m_nPerioden == kStandardPerioden[m_nArt] &&
            m_nAnzeigeModus == 0 && m_nBaender == 0 && m_nKurswahlenIgnorieren == 0 && m_nX == 100 && m_nY == 100 &&
            m_nBreite == 730 && m_nHoehe == 500 && m_aPane[0] == 400 && m_aPane[1] == 300 && m_aPane[2] == 0 &&
@@ -189,7 +191,7 @@ void CFensterPerFin::Aufbau()
     const int perioden = GetPeriodenZahl();
     if (m_nArt == kJahr && perioden >= 2) AufbauPeriodenKopien();
     LinkUnt();
-    // Gap: focus-period planning checks the rows' focus assignments here.
+    if (m_nArt == kSchwerpunkt) SchwerpunktZuordnungPruefen();
 
     std::vector<std::unique_ptr<CPerFinZeile>> alte = std::move(m_apZeilen);
     m_apZeilen.clear();
@@ -204,6 +206,8 @@ void CFensterPerFin::Aufbau()
         } else if (m_nArt == kSchwerpunkt) {
             zeile.m_nGesamt = unt->m_nStunden;
             zeile.m_nRest = unt->m_nStunden;
+            zeile.m_cGruppe = ' ';
+            if (const CPerFinSchwerpunkt* akt = GetSchwerpunkt(m_nAktSchwerpunkt, false)) akt->SetZeile(zeile, 0, 1);
         }
     }
     if (m_nArt != kJahr || perioden < 2) return;
@@ -280,7 +284,12 @@ std::string CFensterPerFin::GetPeriodenText(int i, int was) const
     }
     const std::string buchstabe(1, static_cast<char>('A' + i));
     if ((was & 1) != 0) return buchstabe;
-    // Gap: a focus period's slices name their own columns.
+    const auto it = std::find_if(m_apSchwerpunkte.begin(), m_apSchwerpunkte.end(),
+                                 [this](const auto& s) { return s->m_nNummer == m_nAktSchwerpunkt; });
+    if (it != m_apSchwerpunkte.end() && i >= 0 && i < static_cast<int>((*it)->m_apZeitraeume.size()) &&
+        (*it)->m_apZeitraeume[static_cast<std::size_t>(i)] != nullptr) {
+        return (*it)->m_apZeitraeume[static_cast<std::size_t>(i)]->m_strName;
+    }
     return LinguaText(61825, 2) + " " + buchstabe;
 }
 

@@ -6,9 +6,10 @@
 // distribution settings per element kind and the questions it asks; it
 // reads and writes its records of the data file, rebuilds its rows from the
 // lessons, checks the students' course choices and distributes the weekly
-// hours over the periods. A school keeps one descriptor of each kind
-// (ThePerFin); the data file reaches them through the registration of
-// PerFinDiensteAnmelden.
+// hours over the periods. Kind 1 keeps the focus periods and their lesson
+// copies; kind 0 forms the periods from its plan. A school keeps one
+// descriptor of each kind (ThePerFin); the data file reaches them through
+// the registration of PerFinDiensteAnmelden.
 
 #include <array>
 #include <memory>
@@ -18,10 +19,12 @@
 #include <vector>
 
 #include "calendar/perfinoptsettings.h"
+#include "calendar/perfinschwerpunkt.h"
 #include "calendar/perfinzeile.h"
 #include "document/fenster.h"
 
 class CAsciZeilen;
+class CFensterSjKalender;
 class CNachfrage;
 class CUnt;
 
@@ -48,6 +51,9 @@ public:
 
     // A number of periods below 2 becomes 6 (kind 0) or 2 (kind 1).
     void AfterRead() override;
+    // Opens or activates the planning window of the descriptor's kind
+    // after the checks of OpenPruefen.
+    void Open(int argument) override;
 
     [[nodiscard]] int GetArt() const { return m_nArt; }
     // 'F' or 'x'.
@@ -128,6 +134,41 @@ public:
     CPerFinElement& LastElement(CElement* element);
     [[nodiscard]] const std::vector<std::unique_ptr<CPerFinElement>>& LastElemente() const { return m_apLast; }
 
+    // ---- focus periods (kind 1) ----
+    // The focus period of the number; a new one ("SP", the descriptor's
+    // number of periods) when missing and `anlegen` is set; null otherwise
+    // and for numbers outside 1 to 8.
+    CPerFinSchwerpunkt* GetSchwerpunkt(int nummer, bool anlegen);
+    void DeleteSchwerpunkte();
+    // Drops one focus period (after SchwerpunktAnwenden with the remove flag).
+    void DeleteSchwerpunkt(int nummer);
+    // The stored text of the number; empty when it has none.
+    [[nodiscard]] std::string GetSchwerpunktText(int nummer) const;
+    [[nodiscard]] const std::vector<std::unique_ptr<CPerFinSchwerpunkt>>& Schwerpunkte() const { return m_apSchwerpunkte; }
+    // Creates, updates or (with `entfernen`) removes the focus copies of
+    // the focus period's lessons.
+    void SchwerpunktAnwenden(CPerFinSchwerpunkt& schwerpunkt, bool entfernen);
+    // Before the rows are rebuilt: rows whose lesson or copies went are
+    // detached, slice copies mark their slice.
+    void SchwerpunktZuordnungPruefen();
+    // Opens the school-year calendar in focus mode for the focus period.
+    void OpenSchwerpunktKalender(CPerFinSchwerpunkt& schwerpunkt);
+    [[nodiscard]] CFensterSjKalender* GetKalenderFenster() const { return m_pKalender.get(); }
+
+    // ---- commands (perfinperioden.cpp) ----
+    // What Open decided; the window is the shell's business.
+    enum class Oeffnen { Nichts, Abgelehnt, NachVorne, Neu };
+    // The checks of opening the window of the descriptor's kind, the
+    // question about the mother period, the right; with `offen` the window
+    // is brought to the front. The shell then opens a new window.
+    Oeffnen OpenPruefen(bool offen);
+    // Forms the periods from the plan (kind 0); false when refused.
+    bool PeriodenBilden();
+    // Periods 2 to N, of equal length from the school-year start.
+    void PeriodenAnlegen();
+    // Writes the lesson's row into its copies in the existing periods.
+    void UebernehmenInPerioden(CUnt& unt);
+
     // ---- fields ----
     int m_nPerioden = 6;
     int m_nAnzeigeModus = 0;
@@ -141,20 +182,26 @@ public:
     int m_nPhase = 0;
     int m_nGleich = 0;
     int m_nPlatzierungen = 0;
-    // The focus periods' stored texts by number 1 to 8.
-    // Gap: the focus periods keep their own records; until then their texts
-    // are kept as read.
-    std::array<std::string, 8> m_astrSchwerpunkte;
 
 private:
     [[nodiscard]] bool IstGrundstellung() const;
     void ReadMainRecord(std::string_view line);
     void ReadSettingsLine(std::string_view line);
+    // A focus period's text: stored under its number (1 to 8 only), or
+    // under `nummer` when given.
+    void SchwerpunktLesen(std::string_view text, int nummer = 0);
     void AufbauPeriodenKopien();
     // Rows without total (kind 0) named, false when the user stops.
     bool FrageOhneGesamt(const std::string& liste);
     void GrenzenZuruecksetzen();
     void PlatziereGruppe(CPerFinZeile& zeile, int periode);
+    // The distribution over the rows as they stand.
+    void VerteilenLauf();
+    // The distribution of focus periods: the rows of the current focus
+    // period prepared, the others saved aside and set to not planned;
+    // afterwards the saved rows come back with their new marks.
+    std::vector<CPerFinZeile> SchwerpunktLaufVorbereiten();
+    void SchwerpunktLaufUebernehmen(std::vector<CPerFinZeile>& gesichert);
 
     int m_nArt;
     std::vector<std::unique_ptr<CPerFinZeile>> m_apZeilen;
@@ -162,6 +209,8 @@ private:
     std::vector<std::unique_ptr<CPerFinElement>> m_apLast;
     std::array<std::unique_ptr<CNachfrage>, kFragen> m_apFragen;
     std::vector<std::unique_ptr<CPerFinOptSettings>> m_apOptSettings;
+    std::vector<std::unique_ptr<CPerFinSchwerpunkt>> m_apSchwerpunkte;
+    std::unique_ptr<CFensterSjKalender> m_pKalender;
 };
 
 // The school's descriptor of the kind.

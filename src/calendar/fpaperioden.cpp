@@ -13,6 +13,7 @@
 #include "base/texttabelle.h"
 #include "base/winstil.h"
 #include "calendar/fensterfpa.h"
+#include "calendar/periodenteilung.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/fa.h"
@@ -27,8 +28,6 @@
 #include "planning/meldungen.h"
 
 namespace {
-
-constexpr int kFpaTextPeriode = 6018;  // 1 "Periode", 2 "Prd."
 
 // The lesson's subject of a coupling line whose short name holds "%"; null
 // otherwise.
@@ -142,33 +141,7 @@ void CFensterFpa::AusgangsplanSichern()
     daten.ApplyZeitraster(2);
 }
 
-void CFensterFpa::PeriodenAnlegen(int quellTage)
-{
-    CPeriodenVerw& verw = ThePeriodenVerw();
-    CPeriode* erste = verw.GetPeriode(0);
-    if (erste == nullptr || quellTage < 2) return;
-    const CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
-    const int wochen = schuljahr.m_nSchulwochen;
-    int laenge = (wochen / quellTage) * 7;
-    if (laenge == 0) laenge = (wochen * 7) / quellTage;
-    const int start = schuljahr.m_Beginn.GetTag();
-    for (int i = 1; i < quellTage; ++i) {
-        auto periode = std::make_unique<CPeriode>();
-        periode->CopyFrom(*erste);
-        periode->m_strName = LinguaText(kFpaTextPeriode, 2) + std::to_string(i + 1);
-        periode->m_strLangName = LinguaText(kFpaTextPeriode, 1) + std::to_string(i + 1);
-        periode->m_Von = CDatum::FromTag(start + i * laenge);
-        periode->m_Bis = i == quellTage - 1 ? schuljahr.m_Ende : CDatum::FromTag(start + i * laenge + laenge - 1);
-        periode->m_pMutter = erste;
-        periode->m_strMutterName = erste->m_strName;
-        periode->m_nFlags = 0;
-        periode->m_nDbNr = 0;
-        periode->m_nMutterDbNr = erste->m_nDbNr;
-        verw.m_apPerioden.push_back(std::move(periode));
-    }
-    verw.SetAktivePeriode(0);
-    verw.Uebernehmen(0);
-}
+void CFensterFpa::PeriodenAnlegen(int quellTage) { GleichePeriodenAnlegen(quellTage); }
 
 void CFensterFpa::KursfaecherZaehlen()
 {

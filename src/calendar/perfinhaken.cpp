@@ -43,3 +43,15 @@ void PerFinAnsichtAktualisieren(CFensterPerFin& fenster)
 {
     if (const PerFinAnsichtFn& ansicht = TheDienste().Wert<CPerFinAnsichtHaken>()) ansicht(fenster);
 }
+
+namespace {
+
+struct CPerFinRahmenHaken {
+    using Typ = CPerFinRahmenDienste;
+};
+
+}  // namespace
+
+void SetPerFinRahmenDienste(CPerFinRahmenDienste dienste) { TheDienste().Wert<CPerFinRahmenHaken>() = std::move(dienste); }
+
+const CPerFinRahmenDienste& PerFinRahmen() { return TheDienste().Wert<CPerFinRahmenHaken>(); }

@@ -26,3 +26,21 @@ bool PerFinEinstellungenZeigen(CFensterPerFin& fenster);
 using PerFinAnsichtFn = std::function<void(CFensterPerFin& fenster)>;
 void SetPerFinAnsicht(PerFinAnsichtFn ansicht);
 void PerFinAnsichtAktualisieren(CFensterPerFin& fenster);
+
+// What opening the window and forming the periods ask of the shell: the
+// planning window of the descriptor open or not, brought to the front,
+// made, the planning frame busy (its close-ignoring state bit set, the
+// wait pointer shown) or not, the planning window closed, the main toolbar
+// rebuilt, the start windows reopened. Without registration nothing
+// happens and no window is open.
+struct CPerFinRahmenDienste {
+    std::function<bool(CFensterPerFin& fenster)> m_fnIstOffen;
+    std::function<void(CFensterPerFin& fenster)> m_fnNachVorne;
+    std::function<void(CFensterPerFin& fenster)> m_fnOeffnen;
+    std::function<void(CFensterPerFin& fenster, bool beschaeftigt)> m_fnBeschaeftigt;
+    std::function<void(CFensterPerFin& fenster)> m_fnSchliessen;
+    std::function<void()> m_fnLeisteNeu;
+    std::function<void()> m_fnStartfenster;
+};
+void SetPerFinRahmenDienste(CPerFinRahmenDienste dienste);
+[[nodiscard]] const CPerFinRahmenDienste& PerFinRahmen();

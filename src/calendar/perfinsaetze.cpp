@@ -2,6 +2,7 @@
 // of periods and three switches, the settings lines "0DFF"/"0Dxx" and one
 // "Fp"/"Ex" row per lesson; the same texts for the database.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/ascizeilen.h"
@@ -57,13 +58,18 @@ void CFensterPerFin::ReadSettingsLine(std::string_view line)
         if (const auto settings = CPerFinOptSettings::FromText(text)) SetOptSettings(*settings);
         return;
     }
-    // The focus periods' texts in the order read, 8 at most.
-    for (std::string& schwerpunkt : m_astrSchwerpunkte) {
-        if (schwerpunkt.empty()) {
-            schwerpunkt = text;
-            return;
-        }
-    }
+    SchwerpunktLesen(text);
+}
+
+void CFensterPerFin::SchwerpunktLesen(std::string_view text, int nummer)
+{
+    auto schwerpunkt = CPerFinSchwerpunkt::FromText(text);
+    if (schwerpunkt == nullptr) return;
+    if (nummer > 0) schwerpunkt->m_nNummer = nummer;
+    DeleteSchwerpunkt(schwerpunkt->m_nNummer);
+    m_apSchwerpunkte.push_back(std::move(schwerpunkt));
+    std::sort(m_apSchwerpunkte.begin(), m_apSchwerpunkte.end(),
+              [](const auto& a, const auto& b) { return a->m_nNummer < b->m_nNummer; });
 }
 
 CPerFinZeile* CFensterPerFin::ReadZeile(std::string_view line, CPerFinZeile* zeile)
@@ -104,7 +110,9 @@ void CFensterPerFin::WriteRecords(CAsciZeilen& zeilen)
     if (m_nArt == kJahr) {
         for (const char art : CPerFinOptSettings::kArten) WriteSettingsLine(GetBuchstabe(), GetOptSettingsText(art), zeilen);
     } else {
-        for (const std::string& text : m_astrSchwerpunkte) WriteSettingsLine(GetBuchstabe(), text, zeilen);
+        for (int nummer = 1; nummer <= CPerFinSchwerpunkt::kMaxNummer; ++nummer) {
+            WriteSettingsLine(GetBuchstabe(), GetSchwerpunktText(nummer), zeilen);
+        }
     }
     const std::string tag = m_nArt == kJahr ? "Fp," : "Ex,";
     for (const auto& zeile : m_apZeilen) zeilen.AddLine(tag + zeile->GetRecordText(m_nPerioden), 0);
@@ -135,7 +143,7 @@ std::vector<std::string> CFensterPerFin::GetDbEinstellungTexte()
     if (m_nArt == kJahr) {
         for (const char art : CPerFinOptSettings::kArten) texte.push_back(GetOptSettingsText(art));
     } else {
-        texte.assign(m_astrSchwerpunkte.begin(), m_astrSchwerpunkte.end());
+        for (int nummer = 1; nummer <= CPerFinSchwerpunkt::kMaxNummer; ++nummer) texte.push_back(GetSchwerpunktText(nummer));
     }
     return texte;
 }
@@ -151,5 +159,8 @@ void CFensterPerFin::SetDbEinstellungTexte(std::span<const std::string> texte)
         }
         return;
     }
-    for (std::size_t i = 0; i < m_astrSchwerpunkte.size(); ++i) m_astrSchwerpunkte[i] = i < texte.size() ? texte[i] : std::string();
+    m_apSchwerpunkte.clear();
+    for (std::size_t i = 0; i < texte.size() && i < static_cast<std::size_t>(CPerFinSchwerpunkt::kMaxNummer); ++i) {
+        SchwerpunktLesen(texte[i], static_cast<int>(i) + 1);
+    }
 }

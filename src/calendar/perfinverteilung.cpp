@@ -198,8 +198,17 @@ void CFensterPerFin::PlatziereGruppe(CPerFinZeile& zeile, int periode)
 
 void CFensterPerFin::Verteilen()
 {
-    // Gap: focus-period planning prepares its rows for the current focus
-    // period here and takes the result over afterwards.
+    if (m_nArt == kSchwerpunkt && GetSchwerpunkt(m_nAktSchwerpunkt, false) != nullptr) {
+        std::vector<CPerFinZeile> gesichert = SchwerpunktLaufVorbereiten();
+        VerteilenLauf();
+        SchwerpunktLaufUebernehmen(gesichert);
+        return;
+    }
+    VerteilenLauf();
+}
+
+void CFensterPerFin::VerteilenLauf()
+{
     m_nPhase = m_nPhase + 1 >= kPhasen ? 0 : m_nPhase + 1;
     m_nGleich = m_nPhase;
     m_nPlatzierungen = 0;

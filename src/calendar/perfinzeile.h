@@ -70,6 +70,12 @@ public:
     // `perioden` periods.
     int Dringlichkeit(int perioden);
 
+    // The row's letter is the digit of the focus period `nummer`, or, with
+    // flag 1, blank.
+    [[nodiscard]] bool IstImSchwerpunkt(int nummer, int flags) const
+    {
+        return m_cGruppe == static_cast<char>('0' + nummer) || ((flags & 1) != 0 && m_cGruppe == ' ');
+    }
     // The entries take `perioden` periods (hours of removed periods go).
     void SetPeriodenAnzahl(int perioden) { m_aEintraege.resize(static_cast<std::size_t>(perioden < 0 ? 0 : perioden)); }
     // Copies the planning fields of another row (not the lesson link).

@@ -270,14 +270,14 @@ TEST_F(PerFinTest, ReadingSkipsRowsWithoutNumberOrTotalAndMarksFullyFixedRows)
 
     // The focus planning's rows and settings lines stay its own.
     CFensterPerFin& schwerpunkt = ThePerFin(1);
-    for (const char* zeile : {"0Dx ", "0Dxx ,\"1;Herbst\",", "Ex,3~41~42,4,,,1,,,,2,2,"}) ReadFensterRecord(zeile);
+    for (const char* zeile : {"0Dx ", "0Dxx ,\"1;2;Herbst;;;\",", "Ex,3~41~42,4,,,1,,,,2,2,"}) ReadFensterRecord(zeile);
     ASSERT_EQ(schwerpunkt.Zeilen().size(), 1U);
     EXPECT_EQ(schwerpunkt.Zeilen()[0]->m_aSchwerpunktNr, (std::vector<int>{41, 42}));
     EXPECT_EQ(schwerpunkt.m_nPerioden, 2);
     EXPECT_EQ(jahr.Zeilen().size(), 2U);
     const std::vector<std::string> datei = FensterSchreiben();
     EXPECT_EQ(Mit(datei, "Ex,"), (std::vector<std::string>{"Ex,3~41~42,4,,,1,,,,2,2,"}));
-    EXPECT_EQ(Mit(datei, "0Dxx"), (std::vector<std::string>{"0Dxx ,\"1;Herbst\","}));
+    EXPECT_EQ(Mit(datei, "0Dxx"), (std::vector<std::string>{"0Dxx ,\"1;2;Herbst;;;\","}));
 }
 
 TEST_F(PerFinTest, DatabaseTextsOfALessonAndOfTheSettings)

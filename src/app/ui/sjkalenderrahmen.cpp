@@ -9,6 +9,7 @@
 #include "app/vorlagen.h"
 #include "base/ui/qttext.h"
 #include "calendar/ui/schuljkalender_ferien.h"
+#include "calendar/ui/schuljkalender_schwerp.h"
 #include "document/hdoc.h"
 
 namespace {
@@ -21,8 +22,9 @@ CSchuljKalender* SjKalAnsichtErzeugen(std::string_view klasse, QWidget* rahmen)
 {
     if (klasse == "CSchuljKalenderUnt") return new CSchuljKalenderUnt(rahmen);
     if (klasse == "CSchuljKalenderFerien") return new CSchuljKalenderFerien(rahmen);
-    // Gap: the element absence and focus-period calendars open as plain
-    // calendars until their views exist.
+    if (klasse == "CSchuljKalenderSchwerp") return new CSchuljKalenderSchwerp(rahmen);
+    // Gap: the element absence calendar opens as a plain calendar until its
+    // view exists.
     return new CSchuljKalender(rahmen);
 }
 
@@ -40,6 +42,10 @@ CHorixMDIChildWnd* SjKalRahmenOeffnen(CFensterSjKalender& fenster, const CSjKale
     rahmen->setWindowTitle(QtText(titel));
     if (CSchuljKalender* view = rahmen->Ansicht()) {
         if (auto* unt = qobject_cast<CSchuljKalenderUnt*>(view)) unt->SetUnterricht(aufruf.m_pUnt);
+        if (auto* schwerp = qobject_cast<CSchuljKalenderSchwerp*>(view)) {
+            // The focus period's own descriptor passed it for editing.
+            schwerp->SetSchwerpunkt(static_cast<CPerFinSchwerpunkt*>(const_cast<void*>(aufruf.m_pFokus)));
+        }
         view->SetDokument(&rahmen->GetDocument());
         view->OnInitialUpdate(aufruf.m_pGru, aufruf.m_pOeffner);
     }

@@ -1,0 +1,36 @@
+#include "model/splitunt.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "model/unt.h"
+#include "model/untliste.h"
+
+CUnt* SplitUnt(CUnt& unt, int stunden, const CUnt* vorher)
+{
+    CUntListe& liste = TheUntListe();
+    const int position = liste.IndexOf(&unt);
+    if (position < 0) return nullptr;
+    stunden = std::clamp(stunden, 0, 250);
+    liste.m_nKopieWort |= CUntListe::kKopieOhneKurswahlen;
+    auto kopie = std::make_unique<CUnt>();
+    kopie->CopyFrom(unt);
+    kopie->m_pSchueler.reset();
+    kopie->m_pPerioden = nullptr;
+    kopie->m_pZeitbereich = nullptr;
+    if (vorher != nullptr) {
+        kopie->CopyStd(*vorher);
+        for (CUntStd& std : kopie->m_aStd) std.m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kEingetragen);
+    }
+    kopie->m_nStunden = static_cast<std::uint8_t>(stunden);
+    kopie->m_nNummer = 0;
+    CUnt* neu = liste.Insert(position + 1, std::move(kopie));
+    neu->AssignNr(0);
+    unt.m_nStunden = static_cast<std::uint8_t>(std::max(0, unt.m_nStunden - stunden));
+    for (CUnt* geaendert : {&unt, neu}) {
+        geaendert->ResetStd();
+        geaendert->RecountOffen();
+    }
+    liste.SetAenderung(CUntListe::kGeaendert);
+    return neu;
+}
