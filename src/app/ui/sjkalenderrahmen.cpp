@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QMdiArea>
 
-#include "app/ui/fensterferien.h"
 #include "app/ui/rechteckrahmen.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
@@ -97,5 +96,4 @@ void SjKalenderRahmenAnmelden()
         rahmen.close();
     };
     SetSjKalenderRahmen(std::move(dienste));
-    SetSjKalFerienSchutz([](std::uint8_t flag) { CFensterFerien::Get().SetCloseGuard(flag); });
 }

@@ -15,6 +15,7 @@
 #include "base/winstil.h"
 #include "calendar/ui/ferienansicht.h"
 #include "calendar/ui/schuljkalender_ferien.h"
+#include "document/fenster_ferien.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"
@@ -55,7 +56,7 @@ protected:
     {
         EXPECT_TRUE(m_Frame.OnBefehl(30024));
         QApplication::processEvents();
-        return qobject_cast<CChildFrameFerien*>(CFensterFerien::Get().GetRahmen());
+        return CChildFrameFerien::Offen();
     }
 
     CVorlagenTestUmfeld m_Umfeld{"fensterferien_ui", nullptr};
@@ -80,7 +81,8 @@ TEST_F(FensterFerienTest, CommandOpensOnceAndClosingAsksToTakeChangesOver)
     for (QMdiSubWindow* fenster : m_Frame.MdiArea()->subWindowList()) delete fenster;
     QApplication::processEvents();
     EXPECT_TRUE(offen.isNull());
-    EXPECT_EQ(CFensterFerien::Get().GetRahmen(), nullptr);
+    EXPECT_EQ(CChildFrameFerien::Offen(), nullptr);
+    EXPECT_FALSE(TheFerienFenster().HatRahmen());
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Ferien: Änderungen speichern?"), std::string::npos);
     EXPECT_EQ(TheFerienListe().Elemente().front()->m_strName, "Herbstf");
