@@ -9,19 +9,21 @@
 #include "base/ui/qttext.h"
 #include "calendar/ui/schuljkalender_ferien.h"
 #include "document/hdoc.h"
+#include "substitution/ui/sjkalenderelem.h"
 
 namespace {
 
 constexpr std::string_view kSjKalRahmenKlasse = "CChildFrameSjKalender";
 
-// The view of a class name; the element and focus calendars are plain
-// calendars until they have views of their own.
+// The view of a class name; the focus calendar is a plain calendar until it
+// has a view of its own.
 CSchuljKalender* SjKalAnsichtErzeugen(std::string_view klasse, QWidget* rahmen)
 {
     if (klasse == "CSchuljKalenderUnt") return new CSchuljKalenderUnt(rahmen);
     if (klasse == "CSchuljKalenderFerien") return new CSchuljKalenderFerien(rahmen);
-    // Gap: the element absence and focus-period calendars open as plain
-    // calendars until their views exist.
+    if (klasse == "CSchuljKalenderElem") return new CSchuljKalenderElem(rahmen);
+    // Gap: the focus-period calendar opens as a plain calendar until its
+    // view exists.
     return new CSchuljKalender(rahmen);
 }
 
@@ -39,6 +41,7 @@ CHorixMDIChildWnd* SjKalRahmenOeffnen(CFensterSjKalender& fenster, const CSjKale
     rahmen->setWindowTitle(QtText(titel));
     if (CSchuljKalender* view = rahmen->Ansicht()) {
         if (auto* unt = qobject_cast<CSchuljKalenderUnt*>(view)) unt->SetUnterricht(aufruf.m_pUnt);
+        if (auto* elem = qobject_cast<CSchuljKalenderElem*>(view)) elem->SetElement(aufruf.m_pElement);
         view->SetDokument(&rahmen->GetDocument());
         view->OnInitialUpdate(aufruf.m_pGru, aufruf.m_pOeffner);
     }
