@@ -77,6 +77,7 @@ bool CChildFrameFerien::OnCreateClient()
     m_pKalender->OnInitialUpdate(nullptr, nullptr);
     m_pListe->SetKalender(m_pKalender);
     m_pListe->SetDokument(&GetDocument());
+    m_pListe->m_fnLayoutHint = [this](std::uint32_t hint) { OnLayoutHint(hint); };
     m_pKalender->SetListe(m_pListe);
     m_pListe->OnInitialUpdate();
     return true;

@@ -129,11 +129,12 @@ void CViewFerien::OnLoeschen()
 
 void CViewFerien::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*objekt*/)
 {
-    if ((hint & CSchuljKalenderFerien::kHintFerien) == 0 || sender == nullptr ||
-        sender != static_cast<IHDocAnsicht*>(m_pKalender))
-        return;
-    m_Liste.PaneGeaendert();
-    FelderZeigen();
+    if ((hint & CSchuljKalenderFerien::kHintFerien) != 0 && sender != nullptr &&
+        sender == static_cast<IHDocAnsicht*>(m_pKalender)) {
+        m_Liste.PaneGeaendert();
+        FelderZeigen();
+    }
+    if (m_fnLayoutHint) m_fnLayoutHint(hint);
 }
 
 void CViewFerien::NeuKopieren()

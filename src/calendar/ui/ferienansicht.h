@@ -6,6 +6,7 @@
 // to take them over.
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "calendar/ferienliste.h"
@@ -50,6 +51,9 @@ public:
     // database mode a new registration of the window with the holidays
     // table copies the holidays again.
     void OnActivateView();
+
+    // The frame's handling of layout hints, which every update reaches.
+    std::function<void(std::uint32_t hint)> m_fnLayoutHint;
 
     void FilePrint() override;
     void FilePrintPreview() override;

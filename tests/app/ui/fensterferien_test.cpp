@@ -88,4 +88,29 @@ TEST_F(FensterFerienTest, CommandOpensOnceAndClosingAsksToTakeChangesOver)
     EXPECT_EQ(TheFerienListe().Elemente().front()->m_strName, "Herbstf");
 }
 
+TEST_F(FensterFerienTest, GuardedFrameIgnoresClosingAndKeepsItsOpenBit)
+{
+    CChildFrameFerien* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CFensterFerien& fenster = TheFerienFenster();
+    const std::uint8_t andere = rahmen->GetFlags() & ~CHorixMDIChildWnd::kCloseIgnorieren;
+    fenster.m_nFlags = static_cast<std::uint8_t>(fenster.m_nFlags & ~CFenster::kOffen);
+    fenster.SetCloseGuard(1);
+    EXPECT_EQ(rahmen->GetFlags(), andere | CHorixMDIChildWnd::kCloseIgnorieren);
+
+    // A layout hint stores the placement but leaves the open bit.
+    m_pDoc->UpdateAllViews(nullptr, 0x40);
+    EXPECT_FALSE(fenster.IsOpen());
+    QPointer<CChildFrameFerien> offen(rahmen);
+    rahmen->close();
+    QApplication::processEvents();
+    ASSERT_FALSE(offen.isNull());
+    EXPECT_EQ(CChildFrameFerien::Offen(), rahmen);
+
+    fenster.SetCloseGuard(0);
+    EXPECT_EQ(rahmen->GetFlags(), andere);
+    m_pDoc->UpdateAllViews(nullptr, 0x40);
+    EXPECT_TRUE(fenster.IsOpen());
+}
+
 }  // namespace
