@@ -91,6 +91,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"unterrichtsmatrix", {}, 30022},
     SRundgangSchritt{"werte_perioden", {}, 30219},
     SRundgangSchritt{"kalender", {}, 30075},
+    SRundgangSchritt{"ferien", {}, 30024},
 };
 // clang-format on
 

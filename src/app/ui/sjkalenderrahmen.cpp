@@ -36,15 +36,21 @@ CHorixMDIChildWnd* SjKalRahmenOeffnen(CFensterSjKalender& fenster, const CSjKale
         [](CHorixMDIChildWnd& neu) { return qobject_cast<CChildFrameSjKalender*>(&neu) != nullptr; }));
     if (rahmen == nullptr) return nullptr;
     rahmen->VorlageUebernehmen(std::move(vorlage));
+    // The frame stands at the descriptor's place and size (1020 x 360 at
+    // first), not at the size of its empty client.
+    CFensterErzeugung lage{true};
+    CFenster::SetCreateStruct(&fenster, lage);
+    if (lage.cx > 0 && lage.cy > 0) rahmen->SetNormalLage(QRect(lage.x, lage.y, lage.cx, lage.cy));
     rahmen->SetKalenderFenster(&fenster);
     rahmen->m_Aufruf = aufruf;
-    rahmen->setWindowTitle(QtText(titel));
     if (CSchuljKalender* view = rahmen->Ansicht()) {
         if (auto* unt = qobject_cast<CSchuljKalenderUnt*>(view)) unt->SetUnterricht(aufruf.m_pUnt);
         if (auto* elem = qobject_cast<CSchuljKalenderElem*>(view)) elem->SetElement(aufruf.m_pElement);
         view->SetDokument(&rahmen->GetDocument());
         view->OnInitialUpdate(aufruf.m_pGru, aufruf.m_pOeffner);
     }
+    // After the view's set-up, whose own title the frame would show.
+    rahmen->setWindowTitle(QtText(titel));
     return rahmen;
 }
 
