@@ -21,6 +21,7 @@
 #include "substitution/ui/dlgabskalender.h"
 #include "substitution/ui/sjkalenderelem.h"
 #include "support/ui/gittermaus.h"
+#include "views/maske.h"
 
 namespace {
 
@@ -115,6 +116,25 @@ TEST_F(SjKalenderElemTest, ReleasedWeekAsksToDeleteAndNewWeeksAreEnteredOnceEach
         if (!absenz->IsGeloescht()) aktiv.emplace_back(absenz->m_Von.GetYmd(), absenz->m_Bis.GetYmd());
     }
     EXPECT_EQ(aktiv, (std::vector<std::pair<int, int>>{{20250407, 20250411}, {20250505, 20250509}}));
+}
+
+TEST_F(SjKalenderElemTest, HolidayHintFollowsTheOpeningMasksElement)
+{
+    GespeicherteAbsenz(m_Schule.hugo, 20250505, 20250509, 1, 8);
+    CMaske maske('L', CMaske::kStammdaten, &Liste('L'));
+    maske.m_pAktElement = m_Schule.maier;
+    CSchuljKalenderElem view;
+    view.resize(1200, 700);
+    view.SetElement(m_Schule.maier);
+    view.OnInitialUpdate(nullptr, &maske);
+    maske.m_pAktElement = m_Schule.hugo;
+
+    view.OnUpdate(nullptr, 4, nullptr);  // another hint: the element stays
+    EXPECT_EQ(view.Element(), m_Schule.maier);
+    view.OnUpdate(nullptr, CSchuljKalenderElem::kHintElementNeu, nullptr);
+    EXPECT_EQ(view.Element(), m_Schule.hugo);
+    ASSERT_EQ(view.Kalender().AnzahlBereiche(), 1);
+    EXPECT_EQ(view.Kalender().Bereiche()[0].m_Von.GetYmd(), 20250505);
 }
 
 }  // namespace
