@@ -13,6 +13,7 @@
 #include "document/bildschirmsatz.h"
 #include "document/fenster_diagnose.h"
 #include "document/fenster_einheiten.h"
+#include "document/fenster_ferien.h"
 #include "document/fenster_ufolg.h"
 #include "document/fenster_gewichtung.h"
 #include "document/fenster_planung.h"
@@ -82,6 +83,7 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     if (typ == "EU") return std::make_unique<CFensterOptUntEinheiten>();
     if (typ == "Uf") return std::make_unique<CFensterUFolg>();
     if (typ == "WP") return std::make_unique<CFensterWerteInPerioden>();
+    if (typ == "Fe") return std::make_unique<CFensterFerien>();
     return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);
 }
 
@@ -154,7 +156,7 @@ void EigenerLeser(CStatischesFenster& fenster, std::string_view line)
     }
 }
 
-constexpr std::string_view kEigeneGruppe = "RV";  // every line goes to the window (the lesson matrix has its own reader)
+constexpr std::string_view kEigeneGruppe = "V";  // every line goes to the window (the lesson matrix has its own reader)
 constexpr std::string_view kPlanung = "PQS";
 constexpr std::string_view kHauptOderEigen = "KWbcw";      // blank column 3: main record
 constexpr std::string_view kAllgemein = "ABCEGOTZstDg";    // the main record only
@@ -242,6 +244,10 @@ void ReadFensterRecord(std::string_view line)
     }
     if (stand.buchstabe == 'u') {
         Alle().unteingabe->ReadGruppenSatz(line);
+        return;
+    }
+    if (stand.buchstabe == 'R') {
+        static_cast<CFensterFerien*>(NachBuchstabe('R'))->ReadGruppenSatz(line);
         return;
     }
     if (stand.buchstabe == 'N') {

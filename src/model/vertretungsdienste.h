@@ -35,6 +35,7 @@ struct CAbsenzSicht {
     CDatum von;
     CDatum bis;
     std::string elementName;  // the short name of the absent element
+    char elementArt = 0;      // its kind letter; 0 when unknown
 };
 
 class IVertretungsDienste {

@@ -89,7 +89,8 @@ public:
                                .geloescht = absenz->IsGeloescht(),
                                .von = absenz->m_Von,
                                .bis = absenz->m_Bis,
-                               .elementName = absenz->m_pElement != nullptr ? absenz->m_pElement->m_strName : ""});
+                               .elementName = absenz->m_pElement != nullptr ? absenz->m_pElement->m_strName : "",
+                               .elementArt = absenz->m_pElement != nullptr ? absenz->m_pElement->m_cArt : '\0'});
         }
         return sichten;
     }

@@ -14,13 +14,14 @@ namespace {
 constexpr int kTagesZaehlerVertretungen = 1;
 constexpr int kTagesZaehlerEntfall = 2;
 
-// An absence of the absence list names the teacher and covers the day.
-bool IstAbwesend(const CLe& lehrer, int tag)
+// An absence of the absence list names the element and covers the day.
+bool IstAbwesend(const CStpEl& element, int tag)
 {
     const IVertretungsDienste* dienste = GetVertretungsDienste();
     if (dienste == nullptr) return false;
     for (const CAbsenzSicht& absenz : dienste->GetAbsenzen()) {
-        if (!absenz.geloescht && absenz.elementName == lehrer.m_strName && absenz.von.GetTag() <= tag &&
+        const bool art = absenz.elementArt == 0 || absenz.elementArt == element.m_cArt;
+        if (!absenz.geloescht && art && absenz.elementName == element.m_strName && absenz.von.GetTag() <= tag &&
             tag <= absenz.bis.GetTag()) {
             return true;
         }
@@ -34,20 +35,25 @@ void CTagesZaehler::Reset() { *this = CTagesZaehler(); }
 
 void CTagesZaehler::Rechnen(const CLe& lehrer, int tag, bool frei)
 {
-    Reset();
+    Rechnen(static_cast<const CStpEl&>(lehrer), tag, frei);
     // A correction counts on any day, a free one too.
     m_nKorrektur = GetWertKorrZaehler(lehrer, kWertKorrRoh, tag, tag);
+}
+
+void CTagesZaehler::Rechnen(const CStpEl& element, int tag, bool frei)
+{
+    Reset();
     if (frei) {
         m_nSoll = kZaehltNicht;
         return;
     }
-    m_nSoll = LehrerStundenAmTag(lehrer, CDatum::FromTag(tag).GetWochentag());
-    m_nVertretungen = ZaehleElementVertretungen(lehrer, tag, tag, kTagesZaehlerVertretungen);
-    m_nEntfall = ZaehleElementVertretungen(lehrer, tag, tag, kTagesZaehlerEntfall);
-    m_bAbwesend = !HatUnterricht() && IstAbwesend(lehrer, tag);
+    m_nSoll = LehrerStundenAmTag(element, CDatum::FromTag(tag).GetWochentag());
+    m_nVertretungen = ZaehleElementVertretungen(element, tag, tag, kTagesZaehlerVertretungen);
+    m_nEntfall = ZaehleElementVertretungen(element, tag, tag, kTagesZaehlerEntfall);
+    m_bAbwesend = !HatUnterricht() && IstAbwesend(element, tag);
 }
 
-int LehrerStundenAmTag(const CLe& lehrer, int wochentag)
+int LehrerStundenAmTag(const CStpEl& lehrer, int wochentag)
 {
     const CZeitraster& raster = TheZeitraster();
     if (wochentag < 1 || wochentag > raster.GetTage()) return 0;

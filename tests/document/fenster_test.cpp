@@ -14,6 +14,7 @@
 #include "base/seitenlayout.h"
 #include "support/datenschule.h"
 #include "document/bildschirmsatz.h"
+#include "document/fenster_ferien.h"
 #include "document/fenster_planung.h"
 #include "document/fenster_stammdat.h"
 #include "document/fenster_unteingabe.h"
@@ -326,6 +327,57 @@ TEST_F(FensterTest, SequencesWindowWritesItsPrintNumbersTwiceAndReadsThemBack)
     // Each number travels as its low 16 bits.
     EXPECT_EQ(ufolg.m_aDruck, (std::array<std::int32_t, 9>{12, -3, 0, 7, 0, 1, 2, 1, 4464}));
     EXPECT_TRUE(ufolg.Kept().empty());
+}
+
+TEST_F(FensterTest, HolidaysWindowWritesItsExtraLineAndReadsFontsButNotTheExtraLine)
+{
+    CFensterFerien& ferien = TheFerienFenster();
+    EXPECT_EQ(ferien.m_nBreite, 1020);
+    EXPECT_EQ(ferien.m_nHoehe, 550);
+    EXPECT_EQ(ferien.m_aPane, (std::array<std::int32_t, 4>{200, 330, 0, 0}));
+    CAsciZeilen leer;
+    ferien.WriteRecords(leer);
+    EXPECT_TRUE(leer.Zeilen().empty());  // a fresh descriptor writes nothing
+
+    // The extra line would move the window if it were read as the record.
+    LeseZeilen({"0DR" + Blanks(18) + "1  ,,,,40/50,,900/480,,,,150,250", "0DR1" + Blanks(20) + ",,,,7/7,,300/300,,,,90,90",
+                SchriftSatz("Verdana", 90), SchriftSatz("Courier", 120), LayoutSatz()});
+    EXPECT_TRUE(ferien.IsOpen());
+    EXPECT_EQ(ferien.m_nX, 40);
+    EXPECT_EQ(ferien.m_nBreite, 900);
+    EXPECT_EQ(ferien.m_aPane[0], 150);
+    EXPECT_EQ(ferien.m_Schrift2.m_sFaceName, "Verdana");
+    EXPECT_EQ(ferien.m_Schrift1.m_sFaceName, "Courier");
+    CSeitenLayout layout;
+    layout.FromString("1,15,12,25,14,");
+    EXPECT_EQ(ferien.m_Layout.RecordText(), layout.RecordText());
+    EXPECT_TRUE(ferien.Kept().empty());
+
+    // Written: the record and the extra line, no fonts and no page layout.
+    const std::vector<std::string> saetze = ZeilenMit(Schreiben(), "0DR");
+    ASSERT_EQ(saetze.size(), 2U);
+    EXPECT_TRUE(saetze[0].starts_with("0DR "));
+    EXPECT_EQ(saetze[1], "0DR1");  // its one empty field goes with the trailing commas
+    EXPECT_TRUE(ZeilenMit(Schreiben(), "Ft").empty());
+
+    ResetFensterRecords();
+    EXPECT_EQ(ferien.m_nBreite, 1020);
+    EXPECT_EQ(ferien.m_Schrift2.m_sFaceName, CSchrift().m_sFaceName);
+}
+
+TEST_F(FensterTest, HolidaysCloseGuardReachesOnlyAnOpenFrame)
+{
+    CFensterFerien& ferien = TheFerienFenster();
+    ferien.SetCloseGuard(1);  // no frame: nothing happens
+    std::vector<bool> gesetzt;
+    ferien.RahmenAnmelden([&gesetzt](bool an) { gesetzt.push_back(an); });
+    EXPECT_TRUE(ferien.HatRahmen());
+    for (const std::uint8_t flag : {1, 0, 3, 2}) ferien.SetCloseGuard(flag);
+    ferien.RahmenAbmelden();
+    ferien.SetCloseGuard(1);
+    EXPECT_FALSE(ferien.HatRahmen());
+    // Only bit 0 counts.
+    EXPECT_EQ(gesetzt, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(FensterTest, MatrixOptionsRecordCarriesTheOptionsAndStartsFromTheDefaults)

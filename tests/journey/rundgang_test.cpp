@@ -30,8 +30,10 @@
 #include "app/ui/toolbarex.h"
 #include "app/vorlagen.h"
 #include "calendar/kalender.h"
+#include "calendar/ui/ferienansicht.h"
 #include "calendar/ui/kalenderform.h"
 #include "calendar/ui/kalendergrid.h"
+#include "calendar/ui/schuljkalender_ferien.h"
 #include "document/hdoc.h"
 #include "grid/ui/datumedit.h"
 #include "grid/ui/vsflexgrid.h"
@@ -43,7 +45,10 @@
 #include "input/ui/zitwugrid.h"
 #include "journey/bekannt.h"
 #include "journey/pruefungen.h"
+#include "model/ferien.h"
+#include "substitution/absenz.h"
 #include "substitution/paplan.h"
+#include "substitution/tavero.h"
 #include "substitution/ui/pagrid.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -55,6 +60,7 @@
 #include "rundgang/menuebefehl.h"
 #include "rundgang/programmstart.h"
 #include "rundgang/rundgang.h"
+#include "substitution/ui/sjkalenderelem.h"
 #include "support/anwendung_testplattform.h"
 #include "support/dateidialogantwort.h"
 #include "support/testenv.h"
@@ -508,6 +514,58 @@ TEST_F(Rundgang, BreakSupervisionShowsTheFirstCorridorsTeachers)
                                                   std::to_string(e.m_nWochentag) + " shows \"" + text + "\""});
         }
     });
+    Melden();
+}
+
+TEST_F(Rundgang, HolidaysWindowListsTheSchoolsHolidaysAboveTheCalendar)
+{
+    Gehen("ferien", [](QWidget& fenster, CBefunde& befunde) {
+        auto* liste = fenster.findChild<CViewFerien*>();
+        auto* kalender = fenster.findChild<CSchuljKalenderFerien*>();
+        if (liste == nullptr || kalender == nullptr) {
+            befunde.push_back({befund::kFehlt, "the holidays window has no list or no calendar"});
+            return;
+        }
+        const auto ferien = kalender->FerienSammeln();
+        if (liste->Grid().GetRows() != static_cast<int>(ferien.size()) + 2) {
+            befunde.push_back({befund::kFehlt, "the list does not show every holiday and the empty row"});
+        } else if (!ferien.empty() && liste->Grid().GetTextMatrix(1, 0) != ferien.front()->m_strName) {
+            befunde.push_back({befund::kText, "the first row shows " + liste->Grid().GetTextMatrix(1, 0)});
+        }
+        if (liste->mapTo(&fenster, QPoint()).y() >= kalender->mapTo(&fenster, QPoint()).y()) {
+            befunde.push_back({befund::kFehlt, "the list is not above the calendar"});
+        }
+    });
+    Melden();
+}
+
+TEST_F(Rundgang, TeachersAbsenceCalendarOpensFromTheMaskAndShowsTheAbsence)
+{
+    Vorher("lehrer");
+    ASSERT_TRUE(Frame().OnBefehl(32081));
+    QApplication::processEvents();
+    QMdiSubWindow* rahmen = Frame().MdiArea()->activeSubWindow();
+    auto* view = rahmen != nullptr ? rahmen->findChild<CSchuljKalenderElem*>() : nullptr;
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Element(), nullptr);
+    EXPECT_EQ(rahmen->windowTitle().toStdString().rfind("Absenzen - ", 0), 0U) << rahmen->windowTitle().toStdString();
+    // It opens at its descriptor's size, not at its empty client's.
+    EXPECT_GE(rahmen->width(), 1000);
+
+    // A week's absence of the teacher, two weeks into the school year.
+    const int beginn = view->Kalender().m_Von.GetTag() + 14;
+    CAbsenz& absenz = TheTavero().CAbsenzNeu();
+    absenz.SetElement(view->Element());
+    absenz.m_Von = CDatum::FromTag(beginn);
+    absenz.m_Bis = CDatum::FromTag(beginn + 4);
+    absenz.m_nStundeVon = 1;
+    absenz.m_nStundeBis = CAbsenz::StundenProTag();
+    absenz.Commit(CAbsenz::kOhneGrundMeldung | CAbsenz::kOhneDatenbank);
+    view->NeuLaden();
+    ASSERT_EQ(view->Kalender().AnzahlBereiche(), 1);
+    EXPECT_EQ(view->Kalender().Bereiche()[0].m_Von.GetTag(), beginn);
+    CBefunde& befunde = m_Befunde["abwesenheitskalender"];
+    PruefeFenster(*rahmen, befunde);
     Melden();
 }
 

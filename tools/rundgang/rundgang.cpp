@@ -92,6 +92,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"werte_perioden", {}, 30219},
     SRundgangSchritt{"kalender", {}, 30075},
     SRundgangSchritt{"pausenaufsicht", {}, 30118},
+    SRundgangSchritt{"ferien", {}, 30024},
 };
 // clang-format on
 

@@ -5,13 +5,16 @@
 
 #include "app/befehlsweg.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/fensterrahmen.h"
+#include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
+#include "base/happ.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "calendar/ui/ferienansicht.h"
 #include "calendar/ui/schuljkalender_ferien.h"
+#include "document/fenster_ferien.h"
 #include "document/fensterliste.h"
-#include "document/fenster_statisch.h"
 
 namespace {
 
@@ -31,30 +34,30 @@ void FerienFensterZeigen(CStatischesFenster& fenster)
 
 }  // namespace
 
-CFensterFerien& CFensterFerien::Get()
-{
-    static CFensterFerien fenster;
-    return fenster;
-}
-
-void CFensterFerien::SetCloseGuard(std::uint8_t flag) const
-{
-    if (m_pRahmen == nullptr) return;
-    const auto ohne = static_cast<std::uint8_t>(m_pRahmen->GetFlags() & ~CHorixMDIChildWnd::kCloseIgnorieren);
-    m_pRahmen->SetFlags(static_cast<std::uint8_t>(ohne | ((flag & 1) != 0 ? CHorixMDIChildWnd::kCloseIgnorieren : 0)));
-}
-
 CChildFrameFerien::CChildFrameFerien(CHDoc& doc, const CHorixDocTemplate& vorlage) : CHorixMDIChildWnd(doc, vorlage)
 {
     setObjectName(QString::fromLatin1(kFerienRahmenKlasse.data(), static_cast<int>(kFerienRahmenKlasse.size())));
-    CFensterFerien::Get().SetRahmen(this);
+    // The guard bit joins the frame's flags; its other bits stay.
+    TheFerienFenster().RahmenAnmelden([this](bool an) {
+        const auto ohne = static_cast<std::uint8_t>(GetFlags() & ~kCloseIgnorieren);
+        SetFlags(static_cast<std::uint8_t>(ohne | (an ? kCloseIgnorieren : 0)));
+    });
 }
 
 CChildFrameFerien::~CChildFrameFerien()
 {
+    // The question may run the apply command, whose guard calls still find
+    // this frame.
     if (m_pListe != nullptr) m_pListe->SchliessenFragen();
     if (m_pKalender != nullptr) m_pKalender->SetListe(nullptr);
-    if (CFensterFerien::Get().GetRahmen() == this) CFensterFerien::Get().SetRahmen(nullptr);
+    TheFerienFenster().RahmenAbmelden();
+}
+
+CChildFrameFerien* CChildFrameFerien::Offen()
+{
+    const CHApp* app = CHApp::Get();
+    if (app == nullptr || app->m_pMainFrame == nullptr) return nullptr;
+    return qobject_cast<CChildFrameFerien*>(FindFensterRahmen(TheFerienFenster(), *app->m_pMainFrame->MdiArea()));
 }
 
 bool CChildFrameFerien::OnCreateClient()
@@ -69,17 +72,14 @@ bool CChildFrameFerien::OnCreateClient()
     if (!CreateSplitter(std::move(panes), true, 1)) return false;
     m_pListe = listeZeiger;
     m_pKalender = kalenderZeiger;
-    SetPaneGroesse(0, kListeHoehe);
     setWindowTitle(QtText(LinguaText(61103, 3)));
     m_pKalender->SetDokument(&GetDocument());
     m_pKalender->OnInitialUpdate(nullptr, nullptr);
     m_pListe->SetKalender(m_pKalender);
     m_pListe->SetDokument(&GetDocument());
+    m_pListe->m_fnLayoutHint = [this](std::uint32_t hint) { OnLayoutHint(hint); };
     m_pKalender->SetListe(m_pListe);
     m_pListe->OnInitialUpdate();
-    // A window never placed before starts at its standard size.
-    const CStatischesFenster* fenster = FindStatischesFenster(FensterTyp("Fe"));
-    if (fenster == nullptr || fenster->m_nBreite <= 0 || fenster->m_nHoehe <= 0) resize(kBreite, kHoehe);
     return true;
 }
 
@@ -89,7 +89,5 @@ void FerienFensterAnmelden(CBefehlsWeg& weg)
         return new CChildFrameFerien(doc, vorlage);
     });
     SetFensterOeffner(FensterTyp("Fe"), [](CStatischesFenster& fenster, int /*argument*/) { FerienFensterZeigen(fenster); });
-    weg.Registrieren(kFerienBefehl, [](int) {
-        if (CStatischesFenster* fenster = FindStatischesFenster(FensterTyp("Fe"))) fenster->Open(0);
-    });
+    weg.Registrieren(kFerienBefehl, [](int) { TheFerienFenster().Open(0); });
 }

@@ -1,10 +1,9 @@
 #pragma once
-// The holidays window: its descriptor CFensterFerien, one for the program,
-// and its frame CChildFrameFerien with the holiday list above and the
-// holidays calendar below. The descriptor records the open frame, and its
-// close guard keeps that one frame open while the apply command of the
-// holidays calendar rebuilds the school year, which closes every child
-// frame and reopens the stored windows.
+// The frame of the holidays window, CChildFrameFerien: the holiday list
+// above the holidays calendar. While it is open it registers its close guard
+// with the descriptor (document/fenster_ferien.h), which keeps this one frame
+// open while the apply command of the holidays calendar rebuilds the school
+// year, which closes every child frame and reopens the stored windows.
 
 #include <cstdint>
 
@@ -14,34 +13,14 @@ class CBefehlsWeg;
 class CSchuljKalenderFerien;
 class CViewFerien;
 
-class CFensterFerien {
-public:
-    static CFensterFerien& Get();
-
-    // The open holidays frame; null while the window is closed.
-    void SetRahmen(CHorixMDIChildWnd* rahmen) { m_pRahmen = rahmen; }
-    [[nodiscard]] CHorixMDIChildWnd* GetRahmen() const { return m_pRahmen; }
-
-    // Bit 0 of `flag` becomes the frame's guard bit (1 on, 0 off); its other
-    // flag bits stay. Nothing while no holidays frame is open.
-    void SetCloseGuard(std::uint8_t flag) const;
-
-private:
-    CHorixMDIChildWnd* m_pRahmen = nullptr;
-};
-
 class CChildFrameFerien : public CHorixMDIChildWnd {
     Q_OBJECT
 public:
-    // Pane heights of the list and the calendar.
-    static constexpr int kListeHoehe = 200;
-    static constexpr int kKalenderHoehe = 330;
-    static constexpr int kBreite = 1020;
-    static constexpr int kHoehe = 550;
-
     CChildFrameFerien(CHDoc& doc, const CHorixDocTemplate& vorlage);
-    // Asks to take unsaved list changes over, then the descriptor forgets
-    // the frame.
+    // The open holidays frame; null while the window is closed.
+    static CChildFrameFerien* Offen();
+    // Asks to take unsaved list changes over, then the frame leaves the
+    // descriptor.
     ~CChildFrameFerien() override;
 
     // The splitter with both panes, the title and the holidays set up;

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QMdiArea>
 
-#include "app/ui/fensterferien.h"
 #include "app/ui/rechteckrahmen.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
@@ -11,20 +10,19 @@
 #include "calendar/ui/schuljkalender_ferien.h"
 #include "calendar/ui/schuljkalender_schwerp.h"
 #include "document/hdoc.h"
+#include "substitution/ui/sjkalenderelem.h"
 
 namespace {
 
 constexpr std::string_view kSjKalRahmenKlasse = "CChildFrameSjKalender";
 
-// The view of a class name; the element and focus calendars are plain
-// calendars until they have views of their own.
+// The view of a class name; any other name gets the plain calendar.
 CSchuljKalender* SjKalAnsichtErzeugen(std::string_view klasse, QWidget* rahmen)
 {
     if (klasse == "CSchuljKalenderUnt") return new CSchuljKalenderUnt(rahmen);
     if (klasse == "CSchuljKalenderFerien") return new CSchuljKalenderFerien(rahmen);
     if (klasse == "CSchuljKalenderSchwerp") return new CSchuljKalenderSchwerp(rahmen);
-    // Gap: the element absence calendar opens as a plain calendar until its
-    // view exists.
+    if (klasse == "CSchuljKalenderElem") return new CSchuljKalenderElem(rahmen);
     return new CSchuljKalender(rahmen);
 }
 
@@ -37,18 +35,25 @@ CHorixMDIChildWnd* SjKalRahmenOeffnen(CFensterSjKalender& fenster, const CSjKale
         [](CHorixMDIChildWnd& neu) { return qobject_cast<CChildFrameSjKalender*>(&neu) != nullptr; }));
     if (rahmen == nullptr) return nullptr;
     rahmen->VorlageUebernehmen(std::move(vorlage));
+    // The frame stands at the descriptor's place and size (1020 x 360 at
+    // first), not at the size of its empty client.
+    CFensterErzeugung lage{true};
+    CFenster::SetCreateStruct(&fenster, lage);
+    if (lage.cx > 0 && lage.cy > 0) rahmen->SetNormalLage(QRect(lage.x, lage.y, lage.cx, lage.cy));
     rahmen->SetKalenderFenster(&fenster);
     rahmen->m_Aufruf = aufruf;
-    rahmen->setWindowTitle(QtText(titel));
     if (CSchuljKalender* view = rahmen->Ansicht()) {
         if (auto* unt = qobject_cast<CSchuljKalenderUnt*>(view)) unt->SetUnterricht(aufruf.m_pUnt);
         if (auto* schwerp = qobject_cast<CSchuljKalenderSchwerp*>(view)) {
             // The focus period's own descriptor passed it for editing.
             schwerp->SetSchwerpunkt(static_cast<CPerFinSchwerpunkt*>(const_cast<void*>(aufruf.m_pFokus)));
         }
+        if (auto* elem = qobject_cast<CSchuljKalenderElem*>(view)) elem->SetElement(aufruf.m_pElement);
         view->SetDokument(&rahmen->GetDocument());
         view->OnInitialUpdate(aufruf.m_pGru, aufruf.m_pOeffner);
     }
+    // After the view's set-up, whose own title the frame would show.
+    rahmen->setWindowTitle(QtText(titel));
     return rahmen;
 }
 
@@ -103,5 +108,4 @@ void SjKalenderRahmenAnmelden()
         rahmen.close();
     };
     SetSjKalenderRahmen(std::move(dienste));
-    SetSjKalFerienSchutz([](std::uint8_t flag) { CFensterFerien::Get().SetCloseGuard(flag); });
 }

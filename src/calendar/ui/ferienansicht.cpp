@@ -9,11 +9,14 @@
 
 #include "base/meldung.h"
 #include "base/texttabelle.h"
+#include "base/ui/aktivierung.h"
 #include "base/ui/qttext.h"
 #include "base/winstil.h"
 #include "calendar/ui/schuljkalender_ferien.h"
+#include "document/fenster_ferien.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"
+#include "model/daten.h"
 #include "model/ferien.h"
 #include "model/untdatenbank.h"
 #include "views/ferienbericht.h"
@@ -69,6 +72,7 @@ CViewFerien::CViewFerien(QWidget* parent)
     connect(m_pGrid, &CVSFlexGrid::tasteRunter, this, [this](short& taste, short) {
         if (taste == kTasteEntf && m_pLoeschen->isEnabled()) OnLoeschen();
     });
+    BeiAktivierung(*this, [this] { OnActivateView(); });
 }
 
 CViewFerien::~CViewFerien()
@@ -125,11 +129,12 @@ void CViewFerien::OnLoeschen()
 
 void CViewFerien::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*objekt*/)
 {
-    if ((hint & CSchuljKalenderFerien::kHintFerien) == 0 || sender == nullptr ||
-        sender != static_cast<IHDocAnsicht*>(m_pKalender))
-        return;
-    m_Liste.PaneGeaendert();
-    FelderZeigen();
+    if ((hint & CSchuljKalenderFerien::kHintFerien) != 0 && sender != nullptr &&
+        sender == static_cast<IHDocAnsicht*>(m_pKalender)) {
+        m_Liste.PaneGeaendert();
+        FelderZeigen();
+    }
+    if (m_fnLayoutHint) m_fnLayoutHint(hint);
 }
 
 void CViewFerien::NeuKopieren()
@@ -138,6 +143,13 @@ void CViewFerien::NeuKopieren()
     m_pKalender->FerienNeuKopieren();
     m_Liste.NeuKopiert();
     FelderZeigen();
+}
+
+void CViewFerien::OnActivateView()
+{
+    TheDaten().m_nHilfeKontext = kHilfeKontext;
+    int zaehler = 0;
+    if (CDb::QueueElement(&TheFerienFenster(), zaehler, kDbTabelle) == 1) NeuKopieren();
 }
 
 void CViewFerien::SchliessenFragen()

@@ -6,6 +6,7 @@
 // to take them over.
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "calendar/ferienliste.h"
@@ -25,6 +26,7 @@ public:
     static constexpr int kIdLoeschen = 18068;
     static constexpr int kHilfeKontext = 0x2138E;
     static constexpr int kTasteEntf = 46;
+    static constexpr int kDbTabelle = 3;  // the database table of the holidays
 
     explicit CViewFerien(QWidget* parent = nullptr);
     ~CViewFerien() override;
@@ -42,8 +44,16 @@ public:
     void SetSchliessen() { m_bSchliessen = true; }
     // Before the window goes: asks to take unsaved changes over.
     void SchliessenFragen();
-    // In database mode: the holidays copied again after a new registration.
+    // The holidays copied again from the program's list and the list
+    // refilled.
     void NeuKopieren();
+    // The focus entered the pane: the help context becomes the list's; in
+    // database mode a new registration of the window with the holidays
+    // table copies the holidays again.
+    void OnActivateView();
+
+    // The frame's handling of layout hints, which every update reaches.
+    std::function<void(std::uint32_t hint)> m_fnLayoutHint;
 
     void FilePrint() override;
     void FilePrintPreview() override;

@@ -338,6 +338,12 @@ void CSchuljKalender::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, voi
     NeuLaden();
 }
 
+CElement* CSchuljKalender::OeffnerElement() const
+{
+    const CMaske* oeffner = m_OeffnerLebt.expired() ? nullptr : m_pOeffner;
+    return oeffner != nullptr ? oeffner->m_pAktElement : nullptr;
+}
+
 // ---- commands -------------------------------------------------------------------
 
 bool CSchuljKalender::BefehlAusfuehren(int id)

@@ -224,6 +224,9 @@ protected:
     void ZiehenErweitern(int zeile, int spalte);
     void ZiehenBeenden(int zeile, int spalte);
     void FerienKopieren();
+    // The current element of the mask that opened the window, while it
+    // lives; null otherwise.
+    [[nodiscard]] CElement* OeffnerElement() const;
     // True where a weekend day counts as marked with the school day before.
     [[nodiscard]] virtual bool WochenendeFolgtSchultag() const { return false; }
     [[nodiscard]] bool ZelleMarkiert(const CDatum& datum) const;

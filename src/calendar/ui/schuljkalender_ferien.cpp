@@ -11,12 +11,12 @@
 #include <cstdio>
 
 #include "base/meldung.h"
-#include "base/programm.h"
 #include "base/taginfo.h"
 #include "base/texttabelle.h"
 #include "base/ui/kleinedialoge.h"
 #include "base/ui/qttext.h"
 #include "calendar/kalender.h"
+#include "document/fenster_ferien.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
@@ -31,12 +31,6 @@ constexpr int kSjFerAktion = 22;
 constexpr int kSjFerRechtArt = 3;
 constexpr int kSjFerMeldBenennen = 61205;
 
-struct CSjFerSchutzHaken {
-    using Typ = SjKalFerienSchutz;
-};
-
-SjKalFerienSchutz& SjFerSchutz() { return TheDienste().Wert<CSjFerSchutzHaken>(); }
-
 std::string SjFerDatum(const CDatum& datum, bool mitJahr)
 {
     const CTagInfo info(datum.GetTag());
@@ -49,8 +43,6 @@ std::string SjFerDatum(const CDatum& datum, bool mitJahr)
 bool SjFerVorher(const CFerien* a, const CFerien* b) { return a->m_Von.GetTag() < b->m_Von.GetTag(); }
 
 }  // namespace
-
-void SetSjKalFerienSchutz(SjKalFerienSchutz schutz) { SjFerSchutz() = std::move(schutz); }
 
 CSchuljKalenderFerien::CSchuljKalenderFerien(QWidget* parent) : CSchuljKalender(parent)
 {
@@ -359,12 +351,12 @@ bool CSchuljKalenderFerien::UebernahmeFerien()
         kopie->CopyFerien(*f);
         liste.Add(std::move(kopie));
     }
-    if (SjFerSchutz()) SjFerSchutz()(1);
+    TheFerienFenster().SetCloseGuard(1);
     TheDaten().KalenderGeaendert();
     TheKalender().Normalize();
     TheKalender().UpdateTagFlags();
     TheSchuljahr().BuildKalender();
-    if (SjFerSchutz()) SjFerSchutz()(0);
+    TheFerienFenster().SetCloseGuard(0);
     if (m_bWochenAnzeige) {
         KalenderAufbauen();
         InfoZeileAktualisieren();

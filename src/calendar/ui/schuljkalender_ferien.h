@@ -17,11 +17,6 @@
 class CKurznameDlg;
 class CViewFerien;
 
-// The close guard of the holidays window, which lies above the calendar
-// views: the shell registers it (1 on, 0 off); nothing without one.
-using SjKalFerienSchutz = std::function<void(std::uint8_t flag)>;
-void SetSjKalFerienSchutz(SjKalFerienSchutz schutz);
-
 class CSchuljKalenderFerien : public CSchuljKalender {
     Q_OBJECT
 public:

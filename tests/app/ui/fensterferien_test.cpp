@@ -15,6 +15,7 @@
 #include "base/winstil.h"
 #include "calendar/ui/ferienansicht.h"
 #include "calendar/ui/schuljkalender_ferien.h"
+#include "document/fenster_ferien.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"
@@ -55,7 +56,7 @@ protected:
     {
         EXPECT_TRUE(m_Frame.OnBefehl(30024));
         QApplication::processEvents();
-        return qobject_cast<CChildFrameFerien*>(CFensterFerien::Get().GetRahmen());
+        return CChildFrameFerien::Offen();
     }
 
     CVorlagenTestUmfeld m_Umfeld{"fensterferien_ui", nullptr};
@@ -80,10 +81,36 @@ TEST_F(FensterFerienTest, CommandOpensOnceAndClosingAsksToTakeChangesOver)
     for (QMdiSubWindow* fenster : m_Frame.MdiArea()->subWindowList()) delete fenster;
     QApplication::processEvents();
     EXPECT_TRUE(offen.isNull());
-    EXPECT_EQ(CFensterFerien::Get().GetRahmen(), nullptr);
+    EXPECT_EQ(CChildFrameFerien::Offen(), nullptr);
+    EXPECT_FALSE(TheFerienFenster().HatRahmen());
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Ferien: Änderungen speichern?"), std::string::npos);
     EXPECT_EQ(TheFerienListe().Elemente().front()->m_strName, "Herbstf");
+}
+
+TEST_F(FensterFerienTest, GuardedFrameIgnoresClosingAndKeepsItsOpenBit)
+{
+    CChildFrameFerien* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CFensterFerien& fenster = TheFerienFenster();
+    const std::uint8_t andere = rahmen->GetFlags() & ~CHorixMDIChildWnd::kCloseIgnorieren;
+    fenster.m_nFlags = static_cast<std::uint8_t>(fenster.m_nFlags & ~CFenster::kOffen);
+    fenster.SetCloseGuard(1);
+    EXPECT_EQ(rahmen->GetFlags(), andere | CHorixMDIChildWnd::kCloseIgnorieren);
+
+    // A layout hint stores the placement but leaves the open bit.
+    m_pDoc->UpdateAllViews(nullptr, 0x40);
+    EXPECT_FALSE(fenster.IsOpen());
+    QPointer<CChildFrameFerien> offen(rahmen);
+    rahmen->close();
+    QApplication::processEvents();
+    ASSERT_FALSE(offen.isNull());
+    EXPECT_EQ(CChildFrameFerien::Offen(), rahmen);
+
+    fenster.SetCloseGuard(0);
+    EXPECT_EQ(rahmen->GetFlags(), andere);
+    m_pDoc->UpdateAllViews(nullptr, 0x40);
+    EXPECT_TRUE(fenster.IsOpen());
 }
 
 }  // namespace

@@ -18,9 +18,11 @@
 #include "calendar/ui/sjkal_testferien.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"
+#include "model/daten.h"
 #include "model/elliste.h"
 #include "model/ferien.h"
 #include "support/ansichtseinstellungen_umgebung.h"
+#include "support/datenbankrecorder.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 #include "support/ui/gittermaus.h"
@@ -149,6 +151,24 @@ TEST_F(FerienAnsichtTest, ChangesFromTheCalendarRefillTheListAndCount)
     EXPECT_TRUE(m_pListe->Geaendert());
     EXPECT_EQ(m_pListe->Grid().GetRows(), 3);
     EXPECT_EQ(Zelle(1, 0), "Weihn");
+}
+
+TEST_F(FerienAnsichtTest, ActivationSetsTheHelpAndANewDatabaseRegistrationCopiesAgain)
+{
+    TheDaten().m_nHilfeKontext = 0;
+    SjKalTestFerien("Ostern", 20270329, 20270402, false);
+    m_pListe->OnActivateView();  // outside database mode only the help
+    EXPECT_EQ(TheDaten().m_nHilfeKontext, 0x2138E);
+    EXPECT_EQ(m_pListe->Grid().GetRows(), 4);
+
+    DatenbankRecorder db;
+    m_pListe->OnActivateView();
+    ASSERT_EQ(m_pListe->Grid().GetRows(), 5);
+    EXPECT_EQ(Zelle(3, 0), "Ostern");
+    // Registered already: the pane keeps its copies.
+    SjKalTestFerien("Pfingst", 20270517, 20270521, false);
+    m_pListe->OnActivateView();
+    EXPECT_EQ(m_pListe->Grid().GetRows(), 5);
 }
 
 }  // namespace
