@@ -47,6 +47,21 @@ public:
     // Both subject names, cut before their trailing digits, are equal.
     [[nodiscard]] bool IsGleichesFach(const CKurs* anderer) const;
     [[nodiscard]] bool IsFachStamm(std::string_view text) const;
+    // CountWahlen flags.
+    static constexpr int kWahlAlternativen = 0x01;  // count a choice's possible courses
+    static constexpr int kWahlGewicht = 0x02;       // times the student's weight
+    static constexpr int kWahlZugeordnet = 0x04;    // only choices assigned to the course's lesson
+    // The choices of the students (not deleted) for the course: each counts
+    // 1 or, by the flags, its possible courses and the student's weight
+    // (kurs_wahlen.cpp).
+    [[nodiscard]] int CountWahlen(int flags) const;
+    // The students of the course lesson's list of the class (null: any) and
+    // grade (0: any) with a choice of the period for the course: appended
+    // to `alle`, their number returned; those whose choice text holds one
+    // of `zeichen` (any for an empty set) are appended to `passende` and
+    // counted in `anzahl`.
+    int CollectStudenten(int periode, const CKla* klasse, int jahrgang, std::string_view zeichen, int& anzahl,
+                         std::vector<CStudent*>& alle, std::vector<CStudent*>& passende) const;
     // The class characters: empty when all are blank, the one character
     // when all are equal, else all joined by ", ".
     [[nodiscard]] std::string GetKlassenZeichen() const;
