@@ -85,6 +85,7 @@ public:
         return TheKursBestand().FindKurs(unt, fach);
     }
     std::vector<CKurs*> FillKurse(int flags) override { return TheKursBestand().FillKurse(flags, nullptr, 0); }
+    void Leeren() override { TheKursBestand().LeereListen(); }
 };
 
 }  // namespace
@@ -181,10 +182,15 @@ void CKursBestand::RefreshKurseIfStale()
 
 void CKursBestand::Clear()
 {
+    LeereListen();
+    TheKursPlanung().Clear();
+}
+
+void CKursBestand::LeereListen()
+{
     m_aKurse.clear();
     m_aKursePeriode.clear();
     ++m_nGeneration;
-    TheKursPlanung().Clear();
 }
 
 CKurs* CKursBestand::FindKurs(const CUnt* unt, const CFa* fach) const

@@ -56,6 +56,9 @@ public:
     // On document close: deletes the courses of both lists and forgets the
     // selected grade and class.
     void Clear();
+    // Deletes the courses of both lists (the document's close, through
+    // CKursPlanung::Clear).
+    void LeereListen();
 
     // The first course of the global list with the lesson and (when given)
     // the subject; null when none. Does not rebuild.

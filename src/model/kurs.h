@@ -95,6 +95,8 @@ public:
     [[nodiscard]] virtual CKurs* FindKurs(const CUnt* unt, const CFa* fach) = 0;
     // The courses (flag 1: all courses).
     [[nodiscard]] virtual std::vector<CKurs*> FillKurse(int flags) = 0;
+    // The document closes: every course goes.
+    virtual void Leeren() {}
 };
 
 // Registers the course planning (null: none); returns the one before.
@@ -104,6 +106,8 @@ IKursPlanungDienste* SetKursPlanungDienste(IKursPlanungDienste* dienste);
 namespace kursplanung {
 
 void Aktualisieren();
+// The document closes: the courses built from its lessons go.
+void Leeren();
 CKurs* FindKurs(const CUnt* unt, const CFa* fach);
 std::vector<CKurs*> FillKurse(int flags);
 // The students that are not deleted, in list order.

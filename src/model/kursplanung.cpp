@@ -5,6 +5,7 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/kla.h"
+#include "model/kurs.h"
 #include "model/schule.h"
 
 namespace {
@@ -59,6 +60,7 @@ void CKursPlanung::Clear()
     m_nJahrgang = 0;
     m_strKlasse.clear();
     m_pKlasse = nullptr;
+    kursplanung::Leeren();
 }
 
 CKursPlanung& TheKursPlanung() { return TheSchule().Teil<CKursPlanung>(); }

@@ -36,7 +36,8 @@ public:
     void SetKlasseElement(CKla* klasse) { m_pKlasse = klasse; }
     // After a data file is read: the stored name is looked up again.
     void ResolveKlasse();
-    // On document close: no class, no grade.
+    // On document close: no class, no grade, and the course lists built
+    // from the closing document's lessons are emptied.
     void Clear();
 
     // The course planning's settings. The third value is stored twice in

@@ -15,6 +15,8 @@
 #include "courses/kurs_marken.h"
 #include "courses/kursbestand.h"
 #include "courses/kursschule.h"
+#include "grid/kurslistendienst.h"
+#include "model/bandbedingung.h"
 #include "model/daten.h"
 #include "model/kursplanung.h"
 #include "model/student.h"
@@ -355,6 +357,88 @@ TEST_F(KursModellTest, AStudentsCollisionTestNamesTheOtherChoiceAndItsKind)
     band->m_nFlags1 |= CUntFolg::kGeloescht;
     EXPECT_EQ(s.GetKollision(&zweite, &zweite.m_aEintraege[2], nullptr, CStudent::kKollisionAlle), nullptr);
     EXPECT_EQ(s.GetKollision(nullptr, nullptr, nullptr, CStudent::kKollisionAlle), nullptr);
+}
+
+// The lower layers' services answered from the course list; the document's
+// close empties it.
+class KursDiensteTest : public KursModellTest {
+protected:
+    void SetUp() override
+    {
+        KursModellTest::SetUp();
+        KursPlanungAnmelden();
+    }
+    void TearDown() override
+    {
+        TheBandBedingungen().clear();
+        SetBandBedKurse(nullptr);
+        SetKursListenDienst(nullptr);
+        SetKursPlanungDienste(nullptr);
+        KursModellTest::TearDown();
+    }
+};
+
+TEST_F(KursDiensteTest, BandConditionsFindTheirCoursesAndLinkedCondition)
+{
+    CFa* d1 = Fach("D1");
+    KursUnt(12, {{d1, {m_Schule.k1a}, nullptr}, {m_Schule.ma, {m_Schule.k1a}, nullptr}});
+    auto& bedingungen = TheBandBedingungen();
+    bedingungen.resize(2);
+    bedingungen[0].m_nNummer = 1;
+    bedingungen[0].m_aNummern = {12, 12, 99};
+    bedingungen[0].m_aTexte = {"MA", "D1", "D1"};
+    bedingungen[0].m_nVerknuepftNr = 2;
+    bedingungen[1].m_nNummer = 2;
+    TheKursBestand().RebuildKurse();  // resolves the conditions
+
+    CKursBestand& bestand = TheKursBestand();
+    EXPECT_EQ(bedingungen[0].m_apKurse,
+              (std::vector<CKurs*>{bestand.FindKursByNr(12, "MA"), bestand.FindKursByNr(12, "D1"), nullptr}));
+    EXPECT_EQ(bedingungen[0].m_pVerknuepft, &bedingungen[1]);
+    EXPECT_EQ(bedingungen[1].m_pVerknuepft, nullptr);
+}
+
+TEST_F(KursDiensteTest, GridRowsShowTheCourseAndKeepItsFlags)
+{
+    CUnt& unt = KursUnt(7, {{m_Schule.de, {m_Schule.k1a, m_Schule.k2a}, m_Schule.hugo}, {m_Schule.ma, {m_Schule.k1a}, nullptr}});
+    unt.m_nStunden = 3;
+    CStudent& a = Student("a", m_Schule.k1a);
+    CWal& wal = Wahl(a, {{&unt, m_Schule.de}});
+    LinkKurs(wal, &unt, m_Schule.de, a);
+    TheKursBestand().RebuildKurse();
+    IKursListenDienst* dienst = GetKursListenDienst();
+    ASSERT_NE(dienst, nullptr);
+
+    const KursZeile de = dienst->Zeile(TheKursBestand().FindKurs(&unt, m_Schule.de));
+    EXPECT_EQ(de.strFach, "DE");
+    EXPECT_EQ(de.nStudenten, 1);
+    EXPECT_TRUE(de.bMitLehrer);
+    EXPECT_EQ(de.strLehrer, m_Schule.hugo->m_strName);
+    EXPECT_EQ(de.nUntNr, 7);
+    EXPECT_EQ(de.nWochenstunden, 3);
+    EXPECT_EQ(de.strKlassen, "1a 2a");
+    const CKurs* ma = TheKursBestand().FindKurs(&unt, m_Schule.ma);
+    const KursZeile zeile = dienst->Zeile(ma);
+    EXPECT_FALSE(zeile.bMitLehrer);
+    EXPECT_EQ(zeile.nStudenten, 0);
+
+    dienst->SetFlags(ma, 0x30);
+    EXPECT_EQ(dienst->GetFlags(ma), 0x30);
+    EXPECT_EQ(ma->m_nFlags, 0x30);
+}
+
+TEST_F(KursDiensteTest, ClosingTheDocumentEmptiesTheCourseLists)
+{
+    KursUnt(1, {{m_Schule.de, {m_Schule.k1a}, nullptr}});
+    CKursBestand& bestand = TheKursBestand();
+    bestand.EnsureKurse();
+    ASSERT_EQ(bestand.Kurse().size(), 1U);
+    const std::uint32_t vorher = bestand.GetGeneration();
+    TheKursPlanung().SetJahrgang(12);
+    TheKursPlanung().Clear();
+    EXPECT_TRUE(bestand.Kurse().empty());
+    EXPECT_NE(bestand.GetGeneration(), vorher);
+    EXPECT_EQ(TheKursPlanung().GetJahrgang(), 0);
 }
 
 }  // namespace
