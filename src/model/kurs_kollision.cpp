@@ -16,17 +16,16 @@ constexpr int kKollTeilung = 10043;       // "Student kann nicht 2 Unterrichte m
 constexpr int kKollBand = 10079;          // "2 Kurse eines Schülers liegen im selben Band"
 constexpr int kKollStunde = 22116;        // "Kollision."
 
-// Both lessons are members of one course band that is not deleted.
-bool ImSelbenBand(const CUnt* a, const CUnt& b)
+}  // namespace
+
+bool kurswahl::ImSelbenBand(const CUnt& a, const CUnt& b)
 {
     std::vector<CUntFolg*> baender;
-    FindUntFolgen(a, baender, kFolgenNurBaender);
+    FindUntFolgen(&a, baender, kFolgenNurBaender);
     return std::ranges::any_of(baender, [&b](const CUntFolg* band) {
         return !band->IsGeloescht() && kurswahl::Enthaelt(band->m_apUnterrichte, &b);
     });
 }
-
-}  // namespace
 
 CWal* CStudent::GetKollision(const CWal* wal, const CWalEintrag* eintrag, int* code, int arten) const
 {
@@ -42,7 +41,7 @@ CWal* CStudent::GetKollision(const CWal* wal, const CWalEintrag* eintrag, int* c
         int meldung = 0;
         if (anderer == kurs) {
             if ((arten & kKonfliktGleicherKurs) != 0) meldung = kKollGleicherKurs;
-        } else if ((arten & kKonfliktBand) != 0 && ImSelbenBand(kurs, *anderer)) {
+        } else if ((arten & kKonfliktBand) != 0 && kurswahl::ImSelbenBand(*kurs, *anderer)) {
             meldung = kKollBand;
         } else if (stunden && KurseKollidieren(*kurs, *anderer)) {
             meldung = kKollStunde;
