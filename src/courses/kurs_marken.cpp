@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::uint8_t kWahlMarken = CKurs::kImKurs | CKurs::kMoeglich | CKurs::kImFach | CKurs::kFachMoeglich;
 
-bool HatEintrag(const std::vector<CWalEintrag>& eintraege, const CKurs& kurs)
+bool ReserveNenntKurs(const std::vector<CWalEintrag>& eintraege, const CKurs& kurs)
 {
     return std::ranges::any_of(eintraege, [&kurs](const CWalEintrag& e) { return e.m_pKurs == kurs.m_pUnt && e.m_pFa == kurs.m_pFa; });
 }
@@ -52,7 +52,7 @@ void MarkiereKurs(CKurs& kurs, CStudent& student, CWal& wal)
         kurs.m_nFlags |= CKurs::kMoeglich;
         if (eintrag.m_pFa == kurs.m_pFa) kurs.m_nFlags |= CKurs::kFachMoeglich;
     }
-    if (!wal.m_aEintraege.empty() && HatEintrag(wal.m_aUnterEintraege, kurs)) kurs.m_nFlags2 |= 0x01;
+    if (!wal.m_aEintraege.empty() && ReserveNenntKurs(wal.m_aUnterEintraege, kurs)) kurs.m_nFlags2 |= CKurs::kReserve;
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ int MarkKurseFuerStudent(const std::vector<CKurs*>& kurse, CStudent& student, in
     for (CKurs* kurs : kurse) {
         if (markieren) {
             kurs->m_nFlags &= static_cast<std::uint8_t>(~kWahlMarken);
-            kurs->m_nFlags2 &= static_cast<std::uint8_t>(~0x01U);
+            kurs->m_nFlags2 &= static_cast<std::uint8_t>(~CKurs::kReserve);
         }
         CWahlIter iter;
         for (CWal* wal = student.NextWahl(iter, CStudent::kWahlStart); wal != nullptr; wal = student.NextWahl(iter, 0)) {

@@ -26,6 +26,8 @@ public:
     static constexpr std::uint8_t kImFach = 0x04;        // ... assigned to the course itself
     static constexpr std::uint8_t kFachMoeglich = 0x08;  // ... offers the course itself
     static constexpr std::uint8_t kInListe = 0x20;       // in the second list (MarkKurseInListe)
+    // m_nFlags2 bits.
+    static constexpr std::uint8_t kReserve = 0x01;       // a reserve course of a choice
 
     CKurs() = default;
     CKurs(CUnt* unt, CFa* fach) : m_pUnt(unt), m_pFa(fach) {}

@@ -28,7 +28,7 @@ const CWal* KursWahlDerPeriode(const CStudent& student, const CUnt* unt, const C
 // The student's weight in choice counts; 1 when it is 0 or less.
 // Gap: the weight joins the student's data with the course choices'
 // window; until then every student weighs 1.
-int StudentGewicht(const CStudent& /*student*/) { return 1; }
+int KursWahlGewicht(const CStudent& /*student*/) { return 1; }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ int CKurs::CountWahlen(int flags) const
         if ((flags & kWahlZugeordnet) != 0 && wal->m_pKurs != m_pUnt) continue;
         if (wal->m_pFa != nullptr && wal->m_pFa != m_pFa) continue;
         int zahl = (flags & kWahlAlternativen) != 0 ? static_cast<int>(wal->m_aEintraege.size()) : 1;
-        if ((flags & kWahlGewicht) != 0) zahl *= StudentGewicht(*student);
+        if ((flags & kWahlGewicht) != 0) zahl *= KursWahlGewicht(*student);
         summe += zahl;
     }
     return summe;

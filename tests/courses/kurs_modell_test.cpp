@@ -237,7 +237,7 @@ TEST_F(KursModellTest, StudentMarksShowChosenAndOfferedCoursesAndAssignASingleAl
     EXPECT_EQ(ma.m_pKurs, &mathe);  // assigned: it collides with nothing
     EXPECT_EQ(kurse[0]->m_nFlags, CKurs::kImKurs | CKurs::kImFach | CKurs::kMoeglich | CKurs::kFachMoeglich);
     EXPECT_EQ(kurse[1]->m_nFlags, CKurs::kImKurs | CKurs::kMoeglich | CKurs::kFachMoeglich);
-    EXPECT_EQ(kurse[1]->m_nFlags2, 0x01);  // the reserve course
+    EXPECT_EQ(kurse[1]->m_nFlags2, CKurs::kReserve);
     EXPECT_EQ(kurse[2]->m_nFlags, CKurs::kImKurs | CKurs::kImFach | CKurs::kMoeglich | CKurs::kFachMoeglich);
     EXPECT_EQ(kurse[3]->m_nFlags, 0);
     EXPECT_EQ(MarkKurseFuerStudent(kurse, s, kursmarken::kNichtGewaehlt), 1);
