@@ -7,6 +7,11 @@ CKursIterator::CKursIterator(int flags, const CKla* klasse, int jahrgang, int pe
 {
 }
 
+std::uint32_t CKursIterator::Generation(const CKursBestand& bestand) const
+{
+    return m_nPeriode < 0 ? bestand.GetGeneration() : bestand.GetPeriodeGeneration();
+}
+
 CKurs* CKursIterator::First(int* anzahl)
 {
     CKursBestand& bestand = TheKursBestand();
@@ -16,7 +21,7 @@ CKurs* CKursIterator::First(int* anzahl)
     } else {
         m_pListe = &bestand.KursePeriode(m_nPeriode);
     }
-    m_nGeneration = bestand.GetGeneration();
+    m_nGeneration = Generation(bestand);
     m_nPosition = 0;
     if (anzahl != nullptr) *anzahl = static_cast<int>(m_pListe->size());
     return Next();
@@ -25,7 +30,7 @@ CKurs* CKursIterator::First(int* anzahl)
 CKurs* CKursIterator::Next()
 {
     if (m_pListe == nullptr) return nullptr;
-    if (m_nPeriode < 0 && TheKursBestand().GetGeneration() != m_nGeneration) {
+    if (Generation(TheKursBestand()) != m_nGeneration) {
         m_pListe = nullptr;
         return nullptr;
     }

@@ -191,6 +191,7 @@ void CKursBestand::LeereListen()
     m_aKurse.clear();
     m_aKursePeriode.clear();
     ++m_nGeneration;
+    ++m_nPeriodeGeneration;
 }
 
 CKurs* CKursBestand::FindKurs(const CUnt* unt, const CFa* fach) const
@@ -262,6 +263,7 @@ std::vector<CStudent*> CKursBestand::FillStudenten(int flags, const CKla* klasse
 const KursListe& CKursBestand::KursePeriode(int periode)
 {
     BuildKurse(&m_aKursePeriode, periode);
+    ++m_nPeriodeGeneration;
     return m_aKursePeriode;
 }
 

@@ -88,11 +88,14 @@ public:
     const KursListe& KursePeriode(int periode);
     // Raised by every rebuild of the global list and by Clear.
     [[nodiscard]] std::uint32_t GetGeneration() const { return m_nGeneration; }
+    // Raised by every rebuild of the explicit period's list and by Clear.
+    [[nodiscard]] std::uint32_t GetPeriodeGeneration() const { return m_nPeriodeGeneration; }
 
 private:
     KursListe m_aKurse;
     KursListe m_aKursePeriode;
     std::uint32_t m_nGeneration = 1;
+    std::uint32_t m_nPeriodeGeneration = 1;
 };
 
 // The course list of the open school.

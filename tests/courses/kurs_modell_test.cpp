@@ -137,12 +137,18 @@ TEST_F(KursModellTest, AnIteratorOfAnExplicitPeriodWalksItsOwnList)
 {
     SetPeriodenZahl(2);
     KursUnt(1, {{m_Schule.de, {m_Schule.k1a}, nullptr}});
+    KursUnt(2, {{m_Schule.ma, {m_Schule.k1a}, nullptr}});
     CKursIterator iter(kursbestand::kAlle, nullptr, 0, 0);
     EXPECT_EQ(iter.GetPeriode(), 0);
     int anzahl = -1;
-    iter.First(&anzahl);
+    ASSERT_NE(iter.First(&anzahl), nullptr);
+    EXPECT_EQ(anzahl, 2);
     EXPECT_TRUE(TheKursBestand().Kurse().empty());  // the global list is not built
-    EXPECT_GE(anzahl, 0);
+    // A second walk of a period rebuilds that list: the first walk ends.
+    CKursIterator zweiter(kursbestand::kAlle, nullptr, 0, 1);
+    ASSERT_NE(zweiter.First(), nullptr);
+    EXPECT_EQ(iter.Next(), nullptr);
+    EXPECT_NE(zweiter.Next(), nullptr);
 }
 
 TEST_F(KursModellTest, CollisionsWithOtherLessonsByTeacherAndStudent)
