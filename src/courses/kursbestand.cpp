@@ -67,14 +67,6 @@ void KurseDesUnt(CUnt& unt, KursListe& ziel)
     }
 }
 
-bool PasstFilter(const CKurs& kurs, int flags, const CKla* klasse, int jahrgang)
-{
-    return (flags & kursbestand::kAlle) != 0 ||
-           ((flags & kursbestand::kMehrereJahrgaenge) != 0 && kurs.HatMehrereJahrgaenge()) ||
-           ((flags & kursbestand::kKlasse) != 0 && kurs.HatKlasse(klasse)) ||
-           ((flags & kursbestand::kJahrgang) != 0 && kurs.HatJahrgang(jahrgang));
-}
-
 // An exchange sort of neighbours that swaps only when the first is
 // greater: equal keys keep their order (as std::stable_sort does).
 template <class T, class Vergleich>
@@ -82,8 +74,6 @@ void TauschSort(std::vector<T*>& liste, Vergleich vergleich)
 {
     std::stable_sort(liste.begin(), liste.end(), [&vergleich](const T* a, const T* b) { return vergleich(a, b) < 0; });
 }
-
-std::string KlassenSortName(const CKla* klasse) { return klasse != nullptr ? klasse->m_strName : std::string("z"); }
 
 // The registered course planning: forwards to the open school's list.
 class CKursPlanungWeiterleitung : public IKursPlanungDienste {
@@ -95,9 +85,20 @@ public:
         return TheKursBestand().FindKurs(unt, fach);
     }
     std::vector<CKurs*> FillKurse(int flags) override { return TheKursBestand().FillKurse(flags, nullptr, 0); }
+    void Leeren() override { TheKursBestand().LeereListen(); }
 };
 
 }  // namespace
+
+bool PasstKursFilter(const CKurs& kurs, int flags, const CKla* klasse, int jahrgang)
+{
+    return (flags & kursbestand::kAlle) != 0 ||
+           ((flags & kursbestand::kMehrereJahrgaenge) != 0 && kurs.HatMehrereJahrgaenge()) ||
+           ((flags & kursbestand::kKlasse) != 0 && kurs.HatKlasse(klasse)) ||
+           ((flags & kursbestand::kJahrgang) != 0 && kurs.HatJahrgang(jahrgang));
+}
+
+std::string KlassenSortName(const CKla* klasse) { return klasse != nullptr ? klasse->m_strName : std::string("z"); }
 
 void SortKurse(std::vector<CKurs*>& kurse, int flags)
 {
@@ -181,12 +182,16 @@ void CKursBestand::RefreshKurseIfStale()
 
 void CKursBestand::Clear()
 {
+    LeereListen();
+    TheKursPlanung().Clear();
+}
+
+void CKursBestand::LeereListen()
+{
     m_aKurse.clear();
     m_aKursePeriode.clear();
     ++m_nGeneration;
-    CKursPlanung& planung = TheKursPlanung();
-    planung.SetJahrgang(0);
-    planung.SelectKlasse({});
+    ++m_nPeriodeGeneration;
 }
 
 CKurs* CKursBestand::FindKurs(const CUnt* unt, const CFa* fach) const
@@ -222,7 +227,7 @@ std::vector<CKurs*> CKursBestand::FillKurse(int flags, const CKla* klasse, int j
     std::vector<CKurs*> kurse;
     kurse.reserve(60);
     for (const auto& kurs : m_aKurse) {
-        if (PasstFilter(*kurs, flags, klasse, jahrgang)) kurse.push_back(kurs.get());
+        if (PasstKursFilter(*kurs, flags, klasse, jahrgang)) kurse.push_back(kurs.get());
     }
     SortKurse(kurse, flags);
     return kurse;
@@ -258,9 +263,14 @@ std::vector<CStudent*> CKursBestand::FillStudenten(int flags, const CKla* klasse
 const KursListe& CKursBestand::KursePeriode(int periode)
 {
     BuildKurse(&m_aKursePeriode, periode);
+    ++m_nPeriodeGeneration;
     return m_aKursePeriode;
 }
 
 CKursBestand& TheKursBestand() { return TheSchule().Teil<CKursBestand>(); }
 
-void KursPlanungAnmelden() { SetKursPlanungDienste(&TheDienste().Objekt<CKursPlanungWeiterleitung>()); }
+void KursPlanungAnmelden()
+{
+    SetKursPlanungDienste(&TheDienste().Objekt<CKursPlanungWeiterleitung>());
+    KursDiensteAnmelden();
+}

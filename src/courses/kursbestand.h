@@ -8,12 +8,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/kurs.h"
 
 class CKla;
+class CKursKollisionen;
 class CStudent;
 class CUnt;
 
@@ -54,6 +56,9 @@ public:
     // On document close: deletes the courses of both lists and forgets the
     // selected grade and class.
     void Clear();
+    // Deletes the courses of both lists (the document's close, through
+    // CKursPlanung::Clear).
+    void LeereListen();
 
     // The first course of the global list with the lesson and (when given)
     // the subject; null when none. Does not rebuild.
@@ -69,23 +74,44 @@ public:
     // named "." among two or more is deleted with its choices.
     [[nodiscard]] std::vector<CStudent*> FillStudenten(int flags, const CKla* klasse, int jahrgang);
 
+    // The collisions of the course with the lessons of the list (other
+    // than its own, not deleted, in force at a common time): a teacher of
+    // the course's lesson (not a placeholder) teaching there gives result
+    // bit 0x100, a student in both student lists bit 0x200; one record per
+    // course met, in `aus` (emptied first). Reads the global list as it is
+    // (kurs_kollisionen.cpp).
+    int FindKollisionen(const std::vector<CUnt*>* unterrichte, const CKurs* kurs, CKursKollisionen& aus) const;
+
     // The global list (as built; no rebuild).
     [[nodiscard]] const KursListe& Kurse() const { return m_aKurse; }
     // The list of an explicit period, emptied and rebuilt.
     const KursListe& KursePeriode(int periode);
     // Raised by every rebuild of the global list and by Clear.
     [[nodiscard]] std::uint32_t GetGeneration() const { return m_nGeneration; }
+    // Raised by every rebuild of the explicit period's list and by Clear.
+    [[nodiscard]] std::uint32_t GetPeriodeGeneration() const { return m_nPeriodeGeneration; }
 
 private:
     KursListe m_aKurse;
     KursListe m_aKursePeriode;
     std::uint32_t m_nGeneration = 1;
+    std::uint32_t m_nPeriodeGeneration = 1;
 };
 
 // The course list of the open school.
 CKursBestand& TheKursBestand();
-// Registers the course list as the course planning of the lower layers.
+// Registers the course list as the course planning of the lower layers
+// (with KursDiensteAnmelden).
 void KursPlanungAnmelden();
+// Registers the answers of the band conditions and of the grids' course
+// rows (kurs_dienste.cpp).
+void KursDiensteAnmelden();
+
+// The course passes the filter flags (kursbestand::kAlle ...): any set
+// criterion holding lets it through.
+[[nodiscard]] bool PasstKursFilter(const CKurs& kurs, int flags, const CKla* klasse, int jahrgang);
+// The class's short name as the student sort key; "z" without a class.
+[[nodiscard]] std::string KlassenSortName(const CKla* klasse);
 
 // Stable sorts: courses by subject name (0x100) or subject-list position
 // (0x400); students by class (0x100), then long name (0x400) or short name,

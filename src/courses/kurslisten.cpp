@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "courses/kursbestand.h"
 #include "model/daten.h"
 #include "model/elementptrliste.h"
 #include "model/elliste.h"
@@ -54,18 +55,7 @@ std::vector<CUnt*> FillKursUnterricht(const CKla* klasse, int jahrgang, int flag
 
 std::vector<CStudent*> FillStudenten(const CKla* klasse, int jahrgang, int flags)
 {
-    std::vector<CStudent*> studenten;
-    const CElListe* liste = TheDaten().GetListe('T');
-    if (liste == nullptr) return studenten;
-    for (const auto& element : liste->Elemente()) {
-        auto* student = dynamic_cast<CStudent*>(element.get());
-        if (student == nullptr || student->IsGeloescht()) continue;
-        const CKla* eigene = student->m_pKlasse;
-        if ((flags & kurslisten::kStudentKlasse) != 0 && eigene != klasse) continue;
-        if ((flags & kurslisten::kStudentJahrgang) != 0 && (eigene == nullptr || eigene->m_nJahrgang != jahrgang)) continue;
-        studenten.push_back(student);
-    }
-    return studenten;
+    return TheKursBestand().FillStudenten(flags & (kurslisten::kStudentKlasse | kurslisten::kStudentJahrgang), klasse, jahrgang);
 }
 
 bool IstKursKlasse(const CKla& klasse)

@@ -2,9 +2,10 @@
 // What the printed course lists read of the course planning: the course
 // lessons of a class or grade, the students of a class or grade, the course
 // classes, the student selection and the print settings of the course
-// lists. The course planning fills these in; until it exists they give the
-// least that is true of the data: a course lesson is a lesson with a
-// student list, a course class a class with a course lesson.
+// lists. The students come from the course list; for the rest, until the
+// course planning fills them in, they give the least that is true of the
+// data: a course lesson is a lesson with a student list, a course class a
+// class with a course lesson.
 
 #include <vector>
 
@@ -42,9 +43,9 @@ CElementPtrListe& TheKursStudentenAuswahl();
 // The course lessons (not deleted, in lesson-list order) of the class
 // (kurslisten::kKlasse), else of the grade (above 0) or of every class.
 std::vector<CUnt*> FillKursUnterricht(const CKla* klasse, int jahrgang, int flags);
-// The students (not deleted, in list order) of the class
-// (kurslisten::kStudentKlasse) or of the grade (kStudentJahrgang); all
-// students with neither flag.
+// The students of the class (kurslisten::kStudentKlasse) or of the grade
+// (kStudentJahrgang; students without a class pass); all students with
+// neither flag: the course list's FillStudenten, unsorted.
 std::vector<CStudent*> FillStudenten(const CKla* klasse, int jahrgang, int flags);
 // A class flagged as a course class.
 [[nodiscard]] bool IstKursKlasse(const CKla& klasse);

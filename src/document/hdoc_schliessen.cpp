@@ -6,6 +6,7 @@
 #include "document/hdocumgebung.h"
 #include "model/daten.h"
 #include "model/infoeinstellungen.h"
+#include "model/kursplanung.h"
 
 void CHDoc::RahmenSchliessen()
 {
@@ -56,6 +57,8 @@ void CloseDocData()
     TheDaten().ClearData();
     // The Info profiles belong to the file just closed.
     TheInfoEinstellungen().Reset();
+    // So do the course lists and the course planning's grade and class.
+    TheKursPlanung().Clear();
     // No current object of the reader may outlive the elements.
     ResetDataReader();
     umgebung.DatenLeeren();

@@ -61,7 +61,7 @@ void WriteKursSatz(CAsciZeilen& zeilen)
     const int i = zeilen.AddLine("AA56", kBreiteAA55);
     int spalte = zeilen.PutFeld(i, kKommaAA55, kPutLeer);
     spalte = zeilen.PutFeld(i, spalte, kPutText, ZahlText(kurse.GetJahrgang()));
-    zeilen.PutFeld(i, spalte, kPutText, ElementName(kurse.GetKlasse()));
+    zeilen.PutFeld(i, spalte, kPutText, kurse.GetKlassenName());
 }
 
 void LeseDbSatz(std::string_view line) { TheKopfWerte().m_nDbZahl = GetIntFeld(line, 1, 0); }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/programm.h"
+#include "model/kursplanung.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ INachLadenDienste*& Registriert()
 }
 
 }  // namespace
+
+void INachLadenDienste::KursKlasseAufloesen() { TheKursPlanung().ResolveKlasse(); }
 
 INachLadenDienste& NachLadenDienste()
 {

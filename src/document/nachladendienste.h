@@ -29,7 +29,7 @@ public:
     // Exam planning finishes its loaded data.
     virtual void PruefungenNachLaden() {}
     // Course planning resolves the class named in its settings.
-    virtual void KursKlasseAufloesen() {}
+    virtual void KursKlasseAufloesen();
     // Substitution planning prepares its data.
     virtual void VertretungVorbereiten() {}
     // The partner link broadcasts that a file is loaded.

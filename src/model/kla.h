@@ -45,6 +45,7 @@ public:
     static constexpr std::uint8_t kFlagK = 0x01;  // K: read and written unchanged
     static constexpr std::uint8_t kGruppeErste = 0x10;    // leads its class group (not stored)
     static constexpr std::uint8_t kGruppeWeitere = 0x20;  // a further class of a group (not stored)
+    static constexpr std::uint8_t kKursKlasse = 0x40;     // has course students (course data refresh; not stored)
 
     static constexpr std::uint8_t kKeineGrenze = 99;       // a one-byte limit of 99: no limit
     static constexpr std::int16_t kGanzerTag = 1440;       // a daily minute limit of 1440: no limit

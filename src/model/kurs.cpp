@@ -30,6 +30,7 @@ public:
         }
         return nullptr;
     }
+    void Leeren() { m_aKurse.clear(); }
     std::vector<CKurs*> Alle() const
     {
         std::vector<CKurs*> kurse;
@@ -59,6 +60,12 @@ void Aktualisieren()
     } else {
         Vorrat().Aufbauen();
     }
+}
+
+void Leeren()
+{
+    if (auto* dienste = TheDienste().Get<IKursPlanungDienste>()) dienste->Leeren();
+    Vorrat().Leeren();
 }
 
 CKurs* FindKurs(const CUnt* unt, const CFa* fach)

@@ -26,6 +26,8 @@ public:
     static constexpr std::uint8_t kImFach = 0x04;        // ... assigned to the course itself
     static constexpr std::uint8_t kFachMoeglich = 0x08;  // ... offers the course itself
     static constexpr std::uint8_t kInListe = 0x20;       // in the second list (MarkKurseInListe)
+    // m_nFlags2 bits.
+    static constexpr std::uint8_t kReserve = 0x01;       // a reserve course of a choice
 
     CKurs() = default;
     CKurs(CUnt* unt, CFa* fach) : m_pUnt(unt), m_pFa(fach) {}
@@ -47,6 +49,21 @@ public:
     // Both subject names, cut before their trailing digits, are equal.
     [[nodiscard]] bool IsGleichesFach(const CKurs* anderer) const;
     [[nodiscard]] bool IsFachStamm(std::string_view text) const;
+    // CountWahlen flags.
+    static constexpr int kWahlAlternativen = 0x01;  // count a choice's possible courses
+    static constexpr int kWahlGewicht = 0x02;       // times the student's weight
+    static constexpr int kWahlZugeordnet = 0x04;    // only choices assigned to the course's lesson
+    // The choices of the students (not deleted) for the course: each counts
+    // 1 or, by the flags, its possible courses and the student's weight
+    // (kurs_wahlen.cpp).
+    [[nodiscard]] int CountWahlen(int flags) const;
+    // The students of the course lesson's list of the class (null: any) and
+    // grade (0: any) with a choice of the period for the course: appended
+    // to `alle`, their number returned; those whose choice text holds one
+    // of `zeichen` (any for an empty set) are appended to `passende` and
+    // counted in `anzahl`.
+    int CollectStudenten(int periode, const CKla* klasse, int jahrgang, std::string_view zeichen, int& anzahl,
+                         std::vector<CStudent*>& alle, std::vector<CStudent*>& passende) const;
     // The class characters: empty when all are blank, the one character
     // when all are equal, else all joined by ", ".
     [[nodiscard]] std::string GetKlassenZeichen() const;
@@ -80,6 +97,8 @@ public:
     [[nodiscard]] virtual CKurs* FindKurs(const CUnt* unt, const CFa* fach) = 0;
     // The courses (flag 1: all courses).
     [[nodiscard]] virtual std::vector<CKurs*> FillKurse(int flags) = 0;
+    // The document closes: every course goes.
+    virtual void Leeren() {}
 };
 
 // Registers the course planning (null: none); returns the one before.
@@ -89,6 +108,8 @@ IKursPlanungDienste* SetKursPlanungDienste(IKursPlanungDienste* dienste);
 namespace kursplanung {
 
 void Aktualisieren();
+// The document closes: the courses built from its lessons go.
+void Leeren();
 CKurs* FindKurs(const CUnt* unt, const CFa* fach);
 std::vector<CKurs*> FillKurse(int flags);
 // The students that are not deleted, in list order.

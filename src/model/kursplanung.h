@@ -9,19 +9,36 @@
 #include <string>
 #include <string_view>
 
-class CElement;
+class CKla;
 
 class CKursPlanung {
 public:
     // The selected grade; 0 = all.
     [[nodiscard]] int GetJahrgang() const { return m_nJahrgang; }
     void SetJahrgang(int jahrgang) { m_nJahrgang = jahrgang; }
-    // The selected class, found by its short name in the class list; null
-    // when none is selected or the class no longer exists.
-    [[nodiscard]] CElement* GetKlasse() const;
-    // Selects the class by its short name (empty: none). The name is kept
-    // and looked up when asked for, so it may be read before the classes.
+    // The selected class while it still has course students (the course
+    // mark of the class); null otherwise.
+    [[nodiscard]] CKla* GetKlasse() const;
+    // The selected class whatever its mark; null when none is selected or
+    // it has left the class list.
+    [[nodiscard]] CKla* GetKlasseElement() const;
+    // The short name the selection is kept under: the selected class's
+    // name, else the stored name while a class has it, else empty.
+    [[nodiscard]] std::string GetKlassenName() const;
+    // Stores the name; a name that is not empty is looked up in the class
+    // list (nothing is created) and its class, or null, becomes the
+    // selected class. An empty name leaves the selected class as it is.
+    void SetKlasse(std::string_view name);
+    // Stores the name only; the class is looked up by ResolveKlasse (the
+    // data file's header comes before its classes).
     void SelectKlasse(std::string_view name) { m_strKlasse.assign(name); }
+    // Makes the class (or none) the selected class; the name stays.
+    void SetKlasseElement(CKla* klasse) { m_pKlasse = klasse; }
+    // After a data file is read: the stored name is looked up again.
+    void ResolveKlasse();
+    // On document close: no class, no grade, and the course lists built
+    // from the closing document's lessons are emptied.
+    void Clear();
 
     // The course planning's settings. The third value is stored twice in
     // the file (as items 3 and 8).
@@ -32,6 +49,7 @@ public:
 private:
     int m_nJahrgang = 0;
     std::string m_strKlasse;
+    CKla* m_pKlasse = nullptr;  // not owned; checked against the class list
 };
 
 // The one course planning of the program.

@@ -71,6 +71,8 @@ public:
     static constexpr int kKonfliktZeigen = 0x10;        // show the conflict in a box
     static constexpr int kKonfliktFragen = 0x20;        // ask whether to assign anyway
     static constexpr int kKonfliktKollision = 0x100;    // 22116: placed at the same slot
+    // GetKollision kinds: 1 all of them, or any of 2, 4, 8, 0x100 above.
+    static constexpr int kKollisionAlle = 0x01;
 
     // The class constructor, empty arrays and texts, date of birth not
     // given, kind letter 'T'.
@@ -224,6 +226,12 @@ public:
     // No conflict of the same course, and the course has a coupling line
     // with the subject and the student's class (else message 10042).
     bool PruefeKurswahl(CUnt* kurs, const CFa* fach, int flags);
+    // The course of the entry (or, without one, the choice's course) tested
+    // against the student's other choices of the current period, the
+    // choice's own assignment left out; kinds as above (kKollisionAlle:
+    // all). The first colliding choice, its message number in `code`; null
+    // when none. Nothing is shown (kurs_kollision.cpp).
+    [[nodiscard]] CWal* GetKollision(const CWal* wal, const CWalEintrag* eintrag, int* code, int arten) const;
     // The choices that do not fit another class: flag 1 lists them, flag 2
     // also removes what does not fit. The subjects of the choices that lose
     // everything, one choice per line.

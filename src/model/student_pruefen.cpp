@@ -20,6 +20,7 @@ constexpr int kUnterrichtOhneKlasse = 10042;  // "Unterricht hat nicht die Klass
 constexpr int kGleicheTeilung = 10043;        // "Student kann nicht 2 Unterrichte mit selber Teilungsnummer haben"
 constexpr int kBereitsGewaehlt = 10044;       // "Student hat diesen Unterricht bereits gewählt"
 constexpr int kKollision = 22116;             // "Kollision."
+constexpr int kImSelbenBand = 10079;          // "2 Kurse eines Schülers liegen im selben Band"
 constexpr int kTrotzdemZuordnen = 10514;      // "Unterricht trotzdem zuordnen ?"
 // Labels of the conflict text.
 constexpr int kStudentText = 6019;
@@ -77,13 +78,13 @@ CWal* CStudent::PruefeKursKonflikt(CUnt* kurs, int* code, int flags)
         if (anderer == nullptr || !UeberlappenZeitlich(*anderer, *kurs)) continue;
         if (anderer == kurs) {
             if ((flags & kKonfliktGleicherKurs) != 0) meldung = kBereitsGewaehlt;
+        } else if ((flags & kKonfliktBand) != 0 && kurswahl::ImSelbenBand(*kurs, *anderer)) {
+            meldung = kImSelbenBand;
         } else if ((flags & kKonfliktKollision) != 0 && TheStudentSchalter().m_bKollision && GleicheStunde(*anderer, *kurs)) {
             meldung = kKollision;
         } else if ((flags & kKonfliktTeilung) != 0 && kurswahl::Teilungszeichen(*anderer, m_pKlasse) == teilung) {
             meldung = kGleicheTeilung;
         }
-        // (Flag 8, two courses in one band, needs the course planning's
-        // bands; it joins with the course planning.)
         if (meldung != 0) {
             konflikt = wal.get();
             break;

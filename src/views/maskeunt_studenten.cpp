@@ -10,6 +10,7 @@
 #include "model/dokumentaenderung.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
+#include "model/untliste.h"
 #include "model/untschueler.h"
 #include "views/maskeunt.h"
 
@@ -46,10 +47,11 @@ int CMaskeUnt::StudentenWahlUebernehmen()
         ++anzahl;
     }
     if (anzahl > 0) {
+        // The new courses join the course list when it is next read.
+        TheUntListe().SetAenderung(CUntListe::kKurswahlen);
         MarkDokumentGeaendert();
         FillZeilen(0);
     }
-    // Gap: the course planning recomputes its lists here once it is built.
     ShowMeldungText(StudentenWahlText(40262, anzahl));
     CDb::EndAktion(kStudentenWahlAktion, 0, 0);
     return anzahl;

@@ -40,13 +40,6 @@ protected:
         TheKursBestand().Clear();
         KursSchulTest::TearDown();
     }
-    static CFa* Fach(const char* name) { return static_cast<CFa*>(fixture::NeuesElement('F', name)); }
-    static CUnt& KursUnt(int nummer, std::initializer_list<koppschule::Zeile> zeilen)
-    {
-        CUnt& unt = NeuerUnt(nummer, zeilen);
-        unt.m_pSchueler = std::make_unique<CUntSchueler>();
-        return unt;
-    }
     static CStudent& Student(const char* name, CKla* kla, const char* langname = "")
     {
         return NeuerStudent(name, kla, langname);

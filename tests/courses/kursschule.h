@@ -2,11 +2,15 @@
 // The small school of the course list tests: classes 1a and 1b in grade 1,
 // 2a in grade 2.
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/student.h"
+#include "model/untschueler.h"
 #include "support/fixture.h"
+#include "support/koppschule.h"
 
 class KursSchulTest : public SchulTest {
 protected:
@@ -16,6 +20,15 @@ protected:
         auto* s = static_cast<CStudent*>(fixture::NeuesElement('T', name, langname));
         s->m_pKlasse = kla;
         return *s;
+    }
+    // A new subject.
+    static CFa* Fach(const char* name) { return static_cast<CFa*>(fixture::NeuesElement('F', name)); }
+    // A lesson with the coupling lines and an empty student list.
+    static CUnt& KursUnt(int nummer, std::initializer_list<koppschule::Zeile> zeilen)
+    {
+        CUnt& unt = koppschule::NeuerUnt(nummer, zeilen);
+        unt.m_pSchueler = std::make_unique<CUntSchueler>();
+        return unt;
     }
     // The students' short names in order.
     static std::vector<std::string> Namen(const std::vector<CStudent*>& studenten)

@@ -12,9 +12,11 @@
 #include "base/land.h"
 #include "base/werteinstellungen.h"
 #include "document/kopfsaetze.h"
+#include "document/nachladendienste.h"
 #include "model/bundesland.h"
 #include "model/daten.h"
 #include "model/infoeinstellungen.h"
+#include "model/kla.h"
 #include "model/kopfwerte.h"
 #include "model/kursplanung.h"
 #include "model/landregeln.h"
@@ -413,6 +415,11 @@ TEST_F(KopfWeitereTest, CourseSelectionNamesItsClass)
     ASSERT_NE(klasse, nullptr);
     ReadKopfEinstellungen(56, "AA56     ,7,5a");
     EXPECT_EQ(TheKursPlanung().GetJahrgang(), 7);
+    // The class is taken after the file is read, and counts as selected
+    // while it has course students.
+    NachLadenDienste().KursKlasseAufloesen();
+    EXPECT_EQ(TheKursPlanung().GetKlasse(), nullptr);
+    static_cast<CKla*>(klasse)->m_nKlaFlagsC |= CKla::kKursKlasse;
     EXPECT_EQ(TheKursPlanung().GetKlasse(), klasse);
     EXPECT_EQ(ZeileMit(SchreibeWeitere(), "AA56"), "AA56     ,7,5a");
     TheDaten().GetListe('K')->DeleteAll();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "support/fixture.h"
 #include "model/abt.h"
 #include "model/aktuelleperiode.h"
+#include "model/daten.h"
 #include "model/lesezustand.h"
 #include "model/student.h"
+#include "model/untfolg.h"
 #include "satzzeile.h"
 #include "studentschule.h"
 #include "support/testenv.h"
@@ -444,6 +447,16 @@ TEST_F(StudentTest, PruefeKursKonfliktFindsTheConflicts)
     // No division mark of the class in the course: nothing to check.
     EXPECT_EQ(m_pEva->PruefeKursKonflikt(&kurs, &code, CStudent::kKonfliktTeilung), nullptr);
     EXPECT_EQ(code, 0);
+
+    // Two courses of one band (not deleted).
+    auto& band = TheDaten().m_apUntFolgen.emplace_back(std::make_unique<CUntFolg>(CUntFolg::kKursband));
+    band->m_apUnterrichte = {&neuTeil1, &kurs};
+    EXPECT_EQ(m_pEva->PruefeKursKonflikt(&neuTeil1, &code, CStudent::kKonfliktBand), maWahl);
+    EXPECT_EQ(code, 10079);
+    band->m_nFlags1 |= CUntFolg::kGeloescht;
+    EXPECT_EQ(m_pEva->PruefeKursKonflikt(&neuTeil1, &code, CStudent::kKonfliktBand), nullptr);
+    TheDaten().m_apUntFolgen.clear();
+    meldungen.eintraege.clear();
 
     // Placed at the same slot: a collision only while the check is on.
     kurs.m_aStd[0].m_nStunde = 4;

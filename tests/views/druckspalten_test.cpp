@@ -118,9 +118,11 @@ TEST_F(StudentenWahlTest, SelectedLessonsWithoutStudentListsBecomeCoursesAndClas
     m_Grid.SetRowSel(3);
     testenv::Meldungen().Clear();
     CNachfrageFake nachfrage;
+    TheUntListe().ClearAenderung(CUntListe::kKurswahlen);
 
     EXPECT_EQ(maske->StudentenWahlUebernehmen(), 1);
     EXPECT_TRUE(ohne.HasSchueler());
+    EXPECT_TRUE(TheUntListe().HatAenderung(CUntListe::kKurswahlen));  // the course list is read anew
     EXPECT_FALSE(ohneKlasse.HasSchueler());
     // The lesson without class through the switchable question, the count
     // as a message.

@@ -24,6 +24,10 @@ bool Enthaelt(const std::vector<T*>& liste, const std::type_identity_t<T>* eleme
 // The lesson has the class among its classes.
 inline bool HatKlasse(const CUnt& unt, const CKla* kla) { return Enthaelt(unt.m_apKla, kla); }
 
+// Both lessons are members of one course band that is not deleted
+// (kurs_kollision.cpp).
+bool ImSelbenBand(const CUnt& a, const CUnt& b);
+
 // The division mark (a digit) the lesson gives the class; 0 when the class
 // has none in the lesson or is not in it.
 inline char Teilungszeichen(const CUnt& unt, const CKla* kla)
