@@ -184,9 +184,9 @@ public:
     void UpdateProgress(int bewerten);
     // Rates the whole timetable into the current result row (flags 1: the
     // variant's end). A progress step (flags 0) does so only where its row
-    // is shown (FortschrittZeileGefragt); else the row stays as last rated
-    // and the step leaves the evaluation and the classes' slot flags as the
-    // whole rating leaves them.
+    // is shown (FortschrittZeileGefragt) or a strict evaluation notes its
+    // reasons; else the row stays as last rated and the step leaves the
+    // evaluation and the classes' slot flags as the whole rating leaves them.
     void WriteStatus(int flags);
     // A status view shows the progress rows, or the run's report asks for
     // them.

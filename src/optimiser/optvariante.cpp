@@ -290,8 +290,9 @@ void COptimierung::WriteStatus(int flags)
     // A progress step whose row nobody shows rates only the last placed
     // hour: the evaluation keeps the state of its last rating (the lesson,
     // its rows, its room reservations), which the next placements and swaps
-    // start from; the hours before leave nothing behind.
-    const bool zeile = flags != 0 || FortschrittZeileGefragt();
+    // start from; the hours before leave nothing behind, unless a strict
+    // evaluation notes its reasons in the lessons.
+    const bool zeile = flags != 0 || FortschrittZeileGefragt() || m_bStreng || m_bEntfernen;
     CVarStrafe strafe;
     int nichtVerplant = 0;
     IBewertung* bewertung = GetBewertung();
