@@ -55,6 +55,8 @@ public:
         return ok;
     }
     fs::path Ablageordner() const override { return m_Ordner; }
+    // The progress steps' rows are not shown.
+    bool FortschrittZeilen() const override { return false; }
     void VarianteFertig(int /*serie*/, int /*plan*/, const COptErgebnis& /*zeile*/) override
     {
         if (m_Vollstaendig) return;

@@ -20,6 +20,8 @@ public:
     bool SpeichereArbeitsdatei(const std::filesystem::path& pfad) override;
     [[nodiscard]] std::filesystem::path Ablageordner() const override;
     [[nodiscard]] std::filesystem::path Dateipfad() const override;
+    // The progress rows are the status view's, when the run shows one.
+    [[nodiscard]] bool FortschrittZeilen() const override { return false; }
 
 private:
     CHDoc& m_Doc;

@@ -109,6 +109,7 @@ void CBewertung::DurchlaufInit(char art)
     const COptimierung& opt = Opt();
     m_cArt = art;
     m_pKlaLe = art == 'R' ? nullptr : static_cast<CKlaLe*>(m_pElement);
+    WegMerken();
     m_nS = 0;
     m_pZr = nullptr;
     m_pRec = Eintrag(0);
@@ -217,13 +218,33 @@ void CBewertung::SchuelerAnteil()
     }
 }
 
+void CBewertung::WegMerken()
+{
+    m_pWegElement = m_pElement;
+    m_pWegSlots = m_pElement != nullptr ? m_pElement->m_aSlots.data() : nullptr;
+    m_nWegSlots = m_pElement != nullptr ? m_pElement->m_aSlots.size() : 0;
+    const CZeitraster& raster = Raster();
+    m_nWegZr = raster.GetStunden();
+    m_pWegZr = m_nWegZr > 0 ? raster.GetStunde(1) : nullptr;
+}
+
 void CBewertung::NaechsteStunde(char art)
 {
-    ++m_nS;
-    const int s = m_nS;
-    m_pZr = Zr(s);
-    m_nWunsch = m_pElement->m_Zeitwunsch.GetSize() != 0 ? m_pElement->m_Zeitwunsch.Get(s) : 0;
-    const std::uint8_t flags = m_pZr->m_nFlags;
+    // The walk's element is the one whose records were found when it
+    // started, unless a rule walked another meanwhile.
+    if (m_pElement != m_pWegElement || (m_pElement != nullptr && m_pElement->m_aSlots.data() != m_pWegSlots)) WegMerken();
+    const int s = ++m_nS;
+    // Zr(s) and Eintrag(s) on the records found, held in locals: the
+    // stores below need not reload them.
+    const CZrStunde* zr = s >= 1 && s <= m_nWegZr ? m_pWegZr + (s - 1) : nullptr;
+    m_pZr = zr;
+    CStpElSlot* const slots = m_pWegSlots;
+    const std::size_t anzahl = m_nWegSlots;
+    const auto eintrag = [slots, anzahl](int stunde) {
+        return stunde >= 0 && static_cast<std::size_t>(stunde) < anzahl ? slots + stunde : nullptr;
+    };
+    m_nWunsch = m_pElement->m_Zeitwunsch.Get(s);
+    const std::uint8_t flags = zr->m_nFlags;
     if ((flags & CZrZeiten::kErsteHalbtag) != 0) {
         m_pVorRec = nullptr;
         m_pVorUnt = m_pLeer;
@@ -231,17 +252,17 @@ void CBewertung::NaechsteStunde(char art)
         Tageswuensche(art);
         Melden(30, m_nHalbKosten, 2);
     } else {
-        m_pVorRec = Eintrag(s - 1);
+        m_pVorRec = eintrag(s - 1);
         m_pVorUnt = UntAn(m_pVorRec);
     }
-    m_pRec = Eintrag(s);
+    m_pRec = eintrag(s);
     m_pSUnt = UntAn(m_pRec);
     const bool ganzerTag = GanzerTag();
     if ((flags & CZrZeiten::kLetzteHalbtag) != 0 && ((flags & CZrZeiten::kLetzteTag) != 0 || !ganzerTag)) {
         m_pNachRec = nullptr;
         m_pNachUnt = m_pLeer;
     } else {
-        m_pNachRec = Eintrag(s + 1);
+        m_pNachRec = eintrag(s + 1);
         m_pNachUnt = UntAn(m_pNachRec);
     }
 }

@@ -30,4 +30,9 @@ public:
     virtual void VarianteFertig(int serie, int plan, const COptErgebnis& zeile) { (void)serie, (void)plan, (void)zeile; }
     // The progress step: the current row of the timetable.
     virtual void Fortschritt(const COptErgebnis& zeile) { (void)zeile; }
+    // The report wants the row of every progress step; false: without a
+    // status view a progress step does not rate the timetable, and
+    // Fortschritt gets the row last rated (the variants' rows are rated
+    // all the same).
+    [[nodiscard]] virtual bool FortschrittZeilen() const { return true; }
 };

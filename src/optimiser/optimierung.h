@@ -182,8 +182,15 @@ public:
     // the start plan, 2 the best plan of the series).
     void CopyPlacement(int von, int nach);
     void UpdateProgress(int bewerten);
-    // Rates the whole timetable into the current result row.
+    // Rates the whole timetable into the current result row (flags 1: the
+    // variant's end). A progress step (flags 0) does so only where its row
+    // is shown (FortschrittZeileGefragt) or a strict evaluation notes its
+    // reasons; else the row stays as last rated and the step leaves the
+    // evaluation and the classes' slot flags as the whole rating leaves them.
     void WriteStatus(int flags);
+    // A status view shows the progress rows, or the run's report asks for
+    // them.
+    [[nodiscard]] bool FortschrittZeileGefragt() const;
     // Writes the stored plans as "WORK<n>.kvn"; the number written.
     int WriteWorkFiles();
     [[nodiscard]] bool Gestoppt() const { return (m_nLaufFlags & kStop) != 0; }

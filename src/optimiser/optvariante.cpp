@@ -275,19 +275,31 @@ void COptimierung::WartenWennPausiert()
     }
 }
 
+bool COptimierung::FortschrittZeileGefragt() const
+{
+    return m_pStatus != nullptr || (m_pBericht != nullptr && m_pBericht->FortschrittZeilen());
+}
+
 void COptimierung::WriteStatus(int flags)
 {
-    (void)flags;
     const std::uint8_t phase = GetPlanung();
     CBewertungsZustand& zustand = TheBewertungsZustand();
     const char modus = zustand.m_cModus;
     SetPlanung(kPlanungTauschen);
     zustand.m_cModus = 'M';
+    // A progress step whose row nobody shows rates only the last placed
+    // hour: the evaluation keeps the state of its last rating (the lesson,
+    // its rows, its room reservations), which the next placements and swaps
+    // start from; the hours before leave nothing behind, unless a strict
+    // evaluation notes its reasons in the lessons.
+    const bool zeile = flags != 0 || FortschrittZeileGefragt() || m_bStreng || m_bEntfernen;
     CVarStrafe strafe;
     int nichtVerplant = 0;
     IBewertung* bewertung = GetBewertung();
     CBewertung& slotBewertung = TheBewertung();
     const int gemerkt = slotBewertung.m_nStunde;
+    CUnt* letzte = nullptr;
+    int letzteStunde = 0;
     for (CUnt* unt : TheUntListe().m_apPlanListe) {
         const int offen = unt->m_nOffen;
         // Every open hour counts, also of a lesson no pass has tried yet:
@@ -304,6 +316,11 @@ void COptimierung::WriteStatus(int flags)
         for (std::size_t i = 0; i < eintraege; ++i) {
             const CUntStd& std = unt->m_aStd[i];
             if (!std.IstPlatziert() || (std.m_nFlags & CUntStd::kFixiert) != 0) continue;
+            if (!zeile) {
+                letzte = unt;
+                letzteStunde = std.m_nStunde;
+                continue;
+            }
             slotBewertung.m_nStunde = std.m_nStunde;
             bewertung->SetUnt(*unt, 1);
             const int c = bewertung->Wert(std.m_nStunde);
@@ -311,15 +328,27 @@ void COptimierung::WriteStatus(int flags)
             strafe.Add(c);
         }
     }
+    if (letzte != nullptr) {
+        slotBewertung.m_nStunde = letzteStunde;
+        bewertung->SetUnt(*letzte, 1);
+        (void)bewertung->Wert(letzteStunde);
+    }
     slotBewertung.m_nStunde = gemerkt;
+    // A class's inner slots are known once its slot flags follow the
+    // placements made since they were last recomputed; the placements
+    // read them.
+    CElListe* klassen = TheDaten().GetListe('K');
+    if (klassen != nullptr) RecalcStp(*klassen, 0);
+    if (!zeile) {
+        zustand.m_cModus = modus;
+        SetPlanung(phase);
+        return;
+    }
     // The classes: gaps and hours outside the core time.
     int hohl = 0;
     int kernzeit = 0;
     const int slots = TheZeitraster().GetStunden();
-    if (CElListe* klassen = TheDaten().GetListe('K')) {
-        // A class's inner slots are known once its slot flags follow the
-        // placements made since they were last recomputed.
-        RecalcStp(*klassen, 0);
+    if (klassen != nullptr) {
         // The list of kind 'K' holds classes only.
         for (const auto& element : klassen->Elemente()) {
             const auto* kla = static_cast<const CKla*>(element.get());

@@ -122,6 +122,8 @@ public:
     void KlassenGewichte(int a);
     void SchuelerAnteil();
     void NaechsteStunde(char art);
+    // The walk's records for NaechsteStunde (m_pWegSlots ...).
+    void WegMerken();
     void Tageswuensche(char art);
     [[nodiscard]] int TageswunschKosten(int code, int anzahl, char art) const;
     void ZaehlerVorschau();
@@ -337,6 +339,14 @@ private:
     CUnt* m_pVorUnt = nullptr;
     CStpElSlot* m_pNachRec = nullptr;
     CUnt* m_pNachUnt = nullptr;
+    // The walk's records as NaechsteStunde reads them, found when the walk
+    // starts (DurchlaufInit): the element's slot records and the time grid's
+    // slot records with their counts.
+    const CStpEl* m_pWegElement = nullptr;
+    CStpElSlot* m_pWegSlots = nullptr;
+    std::size_t m_nWegSlots = 0;
+    const CZrStunde* m_pWegZr = nullptr;
+    int m_nWegZr = 0;
     int m_nTag = 0;
     std::uint32_t m_nTagWort = 0;
     int m_nWunsch = 0;

@@ -27,10 +27,11 @@
 #include "schulgenerator/schulgenerator.h"
 #include "support/fixture.h"
 
-// No folder: no work file is written.
+// No folder: no work file is written; no progress row is asked for.
 class KleinLaufBericht final : public IOptBericht {
 public:
     bool SpeichereArbeitsdatei(const std::filesystem::path& /*pfad*/) override { return false; }
+    [[nodiscard]] bool FortschrittZeilen() const override { return false; }
 };
 
 class KleinLaufTest : public ::testing::Test {

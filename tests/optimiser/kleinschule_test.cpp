@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -236,6 +237,53 @@ TEST_F(KleinSchuleTest, PlacingRatesOnTheDayStructureOfThePlacementsMadeSoFar)
     ASSERT_TRUE(TheOptimierung().Run(bericht));
     EXPECT_GT(bericht.m_nSchritte, 0);
     EXPECT_EQ(bericht.m_nAbweichungen, 0);
+}
+
+// The rows of the progress steps as the report gets them; `zeilen`: the
+// report asks for them.
+class ZeilenBericht final : public IOptBericht {
+public:
+    explicit ZeilenBericht(bool zeilen) : m_bZeilen(zeilen) {}
+    bool SpeichereArbeitsdatei(const std::filesystem::path& /*pfad*/) override { return false; }
+    void Fortschritt(const COptErgebnis& zeile) override { m_aZeilen.push_back(zeile); }
+    void VarianteFertig(int /*serie*/, int /*plan*/, const COptErgebnis& zeile) override { m_aVarianten.push_back(zeile); }
+    [[nodiscard]] bool FortschrittZeilen() const override { return m_bZeilen; }
+
+    bool m_bZeilen;
+    std::vector<COptErgebnis> m_aZeilen;
+    std::vector<COptErgebnis> m_aVarianten;
+};
+
+// A progress step rates the whole timetable only where its row is asked
+// for; the plans, the variants' rows and the best rows are the same either
+// way, for every strategy.
+TEST_F(KleinSchuleTest, ProgressStepsRateTheTimetableOnlyWhereTheRowIsAskedFor)
+{
+    for (const char strategie : {'A', 'B', 'C', 'D'}) {
+        SCOPED_TRACE(strategie);
+        TheOptEinstellungen().m_cStrategie = strategie;
+        std::array<ZeilenBericht, 2> berichte{ZeilenBericht(true), ZeilenBericht(false)};
+        std::array<std::uint64_t, 2> plaene{};
+        std::array<COptErgebnisse, 2> ergebnisse;
+        for (std::size_t i = 0; i < 2; ++i) {
+            TearDown();
+            SetUp();
+            TheOptEinstellungen().m_cStrategie = strategie;
+            ASSERT_TRUE(TheOptimierung().Run(berichte[i]));
+            plaene[i] = PlanFingerabdruck();
+            ergebnisse[i] = TheOptimierung().m_Ergebnisse;
+        }
+        EXPECT_EQ(plaene[1], plaene[0]);
+        EXPECT_EQ(ergebnisse[1].m_aBeste, ergebnisse[0].m_aBeste);
+        EXPECT_EQ(ergebnisse[1].m_aVarianten, ergebnisse[0].m_aVarianten);
+        EXPECT_EQ(berichte[1].m_aVarianten, berichte[0].m_aVarianten);
+        // As many steps; the first step of the run, in the placement of its
+        // first variant, has its row only where it was asked for.
+        ASSERT_EQ(berichte[1].m_aZeilen.size(), berichte[0].m_aZeilen.size());
+        ASSERT_FALSE(berichte[0].m_aZeilen.empty());
+        EXPECT_GT(berichte[0].m_aZeilen.front().m_nBewertung, 0);
+        EXPECT_EQ(berichte[1].m_aZeilen.front(), COptErgebnis{});
+    }
 }
 
 TEST(TauschStufen, ParameterRecordsOfTheStageCodes)
