@@ -16,6 +16,7 @@
 #include "model/kopienziel.h"
 #include "model/le.h"
 #include "model/periodenverw.h"
+#include "model/raum.h"
 #include "model/standardelemente.h"
 #include "model/stpel.h"
 #include "model/unt.h"
