@@ -19,20 +19,20 @@ using kursdaten::Hat;
 // "Folgende Unterrichte sollen aus der Studenten-Kurs-Wahl entfernt
 // werden:" and the lines after it.
 constexpr int kFrageAusWahl = 11525;
-constexpr int kTextAnzahl = 6511;
+constexpr int kFrageTextAnzahl = 6511;
 constexpr int kZeileAnzahlUnterrichte = 4;
 constexpr int kZeileAnzahlStudenten = 5;
 // "Die Optimierung kann nicht gestartet werden, da es Unterricht" ...
 constexpr int kMeldungLeereKurse = 10081;
-constexpr int kTextUnterricht = 6024;
+constexpr int kLeereTextUnterricht = 6024;
 constexpr int kZeileUnterrichte = 4;
 
-std::string Zeile(int nr, int zeile) { return LinguaText(nr, zeile) + '\n'; }
+std::string FrageZeile(int nr, int zeile) { return LinguaText(nr, zeile) + '\n'; }
 
 // The question's lines after its first.
 std::string AusWahlFrage(const std::vector<CUnt*>& unterrichte, const std::vector<CElement*>* elemente)
 {
-    std::string text = LinguaText(kTextAnzahl, kZeileAnzahlUnterrichte) + ": " + std::to_string(unterrichte.size()) + '\n';
+    std::string text = LinguaText(kFrageTextAnzahl, kZeileAnzahlUnterrichte) + ": " + std::to_string(unterrichte.size()) + '\n';
     std::string nummern;
     std::size_t eintraege = 0;
     std::vector<const CKla*> klassen;
@@ -53,9 +53,9 @@ std::string AusWahlFrage(const std::vector<CUnt*>& unterrichte, const std::vecto
     }
     text += nummern + '\n';
     if (eintraege > 0) {
-        text += Zeile(kFrageAusWahl, 2);
-        text += LinguaText(kTextAnzahl, kZeileAnzahlStudenten) + ": " + std::to_string(eintraege) + '\n';
-        text += Zeile(kFrageAusWahl, 3);
+        text += FrageZeile(kFrageAusWahl, 2);
+        text += LinguaText(kFrageTextAnzahl, kZeileAnzahlStudenten) + ": " + std::to_string(eintraege) + '\n';
+        text += FrageZeile(kFrageAusWahl, 3);
         std::string namen;
         for (const CKla* klasse : klassen) {
             if (!namen.empty()) namen += ", ";
@@ -63,7 +63,7 @@ std::string AusWahlFrage(const std::vector<CUnt*>& unterrichte, const std::vecto
         }
         text += namen + '\n';
     }
-    text += Zeile(kFrageAusWahl, 4);
+    text += FrageZeile(kFrageAusWahl, 4);
     text += LinguaText(kFrageAusWahl, 5);
     return text;
 }
@@ -137,8 +137,8 @@ bool CheckLeereKurse()
         }
     }
     if (leere.empty()) return true;
-    const std::string text = LinguaText(kTextUnterricht, 1) + ": " + std::to_string(leere.front()->m_nNummer) + ",...\n" +
-                             LinguaText(kTextUnterricht, kZeileUnterrichte) + ' ' + std::to_string(leere.size());
+    const std::string text = LinguaText(kLeereTextUnterricht, 1) + ": " + std::to_string(leere.front()->m_nNummer) + ",...\n" +
+                             LinguaText(kLeereTextUnterricht, kZeileUnterrichte) + ' ' + std::to_string(leere.size());
     if (ShowMeldung(kMeldungLeereKurse, text, 0, {}, 0, MB_YESNO) != IDYES) return false;
     for (CUnt* unt : leere) unt->SetSchuelerListe(0);
     TheUntListe().SetAenderung(CUntListe::kKurswahlen);

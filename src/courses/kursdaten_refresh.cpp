@@ -30,7 +30,7 @@ using kursdaten::Weg;
 // ist 2 mal der selbe Unterricht"
 constexpr int kMeldungDoppelt = 10138;
 constexpr int kFlagsDoppelt = 0x14B;
-constexpr int kTextPeriode = 6018;
+constexpr int kRefreshTextPeriode = 6018;
 
 // The subjects of the lesson as the class sees it.
 std::vector<CFa*> FaecherFuerKlasse(CUnt& unt, CKla& klasse)
@@ -79,13 +79,13 @@ std::vector<CUnt*> WahlUnterrichte(const CWal& wal)
 void MeldeDoppelt(const CStudent& student, const CUnt& unt)
 {
     std::string zeile = unt.GetNrText(CUnt::kTextMitTitel | CUnt::kTextZeilenvorschub);
-    if (GetPeriodenZahl() > 1) zeile += ", " + LinguaText(kTextPeriode, 1) + ": " + PeriodenName(unt.m_nPeriode);
+    if (GetPeriodenZahl() > 1) zeile += ", " + LinguaText(kRefreshTextPeriode, 1) + ": " + PeriodenName(unt.m_nPeriode);
     AutoMeldungIdTexts(kMeldungDoppelt, student.GetText(0), zeile, kFlagsDoppelt);
 }
 
 // The course lessons of the student's current choices, position by
 // position.
-std::vector<const CUnt*> KursFolge(const CStudent& student)
+std::vector<const CUnt*> StudentKursFolge(const CStudent& student)
 {
     std::vector<const CUnt*> kurse;
     kurse.reserve(student.m_apWahlen.size());
@@ -185,17 +185,17 @@ bool WahlenPruefen(CStudent& student)
     return doppelt;
 }
 
-struct Gruppe {
+struct StudentGruppe {
     CStudent* erster = nullptr;
     std::vector<const CUnt*> kurse;
 };
 
 // The student joins the first earlier group of the same course lessons, or
 // starts a group.
-void Gruppieren(CStudent& student, std::vector<Gruppe>& gruppen)
+void StudentGruppieren(CStudent& student, std::vector<StudentGruppe>& gruppen)
 {
-    std::vector<const CUnt*> kurse = KursFolge(student);
-    for (Gruppe& gruppe : gruppen) {
+    std::vector<const CUnt*> kurse = StudentKursFolge(student);
+    for (StudentGruppe& gruppe : gruppen) {
         if ((gruppe.erster->m_nStudentFlags & CStudent::kGruppenErster) == 0 || gruppe.kurse != kurse) continue;
         student.m_nStudentFlags = static_cast<std::uint8_t>(student.m_nStudentFlags & ~CStudent::kGruppenErster);
         student.m_nGruppenAnzahl = 0;
@@ -227,7 +227,7 @@ void kursdaten::ResolveWahlEintraege()
 void kursdaten::CheckStudentWahlen()
 {
     CKursDaten& daten = TheKursDaten();
-    std::vector<Gruppe> gruppen;
+    std::vector<StudentGruppe> gruppen;
     for (CStudent* student : AlleStudenten()) {
         if (student->IsGeloescht()) continue;
         if (CKla* klasse = student->m_pKlasse) {
@@ -238,7 +238,7 @@ void kursdaten::CheckStudentWahlen()
         student->m_nGruppenAnzahl = 1;
         student->m_nGruppe = 0;
         const bool doppelt = WahlenPruefen(*student);
-        Gruppieren(*student, gruppen);
+        StudentGruppieren(*student, gruppen);
         if (doppelt) student->RemoveDoppelteWahlen();
     }
     daten.SetAktuell(true);

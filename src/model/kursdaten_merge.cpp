@@ -10,6 +10,7 @@
 #include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "model/daten.h"
+#include "model/detail/textnummern.h"
 #include "model/elliste.h"
 #include "model/fa.h"
 #include "model/kursdaten.h"
@@ -23,9 +24,8 @@ namespace {
 // "Student hat zwei Fächer in einer Kopplung." / "Eines der beiden Fächer
 // wird ignoriert."
 constexpr int kMeldungZweiFaecher = 10071;
-constexpr int kTextUnterricht = 6024;
-constexpr int kTextStudent = 6019;
-constexpr int kTextFaecher = 6033;
+constexpr int kMergeTextStudent = 6019;
+constexpr int kMergeTextFaecher = 6033;
 
 // The student's current choice assigned to the lesson; null.
 CWal* ZugeordneteWahl(const CStudent& student, const CUnt& unt)
@@ -38,8 +38,8 @@ CWal* ZugeordneteWahl(const CStudent& student, const CUnt& unt)
 
 std::string ZweiFaecherText(const CUnt& ziel, const CStudent& student, const CFa& a, const CFa& b)
 {
-    return LinguaText(kTextUnterricht, 1) + ": " + std::to_string(ziel.m_nNummer) + '\n' + LinguaText(kTextStudent, 1) + ": " +
-           student.m_strName + '\n' + LinguaText(kTextFaecher, 1) + ": " + a.m_strName + ", " + b.m_strName;
+    return LinguaText(kTextUnterricht, 1) + ": " + std::to_string(ziel.m_nNummer) + '\n' + LinguaText(kMergeTextStudent, 1) + ": " +
+           student.m_strName + '\n' + LinguaText(kMergeTextFaecher, 1) + ": " + a.m_strName + ", " + b.m_strName;
 }
 
 void Umhaengen(CWal& wal, const CUnt& alt, CUnt& neu)

@@ -155,7 +155,7 @@ int CStudent::SummeWochenstunden(bool nurVerknuepfte, bool ohneKlasse) const
 
 int CStudent::FindKoppZeile(const CUnt* unt, const CFa* fach) const
 {
-    if (unt == nullptr) return -1;
+    if (unt == nullptr || fach == nullptr) return -1;
     const auto element = [](const auto& liste, int position) {
         return position >= 1 && static_cast<std::size_t>(position) <= liste.size() ? liste[static_cast<std::size_t>(position) - 1]
                                                                                      : nullptr;

@@ -90,7 +90,9 @@ CUnt* CStudent::FindKursUnterricht(const CFa* fach, CUnt* alt) const
 {
     if (m_pKlasse == nullptr || fach == nullptr) return alt;
     const std::string text = m_pKlasse->m_strName + ",," + fach->m_strName;
-    CUnt* unt = TheUntListe().FindByText(text, nullptr, 0);
+    // Only a course lesson serves: a lesson without student list found by
+    // its class and subject is the class's own lesson.
+    CUnt* unt = TheUntListe().FindByText(text, nullptr, CUntListe::kMitSchuelern);
     return unt != nullptr ? unt : alt;
 }
 

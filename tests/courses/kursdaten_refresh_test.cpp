@@ -80,6 +80,27 @@ TEST_F(KursDatenRefreshTest, AChoiceWithoutAlternativesGetsItsCourseAsTheOnlyOne
     std::ignore = offen;
 }
 
+TEST_F(KursDatenRefreshTest, AnUnassignedChoiceFindsACourseOfItsClassAndSubjectButNoClassLesson)
+{
+    CUnt& klassenUnt = koppschule::NeuerUnt(10, {{m_Schule.ma, {m_Schule.k1a}, nullptr}});
+    CUnt& de = Kurs(12, m_Schule.de, {m_Schule.k1a});
+    CStudent& eva = Student("Eva", m_Schule.k1a);
+    CWal& findet = Waehle(eva, {{&de, m_Schule.de}});
+    findet.m_pFa = m_Schule.de;
+    CUnt& ma = Kurs(14, m_Schule.ma, {m_Schule.k1b});
+    CWal& findetNicht = Waehle(eva, {{&ma, m_Schule.ma}, {&de, m_Schule.ma}});
+    findetNicht.m_pFa = m_Schule.ma;
+
+    RefreshKursDaten();
+    EXPECT_EQ(findet.m_pKurs, &de);
+    EXPECT_EQ(Namen(de), (std::vector<std::string>{"Eva"}));
+    // The class's own lesson of MA is no course; the other choice's
+    // alternatives fit neither the class nor the subject, so it goes.
+    EXPECT_FALSE(klassenUnt.HasSchueler());
+    ASSERT_EQ(eva.m_apWahlen.size(), 1U);
+    EXPECT_EQ(eva.m_apWahlen.front().get(), &findet);
+}
+
 TEST_F(KursDatenRefreshTest, StudentsWithTheSameCourseLessonsInTheSameOrderFormAGroup)
 {
     CUnt& u12 = Kurs(12, m_Schule.de, {m_Schule.k1a});
