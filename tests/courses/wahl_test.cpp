@@ -15,6 +15,8 @@
 #include "model/koppzeile.h"
 #include "model/untdatenbank.h"
 #include "model/untfolg.h"
+#include "model/periodenverw.h"
+#include "model/untperioden.h"
 #include "support/datenbankrecorder.h"
 #include "support/fixture.h"
 
@@ -373,6 +375,44 @@ TEST_F(WahlTest, CarryingChoicesIntoOtherPeriodsTakesTheMarkAndShowsProgress)
     EXPECT_EQ(CopyAlleWahlenInPerioden([](int, int, std::string_view) { return false; }), 0);
     EXPECT_EQ(q->m_strText, "LK");
     std::ignore = udo;
+}
+
+TEST_F(WahlTest, ChoicesFollowTheirLessonsIntoAnotherPeriod)
+{
+    SetPeriodenZahl(2);
+    CUnt& de = Kurs(12, m_Schule.de, {m_Schule.k1a});
+    CUnt& ma = Kurs(14, m_Schule.ma, {m_Schule.k1a});
+    ThePeriodenVerw().CreateTables();
+    CUnt* de1 = GetUntPer(12, 1);
+    CUnt* ma1 = GetUntPer(14, 1);
+    ASSERT_NE(de1, nullptr);
+    ASSERT_NE(ma1, nullptr);
+    ASSERT_NE(de1, &de);
+    CStudent& eva = Student("Eva", m_Schule.k1a);
+    CWal& wal = Waehle(eva, {{&de, m_Schule.de}}, &de, m_Schule.de);
+    wal.AddReserve(&ma, m_Schule.ma, nullptr);
+
+    CWal spaeter;
+    spaeter.CopyFrom(wal);
+    spaeter.SetPeriode(1);
+    EXPECT_EQ(spaeter.m_nPeriode, 1);
+    EXPECT_EQ(spaeter.m_pKurs, de1);
+    EXPECT_EQ(spaeter.m_aEintraege.front().m_pKurs, de1);
+    EXPECT_EQ(spaeter.m_aUnterEintraege.front().m_pKurs, ma1);
+
+    // An unassigned equal choice of period 1 takes the period's copy of the
+    // course, and the student joins that copy's list.
+    auto q = std::make_shared<CWal>();
+    q->m_nPeriode = 1;
+    q->AddAlternative(de1, m_Schule.de, nullptr);
+    eva.m_apWahlenPerioden.push_back(q);
+    EXPECT_EQ(CopyWahlenInPerioden(eva), 1);
+    EXPECT_EQ(q->m_pKurs, de1);
+    EXPECT_EQ(q->m_nUntNummer, 12);
+    EXPECT_EQ(q->m_pFa, m_Schule.de);
+    ASSERT_TRUE(de1->HasSchueler());
+    EXPECT_EQ(Namen(*de1), (std::vector<std::string>{"Eva"}));
+    EXPECT_EQ(CopyWahlenInPerioden(eva), 0);
 }
 
 }  // namespace
