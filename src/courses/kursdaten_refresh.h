@@ -20,6 +20,7 @@ void CheckKursUnterrichte();
 
 }  // namespace kursdaten
 
-// Registers the refresh with the lower layers (the main window's request)
-// and the check of unchosen course lessons with the optimisation.
+// Registers the refresh with the lower layers (the main window's request),
+// the check of unchosen course lessons with the optimisation and the course
+// lookup of the choices (IKursDienste).
 void KursDatenAnmelden();

@@ -10,7 +10,10 @@
 
 #include "courses/kursdaten_refresh.h"
 #include "courses/wahlschule.h"
+#include "base/periodenzahl.h"
 #include "model/koppzeile.h"
+#include "model/periodenverw.h"
+#include "model/untperioden.h"
 #include "support/automeldungenrecorder.h"
 #include "support/fixture.h"
 
@@ -258,6 +261,25 @@ TEST_F(KursDatenRefreshTest, ClassesAreMarkedAndListedStudentsGetAChoice)
     EXPECT_FALSE(TheKursDaten().IsAktuell());
     KursDatenSicherstellen();
     EXPECT_TRUE(TheKursDaten().IsAktuell());
+}
+
+TEST_F(KursDatenRefreshTest, AChoiceOnAnotherPeriodsCopyReturnsToTheCurrentPeriodsLesson)
+{
+    SetPeriodenZahl(2);
+    CUnt& de = Kurs(12, m_Schule.de, {m_Schule.k1a});
+    ThePeriodenVerw().CreateTables();
+    CUnt* spaeter = GetUntPer(12, 1);
+    ASSERT_NE(spaeter, nullptr);
+    ASSERT_NE(spaeter, &de);
+    CStudent& eva = Student("Eva", m_Schule.k1a);
+    CWal& wal = Waehle(eva, {{&de, m_Schule.de}});
+    wal.m_pKurs = spaeter;
+    wal.m_nUntNummer = 12;
+
+    RefreshKursDaten();
+    EXPECT_EQ(wal.m_pKurs, &de);
+    EXPECT_EQ(wal.m_pFa, m_Schule.de);  // the alternative's subject
+    EXPECT_EQ(Namen(de), (std::vector<std::string>{"Eva"}));
 }
 
 }  // namespace
