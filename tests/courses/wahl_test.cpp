@@ -31,16 +31,14 @@ TEST_F(WahlTest, FindKursWahlSearchesTheCurrentChoicesOrOnePeriodOfAll)
     CStudent& eva = Student("Eva", m_Schule.k1a);
     CWal& jetzt = Waehle(eva, {{&de, m_Schule.de}}, &de, m_Schule.de);
     // A choice of period 1 stands only in the list of all periods.
-    auto spaeter = std::make_shared<CWal>();
-    spaeter->m_nPeriode = 1;
-    spaeter->m_pKurs = &de;
-    spaeter->m_pFa = m_Schule.de;
-    eva.m_apWahlenPerioden.push_back(spaeter);
+    CWal& spaeter = WahlDerPeriode(eva, 1);
+    spaeter.m_pKurs = &de;
+    spaeter.m_pFa = m_Schule.de;
     const CKurs kurs(&de, m_Schule.de);
 
     EXPECT_EQ(eva.FindKursWahl(kurs, -1), &jetzt);
     EXPECT_EQ(eva.FindKursWahl(kurs, 0), &jetzt);
-    EXPECT_EQ(eva.FindKursWahl(kurs, 1), spaeter.get());
+    EXPECT_EQ(eva.FindKursWahl(kurs, 1), &spaeter);
     EXPECT_EQ(eva.FindKursWahl(CKurs(&de, m_Schule.ma), -1), nullptr);
     EXPECT_EQ(eva.FindWahl(&de, m_Schule.de, 2), nullptr);
 
@@ -170,12 +168,10 @@ TEST_F(WahlTest, RemoveWahlTakesOnlyACurrentChoiceAndItsStudentListEntry)
     CUnt& de = Kurs(12, m_Schule.de, {m_Schule.k1a});
     CStudent& eva = Student("Eva", m_Schule.k1a);
     CWal& wal = Waehle(eva, {{&de, m_Schule.de}}, &de, m_Schule.de);
-    auto andere = std::make_shared<CWal>();
-    andere->m_nPeriode = 1;
-    eva.m_apWahlenPerioden.push_back(andere);
+    CWal& andere = WahlDerPeriode(eva, 1);
     TheKursDaten().SetAktuell(true);
 
-    EXPECT_FALSE(eva.RemoveWahl(andere.get()));
+    EXPECT_FALSE(eva.RemoveWahl(&andere));
     EXPECT_TRUE(TheKursDaten().IsAktuell());
     EXPECT_TRUE(eva.RemoveWahl(&wal));
     EXPECT_TRUE(eva.m_apWahlen.empty());
@@ -342,17 +338,11 @@ TEST_F(WahlTest, CarryingChoicesIntoOtherPeriodsTakesTheMarkAndShowsProgress)
     CWal& p = Waehle(eva, {{&de, m_Schule.de}}, &de, m_Schule.de);
     p.m_strText = "LK";
     // Period 1's equal choice is already assigned: only the mark follows.
-    auto q = std::make_shared<CWal>();
-    q->m_nPeriode = 1;
-    q->AddAlternative(&spaeterDe, m_Schule.de, nullptr);
+    CWal* q = &WahlDerPeriode(eva, 1, &spaeterDe, m_Schule.de);
     q->m_pKurs = &spaeterDe;
     q->m_pFa = m_Schule.ma;
-    eva.m_apWahlenPerioden.push_back(q);
     // An unequal choice of period 1 is left alone.
-    auto anders = std::make_shared<CWal>();
-    anders->m_nPeriode = 1;
-    anders->AddAlternative(&spaeterDe, m_Schule.ma, nullptr);
-    eva.m_apWahlenPerioden.push_back(anders);
+    CWal* anders = &WahlDerPeriode(eva, 1, &spaeterDe, m_Schule.ma);
 
     std::vector<std::string> texte;
     const auto merken = [&texte](int schritt, int anzahl, std::string_view text) {
@@ -402,10 +392,7 @@ TEST_F(WahlTest, ChoicesFollowTheirLessonsIntoAnotherPeriod)
 
     // An unassigned equal choice of period 1 takes the period's copy of the
     // course, and the student joins that copy's list.
-    auto q = std::make_shared<CWal>();
-    q->m_nPeriode = 1;
-    q->AddAlternative(de1, m_Schule.de, nullptr);
-    eva.m_apWahlenPerioden.push_back(q);
+    CWal* q = &WahlDerPeriode(eva, 1, de1, m_Schule.de);
     EXPECT_EQ(CopyWahlenInPerioden(eva), 1);
     EXPECT_EQ(q->m_pKurs, de1);
     EXPECT_EQ(q->m_nUntNummer, 12);

@@ -52,6 +52,16 @@ protected:
         if (kurs != nullptr) LinkKurs(wal, kurs, fach, student);
         return wal;
     }
+    // A choice of another period with one alternative (none for a null
+    // lesson), only in the student's list of all periods.
+    static CWal& WahlDerPeriode(CStudent& student, int periode, CUnt* unt = nullptr, CFa* fach = nullptr)
+    {
+        auto wal = std::make_shared<CWal>();
+        wal->m_nPeriode = periode;
+        if (unt != nullptr) wal->AddAlternative(unt, fach, nullptr);
+        student.m_apWahlenPerioden.push_back(wal);
+        return *wal;
+    }
     static std::vector<CStudent*>& Liste(CUnt& unt) { return unt.m_pSchueler->m_apStudenten; }
     static std::vector<std::string> Namen(CUnt& unt) { return KursSchulTest::Namen(Liste(unt)); }
     using KursSchulTest::Namen;
