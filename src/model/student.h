@@ -183,8 +183,9 @@ public:
     // A current choice: taken out of both lists and the course's student
     // list, then released; false for any other choice.
     bool RemoveWahl(CWal* wal);
-    // The lesson named by the class short name, ",," and the subject's short
-    // name (a lesson alias); else `alt` (also without class or subject).
+    // The course lesson (one with a student list) named by the class short
+    // name, ",," and the subject's short name (a lesson alias); else `alt`
+    // (also without class or subject).
     [[nodiscard]] CUnt* FindKursUnterricht(const CFa* fach, CUnt* alt) const;
     // Fills missing alternative subjects (the choice's subject when the
     // lesson has it, else the lesson's first), then deletes every current
