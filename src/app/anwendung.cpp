@@ -17,6 +17,7 @@
 #include "calendar/fensterperfin.h"
 #include "calendar/periodendatei.h"
 #include "courses/kursbestand.h"
+#include "courses/kursdaten_refresh.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
 #include "timetable/stpliste.h"
@@ -174,6 +175,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     FpaFensterAnmelden();
     PerFinDiensteAnmelden();
     KursPlanungAnmelden();
+    KursDatenAnmelden();
     KalenderMarkenAnmelden();
     VertretungsDateiAnmelden();
     VertretungsDiensteAnmelden();

@@ -24,7 +24,9 @@
 class CElListe;
 class CFa;
 class CGru;
+class CKurs;
 class CUnt;
+class CUntFolg;
 
 // Switches the students read from other parts of the program.
 struct CStudentSchalter {
@@ -158,6 +160,41 @@ public:
     void ClearWahlen(int flags, const CGru* gruppe = nullptr);
     // Clears the mark (bit 2) of every choice of both lists.
     void LoescheMarkierung();
+
+    // ---- Finding choices (wahl_suche.cpp) -------------------------------
+
+    // The first choice assigned to the course's lesson and subject: with a
+    // period of 0 or more among the choices of all periods (the current ones
+    // while the school has one period) of that period, with -1 among the
+    // current ones.
+    [[nodiscard]] CWal* FindKursWahl(const CKurs& kurs, int periode) const;
+    // The same for a lesson and subject.
+    [[nodiscard]] CWal* FindWahl(const CUnt* unt, const CFa* fach, int periode) const;
+    // The position among the current choices; -1.
+    [[nodiscard]] int IndexOfWahl(const CWal* wal) const;
+    // A current choice has no course lesson.
+    [[nodiscard]] bool HatOffeneWahl() const;
+    // The first current choice whose course lesson belongs to the sequence.
+    [[nodiscard]] CWal* FindWahlInBand(const CUntFolg& folge) const;
+    // The first current choice equal to `wal`: the same number (above 0) of
+    // alternatives, each with a partner of the same subject, priority and
+    // lesson number (a missing lesson matches only a missing one).
+    [[nodiscard]] CWal* FindGleicheWahl(const CWal& wal) const;
+    // Two choices are equal in the sense of FindGleicheWahl.
+    [[nodiscard]] static bool IsGleicheWahl(const CWal& a, const CWal& b);
+    // A current choice: taken out of both lists and the course's student
+    // list, then released; false for any other choice.
+    bool RemoveWahl(CWal* wal);
+    // The course lesson (one with a student list) named by the class short
+    // name, ",," and the subject's short name (a lesson alias); else `alt`
+    // (also without class or subject).
+    [[nodiscard]] CUnt* FindKursUnterricht(const CFa* fach, CUnt* alt) const;
+    // Fills missing alternative subjects (the choice's subject when the
+    // lesson has it, else the lesson's first), then deletes every current
+    // choice all of whose alternatives repeat (lesson, subject) pairs of
+    // earlier choices (a choice without alternatives too). The number
+    // deleted.
+    int RemoveDoppelteWahlen();
 
     // ---- Courses (student_kurse.cpp) ------------------------------------
 

@@ -14,6 +14,7 @@
 #include "model/detail/kurswahl.h"
 #include "model/dokumentaenderung.h"
 #include "model/fa.h"
+#include "model/kursdaten.h"
 #include "model/student.h"
 #include "model/unt.h"
 
@@ -56,6 +57,7 @@ bool LinkKurs(CWal& wal, CUnt* kurs, CFa* fach, CStudent& student)
     wal.m_pKurs = kurs;
     wal.m_nUntNummer = kurs->m_nNummer;
     wal.m_pFa = fach;
+    KursDatenVeraltet();
     AddOnce(kurs->m_pSchueler->m_apStudenten, &student);
     AddOnce(student.m_apUnterrichte, kurs);
     return true;
@@ -70,6 +72,7 @@ bool DetachKurs(CWal& wal, CStudent& student)
     wal.m_pKurs = nullptr;
     wal.m_pFa = nullptr;
     wal.m_nUntNummer = 0;
+    KursDatenVeraltet();
     return true;
 }
 
@@ -152,7 +155,7 @@ int CStudent::SummeWochenstunden(bool nurVerknuepfte, bool ohneKlasse) const
 
 int CStudent::FindKoppZeile(const CUnt* unt, const CFa* fach) const
 {
-    if (unt == nullptr) return -1;
+    if (unt == nullptr || fach == nullptr) return -1;
     const auto element = [](const auto& liste, int position) {
         return position >= 1 && static_cast<std::size_t>(position) <= liste.size() ? liste[static_cast<std::size_t>(position) - 1]
                                                                                      : nullptr;

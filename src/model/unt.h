@@ -893,11 +893,21 @@ public:
     // Coupling with another course: kMergePruefen asks message 10071 (OK,
     // Cancel) for each student of both lessons who chose a different
     // subject in each, 0 after Cancel; kMergeVerschieben moves the other
-    // lesson's students and their course choices to this lesson and marks
-    // the lesson list's choices changed. 1 otherwise.
+    // lesson's students and their course choices to this lesson (whose list
+    // the other lesson's list leaves) and marks the lesson list's choices
+    // changed. 1 otherwise.
     static constexpr int kMergePruefen = 1;
     static constexpr int kMergeVerschieben = 2;
     int MergeSchueler(CUnt* andere, int option);
+    // MergeKursStudenten flags: apply without questions, apply after them.
+    static constexpr int kKursMergeStill = 0x02;
+    static constexpr int kKursMergeFragen = 0x04;
+    // Joins the students of `quelle` into this lesson (kursdaten_merge.cpp):
+    // without an apply flag only the questions run (10071 for a student
+    // holding both lessons with a subject each; any answer but OK gives
+    // false). Applying, the students and their choices of `quelle` move to
+    // this lesson and the course data are marked stale. True otherwise.
+    bool MergeKursStudenten(CUnt& quelle, int flags);
     // Student counts of the coupling lines (unt_schuelerzahlen.cpp).
     // The students of the list whose course choice for this lesson and the
     // subject exists: female students (CStudent::kWeiblich) in `zweite`,

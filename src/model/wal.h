@@ -13,6 +13,7 @@
 
 class CAsciZeilen;
 class CFa;
+class CKurs;
 class CStudent;
 class CUnt;
 
@@ -98,6 +99,34 @@ public:
     // not found is skipped.
     void ParseEntries(std::string_view text, std::vector<CWalEintrag>& eintraege) const;
 
+    // ---- Alternatives and reserve courses (wahl_eintraege.cpp) ----------
+
+    // The alternative with the lesson and subject; null when none.
+    [[nodiscard]] CWalEintrag* FindAlternative(const CUnt* unt, const CFa* fach);
+    // The position of the entry with the course's lesson and subject; -1.
+    [[nodiscard]] static int IndexOfEintrag(const std::vector<CWalEintrag>& eintraege, const CKurs& kurs);
+    // Every alternative's lesson is deleted or missing (true without
+    // alternatives).
+    [[nodiscard]] bool AlleAlternativenGeloescht() const;
+    // Appends an alternative (lesson number, lesson, subject, priority 1)
+    // and returns its index. The change of `student`, whose choice this is,
+    // is queued for the database (none queued for null).
+    int AddAlternative(CUnt* unt, CFa* fach, CStudent* student);
+    // Removes the first alternative with the lesson and subject; its index,
+    // -1 when there is none. The change is queued as above.
+    int RemoveAlternative(const CUnt* unt, const CFa* fach, CStudent* student);
+    // The same on the reserve courses.
+    int AddReserve(CUnt* unt, CFa* fach, CStudent* student);
+    int RemoveReserve(const CUnt* unt, const CFa* fach, CStudent* student);
+    // Moves the choice to the period: its course and the lessons of all
+    // its entries become their copies in that period (by lesson number).
+    void SetPeriode(int periode);
+
+    // Field meanings in the course planning's words: m_astrTexte are the
+    // subject patterns ('?' and '*') that the course data refresh expands
+    // into alternatives, m_aBytes their priorities, m_aUnterEintraege the
+    // reserve courses, m_aEintraege the alternatives and m_strText the
+    // statistics mark.
     std::vector<std::string> m_astrTexte;   // free texts of the choice
     std::vector<std::uint8_t> m_aBytes;     // further bytes of the choice
     std::vector<CWalEintrag> m_aUnterEintraege;  // the second entry array

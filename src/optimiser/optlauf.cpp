@@ -135,8 +135,9 @@ bool COptimierung::PrepareRun()
         ListDialogAddLine(LinguaText(kLaufMeldungKeinUnterricht, 1));
         return false;
     }
-    // Gap: the lessons meant for individual student choice are checked here
-    // (message 10081) once course planning offers the check.
+    // Course lessons that no student chose: taken out of the course choice,
+    // or no run.
+    if (const FnOptVorpruefung& kurse = GetOptKursPruefung(); kurse && !kurse()) return false;
     COptEinstellungen& einstellungen = TheOptEinstellungen();
     m_bFesteWerte = false;
     if (CProgModus::IsLightModus()) {

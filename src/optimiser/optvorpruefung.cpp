@@ -15,6 +15,10 @@ FnOptVorpruefung& OptVorpruefungRegistriert()
     return TheDienste().Wert<COptVorpruefungHaken>();
 }
 
+struct COptKursPruefungHaken {
+    using Typ = FnOptVorpruefung;
+};
+
 }  // namespace
 
 FnOptVorpruefung SetOptVorpruefung(FnOptVorpruefung pruefung)
@@ -23,3 +27,10 @@ FnOptVorpruefung SetOptVorpruefung(FnOptVorpruefung pruefung)
 }
 
 const FnOptVorpruefung& GetOptVorpruefung() { return OptVorpruefungRegistriert(); }
+
+FnOptVorpruefung SetOptKursPruefung(FnOptVorpruefung pruefung)
+{
+    return std::exchange(TheDienste().Wert<COptKursPruefungHaken>(), std::move(pruefung));
+}
+
+const FnOptVorpruefung& GetOptKursPruefung() { return TheDienste().Wert<COptKursPruefungHaken>(); }

@@ -3,6 +3,8 @@
 // "diagnosis first"). The examination and its message list belong to the
 // planning, which the optimiser does not call: the planning registers it
 // with its services. While none is registered the run starts unchecked.
+// Likewise the course planning registers its check of course lessons that
+// no student chose.
 
 #include <functional>
 
@@ -13,3 +15,8 @@ using FnOptVorpruefung = std::function<bool()>;
 // before.
 FnOptVorpruefung SetOptVorpruefung(FnOptVorpruefung pruefung);
 [[nodiscard]] const FnOptVorpruefung& GetOptVorpruefung();
+
+// The course planning's check (same form): false keeps the run from
+// starting.
+FnOptVorpruefung SetOptKursPruefung(FnOptVorpruefung pruefung);
+[[nodiscard]] const FnOptVorpruefung& GetOptKursPruefung();

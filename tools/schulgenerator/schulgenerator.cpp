@@ -94,6 +94,7 @@ void CSchulGenerator::Erzeuge()
     } else {
         for (int i = 0; i < m_Groesse.unterrichte; ++i) BaueUnterricht(i);
     }
+    if (m_Groesse.kurse > 0) BaueKurse();
     // The lists the school leaves empty get their placeholders, as every
     // loaded or new school has them.
     TheDaten().CreateDefaultElements();

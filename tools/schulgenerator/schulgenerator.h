@@ -30,6 +30,11 @@ struct SchulGroesse {
     // subject walk; every class then has its own room, and the rooms beyond
     // the classes' are specialist rooms.
     bool stundentafel = false;
+    // Course planning: `kurse` course lessons (with a student list) for the
+    // classes of the last grade and `studenten` students in those classes,
+    // each with choices assigned to some of the courses.
+    int kurse = 0;
+    int studenten = 0;
 };
 
 class CSchulGenerator {
@@ -63,6 +68,9 @@ private:
     // The lesson's own time requests, then its periods and values.
     void Abschliessen(CUnt& unt);
     void AddLehrerStunden(const CLe* le, int stunden);
+
+    // The courses and the students with their choices (wahl_schulgenerator.cpp).
+    void BaueKurse();
 
     // The curriculum (schulgenerator_stundentafel.cpp).
     void BaueStundentafel();

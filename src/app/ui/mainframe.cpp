@@ -86,6 +86,7 @@
 #include "model/aenderungsliste.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
+#include "model/kursdaten.h"
 #include "model/untdatenbank.h"
 #include "model/elliste.h"
 #include "model/minutenstundenplan.h"
@@ -775,9 +776,12 @@ int CMainFrame::OnUpdateViews(int wParam, std::uint32_t lParam)
 {
     CHDoc* doc = CHDoc::GetAktuell();
     if (doc == nullptr) return 0;
-    // wParam 1 asks the course planning to recompute its data; that
-    // subsystem is not built yet.
-    if (wParam != 1) doc->UpdateAllViews(nullptr, lParam);
+    // wParam 1 asks the course planning to recompute its data.
+    if (wParam == 1) {
+        KursDatenRefresh();
+    } else {
+        doc->UpdateAllViews(nullptr, lParam);
+    }
     return 0;
 }
 
