@@ -1,8 +1,5 @@
 // What a course counts and collects of the students' choices.
 
-#include <algorithm>
-
-#include "base/periodenzahl.h"
 #include "model/kla.h"
 #include "model/kurs.h"
 #include "model/student.h"
@@ -10,20 +7,6 @@
 #include "model/untschueler.h"
 
 namespace {
-
-// The student's choice of the lesson and subject in the period (-1: the
-// current period's choices, any period); the all-periods list serves a
-// given period when the school keeps several.
-// Gap: the choices' own lookup takes this over once it exists.
-const CWal* KursWahlDerPeriode(const CStudent& student, const CUnt* unt, const CFa* fach, int periode)
-{
-    const bool perioden = periode >= 0 && GetPeriodenZahl() > 1 && !student.m_apWahlenPerioden.empty();
-    const auto& wahlen = perioden ? student.m_apWahlenPerioden : student.m_apWahlen;
-    const auto treffer = std::ranges::find_if(wahlen, [&](const auto& wal) {
-        return (periode < 0 || !perioden || wal->m_nPeriode == periode) && wal->m_pKurs == unt && wal->m_pFa == fach;
-    });
-    return treffer != wahlen.end() ? treffer->get() : nullptr;
-}
 
 // The student's weight in choice counts; 1 when it is 0 or less.
 // Gap: the weight joins the student's data with the course choices'
@@ -57,7 +40,7 @@ int CKurs::CollectStudenten(int periode, const CKla* klasse, int jahrgang, std::
         const CKla* eigene = student->m_pKlasse;
         if (klasse != nullptr && eigene != klasse) continue;
         if (jahrgang > 0 && eigene != nullptr && eigene->m_nJahrgang != jahrgang) continue;
-        const CWal* wal = KursWahlDerPeriode(*student, m_pUnt, m_pFa, periode);
+        const CWal* wal = student->FindWahl(m_pUnt, m_pFa, periode);
         if (wal == nullptr) continue;
         alle.push_back(student);
         ++gefunden;
