@@ -273,6 +273,12 @@ void CAnwendungUi::HauptfensterLoeschen()
 
 // ---- IHDocUmgebung ----------------------------------------------------------------
 
+void CAnwendungUi::Kommando(int id)
+{
+    if (!m_pFrame) return;
+    QTimer::singleShot(0, m_pFrame.get(), [rahmen = m_pFrame.get(), id] { rahmen->OnBefehl(id); });
+}
+
 bool CAnwendungUi::IsNurLesenOption() const { return m_Anwendung.Kommandozeile().optionen.m_bNurLesen != 0; }
 
 int CAnwendungUi::FrageSpeichern(const CHDoc& doc)

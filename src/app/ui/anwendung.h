@@ -76,6 +76,9 @@ public:
     // The school's name (1) and its second line (2) from the print header.
     [[nodiscard]] std::string GetDruckKopfText(int nr) const override;
     void ProgrammModusErneuern() override;
+    // The main window runs the command once the current step is done (the
+    // set-up wizard of a new document opens over the finished document).
+    void Kommando(int id) override;
 
     // ---- IFensterDienste ------------------------------------------------------------
     void UpdateAllViews(int hint) override;

@@ -41,12 +41,14 @@
 #include "model/minuteneinstellungen.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
+#include "settings/ui/assistent.h"
 #include "views/mask0.h"
 #include "views/maske.h"
 #include "views/maskeunt.h"
 #include "views/ui/grid.h"
 #include "views/ui/maskengrid.h"
 #include "support/anwendung_testplattform.h"
+#include "support/nachfragefake.h"
 #include "support/testenv.h"
 #include "support/ui/programmstart.h"
 
@@ -483,4 +485,23 @@ TEST_F(HauptbefehleTest, ALessonsTimeRequestWindowStepsItsLessonWindow)
     EXPECT_NE(untMaske->GetAktUnt(), erster);
     EXPECT_EQ(grid->Unterricht(), untMaske->GetAktUnt());
     EXPECT_EQ(form->Edit(12001)->text().toInt(), untMaske->GetAktUnt()->m_nNummer);
+}
+
+TEST_F(HauptbefehleTest, ANewDocumentOpensTheSetUpWizardOverTheFinishedDocument)
+{
+    CNachfrageFake fragen;  // the Light-mode question of a new school answers No
+    fragen.antwort = kNachfrageNein;
+    ASSERT_TRUE(frame->OnBefehl(CMainFrame::kDateiNeu));
+    bool assistent = false;
+    int stunden = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<CAssistent*>(QApplication::activeModalWidget());
+        assistent = dialog != nullptr;
+        // The new school's defaults stand when it opens.
+        stunden = TheZeitraster().GetStunden();
+        if (dialog != nullptr) dialog->reject();
+    });
+    QApplication::processEvents();
+    EXPECT_TRUE(assistent);
+    EXPECT_EQ(stunden, 60);  // 6 days of 10 periods
 }
