@@ -54,6 +54,9 @@ public:
     static constexpr std::uint8_t kImport = 0x08;
     // m_Flags2 bit 4: the import with diagnosis found a conflict.
     static constexpr std::uint8_t kImportKonflikt = 0x10;
+    // m_Flags5 bit 2: a school-year change does not read the substitution
+    // import file again.
+    static constexpr std::uint8_t kKeinSchuljahrImport = 0x04;
     // m_Flags3: Reset does nothing while set.
     static constexpr std::uint8_t kResetSperre = 0x04;
     // m_Flags6 bits 2 and 3, set for the Austrian vocational school.
@@ -337,6 +340,9 @@ public:
     // The own day entries of the free-standing records made here: each
     // record has one on its calendar day, holding it alone.
     [[nodiscard]] const std::vector<std::unique_ptr<CAbsenzTag>>& GetEigeneTage() const { return m_EigeneTage; }
+    // After the calendar was built again: the own day entries join their
+    // new days; those whose day is gone go.
+    void EigeneTageAnhaengen();
 
     // ---- Exams (tavero_klausur.cpp) ----
     // The supervision duty of the teacher at the exam's period; nothing

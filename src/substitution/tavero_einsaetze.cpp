@@ -80,6 +80,19 @@ void CTavero::EigeneTageLeeren()
     m_EigeneTage.clear();
 }
 
+void CTavero::EigeneTageAnhaengen()
+{
+    CKalender& kalender = TheKalender();
+    std::erase_if(m_EigeneTage, [&kalender](const std::unique_ptr<CAbsenzTag>& eintrag) {
+        if (eintrag->m_pTag != nullptr) return false;
+        const CVertretung* v = eintrag->m_Vertretungen.empty() ? nullptr : eintrag->m_Vertretungen.front();
+        if (v == nullptr || !kalender.HatTag(v->m_Tag.GetTag())) return true;
+        eintrag->m_pTag = kalender.GetTag(v->m_Tag.GetTag());
+        eintrag->m_pTag->m_AbsenzTage.push_back(eintrag.get());
+        return false;
+    });
+}
+
 CVertretung* CTavero::FindSondereinsatz(int stunde, const CElement* vertreter, const CElement* raum,
                                         const CElement* fach, const CElement* klasse, int tag) const
 {

@@ -29,6 +29,7 @@
 void CTavero::Rebuild()
 {
     if (m_pWertKorr == nullptr) m_pWertKorr = std::make_unique<std::vector<CWertKorr>>();
+    EigeneTageAnhaengen();
     IMaskenDienste* masken = GetMaskenDienste();
     if (masken != nullptr && !masken->HatMasken()) return;
     m_bLoeschen = false;
