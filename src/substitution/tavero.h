@@ -337,6 +337,31 @@ public:
     // The room is occupied at the record's slot: Yes lets it be used twice;
     // No gives every lesson of the room there a record without room.
     void RaumKonflikt(CVertretung& vertretung, CUnt* unt, CElement* raum);
+    // The lesson magnifier: the texts of its current row (teacher, subject,
+    // classes, room) and what the view shows: its kind letter, its own
+    // element (or null), the element of its frame, and the slot of its
+    // state query.
+    struct CLupenZeile {
+        std::string m_strLehrer;
+        std::string m_strFach;
+        std::string m_strKlassen;
+        std::string m_strRaum;
+    };
+    struct CLupenSicht {
+        char m_cArt = 0;
+        CElement* m_pElement = nullptr;
+        CElement* m_pRahmenElement = nullptr;
+        CElement* m_pFensterElement = nullptr;  // the current element of the magnifier's window
+        int m_nTag = 0;
+        int m_nStunde = 0;
+    };
+    // The row makes the change record; names of the view's own kind that
+    // no element has are created first (with the right to create elements
+    // of that kind in database mode), the teacher "?" never.
+    void LupenZeileLesen(const CLupenZeile& zeile, const CLupenSicht& sicht, CUntElementeEintrag& aenderung);
+    // A record for the lesson at the day and period from the row; null when
+    // the row names no teacher or the record cannot be made.
+    CVertretung* VtrAusLupe(CUnt* unt, int tag, int stunde, const CLupenZeile& zeile, const CLupenSicht& sicht);
     // The own day entries of the free-standing records made here: each
     // record has one on its calendar day, holding it alone.
     [[nodiscard]] const std::vector<std::unique_ptr<CAbsenzTag>>& GetEigeneTage() const { return m_EigeneTage; }

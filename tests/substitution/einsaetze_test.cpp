@@ -371,4 +371,50 @@ TEST_F(EinsatzTest, ASupervisionRecordIsFixedAndFreeStanding)
     EXPECT_TRUE(tag->m_AbsenzTage.empty());
 }
 
+TEST_F(EinsatzTest, TheMagnifierRowMakesMissingNamesOfItsViewsKindOnly)
+{
+    CTavero& tavero = TheTavero();
+    const auto& s = m_Schule;
+    fixture::NeuesElement('L', "?");
+    struct Fall {
+        const char* name;
+        char art;
+        CTavero::CLupenZeile zeile;
+        bool angelegt;
+        const char* vertreter;  // null: none
+    };
+    const std::vector<Fall> faelle{
+        {"class view: unknown teacher", 'K', {"Neu", "MA", "1a", ""}, false, nullptr},
+        {"teacher view creates the teacher", 'L', {" Neu ", "MA", "1a", ""}, true, "Neu"},
+        {"placeholder teacher: no substitute", 'R', {"?", "", "", "R102"}, true, nullptr},
+        {"class view creates the classes", 'K', {"Schmidt", "", "3c, 3d,,4e", ""}, true, "Schmidt"},
+    };
+    for (const Fall& f : faelle) {
+        testenv::Meldungen().Clear();
+        const int vorher = ZaehleVertretungen();
+        CTavero::CLupenSicht sicht;
+        sicht.m_cArt = f.art;
+        sicht.m_pRahmenElement = s.k1a;
+        sicht.m_pFensterElement = s.k1a;
+        sicht.m_nTag = EinsatzTag();
+        sicht.m_nStunde = 1;
+        CVertretung* v = tavero.VtrAusLupe(m_U1, EinsatzTag(), 1, f.zeile, sicht);
+        EXPECT_EQ(v != nullptr, f.angelegt) << f.name;
+        EXPECT_EQ(ZaehleVertretungen(), vorher + (f.angelegt ? 1 : 0)) << f.name;
+        if (v == nullptr) continue;
+        EXPECT_EQ(v->m_pVertreter == nullptr ? std::string() : v->m_pVertreter->m_strName,
+                  f.vertreter == nullptr ? "" : f.vertreter)
+            << f.name;
+        EXPECT_EQ(v->m_nUntNr, 1) << f.name;
+    }
+    // Only the class view made classes; an empty class text took the
+    // window's class; "4e" after the empty name was not made.
+    EXPECT_NE(TheDaten().FindElement("3c", "K", 0), nullptr);
+    EXPECT_NE(TheDaten().FindElement("3d", "K", 0), nullptr);
+    EXPECT_EQ(TheDaten().FindElement("4e", "K", 0), nullptr);
+    const CVertretung& platzhalter = *tavero.GetVertretungen()[1];
+    EXPECT_EQ(platzhalter.m_apVtrKlassen, std::vector<CElement*>{s.k1a});
+    EXPECT_EQ(platzhalter.m_pVtrRaum, s.r102);
+}
+
 }  // namespace
