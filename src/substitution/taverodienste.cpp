@@ -93,6 +93,7 @@ public:
         }
         return sichten;
     }
+    void SetVertretungRaum(CVertretung& vertretung, CElement* raum) override { TheTavero().SetzeRaum(vertretung, raum); }
 };
 
 // What a day change asks of substitution planning. The masks, the toolbar,

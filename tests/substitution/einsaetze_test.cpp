@@ -11,6 +11,7 @@
 #include "calendar/absenztag.h"
 #include "calendar/kalendertag.h"
 #include "exams/klausur.h"
+#include "model/aenderungsliste.h"
 #include "model/untelemente.h"
 #include "substitution/vertretung.h"
 #include "substitution/vtrzustand.h"
@@ -415,6 +416,41 @@ TEST_F(EinsatzTest, TheMagnifierRowMakesMissingNamesOfItsViewsKindOnly)
     const CVertretung& platzhalter = *tavero.GetVertretungen()[1];
     EXPECT_EQ(platzhalter.m_apVtrKlassen, std::vector<CElement*>{s.k1a});
     EXPECT_EQ(platzhalter.m_pVtrRaum, s.r102);
+}
+
+TEST_F(EinsatzTest, AnExamDutyFixesTheSupervisorsOwnLessonWithTheExamsClass)
+{
+    CTavero& tavero = TheTavero();
+    const auto& s = m_Schule;
+    // Hugo's lesson U1 (1a) in period 1 has a record; the exam is 1a's.
+    CVertretung& eigene = tavero.NeueVertretung(testenv::Datum(kEinsatzMontag), 1);
+    eigene.m_nUntNr = 1;
+    eigene.m_pLehrer = s.hugo;
+    eigene.m_apKlassen = {s.k1a};
+    CKlausur& klausur = Klausur(4, 1, {{{s.hugo}, {s.r101}}});
+    klausur.m_apKlassen = {s.k1a};
+    CAenderungsListe& aenderungen = TheAenderungsListe();
+    aenderungen.Clear();
+    EXPECT_EQ(tavero.NeuerKlausurEinsatz(1, nullptr, nullptr, nullptr, nullptr), nullptr);
+    CVertretung* dienst = tavero.NeuerKlausurEinsatz(1, s.hugo, s.r101, s.de, &klausur);
+    ASSERT_NE(dienst, nullptr);
+    EXPECT_TRUE(eigene.Hat(CVertretung::kFest));
+    EXPECT_FALSE(dienst->Hat(CVertretung::kFest));
+    // The new duty is recorded as a change of its assignment.
+    ASSERT_EQ(aenderungen.GetEintraege().size(), 1u);
+    const CAenderung& eintrag = *aenderungen.GetEintraege().front();
+    EXPECT_EQ(eintrag.m_nKey, dienst->m_nNummer);
+    EXPECT_EQ(eintrag.m_nFeldId, CAenderungsListe::kFeldVtrZuordnung);
+    EXPECT_EQ(eintrag.m_strAlt, "1");
+    EXPECT_EQ(eintrag.m_strNeu, "0");
+    aenderungen.Clear();
+
+    // Another class's exam leaves the lesson as it is.
+    eigene.Setze(CVertretung::kFest, false);
+    CKlausur& andere = Klausur(5, 1, {{{s.hugo}, {}}});
+    ASSERT_NE(tavero.NeuerKlausurEinsatz(1, s.hugo, nullptr, nullptr, &andere), nullptr);
+    EXPECT_FALSE(eigene.Hat(CVertretung::kFest));
+    aenderungen.Clear();
 }
 
 }  // namespace
