@@ -11,7 +11,9 @@
 #include "calendar/absenztag.h"
 #include "calendar/kalendertag.h"
 #include "exams/klausur.h"
+#include "base/land.h"
 #include "model/aenderungsliste.h"
+#include "model/element.h"
 #include "model/untelemente.h"
 #include "substitution/vertretung.h"
 #include "substitution/vtrzustand.h"
@@ -451,6 +453,33 @@ TEST_F(EinsatzTest, AnExamDutyFixesTheSupervisorsOwnLessonWithTheExamsClass)
     ASSERT_NE(tavero.NeuerKlausurEinsatz(1, s.hugo, nullptr, nullptr, &andere), nullptr);
     EXPECT_FALSE(eigene.Hat(CVertretung::kFest));
     aenderungen.Clear();
+}
+
+TEST_F(EinsatzTest, AnAustrianSchoolMarksTheRecordWithItsSubjectsLetter)
+{
+    CTavero& tavero = TheTavero();
+    const auto& s = m_Schule;
+    const std::string land = GetLandKz();
+    SetLandKz("AT");
+    TheDaten().m_strSchulart = "BS";
+    struct Fall {
+        const char* merkmale;
+        char zeichen;
+    };
+    const std::vector<Fall> faelle{{"Z", 'Z'}, {"N", 'N'}, {"ZN", 'N'}, {"", ' '}};
+    int stunde = 3;
+    for (const Fall& f : faelle) {
+        SetElementMerkmale(s.sp, f.merkmale);
+        CUntElementeEintrag aenderung;
+        aenderung.m_pLe = s.schmidt;
+        aenderung.m_pFa = s.sp;
+        CVertretung* v = tavero.NeueVtrFuerUnterricht(EinsatzTag(), stunde++, m_U1, nullptr, aenderung, 'K');
+        ASSERT_NE(v, nullptr) << f.merkmale;
+        EXPECT_EQ(v->m_cStatistik, f.zeichen) << f.merkmale;
+    }
+    SetElementMerkmale(s.sp, "");
+    TheDaten().m_strSchulart.clear();
+    SetLandKz(land);
 }
 
 }  // namespace
