@@ -500,6 +500,7 @@ private:
     // The new free-standing record gets its own day entry; false without
     // calendar day (the record is then left out of the list again).
     bool EigenerTag(CVertretung& vertretung);
+    [[nodiscard]] bool HatEigenenTag(const CVertretung& vertretung) const;
     void EigeneTageLeeren();
 };
 

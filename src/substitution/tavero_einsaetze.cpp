@@ -68,8 +68,14 @@ bool CTavero::EigenerTag(CVertretung& vertretung)
     eintrag->m_Vertretungen.push_back(&vertretung);
     kalTag->m_AbsenzTage.push_back(eintrag.get());
     m_EigeneTage.push_back(std::move(eintrag));
-    MarkDokumentGeaendert();
     return true;
+}
+
+bool CTavero::HatEigenenTag(const CVertretung& vertretung) const
+{
+    return std::any_of(m_EigeneTage.begin(), m_EigeneTage.end(), [&vertretung](const std::unique_ptr<CAbsenzTag>& e) {
+        return std::find(e->m_Vertretungen.begin(), e->m_Vertretungen.end(), &vertretung) != e->m_Vertretungen.end();
+    });
 }
 
 void CTavero::EigeneTageLeeren()
@@ -121,6 +127,7 @@ CVertretung* CTavero::NeuerSondereinsatz(int stunde, CElement* vertreter, CEleme
     v.SetVertreter(vertreter);
     if (klasse != nullptr) v.m_apVtrKlassen.push_back(klasse);
     EigenerTag(v);
+    MarkDokumentGeaendert();
     return &v;
 }
 
@@ -174,6 +181,7 @@ CVertretung* CTavero::NeueAufsichtsVtr(CElement* gang, CElement* lehrer, int tag
         v.SetVertreter(lehrer);
     }
     EigenerTag(v);
+    MarkDokumentGeaendert();
     return &v;
 }
 
@@ -193,6 +201,7 @@ CVertretung* CTavero::KopiereVtrMitRaum(const CVertretung& vertretung, CElement*
     kopie->SetVertreter(vertretung.m_pVertreter);
     CVertretung& v = AddVertretung(std::move(kopie));
     EigenerTag(v);
+    MarkDokumentGeaendert();
     return &v;
 }
 
@@ -285,6 +294,7 @@ CVertretung* CTavero::NeueVtrFuerUnterricht(int tag, int stunde, CUnt* unt, cons
     if (v.m_pVertreter == v.m_pLehrer && PtrArraySameSet(v.m_apKlassen, v.m_apVtrKlassen, 0)) v.m_apVtrKlassen.clear();
     CVertretung& angelegt = AddVertretung(std::move(neu));
     EigenerTag(angelegt);
+    MarkDokumentGeaendert();
     return &angelegt;
 }
 

@@ -45,6 +45,7 @@ CVertretung* CTavero::NeuerKlausurEinsatz(int stunde, CElement* lehrer, CElement
     v.SetRaum(raum, 4);
     v.SetKlassen(std::vector<CElement*>(klausur->m_apKlassen.begin(), klausur->m_apKlassen.end()));
     EigenerTag(v);
+    MarkDokumentGeaendert();
     // The teacher's own lesson there with the exam's class is fixed.
     if (CStpElVtr* daten = lehrer != nullptr ? GetStpElVtr(lehrer) : nullptr; daten != nullptr && !v.m_apVtrKlassen.empty()) {
         CVertretung* eigene = daten->GetVertretung(klausur->GetTag(), stunde, CStpElVtr::kErhalten);
@@ -75,12 +76,9 @@ int CTavero::SondereinsaetzeFuerKlausur(CKlausur& klausur, int slot)
     if (CVertretung* vorhanden = FindKlausurVtr(stunde, klausur)) {
         if (!vorhanden->IsGeloescht()) return 0;
         vorhanden->Setze(CVertretung::kEntfernt, false);
-        if (!std::any_of(m_EigeneTage.begin(), m_EigeneTage.end(), [vorhanden](const auto& e) {
-                return std::find(e->m_Vertretungen.begin(), e->m_Vertretungen.end(), vorhanden) != e->m_Vertretungen.end();
-            })) {
-            EigenerTag(*vorhanden);
-        }
+        if (!HatEigenenTag(*vorhanden)) EigenerTag(*vorhanden);
         Geaendert();
+        MarkDokumentGeaendert();
         return 1;
     }
     if (slot < 0 || static_cast<std::size_t>(slot) >= klausur.m_aAufsichten.size()) return 0;

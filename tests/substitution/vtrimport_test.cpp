@@ -126,8 +126,11 @@ TEST_F(VtrImportTest, TheSameFileImportedTwiceImportsNothingTheSecondTime)
     EXPECT_EQ(Aktive(tavero.GetVeranstaltungen()), 1);
     EXPECT_EQ(tavero.GetZeitraeume().size(), 1u);
     EXPECT_NE(tavero.GetAbsenzen().front()->m_nMarken & CAbsenz::kImportiert, 0);
+    // The free-standing record read has its own day entry, once.
+    EXPECT_EQ(tavero.GetEigeneTage().size(), 1u);
 
     Importieren(zeilen);
+    EXPECT_EQ(tavero.GetEigeneTage().size(), 1u);
     EXPECT_EQ(tavero.GetAbsenzen().size(), 1u);
     EXPECT_EQ(tavero.GetVertretungen().size(), 1u);
     EXPECT_EQ(tavero.GetVeranstaltungen().size(), 1u);
